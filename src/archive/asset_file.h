@@ -1,0 +1,9 @@
+// The file layer under the kit's picture and sound loaders: an asset comes from
+// the archive of its directory or, without one, from the loose file.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// Reads the whole asset into *out. False when it cannot be found or read.
+bool ReadAssetFile(const char* path, std::vector<std::uint8_t>* out);

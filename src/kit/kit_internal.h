@@ -1,0 +1,53 @@
+// What the kit's own modules share with each other: the headless switch, the
+// call trace, and the hooks by which text and sound plug into the frame loop
+// and the software renderer. Not for code outside src/kit/.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+namespace kit::detail {
+
+// True under VORRENDAL_HEADLESS=1 (or after kit::test::InitHeadless).
+bool Headless();
+
+// One argument or result of a traced call: ints in decimal, reals as %.9g,
+// texts in double quotes.
+struct TraceArg {
+  enum class Kind { Int, Real, Text } kind;
+  long long i = 0;
+  double d = 0.0;
+  const char* s = nullptr;
+  TraceArg(int v) : kind(Kind::Int), i(v) {}
+  TraceArg(unsigned int v) : kind(Kind::Int), i(v) {}
+  TraceArg(long long v) : kind(Kind::Int), i(v) {}
+  TraceArg(float v) : kind(Kind::Real), d(v) {}
+  TraceArg(double v) : kind(Kind::Real), d(v) {}
+  TraceArg(const char* v) : kind(Kind::Text), s(v ? v : "") {}
+};
+
+// Cheap test whether anybody listens (trace file or in-memory recorder), so
+// that calls format nothing when nobody does.
+bool Tracing();
+void Trace(const char* op, std::initializer_list<TraceArg> args);
+void Trace(const char* op, std::initializer_list<TraceArg> args, TraceArg result);
+
+// Blends an 8-bit coverage mask (a text glyph run) in colour rgb (0xRRGGBB)
+// onto the back screen at (x, y), clipped, under the current blend mode and
+// brightness. Coverage 255 counts as the source alpha 255.
+void DrawCoverage(int x, int y, int w, int h, const std::uint8_t* coverage, int pitch,
+                  std::uint32_t rgb);
+
+// Sound module hooks, called by the core: at InitPlatform (device false when
+// headless or no audio device could be opened), once per PumpMessages (refills
+// streams; headless, advances the mixer by one frame's worth of samples), and
+// at EndPlatform.
+void SoundStart(bool device);
+void SoundPump();
+void SoundStop();
+
+// Text module hook, called at EndPlatform.
+void TextStop();
+
+}  // namespace kit::detail

@@ -1,0 +1,34 @@
+// Seams for unit tests: scripted random numbers, an in-memory record of kit
+// calls, direct input and a look at the back screen.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace kit::test {
+
+// Starts the kit without window or sound device, whatever the environment says.
+int InitHeadless();
+
+// RandomUpTo returns these values in order (each clamped to 0..max) and logs
+// the maximum of every call. Once the script is used up it returns 0.
+void ScriptRandom(std::vector<int> values);
+const std::vector<int>& RandomMaxima();
+bool RandomScriptExhausted();
+void StopScriptingRandom();
+
+// Records every kit call as a trace line (without the frame number column).
+void StartRecording();
+std::vector<std::string> StopRecording();
+
+// Replaces the keyboard and controller state until ClearInput.
+void SetInput(int padBits, std::initializer_list<int> scanCodesDown = {});
+void ClearInput();
+
+// The back screen, 640 x 480 pixels of 0x00RRGGBB.
+const std::uint32_t* BackScreen();
+std::uint32_t ScreenPixel(int x, int y);
+
+}  // namespace kit::test
