@@ -1,0 +1,68 @@
+// What every scene shares besides the input: the common pictures and sounds,
+// the game mode, a scratch area, and the screen transition that every change
+// of scene goes through.
+#pragma once
+
+enum TransitionMode : int {
+  TransitionNone = 0,
+  TransitionUncover = 1,
+  TransitionCover = 2,
+  TransitionBattle = 3,  // the battle swirl
+};
+
+enum GameMode : int {
+  GameModeTitle = 0,
+  GameModePlay = 1,
+};
+
+inline constexpr int SystemWorkSize = 10000;
+
+class CSystem {
+ public:
+  // A scene starts a transition by writing TransitionCover or TransitionBattle
+  // here while it is TransitionNone; it never writes transitionFrame.
+  int transitionFrame = 36;
+  int transitionMode = TransitionUncover;  // the first scene opens from full cover
+  int gameMode = GameModeTitle;
+
+  int sFigure[10];  // digits 0-9, 8 x 12
+  int sSlash;
+  int mFigure[10];  // digits 0-9, 10 x 15
+  int mSlash;
+  int wallPaper;    // background of the dungeon and the events
+  int fadeBlock;    // the 32 x 32 tile of the wipe
+  int blackScreen;
+  int grayScreen;
+  int whiteScreen;
+  int swirlScreen;  // the screen is copied into it when the battle swirl starts
+  int charaInfoFrameSelect;
+  int choices;
+  int lChoices;
+  int llChoices;
+  int lllChoices;
+  int messageBox;
+  int balloon;      // the speech balloon of the dialogue frame
+
+  int decisionSound;
+  int cancelSound;
+  int errorSound;
+  int selectSound;
+  int warpSound;
+  int restSound;
+
+  // Scratch shared by the scenes: the title's particles, the level-up
+  // facility's points, counters of event scripts.
+  int work[SystemWorkSize] = {};
+
+  // Loads every picture and sound; they live as long as the program.
+  CSystem();
+
+  // Advances the running transition by one frame and draws it over the
+  // frame drawn so far. Returns 1 on the call on which the screen has just
+  // become fully covered, else 0.
+  int StepTransition();
+
+ private:
+  void DrawWipe(int frame) const;
+  void DrawSwirl(int frame) const;
+};
