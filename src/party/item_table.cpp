@@ -1,0 +1,3 @@
+#include "party/item_defs.h"
+
+const ItemDef kItemDefs[150] = {};

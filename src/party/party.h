@@ -1,0 +1,128 @@
+// The party record (the state of one play-through) and the character records.
+// Included by nearly every scene, event, spell and enemy: keep it light.
+#pragma once
+
+class CSystem;
+class CEquip;
+
+inline constexpr int CharaCount = 40;
+inline constexpr int ScratchChara = 40;  // character number of the preview copy
+inline constexpr int PartySlots = 12;
+inline constexpr int FrontSlots = 4;
+inline constexpr int EmptySlot = 255;
+inline constexpr int SkillCount = 15;
+inline constexpr int SpellSlots = 5;
+inline constexpr int EquipSlots = 3;
+inline constexpr int DataSlot = 0;  // "save/data/"; slots 1-3 are "save/save1/" to "save/save3/"
+
+// The highest unspent EXP a character may hold.
+inline constexpr int ExpCeiling = 2147483646;
+
+class CChara {
+ public:
+  const char* name;
+  int level;
+  int exp;
+  int expRate;  // percent factor of the EXP curve
+  int recoveryRate;
+  int maxHp, hp;
+  int maxSp, sp;
+  int maxTp, tp;
+  int attack, defense, magic, spirit, agility, evasion;
+  int growAttack, growDefense, growMagic, growSpirit, growAgility, growEvasion;
+  int growHp, growSp;
+  int bonusAttack, bonusDefense, bonusMagic, bonusSpirit, bonusAgility, bonusEvasion;
+  int bonusHp, bonusSp;
+  int resist[6];  // heat, cold, wind, nature, magic, spirit
+  int poisonResist, paralysisResist, silenceResist, deathResist, debuffResist;
+  int skillLevel[SkillCount];  // 0 = cannot be trained, 1 = untrained
+  int skillCost[SkillCount];   // percent factor of the training cost
+  int spellNo[SpellSlots];     // -1 = empty slot; used slots come first
+  int reservedA[5];            // kept from the character file, written back unchanged
+  const char* spellName[SpellSlots];
+  int spellSp[SpellSlots];
+  const char* spellText[SpellSlots][4];
+  int reservedB;
+  int battleCount;
+  int equipment[EquipSlots];  // item numbers, 255 (NoItem) for none
+  int lFace, sFace, stand;    // image handles
+
+  // Derives maxHp, maxSp and the six statistics; hp becomes maxHp. With
+  // keep = 0 sp and tp are refilled, with keep = 1 only held to their maxima.
+  CChara& Recalculate(int keep);
+  // New-game carry-over of one character from save slot 1-3.
+  CChara& InheritSkills(int slot, int chara);
+};
+
+class CParty {
+ public:
+  CParty();
+  CParty(const CParty&) = delete;
+  CParty& operator=(const CParty&) = delete;
+
+  void LoadImages();
+  void SetSystem(CSystem* s) { system = s; }
+  void SetEquip(CEquip* e) { equip = e; }
+
+  // Character number k: 0-39 the roster, 40 the scratch record.
+  CChara& Chara(int k) { return *chara[k]; }
+
+  void CopyToScratch(int chara);
+  void AddSkillPts(int n);
+  void EquipItem(int chara, int slot, int item);
+  void UnequipItem(int chara, int slot);
+
+  // Growth.
+  int LevelExp(int chara, int level);
+  int NextLevelExp(int chara);
+  int SumLevelExp(int chara, int from, int to);
+  int JoinExp();
+  void LevelUp(int chara);
+  int SkillCost(int chara, int skill);
+  void TrainSkill(int chara, int skill);
+  int AddExp(int chara, int n);
+  void ApplyPresetStats();
+
+  // Party files (save/data/ is slot 0, save/save1/ to save/save3/ are 1-3).
+  // Load returns 1 when the slot's party header was read, 0 when the slot
+  // counts as empty and nothing changed.
+  int Load(int slot);
+  void LoadChara(int chara, int slot);
+  // 1 when the slot now holds the new save, 0 when it still holds the old one.
+  int Save(int slot);
+  int SaveChara(int chara, int slot);
+
+  // Drawing.
+  void DrawPanelBase(int x, int y);
+  void DrawPanelSlot(int slot, int x, int y);
+  void DrawCharaBox(int chara, int x, int y);
+  void DrawStatus(int chara, int x, int y);
+  void DrawStatusPreview(int chara, int x, int y);
+
+  int joined[CharaCount];
+  // Entry 40 is the scratch record, so every character number 0-40 indexes it.
+  CChara* chara[CharaCount + 1];
+  CChara* scratchChara;
+  CSystem* system;
+  CEquip* equip;
+  int skillPts;
+  int formation[PartySlots];  // character numbers, 255 (EmptySlot) for none
+  int deepestFloor;
+  int battleCount;
+  int playSeconds;
+  int playFrames;  // 0-59
+  int star[6];
+  int musicSet;
+  int itemOwned[150];
+  int itemSeen[150];
+  int itemSold[150];
+  int charaInfoFrame;
+  int charaInfoBase1;
+  int charaInfoBase2;
+  int emptyFace;
+  int sCharaInfoBase;
+  int statusInfoBase2;
+
+ private:
+  CChara records[CharaCount + 1];
+};

@@ -1,0 +1,129 @@
+// The party panel along the bottom of the screen, the small character boxes
+// and the status pages.
+#include "kit/kit.h"
+#include "party/party.h"
+#include "shell/system.h"
+
+void CParty::DrawPanelBase(int x, int y) {
+  SetBlend(4, 0);
+  DrawImage(x, y, charaInfoBase1, 1);
+  SetBlend(0, 0);
+  DrawImage(x, y - 4, charaInfoBase2, 1);
+}
+
+namespace {
+
+// Draws the digits of value from right to left, starting at place p (8 pixels
+// a place left of right); a value of 0 draws nothing. Returns the next place.
+int DrawDigitsLeftward(const CSystem& s, int value, int right, int y, int p) {
+  for (long long power = 1; value >= power; power *= 10, ++p) {
+    const int digit = static_cast<int>(value % (power * 10) / power);
+    DrawImage(right - 8 * p, y, s.mFigure[digit], 1);
+  }
+  return p;
+}
+
+void DrawFraction(const CSystem& s, int current, int maximum, int right, int y) {
+  int p = DrawDigitsLeftward(s, maximum, right, y, 0);
+  DrawImage(right - 8 * p, y, s.mSlash, 1);
+  DrawDigitsLeftward(s, current, right, y, p + 1);
+}
+
+}  // namespace
+
+void CParty::DrawPanelSlot(int slot, int x, int y) {
+  int k = formation[slot];
+  if (k < 0 || k >= CharaCount) k = EmptySlot;  // only 0-39 name a character
+  if (k > 100) {
+    SetBlend(1, 127);
+    DrawImage(x + 2, y + 1, emptyFace, 1);
+    SetBlend(0, 0);
+  } else {
+    DrawImage(x + 2, y + 1, chara[k]->lFace, 1);
+  }
+  DrawImage(x, y, charaInfoFrame, 1);
+  if (k >= 100) return;
+
+  const CChara& c = *chara[k];
+  const int t = c.tp < 0 ? 0 : c.tp;
+  DrawImage(x + 94, y + 72, system->mFigure[t % 10], 1);
+  if (t >= 10) DrawImage(x + 88, y + 72, system->mFigure[t % 100 / 10], 1);
+  if (t >= 100) DrawImage(x + 82, y + 72, system->mFigure[t % 1000 / 100], 1);
+
+  DrawFraction(*system, c.hp, c.maxHp, x + 94, y + 88);
+  DrawFraction(*system, c.sp, c.maxSp, x + 94, y + 102);
+}
+
+void CParty::DrawCharaBox(int k, int x, int y) {
+  DrawImage(x, y, sCharaInfoBase, 1);
+  if (joined[k] != 1) return;
+  const CChara& c = *chara[k];
+  DrawImage(x + 6, y + 4, c.sFace, 1);
+  DrawTextFormat(x + 58, y + 16, 0xFFFFFF, "LV %d", c.level);
+  DrawTextFormat(x + 58, y + 34, 0xFFFFFF, "%s", c.name);
+}
+
+namespace {
+
+// The values of a status page in drawing order, with their formats and places.
+struct StatusEntry {
+  int CChara::*field;
+  int resistIndex;  // >= 0: resist[resistIndex] instead of field
+  const char* format;
+  int dx, dy;
+};
+
+constexpr StatusEntry kStatusEntries[] = {
+    {&CChara::maxHp, -1, "ＨＰ　%d", 3, -1},
+    {&CChara::maxSp, -1, "ＳＰ　%d", 121, -1},
+    {&CChara::attack, -1, "攻撃　%d", 10, 17},
+    {&CChara::defense, -1, "防御　%d", 128, 17},
+    {&CChara::magic, -1, "魔力　%d", 17, 35},
+    {&CChara::spirit, -1, "精神　%d", 135, 35},
+    {&CChara::agility, -1, "敏捷　%d", 24, 53},
+    {&CChara::evasion, -1, "回避　%d", 142, 53},
+    {nullptr, 0, "%d", 190, 88},
+    {nullptr, 1, "%d", 266, 88},
+    {nullptr, 2, "%d", 195, 108},
+    {nullptr, 3, "%d", 271, 108},
+    {nullptr, 4, "%d", 200, 128},
+    {nullptr, 5, "%d", 276, 128},
+    {&CChara::poisonResist, -1, "%d", 52, 88},
+    {&CChara::paralysisResist, -1, "%d", 112, 88},
+    {&CChara::silenceResist, -1, "%d", 58, 108},
+    {&CChara::deathResist, -1, "%d", 118, 108},
+    {&CChara::debuffResist, -1, "%d", 122, 128},
+    {&CChara::recoveryRate, -1, "%d％", 120, 151},
+};
+
+int ValueOf(const CChara& c, const StatusEntry& e) {
+  return e.field ? c.*(e.field) : c.resist[e.resistIndex];
+}
+
+constexpr unsigned int kWhite = 0xFFFFFF;
+
+// Draws the page of shown; with compared set, each value is coloured by how
+// it differs from compared's.
+void DrawStatusPage(int base, const CChara& shown, const CChara* compared, int x, int y) {
+  DrawImage(x - 1, y - 1, base, 1);
+  for (const StatusEntry& e : kStatusEntries) {
+    const int value = ValueOf(shown, e);
+    unsigned int colour = kWhite;
+    if (compared) {
+      const int old = ValueOf(*compared, e);
+      if (value > old) colour = ColorOf(40, 180, 255);
+      if (value < old) colour = ColorOf(255, 50, 50);
+    }
+    DrawTextFormat(x + e.dx, y + e.dy, colour, e.format, value);
+  }
+}
+
+}  // namespace
+
+void CParty::DrawStatus(int k, int x, int y) {
+  DrawStatusPage(statusInfoBase2, *chara[k], nullptr, x, y);
+}
+
+void CParty::DrawStatusPreview(int k, int x, int y) {
+  DrawStatusPage(statusInfoBase2, *scratchChara, chara[k], x, y);
+}
