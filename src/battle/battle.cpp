@@ -1,0 +1,3 @@
+#include "battle/battle.h"
+
+int CBattle::Run() { return 0; }

@@ -1,0 +1,3 @@
+#include "dungeon/dungeon.h"
+
+int CDungeon::Run() { return 0; }

@@ -1,0 +1,5 @@
+#include "dungeon/event.h"
+
+CEvent::~CEvent() {}
+
+int CEvent::Run() { return 0; }

@@ -1,0 +1,179 @@
+#include "shell/shell.h"
+
+#include <cstdio>
+
+#include "battle/battle.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/event.h"
+#include "dungeon/event_list.h"
+#include "kit/kit.h"
+#include "party/equip.h"
+#include "party/party.h"
+#include "shell/key_input.h"
+#include "shell/system.h"
+#include "shell/title.h"
+#include "shell/window_mode.h"
+#include "town/menu.h"
+#include "town/town.h"
+
+namespace {
+
+constexpr int kWindowModePreselected = 1;  // a window
+constexpr int kEscapeScanCode = 1;
+constexpr int kBackScreen = -2;
+constexpr int kSoundStreamed = 3;
+constexpr int kBilinear = 1;
+constexpr const char* kArchiveKey = "qalitur815";
+constexpr int kFramesPerSecond = 60;
+
+void SetDefaultFont() {
+  SetFontStyle(3);
+  SetFontWeight(4);
+  SetFontPixelSize(15);
+  SetFontFace("HG創英角ﾎﾟｯﾌﾟ体", -1);
+}
+
+// Runs the first active scene, in priority order; at most one runs a frame.
+void RunPlayFrame(const Scenes& s) {
+  if (s.battle->IsActive() == 1) {
+    s.battle->Run();
+  } else if (s.menu->IsActive() == 1) {
+    s.menu->Run();
+  } else if (s.dungeon->IsActive() == 1) {
+    s.dungeon->Run();
+  } else if (s.town->IsActive() == 1) {
+    s.town->Run();
+  } else if (s.eventList->running == 1) {
+    // A finished script has already cleared running and reactivated its scene.
+    if (s.eventList->currentEvent->Run() == 1 && s.eventList->currentEvent) {
+      delete s.eventList->currentEvent;
+      s.eventList->currentEvent = nullptr;
+    }
+  }
+
+  CParty& party = *s.party;
+  if (++party.playFrames == kFramesPerSecond) {
+    party.playFrames = 0;
+    ++party.playSeconds;
+  }
+}
+
+}  // namespace
+
+int ReadAnimationSetting(const char* path) {
+  std::FILE* fp = std::fopen(path, "rb");
+  if (!fp) return 1;
+  unsigned char bytes[9];
+  const bool whole = std::fread(bytes, 1, sizeof bytes, fp) == sizeof bytes;
+  std::fclose(fp);
+  return whole ? bytes[8] : 1;
+}
+
+void WithScenes(int showAnimation, const std::function<void(const Scenes&)>& use) {
+  // No constructor uses a peer, so each object is built first and wired after.
+  CKeyInput KeyInput;
+  CSystem System;
+  CEquip Equip;
+
+  CParty Party;
+  Party.LoadImages();
+  Party.Load(DataSlot);
+  Party.SetSystem(&System);
+  Party.SetEquip(&Equip);
+
+  CTitle Title;
+  Title.SetSystem(&System);
+  Title.SetKeyInput(&KeyInput);
+  Title.SetParty(&Party);
+
+  CTown Town;
+  Town.SetKeyInput(&KeyInput);
+  Town.SetParty(&Party);
+  Town.SetSystem(&System);
+  Town.LoadResources();  // reads the party's music option and pictures
+
+  CDungeon Dungeon;
+  Dungeon.SetKeyInput(&KeyInput);
+  Dungeon.SetParty(&Party);
+  Dungeon.SetSystem(&System);
+  Dungeon.SetTown(&Town);
+  Town.SetDungeon(&Dungeon);
+
+  CMenu Menu;
+  Menu.SetKeyInput(&KeyInput);
+  Menu.SetSystem(&System);
+  Menu.SetParty(&Party);
+  Menu.SetTown(&Town);
+  Menu.SetDungeon(&Dungeon);
+  Dungeon.SetMenu(&Menu);
+  Town.SetMenu(&Menu);
+
+  CBattle Battle;
+  Battle.SetKeyInput(&KeyInput);
+  Battle.SetSystem(&System);
+  Battle.SetParty(&Party);
+  Battle.SetTown(&Town);
+  Battle.SetDungeon(&Dungeon);
+  Town.SetBattle(&Battle);
+  Dungeon.SetBattle(&Battle);
+  Menu.SetBattle(&Battle);
+
+  CEventList EventList;
+  EventList.SetSystem(&System);
+  EventList.SetKeyInput(&KeyInput);
+  EventList.SetParty(&Party);
+  EventList.SetTown(&Town);
+  EventList.SetDungeon(&Dungeon);
+  EventList.SetBattle(&Battle);
+  Title.SetEventList(&EventList);
+  Town.SetEventList(&EventList);
+  Dungeon.SetEventList(&EventList);
+  Battle.SetEventList(&EventList);
+
+  Battle.showAnimation = showAnimation;
+
+  use(Scenes{&KeyInput, &System, &Equip, &Party, &Title, &Town, &Dungeon, &Menu, &Battle,
+             &EventList});
+
+  // A script still running when the program ends goes with it.
+  delete EventList.currentEvent;
+}
+
+int RunFrame(const Scenes& s) {
+  ClearScreen();
+  s.keyInput->Update();
+  if (s.system->gameMode == GameModeTitle) {
+    // Quitting leaves at once: this frame is neither shown nor followed by messages.
+    if (s.title->Run() == 1) return 0;
+  } else {
+    RunPlayFrame(s);
+  }
+  PresentScreen();
+  if (PumpMessages() == -1) return 0;
+  if (IsKeyDown(kEscapeScanCode) == 1) return 0;
+  return 1;
+}
+
+void RunMainLoop(const Scenes& scenes) {
+  while (RunFrame(scenes) == 1) {
+  }
+}
+
+int RunGame() {
+  SetWindowTitle(WindowTitle);
+  const int windowed = SelectWindowMode(WindowTitle, kWindowModePreselected);
+  ChangeWindowMode(windowed);
+  SetLogOutput(0);
+  if (InitPlatform() == -1) return -1;
+  SetDefaultFont();
+  SetFilterMode(kBilinear);
+  SetSoundLoadMode(kSoundStreamed);
+  SetArchiveKey(kArchiveKey);  // before the first asset is loaded
+  SelectDrawScreen(kBackScreen);
+  const int showAnimation = ReadAnimationSetting("setting");
+
+  WithScenes(showAnimation, RunMainLoop);
+
+  EndPlatform();
+  return 0;
+}

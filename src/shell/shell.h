@@ -1,0 +1,49 @@
+// The program: start-up, the scene objects and their wiring, the main loop.
+#pragma once
+
+#include <functional>
+
+class CKeyInput;
+class CSystem;
+class CEquip;
+class CParty;
+class CTitle;
+class CTown;
+class CDungeon;
+class CMenu;
+class CBattle;
+class CEventList;
+
+inline constexpr const char* WindowTitle = "Vorrendal ver3.01";
+
+// The ten scene objects, each wired to the peers it uses.
+struct Scenes {
+  CKeyInput* keyInput;
+  CSystem* system;
+  CEquip* equip;
+  CParty* party;
+  CTitle* title;
+  CTown* town;
+  CDungeon* dungeon;
+  CMenu* menu;
+  CBattle* battle;
+  CEventList* eventList;
+};
+
+// The whole program; returns the exit code: 0 after a normal end, -1 when
+// the kit cannot be started.
+int RunGame();
+
+// The spell-animation switch from byte 8 of the "setting" file: 1 (on) when
+// the file is missing or shorter than 9 bytes.
+int ReadAnimationSetting(const char* path);
+
+// Builds the scene objects in their order, wires them, hands them to `use`,
+// and lets them go when it returns. Needs the kit to be running.
+void WithScenes(int showAnimation, const std::function<void(const Scenes&)>& use);
+
+// One iteration of the main loop: 1 to go on, 0 when the program ends.
+int RunFrame(const Scenes& scenes);
+
+// Runs frames until the player quits, the window closes or Escape is down.
+void RunMainLoop(const Scenes& scenes);

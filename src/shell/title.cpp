@@ -1,0 +1,392 @@
+#include "shell/title.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "dungeon/event_list.h"
+#include "kit/kit.h"
+#include "party/party.h"
+#include "shell/key_input.h"
+#include "shell/system.h"
+
+namespace {
+
+constexpr int kIntroFrames = 180;  // input is ignored until the intro has ended
+constexpr int kFadeFrames = 60;    // new-game and load fades
+constexpr int kMenuEntries = 3;
+constexpr int kMenuQuit = 2;
+
+// The title's picture replaces the logo from this frame on.
+constexpr int kPictureStart = 120;
+// Particles spawn while the frame lies in [kPictureStart, kSpawnEnd].
+constexpr int kSpawnEnd = 136;
+constexpr int kGlowSpawnCount = 20;
+constexpr int kSparkSpawnCount = 10;
+
+// Particles live in the system's work area, ten ints each.
+constexpr int kParticleInts = 10;
+constexpr int kSparkFirst = 0;
+constexpr int kSparkEnd = 200;
+constexpr int kGlowFirst = 200;
+constexpr int kGlowEnd = 500;
+enum ParticleField { Age, X, Y, Direction, Speed, Scale, Growth, Glow };
+
+constexpr int kMusicBuffers = 3;
+constexpr unsigned int kWhite = 0xFFFFFF;
+
+// Offset of the summary in a slot's A00 file; it ends at byte 79.
+constexpr long kSummaryOffset = 66;
+constexpr int kSummaryBytes = 14;
+constexpr int kCharaNumbers = 40;
+
+const char* const kSlotSummaryPath[SaveSlots] = {"save/save1/A00.kzd", "save/save2/A00.kzd",
+                                                 "save/save3/A00.kzd"};
+
+void BlendNone() { SetBlend(0, 0); }
+
+// Draws a picture scaled and turned about its centre.
+void DrawCentred(int x, int y, float scale, int image) {
+  DrawImageRotated(x, y, scale, 0.0, image, 1);
+}
+
+int* Particle(CSystem* system, int p) { return &system->work[p * kParticleInts]; }
+
+int FirstFreeParticle(CSystem* system, int first, int end) {
+  for (int p = first; p < end; ++p) {
+    if (Particle(system, p)[Age] == 0) return p;
+  }
+  return -1;
+}
+
+void MoveParticle(int* q) {
+  q[Age] += 1;
+  q[Scale] += q[Growth];
+  const float radians = static_cast<float>(q[Direction]) * 0.01745329f;
+  const float speed = static_cast<float>(q[Speed]);
+  q[X] += static_cast<int>(speed * std::cos(radians));
+  q[Y] += static_cast<int>(speed * std::sin(radians));
+}
+
+// The random direction of a new particle: roughly any way, jittered.
+int RandomDirection() {
+  const int base = RandomUpTo(359);
+  return base + RandomUpTo(60) - 30;
+}
+
+int ReadBigEndian(const unsigned char* bytes, int count) {
+  unsigned int value = 0;
+  for (int i = 0; i < count; ++i) value = value << 8 | bytes[i];
+  return static_cast<int>(value);
+}
+
+}  // namespace
+
+SlotSummary ReadSlotSummary(const char* path) {
+  SlotSummary summary;
+  std::FILE* fp = std::fopen(path, "rb");
+  if (!fp) return summary;
+  unsigned char bytes[kSummaryBytes];
+  const bool read = std::fseek(fp, kSummaryOffset, SEEK_SET) == 0 &&
+                    std::fread(bytes, 1, kSummaryBytes, fp) == kSummaryBytes;
+  std::fclose(fp);
+  if (!read) return summary;
+  const int chara = ReadBigEndian(bytes + 2, 2);
+  if (chara >= kCharaNumbers) return summary;  // empty, or no character we could show
+  summary.floor = ReadBigEndian(bytes, 2);
+  summary.chara = chara;
+  summary.level = ReadBigEndian(bytes + 4, 2);
+  summary.battles = ReadBigEndian(bytes + 6, 4);
+  summary.seconds = ReadBigEndian(bytes + 10, 4);
+  return summary;
+}
+
+CTitle::CTitle() {
+  titleBack = LoadImageFile("img/Title_TitleBack.png");
+  circleLogo = LoadImageFile("img/Title_CicleLogo.png");
+  titleLogo = LoadImageFile("img/Title_TitleLogo.png");
+  dataLoad1 = LoadImageFile("img/System_DataLoad1.png");
+  dataLoad2 = LoadImageFile("img/System_DataLoad2.png");
+  flashPicture = LoadImageFile("img/Spell_Spell8_Graph0.png");
+  sparkPicture = LoadImageFile("img/Spell_Spell3_Graph4.png");
+  glowPicture = LoadImageFile("img/Spell_Spell16_Graph1.png");
+  circle1 = LoadImageFile("img/Title_Circle1.png");
+  circle2 = LoadImageFile("img/Title_Circle2.png");
+  relief1 = LoadImageFile("img/Title_Relief1.png");
+  relief2 = LoadImageFile("img/Title_Relief2.png");
+  colorLayer = LoadImageFile("img/Title_Color.png");
+  for (int& h : menuText) h = -1;
+  LoadImageCells("img/Title_Moji.png", kMenuEntries, 1, kMenuEntries, 165, 32, menuText);
+  titleMusic = LoadSoundFile("bgm/Title.ogg", kMusicBuffers);
+}
+
+int CTitle::Run() {
+  if (introFrame < kIntroFrames) {
+    ++introFrame;
+    if (introFrame == 1) PlaySoundHandle(titleMusic, 3, 1);
+  }
+
+  switch (titleState) {
+    case TitleMenu:
+      if (introFrame < kIntroFrames) break;
+      if (keyInput->IsTriggered(ButtonUp)) {
+        menuCursor = menuCursor == 0 ? kMenuQuit : menuCursor - 1;
+      } else if (keyInput->IsTriggered(ButtonDown)) {
+        menuCursor = menuCursor == kMenuQuit ? 0 : menuCursor + 1;
+      } else if (keyInput->IsTriggered(ButtonDecide)) {
+        if (menuCursor == 0) {
+          titleState = TitleNewGame;
+          fadeFrame = 0;
+        } else if (menuCursor == 1) {
+          titleState = TitleLoadMenu;
+        } else {
+          return 1;
+        }
+      } else if (keyInput->IsTriggered(ButtonCancel)) {
+        menuCursor = kMenuQuit;
+      }
+      break;
+    case TitleNewGame:
+      if (++fadeFrame == kFadeFrames) StartGame(DataSlot);
+      break;
+    case TitleLoadMenu:
+      RunLoadMenu();
+      break;
+    default:
+      break;
+  }
+
+  if (introFrame < kPictureStart) {
+    DrawLogo(introFrame);
+  } else {
+    DrawTitlePicture(introFrame);
+  }
+
+  if (titleState == TitleNewGame) {
+    SetBlend(1, 6 * fadeFrame);
+    DrawImage(0, 0, system->blackScreen, 0);
+    BlendNone();
+  } else if (titleState == TitleLoadMenu) {
+    DrawLoadMenu();
+  }
+  return 0;
+}
+
+// The game begins with the party and the event states of a slot; the town,
+// active since its construction, runs from the next frame.
+void CTitle::StartGame(int slot) {
+  StopSound(titleMusic);
+  ReleaseSound(titleMusic);
+  titleMusic = -1;
+  system->gameMode = GameModePlay;
+  party->Load(slot);
+  eventList->LoadStates(slot);
+}
+
+void CTitle::DrawLogo(int f) {
+  SetBlend(1, f <= 70 ? 10 * f : 255 - 10 * (f - 70));
+  DrawImage(400, 410, circleLogo, 1);
+  BlendNone();
+}
+
+void CTitle::DrawTitlePicture(int f) {
+  DrawImage(0, 0, titleBack, 1);
+  if (f >= 140) {
+    SetBlend(1, 12 * (f - 140));
+    DrawImage(0, 0, colorLayer, 1);
+    BlendNone();
+  }
+  // The two reliefs slide apart, then rest.
+  const int slide = f <= 144 ? 5 * (f - kPictureStart) : 130;
+  DrawCentred(320 + slide, 240, 1.0f, relief1);
+  DrawCentred(320 - slide, 240, 1.0f, relief2);
+  DrawCentred(320, 114, 1.0f, circle1);
+  DrawCentred(320, 114, 1.0f, circle2);
+
+  const bool spawning = f >= kPictureStart && f <= kSpawnEnd;
+  if (spawning) SpawnGlowParticles(f);
+  DrawGlowParticles();
+  BlendNone();
+  DrawCentred(324, 114, 1.0f, titleLogo);
+  if (spawning) SpawnSparkParticles(f);
+  DrawSparkParticles();
+
+  const float flashScale = 1.0f + 0.06f * static_cast<float>(f - kPictureStart);
+  const int flash = 720 - 4 * f;
+  SetBlend(1, flash);
+  DrawCentred(320, 100, flashScale, flashPicture);
+  SetBlend(2, flash);
+  DrawCentred(320, 100, flashScale, flashPicture);
+  BlendNone();
+
+  if (f == kIntroFrames) {
+    const int band = 40 * menuCursor;
+    SetBlend(1, 128);
+    DrawRect(0, 334 + band, 640, 366 + band, ColorOf(0, 0, 0), 1);
+    BlendNone();
+    DrawSegment(0, 333 + band, 640, 333 + band, kWhite, 1);
+    DrawSegment(0, 367 + band, 640, 367 + band, kWhite, 1);
+  }
+  DrawMenuEntries(f);
+
+  if (f < 140) {
+    SetBlend(1, 255 - 12 * (f - kPictureStart));
+    DrawImage(0, 0, system->whiteScreen, 1);
+    BlendNone();
+  }
+}
+
+// Each entry zooms in over ten frames, five frames after the one above it.
+void CTitle::DrawMenuEntries(int f) {
+  for (int k = 0; k < kMenuEntries; ++k) {
+    const int t = f - 160 - 5 * k;
+    const int y = 350 + 40 * k;
+    if (t < 0) continue;
+    if (t < 10) {
+      SetBlend(1, 25 * t);
+      DrawCentred(320, y, 2.0f - 0.1f * static_cast<float>(t), menuText[k]);
+      BlendNone();
+      continue;
+    }
+    DrawCentred(320, y, 1.0f, menuText[k]);
+    if (k == menuCursor) {
+      SetBlend(2, 255);
+      DrawCentred(320, y, 1.0f, menuText[k]);
+      BlendNone();
+    }
+  }
+}
+
+// Glow particles rise along a vertical line that sweeps 64 pixels a frame.
+void CTitle::SpawnGlowParticles(int f) {
+  for (int n = 0; n < kGlowSpawnCount; ++n) {
+    const int p = FirstFreeParticle(system, kGlowFirst, kGlowEnd);
+    if (p < 0) return;
+    int* q = Particle(system, p);
+    q[Age] = 1;
+    q[X] = ((f - kPictureStart) * 64 + RandomUpTo(40) - 20) * 100;
+    q[Y] = RandomUpTo(480) * 100;
+    q[Direction] = RandomDirection();
+    q[Speed] = RandomUpTo(400) + 400;
+    q[Scale] = RandomUpTo(200) + 200;
+    q[Growth] = RandomUpTo(6);
+    q[Glow] = RandomUpTo(150) + 100;
+  }
+}
+
+// Spark particles appear in a band near the top that sweeps 48 pixels a frame.
+void CTitle::SpawnSparkParticles(int f) {
+  for (int n = 0; n < kSparkSpawnCount; ++n) {
+    const int p = FirstFreeParticle(system, kSparkFirst, kSparkEnd);
+    if (p < 0) return;
+    int* q = Particle(system, p);
+    q[Age] = 1;
+    q[X] = ((f - kPictureStart) * 48 + RandomUpTo(40) - 20) * 100;
+    q[Y] = (RandomUpTo(40) + 80) * 100;
+    q[Direction] = RandomDirection();
+    q[Speed] = RandomUpTo(400) + 400;
+    q[Scale] = RandomUpTo(12) + 6;
+    q[Growth] = RandomUpTo(1);
+  }
+}
+
+void CTitle::DrawGlowParticles() {
+  for (int p = kGlowFirst; p < kGlowEnd; ++p) {
+    int* q = Particle(system, p);
+    if (q[Age] < 1) continue;
+    const float scale = static_cast<float>(q[Scale]) / 100.0f;
+    SetBlend(2, q[Glow]);
+    DrawCentred(q[X] / 100, q[Y] / 100, scale, glowPicture);
+    DrawCentred(q[X] / 100, q[Y] / 100, scale, glowPicture);
+    MoveParticle(q);
+    q[Glow] -= 10;
+    if (q[Glow] <= 0) q[Age] = 0;
+  }
+}
+
+// Sparks are never freed; they fade to nothing after 32 frames.
+void CTitle::DrawSparkParticles() {
+  for (int p = kSparkFirst; p < kSparkEnd; ++p) {
+    int* q = Particle(system, p);
+    if (q[Age] < 1) continue;
+    const float scale = static_cast<float>(q[Scale]) / 100.0f;
+    const int fade = 255 - 8 * q[Age];
+    SetBlend(1, fade);
+    DrawCentred(q[X] / 100, q[Y] / 100, scale, sparkPicture);
+    SetBlend(2, fade);
+    DrawCentred(q[X] / 100, q[Y] / 100, scale, sparkPicture);
+    DrawCentred(q[X] / 100, q[Y] / 100, scale, sparkPicture);
+    MoveParticle(q);
+  }
+  BlendNone();
+}
+
+void CTitle::RunLoadMenu() {
+  if (summaryLoaded == 0) {
+    summaryLoaded = 1;
+    for (int k = 0; k < SaveSlots; ++k) {
+      const SlotSummary s = ReadSlotSummary(kSlotSummaryPath[k]);
+      slotFloor[k] = s.floor;
+      slotChara[k] = s.chara;
+      slotLevel[k] = s.level;
+      slotBattles[k] = s.battles;
+      slotSeconds[k] = s.seconds;
+    }
+  }
+
+  if (loadState == 0) {
+    if (keyInput->IsTriggered(ButtonUp)) {
+      slotCursor = slotCursor == 0 ? SaveSlots - 1 : slotCursor - 1;
+    } else if (keyInput->IsTriggered(ButtonDown)) {
+      slotCursor = slotCursor == SaveSlots - 1 ? 0 : slotCursor + 1;
+    } else if (keyInput->IsTriggered(ButtonDecide)) {
+      if (slotChara[slotCursor] == SlotEmpty) {
+        PlaySoundHandle(system->errorSound, 1, 1);
+      } else {
+        loadState = 1;
+      }
+    } else if (keyInput->IsTriggered(ButtonCancel)) {
+      slotCursor = 0;
+      titleState = TitleMenu;
+    }
+  } else if (++loadFade == kFadeFrames) {
+    StartGame(slotCursor + 1);
+  }
+}
+
+void CTitle::DrawLoadMenu() {
+  SetBlend(1, 178);
+  DrawImage(0, 0, system->blackScreen, 0);
+  BlendNone();
+  DrawImage(0, 210, dataLoad1, 1);
+  DrawTextFormat(500, 342, kWhite, "ＤＡＴＡ%d", slotCursor + 1);
+  for (int i = 0; i < SaveSlots; ++i) {
+    DrawImage(430, 32 + 50 * i, dataLoad2, 1);
+    if (i == slotCursor) {
+      SetBlend(2, 255);
+      DrawImage(430, 32 + 50 * i, dataLoad2, 1);
+      BlendNone();
+    }
+    DrawTextFormat(550, 48 + 50 * i, kWhite, "ＤＡＴＡ%d", i + 1);
+  }
+
+  if (summaryLoaded == 1) {
+    const int k = slotCursor;
+    if (slotChara[k] == SlotEmpty) {
+      DrawTextFormat(60, 220, kWhite, "ＮＯ　ＤＡＴＡ");
+    } else {
+      DrawImage(0, 0, party->chara[slotChara[k]]->stand, 1);
+      DrawTextFormat(416, 274, kWhite, "Lv%d", slotLevel[k]);
+      DrawTextFormat(440, 310, kWhite, "%d階", slotFloor[k]);
+      DrawTextFormat(310, 240, kWhite, "総戦闘回数　　%d回", slotBattles[k]);
+      const int seconds = slotSeconds[k];
+      DrawTextFormat(310, 222, kWhite, "プレイ時間　　%4d:%2d:%2d", seconds / 3600,
+                     seconds % 3600 / 60, seconds % 60);
+    }
+  }
+
+  if (loadState == 1) {
+    SetBlend(1, 6 * loadFade);
+    DrawImage(0, 0, system->blackScreen, 0);
+    BlendNone();
+  }
+}

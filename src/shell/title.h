@@ -1,0 +1,88 @@
+// The title screen: an animated intro of 180 frames settling into the menu
+// (new game, load, quit), and the load menu with the three slot summaries.
+#pragma once
+
+class CKeyInput;
+class CParty;
+class CSystem;
+class CEventList;
+
+enum TitleState : int {
+  TitleMenu = 0,
+  TitleNewGame = 1,  // fading out to a new game
+  TitleLoadMenu = 2,
+};
+
+inline constexpr int SaveSlots = 3;
+// slotChara of a slot that holds no save.
+inline constexpr int SlotEmpty = 0xFFFF;
+
+// Bytes 66-79 of a slot's A00 file. A missing, short or unreadable file, and
+// a shown character that is no character number, read as an empty slot.
+struct SlotSummary {
+  int floor = 0;
+  int chara = SlotEmpty;
+  int level = 0;
+  int battles = 0;
+  int seconds = 0;
+};
+SlotSummary ReadSlotSummary(const char* path);
+
+class CTitle {
+ public:
+  CKeyInput* keyInput = nullptr;
+  CParty* party = nullptr;
+  CSystem* system = nullptr;
+  CEventList* eventList = nullptr;
+
+  int introFrame = 0;  // 1-180, then stays at 180
+  int menuCursor = 0;  // 0 new game, 1 load, 2 quit
+  int titleState = TitleMenu;
+  int fadeFrame = 0;   // new-game fade, 0-60
+  int summaryLoaded = 0;
+  int loadState = 0;   // 0 choosing a slot, 1 fading out to the load
+  int slotCursor = 0;  // 0-2 for slots 1-3
+  int loadFade = 0;    // 0-60
+  int slotFloor[SaveSlots] = {};
+  int slotChara[SaveSlots] = {};
+  int slotLevel[SaveSlots] = {};
+  int slotBattles[SaveSlots] = {};
+  int slotSeconds[SaveSlots] = {};
+
+  int titleBack;
+  int circleLogo;
+  int titleLogo;
+  int dataLoad1;
+  int dataLoad2;
+  int flashPicture;
+  int sparkPicture;
+  int glowPicture;
+  int circle1, circle2;
+  int relief1, relief2;
+  int colorLayer;
+  int menuText[3];  // new game, load, quit
+  int titleMusic;
+
+  // Loads the pictures and the music.
+  CTitle();
+
+  void SetKeyInput(CKeyInput* p) { keyInput = p; }
+  void SetParty(CParty* p) { party = p; }
+  void SetSystem(CSystem* p) { system = p; }
+  void SetEventList(CEventList* p) { eventList = p; }
+
+  // One frame of the title; 1 when the player chose quit in this frame.
+  int Run();
+  void RunLoadMenu();
+  void DrawLoadMenu();
+
+ private:
+  void DrawLogo(int f);
+  void DrawTitlePicture(int f);
+  void SpawnGlowParticles(int f);
+  void SpawnSparkParticles(int f);
+  void DrawGlowParticles();
+  void DrawSparkParticles();
+  void DrawMenuEntries(int f);
+  void StartGame(int slot);
+};

@@ -1,0 +1,57 @@
+#include "shell/window_mode.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Stick positions beyond these count as up or down (the axis runs 0-0xFFFF).
+constexpr int kStickUp = 0x3FFF;
+constexpr int kStickDown = 0xBFFF;
+
+constexpr int kLineHeight = 15;
+constexpr int kDialogWidth = 180;
+
+bool Headless() {
+  const char* value = std::getenv("VORRENDAL_HEADLESS");
+  return value && std::strcmp(value, "1") == 0;
+}
+
+}  // namespace
+
+ChoiceDialogLayout LayoutChoiceDialog(int lines, int count) {
+  ChoiceDialogLayout layout;
+  layout.width = kDialogWidth;
+  layout.height = (count + lines) * kLineHeight + 65;
+  layout.prompt = {9, 5, 156, lines * kLineHeight};
+  for (int i = 0; i < count; ++i) {
+    layout.choices.push_back({11, (i + lines) * kLineHeight + 8, 152, kLineHeight});
+  }
+  layout.okButton = {49, (count + lines) * kLineHeight + 13, 76, 24};
+  return layout;
+}
+
+void CChoiceDialog::PollJoystick(bool button1, int stickY) {
+  if (button1) {
+    ClickOk();
+    return;
+  }
+  // The latch blocks only the same move on the very next poll.
+  if (stickY < kStickUp && stickLatch != 1) {
+    MoveUp();
+    stickLatch = 1;
+  } else if (stickY > kStickDown && stickLatch != -1) {
+    MoveDown();
+    stickLatch = -1;
+  } else {
+    stickLatch = 0;
+  }
+}
+
+int SelectWindowMode(const char* caption, int preselected) {
+  if (Headless()) return preselected;
+  const int choice = ShowChoiceDialog(caption, "ゲーム起動", "ウィンドウモードを選択してください",
+                                      {"フルスクリーン", "ウィンドウモード"}, preselected);
+  if (choice == -1) std::exit(0);
+  return choice;
+}

@@ -1,0 +1,55 @@
+// The question asked before the game window opens: full screen or a window.
+// A general choice dialog: caption, prompt, radio choices and an OK button,
+// which also answers to the Enter key and to joystick 1.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Asks with a dialog captioned `caption` and returns 0 (full screen) or
+// 1 (a window). Closing the dialog ends the program with exit code 0.
+// Without a screen (VORRENDAL_HEADLESS=1) it takes `preselected` at once.
+int SelectWindowMode(const char* caption, int preselected);
+
+// Where the dialog's parts lie, in pixels of its client area.
+struct DialogRect {
+  int x, y, w, h;
+  bool Contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+};
+struct ChoiceDialogLayout {
+  int width, height;
+  DialogRect prompt;
+  std::vector<DialogRect> choices;
+  DialogRect okButton;
+};
+ChoiceDialogLayout LayoutChoiceDialog(int lines, int count);
+
+// The state of one running choice dialog, driven by the window's events and
+// by the joystick poll.
+class CChoiceDialog {
+ public:
+  CChoiceDialog(int count, int preselected) : count(count), choiceSelection(preselected) {}
+
+  int count;
+  int choiceSelection;  // the chosen radio button; -1 once the close box was used
+  int stickLatch = 0;   // last stick move of the poll: 1 up, -1 down, 0 none
+  bool finished = false;
+
+  void ClickChoice(int i) { choiceSelection = i; }
+  // The OK button: by a click, Enter released, or joystick button 1.
+  void ClickOk() { finished = true; }
+  void CloseBox() {
+    choiceSelection = -1;
+    finished = true;
+  }
+  void MoveUp() { choiceSelection = choiceSelection == 0 ? count - 1 : choiceSelection - 1; }
+  void MoveDown() { choiceSelection = choiceSelection == count - 1 ? 0 : choiceSelection + 1; }
+  // One poll of joystick 1: its first button and the stick's Y position
+  // (0 up to 0xFFFF down). A stick held one way moves on every second poll.
+  void PollJoystick(bool button1, int stickY);
+};
+
+// Shows the dialog until it is closed; the chosen index, or -1 after the
+// close box or when no window could be made.
+int ShowChoiceDialog(const char* caption, const char* okText, const char* prompt,
+                     const std::vector<std::string>& choices, int preselected);

@@ -1,0 +1,3 @@
+#include "town/menu.h"
+
+int CMenu::Run() { return 0; }

@@ -1,0 +1,5 @@
+#include "town/town.h"
+
+void CTown::LoadResources() {}
+
+int CTown::Run() { return 0; }

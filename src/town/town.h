@@ -1,0 +1,41 @@
+// The town: the hub scene between dungeon runs. Active from construction, so
+// it is the first scene to run once a game has started.
+#pragma once
+
+#include <cstdint>
+
+class CKeyInput;
+class CParty;
+class CSystem;
+class CMenu;
+class CDungeon;
+class CBattle;
+class CEventList;
+
+class CTown {
+ public:
+  CKeyInput* keyInput = nullptr;
+  CParty* party = nullptr;
+  CSystem* system = nullptr;
+  CMenu* menu = nullptr;
+  CDungeon* dungeon = nullptr;
+  CBattle* battle = nullptr;
+  CEventList* eventList = nullptr;
+  std::uint8_t active = 1;
+
+  CTown* SetKeyInput(CKeyInput* p) { keyInput = p; return this; }
+  CTown* SetParty(CParty* p) { party = p; return this; }
+  CTown* SetSystem(CSystem* p) { system = p; return this; }
+  CTown* SetMenu(CMenu* p) { menu = p; return this; }
+  CTown* SetDungeon(CDungeon* p) { dungeon = p; return this; }
+  CTown* SetBattle(CBattle* p) { battle = p; return this; }
+  CTown* SetEventList(CEventList* p) { eventList = p; return this; }
+
+  void SetActive(int value) { active = static_cast<std::uint8_t>(value); }
+  int IsActive() const { return active; }
+
+  // Loads the town's pictures and music; needs the party peer.
+  void LoadResources();
+  // One frame of the town.
+  int Run();
+};
