@@ -1,3 +1,2 @@
-#include "shell/shell.h"
-
-int main() { return RunGame(); }
+// Placeholder entry point until the game shell lands.
+int main() { return 0; }
