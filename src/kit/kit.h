@@ -52,8 +52,11 @@ int LoadImageFile(const char* path, int flags = 0);
 int LoadImageCells(const char* path, int count, int columns, int rows, int cellW, int cellH,
                    int* handles);
 int SubImage(int x, int y, int w, int h, int source);
-int CreateBlankImage(int w, int h);
-int CaptureScreenRect(int x1, int y1, int x2, int y2, int image);
+// useAlpha 0: opaque black; 1: fully transparent.
+int CreateBlankImage(int w, int h, int useAlpha = 0);
+// Screen pixels x1 <= x < x2, y1 <= y < y2 to the picture's top-left; `flag` is
+// accepted and ignored.
+int CaptureScreenRect(int x1, int y1, int x2, int y2, int image, int flag = 0);
 int GetImageSize(int image, int* w, int* h);
 int ReleaseImage(int image, int flags = 0);
 

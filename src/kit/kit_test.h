@@ -27,6 +27,11 @@ std::vector<std::string> StopRecording();
 void SetInput(int padBits, std::initializer_list<int> scanCodesDown = {});
 void ClearInput();
 
+// Frame numbers as the trace counts them: the frame kit calls belong to now
+// (0 before the first ClearScreen) and the number of frames presented.
+long long FrameNumber();
+long long PresentedFrames();
+
 // The back screen, 640 x 480 pixels of 0x00RRGGBB.
 const std::uint32_t* BackScreen();
 std::uint32_t ScreenPixel(int x, int y);

@@ -1,0 +1,837 @@
+// The software renderer: pictures, blending and every drawing call.
+//
+// Every draw maps screen pixel centres back into the picture (an affine map in
+// 16.16 fixed point) and works row by row on the span of pixels whose centres
+// fall inside the picture, the screen and, for quads, the triangle. The spans
+// are solved exactly from the same fixed-point numbers that the inner loop
+// steps, so the inner loop needs no bounds test and a draw costs what it covers
+// on the screen, whatever the picture's size or scale.
+//
+// Pixels are blended in premultiplied form; docs/kit.md gives the formulas.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "archive/asset_file.h"
+#include "kit/kit.h"
+#include "kit/kit_core.h"
+#include "kit/kit_internal.h"
+#include "kit/png.h"
+
+namespace {
+
+using u32 = std::uint32_t;
+using i64 = std::int64_t;
+using kit::detail::TraceArg;
+
+constexpr int kW = kScreenWidth;
+constexpr int kH = kScreenHeight;
+constexpr i64 kOne = 65536;  // 1.0 in 16.16
+// Coordinates beyond this are clamped, so that no setup product can overflow.
+constexpr i64 kCoordLimit = i64{1} << 20;
+
+int Result(const char* op, std::initializer_list<TraceArg> args, int result) {
+  if (kit::detail::Tracing()) kit::detail::Trace(op, args, result);
+  return result;
+}
+
+// ---- Pictures -----------------------------------------------------------------
+
+struct Pixels {
+  int w = 0, h = 0;
+  std::vector<u32> straight;  // 0xAARRGGBB
+  std::vector<u32> pm;        // premultiplied copy; empty while every pixel is opaque
+};
+
+// A handle shows a rectangle of shared pixels: cells and sub-images share their
+// parent's pixels and keep them alive after the parent's handle is released.
+struct Picture {
+  std::shared_ptr<Pixels> px;
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+std::vector<std::unique_ptr<Picture>> g_pictures;  // handle n at index n - 1
+
+u32 g_screen[kW * kH];
+
+struct DrawState {
+  int blend = 0;
+  int param = 255;
+  int r = 255, g = 255, b = 255;
+  int filter = 0;
+};
+DrawState g_state;
+
+inline u32 Div255(u32 x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
+// The same rounding on the two 16-bit lanes of 0x00XX00YY products.
+inline u32 Div255x2(u32 x) {
+  x += 0x00800080u;
+  return ((x + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+u32 Premultiply(u32 c) {
+  u32 a = c >> 24;
+  if (a == 255) return c;
+  u32 rb = Div255x2((c & 0x00FF00FFu) * a);
+  u32 g = Div255((c >> 8 & 0xFF) * a);
+  return (a << 24) | rb | (g << 8);
+}
+
+void BuildPremultiplied(Pixels* p) {
+  bool opaque = std::all_of(p->straight.begin(), p->straight.end(),
+                            [](u32 c) { return (c >> 24) == 255; });
+  p->pm.clear();
+  if (opaque) return;
+  p->pm.resize(p->straight.size());
+  std::transform(p->straight.begin(), p->straight.end(), p->pm.begin(), Premultiply);
+}
+
+int AddPicture(std::shared_ptr<Pixels> px, int x, int y, int w, int h) {
+  auto pic = std::make_unique<Picture>();
+  pic->px = std::move(px);
+  pic->x = x;
+  pic->y = y;
+  pic->w = w;
+  pic->h = h;
+  g_pictures.push_back(std::move(pic));
+  return static_cast<int>(g_pictures.size());
+}
+
+Picture* Find(int handle) {
+  if (handle <= 0 || static_cast<std::size_t>(handle) > g_pictures.size()) return nullptr;
+  return g_pictures[handle - 1].get();
+}
+
+std::shared_ptr<Pixels> ReadPicture(const char* path) {
+  std::vector<std::uint8_t> bytes;
+  if (!path || !ReadAssetFile(path, &bytes)) return nullptr;
+  PngImage png;
+  if (!DecodePng(bytes.data(), bytes.size(), &png)) return nullptr;
+  auto px = std::make_shared<Pixels>();
+  px->w = png.width;
+  px->h = png.height;
+  px->straight = std::move(png.pixels);
+  BuildPremultiplied(px.get());
+  return px;
+}
+
+// ---- Blending -------------------------------------------------------------------
+
+// What the current blend and brightness do to a premultiplied source pixel.
+struct Mod {
+  u32 r = 255, g = 255, b = 255, p = 255;
+  bool bright = false;  // brightness is not (255, 255, 255)
+  bool scaleP = false;  // the blend parameter scales the source (modes 1-3, p < 255)
+};
+
+Mod CurrentMod() {
+  Mod m;
+  m.r = static_cast<u32>(g_state.r);
+  m.g = static_cast<u32>(g_state.g);
+  m.b = static_cast<u32>(g_state.b);
+  m.p = static_cast<u32>(g_state.param);
+  m.bright = !(m.r == 255 && m.g == 255 && m.b == 255);
+  m.scaleP = g_state.blend >= 1 && g_state.blend <= 3 && m.p != 255;
+  return m;
+}
+
+// A blend that can leave no trace: alpha, add or subtract at parameter 0.
+bool DrawsNothing() { return g_state.blend >= 1 && g_state.blend <= 3 && g_state.param == 0; }
+
+inline u32 Modulate(u32 s, const Mod& m) {
+  if (m.bright) {
+    u32 r = Div255((s >> 16 & 0xFF) * m.r);
+    u32 g = Div255((s >> 8 & 0xFF) * m.g);
+    u32 b = Div255((s & 0xFF) * m.b);
+    s = (s & 0xFF000000u) | (r << 16) | (g << 8) | b;
+  }
+  if (m.scaleP) {
+    u32 rb = Div255x2((s & 0x00FF00FFu) * m.p);
+    u32 ag = Div255x2((s >> 8 & 0x00FF00FFu) * m.p);
+    s = (ag << 8) | rb;
+  }
+  return s;
+}
+
+// d: the screen pixel 0x00RRGGBB; s: the modulated premultiplied source.
+template <int Mode>
+inline u32 BlendPixel(u32 d, u32 s) {
+  u32 a = s >> 24;
+  if constexpr (Mode <= 1) {  // none and alpha: over
+    if (a == 255) return s & 0x00FFFFFFu;
+    u32 inv = 255 - a;
+    u32 rb = (s & 0x00FF00FFu) + Div255x2((d & 0x00FF00FFu) * inv);
+    u32 g = (s >> 8 & 0xFF) + Div255((d >> 8 & 0xFF) * inv);
+    return rb | (g << 8);
+  } else if constexpr (Mode == 2) {  // add, saturating
+    u32 rb = (d & 0x00FF00FFu) + (s & 0x00FF00FFu);
+    u32 over = rb & 0x01000100u;
+    rb = (rb | (over - (over >> 8))) & 0x00FF00FFu;
+    u32 g = std::min<u32>(255, (d >> 8 & 0xFF) + (s >> 8 & 0xFF));
+    return rb | (g << 8);
+  } else if constexpr (Mode == 3) {  // subtract, floored at 0
+    u32 rb = ((d & 0x00FF00FFu) | 0x01000100u) - (s & 0x00FF00FFu);
+    u32 keep = rb & 0x01000100u;
+    rb &= (keep - (keep >> 8)) & 0x00FF00FFu;
+    u32 dg = d >> 8 & 0xFF, sg = s >> 8 & 0xFF;
+    u32 g = dg > sg ? dg - sg : 0;
+    return rb | (g << 8);
+  } else {  // multiply: screen x source / 256, faded by the source's alpha
+    u32 inv = 255 - a;
+    u32 out = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+      u32 dc = d >> shift & 0xFF, sc = s >> shift & 0xFF;
+      out |= (((dc * sc) >> 8) + Div255(dc * inv)) << shift;
+    }
+    return out;
+  }
+}
+
+// ---- Spans ------------------------------------------------------------------------
+
+// A picture as the inner loops read it.
+struct Source {
+  const u32* pixels = nullptr;  // the picture's top-left pixel
+  int stride = 0, w = 0, h = 0;
+  bool opaque = true;  // every sample counts as alpha 255
+};
+
+Source SourceOf(const Picture& pic, int transparent) {
+  Source s;
+  const Pixels& px = *pic.px;
+  bool useAlpha = transparent != 0 && !px.pm.empty();
+  const std::vector<u32>& v = useAlpha ? px.pm : px.straight;
+  s.pixels = v.data() + static_cast<std::size_t>(pic.y) * px.w + pic.x;
+  s.stride = px.w;
+  s.w = pic.w;
+  s.h = pic.h;
+  s.opaque = !useAlpha;
+  return s;
+}
+
+using SpanFn = void (*)(u32* dst, int n, const Source& src, i64 u, i64 v, i64 du, i64 dv,
+                        const Mod& m);
+
+inline u32 Lerp(u32 a, u32 b, u32 f) {
+  u32 rb = ((a & 0x00FF00FFu) * (256 - f) + (b & 0x00FF00FFu) * f) >> 8 & 0x00FF00FFu;
+  u32 ag = ((a >> 8 & 0x00FF00FFu) * (256 - f) + (b >> 8 & 0x00FF00FFu) * f) & 0xFF00FF00u;
+  return rb | ag;
+}
+
+template <int Mode, int Filter, bool Modulated, bool Opaque>
+void Span(u32* dst, int n, const Source& src, i64 u, i64 v, i64 du, i64 dv, const Mod& m) {
+  if constexpr (Mode == 0 && Filter == 0 && !Modulated && Opaque) {
+    if (du == kOne && dv == 0) {  // a plain copy of one picture row
+      const u32* row = src.pixels + (v >> 16) * src.stride + (u >> 16);
+      for (int i = 0; i < n; ++i) dst[i] = row[i] & 0x00FFFFFFu;
+      return;
+    }
+  }
+  for (int i = 0; i < n; ++i, u += du, v += dv) {
+    u32 s;
+    if constexpr (Filter == 0) {
+      s = src.pixels[(v >> 16) * src.stride + (u >> 16)];
+    } else {
+      i64 su = u - kOne / 2, sv = v - kOne / 2;
+      i64 x0 = su >> 16, y0 = sv >> 16;
+      u32 fx = static_cast<u32>(su >> 8) & 0xFF, fy = static_cast<u32>(sv >> 8) & 0xFF;
+      i64 xa = std::max<i64>(x0, 0), xb = std::min<i64>(x0 + 1, src.w - 1);
+      i64 ya = std::max<i64>(y0, 0), yb = std::min<i64>(y0 + 1, src.h - 1);
+      const u32* ra = src.pixels + ya * src.stride;
+      const u32* rb = src.pixels + yb * src.stride;
+      s = Lerp(Lerp(ra[xa], ra[xb], fx), Lerp(rb[xa], rb[xb], fx), fy);
+    }
+    if constexpr (Opaque) {
+      s |= 0xFF000000u;
+    } else {
+      if ((s >> 24) == 0) continue;
+    }
+    if constexpr (Modulated) s = Modulate(s, m);
+    dst[i] = BlendPixel<Mode>(dst[i], s);
+  }
+}
+
+template <int Mode, int Filter>
+SpanFn PickSpan2(bool modulated, bool opaque) {
+  if (modulated)
+    return opaque ? &Span<Mode, Filter, true, true> : &Span<Mode, Filter, true, false>;
+  return opaque ? &Span<Mode, Filter, false, true> : &Span<Mode, Filter, false, false>;
+}
+
+template <int Mode>
+SpanFn PickSpan1(int filter, bool modulated, bool opaque) {
+  return filter ? PickSpan2<Mode, 1>(modulated, opaque) : PickSpan2<Mode, 0>(modulated, opaque);
+}
+
+SpanFn PickSpan(int mode, int filter, bool modulated, bool opaque) {
+  switch (mode) {
+    case 1: return PickSpan1<1>(filter, modulated, opaque);
+    case 2: return PickSpan1<2>(filter, modulated, opaque);
+    case 3: return PickSpan1<3>(filter, modulated, opaque);
+    case 4: return PickSpan1<4>(filter, modulated, opaque);
+    default: return PickSpan1<0>(filter, modulated, opaque);
+  }
+}
+
+// One colour over a run of pixels; s is already modulated.
+template <int Mode>
+void Fill(u32* dst, int n, u32 s) {
+  for (int i = 0; i < n; ++i) dst[i] = BlendPixel<Mode>(dst[i], s);
+}
+
+using FillFn = void (*)(u32*, int, u32);
+
+FillFn PickFill(int mode) {
+  static constexpr FillFn kFills[5] = {&Fill<0>, &Fill<1>, &Fill<2>, &Fill<3>, &Fill<4>};
+  return kFills[std::clamp(mode, 0, 4)];
+}
+
+// ---- Geometry -------------------------------------------------------------------------
+
+i64 FloorDiv(i64 a, i64 b) {  // b > 0
+  i64 q = a / b;
+  return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+i64 CeilDiv(i64 a, i64 b) { return -FloorDiv(-a, b); }
+
+i64 ClampCoord(i64 c) { return std::clamp(c, -kCoordLimit, kCoordLimit); }
+
+// Narrows [lo, hi] to the X with 0 <= a + X * d <= limit.
+bool Narrow(i64 a, i64 d, i64 limit, i64* lo, i64* hi) {
+  if (d == 0) return a >= 0 && a <= limit && *lo <= *hi;
+  if (d > 0) {
+    *lo = std::max(*lo, CeilDiv(-a, d));
+    *hi = std::min(*hi, FloorDiv(limit - a, d));
+  } else {
+    *hi = std::min(*hi, FloorDiv(a, -d));
+    *lo = std::max(*lo, CeilDiv(a - limit, -d));
+  }
+  return *lo <= *hi;
+}
+
+// Screen to picture, 16.16: u(X, Y) = u0 + (X - ox) du.x + (Y - oy) du.y at pixel
+// centres, likewise v.
+struct Map {
+  i64 ox = 0, oy = 0;
+  i64 u0 = 0, v0 = 0;
+  i64 dux = 0, duy = 0, dvx = 0, dvy = 0;
+};
+
+struct Rect {
+  i64 x0 = 0, y0 = 0, x1 = kW, y1 = kH;  // half-open
+};
+
+Rect Intersect(Rect a, const Rect& b) {
+  a.x0 = std::max(a.x0, b.x0);
+  a.y0 = std::max(a.y0, b.y0);
+  a.x1 = std::min(a.x1, b.x1);
+  a.y1 = std::min(a.y1, b.y1);
+  return a;
+}
+
+// Edges of a triangle in 1/16 pixel units, in the winding that makes its
+// inside positive. Pixels on an edge belong to the triangle only on a top or
+// left edge, so that two triangles sharing an edge never both draw a pixel.
+struct Triangle {
+  i64 x[3], y[3];
+};
+constexpr i64 kSub = 16;
+
+bool MakeTriangle(i64 ax, i64 ay, i64 bx, i64 by, i64 cx, i64 cy, Triangle* t) {
+  i64 area = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+  if (area == 0) return false;
+  if (area < 0) {
+    std::swap(bx, cx);
+    std::swap(by, cy);
+  }
+  *t = Triangle{{ax, bx, cx}, {ay, by, cy}};
+  return true;
+}
+
+// Narrows [lo, hi] to the pixels of row Y inside the triangle.
+bool TriangleRow(const Triangle& t, i64 row, i64* lo, i64* hi) {
+  i64 yc = row * kSub + kSub / 2;
+  for (int e = 0; e < 3; ++e) {
+    i64 ax = t.x[e], ay = t.y[e], bx = t.x[(e + 1) % 3], by = t.y[(e + 1) % 3];
+    i64 dx = bx - ax, dy = by - ay;
+    i64 need = (dy < 0 || (dy == 0 && dx > 0)) ? 0 : 1;  // top-left edges keep their pixels
+    // inside: dx (yc - ay) - dy (xc - ax) >= need, with xc = 16 X + 8
+    i64 c = dx * (yc - ay) + dy * ax - need;
+    if (dy > 0) {
+      *hi = std::min(*hi, FloorDiv(c - dy * (kSub / 2), dy * kSub));
+    } else if (dy < 0) {
+      *lo = std::max(*lo, CeilDiv(-c + dy * (kSub / 2), -dy * kSub));
+    } else if (c < 0) {
+      return false;
+    }
+  }
+  return *lo <= *hi;
+}
+
+// Draws the picture through the map over the rows [clip.y0, clip.y1), on the
+// pixels whose centres map inside the picture (and the triangle, if any).
+void Raster(const Source& src, const Map& m, Rect clip, const Triangle* tri, SpanFn span,
+            const Mod& mod) {
+  clip = Intersect(clip, Rect{});
+  const i64 uLimit = (i64{src.w} << 16) - 1, vLimit = (i64{src.h} << 16) - 1;
+  for (i64 y = clip.y0; y < clip.y1; ++y) {
+    i64 lo = clip.x0, hi = clip.x1 - 1;
+    if (tri && !TriangleRow(*tri, y, &lo, &hi)) continue;
+    lo -= m.ox;
+    hi -= m.ox;
+    i64 ur = m.u0 + (y - m.oy) * m.duy, vr = m.v0 + (y - m.oy) * m.dvy;
+    if (!Narrow(ur, m.dux, uLimit, &lo, &hi) || !Narrow(vr, m.dvx, vLimit, &lo, &hi)) continue;
+    u32* dst = g_screen + y * kW + (lo + m.ox);
+    span(dst, static_cast<int>(hi - lo + 1), src, ur + lo * m.dux, vr + lo * m.dvx, m.dux, m.dvx,
+         mod);
+  }
+}
+
+// One axis of an axis-aligned draw: picture edge 0 at screen a1, edge `size` at
+// a2. Screen pixels a in [min, max) sample (a + 0.5 - a1) * size / (a2 - a1),
+// taken exactly at the first pixel and stepped with the step's magnitude rounded
+// down, so every stepped value stays inside the picture.
+struct Axis {
+  i64 origin, start, step, end;
+};
+
+Axis AxisOf(i64 a1, i64 a2, int size) {
+  i64 span = a2 - a1, mag = span < 0 ? -span : span;
+  i64 lo = std::min(a1, a2);
+  i64 full = i64{size} << 16;
+  Axis ax;
+  ax.origin = lo;
+  ax.end = std::max(a1, a2);
+  i64 num = (2 * (lo - a1) + 1) * full;  // value at lo, times 2 span
+  ax.start = span > 0 ? FloorDiv(num, 2 * span) : FloorDiv(-num, 2 * mag);
+  ax.step = (span > 0 ? 1 : -1) * FloorDiv(full, mag);
+  return ax;
+}
+
+// Draws the picture into the screen rectangle with its left edge at x1, right
+// edge at x2, top at y1 and bottom at y2 (reversed when x1 > x2 or y1 > y2).
+void DrawAxisAligned(const Picture& pic, i64 x1, i64 y1, i64 x2, i64 y2, int transparent,
+                     int filter) {
+  x1 = ClampCoord(x1);
+  y1 = ClampCoord(y1);
+  x2 = ClampCoord(x2);
+  y2 = ClampCoord(y2);
+  if (x1 == x2 || y1 == y2 || DrawsNothing()) return;
+  Axis ax = AxisOf(x1, x2, pic.w), ay = AxisOf(y1, y2, pic.h);
+  Map m;
+  m.ox = ax.origin;
+  m.oy = ay.origin;
+  m.u0 = ax.start;
+  m.dux = ax.step;
+  m.v0 = ay.start;
+  m.dvy = ay.step;
+  Source src = SourceOf(pic, transparent);
+  Mod mod = CurrentMod();
+  SpanFn span = PickSpan(g_state.blend, filter, mod.bright || mod.scaleP, src.opaque);
+  Raster(src, m, Rect{ax.origin, ay.origin, ax.end, ay.end}, nullptr, span, mod);
+}
+
+// Picture point (cx, cy) on screen point (x, y), scaled and turned clockwise
+// about it; mirror flips the picture left-right first.
+void DrawTurned(const Picture& pic, double x, double y, double cx, double cy, double scale,
+                double angle, int transparent, int mirror) {
+  if (!std::isfinite(scale) || !std::isfinite(angle) || std::fabs(scale) < 1e-6) return;
+  if (DrawsNothing()) return;
+  x = static_cast<double>(ClampCoord(static_cast<i64>(x)));
+  y = static_cast<double>(ClampCoord(static_cast<i64>(y)));
+  const double c = std::cos(angle), s = std::sin(angle);
+  const double w = pic.w, h = pic.h;
+  // Screen point q shows picture point p = c + R(-angle) (q - (x, y)) / scale.
+  Map m;
+  m.ox = static_cast<i64>(x);
+  m.oy = static_cast<i64>(y);
+  double dux = c / scale, duy = s / scale, dvx = -s / scale, dvy = c / scale;
+  double u0 = cx + 0.5 * dux + 0.5 * duy, v0 = cy + 0.5 * dvx + 0.5 * dvy;
+  if (mirror) {
+    u0 = w - u0;
+    dux = -dux;
+    duy = -duy;
+  }
+  m.u0 = std::llround(u0 * kOne);
+  m.v0 = std::llround(v0 * kOne);
+  m.dux = std::llround(dux * kOne);
+  m.duy = std::llround(duy * kOne);
+  m.dvx = std::llround(dvx * kOne);
+  m.dvy = std::llround(dvy * kOne);
+  // Rows: those of the turned picture's bounding box.
+  double minY = 1e300, maxY = -1e300, minX = 1e300, maxX = -1e300;
+  const double px[4] = {0, w, w, 0}, py[4] = {0, 0, h, h};
+  for (int i = 0; i < 4; ++i) {
+    double dx = (mirror ? w - px[i] : px[i]) - cx, dy = py[i] - cy;
+    double qx = x + (c * dx - s * dy) * scale, qy = y + (s * dx + c * dy) * scale;
+    minX = std::min(minX, qx);
+    maxX = std::max(maxX, qx);
+    minY = std::min(minY, qy);
+    maxY = std::max(maxY, qy);
+  }
+  Rect box{static_cast<i64>(std::floor(std::max(minX, -1.0))) - 1,
+           static_cast<i64>(std::floor(std::max(minY, -1.0))) - 1,
+           static_cast<i64>(std::ceil(std::min(maxX, kW + 1.0))) + 1,
+           static_cast<i64>(std::ceil(std::min(maxY, kH + 1.0))) + 1};
+  Source src = SourceOf(pic, transparent);
+  Mod mod = CurrentMod();
+  SpanFn span = PickSpan(g_state.blend, g_state.filter, mod.bright || mod.scaleP, src.opaque);
+  Raster(src, m, box, nullptr, span, mod);
+}
+
+// Screen triangle (in 1/16 pixels) showing the picture triangle (u, v in texels).
+void DrawTexturedTriangle(const Picture& pic, const i64 sx[3], const i64 sy[3], const double u[3],
+                          const double v[3], int transparent) {
+  Triangle t;
+  if (!MakeTriangle(sx[0], sy[0], sx[1], sy[1], sx[2], sy[2], &t)) return;
+  double x[3], y[3];
+  for (int i = 0; i < 3; ++i) {
+    x[i] = static_cast<double>(sx[i]) / kSub;
+    y[i] = static_cast<double>(sy[i]) / kSub;
+  }
+  double det = (x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0]);
+  auto solve = [&](const double* f, double* a, double* b, double* c) {
+    *a = ((f[1] - f[0]) * (y[2] - y[0]) - (f[2] - f[0]) * (y[1] - y[0])) / det;
+    *b = ((x[1] - x[0]) * (f[2] - f[0]) - (x[2] - x[0]) * (f[1] - f[0])) / det;
+    *c = f[0] - *a * x[0] - *b * y[0];
+  };
+  double ua, ub, uc, va, vb, vc;
+  solve(u, &ua, &ub, &uc);
+  solve(v, &va, &vb, &vc);
+  Rect box{FloorDiv(std::min({sx[0], sx[1], sx[2]}), kSub),
+           FloorDiv(std::min({sy[0], sy[1], sy[2]}), kSub),
+           CeilDiv(std::max({sx[0], sx[1], sx[2]}), kSub) + 1,
+           CeilDiv(std::max({sy[0], sy[1], sy[2]}), kSub) + 1};
+  box = Intersect(box, Rect{});
+  if (box.x0 >= box.x1 || box.y0 >= box.y1) return;
+  Map m;
+  m.ox = box.x0;
+  m.oy = box.y0;
+  double cx = box.x0 + 0.5, cy = box.y0 + 0.5;
+  m.u0 = std::llround((ua * cx + ub * cy + uc) * kOne);
+  m.v0 = std::llround((va * cx + vb * cy + vc) * kOne);
+  m.dux = std::llround(ua * kOne);
+  m.duy = std::llround(ub * kOne);
+  m.dvx = std::llround(va * kOne);
+  m.dvy = std::llround(vb * kOne);
+  Source src = SourceOf(pic, transparent);
+  Mod mod = CurrentMod();
+  SpanFn span = PickSpan(g_state.blend, g_state.filter, mod.bright || mod.scaleP, src.opaque);
+  Raster(src, m, box, &t, span, mod);
+}
+
+// ---- Colour fills ---------------------------------------------------------------------
+
+u32 ModulatedColour(unsigned int rgb) { return Modulate(0xFF000000u | (rgb & 0x00FFFFFFu), CurrentMod()); }
+
+void FillRect(i64 x0, i64 y0, i64 x1, i64 y1, u32 s, FillFn fill) {
+  Rect r = Intersect(Rect{x0, y0, x1, y1}, Rect{});
+  if (r.x0 >= r.x1) return;
+  for (i64 y = r.y0; y < r.y1; ++y) fill(g_screen + y * kW + r.x0, static_cast<int>(r.x1 - r.x0), s);
+}
+
+void FillTriangle(const Triangle& t, u32 s, FillFn fill) {
+  i64 y0 = std::max<i64>(0, FloorDiv(std::min({t.y[0], t.y[1], t.y[2]}), kSub));
+  i64 y1 = std::min<i64>(kH, CeilDiv(std::max({t.y[0], t.y[1], t.y[2]}), kSub) + 1);
+  for (i64 y = y0; y < y1; ++y) {
+    i64 lo = 0, hi = kW - 1;
+    if (TriangleRow(t, y, &lo, &hi)) fill(g_screen + y * kW + lo, static_cast<int>(hi - lo + 1), s);
+  }
+}
+
+void PutPixel(i64 x, i64 y, u32 s, FillFn fill) {
+  if (x >= 0 && x < kW && y >= 0 && y < kH) fill(g_screen + y * kW + x, 1, s);
+}
+
+// A one-pixel line from (x1, y1) towards (x2, y2), the end point left out. Step
+// t of n lands on the start plus t/n of the way, rounded half up; only the steps
+// that can reach the screen are walked.
+void ThinLine(i64 x1, i64 y1, i64 x2, i64 y2, u32 s, FillFn fill) {
+  i64 dx = x2 - x1, dy = y2 - y1;
+  i64 n = std::max(std::abs(dx), std::abs(dy));
+  i64 t0 = 0, t1 = n - 1;
+  auto limit = [&](i64 a, i64 d, i64 size) {  // keep steps with -1 <= a + t d / n <= size
+    if (d > 0) {
+      t0 = std::max(t0, CeilDiv((-1 - a) * n, d));
+      t1 = std::min(t1, FloorDiv((size - a) * n, d));
+    } else if (d < 0) {
+      t0 = std::max(t0, CeilDiv((a - size) * n, -d));
+      t1 = std::min(t1, FloorDiv((a + 1) * n, -d));
+    }
+  };
+  limit(x1, dx, kW);
+  limit(y1, dy, kH);
+  for (i64 t = t0; t <= t1; ++t)
+    PutPixel(x1 + FloorDiv(2 * t * dx + n, 2 * n), y1 + FloorDiv(2 * t * dy + n, 2 * n), s, fill);
+}
+
+}  // namespace
+
+// ---- Kit-internal ------------------------------------------------------------------------
+
+namespace kit::detail {
+
+std::uint32_t* Screen() { return g_screen; }
+
+void ResetDrawState() { g_state = DrawState{}; }
+
+void ReleaseAllImages() {
+  for (auto& p : g_pictures) p.reset();
+}
+
+void DrawCoverage(int x, int y, int w, int h, const std::uint8_t* coverage, int pitch,
+                  std::uint32_t rgb) {
+  if (!coverage || w <= 0 || h <= 0 || DrawsNothing()) return;
+  Rect r = Intersect(Rect{x, y, i64{x} + w, i64{y} + h}, Rect{});
+  if (r.x0 >= r.x1 || r.y0 >= r.y1) return;
+  Mod mod = CurrentMod();
+  Mod brightOnly = mod;
+  brightOnly.scaleP = false;
+  u32 colour = Modulate(0xFF000000u | (rgb & 0x00FFFFFFu), brightOnly);
+  Mod scaleOnly = mod;
+  scaleOnly.bright = false;
+  auto pixel = [&](u32 d, u32 cov) -> u32 {
+    // The glyph's coverage is the source alpha of the (brightened) colour.
+    u32 s = (cov << 24) | Div255x2((colour & 0x00FF00FFu) * cov) |
+            (Div255((colour >> 8 & 0xFF) * cov) << 8);
+    s = Modulate(s, scaleOnly);
+    switch (g_state.blend) {
+      case 1: return BlendPixel<1>(d, s);
+      case 2: return BlendPixel<2>(d, s);
+      case 3: return BlendPixel<3>(d, s);
+      case 4: return BlendPixel<4>(d, s);
+      default: return BlendPixel<0>(d, s);
+    }
+  };
+  for (i64 yy = r.y0; yy < r.y1; ++yy) {
+    const std::uint8_t* row = coverage + (yy - y) * pitch;
+    u32* dst = g_screen + yy * kW;
+    for (i64 xx = r.x0; xx < r.x1; ++xx) {
+      u32 cov = row[xx - x];
+      if (cov != 0) dst[xx] = pixel(dst[xx], cov);
+    }
+  }
+}
+
+}  // namespace kit::detail
+
+// ---- Pictures -------------------------------------------------------------------------------
+
+int SetFilterMode(int mode) {
+  g_state.filter = mode == 1 ? 1 : 0;
+  return Result("SetFilterMode", {mode}, 0);
+}
+
+int LoadImageFile(const char* path, int flags) {
+  auto px = ReadPicture(path);
+  int handle = -1;
+  if (px) {
+    int w = px->w, h = px->h;
+    handle = AddPicture(std::move(px), 0, 0, w, h);
+  }
+  return Result("LoadImageFile", {path, flags}, handle);
+}
+
+int LoadImageCells(const char* path, int count, int columns, int rows, int cellW, int cellH,
+                   int* handles) {
+  std::initializer_list<TraceArg> args = {path, count, columns, rows, cellW, cellH};
+  if (!handles || count <= 0 || columns <= 0 || rows <= 0 || cellW <= 0 || cellH <= 0 ||
+      count > i64{columns} * rows)
+    return Result("LoadImageCells", args, -1);
+  auto px = ReadPicture(path);
+  if (!px || i64{columns} * cellW > px->w || i64{rows} * cellH > px->h) {
+    std::fill(handles, handles + count, -1);
+    return Result("LoadImageCells", args, -1);
+  }
+  for (int i = 0; i < count; ++i)
+    handles[i] = AddPicture(px, (i % columns) * cellW, (i / columns) * cellH, cellW, cellH);
+  return Result("LoadImageCells", args, 0);
+}
+
+int SubImage(int x, int y, int w, int h, int source) {
+  Picture* src = Find(source);
+  int handle = -1;
+  if (src && x >= 0 && y >= 0 && x < src->w && y < src->h && w > 0 && h > 0) {
+    int cw = std::min(w, src->w - x), ch = std::min(h, src->h - y);
+    handle = AddPicture(src->px, src->x + x, src->y + y, cw, ch);
+  }
+  return Result("SubImage", {x, y, w, h, source}, handle);
+}
+
+int CreateBlankImage(int w, int h, int useAlpha) {
+  int handle = -1;
+  if (w > 0 && h > 0 && i64{w} * h <= (i64{1} << 24)) {
+    auto px = std::make_shared<Pixels>();
+    px->w = w;
+    px->h = h;
+    px->straight.assign(static_cast<std::size_t>(w) * h, useAlpha ? 0u : 0xFF000000u);
+    BuildPremultiplied(px.get());
+    handle = AddPicture(std::move(px), 0, 0, w, h);
+  }
+  return Result("CreateBlankImage", {w, h, useAlpha}, handle);
+}
+
+int CaptureScreenRect(int x1, int y1, int x2, int y2, int image, int flag) {
+  Picture* pic = Find(image);
+  int result = -1;
+  if (pic) {
+    result = 0;
+    // Screen pixel (x, y) goes to picture pixel (x - x1, y - y1).
+    Rect r = Intersect(Rect{x1, y1, x2, y2}, Rect{});
+    r = Intersect(r, Rect{x1, y1, i64{x1} + pic->w, i64{y1} + pic->h});
+    Pixels& px = *pic->px;
+    for (i64 y = r.y0; y < r.y1; ++y) {
+      for (i64 x = r.x0; x < r.x1; ++x) {
+        std::size_t at = static_cast<std::size_t>(pic->y + y - y1) * px.w + (pic->x + x - x1);
+        u32 c = 0xFF000000u | g_screen[y * kW + x];
+        px.straight[at] = c;
+        if (!px.pm.empty()) px.pm[at] = c;
+      }
+    }
+  }
+  return Result("CaptureScreenRect", {x1, y1, x2, y2, image, flag}, result);
+}
+
+int GetImageSize(int image, int* w, int* h) {
+  Picture* pic = Find(image);
+  if (pic) {
+    if (w) *w = pic->w;
+    if (h) *h = pic->h;
+  }
+  return Result("GetImageSize", {image}, pic ? 0 : -1);
+}
+
+int ReleaseImage(int image, int flags) {
+  Picture* pic = Find(image);
+  if (pic) g_pictures[image - 1].reset();
+  return Result("ReleaseImage", {image, flags}, pic ? 0 : -1);
+}
+
+// ---- Drawing ----------------------------------------------------------------------------------
+
+int SetBlend(int mode, int param) {
+  g_state.blend = (mode >= 0 && mode <= 4) ? mode : 0;
+  g_state.param = std::clamp(param, 0, 255);
+  return Result("SetBlend", {mode, param}, 0);
+}
+
+int SetBrightness(int r, int g, int b) {
+  g_state.r = std::clamp(r, 0, 255);
+  g_state.g = std::clamp(g, 0, 255);
+  g_state.b = std::clamp(b, 0, 255);
+  return Result("SetBrightness", {r, g, b}, 0);
+}
+
+unsigned int ColorOf(int r, int g, int b) {
+  unsigned int c = static_cast<unsigned int>(std::clamp(r, 0, 255)) << 16 |
+                   static_cast<unsigned int>(std::clamp(g, 0, 255)) << 8 |
+                   static_cast<unsigned int>(std::clamp(b, 0, 255));
+  if (kit::detail::Tracing()) kit::detail::Trace("ColorOf", {r, g, b}, c);
+  return c;
+}
+
+int DrawImage(int x, int y, int image, int transparent) {
+  Picture* pic = Find(image);
+  if (pic) DrawAxisAligned(*pic, x, y, i64{x} + pic->w, i64{y} + pic->h, transparent, 0);
+  return Result("DrawImage", {x, y, image, transparent}, pic ? 0 : -1);
+}
+
+int DrawImageMirrored(int x, int y, int image, int transparent) {
+  Picture* pic = Find(image);
+  if (pic) DrawAxisAligned(*pic, i64{x} + pic->w, y, x, i64{y} + pic->h, transparent, 0);
+  return Result("DrawImageMirrored", {x, y, image, transparent}, pic ? 0 : -1);
+}
+
+int DrawImageStretched(int x1, int y1, int x2, int y2, int image, int transparent) {
+  Picture* pic = Find(image);
+  if (pic) DrawAxisAligned(*pic, x1, y1, x2, y2, transparent, g_state.filter);
+  return Result("DrawImageStretched", {x1, y1, x2, y2, image, transparent}, pic ? 0 : -1);
+}
+
+int DrawImageRotated(int x, int y, double scale, double angle, int image, int transparent,
+                     int mirror) {
+  Picture* pic = Find(image);
+  if (pic) DrawTurned(*pic, x, y, pic->w / 2.0, pic->h / 2.0, scale, angle, transparent, mirror);
+  return Result("DrawImageRotated", {x, y, scale, angle, image, transparent, mirror}, pic ? 0 : -1);
+}
+
+int DrawImageRotatedAt(int x, int y, int cx, int cy, double scale, double angle, int image,
+                       int transparent, int mirror) {
+  Picture* pic = Find(image);
+  if (pic) DrawTurned(*pic, x, y, cx, cy, scale, angle, transparent, mirror);
+  return Result("DrawImageRotatedAt", {x, y, cx, cy, scale, angle, image, transparent, mirror},
+                pic ? 0 : -1);
+}
+
+int DrawImageQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int image,
+                  int transparent) {
+  Picture* pic = Find(image);
+  if (pic && !DrawsNothing()) {
+    // Corners TL, TR, BR, BL as triangles (TL, TR, BR) and (TL, BR, BL). The
+    // picture corners are pulled in by 1/512 texel so that rounding never maps
+    // a pixel of the triangle outside the picture.
+    const i64 qx[4] = {ClampCoord(x1) * kSub, ClampCoord(x2) * kSub, ClampCoord(x3) * kSub,
+                       ClampCoord(x4) * kSub};
+    const i64 qy[4] = {ClampCoord(y1) * kSub, ClampCoord(y2) * kSub, ClampCoord(y3) * kSub,
+                       ClampCoord(y4) * kSub};
+    const double e = 1.0 / 512, w = pic->w - e, h = pic->h - e;
+    const double qu[4] = {e, w, w, e}, qv[4] = {e, e, h, h};
+    static constexpr int kTris[2][3] = {{0, 1, 2}, {0, 2, 3}};
+    for (const auto& tri : kTris) {
+      i64 sx[3], sy[3];
+      double u[3], v[3];
+      for (int i = 0; i < 3; ++i) {
+        sx[i] = qx[tri[i]];
+        sy[i] = qy[tri[i]];
+        u[i] = qu[tri[i]];
+        v[i] = qv[tri[i]];
+      }
+      DrawTexturedTriangle(*pic, sx, sy, u, v, transparent);
+    }
+  }
+  return Result("DrawImageQuad", {x1, y1, x2, y2, x3, y3, x4, y4, image, transparent},
+                pic ? 0 : -1);
+}
+
+int DrawRect(int x1, int y1, int x2, int y2, unsigned int colour, int filled) {
+  if (x1 < x2 && y1 < y2 && !DrawsNothing()) {
+    u32 s = ModulatedColour(colour);
+    FillFn fill = PickFill(g_state.blend);
+    if (filled || x2 - x1 <= 2 || y2 - y1 <= 2) {
+      FillRect(x1, y1, x2, y2, s, fill);
+    } else {  // the one-pixel border of the half-open rectangle, each pixel once
+      FillRect(x1, y1, x2, i64{y1} + 1, s, fill);
+      FillRect(x1, i64{y2} - 1, x2, y2, s, fill);
+      FillRect(x1, i64{y1} + 1, i64{x1} + 1, i64{y2} - 1, s, fill);
+      FillRect(i64{x2} - 1, i64{y1} + 1, x2, i64{y2} - 1, s, fill);
+    }
+  }
+  return Result("DrawRect", {x1, y1, x2, y2, colour, filled}, 0);
+}
+
+int DrawSegment(int x1, int y1, int x2, int y2, unsigned int colour, int thickness) {
+  if (!DrawsNothing()) {
+    u32 s = ModulatedColour(colour);
+    FillFn fill = PickFill(g_state.blend);
+    i64 ax = ClampCoord(x1), ay = ClampCoord(y1), bx = ClampCoord(x2), by = ClampCoord(y2);
+    if (thickness <= 1) {
+      ThinLine(ax, ay, bx, by, s, fill);
+    } else if (ax != bx || ay != by) {
+      // A band of the given width centred on the line through the pixel centres.
+      double dx = static_cast<double>(bx - ax), dy = static_cast<double>(by - ay);
+      double len = std::sqrt(dx * dx + dy * dy), half = thickness / 2.0;
+      double nx = -dy / len * half, ny = dx / len * half;
+      auto sub = [](double v) { return static_cast<i64>(std::llround(v * kSub)); };
+      double cax = ax + 0.5, cay = ay + 0.5, cbx = bx + 0.5, cby = by + 0.5;
+      i64 px[4] = {sub(cax + nx), sub(cbx + nx), sub(cbx - nx), sub(cax - nx)};
+      i64 py[4] = {sub(cay + ny), sub(cby + ny), sub(cby - ny), sub(cay - ny)};
+      Triangle t;
+      if (MakeTriangle(px[0], py[0], px[1], py[1], px[2], py[2], &t)) FillTriangle(t, s, fill);
+      if (MakeTriangle(px[0], py[0], px[2], py[2], px[3], py[3], &t)) FillTriangle(t, s, fill);
+    }
+  }
+  return Result("DrawSegment", {x1, y1, x2, y2, colour, thickness}, 0);
+}

@@ -1,0 +1,684 @@
+// The kit's frame loop: start-up and shut-down, the window and its pacing,
+// input (real, scripted and from tests), random numbers, the call trace and the
+// headless switches read from the environment (see docs/kit.md).
+#include <SDL.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kit/kit.h"
+#include "kit/kit_core.h"
+#include "kit/kit_internal.h"
+#include "kit/kit_test.h"
+#include "kit/png.h"
+
+namespace {
+
+using kit::detail::TraceArg;
+
+// Frame numbers: frame k starts with the first ClearScreen after frame k - 1
+// was presented (or with PresentScreen itself when the frame drew without a
+// ClearScreen) and lasts until the next frame starts, so that the message pump
+// and the Escape test after PresentScreen still belong to the frame they close.
+struct Frames {
+  long long current = 0;    // the frame calls belong to; 0 before the main loop
+  long long presented = 0;  // PresentScreen calls so far
+  bool open = false;        // frame `current` has started and is not presented yet
+};
+
+// Frame ranges such as "1,60,100-120".
+struct FrameList {
+  std::vector<std::pair<long long, long long>> ranges;
+  bool Contains(long long f) const {
+    for (const auto& r : ranges)
+      if (f >= r.first && f <= r.second) return true;
+    return false;
+  }
+};
+
+// A line of VORRENDAL_INPUT: keys held during frames first..last.
+struct InputLine {
+  long long first = 0, last = 0;
+  std::vector<int> scanCodes;
+  int padBits = 0;
+};
+
+struct Core {
+  bool headless = false;
+  bool started = false;
+  int windowed = 1;
+  std::string title = "Vorrendal";
+  Frames frames;
+  long long frameLimit = -1;  // VORRENDAL_FRAMES
+
+  std::FILE* traceFile = nullptr;
+  bool recording = false;
+  std::vector<std::string> record;
+
+  std::string dumpDir;
+  FrameList dumpFrames;
+  bool dumpAll = false;
+
+  std::vector<InputLine> script;
+  bool inputOverride = false;
+  int overridePad = 0;
+  std::vector<int> overrideKeys;
+
+  std::mt19937 rng;
+  bool randomScripted = false;
+  std::vector<int> randomScript;
+  std::size_t randomPos = 0;
+  std::vector<int> randomMaxima;
+
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  SDL_GameController* pad = nullptr;
+  bool sdlStarted = false;
+  bool windowGone = false;
+  Uint64 nextTick = 0;
+
+  Core();
+};
+
+Core& C() {
+  static Core core;
+  return core;
+}
+
+const char* Env(const char* name) {
+  const char* v = std::getenv(name);
+  return (v && *v) ? v : nullptr;
+}
+
+bool ParseFrameList(const char* text, FrameList* out) {
+  const char* p = text;
+  while (*p) {
+    char* end = nullptr;
+    long long a = std::strtoll(p, &end, 10), b = a;
+    if (end == p) return false;
+    p = end;
+    if (*p == '-') {
+      b = std::strtoll(p + 1, &end, 10);
+      if (end == p + 1) return false;
+      p = end;
+    }
+    out->ranges.emplace_back(a, b);
+    if (*p == ',') ++p;
+    else if (*p) return false;
+  }
+  return true;
+}
+
+// Script key names and what they hold down.
+struct ScriptKey {
+  const char* name;
+  int scanCode;
+  int padBits;
+};
+constexpr ScriptKey kScriptKeys[] = {
+    {"UP", 200, 0},      {"DOWN", 208, 0},         {"LEFT", 203, 0},         {"RIGHT", 205, 0},
+    {"Z", 44, 0},        {"X", 45, 0},             {"C", 46, 0},             {"A", 30, 0},
+    {"S", 31, 0},        {"M", 50, 0},             {"ESCAPE", 1, 0},         {"RETURN", 28, 0},
+    {"SPACE", 57, 0},    {"PAD1", 0, kPadButton1}, {"PAD2", 0, kPadButton2}, {"PAD3", 0, kPadButton3},
+    {"PAD4", 0, kPadButton4}, {"PAD5", 0, kPadButton5}, {"PADUP", 0, kPadUp},
+    {"PADDOWN", 0, kPadDown}, {"PADLEFT", 0, kPadLeft}, {"PADRIGHT", 0, kPadRight},
+};
+
+void LoadInputScript(const char* path, std::vector<InputLine>* out) {
+  std::FILE* f = std::fopen(path, "r");
+  if (!f) {
+    std::fprintf(stderr, "vorrendal: cannot read VORRENDAL_INPUT file %s\n", path);
+    return;
+  }
+  char buf[1024];
+  int lineNo = 0;
+  while (std::fgets(buf, sizeof buf, f)) {
+    ++lineNo;
+    if (char* hash = std::strchr(buf, '#')) *hash = '\0';
+    char* save = nullptr;
+    char* tok = strtok_r(buf, " \t\r\n", &save);
+    if (!tok) continue;
+    InputLine line;
+    char* end = nullptr;
+    line.first = line.last = std::strtoll(tok, &end, 10);
+    if (*end == '-') line.last = std::strtoll(end + 1, &end, 10);
+    if (end == tok || *end != '\0') {
+      std::fprintf(stderr, "vorrendal: %s:%d: bad frame range '%s'\n", path, lineNo, tok);
+      continue;
+    }
+    while ((tok = strtok_r(nullptr, " \t\r\n", &save))) {
+      const ScriptKey* key = nullptr;
+      for (const auto& k : kScriptKeys)
+        if (std::strcmp(k.name, tok) == 0) key = &k;
+      if (!key) {
+        std::fprintf(stderr, "vorrendal: %s:%d: unknown key '%s'\n", path, lineNo, tok);
+        continue;
+      }
+      if (key->scanCode) line.scanCodes.push_back(key->scanCode);
+      line.padBits |= key->padBits;
+    }
+    out->push_back(std::move(line));
+  }
+  std::fclose(f);
+}
+
+Core::Core() {
+  const char* h = Env("VORRENDAL_HEADLESS");
+  headless = h && std::strcmp(h, "0") != 0;
+  if (const char* s = Env("VORRENDAL_SEED")) {
+    rng.seed(static_cast<std::uint32_t>(std::strtoul(s, nullptr, 10)));
+  } else {
+    auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    rng.seed(static_cast<std::uint32_t>(now ^ (now >> 32)));
+  }
+  if (const char* n = Env("VORRENDAL_FRAMES")) frameLimit = std::strtoll(n, nullptr, 10);
+  if (const char* t = Env("VORRENDAL_TRACE")) {
+    traceFile = std::fopen(t, "w");
+    if (!traceFile) std::fprintf(stderr, "vorrendal: cannot write VORRENDAL_TRACE file %s\n", t);
+  }
+  if (const char* d = Env("VORRENDAL_DUMP")) {
+    dumpDir = d;
+    const char* list = Env("VORRENDAL_DUMP_FRAMES");
+    if (!list) {
+      dumpAll = true;
+    } else if (!ParseFrameList(list, &dumpFrames)) {
+      std::fprintf(stderr, "vorrendal: bad VORRENDAL_DUMP_FRAMES '%s'\n", list);
+    }
+  }
+  if (const char* in = Env("VORRENDAL_INPUT")) LoadInputScript(in, &script);
+}
+
+// ---- Trace ---------------------------------------------------------------------
+
+void AppendArg(std::string* out, const TraceArg& a) {
+  char buf[64];
+  switch (a.kind) {
+    case TraceArg::Kind::Int:
+      std::snprintf(buf, sizeof buf, "%lld", a.i);
+      out->append(buf);
+      break;
+    case TraceArg::Kind::Real:
+      std::snprintf(buf, sizeof buf, "%.9g", a.d);
+      out->append(buf);
+      break;
+    case TraceArg::Kind::Text:
+      out->push_back('"');
+      for (const char* p = a.s; *p; ++p) {
+        switch (*p) {
+          case '"': out->append("\\\""); break;
+          case '\\': out->append("\\\\"); break;
+          case '\n': out->append("\\n"); break;
+          case '\t': out->append("\\t"); break;
+          case '\r': out->append("\\r"); break;
+          default: out->push_back(*p);
+        }
+      }
+      out->push_back('"');
+      break;
+  }
+}
+
+void Emit(const char* op, std::initializer_list<TraceArg> args, const TraceArg* result) {
+  Core& c = C();
+  std::string line = op;
+  line.push_back('\t');
+  bool first = true;
+  for (const auto& a : args) {
+    if (!first) line.push_back(',');
+    first = false;
+    AppendArg(&line, a);
+  }
+  line.push_back('\t');
+  if (result) AppendArg(&line, *result);
+  if (c.recording) c.record.push_back(line);
+  if (c.traceFile) std::fprintf(c.traceFile, "%lld\t%s\n", c.frames.current, line.c_str());
+}
+
+int Result(const char* op, std::initializer_list<TraceArg> args, int result) {
+  if (kit::detail::Tracing()) kit::detail::Trace(op, args, result);
+  return result;
+}
+
+// ---- Input ----------------------------------------------------------------------
+
+// Classic PC scan codes (the set-1 numbers, 0x80 + n for the extended keys).
+SDL_Scancode ToSdl(int scan) {
+  static const SDL_Scancode kLow[] = {
+      SDL_SCANCODE_UNKNOWN, SDL_SCANCODE_ESCAPE, SDL_SCANCODE_1, SDL_SCANCODE_2, SDL_SCANCODE_3,
+      SDL_SCANCODE_4, SDL_SCANCODE_5, SDL_SCANCODE_6, SDL_SCANCODE_7, SDL_SCANCODE_8,
+      SDL_SCANCODE_9, SDL_SCANCODE_0, SDL_SCANCODE_MINUS, SDL_SCANCODE_EQUALS,
+      SDL_SCANCODE_BACKSPACE, SDL_SCANCODE_TAB, SDL_SCANCODE_Q, SDL_SCANCODE_W, SDL_SCANCODE_E,
+      SDL_SCANCODE_R, SDL_SCANCODE_T, SDL_SCANCODE_Y, SDL_SCANCODE_U, SDL_SCANCODE_I,
+      SDL_SCANCODE_O, SDL_SCANCODE_P, SDL_SCANCODE_LEFTBRACKET, SDL_SCANCODE_RIGHTBRACKET,
+      SDL_SCANCODE_RETURN, SDL_SCANCODE_LCTRL, SDL_SCANCODE_A, SDL_SCANCODE_S, SDL_SCANCODE_D,
+      SDL_SCANCODE_F, SDL_SCANCODE_G, SDL_SCANCODE_H, SDL_SCANCODE_J, SDL_SCANCODE_K,
+      SDL_SCANCODE_L, SDL_SCANCODE_SEMICOLON, SDL_SCANCODE_APOSTROPHE, SDL_SCANCODE_GRAVE,
+      SDL_SCANCODE_LSHIFT, SDL_SCANCODE_BACKSLASH, SDL_SCANCODE_Z, SDL_SCANCODE_X,
+      SDL_SCANCODE_C, SDL_SCANCODE_V, SDL_SCANCODE_B, SDL_SCANCODE_N, SDL_SCANCODE_M,
+      SDL_SCANCODE_COMMA, SDL_SCANCODE_PERIOD, SDL_SCANCODE_SLASH, SDL_SCANCODE_RSHIFT,
+      SDL_SCANCODE_KP_MULTIPLY, SDL_SCANCODE_LALT, SDL_SCANCODE_SPACE, SDL_SCANCODE_CAPSLOCK,
+      SDL_SCANCODE_F1, SDL_SCANCODE_F2, SDL_SCANCODE_F3, SDL_SCANCODE_F4, SDL_SCANCODE_F5,
+      SDL_SCANCODE_F6, SDL_SCANCODE_F7, SDL_SCANCODE_F8, SDL_SCANCODE_F9, SDL_SCANCODE_F10,
+      SDL_SCANCODE_NUMLOCKCLEAR, SDL_SCANCODE_SCROLLLOCK, SDL_SCANCODE_KP_7, SDL_SCANCODE_KP_8,
+      SDL_SCANCODE_KP_9, SDL_SCANCODE_KP_MINUS, SDL_SCANCODE_KP_4, SDL_SCANCODE_KP_5,
+      SDL_SCANCODE_KP_6, SDL_SCANCODE_KP_PLUS, SDL_SCANCODE_KP_1, SDL_SCANCODE_KP_2,
+      SDL_SCANCODE_KP_3, SDL_SCANCODE_KP_0, SDL_SCANCODE_KP_PERIOD};
+  if (scan >= 0 && scan < static_cast<int>(std::size(kLow))) return kLow[scan];
+  switch (scan) {
+    case 87: return SDL_SCANCODE_F11;
+    case 88: return SDL_SCANCODE_F12;
+    case 156: return SDL_SCANCODE_KP_ENTER;
+    case 157: return SDL_SCANCODE_RCTRL;
+    case 181: return SDL_SCANCODE_KP_DIVIDE;
+    case 184: return SDL_SCANCODE_RALT;
+    case 199: return SDL_SCANCODE_HOME;
+    case 200: return SDL_SCANCODE_UP;
+    case 201: return SDL_SCANCODE_PAGEUP;
+    case 203: return SDL_SCANCODE_LEFT;
+    case 205: return SDL_SCANCODE_RIGHT;
+    case 207: return SDL_SCANCODE_END;
+    case 208: return SDL_SCANCODE_DOWN;
+    case 209: return SDL_SCANCODE_PAGEDOWN;
+    case 210: return SDL_SCANCODE_INSERT;
+    case 211: return SDL_SCANCODE_DELETE;
+    default: return SDL_SCANCODE_UNKNOWN;
+  }
+}
+
+// The keyboard's share of ReadPadState, by scan code.
+struct KeyBit {
+  int scanCode;
+  int bit;
+};
+constexpr KeyBit kKeyBits[] = {
+    {208, kPadDown}, {80, kPadDown},   {203, kPadLeft},    {75, kPadLeft},
+    {205, kPadRight}, {77, kPadRight}, {200, kPadUp},      {72, kPadUp},
+    {44, kPadButton1}, {45, kPadButton2}, {46, kPadButton3}, {30, kPadButton4},
+    {31, kPadButton5},
+};
+
+const InputLine* ScriptLineFor(const Core& c, int scan, int padBit) {
+  for (const auto& line : c.script) {
+    if (c.frames.current < line.first || c.frames.current > line.last) continue;
+    if (padBit && (line.padBits & padBit)) return &line;
+    if (scan && std::find(line.scanCodes.begin(), line.scanCodes.end(), scan) != line.scanCodes.end())
+      return &line;
+  }
+  return nullptr;
+}
+
+bool KeyDown(const Core& c, int scan) {
+  if (c.inputOverride)
+    return std::find(c.overrideKeys.begin(), c.overrideKeys.end(), scan) != c.overrideKeys.end();
+  if (ScriptLineFor(c, scan, 0)) return true;
+  if (!c.window) return false;
+  SDL_Scancode sc = ToSdl(scan);
+  if (sc == SDL_SCANCODE_UNKNOWN) return false;
+  int n = 0;
+  const Uint8* state = SDL_GetKeyboardState(&n);
+  return sc < n && state[sc];
+}
+
+int ControllerBits(const Core& c) {
+  int bits = 0;
+  for (const auto& line : c.script)
+    if (c.frames.current >= line.first && c.frames.current <= line.last) bits |= line.padBits;
+  SDL_GameController* pad = c.pad;
+  if (!pad) return bits;
+  auto button = [pad](SDL_GameControllerButton b) {
+    return SDL_GameControllerGetButton(pad, b) != 0;
+  };
+  constexpr Sint16 kDeadZone = 16000;
+  Sint16 ax = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX);
+  Sint16 ay = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY);
+  if (button(SDL_CONTROLLER_BUTTON_DPAD_DOWN) || ay > kDeadZone) bits |= kPadDown;
+  if (button(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || ax < -kDeadZone) bits |= kPadLeft;
+  if (button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || ax > kDeadZone) bits |= kPadRight;
+  if (button(SDL_CONTROLLER_BUTTON_DPAD_UP) || ay < -kDeadZone) bits |= kPadUp;
+  if (button(SDL_CONTROLLER_BUTTON_A)) bits |= kPadButton1;
+  if (button(SDL_CONTROLLER_BUTTON_B)) bits |= kPadButton2;
+  if (button(SDL_CONTROLLER_BUTTON_X)) bits |= kPadButton3;
+  if (button(SDL_CONTROLLER_BUTTON_Y)) bits |= kPadButton4;
+  if (button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER)) bits |= kPadButton5;
+  return bits;
+}
+
+void OpenFirstController(Core& c) {
+  if (c.pad) return;
+  for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+    if (SDL_IsGameController(i) && (c.pad = SDL_GameControllerOpen(i))) return;
+  }
+}
+
+// ---- Window -----------------------------------------------------------------------
+
+bool OpenWindow(Core& c) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+    std::fprintf(stderr, "vorrendal: no display: %s\n", SDL_GetError());
+    return false;
+  }
+  c.sdlStarted = true;
+  Uint32 flags = c.windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
+  c.window = SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              kScreenWidth, kScreenHeight, flags);
+  if (!c.window) return false;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  c.renderer = SDL_CreateRenderer(c.window, -1, 0);  // no vsync: the kit paces at 60
+  if (!c.renderer) c.renderer = SDL_CreateRenderer(c.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!c.renderer) return false;
+  SDL_RenderSetLogicalSize(c.renderer, kScreenWidth, kScreenHeight);  // aspect kept, letterboxed
+  c.texture = SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                kScreenWidth, kScreenHeight);
+  if (!c.texture) return false;
+  OpenFirstController(c);
+  c.nextTick = 0;
+  return true;
+}
+
+void CloseWindow(Core& c) {
+  if (c.pad) SDL_GameControllerClose(c.pad);
+  if (c.texture) SDL_DestroyTexture(c.texture);
+  if (c.renderer) SDL_DestroyRenderer(c.renderer);
+  if (c.window) SDL_DestroyWindow(c.window);
+  c.pad = nullptr;
+  c.texture = nullptr;
+  c.renderer = nullptr;
+  c.window = nullptr;
+}
+
+// Waits for the next 1/60 s tick. A frame that ran late starts the count anew
+// instead of hurrying the following frames.
+void Pace(Core& c) {
+  const Uint64 freq = SDL_GetPerformanceFrequency();
+  const Uint64 period = freq / 60;
+  Uint64 now = SDL_GetPerformanceCounter();
+  if (c.nextTick == 0 || now > c.nextTick + period) c.nextTick = now;
+  while (now < c.nextTick) {
+    Uint64 left = (c.nextTick - now) * 1000 / freq;
+    if (left > 1) SDL_Delay(static_cast<Uint32>(left - 1));
+    now = SDL_GetPerformanceCounter();
+  }
+  c.nextTick += period;
+}
+
+void ShowScreen(Core& c) {
+  if (!c.renderer) return;
+  SDL_UpdateTexture(c.texture, nullptr, kit::detail::Screen(), kScreenWidth * 4);
+  SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(c.renderer);
+  SDL_RenderCopy(c.renderer, c.texture, nullptr, nullptr);
+  SDL_RenderPresent(c.renderer);
+}
+
+void MakeDirectories(const std::string& dir) {
+  for (std::size_t i = 1; i <= dir.size(); ++i) {
+    if (i == dir.size() || dir[i] == '/') mkdir(dir.substr(0, i).c_str(), 0777);
+  }
+}
+
+void Dump(Core& c) {
+  long long f = c.frames.presented;
+  if (c.dumpDir.empty() || !(c.dumpAll || c.dumpFrames.Contains(f))) return;
+  MakeDirectories(c.dumpDir);
+  char name[64];
+  std::snprintf(name, sizeof name, "/frame-%06lld.png", f);
+  std::string path = c.dumpDir + name;
+  if (!WritePngFile(path.c_str(), kit::detail::Screen(), kScreenWidth, kScreenHeight, false))
+    std::fprintf(stderr, "vorrendal: cannot write %s\n", path.c_str());
+}
+
+void StartFrameIfNeeded(Core& c) {
+  if (!c.frames.open) {
+    c.frames.current = c.frames.presented + 1;
+    c.frames.open = true;
+  }
+}
+
+void ResetSession(Core& c) {
+  kit::detail::ResetDrawState();
+  std::fill(kit::detail::Screen(), kit::detail::Screen() + kScreenWidth * kScreenHeight, 0u);
+  c.windowGone = false;
+}
+
+}  // namespace
+
+// ---- Kit-internal ------------------------------------------------------------------------
+
+namespace kit::detail {
+
+bool Headless() { return C().headless; }
+
+bool Tracing() {
+  const Core& c = C();
+  return c.traceFile != nullptr || c.recording;
+}
+
+void Trace(const char* op, std::initializer_list<TraceArg> args) {
+  if (Tracing()) Emit(op, args, nullptr);
+}
+
+void Trace(const char* op, std::initializer_list<TraceArg> args, TraceArg result) {
+  if (Tracing()) Emit(op, args, &result);
+}
+
+}  // namespace kit::detail
+
+// ---- Start-up, frame loop, shut-down ---------------------------------------------------
+
+int SetWindowTitle(const char* title) {
+  Core& c = C();
+  c.title = title ? title : "";
+  if (c.window) SDL_SetWindowTitle(c.window, c.title.c_str());
+  return Result("SetWindowTitle", {title}, 0);
+}
+
+int ChangeWindowMode(int windowed) {
+  C().windowed = windowed == 0 ? 0 : 1;
+  return Result("ChangeWindowMode", {windowed}, 0);
+}
+
+int SetLogOutput(int on) { return Result("SetLogOutput", {on}, 0); }
+
+int InitPlatform() {
+  Core& c = C();
+  int result = 0;
+  if (!c.started) {
+    ResetSession(c);
+    bool device = false;
+    if (!c.headless) {
+      if (!OpenWindow(c)) {
+        CloseWindow(c);
+        result = -1;
+      } else {
+        device = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+      }
+    }
+    if (result == 0) {
+      c.started = true;
+      kit::detail::SoundStart(device);
+    }
+  }
+  return Result("InitPlatform", {}, result);
+}
+
+int EndPlatform() {
+  Core& c = C();
+  Result("EndPlatform", {}, 0);
+  if (c.started) {
+    kit::detail::SoundStop();
+    kit::detail::TextStop();
+    kit::detail::ReleaseAllImages();
+    CloseWindow(c);
+    if (c.sdlStarted) SDL_Quit();
+    c.sdlStarted = false;
+    c.started = false;
+  }
+  if (c.traceFile) std::fflush(c.traceFile);
+  return 0;
+}
+
+int SelectDrawScreen(int screen) {
+  return Result("SelectDrawScreen", {screen}, screen == -2 ? 0 : -1);
+}
+
+int ClearScreen() {
+  Core& c = C();
+  StartFrameIfNeeded(c);
+  std::uint32_t* s = kit::detail::Screen();
+  std::fill(s, s + kScreenWidth * kScreenHeight, 0u);
+  return Result("ClearScreen", {}, 0);
+}
+
+int PresentScreen() {
+  Core& c = C();
+  StartFrameIfNeeded(c);
+  c.frames.presented = c.frames.current;
+  c.frames.open = false;
+  Dump(c);
+  if (c.window && !c.headless) {
+    ShowScreen(c);
+    Pace(c);
+  }
+  return Result("PresentScreen", {}, 0);
+}
+
+int PumpMessages() {
+  Core& c = C();
+  if (c.window) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) c.windowGone = true;
+      if (e.type == SDL_CONTROLLERDEVICEADDED) OpenFirstController(c);
+      if (e.type == SDL_CONTROLLERDEVICEREMOVED && c.pad &&
+          !SDL_GameControllerGetAttached(c.pad)) {
+        SDL_GameControllerClose(c.pad);
+        c.pad = nullptr;
+        OpenFirstController(c);
+      }
+    }
+  }
+  if (c.started) kit::detail::SoundPump();
+  if (c.frameLimit >= 0 && c.frames.presented >= c.frameLimit) c.windowGone = true;
+  return Result("PumpMessages", {}, c.windowGone ? -1 : 0);
+}
+
+// ---- Input -------------------------------------------------------------------------------
+
+int IsKeyDown(int scanCode) {
+  return Result("IsKeyDown", {scanCode}, KeyDown(C(), scanCode) ? 1 : 0);
+}
+
+int ReadPadState(int which) {
+  const Core& c = C();
+  int bits = 0;
+  if (which & 0x1000)
+    for (const auto& k : kKeyBits)
+      if (KeyDown(c, k.scanCode)) bits |= k.bit;
+  if (which & 0xF) bits |= c.inputOverride ? c.overridePad : ControllerBits(c);
+  return Result("ReadPadState", {which}, bits);
+}
+
+// ---- Random numbers --------------------------------------------------------------------
+
+// Uniform by rejection: draws from mt19937 above the largest multiple of
+// (max + 1) are drawn again, so no value is favoured.
+int RandomUpTo(int max) {
+  Core& c = C();
+  int result = 0;
+  if (c.randomScripted) {
+    c.randomMaxima.push_back(max);
+    int v = c.randomPos < c.randomScript.size() ? c.randomScript[c.randomPos++] : 0;
+    result = std::clamp(v, 0, std::max(max, 0));
+  } else if (max > 0) {
+    const std::uint64_t range = static_cast<std::uint64_t>(max) + 1;
+    const std::uint64_t limit = (std::uint64_t{1} << 32) / range * range;
+    std::uint64_t v;
+    do v = c.rng();
+    while (v >= limit);
+    result = static_cast<int>(v % range);
+  }
+  return Result("RandomUpTo", {max}, result);
+}
+
+// The archive reader owns the key; this stands in until it is linked.
+__attribute__((weak)) int SetArchiveKey(const char* key) {
+  return Result("SetArchiveKey", {key}, 0);
+}
+
+// ---- Test seams -----------------------------------------------------------------------------
+
+namespace kit::test {
+
+int InitHeadless() {
+  Core& c = C();
+  c.headless = true;
+  c.frames = Frames{};
+  c.frameLimit = -1;
+  c.inputOverride = false;
+  if (!c.started) {
+    c.started = true;
+    kit::detail::SoundStart(false);
+  }
+  ResetSession(c);
+  return 0;
+}
+
+void ScriptRandom(std::vector<int> values) {
+  Core& c = C();
+  c.randomScripted = true;
+  c.randomScript = std::move(values);
+  c.randomPos = 0;
+  c.randomMaxima.clear();
+}
+
+const std::vector<int>& RandomMaxima() { return C().randomMaxima; }
+
+bool RandomScriptExhausted() {
+  const Core& c = C();
+  return c.randomPos >= c.randomScript.size();
+}
+
+void StopScriptingRandom() { C().randomScripted = false; }
+
+void StartRecording() {
+  C().record.clear();
+  C().recording = true;
+}
+
+std::vector<std::string> StopRecording() {
+  Core& c = C();
+  c.recording = false;
+  return std::exchange(c.record, {});
+}
+
+void SetInput(int padBits, std::initializer_list<int> scanCodesDown) {
+  Core& c = C();
+  c.inputOverride = true;
+  c.overridePad = padBits;
+  c.overrideKeys.assign(scanCodesDown.begin(), scanCodesDown.end());
+}
+
+void ClearInput() { C().inputOverride = false; }
+
+long long FrameNumber() { return C().frames.current; }
+
+long long PresentedFrames() { return C().frames.presented; }
+
+const std::uint32_t* BackScreen() { return kit::detail::Screen(); }
+
+std::uint32_t ScreenPixel(int x, int y) {
+  if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return 0;
+  return kit::detail::Screen()[y * kScreenWidth + x];
+}
+
+}  // namespace kit::test

@@ -1,0 +1,24 @@
+// PNG reading and writing for the kit's pictures, the frame dump and the
+// content tools. Pixels are 0xAARRGGBB words, row by row, no padding.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+struct PngImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;  // 0xAARRGGBB, straight (not premultiplied) alpha
+};
+
+// Decodes a whole PNG file held in memory: RGB(A), grey(+alpha), palette, 1 to
+// 16 bits per channel. A tRNS colour key or palette alpha becomes the alpha
+// channel; 16-bit channels keep their high byte. False for anything that is not
+// a complete, sane PNG (and for pictures above 16384 pixels a side or
+// 16 M pixels in all).
+bool DecodePng(const std::uint8_t* data, std::size_t size, PngImage* out);
+
+// Writes w x h pixels as an 8-bit RGBA (alpha true) or RGB (alpha false; the
+// top byte is ignored) PNG. False when the file cannot be written.
+bool WritePngFile(const char* path, const std::uint32_t* pixels, int w, int h, bool alpha);

@@ -1,0 +1,47 @@
+// Shared by the kit tests: a fresh headless kit per test and pictures made on
+// the fly as PNG files.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "kit/kit.h"
+#include "kit/kit_test.h"
+#include "kit/png.h"
+
+class KitTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kit::test::InitHeadless();
+    ClearScreen();
+  }
+  void TearDown() override {
+    kit::test::ClearInput();
+    kit::test::StopScriptingRandom();
+  }
+
+  static std::string TempPath(const std::string& name) {
+    // ctest runs every test in a process of its own, many at once.
+    return ::testing::TempDir() + "vorrendal_kit_" + std::to_string(getpid()) + "_" + name;
+  }
+
+  // Writes the pixels (0xAARRGGBB) as an RGBA PNG and loads it.
+  static int MakePicture(int w, int h, const std::vector<std::uint32_t>& argb) {
+    static int serial = 0;
+    std::string path = TempPath("pic" + std::to_string(++serial) + ".png");
+    if (!WritePngFile(path.c_str(), argb.data(), w, h, true)) return -1;
+    return LoadImageFile(path.c_str());
+  }
+
+  static void FillScreen(unsigned int rgb) {
+    SetBlend(0, 0);
+    SetBrightness(255, 255, 255);
+    DrawRect(0, 0, kScreenWidth, kScreenHeight, rgb, 1);
+  }
+
+  static std::uint32_t At(int x, int y) { return kit::test::ScreenPixel(x, y); }
+};
