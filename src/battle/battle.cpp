@@ -1,3 +1,328 @@
 #include "battle/battle.h"
 
-int CBattle::Run() { return 0; }
+#include "battle/enemy.h"
+#include "battle/enemy_factory.h"
+#include "battle/spell.h"
+#include "battle/spell_factory.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/event.h"
+#include "dungeon/event_list.h"
+#include "kit/kit.h"
+#include "party/party.h"
+#include "shell/key_input.h"
+#include "shell/system.h"
+#include "town/town.h"
+
+namespace {
+
+// Random-battle music by floor band: the "bgm3/" set (musicSet 0) and the
+// second set.
+struct MusicBand {
+  int lastFloor;
+  const char* firstSet;
+  const char* secondSet;
+};
+constexpr MusicBand kBattleMusic[] = {
+    {11, "bgm3/戦闘00.OGG", "bgm/Battle_Normal1.ogg"},
+    {19, "bgm3/戦闘01.OGG", "bgm/Battle_Normal2.ogg"},
+    {20, "bgm3/戦闘02.OGG", "bgm2/Battle_Deep.ogg"},
+    {23, "bgm3/戦闘01.OGG", "bgm/Battle_Normal2.ogg"},
+    {29, "bgm3/戦闘02.OGG", "bgm2/Battle_Deep.ogg"},
+};
+constexpr MusicBand kLastBand = {0, "bgm3/戦闘04.OGG", "bgm/Battle_Boss.ogg"};  // 30 and above
+constexpr const char* kVictoryMusic = "bgm/Victory.ogg";
+constexpr const char* kGameOverMusic = "bgm/GameOver.ogg";
+
+const char* BattleMusicPath(int floor, int musicSet) {
+  const MusicBand* band = &kLastBand;
+  for (const MusicBand& b : kBattleMusic) {
+    if (floor <= b.lastFloor) {
+      band = &b;
+      break;
+    }
+  }
+  return musicSet == 0 ? band->firstSet : band->secondSet;
+}
+
+int LoadStream(const char* path) { return LoadSoundFile(path, 3, -1); }
+
+void Release(int& image) {
+  ReleaseImage(image);
+  image = -1;
+}
+
+void ReleaseMusic(int& sound) {
+  ReleaseSound(sound);
+  sound = -1;
+}
+
+// The town's state words that the defeat writes.
+constexpr int kRecordState = 44;
+constexpr int kRecordWord = 45;
+constexpr int kLoadWait = 50;
+constexpr int kRecordSlotList = 4;
+
+constexpr int kGameOverFrames = 300;
+
+}  // namespace
+
+CBattle::CBattle()
+    : active(0),
+      phase(PhaseCharge),
+      battleId(0),
+      enemy{},
+      enemyPos{},
+      currentSpell(nullptr),
+      partyAilment{},
+      enemyAilment{},
+      partyBuff{},
+      enemyBuff{},
+      menuSlide(0),
+      actorSide(0),
+      actorSlot(0),
+      targetSlot(0),
+      formationReady(0),
+      commandState(InputMain),
+      commandCursor(CommandAttack),
+      spellCursor(0),
+      focusTimer(0),
+      swapOutCursor(0),
+      swapInCursor(4),
+      messageTimer(0),
+      actionStage(StageAnimate),
+      targeted{},
+      damage{},
+      hit{},
+      died{},
+      ailmentChanged{},
+      buffChanged{},
+      actionFrame(0),
+      resultFrame(0),
+      gainedExp(0),
+      gainedSkillPts(0),
+      defeatState(0),
+      defeatFrame(0),
+      showAnimation(1),
+      backGround(-1),
+      panorama(-1),
+      battleEnd{-1, -1, -1},
+      gameOver(-1),
+      battleMusic(-1),
+      battleMusicLoaded(0),
+      victoryMusic(-1),
+      victoryMusicLoaded(0),
+      eventMusic(-1),
+      escapeSound(-1),
+      enemyDeadSound(-1) {
+  for (int& g : partyGauge) g = GaugeStart;
+  for (int& g : enemyGauge) g = GaugeStart;
+  for (int& d : dropItem) d = NoItem;
+}
+
+CBattle::~CBattle() {
+  for (CEnemy*& e : enemy) {
+    delete e;
+    e = nullptr;
+  }
+  delete currentSpell;
+}
+
+void CBattle::LoadResources() {
+  backGround = LoadImageFile("img/Battle_BackGround.png");
+  battleEnd[0] = LoadImageFile("img/Battle_BattleEnd1.png");
+  battleEnd[1] = LoadImageFile("img/Battle_BattleEnd2.png");
+  battleEnd[2] = LoadImageFile("img/Battle_BattleEnd3.png");
+  gameOver = LoadImageFile("img/Battle_GameOver.png");
+  // The music stays loaded until the return to the town, so the band is
+  // that of the floor on which the party entered the dungeon.
+  if (battleMusicLoaded == 0) {
+    battleMusic = LoadStream(BattleMusicPath(dungeon->floor, party->musicSet));
+    battleMusicLoaded = 1;
+  }
+  if (victoryMusicLoaded == 0) {
+    victoryMusic = LoadStream(kVictoryMusic);
+    victoryMusicLoaded = 1;
+  }
+  escapeSound = LoadStream("wav/Battle_Escape.wav");
+  enemyDeadSound = LoadStream("wav/Battle_EnemyDead.wav");
+}
+
+void CBattle::ReleaseResources() {
+  Release(backGround);
+  for (int& b : battleEnd) Release(b);
+  Release(gameOver);
+  ReleaseMusic(battleMusic);
+  battleMusicLoaded = 0;
+  ReleaseMusic(victoryMusic);
+  victoryMusicLoaded = 0;
+  ReleaseMusic(escapeSound);
+  ReleaseMusic(enemyDeadSound);
+}
+
+void CBattle::Run() {
+  if (formationReady == 0) {
+    CreateFormation();
+    formationReady = 1;
+    // A formation without enemies is won at once, with nothing to collect.
+    if (!AnyEnemy()) {
+      phase = PhaseVictory;
+      StopBattleMusic();
+    }
+  }
+  if (phase == PhaseVictory && IsSoundPlaying(victoryMusic) != 1) PlaySoundHandle(victoryMusic, 3, 1);
+  if (system->transitionMode == TransitionNone) {
+    switch (phase) {
+      case PhaseCharge: ChargeGauges(); break;
+      case PhasePickActor: PickActor(); break;
+      case PhaseCommand: InputCommand(); break;
+      case PhaseEnemyTurn: EnemyTurn(); break;
+      case PhaseAction: ResolveAction(); break;
+      case PhaseVictory: RunVictory(); break;
+      case PhaseDefeat: RunDefeat(); break;
+      default: break;
+    }
+  }
+  Draw();
+  if (system->transitionMode != TransitionNone && system->StepTransition() == 1) ChangeScene();
+}
+
+void CBattle::EnemyTurn() {
+  enemy[actorSlot]->ChooseAction();
+  phase = PhaseAction;
+}
+
+void CBattle::RunDefeat() {
+  if (defeatFrame < kGameOverFrames) ++defeatFrame;
+  if (defeatFrame == 120) {
+    StopSound(battleMusic);
+    StopSound(eventMusic);
+    ReleaseSound(battleMusic);
+    battleMusic = LoadStream(kGameOverMusic);
+  }
+  if (defeatFrame == 121) PlaySoundHandle(battleMusic, 3, 1);
+  if (defeatFrame == 299) {
+    town->menuState[kRecordState] = kRecordSlotList;
+    town->menuState[kLoadWait] = 0;
+  }
+  if (defeatFrame < kGameOverFrames) return;
+  if (defeatState == 0) {
+    if (keyInput->IsTriggered(ButtonDecide) || keyInput->IsTriggered(ButtonCancel)) defeatState = 1;
+    return;
+  }
+  town->RunLoadMenu();
+  // A slot must be loaded: backing out of the list only returns to it.
+  if (town->menuState[kRecordState] == 0) town->menuState[kRecordState] = kRecordSlotList;
+}
+
+void CBattle::ResetBattle() {
+  active = 0;
+  phase = PhaseCharge;
+  for (int& g : partyGauge) g = GaugeStart;
+  for (int& g : enemyGauge) g = GaugeStart;
+  for (auto& a : partyAilment)
+    for (int& w : a) w = 0;
+  for (auto& a : enemyAilment)
+    for (int& w : a) w = 0;
+  for (auto& b : partyBuff)
+    for (int& w : b) w = 0;
+  for (auto& b : enemyBuff)
+    for (int& w : b) w = 0;
+  formationReady = 0;
+  menuSlide = 0;
+  commandState = InputMain;
+  commandCursor = CommandAttack;
+  spellCursor = 0;
+  focusTimer = 0;
+  swapOutCursor = 0;
+  swapInCursor = 4;
+  messageTimer = 0;
+  actionStage = StageAnimate;
+  actionFrame = 0;
+  ClearTargets();
+  resultFrame = 0;
+  gainedExp = 0;
+  gainedSkillPts = 0;
+  for (int& d : dropItem) d = NoItem;
+  for (CEnemy*& e : enemy) {
+    delete e;
+    e = nullptr;
+  }
+}
+
+void CBattle::ExitToDungeonOrEvent() {
+  if (battleId == 0) {
+    dungeon->SetActive(1);
+    dungeon->SetMode(3);  // the TP check after a random battle
+  } else {
+    eventList->running = 1;  // the script that started the battle resumes
+  }
+}
+
+void CBattle::RefillHp() {
+  for (int slot = 0; slot < PartySlots; ++slot) {
+    if (party->formation[slot] == EmptySlot) continue;
+    CChara& c = Member(slot);
+    c.hp = c.maxHp;
+  }
+}
+
+void CBattle::ChangeScene() {
+  if (commandCursor == CommandEscape) {
+    StopSound(battleMusic);
+    StopSound(eventMusic);
+    PlaySoundHandle(dungeon->floorMusic, 3, 1);
+    ResetBattle();
+    // The first loss goes by the HP left and refills it, so the next two
+    // cost 1 TP each.
+    for (int i = 0; i < 3; ++i) ApplyTpLoss();
+    RefillHp();
+    ExitToDungeonOrEvent();
+  } else if (phase == PhaseVictory) {
+    StopSound(victoryMusic);
+    PlaySoundHandle(dungeon->floorMusic, 3, 1);
+    ResetBattle();
+    ApplyTpLoss();
+    RefillHp();
+    ++party->battleCount;
+    for (int slot = 0; slot < FrontSlots; ++slot) {
+      if (party->formation[slot] != EmptySlot) ++Member(slot).battleCount;
+    }
+    ExitToDungeonOrEvent();
+  } else if (phase == PhaseDefeat) {
+    StopSound(battleMusic);
+    ReleaseMusic(battleMusic);
+    ResetBattle();
+    defeatState = 0;
+    defeatFrame = 0;
+    ReleaseResources();
+    dungeon->SetActive(0);
+    dungeon->SetMode(0);
+    dungeon->ReleaseFloor();
+    if (battleId > 0) {
+      delete eventList->currentEvent;
+      eventList->currentEvent = nullptr;
+    }
+    town->facility = 0;
+    town->menuState[kRecordWord] = 0;
+    town->menuState[kRecordState] = 0;
+    town->menuState[kLoadWait] = 0;
+    town->LoadResources();
+    town->SetActive(1);
+  }
+}
+
+void CBattle::CreateSpell(int spellNo) {
+  if (!IsSpellNumber(spellNo)) return;
+  CSpell* (*const blocks[])(int, CBattle*) = {CreateSpellBlock0, CreateSpellBlock1, CreateSpellBlock2,
+                                               CreateSpellBlock3, CreateSpellBlock4};
+  CSpell* spell = blocks[spellNo / 100](spellNo, this);
+  if (spell != nullptr) currentSpell = spell;
+}
+
+void CBattle::CreateEnemy(int kind, int slot) {
+  if (kind < 0 || kind >= EnemyKindCount) return;
+  CEnemy* (*const blocks[])(int, CBattle*) = {CreateEnemyBlock0, CreateEnemyBlock1, CreateEnemyBlock2,
+                                               CreateEnemyBlock3};
+  CEnemy* e = blocks[kind / 100](kind, this);
+  if (e != nullptr) enemy[slot] = e;
+}

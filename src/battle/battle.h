@@ -1,5 +1,12 @@
-// The battle scene.
+// The battle scene: one object for the whole run, idle until the dungeon (a
+// random encounter, battleId 0) or an event script (a fixed formation,
+// battleId above 0) activates it. Each frame Run steps the phase machine
+// (charge, pick the actor, the player's command or the enemy's choice, the
+// action, victory, defeat) and draws; once the screen transition has covered
+// the screen, ChangeScene ends the battle and hands over.
 #pragma once
+
+#include "battle/battle_defs.h"
 
 class CKeyInput;
 class CSystem;
@@ -7,19 +14,16 @@ class CTown;
 class CParty;
 class CDungeon;
 class CEventList;
+class CEnemy;
+class CSpell;
+class CChara;
 
 class CBattle {
  public:
-  CKeyInput* keyInput = nullptr;
-  CSystem* system = nullptr;
-  CTown* town = nullptr;
-  CParty* party = nullptr;
-  CDungeon* dungeon = nullptr;
-  CEventList* eventList = nullptr;
-  int active = 0;
-  int battleId = 0;  // 0 a random encounter, above 0 a scripted battle
-  // 1: spell animations in full; 0: cut at frame 30. From the "setting" file.
-  int showAnimation = 1;
+  CBattle();
+  ~CBattle();
+  CBattle(const CBattle&) = delete;
+  CBattle& operator=(const CBattle&) = delete;
 
   CBattle* SetKeyInput(CKeyInput* p) { keyInput = p; return this; }
   CBattle* SetSystem(CSystem* p) { system = p; return this; }
@@ -27,11 +31,141 @@ class CBattle {
   CBattle* SetParty(CParty* p) { party = p; return this; }
   CBattle* SetDungeon(CDungeon* p) { dungeon = p; return this; }
   CBattle* SetEventList(CEventList* p) { eventList = p; return this; }
-
   CBattle* SetActive(int value) { active = value; return this; }
   CBattle* SetBattleId(int value) { battleId = value; return this; }
   int IsActive() const { return active; }
 
-  // One frame of the battle.
-  int Run();
+  // Pictures and sounds from the party's entry into the dungeon to its
+  // return to the town (or a defeat).
+  void LoadResources();
+  void ReleaseResources();
+
+  // One frame: the phase step (unless a transition runs), the drawing, the
+  // transition step and, at full cover, the end of the battle.
+  void Run();
+
+  // Phase steps.
+  void ChargeGauges();   // PhaseCharge
+  void PickActor();      // PhasePickActor
+  void InputCommand();   // PhaseCommand
+  void EnemyTurn();      // PhaseEnemyTurn
+  void ResolveAction();  // PhaseAction
+  void RunVictory();     // PhaseVictory
+  void RunDefeat();      // PhaseDefeat
+
+  void ApplyStatus();
+  void ApplyTpLoss();
+  void SwapMember(int front, int reserve);
+  void ChangeScene();
+
+  // Factories: the numbered spell into currentSpell, the numbered kind into
+  // enemy[slot]. Numbers without a class create nothing.
+  void CreateSpell(int spellNo);
+  void CreateEnemy(int kind, int slot);
+  void CreateFormation();
+
+  // Drawing.
+  void Draw();
+  void DrawField();
+  void DrawCommand();
+  void DrawAction();
+  void DrawResult();
+  void DrawGameOver();
+  void DrawGauge(int side, int slot, int x, int y);
+
+  // Peers, set once at start-up.
+  CKeyInput* keyInput = nullptr;
+  CSystem* system = nullptr;
+  CTown* town = nullptr;
+  CParty* party = nullptr;
+  CDungeon* dungeon = nullptr;
+  CEventList* eventList = nullptr;
+
+  int active;
+  int phase;     // BattlePhase
+  int battleId;  // 0 a random encounter; never reset by the battle
+  CEnemy* enemy[EnemySlots];  // owned; null when the slot is empty
+  ScreenPos enemyPos[EnemySlots];
+  CSpell* currentSpell;       // owned; null between actions
+  int partyGauge[12];
+  int enemyGauge[EnemySlots];
+  int partyAilment[12][AilmentWords];
+  int enemyAilment[EnemySlots][AilmentWords];
+  int partyBuff[12][BuffCount];
+  int enemyBuff[EnemySlots][BuffCount];
+  int menuSlide;
+  int actorSide;  // 0 a party member acts, 1 an enemy
+  int actorSlot;
+  int targetSlot;
+  int formationReady;
+  int commandState;   // CommandState
+  int commandCursor;  // Command
+  int spellCursor;
+  int focusTimer;
+  int swapOutCursor;
+  int swapInCursor;
+  int messageTimer;
+  int actionStage;  // ActionStage
+  // Per slot of the side the action targets.
+  int targeted[TargetSlots];
+  int damage[TargetSlots];  // negative heals
+  int hit[TargetSlots];
+  int died[TargetSlots];
+  int ailmentChanged[TargetSlots][AilmentWords];  // 1 given, -1 cured
+  int buffChanged[TargetSlots][BuffCount];        // 1 raised, -1 lowered
+  int actionFrame;
+  int resultFrame;
+  int gainedExp;
+  int gainedSkillPts;
+  int dropItem[DropSlots];  // NoItem for an empty entry
+  int defeatState;
+  int defeatFrame;
+  int showAnimation;  // 0 cuts every spell animation at its frame 30
+  int backGround;
+  int panorama;  // the dungeon's; only drawn here
+  int battleEnd[3];
+  int gameOver;
+  int battleMusic;
+  int battleMusicLoaded;
+  int victoryMusic;
+  int victoryMusicLoaded;
+  int eventMusic;  // the event scripts'
+  int escapeSound;
+  int enemyDeadSound;
+
+ private:
+  // Rules shared by the phase steps.
+  CChara& Member(int slot) const;  // the character in a formation slot
+  bool FrontOccupied(int slot) const;
+  bool AnyFrontOccupied() const;
+  bool AnyEnemy() const;
+  bool TargetsParty() const;  // the current action's targets are front slots
+  bool TargetPresent(int j) const;
+  void MarkTargets();
+  int HpChange(int j);
+  void ApplyHpChange(int j);
+  void DecayModifiers(int* buff);
+  static int SpGain(const CChara& c);  // SP of a reserve turn or a focus
+  void CollectRewards(const CEnemy& e);
+  void RemoveMember(int slot);
+  void RemoveEnemy(int slot);
+  void ClearTargets();
+  void DeleteSpell();
+  void FinishAction();
+  void EndResultStage();
+  void EndStatusStage();
+  void StopBattleMusic();
+  void ResetBattle();
+  void RefillHp();  // every occupied formation slot, reserve included
+  void ExitToDungeonOrEvent();
+  // Command input, one step per CommandState.
+  void InputMainStep();
+  void InputSpellListStep();
+  void InputTargetStep();
+  void InputFocusStep();
+  void InputSwapOutStep();
+  void InputSwapInStep();
+  void InputRefusalStep(int backTo);
+  int LowestOccupied(int side) const;  // side 0 front slots, 1 enemy slots; -1 when none
+  bool SlotOccupied(int side, int slot) const;
 };

@@ -1,3 +1,5 @@
 #include "dungeon/dungeon.h"
 
 int CDungeon::Run() { return 0; }
+
+void CDungeon::ReleaseFloor() {}

@@ -21,6 +21,9 @@ class CDungeon {
   int active = 0;
   int mode = 0;
   int floor = 0;
+  int x = 0;  // the party's cell
+  int y = 0;
+  int floorMusic = -1;  // the battle plays it again after an escape or a victory
 
   CDungeon* SetKeyInput(CKeyInput* p) { keyInput = p; return this; }
   CDungeon* SetSystem(CSystem* p) { system = p; return this; }
@@ -37,4 +40,6 @@ class CDungeon {
 
   // One frame of the dungeon.
   int Run();
+  // Releases the floor's pictures, the battle's panorama and the floor music.
+  void ReleaseFloor();
 };

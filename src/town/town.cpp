@@ -3,3 +3,7 @@
 void CTown::LoadResources() {}
 
 int CTown::Run() { return 0; }
+
+void CTown::RunLoadMenu() {}
+
+void CTown::DrawLoadMenu() {}

@@ -22,6 +22,10 @@ class CTown {
   CBattle* battle = nullptr;
   CEventList* eventList = nullptr;
   std::uint8_t active = 1;
+  int facility = 0;  // 0 the main menu
+  // State words of the menus; [44] is the record house's recordState, [45]
+  // its state word and [50] loadWait, which the battle's defeat also sets.
+  int menuState[74] = {};
 
   CTown* SetKeyInput(CKeyInput* p) { keyInput = p; return this; }
   CTown* SetParty(CParty* p) { party = p; return this; }
@@ -38,4 +42,7 @@ class CTown {
   void LoadResources();
   // One frame of the town.
   int Run();
+  // One frame of the load menu and its drawing; the battle's defeat runs them.
+  void RunLoadMenu();
+  void DrawLoadMenu();
 };

@@ -1,0 +1,99 @@
+// Names and numbers shared by the battle, the spells and the enemy kinds.
+// Included by every spell and enemy class: keep it light.
+#pragma once
+
+#include "party/equip.h"  // NoItem, ItemCount
+
+inline constexpr int GaugeFull = 10000;   // a unit at or above it may act
+inline constexpr int GaugeStart = 5000;   // every gauge at the start of a battle
+inline constexpr int EnemySlots = 4;
+inline constexpr int TargetSlots = 4;     // front slots 0-3, or enemy slots 0-3
+inline constexpr int AilmentWords = 5;
+inline constexpr int BuffCount = 12;
+inline constexpr int DropSlots = 4;
+
+enum BattlePhase : int {
+  PhaseCharge = 0,
+  PhasePickActor = 1,
+  PhaseCommand = 2,
+  PhaseEnemyTurn = 3,
+  PhaseAction = 4,
+  PhaseVictory = 5,
+  PhaseDefeat = 6,
+};
+
+enum ActionStage : int {
+  StageAnimate = 0,
+  StageResult = 1,
+  StageStatus = 2,
+};
+
+enum Command : int {
+  CommandAttack = 0,
+  CommandSpell = 1,
+  CommandFocus = 2,
+  CommandSwap = 3,
+  CommandEscape = 4,
+};
+
+enum CommandState : int {
+  InputMain = 0,
+  InputSpellList = 1,
+  InputTarget = 2,
+  InputFocus = 3,
+  InputSwapOut = 4,
+  InputSwapIn = 5,
+  InputNoMembersLeft = 6,
+  InputNoTp = 7,
+};
+
+// Entries of the ailment words of a slot; the fifth word is never used.
+enum Ailment : int {
+  AilmentPoison = 0,     // strength
+  AilmentParalysis = 1,  // charge steps left
+  AilmentSilence = 2,    // charge steps left (front slots only run it down)
+  AilmentDeath = 3,      // 1 = marked, the unit leaves at the end of the status stage
+};
+
+// Stat modifiers in percent; the last six raise or lower the resistances.
+enum Buff : int {
+  BuffAttack = 0,
+  BuffDefense = 1,
+  BuffMagic = 2,
+  BuffSpirit = 3,
+  BuffAgility = 4,
+  BuffEvasion = 5,
+  BuffHeat = 6,
+  BuffCold = 7,
+  BuffWind = 8,
+  BuffNature = 9,
+  BuffMagicResist = 10,
+  BuffSpiritResist = 11,
+};
+
+enum SpellScope : int {
+  ScopeSelf = 0,
+  ScopeOne = 1,
+  ScopeSpread = 2,  // every occupied slot, later ones taking less
+  ScopeAll = 3,     // every occupied slot at full effect
+};
+
+enum Element : int {
+  ElementNone = 0,
+  ElementHeat = 1,
+  ElementCold = 2,
+  ElementWind = 3,
+  ElementNature = 4,
+  ElementMagic = 5,
+  ElementSpirit = 6,
+};
+
+enum SpellSide : int {
+  SideOwn = 0,       // the actor's own side
+  SideOpposing = 1,
+};
+
+struct ScreenPos {
+  int x;
+  int y;
+};
