@@ -102,7 +102,9 @@ struct ElementCase {
 
 TEST_F(BattleTest, ElementResistancesDivideTheDamage) {
   const ElementCase cases[] = {
-      {100, 80}, {200, 40}, {50, 160}, {150, 53}, {0, 8000},  // 0 counts as 1
+      {100, 80}, {200, 40}, {50, 160},
+      {150, 52},  // trunc(80 / 1.5) = 53, and 100 x 0.53 rounds to 52.999996
+      {0, 8000},  // a resistance of 0 counts as 1
   };
   for (const ElementCase& c : cases) {
     SCOPED_TRACE(c.resist);
