@@ -1,0 +1,274 @@
+#include "shell/title.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dungeon/event_list.h"
+#include "kit/kit.h"
+#include "kit/kit_test.h"
+#include "party/party.h"
+#include "shell/key_input.h"
+#include "shell/system.h"
+#include "temp_dir.h"
+#include "trace.h"
+
+namespace {
+
+// A00 of a slot with the given summary (bytes 66-79) and zeros elsewhere.
+std::vector<unsigned char> PartyHeader(int floor, int chara, int level, int battles, int seconds) {
+  std::vector<unsigned char> bytes(100, 0);
+  auto put = [&](int at, unsigned value, int size) {
+    for (int i = size - 1; i >= 0; --i, value >>= 8) bytes[at + i] = value & 0xFF;
+  };
+  put(66, floor, 2);
+  put(68, chara, 2);
+  put(70, level, 2);
+  put(72, battles, 4);
+  put(76, seconds, 4);
+  return bytes;
+}
+
+class TitleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kit::test::InitHeadless();
+    title.SetKeyInput(&keys);
+    title.SetParty(&party);
+    title.SetSystem(&system);
+    title.SetEventList(&eventList);
+  }
+  void TearDown() override {
+    kit::test::ClearInput();
+    kit::test::StopScriptingRandom();
+  }
+
+  // One frame with `bits` held (after a frame without, so that they trigger).
+  int Frame(int bits = 0, std::vector<TraceCall>* calls = nullptr) {
+    kit::test::SetInput(bits);
+    keys.Update();
+    kit::test::StartRecording();
+    const int result = title.Run();
+    auto lines = kit::test::StopRecording();
+    if (calls) *calls = ParseTrace(lines);
+    kit::test::SetInput(0);
+    keys.Update();
+    return result;
+  }
+  void RunToMenu() {
+    while (title.introFrame < 180) Frame();
+  }
+
+  TempDir dir;
+  CKeyInput keys;
+  CSystem system;
+  CParty party;
+  CEventList eventList;
+  CTitle title;
+};
+
+TEST(SlotSummary, ReadsBytes66To79) {
+  TempDir dir;
+  TempDir::Write("full", PartyHeader(12, 39, 57, 1234, 3725));
+  const SlotSummary s = ReadSlotSummary("full");
+  EXPECT_EQ(s.floor, 12);
+  EXPECT_EQ(s.chara, 39);
+  EXPECT_EQ(s.level, 57);
+  EXPECT_EQ(s.battles, 1234);
+  EXPECT_EQ(s.seconds, 3725);
+}
+
+TEST(SlotSummary, WhatCannotBeShownIsAnEmptySlot) {
+  TempDir dir;
+  TempDir::Write("empty", PartyHeader(0, 0xFFFF, 0, 0, 0));
+  TempDir::Write("chara40", PartyHeader(3, 40, 5, 6, 7));
+  TempDir::Write("chara1000", PartyHeader(3, 1000, 5, 6, 7));
+  auto header = PartyHeader(3, 2, 5, 6, 7);
+  header.resize(79);
+  TempDir::Write("short", header);
+  for (const char* path : {"empty", "chara40", "chara1000", "short", "missing"}) {
+    EXPECT_EQ(ReadSlotSummary(path).chara, SlotEmpty) << path;
+  }
+}
+
+TEST_F(TitleTest, InputIsIgnoredDuringTheIntro) {
+  for (int f = 1; f < 180; ++f) {
+    const int bits = f % 2 ? kPadButton1 | kPadDown : kPadButton2;
+    EXPECT_EQ(Frame(bits), 0);
+  }
+  EXPECT_EQ(title.menuCursor, 0);
+  EXPECT_EQ(title.titleState, TitleMenu);
+  EXPECT_EQ(title.introFrame, 179);
+  Frame(kPadDown);  // frame 180 takes input
+  EXPECT_EQ(title.menuCursor, 1);
+}
+
+TEST_F(TitleTest, TheCursorBandAppearsAtFrame180) {
+  std::vector<TraceCall> calls;
+  while (title.introFrame < 179) Frame();
+  Frame(0, &calls);
+  EXPECT_EQ(CountOp(calls, "DrawRect"), 0);
+  Frame(0, &calls);
+  EXPECT_EQ(ArgsOf(calls, "DrawRect"), (std::vector<std::string>{"0,334,640,366,0,1"}));
+  EXPECT_EQ(ArgsOf(calls, "DrawSegment"),
+            (std::vector<std::string>{"0,333,640,333,16777215,1", "0,367,640,367,16777215,1"}));
+}
+
+TEST_F(TitleTest, MenuCursorWrapsAndCancelGoesToQuit) {
+  RunToMenu();
+  Frame(kPadUp);
+  EXPECT_EQ(title.menuCursor, 2);
+  Frame(kPadDown);
+  EXPECT_EQ(title.menuCursor, 0);
+  Frame(kPadDown);
+  EXPECT_EQ(title.menuCursor, 1);
+  Frame(kPadButton2);
+  EXPECT_EQ(title.menuCursor, 2);
+  EXPECT_EQ(title.titleState, TitleMenu);
+}
+
+TEST_F(TitleTest, QuitReturns1WithoutDrawing) {
+  RunToMenu();
+  Frame(kPadButton2);
+  std::vector<TraceCall> calls;
+  EXPECT_EQ(Frame(kPadButton1, &calls), 1);
+  EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(TitleTest, NewGameFadesFor60Frames) {
+  RunToMenu();
+  std::vector<TraceCall> calls;
+  Frame(kPadButton1, &calls);
+  EXPECT_EQ(title.titleState, TitleNewGame);
+  EXPECT_EQ(title.fadeFrame, 0);
+  const std::string black = std::to_string(system.blackScreen);
+  for (int fade = 1; fade <= 60; ++fade) {
+    Frame(0, &calls);
+    ASSERT_EQ(title.fadeFrame, fade);
+    // The fade is drawn last.
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[calls.size() - 3].op, "SetBlend");
+    EXPECT_EQ(calls[calls.size() - 3].args, "1," + std::to_string(6 * fade));
+    EXPECT_EQ(calls[calls.size() - 2].args, "0,0," + black + ",0");
+    EXPECT_EQ(system.gameMode, fade == 60 ? GameModePlay : GameModeTitle);
+  }
+  EXPECT_EQ(CountOp(calls, "ReleaseSound"), 1);
+  EXPECT_EQ(title.titleMusic, -1);
+}
+
+TEST_F(TitleTest, ParticlesSpawnFromFrame120To136) {
+  kit::test::ScriptRandom({});
+  while (title.introFrame < 119) Frame();
+  EXPECT_TRUE(kit::test::RandomMaxima().empty());
+  Frame();
+  const std::vector<int> glow = {40, 480, 359, 60, 400, 200, 6, 150};
+  const std::vector<int> spark = {40, 40, 359, 60, 400, 12, 1};
+  std::vector<int> expected;
+  for (int n = 0; n < 20; ++n) expected.insert(expected.end(), glow.begin(), glow.end());
+  for (int n = 0; n < 10; ++n) expected.insert(expected.end(), spark.begin(), spark.end());
+  EXPECT_EQ(kit::test::RandomMaxima(), expected);
+
+  while (title.introFrame < 136) Frame();
+  const size_t spawned = kit::test::RandomMaxima().size();
+  Frame();
+  EXPECT_EQ(kit::test::RandomMaxima().size(), spawned);
+}
+
+TEST_F(TitleTest, ParticlesMoveAndFade) {
+  // All random draws 0: a glow particle at x = -20, y = 0, direction -30
+  // degrees, speed 400, scale 2.00, growth 0, glow 100.
+  kit::test::ScriptRandom({});
+  while (title.introFrame < 120) Frame();
+  const int* glow = &system.work[200 * 10];
+  EXPECT_EQ(glow[0], 2);
+  EXPECT_EQ(glow[1], -2000 + static_cast<int>(400.0f * std::cos(-30.0f * 0.01745329f)));
+  EXPECT_EQ(glow[2], static_cast<int>(400.0f * std::sin(-30.0f * 0.01745329f)));
+  EXPECT_EQ(glow[5], 200);
+  EXPECT_EQ(glow[7], 90);
+  // A glow of 100 lasts ten frames.
+  for (int n = 0; n < 9; ++n) Frame();
+  EXPECT_EQ(glow[0], 0);
+  // Sparks are never freed.
+  const int* spark = &system.work[0];
+  EXPECT_EQ(spark[0], 11);
+}
+
+TEST_F(TitleTest, LoadMenuReadsTheSummariesOnce) {
+  TempDir::Write("save/save1/A00.kzd", PartyHeader(0, 0xFFFF, 0, 0, 0));
+  TempDir::Write("save/save2/A00.kzd", PartyHeader(4, 3, 20, 77, 3725));
+  RunToMenu();
+  Frame(kPadDown);
+  Frame(kPadButton1);
+  EXPECT_EQ(title.titleState, TitleLoadMenu);
+  EXPECT_EQ(title.summaryLoaded, 1);
+  EXPECT_EQ(title.slotChara[0], SlotEmpty);
+  EXPECT_EQ(title.slotChara[1], 3);
+  EXPECT_EQ(title.slotChara[2], SlotEmpty);  // no file
+
+  Frame(kPadDown);
+  Frame(kPadButton2);
+  EXPECT_EQ(title.titleState, TitleMenu);
+  EXPECT_EQ(title.slotCursor, 0);
+  EXPECT_EQ(title.menuCursor, 1);
+
+  TempDir::Write("save/save2/A00.kzd", PartyHeader(9, 9, 9, 9, 9));
+  Frame(kPadButton1);
+  EXPECT_EQ(title.slotChara[1], 3);
+  EXPECT_EQ(title.slotSeconds[1], 3725);
+}
+
+TEST_F(TitleTest, LoadMenuShowsTheSlotUnderTheCursor) {
+  TempDir::Write("save/save2/A00.kzd", PartyHeader(4, 3, 20, 77, 3725));
+  RunToMenu();
+  Frame(kPadDown);
+  std::vector<TraceCall> calls;
+  Frame(kPadButton1, &calls);
+  const auto empty = ArgsOf(calls, "DrawTextFormat");
+  EXPECT_NE(std::find(empty.begin(), empty.end(), "60,220,16777215,\"ＮＯ　ＤＡＴＡ\""), empty.end());
+
+  Frame(kPadDown, &calls);
+  const auto texts = ArgsOf(calls, "DrawTextFormat");
+  const std::vector<std::string> expected = {
+      "500,342,16777215,\"ＤＡＴＡ2\"",
+      "550,48,16777215,\"ＤＡＴＡ1\"",
+      "550,98,16777215,\"ＤＡＴＡ2\"",
+      "550,148,16777215,\"ＤＡＴＡ3\"",
+      "416,274,16777215,\"Lv20\"",
+      "440,310,16777215,\"4階\"",
+      "310,240,16777215,\"総戦闘回数　　77回\"",
+      "310,222,16777215,\"プレイ時間　　   1: 2: 5\"",
+  };
+  EXPECT_EQ(texts, expected);
+}
+
+TEST_F(TitleTest, AnEmptySlotCannotBeLoaded) {
+  RunToMenu();
+  Frame(kPadDown);
+  Frame(kPadButton1);
+  std::vector<TraceCall> calls;
+  Frame(kPadButton1, &calls);
+  EXPECT_EQ(title.loadState, 0);
+  EXPECT_EQ(ArgsOf(calls, "PlaySoundHandle"),
+            (std::vector<std::string>{std::to_string(system.errorSound) + ",1,1"}));
+}
+
+TEST_F(TitleTest, LoadingASlotFadesFor60Frames) {
+  TempDir::Write("save/save3/A00.kzd", PartyHeader(4, 3, 20, 77, 3725));
+  RunToMenu();
+  Frame(kPadDown);
+  Frame(kPadButton1);
+  Frame(kPadUp);
+  EXPECT_EQ(title.slotCursor, 2);
+  Frame(kPadButton1);
+  EXPECT_EQ(title.loadState, 1);
+  for (int fade = 1; fade < 60; ++fade) {
+    Frame(kPadButton2);  // the fade cannot be cancelled
+    ASSERT_EQ(title.loadFade, fade);
+  }
+  EXPECT_EQ(system.gameMode, GameModeTitle);
+  Frame();
+  EXPECT_EQ(system.gameMode, GameModePlay);
+}
+
+}  // namespace

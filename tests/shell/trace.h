@@ -1,0 +1,38 @@
+// Helpers over the kit's recorded trace lines: "operation<TAB>arguments<TAB>result".
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct TraceCall {
+  std::string op;
+  std::string args;
+};
+
+inline TraceCall ParseTrace(const std::string& line) {
+  const auto tab = line.find('\t');
+  if (tab == std::string::npos) return {line, ""};
+  const auto end = line.find('\t', tab + 1);
+  return {line.substr(0, tab), line.substr(tab + 1, end == std::string::npos ? end : end - tab - 1)};
+}
+
+inline std::vector<TraceCall> ParseTrace(const std::vector<std::string>& lines) {
+  std::vector<TraceCall> calls;
+  for (const auto& line : lines) calls.push_back(ParseTrace(line));
+  return calls;
+}
+
+inline int CountOp(const std::vector<TraceCall>& calls, const std::string& op) {
+  int n = 0;
+  for (const auto& c : calls) n += c.op == op;
+  return n;
+}
+
+// The calls of one operation, arguments only.
+inline std::vector<std::string> ArgsOf(const std::vector<TraceCall>& calls, const std::string& op) {
+  std::vector<std::string> args;
+  for (const auto& c : calls) {
+    if (c.op == op) args.push_back(c.args);
+  }
+  return args;
+}
