@@ -1,0 +1,106 @@
+#include "kit/dialog_window.h"
+
+#include <SDL.h>
+
+#include "kit/kit.h"
+#include "kit/kit_core.h"
+
+namespace kit {
+namespace {
+
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
+
+SDL_Window* g_window = nullptr;
+SDL_Joystick* g_joystick = nullptr;
+int g_width = 0;
+int g_height = 0;
+
+DialogInput::Key KeyOf(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return DialogInput::KeyReturn;
+    case SDLK_UP:
+      return DialogInput::KeyUp_;
+    case SDLK_DOWN:
+      return DialogInput::KeyDown_;
+    default:
+      return DialogInput::KeyOther;
+  }
+}
+
+}  // namespace
+
+int OpenDialogWindow(const char* caption, int width, int height) {
+  if (SDL_InitSubSystem(kSubsystems) != 0) return -1;
+  g_window = SDL_CreateWindow(caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                              height, SDL_WINDOW_ALWAYS_ON_TOP);
+  if (!g_window) {
+    SDL_QuitSubSystem(kSubsystems);
+    return -1;
+  }
+  g_width = width;
+  g_height = height;
+  if (SDL_NumJoysticks() > 0) g_joystick = SDL_JoystickOpen(0);
+  return 0;
+}
+
+int NextDialogInput(DialogInput* input) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        input->kind = DialogInput::CloseBox;
+        return 1;
+      case SDL_WINDOWEVENT:
+        if (e.window.event != SDL_WINDOWEVENT_CLOSE) break;
+        input->kind = DialogInput::CloseBox;
+        return 1;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button != SDL_BUTTON_LEFT) break;
+        input->kind = e.type == SDL_MOUSEBUTTONDOWN ? DialogInput::MouseDown : DialogInput::MouseUp;
+        input->x = e.button.x;
+        input->y = e.button.y;
+        return 1;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        input->kind = e.type == SDL_KEYDOWN ? DialogInput::KeyDown : DialogInput::KeyUp;
+        input->key = KeyOf(e.key.keysym.sym);
+        return 1;
+      default:
+        break;
+    }
+  }
+  return 0;
+}
+
+int ShowDialogScreen() {
+  if (!g_window) return -1;
+  SDL_Surface* target = SDL_GetWindowSurface(g_window);
+  if (!target) return -1;
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+      detail::Screen(), g_width, g_height, 32, kScreenWidth * 4, SDL_PIXELFORMAT_RGB888);
+  if (!source) return -1;
+  SDL_BlitSurface(source, nullptr, target, nullptr);
+  SDL_FreeSurface(source);
+  return SDL_UpdateWindowSurface(g_window) == 0 ? 0 : -1;
+}
+
+int ReadDialogJoystick(int* button1, int* stickY) {
+  if (!g_joystick) return -1;
+  SDL_JoystickUpdate();
+  *button1 = SDL_JoystickGetButton(g_joystick, 0);
+  *stickY = SDL_JoystickGetAxis(g_joystick, 1) + 32768;
+  return 0;
+}
+
+void CloseDialogWindow() {
+  if (g_joystick) SDL_JoystickClose(g_joystick);
+  g_joystick = nullptr;
+  if (g_window) SDL_DestroyWindow(g_window);
+  g_window = nullptr;
+  SDL_QuitSubSystem(kSubsystems);
+}
+
+}  // namespace kit

@@ -1,0 +1,27 @@
+// A small window of its own, open before the game window exists, for the
+// start-up question. The game draws the dialog into the back screen with the
+// ordinary drawing calls; ShowDialogScreen shows its top-left corner.
+#pragma once
+
+namespace kit {
+
+struct DialogInput {
+  enum Kind { CloseBox, MouseDown, MouseUp, KeyDown, KeyUp };
+  enum Key { KeyOther, KeyReturn, KeyUp_, KeyDown_ };
+  Kind kind;
+  int x = 0, y = 0;    // mouse position in the window (left button only)
+  Key key = KeyOther;  // KeyDown and KeyUp
+};
+
+// 0, or -1 when no window can be made.
+int OpenDialogWindow(const char* caption, int width, int height);
+// Takes the next waiting input: 1, or 0 when none waits.
+int NextDialogInput(DialogInput* input);
+// Shows the back screen's top-left width x height pixels in the window.
+int ShowDialogScreen();
+// Joystick 1: its first button and the Y position of its stick, 0 (up) to
+// 0xFFFF (down). -1 when there is no joystick.
+int ReadDialogJoystick(int* button1, int* stickY);
+void CloseDialogWindow();
+
+}  // namespace kit
