@@ -1,0 +1,137 @@
+// Runs the game program itself without a screen, with scripted input.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The game folder's assets, and a copy of its data, which a run writes to.
+    const fs::path game = fs::path(VORRENDAL_BINARY_DIR) / "game";
+    if (!fs::exists(game)) return;
+    for (const auto& entry : fs::directory_iterator(game)) {
+      const fs::path name = entry.path().filename();
+      if (name == "save") {
+        fs::copy(entry.path(), dir.path() / name, fs::copy_options::recursive);
+      } else {
+        fs::create_symlink(entry.path(), dir.path() / name);
+      }
+    }
+  }
+
+  // Runs the program with the input script and extra environment; returns
+  // its exit code.
+  int Run(const std::string& input, const std::string& env) {
+    std::ofstream("input.txt") << input;
+    const std::string command = "VORRENDAL_HEADLESS=1 VORRENDAL_SEED=1 VORRENDAL_INPUT=input.txt "
+                                "VORRENDAL_TRACE=trace.txt " +
+                                env + " '" VORRENDAL_BINARY_DIR "/vorrendal' >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
+  }
+
+  // Kit calls of the trace by frame number: "frame<TAB>op<TAB>args<TAB>result".
+  std::map<int, std::vector<std::string>> TraceByFrame() {
+    std::map<int, std::vector<std::string>> frames;
+    std::ifstream in("trace.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+      std::istringstream fields(line);
+      std::string frame, op;
+      std::getline(fields, frame, '\t');
+      std::getline(fields, op, '\t');
+      frames[std::atoi(frame.c_str())].push_back(op);
+    }
+    return frames;
+  }
+
+  static int Count(const std::vector<std::string>& ops, const std::string& op) {
+    int n = 0;
+    for (const auto& o : ops) n += o == op;
+    return n;
+  }
+
+  TempDir dir;
+};
+
+TEST_F(ProgramTest, QuitOnTheTitleExits0WithoutShowingThatFrame) {
+  // Cancel puts the cursor on quit; decide quits.
+  ASSERT_EQ(Run("181 X\n183 Z\n", "VORRENDAL_FRAMES=1000"), 0);
+  auto frames = TraceByFrame();
+  EXPECT_EQ(Count(frames[182], "PresentScreen"), 1);
+  EXPECT_EQ(Count(frames[183], "PresentScreen"), 0);
+  EXPECT_EQ(Count(frames[183], "PumpMessages"), 0);
+  EXPECT_EQ(frames.rbegin()->first, 183);
+}
+
+TEST_F(ProgramTest, InputBeforeTheMenuIsIgnored) {
+  // Decide is pressed on and off through the intro: nothing starts.
+  ASSERT_EQ(Run("1-10 Z\n20-30 Z\n100-179 Z\n", "VORRENDAL_FRAMES=240"), 0);
+  auto frames = TraceByFrame();
+  for (const auto& [frame, ops] : frames) EXPECT_EQ(Count(ops, "ReleaseSound"), 0) << frame;
+  EXPECT_EQ(Count(frames[240], "PresentScreen"), 1);
+}
+
+TEST_F(ProgramTest, EscapeExits0AfterTheFrameIsShown) {
+  ASSERT_EQ(Run("50 ESCAPE\n", "VORRENDAL_FRAMES=1000"), 0);
+  auto frames = TraceByFrame();
+  EXPECT_EQ(Count(frames[50], "PresentScreen"), 1);
+  EXPECT_EQ(frames.rbegin()->first, 50);
+}
+
+TEST_F(ProgramTest, NewGameFadesIntoTheTown) {
+  ASSERT_EQ(Run("181 Z\n", "VORRENDAL_FRAMES=300"), 0);
+  auto frames = TraceByFrame();
+  // The fade ends on its 60th frame: the title music goes, the game begins.
+  for (int f = 181; f < 241; ++f) EXPECT_EQ(Count(frames[f], "ReleaseSound"), 0) << f;
+  EXPECT_EQ(Count(frames[241], "ReleaseSound"), 1);
+  // From then on the town runs; the title draws no more.
+  for (int f = 242; f <= 300; ++f) {
+    EXPECT_EQ(Count(frames[f], "DrawImageRotated"), 0) << f;
+    EXPECT_EQ(Count(frames[f], "PresentScreen"), 1) << f;
+  }
+}
+
+// A pixel of a dumped frame, 0xRRGGBB.
+std::uint32_t DumpPixel(const std::string& file, int x, int y) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, file.c_str())) return 0xDEADBEEF;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return 0xDEADBEEF;
+  if (image.width != 640 || image.height != 480) return 0xDEADBEEF;
+  const png_byte* p = &pixels[(static_cast<size_t>(y) * 640 + x) * 3];
+  return p[0] << 16 | p[1] << 8 | p[2];
+}
+
+TEST_F(ProgramTest, TitleFrameDumps) {
+  ASSERT_EQ(Run("", "VORRENDAL_FRAMES=240 VORRENDAL_DUMP=dumps VORRENDAL_DUMP_FRAMES=1,90,180,240"),
+            0);
+  for (const char* name : {"frame-000001.png", "frame-000090.png"}) {
+    EXPECT_NE(DumpPixel(std::string("dumps/") + name, 0, 0), 0xDEADBEEFu) << name;
+    // No menu yet.
+    EXPECT_NE(DumpPixel(std::string("dumps/") + name, 0, 333), 0xFFFFFFu) << name;
+  }
+  for (const char* name : {"frame-000180.png", "frame-000240.png"}) {
+    // The white edges of the cursor band on the first entry.
+    EXPECT_EQ(DumpPixel(std::string("dumps/") + name, 0, 333), 0xFFFFFFu) << name;
+    EXPECT_EQ(DumpPixel(std::string("dumps/") + name, 639, 367), 0xFFFFFFu) << name;
+  }
+}
+
+}  // namespace
