@@ -46,7 +46,9 @@ TEST_F(SystemTest, CoverTakes36CallsThenUncovers) {
   system.transitionMode = TransitionCover;
   for (int call = 1; call <= 74; ++call) {
     EXPECT_EQ(Step(), call == 36 ? 1 : 0) << "call " << call;
-    if (call == 36) EXPECT_EQ(system.transitionFrame, 36);
+    if (call == 36) {
+      EXPECT_EQ(system.transitionFrame, 36);
+    }
     if (call == 37) {
       EXPECT_EQ(system.transitionMode, TransitionUncover);
       EXPECT_EQ(system.transitionFrame, 36);
