@@ -1,2 +1,3 @@
-// Placeholder entry point until the game shell lands.
-int main() { return 0; }
+#include "shell/shell.h"
+
+int main() { return RunGame(); }

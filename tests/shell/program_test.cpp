@@ -51,10 +51,12 @@ class ProgramTest : public ::testing::Test {
     std::string line;
     while (std::getline(in, line)) {
       std::istringstream fields(line);
-      std::string frame, op;
+      std::string frame, op, args;
       std::getline(fields, frame, '\t');
       std::getline(fields, op, '\t');
+      std::getline(fields, args, '\t');
       frames[std::atoi(frame.c_str())].push_back(op);
+      calls[std::atoi(frame.c_str())].push_back(op + " " + args);
     }
     return frames;
   }
@@ -66,6 +68,8 @@ class ProgramTest : public ::testing::Test {
   }
 
   TempDir dir;
+  // "op args" of each call by frame, filled by TraceByFrame.
+  std::map<int, std::vector<std::string>> calls;
 };
 
 TEST_F(ProgramTest, QuitOnTheTitleExits0WithoutShowingThatFrame) {
@@ -82,7 +86,8 @@ TEST_F(ProgramTest, InputBeforeTheMenuIsIgnored) {
   // Decide is pressed on and off through the intro: nothing starts.
   ASSERT_EQ(Run("1-10 Z\n20-30 Z\n100-179 Z\n", "VORRENDAL_FRAMES=240"), 0);
   auto frames = TraceByFrame();
-  for (const auto& [frame, ops] : frames) EXPECT_EQ(Count(ops, "ReleaseSound"), 0) << frame;
+  // No new-game fade begins.
+  for (const auto& [frame, ops] : calls) EXPECT_EQ(Count(ops, "SetBlend 1,6"), 0) << frame;
   EXPECT_EQ(Count(frames[240], "PresentScreen"), 1);
 }
 
@@ -96,12 +101,13 @@ TEST_F(ProgramTest, EscapeExits0AfterTheFrameIsShown) {
 TEST_F(ProgramTest, NewGameFadesIntoTheTown) {
   ASSERT_EQ(Run("181 Z\n", "VORRENDAL_FRAMES=300"), 0);
   auto frames = TraceByFrame();
-  // The fade ends on its 60th frame: the title music goes, the game begins.
-  for (int f = 181; f < 241; ++f) EXPECT_EQ(Count(frames[f], "ReleaseSound"), 0) << f;
-  EXPECT_EQ(Count(frames[241], "ReleaseSound"), 1);
+  // The fade darkens by 6 a frame for 60 frames.
+  for (int f = 182; f <= 241; ++f) {
+    EXPECT_EQ(Count(calls[f], "SetBlend 1," + std::to_string(6 * (f - 181))), 1) << f;
+  }
   // From then on the town runs; the title draws no more.
   for (int f = 242; f <= 300; ++f) {
-    EXPECT_EQ(Count(frames[f], "DrawImageRotated"), 0) << f;
+    EXPECT_EQ(Count(frames[f], "DrawImageRotated") + Count(frames[f], "DrawImage"), 0) << f;
     EXPECT_EQ(Count(frames[f], "PresentScreen"), 1) << f;
   }
 }

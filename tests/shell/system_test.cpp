@@ -133,7 +133,7 @@ TEST_F(SystemTest, SwirlCopiesTheScreenOnItsFirstFrameOnly) {
   Step(&calls);
   ASSERT_GE(calls.size(), 2u);
   EXPECT_EQ(calls[0].op, "CaptureScreenRect");
-  EXPECT_EQ(calls[0].args, "0,0,640,480," + std::to_string(system.swirlScreen));
+  EXPECT_EQ(calls[0].args, "0,0,640,480," + std::to_string(system.swirlScreen) + ",0");
   EXPECT_EQ(calls[1].op, "DrawImageRotated");
   EXPECT_EQ(CountOp(calls, "SetBlend"), 0);
 
