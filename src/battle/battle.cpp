@@ -189,6 +189,12 @@ void CBattle::Run() {
 void CBattle::EnemyTurn() {
   enemy[actorSlot]->ChooseAction();
   phase = PhaseAction;
+  if (currentSpell == nullptr) {
+    // A script that chose nothing (its spell has no class, or its passes
+    // ran out) loses the turn instead of acting with no spell.
+    enemyGauge[actorSlot] = GaugeStart;
+    phase = PhasePickActor;
+  }
 }
 
 void CBattle::RunDefeat() {

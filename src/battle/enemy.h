@@ -16,6 +16,20 @@ inline constexpr int WorkTarget = 0;      // the chosen target slot
 inline constexpr int WorkTargetRoll = 1;  // the last target roll
 inline constexpr int WorkActionRoll = 2;  // the last action roll
 
+// The passes of an action script: a pass returns true once it has created
+// its spell, false when its target slot was empty and the whole decision is
+// to be made again with new rolls. The battle never asks with an empty
+// front, so the bound only keeps a broken field from hanging the game.
+inline constexpr int MaxScriptPasses = 1000;
+
+template <class Pass>
+bool RunScriptPasses(Pass&& pass) {
+  for (int i = 0; i < MaxScriptPasses; ++i) {
+    if (pass()) return true;
+  }
+  return false;
+}
+
 class CEnemy {
  public:
   CEnemy();

@@ -340,3 +340,63 @@ TEST_F(OutcomeTest, TheEnemyTurnCallsTheScriptOnceAndActsInTheSameFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OutcomeTest, AnEnemyThatChoosesNothingLosesItsTurn) {
+  Put(0, 0);
+  TestEnemy& e = PutEnemy(1);
+  e.choose = [this] { battle.CreateSpell(13); };  // a number without a class
+  battle.actorSide = 1;
+  battle.actorSlot = 1;
+  battle.enemyGauge[1] = 10000;
+  battle.phase = PhaseEnemyTurn;
+  battle.EnemyTurn();
+  EXPECT_EQ(battle.phase, PhasePickActor);
+  EXPECT_EQ(battle.enemyGauge[1], 5000);
+}
+
+TEST_F(OutcomeTest, ScriptPassesAreBounded) {
+  int passes = 0;
+  EXPECT_FALSE(RunScriptPasses([&] { return ++passes == 0; }));
+  EXPECT_EQ(passes, MaxScriptPasses);
+  passes = 0;
+  EXPECT_TRUE(RunScriptPasses([&] { return ++passes == 3; }));
+  EXPECT_EQ(passes, 3);
+}
+
+// A whole random battle through Run: the member attacks first, the enemy
+// falls, the victory screen is confirmed twice, and at full cover the party
+// is back in the dungeon.
+TEST_F(OutcomeTest, ARandomBattleFromTheFirstFrameToTheDungeon) {
+  CChara& m = Put(0, 0);
+  m.agility = 5000;
+  m.tp = 10;
+  TestEnemy& e = PutEnemy(0);
+  e.hp = 60;
+  e.exp = 25;
+  e.skillPts = 3;
+  battle.formationReady = 0;  // the formation adds nothing to the placed enemy
+  battle.active = 1;
+  battle.battleId = 0;
+  kit::test::ScriptRandom(std::vector<int>(10, 10));
+  int frames = 0;
+  for (; battle.active == 1 && frames < 2000; ++frames) {
+    const bool confirm = battle.phase == PhaseCommand || battle.phase == PhaseVictory;
+    Press(confirm && frames % 2 == 0 ? ButtonDecide : 0);
+    battle.Run();
+  }
+  EXPECT_EQ(battle.active, 0);
+  EXPECT_EQ(dungeon.active, 1);
+  EXPECT_EQ(dungeon.mode, 3);
+  EXPECT_EQ(m.exp, 25);
+  EXPECT_EQ(party.skillPts, 3);
+  EXPECT_EQ(party.battleCount, 1);
+  EXPECT_EQ(m.battleCount, 1);
+  EXPECT_EQ(m.tp, 9);  // full HP costs 1
+  EXPECT_EQ(battle.enemy[0], nullptr);
+  EXPECT_EQ(battle.currentSpell, nullptr);
+  EXPECT_EQ(kit::test::RandomMaxima(), std::vector<int>{20});
+}
+
+}  // namespace
