@@ -15,6 +15,10 @@
 #include <memory>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "archive/asset_file.h"
 #include "kit/kit.h"
 #include "kit/kit_core.h"
@@ -84,7 +88,10 @@ void BuildPremultiplied(Pixels* p) {
   bool opaque = std::all_of(p->straight.begin(), p->straight.end(),
                             [](u32 c) { return (c >> 24) == 255; });
   p->pm.clear();
-  if (opaque) return;
+  if (opaque) {  // alpha is implied; a zero top byte lets rows be copied to the screen
+    for (u32& c : p->straight) c &= 0x00FFFFFFu;
+    return;
+  }
   p->pm.resize(p->straight.size());
   std::transform(p->straight.begin(), p->straight.end(), p->pm.begin(), Premultiply);
 }
@@ -197,18 +204,21 @@ struct Source {
   const u32* pixels = nullptr;  // the picture's top-left pixel
   int stride = 0, w = 0, h = 0;
   bool opaque = true;  // every sample counts as alpha 255
+  bool clean = true;   // and its top byte is 0, so rows may be copied as they are
 };
 
 Source SourceOf(const Picture& pic, int transparent) {
   Source s;
   const Pixels& px = *pic.px;
-  bool useAlpha = transparent != 0 && !px.pm.empty();
+  bool hasAlpha = !px.pm.empty();
+  bool useAlpha = transparent != 0 && hasAlpha;
   const std::vector<u32>& v = useAlpha ? px.pm : px.straight;
   s.pixels = v.data() + static_cast<std::size_t>(pic.y) * px.w + pic.x;
   s.stride = px.w;
   s.w = pic.w;
   s.h = pic.h;
   s.opaque = !useAlpha;
+  s.clean = !hasAlpha;
   return s;
 }
 
@@ -221,29 +231,75 @@ inline u32 Lerp(u32 a, u32 b, u32 f) {
   return rb | ag;
 }
 
-template <int Mode, int Filter, bool Modulated, bool Opaque>
-void Span(u32* dst, int n, const Source& src, i64 u, i64 v, i64 du, i64 dv, const Mod& m) {
-  if constexpr (Mode == 0 && Filter == 0 && !Modulated && Opaque) {
-    if (du == kOne && dv == 0) {  // a plain copy of one picture row
-      const u32* row = src.pixels + (v >> 16) * src.stride + (u >> 16);
-      for (int i = 0; i < n; ++i) dst[i] = row[i] & 0x00FFFFFFu;
-      return;
+// Blends a run of source pixels (premultiplied; with Opaque their alpha counts
+// as 255) onto the screen. Four pixels at a time with SSE2, the rest one by
+// one; both compute exactly the same figures.
+template <int Mode, bool Modulated, bool Opaque>
+void BlendRun(u32* dst, const u32* src, int n, const Mod& m) {
+  int i = 0;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i c128 = _mm_set1_epi16(128);
+  const __m128i c255 = _mm_set1_epi16(255);
+  const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m128i colourBits = _mm_set1_epi32(0x00FFFFFF);
+  const __m128i bright = _mm_setr_epi16(static_cast<short>(m.b), static_cast<short>(m.g),
+                                        static_cast<short>(m.r), 255, static_cast<short>(m.b),
+                                        static_cast<short>(m.g), static_cast<short>(m.r), 255);
+  const __m128i param = _mm_set1_epi16(static_cast<short>(m.p));
+  auto div255 = [&](__m128i x) {
+    x = _mm_add_epi16(x, c128);
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+  };
+  auto alphas = [](__m128i x) {  // each pixel's alpha in its four lanes
+    x = _mm_shufflelo_epi16(x, 0xFF);
+    return _mm_shufflehi_epi16(x, 0xFF);
+  };
+  // One half (two pixels) in 16-bit lanes.
+  auto half = [&](__m128i d, __m128i s) -> __m128i {
+    if constexpr (Modulated) {
+      if (m.bright) s = div255(_mm_mullo_epi16(s, bright));
+      if (m.scaleP) s = div255(_mm_mullo_epi16(s, param));
     }
-  }
-  for (int i = 0; i < n; ++i, u += du, v += dv) {
-    u32 s;
-    if constexpr (Filter == 0) {
-      s = src.pixels[(v >> 16) * src.stride + (u >> 16)];
+    if constexpr (Mode <= 1) {
+      __m128i inv = _mm_sub_epi16(c255, alphas(s));
+      return _mm_add_epi16(s, div255(_mm_mullo_epi16(d, inv)));
+    } else if constexpr (Mode == 4) {
+      __m128i inv = _mm_sub_epi16(c255, alphas(s));
+      return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(d, s), 8),
+                           div255(_mm_mullo_epi16(d, inv)));
     } else {
-      i64 su = u - kOne / 2, sv = v - kOne / 2;
-      i64 x0 = su >> 16, y0 = sv >> 16;
-      u32 fx = static_cast<u32>(su >> 8) & 0xFF, fy = static_cast<u32>(sv >> 8) & 0xFF;
-      i64 xa = std::max<i64>(x0, 0), xb = std::min<i64>(x0 + 1, src.w - 1);
-      i64 ya = std::max<i64>(y0, 0), yb = std::min<i64>(y0 + 1, src.h - 1);
-      const u32* ra = src.pixels + ya * src.stride;
-      const u32* rb = src.pixels + yb * src.stride;
-      s = Lerp(Lerp(ra[xa], ra[xb], fx), Lerp(rb[xa], rb[xb], fx), fy);
+      return s;  // add and subtract work on bytes below
     }
+  };
+  for (; i + 4 <= n; i += 4) {
+    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    if constexpr (Opaque) {
+      s = _mm_or_si128(s, alphaBits);
+    } else {
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alphaBits), zero)) == 0xFFFF) continue;
+    }
+    __m128i* dp = reinterpret_cast<__m128i*>(dst + i);
+    __m128i d = _mm_loadu_si128(dp);
+    __m128i out;
+    if constexpr (Mode == 0 && !Modulated && Opaque) {
+      out = s;
+    } else if constexpr (Mode == 2 || Mode == 3) {
+      if constexpr (Modulated) {
+        s = _mm_packus_epi16(half(zero, _mm_unpacklo_epi8(s, zero)),
+                             half(zero, _mm_unpackhi_epi8(s, zero)));
+      }
+      s = _mm_and_si128(s, colourBits);
+      out = Mode == 2 ? _mm_adds_epu8(d, s) : _mm_subs_epu8(d, s);
+    } else {
+      out = _mm_packus_epi16(half(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(s, zero)),
+                             half(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(s, zero)));
+    }
+    _mm_storeu_si128(dp, _mm_and_si128(out, colourBits));
+  }
+#endif
+  for (; i < n; ++i) {
+    u32 s = src[i];
     if constexpr (Opaque) {
       s |= 0xFF000000u;
     } else {
@@ -251,6 +307,109 @@ void Span(u32* dst, int n, const Source& src, i64 u, i64 v, i64 du, i64 dv, cons
     }
     if constexpr (Modulated) s = Modulate(s, m);
     dst[i] = BlendPixel<Mode>(dst[i], s);
+  }
+}
+
+// Bilinear sample at (u, v) - 0.5, edges clamped; exactly Lerp of Lerps.
+inline u32 Bilinear(const Source& src, i64 u, i64 v) {
+  i64 su = u - kOne / 2, sv = v - kOne / 2;
+  i64 x0 = su >> 16, y0 = sv >> 16;
+  u32 fx = static_cast<u32>(su >> 8) & 0xFF, fy = static_cast<u32>(sv >> 8) & 0xFF;
+  i64 xa = std::max<i64>(x0, 0), xb = std::min<i64>(x0 + 1, src.w - 1);
+  i64 ya = std::max<i64>(y0, 0), yb = std::min<i64>(y0 + 1, src.h - 1);
+  const u32* ra = src.pixels + ya * src.stride;
+  const u32* rb = src.pixels + yb * src.stride;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  __m128i top = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(ra[xa])),
+                                                     _mm_cvtsi32_si128(static_cast<int>(ra[xb]))),
+                                  zero);
+  __m128i bot = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(rb[xa])),
+                                                     _mm_cvtsi32_si128(static_cast<int>(rb[xb]))),
+                                  zero);
+  const short wx0 = static_cast<short>(256 - fx), wx1 = static_cast<short>(fx);
+  __m128i wx = _mm_setr_epi16(wx0, wx0, wx0, wx0, wx1, wx1, wx1, wx1);
+  top = _mm_mullo_epi16(top, wx);
+  bot = _mm_mullo_epi16(bot, wx);
+  top = _mm_srli_epi16(_mm_add_epi16(top, _mm_srli_si128(top, 8)), 8);
+  bot = _mm_srli_epi16(_mm_add_epi16(bot, _mm_srli_si128(bot, 8)), 8);
+  const short wy0 = static_cast<short>(256 - fy), wy1 = static_cast<short>(fy);
+  __m128i col = _mm_mullo_epi16(_mm_unpacklo_epi64(top, bot),
+                                _mm_setr_epi16(wy0, wy0, wy0, wy0, wy1, wy1, wy1, wy1));
+  col = _mm_srli_epi16(_mm_add_epi16(col, _mm_srli_si128(col, 8)), 8);
+  return static_cast<u32>(_mm_cvtsi128_si32(_mm_packus_epi16(col, zero)));
+#else
+  return Lerp(Lerp(ra[xa], ra[xb], fx), Lerp(rb[xa], rb[xb], fx), fy);
+#endif
+}
+
+// Nearest samples four at a time: the texel index (v >> 16) * stride + (u >> 16)
+// comes from one multiply-add of 16-bit halves, which holds while pictures
+// stay below 32768 pixels a side and the steps are moderate. Returns how many
+// samples it took (a multiple of four).
+inline int GatherNearest(const Source& src, i64 u, i64 v, i64 du, i64 dv, int k, u32* buf) {
+#ifdef __SSE2__
+  constexpr i64 kMaxStep = i64{1} << 26;
+  if (src.stride >= 32768 || src.h >= 32768 || du > kMaxStep || du < -kMaxStep ||
+      dv > kMaxStep || dv < -kMaxStep)
+    return 0;
+  // Lanes beyond the run may wrap; they are never used.
+  auto lanes = [](i64 a, i64 d) {
+    return _mm_setr_epi32(static_cast<int>(a), static_cast<int>(a + d),
+                          static_cast<int>(a + 2 * d), static_cast<int>(a + 3 * d));
+  };
+  __m128i uu = lanes(u, du), vv = lanes(v, dv);
+  const __m128i du4 = _mm_set1_epi32(static_cast<int>(4 * du));
+  const __m128i dv4 = _mm_set1_epi32(static_cast<int>(4 * dv));
+  const __m128i high = _mm_set1_epi32(static_cast<int>(0xFFFF0000u));
+  const __m128i weights = _mm_set1_epi32(src.stride << 16 | 1);
+  alignas(16) std::int32_t idx[4];
+  int i = 0;
+  for (; i + 4 <= k; i += 4) {
+    __m128i packed = _mm_or_si128(_mm_and_si128(vv, high), _mm_srli_epi32(uu, 16));
+    _mm_store_si128(reinterpret_cast<__m128i*>(idx), _mm_madd_epi16(packed, weights));
+    buf[i] = src.pixels[idx[0]];
+    buf[i + 1] = src.pixels[idx[1]];
+    buf[i + 2] = src.pixels[idx[2]];
+    buf[i + 3] = src.pixels[idx[3]];
+    uu = _mm_add_epi32(uu, du4);
+    vv = _mm_add_epi32(vv, dv4);
+  }
+  return i;
+#else
+  return 0;
+#endif
+}
+
+template <int Mode, int Filter, bool Modulated, bool Opaque>
+void Span(u32* dst, int n, const Source& src, i64 u, i64 v, i64 du, i64 dv, const Mod& m) {
+  if (Filter == 0 && du == kOne && dv == 0) {  // an unscaled row: blend straight from it
+    const u32* row = src.pixels + (v >> 16) * src.stride + (u >> 16);
+    if (Mode == 0 && !Modulated && Opaque && src.clean) {
+      std::memcpy(dst, row, static_cast<std::size_t>(n) * sizeof(u32));
+    } else {
+      BlendRun<Mode, Modulated, Opaque>(dst, row, n, m);
+    }
+    return;
+  }
+  constexpr int kChunk = 64;
+  alignas(16) u32 buf[kChunk];
+  while (n > 0) {
+    int k = std::min(n, kChunk);
+    int i = 0;
+    if constexpr (Filter == 0) i = GatherNearest(src, u, v, du, dv, k, buf);
+    u += i * du;
+    v += i * dv;
+    for (; i < k; ++i, u += du, v += dv) {
+      if constexpr (Filter == 0) {
+        buf[i] = src.pixels[(v >> 16) * src.stride + (u >> 16)];
+      } else {
+        buf[i] = Bilinear(src, u, v);
+      }
+    }
+    BlendRun<Mode, Modulated, Opaque>(dst, buf, k, m);
+    dst += k;
+    n -= k;
   }
 }
 
@@ -298,19 +457,6 @@ i64 FloorDiv(i64 a, i64 b) {  // b > 0
 i64 CeilDiv(i64 a, i64 b) { return -FloorDiv(-a, b); }
 
 i64 ClampCoord(i64 c) { return std::clamp(c, -kCoordLimit, kCoordLimit); }
-
-// Narrows [lo, hi] to the X with 0 <= a + X * d <= limit.
-bool Narrow(i64 a, i64 d, i64 limit, i64* lo, i64* hi) {
-  if (d == 0) return a >= 0 && a <= limit && *lo <= *hi;
-  if (d > 0) {
-    *lo = std::max(*lo, CeilDiv(-a, d));
-    *hi = std::min(*hi, FloorDiv(limit - a, d));
-  } else {
-    *hi = std::min(*hi, FloorDiv(a, -d));
-    *lo = std::max(*lo, CeilDiv(a - limit, -d));
-  }
-  return *lo <= *hi;
-}
 
 // Screen to picture, 16.16: u(X, Y) = u0 + (X - ox) du.x + (Y - oy) du.y at pixel
 // centres, likewise v.
@@ -371,19 +517,71 @@ bool TriangleRow(const Triangle& t, i64 row, i64* lo, i64* hi) {
   return *lo <= *hi;
 }
 
+// The run of pixels of one row whose centres map inside the picture, found
+// without a division per row: estimated in floating point, then settled
+// exactly on the very fixed-point values the span will step through.
+struct RowSolver {
+  i64 uLimit, vLimit, dux, dvx;
+  double invU, invV;  // 1 / dux and 1 / dvx, 0 when the step is 0
+
+  RowSolver(const Source& src, const Map& m)
+      : uLimit((i64{src.w} << 16) - 1),
+        vLimit((i64{src.h} << 16) - 1),
+        dux(m.dux),
+        dvx(m.dvx),
+        invU(m.dux ? 1.0 / static_cast<double>(m.dux) : 0.0),
+        invV(m.dvx ? 1.0 / static_cast<double>(m.dvx) : 0.0) {}
+
+  bool Inside(i64 ur, i64 vr, i64 x) const {
+    i64 u = ur + x * dux, v = vr + x * dvx;
+    return u >= 0 && u <= uLimit && v >= 0 && v <= vLimit;
+  }
+
+  static bool Estimate(i64 a, i64 d, double inv, i64 limit, i64* lo, i64* hi) {
+    if (d == 0) return a >= 0 && a <= limit;
+    double t0 = static_cast<double>(-a) * inv, t1 = static_cast<double>(limit - a) * inv;
+    if (t0 > t1) std::swap(t0, t1);
+    // Far outside the row: nothing to settle.
+    if (t1 < static_cast<double>(*lo) - 2 || t0 > static_cast<double>(*hi) + 2) return false;
+    // Truncation instead of floor and ceil (library calls without SSE4.1):
+    // the settling below absorbs the difference of one.
+    *lo = std::max(*lo, static_cast<i64>(std::max(t0, -1e15)));
+    *hi = std::min(*hi, static_cast<i64>(std::min(t1, 1e15)));
+    return true;
+  }
+
+  // Narrows [lo, hi] (relative to the map's origin) to the pixels inside.
+  bool Solve(i64 ur, i64 vr, i64* lo, i64* hi) const {
+    const i64 first = *lo, last = *hi;
+    if (!Estimate(ur, dux, invU, uLimit, lo, hi) || !Estimate(vr, dvx, invV, vLimit, lo, hi))
+      return false;
+    if (*lo > *hi) {  // the estimate may miss a run one pixel long
+      if (*hi >= first && *hi <= last && Inside(ur, vr, *hi)) *lo = *hi;
+      else if (*lo >= first && *lo <= last && Inside(ur, vr, *lo)) *hi = *lo;
+      else return false;
+    }
+    while (*lo <= *hi && !Inside(ur, vr, *lo)) ++*lo;
+    while (*hi >= *lo && !Inside(ur, vr, *hi)) --*hi;
+    if (*lo > *hi) return false;
+    while (*lo > first && Inside(ur, vr, *lo - 1)) --*lo;
+    while (*hi < last && Inside(ur, vr, *hi + 1)) ++*hi;
+    return true;
+  }
+};
+
 // Draws the picture through the map over the rows [clip.y0, clip.y1), on the
 // pixels whose centres map inside the picture (and the triangle, if any).
 void Raster(const Source& src, const Map& m, Rect clip, const Triangle* tri, SpanFn span,
             const Mod& mod) {
   clip = Intersect(clip, Rect{});
-  const i64 uLimit = (i64{src.w} << 16) - 1, vLimit = (i64{src.h} << 16) - 1;
+  const RowSolver solver(src, m);
   for (i64 y = clip.y0; y < clip.y1; ++y) {
     i64 lo = clip.x0, hi = clip.x1 - 1;
     if (tri && !TriangleRow(*tri, y, &lo, &hi)) continue;
     lo -= m.ox;
     hi -= m.ox;
     i64 ur = m.u0 + (y - m.oy) * m.duy, vr = m.v0 + (y - m.oy) * m.dvy;
-    if (!Narrow(ur, m.dux, uLimit, &lo, &hi) || !Narrow(vr, m.dvx, vLimit, &lo, &hi)) continue;
+    if (!solver.Solve(ur, vr, &lo, &hi)) continue;
     u32* dst = g_screen + y * kW + (lo + m.ox);
     span(dst, static_cast<int>(hi - lo + 1), src, ur + lo * m.dux, vr + lo * m.dvx, m.dux, m.dvx,
          mod);
@@ -686,9 +884,12 @@ int CaptureScreenRect(int x1, int y1, int x2, int y2, int image, int flag) {
     for (i64 y = r.y0; y < r.y1; ++y) {
       for (i64 x = r.x0; x < r.x1; ++x) {
         std::size_t at = static_cast<std::size_t>(pic->y + y - y1) * px.w + (pic->x + x - x1);
-        u32 c = 0xFF000000u | g_screen[y * kW + x];
-        px.straight[at] = c;
-        if (!px.pm.empty()) px.pm[at] = c;
+        u32 c = g_screen[y * kW + x];
+        if (px.pm.empty()) {
+          px.straight[at] = c;
+        } else {
+          px.straight[at] = px.pm[at] = 0xFF000000u | c;
+        }
       }
     }
   }

@@ -4,6 +4,7 @@
 //   S' = div255(S x brightness), Sp = div255(S' x p), ea = div255(A x p),
 //   alpha: Sp + div255(D x (255 - ea)); add: min(255, D + Sp);
 //   subtract: max(0, D - Sp); multiply: (D x S') >> 8 + div255(D x (255 - A)).
+#include "kit/kit_internal.h"
 #include "kit_fixture.h"
 
 namespace {
@@ -15,6 +16,10 @@ struct BlendCase {
   int mode, param;
   std::uint32_t expected;
 };
+
+void PrintTo(const BlendCase& c, std::ostream* os) {
+  *os << "mode " << c.mode << " param " << c.param;
+}
 
 class Blend : public KitTest, public ::testing::WithParamInterface<BlendCase> {};
 
@@ -52,6 +57,10 @@ struct BrightnessCase {
   int r, g, b, mode, param;
   std::uint32_t expected;
 };
+
+void PrintTo(const BrightnessCase& c, std::ostream* os) {
+  *os << "brightness " << c.r << "," << c.g << "," << c.b << " mode " << c.mode;
+}
 
 class Brightness : public KitTest, public ::testing::WithParamInterface<BrightnessCase> {};
 
@@ -106,6 +115,10 @@ struct AlphaCase {
   std::uint32_t half, clear;  // results of the half and the fully transparent pixel
 };
 
+void PrintTo(const AlphaCase& c, std::ostream* os) {
+  *os << "transparent " << c.transparent << " mode " << c.mode << " param " << c.param;
+}
+
 class AlphaChannel : public KitTest, public ::testing::WithParamInterface<AlphaCase> {};
 
 TEST_P(AlphaChannel, HonouredOnlyWithTheTransparencyFlag) {
@@ -125,5 +138,28 @@ INSTANTIATE_TEST_SUITE_P(
                       AlphaCase{1, 1, 128, 0x785088, kScreen},  // alpha 128 at opacity 128
                       AlphaCase{0, 1, 128, 0x906070, 0xB0A0D0},
                       AlphaCase{1, 2, 255, 0xC080C0, kScreen}));
+
+// Text glyph runs arrive as coverage masks: coverage is the source alpha of the
+// text colour, under the same blend and brightness.
+TEST_F(KitTest, CoverageMasksBlendLikePictures) {
+  const std::uint8_t mask[2 * 2] = {255, 128, 0, 64};
+  FillScreen(kScreen);
+  kit::detail::DrawCoverage(10, 10, 2, 2, mask, 2, 0xC08040);
+  EXPECT_EQ(At(10, 10), 0xC08040u);
+  EXPECT_EQ(At(11, 10), 0x906070u);  // coverage 128: as alpha 128
+  EXPECT_EQ(At(10, 11), kScreen);
+  SetBlend(1, 128);
+  kit::detail::DrawCoverage(20, 20, 1, 1, mask, 2, 0xC08040);
+  EXPECT_EQ(At(20, 20), 0x906070u);
+  SetBlend(0, 0);
+  SetBrightness(128, 255, 0);
+  kit::detail::DrawCoverage(30, 30, 1, 1, mask, 2, 0xC08040);
+  EXPECT_EQ(At(30, 30), 0x608000u);
+  // Clipped at the screen's edges, wherever the mask starts.
+  kit::detail::DrawCoverage(-1, -1, 2, 2, mask, 2, 0xFFFFFF);
+  kit::detail::DrawCoverage(639, 479, 2, 2, mask, 2, 0xFFFFFF);
+  EXPECT_EQ(At(0, 0), 0x687078u);  // coverage 64 of (128, 255, 0)
+  EXPECT_EQ(At(639, 479), 0x80FF00u);
+}
 
 }  // namespace

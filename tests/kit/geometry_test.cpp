@@ -51,6 +51,10 @@ struct TurnCase {
   std::vector<std::uint32_t> block;  // the 2 x 2 block at (99, 99)
 };
 
+void PrintTo(const TurnCase& c, std::ostream* os) {
+  *os << "scale " << c.scale << " angle " << c.angle;
+}
+
 class Turn : public Geometry, public ::testing::WithParamInterface<TurnCase> {};
 
 TEST_P(Turn, AboutTheCentre) {
@@ -108,6 +112,10 @@ struct StretchCase {
   std::vector<std::uint32_t> block;   // 2 x 2 at (x, y)
   int covered;
 };
+
+void PrintTo(const StretchCase& c, std::ostream* os) {
+  *os << "(" << c.x1 << "," << c.y1 << ")-(" << c.x2 << "," << c.y2 << ")";
+}
 
 class Stretch : public Geometry, public ::testing::WithParamInterface<StretchCase> {};
 
