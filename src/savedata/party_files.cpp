@@ -1,6 +1,117 @@
-#include "party/party.h"
+// Load and save of the party files of a slot: A00, B00, B01, F00, C00-C39,
+// and the working automaps set up by a load.
+#include <cstdio>
+#include <vector>
 
-int CParty::Load(int slot) { return 0; }
-void CParty::LoadChara(int chara, int slot) {}
-int CParty::Save(int slot) { return 0; }
-int CParty::SaveChara(int chara, int slot) { return 0; }
+#include "party/party.h"
+#include "savedata/chara_file.h"
+#include "savedata/layout.h"
+#include "savedata/savedata.h"
+
+using savedata::CharaBytes;
+
+namespace {
+
+bool IsSlot(int slot) { return slot >= 0 && slot <= savedata::SlotCount; }
+
+std::string CharaFileName(int k) {
+  char name[16];
+  std::snprintf(name, sizeof name, "C%02d.kzd", k);
+  return name;
+}
+
+// The whole file, or nothing when it is missing or shorter than its layout.
+bool ReadWhole(int slot, const std::string& name, std::size_t size, std::vector<std::uint8_t>* b) {
+  return savedata::ReadFile(savedata::SlotPath(slot, name.c_str()), b, size) && b->size() == size;
+}
+
+void SetUpAutomaps(int slot) {
+  std::vector<std::uint8_t> map;
+  const std::vector<std::uint8_t> unexplored(savedata::MapBytes, 0xFF);
+  for (int floor = 1; floor <= savedata::FloorCount; ++floor) {
+    char ds[16];
+    char dt[16];
+    std::snprintf(ds, sizeof ds, "DS%02d.kzd", floor);
+    std::snprintf(dt, sizeof dt, "DT%02d.kzd", floor);
+    // A floor whose saved copy is missing or short starts unexplored.
+    const bool copied = slot != DataSlot && ReadWhole(slot, ds, savedata::MapBytes, &map);
+    const std::vector<std::uint8_t>& bytes = copied ? map : unexplored;
+    savedata::WriteFileAtomic(savedata::SlotPath(DataSlot, dt), bytes.data(), bytes.size());
+  }
+}
+
+}  // namespace
+
+namespace savedata {
+
+bool ReadSkillLevels(int slot, int chara, int levels[15]) {
+  if (slot < 1 || slot > SlotCount || chara < 0 || chara >= CharaCount) return false;
+  std::vector<std::uint8_t> b;
+  if (!ReadWhole(slot, CharaFileName(chara), CharaBytes, &b)) return false;
+  for (int i = 0; i < 15; ++i) levels[i] = Get2(&b[SkillLevelOffset + 2 * i]);
+  return true;
+}
+
+}  // namespace savedata
+
+int CParty::Load(int slot) {
+  if (!IsSlot(slot)) return 0;
+  savedata::RecoverSlots();
+  // Each file is taken whole or not at all; the first file that is missing or
+  // short ends the load, as a missing one always has.
+  std::vector<std::uint8_t> b;
+  if (!ReadWhole(slot, "A00.kzd", savedata::HeaderBytes, &b)) return 0;
+  savedata::DecodeHeader(b.data(), *this);
+  if (!ReadWhole(slot, "B00.kzd", savedata::ItemBytes0, &b)) return 1;
+  savedata::DecodeItems(b.data(), 0, 100, *this);
+  if (!ReadWhole(slot, "B01.kzd", savedata::ItemBytes1, &b)) return 1;
+  savedata::DecodeItems(b.data(), 100, 50, *this);
+  if (!ReadWhole(slot, "F00.kzd", savedata::SoldBytes, &b)) return 1;
+  savedata::DecodeSold(b.data(), *this);
+  for (int k = 0; k < CharaCount; ++k) {
+    LoadChara(k, slot);
+    chara[k]->Recalculate(0);
+  }
+  SetUpAutomaps(slot);
+  return 1;
+}
+
+void CParty::LoadChara(int k, int slot) {
+  if (k < 0 || k >= CharaCount || !IsSlot(slot)) return;
+  std::vector<std::uint8_t> b;
+  // A slot's missing or short file falls back to the character's template;
+  // without that too, the record stays as it is.
+  if (ReadWhole(slot, CharaFileName(k), CharaBytes, &b) ||
+      ReadWhole(DataSlot, CharaFileName(k), CharaBytes, &b)) {
+    savedata::DecodeChara(b.data(), *chara[k]);
+  }
+}
+
+int CParty::SaveChara(int k, int slot) {
+  if (k < 0 || k >= CharaCount || slot < 1 || slot > savedata::SlotCount) return 0;
+  const auto bytes = savedata::EncodeChara(*chara[k]);
+  return savedata::WriteSlotFile(slot, CharaFileName(k).c_str(), bytes.data(), bytes.size());
+}
+
+int CParty::Save(int slot) {
+  if (slot < 1 || slot > savedata::SlotCount) return 0;  // the data folder is never written
+  const bool own = !savedata::SlotSaveOpen(slot);
+  if (own && !savedata::BeginSlotSave(slot)) return 0;
+
+  const auto header = savedata::EncodeHeader(*this);
+  std::uint8_t items0[savedata::ItemBytes0];
+  std::uint8_t items1[savedata::ItemBytes1];
+  savedata::EncodeItems(*this, 0, 100, items0);
+  savedata::EncodeItems(*this, 100, 50, items1);
+  const auto sold = savedata::EncodeSold(*this);
+  bool ok = savedata::WriteSlotFile(slot, "A00.kzd", header.data(), header.size()) &&
+            savedata::WriteSlotFile(slot, "B00.kzd", items0, sizeof items0) &&
+            savedata::WriteSlotFile(slot, "B01.kzd", items1, sizeof items1) &&
+            savedata::WriteSlotFile(slot, "F00.kzd", sold.data(), sold.size());
+  for (int k = 0; ok && k < CharaCount; ++k) {
+    if (joined[k] == 1) ok = SaveChara(k, slot) == 1;
+  }
+  if (!ok) savedata::FailSlotSave(slot);
+  if (own) return savedata::CommitSlotSave(slot) ? 1 : 0;
+  return ok ? 1 : 0;
+}

@@ -1,0 +1,136 @@
+#include "savedata/file_io.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "savedata/savedata.h"
+#include "savedata/savedata_test.h"
+
+namespace savedata {
+
+namespace {
+
+long operations = 0;
+long failAt = 0;
+long crashAt = 0;
+
+// Every changing operation passes here first; false means "fail it".
+bool Step() {
+  ++operations;
+  if (operations == crashAt) _exit(86);
+  return operations != failAt;
+}
+
+}  // namespace
+
+namespace test {
+
+void ResetOperations() { operations = 0; }
+long Operations() { return operations; }
+void FailAtOperation(long n) { failAt = n; }
+void CrashAtOperation(long n) { crashAt = n; }
+
+}  // namespace test
+
+bool ReadFile(const std::string& path, std::vector<std::uint8_t>* bytes, std::size_t maxBytes) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  bytes->resize(maxBytes);
+  const std::size_t got = std::fread(bytes->data(), 1, maxBytes, f);
+  bytes->resize(got);
+  std::fclose(f);
+  return true;
+}
+
+namespace io {
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+bool MakeDir(const std::string& path) {
+  if (Exists(path)) return true;
+  if (!Step()) return false;
+  return ::mkdir(path.c_str(), 0755) == 0 || errno == EEXIST;
+}
+
+bool WriteNew(const std::string& path, const std::uint8_t* bytes, std::size_t size, bool sync) {
+  if (!Step()) return false;
+  ::unlink(path.c_str());  // never write through a link shared with the live slot
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = true;
+  std::size_t done = 0;
+  while (ok && done < size) {
+    if (!Step()) {
+      ok = false;
+      break;
+    }
+    const ssize_t n = ::write(fd, bytes + done, size - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno != EINTR) {
+      ok = false;
+    }
+  }
+  if (ok && sync) ok = Step() && ::fsync(fd) == 0;
+  if (::close(fd) != 0) ok = false;
+  return ok;
+}
+
+bool Rename(const std::string& from, const std::string& to) {
+  return Step() && ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool Exchange(const std::string& a, const std::string& b) {
+  if (!Step()) return false;
+  return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
+}
+
+bool SyncDir(const std::string& path) {
+  if (!Step()) return false;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+std::vector<std::string> ListFiles(const std::string& dir) {
+  std::vector<std::string> names;
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return names;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string name = e->d_name;
+    struct stat st;
+    if (::stat((dir + "/" + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(name);
+  }
+  ::closedir(d);
+  return names;
+}
+
+bool LinkOrCopy(const std::string& from, const std::string& to) {
+  if (!Step()) return false;
+  if (::link(from.c_str(), to.c_str()) == 0) return true;
+  std::vector<std::uint8_t> bytes;
+  return ReadFile(from, &bytes, 1 << 24) && WriteNew(to, bytes.data(), bytes.size(), true);
+}
+
+bool RemoveFolder(const std::string& dir) {
+  if (!Exists(dir)) return true;
+  bool ok = true;
+  for (const std::string& name : ListFiles(dir)) {
+    ok = Step() && ::unlink((dir + "/" + name).c_str()) == 0 && ok;
+  }
+  return Step() && ::rmdir(dir.c_str()) == 0 && ok;
+}
+
+}  // namespace io
+
+}  // namespace savedata

@@ -1,0 +1,27 @@
+// The few file-system operations the save files need, each counted for the
+// test seams of savedata_test.h.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace savedata::io {
+
+bool Exists(const std::string& path);
+bool MakeDir(const std::string& path);  // true when it exists afterwards
+// Writes and syncs a new file (replacing a same-named link or file).
+bool WriteNew(const std::string& path, const std::uint8_t* bytes, std::size_t size, bool sync);
+bool Rename(const std::string& from, const std::string& to);
+// Swaps two folders in one step.
+bool Exchange(const std::string& a, const std::string& b);
+bool SyncDir(const std::string& path);
+// The names of the plain files of a folder.
+std::vector<std::string> ListFiles(const std::string& dir);
+// A second name for a file, or a copy where links cannot be made.
+bool LinkOrCopy(const std::string& from, const std::string& to);
+// Removes a folder of plain files.
+bool RemoveFolder(const std::string& dir);
+
+}  // namespace savedata::io

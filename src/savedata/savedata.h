@@ -1,0 +1,70 @@
+// The data folder and the three save slots: paths, slot summaries, and the
+// switch that makes a save of a slot all-or-nothing.
+//
+// A slot is saved into a staging folder beside it ("save/save1.new/"), which
+// starts as a copy of the slot; when every file is written and synced, the
+// two folders are exchanged in one step and the old one is removed. A save
+// killed at any moment thus leaves the complete old or the complete new slot;
+// RecoverSlots removes what an interrupted switch left behind.
+//
+// CParty::Save is such a save by itself. A caller that writes more files of a
+// slot in the same save (event states, automap copies) brackets everything
+// with BeginSlotSave and CommitSlotSave and writes through SlotWritePath:
+//
+//   savedata::BeginSlotSave(k);
+//   Party->Save(k);                      // joins the open save
+//   EventList->SaveStates(k);            // writes SlotWritePath(k, "E00.kzd")
+//   ...
+//   if (!savedata::CommitSlotSave(k)) ... // the slot still holds the old save
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace savedata {
+
+inline constexpr int SlotCount = 3;  // save slots 1-3 beside the data folder, slot 0
+inline constexpr int MapBytes = 2500;  // one floor's automap, 50 x 50
+inline constexpr int FloorCount = 30;
+
+// "save/data/" for slot 0, "save/save1/" to "save/save3/" for 1-3.
+std::string SlotFolder(int slot);
+// The slot's file to read: SlotFolder(slot) + name.
+std::string SlotPath(int slot, const char* name);
+// Where a file of the slot is written: inside the open save of that slot, if
+// any, else the slot itself.
+std::string SlotWritePath(int slot, const char* name);
+
+// Reads at most maxBytes of a file; false when it cannot be opened.
+bool ReadFile(const std::string& path, std::vector<std::uint8_t>* bytes,
+              std::size_t maxBytes = 1 << 16);
+// Replaces a file so that a crash leaves the old or the new content whole.
+bool WriteFileAtomic(const std::string& path, const std::uint8_t* bytes, std::size_t size);
+// Writes a file of the open save of a slot, or atomically into the slot.
+bool WriteSlotFile(int slot, const char* name, const std::uint8_t* bytes, std::size_t size);
+
+bool BeginSlotSave(int slot);
+bool SlotSaveOpen(int slot);
+// Marks the open save failed: CommitSlotSave then keeps the old slot.
+void FailSlotSave(int slot);
+// 1 when the slot now holds the new save; 0 when it keeps the old one.
+bool CommitSlotSave(int slot);
+void AbortSlotSave(int slot);
+
+// Finishes or rolls back a switch that a killed save left half done.
+void RecoverSlots();
+
+// The summary a load menu shows: bytes 66-79 of the slot's A00.
+struct SlotSummary {
+  bool empty;  // no A00, a short one, or the empty mark FF FF
+  int floor;
+  int chara;   // the character whose face stands for the slot
+  int level;
+  int battles;
+  int seconds;
+};
+SlotSummary ReadSlotSummary(int slot);
+
+}  // namespace savedata

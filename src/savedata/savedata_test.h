@@ -1,0 +1,13 @@
+// Seams for tests of the save switch: every operation that changes the disk
+// is counted, and one of them can be made to fail or to end the process at
+// once, as a power cut would.
+#pragma once
+
+namespace savedata::test {
+
+void ResetOperations();
+long Operations();             // changing operations since the last reset
+void FailAtOperation(long n);  // operation n (from 1) reports failure; 0 = none
+void CrashAtOperation(long n); // operation n ends the process with _exit(86); 0 = none
+
+}  // namespace savedata::test

@@ -1,0 +1,160 @@
+#include <string>
+
+#include "party/party.h"
+#include "savedata/file_io.h"
+#include "savedata/layout.h"
+#include "savedata/savedata.h"
+
+namespace savedata {
+
+namespace {
+
+const char* const kSaveRoot = "save";
+
+struct OpenSave {
+  bool open = false;
+  bool failed = false;
+};
+OpenSave openSaves[SlotCount + 1];
+
+bool IsSaveSlot(int slot) { return slot >= 1 && slot <= SlotCount; }
+
+// The slot folder without its closing slash, and its two neighbours of a switch.
+std::string LiveFolder(int slot) { return std::string(kSaveRoot) + "/save" + std::to_string(slot); }
+std::string StageFolder(int slot) { return LiveFolder(slot) + ".new"; }
+std::string OldFolder(int slot) { return LiveFolder(slot) + ".old"; }
+
+bool EndsWith(const std::string& s, const char* tail) {
+  const std::string t = tail;
+  return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
+}
+
+void RecoverSlot(int slot) {
+  const std::string live = LiveFolder(slot);
+  if (!io::Exists(live)) {
+    // Only the fallback switch leaves no live folder, and only once the
+    // staging folder was complete.
+    if (io::Exists(StageFolder(slot))) {
+      io::Rename(StageFolder(slot), live);
+    } else if (io::Exists(OldFolder(slot))) {
+      io::Rename(OldFolder(slot), live);
+    }
+  }
+  io::RemoveFolder(StageFolder(slot));
+  io::RemoveFolder(OldFolder(slot));
+}
+
+}  // namespace
+
+std::string SlotFolder(int slot) {
+  if (slot == 0) return std::string(kSaveRoot) + "/data/";
+  return LiveFolder(slot) + "/";
+}
+
+std::string SlotPath(int slot, const char* name) { return SlotFolder(slot) + name; }
+
+std::string SlotWritePath(int slot, const char* name) {
+  if (IsSaveSlot(slot) && openSaves[slot].open) return StageFolder(slot) + "/" + name;
+  return SlotPath(slot, name);
+}
+
+bool WriteFileAtomic(const std::string& path, const std::uint8_t* bytes, std::size_t size) {
+  const std::string temp = path + ".tmp";
+  const std::size_t cut = path.rfind('/');
+  const std::string dir = cut == std::string::npos ? "." : path.substr(0, cut);
+  return io::WriteNew(temp, bytes, size, true) && io::Rename(temp, path) && io::SyncDir(dir);
+}
+
+bool WriteSlotFile(int slot, const char* name, const std::uint8_t* bytes, std::size_t size) {
+  if (IsSaveSlot(slot) && openSaves[slot].open) {
+    const bool ok = io::WriteNew(SlotWritePath(slot, name), bytes, size, true);
+    if (!ok) openSaves[slot].failed = true;
+    return ok;
+  }
+  return WriteFileAtomic(SlotPath(slot, name), bytes, size);
+}
+
+bool SlotSaveOpen(int slot) { return IsSaveSlot(slot) && openSaves[slot].open; }
+
+void FailSlotSave(int slot) {
+  if (SlotSaveOpen(slot)) openSaves[slot].failed = true;
+}
+
+bool BeginSlotSave(int slot) {
+  if (!IsSaveSlot(slot) || openSaves[slot].open) return false;
+  RecoverSlot(slot);
+  const std::string live = LiveFolder(slot);
+  const std::string stage = StageFolder(slot);
+  if (!io::MakeDir(kSaveRoot) || !io::MakeDir(live) || !io::MakeDir(stage)) return false;
+  // The staging folder starts as the slot: files this save does not write
+  // (characters who have not joined, for one) stay as they are.
+  for (const std::string& name : io::ListFiles(live)) {
+    if (EndsWith(name, ".tmp")) continue;
+    if (!io::LinkOrCopy(live + "/" + name, stage + "/" + name)) {
+      io::RemoveFolder(stage);
+      return false;
+    }
+  }
+  openSaves[slot] = {true, false};
+  return true;
+}
+
+void AbortSlotSave(int slot) {
+  if (!SlotSaveOpen(slot)) return;
+  openSaves[slot] = {};
+  io::RemoveFolder(StageFolder(slot));
+}
+
+bool CommitSlotSave(int slot) {
+  if (!SlotSaveOpen(slot)) return false;
+  const bool failed = openSaves[slot].failed;
+  openSaves[slot] = {};
+  const std::string live = LiveFolder(slot);
+  const std::string stage = StageFolder(slot);
+  if (failed || !io::SyncDir(stage)) {
+    io::RemoveFolder(stage);
+    return false;
+  }
+  bool switched = io::Exchange(stage, live);
+  if (!switched) {
+    // File systems without an exchange: move the slot aside, then the new one in.
+    if (!io::Rename(live, OldFolder(slot))) {
+      io::RemoveFolder(stage);
+      return false;
+    }
+    switched = io::Rename(stage, live);
+    if (!switched) {
+      io::Rename(OldFolder(slot), live);
+      io::RemoveFolder(stage);
+      return false;
+    }
+  }
+  const bool synced = io::SyncDir(kSaveRoot);
+  io::RemoveFolder(stage);
+  io::RemoveFolder(OldFolder(slot));
+  return synced;
+}
+
+void RecoverSlots() {
+  for (int slot = 1; slot <= SlotCount; ++slot) {
+    if (!openSaves[slot].open) RecoverSlot(slot);
+  }
+}
+
+SlotSummary ReadSlotSummary(int slot) {
+  RecoverSlots();
+  SlotSummary s{true, 0, 0, 0, 0, 0};
+  std::vector<std::uint8_t> b;
+  if (!ReadFile(SlotPath(slot, "A00.kzd"), &b, HeaderBytes) || b.size() < HeaderBytes) return s;
+  if (Get2(&b[ShownCharaOffset]) == EmptySlotMark) return s;
+  s.empty = false;
+  s.floor = Get2(&b[66]);
+  const int shown = Get2(&b[68]);
+  s.chara = shown < CharaCount ? shown : 0;  // the face drawn must exist
+  s.level = Get2(&b[70]);
+  s.battles = Get4(&b[72]);
+  s.seconds = Get4(&b[76]);
+  return s;
+}
+
+}  // namespace savedata
