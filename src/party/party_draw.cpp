@@ -1,7 +1,10 @@
 // The party panel along the bottom of the screen, the small character boxes
 // and the status pages.
+#include <cstdio>
+
 #include "kit/kit.h"
 #include "party/party.h"
+#include "party/status_page.h"
 #include "shell/system.h"
 
 void CParty::DrawPanelBase(int x, int y) {
@@ -100,13 +103,14 @@ int ValueOf(const CChara& c, const StatusEntry& e) {
   return e.field ? c.*(e.field) : c.resist[e.resistIndex];
 }
 
-constexpr unsigned int kWhite = 0xFFFFFF;
+}  // namespace
 
-// Draws the page of shown; with compared set, each value is coloured by how
-// it differs from compared's.
-void DrawStatusPage(int base, const CChara& shown, const CChara* compared, int x, int y) {
-  DrawImage(x - 1, y - 1, base, 1);
-  for (const StatusEntry& e : kStatusEntries) {
+std::array<StatusText, StatusTextCount> StatusTexts(const CChara& shown, const CChara* compared,
+                                                    int x, int y) {
+  constexpr unsigned int kWhite = 0xFFFFFF;
+  std::array<StatusText, StatusTextCount> texts;
+  for (int i = 0; i < StatusTextCount; ++i) {
+    const StatusEntry& e = kStatusEntries[i];
     const int value = ValueOf(shown, e);
     unsigned int colour = kWhite;
     if (compared) {
@@ -114,7 +118,21 @@ void DrawStatusPage(int base, const CChara& shown, const CChara* compared, int x
       if (value > old) colour = ColorOf(40, 180, 255);
       if (value < old) colour = ColorOf(255, 50, 50);
     }
-    DrawTextFormat(x + e.dx, y + e.dy, colour, e.format, value);
+    StatusText& t = texts[i];
+    t.x = x + e.dx;
+    t.y = y + e.dy;
+    t.colour = colour;
+    std::snprintf(t.text, sizeof t.text, e.format, value);
+  }
+  return texts;
+}
+
+namespace {
+
+void DrawStatusPage(int base, const CChara& shown, const CChara* compared, int x, int y) {
+  DrawImage(x - 1, y - 1, base, 1);
+  for (const StatusText& t : StatusTexts(shown, compared, x, y)) {
+    DrawTextFormat(t.x, t.y, t.colour, "%s", t.text);
   }
 }
 

@@ -123,7 +123,10 @@ bool LinkOrCopy(const std::string& from, const std::string& to) {
 }
 
 bool RemoveFolder(const std::string& dir) {
-  if (!Exists(dir)) return true;
+  struct stat st;
+  if (::lstat(dir.c_str(), &st) != 0) return true;
+  // Whatever else stands in the folder's place goes too, or no save could start.
+  if (!S_ISDIR(st.st_mode)) return Step() && ::unlink(dir.c_str()) == 0;
   bool ok = true;
   for (const std::string& name : ListFiles(dir)) {
     ok = Step() && ::unlink((dir + "/" + name).c_str()) == 0 && ok;

@@ -36,7 +36,8 @@ void SetUpAutomaps(int slot) {
     // A floor whose saved copy is missing or short starts unexplored.
     const bool copied = slot != DataSlot && ReadWhole(slot, ds, savedata::MapBytes, &map);
     const std::vector<std::uint8_t>& bytes = copied ? map : unexplored;
-    savedata::WriteFileAtomic(savedata::SlotPath(DataSlot, dt), bytes.data(), bytes.size());
+    // The working set is rebuilt by every load: it need not wait for the disk.
+    savedata::WriteFileAtomic(savedata::SlotPath(DataSlot, dt), bytes.data(), bytes.size(), false);
   }
 }
 

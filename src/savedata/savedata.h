@@ -40,8 +40,10 @@ std::string SlotWritePath(int slot, const char* name);
 // Reads at most maxBytes of a file; false when it cannot be opened.
 bool ReadFile(const std::string& path, std::vector<std::uint8_t>* bytes,
               std::size_t maxBytes = 1 << 16);
-// Replaces a file so that a crash leaves the old or the new content whole.
-bool WriteFileAtomic(const std::string& path, const std::uint8_t* bytes, std::size_t size);
+// Replaces a file so that a crash leaves the old or the new content whole;
+// durable also waits until it is on the disk.
+bool WriteFileAtomic(const std::string& path, const std::uint8_t* bytes, std::size_t size,
+                     bool durable = true);
 // Writes a file of the open save of a slot, or atomically into the slot.
 bool WriteSlotFile(int slot, const char* name, const std::uint8_t* bytes, std::size_t size);
 

@@ -58,11 +58,13 @@ std::string SlotWritePath(int slot, const char* name) {
   return SlotPath(slot, name);
 }
 
-bool WriteFileAtomic(const std::string& path, const std::uint8_t* bytes, std::size_t size) {
+bool WriteFileAtomic(const std::string& path, const std::uint8_t* bytes, std::size_t size,
+                     bool durable) {
   const std::string temp = path + ".tmp";
   const std::size_t cut = path.rfind('/');
   const std::string dir = cut == std::string::npos ? "." : path.substr(0, cut);
-  return io::WriteNew(temp, bytes, size, true) && io::Rename(temp, path) && io::SyncDir(dir);
+  return io::WriteNew(temp, bytes, size, durable) && io::Rename(temp, path) &&
+         (!durable || io::SyncDir(dir));
 }
 
 bool WriteSlotFile(int slot, const char* name, const std::uint8_t* bytes, std::size_t size) {

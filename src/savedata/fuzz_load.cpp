@@ -1,0 +1,102 @@
+#include "savedata/fuzz_load.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "kit/kit_test.h"
+#include "party/equip.h"
+#include "party/party.h"
+#include "savedata/layout.h"
+#include "savedata/new_game.h"
+#include "savedata/savedata.h"
+#include "shell/system.h"
+
+namespace savedata {
+
+namespace {
+
+struct World {
+  CEquip equip;
+  CSystem* system = nullptr;
+  CParty* party = nullptr;
+};
+
+World& TheWorld() {
+  static World* world = [] {
+    kit::test::InitHeadless();
+    char name[] = "/tmp/vorrendal-fuzz-XXXXXX";
+    if (!mkdtemp(name) || chdir(name) != 0 || !InstallDataFolder()) std::abort();
+    World* w = new World;
+    w->system = new CSystem;
+    w->party = new CParty;
+    w->party->SetEquip(&w->equip);
+    w->party->SetSystem(w->system);
+    return w;
+  }();
+  return *world;
+}
+
+void Check(bool ok) {
+  if (!ok) std::abort();
+}
+
+}  // namespace
+
+int FuzzLoadSlot(const std::uint8_t* data, std::size_t size) {
+  World& world = TheWorld();
+  std::vector<std::pair<std::string, std::size_t>> files = {
+      {"A00.kzd", HeaderBytes}, {"B00.kzd", ItemBytes0}, {"B01.kzd", ItemBytes1},
+      {"F00.kzd", SoldBytes}};
+  for (int k = 0; k < CharaCount; ++k) {
+    char name[16];
+    std::snprintf(name, sizeof name, "C%02d.kzd", k);
+    files.emplace_back(name, CharaBytes);
+  }
+  files.emplace_back("DS01.kzd", MapBytes);
+  files.emplace_back("DS02.kzd", MapBytes);
+  for (const auto& [name, length] : files) {
+    const std::string path = SlotPath(1, name.c_str());
+    if (size == 0) {
+      unlink(path.c_str());
+      continue;
+    }
+    const std::size_t n = size < length ? size : length;
+    Check(WriteFileAtomic(path, data, n, false));
+    data += n;
+    size -= n;
+  }
+
+  ReadSlotSummary(1);
+  CParty& party = *world.party;
+  party.Load(1);
+  // What was loaded is what the game can save and load again.
+  for (int k = 0; k < CharaCount; ++k) {
+    const auto bytes = EncodeChara(*party.chara[k]);
+    CChara again = *party.chara[k];
+    DecodeChara(bytes.data(), again);
+    Check(EncodeChara(again) == bytes);
+    for (int item : party.chara[k]->equipment) {
+      Check(item == NoItem || (item >= 0 && item < ItemCount));
+    }
+  }
+  // Decoding its own header changes nothing.
+  const auto header = EncodeHeader(party);
+  const int skillPts = party.skillPts;
+  const int battles = party.battleCount;
+  DecodeHeader(header.data(), party);
+  Check(party.skillPts == skillPts && party.battleCount == battles);
+  Check(EncodeHeader(party) == header);
+  Check(party.deepestFloor >= 0 && party.deepestFloor <= FloorCount);
+  for (int s = 0; s < PartySlots; ++s) {
+    const int k = party.formation[s];
+    Check(k == EmptySlot || (k >= 0 && k < CharaCount));
+    party.DrawPanelSlot(s, 184, 356);
+  }
+  return 0;
+}
+
+}  // namespace savedata

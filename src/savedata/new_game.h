@@ -1,0 +1,22 @@
+// The new-game set that the data folder holds, and its installation.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "party/party.h"
+#include "savedata/layout.h"
+
+namespace savedata {
+
+// The stored fields of character k's file in the data folder.
+CChara StartingChara(int k);
+std::array<std::uint8_t, HeaderBytes> StartingHeader();
+// The header of a slot that holds no game: FF FF at bytes 68-69.
+std::array<std::uint8_t, HeaderBytes> EmptySlotHeader();
+
+// Writes "save/data/" (relative to the working directory) with the new-game
+// set, and an empty header into every save slot that has none.
+bool InstallDataFolder();
+
+}  // namespace savedata

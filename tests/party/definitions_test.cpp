@@ -1,0 +1,123 @@
+// The forty definitions: constants, spell slots, texts and picture paths.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "party/chara_defs.h"
+#include "party_fixture.h"
+#include "sjis_bytes.h"
+
+namespace {
+
+TEST_F(PartyTest, SpellSlotsComeFirstFromTheCharactersBlock) {
+  int used = 0;
+  for (int k = 0; k < CharaCount; ++k) {
+    const CChara& c = chara(k);
+    const int first = k < 20 ? 5 * k + 1 : 5 * k + 101;
+    bool empty = false;
+    for (int i = 0; i < SpellSlots; ++i) {
+      if (c.spellNo[i] == -1) {
+        empty = true;
+        continue;
+      }
+      EXPECT_FALSE(empty) << "chara " << k << " slot " << i;
+      EXPECT_EQ(c.spellNo[i], first + i);
+      ++used;
+    }
+  }
+  EXPECT_EQ(used, 165);
+  EXPECT_EQ(chara(2).spellNo[1], 12);
+  EXPECT_EQ(chara(2).spellNo[2], -1);
+  EXPECT_EQ(chara(2).spellNo[4], -1);
+  EXPECT_EQ(chara(1).spellNo[3], 9);
+  EXPECT_EQ(chara(1).spellSp[3], 160);
+  EXPECT_EQ(chara(36).spellNo[3], 284);
+  EXPECT_EQ(chara(36).spellSp[3], 160);
+  EXPECT_EQ(chara(39).spellSp[2], 240);
+}
+
+TEST_F(PartyTest, DefinitionConstants) {
+  const CChara& c0 = chara(0);
+  EXPECT_STREQ(c0.name, "Calvessa");
+  EXPECT_EQ(c0.expRate, 90);
+  EXPECT_EQ(c0.growHp, 12);
+  EXPECT_EQ(c0.growSp, 20);
+  EXPECT_EQ(c0.growEvasion, 2);
+  EXPECT_EQ(c0.skillCost[2], 5500);
+  EXPECT_EQ(c0.skillCost[13], 1200);
+  EXPECT_STREQ(chara(26).name, "おJorrith");
+  EXPECT_EQ(chara(31).expRate, 144);
+  EXPECT_EQ(chara(39).skillCost[14], 400);
+  EXPECT_EQ(chara(16).growHp, 28);
+  // Until a character file is read, the values it holds are zero, except the
+  // recovery rate of character 16.
+  for (int k = 0; k < CharaCount; ++k) {
+    const CChara& c = chara(k);
+    EXPECT_EQ(c.level, 0);
+    EXPECT_EQ(c.bonusHp, 0);
+    EXPECT_EQ(c.equipment[0], 0);
+    EXPECT_EQ(c.recoveryRate, k == 16 ? 12 : 0) << "chara " << k;
+  }
+}
+
+TEST_F(PartyTest, SpellTextsFitTheirBytes) {
+  for (int k = 0; k < CharaCount; ++k) {
+    const CChara& c = chara(k);
+    for (int i = 0; i < SpellSlots && c.spellNo[i] != -1; ++i) {
+      EXPECT_GT(ShiftJisBytes(c.spellName[i]), 0) << "spell " << c.spellNo[i];
+      EXPECT_LE(ShiftJisBytes(c.spellName[i]), 30) << "spell " << c.spellNo[i];
+      for (int line = 0; line < 4; ++line) {
+        ASSERT_NE(c.spellText[i][line], nullptr);
+        EXPECT_LE(ShiftJisBytes(c.spellText[i][line]), 54)
+            << "spell " << c.spellNo[i] << " line " << line;
+      }
+    }
+  }
+}
+
+TEST_F(PartyTest, ShiftJisByteCount) {
+  EXPECT_EQ(ShiftJisBytes("HP+10%"), 6);
+  EXPECT_EQ(ShiftJisBytes("ＨＰ　"), 6);
+  EXPECT_EQ(ShiftJisBytes("ｶﾀｶﾅ"), 4);
+  EXPECT_EQ(ShiftJisBytes("Tシャツ"), 7);
+}
+
+TEST_F(PartyTest, PicturePaths) {
+  const struct {
+    int chara;
+    const char* suffix;
+    const char* loose;
+    const char* fallback;
+  } cases[] = {
+      {0, "_LFace.png", "CharaGraph/Calvessa_LFace.png", "img/Chara_Calvessa_LFace.png"},
+      {31, "_LFace.png", "CharaGraph/Wembric_LFace.png", "img/Chara_WembricB_LFace.png"},
+      {33, "_SFace.png", "CharaGraph/Ivrelle_SFace.png", "img/Chara_IvrelleB_SFace.png"},
+      {34, "_Stand.png", "CharaGraph/Gastova_Stand.png", "img2/Chara_Gastova_Stand.png"},
+      {39, "_Stand.png", "CharaGraph/Nuvaresk_Stand.png", "img2/Chara_Nuvaresk_Stand.png"},
+      {26, "_Stand.png", "CharaGraph/Jorrith_Stand.png", "img/Chara_Jorrith_Stand.png"},
+  };
+  for (const auto& t : cases) {
+    char loose[96];
+    char fallback[96];
+    CharaPicturePaths(t.chara, t.suffix, loose, fallback, sizeof loose);
+    EXPECT_STREQ(loose, t.loose);
+    EXPECT_STREQ(fallback, t.fallback);
+  }
+}
+
+TEST_F(PartyTest, ALooseStandingPictureReplacesTheShippedOne) {
+  std::filesystem::create_directory("CharaGraph");
+  std::ofstream("CharaGraph/Calvessa_Stand.png") << "not a picture";
+  kit::test::StartRecording();
+  CChara c{};
+  DefineChara(c, 0);
+  const std::vector<std::string> lines = kit::test::StopRecording();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "LoadImageFile\t\"img/Chara_Calvessa_LFace.png\",0\t-1");
+  EXPECT_EQ(lines[1], "LoadImageFile\t\"img/Chara_Calvessa_SFace.png\",0\t-1");
+  // The loose file opens, so only it is tried, though it cannot be decoded.
+  EXPECT_EQ(lines[2], "LoadImageFile\t\"CharaGraph/Calvessa_Stand.png\",0\t-1");
+  EXPECT_EQ(c.stand, -1);
+}
+
+}  // namespace

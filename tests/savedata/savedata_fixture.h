@@ -1,0 +1,89 @@
+// A party in a fresh game folder laid out as makedata lays it out.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kit/kit_test.h"
+#include "party/equip.h"
+#include "party/party.h"
+#include "savedata/new_game.h"
+#include "savedata/savedata.h"
+
+using Bytes = std::vector<std::uint8_t>;
+
+inline Bytes ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void WriteBytes(const std::string& path, const Bytes& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+class SaveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kit::test::InitHeadless();
+    char name[] = "/tmp/vorrendal-save-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    folder_ = name;
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(folder_);
+    ASSERT_TRUE(savedata::InstallDataFolder());
+    equip_ = std::make_unique<CEquip>();
+    party_ = std::make_unique<CParty>();
+    party_->SetEquip(equip_.get());
+  }
+
+  void TearDown() override {
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(folder_);
+  }
+
+  CParty& party() { return *party_; }
+  CChara& chara(int k) { return *party_->chara[k]; }
+
+  // A game in progress: what a save must keep.
+  void Play() {
+    CParty& p = party();
+    p.Load(DataSlot);
+    p.joined[7] = 1;
+    p.LoadChara(7, DataSlot);
+    p.formation[5] = 7;
+    p.skillPts = 123456;
+    p.deepestFloor = 12;
+    p.battleCount = 345;
+    p.playSeconds = 7265;
+    p.star[1] = 1;
+    p.star[5] = 1;
+    for (int i = 0; i < ItemCount; ++i) {
+      p.itemSeen[i] = i % 3 == 0;
+      p.itemOwned[i] = i % 7;
+      p.itemSold[i] = i % 5;
+    }
+    CChara& c = chara(7);
+    c.level = 33;
+    c.exp = 20000000;
+    c.skillLevel[4] = 300;
+    c.battleCount = 77;
+    c.reservedA[2] = 9;
+    c.reservedB = 200;
+    p.EquipItem(7, 0, 99);
+    c.Recalculate(0);
+  }
+
+  std::filesystem::path folder_;
+  std::filesystem::path previous_;
+  std::unique_ptr<CEquip> equip_;
+  std::unique_ptr<CParty> party_;
+};

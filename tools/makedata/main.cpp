@@ -1,0 +1,23 @@
+// makedata GAME_DIR: writes the game folder's data files, "save/data/" with
+// the new-game set and an empty header into each save slot that has none.
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "savedata/new_game.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: makedata GAME_DIR\n");
+    return 2;
+  }
+  if (chdir(argv[1]) != 0) {
+    std::perror(argv[1]);
+    return 1;
+  }
+  if (!savedata::InstallDataFolder()) {
+    std::fprintf(stderr, "makedata: cannot write %s/save/\n", argv[1]);
+    return 1;
+  }
+  return 0;
+}
