@@ -102,6 +102,15 @@ bool SyncDir(const std::string& path) {
   return ok;
 }
 
+bool SyncFileSystem(const std::string& path) {
+  if (!Step()) return false;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::syncfs(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
 std::vector<std::string> ListFiles(const std::string& dir) {
   std::vector<std::string> names;
   DIR* d = ::opendir(dir.c_str());

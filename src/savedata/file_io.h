@@ -17,6 +17,8 @@ bool Rename(const std::string& from, const std::string& to);
 // Swaps two folders in one step.
 bool Exchange(const std::string& a, const std::string& b);
 bool SyncDir(const std::string& path);
+// Waits until everything written to the file system of path is on the disk.
+bool SyncFileSystem(const std::string& path);
 // The names of the plain files of a folder.
 std::vector<std::string> ListFiles(const std::string& dir);
 // A second name for a file, or a copy where links cannot be made.

@@ -123,15 +123,15 @@ bool InstallDataFolder() {
   const std::array<std::uint8_t, ItemBytes0> items0{};
   const std::array<std::uint8_t, ItemBytes1> items1{};
   const std::array<std::uint8_t, SoldBytes> sold{};
-  ok = ok && WriteFileAtomic(data + "A00.kzd", header.data(), header.size()) &&
-       WriteFileAtomic(data + "B00.kzd", items0.data(), items0.size()) &&
-       WriteFileAtomic(data + "B01.kzd", items1.data(), items1.size()) &&
-       WriteFileAtomic(data + "F00.kzd", sold.data(), sold.size());
+  ok = ok && WriteFileAtomic(data + "A00.kzd", header.data(), header.size(), false) &&
+       WriteFileAtomic(data + "B00.kzd", items0.data(), items0.size(), false) &&
+       WriteFileAtomic(data + "B01.kzd", items1.data(), items1.size(), false) &&
+       WriteFileAtomic(data + "F00.kzd", sold.data(), sold.size(), false);
   for (int k = 0; ok && k < CharaCount; ++k) {
     char name[16];
     std::snprintf(name, sizeof name, "C%02d.kzd", k);
     const auto bytes = EncodeChara(StartingChara(k));
-    ok = WriteFileAtomic(data + name, bytes.data(), bytes.size());
+    ok = WriteFileAtomic(data + name, bytes.data(), bytes.size(), false);
   }
   // A player's saves are never replaced: only a slot without a header gets
   // the empty one.
@@ -140,10 +140,10 @@ bool InstallDataFolder() {
     const std::string folder = SlotFolder(slot);
     ok = io::MakeDir(folder.substr(0, folder.size() - 1));
     if (ok && !io::Exists(folder + "A00.kzd")) {
-      ok = WriteFileAtomic(folder + "A00.kzd", empty.data(), empty.size());
+      ok = WriteFileAtomic(folder + "A00.kzd", empty.data(), empty.size(), false);
     }
   }
-  return ok;
+  return ok && io::SyncFileSystem("save");
 }
 
 }  // namespace savedata

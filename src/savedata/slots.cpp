@@ -69,7 +69,8 @@ bool WriteFileAtomic(const std::string& path, const std::uint8_t* bytes, std::si
 
 bool WriteSlotFile(int slot, const char* name, const std::uint8_t* bytes, std::size_t size) {
   if (IsSaveSlot(slot) && openSaves[slot].open) {
-    const bool ok = io::WriteNew(SlotWritePath(slot, name), bytes, size, true);
+    // Synced all at once before the switch.
+    const bool ok = io::WriteNew(SlotWritePath(slot, name), bytes, size, false);
     if (!ok) openSaves[slot].failed = true;
     return ok;
   }
@@ -113,7 +114,7 @@ bool CommitSlotSave(int slot) {
   openSaves[slot] = {};
   const std::string live = LiveFolder(slot);
   const std::string stage = StageFolder(slot);
-  if (failed || !io::SyncDir(stage)) {
+  if (failed || !io::SyncFileSystem(stage)) {
     io::RemoveFolder(stage);
     return false;
   }
