@@ -141,6 +141,23 @@ TEST_F(SystemTest, SwirlCopiesTheScreenOnItsFirstFrameOnly) {
   EXPECT_EQ(CountOp(calls, "CaptureScreenRect"), 0);
 }
 
+TEST_F(SystemTest, TheSwirlSpinsWhatTheSceneDrewInItsFirstFrame) {
+  system.swirlScreen = CreateBlankImage(kScreenWidth, kScreenHeight);
+  system.transitionMode = TransitionBattle;
+  system.transitionFrame = 0;
+  ClearScreen();
+  DrawRect(300, 220, 340, 260, ColorOf(255, 0, 0), 1);
+  EXPECT_EQ(kit::test::ScreenPixel(360, 240), 0u);
+  Step();
+  // The picture's centre, the screen's centre as drawn, lands on (360, 240).
+  EXPECT_EQ(kit::test::ScreenPixel(360, 240), 0xFF0000u);
+  EXPECT_EQ(kit::test::ScreenPixel(320, 240), 0u);
+
+  ClearScreen();
+  Step();
+  EXPECT_EQ(kit::test::ScreenPixel(360, 240), 0xFF0000u);
+}
+
 TEST_F(SystemTest, SwirlDarkensSubtractivelyFromFrame46) {
   system.transitionMode = TransitionBattle;
   system.transitionFrame = 44;
