@@ -1,17 +1,19 @@
 #include "archive/asset_file.h"
 
-#include <cstdio>
+#include "archive/file_stream.h"
 
-// Loose files only, relative to the game folder, until the archive reader lands.
 bool ReadAssetFile(const char* path, std::vector<std::uint8_t>* out) {
   if (!path || !out) return false;
-  std::FILE* f = std::fopen(path, "rb");
-  if (!f) return false;
-  out->clear();
-  std::uint8_t buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out->insert(out->end(), buf, buf + n);
-  bool ok = !std::ferror(f);
-  std::fclose(f);
+  const StreamHandle handle = StreamOpen(path);
+  if (handle == 0) return false;
+  bool ok = StreamSeek(handle, 0, 2) == 0;
+  const std::int64_t size = ok ? StreamTell(handle) : -1;
+  ok = size >= 0 && StreamSeek(handle, 0, 0) == 0;
+  if (ok) {
+    out->resize(static_cast<std::size_t>(size));
+    ok = size == 0 || StreamRead(out->data(), 1, out->size(), handle) == size;
+  }
+  StreamClose(handle);
+  if (!ok) out->clear();
   return ok;
 }

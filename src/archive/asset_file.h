@@ -1,5 +1,6 @@
 // The file layer under the kit's picture and sound loaders: an asset comes from
 // the archive of its directory or, without one, from the loose file.
+// Streaming readers use the Stream* operations of archive/file_stream.h.
 #pragma once
 
 #include <cstdint>

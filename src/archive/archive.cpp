@@ -1,0 +1,373 @@
+#include "archive/archive.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "archive/lz.h"
+
+using namespace dxa;
+
+namespace {
+
+std::string g_keyString;
+bool g_keySet = false;
+
+// A stream of tokens expands at most this much: three bytes (escape, code and
+// extension byte with the "previous distance" form) give 8,195 bytes. A block
+// that claims more is damaged, and is refused before anything is allocated.
+constexpr std::uint64_t kLzMaxExpansion = (kLzMaxLength + 2) / 3;
+
+// True when [offset, offset + size) lies within a buffer of `limit` bytes.
+bool Within(std::uint64_t offset, std::uint64_t size, std::uint64_t limit) {
+  return offset <= limit && size <= limit - offset;
+}
+
+bool ReadDecoded(Archive* archive, std::uint64_t offset, std::uint8_t* destination,
+                 std::size_t size) {
+  if (!ReadPlainFileAt(archive->file.get(), offset, destination, size)) return false;
+  CodeBytes(destination, size, offset, archive->key);
+  return true;
+}
+
+bool ReadHeader(Archive* archive, const Key& key) {
+  std::uint8_t bytes[kHeaderSize];
+  archive->key = key;
+  if (!ReadDecoded(archive, 0, bytes, sizeof bytes)) return false;
+  ArchiveHeader& h = archive->header;
+  h.magic = LoadU16(bytes + kHeaderMagic);
+  h.version = LoadU16(bytes + kHeaderVersion);
+  h.tableSize = LoadU32(bytes + kHeaderTableSize);
+  h.dataBase = LoadU32(bytes + kHeaderDataBase);
+  h.tableOffset = LoadU32(bytes + kHeaderTableOffset);
+  h.fileTable = LoadU32(bytes + kHeaderFileTable);
+  h.directoryTable = LoadU32(bytes + kHeaderDirectoryTable);
+  return h.magic == kMagic;
+}
+
+bool NameMatches(const Archive& archive, std::uint32_t nameOffset, const NameRecord& name) {
+  const auto& block = archive.tableBlock;
+  if (!Within(nameOffset, 4 + name.padded.size(), block.size())) return false;
+  const std::uint8_t* p = block.data() + nameOffset;
+  return LoadU16(p) == name.length && LoadU16(p + 2) == name.sum &&
+         std::memcmp(p + 4, name.padded.data(), name.padded.size()) == 0;
+}
+
+// The first entry of `directory` of the kind sought whose name matches.
+bool FindChild(const Archive& archive, const ArchiveDirectory& directory,
+               std::string_view component, bool wantDirectory, ArchiveEntry* out) {
+  NameRecord name;
+  if (!BuildNameRecord(component, &name)) return false;
+  for (std::uint32_t i = 0; i < directory.count; ++i) {
+    ArchiveEntry entry;
+    if (!ReadDirectoryEntry(archive, directory, i, &entry)) return false;
+    if (entry.IsDirectory() == wantDirectory && NameMatches(archive, entry.nameOffset, name)) {
+      *out = entry;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Moves *directory one step along `component`: ".", "..", or a subdirectory.
+bool StepInto(const Archive& archive, std::string_view component, ArchiveDirectory* directory) {
+  if (component == ".") return true;
+  if (component == "..") {
+    return directory->parent != kNoParent &&
+           ReadArchiveDirectory(archive, directory->parent, directory);
+  }
+  ArchiveEntry entry;
+  return FindChild(archive, *directory, component, true, &entry) &&
+         ReadArchiveDirectory(archive, entry.dataOffset, directory);
+}
+
+// Walks the directory components of `path` from the root.
+bool WalkDirectories(const Archive& archive, std::string_view path, ArchiveDirectory* directory) {
+  if (!ReadArchiveDirectory(archive, 0, directory)) return false;
+  std::size_t start = 0;
+  while (start < path.size()) {
+    std::size_t end = start;
+    while (end < path.size() && !IsSeparator(path[end])) ++end;
+    const std::string_view component = path.substr(start, end - start);
+    if (!component.empty() && !StepInto(archive, component, directory)) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+// Where the entry's stored bytes start in the archive file, once they are
+// known to lie inside it.
+bool EntryDataOffset(const Archive& archive, const ArchiveEntry& entry, std::uint64_t* offset) {
+  const std::uint64_t stored = entry.IsCompressed() ? entry.compressedSize : entry.size;
+  *offset = std::uint64_t{archive.header.dataBase} + entry.dataOffset;
+  return Within(*offset, stored, static_cast<std::uint64_t>(archive.file->size));
+}
+
+bool DecodeCompressedEntry(Archive* archive, const ArchiveEntry& entry, std::uint64_t offset,
+                           std::vector<std::uint8_t>* decoded) {
+  std::vector<std::uint8_t> block(entry.compressedSize);
+  if (!ReadDecoded(archive, offset, block.data(), block.size())) return false;
+  LzHeader header;
+  if (!ReadLzHeader(block.data(), block.size(), &header) || header.decodedSize != entry.size ||
+      header.decodedSize > (header.encodedSize - kLzHeaderSize) * kLzMaxExpansion) {
+    return false;
+  }
+  decoded->resize(header.decodedSize);
+  return DecodeLz(block.data(), block.size(), decoded->data(), decoded->size());
+}
+
+}  // namespace
+
+int StoreArchiveKey(const char* key) {
+  g_keySet = key && *key;
+  g_keyString = g_keySet ? std::string(key, strnlen(key, kKeySize)) : std::string();
+  return 0;
+}
+
+const char* StoredArchiveKey() { return g_keySet ? g_keyString.c_str() : nullptr; }
+
+int OpenArchive(Archive* archive, const char* path, const char* keyString) {
+  if (archive->file) return -1;
+  archive->file = OpenPlainFile(path, 0, 1, 1);
+  if (!archive->file) return -1;
+
+  const bool ok = [&] {
+    if (!ReadHeader(archive, PrepareKey(keyString)) && !ReadHeader(archive, FallbackKey())) {
+      return false;
+    }
+    const ArchiveHeader& h = archive->header;
+    if (h.version > kMaxVersion) return false;
+    // The table block must lie in the file: this also bounds what a damaged
+    // header can make us allocate.
+    if (!Within(h.tableOffset, h.tableSize, static_cast<std::uint64_t>(archive->file->size))) {
+      return false;
+    }
+    if (h.fileTable > h.tableSize || h.directoryTable > h.tableSize) return false;
+    archive->tableBlock.resize(h.tableSize);
+    if (!ReadDecoded(archive, h.tableOffset, archive->tableBlock.data(), h.tableSize)) {
+      return false;
+    }
+    ArchiveDirectory root;
+    return ReadArchiveDirectory(*archive, 0, &root);
+  }();
+  if (!ok) {
+    CloseArchive(archive);
+    return -1;
+  }
+  return 0;
+}
+
+int CloseArchive(Archive* archive) {
+  *archive = Archive{};
+  return 0;
+}
+
+bool ReadArchiveDirectory(const Archive& archive, std::uint32_t offset, ArchiveDirectory* out) {
+  const std::uint64_t at = std::uint64_t{archive.header.directoryTable} + offset;
+  if (!Within(at, kDirectoryRecordSize, archive.tableBlock.size())) return false;
+  const std::uint8_t* p = archive.tableBlock.data() + at;
+  out->offset = offset;
+  out->ownEntry = LoadU32(p + kDirOwnEntry);
+  out->parent = LoadU32(p + kDirParent);
+  out->count = LoadU32(p + kDirCount);
+  out->firstEntry = LoadU32(p + kDirFirstEntry);
+  return true;
+}
+
+bool ReadArchiveEntry(const Archive& archive, std::uint32_t offset, ArchiveEntry* out) {
+  const std::size_t size = FileEntrySize(archive.header.version);
+  const std::uint64_t at = std::uint64_t{archive.header.fileTable} + offset;
+  if (!Within(at, size, archive.tableBlock.size())) return false;
+  const std::uint8_t* p = archive.tableBlock.data() + at;
+  out->offset = offset;
+  out->nameOffset = LoadU32(p + kEntryName);
+  out->attributes = LoadU32(p + kEntryAttributes);
+  out->created = LoadU64(p + kEntryCreated);
+  out->accessed = LoadU64(p + kEntryAccessed);
+  out->written = LoadU64(p + kEntryWritten);
+  out->dataOffset = LoadU32(p + kEntryDataOffset);
+  out->size = LoadU32(p + kEntrySize);
+  out->compressedSize = archive.header.version >= 2 ? LoadU32(p + kEntryCompressedSize)
+                                                    : kStoredMarker;
+  return true;
+}
+
+bool ReadDirectoryEntry(const Archive& archive, const ArchiveDirectory& directory,
+                        std::uint32_t index, ArchiveEntry* out) {
+  const std::uint64_t offset =
+      directory.firstEntry + std::uint64_t{index} * FileEntrySize(archive.header.version);
+  return offset <= 0xFFFFFFFFu && ReadArchiveEntry(archive, static_cast<std::uint32_t>(offset), out);
+}
+
+std::string_view StoredEntryName(const Archive& archive, const ArchiveEntry& entry) {
+  const auto& block = archive.tableBlock;
+  if (!Within(entry.nameOffset, 4, block.size())) return {};
+  const std::uint64_t start =
+      entry.nameOffset + 4 + 4 * std::uint64_t{LoadU16(block.data() + entry.nameOffset)};
+  if (start >= block.size()) return {};
+  const char* p = reinterpret_cast<const char*>(block.data()) + start;
+  return std::string_view(p, strnlen(p, block.size() - start));
+}
+
+bool FindFileEntry(const Archive& archive, std::string_view path, ArchiveEntry* out) {
+  const std::size_t split = path.find_last_of("/\\");
+  const std::string_view name = split == std::string_view::npos ? path : path.substr(split + 1);
+  ArchiveDirectory directory;
+  if (name.empty() || !WalkDirectories(archive, path.substr(0, split + 1), &directory)) {
+    return false;
+  }
+  // A last component that names a directory names no file, even when a file
+  // of that name sits beside it.
+  ArchiveEntry directoryEntry;
+  if (name == "." || name == ".." || FindChild(archive, directory, name, true, &directoryEntry)) {
+    return false;
+  }
+  return FindChild(archive, directory, name, false, out);
+}
+
+int OpenArchiveStream(ArchiveStream* stream, Archive* archive, std::string_view path,
+                      int asynchronous) {
+  *stream = ArchiveStream{};
+  ArchiveEntry entry;
+  std::uint64_t offset;
+  if (!archive->file || !FindFileEntry(*archive, path, &entry) ||
+      !EntryDataOffset(*archive, entry, &offset)) {
+    return -1;
+  }
+  if (entry.IsCompressed() && !DecodeCompressedEntry(archive, entry, offset, &stream->decoded)) {
+    stream->decoded.clear();
+    return -1;
+  }
+  stream->archive = archive;
+  stream->entry = entry;
+  stream->asynchronous = asynchronous;
+  return 0;
+}
+
+std::size_t ReadArchiveStream(ArchiveStream* stream, void* destination, std::size_t n) {
+  if (!stream->archive || stream->atEnd) return 0;
+  const std::int64_t size = stream->entry.size;
+  if (stream->position >= size) {
+    stream->atEnd = 1;
+    return 0;
+  }
+  n = static_cast<std::size_t>(std::min<std::int64_t>(n, size - stream->position));
+  if (stream->entry.IsCompressed()) {
+    std::memcpy(destination, stream->decoded.data() + stream->position, n);
+  } else {
+    const std::uint64_t offset = std::uint64_t{stream->archive->header.dataBase} +
+                                 stream->entry.dataOffset + stream->position;
+    if (!ReadDecoded(stream->archive, offset, static_cast<std::uint8_t*>(destination), n)) {
+      return 0;
+    }
+  }
+  stream->position += static_cast<std::int64_t>(n);
+  return n;
+}
+
+int SeekArchiveStream(ArchiveStream* stream, std::int64_t offset, int origin) {
+  const std::int64_t size = stream->entry.size;
+  std::int64_t base = origin == 1 ? stream->position : origin == 2 ? size : 0;
+  std::int64_t target;
+  if (__builtin_add_overflow(base, offset, &target)) target = offset < 0 ? 0 : size;
+  stream->position = std::clamp<std::int64_t>(target, 0, size);
+  stream->atEnd = 0;
+  return 0;
+}
+
+std::int64_t TellArchiveStream(const ArchiveStream* stream) { return stream->position; }
+int ArchiveStreamAtEnd(const ArchiveStream* stream) { return stream->atEnd ? -1 : 0; }
+int PollArchiveStream(const ArchiveStream*) { return 1; }
+
+int CloseArchiveStream(ArchiveStream* stream) {
+  *stream = ArchiveStream{};
+  return 0;
+}
+
+std::int64_t ReadWholeEntry(Archive* archive, std::string_view path, void* destination,
+                            std::size_t capacity) {
+  ArchiveStream stream;
+  if (OpenArchiveStream(&stream, archive, path, 0) != 0) return -1;
+  const std::uint32_t size = stream.entry.size;
+  std::int64_t result = size;
+  if (destination && capacity != 0 && capacity >= size) {
+    result = ReadArchiveStream(&stream, destination, size) == size ? 0 : -1;
+  }
+  CloseArchiveStream(&stream);
+  return result;
+}
+
+std::int64_t FileTimeToUnix(std::uint64_t fileTime) {
+  return static_cast<std::int64_t>(fileTime / 10000000) - 11644473600;
+}
+
+namespace {
+
+// The search name of an entry, without its zero padding.
+std::string_view SearchEntryName(const Archive& archive, const ArchiveEntry& entry) {
+  const auto& block = archive.tableBlock;
+  if (!Within(entry.nameOffset, 4, block.size())) return {};
+  const std::uint64_t size = 4 * std::uint64_t{LoadU16(block.data() + entry.nameOffset)};
+  const std::uint64_t start = entry.nameOffset + 4;
+  if (!Within(start, size, block.size())) return {};
+  const char* p = reinterpret_cast<const char*>(block.data()) + start;
+  return std::string_view(p, strnlen(p, size));
+}
+
+void ReportItem(std::string_view name, FileInfo* info) {
+  if (!info) return;
+  *info = FileInfo{};
+  info->name = name;
+  info->isDirectory = 1;
+}
+
+void ReportEntry(const Archive& archive, const ArchiveEntry& entry, FileInfo* info) {
+  if (!info) return;
+  *info = FileInfo{};
+  info->name = StoredEntryName(archive, entry);
+  info->isDirectory = entry.IsDirectory() ? 1 : 0;
+  info->size = entry.size;
+  LocalTimeFields(static_cast<std::time_t>(FileTimeToUnix(entry.created)), info->created);
+  LocalTimeFields(static_cast<std::time_t>(FileTimeToUnix(entry.written)), info->written);
+}
+
+// Reports the first matching item from find->item on and moves past it.
+bool NextMatch(ArchiveFind* find, FileInfo* info) {
+  const Archive& archive = *find->archive;
+  const bool root = find->directory.parent == kNoParent;
+  while (true) {
+    const std::uint32_t item = find->item++;
+    if (item == 0 || (item == 1 && !root)) {
+      const std::string_view dots = item == 0 ? "." : "..";
+      if (!MatchFilePattern(find->pattern, dots)) continue;
+      ReportItem(dots, info);
+      return true;
+    }
+    if (item == 1) continue;
+    ArchiveEntry entry;
+    if (item - 2 >= find->directory.count ||
+        !ReadDirectoryEntry(archive, find->directory, item - 2, &entry)) {
+      find->item = item;  // stay at the end
+      return false;
+    }
+    if (MatchFilePattern(find->pattern, SearchEntryName(archive, entry))) {
+      ReportEntry(archive, entry, info);
+      return true;
+    }
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<ArchiveFind> ArchiveFindFirst(const Archive& archive, std::string_view pattern,
+                                              FileInfo* info) {
+  auto find = std::make_unique<ArchiveFind>();
+  find->archive = &archive;
+  const std::size_t split = pattern.find_last_of("/\\");
+  find->pattern = UpperAscii(split == std::string_view::npos ? pattern : pattern.substr(split + 1));
+  if (!WalkDirectories(archive, pattern.substr(0, split + 1), &find->directory)) return nullptr;
+  if (!NextMatch(find.get(), info)) return nullptr;
+  return find;
+}
+
+int ArchiveFindNext(ArchiveFind* find, FileInfo* info) { return NextMatch(find, info) ? 0 : -1; }

@@ -1,0 +1,514 @@
+#include "archive/file_stream.h"
+
+#include <array>
+#include <climits>
+#include <cstring>
+#include <dirent.h>
+#include <memory>
+#include <unistd.h>
+
+#include "archive/archive.h"
+#include "archive/plain_file.h"
+
+// The kit keeps no log file, so the failures that the original reported to
+// its log only show as failed opens here.
+
+namespace {
+
+struct FileSlot {
+  bool isArchive = false;
+  std::unique_ptr<PlainFile> plainFile;
+  int archiveIndex = -1;
+  ArchiveStream stream;
+};
+
+struct ArchiveCacheEntry {
+  int refCount = 0;
+  Archive archive;
+  std::string path;  // absolute, the archive's own name upper-cased: /game/IMG.DXA
+};
+
+// A find handle of the archive-aware table.
+struct FindState {
+  int archiveIndex = -1;  // -1 for a loose-file find
+  std::unique_ptr<ArchiveFind> archiveFind;
+  std::unique_ptr<PlainFind> plainFind;
+};
+
+struct FileLayer {
+  std::array<std::unique_ptr<FileSlot>, kMaxOpenFiles> files;
+  int openFileCount = 0;
+  std::array<std::unique_ptr<ArchiveCacheEntry>, kMaxCachedArchives> archives;
+  int archiveCount = 0;
+  // The archive found last, so that a run of loads from one directory skips
+  // the search: its cache path, the length of its directory part ("/game/")
+  // and of the prefix it covers ("/game/IMG").
+  std::string lastArchivePath;
+  std::size_t lastDirectoryLength = 0;
+  std::size_t lastPrefixLength = 0;
+  int lastArchiveIndex = -1;
+  bool archivesOff = false;
+  bool defaultTable = true;
+  StreamTable table = ArchiveStreamTable();
+};
+
+FileLayer& Layer() {
+  static FileLayer layer;
+  return layer;
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (dxa::UpperAscii(a[i]) != dxa::UpperAscii(b[i])) return false;
+  }
+  return true;
+}
+
+// The working directory without a trailing separator ("" for "/").
+bool WorkingDirectory(std::string* out) {
+  char buffer[PATH_MAX];
+  if (!getcwd(buffer, sizeof buffer)) return false;
+  *out = buffer;
+  if (*out == "/") out->clear();
+  return true;
+}
+
+// Appends the components of `path` to *result, folding "", "." and "..";
+// ".." never removes anything of the first `floor` bytes.
+void FoldComponents(std::string_view path, std::size_t floor, std::string* result) {
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = start;
+    while (end < path.size() && !dxa::IsSeparator(path[end])) ++end;
+    const std::string_view component = path.substr(start, end - start);
+    if (component == "..") {
+      if (result->size() > floor) result->resize(result->rfind('/'));
+    } else if (!component.empty() && component != ".") {
+      *result += '/';
+      *result += component;
+    }
+    start = end + 1;
+  }
+}
+
+// NormalizePath, also giving the length of the game folder's part.
+bool Normalize(const char* path, std::string* out, std::size_t* rootLength) {
+  std::string root;
+  if (!WorkingDirectory(&root)) return false;
+  *rootLength = root.size();
+  if (path && dxa::IsSeparator(path[0])) {
+    // An absolute path is accepted only when it lies in the game folder.
+    out->clear();
+    FoldComponents(path, 0, out);
+    return out->compare(0, root.size(), root) == 0 &&
+           (out->size() == root.size() || (*out)[root.size()] == '/');
+  }
+  *out = root;
+  if (path) FoldComponents(path, root.size(), out);
+  return true;
+}
+
+std::string DisplayPath(const std::string& path) { return path.empty() ? "/" : path; }
+
+// The file of the directory `directory` whose name equals `name` without regard
+// to ASCII case; the smallest such name in byte order when there are several.
+bool FindNameIgnoringCase(const std::string& directory, std::string_view name, std::string* out) {
+  // The packer's own spelling is the upper-case one, the smallest of all.
+  const std::string exact = directory + "/" + std::string(name);
+  if (access(exact.c_str(), F_OK) == 0) {
+    *out = exact;
+    return true;
+  }
+  DIR* dir = opendir(DisplayPath(directory).c_str());
+  if (!dir) return false;
+  std::string best;
+  while (const dirent* e = readdir(dir)) {
+    if (EqualsIgnoringAsciiCase(e->d_name, name) && (best.empty() || e->d_name < best)) {
+      best = e->d_name;
+    }
+  }
+  closedir(dir);
+  if (best.empty()) return false;
+  *out = directory + "/" + best;
+  return true;
+}
+
+ArchiveCacheEntry* CachedArchive(int index) {
+  if (index < 0 || index >= kMaxCachedArchives) return nullptr;
+  return Layer().archives[index].get();
+}
+
+void ReleaseArchiveReference(int index) {
+  if (ArchiveCacheEntry* entry = CachedArchive(index); entry && entry->refCount > 0) {
+    --entry->refCount;
+  }
+}
+
+// The cache slot of the archive at `path` with one more reference, opening it
+// when it is not cached yet; -1 when it cannot be opened.
+int OpenCachedArchive(int hint, const std::string& path) {
+  FileLayer& layer = Layer();
+  if (ArchiveCacheEntry* entry = CachedArchive(hint); entry && entry->path == path) {
+    ++entry->refCount;
+    return hint;
+  }
+  int emptySlot = -1;
+  for (int i = 0, seen = 0; i < kMaxCachedArchives && seen < layer.archiveCount; ++i) {
+    ArchiveCacheEntry* entry = layer.archives[i].get();
+    if (!entry) {
+      emptySlot = i;
+      continue;
+    }
+    ++seen;
+    if (entry->path == path) {
+      ++entry->refCount;
+      return i;
+    }
+  }
+  if (layer.archiveCount == kMaxCachedArchives) {
+    ReleaseUnreferencedArchives();
+    if (layer.archiveCount == kMaxCachedArchives) return -1;
+  }
+  if (emptySlot < 0) {
+    while (layer.archives[++emptySlot]) {
+    }
+  }
+
+  const std::size_t slash = path.rfind('/');
+  std::string file;
+  auto entry = std::make_unique<ArchiveCacheEntry>();
+  if (!FindNameIgnoringCase(path.substr(0, slash), std::string_view(path).substr(slash + 1),
+                            &file) ||
+      OpenArchive(&entry->archive, file.c_str(), StoredArchiveKey()) != 0) {
+    return -1;
+  }
+  entry->refCount = 1;
+  entry->path = path;
+  layer.archives[emptySlot] = std::move(entry);
+  ++layer.archiveCount;
+  return emptySlot;
+}
+
+// FindArchiveForPath on a normalised path whose first rootLength bytes are the
+// game folder.
+int FindArchiveForNormalized(const std::string& path, std::size_t rootLength, int* index,
+                             std::string* archivePath, std::string* rest) {
+  FileLayer& layer = Layer();
+  const std::size_t dirLength = layer.lastDirectoryLength;
+  const std::size_t prefixLength = layer.lastPrefixLength;
+  int found = -1;
+  std::size_t coveredLength = 0;
+  if (prefixLength != 0 && dirLength > rootLength && path.size() > prefixLength &&
+      path[prefixLength] == '/' && path.compare(0, dirLength, layer.lastArchivePath, 0, dirLength) == 0 &&
+      EqualsIgnoringAsciiCase(
+          std::string_view(path).substr(dirLength, prefixLength - dirLength),
+          std::string_view(layer.lastArchivePath).substr(dirLength, prefixLength - dirLength))) {
+    found = OpenCachedArchive(layer.lastArchiveIndex, layer.lastArchivePath);
+    if (found < 0) return -1;
+    coveredLength = prefixLength;
+  } else {
+    // From the top of the game folder down; the last component is the file.
+    for (std::size_t at = rootLength; found < 0;) {
+      const std::size_t next = path.find('/', at + 1);
+      if (next == std::string::npos) return -1;
+      std::string candidate = path.substr(0, at + 1) +
+                              dxa::UpperAscii(std::string_view(path).substr(at + 1, next - at - 1)) +
+                              ".DXA";
+      found = OpenCachedArchive(-1, candidate);
+      if (found >= 0) {
+        layer.lastArchivePath = std::move(candidate);
+        layer.lastDirectoryLength = at + 1;
+        layer.lastPrefixLength = next;
+        layer.lastArchiveIndex = found;
+        coveredLength = next;
+      }
+      at = next;
+    }
+  }
+  *index = found;
+  if (archivePath) *archivePath = Layer().archives[found]->path;
+  if (rest) *rest = path.substr(coveredLength + 1);
+  return 0;
+}
+
+FileSlot* SlotOf(StreamHandle handle) {
+  const StreamHandle slot = handle & 0x0FFFFFFF;
+  return slot < kMaxOpenFiles ? Layer().files[slot].get() : nullptr;
+}
+
+// The element read of fread: the count cut to whole elements before the end.
+std::int64_t ReadElements(void* destination, std::size_t size, std::size_t count,
+                          ArchiveStream* stream) {
+  if (size == 0) return 0;
+  const std::int64_t left = stream->entry.size - stream->position;
+  if (left <= 0 || stream->atEnd) {
+    stream->atEnd = 1;
+    return 0;
+  }
+  if (count > static_cast<std::uint64_t>(left) / size) count = left / size;
+  if (count == 0) {
+    stream->atEnd = 1;
+    return 0;
+  }
+  return static_cast<std::int64_t>(ReadArchiveStream(stream, destination, size * count) / size);
+}
+
+int ArchiveClose(StreamHandle handle) {
+  FileSlot* slot = SlotOf(handle);
+  if (!slot) return -1;
+  if (slot->isArchive) {
+    ReleaseArchiveReference(slot->archiveIndex);
+    CloseArchiveStream(&slot->stream);
+  } else {
+    ClosePlainFile(std::move(slot->plainFile));
+  }
+  Layer().files[handle & 0x0FFFFFFF].reset();
+  --Layer().openFileCount;
+  return 0;
+}
+
+std::int64_t ArchiveTell(StreamHandle handle) {
+  FileSlot* slot = SlotOf(handle);
+  if (!slot) return -1;
+  return slot->isArchive ? TellArchiveStream(&slot->stream) : TellPlainFile(slot->plainFile.get());
+}
+
+int ArchiveSeek(StreamHandle handle, std::int64_t offset, int origin) {
+  FileSlot* slot = SlotOf(handle);
+  if (!slot) return -1;
+  return slot->isArchive ? SeekArchiveStream(&slot->stream, offset, origin)
+                         : SeekPlainFile(slot->plainFile.get(), offset, origin);
+}
+
+std::int64_t ArchiveRead(void* destination, std::size_t size, std::size_t count,
+                         StreamHandle handle) {
+  FileSlot* slot = SlotOf(handle);
+  if (!slot) return -1;
+  if (slot->isArchive) return ReadElements(destination, size, count, &slot->stream);
+  return static_cast<std::int64_t>(ReadPlainFile(destination, size, count, slot->plainFile.get()));
+}
+
+int ArchiveEof(StreamHandle handle) {
+  FileSlot* slot = SlotOf(handle);
+  if (!slot) return -1;
+  return slot->isArchive ? ArchiveStreamAtEnd(&slot->stream)
+                         : PlainFileAtEnd(slot->plainFile.get());
+}
+
+int ArchiveIdleCheck(StreamHandle handle) {
+  FileSlot* slot = SlotOf(handle);
+  if (!slot) return -1;
+  return slot->isArchive ? PollArchiveStream(&slot->stream)
+                         : PlainIdleCheck(slot->plainFile.get());
+}
+
+int SetDirectory(const char* path) { return path && chdir(path) == 0 ? 0 : -1; }
+int GetDirectory(char* buffer256) { return getcwd(buffer256, 256) ? 0 : -1; }
+
+// A loose-file find of a normalised pattern.
+std::unique_ptr<PlainFind> FindLoose(const std::string& pattern, FileInfo* info) {
+  const std::size_t slash = pattern.rfind('/');
+  return PlainFindFirst(pattern.substr(0, slash), std::string_view(pattern).substr(slash + 1), info);
+}
+
+FindHandle ArchiveFindFirstFile(const char* pattern, FileInfo* info) {
+  std::string normalized, rest;
+  std::size_t rootLength;
+  if (!Normalize(pattern, &normalized, &rootLength)) return -1;
+  auto state = std::make_unique<FindState>();
+  int index;
+  if (FindArchiveForNormalized(normalized, rootLength, &index, nullptr, &rest) == 0) {
+    state->archiveIndex = index;
+    state->archiveFind = ::ArchiveFindFirst(Layer().archives[index]->archive, rest, info);
+    if (!state->archiveFind) {
+      ReleaseArchiveReference(index);
+      return -1;
+    }
+  } else {
+    state->plainFind = FindLoose(normalized, info);
+    if (!state->plainFind) return -1;
+  }
+  return reinterpret_cast<FindHandle>(state.release());
+}
+
+int ArchiveFindNextFile(FindHandle find, FileInfo* info) {
+  if (find == -1 || find == 0) return -1;
+  auto* state = reinterpret_cast<FindState*>(find);
+  return state->archiveFind ? ::ArchiveFindNext(state->archiveFind.get(), info)
+                            : PlainFindNext(state->plainFind.get(), info);
+}
+
+int ArchiveFindClose(FindHandle find) {
+  if (find == -1 || find == 0) return -1;
+  std::unique_ptr<FindState> state(reinterpret_cast<FindState*>(find));
+  if (state->archiveFind) ReleaseArchiveReference(state->archiveIndex);
+  return 0;
+}
+
+// ---- The loose-file table: a handle is the PlainFile itself ----------------
+
+PlainFile* PlainOf(StreamHandle handle) { return reinterpret_cast<PlainFile*>(handle); }
+
+StreamHandle LooseOpen(const char* path, int readAhead, int unused, int asynchronous) {
+  std::string normalized;
+  std::size_t rootLength;
+  if (!Normalize(path, &normalized, &rootLength)) return 0;
+  return reinterpret_cast<StreamHandle>(
+      OpenPlainFile(normalized.c_str(), readAhead, unused, asynchronous).release());
+}
+int LooseClose(StreamHandle handle) {
+  return handle ? ClosePlainFile(std::unique_ptr<PlainFile>(PlainOf(handle))) : -1;
+}
+std::int64_t LooseTell(StreamHandle handle) { return handle ? TellPlainFile(PlainOf(handle)) : -1; }
+int LooseSeek(StreamHandle handle, std::int64_t offset, int origin) {
+  return handle ? SeekPlainFile(PlainOf(handle), offset, origin) : -1;
+}
+std::int64_t LooseRead(void* destination, std::size_t size, std::size_t count,
+                       StreamHandle handle) {
+  if (!handle) return -1;
+  return static_cast<std::int64_t>(ReadPlainFile(destination, size, count, PlainOf(handle)));
+}
+int LooseEof(StreamHandle handle) { return handle ? PlainFileAtEnd(PlainOf(handle)) : -1; }
+int LooseIdleCheck(StreamHandle handle) { return handle ? PlainIdleCheck(PlainOf(handle)) : -1; }
+
+FindHandle LooseFindFirst(const char* pattern, FileInfo* info) {
+  std::string normalized;
+  std::size_t rootLength;
+  if (!Normalize(pattern, &normalized, &rootLength)) return -1;
+  auto find = FindLoose(normalized, info);
+  return find ? reinterpret_cast<FindHandle>(find.release()) : -1;
+}
+int LooseFindNext(FindHandle find, FileInfo* info) {
+  if (find == -1 || find == 0) return -1;
+  return PlainFindNext(reinterpret_cast<PlainFind*>(find), info);
+}
+int LooseFindClose(FindHandle find) {
+  if (find == -1 || find == 0) return -1;
+  delete reinterpret_cast<PlainFind*>(find);
+  return 0;
+}
+
+}  // namespace
+
+const StreamTable& ArchiveStreamTable() {
+  static const StreamTable table = {
+      OpenArchiveOrFile, ArchiveClose, ArchiveTell,  ArchiveSeek,
+      ArchiveRead,       ArchiveEof,   ArchiveIdleCheck, SetDirectory,
+      GetDirectory,      ArchiveFindFirstFile, ArchiveFindNextFile, ArchiveFindClose};
+  return table;
+}
+
+const StreamTable& LooseFileStreamTable() {
+  static const StreamTable table = {
+      LooseOpen, LooseClose, LooseTell,    LooseSeek,     LooseRead,     LooseEof,
+      LooseIdleCheck, SetDirectory, GetDirectory, LooseFindFirst, LooseFindNext, LooseFindClose};
+  return table;
+}
+
+const StreamTable& CurrentStreamTable() { return Layer().table; }
+
+int SetStreamTable(const StreamTable* table) {
+  FileLayer& layer = Layer();
+  layer.defaultTable = table == nullptr;
+  layer.table = table ? *table : layer.archivesOff ? LooseFileStreamTable() : ArchiveStreamTable();
+  return 0;
+}
+
+int SetUseArchive(int use) {
+  FileLayer& layer = Layer();
+  const bool off = use == 0;
+  if (off != layer.archivesOff) {
+    layer.archivesOff = off;
+    if (layer.defaultTable) SetStreamTable(nullptr);
+  }
+  return 0;
+}
+
+bool NormalizePath(const char* path, std::string* out) {
+  std::size_t rootLength;
+  if (!Normalize(path, out, &rootLength)) return false;
+  if (out->empty()) *out = "/";
+  return true;
+}
+
+int FindArchiveForPath(const char* path, int* index, std::string* archivePath,
+                       std::string* rest) {
+  std::string normalized;
+  std::size_t rootLength;
+  if (!Normalize(path, &normalized, &rootLength)) return -1;
+  return FindArchiveForNormalized(normalized, rootLength, index, archivePath, rest);
+}
+
+void ReleaseUnreferencedArchives() {
+  FileLayer& layer = Layer();
+  for (auto& entry : layer.archives) {
+    if (entry && entry->refCount <= 0) {
+      CloseArchive(&entry->archive);
+      entry.reset();
+      --layer.archiveCount;
+    }
+  }
+}
+
+int CachedArchiveCount() { return Layer().archiveCount; }
+
+int ArchiveReferenceCount(int index) {
+  const ArchiveCacheEntry* entry = CachedArchive(index);
+  return entry ? entry->refCount : -1;
+}
+
+StreamHandle OpenArchiveOrFile(const char* path, int readAhead, int unused, int asynchronous) {
+  FileLayer& layer = Layer();
+  if (layer.openFileCount == kMaxOpenFiles) return 0;
+  int slotIndex = 0;
+  while (layer.files[slotIndex]) ++slotIndex;
+
+  std::string normalized, rest;
+  std::size_t rootLength;
+  if (!path || !Normalize(path, &normalized, &rootLength)) return 0;
+  auto slot = std::make_unique<FileSlot>();
+  int index;
+  if (FindArchiveForNormalized(normalized, rootLength, &index, nullptr, &rest) == 0) {
+    // A file that the archive lacks is not looked for as a loose file.
+    slot->isArchive = true;
+    slot->archiveIndex = index;
+    if (OpenArchiveStream(&slot->stream, &layer.archives[index]->archive, rest, asynchronous) != 0) {
+      ReleaseArchiveReference(index);
+      return 0;
+    }
+  } else {
+    slot->plainFile = OpenPlainFile(normalized.c_str(), readAhead, 1, asynchronous);
+    if (!slot->plainFile) return 0;
+  }
+  layer.files[slotIndex] = std::move(slot);
+  ++layer.openFileCount;
+  return static_cast<StreamHandle>(slotIndex) | kHandleTag;
+}
+
+void StartFileLayer() {
+  ReleaseUnreferencedArchives();
+  SetStreamTable(nullptr);
+}
+
+void StopFileLayer() { ReleaseUnreferencedArchives(); }
+
+StreamHandle StreamOpen(const char* path) { return Layer().table.open(path, 0, 1, 0); }
+int StreamClose(StreamHandle handle) { return Layer().table.close(handle); }
+std::int64_t StreamTell(StreamHandle handle) { return Layer().table.tell(handle); }
+int StreamSeek(StreamHandle handle, std::int64_t offset, int origin) {
+  return Layer().table.seek(handle, offset, origin);
+}
+std::int64_t StreamRead(void* destination, std::size_t size, std::size_t count,
+                        StreamHandle handle) {
+  return Layer().table.read(destination, size, count, handle);
+}
+int StreamEof(StreamHandle handle) { return Layer().table.eof(handle); }
+int StreamIdleCheck(StreamHandle handle) { return Layer().table.idleCheck(handle); }
+int StreamSetDirectory(const char* path) { return Layer().table.setDirectory(path); }
+int StreamGetDirectory(char* buffer256) { return Layer().table.getDirectory(buffer256); }
+FindHandle StreamFindFirst(const char* pattern, FileInfo* info) {
+  return Layer().table.findFirst(pattern, info);
+}
+int StreamFindNext(FindHandle find, FileInfo* info) { return Layer().table.findNext(find, info); }
+int StreamFindClose(FindHandle find) { return Layer().table.findClose(find); }

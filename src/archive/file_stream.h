@@ -1,0 +1,93 @@
+// The stream table: the twelve file operations through which the kit's
+// loaders read every asset. The default, archive-aware table serves a path
+// from the archive of one of its directories when there is one, and from the
+// loose file otherwise:
+//
+//   img/x/a.png is served by ./IMG.DXA (entry X/A.PNG) when that archive
+//   opens, else by ./img/X.DXA (entry A.PNG), else by the loose file; a file
+//   missing from the archive that serves its path fails to open.
+//
+// Paths are taken from the working directory (the game folder) down and never
+// leave it: '/' and '\' both separate, "." and ".." and repeated separators
+// fold, and ".." stops at the game folder. Archive file names match without
+// regard to case (img.dxa serves IMG/...); inside an archive, names compare
+// with ASCII letters upper-cased.
+//
+// Single-threaded, like the game; handles are slot numbers with the top four
+// bits set, 0 stands for a failed open.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "archive/file_info.h"
+
+using StreamHandle = std::uintptr_t;
+using FindHandle = std::intptr_t;  // -1 when nothing matched
+
+struct StreamTable {
+  StreamHandle (*open)(const char* path, int readAhead, int unused, int asynchronous);
+  int (*close)(StreamHandle handle);
+  std::int64_t (*tell)(StreamHandle handle);
+  int (*seek)(StreamHandle handle, std::int64_t offset, int origin);
+  // Returns the whole elements read, -1 for an invalid handle.
+  std::int64_t (*read)(void* destination, std::size_t size, std::size_t count, StreamHandle handle);
+  int (*eof)(StreamHandle handle);
+  int (*idleCheck)(StreamHandle handle);
+  int (*setDirectory)(const char* path);
+  int (*getDirectory)(char* buffer256);
+  FindHandle (*findFirst)(const char* pattern, FileInfo* info);
+  int (*findNext)(FindHandle find, FileInfo* info);
+  int (*findClose)(FindHandle find);
+};
+
+inline constexpr int kMaxOpenFiles = 512;
+inline constexpr int kMaxCachedArchives = 512;
+inline constexpr StreamHandle kHandleTag = 0xF0000000u;
+
+// The table in force. The Stream* entry points below call through it.
+const StreamTable& CurrentStreamTable();
+const StreamTable& ArchiveStreamTable();
+const StreamTable& LooseFileStreamTable();
+// Null installs the default table: the loose-file one after SetUseArchive(0).
+int SetStreamTable(const StreamTable* table);
+int SetUseArchive(int use);
+
+// The archive-aware operations of the default table.
+StreamHandle OpenArchiveOrFile(const char* path, int readAhead, int unused, int asynchronous);
+
+// The absolute, folded form of a path under the working directory, '/'
+// separated. False when it cannot be formed (no working directory, or an
+// absolute path outside it).
+bool NormalizePath(const char* path, std::string* out);
+
+// 0 when an archive covers the path: its cache slot (holding one reference for
+// the caller) and the rest of the path inside it. -1 otherwise.
+int FindArchiveForPath(const char* path, int* index, std::string* archivePath,
+                       std::string* rest);
+// Closes every cached archive that no handle uses.
+void ReleaseUnreferencedArchives();
+// Number of cached archives, and the references one of them holds (tests).
+int CachedArchiveCount();
+int ArchiveReferenceCount(int index);
+
+// Kit start-up and shut-down: drop unused archives; start-up also installs the
+// default table.
+void StartFileLayer();
+void StopFileLayer();
+
+// Entry points through the table in force.
+StreamHandle StreamOpen(const char* path);
+int StreamClose(StreamHandle handle);
+std::int64_t StreamTell(StreamHandle handle);
+int StreamSeek(StreamHandle handle, std::int64_t offset, int origin);
+std::int64_t StreamRead(void* destination, std::size_t size, std::size_t count,
+                        StreamHandle handle);
+int StreamEof(StreamHandle handle);
+int StreamIdleCheck(StreamHandle handle);
+int StreamSetDirectory(const char* path);
+int StreamGetDirectory(char* buffer256);
+FindHandle StreamFindFirst(const char* pattern, FileInfo* info);
+int StreamFindNext(FindHandle find, FileInfo* info);
+int StreamFindClose(FindHandle find);

@@ -1,0 +1,129 @@
+#include "archive/plain_file.h"
+
+#include "archive/dxa_format.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+PlainFile::~PlainFile() {
+  if (fd >= 0) ::close(fd);
+}
+
+std::unique_ptr<PlainFile> OpenPlainFile(const char* path, int readAhead, int unused,
+                                         int asynchronous) {
+  if (!path) return nullptr;
+  auto file = std::make_unique<PlainFile>();
+  // Non-blocking so that a FIFO in the game folder cannot hang the open; the
+  // flag means nothing for the regular files that pass the check below.
+  file->fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (file->fd < 0) return nullptr;
+  struct stat st;
+  if (::fstat(file->fd, &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+  file->size = st.st_size;
+  file->readAhead = readAhead;
+  file->asynchronous = asynchronous;
+  return file;
+}
+
+bool ReadPlainFileAt(PlainFile* file, std::uint64_t offset, void* destination, std::size_t size) {
+  auto* p = static_cast<std::uint8_t*>(destination);
+  while (size > 0) {
+    const ssize_t n = ::pread(file->fd, p, size, static_cast<off_t>(offset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    offset += static_cast<std::uint64_t>(n);
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+std::size_t ReadPlainFile(void* destination, std::size_t elementSize, std::size_t count,
+                          PlainFile* file) {
+  if (elementSize == 0) return 0;
+  if (file->position >= file->size) {
+    file->atEnd = 1;
+    return 0;
+  }
+  const auto left = static_cast<std::uint64_t>(file->size - file->position);
+  if (count > left / elementSize) count = left / elementSize;
+  if (count == 0) {
+    file->atEnd = 1;
+    return 0;
+  }
+  const std::size_t bytes = elementSize * count;
+  auto* p = static_cast<std::uint8_t*>(destination);
+  std::size_t got = 0;
+  while (got < bytes) {
+    const ssize_t n = ::pread(file->fd, p + got, bytes - got, file->position + got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  file->position += bytes;
+  return got / elementSize;
+}
+
+int SeekPlainFile(PlainFile* file, std::int64_t offset, int origin) {
+  std::int64_t base;
+  switch (origin) {
+    case 0: base = 0; break;
+    case 1: base = file->position; break;
+    case 2: base = file->size; break;
+    default: return -1;
+  }
+  std::int64_t target;
+  if (__builtin_add_overflow(base, offset, &target) || target < 0) return -1;
+  file->position = target;
+  file->atEnd = 0;
+  return 0;
+}
+
+std::int64_t TellPlainFile(const PlainFile* file) { return file->position; }
+int PlainFileAtEnd(const PlainFile* file) { return file->atEnd ? -1 : 0; }
+int PlainIdleCheck(const PlainFile*) { return 1; }
+
+int ClosePlainFile(std::unique_ptr<PlainFile> file) {
+  if (!file || file->fd < 0) return 0;
+  const int result = ::close(file->fd);
+  file->fd = -1;
+  return result == 0 ? 0 : -1;
+}
+
+int PlainFindNext(PlainFind* find, FileInfo* info) {
+  while (find->next < find->names.size()) {
+    const std::string& name = find->names[find->next++];
+    if (!MatchFilePattern(find->pattern, dxa::UpperAscii(name))) continue;
+    if (info) {
+      *info = FileInfo{};
+      info->name = name;
+      struct stat st;
+      if (::stat((find->directory + "/" + name).c_str(), &st) == 0) {
+        info->isDirectory = S_ISDIR(st.st_mode) ? 1 : 0;
+        info->size = static_cast<std::uint64_t>(st.st_size);
+        LocalTimeFields(st.st_mtime, info->created);
+        LocalTimeFields(st.st_mtime, info->written);
+      }
+    }
+    return 0;
+  }
+  return -1;
+}
+
+std::unique_ptr<PlainFind> PlainFindFirst(const std::string& directory, std::string_view pattern,
+                                          FileInfo* info) {
+  DIR* dir = ::opendir(directory.empty() ? "/" : directory.c_str());
+  if (!dir) return nullptr;
+  auto find = std::make_unique<PlainFind>();
+  find->directory = directory;
+  find->pattern = dxa::UpperAscii(pattern);
+  while (const dirent* e = ::readdir(dir)) find->names.emplace_back(e->d_name);
+  ::closedir(dir);
+  std::sort(find->names.begin(), find->names.end());
+  if (PlainFindNext(find.get(), info) != 0) return nullptr;
+  return find;
+}

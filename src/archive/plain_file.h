@@ -1,0 +1,68 @@
+// Loose files of the file system, read on the caller's thread. Beneath the
+// asset stream operations for assets that no archive covers, and beneath the
+// archive reader for the archive files themselves.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "archive/file_info.h"
+
+struct PlainFile {
+  int fd = -1;
+  int readAhead = 0;     // accepted for the callers' sake; nothing reads ahead
+  int asynchronous = 0;  // accepted; every read has finished when it returns
+  int atEnd = 0;
+  std::int64_t position = 0;
+  std::int64_t size = 0;  // taken at open
+
+  PlainFile() = default;
+  PlainFile(const PlainFile&) = delete;
+  PlainFile& operator=(const PlainFile&) = delete;
+  ~PlainFile();
+};
+
+// Opens an existing regular file for reading. Null when it cannot be opened.
+// The third argument is ignored (callers pass 1).
+std::unique_ptr<PlainFile> OpenPlainFile(const char* path, int readAhead, int unused,
+                                         int asynchronous);
+
+// Reads whole elements at the position: the count is cut to the elements left
+// before the end. Returns the number of whole elements read; 0 at the end, when
+// it also sets the end-of-file flag. The position grows by the bytes asked for
+// after the cut.
+std::size_t ReadPlainFile(void* destination, std::size_t elementSize, std::size_t count,
+                          PlainFile* file);
+
+// Origin 0 from the start, 1 from the position, 2 from the end. A target past
+// the end is allowed; a negative one or another origin gives -1 and keeps the
+// position. Success clears the end-of-file flag.
+int SeekPlainFile(PlainFile* file, std::int64_t offset, int origin);
+
+std::int64_t TellPlainFile(const PlainFile* file);
+int PlainFileAtEnd(const PlainFile* file);     // -1 when the end-of-file flag is set, else 0
+int PlainIdleCheck(const PlainFile* file);     // 1: no read is ever left in flight
+int ClosePlainFile(std::unique_ptr<PlainFile> file);
+
+// Reads exactly `size` bytes at `offset` without touching the position.
+bool ReadPlainFileAt(PlainFile* file, std::uint64_t offset, void* destination, std::size_t size);
+
+// Listing a folder of the file system: the names of `directory` (".", ".."
+// included, in byte order) that match the pattern without regard to ASCII
+// case. Linux keeps no creation time: both dates are the last write.
+struct PlainFind {
+  std::string directory;
+  std::string pattern;  // upper-cased
+  std::vector<std::string> names;
+  std::size_t next = 0;
+};
+
+// Null when the folder cannot be read or nothing matches; otherwise the first
+// match is reported in *info (when given).
+std::unique_ptr<PlainFind> PlainFindFirst(const std::string& directory, std::string_view pattern,
+                                          FileInfo* info);
+int PlainFindNext(PlainFind* find, FileInfo* info);  // 0, or -1 when nothing more matches

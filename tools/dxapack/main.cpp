@@ -1,0 +1,132 @@
+// dxapack: packs a folder into a DXA archive that the game reads.
+//
+//   dxapack [-k KEY | --no-key] [--store] [--version N] FOLDER ARCHIVE
+//
+// The archive's root holds FOLDER's contents, names in byte order. KEY
+// defaults to the game's archive key setting (VORRENDAL_ARCHIVE_KEY, else the
+// built-in key), so the game reads what the asset build packs.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "archive/archive_key.h"
+#include "archive/dxa_writer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: dxapack [-k KEY | --no-key] [--store] [--version N] FOLDER ARCHIVE\n");
+  return 2;
+}
+
+bool ReadFile(const fs::path& path, std::vector<std::uint8_t>* out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+std::uint64_t FileTimeOf(const fs::path& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return 0;
+  return dxa::UnixToFileTime(st.st_mtim.tv_sec, static_cast<std::uint32_t>(st.st_mtim.tv_nsec));
+}
+
+bool LoadTree(const fs::path& folder, dxa::PackNode* node) {
+  std::error_code ec;
+  std::vector<fs::path> paths;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) paths.push_back(entry.path());
+  if (ec) {
+    std::fprintf(stderr, "dxapack: cannot list %s: %s\n", folder.c_str(), ec.message().c_str());
+    return false;
+  }
+  std::sort(paths.begin(), paths.end(),
+            [](const fs::path& a, const fs::path& b) { return a.filename().native() < b.filename().native(); });
+  for (const fs::path& path : paths) {
+    dxa::PackNode child;
+    child.name = path.filename().native();
+    child.fileTime = FileTimeOf(path);
+    if (fs::is_directory(path)) {
+      child.isDirectory = true;
+      if (!LoadTree(path, &child)) return false;
+    } else if (fs::is_regular_file(path)) {
+      if (!ReadFile(path, &child.data)) {
+        std::fprintf(stderr, "dxapack: cannot read %s\n", path.c_str());
+        return false;
+      }
+    } else {
+      continue;  // sockets, FIFOs, dangling links
+    }
+    node->children.push_back(std::move(child));
+  }
+  return true;
+}
+
+// Written beside the target and renamed over it, so that nobody ever reads a
+// half-written archive.
+bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  const std::string temporary = path + ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush()) return false;
+  }
+  return std::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  dxa::PackOptions options;
+  options.keyString = ArchiveKeySetting();
+  std::vector<std::string> operands;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "-k" && i + 1 < argc) {
+      options.keyString = argv[++i];
+    } else if (arg == "--no-key") {
+      options.keyString = nullptr;
+    } else if (arg == "--store") {
+      options.compress = false;
+    } else if (arg == "--version" && i + 1 < argc) {
+      const int version = std::atoi(argv[++i]);
+      if (version < 0 || version > dxa::kMaxVersion) return Usage();
+      options.version = static_cast<std::uint16_t>(version);
+    } else if (!arg.empty() && arg[0] == '-') {
+      return Usage();
+    } else {
+      operands.push_back(arg);
+    }
+  }
+  if (operands.size() != 2) return Usage();
+
+  dxa::PackNode root;
+  root.isDirectory = true;
+  if (!fs::is_directory(operands[0])) {
+    std::fprintf(stderr, "dxapack: %s is not a folder\n", operands[0].c_str());
+    return 1;
+  }
+  if (!LoadTree(operands[0], &root)) return 1;
+  std::vector<std::uint8_t> archive;
+  std::string error;
+  if (!dxa::PackArchive(root, options, &archive, &error)) {
+    std::fprintf(stderr, "dxapack: %s\n", error.c_str());
+    return 1;
+  }
+  if (!WriteFile(operands[1], archive)) {
+    std::fprintf(stderr, "dxapack: cannot write %s\n", operands[1].c_str());
+    return 1;
+  }
+  return 0;
+}
