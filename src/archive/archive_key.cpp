@@ -4,6 +4,7 @@
 
 #include "archive/archive.h"
 #include "kit/kit.h"
+#include "kit/kit_internal.h"
 
 namespace {
 
@@ -16,6 +17,11 @@ const char* SettingOr(const char* fallback) {
 
 const char* ArchiveKeySetting() { return SettingOr(kBuiltInArchiveKey); }
 
-// The game hands over its built-in key at start-up; the setting overrides it,
-// so that archives packed with another key can be played.
-int SetArchiveKey(const char* key) { return StoreArchiveKey(SettingOr(key)); }
+// A kit operation: the game hands over its built-in key at start-up, and the
+// setting overrides it, so that archives packed with another key can be
+// played. Traced like every kit call, with the key the game gave.
+int SetArchiveKey(const char* key) {
+  const int result = StoreArchiveKey(SettingOr(key));
+  if (kit::detail::Tracing()) kit::detail::Trace("SetArchiveKey", {key}, result);
+  return result;
+}

@@ -92,17 +92,22 @@ void FoldComponents(std::string_view path, std::size_t floor, std::string* resul
   }
 }
 
-// NormalizePath, also giving the length of the game folder's part.
+// Archives are looked for only from the game folder down.
+constexpr std::size_t kOutsideGameFolder = std::string::npos;
+
+// NormalizePath, also giving the length of the game folder's part, or
+// kOutsideGameFolder for an absolute path elsewhere (read only as a loose file).
 bool Normalize(const char* path, std::string* out, std::size_t* rootLength) {
   std::string root;
   if (!WorkingDirectory(&root)) return false;
   *rootLength = root.size();
   if (path && dxa::IsSeparator(path[0])) {
-    // An absolute path is accepted only when it lies in the game folder.
     out->clear();
     FoldComponents(path, 0, out);
-    return out->compare(0, root.size(), root) == 0 &&
-           (out->size() == root.size() || (*out)[root.size()] == '/');
+    const bool inside = out->compare(0, root.size(), root) == 0 &&
+                        (out->size() == root.size() || (*out)[root.size()] == '/');
+    if (!inside) *rootLength = kOutsideGameFolder;
+    return true;
   }
   *out = root;
   if (path) FoldComponents(path, root.size(), out);
@@ -137,12 +142,6 @@ bool FindNameIgnoringCase(const std::string& directory, std::string_view name, s
 ArchiveCacheEntry* CachedArchive(int index) {
   if (index < 0 || index >= kMaxCachedArchives) return nullptr;
   return Layer().archives[index].get();
-}
-
-void ReleaseArchiveReference(int index) {
-  if (ArchiveCacheEntry* entry = CachedArchive(index); entry && entry->refCount > 0) {
-    --entry->refCount;
-  }
 }
 
 // The cache slot of the archive at `path` with one more reference, opening it
@@ -194,6 +193,7 @@ int OpenCachedArchive(int hint, const std::string& path) {
 // game folder.
 int FindArchiveForNormalized(const std::string& path, std::size_t rootLength, int* index,
                              std::string* archivePath, std::string* rest) {
+  if (rootLength == kOutsideGameFolder) return -1;
   FileLayer& layer = Layer();
   const std::size_t dirLength = layer.lastDirectoryLength;
   const std::size_t prefixLength = layer.lastPrefixLength;
@@ -438,6 +438,12 @@ int FindArchiveForPath(const char* path, int* index, std::string* archivePath,
   std::size_t rootLength;
   if (!Normalize(path, &normalized, &rootLength)) return -1;
   return FindArchiveForNormalized(normalized, rootLength, index, archivePath, rest);
+}
+
+void ReleaseArchiveReference(int index) {
+  if (ArchiveCacheEntry* entry = CachedArchive(index); entry && entry->refCount > 0) {
+    --entry->refCount;
+  }
 }
 
 void ReleaseUnreferencedArchives() {

@@ -7,11 +7,13 @@
 //   opens, else by ./img/X.DXA (entry A.PNG), else by the loose file; a file
 //   missing from the archive that serves its path fails to open.
 //
-// Paths are taken from the working directory (the game folder) down and never
-// leave it: '/' and '\' both separate, "." and ".." and repeated separators
-// fold, and ".." stops at the game folder. Archive file names match without
-// regard to case (img.dxa serves IMG/...); inside an archive, names compare
-// with ASCII letters upper-cased.
+// Relative paths are taken from the working directory (the game folder) and
+// never leave it: '/' and '\' both separate, "." and ".." and repeated
+// separators fold, and ".." stops at the game folder. An absolute path names
+// a loose file, unless it lies in the game folder, where it is served like
+// the relative one. Archive file names match without regard to ASCII case
+// (img.dxa serves IMG/...); inside an archive, names compare with ASCII
+// letters upper-cased.
 //
 // Single-threaded, like the game; handles are slot numbers with the top four
 // bits set, 0 stands for a failed open.
@@ -57,15 +59,16 @@ int SetUseArchive(int use);
 // The archive-aware operations of the default table.
 StreamHandle OpenArchiveOrFile(const char* path, int readAhead, int unused, int asynchronous);
 
-// The absolute, folded form of a path under the working directory, '/'
-// separated. False when it cannot be formed (no working directory, or an
-// absolute path outside it).
+// The absolute, folded, '/'-separated form of a path. False only without a
+// working directory.
 bool NormalizePath(const char* path, std::string* out);
 
 // 0 when an archive covers the path: its cache slot (holding one reference for
 // the caller) and the rest of the path inside it. -1 otherwise.
 int FindArchiveForPath(const char* path, int* index, std::string* archivePath,
                        std::string* rest);
+// Gives back one reference to a cached archive (never below 0).
+void ReleaseArchiveReference(int index);
 // Closes every cached archive that no handle uses.
 void ReleaseUnreferencedArchives();
 // Number of cached archives, and the references one of them holds (tests).

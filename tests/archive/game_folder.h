@@ -46,7 +46,8 @@ inline std::vector<std::uint8_t> PackTree(std::vector<dxa::PackNode> children,
   return out;
 }
 
-// Made under /tmp, entered, and removed with everything in it. The archive key
+// Made under /tmp, entered, and removed with everything in it (and its
+// archives dropped from the cache). The archive key
 // is the built-in one unless a test sets another.
 class GameFolder {
  public:
@@ -58,6 +59,7 @@ class GameFolder {
     StoreArchiveKey(kBuiltInArchiveKey);
   }
   ~GameFolder() {
+    ReleaseUnreferencedArchives();
     std::filesystem::current_path(previous_);
     std::filesystem::remove_all(path_);
   }

@@ -1,0 +1,302 @@
+#include "archive/file_stream.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+#include "archive/asset_file.h"
+#include "game_folder.h"
+#include "kit/kit.h"
+
+namespace {
+
+TEST(FileStream, SearchRules) {
+  GameFolder folder;
+  folder.Write("IMG.DXA", PackTree({FileNode("A.PNG", "archived a")}));
+  folder.Write("img/a.png", Bytes("loose a"));
+  folder.Write("img/b.png", Bytes("loose b"));
+  folder.Write("wav/s.wav", Bytes("loose s"));
+  folder.Write("bgm.dxa", PackTree({FileNode("t.ogg", "lower-case archive")}));
+  folder.Write("data/img2.dxa", PackTree({FileNode("x.png", "nested archive")}));
+  folder.Write("lvl.dxa", PackTree({DirNode("sub", {FileNode("f", "top archive")})}));
+  folder.Write("lvl/sub.dxa", PackTree({FileNode("f", "lower archive")}));
+  folder.Write("fb.dxa", PackTree({FileNode("f", "fallback key")}, nullptr));
+  folder.Write("wrong.dxa", PackTree({FileNode("f", "wrong key")}, "another key"));
+  folder.Write("wrong/f", Bytes("loose beside a wrong-key archive"));
+  auto v4 = PackTree({FileNode("f", "version 4")});
+  v4[2] ^= 3 ^ 4;
+  folder.Write("v4.dxa", v4);
+  folder.Write("v4/f", Bytes("loose beside a version 4 archive"));
+
+  const std::string absolute = (folder.path() / "img/a.png").string();
+  GameFolder elsewhere;  // entered now; the first folder is left
+  elsewhere.Write("IMG.DXA", PackTree({FileNode("A.PNG", "not this")}));
+  elsewhere.Write("img/a.png", Bytes("outside, named absolutely"));
+  const std::string outside = (elsewhere.path() / "img/a.png").string();
+  const std::string outsideMissing = outside + "/../x.png";
+  std::filesystem::current_path(folder.path());
+  const struct {
+    const char* path;
+    const char* content;
+  } cases[] = {
+      {"img/a.png", "archived a"},
+      {"IMG\\A.PNG", "archived a"},
+      {"./img/x/../a.png", "archived a"},
+      {"img//a.png", "archived a"},
+      {"../../img/a.png", "archived a"},  // ".." stops at the game folder
+      {absolute.c_str(), "archived a"},
+      {"img/b.png", "<none>"},  // missing from the archive: no loose fallback
+      {"wav/s.wav", "loose s"},
+      {"WAV/S.WAV", "<none>"},  // loose files keep the file system's case
+      {"bgm/t.ogg", "lower-case archive"},
+      {"BGM/T.OGG", "lower-case archive"},
+      {"data/img2/X.png", "nested archive"},
+      {"lvl/sub/f", "top archive"},
+      {"fb/f", "fallback key"},
+      {"wrong/f", "loose beside a wrong-key archive"},
+      {"v4/f", "loose beside a version 4 archive"},
+      {outside.c_str(), "outside, named absolutely"},
+      {outsideMissing.c_str(), "<none>"},
+      {"img", "<none>"},
+      {"", "<none>"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadThroughTable(c.path), c.content) << c.path;
+  EXPECT_EQ(StreamOpen(nullptr), 0u);
+}
+
+TEST(FileStream, NormalizePath) {
+  GameFolder folder;
+  const std::string root = std::filesystem::current_path().string();
+  const struct {
+    const char* path;
+    std::string normalized;
+  } cases[] = {
+      {"img/a.png", root + "/img/a.png"},
+      {"IMG\\A.PNG", root + "/IMG/A.PNG"},
+      {"./img/x/../a.png", root + "/img/a.png"},
+      {"a//b/./c/", root + "/a/b/c"},
+      {"../../a", root + "/a"},
+      {"a/../..", root},
+      {"", root},
+      {nullptr, root},
+      {"bgm3/戦闘00.OGG", root + "/bgm3/戦闘00.OGG"},
+  };
+  for (const auto& c : cases) {
+    std::string out;
+    EXPECT_TRUE(NormalizePath(c.path, &out)) << (c.path ? c.path : "null");
+    EXPECT_EQ(out, c.normalized) << (c.path ? c.path : "null");
+  }
+  std::string out;
+  EXPECT_TRUE(NormalizePath((root + "/x/../y").c_str(), &out));
+  EXPECT_EQ(out, root + "/y");
+  EXPECT_TRUE(NormalizePath("//etc/./passwd", &out));
+  EXPECT_EQ(out, "/etc/passwd");
+}
+
+TEST(FileStream, HandlesAreSlotsAndRunOut) {
+  GameFolder folder;
+  folder.Write("IMG.DXA", PackTree({FileNode("a", "archived")}));
+  folder.Write("loose", Bytes("loose"));
+  std::vector<StreamHandle> handles;
+  for (int i = 0; i < kMaxOpenFiles; ++i) {
+    handles.push_back(StreamOpen(i % 2 ? "loose" : "img/a"));
+    ASSERT_EQ(handles.back(), static_cast<StreamHandle>(i) | 0xF0000000u);
+  }
+  EXPECT_EQ(StreamOpen("loose"), 0u);
+  EXPECT_EQ(StreamClose(handles[5]), 0);
+  EXPECT_EQ(StreamOpen("img/a"), handles[5]);
+  for (StreamHandle h : handles) EXPECT_EQ(StreamClose(h), 0);
+
+  char byte;
+  const StreamHandle invalid[] = {0xF0000000u, 0xF0000000u | 700, 0};
+  for (StreamHandle h : invalid) {
+    EXPECT_EQ(StreamClose(h), -1);
+    EXPECT_EQ(StreamTell(h), -1);
+    EXPECT_EQ(StreamSeek(h, 0, 0), -1);
+    EXPECT_EQ(StreamRead(&byte, 1, 1, h), -1);
+    EXPECT_EQ(StreamEof(h), -1);
+    EXPECT_EQ(StreamIdleCheck(h), -1);
+  }
+}
+
+TEST(FileStream, ReadsCountWholeElementsFromBothSources) {
+  GameFolder folder;
+  std::string content(250, '\0');
+  for (int i = 0; i < 250; ++i) content[i] = static_cast<char>(i);
+  folder.Write("IMG.DXA", PackTree({FileNode("f", content)}));
+  folder.Write("wav/f", Bytes(content));
+  for (const char* path : {"img/f", "wav/f"}) {
+    const StreamHandle h = StreamOpen(path);
+    ASSERT_NE(h, 0u) << path;
+    EXPECT_EQ(StreamSeek(h, 240, 0), 0);
+    std::uint8_t buffer[400] = {};
+    EXPECT_EQ(StreamRead(buffer, 4, 100, h), 2) << path;
+    EXPECT_EQ(buffer[0], 240);
+    EXPECT_EQ(buffer[7], 247);
+    EXPECT_EQ(buffer[8], 0) << path << ": only whole elements";
+    EXPECT_EQ(StreamTell(h), 248);
+    EXPECT_EQ(StreamEof(h), 0);
+    EXPECT_EQ(StreamRead(buffer, 4, 1, h), 0);
+    EXPECT_EQ(StreamEof(h), -1);
+    EXPECT_EQ(StreamSeek(h, 0, 0), 0);
+    EXPECT_EQ(StreamEof(h), 0);
+    EXPECT_EQ(StreamIdleCheck(h), 1);
+    StreamClose(h);
+  }
+}
+
+TEST(FileStream, ArchivesStayCachedUntilReleased) {
+  GameFolder folder;
+  folder.Write("IMG.DXA", PackTree({FileNode("a", "archived")}));
+  folder.Write("img/a", Bytes("loose"));
+  const int before = CachedArchiveCount();
+  ASSERT_EQ(before, 0);
+  int index;
+  std::string archivePath, rest;
+  ASSERT_EQ(FindArchiveForPath("img/x/../a", &index, &archivePath, &rest), 0);
+  EXPECT_EQ(archivePath, (folder.path() / "IMG.DXA").string());
+  EXPECT_EQ(rest, "a");
+  EXPECT_EQ(ArchiveReferenceCount(index), 1);
+  const StreamHandle h = StreamOpen("img/a");
+  EXPECT_EQ(ArchiveReferenceCount(index), 2);
+  StreamClose(h);
+  ReleaseArchiveReference(index);
+  ReleaseArchiveReference(index);
+  EXPECT_EQ(ArchiveReferenceCount(index), 0);
+  EXPECT_EQ(CachedArchiveCount(), before + 1);
+
+  // Cached: the archive serves its files even once its file is gone.
+  std::filesystem::remove(folder.path() / "IMG.DXA");
+  EXPECT_EQ(ReadThroughTable("img/a"), "archived");
+  ReleaseUnreferencedArchives();
+  EXPECT_EQ(CachedArchiveCount(), before);
+  EXPECT_EQ(ReadThroughTable("img/a"), "loose");
+
+  // An archive that failed to open is tried again next time.
+  folder.Write("IMG.DXA", Bytes("not an archive"));
+  EXPECT_EQ(ReadThroughTable("img/a"), "loose");
+  folder.Write("IMG.DXA", PackTree({FileNode("a", "archived again")}));
+  EXPECT_EQ(ReadThroughTable("img/a"), "archived again");
+  ReleaseUnreferencedArchives();
+}
+
+TEST(FileStream, FullCacheDropsUnusedArchivesFirst) {
+  GameFolder folder;
+  const auto archive = PackTree({FileNode("f", "archived")});
+  for (int i = 0; i <= kMaxCachedArchives; ++i) {
+    folder.Write("A" + std::to_string(i) + ".DXA", archive);
+    folder.Write("a" + std::to_string(i) + "/f", Bytes("loose"));
+  }
+  std::vector<int> indices;
+  for (int i = 0; i < kMaxCachedArchives; ++i) {
+    int index;
+    ASSERT_EQ(FindArchiveForPath(("a" + std::to_string(i) + "/f").c_str(), &index, nullptr, nullptr), 0);
+    indices.push_back(index);
+  }
+  EXPECT_EQ(CachedArchiveCount(), kMaxCachedArchives);
+  EXPECT_EQ(ReadThroughTable("a512/f"), "loose") << "every cached archive is in use";
+  ReleaseArchiveReference(indices[7]);
+  EXPECT_EQ(ReadThroughTable("a512/f"), "archived");
+  EXPECT_EQ(CachedArchiveCount(), kMaxCachedArchives);
+  for (int index : indices) ReleaseArchiveReference(index);
+  ReleaseUnreferencedArchives();
+  EXPECT_EQ(CachedArchiveCount(), 0);
+}
+
+TEST(FileStream, TablesCanBeSwitched) {
+  GameFolder folder;
+  folder.Write("IMG.DXA", PackTree({FileNode("a", "archived")}));
+  folder.Write("img/a", Bytes("loose"));
+  EXPECT_EQ(ReadThroughTable("img/a"), "archived");
+  SetUseArchive(0);
+  EXPECT_EQ(ReadThroughTable("img/a"), "loose");
+  EXPECT_EQ(ReadThroughTable("../../img/a"), "loose");
+  SetUseArchive(1);
+  EXPECT_EQ(ReadThroughTable("img/a"), "archived");
+
+  SetStreamTable(&LooseFileStreamTable());
+  SetUseArchive(0);
+  SetUseArchive(1);
+  EXPECT_EQ(ReadThroughTable("img/a"), "loose") << "an installed table stays";
+  SetStreamTable(nullptr);
+  EXPECT_EQ(ReadThroughTable("img/a"), "archived");
+}
+
+std::vector<std::string> List(const char* pattern) {
+  std::vector<std::string> names;
+  FileInfo info;
+  const FindHandle find = StreamFindFirst(pattern, &info);
+  if (find == -1) return names;
+  do names.push_back(info.name);
+  while (StreamFindNext(find, &info) == 0);
+  StreamFindClose(find);
+  return names;
+}
+
+TEST(FileStream, FindsListArchivesAndFolders) {
+  GameFolder folder;
+  folder.Write("IMG.DXA", PackTree({FileNode("a.png", "1"), FileNode("b.png", "22")}));
+  folder.Write("wav/s1.wav", Bytes("x"));
+  folder.Write("wav/S2.WAV", Bytes("yy"));
+  folder.Write("wav/t.ogg", Bytes("z"));
+  EXPECT_EQ(List("img/*"), (std::vector<std::string>{".", "a.png", "b.png"}));
+  EXPECT_EQ(List("img/B*"), (std::vector<std::string>{"b.png"}));
+  EXPECT_EQ(List("wav/*.wav"), (std::vector<std::string>{"S2.WAV", "s1.wav"}));
+  EXPECT_EQ(List("wav/*"), (std::vector<std::string>{".", "..", "S2.WAV", "s1.wav", "t.ogg"}));
+  EXPECT_EQ(List("none/*"), std::vector<std::string>{});
+  FileInfo info;
+  const FindHandle find = StreamFindFirst("wav/s2.wav", &info);
+  ASSERT_NE(find, -1);
+  EXPECT_EQ(info.size, 2u);
+  EXPECT_EQ(info.isDirectory, 0);
+  EXPECT_GT(info.written[0], 2000);
+  StreamFindClose(find);
+
+  char buffer[256];
+  EXPECT_EQ(StreamGetDirectory(buffer), 0);
+  EXPECT_EQ(std::string(buffer), folder.path().string());
+  EXPECT_EQ(StreamSetDirectory("wav"), 0);
+  EXPECT_EQ(ReadThroughTable("t.ogg"), "z");
+  EXPECT_EQ(StreamSetDirectory(".."), 0);
+}
+
+TEST(AssetFile, ReadsArchivedAndLooseAssets) {
+  GameFolder folder;
+  folder.Write("IMG.DXA", PackTree({FileNode("a.png", "archived"), FileNode("empty", "")}));
+  folder.Write("wav/s.wav", Bytes("loose"));
+  std::vector<std::uint8_t> data{1, 2, 3};
+  EXPECT_TRUE(ReadAssetFile("img/a.png", &data));
+  EXPECT_EQ(data, Bytes("archived"));
+  EXPECT_TRUE(ReadAssetFile("img/empty", &data));
+  EXPECT_TRUE(data.empty());
+  EXPECT_TRUE(ReadAssetFile("wav/s.wav", &data));
+  EXPECT_EQ(data, Bytes("loose"));
+  EXPECT_FALSE(ReadAssetFile("img/none.png", &data));
+  EXPECT_FALSE(ReadAssetFile("no/such/file.png", &data));
+  EXPECT_FALSE(ReadAssetFile("wav", &data)) << "a folder is no asset";
+  EXPECT_FALSE(ReadAssetFile(nullptr, &data));
+}
+
+TEST(ArchiveKeySetting, VariableOverridesTheBuiltInKey) {
+  unsetenv(kArchiveKeyVariable);
+  EXPECT_STREQ(ArchiveKeySetting(), "qalitur815");
+  SetArchiveKey("qalitur815");
+  EXPECT_STREQ(StoredArchiveKey(), "qalitur815");
+  setenv(kArchiveKeyVariable, "other", 1);
+  EXPECT_STREQ(ArchiveKeySetting(), "other");
+  SetArchiveKey("qalitur815");
+  EXPECT_STREQ(StoredArchiveKey(), "other");
+  setenv(kArchiveKeyVariable, "", 1);
+  EXPECT_STREQ(ArchiveKeySetting(), "qalitur815");
+  unsetenv(kArchiveKeyVariable);
+  SetArchiveKey("0123456789abcdef");
+  EXPECT_STREQ(StoredArchiveKey(), "0123456789ab");
+  SetArchiveKey(nullptr);
+  EXPECT_EQ(StoredArchiveKey(), nullptr);
+  SetArchiveKey("");
+  EXPECT_EQ(StoredArchiveKey(), nullptr);
+}
+
+}  // namespace
