@@ -1,0 +1,496 @@
+#include "assets/manifest.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <unordered_map>
+
+namespace assets {
+
+namespace {
+
+// The palette every scene shares: deep indigo panels, gold trims, cyan glows.
+constexpr std::uint32_t kIndigo = 0x283C8C;
+constexpr std::uint32_t kGold = 0xE8C060;
+constexpr std::uint32_t kCyan = 0x60D0FF;
+constexpr std::uint32_t kCrimson = 0xC03048;
+
+struct Builder {
+  std::vector<Asset> list;
+
+  void Picture(std::string path, std::string kind, int w, int h, std::uint32_t colour = kIndigo,
+               std::string label = {}, int seed = 0) {
+    Asset a;
+    a.path = std::move(path);
+    a.kind = std::move(kind);
+    a.width = w;
+    a.height = h;
+    a.colour = colour;
+    a.label = std::move(label);
+    a.seed = seed;
+    list.push_back(std::move(a));
+  }
+  // A strip cut by the game into columns x rows cells of cellW x cellH.
+  void Cells(std::string path, std::string kind, int columns, int rows, int cellW, int cellH,
+             std::uint32_t colour, std::string label = {}) {
+    Picture(std::move(path), std::move(kind), columns * cellW, rows * cellH, colour,
+            std::move(label));
+    list.back().columns = columns;
+    list.back().rows = rows;
+  }
+  void Audio(Media media, std::string path, std::string kind, int millis, int seed = 0) {
+    Asset a;
+    a.path = std::move(path);
+    a.kind = std::move(kind);
+    a.media = media;
+    a.millis = millis;
+    a.seed = seed;
+    list.push_back(std::move(a));
+  }
+  void Sound(std::string path, std::string kind, int millis, int seed = 0) {
+    Audio(Media::Sound, std::move(path), std::move(kind), millis, seed);
+  }
+  void Music(std::string path, std::string kind, int millis, int seed) {
+    Audio(Media::Music, std::move(path), std::move(kind), millis, seed);
+  }
+  // The numbered pieces of the first music set: "bgm3/" + stem + "00.OGG" ...;
+  // the pieces in `heavy` take `heavyKind`.
+  void NumberedMusic(const char* stem, int count, const char* kind, const char* heavyKind,
+                     std::vector<int> heavy, int millis, int seed) {
+    for (int i = 0; i < count; ++i) {
+      char path[48];
+      std::snprintf(path, sizeof path, "bgm3/%s%02d.OGG", stem, i);
+      bool isHeavy = std::find(heavy.begin(), heavy.end(), i) != heavy.end();
+      Music(path, isHeavy ? heavyKind : kind, millis, seed + i);
+    }
+  }
+};
+
+// The floors' names, shown on their title cards.
+const char* const kFloorNames[30] = {
+    "大自然の支配に挑んだ路",
+    "氷の妖精が迷い戸惑う通路",
+    "城塞都市グラナートの外郭",
+    "全ての愛と死が集う大聖堂",
+    "酒臭い湖畔の森の陰から",
+    "豊穣に輝く落葉の秋",
+    "地球儀へと至る道",
+    "暗く静まる夜の帳",
+    "死ぬがよい大迷宮",
+    "希望を見失った鉄の迷宮",
+    "満たんドリンクに絶望を覚えた路",
+    "永遠を渇望した老人の棺",
+    "二進の値に惑う転移の間",
+    "挑戦迷宮19日目　256LDK",
+    "底暗い影が満ちた異空窟",
+    "未知の知性体と接触した不可知戦域",
+    "神に連なる星々の間",
+    "不可逆の螺旋軌道",
+    "楽園を夢見た殉教者が力尽きた大迷宮",
+    "Vorrendal",
+    "zezavud",
+    "rodazivevoror",
+    "zidoradedoro",
+    "rizireruzodoz",
+    "絶望が木霊する深き虚",
+    "麗しき妖精に騙された樹海",
+    "迷い人の覚悟を試した石畳の間",
+    "知られざる英雄が朽ちた洞窟",
+    "異世界の鍵を握る者の逃走路",
+    "勝利者の佇む悠久の回廊",
+};
+
+// Each floor's ground colour: the labyrinth darkens and cools as it deepens.
+std::uint32_t FloorColour(int floor) {
+  static const std::uint32_t kBands[] = {0x4C8C48, 0x70A8D8, 0x9C8460, 0xB098C8, 0x3C7060,
+                                         0xC88C3C, 0x5878B0, 0x303C70, 0x8C4C4C, 0x707880,
+                                         0x48A0A0, 0x806090, 0x40B080, 0xA0A040, 0x503C60,
+                                         0x30A0C0, 0x6060D0, 0xC06090, 0xD0B070, 0xE0E0F0};
+  return kBands[(floor - 1) % 20];
+}
+
+// Picture names of the forty characters, in character-number order.
+const char* const kCharaNames[40] = {
+    "Calvessa", "Drubelle",  "Quenlith", "Tolvanne",  "Hembrel",  "Pirrow",   "Dasthea",
+    "Glimova",  "Ondrala",   "Vestrane", "Bolinzer",  "Nestiva",  "Zobrelle", "Gorvinel",
+    "Kolvenna", "Belvorith", "Ulvenmar", "Pendrask",  "Lirawen",  "Azelbry",  "Ismerda",
+    "Halvesk",  "Morvaine",  "Braskelle", "Tindrisk", "Sevrilla", "Jorrith",  "Dremmick",
+    "Torvish",  "Selvinde",  "Kwellith", "Wembric",   "Zintara",  "Ivrelle",  "Gastova",
+    "Vardessa", "Prasmoor",  "Tullivar", "Kelmarow",  "Nuvaresk"};
+
+// A distinct, saturated colour per character: hues spread by the golden angle.
+std::uint32_t CharaColour(int k) {
+  double h = k * 0.618033988749895;
+  h -= static_cast<int>(h);
+  double s = 0.55 + 0.25 * ((k * 7) % 3) / 2.0, v = 0.92;
+  double r = 0, g = 0, b = 0;
+  int i = static_cast<int>(h * 6);
+  double f = h * 6 - i, p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+  switch (i % 6) {
+    case 0: r = v, g = t, b = p; break;
+    case 1: r = q, g = v, b = p; break;
+    case 2: r = p, g = v, b = t; break;
+    case 3: r = p, g = q, b = v; break;
+    case 4: r = t, g = p, b = v; break;
+    default: r = v, g = p, b = q; break;
+  }
+  auto c = [](double x) { return static_cast<std::uint32_t>(x * 255 + 0.5); };
+  return c(r) << 16 | c(g) << 8 | c(b);
+}
+
+void AddSystem(Builder& b) {
+  b.Cells("img/System_SFigure.png", "digits", 10, 1, 8, 12, 0xFFFFFF, "0|1|2|3|4|5|6|7|8|9");
+  b.Picture("img/System_SSlash.png", "digits", 8, 12, 0xFFFFFF, "/");
+  b.Cells("img/System_MFigure.png", "digits", 10, 1, 10, 15, 0xFFFFFF, "0|1|2|3|4|5|6|7|8|9");
+  b.Picture("img/System_MSlash.png", "digits", 10, 15, 0xFFFFFF, "/");
+  b.Picture("img/System_WallPaper1.png", "wallpaper", 640, 480, 0x182448);
+  b.Picture("img/System_FadeBlock.png", "fadeblock", 32, 32, 0x101830);
+  b.Picture("img/System_BlackScreen.png", "solid", 640, 480, 0x000000);
+  b.Picture("img/System_GrayScreen.png", "solid", 640, 480, 0x808080);
+  b.Picture("img/System_WhiteScreen.png", "solid", 640, 480, 0xFFFFFF);
+  b.Picture("img/System_CharaInfoFrameSelect.png", "selectframe", 116, 124, kCyan);
+  b.Picture("img/System_Choices.png", "box", 96, 22, kIndigo);
+  b.Picture("img/System_LChoices.png", "box", 140, 22, kIndigo);
+  b.Picture("img/System_LLChoices.png", "box", 150, 21, 0x503C8C);
+  b.Picture("img/System_LLLChoices.png", "box", 320, 22, kIndigo);
+  b.Picture("img/System_MessageBox.png", "box", 470, 112, kIndigo);
+  b.Picture("img/System_Fukidashi1.png", "balloon", 384, 124, 0xFFFFFF);
+  b.Picture("img/System_DataLoad1.png", "band", 640, 150, kIndigo, "ＬＯＡＤ");
+  b.Picture("img/System_DataLoad2.png", "box", 200, 40, kIndigo);
+  b.Picture("img/System_DataSave1.png", "band", 640, 150, kCrimson, "ＳＡＶＥ");
+  b.Sound("wav/System_Decision.wav", "decision", 180);
+  b.Sound("wav/System_Cancel.wav", "cancel", 180);
+  b.Sound("wav/System_Error.wav", "error", 260);
+  b.Sound("wav/System_Select.wav", "select", 70);
+  b.Sound("wav/System_Warp.wav", "warp", 900);
+  b.Sound("wav/System_Rest.wav", "rest", 1200);
+}
+
+void AddTitle(Builder& b) {
+  b.Picture("img/Title_TitleBack.png", "titleback", 640, 480, 0x101838);
+  b.Picture("img/Title_Color.png", "titlecolor", 640, 480, 0x4060C0);
+  b.Picture("img/Title_CicleLogo.png", "circlelogo", 220, 56, kCyan, "Vorrendal Works");
+  b.Picture("img/Title_TitleLogo.png", "titlelogo", 480, 140, kGold, "Vorrendal|ヴォルレンダル");
+  b.Picture("img/Title_Circle1.png", "magiccircle", 300, 300, kCyan, {}, 1);
+  b.Picture("img/Title_Circle2.png", "magiccircle", 300, 300, kGold, {}, 2);
+  b.Picture("img/Title_Relief1.png", "relief", 240, 480, 0x8090B8, {}, 1);
+  b.Picture("img/Title_Relief2.png", "relief", 240, 480, 0x8090B8, {}, 2);
+  b.Cells("img/Title_Moji.png", "menutext", 1, 3, 165, 32, 0xFFFFFF,
+          "はじめから|つづきから|おわる");
+  b.Music(music::kTitle, "title", 16000, 1);
+}
+
+void AddParty(Builder& b) {
+  b.Picture("img/Party_CharaInfoBase1.png", "panelshade", 640, 130, 0x9098C0);
+  b.Picture("img/Party_CharaInfoBase2.png", "paneltrim", 640, 134, kGold);
+  b.Picture("img/Party_CharaInfoFrame.png", "slotframe", 112, 120, kGold);
+  b.Picture("img/Party_SCharaInfoBase.png", "box", 176, 58, kIndigo);
+  b.Picture("img/Party_StatusInfoBase2.png", "statuspage", 320, 172, kIndigo,
+            "毒|麻痺|沈黙|即死|弱体|熱|冷|風|自然|魔|霊|回復率");
+  b.Picture("img/Chara_Empty_LFace.png", "emptyface", 108, 68, 0x606880);
+  for (int k = 0; k < 40; ++k) {
+    std::string folder = k < 34 ? "img/" : "img2/";
+    std::string name = kCharaNames[k];
+    if (k == 31 || k == 33) name += "B";
+    std::uint32_t c = CharaColour(k);
+    std::string label = kCharaNames[k];
+    b.Picture(folder + "Chara_" + name + "_LFace.png", "lface", 108, 68, c, label, k);
+    b.Picture(folder + "Chara_" + name + "_SFace.png", "sface", 48, 48, c, label, k);
+    b.Picture(folder + "Chara_" + name + "_Stand.png", "stand", 300, 450, c, label, k);
+  }
+  // Event scenes show the two characters whose pictures change in the story in
+  // their other forms too.
+  b.Picture("img/Chara_Wembric_Stand.png", "stand", 300, 450, CharaColour(31), "Wembric", 31);
+  b.Picture("img/Chara_IvrelleA_Stand.png", "stand", 300, 450, CharaColour(33) ^ 0x303030,
+            "Ivrelle", 33);
+}
+
+void AddBattle(Builder& b) {
+  b.Picture("img/Battle_BackGround.png", "battleframe", 640, 480, kIndigo);
+  b.Picture("img/Battle_BattleEnd1.png", "banner", 640, 84, kGold, "ＶＩＣＴＯＲＹ");
+  b.Picture("img/Battle_BattleEnd2.png", "banner", 640, 24, kIndigo);
+  b.Picture("img/Battle_BattleEnd3.png", "banner", 110, 20, 0x3C5CA0);
+  b.Picture("img/Battle_GameOver.png", "gameover", 640, 480, kCrimson, "GAME OVER");
+  b.Sound("wav/Battle_Escape.wav", "escape", 600);
+  b.Sound("wav/Battle_EnemyDead.wav", "enemydead", 700);
+  for (int f = 1; f <= 30; ++f) {
+    std::string folder = f <= 20 ? "img/" : "img2/";
+    b.Picture(folder + "Battle_Panorama_" + std::to_string(f) + "F.png", "panorama", 600, 290,
+              FloorColour(f), {}, f);
+  }
+  b.Music(music::kBattle1, "battle", 12000, 11);
+  b.Music(music::kBattle2, "battle", 12000, 12);
+  b.Music(music::kBattle3, "battle", 12000, 13);
+  b.Music(music::kBossBattle, "boss", 14000, 14);
+  b.Music(music::kMidBossBattle, "boss", 12000, 15);
+  b.Music(music::kHiddenBossBattle, "boss", 14000, 16);
+  b.Music(music::kVictory, "victory", 8000, 17);
+  b.Music(music::kGameOver, "gameover", 10000, 18);
+  b.NumberedMusic("戦闘", 11, "battle", "boss", {3, 4, 10}, 12000, 40);
+}
+
+void AddDungeon(Builder& b) {
+  b.Cells("img/Dungeon_MapGrid.png", "mapgrid", 1, 16, 96, 36, 0x8CA0C8);
+  b.Cells("img/Dungeon_MiniGrid.png", "minigrid", 1, 16, 9, 9, 0x8CA0C8);
+  b.Picture("img/Dungeon_MiniCharaSymbol.png", "minisymbol", 21, 19, 0xFFD040, {}, 0);
+  b.Picture("img/Dungeon_MiniEventSymbol.png", "minisymbol", 21, 19, 0xFF5060, {}, 1);
+  b.Picture("img/Dungeon_BackGround.png", "dungeonframe", 640, 480, kIndigo);
+  b.Cells("img/Dungeon_CharaSymbol.png", "charasymbol", 3, 4, 50, 50, CharaColour(0));
+  for (int f = 1; f <= 30; ++f) {
+    std::string folder = f <= 20 ? "img/" : "img2/";
+    b.Picture(folder + "Dungeon_FloorGround_" + std::to_string(f) + ".png", "floorground", 640,
+              480, FloorColour(f), {}, f);
+  }
+  // Symbols 1-12: default, stairs up and down, battle, relay point, warp, and
+  // the open and closed forms of three barriers.
+  static const std::uint32_t kSymbolColours[12] = {0xFFE070, 0x80E0FF, 0x8080FF, 0xFF5050,
+                                                   0x70FF90, 0xD080FF, 0x60C0FF, 0x3070FF,
+                                                   0xFF9060, 0xD04020, 0xC0FF60, 0x60A020};
+  for (int k = 1; k <= 12; ++k) {
+    b.Picture("img/Event_Symbol" + std::to_string(k) + ".png", "eventsymbol", 192, 96,
+              kSymbolColours[k - 1], {}, k);
+  }
+  b.Picture("img/Event_TresureBox.png", "treasure", 96, 80, kGold);
+  for (int piece = 1; piece <= 11; ++piece) {
+    b.Music(music::FloorPiece(piece), "floor", 16000, 100 + piece);
+  }
+}
+
+void AddTown(Builder& b) {
+  b.Picture("img/Town_BackGroundBase.png", "townbase", 640, 480, 0xC8B8A0);
+  const struct {
+    const char* name;
+    std::uint32_t colour;
+    const char* label;
+  } kPlaces[] = {
+      {"Oboroya", 0xE09850, "朧屋"},
+      {"TovarekShrine", 0xD0D8F8, "トヴァレク神殿"},
+      {"HastruneLibrary", 0x9870C0, "ハストルーネ書庫"},
+      {"Grauvelt", 0xB06048, "グラウヴェルト邸"},
+      {"Dungeon", 0x4060A0, "異空間への門"},
+      {"TeskarilHouse", 0x60A080, "テスカリルの記録館"},
+  };
+  int seed = 0;
+  for (const auto& p : kPlaces) {
+    b.Picture(std::string("img/Town_BackGround_") + p.name + ".png", "townscene", 640, 480,
+              p.colour, p.label, ++seed);
+  }
+  b.Cells("img/Town_Oboroya_Contents.png", "menutext", 1, 5, 208, 28, 0xFFFFFF,
+          "レベルアップ|スキル修練|パーティ編成|異空間探索|記録の館");
+  b.Picture("img/Town_TovarekShrine_Fukidashi.png", "balloon", 320, 110, 0xFFFFFF);
+  b.Picture("img/Town_Grauvelt_Fukidashi.png", "balloon", 320, 110, 0xFFF4E0);
+  b.Picture("img/Town_TovarekShrine_Solberrin.png", "stand", 300, 450, 0xD0D8F8, "Solberrin",
+            41);
+  b.Picture("img/Town_TeskarilHouse_Teskaril.png", "stand", 300, 450, 0x60A080, "Teskaril", 42);
+  b.Picture("img/Town_TovarekShrine_Yajirushi.png", "arrow", 24, 16, kGold);
+  b.Picture("img/Town_TovarekShrine_LevelUp.png", "textplate", 200, 48, kGold, "LEVEL UP!");
+  b.Picture("img/Town_TovarekShrine_ShockWave.png", "ring", 256, 256, kCyan);
+  b.Picture("img/Town_TovarekShrine_Star.png", "star", 32, 32, kGold);
+  b.Picture("img/Town_Grauvelt_SCharaLang.png", "textplate", 40, 20, kCrimson, "PT");
+  b.Picture("img/Town_TriangleCursor.png", "triangle", 24, 32, kGold);
+  b.Picture("img/Menu_BackGround.png", "menuback", 640, 480, kIndigo);
+  b.Sound("wav/Town_HastruneLibrary_SkillUp.wav", "skillup", 700);
+  b.Music(music::kTown, "town", 16000, 201);
+  b.Music(music::kShrine, "shrine", 14000, 202);
+  b.Music(music::kLibrary, "library", 14000, 203);
+  b.Music(music::kMansion, "mansion", 14000, 204);
+  b.Music(music::kRecordHouse, "record", 14000, 205);
+  b.NumberedMusic("町", 5, "shrine", "town", {0}, 14000, 210);
+}
+
+// Spell effect pictures named by the spells: folder, spell number, picture.
+struct SpellPicture {
+  bool later;  // under img2/
+  int spell;
+  int picture;
+};
+const SpellPicture kSpellPictures[] = {
+    {0, 0, 0},   {0, 1, 0},   {0, 1, 1},   {0, 2, 0},   {0, 3, 0},   {0, 3, 1},   {0, 3, 2},
+    {0, 3, 3},   {0, 3, 4},   {0, 3, 13},  {0, 3, 14},  {0, 4, 0},   {0, 4, 1},   {0, 4, 5},
+    {0, 5, 0},   {0, 5, 1},   {0, 5, 2},   {0, 5, 3},   {0, 6, 0},   {0, 6, 1},   {0, 6, 2},
+    {0, 6, 3},   {0, 7, 0},   {0, 7, 1},   {0, 7, 2},   {0, 7, 3},   {0, 7, 4},   {0, 8, 0},
+    {0, 8, 1},   {0, 9, 0},   {0, 9, 1},   {0, 9, 2},   {0, 9, 4},   {0, 9, 5},   {0, 9, 6},
+    {0, 9, 7},   {0, 9, 8},   {0, 10, 0},  {0, 10, 1},  {0, 11, 0},  {0, 11, 5},  {0, 12, 0},
+    {0, 12, 2},  {0, 12, 3},  {0, 16, 0},  {0, 16, 1},  {0, 16, 2},  {0, 18, 0},  {0, 18, 1},
+    {0, 19, 0},  {0, 19, 13}, {0, 20, 0},  {0, 20, 3},  {0, 21, 0},  {0, 21, 1},  {0, 21, 4},
+    {0, 21, 5},  {0, 21, 6},  {0, 21, 7},  {0, 22, 0},  {0, 22, 1},  {0, 22, 2},  {0, 23, 0},
+    {0, 24, 0},  {0, 25, 0},  {0, 25, 1},  {0, 26, 0},  {0, 26, 1},  {0, 27, 0},  {0, 29, 1},
+    {0, 31, 0},  {0, 31, 1},  {0, 31, 2},  {0, 32, 0},  {0, 32, 1},  {0, 32, 2},  {0, 32, 3},
+    {0, 33, 0},  {0, 33, 1},  {0, 33, 3},  {0, 33, 4},  {0, 33, 5},  {0, 34, 0},  {0, 34, 1},
+    {0, 34, 2},  {0, 36, 0},  {0, 36, 1},  {0, 37, 0},  {0, 38, 0},  {0, 41, 0},  {0, 43, 0},
+    {0, 44, 1},  {0, 46, 0},  {0, 46, 1},  {0, 46, 2},  {0, 47, 1},  {0, 47, 3},  {0, 48, 0},
+    {0, 48, 1},  {0, 48, 2},  {0, 49, 0},  {0, 49, 1},  {0, 49, 2},  {0, 49, 3},  {0, 49, 11},
+    {0, 49, 12}, {0, 51, 0},  {0, 51, 1},  {0, 52, 1},  {0, 52, 3},  {0, 52, 4},  {0, 52, 5},
+    {0, 54, 0},  {0, 54, 2},  {0, 54, 3},  {0, 56, 0},  {0, 56, 1},  {0, 57, 1},  {0, 57, 2},
+    {0, 63, 0},  {0, 63, 1},  {0, 67, 0},  {0, 68, 0},  {0, 68, 1},  {0, 69, 0},  {0, 69, 1},
+    {0, 69, 2},  {0, 69, 3},  {0, 71, 0},  {0, 71, 1},  {0, 72, 3},  {0, 73, 0},  {0, 74, 0},
+    {0, 74, 2},  {0, 74, 3},  {0, 74, 4},  {0, 76, 4},  {0, 77, 3},  {0, 77, 4},  {0, 78, 0},
+    {0, 79, 3},  {0, 79, 4},  {0, 81, 0},  {0, 81, 3},  {0, 83, 0},  {0, 83, 3},  {0, 93, 0},
+    {0, 100, 0}, {0, 101, 0}, {0, 101, 9}, {0, 102, 0}, {0, 111, 0}, {0, 113, 0}, {0, 125, 0},
+    {0, 125, 1}, {0, 130, 0}, {0, 130, 1}, {0, 131, 0}, {0, 133, 2}, {0, 139, 0}, {0, 140, 0},
+    {0, 141, 0}, {0, 141, 2}, {0, 142, 0}, {0, 143, 0}, {0, 144, 1}, {0, 150, 0}, {0, 155, 0},
+    {0, 160, 0}, {0, 164, 0}, {0, 177, 0}, {0, 177, 1}, {0, 185, 0}, {0, 185, 1}, {0, 189, 0},
+    {0, 192, 0}, {0, 193, 0}, {0, 193, 1}, {0, 194, 0}, {0, 194, 5}, {0, 198, 2}, {0, 201, 5},
+    {0, 201, 6}, {0, 203, 3}, {0, 205, 0}, {0, 205, 3}, {0, 215, 3}, {0, 228, 2}, {0, 242, 0},
+    {0, 243, 0}, {0, 244, 0}, {0, 253, 0}, {0, 253, 1}, {0, 253, 3}, {0, 260, 0}, {1, 261, 0},
+    {1, 271, 0}, {1, 271, 1}, {1, 271, 2}, {1, 277, 1}, {1, 288, 0}, {1, 291, 0}, {1, 292, 0},
+    {0, 301, 0}, {0, 304, 0}, {0, 304, 1}, {0, 305, 0}, {0, 305, 1}, {0, 305, 2}, {0, 306, 3},
+    {0, 307, 1}, {0, 308, 0}, {0, 308, 2}, {0, 312, 0}, {0, 312, 2}, {0, 314, 1}, {0, 321, 0},
+    {0, 329, 0}, {0, 329, 1}, {0, 330, 0}, {0, 330, 2}, {0, 330, 3}, {0, 340, 0}, {0, 342, 0},
+    {0, 342, 1}, {0, 346, 0}, {0, 346, 1}, {0, 346, 2}, {0, 347, 0}, {0, 351, 0}, {0, 351, 1},
+    {0, 360, 0}, {0, 362, 0}, {0, 372, 0}, {0, 376, 0}, {0, 376, 1}, {0, 377, 0}, {0, 377, 1},
+    {0, 378, 0}, {0, 380, 1}, {0, 381, 2}, {0, 382, 0}, {0, 382, 1}, {0, 382, 2}, {0, 382, 3},
+    {0, 395, 0}, {0, 395, 1}, {0, 395, 2}, {0, 403, 0}, {0, 403, 1}, {1, 413, 0}, {1, 416, 3},
+};
+
+// The effect colours of the six elements and of plain force.
+const std::uint32_t kEffectColours[] = {0xFFFFFF, 0xFF7040, 0x70B0FF, 0xE0FF70,
+                                        0x80FF90, 0xC070FF, 0x70FFF0};
+
+// Pictures whose look a scene relies on: the title's flash, spark and glow
+// particles and the basic attack's slash.
+struct SpecialEffect {
+  int spell, picture;
+  const char* kind;
+  int size;
+  std::uint32_t colour;
+};
+const SpecialEffect kSpecialEffects[] = {
+    {8, 0, "effect:flash", 256, 0xFFFFFF},
+    {3, 4, "effect:spark", 128, 0xFFF0C0},
+    {16, 1, "effect:glow", 64, 0x6090FF},
+    {0, 0, "effect:slash", 128, 0xFFFFFF},
+};
+
+void AddSpells(Builder& b) {
+  static const char* const kShapes[] = {"glow", "ring", "spark", "beam", "orb", "shard"};
+  for (const SpellPicture& s : kSpellPictures) {
+    std::string path = std::string(s.later ? "img2/" : "img/") + "Spell_Spell" +
+                       std::to_string(s.spell) + "_Graph" + std::to_string(s.picture) + ".png";
+    int seed = s.spell * 131 + s.picture * 17;
+    std::string shape = kShapes[seed % 6];
+    std::string kind = "effect:" + shape;
+    int w = shape == "beam" ? 256 : 128, h = shape == "beam" ? 64 : 128;
+    std::uint32_t colour = kEffectColours[(s.spell + s.picture) % 7];
+    for (const SpecialEffect& e : kSpecialEffects) {
+      if (e.spell == s.spell && e.picture == s.picture) {
+        kind = e.kind;
+        w = h = e.size;
+        colour = e.colour;
+      }
+    }
+    b.Picture(path, kind, w, h, colour, {}, seed);
+  }
+}
+
+void AddEvents(Builder& b) {
+  for (int f = 3; f <= 30; ++f) {
+    std::string folder = f <= 20 ? "img/" : "img2/";
+    std::string stem = folder + "Event_EV" + std::to_string(f * 100) + "_Graph";
+    char number[16];
+    std::snprintf(number, sizeof number, "第%d層", f);
+    b.Picture(stem + "1.png", "floorcard", 640, 480, FloorColour(f),
+              std::string(number) + "|" + kFloorNames[f - 1], f);
+    b.Picture(stem + "2.png", "panorama", 640, 480, FloorColour(f), {}, f + 50);
+  }
+  const char* const kScenes[] = {
+      "img/Event_EV0_Graph6.png",      "img/Event_EV117_Graph4.png",
+      "img/Event_EV1221_Graph1.png",   "img/Event_EV129_Graph1.png",
+      "img/Event_EV129_Graph2.png",    "img/Event_EV200_Graph4.png",
+      "img/Event_EV200_Graph5.png",    "img/Event_EV2019_Graph18.png",
+      "img/Event_EV2019_Graph19.png",  "img/Event_EV2019_Graph20.png",
+      "img/Event_EV2019_Graph21.png",  "img/Event_EV205_Graph1.png",
+  };
+  int seed = 300;
+  for (const char* path : kScenes) {
+    b.Picture(path, "scene", 440, 362, kEffectColours[seed % 7], {}, seed);
+    ++seed;
+  }
+}
+
+// Sound effects the spells and events share, named by what they sound like.
+void AddSharedSounds(Builder& b) {
+  const struct {
+    const char* name;
+    const char* kind;
+    int millis;
+  } kSounds[] = {
+      {"00", "chime", 600},       {"01", "chime", 700},       {"02", "chime", 800},
+      {"03", "chime", 900},       {"Event_EV0_0", "rumble", 1500},
+      {"Event_EV0_1", "warp", 1200},                           {"bom00", "explosion", 900},
+      {"bom14", "explosion", 1100}, {"bom36", "explosion", 1400}, {"bosu11_a", "roar", 1200},
+      {"bosu13", "roar", 1400},   {"chari15_a", "jingle", 500}, {"chari15_b", "jingle", 600},
+      {"chari16", "jingle", 700}, {"crash05", "crash", 700},  {"crash17", "crash", 800},
+      {"crash20_c", "crash", 900}, {"crash21", "crash", 700}, {"crash22_a", "crash", 900},
+      {"crash25r", "crash", 1000}, {"cursor24", "select", 90}, {"cursor25", "select", 110},
+      {"cursor26", "select", 130}, {"don06", "thud", 500},     {"don14", "thud", 600},
+      {"don20", "thud", 700},     {"eco00", "echo", 1200},    {"eco00_r", "echo", 1200},
+      {"fire02", "fire", 900},    {"fm000", "tone", 600},     {"fm001", "tone", 800},
+      {"freeze00", "ice", 700},   {"freeze01", "ice", 800},   {"freeze02", "ice", 900},
+      {"freeze03", "ice", 700},   {"freeze04", "ice", 1000},  {"freeze04_0", "ice", 1000},
+      {"freeze06", "ice", 1100},  {"freeze07", "ice", 1200},  {"gun11", "shot", 400},
+      {"gun11_r", "shot", 400},   {"gun13_a", "shot", 500},   {"hit11", "hit", 300},
+      {"hit34", "hit", 350},      {"hit_p00_a", "hit", 250},  {"hit_p00_b", "slash", 300},
+      {"hit_p02_b", "hit", 300},  {"hit_p09", "hit", 350},    {"hit_s06", "hit", 300},
+      {"hit_s08_a", "hit", 350},  {"mecha08", "mecha", 700},  {"mizu10_b", "water", 900},
+      {"noise02", "noise", 600},  {"noise05", "noise", 700},  {"noise11_b", "noise", 800},
+      {"noise15", "noise", 700},  {"noise17", "noise", 900},  {"noise18", "noise", 800},
+      {"noise19", "noise", 900},  {"noise20", "noise", 1000}, {"noise21", "noise", 1100},
+      {"power01_b", "power", 900}, {"power03", "power", 1000}, {"power04", "power", 1100},
+      {"power05", "power", 1000}, {"power07", "power", 1200}, {"power09", "power", 900},
+      {"power16", "power", 1300}, {"power19", "power", 1000}, {"power26", "power", 1400},
+      {"power27", "power", 1100}, {"power32", "power", 1200}, {"power33", "power", 1000},
+      {"power34", "power", 1300}, {"power36", "power", 1500}, {"power37", "power", 1100},
+      {"power39", "power", 1400}, {"saku06", "slash", 400},   {"sha04", "shimmer", 900},
+      {"shoot03", "shoot", 500},  {"shoot08", "shoot", 600},  {"swing02", "swing", 300},
+      {"swing04", "swing", 350},  {"swing08", "swing", 400},  {"swing08_e", "swing", 450},
+      {"swing38", "swing", 400},  {"warp00", "warp", 900},    {"warp01", "warp", 1000},
+      {"warp01_a", "warp", 1100}, {"warp02", "warp", 1200},   {"water02", "water", 800},
+      {"water02_0", "water", 900}, {"がらがら", "rubble", 1200}, {"がらがら2", "rubble", 1500},
+      {"バン", "shot", 500},      {"氷破壊", "shatter", 900}, {"風", "wind", 1200},
+      {"風00", "wind", 1000},     {"風01", "wind", 1100},     {"風02", "wind", 1300},
+      {"風04", "wind", 1400},     {"風_023", "wind", 1200},
+  };
+  int seed = 1;
+  for (const auto& s : kSounds) b.Sound(std::string("wav/") + s.name + ".wav", s.kind, s.millis, seed++);
+}
+
+std::vector<Asset> Build() {
+  Builder b;
+  AddSystem(b);
+  AddTitle(b);
+  AddParty(b);
+  AddBattle(b);
+  AddDungeon(b);
+  AddTown(b);
+  AddSpells(b);
+  AddEvents(b);
+  AddSharedSounds(b);
+  return std::move(b.list);
+}
+
+}  // namespace
+
+const std::vector<Asset>& Manifest() {
+  static const std::vector<Asset> list = Build();
+  return list;
+}
+
+const Asset* FindAsset(const std::string& path) {
+  static const std::unordered_map<std::string, const Asset*> index = [] {
+    std::unordered_map<std::string, const Asset*> m;
+    for (const Asset& a : Manifest()) m.emplace(a.path, &a);
+    return m;
+  }();
+  auto it = index.find(path);
+  return it == index.end() ? nullptr : it->second;
+}
+
+namespace music {
+std::string FloorPiece(int piece) {
+  char path[32];
+  std::snprintf(path, sizeof path, "bgm/Floor%02d.ogg", piece);
+  return path;
+}
+}  // namespace music
+
+}  // namespace assets

@@ -1,0 +1,242 @@
+// The manifest against the game's sources, and the generated game folder
+// against the manifest: every file there, decodable, at its exact size.
+#include <png.h>
+#include <unistd.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "archive/asset_file.h"
+#include "assets/manifest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using assets::Asset;
+using assets::Media;
+
+const fs::path kSource = VORRENDAL_SOURCE_DIR;
+const fs::path kBinary = VORRENDAL_BINARY_DIR;
+
+std::string Extension(const std::string& path) {
+  std::string ext = fs::path(path).extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  return ext;
+}
+
+TEST(Manifest, PathsAreUniqueAndFitTheirFolders) {
+  std::set<std::string> seen;
+  for (const Asset& a : assets::Manifest()) {
+    EXPECT_TRUE(seen.insert(a.path).second) << "twice: " << a.path;
+    std::string folder = a.path.substr(0, a.path.find('/'));
+    switch (a.media) {
+      case Media::Picture:
+        EXPECT_TRUE(folder == "img" || folder == "img2") << a.path;
+        EXPECT_EQ(Extension(a.path), ".png") << a.path;
+        ASSERT_GT(a.width, 0) << a.path;
+        ASSERT_GT(a.height, 0) << a.path;
+        EXPECT_EQ(a.width % a.columns, 0) << a.path;
+        EXPECT_EQ(a.height % a.rows, 0) << a.path;
+        break;
+      case Media::Sound:
+        EXPECT_EQ(folder, "wav") << a.path;
+        EXPECT_EQ(Extension(a.path), ".wav") << a.path;
+        EXPECT_GT(a.millis, 0) << a.path;
+        break;
+      case Media::Music:
+        EXPECT_TRUE(folder == "bgm" || folder == "bgm2" || folder == "bgm3") << a.path;
+        EXPECT_EQ(Extension(a.path), ".ogg") << a.path;
+        EXPECT_GT(a.millis, 0) << a.path;
+        break;
+    }
+  }
+  EXPECT_EQ(assets::FindAsset("no/such.png"), nullptr);
+}
+
+// The sizes the game's drawing relies on: strips cut into cells, full screens,
+// the wipe's tile.
+TEST(Manifest, CellsAndScreensHaveTheSizesTheGameCuts) {
+  struct Expect {
+    const char* path;
+    int columns, rows, cellW, cellH;
+  } const kCuts[] = {
+      {"img/System_SFigure.png", 10, 1, 8, 12},    {"img/System_MFigure.png", 10, 1, 10, 15},
+      {"img/System_FadeBlock.png", 1, 1, 32, 32},  {"img/Title_Moji.png", 1, 3, 165, 32},
+      {"img/Dungeon_MapGrid.png", 1, 16, 96, 36},  {"img/Dungeon_MiniGrid.png", 1, 16, 9, 9},
+      {"img/Dungeon_CharaSymbol.png", 3, 4, 50, 50}, {"img/Town_Oboroya_Contents.png", 1, 5, 208, 28},
+      {"img/System_BlackScreen.png", 1, 1, 640, 480}, {"img/System_GrayScreen.png", 1, 1, 640, 480},
+      {"img/System_WhiteScreen.png", 1, 1, 640, 480}, {"img/System_WallPaper1.png", 1, 1, 640, 480},
+      {"img/Title_TitleBack.png", 1, 1, 640, 480},   {"img/Battle_BackGround.png", 1, 1, 640, 480},
+  };
+  for (const Expect& e : kCuts) {
+    const Asset* a = assets::FindAsset(e.path);
+    ASSERT_NE(a, nullptr) << e.path;
+    EXPECT_EQ(a->columns, e.columns) << e.path;
+    EXPECT_EQ(a->rows, e.rows) << e.path;
+    EXPECT_EQ(a->width, e.columns * e.cellW) << e.path;
+    EXPECT_EQ(a->height, e.rows * e.cellH) << e.path;
+  }
+}
+
+TEST(Manifest, CoversTheFortyCharactersAndTheirFallbackFolders) {
+  EXPECT_NE(assets::FindAsset("img/Chara_Calvessa_LFace.png"), nullptr);
+  EXPECT_NE(assets::FindAsset("img/Chara_WembricB_LFace.png"), nullptr);
+  EXPECT_NE(assets::FindAsset("img/Chara_IvrelleB_SFace.png"), nullptr);
+  EXPECT_NE(assets::FindAsset("img2/Chara_Nuvaresk_Stand.png"), nullptr);
+  EXPECT_NE(assets::FindAsset("img/Chara_Empty_LFace.png"), nullptr);
+  for (int floor = 1; floor <= 30; ++floor) {
+    std::string folder = floor <= 20 ? "img/" : "img2/";
+    EXPECT_NE(assets::FindAsset(folder + "Dungeon_FloorGround_" + std::to_string(floor) + ".png"), nullptr);
+    EXPECT_NE(assets::FindAsset(folder + "Battle_Panorama_" + std::to_string(floor) + "F.png"), nullptr);
+  }
+  for (int piece = 1; piece <= 11; ++piece) {
+    EXPECT_NE(assets::FindAsset(assets::music::FloorPiece(piece)), nullptr) << piece;
+  }
+}
+
+// Every asset path written out in the game's sources is one the generator makes.
+TEST(Manifest, ListsEveryAssetPathInTheSources) {
+  const std::regex literal(R"re("((img2?|wav|bgm[23]?)/[^"%]+\.(png|wav|ogg|OGG))")re");
+  int found = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(kSource / "src")) {
+    std::string ext = entry.path().extension().string();
+    if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+    if (entry.path().parent_path().filename() == "assets") continue;
+    std::ifstream in(entry.path());
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
+      ++found;
+      EXPECT_NE(assets::FindAsset((*it)[1].str()), nullptr)
+          << (*it)[1].str() << " in " << entry.path().string() << " is not in the manifest";
+    }
+  }
+  EXPECT_GT(found, 0);
+}
+
+// ---- The generated game folder ------------------------------------------------
+
+class GameFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::path game = kBinary / "game";
+    ASSERT_TRUE(fs::is_directory(game / "img") || fs::exists(game / "IMG.DXA"))
+        << "no assets in " << game << ": run scripts/game-folder " << kBinary;
+    ASSERT_EQ(chdir(game.c_str()), 0);
+  }
+  static std::vector<std::uint8_t> Read(const std::string& path) {
+    std::vector<std::uint8_t> data;
+    EXPECT_TRUE(ReadAssetFile(path.c_str(), &data)) << path;
+    return data;
+  }
+};
+
+std::uint32_t Le32(const std::uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24; }
+std::uint16_t Le16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+
+void CheckPicture(const Asset& a, const std::vector<std::uint8_t>& data) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_memory(&image, data.data(), data.size())) << a.path;
+  EXPECT_EQ(static_cast<int>(image.width), a.width) << a.path;
+  EXPECT_EQ(static_cast<int>(image.height), a.height) << a.path;
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+  EXPECT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) << a.path;
+  // Nothing generated is empty: some pixel is visible.
+  bool visible = false;
+  for (size_t i = 3; i < pixels.size() && !visible; i += 4) visible = pixels[i] > 0;
+  EXPECT_TRUE(visible) << a.path << " is fully transparent";
+}
+
+void CheckSound(const Asset& a, const std::vector<std::uint8_t>& data) {
+  ASSERT_GE(data.size(), 44u) << a.path;
+  EXPECT_EQ(std::memcmp(data.data(), "RIFF", 4), 0) << a.path;
+  EXPECT_EQ(std::memcmp(data.data() + 8, "WAVEfmt ", 8), 0) << a.path;
+  EXPECT_EQ(Le16(&data[20]), 1) << a.path << " is not PCM";
+  EXPECT_EQ(Le16(&data[22]), 1) << a.path << " is not mono";
+  EXPECT_EQ(Le16(&data[34]), 16) << a.path << " is not 16-bit";
+  std::uint32_t rate = Le32(&data[24]);
+  EXPECT_EQ(std::memcmp(&data[36], "data", 4), 0) << a.path;
+  EXPECT_EQ(Le32(&data[40]), data.size() - 44) << a.path;
+  EXPECT_EQ((data.size() - 44) / 2, static_cast<size_t>(a.millis) * rate / 1000) << a.path;
+}
+
+struct Memory {
+  const std::vector<std::uint8_t>* data;
+  size_t at = 0;
+};
+
+void CheckMusic(const Asset& a, const std::vector<std::uint8_t>& data) {
+  Memory m{&data};
+  ov_callbacks io{};
+  io.read_func = [](void* out, size_t size, size_t count, void* src) -> size_t {
+    auto* mem = static_cast<Memory*>(src);
+    size_t n = std::min(size * count, mem->data->size() - mem->at);
+    std::memcpy(out, mem->data->data() + mem->at, n);
+    mem->at += n;
+    return size ? n / size : 0;
+  };
+  OggVorbis_File vf;
+  ASSERT_EQ(ov_open_callbacks(&m, &vf, nullptr, 0, io), 0) << a.path << " is not OGG Vorbis";
+  vorbis_info* info = ov_info(&vf, -1);
+  EXPECT_EQ(info->channels, 2) << a.path;
+  double seconds = 0;
+  char pcm[8192];
+  int section = 0;
+  long n;
+  long frames = 0;
+  while ((n = ov_read(&vf, pcm, sizeof pcm, 0, 2, 1, &section)) > 0) frames += n / 4;
+  EXPECT_EQ(n, 0) << a.path << " does not decode to its end";
+  seconds = static_cast<double>(frames) / info->rate;
+  EXPECT_NEAR(seconds, a.millis / 1000.0, a.millis / 1000.0 * 0.4) << a.path;
+  ov_clear(&vf);
+}
+
+TEST_F(GameFolder, EveryAssetIsThereDecodesAndHasItsSize) {
+  for (const Asset& a : assets::Manifest()) {
+    std::vector<std::uint8_t> data = Read(a.path);
+    if (data.empty()) continue;
+    switch (a.media) {
+      case Media::Picture: CheckPicture(a, data); break;
+      case Media::Sound: CheckSound(a, data); break;
+      case Media::Music: CheckMusic(a, data); break;
+    }
+  }
+}
+
+// Generating again gives the same bytes (also across the normal and the
+// sanitizer builds, whose game folders come from one run).
+TEST_F(GameFolder, GenerationIsDeterministic) {
+  fs::path out = fs::temp_directory_path() / ("assetgen-test-" + std::to_string(getpid()));
+  const std::vector<std::string> prefixes = {"img/System_", "img/Title_Moji", "img/Chara_Calvessa",
+                                             "img/Spell_Spell3_Graph4", "wav/System_", "bgm/Victory"};
+  std::string command = (kBinary / "assetgen").string() + " " + out.string();
+  for (const std::string& p : prefixes) command += " " + p;
+  command += " > /dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  int compared = 0;
+  for (const Asset& a : assets::Manifest()) {
+    fs::path fresh = out / a.path;
+    if (!fs::exists(fresh)) continue;
+    std::ifstream in(fresh, std::ios::binary);
+    std::vector<std::uint8_t> again((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(Read(a.path), again) << a.path << " differs between two runs";
+    ++compared;
+  }
+  fs::remove_all(out);
+  EXPECT_GT(compared, 25);
+}
+
+}  // namespace

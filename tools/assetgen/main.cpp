@@ -1,0 +1,95 @@
+// assetgen GAME_DIR [PREFIX...]: writes every picture, sound and piece of music
+// of the manifest under GAME_DIR (img/, img2/, wav/, bgm/, bgm2/, bgm3/), or
+// only the entries whose paths start with one of the prefixes. The output
+// depends on nothing but this program: the same bytes on every run.
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "assets/manifest.h"
+#include "audio.h"
+#include "pictures.h"
+
+namespace {
+
+// Music quality: small files that still sound clean at 22 kHz.
+constexpr float kMusicQuality = 0.1f;
+
+bool Make(const assets::Asset& a, const std::filesystem::path& file) {
+  switch (a.media) {
+    case assets::Media::Picture:
+      return assetgen::MakePicture(a).WritePng(file.string());
+    case assets::Media::Sound:
+      return assetgen::WriteWav(file.string(), assetgen::MakeSound(a), assetgen::kSoundRate);
+    case assets::Media::Music:
+      return assetgen::WriteOgg(file.string(), a.path, assetgen::MakeMusic(a), assetgen::kMusicRate,
+                                kMusicQuality);
+  }
+  return false;
+}
+
+bool Selected(const std::string& path, const std::vector<std::string>& prefixes) {
+  if (prefixes.empty()) return true;
+  for (const std::string& p : prefixes) {
+    if (path.rfind(p, 0) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: assetgen GAME_DIR [PATH_PREFIX...]\n");
+    return 2;
+  }
+  std::filesystem::path root = argv[1];
+  std::vector<std::string> prefixes(argv + 2, argv + argc);
+  auto start = std::chrono::steady_clock::now();
+  std::vector<const assets::Asset*> work;
+  for (const assets::Asset& a : assets::Manifest()) {
+    if (Selected(a.path, prefixes)) work.push_back(&a);
+  }
+  // Every file depends only on its own entry, so the workers may take them in
+  // any order and the output stays the same.
+  std::atomic<size_t> next{0};
+  std::mutex failMutex;
+  std::string failure;
+  auto worker = [&] {
+    for (size_t i; (i = next++) < work.size();) {
+      const assets::Asset& a = *work[i];
+      std::filesystem::path file = root / std::filesystem::u8path(a.path);
+      std::string error;
+      try {
+        std::filesystem::create_directories(file.parent_path());
+        if (!Make(a, file)) error = "cannot write " + file.string();
+      } catch (const std::exception& e) {
+        error = e.what();
+      }
+      if (!error.empty()) {
+        std::lock_guard<std::mutex> lock(failMutex);
+        if (failure.empty()) failure = error;
+        next = work.size();
+      }
+    }
+  };
+  unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  std::vector<std::thread> pool;
+  for (unsigned t = 0; t < threads; ++t) pool.emplace_back(worker);
+  for (std::thread& t : pool) t.join();
+  if (!failure.empty()) {
+    std::fprintf(stderr, "assetgen: %s\n", failure.c_str());
+    return 1;
+  }
+  size_t written = work.size();
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("assetgen: %zu files in %.1f s\n", written, seconds);
+  return 0;
+}

@@ -1,0 +1,62 @@
+// Shared brushes of the picture generators: the game's look in one place
+// (panels, frames, gradients, labels), so every scene draws them alike.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "assets/manifest.h"
+#include "canvas.h"
+
+namespace assetgen {
+
+inline const Rgba kBlack{0, 0, 0, 1};
+inline const Rgba kWhite{1, 1, 1, 1};
+inline const Rgba kShadow{0, 0, 0, 0.85f};
+inline const Rgba kGoldTrim{0.91f, 0.75f, 0.38f, 1};
+
+// The entry's main colour.
+inline Rgba Hex(const assets::Asset& a, float alpha = 1.0f) { return FromHex(a.colour, alpha); }
+
+// A horizontal band in `base` across the canvas, brightest in its middle row
+// when `centred` (else at its top), fading out over `edge` pixels at both ends.
+void FadedBand(Canvas& c, Rgba base, float edge, float opacity, bool centred);
+
+// The label of cell i ('|' separates cells).
+std::string Cell(const std::string& label, int i);
+
+// A framed panel: a vertical gradient of `base`, a soft highlight along the
+// top, a gold rim and a dark outer line; `opacity` of the body.
+void Panel(Canvas& c, float x0, float y0, float x1, float y1, Rgba base, float radius = 6,
+           float opacity = 0.9f);
+
+// Vertical gradient over the whole canvas, top to bottom.
+void Gradient(Canvas& c, Rgba top, Rgba bottom);
+
+// Scattered stars (points with small glows), deterministic per seed.
+void Stars(Canvas& c, int count, int seed, float maxY);
+
+// A ridge line of hills or mountains filling downward, with `height` the
+// mean height above `baseY` and `rough` the scale of the noise.
+void Ridge(Canvas& c, float baseY, float height, float rough, Rgba colour, int seed);
+
+// A darkened vignette towards the edges of the canvas.
+void Vignette(Canvas& c, float strength);
+
+// Deterministic pseudo-random number in [0, 1) for (seed, i).
+float Hash01(int seed, int i);
+
+// Pictures of the forty characters and of the town's people.
+Canvas MakeFace(const assets::Asset& a, bool large);
+Canvas MakeStand(const assets::Asset& a);
+Canvas MakeEmptyFace(const assets::Asset& a);
+Canvas MakeCharaSymbol(const assets::Asset& a);
+
+// Scenery: backdrops, panoramas, the dungeon's tiles and symbols.
+Canvas MakeScenery(const assets::Asset& a);
+
+// Spell effects: glows, rings, sparks, beams, orbs, shards, flashes, slashes.
+Canvas MakeEffect(const assets::Asset& a);
+
+}  // namespace assetgen
