@@ -1,6 +1,5 @@
 // The manifest against the game's sources, and the generated game folder
 // against the manifest: every file there, decodable, at its exact size.
-#include <png.h>
 #include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
@@ -20,6 +19,7 @@
 
 #include "archive/asset_file.h"
 #include "assets/manifest.h"
+#include "kit/png.h"
 
 namespace {
 
@@ -146,17 +146,12 @@ std::uint32_t Le32(const std::uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16
 std::uint16_t Le16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
 
 void CheckPicture(const Asset& a, const std::vector<std::uint8_t>& data) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  ASSERT_TRUE(png_image_begin_read_from_memory(&image, data.data(), data.size())) << a.path;
-  EXPECT_EQ(static_cast<int>(image.width), a.width) << a.path;
-  EXPECT_EQ(static_cast<int>(image.height), a.height) << a.path;
-  image.format = PNG_FORMAT_RGBA;
-  std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
-  EXPECT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) << a.path;
+  PngImage image;
+  ASSERT_TRUE(DecodePng(data.data(), data.size(), &image)) << a.path;
+  EXPECT_EQ(image.width, a.width) << a.path;
+  EXPECT_EQ(image.height, a.height) << a.path;
   // Nothing generated is empty: some pixel is visible.
-  bool visible = false;
-  for (size_t i = 3; i < pixels.size() && !visible; i += 4) visible = pixels[i] > 0;
+  bool visible = std::any_of(image.pixels.begin(), image.pixels.end(), [](std::uint32_t p) { return p >> 24; });
   EXPECT_TRUE(visible) << a.path << " is fully transparent";
 }
 

@@ -3,13 +3,14 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
+
+#include "kit/png.h"
 
 namespace assetgen {
 
@@ -429,47 +430,19 @@ void Canvas::TextCentred(const std::string& utf8, float cx, float cy, int pixelS
 
 // ---- PNG ------------------------------------------------------------------------
 
-namespace {
-
-bool EncodePng(std::FILE* f, int width, int height, bool opaque, const std::vector<std::uint8_t>& data) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  int channels = opaque ? 3 : 4;
-  png_init_io(png, f);
-  png_set_IHDR(png, info, width, height, 8, opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int y = 0; y < height; ++y) {
-    png_write_row(png, &data[static_cast<size_t>(y) * width * channels]);
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return true;
-}
-
-}  // namespace
-
 bool Canvas::WritePng(const std::string& path) const {
-  bool opaque = std::all_of(pixels_.begin(), pixels_.end(), [](const Rgba& p) { return p.a >= 1.0f; });
-  int channels = opaque ? 3 : 4;
-  std::vector<std::uint8_t> data(static_cast<size_t>(width_) * height_ * channels);
   auto byte = [](float v) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
   };
+  std::vector<std::uint32_t> argb(pixels_.size());
+  bool opaque = true;
   for (size_t i = 0; i < pixels_.size(); ++i) {
     const Rgba& p = pixels_[i];
-    std::uint8_t* d = &data[i * channels];
-    d[0] = byte(p.r), d[1] = byte(p.g), d[2] = byte(p.b);
-    if (!opaque) d[3] = byte(p.a);
+    std::uint32_t a = byte(p.a);
+    opaque &= a == 255;
+    argb[i] = a << 24 | byte(p.r) << 16 | byte(p.g) << 8 | byte(p.b);
   }
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  bool ok = EncodePng(f, width_, height_, opaque, data);
-  return std::fclose(f) == 0 && ok;
+  return WritePngFile(path.c_str(), argb.data(), width_, height_, !opaque);
 }
 
 }  // namespace assetgen
