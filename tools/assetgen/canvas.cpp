@@ -294,6 +294,7 @@ const FontFiles& Files() {
     if (f.japanese.empty()) f.japanese = FindFont(":lang=ja");
     f.latin = FindFont("IPAPGothic");
     if (f.latin.empty()) f.latin = f.japanese;
+    FcFini();  // only the file names are needed from here on
     if (f.japanese.empty()) throw std::runtime_error("no Japanese font installed (fonts-motoya-l-maruberi)");
     return f;
   }();
