@@ -17,8 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include "archive/archive_key.h"
 #include "archive/asset_file.h"
 #include "assets/manifest.h"
+#include "kit/kit.h"
 #include "kit/png.h"
 
 namespace {
@@ -134,6 +136,7 @@ class GameFolder : public ::testing::Test {
     ASSERT_TRUE(fs::is_directory(game / "img") || fs::exists(game / "IMG.DXA"))
         << "no assets in " << game << ": run scripts/game-folder " << kBinary;
     ASSERT_EQ(chdir(game.c_str()), 0);
+    SetArchiveKey(ArchiveKeySetting());  // as the game does before its first load
   }
   static std::vector<std::uint8_t> Read(const std::string& path) {
     std::vector<std::uint8_t> data;
