@@ -5,13 +5,15 @@
 //   c  2,000 additive rotated 32 x 32 sprites
 //   d  20 additive rotated 32 x 32 sprites at scale 30, mostly off the screen
 // each with nearest and with bilinear sampling (the game turns bilinear on).
-// After the runs a table puts the two renderers side by side.
+// After the runs a table puts the two renderers side by side (CPU time, the
+// best of the repetitions when --benchmark_repetitions is given).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -197,15 +199,47 @@ class TableReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> ms;
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration)
-        ms[r.benchmark_name()] = r.GetAdjustedRealTime();  // in the benchmark's unit (ms)
+    // With --benchmark_repetitions the best run counts: the machine may be busy.
+    for (const Run& r : runs) {
+      if (r.run_type != Run::RT_Iteration) continue;
+      std::string name = r.run_name.function_name;
+      double t = r.GetAdjustedCPUTime();  // in the benchmark's unit (ms)
+      auto it = ms.find(name);
+      if (it == ms.end() || t < it->second) ms[name] = t;
+    }
   }
 };
 
 }  // namespace
 
+// BENCH_DRAW_FRAMES=n BENCH_DRAW_WORKLOAD=name runs n frames of one kit
+// workload outside the benchmark library, for instruction counts under
+// callgrind (the difference of two runs is free of the set-up).
+int RunFrames(int frames, const std::string& workload) {
+  KitScene& k = Kit();
+  for (int f = 0; f < frames; ++f) {
+    if (workload.rfind("a_", 0) == 0 || workload.rfind("b_", 0) == 0) {
+      SetBlend(workload[0] == 'b' ? 1 : 0, 128);
+      DrawImage(0, 0, k.landscape, 0);
+      continue;
+    }
+    bool big = workload.rfind("d_", 0) == 0;
+    static const std::vector<Placement> small = Placements(kSprites, 0, 16);
+    static const std::vector<Placement> large = Placements(kBigSprites, 0, 480);
+    SetFilterMode(workload.find("bilinear") != std::string::npos ? 1 : 0);
+    ClearScreen();
+    SetBlend(2, 255);
+    for (const Placement& p : big ? large : small)
+      DrawImageRotated(p.x, p.y, big ? kBigScale : 1.0, p.angle, k.glow, 1);
+  }
+  return 0;
+}
+
 int main(int argc, char** argv) {
+  if (const char* frames = std::getenv("BENCH_DRAW_FRAMES")) {
+    const char* workload = std::getenv("BENCH_DRAW_WORKLOAD");
+    return RunFrames(std::atoi(frames), workload ? workload : "c_2000_sprites_nearest");
+  }
   benchmark::Initialize(&argc, argv);
   Register();
   TableReporter reporter;

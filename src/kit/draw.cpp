@@ -205,6 +205,71 @@ struct Source {
   int stride = 0, w = 0, h = 0;
   bool opaque = true;  // every sample counts as alpha 255
   bool clean = true;   // and its top byte is 0, so rows may be copied as they are
+  // Bilinear draws: where all four texels of a sample lie inside the picture.
+  const struct RunSolver* interior = nullptr;
+};
+
+// Runs of pixels along a row whose fixed-point sample points (u, v) = (ur, vr) +
+// x (du, dv) stay inside a box, found without a division per run: the exact
+// rational bounds, computed in floating point and rounded inwards, then settled
+// on the very fixed-point values a span steps through when a bound lies too
+// close to a whole number for floating point to be trusted.
+struct RunSolver {
+  i64 uLow = 0, uHigh = -1, vLow = 0, vHigh = -1, du = 0, dv = 0;
+  double invU = 0, invV = 0;  // 1 / du and 1 / dv, 0 when the step is 0
+
+  RunSolver() = default;
+  RunSolver(i64 uLow_, i64 uHigh_, i64 vLow_, i64 vHigh_, i64 du_, i64 dv_)
+      : uLow(uLow_), uHigh(uHigh_), vLow(vLow_), vHigh(vHigh_), du(du_), dv(dv_),
+        invU(du_ ? 1.0 / static_cast<double>(du_) : 0.0),
+        invV(dv_ ? 1.0 / static_cast<double>(dv_) : 0.0) {}
+
+  bool Inside(i64 ur, i64 vr, i64 x) const {
+    i64 u = ur + x * du, v = vr + x * dv;
+    return u >= uLow && u <= uHigh && v >= vLow && v <= vHigh;
+  }
+
+  // Narrows [lo, hi] by one axis; clears `sure` near a tie.
+  static bool Estimate(i64 a, i64 d, double inv, i64 low, i64 high, i64* lo, i64* hi,
+                       bool* sure) {
+    if (d == 0) return a >= low && a <= high;
+    double t0 = static_cast<double>(low - a) * inv, t1 = static_cast<double>(high - a) * inv;
+    if (t0 > t1) std::swap(t0, t1);
+    if (t1 < static_cast<double>(*lo) - 2 || t0 > static_cast<double>(*hi) + 2) return false;
+    t0 = std::max(t0, -1e15);
+    t1 = std::min(t1, 1e15);
+    i64 c0 = static_cast<i64>(t0), c1 = static_cast<i64>(t1);
+    if (static_cast<double>(c0) < t0) ++c0;  // ceil and floor without library calls
+    if (static_cast<double>(c1) > t1) --c1;
+    constexpr double kTie = 1e-6;
+    if (static_cast<double>(c0) - t0 < kTie || t0 - static_cast<double>(c0 - 1) < kTie ||
+        t1 - static_cast<double>(c1) < kTie || static_cast<double>(c1 + 1) - t1 < kTie)
+      *sure = false;
+    *lo = std::max(*lo, c0);
+    *hi = std::min(*hi, c1);
+    return true;
+  }
+
+  // Narrows [lo, hi] to the x whose sample points lie inside.
+  bool Solve(i64 ur, i64 vr, i64* lo, i64* hi) const {
+    const i64 first = *lo, last = *hi;
+    bool sure = true;
+    if (!Estimate(ur, du, invU, uLow, uHigh, lo, hi, &sure) ||
+        !Estimate(vr, dv, invV, vLow, vHigh, lo, hi, &sure))
+      return false;
+    if (sure) return *lo <= *hi;
+    if (*lo > *hi) {  // the estimate may miss a run one pixel long
+      if (*hi >= first && *hi <= last && Inside(ur, vr, *hi)) *lo = *hi;
+      else if (*lo >= first && *lo <= last && Inside(ur, vr, *lo)) *hi = *lo;
+      else return false;
+    }
+    while (*lo <= *hi && !Inside(ur, vr, *lo)) ++*lo;
+    while (*hi >= *lo && !Inside(ur, vr, *hi)) --*hi;
+    if (*lo > *hi) return false;
+    while (*lo > first && Inside(ur, vr, *lo - 1)) --*lo;
+    while (*hi < last && Inside(ur, vr, *hi + 1)) ++*hi;
+    return true;
+  }
 };
 
 Source SourceOf(const Picture& pic, int transparent) {
@@ -310,7 +375,31 @@ void BlendRun(u32* dst, const u32* src, int n, const Mod& m) {
   }
 }
 
-// Bilinear sample at (u, v) - 0.5, edges clamped; exactly Lerp of Lerps.
+#ifdef __SSE2__
+// Weighs two texel pairs (16-bit lanes: left and right texel of the upper and
+// of the lower row) into one pixel, exactly as Lerp of Lerps does.
+inline u32 Interpolate(__m128i top, __m128i bot, u32 fx, u32 fy) {
+  const short wx0 = static_cast<short>(256 - fx), wx1 = static_cast<short>(fx);
+  const __m128i wx = _mm_setr_epi16(wx0, wx0, wx0, wx0, wx1, wx1, wx1, wx1);
+  top = _mm_mullo_epi16(top, wx);
+  bot = _mm_mullo_epi16(bot, wx);
+  top = _mm_srli_epi16(_mm_add_epi16(top, _mm_srli_si128(top, 8)), 8);
+  bot = _mm_srli_epi16(_mm_add_epi16(bot, _mm_srli_si128(bot, 8)), 8);
+  const short wy0 = static_cast<short>(256 - fy), wy1 = static_cast<short>(fy);
+  __m128i col = _mm_mullo_epi16(_mm_unpacklo_epi64(top, bot),
+                                _mm_setr_epi16(wy0, wy0, wy0, wy0, wy1, wy1, wy1, wy1));
+  col = _mm_srli_epi16(_mm_add_epi16(col, _mm_srli_si128(col, 8)), 8);
+  return static_cast<u32>(_mm_cvtsi128_si32(_mm_packus_epi16(col, _mm_setzero_si128())));
+}
+
+inline __m128i Pair(u32 a, u32 b) {
+  return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(a)),
+                                              _mm_cvtsi32_si128(static_cast<int>(b))),
+                           _mm_setzero_si128());
+}
+#endif
+
+// Bilinear sample at (u, v) - 0.5 with the edge texels repeated.
 inline u32 Bilinear(const Source& src, i64 u, i64 v) {
   i64 su = u - kOne / 2, sv = v - kOne / 2;
   i64 x0 = su >> 16, y0 = sv >> 16;
@@ -320,26 +409,25 @@ inline u32 Bilinear(const Source& src, i64 u, i64 v) {
   const u32* ra = src.pixels + ya * src.stride;
   const u32* rb = src.pixels + yb * src.stride;
 #ifdef __SSE2__
-  const __m128i zero = _mm_setzero_si128();
-  __m128i top = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(ra[xa])),
-                                                     _mm_cvtsi32_si128(static_cast<int>(ra[xb]))),
-                                  zero);
-  __m128i bot = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(rb[xa])),
-                                                     _mm_cvtsi32_si128(static_cast<int>(rb[xb]))),
-                                  zero);
-  const short wx0 = static_cast<short>(256 - fx), wx1 = static_cast<short>(fx);
-  __m128i wx = _mm_setr_epi16(wx0, wx0, wx0, wx0, wx1, wx1, wx1, wx1);
-  top = _mm_mullo_epi16(top, wx);
-  bot = _mm_mullo_epi16(bot, wx);
-  top = _mm_srli_epi16(_mm_add_epi16(top, _mm_srli_si128(top, 8)), 8);
-  bot = _mm_srli_epi16(_mm_add_epi16(bot, _mm_srli_si128(bot, 8)), 8);
-  const short wy0 = static_cast<short>(256 - fy), wy1 = static_cast<short>(fy);
-  __m128i col = _mm_mullo_epi16(_mm_unpacklo_epi64(top, bot),
-                                _mm_setr_epi16(wy0, wy0, wy0, wy0, wy1, wy1, wy1, wy1));
-  col = _mm_srli_epi16(_mm_add_epi16(col, _mm_srli_si128(col, 8)), 8);
-  return static_cast<u32>(_mm_cvtsi128_si32(_mm_packus_epi16(col, zero)));
+  return Interpolate(Pair(ra[xa], ra[xb]), Pair(rb[xa], rb[xb]), fx, fy);
 #else
   return Lerp(Lerp(ra[xa], ra[xb], fx), Lerp(rb[xa], rb[xb], fx), fy);
+#endif
+}
+
+// The same away from the edges: the four texels are two adjacent pairs.
+inline u32 BilinearInside(const Source& src, i64 u, i64 v) {
+  i64 su = u - kOne / 2, sv = v - kOne / 2;
+  u32 fx = static_cast<u32>(su >> 8) & 0xFF, fy = static_cast<u32>(sv >> 8) & 0xFF;
+  const u32* p = src.pixels + (sv >> 16) * src.stride + (su >> 16);
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i* top = reinterpret_cast<const __m128i*>(p);
+  const __m128i* bot = reinterpret_cast<const __m128i*>(p + src.stride);
+  return Interpolate(_mm_unpacklo_epi8(_mm_loadl_epi64(top), zero),
+                     _mm_unpacklo_epi8(_mm_loadl_epi64(bot), zero), fx, fy);
+#else
+  return Lerp(Lerp(p[0], p[1], fx), Lerp(p[src.stride], p[src.stride + 1], fx), fy);
 #endif
 }
 
@@ -397,15 +485,20 @@ void Span(u32* dst, int n, const Source& src, i64 u, i64 v, i64 du, i64 dv, cons
   while (n > 0) {
     int k = std::min(n, kChunk);
     int i = 0;
-    if constexpr (Filter == 0) i = GatherNearest(src, u, v, du, dv, k, buf);
-    u += i * du;
-    v += i * dv;
-    for (; i < k; ++i, u += du, v += dv) {
-      if constexpr (Filter == 0) {
-        buf[i] = src.pixels[(v >> 16) * src.stride + (u >> 16)];
-      } else {
-        buf[i] = Bilinear(src, u, v);
+    if constexpr (Filter == 0) {
+      i = GatherNearest(src, u, v, du, dv, k, buf);
+      u += i * du;
+      v += i * dv;
+      for (; i < k; ++i, u += du, v += dv) buf[i] = src.pixels[(v >> 16) * src.stride + (u >> 16)];
+    } else {
+      i64 in0 = 0, in1 = k - 1;
+      if (!src.interior || !src.interior->Solve(u, v, &in0, &in1)) {
+        in0 = k;  // no interior run: every sample clamps
+        in1 = k - 1;
       }
+      for (; i < in0; ++i, u += du, v += dv) buf[i] = Bilinear(src, u, v);
+      for (; i <= in1; ++i, u += du, v += dv) buf[i] = BilinearInside(src, u, v);
+      for (; i < k; ++i, u += du, v += dv) buf[i] = Bilinear(src, u, v);
     }
     BlendRun<Mode, Modulated, Opaque>(dst, buf, k, m);
     dst += k;
@@ -517,64 +610,17 @@ bool TriangleRow(const Triangle& t, i64 row, i64* lo, i64* hi) {
   return *lo <= *hi;
 }
 
-// The run of pixels of one row whose centres map inside the picture, found
-// without a division per row: estimated in floating point, then settled
-// exactly on the very fixed-point values the span will step through.
-struct RowSolver {
-  i64 uLimit, vLimit, dux, dvx;
-  double invU, invV;  // 1 / dux and 1 / dvx, 0 when the step is 0
-
-  RowSolver(const Source& src, const Map& m)
-      : uLimit((i64{src.w} << 16) - 1),
-        vLimit((i64{src.h} << 16) - 1),
-        dux(m.dux),
-        dvx(m.dvx),
-        invU(m.dux ? 1.0 / static_cast<double>(m.dux) : 0.0),
-        invV(m.dvx ? 1.0 / static_cast<double>(m.dvx) : 0.0) {}
-
-  bool Inside(i64 ur, i64 vr, i64 x) const {
-    i64 u = ur + x * dux, v = vr + x * dvx;
-    return u >= 0 && u <= uLimit && v >= 0 && v <= vLimit;
-  }
-
-  static bool Estimate(i64 a, i64 d, double inv, i64 limit, i64* lo, i64* hi) {
-    if (d == 0) return a >= 0 && a <= limit;
-    double t0 = static_cast<double>(-a) * inv, t1 = static_cast<double>(limit - a) * inv;
-    if (t0 > t1) std::swap(t0, t1);
-    // Far outside the row: nothing to settle.
-    if (t1 < static_cast<double>(*lo) - 2 || t0 > static_cast<double>(*hi) + 2) return false;
-    // Truncation instead of floor and ceil (library calls without SSE4.1):
-    // the settling below absorbs the difference of one.
-    *lo = std::max(*lo, static_cast<i64>(std::max(t0, -1e15)));
-    *hi = std::min(*hi, static_cast<i64>(std::min(t1, 1e15)));
-    return true;
-  }
-
-  // Narrows [lo, hi] (relative to the map's origin) to the pixels inside.
-  bool Solve(i64 ur, i64 vr, i64* lo, i64* hi) const {
-    const i64 first = *lo, last = *hi;
-    if (!Estimate(ur, dux, invU, uLimit, lo, hi) || !Estimate(vr, dvx, invV, vLimit, lo, hi))
-      return false;
-    if (*lo > *hi) {  // the estimate may miss a run one pixel long
-      if (*hi >= first && *hi <= last && Inside(ur, vr, *hi)) *lo = *hi;
-      else if (*lo >= first && *lo <= last && Inside(ur, vr, *lo)) *hi = *lo;
-      else return false;
-    }
-    while (*lo <= *hi && !Inside(ur, vr, *lo)) ++*lo;
-    while (*hi >= *lo && !Inside(ur, vr, *hi)) --*hi;
-    if (*lo > *hi) return false;
-    while (*lo > first && Inside(ur, vr, *lo - 1)) --*lo;
-    while (*hi < last && Inside(ur, vr, *hi + 1)) ++*hi;
-    return true;
-  }
-};
-
 // Draws the picture through the map over the rows [clip.y0, clip.y1), on the
 // pixels whose centres map inside the picture (and the triangle, if any).
 void Raster(const Source& src, const Map& m, Rect clip, const Triangle* tri, SpanFn span,
             const Mod& mod) {
   clip = Intersect(clip, Rect{});
-  const RowSolver solver(src, m);
+  const RunSolver solver(0, (i64{src.w} << 16) - 1, 0, (i64{src.h} << 16) - 1, m.dux, m.dvx);
+  // Sample points whose 2 x 2 texels need no clamping: u - 0.5 in [0, w - 1).
+  const RunSolver interior(kOne / 2, (i64{src.w - 1} << 16) + kOne / 2 - 1, kOne / 2,
+                           (i64{src.h - 1} << 16) + kOne / 2 - 1, m.dux, m.dvx);
+  Source run = src;
+  run.interior = &interior;
   for (i64 y = clip.y0; y < clip.y1; ++y) {
     i64 lo = clip.x0, hi = clip.x1 - 1;
     if (tri && !TriangleRow(*tri, y, &lo, &hi)) continue;
@@ -583,7 +629,7 @@ void Raster(const Source& src, const Map& m, Rect clip, const Triangle* tri, Spa
     i64 ur = m.u0 + (y - m.oy) * m.duy, vr = m.v0 + (y - m.oy) * m.dvy;
     if (!solver.Solve(ur, vr, &lo, &hi)) continue;
     u32* dst = g_screen + y * kW + (lo + m.ox);
-    span(dst, static_cast<int>(hi - lo + 1), src, ur + lo * m.dux, vr + lo * m.dvx, m.dux, m.dvx,
+    span(dst, static_cast<int>(hi - lo + 1), run, ur + lo * m.dux, vr + lo * m.dvx, m.dux, m.dvx,
          mod);
   }
 }
@@ -1001,7 +1047,7 @@ int DrawRect(int x1, int y1, int x2, int y2, unsigned int colour, int filled) {
   if (x1 < x2 && y1 < y2 && !DrawsNothing()) {
     u32 s = ModulatedColour(colour);
     FillFn fill = PickFill(g_state.blend);
-    if (filled || x2 - x1 <= 2 || y2 - y1 <= 2) {
+    if (filled || i64{x2} - x1 <= 2 || i64{y2} - y1 <= 2) {
       FillRect(x1, y1, x2, y2, s, fill);
     } else {  // the one-pixel border of the half-open rectangle, each pixel once
       FillRect(x1, y1, x2, i64{y1} + 1, s, fill);

@@ -212,10 +212,99 @@ TEST_F(Geometry, BilinearFilteringBlendsNeighbours) {
   EXPECT_EQ(At(2, 0), 0x1F1F1Fu);
   EXPECT_EQ(At(5, 0), 0xDFDFDFu);
   EXPECT_EQ(At(7, 0), 0xFFFFFFu);
+  // Inside the picture the four texels come from two rows.
+  int ramp = MakePicture(2, 2, {0xFF000000, 0xFFFFFFFF, 0xFF000000, 0xFFFFFFFF});
+  DrawImageStretched(0, 10, 8, 18, ramp, 0);
+  EXPECT_EQ(At(0, 10), 0u);
+  EXPECT_EQ(At(2, 13), 0x1F1F1Fu);
+  EXPECT_EQ(At(5, 14), 0xDFDFDFu);
+  EXPECT_EQ(At(7, 17), 0xFFFFFFu);
   // Unscaled pictures are never filtered.
   DrawImage(0, 1, bw, 0);
   EXPECT_EQ(At(0, 1), 0u);
   EXPECT_EQ(At(1, 1), 0xFFFFFFu);
+}
+
+}  // namespace
+
+namespace {
+
+// Turned draws against a per-pixel reference in double precision: every pixel
+// whose sample point lies clearly inside a texel shows that texel, every pixel
+// clearly outside the picture is untouched. Only pixels within a hair of a
+// texel or picture edge may go either way: the 16.16 steps are rounded, which
+// moves a sample by up to half a step unit per pixel of distance from the
+// pivot, below 0.01 texel on the screen.
+TEST_F(Geometry, TurnedDrawsMatchAReference) {
+  constexpr int w = 7, h = 5;
+  std::vector<std::uint32_t> px;
+  for (int i = 0; i < w * h; ++i) px.push_back(0xFF000000u | static_cast<std::uint32_t>(i + 1));
+  int pic = MakePicture(w, h, px);
+  std::uint32_t seed = 99;
+  auto rnd = [&seed](double lo, double hi) {
+    seed = seed * 1664525u + 1013904223u;
+    return lo + (hi - lo) * (seed >> 8) / 16777216.0;
+  };
+  for (int round = 0; round < 60; ++round) {
+    ClearScreen();
+    int x = static_cast<int>(rnd(-200, 840)), y = static_cast<int>(rnd(-200, 680));
+    double scale = rnd(0.3, 60) * (round % 3 == 0 ? -1 : 1), angle = rnd(-7, 7);
+    int cx = static_cast<int>(rnd(-10, 15)), cy = static_cast<int>(rnd(-10, 15));
+    bool at = round % 2 == 1;
+    if (at) {
+      DrawImageRotatedAt(x, y, cx, cy, scale, angle, pic, 1);
+    } else {
+      DrawImageRotated(x, y, scale, angle, pic, 1);
+    }
+    const double pcx = at ? cx : w / 2.0, pcy = at ? cy : h / 2.0;
+    const double c = std::cos(angle), s = std::sin(angle);
+    int wrong = 0;
+    for (int py = 0; py < kScreenHeight; ++py) {
+      for (int pxl = 0; pxl < kScreenWidth; ++pxl) {
+        double dx = pxl + 0.5 - x, dy = py + 0.5 - y;
+        double u = pcx + (c * dx + s * dy) / scale, v = pcy + (-s * dx + c * dy) / scale;
+        const double hair = 0.01;
+        if (std::fabs(u - std::round(u)) < hair || std::fabs(v - std::round(v)) < hair) continue;
+        bool inside = u > 0 && u < w && v > 0 && v < h;
+        std::uint32_t want = inside ? static_cast<std::uint32_t>(static_cast<int>(v) * w +
+                                                                 static_cast<int>(u) + 1)
+                                    : 0u;
+        wrong += At(pxl, py) != want;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "round " << round << " at (" << x << "," << y << ") scale " << scale
+                        << " angle " << angle;
+  }
+}
+
+// Extreme and degenerate arguments never reach outside the picture or the
+// screen (the sanitizer build checks every access).
+TEST_F(Geometry, ExtremeArgumentsStayInBounds) {
+  int tiny = MakePicture(1, 1, {0x80FFFFFF});
+  const int coords[] = {-2147483647, -100000, -1, 0, 1, 320, 639, 640, 100000, 2147483647};
+  const double scales[] = {-1e9, -3.5, -1e-7, 0.0, 1e-7, 1e-3, 0.5, 1.0, 55.0, 1e9};
+  const double angles[] = {0.0, 1e-9, 1.5707963267948966, -4.0, 1e12, std::nan("")};
+  SetFilterMode(1);
+  for (int b : {1, 4}) {
+    SetBlend(b, 200);
+    for (int img : {pic_, tiny}) {
+      for (int x : coords) {
+        for (int y : coords) {
+          DrawImage(x, y, img, 1);
+          DrawImageStretched(x, y, -y, x, img, 1);
+          DrawImageQuad(x, y, y, x, -x, y, 5, -y, img, 1);
+          DrawRect(x, y, -x, -y, 0xFFFFFF, b % 2);
+          DrawSegment(x, y, y, 7, 0x123456, b);
+        }
+        for (double sc : scales)
+          for (double an : angles) {
+            DrawImageRotated(x, 240, sc, an, img, 1, b % 2);
+            DrawImageRotatedAt(320, x, x, -x, sc, an, img, 1);
+          }
+      }
+    }
+  }
+  SUCCEED();
 }
 
 }  // namespace
