@@ -140,7 +140,7 @@ Canvas MakeStand(const Asset& a) {
   Look l = LookOf(a);
   Canvas c(a.width, a.height);
   float w = static_cast<float>(a.width), h = static_cast<float>(a.height);
-  float cx = w / 2, r = 40, headY = 92;
+  float cx = w / 2, r = 40, headY = 100;
   // A soft aura in the character's colour to lift the figure from any scene.
   Canvas aura(a.width, a.height);
   aura.Glow(cx, h * 0.45f, w * 0.55f, WithAlpha(FromHex(a.colour), 0.35f), 1.8f);
@@ -165,11 +165,12 @@ Canvas MakeStand(const Asset& a) {
     c.Fill(Circle(cx + side * r * 0.3f, headY + r * 3.9f, r * 0.22f), l.skin);
   }
   Bust(c, cx, headY, r, l, true);
-  // The name plate.
-  int size = 20;
+  // The name plate above the head: the lower part of the picture is usually
+  // hidden under the party panel.
+  int size = 18;
   float tw = static_cast<float>(TextWidth(a.label, size));
-  Panel(c, cx - tw / 2 - 14, h - 36, cx + tw / 2 + 14, h - 6, l.back, 8, 0.85f);
-  c.TextCentred(a.label, cx, h - 21, size, kWhite, Rgba{0, 0, 0, 0.8f}, 1);
+  Panel(c, cx - tw / 2 - 12, 4, cx + tw / 2 + 12, 30, l.back, 8, 0.85f);
+  c.TextCentred(a.label, cx, 17, size, kWhite, Rgba{0, 0, 0, 0.8f}, 1);
   return c;
 }
 

@@ -41,6 +41,10 @@ void Stars(Canvas& c, int count, int seed, float maxY);
 // mean height above `baseY` and `rough` the scale of the noise.
 void Ridge(Canvas& c, float baseY, float height, float rough, Rgba colour, int seed);
 
+// Lights the pixels at a shape's edge as if the shape were raised `depth`
+// pixels, the light coming from (lightX, lightY).
+void Emboss(Canvas& c, const Sdf& shape, float depth, float lightX, float lightY, float strength);
+
 // A darkened vignette towards the edges of the canvas.
 void Vignette(Canvas& c, float strength);
 

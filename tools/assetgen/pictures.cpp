@@ -79,6 +79,28 @@ void Ridge(Canvas& c, float baseY, float height, float rough, Rgba colour, int s
   }
 }
 
+void Emboss(Canvas& c, const Sdf& shape, float depth, float lightX, float lightY, float strength) {
+  float len = std::hypot(lightX, lightY);
+  lightX /= len, lightY /= len;
+  for (int y = 0; y < c.height(); ++y) {
+    for (int x = 0; x < c.width(); ++x) {
+      float px = x + 0.5f, py = y + 0.5f;
+      float d = shape(px, py);
+      if (d > depth) continue;
+      // The surface slopes within `depth` of the edge: its normal is the
+      // distance field's gradient, steeper nearer the edge.
+      float gx = shape(px + 0.5f, py) - shape(px - 0.5f, py);
+      float gy = shape(px, py + 0.5f) - shape(px, py - 0.5f);
+      float slope = 1 - std::clamp(std::abs(d) / depth, 0.0f, 1.0f);
+      float light = -(gx * lightX + gy * lightY) * slope;  // > 0 faces the light
+      if (d > 0) light = -light * 0.6f;  // the shadow the rim casts outside
+      Rgba& p = c.At(x, y);
+      float k = 1 + strength * light + (d < 0 ? 0.12f * strength : 0);
+      p = {std::clamp(p.r * k, 0.0f, 1.0f), std::clamp(p.g * k, 0.0f, 1.0f), std::clamp(p.b * k, 0.0f, 1.0f), p.a};
+    }
+  }
+}
+
 void Vignette(Canvas& c, float strength) {
   float cx = c.width() / 2.0f, cy = c.height() / 2.0f;
   float r = std::hypot(cx, cy);
@@ -316,42 +338,43 @@ Canvas MagicCircle(const Asset& a) {
   return glow;
 }
 
-// A carved stone relief: a column with a guardian figure, facing inward.
+// A carved stone stele: a raised frame and a winged guardian in relief, lit
+// from the outer side, with glowing runes. Relief 2 mirrors relief 1.
 Canvas Relief(const Asset& a) {
   Canvas c(a.width, a.height);
   float w = static_cast<float>(a.width), h = static_cast<float>(a.height);
-  bool left = a.seed == 2;
+  bool mirrored = a.seed == 2;
+  auto mx = [&](float x) { return mirrored ? w - x : x; };
   Rgba stone = Hex(a);
-  Sdf column = RoundRect(w * 0.18f, 20, w * 0.82f, h - 10, 10);
-  c.Fill(column, [&](float x, float y) {
-    float n = Fractal(x / 18.0f, y / 18.0f, a.seed * 17, 4);
-    float side = (x - w * 0.18f) / (w * 0.64f);
-    float light = left ? 1 - side : side;
-    return Mix(Scale(stone, 0.25f), Scale(stone, 0.7f), 0.3f + 0.5f * light * n + 0.2f * n);
+  Sdf slab = RoundRect(w * 0.12f, 24, w * 0.88f, h - 16, 14);
+  c.Fill(slab, [&](float x, float y) {
+    float n = Fractal(x / 16.0f, y / 16.0f, 17, 5);
+    return Mix(Scale(stone, 0.18f), Scale(stone, 0.5f), 0.25f + 0.75f * n);
   });
-  // The guardian: a hooded figure holding a blade.
+  float lx = mirrored ? -0.7f : 0.7f;  // light from the outer side and above
+  Emboss(c, RoundRect(w * 0.18f, 40, w * 0.82f, h - 32, 10), 5, lx, -0.7f, 0.5f);
+  Emboss(c, Subtract(RoundRect(w * 0.22f, 50, w * 0.78f, h - 42, 8), RoundRect(w * 0.25f, 56, w * 0.75f, h - 48, 6)),
+         2, lx, -0.7f, 0.6f);
+  // The guardian: head, wings, a long robe and a blade held upright.
   float fx = w / 2;
-  Sdf figure = Union(Ellipse(fx, 120, 26, 32), Polygon({fx - 50, 420, fx - 34, 170, fx, 140, fx + 34, 170, fx + 50, 420}));
-  Canvas carve(a.width, a.height);
-  carve.Fill(figure, Rgba{1, 1, 1, 1});
-  for (int y = 0; y < a.height; ++y) {
-    for (int x = 0; x < a.width; ++x) {
-      float inside = carve.At(x, y).a;
-      if (inside <= 0) continue;
-      // Light from the outer side: the carving's rim catches it.
-      float edgeL = x > 0 ? carve.At(x - 1, y).a : 0, edgeR = x + 1 < a.width ? carve.At(x + 1, y).a : 0;
-      float rim = left ? (inside - edgeR) : (inside - edgeL);
-      Rgba& p = c.At(x, y);
-      p = Mix(p, Scale(p, 1.45f), inside * 0.6f);
-      p = Mix(p, Scale(p, 0.4f), std::max(0.0f, -rim) );
-      p = Mix(p, Rgba{1, 1, 1, p.a}, std::max(0.0f, rim) * 0.5f);
-    }
+  Sdf figure = Union(
+      Union(Circle(fx, 120, 20), Polygon({fx - 30, 400, fx - 24, 160, fx, 142, fx + 24, 160, fx + 30, 400})),
+      Union(Polygon({mx(fx - 20), 165, mx(fx - 60), 112, mx(fx - 56), 190, mx(fx - 46), 262, mx(fx - 24), 240}),
+            Polygon({mx(fx + 20), 165, mx(fx + 56), 128, mx(fx + 52), 200, mx(fx + 40), 256, mx(fx + 24), 240})));
+  Sdf blade = Union(Segment(mx(fx + 8), 90, mx(fx + 8), 330, 3), Segment(mx(fx - 8), 300, mx(fx + 24), 300, 3));
+  Emboss(c, figure, 7, lx, -0.7f, 0.8f);
+  Emboss(c, blade, 3, lx, -0.7f, 0.9f);
+  // Runes down the frame, faintly alight.
+  for (int i = 0; i < 7; ++i) {
+    float y = 90 + i * 46.0f, x = mx(w * 0.2f + 6);
+    c.Fill(Segment(x - 3, y, x + 3, y + 8, 0.9f), Rgba{0.5f, 0.8f, 1.0f, 0.8f});
+    c.Fill(Segment(x + 3, y, x - 2, y + 12, 0.9f), Rgba{0.5f, 0.8f, 1.0f, 0.8f});
+    c.Glow(x, y + 6, 10, Rgba{0.3f, 0.6f, 1.0f, 0.35f});
   }
-  c.Fill(Segment(fx + (left ? -40 : 40), 190, fx + (left ? -10 : 10), 430, 3), Scale(stone, 1.1f));
-  c.Glow(fx, 120, 30, Rgba{0.4f, 0.7f, 1.0f, 0.35f});
+  c.Glow(fx, 120, 46, Rgba{0.4f, 0.7f, 1.0f, 0.4f});
   // Fade to nothing at the top and bottom so the edges melt into the night.
   for (int y = 0; y < a.height; ++y) {
-    float fade = std::clamp(std::min(y, a.height - y) / 40.0f, 0.0f, 1.0f);
+    float fade = std::clamp(std::min(static_cast<float>(y), h - y) / 60.0f, 0.0f, 1.0f);
     for (int x = 0; x < a.width; ++x) c.At(x, y).a *= fade;
   }
   return c;

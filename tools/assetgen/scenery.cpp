@@ -188,7 +188,10 @@ Canvas EventSymbol(const Asset& a) {
       break;
     }
     case 4:  // a battle: a red orb with crossed blades
-      c.Glow(cx, cy - 6, 22, WithAlpha(col, 0.7f));
+      c.Glow(cx, cy - 6, 24, WithAlpha(col, 0.8f));
+      c.Fill(Circle(cx, cy - 6, 12), [&](float x, float y) {
+        return Mix(Mix(col, kWhite, 0.5f), Scale(col, 0.5f), std::clamp((x - cx + y - cy + 18) / 30, 0.0f, 1.0f));
+      });
       c.Fill(Segment(cx - 10, cy - 16, cx + 10, cy + 4, 2), kWhite);
       c.Fill(Segment(cx + 10, cy - 16, cx - 10, cy + 4, 2), kWhite);
       break;
