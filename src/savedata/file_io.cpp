@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 
 #include "savedata/savedata.h"
 #include "savedata/savedata_test.h"
@@ -38,12 +37,20 @@ void CrashAtOperation(long n) { crashAt = n; }
 }  // namespace test
 
 bool ReadFile(const std::string& path, std::vector<std::uint8_t>* bytes, std::size_t maxBytes) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
   bytes->resize(maxBytes);
-  const std::size_t got = std::fread(bytes->data(), 1, maxBytes, f);
+  std::size_t got = 0;
+  while (got < maxBytes) {
+    const ssize_t n = ::read(fd, bytes->data() + got, maxBytes - got);
+    if (n > 0) {
+      got += static_cast<std::size_t>(n);
+    } else if (n == 0 || errno != EINTR) {
+      break;
+    }
+  }
   bytes->resize(got);
-  std::fclose(f);
+  ::close(fd);
   return true;
 }
 

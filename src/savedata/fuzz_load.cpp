@@ -1,5 +1,6 @@
 #include "savedata/fuzz_load.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@ namespace savedata {
 namespace {
 
 struct World {
+  std::string folder;
   CEquip equip;
   CSystem* system = nullptr;
   CParty* party = nullptr;
@@ -31,6 +33,7 @@ World& TheWorld() {
     char name[] = "/tmp/vorrendal-fuzz-XXXXXX";
     if (!mkdtemp(name) || chdir(name) != 0 || !InstallDataFolder()) std::abort();
     World* w = new World;
+    w->folder = name;
     w->system = new CSystem;
     w->party = new CParty;
     w->party->SetEquip(&w->equip);
@@ -44,10 +47,7 @@ void Check(bool ok) {
   if (!ok) std::abort();
 }
 
-}  // namespace
-
-int FuzzLoadSlot(const std::uint8_t* data, std::size_t size) {
-  World& world = TheWorld();
+void LoadSlotFiles(World& world, const std::uint8_t* data, std::size_t size) {
   std::vector<std::pair<std::string, std::size_t>> files = {
       {"A00.kzd", HeaderBytes}, {"B00.kzd", ItemBytes0}, {"B01.kzd", ItemBytes1},
       {"F00.kzd", SoldBytes}};
@@ -65,7 +65,7 @@ int FuzzLoadSlot(const std::uint8_t* data, std::size_t size) {
       continue;
     }
     const std::size_t n = size < length ? size : length;
-    Check(WriteFileAtomic(path, data, n, false));
+    Check(WriteFilePlain(path, data, n));
     data += n;
     size -= n;
   }
@@ -96,6 +96,20 @@ int FuzzLoadSlot(const std::uint8_t* data, std::size_t size) {
     Check(k == EmptySlot || (k >= 0 && k < CharaCount));
     party.DrawPanelSlot(s, 184, 356);
   }
+}
+
+}  // namespace
+
+int FuzzLoadSlot(const std::uint8_t* data, std::size_t size) {
+  // The game reads its folder relative to the working directory; the caller's
+  // own relative paths must still hold afterwards.
+  const int caller = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  Check(caller >= 0);
+  World& world = TheWorld();
+  Check(chdir(world.folder.c_str()) == 0);
+  LoadSlotFiles(world, data, size);
+  Check(fchdir(caller) == 0);
+  close(caller);
   return 0;
 }
 

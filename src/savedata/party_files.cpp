@@ -36,8 +36,9 @@ void SetUpAutomaps(int slot) {
     // A floor whose saved copy is missing or short starts unexplored.
     const bool copied = slot != DataSlot && ReadWhole(slot, ds, savedata::MapBytes, &map);
     const std::vector<std::uint8_t>& bytes = copied ? map : unexplored;
-    // The working set is rebuilt by every load: it need not wait for the disk.
-    savedata::WriteFileAtomic(savedata::SlotPath(DataSlot, dt), bytes.data(), bytes.size(), false);
+    // The working set is rebuilt by every load, the one at start-up included,
+    // so a torn file never outlives a crash.
+    savedata::WriteFilePlain(savedata::SlotPath(DataSlot, dt), bytes.data(), bytes.size());
   }
 }
 

@@ -44,6 +44,9 @@ bool ReadFile(const std::string& path, std::vector<std::uint8_t>* bytes,
 // durable also waits until it is on the disk.
 bool WriteFileAtomic(const std::string& path, const std::uint8_t* bytes, std::size_t size,
                      bool durable = true);
+// Writes a file with no care for crashes: for working files that every
+// start-up rebuilds.
+bool WriteFilePlain(const std::string& path, const std::uint8_t* bytes, std::size_t size);
 // Writes a file of the open save of a slot, or atomically into the slot.
 bool WriteSlotFile(int slot, const char* name, const std::uint8_t* bytes, std::size_t size);
 

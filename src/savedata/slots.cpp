@@ -67,6 +67,10 @@ bool WriteFileAtomic(const std::string& path, const std::uint8_t* bytes, std::si
          (!durable || io::SyncDir(dir));
 }
 
+bool WriteFilePlain(const std::string& path, const std::uint8_t* bytes, std::size_t size) {
+  return io::WriteNew(path, bytes, size, false);
+}
+
 bool WriteSlotFile(int slot, const char* name, const std::uint8_t* bytes, std::size_t size) {
   if (IsSaveSlot(slot) && openSaves[slot].open) {
     // Synced all at once before the switch.
