@@ -9,13 +9,16 @@
 //
 // CParty::Save is such a save by itself. A caller that writes more files of a
 // slot in the same save (event states, automap copies) brackets everything
-// with BeginSlotSave and CommitSlotSave and writes through SlotWritePath:
+// with BeginSlotSave and CommitSlotSave and writes with WriteSlotFile:
 //
 //   savedata::BeginSlotSave(k);
-//   Party->Save(k);                      // joins the open save
-//   EventList->SaveStates(k);            // writes SlotWritePath(k, "E00.kzd")
+//   Party->Save(k);                            // joins the open save
+//   savedata::WriteSlotFile(k, "E00.kzd", ...);  // the event states
 //   ...
-//   if (!savedata::CommitSlotSave(k)) ... // the slot still holds the old save
+//   if (!savedata::CommitSlotSave(k)) ...       // the slot still holds the old save
+//
+// The staging folder shares its files with the slot until they are written:
+// never open one of its files for writing in place.
 #pragma once
 
 #include <cstddef>
@@ -33,9 +36,6 @@ inline constexpr int FloorCount = 30;
 std::string SlotFolder(int slot);
 // The slot's file to read: SlotFolder(slot) + name.
 std::string SlotPath(int slot, const char* name);
-// Where a file of the slot is written: inside the open save of that slot, if
-// any, else the slot itself.
-std::string SlotWritePath(int slot, const char* name);
 
 // Reads at most maxBytes of a file; false when it cannot be opened.
 bool ReadFile(const std::string& path, std::vector<std::uint8_t>* bytes,

@@ -53,11 +53,6 @@ std::string SlotFolder(int slot) {
 
 std::string SlotPath(int slot, const char* name) { return SlotFolder(slot) + name; }
 
-std::string SlotWritePath(int slot, const char* name) {
-  if (IsSaveSlot(slot) && openSaves[slot].open) return StageFolder(slot) + "/" + name;
-  return SlotPath(slot, name);
-}
-
 bool WriteFileAtomic(const std::string& path, const std::uint8_t* bytes, std::size_t size,
                      bool durable) {
   const std::string temp = path + ".tmp";
@@ -74,7 +69,7 @@ bool WriteFilePlain(const std::string& path, const std::uint8_t* bytes, std::siz
 bool WriteSlotFile(int slot, const char* name, const std::uint8_t* bytes, std::size_t size) {
   if (IsSaveSlot(slot) && openSaves[slot].open) {
     // Synced all at once before the switch.
-    const bool ok = io::WriteNew(SlotWritePath(slot, name), bytes, size, false);
+    const bool ok = io::WriteNew(StageFolder(slot) + "/" + name, bytes, size, false);
     if (!ok) openSaves[slot].failed = true;
     return ok;
   }
