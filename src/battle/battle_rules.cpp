@@ -65,7 +65,7 @@ std::int64_t StatPart(int stat, int rate, int modifier) {
   return Trunc(Mul(base, Add(1, Div(modifier, 100))));
 }
 
-// The share of an ailment or a lowering that a resistance r lets through:
+// The part of a landing ailment or lowering that a resistance r takes away:
 // ((roll + 50) / 100) x (r x 0.02), the roll drawn here.
 float ResistedShare(int r) {
   const int roll = RandomUpTo(50);
