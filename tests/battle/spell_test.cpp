@@ -147,6 +147,51 @@ TEST_F(BattleTest, TheBasicAttackSlashesAnEnemysTargetOnPartySlot3) {
                                              "DrawImageRotated\t566,408"}));
 }
 
+std::vector<std::string> CallsOf(const std::vector<std::string>& calls, const std::string& op) {
+  std::vector<std::string> found;
+  for (const auto& line : calls) {
+    if (line.rfind(op + "\t", 0) == 0) found.push_back(line);
+  }
+  return found;
+}
+
+struct SlashCase {
+  int actorSide;
+  int frame;
+  int slashes;  // how many are drawn
+};
+
+// On an enemy the slashes run 30-49, 35-54 and 40-59; on the party 30-44,
+// 35-49 and 40-54. Every frame ends with the blend mode off.
+TEST_F(BattleTest, TheBasicAttacksSlashesByFrame) {
+  const SlashCase cases[] = {
+      {0, 29, 0}, {0, 30, 1}, {0, 35, 2}, {0, 40, 3}, {0, 49, 3}, {0, 50, 2}, {0, 55, 1},
+      {0, 59, 1}, {0, 60, 0}, {0, 70, 0}, {1, 30, 1}, {1, 44, 3}, {1, 45, 2}, {1, 54, 1},
+      {1, 55, 0},
+  };
+  CSpell0 s(&battle);
+  battle.enemyPos[1] = {300, 150};
+  battle.targetSlot = 1;
+  for (const SlashCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "side " << c.actorSide << " frame " << c.frame);
+    battle.actorSide = c.actorSide;
+    kit::test::StartRecording();
+    s.Play(c.frame);
+    const auto calls = kit::test::StopRecording();
+    EXPECT_EQ(CallsOf(calls, "DrawImageRotated").size(), static_cast<size_t>(c.slashes));
+    ASSERT_FALSE(CallsOf(calls, "SetBlend").empty());
+    EXPECT_EQ(CallsOf(calls, "SetBlend").back().rfind("SetBlend\t0,0\t", 0), 0u);
+  }
+  // On enemy slot 1 at (300, 150) the first slash stands at (310, 140),
+  // starting from scale 0.
+  battle.actorSide = 0;
+  kit::test::StartRecording();
+  s.Play(30);
+  const auto first = CallsOf(kit::test::StopRecording(), "DrawImageRotated");
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].rfind("DrawImageRotated\t310,140,0,0,", 0), 0u) << first[0];
+}
+
 TEST_F(BattleTest, TheSpellFactoryCreatesOnlyNumberedClasses) {
   int numbered = 0;
   for (int n = 0; n <= 461; ++n) numbered += IsSpellNumber(n) ? 1 : 0;
