@@ -1,5 +1,6 @@
 #include "battle/battle.h"
 
+#include "assets/manifest.h"
 #include "battle/enemy.h"
 #include "battle/enemy_factory.h"
 #include "battle/spell.h"
@@ -23,15 +24,13 @@ struct MusicBand {
   const char* secondSet;
 };
 constexpr MusicBand kBattleMusic[] = {
-    {11, "bgm3/戦闘00.OGG", "bgm/Battle_Normal1.ogg"},
-    {19, "bgm3/戦闘01.OGG", "bgm/Battle_Normal2.ogg"},
-    {20, "bgm3/戦闘02.OGG", "bgm2/Battle_Deep.ogg"},
-    {23, "bgm3/戦闘01.OGG", "bgm/Battle_Normal2.ogg"},
-    {29, "bgm3/戦闘02.OGG", "bgm2/Battle_Deep.ogg"},
+    {11, "bgm3/戦闘00.OGG", assets::music::kBattle1},
+    {19, "bgm3/戦闘01.OGG", assets::music::kBattle2},
+    {20, "bgm3/戦闘02.OGG", assets::music::kBattle3},
+    {23, "bgm3/戦闘01.OGG", assets::music::kBattle2},
+    {29, "bgm3/戦闘02.OGG", assets::music::kBattle3},
 };
-constexpr MusicBand kLastBand = {0, "bgm3/戦闘04.OGG", "bgm/Battle_Boss.ogg"};  // 30 and above
-constexpr const char* kVictoryMusic = "bgm/Victory.ogg";
-constexpr const char* kGameOverMusic = "bgm/GameOver.ogg";
+constexpr MusicBand kLastBand = {0, "bgm3/戦闘04.OGG", assets::music::kBossBattle};  // 30 and above
 
 const char* BattleMusicPath(int floor, int musicSet) {
   const MusicBand* band = &kLastBand;
@@ -140,7 +139,7 @@ void CBattle::LoadResources() {
     battleMusicLoaded = 1;
   }
   if (victoryMusicLoaded == 0) {
-    victoryMusic = LoadStream(kVictoryMusic);
+    victoryMusic = LoadStream(assets::music::kVictory);
     victoryMusicLoaded = 1;
   }
   escapeSound = LoadStream("wav/Battle_Escape.wav");
@@ -203,7 +202,7 @@ void CBattle::RunDefeat() {
     StopSound(battleMusic);
     StopSound(eventMusic);
     ReleaseSound(battleMusic);
-    battleMusic = LoadStream(kGameOverMusic);
+    battleMusic = LoadStream(assets::music::kGameOver);
   }
   if (defeatFrame == 121) PlaySoundHandle(battleMusic, 3, 1);
   if (defeatFrame == 299) {
