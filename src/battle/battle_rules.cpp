@@ -489,8 +489,10 @@ void CBattle::ResolveAction() {
         if (currentSpell->power == 0) {
           actionStage = StageStatus;  // whatever statusPhase says
         } else {
+          // A play that replaced an enemy leaves a unit in its slot; one that
+          // emptied a slot leaves nothing to hit.
           for (int j = 0; j < TargetSlots; ++j) {
-            if (targeted[j] != 0) ApplyHpChange(j);
+            if (targeted[j] != 0 && TargetPresent(j)) ApplyHpChange(j);
           }
         }
       }

@@ -181,3 +181,25 @@ TEST_F(BattleTest, AKillingBlowMarksTheTargetAndHoldsHpAtZero) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleTest, ATargetGoneDuringThePlayTakesNothing) {
+  Put(0, 0);
+  PutEnemy(0);
+  PutEnemy(1);
+  TestSpell& s = Act(0, 0, 0);
+  s.scope = ScopeAll;
+  battle.ResolveAction();  // both enemies marked
+  delete battle.enemy[0];
+  battle.enemy[0] = nullptr;
+  battle.actionStage = StageResult;
+  battle.actionFrame = 0;
+  kit::test::ScriptRandom({10});
+  battle.ResolveAction();
+  EXPECT_EQ(battle.damage[0], 0);
+  EXPECT_EQ(battle.damage[1], 80);
+  EXPECT_EQ(kit::test::RandomMaxima(), std::vector<int>{20});
+}
+
+}  // namespace
