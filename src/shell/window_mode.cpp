@@ -12,9 +12,10 @@ constexpr int kStickDown = 0xBFFF;
 constexpr int kLineHeight = 15;
 constexpr int kDialogWidth = 180;
 
+// The same rule as the kit's: set, not empty and not "0".
 bool Headless() {
   const char* value = std::getenv("VORRENDAL_HEADLESS");
-  return value && std::strcmp(value, "1") == 0;
+  return value && *value && std::strcmp(value, "0") != 0;
 }
 
 }  // namespace
