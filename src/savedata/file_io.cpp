@@ -17,6 +17,7 @@ namespace {
 long operations = 0;
 long failAt = 0;
 long crashAt = 0;
+bool exchangeForbidden = false;
 
 // Every changing operation passes here first; false means "fail it".
 bool Step() {
@@ -33,6 +34,7 @@ void ResetOperations() { operations = 0; }
 long Operations() { return operations; }
 void FailAtOperation(long n) { failAt = n; }
 void CrashAtOperation(long n) { crashAt = n; }
+void ForbidExchange(bool forbid) { exchangeForbidden = forbid; }
 
 }  // namespace test
 
@@ -96,6 +98,10 @@ bool Rename(const std::string& from, const std::string& to) {
 }
 
 bool Exchange(const std::string& a, const std::string& b) {
+  if (exchangeForbidden) {
+    errno = EINVAL;
+    return false;
+  }
   if (!Step()) return false;
   return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
 }

@@ -67,7 +67,17 @@ class SwitchTest : public SaveTest {
   long operations_ = 0;
 };
 
-TEST_F(SwitchTest, KilledAtEveryOperation) {
+// Runs each case with the one-step exchange and with the two renames.
+class EveryStepTest : public SwitchTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void TearDown() override {
+    savedata::test::ForbidExchange(false);
+    SwitchTest::TearDown();
+  }
+};
+
+TEST_P(EveryStepTest, KilledAtEveryOperation) {
+  savedata::test::ForbidExchange(GetParam());
   Prepare();
   ASSERT_GT(operations_, 20);
   const std::vector<std::string> clean = SaveFolder();
@@ -99,7 +109,8 @@ TEST_F(SwitchTest, KilledAtEveryOperation) {
   EXPECT_GT(newSeen, 0);
 }
 
-TEST_F(SwitchTest, FailingAtEveryOperation) {
+TEST_P(EveryStepTest, FailingAtEveryOperation) {
+  savedata::test::ForbidExchange(GetParam());
   Prepare();
   for (long n = 1; n <= operations_; ++n) {
     savedata::test::ResetOperations();
@@ -116,6 +127,9 @@ TEST_F(SwitchTest, FailingAtEveryOperation) {
     WriteFolder("save/save1", old_);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Switch, EveryStepTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "TwoRenames" : "Exchange"; });
 
 TEST_F(SwitchTest, ASaveThatCannotStartReportsFailure) {
   Prepare();
