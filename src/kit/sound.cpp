@@ -1,17 +1,331 @@
-// Sound playback. Placeholder until the mixer lands: every load fails, so the
-// game runs silent.
+// Sound handles and playback. A handle owns up to `buffers` voices, so that
+// that many plays of one sound overlap; a start when all are busy restarts
+// the one started longest ago.
+//
+// Effects are decoded whole at load time. Music loaded after
+// SetSoundLoadMode(3) streams: each voice has its own decoder, which the main
+// thread runs a little ahead inside PumpMessages; the audio callback only adds
+// up frames that are already decoded, under the device lock that every
+// operation here takes just long enough to touch the mixer.
+//
+// Without a sound device the same mixer advances by exactly one frame's worth
+// of samples at each PumpMessages, so how long a sound plays counts in frames.
+#include <SDL.h>
+
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+
+#include "archive/asset_file.h"
 #include "kit/kit.h"
 #include "kit/kit_internal.h"
-
-int SetSoundLoadMode(int) { return 0; }
-int LoadSoundFile(const char*, int, int) { return -1; }
-int PlaySoundHandle(int, int, int) { return 0; }
-int StopSound(int) { return 0; }
-int IsSoundPlaying(int) { return -1; }
-int ReleaseSound(int) { return 0; }
+#include "kit/mixer.h"
+#include "kit/sound_codec.h"
 
 namespace kit::detail {
-void SoundStart(bool) {}
-void SoundPump() {}
-void SoundStop() {}
+namespace {
+
+constexpr int kStreamMode = 3;
+constexpr int kMaxBuffers = 32;
+// About a third of a second decoded ahead: enough to ride out a slow frame.
+constexpr std::size_t kRingFrames = 16384;
+// A non-streamed OGG is decoded whole; longer ones are refused.
+constexpr std::size_t kMaxDecodedFrames = std::size_t{kMixRate} * 600;
+constexpr std::size_t kDecodeChunk = 4096;
+
+struct Channel {
+  Voice voice;
+  std::uint64_t started = 0;  // start order, for picking the oldest
+  // Streamed sounds only; these belong to the main thread.
+  std::unique_ptr<StreamRing> ring;
+  std::unique_ptr<OggDecoder> decoder;
+  Resampler resampler;
+  StereoPcm pending;  // converted frames that did not fit in the ring yet
+  bool loop = false;
+  bool decoderDone = false;
+};
+
+struct Sound {
+  StereoPcm pcm;  // effects: the whole sound, at the mixer's rate
+  std::shared_ptr<const std::vector<std::uint8_t>> file;  // streamed music
+  int rate = kMixRate;
+  std::vector<Channel> channels;  // sized once: the mixer holds pointers into it
+};
+
+struct State {
+  std::unordered_map<int, std::unique_ptr<Sound>> sounds;
+  int nextHandle = 1;
+  std::uint64_t starts = 0;
+  int loadMode = 0;
+  Mixer mixer;
+  SDL_AudioDeviceID device = 0;
+  bool ownsAudioSubsystem = false;
+  StereoPcm decoded;  // scratch of the stream refill
+  std::vector<std::int16_t> chunk = std::vector<std::int16_t>(kDecodeChunk * 2);
+  std::vector<std::int16_t> silentOut = std::vector<std::int16_t>(kFramesPerTick * 2);
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
+// Holds the audio callback off while the mixer's voices change.
+class DeviceLock {
+ public:
+  DeviceLock() : device_(S().device) {
+    if (device_) SDL_LockAudioDevice(device_);
+  }
+  ~DeviceLock() {
+    if (device_) SDL_UnlockAudioDevice(device_);
+  }
+  DeviceLock(const DeviceLock&) = delete;
+  DeviceLock& operator=(const DeviceLock&) = delete;
+
+ private:
+  SDL_AudioDeviceID device_;
+};
+
+void AudioCallback(void*, Uint8* stream, int bytes) {
+  S().mixer.Mix(reinterpret_cast<std::int16_t*>(stream), bytes / 4);
+}
+
+Sound* Find(int handle) {
+  auto it = S().sounds.find(handle);
+  return it == S().sounds.end() ? nullptr : it->second.get();
+}
+
+// Moves decoded frames into the ring until it is full or the decoder is done.
+// Decoding runs without the device lock; only the copy into the ring holds it.
+void Refill(Channel& ch) {
+  State& s = S();
+  for (;;) {
+    std::size_t room;
+    {
+      DeviceLock lock;
+      room = ch.ring->Free();
+      const std::size_t n = std::min(room, ch.pending.size() / 2);
+      ch.ring->Write(ch.pending.data(), n);
+      ch.pending.erase(ch.pending.begin(), ch.pending.begin() + n * 2);
+      room -= n;
+      if (ch.decoderDone && ch.pending.empty()) ch.ring->ended = true;
+    }
+    if (room == 0 || ch.decoderDone) return;
+    std::size_t got = ch.decoder->Read(s.chunk.data(), kDecodeChunk);
+    if (got == 0 && ch.loop && ch.decoder->Rewind()) {
+      got = ch.decoder->Read(s.chunk.data(), kDecodeChunk);
+    }
+    if (got == 0) {
+      ch.resampler.Flush(&ch.pending);
+      ch.decoderDone = true;
+    } else {
+      ch.resampler.Push(s.chunk.data(), got, &ch.pending);
+    }
+  }
+}
+
+// Readies a streamed channel to play from the top.
+void RewindStream(Channel& ch, const Sound& sound) {
+  if (!ch.decoder) {
+    ch.decoder = std::make_unique<OggDecoder>();
+    ch.ring = std::make_unique<StreamRing>(kRingFrames);
+    ch.resampler = Resampler(sound.rate);
+    ch.voice.ring = ch.ring.get();
+    ch.decoderDone = !ch.decoder->Open(sound.file);
+  } else {
+    ch.decoderDone = !ch.decoder->Rewind();
+  }
+  ch.resampler.Reset();
+  ch.pending.clear();
+  ch.ring->Clear();
+}
+
+int Play(Sound& sound, int type, int fromTop) {
+  State& s = S();
+  const bool loop = type == 3;
+  if (!fromTop) {
+    // Resume the voice started last, unless one still plays.
+    Channel* last = &sound.channels[0];
+    for (Channel& ch : sound.channels) {
+      if (ch.voice.playing) return 0;
+      if (ch.started > last->started) last = &ch;
+    }
+    const bool atEnd = last->voice.ring ? last->ring->ended && last->ring->Available() == 0
+                                        : last->voice.position >= last->voice.frames;
+    if (!atEnd) {
+      last->loop = loop;
+      last->started = ++s.starts;
+      DeviceLock lock;
+      last->voice.loop = loop;
+      s.mixer.Start(&last->voice);
+      return 0;
+    }
+  }
+  Channel* pick = nullptr;
+  for (Channel& ch : sound.channels) {
+    if (!ch.voice.playing) {
+      pick = &ch;
+      break;
+    }
+    if (!pick || ch.started < pick->started) pick = &ch;
+  }
+  Channel& ch = *pick;
+  {
+    DeviceLock lock;
+    s.mixer.Stop(&ch.voice);
+    ch.voice.position = 0;
+    ch.voice.loop = loop;
+  }
+  ch.loop = loop;
+  ch.started = ++s.starts;
+  if (sound.file) {
+    RewindStream(ch, sound);
+    Refill(ch);
+  }
+  DeviceLock lock;
+  s.mixer.Start(&ch.voice);
+  return 0;
+}
+
+void StopAll(Sound& sound) {
+  DeviceLock lock;
+  for (Channel& ch : sound.channels) S().mixer.Stop(&ch.voice);
+}
+
+std::unique_ptr<Sound> Load(const char* path) {
+  std::vector<std::uint8_t> bytes;
+  if (!path || !ReadAssetFile(path, &bytes)) return nullptr;
+  auto sound = std::make_unique<Sound>();
+  SourcePcm source;
+  if (IsOgg(bytes.data(), bytes.size())) {
+    auto file = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+    if (S().loadMode == kStreamMode) {
+      OggDecoder probe;
+      if (!probe.Open(file)) return nullptr;
+      sound->rate = probe.rate();
+      sound->file = std::move(file);
+      return sound;
+    }
+    if (!DecodeOgg(std::move(file), kMaxDecodedFrames, &source)) return nullptr;
+  } else if (!DecodeWav(bytes.data(), bytes.size(), &source)) {
+    return nullptr;
+  }
+  sound->pcm = ToMixRate(source.frames, source.rate);
+  return sound;
+}
+
+}  // namespace
+
+void SoundStart(bool device) {
+  State& s = S();
+  if (!device || s.device) return;
+  if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    s.ownsAudioSubsystem = true;
+  }
+  SDL_AudioSpec want{};
+  want.freq = kMixRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = AudioCallback;
+  SDL_AudioSpec have{};
+  s.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (s.device) {
+    SDL_PauseAudioDevice(s.device, 0);
+  } else if (s.ownsAudioSubsystem) {
+    // No device: play on silently, the mixer driven by the frame loop.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    s.ownsAudioSubsystem = false;
+  }
+}
+
+void SoundPump() {
+  State& s = S();
+  for (auto& [handle, sound] : s.sounds) {
+    if (!sound->file) continue;
+    // Stopped voices keep their ring topped up too, ready to resume.
+    for (Channel& ch : sound->channels) {
+      if (ch.ring) Refill(ch);
+    }
+  }
+  if (!s.device) s.mixer.Mix(s.silentOut.data(), kFramesPerTick);
+}
+
+void SoundStop() {
+  State& s = S();
+  if (s.device) {
+    SDL_CloseAudioDevice(s.device);
+    s.device = 0;
+  }
+  if (s.ownsAudioSubsystem) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    s.ownsAudioSubsystem = false;
+  }
+  for (auto& [handle, sound] : s.sounds) StopAll(*sound);
+  s.sounds.clear();
+  s.loadMode = 0;
+}
+
 }  // namespace kit::detail
+
+using namespace kit::detail;
+
+int SetSoundLoadMode(int mode) {
+  S().loadMode = mode;
+  if (Tracing()) Trace("SetSoundLoadMode", {mode}, 0);
+  return 0;
+}
+
+int LoadSoundFile(const char* path, int buffers, int unused) {
+  int handle = -1;
+  if (std::unique_ptr<Sound> sound = Load(path)) {
+    sound->channels = std::vector<Channel>(std::clamp(buffers, 1, kMaxBuffers));
+    for (Channel& ch : sound->channels) {
+      ch.voice.samples = sound->pcm.data();
+      ch.voice.frames = sound->pcm.size() / 2;
+    }
+    handle = S().nextHandle++;
+    S().sounds.emplace(handle, std::move(sound));
+  }
+  if (Tracing()) Trace("LoadSoundFile", {path, buffers, unused}, handle);
+  return handle;
+}
+
+int PlaySoundHandle(int sound, int type, int fromTop) {
+  Sound* s = Find(sound);
+  const int result = s ? Play(*s, type, fromTop) : -1;
+  if (Tracing()) Trace("PlaySoundHandle", {sound, type, fromTop}, result);
+  return result;
+}
+
+int StopSound(int sound) {
+  Sound* s = Find(sound);
+  if (s) StopAll(*s);
+  const int result = s ? 0 : -1;
+  if (Tracing()) Trace("StopSound", {sound}, result);
+  return result;
+}
+
+int IsSoundPlaying(int sound) {
+  int result = -1;
+  if (Sound* s = Find(sound)) {
+    DeviceLock lock;
+    result = 0;
+    for (const Channel& ch : s->channels) result |= ch.voice.playing ? 1 : 0;
+  }
+  if (Tracing()) Trace("IsSoundPlaying", {sound}, result);
+  return result;
+}
+
+int ReleaseSound(int sound) {
+  auto it = S().sounds.find(sound);
+  int result = -1;
+  if (it != S().sounds.end()) {
+    StopAll(*it->second);
+    S().sounds.erase(it);
+    result = 0;
+  }
+  if (Tracing()) Trace("ReleaseSound", {sound}, result);
+  return result;
+}

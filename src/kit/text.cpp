@@ -1,15 +1,152 @@
-// Text drawing. Placeholder until the font module lands: accepts the font
-// settings and draws nothing.
+// Formatted text in the default font. A text is laid out into one coverage
+// mask for its bodies and one for their dark edges, and each goes to the back
+// screen in a single blend, edges first, so neighbouring characters never
+// darken each other.
+#include <climits>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "kit/font.h"
 #include "kit/kit.h"
 #include "kit/kit_internal.h"
-
-int SetFontStyle(int) { return 0; }
-int SetFontWeight(int) { return 0; }
-int SetFontPixelSize(int) { return 0; }
-int SetFontFace(const char*, int) { return 0; }
-int DrawTextFormat(int, int, unsigned int, const char*, ...) { return 0; }
-int SjisWidth(const char*) { return 0; }
+#include "kit/text_codec.h"
 
 namespace kit::detail {
-void TextStop() {}
+namespace {
+
+// Texts are formatted into a buffer of this many Shift-JIS bytes, the
+// terminating zero included; longer ones are cut at a whole character.
+constexpr int kTextBufferBytes = 2048;
+
+std::string Format(const char* format, va_list args) {
+  char small[1024];
+  va_list again;
+  va_copy(again, args);
+  const int n = std::vsnprintf(small, sizeof small, format, args);
+  std::string text;
+  if (n < 0) {
+    text.clear();
+  } else if (n < static_cast<int>(sizeof small)) {
+    text.assign(small, static_cast<std::size_t>(n));
+  } else {
+    text.resize(static_cast<std::size_t>(n));
+    std::vsnprintf(text.data(), text.size() + 1, format, again);
+  }
+  va_end(again);
+  text.resize(CutToSjisBytes(text, kTextBufferBytes - 1).size());
+  return text;
+}
+
+struct Placed {
+  const Glyph* glyph;
+  int x, y;  // top-left of the body, from the text's own origin
+};
+
+struct Layout {
+  std::vector<Placed> placed;
+  std::vector<std::uint8_t> body, edge;
+};
+
+void BlitMax(std::uint8_t* dst, int dstPitch, const std::uint8_t* src, int w, int h) {
+  for (int y = 0; y < h; ++y) {
+    std::uint8_t* d = dst + static_cast<std::ptrdiff_t>(y) * dstPitch;
+    const std::uint8_t* s = src + static_cast<std::ptrdiff_t>(y) * w;
+    for (int x = 0; x < w; ++x) d[x] = s[x] > d[x] ? s[x] : d[x];
+  }
+}
+
+int DrawText(int x, int y, unsigned int colour, std::string_view text) {
+  Font& font = DefaultFont();
+  const int ascent = font.Ascent();
+  if (ascent < 0) return -1;
+  static Layout layout;
+  layout.placed.clear();
+  // With an edge the whole text, edge included, starts at (x, y).
+  const int pad = font.edged() ? 1 : 0;
+  int penX = pad;
+  int baseline = pad + ascent;
+  int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
+  for (std::size_t at = 0; at < text.size();) {
+    bool malformed;
+    const char32_t c = NextUtf8(text, &at, &malformed);
+    if (c == '\n') {
+      penX = pad;
+      baseline += font.pixelSize();
+      continue;
+    }
+    const Glyph* g = font.Get(c);
+    if (!g) return -1;
+    if (g->width > 0 && g->height > 0) {
+      const Placed p{g, penX + g->left, baseline + g->top};
+      layout.placed.push_back(p);
+      minX = std::min(minX, p.x - pad);
+      minY = std::min(minY, p.y - pad);
+      maxX = std::max(maxX, p.x + g->width + pad);
+      maxY = std::max(maxY, p.y + g->height + pad);
+    }
+    penX += g->advance;
+  }
+  if (layout.placed.empty()) return 0;
+
+  const int w = maxX - minX;
+  const int h = maxY - minY;
+  const std::size_t area = static_cast<std::size_t>(w) * h;
+  layout.body.assign(area, 0);
+  if (pad) layout.edge.assign(area, 0);
+  for (const Placed& p : layout.placed) {
+    const Glyph& g = *p.glyph;
+    const std::size_t at = static_cast<std::size_t>(p.y - minY) * w + (p.x - minX);
+    BlitMax(&layout.body[at], w, g.body.data(), g.width, g.height);
+    if (pad) BlitMax(&layout.edge[at - w - 1], w, g.edge.data(), g.width + 2, g.height + 2);
+  }
+  if (pad) DrawCoverage(x + minX, y + minY, w, h, layout.edge.data(), w, 0x000000);
+  DrawCoverage(x + minX, y + minY, w, h, layout.body.data(), w, colour & 0xFFFFFF);
+  return 0;
+}
+
+}  // namespace
+
+void TextStop() { DefaultFont().Close(); }
+
 }  // namespace kit::detail
+
+using namespace kit::detail;
+
+int SetFontStyle(int style) {
+  DefaultFont().SetStyle(style);
+  if (Tracing()) Trace("SetFontStyle", {style}, 0);
+  return 0;
+}
+
+int SetFontWeight(int weight) {
+  DefaultFont().SetWeight(weight);
+  if (Tracing()) Trace("SetFontWeight", {weight}, 0);
+  return 0;
+}
+
+int SetFontPixelSize(int size) {
+  DefaultFont().SetPixelSize(size);
+  if (Tracing()) Trace("SetFontPixelSize", {size}, 0);
+  return 0;
+}
+
+int SetFontFace(const char* face, int charset) {
+  DefaultFont().SetFace(face);
+  if (Tracing()) Trace("SetFontFace", {face, charset}, 0);
+  return 0;
+}
+
+int DrawTextFormat(int x, int y, unsigned int colour, const char* format, ...) {
+  std::string text;
+  if (format) {
+    va_list args;
+    va_start(args, format);
+    text = Format(format, args);
+    va_end(args);
+  }
+  const int result = format ? DrawText(x, y, colour, text) : -1;
+  if (Tracing()) Trace("DrawTextFormat", {x, y, colour, text.c_str()}, result);
+  return result;
+}

@@ -1,0 +1,60 @@
+// Decoders of the sound formats the game ships: WAV (PCM 8 or 16 bit, mono or
+// stereo, any rate) for effects and OGG Vorbis for music. They read bytes
+// that came from the asset files and trust none of them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "kit/mixer.h"
+
+namespace kit::detail {
+
+// A decoded sound at its own rate, in stereo frames.
+struct SourcePcm {
+  int rate = 0;
+  StereoPcm frames;
+};
+
+// Rates outside this range are taken for corrupt headers.
+inline constexpr int kMinSourceRate = 1000;
+inline constexpr int kMaxSourceRate = 384000;
+
+// False for anything but a well-formed PCM WAV.
+bool DecodeWav(const std::uint8_t* data, std::size_t size, SourcePcm* out);
+
+bool IsOgg(const std::uint8_t* data, std::size_t size);
+
+// Reads an OGG Vorbis file held in memory, chunk by chunk, as stereo frames
+// at the file's own rate.
+class OggDecoder {
+ public:
+  OggDecoder();
+  ~OggDecoder();
+  OggDecoder(const OggDecoder&) = delete;
+  OggDecoder& operator=(const OggDecoder&) = delete;
+
+  // False when the bytes are not an OGG Vorbis stream we can play.
+  bool Open(std::shared_ptr<const std::vector<std::uint8_t>> file);
+  int rate() const { return rate_; }
+  // Up to `frames` frames into out; 0 at the end of the stream (or at the
+  // first damaged part that cannot be read past).
+  std::size_t Read(std::int16_t* out, std::size_t frames);
+  bool Rewind();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+  int rate_ = 0;
+  int channels_ = 0;
+  std::vector<std::int16_t> scratch_;
+};
+
+// Decodes a whole OGG Vorbis file; false when it is not one or runs longer
+// than maxFrames.
+bool DecodeOgg(std::shared_ptr<const std::vector<std::uint8_t>> file, std::size_t maxFrames,
+               SourcePcm* out);
+
+}  // namespace kit::detail

@@ -1,0 +1,125 @@
+#include "kit/mixer.h"
+
+#include <gtest/gtest.h>
+
+using kit::detail::kFramesPerTick;
+using kit::detail::Mixer;
+using kit::detail::Resampler;
+using kit::detail::StereoPcm;
+using kit::detail::StreamRing;
+using kit::detail::ToMixRate;
+using kit::detail::Voice;
+
+namespace {
+
+StereoPcm Mono(std::initializer_list<int> values) {
+  StereoPcm out;
+  for (int v : values) {
+    out.push_back(static_cast<std::int16_t>(v));
+    out.push_back(static_cast<std::int16_t>(-v));
+  }
+  return out;
+}
+
+std::vector<int> Left(const StereoPcm& pcm) {
+  std::vector<int> out;
+  for (std::size_t i = 0; i < pcm.size(); i += 2) out.push_back(pcm[i]);
+  return out;
+}
+
+StereoPcm Ramp(std::size_t frames) {
+  StereoPcm out;
+  for (std::size_t i = 0; i < frames; ++i) {
+    out.push_back(static_cast<std::int16_t>(i * 7 % 20000));
+    out.push_back(static_cast<std::int16_t>(-(static_cast<int>(i) * 3 % 20000)));
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(Resampler, HalfRateInterpolatesAndKeepsLength) {
+  EXPECT_EQ(ToMixRate(Mono({0, 100, 200}), 22050), Mono({0, 50, 100, 150, 200, 200}));
+  EXPECT_EQ(ToMixRate(Mono({0, 100, 200}), 44100), Mono({0, 100, 200}));
+}
+
+TEST(Resampler, ChunkedEqualsWhole) {
+  const StereoPcm source = Ramp(1000);
+  for (int rate : {8000, 11025, 22050, 32000, 48000, 96000}) {
+    const StereoPcm whole = ToMixRate(source, rate);
+    const double expected = 1000.0 * 44100 / rate;
+    EXPECT_NEAR(static_cast<double>(whole.size() / 2), expected, 1.0) << rate;
+    for (std::size_t chunk : {1u, 2u, 7u, 333u}) {
+      Resampler r(rate);
+      StereoPcm pieces;
+      for (std::size_t at = 0; at < 1000; at += chunk) {
+        r.Push(&source[at * 2], std::min(chunk, 1000 - at), &pieces);
+      }
+      r.Flush(&pieces);
+      EXPECT_EQ(pieces, whole) << rate << " in chunks of " << chunk;
+    }
+  }
+}
+
+TEST(Mixer, OneShotStopsWithItsLastFrame) {
+  const StereoPcm pcm = Ramp(kFramesPerTick * 2);
+  Voice v{.samples = pcm.data(), .frames = pcm.size() / 2};
+  Mixer mixer;
+  StereoPcm out(kFramesPerTick * 2);
+  mixer.Start(&v);
+  mixer.Mix(out.data(), kFramesPerTick);
+  EXPECT_TRUE(v.playing);
+  EXPECT_EQ(out[2 * 10], pcm[2 * 10]);
+  mixer.Mix(out.data(), kFramesPerTick);
+  EXPECT_FALSE(v.playing);
+  EXPECT_EQ(out[2 * 10 + 1], pcm[2 * (kFramesPerTick + 10) + 1]);
+  EXPECT_EQ(mixer.ActiveCount(), 0u);
+}
+
+TEST(Mixer, LoopWrapsAndSumsSaturate) {
+  const StereoPcm a = Mono({30000, 1000, -30000});
+  const StereoPcm b = Mono({10000, 2000, -10000});
+  Voice va{.samples = a.data(), .frames = 3, .loop = true};
+  Voice vb{.samples = b.data(), .frames = 3};
+  Mixer mixer;
+  mixer.Start(&va);
+  mixer.Start(&vb);
+  StereoPcm out(8 * 2);
+  mixer.Mix(out.data(), 8);
+  // b ends after three frames; a goes round and round.
+  EXPECT_EQ(Left(out), (std::vector<int>{32767, 3000, -32768, 30000, 1000, -30000, 30000, 1000}));
+  EXPECT_EQ(out[1], -32768);
+  EXPECT_TRUE(va.playing);
+  EXPECT_FALSE(vb.playing);
+}
+
+TEST(Mixer, StreamWaitsOnUnderrunAndEndsWhenDrained) {
+  StreamRing ring(4);
+  const StereoPcm pcm = Mono({1, 2, 3});
+  ring.Write(pcm.data(), 3);
+  Voice v{.ring = &ring};
+  Mixer mixer;
+  mixer.Start(&v);
+  StereoPcm out(5 * 2);
+  mixer.Mix(out.data(), 5);
+  EXPECT_EQ(out, Mono({1, 2, 3, 0, 0}));
+  EXPECT_TRUE(v.playing);  // the decoder may still bring more
+  ring.Write(pcm.data(), 2);
+  ring.ended = true;
+  mixer.Mix(out.data(), 1);
+  EXPECT_TRUE(v.playing);
+  mixer.Mix(out.data(), 1);
+  EXPECT_FALSE(v.playing);
+}
+
+TEST(StreamRing, WrapsAround) {
+  StreamRing ring(4);
+  const StereoPcm pcm = Mono({1, 2, 3, 4, 5, 6});
+  std::vector<std::int32_t> acc(12, 0);
+  ring.Write(pcm.data(), 3);
+  EXPECT_EQ(ring.MixInto(acc.data(), 2), 2u);
+  ring.Write(pcm.data() + 6, 3);  // frames 4-6 wrap past the end
+  EXPECT_EQ(ring.Free(), 0u);
+  EXPECT_EQ(ring.MixInto(acc.data() + 4, 6), 4u);
+  EXPECT_EQ(acc, (std::vector<std::int32_t>{1, -1, 2, -2, 3, -3, 4, -4, 5, -5, 6, -6}));
+}
