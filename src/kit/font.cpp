@@ -136,7 +136,10 @@ struct Font::Faces {
 Font::Font() = default;
 Font::~Font() = default;
 
-void Font::Invalidate() { faces_.reset(); }
+void Font::Invalidate() {
+  faces_.reset();
+  ++generation_;
+}
 
 void Font::SetStyle(int style) {
   if (style != style_) Invalidate();

@@ -39,6 +39,8 @@ class Font {
   void SetFace(const char* face);
 
   bool edged() const { return (style_ & kFontEdge) != 0; }
+  // Changes whenever a setting does, so that renderings of texts can expire.
+  std::uint64_t generation() const { return generation_; }
   int pixelSize() const { return size_; }
   // Pixels from the top of a line down to its baseline; -1 without any face.
   int Ascent();
@@ -59,6 +61,7 @@ class Font {
   int size_ = 16;
   std::string face_;
   std::unique_ptr<Faces> faces_;
+  std::uint64_t generation_ = 0;
 };
 
 Font& DefaultFont();

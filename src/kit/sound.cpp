@@ -21,6 +21,7 @@
 #include "kit/kit_internal.h"
 #include "kit/mixer.h"
 #include "kit/sound_codec.h"
+#include "kit/sound_test.h"
 
 namespace kit::detail {
 namespace {
@@ -308,12 +309,8 @@ int StopSound(int sound) {
 }
 
 int IsSoundPlaying(int sound) {
-  int result = -1;
-  if (Sound* s = Find(sound)) {
-    DeviceLock lock;
-    result = 0;
-    for (const Channel& ch : s->channels) result |= ch.voice.playing ? 1 : 0;
-  }
+  const int voices = kit::test::PlayingVoices(sound);
+  const int result = voices < 0 ? -1 : voices > 0 ? 1 : 0;
   if (Tracing()) Trace("IsSoundPlaying", {sound}, result);
   return result;
 }
@@ -328,4 +325,13 @@ int ReleaseSound(int sound) {
   }
   if (Tracing()) Trace("ReleaseSound", {sound}, result);
   return result;
+}
+
+int kit::test::PlayingVoices(int sound) {
+  Sound* s = Find(sound);
+  if (!s) return -1;
+  DeviceLock lock;
+  int n = 0;
+  for (const Channel& ch : s->channels) n += ch.voice.playing ? 1 : 0;
+  return n;
 }

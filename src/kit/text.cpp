@@ -1,11 +1,13 @@
 // Formatted text in the default font. A text is laid out into one coverage
 // mask for its bodies and one for their dark edges, and each goes to the back
 // screen in a single blend, edges first, so neighbouring characters never
-// darken each other.
+// darken each other. Rendered texts are kept, so a text that stays on the
+// screen costs only its blending.
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "kit/font.h"
@@ -39,15 +41,26 @@ std::string Format(const char* format, va_list args) {
   return text;
 }
 
-struct Placed {
-  const Glyph* glyph;
-  int x, y;  // top-left of the body, from the text's own origin
-};
-
-struct Layout {
-  std::vector<Placed> placed;
+// A text laid out and rasterized: the masks of its bodies and of its edges,
+// and where they lie from the text's origin.
+struct Rendered {
+  int x = 0, y = 0, w = 0, h = 0;
   std::vector<std::uint8_t> body, edge;
 };
+
+// The game draws the same texts frame after frame; they are rendered once.
+// The cache is dropped whole when it fills up or the font changes.
+constexpr std::size_t kCachedTexts = 256;
+
+struct TextCache {
+  std::unordered_map<std::string, Rendered> texts;
+  std::uint64_t fontGeneration = 0;
+};
+
+TextCache& Cache() {
+  static TextCache cache;
+  return cache;
+}
 
 void BlitMax(std::uint8_t* dst, int dstPitch, const std::uint8_t* src, int w, int h) {
   for (int y = 0; y < h; ++y) {
@@ -57,13 +70,17 @@ void BlitMax(std::uint8_t* dst, int dstPitch, const std::uint8_t* src, int w, in
   }
 }
 
-int DrawText(int x, int y, unsigned int colour, std::string_view text) {
-  Font& font = DefaultFont();
+// False when there is no font to draw with.
+bool Render(Font& font, std::string_view text, Rendered* out) {
   const int ascent = font.Ascent();
-  if (ascent < 0) return -1;
-  static Layout layout;
-  layout.placed.clear();
-  // With an edge the whole text, edge included, starts at (x, y).
+  if (ascent < 0) return false;
+  struct Placed {
+    const Glyph* glyph;
+    int x, y;  // top-left of the body, from the text's origin
+  };
+  static std::vector<Placed> placed;
+  placed.clear();
+  // With an edge the whole text, edge included, starts at the origin.
   const int pad = font.edged() ? 1 : 0;
   int penX = pad;
   int baseline = pad + ascent;
@@ -77,10 +94,10 @@ int DrawText(int x, int y, unsigned int colour, std::string_view text) {
       continue;
     }
     const Glyph* g = font.Get(c);
-    if (!g) return -1;
+    if (!g) return false;
     if (g->width > 0 && g->height > 0) {
       const Placed p{g, penX + g->left, baseline + g->top};
-      layout.placed.push_back(p);
+      placed.push_back(p);
       minX = std::min(minX, p.x - pad);
       minY = std::min(minY, p.y - pad);
       maxX = std::max(maxX, p.x + g->width + pad);
@@ -88,27 +105,57 @@ int DrawText(int x, int y, unsigned int colour, std::string_view text) {
     }
     penX += g->advance;
   }
-  if (layout.placed.empty()) return 0;
+  if (placed.empty()) return true;  // nothing with ink: w and h stay 0
 
-  const int w = maxX - minX;
-  const int h = maxY - minY;
-  const std::size_t area = static_cast<std::size_t>(w) * h;
-  layout.body.assign(area, 0);
-  if (pad) layout.edge.assign(area, 0);
-  for (const Placed& p : layout.placed) {
+  const int w = out->w = maxX - minX;
+  out->h = maxY - minY;
+  out->x = minX;
+  out->y = minY;
+  const std::size_t area = static_cast<std::size_t>(w) * out->h;
+  out->body.assign(area, 0);
+  if (pad) out->edge.assign(area, 0);
+  for (const Placed& p : placed) {
     const Glyph& g = *p.glyph;
     const std::size_t at = static_cast<std::size_t>(p.y - minY) * w + (p.x - minX);
-    BlitMax(&layout.body[at], w, g.body.data(), g.width, g.height);
-    if (pad) BlitMax(&layout.edge[at - w - 1], w, g.edge.data(), g.width + 2, g.height + 2);
+    BlitMax(&out->body[at], w, g.body.data(), g.width, g.height);
+    if (pad) BlitMax(&out->edge[at - w - 1], w, g.edge.data(), g.width + 2, g.height + 2);
   }
-  if (pad) DrawCoverage(x + minX, y + minY, w, h, layout.edge.data(), w, 0x000000);
-  DrawCoverage(x + minX, y + minY, w, h, layout.body.data(), w, colour & 0xFFFFFF);
+  // Under a fully covered body pixel the edge would be painted over anyway:
+  // leaving it out makes such a pixel blend once, like a picture's.
+  for (std::size_t i = 0; pad && i < area; ++i) {
+    if (out->body[i] == 255) out->edge[i] = 0;
+  }
+  return true;
+}
+
+int DrawText(int x, int y, unsigned int colour, std::string_view text) {
+  Font& font = DefaultFont();
+  TextCache& cache = Cache();
+  if (cache.fontGeneration != font.generation() || cache.texts.size() >= kCachedTexts) {
+    cache.texts.clear();
+    cache.fontGeneration = font.generation();
+  }
+  // Heterogeneous lookup would save this copy; the key is short.
+  std::string key(text);
+  auto it = cache.texts.find(key);
+  if (it == cache.texts.end()) {
+    Rendered r;
+    if (!Render(font, text, &r)) return -1;
+    it = cache.texts.emplace(std::move(key), std::move(r)).first;
+  }
+  const Rendered& r = it->second;
+  if (r.w == 0) return 0;
+  if (!r.edge.empty()) DrawCoverage(x + r.x, y + r.y, r.w, r.h, r.edge.data(), r.w, 0x000000);
+  DrawCoverage(x + r.x, y + r.y, r.w, r.h, r.body.data(), r.w, colour & 0xFFFFFF);
   return 0;
 }
 
 }  // namespace
 
-void TextStop() { DefaultFont().Close(); }
+void TextStop() {
+  Cache().texts.clear();
+  DefaultFont().Close();
+}
 
 }  // namespace kit::detail
 

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "fixtures.h"
+#include "kit/kit.h"
+#include "kit/kit_test.h"
+#include "kit/sound_test.h"
+
+using kit::test::PlayingVoices;
+
+namespace {
+
+constexpr int kOnce = 1;
+constexpr int kLoop = 3;
+
+class Sound : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(kit::test::InitHeadless(), 0); }
+  void TearDown() override {
+    EndPlatform();
+    std::filesystem::remove_all(fixtures::FixtureDir());
+  }
+
+  // A one-second effect at 44,100 Hz.
+  int OneSecond(int buffers = 3) {
+    return LoadSoundFile(fixtures::WriteFile("second.wav", fixtures::WavTone(44100, 2, 16, 44100)).c_str(),
+                         buffers);
+  }
+
+  // Frames until the sound stops, counting PumpMessages; -1 past `limit`.
+  static int FramesPlaying(int sound, int limit = 1000) {
+    for (int frame = 0; frame <= limit; ++frame) {
+      if (IsSoundPlaying(sound) == 0) return frame;
+      PumpMessages();
+    }
+    return -1;
+  }
+
+  static void Pump(int frames) {
+    for (int i = 0; i < frames; ++i) PumpMessages();
+  }
+};
+
+}  // namespace
+
+TEST_F(Sound, OneSecondPlaysSixtyFramesWhateverItsFormat) {
+  const struct {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    int loadMode;
+  } cases[] = {
+      {"a.wav", fixtures::WavTone(44100, 2, 16, 44100), 0},
+      {"b.wav", fixtures::WavTone(22050, 1, 8, 22050), 0},
+      {"c.wav", fixtures::WavTone(11025, 2, 8, 11025), 3},
+      {"d.ogg", fixtures::OggTone(44100, 2, 44100), 0},
+      {"e.ogg", fixtures::OggTone(44100, 2, 44100), 3},  // streamed
+      {"f.ogg", fixtures::OggTone(22050, 1, 22050), 3},
+  };
+  for (const auto& c : cases) {
+    SetSoundLoadMode(c.loadMode);
+    const int h = LoadSoundFile(fixtures::WriteFile(c.name, c.bytes).c_str(), 3);
+    ASSERT_GT(h, 0) << c.name;
+    EXPECT_EQ(IsSoundPlaying(h), 0);
+    PlaySoundHandle(h, kOnce, 1);
+    EXPECT_EQ(FramesPlaying(h), 60) << c.name;
+    ReleaseSound(h);
+  }
+}
+
+TEST_F(Sound, LoopedKeepsPlayingUntilStopped) {
+  for (int mode : {0, 3}) {
+    SetSoundLoadMode(mode);
+    const int h = LoadSoundFile(fixtures::WriteFile("loop.ogg", fixtures::OggTone(44100, 2, 10000)).c_str(), 3);
+    PlaySoundHandle(h, kLoop, 1);
+    Pump(300);
+    EXPECT_EQ(IsSoundPlaying(h), 1) << mode;
+    EXPECT_EQ(StopSound(h), 0);
+    EXPECT_EQ(IsSoundPlaying(h), 0);
+    Pump(1);
+    EXPECT_EQ(IsSoundPlaying(h), 0);
+    ReleaseSound(h);
+  }
+}
+
+TEST_F(Sound, StartingAPlayingSoundWithOneBufferRestartsIt) {
+  const int h = OneSecond(1);
+  PlaySoundHandle(h, kOnce, 1);
+  Pump(30);
+  PlaySoundHandle(h, kOnce, 1);
+  EXPECT_EQ(PlayingVoices(h), 1);
+  EXPECT_EQ(FramesPlaying(h), 60);
+}
+
+TEST_F(Sound, ThreeBuffersOverlapAndAFourthStartRestartsTheOldest) {
+  const int h = OneSecond(3);
+  PlaySoundHandle(h, kOnce, 1);  // frame 0, would end at 60
+  Pump(10);
+  PlaySoundHandle(h, kOnce, 1);  // ends at 70
+  Pump(10);
+  PlaySoundHandle(h, kOnce, 1);  // ends at 80
+  Pump(10);
+  EXPECT_EQ(PlayingVoices(h), 3);
+  PlaySoundHandle(h, kOnce, 1);  // the first again: ends at 90
+  EXPECT_EQ(PlayingVoices(h), 3);
+  const struct {
+    int frame, voices;
+  } checks[] = {{65, 3}, {69, 3}, {70, 2}, {79, 2}, {80, 1}, {89, 1}, {90, 0}};
+  int frame = 30;
+  for (const auto& c : checks) {
+    Pump(c.frame - frame);
+    frame = c.frame;
+    EXPECT_EQ(PlayingVoices(h), c.voices) << "frame " << frame;
+  }
+  EXPECT_EQ(IsSoundPlaying(h), 0);
+}
+
+TEST_F(Sound, TwoStartsInOneFramePlayTwoCopies) {
+  SetSoundLoadMode(3);
+  const int h = LoadSoundFile(fixtures::WriteFile("music.ogg", fixtures::OggTone(44100, 2, 44100)).c_str(), 3);
+  PlaySoundHandle(h, kOnce, 1);
+  PlaySoundHandle(h, kOnce, 1);
+  EXPECT_EQ(PlayingVoices(h), 2);
+  EXPECT_EQ(FramesPlaying(h), 60);
+}
+
+TEST_F(Sound, WithoutFromTopAStoppedSoundGoesOnWhereItStopped) {
+  const int h = OneSecond(1);
+  PlaySoundHandle(h, kOnce, 1);
+  Pump(20);
+  StopSound(h);
+  Pump(5);
+  PlaySoundHandle(h, kOnce, 0);
+  EXPECT_EQ(FramesPlaying(h), 40);
+  PlaySoundHandle(h, kOnce, 0);  // at its end: from the top
+  EXPECT_EQ(FramesPlaying(h), 60);
+}
+
+TEST_F(Sound, OneFileInTwoHandlesPlaysIndependently) {
+  const int a = OneSecond();
+  const int b = OneSecond();
+  ASSERT_GT(b, a);
+  PlaySoundHandle(a, kOnce, 1);
+  Pump(30);
+  PlaySoundHandle(b, kOnce, 1);
+  EXPECT_EQ(FramesPlaying(a), 30);
+  EXPECT_EQ(IsSoundPlaying(b), 1);
+  EXPECT_EQ(FramesPlaying(b), 30);
+}
+
+TEST_F(Sound, HandlesAreNeverZeroNorReusedAndDeadOnesAreHarmless) {
+  const int a = OneSecond();
+  ASSERT_GT(a, 0);
+  PlaySoundHandle(a, kLoop, 1);
+  EXPECT_EQ(ReleaseSound(a), 0);  // stops it first
+  const int b = OneSecond();
+  EXPECT_GT(b, a);
+  for (int dead : {-1, 0, a, 999999}) {
+    EXPECT_EQ(IsSoundPlaying(dead), -1) << dead;
+    EXPECT_EQ(PlaySoundHandle(dead, kOnce, 1), -1);
+    EXPECT_EQ(StopSound(dead), -1);
+    EXPECT_EQ(ReleaseSound(dead), -1);
+  }
+  Pump(2);
+  EXPECT_EQ(IsSoundPlaying(b), 0);
+}
+
+TEST_F(Sound, UnreadableFilesGiveMinusOne) {
+  std::vector<std::uint8_t> wav = fixtures::WavTone(44100, 2, 16, 1000);
+  wav[22] = 7;  // seven channels
+  std::vector<std::uint8_t> ogg = fixtures::OggTone(44100, 2, 10000);
+  ogg.resize(200);
+  std::vector<std::uint8_t> noise(5000);
+  for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<std::uint8_t>(i * 131 + 7);
+  for (int mode : {0, 3}) {
+    SetSoundLoadMode(mode);
+    EXPECT_EQ(LoadSoundFile("no/such/file.wav", 3), -1);
+    EXPECT_EQ(LoadSoundFile(nullptr, 3), -1);
+    EXPECT_EQ(LoadSoundFile(fixtures::WriteFile("bad.wav", wav).c_str(), 3), -1);
+    EXPECT_EQ(LoadSoundFile(fixtures::WriteFile("cut.ogg", ogg).c_str(), 3), -1);
+    EXPECT_EQ(LoadSoundFile(fixtures::WriteFile("noise.ogg", noise).c_str(), 3), -1);
+  }
+}
+
+TEST_F(Sound, OperationsAreTraced) {
+  kit::test::StartRecording();
+  const int h = OneSecond();
+  PlaySoundHandle(h, kOnce, 1);
+  IsSoundPlaying(h);
+  StopSound(h);
+  ReleaseSound(h);
+  SetSoundLoadMode(3);
+  const std::vector<std::string> lines = kit::test::StopRecording();
+  const char* ops[] = {"LoadSoundFile", "PlaySoundHandle", "IsSoundPlaying", "StopSound", "ReleaseSound",
+                       "SetSoundLoadMode"};
+  ASSERT_EQ(lines.size(), std::size(ops));
+  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].rfind(ops[i], 0), 0u) << lines[i];
+}
