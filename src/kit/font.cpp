@@ -48,6 +48,10 @@ std::vector<std::uint8_t> Dilate(const std::vector<std::uint8_t>& src, int w, in
   return out;
 }
 
+// Open sets of faces. fontconfig is shut down with the last one, so that a
+// finished kit leaves nothing of it behind.
+int g_openFaces = 0;
+
 }  // namespace
 
 struct Font::Faces {
@@ -66,6 +70,7 @@ struct Font::Faces {
   bool antialias = true;
   bool edge = false;
   std::unordered_map<char32_t, Glyph> glyphs;
+  bool fontconfig = false;
 
   ~Faces() {
     for (Entry& e : entries) {
@@ -73,6 +78,7 @@ struct Font::Faces {
       if (e.charset) FcCharSetDestroy(e.charset);
     }
     if (library) FT_Done_FreeType(library);
+    if (fontconfig && --g_openFaces == 0) FcFini();
   }
 
   FT_Face FaceAt(std::size_t i) {
@@ -173,6 +179,8 @@ Font::Faces* Font::Open() {
   faces->edge = edged();
   if (FT_Init_FreeType(&faces->library) != 0) faces->library = nullptr;
   if (faces->library && FcInit()) {
+    faces->fontconfig = true;
+    ++g_openFaces;
     FcPattern* pattern = FcPatternCreate();
     if (!face_.empty()) {
       FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face_.c_str()));

@@ -73,6 +73,7 @@ StreamRing::StreamRing(std::size_t capacityFrames) : capacity_(std::bit_ceil(cap
 
 void StreamRing::Write(const std::int16_t* frames, std::size_t count) {
   count = std::min(count, Free());
+  if (count == 0) return;
   const std::size_t at = static_cast<std::size_t>(write_ & (capacity_ - 1));
   const std::size_t first = std::min(count, capacity_ - at);
   std::memcpy(&data_[at * 2], frames, first * 4);

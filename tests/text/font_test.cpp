@@ -10,7 +10,7 @@ using kit::detail::Glyph;
 namespace {
 
 Font& GameFont() {
-  static Font font;
+  static Font font;  // closed by each test's end, opened again by the next
   font.SetStyle(3);
   font.SetWeight(4);
   font.SetPixelSize(15);
@@ -18,15 +18,20 @@ Font& GameFont() {
   return font;
 }
 
+class FontTest : public ::testing::Test {
+ protected:
+  void TearDown() override { GameFont().Close(); }
+};
+
 int Ink(const std::vector<std::uint8_t>& mask) { return std::accumulate(mask.begin(), mask.end(), 0); }
 
 }  // namespace
 
-TEST(Font, TheRoundedFaceStandsInForTheWindowsOne) {
+TEST_F(FontTest, TheRoundedFaceStandsInForTheWindowsOne) {
   EXPECT_NE(GameFont().PrimaryFile().find("MTLmr3m"), std::string::npos) << GameFont().PrimaryFile();
 }
 
-TEST(Font, EveryScriptTheGameUsesHasInk) {
+TEST_F(FontTest, EveryScriptTheGameUsesHasInk) {
   const char32_t chars[] = {U'A', U'7', U'%', U'あ', U'ア', U'ｷ', U'ｰ', U'ﾞ', U'漢', U'％',
                             U'★', U'…', U'▼', U'○', U'×', U'「', U'々', U'Ｚ', U'０'};
   for (char32_t c : chars) {
@@ -37,7 +42,7 @@ TEST(Font, EveryScriptTheGameUsesHasInk) {
   }
 }
 
-TEST(Font, FullWidthCharactersAreOneEmWide) {
+TEST_F(FontTest, FullWidthCharactersAreOneEmWide) {
   for (char32_t c : {U'あ', U'漢', U'　', U'★'}) {
     EXPECT_EQ(GameFont().Get(c)->advance, 15) << static_cast<std::uint32_t>(c);
   }
@@ -47,7 +52,7 @@ TEST(Font, FullWidthCharactersAreOneEmWide) {
   EXPECT_LE(GameFont().Ascent(), 15);
 }
 
-TEST(Font, EdgeIsTheBodyGrownByOnePixel) {
+TEST_F(FontTest, EdgeIsTheBodyGrownByOnePixel) {
   const Glyph& g = *GameFont().Get(U'口');
   ASSERT_EQ(g.edge.size(), static_cast<std::size_t>((g.width + 2) * (g.height + 2)));
   const int ew = g.width + 2;
@@ -64,7 +69,7 @@ TEST(Font, EdgeIsTheBodyGrownByOnePixel) {
   }
 }
 
-TEST(Font, StyleWithoutAntialiasingIsTwoLevel) {
+TEST_F(FontTest, StyleWithoutAntialiasingIsTwoLevel) {
   Font font;
   font.SetStyle(0);
   font.SetPixelSize(15);
