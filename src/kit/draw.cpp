@@ -826,6 +826,19 @@ void ReleaseAllImages() {
   for (auto& p : g_pictures) p.reset();
 }
 
+template <int Mode>
+void CoverageRows(const Rect& r, int x, int y, const std::uint8_t* coverage, int pitch,
+                  const u32* source) {
+  for (i64 yy = r.y0; yy < r.y1; ++yy) {
+    const std::uint8_t* row = coverage + (yy - y) * pitch;
+    u32* dst = g_screen + yy * kW;
+    for (i64 xx = r.x0; xx < r.x1; ++xx) {
+      u32 cov = row[xx - x];
+      if (cov != 0) dst[xx] = BlendPixel<Mode>(dst[xx], source[cov]);
+    }
+  }
+}
+
 void DrawCoverage(int x, int y, int w, int h, const std::uint8_t* coverage, int pitch,
                   std::uint32_t rgb) {
   if (!coverage || w <= 0 || h <= 0 || DrawsNothing()) return;
@@ -837,26 +850,20 @@ void DrawCoverage(int x, int y, int w, int h, const std::uint8_t* coverage, int 
   u32 colour = Modulate(0xFF000000u | (rgb & 0x00FFFFFFu), brightOnly);
   Mod scaleOnly = mod;
   scaleOnly.bright = false;
-  auto pixel = [&](u32 d, u32 cov) -> u32 {
-    // The glyph's coverage is the source alpha of the (brightened) colour.
+  // The glyph's coverage is the source alpha of the (brightened) colour; the
+  // source pixel depends on nothing else, so it is worked out once per value.
+  u32 source[256];
+  for (u32 cov = 0; cov < 256; ++cov) {
     u32 s = (cov << 24) | Div255x2((colour & 0x00FF00FFu) * cov) |
             (Div255((colour >> 8 & 0xFF) * cov) << 8);
-    s = Modulate(s, scaleOnly);
-    switch (g_state.blend) {
-      case 1: return BlendPixel<1>(d, s);
-      case 2: return BlendPixel<2>(d, s);
-      case 3: return BlendPixel<3>(d, s);
-      case 4: return BlendPixel<4>(d, s);
-      default: return BlendPixel<0>(d, s);
-    }
-  };
-  for (i64 yy = r.y0; yy < r.y1; ++yy) {
-    const std::uint8_t* row = coverage + (yy - y) * pitch;
-    u32* dst = g_screen + yy * kW;
-    for (i64 xx = r.x0; xx < r.x1; ++xx) {
-      u32 cov = row[xx - x];
-      if (cov != 0) dst[xx] = pixel(dst[xx], cov);
-    }
+    source[cov] = Modulate(s, scaleOnly);
+  }
+  switch (g_state.blend) {
+    case 1: CoverageRows<1>(r, x, y, coverage, pitch, source); break;
+    case 2: CoverageRows<2>(r, x, y, coverage, pitch, source); break;
+    case 3: CoverageRows<3>(r, x, y, coverage, pitch, source); break;
+    case 4: CoverageRows<4>(r, x, y, coverage, pitch, source); break;
+    default: CoverageRows<0>(r, x, y, coverage, pitch, source); break;
   }
 }
 
