@@ -12,6 +12,7 @@
 #include "kit/png.h"
 #include "party/equip.h"
 #include "party/party.h"
+#include "savedata/layout.h"
 #include "savedata/new_game.h"
 #include "shell/system.h"
 
@@ -35,22 +36,10 @@ class FrameTest : public ::testing::Test {
     party_->SetEquip(&equip_);
     for (int k = 0; k < 5; ++k) {
       party_->joined[k] = 1;
-      *party_->chara[k] = [&] {
-        CChara c = *party_->chara[k];
-        const CChara start = savedata::StartingChara(k);
-        c.level = 12 + k;
-        c.maxTp = start.maxTp;
-        c.bonusHp = start.bonusHp;
-        c.bonusSp = start.bonusSp;
-        c.bonusAttack = start.bonusAttack;
-        c.bonusDefense = start.bonusDefense;
-        c.bonusMagic = start.bonusMagic;
-        c.bonusSpirit = start.bonusSpirit;
-        c.bonusAgility = start.bonusAgility;
-        c.bonusEvasion = start.bonusEvasion;
-        for (int r = 0; r < 6; ++r) c.resist[r] = start.resist[r];
-        return c;
-      }();
+      // The stored fields from the new-game set, as a load reads them.
+      const auto file = savedata::EncodeChara(savedata::StartingChara(k));
+      savedata::DecodeChara(file.data(), *party_->chara[k]);
+      party_->chara[k]->level = 12 + k;
       party_->chara[k]->Recalculate(0);
     }
     party_->chara[1]->hp = 57;
