@@ -53,7 +53,7 @@ TEST_F(BattleTest, TheBaseStartsEmptyAndReleasesEveryFilledSlotOnce) {
   delete s;
   const auto calls = kit::test::StopRecording();
   for (int h : handles) EXPECT_EQ(CountCalls(calls, "ReleaseImage", h), 1) << h;
-  EXPECT_LE(CountCalls(calls, "ReleaseSound", 77), 1);
+  EXPECT_EQ(CountCalls(calls, "ReleaseSound", 77), 1);
 
   TestSpell plain(&battle);
   for (int h : plain.image) EXPECT_EQ(h, -1);
@@ -165,7 +165,7 @@ struct SlashCase {
 // 35-49 and 40-54. Every frame ends with the blend mode off.
 TEST_F(BattleTest, TheBasicAttacksSlashesByFrame) {
   const SlashCase cases[] = {
-      {0, 29, 0}, {0, 30, 1}, {0, 35, 2}, {0, 40, 3}, {0, 49, 3}, {0, 50, 2}, {0, 55, 1},
+      {0, 29, 0}, {0, 30, 1}, {0, 31, 1}, {0, 35, 2}, {0, 40, 3}, {0, 49, 3}, {0, 50, 2}, {0, 55, 1},
       {0, 59, 1}, {0, 60, 0}, {0, 70, 0}, {1, 30, 1}, {1, 44, 3}, {1, 45, 2}, {1, 54, 1},
       {1, 55, 0},
   };
@@ -179,6 +179,10 @@ TEST_F(BattleTest, TheBasicAttacksSlashesByFrame) {
     s.Play(c.frame);
     const auto calls = kit::test::StopRecording();
     EXPECT_EQ(CallsOf(calls, "DrawImageRotated").size(), static_cast<size_t>(c.slashes));
+    const bool slashStarts = c.frame == 30 || c.frame == 35 || c.frame == 40;
+    const auto plays = CallsOf(calls, "PlaySoundHandle");
+    EXPECT_EQ(plays.size(), slashStarts ? 1u : 0u);
+    for (const auto& play : plays) EXPECT_EQ(play.rfind("PlaySoundHandle\t" + std::to_string(s.sound[0]) + ",1,1\t", 0), 0u);
     ASSERT_FALSE(CallsOf(calls, "SetBlend").empty());
     EXPECT_EQ(CallsOf(calls, "SetBlend").back().rfind("SetBlend\t0,0\t", 0), 0u);
   }
