@@ -85,8 +85,8 @@ u32 Premultiply(u32 c) {
 }
 
 void BuildPremultiplied(Pixels* p) {
-  bool opaque = std::all_of(p->straight.begin(), p->straight.end(),
-                            [](u32 c) { return (c >> 24) == 255; });
+  bool opaque =
+      std::all_of(p->straight.begin(), p->straight.end(), [](u32 c) { return (c >> 24) == 255; });
   p->pm.clear();
   if (opaque) {  // alpha is implied; a zero top byte lets rows be copied to the screen
     for (u32& c : p->straight) c &= 0x00FFFFFFu;
@@ -220,7 +220,12 @@ struct RunSolver {
 
   RunSolver() = default;
   RunSolver(i64 uLow_, i64 uHigh_, i64 vLow_, i64 vHigh_, i64 du_, i64 dv_)
-      : uLow(uLow_), uHigh(uHigh_), vLow(vLow_), vHigh(vHigh_), du(du_), dv(dv_),
+      : uLow(uLow_),
+        uHigh(uHigh_),
+        vLow(vLow_),
+        vHigh(vHigh_),
+        du(du_),
+        dv(dv_),
         invU(du_ ? 1.0 / static_cast<double>(du_) : 0.0),
         invV(dv_ ? 1.0 / static_cast<double>(dv_) : 0.0) {}
 
@@ -230,8 +235,7 @@ struct RunSolver {
   }
 
   // Narrows [lo, hi] by one axis; clears `sure` near a tie.
-  static bool Estimate(i64 a, i64 d, double inv, i64 low, i64 high, i64* lo, i64* hi,
-                       bool* sure) {
+  static bool Estimate(i64 a, i64 d, double inv, i64 low, i64 high, i64* lo, i64* hi, bool* sure) {
     if (d == 0) return a >= low && a <= high;
     double t0 = static_cast<double>(low - a) * inv, t1 = static_cast<double>(high - a) * inv;
     if (t0 > t1) std::swap(t0, t1);
@@ -259,9 +263,12 @@ struct RunSolver {
       return false;
     if (sure) return *lo <= *hi;
     if (*lo > *hi) {  // the estimate may miss a run one pixel long
-      if (*hi >= first && *hi <= last && Inside(ur, vr, *hi)) *lo = *hi;
-      else if (*lo >= first && *lo <= last && Inside(ur, vr, *lo)) *hi = *lo;
-      else return false;
+      if (*hi >= first && *hi <= last && Inside(ur, vr, *hi))
+        *lo = *hi;
+      else if (*lo >= first && *lo <= last && Inside(ur, vr, *lo))
+        *hi = *lo;
+      else
+        return false;
     }
     while (*lo <= *hi && !Inside(ur, vr, *lo)) ++*lo;
     while (*hi >= *lo && !Inside(ur, vr, *hi)) --*hi;
@@ -438,13 +445,13 @@ inline u32 BilinearInside(const Source& src, i64 u, i64 v) {
 inline int GatherNearest(const Source& src, i64 u, i64 v, i64 du, i64 dv, int k, u32* buf) {
 #ifdef __SSE2__
   constexpr i64 kMaxStep = i64{1} << 26;
-  if (src.stride >= 32768 || src.h >= 32768 || du > kMaxStep || du < -kMaxStep ||
-      dv > kMaxStep || dv < -kMaxStep)
+  if (src.stride >= 32768 || src.h >= 32768 || du > kMaxStep || du < -kMaxStep || dv > kMaxStep ||
+      dv < -kMaxStep)
     return 0;
   // Lanes beyond the run may wrap; they are never used.
   auto lanes = [](i64 a, i64 d) {
-    return _mm_setr_epi32(static_cast<int>(a), static_cast<int>(a + d),
-                          static_cast<int>(a + 2 * d), static_cast<int>(a + 3 * d));
+    return _mm_setr_epi32(static_cast<int>(a), static_cast<int>(a + d), static_cast<int>(a + 2 * d),
+                          static_cast<int>(a + 3 * d));
   };
   __m128i uu = lanes(u, du), vv = lanes(v, dv);
   const __m128i du4 = _mm_set1_epi32(static_cast<int>(4 * du));
@@ -508,8 +515,7 @@ void Span(u32* dst, int n, const Source& src, i64 u, i64 v, i64 du, i64 dv, cons
 
 template <int Mode, int Filter>
 SpanFn PickSpan2(bool modulated, bool opaque) {
-  if (modulated)
-    return opaque ? &Span<Mode, Filter, true, true> : &Span<Mode, Filter, true, false>;
+  if (modulated) return opaque ? &Span<Mode, Filter, true, true> : &Span<Mode, Filter, true, false>;
   return opaque ? &Span<Mode, Filter, false, true> : &Span<Mode, Filter, false, false>;
 }
 
@@ -531,7 +537,11 @@ SpanFn PickSpan(int mode, int filter, bool modulated, bool opaque) {
 // One colour over a run of pixels; s is already modulated.
 template <int Mode>
 void Fill(u32* dst, int n, u32 s) {
-  for (int i = 0; i < n; ++i) dst[i] = BlendPixel<Mode>(dst[i], s);
+  constexpr int kChunk = 64;
+  alignas(16) u32 run[kChunk];
+  std::fill(run, run + std::min(n, kChunk), s);
+  for (int i = 0; i < n; i += kChunk)
+    BlendRun<Mode, false, false>(dst + i, run, std::min(kChunk, n - i), Mod{});
 }
 
 using FillFn = void (*)(u32*, int, u32);
@@ -769,12 +779,15 @@ void DrawTexturedTriangle(const Picture& pic, const i64 sx[3], const i64 sy[3], 
 
 // ---- Colour fills ---------------------------------------------------------------------
 
-u32 ModulatedColour(unsigned int rgb) { return Modulate(0xFF000000u | (rgb & 0x00FFFFFFu), CurrentMod()); }
+u32 ModulatedColour(unsigned int rgb) {
+  return Modulate(0xFF000000u | (rgb & 0x00FFFFFFu), CurrentMod());
+}
 
 void FillRect(i64 x0, i64 y0, i64 x1, i64 y1, u32 s, FillFn fill) {
   Rect r = Intersect(Rect{x0, y0, x1, y1}, Rect{});
   if (r.x0 >= r.x1) return;
-  for (i64 y = r.y0; y < r.y1; ++y) fill(g_screen + y * kW + r.x0, static_cast<int>(r.x1 - r.x0), s);
+  for (i64 y = r.y0; y < r.y1; ++y)
+    fill(g_screen + y * kW + r.x0, static_cast<int>(r.x1 - r.x0), s);
 }
 
 void FillTriangle(const Triangle& t, u32 s, FillFn fill) {

@@ -126,12 +126,14 @@ struct ScriptKey {
   int padBits;
 };
 constexpr ScriptKey kScriptKeys[] = {
-    {"UP", 200, 0},      {"DOWN", 208, 0},         {"LEFT", 203, 0},         {"RIGHT", 205, 0},
-    {"Z", 44, 0},        {"X", 45, 0},             {"C", 46, 0},             {"A", 30, 0},
-    {"S", 31, 0},        {"M", 50, 0},             {"ESCAPE", 1, 0},         {"RETURN", 28, 0},
-    {"SPACE", 57, 0},    {"PAD1", 0, kPadButton1}, {"PAD2", 0, kPadButton2}, {"PAD3", 0, kPadButton3},
-    {"PAD4", 0, kPadButton4}, {"PAD5", 0, kPadButton5}, {"PADUP", 0, kPadUp},
-    {"PADDOWN", 0, kPadDown}, {"PADLEFT", 0, kPadLeft}, {"PADRIGHT", 0, kPadRight},
+    {"UP", 200, 0},          {"DOWN", 208, 0},        {"LEFT", 203, 0},
+    {"RIGHT", 205, 0},       {"Z", 44, 0},            {"X", 45, 0},
+    {"C", 46, 0},            {"A", 30, 0},            {"S", 31, 0},
+    {"M", 50, 0},            {"ESCAPE", 1, 0},        {"RETURN", 28, 0},
+    {"SPACE", 57, 0},        {"PAD1", 0, kPadButton1}, {"PAD2", 0, kPadButton2},
+    {"PAD3", 0, kPadButton3}, {"PAD4", 0, kPadButton4}, {"PAD5", 0, kPadButton5},
+    {"PADUP", 0, kPadUp},    {"PADDOWN", 0, kPadDown}, {"PADLEFT", 0, kPadLeft},
+    {"PADRIGHT", 0, kPadRight},
 };
 
 void LoadInputScript(const char* path, std::vector<InputLine>* out) {
@@ -311,8 +313,8 @@ const InputLine* ScriptLineFor(const Core& c, int scan, int padBit) {
   for (const auto& line : c.script) {
     if (c.frames.current < line.first || c.frames.current > line.last) continue;
     if (padBit && (line.padBits & padBit)) return &line;
-    if (scan && std::find(line.scanCodes.begin(), line.scanCodes.end(), scan) != line.scanCodes.end())
-      return &line;
+    const auto& codes = line.scanCodes;
+    if (scan && std::find(codes.begin(), codes.end(), scan) != codes.end()) return &line;
   }
   return nullptr;
 }

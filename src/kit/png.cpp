@@ -9,7 +9,8 @@
 namespace {
 
 constexpr png_uint_32 kMaxSide = 16384;
-constexpr std::size_t kMaxPixels = std::size_t{1} << 24;  // a corrupt header must not take gigabytes
+constexpr std::size_t kMaxPixels = std::size_t{1}
+                                   << 24;  // a corrupt header must not take gigabytes
 
 struct MemoryReader {
   const std::uint8_t* data;

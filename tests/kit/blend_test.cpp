@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr unsigned int kScreen = 0x6040A0;  // (96, 64, 160)
+constexpr unsigned int kScreen = 0x6040A0;     // (96, 64, 160)
 constexpr std::uint32_t kSource = 0xFFC08040;  // (192, 128, 64), opaque
 
 struct BlendCase {
@@ -74,15 +74,14 @@ TEST_P(Brightness, MultipliesTheSourceColour) {
   EXPECT_EQ(At(0, 0), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Channels, Brightness,
-    ::testing::Values(BrightnessCase{255, 255, 255, 0, 0, 0xC08040},
-                      BrightnessCase{128, 255, 0, 0, 0, 0x608000},
-                      // each channel clamped to 0..255
-                      BrightnessCase{-5, 300, 128, 0, 0, 0x008020},
-                      // brightness first, then the blend parameter
-                      BrightnessCase{128, 255, 0, 2, 128, 0x9080A0},
-                      BrightnessCase{170, 170, 170, 4, 0, 0x30151A}));
+INSTANTIATE_TEST_SUITE_P(Channels, Brightness,
+                         ::testing::Values(BrightnessCase{255, 255, 255, 0, 0, 0xC08040},
+                                           BrightnessCase{128, 255, 0, 0, 0, 0x608000},
+                                           // each channel clamped to 0..255
+                                           BrightnessCase{-5, 300, 128, 0, 0, 0x008020},
+                                           // brightness first, then the blend parameter
+                                           BrightnessCase{128, 255, 0, 2, 128, 0x9080A0},
+                                           BrightnessCase{170, 170, 170, 4, 0, 0x30151A}));
 
 TEST_F(KitTest, BrightnessAndBlendPersistAcrossFrames) {
   int pic = MakePicture(1, 1, {kSource});
@@ -133,8 +132,8 @@ TEST_P(AlphaChannel, HonouredOnlyWithTheTransparencyFlag) {
 
 INSTANTIATE_TEST_SUITE_P(
     Flags, AlphaChannel,
-    ::testing::Values(AlphaCase{1, 0, 0, 0x906070, kScreen},  // alpha 128 over the screen
-                      AlphaCase{0, 0, 0, 0xC08040, 0xFFFFFF},  // drawn opaque
+    ::testing::Values(AlphaCase{1, 0, 0, 0x906070, kScreen},    // alpha 128 over the screen
+                      AlphaCase{0, 0, 0, 0xC08040, 0xFFFFFF},   // drawn opaque
                       AlphaCase{1, 1, 128, 0x785088, kScreen},  // alpha 128 at opacity 128
                       AlphaCase{0, 1, 128, 0x906070, 0xB0A0D0},
                       AlphaCase{1, 2, 255, 0xC080C0, kScreen}));

@@ -15,8 +15,8 @@ class Geometry : public KitTest {
   void SetUp() override {
     KitTest::SetUp();
     // top-left red, top-right green, bottom-left blue, bottom-right white
-    pic_ = MakePicture(2, 2, {0xFF000000 | kRed, 0xFF000000 | kGreen, 0xFF000000 | kBlue,
-                              0xFF000000 | kWhite});
+    pic_ = MakePicture(
+        2, 2, {0xFF000000 | kRed, 0xFF000000 | kGreen, 0xFF000000 | kBlue, 0xFF000000 | kWhite});
     ASSERT_GT(pic_, 0);
   }
 
@@ -66,14 +66,13 @@ TEST_P(Turn, AboutTheCentre) {
 
 INSTANTIATE_TEST_SUITE_P(
     Directions, Turn,
-    ::testing::Values(
-        TurnCase{1.0, 0.0, {kRed, kGreen, kBlue, kWhite}},
-        // a quarter turn clockwise: the left column becomes the top row
-        TurnCase{1.0, kPi / 2, {kBlue, kRed, kWhite, kGreen}},
-        TurnCase{1.0, -kPi / 2, {kGreen, kWhite, kRed, kBlue}},
-        // a negative scale is a half turn
-        TurnCase{-1.0, 0.0, {kWhite, kBlue, kGreen, kRed}},
-        TurnCase{1.0, kPi, {kWhite, kBlue, kGreen, kRed}}));
+    ::testing::Values(TurnCase{1.0, 0.0, {kRed, kGreen, kBlue, kWhite}},
+                      // a quarter turn clockwise: the left column becomes the top row
+                      TurnCase{1.0, kPi / 2, {kBlue, kRed, kWhite, kGreen}},
+                      TurnCase{1.0, -kPi / 2, {kGreen, kWhite, kRed, kBlue}},
+                      // a negative scale is a half turn
+                      TurnCase{-1.0, 0.0, {kWhite, kBlue, kGreen, kRed}},
+                      TurnCase{1.0, kPi, {kWhite, kBlue, kGreen, kRed}}));
 
 TEST_F(Geometry, ScaleZeroDrawsNothing) {
   DrawImageRotated(100, 100, 0.0, 0.3, pic_, 1);
@@ -82,8 +81,8 @@ TEST_F(Geometry, ScaleZeroDrawsNothing) {
 
 TEST_F(Geometry, ScaledUpAboutTheCentre) {
   DrawImageRotated(100, 100, 2.0, 0.0, pic_, 1);
-  EXPECT_EQ(Block(98, 98, 4), (std::vector<std::uint32_t>{kRed, kRed, kGreen, kGreen,  //
-                                                          kRed, kRed, kGreen, kGreen,  //
+  EXPECT_EQ(Block(98, 98, 4), (std::vector<std::uint32_t>{kRed, kRed, kGreen, kGreen,    //
+                                                          kRed, kRed, kGreen, kGreen,    //
                                                           kBlue, kBlue, kWhite, kWhite,  //
                                                           kBlue, kBlue, kWhite, kWhite}));
   EXPECT_EQ(Covered(), 16);
@@ -108,8 +107,8 @@ TEST_F(Geometry, RotatedMirror) {
 
 struct StretchCase {
   int x1, y1, x2, y2;
-  int x, y;                           // where the block is read
-  std::vector<std::uint32_t> block;   // 2 x 2 at (x, y)
+  int x, y;                          // where the block is read
+  std::vector<std::uint32_t> block;  // 2 x 2 at (x, y)
   int covered;
 };
 
@@ -136,14 +135,14 @@ INSTANTIATE_TEST_SUITE_P(
         StretchCase{10, 12, 12, 10, 10, 10, {kBlue, kWhite, kRed, kGreen}, 4},  // y reversed
         StretchCase{10, 10, 14, 16, 12, 13, {kWhite, kWhite, kWhite, kWhite}, 24},
         StretchCase{10, 10, 14, 16, 13, 15, {kWhite, 0, 0, 0}, 24},  // last pixel (13, 15)
-        StretchCase{10, 10, 10, 16, 0, 0, {}, 0},                     // zero width
-        StretchCase{10, 10, 14, 10, 0, 0, {}, 0}));                   // zero height
+        StretchCase{10, 10, 10, 16, 0, 0, {}, 0},                    // zero width
+        StretchCase{10, 10, 14, 10, 0, 0, {}, 0}));                  // zero height
 
 TEST_F(Geometry, QuadInBothWindings) {
   // Clockwise on the screen: the picture as stretched to 4 x 4.
   DrawImageQuad(10, 10, 14, 10, 14, 14, 10, 14, pic_, 1);
-  EXPECT_EQ(Block(10, 10, 4), (std::vector<std::uint32_t>{kRed, kRed, kGreen, kGreen,  //
-                                                          kRed, kRed, kGreen, kGreen,  //
+  EXPECT_EQ(Block(10, 10, 4), (std::vector<std::uint32_t>{kRed, kRed, kGreen, kGreen,    //
+                                                          kRed, kRed, kGreen, kGreen,    //
                                                           kBlue, kBlue, kWhite, kWhite,  //
                                                           kBlue, kBlue, kWhite, kWhite}));
   EXPECT_EQ(Covered(), 16);
@@ -152,7 +151,7 @@ TEST_F(Geometry, QuadInBothWindings) {
   DrawImageQuad(10, 14, 14, 14, 14, 10, 10, 10, pic_, 1);
   EXPECT_EQ(Block(10, 10, 4), (std::vector<std::uint32_t>{kBlue, kBlue, kWhite, kWhite,  //
                                                           kBlue, kBlue, kWhite, kWhite,  //
-                                                          kRed, kRed, kGreen, kGreen,  //
+                                                          kRed, kRed, kGreen, kGreen,    //
                                                           kRed, kRed, kGreen, kGreen}));
   EXPECT_EQ(Covered(), 16);
 }
@@ -266,9 +265,9 @@ TEST_F(Geometry, TurnedDrawsMatchAReference) {
         const double hair = 0.01;
         if (std::fabs(u - std::round(u)) < hair || std::fabs(v - std::round(v)) < hair) continue;
         bool inside = u > 0 && u < w && v > 0 && v < h;
-        std::uint32_t want = inside ? static_cast<std::uint32_t>(static_cast<int>(v) * w +
-                                                                 static_cast<int>(u) + 1)
-                                    : 0u;
+        std::uint32_t want =
+            inside ? static_cast<std::uint32_t>(static_cast<int>(v) * w + static_cast<int>(u) + 1)
+                   : 0u;
         wrong += At(pxl, py) != want;
       }
     }

@@ -156,9 +156,9 @@ class KitLoop : public ::testing::Test {
 
 TEST_F(KitLoop, EndsAfterTheGivenFramesAndTracesEachCall) {
   std::string trace = dir_ + "-trace.txt";
-  ASSERT_EQ(RunChild({{"VORRENDAL_FRAMES", "3"}, {"VORRENDAL_TRACE", trace},
-                      {"VORRENDAL_SEED", "42"}}),
-            0);
+  ASSERT_EQ(
+      RunChild({{"VORRENDAL_FRAMES", "3"}, {"VORRENDAL_TRACE", trace}, {"VORRENDAL_SEED", "42"}}),
+      0);
   std::vector<std::string> lines = TraceLines(trace);
   ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(lines[0], "0\tInitPlatform\t\t0");
@@ -177,9 +177,9 @@ TEST_F(KitLoop, EndsAfterTheGivenFramesAndTracesEachCall) {
 
   // The same seed draws the same numbers.
   std::string again = dir_ + "-trace2.txt";
-  ASSERT_EQ(RunChild({{"VORRENDAL_FRAMES", "1"}, {"VORRENDAL_TRACE", again},
-                      {"VORRENDAL_SEED", "42"}}),
-            0);
+  ASSERT_EQ(
+      RunChild({{"VORRENDAL_FRAMES", "1"}, {"VORRENDAL_TRACE", again}, {"VORRENDAL_SEED", "42"}}),
+      0);
   EXPECT_EQ(TraceLines(again)[1], lines[1]);
 }
 
@@ -189,9 +189,10 @@ TEST_F(KitLoop, ScriptedInputHoldsKeysOverFrameRanges) {
     std::ofstream out(input);
     out << "# held keys\n2-3 Z PADLEFT\n3 A   # a comment\n5 ESCAPE\n";
   }
-  ASSERT_EQ(RunChild({{"VORRENDAL_INPUT", input}, {"VORRENDAL_TRACE", trace},
-                      {"VORRENDAL_FRAMES", "100"}}),
-            0);
+  ASSERT_EQ(
+      RunChild(
+          {{"VORRENDAL_INPUT", input}, {"VORRENDAL_TRACE", trace}, {"VORRENDAL_FRAMES", "100"}}),
+      0);
   std::map<int, std::string> pads;
   int escapeFrame = 0;
   for (const auto& l : TraceLines(trace)) {
@@ -214,8 +215,10 @@ TEST_F(KitLoop, DumpsTheListedFramesAsScreenSizedPngs) {
     std::ofstream out(input);
     out << "2 RIGHT\n";  // frame 2 draws a bar 5 pixels wide
   }
-  ASSERT_EQ(RunChild({{"VORRENDAL_FRAMES", "4"}, {"VORRENDAL_DUMP", dump},
-                      {"VORRENDAL_DUMP_FRAMES", "2,4-9"}, {"VORRENDAL_INPUT", input}}),
+  ASSERT_EQ(RunChild({{"VORRENDAL_FRAMES", "4"},
+                      {"VORRENDAL_DUMP", dump},
+                      {"VORRENDAL_DUMP_FRAMES", "2,4-9"},
+                      {"VORRENDAL_INPUT", input}}),
             0);
   for (int f : {1, 3}) {
     char name[64];

@@ -45,7 +45,8 @@ std::vector<std::uint8_t> ReadBytes(const std::string& path) {
 
 void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 constexpr unsigned int kBack = 0x123456;
@@ -110,7 +111,7 @@ TEST_F(KitTest, UnreadablePicturesGiveMinusOne) {
   bad.push_back(bytes);
   for (std::size_t i = 40; i < bad.back().size(); i += 7) bad.back()[i] ^= 0x5A;  // corrupt data
   bad.push_back(bytes);
-  bad.back()[16] = 0x7F;  // width of 2 billion in the header
+  bad.back()[16] = 0x7F;                                 // width of 2 billion in the header
   bad.push_back(std::vector<std::uint8_t>(1000, 0xAB));  // not a PNG at all
   for (std::size_t i = 0; i < bad.size(); ++i) {
     std::string path = TempPath("bad" + std::to_string(i) + ".png");
@@ -153,13 +154,14 @@ TEST_F(KitTest, HandlesArePositiveNeverReusedAndBadOnesAreIgnored) {
 }
 
 TEST_F(KitTest, SubImagesOutliveTheirParent) {
-  int parent = MakePicture(3, 2, {0xFF000001, 0xFF000002, 0xFF000003,  //
-                                  0xFF000004, 0xFF000005, 0xFF000006});
+  int parent = MakePicture(3, 2,
+                           {0xFF000001, 0xFF000002, 0xFF000003,  //
+                            0xFF000004, 0xFF000005, 0xFF000006});
   int sub = SubImage(1, 0, 2, 2, parent);
   int cut = SubImage(2, 1, 5, 5, parent);  // cut at the right and bottom edges
   ASSERT_GT(sub, 0);
   ASSERT_GT(cut, 0);
-  EXPECT_EQ(SubImage(3, 0, 1, 1, parent), -1);   // starts outside
+  EXPECT_EQ(SubImage(3, 0, 1, 1, parent), -1);  // starts outside
   EXPECT_EQ(SubImage(-1, 0, 1, 1, parent), -1);
   EXPECT_EQ(SubImage(0, 0, 0, 1, parent), -1);
   int w = 0, h = 0;
@@ -222,7 +224,8 @@ TEST_F(KitTest, CaptureTakesTheScreenAsDrawnSoFar) {
 }
 
 TEST(PngFile, WritesWhatItReads) {
-  std::string path = ::testing::TempDir() + "vorrendal_kit_roundtrip" + std::to_string(getpid()) + ".png";
+  std::string path =
+      ::testing::TempDir() + "vorrendal_kit_roundtrip" + std::to_string(getpid()) + ".png";
   std::vector<std::uint32_t> px = {0x80102030, 0xFF405060, 0x00708090, 0x12A0B0C0};
   ASSERT_TRUE(WritePngFile(path.c_str(), px.data(), 2, 2, true));
   std::vector<std::uint8_t> bytes = ReadBytes(path);
