@@ -385,18 +385,22 @@ void BlendRun(u32* dst, const u32* src, int n, const Mod& m) {
 #ifdef __SSE2__
 // Weighs two texel pairs (16-bit lanes: left and right texel of the upper and
 // of the lower row) into one pixel, exactly as Lerp of Lerps does.
-inline u32 Interpolate(__m128i top, __m128i bot, u32 fx, u32 fy) {
-  const short wx0 = static_cast<short>(256 - fx), wx1 = static_cast<short>(fx);
-  const __m128i wx = _mm_setr_epi16(wx0, wx0, wx0, wx0, wx1, wx1, wx1, wx1);
-  top = _mm_mullo_epi16(top, wx);
-  bot = _mm_mullo_epi16(bot, wx);
-  top = _mm_srli_epi16(_mm_add_epi16(top, _mm_srli_si128(top, 8)), 8);
-  bot = _mm_srli_epi16(_mm_add_epi16(bot, _mm_srli_si128(bot, 8)), 8);
-  const short wy0 = static_cast<short>(256 - fy), wy1 = static_cast<short>(fy);
-  __m128i col = _mm_mullo_epi16(_mm_unpacklo_epi64(top, bot),
-                                _mm_setr_epi16(wy0, wy0, wy0, wy0, wy1, wy1, wy1, wy1));
+// wx and wy hold the weights fx and fy in every 16-bit lane.
+inline u32 InterpolateW(__m128i top, __m128i bot, __m128i wx, __m128i wy) {
+  const __m128i c256 = _mm_set1_epi16(256);
+  // Left texels of both rows against the right ones: one weighing for both rows.
+  const __m128i left = _mm_unpacklo_epi64(top, bot), right = _mm_unpackhi_epi64(top, bot);
+  __m128i rows = _mm_add_epi16(_mm_mullo_epi16(left, _mm_sub_epi16(c256, wx)),
+                               _mm_mullo_epi16(right, wx));
+  rows = _mm_srli_epi16(rows, 8);  // the upper row's colour, then the lower row's
+  __m128i col = _mm_mullo_epi16(rows, _mm_unpacklo_epi64(_mm_sub_epi16(c256, wy), wy));
   col = _mm_srli_epi16(_mm_add_epi16(col, _mm_srli_si128(col, 8)), 8);
   return static_cast<u32>(_mm_cvtsi128_si32(_mm_packus_epi16(col, _mm_setzero_si128())));
+}
+
+inline u32 Interpolate(__m128i top, __m128i bot, u32 fx, u32 fy) {
+  return InterpolateW(top, bot, _mm_set1_epi16(static_cast<short>(fx)),
+                      _mm_set1_epi16(static_cast<short>(fy)));
 }
 
 inline __m128i Pair(u32 a, u32 b) {
@@ -438,37 +442,93 @@ inline u32 BilinearInside(const Source& src, i64 u, i64 v) {
 #endif
 }
 
-// Nearest samples four at a time: the texel index (v >> 16) * stride + (u >> 16)
-// comes from one multiply-add of 16-bit halves, which holds while pictures
-// stay below 32768 pixels a side and the steps are moderate. Returns how many
-// samples it took (a multiple of four).
-inline int GatherNearest(const Source& src, i64 u, i64 v, i64 du, i64 dv, int k, u32* buf) {
 #ifdef __SSE2__
-  constexpr i64 kMaxStep = i64{1} << 26;
-  if (src.stride >= 32768 || src.h >= 32768 || du > kMaxStep || du < -kMaxStep || dv > kMaxStep ||
-      dv < -kMaxStep)
-    return 0;
-  // Lanes beyond the run may wrap; they are never used.
-  auto lanes = [](i64 a, i64 d) {
+// Four consecutive sample points in 32-bit lanes. Their texel index
+// (v >> 16) * stride + (u >> 16) comes from one multiply-add of 16-bit halves,
+// which holds while pictures stay below 32768 pixels a side and the steps are
+// moderate (Fits). Lanes beyond a run may wrap; they are never used.
+struct Quad {
+  __m128i uu, vv, du4, dv4, weights;
+
+  static bool Fits(const Source& src, i64 du, i64 dv) {
+    constexpr i64 kMaxStep = i64{1} << 26;
+    return src.stride < 32768 && src.h < 32768 && du <= kMaxStep && du >= -kMaxStep &&
+           dv <= kMaxStep && dv >= -kMaxStep;
+  }
+
+  Quad(const Source& src, i64 u, i64 v, i64 du, i64 dv)
+      : uu(Lanes(u, du)),
+        vv(Lanes(v, dv)),
+        du4(_mm_set1_epi32(static_cast<int>(4 * du))),
+        dv4(_mm_set1_epi32(static_cast<int>(4 * dv))),
+        weights(_mm_set1_epi32(src.stride << 16 | 1)) {}
+
+  static __m128i Lanes(i64 a, i64 d) {
     return _mm_setr_epi32(static_cast<int>(a), static_cast<int>(a + d), static_cast<int>(a + 2 * d),
                           static_cast<int>(a + 3 * d));
-  };
-  __m128i uu = lanes(u, du), vv = lanes(v, dv);
-  const __m128i du4 = _mm_set1_epi32(static_cast<int>(4 * du));
-  const __m128i dv4 = _mm_set1_epi32(static_cast<int>(4 * dv));
-  const __m128i high = _mm_set1_epi32(static_cast<int>(0xFFFF0000u));
-  const __m128i weights = _mm_set1_epi32(src.stride << 16 | 1);
-  alignas(16) std::int32_t idx[4];
-  int i = 0;
-  for (; i + 4 <= k; i += 4) {
+  }
+
+  void Index(std::int32_t* idx) const {
+    const __m128i high = _mm_set1_epi32(static_cast<int>(0xFFFF0000u));
     __m128i packed = _mm_or_si128(_mm_and_si128(vv, high), _mm_srli_epi32(uu, 16));
     _mm_store_si128(reinterpret_cast<__m128i*>(idx), _mm_madd_epi16(packed, weights));
+  }
+
+  void Step() {
+    uu = _mm_add_epi32(uu, du4);
+    vv = _mm_add_epi32(vv, dv4);
+  }
+};
+#endif
+
+// Four bilinear samples at a time away from the edges. Returns how many it
+// took (a multiple of four).
+inline int GatherBilinearInside(const Source& src, i64 u, i64 v, i64 du, i64 dv, int k,
+                                u32* buf) {
+#ifdef __SSE2__
+  if (!Quad::Fits(src, du, dv)) return 0;
+  Quad q(src, u - kOne / 2, v - kOne / 2, du, dv);
+  const __m128i frac = _mm_set1_epi32(0xFF);
+  const __m128i zero = _mm_setzero_si128();
+  const std::ptrdiff_t stride = src.stride;
+  alignas(16) std::int32_t idx[4];
+  auto both = [](__m128i f) { return _mm_or_si128(f, _mm_slli_epi32(f, 16)); };
+  auto sample = [&](int j, __m128i wx, __m128i wy) {
+    const u32* p = src.pixels + idx[j];
+    return InterpolateW(
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero),
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + stride)), zero),
+        wx, wy);
+  };
+  int i = 0;
+  for (; i + 4 <= k; i += 4, q.Step()) {
+    q.Index(idx);
+    const __m128i fx = both(_mm_and_si128(_mm_srli_epi32(q.uu, 8), frac));
+    const __m128i fy = both(_mm_and_si128(_mm_srli_epi32(q.vv, 8), frac));
+    buf[i] = sample(0, _mm_shuffle_epi32(fx, 0x00), _mm_shuffle_epi32(fy, 0x00));
+    buf[i + 1] = sample(1, _mm_shuffle_epi32(fx, 0x55), _mm_shuffle_epi32(fy, 0x55));
+    buf[i + 2] = sample(2, _mm_shuffle_epi32(fx, 0xAA), _mm_shuffle_epi32(fy, 0xAA));
+    buf[i + 3] = sample(3, _mm_shuffle_epi32(fx, 0xFF), _mm_shuffle_epi32(fy, 0xFF));
+  }
+  return i;
+#else
+  return 0;
+#endif
+}
+
+// Nearest samples four at a time. Returns how many it took.
+inline int GatherNearest(const Source& src, i64 u, i64 v, i64 du, i64 dv, int k, u32* buf) {
+#ifdef __SSE2__
+  if (!Quad::Fits(src, du, dv)) return 0;
+  Quad q(src, u, v, du, dv);
+  alignas(16) std::int32_t idx[4];
+  int i = 0;
+  for (; i + 4 <= k; i += 4, q.Step()) {
+    q.Index(idx);
     buf[i] = src.pixels[idx[0]];
     buf[i + 1] = src.pixels[idx[1]];
     buf[i + 2] = src.pixels[idx[2]];
     buf[i + 3] = src.pixels[idx[3]];
-    uu = _mm_add_epi32(uu, du4);
-    vv = _mm_add_epi32(vv, dv4);
   }
   return i;
 #else
@@ -504,6 +564,12 @@ void Span(u32* dst, int n, const Source& src, i64 u, i64 v, i64 du, i64 dv, cons
         in1 = k - 1;
       }
       for (; i < in0; ++i, u += du, v += dv) buf[i] = Bilinear(src, u, v);
+      if (in0 <= in1) {
+        int g = GatherBilinearInside(src, u, v, du, dv, static_cast<int>(in1 - in0 + 1), buf + i);
+        i += g;
+        u += g * du;
+        v += g * dv;
+      }
       for (; i <= in1; ++i, u += du, v += dv) buf[i] = BilinearInside(src, u, v);
       for (; i < k; ++i, u += du, v += dv) buf[i] = Bilinear(src, u, v);
     }
@@ -620,6 +686,14 @@ bool TriangleRow(const Triangle& t, i64 row, i64* lo, i64* hi) {
   return *lo <= *hi;
 }
 
+// Bilinear sampling of an unscaled, unturned picture whose texel centres land
+// on pixel centres gives back the texels themselves; nearest is that, faster.
+int FilterFor(const Map& m, int filter) {
+  bool whole = m.dux == kOne && m.dvy == kOne && m.duy == 0 && m.dvx == 0 &&
+               ((m.u0 - kOne / 2) & 0xFFFF) == 0 && ((m.v0 - kOne / 2) & 0xFFFF) == 0;
+  return whole ? 0 : filter;
+}
+
 // Draws the picture through the map over the rows [clip.y0, clip.y1), on the
 // pixels whose centres map inside the picture (and the triangle, if any).
 void Raster(const Source& src, const Map& m, Rect clip, const Triangle* tri, SpanFn span,
@@ -684,7 +758,7 @@ void DrawAxisAligned(const Picture& pic, i64 x1, i64 y1, i64 x2, i64 y2, int tra
   m.dvy = ay.step;
   Source src = SourceOf(pic, transparent);
   Mod mod = CurrentMod();
-  SpanFn span = PickSpan(g_state.blend, filter, mod.bright || mod.scaleP, src.opaque);
+  SpanFn span = PickSpan(g_state.blend, FilterFor(m, filter), mod.bright || mod.scaleP, src.opaque);
   Raster(src, m, Rect{ax.origin, ay.origin, ax.end, ay.end}, nullptr, span, mod);
 }
 
@@ -732,7 +806,8 @@ void DrawTurned(const Picture& pic, double x, double y, double cx, double cy, do
            static_cast<i64>(std::ceil(std::min(maxY, kH + 1.0))) + 1};
   Source src = SourceOf(pic, transparent);
   Mod mod = CurrentMod();
-  SpanFn span = PickSpan(g_state.blend, g_state.filter, mod.bright || mod.scaleP, src.opaque);
+  SpanFn span =
+      PickSpan(g_state.blend, FilterFor(m, g_state.filter), mod.bright || mod.scaleP, src.opaque);
   Raster(src, m, box, nullptr, span, mod);
 }
 
@@ -773,7 +848,8 @@ void DrawTexturedTriangle(const Picture& pic, const i64 sx[3], const i64 sy[3], 
   m.dvy = std::llround(vb * kOne);
   Source src = SourceOf(pic, transparent);
   Mod mod = CurrentMod();
-  SpanFn span = PickSpan(g_state.blend, g_state.filter, mod.bright || mod.scaleP, src.opaque);
+  SpanFn span =
+      PickSpan(g_state.blend, FilterFor(m, g_state.filter), mod.bright || mod.scaleP, src.opaque);
   Raster(src, m, box, &t, span, mod);
 }
 
