@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 TEST(WindowMode, HeadlessTakesThePreselectedChoice) {
+  setenv("VORRENDAL_HEADLESS", "1", 1);
   EXPECT_EQ(SelectWindowMode("Vorrendal ver3.01", 1), 1);
   EXPECT_EQ(SelectWindowMode("Vorrendal ver3.01", 0), 0);
 }
