@@ -222,6 +222,43 @@ TEST_F(TitleTest, LoadMenuReadsTheSummariesOnce) {
   EXPECT_EQ(title.slotSeconds[1], 3725);
 }
 
+TEST_F(TitleTest, LoadMenuShowsTheSlotUnderTheCursor) {
+  TempDir::Write("save/save2/A00.kzd", PartyHeader(4, 3, 20, 77, 3725));
+  RunToMenu();
+  Frame(kPadDown);
+  Frame(kPadButton1);
+  std::vector<TraceCall> calls;
+  Frame(0, &calls);
+  const auto empty = ArgsOf(calls, "DrawTextFormat");
+  EXPECT_NE(std::find(empty.begin(), empty.end(), "60,220,16777215,\"ＮＯ　ＤＡＴＡ\""), empty.end());
+
+  Frame(kPadDown, &calls);
+  const auto texts = ArgsOf(calls, "DrawTextFormat");
+  const std::vector<std::string> expected = {
+      "500,342,16777215,\"ＤＡＴＡ2\"",
+      "550,48,16777215,\"ＤＡＴＡ1\"",
+      "550,98,16777215,\"ＤＡＴＡ2\"",
+      "550,148,16777215,\"ＤＡＴＡ3\"",
+      "416,274,16777215,\"Lv20\"",
+      "440,310,16777215,\"4階\"",
+      "310,240,16777215,\"総戦闘回数　　77回\"",
+      "310,222,16777215,\"プレイ時間　　   1: 2: 5\"",
+  };
+  EXPECT_EQ(texts, expected);
+}
+
+TEST_F(TitleTest, AnEmptySlotCannotBeLoaded) {
+  RunToMenu();
+  Frame(kPadDown);
+  Frame(kPadButton1);
+  Frame();
+  std::vector<TraceCall> calls;
+  Frame(kPadButton1, &calls);
+  EXPECT_EQ(title.loadState, 0);
+  EXPECT_EQ(ArgsOf(calls, "PlaySoundHandle"),
+            (std::vector<std::string>{std::to_string(system.errorSound) + ",1,1"}));
+}
+
 TEST_F(TitleTest, LoadingASlotFadesFor60Frames) {
   TempDir::Write("save/save3/A00.kzd", PartyHeader(4, 3, 20, 77, 3725));
   RunToMenu();
