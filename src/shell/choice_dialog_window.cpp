@@ -10,7 +10,7 @@
 namespace {
 
 constexpr auto kPollPeriod = std::chrono::milliseconds(60);
-constexpr int kFontSize = 12;
+constexpr int kFontSize = 9;  // the whole prompt fits the 156-pixel line
 constexpr int kRadioSize = 11;
 
 const unsigned int kFace = 0xF0F0F0;   // the button-face background
