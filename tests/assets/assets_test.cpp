@@ -169,6 +169,13 @@ void CheckSound(const Asset& a, const std::vector<std::uint8_t>& data) {
   EXPECT_EQ(std::memcmp(&data[36], "data", 4), 0) << a.path;
   EXPECT_EQ(Le32(&data[40]), data.size() - 44) << a.path;
   EXPECT_EQ((data.size() - 44) / 2, static_cast<size_t>(a.millis) * rate / 1000) << a.path;
+  // Audible, and not clipped flat.
+  int peak = 0;
+  for (size_t i = 44; i + 1 < data.size(); i += 2) {
+    peak = std::max(peak, std::abs(static_cast<int>(static_cast<std::int16_t>(Le16(&data[i])))));
+  }
+  EXPECT_GT(peak, 8000) << a.path << " is nearly silent";
+  EXPECT_LT(peak, 32767) << a.path << " clips";
 }
 
 struct Memory {
@@ -195,7 +202,16 @@ void CheckMusic(const Asset& a, const std::vector<std::uint8_t>& data) {
   int section = 0;
   long n;
   long frames = 0;
-  while ((n = ov_read(&vf, pcm, sizeof pcm, 0, 2, 1, &section)) > 0) frames += n / 4;
+  int peak = 0;
+  while ((n = ov_read(&vf, pcm, sizeof pcm, 0, 2, 1, &section)) > 0) {
+    frames += n / 4;
+    for (long i = 0; i + 1 < n; i += 2) {
+      std::int16_t v;
+      std::memcpy(&v, pcm + i, 2);
+      peak = std::max(peak, std::abs(static_cast<int>(v)));
+    }
+  }
+  EXPECT_GT(peak, 8000) << a.path << " is nearly silent";
   EXPECT_EQ(n, 0) << a.path << " does not decode to its end";
   seconds = static_cast<double>(frames) / info->rate;
   EXPECT_NEAR(seconds, a.millis / 1000.0, a.millis / 1000.0 * 0.4) << a.path;

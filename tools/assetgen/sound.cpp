@@ -45,7 +45,9 @@ class Voice {
     float low = 0, band = 0;
     Each(t0, len, [&](float t, float& s) {
       float c = c0 * std::pow(c1 / c0, t / len);
-      float f = std::min(1.4f, 2 * std::sin(3.14159f * c / kRate));
+      // The state-variable filter is stable only well below a sixth of the
+      // sample rate: higher centres are held there.
+      float f = 2 * std::sin(3.14159f * std::min(c, kRate / 7) / kRate);
       float in = random_.Signed();
       low += f * band;
       float high = in - low - band / q;
