@@ -23,7 +23,11 @@ Rgba Shift(Rgba c, float k) {  // rotates the channels partly: a related hue
 Look LookOf(const Asset& a) {
   Rgba main = FromHex(a.colour);
   Look l;
-  l.hair = Mix(main, Scale(main, 0.55f), 0.3f);
+  // A third of the cast wear natural hair colours; their own colour goes to
+  // their eyes and clothes.
+  static const std::uint32_t kNatural[] = {0x2A2430, 0x5A3A24, 0xE8D080, 0xC8CCD8, 0x8A4020};
+  bool natural = a.seed % 3 == 1;
+  l.hair = natural ? FromHex(kNatural[a.seed % 5]) : Mix(main, Scale(main, 0.55f), 0.3f);
   l.eyes = Mix(Shift(main, 0.6f), kWhite, 0.1f);
   float tone = Hash01(a.seed, 7);
   l.skin = Mix(FromHex(0xFFE4D0), FromHex(0xE8B898), tone * 0.6f);
@@ -50,7 +54,7 @@ void Bust(Canvas& c, float cx, float cy, float r, const Look& l, bool shoulders)
   } else if (l.hairStyle == 2) {
     c.Fill(Ellipse(cx + r * 0.9f, cy - r * 0.2f, r * 0.45f, r * 0.6f), hairDark);
   }
-  c.Fill(Ellipse(cx, cy - r * 0.1f, r * 1.12f, r * 1.12f), l.hair);
+  c.Fill(Ellipse(cx, cy - r * 0.12f, r * 1.16f, r * 1.08f), l.hair);
   if (shoulders) {
     c.Fill(RoundRect(cx - r * 0.25f, cy + r * 0.6f, cx + r * 0.25f, cy + r * 1.3f, r * 0.1f), Scale(l.skin, 0.85f));
     Sdf body = Polygon({cx - r * 1.7f, cy + r * 3.2f, cx - r * 1.3f, cy + r * 1.45f, cx - r * 0.4f, cy + r * 1.1f,
@@ -78,10 +82,18 @@ void Bust(Canvas& c, float cx, float cy, float r, const Look& l, bool shoulders)
            [&](float, float y) { return Mix(Scale(l.eyes, 0.5f), l.eyes, std::clamp((y - ey) / (r * 0.2f) + 0.5f, 0.0f, 1.0f)); });
     c.Fill(Ellipse(ex + side * r * 0.02f, ey + r * 0.05f, r * 0.07f, r * 0.1f), Rgba{0.05f, 0.05f, 0.1f, 1});
     c.Fill(Circle(ex - r * 0.05f, ey - r * 0.05f, r * 0.045f + 0.3f), kWhite);
-    c.Fill(Segment(ex - r * 0.22f, ey - r * 0.2f, ex + r * 0.22f, ey - r * 0.22f - side * r * 0.02f, r * 0.035f + 0.3f),
-           Rgba{0.15f, 0.08f, 0.08f, 1});
+    // The upper lid, arched, thicker at the outer corner; a soft brow above.
+    Rgba lash{0.15f, 0.08f, 0.08f, 1};
+    float lid = r * 0.03f + 0.35f;
+    c.Fill(Segment(ex - side * r * 0.2f, ey - r * 0.12f, ex, ey - r * 0.25f, lid), lash);
+    c.Fill(Segment(ex, ey - r * 0.25f, ex + side * r * 0.24f, ey - r * 0.1f, lid * 1.4f), lash);
+    c.Fill(Segment(ex - side * r * 0.18f, ey - r * 0.42f, ex + side * r * 0.16f, ey - r * 0.44f, lid * 0.8f),
+           WithAlpha(Scale(l.hair, 0.6f), 0.9f));
   }
-  c.Fill(Segment(cx - r * 0.1f, cy + r * 0.62f, cx + r * 0.1f, cy + r * 0.62f, r * 0.025f + 0.35f), Rgba{0.6f, 0.25f, 0.25f, 0.9f});
+  // A small smile.
+  Rgba lips{0.65f, 0.3f, 0.3f, 0.9f};
+  c.Fill(Segment(cx - r * 0.12f, cy + r * 0.58f, cx, cy + r * 0.64f, r * 0.022f + 0.35f), lips);
+  c.Fill(Segment(cx, cy + r * 0.64f, cx + r * 0.12f, cy + r * 0.58f, r * 0.022f + 0.35f), lips);
   // Bangs: a cap cut into points over the brow.
   std::vector<float> bangs = {cx - r * 1.05f, cy + (l.hairStyle == 1 ? r * 0.7f : r * 0.2f), cx - r * 1.0f, cy - r * 0.6f,
                               cx, cy - r * 1.22f, cx + r * 1.0f, cy - r * 0.6f,
