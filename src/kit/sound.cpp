@@ -33,6 +33,8 @@ constexpr std::size_t kRingFrames = 16384;
 // A non-streamed OGG is decoded whole; longer ones are refused.
 constexpr std::size_t kMaxDecodedFrames = std::size_t{kMixRate} * 600;
 constexpr std::size_t kDecodeChunk = 4096;
+// A start decodes only this much at once; the frame loop tops up the rest.
+constexpr std::size_t kPrimeFrames = 4096;
 
 struct Channel {
   Voice voice;
@@ -96,15 +98,17 @@ Sound* Find(int handle) {
   return it == S().sounds.end() ? nullptr : it->second.get();
 }
 
-// Moves decoded frames into the ring until it is full or the decoder is done.
-// Decoding runs without the device lock; only the copy into the ring holds it.
-void Refill(Channel& ch) {
+// Moves decoded frames into the ring until it holds `fill` frames (or is full)
+// or the decoder is done. Decoding runs without the device lock; only the copy
+// into the ring holds it.
+void Refill(Channel& ch, std::size_t fill = kRingFrames) {
   State& s = S();
   for (;;) {
     std::size_t room;
     {
       DeviceLock lock;
-      room = ch.ring->Free();
+      const std::size_t held = ch.ring->Available();
+      room = held < fill ? std::min(fill - held, ch.ring->Free()) : 0;
       const std::size_t n = std::min(room, ch.pending.size() / 2);
       ch.ring->Write(ch.pending.data(), n);
       ch.pending.erase(ch.pending.begin(), ch.pending.begin() + n * 2);
@@ -181,7 +185,7 @@ int Play(Sound& sound, int type, int fromTop) {
   ch.started = ++s.starts;
   if (sound.file) {
     RewindStream(ch, sound);
-    Refill(ch);
+    Refill(ch, kPrimeFrames);
   }
   DeviceLock lock;
   s.mixer.Start(&ch.voice);

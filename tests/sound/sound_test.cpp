@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "fixtures.h"
 #include "kit/kit.h"
+#include "kit/kit_internal.h"
 #include "kit/kit_test.h"
 #include "kit/sound_test.h"
 
@@ -195,4 +199,27 @@ TEST_F(Sound, OperationsAreTraced) {
                        "SetSoundLoadMode"};
   ASSERT_EQ(lines.size(), std::size(ops));
   for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].rfind(ops[i], 0), 0u) << lines[i];
+}
+
+TEST_F(Sound, WithADeviceTheAudioThreadPlaysInRealTime) {
+  // SDL's dummy driver runs the callback on its own thread at the real pace.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  kit::detail::SoundStart(true);
+  const int effect =
+      LoadSoundFile(fixtures::WriteFile("short.wav", fixtures::WavTone(22050, 1, 16, 2205)).c_str(), 3);
+  SetSoundLoadMode(3);
+  const int music = LoadSoundFile(fixtures::WriteFile("short.ogg", fixtures::OggTone(44100, 2, 8820)).c_str(), 3);
+  PlaySoundHandle(effect, kOnce, 1);
+  PlaySoundHandle(music, kOnce, 1);
+  PlaySoundHandle(music, kOnce, 1);
+  const auto start = std::chrono::steady_clock::now();
+  while ((IsSoundPlaying(effect) == 1 || IsSoundPlaying(music) == 1) &&
+         std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+    PumpMessages();  // refills the stream on this thread
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(IsSoundPlaying(effect), 0);
+  EXPECT_EQ(IsSoundPlaying(music), 0);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(150));
+  unsetenv("SDL_AUDIODRIVER");
 }
