@@ -1,5 +1,42 @@
-// The enemies a battle meets. The formations are still to come: until they
-// are, a battle starts with whatever the caller placed in the enemy slots.
+// The enemies a battle meets, put on the field on the battle's first frame.
 #include "battle/battle.h"
+#include "battle/formation.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/event_list.h"
 
-void CBattle::CreateFormation() {}
+namespace {
+
+// The rare enemies' gates are event states of the event table, which keeps
+// none yet: until it does, both events read as off and arming keeps nothing.
+int RareEventState(const CEventList* /*events*/, int /*eventNo*/) { return 0; }
+void ArmRareEvent(CEventList* /*events*/, int /*eventNo*/) {}
+
+}  // namespace
+
+void CBattle::CreateFormation() {
+  int floor = 0, x = 0, y = 0;
+  if (battleId == 0) {
+    floor = dungeon->GetFloor();
+    x = dungeon->x;
+    y = dungeon->y;
+  }
+  const FormationChoice choice = ChooseFormation(battleId, floor, x, y, RareEventState(eventList, RareEventFloor7),
+                                                 RareEventState(eventList, RareEventFloor8));
+  if (choice.list == nullptr) return;
+  for (const Placement& p : choice.list->Placements()) {
+    CreateEnemy(p.kind, p.slot);
+    enemyPos[p.slot] = {p.x, p.y};
+  }
+  switch (choice.list->preset) {
+    case PresetSlots1And3Full:
+      enemyGauge[1] = enemyGauge[3] = GaugeFull;
+      break;
+    case PresetSlots0To2Empty:
+      enemyGauge[0] = enemyGauge[1] = enemyGauge[2] = 0;
+      break;
+    default:
+      break;
+  }
+  if (choice.emptyFirstGauge) enemyGauge[0] = 0;
+  if (choice.eventToArm != 0) ArmRareEvent(eventList, choice.eventToArm);
+}
