@@ -105,15 +105,18 @@ bool EntryDataOffset(const Archive& archive, const ArchiveEntry& entry, std::uin
 
 bool DecodeCompressedEntry(Archive* archive, const ArchiveEntry& entry, std::uint64_t offset,
                            std::vector<std::uint8_t>* decoded) {
-  std::vector<std::uint8_t> block(entry.compressedSize);
-  if (!ReadDecoded(archive, offset, block.data(), block.size())) return false;
+  std::vector<std::uint8_t> block;
+  if (!TryResize(&block, entry.compressedSize) ||
+      !ReadDecoded(archive, offset, block.data(), block.size())) {
+    return false;
+  }
   LzHeader header;
   if (!ReadLzHeader(block.data(), block.size(), &header) || header.decodedSize != entry.size ||
       header.decodedSize > (header.encodedSize - kLzHeaderSize) * kLzMaxExpansion) {
     return false;
   }
-  decoded->resize(header.decodedSize);
-  return DecodeLz(block.data(), block.size(), decoded->data(), decoded->size());
+  return TryResize(decoded, header.decodedSize) &&
+         DecodeLz(block.data(), block.size(), decoded->data(), decoded->size());
 }
 
 }  // namespace
@@ -143,8 +146,8 @@ int OpenArchive(Archive* archive, const char* path, const char* keyString) {
       return false;
     }
     if (h.fileTable > h.tableSize || h.directoryTable > h.tableSize) return false;
-    archive->tableBlock.resize(h.tableSize);
-    if (!ReadDecoded(archive, h.tableOffset, archive->tableBlock.data(), h.tableSize)) {
+    if (!TryResize(&archive->tableBlock, h.tableSize) ||
+        !ReadDecoded(archive, h.tableOffset, archive->tableBlock.data(), h.tableSize)) {
       return false;
     }
     ArchiveDirectory root;

@@ -1,6 +1,7 @@
 #include "archive/asset_file.h"
 
 #include "archive/file_stream.h"
+#include "archive/plain_file.h"
 
 bool ReadAssetFile(const char* path, std::vector<std::uint8_t>* out) {
   if (!path || !out) return false;
@@ -10,8 +11,8 @@ bool ReadAssetFile(const char* path, std::vector<std::uint8_t>* out) {
   const std::int64_t size = ok ? StreamTell(handle) : -1;
   ok = size >= 0 && StreamSeek(handle, 0, 0) == 0;
   if (ok) {
-    out->resize(static_cast<std::size_t>(size));
-    ok = size == 0 || StreamRead(out->data(), 1, out->size(), handle) == size;
+    ok = TryResize(out, static_cast<std::size_t>(size)) &&
+         (size == 0 || StreamRead(out->data(), 1, out->size(), handle) == size);
   }
   StreamClose(handle);
   if (!ok) out->clear();

@@ -189,24 +189,32 @@ int OpenCachedArchive(int hint, const std::string& path) {
   return emptySlot;
 }
 
+// Whether the archive found last, lying in the game folder, covers the path:
+// its directory part as it is, its own name without regard to case.
+bool CoveredByLastArchive(const std::string& path, std::size_t rootLength) {
+  const FileLayer& layer = Layer();
+  const std::size_t dirLength = layer.lastDirectoryLength;
+  const std::size_t prefixLength = layer.lastPrefixLength;
+  return prefixLength != 0 && dirLength > rootLength && path.size() > prefixLength &&
+         path[prefixLength] == '/' &&
+         path.compare(0, dirLength, layer.lastArchivePath, 0, dirLength) == 0 &&
+         EqualsIgnoringAsciiCase(
+             std::string_view(path).substr(dirLength, prefixLength - dirLength),
+             std::string_view(layer.lastArchivePath).substr(dirLength, prefixLength - dirLength));
+}
+
 // FindArchiveForPath on a normalised path whose first rootLength bytes are the
 // game folder.
 int FindArchiveForNormalized(const std::string& path, std::size_t rootLength, int* index,
                              std::string* archivePath, std::string* rest) {
   if (rootLength == kOutsideGameFolder) return -1;
   FileLayer& layer = Layer();
-  const std::size_t dirLength = layer.lastDirectoryLength;
-  const std::size_t prefixLength = layer.lastPrefixLength;
   int found = -1;
   std::size_t coveredLength = 0;
-  if (prefixLength != 0 && dirLength > rootLength && path.size() > prefixLength &&
-      path[prefixLength] == '/' && path.compare(0, dirLength, layer.lastArchivePath, 0, dirLength) == 0 &&
-      EqualsIgnoringAsciiCase(
-          std::string_view(path).substr(dirLength, prefixLength - dirLength),
-          std::string_view(layer.lastArchivePath).substr(dirLength, prefixLength - dirLength))) {
+  if (CoveredByLastArchive(path, rootLength)) {
     found = OpenCachedArchive(layer.lastArchiveIndex, layer.lastArchivePath);
     if (found < 0) return -1;
-    coveredLength = prefixLength;
+    coveredLength = layer.lastPrefixLength;
   } else {
     // From the top of the game folder down; the last component is the file.
     for (std::size_t at = rootLength; found < 0;) {

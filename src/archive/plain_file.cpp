@@ -3,6 +3,7 @@
 #include "archive/dxa_format.h"
 
 #include <algorithm>
+#include <new>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -27,6 +28,15 @@ std::unique_ptr<PlainFile> OpenPlainFile(const char* path, int readAhead, int un
   file->readAhead = readAhead;
   file->asynchronous = asynchronous;
   return file;
+}
+
+bool TryResize(std::vector<std::uint8_t>* buffer, std::size_t size) {
+  try {
+    buffer->resize(size);
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
 }
 
 bool ReadPlainFileAt(PlainFile* file, std::uint64_t offset, void* destination, std::size_t size) {

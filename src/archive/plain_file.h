@@ -48,6 +48,10 @@ int PlainFileAtEnd(const PlainFile* file);     // -1 when the end-of-file flag i
 int PlainIdleCheck(const PlainFile* file);     // 1: no read is ever left in flight
 int ClosePlainFile(std::unique_ptr<PlainFile> file);
 
+// Resizes a buffer for bytes whose size a file claims. False instead of an
+// exception when there is no memory for it.
+bool TryResize(std::vector<std::uint8_t>* buffer, std::size_t size);
+
 // Reads exactly `size` bytes at `offset` without touching the position.
 bool ReadPlainFileAt(PlainFile* file, std::uint64_t offset, void* destination, std::size_t size);
 
