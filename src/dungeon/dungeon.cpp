@@ -1,5 +1,228 @@
+// The dungeon frame: music, the event trigger, movement, the encounter
+// gauge, the TP check after a random battle, the full map and the hand-over.
 #include "dungeon/dungeon.h"
 
-int CDungeon::Run() { return 0; }
+#include "battle/battle.h"
+#include "dungeon/event.h"
+#include "dungeon/event_list.h"
+#include "kit/kit.h"
+#include "party/party.h"
+#include "shell/key_input.h"
+#include "shell/system.h"
+#include "town/menu.h"
+#include "town/town.h"
 
-void CDungeon::ReleaseFloor() {}
+namespace {
+
+constexpr int kMScanCode = 50;  // held: the next step meets a battle
+constexpr float kGaugeByM = 200.0f;
+constexpr float kEncounterThreshold = 50.0f;
+constexpr int kEncounterRoll = 100;
+constexpr int kStepGaugeRoll = 15;
+constexpr int kLastStepFrame = 9;
+constexpr int kTpSlideFrames = 8;
+constexpr int kLooped = 3;
+constexpr int kOnce = 1;
+constexpr int kMusicBuffers = 3;
+
+bool IsChara(int slotValue) { return slotValue >= 0 && slotValue < CharaCount; }
+
+}  // namespace
+
+int CDungeon::Run() {
+  if (IsSoundPlaying(floorMusic) == 0) PlaySoundHandle(floorMusic, kLooped, 1);
+  if (system->transitionMode == TransitionNone) {
+    if (mode == ModeIdle && cellChecked == 0) TriggerEvent();
+    Move();
+    if (mode == ModeIdle && keyInput->IsTriggered(ButtonCancel)) {
+      system->transitionMode = TransitionCover;  // the camp menu opens at full cover
+      PlaySoundHandle(system->decisionSound, kOnce, 1);
+    } else if (mode == ModeTpCheck) {
+      RunTpCheck();
+    } else if (mode == ModeMap) {
+      RunMapView();
+    }
+  }
+  Draw();
+  if (system->transitionMode != TransitionNone && system->StepTransition() == 1) ChangeScene();
+  return 0;
+}
+
+void CDungeon::TriggerEvent() {
+  cellChecked = 1;
+  if (floor < 1 || floor > FloorCount) return;
+  const int here = floor * 10000 + x * 100 + y;
+  for (int n = floor * EventsPerFloor; n < (floor + 1) * EventsPerFloor; ++n) {
+    if (eventList->eventState[n] != EventArmed || eventList->eventLocation[n] != here) continue;
+    // A number without a script starts nothing: the main loop would run a
+    // missing object.
+    eventList->currentEvent = nullptr;
+    eventList->CreateEventScript(n);
+    if (eventList->currentEvent != nullptr) {
+      active = 0;
+      eventList->running = 1;
+    }
+    return;
+  }
+}
+
+void CDungeon::Move() {
+  if (mode == ModeIdle) {
+    static constexpr struct {
+      int button;
+      int facing;
+    } kDirections[] = {
+        {ButtonUp, FacingUp},
+        {ButtonDown, FacingDown},
+        {ButtonRight, FacingRight},
+        {ButtonLeft, FacingLeft},
+    };
+    for (const auto& d : kDirections) {
+      if (keyInput->IsTriggered(d.button) && CanMove(d.facing)) {
+        facing = d.facing;
+        mode = ModeStep;
+        const float step = static_cast<float>(RandomUpTo(kStepGaugeRoll) + 5) * encounterRate;
+        encounterGauge = encounterGauge + step / 10.0f;
+        return;
+      }
+    }
+    if (keyInput->IsTriggered(ButtonMap)) {
+      PlaySoundHandle(system->decisionSound, kOnce, 1);
+      mode = ModeMap;
+    } else if (IsKeyDown(kMScanCode)) {
+      encounterGauge = kGaugeByM;
+    }
+  } else if (mode == ModeStep) {
+    if (stepFrame < kLastStepFrame) {
+      ++stepFrame;
+      return;
+    }
+    switch (facing) {
+      case FacingUp: --y; break;
+      case FacingDown: ++y; break;
+      case FacingRight: ++x; break;
+      case FacingLeft: --x; break;
+    }
+    Reveal(x, y);
+    mode = ModeIdle;
+    stepFrame = 0;
+    cellChecked = 0;
+    CheckEncounter();
+  }
+}
+
+int CDungeon::CanMove(int facingTo) const {
+  if (x < 0 || x >= MapSize || y < 0 || y >= MapSize) return 0;
+  const int v = trueMap[y][x];
+  // The grid's border is closed whatever a map says.
+  switch (facingTo) {
+    case FacingUp: return (v & WallOpenUp) && y > 0 ? 1 : 0;
+    case FacingRight: return (v & WallOpenRight) && x < MapSize - 1 ? 1 : 0;
+    case FacingDown: return (v & WallOpenDown) && y < MapSize - 1 ? 1 : 0;
+    case FacingLeft: return (v & WallOpenLeft) && x > 0 ? 1 : 0;
+    default: return 0;
+  }
+}
+
+void CDungeon::Reveal(int cellX, int cellY) {
+  if (cellX < 0 || cellX >= MapSize || cellY < 0 || cellY >= MapSize) return;
+  const int v = trueMap[cellY][cellX];
+  observMap[cellY][cellX] = Explored;
+  if ((v & WallOpenUp) && cellY > 0) observMap[cellY - 1][cellX] = Explored;
+  if ((v & WallOpenRight) && cellX < MapSize - 1) observMap[cellY][cellX + 1] = Explored;
+  if ((v & WallOpenDown) && cellY < MapSize - 1) observMap[cellY + 1][cellX] = Explored;
+  if ((v & WallOpenLeft) && cellX > 0) observMap[cellY][cellX - 1] = Explored;
+}
+
+void CDungeon::CheckEncounter() {
+  if (encounterGauge < kEncounterThreshold) return;
+  const int r = RandomUpTo(kEncounterRoll);
+  if (r >= static_cast<int>(encounterGauge - kEncounterThreshold)) return;
+  system->transitionMode = TransitionBattle;
+  for (int slot = 0; slot < FrontSlots; ++slot) {
+    if (IsChara(party->formation[slot])) ++party->Chara(party->formation[slot]).battleCount;
+  }
+  StopSound(floorMusic);
+  PlaySoundHandle(battle->battleMusic, kLooped, 1);
+}
+
+void CDungeon::RunTpCheck() {
+  int* formation = party->formation;
+  if (tpCheckStage == 0) {
+    const int k = formation[tpCheckSlot];
+    if (IsChara(k) && party->Chara(k).tp <= 0) {
+      tpCheckStage = 1;
+    } else {
+      ++tpCheckSlot;
+    }
+  }
+  if (tpCheckStage == 1 || tpCheckStage == 2) {
+    if (tpCheckStage == 1 && tpCheckFrame < kTpSlideFrames) ++tpCheckFrame;
+    if (tpCheckStage == 2 && tpCheckFrame > 0) --tpCheckFrame;
+    if (tpCheckStage == 1 && tpCheckFrame == kTpSlideFrames && keyInput->IsTriggered(ButtonDecide)) {
+      tpCheckStage = 2;
+    }
+    if (tpCheckStage == 2 && tpCheckFrame == 0) {
+      formation[tpCheckSlot] = EmptySlot;
+      tpCheckStage = 0;
+      ++tpCheckSlot;
+    }
+  }
+  if (tpCheckStage == 3) {
+    if (tpCheckFrame < kTpSlideFrames) ++tpCheckFrame;
+    if (tpCheckFrame == kTpSlideFrames && keyInput->IsTriggered(ButtonDecide)) {
+      system->transitionMode = TransitionCover;  // home at full cover
+    }
+  }
+  if (tpCheckSlot >= PartySlots) {
+    bool frontEmpty = true;
+    for (int slot = 0; slot < FrontSlots; ++slot) frontEmpty = frontEmpty && !IsChara(formation[slot]);
+    tpCheckSlot = 0;
+    if (frontEmpty) {
+      tpCheckStage = 3;
+    } else {
+      mode = ModeIdle;
+    }
+  }
+}
+
+void CDungeon::RunMapView() {
+  if (keyInput->IsTriggered(ButtonDecide) || keyInput->IsTriggered(ButtonCancel)) {
+    PlaySoundHandle(system->cancelSound, kOnce, 1);
+    mode = ModeIdle;
+  }
+}
+
+void CDungeon::ChangeScene() {
+  if (system->transitionMode == TransitionBattle) {
+    active = 0;
+    encounterGauge = 0.0f;
+    battle->SetActive(1)->SetBattleId(0);
+    StopSound(floorMusic);
+  } else if (mode == ModeIdle) {
+    active = 0;
+    menu->SetActive(1);
+    menu->fromDungeon = 1;
+  } else if (mode == ModeTpCheck) {
+    ReturnToTown();
+  }
+}
+
+void CDungeon::ReturnToTown() {
+  WriteObservMap();
+  StopSound(floorMusic);
+  active = 0;
+  mode = ModeIdle;
+  floor = 0;
+  encounterGauge = 0.0f;
+  tpCheckSlot = 0;
+  tpCheckStage = 0;
+  tpCheckFrame = 0;
+  ReleaseFloor();
+  battle->ReleaseResources();
+  int& townMusic = town->menuState[CTown::TownMusic];
+  townMusic = LoadSoundFile(party->musicSet == 0 ? "bgm3/町00.OGG" : "bgm/Town.ogg", kMusicBuffers);
+  town->SetActive(1);
+  town->RestoreFormation();
+  PlaySoundHandle(townMusic, kLooped, 1);
+}

@@ -1,4 +1,6 @@
-// The dungeon: the scene in which the party walks a floor of the labyrinth.
+// The dungeon: the scene in which the party walks a floor of the labyrinth
+// cell by cell, fills in the automap and meets random battles. Every event
+// script includes this header to redraw the view: keep it light.
 #pragma once
 
 class CKeyInput;
@@ -8,6 +10,37 @@ class CTown;
 class CMenu;
 class CBattle;
 class CEventList;
+
+enum DungeonMode : int {
+  ModeIdle = 0,
+  ModeStep = 1,
+  ModeTpCheck = 3,  // after a random battle; there is no mode 2
+  ModeMap = 4,
+};
+
+enum Facing : int {
+  FacingLeft = 0,   // x - 1
+  FacingDown = 1,   // y + 1
+  FacingRight = 2,  // x + 1
+  FacingUp = 3,     // y - 1
+};
+
+// The open sides of a cell in the floor map.
+enum WallBits : int {
+  WallOpenUp = 8,
+  WallOpenRight = 4,
+  WallOpenDown = 2,
+  WallOpenLeft = 1,
+};
+
+inline constexpr int MapSize = 50;
+inline constexpr int MapCells = MapSize * MapSize;  // bytes of a DD, DT or DS file
+inline constexpr int FloorCount = 30;
+inline constexpr int Explored = 1;     // the automap byte of an explored cell
+inline constexpr int Unexplored = 0xFF;
+
+// The encounter gauge's rate of a floor.
+float EncounterRateOf(int floor);
 
 class CDungeon {
  public:
@@ -19,10 +52,27 @@ class CDungeon {
   CBattle* battle = nullptr;
   CEventList* eventList = nullptr;
   int active = 0;
-  int mode = 0;
-  int floor = 0;
+  int mode = ModeIdle;
+  int floor = 0;  // 1-30; 0 before the first entry and after a return to the town
+  int trueMap[MapSize][MapSize] = {};    // [y][x]: WallBits of each cell
+  int observMap[MapSize][MapSize] = {};  // [y][x]: Explored, or anything else
   int x = 0;  // the party's cell
   int y = 0;
+  float encounterGauge = 0.0f;  // percent; battles are possible from 50
+  float encounterRate = 0.0f;
+  int stepFrame = 0;  // 0-9 inside a step
+  int facing = FacingDown;
+  int tpCheckSlot = 0;
+  int tpCheckStage = 0;  // 0 scan, 1 slide in, 2 slide out, 3 the front is empty
+  int tpCheckFrame = 0;  // 0-8
+  int cellChecked = 0;   // 1 once the events of this cell have been looked up
+  int mapGrid[16] = {};  // floor tiles by wall mask
+  int miniGrid[16] = {};
+  int miniCharaSymbol = 0;
+  int miniEventSymbol = 0;
+  int backGround = 0;
+  int floorGround = 0;
+  int charaSymbol[12] = {};  // facing * 3 + animation frame
   int floorMusic = -1;  // the battle plays it again after an escape or a victory
 
   CDungeon* SetKeyInput(CKeyInput* p) { keyInput = p; return this; }
@@ -37,9 +87,47 @@ class CDungeon {
   CDungeon* SetMode(int value) { mode = value; return this; }
   int IsActive() const { return active; }
   int GetFloor() const { return floor; }
+  int GetX() const { return x; }
+  int GetY() const { return y; }
+  // Places the party; loads and reveals nothing.
+  void SetPosition(int floorNo, int cellX, int cellY);
+
+  // Everything of one floor 1-30: rate, pictures, panorama, maps, music.
+  void LoadFloor(int floorNo);
+  // Frees what LoadFloor loaded; the gauge empties and the party faces down.
+  void ReleaseFloor();
+  // Writes the automap in memory to the working file of the current floor.
+  void WriteObservMap() const;
+  // Copies the working automap file of a floor into save slot 1-3; 1 when
+  // the copy was written.
+  int SaveObservMap(int floorNo, int slot) const;
 
   // One frame of the dungeon.
   int Run();
-  // Releases the floor's pictures, the battle's panorama and the floor music.
-  void ReleaseFloor();
+  // The hand-over at full cover: battle, camp menu or town.
+  void ChangeScene();
+  void Move();
+  // 1 if the side of the party's cell towards `facingTo` is open.
+  int CanMove(int facingTo) const;
+  // Marks a cell and the neighbours its open sides lead to as explored.
+  void Reveal(int cellX, int cellY);
+  void CheckEncounter();
+  void RunTpCheck();
+  void RunMapView();
+
+  void Draw();
+  void DrawFloor();
+  void DrawSymbolRow(int row);
+  void DrawPartySymbol();
+  void DrawTpCheck();
+  void DrawMap();
+
+ private:
+  void TriggerEvent();
+  void ReturnToTown();
+  // The screen position of a cell's tile, scrolled with a running step.
+  void CellPosition(int col, int row, int* sx, int* sy) const;
+  // Calls draw(n) for each armed event of this floor on the cell, in rising number.
+  template <typename F>
+  void ForArmedEvents(int col, int row, F draw) const;
 };

@@ -17,6 +17,7 @@ class CMenu {
   CDungeon* dungeon = nullptr;
   CBattle* battle = nullptr;
   int active = 0;
+  int fromDungeon = 0;  // 1: opened in the dungeon, with rest and the return
 
   CMenu* SetKeyInput(CKeyInput* p) { keyInput = p; return this; }
   CMenu* SetSystem(CSystem* p) { system = p; return this; }

@@ -1,5 +1,7 @@
 #include "town/town.h"
 
+#include "party/party.h"
+
 void CTown::LoadResources() {}
 
 int CTown::Run() { return 0; }
@@ -7,3 +9,15 @@ int CTown::Run() { return 0; }
 void CTown::RunLoadMenu() {}
 
 void CTown::DrawLoadMenu() {}
+
+void CTown::RestoreFormation() {
+  for (int slot = 0; slot < PartySlots; ++slot) {
+    const int k = menuState[SavedFormation + slot];
+    party->formation[slot] = k;
+    if (k < 0 || k >= CharaCount) continue;
+    CChara& c = party->Chara(k);
+    c.hp = c.maxHp;
+    c.sp = c.maxSp;
+    c.tp = c.maxTp;
+  }
+}

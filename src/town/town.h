@@ -26,6 +26,10 @@ class CTown {
   // State words of the menus; [44] is the record house's recordState, [45]
   // its state word and [50] loadWait, which the battle's defeat also sets.
   int menuState[74] = {};
+  // Index of townMusic, the handle of whatever plays in the town.
+  static constexpr int TownMusic = 72;
+  // The formation as it stood when the party entered the dungeon.
+  static constexpr int SavedFormation = 32;
 
   CTown* SetKeyInput(CKeyInput* p) { keyInput = p; return this; }
   CTown* SetParty(CParty* p) { party = p; return this; }
@@ -40,6 +44,8 @@ class CTown {
 
   // Loads the town's pictures and music; needs the party peer.
   void LoadResources();
+  // Puts the saved formation back and refills its members.
+  void RestoreFormation();
   // One frame of the town.
   int Run();
   // One frame of the load menu and its drawing; the battle's defeat runs them.

@@ -1,0 +1,169 @@
+// The dungeon screen: the explored floor in an oblique view with a soft
+// shadow, the symbols of armed events, the party sprite, the panel, the
+// gauge and header, the TP check and the full map.
+#include "battle/battle.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/event_list.h"
+#include "dungeon/farewell_lines.h"
+#include "dungeon/floor_names.h"
+#include "kit/kit.h"
+#include "party/party.h"
+#include "shell/system.h"
+
+namespace {
+
+constexpr unsigned int kWhite = 0xFFFFFF;
+constexpr int kOriginX = 280;  // the party's own tile
+constexpr int kOriginY = 174;
+constexpr int kColumnPitch = 48;
+constexpr int kRowPitch = 36;
+constexpr int kViewColumns = 15;  // each side of the party
+constexpr int kViewRows = 10;
+constexpr int kTransparent = 1;
+constexpr int kTpSlideFrames = 8;
+
+void DrawStandSlide(int stand, int f) {
+  SetBlend(1, 35 * f);
+  DrawImage(10 * f - 80, 30, stand, kTransparent);
+  SetBlend(0, 0);
+}
+
+void DrawBalloon(const CSystem& system) {
+  SetBlend(1, 200);
+  DrawImage(168, 200, system.balloon, kTransparent);
+  SetBlend(0, 0);
+}
+
+}  // namespace
+
+void DrawFloorName(int floor) {
+  if (floor < 1 || floor > FloorCount) return;
+  DrawTextFormat(FloorNames[floor].x, FloorNameY, kWhite, "%s", FloorNames[floor].text);
+}
+
+void CDungeon::CellPosition(int col, int row, int* sx, int* sy) const {
+  *sx = kOriginX + kColumnPitch * ((col - x) - (row - y));
+  *sy = kOriginY + kRowPitch * (row - y);
+  if (mode != ModeStep) return;
+  const int s = stepFrame;
+  const int d = 16 * s / 3;  // a whole cell, 48 pixels, at the commit
+  switch (facing) {
+    case FacingRight: *sx -= d; break;
+    case FacingLeft: *sx += d; break;
+    case FacingUp: *sy += 4 * s; *sx -= d; break;
+    case FacingDown: *sy -= 4 * s; *sx += d; break;
+  }
+}
+
+template <typename F>
+void CDungeon::ForArmedEvents(int col, int row, F draw) const {
+  if (floor < 1 || floor > FloorCount) return;
+  const int here = floor * 10000 + col * 100 + row;
+  for (int n = floor * EventsPerFloor; n < (floor + 1) * EventsPerFloor; ++n) {
+    if (eventList->eventState[n] == EventArmed && eventList->eventLocation[n] == here) draw(n);
+  }
+}
+
+void CDungeon::Draw() {
+  DrawImage(0, 0, system->wallPaper, 0);
+  DrawFloor();
+  for (int row = 0; row < MapSize; ++row) {
+    DrawSymbolRow(row);
+    if (row == y) DrawPartySymbol();
+  }
+  DrawImage(0, 0, floorGround, kTransparent);
+  DrawImage(0, 0, backGround, kTransparent);
+  if (mode == ModeTpCheck) DrawTpCheck();
+  party->DrawPanelBase(0, 350);
+  for (int slot = 0; slot < FrontSlots; ++slot) party->DrawPanelSlot(slot, 184 + 114 * slot, 356);
+  if (mode != ModeTpCheck) DrawTextFormat(74, 360, kWhite, "%.1f％", encounterGauge);
+  DrawTextFormat(512, 14, kWhite, "%dF", floor);
+  DrawFloorName(floor);
+  if (mode == ModeMap) DrawMap();
+}
+
+void CDungeon::DrawFloor() {
+  const int rowEnd = y + kViewRows < MapSize ? y + kViewRows : MapSize;
+  const int colEnd = x + kViewColumns < MapSize ? x + kViewColumns : MapSize;
+  for (int row = y - kViewRows > 0 ? y - kViewRows : 0; row < rowEnd; ++row) {
+    for (int col = x - kViewColumns > 0 ? x - kViewColumns : 0; col < colEnd; ++col) {
+      if (observMap[row][col] != Explored) continue;
+      int sx, sy;
+      CellPosition(col, row, &sx, &sy);
+      const int tile = mapGrid[trueMap[row][col] & 15];
+      SetBrightness(0, 0, 0);
+      SetBlend(1, 128);
+      DrawImage(sx, sy + 10, tile, kTransparent);
+      SetBlend(0, 0);
+      SetBrightness(255, 255, 255);
+      DrawImage(sx, sy, tile, kTransparent);
+    }
+  }
+}
+
+void CDungeon::DrawSymbolRow(int row) {
+  if (row < 0 || row >= MapSize) return;
+  for (int col = 0; col < MapSize; ++col) {
+    if (observMap[row][col] != Explored) continue;
+    int sx, sy;
+    CellPosition(col, row, &sx, &sy);
+    ForArmedEvents(col, row, [&](int n) {
+      const int symbol = eventList->eventSymbol[n];
+      if (symbol < 0 || symbol >= SymbolCount) return;
+      DrawImageRotated(sx, sy, 1.0, 0.0, eventList->symbolImage[symbol], kTransparent);
+    });
+  }
+}
+
+void CDungeon::DrawPartySymbol() {
+  int frame = 0;
+  if (mode == ModeStep) frame = stepFrame <= 2 ? 1 : stepFrame <= 5 ? 0 : 2;
+  if (facing < 0 || facing > 3) return;
+  DrawImage(300, 146, charaSymbol[facing * 3 + frame], kTransparent);
+}
+
+void CDungeon::DrawTpCheck() {
+  const int f = tpCheckFrame;
+  if (tpCheckStage == 1 || tpCheckStage == 2) {
+    const int k = tpCheckSlot < PartySlots ? party->formation[tpCheckSlot] : EmptySlot;
+    if (k < 0 || k >= CharaCount) return;
+    const CChara& c = party->Chara(k);
+    DrawStandSlide(c.stand, f);
+    if (tpCheckStage != 1 || f != kTpSlideFrames) return;
+    DrawBalloon(*system);
+    DrawImage(220, 150, system->llChoices, kTransparent);
+    DrawImage(244, 172, system->lllChoices, kTransparent);
+    DrawTextFormat(240, 152, kWhite, "TP切れです！");
+    DrawTextFormat(264, 174, kWhite, "%sが離脱します！", c.name);
+    const FarewellLines& lines = Farewells[k];
+    for (int i = 0; i < lines.count; ++i) DrawTextFormat(208, 230 + 17 * i, kWhite, "%s", lines.line[i]);
+  } else if (tpCheckStage == 3) {
+    DrawStandSlide(party->Chara(0).stand, f);
+    if (f != kTpSlideFrames) return;
+    DrawBalloon(*system);
+    DrawTextFormat(208, 230, kWhite, "%s", AllWornOutLines[0]);
+    DrawTextFormat(208, 247, kWhite, "%s", AllWornOutLines[1]);
+  }
+}
+
+void CDungeon::DrawMap() {
+  SetBlend(1, 150);
+  DrawImage(0, 0, system->blackScreen, kTransparent);
+  SetBlend(0, 0);
+  for (int row = 0; row < MapSize; ++row) {
+    for (int col = 0; col < MapSize; ++col) {
+      if (observMap[row][col] == Explored) {
+        DrawImage(95 + 9 * col, 15 + 9 * row, miniGrid[trueMap[row][col] & 15], kTransparent);
+      }
+    }
+  }
+  for (int row = 0; row < MapSize; ++row) {
+    for (int col = 0; col < MapSize; ++col) {
+      if (observMap[row][col] != Explored) continue;
+      ForArmedEvents(col, row, [&](int) {
+        DrawImage(89 + 9 * col, 10 + 9 * row, miniEventSymbol, kTransparent);
+      });
+    }
+  }
+  DrawImage(89 + 9 * x, 10 + 9 * y, miniCharaSymbol, kTransparent);
+}

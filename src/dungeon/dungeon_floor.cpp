@@ -1,0 +1,165 @@
+// Loading and releasing a floor, and the three per-floor files: the floor
+// map DDnn, the working automap DTnn and its copies DSnn in the save slots.
+#include <cstdio>
+
+#include "battle/battle.h"
+#include "dungeon/dungeon.h"
+#include "kit/kit.h"
+
+namespace {
+
+constexpr int kMusicBuffers = 3;
+
+struct FloorRate {
+  int floor;
+  float rate;
+};
+
+// Every floor not listed takes kDefaultRate.
+constexpr FloorRate kEncounterRates[] = {
+    {1, 3.0f},  {8, 3.0f},  {2, 1.8f},  {7, 1.8f},  {17, 1.8f}, {3, 2.4f},  {6, 2.4f},
+    {13, 2.4f}, {14, 2.4f}, {4, 1.7f},  {5, 2.2f},  {15, 2.2f}, {9, 1.5f},  {10, 1.5f},
+    {11, 1.5f}, {12, 1.5f}, {16, 2.0f}, {18, 1.2f},
+};
+constexpr float kDefaultRate = 1.6f;
+
+// The music piece of floors 1-30; eleven pieces, some shared.
+constexpr int kFloorPiece[FloorCount + 1] = {
+    0, 1, 2, 3, 3, 4, 4, 5, 6, 7, 8,  // floors 1-10
+    8, 8, 5, 9, 9, 6, 10, 10, 7, 11,  // 11-20
+    8, 5, 6, 5, 9, 1, 2, 7, 3, 11,    // 21-30
+};
+
+bool IsFloor(int floorNo) { return floorNo >= 1 && floorNo <= FloorCount; }
+
+void DataPath(char* out, std::size_t size, const char* kind, int floorNo) {
+  std::snprintf(out, size, "save/data/%s%02d.kzd", kind, floorNo);
+}
+
+// The whole file, or false when it is missing or shorter than a map.
+bool ReadMapFile(const char* path, unsigned char bytes[MapCells]) {
+  std::FILE* fp = std::fopen(path, "rb");
+  if (!fp) return false;
+  const std::size_t got = std::fread(bytes, 1, MapCells, fp);
+  std::fclose(fp);
+  return got == MapCells;
+}
+
+bool WriteMapFile(const char* path, const unsigned char bytes[MapCells]) {
+  std::FILE* fp = std::fopen(path, "wb");
+  if (!fp) return false;
+  const bool whole = std::fwrite(bytes, 1, MapCells, fp) == MapCells;
+  return std::fclose(fp) == 0 && whole;
+}
+
+void ReleaseAll(int* handles, int count) {
+  for (int i = 0; i < count; ++i) ReleaseImage(handles[i]);
+}
+
+}  // namespace
+
+float EncounterRateOf(int floorNo) {
+  for (const FloorRate& r : kEncounterRates) {
+    if (r.floor == floorNo) return r.rate;
+  }
+  return kDefaultRate;
+}
+
+void CDungeon::SetPosition(int floorNo, int cellX, int cellY) {
+  floor = floorNo;
+  x = cellX;
+  y = cellY;
+}
+
+void CDungeon::LoadFloor(int floorNo) {
+  encounterRate = EncounterRateOf(floorNo);
+  facing = FacingDown;
+  LoadImageCells("img/Dungeon_MapGrid.png", 16, 1, 16, 96, 36, mapGrid);
+  LoadImageCells("img/Dungeon_MiniGrid.png", 16, 1, 16, 9, 9, miniGrid);
+  miniCharaSymbol = LoadImageFile("img/Dungeon_MiniCharaSymbol.png");
+  miniEventSymbol = LoadImageFile("img/Dungeon_MiniEventSymbol.png");
+  backGround = LoadImageFile("img/Dungeon_BackGround.png");
+  LoadImageCells("img/Dungeon_CharaSymbol.png", 12, 3, 4, 50, 50, charaSymbol);
+
+  char path[64];
+  const char* folder = floorNo <= 20 ? "img" : "img2";
+  std::snprintf(path, sizeof path, "%s/Dungeon_FloorGround_%d.png", folder, floorNo);
+  floorGround = LoadImageFile(path);
+  std::snprintf(path, sizeof path, "%s/Battle_Panorama_%dF.png", folder, floorNo);
+  battle->panorama = LoadImageFile(path);
+
+  // A floor map that cannot be trusted is all walls: the party stands still
+  // rather than walking through undefined cells.
+  unsigned char trueBytes[MapCells] = {};
+  DataPath(path, sizeof path, "DD", floorNo);
+  bool valid = IsFloor(floorNo) && ReadMapFile(path, trueBytes);
+  for (int i = 0; valid && i < MapCells; ++i) valid = trueBytes[i] <= 15;
+  if (!valid) {
+    std::fprintf(stderr, "vorrendal: floor map %s is missing or damaged; the floor is all walls\n",
+                 path);
+    for (unsigned char& b : trueBytes) b = 0;
+  }
+  unsigned char observBytes[MapCells];
+  DataPath(path, sizeof path, "DT", floorNo);
+  if (!IsFloor(floorNo) || !ReadMapFile(path, observBytes)) {
+    std::fprintf(stderr, "vorrendal: automap %s is missing or short; the floor is unexplored\n",
+                 path);
+    for (unsigned char& b : observBytes) b = Unexplored;
+  }
+  for (int row = 0; row < MapSize; ++row) {
+    for (int col = 0; col < MapSize; ++col) {
+      trueMap[row][col] = trueBytes[row * MapSize + col];
+      observMap[row][col] = observBytes[row * MapSize + col];
+    }
+  }
+
+  floorMusic = 0;
+  if (IsFloor(floorNo)) {
+    std::snprintf(path, sizeof path, "bgm/Floor%02d.ogg", kFloorPiece[floorNo]);
+    floorMusic = LoadSoundFile(path, kMusicBuffers);
+  }
+}
+
+void CDungeon::ReleaseFloor() {
+  ReleaseAll(mapGrid, 16);
+  ReleaseAll(miniGrid, 16);
+  ReleaseImage(miniCharaSymbol);
+  ReleaseImage(miniEventSymbol);
+  ReleaseAll(charaSymbol, 12);
+  ReleaseImage(backGround);
+  ReleaseImage(floorGround);
+  ReleaseImage(battle->panorama);
+  ReleaseSound(floorMusic);
+  encounterGauge = 0.0f;
+  facing = FacingDown;
+}
+
+void CDungeon::WriteObservMap() const {
+  if (!IsFloor(floor)) return;
+  unsigned char bytes[MapCells];
+  for (int row = 0; row < MapSize; ++row) {
+    for (int col = 0; col < MapSize; ++col) {
+      bytes[row * MapSize + col] = static_cast<unsigned char>(observMap[row][col]);
+    }
+  }
+  char path[32];
+  DataPath(path, sizeof path, "DT", floor);
+  if (!WriteMapFile(path, bytes)) std::fprintf(stderr, "vorrendal: cannot write %s\n", path);
+}
+
+int CDungeon::SaveObservMap(int floorNo, int slot) const {
+  if (!IsFloor(floorNo) || slot < 1 || slot > 3) return 0;
+  // Cells the working file lacks are saved unexplored.
+  unsigned char bytes[MapCells];
+  for (unsigned char& b : bytes) b = Unexplored;
+  char path[32];
+  DataPath(path, sizeof path, "DT", floorNo);
+  if (std::FILE* fp = std::fopen(path, "rb")) {
+    std::fread(bytes, 1, MapCells, fp);
+    std::fclose(fp);
+  }
+  std::snprintf(path, sizeof path, "save/save%d/DS%02d.kzd", slot, floorNo);
+  if (WriteMapFile(path, bytes)) return 1;
+  std::fprintf(stderr, "vorrendal: cannot write %s\n", path);
+  return 0;
+}
