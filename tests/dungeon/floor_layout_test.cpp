@@ -1,0 +1,150 @@
+// The validator of the shipped floor layouts: every floor compiles, keeps its
+// border closed, and every cell the game sends the party to or places an
+// event on is open and reachable on foot from each of the floor's arrival
+// cells, under the one-way rule of the wall test.
+#include <gtest/gtest.h>
+
+#include <queue>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dungeon/dungeon.h"
+#include "dungeon/event_placement.h"
+#include "dungeon/floor_map.h"
+
+namespace {
+
+struct Cell {
+  int floor;
+  int x;
+  int y;
+};
+
+// Where the gate's restart points put the party.
+constexpr Cell kRestartCells[] = {
+    {2, 39, 17},  {3, 24, 4},   {4, 21, 47},  {4, 28, 47},  {5, 24, 31},  {7, 24, 10},
+    {9, 27, 12},  {9, 18, 11},  {12, 32, 45}, {13, 25, 19}, {14, 26, 11}, {15, 45, 47},
+    {16, 22, 25}, {17, 25, 3},  {18, 24, 43}, {20, 24, 9},  {22, 22, 47}, {23, 24, 6},
+    {24, 7, 33},  {25, 25, 30}, {26, 2, 2},   {27, 28, 4},  {29, 28, 4},  {30, 24, 2},
+};
+
+// Where the gate's entry and the stairs set the party down, beside the
+// floor-start scenes (whose cells are event cells).
+constexpr Cell kArrivalCells[] = {
+    {1, 19, 19},  {4, 27, 9},   {6, 48, 10},  {7, 24, 1},   {8, 42, 31},  {9, 23, 11},
+    {10, 26, 25}, {10, 16, 40}, {10, 29, 19}, {10, 34, 22}, {10, 1, 49},  {10, 32, 37},
+    {11, 34, 24}, {11, 26, 25}, {11, 17, 41}, {11, 1, 49},  {11, 32, 36}, {11, 29, 19},
+    {11, 23, 24}, {11, 45, 47}, {11, 44, 6},  {11, 49, 47}, {11, 13, 49}, {11, 32, 31},
+    {12, 23, 24}, {12, 44, 46}, {12, 44, 6},  {12, 48, 48}, {12, 13, 48}, {12, 32, 31},
+    {17, 25, 4},  {28, 25, 2},
+};
+
+using Masks = std::vector<unsigned char>;
+
+Masks Compile(int floor) {
+  Masks masks(MapCells);
+  std::string error;
+  EXPECT_TRUE(CompileFloorMap(FloorMapDrawing(floor), masks.data(), &error)) << floor << ": " << error;
+  return masks;
+}
+
+// Every cell reachable on foot from (x, y): a side counts only where the
+// cell stepped from has it open.
+std::set<std::pair<int, int>> Reachable(const Masks& masks, int x, int y) {
+  static constexpr struct {
+    int bit, dx, dy;
+  } kSides[] = {{WallOpenUp, 0, -1}, {WallOpenRight, 1, 0}, {WallOpenDown, 0, 1}, {WallOpenLeft, -1, 0}};
+  std::set<std::pair<int, int>> seen{{x, y}};
+  std::queue<std::pair<int, int>> open;
+  open.push({x, y});
+  while (!open.empty()) {
+    const auto [cx, cy] = open.front();
+    open.pop();
+    for (const auto& s : kSides) {
+      const int nx = cx + s.dx, ny = cy + s.dy;
+      if (!(masks[cy * MapSize + cx] & s.bit) || nx < 0 || ny < 0 || nx >= MapSize || ny >= MapSize) continue;
+      if (seen.insert({nx, ny}).second) open.push({nx, ny});
+    }
+  }
+  return seen;
+}
+
+struct FloorCells {
+  std::vector<std::pair<int, int>> arrivals;
+  std::vector<std::pair<int, int>> required;  // arrivals included
+};
+
+FloorCells CellsOf(int floor) {
+  FloorCells cells;
+  for (const EventPlacement& p : FloorEventPlacements) {
+    if (p.first / 100 != floor) continue;
+    cells.required.push_back({p.x, p.y});
+    // The floor-start scene stands where the stairs from below set the party down.
+    if (p.first == floor * 100) cells.arrivals.push_back({p.x, p.y});
+  }
+  for (const Cell& c : kRestartCells) {
+    if (c.floor == floor) cells.arrivals.push_back({c.x, c.y});
+  }
+  for (const Cell& c : kArrivalCells) {
+    if (c.floor == floor) cells.arrivals.push_back({c.x, c.y});
+  }
+  cells.required.insert(cells.required.end(), cells.arrivals.begin(), cells.arrivals.end());
+  return cells;
+}
+
+class FloorLayout : public ::testing::TestWithParam<int> {};
+
+TEST_P(FloorLayout, CompilesWithAClosedBorder) {
+  const Masks masks = Compile(GetParam());
+  for (int y = 0; y < MapSize; ++y) {
+    for (int x = 0; x < MapSize; ++x) {
+      const int v = masks[y * MapSize + x];
+      ASSERT_LE(v, 15);
+      EXPECT_FALSE(y == 0 && (v & WallOpenUp)) << x << "," << y;
+      EXPECT_FALSE(y == MapSize - 1 && (v & WallOpenDown)) << x << "," << y;
+      EXPECT_FALSE(x == 0 && (v & WallOpenLeft)) << x << "," << y;
+      EXPECT_FALSE(x == MapSize - 1 && (v & WallOpenRight)) << x << "," << y;
+    }
+  }
+}
+
+TEST_P(FloorLayout, EveryNamedCellIsOpenAndReachableFromEachArrival) {
+  const int floor = GetParam();
+  const Masks masks = Compile(floor);
+  const FloorCells cells = CellsOf(floor);
+  ASSERT_FALSE(cells.arrivals.empty());
+  for (const auto& [x, y] : cells.required) {
+    EXPECT_NE(masks[y * MapSize + x], 0) << "closed cell " << x << "," << y;
+  }
+  for (const auto& [ax, ay] : cells.arrivals) {
+    const auto reach = Reachable(masks, ax, ay);
+    for (const auto& cell : cells.required) {
+      EXPECT_TRUE(reach.count(cell)) << "from " << ax << "," << ay << " to " << cell.first << ","
+                                     << cell.second;
+    }
+  }
+}
+
+// Walking is worth it: most of a floor is corridors and rooms, not one field.
+TEST_P(FloorLayout, IsMoreCorridorThanField) {
+  const Masks masks = Compile(GetParam());
+  int open = 0, crossings = 0;
+  for (unsigned char v : masks) {
+    open += v != 0;
+    crossings += v == 15;
+  }
+  EXPECT_GT(open, MapCells / 3);
+  EXPECT_LT(crossings, open / 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Floors, FloorLayout, ::testing::Range(1, FloorCount + 1));
+
+TEST(FloorLayoutTables, NameEveryFloorEvent) {
+  int events = 0;
+  for (const EventPlacement& p : FloorEventPlacements) events += p.last - p.first + 1;
+  EXPECT_EQ(events, 1119);
+}
+
+}  // namespace
