@@ -41,6 +41,8 @@ inline constexpr int Unexplored = 0xFF;
 
 // The encounter gauge's rate of a floor.
 float EncounterRateOf(int floor);
+// The music piece of floor 1-30 ("bgm/Floor01.ogg" is piece 1); 0 for none.
+int FloorMusicPiece(int floor);
 
 class CDungeon {
  public:

@@ -1,10 +1,15 @@
 // Loading and releasing a floor, and the three per-floor files: the floor
 // map DDnn, the working automap DTnn and its copies DSnn in the save slots.
+#include <cstdint>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "kit/kit.h"
+#include "party/party.h"
+#include "savedata/savedata.h"
 
 namespace {
 
@@ -32,24 +37,20 @@ constexpr int kFloorPiece[FloorCount + 1] = {
 
 bool IsFloor(int floorNo) { return floorNo >= 1 && floorNo <= FloorCount; }
 
-void DataPath(char* out, std::size_t size, const char* kind, int floorNo) {
-  std::snprintf(out, size, "save/data/%s%02d.kzd", kind, floorNo);
+// "DD01.kzd" and the like: a file of the data folder or a slot.
+std::string MapFileName(const char* kind, int floorNo) {
+  char name[16];
+  std::snprintf(name, sizeof name, "%s%02d.kzd", kind, floorNo);
+  return name;
+}
+
+std::string DataPath(const char* kind, int floorNo) {
+  return savedata::SlotPath(DataSlot, MapFileName(kind, floorNo).c_str());
 }
 
 // The whole file, or false when it is missing or shorter than a map.
-bool ReadMapFile(const char* path, unsigned char bytes[MapCells]) {
-  std::FILE* fp = std::fopen(path, "rb");
-  if (!fp) return false;
-  const std::size_t got = std::fread(bytes, 1, MapCells, fp);
-  std::fclose(fp);
-  return got == MapCells;
-}
-
-bool WriteMapFile(const char* path, const unsigned char bytes[MapCells]) {
-  std::FILE* fp = std::fopen(path, "wb");
-  if (!fp) return false;
-  const bool whole = std::fwrite(bytes, 1, MapCells, fp) == MapCells;
-  return std::fclose(fp) == 0 && whole;
+bool ReadMapFile(const std::string& path, std::vector<std::uint8_t>* bytes) {
+  return savedata::ReadFile(path, bytes, MapCells) && bytes->size() == MapCells;
 }
 
 void ReleaseAll(int* handles, int count) {
@@ -64,6 +65,8 @@ float EncounterRateOf(int floorNo) {
   }
   return kDefaultRate;
 }
+
+int FloorMusicPiece(int floorNo) { return IsFloor(floorNo) ? kFloorPiece[floorNo] : 0; }
 
 void CDungeon::SetPosition(int floorNo, int cellX, int cellY) {
   floor = floorNo;
@@ -90,21 +93,21 @@ void CDungeon::LoadFloor(int floorNo) {
 
   // A floor map that cannot be trusted is all walls: the party stands still
   // rather than walking through undefined cells.
-  unsigned char trueBytes[MapCells] = {};
-  DataPath(path, sizeof path, "DD", floorNo);
-  bool valid = IsFloor(floorNo) && ReadMapFile(path, trueBytes);
+  std::vector<std::uint8_t> trueBytes;
+  std::string file = DataPath("DD", floorNo);
+  bool valid = IsFloor(floorNo) && ReadMapFile(file, &trueBytes);
   for (int i = 0; valid && i < MapCells; ++i) valid = trueBytes[i] <= 15;
   if (!valid) {
     std::fprintf(stderr, "vorrendal: floor map %s is missing or damaged; the floor is all walls\n",
-                 path);
-    for (unsigned char& b : trueBytes) b = 0;
+                 file.c_str());
+    trueBytes.assign(MapCells, 0);
   }
-  unsigned char observBytes[MapCells];
-  DataPath(path, sizeof path, "DT", floorNo);
-  if (!IsFloor(floorNo) || !ReadMapFile(path, observBytes)) {
+  std::vector<std::uint8_t> observBytes;
+  file = DataPath("DT", floorNo);
+  if (!IsFloor(floorNo) || !ReadMapFile(file, &observBytes)) {
     std::fprintf(stderr, "vorrendal: automap %s is missing or short; the floor is unexplored\n",
-                 path);
-    for (unsigned char& b : observBytes) b = Unexplored;
+                 file.c_str());
+    observBytes.assign(MapCells, Unexplored);
   }
   for (int row = 0; row < MapSize; ++row) {
     for (int col = 0; col < MapSize; ++col) {
@@ -115,7 +118,7 @@ void CDungeon::LoadFloor(int floorNo) {
 
   floorMusic = 0;
   if (IsFloor(floorNo)) {
-    std::snprintf(path, sizeof path, "bgm/Floor%02d.ogg", kFloorPiece[floorNo]);
+    std::snprintf(path, sizeof path, "bgm/Floor%02d.ogg", FloorMusicPiece(floorNo));
     floorMusic = LoadSoundFile(path, kMusicBuffers);
   }
 }
@@ -136,30 +139,27 @@ void CDungeon::ReleaseFloor() {
 
 void CDungeon::WriteObservMap() const {
   if (!IsFloor(floor)) return;
-  unsigned char bytes[MapCells];
+  std::uint8_t bytes[MapCells];
   for (int row = 0; row < MapSize; ++row) {
     for (int col = 0; col < MapSize; ++col) {
-      bytes[row * MapSize + col] = static_cast<unsigned char>(observMap[row][col]);
+      bytes[row * MapSize + col] = static_cast<std::uint8_t>(observMap[row][col]);
     }
   }
-  char path[32];
-  DataPath(path, sizeof path, "DT", floor);
-  if (!WriteMapFile(path, bytes)) std::fprintf(stderr, "vorrendal: cannot write %s\n", path);
+  // The working set is rebuilt by every load: it need not wait for the disk.
+  const std::string file = DataPath("DT", floor);
+  if (!savedata::WriteFileAtomic(file, bytes, MapCells, false)) {
+    std::fprintf(stderr, "vorrendal: cannot write %s\n", file.c_str());
+  }
 }
 
 int CDungeon::SaveObservMap(int floorNo, int slot) const {
-  if (!IsFloor(floorNo) || slot < 1 || slot > 3) return 0;
+  if (!IsFloor(floorNo) || slot < 1 || slot > savedata::SlotCount) return 0;
   // Cells the working file lacks are saved unexplored.
-  unsigned char bytes[MapCells];
-  for (unsigned char& b : bytes) b = Unexplored;
-  char path[32];
-  DataPath(path, sizeof path, "DT", floorNo);
-  if (std::FILE* fp = std::fopen(path, "rb")) {
-    std::fread(bytes, 1, MapCells, fp);
-    std::fclose(fp);
-  }
-  std::snprintf(path, sizeof path, "save/save%d/DS%02d.kzd", slot, floorNo);
-  if (WriteMapFile(path, bytes)) return 1;
-  std::fprintf(stderr, "vorrendal: cannot write %s\n", path);
+  std::vector<std::uint8_t> bytes;
+  savedata::ReadFile(DataPath("DT", floorNo), &bytes, MapCells);
+  bytes.resize(MapCells, Unexplored);
+  const std::string name = MapFileName("DS", floorNo);
+  if (savedata::WriteSlotFile(slot, name.c_str(), bytes.data(), MapCells)) return 1;
+  std::fprintf(stderr, "vorrendal: cannot write %s of save slot %d\n", name.c_str(), slot);
   return 0;
 }

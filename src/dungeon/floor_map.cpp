@@ -51,11 +51,13 @@ bool CompileFloorMap(std::string_view drawing, unsigned char masks[MapCells], st
   unsigned char border = 0;  // stands in for the cells beyond the border
   for (int i = 0; i < MapCells; ++i) masks[i] = 0;
   for (int line = 0; line < kLines; line += 2) {
-    for (int col = 0; col < MapSize; ++col) {
-      if (lines[line][3 * col] != '+' || lines[line][3 * col + 3] != '+') {
-        *error = Where(line, 3 * col, "a corner must be '+'");
+    for (int at = 0; at < kColumns; at += 3) {
+      if (lines[line][at] != '+') {
+        *error = Where(line, at, "a corner must be '+'");
         return false;
       }
+    }
+    for (int col = 0; col < MapSize; ++col) {
       const int row = line / 2;  // the row below this wall
       unsigned char* above = row > 0 ? &masks[(row - 1) * MapSize + col] : &border;
       unsigned char* below = row < MapSize ? &masks[row * MapSize + col] : &border;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "dungeon/floor_map.h"
 #include "savedata/new_game.h"
 
 int main(int argc, char** argv) {
@@ -19,5 +20,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "makedata: cannot write %s/save/\n", argv[1]);
     return 1;
   }
+  if (!WriteFloorMaps()) return 1;
   return 0;
 }

@@ -1,0 +1,140 @@
+// Loading a floor: its rate, pictures and music, and the floor map and
+// automap files, whole, missing or damaged; the automap copies of a save.
+#include <fstream>
+
+#include "dungeon_fixture.h"
+#include "dungeon/floor_map.h"
+
+namespace {
+
+std::vector<unsigned char> ReadBytes(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The first argument of each call of an operation.
+std::vector<std::string> Paths(const std::vector<TraceCall>& calls, const std::string& op) {
+  std::vector<std::string> paths;
+  for (const std::string& a : ArgsOf(calls, op)) paths.push_back(a.substr(1, a.find(',') - 2));
+  return paths;
+}
+
+class FloorFiles : public DungeonTest {
+ protected:
+  std::vector<TraceCall> Load(int floor) {
+    kit::test::StartRecording();
+    dungeon.LoadFloor(floor);
+    return ParseTrace(kit::test::StopRecording());
+  }
+};
+
+TEST_F(FloorFiles, RatesByFloor) {
+  const float rates[31] = {1.6f, 3.0f, 1.8f, 2.4f, 1.7f, 2.2f, 2.4f, 1.8f, 3.0f, 1.5f, 1.5f,
+                           1.5f, 1.5f, 2.4f, 2.4f, 2.2f, 2.0f, 1.8f, 1.2f, 1.6f, 1.6f,
+                           1.6f, 1.6f, 1.6f, 1.6f, 1.6f, 1.6f, 1.6f, 1.6f, 1.6f, 1.6f};
+  for (int floor = 1; floor <= FloorCount; ++floor) EXPECT_EQ(EncounterRateOf(floor), rates[floor]) << floor;
+}
+
+TEST_F(FloorFiles, TheFloorsPicturesPanoramaAndMusic) {
+  struct Case {
+    int floor;
+    const char* ground;
+    const char* panorama;
+    int music;
+  } cases[] = {
+      {1, "img/Dungeon_FloorGround_1.png", "img/Battle_Panorama_1F.png", 1},
+      {20, "img/Dungeon_FloorGround_20.png", "img/Battle_Panorama_20F.png", 11},
+      {21, "img2/Dungeon_FloorGround_21.png", "img2/Battle_Panorama_21F.png", 8},
+      {26, "img2/Dungeon_FloorGround_26.png", "img2/Battle_Panorama_26F.png", 1},
+      {16, "img/Dungeon_FloorGround_16.png", "img/Battle_Panorama_16F.png", 6},
+      {29, "img2/Dungeon_FloorGround_29.png", "img2/Battle_Panorama_29F.png", 3},
+  };
+  for (const Case& c : cases) {
+    dungeon.facing = FacingUp;
+    const auto calls = Load(c.floor);
+    EXPECT_EQ(dungeon.facing, FacingDown);
+    const auto images = Paths(calls, "LoadImageFile");
+    EXPECT_EQ(images, (std::vector<std::string>{"img/Dungeon_MiniCharaSymbol.png",
+                                                "img/Dungeon_MiniEventSymbol.png",
+                                                "img/Dungeon_BackGround.png", c.ground, c.panorama}));
+    EXPECT_EQ(Paths(calls, "LoadImageCells"),
+              (std::vector<std::string>{"img/Dungeon_MapGrid.png", "img/Dungeon_MiniGrid.png",
+                                        "img/Dungeon_CharaSymbol.png"}));
+    EXPECT_EQ(FloorMusicPiece(c.floor), c.music) << c.floor;
+    dungeon.encounterGauge = 12.0f;
+    dungeon.ReleaseFloor();
+    EXPECT_EQ(dungeon.encounterGauge, 0.0f);
+  }
+}
+
+TEST_F(FloorFiles, ElevenMusicPiecesServeTheThirtyFloors) {
+  const int pieces[31] = {0, 1, 2, 3, 3, 4, 4, 5, 6, 7, 8, 8, 8, 5, 9, 9, 6,
+                          10, 10, 7, 11, 8, 5, 6, 5, 9, 1, 2, 7, 3, 11};
+  for (int floor = 0; floor <= FloorCount; ++floor) EXPECT_EQ(FloorMusicPiece(floor), pieces[floor]);
+  EXPECT_EQ(FloorMusicPiece(31), 0);
+}
+
+TEST_F(FloorFiles, MapsAreReadRowByRow) {
+  std::vector<unsigned char> dd(MapCells, 0), dt(MapCells, Unexplored);
+  dd[3 * 50 + 7] = 13;
+  dt[3 * 50 + 7] = 1;
+  dt[0] = 2;
+  TempDir::Write("save/data/DD05.kzd", dd);
+  TempDir::Write("save/data/DT05.kzd", dt);
+  Load(5);
+  EXPECT_EQ(dungeon.trueMap[3][7], 13);
+  EXPECT_EQ(dungeon.observMap[3][7], Explored);
+  EXPECT_EQ(dungeon.observMap[0][0], 2);  // not explored
+}
+
+TEST_F(FloorFiles, AnUntrustworthyFloorMapIsAllWallsAndAMissingAutomapUnexplored) {
+  std::vector<unsigned char> bad(MapCells, 15);
+  bad[2499] = 16;
+  struct Case {
+    std::vector<unsigned char> dd;
+  } cases[] = {{{}}, {std::vector<unsigned char>(MapCells - 1, 15)}, {bad}};
+  for (const Case& c : cases) {
+    std::filesystem::remove("save/data/DD06.kzd");
+    if (!c.dd.empty()) TempDir::Write("save/data/DD06.kzd", c.dd);
+    for (auto& row : dungeon.observMap)
+      for (int& v : row) v = Explored;
+    Load(6);
+    for (int y = 0; y < MapSize; ++y) {
+      for (int x = 0; x < MapSize; ++x) {
+        ASSERT_EQ(dungeon.trueMap[y][x], 0);
+        ASSERT_EQ(dungeon.observMap[y][x], Unexplored);
+      }
+    }
+    dungeon.ReleaseFloor();
+  }
+}
+
+TEST_F(FloorFiles, SaveObservMapCopiesTheWorkingFileNotTheMapInMemory) {
+  std::filesystem::create_directories("save/save2");
+  std::vector<unsigned char> dt(MapCells, Unexplored);
+  dt[1234] = 1;
+  TempDir::Write("save/data/DT12.kzd", dt);
+  dungeon.floor = 12;
+  dungeon.observMap[0][0] = Explored;
+  EXPECT_EQ(dungeon.SaveObservMap(12, 2), 1);
+  EXPECT_EQ(ReadBytes("save/save2/DS12.kzd"), dt);
+  // A missing working file saves an unexplored floor.
+  EXPECT_EQ(dungeon.SaveObservMap(13, 2), 1);
+  EXPECT_EQ(ReadBytes("save/save2/DS13.kzd"), std::vector<unsigned char>(MapCells, Unexplored));
+  EXPECT_EQ(dungeon.SaveObservMap(0, 2), 0);
+  EXPECT_EQ(dungeon.SaveObservMap(12, 4), 0);
+}
+
+TEST_F(FloorFiles, TheDataToolWritesEveryFloorAsCompiled) {
+  ASSERT_TRUE(WriteFloorMaps());
+  for (int floor : {1, 17, 30}) {
+    unsigned char masks[MapCells];
+    std::string error;
+    ASSERT_TRUE(CompileFloorMap(FloorMapDrawing(floor), masks, &error));
+    char path[32];
+    std::snprintf(path, sizeof path, "save/data/DD%02d.kzd", floor);
+    EXPECT_EQ(ReadBytes(path), std::vector<unsigned char>(masks, masks + MapCells));
+  }
+}
+
+}  // namespace
