@@ -1,0 +1,110 @@
+// The dungeon in the running program: the gate's entry onto floor 1 at
+// (19, 19), a walk along a scripted path through the shipped layout, and the
+// full map; the floor view and the map are dumped as pictures of the build.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "../shell/temp_dir.h"
+#include "battle/battle.h"
+#include "dungeon/dungeon.h"
+#include "kit/kit.h"
+#include "kit/kit_test.h"
+#include "kit/png.h"
+#include "shell/shell.h"
+#include "shell/system.h"
+#include "town/town.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game folder's archives, and a copy of its data, which a run writes to.
+void LayOutGameFolder(const fs::path& into) {
+  const fs::path game = fs::path(VORRENDAL_BINARY_DIR) / "game";
+  for (const auto& entry : fs::directory_iterator(game)) {
+    const fs::path name = entry.path().filename();
+    if (name == "save") {
+      fs::copy(entry.path(), into / name, fs::copy_options::recursive);
+    } else {
+      fs::create_symlink(entry.path(), into / name);
+    }
+  }
+}
+
+int PadBit(char direction) {
+  switch (direction) {
+    case 'U': return kPadUp;
+    case 'D': return kPadDown;
+    case 'L': return kPadLeft;
+    default: return kPadRight;
+  }
+}
+
+void Dump(const char* name) {
+  const fs::path dumps = fs::path(VORRENDAL_BINARY_DIR) / "dumps";
+  fs::create_directories(dumps);
+  WritePngFile((dumps / name).c_str(), kit::test::BackScreen(), kScreenWidth, kScreenHeight, false);
+}
+
+TEST(HeadlessRun, WalksFloorOneFromTheEntryAndOpensTheMap) {
+  if (!fs::exists(fs::path(VORRENDAL_BINARY_DIR) / "game" / "save" / "data" / "DD01.kzd")) {
+    GTEST_SKIP() << "the game folder is not laid out";
+  }
+  TempDir dir;
+  LayOutGameFolder(dir.path());
+  kit::test::InitHeadless();
+  SetArchiveKey("qalitur815");  // the game's archives, as the start-up sets it
+  kit::test::ScriptRandom({0});  // every step raises the gauge by 1.5: no battle on the way
+
+  WithScenes(1, [&](const Scenes& s) {
+    CDungeon& dungeon = *s.dungeon;
+    s.system->gameMode = GameModePlay;
+    // What the gate does on entering floor 1.
+    dungeon.SetPosition(1, 19, 19);
+    s.town->SetActive(0);
+    dungeon.SetActive(1);
+    dungeon.LoadFloor(1);
+    s.battle->LoadResources();
+    dungeon.Reveal(dungeon.GetX(), dungeon.GetY());
+
+    auto frames = [&](int n, int bits) {
+      kit::test::SetInput(bits);
+      for (int i = 0; i < n; ++i) ASSERT_EQ(RunFrame(s), 1);
+    };
+    frames(40, 0);  // the screen uncovers
+    ASSERT_EQ(s.system->transitionMode, TransitionNone);
+
+    const std::string path = "UUUUUUUURRUUUUUURRDDDDDDL";
+    for (char direction : path) {
+      frames(1, PadBit(direction));
+      frames(10, 0);
+    }
+    EXPECT_EQ(dungeon.x, 22);
+    EXPECT_EQ(dungeon.y, 11);
+    EXPECT_EQ(dungeon.mode, ModeIdle);
+    EXPECT_EQ(dungeon.encounterGauge, 1.5f * path.size());
+    EXPECT_EQ(dungeon.observMap[19][19], Explored);
+    EXPECT_EQ(dungeon.observMap[11][22], Explored);
+    Dump("dungeon_floor1_walk.png");
+    const std::vector<std::uint32_t> view(kit::test::BackScreen(),
+                                          kit::test::BackScreen() + kScreenWidth * kScreenHeight);
+
+    frames(1, kPadButton4);  // A: the full map
+    EXPECT_EQ(dungeon.mode, ModeMap);
+    frames(1, 0);
+    Dump("dungeon_floor1_map.png");
+    int changed = 0;
+    for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) changed += kit::test::BackScreen()[i] != view[i];
+    EXPECT_GT(changed, kScreenWidth * kScreenHeight / 2);  // the map darkens the whole screen
+
+    frames(1, kPadButton2);  // X closes it
+    EXPECT_EQ(dungeon.mode, ModeIdle);
+    dungeon.ReleaseFloor();
+  });
+  kit::test::StopScriptingRandom();
+  kit::test::ClearInput();
+}
+
+}  // namespace
