@@ -74,6 +74,7 @@ class BattleTest : public ::testing::Test {
     party.SetEquip(&equip);
     battle.SetKeyInput(&keys)->SetSystem(&system)->SetParty(&party)->SetTown(&town);
     battle.SetDungeon(&dungeon)->SetEventList(&events);
+    dungeon.SetBattle(&battle);  // the dungeon releases the floor's panorama in the battle
     town.SetParty(&party)->SetSystem(&system)->SetKeyInput(&keys);
     system.transitionMode = TransitionNone;
     for (int& f : party.formation) f = EmptySlot;
