@@ -145,9 +145,9 @@ void CDungeon::WriteObservMap() const {
       bytes[row * MapSize + col] = static_cast<std::uint8_t>(observMap[row][col]);
     }
   }
-  // The working set is rebuilt by every load: it need not wait for the disk.
+  // Every load rebuilds the working set, so a crash here loses nothing saved.
   const std::string file = DataPath("DT", floor);
-  if (!savedata::WriteFileAtomic(file, bytes, MapCells, false)) {
+  if (!savedata::WriteFilePlain(file, bytes, MapCells)) {
     std::fprintf(stderr, "vorrendal: cannot write %s\n", file.c_str());
   }
 }
