@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "archive/archive_key.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event.h"
@@ -23,7 +24,6 @@ constexpr int kEscapeScanCode = 1;
 constexpr int kBackScreen = -2;
 constexpr int kSoundStreamed = 3;
 constexpr int kBilinear = 1;
-constexpr const char* kArchiveKey = "qalitur815";
 constexpr int kFramesPerSecond = 60;
 
 void SetDefaultFont() {
@@ -168,7 +168,7 @@ int RunGame() {
   SetDefaultFont();
   SetFilterMode(kBilinear);
   SetSoundLoadMode(kSoundStreamed);
-  SetArchiveKey(kArchiveKey);  // before the first asset is loaded
+  SetArchiveKey(kBuiltInArchiveKey);  // before the first asset is loaded
   SelectDrawScreen(kBackScreen);
   const int showAnimation = ReadAnimationSetting("setting");
 
