@@ -50,7 +50,7 @@ int CDungeon::Run() {
 
 void CDungeon::TriggerEvent() {
   cellChecked = 1;
-  if (floor < 1 || floor > FloorCount) return;
+  if (floor < 1 || floor > LastFloor) return;
   const int here = floor * 10000 + x * 100 + y;
   for (int n = floor * EventsPerFloor; n < (floor + 1) * EventsPerFloor; ++n) {
     if (eventList->eventState[n] != EventArmed || eventList->eventLocation[n] != here) continue;

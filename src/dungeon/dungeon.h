@@ -35,7 +35,7 @@ enum WallBits : int {
 
 inline constexpr int MapSize = 50;
 inline constexpr int MapCells = MapSize * MapSize;  // bytes of a DD, DT or DS file
-inline constexpr int FloorCount = 30;
+inline constexpr int LastFloor = 30;  // floors are 1-30
 inline constexpr int Explored = 1;     // the automap byte of an explored cell
 inline constexpr int Unexplored = 0xFF;
 

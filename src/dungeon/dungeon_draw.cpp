@@ -37,7 +37,7 @@ void DrawBalloon(const CSystem& system) {
 }  // namespace
 
 void DrawFloorName(int floor) {
-  if (floor < 1 || floor > FloorCount) return;
+  if (floor < 1 || floor > LastFloor) return;
   DrawTextFormat(FloorNames[floor].x, FloorNameY, kWhite, "%s", FloorNames[floor].text);
 }
 
@@ -57,7 +57,7 @@ void CDungeon::CellPosition(int col, int row, int* sx, int* sy) const {
 
 template <typename F>
 void CDungeon::ForArmedEvents(int col, int row, F draw) const {
-  if (floor < 1 || floor > FloorCount) return;
+  if (floor < 1 || floor > LastFloor) return;
   const int here = floor * 10000 + col * 100 + row;
   for (int n = floor * EventsPerFloor; n < (floor + 1) * EventsPerFloor; ++n) {
     if (eventList->eventState[n] == EventArmed && eventList->eventLocation[n] == here) draw(n);

@@ -29,13 +29,13 @@ constexpr FloorRate kEncounterRates[] = {
 constexpr float kDefaultRate = 1.6f;
 
 // The music piece of floors 1-30; eleven pieces, some shared.
-constexpr int kFloorPiece[FloorCount + 1] = {
+constexpr int kFloorPiece[LastFloor + 1] = {
     0, 1, 2, 3, 3, 4, 4, 5, 6, 7, 8,  // floors 1-10
     8, 8, 5, 9, 9, 6, 10, 10, 7, 11,  // 11-20
     8, 5, 6, 5, 9, 1, 2, 7, 3, 11,    // 21-30
 };
 
-bool IsFloor(int floorNo) { return floorNo >= 1 && floorNo <= FloorCount; }
+bool IsFloor(int floorNo) { return floorNo >= 1 && floorNo <= LastFloor; }
 
 // "DD01.kzd" and the like: a file of the data folder or a slot.
 std::string MapFileName(const char* kind, int floorNo) {

@@ -92,7 +92,7 @@ bool CompileFloorMap(std::string_view drawing, unsigned char masks[MapCells], st
 }
 
 bool WriteFloorMaps() {
-  for (int floor = 1; floor <= FloorCount; ++floor) {
+  for (int floor = 1; floor <= LastFloor; ++floor) {
     unsigned char masks[MapCells];
     std::string error;
     if (!CompileFloorMap(FloorMapDrawing(floor), masks, &error)) {

@@ -32,7 +32,7 @@ TEST_F(FloorFiles, RatesByFloor) {
   const float rates[31] = {1.6f, 3.0f, 1.8f, 2.4f, 1.7f, 2.2f, 2.4f, 1.8f, 3.0f, 1.5f, 1.5f,
                            1.5f, 1.5f, 2.4f, 2.4f, 2.2f, 2.0f, 1.8f, 1.2f, 1.6f, 1.6f,
                            1.6f, 1.6f, 1.6f, 1.6f, 1.6f, 1.6f, 1.6f, 1.6f, 1.6f, 1.6f};
-  for (int floor = 1; floor <= FloorCount; ++floor) EXPECT_EQ(EncounterRateOf(floor), rates[floor]) << floor;
+  for (int floor = 1; floor <= LastFloor; ++floor) EXPECT_EQ(EncounterRateOf(floor), rates[floor]) << floor;
 }
 
 TEST_F(FloorFiles, TheFloorsPicturesPanoramaAndMusic) {
@@ -70,7 +70,7 @@ TEST_F(FloorFiles, TheFloorsPicturesPanoramaAndMusic) {
 TEST_F(FloorFiles, ElevenMusicPiecesServeTheThirtyFloors) {
   const int pieces[31] = {0, 1, 2, 3, 3, 4, 4, 5, 6, 7, 8, 8, 8, 5, 9, 9, 6,
                           10, 10, 7, 11, 8, 5, 6, 5, 9, 1, 2, 7, 3, 11};
-  for (int floor = 0; floor <= FloorCount; ++floor) EXPECT_EQ(FloorMusicPiece(floor), pieces[floor]);
+  for (int floor = 0; floor <= LastFloor; ++floor) EXPECT_EQ(FloorMusicPiece(floor), pieces[floor]);
   EXPECT_EQ(FloorMusicPiece(31), 0);
 }
 

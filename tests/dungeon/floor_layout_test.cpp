@@ -139,7 +139,7 @@ TEST_P(FloorLayout, IsMoreCorridorThanField) {
   EXPECT_LT(crossings, open / 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Floors, FloorLayout, ::testing::Range(1, FloorCount + 1));
+INSTANTIATE_TEST_SUITE_P(Floors, FloorLayout, ::testing::Range(1, LastFloor + 1));
 
 TEST(FloorLayoutTables, NameEveryFloorEvent) {
   int events = 0;

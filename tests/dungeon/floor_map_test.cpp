@@ -88,7 +88,7 @@ TEST(FloorMapCompiler, RefusesFaultsAndSaysWhere) {
 TEST(FloorMapCompiler, EveryShippedFloorHasADrawing) {
   EXPECT_EQ(FloorMapDrawing(0), nullptr);
   EXPECT_EQ(FloorMapDrawing(31), nullptr);
-  for (int floor = 1; floor <= FloorCount; ++floor) EXPECT_NE(FloorMapDrawing(floor), nullptr);
+  for (int floor = 1; floor <= LastFloor; ++floor) EXPECT_NE(FloorMapDrawing(floor), nullptr);
 }
 
 }  // namespace
