@@ -168,4 +168,20 @@ class CBattle {
   void InputRefusalStep(int backTo);
   int LowestOccupied(int side) const;  // side 0 front slots, 1 enemy slots; -1 when none
   bool SlotOccupied(int side, int slot) const;
+  // Drawing pieces. fadeFrame is the result stage's frame, by which the
+  // enemies that fell darken; -1 draws every enemy plainly.
+  void DrawEnemies(int fadeFrame = -1);
+  void DrawPartyStrip();
+  void DrawLabelList(const int* buff, const int* ailment);
+  void DrawCommandList(int y);
+  void DrawFadingCommandList(int y);
+  void DrawSlotFrame(int x, int y);
+  void DrawFadingActor();
+  void DrawSpellList();
+  void DrawTargetChoice();
+  void DrawSwapInPanels();
+  bool PlaySpell();  // true when the animation stage ended in this frame
+  void DrawActionNames();
+  void DrawNumbers();
+  void DrawStatusLabels();
 };
