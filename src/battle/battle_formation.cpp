@@ -6,10 +6,14 @@
 
 namespace {
 
-// The rare enemies' gates are event states of the event table, which keeps
-// none yet: until it does, both events read as off and arming keeps nothing.
-int RareEventState(const CEventList* /*events*/, int /*eventNo*/) { return 0; }
-void ArmRareEvent(CEventList* /*events*/, int /*eventNo*/) {}
+// The rare enemies' gates are event states: once met, the event that follows
+// the encounter is armed, and the rare enemy stops appearing.
+int RareEventState(const CEventList* events, int eventNo) {
+  return events ? events->eventState[eventNo] : EventOff;
+}
+void ArmRareEvent(CEventList* events, int eventNo) {
+  if (events) events->eventState[eventNo] = EventArmed;
+}
 
 }  // namespace
 

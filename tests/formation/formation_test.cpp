@@ -83,6 +83,18 @@ TEST_F(FormationTest, PlacesTheRolledListAtItsPositions) {
   EXPECT_EQ(Kinds(TableNamed("1b").entry[3]), (std::vector<int>{2, 2, 4, 0}));
 }
 
+TEST_F(FormationTest, RareEnemyArmsItsEventAndThenStaysAway) {
+  events.eventState[RareEventFloor7] = EventOff;
+  EXPECT_EQ(MaximaAt(7, 10, 10, {2}), std::vector<int>{99});
+  EXPECT_EQ(events.eventState[RareEventFloor7], EventArmed);
+  EXPECT_EQ(battle.enemyPos[0].x, 320);  // the rare enemy alone, in the middle
+  EXPECT_EQ(battle.enemyPos[0].y, 200);
+  EXPECT_EQ(battle.enemyPos[1].x, -1);
+  // Armed, the gate is closed: the same first roll now goes on to the floor's table.
+  EXPECT_EQ(MaximaAt(7, 10, 10, {2, 4}), (std::vector<int>{99, 10}));
+  kit::test::StopScriptingRandom();
+}
+
 TEST(Formation, RareEnemyOfFloor7) {
   HeadlessKit kit;
   for (int r0 : {0, 1, 2}) {
