@@ -1,16 +1,76 @@
 #include "dungeon/event_list.h"
 
+#include <cstdio>
+#include <vector>
+
+#include "dungeon/event_states.h"
+#include "dungeon/event_tables.h"
+#include "kit/kit.h"
+#include "party/chara_defs.h"
+#include "party/party.h"
+#include "savedata/savedata.h"
+#include "town/town.h"
+
+namespace {
+
+constexpr int kTownEventCount = EventsPerFloor;  // numbers 0-99
+constexpr int kSaveSlotCount = savedata::SlotCount;
+
+}  // namespace
+
 CEventList::CEventList() {
-  for (int n = 0; n < EventCount; ++n) {
-    eventLocation[n] = -1;
-    eventState[n] = EventOff;
-    eventSymbol[n] = 1;
+  for (int& s : eventState) s = EventOff;
+  BuildEventTables(eventLocation, eventSymbol);
+  symbolImage[0] = 0;
+  char path[40];
+  for (int k = 1; k < SymbolCount; ++k) {
+    std::snprintf(path, sizeof path, "img/Event_Symbol%d.png", k);
+    symbolImage[k] = LoadImageFile(path);
   }
-  for (int& image : symbolImage) image = 0;
 }
 
-void CEventList::CreateEventScript(int eventNo) { currentEvent = nullptr; }
+CEventList::~CEventList() {
+  for (int k = 1; k < SymbolCount; ++k) ReleaseImage(symbolImage[k]);
+}
 
-void CEventList::LoadStates(int slot) {}
+int CEventList::StartTownEvent(int location) {
+  for (int n = 0; n < kTownEventCount; ++n) {
+    if (eventState[n] != EventArmed || eventLocation[n] != location) continue;
+    // Only a script that exists may take the town's place: the main loop
+    // would otherwise run nothing and the town would never come back.
+    currentEvent = nullptr;
+    CreateEventScript(n);
+    if (currentEvent == nullptr) return 0;
+    town->SetActive(0);
+    running = 1;
+    return 1;
+  }
+  return 0;
+}
 
-void CEventList::SaveStates(int slot) {}
+int CEventList::LoadStandPicture(int k) {
+  if (k < 0 || k >= CharaCount) return 0;
+  return LoadCharaPicture(k, "_Stand.png");
+}
+
+void CEventList::LoadStates(int slot) {
+  if (slot < DataSlot || slot > kSaveSlotCount) return;
+  const std::string path = savedata::SlotPath(slot, "E00.kzd");
+  std::vector<std::uint8_t> bytes;
+  if (!savedata::ReadFile(path, &bytes, EventFileBytes)) {
+    std::fprintf(stderr, "warning: %s cannot be read; the event states stay as they were\n",
+                 path.c_str());
+    return;
+  }
+  DecodeEventStates(bytes.data(), bytes.size(), eventState);
+}
+
+void CEventList::SaveStates(int slot) {
+  // The data folder holds the new-game states and is never written.
+  if (slot < 1 || slot > kSaveSlotCount) return;
+  std::uint8_t bytes[EventFileBytes];
+  EncodeEventStates(eventState, bytes);
+  if (!savedata::WriteSlotFile(slot, "E00.kzd", bytes, sizeof bytes)) {
+    std::fprintf(stderr, "warning: the event states of slot %d cannot be written\n", slot);
+  }
+}

@@ -1,5 +1,5 @@
-// The event manager: event states, the running script and the flag by which
-// the main loop runs it.
+// The event manager: where every event number lies, its state and automap
+// symbol, the running script and the flag by which the main loop runs it.
 #pragma once
 
 class CSystem;
@@ -20,6 +20,26 @@ enum EventState : int {
   EventDone = 2,
 };
 
+enum MapSymbol : int {
+  SymbolNone = 0,
+  SymbolEvent = 1,
+  SymbolStairsUp = 2,
+  SymbolStairsDown = 3,
+  SymbolBattle = 4,
+  SymbolRelay = 5,
+  SymbolWarp = 6,
+  SymbolRedOn = 7,
+  SymbolRedOff = 8,
+  SymbolGreenOn = 9,
+  SymbolGreenOff = 10,
+  SymbolBlueOn = 11,  // also gates, doors, blocks and forced-step tiles
+  SymbolBlueOff = 12,
+};
+
+// The town's location codes: 0 starts from the town's own frame, 1, 2, 3 and
+// 5 on entering that facility.
+inline constexpr int TownFrameLocation = 0;
+
 class CEventList {
  public:
   CSystem* system = nullptr;
@@ -28,18 +48,24 @@ class CEventList {
   CTown* town = nullptr;
   CDungeon* dungeon = nullptr;
   CBattle* battle = nullptr;
-  // Meaningful only while running is 1.
+  // Live only while running is 1; null once its script has been deleted.
   CEvent* currentEvent = nullptr;
   // 1: the main loop runs currentEvent each frame.
   int running = 0;
-  // floor * 10000 + x * 100 + y of each event's cell; -1 where not placed.
+  // floor * 10000 + x * 100 + y of each event's cell; for town events 0 or
+  // the facility number; -1 where not placed. Fixed after construction.
   int eventLocation[EventCount];
+  // An EventState, or the value of a game variable for numbers without a
+  // script. Only the low byte survives a save.
   int eventState[EventCount];
   int eventSymbol[EventCount];  // the automap symbol of an armed event
   int symbolImage[SymbolCount];  // [0] is no picture
 
-  // Every number unplaced and off, every symbol the default one.
+  // Builds the tables and loads the symbol pictures; needs the kit.
   CEventList();
+  ~CEventList();
+  CEventList(const CEventList&) = delete;
+  CEventList& operator=(const CEventList&) = delete;
 
   CEventList* SetSystem(CSystem* p) { system = p; return this; }
   CEventList* SetKeyInput(CKeyInput* p) { keyInput = p; return this; }
@@ -48,11 +74,21 @@ class CEventList {
   CEventList* SetDungeon(CDungeon* p) { dungeon = p; return this; }
   CEventList* SetBattle(CBattle* p) { battle = p; return this; }
 
-  // Builds the script of an event of the current floor into currentEvent;
-  // currentEvent is null when the number has no script.
+  // Builds the script of an event of the current floor (of the town while
+  // the floor is outside 1-30 and the dungeon inactive) into currentEvent.
+  // A number without a script there leaves currentEvent as it was.
   void CreateEventScript(int eventNo);
+  // Starts the first armed town event at a town location (0 the town's own
+  // frame, 1, 2, 3, 5 a facility): deactivates the town, creates the script
+  // and sets running. 1 when a script started.
+  int StartTownEvent(int location);
+  // Character k's standing picture (0-39), the user's loose file first; the
+  // caller owns it. 0 for any other number.
+  int LoadStandPicture(int k);
+
   // Reads the event states of a slot (0 the new-game data, 1-3 the saves).
   void LoadStates(int slot);
-  // Writes the event states to save slot 1-3.
+  // Writes the event states to save slot 1-3, as part of the slot's open
+  // save when there is one.
   void SaveStates(int slot);
 };

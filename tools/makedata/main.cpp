@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "dungeon/event_states.h"
 #include "dungeon/floor_map.h"
 #include "savedata/new_game.h"
 
@@ -21,5 +22,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!WriteFloorMaps()) return 1;
+  if (!WriteNewGameEventStates()) return 1;
   return 0;
 }
