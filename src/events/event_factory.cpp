@@ -1,0 +1,40 @@
+#include "events/event_factory.h"
+
+#include "dungeon/dungeon.h"
+#include "dungeon/event_list.h"
+#include "events/event_factory_test.h"
+
+namespace {
+
+// A floor's entry is filled in with its file of scripts.
+ScriptCreator g_floorScripts[ScriptFloorCount] = {};
+
+bool IsDungeonFloor(int floor) { return floor >= 1 && floor < ScriptFloorCount; }
+
+}  // namespace
+
+ScriptCreator FloorScripts(int floor) {
+  return floor >= 0 && floor < ScriptFloorCount ? g_floorScripts[floor] : nullptr;
+}
+
+ScriptCreator ReplaceFloorScripts(int floor, ScriptCreator creator) {
+  const ScriptCreator old = FloorScripts(floor);
+  if (floor >= 0 && floor < ScriptFloorCount) g_floorScripts[floor] = creator;
+  return old;
+}
+
+void CEventList::CreateEventScript(int eventNo) {
+  // The floor alone chooses the list: the town's only while the party is
+  // outside the dungeon.
+  int listFloor = dungeon->floor;
+  if (!IsDungeonFloor(listFloor)) {
+    if (dungeon->active != 0) return;
+    listFloor = 0;
+  }
+  if (eventNo < 0 || eventNo >= EventCount || eventNo / EventsPerFloor != listFloor) return;
+  // Only placed numbers have classes; the others are game variables.
+  if (eventLocation[eventNo] == -1) return;
+  const ScriptCreator create = FloorScripts(listFloor);
+  if (create == nullptr) return;
+  if (CEvent* script = create(eventNo, this)) currentEvent = script;
+}

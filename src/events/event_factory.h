@@ -1,0 +1,17 @@
+// The script classes, found by event number. Each floor's file of scripts
+// (events/floorNN.cpp) provides one creation function whose switch has a line
+// per class of that floor; the factory picks the function by the floor.
+#pragma once
+
+class CEvent;
+class CEventList;
+
+inline constexpr int ScriptFloorCount = 31;  // the town, then floors 1-30
+
+// The script of event eventNo, built on the heap with the manager, or null
+// when the floor has no class of that number.
+using ScriptCreator = CEvent* (*)(int eventNo, CEventList* eventList);
+
+// The creation function of floor f's scripts (0 the town); null while the
+// floor has none.
+ScriptCreator FloorScripts(int floor);
