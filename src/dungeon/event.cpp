@@ -28,7 +28,8 @@ CEvent::~CEvent() {
   // Also after a script that asked for the TP check at its end: no check
   // follows an event.
   if (eventList != nullptr && eventList->dungeon != nullptr) {
-    eventList->dungeon->mode = 0;
+    eventList->dungeon->mode = ModeIdle;
+    eventList->dungeon->stepFrame = 0;
   }
 }
 

@@ -148,14 +148,16 @@ TEST_F(EventTest, DeletingAScriptReleasesItsSlotsAndIdlesTheDungeon) {
     for (int k = 0; k <= c.lastSound; ++k) script->sound[k] = 200 + k;
     script->lastImage = c.lastImage;
     script->lastSound = c.lastSound;
-    dungeon_.mode = 3;
+    dungeon_.mode = ModeTpCheck;
+    dungeon_.stepFrame = 5;
     kit::test::StartRecording();
     delete static_cast<CEvent*>(script);
     const std::vector<std::string> calls = Calls(kit::test::StopRecording());
     EXPECT_EQ(Count(calls, "ReleaseImage"), c.images);
     EXPECT_EQ(Count(calls, "ReleaseSound"), c.sounds);
     if (c.lastImage >= 1) EXPECT_EQ(calls[c.lastImage], "ReleaseImage\t" + std::to_string(100 + c.lastImage) + ",0");
-    EXPECT_EQ(dungeon_.mode, 0);
+    EXPECT_EQ(dungeon_.mode, ModeIdle);
+    EXPECT_EQ(dungeon_.stepFrame, 0);
   }
 }
 
