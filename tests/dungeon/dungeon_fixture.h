@@ -31,6 +31,7 @@ class DungeonTest : public ::testing::Test {
     party.SetEquip(&equip);
     dungeon.SetKeyInput(&keys)->SetSystem(&system)->SetParty(&party)->SetTown(&town);
     dungeon.SetMenu(&menu)->SetBattle(&battle)->SetEventList(&events);
+    events.SetDungeon(&dungeon)->SetTown(&town);  // the factory reads the floor
     town.SetParty(&party)->SetSystem(&system)->SetKeyInput(&keys)->SetDungeon(&dungeon);
     battle.SetParty(&party)->SetSystem(&system)->SetDungeon(&dungeon)->SetTown(&town);
     system.transitionMode = TransitionNone;
