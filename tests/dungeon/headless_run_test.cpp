@@ -7,11 +7,16 @@
 #include <string>
 
 #include "../shell/temp_dir.h"
+#include "archive/archive_key.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/event.h"
+#include "dungeon/event_list.h"
+#include "events/event_factory_test.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
 #include "kit/png.h"
+#include "shell/key_input.h"
 #include "shell/shell.h"
 #include "shell/system.h"
 #include "town/town.h"
@@ -55,7 +60,7 @@ TEST(HeadlessRun, WalksFloorOneFromTheEntryAndOpensTheMap) {
   TempDir dir;
   LayOutGameFolder(dir.path());
   kit::test::InitHeadless();
-  SetArchiveKey("qalitur815");  // the game's archives, as the start-up sets it
+  SetArchiveKey(kBuiltInArchiveKey);  // the game's archives, as the start-up sets it
   kit::test::ScriptRandom({0});  // every step raises the gauge by 1.5: no battle on the way
 
   WithScenes(1, [&](const Scenes& s) {
@@ -103,6 +108,95 @@ TEST(HeadlessRun, WalksFloorOneFromTheEntryAndOpensTheMap) {
     EXPECT_EQ(dungeon.mode, ModeIdle);
     dungeon.ReleaseFloor();
   });
+  kit::test::StopScriptingRandom();
+  kit::test::ClearInput();
+}
+
+// A one-page talk: two portraits in the dialogue frame until decide, then the
+// script marks itself done and hands the floor back to the dungeon.
+class CTalkScript : public CEvent {
+ public:
+  CTalkScript(int eventNo, CEventList* list) : eventNo(eventNo) {
+    eventList = list;
+    image[1] = list->LoadStandPicture(0);
+    image[2] = list->LoadStandPicture(1);
+    lastImage = 2;
+  }
+  int Run() override {
+    ++frameCounter;
+    DrawDialogueFrame(1, 2, 0, eventList->system);
+    if (frameCounter < 2 || !eventList->keyInput->IsTriggered(ButtonDecide)) return 0;
+    eventList->eventState[eventNo] = EventDone;
+    eventList->running = 0;
+    eventList->dungeon->SetActive(1);
+    return 1;
+  }
+  int eventNo;
+};
+
+CEvent* CreateTalk(int eventNo, CEventList* list) { return new CTalkScript(eventNo, list); }
+
+TEST(HeadlessRun, AnArmedEventStartsOnItsCellTalksAndHandsTheFloorBack) {
+  if (!fs::exists(fs::path(VORRENDAL_BINARY_DIR) / "game" / "save" / "data" / "DD01.kzd")) {
+    GTEST_SKIP() << "the game folder is not laid out";
+  }
+  TempDir dir;
+  LayOutGameFolder(dir.path());
+  kit::test::InitHeadless();
+  SetArchiveKey(kBuiltInArchiveKey);
+  kit::test::ScriptRandom({0});
+  const ScriptCreator floorOne = ReplaceFloorScripts(1, CreateTalk);
+  constexpr int kTalk = 110;
+
+  WithScenes(1, [&](const Scenes& s) {
+    CDungeon& dungeon = *s.dungeon;
+    CEventList& events = *s.eventList;
+    for (int n = 100; n < 200; ++n) events.eventState[n] = EventOff;
+    events.eventState[kTalk] = EventArmed;
+    events.eventLocation[kTalk] = 1 * 10000 + 19 * 100 + 18;  // one step up from the entry
+    s.system->gameMode = GameModePlay;
+    dungeon.SetPosition(1, 19, 19);
+    s.town->SetActive(0);
+    dungeon.SetActive(1);
+    dungeon.LoadFloor(1);
+    dungeon.Reveal(dungeon.GetX(), dungeon.GetY());
+
+    auto frames = [&](int n, int bits) {
+      kit::test::SetInput(bits);
+      for (int i = 0; i < n; ++i) ASSERT_EQ(RunFrame(s), 1);
+    };
+    frames(40, 0);
+    EXPECT_EQ(events.running, 0);  // nothing armed on the entry cell
+
+    frames(1, kPadUp);
+    frames(10, 0);  // the ten frames of the step
+    ASSERT_EQ(dungeon.y, 18);
+    EXPECT_EQ(events.running, 0);
+    frames(1, 0);  // the first idle frame on the new cell looks its events up
+    ASSERT_EQ(events.running, 1);
+    ASSERT_NE(events.currentEvent, nullptr);
+    EXPECT_EQ(dungeon.IsActive(), 0);
+
+    kit::test::StartRecording();
+    frames(1, 0);
+    const std::vector<std::string> calls = kit::test::StopRecording();
+    int portraits = 0;
+    for (const std::string& c : calls) portraits += c.rfind("DrawImage", 0) == 0;
+    EXPECT_GE(portraits, 3);  // two portraits and the balloon
+    Dump("event_dialogue_frame.png");
+
+    frames(1, kPadButton1);  // decide ends the talk; the loop deletes the script
+    EXPECT_EQ(events.running, 0);
+    EXPECT_EQ(events.currentEvent, nullptr);
+    EXPECT_EQ(events.eventState[kTalk], EventDone);
+    EXPECT_EQ(dungeon.IsActive(), 1);
+    EXPECT_EQ(dungeon.mode, ModeIdle);
+
+    frames(20, 0);  // done, it never starts again on its cell
+    EXPECT_EQ(events.running, 0);
+    dungeon.ReleaseFloor();
+  });
+  ReplaceFloorScripts(1, floorOne);
   kit::test::StopScriptingRandom();
   kit::test::ClearInput();
 }
