@@ -2,7 +2,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -11,6 +10,7 @@
 
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
+#include "../shell/temp_dir.h"
 #include "kit/kit_test.h"
 #include "town/town.h"
 // ReadBytes and WriteBytes of the save files' tests.
@@ -27,11 +27,7 @@ class EventTest : public ::testing::Test {
  protected:
   void SetUp() override {
     kit::test::InitHeadless();
-    char name[] = "/tmp/vorrendal-events-XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    folder_ = name;
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(folder_);
+    dir_ = std::make_unique<TempDir>();
     std::filesystem::create_directories("save/data");
     for (int s = 1; s <= 3; ++s) std::filesystem::create_directories("save/save" + std::to_string(s));
     events_ = std::make_unique<CEventList>();
@@ -42,14 +38,12 @@ class EventTest : public ::testing::Test {
 
   void TearDown() override {
     events_.reset();
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
+    dir_.reset();
   }
 
   CEventList& events() { return *events_; }
 
-  std::filesystem::path folder_;
-  std::filesystem::path previous_;
+  std::unique_ptr<TempDir> dir_;
   CDungeon dungeon_;
   CTown town_;
   std::unique_ptr<CEventList> events_;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "kit/kit.h"
+#include "../shell/temp_dir.h"
 #include "kit/kit_test.h"
 #include "party/equip.h"
 #include "party/party.h"
@@ -19,19 +19,14 @@ class PartyTest : public ::testing::Test {
  protected:
   void SetUp() override {
     kit::test::InitHeadless();
-    char name[] = "/tmp/vorrendal-party-XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    folder_ = name;
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(folder_);
+    dir_ = std::make_unique<TempDir>();
     equip_ = std::make_unique<CEquip>();
     party_ = std::make_unique<CParty>();
     party_->SetEquip(equip_.get());
   }
 
   void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
+    dir_.reset();
   }
 
   CParty& party() { return *party_; }
@@ -52,8 +47,7 @@ class PartyTest : public ::testing::Test {
     return c;
   }
 
-  std::filesystem::path folder_;
-  std::filesystem::path previous_;
+  std::unique_ptr<TempDir> dir_;
   std::unique_ptr<CEquip> equip_;
   std::unique_ptr<CParty> party_;
 };

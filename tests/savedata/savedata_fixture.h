@@ -2,7 +2,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../shell/temp_dir.h"
 #include "kit/kit_test.h"
 #include "party/equip.h"
 #include "party/party.h"
@@ -34,11 +34,7 @@ class SaveTest : public ::testing::Test {
  protected:
   void SetUp() override {
     kit::test::InitHeadless();
-    char name[] = "/tmp/vorrendal-save-XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    folder_ = name;
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(folder_);
+    dir_ = std::make_unique<TempDir>();
     ASSERT_TRUE(savedata::InstallDataFolder());
     equip_ = std::make_unique<CEquip>();
     party_ = std::make_unique<CParty>();
@@ -46,8 +42,7 @@ class SaveTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
+    dir_.reset();
   }
 
   CParty& party() { return *party_; }
@@ -82,8 +77,7 @@ class SaveTest : public ::testing::Test {
     c.Recalculate(0);
   }
 
-  std::filesystem::path folder_;
-  std::filesystem::path previous_;
+  std::unique_ptr<TempDir> dir_;
   std::unique_ptr<CEquip> equip_;
   std::unique_ptr<CParty> party_;
 };

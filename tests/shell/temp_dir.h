@@ -14,7 +14,7 @@ class TempDir {
  public:
   TempDir() {
     old_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "vorrendal-shell-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "vorrendal-test-XXXXXX").string();
     path_ = mkdtemp(pattern.data());
     std::filesystem::current_path(path_);
   }
