@@ -159,3 +159,117 @@ TEST_F(BattleDrawTest, GameOverTimeline) {
 }
 
 }  // namespace
+
+namespace {
+
+// The calls of one trace line's operation, whole ("op\targs\tresult").
+std::vector<std::string> LinesOf(const std::vector<std::string>& calls, const std::string& op) {
+  std::vector<std::string> found;
+  for (const auto& line : calls)
+    if (line.rfind(op + "\t", 0) == 0) found.push_back(line);
+  return found;
+}
+
+bool TouchesSound(const std::string& line) {
+  for (const char* op : {"StopSound\t", "ReleaseSound\t", "LoadSoundFile\t", "PlaySoundHandle\t"})
+    if (line.rfind(op, 0) == 0) return true;
+  return false;
+}
+
+// The defeat through Run, frame by frame: the screen darkens to black by
+// frame 120, where the battle music stops and the game-over piece takes its
+// handle, plays from frame 121, and the picture comes out of the black by 300.
+TEST_F(BattleDrawTest, GameOverTimelineChangesTheMusicAt120And121) {
+  battle.phase = PhaseDefeat;
+  battle.active = 1;
+  battle.battleMusic = 970;
+  battle.eventMusic = 971;
+  battle.gameOver = 950;
+  system.blackScreen = 951;
+  Press(0);
+  std::string loaded;  // the game-over piece's handle
+  for (int d = 1; d <= 300; ++d) {
+    SCOPED_TRACE(testing::Message() << "defeat frame " << d);
+    kit::test::StartRecording();
+    battle.Run();
+    const auto calls = kit::test::StopRecording();
+    ASSERT_EQ(battle.defeatFrame, d);
+    std::vector<std::string> sound;
+    for (const auto& line : calls)
+      if (TouchesSound(line)) sound.push_back(line.substr(0, line.rfind('\t')));
+    if (d == 120) {
+      ASSERT_EQ(sound.size(), 4u);
+      EXPECT_EQ(sound[0], "StopSound\t970");
+      EXPECT_EQ(sound[1], "StopSound\t971");
+      EXPECT_EQ(sound[2], "ReleaseSound\t970");
+      EXPECT_EQ(sound[3], "LoadSoundFile\t\"bgm/GameOver.ogg\",3,-1");
+      const std::string load = LinesOf(calls, "LoadSoundFile")[0];
+      loaded = load.substr(load.rfind('\t') + 1);
+      EXPECT_EQ(std::to_string(battle.battleMusic), loaded);
+    } else if (d == 121) {
+      EXPECT_EQ(sound, std::vector<std::string>{"PlaySoundHandle\t" + loaded + ",3,1"});
+    } else {
+      EXPECT_TRUE(sound.empty());
+    }
+    // The black screen comes last, under 2d + 15 before frame 180 and
+    // 600 - 2d from then on; the kit clamps what passes 255.
+    const auto blends = ArgsOf(calls, "SetBlend");
+    ASSERT_GE(blends.size(), 2u);
+    const int alpha = d < 180 ? 2 * d + 15 : 600 - 2 * d;
+    EXPECT_EQ(blends[blends.size() - 2], "1," + std::to_string(alpha));
+    const auto images = ArgsOf(calls, "DrawImage");
+    ASSERT_FALSE(images.empty());
+    EXPECT_EQ(images.back(), "0,0,951,0");
+    EXPECT_EQ(Has(images, "0,0,950,0"), d >= 180);
+  }
+}
+
+// The victory screen takes no confirm before its frame 80: a decide held from
+// the first frame pays out exactly once, on the frame the counter stands at
+// 80, and the next decide starts the cover.
+TEST_F(BattleDrawTest, VictoryScreenConfirmsOnlyFromFrame80) {
+  CChara& m = Put(0, 0);
+  m.exp = 500;
+  battle.phase = PhaseVictory;
+  battle.active = 1;
+  battle.gainedExp = 120;
+  battle.gainedSkillPts = 7;
+  system.decisionSound = 960;
+  const std::string decision = "PlaySoundHandle\t960,1,1";
+  int confirmedAt = -1;
+  for (int frame = 0; frame < 81; ++frame) {
+    // Decide is triggered on every frame, as if tapped.
+    Press(ButtonDecide);
+    const int before = battle.resultFrame;
+    kit::test::StartRecording();
+    battle.Run();
+    const auto calls = kit::test::StopRecording();
+    bool played = false;
+    for (const auto& line : calls) played = played || line.rfind(decision + "\t", 0) == 0;
+    if (played) {
+      EXPECT_EQ(confirmedAt, -1) << "a second confirm at result frame " << before;
+      confirmedAt = before;
+    }
+    const auto texts = ArgsOf(calls, "DrawTextFormat");
+    if (before == 79) {
+      // Frame 80 shows what the battle gained, before it is paid.
+      EXPECT_TRUE(Has(texts, "180,310,16777215,\"▼獲得EXP　　　　　120\""));
+      EXPECT_TRUE(Has(texts, "180,247,16777215,\"▼獲得SkillPts 　　7\""));
+      EXPECT_TRUE(Has(texts, "190,336,16777215,\"EXP 500\""));
+    }
+    if (before == 80) {
+      // The same frame draws the values of the moment: gains paid out.
+      EXPECT_TRUE(Has(texts, "180,310,16777215,\"▼獲得EXP　　　　　0\""));
+      EXPECT_TRUE(Has(texts, "208,272,16777215,\"▼所持SkillPts 　　7\""));
+      EXPECT_TRUE(Has(texts, "190,336,16777215,\"EXP 620\""));
+    }
+  }
+  EXPECT_EQ(confirmedAt, 80);
+  EXPECT_EQ(battle.resultFrame, 81);
+  EXPECT_EQ(system.transitionMode, TransitionNone);
+  Press(ButtonDecide);
+  battle.RunVictory();
+  EXPECT_EQ(system.transitionMode, TransitionCover);
+}
+
+}  // namespace

@@ -3,9 +3,9 @@
 // full map; the floor view and the map are dumped as pictures of the build.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
+#include "../shell/game_folder.h"
 #include "../shell/temp_dir.h"
 #include "archive/archive_key.h"
 #include "battle/battle.h"
@@ -15,28 +15,12 @@
 #include "events/event_factory_test.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
-#include "kit/png.h"
 #include "shell/key_input.h"
 #include "shell/shell.h"
 #include "shell/system.h"
 #include "town/town.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// The game folder's archives, and a copy of its data, which a run writes to.
-void LayOutGameFolder(const fs::path& into) {
-  const fs::path game = fs::path(VORRENDAL_BINARY_DIR) / "game";
-  for (const auto& entry : fs::directory_iterator(game)) {
-    const fs::path name = entry.path().filename();
-    if (name == "save") {
-      fs::copy(entry.path(), into / name, fs::copy_options::recursive);
-    } else {
-      fs::create_symlink(entry.path(), into / name);
-    }
-  }
-}
 
 int PadBit(char direction) {
   switch (direction) {
@@ -47,16 +31,8 @@ int PadBit(char direction) {
   }
 }
 
-void Dump(const char* name) {
-  const fs::path dumps = fs::path(VORRENDAL_BINARY_DIR) / "dumps";
-  fs::create_directories(dumps);
-  WritePngFile((dumps / name).c_str(), kit::test::BackScreen(), kScreenWidth, kScreenHeight, false);
-}
-
 TEST(HeadlessRun, WalksFloorOneFromTheEntryAndOpensTheMap) {
-  if (!fs::exists(fs::path(VORRENDAL_BINARY_DIR) / "game" / "save" / "data" / "DD01.kzd")) {
-    GTEST_SKIP() << "the game folder is not laid out";
-  }
+  if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
   TempDir dir;
   LayOutGameFolder(dir.path());
   kit::test::InitHeadless();
@@ -92,14 +68,14 @@ TEST(HeadlessRun, WalksFloorOneFromTheEntryAndOpensTheMap) {
     EXPECT_EQ(dungeon.encounterGauge, 1.5f * path.size());
     EXPECT_EQ(dungeon.observMap[19][19], Explored);
     EXPECT_EQ(dungeon.observMap[11][22], Explored);
-    Dump("dungeon_floor1_walk.png");
+    DumpScreen("dungeon_floor1_walk.png");
     const std::vector<std::uint32_t> view(kit::test::BackScreen(),
                                           kit::test::BackScreen() + kScreenWidth * kScreenHeight);
 
     frames(1, kPadButton4);  // A: the full map
     EXPECT_EQ(dungeon.mode, ModeMap);
     frames(1, 0);
-    Dump("dungeon_floor1_map.png");
+    DumpScreen("dungeon_floor1_map.png");
     int changed = 0;
     for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) changed += kit::test::BackScreen()[i] != view[i];
     EXPECT_GT(changed, kScreenWidth * kScreenHeight / 2);  // the map darkens the whole screen
@@ -137,9 +113,7 @@ class CTalkScript : public CEvent {
 CEvent* CreateTalk(int eventNo, CEventList* list) { return new CTalkScript(eventNo, list); }
 
 TEST(HeadlessRun, AnArmedEventStartsOnItsCellTalksAndHandsTheFloorBack) {
-  if (!fs::exists(fs::path(VORRENDAL_BINARY_DIR) / "game" / "save" / "data" / "DD01.kzd")) {
-    GTEST_SKIP() << "the game folder is not laid out";
-  }
+  if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
   TempDir dir;
   LayOutGameFolder(dir.path());
   kit::test::InitHeadless();
@@ -183,7 +157,7 @@ TEST(HeadlessRun, AnArmedEventStartsOnItsCellTalksAndHandsTheFloorBack) {
     int portraits = 0;
     for (const std::string& c : calls) portraits += c.rfind("DrawImage", 0) == 0;
     EXPECT_GE(portraits, 3);  // two portraits and the balloon
-    Dump("event_dialogue_frame.png");
+    DumpScreen("event_dialogue_frame.png");
 
     frames(1, kPadButton1);  // decide ends the talk; the loop deletes the script
     EXPECT_EQ(events.running, 0);

@@ -1,0 +1,171 @@
+// A battle in the running program: a new game from the title, the gate's entry
+// onto floor 1, the M key's encounter on the next step, the command menu, the
+// basic attack's play and the victory screen, each dumped as a picture of the
+// build, and the way back to the dungeon.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../shell/game_folder.h"
+#include "../shell/temp_dir.h"
+#include "archive/archive_key.h"
+#include "assets/manifest.h"
+#include "battle/battle.h"
+#include "battle/enemy.h"
+#include "dungeon/dungeon.h"
+#include "kit/kit.h"
+#include "kit/kit_test.h"
+#include "party/party.h"
+#include "shell/shell.h"
+#include "shell/system.h"
+#include "shell/title.h"
+#include "town/town.h"
+
+namespace {
+
+constexpr int kMKey = 50;  // scan code: held in the dungeon, the next step meets a battle
+
+// Stands in for floor 1's kinds while their classes are missing: a weak
+// enemy that always attacks the first front member.
+class CStandIn : public CEnemy {
+ public:
+  explicit CStandIn(CBattle* b) {
+    battle = b;
+    party = b->party;
+    name = "試し人形";
+    hp = maxHp = 10;
+    attack = 10;
+    defense = 1;
+    agility = 30;
+    exp = 5;
+    skillPts = 1;
+    dropItem = NoItem;
+    for (const assets::Asset& a : assets::Manifest()) {
+      if (a.path.rfind("img/Enemy_1F_", 0) == 0) {
+        image = LoadImageFile(a.path.c_str(), 0);
+        break;
+      }
+    }
+    if (image == -1) image = LoadImageFile("img/Spell_Spell0_Graph0.png", 0);
+    GetImageSize(image, &width, &height);
+  }
+  void ChooseAction() override {
+    battle->CreateSpell(0);
+    for (int slot = 0; slot < FrontSlots; ++slot) {
+      if (party->formation[slot] != EmptySlot) {
+        battle->targetSlot = slot;
+        break;
+      }
+    }
+  }
+};
+
+bool AnyEnemy(const CBattle& b) {
+  for (const CEnemy* e : b.enemy)
+    if (e != nullptr) return true;
+  return false;
+}
+
+TEST(HeadlessRun, ANewGamesFirstBattleFromTheMKeyToTheVictoryScreen) {
+  if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
+  TempDir dir;
+  LayOutGameFolder(dir.path());
+  kit::test::InitHeadless();
+  SetArchiveKey(kBuiltInArchiveKey);
+  // The step's gauge roll, the encounter roll (below 200 - 50), then zeros:
+  // the formation's first list and every later roll 0.
+  kit::test::ScriptRandom({0, 0});
+
+  WithScenes(1, [&](const Scenes& s) {
+    CBattle& battle = *s.battle;
+    CDungeon& dungeon = *s.dungeon;
+    auto frames = [&](int n, int bits, std::initializer_list<int> keys = {}) {
+      kit::test::SetInput(bits, keys);
+      for (int i = 0; i < n; ++i) ASSERT_EQ(RunFrame(s), 1);
+    };
+
+    // The title: its intro, the picture with its particles, then a new game.
+    frames(190, 0);
+    DumpScreen("title.png");
+    frames(1, kPadButton1);
+    frames(61, 0);  // the fade to black
+    ASSERT_EQ(s.system->gameMode, GameModePlay);
+    ASSERT_NE(s.party->formation[0], EmptySlot);
+    frames(30, 0);
+    DumpScreen("town.png");
+
+    // What the gate does on entering floor 1.
+    dungeon.SetPosition(1, 19, 19);
+    s.town->SetActive(0);
+    dungeon.SetActive(1);
+    dungeon.LoadFloor(1);
+    battle.LoadResources();
+    dungeon.Reveal(dungeon.GetX(), dungeon.GetY());
+    frames(40, 0);
+    ASSERT_EQ(s.system->transitionMode, TransitionNone);
+    DumpScreen("dungeon.png");
+
+    frames(1, 0, {kMKey});
+    EXPECT_EQ(dungeon.encounterGauge, 200.0f);
+    frames(1, kPadUp);
+    frames(10, 0);
+    ASSERT_EQ(s.system->transitionMode, TransitionBattle);
+    for (int i = 0; i < 200 && battle.IsActive() == 0; ++i) frames(1, 0);
+    ASSERT_EQ(battle.IsActive(), 1);
+    EXPECT_EQ(dungeon.IsActive(), 0);
+
+    // The battle's first frame builds the formation; until floor 1's kinds
+    // exist, a stand-in takes the field.
+    battle.CreateFormation();
+    battle.formationReady = 1;
+    if (!AnyEnemy(battle)) {
+      battle.enemy[0] = new CStandIn(&battle);
+      battle.enemyPos[0] = {320, 200};
+    }
+
+    // Decide is tapped on every other frame of the command input and the
+    // victory screen; the dumps catch the menu slid in, the slashes, and
+    // the victory screen at its last frame before the confirm.
+    bool menuDumped = false, playDumped = false, victoryDumped = false;
+    int slashes = 0;
+    for (int i = 0; i < 6000 && battle.IsActive() == 1; ++i) {
+      bool tap = false;
+      if (battle.phase == PhaseCommand) {
+        if (battle.menuSlide == 8 && !menuDumped) {
+          DumpScreen("battle_command.png");
+          menuDumped = true;
+        }
+        tap = menuDumped && i % 2 == 0;
+      } else if (battle.phase == PhaseVictory) {
+        if (battle.resultFrame == 80 && !victoryDumped) {
+          DumpScreen("battle_victory.png");
+          victoryDumped = true;
+        }
+        tap = battle.resultFrame >= 80 && i % 2 == 0;
+      }
+      const bool attackFrame = battle.phase == PhaseAction && battle.actionStage == StageAnimate &&
+                               battle.actorSide == 0 && battle.actionFrame == 44;
+      kit::test::StartRecording();
+      frames(1, tap ? kPadButton1 : 0);
+      for (const std::string& line : kit::test::StopRecording())
+        slashes += attackFrame && line.rfind("DrawImageRotated\t", 0) == 0;
+      if (attackFrame && !playDumped) {
+        DumpScreen("battle_spell.png");
+        playDumped = true;
+      }
+    }
+    EXPECT_TRUE(menuDumped);
+    EXPECT_TRUE(playDumped);
+    EXPECT_TRUE(victoryDumped);
+    EXPECT_GE(slashes, 3);  // on its frame 45 all three slashes of the attack stand
+    EXPECT_EQ(battle.IsActive(), 0);
+    EXPECT_EQ(dungeon.IsActive(), 1);
+    EXPECT_EQ(s.party->battleCount, 1);
+    dungeon.ReleaseFloor();
+  });
+  kit::test::StopScriptingRandom();
+  kit::test::ClearInput();
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+// The built game folder for runs of the real scenes: a working folder that
+// links the archives and copies the data (which a run writes to), and frame
+// dumps of the back screen into the build's dumps/ folder.
+#pragma once
+
+#include <filesystem>
+
+#include "kit/kit.h"
+#include "kit/kit_test.h"
+#include "kit/png.h"
+
+// True once scripts/game-folder has laid out the build's game folder.
+inline bool GameFolderReady() {
+  return std::filesystem::exists(std::filesystem::path(VORRENDAL_BINARY_DIR) / "game" / "save" / "data" /
+                                 "DD01.kzd");
+}
+
+// The game folder's archives, and a copy of its data, which a run writes to.
+inline void LayOutGameFolder(const std::filesystem::path& into) {
+  const std::filesystem::path game = std::filesystem::path(VORRENDAL_BINARY_DIR) / "game";
+  for (const auto& entry : std::filesystem::directory_iterator(game)) {
+    const std::filesystem::path name = entry.path().filename();
+    if (name == "save") {
+      std::filesystem::copy(entry.path(), into / name, std::filesystem::copy_options::recursive);
+    } else {
+      std::filesystem::create_symlink(entry.path(), into / name);
+    }
+  }
+}
+
+// Writes the back screen as dumps/<name> of the build.
+inline void DumpScreen(const char* name) {
+  const std::filesystem::path dumps = std::filesystem::path(VORRENDAL_BINARY_DIR) / "dumps";
+  std::filesystem::create_directories(dumps);
+  WritePngFile((dumps / name).c_str(), kit::test::BackScreen(), kScreenWidth, kScreenHeight, false);
+}
