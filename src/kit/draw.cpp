@@ -694,24 +694,80 @@ int FilterFor(const Map& m, int filter) {
   return whole ? 0 : filter;
 }
 
+// floor(n / d) for d > 0 as n moves by a fixed step each row: a quotient and a
+// remainder carried from row to row, so the bounds of a draw's rows cost a few
+// additions each instead of a division.
+struct FloorTracker {
+  i64 q = 0, r = 0, d = 1, qs = 0, rs = 0;
+  void Init(i64 n, i64 divisor, i64 step) {
+    d = divisor;
+    q = FloorDiv(n, d);
+    r = n - q * d;
+    qs = FloorDiv(step, d);
+    rs = step - qs * d;
+  }
+  void Next() {
+    r += rs;
+    const i64 carry = r >= d;  // without a branch: the carry comes and goes at random
+    q += qs + carry;
+    r -= d & -carry;
+  }
+};
+
+// The columns x whose sample a + x step lies in [low, high], row after row as a
+// moves by rowStep: exact, as the sample points the spans step through.
+class AxisRows {
+ public:
+  AxisRows(i64 a, i64 step, i64 rowStep, i64 low, i64 high)
+      : a_(a), rowStep_(rowStep), low_(low), high_(high), flat_(step == 0) {
+    if (step > 0) {  // ceil((low - a) / step) .. floor((high - a) / step)
+      first_.Init(low - a + step - 1, step, -rowStep);
+      last_.Init(high - a, step, -rowStep);
+    } else if (step < 0) {  // ceil((a - high) / -step) .. floor((a - low) / -step)
+      first_.Init(a - high - step - 1, -step, rowStep);
+      last_.Init(a - low, -step, rowStep);
+    }
+  }
+  // Narrows [lo, hi] to this row's columns; false when none is left.
+  bool Narrow(i64* lo, i64* hi) const {
+    if (flat_) return a_ >= low_ && a_ <= high_ && *lo <= *hi;
+    *lo = std::max(*lo, first_.q);
+    *hi = std::min(*hi, last_.q);
+    return *lo <= *hi;
+  }
+  void Next() {
+    a_ += rowStep_;
+    first_.Next();
+    last_.Next();
+  }
+
+ private:
+  i64 a_, rowStep_, low_, high_;
+  bool flat_;
+  FloorTracker first_, last_;
+};
+
 // Draws the picture through the map over the rows [clip.y0, clip.y1), on the
 // pixels whose centres map inside the picture (and the triangle, if any).
 void Raster(const Source& src, const Map& m, Rect clip, const Triangle* tri, SpanFn span,
             const Mod& mod) {
   clip = Intersect(clip, Rect{});
-  const RunSolver solver(0, (i64{src.w} << 16) - 1, 0, (i64{src.h} << 16) - 1, m.dux, m.dvx);
   // Sample points whose 2 x 2 texels need no clamping: u - 0.5 in [0, w - 1).
   const RunSolver interior(kOne / 2, (i64{src.w - 1} << 16) + kOne / 2 - 1, kOne / 2,
                            (i64{src.h - 1} << 16) + kOne / 2 - 1, m.dux, m.dvx);
   Source run = src;
   run.interior = &interior;
-  for (i64 y = clip.y0; y < clip.y1; ++y) {
+  if (clip.y0 >= clip.y1) return;
+  // Sample points inside the picture: u in [0, w) and v in [0, h), in 16.16.
+  AxisRows inU(m.u0 + (clip.y0 - m.oy) * m.duy, m.dux, m.duy, 0, (i64{src.w} << 16) - 1);
+  AxisRows inV(m.v0 + (clip.y0 - m.oy) * m.dvy, m.dvx, m.dvy, 0, (i64{src.h} << 16) - 1);
+  for (i64 y = clip.y0; y < clip.y1; ++y, inU.Next(), inV.Next()) {
     i64 lo = clip.x0, hi = clip.x1 - 1;
     if (tri && !TriangleRow(*tri, y, &lo, &hi)) continue;
     lo -= m.ox;
     hi -= m.ox;
+    if (!inU.Narrow(&lo, &hi) || !inV.Narrow(&lo, &hi)) continue;
     i64 ur = m.u0 + (y - m.oy) * m.duy, vr = m.v0 + (y - m.oy) * m.dvy;
-    if (!solver.Solve(ur, vr, &lo, &hi)) continue;
     u32* dst = g_screen + y * kW + (lo + m.ox);
     span(dst, static_cast<int>(hi - lo + 1), run, ur + lo * m.dux, vr + lo * m.dvx, m.dux, m.dvx,
          mod);
