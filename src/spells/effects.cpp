@@ -1,0 +1,195 @@
+#include "spells/effects.h"
+
+#include "battle/battle.h"
+#include "kit/kit.h"
+#include "party/chara_defs.h"
+#include "party/party.h"
+#include "shell/system.h"
+
+namespace fx {
+
+void Setup(CSpell& s, CBattle* battle, const char* name, const Row& row) {
+  s.battle = battle;
+  s.name = name;
+  s.targetSide = row.targetSide;
+  s.scope = row.scope;
+  s.spCost = row.spCost;
+  s.attackRate = row.attackRate;
+  s.magicRate = row.magicRate;
+  s.defenseRate = row.defenseRate;
+  s.spiritRate = row.spiritRate;
+  s.power = row.power;
+  s.multiplier = row.multiplier;
+  s.accuracy = row.accuracy;
+  s.statusPhase = row.statusPhase;
+  s.poison = row.poison;
+  s.paralysis = row.paralysis;
+  s.silence = row.silence;
+  s.death = row.death;
+  s.fifthAilment = row.spare;
+  for (int i = 0; i < BuffCount; ++i) s.buff[i] = row.buff[i];
+  s.element = row.element;
+  s.gaugeAfter = row.gaugeAfter;
+}
+
+const char* PartySpellName(int n) {
+  for (int k = 0; k < 40; ++k) {
+    const int slot = n - FirstSpell(k);
+    if (slot >= 0 && slot < 5) return kSpellDefs[k][slot].name ? kSpellDefs[k][slot].name : "";
+  }
+  return "";
+}
+
+void ClearWork(CSpell& s, int words) {
+  for (int i = 0; i < words && i < SpellWorkSize; ++i) s.work[i] = 0;
+}
+
+void LoadImages(CSpell& s, std::initializer_list<const char*> paths) {
+  int slot = 0;
+  for (const char* p : paths) {
+    if (slot >= SpellHandleSlots) break;
+    s.image[slot++] = LoadImageFile(p, 0);
+  }
+  s.lastImage = slot - 1;
+}
+
+void LoadSounds(CSpell& s, std::initializer_list<const char*> paths) {
+  int slot = 0;
+  for (const char* p : paths) {
+    if (slot >= SpellHandleSlots) break;
+    s.sound[slot++] = LoadSoundFile(p, 3, -1);
+  }
+  s.lastSound = slot - 1;
+}
+
+ScreenPos EnemyPoint(const CSpell& s, int slot) {
+  if (slot < 0 || slot >= EnemySlots) slot = 0;  // a slot the battle never hands out
+  return s.battle->enemyPos[slot];
+}
+
+const CChara& Caster(const CSpell& s) {
+  const CParty& party = *s.battle->party;
+  int slot = s.battle->actorSlot;
+  if (slot < 0 || slot >= PartySlots) slot = 0;
+  int k = party.formation[slot];
+  if (k < 0 || k >= CharaCount) k = 0;  // an empty slot never casts
+  return *party.chara[k];
+}
+
+int CasterLevel(const CSpell& s) { return Caster(s).level; }
+int CasterSp(const CSpell& s) { return Caster(s).sp; }
+
+int Degrees(double radians) { return static_cast<int>(radians * 180 / 3.14); }
+
+void None() { SetBlend(BlendNone, 0); }
+void Alpha(int p) { SetBlend(BlendAlpha, p); }
+void Add(int p) { SetBlend(BlendAdd, p); }
+void Sub(int p) { SetBlend(BlendSub, p); }
+void Tint(int r, int g, int b) { SetBrightness(r, g, b); }
+void Untint() { SetBrightness(255, 255, 255); }
+
+void Rot(int x, int y, double scale, double angle, int image) {
+  DrawImageRotated(x, y, scale, angle, image, 1, 0);
+}
+
+void RotAt(int x, int y, int cx, int cy, double scale, double angle, int image) {
+  DrawImageRotatedAt(x, y, cx, cy, scale, angle, image, 1, 0);
+}
+
+void Stretch(int x1, int y1, int x2, int y2, int image) { DrawImageStretched(x1, y1, x2, y2, image, 1); }
+
+void Plain(int x, int y, int image) { DrawImage(x, y, image, 1); }
+
+void Quad(int image, float w, float h, float x, float y, float angle, float sx, float sy) {
+  Vector3 pos[4] = {{-w, -h, 0.0f}, {w, -h, 0.0f}, {w, h, 0.0f}, {-w, h, 0.0f}};
+  Matrix transMat, rotMat, scaleMat, trsMat;
+  MatrixTranslate(&transMat, x, y, 0.0f);
+  MatrixRotateZ(&rotMat, angle);
+  MatrixScale(&scaleMat, sx, sy, 1.0f);
+  MatrixIdentity(&trsMat);
+  MatrixMultiply(&trsMat, &trsMat, &rotMat);
+  MatrixMultiply(&trsMat, &trsMat, &scaleMat);
+  MatrixMultiply(&trsMat, &trsMat, &transMat);
+  for (Vector3& p : pos) TransformVector(&p, &p, &trsMat);
+  DrawImageQuad(static_cast<int>(pos[0].x), static_cast<int>(pos[0].y), static_cast<int>(pos[1].x),
+                static_cast<int>(pos[1].y), static_cast<int>(pos[2].x), static_cast<int>(pos[2].y),
+                static_cast<int>(pos[3].x), static_cast<int>(pos[3].y), image, 1);
+}
+
+int ScreenImage(const CSpell& s, Screen which) {
+  const CSystem& sys = *s.battle->system;
+  switch (which) {
+    case Screen::Black:
+      return sys.blackScreen;
+    case Screen::Gray:
+      return sys.grayScreen;
+    case Screen::White:
+      return sys.whiteScreen;
+  }
+  return -1;
+}
+
+void DrawScreen(const CSpell& s, Screen which, int transparent) {
+  DrawImage(0, 0, ScreenImage(s, which), transparent);
+}
+
+void Flash(const CSpell& s, int p, int transparent) {
+  Add(p);
+  DrawScreen(s, Screen::White, transparent);
+}
+
+void Glow(const CSpell& s, int p, int r, int g, int b, int transparent) {
+  Tint(r, g, b);
+  Add(p);
+  DrawScreen(s, Screen::Gray, transparent);
+  Untint();
+}
+
+int DimLevel(const Dim& d, int frame) {
+  if (frame <= d.riseEnd) return d.rise * (frame - 29);
+  if (frame < d.fallStart) return d.hold;
+  return d.fallTop - d.fallStep * (frame - d.fallStart);
+}
+
+void DrawBackdrop(const CSpell& s, int frame, const Dim& d) {
+  if (frame < d.firstFrame) return;
+  const bool tinted = d.tint[0] != 255 || d.tint[1] != 255 || d.tint[2] != 255;
+  if (tinted) Tint(d.tint[0], d.tint[1], d.tint[2]);
+  SetBlend(d.mode, DimLevel(d, frame));
+  DrawScreen(s, d.screen, d.transparent);
+  None();
+  if (tinted) Untint();
+}
+
+void Sound(const CSpell& s, int slot) {
+  if (slot < 0 || slot >= SpellHandleSlots) return;
+  PlaySoundHandle(s.sound[slot], 1, 1);
+}
+
+void Cue(const CSpell& s, int frame, int at, std::initializer_list<int> slots) {
+  if (frame != at) return;
+  for (int j : slots) Sound(s, j);
+}
+
+int* Pool::SpawnFirstFree(int scan) const {
+  const int n = scan < 0 ? count : scan;
+  for (int i = 0; i < n; ++i) {
+    int* r = (*this)[i];
+    if (r[0] == 0) {
+      r[0] = 1;
+      return r;
+    }
+  }
+  return nullptr;
+}
+
+int RandomSign() { return RandomUpTo(1) == 1 ? -1 : 1; }
+
+int WithRandomSign(int value) { return RandomUpTo(1) == 1 ? -value : value; }
+
+int EndFrame(int frame, int last) {
+  None();
+  return frame == last ? 1 : 0;
+}
+
+}  // namespace fx

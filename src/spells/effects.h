@@ -1,0 +1,220 @@
+// The pieces every spell effect is built from. Each helper takes every
+// constant as a parameter, so one helper serves all the spells that differ
+// only in figures.
+//
+// How a spell class is written
+// ----------------------------
+// One class per spell number, `CSpellN : CSpell`, declared in its block's
+// light header (src/spells/spells_char0.h, ...) with nothing but a constructor
+// taking the battle and `Play`. The block's .cpp holds, per spell:
+//
+//   constexpr int kLast7 = 200;                      // the frame Play returns 1 on
+//   constexpr fx::Row kRow7 = {1, ScopeSpread, 32, 0, 200, 0, 50, 100, 200, 84,
+//                              0, 0, 0, 0, 0, {}, ElementMagic, 5000};
+//
+//   CSpell7::CSpell7(CBattle* b) {
+//     fx::Setup(*this, b, fx::PartySpellName(7), kRow7);  // battle, name, thirty words
+//     fx::ClearWork(*this, SpellWorkSize);                // the leading run of work
+//     fx::LoadImages(*this, {"img/Spell_Spell7_Graph3.png", ...});
+//     fx::LoadSounds(*this, {"wav/warp01_a.wav", fx::SoundM("-マジカル13")});
+//   }
+//
+//   int CSpell7::Play(int f) {
+//     fx::DrawBackdrop(*this, f, fx::StandardDim(kLast7));
+//     fx::Add(255 - 12 * (f - 32));                  // blend laws go in unclamped
+//     fx::Rot(x, y, 0.24 * (f - 32) + 0.33, 0.0, image[3]);
+//     fx::Cue(*this, f, 30, {0, 1});                   // sounds after the drawing
+//     return fx::EndFrame(f, kLast7);                 // blend none; 1 on the last frame
+//   }
+//
+// Play is first called with frame 0 and then with every next frame; with
+// animations off the battle releases the handles after frame 30 and runs
+// frames 30..last in one display frame, so state that must survive lives in
+// `work` and every timed change is keyed on its frame only. Particle pools
+// are records in `work` (fx::Pool); the walk that draws and moves them is
+// written out in each spell because its laws differ.
+#pragma once
+
+#include <array>
+#include <initializer_list>
+#include <utility>
+
+#include "battle/spell.h"
+#include "spells/sound_sets.h"
+
+class CChara;
+
+namespace fx {
+
+// ---- The thirty parameter words ----------------------------------------------------
+
+struct Row {
+  int targetSide, scope, spCost, attackRate, magicRate, defenseRate, spiritRate, power,
+      multiplier, accuracy, statusPhase, poison, paralysis, silence, death, spare;
+  std::array<int, BuffCount> buff;
+  int element, gaugeAfter;
+};
+
+// The modifier deltas of a row by Buff name: Buffs({{BuffDefense, 50}, {BuffSpirit, 50}}).
+constexpr std::array<int, BuffCount> Buffs(std::initializer_list<std::pair<int, int>> deltas) {
+  std::array<int, BuffCount> b{};
+  for (const auto& d : deltas) b[d.first] = d.second;
+  return b;
+}
+
+// Stores the battle, the display name and the thirty words.
+void Setup(CSpell& s, CBattle* battle, const char* name, const Row& row);
+
+// The display name of party spell n: the name its caster's spell list shows.
+const char* PartySpellName(int n);
+
+// Zeroes work[0..words).
+void ClearWork(CSpell& s, int words);
+
+// Fills image slots from 0 with LoadImageFile (path, 0) and sets lastImage.
+void LoadImages(CSpell& s, std::initializer_list<const char*> paths);
+// Fills sound slots from 0 with LoadSoundFile (path, 3, -1) and sets lastSound.
+void LoadSounds(CSpell& s, std::initializer_list<const char*> paths);
+
+// Sounds of the two outside sets: fx::SoundM("-マジカル13"), fx::SoundT("_slash003")
+// give the file from the one table in sound_sets.h.
+
+// ---- The caster and the anchors ------------------------------------------------------
+
+// The point on which enemy slot k's picture is centred.
+ScreenPos EnemyPoint(const CSpell& s, int slot);
+// The point over front party slot k's panel box: (x0 + pitch k, y).
+constexpr ScreenPos PartyPoint(int slot, int x0 = 242, int pitch = 114, int y = 406) {
+  return {x0 + pitch * slot, y};
+}
+// The character record in the caster's formation slot (party casters).
+const CChara& Caster(const CSpell& s);
+int CasterLevel(const CSpell& s);
+int CasterSp(const CSpell& s);
+
+// ---- Angles ----------------------------------------------------------------------------
+
+// Degrees become radians through 3.14 / 180, not pi / 180.
+inline constexpr double kDegree = 0.017444444444444446;
+inline constexpr double Radians(double degrees) { return degrees * kDegree; }
+// Back to whole degrees: truncated.
+int Degrees(double radians);
+
+// ---- Blend, brightness and the plain draws --------------------------------------------
+
+enum BlendMode : int { BlendNone = 0, BlendAlpha = 1, BlendAdd = 2, BlendSub = 3 };
+
+// The kit clamps the parameter, which the laws rely on: pass them unbounded.
+void None();
+void Alpha(int p);
+void Add(int p);
+void Sub(int p);
+void Tint(int r, int g, int b);
+void Untint();  // (255, 255, 255)
+
+// Transparency on and no turn, as nearly every draw of the effects has it.
+void Rot(int x, int y, double scale, double angle, int image);
+void RotAt(int x, int y, int cx, int cy, double scale, double angle, int image);
+void Stretch(int x1, int y1, int x2, int y2, int image);
+void Plain(int x, int y, int image);
+
+// A square picture turned by `angle`, then scaled by (sx, sy), then moved to
+// (x, y), through the kit's matrices; corners (-w,-h) (w,-h) (w,h) (-w,h)
+// truncated to ints, transparency on.
+void Quad(int image, float w, float h, float x, float y, float angle, float sx, float sy);
+inline void Quad(int image, float half, float x, float y, float angle, float sx, float sy) {
+  Quad(image, half, half, x, y, angle, sx, sy);
+}
+
+// ---- The system's full-screen pictures ---------------------------------------------------
+
+enum class Screen { Black, Gray, White };
+int ScreenImage(const CSpell& s, Screen which);
+
+// A full-screen picture at (0, 0) with the blend already set.
+void DrawScreen(const CSpell& s, Screen which, int transparent);
+// White flash or white-out: whiteScreen additive at p.
+void Flash(const CSpell& s, int p, int transparent);
+// Tinted glow: grayScreen additive at p under brightness (r, g, b), then neutral.
+void Glow(const CSpell& s, int p, int r, int g, int b, int transparent = 1);
+
+// ---- The darkening backdrop ---------------------------------------------------------------
+
+inline constexpr int kNoFall = 1 << 30;
+
+// Parameter by frame: rise x (f - 29) up to riseEnd, then hold, and from
+// fallStart on fallTop - fallStep x (f - fallStart). Nothing is drawn before
+// firstFrame.
+struct Dim {
+  int rise = 17;
+  int riseEnd = 37;
+  int hold = 170;
+  int fallStart = kNoFall;
+  int fallTop = 170;
+  int fallStep = 17;
+  int firstFrame = 30;
+  int transparent = 1;
+  Screen screen = Screen::Black;
+  int mode = BlendAlpha;
+  int tint[3] = {255, 255, 255};  // set before the draw and reset after when not neutral
+};
+
+// 17 a frame to 136, 170, falling 17 a frame from `fallStart` (the default,
+// last - 10, reaches 0 on the last frame).
+constexpr Dim StandardDim(int last) {
+  Dim d;
+  d.fallStart = last - 10;
+  return d;
+}
+constexpr Dim StandardDimFallingFrom(int fallStart) {
+  Dim d;
+  d.fallStart = fallStart;
+  return d;
+}
+// 13 a frame to 104, then 128 to the end.
+constexpr Dim LowDim() {
+  Dim d;
+  d.rise = 13;
+  d.hold = 128;
+  return d;
+}
+// 17 a frame, then 170 to the end.
+constexpr Dim HoldDim() { return Dim{}; }
+
+int DimLevel(const Dim& d, int frame);
+// Draws the backdrop of `frame` and sets the blend to none after it.
+void DrawBackdrop(const CSpell& s, int frame, const Dim& d);
+
+// ---- Sounds on their frames ------------------------------------------------------------
+
+// Plays sound slot j (1, 1).
+void Sound(const CSpell& s, int slot);
+// Plays the slots, in order, when frame == at.
+void Cue(const CSpell& s, int frame, int at, std::initializer_list<int> slots);
+
+// ---- Particle pools -------------------------------------------------------------------------
+
+// Records of `size` words from work[base]; word 0 of a record is its age, 0 free.
+struct Pool {
+  int* work;
+  int base;
+  int size;
+  int count;
+  int* operator[](int i) const { return work + base + size * i; }
+  // The first record whose age is 0 among the first `scan` (all by default),
+  // its age set to 1; nullptr when none is free.
+  int* SpawnFirstFree(int scan = -1) const;
+};
+inline Pool MakePool(CSpell& s, int base, int size, int count) { return {s.work, base, size, count}; }
+
+// A random sign: -1 when RandomUpTo(1) gives 1, else +1.
+int RandomSign();
+// value, negated when RandomUpTo(1) then gives 1 (value rolled first).
+int WithRandomSign(int value);
+
+// ---- The end of a frame --------------------------------------------------------------------
+
+// Blend none, and 1 exactly on the last frame.
+int EndFrame(int frame, int last);
+
+}  // namespace fx

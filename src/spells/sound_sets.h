@@ -1,0 +1,61 @@
+// The sound effects of the two outside sets that the spells name by set and
+// item ("-マジカル13" of set M, "_slash003" of set T). Each file lies under
+// wav/ as its set's mark, the item and ".wav"; this table is the one place
+// that says so, for every spell block, and the asset list reads it too.
+// Asking for an item that is not here stops the build.
+#pragma once
+
+#include <string_view>
+
+namespace fx {
+
+struct SetSound {
+  char set;          // 'M' or 'T'
+  const char* item;  // as the effects name it
+  const char* path;
+  const char* kind;  // what the generated stand-in sounds like
+};
+
+inline constexpr SetSound kSetSounds[] = {
+    {'M', "-マジカル02", "wav/se_m-マジカル02.wav", "chime"},
+    {'M', "-マジカル08", "wav/se_m-マジカル08.wav", "chime"},
+    {'M', "-マジカル10", "wav/se_m-マジカル10.wav", "chime"},
+    {'M', "-マジカル13", "wav/se_m-マジカル13.wav", "chime"},
+    {'M', "-マジカル14", "wav/se_m-マジカル14.wav", "chime"},
+    {'M', "-マジカル21", "wav/se_m-マジカル21.wav", "chime"},
+    {'M', "-マジカル23", "wav/se_m-マジカル23.wav", "chime"},
+    {'M', "-マジカル27", "wav/se_m-マジカル27.wav", "chime"},
+    {'M', "-属性-水01", "wav/se_m-属性-水01.wav", "water"},
+    {'M', "-属性-水06", "wav/se_m-属性-水06.wav", "water"},
+    {'M', "-属性-水07", "wav/se_m-属性-水07.wav", "water"},
+    {'M', "-属性-水12", "wav/se_m-属性-水12.wav", "water"},
+    {'M', "-属性-氷01", "wav/se_m-属性-氷01.wav", "ice"},
+    {'M', "-属性-炎01", "wav/se_m-属性-炎01.wav", "fire"},
+    {'M', "-属性-炎05", "wav/se_m-属性-炎05.wav", "fire"},
+    {'M', "-属性-炎06", "wav/se_m-属性-炎06.wav", "fire"},
+    {'M', "-属性-炎08", "wav/se_m-属性-炎08.wav", "fire"},
+    {'M', "-属性-闇01", "wav/se_m-属性-闇01.wav", "noise"},
+    {'M', "-属性-闇02", "wav/se_m-属性-闇02.wav", "noise"},
+    {'T', "_coin000", "wav/se_t_coin000.wav", "jingle"},
+    {'T', "_death000", "wav/se_t_death000.wav", "roar"},
+    {'T', "_gun002", "wav/se_t_gun002.wav", "shot"},
+    {'T', "_laser000", "wav/se_t_laser000.wav", "shoot"},
+    {'T', "_laser002", "wav/se_t_laser002.wav", "shoot"},
+    {'T', "_metalhit000", "wav/se_t_metalhit000.wav", "hit"},
+    {'T', "_metalhit001", "wav/se_t_metalhit001.wav", "hit"},
+    {'T', "_mind000", "wav/se_t_mind000.wav", "shimmer"},
+    {'T', "_mind001", "wav/se_t_mind001.wav", "shimmer"},
+    {'T', "_power000", "wav/se_t_power000.wav", "power"},
+    {'T', "_slash003", "wav/se_t_slash003.wav", "slash"},
+    {'T', "_sonic005", "wav/se_t_sonic005.wav", "swing"},
+};
+
+consteval const char* SetSoundPath(char set, std::string_view item) {
+  for (const SetSound& s : kSetSounds)
+    if (s.set == set && item == s.item) return s.path;
+  throw "this sound is not in kSetSounds";  // reached only at compile time: the build stops
+}
+consteval const char* SoundM(std::string_view item) { return SetSoundPath('M', item); }
+consteval const char* SoundT(std::string_view item) { return SetSoundPath('T', item); }
+
+}  // namespace fx
