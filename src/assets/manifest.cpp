@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <unordered_map>
 
+#include "spells/sound_sets.h"
+
 namespace assets {
 
 namespace {
@@ -310,8 +312,9 @@ const SpellPicture kSpellPictures[] = {
     {0, 6, 3},   {0, 7, 0},   {0, 7, 1},   {0, 7, 2},   {0, 7, 3},   {0, 7, 4},   {0, 8, 0},
     {0, 8, 1},   {0, 9, 0},   {0, 9, 1},   {0, 9, 2},   {0, 9, 4},   {0, 9, 5},   {0, 9, 6},
     {0, 9, 7},   {0, 9, 8},   {0, 10, 0},  {0, 10, 1},  {0, 11, 0},  {0, 11, 5},  {0, 12, 0},
-    {0, 12, 2},  {0, 12, 3},  {0, 16, 0},  {0, 16, 1},  {0, 16, 2},  {0, 18, 0},  {0, 18, 1},
-    {0, 19, 0},  {0, 19, 13}, {0, 20, 0},  {0, 20, 3},  {0, 21, 0},  {0, 21, 1},  {0, 21, 4},
+    {0, 12, 1},  {0, 12, 2},  {0, 12, 3},  {0, 16, 0},  {0, 16, 1},  {0, 16, 2},  {0, 18, 0},  {0, 18, 1},
+    {0, 19, 0},  {0, 19, 1},  {0, 19, 2},  {0, 19, 3},  {0, 19, 4},  {0, 19, 5},  {0, 19, 6},
+    {0, 19, 7},  {0, 19, 8},  {0, 19, 9},  {0, 19, 10}, {0, 19, 11}, {0, 19, 12}, {0, 19, 13}, {0, 20, 0},  {0, 20, 1},  {0, 20, 2},  {0, 20, 3},  {0, 21, 0},  {0, 21, 1},  {0, 21, 4},
     {0, 21, 5},  {0, 21, 6},  {0, 21, 7},  {0, 22, 0},  {0, 22, 1},  {0, 22, 2},  {0, 23, 0},
     {0, 24, 0},  {0, 25, 0},  {0, 25, 1},  {0, 26, 0},  {0, 26, 1},  {0, 27, 0},  {0, 29, 1},
     {0, 31, 0},  {0, 31, 1},  {0, 31, 2},  {0, 32, 0},  {0, 32, 1},  {0, 32, 2},  {0, 32, 3},
@@ -361,6 +364,32 @@ const SpecialEffect kSpecialEffects[] = {
     {0, 0, "effect:slash", 128, 0xFFFFFF},
 };
 
+// The shapes of the pictures whose use the effects of spells 1-25 fix: rings
+// turned flat on the floor, beams stretched into bands and pillars, sparks,
+// glows under additive blending, orbs for solid bodies.
+struct SpellShape {
+  int spell, picture;
+  const char* shape;
+};
+const SpellShape kSpellShapes[] = {
+    {1, 0, "ring"},   {1, 1, "ring"},   {2, 0, "ring"},   {3, 0, "orb"},    {3, 1, "glow"},
+    {3, 2, "orb"},    {3, 3, "glow"},   {3, 4, "orb"},    {3, 13, "spark"}, {3, 14, "glow"},
+    {4, 0, "orb"},    {4, 1, "orb"},    {4, 5, "spark"},  {5, 0, "ring"},   {5, 1, "ring"},
+    {5, 2, "ring"},   {5, 3, "beam"},   {6, 0, "orb"},    {6, 1, "spark"},  {6, 2, "ring"},
+    {6, 3, "ring"},   {7, 0, "ring"},   {7, 1, "spark"},  {7, 2, "beam"},   {7, 3, "ring"},
+    {7, 4, "glow"},   {8, 0, "beam"},   {8, 1, "spark"},  {9, 0, "glow"},   {9, 1, "ring"},
+    {9, 2, "spark"},  {9, 4, "shard"},  {9, 5, "shard"},  {9, 6, "shard"},  {9, 7, "glow"},
+    {9, 8, "ring"},   {10, 0, "glow"},  {10, 1, "spark"}, {11, 0, "beam"},  {11, 5, "glow"},
+    {12, 0, "ring"},  {12, 1, "orb"},   {12, 2, "orb"},   {12, 3, "ring"},  {16, 0, "ring"},
+    {16, 2, "shard"}, {18, 1, "ring"},  {19, 0, "glow"},  {19, 13, "ring"}, {20, 0, "glow"},
+    {20, 1, "shard"}, {20, 2, "ring"},  {20, 3, "glow"},  {21, 0, "spark"}, {21, 1, "glow"},
+    {21, 4, "beam"},  {21, 5, "glow"},  {21, 6, "spark"}, {21, 7, "ring"},  {22, 0, "ring"},
+    {22, 1, "ring"},  {22, 2, "beam"},  {23, 0, "beam"},  {24, 0, "ring"},
+    {25, 0, "beam"},  {25, 1, "ring"},  {33, 0, "ring"},  {33, 4, "ring"},  {33, 5, "ring"},
+    {34, 0, "spark"}, {34, 1, "glow"},  {37, 0, "spark"}, {46, 0, "spark"}, {46, 1, "spark"},
+    {49, 0, "ring"},  {49, 1, "spark"}, {49, 2, "glow"},  {362, 0, "spark"},
+};
+
 void AddSpells(Builder& b) {
   static const char* const kShapes[] = {"glow", "ring", "spark", "beam", "orb", "shard"};
   for (const SpellPicture& s : kSpellPictures) {
@@ -368,6 +397,8 @@ void AddSpells(Builder& b) {
                        std::to_string(s.spell) + "_Graph" + std::to_string(s.picture) + ".png";
     int seed = s.spell * 131 + s.picture * 17;
     std::string shape = kShapes[seed % 6];
+    for (const SpellShape& fixed : kSpellShapes)
+      if (fixed.spell == s.spell && fixed.picture == s.picture) shape = fixed.shape;
     std::string kind = "effect:" + shape;
     int w = shape == "beam" ? 256 : 128, h = shape == "beam" ? 64 : 128;
     std::uint32_t colour = kEffectColours[(s.spell + s.picture) % 7];
@@ -452,6 +483,7 @@ void AddSharedSounds(Builder& b) {
   };
   int seed = 1;
   for (const auto& s : kSounds) b.Sound(std::string("wav/") + s.name + ".wav", s.kind, s.millis, seed++);
+  for (const fx::SetSound& s : fx::kSetSounds) b.Sound(s.path, s.kind, 900, seed++);
 }
 
 std::vector<Asset> Build() {

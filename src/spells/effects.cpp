@@ -1,6 +1,7 @@
 #include "spells/effects.h"
 
 #include "battle/battle.h"
+#include "battle/single.h"
 #include "kit/kit.h"
 #include "party/chara_defs.h"
 #include "party/party.h"
@@ -67,6 +68,10 @@ ScreenPos EnemyPoint(const CSpell& s, int slot) {
   return s.battle->enemyPos[slot];
 }
 
+int TargetSlot(const CSpell& s) { return s.battle->targetSlot; }
+int ActorSlot(const CSpell& s) { return s.battle->actorSlot; }
+ScreenPos TargetEnemyPoint(const CSpell& s) { return EnemyPoint(s, s.battle->targetSlot); }
+
 const CChara& Caster(const CSpell& s) {
   const CParty& party = *s.battle->party;
   int slot = s.battle->actorSlot;
@@ -78,6 +83,13 @@ const CChara& Caster(const CSpell& s) {
 
 int CasterLevel(const CSpell& s) { return Caster(s).level; }
 int CasterSp(const CSpell& s) { return Caster(s).sp; }
+
+int LevelScaledPoison(int level, int factor) {
+  const float q = single::Div(level, 33);
+  const float s = single::Add(q, 1);
+  const float p = single::Mul(s, factor * level);
+  return single::ToInt(single::Trunc(p));
+}
 
 int Degrees(double radians) { return static_cast<int>(radians * 180 / 3.14); }
 
@@ -168,6 +180,11 @@ void Sound(const CSpell& s, int slot) {
 
 void Cue(const CSpell& s, int frame, int at, std::initializer_list<int> slots) {
   if (frame != at) return;
+  for (int j : slots) Sound(s, j);
+}
+
+void CueEvery(const CSpell& s, int frame, int first, int last, int step, std::initializer_list<int> slots) {
+  if (!OnStep(frame, first, last, step)) return;
   for (int j : slots) Sound(s, j);
 }
 

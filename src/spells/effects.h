@@ -83,6 +83,11 @@ void LoadSounds(CSpell& s, std::initializer_list<const char*> paths);
 
 // The point on which enemy slot k's picture is centred.
 ScreenPos EnemyPoint(const CSpell& s, int slot);
+// The battle's chosen target slot and acting slot.
+int TargetSlot(const CSpell& s);
+int ActorSlot(const CSpell& s);
+// The target enemy's point: the enemy anchor of the target slot.
+ScreenPos TargetEnemyPoint(const CSpell& s);
 // The point over front party slot k's panel box: (x0 + pitch k, y).
 constexpr ScreenPos PartyPoint(int slot, int x0 = 242, int pitch = 114, int y = 406) {
   return {x0 + pitch * slot, y};
@@ -91,6 +96,9 @@ constexpr ScreenPos PartyPoint(int slot, int x0 = 242, int pitch = 114, int y = 
 const CChara& Caster(const CSpell& s);
 int CasterLevel(const CSpell& s);
 int CasterSp(const CSpell& s);
+// trunc(factor x level x (level / 33 + 1)), each step rounded to single
+// precision: the poison strength of the spells that scale with the caster.
+int LevelScaledPoison(int level, int factor);
 
 // ---- Angles ----------------------------------------------------------------------------
 
@@ -191,6 +199,12 @@ void DrawBackdrop(const CSpell& s, int frame, const Dim& d);
 void Sound(const CSpell& s, int slot);
 // Plays the slots, in order, when frame == at.
 void Cue(const CSpell& s, int frame, int at, std::initializer_list<int> slots);
+// Plays the slots on every step-th frame from first to last.
+void CueEvery(const CSpell& s, int frame, int first, int last, int step, std::initializer_list<int> slots);
+// frame is one of first, first + step, ... last.
+constexpr bool OnStep(int frame, int first, int last, int step) {
+  return frame >= first && frame <= last && (frame - first) % step == 0;
+}
 
 // ---- Particle pools -------------------------------------------------------------------------
 
