@@ -1,0 +1,118 @@
+// A battle for the spell effects, run from inside the build's game folder
+// (when scripts/game-folder has laid it out) so that the spells load their
+// real pictures and sounds, with a trace reader for the kit calls of a play.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../battle/battle_fixture.h"
+#include "archive/archive_key.h"
+#include "kit/kit.h"
+
+namespace spelltest {
+
+namespace fs = std::filesystem;
+
+// Enters the game folder before the system loads its screens.
+class InGameFolder {
+ public:
+  InGameFolder() {
+    kit::test::InitHeadless();
+    SetArchiveKey(kBuiltInArchiveKey);
+    const fs::path game = fs::path(VORRENDAL_BINARY_DIR) / "game";
+    if (fs::exists(game / "IMG.DXA")) {
+      previous_ = fs::current_path();
+      fs::current_path(game);
+    }
+  }
+  ~InGameFolder() {
+    if (!previous_.empty()) fs::current_path(previous_);
+  }
+  bool HasAssets() const { return !previous_.empty(); }
+
+ private:
+  fs::path previous_;
+};
+
+// One kit call of a trace: its name, its arguments and its result.
+struct Call {
+  std::string op;
+  std::vector<std::string> args;
+  std::string result;
+  int Int(size_t i) const { return std::stoi(args.at(i)); }
+  double Real(size_t i) const { return std::stod(args.at(i)); }
+};
+
+inline std::vector<Call> Parse(const std::vector<std::string>& lines) {
+  std::vector<Call> calls;
+  for (const std::string& line : lines) {
+    Call c;
+    const size_t tab1 = line.find('\t');
+    const size_t tab2 = line.find('\t', tab1 + 1);
+    c.op = line.substr(0, tab1);
+    const std::string args = line.substr(tab1 + 1, tab2 - tab1 - 1);
+    c.result = line.substr(tab2 + 1);
+    size_t start = 0;
+    while (!args.empty()) {
+      const size_t comma = args.find(',', start);
+      c.args.push_back(args.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+      if (comma == std::string::npos) break;
+      start = comma + 1;
+    }
+    calls.push_back(std::move(c));
+  }
+  return calls;
+}
+
+inline std::vector<Call> Only(const std::vector<Call>& calls, const std::string& op) {
+  std::vector<Call> out;
+  for (const Call& c : calls)
+    if (c.op == op) out.push_back(c);
+  return out;
+}
+
+}  // namespace spelltest
+
+class SpellTest : protected spelltest::InGameFolder, public BattleTest {
+ protected:
+  SpellTest() {
+    battle.enemyPos[0] = {120, 180};
+    battle.enemyPos[1] = {260, 200};
+    battle.enemyPos[2] = {400, 190};
+    battle.enemyPos[3] = {530, 210};
+    CChara& caster = Put(0, 0);
+    caster.level = 10;
+    caster.sp = 500;
+    Put(1, 1);
+    Put(2, 2);
+    Put(3, 3);
+    battle.actorSide = 0;
+    battle.actorSlot = 0;
+    battle.targetSlot = 1;
+  }
+
+  // A spell made by the battle's factory, owned by the test.
+  CSpell* Make(int no) {
+    battle.currentSpell = nullptr;
+    battle.CreateSpell(no);
+    CSpell* s = battle.currentSpell;
+    battle.currentSpell = nullptr;
+    return s;
+  }
+
+  // The kit calls of one frame of a play.
+  std::vector<spelltest::Call> Frame(CSpell& s, int frame, int* result = nullptr) {
+    kit::test::StartRecording();
+    const int r = s.Play(frame);
+    if (result) *result = r;
+    return spelltest::Parse(kit::test::StopRecording());
+  }
+
+  // Plays frames from..to and returns the calls of the last one.
+  std::vector<spelltest::Call> RunTo(CSpell& s, int from, int to) {
+    for (int f = from; f < to; ++f) s.Play(f);
+    return Frame(s, to);
+  }
+};
