@@ -7,7 +7,10 @@
 namespace {
 
 // A floor's entry is filled in with its file of scripts.
-ScriptCreator g_floorScripts[ScriptFloorCount] = {};
+ScriptCreator g_floorScripts[ScriptFloorCount] = {
+    CreateFloor00Script,
+    CreateFloor01Script,
+};
 
 bool IsDungeonFloor(int floor) { return floor >= 1 && floor < ScriptFloorCount; }
 

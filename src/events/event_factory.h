@@ -15,3 +15,7 @@ using ScriptCreator = CEvent* (*)(int eventNo, CEventList* eventList);
 // The creation function of floor f's scripts (0 the town); null while the
 // floor has none.
 ScriptCreator FloorScripts(int floor);
+
+// The floors' creation functions, each in its floor's file (events/floorNN.cpp).
+CEvent* CreateFloor00Script(int eventNo, CEventList* eventList);
+CEvent* CreateFloor01Script(int eventNo, CEventList* eventList);

@@ -1,0 +1,54 @@
+// Floor 1: what the "!" on the map means; the standard set armed once more.
+#include "dungeon/event_list.h"
+#include "events/floor01/events.h"
+#include "events/floor01/standard_set.h"
+#include "events/scene.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int Calvessa = 1;
+constexpr int Drubelle = 2;
+constexpr int Tolvanne = 3;
+constexpr int Hembrel = 4;
+
+constexpr SceneStep kSteps[] = {
+    Say(L, Calvessa, 0, 2, {"ねえ、さっきから地図に出てる", "この「！」の印、目障りなんだけど。"}),
+    Say(R, Calvessa, Drubelle, 3,
+        {"おいおい、邪険にするなよ。", "もし触れただけで即死するような", "危ない場所の印だったらどうするんだ。"}),
+    Say(L, Tolvanne, Drubelle, 3,
+        {"さすがにそんな物騒なものは", "ないと思いますよ。", "……たぶん、ですけれど。"}),
+    Say(R, Tolvanne, Calvessa, 2, {"で、結局これは何の印なのよ？", "Drubelle、知ってるんでしょ？"}),
+    Say(L, Drubelle, Calvessa, 1, {"…………。"}),
+    Say(L, Drubelle, Calvessa, 2, {"……よし。", "Hembrel、説明してやってくれ。"}),
+    Say(R, Drubelle, Calvessa, 2, {"あんた、知らないくせに", "あんなに偉そうに言ってたの？"}),
+    Say(L, Hembrel, Calvessa, 3,
+        {"ええと、その「！」はですね、", "そのマスで何かが起こる、", "という目印なんです。"}),
+    Say(L, Hembrel, Calvessa, 4,
+        {"ただ、地図は歩いたところの", "一歩先までしか見えませんから、", "まだ調べていない場所では",
+         "あまり役に立たないんですけどね。"}),
+    Say(L, Hembrel, Calvessa, 4,
+        {"でも、一度調べた場所に", "新しく何かが起きたときにも", "ちゃんと印が出てくれるので、",
+         "見落としにくくなるんですよ。"}),
+    Say(R, Hembrel, Calvessa, 2, {"さすがHembrelね。", "どこかのおバカさんとは大違いだわ。"}),
+    Say(L, Drubelle, Calvessa, 3,
+        {"ふん、魔法使いに必要なのは", "知識じゃなくて火力だぜ。", "細かいことはいいんだよ。"}),
+};
+constexpr Scene kScene = MakeScene(110, kSteps, 1);
+[[maybe_unused]] const bool kChecked = RegisterScene(kScene);
+
+}  // namespace
+
+CEvent110::CEvent110(CEventList* list) {
+  LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(3), Portrait(4)});
+}
+
+int CEvent110::Run() {
+  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+    SetStates(*eventList, {110, 129}, EventDone);
+    ArmStandardSet(*eventList);
+    return EndDungeonScript(*this, NoTpCheck);
+  }
+  return FinishDungeonFrame(*this, 1);
+}

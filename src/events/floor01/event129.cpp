@@ -1,0 +1,53 @@
+// Floor 1's start scene: the place's two pictures, a few words on arrival,
+// then event 110 and the standard set armed.
+#include "dungeon/event_list.h"
+#include "events/floor01/events.h"
+#include "events/floor01/standard_set.h"
+#include "events/scene.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int kGroveA = 1;
+constexpr int kGroveB = 2;
+constexpr int Calvessa = 3;
+constexpr int Drubelle = 4;
+constexpr int Tolvanne = 5;
+constexpr int Quenlith = 6;
+constexpr int Hembrel = 7;
+
+constexpr SceneStep kSteps[] = {
+    ArrivalBanner(kGroveA, kGroveB),
+    Say(L, Calvessa, 0, 1, {"へえ……なかなか素敵なところじゃない。"}),
+    Say(R, Calvessa, Drubelle, 2, {"もっとこう、おどろおどろしい場所を", "想像してたんだがな。"}),
+    Say(L, Tolvanne, Drubelle, 2, {"見たところ、どこにでもある", "普通の雑木林のようですね。"}),
+    Say(R, Tolvanne, Quenlith, 2, {"どうして残念そうなのよ。", "普通なら結構なことじゃない。"}),
+    Say(R, Tolvanne, Quenlith, 3,
+        {"もし血みどろの不気味な場所だったら、", "私は今すぐにでも", "屋敷に帰っていたわよ。"}),
+    Say(L, Calvessa, Quenlith, 2,
+        {"さっさと歩いて済ませましょ。", "神社のおせんべいが湿気る前に帰りたいわ。"}),
+    Say(R, Calvessa, Drubelle, 1, {"ああ、賛成だ。"}),
+    Say(L, Quenlith, Drubelle, 1, {"異議なしよ。"}),
+    Say(R, Quenlith, Hembrel, 2, {"この顔ぶれで大丈夫でしょうか……", "なんだか先が思いやられます。"}),
+};
+constexpr Scene kScene = MakeScene(129, kSteps, 1);
+[[maybe_unused]] const bool kChecked = RegisterScene(kScene);
+
+}  // namespace
+
+CEvent129::CEvent129(CEventList* list) {
+  LoadPictures(*this, list,
+               {File("img/Event_EV129_Graph1.png"), File("img/Event_EV129_Graph2.png"), Portrait(0),
+                Portrait(1), Portrait(3), Portrait(2), Portrait(4)});
+}
+
+int CEvent129::Run() {
+  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+    SetState(*eventList, 129, EventDone);
+    SetState(*eventList, 110, EventArmed);
+    ArmStandardSet(*eventList);
+    return EndDungeonScript(*this, NoTpCheck);
+  }
+  return FinishDungeonFrame(*this, 1);
+}

@@ -1,0 +1,10 @@
+#include "events/floor01/standard_set.h"
+
+#include "dungeon/event_list.h"
+#include "events/steps.h"
+
+void ArmStandardSet(CEventList& list) {
+  for (const EventRange& r : StandardSet) {
+    for (int n = r.first; n <= r.last; ++n) script::SetState(list, n, EventArmed);
+  }
+}

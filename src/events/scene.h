@@ -1,0 +1,107 @@
+// A story scene as a constant table of steps: dialogue pages, exit slides,
+// join notices, the battle hand-off with its wait and pause, the arrival
+// banner, and steps of the script's own. PlaySceneStep plays the step that
+// `step` names; step k of the table is step number k × stride.
+//
+// Every table registers itself (RegisterScene), so that one test checks the
+// line count of every page and that every line fits the balloon.
+#pragma once
+
+#include "events/steps.h"
+
+class CEvent;
+
+namespace script {
+
+enum class StepKind : unsigned char {
+  Say,            // a dialogue step
+  SayThenBattle,  // a dialogue step whose decide hands off to the scene's battle
+  ExitSlide,      // the right portrait leaves while it speaks
+  JoinNotice,     // the notice over the step before at rest, decide from `bound`
+  BattleWait,     // the swirl's wait, then the battle
+  Pause,          // `bound` frames of the view alone
+  ArrivalBanner,  // a floor-start scene's 180 frames; its pictures are page.left and page.right
+  Own,            // drawn and advanced by the scene's own step function
+};
+
+struct SceneStep {
+  StepKind kind = StepKind::Say;
+  Page page;
+  int bound = 0;
+  const char* text = nullptr;  // a notice's text
+  int startCounter = -1;       // entered from a page: -1 by the slide rule
+
+  // The same step, entered from a dialogue page with this counter.
+  constexpr SceneStep StartingAt(int counter) const {
+    SceneStep s = *this;
+    s.startCounter = counter;
+    return s;
+  }
+};
+
+constexpr SceneStep Say(int speaker, int left, int right, int count, Lines line,
+                        int pitch = LinePitch) {
+  return {StepKind::Say, {left, right, speaker, count, line, pitch}};
+}
+constexpr SceneStep SayThenBattle(int speaker, int left, int right, int count, Lines line) {
+  return {StepKind::SayThenBattle, {left, right, speaker, count, line, LinePitch}};
+}
+constexpr SceneStep ExitSlide(int left, int right, int count, Lines line) {
+  return {StepKind::ExitSlide, {left, right, R, count, line, LinePitch}};
+}
+constexpr SceneStep JoinNotice(const char* text, int gate = JoinNoticeGate) {
+  return {StepKind::JoinNotice, {}, gate, text};
+}
+constexpr SceneStep BattleWait() { return {StepKind::BattleWait, {}, BattleWaitFrames}; }
+constexpr SceneStep Pause(int frames) { return {StepKind::Pause, {}, frames}; }
+constexpr SceneStep ArrivalBanner(int slotA, int slotB) {
+  return {StepKind::ArrivalBanner, {slotA, slotB, L, 0, {}, LinePitch}, ArrivalFrames};
+}
+// A step of the script's own; its lines, if any, are checked with the others.
+constexpr SceneStep Own(int speaker = L, int left = 0, int right = 0, int count = 0, Lines line = {},
+                        int pitch = LinePitch) {
+  return {StepKind::Own, {left, right, speaker, count, line, pitch}};
+}
+
+inline constexpr int SceneRunning = 0;
+inline constexpr int SceneFinished = 1;
+
+struct Scene;
+// Plays step `index` of the table, a step of kind Own; SceneFinished when the
+// scene is over, else SceneRunning. It moves `step` on itself (GoTo).
+using OwnStep = int (*)(CEvent& e, const Scene& scene, int index);
+
+struct Scene {
+  int eventNo = -1;
+  const SceneStep* steps = nullptr;
+  int count = 0;
+  int stride = 1;       // 1 or 10
+  ScriptBattle battle{};  // for SayThenBattle
+  OwnStep own = nullptr;
+};
+
+template <int N>
+constexpr Scene MakeScene(int eventNo, const SceneStep (&steps)[N], int stride,
+                          ScriptBattle battle = {}, OwnStep own = nullptr) {
+  return {eventNo, steps, N, stride, battle, own};
+}
+
+// The table's index of `step`, -1 when no step of the table has that number.
+int SceneIndex(const CEvent& e, const Scene& scene);
+// The view of a dungeon scene (with the banner in a banner step), then the
+// current step. SceneFinished on the frame the last step advances: the
+// caller ends the script then.
+int PlaySceneStep(CEvent& e, const Scene& scene);
+// The current step alone, over a view the caller has drawn (the town's).
+int RunSceneStep(CEvent& e, const Scene& scene);
+// Moves from step `index` to the next one with `counter`; SceneFinished when
+// `index` was the last.
+int AdvanceScene(CEvent& e, const Scene& scene, int index, int counter);
+
+// Adds the scene's pages to the checked ones; returns true, for a constant
+// that runs it at start-up.
+bool RegisterScene(const Scene& scene);
+// The same for pages a script keeps outside a scene table.
+bool RegisterPages(int eventNo, const Page* pages, int count);
+
+}  // namespace script
