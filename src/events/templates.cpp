@@ -1,0 +1,171 @@
+#include "events/templates.h"
+
+#include "dungeon/event.h"
+#include "dungeon/event_list.h"
+#include "events/scene.h"
+#include "kit/kit.h"
+#include "party/party.h"
+#include "shell/system.h"
+
+namespace script {
+
+namespace {
+
+constexpr int kCalvessa = 1;
+constexpr int kDrubelle = 2;
+constexpr int kChestSlot = 3;
+constexpr int kTransparent = 1;
+constexpr int kChestX = 220;
+constexpr int kChestStartX = 620;
+constexpr int kChestPerFrame = 40;
+constexpr int kChestSlide = 10;
+constexpr int kChestFade = 26;
+
+// Every chest says the same.
+constexpr Page kChestPages[] = {
+    {kCalvessa, 0, L, 1, {"あら。"}},
+    {kCalvessa, kDrubelle, R, 2, {"宝箱だな。", "どうするんだ？"}},
+    {kCalvessa, kDrubelle, L, 1, {"そうねぇ…"}},
+    {kCalvessa, kDrubelle, L, 1, {"とりゃ。"}},
+    {kCalvessa, kDrubelle, L, 1, {"やめとこ。"}},
+};
+const Page& kFound = kChestPages[0];
+const Page& kAsks = kChestPages[1];
+const Page& kHesitates = kChestPages[2];
+const Page& kOpens = kChestPages[3];
+const Page& kLeaves = kChestPages[4];
+[[maybe_unused]] const bool kChecked = RegisterPages(-1, kChestPages, 5);
+
+void DrawChestAt(const CEvent& e, const Chest& chest) {
+  DrawImage(kChestX, chest.chestY, e.image[kChestSlot], kTransparent);
+}
+
+void DrawGain(const CEvent& e, const Chest& chest) {
+  if (chest.item == PointsChest) {
+    DrawNotice(e, GainNotice, chest.text);
+  } else {
+    DrawItemNotice(e, GainNotice, chest.item, chest.text);
+  }
+}
+
+void Gain(CEvent& e, const Chest& chest) {
+  CParty& party = *e.eventList->party;
+  if (chest.item == PointsChest) {
+    GainSkillPts(party, chest.skillPts);
+  } else {
+    GainItem(party, chest.item);
+  }
+}
+
+// The prompt under the hesitation, boxes at the counter.
+void DrawPrompt(CEvent& e, const Chest& chest) {
+  DrawChestAt(e, chest);
+  DrawSettledPage(e, kHesitates);
+  DrawChoice(e, ChestChoice, e.frameCounter);
+}
+
+}  // namespace
+
+void LoadChest(CEvent& e, CEventList* list) {
+  LoadPictures(e, list, {Portrait(0), Portrait(1), File(ChestPicture)});
+}
+
+int RunChest(CEvent& e, const Chest& chest) {
+  DrawDungeonView(e);
+  switch (e.step) {
+    case 0:
+      if (DialogueStep(e, kFound)) GoTo(e, 1, 0);
+      break;
+    case 1:
+      CountUp(e, kChestSlide);
+      DrawSlidingPicture(e, kChestSlot, kChestStartX, kChestPerFrame, chest.chestY, kTransparent);
+      DrawImage(0, 30, e.image[kCalvessa], kTransparent);
+      DrawSettledBalloon(e, L);
+      DrawLines(kFound);
+      if (e.frameCounter == kChestSlide && DecidePressed(e)) GoTo(e, 2, 0);
+      break;
+    case 2:
+      DrawChestAt(e, chest);
+      if (DialogueStep(e, kAsks)) GoTo(e, 3, 0);
+      break;
+    case 3:
+      DrawChestAt(e, chest);
+      if (DialogueStep(e, kHesitates)) GoTo(e, 4, 0);
+      break;
+    case 4:
+      // The boxes slide in; no button counts until they rest.
+      CountUp(e, ChestChoice.bound);
+      DrawPrompt(e, chest);
+      if (e.frameCounter == ChestChoice.bound) GoTo(e, 5, ChestChoice.bound);
+      break;
+    case 5: {
+      CountUp(e, ChestChoice.bound);
+      DrawPrompt(e, chest);
+      const int choice = ChoiceMade(e);
+      // The next pages start settled: the portraits stay where they are.
+      if (choice == ChoiceFirst) GoTo(e, 10, DialogueSlide);
+      if (choice == ChoiceSecond) GoTo(e, 20, DialogueSlide);
+      break;
+    }
+    case 10:
+      DrawChestAt(e, chest);
+      if (DialogueStep(e, kOpens)) GoTo(e, 11, 0);
+      break;
+    case 11:
+      CountUp(e, kChestSlide);
+      SetBlend(1, 255 - kChestFade * e.frameCounter);
+      DrawChestAt(e, chest);
+      SetBlend(0, 0);
+      DrawSettledPage(e, kOpens);
+      DrawGain(e, chest);
+      if (e.frameCounter == kChestSlide && DecidePressed(e)) {
+        Gain(e, chest);
+        SetState(*e.eventList, chest.eventNo, EventDone);
+        return EndDungeonScript(e, NoTpCheck);
+      }
+      break;
+    case 20:
+      DrawChestAt(e, chest);
+      // Left closed, the chest stays armed for the next visit.
+      if (DialogueStep(e, kLeaves)) return EndDungeonScript(e, NoTpCheck);
+      break;
+  }
+  return FinishDungeonFrame(e, chest.floor);
+}
+
+void LoadStairs(CEvent& e, CEventList* list) { LoadPictures(e, list, {}); }
+
+int RunStairs(CEvent& e, const Stairs& stairs) {
+  DrawDungeonView(e);
+  const char* question = stairs.to.up ? "上の階層に移動しますか？" : "下の階層に移動しますか？";
+  switch (e.step) {
+    case 0: {
+      CountUp(e, StairsChoice.bound);
+      DrawNotice(e, GainNotice, question);
+      DrawChoice(e, StairsChoice, e.frameCounter);
+      const int choice = ChoiceMade(e);
+      if (choice == ChoiceFirst) {
+        e.eventList->system->transitionMode = TransitionCover;
+        GoTo(e, 1, 0);
+      } else if (choice == ChoiceSecond) {
+        return EndDungeonScript(e, NoTpCheck);
+      }
+      break;
+    }
+    case 1:
+      DrawNotice(e, GainNotice, question);
+      DrawChoice(e, StairsChoice, StairsChoice.bound);
+      if (HoldStep(e)) {
+        ChangeFloor(e, stairs.to);
+        GoTo(e, 2, CoverFrames);
+      }
+      break;
+    case 2:
+      CountDown(e);
+      if (e.frameCounter == 0) return EndDungeonScript(e, NoTpCheck);
+      break;
+  }
+  return FinishDungeonFrame(e, e.step < 2 ? stairs.floor : stairs.to.floor);
+}
+
+}  // namespace script
