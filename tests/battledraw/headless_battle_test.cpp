@@ -14,6 +14,7 @@
 #include "battle/battle.h"
 #include "battle/enemy.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/event_list.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
 #include "party/party.h"
@@ -104,6 +105,16 @@ TEST(HeadlessRun, ANewGamesFirstBattleFromTheMKeyToTheVictoryScreen) {
     dungeon.Reveal(dungeon.GetX(), dungeon.GetY());
     frames(40, 0);
     ASSERT_EQ(s.system->transitionMode, TransitionNone);
+    // A new game's entry cell holds floor 1's start scene: its banner, then
+    // nine pages, each closed by decide.
+    ASSERT_EQ(s.eventList->running, 1);
+    frames(180, 0);
+    for (int page = 0; page < 9; ++page) {
+      frames(1, kPadButton1);
+      frames(1, 0);
+    }
+    ASSERT_EQ(s.eventList->running, 0);
+    ASSERT_EQ(dungeon.IsActive(), 1);
     DumpScreen("dungeon.png");
 
     frames(1, 0, {kMKey});
