@@ -60,6 +60,9 @@ Canvas MakeCharaSymbol(const assets::Asset& a);
 // Scenery: backdrops, panoramas, the dungeon's tiles and symbols.
 Canvas MakeScenery(const assets::Asset& a);
 
+// Enemies: a creature by the kind's seed, marked by the floor in its path.
+Canvas MakeEnemy(const assets::Asset& a);
+
 // Spell effects: glows, rings, sparks, beams, orbs, shards, flashes, slashes.
 Canvas MakeEffect(const assets::Asset& a);
 

@@ -585,6 +585,7 @@ Canvas MakePicture(const Asset& a) {
       {"stand", MakeStand},
       {"emptyface", MakeEmptyFace},
       {"charasymbol", MakeCharaSymbol},
+      {"enemy", MakeEnemy},
   };
   if (a.kind.rfind("effect:", 0) == 0) return MakeEffect(a);
   auto it = kMakers.find(a.kind);
