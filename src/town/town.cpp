@@ -6,10 +6,6 @@ void CTown::LoadResources() {}
 
 int CTown::Run() { return 0; }
 
-void CTown::RunLoadMenu() {}
-
-void CTown::DrawLoadMenu() {}
-
 void CTown::RestoreFormation() {
   for (int slot = 0; slot < PartySlots; ++slot) {
     const int k = menuState[SavedFormation + slot];

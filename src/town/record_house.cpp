@@ -1,0 +1,337 @@
+// The record house: saving, loading, the music option and the item sale. The
+// load menu also serves the battle's game-over screen.
+#include "town/record_house.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "assets/manifest.h"
+#include "battle/single.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/event_list.h"
+#include "kit/kit.h"
+#include "party/equip.h"
+#include "party/party.h"
+#include "savedata/layout.h"
+#include "savedata/savedata.h"
+#include "shell/key_input.h"
+#include "shell/system.h"
+#include "town/town.h"
+
+namespace record {
+
+namespace {
+
+// 0.1 exactly as a double holds it, the constant the price was figured with.
+const single::Exact kTenth = single::Exact::Fraction(3602879701896397, 36028797018963968);
+
+}  // namespace
+
+int UnitPrice(int price, int sold) {
+  const float rate = single::Add(single::Mul(sold, kTenth), 1);
+  return single::ToInt(single::Trunc(single::Mul(rate, price)));
+}
+
+int SellItems(CParty& party, const CEquip& equip, int item, int count) {
+  int sold = 0;
+  while (sold < count) {
+    // Figured in 64 bits: a sum past the int range is caught, not wrapped.
+    std::int64_t pts = static_cast<std::int64_t>(party.skillPts) +
+                       UnitPrice(equip.price[item], party.itemSold[item]);
+    if (++party.itemSold[item] > MaxSold) party.itemSold[item] = MaxSold;
+    --party.itemOwned[item];
+    ++sold;
+    if (pts > SkillPtsCap - 1) pts = SkillPtsCap;
+    party.skillPts = static_cast<int>(pts);
+    if (pts >= SkillPtsCap) break;  // what is left stays owned
+  }
+  return sold;
+}
+
+}  // namespace record
+
+namespace {
+
+constexpr int kOnce = 1;
+constexpr int kLooped = 3;
+constexpr int kMusicBuffers = 3;
+constexpr int kMainEntries = 5;
+constexpr int kEntryReturn = 4;
+constexpr int kLoadFrames = 60;
+constexpr int kRematchPairs = 3;
+constexpr int kFirstFight = 3010;  // 3010-3012, each re-fought by number + 4
+constexpr int kRematch = 3014;
+// The shown-price ceiling past which the count no longer grows.
+constexpr int kShownPriceLimit = 1000000000;
+
+void Play(int sound) { PlaySoundHandle(sound, kOnce, 1); }
+
+// A cursor over n entries, wrapping at both ends.
+int Wrapped(int value, int n) { return (value % n + n) % n; }
+
+// Puts the house's piece of the music set into the town's one music handle.
+void LoadRecordHouseMusic(int& music, int musicSet) {
+  StopSound(music);
+  ReleaseSound(music);
+  music = LoadSoundFile(musicSet == 0 ? "bgm3/町04.OGG" : assets::music::kRecordHouse, kMusicBuffers);
+}
+
+// The unit price of the k-th unit of a sale (k from 1).
+int SaleUnitPrice(const CParty& party, const CEquip& equip, int item, int k) {
+  int n = party.itemSold[item] + k - 1;
+  if (n > record::MaxSold) n = record::MaxSold;
+  return record::UnitPrice(equip.price[item], n);
+}
+
+}  // namespace
+
+void CTown::ArmRematches() {
+  for (int i = 0; i < kRematchPairs; ++i) {
+    if (eventList->eventState[kFirstFight + i] != EventDone) return;
+  }
+  for (int i = 0; i < kRematchPairs; ++i) eventList->eventState[kRematch + i] = EventArmed;
+}
+
+void CTown::RunRecordHouse() {
+  switch (menuState[RecordState]) {
+    case RecordMain: RunRecordMain(); break;
+    case RecordSaveList:
+    case RecordSaveConfirm:
+    case RecordSaved: RunSaveMenu(); break;
+    case RecordLoadList:
+    case RecordLoadConfirm:
+    case RecordLoading: RunLoadMenu(); break;
+    case RecordMusic: RunMusicOption(); break;
+    case RecordSaleList: RunSaleList(); break;
+    case RecordSaleCount: RunSaleCount(); break;
+    case RecordSaleConfirm: RunSaleConfirm(); break;
+    default: break;
+  }
+}
+
+void CTown::RunRecordMain() {
+  int& cursor = menuState[RecordCursor];
+  int& state = menuState[RecordState];
+  if (keyInput->IsTriggered(ButtonUp)) {
+    cursor = Wrapped(cursor - 1, kMainEntries);
+    Play(system->selectSound);
+  } else if (keyInput->IsTriggered(ButtonDown)) {
+    cursor = Wrapped(cursor + 1, kMainEntries);
+    Play(system->selectSound);
+  } else if (keyInput->IsTriggered(ButtonDecide)) {
+    Play(system->decisionSound);
+    static constexpr int kOpens[kMainEntries] = {RecordSaveList, RecordLoadList, RecordMusic,
+                                                 RecordSaleList, RecordMain};
+    if (cursor == kEntryReturn) {
+      system->transitionMode = TransitionCover;  // the town leaves the house at full cover
+    } else {
+      state = kOpens[Wrapped(cursor, kMainEntries)];
+      if (state == RecordMusic) menuState[MusicCursor] = party->musicSet;
+    }
+  } else if (keyInput->IsTriggered(ButtonCancel)) {
+    system->transitionMode = TransitionCover;
+    Play(system->cancelSound);
+  }
+}
+
+void CTown::RunMusicOption() {
+  int& cursor = menuState[MusicCursor];
+  if (keyInput->IsTriggered(ButtonUp) || keyInput->IsTriggered(ButtonDown)) {
+    cursor = cursor == 0 ? 1 : 0;
+    Play(system->selectSound);
+  } else if (keyInput->IsTriggered(ButtonDecide)) {
+    menuState[RecordState] = RecordMain;
+    party->musicSet = cursor;
+    Play(system->decisionSound);
+    // The house's own piece changes at once; the others follow on their next load.
+    LoadRecordHouseMusic(menuState[TownMusic], party->musicSet);
+    PlaySoundHandle(menuState[TownMusic], kLooped, 1);
+  } else if (keyInput->IsTriggered(ButtonCancel)) {
+    menuState[RecordState] = RecordMain;
+    cursor = party->musicSet;
+    Play(system->cancelSound);
+  }
+}
+
+void CTown::RunSaleList() {
+  int& row = menuState[SaleRow];
+  int& page = menuState[SalePage];
+  const int item = record::SaleItem(page, row);
+  if (keyInput->IsTriggered(ButtonUp)) {
+    row = Wrapped(row - 1, record::SaleRows);
+    Play(system->selectSound);
+  } else if (keyInput->IsTriggered(ButtonDown)) {
+    row = Wrapped(row + 1, record::SaleRows);
+    Play(system->selectSound);
+  } else if (keyInput->IsTriggered(ButtonRight)) {
+    page = Wrapped(page + 1, record::SalePages);
+    Play(system->selectSound);
+  } else if (keyInput->IsTriggered(ButtonLeft)) {
+    page = Wrapped(page - 1, record::SalePages);
+    Play(system->selectSound);
+  } else if (keyInput->IsTriggered(ButtonDecide)) {
+    // The last unit of an item is never for sale.
+    if (party->itemOwned[item] < 2) return;
+    menuState[RecordState] = RecordSaleCount;
+    Play(system->decisionSound);
+    menuState[SaleCount] = 1;
+    menuState[SalePrice] = SaleUnitPrice(*party, *party->equip, item, 1);
+  } else if (keyInput->IsTriggered(ButtonCancel)) {
+    menuState[RecordState] = RecordMain;
+    page = 0;
+    row = 0;
+    Play(system->cancelSound);
+  }
+}
+
+void CTown::RunSaleCount() {
+  int& count = menuState[SaleCount];
+  int& price = menuState[SalePrice];
+  const int item = record::SaleItem(menuState[SalePage], menuState[SaleRow]);
+  if (keyInput->IsTriggered(ButtonUp)) {
+    if (count + 1 >= party->itemOwned[item] || price >= kShownPriceLimit) return;
+    ++count;
+    Play(system->selectSound);
+    price += SaleUnitPrice(*party, *party->equip, item, count);
+  } else if (keyInput->IsTriggered(ButtonDown)) {
+    if (count <= 1) return;
+    --count;
+    Play(system->selectSound);
+    price -= SaleUnitPrice(*party, *party->equip, item, count + 1);
+  } else if (keyInput->IsTriggered(ButtonDecide)) {
+    menuState[RecordState] = RecordSaleConfirm;
+    Play(system->decisionSound);
+  } else if (keyInput->IsTriggered(ButtonCancel)) {
+    menuState[RecordState] = RecordSaleList;
+    count = 1;
+    price = 0;
+    Play(system->cancelSound);
+  }
+}
+
+void CTown::RunSaleConfirm() {
+  int& confirm = menuState[SaleConfirm];
+  const bool decide = keyInput->IsTriggered(ButtonDecide);
+  if (keyInput->IsTriggered(ButtonUp) || keyInput->IsTriggered(ButtonDown)) {
+    confirm = confirm == 0 ? 1 : 0;
+    Play(system->selectSound);
+  } else if (decide && confirm == 0) {
+    const int item = record::SaleItem(menuState[SalePage], menuState[SaleRow]);
+    record::SellItems(*party, *party->equip, item, menuState[SaleCount]);
+    menuState[RecordState] = RecordSaleList;
+    menuState[SaleCount] = 1;
+    Play(menuState[SkillUpSound]);
+  } else if (decide || keyInput->IsTriggered(ButtonCancel)) {
+    menuState[RecordState] = RecordSaleCount;
+    confirm = 0;
+    Play(system->cancelSound);
+  }
+}
+
+// Bytes 66-79 of each slot's A00; a missing or short file, or a face that no
+// character has, counts as a slot with no game, which cannot be loaded.
+void CTown::ReadSlotSummaries() {
+  if (menuState[SummariesRead] != 0) return;
+  menuState[SummariesRead] = 1;
+  savedata::RecoverSlots();
+  for (int k = 0; k < savedata::SlotCount; ++k) {
+    std::vector<std::uint8_t> b;
+    const bool whole = savedata::ReadFile(savedata::SlotPath(k + 1, "A00.kzd"), &b,
+                                          savedata::HeaderBytes) &&
+                       b.size() >= savedata::HeaderBytes;
+    const std::uint8_t* p = whole ? &b[savedata::SummaryOffset] : nullptr;
+    int face = p ? savedata::Get2(p + 2) : EmptySlotFace;
+    if (face < 0 || face >= CharaCount) face = EmptySlotFace;
+    menuState[SlotFloor + k] = p ? savedata::Get2(p) : 0;
+    menuState[SlotFace + k] = face;
+    menuState[SlotLevel + k] = p ? savedata::Get2(p + 4) : 0;
+    menuState[SlotBattles + k] = p ? savedata::Get4(p + 6) : 0;
+    menuState[SlotSeconds + k] = p ? savedata::Get4(p + 10) : 0;
+  }
+}
+
+namespace {
+
+// The slot list and the yes/no question that the save and load menus share.
+// Returns the state the menu moves to.
+int RunSlotChoice(const CKeyInput& keys, int state, int listState, int* cursor, int* confirm,
+                  bool slotTakesDecide, int* summariesRead) {
+  if (state == listState) {
+    if (keys.IsTriggered(ButtonUp)) {
+      *cursor = Wrapped(*cursor - 1, savedata::SlotCount);
+    } else if (keys.IsTriggered(ButtonDown)) {
+      *cursor = Wrapped(*cursor + 1, savedata::SlotCount);
+    } else if (keys.IsTriggered(ButtonDecide)) {
+      if (slotTakesDecide) return listState + 1;
+    } else if (keys.IsTriggered(ButtonCancel)) {
+      *summariesRead = 0;
+      *cursor = 0;
+      return CTown::RecordMain;
+    }
+  } else if (state == listState + 1) {
+    if (keys.IsTriggered(ButtonUp) || keys.IsTriggered(ButtonDown)) {
+      *confirm = *confirm == 0 ? 1 : 0;
+    } else if (keys.IsTriggered(ButtonDecide)) {
+      return *confirm == 0 ? listState : listState + 2;
+    } else if (keys.IsTriggered(ButtonCancel)) {
+      *confirm = 0;
+      return listState;
+    }
+  }
+  return state;
+}
+
+}  // namespace
+
+void CTown::RunSaveMenu() {
+  ReadSlotSummaries();
+  int& state = menuState[RecordState];
+  state = RunSlotChoice(*keyInput, state, RecordSaveList, &menuState[SlotCursor],
+                        &menuState[ConfirmCursor], true, &menuState[SummariesRead]);
+  if (state != RecordSaved) return;
+  int& done = menuState[SaveDone];
+  if (done == SavePending) {
+    // One save: the slot takes every file of it or keeps the old ones.
+    const int slot = menuState[SlotCursor] + 1;
+    bool ok = savedata::BeginSlotSave(slot);
+    if (ok) {
+      party->Save(slot);
+      eventList->SaveStates(slot);
+      for (int floor = 1; floor <= savedata::FloorCount; ++floor) {
+        if (dungeon->SaveObservMap(floor, slot) != 1) savedata::FailSlotSave(slot);
+      }
+      ok = savedata::CommitSlotSave(slot);
+    }
+    done = ok ? SaveWritten : SaveFailed;
+    if (!ok) Play(system->errorSound);
+  } else if (keyInput->IsTriggered(ButtonDecide) || keyInput->IsTriggered(ButtonCancel)) {
+    done = SavePending;
+    menuState[SummariesRead] = 0;
+    state = RecordSaveList;
+    menuState[ConfirmCursor] = 0;
+  }
+}
+
+void CTown::RunLoadMenu() {
+  ReadSlotSummaries();
+  int& state = menuState[RecordState];
+  int& cursor = menuState[SlotCursor];
+  const bool hasGame = menuState[SlotFace + Wrapped(cursor, savedata::SlotCount)] != EmptySlotFace;
+  state = RunSlotChoice(*keyInput, state, RecordLoadList, &cursor, &menuState[ConfirmCursor],
+                        hasGame, &menuState[SummariesRead]);
+  if (state != RecordLoading) return;
+  int& wait = menuState[LoadWait];
+  if (wait < kLoadFrames) {
+    ++wait;
+    return;
+  }
+  // The screen is black by now; the caller's scene change ends the state.
+  const int slot = cursor + 1;
+  party->Load(slot);
+  eventList->LoadStates(slot);
+  menuState[RecordCursor] = 0;
+  menuState[SummariesRead] = 0;
+  cursor = 0;
+  menuState[ConfirmCursor] = 0;
+  system->transitionMode = TransitionCover;
+}

@@ -1,0 +1,32 @@
+// The record house's sale arithmetic, shared by its input and its drawing.
+#pragma once
+
+class CParty;
+class CEquip;
+
+namespace record {
+
+// The sale never lifts the skill points past this.
+inline constexpr int SkillPtsCap = 2000000000;
+// Units sold of an item raise its price by a tenth each, up to this many.
+inline constexpr int MaxSold = 200;
+
+inline constexpr int SaleRows = 10;   // a page of the sale list
+inline constexpr int SalePages = 15;  // all 150 items
+
+// The item at a row of a page of the sale list, whatever the two hold.
+inline int SaleItem(int page, int row) {
+  const int p = (page % SalePages + SalePages) % SalePages;
+  const int r = (row % SaleRows + SaleRows) % SaleRows;
+  return p * SaleRows + r;
+}
+
+// What one unit of an item of base price `price` pays after `sold` units,
+// in the single precision the sale's price was always figured in.
+int UnitPrice(int price, int sold);
+
+// Sells up to `count` units of `item`, one at a time, and stops once the
+// skill points reach the cap; returns the units sold.
+int SellItems(CParty& party, const CEquip& equip, int item, int count);
+
+}  // namespace record

@@ -1,0 +1,310 @@
+// The record house: the sale's prices and limits, the rematches, saving
+// (all or nothing), loading, the music option and what the house draws.
+#include <filesystem>
+#include <string>
+
+#include "kit/kit.h"
+#include "savedata/savedata.h"
+#include "savedata/savedata_test.h"
+#include "town/record_house.h"
+#include "town_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecordHouseTest : public TownTest {
+ protected:
+  void SetUp() override {
+    TownTest::SetUp();
+    town.facility = 5;
+    town.menuState[CTown::SaleCount] = 1;
+  }
+  int& State(int index) { return town.menuState[index]; }
+  std::vector<TraceCall> Step(std::initializer_list<int> buttons) {
+    Press(buttons);
+    return Record([&] { town.RunRecordHouse(); });
+  }
+  std::vector<std::string> Texts() {
+    return ArgsOf(Record([&] { town.DrawRecordHouse(); }), "DrawTextFormat");
+  }
+  // Puts the sale cursor on an item.
+  void PointAt(int item) {
+    State(CTown::RecordState) = CTown::RecordSaleList;
+    State(CTown::SalePage) = item / 10;
+    State(CTown::SaleRow) = item % 10;
+  }
+};
+
+TEST(SalePrice, IsFiguredInSinglePrecision) {
+  struct Case {
+    int price, sold, paid;
+  };
+  // 15 x (7.2 + 1) is 122.99... in doubles, 123 in floats; 1.1 + 1 rounds down.
+  const Case cases[] = {{15, 72, 123}, {30, 11, 62}, {100, 0, 100}, {100, 1, 110},
+                        {100, 2, 120}, {10, 199, 209}, {10, 200, 210}, {100, 11, 209}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(record::UnitPrice(c.price, c.sold), c.paid) << c.price << " at " << c.sold;
+  }
+}
+
+TEST_F(RecordHouseTest, ItemTwentyAtElevenSoldPays209) {
+  ASSERT_EQ(equip.price[20], 100);
+  party().itemOwned[20] = 2;
+  party().itemSold[20] = 11;
+  party().skillPts = 0;
+  EXPECT_EQ(record::SellItems(party(), equip, 20, 1), 1);
+  EXPECT_EQ(party().skillPts, 209);
+}
+
+TEST_F(RecordHouseTest, ASalePaysEachUnitAtItsOwnRate) {
+  const int item = 20;  // price 100
+  party().itemOwned[item] = 5;
+  party().itemSold[item] = 0;
+  party().skillPts = 7;
+  EXPECT_EQ(record::SellItems(party(), equip, item, 3), 3);
+  EXPECT_EQ(party().skillPts, 7 + 100 + 110 + 120);
+  EXPECT_EQ(party().itemSold[item], 3);
+  EXPECT_EQ(party().itemOwned[item], 2);
+
+  party().itemSold[item] = 199;  // the rate stops at 21
+  party().itemOwned[item] = 4;
+  party().skillPts = 0;
+  EXPECT_EQ(record::SellItems(party(), equip, item, 3), 3);
+  EXPECT_EQ(party().skillPts, 2090 + 2100 + 2100);
+  EXPECT_EQ(party().itemSold[item], 200);
+}
+
+TEST_F(RecordHouseTest, ASaleStopsAtTwoBillion) {
+  const int item = 20;
+  struct Case {
+    int pts, count, sold, after;
+  };
+  const Case cases[] = {
+      {1999999990, 3, 1, 2000000000},  // the first unit reaches the cap
+      {2000000000, 3, 1, 2000000000},  // at the cap a unit still goes, for nothing
+      {2147483600, 2, 1, 2000000000},  // past the int range in 32 bits: caught in 64
+      {1999999000, 3, 3, 1999999330},
+  };
+  for (const Case& c : cases) {
+    party().itemOwned[item] = 9;
+    party().itemSold[item] = 0;
+    party().skillPts = c.pts;
+    EXPECT_EQ(record::SellItems(party(), equip, item, c.count), c.sold) << c.pts;
+    EXPECT_EQ(party().skillPts, c.after) << c.pts;
+    EXPECT_EQ(party().itemOwned[item], 9 - c.sold) << c.pts;
+  }
+}
+
+TEST_F(RecordHouseTest, AtMostCountLessOneUnitsAreOffered) {
+  const int item = 20;
+  party().itemOwned[item] = 5;
+  party().itemSold[item] = 0;
+  party().skillPts = 0;
+  PointAt(item);
+  Step({ButtonDecide});
+  ASSERT_EQ(State(CTown::RecordState), CTown::RecordSaleCount);
+  EXPECT_EQ(State(CTown::SalePrice), 100);
+  for (int i = 0; i < 6; ++i) Step({ButtonUp});
+  EXPECT_EQ(State(CTown::SaleCount), 4);
+  EXPECT_EQ(State(CTown::SalePrice), 100 + 110 + 120 + 130);
+  Step({ButtonDown});
+  EXPECT_EQ(State(CTown::SaleCount), 3);
+  EXPECT_EQ(State(CTown::SalePrice), 330);
+  Step({ButtonDecide});
+  ASSERT_EQ(State(CTown::RecordState), CTown::RecordSaleConfirm);
+  State(CTown::SkillUpSound) = 4321;
+  const auto calls = Step({ButtonDecide});
+  EXPECT_TRUE(Has(Sounds(calls), Once(4321)));
+  EXPECT_EQ(State(CTown::RecordState), CTown::RecordSaleList);
+  EXPECT_EQ(State(CTown::SaleCount), 1);
+  EXPECT_EQ(party().skillPts, 330);
+  EXPECT_EQ(party().itemOwned[item], 2);
+  EXPECT_TRUE(Has(Texts(), "8,207,16777215,\"売却時倍率…130％\""));
+
+  party().itemOwned[item] = 1;  // the last unit stays
+  Step({ButtonDecide});
+  EXPECT_EQ(State(CTown::RecordState), CTown::RecordSaleList);
+}
+
+TEST_F(RecordHouseTest, SaleListShowsUnseenItemsAndGreysTheLastUnit) {
+  party().itemSeen[20] = 1;
+  party().itemOwned[20] = 1;
+  party().itemSeen[21] = 0;
+  PointAt(20);
+  const auto texts = Texts();
+  EXPECT_TRUE(Has(texts, "324,102,6579300,\"" + std::string(equip.name[20]) + "\""));
+  EXPECT_TRUE(Has(texts, "602,102,16777215,\"×1\""));
+  EXPECT_TRUE(Has(texts, "324,125,6579300,\"？？？？？？\""));
+  EXPECT_TRUE(Has(texts, "8,229,16777215,\"選択中ｱｲﾃﾑ売却単価　100\""));
+  EXPECT_TRUE(Has(texts, "500,87,65535,\" 3/15ページ\""));
+}
+
+TEST_F(RecordHouseTest, EnteringArmsTheRematchesOnceTheFirstFightsAreWon) {
+  auto rematches = [&] {
+    return std::to_string(events().eventState[3014]) + std::to_string(events().eventState[3015]) +
+           std::to_string(events().eventState[3016]);
+  };
+  for (int n = 3010; n <= 3016; ++n) events().eventState[n] = EventOff;
+  events().eventState[3010] = events().eventState[3011] = EventDone;
+  town.ArmRematches();
+  EXPECT_EQ(rematches(), "000");
+  events().eventState[3012] = EventDone;
+  events().eventState[3015] = EventDone;  // fought on an earlier visit
+  town.ArmRematches();
+  EXPECT_EQ(rematches(), "111");
+  events().eventState[3014] = EventDone;  // won again on this visit
+  town.ArmRematches();
+  EXPECT_EQ(rematches(), "111");
+}
+
+TEST_F(RecordHouseTest, SavingToSlotTwoWritesEveryFileOfTheGame) {
+  party().skillPts = 4242;
+  party().joined[7] = 1;
+  events().eventState[123] = 2;
+  State(CTown::RecordState) = CTown::RecordSaveList;
+  Step({ButtonDown});
+  Step({ButtonDecide});
+  ASSERT_EQ(State(CTown::RecordState), CTown::RecordSaveConfirm);
+  Step({ButtonUp});
+  Step({ButtonDecide});
+  ASSERT_EQ(State(CTown::RecordState), CTown::RecordSaved);
+  EXPECT_EQ(State(CTown::SaveDone), CTown::SaveWritten);
+  EXPECT_TRUE(Has(Texts(), "140,202,16777215,\"セーブが終了しました！\""));
+  for (const char* name : {"A00.kzd", "B00.kzd", "B01.kzd", "F00.kzd", "C00.kzd", "C07.kzd",
+                           "E00.kzd", "DS01.kzd", "DS30.kzd"}) {
+    EXPECT_TRUE(fs::exists(fs::path("save/save2") / name)) << name;
+  }
+  EXPECT_EQ(fs::file_size("save/save2/DS17.kzd"), 2500u);
+  EXPECT_EQ(fs::file_size("save/save2/E00.kzd"), 3224u);
+  Step({ButtonDecide});
+  EXPECT_EQ(State(CTown::RecordState), CTown::RecordSaveList);
+  EXPECT_EQ(State(CTown::SaveDone), CTown::SavePending);
+  EXPECT_EQ(State(CTown::ConfirmCursor), 0);
+  Step({});
+  EXPECT_NE(State(CTown::SlotFace + 1), CTown::EmptySlotFace);  // the new summary
+  EXPECT_EQ(State(CTown::SlotFace + 0), CTown::EmptySlotFace);
+}
+
+TEST_F(RecordHouseTest, AFailedSaveKeepsTheOldSlotAndSaysSo) {
+  auto saveSlotOne = [&] {
+    State(CTown::RecordState) = CTown::RecordSaveConfirm;
+    State(CTown::SlotCursor) = 0;
+    State(CTown::ConfirmCursor) = 1;
+    State(CTown::SaveDone) = CTown::SavePending;
+    return Step({ButtonDecide});
+  };
+  party().skillPts = 1;
+  saveSlotOne();
+  ASSERT_EQ(State(CTown::SaveDone), CTown::SaveWritten);
+  const auto before = savedata::ReadSlotSummary(1);
+  std::vector<std::uint8_t> a00;
+  ASSERT_TRUE(savedata::ReadFile("save/save1/A00.kzd", &a00));
+
+  party().skillPts = 2;
+  party().playSeconds = 99999;
+  // A write late in the save fails: one of the automap copies.
+  savedata::test::ResetOperations();
+  savedata::test::FailAtOperation(60);
+  const auto calls = saveSlotOne();
+  savedata::test::FailAtOperation(0);
+  EXPECT_EQ(State(CTown::SaveDone), CTown::SaveFailed);
+  EXPECT_TRUE(Has(Sounds(calls), Once(system().errorSound)));
+  const auto texts = Texts();
+  EXPECT_FALSE(Has(texts, "140,202,16777215,\"セーブが終了しました！\""));
+  EXPECT_TRUE(Has(texts, "140,202,16777215,\"セーブできませんでした……\""));
+  std::vector<std::uint8_t> now;
+  ASSERT_TRUE(savedata::ReadFile("save/save1/A00.kzd", &now));
+  EXPECT_EQ(now, a00);
+  EXPECT_EQ(savedata::ReadSlotSummary(1).seconds, before.seconds);
+  EXPECT_FALSE(fs::exists("save/save1.new"));
+}
+
+TEST_F(RecordHouseTest, LoadingWaitsSixtyFramesAndRefusesAnEmptySlot) {
+  party().skillPts = 555;
+  events().eventState[150] = 2;
+  ASSERT_EQ(party().Save(3), 1);
+  events().SaveStates(3);
+  party().skillPts = 0;
+  events().eventState[150] = 0;
+
+  State(CTown::RecordState) = CTown::RecordLoadList;
+  Step({ButtonDecide});  // slot 1 holds no game
+  EXPECT_EQ(State(CTown::RecordState), CTown::RecordLoadList);
+  EXPECT_TRUE(Has(Texts(), "60,220,16777215,\"ＮＯ　ＤＡＴＡ\""));
+  Step({ButtonUp});
+  EXPECT_EQ(State(CTown::SlotCursor), 2);
+  Step({ButtonDecide});
+  ASSERT_EQ(State(CTown::RecordState), CTown::RecordLoadConfirm);
+  Step({ButtonDown});
+  Step({ButtonDecide});
+  ASSERT_EQ(State(CTown::RecordState), CTown::RecordLoading);
+  EXPECT_EQ(State(CTown::LoadWait), 1);
+  for (int i = 0; i < 59; ++i) Step({});
+  EXPECT_EQ(State(CTown::LoadWait), 60);
+  EXPECT_EQ(party().skillPts, 0);
+  EXPECT_EQ(system().transitionMode, TransitionNone);
+  EXPECT_TRUE(Has(ArgsOf(Record([&] { town.DrawRecordHouse(); }), "SetBlend"), "1,360"));
+  Step({});
+  EXPECT_EQ(party().skillPts, 555);
+  EXPECT_EQ(events().eventState[150], 2);
+  EXPECT_EQ(system().transitionMode, TransitionCover);
+  EXPECT_EQ(State(CTown::SlotCursor), 0);
+  EXPECT_EQ(State(CTown::SummariesRead), 0);
+  EXPECT_EQ(State(CTown::RecordState), CTown::RecordLoading);
+}
+
+TEST_F(RecordHouseTest, MusicOptionReplacesTheHousePieceAtOnce) {
+  party().musicSet = 0;
+  const int first = State(CTown::TownMusic) = 777;
+  State(CTown::RecordCursor) = 2;
+  Step({ButtonDecide});
+  ASSERT_EQ(State(CTown::RecordState), CTown::RecordMusic);
+  Step({ButtonDown});
+  Step({ButtonCancel});  // cancel leaves everything
+  EXPECT_EQ(party().musicSet, 0);
+  EXPECT_EQ(State(CTown::TownMusic), first);
+  Step({ButtonDecide});
+  Step({ButtonDown});
+  const auto calls = Step({ButtonDecide});
+  EXPECT_EQ(party().musicSet, 1);
+  EXPECT_EQ(State(CTown::RecordState), CTown::RecordMain);
+  EXPECT_NE(State(CTown::TownMusic), first);
+  EXPECT_TRUE(Has(ArgsOf(calls, "StopSound"), "777"));
+  EXPECT_TRUE(Has(ArgsOf(calls, "ReleaseSound"), "777"));
+  EXPECT_TRUE(Has(ArgsOf(calls, "LoadSoundFile"), "\"bgm/RecordHouse.ogg\",3,-1"));
+  EXPECT_TRUE(Has(ArgsOf(calls, "PlaySoundHandle"), std::to_string(State(CTown::TownMusic)) + ",3,1"));
+}
+
+TEST_F(RecordHouseTest, AchievementsKeepTheirOwnRows) {
+  for (int& s : party().star) s = 0;
+  auto lines = [&] { return ArgsOf(Record([&] { town.DrawRecordHouse(); }), "DrawSegment"); };
+  EXPECT_TRUE(lines().empty());
+  party().star[3] = 1;
+  EXPECT_EQ(lines(), std::vector<std::string>{"0,255,640,255,16777215,1"});
+  EXPECT_TRUE(Has(Texts(), "400,240,16777215,\"★Ver.2ボス全撃破\""));
+  events().eventState[3000] = EventDone;
+  events().eventState[3013] = 3;
+  EXPECT_EQ(lines().size(), 2u);
+  EXPECT_TRUE(Has(Texts(), "400,300,16777215,\"★***勝利者***を3回撃破\""));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RecordHouseTest, ASlotWhoseFaceNoCharacterHasCannotBeLoaded) {
+  ASSERT_EQ(party().Save(1), 1);
+  std::vector<std::uint8_t> a00;
+  ASSERT_TRUE(savedata::ReadFile("save/save1/A00.kzd", &a00));
+  a00[68] = 0;
+  a00[69] = 45;
+  ASSERT_TRUE(savedata::WriteFileAtomic("save/save1/A00.kzd", a00.data(), a00.size()));
+  State(CTown::RecordState) = CTown::RecordLoadList;
+  Step({ButtonDecide});
+  EXPECT_EQ(State(CTown::SlotFace), CTown::EmptySlotFace);
+  EXPECT_EQ(State(CTown::RecordState), CTown::RecordLoadList);
+  EXPECT_TRUE(Has(Texts(), "60,220,16777215,\"ＮＯ　ＤＡＴＡ\""));
+}
+
+}  // namespace
