@@ -204,6 +204,28 @@ int RandomSign() { return RandomUpTo(1) == 1 ? -1 : 1; }
 
 int WithRandomSign(int value) { return RandomUpTo(1) == 1 ? -value : value; }
 
+bool PartySlotFilled(const CSpell& s, int slot) {
+  return slot >= 0 && slot < FrontSlots && s.battle->party->formation[slot] != EmptySlot;
+}
+
+bool EnemyPresent(const CSpell& s, int slot) {
+  return slot >= 0 && slot < EnemySlots && s.battle->enemy[slot] != nullptr;
+}
+
+void RainbowTint(int k) {
+  const int* c = kRainbow[((k % 7) + 7) % 7];
+  Tint(c[0], c[1], c[2]);
+}
+
+void HitTrio(int x, int y, int a, int p, int q) {
+  Add(600 - 40 * a);
+  Rot(x, y, 0.4 + 0.12 * a, 0.1 * a, p);
+  Add(600 - 50 * a);
+  Rot(x, y, 0.3 + 0.15 * a, -0.1 * a, p);
+  Add(500 - 60 * a);
+  Rot(x, y, 0.2 + 0.24 * a, 0.0, q);
+}
+
 int EndFrame(int frame, int last) {
   None();
   return frame == last ? 1 : 0;

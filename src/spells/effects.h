@@ -226,6 +226,24 @@ int RandomSign();
 // value, negated when RandomUpTo(1) then gives 1 (value rolled first).
 int WithRandomSign(int value);
 
+// ---- Figures several blocks share ----------------------------------------------------------
+
+// Whether front party slot k holds a member, and enemy slot k an enemy: the
+// slots a spread or all play repeats its effect on.
+bool PartySlotFilled(const CSpell& s, int slot);
+bool EnemyPresent(const CSpell& s, int slot);
+
+// The seven colours of the rainbow tint; k outside 0-6 is taken mod 7.
+inline constexpr int kRainbow[7][3] = {{255, 100, 100}, {255, 175, 100}, {255, 255, 100}, {175, 255, 100},
+                                       {100, 255, 255}, {100, 100, 255}, {255, 100, 255}};
+void RainbowTint(int k);
+
+// The eight-ray fan's base angles in degrees, in drawing order.
+inline constexpr int kFanDegrees[8] = {120, 300, 180, 40, 190, 260, 90, 320};
+
+// The hit trio at (x, y) for a hit of age a: p twice, turning both ways, then q.
+void HitTrio(int x, int y, int a, int p, int q);
+
 // ---- The end of a frame --------------------------------------------------------------------
 
 // Blend none, and 1 exactly on the last frame.

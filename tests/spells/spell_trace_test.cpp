@@ -301,3 +301,36 @@ TEST_F(SpellTraceTest, Spell5sFirstRisingRingStandsNearTheTopAtTheEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpellTraceTest, SharedFiguresOfTheLaterBlocks) {
+  kit::test::StartRecording();
+  fx::HitTrio(100, 200, 2, 7, 9);
+  fx::RainbowTint(9);
+  fx::RainbowTint(-1);
+  const auto calls = spelltest::Parse(kit::test::StopRecording());
+  std::vector<std::string> lines;
+  for (const Call& c : calls) {
+    std::string line = c.op;
+    for (const std::string& a : c.args) line += " " + a;
+    lines.push_back(line);
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "SetBlend 2 520", "DrawImageRotated 100 200 0.64 0.2 7 1 0",
+                       "SetBlend 2 500", "DrawImageRotated 100 200 0.6 -0.2 7 1 0",
+                       "SetBlend 2 380", "DrawImageRotated 100 200 0.68 0 9 1 0",
+                       "SetBrightness 255 255 100", "SetBrightness 255 100 255"}));
+  fx::Untint();
+
+  Owned s = Cast(1);
+  party.formation[2] = EmptySlot;
+  EXPECT_TRUE(fx::PartySlotFilled(*s, 1));
+  EXPECT_FALSE(fx::PartySlotFilled(*s, 2));
+  EXPECT_FALSE(fx::PartySlotFilled(*s, 4));  // a reserve slot never stands in front
+  EXPECT_FALSE(fx::EnemyPresent(*s, 3));
+  PutEnemy(3);
+  EXPECT_TRUE(fx::EnemyPresent(*s, 3));
+}
+
+}  // namespace
