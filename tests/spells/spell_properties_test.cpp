@@ -12,7 +12,10 @@ namespace {
 
 using spelltest::Call;
 
-// The caster in slot 0 has level 10 and 500 SP, which spells 9 and 12 read.
+// Party spells (1-99, 201-298) are cast by front slot 0, whose caster has
+// level 10 and 500 SP (spells 9 and 12 read them); the enemies' spells by
+// enemy slot 0, with an enemy in every slot. A self spell targets its caster,
+// every other spell slot 1 of its target side.
 struct Case {
   int no;
   int last;
@@ -99,18 +102,32 @@ struct Handles {
 };
 
 const char* PartyName(int no) {
-  for (int k = 0; k < 20; ++k) {
+  for (int k = 0; k < 40; ++k) {
     const int slot = no - FirstSpell(k);
     if (slot >= 0 && slot < 5) return kSpellDefs[k][slot].name;
   }
   return nullptr;
 }
 
-TEST_F(SpellTest, EverySpellKeepsTheFrameContract) {
+bool PartySpell(int no) { return (no >= 1 && no <= 99) || (no >= 201 && no <= 298); }
+
+class SpellContractTest : public SpellTest {
+ protected:
+  void Stage(const Case& c) {
+    battle.actorSide = PartySpell(c.no) ? 0 : 1;
+    battle.actorSlot = 0;
+    battle.targetSlot = c.words[0] == 0 && c.words[1] == ScopeSelf ? battle.actorSlot : 1;
+    if (battle.actorSide == 1) {
+      for (int slot = 0; slot < EnemySlots; ++slot)
+        if (battle.enemy[slot] == nullptr) PutEnemy(slot);
+    }
+  }
+};
+
+TEST_F(SpellContractTest, EverySpellKeepsTheFrameContract) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.no);
-    // The self spells target the caster, the others enemy slot 1.
-    battle.targetSlot = c.words[0] == 0 && c.words[1] == ScopeSelf ? battle.actorSlot : 1;
+    Stage(c);
     kit::test::ScriptRandom({});
     SetBlend(0, 0);
     SetBrightness(255, 255, 255);
@@ -132,7 +149,11 @@ TEST_F(SpellTest, EverySpellKeepsTheFrameContract) {
     EXPECT_EQ(Words(*s), c.words);
     EXPECT_EQ(s->lastImage, c.lastImage);
     EXPECT_EQ(s->lastSound, c.lastSound);
-    EXPECT_STREQ(s->name, PartyName(c.no));
+    if (PartySpell(c.no)) {
+      EXPECT_STREQ(s->name, PartyName(c.no));
+    } else {
+      EXPECT_STRNE(s->name, "");
+    }
 
     KitState state;
     for (int f = 0; f <= c.last; ++f) {
@@ -145,6 +166,8 @@ TEST_F(SpellTest, EverySpellKeepsTheFrameContract) {
       handles.Follow(frame);
     }
     EXPECT_EQ(s->Play(c.last + 1), 0);
+    // No spell of these blocks changes the battle itself; one with timed
+    // changes gets its own trace test instead.
     EXPECT_EQ(std::to_array(battle.partyBuff[0]), buffBefore);
     EXPECT_EQ(std::to_array(battle.partyGauge), gaugeBefore);
     EXPECT_EQ(party.chara[0]->sp, spBefore);
@@ -168,12 +191,12 @@ int Animate(CBattle& battle) {
   return frames;
 }
 
-TEST_F(SpellTest, WithAnimationsOffEverySpellEndsInFrame30AndReleasesOnce) {
+TEST_F(SpellContractTest, WithAnimationsOffEverySpellEndsInFrame30AndReleasesOnce) {
   battle.showAnimation = 0;
   battle.phase = PhaseAction;
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.no);
-    battle.targetSlot = c.words[0] == 0 && c.words[1] == ScopeSelf ? battle.actorSlot : 1;
+    Stage(c);
     kit::test::StartRecording();
     CSpell* s = Make(c.no);
     battle.currentSpell = s;
