@@ -1,0 +1,81 @@
+// Floor 1: character 5 fights where her power is strongest, loses, tells
+// why she came, and joins (scripted battle 1).
+#include "assets/manifest.h"
+#include "dungeon/event_list.h"
+#include "events/floor01/events.h"
+#include "events/scene.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int Calvessa = 1;
+constexpr int Drubelle = 2;
+constexpr int Quenlith = 3;
+constexpr int Tolvanne = 4;
+constexpr int Hembrel = 5;
+constexpr int Pirrow = 6;
+constexpr int kPirrow = 5;  // her character number
+
+constexpr SceneStep kSteps[] = {
+    Say(R, 0, Pirrow, 1, {"にゃっ！？"}),
+    Say(L, Drubelle, Pirrow, 2, {"やっと見つけたぜ。", "もう逃がさないからな。"}),
+    Say(R, Drubelle, Pirrow, 2, {"ふっふっふ……", "それはこっちのセリフです！"}),
+    Say(L, Quenlith, Pirrow, 3, {"あら、逃げないの？", "ようやく観念したのかしら。", "いい心がけね。"}),
+    Say(R, Quenlith, Pirrow, 3,
+        {"とんでもない！", "わたしだって、ただ闇雲に", "逃げ回っていたわけじゃありません！"}),
+    Say(L, Hembrel, Pirrow, 2, {"……あら？", "この場所、何か妙ですね。"}),
+    Say(R, Hembrel, Pirrow, 3,
+        {"気づきましたか？", "ここは迷宮の中でも、特別に", "霊力が集まっている場所なんです。"}),
+    Say(R, Hembrel, Pirrow, 3, {"ここでなら、わたしたち式神は", "いつもよりずっと", "強い力を出せるんです！"}),
+    Say(L, Quenlith, Pirrow, 2, {"なるほど、小賢しい真似を", "してくれるじゃない。"}),
+    Say(R, Quenlith, Pirrow, 2, {"追い詰めたつもりで、", "追い詰められていたのはそっちです！"}),
+    SayThenBattle(R, Quenlith, Pirrow, 2, {"わたしを甘く見たこと、", "後悔させてあげます！"}),
+    BattleWait(),
+    Pause(AfterBattleFrames),
+    Say(R, 0, Pirrow, 2, {"うにゃあぁぁ……", "負けちゃいましたぁ……"}),
+    Say(L, Calvessa, Pirrow, 3, {"小細工したところで", "この程度よ。", "残念だったわね。"}),
+    Say(R, Calvessa, Hembrel, 2, {"でも、なかなかの腕前でしたよ。", "あと一歩、というところでしたね。"}),
+    Say(L, Pirrow, Hembrel, 1, {"うう……。"}),
+    Say(R, Pirrow, Tolvanne, 3, {"さあ、もう勝負は", "つきましたから、", "おとなしくしてくださいね。"}),
+    Say(L, Quenlith, Tolvanne, 2, {"それじゃあ、知っていることを", "洗いざらい話してもらおうかしら。"}),
+    Say(R, Quenlith, Pirrow, 2, {"本当に、わたしは", "何も知らないんです……"}),
+    Say(R, Quenlith, Pirrow, 4,
+        {"Ismerda様は、Kwellith様を", "探しに行くから、", "お前は家で待っていなさいって", "言っていました。"}),
+    Say(R, Quenlith, Pirrow, 4,
+        {"でも、わたしも", "Ismerda様のお役に立ちたくて……", "それで、こっそり後を追って", "ここまで来たんです。"}),
+    Say(L, Drubelle, Pirrow, 2, {"泣かせる忠誠心じゃないか。", "どこかのメイドにも見習わせたいぜ。"}),
+    Say(R, Drubelle, Tolvanne, 2, {"あら、私だってお嬢様には", "誠心誠意お仕えしていますよ？"}),
+    Say(L, Quenlith, Tolvanne, 1, {"……どうかしらね。"}),
+    Say(R, Quenlith, Drubelle, 1, {"で、こいつはどうするんだ？"}),
+    Say(L, Calvessa, Drubelle, 2, {"Ismerdaなら、", "もっと何か知っているかもしれないわね。"}),
+    Say(L, Calvessa, Drubelle, 4,
+        {"この子を連れて歩いていれば、", "そのうちIsmerdaの方から", "姿を見せるはずよ。",
+         "この子をずいぶん可愛がってるもの。"}),
+    Say(L, Calvessa, Drubelle, 4,
+        {"それに、こっちも人手が", "足りていないしね。", "負けたんだから、", "探索を手伝ってもらうわよ。"}),
+    Say(R, Calvessa, Pirrow, 4,
+        {"うう……わかりました。", "一人で探すより、", "その方がIsmerda様に", "早く会えるかもしれませんし……"}),
+    Say(L, Calvessa, Pirrow, 2, {"決まりね。", "これからよろしく頼むわよ。"}),
+    JoinNotice("Pirrowが仲間に加わった！"),
+    Say(R, Calvessa, Pirrow, 2, {"それじゃあ、わたしは", "一足先に町へ戻っていますね。"}),
+};
+constexpr ScriptBattle kBattle = {1, "bgm3/戦闘04.OGG", assets::music::kMidBossBattle};
+constexpr Scene kScene = MakeScene(113, kSteps, 1, kBattle);
+[[maybe_unused]] const bool kChecked = RegisterScene(kScene);
+
+}  // namespace
+
+CEvent113::CEvent113(CEventList* list) {
+  LoadPictures(*this, list,
+               {Portrait(0), Portrait(1), Portrait(2), Portrait(3), Portrait(4), Portrait(5)});
+}
+
+int CEvent113::Run() {
+  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+    JoinChara(*eventList, kPirrow);
+    SetState(*eventList, 113, EventDone);
+    return EndDungeonScript(*this, TpCheck);
+  }
+  return FinishDungeonFrame(*this, 1);
+}

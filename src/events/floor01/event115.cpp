@@ -1,0 +1,45 @@
+// Floor 1: the sobbing again, heard without a face; characters 2 and 3 know
+// whose voice it is.
+#include "dungeon/event_list.h"
+#include "events/floor01/events.h"
+#include "events/scene.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int Calvessa = 1;
+constexpr int Quenlith = 2;
+constexpr int Tolvanne = 3;
+
+constexpr SceneStep kSteps[] = {
+    Say(R, 0, 0, 1, {"………………"}),
+    Say(R, 0, 0, 2, {"ひっく……ぐすっ……", "うぅ……"}),
+    Say(L, Calvessa, 0, 1, {"……今の、聞こえた？"}),
+    Say(R, Calvessa, Tolvanne, 1, {"またあのすすり泣きですね。"}),
+    Say(L, Quenlith, Tolvanne, 2, {"……この声、", "聞き覚えがあるわ。"}),
+    Say(R, Quenlith, Tolvanne, 3,
+        {"ええ、間違いありません。", "持ち場を放り出して", "こんなところに逃げていたんですね。"}),
+    Say(L, Quenlith, Tolvanne, 2, {"まったく……", "これはお仕置きが必要ね。"}),
+    Say(R, Quenlith, Calvessa, 2, {"あんたたち、", "この声の主を知ってるの？"}),
+    Say(L, Tolvanne, Calvessa, 1, {"ええ、ここにいるのはたぶん……"}),
+    Say(L, Tolvanne, Calvessa, 4,
+        {"声はこの先から", "聞こえてくるようですし、", "説明するより", "見てもらった方が早いですね。"}),
+    Say(R, Tolvanne, Calvessa, 1, {"だから、誰なのよ？"}),
+};
+constexpr Scene kScene = MakeScene(115, kSteps, 1);
+[[maybe_unused]] const bool kChecked = RegisterScene(kScene);
+
+}  // namespace
+
+CEvent115::CEvent115(CEventList* list) {
+  LoadPictures(*this, list, {Portrait(0), Portrait(2), Portrait(3)});
+}
+
+int CEvent115::Run() {
+  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+    SetState(*eventList, 115, EventDone);
+    return EndDungeonScript(*this, NoTpCheck);
+  }
+  return FinishDungeonFrame(*this, 1);
+}
