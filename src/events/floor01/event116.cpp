@@ -1,0 +1,82 @@
+// Floor 1: Dasthea, the gatekeeper who fled her post, takes the party for
+// ghosts, fights (battle 2) and is pressed into the party as a shield. Found
+// before the sobbing voice of 114 was heard, she puts 134 in its place.
+#include "assets/manifest.h"
+#include "dungeon/event_list.h"
+#include "events/floor01/events.h"
+#include "events/scene.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int Calvessa = 1;
+constexpr int Quenlith = 2;
+constexpr int Tolvanne = 3;
+constexpr int Hembrel = 4;
+constexpr int Dasthea = 5;
+constexpr int Drubelle = 6;
+
+constexpr SceneStep kSteps[] = {
+    Say(R, 0, 0, 2, {"うっ……ううっ……", "ぐすっ……ひっく……"}),
+    Say(R, 0, 0, 2, {nullptr, "みんな、死んじゃった……", "これから、どうしたらいいの……"}),
+    Say(L, Tolvanne, 0, 1, {"皆が死んだとは、どういう意味でしょう？"}),
+    Say(R, Tolvanne, Dasthea, 2, {"ひゃあっ！？", "だ、誰ですかっ！？"}),
+    Say(R, Tolvanne, Dasthea, 3, {"き、きゃあああっ！", "Tolvanneさんの幽霊ーっ！", "ごめんなさい、ごめんなさいっ！"}),
+    Say(L, Quenlith, Dasthea, 2, {"幽霊ですって？", "何を馬鹿なことを言っているの。"}),
+    Say(R, Quenlith, Calvessa, 1, {"あんたも、さっきまで怖がってたくせに。"}),
+    Say(L, Dasthea, Calvessa, 2, {"ひいいっ！", "お嬢様の幽霊まで出たーっ！"}),
+    SayThenBattle(L, Dasthea, Calvessa, 2, {"悪霊退散、悪霊退散っ！", "迷わず成仏してくださーいっ！"}),
+    BattleWait(),
+    Pause(AfterBattleFrames),
+    Say(L, Quenlith, 0, 2, {"それで、幽霊がどうとか、", "私たちが死んだとか、どういうこと？"}),
+    Say(R, Quenlith, Dasthea, 4,
+        {"急にこの場所が現れて、", "お屋敷が半分壊れちゃって……", "てっきり、皆さん",
+         "死んじゃったものだとばかり……"}),
+    Say(L, Tolvanne, Dasthea, 2, {"それで門番の持ち場を放り出して、", "ここまで逃げてきたというわけね。"}),
+    Say(R, Tolvanne, Dasthea, 2, {"す、すみません……", "本当に、本当に怖かったんですっ！"}),
+    Say(L, Drubelle, Dasthea, 3, {"こいつらがそう簡単に", "くたばるわけないだろ。", "殺しても死なない連中だぜ。"}),
+    Say(R, Drubelle, Hembrel, 3,
+        {"それに、あなたが門に残っていても、", "何も変わらなかったでしょうから、",
+         "気にすることはありませんよ。"}),
+    Say(L, Drubelle, Hembrel, 2, {"それって遠回しに", "役立たずって言ってないか？"}),
+    Say(R, Drubelle, Dasthea, 1, {"うう、すみません……"}),
+    Say(R, Drubelle, Dasthea, 2, {"それで、私はこれから", "どうすればいいんでしょう？"}),
+    Say(L, Quenlith, Dasthea, 3, {"半分壊れた屋敷の門なんて、", "今さら守ったところで", "たいして意味はないわね。"}),
+    Say(L, Quenlith, Dasthea, 3,
+        {"ちょうど今、私たちは", "この迷宮の探索で忙しいのよ。", "人手が足りなくて困っていたの。"}),
+    Say(R, Quenlith, Dasthea, 1, {"……はい？"}),
+    Say(L, Tolvanne, Dasthea, 2, {"そういえば、弾除けになる盾が", "ひとつ欲しいと思っていたところです。"}),
+    Say(R, Tolvanne, Dasthea, 1, {"ひっ！？"}),
+    Say(L, Quenlith, Dasthea, 2, {"ちょうどいいところに、", "手頃な盾があるじゃない。"}),
+    Say(R, Quenlith, Tolvanne, 3, {"そうですね、お嬢様。", "では、この盾を連れて", "探索を続けましょう。"}),
+    Say(L, Dasthea, Tolvanne, 1, {"ちょ、ちょっと待ってくださ……"}),
+    Say(R, Dasthea, Quenlith, 4,
+        {"何か文句でもあるのかしら？", "まさか、主の頼みを", "断るなんてことは", "ないわよね？"}),
+    Say(L, Dasthea, Quenlith, 1, {"……ありません。"}),
+    Say(R, Dasthea, Quenlith, 1, {"よろしい。"}),
+    JoinNotice("Dasthea が仲間に加わった！"),
+};
+constexpr Scene kScene = MakeScene(116, kSteps, 1, {2, "bgm3/戦闘04.OGG", assets::music::kMidBossBattle});
+[[maybe_unused]] const bool kChecked = RegisterScene(kScene);
+
+}  // namespace
+
+CEvent116::CEvent116(CEventList* list) {
+  LoadPictures(*this, list,
+               {Portrait(0), Portrait(2), Portrait(3), Portrait(4), Portrait(6), Portrait(1)});
+}
+
+int CEvent116::Run() {
+  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+    JoinChara(*eventList, 6);
+    SetState(*eventList, 116, EventDone);
+    // The voice of 114 is hers: once she is found, 134 tells it instead.
+    if (StateOf(*eventList, 114) == EventArmed) {
+      SetState(*eventList, 114, EventDone);
+      SetState(*eventList, 134, EventArmed);
+    }
+    return EndDungeonScript(*this, TpCheck);
+  }
+  return FinishDungeonFrame(*this, 1);
+}

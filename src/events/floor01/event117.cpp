@@ -1,0 +1,116 @@
+// Floor 1: the crest on the floor. Drubelle touches it despite the warning;
+// a flash, and new crest seals appear across the labyrinth (127, 128, 617).
+#include "dungeon/event.h"
+#include "dungeon/event_list.h"
+#include "events/floor01/events.h"
+#include "events/scene.h"
+#include "kit/kit.h"
+#include "shell/system.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int Calvessa = 1;
+constexpr int Drubelle = 2;
+constexpr int Hembrel = 3;
+constexpr int kCrest = 4;
+constexpr int kCrestX = 260;
+constexpr int kCrestY = 75;
+constexpr int kSlideFrames = 10;
+constexpr int kCrestSteps = 4;   // from here on the crest lies on the floor
+constexpr int kFlashStep = 21;
+constexpr int kFlashFrames = 9;  // the flash shows on the step's frames 1-8
+constexpr int kFlashPerFrame = 35;
+
+// Step 3: the crest slides in over the portraits, under the balloon of step 2.
+int SlideCrestIn(CEvent& e, const Scene& scene, int index) {
+  CountUp(e, kSlideFrames);
+  const Page& before = scene.steps[index - 1].page;
+  DrawSettledPortraits(e, before.left, before.right, before.speaker);
+  DrawSlidingPicture(e, kCrest, kCrestX + 40 * kSlideFrames, 40, kCrestY, 0);
+  DrawSettledBalloon(e, before.speaker);
+  DrawLines(before);
+  if (e.frameCounter < kSlideFrames || !DecidePressed(e)) return SceneRunning;
+  return AdvanceScene(e, scene, index, 0);
+}
+
+// Step 21: the portraits alone while the crest flashes (drawn after the footer).
+int Flash(CEvent& e, const Scene& scene, int index) {
+  CountUp(e, kSlideFrames);
+  DrawSettledPortraits(e, Drubelle, Hembrel, R);
+  if (e.frameCounter < kSlideFrames || !DecidePressed(e)) return SceneRunning;
+  return AdvanceScene(e, scene, index, 0);
+}
+
+int OwnStep(CEvent& e, const Scene& scene, int index) {
+  return index == kFlashStep ? Flash(e, scene, index) : SlideCrestIn(e, scene, index);
+}
+
+constexpr SceneStep kSteps[] = {
+    Say(L, Calvessa, 0, 2, {"ここ、なんだかすごい力を感じるわ。", "ただごとじゃないわね。"}),
+    Say(R, Calvessa, Drubelle, 2, {"そうか？", "私は何も感じないぜ。"}),
+    Say(L, Calvessa, Drubelle, 3, {"ほら、床にある変な紋章よ。", "ここから力が", "にじみ出てきてるみたい。"}),
+    Own(),
+    Say(R, Calvessa, Drubelle, 3, {"おっ、この紋章なら知ってるぜ。", "あれだろ、別の話に出てくる", "伝説の勇者の紋章だ！"}),
+    Say(L, Hembrel, Drubelle, 2, {"それは別のお話の紋章です。", "一緒にしないでください。"}),
+    Say(R, Hembrel, Calvessa, 1, {"Hembrelは、この紋章を知ってるの？"}),
+    Say(L, Drubelle, Calvessa, 1, {"知らないのか？　なら説明しよう！"}),
+    Say(R, Drubelle, Hembrel, 3, {"説明役を取らないでください。", "驚いて叫ぶだけの脇役なんて、", "私はごめんです。"}),
+    Say(L, Drubelle, Hembrel, 3, {"なにっ、知っているのか！", "……って驚く役なら、", "喜んで譲ってやるぜ。"}),
+    Say(R, Drubelle, Calvessa, 2, {"あんたたち、", "話がずれてるわよ。"}),
+    Say(L, Hembrel, Calvessa, 2, {"そうですね。", "紋章の話に戻りましょう。"}),
+    Say(L, Hembrel, Calvessa, 3, {"この紋章は封印です。", "ここには何か強大なものが", "眠っているようですね。"}),
+    Say(R, Hembrel, Drubelle, 1, {"封印って、何を封じてるんだ？"}),
+    Say(L, Hembrel, Drubelle, 4,
+        {"解いてみないと分かりません。", "でも、まだ一階を歩いている", "私たちが手を出すのは",
+         "おすすめしませんね。"}),
+    Say(R, Hembrel, Calvessa, 2, {"そもそも、", "どうやったら解けるのよ？"}),
+    Say(L, Hembrel, Calvessa, 1, {"それは図書館で調べてください。"}),
+    Say(L, Hembrel, Calvessa, 4,
+        {"……と言いたいところですけど、", "私も調べてはみたんです。", "でも、分かったことは",
+         "ほとんどありませんでした。"}),
+    Say(R, Hembrel, Calvessa, 3, {"危ないものには", "触らないのが一番ね。", "放っておきましょう。"}),
+    Say(L, Drubelle, Calvessa, 2, {"こんなもんで呪われたりしないって。", "ちょっと触るくらい平気だぜ。"}),
+    Say(R, Drubelle, Hembrel, 1, {"待ってください、迂闊に触らないで――"}),
+    Own(),
+    Say(L, Drubelle, Hembrel, 1, {"その忠告、一秒遅かったぜ。"}),
+    Say(R, Drubelle, Hembrel, 2, {"まったく、言ったそばから……", "それで、怪我はありませんか？"}),
+    Say(L, Drubelle, Hembrel, 1, {"全然びびってなんかないぜ。"}),
+    Say(R, Drubelle, Hembrel, 1, {"つまり、少しはびびったんですね。"}),
+    Say(L, Calvessa, Hembrel, 1, {"……あら？"}),
+    Say(R, Calvessa, Hembrel, 1, {"どうしました？"}),
+    Say(L, Calvessa, Hembrel, 4,
+        {"さっきの紋章と同じような力が、", "迷宮のあちこちに", "いくつも現れたみたい。",
+         "あちこちから感じるわ。"}),
+    Say(R, Calvessa, Hembrel, 3, {"どう考えても、", "さっき誰かさんが", "触ったせいですね。"}),
+    Say(L, Calvessa, Hembrel, 3, {"この階にも、新しい封印が", "現れたみたいね。", "後で探してみましょう。"}),
+    Say(R, Calvessa, Drubelle, 3,
+        {"もちろんだぜ。", "きっと、この紋章の封印を解くのに", "関係してるはずだ。"}),
+    Say(L, Hembrel, Drubelle, 3, {"今の私たちには手に余ると", "思いますけど……", "決めるのは皆さんですよ。"}),
+};
+constexpr Scene kScene = MakeScene(117, kSteps, 1, {}, OwnStep);
+[[maybe_unused]] const bool kChecked = RegisterScene(kScene);
+
+}  // namespace
+
+CEvent117::CEvent117(CEventList* list) {
+  LoadPictures(*this, list,
+               {Portrait(0), Portrait(1), Portrait(4), File("img/Event_EV117_Graph4.png")});
+}
+
+int CEvent117::Run() {
+  DrawDungeonView(*this);
+  if (step >= kCrestSteps) DrawImage(kCrestX, kCrestY, image[kCrest], 0);
+  if (RunSceneStep(*this, kScene) == SceneFinished) {
+    SetState(*eventList, 117, EventDone);
+    SetStates(*eventList, {128, 127, 617}, EventArmed);
+    return EndDungeonScript(*this, NoTpCheck);
+  }
+  DrawDungeonFooter(*this, 1);
+  if (step == kFlashStep && frameCounter >= 1 && frameCounter < kFlashFrames) {
+    DrawOverlay(eventList->system->whiteScreen, 1, kFlashPerFrame * frameCounter, 0);
+  }
+  StepTransitionIfRunning(*this);
+  return 0;
+}

@@ -1,0 +1,32 @@
+// Floor 1: the sunny clearing on every later visit, until floor 2 sends the
+// frozen Ondrala here (125). It stays armed.
+#include "events/floor01/events.h"
+#include "events/scene.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int Calvessa = 1;
+constexpr int Drubelle = 2;
+
+constexpr SceneStep kSteps[] = {
+    Say(L, Calvessa, 0, 2, {"ここだけ、やけに", "日差しが強いのよね。"}),
+    Say(R, Calvessa, Drubelle, 2, {"Glimovaに凍らされたものを", "溶かすくらいしか使い道がないぜ。"}),
+    Say(R, Calvessa, Drubelle, 4,
+        {"あとは日焼けスポットだな。", "そうだ、お前もここで", "日焼けしていけよ。",
+         "少しは健康的に見えるぜ？"}),
+    Say(L, Calvessa, Drubelle, 1, {"お断りよ。"}),
+    Say(R, Calvessa, Drubelle, 1, {"ははは、だよな。"}),
+};
+constexpr Scene kScene = MakeScene(124, kSteps, 1);
+[[maybe_unused]] const bool kChecked = RegisterScene(kScene);
+
+}  // namespace
+
+CEvent124::CEvent124(CEventList* list) { LoadPictures(*this, list, {Portrait(0), Portrait(1)}); }
+
+int CEvent124::Run() {
+  if (PlaySceneStep(*this, kScene) == SceneFinished) return EndDungeonScript(*this, NoTpCheck);
+  return FinishDungeonFrame(*this, 1);
+}

@@ -1,0 +1,26 @@
+// Floor 1: the sunny clearing after the thaw, on every visit. It stays armed.
+#include "events/floor01/events.h"
+#include "events/scene.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int Calvessa = 1;
+constexpr int Glimova = 2;
+
+constexpr SceneStep kSteps[] = {
+    Say(L, Calvessa, 0, 3, {"ねえ、Glimova。", "あんた、他にも何か", "凍らせたりしてないでしょうね？"}),
+    Say(R, Calvessa, Glimova, 2, {"し、してないよ！", "……たぶん。"}),
+};
+constexpr Scene kScene = MakeScene(126, kSteps, 1);
+[[maybe_unused]] const bool kChecked = RegisterScene(kScene);
+
+}  // namespace
+
+CEvent126::CEvent126(CEventList* list) { LoadPictures(*this, list, {Portrait(0), Portrait(7)}); }
+
+int CEvent126::Run() {
+  if (PlaySceneStep(*this, kScene) == SceneFinished) return EndDungeonScript(*this, NoTpCheck);
+  return FinishDungeonFrame(*this, 1);
+}

@@ -1,0 +1,126 @@
+// Floor 1: the crest seal of this floor. Breaking it (battle 3) marks it
+// done; leaving it keeps it armed.
+#include "assets/manifest.h"
+#include "dungeon/event.h"
+#include "dungeon/event_list.h"
+#include "events/floor01/events.h"
+#include "events/floor01/scene_from.h"
+#include "kit/kit.h"
+#include "shell/system.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int Calvessa = 1;
+constexpr int Drubelle = 2;
+constexpr int Hembrel = 3;
+constexpr int kSeal = 4;
+constexpr int kSealX = 260;
+constexpr int kSealY = 75;
+constexpr int kSlideFrames = 10;
+constexpr int kFlashFrames = 60;
+constexpr int kBreakStep = 10;
+constexpr int kLeaveStep = 30;
+constexpr ChoiceForm kSealChoice = {520, -40, 300, 324, 12, 2, DialogueSlide, "解く！…Ｚｷｰ", "やめる…Ｘｷｰ"};
+
+void DrawWhite(CEvent& e, int param) { DrawOverlay(e.eventList->system->whiteScreen, 2, param, 0); }
+
+int OwnStep(CEvent& e, const Scene& scene, int index) {
+  const SceneStep& own = scene.steps[index];
+  const Page& before = scene.steps[index - 1].page;
+  switch (index) {
+    case 1:  // the seal slides in under the line of step 0
+      CountUp(e, kSlideFrames);
+      DrawSlidingPicture(e, kSeal, kSealX + 40 * kSlideFrames, 40, kSealY, 0);
+      DrawSettledPage(e, before);
+      if (e.frameCounter < kSlideFrames || !DecidePressed(e)) return SceneRunning;
+      return AdvanceScene(e, scene, index, DialogueSlide);  // step 2 starts settled
+    case 3:  // break the seal or leave it
+      CountUp(e, DialogueSlide);
+      e.DrawDialogueFrame(own.page.left, own.page.right, own.page.speaker, e.eventList->system);
+      DrawLines(own.page);
+      DrawChoice(e, kSealChoice, e.frameCounter);
+      switch (ChoiceMade(e)) {
+        case ChoiceFirst: GoTo(e, kBreakStep, 0); break;
+        case ChoiceSecond: GoTo(e, kLeaveStep, 0); break;
+        default: break;
+      }
+      return SceneRunning;
+    default:
+      return SceneRunning;
+  }
+}
+
+int BreakOwnStep(CEvent& e, const Scene& scene, int index) {
+  const SceneStep& own = scene.steps[index];
+  if (index == 1) {  // step 11: the seal gives way in a white glare
+    CountUp(e, kFlashFrames);
+    DrawWhite(e, 5 * e.frameCounter);
+    DrawSettledPage(e, scene.steps[index - 1].page);
+    if (!DecidePressed(e)) return SceneRunning;
+    return AdvanceScene(e, scene, index, 0);
+  }
+  // Step 12: over the white screen, the last word before battle 3.
+  DrawWhite(e, 255);
+  if (!DialogueStep(e, own.page)) return SceneRunning;
+  HandOffBattle(e, scene.battle);
+  return AdvanceScene(e, scene, index, e.frameCounter);
+}
+
+constexpr SceneStep kAsk[] = {
+    Say(L, Calvessa, 0, 1, {"あら？　これは……"}),
+    Own(),
+    Say(L, Calvessa, 0, 3, {"あの紋章の封印のひとつね。", "ものすごい力を", "感じるわ。"}),
+    Own(R, Calvessa, Hembrel, 2, {"どうします？", "封印を解いてみますか？"}),
+};
+constexpr SceneStep kBreak[] = {
+    Say(L, Calvessa, Hembrel, 1, {"もちろんよ！"}),
+    Own(),
+    Own(R, Calvessa, Drubelle, 1, {"来るぜ！"}),
+    BattleWait(),
+    Pause(AfterBattleFrames),
+    Say(L, Calvessa, 0, 1, {"……今のは何だったの？"}),
+    Say(R, Calvessa, Drubelle, 2, {"とんでもない奴だったぜ。", "危うく死ぬところだった。"}),
+    Say(L, Calvessa, Drubelle, 4,
+        {"それにしても、あいつの名前、", "長すぎて画面に", "収まってなかったわよ。", "誰が付けたのかしら。"}),
+    Say(R, Calvessa, Drubelle, 1, {"名付け親の顔が見てみたいぜ。"}),
+    Say(L, Calvessa, Drubelle, 1, {"……あら？"}),
+    Say(L, Calvessa, Drubelle, 3, {"あいつを倒したら、", "紋章の封印が", "弱まったみたいね。"}),
+    Say(R, Calvessa, Drubelle, 3, {"これで封印が", "解けてるといいんだが。", "後で紋章のところに確かめに行こうぜ。"}),
+};
+constexpr SceneStep kLeave[] = {
+    Say(L, Calvessa, Hembrel, 2, {"……やめておくわ。", "また今度にしましょう。"}),
+};
+constexpr Scene kAskScene = MakeScene(127, kAsk, 1, {}, OwnStep);
+constexpr Scene kBreakScene =
+    MakeScene(127, kBreak, 1, {3, "bgm3/戦闘10.OGG", assets::music::kHiddenBossBattle}, BreakOwnStep);
+constexpr Scene kLeaveScene = MakeScene(127, kLeave, 1);
+[[maybe_unused]] const bool kChecked =
+    RegisterScene(kAskScene) && RegisterScene(kBreakScene) && RegisterScene(kLeaveScene);
+
+// The seal lies on the floor in these steps, under the dialogue.
+bool ShowsSeal(int step) { return step == 2 || step == 3 || step == 10 || step == 11 || step == 30; }
+
+}  // namespace
+
+CEvent127::CEvent127(CEventList* list) {
+  LoadPictures(*this, list,
+               {Portrait(0), Portrait(1), Portrait(4), File("img/Event_EV117_Graph4.png")});
+}
+
+int CEvent127::Run() {
+  DrawDungeonView(*this);
+  if (ShowsSeal(step)) DrawImage(kSealX, kSealY, image[kSeal], 0);
+  if (step < kBreakStep) {
+    RunSceneStepFrom(*this, kAskScene, 0);  // its choice jumps to 10 or 30
+  } else if (step < kLeaveStep) {
+    if (RunSceneStepFrom(*this, kBreakScene, kBreakStep) == SceneFinished) {
+      SetState(*eventList, 127, EventDone);
+      return EndDungeonScript(*this, TpCheck);
+    }
+  } else if (RunSceneStepFrom(*this, kLeaveScene, kLeaveStep) == SceneFinished) {
+    return EndDungeonScript(*this, NoTpCheck);
+  }
+  return FinishDungeonFrame(*this, 1);
+}

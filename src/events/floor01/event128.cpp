@@ -1,0 +1,93 @@
+// Floor 1: the crest again. Until all four crest seals (127, 617, 923, 2041)
+// are broken it only talks and stays armed; then battle 67, and the star of
+// the purified crests.
+#include <iterator>
+
+#include "assets/manifest.h"
+#include "dungeon/event.h"
+#include "dungeon/event_list.h"
+#include "events/floor01/events.h"
+#include "events/floor01/scene_from.h"
+#include "party/party.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int Calvessa = 1;
+constexpr int Drubelle = 2;
+constexpr int Hembrel = 3;
+constexpr int kNoneBroken = 1;
+constexpr int kSomeBroken = 10;
+constexpr int kAllBroken = 100;
+constexpr int kCrestSeals[] = {127, 617, 923, 2041};
+constexpr int kPurifiedStar = 4;
+
+// The route the answer to "is the seal broken?" takes.
+int Route(const CEventList& list) {
+  int broken = 0;
+  for (int seal : kCrestSeals) broken += StateOf(list, seal) == EventDone;
+  if (broken == static_cast<int>(std::size(kCrestSeals))) return kAllBroken;
+  return broken > 0 ? kSomeBroken : kNoneBroken;
+}
+
+// Step 0: the question; its decide takes the route.
+int Ask(CEvent& e, const Scene& scene, int index) {
+  if (DialogueStep(e, scene.steps[index].page)) GoTo(e, Route(*e.eventList), 0);
+  return SceneRunning;
+}
+
+constexpr SceneStep kNone[] = {
+    Own(L, Drubelle, 0, 2, {"なあ、紋章の封印は", "解けたのか？"}),
+    Say(R, Drubelle, Calvessa, 2, {"解けてるわけないでしょ。", "まだ何もしてないんだから。"}),
+    Say(L, Drubelle, Calvessa, 2, {"なんだ、", "つまらないぜ。"}),
+};
+constexpr SceneStep kSome[] = {
+    Say(R, Drubelle, Calvessa, 1, {"うーん……"}),
+    Say(R, Drubelle, Calvessa, 2, {"駄目ね。", "封印はまだ強すぎるわ。"}),
+    Say(R, Drubelle, Calvessa, 3, {"この紋章に触ったせいで、", "封印がいくつも", "できたみたいなのよね。"}),
+    Say(L, Drubelle, Calvessa, 1, {"つまり、他にも封印があるのか。"}),
+    Say(R, Drubelle, Calvessa, 4, {"はあ……", "また強い奴と", "戦わなきゃいけないのね。", "面倒だわ。"}),
+};
+constexpr SceneStep kAll[] = {
+    Say(R, Drubelle, Calvessa, 2, {"紋章の封印は解けたわ。", "でも、何か様子がおかしいわね。"}),
+    Say(L, Hembrel, Calvessa, 3, {"気をつけてください。", "とてつもなく強い力が", "近づいてきます。"}),
+    Say(R, Hembrel, Calvessa, 1, {"ええ、分かってるわ。"}),
+    Say(L, Drubelle, Calvessa, 3, {"苦労して封印を解いた", "ご褒美が、", "また戦いかよ。"}),
+    SayThenBattle(R, Drubelle, Calvessa, 2, {"望むところよ。", "かかってきなさい！"}),
+    BattleWait(),
+    Pause(AfterBattleFrames),
+    Say(L, Drubelle, 0, 2, {"どうだ、", "一撃ノックアウトだぜ！"}),
+    Say(R, Drubelle, Hembrel, 4,
+        {"あれは、封印されていた", "古い力そのものですね。", "よく勝てたものです。", "正直、驚きました。"}),
+    Say(L, Calvessa, Hembrel, 2, {"とんでもない相手に", "挑んでしまったわね。"}),
+    Say(R, Calvessa, Drubelle, 4, {"あんな奴を", "倒せる奴なんて、", "この世にいるのかね。", "……って、私たちだったか。"}),
+};
+constexpr Scene kNoneScene = MakeScene(128, kNone, 1, {}, Ask);
+constexpr Scene kSomeScene = MakeScene(128, kSome, 1);
+constexpr Scene kAllScene =
+    MakeScene(128, kAll, 10, {67, "bgm3/戦闘10.OGG", assets::music::kHiddenBossBattle});
+[[maybe_unused]] const bool kChecked =
+    RegisterScene(kNoneScene) && RegisterScene(kSomeScene) && RegisterScene(kAllScene);
+
+}  // namespace
+
+CEvent128::CEvent128(CEventList* list) {
+  LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(4)});
+}
+
+int CEvent128::Run() {
+  DrawDungeonView(*this);
+  if (step < kSomeBroken) {
+    if (RunSceneStepFrom(*this, kNoneScene, 0) == SceneFinished) return EndDungeonScript(*this, NoTpCheck);
+  } else if (step < kAllBroken) {
+    if (RunSceneStepFrom(*this, kSomeScene, kSomeBroken) == SceneFinished) {
+      return EndDungeonScript(*this, NoTpCheck);
+    }
+  } else if (RunSceneStepFrom(*this, kAllScene, kAllBroken) == SceneFinished) {
+    SetState(*eventList, 128, EventDone);
+    eventList->party->star[kPurifiedStar] = 1;
+    return EndDungeonScript(*this, TpCheck);
+  }
+  return FinishDungeonFrame(*this, 1);
+}

@@ -1,0 +1,79 @@
+// Floor 1: darkness falls around the party, and a voice speaks out of it;
+// the party leaves its owner be. It arms event 221 of floor 2.
+#include "dungeon/event.h"
+#include "dungeon/event_list.h"
+#include "events/floor01/events.h"
+#include "events/scene.h"
+#include "shell/system.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int Calvessa = 1;
+constexpr int Drubelle = 2;
+constexpr int Quenlith = 3;
+constexpr int Hembrel = 4;
+
+constexpr SceneStep kSteps[] = {
+    Say(L, Calvessa, 0, 1, {"……あら？"}),
+    Say(R, Calvessa, Drubelle, 1, {"ん、なんだ？"}),
+    Say(L, Quenlith, Drubelle, 1, {"なんだか、急に……"}),
+    Say(R, Quenlith, Calvessa, 1, {"……暗くなってきたわね。"}),
+    Say(L, Drubelle, Calvessa, 1, {"おい、どんどん暗くなってくぞ。"}),
+    Say(R, Drubelle, Hembrel, 2, {"もう真っ暗ですね。", "何も見えません。"}),
+    Say(L, Quenlith, Hembrel, 2, {"まさか、敵の", "攻撃かしら？"}),
+    Say(R, Quenlith, Drubelle, 2, {"うわっ、何も見えないぜ！", "ど、どうするんだよ！？"}),
+    Say(L, Calvessa, Drubelle, 2, {"落ち着きなさいよ。", "騒いでも明るくならないわ。"}),
+    Say(R, Calvessa, Hembrel, 2, {"あら、魔法使いなのに", "暗闇が怖いんですか？"}),
+    Say(L, Drubelle, Hembrel, 1, {"こ、怖くなんかないぜ！"}),
+    Say(R, Drubelle, 0, 1, {"あははー、真っ暗だー！"}),
+    Say(L, Calvessa, 0, 1, {"……今の声、聞こえた？"}),
+    Say(R, Calvessa, 0, 1, {"誰かいるのかー？"}),
+    Say(L, Drubelle, 0, 1, {"この声、あいつか……"}),
+    Say(R, Calvessa, 0, 1, {"おなか空いたなー。"}),
+    Say(L, Calvessa, 0, 1, {"……。"}),
+    Say(R, Calvessa, Drubelle, 1, {"……。"}),
+    Say(L, Calvessa, Drubelle, 4,
+        {"あの子を仲間にしたら、", "今の世界がどうなってるか、", "一から説明しなきゃいけないのよね。",
+         "考えただけで疲れるわ。"}),
+    Say(R, Calvessa, Drubelle, 2, {"ああ、そうだな。", "あいつに説明するのは骨が折れるぜ。"}),
+    Say(L, Calvessa, Drubelle, 2, {"今はそっとしておきましょう。", "先を急ぐわよ。"}),
+};
+constexpr Scene kScene = MakeScene(131, kSteps, 1);
+[[maybe_unused]] const bool kChecked = RegisterScene(kScene);
+
+// The darkness of each step: alpha base + perFrame × c, c the page's counter
+// after this frame's count (1-4). It deepens while the talk starts, stays
+// black, and lifts again as the voice fades.
+struct Darkness {
+  int base;
+  int perFrame;
+};
+constexpr Darkness kDarkness[] = {
+    {0, 10},   {40, 10},  {80, 10},  {120, 10},  {160, 10}, {200, 10}, {255, 0},
+    {255, 0},  {255, 0},  {255, 0},  {255, 0},   {255, 0},  {255, 0},  {240, -10},
+    {200, -10}, {160, -10}, {120, -30},
+};
+constexpr int kDarkSteps = sizeof kDarkness / sizeof kDarkness[0];
+
+}  // namespace
+
+CEvent131::CEvent131(CEventList* list) {
+  LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(2), Portrait(4)});
+}
+
+int CEvent131::Run() {
+  DrawDungeonView(*this);
+  if (step >= 0 && step < kDarkSteps) {
+    const int c = frameCounter < DialogueSlide ? frameCounter + 1 : DialogueSlide;
+    const Darkness& d = kDarkness[step];
+    DrawOverlay(eventList->system->blackScreen, 1, d.base + d.perFrame * c, 0);
+  }
+  if (RunSceneStep(*this, kScene) == SceneFinished) {
+    SetState(*eventList, 131, EventDone);
+    SetState(*eventList, 221, EventArmed);
+    return EndDungeonScript(*this, NoTpCheck);
+  }
+  return FinishDungeonFrame(*this, 1);
+}

@@ -1,0 +1,54 @@
+// Floor 1: the grudge behind the sobbing voice (battle 28). The last word
+// before the battle jumps straight to its wait at step 70.
+#include "assets/manifest.h"
+#include "dungeon/event.h"
+#include "dungeon/event_list.h"
+#include "events/floor01/events.h"
+#include "events/floor01/scene_from.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int Calvessa = 1;
+constexpr int Drubelle = 2;
+constexpr ScriptBattle kBattle = {28, "bgm3/戦闘03.OGG", assets::music::kMidBossBattle};
+
+constexpr SceneStep kBefore[] = {
+    Say(L, Drubelle, 0, 3, {"なあ、", "またすすり泣く声が", "聞こえないか？"}),
+    Say(R, Drubelle, Calvessa, 1, {"……来るわ。"}),
+    Say(L, Drubelle, Calvessa, 1, {"来るって、何がだよ？"}),
+    Say(R, Drubelle, Calvessa, 1, {"構えて！"}),
+    SayThenBattle(L, Drubelle, Calvessa, 2, {"うわっ、", "なんだこいつは！？"}),
+};
+constexpr SceneStep kAfter[] = {
+    BattleWait(),
+    Pause(AfterBattleFrames),
+    Say(L, Drubelle, 0, 2, {"今のは、", "いったい何だったんだ？"}),
+    Say(R, Drubelle, Calvessa, 2, {"今の力は、", "恨みそのものだったわ。"}),
+    Say(R, Drubelle, Calvessa, 3, {"一方通行の道を通ったせいで", "見逃されたイベントたちの", "恨みよ。"}),
+    Say(L, Drubelle, Calvessa, 1, {"……。"}),
+    Say(L, Drubelle, Calvessa, 4, {"まともなイベントを", "期待した", "私が馬鹿だったぜ。", "そんな気はしてたんだ。"}),
+    Say(R, Drubelle, Calvessa, 4, {"目に見えているイベントを", "避けて", "遠回りした", "罰ね。"}),
+    Say(L, Drubelle, Calvessa, 3, {"はいはい、", "分かったよ。", "先に進もうぜ。"}),
+};
+constexpr int kAfterStep = 70;
+constexpr Scene kBeforeScene = MakeScene(135, kBefore, 10, kBattle);
+constexpr Scene kAfterScene = MakeScene(135, kAfter, 10);
+[[maybe_unused]] const bool kChecked = RegisterScene(kBeforeScene) && RegisterScene(kAfterScene);
+
+}  // namespace
+
+CEvent135::CEvent135(CEventList* list) { LoadPictures(*this, list, {Portrait(0), Portrait(1)}); }
+
+int CEvent135::Run() {
+  DrawDungeonView(*this);
+  if (step < kAfterStep) {
+    // The battle is handed off; its wait goes on from the page's counter.
+    if (RunSceneStepFrom(*this, kBeforeScene, 0) == SceneFinished) GoTo(*this, kAfterStep, frameCounter);
+  } else if (RunSceneStepFrom(*this, kAfterScene, kAfterStep) == SceneFinished) {
+    SetState(*eventList, 135, EventDone);
+    return EndDungeonScript(*this, TpCheck);
+  }
+  return FinishDungeonFrame(*this, 1);
+}

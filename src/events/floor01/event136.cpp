@@ -1,0 +1,97 @@
+// Floor 1: Tullivar's food stall. Once the party has reached floor 21 she
+// joins, for the experience, with her own fixed resistances and TP.
+#include "dungeon/event.h"
+#include "dungeon/event_list.h"
+#include "events/floor01/events.h"
+#include "events/floor01/scene_from.h"
+#include "party/party.h"
+#include "party/presets.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int Calvessa = 1;
+constexpr int Drubelle = 2;
+constexpr int Tullivar = 3;
+constexpr int kTullivar = 37;
+
+constexpr SceneStep kAtTheStall[] = {
+    Say(L, Calvessa, 0, 1, {"……何かいい匂いがするわね。"}),
+    Say(R, Calvessa, Drubelle, 2, {"見ろよ、", "あんなところに屋台があるぜ。"}),
+    Say(L, Calvessa, Drubelle, 1, {"歌も聞こえるわ。"}),
+    Say(R, Calvessa, 0, 2, {"ちんちろりん～♪", "焼き魚はいかが～♪"}),
+    Say(L, Calvessa, 0, 1, {"……。"}),
+    Say(R, Calvessa, Drubelle, 2, {"この声は", "あいつだな。"}),
+    Say(L, Calvessa, Drubelle, 2, {"とりあえず", "行ってみましょう。"}),
+    Say(R, Calvessa, Drubelle, 1, {"おーい！"}),
+    Say(L, Tullivar, Drubelle, 1, {"ら～ら～♪"}),
+    Say(R, Tullivar, Calvessa, 3, {"ちょっと、Tullivar。", "あんた、こんなところで", "何してるのよ？"}),
+    Say(L, Tullivar, Calvessa, 4, {"いらっしゃい！", "焼きたての魚は", "いかがかしら？", "安くしておくわよ～。"}),
+    Say(R, Tullivar, Calvessa, 1, {"そういう意味じゃないわよ。"}),
+    Say(L, Drubelle, Calvessa, 2, {"こいつに売りつけても無駄だぜ。", "貧乏だからな。"}),
+    Say(R, Drubelle, Tullivar, 4, {"あら、残念。", "それじゃ、お飲み物を", "一杯サービスするわ。", "お水だけど。"}),
+};
+// Step 131, between 130 and 140.
+constexpr SceneStep kThreat[] = {
+    Say(L, Calvessa, Tullivar, 2, {"……あんたを", "今夜の焼き鳥にしてやろうかしら。"}),
+};
+constexpr SceneStep kInvited[] = {
+    Say(R, Calvessa, Tullivar, 3, {"ひいっ！", "焼き鳥だけは", "勘弁して～！"}),
+    Say(L, Drubelle, Tullivar, 3, {"それにしても、", "なんでこんなところで", "屋台なんか出してるんだ？"}),
+    Say(R, Drubelle, Tullivar, 2, {"私も、この場所を", "探検してみたいのよ。"}),
+    Say(R, Drubelle, Tullivar, 2, {"でも、奥には", "怖いものがいっぱいいるから……"}),
+    Say(L, Drubelle, Tullivar, 1, {"ははは！"}),
+    Say(R, Drubelle, Calvessa, 1, {"やれやれね。"}),
+    Say(L, Tullivar, Calvessa, 2, {"ちょっと、", "馬鹿にしてるでしょ！"}),
+    Say(R, Tullivar, Calvessa, 1, {"してないわよ。"}),
+    Say(L, Tullivar, Calvessa, 2, {"……そう？", "ならいいけど。"}),
+    Say(R, Tullivar, Drubelle, 1, {"……。"}),
+    Say(R, Tullivar, Drubelle, 3, {"なあ、", "お得だから", "一緒に来ないか？"}),
+    Say(L, Tullivar, Drubelle, 1, {"なんで？"}),
+    Say(R, Tullivar, Drubelle, 4, {"仲間になると、", "とんでもない量の", "経験値が", "もらえるんだぜ。"}),
+    Say(L, Tullivar, Drubelle, 1, {"なんで？"}),
+    Say(R, Tullivar, Drubelle, 1, {"……。"}),
+    Say(R, Tullivar, Drubelle, 1, {"……なんでだろうな？"}),
+    Say(L, Calvessa, Drubelle, 3, {"細かいことは", "気にしないの。", "とにかくお得なのよ。"}),
+    Say(R, Calvessa, Tullivar, 2, {"わーい！", "それなら一緒に行くわ！"}),
+    Say(L, Drubelle, Tullivar, 2, {"攫っていく手間が", "省けてよかったぜ。"}),
+    Say(R, Drubelle, Calvessa, 3, {"なんだか", "拍子抜けね。", "ちょっとつまらないわ。"}),
+    Say(L, Drubelle, Calvessa, 1, {"……。"}),
+    JoinNotice("Tullivarが仲間に加わった！"),
+};
+constexpr int kThreatStep = 131;
+constexpr int kInvitedStep = 140;
+constexpr Scene kAtTheStallScene = MakeScene(136, kAtTheStall, 10);
+constexpr Scene kThreatScene = MakeScene(136, kThreat, 1);
+constexpr Scene kInvitedScene = MakeScene(136, kInvited, 10);
+[[maybe_unused]] const bool kChecked =
+    RegisterScene(kAtTheStallScene) && RegisterScene(kThreatScene) && RegisterScene(kInvitedScene);
+
+}  // namespace
+
+CEvent136::CEvent136(CEventList* list) {
+  LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(kTullivar)});
+}
+
+int CEvent136::Run() {
+  DrawDungeonView(*this);
+  if (step < kThreatStep) {
+    if (RunSceneStepFrom(*this, kAtTheStallScene, 0) == SceneFinished) {
+      GoTo(*this, kThreatStep, CounterBetween(*this, kAtTheStallScene, kThreatScene));
+    }
+  } else if (step < kInvitedStep) {
+    if (RunSceneStepFrom(*this, kThreatScene, kThreatStep) == SceneFinished) {
+      GoTo(*this, kInvitedStep, CounterBetween(*this, kThreatScene, kInvitedScene));
+    }
+  } else if (RunSceneStepFrom(*this, kInvitedScene, kInvitedStep) == SceneFinished) {
+    CParty& party = *eventList->party;
+    // Only a newcomer takes her fixed values; one carried over keeps hers.
+    const bool newcomer = party.joined[kTullivar] == 0;
+    JoinChara(*eventList, kTullivar);
+    if (newcomer) ApplyPresetRow(party.Chara(kTullivar), kTullivar);
+    SetState(*eventList, 136, EventDone);
+    return EndDungeonScript(*this, NoTpCheck);
+  }
+  return FinishDungeonFrame(*this, 1);
+}
