@@ -1,0 +1,15 @@
+// Floor 1: a chest with a sturdy undershirt, which raises maximum TP.
+#include "events/floor01/events.h"
+#include "events/templates.h"
+
+using namespace script;
+
+namespace {
+
+constexpr Chest kChest = {118, 1, 8, 0, "入手！", ChestLow};
+
+}  // namespace
+
+CEvent118::CEvent118(CEventList* list) { LoadChest(*this, list); }
+
+int CEvent118::Run() { return RunChest(*this, kChest); }

@@ -1,0 +1,15 @@
+// Floor 1: a chest of 300 skill points.
+#include "events/floor01/events.h"
+#include "events/templates.h"
+
+using namespace script;
+
+namespace {
+
+constexpr Chest kChest = {120, 1, PointsChest, 300, "SkillPts300獲得！", ChestLow};
+
+}  // namespace
+
+CEvent120::CEvent120(CEventList* list) { LoadChest(*this, list); }
+
+int CEvent120::Run() { return RunChest(*this, kChest); }

@@ -1,0 +1,15 @@
+// Floor 1: a chest with an earring, which strengthens magic.
+#include "events/floor01/events.h"
+#include "events/templates.h"
+
+using namespace script;
+
+namespace {
+
+constexpr Chest kChest = {121, 1, 20, 0, "獲得！", ChestLow};
+
+}  // namespace
+
+CEvent121::CEvent121(CEventList* list) { LoadChest(*this, list); }
+
+int CEvent121::Run() { return RunChest(*this, kChest); }

@@ -1,0 +1,15 @@
+// Floor 1: the stairs up to floor 2, arriving on floor 2's start scene.
+#include "events/floor01/events.h"
+#include "events/templates.h"
+
+using namespace script;
+
+namespace {
+
+constexpr Stairs kStairs = {1, {2, 39, 17, 1, 0}};
+
+}  // namespace
+
+CEvent122::CEvent122(CEventList* list) { LoadStairs(*this, list); }
+
+int CEvent122::Run() { return RunStairs(*this, kStairs); }
