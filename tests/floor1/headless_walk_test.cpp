@@ -1,0 +1,131 @@
+// The running program on floor 1: from the gate's entry cell the party walks
+// into the food stall (136) and on to the notebook (132); the scenes are
+// dumped as pictures of the build.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "../shell/temp_dir.h"
+#include "archive/archive_key.h"
+#include "battle/battle.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/event.h"
+#include "dungeon/event_list.h"
+#include "kit/kit.h"
+#include "kit/kit_test.h"
+#include "kit/png.h"
+#include "party/party.h"
+#include "shell/shell.h"
+#include "shell/system.h"
+#include "town/town.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game folder's archives, and a copy of its data, which a run writes to.
+void LayOutGameFolder(const fs::path& into) {
+  const fs::path game = fs::path(VORRENDAL_BINARY_DIR) / "game";
+  for (const auto& entry : fs::directory_iterator(game)) {
+    const fs::path name = entry.path().filename();
+    if (name == "save") {
+      fs::copy(entry.path(), into / name, fs::copy_options::recursive);
+    } else {
+      fs::create_symlink(entry.path(), into / name);
+    }
+  }
+}
+
+void Dump(const char* name) {
+  const fs::path dumps = fs::path(VORRENDAL_BINARY_DIR) / "dumps";
+  fs::create_directories(dumps);
+  WritePngFile((dumps / name).c_str(), kit::test::BackScreen(), kScreenWidth, kScreenHeight, false);
+}
+
+int PadBit(char direction) {
+  switch (direction) {
+    case 'U': return kPadUp;
+    case 'D': return kPadDown;
+    case 'L': return kPadLeft;
+    default: return kPadRight;
+  }
+}
+
+TEST(Floor1Walk, ThePartyWalksIntoTheStallAndTheNotebook) {
+  if (!fs::exists(fs::path(VORRENDAL_BINARY_DIR) / "game" / "save" / "data" / "DD01.kzd")) {
+    GTEST_SKIP() << "the game folder is not laid out";
+  }
+  TempDir dir;
+  LayOutGameFolder(dir.path());
+  kit::test::InitHeadless();
+  SetArchiveKey(kBuiltInArchiveKey);
+  kit::test::ScriptRandom({0});  // 1.5 a step: the walk stays below any battle
+
+  WithScenes(1, [&](const Scenes& s) {
+    CDungeon& dungeon = *s.dungeon;
+    CEventList& events = *s.eventList;
+    for (int n = 100; n < 200; ++n) events.eventState[n] = EventOff;
+    events.eventState[136] = EventArmed;
+    events.eventState[132] = EventArmed;
+    s.system->gameMode = GameModePlay;
+    dungeon.SetPosition(1, 19, 19);
+    s.town->SetActive(0);
+    dungeon.SetActive(1);
+    dungeon.LoadFloor(1);
+    s.battle->LoadResources();
+    dungeon.Reveal(dungeon.GetX(), dungeon.GetY());
+
+    auto frames = [&](int n, int bits) {
+      kit::test::SetInput(bits);
+      for (int i = 0; i < n; ++i) ASSERT_EQ(RunFrame(s), 1);
+    };
+    auto walk = [&](const std::string& path) {
+      for (char direction : path) {
+        frames(1, PadBit(direction));
+        frames(10, 0);
+      }
+    };
+    // Decide on every other frame until the script has handed the floor back.
+    auto talk = [&] {
+      for (int i = 0; i < 20000 && events.running; ++i) frames(1, i % 2 ? kPadButton1 : 0);
+      ASSERT_EQ(events.running, 0);
+    };
+    frames(40, 0);
+
+    walk("DDD");
+    ASSERT_EQ(dungeon.y, 22);
+    frames(1, 0);  // the first idle frame on the cell starts the stall
+    ASSERT_EQ(events.running, 1);
+    frames(8, 0);
+    Dump("floor1_event136_stall.png");
+    for (int i = 0; i < 20000 && events.currentEvent->step != 350; ++i) frames(1, i % 2 ? kPadButton1 : 0);
+    frames(30, 0);
+    Dump("floor1_event136_join.png");
+    talk();
+    EXPECT_EQ(events.eventState[136], EventDone);
+    EXPECT_EQ(s.party->joined[37], 1);
+    EXPECT_EQ(s.party->Chara(37).maxTp, 18);
+    EXPECT_EQ(dungeon.IsActive(), 1);
+
+    walk("UUU");
+    walk("UUUUUUUURRUUUUUURD");
+    ASSERT_EQ(dungeon.x, 22);
+    ASSERT_EQ(dungeon.y, 6);
+    frames(1, 0);
+    ASSERT_EQ(events.running, 1);
+    frames(1, kPadButton1);
+    frames(8, 0);
+    Dump("floor1_event132_notebook.png");
+    talk();
+    EXPECT_EQ(events.eventState[132], EventDone);
+    frames(2, 0);
+    Dump("floor1_after_notebook.png");
+    EXPECT_EQ(dungeon.mode, ModeIdle);
+    dungeon.ReleaseFloor();
+  });
+  kit::test::StopScriptingRandom();
+  kit::test::ClearInput();
+}
+
+}  // namespace
