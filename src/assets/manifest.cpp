@@ -390,6 +390,20 @@ const SpellShape kSpellShapes[] = {
     {49, 0, "ring"},  {49, 1, "spark"}, {49, 2, "glow"},  {362, 0, "spark"},
 };
 
+// Sheets the spells cut into cells with SubImage: the cells' row along the
+// top must lie inside the picture, or the cut fails.
+struct SpellSheet {
+  int spell, picture;
+  const char* kind;
+  int columns, cellW, cellH;
+};
+const SpellSheet kSpellSheets[] = {
+    {49, 3, "effect:spark", 6, 40, 40},     // six spark cells of a leaf's turn
+    {36, 1, "effect:strip", 1, 272, 76},    // water fragments, cut at spans of their own up to x 272
+    {194, 0, "effect:shard", 4, 120, 200},  // four shards
+    {304, 1, "effect:shard", 6, 100, 100},  // six fragments of a block
+};
+
 void AddSpells(Builder& b) {
   static const char* const kShapes[] = {"glow", "ring", "spark", "beam", "orb", "shard"};
   for (const SpellPicture& s : kSpellPictures) {
@@ -409,25 +423,39 @@ void AddSpells(Builder& b) {
         colour = e.colour;
       }
     }
+    int columns = 1;
+    for (const SpellSheet& sheet : kSpellSheets) {
+      if (sheet.spell == s.spell && sheet.picture == s.picture) {
+        kind = sheet.kind;
+        columns = sheet.columns;
+        w = sheet.columns * sheet.cellW;
+        h = sheet.cellH;
+      }
+    }
     b.Picture(path, kind, w, h, colour, {}, seed);
+    b.list.back().columns = columns;
   }
 }
 
 void AddEvents(Builder& b) {
-  for (int f = 3; f <= 30; ++f) {
+  // The floor title cards of the arrivals: picture A, the floor's number,
+  // drawn at the top; picture B, its name, 218 pixels below. Floor 2's
+  // arrival keeps them as pictures 4 and 5 of event 200.
+  for (int f = 2; f <= 30; ++f) {
     std::string folder = f <= 20 ? "img/" : "img2/";
     std::string stem = folder + "Event_EV" + std::to_string(f * 100) + "_Graph";
     char number[16];
     std::snprintf(number, sizeof number, "第%d層", f);
-    b.Picture(stem + "1.png", "floorcard", 640, 480, FloorColour(f),
-              std::string(number) + "|" + kFloorNames[f - 1], f);
-    b.Picture(stem + "2.png", "panorama", 640, 480, FloorColour(f), {}, f + 50);
+    const bool second = f == 2;
+    b.Picture(stem + (second ? "4.png" : "1.png"), "floorcard", 640, 200, FloorColour(f),
+              std::string("|") + number, f);
+    b.Picture(stem + (second ? "5.png" : "2.png"), "floorcard", 640, 100, FloorColour(f),
+              std::string("|") + kFloorNames[f - 1], f + 50);
   }
   const char* const kScenes[] = {
       "img/Event_EV0_Graph6.png",      "img/Event_EV117_Graph4.png",
       "img/Event_EV1221_Graph1.png",   "img/Event_EV129_Graph1.png",
-      "img/Event_EV129_Graph2.png",    "img/Event_EV200_Graph4.png",
-      "img/Event_EV200_Graph5.png",    "img/Event_EV2019_Graph18.png",
+      "img/Event_EV129_Graph2.png",    "img/Event_EV2019_Graph18.png",
       "img/Event_EV2019_Graph19.png",  "img/Event_EV2019_Graph20.png",
       "img/Event_EV2019_Graph21.png",  "img/Event_EV205_Graph1.png",
   };

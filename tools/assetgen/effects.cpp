@@ -43,9 +43,26 @@ void Rays(Canvas& c, Rgba col, int count, float inner, float outer, int seed) {
   }
 }
 
+// A sheet the spells cut into cells: one effect of the sheet's shape per
+// cell, each with its own seed, so the cells of a particle's turn differ.
+Canvas Sheet(const Asset& a) {
+  Canvas c(a.width, a.height);
+  const int cellW = a.width / a.columns, cellH = a.height / a.rows;
+  for (int i = 0; i < a.columns * a.rows; ++i) {
+    Asset cell = a;
+    cell.width = cellW;
+    cell.height = cellH;
+    cell.columns = cell.rows = 1;
+    cell.seed = a.seed + 7 * i;
+    c.Draw(MakeEffect(cell), (i % a.columns) * cellW, (i / a.columns) * cellH);
+  }
+  return c;
+}
+
 }  // namespace
 
 Canvas MakeEffect(const Asset& a) {
+  if (a.columns * a.rows > 1) return Sheet(a);
   Canvas c(a.width, a.height);
   Rgba col = FromHex(a.colour);
   float w = static_cast<float>(a.width), h = static_cast<float>(a.height);
@@ -97,6 +114,18 @@ Canvas MakeEffect(const Asset& a) {
       });
     }
     c.Glow(cx, cy, r * 0.5f, WithAlpha(col, 0.7f), 2.0f);
+  } else if (shape == "strip") {
+    // Fragments side by side along a strip, which spells cut at spans of
+    // their own.
+    for (int i = 0; i < 8; ++i) {
+      float fx = (i + 0.5f) * w / 8 + (Hash01(a.seed, i) - 0.5f) * w / 16;
+      float fr = h * (0.25f + 0.2f * Hash01(a.seed, i + 20));
+      c.Fill(Ellipse(fx, cy, fr * 0.55f, fr), [&](float x, float y) {
+        float d = std::hypot((x - fx) / (fr * 0.55f), (y - cy) / fr);
+        return WithAlpha(Mix(kWhite, col, d), 0.9f - 0.5f * d);
+      });
+      c.Glow(fx, cy, fr * 1.4f, WithAlpha(col, 0.35f), 2.0f);
+    }
   } else if (shape == "slash") {
     // A crescent: the space between two offset circles, bright along its edge.
     Sdf crescent = Subtract(Circle(cx, cy, r * 0.85f), Circle(cx + r * 0.25f, cy - r * 0.2f, r * 0.8f));
