@@ -1,7 +1,7 @@
 // A battle in the running program: a new game from the title, the gate's entry
-// onto floor 1, the M key's encounter on the next step, the command menu, the
-// basic attack's play and the victory screen, each dumped as a picture of the
-// build, and the way back to the dungeon.
+// onto floor 1 with its start scene, the M key's encounter on the next step,
+// the command menu, the basic attack's play and the victory screen, each
+// dumped as a picture of the build, and the way back to the dungeon.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -109,6 +109,8 @@ TEST(HeadlessRun, ANewGamesFirstBattleFromTheMKeyToTheVictoryScreen) {
     // nine pages, each closed by decide.
     ASSERT_EQ(s.eventList->running, 1);
     frames(180, 0);
+    frames(10, 0);
+    DumpScreen("dialogue.png");  // the scene's first page
     for (int page = 0; page < 9; ++page) {
       frames(1, kPadButton1);
       frames(1, 0);
