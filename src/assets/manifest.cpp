@@ -230,6 +230,30 @@ void AddBattle(Builder& b) {
   b.NumberedMusic("戦闘", 11, "battle", "boss", {3, 4, 10}, 12000, 40);
 }
 
+// Enemy pictures, drawn centred on their formation spots: the regular kinds
+// of a floor side by side, a boss alone and larger.
+void AddEnemies(Builder& b) {
+  const struct {
+    const char* path;
+    const char* label;
+    int size;
+    std::uint32_t colour;
+  } kEnemies[] = {
+      {"img/Enemy_1F_フロストスライム.png", "フロストスライム", 128, 0x90D8FF},
+      {"img/Enemy_1F_森ネズミ.png", "森ネズミ", 128, 0xA08060},
+      {"img/Enemy_1F_大ガエル.png", "大ガエル", 128, 0x70B050},
+      {"img/Enemy_1F_突進イノシシ.png", "突進イノシシ", 128, 0x906040},
+      {"img/Enemy_1F_木霊トレント.png", "木霊トレント", 128, 0x508040},
+      {"img/Enemy_1F_眠り茸.png", "眠り茸", 128, 0xC070B0},
+      {"img/Enemy_BOSS_炎牙の獣王.png", "炎牙の獣王", 256, 0xE05030},
+      {"img/Enemy_BOSS_幽冥の司祭.png", "幽冥の司祭", 256, 0x8060C0},
+      {"img/Enemy_BOSS_深淵の番人.png", "深淵の番人", 256, 0x303050},
+      {"img/Enemy_BOSS_氷河の女王.png", "氷河の女王", 256, 0x80C8F0},
+  };
+  int seed = 500;
+  for (const auto& e : kEnemies) b.Picture(e.path, "enemy", e.size, e.size, e.colour, e.label, seed++);
+}
+
 void AddDungeon(Builder& b) {
   b.Cells("img/Dungeon_MapGrid.png", "mapgrid", 1, 16, 96, 36, 0x8CA0C8);
   b.Cells("img/Dungeon_MiniGrid.png", "minigrid", 1, 16, 9, 9, 0x8CA0C8);
@@ -520,6 +544,7 @@ std::vector<Asset> Build() {
   AddTitle(b);
   AddParty(b);
   AddBattle(b);
+  AddEnemies(b);
   AddDungeon(b);
   AddTown(b);
   AddSpells(b);

@@ -1,8 +1,38 @@
 // Enemy kinds 0-99: one include and one case line per kind class.
 #include "battle/enemy_factory.h"
+#include "enemies/enemy0.h"
+#include "enemies/enemy1.h"
+#include "enemies/enemy2.h"
+#include "enemies/enemy3.h"
+#include "enemies/enemy4.h"
+#include "enemies/enemy5.h"
+#include "enemies/enemy6.h"
+#include "enemies/enemy7.h"
+#include "enemies/enemy8.h"
+#include "enemies/enemy9.h"
 
 CEnemy* CreateEnemyBlock0(int kind, CBattle* battle) {
   switch (kind) {
+    case 0:
+      return new CEnemy0(battle);
+    case 1:
+      return new CEnemy1(battle);
+    case 2:
+      return new CEnemy2(battle);
+    case 3:
+      return new CEnemy3(battle);
+    case 4:
+      return new CEnemy4(battle);
+    case 5:
+      return new CEnemy5(battle);
+    case 6:
+      return new CEnemy6(battle);
+    case 7:
+      return new CEnemy7(battle);
+    case 8:
+      return new CEnemy8(battle);
+    case 9:
+      return new CEnemy9(battle);
     default:
       break;
   }

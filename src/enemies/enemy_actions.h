@@ -1,0 +1,119 @@
+// Building blocks of the enemy kinds' action scripts: the action roll and
+// its ladder, the target rolls, the first occupied front slot, the hit-point
+// fractions and the reads of the enemies' own side. Every threshold, slot
+// and spell number is a parameter; the kinds keep theirs in constexpr tables.
+#pragma once
+
+#include <span>
+
+#include "battle/enemy.h"
+
+// ---- Rolls -----------------------------------------------------------------
+
+// work[2] = RandomUpTo(max), the roll a ladder is read with.
+int ActionRoll(CEnemy& e, int max = 99);
+
+// A target roll's table: slot s takes the rolls first[s]..last[s]. The slots
+// are tried in order; a roll that none takes leaves work[0] as it was.
+struct TargetTable {
+  int first[4];
+  int last[4];
+};
+
+// The usual form: slot 0 below a, slot 1 below b, slot 2 below c, slot 3 up
+// to 99.
+constexpr TargetTable TargetThresholds(int a, int b, int c) {
+  return {{0, a, b, c}, {a - 1, b - 1, c - 1, 99}};
+}
+
+inline constexpr TargetTable FrontWeighted = TargetThresholds(50, 85, 97);
+inline constexpr TargetTable EvenTargets = TargetThresholds(25, 50, 75);
+inline constexpr TargetTable Targets40_70_90 = TargetThresholds(40, 70, 90);
+inline constexpr TargetTable Targets45_80_95 = TargetThresholds(45, 80, 95);
+inline constexpr TargetTable Targets5_20_55 = TargetThresholds(5, 20, 55);
+inline constexpr TargetTable ReversedFront = {{97, 85, 50, 0}, {99, 96, 84, 49}};
+
+// work[1] = RandomUpTo(99) and work[0] = the slot the table gives it. True
+// when that front slot holds a member.
+bool TargetRoll(CEnemy& e, const TargetTable& table);
+
+// Entries of `work` that the first-or-second pick fills.
+inline constexpr int WorkOccupiedCount = 3;
+inline constexpr int WorkSecondPick = 4;
+
+// The first-or-second pick: work[1] = RandomUpTo(99), work[4] = 0 and
+// work[3] = the number of occupied front slots. One occupied slot is taken as
+// it is; of more, the first when work[1] is above `firstAbove`, else the
+// second (and work[4] = 1). -1 when the front is empty.
+int FirstOrSecond(CEnemy& e, int firstAbove = 50);
+
+// ---- The party's front and the enemies' side -------------------------------
+
+bool FrontOccupied(const CEnemy& e, int slot);
+// The lowest front slot that holds a member, -1 when none does.
+int FirstOccupied(const CEnemy& e);
+bool EnemyPresent(const CEnemy& e, int slot);
+int EnemyBuff(const CEnemy& e, int slot, int buff);
+int ActorSlot(const CEnemy& e);
+
+// (maxHp / divisor) * times, the division first and in integers.
+int HpFraction(const CEnemy& e, int divisor, int times);
+
+// ---- Choosing --------------------------------------------------------------
+
+// Asks the battle for the spell; the only way a script chooses.
+void Cast(CEnemy& e, int spellNo);
+// Casts and aims at a slot.
+void CastAt(CEnemy& e, int spellNo, int slot);
+
+// How a move writes targetSlot.
+enum class Aim {
+  None,        // not written: the spell takes the caster or a whole side
+  Rolled,      // a target roll; an empty slot draws the decision again
+  Found,       // the first occupied front slot; none draws again
+  Fixed,       // a constant slot
+  Self,        // the caster's own slot
+  Remembered,  // work[0], the slot of the last target roll
+  FirstOrSecondPick,  // the first-or-second pick; an empty front draws again
+};
+
+struct Move {
+  int spell;
+  Aim aim;
+  const TargetTable* targets;  // Rolled
+  int slot;                    // Fixed
+};
+
+constexpr Move Untargeted(int spell) { return {spell, Aim::None, nullptr, 0}; }
+constexpr Move Rolled(int spell, const TargetTable& t) { return {spell, Aim::Rolled, &t, 0}; }
+constexpr Move Found(int spell) { return {spell, Aim::Found, nullptr, 0}; }
+constexpr Move Fixed(int spell, int slot) { return {spell, Aim::Fixed, nullptr, slot}; }
+constexpr Move OnSelf(int spell) { return {spell, Aim::Self, nullptr, 0}; }
+constexpr Move Remembered(int spell) { return {spell, Aim::Remembered, nullptr, 0}; }
+constexpr Move FirstOrSecondPick(int spell) { return {spell, Aim::FirstOrSecondPick, nullptr, 0}; }
+
+// Makes the move. False when its target slot turned out empty and nothing was
+// cast.
+bool Perform(CEnemy& e, const Move& move);
+
+// A rung of a ladder takes the rolls from the previous rung's last + 1 up to
+// its own `last`.
+struct Rung {
+  int last;
+  Move move;
+};
+using Ladder = std::span<const Rung>;
+
+// The rung that takes the roll, or nullptr when the ladder leaves it
+// uncovered.
+const Rung* FindRung(int roll, Ladder ladder);
+
+// The rung of an already drawn roll. False when no rung takes it or the rung's
+// slot was empty.
+bool PerformRung(CEnemy& e, int roll, Ladder ladder);
+
+// One pass: the action roll, then its rung.
+bool LadderPass(CEnemy& e, Ladder ladder, int max = 99);
+
+// Passes until a spell is cast.
+void RunLadder(CEnemy& e, Ladder ladder);

@@ -1,0 +1,8 @@
+// Test seam of the action scripts: sees every spell number a script asks
+// the battle for, whether or not that spell's class exists yet.
+#pragma once
+
+using CastObserver = void (*)(int spellNo);
+
+// Installs observer (nullptr for none); returns the one it replaced.
+CastObserver ObserveCasts(CastObserver observer);

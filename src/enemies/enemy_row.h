@@ -1,0 +1,42 @@
+// The constructor row of an enemy kind: the numbers and the picture that its
+// constructor stores. Kinds keep their rows in constexpr tables, one table per
+// group of kinds, and their constructors hand the row to BuildEnemy.
+#pragma once
+
+#include <climits>
+
+class CBattle;
+class CEnemy;
+
+// A field the kind's constructor leaves alone (a dash in its table): the
+// base's start value stands.
+inline constexpr int NotWritten = INT_MIN;
+
+struct EnemyRow {
+  const char* name;
+  int level;
+  int hp;  // hp and maxHp
+  int maxSp;
+  int sp;  // NotWritten in most kinds
+  int attack;
+  int defense;
+  int magic;
+  int spirit;
+  int agility;
+  int evasion;
+  int resist[6];  // heat, cold, wind, nature, magic, spirit
+  int poisonResist;
+  int paralysisResist;
+  int deathResist;  // NotWritten in many kinds
+  int debuffResist;
+  int exp;
+  int skillPts;
+  int dropItem;
+  int dropChance;
+  const char* picture;
+};
+
+// Stores the row in the enemy in row order, loads and measures the picture,
+// then wires the enemy to the battle and its party and clears the script
+// state.
+void BuildEnemy(CEnemy& e, CBattle* battle, const EnemyRow& row);

@@ -1,0 +1,124 @@
+// The script blocks on their own: target tables, rungs, the first occupied
+// slot and the first-or-second pick.
+#include "enemies/enemy_actions.h"
+
+#include "enemy_fixture.h"
+
+namespace {
+
+class ActionBlocks : public EnemyTest {
+ protected:
+  ActionBlocks() { e_ = &PutEnemy(0); e_->party = &party; }
+  CEnemy& e() { return *e_; }
+  TestEnemy* e_;
+};
+
+TEST_F(ActionBlocks, TargetTablesGiveTheirSlots) {
+  struct Case {
+    const TargetTable* table;
+    int roll, slot;
+  };
+  const Case cases[] = {
+      {&FrontWeighted, 0, 0},    {&FrontWeighted, 49, 0},   {&FrontWeighted, 50, 1},
+      {&FrontWeighted, 84, 1},   {&FrontWeighted, 85, 2},   {&FrontWeighted, 96, 2},
+      {&FrontWeighted, 97, 3},   {&FrontWeighted, 99, 3},   {&EvenTargets, 24, 0},
+      {&EvenTargets, 25, 1},     {&EvenTargets, 50, 2},     {&EvenTargets, 75, 3},
+      {&Targets40_70_90, 39, 0}, {&Targets40_70_90, 40, 1}, {&Targets40_70_90, 70, 2},
+      {&Targets40_70_90, 90, 3}, {&Targets45_80_95, 44, 0}, {&Targets45_80_95, 45, 1},
+      {&Targets45_80_95, 80, 2}, {&Targets45_80_95, 95, 3}, {&Targets5_20_55, 4, 0},
+      {&Targets5_20_55, 5, 1},   {&Targets5_20_55, 20, 2},  {&Targets5_20_55, 55, 3},
+      {&ReversedFront, 0, 3},    {&ReversedFront, 49, 3},   {&ReversedFront, 50, 2},
+      {&ReversedFront, 85, 1},   {&ReversedFront, 97, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.roll);
+    kit::test::ScriptRandom({c.roll});
+    EXPECT_TRUE(TargetRoll(e(), *c.table));
+    EXPECT_EQ(e().work[WorkTarget], c.slot);
+    EXPECT_EQ(e().work[WorkTargetRoll], c.roll);
+    EXPECT_EQ(kit::test::RandomMaxima(), std::vector<int>{99});
+  }
+}
+
+// A table with a hole leaves work[0] at the previous roll's slot, and the
+// empty test is made on that slot.
+TEST_F(ActionBlocks, AHoledTableKeepsThePreviousSlot) {
+  constexpr TargetTable holed = {{0, 25, 85, 97}, {24, 49, 96, 99}};
+  e().work[WorkTarget] = 3;
+  kit::test::ScriptRandom({60});
+  EXPECT_TRUE(TargetRoll(e(), holed));
+  EXPECT_EQ(e().work[WorkTarget], 3);
+  Front("xxx.");
+  kit::test::ScriptRandom({70});
+  EXPECT_FALSE(TargetRoll(e(), holed));
+}
+
+TEST_F(ActionBlocks, RungsTakeTheirRanges) {
+  constexpr Rung ladder[] = {{19, Untargeted(1)}, {39, Untargeted(2)}, {89, Untargeted(3)}};
+  EXPECT_EQ(FindRung(0, ladder)->move.spell, 1);
+  EXPECT_EQ(FindRung(19, ladder)->move.spell, 1);
+  EXPECT_EQ(FindRung(20, ladder)->move.spell, 2);
+  EXPECT_EQ(FindRung(89, ladder)->move.spell, 3);
+  EXPECT_EQ(FindRung(90, ladder), nullptr);
+  // An uncovered roll starts the pass over.
+  Casts().clear();
+  kit::test::ScriptRandom({95, 90, 30});
+  RunLadder(e(), ladder);
+  EXPECT_EQ(Casts(), std::vector<int>{2});
+  EXPECT_EQ(kit::test::RandomMaxima(), (std::vector<int>{99, 99, 99}));
+}
+
+TEST_F(ActionBlocks, MovesWriteTheirTargets) {
+  battle.actorSlot = 2;
+  e().work[WorkTarget] = 1;
+  struct Case {
+    Move move;
+    const char* front;
+    int target;
+  };
+  const Case cases[] = {
+      {Fixed(5, 3), "x...", 3},  {OnSelf(5), "x...", 2},   {Remembered(5), "x...", 1},
+      {Found(5), "..xx", 2},     {Untargeted(5), "x...", 9},
+  };
+  for (const Case& c : cases) {
+    Front(c.front);
+    battle.targetSlot = 9;
+    kit::test::ScriptRandom({});
+    EXPECT_TRUE(Perform(e(), c.move));
+    EXPECT_EQ(battle.targetSlot, c.target);
+    EXPECT_TRUE(kit::test::RandomMaxima().empty());
+  }
+  Front("....");
+  EXPECT_FALSE(Perform(e(), Found(5)));
+}
+
+TEST_F(ActionBlocks, FirstOrSecondPick) {
+  struct Case {
+    const char* front;
+    int roll, slot, count, second;
+  };
+  const Case cases[] = {
+      {"..x.", 0, 2, 1, 0},  {"..x.", 99, 2, 1, 0}, {".x.x", 51, 1, 2, 0},
+      {".x.x", 50, 3, 2, 1}, {"xxxx", 0, 1, 4, 1},  {"xxxx", 99, 0, 4, 0},
+      {"....", 10, -1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.front << " " << c.roll);
+    Front(c.front);
+    kit::test::ScriptRandom({c.roll});
+    EXPECT_EQ(FirstOrSecond(e()), c.slot);
+    EXPECT_EQ(e().work[WorkTargetRoll], c.roll);
+    EXPECT_EQ(e().work[WorkOccupiedCount], c.count);
+    EXPECT_EQ(e().work[WorkSecondPick], c.second);
+  }
+}
+
+TEST_F(ActionBlocks, HitPointFractionsDivideFirst) {
+  e().maxHp = 4000;
+  EXPECT_EQ(HpFraction(e(), 10, 6), 2400);
+  EXPECT_EQ(HpFraction(e(), 3, 1), 1333);
+  e().maxHp = 13209;
+  EXPECT_EQ(HpFraction(e(), 10, 4), 5280);  // not 13209 * 4 / 10 = 5283
+}
+
+}  // namespace

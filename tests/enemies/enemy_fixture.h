@@ -1,0 +1,68 @@
+// A battle with a real party front, into which the tests build enemy kinds
+// through the factory and watch what their scripts choose.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "../battle/battle_fixture.h"
+#include "enemies/enemy_actions_test.h"
+
+// What one ChooseAction did.
+struct Choice {
+  std::vector<int> casts;   // spell numbers asked for, in order
+  int targetSlot;           // Unwritten when the script left it alone
+  std::vector<int> maxima;  // RandomUpTo maxima, in order
+  bool rollsUsed;           // every scripted roll was drawn
+};
+
+inline constexpr int Unwritten = 77;
+
+inline std::vector<int>& Casts() {
+  static std::vector<int> casts;
+  return casts;
+}
+
+class EnemyTest : public BattleTest {
+ protected:
+  EnemyTest() {
+    previous_ = ObserveCasts([](int n) { Casts().push_back(n); });
+    for (int s = 0; s < FrontSlots; ++s) Put(s, s);
+  }
+  ~EnemyTest() override {
+    ObserveCasts(previous_);
+    delete battle.currentSpell;
+    battle.currentSpell = nullptr;
+  }
+
+  // Builds the kind in enemy slot 0 (the slot the bosses stand in), as the
+  // battle's factory does.
+  CEnemy& Build(int kind) {
+    delete battle.enemy[0];
+    battle.enemy[0] = nullptr;
+    battle.CreateEnemy(kind, 0);
+    EXPECT_NE(battle.enemy[0], nullptr) << kind;
+    return *battle.enemy[0];
+  }
+
+  // Front slots listed as 'x' hold a member, '.' are empty: "x.x.".
+  void Front(const char* layout) {
+    for (int s = 0; s < FrontSlots; ++s) party.formation[s] = layout[s] == 'x' ? s : EmptySlot;
+  }
+
+  Choice Choose(CEnemy& e, std::vector<int> rolls) {
+    Casts().clear();
+    battle.actorSlot = 0;
+    battle.targetSlot = Unwritten;
+    kit::test::ScriptRandom(std::move(rolls));
+    e.ChooseAction();
+    Choice c{Casts(), battle.targetSlot, kit::test::RandomMaxima(), kit::test::RandomScriptExhausted()};
+    kit::test::StopScriptingRandom();
+    delete battle.currentSpell;
+    battle.currentSpell = nullptr;
+    return c;
+  }
+
+ private:
+  CastObserver previous_;
+};

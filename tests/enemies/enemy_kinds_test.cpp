@@ -1,0 +1,341 @@
+// Enemy kinds 0-9: their constructor rows, and their scripts at the bounds of
+// every rung with scripted rolls.
+#include <algorithm>
+#include <array>
+
+#include "enemy_fixture.h"
+
+namespace {
+
+using kit::test::StartRecording;
+using kit::test::StopRecording;
+
+struct RowCase {
+  int kind;
+  int level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion;
+  std::array<int, 6> resist;
+  int poison, paralysis, death, debuff, exp, skillPts, dropItem, dropChance;
+  const char* picture;
+};
+
+// The kinds' tables; a field a kind leaves alone keeps the base's 0.
+const RowCase kRows[] = {
+    {0, 2, 158, 100, 0, 66, 100, 66, 0, 72, 0, {50, 100, 100, 100, 70, 70}, 0, 14, 0, 0, 4, 5, 52, 30,
+     "img/Enemy_1F_フロストスライム.png"},
+    {1, 1, 150, 100, 0, 66, 30, 4, 30, 90, 4, {100, 100, 100, 100, 100, 100}, 4, 4, 0, 4, 3, 3, 24, 50,
+     "img/Enemy_1F_森ネズミ.png"},
+    {2, 2, 178, 100, 0, 74, 50, 4, 40, 92, 6, {100, 100, 100, 100, 100, 100}, 4, 4, 0, 4, 5, 5, 0, 50,
+     "img/Enemy_1F_大ガエル.png"},
+    {3, 4, 340, 100, 0, 140, 70, 4, 0, 88, 0, {100, 100, 100, 100, 100, 70}, 20, 4, 0, 10, 10, 8, 12, 40,
+     "img/Enemy_1F_突進イノシシ.png"},
+    {4, 3, 308, 160, 0, 114, 40, 90, 80, 78, 0, {50, 85, 100, 130, 110, 110}, 24, 24, 0, 1, 8, 8, 37, 20,
+     "img/Enemy_1F_木霊トレント.png"},
+    {5, 3, 408, 160, 0, 96, 40, 4, 40, 77, 0, {50, 75, 100, 150, 110, 110}, 24, 24, 0, 1, 7, 8, 36, 50,
+     "img/Enemy_1F_眠り茸.png"},
+    {6, 8, 4000, 1000, 1000, 110, 80, 102, 40, 148, 20, {100, 60, 100, 100, 150, 150}, 30, 15, 0, 30, 212,
+     160, 21, 256, "img/Enemy_BOSS_炎牙の獣王.png"},
+    {7, 10, 4000, 1000, 1000, 80, 150, 1806, 0, 118, 6, {150, 150, 100, 150, 130, 110}, 30, 24, 0, 30, 280,
+     138, 55, 256, "img/Enemy_BOSS_幽冥の司祭.png"},
+    {8, 150, 999999, 50000, 50000, 8000, 12000, 8000, 36000, 280, 0, {150, 150, 150, 150, 150, 150}, 50, 50,
+     50, 50, 200000, 168000, 255, 0, "img/Enemy_BOSS_深淵の番人.png"},
+    {9, 14, 13200, 1000, 1000, 160, 154, 148, 50, 142, 20, {65, 250, 100, 120, 120, 120}, 20, 24, 0, 15,
+     740, 360, 5, 256, "img/Enemy_BOSS_氷河の女王.png"},
+};
+
+TEST_F(EnemyTest, ConstructorsStoreTheirRowsAndLoadOnePicture) {
+  for (const RowCase& r : kRows) {
+    SCOPED_TRACE(testing::Message() << "kind " << r.kind);
+    NextCase();
+    StartRecording();
+    CEnemy& e = Build(r.kind);
+    const std::vector<std::string> calls = StopRecording();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].rfind("LoadImageFile\t\"" + std::string(r.picture) + "\",0\t", 0), 0u) << calls[0];
+    EXPECT_EQ(calls[1].rfind("GetImageSize\t", 0), 0u) << calls[1];
+    EXPECT_STRNE(e.name, "");
+    EXPECT_EQ(e.battle, &battle);
+    EXPECT_EQ(e.party, &party);
+    EXPECT_EQ(e.level, r.level);
+    EXPECT_EQ(e.hp, r.hp);
+    EXPECT_EQ(e.maxHp, r.hp);
+    EXPECT_EQ(e.maxSp, r.maxSp);
+    EXPECT_EQ(e.sp, r.sp);
+    EXPECT_EQ(e.attack, r.attack);
+    EXPECT_EQ(e.defense, r.defense);
+    EXPECT_EQ(e.magic, r.magic);
+    EXPECT_EQ(e.spirit, r.spirit);
+    EXPECT_EQ(e.agility, r.agility);
+    EXPECT_EQ(e.evasion, r.evasion);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(e.resist[i], r.resist[i]) << i;
+    EXPECT_EQ(e.poisonResist, r.poison);
+    EXPECT_EQ(e.paralysisResist, r.paralysis);
+    EXPECT_EQ(e.silenceResist, 0);
+    EXPECT_EQ(e.deathResist, r.death);
+    EXPECT_EQ(e.debuffResist, r.debuff);
+    EXPECT_EQ(e.exp, r.exp);
+    EXPECT_EQ(e.skillPts, r.skillPts);
+    EXPECT_EQ(e.dropItem, r.dropItem);
+    EXPECT_EQ(e.dropChance, r.dropChance);
+    for (int w : e.work) ASSERT_EQ(w, 0);
+  }
+}
+
+TEST_F(EnemyTest, EveryKindHasANameOfItsOwn) {
+  std::vector<std::string> names;
+  for (int kind = 0; kind <= 9; ++kind) {
+    std::string name = Build(kind).name;
+    EXPECT_EQ(std::count(names.begin(), names.end(), name), 0) << kind << " " << name;
+    names.push_back(name);
+  }
+}
+
+struct ScriptCase {
+  int kind;
+  const char* front;     // 'x' occupied, '.' empty
+  int hp;                // -1: full
+  std::vector<int> rolls;
+  int spell;
+  int target;            // Unwritten: left alone
+};
+
+// Every roll of these scripts is a RandomUpTo(99), drawn exactly as scripted.
+class KindScripts : public EnemyTest {
+ protected:
+  void Check(const std::vector<ScriptCase>& cases) {
+    for (const ScriptCase& c : cases) {
+      SCOPED_TRACE(testing::Message() << "kind " << c.kind << " front " << c.front << " rolls "
+                                      << testing::PrintToString(c.rolls));
+      CEnemy& e = Build(c.kind);
+      if (c.hp >= 0) e.hp = c.hp;
+      Front(c.front);
+      const Choice got = Choose(e, c.rolls);
+      EXPECT_EQ(got.casts, std::vector<int>{c.spell});
+      EXPECT_EQ(got.targetSlot, c.target);
+      EXPECT_EQ(got.maxima, std::vector<int>(c.rolls.size(), 99));
+      EXPECT_TRUE(got.rollsUsed);
+    }
+  }
+};
+
+TEST_F(KindScripts, FloorOneKinds) {
+  Check({
+      // Kind 0: one pass, cold breath below 30, else the first member.
+      {0, "xxxx", -1, {29}, 100, Unwritten},
+      {0, "xxxx", -1, {0}, 100, Unwritten},
+      {0, "xxxx", -1, {30}, 0, 0},
+      {0, ".x.x", -1, {30}, 0, 1},
+      {0, "...x", -1, {99}, 0, 3},
+      // Kinds 1 and 2: front-weighted rolls at each bound, redrawn on an empty slot.
+      {1, "xxxx", -1, {49}, 0, 0},
+      {1, "xxxx", -1, {50}, 0, 1},
+      {1, "xxxx", -1, {84}, 0, 1},
+      {1, "xxxx", -1, {85}, 0, 2},
+      {1, "xxxx", -1, {96}, 0, 2},
+      {1, "xxxx", -1, {97}, 0, 3},
+      {1, "xxxx", -1, {99}, 0, 3},
+      {1, "...x", -1, {0, 50, 85, 97}, 0, 3},
+      {2, "xxxx", -1, {50}, 0, 1},
+      {2, ".x..", -1, {10, 84}, 0, 1},
+      // Kind 3: both moves take the first member, no target roll.
+      {3, "xxxx", -1, {64}, 0, 0},
+      {3, "xxxx", -1, {65}, 104, 0},
+      {3, "..xx", -1, {0}, 0, 2},
+      {3, "..xx", -1, {99}, 104, 2},
+      // Kinds 4 and 5: an attack on a front-weighted roll or a spell on the whole front.
+      {4, "xxxx", -1, {64, 49}, 0, 0},
+      {4, "xxxx", -1, {64, 50}, 0, 1},
+      {4, "xxxx", -1, {65}, 102, Unwritten},
+      {4, "xxxx", -1, {99}, 102, Unwritten},
+      {4, ".xxx", -1, {0, 49, 65}, 102, Unwritten},
+      {4, ".xxx", -1, {0, 49, 64, 50}, 0, 1},
+      {5, "xxxx", -1, {64, 97}, 0, 3},
+      {5, "xxxx", -1, {65}, 101, Unwritten},
+      {5, "x...", -1, {30, 60, 99}, 101, Unwritten},
+  });
+}
+
+TEST_F(KindScripts, Kind6PhasesSplitAtSixTenths) {
+  Check({
+      // Upper phase from 2,400 hit points.
+      {6, "xxxx", 2400, {14, 49}, 0, 0},
+      {6, "xxxx", 2400, {14, 50}, 0, 1},
+      {6, "xxxx", 2400, {15}, 108, Unwritten},
+      {6, "xxxx", 2400, {54}, 108, Unwritten},
+      {6, "xxxx", 2400, {55}, 107, 0},
+      {6, ".xxx", 2400, {99}, 107, 1},
+      {6, ".xxx", 2400, {0, 10, 54}, 108, Unwritten},
+  });
+  // Lower phase: the attack modifier of slot 0 decides first.
+  struct BuffCase {
+    int buff;
+    const char* front;
+    std::vector<int> rolls;
+    int spell, target;
+    int actionRoll;  // work[2] afterwards
+  };
+  const BuffCase lower[] = {
+      {24, "xxxx", {99}, 109, 0, 99},
+      {-50, "xxxx", {0}, 109, 0, 0},
+      {25, "xxxx", {74, 49}, 107, 0, 74},
+      {25, "xxxx", {74, 85}, 107, 2, 74},
+      {25, "xxxx", {75}, 108, Unwritten, 75},
+      {100, "xxxx", {99}, 108, Unwritten, 99},
+      {25, ".xxx", {0, 10, 99}, 108, Unwritten, 99},
+  };
+  for (const BuffCase& c : lower) {
+    SCOPED_TRACE(testing::Message() << "buff " << c.buff << " rolls " << testing::PrintToString(c.rolls));
+    CEnemy& e = Build(6);
+    e.hp = 2399;
+    battle.enemyBuff[0][BuffAttack] = c.buff;
+    Front(c.front);
+    const Choice got = Choose(e, c.rolls);
+    EXPECT_EQ(got.casts, std::vector<int>{c.spell});
+    EXPECT_EQ(got.targetSlot, c.target);
+    EXPECT_EQ(got.maxima, std::vector<int>(c.rolls.size(), 99));
+    EXPECT_TRUE(got.rollsUsed);
+    EXPECT_EQ(e.work[WorkActionRoll], c.actionRoll);
+    battle.enemyBuff[0][BuffAttack] = 0;
+  }
+}
+
+TEST_F(KindScripts, Kind7Ladder) {
+  Check({
+      {7, "xxxx", 1333, {39, 49}, 0, 0},
+      {7, "xxxx", 1333, {40, 50}, 105, 1},
+      {7, "xxxx", 1333, {69, 97}, 105, 3},
+      {7, "xxxx", 1333, {70, 39}, 106, 0},
+      {7, "xxxx", 1333, {70, 40}, 106, 1},
+      {7, "xxxx", 1333, {99, 69}, 106, 1},
+      {7, "xxxx", 1333, {70, 70}, 106, 2},
+      {7, "xxxx", 1333, {70, 89}, 106, 2},
+      {7, "xxxx", 1333, {70, 90}, 106, 3},
+      {7, "xx.x", -1, {70, 70, 0, 0}, 0, 0},
+  });
+}
+
+TEST_F(KindScripts, Kind7HealsOnceBelowAThird) {
+  CEnemy& e = Build(7);
+  e.hp = 1332;
+  Choice got = Choose(e, {});
+  EXPECT_EQ(got.casts, std::vector<int>{110});
+  EXPECT_EQ(got.targetSlot, Unwritten);
+  EXPECT_TRUE(got.maxima.empty());
+  EXPECT_EQ(e.work[3], 1);
+  // Never again, however often it falls below a third.
+  got = Choose(e, {40, 0});
+  EXPECT_EQ(got.casts, std::vector<int>{105});
+  e.hp = e.maxHp;
+  Choose(e, {0, 0});
+  e.hp = 1;
+  got = Choose(e, {99, 99});
+  EXPECT_EQ(got.casts, std::vector<int>{106});
+  EXPECT_EQ(got.targetSlot, 3);
+}
+
+TEST_F(KindScripts, Kind8OpensWithSpell319ThenWearsDown) {
+  CEnemy& e = Build(8);
+  e.hp = 1;  // the opening comes first whatever its hit points
+  Choice got = Choose(e, {62});
+  EXPECT_EQ(got.casts, std::vector<int>{319});
+  EXPECT_EQ(got.targetSlot, 0);
+  EXPECT_EQ(got.maxima, std::vector<int>{99});
+  EXPECT_EQ(e.work[3], 1);
+  EXPECT_EQ(e.work[WorkActionRoll], 62);
+  e.hp = 149999;
+  got = Choose(e, {0});
+  EXPECT_EQ(got.casts, std::vector<int>{318});
+  EXPECT_EQ(got.targetSlot, 0);
+  EXPECT_EQ(got.maxima, std::vector<int>{99});
+
+  e.hp = 150000;
+  struct Case {
+    std::vector<int> rolls;
+    int spell, target;
+  };
+  const Case ladder[] = {
+      {{24, 49}, 133, 0}, {{0, 99}, 133, 3},  {{25, 50}, 320, 1},
+      {{49, 85}, 320, 2}, {{50}, 319, 2},     {{74}, 319, 2},
+      {{75}, 140, 2},     {{99}, 140, 2},
+  };
+  for (const Case& c : ladder) {
+    SCOPED_TRACE(testing::PrintToString(c.rolls));
+    e.work[WorkTarget] = 2;  // the remembered slot of the last target roll
+    got = Choose(e, c.rolls);
+    EXPECT_EQ(got.casts, std::vector<int>{c.spell});
+    EXPECT_EQ(got.targetSlot, c.target);
+    EXPECT_EQ(got.maxima, std::vector<int>(c.rolls.size(), 99));
+  }
+  // A remembered slot that is empty is written all the same.
+  Front(".xxx");
+  e.work[WorkTarget] = 0;
+  got = Choose(e, {60});
+  EXPECT_EQ(got.casts, std::vector<int>{319});
+  EXPECT_EQ(got.targetSlot, 0);
+}
+
+TEST_F(KindScripts, Kind9PhasesSplitAtFourTenths) {
+  Check({
+      {9, "xxxx", 5280, {14, 49}, 0, 0},
+      {9, "xxxx", 5280, {15, 24}, 114, 0},
+      {9, "xxxx", 5280, {35, 25}, 114, 1},
+      {9, "xxxx", 5280, {36, 49}, 116, 1},
+      {9, "xxxx", 5280, {75, 50}, 116, 2},
+      {9, "xxxx", 5280, {75, 74}, 116, 2},
+      {9, "xxxx", 5280, {76}, 117, Unwritten},
+      {9, "xxxx", 5280, {99}, 117, Unwritten},
+      {9, "xxxx", -1, {40, 75}, 116, 3},
+      {9, "xxxx", 5279, {19, 75}, 116, 3},
+      {9, "xxxx", 5279, {0, 0}, 116, 0},
+      {9, "xxxx", 5279, {20}, 117, Unwritten},
+      {9, "xxxx", 5279, {60}, 117, Unwritten},
+      {9, "xxxx", 5279, {61}, 118, Unwritten},
+      {9, "xxxx", 5279, {99}, 118, Unwritten},
+      {9, "x..x", 5279, {0, 30, 61}, 118, Unwritten},
+      {9, "x..x", 5280, {15, 60, 36, 99}, 116, 3},
+  });
+}
+
+// A new enemy's first turn and what a target-free spell leaves.
+TEST_F(KindScripts, FreshStateAndUntouchedTarget) {
+  CEnemy& e = Build(4);
+  EXPECT_EQ(e.work[WorkTarget], 0);
+  battle.targetSlot = 2;
+  Casts().clear();
+  kit::test::ScriptRandom({80});
+  e.ChooseAction();
+  EXPECT_EQ(battle.targetSlot, 2);
+  EXPECT_EQ(Casts(), std::vector<int>{102});
+  kit::test::StopScriptingRandom();
+  // Kind 3 never rolls a target: work[0] and work[1] stay 0.
+  CEnemy& k3 = Build(3);
+  Front("..x.");
+  Choose(k3, {70});
+  EXPECT_EQ(k3.work[WorkTarget], 0);
+  EXPECT_EQ(k3.work[WorkTargetRoll], 0);
+  EXPECT_EQ(k3.work[WorkActionRoll], 70);
+}
+
+// Kind 0's one pass with nobody in front chooses nothing; the battle never
+// asks then, and the turn is lost rather than played with no spell.
+TEST_F(KindScripts, KindZeroWithAnEmptyFrontChoosesNothing) {
+  CEnemy& e = Build(0);
+  Front("....");
+  const Choice got = Choose(e, {50});
+  EXPECT_TRUE(got.casts.empty());
+  EXPECT_EQ(got.targetSlot, Unwritten);
+  EXPECT_EQ(got.maxima, std::vector<int>{99});
+  for (int w : e.work) ASSERT_EQ(w, 0);
+}
+
+// The factory builds a spell object for each spell these kinds pick once its
+// class exists; the script asks for it exactly once per turn either way.
+TEST_F(KindScripts, TheChosenSpellBecomesTheCurrentSpell) {
+  CEnemy& e = Build(1);
+  kit::test::ScriptRandom({0});
+  e.ChooseAction();
+  ASSERT_NE(battle.currentSpell, nullptr);
+  EXPECT_EQ(battle.currentSpell->attackRate, 100);  // the basic attack
+  kit::test::StopScriptingRandom();
+}
+
+}  // namespace
