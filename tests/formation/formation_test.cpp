@@ -21,8 +21,18 @@ class FormationTest : public BattleTest {
     for (ScreenPos& p : battle.enemyPos) p = {-1, -1};
   }
 
+  // A formation fills its slots without emptying them first, as a battle
+  // starts with none; the tests that form again empty them themselves.
+  void ClearEnemies() {
+    for (CEnemy*& e : battle.enemy) {
+      delete e;
+      e = nullptr;
+    }
+  }
+
   // The maxima an encounter at this cell draws.
   std::vector<int> MaximaAt(int floor, int x, int y, std::vector<int> rolls = {}) {
+    ClearEnemies();
     dungeon.floor = floor;
     dungeon.x = x;
     dungeon.y = y;
@@ -155,6 +165,7 @@ TEST_F(FormationTest, FixedFormationsAndTheirGauges) {
   }
 
   for (int& g : battle.enemyGauge) g = GaugeStart;
+  ClearEnemies();
   battle.battleId = 22;
   battle.CreateFormation();
   EXPECT_EQ(std::vector<int>(battle.enemyGauge, battle.enemyGauge + 4), (std::vector<int>{0, 0, 0, 5000}));
