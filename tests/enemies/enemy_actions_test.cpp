@@ -54,17 +54,18 @@ TEST_F(ActionBlocks, AHoledTableKeepsThePreviousSlot) {
 }
 
 TEST_F(ActionBlocks, RungsTakeTheirRanges) {
-  constexpr Rung ladder[] = {{19, Untargeted(1)}, {39, Untargeted(2)}, {89, Untargeted(3)}};
-  EXPECT_EQ(FindRung(0, ladder)->move.spell, 1);
-  EXPECT_EQ(FindRung(19, ladder)->move.spell, 1);
-  EXPECT_EQ(FindRung(20, ladder)->move.spell, 2);
-  EXPECT_EQ(FindRung(89, ladder)->move.spell, 3);
+  // Numbers without a spell class: the battle creates nothing for them.
+  constexpr Rung ladder[] = {{19, Untargeted(13)}, {39, Untargeted(14)}, {89, Untargeted(15)}};
+  EXPECT_EQ(FindRung(0, ladder)->move.spell, 13);
+  EXPECT_EQ(FindRung(19, ladder)->move.spell, 13);
+  EXPECT_EQ(FindRung(20, ladder)->move.spell, 14);
+  EXPECT_EQ(FindRung(89, ladder)->move.spell, 15);
   EXPECT_EQ(FindRung(90, ladder), nullptr);
   // An uncovered roll starts the pass over.
   Casts().clear();
   kit::test::ScriptRandom({95, 90, 30});
   RunLadder(e(), ladder);
-  EXPECT_EQ(Casts(), std::vector<int>{2});
+  EXPECT_EQ(Casts(), std::vector<int>{14});
   EXPECT_EQ(kit::test::RandomMaxima(), (std::vector<int>{99, 99, 99}));
 }
 
@@ -77,8 +78,8 @@ TEST_F(ActionBlocks, MovesWriteTheirTargets) {
     int target;
   };
   const Case cases[] = {
-      {Fixed(5, 3), "x...", 3},  {OnSelf(5), "x...", 2},   {Remembered(5), "x...", 1},
-      {Found(5), "..xx", 2},     {Untargeted(5), "x...", 9},
+      {Fixed(13, 3), "x...", 3},  {OnSelf(13), "x...", 2},   {Remembered(13), "x...", 1},
+      {Found(13), "..xx", 2},     {Untargeted(13), "x...", 9},
   };
   for (const Case& c : cases) {
     Front(c.front);
@@ -89,7 +90,7 @@ TEST_F(ActionBlocks, MovesWriteTheirTargets) {
     EXPECT_TRUE(kit::test::RandomMaxima().empty());
   }
   Front("....");
-  EXPECT_FALSE(Perform(e(), Found(5)));
+  EXPECT_FALSE(Perform(e(), Found(13)));
 }
 
 TEST_F(ActionBlocks, FirstOrSecondPick) {
