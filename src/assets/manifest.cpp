@@ -231,8 +231,7 @@ void AddBattle(Builder& b) {
 }
 
 // Enemy pictures, drawn centred on their formation spots: the regular kinds
-// of a floor side by side, a boss alone and larger. Until the generator draws
-// creatures they are glowing orbs in each kind's colour.
+// of a floor side by side, a boss alone and larger.
 void AddEnemies(Builder& b) {
   const struct {
     const char* path;
@@ -252,7 +251,7 @@ void AddEnemies(Builder& b) {
       {"img/Enemy_BOSS_氷河の女王.png", "氷河の女王", 256, 0x80C8F0},
   };
   int seed = 500;
-  for (const auto& e : kEnemies) b.Picture(e.path, "effect:orb", e.size, e.size, e.colour, e.label, seed++);
+  for (const auto& e : kEnemies) b.Picture(e.path, "enemy", e.size, e.size, e.colour, e.label, seed++);
 }
 
 void AddDungeon(Builder& b) {
