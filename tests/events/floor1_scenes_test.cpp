@@ -168,6 +168,24 @@ TEST_F(FloorOneTest, PagesOfTheSamePairAndSpeakerStandStill) {
   EXPECT_EQ(Script().frameCounter, 0);
 }
 
+TEST_F(FloorOneTest, TheVoiceSceneSetsItsLongerPagesCloser) {
+  const struct {
+    int step;
+    std::vector<int> ys;
+  } kCases[] = {{2, {230}}, {4, {230, 245}}, {9, {230, 245, 260}}, {10, {230}}};
+  for (const auto& c : kCases) {
+    ASSERT_NE(Start(114), nullptr);
+    GoTo(Script(), c.step, 0);
+    std::vector<int> ys;
+    for (const std::string& a : ArgsOf(Frame(), "DrawTextFormat")) {
+      const int x = std::stoi(a);
+      if (x == 208 || x == 128) ys.push_back(std::stoi(a.substr(a.find(',') + 1)));
+    }
+    EXPECT_EQ(ys, c.ys) << c.step;
+    Drop();
+  }
+}
+
 TEST_F(FloorOneTest, EachSceneEndsWithItsStates) {
   const struct {
     int eventNo;

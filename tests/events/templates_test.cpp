@@ -163,3 +163,29 @@ TEST_F(TemplateTest, MovesStayOnTheGrid) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TemplateTest, ATownScriptDrawsTheTownUnderItsStepAndEndsInTheTown) {
+  Begin<CTestStairs>();
+  kit::test::StartRecording();
+  DrawTownView(Script(), 71, 72);
+  DrawTownFooter(Script());
+  const auto calls = ParseTrace(kit::test::StopRecording());
+  ASSERT_GE(calls.size(), 5u);
+  EXPECT_EQ(calls[0].op + " " + calls[0].args, "DrawImage 0,0," + std::to_string(system.wallPaper) + ",0");
+  EXPECT_EQ(calls[1].op + " " + calls[1].args, "SetBlend 4,0");
+  EXPECT_EQ(calls[2].op + " " + calls[2].args, "DrawImage 0,0,71,0");
+  EXPECT_EQ(calls[3].op + " " + calls[3].args, "SetBlend 0,0");
+  EXPECT_EQ(calls[4].op + " " + calls[4].args, "DrawImage 0,0,72,1");
+  EXPECT_FALSE(HasFooter(calls));  // the town has no floor header
+
+  town.SetActive(0);
+  EXPECT_EQ(EndTownScript(Script()), 1);
+  EXPECT_EQ(events.running, 0);
+  EXPECT_EQ(town.IsActive(), 1);
+  delete events.currentEvent;
+  events.currentEvent = nullptr;
+}
+
+}  // namespace
