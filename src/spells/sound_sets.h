@@ -3,6 +3,14 @@
 // wav/ as its set's mark, the item and ".wav"; this table is the one place
 // that says so, for every spell block, and the asset list reads it too.
 // Asking for an item that is not here stops the build.
+//
+// Some effects name these sounds by role and number instead; a role is an
+// item of one set, so the same number is the same file everywhere:
+//   magical sound 14 (`マジカル14`)  -> SoundM("-マジカル14")
+//   fire / ice / water / dark sound 08 (`属性-炎08` ...) -> SoundM("-属性-炎08"),
+//       "-属性-氷..", "-属性-水..", "-属性-闇.."
+//   laser / power / sonic / slash / hit / coin / mind / metalhit / death / gun
+//   sound 002 (`laser002` ...)     -> SoundT("_laser002") and so on
 #pragma once
 
 #include <string_view>

@@ -334,3 +334,92 @@ TEST_F(SpellTraceTest, SharedFiguresOfTheLaterBlocks) {
 }
 
 }  // namespace
+
+namespace {
+
+// The blend parameter set last before each draw of `image` in a frame.
+std::vector<std::pair<int, Call>> DrawsOf(const std::vector<Call>& calls, int image) {
+  std::vector<std::pair<int, Call>> out;
+  int blend = 0;
+  for (const Call& c : calls) {
+    if (c.op == "SetBlend") blend = c.Int(1);
+    const bool rotated = c.op == "DrawImageRotated" && c.Int(4) == image;
+    const bool other = (c.op == "DrawImage" && c.Int(2) == image) ||
+                       (c.op == "DrawImageStretched" && c.Int(4) == image) ||
+                       (c.op == "DrawImageQuad" && c.Int(8) == image);
+    if (rotated || other) out.emplace_back(blend, c);
+  }
+  return out;
+}
+
+TEST_F(SpellTraceTest, Spell11sGlowJumpsAndItsSpearsComeAndGo) {
+  Owned s = Cast(11);
+  const ScreenPos t = battle.enemyPos[1];
+  const auto glow123 = DrawsOf(Frame(*s, 123), s->image[4]);
+  const auto glow124 = DrawsOf(Frame(*s, 124), s->image[4]);
+  EXPECT_NEAR(glow123[0].second.Real(2), 0.9, 1e-9);
+  EXPECT_NEAR(glow124[0].second.Real(2), 2.7, 1e-9);
+  EXPECT_EQ(glow124[0].first, 255);
+  // Spear B enters 320 up and right of the target on frame 58 and lands on 62.
+  const auto spears58 = DrawsOf(Frame(*s, 58), s->image[0]);
+  ASSERT_EQ(spears58.size(), 2u);
+  EXPECT_EQ(spears58[1].second.Int(0), t.x + 320);
+  EXPECT_EQ(spears58[1].second.Int(1), t.y - 320);
+  const auto spears62 = DrawsOf(Frame(*s, 62), s->image[0]);
+  EXPECT_EQ(spears62[1].second.Int(0), t.x);
+  // On the last frame A and B are gone (clamped below 0) and C still shows at 15.
+  const auto last = DrawsOf(Frame(*s, 196), s->image[0]);
+  ASSERT_EQ(last.size(), 3u);
+  EXPECT_LE(last[0].first, 0);
+  EXPECT_LE(last[1].first, 0);
+  EXPECT_EQ(last[2].first, 15);
+  EXPECT_EQ(last[2].second.Int(1), t.y);
+}
+
+TEST_F(SpellTraceTest, Spell6FlashesOnEachBurst) {
+  Owned s = Cast(6);
+  const std::pair<int, int> flashes[] = {{50, 200}, {64, -10}, {65, 200}, {80, 200}, {94, -10}};
+  for (auto [frame, strength] : flashes) {
+    const auto white = DrawsOf(Frame(*s, frame), system.whiteScreen);
+    ASSERT_EQ(white.size(), 1u) << frame;
+    EXPECT_EQ(white[0].first, strength) << frame;
+    EXPECT_EQ(white[0].second.Int(3), 0) << frame;
+  }
+  EXPECT_TRUE(DrawsOf(Frame(*s, 95), system.whiteScreen).empty());
+}
+
+TEST_F(SpellTraceTest, PoolsFillAsTheirSpawnsSay) {
+  // Spell 8: one star on each of frames 63-180.
+  Owned s8 = Cast(8);
+  for (int f = 0; f <= 180; ++f) s8->Play(f);
+  int stars = 0;
+  for (int i = 0; i < 200; ++i) stars += s8->work[5 * i] > 0;
+  EXPECT_EQ(stars, 118);
+  // Spell 7: the point spawned at frame 100 is 100 old at frame 199; records 8-19 stay empty.
+  Owned s7 = Cast(7);
+  for (int f = 0; f <= 199; ++f) s7->Play(f);
+  EXPECT_EQ(s7->work[3 * 7], 101);  // drawn at age 100, then one older
+  for (int i = 8; i < 20; ++i) EXPECT_EQ(s7->work[3 * i], 0) << i;
+  // Spell 23: the gust of record 24 sits above the top edge.
+  Owned s23 = Cast(23);
+  for (int f = 0; f <= 82; ++f) s23->Play(f);
+  EXPECT_EQ(s23->work[8000 + 4 * 24 + 1], -10);
+  EXPECT_EQ(s23->work[8000 + 4 * 24 + 2], 9);
+  // Spell 18: the odd records stay empty; the burst of frame 100 is drawn on frames 100-115.
+  Owned s18 = Cast(18);
+  for (int f = 0; f <= 115; ++f) s18->Play(f);
+  for (int i = 1; i < 72; i += 2) EXPECT_EQ(s18->work[4 * i], 0) << i;
+  EXPECT_EQ(s18->work[4 * 70], 17);
+  EXPECT_EQ(DrawsOf(Frame(*s18, 116), s18->image[2]).size(), 0u);
+}
+
+TEST_F(SpellTraceTest, StreaksAndLinesOfSpell23AreDrawnWithoutBlending) {
+  Owned s = Cast(23);
+  for (int f = 0; f < 40; ++f) s->Play(f);
+  for (const auto& [blend, call] : DrawsOf(Frame(*s, 40), s->image[0])) {
+    EXPECT_EQ(call.op, "DrawImageStretched");
+    EXPECT_EQ(blend, 0);
+  }
+}
+
+}  // namespace
