@@ -308,7 +308,7 @@ void AddTown(Builder& b) {
             41);
   b.Picture("img/Town_TeskarilHouse_Teskaril.png", "stand", 300, 450, 0x60A080, "Teskaril", 42);
   b.Picture("img/Town_TovarekShrine_Yajirushi.png", "arrow", 24, 16, kGold);
-  b.Picture("img/Town_TovarekShrine_LevelUp.png", "textplate", 200, 48, kGold, "LEVEL UP!");
+  b.Picture("img/Town_TovarekShrine_LevelUp.png", "textplate", 360, 40, kGold, "LEVEL UP!");
   b.Picture("img/Town_TovarekShrine_ShockWave.png", "ring", 256, 256, kCyan);
   b.Picture("img/Town_TovarekShrine_Star.png", "star", 32, 32, kGold);
   b.Picture("img/Town_Grauvelt_SCharaLang.png", "textplate", 40, 20, kCrimson, "PT");

@@ -1,19 +1,253 @@
 #include "town/town.h"
 
+#include <algorithm>
+
+#include "assets/manifest.h"
+#include "dungeon/event_list.h"
+#include "kit/kit.h"
 #include "party/party.h"
+#include "shell/key_input.h"
+#include "shell/system.h"
+#include "town/menu.h"
+#include "town/town_internal.h"
 
-void CTown::LoadResources() {}
+namespace {
 
-int CTown::Run() { return 0; }
+// The music of each town screen, by facility: the "bgm3/" piece of music
+// set 0 and the piece of the other set. The gate is silent.
+struct ScreenMusic {
+  const char* classic;
+  const char* other;
+};
+constexpr ScreenMusic kScreenMusic[] = {
+    {"bgm3/町00.OGG", assets::music::kTown},
+    {"bgm3/町01.OGG", assets::music::kShrine},
+    {"bgm3/町02.OGG", assets::music::kLibrary},
+    {"bgm3/町03.OGG", assets::music::kMansion},
+    {nullptr, nullptr},
+    {"bgm3/町04.OGG", assets::music::kRecordHouse},
+};
+
+struct MainEntry {
+  const char* line1;  // null: one line only, at the lower place
+  const char* line2;
+};
+constexpr MainEntry kMainEntries[5] = {
+    {nullptr, "キャラのレベルアップを行います。"},
+    {"手に入れたスキルポイントを使って、", "キャラのパラメータ強化を行います"},
+    {nullptr, "パーティ変更を行います。"},
+    {nullptr, "異空間の探索に向かいます。"},
+    {"ゲームデータの", "セーブ、ロードを行います。"},
+};
+
+}  // namespace
+
+namespace town {
+
+void PlaySound(int sound) { PlaySoundHandle(sound, kPlayOnce, 1); }
+
+}  // namespace town
+
+CTown::CTown() { menuState[SaleCount] = 1; }
+
+void CTown::LoadResources() {
+  // A second call (after a defeat) replaces the first call's pictures.
+  ReleaseImages();
+  ReleaseSound(menuState[SkillUpSound]);
+  StopSound(menuState[TownMusic]);
+  ReleaseSound(menuState[TownMusic]);
+
+  backGroundBase = LoadImageFile("img/Town_BackGroundBase.png");
+  backGroundTown = LoadImageFile("img/Town_BackGround_Oboroya.png");
+  backGroundShrine = LoadImageFile("img/Town_BackGround_TovarekShrine.png");
+  backGroundLibrary = LoadImageFile("img/Town_BackGround_HastruneLibrary.png");
+  backGroundMansion = LoadImageFile("img/Town_BackGround_Grauvelt.png");
+  backGroundGate = LoadImageFile("img/Town_BackGround_Dungeon.png");
+  backGroundRecord = LoadImageFile("img/Town_BackGround_TeskarilHouse.png");
+  if (LoadImageCells("img/Town_Oboroya_Contents.png", 5, 1, 5, 208, 28, menuEntry) != 0) {
+    std::fill(std::begin(menuEntry), std::end(menuEntry), -1);
+  }
+  shrineBalloon = LoadImageFile("img/Town_TovarekShrine_Fukidashi.png");
+  shrineKeeper = LoadImageFile("img/Town_TovarekShrine_Solberrin.png");
+  shrineArrow = LoadImageFile("img/Town_TovarekShrine_Yajirushi.png");
+  libraryKeeper = party->Chara(4).stand;
+  mansionKeeper = party->Chara(2).stand;
+  partyMark = LoadImageFile("img/Town_Grauvelt_SCharaLang.png");
+  mansionBalloon = LoadImageFile("img/Town_Grauvelt_Fukidashi.png");
+  recordKeeper = LoadImageFile("img/Town_TeskarilHouse_Teskaril.png");
+  dataSave = LoadImageFile("img/System_DataSave1.png");
+  dataLoad1 = LoadImageFile("img/System_DataLoad1.png");
+  dataLoad2 = LoadImageFile("img/System_DataLoad2.png");
+  triangleCursor = LoadImageFile("img/Town_TriangleCursor.png");
+  menuState[SkillUpSound] = LoadSoundFile("wav/Town_HastruneLibrary_SkillUp.wav", 3);
+  menuState[TownMusic] = LoadTownMusic(FacilityMain);
+}
+
+void CTown::ReleaseImages() {
+  for (int* image :
+       {&backGroundBase, &backGroundTown, &backGroundShrine, &backGroundLibrary, &backGroundMansion,
+        &backGroundGate, &backGroundRecord, &shrineBalloon, &shrineKeeper, &shrineArrow, &partyMark,
+        &mansionBalloon, &recordKeeper, &dataSave, &dataLoad1, &dataLoad2, &triangleCursor}) {
+    ReleaseImage(*image);
+    *image = -1;
+  }
+  for (int& image : menuEntry) {
+    ReleaseImage(image);
+    image = -1;
+  }
+}
+
+int CTown::LoadTownMusic(int screen) const {
+  const ScreenMusic& m = kScreenMusic[screen];
+  const char* path = party->musicSet == 0 ? m.classic : m.other;
+  return path ? LoadSoundFile(path, town::kMusicBuffers) : -1;
+}
+
+void CTown::ChangeMusic(int screen) {
+  int& music = menuState[TownMusic];
+  StopSound(music);
+  ReleaseSound(music);
+  // Started by the next frame's music step.
+  music = LoadTownMusic(screen);
+}
+
+int CTown::Run() {
+  // A released handle reports -1, so the silent gate stays silent.
+  if (IsSoundPlaying(menuState[TownMusic]) == 0) {
+    PlaySoundHandle(menuState[TownMusic], town::kLooped, 1);
+  }
+  eventList->StartTownEvent(TownFrameLocation);
+  if (system->transitionMode == TransitionNone) {
+    switch (facility) {
+      case FacilityMain:
+        RunMainMenu();
+        break;
+      case FacilityLevelUp:
+        RunLevelUp();
+        break;
+      case FacilityTraining:
+        RunTraining();
+        break;
+      case FacilityParty:
+        RunPartyChange();
+        break;
+      case FacilityGate:
+        RunGate();
+        break;
+      case FacilityRecord:
+        RunRecordHouse();
+        break;
+      default:
+        break;
+    }
+  }
+  if (drawScreen == 1) Draw();
+  if (system->transitionMode != TransitionNone && system->StepTransition() == 1) ChangeScene();
+  return 0;
+}
+
+void CTown::RunMainMenu() {
+  // The level-up facility keeps its points here and finds them cleared.
+  std::fill(std::begin(system->work), std::end(system->work), 0);
+  if (keyInput->IsTriggered(ButtonDown)) {
+    mainCursor = mainCursor == 4 ? 0 : mainCursor + 1;
+    town::PlaySound(system->selectSound);
+  } else if (keyInput->IsTriggered(ButtonUp)) {
+    mainCursor = mainCursor == 0 ? 4 : mainCursor - 1;
+    town::PlaySound(system->selectSound);
+  } else if (keyInput->IsTriggered(ButtonDecide)) {
+    town::PlaySound(system->decisionSound);
+    system->transitionMode = TransitionCover;
+  }
+  // Cancel wins over a Decide of the same frame: the hand-over tests openMenu first.
+  if (keyInput->IsTriggered(ButtonCancel)) {
+    system->transitionMode = TransitionCover;
+    openMenu = 1;
+    town::PlaySound(system->decisionSound);
+  }
+}
+
+void CTown::ChangeScene() {
+  switch (facility) {
+    case FacilityMain:
+      if (openMenu == 1) {
+        // The camp menu clears openMenu when it hands back.
+        active = 0;
+        menu->SetActive(1);
+        menu->fromDungeon = 0;
+      } else {
+        facility = mainCursor + 1;
+        ChangeMusic(facility);
+        if (facility == FacilityRecord) ArmRematches();
+        if (facility != FacilityGate) eventList->StartTownEvent(facility);
+      }
+      mainCursor = 0;
+      break;
+    case FacilityLevelUp:
+      levelUpCursor = 0;
+      levelUpPage = 0;
+      BackToMainMenu();
+      break;
+    case FacilityTraining:
+      trainCursor = 0;
+      trainPage = 0;
+      BackToMainMenu();
+      break;
+    case FacilityParty:
+      partySlot = 0;
+      BackToMainMenu();
+      break;
+    case FacilityGate:
+      LeaveGate();
+      break;
+    case FacilityRecord:
+      menuState[RecordCursor] = 0;
+      menuState[RecordState] = 0;
+      menuState[LoadWait] = 0;
+      BackToMainMenu();
+      break;
+    default:
+      break;
+  }
+}
+
+void CTown::BackToMainMenu() {
+  facility = FacilityMain;
+  ChangeMusic(FacilityMain);
+}
 
 void CTown::RestoreFormation() {
   for (int slot = 0; slot < PartySlots; ++slot) {
     const int k = menuState[SavedFormation + slot];
     party->formation[slot] = k;
-    if (k < 0 || k >= CharaCount) continue;
+    if (k < 0 || k >= CharaCount) continue;  // only 0-39 name a character
     CChara& c = party->Chara(k);
     c.hp = c.maxHp;
     c.sp = c.maxSp;
     c.tp = c.maxTp;
   }
+}
+
+void CTown::DrawMainMenu() {
+  DrawImage(0, 0, backGroundTown, 1);
+  for (int i = 0; i < 5; ++i) {
+    if (i == mainCursor) {
+      SetBlend(2, 255);
+      DrawImage(32, 64 + 32 * i, menuEntry[i], 1);
+      SetBlend(0, 0);
+    } else {
+      DrawImage(16, 64 + 32 * i, menuEntry[i], 1);
+    }
+  }
+  DrawSegment(0, 254, 640, 254, town::kWhite, 1);
+  const MainEntry& entry = kMainEntries[std::clamp(mainCursor, 0, 4)];
+  if (entry.line1) DrawTextFormat(30, 224, town::kWhite, "%s", entry.line1);
+  DrawTextFormat(30, 239, town::kWhite, "%s", entry.line2);
+  DrawImage(400, 30, party->Chara(0).stand, 1);
+  DrawPartyStrip();
+  SetBlend(1, 200);
+  DrawImageMirrored(200, 240, shrineBalloon, 1);
+  SetBlend(0, 0);
+  DrawTextFormat(240, 290, town::kWhite, "さてと、");
+  DrawTextFormat(240, 307, town::kWhite, "何をしようかしら？");
 }

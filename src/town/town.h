@@ -1,5 +1,6 @@
-// The town: the hub scene between dungeon runs. Active from construction, so
-// it is the first scene to run once a game has started.
+// The town: the hub scene between dungeon runs, with its main menu and five
+// facilities. Active from construction, so it is the first scene to run once
+// a game has started.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,33 @@ class CDungeon;
 class CBattle;
 class CEventList;
 
+enum Facility : int {
+  FacilityMain = 0,
+  FacilityLevelUp = 1,
+  FacilityTraining = 2,
+  FacilityParty = 3,
+  FacilityGate = 4,
+  FacilityRecord = 5,
+};
+
+// The character grid shared by the level-up, training and party-change
+// facilities: five pages of eight boxes.
+inline constexpr int GridBoxes = 8;
+inline constexpr int GridPages = 5;
+
+// The places where a run can begin besides floor 1's entrance; each opens
+// once its relay event is done.
+struct RestartPoint {
+  int id;  // 2-25, kept in the gate list
+  const char* label;
+  int floor, x, y;
+  int relayEvent;
+};
+inline constexpr int RestartPointCount = 24;
+extern const RestartPoint kRestartPoints[RestartPointCount];
+// The row of a restart id, or null.
+const RestartPoint* FindRestartPoint(int id);
+
 class CTown {
  public:
   CKeyInput* keyInput = nullptr;
@@ -22,14 +50,53 @@ class CTown {
   CBattle* battle = nullptr;
   CEventList* eventList = nullptr;
   std::uint8_t active = 1;
-  int facility = 0;  // 0 the main menu
-  // State words of the menus; [44] is the record house's recordState, [45]
-  // its state word and [50] loadWait, which the battle's defeat also sets.
+  int facility = FacilityMain;
+  int mainCursor = 0;  // main-menu entry 0-4; entry e opens facility e + 1
+  int openMenu = 0;    // 1: the pending cover opens the camp menu
+  int levelUpState = 0;
+  int levelUpCursor = 0;
+  int levelUpPage = 0;
+  int levelCount = 1;  // levels chosen
+  int expNeeded = 0;   // what levelCount levels cost
+  int levelUpFrame = 0;
+  int bonusCursor = 0;  // bonus row 0-14
+  int trainState = 0;
+  int trainCursor = 0;
+  int trainPage = 0;
+  int skillCursor = 0;
+  int trainFrame = 0;
+  int partyState = 0;
+  int partySlot = 0;  // formation slot 0-11, or a command -1, -2, -3
+  int partyCursor = 0;
+  int partyPage = 0;
+  int partyFrame = 0;
+  int triangleCursor = -1;
+  int gateCursor = 0;
+  int gateListBuilt = 0;
+  int gateLastEntry = 1;
   int menuState[74] = {};
-  // Index of townMusic, the handle of whatever plays in the town.
-  static constexpr int TownMusic = 72;
-  // The formation as it stood when the party entered the dungeon.
-  static constexpr int SavedFormation = 32;
+  std::uint8_t drawScreen = 1;
+  int backGroundBase = -1;
+  int backGroundTown = -1;
+  int backGroundShrine = -1;
+  int backGroundLibrary = -1;
+  int backGroundMansion = -1;
+  int backGroundGate = -1;
+  int menuEntry[5] = {-1, -1, -1, -1, -1};
+  int shrineKeeper = -1;
+  int shrineArrow = -1;
+  int libraryKeeper = -1;  // character 4's standing picture, not owned
+  int mansionKeeper = -1;  // character 2's standing picture, not owned
+  int partyMark = -1;
+  int mansionBalloon = -1;
+
+  // Indices of menuState.
+  static constexpr int GateList = 0;         // 0-31: restart id of gate entry 2 on
+  static constexpr int SavedFormation = 32;  // 32-43: the formation at the dungeon entry
+  // 44-71 and 73: the record house's words (below).
+  static constexpr int TownMusic = 72;  // whatever plays in the town
+
+  CTown();
 
   CTown* SetKeyInput(CKeyInput* p) { keyInput = p; return this; }
   CTown* SetParty(CParty* p) { party = p; return this; }
@@ -42,12 +109,37 @@ class CTown {
   void SetActive(int value) { active = static_cast<std::uint8_t>(value); }
   int IsActive() const { return active; }
 
-  // Loads the town's pictures and music; needs the party peer.
+  // Loads the town's pictures, the skill-up sound and the town music; needs
+  // the party peer (two keepers are characters' standing pictures).
   void LoadResources();
-  // Puts the saved formation back and refills its members.
-  void RestoreFormation();
+  void ReleaseImages();
   // One frame of the town.
   int Run();
+  void RunMainMenu();
+  // The hand-over at full cover.
+  void ChangeScene();
+  // Puts the saved formation back and refills its members.
+  void RestoreFormation();
+
+  void Draw();
+  void DrawMainMenu();
+
+  // Level-up facility.
+  void RunLevelUp();
+  void DrawLevelUp();
+  void ApplyBonusPoints(int sign);
+
+  // Training facility.
+  void RunTraining();
+  void DrawTraining();
+
+  // Party-change facility.
+  void RunPartyChange();
+  void DrawPartyChange();
+
+  // Gate.
+  void RunGate();
+  void DrawGate();
 
   // Record house
   // Its words in menuState, which the battle's game-over load menu shares.
@@ -115,4 +207,36 @@ class CTown {
   void DrawSale();
   void DrawSlotMenu(int picture, const char* const texts[3], int confirmState);
   // End of record house
+
+ private:
+  // The music of a town screen (a facility number), -1 for the gate.
+  int LoadTownMusic(int screen) const;
+  // Stops and releases townMusic and loads the piece of a screen into it.
+  void ChangeMusic(int screen);
+  void BackToMainMenu();
+  // The gate's hand-over at full cover: back to the main menu or into the dungeon.
+  void LeaveGate();
+  // Grid input with cursor c and page p; 1 when a key acted.
+  int RunCharaGrid(int* cursor, int* page);
+  void DrawCharaGrid(int cursor, int page, int showPage);
+  // The four front slots of the party panel.
+  void DrawPartyStrip();
+  // A keeper's speech balloon, half see-through.
+  void DrawBalloon(int image, int x, int y);
+  // Counts a notice's frame; 1 when it ends (60 frames, Decide or Cancel).
+  int RunNotice(int* frame);
+  // Character c of the grid, or -1 when not joined.
+  int JoinedAt(int cursor, int page) const;
+  void EnterDungeon(int floor, int x, int y);
+  void ResetGateList();
+  void BuildGateList();
+  // Level-up steps.
+  void RunLevelChoice(int c);
+  void RunCelebration();
+  void RunBonusPoints(int c);
+  void RebuildPreview(int c);
+  void LoadCelebration();
+  void DrawCelebration(int c);
+  void DrawBonusRows(int c);
+  void DrawOkNg();
 };
