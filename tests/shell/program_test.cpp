@@ -105,9 +105,10 @@ TEST_F(ProgramTest, NewGameFadesIntoTheTown) {
   for (int f = 182; f <= 241; ++f) {
     EXPECT_EQ(Count(calls[f], "SetBlend 1," + std::to_string(6 * (f - 181))), 1) << f;
   }
-  // From then on the town runs; the title draws no more.
+  // From then on the town runs: its main menu, whose one line parts the
+  // entries from their description.
   for (int f = 242; f <= 300; ++f) {
-    EXPECT_EQ(Count(frames[f], "DrawImageRotated") + Count(frames[f], "DrawImage"), 0) << f;
+    EXPECT_EQ(Count(calls[f], "DrawSegment 0,254,640,254,16777215,1"), 1) << f;
     EXPECT_EQ(Count(frames[f], "PresentScreen"), 1) << f;
   }
 }
