@@ -4,13 +4,13 @@
 
 #include <filesystem>
 
+#include "../shell/game_folder.h"
 #include "../shell/temp_dir.h"
 #include "archive/archive_key.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
-#include "kit/png.h"
 #include "party/party.h"
 #include "shell/shell.h"
 #include "shell/system.h"
@@ -19,24 +19,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-void LayOutGameFolder(const fs::path& into) {
-  const fs::path game = fs::path(VORRENDAL_BINARY_DIR) / "game";
-  for (const auto& entry : fs::directory_iterator(game)) {
-    const fs::path name = entry.path().filename();
-    if (name == "save") {
-      fs::copy(entry.path(), into / name, fs::copy_options::recursive);
-    } else {
-      fs::create_symlink(entry.path(), into / name);
-    }
-  }
-}
-
-void Dump(const char* name) {
-  const fs::path dumps = fs::path(VORRENDAL_BINARY_DIR) / "dumps";
-  fs::create_directories(dumps);
-  WritePngFile((dumps / name).c_str(), kit::test::BackScreen(), kScreenWidth, kScreenHeight, false);
-}
 
 // How much of the screen differs from one colour: a drawn screen is busy.
 int DistinctFromCorner() {
@@ -47,9 +29,7 @@ int DistinctFromCorner() {
 }
 
 TEST(TownDumps, EveryScreenOfTheTown) {
-  if (!fs::exists(fs::path(VORRENDAL_BINARY_DIR) / "game" / "save" / "data" / "A00.kzd")) {
-    GTEST_SKIP() << "the game folder is not laid out";
-  }
+  if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
   TempDir dir;
   LayOutGameFolder(dir.path());
   kit::test::InitHeadless();
@@ -82,7 +62,7 @@ TEST(TownDumps, EveryScreenOfTheTown) {
       for (int i = 0; i < 90 && s.system->transitionMode != TransitionNone; ++i) frames(1);
     };
     auto shot = [&](const char* name) {
-      Dump(name);
+      DumpScreen(name);
       EXPECT_GT(DistinctFromCorner(), kScreenWidth * kScreenHeight / 4) << name;
     };
 

@@ -1,0 +1,250 @@
+// A whole visit in the running program: a new game, a level-up, the gate onto
+// floor 1, the way home, a save to slot 2 and quitting; then a second run
+// loads slot 2 from the title, finds the same party, and saves it again into
+// slot 3, whose files match slot 2's.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../shell/game_folder.h"
+#include "../shell/temp_dir.h"
+#include "archive/archive_key.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/event_list.h"
+#include "kit/kit.h"
+#include "kit/kit_test.h"
+#include "party/party.h"
+#include "shell/shell.h"
+#include "shell/system.h"
+#include "town/town.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kEscape = 1;
+constexpr int kScanS = 31;
+// Bytes 76-79 of A00 count the play seconds, which go on in the second run.
+constexpr int kPlaySecondsAt = 76;
+
+// Every file of a save folder by name.
+std::map<std::string, std::vector<char>> SlotFiles(const fs::path& folder) {
+  std::map<std::string, std::vector<char>> files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[entry.path().filename().string()] =
+        std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return files;
+}
+
+// Drives the program's frames with scripted input.
+class Player {
+ public:
+  explicit Player(const Scenes& s) : s_(s) {}
+
+  void Frames(int n, int bits = 0, std::initializer_list<int> keys = {}) {
+    kit::test::SetInput(bits, keys);
+    for (int i = 0; i < n; ++i) ASSERT_EQ(RunFrame(s_), 1);
+  }
+  // One push and one frame let go, so the next push triggers again.
+  void Tap(int bits, std::initializer_list<int> keys = {}) {
+    Frames(1, bits, keys);
+    Frames(1, 0);
+  }
+  // Runs out a transition, and any script that starts, decide tapped through
+  // its pages: the town's and floor 1's scenes as far as they exist.
+  void Settle() {
+    for (int i = 0; i < 20000; ++i) {
+      if (s_.eventList->running == 1) {
+        Tap(kPadButton1);
+      } else if (s_.system->transitionMode != TransitionNone) {
+        Frames(1);
+      } else {
+        Frames(2);
+        if (s_.eventList->running == 0 && s_.system->transitionMode == TransitionNone) return;
+      }
+    }
+    FAIL() << "the screen never settled";
+  }
+  bool Quit() {
+    kit::test::SetInput(0, {kEscape});
+    return RunFrame(s_) == 0;
+  }
+
+ private:
+  const Scenes& s_;
+};
+
+// The record house's save list: slot `slot`, confirmed.
+void SaveTo(Player& p, const Scenes& s, int slot) {
+  CTown& town = *s.town;
+  ASSERT_EQ(town.facility, FacilityMain);
+  p.Tap(kPadUp);  // the record house, the last entry
+  p.Tap(kPadButton1);
+  p.Settle();
+  ASSERT_EQ(town.facility, FacilityRecord);
+  p.Tap(kPadButton1);  // save
+  ASSERT_EQ(town.menuState[CTown::RecordState], CTown::RecordSaveList);
+  for (int i = 1; i < slot; ++i) p.Tap(kPadDown);
+  p.Tap(kPadButton1);
+  p.Tap(kPadDown);  // yes
+  p.Tap(kPadButton1);
+  ASSERT_EQ(town.menuState[CTown::RecordState], CTown::RecordSaved);
+  ASSERT_EQ(town.menuState[CTown::SaveDone], CTown::SaveWritten);
+  p.Tap(kPadButton1);
+  p.Tap(kPadButton2);
+  p.Tap(kPadButton2);
+  p.Settle();
+  ASSERT_EQ(town.facility, FacilityMain);
+}
+
+struct PartyView {
+  int formation[PartySlots];
+  int level, exp, bonusHp, maxHp;
+  int skillPts;
+};
+
+PartyView ViewOf(const CParty& party) {
+  PartyView v{};
+  std::copy(party.formation, party.formation + PartySlots, v.formation);
+  const CChara& c = *party.chara[0];
+  v.level = c.level;
+  v.exp = c.exp;
+  v.bonusHp = c.bonusHp;
+  v.maxHp = c.maxHp;
+  v.skillPts = party.skillPts;
+  return v;
+}
+
+TEST(EndToEnd, NewGameLevelUpFloorOneHomeSaveAndLoadAgain) {
+  if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
+  TempDir dir;
+  LayOutGameFolder(dir.path());
+  kit::test::InitHeadless();
+  SetArchiveKey(kBuiltInArchiveKey);
+  kit::test::ScriptRandom({0});  // small steps of the gauge: no random battle
+
+  PartyView first{};
+  WithScenes(1, [&](const Scenes& s) {
+    Player p(s);
+    CTown& town = *s.town;
+    CParty& party = *s.party;
+    CDungeon& dungeon = *s.dungeon;
+
+    p.Frames(190);
+    p.Tap(kPadButton1);  // new game
+    p.Frames(61);
+    ASSERT_EQ(s.system->gameMode, GameModePlay);
+    p.Settle();
+    ASSERT_EQ(town.IsActive(), 1);
+    DumpScreen("e2e_town.png");
+
+    // What the first battles would have brought: character 0 buys three
+    // levels for 64 + 129 + 216 = 409 of them.
+    party.chara[0]->exp = 500;
+    const int bonusHp = party.chara[0]->bonusHp;
+    p.Tap(kPadButton1);
+    p.Settle();
+    ASSERT_EQ(town.facility, FacilityLevelUp);
+    p.Tap(kPadButton1);  // character 0
+    p.Tap(kPadRight);    // four levels, one more than the EXP pays
+    p.Tap(kPadDown);     // three
+    p.Tap(kPadButton1);
+    ASSERT_EQ(town.levelUpState, 2);
+    p.Tap(kPadButton1);  // the celebration cut short
+    ASSERT_EQ(town.levelUpState, 3);
+    p.Tap(kPadButton1, {kScanS});  // all three points to HP
+    p.Tap(kPadButton1);            // the end row
+    ASSERT_EQ(town.levelUpState, 4);
+    p.Tap(kPadButton1);
+    EXPECT_EQ(party.chara[0]->level, 4);
+    EXPECT_EQ(party.chara[0]->exp, 500 - 409);
+    EXPECT_EQ(party.chara[0]->bonusHp, bonusHp + 3 * 3 + 3 * 2);
+    p.Tap(kPadButton2);
+    p.Settle();
+    ASSERT_EQ(town.facility, FacilityMain);
+
+    // The gate onto floor 1.
+    const std::vector<int> formation(party.formation, party.formation + PartySlots);
+    for (int i = 0; i < 3; ++i) p.Tap(kPadDown);
+    p.Tap(kPadButton1);
+    p.Settle();
+    ASSERT_EQ(town.facility, FacilityGate);
+    p.Tap(kPadDown);
+    p.Tap(kPadButton1);
+    p.Settle();
+    ASSERT_EQ(dungeon.IsActive(), 1);
+    ASSERT_EQ(town.IsActive(), 0);
+    EXPECT_EQ(dungeon.floor, 1);
+    EXPECT_EQ(dungeon.x, 19);
+    EXPECT_EQ(dungeon.y, 19);
+    DumpScreen("e2e_floor1.png");
+
+    // Home the way a drained party goes: every front member at 0 TP leaves
+    // in the TP check, and the empty front sends the party back.
+    for (int slot = 0; slot < FrontSlots; ++slot) {
+      if (party.formation[slot] < CharaCount) party.chara[party.formation[slot]]->tp = 0;
+    }
+    dungeon.SetMode(ModeTpCheck);
+    for (int i = 0; i < 400 && town.IsActive() == 0; ++i) p.Tap(kPadButton1);
+    ASSERT_EQ(town.IsActive(), 1);
+    p.Settle();
+    EXPECT_EQ(dungeon.floor, 0);
+    EXPECT_EQ(std::vector<int>(party.formation, party.formation + PartySlots), formation);
+    EXPECT_EQ(party.chara[0]->tp, party.chara[0]->maxTp);
+    EXPECT_EQ(town.mainCursor, 0);
+
+    SaveTo(p, s, 2);
+    first = ViewOf(party);
+    EXPECT_TRUE(p.Quit());
+  });
+
+  const auto slot2 = SlotFiles("save/save2");
+  ASSERT_TRUE(slot2.count("A00.kzd"));
+  ASSERT_TRUE(slot2.count("E00.kzd"));
+
+  WithScenes(1, [&](const Scenes& s) {
+    Player p(s);
+    p.Frames(190);
+    p.Tap(kPadDown);  // load
+    p.Tap(kPadButton1);
+    p.Tap(kPadDown);  // slot 2
+    p.Tap(kPadButton1);
+    p.Frames(61);
+    ASSERT_EQ(s.system->gameMode, GameModePlay);
+    p.Settle();
+    const PartyView second = ViewOf(*s.party);
+    EXPECT_EQ(std::vector<int>(second.formation, second.formation + PartySlots),
+              std::vector<int>(first.formation, first.formation + PartySlots));
+    EXPECT_EQ(second.level, 4);
+    EXPECT_EQ(second.level, first.level);
+    EXPECT_EQ(second.exp, first.exp);
+    EXPECT_EQ(second.bonusHp, first.bonusHp);
+    EXPECT_EQ(second.maxHp, first.maxHp);
+    EXPECT_EQ(second.skillPts, first.skillPts);
+    DumpScreen("e2e_loaded_town.png");
+    SaveTo(p, s, 3);
+    EXPECT_TRUE(p.Quit());
+  });
+
+  auto slot3 = SlotFiles("save/save3");
+  auto a00 = slot2.at("A00.kzd");
+  ASSERT_EQ(slot3.count("A00.kzd"), 1u);
+  ASSERT_GT(a00.size(), static_cast<size_t>(kPlaySecondsAt + 4));
+  for (int i = 0; i < 4; ++i) slot3["A00.kzd"][kPlaySecondsAt + i] = a00[kPlaySecondsAt + i];
+  EXPECT_EQ(slot3.size(), slot2.size());
+  for (const auto& [name, bytes] : slot2) {
+    ASSERT_EQ(slot3.count(name), 1u) << name;
+    EXPECT_TRUE(slot3.at(name) == bytes) << name;
+  }
+  kit::test::StopScriptingRandom();
+  kit::test::ClearInput();
+}
+
+}  // namespace
