@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../shell/game_folder.h"
+#include "../shell/gate_entry.h"
 #include "../shell/temp_dir.h"
 #include "archive/archive_key.h"
 #include "assets/manifest.h"
@@ -96,13 +97,7 @@ TEST(HeadlessRun, ANewGamesFirstBattleFromTheMKeyToTheVictoryScreen) {
     frames(30, 0);
     DumpScreen("town.png");
 
-    // What the gate does on entering floor 1.
-    dungeon.SetPosition(1, 19, 19);
-    s.town->SetActive(0);
-    dungeon.SetActive(1);
-    dungeon.LoadFloor(1);
-    battle.LoadResources();
-    dungeon.Reveal(dungeon.GetX(), dungeon.GetY());
+    EnterFloorOne(s);
     frames(40, 0);
     ASSERT_EQ(s.system->transitionMode, TransitionNone);
     // A new game's entry cell holds floor 1's start scene: its banner, then

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../shell/game_folder.h"
+#include "../shell/gate_entry.h"
 #include "../shell/temp_dir.h"
 #include "archive/archive_key.h"
 #include "battle/battle.h"
@@ -41,14 +42,7 @@ TEST(HeadlessRun, WalksFloorOneFromTheEntryAndOpensTheMap) {
 
   WithScenes(1, [&](const Scenes& s) {
     CDungeon& dungeon = *s.dungeon;
-    s.system->gameMode = GameModePlay;
-    // What the gate does on entering floor 1.
-    dungeon.SetPosition(1, 19, 19);
-    s.town->SetActive(0);
-    dungeon.SetActive(1);
-    dungeon.LoadFloor(1);
-    s.battle->LoadResources();
-    dungeon.Reveal(dungeon.GetX(), dungeon.GetY());
+    EnterFloorOne(s);
 
     auto frames = [&](int n, int bits) {
       kit::test::SetInput(bits);
