@@ -483,6 +483,8 @@ void AddEvents(Builder& b) {
       "img/Event_EV2019_Graph19.png",  "img/Event_EV2019_Graph20.png",
       "img/Event_EV2019_Graph21.png",  "img/Event_EV205_Graph1.png",
   };
+  b.Picture("img/Town_BackGround_Quarvel.png", "townscene", 640, 480, 0x586878, "クァーヴェル墓地", 7);
+  b.Music(music::kPrologue, "title", 14000, 206);
   int seed = 300;
   for (const char* path : kScenes) {
     b.Picture(path, "scene", 440, 362, kEffectColours[seed % 7], {}, seed);

@@ -40,6 +40,7 @@ inline constexpr const char* kShrine = "bgm/Shrine.ogg";
 inline constexpr const char* kLibrary = "bgm/Library.ogg";
 inline constexpr const char* kMansion = "bgm/Mansion.ogg";
 inline constexpr const char* kRecordHouse = "bgm/RecordHouse.ogg";
+inline constexpr const char* kPrologue = "bgm/Prologue.ogg";  // scene 5 of town event 0
 inline constexpr const char* kBattle1 = "bgm/Battle_Normal1.ogg";  // floors 1-11
 inline constexpr const char* kBattle2 = "bgm/Battle_Normal2.ogg";  // floors 12-19, 21-23
 inline constexpr const char* kBattle3 = "bgm2/Battle_Deep.ogg";    // floors 20, 24-29

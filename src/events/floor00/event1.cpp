@@ -1,0 +1,91 @@
+// Town event 1: the level-up facility. Calvessa and Drubelle find the shrine's
+// new keeper, Solberrin, a goddess of levels who cannot level up a heroine
+// without the experience.
+#include "events/floor00/events.h"
+#include "dungeon/event_list.h"
+#include "shell/system.h"
+#include "events/scene.h"
+#include "events/town/town_scene.h"
+#include "town/town.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int Calvessa = 1;
+constexpr int Drubelle = 2;
+constexpr int Solberrin = 3;  // the keeper of the shrine
+constexpr int kStrike = 11;  // the white flash of her strike
+constexpr int kStrikeFrames = 30;
+
+int OwnStep(CEvent& e, const Scene& scene, int index);
+
+constexpr SceneStep kSteps[] = {
+    Own(),  // the opening
+    Say(L, Calvessa, 0, 2, {"よかった、私の神殿は", "無事みたいね。"}),
+    Say(R, Calvessa, Drubelle, 1, {"無事って……十分ボロボロだぜ。"}),
+    Say(L, Calvessa, Drubelle, 3, {"しばらく帰ってなかったからね。", "お屋敷の居心地が", "良すぎたのよ。"}),
+    Say(L, Calvessa, Drubelle, 3, {"だって、あっちにいれば", "掃除もご飯も", "勝手に出てくるんだもの。"}),
+    Say(R, Calvessa, Drubelle, 1, {"ぐうたら巫女め。"}),
+    Say(L, Calvessa, Drubelle, 1, {"……あら？"}),
+    Say(R, Calvessa, Drubelle, 1, {"どうした？"}),
+    Say(L, Calvessa, Drubelle, 1, {"誰かいるわ。"}),
+    Say(R, Calvessa, Drubelle, 2, {"空き家には", "泥棒が住みつくって言うしな。"}),
+    Say(L, Calvessa, Drubelle, 2, {"そういうのじゃないわ。", "……そこっ！"}),
+    Own(),  // the flash of step 10's strike
+    Say(R, Calvessa, Solberrin, 1, {"きゃあああっ！？"}),
+    Say(L, Calvessa, Solberrin, 1, {"………………。"}),
+    Say(L, Calvessa, Solberrin, 2, {"……で、", "これ、誰？"}),
+    Say(R, Calvessa, Drubelle, 2, {"神殿に住みついた", "座敷わらしじゃないか？"}),
+    Say(R, Calvessa, Drubelle, 2, {"って、お前、", "この人を知らないのか？"}),
+    Say(L, Calvessa, Drubelle, 1, {"知らないわよ。誰なの？"}),
+    Say(R, Calvessa, Solberrin, 1, {"え、ええと……。"}),
+    Say(L, Drubelle, Solberrin, 3, {"この人はSolberrin。", "レベルの女神として", "有名な神様だぜ。"}),
+    Say(R, Drubelle, Calvessa, 2, {"レベルの神様なら、", "もっと有名なのが他にいるじゃない。"}),
+    Say(L, Drubelle, Calvessa, 1, {"お前は知ってなきゃダメだろ。"}),
+    Say(R, Drubelle, Solberrin, 3, {"は、はじめまして。", "レベルの女神、", "Solberrinと申します。"}),
+    Say(L, Calvessa, Solberrin, 2, {"それで、あなたは", "何ができるの？"}),
+    Say(R, Calvessa, Solberrin, 3, {"十分な経験を", "積んだ方のレベルを", "上げて差し上げられます。"}),
+    Say(L, Calvessa, Solberrin, 4, {"へえ、探索には", "ちょうどいいじゃない。", "じゃあ早速", "やってちょうだい。"}),
+    Say(R, Calvessa, Solberrin, 2, {"わ、わかりました。", "では、始めます。"}),
+    Say(R, Calvessa, Solberrin, 4, {"れべるれべる、", "あっぷあっぷ……", "経験よ、力となれ……", "Calvessaさん、えいっ！"}),
+    Say(L, Drubelle, Solberrin, 1, {"…………。"}),
+    Say(R, Drubelle, Calvessa, 1, {"……何も起きないわよ？"}),
+    Say(L, Solberrin, Calvessa, 3, {"Calvessaさんは", "まだ経験が足りなくて", "レベルが上がりません……。"}),
+    Say(R, Solberrin, Calvessa, 2, {"なによそれ。", "役に立たないわね。"}),
+    Say(L, Solberrin, Calvessa, 2, {"す、すみません", "すみません……。"}),
+    Say(R, Solberrin, Drubelle, 2, {"いや、お前の経験が", "足りないだけだろ。"}),
+    Say(L, Calvessa, Drubelle, 2, {"女神なら、", "それくらい何とかしなさいよ。"}),
+    Say(R, Calvessa, Solberrin, 2, {"それは", "ルール違反です……。"}),
+    Say(L, Drubelle, Solberrin, 3, {"まあいいさ。", "探索では世話に", "なりそうだしな。"}),
+    Say(R, Drubelle, Calvessa, 3, {"どうして私の神殿には", "もっと偉い神様が", "来てくれないのかしら。"}),
+    Say(L, Drubelle, Calvessa, 2, {"神殿をほったらかしてた", "奴の言うことか？"}),
+};
+constexpr Scene kScene = MakeScene(1, kSteps, 1, {}, OwnStep);
+[[maybe_unused]] const bool kChecked = RegisterScene(kScene);
+
+int OwnStep(CEvent& e, const Scene& scene, int index) {
+  if (index != kStrike) return town_scene::Opening(e, scene, index);
+  CountUp(e, kStrikeFrames);
+  DrawSettledPage(e, scene.steps[index - 1].page);
+  if (e.frameCounter < kStrikeFrames || !DecidePressed(e)) return SceneRunning;
+  return AdvanceScene(e, scene, index, 0);
+}
+
+// White over everything, fading by 10 a frame; the kit's clamp makes it
+// nothing from frame 26 on.
+void DrawFlash(const CEvent& e) {
+  if (e.step != kStrike) return;
+  DrawOverlay(e.eventList->system->whiteScreen, 1, 255 - 10 * e.frameCounter, 0);
+}
+
+constexpr town_scene::TownScene kTownScene = {&kScene, &CTown::backGroundShrine, 0, DrawFlash};
+
+}  // namespace
+
+CEvent1::CEvent1(CEventList* list) {
+  LoadPictures(*this, list,
+               {Portrait(0), Portrait(1), File("img/Town_TovarekShrine_Solberrin.png")});
+}
+
+int CEvent1::Run() { return town_scene::Play(*this, kTownScene); }

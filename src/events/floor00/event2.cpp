@@ -1,0 +1,52 @@
+// Town event 2: the training facility. Hembrel explains training with skill
+// points and hands over 100 of them to try it with.
+#include "events/floor00/events.h"
+#include "events/scene.h"
+#include "events/town/town_scene.h"
+#include "town/town.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int Calvessa = 1;
+constexpr int Drubelle = 2;
+constexpr int Hembrel = 3;
+constexpr int kNoticeFrames = 60;
+
+constexpr SceneStep kSteps[] = {
+    Own(),  // the opening
+    Say(L, Drubelle, 0, 2, {"相変わらず薄暗い書庫だな。", "体に悪そうだぜ。"}),
+    Say(R, Drubelle, Hembrel, 3, {"それなら、本を", "持ち出すのはやめてくれる？", "ちゃんと返してちょうだい。"}),
+    Say(L, Calvessa, Hembrel, 2, {"それで、ここは", "私たちに何をしてくれるの？"}),
+    Say(R, Calvessa, Drubelle, 2, {"お前、町の画面の", "説明を読んでないのか？"}),
+    Say(L, Calvessa, Drubelle, 4, {"分かりきったことを", "わざわざ聞くのも、", "主人公の大事な", "お仕事なのよ。"}),
+    Say(R, Calvessa, Hembrel, 3, {"ここではキャラクターを", "鍛えることが", "できるのよ。"}),
+    Say(L, Drubelle, Hembrel, 3, {"ん？　それって", "レベルアップと", "どう違うんだ？"}),
+    Say(L, Drubelle, Hembrel, 1, {"……今の質問、合ってたか？"}),
+    Say(R, Drubelle, Calvessa, 1, {"上出来よ。"}),
+    Say(L, Drubelle, Calvessa, 2, {"こう見えて、", "私も主人公だからな。"}),
+    Say(R, Drubelle, Hembrel, 1, {"…………。"}),
+    Say(R, Drubelle, Hembrel, 3, {"説明書を読みなさい。", "私はもう寝るわ。", "おやすみなさい。"}),
+    Say(L, Drubelle, Hembrel, 2, {"悪かった、悪かったって。", "冗談だよ。"}),
+    Say(R, Drubelle, Hembrel, 1, {"はぁ……。"}),
+    Say(R, Drubelle, Hembrel, 4, {"戦闘や宝箱で手に入る", "スキルポイントを使えば、", "誰のどんな能力でも", "伸ばすことができるの。"}),
+    Say(R, Drubelle, Hembrel, 3, {"ただし、キャラクターには", "それぞれ得意な能力と", "苦手な能力があるわ。"}),
+    Say(R, Drubelle, Hembrel, 3, {"まずは試してみなさい。", "手始めに、", "これをあげるわ。"}),
+    JoinNotice("SkillPtsを100もらった！", kNoticeFrames),
+    Say(L, Calvessa, Hembrel, 1, {"やったー！"}),
+    Say(R, Calvessa, Hembrel, 4, {"鍛えた効果は、", "レベルが上がるほど", "大きく表れるわ。", "覚えておきなさい。"}),
+    Say(R, Calvessa, Hembrel, 3, {"さあ、早く事件を", "解決してきなさい。", "主人公さんたち。"}),
+};
+constexpr Scene kScene = MakeScene(2, kSteps, 1, {}, town_scene::Opening);
+[[maybe_unused]] const bool kChecked = RegisterScene(kScene);
+
+constexpr town_scene::TownScene kTownScene = {&kScene, &CTown::backGroundLibrary, 100, nullptr};
+
+}  // namespace
+
+CEvent2::CEvent2(CEventList* list) {
+  LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(4)});
+}
+
+int CEvent2::Run() { return town_scene::Play(*this, kTownScene); }

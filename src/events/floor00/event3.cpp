@@ -1,0 +1,53 @@
+// Town event 3: the party-change facility. The ruined mansion becomes the
+// home of everyone the party will recruit.
+#include "events/floor00/events.h"
+#include "events/scene.h"
+#include "events/town/town_scene.h"
+#include "town/town.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int Calvessa = 1;
+constexpr int Drubelle = 2;
+constexpr int Quenlith = 3;
+constexpr int Tolvanne = 4;
+
+constexpr SceneStep kSteps[] = {
+    Own(),  // the opening
+    Say(L, Quenlith, 0, 3, {"壁は崩れて、ガラスは", "粉々……！", "ああもう、腹が立つわ！"}),
+    Say(R, Quenlith, Calvessa, 3, {"それでも、無事なところだけで", "私の家よりずっと", "広いじゃない。"}),
+    Say(L, Drubelle, Calvessa, 2, {"私の本だらけの家より", "ずっときれいだしな。"}),
+    Say(R, Drubelle, Tolvanne, 2, {"お屋敷を皆様のお宅と", "比べないでくださいませ。"}),
+    Say(L, Calvessa, Tolvanne, 2, {"寝室と台所が", "無事でよかったわ。"}),
+    Say(R, Calvessa, Quenlith, 2, {"……あなた、まさか", "またここに居座る気？"}),
+    Say(L, Calvessa, Quenlith, 2, {"そうよ。", "当然でしょ？"}),
+    Say(R, Calvessa, Drubelle, 1, {"じゃあ、私もそうするか。"}),
+    Say(L, Quenlith, Drubelle, 2, {"ちょっと、", "誰が許したのよ！"}),
+    Say(R, Quenlith, Calvessa, 4, {"まあ聞いて。", "これはあなたの", "仕返しのためでも", "あるのよ。"}),
+    Say(L, Quenlith, Calvessa, 2, {"……どういうこと？", "説明なさい。"}),
+    Say(R, Quenlith, Calvessa, 4, {"探索は大勢で", "やったほうが", "有利でしょ？", "人手は多いほどいいわ。"}),
+    Say(R, Quenlith, Calvessa, 3, {"だから中で会った人は", "片っ端から", "仲間にしていくの。"}),
+    Say(R, Quenlith, Calvessa, 4, {"でも、それだけの", "人数は、", "放っておいても", "集まらないわ。"}),
+    Say(L, Quenlith, Calvessa, 2, {"……一理あるわね。", "続けなさい。"}),
+    Say(R, Quenlith, Calvessa, 4, {"だから、みんなで", "裂け目の近くに", "一緒に住めば", "いいのよ。"}),
+    Say(R, Quenlith, Calvessa, 4, {"そして、そんな場所は", "ここしか", "ないってわけ。", "分かった？"}),
+    Say(L, Tolvanne, Calvessa, 2, {"なるほど、", "理にかなっておりますわ。"}),
+    Say(R, Tolvanne, Quenlith, 2, {"なんだか、うまく", "言いくるめられた気がするわ。"}),
+    Say(R, Tolvanne, Quenlith, 3, {"……まあいいわ。", "屋敷の主として、", "私の寛大さを見せてあげる。"}),
+    Say(L, Calvessa, Quenlith, 4, {"やったー！", "これでまた", "家事のない生活に", "戻れるわ！"}),
+    Say(R, Calvessa, Drubelle, 1, {"……それが狙いだったのか。"}),
+};
+constexpr Scene kScene = MakeScene(3, kSteps, 1, {}, town_scene::Opening);
+[[maybe_unused]] const bool kChecked = RegisterScene(kScene);
+
+constexpr town_scene::TownScene kTownScene = {&kScene, &CTown::backGroundMansion, 0, nullptr};
+
+}  // namespace
+
+CEvent3::CEvent3(CEventList* list) {
+  LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(2), Portrait(3)});
+}
+
+int CEvent3::Run() { return town_scene::Play(*this, kTownScene); }

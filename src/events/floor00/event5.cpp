@@ -1,0 +1,48 @@
+// Town event 5: the record house. Teskaril will keep the party's records.
+#include "events/floor00/events.h"
+#include "events/scene.h"
+#include "events/town/town_scene.h"
+#include "town/town.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int Calvessa = 1;
+constexpr int Drubelle = 2;
+constexpr int Teskaril = 3;  // the keeper of the record house
+
+constexpr SceneStep kSteps[] = {
+    Own(),  // the opening
+    Say(L, Drubelle, 0, 1, {"よう、邪魔するぜ。"}),
+    Say(R, Drubelle, Teskaril, 1, {"いらっしゃい。"}),
+    Say(L, Calvessa, Teskaril, 2, {"ちょっと、", "頼みたいことがあるの。"}),
+    Say(R, Calvessa, Teskaril, 2, {"お屋敷の上の", "歪みのことかしら？"}),
+    Say(L, Calvessa, Teskaril, 2, {"……どうして", "分かったの？"}),
+    Say(R, Calvessa, Teskaril, 2, {"顔に書いてあるわ。", "分かりやすい人たちね。"}),
+    Say(R, Calvessa, Teskaril, 4, {"あなたたちは", "いつだって、", "どんな事件にも", "首を突っ込むもの。"}),
+    Say(L, Drubelle, Teskaril, 3, {"いやあ、ちょっと", "ピクニックに", "行くだけだぜ。"}),
+    Say(R, Drubelle, Teskaril, 4, {"あれは、", "ここ数十年で", "一番の", "大事件よ。"}),
+    Say(L, Drubelle, Teskaril, 3, {"へえ、", "そうなのか？", "知らなかったぜ。"}),
+    Say(R, Drubelle, Teskaril, 4, {"あなたたちの記録は", "私がしっかり", "残しておくわ。", "安心して死んでいいわよ。"}),
+    Say(L, Calvessa, Teskaril, 2, {"ちょっと！", "縁起でもないこと言わないで！"}),
+    Say(R, Calvessa, Teskaril, 4, {"私はただ、", "全部終わった後に", "お話を聞かせて", "ほしいだけよ。"}),
+    Say(R, Calvessa, Teskaril, 4, {"もしかしたら、", "昔からの謎が", "ようやく", "解けるかもしれないもの。"}),
+    Say(L, Calvessa, Teskaril, 2, {"……謎？", "何のこと？"}),
+    Say(R, Calvessa, Teskaril, 2, {"いいえ、", "こちらの話よ。"}),
+    Say(L, Drubelle, Teskaril, 3, {"まったく、学者って", "連中は", "みんなこうだぜ。"}),
+    Say(R, Drubelle, Calvessa, 3, {"大事なのは記録よ。", "しっかり", "お願いね。"}),
+};
+constexpr Scene kScene = MakeScene(5, kSteps, 1, {}, town_scene::Opening);
+[[maybe_unused]] const bool kChecked = RegisterScene(kScene);
+
+constexpr town_scene::TownScene kTownScene = {&kScene, &CTown::backGroundRecord, 0, nullptr};
+
+}  // namespace
+
+CEvent5::CEvent5(CEventList* list) {
+  LoadPictures(*this, list,
+               {Portrait(0), Portrait(1), File("img/Town_TeskarilHouse_Teskaril.png")});
+}
+
+int CEvent5::Run() { return town_scene::Play(*this, kTownScene); }

@@ -1,0 +1,77 @@
+// Town event 7: after floor 9, Wembric explains what the household in the
+// labyrinth intends, and stays behind with a resolve of his own.
+#include "events/floor00/events.h"
+#include "events/scene.h"
+#include "events/town/town_scene.h"
+#include "town/town.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int Calvessa = 1;
+constexpr int Drubelle = 2;
+constexpr int Wembric = 3;
+constexpr int Hembrel = 4;
+constexpr int Quenlith = 5;
+constexpr int kAlone = 30;  // step 300: the party gone, before Wembric speaks alone
+
+int OwnStep(CEvent& e, const Scene& scene, int index);
+
+constexpr SceneStep kSteps[] = {
+    Own(),  // the opening
+    Say(L, Calvessa, 0, 2, {"あ、Wembric。", "ちょうどいいところに来たわね。"}),
+    Say(R, Calvessa, Wembric, 2, {"やあ。", "どうかしたのかい？"}),
+    Say(L, Calvessa, Wembric, 4, {"Morvaineと", "Dremmickの一家、", "最近何か変わったことを", "してなかった？"}),
+    Say(R, Calvessa, Wembric, 3, {"いや、特に", "何も聞いていないな。", "何かあったのかい？"}),
+    Say(L, Drubelle, Wembric, 3, {"中でKwellithを", "探してたんだが、会えたのは", "Ismerdaだったんだ。"}),
+    Say(R, Drubelle, Calvessa, 4, {"分かったのは、", "Kwellithが中に", "いるってことだけ。", "それも、あの子から聞いた話よ。"}),
+    Say(R, Drubelle, Calvessa, 4, {"それに、あの一家が", "Ismerdaと", "私たちに", "襲いかかってきたの。"}),
+    Say(L, Drubelle, Calvessa, 3, {"そういえば、", "封印の術がどうとか", "言ってたな。"}),
+    Say(R, Drubelle, Wembric, 2, {"……なるほど。", "そういうことか。"}),
+    Say(R, Drubelle, Wembric, 2, {"これは", "まずいことになった。"}),
+    Say(L, Calvessa, Wembric, 2, {"ちょっと、", "何が分かったのよ？"}),
+    Say(R, Calvessa, Drubelle, 3, {"一人で納得してないで、", "私たちにも", "教えてくれよ。"}),
+    Say(L, Wembric, Drubelle, 2, {"ああ、すまない。", "つい独り言をね。"}),
+    Say(L, Wembric, Drubelle, 4, {"あの一家が", "以前に起こした", "騒ぎを", "覚えているかい？"}),
+    Say(L, Wembric, Drubelle, 4, {"あのとき彼女たちは、", "この土地ごと", "外から封じてしまう術を", "使おうとしていたんだ。"}),
+    Say(R, Wembric, Calvessa, 4, {"ああ、", "そんなことも", "あったような、", "なかったような……。"}),
+    Say(L, Drubelle, Calvessa, 2, {"で、それの", "何がまずいんだ？"}),
+    Say(R, Drubelle, Wembric, 4, {"もし、その術で", "異空間への入り口が", "封じられてしまったら", "どうなると思う？"}),
+    Say(R, Drubelle, Wembric, 4, {"中にある", "騒ぎの元を", "誰もどうにも", "できなくなってしまう。"}),
+    Say(L, Hembrel, Wembric, 1, {"……確かに、そうね。"}),
+    Say(R, Hembrel, Quenlith, 2, {"鍋のふたを閉めたら、", "焦げつきが見えないのと同じね。"}),
+    Say(L, Wembric, Quenlith, 2, {"妙なたとえだが、", "そういうことだ。"}),
+    Say(L, Wembric, Quenlith, 4, {"裂け目は", "今もこの土地を", "蝕み続けている。", "そうなれば、おしまいだよ。"}),
+    Say(R, Wembric, Calvessa, 4, {"つまり、", "あの一家を", "先に懲らしめれば", "いいってことね。"}),
+    Say(L, Wembric, Calvessa, 2, {"すまないね。", "戦いは君たちに任せきりだ。"}),
+    Say(R, Wembric, Drubelle, 2, {"いつものことだろ。", "気にするなって。"}),
+    Say(L, Calvessa, Drubelle, 4, {"そうよ。", "何もできない人は", "大人しく", "家で待ってなさい。"}),
+    Say(L, Calvessa, Drubelle, 3, {"さあ、", "悪い奴らを", "懲らしめに行くわよ！"}),
+    Say(R, Calvessa, Drubelle, 2, {"おう！", "はっはっは！"}),
+    Own(),  // nothing but the town
+    Say(L, Wembric, 0, 2, {"何もできない人は、", "家で待ってろ、か……。"}),
+    Say(L, Wembric, 0, 2, {"まあ、", "そう言われても仕方ないな。"}),
+    Say(L, Wembric, 0, 2, {"だけど僕にも、", "僕なりのやり方がある。"}),
+    Say(L, Wembric, 0, 4, {"この土地は、", "僕のやり方で", "守らせてもらうよ。", "……君たちには内緒でね。"}),
+};
+constexpr Scene kScene = MakeScene(7, kSteps, 10, {}, OwnStep);
+[[maybe_unused]] const bool kChecked = RegisterScene(kScene);
+
+int OwnStep(CEvent& e, const Scene& scene, int index) {
+  if (index != kAlone) return town_scene::Opening(e, scene, index);
+  if (!DecidePressed(e)) return SceneRunning;
+  return AdvanceScene(e, scene, index, 0);
+}
+
+constexpr town_scene::TownScene kTownScene = {&kScene, &CTown::backGroundTown, 0, nullptr};
+
+}  // namespace
+
+CEvent7::CEvent7(CEventList* list) {
+  LoadPictures(*this, list,
+               {Portrait(0), Portrait(1), File(town_scene::WembricStand), Portrait(4),
+                Portrait(2)});
+}
+
+int CEvent7::Run() { return town_scene::Play(*this, kTownScene); }

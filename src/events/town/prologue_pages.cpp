@@ -1,0 +1,180 @@
+// The prologue's dialogue, page by page with its step number.
+#include "events/town/prologue_pages.h"
+
+#include "events/scene.h"
+
+using namespace script;
+
+namespace {
+
+// Image slots of the prologue.
+constexpr int Wembric = 2;
+constexpr int Calvessa = 3;
+constexpr int Quenlith = 4;
+constexpr int Tolvanne = 5;
+constexpr int Drubelle = 7;
+constexpr int Hembrel = 8;
+
+constexpr ProloguePage kPages[] = {
+    // Scene 1: the graveyard of Quarvel.
+    {1, {Wembric, 0, L, 2, {"……やはり、ここは特にひどいな。", "空気がよどんでいる。"}}},
+    {2, {Wembric, 0, L, 4, {"外の世界との結界が、", "この辺りはずいぶん薄くなっている。", "まったく、誰のせいだと", "思っているんだか……。"}}},
+    {3, {Wembric, 0, L, 3, {"本来なら、あの結界の番は", "Calvessaの役目のはずだ。", "神殿の主なんだからね。"}}},
+    {4, {Wembric, 0, L, 4, {"聞けば最近は神殿を空けて、", "グラウヴェルト邸に", "入り浸っているらしい。", "これでは気付くはずもないか。"}}},
+    {5, {Wembric, 0, L, 3, {"このまま放っておけば、", "いずれ良くないことが起きる。", "誰かが手を打たないと……。"}}},
+    {6, {Wembric, 0, L, 1, {"……ん？"}}},
+    {7, {Wembric, 0, L, 3, {"これは……外の世界の品物だ。", "こんな所にまで", "流れ着いているのか。"}}},
+    {8, {Wembric, 0, L, 2, {"まさか、結界の綻びが", "ここまで進んでいるとは……！"}}},
+    // Scene 2: the mansion, the guest and the maid.
+    {11, {Calvessa, 0, L, 1, {"Tolvanne、ちょっとー！"}}},
+    {12, {Calvessa, Tolvanne, R, 1, {"………………。"}}},
+    {13, {Calvessa, Tolvanne, L, 2, {"ちょっと、聞こえてるんでしょ？", "無視しないでよ。"}}},
+    {14, {Calvessa, Tolvanne, R, 2, {"ただいま掃除で手が離せませんの。", "ご用件は手短にお願いします。"}}},
+    {15, {Calvessa, Tolvanne, L, 3, {"お菓子がなくなったのよ。", "おかわり持ってきて。", "今度は甘いのがいいわ。"}}},
+    {16, {Calvessa, Tolvanne, R, 1, {"……いい加減になさいませ。"}}},
+    {17,
+     {Calvessa, Tolvanne, L, 4,
+      {"あら、招かれた客に向かって", "その口のきき方はないでしょ？", "お客様はもっと丁重に", "もてなすものよ、メイドさん。"}}},
+    {18, {Calvessa, Tolvanne, R, 1, {"……………………。"}}},
+    {19, {Calvessa, Tolvanne, L, 2, {"というわけでお菓子お願いね。", "私、このお屋敷大好きだわ。"}}},
+    {20, {Calvessa, Tolvanne, R, 1, {"……この、ぐうたら巫女。"}}},
+    // Scene 3: the maid and her mistress.
+    {23, {Tolvanne, 0, L, 1, {"はぁ……。"}}},
+    {24, {Tolvanne, Quenlith, R, 2, {"あら、Tolvanne。", "そのお菓子の山は何かしら？"}}},
+    {25, {Tolvanne, Quenlith, L, 3, {"Calvessa様のおかわりですわ。", "お嬢様、あの方はいつまで", "ここにいらっしゃるのですか？"}}},
+    {26, {Tolvanne, Quenlith, R, 2, {"いつまでって……", "どういうことかしら？"}}},
+    {27,
+     {Tolvanne, Quenlith, R, 4,
+      {"確か、この前の騒ぎで", "助けてもらったお礼に、", "屋敷に招いてあげたのよね。", "ええ、それは覚えているわ。"}}},
+    {28, {Tolvanne, Quenlith, R, 3, {"でも、それって……", "もう一か月も前の", "話じゃなかったかしら？"}}},
+    {29, {Tolvanne, Quenlith, L, 2, {"はい。そしてあの方は", "まだ屋敷にいらっしゃいます。"}}},
+    {30, {Tolvanne, Quenlith, R, 1, {"……誰が？"}}},
+    {31, {Tolvanne, Quenlith, L, 1, {"Calvessa様が。"}}},
+    // Scene 4: the mistress confronts her guest; the rumbling.
+    {41, {Quenlith, 0, L, 1, {"Calvessa！"}}},
+    {42, {Quenlith, Calvessa, R, 2, {"あら、Quenlith。", "おはよう、いい朝ね。"}}},
+    {43, {Quenlith, Calvessa, L, 2, {"もうお昼よ！　それより", "あなた、なんでまだここにいるの？"}}},
+    {44, {Quenlith, Calvessa, R, 2, {"だって、出ていけって", "誰にも言われてないもの。"}}},
+    {45, {Quenlith, Calvessa, L, 1, {"……呆れた。"}}},
+    {46, {Quenlith, Calvessa, L, 3, {"あなたの神殿、もう一か月も", "放ったらかしじゃない。", "巫女の仕事はどうしたのよ。"}}},
+    {47, {Quenlith, Calvessa, L, 2, {"人の屋敷でぐうたらしながら", "うちのメイドをいじめないで。"}}},
+    {48, {Quenlith, Calvessa, R, 2, {"……待って。", "なにか、変な感じがするわ。"}}},
+    {49, {Quenlith, Calvessa, L, 2, {"ごまかさないで。", "そんな言い訳は聞かないわよ。"}}},
+    {50, {Quenlith, Tolvanne, R, 3, {"お嬢様、大変です！", "先ほどから屋敷の上の方で", "妙な地鳴りがしております。"}}},
+    {51, {Calvessa, Tolvanne, L, 1, {"……やっぱり。"}}},
+    {52, {Calvessa, Tolvanne, L, 3, {"この気配、ただごとじゃないわ。", "それも、ちょうど", "この屋敷の真上よ！"}}},
+    {53, {Calvessa, Quenlith, R, 2, {"ちょっと、Calvessa！", "待ちなさいってば！"}}},
+    // Scene 5: under the rift.
+    {61, {Calvessa, 0, L, 2, {"な、なによ、あれ……！", "空に穴が開いてる！？"}}},
+    {62, {Calvessa, Tolvanne, R, 3, {"Calvessa様、", "そんな大声を出されては、", "せっかくの音楽が台無しですわ。"}}},
+    {63, {Quenlith, Tolvanne, L, 1, {"あなたの一言も台無しよ。"}}},
+    {64, {Quenlith, Tolvanne, L, 2, {"それより、いったい", "何が起きているの？"}}},
+    {65, {Quenlith, Tolvanne, R, 3, {"空の一部が紫色に", "染まっておりますわ。", "しかも、だんだん広がって……。"}}},
+    {66, {Quenlith, Tolvanne, R, 2, {"まるで空が", "食べられているようです。"}}},
+    {67, {Calvessa, Tolvanne, L, 1, {"見て、あそこ！"}}},
+    {68, {Calvessa, Tolvanne, L, 3, {"あの紫のところ、", "周りの物を", "吸い込んでるわよ！"}}},
+    {69, {Calvessa, Quenlith, R, 3, {"ちょっと！　屋敷の窓が！", "扉まで吸い込まれていくわ！", "冗談じゃないわよ！"}}},
+    {70, {Calvessa, Quenlith, R, 2, {"Calvessa、巫女でしょう！", "なんとかしなさい！"}}},
+    {71, {Calvessa, Quenlith, L, 2, {"無茶言わないでよ。", "あんなの、どうしろっていうの。"}}},
+    {72, {Calvessa, Tolvanne, R, 2, {"ご安心を。これだけ大きな屋敷、", "全部は吸い込まれませんわ。"}}},
+    {73, {Quenlith, Tolvanne, L, 2, {"そういう問題じゃ", "ないでしょう！"}}},
+    {80, {Quenlith, 0, R, 1, {"おーい、Calvessa！"}}},
+    {81, {Calvessa, 0, L, 2, {"この声……", "誰？"}}},
+    {82, {Calvessa, Wembric, R, 2, {"やれやれ、", "一足遅かったか。"}}},
+    {83, {Calvessa, Wembric, L, 2, {"Wembricじゃない。", "なんであんたがここに？"}}},
+    {84, {Calvessa, Wembric, L, 3, {"ねえ、あれ何なの？", "あんた、何か", "知ってるんでしょ？"}}},
+    {85, {Calvessa, Wembric, R, 2, {"……君、本当に", "何も気付いてなかったのかい。"}}},
+    {86, {Quenlith, Wembric, L, 2, {"あら、道具屋さん。", "何か知っていそうな口ぶりね。"}}},
+    {87, {Quenlith, Tolvanne, R, 2, {"よろしければ、", "ご説明いただけますか？"}}},
+    {88,
+     {Wembric, Tolvanne, L, 4,
+      {"ああ、そのつもりで来たんだ。", "実はしばらく前から", "気になることがあってね。", "それを伝えに来たんだが……。"}}},
+    {89, {Wembric, Tolvanne, L, 2, {"もう少し早く", "来るべきだったな。"}}},
+    {90, {Wembric, Calvessa, R, 1, {"それで、いったい……"}}},
+    {91, {Wembric, Calvessa, L, 3, {"話は後だ。", "まずはあれから離れよう。", "ここにいては危ない。"}}},
+    {92, {Wembric, Quenlith, R, 1, {"私の屋敷はどうなるのよ！？"}}},
+    {93, {Wembric, Quenlith, L, 2, {"心配はいらない。", "住める分くらいは残るさ。"}}},
+    {94, {Wembric, Quenlith, L, 2, {"今は身の安全が第一だ。", "さあ、急いで。"}}},
+    {95, {Wembric, Quenlith, R, 2, {"そんな……", "あんまりだわ！"}}},
+    {96, {Calvessa, Quenlith, L, 2, {"……で、このまま", "逃げるってわけ？"}}},
+    {97, {Calvessa, Quenlith, L, 2, {"ああもう、いったい", "何がどうなってるのよ！"}}},
+    // Scene 6: the mansion after the storm; the five decide to go.
+    {111, {Drubelle, 0, L, 1, {"よっ、お邪魔するぜ！"}}},
+    {112, {Drubelle, 0, L, 2, {"やあ、みんな。……って、", "なんだこりゃ、ひどい有様だな！"}}},
+    {113, {Drubelle, Calvessa, R, 2, {"Drubelle、", "やっと来たのね。"}}},
+    {114, {Drubelle, Calvessa, L, 3, {"こんな面白そうなこと、", "見逃すわけには", "いかないからな。"}}},
+    {115, {Drubelle, Calvessa, L, 1, {"で、屋敷はどうしたんだ？"}}},
+    {116, {Drubelle, Hembrel, R, 2, {"屋敷の上にできた", "あれのせいよ。"}}},
+    {117, {Drubelle, Hembrel, L, 3, {"ああ、あの紫色の", "もやもやか。", "外からも見えたぜ。"}}},
+    {118, {Drubelle, Hembrel, L, 4, {"しかし、窓も扉も", "きれいさっぱりだな。", "風通しがよくなったじゃないか。", "あっはっは！"}}},
+    {119, {Drubelle, Quenlith, R, 2, {"笑いごとじゃ", "ないわよ！"}}},
+    {120, {Calvessa, Quenlith, L, 3, {"そういえばDrubelle、", "ほかの連中を連れてくるって", "言ってなかった？"}}},
+    {121, {Calvessa, Drubelle, R, 3, {"ああ、会った奴には", "片っ端から声を", "かけるつもりだったんだが……"}}},
+    {122, {Calvessa, Drubelle, R, 4, {"みんな面白がって、", "もうあの裂け目の中に", "入っていっちまったんだ。", "気の早い連中だぜ。"}}},
+    {123, {Wembric, Drubelle, L, 2, {"……この土地の連中は、", "本当にどうかしているな。"}}},
+    {124, {Wembric, Drubelle, R, 2, {"なあ、道具屋。", "結局、あれは何なんだ？"}}},
+    {125, {Wembric, Drubelle, L, 4, {"僕にも分かることは", "少ないんだが、", "知っている範囲で", "話そう。"}}},
+    {140, {Wembric, Drubelle, L, 3, {"あれは、空間の裂け目だ。", "いわば、この世界に開いた", "ひびのようなものだね。"}}},
+    {141, {Wembric, Calvessa, R, 1, {"空間の裂け目……。"}}},
+    {142, {Quenlith, Calvessa, L, 1, {"空間の裂け目……。"}}},
+    {143, {Quenlith, Drubelle, R, 2, {"なんだか大層な名前だな。", "強そうで気に入ったぜ。"}}},
+    {144, {Wembric, Drubelle, L, 2, {"ところで、結界の綻びに", "気付いていた人はいるかい？"}}},
+    {145, {Wembric, Hembrel, R, 2, {"結界って、", "外の世界との境の？"}}},
+    {146, {Wembric, Hembrel, R, 2, {"それならCalvessaが", "管理しているはずでしょう。"}}},
+    {147, {Calvessa, Hembrel, L, 2, {"え？　そんなの", "全然知らないわよ。"}}},
+    {148, {Calvessa, Wembric, R, 2, {"……君ってやつは、", "本当に……。"}}},
+    {149, {Calvessa, Wembric, R, 2, {"僕はそれこそが、", "この騒ぎの原因だと睨んでいる。"}}},
+    {150, {Tolvanne, Wembric, L, 1, {"一つ、よろしいですか？"}}},
+    {151, {Tolvanne, Wembric, L, 3, {"Wembric様は、", "どうして結界の綻びに", "お気付きになったのです？"}}},
+    {152, {Tolvanne, Wembric, R, 4, {"僕はよくクァーヴェルの", "墓地に通っていてね。", "あそこは昔から", "境目が薄い場所なんだ。"}}},
+    {153, {Tolvanne, Wembric, R, 2, {"最近、外の世界の品物が", "やけに流れ着くようになった。"}}},
+    {154, {Tolvanne, Wembric, R, 4, {"それで、", "結界がおかしいんじゃ", "ないかと", "疑っていたのさ。"}}},
+    {155, {Hembrel, Wembric, L, 1, {"なるほどね。"}}},
+    {160, {Hembrel, Wembric, R, 2, {"それともう一つ。", "Kwellithの様子がおかしい。"}}},
+    {161, {Drubelle, Wembric, L, 1, {"Kwellithだって？"}}},
+    {162, {Drubelle, Calvessa, R, 2, {"あの子、この季節は", "冬眠してるはずじゃない。"}}},
+    {163, {Wembric, Calvessa, L, 3, {"それが、ここのところ", "あちこちを", "飛び回っているらしい。"}}},
+    {164, {Wembric, Drubelle, R, 3, {"冬眠しそびれて", "寝ぼけてるんじゃ", "ないのか？"}}},
+    {165, {Wembric, Drubelle, L, 2, {"そして代わりに、", "あの穴が開いた。"}}},
+    {166, {Wembric, Drubelle, L, 3, {"彼女の性格は", "僕もいくらか", "知っているからね。"}}},
+    {167, {Wembric, Drubelle, L, 2, {"結界の綻びに、彼女の妙な動き。", "偶然とは思えない。"}}},
+    {168, {Wembric, Drubelle, L, 4, {"僕なりに", "調べてはみたんだが、", "正直、僕の手には", "負えなくてね。"}}},
+    {169, {Wembric, Drubelle, L, 3, {"Calvessaに", "相談しようと思っていた矢先に", "これが起きたというわけさ。"}}},
+    {170, {Wembric, Hembrel, R, 1, {"なるほど。"}}},
+    {171, {Drubelle, Hembrel, L, 2, {"薄々そんな気は", "してたんだよな。"}}},
+    {172, {Drubelle, Calvessa, R, 2, {"こうなると、Kwellithが", "怪しく見えてくるわね。"}}},
+    {173, {Tolvanne, Calvessa, L, 2, {"それで、わたくしたちは", "どうすればよろしいのでしょう？"}}},
+    {174, {Tolvanne, Wembric, R, 2, {"あの裂け目の先の", "異空間に入ってみることだ。"}}},
+    {175, {Tolvanne, Wembric, R, 4, {"Kwellithも", "あそこに用があるのかもしれない。", "もっとも、", "ただの勘だけどね。"}}},
+    {176, {Hembrel, Wembric, L, 3, {"どちらにしても、", "調べてみる価値は", "ありそうね。"}}},
+    {177, {Hembrel, Tolvanne, R, 3, {"先に入っていった", "皆様のご様子も", "確かめませんと。"}}},
+    {178, {Drubelle, Tolvanne, L, 2, {"よーし、面白くなってきたぜ！", "冒険の始まりだ！"}}},
+    {179, {Drubelle, Quenlith, R, 4, {"私も行くわ。", "屋敷をこんなにされて、", "黙っていられるものですか。", "きっちり仕返ししてあげる。"}}},
+    {180, {Drubelle, Quenlith, L, 1, {"よし、それじゃあ出発だ！"}}},
+    {181, {Drubelle, Calvessa, R, 3, {"あー、ちょっと", "いいかしら。", "盛り上がってるところ悪いけど。"}}},
+    {182, {Drubelle, Calvessa, R, 3, {"私はパスするわ。", "神殿のお務めが", "あるもの。"}}},
+    {183, {Tolvanne, Calvessa, L, 1, {"……はい？"}}},
+    {184, {Tolvanne, Quenlith, R, 1, {"……は？"}}},
+    {185, {Tolvanne, Quenlith, L, 2, {"一か月もここで好き放題", "なさった方のお言葉ですか？"}}},
+    {186, {Tolvanne, Quenlith, R, 1, {"今さら逃げる気？"}}},
+    {187, {Tolvanne, Quenlith, R, 2, {"そんなの、", "許さないわよ。"}}},
+    {188, {Calvessa, Quenlith, L, 1, {"う……。"}}},
+    {189, {Calvessa, Quenlith, R, 2, {"さっさと", "支度なさい！"}}},
+    {190, {Calvessa, Quenlith, L, 2, {"いやよ、行きたくない……", "面倒くさいもの……。"}}},
+    {191, {Calvessa, Wembric, R, 2, {"僕は引き続き、", "外から調べを進めておくよ。"}}},
+    {192, {Quenlith, Wembric, L, 2, {"ほら、Calvessa！", "早く準備しなさい！"}}},
+    {193, {Quenlith, Drubelle, R, 1, {"神殿のお務め、ご苦労さん。"}}},
+    {194, {Tolvanne, Drubelle, L, 1, {"Drubelle様はお静かに。"}}},
+    {195, {Tolvanne, Calvessa, R, 2, {"さようなら、", "私のぐうたら生活……。"}}},
+};
+
+// Every page is checked with those of the other scripts.
+bool RegisterPrologue() {
+  for (const ProloguePage& p : kPages) RegisterPages(0, &p.page, 1);
+  return true;
+}
+[[maybe_unused]] const bool kChecked = RegisterPrologue();
+
+}  // namespace
+
+std::span<const ProloguePage> ProloguePages() { return kPages; }

@@ -1,0 +1,56 @@
+#include "events/town/town_scene.h"
+
+#include "dungeon/event.h"
+#include "dungeon/event_list.h"
+#include "kit/kit.h"
+#include "shell/system.h"
+#include "town/town.h"
+
+namespace town_scene {
+
+namespace {
+
+constexpr int kLooped = 3;
+constexpr int kMusicBuffers = 3;
+
+}  // namespace
+
+int& TownMusic(CEventList* list) { return list->town->menuState[CTown::TownMusic]; }
+
+void SwitchMusic(CEventList* list, const char* piece, int play) {
+  int& music = TownMusic(list);
+  StopSound(music);
+  ReleaseSound(music);
+  music = LoadSoundFile(piece, kMusicBuffers, -1);
+  if (play == 1) PlaySoundHandle(music, kLooped, 1);
+}
+
+int Opening(CEvent& e, const script::Scene& scene, int index) {
+  script::CountUp(e, OpeningFrames);
+  if (e.frameCounter == 1) PlaySoundHandle(TownMusic(e.eventList), kLooped, 1);
+  if (e.frameCounter < OpeningFrames) return script::SceneRunning;
+  return script::AdvanceScene(e, scene, index, 0);
+}
+
+int Play(CEvent& e, const TownScene& scene) {
+  CEventList* list = e.eventList;
+  CSystem* system = list->system;
+  script::DrawTownView(e, list->town->backGroundBase, list->town->*scene.place);
+  if (script::RunSceneStep(e, *scene.steps) == script::SceneFinished &&
+      system->transitionMode == TransitionNone) {
+    // The closing page stays under the wipe; a second confirm must not start
+    // it anew.
+    system->transitionMode = TransitionCover;
+    StopSound(TownMusic(list));
+  }
+  script::DrawTownFooter(e);
+  if (scene.overlay != nullptr) scene.overlay(e);
+  if (script::StepTransitionIfRunning(e) != 1) return 0;
+  // A facility's scene starts under the full cover of the way in, whose
+  // first step here turns it to the uncover; only the closing wipe covers.
+  if (scene.skillPts != 0) script::GainSkillPts(*list->party, scene.skillPts);
+  script::SetState(*list, scene.steps->eventNo, EventDone);
+  return script::EndTownScript(e);
+}
+
+}  // namespace town_scene
