@@ -105,10 +105,13 @@ TEST_F(ProgramTest, NewGameFadesIntoTheTown) {
   for (int f = 182; f <= 241; ++f) {
     EXPECT_EQ(Count(calls[f], "SetBlend 1," + std::to_string(6 * (f - 181))), 1) << f;
   }
-  // From then on the town runs: its main menu, whose one line parts the
-  // entries from their description.
-  for (int f = 242; f <= 300; ++f) {
-    EXPECT_EQ(Count(calls[f], "DrawSegment 0,254,640,254,16777215,1"), 1) << f;
+  // Then the town's first frame, its main menu with the one line that parts
+  // the entries from their description, starts the prologue, which loads its
+  // pictures there and from the next frame on plays in the town's place.
+  EXPECT_EQ(Count(calls[242], "DrawSegment 0,254,640,254,16777215,1"), 1);
+  EXPECT_EQ(Count(calls[242], "LoadImageFile \"img/Town_BackGround_Quarvel.png\",0"), 1);
+  for (int f = 243; f <= 300; ++f) {
+    EXPECT_EQ(Count(calls[f], "DrawSegment 0,254,640,254,16777215,1"), 0) << f;
     EXPECT_EQ(Count(frames[f], "PresentScreen"), 1) << f;
   }
 }
