@@ -21,9 +21,7 @@ TEST_F(Floor1Test, DastheaFightsAfterFiftySixFramesAndJoinsAfterTheNotice) {
     Start(116);
     AdvanceTo(8);
     Idle(4);  // the page settles: the counter stands at 4
-    kit::test::StartRecording();
-    Decide();
-    const std::vector<std::string> calls = CallsOf(kit::test::StopRecording());
+    const std::vector<std::string> calls = RecordFrame(true);
     EXPECT_EQ(MusicLoaded(calls), "bgm3/戦闘04.OGG");
     EXPECT_EQ(battle().battleId, 2);
     EXPECT_EQ(system().transitionMode, TransitionBattle);
@@ -134,9 +132,7 @@ TEST_F(Floor1Test, TheStoryBattlesOfTheFloor) {
       Start(c.event);
       AdvanceTo(c.lastPage);
       Idle(4);
-      kit::test::StartRecording();
-      Decide();
-      EXPECT_EQ(MusicLoaded(CallsOf(kit::test::StopRecording())), c.music) << c.event;
+      EXPECT_EQ(MusicLoaded(RecordFrame(true)), c.music) << c.event;
       EXPECT_EQ(battle().battleId, c.battleId);
       EXPECT_EQ(script().step, c.waitStep);
       EXPECT_EQ(FramesToBattle(), 56);
@@ -173,17 +169,13 @@ TEST_F(Floor1Test, TheCrestSealOffersItsChoice) {
     AdvanceTo(1);
     // The seal slides in from the right; decide waits for it to rest.
     for (int k = 1; k <= 10; ++k) {
-      kit::test::StartRecording();
-      if (k % 2) {
-        Decide();
-      } else {
-        Idle(1);
-      }
-      const std::vector<std::string> calls = CallsOf(kit::test::StopRecording());
+      const std::vector<std::string> calls = RecordFrame(k % 2);
       EXPECT_TRUE(Has(calls, "DrawImage\t" + std::to_string(660 - 40 * k) + ",75," +
                                  std::to_string(script().image[4]) + ",0"))
           << k;
-      if (k < 10) EXPECT_EQ(script().step, 1) << k;
+      if (k < 10) {
+        EXPECT_EQ(script().step, 1) << k;
+      }
     }
     EXPECT_EQ(script().step, 1);
     Decide();
@@ -193,9 +185,7 @@ TEST_F(Floor1Test, TheCrestSealOffersItsChoice) {
     ASSERT_EQ(script().step, 3);
     // The boxes slide in with the page; cancel leaves the seal alone.
     for (int k = 1; k <= 4; ++k) {
-      kit::test::StartRecording();
-      Idle(1);
-      const std::vector<std::string> calls = CallsOf(kit::test::StopRecording());
+      const std::vector<std::string> calls = RecordFrame(false);
       const std::string x = std::to_string(520 - 40 * k);
       EXPECT_TRUE(Has(calls, "DrawImage\t" + x + ",300," + std::to_string(system().lChoices) + ",1"));
       EXPECT_TRUE(Has(calls, "DrawImage\t" + x + ",324," + std::to_string(system().lChoices) + ",1"));
@@ -217,17 +207,13 @@ TEST_F(Floor1Test, TheCrestSealOffersItsChoice) {
     EXPECT_EQ(script().step, 10);
     AdvanceTo(11);
     for (int k = 1; k <= 3; ++k) {
-      kit::test::StartRecording();
-      Idle(1);
-      EXPECT_TRUE(Has(CallsOf(kit::test::StopRecording()), "SetBlend\t2," + std::to_string(5 * k)));
+      EXPECT_TRUE(Has(RecordFrame(false), "SetBlend\t2," + std::to_string(5 * k)));
     }
     Decide();
     ASSERT_EQ(script().step, 12);
     EXPECT_EQ(script().frameCounter, 0);
     // Decide on step 12's first frame: the wait counts from 1.
-    kit::test::StartRecording();
-    Decide();
-    EXPECT_EQ(MusicLoaded(CallsOf(kit::test::StopRecording())), "bgm3/戦闘10.OGG");
+    EXPECT_EQ(MusicLoaded(RecordFrame(true)), "bgm3/戦闘10.OGG");
     EXPECT_EQ(battle().battleId, 3);
     EXPECT_EQ(FramesToBattle(), 59);
     WinBattle();
@@ -264,9 +250,7 @@ TEST_F(Floor1Test, TheCrestCheckTakesItsRouteByTheBrokenSeals) {
       EXPECT_EQ(script().frameCounter, 0);
       if (c.route == 100) {
         AdvanceTo(140);
-        kit::test::StartRecording();
-        Decide();
-        EXPECT_EQ(MusicLoaded(CallsOf(kit::test::StopRecording())), "bgm/HiddenBossBattle.ogg");
+        EXPECT_EQ(MusicLoaded(RecordFrame(true)), "bgm/HiddenBossBattle.ogg");
         EXPECT_EQ(battle().battleId, 67);
         EXPECT_EQ(FramesToBattle(), 59);
       }

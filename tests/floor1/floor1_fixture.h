@@ -115,6 +115,17 @@ class Floor1Test : public ::testing::Test {
     return result;
   }
 
+  // The kit calls of one frame, with decide pressed or without a button.
+  std::vector<std::string> RecordFrame(bool decide) {
+    kit::test::StartRecording();
+    if (decide) {
+      Decide();
+    } else {
+      Idle(1);
+    }
+    return CallsOf(kit::test::StopRecording());
+  }
+
   // Frames without a button; the result of the last.
   int Idle(int frames) {
     int result = 0;

@@ -3,9 +3,9 @@
 // dumped as pictures of the build.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
+#include "../shell/game_folder.h"
 #include "../shell/temp_dir.h"
 #include "archive/archive_key.h"
 #include "battle/battle.h"
@@ -14,34 +14,12 @@
 #include "dungeon/event_list.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
-#include "kit/png.h"
 #include "party/party.h"
 #include "shell/shell.h"
 #include "shell/system.h"
 #include "town/town.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// The game folder's archives, and a copy of its data, which a run writes to.
-void LayOutGameFolder(const fs::path& into) {
-  const fs::path game = fs::path(VORRENDAL_BINARY_DIR) / "game";
-  for (const auto& entry : fs::directory_iterator(game)) {
-    const fs::path name = entry.path().filename();
-    if (name == "save") {
-      fs::copy(entry.path(), into / name, fs::copy_options::recursive);
-    } else {
-      fs::create_symlink(entry.path(), into / name);
-    }
-  }
-}
-
-void Dump(const char* name) {
-  const fs::path dumps = fs::path(VORRENDAL_BINARY_DIR) / "dumps";
-  fs::create_directories(dumps);
-  WritePngFile((dumps / name).c_str(), kit::test::BackScreen(), kScreenWidth, kScreenHeight, false);
-}
 
 int PadBit(char direction) {
   switch (direction) {
@@ -53,9 +31,7 @@ int PadBit(char direction) {
 }
 
 TEST(Floor1Walk, ThePartyWalksIntoTheStallAndTheNotebook) {
-  if (!fs::exists(fs::path(VORRENDAL_BINARY_DIR) / "game" / "save" / "data" / "DD01.kzd")) {
-    GTEST_SKIP() << "the game folder is not laid out";
-  }
+  if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
   TempDir dir;
   LayOutGameFolder(dir.path());
   kit::test::InitHeadless();
@@ -98,10 +74,10 @@ TEST(Floor1Walk, ThePartyWalksIntoTheStallAndTheNotebook) {
     frames(1, 0);  // the first idle frame on the cell starts the stall
     ASSERT_EQ(events.running, 1);
     frames(8, 0);
-    Dump("floor1_event136_stall.png");
+    DumpScreen("floor1_event136_stall.png");
     for (int i = 0; i < 20000 && events.currentEvent->step != 350; ++i) frames(1, i % 2 ? kPadButton1 : 0);
     frames(30, 0);
-    Dump("floor1_event136_join.png");
+    DumpScreen("floor1_event136_join.png");
     talk();
     EXPECT_EQ(events.eventState[136], EventDone);
     EXPECT_EQ(s.party->joined[37], 1);
@@ -116,11 +92,11 @@ TEST(Floor1Walk, ThePartyWalksIntoTheStallAndTheNotebook) {
     ASSERT_EQ(events.running, 1);
     frames(1, kPadButton1);
     frames(8, 0);
-    Dump("floor1_event132_notebook.png");
+    DumpScreen("floor1_event132_notebook.png");
     talk();
     EXPECT_EQ(events.eventState[132], EventDone);
     frames(2, 0);
-    Dump("floor1_after_notebook.png");
+    DumpScreen("floor1_after_notebook.png");
     EXPECT_EQ(dungeon.mode, ModeIdle);
     dungeon.ReleaseFloor();
   });

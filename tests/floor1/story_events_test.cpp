@@ -26,13 +26,7 @@ TEST_F(Floor1Test, TheCrestFlashesAndArmsTheSeals) {
     Start(117);
     AdvanceTo(3);
     for (int k = 1; k < 10; ++k) {
-      kit::test::StartRecording();
-      if (k % 2) {
-        Decide();
-      } else {
-        Idle(1);
-      }
-      EXPECT_TRUE(Has(CallsOf(kit::test::StopRecording()),
+      EXPECT_TRUE(Has(RecordFrame(k % 2),
                       "DrawImage\t" + std::to_string(660 - 40 * k) + ",75," + std::to_string(script().image[4]) + ",0"));
       ASSERT_EQ(script().step, 3) << k;
     }
@@ -42,13 +36,7 @@ TEST_F(Floor1Test, TheCrestFlashesAndArmsTheSeals) {
     AdvanceTo(21);
     const std::string white = "DrawImage\t0,0," + std::to_string(system().whiteScreen) + ",0";
     for (int k = 1; k <= 10; ++k) {
-      kit::test::StartRecording();
-      if (k % 2) {
-        Decide();
-      } else {
-        Idle(1);
-      }
-      const std::vector<int> alphas = OverlayAlphas(CallsOf(kit::test::StopRecording()), white);
+      const std::vector<int> alphas = OverlayAlphas(RecordFrame(k % 2), white);
       EXPECT_EQ(alphas, k < 9 ? std::vector<int>{35 * k} : std::vector<int>{}) << k;
       ASSERT_EQ(script().step, 21);
     }
@@ -123,13 +111,7 @@ TEST_F(Floor1Test, TheThawFadesToBlackAndBackDimmed) {
     AdvanceTo(6);
     // The ice rolls in from the right and stops at 98.
     for (int k = 1; k <= 8; ++k) {
-      kit::test::StartRecording();
-      if (k % 2) {
-        Decide();
-      } else {
-        Idle(1);
-      }
-      EXPECT_TRUE(Has(CallsOf(kit::test::StopRecording()),
+      EXPECT_TRUE(Has(RecordFrame(k % 2),
                       "DrawImage\t" + std::to_string(738 - 80 * k) + ",48," + std::to_string(script().image[6]) + ",0"));
       ASSERT_EQ(script().step, 6) << k;
     }
@@ -140,14 +122,10 @@ TEST_F(Floor1Test, TheThawFadesToBlackAndBackDimmed) {
     const std::string black = "DrawImageMirrored\t0,0," + std::to_string(system().blackScreen) + ",0";
     std::vector<int> fadeOut;
     for (int k = 1; k <= 60; ++k) {
-      kit::test::StartRecording();
-      if (k % 2) {
-        Decide();
-      } else {
-        Idle(1);
+      for (int a : OverlayAlphas(RecordFrame(k % 2), black)) fadeOut.push_back(a);
+      if (k < 60) {
+        ASSERT_EQ(script().step, 9) << k;
       }
-      for (int a : OverlayAlphas(CallsOf(kit::test::StopRecording()), black)) fadeOut.push_back(a);
-      if (k < 60) ASSERT_EQ(script().step, 9) << k;
     }
     for (int k = 1; k <= 60; ++k) EXPECT_EQ(fadeOut[k - 1], 5 * k);
     EXPECT_EQ(script().step, 10);
@@ -172,9 +150,7 @@ TEST_F(Floor1Test, TheThawFadesToBlackAndBackDimmed) {
     for (int k = 0; k < 60; ++k) EXPECT_EQ(fadeIn[k], 5 * (59 - k));
     // Nothing restores the brightness before the next dialogue frame.
     EXPECT_FALSE(Has(calls, "SetBrightness\t255,255,255"));
-    kit::test::StartRecording();
-    Idle(1);
-    calls = CallsOf(kit::test::StopRecording());
+    calls = RecordFrame(false);
     EXPECT_TRUE(Has(calls, "SetBrightness\t255,255,255"));
     Delete();
   });
@@ -212,10 +188,8 @@ TEST_F(Floor1Test, TheVoiceSpeaksInCloserLinesAndArmsTheGrudge) {
     ev().eventState[134] = EventArmed;
     Start(134);
     AdvanceTo(9);
-    kit::test::StartRecording();
-    Idle(1);
     std::vector<int> ys;
-    for (const std::string& c : CallsOf(kit::test::StopRecording())) {
+    for (const std::string& c : RecordFrame(false)) {
       if (c.rfind("DrawTextFormat\t128,", 0) == 0) ys.push_back(std::stoi(c.substr(c.find(',') + 1)));
     }
     EXPECT_EQ(ys, (std::vector<int>{230, 245, 260}));
@@ -241,9 +215,7 @@ TEST_F(Floor1Test, TullivarJoinsWithHerOwnValues) {
     EXPECT_EQ(script().step, 140);
     AdvanceTo(350);
     Idle(1);
-    kit::test::StartRecording();
-    Idle(1);
-    EXPECT_TRUE(Has(CallsOf(kit::test::StopRecording()),
+    EXPECT_TRUE(Has(RecordFrame(false),
                     "DrawTextFormat\t188,182,16777215,\"Tullivarが仲間に加わった！\""));
     for (int frame = 3; frame < 120; ++frame) ASSERT_EQ(frame % 2 ? Decide() : Idle(1), 0);
     ASSERT_EQ(Decide(), 1);
