@@ -1,6 +1,6 @@
 // The running program on floor 1: from the gate's entry cell the party walks
-// into the food stall (136) and on to the notebook (132); the scenes are
-// dumped as pictures of the build.
+// into the food stall (136), on to the notebook (132), the crest (117) and
+// the darkness (131); the scenes are dumped as pictures of the build.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,7 +30,7 @@ int PadBit(char direction) {
   }
 }
 
-TEST(Floor1Walk, ThePartyWalksIntoTheStallAndTheNotebook) {
+TEST(Floor1Walk, ThePartyWalksIntoTheStallTheNotebookTheCrestAndTheDarkness) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
   TempDir dir;
   LayOutGameFolder(dir.path());
@@ -98,6 +98,44 @@ TEST(Floor1Walk, ThePartyWalksIntoTheStallAndTheNotebook) {
     frames(2, 0);
     DumpScreen("floor1_after_notebook.png");
     EXPECT_EQ(dungeon.mode, ModeIdle);
+
+    // On to the crest, and from there into the darkness; the gauge is
+    // emptied on the way so that no battle interrupts the walk.
+    events.eventState[117] = EventArmed;
+    events.eventState[131] = EventArmed;
+    dungeon.encounterGauge = 0.0f;
+    walk("URRRRRDDDDDDRRDDRRUUUUUUL");
+    ASSERT_EQ(dungeon.x, 30);
+    ASSERT_EQ(dungeon.y, 7);
+    frames(1, 0);
+    ASSERT_EQ(events.running, 1);
+    for (int i = 0; i < 2000 && events.currentEvent->step != 4; ++i) frames(1, i % 2 ? kPadButton1 : 0);
+    frames(6, 0);
+    DumpScreen("floor1_event117_crest.png");
+    for (int i = 0; i < 2000 && events.currentEvent->step != 21; ++i) frames(1, i % 2 ? kPadButton1 : 0);
+    frames(4, 0);
+    DumpScreen("floor1_event117_flash.png");
+    talk();
+    EXPECT_EQ(events.eventState[128], EventArmed);
+
+    const std::string toDarkness = "RDDDDDDLLUULLUUUUUULLLLLLDDDDDDLLLLLLLLUULLLLUULLDDDDRRRRDDDDLLDDRRRRDDRRUUUULLUU";
+    for (size_t i = 0; i < toDarkness.size(); i += 20) {
+      dungeon.encounterGauge = 0.0f;
+      walk(toDarkness.substr(i, 20));
+    }
+    ASSERT_EQ(dungeon.x, 13);
+    ASSERT_EQ(dungeon.y, 13);
+    frames(1, 0);
+    ASSERT_EQ(events.running, 1);
+    for (int i = 0; i < 2000 && events.currentEvent->step != 4; ++i) frames(1, i % 2 ? kPadButton1 : 0);
+    frames(4, 0);
+    DumpScreen("floor1_event131_dusk.png");
+    for (int i = 0; i < 2000 && events.currentEvent->step != 11; ++i) frames(1, i % 2 ? kPadButton1 : 0);
+    frames(4, 0);
+    DumpScreen("floor1_event131_dark.png");
+    talk();
+    EXPECT_EQ(events.eventState[131], EventDone);
+    EXPECT_EQ(events.eventState[221], EventArmed);
     dungeon.ReleaseFloor();
   });
   kit::test::StopScriptingRandom();
