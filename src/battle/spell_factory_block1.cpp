@@ -1,8 +1,29 @@
 // Spell classes 100-199: one include and one case line per class.
 #include "battle/spell_factory.h"
+#include "spells/spells_enemy100.h"
 
 CSpell* CreateSpellBlock1(int no, CBattle* battle) {
   switch (no) {
+    case 100:
+      return new CSpell100(battle);
+    case 101:
+      return new CSpell101(battle);
+    case 102:
+      return new CSpell102(battle);
+    case 103:
+      return new CSpell103(battle);
+    case 104:
+      return new CSpell104(battle);
+    case 105:
+      return new CSpell105(battle);
+    case 106:
+      return new CSpell106(battle);
+    case 107:
+      return new CSpell107(battle);
+    case 108:
+      return new CSpell108(battle);
+    case 109:
+      return new CSpell109(battle);
     default:
       break;
   }

@@ -26,10 +26,12 @@ struct SetSound {
 
 inline constexpr SetSound kSetSounds[] = {
     {'M', "-マジカル02", "wav/se_m-マジカル02.wav", "chime"},
+    {'M', "-マジカル03", "wav/se_m-マジカル03.wav", "chime"},
     {'M', "-マジカル08", "wav/se_m-マジカル08.wav", "chime"},
     {'M', "-マジカル10", "wav/se_m-マジカル10.wav", "chime"},
     {'M', "-マジカル13", "wav/se_m-マジカル13.wav", "chime"},
     {'M', "-マジカル14", "wav/se_m-マジカル14.wav", "chime"},
+    {'M', "-マジカル15", "wav/se_m-マジカル15.wav", "chime"},
     {'M', "-マジカル21", "wav/se_m-マジカル21.wav", "chime"},
     {'M', "-マジカル23", "wav/se_m-マジカル23.wav", "chime"},
     {'M', "-マジカル27", "wav/se_m-マジカル27.wav", "chime"},
@@ -39,6 +41,7 @@ inline constexpr SetSound kSetSounds[] = {
     {'M', "-属性-水12", "wav/se_m-属性-水12.wav", "water"},
     {'M', "-属性-氷01", "wav/se_m-属性-氷01.wav", "ice"},
     {'M', "-属性-炎01", "wav/se_m-属性-炎01.wav", "fire"},
+    {'M', "-属性-炎04", "wav/se_m-属性-炎04.wav", "fire"},
     {'M', "-属性-炎05", "wav/se_m-属性-炎05.wav", "fire"},
     {'M', "-属性-炎06", "wav/se_m-属性-炎06.wav", "fire"},
     {'M', "-属性-炎08", "wav/se_m-属性-炎08.wav", "fire"},
@@ -47,6 +50,7 @@ inline constexpr SetSound kSetSounds[] = {
     {'T', "_coin000", "wav/se_t_coin000.wav", "jingle"},
     {'T', "_death000", "wav/se_t_death000.wav", "roar"},
     {'T', "_gun002", "wav/se_t_gun002.wav", "shot"},
+    {'T', "_hit002", "wav/se_t_hit002.wav", "hit"},
     {'T', "_laser000", "wav/se_t_laser000.wav", "shoot"},
     {'T', "_laser002", "wav/se_t_laser002.wav", "shoot"},
     {'T', "_metalhit000", "wav/se_t_metalhit000.wav", "hit"},
@@ -55,6 +59,8 @@ inline constexpr SetSound kSetSounds[] = {
     {'T', "_mind001", "wav/se_t_mind001.wav", "shimmer"},
     {'T', "_power000", "wav/se_t_power000.wav", "power"},
     {'T', "_slash003", "wav/se_t_slash003.wav", "slash"},
+    {'T', "_sonic001", "wav/se_t_sonic001.wav", "swing"},
+    {'T', "_sonic004", "wav/se_t_sonic004.wav", "swing"},
     {'T', "_sonic005", "wav/se_t_sonic005.wav", "swing"},
 };
 

@@ -143,6 +143,10 @@ TEST(HeadlessRun, ANewGamesFirstBattleFromTheMKeyToTheVictoryScreen) {
       battle.enemy[0] = new CStandIn(&battle);
       battle.enemyPos[0] = {320, 200};
     }
+    // From here every roll is 50: floor 1's kinds all choose their basic
+    // attack on it (kind 0's cold breath takes rolls below 30), so the party
+    // wins as a new game's party does against plain attacks.
+    kit::test::ScriptRandom(std::vector<int>(100000, 50));
 
     // Decide is tapped on every other frame of the command input and the
     // victory screen; the dumps catch the menu slid in, the slashes, and
