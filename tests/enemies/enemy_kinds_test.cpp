@@ -306,6 +306,8 @@ TEST_F(KindScripts, FreshStateAndUntouchedTarget) {
   EXPECT_EQ(battle.targetSlot, 2);
   EXPECT_EQ(Casts(), std::vector<int>{102});
   kit::test::StopScriptingRandom();
+  delete battle.currentSpell;
+  battle.currentSpell = nullptr;
   // Kind 3 never rolls a target: work[0] and work[1] stay 0.
   CEnemy& k3 = Build(3);
   Front("..x.");
