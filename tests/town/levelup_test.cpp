@@ -1,5 +1,7 @@
 // The level-up facility: the levels offered for the EXP held, their costs,
 // the celebration and the bonus points.
+#include <sstream>
+
 #include "facility_fixture.h"
 
 namespace {
@@ -126,6 +128,35 @@ TEST_F(LevelUpTest, TheBurstDrawsSixtyStarsFromTheirRolls) {
   // age, x, y, dx, dy, size, growth, spin, fade after the first move.
   const std::vector<int> star(system.work + 100, system.work + 109);
   EXPECT_EQ(star, (std::vector<int>{2, 405, 115, 5, -5, 40, 5, 12, 8}));
+}
+
+TEST_F(LevelUpTest, TheLettersGrowAndTurnFromTheirStartFrames) {
+  Choose(64);
+  Frame({ButtonDecide});
+  for (int f = 1; f < 10; ++f) Frame();
+  // Frame 10: letter 0 began at 0, letter 1 at 6; letter 2 waits for 12.
+  const auto at10 = ArgsOf(Frame(), "DrawImageRotated");
+  ASSERT_EQ(at10.size(), 2u);
+  const struct {
+    int x;
+    float scale, angle;  // 0.1 + 0.03 t and 24 t degrees of 0.0174444 rad
+  } kLetters[] = {{160, 0.4f, 4.18666667f}, {200, 0.22f, 1.67466667f}};
+  for (int k = 0; k < 2; ++k) {
+    std::vector<double> v;
+    std::stringstream in(at10[k]);
+    for (std::string field; std::getline(in, field, ',');) v.push_back(std::stod(field));
+    EXPECT_EQ(v[0], kLetters[k].x) << k;
+    EXPECT_EQ(v[1], 160) << k;
+    EXPECT_FLOAT_EQ(static_cast<float>(v[2]), kLetters[k].scale) << k;
+    EXPECT_FLOAT_EQ(static_cast<float>(v[3]), kLetters[k].angle) << k;
+  }
+  // From frame 78 on all nine stand at scale 1, unturned, beside the burst.
+  for (int f = 11; f < 78; ++f) Frame();
+  const auto at78 = ArgsOf(Frame(), "DrawImageRotated");
+  for (int k = 0; k < 9; ++k) {
+    const std::string standing = std::to_string(160 + 40 * k) + ",160,1,0,";
+    EXPECT_EQ(at78[k].rfind(standing, 0), 0u) << at78[k];
+  }
 }
 
 TEST_F(LevelUpTest, DecideEndsTheCelebrationAtOnce) {
