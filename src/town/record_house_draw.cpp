@@ -5,10 +5,14 @@
 #include "party/equip.h"
 #include "party/party.h"
 #include "shell/system.h"
+#include "town/blend_draw.h"
 #include "town/record_house.h"
 #include "town/town.h"
 
 namespace {
+
+using town::DrawBlended;
+using town::DrawFrame;
 
 constexpr unsigned int kWhite = 0xFFFFFF;
 constexpr unsigned int kGrey = 0x646464;
@@ -34,19 +38,7 @@ constexpr const char* kGreeting[2] = {"いらっしゃい、よく来てくれ�
 constexpr const char* kSaveTexts[3] = {"データをセーブしますか？", "セーブしない", "セーブする"};
 constexpr const char* kLoadTexts[3] = {"データをロードしますか？", "ロードしない", "ロードする"};
 
-void Blended(int mode, int param, int x, int y, int image) {
-  SetBlend(mode, param);
-  DrawImage(x, y, image, kTransparent);
-  SetBlend(0, 0);
-}
-
-// A frame and, when highlighted, the same frame again in additive blend.
-void Frame(int x, int y, int image, bool lit, int glow) {
-  DrawImage(x, y, image, kTransparent);
-  if (lit) Blended(kAdd, glow, x, y, image);
-}
-
-void Dim(const CSystem& system, int alpha) { Blended(kAlpha, alpha, 0, 0, system.blackScreen); }
+void Dim(const CSystem& system, int alpha) { DrawBlended(kAlpha, alpha, 0, 0, system.blackScreen); }
 
 void DrawFrontRow(CParty& party) {
   party.DrawPanelBase(0, 350);
@@ -69,11 +61,11 @@ void CTown::DrawRecordHouse() {
   }
   DrawImage(-30, 30, recordKeeper, kTransparent);
   DrawFrontRow(*party);
-  Blended(kAlpha, 200, 48, 300, shrineBalloon);
+  DrawBlended(kAlpha, 200, 48, 300, shrineBalloon);
   DrawTextFormat(88, 350, kWhite, "%s", kGreeting[0]);
   DrawTextFormat(88, 367, kWhite, "%s", kGreeting[1]);
   for (int i = 0; i < 5; ++i) {
-    Frame(440, 58 + 24 * i, system->llChoices, i == menuState[RecordCursor], 255);
+    DrawFrame(440, 58 + 24 * i, system->llChoices, i == menuState[RecordCursor], 255);
     DrawTextFormat(454, 60 + 24 * i, kWhite, "%s", kEntries[i]);
   }
   switch (menuState[RecordState]) {
@@ -96,7 +88,7 @@ void CTown::DrawMusicOption() {
   DrawTextFormat(24, 280, kWhite, "ＢＧＭ選択");
   DrawImage(-24, 300, system->lllChoices, kTransparent);
   DrawImage(-24, 322, system->lllChoices, kTransparent);
-  Blended(kAdd, 255, -24, 300 + 22 * menuState[MusicCursor], system->lllChoices);
+  DrawBlended(kAdd, 255, -24, 300 + 22 * menuState[MusicCursor], system->lllChoices);
   DrawTextFormat(8, 302, kWhite, "Ostrevan専用ＢＧＭ");
   DrawTextFormat(8, 324, kWhite, "ver1＆ver2版ＢＧＭ");
 }
@@ -113,7 +105,7 @@ void CTown::DrawSale() {
     for (int k = 0; k < 4; ++k) DrawTextFormat(164, 392 + 17 * k, kWhite, "%s", equip.text[k][i]);
   }
   for (int r = 0; r < record::SaleRows; ++r) {
-    Frame(314, 100 + 23 * r, system->lllChoices, r == menuState[SaleRow], 120);
+    DrawFrame(314, 100 + 23 * r, system->lllChoices, r == menuState[SaleRow], 120);
     const int item = record::SaleItem(page, r);
     const int y = 102 + 23 * r;
     if (party->itemSeen[item] == 1) {
@@ -141,7 +133,7 @@ void CTown::DrawSale() {
   DrawTextFormat(8, 327, kWhite, "所持SkillPts.　%d", party->skillPts);
 
   if (state == RecordSaleCount || state == RecordSaleConfirm) {
-    Frame(-24, 264, system->llChoices, true, 200);
+    DrawFrame(-24, 264, system->llChoices, true, 200);
     DrawTextFormat(8, 266, kWhite, "売却数…%d", menuState[SaleCount]);
     DrawImage(-24, 286, system->lllChoices, kTransparent);
     DrawTextFormat(8, 288, kWhite, "売却時取得SkillPts　%d", menuState[SalePrice]);
@@ -152,7 +144,7 @@ void CTown::DrawSale() {
     DrawTextFormat(34, 122, kWhite, "本当に売却して宜しいですか？");
     DrawImage(230, 146, system->choices, kTransparent);
     DrawImage(230, 170, system->choices, kTransparent);
-    Blended(kAdd, 200, 230, 146 + 24 * menuState[SaleConfirm], system->choices);
+    DrawBlended(kAdd, 200, 230, 146 + 24 * menuState[SaleConfirm], system->choices);
     DrawTextFormat(240, 148, kWhite, "はい");
     DrawTextFormat(240, 172, kWhite, "いいえ");
   }
@@ -164,7 +156,7 @@ void CTown::DrawSlotMenu(int picture, const char* const texts[3], int confirmSta
   DrawImage(0, 210, picture, kTransparent);
   DrawTextFormat(500, 342, kWhite, "ＤＡＴＡ%d", cursor + 1);
   for (int i = 0; i < 3; ++i) {
-    Frame(430, 32 + 50 * i, dataLoad2, i == cursor, 255);
+    DrawFrame(430, 32 + 50 * i, dataLoad2, i == cursor, 255);
     DrawTextFormat(550, 48 + 50 * i, kWhite, "ＤＡＴＡ%d", i + 1);
   }
   if (menuState[SummariesRead] == 1 && cursor >= 0 && cursor < 3) {
@@ -185,9 +177,9 @@ void CTown::DrawSlotMenu(int picture, const char* const texts[3], int confirmSta
     const int confirm = menuState[ConfirmCursor];
     Dim(*system, 128);
     DrawTextFormat(10, 158, kWhite, "%s", texts[0]);
-    Frame(40, 180, system->llChoices, confirm == 0, 255);
+    DrawFrame(40, 180, system->llChoices, confirm == 0, 255);
     DrawTextFormat(70, 182, kWhite, "%s", texts[1]);
-    Frame(40, 204, system->llChoices, confirm == 1, 255);
+    DrawFrame(40, 204, system->llChoices, confirm == 1, 255);
     DrawTextFormat(70, 206, kWhite, "%s", texts[2]);
   }
 }

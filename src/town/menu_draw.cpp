@@ -1,0 +1,263 @@
+// The camp menu on screen: the header with the place, the skill points and
+// the play time, the party panel, and each screen's own boxes.
+#include "dungeon/dungeon.h"
+#include "dungeon/farewell_lines.h"
+#include "dungeon/floor_names.h"
+#include "kit/kit.h"
+#include "party/equip.h"
+#include "party/party.h"
+#include "shell/system.h"
+#include "town/blend_draw.h"
+#include "town/menu.h"
+
+namespace {
+
+using town::DrawBlended;
+using town::DrawFrame;
+
+constexpr unsigned int kWhite = 0xFFFFFF;
+constexpr unsigned int kGrey = 0x646464;
+constexpr unsigned int kCyan = 0x00FFFF;
+constexpr unsigned int kYellow = 0xFFFF28;
+constexpr int kTransparent = 1;
+constexpr int kOpaque = 0;
+constexpr int kAlpha = 1;
+constexpr int kAdd = 2;
+constexpr int kSlideFrames = 8;
+constexpr int kTakeOffRow = 10;
+
+constexpr const char* kEntries[5] = {"ステータス確認", "隊列変更", "装備変更", "休憩",
+                                     "Oboroyaに戻る"};
+constexpr const char* kSkillLabels[SkillCount] = {
+    "ＨＰ　　Lv%d",   "ＳＰ　　Lv%d",   "ＴＰ　　Lv%d",   "攻撃　　Lv%d",   "防御　　Lv%d",
+    "魔力　　Lv%d",   "精神　　Lv%d",   "敏捷　　Lv%d",   "回避　　Lv%d",   "熱属性　Lv%d",
+    "冷属性　Lv%d",   "風属性　Lv%d",   "然属性　Lv%d",   "魔属性　Lv%d",   "霊属性　Lv%d",
+};
+// What the first five say when a rest has worn them out; the others leave
+// with the two notices only.
+constexpr FarewellLines kRestFarewells[5] = {
+    Farewells[0],
+    Farewells[1],
+    Farewells[2],
+    {3, {"ごめんなさい、私ももう限界みたいです。", "一足先に帰って、", "皆さんのお茶の準備をしておきますね。"}},
+    Farewells[4],
+};
+
+// The y of a formation slot's box: the front row at the bottom.
+int SlotY(int slot) { return slot < FrontSlots ? 356 : 344 - 118 * (slot / 4); }
+int SlotX(int slot) { return 184 + 114 * (slot % 4); }
+
+void DrawStandSlide(int stand, int f) {
+  DrawBlended(kAlpha, 35 * f, 10 * f - 80, 30, stand);
+}
+
+}  // namespace
+
+void CMenu::Draw() {
+  DrawImage(0, 0, system->wallPaper, kOpaque);
+  DrawImage(0, 0, backGround, kTransparent);
+  if (fromDungeon == 0) {
+    DrawTextFormat(512, 14, kWhite, "Oboroya");
+  } else {
+    DrawTextFormat(512, 14, kWhite, "%dF", dungeon->GetFloor());
+    DrawFloorName(dungeon->GetFloor());
+  }
+  const int seconds = party->playSeconds;
+  DrawSegment(0, 67, 640, 67, kWhite, 1);
+  DrawTextFormat(450, 52, kWhite, "SkillPts　%d", party->skillPts);
+  DrawSegment(0, 83, 640, 83, kWhite, 1);
+  DrawTextFormat(420, 68, kWhite, "プレイ時間　%4d:%2d:%2d", seconds / 3600, seconds % 3600 / 60,
+                 seconds % 60);
+  switch (screen) {
+    case MenuMain: DrawMain(); break;
+    case MenuStatus: DrawStatusPage(); break;
+    case MenuFormation: DrawFormation(); break;
+    case MenuEquip: DrawEquip(); break;
+    case MenuRest: DrawRest(); break;
+    case MenuReturn: DrawReturn(); break;
+    default: break;
+  }
+}
+
+void CMenu::DrawEntryList() {
+  for (int i = 0; i < 5; ++i) {
+    const int x = i == mainCursor ? 24 : 8;
+    DrawFrame(x, 60 + 24 * i, system->llChoices, i == mainCursor, 200);
+    DrawTextFormat(x + 20, 62 + 24 * i, kWhite, "%s", kEntries[i]);
+  }
+}
+
+void CMenu::DrawPanel(bool reserve) {
+  party->DrawPanelBase(0, 350);
+  const int slots = reserve ? PartySlots : FrontSlots;
+  for (int slot = 0; slot < slots; ++slot) party->DrawPanelSlot(slot, SlotX(slot), SlotY(slot));
+}
+
+void CMenu::DrawSlotFrame(int slot) {
+  if (slot < 0 || slot >= PartySlots) return;
+  DrawBlended(kAdd, 255, SlotX(slot) - 2, SlotY(slot), system->charaInfoFrameSelect);
+}
+
+void CMenu::DrawYesNo(const char* question, const char* no, const char* yes, int cursor) {
+  DrawTextFormat(16, 274, kWhite, "%s", question);
+  const char* labels[2] = {no, yes};
+  for (int i = 0; i < 2; ++i) {
+    const int x = i == cursor ? 32 : 16;
+    DrawFrame(x, 300 + 22 * i, system->llChoices, i == cursor, 200);
+    DrawTextFormat(x + 20, 302 + 22 * i, kWhite, "%s", labels[i]);
+  }
+}
+
+void CMenu::DrawItemText(int item, int x) {
+  if (item < 0 || item >= ItemCount) return;
+  const CEquip& equip = *party->equip;
+  DrawTextFormat(x, 364, kWhite, "%s", equip.name[item]);
+  for (int k = 0; k < 4; ++k) DrawTextFormat(164, 392 + 17 * k, kWhite, "%s", equip.text[k][item]);
+}
+
+void CMenu::DrawMain() {
+  DrawPanel(true);
+  DrawEntryList();
+}
+
+void CMenu::DrawStatusPage() {
+  const int m = MemberAt(statusCursor);
+  if (statusStage == 0 || m < 0) {
+    DrawEntryList();
+    DrawPanel(true);
+    DrawSlotFrame(statusCursor);
+    return;
+  }
+  CChara& c = party->Chara(m);
+  DrawImage(270, 30, c.stand, kTransparent);
+  DrawPanel(false);
+  if (statusCursor < FrontSlots) DrawSlotFrame(statusCursor);
+  party->DrawStatus(m, 40, 84);
+  DrawTextFormat(30, 68, kWhite, "Lv%d", c.level);
+  DrawTextFormat(98, 68, kWhite, "EXP  %d", c.exp);
+  DrawTextFormat(90, 53, kWhite, "NEXT %d", party->NextLevelExp(m));
+  DrawImage(160, 352, system->messageBox, kTransparent);
+  const int s = spellCursor;
+  if (s >= 0 && s < SpellSlots && c.spellNo[s] != -1) {
+    DrawTextFormat(200, 364, kWhite, "%s", c.spellName[s]);
+    DrawTextFormat(508, 364, kWhite, "消費SP %d", c.spellSp[s]);
+    for (int k = 0; k < 4; ++k) DrawTextFormat(164, 392 + 17 * k, kWhite, "%s", c.spellText[s][k]);
+  }
+  for (int i = 0; i < SpellSlots; ++i) {
+    if (c.spellNo[i] == -1) continue;
+    DrawFrame(4, 234 + 22 * i, system->lllChoices, i == spellCursor, 255);
+    DrawTextFormat(40, 236 + 22 * i, kWhite, "%s", c.spellName[i]);
+  }
+  for (int i = 0; i < SkillCount; ++i) {
+    DrawBlended(kAlpha, 200, 512, 18 + 22 * i, system->lChoices);
+    DrawTextFormat(520, 20 + 22 * i, kWhite, kSkillLabels[i], c.skillLevel[i]);
+  }
+}
+
+void CMenu::DrawFormation() {
+  DrawEntryList();
+  DrawPanel(true);
+  DrawSlotFrame(formationFirst);
+  if (formationStage == 1) DrawSlotFrame(formationSecond);
+}
+
+void CMenu::DrawEquip() {
+  const int m = MemberAt(equipMember);
+  if (equipStage == 0 || m < 0) {
+    DrawEntryList();
+    DrawPanel(true);
+    DrawSlotFrame(equipMember);
+    return;
+  }
+  const CChara& c = party->Chara(m);
+  const CEquip& equip = *party->equip;
+  const bool choosingItem = equipStage == 2;
+  DrawImage(20, 30, c.stand, kTransparent);
+  DrawPanel(false);
+  DrawImage(160, 352, system->messageBox, kTransparent);
+  if (choosingItem) {
+    party->DrawStatusPreview(m, 4, 224);
+  } else {
+    party->DrawStatus(ScratchChara, 4, 224);
+  }
+  DrawTextFormat(14, 208, kWhite, "Lv%d", c.level);
+  const int cursorItem = itemPage * 10 + itemRow;
+  if (!choosingItem && equipSlot >= 0 && equipSlot < EquipSlots) {
+    DrawItemText(c.equipment[equipSlot], 340);
+  } else if (choosingItem && itemRow < kTakeOffRow && party->itemSeen[cursorItem] == 1) {
+    DrawItemText(cursorItem, 340);
+  }
+  for (int i = 0; i < EquipSlots; ++i) {
+    DrawFrame(240, 14 + 23 * i, system->lllChoices, i == equipSlot, choosingItem ? 120 : 255);
+    const int worn = c.equipment[i];
+    DrawTextFormat(260, 16 + 23 * i, kWhite, "%s", worn >= 0 && worn < ItemCount ? equip.name[worn] : "--");
+  }
+  DrawTextFormat(180, 1, kCyan, "装備中アイテム");
+  for (int i = 0; i <= kTakeOffRow; ++i) {
+    DrawFrame(314, 100 + 23 * i, system->lllChoices, i == itemRow, choosingItem ? 255 : 120);
+    const int y = 102 + 23 * i;
+    if (i == kTakeOffRow) {
+      DrawTextFormat(324, y, kYellow, "装備を外す");
+      continue;
+    }
+    const int item = itemPage * 10 + i;
+    if (party->itemSeen[item] == 1) {
+      DrawTextFormat(324, y, party->itemOwned[item] < 1 ? kGrey : kWhite, "%s", equip.name[item]);
+      DrawTextFormat(602, y, kWhite, "×%d", party->itemOwned[item]);
+    } else {
+      DrawTextFormat(324, y, kWhite, "？？？？？？");
+    }
+  }
+  DrawTextFormat(500, 87, kCyan, "%2d/%dページ", itemPage + 1, 15);
+}
+
+void CMenu::DrawRest() {
+  if (restStage == 0) {
+    DrawPanel(true);
+    DrawEntryList();
+    DrawYesNo("休憩しますか？", "まだ頑張る", "休憩する", restCursor);
+  } else if (restStage == 1) {
+    DrawPanel(true);
+    DrawEntryList();
+    DrawBlended(kAlpha, restFrame * 24, 0, 0, system->whiteScreen, kOpaque);
+  } else {
+    DrawEntryList();
+    DrawTpCheck();
+    DrawPanel(true);
+  }
+}
+
+void CMenu::DrawTpCheck() {
+  const int f = tpCheckFrame;
+  if (tpCheckStage == 1 || tpCheckStage == 2) {
+    const int m = MemberAt(tpCheckSlot);
+    if (m < 0) return;
+    const CChara& c = party->Chara(m);
+    DrawStandSlide(c.stand, f);
+    if (tpCheckStage != 1 || f != kSlideFrames) return;
+    DrawBlended(kAlpha, 200, 168, 200, system->balloon);
+    DrawImage(220, 150, system->llChoices, kTransparent);
+    DrawImage(244, 172, system->llChoices, kTransparent);
+    DrawTextFormat(240, 152, kWhite, "TP切れです！");
+    DrawTextFormat(264, 174, kWhite, "%sが離脱します！", c.name);
+    if (m >= 5) return;
+    const FarewellLines& lines = kRestFarewells[m];
+    for (int i = 0; i < lines.count; ++i) DrawTextFormat(208, 230 + 17 * i, kWhite, "%s", lines.line[i]);
+  } else if (tpCheckStage == 3) {
+    DrawStandSlide(party->Chara(0).stand, f);
+    if (f != kSlideFrames) return;
+    DrawBlended(kAlpha, 200, 168, 200, system->balloon);
+    DrawTextFormat(208, 230, kWhite, "%s", AllWornOutLines[0]);
+    DrawTextFormat(208, 247, kWhite, "%s", AllWornOutLines[1]);
+  }
+}
+
+void CMenu::DrawReturn() {
+  DrawPanel(true);
+  DrawEntryList();
+  if (returnStage == 0) {
+    DrawYesNo("Oboroyaに戻りますか？", "まだ頑張る", "Oboroyaに戻る", returnCursor);
+  } else {
+    DrawYesNo("…本当に戻りますか？", "やっぱりやめる", "本当に戻る", returnCursor);
+  }
+}
