@@ -156,6 +156,17 @@ TEST_F(CampMenuTest, AnEmptyFrontAfterARestGoesHomeWithTheSavedFormation) {
   EXPECT_EQ(map[0], Unexplored);
 }
 
+TEST_F(CampMenuTest, TheHeaderShowsTheFloorAndThePlayTime) {
+  dungeon.floor = 19;
+  party().playSeconds = 3725;
+  party().skillPts = 1234;
+  const auto texts = Texts();
+  EXPECT_TRUE(Has(texts, "512,14,16777215,\"19F\""));
+  EXPECT_TRUE(Has(texts, "320,31,16777215,\"楽園を夢見た殉教者が力尽きた大迷宮\""));
+  EXPECT_TRUE(Has(texts, "420,68,16777215,\"プレイ時間　   1: 2: 5\""));
+  EXPECT_TRUE(Has(texts, "450,52,16777215,\"SkillPts　1234\""));
+}
+
 TEST_F(CampMenuTest, FromTheTownRestAndReturnAreRefused) {
   menu.fromDungeon = 0;
   for (int entry : {3, 4}) {
