@@ -15,6 +15,7 @@
 #include "battle/battle.h"
 #include "battle/enemy.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/event.h"
 #include "dungeon/event_list.h"
 #include "enemies/enemy_actions_test.h"
 #include "kit/kit.h"
@@ -66,8 +67,20 @@ TEST(HeadlessRun, AFloorOneBattleWithItsRealKinds) {
 
     frames(190, 0);
     frames(1, kPadButton1);
-    frames(61 + 30, 0);
+    frames(61, 0);
     ASSERT_EQ(s.system->gameMode, GameModePlay);
+    // The town's opening scenes are another run's subject: they stand done,
+    // and the one that the town's first frame has started goes.
+    CEventList& events = *s.eventList;
+    events.eventState[0] = EventDone;
+    events.eventState[6] = EventDone;
+    if (events.running == 1) {
+      delete events.currentEvent;
+      events.currentEvent = nullptr;
+      events.running = 0;
+      s.town->SetActive(1);
+    }
+    frames(30, 0);
     dungeon.SetPosition(1, 19, 19);
     s.town->SetActive(0);
     dungeon.SetActive(1);
