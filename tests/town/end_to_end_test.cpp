@@ -14,13 +14,17 @@
 #include "../shell/game_folder.h"
 #include "../shell/temp_dir.h"
 #include "archive/archive_key.h"
+#include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
+#include "dungeon/event_states.h"
+#include "events/floor01/standard_set.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
 #include "party/party.h"
 #include "shell/shell.h"
 #include "shell/system.h"
+#include "town/menu.h"
 #include "town/town.h"
 
 namespace {
@@ -29,6 +33,7 @@ namespace fs = std::filesystem;
 
 constexpr int kEscape = 1;
 constexpr int kScanS = 31;
+constexpr int kScanM = 50;
 // Bytes 76-79 of A00 count the play seconds, which go on in the second run.
 constexpr int kPlaySecondsAt = 76;
 
@@ -245,6 +250,129 @@ TEST(EndToEnd, NewGameLevelUpFloorOneHomeSaveAndLoadAgain) {
   }
   kit::test::StopScriptingRandom();
   kit::test::ClearInput();
+}
+
+// The game as a player first meets it: the title, the whole prologue, the
+// town, the gate, floor 1's start scene, the walk to event 110, a battle
+// with floor 1's kinds, the camp menu's way home and a save whose event
+// states show the floor opened.
+TEST(EndToEnd, TitleToFloorOneBattleAndHomeAgain) {
+  if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
+  TempDir dir;
+  LayOutGameFolder(dir.path());
+  kit::test::InitHeadless();
+  SetArchiveKey(kBuiltInArchiveKey);
+  kit::test::ScriptRandom({0});  // small steps of the gauge: no random battle
+
+  WithScenes(1, [&](const Scenes& s) {
+    Player p(s);
+    CTown& town = *s.town;
+    CDungeon& dungeon = *s.dungeon;
+    CEventList& events = *s.eventList;
+
+    p.Frames(190);
+    DumpScreen("play_title.png");
+    p.Tap(kPadButton1);  // new game
+    p.Frames(61);
+    ASSERT_EQ(events.running, 1);  // the prologue
+    p.Frames(120);
+    DumpScreen("play_prologue.png");
+    p.Settle();
+    p.Frames(3);  // the next town frame starts event 6's scene
+    p.Settle();
+    ASSERT_EQ(town.IsActive(), 1);
+    EXPECT_EQ(events.eventState[0], EventDone);
+    EXPECT_EQ(events.eventState[6], EventDone);
+    DumpScreen("play_town.png");
+
+    for (int i = 0; i < 3; ++i) p.Tap(kPadDown);
+    p.Tap(kPadButton1);
+    p.Settle();
+    ASSERT_EQ(town.facility, FacilityGate);
+    p.Tap(kPadDown);
+    p.Tap(kPadButton1);
+    p.Frames(120);  // the start scene's banner
+    ASSERT_EQ(dungeon.floor, 1);
+    ASSERT_EQ(town.IsActive(), 0);
+    ASSERT_EQ(events.running, 1);
+    DumpScreen("play_floor1_banner.png");
+    p.Settle();
+    EXPECT_EQ(events.eventState[129], EventDone);
+    ASSERT_EQ(events.eventState[110], EventArmed);
+
+    // Four cells up to the "!" of event 110.
+    for (int i = 0; i < 4; ++i) {
+      p.Frames(1, kPadUp);
+      p.Frames(10);
+    }
+    ASSERT_EQ(dungeon.y, 15);
+    p.Frames(1);
+    ASSERT_EQ(events.running, 1);
+    p.Frames(6);
+    DumpScreen("play_event110.png");
+    p.Settle();
+    EXPECT_EQ(events.eventState[110], EventDone);
+
+    // A battle with floor 1's own kinds: the M key fills the encounter gauge
+    // and the next step meets the enemies. From the formation on every roll
+    // is 50, on which they choose plain blows, which a new party outlasts.
+    p.Frames(1, 0, {kScanM});
+    p.Frames(1, kPadUp);
+    p.Frames(10);
+    ASSERT_EQ(s.system->transitionMode, TransitionBattle);
+    CBattle& battle = *s.battle;
+    for (int i = 0; i < 200 && battle.IsActive() == 0; ++i) p.Frames(1);
+    ASSERT_EQ(battle.IsActive(), 1);
+    p.Frames(1);
+    kit::test::ScriptRandom(std::vector<int>(100000, 50));
+    bool victory = false;
+    for (int i = 0; i < 6000 && battle.IsActive() == 1; ++i) {
+      if (battle.phase == PhaseVictory && battle.resultFrame == 80 && !victory) {
+        DumpScreen("play_victory.png");
+        victory = true;
+      }
+      p.Frames(1, i % 2 ? kPadButton1 : 0);
+    }
+    EXPECT_TRUE(victory);
+    ASSERT_EQ(battle.IsActive(), 0);
+    kit::test::ScriptRandom({0});
+    p.Settle();
+    ASSERT_EQ(dungeon.IsActive(), 1);
+    EXPECT_EQ(s.party->battleCount, 1);
+
+    // Home through the camp menu's return.
+    p.Frames(40);
+    p.Tap(kPadButton2);
+    for (int i = 0; i < 200 && (s.menu->IsActive() == 0 || s.system->transitionMode != TransitionNone); ++i)
+      p.Frames(1);
+    ASSERT_EQ(s.menu->IsActive(), 1);
+    for (int i = 0; i < 4; ++i) p.Tap(kPadDown);
+    p.Tap(kPadButton1);
+    ASSERT_EQ(s.menu->screen, MenuReturn);
+    p.Tap(kPadDown);
+    p.Tap(kPadButton1);
+    ASSERT_EQ(s.menu->returnStage, 1);
+    p.Tap(kPadDown);
+    p.Tap(kPadButton1);
+    for (int i = 0; i < 200 && town.IsActive() == 0; ++i) p.Frames(1);
+    ASSERT_EQ(town.IsActive(), 1);
+    p.Settle();
+    DumpScreen("play_home.png");
+
+    SaveTo(p, s, 2);
+    EXPECT_TRUE(p.Quit());
+  });
+  kit::test::StopScriptingRandom();
+  kit::test::ClearInput();
+
+  std::ifstream in("save/save2/E00.kzd", std::ios::binary);
+  const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_EQ(static_cast<int>(bytes.size()), EventFileBytes);
+  EXPECT_EQ(bytes[EventStateOffset(129)], EventDone);
+  EXPECT_EQ(bytes[EventStateOffset(110)], EventDone);
+  for (const EventRange& r : StandardSet)
+    for (int n = r.first; n <= r.last; ++n)
+      EXPECT_EQ(bytes[EventStateOffset(n)], EventArmed) << n;
 }
 
 }  // namespace
