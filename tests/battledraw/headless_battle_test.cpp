@@ -95,17 +95,7 @@ TEST(HeadlessRun, ANewGamesFirstBattleFromTheMKeyToTheVictoryScreen) {
     frames(61, 0);  // the fade to black
     ASSERT_EQ(s.system->gameMode, GameModePlay);
     ASSERT_NE(s.party->formation[0], EmptySlot);
-    // The town's opening scenes are another run's subject: they stand done,
-    // and the one that the town's first frame has started goes.
-    CEventList& events = *s.eventList;
-    events.eventState[0] = EventDone;
-    events.eventState[6] = EventDone;
-    if (events.running == 1) {
-      delete events.currentEvent;
-      events.currentEvent = nullptr;
-      events.running = 0;
-      s.town->SetActive(1);
-    }
+    SkipTownOpening(s);
     frames(30, 0);
     DumpScreen("town.png");
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../shell/game_folder.h"
+#include "../shell/gate_entry.h"
 #include "../shell/temp_dir.h"
 #include "archive/archive_key.h"
 #include "battle/battle.h"
@@ -69,24 +70,9 @@ TEST(HeadlessRun, AFloorOneBattleWithItsRealKinds) {
     frames(1, kPadButton1);
     frames(61, 0);
     ASSERT_EQ(s.system->gameMode, GameModePlay);
-    // The town's opening scenes are another run's subject: they stand done,
-    // and the one that the town's first frame has started goes.
-    CEventList& events = *s.eventList;
-    events.eventState[0] = EventDone;
-    events.eventState[6] = EventDone;
-    if (events.running == 1) {
-      delete events.currentEvent;
-      events.currentEvent = nullptr;
-      events.running = 0;
-      s.town->SetActive(1);
-    }
+    SkipTownOpening(s);
     frames(30, 0);
-    dungeon.SetPosition(1, 19, 19);
-    s.town->SetActive(0);
-    dungeon.SetActive(1);
-    dungeon.LoadFloor(1);
-    battle.LoadResources();
-    dungeon.Reveal(dungeon.GetX(), dungeon.GetY());
+    EnterFloorOne(s);
     frames(40, 0);
     // A new game's entry cell holds floor 1's start scene: its banner, then
     // nine pages, each closed by decide.

@@ -4,6 +4,9 @@
 
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/event.h"
+#include "dungeon/event_list.h"
+#include "dungeon/event_states.h"
 #include "shell/shell.h"
 #include "shell/system.h"
 #include "town/town.h"
@@ -18,4 +21,18 @@ inline void EnterFloorOne(const Scenes& s) {
   s.dungeon->LoadFloor(1);
   s.battle->LoadResources();
   s.dungeon->Reveal(s.dungeon->GetX(), s.dungeon->GetY());
+}
+
+// The town's opening scenes stand done, and the one the town's first frame
+// has started goes, for runs whose subject lies beyond them.
+inline void SkipTownOpening(const Scenes& s) {
+  CEventList& events = *s.eventList;
+  events.eventState[0] = EventDone;
+  events.eventState[6] = EventDone;
+  if (events.running == 1) {
+    delete events.currentEvent;
+    events.currentEvent = nullptr;
+    events.running = 0;
+    s.town->SetActive(1);
+  }
 }

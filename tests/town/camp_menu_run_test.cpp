@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../shell/game_folder.h"
+#include "../shell/gate_entry.h"
 #include "../shell/temp_dir.h"
 #include "archive/archive_key.h"
 #include "battle/battle.h"
@@ -40,12 +41,7 @@ TEST(CampMenuRun, EveryScreenOpenedFromTheDungeon) {
       party.itemSeen[i] = 1;
       party.itemOwned[i] = i == 5 ? 0 : 3;
     }
-    dungeon.SetPosition(1, 19, 19);
-    s.town->SetActive(0);
-    dungeon.SetActive(1);
-    dungeon.LoadFloor(1);
-    s.battle->LoadResources();
-    dungeon.Reveal(dungeon.GetX(), dungeon.GetY());
+    EnterFloorOne(s);
 
     auto frames = [&](int n, int bits) {
       kit::test::SetInput(bits);
