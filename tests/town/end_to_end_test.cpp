@@ -15,6 +15,7 @@
 #include "../shell/temp_dir.h"
 #include "archive/archive_key.h"
 #include "battle/battle.h"
+#include "battle/enemy.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "dungeon/event_states.h"
@@ -85,6 +86,63 @@ class Player {
  private:
   const Scenes& s_;
 };
+
+// Event 116 on floor 1: her cell, her number and battle 2's boss.
+constexpr int kDastheaX = 29;
+constexpr int kDastheaY = 27;
+constexpr int kDasthea = 6;
+constexpr int kDastheaHp = 4000;
+constexpr int kWornDownHp = 30;
+
+// True when an armed event of the party's floor lies on (x, y).
+bool ArmedEventAt(const CEventList& events, int floor, int x, int y) {
+  const int location = floor * 10000 + x * 100 + y;
+  for (int n = floor * EventsPerFloor; n < (floor + 1) * EventsPerFloor; ++n) {
+    if (events.eventLocation[n] == location && events.eventState[n] == EventArmed) return true;
+  }
+  return false;
+}
+
+// Walks the party to (tx, ty) along the shortest way that the floor's walls
+// allow and that steps on no other armed event, one push and ten frames a
+// cell, and stops on the frame the target's cell is entered. The gauge is
+// emptied before each step: the only battle on the way is the event's.
+void WalkTo(Player& p, CDungeon& dungeon, const CEventList& events, int tx, int ty) {
+  struct Way {
+    int facing, button, dx, dy;
+  };
+  static constexpr Way kWays[] = {{FacingUp, kPadUp, 0, -1},
+                                  {FacingDown, kPadDown, 0, 1},
+                                  {FacingRight, kPadRight, 1, 0},
+                                  {FacingLeft, kPadLeft, -1, 0}};
+  static constexpr int kOpen[] = {WallOpenLeft, WallOpenDown, WallOpenRight, WallOpenUp};
+  // Breadth first from the target back, so each cell knows its next step.
+  std::vector<int> next(MapCells, -1);
+  std::vector<int> queue{ty * MapSize + tx};
+  next[queue[0]] = 4;
+  for (size_t head = 0; head < queue.size(); ++head) {
+    const int cx = queue[head] % MapSize, cy = queue[head] / MapSize;
+    for (int w = 0; w < 4; ++w) {
+      const int fx = cx - kWays[w].dx, fy = cy - kWays[w].dy;  // a cell that steps here by way w
+      if (fx < 0 || fx >= MapSize || fy < 0 || fy >= MapSize || next[fy * MapSize + fx] != -1) continue;
+      if (!(dungeon.trueMap[fy][fx] & kOpen[kWays[w].facing])) continue;
+      if (ArmedEventAt(events, dungeon.floor, fx, fy) && !(fx == dungeon.x && fy == dungeon.y)) continue;
+      next[fy * MapSize + fx] = w;
+      queue.push_back(fy * MapSize + fx);
+    }
+  }
+  ASSERT_NE(next[dungeon.y * MapSize + dungeon.x], -1) << "no way to " << tx << "," << ty;
+  while (dungeon.x != tx || dungeon.y != ty) {
+    const Way& w = kWays[next[dungeon.y * MapSize + dungeon.x]];
+    const int x = dungeon.x, y = dungeon.y;
+    dungeon.encounterGauge = 0.0f;
+    p.Frames(1, w.button);
+    p.Frames(10);
+    ASSERT_EQ(dungeon.x, x + w.dx);
+    ASSERT_EQ(dungeon.y, y + w.dy);
+  }
+  p.Frames(1);  // the cell's events are looked up
+}
 
 // The record house's save list: slot `slot`, confirmed.
 void SaveTo(Player& p, const Scenes& s, int slot) {
@@ -253,10 +311,10 @@ TEST(EndToEnd, NewGameLevelUpFloorOneHomeSaveAndLoadAgain) {
 }
 
 // The game as a player first meets it: the title, the whole prologue, the
-// town, the gate, floor 1's start scene, the walk to event 110, a battle
-// with floor 1's kinds, the camp menu's way home and a save whose event
-// states show the floor opened.
-TEST(EndToEnd, TitleToFloorOneBattleAndHomeAgain) {
+// town, the gate, floor 1's start scene, the walk to event 110, on through
+// the corridors to event 116 and its battle, the camp menu's way home and a
+// save whose event states show the floor opened and the battle won.
+TEST(EndToEnd, TitleToFloorOneBattleEventAndHomeAgain) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
   TempDir dir;
   LayOutGameFolder(dir.path());
@@ -313,20 +371,28 @@ TEST(EndToEnd, TitleToFloorOneBattleAndHomeAgain) {
     p.Settle();
     EXPECT_EQ(events.eventState[110], EventDone);
 
-    // A battle with floor 1's own kinds: the M key fills the encounter gauge
-    // and the next step meets the enemies. From the formation on every roll
-    // is 50, on which they choose plain blows, which a new party outlasts.
-    p.Frames(1, 0, {kScanM});
-    p.Frames(1, kPadUp);
-    p.Frames(10);
-    ASSERT_EQ(s.system->transitionMode, TransitionBattle);
+    // Along the corridors to Dasthea's cell, where event 116's scene hands
+    // the screen to battle 2 after its ninth page.
+    WalkTo(p, dungeon, events, kDastheaX, kDastheaY);
+    ASSERT_EQ(events.running, 1);
+    p.Frames(30);
+    DumpScreen("play_event116.png");
     CBattle& battle = *s.battle;
-    for (int i = 0; i < 200 && battle.IsActive() == 0; ++i) p.Frames(1);
+    for (int i = 0; i < 4000 && battle.IsActive() == 0; ++i) p.Frames(1, i % 2 ? kPadButton1 : 0);
     ASSERT_EQ(battle.IsActive(), 1);
-    p.Frames(1);
+    EXPECT_EQ(events.running, 0);  // the battle runs, the script waits
+    for (int i = 0; i < 200 && battle.enemy[0] == nullptr; ++i) p.Frames(1);
+    ASSERT_NE(battle.enemy[0], nullptr);
+    EXPECT_EQ(battle.enemy[0]->maxHp, kDastheaHp);
+    // A party fresh from the town scratches her 4,000 HP a few points a
+    // blow; the test wears her down to what a handful of blows finish, so
+    // that the run shows the battle's end and the scene's return.
+    battle.enemy[0]->hp = kWornDownHp;
+    p.Frames(60);
+    DumpScreen("play_event116_battle.png");
     kit::test::ScriptRandom(std::vector<int>(100000, 50));
     bool victory = false;
-    for (int i = 0; i < 6000 && battle.IsActive() == 1; ++i) {
+    for (int i = 0; i < 20000 && battle.IsActive() == 1; ++i) {
       if (battle.phase == PhaseVictory && battle.resultFrame == 80 && !victory) {
         DumpScreen("play_victory.png");
         victory = true;
@@ -336,9 +402,14 @@ TEST(EndToEnd, TitleToFloorOneBattleAndHomeAgain) {
     EXPECT_TRUE(victory);
     ASSERT_EQ(battle.IsActive(), 0);
     kit::test::ScriptRandom({0});
+    // Back in the scene: its pages after the battle and the join notice.
+    ASSERT_EQ(events.running, 1);
+    p.Frames(60);
+    DumpScreen("play_event116_after.png");
     p.Settle();
     ASSERT_EQ(dungeon.IsActive(), 1);
-    EXPECT_EQ(s.party->battleCount, 1);
+    EXPECT_EQ(events.eventState[116], EventDone);
+    EXPECT_EQ(s.party->joined[kDasthea], 1);
 
     // Home through the camp menu's return.
     p.Frames(40);
@@ -370,9 +441,13 @@ TEST(EndToEnd, TitleToFloorOneBattleAndHomeAgain) {
   ASSERT_EQ(static_cast<int>(bytes.size()), EventFileBytes);
   EXPECT_EQ(bytes[EventStateOffset(129)], EventDone);
   EXPECT_EQ(bytes[EventStateOffset(110)], EventDone);
+  // Dasthea found before her sobbing was heard: 134 tells it in 114's place.
+  EXPECT_EQ(bytes[EventStateOffset(116)], EventDone);
+  EXPECT_EQ(bytes[EventStateOffset(114)], EventDone);
+  EXPECT_EQ(bytes[EventStateOffset(134)], EventArmed);
   for (const EventRange& r : StandardSet)
     for (int n = r.first; n <= r.last; ++n)
-      EXPECT_EQ(bytes[EventStateOffset(n)], EventArmed) << n;
+      if (n != 114 && n != 116) EXPECT_EQ(bytes[EventStateOffset(n)], EventArmed) << n;
 }
 
 }  // namespace
