@@ -7,6 +7,7 @@
 #include "dungeon/event_list.h"
 #include "kit/kit.h"
 #include "party/party.h"
+#include "party/tp_check.h"
 #include "shell/key_input.h"
 #include "shell/system.h"
 #include "town/menu.h"
@@ -147,42 +148,16 @@ void CDungeon::CheckEncounter() {
 }
 
 void CDungeon::RunTpCheck() {
-  int* formation = party->formation;
-  if (tpCheckStage == 0) {
-    const int k = formation[tpCheckSlot];
-    if (IsChara(k) && party->Chara(k).tp <= 0) {
-      tpCheckStage = 1;
-    } else {
-      ++tpCheckSlot;
-    }
-  }
-  if (tpCheckStage == 1 || tpCheckStage == 2) {
-    if (tpCheckStage == 1 && tpCheckFrame < kTpSlideFrames) ++tpCheckFrame;
-    if (tpCheckStage == 2 && tpCheckFrame > 0) --tpCheckFrame;
-    if (tpCheckStage == 1 && tpCheckFrame == kTpSlideFrames && keyInput->IsTriggered(ButtonDecide)) {
-      tpCheckStage = 2;
-    }
-    if (tpCheckStage == 2 && tpCheckFrame == 0) {
-      formation[tpCheckSlot] = EmptySlot;
-      tpCheckStage = 0;
-      ++tpCheckSlot;
-    }
-  }
-  if (tpCheckStage == 3) {
-    if (tpCheckFrame < kTpSlideFrames) ++tpCheckFrame;
-    if (tpCheckFrame == kTpSlideFrames && keyInput->IsTriggered(ButtonDecide)) {
+  const bool decide = keyInput->IsTriggered(ButtonDecide) != 0;
+  switch (StepTpCheck(*party, tpCheckSlot, tpCheckStage, tpCheckFrame, decide, kTpSlideFrames)) {
+    case TpCheckGoesHome:
       system->transitionMode = TransitionCover;  // home at full cover
-    }
-  }
-  if (tpCheckSlot >= PartySlots) {
-    bool frontEmpty = true;
-    for (int slot = 0; slot < FrontSlots; ++slot) frontEmpty = frontEmpty && !IsChara(formation[slot]);
-    tpCheckSlot = 0;
-    if (frontEmpty) {
-      tpCheckStage = 3;
-    } else {
+      break;
+    case TpCheckFrontStands:
       mode = ModeIdle;
-    }
+      break;
+    case TpCheckGoesOn:
+      break;
   }
 }
 

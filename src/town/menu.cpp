@@ -9,6 +9,7 @@
 #include "kit/kit.h"
 #include "party/equip.h"
 #include "party/party.h"
+#include "party/tp_check.h"
 #include "shell/key_input.h"
 #include "shell/system.h"
 #include "town/town.h"
@@ -355,41 +356,16 @@ void CMenu::RunRest() {
 }
 
 void CMenu::RunTpCheck() {
-  int* formation = party->formation;
-  if (tpCheckStage == 0) {
-    const int k = MemberAt(tpCheckSlot);
-    if (k >= 0 && party->Chara(k).tp <= 0) {
-      tpCheckStage = 1;
-    } else {
-      ++tpCheckSlot;
-    }
-  }
-  if (tpCheckStage == 1 || tpCheckStage == 2) {
-    if (tpCheckStage == 1 && tpCheckFrame < kSlideFrames) ++tpCheckFrame;
-    if (tpCheckStage == 2 && tpCheckFrame > 0) --tpCheckFrame;
-    if (tpCheckStage == 1 && tpCheckFrame == kSlideFrames && Pressed(ButtonDecide)) tpCheckStage = 2;
-    if (tpCheckStage == 2 && tpCheckFrame == 0) {
-      formation[tpCheckSlot] = EmptySlot;  // out of the formation, still in the roster
-      tpCheckStage = 0;
-      ++tpCheckSlot;
-    }
-  }
-  if (tpCheckStage == 3) {
-    if (tpCheckFrame < kSlideFrames) ++tpCheckFrame;
-    if (tpCheckFrame == kSlideFrames && Pressed(ButtonDecide)) {
+  switch (StepTpCheck(*party, tpCheckSlot, tpCheckStage, tpCheckFrame, Pressed(ButtonDecide), kSlideFrames)) {
+    case TpCheckGoesHome:
       system->transitionMode = TransitionCover;  // home at full cover
-    }
-  }
-  if (tpCheckSlot >= PartySlots) {
-    bool front = false;
-    for (int slot = 0; slot < FrontSlots; ++slot) front = front || MemberAt(slot) >= 0;
-    tpCheckSlot = 0;
-    if (front) {
+      break;
+    case TpCheckFrontStands:
       screen = MenuMain;
       restStage = 0;
-    } else {
-      tpCheckStage = 3;
-    }
+      break;
+    case TpCheckGoesOn:
+      break;
   }
 }
 

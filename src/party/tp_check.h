@@ -1,0 +1,18 @@
+// The TP check, run by the dungeon after a random battle and by the camp menu
+// after a rest: members at 0 TP leave the formation one by one, each with a
+// notice that slides in and waits for decide; with no one left in front the
+// party has to go home.
+#pragma once
+
+class CParty;
+
+enum TpCheckOutcome {
+  TpCheckGoesOn,       // the check runs again next frame
+  TpCheckFrontStands,  // every slot looked at and someone is left in front: the check is over
+  TpCheckGoesHome,     // decide on the empty front's notice: the caller covers the screen
+};
+
+// One frame of the check. `slot`, `stage` and `frame` are the caller's own
+// check state; `decide` is this frame's decide button and `slideFrames` the
+// length of a notice's slide.
+TpCheckOutcome StepTpCheck(CParty& party, int& slot, int& stage, int& frame, bool decide, int slideFrames);
