@@ -34,15 +34,21 @@ const Page& PageBefore(const Scene& scene, int index) {
 }  // namespace
 
 int SceneIndex(const CEvent& e, const Scene& scene) {
-  if (scene.stride <= 0 || e.step < 0 || e.step % scene.stride != 0) return -1;
-  const int index = e.step / scene.stride;
+  const int local = e.step - scene.first;
+  if (scene.stride <= 0 || local < 0 || local % scene.stride != 0) return -1;
+  const int index = local / scene.stride;
   return index < scene.count ? index : -1;
 }
 
 int AdvanceScene(CEvent& e, const Scene& scene, int index, int counter) {
   if (index + 1 >= scene.count) return SceneFinished;
-  GoTo(e, (index + 1) * scene.stride, counter);
+  GoTo(e, scene.first + (index + 1) * scene.stride, counter);
   return SceneRunning;
+}
+
+int CounterBetween(const CEvent& e, const Scene& from, const Scene& to) {
+  if (from.count <= 0 || to.count <= 0) return 0;
+  return SlideRuleCounter(from.steps[from.count - 1].page, to.steps[0].page, e.frameCounter);
 }
 
 int PlaySceneStep(CEvent& e, const Scene& scene) {

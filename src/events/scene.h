@@ -1,7 +1,9 @@
 // A story scene as a constant table of steps: dialogue pages, exit slides,
 // join notices, the battle hand-off with its wait and pause, the arrival
 // banner, and steps of the script's own. PlaySceneStep plays the step that
-// `step` names; step k of the table is step number k × stride.
+// `step` names; step k of the table is step number first + k × stride, so a
+// script that jumps (the route after a question, the steps after a battle)
+// keeps each branch as a scene of its own numbered from where it starts.
 //
 // Every table registers itself (RegisterScene), so that one test checks the
 // line count of every page and that every line fits the balloon.
@@ -78,6 +80,14 @@ struct Scene {
   int stride = 1;       // 1 or 10
   ScriptBattle battle{};  // for SayThenBattle
   OwnStep own = nullptr;
+  int first = 0;  // the number of step 0
+
+  // The same scene with its steps numbered from `step`.
+  constexpr Scene NumberedFrom(int step) const {
+    Scene s = *this;
+    s.first = step;
+    return s;
+  }
 };
 
 template <int N>
@@ -97,6 +107,9 @@ int RunSceneStep(CEvent& e, const Scene& scene);
 // Moves from step `index` to the next one with `counter`; SceneFinished when
 // `index` was the last.
 int AdvanceScene(CEvent& e, const Scene& scene, int index, int counter);
+// The counter a jump from the last page of `from` to the first page of `to`
+// leaves, by the slide rule.
+int CounterBetween(const CEvent& e, const Scene& from, const Scene& to);
 
 // Adds the scene's pages to the checked ones; returns true, for a constant
 // that runs it at start-up.

@@ -4,7 +4,7 @@
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"
 #include "events/floor01/events.h"
-#include "events/floor01/scene_from.h"
+#include "events/scene.h"
 #include "kit/kit.h"
 #include "shell/system.h"
 
@@ -94,8 +94,9 @@ constexpr SceneStep kLeave[] = {
 };
 constexpr Scene kAskScene = MakeScene(127, kAsk, 1, {}, OwnStep);
 constexpr Scene kBreakScene =
-    MakeScene(127, kBreak, 1, {3, "bgm3/戦闘10.OGG", assets::music::kHiddenBossBattle}, BreakOwnStep);
-constexpr Scene kLeaveScene = MakeScene(127, kLeave, 1);
+    MakeScene(127, kBreak, 1, {3, "bgm3/戦闘10.OGG", assets::music::kHiddenBossBattle}, BreakOwnStep)
+        .NumberedFrom(kBreakStep);
+constexpr Scene kLeaveScene = MakeScene(127, kLeave, 1).NumberedFrom(kLeaveStep);
 [[maybe_unused]] const bool kChecked =
     RegisterScene(kAskScene) && RegisterScene(kBreakScene) && RegisterScene(kLeaveScene);
 
@@ -113,13 +114,13 @@ int CEvent127::Run() {
   DrawDungeonView(*this);
   if (ShowsSeal(step)) DrawImage(kSealX, kSealY, image[kSeal], 0);
   if (step < kBreakStep) {
-    RunSceneStepFrom(*this, kAskScene, 0);  // its choice jumps to 10 or 30
+    RunSceneStep(*this, kAskScene);  // its choice jumps to 10 or 30
   } else if (step < kLeaveStep) {
-    if (RunSceneStepFrom(*this, kBreakScene, kBreakStep) == SceneFinished) {
+    if (RunSceneStep(*this, kBreakScene) == SceneFinished) {
       SetState(*eventList, 127, EventDone);
       return EndDungeonScript(*this, TpCheck);
     }
-  } else if (RunSceneStepFrom(*this, kLeaveScene, kLeaveStep) == SceneFinished) {
+  } else if (RunSceneStep(*this, kLeaveScene) == SceneFinished) {
     return EndDungeonScript(*this, NoTpCheck);
   }
   return FinishDungeonFrame(*this, 1);

@@ -7,7 +7,7 @@
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"
 #include "events/floor01/events.h"
-#include "events/floor01/scene_from.h"
+#include "events/scene.h"
 #include "party/party.h"
 
 using namespace script;
@@ -64,9 +64,10 @@ constexpr SceneStep kAll[] = {
     Say(R, Calvessa, Drubelle, 4, {"あんな奴を", "倒せる奴なんて、", "この世にいるのかね。", "……って、私たちだったか。"}),
 };
 constexpr Scene kNoneScene = MakeScene(128, kNone, 1, {}, Ask);
-constexpr Scene kSomeScene = MakeScene(128, kSome, 1);
+constexpr Scene kSomeScene = MakeScene(128, kSome, 1).NumberedFrom(kSomeBroken);
 constexpr Scene kAllScene =
-    MakeScene(128, kAll, 10, {67, "bgm3/戦闘10.OGG", assets::music::kHiddenBossBattle});
+    MakeScene(128, kAll, 10, {67, "bgm3/戦闘10.OGG", assets::music::kHiddenBossBattle})
+        .NumberedFrom(kAllBroken);
 [[maybe_unused]] const bool kChecked =
     RegisterScene(kNoneScene) && RegisterScene(kSomeScene) && RegisterScene(kAllScene);
 
@@ -79,12 +80,12 @@ CEvent128::CEvent128(CEventList* list) {
 int CEvent128::Run() {
   DrawDungeonView(*this);
   if (step < kSomeBroken) {
-    if (RunSceneStepFrom(*this, kNoneScene, 0) == SceneFinished) return EndDungeonScript(*this, NoTpCheck);
+    if (RunSceneStep(*this, kNoneScene) == SceneFinished) return EndDungeonScript(*this, NoTpCheck);
   } else if (step < kAllBroken) {
-    if (RunSceneStepFrom(*this, kSomeScene, kSomeBroken) == SceneFinished) {
+    if (RunSceneStep(*this, kSomeScene) == SceneFinished) {
       return EndDungeonScript(*this, NoTpCheck);
     }
-  } else if (RunSceneStepFrom(*this, kAllScene, kAllBroken) == SceneFinished) {
+  } else if (RunSceneStep(*this, kAllScene) == SceneFinished) {
     SetState(*eventList, 128, EventDone);
     eventList->party->star[kPurifiedStar] = 1;
     return EndDungeonScript(*this, TpCheck);

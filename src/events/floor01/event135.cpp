@@ -4,7 +4,7 @@
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"
 #include "events/floor01/events.h"
-#include "events/floor01/scene_from.h"
+#include "events/scene.h"
 
 using namespace script;
 
@@ -34,7 +34,7 @@ constexpr SceneStep kAfter[] = {
 };
 constexpr int kAfterStep = 70;
 constexpr Scene kBeforeScene = MakeScene(135, kBefore, 10, kBattle);
-constexpr Scene kAfterScene = MakeScene(135, kAfter, 10);
+constexpr Scene kAfterScene = MakeScene(135, kAfter, 10).NumberedFrom(kAfterStep);
 [[maybe_unused]] const bool kChecked = RegisterScene(kBeforeScene) && RegisterScene(kAfterScene);
 
 }  // namespace
@@ -45,8 +45,8 @@ int CEvent135::Run() {
   DrawDungeonView(*this);
   if (step < kAfterStep) {
     // The battle is handed off; its wait goes on from the page's counter.
-    if (RunSceneStepFrom(*this, kBeforeScene, 0) == SceneFinished) GoTo(*this, kAfterStep, frameCounter);
-  } else if (RunSceneStepFrom(*this, kAfterScene, kAfterStep) == SceneFinished) {
+    if (RunSceneStep(*this, kBeforeScene) == SceneFinished) GoTo(*this, kAfterStep, frameCounter);
+  } else if (RunSceneStep(*this, kAfterScene) == SceneFinished) {
     SetState(*eventList, 135, EventDone);
     return EndDungeonScript(*this, TpCheck);
   }

@@ -3,7 +3,7 @@
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"
 #include "events/floor01/events.h"
-#include "events/floor01/scene_from.h"
+#include "events/scene.h"
 #include "party/party.h"
 #include "party/presets.h"
 
@@ -63,8 +63,8 @@ constexpr SceneStep kInvited[] = {
 constexpr int kThreatStep = 131;
 constexpr int kInvitedStep = 140;
 constexpr Scene kAtTheStallScene = MakeScene(136, kAtTheStall, 10);
-constexpr Scene kThreatScene = MakeScene(136, kThreat, 1);
-constexpr Scene kInvitedScene = MakeScene(136, kInvited, 10);
+constexpr Scene kThreatScene = MakeScene(136, kThreat, 1).NumberedFrom(kThreatStep);
+constexpr Scene kInvitedScene = MakeScene(136, kInvited, 10).NumberedFrom(kInvitedStep);
 [[maybe_unused]] const bool kChecked =
     RegisterScene(kAtTheStallScene) && RegisterScene(kThreatScene) && RegisterScene(kInvitedScene);
 
@@ -77,14 +77,14 @@ CEvent136::CEvent136(CEventList* list) {
 int CEvent136::Run() {
   DrawDungeonView(*this);
   if (step < kThreatStep) {
-    if (RunSceneStepFrom(*this, kAtTheStallScene, 0) == SceneFinished) {
+    if (RunSceneStep(*this, kAtTheStallScene) == SceneFinished) {
       GoTo(*this, kThreatStep, CounterBetween(*this, kAtTheStallScene, kThreatScene));
     }
   } else if (step < kInvitedStep) {
-    if (RunSceneStepFrom(*this, kThreatScene, kThreatStep) == SceneFinished) {
+    if (RunSceneStep(*this, kThreatScene) == SceneFinished) {
       GoTo(*this, kInvitedStep, CounterBetween(*this, kThreatScene, kInvitedScene));
     }
-  } else if (RunSceneStepFrom(*this, kInvitedScene, kInvitedStep) == SceneFinished) {
+  } else if (RunSceneStep(*this, kInvitedScene) == SceneFinished) {
     CParty& party = *eventList->party;
     // Only a newcomer takes her fixed values; one carried over keeps hers.
     const bool newcomer = party.joined[kTullivar] == 0;
