@@ -188,6 +188,16 @@ constexpr Dim LowDim() {
 }
 // 17 a frame, then 170 to the end.
 constexpr Dim HoldDim() { return Dim{}; }
+// 12 a frame to frame 39, then 128, drawn from frame 0 on, without transparency.
+constexpr Dim EarlyOpaqueDim() {
+  Dim d;
+  d.rise = 12;
+  d.riseEnd = 39;
+  d.hold = 128;
+  d.firstFrame = 0;
+  d.transparent = 0;
+  return d;
+}
 
 int DimLevel(const Dim& d, int frame);
 // Draws the backdrop of `frame` and sets the blend to none after it.

@@ -366,17 +366,6 @@ namespace {
 
 constexpr int kLast5 = 120;
 
-// Drawn on every frame, before frame 30 too, without transparency.
-constexpr fx::Dim Backdrop5() {
-  fx::Dim d;
-  d.rise = 12;
-  d.riseEnd = 39;
-  d.hold = 128;
-  d.firstFrame = 0;
-  d.transparent = 0;
-  return d;
-}
-
 struct SmallCircle {
   int x, y;  // where it settles from frame 58
 };
@@ -395,7 +384,7 @@ CSpell5::CSpell5(CBattle* b) {
 }
 
 int CSpell5::Play(int f) {
-  fx::DrawBackdrop(*this, f, Backdrop5());
+  fx::DrawBackdrop(*this, f, fx::EarlyOpaqueDim());
   if (f >= 30) {
     Add(8 * (f - 29));
     fx::Quad(image[0], 165.0f, 408.0f, 400.0f, static_cast<float>(f - 29) * 0.18f, 1.0f, 0.33f);

@@ -197,17 +197,6 @@ constexpr int kLast8 = 180;
 constexpr int kStarWords8 = 5, kStars8 = 200;
 constexpr int kStarTints8[6][3] = {{255, 100, 100}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}, {255, 128, 255}, {0, 255, 255}};
 
-// Alpha 12 a frame to frame 39, then 128, without transparency on every frame.
-constexpr fx::Dim Backdrop8() {
-  fx::Dim d;
-  d.rise = 12;
-  d.riseEnd = 39;
-  d.hold = 128;
-  d.firstFrame = 0;
-  d.transparent = 0;
-  return d;
-}
-
 }  // namespace
 
 CSpell8::CSpell8(CBattle* b) {
@@ -218,7 +207,7 @@ CSpell8::CSpell8(CBattle* b) {
 }
 
 int CSpell8::Play(int f) {
-  fx::DrawBackdrop(*this, f, Backdrop8());
+  fx::DrawBackdrop(*this, f, fx::EarlyOpaqueDim());
   Add(255);
   if (f >= 30 && f <= 62) {
     fx::Stretch(320 - 10 * (f - 29), 186, 320 + 10 * (f - 29), 194, image[0]);
