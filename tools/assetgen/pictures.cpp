@@ -401,7 +401,8 @@ Canvas PanelTrim(const Asset& a) {
   });
   c.Fill(Segment(0, 7, w, 7, 0.5f), Rgba{0, 0, 0, 0.6f});
   Panel(c, 4, 10, 178, a.height - 4.0f, FromHex(0x283C8C), 6, 0.8f);
-  c.Text("ENCOUNT", 14, 14, 12, Rgba{0.8f, 0.85f, 1, 0.8f});
+  // Ends well left of x 74, where the dungeon prints the gauge figure.
+  c.Text("ENCOUNT", 10, 14, 11, Rgba{0.8f, 0.85f, 1, 0.8f});
   c.Text("Vorrendal", 64, a.height - 28.0f, 18, Rgba{1, 0.9f, 0.6f, 0.5f});
   return c;
 }
