@@ -46,10 +46,25 @@ void ClearWork(CSpell& s, int words) {
 }
 
 void LoadImages(CSpell& s, std::initializer_list<const char*> paths) {
-  int slot = 0;
+  s.lastImage = -1;
+  AddImages(s, paths);
+}
+
+void AddImages(CSpell& s, std::initializer_list<const char*> paths) {
+  int slot = s.lastImage + 1;
   for (const char* p : paths) {
     if (slot >= SpellHandleSlots) break;
     s.image[slot++] = LoadImageFile(p, 0);
+  }
+  s.lastImage = slot - 1;
+}
+
+void AddCells(CSpell& s, int sheet, const CellRect* cells, int count) {
+  const int source = sheet >= 0 && sheet < SpellHandleSlots ? s.image[sheet] : -1;
+  int slot = s.lastImage + 1;
+  for (int i = 0; i < count && slot < SpellHandleSlots; ++i) {
+    const CellRect& c = cells[i];
+    s.image[slot++] = SubImage(c.x, c.y, c.w, c.h, source);
   }
   s.lastImage = slot - 1;
 }

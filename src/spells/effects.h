@@ -76,6 +76,21 @@ void LoadImages(CSpell& s, std::initializer_list<const char*> paths);
 // Fills sound slots from 0 with LoadSoundFile (path, 3, -1) and sets lastSound.
 void LoadSounds(CSpell& s, std::initializer_list<const char*> paths);
 
+// Pictures after the ones already loaded, for constructors that mix files
+// with cells cut from a sheet: LoadImages, then AddCells, then AddImages.
+void AddImages(CSpell& s, std::initializer_list<const char*> paths);
+// A cell of a sheet: its rectangle in the sheet's picture.
+struct CellRect {
+  int x, y, w, h;
+};
+// Cuts each cell with SubImage from the picture in slot `sheet`, into the
+// next slots, and sets lastImage.
+template <std::size_t N>
+void AddCells(CSpell& s, int sheet, const CellRect (&cells)[N]) {
+  AddCells(s, sheet, cells, static_cast<int>(N));
+}
+void AddCells(CSpell& s, int sheet, const CellRect* cells, int count);
+
 // Sounds of the two outside sets: fx::SoundM("-マジカル13"), fx::SoundT("_slash003")
 // give the file from the one table in sound_sets.h.
 

@@ -1,6 +1,7 @@
 #include "spells/enemy_effects.h"
 
 #include "battle/battle.h"
+#include "battle/enemy.h"
 #include "battle/spell.h"
 #include "kit/kit.h"
 #include "party/party.h"
@@ -19,5 +20,11 @@ bool FrontHolds(const CSpell& s, int slot) {
 }
 
 ScreenPos TargetPartyPoint(const CSpell& s) { return PartyPoint(TargetSlot(s)); }
+
+int CasterEnemyLevel(const CSpell& s) {
+  const int slot = s.battle->actorSlot;
+  if (slot < 0 || slot >= EnemySlots || s.battle->enemy[slot] == nullptr) return 0;
+  return s.battle->enemy[slot]->level;
+}
 
 }  // namespace fx

@@ -18,4 +18,7 @@ bool FrontHolds(const CSpell& s, int slot);
 // The party slot anchor of the battle's target slot.
 ScreenPos TargetPartyPoint(const CSpell& s);
 
+// The level of the acting enemy (enemy slot actorSlot); 0 when that slot is empty.
+int CasterEnemyLevel(const CSpell& s);
+
 }  // namespace fx

@@ -9,8 +9,9 @@
 //   magical sound 14 (`マジカル14`)  -> SoundM("-マジカル14")
 //   fire / ice / water / dark sound 08 (`属性-炎08` ...) -> SoundM("-属性-炎08"),
 //       "-属性-氷..", "-属性-水..", "-属性-闇.."
+//   wind sound 02, bomb sound 34     -> SoundM("-属性-風02"), SoundM("-爆発34")
 //   laser / power / sonic / slash / hit / coin / mind / metalhit / death / gun
-//   sound 002 (`laser002` ...)     -> SoundT("_laser002") and so on
+//   / bomb sound 002 (`laser002` ...) -> SoundT("_laser002"), SoundT("_bom001") and so on
 #pragma once
 
 #include <string_view>
@@ -34,6 +35,7 @@ inline constexpr SetSound kSetSounds[] = {
     {'M', "-マジカル15", "wav/se_m-マジカル15.wav", "chime"},
     {'M', "-マジカル21", "wav/se_m-マジカル21.wav", "chime"},
     {'M', "-マジカル23", "wav/se_m-マジカル23.wav", "chime"},
+    {'M', "-マジカル26", "wav/se_m-マジカル26.wav", "chime"},
     {'M', "-マジカル27", "wav/se_m-マジカル27.wav", "chime"},
     {'M', "-属性-水01", "wav/se_m-属性-水01.wav", "water"},
     {'M', "-属性-水06", "wav/se_m-属性-水06.wav", "water"},
@@ -47,10 +49,15 @@ inline constexpr SetSound kSetSounds[] = {
     {'M', "-属性-炎08", "wav/se_m-属性-炎08.wav", "fire"},
     {'M', "-属性-闇01", "wav/se_m-属性-闇01.wav", "noise"},
     {'M', "-属性-闇02", "wav/se_m-属性-闇02.wav", "noise"},
+    {'M', "-属性-風02", "wav/se_m-属性-風02.wav", "wind"},
+    {'M', "-爆発34", "wav/se_m-爆発34.wav", "explosion"},
+    {'T', "_bom001", "wav/se_t_bom001.wav", "explosion"},
     {'T', "_coin000", "wav/se_t_coin000.wav", "jingle"},
     {'T', "_death000", "wav/se_t_death000.wav", "roar"},
     {'T', "_gun002", "wav/se_t_gun002.wav", "shot"},
     {'T', "_hit002", "wav/se_t_hit002.wav", "hit"},
+    {'T', "_hit003", "wav/se_t_hit003.wav", "hit"},
+    {'T', "_hit004", "wav/se_t_hit004.wav", "hit"},
     {'T', "_laser000", "wav/se_t_laser000.wav", "shoot"},
     {'T', "_laser002", "wav/se_t_laser002.wav", "shoot"},
     {'T', "_metalhit000", "wav/se_t_metalhit000.wav", "hit"},

@@ -84,7 +84,7 @@ TEST(Manifest, CellsAndScreensHaveTheSizesTheGameCuts) {
       // The spells' sheets, cut along their top row; event pictures drawn
       // at 440 x 362.
       {"img/Spell_Spell49_Graph3.png", 6, 1, 40, 40},      {"img/Spell_Spell194_Graph0.png", 4, 1, 120, 200},
-      {"img/Spell_Spell304_Graph1.png", 6, 1, 100, 100},   {"img/Spell_Spell36_Graph1.png", 1, 1, 272, 76},
+      {"img/Spell_Spell304_Graph1.png", 6, 1, 100, 100},   {"img/Spell_Spell36_Graph1.png", 1, 1, 280, 76},
       {"img/Event_EV205_Graph1.png", 1, 1, 440, 362},      {"img/Event_EV0_Graph6.png", 1, 1, 440, 362},
   };
   for (const Expect& e : kCuts) {

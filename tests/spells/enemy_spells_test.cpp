@@ -25,27 +25,10 @@ class EnemySpellTest : public SpellTest {
   std::unique_ptr<CSpell> Cast(int no) { return std::unique_ptr<CSpell>(Make(no)); }
 };
 
-std::string H(int handle) { return std::to_string(handle); }
-
-// A rotated draw: point, scale, angle and picture.
-void ExpectRotated(const Call& c, int x, int y, double scale, double angle, int image) {
-  ASSERT_EQ(c.op, "DrawImageRotated");
-  EXPECT_EQ(c.Int(0), x);
-  EXPECT_EQ(c.Int(1), y);
-  EXPECT_NEAR(c.Real(2), scale, 1e-6);
-  EXPECT_NEAR(c.Real(3), angle, 1e-6);
-  EXPECT_EQ(c.args.at(4), H(image));
-  EXPECT_EQ(c.Int(5), 1);
-}
-
-std::vector<int> BlendParams(const std::vector<Call>& calls, int mode) {
-  std::vector<int> out;
-  for (const Call& c : Only(calls, "SetBlend"))
-    if (c.Int(0) == mode) out.push_back(c.Int(1));
-  return out;
-}
-
-int Plays(const std::vector<Call>& calls) { return static_cast<int>(Only(calls, "PlaySoundHandle").size()); }
+using spelltest::BlendParams;
+using spelltest::ExpectRotated;
+using spelltest::H;
+using spelltest::Plays;
 
 // ---- The dims -------------------------------------------------------------------------------
 

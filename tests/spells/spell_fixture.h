@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "../battle/battle_fixture.h"
 #include "archive/archive_key.h"
 #include "kit/kit.h"
@@ -72,6 +74,30 @@ inline std::vector<Call> Only(const std::vector<Call>& calls, const std::string&
     if (c.op == op) out.push_back(c);
   return out;
 }
+
+// A handle as the trace writes it.
+inline std::string H(int handle) { return std::to_string(handle); }
+
+// A rotated draw: point, scale, angle and picture.
+inline void ExpectRotated(const Call& c, int x, int y, double scale, double angle, int image) {
+  ASSERT_EQ(c.op, "DrawImageRotated");
+  EXPECT_EQ(c.Int(0), x);
+  EXPECT_EQ(c.Int(1), y);
+  EXPECT_NEAR(c.Real(2), scale, 1e-6);
+  EXPECT_NEAR(c.Real(3), angle, 1e-6);
+  EXPECT_EQ(c.args.at(4), H(image));
+  EXPECT_EQ(c.Int(5), 1);
+}
+
+// The parameters of the SetBlend calls of one mode, in order.
+inline std::vector<int> BlendParams(const std::vector<Call>& calls, int mode) {
+  std::vector<int> out;
+  for (const Call& c : Only(calls, "SetBlend"))
+    if (c.Int(0) == mode) out.push_back(c.Int(1));
+  return out;
+}
+
+inline int Plays(const std::vector<Call>& calls) { return static_cast<int>(Only(calls, "PlaySoundHandle").size()); }
 
 }  // namespace spelltest
 
