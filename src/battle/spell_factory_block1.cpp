@@ -1,6 +1,7 @@
 // Spell classes 100-199: one include and one case line per class.
 #include "battle/spell_factory.h"
 #include "spells/spells_enemy100.h"
+#include "spells/spells_enemy110.h"
 
 CSpell* CreateSpellBlock1(int no, CBattle* battle) {
   switch (no) {
@@ -24,6 +25,26 @@ CSpell* CreateSpellBlock1(int no, CBattle* battle) {
       return new CSpell108(battle);
     case 109:
       return new CSpell109(battle);
+    case 110:
+      return new CSpell110(battle);
+    case 111:
+      return new CSpell111(battle);
+    case 112:
+      return new CSpell112(battle);
+    case 113:
+      return new CSpell113(battle);
+    case 114:
+      return new CSpell114(battle);
+    case 115:
+      return new CSpell115(battle);
+    case 116:
+      return new CSpell116(battle);
+    case 117:
+      return new CSpell117(battle);
+    case 118:
+      return new CSpell118(battle);
+    case 119:
+      return new CSpell119(battle);
     default:
       break;
   }
