@@ -392,7 +392,14 @@ TEST(EndToEnd, TitleToFloorOneBattleEventAndHomeAgain) {
     DumpScreen("play_event116_battle.png");
     kit::test::ScriptRandom(std::vector<int>(100000, 50));
     bool victory = false;
+    bool healed = false;
     for (int i = 0; i < 20000 && battle.IsActive() == 1; ++i) {
+      // Under a third of her HP she heals herself once; the test wears her
+      // down again after it.
+      if (!healed && battle.enemy[0] != nullptr && battle.enemy[0]->hp > kWornDownHp) {
+        healed = true;
+        battle.enemy[0]->hp = kWornDownHp;
+      }
       if (battle.phase == PhaseVictory && battle.resultFrame == 80 && !victory) {
         DumpScreen("play_victory.png");
         victory = true;
