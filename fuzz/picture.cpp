@@ -1,0 +1,9 @@
+// libFuzzer target: decoding a picture from arbitrary bytes.
+#include <cstddef>
+#include <cstdint>
+
+#include "kit/media_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  return kit::FuzzPictureInput(data, size);
+}
