@@ -2,6 +2,8 @@
 #include "battle/spell_factory.h"
 #include "spells/spells_enemy100.h"
 #include "spells/spells_enemy110.h"
+#include "spells/spells_enemy130.h"
+#include "spells/spells_enemy140.h"
 
 CSpell* CreateSpellBlock1(int no, CBattle* battle) {
   switch (no) {
@@ -45,6 +47,44 @@ CSpell* CreateSpellBlock1(int no, CBattle* battle) {
       return new CSpell118(battle);
     case 119:
       return new CSpell119(battle);
+    case 130:
+      return new CSpell130(battle);
+    case 131:
+      return new CSpell131(battle);
+    case 132:
+      return new CSpell132(battle);
+    case 133:
+      return new CSpell133(battle);
+    case 134:
+      return new CSpell134(battle);
+    case 135:
+      return new CSpell135(battle);
+    case 136:
+      return new CSpell136(battle);
+    case 137:
+      return new CSpell137(battle);
+    case 138:
+      return new CSpell138(battle);
+    case 139:
+      return new CSpell139(battle);
+    case 140:
+      return new CSpell140(battle);
+    case 141:
+      return new CSpell141(battle);
+    case 142:
+      return new CSpell142(battle);
+    case 143:
+      return new CSpell143(battle);
+    case 144:
+      return new CSpell144(battle);
+    case 145:
+      return new CSpell145(battle);
+    case 146:
+      return new CSpell146(battle);
+    case 147:
+      return new CSpell147(battle);
+    case 148:
+      return new CSpell148(battle);
     default:
       break;
   }

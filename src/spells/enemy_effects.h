@@ -6,6 +6,10 @@
 class CSpell;
 
 namespace fx {
+struct Pool;
+}
+
+namespace fx {
 
 // "± R(n)": a coin first, then RandomUpTo(n); the value is added when the
 // coin shows 1 and subtracted otherwise. (fx::WithRandomSign rolls the value
@@ -20,5 +24,43 @@ ScreenPos TargetPartyPoint(const CSpell& s);
 
 // The level of the acting enemy (enemy slot actorSlot); 0 when that slot is empty.
 int CasterEnemyLevel(const CSpell& s);
+
+// One layer of a burst at age a: add blend - fade a, the picture at scale
+// scale + growth a, turned turn a. A trio of them makes the hit bursts whose
+// figures differ from fx::HitTrio's.
+struct Layer {
+  int blend, fade;
+  double scale, growth, turn;
+};
+void DrawLayer(int x, int y, int age, const Layer& layer, int image);
+// Layers 0 and 1 with picture p, then layer 2 with picture q.
+void LayerTrio(int x, int y, int age, const Layer (&layers)[3], int p, int q);
+// The layers of fx::HitTrio.
+inline constexpr Layer kHitLayers[3] = {{600, 40, 0.4, 0.12, 0.1}, {600, 50, 0.3, 0.15, -0.1}, {500, 60, 0.2, 0.24, 0.0}};
+
+// Hit records {age, x, y}. StartHit starts one at `at`, each axis moved by
+// + R(50) - R(100) (x rolled first); DrawHits draws every live record of the
+// pool with the trio at (x, y + 8) and ages it, without bound.
+void StartHit(int* r, ScreenPos at);
+void DrawHits(const Pool& hits, const Layer (&layers)[3], int p, int q);
+
+// Motes drifting sideways and sparks twinkling over the party row: the hexes
+// that creep over the members' feet.
+//   motes:  records {age, direction, x, y} from work[0], `perFrame` a frame on
+//           frames 30..moteLast in the first free record, visited over the
+//           first `moteDrawn`; drawn while the age is at most moteAgeEnd, at
+//           add rise x age up to `peak`, then top - rise x age; 2 pixels a
+//           frame right (direction 0) or left (1).
+//   sparks: records {age, x, y, degrees} from work[5000], record f - 30 on
+//           the frames 30..sparkLast divisible by 3; drawn for ten frames.
+// Both start at x = x0 + R(xSpan), y = 320 + R(140).
+struct MoteField {
+  int moteLast, perFrame, moteDrawn, moteAgeEnd, peak, rise, top;
+  int sparkLast;
+};
+inline constexpr int kMoteWords = 4, kMotes = 1000;
+inline constexpr int kSparkBase = 5000, kSparkWords = 4, kSparks = 200;
+void PlayMotesAndSparks(CSpell& s, int frame, const MoteField& m, int x0, int xSpan, int moteImage,
+                        int sparkImage);
 
 }  // namespace fx

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "spell_fixture.h"
+#include "enemy_spell_fixture.h"
 
 namespace {
 
@@ -11,19 +11,6 @@ using kit::test::RandomMaxima;
 using kit::test::ScriptRandom;
 using spelltest::Call;
 using spelltest::Only;
-
-// An enemy in slot 0 acts on party slot 2.
-class EnemySpellTest : public SpellTest {
- protected:
-  EnemySpellTest() {
-    battle.actorSide = 1;
-    battle.actorSlot = 0;
-    battle.targetSlot = 2;
-  }
-  ~EnemySpellTest() override { kit::test::StopScriptingRandom(); }
-
-  std::unique_ptr<CSpell> Cast(int no) { return std::unique_ptr<CSpell>(Make(no)); }
-};
 
 using spelltest::BlendParams;
 using spelltest::ExpectRotated;
