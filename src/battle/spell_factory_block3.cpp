@@ -1,8 +1,16 @@
 // Spell classes 300-399: one include and one case line per class.
 #include "battle/spell_factory.h"
+#include "spells/spells_enemy310.h"
+#include "spells/spells_enemy319.h"
 
 CSpell* CreateSpellBlock3(int no, CBattle* battle) {
   switch (no) {
+    case 318:
+      return new CSpell318(battle);
+    case 319:
+      return new CSpell319(battle);
+    case 320:
+      return new CSpell320(battle);
     default:
       break;
   }

@@ -1,5 +1,7 @@
 #include "spells/enemy_effects.h"
 
+#include <cmath>
+
 #include "battle/battle.h"
 #include "battle/enemy.h"
 #include "battle/spell.h"
@@ -94,5 +96,60 @@ void PlayMotesAndSparks(CSpell& s, int frame, const MoteField& m, int x0, int xS
     r[0] = age + 1;
   }
 }
+
+ScreenPos CasterPoint(const CSpell& s) { return EnemyPoint(s, ActorSlot(s)); }
+
+int StepX(int speed, int headingDegrees) {
+  return static_cast<int>(speed * std::cos(headingDegrees * kDegree));
+}
+int StepY(int speed, int headingDegrees) {
+  return static_cast<int>(speed * std::sin(headingDegrees * kDegree));
+}
+
+void StepRecord(int* r) {
+  r[1] += StepX(r[4], r[3]);
+  r[2] += StepY(r[4], r[3]);
+}
+
+void SparkBurst(CSpell& s, int base, int first, int x, int y) {
+  const Pool pool = MakePool(s, base, kBurstWords, first + kBurstSparks);
+  for (int i = first; i < first + kBurstSparks; ++i) {
+    int* r = pool[i];
+    r[0] = 1;
+    r[1] = x;
+    r[2] = y;
+    r[3] = RandomUpTo(24) - 12;
+    r[4] = RandomUpTo(24) - 12;
+    r[5] = RandomUpTo(3);
+    r[6] = RandomUpTo(20) + 15;
+  }
+}
+
+void DrawBurstSparks(CSpell& s, int base, int first, int count, int maxAge, int image) {
+  const Pool pool = MakePool(s, base, kBurstWords, first + count);
+  for (int i = first; i < first + count; ++i) {
+    int* r = pool[i];
+    const int age = r[0];
+    if (age < 1 || age > maxAge) continue;
+    Add(500 - age * r[6]);
+    Rot(r[1], r[2], age * r[5] / 100.0 + 0.15, 0.0, image);
+    r[0] = age + 1;
+    r[1] += r[3];
+    r[2] += r[4];
+  }
+}
+
+void RingPair(int slot, int frame, int start, int image) {
+  // Each slot's pair starts turned by its own offsets, so neighbours differ.
+  static constexpr double kOffsets[FrontSlots][2] = {{0, 0}, {3, 2}, {1, 0}, {4, 2}};
+  const int h = frame - start;
+  const ScreenPos p = PartyPoint(slot);
+  Add(600 - 40 * h);
+  Rot(p.x, p.y, 0.4 + 0.12 * h, 0.1 * h + kOffsets[slot][0], image);
+  Add(600 - 50 * h);
+  Rot(p.x, p.y, 0.3 + 0.15 * h, kOffsets[slot][1] - 0.1 * h, image);
+}
+
+double FanAngle(int ray, int frame) { return Radians(kFanDegrees[ray]) + kFanTurns[ray] * frame; }
 
 }  // namespace fx

@@ -24,6 +24,35 @@ ScreenPos TargetPartyPoint(const CSpell& s);
 
 // The level of the acting enemy (enemy slot actorSlot); 0 when that slot is empty.
 int CasterEnemyLevel(const CSpell& s);
+// The acting enemy's point: the enemy anchor of the acting slot.
+ScreenPos CasterPoint(const CSpell& s);
+
+// One step along a heading in whole degrees: trunc(speed cos(heading)) and
+// trunc(speed sin(heading)), each truncated on its own.
+int StepX(int speed, int headingDegrees);
+int StepY(int speed, int headingDegrees);
+// Moves a record laid out {age, x, y, heading, speed, ...} one such step.
+void StepRecord(int* r);
+
+// ---- The spark burst --------------------------------------------------------------------
+// Records of seven words: age, x, y, dx, dy, growth, fade. A burst fills 60
+// records from `first` at (x, y), each rolled in record order; a pool walk
+// draws the records with age 1..maxAge additively, fading by `fade` a frame,
+// and moves them, on past the point where the fade hides them.
+inline constexpr int kBurstWords = 7;
+inline constexpr int kBurstSparks = 60;
+inline constexpr int kAnyAge = 1 << 30;  // a walk without an age limit
+void SparkBurst(CSpell& s, int base, int first, int x, int y);
+void DrawBurstSparks(CSpell& s, int base, int first, int count, int maxAge, int image);
+
+// The ring pair at front slot k from frame `start`: two copies of `image`
+// growing and fading at the slot's point, turned by the slot's offsets.
+void RingPair(int slot, int frame, int start, int image);
+
+// The eight-ray fan (kFanDegrees) turns each ray by its own rate in radians a
+// frame: ray i stands at kFanDegrees[i] degrees + kFanTurns[i] x frame.
+inline constexpr double kFanTurns[8] = {0.02, -0.02, 0.024, -0.028, -0.03, -0.02, 0.024, 0.02};
+double FanAngle(int ray, int frame);
 
 // One layer of a burst at age a: add blend - fade a, the picture at scale
 // scale + growth a, turned turn a. A trio of them makes the hit bursts whose

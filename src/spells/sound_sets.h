@@ -39,6 +39,7 @@ inline constexpr SetSound kSetSounds[] = {
     {'M', "-マジカル26", "wav/se_m-マジカル26.wav", "chime"},
     {'M', "-マジカル24", "wav/se_m-マジカル24.wav", "chime"},
     {'M', "-マジカル27", "wav/se_m-マジカル27.wav", "chime"},
+    {'M', "-マジカル30", "wav/se_m-マジカル30.wav", "chime"},
     {'M', "-属性-水01", "wav/se_m-属性-水01.wav", "water"},
     {'M', "-属性-水06", "wav/se_m-属性-水06.wav", "water"},
     {'M', "-属性-水07", "wav/se_m-属性-水07.wav", "water"},
