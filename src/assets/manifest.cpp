@@ -534,6 +534,7 @@ void AddSharedSounds(Builder& b) {
       {"バン", "shot", 500},      {"氷破壊", "shatter", 900}, {"風", "wind", 1200},
       {"風00", "wind", 1000},     {"風01", "wind", 1100},     {"風02", "wind", 1300},
       {"風04", "wind", 1400},     {"風_023", "wind", 1200},
+      {"greatBeam", "shoot", 1400},
   };
   int seed = 1;
   for (const auto& s : kSounds) b.Sound(std::string("wav/") + s.name + ".wav", s.kind, s.millis, seed++);

@@ -11,6 +11,18 @@ CSpell* CreateSpellBlock3(int no, CBattle* battle) {
       return new CSpell319(battle);
     case 320:
       return new CSpell320(battle);
+    case 321:
+      return new CSpell321(battle);
+    case 322:
+      return new CSpell322(battle);
+    case 324:
+      return new CSpell324(battle);
+    case 325:
+      return new CSpell325(battle);
+    case 326:
+      return new CSpell326(battle);
+    case 327:
+      return new CSpell327(battle);
     default:
       break;
   }

@@ -99,12 +99,8 @@ void PlayMotesAndSparks(CSpell& s, int frame, const MoteField& m, int x0, int xS
 
 ScreenPos CasterPoint(const CSpell& s) { return EnemyPoint(s, ActorSlot(s)); }
 
-int StepX(int speed, int headingDegrees) {
-  return static_cast<int>(speed * std::cos(headingDegrees * kDegree));
-}
-int StepY(int speed, int headingDegrees) {
-  return static_cast<int>(speed * std::sin(headingDegrees * kDegree));
-}
+int StepX(int speed, int headingDegrees) { return static_cast<int>(speed * std::cos(headingDegrees * kDegree)); }
+int StepY(int speed, int headingDegrees) { return static_cast<int>(speed * std::sin(headingDegrees * kDegree)); }
 
 void StepRecord(int* r) {
   r[1] += StepX(r[4], r[3]);

@@ -9,11 +9,13 @@ namespace {
 using fx::Add;
 using fx::Rot;
 
+// clang-format off
 constexpr fx::Row kRow318 = {1, ScopeAll, 0, 100, 100, 50, 50, 100, 160, 999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 5000};
+// clang-format on
 
 }  // namespace
 
-// ---- Spell 318: orbs flung from the caster, each leaving a trail --------------------------
+// ---- Spell 318: orbs flung from the caster, each leaving a trail ---------------------------
 
 namespace {
 
@@ -32,9 +34,9 @@ constexpr int kTrailLife318 = 40;
 
 CSpell318::CSpell318(CBattle* b) {
   fx::Setup(*this, b, "魔闘連撃", kRow318);
-  fx::LoadImages(*this, {"img/Spell_Spell10_Graph1.png", "img/Spell_Spell29_Graph1.png",
-                         "img/Spell_Spell3_Graph13.png", "img/Spell_Spell21_Graph0.png",
-                         "img/Spell_Spell2_Graph0.png", "img/Spell_Spell16_Graph0.png"});
+  fx::LoadImages(*this,
+                 {"img/Spell_Spell10_Graph1.png", "img/Spell_Spell29_Graph1.png", "img/Spell_Spell3_Graph13.png",
+                  "img/Spell_Spell21_Graph0.png", "img/Spell_Spell2_Graph0.png", "img/Spell_Spell16_Graph0.png"});
   // The third sound is loaded with the set and never played.
   fx::LoadSounds(*this, {"wav/power32.wav", "wav/warp02.wav", fx::SoundM("-マジカル30")});
 }

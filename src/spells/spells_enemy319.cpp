@@ -1,5 +1,7 @@
 #include "spells/spells_enemy319.h"
 
+#include "battle/battle.h"
+#include "battle/enemy.h"
 #include "kit/kit.h"
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
@@ -9,12 +11,33 @@ namespace {
 using fx::Add;
 using fx::Rot;
 
+// clang-format off
 constexpr fx::Row kRow319 = {1, ScopeAll, 0, 100, 0, 50, 0, 100, 200, 999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 4000};
 constexpr fx::Row kRow320 = {1, ScopeOne, 0, 0, 150, 0, 50, 100, 200, 999999, 0, 0, 0, 0, 0, 0, {}, ElementMagic, 3000};
+constexpr fx::Row kRow321 = {0, ScopeSelf, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 0, 0, 0,
+                             fx::Buffs({{BuffAttack, 50}, {BuffDefense, 50}, {BuffMagic, 50}, {BuffSpirit, 50}}),
+                             ElementNone, 0};
+constexpr fx::Row kRow322 = {1, ScopeSpread, 0, 0, 100, 0, 50, 100, 200, 999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 4000};
+constexpr fx::Row kRow323 = {1, ScopeSpread, 0, 100, 0, 50, 0, 100, 150, 999999, 0, 0, 0, 0, 0, 0, {}, ElementHeat, 3000};
+constexpr fx::Row kRow324 = {1, ScopeAll, 0, 200, 0, 50, 0, 100, 100, 999999, 0, 0, 0, 0, 0, 0, {}, ElementWind, 2000};
+constexpr fx::Row kRow325 = {1, ScopeAll, 0, 100, 0, 50, 0, 100, 130, 999999, 0, 0, 0, 0, 0, 0, {}, ElementHeat, 10000};
+constexpr fx::Row kRow326 = {1, ScopeAll, 0, 100, 0, 50, 0, 100, 130, 999999, 0, 0, 0, 0, 0, 0, {}, ElementHeat, 5000};
+constexpr fx::Row kRow327 = {1, ScopeOne, 0, 150, 0, 50, 0, 100, 150, 999999, 0, 0, 0, 0, 0, 0, {}, ElementWind, 10000};
+// clang-format on
+
+// Two copies of a picture turning opposite ways as they grow and fade, the
+// core of several hits: add 600 - 20c at 0.4 + grow1 c, then add 600 - 25c at
+// 0.3 + grow2 c.
+void TwinSpin(int x, int y, int c, double grow1, double grow2, int image) {
+  Add(600 - 20 * c);
+  Rot(x, y, 0.4 + grow1 * c, 0.06 * c, image);
+  Add(600 - 25 * c);
+  Rot(x, y, 0.3 + grow2 * c, -0.06 * c, image);
+}
 
 }  // namespace
 
-// ---- Spell 319: rings of needles from the caster, every fourth frame ----------------------
+// ---- Spell 319: rings of needles from the caster, every fourth frame -----------------------
 
 namespace {
 
@@ -82,9 +105,9 @@ constexpr int kRayFades320[8] = {20, 25, 22, 30, 20, 25, 22, 30};
 
 CSpell320::CSpell320(CBattle* b) {
   fx::Setup(*this, b, "魔光穿", kRow320);
-  fx::LoadImages(*this, {"img/Spell_Spell46_Graph0.png", "img/Spell_Spell10_Graph0.png",
-                         "img/Spell_Spell133_Graph2.png", "img/Spell_Spell3_Graph13.png",
-                         "img/Spell_Spell46_Graph2.png"});
+  fx::LoadImages(*this,
+                 {"img/Spell_Spell46_Graph0.png", "img/Spell_Spell10_Graph0.png", "img/Spell_Spell133_Graph2.png",
+                  "img/Spell_Spell3_Graph13.png", "img/Spell_Spell46_Graph2.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル14"), fx::SoundT("_slash003"), fx::SoundT("_hit003")});
 }
 
@@ -99,10 +122,7 @@ int CSpell320::Play(int f) {
     Rot(t.x, t.y, 4.2 - 0.6 * (f - 30), -0.04 * f, image[1]);
   }
   if (f >= kHit320) {
-    Add(600 - 20 * c);
-    Rot(t.x, t.y, 0.4 + 0.08 * c, 0.06 * c, image[0]);
-    Add(600 - 25 * c);
-    Rot(t.x, t.y, 0.3 + 0.1 * c, -0.06 * c, image[0]);
+    TwinSpin(t.x, t.y, c, 0.08, 0.1, image[0]);
     for (int i = 0; i < 8; ++i) {
       Add(600 - kRayFades320[i] * c);
       Rot(t.x, t.y, 1.0, fx::FanAngle(i, f), image[2]);
@@ -122,4 +142,355 @@ int CSpell320::Play(int f) {
   fx::Cue(*this, f, 30, {0});
   fx::Cue(*this, f, kHit320, {1, 2});
   return fx::EndFrame(f, kLast320);
+}
+
+// ---- Spell 321: kind 108 rises out of the screen and kind 109 takes slot 0 -----------------
+
+namespace {
+
+constexpr int kLast321 = 200;
+// The picture stands where the scripted battle puts kind 108: enemy slot 0.
+constexpr ScreenPos kStand321 = {335, 95};
+constexpr int kReplaceFrame321 = 100;
+constexpr int kNewKind321 = 109;
+constexpr int kReplacedSlot321 = 0;
+
+// The white box: a line widening sideways from frame 30 that opens up and
+// down from frame 38, full strength from 56 and fading over 160-199.
+void WhiteBox321(int f) {
+  if (f < 30 || f > 199) return;
+  Add(f <= 159 ? 10 * (f - 30) : 255 - 6 * (f - 160));
+  const int open = f >= 38 ? 10 * (f - 38) : 0;
+  DrawRect(320 - 40 * (f - 30), 178 - open, 320 + 40 * (f - 30), 182 + open, ColorOf(255, 255, 255), 1);
+}
+
+}  // namespace
+
+CSpell321::CSpell321(CBattle* b) {
+  fx::Setup(*this, b, "変貌", kRow321);
+  fx::LoadImages(*this, {"img/Spell_Spell321_Graph0.png", "img/Spell_Spell29_Graph1.png"});
+  fx::LoadSounds(*this,
+                 {fx::SoundT("_power001"), fx::SoundM("-マジカル14"), fx::SoundT("_power000"), "wav/warp02.wav"});
+}
+
+int CSpell321::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast321));
+  WhiteBox321(f);
+  const int x = kStand321.x, y = kStand321.y;
+  if (f >= 70 && f <= 99) {
+    fx::Tint(0, 0, 0);
+    fx::Alpha(8 * (f - 70));
+    Rot(x, y, 1.0, 0.0, image[0]);
+    fx::Untint();
+  }
+  if (f >= 100 && f <= 129) {
+    const int v = 8 * (f - 100);
+    fx::Tint(v, v, v);
+    fx::Alpha(255);
+    Rot(x, y, 1.0, 0.0, image[0]);
+    fx::Untint();
+  }
+  if (f >= 130 && f <= 159) {
+    fx::Alpha(255);
+    Rot(x, y - 10 * (f - 130), 1.0, 0.0, image[0]);
+  }
+  // Slot 0 is replaced whichever slot cast the spell.
+  if (f == kReplaceFrame321) {
+    CEnemy*& old = battle->enemy[kReplacedSlot321];
+    delete old;
+    old = nullptr;
+    battle->CreateEnemy(kNewKind321, kReplacedSlot321);
+    battle->enemyPos[kReplacedSlot321] = kStand321;
+  }
+  fx::Cue(*this, f, 30, {0, 1});
+  fx::Cue(*this, f, 70, {2, 3});
+  return fx::EndFrame(f, kLast321);
+}
+
+// ---- Spell 322: two wheels and two waves of rings and sparks over the party ----------------
+
+namespace {
+
+constexpr int kLast322 = 100;
+// Spin totals of the two wheels, kept from frame to frame.
+constexpr int kSpinA322 = 9999;
+constexpr int kSpinB322 = 9998;
+constexpr int kSparks322 = 480;
+constexpr int kSparkLife322 = 34;
+constexpr int kFirstWave322 = 240;  // wave 2's sparks follow wave 1's 240
+
+// A wave over the front: per slot in order, its start frame and its sparks.
+struct WaveSlot {
+  int slot, start, firstSpark;
+};
+constexpr WaveSlot kWave1_322[4] = {{0, 55, 0}, {1, 57, 60}, {2, 58, 120}, {3, 59, 180}};
+constexpr WaveSlot kWave2_322[4] = {{3, 65, 240}, {2, 67, 300}, {1, 69, 360}, {0, 71, 420}};
+
+// A wheel turning ever faster: its total grows by (f - from) / 2 a frame; it
+// fades in for 15 frames and then out.
+int TurnWheel(int* total, int f, int from) {
+  *total += (f - from) / 2;
+  Add(f < from + 15 ? 20 * (f - from) : 250 - 12 * (f - (from + 15)));
+  return *total;
+}
+
+void Wave322(CSpell& s, int f, const WaveSlot (&wave)[4], int image) {
+  for (const WaveSlot& w : wave) {
+    if (!fx::FrontHolds(s, w.slot) || f < w.start) continue;
+    const ScreenPos p = fx::PartyPoint(w.slot);
+    if (f == w.start) fx::SparkBurst(s, 0, w.firstSpark, p.x, p.y);
+    fx::RingPair(w.slot, f, w.start, image);
+  }
+}
+
+}  // namespace
+
+CSpell322::CSpell322(CBattle* b) {
+  fx::Setup(*this, b, "双輪の波動", kRow322);
+  fx::LoadImages(*this,
+                 {"img/Spell_Spell52_Graph5.png", "img/Spell_Spell54_Graph3.png", "img/Spell_Spell18_Graph1.png",
+                  "img/Spell_Spell46_Graph0.png", "img/Spell_Spell21_Graph0.png", "img/Spell_Spell3_Graph13.png"});
+  fx::LoadSounds(*this, {fx::SoundT("_laser000"), "wav/warp02.wav", "wav/gun11.wav"});
+}
+
+int CSpell322::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast322));
+  if (f >= 30) {
+    const int a = TurnWheel(&work[kSpinA322], f, 30);
+    for (int twice = 0; twice < 2; ++twice) Rot(280, 180, 1.0, fx::Radians(-(a - 90)), image[0]);
+    TwinSpin(280, 180, f - 30, 0.05, 0.07, image[2]);
+    Wave322(*this, f, kWave1_322, image[2]);
+  }
+  if (f >= 50) {
+    const int b = TurnWheel(&work[kSpinB322], f, 50);
+    Rot(360, 180, 1.0, fx::Radians(b - 90), image[1]);
+    TwinSpin(360, 180, f - 50, 0.05, 0.07, image[3]);
+    Wave322(*this, f, kWave2_322, image[3]);
+  }
+  fx::DrawBurstSparks(*this, 0, 0, kFirstWave322, kSparkLife322, image[4]);
+  fx::DrawBurstSparks(*this, 0, kFirstWave322, kSparks322 - kFirstWave322, kSparkLife322, image[5]);
+  fx::Cue(*this, f, 30, {0, 1});
+  fx::Cue(*this, f, 50, {2, 0});
+  return fx::EndFrame(f, kLast322);
+}
+
+// ---- Spell 323: the darkening alone (the factory never builds it) --------------------------
+
+namespace {
+
+constexpr int kLast323 = 60;
+
+}  // namespace
+
+CSpell323::CSpell323(CBattle* b) {
+  fx::Setup(*this, b, "焦熱の波", kRow323);
+  fx::LoadImages(*this, {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"});
+}
+
+int CSpell323::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast323));
+  return fx::EndFrame(f, kLast323);
+}
+
+// ---- Spell 324: two flattened squares, a falling column and a shower of sparks -------------
+
+namespace {
+
+constexpr int kLast324 = 150;
+constexpr int kTurn324 = 70;  // the squares swell again and the column falls from here
+// Sparks: age, x, y, heading. They stand and fade out in ten frames.
+constexpr int kSparkWords324 = 4;
+constexpr int kSparks324 = 300;
+
+// One square of image 0: its turn rate before and after the turn, and its
+// (sx, sy) as a + b u, with u counting down to the turn and then up from it.
+struct Square324 {
+  float turnBefore, turnAfter;
+  float sx, sxBefore, sxAfter;
+  float sy, syBefore, syAfter;
+};
+constexpr Square324 kSquares324[2] = {
+    {0.04f, 0.08f, 1.5f, 0.05f, 0.024f, 0.5f, 0.0166f, 0.008f},
+    {-0.04f, -0.08f, 1.0f, 0.03f, 0.01f, 0.33f, 0.01f, 0.0033f},
+};
+
+}  // namespace
+
+CSpell324::CSpell324(CBattle* b) {
+  fx::Setup(*this, b, "烈風陣", kRow324);
+  fx::LoadImages(*this, {"img/Spell_Spell130_Graph1.png", "img/Spell_Spell56_Graph0.png", "img/Spell_Spell9_Graph6.png",
+                         "img/Spell_Spell44_Graph1.png"});
+  fx::LoadSounds(*this, {fx::SoundM("-マジカル08"), "wav/バン.wav", "wav/shoot08.wav", "wav/gun11.wav"});
+}
+
+int CSpell324::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast324));
+  if (f >= 30) {
+    const bool before = f < kTurn324;
+    Add(before ? 8 * (f - 30) : 800 - 10 * (f - kTurn324));
+    const float t = static_cast<float>(f - 30);
+    const float u = static_cast<float>(before ? kTurn324 - f : f - kTurn324);
+    for (const Square324& q : kSquares324) {
+      const float angle = t * (before ? q.turnBefore : q.turnAfter);
+      const float sx = q.sx + (before ? q.sxBefore : q.sxAfter) * u;
+      const float sy = q.sy + (before ? q.syBefore : q.syAfter) * u;
+      fx::Quad(image[0], 120.0f, 320.0f, 180.0f, angle, sx, sy);
+    }
+  }
+  if (f >= kTurn324) {
+    // One more copy of the column below each frame, down to y 460.
+    Add(800 - 10 * (f - kTurn324));
+    const int copies = f - kTurn324 + 1 < 7 ? f - kTurn324 + 1 : 7;
+    for (int k = 0; k < copies; ++k) Rot(320, 220 + 40 * k, 3.0, 0.1 * f, image[1]);
+  }
+  const fx::Pool sparks = fx::MakePool(*this, 0, kSparkWords324, kSparks324);
+  if (f >= 71 && f <= 137) {
+    for (int q = 0; q < 3; ++q) {
+      int* r = sparks[3 * (f - kTurn324) + q];
+      const int roll = RandomUpTo(45);
+      r[0] = 1;
+      r[1] = 6 * roll;
+      r[1] += RandomUpTo(40) + 165;
+      r[2] = RandomUpTo(60) + 150;
+      r[3] = -135 - 2 * roll;
+    }
+  }
+  for (int i = 0; i < kSparks324; ++i) {
+    int* r = sparks[i];
+    if (r[0] < 1) continue;
+    Add(250 - 25 * r[0]);
+    Rot(r[1], r[2], 1.0, fx::Radians(r[3]), image[2]);
+    Rot(r[1], r[2], 0.5, fx::Radians(r[3]), image[3]);
+    r[0] += 1;
+  }
+  if (f >= kTurn324) fx::Flash(*this, 150 - 10 * (f - kTurn324), 1);
+  fx::Cue(*this, f, 30, {0});
+  fx::Cue(*this, f, kTurn324, {1, 3});
+  fx::CueEvery(*this, f, 75, 137, 5, {2});
+  return fx::EndFrame(f, kLast324);
+}
+
+// ---- Spells 325 and 326: explosions ringing out from the caster ----------------------------
+
+namespace {
+
+constexpr int kLast325 = 100;
+// Explosions: age, x, y, size, heading. They stand where they were placed.
+constexpr int kBase325 = 2000;
+constexpr int kWords325 = 5;
+constexpr int kBlasts325 = 500;
+constexpr int kBlastLife325 = 40;
+
+void Construct325(CSpell& s, CBattle* b, const fx::Row& row) {
+  fx::Setup(s, b, "爆炎の輪", row);
+  fx::LoadImages(s, {"img/Spell_Spell69_Graph0.png", "img/Spell_Spell69_Graph1.png", "img/Spell_Spell69_Graph2.png",
+                     "img/Spell_Spell69_Graph3.png", "img/Spell_Spell3_Graph1.png", "img/Spell_Spell49_Graph11.png",
+                     "img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph1.png", "img/Spell_Spell9_Graph4.png"});
+  fx::LoadSounds(s, {"wav/バン.wav", fx::SoundT("_gun002"), fx::SoundM("-属性-炎01"), fx::SoundM("-属性-炎08"),
+                     "wav/don14.wav", "wav/fire02.wav", "wav/mizu10_b.wav"});
+}
+
+int Play325(CSpell& s, int f) {
+  fx::DrawBackdrop(s, f, fx::StandardDim(kLast325));
+  const fx::Pool blasts = fx::MakePool(s, kBase325, kWords325, kBlasts325);
+  if (f >= 30 && f <= 62) {
+    const ScreenPos c = fx::CasterPoint(s);
+    for (int i = 0; i < 4; ++i) {
+      int* r = blasts[4 * (f - 30) + i];
+      r[0] = 1;
+      r[1] = c.x;
+      r[2] = c.y;
+      r[3] = RandomUpTo(6) + 4;
+      r[4] = RandomUpTo(359);
+    }
+  }
+  if (f >= 30) {
+    // A new explosion lands on a ring that widens 12 pixels a frame.
+    const int radius = 130 + 12 * (f - 30);
+    for (int i = 0; i < kBlasts325; ++i) {
+      int* r = blasts[i];
+      const int age = r[0];
+      if (age < 1 || age > kBlastLife325) continue;
+      if (age == 1) {
+        r[1] += fx::StepX(radius, r[4]);
+        r[2] += fx::StepY(radius, r[4]);
+      }
+      Add(age <= 20 ? 30 * age : 255 - 20 * (age - 20));
+      Rot(r[1], r[2], 0.1 * age + r[3] / 10, 0.0, s.image[6]);
+      Add(128 - 10 * age);
+      Rot(r[1], r[2], 0.18 * age + 0.3, 0.0, s.image[7]);
+      r[0] = age + 1;
+    }
+    fx::Flash(s, 200 - 10 * (f - 30), 1);
+  }
+  fx::Cue(s, f, 30, {0, 1, 2, 3, 4, 5, 6});
+  fx::CueEvery(s, f, 35, 60, 5, {1});
+  return fx::EndFrame(f, kLast325);
+}
+
+}  // namespace
+
+CSpell325::CSpell325(CBattle* b) { Construct325(*this, b, kRow325); }
+int CSpell325::Play(int f) { return Play325(*this, f); }
+
+CSpell326::CSpell326(CBattle* b) { Construct325(*this, b, kRow326); }
+int CSpell326::Play(int f) { return Play325(*this, f); }
+
+// ---- Spell 327: a beam falling down the target's column ------------------------------------
+
+namespace {
+
+constexpr int kLast327 = 100;
+// Blobs: age, x, y, one set each frame, each 30 pixels below the last.
+constexpr int kWords327 = 3;
+constexpr int kBlobs327 = 100;
+constexpr int kBlobLife327 = 60;
+
+}  // namespace
+
+CSpell327::CSpell327(CBattle* b) {
+  fx::Setup(*this, b, "天墜の光", kRow327);
+  fx::LoadImages(*this, {"img/Spell_Spell3_Graph13.png", "img/Spell_Spell21_Graph0.png", "img/Spell_Spell11_Graph5.png",
+                         "img/Spell_Spell25_Graph1.png"});
+  fx::LoadSounds(*this, {"wav/greatBeam.wav", "wav/warp01.wav", "wav/warp02.wav", fx::SoundT("_sonic004")});
+}
+
+int CSpell327::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast327));
+  const fx::Pool blobs = fx::MakePool(*this, 0, kWords327, kBlobs327);
+  if (f >= 30) {
+    int* r = blobs[f - 30];
+    r[0] = 1;
+    r[1] = fx::TargetPartyPoint(*this).x;
+    r[2] = 30 * (f - 30) - 40;
+  }
+  for (int i = 0; i < kBlobs327; ++i) {
+    int* r = blobs[i];
+    const int age = r[0];
+    if (age < 1 || age > kBlobLife327) continue;
+    const int x = r[1], y = r[2];
+    const double turn = 0.1 * age;
+    double outer, inner;
+    int add, alpha;
+    if (age <= 5) {
+      add = 255, alpha = 200, outer = 0.4 * age, inner = 0.3 * age;
+    } else if (age <= 15) {
+      add = 255, alpha = 200, outer = 2 - 0.05 * (age - 6), inner = 1.5 - 0.05 * (age - 6);
+    } else {
+      add = alpha = 600 - 10 * age, outer = 1.5, inner = 1.0;
+    }
+    Add(add);
+    Rot(x, y, outer, turn, image[0]);
+    Rot(x, y, outer, turn, image[0]);
+    fx::Alpha(alpha);
+    Rot(x, y, inner, turn, image[1]);
+    if (age <= 10) {
+      Add(255 - 25 * age);
+      Rot(x, y + 36, 0.5 * age, 0.0, image[2]);
+      Rot(x, y + 32, 0.8 * age, 0.0, image[3]);
+    }
+    r[0] = age + 1;
+  }
+  fx::Cue(*this, f, 30, {0, 1, 2, 3});
+  return fx::EndFrame(f, kLast327);
 }
