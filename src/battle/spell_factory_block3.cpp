@@ -5,6 +5,22 @@
 
 CSpell* CreateSpellBlock3(int no, CBattle* battle) {
   switch (no) {
+    case 310:
+      return new CSpell310(battle);
+    case 311:
+      return new CSpell311(battle);
+    case 312:
+      return new CSpell312(battle);
+    case 313:
+      return new CSpell313(battle);
+    case 314:
+      return new CSpell314(battle);
+    case 315:
+      return new CSpell315(battle);
+    case 316:
+      return new CSpell316(battle);
+    case 317:
+      return new CSpell317(battle);
     case 318:
       return new CSpell318(battle);
     case 319:

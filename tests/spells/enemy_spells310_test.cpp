@@ -594,4 +594,365 @@ TEST_F(EnemySpell310Test, TheBeamFallsThirtyPixelsAFrameDownTheTargetsColumn) {
   EXPECT_EQ(s->work[3 * 70 + 2], 30 * 70 - 40);
 }
 
+// ---- Spell 310: flames on a ring, falling flames, corner sparks ----------------------------
+
+TEST_F(EnemySpell310Test, FlamesTakeTheirRingPlacesByRecordNumber) {
+  auto s = Cast(310);
+  PlayUpTo(*s, 30);
+  auto calls = Frame(*s, 30);
+  auto draws = Only(calls, "DrawImageRotated");
+  ASSERT_EQ(draws.size(), 6u + 2u + 4u + 4u);
+  // Pool A's records 0 and 1 at 90 and 84 degrees on the ring about (320, 60).
+  ExpectRotated(draws[0], 320, 209, 0.5, 0.0, s->image[0]);
+  ExpectRotated(draws[1], 320, 209, 0.5, 0.0, s->image[0]);
+  ExpectRotated(draws[2], 320, 209, 0.5, 0.0, s->image[1]);
+  ExpectRotated(draws[3], 335, 209, 0.5, 0.0, s->image[0]);
+  // Pool B's records 300 and 301 stand at 1890 and -1716 degrees: the
+  // 3.14-based turn leaves them off the bottom of the ring.
+  ExpectRotated(draws[6], 322, 209, 1.04, 0.0, s->image[0]);
+  ExpectRotated(draws[7], 333, 209, 1.04, 0.0, s->image[0]);
+  // Pool C from the upper corners, both heading 90 degrees.
+  ExpectRotated(draws[8], 60, 60, 0.16, 90 * kDeg, s->image[2]);
+  ExpectRotated(draws[10], 580, 60, 0.16, 90 * kDeg, s->image[2]);
+  ExpectRotated(draws[12], 60, 60, 1.0, 0.0, s->image[0]);
+  ExpectRotated(draws[15], 580, 60, 1.0, 0.0, s->image[0]);
+  EXPECT_EQ(BlendParams(calls, 2), (std::vector<int>{2400, 2400, 2400, 2400, 255, 255, 2400}));
+  EXPECT_EQ(BlendParams(calls, 1), (std::vector<int>{17, 12, 12}));
+  const auto bright = Only(calls, "SetBrightness");
+  ASSERT_EQ(bright.size(), 3u);
+  EXPECT_EQ(bright[0].args, (std::vector<std::string>{"255", "100", "100"}));
+  EXPECT_EQ(bright[2].args, (std::vector<std::string>{"255", "255", "255"}));
+  EXPECT_EQ(Plays(calls), 4);
+
+  calls = Frame(*s, 31);
+  draws = Only(calls, "DrawImageRotated");
+  ExpectRotated(draws[6], 288, 206, 0.5, 0.0, s->image[0]);  // record 2 at 102 degrees
+  ExpectRotated(draws[9], 366, 202, 0.5, 0.0, s->image[0]);  // record 3 at 72
+  // Pool B moves half of each truncated step of 16: 15 down becomes 7.
+  ExpectRotated(draws[12], 322, 216, 1.08, 0.0, s->image[0]);
+  ExpectRotated(draws[13], 333, 216, 1.08, 0.0, s->image[0]);
+  ExpectRotated(draws[16], 60, 60 + 31, 0.31, 90 * kDeg, s->image[2]);
+  EXPECT_EQ(BlendParams(calls, 2).front(), 2380);
+  EXPECT_EQ(Plays(calls), 0);
+}
+
+TEST_F(EnemySpell310Test, AFlameReachingAge20IsDrawnInBothPhasesAndStartsToFall) {
+  auto s = Cast(310);
+  PlayUpTo(*s, 48);
+  const auto draws = Only(Frame(*s, 48), "DrawImageRotated");
+  // Record 0 at age 19: three draws standing, then two swelling from 0.5.
+  for (int k = 0; k < 5; ++k) ExpectRotated(draws[k], 320, 209, 0.5, 0.0, s->image[k == 2 ? 1 : 0]);
+  EXPECT_EQ(s->work[0], 21);
+  EXPECT_EQ(s->work[4], 1);
+  // Heading -90: speeds 1 and 2 truncate to less than two pixels, so the
+  // halved step is 0 until speed 3.
+  s->Play(49);
+  s->Play(50);
+  EXPECT_EQ(s->work[2], 209);
+  s->Play(51);
+  EXPECT_EQ(s->work[2], 208);
+  EXPECT_EQ(s->work[4], 4);
+}
+
+TEST_F(EnemySpell310Test, FlamesSoundOnTheirFrames) {
+  auto s = Cast(310);
+  int sounds = 0;
+  for (int f = 0; f <= 150; ++f) sounds += Plays(Frame(*s, f));
+  EXPECT_EQ(sounds, 1 + 2 * 21 + 25);
+  EXPECT_NE(s->work[5 * 241], 0);  // pool A: 242 records on 121 frames
+  EXPECT_EQ(s->work[5 * 242], 0);
+}
+
+// ---- Spell 311: the ring and the swirl -----------------------------------------------------
+
+TEST_F(EnemySpell310Test, LeafRingShrinksThroughZeroAndTheSwirlTurnsByBatch) {
+  auto s = Cast(311);
+  ScriptRandom({});
+  PlayUpTo(*s, 30);
+  ScriptRandom({});
+  auto calls = Frame(*s, 30);
+  EXPECT_EQ(RandomMaxima(), std::vector<int>(50, 359));
+  auto draws = Only(calls, "DrawImageRotated");
+  ASSERT_EQ(draws.size(), 36u + 50u);
+  ExpectRotated(draws[0], 380, 240, 4.9, -90 * kDeg, s->image[2]);
+  ExpectRotated(draws[1], 376, 260, 4.9, -70 * kDeg, s->image[2]);
+  ExpectRotated(draws[18], 379, 239, 0.4, 360 * kDeg, s->image[3]);
+  ExpectRotated(draws[36], 320, 240, 0.13, 3.0, s->image[4]);
+  EXPECT_EQ(BlendParams(calls, 2), std::vector<int>(86, 1400));
+  const auto bright = Only(calls, "SetBrightness");
+  ASSERT_EQ(bright.size(), 2u);
+  EXPECT_EQ(bright[0].args, (std::vector<std::string>{"255", "100", "100"}));
+  EXPECT_EQ(Plays(calls), 4);
+
+  calls = Frame(*s, 31);
+  draws = Only(calls, "DrawImageRotated");
+  ExpectRotated(draws[36], 332, 240, 0.16, 3.1, s->image[4]);
+  for (int f = 32; f < 35; ++f) s->Play(f);
+  // Swirl record 0 turns right 5 degrees a frame: 0, 5, 10, 15 at 34.
+  EXPECT_EQ(s->work[1000 + 3], 25);
+  draws = Only(Frame(*s, 35), "DrawImageRotated");
+  ExpectRotated(draws[18], 379, 239, 0.5 - 0.6, 360 * kDeg, s->image[3]);  // below zero at age 6
+  for (int f = 36; f < 40; ++f) s->Play(f);
+  ScriptRandom({});
+  Frame(*s, 40);
+  EXPECT_EQ(RandomMaxima().size(), 50u);
+  EXPECT_EQ(s->work[1000 + 6 * 50 + 5], 1);  // the second batch turns left
+  EXPECT_EQ(s->work[1000 + 6 * 49 + 5], 0);
+}
+
+// ---- Spell 312: orbs, sparks and turning bolts ---------------------------------------------
+
+TEST_F(EnemySpell310Test, SevenOrbsInTheirColoursAndTwelveSparksEveryOtherFrame) {
+  auto s = Cast(312);
+  PlayUpTo(*s, 30);
+  auto calls = Frame(*s, 30);
+  auto draws = Only(calls, "DrawImageRotated");
+  ASSERT_EQ(draws.size(), 7u + 1u + 12u);
+  const int orbs[7][2] = {{230, 230}, {260, 220}, {290, 210}, {320, 200}, {350, 210}, {380, 220}, {410, 230}};
+  for (int g = 0; g < 7; ++g) ExpectRotated(draws[g], orbs[g][0], orbs[g][1], 1.5, 3.0, s->image[0]);
+  ExpectRotated(draws[7], 320, 200, 0.5, 0.0, s->image[1]);
+  const int headings[12] = {30, 90, 150, 210, 270, 330, -30, 30, 90, 150, 210, 270};
+  for (int k = 0; k < 12; ++k) ExpectRotated(draws[8 + k], 320, -100, 0.4, headings[k] * kDeg, s->image[3]);
+  const auto bright = Only(calls, "SetBrightness");
+  ASSERT_EQ(bright.size(), 7u + 1u + 12u + 1u + 1u);
+  EXPECT_EQ(bright[1].args, (std::vector<std::string>{"255", "175", "100"}));
+  EXPECT_EQ(bright[6].args, (std::vector<std::string>{"255", "100", "255"}));
+  EXPECT_EQ(bright[8].args, (std::vector<std::string>{"255", "100", "100"}));
+  EXPECT_EQ(Plays(calls), 6);
+  EXPECT_EQ(Only(Frame(*s, 31), "DrawImageRotated").size(), 8u + 12u);
+  // Frame 50: the sparks of frame 50 take colour 3; sixty-three bolts.
+  for (int f = 32; f < 50; ++f) s->Play(f);
+  calls = Frame(*s, 50);
+  EXPECT_EQ(s->work[1000 + 6 * 120 + 5], 3);
+  EXPECT_EQ(s->work[7 * 62], 2);
+  EXPECT_EQ(s->work[7 * 63], 0);
+  EXPECT_EQ(s->work[7 * 62 + 3], 150 + 30 * 8);
+  EXPECT_EQ(s->work[7 * 62 + 5], 6);
+  EXPECT_EQ(Plays(calls), 3);
+}
+
+TEST_F(EnemySpell310Test, ABoltLeavingBySideTurnsOnceTowardTheParty) {
+  auto s = Cast(312);
+  PlayUpTo(*s, 77);
+  // Bolt 0 leaves orb 0 heading 150 degrees, 9 left and 5 down a frame.
+  EXPECT_EQ(s->work[1], 230 - 9 * 27);
+  EXPECT_EQ(s->work[3], 150);
+  s->Play(77);
+  EXPECT_EQ(s->work[1], -22);
+  EXPECT_EQ(s->work[2], 370);
+  EXPECT_EQ(s->work[3], 17);  // trunc(atan2(110, 342) x 180 / 3.14)
+  EXPECT_EQ(s->work[6], 1);
+  for (int f = 78; f < 150; ++f) s->Play(f);
+  EXPECT_EQ(s->work[3], 17);  // never tested again
+}
+
+// ---- Spell 313: orbs circling the target ---------------------------------------------------
+
+TEST_F(EnemySpell310Test, OrbsCircleTheTargetAndShedTrailsOnEvenAges) {
+  auto s = Cast(313);
+  PlayUpTo(*s, 30);
+  auto calls = Frame(*s, 30);
+  auto draws = Only(calls, "DrawImageRotated");
+  ASSERT_EQ(draws.size(), 10u + 40u);
+  ExpectRotated(draws[0], 520, 406, 0.6, 3.0, s->image[0]);
+  ExpectRotated(draws[1], 510, 435, 0.6, 3.0, s->image[0]);
+  // Orb 0 moved to radius 52 at 0 degrees and turned to 3: its trails head
+  // 3 - 56, 3 - 64, 3 + 56 and 3 + 64.
+  ExpectRotated(draws[10], 522, 406, 1.5, -53 * kDeg, s->image[1]);
+  ExpectRotated(draws[11], 522, 406, 1.5, -61 * kDeg, s->image[1]);
+  ExpectRotated(draws[12], 522, 406, 1.5, 59 * kDeg, s->image[1]);
+  ExpectRotated(draws[14], 512, 436, 1.5, -17 * kDeg, s->image[1]);  // orb 1's first, at 39 - 56
+  const auto bright = Only(calls, "SetBrightness");
+  EXPECT_EQ(bright[0].args, (std::vector<std::string>{"128", "128", "255"}));
+  EXPECT_EQ(bright[2].args, (std::vector<std::string>{"255", "128", "128"}));
+  EXPECT_EQ(bright[4].args, (std::vector<std::string>{"128", "128", "255"}));
+  EXPECT_EQ(BlendParams(calls, 2).front(), 2000);
+  EXPECT_EQ(Plays(calls), 6);
+  EXPECT_EQ(s->work[1000 + 5 * 39], 2);
+  EXPECT_EQ(s->work[1000 + 5 * 40], 0);
+  EXPECT_EQ(s->work[1000 + 1], 522 + 14);
+  EXPECT_EQ(s->work[1000 + 2], 406 - 19);
+  s->Play(31);
+  EXPECT_EQ(s->work[1000 + 5 * 40], 0);  // odd age: no trails
+  s->Play(32);
+  s->Play(33);
+  EXPECT_EQ(s->work[6000], 0);
+  s->Play(34);  // age 6: the first dots, heading away from the turn, drawn at once
+  EXPECT_EQ(s->work[6000], 2);
+  EXPECT_EQ(s->work[6000 + 3], 15 - 180);
+}
+
+TEST_F(EnemySpell310Test, TrailsLeavingTheScreenFreeTheirRecords) {
+  auto s = Cast(313);
+  int sounds = 0;
+  for (int f = 0; f <= 130; ++f) sounds += Plays(Frame(*s, f));
+  EXPECT_EQ(sounds, 6 + 3 * 10);
+  // Every live trail is on the screen; the freed ones were taken again.
+  int live = 0;
+  for (int i = 0; i < 1000; ++i) {
+    const int* r = s->work + 1000 + 5 * i;
+    if (r[0] == 0) continue;
+    ++live;
+    EXPECT_TRUE(r[1] >= -20 && r[1] <= 660 && r[2] >= -20 && r[2] <= 500) << i;
+  }
+  EXPECT_GT(live, 0);
+  EXPECT_LT(live, 50 * 40);  // fewer than were ever spawned
+}
+
+// ---- Spell 314: beams and frost under a blue veil ------------------------------------------
+
+TEST_F(EnemySpell310Test, FrostRollsTwoRecordsAFrameUnderABlueVeil) {
+  auto s = Cast(314);
+  auto calls = Frame(*s, 0);
+  EXPECT_EQ(Plays(calls), 1);  // before anything is drawn
+  EXPECT_TRUE(Only(calls, "DrawImage").empty());
+  for (int f = 1; f < 30; ++f) s->Play(f);
+  // Record 0: x 100, y 200, heading 90, speed 3 + 5, spin 1 + 1 negated,
+  // growth 10 - 6, size 0 + 20. Record 50 rolls zeros.
+  ScriptRandom({100, 200, 90, 3, 1, 1, 10, 20});
+  calls = Frame(*s, 30);
+  std::vector<int> maxima;
+  for (int k = 0; k < 2; ++k) maxima.insert(maxima.end(), {640, 400, 360, 5, 2, 1, 14, 40});
+  EXPECT_EQ(RandomMaxima(), maxima);
+  EXPECT_EQ(DimAlpha(calls, system.grayScreen), 17);
+  EXPECT_EQ(Only(calls, "SetBrightness").at(0).args, (std::vector<std::string>{"128", "128", "255"}));
+  auto draws = Only(calls, "DrawImageRotated");
+  ASSERT_EQ(draws.size(), 4u);
+  ExpectRotated(draws[0], 240, 240, 2.8, 90 * kDeg, s->image[0]);
+  ExpectRotated(draws[1], 400, 240, 2.8, 270 * kDeg, s->image[0]);
+  ExpectRotated(draws[2], 100, 200, 0.2, 90 * kDeg, s->image[1]);
+  ExpectRotated(draws[3], 0, 0, 0.0, 0.0, s->image[1]);
+  EXPECT_EQ(BlendParams(calls, 2), (std::vector<int>{100, 12, 12}));
+  EXPECT_EQ(Plays(calls), 1);
+  ScriptRandom({});
+  draws = Only(Frame(*s, 31), "DrawImageRotated");
+  ExpectRotated(draws[2], 100, 207, 0.24, 88 * kDeg, s->image[1]);
+  EXPECT_EQ(s->work[8 * 50 + 6], -8);
+  for (int f = 32; f < 50; ++f) s->Play(f);
+  calls = Frame(*s, 50);  // record 0 at age 21 turns to alpha
+  EXPECT_EQ(BlendParams(calls, 1).at(1), 228);
+}
+
+// ---- Spell 315: core, pillars, rings -------------------------------------------------------
+
+TEST_F(EnemySpell310Test, PillarsCloseInAndFourRingsStart) {
+  auto s = Cast(315);
+  PlayUpTo(*s, 30);
+  auto calls = Frame(*s, 30);
+  auto draws = Only(calls, "DrawImageRotated");
+  ASSERT_EQ(draws.size(), 3u + 14u);
+  ExpectRotated(draws[0], 320, 240, 3.0, 0.0, s->image[2]);
+  ExpectRotated(draws[2], 320, 240, 0.3, 4.5, s->image[1]);
+  const int xs[14] = {440, 432, 411, 380, 340, 299, 260, 228, 207, 200, 207, 227, 259, 298};
+  for (int i = 0; i < 14; ++i) ExpectRotated(draws[3 + i], xs[i], 240, 1.5, 1.57, s->image[0]);
+  EXPECT_EQ(Only(calls, "DrawImageQuad").size(), 1u);
+  EXPECT_EQ(BlendParams(calls, 2),
+            (std::vector<int>{0, 800, 800, 800, 800, 800, 800, 800, 800, 800, 800, 800, 800, 800, 800, 390}));
+  EXPECT_EQ(Plays(calls), 10);
+  // The move uses the radius and angle before they change: 440 again, then
+  // radius 116 at 8 degrees.
+  ExpectRotated(Only(Frame(*s, 31), "DrawImageRotated")[3], 440, 240, 1.5, 1.57, s->image[0]);
+  ExpectRotated(Only(Frame(*s, 32), "DrawImageRotated")[3], 434, 240, 1.5, 1.57, s->image[0]);
+  for (int f = 33; f < 40; ++f) s->Play(f);
+  EXPECT_EQ(Only(Frame(*s, 40), "DrawImageQuad").size(), 2u);
+  for (int f = 41; f < 60; ++f) s->Play(f);
+  EXPECT_EQ(Only(Frame(*s, 60), "DrawImageQuad").size(), 4u);
+  for (int f = 61; f < 79; ++f) s->Play(f);
+  // The pillars swell once they pass age 50.
+  EXPECT_NEAR(Only(Frame(*s, 79), "DrawImageRotated")[3].Real(2), 1.5, 1e-9);
+  EXPECT_NEAR(Only(Frame(*s, 80), "DrawImageRotated")[3].Real(2), 1.6, 1e-9);
+  for (int f = 81; f < 110; ++f) s->Play(f);
+  EXPECT_EQ(Only(Frame(*s, 110), "DrawImageQuad").size(), 4u);  // the fifth record stays empty
+  EXPECT_EQ(s->work[9004], 0);
+}
+
+// ---- Spell 316: the healing rain on an ally ------------------------------------------------
+
+TEST_F(EnemySpell310Test, HealingRainFallsOnTheAllyWithWholeTenthScales) {
+  battle.targetSlot = 1;  // the ally at (260, 200)
+  auto s = Cast(316);
+  ScriptRandom({});
+  PlayUpTo(*s, 30);
+  // The drop: x 100 - 60, fall 2 + 4, size 6 + 6; the streak: age 3,
+  // x + 10 - 20, y + 5 + 80, low 1 + 4, high 2 + 10, width 3 + 4.
+  ScriptRandom({100, 2, 6, 3, 10, 20, 5, 1, 2, 3});
+  auto calls = Frame(*s, 30);
+  EXPECT_EQ(RandomMaxima(), (std::vector<int>{120, 4, 12, 10, 30, 60, 30, 4, 20, 4}));
+  auto draws = Only(calls, "DrawImageRotated");
+  ASSERT_EQ(draws.size(), 3u);
+  ExpectRotated(draws[0], 260, -200, 3.5, 0.0, s->image[0]);
+  ExpectRotated(draws[1], 300, -100, 1.0, 0.1, s->image[1]);
+  ExpectRotated(draws[2], 260, 280, 0.5, 0.0, s->image[2]);
+  auto streaks = Only(calls, "DrawImageStretched");
+  ASSERT_EQ(streaks.size(), 1u);
+  EXPECT_EQ(Rect(streaks[0]), (std::vector<int>{250, 285 - 36, 257, 285 - 15, s->image[3], 1}));
+  EXPECT_EQ(BlendParams(calls, 2), (std::vector<int>{700, 251, 255, 225}));
+  EXPECT_EQ(Only(calls, "SetBrightness").at(0).args, (std::vector<std::string>{"255", "180", "180"}));
+  EXPECT_EQ(Plays(calls), 3);
+
+  // All-zero rolls: a drop of size 6 at scale 0, a streak of age 0 never drawn.
+  ScriptRandom({});
+  calls = Frame(*s, 31);
+  draws = Only(calls, "DrawImageRotated");
+  ASSERT_EQ(draws.size(), 4u);
+  ExpectRotated(draws[1], 300, -94, 1.0, 0.2, s->image[1]);
+  ExpectRotated(draws[2], 200, -100, 0.0, 0.1, s->image[1]);
+  ExpectRotated(draws[3], 260, 280, 0.6, 0.0, s->image[2]);
+  streaks = Only(calls, "DrawImageStretched");
+  ASSERT_EQ(streaks.size(), 1u);
+  EXPECT_EQ(Rect(streaks[0]), (std::vector<int>{250, 285 - 48, 257, 285 - 20, s->image[3], 1}));
+  for (int f = 32; f < 60; ++f) s->Play(f);
+  // Ring k starts on 30 + 4k and grows by 0.1 + 0.03k: ring 7 since 58.
+  draws = Only(Frame(*s, 60), "DrawImageRotated");
+  EXPECT_NEAR(draws.back().Real(2), 0.5 + 0.31 * 2, 1e-9);
+  EXPECT_NEAR(draws[draws.size() - 8].Real(2), 0.5 + 0.1 * 30, 1e-9);
+}
+
+// ---- Spell 317: discs, glow and the ray fan ------------------------------------------------
+
+TEST_F(EnemySpell310Test, SpiritDiscsBrightenAtTheirOwnRatesThenFadeIntoWhite) {
+  auto s = Cast(317);
+  PlayUpTo(*s, 30);
+  auto calls = Frame(*s, 30);
+  auto draws = Only(calls, "DrawImageRotated");
+  ASSERT_EQ(draws.size(), 10u + 4u);
+  ExpectRotated(draws[0], 320, 240, 0.35, -3.0, s->image[2]);
+  ExpectRotated(draws[9], 320, 240, 2.0, 3.0, s->image[2]);
+  ExpectRotated(draws[10], 320, 240, 0.5, 1.8, s->image[3]);
+  ExpectRotated(draws[13], 320, 240, 0.5, -1.8, s->image[3]);
+  EXPECT_EQ(Plays(calls), 4);
+  for (int f = 31; f < 40; ++f) s->Play(f);
+  calls = Frame(*s, 40);
+  const auto blends = BlendParams(calls, 2);
+  EXPECT_EQ((std::vector<int>(blends.begin(), blends.begin() + 10)),
+            (std::vector<int>{100, 200, 200, 300, 300, 400, 400, 500, 500, 600}));
+  EXPECT_EQ(blends[10], 120);
+  EXPECT_EQ(blends[11], 680);
+  draws = Only(calls, "DrawImageRotated");
+  ASSERT_EQ(draws.size(), 10u + 4u + 8u);
+  ExpectRotated(draws[11], 320, 240, 0.5 + 0.1 * 10, -2.4, s->image[3]);
+  ExpectRotated(draws[14], 320, 240, 1.0, 120 * kDeg + 0.8, s->image[4]);
+  ExpectRotated(draws[18], 320, 240, 1.0, 190 * kDeg - 1.2, s->image[4]);
+  for (int f = 41; f < 45; ++f) s->Play(f);
+  draws = Only(Frame(*s, 45), "DrawImageRotated");
+  ASSERT_EQ(draws.size(), 10u + 3u + 4u + 8u);
+  ExpectRotated(draws[11], 320, 240, 0.5, 2.7, s->image[1]);
+  for (int f = 46; f < 100; ++f) s->Play(f);
+  calls = Frame(*s, 100);
+  EXPECT_EQ(BlendParams(calls, 2).front(), 255);
+  EXPECT_EQ(BlendParams(calls, 2).back(), 0);  // the white-out starts
+  for (int f = 101; f < 120; ++f) s->Play(f);
+  calls = Frame(*s, 120);
+  EXPECT_EQ(BlendParams(calls, 2).front(), 15);
+  EXPECT_EQ(BlendParams(calls, 2).back(), 240);
+  EXPECT_EQ(Only(calls, "DrawImage").back().args, (std::vector<std::string>{"0", "0", H(system.whiteScreen), "1"}));
+}
+
+TEST_F(EnemySpell310Test, SpiritDiscsSoundOnTheirFrames) {
+  auto s = Cast(317);
+  int sounds = 0;
+  for (int f = 0; f <= 120; ++f) sounds += Plays(Frame(*s, f));
+  EXPECT_EQ(sounds, 2 + 2 * 15);
+}
+
 }  // namespace
