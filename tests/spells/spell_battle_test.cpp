@@ -54,6 +54,54 @@ CEnemy* Target(CBattle& battle) {
   return e;
 }
 
+// One frame of the running program with the given pad bits and keys down.
+void Step(const Scenes& s, int bits, std::initializer_list<int> keys = {}) {
+  kit::test::SetInput(bits, keys);
+  ASSERT_EQ(RunFrame(s), 1);
+}
+
+// Floor 1's encounter from the M key, with characters 0, 1, 3 and 4 in front,
+// SP for any of their spells and the given agility; the battle's formation is
+// built and its enemies placed.
+void StartFloorOneBattle(const Scenes& s, int agility) {
+  CBattle& battle = *s.battle;
+  CDungeon& dungeon = *s.dungeon;
+  CParty& party = *s.party;
+  s.system->gameMode = GameModePlay;
+  const int front[4] = {0, 1, 3, 4};
+  for (int slot = 0; slot < 12; ++slot) party.formation[slot] = slot < 4 ? front[slot] : EmptySlot;
+  for (int k : front) {
+    party.joined[k] = 1;
+    CChara& c = party.Chara(k);
+    c.hp = c.maxHp = 5000;
+    c.sp = c.maxSp = 999;
+    c.agility = agility;
+    c.attack = c.magic = 1;  // the enemies outlast the plays
+  }
+  dungeon.SetPosition(1, 19, 19);
+  s.town->SetActive(0);
+  dungeon.SetActive(1);
+  dungeon.LoadFloor(1);
+  battle.LoadResources();
+  dungeon.Reveal(dungeon.GetX(), dungeon.GetY());
+  for (int i = 0; i < 40; ++i) Step(s, 0);
+  Step(s, 0, {kMKey});
+  Step(s, kPadUp);
+  for (int i = 0; i < 300 && battle.IsActive() == 0; ++i) Step(s, 0);
+  ASSERT_EQ(battle.IsActive(), 1);
+  battle.CreateFormation();
+  battle.formationReady = 1;
+}
+
+// Frames 40, 70 and 100 of the current play as pictures of the build.
+void DumpPlayFrame(const CBattle& battle, const std::string& playing) {
+  const int f = battle.actionFrame;
+  if (f != 40 && f != 70 && f != 100) return;
+  char name[64];
+  std::snprintf(name, sizeof name, "spell_%s_f%03d.png", playing.c_str(), f);
+  DumpScreen(name);
+}
+
 TEST(SpellBattle, TwoPartySpellsPlayedOnFloorOne) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
   TempDir dir;
@@ -65,43 +113,14 @@ TEST(SpellBattle, TwoPartySpellsPlayedOnFloorOne) {
   WithScenes(1, [&](const Scenes& s) {
     CBattle& battle = *s.battle;
     CDungeon& dungeon = *s.dungeon;
-    CParty& party = *s.party;
-    s.system->gameMode = GameModePlay;
-    // Characters 0, 1, 3 and 4 in front, with SP for any of their spells.
-    const int front[4] = {0, 1, 3, 4};
-    for (int slot = 0; slot < 12; ++slot) party.formation[slot] = slot < 4 ? front[slot] : EmptySlot;
-    for (int k : front) {
-      party.joined[k] = 1;
-      CChara& c = party.Chara(k);
-      c.hp = c.maxHp = 5000;
-      c.sp = c.maxSp = 999;
-      c.agility = 200;
-      c.attack = c.magic = 1;  // the enemies outlast two plays
-    }
-    auto frame = [&](int bits, std::initializer_list<int> keys = {}) {
-      kit::test::SetInput(bits, keys);
-      ASSERT_EQ(RunFrame(s), 1);
-    };
-
-    dungeon.SetPosition(1, 19, 19);
-    s.town->SetActive(0);
-    dungeon.SetActive(1);
-    dungeon.LoadFloor(1);
-    battle.LoadResources();
-    dungeon.Reveal(dungeon.GetX(), dungeon.GetY());
-    for (int i = 0; i < 40; ++i) frame(0);
-    frame(0, {kMKey});
-    frame(kPadUp);
-    for (int i = 0; i < 300 && battle.IsActive() == 0; ++i) frame(0);
-    ASSERT_EQ(battle.IsActive(), 1);
-    battle.CreateFormation();
-    battle.formationReady = 1;
+    StartFloorOneBattle(s, 200);
     bool anyEnemy = false;
     for (CEnemy* e : battle.enemy) anyEnemy = anyEnemy || e != nullptr;
     if (!anyEnemy) {
       battle.enemy[0] = Target(battle);
       battle.enemyPos[0] = {320, 200};
     }
+    auto frame = [&](int bits) { Step(s, bits); };
 
     // Each party turn: down to the spells, decide, the first spell, decide
     // (and decide the target when it asks for one); a frame without a key
@@ -122,17 +141,64 @@ TEST(SpellBattle, TwoPartySpellsPlayedOnFloorOne) {
       frame(bits);
       if (partyPlay && battle.actionStage == StageAnimate) {
         playing = ClassName(*battle.currentSpell);
-        const int f = battle.actionFrame;
-        if (playing != "CSpell0" && (f == 40 || f == 70 || f == 100)) {
-          char name[64];
-          std::snprintf(name, sizeof name, "spell_%s_f%03d.png", playing.c_str(), f);
-          DumpScreen(name);
-          if (f == 100) ++plays;
+        if (playing != "CSpell0") {
+          DumpPlayFrame(battle, playing);
+          if (battle.actionFrame == 100) ++plays;
         }
       }
     }
     EXPECT_EQ(plays, 2);
     dungeon.ReleaseFloor();
+  });
+  kit::test::StopScriptingRandom();
+  kit::test::ClearInput();
+}
+
+}  // namespace
+
+namespace {
+
+// Floor 1's guardian, kind 8, alone on the field: its opening needle rings hit
+// the whole front, dumped as pictures of the build.
+TEST(SpellBattle, Kind8OpensWithItsNeedleRingsOnTheWholeFront) {
+  if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
+  TempDir dir;
+  LayOutGameFolder(dir.path());
+  kit::test::InitHeadless();
+  SetArchiveKey(kBuiltInArchiveKey);
+  kit::test::ScriptRandom({0, 0});
+
+  WithScenes(1, [&](const Scenes& s) {
+    CBattle& battle = *s.battle;
+    CParty& party = *s.party;
+    StartFloorOneBattle(s, 1);  // the guardian acts first
+    for (CEnemy*& e : battle.enemy) {
+      delete e;
+      e = nullptr;
+    }
+    battle.CreateEnemy(8, 1);
+    ASSERT_NE(battle.enemy[1], nullptr);
+    battle.enemyPos[1] = {320, 170};
+
+    std::string played;
+    int lastFrame = -1;
+    for (int i = 0; i < 3000 && battle.IsActive() == 1; ++i) {
+      Step(s, 0);
+      const bool enemyPlay = battle.phase == PhaseAction && battle.actionStage == StageAnimate &&
+                             battle.actorSide == 1 && battle.currentSpell != nullptr;
+      if (enemyPlay) {
+        played = ClassName(*battle.currentSpell);
+        lastFrame = battle.actionFrame;
+        DumpPlayFrame(battle, played);
+      }
+      if (!played.empty() && battle.phase != PhaseAction) break;
+    }
+    EXPECT_EQ(played, "CSpell319");
+    // Play returns 1 on frame 160, in the frame that hands over to the numbers.
+    EXPECT_EQ(lastFrame, 159);
+    // The battle applied the words: every front member took the hit.
+    for (int k : {0, 1, 3, 4}) EXPECT_LT(party.Chara(k).hp, party.Chara(k).maxHp) << k;
+    s.dungeon->ReleaseFloor();
   });
   kit::test::StopScriptingRandom();
   kit::test::ClearInput();
