@@ -23,6 +23,7 @@
 #include "kit/kit.h"
 #include "kit/kit_core.h"
 #include "kit/kit_internal.h"
+#include "kit/kit_test.h"
 #include "kit/png.h"
 
 namespace {
@@ -205,78 +206,6 @@ struct Source {
   int stride = 0, w = 0, h = 0;
   bool opaque = true;  // every sample counts as alpha 255
   bool clean = true;   // and its top byte is 0, so rows may be copied as they are
-  // Bilinear draws: where all four texels of a sample lie inside the picture.
-  const struct RunSolver* interior = nullptr;
-};
-
-// Runs of pixels along a row whose fixed-point sample points (u, v) = (ur, vr) +
-// x (du, dv) stay inside a box, found without a division per run: the exact
-// rational bounds, computed in floating point and rounded inwards, then settled
-// on the very fixed-point values a span steps through when a bound lies too
-// close to a whole number for floating point to be trusted.
-struct RunSolver {
-  i64 uLow = 0, uHigh = -1, vLow = 0, vHigh = -1, du = 0, dv = 0;
-  double invU = 0, invV = 0;  // 1 / du and 1 / dv, 0 when the step is 0
-
-  RunSolver() = default;
-  RunSolver(i64 uLow_, i64 uHigh_, i64 vLow_, i64 vHigh_, i64 du_, i64 dv_)
-      : uLow(uLow_),
-        uHigh(uHigh_),
-        vLow(vLow_),
-        vHigh(vHigh_),
-        du(du_),
-        dv(dv_),
-        invU(du_ ? 1.0 / static_cast<double>(du_) : 0.0),
-        invV(dv_ ? 1.0 / static_cast<double>(dv_) : 0.0) {}
-
-  bool Inside(i64 ur, i64 vr, i64 x) const {
-    i64 u = ur + x * du, v = vr + x * dv;
-    return u >= uLow && u <= uHigh && v >= vLow && v <= vHigh;
-  }
-
-  // Narrows [lo, hi] by one axis; clears `sure` near a tie.
-  static bool Estimate(i64 a, i64 d, double inv, i64 low, i64 high, i64* lo, i64* hi, bool* sure) {
-    if (d == 0) return a >= low && a <= high;
-    double t0 = static_cast<double>(low - a) * inv, t1 = static_cast<double>(high - a) * inv;
-    if (t0 > t1) std::swap(t0, t1);
-    if (t1 < static_cast<double>(*lo) - 2 || t0 > static_cast<double>(*hi) + 2) return false;
-    t0 = std::max(t0, -1e15);
-    t1 = std::min(t1, 1e15);
-    i64 c0 = static_cast<i64>(t0), c1 = static_cast<i64>(t1);
-    if (static_cast<double>(c0) < t0) ++c0;  // ceil and floor without library calls
-    if (static_cast<double>(c1) > t1) --c1;
-    constexpr double kTie = 1e-6;
-    if (static_cast<double>(c0) - t0 < kTie || t0 - static_cast<double>(c0 - 1) < kTie ||
-        t1 - static_cast<double>(c1) < kTie || static_cast<double>(c1 + 1) - t1 < kTie)
-      *sure = false;
-    *lo = std::max(*lo, c0);
-    *hi = std::min(*hi, c1);
-    return true;
-  }
-
-  // Narrows [lo, hi] to the x whose sample points lie inside.
-  bool Solve(i64 ur, i64 vr, i64* lo, i64* hi) const {
-    const i64 first = *lo, last = *hi;
-    bool sure = true;
-    if (!Estimate(ur, du, invU, uLow, uHigh, lo, hi, &sure) ||
-        !Estimate(vr, dv, invV, vLow, vHigh, lo, hi, &sure))
-      return false;
-    if (sure) return *lo <= *hi;
-    if (*lo > *hi) {  // the estimate may miss a run one pixel long
-      if (*hi >= first && *hi <= last && Inside(ur, vr, *hi))
-        *lo = *hi;
-      else if (*lo >= first && *lo <= last && Inside(ur, vr, *lo))
-        *hi = *lo;
-      else
-        return false;
-    }
-    while (*lo <= *hi && !Inside(ur, vr, *lo)) ++*lo;
-    while (*hi >= *lo && !Inside(ur, vr, *hi)) --*hi;
-    if (*lo > *hi) return false;
-    while (*lo > first && Inside(ur, vr, *lo - 1)) --*lo;
-    while (*hi < last && Inside(ur, vr, *hi + 1)) ++*hi;
-    return true;
-  }
 };
 
 Source SourceOf(const Picture& pic, int transparent) {
@@ -297,77 +226,132 @@ Source SourceOf(const Picture& pic, int transparent) {
 using SpanFn = void (*)(u32* dst, int n, const Source& src, i64 u, i64 v, i64 du, i64 dv,
                         const Mod& m);
 
+// Tests draw through the plain per-pixel loops to check the vector loops against.
+bool g_plainLoops = false;
+
 inline u32 Lerp(u32 a, u32 b, u32 f) {
   u32 rb = ((a & 0x00FF00FFu) * (256 - f) + (b & 0x00FF00FFu) * f) >> 8 & 0x00FF00FFu;
   u32 ag = ((a >> 8 & 0x00FF00FFu) * (256 - f) + (b >> 8 & 0x00FF00FFu) * f) & 0xFF00FF00u;
   return rb | ag;
 }
 
-// Blends a run of source pixels (premultiplied; with Opaque their alpha counts
-// as 255) onto the screen. Four pixels at a time with SSE2, the rest one by
-// one; both compute exactly the same figures.
-template <int Mode, bool Modulated, bool Opaque>
-void BlendRun(u32* dst, const u32* src, int n, const Mod& m) {
-  int i = 0;
-#ifdef __SSE2__
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i c128 = _mm_set1_epi16(128);
-  const __m128i c255 = _mm_set1_epi16(255);
-  const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-  const __m128i colourBits = _mm_set1_epi32(0x00FFFFFF);
-  const __m128i bright = _mm_setr_epi16(static_cast<short>(m.b), static_cast<short>(m.g),
-                                        static_cast<short>(m.r), 255, static_cast<short>(m.b),
-                                        static_cast<short>(m.g), static_cast<short>(m.r), 255);
-  const __m128i param = _mm_set1_epi16(static_cast<short>(m.p));
-  auto div255 = [&](__m128i x) {
-    x = _mm_add_epi16(x, c128);
-    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
-  };
-  auto alphas = [](__m128i x) {  // each pixel's alpha in its four lanes
-    x = _mm_shufflelo_epi16(x, 0xFF);
-    return _mm_shufflehi_epi16(x, 0xFF);
-  };
-  // One half (two pixels) in 16-bit lanes.
-  auto half = [&](__m128i d, __m128i s) -> __m128i {
-    if constexpr (Modulated) {
-      if (m.bright) s = div255(_mm_mullo_epi16(s, bright));
-      if (m.scaleP) s = div255(_mm_mullo_epi16(s, param));
-    }
-    if constexpr (Mode <= 1) {
-      __m128i inv = _mm_sub_epi16(c255, alphas(s));
-      return _mm_add_epi16(s, div255(_mm_mullo_epi16(d, inv)));
-    } else if constexpr (Mode == 4) {
-      __m128i inv = _mm_sub_epi16(c255, alphas(s));
-      return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(d, s), 8),
-                           div255(_mm_mullo_epi16(d, inv)));
-    } else {
-      return s;  // add and subtract work on bytes below
-    }
-  };
-  for (; i + 4 <= n; i += 4) {
-    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+// Bilinear sample at (u, v) - 0.5 with the edge texels repeated: each row's
+// pair weighed by fx, then the two rows by fy, every step rounded down.
+inline u32 Bilinear(const Source& src, i64 u, i64 v) {
+  i64 su = u - kOne / 2, sv = v - kOne / 2;
+  i64 x0 = su >> 16, y0 = sv >> 16;
+  u32 fx = static_cast<u32>(su >> 8) & 0xFF, fy = static_cast<u32>(sv >> 8) & 0xFF;
+  i64 xa = std::max<i64>(x0, 0), xb = std::min<i64>(x0 + 1, src.w - 1);
+  i64 ya = std::max<i64>(y0, 0), yb = std::min<i64>(y0 + 1, src.h - 1);
+  const u32* ra = src.pixels + ya * src.stride;
+  const u32* rb = src.pixels + yb * src.stride;
+  return Lerp(Lerp(ra[xa], ra[xb], fx), Lerp(rb[xa], rb[xb], fx), fy);
+}
+
+// One pixel at a time, the reference for the vector loops below.
+template <int Mode, int Filter, bool Modulated, bool Opaque>
+void PlainSpan(u32* dst, int n, const Source& src, i64 u, i64 v, i64 du, i64 dv, const Mod& m) {
+  for (int i = 0; i < n; ++i, u += du, v += dv) {
+    u32 s = Filter ? Bilinear(src, u, v) : src.pixels[(v >> 16) * src.stride + (u >> 16)];
     if constexpr (Opaque) {
-      s = _mm_or_si128(s, alphaBits);
+      s |= 0xFF000000u;
     } else {
-      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alphaBits), zero)) == 0xFFFF) continue;
+      if ((s >> 24) == 0) continue;  // premultiplied: nothing to add
     }
-    __m128i* dp = reinterpret_cast<__m128i*>(dst + i);
-    __m128i d = _mm_loadu_si128(dp);
+    if constexpr (Modulated) s = Modulate(s, m);
+    dst[i] = BlendPixel<Mode>(dst[i], s);
+  }
+}
+
+#ifdef __SSE2__
+// Four pixels' blend at a time, the same figures as Modulate and BlendPixel.
+template <int Mode, bool Modulated, bool Opaque>
+class Blend4 {
+ public:
+  explicit Blend4(const Mod& m)
+      : m_(m),
+        bright_(_mm_setr_epi16(static_cast<short>(m.b), static_cast<short>(m.g),
+                               static_cast<short>(m.r), 255, static_cast<short>(m.b),
+                               static_cast<short>(m.g), static_cast<short>(m.r), 255)),
+        param_(_mm_set1_epi16(static_cast<short>(m.p))) {}
+
+  // Four transparent premultiplied pixels leave the screen as it is.
+  bool Skips(__m128i s) const {
+    if constexpr (Opaque) {
+      return false;
+    } else {
+      return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, AlphaBits()), Zero())) == 0xFFFF;
+    }
+  }
+
+  // d: four screen pixels; s: four premultiplied source pixels.
+  __m128i operator()(__m128i d, __m128i s) const {
+    const __m128i zero = Zero();
+    if constexpr (Opaque) s = _mm_or_si128(s, AlphaBits());
     __m128i out;
     if constexpr (Mode == 0 && !Modulated && Opaque) {
       out = s;
     } else if constexpr (Mode == 2 || Mode == 3) {
       if constexpr (Modulated) {
-        s = _mm_packus_epi16(half(zero, _mm_unpacklo_epi8(s, zero)),
-                             half(zero, _mm_unpackhi_epi8(s, zero)));
+        s = _mm_packus_epi16(Half(zero, _mm_unpacklo_epi8(s, zero)),
+                             Half(zero, _mm_unpackhi_epi8(s, zero)));
       }
-      s = _mm_and_si128(s, colourBits);
+      s = _mm_and_si128(s, ColourBits());
       out = Mode == 2 ? _mm_adds_epu8(d, s) : _mm_subs_epu8(d, s);
     } else {
-      out = _mm_packus_epi16(half(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(s, zero)),
-                             half(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(s, zero)));
+      out = _mm_packus_epi16(Half(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(s, zero)),
+                             Half(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(s, zero)));
     }
-    _mm_storeu_si128(dp, _mm_and_si128(out, colourBits));
+    return _mm_and_si128(out, ColourBits());
+  }
+
+ private:
+  static __m128i Zero() { return _mm_setzero_si128(); }
+  static __m128i AlphaBits() { return _mm_set1_epi32(static_cast<int>(0xFF000000u)); }
+  static __m128i ColourBits() { return _mm_set1_epi32(0x00FFFFFF); }
+  static __m128i Div255(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+  }
+  static __m128i Alphas(__m128i x) {  // each pixel's alpha in its four lanes
+    x = _mm_shufflelo_epi16(x, 0xFF);
+    return _mm_shufflehi_epi16(x, 0xFF);
+  }
+  // Two pixels in 16-bit lanes.
+  __m128i Half(__m128i d, __m128i s) const {
+    if constexpr (Modulated) {
+      if (m_.bright) s = Div255(_mm_mullo_epi16(s, bright_));
+      if (m_.scaleP) s = Div255(_mm_mullo_epi16(s, param_));
+    }
+    if constexpr (Mode <= 1) {
+      __m128i inv = _mm_sub_epi16(_mm_set1_epi16(255), Alphas(s));
+      return _mm_add_epi16(s, Div255(_mm_mullo_epi16(d, inv)));
+    } else if constexpr (Mode == 4) {
+      __m128i inv = _mm_sub_epi16(_mm_set1_epi16(255), Alphas(s));
+      return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(d, s), 8),
+                           Div255(_mm_mullo_epi16(d, inv)));
+    } else {
+      return s;  // add and subtract work on bytes
+    }
+  }
+
+  const Mod& m_;
+  __m128i bright_, param_;
+};
+#endif
+
+// Blends a run of source pixels (premultiplied; with Opaque their alpha counts
+// as 255) onto the screen.
+template <int Mode, bool Modulated, bool Opaque>
+void BlendRun(u32* dst, const u32* src, int n, const Mod& m) {
+  int i = 0;
+#ifdef __SSE2__
+  const Blend4<Mode, Modulated, Opaque> blend(m);
+  for (; i + 4 <= n; i += 4) {
+    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    if (blend.Skips(s)) continue;
+    __m128i* dp = reinterpret_cast<__m128i*>(dst + i);
+    _mm_storeu_si128(dp, blend(_mm_loadu_si128(dp), s));
   }
 #endif
   for (; i < n; ++i) {
@@ -383,68 +367,8 @@ void BlendRun(u32* dst, const u32* src, int n, const Mod& m) {
 }
 
 #ifdef __SSE2__
-// Weighs two texel pairs (16-bit lanes: left and right texel of the upper and
-// of the lower row) into one pixel, exactly as Lerp of Lerps does.
-// wx and wy hold the weights fx and fy in every 16-bit lane.
-inline u32 InterpolateW(__m128i top, __m128i bot, __m128i wx, __m128i wy) {
-  const __m128i c256 = _mm_set1_epi16(256);
-  // Left texels of both rows against the right ones: one weighing for both rows.
-  const __m128i left = _mm_unpacklo_epi64(top, bot), right = _mm_unpackhi_epi64(top, bot);
-  __m128i rows = _mm_add_epi16(_mm_mullo_epi16(left, _mm_sub_epi16(c256, wx)),
-                               _mm_mullo_epi16(right, wx));
-  rows = _mm_srli_epi16(rows, 8);  // the upper row's colour, then the lower row's
-  __m128i col = _mm_mullo_epi16(rows, _mm_unpacklo_epi64(_mm_sub_epi16(c256, wy), wy));
-  col = _mm_srli_epi16(_mm_add_epi16(col, _mm_srli_si128(col, 8)), 8);
-  return static_cast<u32>(_mm_cvtsi128_si32(_mm_packus_epi16(col, _mm_setzero_si128())));
-}
-
-inline u32 Interpolate(__m128i top, __m128i bot, u32 fx, u32 fy) {
-  return InterpolateW(top, bot, _mm_set1_epi16(static_cast<short>(fx)),
-                      _mm_set1_epi16(static_cast<short>(fy)));
-}
-
-inline __m128i Pair(u32 a, u32 b) {
-  return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(a)),
-                                              _mm_cvtsi32_si128(static_cast<int>(b))),
-                           _mm_setzero_si128());
-}
-#endif
-
-// Bilinear sample at (u, v) - 0.5 with the edge texels repeated.
-inline u32 Bilinear(const Source& src, i64 u, i64 v) {
-  i64 su = u - kOne / 2, sv = v - kOne / 2;
-  i64 x0 = su >> 16, y0 = sv >> 16;
-  u32 fx = static_cast<u32>(su >> 8) & 0xFF, fy = static_cast<u32>(sv >> 8) & 0xFF;
-  i64 xa = std::max<i64>(x0, 0), xb = std::min<i64>(x0 + 1, src.w - 1);
-  i64 ya = std::max<i64>(y0, 0), yb = std::min<i64>(y0 + 1, src.h - 1);
-  const u32* ra = src.pixels + ya * src.stride;
-  const u32* rb = src.pixels + yb * src.stride;
-#ifdef __SSE2__
-  return Interpolate(Pair(ra[xa], ra[xb]), Pair(rb[xa], rb[xb]), fx, fy);
-#else
-  return Lerp(Lerp(ra[xa], ra[xb], fx), Lerp(rb[xa], rb[xb], fx), fy);
-#endif
-}
-
-// The same away from the edges: the four texels are two adjacent pairs.
-inline u32 BilinearInside(const Source& src, i64 u, i64 v) {
-  i64 su = u - kOne / 2, sv = v - kOne / 2;
-  u32 fx = static_cast<u32>(su >> 8) & 0xFF, fy = static_cast<u32>(sv >> 8) & 0xFF;
-  const u32* p = src.pixels + (sv >> 16) * src.stride + (su >> 16);
-#ifdef __SSE2__
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i* top = reinterpret_cast<const __m128i*>(p);
-  const __m128i* bot = reinterpret_cast<const __m128i*>(p + src.stride);
-  return Interpolate(_mm_unpacklo_epi8(_mm_loadl_epi64(top), zero),
-                     _mm_unpacklo_epi8(_mm_loadl_epi64(bot), zero), fx, fy);
-#else
-  return Lerp(Lerp(p[0], p[1], fx), Lerp(p[src.stride], p[src.stride + 1], fx), fy);
-#endif
-}
-
-#ifdef __SSE2__
-// Four consecutive sample points in 32-bit lanes. Their texel index
-// (v >> 16) * stride + (u >> 16) comes from one multiply-add of 16-bit halves,
+// Four consecutive sample points in 32-bit lanes. A texel index
+// (y >> 16) * stride + (x >> 16) comes from one multiply-add of 16-bit halves,
 // which holds while pictures stay below 32768 pixels a side and the steps are
 // moderate (Fits). Lanes beyond a run may wrap; they are never used.
 struct Quad {
@@ -468,10 +392,13 @@ struct Quad {
                           static_cast<int>(a + 3 * d));
   }
 
+  // Texel indices of whole-texel coordinates x and y (16-bit, not negative).
+  void Index(__m128i x, __m128i y, std::int32_t* idx) const {
+    _mm_store_si128(reinterpret_cast<__m128i*>(idx),
+                    _mm_madd_epi16(_mm_or_si128(_mm_slli_epi32(y, 16), x), weights));
+  }
   void Index(std::int32_t* idx) const {
-    const __m128i high = _mm_set1_epi32(static_cast<int>(0xFFFF0000u));
-    __m128i packed = _mm_or_si128(_mm_and_si128(vv, high), _mm_srli_epi32(uu, 16));
-    _mm_store_si128(reinterpret_cast<__m128i*>(idx), _mm_madd_epi16(packed, weights));
+    Index(_mm_srli_epi32(uu, 16), _mm_srli_epi32(vv, 16), idx);
   }
 
   void Step() {
@@ -479,46 +406,9 @@ struct Quad {
     vv = _mm_add_epi32(vv, dv4);
   }
 };
-#endif
-
-// Four bilinear samples at a time away from the edges. Returns how many it
-// took (a multiple of four).
-inline int GatherBilinearInside(const Source& src, i64 u, i64 v, i64 du, i64 dv, int k,
-                                u32* buf) {
-#ifdef __SSE2__
-  if (!Quad::Fits(src, du, dv)) return 0;
-  Quad q(src, u - kOne / 2, v - kOne / 2, du, dv);
-  const __m128i frac = _mm_set1_epi32(0xFF);
-  const __m128i zero = _mm_setzero_si128();
-  const std::ptrdiff_t stride = src.stride;
-  alignas(16) std::int32_t idx[4];
-  auto both = [](__m128i f) { return _mm_or_si128(f, _mm_slli_epi32(f, 16)); };
-  auto sample = [&](int j, __m128i wx, __m128i wy) {
-    const u32* p = src.pixels + idx[j];
-    return InterpolateW(
-        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero),
-        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + stride)), zero),
-        wx, wy);
-  };
-  int i = 0;
-  for (; i + 4 <= k; i += 4, q.Step()) {
-    q.Index(idx);
-    const __m128i fx = both(_mm_and_si128(_mm_srli_epi32(q.uu, 8), frac));
-    const __m128i fy = both(_mm_and_si128(_mm_srli_epi32(q.vv, 8), frac));
-    buf[i] = sample(0, _mm_shuffle_epi32(fx, 0x00), _mm_shuffle_epi32(fy, 0x00));
-    buf[i + 1] = sample(1, _mm_shuffle_epi32(fx, 0x55), _mm_shuffle_epi32(fy, 0x55));
-    buf[i + 2] = sample(2, _mm_shuffle_epi32(fx, 0xAA), _mm_shuffle_epi32(fy, 0xAA));
-    buf[i + 3] = sample(3, _mm_shuffle_epi32(fx, 0xFF), _mm_shuffle_epi32(fy, 0xFF));
-  }
-  return i;
-#else
-  return 0;
-#endif
-}
 
 // Nearest samples four at a time. Returns how many it took.
 inline int GatherNearest(const Source& src, i64 u, i64 v, i64 du, i64 dv, int k, u32* buf) {
-#ifdef __SSE2__
   if (!Quad::Fits(src, du, dv)) return 0;
   Quad q(src, u, v, du, dv);
   alignas(16) std::int32_t idx[4];
@@ -531,14 +421,103 @@ inline int GatherNearest(const Source& src, i64 u, i64 v, i64 du, i64 dv, int k,
     buf[i + 3] = src.pixels[idx[3]];
   }
   return i;
-#else
-  return 0;
-#endif
 }
+
+// One axis of four bilinear sample points (16.16, less half a texel): the
+// first texel of each pair and the second one's weight. A pair reaching over
+// an edge is moved back inside with the weight 0 or 256, which gives exactly
+// the repeated edge texel (x 256 >> 8), so that every pixel of a row takes the
+// same path; lanes past the end of a row, whatever they hold, stay inside too.
+inline void PairOf(__m128i s, __m128i last, __m128i* first, __m128i* weight) {
+  const __m128i whole = _mm_srai_epi32(s, 16);
+  const __m128i frac = _mm_and_si128(_mm_srli_epi32(s, 8), _mm_set1_epi32(0xFF));
+  const __m128i before = _mm_cmplt_epi32(whole, _mm_setzero_si128());
+  const __m128i after = _mm_cmpgt_epi32(whole, last);
+  auto pick = [](__m128i mask, __m128i yes, __m128i no) {
+    return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
+  };
+  *first = pick(after, last, _mm_andnot_si128(before, whole));
+  *weight = pick(after, _mm_set1_epi32(256), _mm_andnot_si128(before, frac));
+}
+
+// (a 256 + (b - a) f) >> 8 on 16-bit lanes: a (256 - f) + b f >> 8 exactly, as
+// the sum stays below 65536 and the wrap of the partial products cancels.
+inline __m128i Lerp16(__m128i a, __m128i b, __m128i f) {
+  return _mm_srli_epi16(
+      _mm_add_epi16(_mm_slli_epi16(a, 8), _mm_mullo_epi16(_mm_sub_epi16(b, a), f)), 8);
+}
+
+// A row of bilinear samples blended straight onto the screen, four pixels at a
+// time. The four pixels are held as structures of arrays: their left texels
+// against their right texels, their upper rows against their lower rows, so
+// each weighing is one multiply over eight channels; Lerp16 rounds exactly as
+// Lerp does. Needs a picture of at least 2 x 2 texels and Quad::Fits.
+template <int Mode, bool Modulated, bool Opaque>
+void BilinearRow(u32* dst, int n, const Source& src, i64 u, i64 v, i64 du, i64 dv, const Mod& m) {
+  const Blend4<Mode, Modulated, Opaque> blend(m);
+  Quad q(src, u - kOne / 2, v - kOne / 2, du, dv);
+  const __m128i lastX = _mm_set1_epi32(src.w - 2), lastY = _mm_set1_epi32(src.h - 2);
+  const __m128i zero = _mm_setzero_si128();
+  const std::ptrdiff_t stride = src.stride;
+  alignas(16) std::int32_t idx[4];
+  // Each lane's weight in the four 16-bit lanes of its pixel: pixels 0 and 1, 2 and 3.
+  auto spread = [](__m128i f, __m128i* f01, __m128i* f23) {
+    f = _mm_or_si128(f, _mm_slli_epi32(f, 16));
+    *f01 = _mm_unpacklo_epi32(f, f);
+    *f23 = _mm_unpackhi_epi32(f, f);
+  };
+  auto load = [](const u32* p) {
+    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+  };
+  // Weighs a texel pair of two pixels, [left 0, left 1, right 0, right 1].
+  auto across = [&](__m128i pairs, __m128i f) {
+    return Lerp16(_mm_unpacklo_epi8(pairs, zero), _mm_unpackhi_epi8(pairs, zero), f);
+  };
+  auto sample = [&]() {
+    __m128i x, y, fx, fy;
+    PairOf(q.uu, lastX, &x, &fx);
+    PairOf(q.vv, lastY, &y, &fy);
+    q.Index(x, y, idx);
+    q.Step();
+    __m128i fx01, fx23, fy01, fy23;
+    spread(fx, &fx01, &fx23);
+    spread(fy, &fy01, &fy23);
+    const u32 *p0 = src.pixels + idx[0], *p1 = src.pixels + idx[1], *p2 = src.pixels + idx[2],
+              *p3 = src.pixels + idx[3];
+    __m128i top01 = across(_mm_unpacklo_epi32(load(p0), load(p1)), fx01);
+    __m128i top23 = across(_mm_unpacklo_epi32(load(p2), load(p3)), fx23);
+    __m128i bot01 = across(_mm_unpacklo_epi32(load(p0 + stride), load(p1 + stride)), fx01);
+    __m128i bot23 = across(_mm_unpacklo_epi32(load(p2 + stride), load(p3 + stride)), fx23);
+    return _mm_packus_epi16(Lerp16(top01, bot01, fy01), Lerp16(top23, bot23, fy23));
+  };
+  for (int i = 0; i < n; i += 4) {
+    const __m128i s = sample();
+    if (i + 4 <= n) {
+      if (blend.Skips(s)) continue;
+      __m128i* dp = reinterpret_cast<__m128i*>(dst + i);
+      _mm_storeu_si128(dp, blend(_mm_loadu_si128(dp), s));
+    } else {  // the last one to three pixels, through a copy of the screen's
+      alignas(16) u32 tail[4] = {};
+      std::copy(dst + i, dst + n, tail);
+      __m128i* tp = reinterpret_cast<__m128i*>(tail);
+      _mm_store_si128(tp, blend(_mm_load_si128(tp), s));
+      std::copy(tail, tail + (n - i), dst + i);
+    }
+  }
+}
+#endif
 
 template <int Mode, int Filter, bool Modulated, bool Opaque>
 void Span(u32* dst, int n, const Source& src, i64 u, i64 v, i64 du, i64 dv, const Mod& m) {
-  if (Filter == 0 && du == kOne && dv == 0) {  // an unscaled row: blend straight from it
+  if (g_plainLoops) return PlainSpan<Mode, Filter, Modulated, Opaque>(dst, n, src, u, v, du, dv, m);
+  if constexpr (Filter == 1) {
+#ifdef __SSE2__
+    if (src.w >= 2 && src.h >= 2 && Quad::Fits(src, du, dv))
+      return BilinearRow<Mode, Modulated, Opaque>(dst, n, src, u, v, du, dv, m);
+#endif
+    return PlainSpan<Mode, Filter, Modulated, Opaque>(dst, n, src, u, v, du, dv, m);
+  }
+  if (du == kOne && dv == 0) {  // an unscaled row: blend straight from it
     const u32* row = src.pixels + (v >> 16) * src.stride + (u >> 16);
     if (Mode == 0 && !Modulated && Opaque && src.clean) {
       std::memcpy(dst, row, static_cast<std::size_t>(n) * sizeof(u32));
@@ -552,27 +531,12 @@ void Span(u32* dst, int n, const Source& src, i64 u, i64 v, i64 du, i64 dv, cons
   while (n > 0) {
     int k = std::min(n, kChunk);
     int i = 0;
-    if constexpr (Filter == 0) {
-      i = GatherNearest(src, u, v, du, dv, k, buf);
-      u += i * du;
-      v += i * dv;
-      for (; i < k; ++i, u += du, v += dv) buf[i] = src.pixels[(v >> 16) * src.stride + (u >> 16)];
-    } else {
-      i64 in0 = 0, in1 = k - 1;
-      if (!src.interior || !src.interior->Solve(u, v, &in0, &in1)) {
-        in0 = k;  // no interior run: every sample clamps
-        in1 = k - 1;
-      }
-      for (; i < in0; ++i, u += du, v += dv) buf[i] = Bilinear(src, u, v);
-      if (in0 <= in1) {
-        int g = GatherBilinearInside(src, u, v, du, dv, static_cast<int>(in1 - in0 + 1), buf + i);
-        i += g;
-        u += g * du;
-        v += g * dv;
-      }
-      for (; i <= in1; ++i, u += du, v += dv) buf[i] = BilinearInside(src, u, v);
-      for (; i < k; ++i, u += du, v += dv) buf[i] = Bilinear(src, u, v);
-    }
+#ifdef __SSE2__
+    i = GatherNearest(src, u, v, du, dv, k, buf);
+    u += i * du;
+    v += i * dv;
+#endif
+    for (; i < k; ++i, u += du, v += dv) buf[i] = src.pixels[(v >> 16) * src.stride + (u >> 16)];
     BlendRun<Mode, Modulated, Opaque>(dst, buf, k, m);
     dst += k;
     n -= k;
@@ -752,11 +716,6 @@ class AxisRows {
 void Raster(const Source& src, const Map& m, Rect clip, const Triangle* tri, SpanFn span,
             const Mod& mod) {
   clip = Intersect(clip, Rect{});
-  // Sample points whose 2 x 2 texels need no clamping: u - 0.5 in [0, w - 1).
-  const RunSolver interior(kOne / 2, (i64{src.w - 1} << 16) + kOne / 2 - 1, kOne / 2,
-                           (i64{src.h - 1} << 16) + kOne / 2 - 1, m.dux, m.dvx);
-  Source run = src;
-  run.interior = &interior;
   if (clip.y0 >= clip.y1) return;
   // Sample points inside the picture: u in [0, w) and v in [0, h), in 16.16.
   AxisRows inU(m.u0 + (clip.y0 - m.oy) * m.duy, m.dux, m.duy, 0, (i64{src.w} << 16) - 1);
@@ -769,7 +728,7 @@ void Raster(const Source& src, const Map& m, Rect clip, const Triangle* tri, Spa
     if (!inU.Narrow(&lo, &hi) || !inV.Narrow(&lo, &hi)) continue;
     i64 ur = m.u0 + (y - m.oy) * m.duy, vr = m.v0 + (y - m.oy) * m.dvy;
     u32* dst = g_screen + y * kW + (lo + m.ox);
-    span(dst, static_cast<int>(hi - lo + 1), run, ur + lo * m.dux, vr + lo * m.dvx, m.dux, m.dvx,
+    span(dst, static_cast<int>(hi - lo + 1), src, ur + lo * m.dux, vr + lo * m.dvx, m.dux, m.dvx,
          mod);
   }
 }
@@ -1013,6 +972,12 @@ void DrawCoverage(int x, int y, int w, int h, const std::uint8_t* coverage, int 
 }
 
 }  // namespace kit::detail
+
+namespace kit::test {
+
+void UsePlainDrawLoops(bool on) { g_plainLoops = on; }
+
+}  // namespace kit::test
 
 // ---- Pictures -------------------------------------------------------------------------------
 

@@ -32,6 +32,10 @@ void ClearInput();
 long long FrameNumber();
 long long PresentedFrames();
 
+// Pictures are drawn one pixel at a time through the plain loops, the reference
+// the vectorised drawing must match bit for bit, until called with false.
+void UsePlainDrawLoops(bool on);
+
 // The back screen, 640 x 480 pixels of 0x00RRGGBB.
 const std::uint32_t* BackScreen();
 std::uint32_t ScreenPixel(int x, int y);

@@ -1,0 +1,174 @@
+// The vectorised drawing loops against the plain one-pixel-at-a-time loops:
+// every scene is drawn both ways over the same busy screen and must come out
+// bit for bit the same, for each kind of picture, blend, brightness and filter.
+// The scenes reach the screen's edges, the pictures' edge texels and every row
+// length from 1 to 17, so that groups of pixels end at each possible place.
+#include <algorithm>
+#include <functional>
+
+#include "kit_fixture.h"
+
+namespace {
+
+struct PictureKind {
+  const char* name;
+  int w, h;
+  int alpha;  // 0 opaque, 1 mixed alpha, 2 holes of alpha 0
+};
+
+constexpr PictureKind kPictures[] = {
+    {"2x2", 2, 2, 0},      {"3x5 alpha", 3, 5, 1}, {"32x32 alpha", 32, 32, 1},
+    {"17x4 holes", 17, 4, 2}, {"1x4", 1, 4, 1},    {"4x1", 4, 1, 0},
+};
+
+struct BlendKind {
+  int mode, param;
+  int r, g, b;
+};
+
+constexpr BlendKind kBlends[] = {
+    {0, 255, 255, 255, 255}, {1, 128, 255, 255, 255}, {2, 255, 255, 255, 255},
+    {2, 200, 90, 200, 255},  {3, 255, 255, 128, 0},   {4, 255, 255, 255, 255},
+    {1, 255, 40, 80, 120},
+};
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Scenes of several draws of picture p, each a series that covers one kind of case.
+const std::vector<std::pair<const char*, std::function<void(int)>>>& Scenes() {
+  static const std::vector<std::pair<const char*, std::function<void(int)>>> scenes = {
+      {"row lengths",
+       [](int p) {
+         for (int n = 1; n <= 17; ++n) {
+           DrawImageStretched(20 * n, 10, 20 * n + n, 10 + n + 2, p, 1);
+           DrawImageStretched(20 * n + n, 40, 20 * n, 40 + 3, p, 1);  // reversed
+           DrawImageStretched(kScreenWidth - n + 5, 60 + 4 * n, kScreenWidth + 5, 63 + 4 * n, p, 1);
+           DrawImageStretched(-5, 60 + 4 * n, n - 5, 63 + 4 * n, p, 1);
+         }
+       }},
+      {"turned",
+       [](int p) {
+         const double angles[] = {0.0, 0.3, kPi / 2, 2.0, -1.1, kPi};
+         const double scales[] = {0.4, 1.0, 1.7, 7.5, -3.0};
+         int i = 0;
+         for (double a : angles)
+           for (double s : scales) {
+             DrawImageRotated(40 + (i * 97) % 600, 30 + (i * 53) % 420, s, a, p, 1);
+             ++i;
+           }
+       }},
+      {"clipped by the screen's edges",
+       [](int p) {
+         const int at[][2] = {{0, 0}, {639, 479}, {-6, 250}, {645, 100}, {300, -4}, {320, 483}};
+         for (const auto& xy : at) {
+           DrawImageRotated(xy[0], xy[1], 9.3, 0.7, p, 1);
+           DrawImageRotatedAt(xy[0], xy[1], -3, 2, 2.2, -2.5, p, 1, 1);
+         }
+       }},
+      {"scaled far up",
+       [](int p) {
+         int w = 0, h = 0;
+         GetImageSize(p, &w, &h);
+         const double fit = 120.0 / std::max(w, h);  // 120 pixels across
+         DrawImageRotated(320, 240, 40.0, 0.25, p, 1);
+         DrawImageRotated(100, 400, -fit, 4.0, p, 1, 1);
+         DrawImageRotated(630, 60, fit * 0.8, 1.0, p, 1);
+       }},
+      {"quads",
+       [](int p) {
+         DrawImageQuad(10, 10, 150, 40, 140, 150, 30, 125, p, 1);
+         DrawImageQuad(600, 20, 450, 30, 480, 160, 630, 170, p, 1);  // the other winding
+         DrawImageQuad(-50, 400, 100, 430, 80, 520, -20, 500, p, 1);
+       }},
+  };
+  return scenes;
+}
+
+class VectorDraw : public KitTest {
+ protected:
+  void TearDown() override {
+    kit::test::UsePlainDrawLoops(false);
+    KitTest::TearDown();
+  }
+
+  // A screen with a different colour in every pixel nearby.
+  void Background() {
+    SetBlend(0, 0);
+    SetBrightness(255, 255, 255);
+    DrawImage(0, 0, background_, 0);
+  }
+
+  void Draw(bool plain, int pic, const BlendKind& b, int filter,
+            const std::function<void(int)>& scene, std::vector<std::uint32_t>* out) {
+    kit::test::UsePlainDrawLoops(plain);
+    Background();
+    SetBlend(b.mode, b.param);
+    SetBrightness(b.r, b.g, b.b);
+    SetFilterMode(filter);
+    scene(pic);
+    const std::uint32_t* screen = kit::test::BackScreen();
+    out->assign(screen, screen + kScreenWidth * kScreenHeight);
+  }
+
+  int background_ = -1;
+};
+
+std::vector<std::uint32_t> Pixels(const PictureKind& k) {
+  std::vector<std::uint32_t> px;
+  std::uint32_t s = 5;
+  for (int i = 0; i < k.w * k.h; ++i) {
+    s = s * 1664525u + 1013904223u;
+    std::uint32_t a = 255;
+    if (k.alpha == 1) a = (s >> 24) % 3 == 0 ? 255 : s >> 24;
+    if (k.alpha == 2) a = i % 3 == 0 ? 0 : 255;
+    px.push_back(a << 24 | (s >> 4 & 0xFFFFFF));
+  }
+  return px;
+}
+
+TEST_F(VectorDraw, MatchesThePlainLoops) {
+  std::vector<std::uint32_t> bg;
+  for (int i = 0; i < kScreenWidth * kScreenHeight; ++i)
+    bg.push_back(0xFF000000u | (static_cast<std::uint32_t>(i) * 2654435761u >> 8));
+  background_ = MakePicture(kScreenWidth, kScreenHeight, bg);
+  ASSERT_GT(background_, 0);
+  std::vector<std::uint32_t> plain, fast;  // kept: fresh screens each time cost page faults
+  for (const PictureKind& k : kPictures) {
+    int pic = MakePicture(k.w, k.h, Pixels(k));
+    ASSERT_GT(pic, 0);
+    for (const BlendKind& b : kBlends)
+      for (int filter : {0, 1})
+        for (const auto& [name, scene] : Scenes()) {
+          Draw(true, pic, b, filter, scene, &plain);
+          Draw(false, pic, b, filter, scene, &fast);
+          int wrong = 0, first = -1;
+          for (std::size_t i = 0; i < plain.size(); ++i)
+            if (plain[i] != fast[i]) {
+              if (first < 0) first = static_cast<int>(i);
+              ++wrong;
+            }
+          EXPECT_EQ(wrong, 0) << k.name << ", blend " << b.mode << "/" << b.param
+                              << ", filter " << filter << ", " << name << ": first at ("
+                              << first % kScreenWidth << ", " << first / kScreenWidth << ")";
+        }
+  }
+}
+
+// The vector loops tell apart the edge texels: a 2 x 2 picture blown up eight
+// times shows the repeated edge, then the ramp between the texel centres.
+TEST_F(VectorDraw, EdgeTexelsAndRampOfAnAdditiveDraw) {
+  int pic = MakePicture(2, 2, {0xFF000000, 0xFF0000FF, 0xFF000000, 0xFF0000FF});
+  FillScreen(0x100000);
+  SetFilterMode(1);
+  SetBlend(2, 255);
+  DrawImageStretched(3, 0, 19, 16, pic, 1);
+  // Pixel x samples texel (x - 3 + 0.5) / 8 - 0.5 = (x - 7) / 8 + 1 / 16: the
+  // left edge texel up to x = 6, weight 16 + 32 (x - 7) of the right texel up
+  // to x = 14, then the right edge texel. Blue is 255 x weight >> 8.
+  const std::uint32_t blue[16] = {0, 0, 0, 0, 15, 47, 79, 111, 143, 175, 207, 239, 255, 255, 255, 255};
+  for (int x = 3; x < 19; ++x) EXPECT_EQ(At(x, 7), 0x100000u | blue[x - 3]) << "x " << x;
+  EXPECT_EQ(At(2, 7), 0x100000u);
+  EXPECT_EQ(At(19, 7), 0x100000u);
+}
+
+}  // namespace
