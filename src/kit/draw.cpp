@@ -15,11 +15,8 @@
 #include <memory>
 #include <vector>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 #include "archive/asset_file.h"
+#include "kit/draw_spans.h"
 #include "kit/kit.h"
 #include "kit/kit_core.h"
 #include "kit/kit_internal.h"
@@ -128,13 +125,6 @@ std::shared_ptr<Pixels> ReadPicture(const char* path) {
 
 // ---- Blending -------------------------------------------------------------------
 
-// What the current blend and brightness do to a premultiplied source pixel.
-struct Mod {
-  u32 r = 255, g = 255, b = 255, p = 255;
-  bool bright = false;  // brightness is not (255, 255, 255)
-  bool scaleP = false;  // the blend parameter scales the source (modes 1-3, p < 255)
-};
-
 Mod CurrentMod() {
   Mod m;
   m.r = static_cast<u32>(g_state.r);
@@ -200,14 +190,6 @@ inline u32 BlendPixel(u32 d, u32 s) {
 
 // ---- Spans ------------------------------------------------------------------------
 
-// A picture as the inner loops read it.
-struct Source {
-  const u32* pixels = nullptr;  // the picture's top-left pixel
-  int stride = 0, w = 0, h = 0;
-  bool opaque = true;  // every sample counts as alpha 255
-  bool clean = true;   // and its top byte is 0, so rows may be copied as they are
-};
-
 Source SourceOf(const Picture& pic, int transparent) {
   Source s;
   const Pixels& px = *pic.px;
@@ -223,11 +205,7 @@ Source SourceOf(const Picture& pic, int transparent) {
   return s;
 }
 
-using SpanFn = void (*)(u32* dst, int n, const Source& src, i64 u, i64 v, i64 du, i64 dv,
-                        const Mod& m);
-
-// Tests draw through the plain per-pixel loops to check the vector loops against.
-bool g_plainLoops = false;
+kit::test::DrawLoops g_loops = kit::test::DrawLoops::Widest;
 
 inline u32 Lerp(u32 a, u32 b, u32 f) {
   u32 rb = ((a & 0x00FF00FFu) * (256 - f) + (b & 0x00FF00FFu) * f) >> 8 & 0x00FF00FFu;
@@ -248,97 +226,23 @@ inline u32 Bilinear(const Source& src, i64 u, i64 v) {
   return Lerp(Lerp(ra[xa], ra[xb], fx), Lerp(rb[xa], rb[xb], fx), fy);
 }
 
-// One pixel at a time, the reference for the vector loops below.
-template <int Mode, int Filter, bool Modulated, bool Opaque>
-void PlainSpan(u32* dst, int n, const Source& src, i64 u, i64 v, i64 du, i64 dv, const Mod& m) {
-  for (int i = 0; i < n; ++i, u += du, v += dv) {
-    u32 s = Filter ? Bilinear(src, u, v) : src.pixels[(v >> 16) * src.stride + (u >> 16)];
-    if constexpr (Opaque) {
-      s |= 0xFF000000u;
-    } else {
-      if ((s >> 24) == 0) continue;  // premultiplied: nothing to add
-    }
-    if constexpr (Modulated) s = Modulate(s, m);
-    dst[i] = BlendPixel<Mode>(dst[i], s);
-  }
-}
-
-#ifdef __SSE2__
-// Four pixels' blend at a time, the same figures as Modulate and BlendPixel.
-template <int Mode, bool Modulated, bool Opaque>
-class Blend4 {
- public:
-  explicit Blend4(const Mod& m)
-      : m_(m),
-        bright_(_mm_setr_epi16(static_cast<short>(m.b), static_cast<short>(m.g),
-                               static_cast<short>(m.r), 255, static_cast<short>(m.b),
-                               static_cast<short>(m.g), static_cast<short>(m.r), 255)),
-        param_(_mm_set1_epi16(static_cast<short>(m.p))) {}
-
-  // Four transparent premultiplied pixels leave the screen as it is.
-  bool Skips(__m128i s) const {
-    if constexpr (Opaque) {
-      return false;
-    } else {
-      return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, AlphaBits()), Zero())) == 0xFFFF;
-    }
-  }
-
-  // d: four screen pixels; s: four premultiplied source pixels.
-  __m128i operator()(__m128i d, __m128i s) const {
-    const __m128i zero = Zero();
-    if constexpr (Opaque) s = _mm_or_si128(s, AlphaBits());
-    __m128i out;
-    if constexpr (Mode == 0 && !Modulated && Opaque) {
-      out = s;
-    } else if constexpr (Mode == 2 || Mode == 3) {
-      if constexpr (Modulated) {
-        s = _mm_packus_epi16(Half(zero, _mm_unpacklo_epi8(s, zero)),
-                             Half(zero, _mm_unpackhi_epi8(s, zero)));
+// One pixel at a time: the reference for the vector loops.
+template <int Filter>
+struct PlainSpans {
+  template <int Mode, bool Modulated, bool Opaque>
+  static void Run(u32* dst, int n, const Source& src, i64 u, i64 v, i64 du, i64 dv, const Mod& m) {
+    for (int i = 0; i < n; ++i, u += du, v += dv) {
+      u32 s = Filter ? Bilinear(src, u, v) : src.pixels[(v >> 16) * src.stride + (u >> 16)];
+      if constexpr (Opaque) {
+        s |= 0xFF000000u;
+      } else {
+        if ((s >> 24) == 0) continue;  // premultiplied: nothing to add
       }
-      s = _mm_and_si128(s, ColourBits());
-      out = Mode == 2 ? _mm_adds_epu8(d, s) : _mm_subs_epu8(d, s);
-    } else {
-      out = _mm_packus_epi16(Half(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(s, zero)),
-                             Half(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(s, zero)));
-    }
-    return _mm_and_si128(out, ColourBits());
-  }
-
- private:
-  static __m128i Zero() { return _mm_setzero_si128(); }
-  static __m128i AlphaBits() { return _mm_set1_epi32(static_cast<int>(0xFF000000u)); }
-  static __m128i ColourBits() { return _mm_set1_epi32(0x00FFFFFF); }
-  static __m128i Div255(__m128i x) {
-    x = _mm_add_epi16(x, _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
-  }
-  static __m128i Alphas(__m128i x) {  // each pixel's alpha in its four lanes
-    x = _mm_shufflelo_epi16(x, 0xFF);
-    return _mm_shufflehi_epi16(x, 0xFF);
-  }
-  // Two pixels in 16-bit lanes.
-  __m128i Half(__m128i d, __m128i s) const {
-    if constexpr (Modulated) {
-      if (m_.bright) s = Div255(_mm_mullo_epi16(s, bright_));
-      if (m_.scaleP) s = Div255(_mm_mullo_epi16(s, param_));
-    }
-    if constexpr (Mode <= 1) {
-      __m128i inv = _mm_sub_epi16(_mm_set1_epi16(255), Alphas(s));
-      return _mm_add_epi16(s, Div255(_mm_mullo_epi16(d, inv)));
-    } else if constexpr (Mode == 4) {
-      __m128i inv = _mm_sub_epi16(_mm_set1_epi16(255), Alphas(s));
-      return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(d, s), 8),
-                           Div255(_mm_mullo_epi16(d, inv)));
-    } else {
-      return s;  // add and subtract work on bytes
+      if constexpr (Modulated) s = Modulate(s, m);
+      dst[i] = BlendPixel<Mode>(dst[i], s);
     }
   }
-
-  const Mod& m_;
-  __m128i bright_, param_;
 };
-#endif
 
 // Blends a run of source pixels (premultiplied; with Opaque their alpha counts
 // as 255) onto the screen.
@@ -346,12 +250,10 @@ template <int Mode, bool Modulated, bool Opaque>
 void BlendRun(u32* dst, const u32* src, int n, const Mod& m) {
   int i = 0;
 #ifdef __SSE2__
-  const Blend4<Mode, Modulated, Opaque> blend(m);
+  const Blend<Sse2, Mode, Modulated, Opaque> blend(m);
   for (; i + 4 <= n; i += 4) {
-    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-    if (blend.Skips(s)) continue;
-    __m128i* dp = reinterpret_cast<__m128i*>(dst + i);
-    _mm_storeu_si128(dp, blend(_mm_loadu_si128(dp), s));
+    const __m128i s = Sse2::Load(src + i);
+    if (!blend.Skips(s)) Sse2::Store(dst + i, blend(Sse2::Load(dst + i), s));
   }
 #endif
   for (; i < n; ++i) {
@@ -366,202 +268,94 @@ void BlendRun(u32* dst, const u32* src, int n, const Mod& m) {
   }
 }
 
-#ifdef __SSE2__
-// Four consecutive sample points in 32-bit lanes. A texel index
-// (y >> 16) * stride + (x >> 16) comes from one multiply-add of 16-bit halves,
+// Nearest samples four at a time into buf. The texel index
+// (v >> 16) * stride + (u >> 16) comes from one multiply-add of 16-bit halves,
 // which holds while pictures stay below 32768 pixels a side and the steps are
-// moderate (Fits). Lanes beyond a run may wrap; they are never used.
-struct Quad {
-  __m128i uu, vv, du4, dv4, weights;
-
-  static bool Fits(const Source& src, i64 du, i64 dv) {
-    constexpr i64 kMaxStep = i64{1} << 26;
-    return src.stride < 32768 && src.h < 32768 && du <= kMaxStep && du >= -kMaxStep &&
-           dv <= kMaxStep && dv >= -kMaxStep;
-  }
-
-  Quad(const Source& src, i64 u, i64 v, i64 du, i64 dv)
-      : uu(Lanes(u, du)),
-        vv(Lanes(v, dv)),
-        du4(_mm_set1_epi32(static_cast<int>(4 * du))),
-        dv4(_mm_set1_epi32(static_cast<int>(4 * dv))),
-        weights(_mm_set1_epi32(src.stride << 16 | 1)) {}
-
-  static __m128i Lanes(i64 a, i64 d) {
-    return _mm_setr_epi32(static_cast<int>(a), static_cast<int>(a + d), static_cast<int>(a + 2 * d),
-                          static_cast<int>(a + 3 * d));
-  }
-
-  // Texel indices of whole-texel coordinates x and y (16-bit, not negative).
-  void Index(__m128i x, __m128i y, std::int32_t* idx) const {
-    _mm_store_si128(reinterpret_cast<__m128i*>(idx),
-                    _mm_madd_epi16(_mm_or_si128(_mm_slli_epi32(y, 16), x), weights));
-  }
-  void Index(std::int32_t* idx) const {
-    Index(_mm_srli_epi32(uu, 16), _mm_srli_epi32(vv, 16), idx);
-  }
-
-  void Step() {
-    uu = _mm_add_epi32(uu, du4);
-    vv = _mm_add_epi32(vv, dv4);
-  }
-};
-
-// Nearest samples four at a time. Returns how many it took.
+// moderate. Returns how many it took.
 inline int GatherNearest(const Source& src, i64 u, i64 v, i64 du, i64 dv, int k, u32* buf) {
-  if (!Quad::Fits(src, du, dv)) return 0;
-  Quad q(src, u, v, du, dv);
+#ifdef __SSE2__
+  constexpr i64 kMaxStep = i64{1} << 26;
+  if (src.stride >= 32768 || src.h >= 32768 || du > kMaxStep || du < -kMaxStep ||
+      dv > kMaxStep || dv < -kMaxStep)
+    return 0;
+  __m128i uu = Sse2::Lanes(u, du), vv = Sse2::Lanes(v, dv);
+  const __m128i uStep = Sse2::Set32(static_cast<int>(4 * du));
+  const __m128i vStep = Sse2::Set32(static_cast<int>(4 * dv));
+  const __m128i rowColumn = Sse2::Set32(src.stride << 16 | 1);
+  const __m128i highHalves = Sse2::Set32(static_cast<int>(0xFFFF0000u));
   alignas(16) std::int32_t idx[4];
   int i = 0;
-  for (; i + 4 <= k; i += 4, q.Step()) {
-    q.Index(idx);
+  for (; i + 4 <= k; i += 4) {
+    const __m128i whole = Sse2::Or(Sse2::And(vv, highHalves), Sse2::Srl32<16>(uu));
+    Sse2::Store(idx, Sse2::Madd16(whole, rowColumn));
+    uu = Sse2::Add32(uu, uStep);
+    vv = Sse2::Add32(vv, vStep);
     buf[i] = src.pixels[idx[0]];
     buf[i + 1] = src.pixels[idx[1]];
     buf[i + 2] = src.pixels[idx[2]];
     buf[i + 3] = src.pixels[idx[3]];
   }
   return i;
+#else
+  return 0;
+#endif
 }
 
-// One axis of four bilinear sample points (16.16, less half a texel): the
-// first texel of each pair and the second one's weight. A pair reaching over
-// an edge is moved back inside with the weight 0 or 256, which gives exactly
-// the repeated edge texel (x 256 >> 8), so that every pixel of a row takes the
-// same path; lanes past the end of a row, whatever they hold, stay inside too.
-inline void PairOf(__m128i s, __m128i last, __m128i* first, __m128i* weight) {
-  const __m128i whole = _mm_srai_epi32(s, 16);
-  const __m128i frac = _mm_and_si128(_mm_srli_epi32(s, 8), _mm_set1_epi32(0xFF));
-  const __m128i before = _mm_cmplt_epi32(whole, _mm_setzero_si128());
-  const __m128i after = _mm_cmpgt_epi32(whole, last);
-  auto pick = [](__m128i mask, __m128i yes, __m128i no) {
-    return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
-  };
-  *first = pick(after, last, _mm_andnot_si128(before, whole));
-  *weight = pick(after, _mm_set1_epi32(256), _mm_andnot_si128(before, frac));
-}
-
-// (a 256 + (b - a) f) >> 8 on 16-bit lanes: a (256 - f) + b f >> 8 exactly, as
-// the sum stays below 65536 and the wrap of the partial products cancels.
-inline __m128i Lerp16(__m128i a, __m128i b, __m128i f) {
-  return _mm_srli_epi16(
-      _mm_add_epi16(_mm_slli_epi16(a, 8), _mm_mullo_epi16(_mm_sub_epi16(b, a), f)), 8);
-}
-
-// A row of bilinear samples blended straight onto the screen, four pixels at a
-// time. The four pixels are held as structures of arrays: their left texels
-// against their right texels, their upper rows against their lower rows, so
-// each weighing is one multiply over eight channels; Lerp16 rounds exactly as
-// Lerp does. Needs a picture of at least 2 x 2 texels and Quad::Fits.
-template <int Mode, bool Modulated, bool Opaque>
-void BilinearRow(u32* dst, int n, const Source& src, i64 u, i64 v, i64 du, i64 dv, const Mod& m) {
-  const Blend4<Mode, Modulated, Opaque> blend(m);
-  Quad q(src, u - kOne / 2, v - kOne / 2, du, dv);
-  const __m128i lastX = _mm_set1_epi32(src.w - 2), lastY = _mm_set1_epi32(src.h - 2);
-  const __m128i zero = _mm_setzero_si128();
-  const std::ptrdiff_t stride = src.stride;
-  alignas(16) std::int32_t idx[4];
-  // Each lane's weight in the four 16-bit lanes of its pixel: pixels 0 and 1, 2 and 3.
-  auto spread = [](__m128i f, __m128i* f01, __m128i* f23) {
-    f = _mm_or_si128(f, _mm_slli_epi32(f, 16));
-    *f01 = _mm_unpacklo_epi32(f, f);
-    *f23 = _mm_unpackhi_epi32(f, f);
-  };
-  auto load = [](const u32* p) {
-    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
-  };
-  // Weighs a texel pair of two pixels, [left 0, left 1, right 0, right 1].
-  auto across = [&](__m128i pairs, __m128i f) {
-    return Lerp16(_mm_unpacklo_epi8(pairs, zero), _mm_unpackhi_epi8(pairs, zero), f);
-  };
-  auto sample = [&]() {
-    __m128i x, y, fx, fy;
-    PairOf(q.uu, lastX, &x, &fx);
-    PairOf(q.vv, lastY, &y, &fy);
-    q.Index(x, y, idx);
-    q.Step();
-    __m128i fx01, fx23, fy01, fy23;
-    spread(fx, &fx01, &fx23);
-    spread(fy, &fy01, &fy23);
-    const u32 *p0 = src.pixels + idx[0], *p1 = src.pixels + idx[1], *p2 = src.pixels + idx[2],
-              *p3 = src.pixels + idx[3];
-    __m128i top01 = across(_mm_unpacklo_epi32(load(p0), load(p1)), fx01);
-    __m128i top23 = across(_mm_unpacklo_epi32(load(p2), load(p3)), fx23);
-    __m128i bot01 = across(_mm_unpacklo_epi32(load(p0 + stride), load(p1 + stride)), fx01);
-    __m128i bot23 = across(_mm_unpacklo_epi32(load(p2 + stride), load(p3 + stride)), fx23);
-    return _mm_packus_epi16(Lerp16(top01, bot01, fy01), Lerp16(top23, bot23, fy23));
-  };
-  for (int i = 0; i < n; i += 4) {
-    const __m128i s = sample();
-    if (i + 4 <= n) {
-      if (blend.Skips(s)) continue;
-      __m128i* dp = reinterpret_cast<__m128i*>(dst + i);
-      _mm_storeu_si128(dp, blend(_mm_loadu_si128(dp), s));
-    } else {  // the last one to three pixels, through a copy of the screen's
-      alignas(16) u32 tail[4] = {};
-      std::copy(dst + i, dst + n, tail);
-      __m128i* tp = reinterpret_cast<__m128i*>(tail);
-      _mm_store_si128(tp, blend(_mm_load_si128(tp), s));
-      std::copy(tail, tail + (n - i), dst + i);
+struct NearestSpans {
+  template <int Mode, bool Modulated, bool Opaque>
+  static void Run(u32* dst, int n, const Source& src, i64 u, i64 v, i64 du, i64 dv, const Mod& m) {
+    if (du == kOne && dv == 0) {  // an unscaled row: blend straight from it
+      const u32* row = src.pixels + (v >> 16) * src.stride + (u >> 16);
+      if (Mode == 0 && !Modulated && Opaque && src.clean) {
+        std::memcpy(dst, row, static_cast<std::size_t>(n) * sizeof(u32));
+      } else {
+        BlendRun<Mode, Modulated, Opaque>(dst, row, n, m);
+      }
+      return;
+    }
+    constexpr int kChunk = 64;
+    alignas(16) u32 buf[kChunk];
+    while (n > 0) {
+      int k = std::min(n, kChunk);
+      int i = GatherNearest(src, u, v, du, dv, k, buf);
+      u += i * du;
+      v += i * dv;
+      for (; i < k; ++i, u += du, v += dv) buf[i] = src.pixels[(v >> 16) * src.stride + (u >> 16)];
+      BlendRun<Mode, Modulated, Opaque>(dst, buf, k, m);
+      dst += k;
+      n -= k;
     }
   }
-}
-#endif
+};
 
-template <int Mode, int Filter, bool Modulated, bool Opaque>
-void Span(u32* dst, int n, const Source& src, i64 u, i64 v, i64 du, i64 dv, const Mod& m) {
-  if (g_plainLoops) return PlainSpan<Mode, Filter, Modulated, Opaque>(dst, n, src, u, v, du, dv, m);
-  if constexpr (Filter == 1) {
-#ifdef __SSE2__
-    if (src.w >= 2 && src.h >= 2 && Quad::Fits(src, du, dv))
-      return BilinearRow<Mode, Modulated, Opaque>(dst, n, src, u, v, du, dv, m);
+bool HasAvx2() {
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+#else
+  return false;
 #endif
-    return PlainSpan<Mode, Filter, Modulated, Opaque>(dst, n, src, u, v, du, dv, m);
-  }
-  if (du == kOne && dv == 0) {  // an unscaled row: blend straight from it
-    const u32* row = src.pixels + (v >> 16) * src.stride + (u >> 16);
-    if (Mode == 0 && !Modulated && Opaque && src.clean) {
-      std::memcpy(dst, row, static_cast<std::size_t>(n) * sizeof(u32));
-    } else {
-      BlendRun<Mode, Modulated, Opaque>(dst, row, n, m);
+}
+
+// The span for a draw with the current blend: the widest vector loops the
+// processor and the draw allow.
+SpanFn PickSpan(const Source& src, int filter, i64 du, i64 dv, const Mod& mod) {
+  using kit::test::DrawLoops;
+  const int mode = g_state.blend;
+  const bool modulated = mod.bright || mod.scaleP;
+  if (g_loops == DrawLoops::Plain)
+    return filter ? Pick<PlainSpans<1>>(mode, modulated, src.opaque)
+                  : Pick<PlainSpans<0>>(mode, modulated, src.opaque);
+  if (!filter) return Pick<NearestSpans>(mode, modulated, src.opaque);
+#ifdef __SSE2__
+  if (BilinearSpansFit(src, du, dv)) {
+    if (g_loops == DrawLoops::Widest && HasAvx2()) {
+      if (SpanFn span = kit::spans::BilinearSpanAvx2(mode, modulated, src.opaque)) return span;
     }
-    return;
+    return Pick<BilinearSpans<Sse2>>(mode, modulated, src.opaque);
   }
-  constexpr int kChunk = 64;
-  alignas(16) u32 buf[kChunk];
-  while (n > 0) {
-    int k = std::min(n, kChunk);
-    int i = 0;
-#ifdef __SSE2__
-    i = GatherNearest(src, u, v, du, dv, k, buf);
-    u += i * du;
-    v += i * dv;
 #endif
-    for (; i < k; ++i, u += du, v += dv) buf[i] = src.pixels[(v >> 16) * src.stride + (u >> 16)];
-    BlendRun<Mode, Modulated, Opaque>(dst, buf, k, m);
-    dst += k;
-    n -= k;
-  }
-}
-
-template <int Mode, int Filter>
-SpanFn PickSpan2(bool modulated, bool opaque) {
-  if (modulated) return opaque ? &Span<Mode, Filter, true, true> : &Span<Mode, Filter, true, false>;
-  return opaque ? &Span<Mode, Filter, false, true> : &Span<Mode, Filter, false, false>;
-}
-
-template <int Mode>
-SpanFn PickSpan1(int filter, bool modulated, bool opaque) {
-  return filter ? PickSpan2<Mode, 1>(modulated, opaque) : PickSpan2<Mode, 0>(modulated, opaque);
-}
-
-SpanFn PickSpan(int mode, int filter, bool modulated, bool opaque) {
-  switch (mode) {
-    case 1: return PickSpan1<1>(filter, modulated, opaque);
-    case 2: return PickSpan1<2>(filter, modulated, opaque);
-    case 3: return PickSpan1<3>(filter, modulated, opaque);
-    case 4: return PickSpan1<4>(filter, modulated, opaque);
-    default: return PickSpan1<0>(filter, modulated, opaque);
-  }
+  return Pick<PlainSpans<1>>(mode, modulated, src.opaque);
 }
 
 // One colour over a run of pixels; s is already modulated.
@@ -773,7 +567,7 @@ void DrawAxisAligned(const Picture& pic, i64 x1, i64 y1, i64 x2, i64 y2, int tra
   m.dvy = ay.step;
   Source src = SourceOf(pic, transparent);
   Mod mod = CurrentMod();
-  SpanFn span = PickSpan(g_state.blend, FilterFor(m, filter), mod.bright || mod.scaleP, src.opaque);
+  SpanFn span = PickSpan(src, FilterFor(m, filter), m.dux, m.dvx, mod);
   Raster(src, m, Rect{ax.origin, ay.origin, ax.end, ay.end}, nullptr, span, mod);
 }
 
@@ -821,8 +615,7 @@ void DrawTurned(const Picture& pic, double x, double y, double cx, double cy, do
            static_cast<i64>(std::ceil(std::min(maxY, kH + 1.0))) + 1};
   Source src = SourceOf(pic, transparent);
   Mod mod = CurrentMod();
-  SpanFn span =
-      PickSpan(g_state.blend, FilterFor(m, g_state.filter), mod.bright || mod.scaleP, src.opaque);
+  SpanFn span = PickSpan(src, FilterFor(m, g_state.filter), m.dux, m.dvx, mod);
   Raster(src, m, box, nullptr, span, mod);
 }
 
@@ -863,8 +656,7 @@ void DrawTexturedTriangle(const Picture& pic, const i64 sx[3], const i64 sy[3], 
   m.dvy = std::llround(vb * kOne);
   Source src = SourceOf(pic, transparent);
   Mod mod = CurrentMod();
-  SpanFn span =
-      PickSpan(g_state.blend, FilterFor(m, g_state.filter), mod.bright || mod.scaleP, src.opaque);
+  SpanFn span = PickSpan(src, FilterFor(m, g_state.filter), m.dux, m.dvx, mod);
   Raster(src, m, box, &t, span, mod);
 }
 
@@ -975,7 +767,7 @@ void DrawCoverage(int x, int y, int w, int h, const std::uint8_t* coverage, int 
 
 namespace kit::test {
 
-void UsePlainDrawLoops(bool on) { g_plainLoops = on; }
+void UseDrawLoops(DrawLoops loops) { g_loops = loops; }
 
 }  // namespace kit::test
 

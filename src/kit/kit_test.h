@@ -32,9 +32,12 @@ void ClearInput();
 long long FrameNumber();
 long long PresentedFrames();
 
-// Pictures are drawn one pixel at a time through the plain loops, the reference
-// the vectorised drawing must match bit for bit, until called with false.
-void UsePlainDrawLoops(bool on);
+// Which loops draw pictures: the plain ones, one pixel at a time, that the
+// vector loops must match bit for bit; the vector loops four pixels wide
+// (SSE2); or the widest the processor has, the default (eight pixels wide
+// with AVX2).
+enum class DrawLoops { Plain, FourWide, Widest };
+void UseDrawLoops(DrawLoops loops);
 
 // The back screen, 640 x 480 pixels of 0x00RRGGBB.
 const std::uint32_t* BackScreen();

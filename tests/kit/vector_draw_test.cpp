@@ -1,6 +1,7 @@
-// The vectorised drawing loops against the plain one-pixel-at-a-time loops:
-// every scene is drawn both ways over the same busy screen and must come out
-// bit for bit the same, for each kind of picture, blend, brightness and filter.
+// The vectorised drawing loops, four pixels wide and the widest the processor
+// has, against the plain one-pixel-at-a-time loops: every scene is drawn each
+// way over the same busy screen and must come out bit for bit the same, for
+// each kind of picture, blend, brightness and filter.
 // The scenes reach the screen's edges, the pictures' edge texels and every row
 // length from 1 to 17, so that groups of pixels end at each possible place.
 #include <algorithm>
@@ -87,7 +88,7 @@ const std::vector<std::pair<const char*, std::function<void(int)>>>& Scenes() {
 class VectorDraw : public KitTest {
  protected:
   void TearDown() override {
-    kit::test::UsePlainDrawLoops(false);
+    kit::test::UseDrawLoops(kit::test::DrawLoops::Widest);
     KitTest::TearDown();
   }
 
@@ -98,9 +99,9 @@ class VectorDraw : public KitTest {
     DrawImage(0, 0, background_, 0);
   }
 
-  void Draw(bool plain, int pic, const BlendKind& b, int filter,
+  void Draw(kit::test::DrawLoops loops, int pic, const BlendKind& b, int filter,
             const std::function<void(int)>& scene, std::vector<std::uint32_t>* out) {
-    kit::test::UsePlainDrawLoops(plain);
+    kit::test::UseDrawLoops(loops);
     Background();
     SetBlend(b.mode, b.param);
     SetBrightness(b.r, b.g, b.b);
@@ -127,6 +128,7 @@ std::vector<std::uint32_t> Pixels(const PictureKind& k) {
 }
 
 TEST_F(VectorDraw, MatchesThePlainLoops) {
+  using kit::test::DrawLoops;
   std::vector<std::uint32_t> bg;
   for (int i = 0; i < kScreenWidth * kScreenHeight; ++i)
     bg.push_back(0xFF000000u | (static_cast<std::uint32_t>(i) * 2654435761u >> 8));
@@ -139,17 +141,20 @@ TEST_F(VectorDraw, MatchesThePlainLoops) {
     for (const BlendKind& b : kBlends)
       for (int filter : {0, 1})
         for (const auto& [name, scene] : Scenes()) {
-          Draw(true, pic, b, filter, scene, &plain);
-          Draw(false, pic, b, filter, scene, &fast);
-          int wrong = 0, first = -1;
-          for (std::size_t i = 0; i < plain.size(); ++i)
-            if (plain[i] != fast[i]) {
-              if (first < 0) first = static_cast<int>(i);
-              ++wrong;
-            }
-          EXPECT_EQ(wrong, 0) << k.name << ", blend " << b.mode << "/" << b.param
-                              << ", filter " << filter << ", " << name << ": first at ("
-                              << first % kScreenWidth << ", " << first / kScreenWidth << ")";
+          Draw(DrawLoops::Plain, pic, b, filter, scene, &plain);
+          for (DrawLoops loops : {DrawLoops::FourWide, DrawLoops::Widest}) {
+            Draw(loops, pic, b, filter, scene, &fast);
+            int wrong = 0, first = -1;
+            for (std::size_t i = 0; i < plain.size(); ++i)
+              if (plain[i] != fast[i]) {
+                if (first < 0) first = static_cast<int>(i);
+                ++wrong;
+              }
+            EXPECT_EQ(wrong, 0) << k.name << ", blend " << b.mode << "/" << b.param << ", filter "
+                                << filter << ", " << name << ", loops "
+                                << static_cast<int>(loops) << ": first at ("
+                                << first % kScreenWidth << ", " << first / kScreenWidth << ")";
+          }
         }
   }
 }

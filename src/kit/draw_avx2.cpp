@@ -1,0 +1,84 @@
+// The renderer's bilinear spans eight pixels wide, for processors with AVX2.
+// This file alone is built with AVX2 enabled; draw.cpp calls in only after
+// asking the processor.
+#include "kit/draw_spans.h"
+
+#ifdef __AVX2__
+#include <immintrin.h>
+
+namespace {
+
+// Eight pixels to a register: the operations of Sse2 on both 128-bit halves.
+struct Avx2 {
+  using R = __m256i;
+  static constexpr int kPixels = 8;
+  static constexpr int kAllBytes = -1;  // MoveMask8 of a register of ones
+
+  static R Zero() { return _mm256_setzero_si256(); }
+  static R Set16(int x) { return _mm256_set1_epi16(static_cast<short>(x)); }
+  static R Set32(int x) { return _mm256_set1_epi32(x); }
+  static R Set64(std::int64_t x) { return _mm256_set1_epi64x(x); }
+  static R Lanes(std::int64_t a, std::int64_t d) {  // in 32 bits: the same wrap
+    return _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(a)),
+                            _mm256_mullo_epi32(_mm256_set1_epi32(static_cast<int>(d)), Counts()));
+  }
+  static R Load(const void* p) { return _mm256_loadu_si256(static_cast<const R*>(p)); }
+  static void Store(void* p, R x) { _mm256_storeu_si256(static_cast<R*>(p), x); }
+  static R LoadFirst(const std::uint32_t* p, int k) {
+    return _mm256_maskload_epi32(reinterpret_cast<const int*>(p), First(k));
+  }
+  static void StoreFirst(std::uint32_t* p, R x, int k) {
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(p), First(k), x);
+  }
+  static R Counts() { return _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7); }
+  static R First(int k) { return _mm256_cmpgt_epi32(_mm256_set1_epi32(k), Counts()); }
+
+  static R And(R a, R b) { return _mm256_and_si256(a, b); }
+  static R Or(R a, R b) { return _mm256_or_si256(a, b); }
+  static R Add16(R a, R b) { return _mm256_add_epi16(a, b); }
+  static R Sub16(R a, R b) { return _mm256_sub_epi16(a, b); }
+  static R Mullo16(R a, R b) { return _mm256_mullo_epi16(a, b); }
+  static R Min16(R a, R b) { return _mm256_min_epi16(a, b); }
+  static R Max16(R a, R b) { return _mm256_max_epi16(a, b); }
+  static R Madd16(R a, R b) { return _mm256_madd_epi16(a, b); }
+  static R Add32(R a, R b) { return _mm256_add_epi32(a, b); }
+  static R CmpEq32(R a, R b) { return _mm256_cmpeq_epi32(a, b); }
+  static R AddsU8(R a, R b) { return _mm256_adds_epu8(a, b); }
+  static R SubsU8(R a, R b) { return _mm256_subs_epu8(a, b); }
+  static int MoveMask8(R a) { return _mm256_movemask_epi8(a); }
+  template <int N> static R Sll16(R a) { return _mm256_slli_epi16(a, N); }
+  template <int N> static R Srl16(R a) { return _mm256_srli_epi16(a, N); }
+  template <int N> static R Sll32(R a) { return _mm256_slli_epi32(a, N); }
+  template <int N> static R Srl32(R a) { return _mm256_srli_epi32(a, N); }
+  template <int Imm> static R Shuffle16(R a) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(a, Imm), Imm);
+  }
+  static R Unpacklo8(R a, R b) { return _mm256_unpacklo_epi8(a, b); }
+  static R Unpackhi8(R a, R b) { return _mm256_unpackhi_epi8(a, b); }
+  static R Unpacklo32(R a, R b) { return _mm256_unpacklo_epi32(a, b); }
+  static R Unpackhi32(R a, R b) { return _mm256_unpackhi_epi32(a, b); }
+  static R PackUs16(R a, R b) { return _mm256_packus_epi16(a, b); }
+
+  // As Sse2::Pairs on each half: lanes first, first + 1 and first + 4, first + 5.
+  static R Pairs(const std::uint32_t* p, const std::int32_t* idx, int first) {
+    return _mm256_setr_m128i(Half(p, idx, first), Half(p, idx, first + 4));
+  }
+  static __m128i Half(const std::uint32_t* p, const std::int32_t* idx, int first) {
+    return _mm_unpacklo_epi32(Pair(p + idx[first]), Pair(p + idx[first + 1]));
+  }
+  static __m128i Pair(const std::uint32_t* p) {
+    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+  }
+};
+
+}  // namespace
+
+kit::spans::SpanFn kit::spans::BilinearSpanAvx2(int mode, bool modulated, bool opaque) {
+  return Pick<BilinearSpans<Avx2>>(mode, modulated, opaque);
+}
+
+#else
+
+kit::spans::SpanFn kit::spans::BilinearSpanAvx2(int, bool, bool) { return nullptr; }
+
+#endif

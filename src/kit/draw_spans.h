@@ -1,0 +1,294 @@
+// The software renderer's vector loops over a row of pixels, written once for
+// any register width. draw.cpp builds them four pixels wide with SSE2, which
+// every x86-64 processor has; draw_avx2.cpp builds the same code eight pixels
+// wide for processors with AVX2. Both give the very same figures as the plain
+// loops of draw.cpp, one pixel at a time.
+//
+// Everything here with code in it has internal linkage on purpose: each of the
+// two files must keep its own machine code, or the linker could hand the AVX2
+// build of a shared function to a processor without AVX2.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace kit::spans {
+
+// What the current blend and brightness do to a premultiplied source pixel.
+struct Mod {
+  std::uint32_t r = 255, g = 255, b = 255, p = 255;
+  bool bright = false;  // brightness is not (255, 255, 255)
+  bool scaleP = false;  // the blend parameter scales the source (modes 1-3, p < 255)
+};
+
+// A picture as the inner loops read it.
+struct Source {
+  const std::uint32_t* pixels = nullptr;  // the picture's top-left pixel
+  int stride = 0, w = 0, h = 0;
+  bool opaque = true;  // every sample counts as alpha 255
+  bool clean = true;   // and its top byte is 0, so rows may be copied as they are
+};
+
+// Draws n pixels from dst on, sampling at (u, v) + i (du, dv) in 16.16 texels.
+using SpanFn = void (*)(std::uint32_t* dst, int n, const Source& src, std::int64_t u,
+                        std::int64_t v, std::int64_t du, std::int64_t dv, const Mod& m);
+
+// The eight-pixel bilinear span for a blend (draw_avx2.cpp); call only where
+// the processor has AVX2. Null where the library was built without it.
+SpanFn BilinearSpanAvx2(int mode, bool modulated, bool opaque);
+
+}  // namespace kit::spans
+
+namespace {
+
+using kit::spans::Mod;
+using kit::spans::Source;
+using kit::spans::SpanFn;
+
+// The span K::Run<Mode, Modulated, Opaque> for a draw's blend mode, whether
+// brightness or the parameter modulate the source, and whether it is opaque.
+template <class K, int Mode>
+SpanFn PickFor(bool modulated, bool opaque) {
+  if (modulated) return opaque ? &K::template Run<Mode, true, true> : &K::template Run<Mode, true, false>;
+  return opaque ? &K::template Run<Mode, false, true> : &K::template Run<Mode, false, false>;
+}
+
+template <class K>
+SpanFn Pick(int mode, bool modulated, bool opaque) {
+  switch (mode) {
+    case 1: return PickFor<K, 1>(modulated, opaque);
+    case 2: return PickFor<K, 2>(modulated, opaque);
+    case 3: return PickFor<K, 3>(modulated, opaque);
+    case 4: return PickFor<K, 4>(modulated, opaque);
+    default: return PickFor<K, 0>(modulated, opaque);
+  }
+}
+
+#ifdef __SSE2__
+// Four pixels to a register. Every operation the loops use works within each
+// 128-bit half of a register, so the AVX2 build is the same loop twice over.
+struct Sse2 {
+  using R = __m128i;
+  static constexpr int kPixels = 4;
+  static constexpr int kAllBytes = 0xFFFF;  // MoveMask8 of a register of ones
+
+  static R Zero() { return _mm_setzero_si128(); }
+  static R Set16(int x) { return _mm_set1_epi16(static_cast<short>(x)); }
+  static R Set32(int x) { return _mm_set1_epi32(x); }
+  static R Set64(std::int64_t x) { return _mm_set1_epi64x(x); }
+  // Lane j holds a + j d.
+  static R Lanes(std::int64_t a, std::int64_t d) {
+    return _mm_setr_epi32(static_cast<int>(a), static_cast<int>(a + d), static_cast<int>(a + 2 * d),
+                          static_cast<int>(a + 3 * d));
+  }
+  static R Load(const void* p) { return _mm_loadu_si128(static_cast<const R*>(p)); }
+  static void Store(void* p, R x) { _mm_storeu_si128(static_cast<R*>(p), x); }
+  // The first k pixels (0 < k < kPixels), touching no memory past them.
+  static R LoadFirst(const std::uint32_t* p, int k) {
+    R x = k >= 2 ? _mm_loadl_epi64(reinterpret_cast<const R*>(p))
+                 : _mm_cvtsi32_si128(static_cast<int>(p[0]));
+    if (k == 3) x = _mm_unpacklo_epi64(x, _mm_cvtsi32_si128(static_cast<int>(p[2])));
+    return x;
+  }
+  static void StoreFirst(std::uint32_t* p, R x, int k) {
+    if (k >= 2) {
+      _mm_storel_epi64(reinterpret_cast<R*>(p), x);
+    } else {
+      p[0] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(x));
+    }
+    if (k == 3) p[2] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(x, 8)));
+  }
+
+  static R And(R a, R b) { return _mm_and_si128(a, b); }
+  static R Or(R a, R b) { return _mm_or_si128(a, b); }
+  static R Add16(R a, R b) { return _mm_add_epi16(a, b); }
+  static R Sub16(R a, R b) { return _mm_sub_epi16(a, b); }
+  static R Mullo16(R a, R b) { return _mm_mullo_epi16(a, b); }
+  static R Min16(R a, R b) { return _mm_min_epi16(a, b); }
+  static R Max16(R a, R b) { return _mm_max_epi16(a, b); }
+  static R Madd16(R a, R b) { return _mm_madd_epi16(a, b); }
+  static R Add32(R a, R b) { return _mm_add_epi32(a, b); }
+  static R CmpEq32(R a, R b) { return _mm_cmpeq_epi32(a, b); }
+  static R AddsU8(R a, R b) { return _mm_adds_epu8(a, b); }
+  static R SubsU8(R a, R b) { return _mm_subs_epu8(a, b); }
+  static int MoveMask8(R a) { return _mm_movemask_epi8(a); }
+  template <int N> static R Sll16(R a) { return _mm_slli_epi16(a, N); }
+  template <int N> static R Srl16(R a) { return _mm_srli_epi16(a, N); }
+  template <int N> static R Sll32(R a) { return _mm_slli_epi32(a, N); }
+  template <int N> static R Srl32(R a) { return _mm_srli_epi32(a, N); }
+  // The same 16-bit lane order Imm in each pixel (64 bits).
+  template <int Imm> static R Shuffle16(R a) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(a, Imm), Imm);
+  }
+  static R Unpacklo8(R a, R b) { return _mm_unpacklo_epi8(a, b); }
+  static R Unpackhi8(R a, R b) { return _mm_unpackhi_epi8(a, b); }
+  static R Unpacklo32(R a, R b) { return _mm_unpacklo_epi32(a, b); }
+  static R Unpackhi32(R a, R b) { return _mm_unpackhi_epi32(a, b); }
+  static R PackUs16(R a, R b) { return _mm_packus_epi16(a, b); }
+
+  // The texel pairs at p + idx[first] and p + idx[first + 1] (per half):
+  // [left of the first, left of the second, right of the first, right of the second].
+  static R Pairs(const std::uint32_t* p, const std::int32_t* idx, int first) {
+    return _mm_unpacklo_epi32(Pair(p + idx[first]), Pair(p + idx[first + 1]));
+  }
+  static __m128i Pair(const std::uint32_t* p) {
+    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+  }
+};
+#endif
+
+// The blend of a register of pixels, the same figures as Modulate and
+// BlendPixel of draw.cpp give for each.
+template <class V, int Mode, bool Modulated, bool Opaque>
+class Blend {
+  using R = typename V::R;
+
+ public:
+  explicit Blend(const Mod& m)
+      : m_(m),
+        bright_(V::Set64(static_cast<std::int64_t>(m.b) | static_cast<std::int64_t>(m.g) << 16 |
+                         static_cast<std::int64_t>(m.r) << 32 | std::int64_t{255} << 48)),
+        param_(V::Set16(static_cast<int>(m.p))) {}
+
+  // Transparent premultiplied pixels leave the screen as it is.
+  bool Skips(R s) const {
+    if constexpr (Opaque) {
+      return false;
+    } else {
+      return V::MoveMask8(V::CmpEq32(V::And(s, AlphaBits()), V::Zero())) == V::kAllBytes;
+    }
+  }
+
+  // d: screen pixels; s: premultiplied source pixels.
+  R operator()(R d, R s) const {
+    const R zero = V::Zero();
+    if constexpr (Opaque) s = V::Or(s, AlphaBits());
+    R out;
+    if constexpr (Mode == 0 && !Modulated && Opaque) {
+      out = s;
+    } else if constexpr (Mode == 2 || Mode == 3) {
+      if constexpr (Modulated) {
+        s = V::PackUs16(Half(zero, V::Unpacklo8(s, zero)), Half(zero, V::Unpackhi8(s, zero)));
+      }
+      s = V::And(s, ColourBits());
+      out = Mode == 2 ? V::AddsU8(d, s) : V::SubsU8(d, s);
+    } else {
+      out = V::PackUs16(Half(V::Unpacklo8(d, zero), V::Unpacklo8(s, zero)),
+                        Half(V::Unpackhi8(d, zero), V::Unpackhi8(s, zero)));
+    }
+    return V::And(out, ColourBits());
+  }
+
+ private:
+  static R AlphaBits() { return V::Set32(static_cast<int>(0xFF000000u)); }
+  static R ColourBits() { return V::Set32(0x00FFFFFF); }
+  static R Div255(R x) {
+    x = V::Add16(x, V::Set16(128));
+    return V::template Srl16<8>(V::Add16(x, V::template Srl16<8>(x)));
+  }
+  // Pixels in 16-bit lanes.
+  R Half(R d, R s) const {
+    if constexpr (Modulated) {
+      if (m_.bright) s = Div255(V::Mullo16(s, bright_));
+      if (m_.scaleP) s = Div255(V::Mullo16(s, param_));
+    }
+    if constexpr (Mode <= 1) {
+      R inv = V::Sub16(V::Set16(255), V::template Shuffle16<0xFF>(s));
+      return V::Add16(s, Div255(V::Mullo16(d, inv)));
+    } else if constexpr (Mode == 4) {
+      R inv = V::Sub16(V::Set16(255), V::template Shuffle16<0xFF>(s));
+      return V::Add16(V::template Srl16<8>(V::Mullo16(d, s)), Div255(V::Mullo16(d, inv)));
+    } else {
+      return s;  // add and subtract work on bytes
+    }
+  }
+
+  const Mod& m_;
+  R bright_, param_;
+};
+
+// Whether BilinearSpans can draw a picture with these steps: the picture has
+// 2 x 2 texels or more and below 32768 a side, so that the 16-bit halves of a
+// lane hold a texel's column and row, and the steps are moderate, so that four
+// or eight of them stay within 32 bits.
+inline bool BilinearSpansFit(const Source& src, std::int64_t du, std::int64_t dv) {
+  constexpr std::int64_t kMaxStep = std::int64_t{1} << 26;
+  return src.w >= 2 && src.h >= 2 && src.stride < 32768 && src.h < 32768 && du <= kMaxStep &&
+         du >= -kMaxStep && dv <= kMaxStep && dv >= -kMaxStep;
+}
+
+// Bilinear samples blended straight onto the screen, a register of pixels at
+// a time. Each pixel's 2 x 2 texels are weighed as the plain loop does, left
+// against right texel in each row and then upper against lower row, every step
+// rounded down, but here as structures of arrays: one multiply weighs the same
+// channel of several pixels. The sample points are 16.16 in 32-bit lanes; a
+// lane's column goes to its low 16 bits and its row to its high 16 bits, so
+// that both are clamped and weighed at once.
+template <class V>
+struct BilinearSpans {
+  using R = typename V::R;
+  using u32 = std::uint32_t;
+  using i64 = std::int64_t;
+
+  // (a 256 + (b - a) f) >> 8 on 16-bit lanes is (a (256 - f) + b f) >> 8
+  // exactly: the sum stays below 65536 and the wrap of the product cancels.
+  static R Lerp16(R a, R b, R f) {
+    return V::template Srl16<8>(
+        V::Add16(V::template Sll16<8>(a), V::Mullo16(V::Sub16(b, a), f)));
+  }
+
+  template <int Mode, bool Modulated, bool Opaque>
+  static void Run(u32* dst, int n, const Source& src, i64 u, i64 v, i64 du, i64 dv, const Mod& m) {
+    constexpr int kN = V::kPixels;
+    const Blend<V, Mode, Modulated, Opaque> blend(m);
+    const R zero = V::Zero();
+    // Sample points less half a texel: the texel pair starts at their whole part.
+    R uu = V::Lanes(u - 32768, du), vv = V::Lanes(v - 32768, dv);
+    const R uStep = V::Set32(static_cast<int>(kN * du)), vStep = V::Set32(static_cast<int>(kN * dv));
+    const R last = V::Set32((src.h - 2) << 16 | (src.w - 2));  // the last pair's first texel
+    const R rowColumn = V::Set32(src.stride << 16 | 1);
+    const R lowHalves = V::Set32(0xFFFF), highHalves = V::Set32(static_cast<int>(0xFFFF0000u));
+    const R full = V::Set16(256);
+    const u32* below = src.pixels + src.stride;
+    alignas(32) std::int32_t idx[kN];
+    for (int i = 0; i < n; i += kN) {
+      // Whole texels and weights (the top 8 bits of the fractions), column and row.
+      const R whole = V::Or(V::And(vv, highHalves), V::template Srl32<16>(uu));
+      const R frac = V::template Srl16<8>(V::Or(V::And(uu, lowHalves), V::template Sll32<16>(vv)));
+      // A pair reaching over an edge of the picture moves inside, weighed 0 or
+      // 256 (its whole part moved by -1 or +1): exactly the edge texel repeated.
+      // Lanes past the end of the row, whatever they hold, stay inside as well.
+      const R first = V::Min16(V::Max16(whole, zero), last);
+      const R moved = V::template Sll16<8>(V::Sub16(whole, first));
+      const R weight = V::Min16(V::Max16(V::Add16(moved, frac), zero), full);
+      V::Store(idx, V::Madd16(first, rowColumn));
+      uu = V::Add32(uu, uStep);
+      vv = V::Add32(vv, vStep);
+      // Each pixel's weights in its four channels; pixels 0 and 1 of each
+      // 128-bit half (a) apart from pixels 2 and 3 (b).
+      const R wx = V::template Shuffle16<0xA0>(weight), wy = V::template Shuffle16<0xF5>(weight);
+      const R wxa = V::Unpacklo32(wx, wx), wxb = V::Unpackhi32(wx, wx);
+      const R wya = V::Unpacklo32(wy, wy), wyb = V::Unpackhi32(wy, wy);
+      auto across = [&](R pairs, R w) {
+        return Lerp16(V::Unpacklo8(pairs, zero), V::Unpackhi8(pairs, zero), w);
+      };
+      const R upperA = across(V::Pairs(src.pixels, idx, 0), wxa);
+      const R upperB = across(V::Pairs(src.pixels, idx, 2), wxb);
+      const R lowerA = across(V::Pairs(below, idx, 0), wxa);
+      const R lowerB = across(V::Pairs(below, idx, 2), wxb);
+      const R s = V::PackUs16(Lerp16(upperA, lowerA, wya), Lerp16(upperB, lowerB, wyb));
+      if (i + kN <= n) {
+        if (!blend.Skips(s)) V::Store(dst + i, blend(V::Load(dst + i), s));
+      } else {  // the row's last few pixels
+        V::StoreFirst(dst + i, blend(V::LoadFirst(dst + i, n - i), s), n - i);
+      }
+    }
+  }
+};
+
+}  // namespace
