@@ -7,10 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "../shell/game_folder.h"
+#include "../shell/headless_run.h"
 #include "../shell/gate_entry.h"
-#include "../shell/temp_dir.h"
-#include "archive/archive_key.h"
 #include "assets/manifest.h"
 #include "battle/battle.h"
 #include "battle/enemy.h"
@@ -72,10 +70,7 @@ bool AnyEnemy(const CBattle& b) {
 
 TEST(HeadlessRun, ANewGamesFirstBattleFromTheMKeyToTheVictoryScreen) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
-  TempDir dir;
-  LayOutGameFolder(dir.path());
-  kit::test::InitHeadless();
-  SetArchiveKey(kBuiltInArchiveKey);
+  GameFolderRun run;
   // The step's gauge roll, the encounter roll (below 200 - 50), then zeros:
   // the formation's first list and every later roll 0.
   kit::test::ScriptRandom({0, 0});
@@ -83,10 +78,7 @@ TEST(HeadlessRun, ANewGamesFirstBattleFromTheMKeyToTheVictoryScreen) {
   WithScenes(1, [&](const Scenes& s) {
     CBattle& battle = *s.battle;
     CDungeon& dungeon = *s.dungeon;
-    auto frames = [&](int n, int bits, std::initializer_list<int> keys = {}) {
-      kit::test::SetInput(bits, keys);
-      for (int i = 0; i < n; ++i) ASSERT_EQ(RunFrame(s), 1);
-    };
+    const FrameRunner frames{s};
 
     // The title: its intro, the picture with its particles, then a new game.
     frames(190, 0);

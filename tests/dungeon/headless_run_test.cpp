@@ -5,10 +5,8 @@
 
 #include <string>
 
-#include "../shell/game_folder.h"
 #include "../shell/gate_entry.h"
-#include "../shell/temp_dir.h"
-#include "archive/archive_key.h"
+#include "../shell/headless_run.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event.h"
@@ -23,31 +21,16 @@
 
 namespace {
 
-int PadBit(char direction) {
-  switch (direction) {
-    case 'U': return kPadUp;
-    case 'D': return kPadDown;
-    case 'L': return kPadLeft;
-    default: return kPadRight;
-  }
-}
-
 TEST(HeadlessRun, WalksFloorOneFromTheEntryAndOpensTheMap) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
-  TempDir dir;
-  LayOutGameFolder(dir.path());
-  kit::test::InitHeadless();
-  SetArchiveKey(kBuiltInArchiveKey);  // the game's archives, as the start-up sets it
+  GameFolderRun run;
   kit::test::ScriptRandom({0});  // every step raises the gauge by 1.5: no battle on the way
 
   WithScenes(1, [&](const Scenes& s) {
     CDungeon& dungeon = *s.dungeon;
     EnterFloorOne(s);
 
-    auto frames = [&](int n, int bits) {
-      kit::test::SetInput(bits);
-      for (int i = 0; i < n; ++i) ASSERT_EQ(RunFrame(s), 1);
-    };
+    const FrameRunner frames{s};
     frames(40, 0);  // the screen uncovers
     ASSERT_EQ(s.system->transitionMode, TransitionNone);
 
@@ -108,10 +91,7 @@ CEvent* CreateTalk(int eventNo, CEventList* list) { return new CTalkScript(event
 
 TEST(HeadlessRun, AnArmedEventStartsOnItsCellTalksAndHandsTheFloorBack) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
-  TempDir dir;
-  LayOutGameFolder(dir.path());
-  kit::test::InitHeadless();
-  SetArchiveKey(kBuiltInArchiveKey);
+  GameFolderRun run;
   kit::test::ScriptRandom({0});
   const ScriptCreator floorOne = ReplaceFloorScripts(1, CreateTalk);
   constexpr int kTalk = 110;
@@ -122,17 +102,9 @@ TEST(HeadlessRun, AnArmedEventStartsOnItsCellTalksAndHandsTheFloorBack) {
     for (int n = 100; n < 200; ++n) events.eventState[n] = EventOff;
     events.eventState[kTalk] = EventArmed;
     events.eventLocation[kTalk] = 1 * 10000 + 19 * 100 + 18;  // one step up from the entry
-    s.system->gameMode = GameModePlay;
-    dungeon.SetPosition(1, 19, 19);
-    s.town->SetActive(0);
-    dungeon.SetActive(1);
-    dungeon.LoadFloor(1);
-    dungeon.Reveal(dungeon.GetX(), dungeon.GetY());
+    EnterFloorOne(s);
 
-    auto frames = [&](int n, int bits) {
-      kit::test::SetInput(bits);
-      for (int i = 0; i < n; ++i) ASSERT_EQ(RunFrame(s), 1);
-    };
+    const FrameRunner frames{s};
     frames(40, 0);
     EXPECT_EQ(events.running, 0);  // nothing armed on the entry cell
 

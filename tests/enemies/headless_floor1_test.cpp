@@ -9,10 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "../shell/game_folder.h"
+#include "../shell/headless_run.h"
 #include "../shell/gate_entry.h"
-#include "../shell/temp_dir.h"
-#include "archive/archive_key.h"
 #include "battle/battle.h"
 #include "battle/enemy.h"
 #include "dungeon/dungeon.h"
@@ -50,10 +48,7 @@ std::vector<int> FixedRolls(int count) {
 
 TEST(HeadlessRun, AFloorOneBattleWithItsRealKinds) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
-  TempDir dir;
-  LayOutGameFolder(dir.path());
-  kit::test::InitHeadless();
-  SetArchiveKey(kBuiltInArchiveKey);
+  GameFolderRun run;
   kit::test::ScriptRandom({0, 0});
   const CastObserver previous = ObserveCasts([](int n) { Picks().push_back(n); });
   Picks().clear();
@@ -61,10 +56,7 @@ TEST(HeadlessRun, AFloorOneBattleWithItsRealKinds) {
   WithScenes(1, [&](const Scenes& s) {
     CBattle& battle = *s.battle;
     CDungeon& dungeon = *s.dungeon;
-    auto frames = [&](int n, int bits, std::initializer_list<int> keys = {}) {
-      kit::test::SetInput(bits, keys);
-      for (int i = 0; i < n; ++i) ASSERT_EQ(RunFrame(s), 1);
-    };
+    const FrameRunner frames{s};
 
     frames(190, 0);
     frames(1, kPadButton1);

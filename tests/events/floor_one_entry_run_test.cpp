@@ -8,10 +8,8 @@
 #include <iterator>
 #include <vector>
 
-#include "../shell/game_folder.h"
+#include "../shell/headless_run.h"
 #include "../shell/gate_entry.h"
-#include "../shell/temp_dir.h"
-#include "archive/archive_key.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event.h"
@@ -27,19 +25,13 @@ namespace {
 
 TEST(FloorOneEntryRun, TheStartSceneThenEvent110AndTheSavedStates) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
-  TempDir dir;
-  LayOutGameFolder(dir.path());
-  kit::test::InitHeadless();
-  SetArchiveKey(kBuiltInArchiveKey);
+  GameFolderRun run;
   kit::test::ScriptRandom({0});  // no battle on the way
 
   WithScenes(1, [&](const Scenes& s) {
     CDungeon& dungeon = *s.dungeon;
     CEventList& events = *s.eventList;
-    auto frames = [&](int n, int bits) {
-      kit::test::SetInput(bits);
-      for (int i = 0; i < n; ++i) ASSERT_EQ(RunFrame(s), 1);
-    };
+    const FrameRunner frames{s};
     // A new game's party and states, then the gate's entry onto floor 1.
     s.party->Load(DataSlot);
     events.LoadStates(DataSlot);

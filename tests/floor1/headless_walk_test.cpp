@@ -5,9 +5,8 @@
 
 #include <string>
 
-#include "../shell/game_folder.h"
-#include "../shell/temp_dir.h"
-#include "archive/archive_key.h"
+#include "../shell/gate_entry.h"
+#include "../shell/headless_run.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event.h"
@@ -21,21 +20,9 @@
 
 namespace {
 
-int PadBit(char direction) {
-  switch (direction) {
-    case 'U': return kPadUp;
-    case 'D': return kPadDown;
-    case 'L': return kPadLeft;
-    default: return kPadRight;
-  }
-}
-
 TEST(Floor1Walk, ThePartyWalksIntoTheStallTheNotebookTheCrestAndTheDarkness) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
-  TempDir dir;
-  LayOutGameFolder(dir.path());
-  kit::test::InitHeadless();
-  SetArchiveKey(kBuiltInArchiveKey);
+  GameFolderRun run;
   kit::test::ScriptRandom({0});  // 1.5 a step: the walk stays below any battle
 
   WithScenes(1, [&](const Scenes& s) {
@@ -44,18 +31,9 @@ TEST(Floor1Walk, ThePartyWalksIntoTheStallTheNotebookTheCrestAndTheDarkness) {
     for (int n = 100; n < 200; ++n) events.eventState[n] = EventOff;
     events.eventState[136] = EventArmed;
     events.eventState[132] = EventArmed;
-    s.system->gameMode = GameModePlay;
-    dungeon.SetPosition(1, 19, 19);
-    s.town->SetActive(0);
-    dungeon.SetActive(1);
-    dungeon.LoadFloor(1);
-    s.battle->LoadResources();
-    dungeon.Reveal(dungeon.GetX(), dungeon.GetY());
+    EnterFloorOne(s);
 
-    auto frames = [&](int n, int bits) {
-      kit::test::SetInput(bits);
-      for (int i = 0; i < n; ++i) ASSERT_EQ(RunFrame(s), 1);
-    };
+    const FrameRunner frames{s};
     auto walk = [&](const std::string& path) {
       for (char direction : path) {
         frames(1, PadBit(direction));

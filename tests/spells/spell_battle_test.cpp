@@ -11,9 +11,8 @@
 #include <typeinfo>
 
 #include "../battle/battle_fixture.h"
-#include "../shell/game_folder.h"
-#include "../shell/temp_dir.h"
-#include "archive/archive_key.h"
+#include "../shell/gate_entry.h"
+#include "../shell/headless_run.h"
 #include "battle/battle.h"
 #include "battle/enemy.h"
 #include "battle/spell.h"
@@ -104,23 +103,20 @@ void DumpPlayFrame(const CBattle& battle, const std::string& playing) {
 
 TEST(SpellBattle, TwoPartySpellsPlayedOnFloorOne) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
-  TempDir dir;
-  LayOutGameFolder(dir.path());
-  kit::test::InitHeadless();
-  SetArchiveKey(kBuiltInArchiveKey);
+  GameFolderRun run;
   kit::test::ScriptRandom({0, 0});  // the step's gauge roll and the encounter roll; zeros after
 
   WithScenes(1, [&](const Scenes& s) {
     CBattle& battle = *s.battle;
     CDungeon& dungeon = *s.dungeon;
     StartFloorOneBattle(s, 200);
+    const FrameRunner frames{s};
     bool anyEnemy = false;
     for (CEnemy* e : battle.enemy) anyEnemy = anyEnemy || e != nullptr;
     if (!anyEnemy) {
       battle.enemy[0] = Target(battle);
       battle.enemyPos[0] = {320, 200};
     }
-    auto frame = [&](int bits) { Step(s, bits); };
 
     // Each party turn: down to the spells, decide, the first spell, decide
     // (and decide the target when it asks for one); a frame without a key
@@ -138,7 +134,7 @@ TEST(SpellBattle, TwoPartySpellsPlayedOnFloorOne) {
         bits = keys.front();
         keys.pop_front();
       }
-      frame(bits);
+      frames(1, bits);
       if (partyPlay && battle.actionStage == StageAnimate) {
         playing = ClassName(*battle.currentSpell);
         if (playing != "CSpell0") {
@@ -154,18 +150,11 @@ TEST(SpellBattle, TwoPartySpellsPlayedOnFloorOne) {
   kit::test::ClearInput();
 }
 
-}  // namespace
-
-namespace {
-
 // Floor 1's guardian, kind 8, alone on the field: its opening needle rings hit
 // the whole front, dumped as pictures of the build.
 TEST(SpellBattle, Kind8OpensWithItsNeedleRingsOnTheWholeFront) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
-  TempDir dir;
-  LayOutGameFolder(dir.path());
-  kit::test::InitHeadless();
-  SetArchiveKey(kBuiltInArchiveKey);
+  GameFolderRun run;
   kit::test::ScriptRandom({0, 0});
 
   WithScenes(1, [&](const Scenes& s) {

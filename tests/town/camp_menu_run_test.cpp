@@ -2,10 +2,8 @@
 // floor 1: every screen is dumped as a picture of the build.
 #include <gtest/gtest.h>
 
-#include "../shell/game_folder.h"
+#include "../shell/headless_run.h"
 #include "../shell/gate_entry.h"
-#include "../shell/temp_dir.h"
-#include "archive/archive_key.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "kit/kit.h"
@@ -20,10 +18,7 @@ namespace {
 
 TEST(CampMenuRun, EveryScreenOpenedFromTheDungeon) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
-  TempDir dir;
-  LayOutGameFolder(dir.path());
-  kit::test::InitHeadless();
-  SetArchiveKey(kBuiltInArchiveKey);
+  GameFolderRun run;
   kit::test::ScriptRandom({0});
 
   WithScenes(1, [&](const Scenes& s) {
@@ -43,10 +38,7 @@ TEST(CampMenuRun, EveryScreenOpenedFromTheDungeon) {
     }
     EnterFloorOne(s);
 
-    auto frames = [&](int n, int bits) {
-      kit::test::SetInput(bits);
-      for (int i = 0; i < n; ++i) ASSERT_EQ(RunFrame(s), 1);
-    };
+    const FrameRunner frames{s};
     // One push: down for a frame, then up for a frame.
     auto push = [&](int bits) {
       frames(1, bits);

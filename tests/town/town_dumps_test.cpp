@@ -4,9 +4,7 @@
 
 #include <filesystem>
 
-#include "../shell/game_folder.h"
-#include "../shell/temp_dir.h"
-#include "archive/archive_key.h"
+#include "../shell/headless_run.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "kit/kit.h"
@@ -30,10 +28,7 @@ int DistinctFromCorner() {
 
 TEST(TownDumps, EveryScreenOfTheTown) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
-  TempDir dir;
-  LayOutGameFolder(dir.path());
-  kit::test::InitHeadless();
-  SetArchiveKey(kBuiltInArchiveKey);
+  GameFolderRun run;
 
   WithScenes(1, [&](const Scenes& s) {
     CTown& town = *s.town;

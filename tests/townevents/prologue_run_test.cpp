@@ -6,9 +6,7 @@
 #include <set>
 #include <string>
 
-#include "../shell/game_folder.h"
-#include "../shell/temp_dir.h"
-#include "archive/archive_key.h"
+#include "../shell/headless_run.h"
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"
 #include "kit/kit.h"
@@ -22,17 +20,11 @@ namespace {
 
 TEST(PrologueRun, ANewGamePlaysThePrologueAndHandsOverToTheTown) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
-  TempDir dir;
-  LayOutGameFolder(dir.path());
-  kit::test::InitHeadless();
-  SetArchiveKey(kBuiltInArchiveKey);
+  GameFolderRun run;
 
   WithScenes(1, [&](const Scenes& s) {
     CEventList& events = *s.eventList;
-    auto frames = [&](int n, int bits) {
-      kit::test::SetInput(bits);
-      for (int i = 0; i < n; ++i) ASSERT_EQ(RunFrame(s), 1);
-    };
+    const FrameRunner frames{s};
 
     frames(190, 0);  // the title's intro
     frames(1, kPadButton1);
