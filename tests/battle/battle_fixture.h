@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "../shell/scene_fixture.h"
 #include "battle/battle.h"
 #include "battle/enemy.h"
 #include "battle/spell.h"
@@ -61,10 +62,6 @@ class TestEnemy : public CEnemy {
   }
   std::function<void()> choose;
   int turns = 0;
-};
-
-struct HeadlessKit {
-  HeadlessKit() { kit::test::InitHeadless(); }
 };
 
 class BattleTest : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../shell/scene_fixture.h"
 #include "../shell/temp_dir.h"
 #include "../shell/trace.h"
 #include "battle/battle.h"
@@ -19,10 +20,6 @@
 #include "shell/system.h"
 #include "town/menu.h"
 #include "town/town.h"
-
-struct HeadlessKit {
-  HeadlessKit() { kit::test::InitHeadless(); }
-};
 
 class DungeonTest : public ::testing::Test {
  protected:
@@ -67,8 +64,7 @@ class DungeonTest : public ::testing::Test {
   }
   // Presses exactly these buttons for the next frame.
   void Press(std::initializer_list<int> buttons) {
-    for (auto& b : keys.button) b.pushed = 0;
-    for (int b : buttons) keys.button[b - 1].pushed = 1;
+    PressOnly(keys, buttons);
   }
   // One dungeon frame with these buttons; its kit calls when asked.
   std::vector<TraceCall> Frame(std::initializer_list<int> buttons = {}) {

@@ -152,7 +152,7 @@ TEST_F(EventTest, DeletingAScriptReleasesItsSlotsAndIdlesTheDungeon) {
     dungeon_.stepFrame = 5;
     kit::test::StartRecording();
     delete static_cast<CEvent*>(script);
-    const std::vector<std::string> calls = Calls(kit::test::StopRecording());
+    const std::vector<std::string> calls = CallsOf(kit::test::StopRecording());
     EXPECT_EQ(Count(calls, "ReleaseImage"), c.images);
     EXPECT_EQ(Count(calls, "ReleaseSound"), c.sounds);
     if (c.lastImage >= 1) EXPECT_EQ(calls[c.lastImage], "ReleaseImage\t" + std::to_string(100 + c.lastImage) + ",0");
@@ -204,7 +204,7 @@ TEST_F(EventTest, TheDialogueFrameSlidesTheSpeakerIn) {
     script.frameCounter = c.counter;
     kit::test::StartRecording();
     script.DrawDialogueFrame(1, 2, c.speaker, &system);
-    EXPECT_EQ(Calls(kit::test::StopRecording()), c.calls) << c.counter << " " << c.speaker;
+    EXPECT_EQ(CallsOf(kit::test::StopRecording()), c.calls) << c.counter << " " << c.speaker;
   }
 }
 
@@ -225,14 +225,14 @@ TEST_F(EventTest, StandingPicturesPreferTheUsersFile) {
   for (const auto& c : kCases) {
     kit::test::StartRecording();
     events().LoadStandPicture(c.chara);
-    EXPECT_EQ(Calls(kit::test::StopRecording()),
+    EXPECT_EQ(CallsOf(kit::test::StopRecording()),
               std::vector<std::string>{"LoadImageFile\t\"" + std::string(c.path) + "\",0"});
   }
   std::filesystem::create_directory("CharaGraph");
   WriteBytes("CharaGraph/Calvessa_Stand.png", Bytes{1});
   kit::test::StartRecording();
   events().LoadStandPicture(0);
-  EXPECT_EQ(Calls(kit::test::StopRecording()),
+  EXPECT_EQ(CallsOf(kit::test::StopRecording()),
             std::vector<std::string>{"LoadImageFile\t\"CharaGraph/Calvessa_Stand.png\",0"});
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../shell/temp_dir.h"
+#include "../shell/trace.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event.h"
@@ -28,13 +29,6 @@
 
 inline constexpr int kDecide = kPadButton1;  // Z
 inline constexpr int kCancel = kPadButton2;  // X
-
-// The kit calls without their results.
-inline std::vector<std::string> CallsOf(const std::vector<std::string>& lines) {
-  std::vector<std::string> calls;
-  for (const std::string& line : lines) calls.push_back(line.substr(0, line.rfind('\t')));
-  return calls;
-}
 
 inline bool Has(const std::vector<std::string>& calls, const std::string& call) {
   return std::find(calls.begin(), calls.end(), call) != calls.end();

@@ -10,6 +10,12 @@
 #include <string>
 #include <vector>
 
+// The save folders of a fresh working folder: the data folder and the three slots.
+inline void MakeSaveFolders() {
+  std::filesystem::create_directories("save/data");
+  for (int s = 1; s <= 3; ++s) std::filesystem::create_directories("save/save" + std::to_string(s));
+}
+
 class TempDir {
  public:
   TempDir() {

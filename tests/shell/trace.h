@@ -9,6 +9,13 @@ struct TraceCall {
   std::string args;
 };
 
+// The recorded lines without their results: "operation<TAB>arguments".
+inline std::vector<std::string> CallsOf(const std::vector<std::string>& lines) {
+  std::vector<std::string> calls;
+  for (const std::string& line : lines) calls.push_back(line.substr(0, line.rfind('\t')));
+  return calls;
+}
+
 inline TraceCall ParseTrace(const std::string& line) {
   const auto tab = line.find('\t');
   if (tab == std::string::npos) return {line, ""};

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../shell/scene_fixture.h"
 #include "../shell/temp_dir.h"
 #include "../shell/trace.h"
 #include "battle/battle.h"
@@ -21,10 +22,6 @@
 #include "shell/system.h"
 #include "town/menu.h"
 #include "town/town.h"
-
-struct HeadlessFacilityKit {
-  HeadlessFacilityKit() { kit::test::InitHeadless(); }
-};
 
 class FacilityTest : public ::testing::Test {
  protected:
@@ -71,8 +68,7 @@ class FacilityTest : public ::testing::Test {
   }
   // Exactly these buttons count as pushed in the next frame.
   void Press(std::initializer_list<int> buttons) {
-    for (auto& b : keys.button) b.pushed = 0;
-    for (int b : buttons) keys.button[b - 1].pushed = 1;
+    PressOnly(keys, buttons);
   }
   // One town frame with these buttons, and its kit calls.
   std::vector<TraceCall> Frame(std::initializer_list<int> buttons = {}) {
@@ -118,7 +114,7 @@ class FacilityTest : public ::testing::Test {
   }
 
   TempDir dir;
-  HeadlessFacilityKit kit;
+  HeadlessKit kit;
   CKeyInput keys;
   CSystem system;
   CEquip equip;

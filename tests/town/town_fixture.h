@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../shell/scene_fixture.h"
 #include "../shell/temp_dir.h"
 #include "../shell/trace.h"
 #include "battle/battle.h"
@@ -71,8 +72,7 @@ class TownTest : public ::testing::Test {
 
   // Exactly these buttons count as pushed until the next call.
   void Press(std::initializer_list<int> buttons) {
-    for (auto& b : keys.button) b.pushed = 0;
-    for (int b : buttons) keys.button[b - 1].pushed = 1;
+    PressOnly(keys, buttons);
   }
   // The kit calls of one call of f.
   template <typename F>

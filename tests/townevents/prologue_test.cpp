@@ -192,7 +192,7 @@ TEST_F(PrologueTest, LoadsEightPicturesAndTwoSoundsAndReleasesThemAll) {
       [](CEventList* list) {
         kit::test::StartRecording();
         CEvent* script = new CEvent0(list);
-        std::vector<std::string> calls = kit::test::StopRecording();
+        const std::vector<std::string> calls = CallsOf(kit::test::StopRecording());
         const std::vector<std::string> kLoads = {
             "LoadImageFile\t\"img/Town_BackGround_Quarvel.png\",0",
             "LoadImageFile\t\"img/Chara_Wembric_Stand.png\",0",
@@ -205,7 +205,6 @@ TEST_F(PrologueTest, LoadsEightPicturesAndTwoSoundsAndReleasesThemAll) {
             "LoadSoundFile\t\"wav/Event_EV0_0.wav\",3,-1",
             "LoadSoundFile\t\"wav/Event_EV0_1.wav\",3,-1",
         };
-        for (std::string& c : calls) c = c.substr(0, c.rfind('\t'));
         EXPECT_EQ(calls, kLoads);
         return script;
       },

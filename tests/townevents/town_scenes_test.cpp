@@ -172,9 +172,7 @@ TEST_F(TownScenesTest, LoadsItsPicturesInSlotOrder) {
           CEvent* script = c.make(list);
           std::vector<std::string> expected;
           for (const std::string& p : c.paths) expected.push_back("LoadImageFile\t\"" + p + "\",0");
-          std::vector<std::string> calls = kit::test::StopRecording();
-          for (std::string& call : calls) call = call.substr(0, call.rfind('\t'));
-          EXPECT_EQ(calls, expected);
+          EXPECT_EQ(CallsOf(kit::test::StopRecording()), expected);
           EXPECT_EQ(script->lastImage, static_cast<int>(c.paths.size()));
           EXPECT_EQ(script->lastSound, -1);
           return script;

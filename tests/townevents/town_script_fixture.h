@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../shell/temp_dir.h"
+#include "../shell/trace.h"
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"
 #include "kit/kit.h"
@@ -32,8 +33,7 @@ class TownScriptTest : public ::testing::Test {
   void SetUp() override {
     kit::test::InitHeadless();
     dir_ = std::make_unique<TempDir>();
-    std::filesystem::create_directories("save/data");
-    for (int s = 1; s <= 3; ++s) std::filesystem::create_directories("save/save" + std::to_string(s));
+    MakeSaveFolders();
   }
   void TearDown() override {
     kit::test::ClearInput();
@@ -83,9 +83,7 @@ class TownScriptTest : public ::testing::Test {
   std::vector<std::string> RecordFrame(int bits = 0) {
     kit::test::StartRecording();
     Frames(1, bits);
-    std::vector<std::string> lines = kit::test::StopRecording();
-    for (std::string& line : lines) line = line.substr(0, line.rfind('\t'));
-    return lines;
+    return CallsOf(kit::test::StopRecording());
   }
 
   // The calls of a frame with a fresh press.
