@@ -24,7 +24,6 @@ constexpr int kLastStepFrame = 9;
 constexpr int kTpSlideFrames = 8;
 constexpr int kLooped = 3;
 constexpr int kOnce = 1;
-constexpr int kMusicBuffers = 3;
 
 bool IsChara(int slotValue) { return slotValue >= 0 && slotValue < CharaCount; }
 
@@ -196,7 +195,7 @@ void CDungeon::ReturnToTown() {
   ReleaseFloor();
   battle->ReleaseResources();
   int& townMusic = town->menuState[CTown::TownMusic];
-  townMusic = LoadSoundFile(party->musicSet == 0 ? "bgm3/町00.OGG" : "bgm/Town.ogg", kMusicBuffers);
+  townMusic = town->LoadTownMusic(FacilityMain);
   town->SetActive(1);
   town->RestoreFormation();
   PlaySoundHandle(townMusic, kLooped, 1);

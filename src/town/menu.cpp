@@ -2,7 +2,6 @@
 // its TP check, and the hand-over at full cover.
 #include "town/menu.h"
 
-#include "assets/manifest.h"
 #include "battle/battle.h"
 #include "battle/single.h"
 #include "dungeon/dungeon.h"
@@ -17,7 +16,6 @@
 namespace {
 
 constexpr int kOnce = 1;
-constexpr int kMusicBuffers = 3;
 constexpr int kMainEntries = 5;
 constexpr int kTownEntries = 3;  // from the town, rest and the return are refused
 constexpr int kGridColumns = 4;
@@ -420,8 +418,7 @@ void CMenu::ReturnToTown() {
   dungeon->ReleaseFloor();
   battle->ReleaseResources();
   // The town starts it on its next frame.
-  town->menuState[CTown::TownMusic] = LoadSoundFile(
-      party->musicSet == 0 ? "bgm3/町00.OGG" : assets::music::kTown, kMusicBuffers);
+  town->menuState[CTown::TownMusic] = town->LoadTownMusic(FacilityMain);
   town->SetActive(1);
   town->RestoreFormation();
 }

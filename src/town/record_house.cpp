@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "assets/manifest.h"
 #include "battle/single.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
@@ -54,7 +53,6 @@ namespace {
 
 constexpr int kOnce = 1;
 constexpr int kLooped = 3;
-constexpr int kMusicBuffers = 3;
 constexpr int kMainEntries = 5;
 constexpr int kEntryReturn = 4;
 constexpr int kLoadFrames = 60;
@@ -68,13 +66,6 @@ void Play(int sound) { PlaySoundHandle(sound, kOnce, 1); }
 
 // A cursor over n entries, wrapping at both ends.
 int Wrapped(int value, int n) { return (value % n + n) % n; }
-
-// Puts the house's piece of the music set into the town's one music handle.
-void LoadRecordHouseMusic(int& music, int musicSet) {
-  StopSound(music);
-  ReleaseSound(music);
-  music = LoadSoundFile(musicSet == 0 ? "bgm3/町04.OGG" : assets::music::kRecordHouse, kMusicBuffers);
-}
 
 // The unit price of the k-th unit of a sale (k from 1).
 int SaleUnitPrice(const CParty& party, const CEquip& equip, int item, int k) {
@@ -144,7 +135,7 @@ void CTown::RunMusicOption() {
     party->musicSet = cursor;
     Play(system->decisionSound);
     // The house's own piece changes at once; the others follow on their next load.
-    LoadRecordHouseMusic(menuState[TownMusic], party->musicSet);
+    ChangeMusic(FacilityRecord);
     PlaySoundHandle(menuState[TownMusic], kLooped, 1);
   } else if (keyInput->IsTriggered(ButtonCancel)) {
     menuState[RecordState] = RecordMain;

@@ -208,9 +208,12 @@ class CTown {
   void DrawSlotMenu(int picture, const char* const texts[3], int confirmState);
   // End of record house
 
- private:
-  // The music of a town screen (a facility number), -1 for the gate.
+  // The piece of a town screen (a facility number) in the party's music
+  // set, loaded; -1 for the gate. The dungeon and the camp menu load the
+  // main screen's on their way home.
   int LoadTownMusic(int screen) const;
+
+ private:
   // Stops and releases townMusic and loads the piece of a screen into it.
   void ChangeMusic(int screen);
   void BackToMainMenu();
