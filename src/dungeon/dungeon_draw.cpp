@@ -1,11 +1,14 @@
 // The dungeon screen: the explored floor in an oblique view with a soft
 // shadow, the symbols of armed events, the party sprite, the panel, the
 // gauge and header, the TP check and the full map.
+#include <iterator>
+
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "dungeon/farewell_lines.h"
 #include "dungeon/floor_names.h"
+#include "dungeon/tp_check.h"
 #include "kit/kit.h"
 #include "party/party.h"
 #include "shell/system.h"
@@ -21,18 +24,6 @@ constexpr int kViewColumns = 15;  // each side of the party
 constexpr int kViewRows = 10;
 constexpr int kTransparent = 1;
 constexpr int kTpSlideFrames = 8;
-
-void DrawStandSlide(int stand, int f) {
-  SetBlend(1, 35 * f);
-  DrawImage(10 * f - 80, 30, stand, kTransparent);
-  SetBlend(0, 0);
-}
-
-void DrawBalloon(const CSystem& system) {
-  SetBlend(1, 200);
-  DrawImage(168, 200, system.balloon, kTransparent);
-  SetBlend(0, 0);
-}
 
 }  // namespace
 
@@ -123,27 +114,8 @@ void CDungeon::DrawPartySymbol() {
 }
 
 void CDungeon::DrawTpCheck() {
-  const int f = tpCheckFrame;
-  if (tpCheckStage == 1 || tpCheckStage == 2) {
-    const int k = tpCheckSlot < PartySlots ? party->formation[tpCheckSlot] : EmptySlot;
-    if (k < 0 || k >= CharaCount) return;
-    const CChara& c = party->Chara(k);
-    DrawStandSlide(c.stand, f);
-    if (tpCheckStage != 1 || f != kTpSlideFrames) return;
-    DrawBalloon(*system);
-    DrawImage(220, 150, system->llChoices, kTransparent);
-    DrawImage(244, 172, system->lllChoices, kTransparent);
-    DrawTextFormat(240, 152, kWhite, "TP切れです！");
-    DrawTextFormat(264, 174, kWhite, "%sが離脱します！", c.name);
-    const FarewellLines& lines = Farewells[k];
-    for (int i = 0; i < lines.count; ++i) DrawTextFormat(208, 230 + 17 * i, kWhite, "%s", lines.line[i]);
-  } else if (tpCheckStage == 3) {
-    DrawStandSlide(party->Chara(0).stand, f);
-    if (f != kTpSlideFrames) return;
-    DrawBalloon(*system);
-    DrawTextFormat(208, 230, kWhite, "%s", AllWornOutLines[0]);
-    DrawTextFormat(208, 247, kWhite, "%s", AllWornOutLines[1]);
-  }
+  DrawTpCheckFrame(*party, *system, tpCheckSlot, tpCheckStage, tpCheckFrame, kTpSlideFrames, system->lllChoices,
+                   Farewells, static_cast<int>(std::size(Farewells)));
 }
 
 void CDungeon::DrawMap() {

@@ -1,8 +1,11 @@
 // The camp menu on screen: the header with the place, the skill points and
 // the play time, the party panel, and each screen's own boxes.
+#include <iterator>
+
 #include "dungeon/dungeon.h"
 #include "dungeon/farewell_lines.h"
 #include "dungeon/floor_names.h"
+#include "dungeon/tp_check.h"
 #include "kit/kit.h"
 #include "party/equip.h"
 #include "party/party.h"
@@ -46,10 +49,6 @@ constexpr FarewellLines kRestFarewells[5] = {
 // The y of a formation slot's box: the front row at the bottom.
 int SlotY(int slot) { return slot < FrontSlots ? 356 : 344 - 118 * (slot / 4); }
 int SlotX(int slot) { return 184 + 114 * (slot % 4); }
-
-void DrawStandSlide(int stand, int f) {
-  DrawBlended(kAlpha, 35 * f, 10 * f - 80, 30, stand);
-}
 
 }  // namespace
 
@@ -228,28 +227,8 @@ void CMenu::DrawRest() {
 }
 
 void CMenu::DrawTpCheck() {
-  const int f = tpCheckFrame;
-  if (tpCheckStage == 1 || tpCheckStage == 2) {
-    const int m = MemberAt(tpCheckSlot);
-    if (m < 0) return;
-    const CChara& c = party->Chara(m);
-    DrawStandSlide(c.stand, f);
-    if (tpCheckStage != 1 || f != kSlideFrames) return;
-    DrawBlended(kAlpha, 200, 168, 200, system->balloon);
-    DrawImage(220, 150, system->llChoices, kTransparent);
-    DrawImage(244, 172, system->llChoices, kTransparent);
-    DrawTextFormat(240, 152, kWhite, "TP切れです！");
-    DrawTextFormat(264, 174, kWhite, "%sが離脱します！", c.name);
-    if (m >= 5) return;
-    const FarewellLines& lines = kRestFarewells[m];
-    for (int i = 0; i < lines.count; ++i) DrawTextFormat(208, 230 + 17 * i, kWhite, "%s", lines.line[i]);
-  } else if (tpCheckStage == 3) {
-    DrawStandSlide(party->Chara(0).stand, f);
-    if (f != kSlideFrames) return;
-    DrawBlended(kAlpha, 200, 168, 200, system->balloon);
-    DrawTextFormat(208, 230, kWhite, "%s", AllWornOutLines[0]);
-    DrawTextFormat(208, 247, kWhite, "%s", AllWornOutLines[1]);
-  }
+  DrawTpCheckFrame(*party, *system, tpCheckSlot, tpCheckStage, tpCheckFrame, kSlideFrames, system->llChoices,
+                   kRestFarewells, static_cast<int>(std::size(kRestFarewells)));
 }
 
 void CMenu::DrawReturn() {

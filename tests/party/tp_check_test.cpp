@@ -1,6 +1,6 @@
 // The TP check's frames over the formation alone, as the dungeon and the camp
 // menu both run them.
-#include "party/tp_check.h"
+#include "dungeon/tp_check.h"
 
 #include "party_fixture.h"
 

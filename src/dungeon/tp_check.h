@@ -5,6 +5,8 @@
 #pragma once
 
 class CParty;
+class CSystem;
+struct FarewellLines;
 
 enum TpCheckOutcome {
   TpCheckGoesOn,       // the check runs again next frame
@@ -16,3 +18,11 @@ enum TpCheckOutcome {
 // check state; `decide` is this frame's decide button and `slideFrames` the
 // length of a notice's slide.
 TpCheckOutcome StepTpCheck(CParty& party, int& slot, int& stage, int& frame, bool decide, int slideFrames);
+
+// The check's pictures and texts for this frame: the leaving member's
+// standing picture sliding in and out with her notice and farewell, or
+// character 0's word that everyone is worn out. The two notices differ in
+// the picture under the name line (`nameBox`) and in who says farewell:
+// characters below `farewellCount` say `farewells[k]`, the others nothing.
+void DrawTpCheckFrame(CParty& party, const CSystem& system, int slot, int stage, int frame, int slideFrames,
+                      int nameBox, const FarewellLines* farewells, int farewellCount);
