@@ -148,4 +148,53 @@ void RingPair(int slot, int frame, int start, int image) {
 
 double FanAngle(int ray, int frame) { return Radians(kFanDegrees[ray]) + kFanTurns[ray] * frame; }
 
+void DrawFallingBlade(const CSpell& s, int f, int x, int yAt30, int image) {
+  if (f < 30 || f > 44) return;
+  Add(1700 - 40 * f);
+  Rot(x, yAt30 + 30 * (f - 30), 1.0, 0.0, s.image[image]);
+}
+
+void PlayWarCry(CSpell& s, int f) {
+  constexpr int kWords = 6, kStreaks = kWarCryWords / kWords;
+  DrawBackdrop(s, f, LowDim());
+  const ScreenPos e = TargetEnemyPoint(s);
+  if (f >= 30) {
+    Tint(255, 180, 180);
+    for (int k = 0; k < 7; ++k) {
+      const int t = f - 30 - 4 * k;
+      if (t < 0) continue;
+      Add(255 - 20 * t);
+      Rot(e.x, e.y, 0.5 + 0.2 * t, 0.0, s.image[0]);
+    }
+    if (f >= 58 && f <= 66) {
+      const int t = f - 58;
+      Add(255 - 30 * t);
+      Rot(e.x, e.y, 0.5 + 0.2 * t, 0.0, s.image[0]);
+    }
+    Untint();
+  }
+  const Pool streaks = MakePool(s, 0, kWords, kStreaks);
+  if (f >= 30 && f <= 60) {
+    int* r = streaks[f - 30];
+    r[0] = RandomUpTo(10);
+    const int right = RandomUpTo(30);
+    const int left = RandomUpTo(60);
+    r[1] = e.x + right - left;
+    r[2] = RandomUpTo(30) + e.y;
+    r[3] = 4 + RandomUpTo(4);
+    r[4] = 10 + RandomUpTo(20);
+    r[5] = 4 + RandomUpTo(4);
+  }
+  if (f >= 30) {
+    for (int k = 0; k < kStreaks; ++k) {
+      int* r = streaks[k];
+      const int age = r[0];
+      if (age < 1) continue;
+      Add(255 - 15 * age);
+      Stretch(r[1], r[2] - r[4] * age, r[1] + r[5], r[2] - r[3] * age, s.image[1]);
+      r[0] = age + 1;
+    }
+  }
+}
+
 }  // namespace fx

@@ -92,4 +92,16 @@ inline constexpr int kSparkBase = 5000, kSparkWords = 4, kSparks = 200;
 void PlayMotesAndSparks(CSpell& s, int frame, const MoteField& m, int x0, int xSpan, int moteImage,
                         int sparkImage);
 
+// A blade falling 30 px a frame on frames 30-44, from (x, yAt30), additive
+// 1700 - 40 f: the opening of the slashes.
+void DrawFallingBlade(const CSpell& s, int frame, int x, int yAt30, int image);
+
+// The war cry: under the low dim, red-tinted rings growing one after another
+// at the target enemy's anchor and streaks rising from it, from pictures 0
+// (ring) and 1 (streak). The streaks are fifty records of six words (age,
+// x, y, slow rise, fast rise, width) from work[0], one set on each frame of
+// 30-60 with an age of 0-10 (0 never shows).
+inline constexpr int kWarCryWords = 50 * 6;
+void PlayWarCry(CSpell& s, int frame);
+
 }  // namespace fx

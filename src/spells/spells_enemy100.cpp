@@ -534,61 +534,18 @@ namespace {
 
 constexpr int kLast109 = 70;
 
-// Rising streaks: age, x, y, rise2, rise1, width; record f - 30 on frames
-// 30-60, spawned with an age of 0-10 (0 never shows).
-constexpr int kStreakWords109 = 6;
-constexpr int kStreaks109 = 50;
-
 }  // namespace
 
 CSpell109::CSpell109(CBattle* b) {
   fx::Setup(*this, b, "猛り", kRow109);
-  fx::ClearWork(*this, kStreaks109 * kStreakWords109);
+  fx::ClearWork(*this, fx::kWarCryWords);
   fx::LoadImages(*this, {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル02"), fx::SoundM("-マジカル03"), fx::SoundM("-マジカル13"),
                          fx::SoundM("-属性-氷01")});
 }
 
 int CSpell109::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::LowDim());
-  const ScreenPos e = fx::TargetEnemyPoint(*this);
-  if (f >= 30) {
-    fx::Tint(255, 180, 180);
-    for (int k = 0; k < 7; ++k) {
-      const int s = f - 30 - 4 * k;
-      if (s < 0) continue;
-      Add(255 - 20 * s);
-      Rot(e.x, e.y, 0.5 + 0.2 * s, 0.0, image[0]);
-    }
-    if (f >= 58 && f <= 66) {
-      const int s = f - 58;
-      Add(255 - 30 * s);
-      Rot(e.x, e.y, 0.5 + 0.2 * s, 0.0, image[0]);
-    }
-    fx::Untint();
-  }
-  const fx::Pool streaks = fx::MakePool(*this, 0, kStreakWords109, kStreaks109);
-  if (f >= 30 && f <= 60) {
-    int* r = streaks[f - 30];
-    r[0] = RandomUpTo(10);
-    const int right = RandomUpTo(30);
-    const int left = RandomUpTo(60);
-    r[1] = e.x + right - left;
-    r[2] = RandomUpTo(30) + e.y;
-    r[3] = 4 + RandomUpTo(4);
-    r[4] = 10 + RandomUpTo(20);
-    r[5] = 4 + RandomUpTo(4);
-  }
-  if (f >= 30) {
-    for (int k = 0; k < kStreaks109; ++k) {
-      int* r = streaks[k];
-      const int age = r[0];
-      if (age < 1) continue;
-      Add(255 - 15 * age);
-      fx::Stretch(r[1], r[2] - r[4] * age, r[1] + r[5], r[2] - r[3] * age, image[1]);
-      r[0] = age + 1;
-    }
-  }
+  fx::PlayWarCry(*this, f);
   fx::Cue(*this, f, 30, {0, 1, 2, 3});
   return fx::EndFrame(f, kLast109);
 }

@@ -188,10 +188,7 @@ CSpell111::CSpell111(CBattle* b) {
 int CSpell111::Play(int f) {
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast111));
   const ScreenPos p = fx::TargetPartyPoint(*this);
-  if (f >= 30 && f <= 44) {
-    Add(1700 - 40 * f);
-    Rot(p.x, 30 * f - 654, 1.0, 0.0, image[0]);
-  }
+  fx::DrawFallingBlade(*this, f, p.x, 246, 0);
   if (f >= 34) fx::HitTrio(p.x, p.y, f - 34, image[1], image[2]);
   fx::Cue(*this, f, 30, {0});
   return fx::EndFrame(f, kLast111);
