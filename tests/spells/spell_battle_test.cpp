@@ -7,8 +7,10 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "../battle/battle_fixture.h"
 #include "../shell/gate_entry.h"
@@ -59,20 +61,21 @@ void Step(const Scenes& s, int bits, std::initializer_list<int> keys = {}) {
   ASSERT_EQ(RunFrame(s), 1);
 }
 
+constexpr int kFront[4] = {0, 1, 3, 4};
+
 // Floor 1's encounter from the M key, with characters 0, 1, 3 and 4 in front,
-// SP for any of their spells and the given agility; the battle's formation is
-// built and its enemies placed.
-void StartFloorOneBattle(const Scenes& s, int agility) {
+// `hp`, SP for any of their spells, the given agility and too weak to end the
+// battle; the battle's formation is built and its enemies placed.
+void StartFloorOneBattle(const Scenes& s, int agility, int hp = 5000) {
   CBattle& battle = *s.battle;
   CDungeon& dungeon = *s.dungeon;
   CParty& party = *s.party;
   s.system->gameMode = GameModePlay;
-  const int front[4] = {0, 1, 3, 4};
-  for (int slot = 0; slot < 12; ++slot) party.formation[slot] = slot < 4 ? front[slot] : EmptySlot;
-  for (int k : front) {
+  for (int slot = 0; slot < 12; ++slot) party.formation[slot] = slot < 4 ? kFront[slot] : EmptySlot;
+  for (int k : kFront) {
     party.joined[k] = 1;
     CChara& c = party.Chara(k);
-    c.hp = c.maxHp = 5000;
+    c.hp = c.maxHp = hp;
     c.sp = c.maxSp = 999;
     c.agility = agility;
     c.attack = c.magic = 1;  // the enemies outlast the plays
@@ -188,6 +191,64 @@ TEST(SpellBattle, Kind8OpensWithItsNeedleRingsOnTheWholeFront) {
     // The battle applied the words: every front member took the hit.
     for (int k : {0, 1, 3, 4}) EXPECT_LT(party.Chara(k).hp, party.Chara(k).maxHp) << k;
     s.dungeon->ReleaseFloor();
+  });
+  kit::test::StopScriptingRandom();
+  kit::test::ClearInput();
+}
+
+// Battle 4's boss, kind 9, against a sturdy party: her ice spells play in
+// the running battle, hurt the party and are dumped in their middle
+// (dumps/boss_<class>_f<frame>.png).
+TEST(SpellBattle, FloorOnesIceQueenCastsHerSpells) {
+  if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
+  GameFolderRun run;
+  kit::test::ScriptRandom({0, 0});
+
+  WithScenes(1, [&](const Scenes& s) {
+    CBattle& battle = *s.battle;
+    CDungeon& dungeon = *s.dungeon;
+    CParty& party = *s.party;
+    StartFloorOneBattle(s, 200, 60000);  // she outlasts the run
+    if (HasFailure()) return;
+    for (CEnemy*& e : battle.enemy) {
+      delete e;
+      e = nullptr;
+    }
+    battle.battleId = 4;
+    battle.CreateFormation();
+    battle.formationReady = 1;
+    ASSERT_NE(battle.enemy[0], nullptr);
+    // Rolls of a fixed sequence, so the run is the same on every machine.
+    std::vector<int> rolls(200000);
+    for (size_t i = 0; i < rolls.size(); ++i) rolls[i] = static_cast<int>(i * 37 % 100);
+    kit::test::ScriptRandom(rolls);
+
+    // The party only attacks: decide twice (and the target) each turn.
+    std::set<std::string> played;
+    int hpBefore = 0;
+    for (int k : kFront) hpBefore += party.Chara(k).hp;
+    for (int i = 0; i < 30000 && battle.IsActive() == 1 && played.size() < 3; ++i) {
+      int bits = 0;
+      if (battle.phase == PhaseCommand) bits = i % 2 ? kPadButton1 : 0;
+      Step(s, bits);
+      if (battle.phase != PhaseAction || battle.actionStage != StageAnimate || battle.actorSide != 1 ||
+          battle.currentSpell == nullptr)
+        continue;
+      const std::string playing = ClassName(*battle.currentSpell);
+      const int f = battle.actionFrame;
+      if (playing == "CSpell0" || (f != 60 && f != 100)) continue;
+      char name[64];
+      std::snprintf(name, sizeof name, "boss_%s_f%03d.png", playing.c_str(), f);
+      DumpScreen(name);
+      if (f == 100) played.insert(playing);
+    }
+    int hpAfter = 0;
+    for (int k : kFront) hpAfter += party.Chara(k).hp;
+    EXPECT_GE(played.size(), 2u);
+    for (const std::string& p : played)
+      EXPECT_TRUE(p == "CSpell114" || p == "CSpell116" || p == "CSpell117" || p == "CSpell118") << p;
+    EXPECT_LT(hpAfter, hpBefore);
+    dungeon.ReleaseFloor();
   });
   kit::test::StopScriptingRandom();
   kit::test::ClearInput();
