@@ -2,6 +2,7 @@
 #include "battle/spell_factory.h"
 #include "spells/spells_enemy100.h"
 #include "spells/spells_enemy110.h"
+#include "spells/spells_enemy120.h"
 #include "spells/spells_enemy130.h"
 #include "spells/spells_enemy140.h"
 
@@ -47,6 +48,26 @@ CSpell* CreateSpellBlock1(int no, CBattle* battle) {
       return new CSpell118(battle);
     case 119:
       return new CSpell119(battle);
+    case 120:
+      return new CSpell120(battle);
+    case 121:
+      return new CSpell121(battle);
+    case 122:
+      return new CSpell122(battle);
+    case 123:
+      return new CSpell123(battle);
+    case 124:
+      return new CSpell124(battle);
+    case 125:
+      return new CSpell125(battle);
+    case 126:
+      return new CSpell126(battle);
+    case 127:
+      return new CSpell127(battle);
+    case 128:
+      return new CSpell128(battle);
+    case 129:
+      return new CSpell129(battle);
     case 130:
       return new CSpell130(battle);
     case 131:

@@ -1,5 +1,7 @@
-// Enemy spells 110-119 frame by frame: positions, blend laws, rolls in their
+// Enemy spells 110-129 frame by frame: positions, blend laws, rolls in their
 // order and the frames things happen on, against the figures of each play.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "battle/enemy.h"
@@ -475,6 +477,282 @@ TEST_F(EnemySpell110Test, WideSlashSweepsPastBothEdgesThenFourHitsLand) {
   EXPECT_EQ(Plays(Frame(*s, 64)), 2);
   Skip(*s, 76, 65);
   EXPECT_TRUE(Flashes(Frame(*s, 76), system.whiteScreen).empty());
+}
+
+// ---- Spell 120 ------------------------------------------------------------------------------
+
+TEST_F(EnemySpell110Test, CutsNeverRepeatAnyOfTheThreeDirectionsBefore) {
+  auto s = Cast(120);
+  Skip(*s, 32);
+  // The first cut rejects 0 (all four kept directions start at 0).
+  ScriptRandom({0, 0, 3});
+  auto calls = Frame(*s, 32);
+  EXPECT_EQ(RandomMaxima(), (std::vector<int>{7, 7, 7}));
+  auto lines = DrawsOf(calls, "DrawImageRotated", s->image[1]);
+  ASSERT_EQ(lines.size(), 1u);
+  ExpectRotated(lines[0], kX + 66, 480, 2.0, 135 * 0.017444444444444446, s->image[1]);
+  auto sparks = DrawsOf(calls, "DrawImageRotated", s->image[0]);
+  ASSERT_EQ(sparks.size(), 2u);
+  ExpectRotated(sparks[0], kX + 66, 480, 0.49, 0.1, s->image[0]);
+  ExpectRotated(sparks[1], kX + 66, 480, 0.42, -0.1, s->image[0]);
+  EXPECT_EQ(s->work[16 * 4], 2);  // record f / 2, aged once drawn
+  Skip(*s, 36, 33);
+  ScriptRandom({3, 0, 5});
+  lines = DrawsOf(Frame(*s, 36), "DrawImageRotated", s->image[1]);
+  EXPECT_EQ(RandomMaxima(), (std::vector<int>{7, 7, 7}));
+  ASSERT_EQ(lines.size(), 2u);
+  ExpectRotated(lines[1], kX - 66, 480, 2.0, 225 * 0.017444444444444446, s->image[1]);
+  Skip(*s, 40, 37);
+  ScriptRandom({0, 3, 5, 1});
+  Frame(*s, 40);
+  EXPECT_EQ(RandomMaxima(), (std::vector<int>{7, 7, 7, 7}));
+  EXPECT_EQ(s->work[20 * 4 + 1], kX + 66);  // direction 1: (PA.x + 66, 340)
+  EXPECT_EQ(s->work[20 * 4 + 2], 340);
+  const int kept[4] = {0, 3, 5, 1};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(s->work[SpellWorkSize - 4 + i], kept[i]) << i;
+}
+
+TEST_F(EnemySpell110Test, SlowingBladeSpinsToRestAndTheFlashesFollowTheFrame) {
+  auto s = Cast(120);
+  const int blade = s->image[3];
+  Skip(*s, 30);
+  auto calls = Frame(*s, 30);
+  ExpectRotated(DrawsOf(calls, "DrawImageRotated", blade).at(0), kX, 406, 1.0,
+                std::pow(120.0, 1.5) * 0.017444444444444446, blade);
+  EXPECT_EQ(Flashes(calls, system.whiteScreen), (std::vector<std::pair<int, int>>{{52, 1}}));
+  Skip(*s, 125, 31);
+  // A generator stuck at 0 gives up after its tries and takes the lowest
+  // free direction: 1, 2, 3, then 0 again.
+  const int points[4][2] = {{kX + 66, 340}, {kX + 100, 406}, {kX + 66, 472}, {kX, 306}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(s->work[(16 + 2 * i) * 4 + 1], points[i][0]) << i;
+    EXPECT_EQ(s->work[(16 + 2 * i) * 4 + 2], points[i][1]) << i;
+  }
+  calls = Frame(*s, 125);
+  EXPECT_EQ(BlendParams(calls, 2).front(), 188);
+  EXPECT_EQ(Flashes(calls, system.whiteScreen), (std::vector<std::pair<int, int>>{{76, 1}}));
+  Skip(*s, 150, 126);
+  calls = Frame(*s, 150);
+  ExpectRotated(DrawsOf(calls, "DrawImageRotated", blade).at(0), kX, 406, 1.0, 0.0, blade);
+  EXPECT_TRUE(Flashes(calls, system.whiteScreen).empty());
+  Skip(*s, 170, 151);
+  calls = Frame(*s, 170);
+  auto blades = DrawsOf(calls, "DrawImageRotated", blade);
+  ASSERT_EQ(blades.size(), 2u);
+  ExpectRotated(blades[0], kX, 406, 1.2, 0.0, blade);
+  ExpectRotated(DrawsOf(calls, "DrawImageRotated", s->image[1]).at(0), kX, 406, 2.0, 90 * 0.017444444444444446,
+                s->image[1]);
+  EXPECT_EQ(Flashes(calls, system.whiteScreen), (std::vector<std::pair<int, int>>{{255, 1}}));
+  EXPECT_EQ(Plays(calls), 2);
+}
+
+// ---- Spell 121 ------------------------------------------------------------------------------
+
+TEST_F(EnemySpell110Test, GaleRollsStreakLinesAndHitInOrderThenRaisesSixWhirlwinds) {
+  auto s = Cast(121);
+  Skip(*s, 30);
+  ScriptRandom({30, 2, 10, 4, 5, 100});
+  auto calls = Frame(*s, 30);
+  EXPECT_EQ(RandomMaxima(), (std::vector<int>{230, 8, 80, 24, 30, 230, 30, 230, 30, 230, 440, 200}));
+  auto bands = Only(calls, "DrawImageStretched");
+  ASSERT_EQ(bands.size(), 4u);
+  EXPECT_EQ(bands[0].args, (std::vector<std::string>{"-100", "280", "-50", "290", H(s->image[4]), "1"}));
+  EXPECT_EQ(bands[1].args, (std::vector<std::string>{"-115", "350", "45", "353", H(s->image[4]), "1"}));
+  EXPECT_EQ(Flashes(calls, system.whiteScreen), (std::vector<std::pair<int, int>>{{100, 0}}));
+  ScriptRandom({});
+  bands = Only(Frame(*s, 31), "DrawImageStretched");
+  EXPECT_EQ(bands.at(0).args, (std::vector<std::string>{"-90", "280", "10", "290", H(s->image[4]), "1"}));
+  EXPECT_EQ(Flashes(Frame(*s, 35), system.whiteScreen), (std::vector<std::pair<int, int>>{{10, 0}}));
+  Skip(*s, 150, 36);
+  calls = Frame(*s, 150);
+  const auto quads = Only(calls, "DrawImageQuad");
+  ASSERT_EQ(quads.size(), 6u);
+  for (int e = 0; e < 6; ++e) {
+    auto [x, y] = Centre(quads[e]);
+    EXPECT_NEAR(x, 80 * e + 60, 1) << e;
+    EXPECT_NEAR(y, 360, 1) << e;
+  }
+  // Each whirlwind loses 12 a frame from 255: whirlwind 0 is eleven frames
+  // old. The flash comes last.
+  const auto adds = BlendParams(calls, 2);
+  ASSERT_GE(adds.size(), 7u);
+  EXPECT_EQ(std::vector<int>(adds.end() - 7, adds.end()), (std::vector<int>{135, 159, 183, 207, 231, 255, 105}));
+  EXPECT_EQ(Flashes(calls, system.whiteScreen), (std::vector<std::pair<int, int>>{{105, 0}}));
+}
+
+// ---- Spell 122 ------------------------------------------------------------------------------
+
+TEST_F(EnemySpell110Test, PetalsRollInTheirOrderFlutterEveryFifthAgeAndTheWindTakesThem) {
+  auto s = Cast(122);
+  Skip(*s, 30);
+  // age 3, x 320 + 10, y 340 + 5, x speed +3, lift 100 + 30, cell 4
+  ScriptRandom({2, 1, 10, 1, 5, 1, 3, 100, 4});
+  auto calls = Frame(*s, 30);
+  std::vector<int> maxima = {5, 1, 60, 1, 40, 1, 4, 120, 5};
+  for (int k = 1; k < 100; ++k) maxima.insert(maxima.end(), {5, 1, 60, 1, 40, 1, 8, 120, 5});
+  EXPECT_EQ(RandomMaxima(), maxima);
+  ExpectRotated(DrawsOf(calls, "DrawImageRotated", s->image[8]).at(0), 330, 345, 0.8, 0.0, s->image[8]);
+  ScriptRandom({});
+  ExpectRotated(DrawsOf(Frame(*s, 31), "DrawImageRotated", s->image[8]).at(0), 333, 332, 0.8, 0.0, s->image[8]);
+  ExpectRotated(DrawsOf(Frame(*s, 32), "DrawImageRotated", s->image[9]).at(0), 336, 320, 0.8, 0.0, s->image[9]);
+  EXPECT_EQ(s->work[3], 3);
+  Skip(*s, 70, 33);
+  Frame(*s, 70);
+  EXPECT_EQ(s->work[3], 4);  // from frame 70 the wind adds one a frame
+}
+
+TEST_F(EnemySpell110Test, BlossomStreaksAreDrawnWithoutBlending) {
+  auto s = Cast(122);
+  Skip(*s, 64);
+  ScriptRandom({10, 100});
+  const auto calls = Frame(*s, 64);
+  EXPECT_EQ(RandomMaxima(), (std::vector<int>{30, 300, 30, 300, 30, 300}));
+  int blend = -1;
+  int lines = 0;
+  for (const Call& c : calls) {
+    if (c.op == "SetBlend") blend = c.Int(0);
+    if (c.op == "DrawImageStretched") {
+      EXPECT_EQ(blend, 0);
+      ++lines;
+    }
+  }
+  EXPECT_EQ(lines, 3);
+  EXPECT_EQ(Only(calls, "DrawImageStretched")[0].args,
+            (std::vector<std::string>{"-110", "250", "50", "253", H(s->image[12]), "1"}));
+  EXPECT_EQ(Plays(calls), 1);
+}
+
+// ---- Spell 123 ------------------------------------------------------------------------------
+
+TEST_F(EnemySpell110Test, FocusGathersOnTheEnemySlotTheScriptNamed) {
+  battle.targetSlot = 3;  // not the caster's slot: drawn there all the same
+  auto s = Cast(123);
+  EXPECT_EQ(s->buff[BuffSpirit], 20);
+  EXPECT_EQ(s->power, 0);
+  EXPECT_EQ(s->gaugeAfter, 0);
+  Skip(*s, 30);
+  auto draws = Only(Frame(*s, 30), "DrawImageRotated");
+  ASSERT_EQ(draws.size(), 1u);
+  ExpectRotated(draws[0], 530, 210, 8.5, 0.0, s->image[0]);
+  Skip(*s, 60, 31);
+  auto calls = Frame(*s, 60);
+  draws = Only(calls, "DrawImageRotated");
+  ASSERT_EQ(draws.size(), 2u);
+  ExpectRotated(draws[1], 530, 210, 0.7, 0.0, s->image[1]);
+  EXPECT_EQ(BlendParams(calls, 2), (std::vector<int>{150, 195}));
+  Skip(*s, 70, 61);
+  EXPECT_EQ(Only(Frame(*s, 70), "DrawImageRotated").size(), 1u);
+}
+
+// ---- Spells 124 and 129 ---------------------------------------------------------------------
+
+TEST_F(EnemySpell110Test, WindRingsTurnByTheirRollInRadiansUnderTheirGlows) {
+  struct Case {
+    int no;
+    bool dim;
+    std::vector<std::string> tint;
+  };
+  const Case cases[] = {{124, true, {"0", "0", "255"}}, {129, false, {"255", "0", "0"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.no);
+    auto s = Cast(c.no);
+    Skip(*s, 30);
+    ScriptRandom({200});
+    auto calls = Frame(*s, 30);
+    EXPECT_EQ(RandomMaxima(), (std::vector<int>{359}));
+    ExpectRotated(Only(calls, "DrawImageRotated").at(0), 320, 240, 0.5, 200.0, s->image[0]);
+    EXPECT_EQ(BlendParams(calls, 1), c.dim ? std::vector<int>{17} : std::vector<int>{});
+    ScriptRandom({});
+    EXPECT_EQ(RandomMaxima().size(), 0u);
+    calls = Frame(*s, 31);  // odd: no ring set
+    EXPECT_TRUE(RandomMaxima().empty());
+    ExpectRotated(Only(calls, "DrawImageRotated").at(0), 320, 240, 1.0, 200.0, s->image[0]);
+    Skip(*s, 105, 32);
+    calls = Frame(*s, 105);
+    EXPECT_EQ(Only(calls, "SetBrightness").at(0).args, c.tint);
+    EXPECT_EQ(BlendParams(calls, 2).at(0), 85);  // the glow keeps the dim's law
+    // Rings live to age 40: those of frames 66-90 remain.
+    EXPECT_EQ(Only(calls, "DrawImageRotated").size(), 13u);
+  }
+}
+
+// ---- Spell 125 ------------------------------------------------------------------------------
+
+TEST_F(EnemySpell110Test, SparksFallInAColumnAndSealsSpinFlatAboveTheTarget) {
+  auto s = Cast(125);
+  EXPECT_EQ(Plays(Frame(*s, 20)), 1);
+  Skip(*s, 30, 21);
+  ScriptRandom({1, 40, 0, 40, 7, 4});
+  auto calls = Frame(*s, 30);
+  EXPECT_EQ(RandomMaxima(), (std::vector<int>{1, 40, 1, 40, 7, 4}));
+  ExpectRotated(Only(calls, "DrawImageRotated").at(0), kX + 40, 66, 1.0, 0.0, s->image[1]);
+  EXPECT_EQ(BlendParams(calls, 2), (std::vector<int>{247}));
+  Skip(*s, 32, 31);
+  ScriptRandom({0, 0, 0, 0, 0, 0, 1, 10, 0, 0});
+  calls = Frame(*s, 32);
+  EXPECT_EQ(RandomMaxima(), (std::vector<int>{1, 40, 1, 40, 7, 4, 1, 40, 359, 20}));
+  const auto seals = Only(calls, "DrawImageQuad");
+  ASSERT_EQ(seals.size(), 1u);
+  auto [x, y] = Centre(seals[0]);
+  EXPECT_NEAR(x, kX, 1);
+  EXPECT_NEAR(y, 116, 1);
+}
+
+// ---- Spell 126 ------------------------------------------------------------------------------
+
+TEST_F(EnemySpell110Test, AllyWarCryIsTheWarCryWithoutSound) {
+  battle.targetSlot = 1;
+  auto cry = Cast(126);
+  auto own = Cast(109);
+  EXPECT_EQ(cry->lastSound, -1);
+  for (int f = 0; f <= 70; ++f) {
+    ScriptRandom({});
+    auto a = Frame(*cry, f);
+    ScriptRandom({});
+    auto b = Frame(*own, f);
+    EXPECT_EQ(Plays(a), 0);
+    ASSERT_EQ(Only(a, "DrawImageRotated").size(), Only(b, "DrawImageRotated").size()) << f;
+    ASSERT_EQ(Only(a, "DrawImageStretched").size(), Only(b, "DrawImageStretched").size()) << f;
+    EXPECT_EQ(BlendParams(a, 2), BlendParams(b, 2)) << f;
+  }
+  ScriptRandom({});
+  Skip(*cry, 30);
+  ExpectRotated(Only(Frame(*cry, 30), "DrawImageRotated").at(0), 260, 200, 0.5, 0.0, cry->image[0]);
+}
+
+// ---- Spell 127 ------------------------------------------------------------------------------
+
+TEST_F(EnemySpell110Test, TwoSlashesCrossAndTheSecondTrioStartsTurned) {
+  auto s = Cast(127);
+  Skip(*s, 30);
+  ExpectRotated(Only(Frame(*s, 30), "DrawImageRotated").at(0), kX - 28, 218, 1.0, 0.0, s->image[0]);
+  Skip(*s, 44, 31);
+  const auto draws = Only(Frame(*s, 44), "DrawImageRotated");
+  ASSERT_EQ(draws.size(), 8u);
+  ExpectRotated(draws[0], kX - 28, 638, 1.0, 0.0, s->image[0]);
+  ExpectRotated(draws[1], kX - 28, 378, 1.6, 1.0, s->image[1]);
+  ExpectRotated(draws[4], kX + 20, 466, 1.0, 0.0, s->image[0]);
+  ExpectRotated(draws[5], kX + 20, 426, 0.4, -1.0, s->image[1]);
+  ExpectRotated(draws[6], kX + 20, 426, 0.3, 1.0, s->image[1]);
+  ExpectRotated(draws[7], kX + 20, 426, 0.2, 0.0, s->image[2]);
+}
+
+// ---- Spell 128 ------------------------------------------------------------------------------
+
+TEST_F(EnemySpell110Test, DivingBladeSoundsBeforeTheDimAndStrikesOnFrame35) {
+  auto s = Cast(128);
+  Skip(*s, 25);
+  EXPECT_EQ(Plays(Frame(*s, 25)), 1);
+  Skip(*s, 35, 26);
+  const auto calls = Frame(*s, 35);
+  const auto draws = Only(calls, "DrawImageRotated");
+  ASSERT_EQ(draws.size(), 4u);
+  ExpectRotated(draws[0], kX, 200, 1.4, 1.57, s->image[0]);
+  ExpectRotated(draws[1], kX, 80, 1.0, 1.57, s->image[1]);
+  ExpectRotated(draws[2], kX, 406, 3.0, 0.0, s->image[2]);
+  ExpectRotated(draws[3], kX, 406, 3.0, 1.57, s->image[3]);
+  EXPECT_EQ(BlendParams(calls, 2), (std::vector<int>{200, 50, 255, 255, 120}));
+  EXPECT_EQ(Plays(calls), 1);
 }
 
 }  // namespace

@@ -1,0 +1,677 @@
+#include "spells/spells_enemy120.h"
+
+#include <cmath>
+
+#include "kit/kit.h"
+#include "spells/effects.h"
+#include "spells/enemy_effects.h"
+
+namespace {
+
+using fx::Add;
+using fx::Rot;
+
+constexpr fx::Row kRow120 = {1, ScopeOne, 0, 100, 0, 50, 0, 100, 250, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 5000};
+constexpr fx::Row kRow121 = {1, ScopeAll, 0, 100, 0, 50, 0, 100, 200, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementWind, 3000};
+constexpr fx::Row kRow122 = {1, ScopeAll, 0, 100, 0, 50, 0, 100, 100, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementNature, 3000};
+// Focus: no damage step, so the status stage gives the caster its spirit
+// and the gauge starts again from 0.
+constexpr fx::Row kRow123 = {0, ScopeSelf, 0, 0, 0, 0, 5, 0, 0, 9999999, 0, 0, 0, 0, 0, 0,
+                             fx::Buffs({{BuffSpirit, 20}}), ElementNone, 0};
+// With a damage step and no status stage, its spirit delta never lands.
+constexpr fx::Row kRow124 = {1, ScopeAll, 0, 0, 100, 0, 50, 100, 130, 9999999, 0, 0, 0, 0, 0, 0,
+                             fx::Buffs({{BuffSpirit, 20}}), ElementCold, 4000};
+constexpr fx::Row kRow125 = {1, ScopeOne, 0, 0, 100, 0, 50, 100, 100, 9999999, 1, 0, 100, 0, 0, 0, {}, ElementSpirit, 4000};
+constexpr fx::Row kRow126 = {0, ScopeOne, 0, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 0, 0, 0,
+                             fx::Buffs({{BuffAttack, 50}, {BuffDefense, -10}, {BuffSpirit, -10}}), ElementNone, 5000};
+constexpr fx::Row kRow127 = {1, ScopeOne, 0, 100, 0, 50, 0, 100, 200, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 4000};
+constexpr fx::Row kRow128 = {1, ScopeOne, 0, 120, 0, 40, 0, 100, 140, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 4000};
+constexpr fx::Row kRow129 = {1, ScopeAll, 0, 0, 100, 0, 50, 100, 130, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementHeat, 4000};
+
+// ---- Thin lines racing to the right ----------------------------------------------------------
+
+// Records of three words: age, x speed, y. A line of age a runs from
+// (speed a - 140, y) to (speed a + 20, y + 3).
+constexpr int kLineWords = 3;
+
+// Sets records first..first + 2: x speed 20 + R(30), then y yBase + R(yRoll).
+void SetLines(const fx::Pool& lines, int first, int yBase, int yRoll) {
+  for (int i = 0; i < 3; ++i) {
+    int* r = lines[first + i];
+    r[0] = 1;
+    r[1] = RandomUpTo(30) + 20;
+    r[2] = RandomUpTo(yRoll) + yBase;
+  }
+}
+
+// Draws the lines up to age `life` (every age when 0), fading additively
+// 600 - 10 a when `fade`, else with the blend left as it is.
+void DrawLines(const CSpell& s, const fx::Pool& lines, int life, bool fade, int image) {
+  for (int k = 0; k < lines.count; ++k) {
+    int* r = lines[k];
+    const int age = r[0];
+    if (age < 1 || (life > 0 && age > life)) continue;
+    if (fade) Add(600 - 10 * age);
+    fx::Stretch(r[1] * age - 140, r[2], r[1] * age + 20, r[2] + 3, s.image[image]);
+    r[0] = age + 1;
+  }
+}
+
+// ---- Rings of wind from the screen centre (spells 124 and 129) ------------------------------
+
+// Records of two words: age, turn (radians as rolled, no degree factor);
+// record (f - 30) / 2 on every even frame of 30-90.
+constexpr int kWindRingWords = 2;
+constexpr int kWindRings = 50;
+constexpr int kWindRingLife = 40;
+
+void PlayWindRings(CSpell& s, int f) {
+  const fx::Pool rings = fx::MakePool(s, 0, kWindRingWords, kWindRings);
+  if (fx::OnStep(f, 30, 90, 2)) {
+    int* r = rings[(f - 30) / 2];
+    r[0] = 1;
+    r[1] = RandomUpTo(359);
+  }
+  for (int k = 0; k < kWindRings; ++k) {
+    int* r = rings[k];
+    const int age = r[0];
+    if (age < 1 || age > kWindRingLife) continue;
+    Add(255 - 8 * age);
+    Rot(320, 240, 0.5 * age, r[1], s.image[0]);
+    r[0] = age + 1;
+  }
+}
+
+}  // namespace
+
+// ---- Spell 120: a slowing blade and a storm of cuts ---------------------------------------
+
+namespace {
+
+constexpr int kLast120 = 200;
+
+// Cuts: age, x, y, angle in degrees; record f / 2 on every fourth frame of
+// 30-120. The last four directions are kept at the end of work, the newest
+// last; a new one differs from the three before it.
+constexpr int kCutWords120 = 4;
+constexpr int kCutsDrawn120 = 200;
+constexpr int kCutLife120 = 20;
+constexpr int kDirections120 = SpellWorkSize - 4;
+// The eight cut points about the target, clockwise from above (dx, y).
+constexpr int kCutPoints120[8][2] = {{0, 306},   {66, 340},  {100, 406}, {66, 472},
+                                     {0, 506},   {-66, 472}, {-100, 406}, {-66, 340}};
+
+bool Repeats120(int d, int a, int b, int c) { return d == a || d == b || d == c; }
+
+// Rolls 0-7 until the roll differs from the three directions before. A
+// generator that keeps giving the same few values would never let go, so
+// after many tries the lowest free direction is taken; no fair roll gets
+// that far.
+int NewDirection120(int a, int b, int c) {
+  constexpr int kTries = 1000;
+  for (int i = 0; i < kTries; ++i) {
+    const int d = RandomUpTo(7);
+    if (!Repeats120(d, a, b, c)) return d;
+  }
+  int d = 0;
+  while (Repeats120(d, a, b, c)) ++d;
+  return d;
+}
+
+}  // namespace
+
+CSpell120::CSpell120(CBattle* b) {
+  fx::Setup(*this, b, "千刃斬り", kRow120);
+  fx::ClearWork(*this, SpellWorkSize);
+  fx::LoadImages(*this, {"img/Spell_Spell46_Graph0.png", "img/Spell_Spell47_Graph1.png",
+                         "img/Spell_Spell46_Graph2.png", "img/Spell_Spell47_Graph3.png"});
+  fx::LoadSounds(*this, {fx::SoundM("-マジカル26"), fx::SoundM("-マジカル15"), "wav/hit34.wav", "wav/hit_s08_a.wav",
+                         fx::SoundM("-マジカル13"), fx::SoundT("_metalhit001"), fx::SoundT("_metalhit000")});
+}
+
+int CSpell120::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast120));
+  const ScreenPos p = fx::TargetPartyPoint(*this);
+  if (f >= 30 && f <= 169) {
+    Add(f <= 39 ? 12 * (f - 30) : f <= 119 ? 128 : 128 + 12 * (f - 120));
+    // The spin slows to rest on frame 150.
+    const double angle = f <= 149 ? std::pow(150 - f, 1.5) * fx::kDegree : 0.0;
+    Rot(p.x, p.y, 1.0, angle, image[3]);
+  }
+  if (f >= 170) {
+    const int c = f - 170;
+    Add(255 - 15 * c);
+    Rot(p.x, p.y, 1.2 + 0.15 * c, 0.0, image[3]);
+    Add(255 - 13 * c);
+    Rot(p.x, p.y, 1 + 0.06 * c, 0.0, image[3]);
+  }
+  const fx::Pool cuts = fx::MakePool(*this, 0, kCutWords120, kCutsDrawn120);
+  const bool cut = f >= 30 && f <= 120 && f % 4 == 0;
+  if (cut) {
+    int* d = work + kDirections120;
+    d[0] = d[1];
+    d[1] = d[2];
+    d[2] = d[3];
+    d[3] = NewDirection120(d[0], d[1], d[2]);
+    int* r = cuts[f / 2];
+    r[0] = 1;
+    r[1] = p.x + kCutPoints120[d[3]][0];
+    r[2] = kCutPoints120[d[3]][1];
+    r[3] = 45 * d[3];
+  }
+  for (int k = 0; k < kCutsDrawn120; ++k) {
+    int* r = cuts[k];
+    const int age = r[0];
+    if (age < 1 || age > kCutLife120) continue;
+    const int x = r[1], y = r[2] + 8;
+    Add(600 - 33 * age);
+    Rot(x, y, 0.4 + 0.09 * age, 0.1 * age, image[0]);
+    Add(600 - 40 * age);
+    Rot(x, y, 0.3 + 0.12 * age, -0.1 * age, image[0]);
+    Add(400 - 24 * age);
+    Rot(x, y, 1 + age, fx::Radians(r[3]), image[1]);  // the cut line
+    Add(500 - 50 * age);
+    Rot(x, y, 0.2 + 0.4 * age, 0.0, image[2]);
+    r[0] = age + 1;
+  }
+  if (f >= 170) {
+    const int c = f - 170;
+    Add(1000 - 38 * c);
+    Rot(p.x, p.y, 2 + 1.2 * c, fx::Radians(90), image[1]);
+    Add(600 - 20 * c);
+    Rot(p.x, p.y, 1.2 + 0.14 * c, 0.07 * c, image[0]);
+    Add(600 - 26 * c);
+    Rot(p.x, p.y, 0.9 + 0.18 * c, -0.07 * c, image[0]);
+  }
+  if (f >= 30 && f <= 125) fx::Flash(*this, 100 - 24 * (f % 4), 1);
+  if (f >= 170 && f <= 190) fx::Flash(*this, 255 - 18 * (f - 170), 1);
+  fx::Cue(*this, f, 30, {0, 1});
+  if (cut) {
+    fx::Sound(*this, 2);
+    fx::Sound(*this, 3);
+  }
+  fx::Cue(*this, f, 120, {4});
+  fx::Cue(*this, f, 170, {5, 6});
+  return fx::EndFrame(f, kLast120);
+}
+
+// ---- Spell 121: a gale over the party -----------------------------------------------------
+
+namespace {
+
+constexpr int kLast121 = 180;
+
+// Streaks: age, x, y, x speed, length step, height; record f - 30 on 30-150.
+constexpr int kStreakWords121 = 6, kStreaks121 = 200;
+// Lines: three a frame on 30-150.
+constexpr int kLineBase121 = 3000, kLines121 = 600;
+constexpr int kWindLife121 = 60;
+// Hits: age, x, y; record (f - 30) / 6 on every sixth frame of 30-96.
+constexpr int kHitBase121 = 6000, kHitWords121 = 3, kHits121 = 50, kHitLife121 = 30;
+// Whirlwinds: age, x, strength, strength step; record (f - 140) / 2 on every
+// second frame of 140-150.
+constexpr int kWhirlBase121 = 7000, kWhirlWords121 = 4, kWhirls121 = 20;
+
+}  // namespace
+
+CSpell121::CSpell121(CBattle* b) {
+  fx::Setup(*this, b, "烈風撃", kRow121);
+  fx::ClearWork(*this, kWhirlBase121 + kWhirls121 * kWhirlWords121);
+  fx::LoadImages(*this, {"img/Spell_Spell48_Graph0.png", "img/Spell_Spell48_Graph1.png",
+                         "img/Spell_Spell48_Graph2.png", "img/Spell_Spell33_Graph5.png",
+                         "img/Spell_Spell23_Graph0.png"});
+  fx::LoadSounds(*this, {"wav/風04.wav", fx::SoundM("-属性-水07"), fx::SoundT("_slash003"), "wav/hit_s08_a.wav",
+                         fx::SoundM("-マジカル13"), fx::SoundT("_power000"), fx::SoundT("_metalhit001")});
+}
+
+int CSpell121::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast121));
+  const fx::Pool streaks = fx::MakePool(*this, 0, kStreakWords121, kStreaks121);
+  const fx::Pool lines = fx::MakePool(*this, kLineBase121, kLineWords, kLines121);
+  const bool blowing = f >= 30 && f <= 150;
+  if (blowing) {
+    int* r = streaks[f - 30];
+    r[0] = 1;
+    r[1] = -100;
+    r[2] = RandomUpTo(230) + 250;
+    r[3] = RandomUpTo(8) + 8;
+    r[4] = RandomUpTo(80) + 40;
+    r[5] = RandomUpTo(24) + 6;
+  }
+  if (f >= 30) {
+    for (int k = 0; k < kStreaks121; ++k) {
+      int* r = streaks[k];
+      const int age = r[0];
+      if (age < 1 || age > kWindLife121) continue;
+      Add(600 - 10 * age);
+      fx::Stretch(r[1], r[2], r[1] + r[4] * age, r[2] + r[5], image[4]);
+      r[0] = age + 1;
+      r[1] += r[3];
+    }
+  }
+  if (blowing) SetLines(lines, 3 * (f - 30), 250, 230);
+  if (f >= 30) DrawLines(*this, lines, kWindLife121, true, 4);
+  const fx::Pool hits = fx::MakePool(*this, kHitBase121, kHitWords121, kHits121);
+  const bool hit = fx::OnStep(f, 30, 96, 6);
+  if (hit) {
+    int* r = hits[(f - 30) / 6];
+    r[0] = 1;
+    r[1] = RandomUpTo(440) + 100;
+    r[2] = RandomUpTo(200) + 250;
+  }
+  for (int k = 0; k < kHits121; ++k) {
+    int* r = hits[k];
+    const int a = r[0];
+    if (a < 1 || a > kHitLife121) continue;
+    Add(1000 - 40 * a);
+    Rot(r[1], r[2], 0.6 + 0.3 * a, 0.0, image[1]);
+    Add(600 - 24 * a);
+    Rot(r[1], r[2], 0.6 + 0.05 * a, 0.07 * a, image[0]);
+    Add(600 - 28 * a);
+    Rot(r[1], r[2], 0.3 + 0.08 * a, -0.07 * a, image[0]);
+    Add(500 - 40 * a);
+    Rot(r[1], r[2], 0.4 + 0.12 * a, 0.0, image[2]);
+    r[0] = a + 1;
+  }
+  if (f >= 140) {
+    const int c = f - 140;
+    Add(800 - 24 * c);
+    Rot(0, 360, 1 + 0.8 * c, 0.0, image[1]);
+  }
+  const fx::Pool whirls = fx::MakePool(*this, kWhirlBase121, kWhirlWords121, kWhirls121);
+  if (fx::OnStep(f, 140, 150, 2)) {
+    const int e = (f - 140) / 2;
+    int* r = whirls[e];
+    r[0] = 1;
+    r[1] = 80 * e + 60;
+    r[2] = 255;
+    r[3] = 12;
+  }
+  for (int k = 0; k < kWhirls121 && f >= 140; ++k) {
+    int* r = whirls[k];
+    const int age = r[0];
+    if (age < 1) continue;
+    Add(r[2]);
+    const float a = static_cast<float>(age);
+    fx::Quad(image[3], 100.0f, static_cast<float>(r[1]), 360.0f, a / 2.4f, 0.33f + 0.08f * a, 1.0f + 0.24f * a);
+    r[0] = age + 1;
+    r[2] -= r[3];
+  }
+  if (f >= 30 && f <= 104) fx::Flash(*this, 100 - 18 * ((f - 30) % 6), 0);
+  if (f >= 140 && f <= 156) fx::Flash(*this, 255 - 15 * (f - 140), 0);
+  fx::Cue(*this, f, 30, {0, 1});
+  if (hit) {
+    fx::Sound(*this, 2);
+    fx::Sound(*this, 3);
+  }
+  fx::Cue(*this, f, 100, {4});
+  fx::Cue(*this, f, 140, {5, 6});
+  return fx::EndFrame(f, kLast121);
+}
+
+// ---- Spell 122: a storm of blossoms -------------------------------------------------------
+
+namespace {
+
+constexpr int kLast122 = 210;
+
+struct Point {
+  int x, y;
+};
+
+// The three blossom points, their bursts' first frames and blossoms' first frames.
+struct Blossom122 {
+  Point at;
+  int burst, bloom;
+};
+constexpr Blossom122 kBlossoms122[3] = {{{320, 440}, 70, 120}, {{400, 370}, 74, 132}, {{200, 400}, 78, 144}};
+constexpr int kBurstFrames122 = 16;
+
+// Petals: age, x, y, x speed, lift, cell (pictures 4-9). Four batches, each
+// rolled age, x, y, x speed, lift, cell: x about cx; y below (lowY + R(40))
+// or above (highY - R(40)) on a coin; x speed on a coin R(4), else -R(8), for
+// the first batch, -R(10) - 4 for the others; lift R(liftRoll) + liftBase.
+constexpr int kPetalWords122 = 6;
+constexpr int kPetals122 = 250;
+struct PetalBatch {
+  int frame, first, count;
+  int cx, lowY, highY;
+  bool drifting;  // the first batch: a random drift either way
+  int liftRoll, liftBase;
+};
+constexpr PetalBatch kPetalBatches122[4] = {{30, 0, 100, 320, 340, 240, true, 120, 30},
+                                            {120, 100, 50, 320, 440, 240, false, 150, 0},
+                                            {132, 150, 50, 400, 370, 170, false, 150, 0},
+                                            {144, 200, 50, 200, 400, 280, false, 150, 0}};
+constexpr int kPetalCells122 = 6;
+constexpr int kWind122 = 70;  // from here every petal is blown to the right
+
+constexpr int kLineBase122 = 3000, kLines122 = 600;
+
+}  // namespace
+
+CSpell122::CSpell122(CBattle* b) {
+  fx::Setup(*this, b, "花吹雪", kRow122);
+  fx::ClearWork(*this, kLineBase122 + kLines122 * kLineWords);
+  fx::LoadImages(*this, {"img/Spell_Spell49_Graph0.png", "img/Spell_Spell49_Graph1.png",
+                         "img/Spell_Spell49_Graph2.png", "img/Spell_Spell49_Graph3.png"});
+  constexpr fx::CellRect kPetalCells[6] = {{0, 0, 40, 40},   {40, 0, 40, 40},  {80, 0, 40, 40},
+                                           {120, 0, 40, 40}, {160, 0, 40, 40}, {200, 0, 40, 40}};
+  fx::AddCells(*this, 3, kPetalCells);
+  fx::AddImages(*this, {"img/Spell_Spell16_Graph0.png", "img/Spell_Spell49_Graph11.png",
+                        "img/Spell_Spell49_Graph12.png"});
+  fx::LoadSounds(*this, {"wav/風00.wav", fx::SoundT("_gun002"), "wav/crash17.wav", fx::SoundT("_slash003"),
+                         fx::SoundT("_slash003"), "wav/freeze07.wav", "wav/freeze06.wav"});
+}
+
+int CSpell122::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast122));
+  if (f >= 30 && f <= 59) {
+    Add(600 - 10 * f);
+    Rot(320, 340, 1 + 0.5 * (f - 30), 0.0, image[10]);
+  }
+  const fx::Pool lines = fx::MakePool(*this, kLineBase122, kLineWords, kLines122);
+  if (f >= 64 && f <= 164) SetLines(lines, 3 * (f - 64), 150, 300);
+  if (f >= 64) {
+    fx::None();
+    DrawLines(*this, lines, 0, false, 12);
+  }
+  for (const Blossom122& b : kBlossoms122) {
+    const int t = f - b.burst;
+    if (t < 0 || t >= kBurstFrames122) continue;
+    Add(600 - 60 * t);
+    Rot(b.at.x, b.at.y, 0.5 + 0.6 * t, 0.0, image[1]);
+    Add(300 - 12 * t);
+    Rot(b.at.x, b.at.y, 0.3 + 0.1 * t, 0.0, image[11]);
+  }
+  for (const Blossom122& b : kBlossoms122) {
+    const int c = f - b.bloom;
+    if (c < 0) continue;
+    const double e = 0.5 + 0.3 * c, g = 0.9 + 0.14 * c;
+    Add(300 - 10 * c);
+    Rot(b.at.x, b.at.y, e, 0.0, image[11]);
+    Add(600 - 32 * c);
+    Rot(b.at.x, b.at.y, 1.2 + 0.1 * c, 0.1 * c, image[0]);
+    Add(600 - 40 * c);
+    Rot(b.at.x, b.at.y, g, -0.1 * c, image[0]);
+    Add(600 - 50 * c);
+    Rot(b.at.x, b.at.y, g, 0.0, image[2]);
+    Add(600 - 24 * c);
+    Rot(b.at.x, b.at.y, e, 0.0, image[1]);
+  }
+  const fx::Pool petals = fx::MakePool(*this, 0, kPetalWords122, kPetals122);
+  for (const PetalBatch& batch : kPetalBatches122) {
+    if (f != batch.frame) continue;
+    for (int k = batch.first; k < batch.first + batch.count; ++k) {
+      int* r = petals[k];
+      r[0] = RandomUpTo(5) + 1;
+      r[1] = batch.cx + fx::PlusMinus(60);
+      r[2] = RandomUpTo(1) == 1 ? batch.lowY + RandomUpTo(40) : batch.highY - RandomUpTo(40);
+      if (batch.drifting) {
+        r[3] = RandomUpTo(1) == 1 ? RandomUpTo(4) : -RandomUpTo(8);
+      } else {
+        r[3] = -RandomUpTo(10) - 4;
+      }
+      r[4] = RandomUpTo(batch.liftRoll) + batch.liftBase;
+      r[5] = RandomUpTo(5);
+    }
+  }
+  for (int k = 0; k < kPetals122; ++k) {
+    int* r = petals[k];
+    if (r[0] < 1) continue;
+    Add(255);
+    Rot(r[1], r[2], 0.8, 0.0, image[4 + r[5]]);
+    r[0] += 1;
+    r[1] += r[3];
+    r[2] -= r[4] / 10;
+    if (f >= kWind122) r[3] += 1;
+    if (r[4] > -20) r[4] -= 3;
+    if (r[0] % 5 == 0) r[5] = (r[5] + 1) % kPetalCells122;  // a six-picture flutter
+  }
+  if (f >= 30 && f <= 39) fx::Flash(*this, 128 - 12 * (f - 30), 0);
+  if (f >= 70 && f <= 81) fx::Flash(*this, 70 - 20 * ((f - 70) % 4), 0);
+  if (f >= 120 && f <= 149) fx::Flash(*this, 200 - 25 * ((f - 120) % 8), 0);
+  fx::Cue(*this, f, 30, {1, 2});
+  fx::Cue(*this, f, 64, {0});
+  fx::Cue(*this, f, 70, {3});
+  fx::Cue(*this, f, 74, {2});
+  fx::Cue(*this, f, 78, {4});
+  fx::Cue(*this, f, 120, {5});
+  fx::Cue(*this, f, 134, {6});
+  fx::Cue(*this, f, 144, {5});
+  return fx::EndFrame(f, kLast122);
+}
+
+// ---- Spell 123: focus -----------------------------------------------------------------------
+
+namespace {
+
+constexpr int kLast123 = 100;
+
+}  // namespace
+
+CSpell123::CSpell123(CBattle* b) {
+  fx::Setup(*this, b, "集中", kRow123);
+  fx::LoadImages(*this, {"img/Spell_Spell46_Graph2.png", "img/Spell_Spell10_Graph0.png"});
+  fx::LoadSounds(*this, {fx::SoundM("-マジカル14"), "wav/warp02.wav", fx::SoundT("_metalhit000")});
+}
+
+int CSpell123::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast123));
+  // Drawn on whatever enemy slot the script named; the spirit goes to the caster.
+  const ScreenPos e = fx::TargetEnemyPoint(*this);
+  if (f >= 30 && f <= 69) {
+    Add(600 - 15 * (f - 30));
+    Rot(e.x, e.y, 8.5 - 0.2 * (f - 30), 0.0, image[0]);
+  }
+  if (f >= 60 && f <= 99) {
+    Add(255 - 6 * (f - 50));
+    Rot(e.x, e.y, 0.2 + 0.05 * (f - 50), 0.0, image[1]);
+  }
+  fx::Cue(*this, f, 30, {0, 1});
+  fx::Cue(*this, f, 60, {2});
+  return fx::EndFrame(f, kLast123);
+}
+
+// ---- Spells 124 and 129: freezing and burning winds ---------------------------------------
+
+namespace {
+
+constexpr int kLast124 = 110;
+
+}  // namespace
+
+CSpell124::CSpell124(CBattle* b) {
+  fx::Setup(*this, b, "凍える風", kRow124);
+  fx::ClearWork(*this, kWindRings * kWindRingWords);
+  fx::LoadImages(*this, {"img/Spell_Spell46_Graph2.png", "img/Spell_Spell10_Graph0.png"});
+  fx::LoadSounds(*this, {"wav/風04.wav", fx::SoundM("-属性-水07")});
+}
+
+int CSpell124::Play(int f) {
+  constexpr fx::Dim dim = fx::StandardDim(kLast124);
+  fx::DrawBackdrop(*this, f, dim);
+  if (f >= 30) fx::Glow(*this, fx::DimLevel(dim, f), 0, 0, 255);
+  PlayWindRings(*this, f);
+  fx::Cue(*this, f, 30, {0, 1});
+  return fx::EndFrame(f, kLast124);
+}
+
+CSpell129::CSpell129(CBattle* b) {
+  fx::Setup(*this, b, "火炎の風", kRow129);
+  fx::ClearWork(*this, kWindRings * kWindRingWords);
+  fx::LoadImages(*this, {"img/Spell_Spell48_Graph2.png", "img/Spell_Spell10_Graph0.png"});
+  fx::LoadSounds(*this, {"wav/風04.wav", "wav/fire02.wav"});
+}
+
+int CSpell129::Play(int f) {
+  // No dim: a red glow with the dim's law in its place.
+  if (f >= 30) fx::Glow(*this, fx::DimLevel(fx::StandardDim(kLast124), f), 255, 0, 0);
+  PlayWindRings(*this, f);
+  fx::Cue(*this, f, 30, {0, 1});
+  return fx::EndFrame(f, kLast124);
+}
+
+// ---- Spell 125: a column of sparks and binding seals --------------------------------------
+
+namespace {
+
+constexpr int kLast125 = 110;
+
+// Sparks: age, x, y, size, fade step; record f - 30 on frames 30-59.
+constexpr int kSparkWords125 = 5, kSparks125 = 50, kSparkLife125 = 64;
+// Seals: age, x, y, start angle and spin in degrees; record (f - 30) / 4 on
+// frames 32, 36, ..., 48.
+constexpr int kSealBase125 = 1000, kSealWords125 = 5, kSeals125 = 10;
+
+}  // namespace
+
+CSpell125::CSpell125(CBattle* b) {
+  fx::Setup(*this, b, "呪縛の封印", kRow125);
+  fx::ClearWork(*this, kSealBase125 + kSeals125 * kSealWords125);
+  fx::LoadImages(*this, {"img/Spell_Spell125_Graph0.png", "img/Spell_Spell125_Graph1.png"});
+  fx::LoadSounds(*this, {"wav/noise15.wav", fx::SoundM("-属性-闇01"), fx::SoundT("_sonic004")});
+}
+
+int CSpell125::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast125));
+  const ScreenPos p = fx::TargetPartyPoint(*this);
+  const fx::Pool sparks = fx::MakePool(*this, 0, kSparkWords125, kSparks125);
+  if (f >= 30 && f <= 59) {
+    int* r = sparks[f - 30];
+    r[0] = 1;
+    r[1] = p.x + fx::PlusMinus(40);
+    r[2] = 10 * (f - 30) + 106 + fx::PlusMinus(40);
+    r[3] = RandomUpTo(7) + 3;
+    r[4] = RandomUpTo(4) + 4;
+  }
+  for (int k = 0; k < kSparks125; ++k) {
+    int* r = sparks[k];
+    const int age = r[0];
+    if (age < 1 || age > kSparkLife125) continue;
+    Add(255 - age * r[4]);
+    Rot(r[1], r[2], r[3] / 10.0, 0.0, image[1]);
+    r[0] = age + 1;
+  }
+  const fx::Pool seals = fx::MakePool(*this, kSealBase125, kSealWords125, kSeals125);
+  if (fx::OnStep(f, 32, 48, 4)) {
+    const int b = (f - 30) / 4;
+    int* r = seals[b];
+    r[0] = 1;
+    r[1] = p.x;
+    r[2] = RandomUpTo(1) == 1 ? 106 + 40 * b + RandomUpTo(40) : 106 + 60 * b - RandomUpTo(40);
+    r[3] = RandomUpTo(359);
+    r[4] = RandomUpTo(20) + 12;
+  }
+  for (int k = 0; k < kSeals125; ++k) {
+    int* r = seals[k];
+    const int age = r[0];
+    if (age < 1) continue;
+    Add(255 - 10 * age);
+    const float a = static_cast<float>(age);
+    fx::Quad(image[0], 80.0f, static_cast<float>(r[1]), static_cast<float>(r[2]),
+             static_cast<float>(fx::Radians(r[3] + r[4] * age)), 1.0f + 0.07f * a, 0.2f + 0.014f * a);
+    r[0] = age + 1;
+  }
+  fx::Cue(*this, f, 20, {2});
+  fx::Cue(*this, f, 30, {0, 1});
+  return fx::EndFrame(f, kLast125);
+}
+
+// ---- Spell 126: a war cry over an ally ----------------------------------------------------
+
+namespace {
+
+constexpr int kLast126 = 70;
+
+}  // namespace
+
+CSpell126::CSpell126(CBattle* b) {
+  fx::Setup(*this, b, "鼓舞の雄叫び", kRow126);
+  fx::ClearWork(*this, fx::kWarCryWords);
+  fx::LoadImages(*this, {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"});
+}
+
+int CSpell126::Play(int f) {
+  fx::PlayWarCry(*this, f);
+  return fx::EndFrame(f, kLast126);
+}
+
+// ---- Spell 127: two slashes -----------------------------------------------------------------
+
+namespace {
+
+constexpr int kLast127 = 70;
+
+}  // namespace
+
+CSpell127::CSpell127(CBattle* b) {
+  fx::Setup(*this, b, "二段斬り", kRow127);
+  fx::LoadImages(*this, {"img/Spell_Spell111_Graph0.png", "img/Spell_Spell46_Graph0.png",
+                         "img/Spell_Spell46_Graph2.png"});
+  fx::LoadSounds(*this, {"wav/warp01.wav", fx::SoundT("_slash003"), fx::SoundT("_metalhit001")});
+}
+
+int CSpell127::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast127));
+  const int x = fx::TargetPartyPoint(*this).x;
+  fx::DrawFallingBlade(*this, f, x - 28, 218, 0);
+  if (f >= 34) fx::HitTrio(x - 28, 378, f - 34, image[1], image[2]);
+  if (f >= 40 && f <= 54) {
+    Add(500 - 40 * (f - 40));
+    Rot(x + 20, 586 - 30 * (f - 40), 1.0, 0.0, image[0]);
+  }
+  if (f >= 44) {
+    // The second trio starts its sprites turned by -1 and +1 radian.
+    const int a = f - 44;
+    Add(600 - 40 * a);
+    Rot(x + 20, 426, 0.4 + 0.12 * a, 0.1 * (f - 54), image[1]);
+    Add(600 - 50 * a);
+    Rot(x + 20, 426, 0.3 + 0.15 * a, 0.1 * (54 - f), image[1]);
+    Add(500 - 60 * a);
+    Rot(x + 20, 426, 0.2 + 0.24 * a, 0.0, image[2]);
+  }
+  fx::Cue(*this, f, 30, {0});
+  fx::Cue(*this, f, 40, {1});
+  fx::Cue(*this, f, 44, {2});
+  return fx::EndFrame(f, kLast127);
+}
+
+// ---- Spell 128: a diving blade ------------------------------------------------------------
+
+namespace {
+
+constexpr int kLast128 = 60;
+
+}  // namespace
+
+CSpell128::CSpell128(CBattle* b) {
+  fx::Setup(*this, b, "スラッシュダイブ", kRow128);
+  fx::LoadImages(*this, {"img/Spell_Spell74_Graph0.png", "img/Spell_Spell74_Graph4.png",
+                         "img/Spell_Spell74_Graph3.png", "img/Spell_Spell68_Graph1.png"});
+  fx::LoadSounds(*this, {fx::SoundT("_sonic001"), "wav/warp01.wav", fx::SoundT("_slash003")});
+}
+
+int CSpell128::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast128));
+  const ScreenPos p = fx::TargetPartyPoint(*this);
+  if (f >= 30) {
+    const int d = f - 30;
+    Add(40 * d);
+    Rot(p.x, 40 * d, 1.4, 1.57, image[0]);
+    Add(10 * d);
+    Rot(p.x, 84 * d - 340, 1.0, 1.57, image[1]);
+  }
+  if (f >= 35) {
+    const int c = f - 35;
+    Add(255 - 20 * c);
+    Rot(p.x, p.y, 3 + 0.3 * c, 0.0, image[2]);
+    Add(255 - 40 * c);
+    Rot(p.x, p.y, 3 + 0.8 * c, 1.57, image[3]);
+    fx::Flash(*this, 120 - 8 * c, 1);
+  }
+  fx::Cue(*this, f, 25, {0});
+  fx::Cue(*this, f, 30, {1});
+  fx::Cue(*this, f, 35, {2});
+  return fx::EndFrame(f, kLast128);
+}
