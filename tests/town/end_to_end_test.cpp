@@ -11,9 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../shell/game_folder.h"
-#include "../shell/temp_dir.h"
-#include "archive/archive_key.h"
+#include "../shell/headless_run.h"
 #include "battle/battle.h"
 #include "battle/enemy.h"
 #include "dungeon/dungeon.h"
@@ -54,10 +52,7 @@ class Player {
  public:
   explicit Player(const Scenes& s) : s_(s) {}
 
-  void Frames(int n, int bits = 0, std::initializer_list<int> keys = {}) {
-    kit::test::SetInput(bits, keys);
-    for (int i = 0; i < n; ++i) ASSERT_EQ(RunFrame(s_), 1);
-  }
+  void Frames(int n, int bits = 0, std::initializer_list<int> keys = {}) { FrameRunner{s_}(n, bits, keys); }
   // One push and one frame let go, so the next push triggers again.
   void Tap(int bits, std::initializer_list<int> keys = {}) {
     Frames(1, bits, keys);
@@ -187,10 +182,7 @@ PartyView ViewOf(const CParty& party) {
 
 TEST(EndToEnd, NewGameLevelUpFloorOneHomeSaveAndLoadAgain) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
-  TempDir dir;
-  LayOutGameFolder(dir.path());
-  kit::test::InitHeadless();
-  SetArchiveKey(kBuiltInArchiveKey);
+  GameFolderRun run;
   kit::test::ScriptRandom({0});  // small steps of the gauge: no random battle
 
   PartyView first{};
@@ -316,10 +308,7 @@ TEST(EndToEnd, NewGameLevelUpFloorOneHomeSaveAndLoadAgain) {
 // save whose event states show the floor opened and the battle won.
 TEST(EndToEnd, TitleToFloorOneBattleEventAndHomeAgain) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
-  TempDir dir;
-  LayOutGameFolder(dir.path());
-  kit::test::InitHeadless();
-  SetArchiveKey(kBuiltInArchiveKey);
+  GameFolderRun run;
   kit::test::ScriptRandom({0});  // small steps of the gauge: no random battle
 
   WithScenes(1, [&](const Scenes& s) {
@@ -452,9 +441,13 @@ TEST(EndToEnd, TitleToFloorOneBattleEventAndHomeAgain) {
   EXPECT_EQ(bytes[EventStateOffset(116)], EventDone);
   EXPECT_EQ(bytes[EventStateOffset(114)], EventDone);
   EXPECT_EQ(bytes[EventStateOffset(134)], EventArmed);
-  for (const EventRange& r : StandardSet)
-    for (int n = r.first; n <= r.last; ++n)
-      if (n != 114 && n != 116) EXPECT_EQ(bytes[EventStateOffset(n)], EventArmed) << n;
+  for (const EventRange& r : StandardSet) {
+    for (int n = r.first; n <= r.last; ++n) {
+      if (n != 114 && n != 116) {
+        EXPECT_EQ(bytes[EventStateOffset(n)], EventArmed) << n;
+      }
+    }
+  }
 }
 
 }  // namespace
