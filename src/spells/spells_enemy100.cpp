@@ -239,15 +239,7 @@ namespace {
 constexpr int kLast105 = 100;
 
 // Its own dim: 13 a frame to 104, 128 to frame 44, then 12 a frame down.
-constexpr fx::Dim Dim105() {
-  fx::Dim d;
-  d.rise = 13;
-  d.hold = 128;
-  d.fallStart = 45;
-  d.fallTop = 128;
-  d.fallStep = 12;
-  return d;
-}
+constexpr fx::Dim kDim105{.rise = 13, .hold = 128, .fallStart = 45, .fallTop = 128, .fallStep = 12};
 
 constexpr double kTilt105 = 0.5233333333333334;  // 30 degrees through the degree factor
 
@@ -261,7 +253,7 @@ CSpell105::CSpell105(CBattle* b) {
 }
 
 int CSpell105::Play(int f) {
-  fx::DrawBackdrop(*this, f, Dim105());
+  fx::DrawBackdrop(*this, f, kDim105);
   if (f >= 45) fx::Glow(*this, 8 * (f - 45), 0, 0, 255);
   if (f >= 80) fx::Flash(*this, 13 * (f - 80), 1);
   const ScreenPos p = fx::TargetPartyPoint(*this);

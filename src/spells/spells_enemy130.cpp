@@ -293,16 +293,8 @@ namespace {
 constexpr int kLast135 = 160;
 
 // 11 a frame to 220 at frame 49, 230 to frame 149, then 22 a frame down.
-constexpr fx::Dim Dim135() {
-  fx::Dim d;
-  d.rise = 11;
-  d.riseEnd = 49;
-  d.hold = 230;
-  d.fallStart = 150;
-  d.fallTop = 220;
-  d.fallStep = 22;
-  return d;
-}
+constexpr fx::Dim kDim135{
+    .rise = 11, .riseEnd = 49, .hold = 230, .fallStart = 150, .fallTop = 220, .fallStep = 22};
 
 // Blasts: {age, x, y}, record (f - 30) / 8 on the frames below 120 that are
 // multiples of 8; each lives 23 frames.
@@ -327,7 +319,7 @@ CSpell135::CSpell135(CBattle* b) {
 }
 
 int CSpell135::Play(int f) {
-  fx::DrawBackdrop(*this, f, Dim135());
+  fx::DrawBackdrop(*this, f, kDim135);
   const fx::Pool blasts = fx::MakePool(*this, 0, kBlastWords135, kBlasts135);
   if (BlastFrame135(f)) {
     int* r = blasts[(f - 30) / 8];
