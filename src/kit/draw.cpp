@@ -328,9 +328,19 @@ struct NearestSpans {
   }
 };
 
+// Asked once: the answers do not change while the program runs.
 bool HasAvx2() {
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
   static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+#else
+  return false;
+#endif
+}
+
+bool HasAvx512() {
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+  static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
   return has;
 #else
   return false;
@@ -349,10 +359,15 @@ SpanFn PickSpan(const Source& src, int filter, i64 du, i64 dv, const Mod& mod) {
   if (!filter) return Pick<NearestSpans>(mode, modulated, src.opaque);
 #ifdef __SSE2__
   if (BilinearSpansFit(src, du, dv)) {
-    if (g_loops == DrawLoops::Widest && HasAvx2()) {
+    if (g_loops == DrawLoops::Widest && HasAvx512()) {
+      const bool blocks = BlockSpansFit(src, du, dv, 16);
+      if (SpanFn span = kit::spans::BilinearSpanAvx512(mode, modulated, src.opaque, blocks))
+        return span;
+    }
+    if (g_loops != DrawLoops::FourWide && HasAvx2()) {
       if (SpanFn span = kit::spans::BilinearSpanAvx2(mode, modulated, src.opaque)) return span;
     }
-    return Pick<BilinearSpans<Sse2>>(mode, modulated, src.opaque);
+    return Pick<BilinearSpans<Sse2, false>>(mode, modulated, src.opaque);
   }
 #endif
   return Pick<PlainSpans<1>>(mode, modulated, src.opaque);

@@ -12,7 +12,10 @@ namespace {
 struct Avx2 {
   using R = __m256i;
   static constexpr int kPixels = 8;
-  static constexpr int kAllBytes = -1;  // MoveMask8 of a register of ones
+  // Handing texels out of a block by permutes proved slower here than four
+  // loads a pixel: the permutes and the blends to join two registers compete
+  // with the weighing for the same execution units.
+  static constexpr bool kBlocks = false;
 
   static R Zero() { return _mm256_setzero_si256(); }
   static R Set16(int x) { return _mm256_set1_epi16(static_cast<short>(x)); }
@@ -42,10 +45,9 @@ struct Avx2 {
   static R Max16(R a, R b) { return _mm256_max_epi16(a, b); }
   static R Madd16(R a, R b) { return _mm256_madd_epi16(a, b); }
   static R Add32(R a, R b) { return _mm256_add_epi32(a, b); }
-  static R CmpEq32(R a, R b) { return _mm256_cmpeq_epi32(a, b); }
   static R AddsU8(R a, R b) { return _mm256_adds_epu8(a, b); }
   static R SubsU8(R a, R b) { return _mm256_subs_epu8(a, b); }
-  static int MoveMask8(R a) { return _mm256_movemask_epi8(a); }
+  static bool NoneSet(R a, R b) { return _mm256_testz_si256(a, b) != 0; }
   template <int N> static R Sll16(R a) { return _mm256_slli_epi16(a, N); }
   template <int N> static R Srl16(R a) { return _mm256_srli_epi16(a, N); }
   template <int N> static R Sll32(R a) { return _mm256_slli_epi32(a, N); }
@@ -58,6 +60,9 @@ struct Avx2 {
   static R Unpacklo32(R a, R b) { return _mm256_unpacklo_epi32(a, b); }
   static R Unpackhi32(R a, R b) { return _mm256_unpackhi_epi32(a, b); }
   static R PackUs16(R a, R b) { return _mm256_packus_epi16(a, b); }
+  template <int Axis, int Part> static R Spread(R w) {
+    return _mm256_shuffle_epi8(w, _mm256_broadcastsi128_si256(SpreadBytes<Axis, Part>()));
+  }
 
   // As Sse2::Pairs on each half: lanes first, first + 1 and first + 4, first + 5.
   static R Pairs(const std::uint32_t* p, const std::int32_t* idx, int first) {
@@ -74,7 +79,7 @@ struct Avx2 {
 }  // namespace
 
 kit::spans::SpanFn kit::spans::BilinearSpanAvx2(int mode, bool modulated, bool opaque) {
-  return Pick<BilinearSpans<Avx2>>(mode, modulated, opaque);
+  return Pick<BilinearSpans<Avx2, false>>(mode, modulated, opaque);
 }
 
 #else

@@ -1,17 +1,19 @@
 // The software renderer's vector loops over a row of pixels, written once for
 // any register width. draw.cpp builds them four pixels wide with SSE2, which
 // every x86-64 processor has; draw_avx2.cpp builds the same code eight pixels
-// wide for processors with AVX2. Both give the very same figures as the plain
-// loops of draw.cpp, one pixel at a time.
+// wide for processors with AVX2, and draw_avx512.cpp sixteen wide for those
+// with AVX-512. All give the very same figures as the plain loops of draw.cpp,
+// one pixel at a time.
 //
 // Everything here with code in it has internal linkage on purpose: each of the
-// two files must keep its own machine code, or the linker could hand the AVX2
+// files must keep its own machine code, or the linker could hand the AVX2
 // build of a shared function to a processor without AVX2.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -41,6 +43,10 @@ using SpanFn = void (*)(std::uint32_t* dst, int n, const Source& src, std::int64
 // The eight-pixel bilinear span for a blend (draw_avx2.cpp); call only where
 // the processor has AVX2. Null where the library was built without it.
 SpanFn BilinearSpanAvx2(int mode, bool modulated, bool opaque);
+// The same sixteen pixels wide (draw_avx512.cpp), where the processor has
+// AVX-512 (F and BW). `blocks`: the span may take every group's texels from
+// one block of 4 x 4 (BlockSpansFit).
+SpanFn BilinearSpanAvx512(int mode, bool modulated, bool opaque, bool blocks);
 
 }  // namespace kit::spans
 
@@ -75,7 +81,7 @@ SpanFn Pick(int mode, bool modulated, bool opaque) {
 struct Sse2 {
   using R = __m128i;
   static constexpr int kPixels = 4;
-  static constexpr int kAllBytes = 0xFFFF;  // MoveMask8 of a register of ones
+  static constexpr bool kBlocks = false;  // no lane-wise permute before SSSE3
 
   static R Zero() { return _mm_setzero_si128(); }
   static R Set16(int x) { return _mm_set1_epi16(static_cast<short>(x)); }
@@ -113,10 +119,12 @@ struct Sse2 {
   static R Max16(R a, R b) { return _mm_max_epi16(a, b); }
   static R Madd16(R a, R b) { return _mm_madd_epi16(a, b); }
   static R Add32(R a, R b) { return _mm_add_epi32(a, b); }
-  static R CmpEq32(R a, R b) { return _mm_cmpeq_epi32(a, b); }
   static R AddsU8(R a, R b) { return _mm_adds_epu8(a, b); }
   static R SubsU8(R a, R b) { return _mm_subs_epu8(a, b); }
-  static int MoveMask8(R a) { return _mm_movemask_epi8(a); }
+  // Whether a and b have no bit in common.
+  static bool NoneSet(R a, R b) {
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(a, b), Zero())) == 0xFFFF;
+  }
   template <int N> static R Sll16(R a) { return _mm_slli_epi16(a, N); }
   template <int N> static R Srl16(R a) { return _mm_srli_epi16(a, N); }
   template <int N> static R Sll32(R a) { return _mm_slli_epi32(a, N); }
@@ -130,6 +138,12 @@ struct Sse2 {
   static R Unpacklo32(R a, R b) { return _mm_unpacklo_epi32(a, b); }
   static R Unpackhi32(R a, R b) { return _mm_unpackhi_epi32(a, b); }
   static R PackUs16(R a, R b) { return _mm_packus_epi16(a, b); }
+  // Each lane's column (Axis 0) or row (1) weight over the four channels of
+  // pixels 0 and 1 (Part 0) or 2 and 3 (Part 1) of each 128-bit part.
+  template <int Axis, int Part> static R Spread(R w) {
+    const R x = Shuffle16<Axis == 0 ? 0xA0 : 0xF5>(w);
+    return Part == 0 ? Unpacklo32(x, x) : Unpackhi32(x, x);
+  }
 
   // The texel pairs at p + idx[first] and p + idx[first + 1] (per half):
   // [left of the first, left of the second, right of the first, right of the second].
@@ -140,6 +154,15 @@ struct Sse2 {
     return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
   }
 };
+#endif
+
+#ifdef __SSE2__
+// The bytes that Spread picks for a byte shuffle, in each 128-bit part.
+template <int Axis, int Part>
+__m128i SpreadBytes() {
+  constexpr char a = 2 * Axis + 8 * Part, b = a + 4;
+  return _mm_setr_epi8(a, a + 1, a, a + 1, a, a + 1, a, a + 1, b, b + 1, b, b + 1, b, b + 1, b, b + 1);
+}
 #endif
 
 // The blend of a register of pixels, the same figures as Modulate and
@@ -155,12 +178,14 @@ class Blend {
                          static_cast<std::int64_t>(m.r) << 32 | std::int64_t{255} << 48)),
         param_(V::Set16(static_cast<int>(m.p))) {}
 
-  // Transparent premultiplied pixels leave the screen as it is.
+  // Transparent premultiplied pixels leave the screen as it is. Adding or
+  // taking away their colour, which is 0, does too, and the screen's top byte
+  // is always 0: there a test would only cost a branch that often goes wrong.
   bool Skips(R s) const {
-    if constexpr (Opaque) {
+    if constexpr (Opaque || Mode == 2 || Mode == 3) {
       return false;
     } else {
-      return V::MoveMask8(V::CmpEq32(V::And(s, AlphaBits()), V::Zero())) == V::kAllBytes;
+      return V::NoneSet(s, AlphaBits());
     }
   }
 
@@ -222,6 +247,15 @@ inline bool BilinearSpansFit(const Source& src, std::int64_t du, std::int64_t dv
          du >= -kMaxStep && dv <= kMaxStep && dv >= -kMaxStep;
 }
 
+// Whether each group of `lanes` pixels of a draw with these steps samples
+// within one block of 4 x 4 texels: the picture has 4 x 4 texels or more and
+// it is magnified so far that the group's sample points lie less than a texel
+// apart, so that their pairs start at most one texel from the first lane's.
+inline bool BlockSpansFit(const Source& src, std::int64_t du, std::int64_t dv, int lanes) {
+  const std::int64_t reach = std::int64_t{65536} / (lanes - 1);
+  return src.w >= 4 && src.h >= 4 && du < reach && du > -reach && dv < reach && dv > -reach;
+}
+
 // Bilinear samples blended straight onto the screen, a register of pixels at
 // a time. Each pixel's 2 x 2 texels are weighed as the plain loop does, left
 // against right texel in each row and then upper against lower row, every step
@@ -229,7 +263,12 @@ inline bool BilinearSpansFit(const Source& src, std::int64_t du, std::int64_t dv
 // channel of several pixels. The sample points are 16.16 in 32-bit lanes; a
 // lane's column goes to its low 16 bits and its row to its high 16 bits, so
 // that both are clamped and weighed at once.
-template <class V>
+//
+// With Blocks (where BlockSpansFit) a group's texels come from one block of
+// 4 x 4 texels, read in four row loads and handed to the lanes by permutes,
+// instead of four loads for each pixel: a sprite scaled far up costs little
+// more per pixel than a plain blend.
+template <class V, bool Blocks>
 struct BilinearSpans {
   using R = typename V::R;
   using u32 = std::uint32_t;
@@ -242,9 +281,16 @@ struct BilinearSpans {
         V::Add16(V::template Sll16<8>(a), V::Mullo16(V::Sub16(b, a), f)));
   }
 
+  // A group's rows, each weighed across: upper and lower, for pixels 0 and 1
+  // (a) and 2 and 3 (b) of each 128-bit part, in 16-bit channels.
+  struct Rows {
+    R upperA, upperB, lowerA, lowerB;
+  };
+
   template <int Mode, bool Modulated, bool Opaque>
   static void Run(u32* dst, int n, const Source& src, i64 u, i64 v, i64 du, i64 dv, const Mod& m) {
     constexpr int kN = V::kPixels;
+    static_assert(!Blocks || V::kBlocks);
     const Blend<V, Mode, Modulated, Opaque> blend(m);
     const R zero = V::Zero();
     // Sample points less half a texel: the texel pair starts at their whole part.
@@ -254,8 +300,6 @@ struct BilinearSpans {
     const R rowColumn = V::Set32(src.stride << 16 | 1);
     const R lowHalves = V::Set32(0xFFFF), highHalves = V::Set32(static_cast<int>(0xFFFF0000u));
     const R full = V::Set16(256);
-    const u32* below = src.pixels + src.stride;
-    alignas(32) std::int32_t idx[kN];
     for (int i = 0; i < n; i += kN) {
       // Whole texels and weights (the top 8 bits of the fractions), column and row.
       const R whole = V::Or(V::And(vv, highHalves), V::template Srl32<16>(uu));
@@ -266,27 +310,55 @@ struct BilinearSpans {
       const R first = V::Min16(V::Max16(whole, zero), last);
       const R moved = V::template Sll16<8>(V::Sub16(whole, first));
       const R weight = V::Min16(V::Max16(V::Add16(moved, frac), zero), full);
-      V::Store(idx, V::Madd16(first, rowColumn));
       uu = V::Add32(uu, uStep);
       vv = V::Add32(vv, vStep);
-      // Each pixel's weights in its four channels; pixels 0 and 1 of each
-      // 128-bit half (a) apart from pixels 2 and 3 (b).
-      const R wx = V::template Shuffle16<0xA0>(weight), wy = V::template Shuffle16<0xF5>(weight);
-      const R wxa = V::Unpacklo32(wx, wx), wxb = V::Unpackhi32(wx, wx);
-      const R wya = V::Unpacklo32(wy, wy), wyb = V::Unpackhi32(wy, wy);
-      auto across = [&](R pairs, R w) {
-        return Lerp16(V::Unpacklo8(pairs, zero), V::Unpackhi8(pairs, zero), w);
-      };
-      const R upperA = across(V::Pairs(src.pixels, idx, 0), wxa);
-      const R upperB = across(V::Pairs(src.pixels, idx, 2), wxb);
-      const R lowerA = across(V::Pairs(below, idx, 0), wxa);
-      const R lowerB = across(V::Pairs(below, idx, 2), wxb);
-      const R s = V::PackUs16(Lerp16(upperA, lowerA, wya), Lerp16(upperB, lowerB, wyb));
+      // Each pixel's weights in its four channels, a apart from b.
+      const Rows r = Across(src, first, rowColumn, V::template Spread<0, 0>(weight),
+                            V::template Spread<0, 1>(weight));
+      const R s = V::PackUs16(Lerp16(r.upperA, r.lowerA, V::template Spread<1, 0>(weight)),
+                              Lerp16(r.upperB, r.lowerB, V::template Spread<1, 1>(weight)));
       if (i + kN <= n) {
         if (!blend.Skips(s)) V::Store(dst + i, blend(V::Load(dst + i), s));
       } else {  // the row's last few pixels
         V::StoreFirst(dst + i, blend(V::LoadFirst(dst + i, n - i), s), n - i);
       }
+    }
+  }
+
+ private:
+  // The texel pairs from `first` on, lane by lane, weighed across by wa
+  // (pixels a) and wb (pixels b).
+  [[gnu::always_inline]] static Rows Across(const Source& src, R first, R rowColumn, R wa, R wb) {
+    const R zero = V::Zero();
+    if constexpr (Blocks) {
+      // The block's corner is one texel up and left of the first lane's pair,
+      // moved inside the picture; every lane's pair then starts 0 to 2 texels
+      // right of and below it (BlockSpansFit), at texel 4 row + column.
+      const R corner = V::Min16(V::Max16(V::Sub16(V::BroadcastFirst(first), V::Set32(0x00010001)),
+                                         zero),
+                                V::Set32((src.h - 4) << 16 | (src.w - 4)));
+      const R at = V::Madd16(V::Sub16(first, corner), V::Set32(4 << 16 | 1));
+      const typename V::Block block(src.pixels + V::FirstLane(V::Madd16(corner, rowColumn)),
+                                    src.stride);
+      auto row = [&](R left, R right) {
+        return std::pair{Lerp16(V::Unpacklo8(left, zero), V::Unpacklo8(right, zero), wa),
+                         Lerp16(V::Unpackhi8(left, zero), V::Unpackhi8(right, zero), wb)};
+      };
+      const auto [upperA, upperB] =
+          row(block.Texels(at), block.Texels(V::Add32(at, V::Set32(1))));
+      const auto [lowerA, lowerB] =
+          row(block.Texels(V::Add32(at, V::Set32(4))), block.Texels(V::Add32(at, V::Set32(5))));
+      return Rows{upperA, upperB, lowerA, lowerB};
+    } else {
+      alignas(64) std::int32_t idx[V::kPixels];
+      V::Store(idx, V::Madd16(first, rowColumn));
+      const u32* below = src.pixels + src.stride;
+      // Pairs hold [left, left, right, right] of two lanes in each 128-bit part.
+      auto pairs = [&](R p, R w) {
+        return Lerp16(V::Unpacklo8(p, zero), V::Unpackhi8(p, zero), w);
+      };
+      return Rows{pairs(V::Pairs(src.pixels, idx, 0), wa), pairs(V::Pairs(src.pixels, idx, 2), wb),
+                  pairs(V::Pairs(below, idx, 0), wa), pairs(V::Pairs(below, idx, 2), wb)};
     }
   }
 };

@@ -34,9 +34,9 @@ long long PresentedFrames();
 
 // Which loops draw pictures: the plain ones, one pixel at a time, that the
 // vector loops must match bit for bit; the vector loops four pixels wide
-// (SSE2); or the widest the processor has, the default (eight pixels wide
-// with AVX2).
-enum class DrawLoops { Plain, FourWide, Widest };
+// (SSE2); at most eight wide (AVX2, where the processor has it); or the widest
+// the processor has, the default (sixteen wide with AVX-512).
+enum class DrawLoops { Plain, FourWide, EightWide, Widest };
 void UseDrawLoops(DrawLoops loops);
 
 // The back screen, 640 x 480 pixels of 0x00RRGGBB.

@@ -20,6 +20,7 @@ struct PictureKind {
 constexpr PictureKind kPictures[] = {
     {"2x2", 2, 2, 0},      {"3x5 alpha", 3, 5, 1}, {"32x32 alpha", 32, 32, 1},
     {"17x4 holes", 17, 4, 2}, {"1x4", 1, 4, 1},    {"4x1", 4, 1, 0},
+    {"4x4 alpha", 4, 4, 1},   {"6x9 holes", 6, 9, 2},
 };
 
 struct BlendKind {
@@ -74,6 +75,20 @@ const std::vector<std::pair<const char*, std::function<void(int)>>>& Scenes() {
          DrawImageRotated(320, 240, 40.0, 0.25, p, 1);
          DrawImageRotated(100, 400, -fit, 4.0, p, 1, 1);
          DrawImageRotated(630, 60, fit * 0.8, 1.0, p, 1);
+       }},
+      {"magnified past a texel a group",  // the loops that hand out texels from blocks
+       [](int p) {
+         const double scales[] = {15.0, 15.01, 16.0, 23.7, -17.0, 64.0};
+         const double angles[] = {0.0, kPi / 2, kPi / 4, 3.0, -0.2};
+         int i = 0;
+         for (double s : scales)
+           for (double a : angles) {
+             const int x = (i * 131) % 700 - 30, y = (i * 71) % 540 - 30;
+             DrawImageRotatedAt(x, y, 1, 2, s, a, p, 1, i % 2);
+             ++i;
+           }
+         DrawImageStretched(40, 300, 600, 470, p, 1);
+         DrawImageStretched(630, 20, 10, 290, p, 1);  // reversed both ways
        }},
       {"quads",
        [](int p) {
@@ -142,7 +157,7 @@ TEST_F(VectorDraw, MatchesThePlainLoops) {
       for (int filter : {0, 1})
         for (const auto& [name, scene] : Scenes()) {
           Draw(DrawLoops::Plain, pic, b, filter, scene, &plain);
-          for (DrawLoops loops : {DrawLoops::FourWide, DrawLoops::Widest}) {
+          for (DrawLoops loops : {DrawLoops::FourWide, DrawLoops::EightWide, DrawLoops::Widest}) {
             Draw(loops, pic, b, filter, scene, &fast);
             int wrong = 0, first = -1;
             for (std::size_t i = 0; i < plain.size(); ++i)
@@ -174,6 +189,29 @@ TEST_F(VectorDraw, EdgeTexelsAndRampOfAnAdditiveDraw) {
   for (int x = 3; x < 19; ++x) EXPECT_EQ(At(x, 7), 0x100000u | blue[x - 3]) << "x " << x;
   EXPECT_EQ(At(2, 7), 0x100000u);
   EXPECT_EQ(At(19, 7), 0x100000u);
+}
+
+// Scaled up 16 times, every group of pixels samples within one block of
+// texels. Blue rises 0, 85, 170, 255 across the texels; pixel x samples
+// (x + 0.5) / 16 - 0.5 = (16 x - 120) / 256 texels, so from x = 8 on it is
+// 85 c + 85 f / 256 rounded down, with c and f the whole and the 256ths.
+TEST_F(VectorDraw, MagnifiedRampComesOutExactly) {
+  std::vector<std::uint32_t> px;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) px.push_back(0xFF000000u | static_cast<std::uint32_t>(85 * x));
+  int pic = MakePicture(4, 4, px);
+  FillScreen(0x100000);
+  SetFilterMode(1);
+  SetBlend(2, 255);
+  DrawImageStretched(0, 0, 64, 64, pic, 1);
+  const std::pair<int, std::uint32_t> expected[] = {
+      {0, 0},    {7, 0},    {8, 2},     {9, 7},     {23, 82},   {24, 87},
+      {39, 167}, {40, 172}, {55, 252},  {56, 255},  {63, 255},
+  };
+  for (int y : {0, 31, 63})
+    for (const auto& [x, blue] : expected) EXPECT_EQ(At(x, y), 0x100000u | blue) << x << "," << y;
+  EXPECT_EQ(At(64, 10), 0x100000u);
+  EXPECT_EQ(At(10, 64), 0x100000u);
 }
 
 }  // namespace

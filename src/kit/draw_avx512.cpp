@@ -1,0 +1,111 @@
+// The renderer's bilinear spans sixteen pixels wide, for processors with
+// AVX-512 (F and BW). This file alone is built with those enabled; draw.cpp
+// calls in only after asking the processor.
+#include "kit/draw_spans.h"
+
+#if defined(__AVX512F__) && defined(__AVX512BW__)
+#include <immintrin.h>
+
+namespace {
+
+// Sixteen pixels to a register: the operations of Sse2 on all four 128-bit
+// parts. Row tails load and store under a lane mask.
+struct Avx512 {
+  using R = __m512i;
+  static constexpr int kPixels = 16;
+  static constexpr bool kBlocks = true;
+
+  static R Zero() { return _mm512_setzero_si512(); }
+  static R Set16(int x) { return _mm512_set1_epi16(static_cast<short>(x)); }
+  static R Set32(int x) { return _mm512_set1_epi32(x); }
+  static R Set64(std::int64_t x) { return _mm512_set1_epi64(x); }
+  static R Lanes(std::int64_t a, std::int64_t d) {  // in 32 bits: the same wrap
+    const R counts = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    return _mm512_add_epi32(_mm512_set1_epi32(static_cast<int>(a)),
+                            _mm512_mullo_epi32(_mm512_set1_epi32(static_cast<int>(d)), counts));
+  }
+  static R Load(const void* p) { return _mm512_loadu_si512(p); }
+  static void Store(void* p, R x) { _mm512_storeu_si512(p, x); }
+  static R LoadFirst(const std::uint32_t* p, int k) { return _mm512_maskz_loadu_epi32(First(k), p); }
+  static void StoreFirst(std::uint32_t* p, R x, int k) { _mm512_mask_storeu_epi32(p, First(k), x); }
+  static __mmask16 First(int k) { return static_cast<__mmask16>((1u << k) - 1); }
+
+  static R And(R a, R b) { return _mm512_and_si512(a, b); }
+  static R Or(R a, R b) { return _mm512_or_si512(a, b); }
+  static R Add16(R a, R b) { return _mm512_add_epi16(a, b); }
+  static R Sub16(R a, R b) { return _mm512_sub_epi16(a, b); }
+  static R Mullo16(R a, R b) { return _mm512_mullo_epi16(a, b); }
+  static R Min16(R a, R b) { return _mm512_min_epi16(a, b); }
+  static R Max16(R a, R b) { return _mm512_max_epi16(a, b); }
+  static R Madd16(R a, R b) { return _mm512_madd_epi16(a, b); }
+  static R Add32(R a, R b) { return _mm512_add_epi32(a, b); }
+  static R AddsU8(R a, R b) { return _mm512_adds_epu8(a, b); }
+  static R SubsU8(R a, R b) { return _mm512_subs_epu8(a, b); }
+  static bool NoneSet(R a, R b) { return _mm512_test_epi32_mask(a, b) == 0; }
+  template <int N> static R Sll16(R a) { return _mm512_slli_epi16(a, N); }
+  template <int N> static R Srl16(R a) { return _mm512_srli_epi16(a, N); }
+  template <int N> static R Sll32(R a) { return _mm512_slli_epi32(a, N); }
+  template <int N> static R Srl32(R a) { return _mm512_srli_epi32(a, N); }
+  template <int Imm> static R Shuffle16(R a) {
+    return _mm512_shufflehi_epi16(_mm512_shufflelo_epi16(a, Imm), Imm);
+  }
+  static R Unpacklo8(R a, R b) { return _mm512_unpacklo_epi8(a, b); }
+  static R Unpackhi8(R a, R b) { return _mm512_unpackhi_epi8(a, b); }
+  static R Unpacklo32(R a, R b) { return _mm512_unpacklo_epi32(a, b); }
+  static R Unpackhi32(R a, R b) { return _mm512_unpackhi_epi32(a, b); }
+  static R PackUs16(R a, R b) { return _mm512_packus_epi16(a, b); }
+  template <int Axis, int Part> static R Spread(R w) {
+    return _mm512_shuffle_epi8(w, _mm512_broadcast_i32x4(SpreadBytes<Axis, Part>()));
+  }
+
+  static R BroadcastFirst(R a) { return _mm512_broadcastd_epi32(_mm512_castsi512_si128(a)); }
+  static int FirstLane(R a) { return _mm_cvtsi128_si32(_mm512_castsi512_si128(a)); }
+
+  // A block of 4 x 4 texels in one register, row by row.
+  class Block {
+   public:
+    Block(const std::uint32_t* p, int stride) {
+      R x = _mm512_castsi128_si512(Row(p));
+      x = _mm512_inserti32x4(x, Row(p + stride), 1);
+      x = _mm512_inserti32x4(x, Row(p + 2 * stride), 2);
+      texels_ = _mm512_inserti32x4(x, Row(p + 3 * stride), 3);
+    }
+    // The texel at 4 row + column (0 to 15) for each lane.
+    R Texels(R at) const { return _mm512_permutexvar_epi32(at, texels_); }
+
+   private:
+    static __m128i Row(const std::uint32_t* p) {
+      return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    }
+    R texels_;
+  };
+
+  // As Sse2::Pairs on each part: lanes first, first + 1, then first + 4,
+  // first + 5 and so on.
+  static R Pairs(const std::uint32_t* p, const std::int32_t* idx, int first) {
+    R x = _mm512_castsi128_si512(Part(p, idx, first));
+    x = _mm512_inserti32x4(x, Part(p, idx, first + 4), 1);
+    x = _mm512_inserti32x4(x, Part(p, idx, first + 8), 2);
+    return _mm512_inserti32x4(x, Part(p, idx, first + 12), 3);
+  }
+  static __m128i Part(const std::uint32_t* p, const std::int32_t* idx, int first) {
+    return _mm_unpacklo_epi32(Pair(p + idx[first]), Pair(p + idx[first + 1]));
+  }
+  static __m128i Pair(const std::uint32_t* p) {
+    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+  }
+};
+
+}  // namespace
+
+kit::spans::SpanFn kit::spans::BilinearSpanAvx512(int mode, bool modulated, bool opaque,
+                                                   bool blocks) {
+  return blocks ? Pick<BilinearSpans<Avx512, true>>(mode, modulated, opaque)
+                : Pick<BilinearSpans<Avx512, false>>(mode, modulated, opaque);
+}
+
+#else
+
+kit::spans::SpanFn kit::spans::BilinearSpanAvx512(int, bool, bool, bool) { return nullptr; }
+
+#endif
