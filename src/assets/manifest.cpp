@@ -249,6 +249,12 @@ void AddEnemies(Builder& b) {
       {"img/Enemy_BOSS_幽冥の司祭.png", "幽冥の司祭", 256, 0x8060C0},
       {"img/Enemy_BOSS_深淵の番人.png", "深淵の番人", 256, 0x303050},
       {"img/Enemy_BOSS_氷河の女王.png", "氷河の女王", 256, 0x80C8F0},
+      {"img/Enemy_6F_岩鎧の番兵.png", "岩鎧の番兵", 128, 0x8A8070},
+      {"img/Enemy_6F_双牙の狼.png", "双牙の狼", 128, 0x9098A8},
+      {"img/Enemy_6F_焔の精霊.png", "焔の精霊", 128, 0xF07830},
+      {"img/Enemy_6F_氷晶の魔術師.png", "氷晶の魔術師", 128, 0x70B8E8},
+      {"img/Enemy_6F_幻影コウモリ.png", "幻影コウモリ", 128, 0x9070C0},
+      {"img/Enemy_6F_鋼殻の甲虫.png", "鋼殻の甲虫", 128, 0x507080},
   };
   int seed = 500;
   for (const auto& e : kEnemies) b.Picture(e.path, "enemy", e.size, e.size, e.colour, e.label, seed++);

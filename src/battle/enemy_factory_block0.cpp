@@ -10,6 +10,12 @@
 #include "enemies/enemy7.h"
 #include "enemies/enemy8.h"
 #include "enemies/enemy9.h"
+#include "enemies/enemy49.h"
+#include "enemies/enemy50.h"
+#include "enemies/enemy51.h"
+#include "enemies/enemy52.h"
+#include "enemies/enemy53.h"
+#include "enemies/enemy54.h"
 
 CEnemy* CreateEnemyBlock0(int kind, CBattle* battle) {
   switch (kind) {
@@ -33,6 +39,18 @@ CEnemy* CreateEnemyBlock0(int kind, CBattle* battle) {
       return new CEnemy8(battle);
     case 9:
       return new CEnemy9(battle);
+    case 49:
+      return new CEnemy49(battle);
+    case 50:
+      return new CEnemy50(battle);
+    case 51:
+      return new CEnemy51(battle);
+    case 52:
+      return new CEnemy52(battle);
+    case 53:
+      return new CEnemy53(battle);
+    case 54:
+      return new CEnemy54(battle);
     default:
       break;
   }

@@ -40,6 +40,18 @@ const RowCase kRows[] = {
      50, 50, 200000, 168000, 255, 0, "img/Enemy_BOSS_深淵の番人.png"},
     {9, 14, 13200, 1000, 1000, 160, 154, 148, 50, 142, 20, {65, 250, 100, 120, 120, 120}, 20, 24, 0, 15,
      740, 360, 5, 256, "img/Enemy_BOSS_氷河の女王.png"},
+    {49, 20, 6600, 100, 0, 800, 800, 0, 600, 52, 0, {100, 100, 100, 100, 100, 100}, 0, 0, 10, 0, 100, 88, 1, 50,
+     "img/Enemy_6F_岩鎧の番兵.png"},
+    {50, 20, 2000, 100, 0, 500, 600, 0, 600, 104, 0, {70, 100, 100, 200, 100, 100}, 20, 50, 0, 10, 72, 70, 48,
+     40, "img/Enemy_6F_双牙の狼.png"},
+    {51, 20, 2000, 100, 0, 460, 450, 460, 900, 90, 0, {50, 100, 100, 300, 130, 100}, 20, 20, 0, 0, 78, 70, 25,
+     40, "img/Enemy_6F_焔の精霊.png"},
+    {52, 20, 2080, 100, 0, 60, 400, 520, 1600, 100, 20, {250, 60, 150, 150, 150, 150}, 20, 20, 20, 20, 78, 70,
+     21, 40, "img/Enemy_6F_氷晶の魔術師.png"},
+    {53, 20, 900, 100, 0, 0, 200, 500, 200, 98, 100, {100, 100, 100, 100, 200, 50}, 20, 20, 50, 20, 72, 88, 50,
+     40, "img/Enemy_6F_幻影コウモリ.png"},
+    {54, 20, 2600, 100, 0, 560, 700, 0, 500, 101, 30, {100, 100, 100, 100, 100, 50}, 0, 0, 15, 0, 88, 50, 13,
+     30, "img/Enemy_6F_鋼殻の甲虫.png"},
 };
 
 TEST_F(EnemyTest, ConstructorsStoreTheirRowsAndLoadOnePicture) {
@@ -82,9 +94,9 @@ TEST_F(EnemyTest, ConstructorsStoreTheirRowsAndLoadOnePicture) {
 
 TEST_F(EnemyTest, EveryKindHasANameOfItsOwn) {
   std::vector<std::string> names;
-  for (int kind = 0; kind <= 9; ++kind) {
-    std::string name = Build(kind).name;
-    EXPECT_EQ(std::count(names.begin(), names.end(), name), 0) << kind << " " << name;
+  for (const RowCase& r : kRows) {
+    std::string name = Build(r.kind).name;
+    EXPECT_EQ(std::count(names.begin(), names.end(), name), 0) << r.kind << " " << name;
     names.push_back(name);
   }
 }
@@ -292,6 +304,52 @@ TEST_F(KindScripts, Kind9PhasesSplitAtFourTenths) {
       {9, "xxxx", 5279, {99}, 118, Unwritten},
       {9, "x..x", 5279, {0, 30, 61}, 118, Unwritten},
       {9, "x..x", 5280, {15, 60, 36, 99}, 116, 3},
+  });
+}
+
+TEST_F(KindScripts, FloorSixKinds) {
+  Check({
+      // Kind 49: one rung that takes every roll, an attack on a front-weighted member.
+      {49, "xxxx", -1, {0, 49}, 0, 0},
+      {49, "xxxx", -1, {99, 50}, 0, 1},
+      {49, "xxxx", -1, {99, 97}, 0, 3},
+      {49, "x...", -1, {50, 85, 0, 0}, 0, 0},
+      // Kind 50.
+      {50, "xxxx", -1, {34, 49}, 0, 0},
+      {50, "xxxx", -1, {0, 84}, 0, 1},
+      {50, "xxxx", -1, {35, 50}, 137, 1},
+      {50, "xxxx", -1, {69, 96}, 137, 2},
+      {50, "xxxx", -1, {70}, 167, Unwritten},
+      {50, "xxxx", -1, {99}, 167, Unwritten},
+      {50, ".xxx", -1, {35, 0, 70}, 167, Unwritten},
+      // Kind 51 never aims: even a front of one member is cast on at once.
+      {51, "...x", -1, {0}, 102, Unwritten},
+      {51, "...x", -1, {34}, 102, Unwritten},
+      {51, "...x", -1, {35}, 168, Unwritten},
+      {51, "...x", -1, {69}, 168, Unwritten},
+      {51, "...x", -1, {70}, 162, Unwritten},
+      {51, "...x", -1, {99}, 162, Unwritten},
+      // Kind 52: spell 115 on an even target roll.
+      {52, "xxxx", -1, {34, 24}, 115, 0},
+      {52, "xxxx", -1, {34, 25}, 115, 1},
+      {52, "xxxx", -1, {0, 74}, 115, 2},
+      {52, "xxxx", -1, {0, 75}, 115, 3},
+      {52, "xxxx", -1, {35}, 140, Unwritten},
+      {52, "xxxx", -1, {69}, 140, Unwritten},
+      {52, "xxxx", -1, {70}, 150, Unwritten},
+      {52, "xxxx", -1, {99}, 150, Unwritten},
+      {52, "xx.x", -1, {10, 50, 34, 49}, 115, 1},
+      // Kind 53.
+      {53, "xxxx", -1, {49, 50}, 143, 2},
+      {53, "xxxx", -1, {0, 99}, 143, 3},
+      {53, "xxxx", -1, {50}, 112, Unwritten},
+      {53, "xxxx", -1, {99}, 112, Unwritten},
+      {53, ".xxx", -1, {0, 24, 50}, 112, Unwritten},
+      // Kind 54: rolls 50-99 fall past its one reachable rung and draw again.
+      {54, "xxxx", -1, {49, 49}, 0, 0},
+      {54, "xxxx", -1, {0, 50}, 0, 1},
+      {54, "xxxx", -1, {50, 99, 0, 97}, 0, 3},
+      {54, "..x.", -1, {49, 0, 75, 10, 90}, 0, 2},
   });
 }
 

@@ -1,5 +1,8 @@
 // Floor 1's scripted battles: the hand-off's music and number, the wait under
 // the swirl, the pause after the win, the joins and the ends.
+#include <typeinfo>
+
+#include "enemies/enemy50.h"
 #include "floor1_fixture.h"
 
 namespace {
@@ -118,12 +121,14 @@ TEST_F(Floor1Test, TheStoryBattlesOfTheFloor) {
     const char* music;
     int waitStep;
     int modeAtEnd;
+    const std::type_info* foe;  // the kind the battle puts alone in enemy slot 0
+    int foeHp;
   } kCases[] = {
-      {130, 0, 60, 12, "bgm3/戦闘03.OGG", 70, ModeIdle},
-      {133, 0, 60, 24, "bgm3/戦闘03.OGG", 70, ModeTpCheck},
-      {133, 1, 60, 24, "bgm/MidBossBattle.ogg", 70, ModeTpCheck},
-      {135, 0, 40, 28, "bgm3/戦闘03.OGG", 70, ModeTpCheck},
-      {135, 2, 40, 28, "bgm/MidBossBattle.ogg", 70, ModeTpCheck},
+      {130, 0, 60, 12, "bgm3/戦闘03.OGG", 70, ModeIdle, &typeid(CEnemy50), 2000},
+      {133, 0, 60, 24, "bgm3/戦闘03.OGG", 70, ModeTpCheck, nullptr, 0},
+      {133, 1, 60, 24, "bgm/MidBossBattle.ogg", 70, ModeTpCheck, nullptr, 0},
+      {135, 0, 40, 28, "bgm3/戦闘03.OGG", 70, ModeTpCheck, nullptr, 0},
+      {135, 2, 40, 28, "bgm/MidBossBattle.ogg", 70, ModeTpCheck, nullptr, 0},
   };
   for (const auto& c : kCases) {
     Play([&] {
@@ -137,6 +142,15 @@ TEST_F(Floor1Test, TheStoryBattlesOfTheFloor) {
       EXPECT_EQ(script().step, c.waitStep);
       EXPECT_EQ(FramesToBattle(), 56);
       EXPECT_EQ(script().step, c.waitStep + 10);
+      if (c.foe != nullptr) {
+        battle().CreateFormation();
+        battle().formationReady = 1;
+        ASSERT_NE(battle().enemy[0], nullptr);
+        EXPECT_EQ(typeid(*battle().enemy[0]), *c.foe);
+        EXPECT_EQ(battle().enemy[0]->hp, c.foeHp);
+        EXPECT_EQ(battle().enemy[0]->maxHp, c.foeHp);
+        for (int slot = 1; slot < 4; ++slot) EXPECT_EQ(battle().enemy[slot], nullptr) << slot;
+      }
       WinBattle();
       Idle(40);
       EXPECT_EQ(script().step, c.waitStep + 20);

@@ -1,0 +1,65 @@
+// The regular enemies of floor 6, kinds 49-54. Kind 49 also stands in slots
+// 1-3 beside the boss kind 48 in battle 15.
+#include "enemies/enemy49.h"
+#include "enemies/enemy50.h"
+#include "enemies/enemy51.h"
+#include "enemies/enemy52.h"
+#include "enemies/enemy53.h"
+#include "enemies/enemy54.h"
+#include "enemies/enemy_actions.h"
+#include "enemies/enemy_row.h"
+
+namespace {
+
+constexpr int X = NotWritten;
+
+constexpr EnemyRow kRows[6] = {
+    // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
+    // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
+    // exp, skillPts, dropItem, dropChance, picture
+    {"岩鎧の番兵", 20, 6600, 100, X, 800, 800, 0, 600, 52, 0, {100, 100, 100, 100, 100, 100},
+     0, 0, 10, 0, 100, 88, 1, 50, "img/Enemy_6F_岩鎧の番兵.png"},
+    {"双牙の狼", 20, 2000, 100, X, 500, 600, 0, 600, 104, 0, {70, 100, 100, 200, 100, 100},
+     20, 50, 0, 10, 72, 70, 48, 40, "img/Enemy_6F_双牙の狼.png"},
+    {"焔の精霊", 20, 2000, 100, X, 460, 450, 460, 900, 90, 0, {50, 100, 100, 300, 130, 100},
+     20, 20, 0, 0, 78, 70, 25, 40, "img/Enemy_6F_焔の精霊.png"},
+    {"氷晶の魔術師", 20, 2080, 100, X, 60, 400, 520, 1600, 100, 20, {250, 60, 150, 150, 150, 150},
+     20, 20, 20, 20, 78, 70, 21, 40, "img/Enemy_6F_氷晶の魔術師.png"},
+    {"幻影コウモリ", 20, 900, 100, X, 0, 200, 500, 200, 98, 100, {100, 100, 100, 100, 200, 50},
+     20, 20, 50, 20, 72, 88, 50, 40, "img/Enemy_6F_幻影コウモリ.png"},
+    {"鋼殻の甲虫", 20, 2600, 100, X, 560, 700, 0, 500, 101, 30, {100, 100, 100, 100, 100, 50},
+     0, 0, 15, 0, 88, 50, 13, 30, "img/Enemy_6F_鋼殻の甲虫.png"},
+};
+
+constexpr int kAttack = 0;
+
+constexpr Rung kKind49[] = {{99, Rolled(kAttack, FrontWeighted)}};
+constexpr Rung kKind50[] = {
+    {34, Rolled(kAttack, FrontWeighted)}, {69, Rolled(137, FrontWeighted)}, {99, Untargeted(167)}};
+constexpr Rung kKind51[] = {{34, Untargeted(102)}, {69, Untargeted(168)}, {99, Untargeted(162)}};
+constexpr Rung kKind52[] = {{34, Rolled(115, EvenTargets)}, {69, Untargeted(140)}, {99, Untargeted(150)}};
+constexpr Rung kKind53[] = {{49, Rolled(143, EvenTargets)}, {99, Untargeted(112)}};
+// Kind 54's second move (spell 104 on a front-weighted member) tests the roll
+// below 50 again after the attack has taken those rolls, so no roll reaches
+// it: rolls 50-99 draw the decision again and kind 54 only ever attacks.
+constexpr Rung kKind54[] = {{49, Rolled(kAttack, FrontWeighted)}};
+
+}  // namespace
+
+CEnemy49::CEnemy49(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
+void CEnemy49::ChooseAction() { RunLadder(*this, kKind49); }
+
+CEnemy50::CEnemy50(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
+void CEnemy50::ChooseAction() { RunLadder(*this, kKind50); }
+
+CEnemy51::CEnemy51(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
+void CEnemy51::ChooseAction() { RunLadder(*this, kKind51); }
+
+CEnemy52::CEnemy52(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
+void CEnemy52::ChooseAction() { RunLadder(*this, kKind52); }
+
+CEnemy53::CEnemy53(CBattle* b) { BuildEnemy(*this, b, kRows[4]); }
+void CEnemy53::ChooseAction() { RunLadder(*this, kKind53); }
+
+CEnemy54::CEnemy54(CBattle* b) { BuildEnemy(*this, b, kRows[5]); }
+void CEnemy54::ChooseAction() { RunLadder(*this, kKind54); }
