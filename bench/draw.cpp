@@ -7,6 +7,8 @@
 // each with nearest and with bilinear sampling (the game turns bilinear on).
 // After the runs a table puts the two renderers side by side (CPU time, the
 // best of the repetitions when --benchmark_repetitions is given).
+// BENCH_DRAW_LOOPS=4 or 8 holds the kit to its four- or eight-pixel loops, to
+// see what a processor without AVX-512 (or AVX2) would take.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -73,6 +75,11 @@ struct KitScene {
   int landscape = -1, glow = -1;
   KitScene() {
     kit::test::InitHeadless();
+    if (const char* loops = std::getenv("BENCH_DRAW_LOOPS")) {
+      const int width = std::atoi(loops);
+      if (width == 4) kit::test::UseDrawLoops(kit::test::DrawLoops::FourWide);
+      if (width == 8) kit::test::UseDrawLoops(kit::test::DrawLoops::EightWide);
+    }
     std::string dir = "/tmp/vorrendal_bench_" + std::to_string(getpid());
     auto load = [&](const char* name, const std::vector<std::uint32_t>& px, int w, int h) {
       std::string path = dir + name;

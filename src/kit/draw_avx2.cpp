@@ -13,8 +13,9 @@ struct Avx2 {
   using R = __m256i;
   static constexpr int kPixels = 8;
   // Handing texels out of a block by permutes proved slower here than four
-  // loads a pixel: the permutes and the blends to join two registers compete
-  // with the weighing for the same execution units.
+  // loads a pixel, whether the block sat in two registers joined by blends or
+  // each lane picked its rows first: the permutes and blends compete with the
+  // weighing for the same execution units.
   static constexpr bool kBlocks = false;
 
   static R Zero() { return _mm256_setzero_si256(); }
