@@ -255,6 +255,10 @@ void AddEnemies(Builder& b) {
       {"img/Enemy_6F_氷晶の魔術師.png", "氷晶の魔術師", 128, 0x70B8E8},
       {"img/Enemy_6F_幻影コウモリ.png", "幻影コウモリ", 128, 0x9070C0},
       {"img/Enemy_6F_鋼殻の甲虫.png", "鋼殻の甲虫", 128, 0x507080},
+      {"img/Enemy_BOSS_魔晶の巨像.png", "魔晶の巨像", 256, 0xB070E0},
+      {"img/Enemy_BOSS_黒鉄の巨人.png", "黒鉄の巨人", 256, 0x404850},
+      {"img/Enemy_BOSS_天眼の賢者.png", "天眼の賢者", 256, 0xE0D090},
+      {"img/Enemy_BOSS_紅蓮の竜王.png", "紅蓮の竜王", 256, 0xD03020},
   };
   int seed = 500;
   for (const auto& e : kEnemies) b.Picture(e.path, "enemy", e.size, e.size, e.colour, e.label, seed++);

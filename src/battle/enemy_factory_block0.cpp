@@ -10,12 +10,16 @@
 #include "enemies/enemy7.h"
 #include "enemies/enemy8.h"
 #include "enemies/enemy9.h"
+#include "enemies/enemy48.h"
 #include "enemies/enemy49.h"
 #include "enemies/enemy50.h"
 #include "enemies/enemy51.h"
 #include "enemies/enemy52.h"
 #include "enemies/enemy53.h"
 #include "enemies/enemy54.h"
+#include "enemies/enemy68.h"
+#include "enemies/enemy82.h"
+#include "enemies/enemy84.h"
 
 CEnemy* CreateEnemyBlock0(int kind, CBattle* battle) {
   switch (kind) {
@@ -39,6 +43,8 @@ CEnemy* CreateEnemyBlock0(int kind, CBattle* battle) {
       return new CEnemy8(battle);
     case 9:
       return new CEnemy9(battle);
+    case 48:
+      return new CEnemy48(battle);
     case 49:
       return new CEnemy49(battle);
     case 50:
@@ -51,6 +57,12 @@ CEnemy* CreateEnemyBlock0(int kind, CBattle* battle) {
       return new CEnemy53(battle);
     case 54:
       return new CEnemy54(battle);
+    case 68:
+      return new CEnemy68(battle);
+    case 82:
+      return new CEnemy82(battle);
+    case 84:
+      return new CEnemy84(battle);
     default:
       break;
   }

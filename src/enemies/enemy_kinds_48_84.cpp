@@ -1,0 +1,65 @@
+// The bosses with plain ladders, kinds 48, 68, 82 and 84, each in enemy slot 0
+// of its scripted battles.
+#include "enemies/enemy48.h"
+#include "enemies/enemy68.h"
+#include "enemies/enemy82.h"
+#include "enemies/enemy84.h"
+#include "enemies/enemy_actions.h"
+#include "enemies/enemy_row.h"
+
+namespace {
+
+constexpr int X = NotWritten;
+
+constexpr EnemyRow kRows[4] = {
+    // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
+    // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
+    // exp, skillPts, dropItem, dropChance, picture
+    {"魔晶の巨像", 25, 24000, 100, X, 120, 100, 500, 1200, 140, 60, {500, 500, 500, 500, 500, 500},
+     50, 50, 50, 15, 1600, 2000, 11, 256, "img/Enemy_BOSS_魔晶の巨像.png"},
+    {"黒鉄の巨人", 32, 60000, 100, X, 950, 3000, 10, 600, 172, 0, {120, 120, 120, 120, 136, 80},
+     0, 18, 50, 15, 3000, 2200, 79, 256, "img/Enemy_BOSS_黒鉄の巨人.png"},
+    {"天眼の賢者", 32, 44444, 100, X, 100, 2000, 960, 4000, 144, 30, {200, 200, 200, 200, 300, 100},
+     0, 50, 50, 50, 1200, 1000, 21, 10, "img/Enemy_BOSS_天眼の賢者.png"},
+    {"紅蓮の竜王", 44, 52000, 100, X, 1700, 1200, 1700, 6000, 140, 100, {70, 80, 150, 250, 250, 250},
+     0, 24, 50, 12, 3600, 2400, 37, 20, "img/Enemy_BOSS_紅蓮の竜王.png"},
+};
+
+constexpr int kAttack = 0;
+
+constexpr Rung kKind48[] = {
+    {14, Rolled(143, FrontWeighted)}, {44, Untargeted(155)}, {69, Untargeted(142)},
+    {84, Untargeted(150)}, {99, Untargeted(166)}};
+
+// Kind 68 reads its hit points against a fixed mark, two fifths of its row's
+// maximum, on every pass after the roll.
+constexpr int kKind68WornBelow = 24000;
+constexpr Rung kKind68Fresh[] = {
+    {19, Rolled(kAttack, FrontWeighted)}, {49, Rolled(175, FrontWeighted)}, {99, Found(174)}};
+constexpr Rung kKind68Worn[] = {
+    {9, Rolled(174, FrontWeighted)}, {19, Rolled(175, FrontWeighted)}, {99, Found(176)}};
+
+// Spell 198 takes the whole front; the 0 it writes is never read.
+constexpr Rung kKind82[] = {{32, Rolled(197, EvenTargets)}, {65, Rolled(133, EvenTargets)}, {99, Fixed(198, 0)}};
+
+constexpr Rung kKind84[] = {{64, Rolled(kAttack, Targets40_70_90)}, {99, Untargeted(102)}};
+
+}  // namespace
+
+CEnemy48::CEnemy48(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
+void CEnemy48::ChooseAction() { RunLadder(*this, kKind48); }
+
+CEnemy68::CEnemy68(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
+
+void CEnemy68::ChooseAction() {
+  RunScriptPasses([&] {
+    const int roll = ActionRoll(*this);
+    return PerformRung(*this, roll, hp >= kKind68WornBelow ? Ladder(kKind68Fresh) : Ladder(kKind68Worn));
+  });
+}
+
+CEnemy82::CEnemy82(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
+void CEnemy82::ChooseAction() { RunLadder(*this, kKind82); }
+
+CEnemy84::CEnemy84(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
+void CEnemy84::ChooseAction() { RunLadder(*this, kKind84); }
