@@ -259,6 +259,8 @@ void AddEnemies(Builder& b) {
       {"img/Enemy_BOSS_黒鉄の巨人.png", "黒鉄の巨人", 256, 0x404850},
       {"img/Enemy_BOSS_天眼の賢者.png", "天眼の賢者", 256, 0xE0D090},
       {"img/Enemy_BOSS_紅蓮の竜王.png", "紅蓮の竜王", 256, 0xD03020},
+      {"img2/Enemy_BOSS_封印の守護騎士.png", "封印の守護騎士", 256, 0xC03838},
+      {"img2/Enemy_BOSS_蒼の守護術師.png", "蒼の守護術師", 256, 0x3858C0},
   };
   int seed = 500;
   for (const auto& e : kEnemies) b.Picture(e.path, "enemy", e.size, e.size, e.colour, e.label, seed++);

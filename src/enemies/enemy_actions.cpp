@@ -65,6 +65,12 @@ int FirstOccupied(const CEnemy& e) {
 
 bool EnemyPresent(const CEnemy& e, int slot) { return e.battle->enemy[slot] != nullptr; }
 
+int EnemiesPresent(const CEnemy& e, int first, int last) {
+  int n = 0;
+  for (int s = first; s <= last; ++s) n += EnemyPresent(e, s) ? 1 : 0;
+  return n;
+}
+
 int EnemyBuff(const CEnemy& e, int slot, int buff) { return e.battle->enemyBuff[slot][buff]; }
 
 int ActorSlot(const CEnemy& e) { return e.battle->actorSlot; }

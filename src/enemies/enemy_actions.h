@@ -53,6 +53,8 @@ bool FrontOccupied(const CEnemy& e, int slot);
 // The lowest front slot that holds a member, -1 when none does.
 int FirstOccupied(const CEnemy& e);
 bool EnemyPresent(const CEnemy& e, int slot);
+// How many of the enemy slots first..last hold an enemy.
+int EnemiesPresent(const CEnemy& e, int first, int last);
 int EnemyBuff(const CEnemy& e, int slot, int buff);
 int ActorSlot(const CEnemy& e);
 

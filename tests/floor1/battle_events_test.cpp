@@ -4,6 +4,8 @@
 
 #include "enemies/enemy50.h"
 #include "enemies/enemy84.h"
+#include "enemies/enemy211.h"
+#include "enemies/enemy212.h"
 #include "floor1_fixture.h"
 
 namespace {
@@ -276,6 +278,37 @@ TEST_F(Floor1Test, TheCrestCheckTakesItsRouteByTheBrokenSeals) {
       Delete();
     });
   }
+}
+
+// The sealed crest's battle puts its two guardians on the field on the
+// battle's first frame: 211 in slot 0 and 212 in slot 1, at full hp.
+TEST_F(Floor1Test, TheCrestBattleFieldsItsTwoGuardians) {
+  Play([&] {
+    ev().eventState[128] = EventArmed;
+    for (int seal : {127, 617, 923, 2041}) ev().eventState[seal] = EventDone;
+    Start(128);
+    Idle(2);
+    Decide();
+    AdvanceTo(140);
+    RecordFrame(true);
+    ASSERT_EQ(battle().battleId, 67);
+    FramesToBattle();
+    battle().Run();
+    ASSERT_NE(battle().enemy[0], nullptr);
+    ASSERT_NE(battle().enemy[1], nullptr);
+    EXPECT_EQ(typeid(*battle().enemy[0]), typeid(CEnemy211));
+    EXPECT_EQ(typeid(*battle().enemy[1]), typeid(CEnemy212));
+    EXPECT_EQ(battle().enemy[2], nullptr);
+    EXPECT_EQ(battle().enemy[3], nullptr);
+    for (int slot : {0, 1}) {
+      EXPECT_EQ(battle().enemy[slot]->hp, 1500000) << slot;
+      EXPECT_EQ(battle().enemy[slot]->maxHp, 1500000) << slot;
+    }
+    EXPECT_EQ(battle().phase, PhaseCharge);
+    WinBattle();
+    ASSERT_EQ(RunToEnd(), 1);
+    Delete();
+  });
 }
 
 }  // namespace
