@@ -5,6 +5,7 @@
 #include "spells/spells_enemy120.h"
 #include "spells/spells_enemy130.h"
 #include "spells/spells_enemy140.h"
+#include "spells/spells_enemy149.h"
 
 CSpell* CreateSpellBlock1(int no, CBattle* battle) {
   switch (no) {
@@ -106,6 +107,26 @@ CSpell* CreateSpellBlock1(int no, CBattle* battle) {
       return new CSpell147(battle);
     case 148:
       return new CSpell148(battle);
+    case 149:
+      return new CSpell149(battle);
+    case 150:
+      return new CSpell150(battle);
+    case 151:
+      return new CSpell151(battle);
+    case 152:
+      return new CSpell152(battle);
+    case 153:
+      return new CSpell153(battle);
+    case 154:
+      return new CSpell154(battle);
+    case 155:
+      return new CSpell155(battle);
+    case 156:
+      return new CSpell156(battle);
+    case 157:
+      return new CSpell157(battle);
+    case 158:
+      return new CSpell158(battle);
     default:
       break;
   }

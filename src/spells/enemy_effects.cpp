@@ -108,16 +108,20 @@ void StepRecord(int* r) {
 }
 
 void SparkBurst(CSpell& s, int base, int first, int x, int y) {
-  const Pool pool = MakePool(s, base, kBurstWords, first + kBurstSparks);
-  for (int i = first; i < first + kBurstSparks; ++i) {
+  SparkBurst(s, base, first, kBurstSparks, x, y, kBurstRolls);
+}
+
+void SparkBurst(CSpell& s, int base, int first, int count, int x, int y, const SparkRolls& rolls) {
+  const Pool pool = MakePool(s, base, kBurstWords, first + count);
+  for (int i = first; i < first + count; ++i) {
     int* r = pool[i];
     r[0] = 1;
     r[1] = x;
     r[2] = y;
-    r[3] = RandomUpTo(24) - 12;
-    r[4] = RandomUpTo(24) - 12;
-    r[5] = RandomUpTo(3);
-    r[6] = RandomUpTo(20) + 15;
+    r[3] = RandomUpTo(rolls.stepSpan) - rolls.stepSpan / 2;
+    r[4] = RandomUpTo(rolls.stepSpan) - rolls.stepSpan / 2;
+    r[5] = RandomUpTo(rolls.growthMax);
+    r[6] = rolls.fadeMin + RandomUpTo(rolls.fadeSpan);
   }
 }
 
@@ -194,6 +198,44 @@ void PlayWarCry(CSpell& s, int f) {
       Stretch(r[1], r[2] - r[4] * age, r[1] + r[5], r[2] - r[3] * age, s.image[1]);
       r[0] = age + 1;
     }
+  }
+}
+
+void PlayFlares(CSpell& s, int f, int step) {
+  constexpr int kWords = 2, kFlares = kFlareWords / kWords, kLife = 40;
+  const Pool flares = MakePool(s, 0, kWords, kFlares);
+  if (OnStep(f, 30, 90, step)) {
+    int* r = flares[(f - 30) / 2];
+    r[0] = 1;
+    r[1] = RandomUpTo(359);
+  }
+  for (int i = 0; i < kFlares; ++i) {
+    int* r = flares[i];
+    const int age = r[0];
+    if (age < 1 || age > kLife) continue;
+    Add(255 - 8 * age);
+    Rot(320, 240, 0.5 * age, r[1], s.image[0]);
+    r[0] = age + 1;
+  }
+}
+
+void DrawFallingStar(int f, ScreenPos at, int image) {
+  if (f < 30 || f >= kStarLands) return;
+  None();
+  const int y = static_cast<int>(at.y - 220 + std::pow(2.0, (f - 30) / 5.0));
+  Rot(at.x, y, 2 - 0.04 * (f - 30), 0.14 * f, image);
+}
+
+void DrawBlessing(const CSpell& s, int f) {
+  DrawBackdrop(s, f, StandardDim(kBlessingLast));
+  if (f < 30) return;
+  const auto strength = [f](int start) { return f < 80 ? 8 * (f - start) : 240 - 12 * (f - 80); };
+  Add(strength(30));
+  Rot(320, 180, 1.0, 0.12 * f, s.image[0]);
+  for (int start : {30, 40, 50}) {
+    if (f < start) continue;
+    Add(strength(start));
+    Rot(320, 180, 3 - 0.1 * (f - start), -0.12 * f, s.image[1]);
   }
 }
 

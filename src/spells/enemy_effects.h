@@ -43,6 +43,14 @@ inline constexpr int kBurstWords = 7;
 inline constexpr int kBurstSparks = 60;
 inline constexpr int kAnyAge = 1 << 30;  // a walk without an age limit
 void SparkBurst(CSpell& s, int base, int first, int x, int y);
+// The rolls of a burst: step = R(stepSpan) - stepSpan / 2 on each axis,
+// growth = R(growthMax), fade = fadeMin + R(fadeSpan), in that order.
+struct SparkRolls {
+  int stepSpan, growthMax, fadeMin, fadeSpan;
+};
+inline constexpr SparkRolls kBurstRolls = {24, 3, 15, 20};
+// `count` records from `first`, all at (x, y), with the given rolls.
+void SparkBurst(CSpell& s, int base, int first, int count, int x, int y, const SparkRolls& rolls);
 void DrawBurstSparks(CSpell& s, int base, int first, int count, int maxAge, int image);
 
 // The ring pair at front slot k from frame `start`: two copies of `image`
@@ -103,5 +111,24 @@ void DrawFallingBlade(const CSpell& s, int frame, int x, int yAt30, int image);
 // 30-60 with an age of 0-10 (0 never shows).
 inline constexpr int kWarCryWords = 50 * 6;
 void PlayWarCry(CSpell& s, int frame);
+
+// Flares spinning out of the screen's centre: fifty records {age, turn} from
+// work[0], record (f - 30) / 2 on every step-th frame of 30-90, the turn a
+// whole number R(359) taken as radians; picture 0 grows 0.5 a frame of age
+// and fades 8 a frame for 40 frames.
+inline constexpr int kFlareWords = 50 * 2;
+void PlayFlares(CSpell& s, int frame, int step);
+
+// The star of the falling-star spells, frames 30-69 without blending: it
+// drops 2^((f - 30) / 5) pixels below 220 above `at`, shrinking and turning.
+inline constexpr int kStarLands = 70;
+void DrawFallingStar(int frame, ScreenPos at, int image);
+
+// The blessing on an ally, drawn at (320, 180) whichever ally it is: under
+// the standard dim to frame 100, picture 0 turning, and three copies of
+// picture 1 from frames 30, 40 and 50 shrinking through nothing and growing
+// back mirrored; each rises 8 a frame from its start and fades from frame 80.
+void DrawBlessing(const CSpell& s, int frame);
+inline constexpr int kBlessingLast = 100;
 
 }  // namespace fx

@@ -280,16 +280,11 @@ constexpr fx::Dim Wash144() {
   return d;
 }
 
-// Flares: {age, turn}, record (f - 30) / 2 on the frames 30-90 divisible by
-// 3; the turn is a whole number taken as radians.
-constexpr int kFlareWords144 = 2, kFlares144 = 50;
-constexpr int kFlareLife144 = 40;
-
 }  // namespace
 
 CSpell144::CSpell144(CBattle* b) {
   fx::Setup(*this, b, "紅蓮の閃光", kRow144);
-  fx::ClearWork(*this, kFlares144 * kFlareWords144);
+  fx::ClearWork(*this, fx::kFlareWords);
   fx::LoadImages(*this, {"img/Spell_Spell144_Graph1.png", "img/Spell_Spell144_Graph1.png"});
   fx::LoadSounds(*this, {"wav/風04.wav", fx::SoundM("-マジカル13"), fx::SoundM("-属性-水09"), "wav/fire02.wav",
                          "wav/mecha08.wav"});
@@ -297,20 +292,7 @@ CSpell144::CSpell144(CBattle* b) {
 
 int CSpell144::Play(int f) {
   fx::DrawBackdrop(*this, f, Wash144());
-  const fx::Pool flares = fx::MakePool(*this, 0, kFlareWords144, kFlares144);
-  if (fx::OnStep(f, 30, 90, 3)) {
-    int* r = flares[(f - 30) / 2];
-    r[0] = 1;
-    r[1] = RandomUpTo(359);
-  }
-  for (int i = 0; i < kFlares144; ++i) {
-    int* r = flares[i];
-    const int age = r[0];
-    if (age < 1 || age > kFlareLife144) continue;
-    Add(255 - 8 * age);
-    Rot(320, 240, 0.5 * age, r[1], image[0]);
-    r[0] = age + 1;
-  }
+  fx::PlayFlares(*this, f, 3);  // on every third frame
   fx::Cue(*this, f, 30, {0, 1, 2, 3, 4});
   return fx::EndFrame(f, kLast144);
 }
@@ -343,7 +325,6 @@ int CSpell145::Play(int f) {
 namespace {
 
 constexpr int kLast146 = 120;
-constexpr int kLand146 = 70;
 
 }  // namespace
 
@@ -360,13 +341,9 @@ int CSpell146::Play(int f) {
   // Drawn where the enemy of the party target's slot number stands, as the
   // party's own version of this spell draws on its enemy target.
   const ScreenPos e = fx::TargetEnemyPoint(*this);
-  if (f >= 30 && f < kLand146) {
-    fx::None();
-    const int y = static_cast<int>(std::pow(2.0, (f - 30) / 5.0) + e.y - 220);
-    Rot(e.x, y, 2 - 0.04 * (f - 30), 0.14 * f, image[0]);
-  }
-  if (f >= kLand146) {
-    const int g = f - kLand146;
+  fx::DrawFallingStar(f, e, image[0]);
+  if (f >= fx::kStarLands) {
+    const int g = f - fx::kStarLands;
     Add(255 - 8 * g);
     Rot(e.x, e.y + 40, 2 + 0.1 * g, 0.0, image[2]);
     Add(255 - 10 * g);
@@ -378,7 +355,7 @@ int CSpell146::Play(int f) {
     if (g < 20) fx::Flash(*this, 100 - 10 * g, 0);
   }
   fx::Cue(*this, f, 30, {0, 1, 2});
-  fx::Cue(*this, f, kLand146, {3});
+  fx::Cue(*this, f, fx::kStarLands, {3});
   return fx::EndFrame(f, kLast146);
 }
 

@@ -1,0 +1,331 @@
+#include "spells/spells_enemy149.h"
+
+#include "battle/battle.h"
+#include "kit/kit.h"
+#include "spells/effects.h"
+#include "spells/enemy_effects.h"
+
+namespace {
+
+using fx::Add;
+using fx::Rot;
+
+constexpr fx::Row kRow149 = {1, ScopeOne, 0, 0, 150, 70, 0, 100, 150, 999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 3000};
+constexpr fx::Row kRow150 = {1, ScopeAll, 0, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 100, 0, 0, {}, ElementNone, 3000};
+constexpr fx::Row kRow151 = {0, ScopeOne, 0, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 0, 0, 0,
+                             fx::Buffs({{BuffSpirit, 200}}), ElementNone, 5000};
+constexpr fx::Row kRow152 = {1, ScopeAll, 0, 0, 100, 0, 50, 100, 130, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementWind, 4000};
+constexpr fx::Row kRow153 = {1, ScopeAll, 0, 0, 100, 0, 50, 100, 130, 9999, 0, 0, 0, 0, 0, 0, {}, ElementNature, 4000};
+constexpr fx::Row kRow154 = {1, ScopeAll, 0, 0, 100, 0, 50, 100, 130, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementMagic, 4000};
+constexpr fx::Row kRow155 = {1, ScopeAll, 0, 0, 100, 0, 50, 100, 130, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementSpirit, 4000};
+constexpr fx::Row kRow156 = {0, ScopeOne, 0, 0, -3300, 0, 0, 100, 100, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 5000};
+constexpr fx::Row kRow157 = {1, ScopeOne, 0, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 0, 0, 0,
+                             fx::Buffs({{BuffAttack, -100}, {BuffDefense, -100}, {BuffMagic, -100},
+                                        {BuffSpirit, -100}, {BuffAgility, -100}}),
+                             ElementNone, 3000};
+constexpr fx::Row kRow158 = {0, ScopeAll, 0, 0, -200, 0, 0, 100, 100, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 3000};
+
+}  // namespace
+
+// ---- Spell 149: a star falling onto the caster and bursting there -------------------------
+
+namespace {
+
+constexpr int kLast149 = 120;
+
+// The eight rays of the burst: four fading 12 a frame, then four fading 16,
+// each at its own angle and turn in radians.
+struct Ray {
+  double angle, turn;
+};
+constexpr Ray kRays149[2][4] = {{{1, 0.02}, {-1, 0.01}, {1.4, 0.004}, {-1.5, -0.003}},
+                                {{1.6, -0.012}, {-0.4, -0.01}, {2, -0.016}, {-0.6, 0.01}}};
+constexpr int kRayFade149[2] = {12, 16};
+
+}  // namespace
+
+CSpell149::CSpell149(CBattle* b) {
+  fx::Setup(*this, b, "流星落とし", kRow149);
+  fx::LoadImages(*this, {"img/Spell_Spell51_Graph0.png", "img/Spell_Spell51_Graph1.png",
+                         "img/Spell_Spell25_Graph1.png", "img/Spell_Spell22_Graph2.png",
+                         "img/Spell_Spell9_Graph4.png"});
+  fx::LoadSounds(*this, {"wav/warp02.wav", "wav/power36.wav", fx::SoundM("-マジカル14"), "wav/bom00.wav",
+                         fx::SoundM("-属性-炎06")});
+}
+
+int CSpell149::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast149));
+  // Everything happens at the caster, whoever the target is.
+  const ScreenPos c = fx::CasterPoint(*this);
+  fx::DrawFallingStar(f, c, image[0]);
+  if (f >= fx::kStarLands) {
+    const int t = f - fx::kStarLands;
+    Add(255 - 8 * t);
+    Rot(c.x, c.y + 40, 2 + 0.1 * t, 0.0, image[2]);
+    Add(255 - 10 * t);
+    Rot(c.x, c.y + 40, 2 + 0.2 * t, 0.0, image[2]);
+    Add(500 - 50 * t);
+    Rot(c.x, c.y + 40, 2 + 2.0 * t, 0.0, image[2]);
+    Add(500 - 50 * t);
+    Rot(c.x, c.y + 40, 2 + 2.5 * t, 0.0, image[2]);
+    // The columns' bottom edge follows the caster's x, not its y.
+    Add(255 - 7 * t);
+    fx::Stretch(c.x - 90, c.y - 320 - 40 * t, c.x + 90, c.x + 120, image[3]);
+    Add(255 - 7 * t);
+    fx::Stretch(c.x + 90, c.y - 320 - 60 * t, c.x - 90, c.x + 120, image[3]);
+    Add(500 - 12 * t);
+    Rot(c.x, c.y, 0.8 + 0.03 * t, 0.0, image[1]);
+    for (int set = 0; set < 2; ++set) {
+      Add(300 - kRayFade149[set] * t);
+      for (const Ray& ray : kRays149[set]) Rot(c.x, c.y, 1.0, ray.angle + ray.turn * t, image[4]);
+    }
+    if (t < 20) fx::Flash(*this, 200 - 10 * t, 0);
+  }
+  fx::Cue(*this, f, 30, {0, 1, 2});
+  fx::Cue(*this, f, fx::kStarLands, {3, 4});
+  return fx::EndFrame(f, kLast149);
+}
+
+// ---- Spell 150: a silencing mist drifting over the party row -------------------------------
+
+namespace {
+
+constexpr int kLast150 = 140;
+// Four motes a frame on frames 30-79 in the first free records, shown for
+// 59 frames of age, rising 3 a frame to age 29 and falling from 180 - 3 x age;
+// no twinkling sparks.
+constexpr fx::MoteField kMist150 = {79, 4, fx::kMotes, 59, 29, 3, 180, 0};
+
+}  // namespace
+
+CSpell150::CSpell150(CBattle* b) {
+  fx::Setup(*this, b, "沈黙の霧", kRow150);
+  fx::ClearWork(*this, fx::kMotes * fx::kMoteWords);
+  fx::LoadImages(*this, {"img/Spell_Spell150_Graph0.png"});
+  fx::LoadSounds(*this, {fx::SoundM("-属性-闇02"), fx::SoundM("-マジカル15")});
+}
+
+int CSpell150::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast150));
+  fx::PlayMotesAndSparks(*this, f, kMist150, 40, 560, image[0], -1);
+  fx::Cue(*this, f, 30, {0, 1});
+  return fx::EndFrame(f, kLast150);
+}
+
+// ---- Spell 151: a blessing of spirit on an ally ---------------------------------------------
+
+CSpell151::CSpell151(CBattle* b) {
+  fx::Setup(*this, b, "精神の加護", kRow151);
+  fx::LoadImages(*this, {"img/Spell_Spell47_Graph3.png", "img/Spell_Spell5_Graph1.png"});
+  fx::LoadSounds(*this, {fx::SoundM("-マジカル27"), fx::SoundM("-マジカル13"), fx::SoundT("_coin000"),
+                         fx::SoundM("-マジカル15")});
+}
+
+int CSpell151::Play(int f) {
+  fx::DrawBlessing(*this, f);
+  fx::Cue(*this, f, 30, {0, 1});
+  fx::Cue(*this, f, 40, {2});
+  fx::Cue(*this, f, 50, {2});
+  fx::Cue(*this, f, 60, {3});
+  return fx::EndFrame(f, fx::kBlessingLast);
+}
+
+// ---- Spells 152-155: flares spinning over a tinted wash, one tint per element --------------
+
+namespace {
+
+constexpr int kLast152 = 110;
+
+struct Hue {
+  int r, g, b;
+};
+
+// The wash sets its tint on every frame, drawn or not, and takes it off again.
+void DrawWash(const CSpell& s, int f, const Hue& tint) {
+  fx::Tint(tint.r, tint.g, tint.b);
+  if (f >= 30) {
+    Add(fx::DimLevel(fx::StandardDim(kLast152), f));
+    fx::DrawScreen(s, fx::Screen::Gray, 1);
+  }
+  fx::None();
+  fx::Untint();
+}
+
+// The flares come untinted over the wash, one every second frame.
+int PlayTintedFlares(CSpell& s, int f, const Hue& tint, std::initializer_list<int> sounds) {
+  DrawWash(s, f, tint);
+  fx::PlayFlares(s, f, 2);
+  fx::Cue(s, f, 30, sounds);
+  return fx::EndFrame(f, kLast152);
+}
+
+// Picture 1 is loaded with the flare and never drawn.
+void LoadFlares(CSpell& s, const char* flare) { fx::LoadImages(s, {flare, "img/Spell_Spell29_Graph1.png"}); }
+
+constexpr Hue kTint152 = {255, 220, 0};
+constexpr Hue kTint153 = {60, 255, 0};
+constexpr Hue kTint154 = {100, 0, 255};
+constexpr Hue kTint155 = {0, 255, 255};
+
+}  // namespace
+
+CSpell152::CSpell152(CBattle* b) {
+  fx::Setup(*this, b, "疾風閃", kRow152);
+  fx::ClearWork(*this, fx::kFlareWords);
+  LoadFlares(*this, "img/Spell_Spell48_Graph2.png");
+  fx::LoadSounds(*this, {"wav/風04.wav", fx::SoundM("-属性-水07"), "wav/noise20.wav"});
+}
+
+int CSpell152::Play(int f) { return PlayTintedFlares(*this, f, kTint152, {0, 1, 2}); }
+
+CSpell153::CSpell153(CBattle* b) {
+  fx::Setup(*this, b, "翠緑閃", kRow153);
+  fx::ClearWork(*this, fx::kFlareWords);
+  LoadFlares(*this, "img/Spell_Spell141_Graph2.png");
+  fx::LoadSounds(*this, {"wav/風04.wav", fx::SoundM("-マジカル13"), fx::SoundM("-属性-水07")});
+}
+
+int CSpell153::Play(int f) { return PlayTintedFlares(*this, f, kTint153, {0, 1, 2}); }
+
+CSpell154::CSpell154(CBattle* b) {
+  fx::Setup(*this, b, "魔光閃", kRow154);
+  fx::ClearWork(*this, fx::kFlareWords);
+  LoadFlares(*this, "img/Spell_Spell49_Graph2.png");
+  fx::LoadSounds(*this, {"wav/風04.wav", fx::SoundM("-マジカル13"), fx::SoundM("-属性-水07"), fx::SoundM("-属性-闇02")});
+}
+
+int CSpell154::Play(int f) { return PlayTintedFlares(*this, f, kTint154, {0, 1, 2, 3}); }
+
+CSpell155::CSpell155(CBattle* b) {
+  fx::Setup(*this, b, "霊光閃", kRow155);
+  fx::ClearWork(*this, fx::kFlareWords);
+  LoadFlares(*this, "img/Spell_Spell155_Graph0.png");
+  fx::LoadSounds(*this, {"wav/風04.wav", fx::SoundM("-マジカル13"), fx::SoundM("-属性-水07")});
+}
+
+int CSpell155::Play(int f) { return PlayTintedFlares(*this, f, kTint155, {0, 1, 2}); }
+
+// ---- Spells 156 and 157: a light from above, and motes raining under it ---------------------
+
+namespace {
+
+constexpr int kLast156 = 140;
+
+// The light: image 0 at (x, y), growing `growth` a frame from 3.5, at full
+// strength to frame 114 and gone at 140. The motes: records {age, x, y,
+// fall, size} from work[0], record f - 30 on frames 30-90, starting at
+// x0 + R(120) and height `startY`, drawn with image 1 at scale size / 10 in
+// whole numbers (nothing below size 10), fading 4 a frame and never retired.
+struct Rain {
+  ScreenPos light;
+  double growth;
+  int x0, startY;
+  int mode;  // the motes' blend: additive for a heal, subtractive for a hex
+};
+constexpr int kDropWords156 = 5, kDrops156 = 100;
+
+void PlayRain(CSpell& s, int f, const Rain& rain) {
+  fx::DrawBackdrop(s, f, fx::StandardDim(kLast156));
+  if (f >= 30) {
+    Add(1400 - 10 * f);
+    Rot(rain.light.x, rain.light.y, 3.5 + rain.growth * (f - 30), 0.0, s.image[0]);
+  }
+  const fx::Pool drops = fx::MakePool(s, 0, kDropWords156, kDrops156);
+  if (f >= 30 && f <= 90) {
+    int* r = drops[f - 30];
+    r[0] = 1;
+    r[1] = rain.x0 + RandomUpTo(120);
+    r[2] = rain.startY;
+    r[3] = 4 + RandomUpTo(4);
+    r[4] = 6 + RandomUpTo(12);
+  }
+  for (int i = 0; i < kDrops156; ++i) {
+    int* r = drops[i];
+    const int age = r[0];
+    if (age < 1) continue;
+    SetBlend(rain.mode, 255 - 4 * age);
+    Rot(r[1], r[2], static_cast<double>(r[4] / 10), 0.1 * age, s.image[1]);
+    r[0] = age + 1;
+    r[2] += r[3];
+  }
+}
+
+}  // namespace
+
+CSpell156::CSpell156(CBattle* b) {
+  fx::Setup(*this, b, "癒しの光", kRow156);
+  fx::ClearWork(*this, kDrops156 * kDropWords156);
+  fx::LoadImages(*this, {"img/Spell_Spell3_Graph4.png", "img/Spell_Spell4_Graph5.png"});
+  fx::LoadSounds(*this, {fx::SoundT("_mind000"), "wav/00.wav", fx::SoundM("-マジカル25"), fx::SoundM("-属性-炎04")});
+}
+
+int CSpell156::Play(int f) {
+  const ScreenPos t = fx::TargetEnemyPoint(*this);
+  PlayRain(*this, f, {{t.x, t.y - 400}, 0.04, t.x - 60, t.y - 300, fx::BlendAdd});
+  fx::Cue(*this, f, 30, {0, 1, 2});
+  fx::Cue(*this, f, 50, {3});
+  return fx::EndFrame(f, kLast156);
+}
+
+CSpell157::CSpell157(CBattle* b) {
+  fx::Setup(*this, b, "衰弱の呪い", kRow157);
+  fx::ClearWork(*this, kDrops156 * kDropWords156);
+  fx::LoadImages(*this, {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell4_Graph5.png"});
+  fx::LoadSounds(*this, {"wav/noise17.wav", fx::SoundT("_mind001"), fx::SoundT("_mind000")});
+}
+
+int CSpell157::Play(int f) {
+  // Drawn above the member's panel, from beyond the top of the screen.
+  const int p = fx::TargetPartyPoint(*this).x;
+  PlayRain(*this, f, {{p, -200}, 0.05, p - 60, -100, fx::BlendSub});
+  fx::Cue(*this, f, 30, {0, 1, 2});
+  return fx::EndFrame(f, kLast156);
+}
+
+// ---- Spell 158: lights turning high over the enemies, healing them all ---------------------
+
+namespace {
+
+constexpr int kLast158 = 140;
+
+// Wheels: {age, spin, degrees}, record u / 3 on the frames 30-100 where
+// u = f - 30 is a multiple of 3; each turns by its spin in degrees a frame
+// of age from its start angle, for 40 frames.
+constexpr int kWheelWords158 = 3, kWheels158 = 100;
+constexpr int kWheelLife158 = 40;
+
+}  // namespace
+
+CSpell158::CSpell158(CBattle* b) {
+  fx::Setup(*this, b, "癒しの輪光", kRow158);
+  fx::ClearWork(*this, kWheels158 * kWheelWords158);
+  fx::LoadImages(*this, {"img/Spell_Spell3_Graph4.png", "img/Spell_Spell133_Graph2.png"});
+  fx::LoadSounds(*this, {"wav/00.wav", fx::SoundM("-マジカル25"), fx::SoundT("_sonic005")});
+}
+
+int CSpell158::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast158));
+  const int u = f - 30;
+  if (f >= 30) {
+    Add(1400 - 10 * f);
+    Rot(320, -140, 3.5 + 0.04 * u, 0.0, image[0]);
+    Rot(320, -800, 10 + 0.3 * u, 0.0, image[0]);
+  }
+  const fx::Pool wheels = fx::MakePool(*this, 0, kWheelWords158, kWheels158);
+  if (fx::OnStep(f, 30, 100, 3)) {
+    int* r = wheels[u / 3];
+    r[0] = 1;
+    r[1] = fx::WithRandomSign(1 + RandomUpTo(1));
+    r[2] = RandomUpTo(359);
+  }
+  for (int i = 0; i < kWheels158; ++i) {
+    int* r = wheels[i];
+    const int age = r[0];
+    if (age < 1 || age > kWheelLife158) continue;
+    Add(age <= 20 ? 15 * age : 255 - 12 * (age - 20));
+    Rot(320, -200, 1.4, fx::Radians(r[2] + r[1] * age), image[1]);
+    r[0] = age + 1;
+  }
+  fx::Cue(*this, f, 30, {0, 1, 2});
+  return fx::EndFrame(f, kLast158);
+}
