@@ -259,8 +259,13 @@ void AddEnemies(Builder& b) {
       {"img/Enemy_BOSS_黒鉄の巨人.png", "黒鉄の巨人", 256, 0x404850},
       {"img/Enemy_BOSS_天眼の賢者.png", "天眼の賢者", 256, 0xE0D090},
       {"img/Enemy_BOSS_紅蓮の竜王.png", "紅蓮の竜王", 256, 0xD03020},
+      {"img2/Enemy_BOSS_獄炎の魔竜.png", "獄炎の魔竜", 256, 0xD04020},
       {"img2/Enemy_BOSS_封印の守護騎士.png", "封印の守護騎士", 256, 0xC03838},
       {"img2/Enemy_BOSS_蒼の守護術師.png", "蒼の守護術師", 256, 0x3858C0},
+      {"img/Enemy_BOSS_Ivrelle.png", "Ivrelle", 256, 0x9070D0},
+      {"img2/Enemy_BOSS_氷刃の従者.png", "氷刃の従者", 256, 0x70B8E8},
+      {"img2/Enemy_BOSS_炎術の従者.png", "炎術の従者", 256, 0xE07030},
+      {"img2/Enemy_BOSS_岩盾の従者.png", "岩盾の従者", 256, 0x908070},
   };
   int seed = 500;
   for (const auto& e : kEnemies) b.Picture(e.path, "enemy", e.size, e.size, e.colour, e.label, seed++);

@@ -50,9 +50,10 @@ class EnemyTest : public BattleTest {
     for (int s = 0; s < FrontSlots; ++s) party.formation[s] = layout[s] == 'x' ? s : EmptySlot;
   }
 
-  Choice Choose(CEnemy& e, std::vector<int> rolls) {
+  // `actor` is the enemy's own slot, the battle's actorSlot while it chooses.
+  Choice Choose(CEnemy& e, std::vector<int> rolls, int actor = 0) {
     Casts().clear();
-    battle.actorSlot = 0;
+    battle.actorSlot = actor;
     battle.targetSlot = Unwritten;
     kit::test::ScriptRandom(std::move(rolls));
     e.ChooseAction();

@@ -67,6 +67,7 @@ int PlanOf(const std::string& name, int seed) {
       {"蛇", 5},       {"ワーム", 5},   {"サーペント", 5}, {"目", 6},     {"眼", 6},   {"アイ", 6},
       {"霊", 6},       {"番人", 7},     {"騎士", 7},     {"ゴーレム", 7}, {"像", 7},   {"兵", 7},
       {"虫", 1},       {"巨人", 7},     {"賢者", 3},     {"竜", 5},       {"樹", 4},
+      {"術", 3},       {"従者", 7},
   };
   for (const auto& k : kWords)
     if (name.find(k.word) != std::string::npos) return k.plan;
