@@ -6,6 +6,7 @@
 #include "spells/spells_enemy130.h"
 #include "spells/spells_enemy140.h"
 #include "spells/spells_enemy149.h"
+#include "spells/spells_enemy159.h"
 
 CSpell* CreateSpellBlock1(int no, CBattle* battle) {
   switch (no) {
@@ -127,6 +128,26 @@ CSpell* CreateSpellBlock1(int no, CBattle* battle) {
       return new CSpell157(battle);
     case 158:
       return new CSpell158(battle);
+    case 159:
+      return new CSpell159(battle);
+    case 160:
+      return new CSpell160(battle);
+    case 161:
+      return new CSpell161(battle);
+    case 162:
+      return new CSpell162(battle);
+    case 163:
+      return new CSpell163(battle);
+    case 164:
+      return new CSpell164(battle);
+    case 165:
+      return new CSpell165(battle);
+    case 166:
+      return new CSpell166(battle);
+    case 167:
+      return new CSpell167(battle);
+    case 168:
+      return new CSpell168(battle);
     default:
       break;
   }

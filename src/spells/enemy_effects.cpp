@@ -21,6 +21,12 @@ bool FrontHolds(const CSpell& s, int slot) {
   return slot >= 0 && slot < FrontSlots && s.battle->party->formation[slot] != EmptySlot;
 }
 
+CChara* FrontChara(const CSpell& s, int slot) {
+  if (!FrontHolds(s, slot)) return nullptr;
+  const int k = s.battle->party->formation[slot];
+  return k >= 0 && k < CharaCount ? s.battle->party->chara[k] : nullptr;
+}
+
 ScreenPos TargetPartyPoint(const CSpell& s) { return PartyPoint(TargetSlot(s)); }
 
 int CasterEnemyLevel(const CSpell& s) {

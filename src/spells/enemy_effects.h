@@ -3,6 +3,7 @@
 
 #include "battle/battle_defs.h"
 
+class CChara;
 class CSpell;
 
 namespace fx {
@@ -18,6 +19,9 @@ int PlusMinus(int n);
 
 // Whether front party slot k holds a member.
 bool FrontHolds(const CSpell& s, int slot);
+
+// The character standing in front slot k, or null when the slot holds none.
+CChara* FrontChara(const CSpell& s, int slot);
 
 // The party slot anchor of the battle's target slot.
 ScreenPos TargetPartyPoint(const CSpell& s);

@@ -222,13 +222,6 @@ constexpr int kLast143 = 90;
 constexpr int kRise143 = 60;
 constexpr int kDrain143 = 60;
 
-// The character standing in front slot `slot`, or null when the slot holds none.
-CChara* FrontChara(const CSpell& s, int slot) {
-  if (!fx::FrontHolds(s, slot)) return nullptr;
-  const int k = s.battle->party->formation[slot];
-  return k >= 0 && k < CharaCount ? s.battle->party->chara[k] : nullptr;
-}
-
 }  // namespace
 
 CSpell143::CSpell143(CBattle* b) {
@@ -259,7 +252,7 @@ int CSpell143::Play(int f) {
   fx::Cue(*this, f, kRise143, {1, 2});
   if (f == kLast143) {
     // The enemies that cast it aim at a member; an empty slot loses nothing.
-    if (CChara* c = FrontChara(*this, fx::TargetSlot(*this))) c->sp = c->sp < kDrain143 ? 0 : c->sp - kDrain143;
+    if (CChara* c = fx::FrontChara(*this, fx::TargetSlot(*this))) c->sp = c->sp < kDrain143 ? 0 : c->sp - kDrain143;
   }
   return fx::EndFrame(f, kLast143);
 }

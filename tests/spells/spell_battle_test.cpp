@@ -254,4 +254,54 @@ TEST(SpellBattle, FloorOnesIceQueenCastsHerSpells) {
   kit::test::ClearInput();
 }
 
+// Kind 50 of battle 12 alone on the field: its paralysing powder falls across
+// the whole screen in the running battle, dumped as pictures of the build.
+TEST(SpellBattle, Kind50ScattersItsPowderOverTheWholeScreen) {
+  if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
+  GameFolderRun run;
+  kit::test::ScriptRandom({0, 0});
+
+  WithScenes(1, [&](const Scenes& s) {
+    CBattle& battle = *s.battle;
+    StartFloorOneBattle(s, 1, 60000);  // it acts first and the party outlasts it
+    if (HasFailure()) return;
+    for (CEnemy*& e : battle.enemy) {
+      delete e;
+      e = nullptr;
+    }
+    battle.CreateEnemy(50, 1);
+    ASSERT_NE(battle.enemy[1], nullptr);
+    battle.enemyPos[1] = {320, 170};
+    // Rolls of a fixed sequence up to the width of the screen, so the run is
+    // the same on every machine and the powder spreads across it.
+    std::vector<int> rolls(200000);
+    for (size_t i = 0; i < rolls.size(); ++i) rolls[i] = static_cast<int>(i * 7919 % 561);
+    kit::test::ScriptRandom(rolls);
+
+    // The party only attacks until the kind picks its powder.
+    bool playing = false;
+    int lastFrame = -1;
+    for (int i = 0; i < 30000 && battle.IsActive() == 1; ++i) {
+      int bits = 0;
+      if (battle.phase == PhaseCommand) bits = i % 2 ? kPadButton1 : 0;
+      Step(s, bits);
+      const bool powder = battle.phase == PhaseAction && battle.actionStage == StageAnimate &&
+                          battle.actorSide == 1 && battle.currentSpell != nullptr &&
+                          ClassName(*battle.currentSpell) == "CSpell167";
+      if (powder) {
+        playing = true;
+        lastFrame = battle.actionFrame;
+        DumpPlayFrame(battle, "CSpell167");
+      }
+      if (playing && !powder) break;
+    }
+    EXPECT_TRUE(playing);
+    // Play returns 1 on frame 140, in the frame that hands over to the numbers.
+    EXPECT_EQ(lastFrame, 139);
+    s.dungeon->ReleaseFloor();
+  });
+  kit::test::StopScriptingRandom();
+  kit::test::ClearInput();
+}
+
 }  // namespace
