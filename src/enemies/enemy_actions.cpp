@@ -143,3 +143,12 @@ bool LadderPass(CEnemy& e, Ladder ladder, int max) {
 void RunLadder(CEnemy& e, Ladder ladder) {
   RunScriptPasses([&] { return LadderPass(e, ladder); });
 }
+
+void RunCycle(CEnemy& e, std::span<const Move> cycle, int stepWord) {
+  RunScriptPasses([&] {
+    int& step = e.work[stepWord];
+    const Move& move = cycle[step];
+    step = (step + 1) % static_cast<int>(cycle.size());
+    return Perform(e, move);
+  });
+}

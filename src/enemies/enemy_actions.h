@@ -119,3 +119,8 @@ bool LadderPass(CEnemy& e, Ladder ladder, int max = 99);
 
 // Passes until a spell is cast.
 void RunLadder(CEnemy& e, Ladder ladder);
+
+// A fixed cycle of moves without an action roll: work[stepWord] names the
+// move and is advanced before the move is made, so a move whose slot is empty
+// hands the turn on to the next step of the cycle.
+void RunCycle(CEnemy& e, std::span<const Move> cycle, int stepWord);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "enemies/enemy109.h"
 #include "enemy_fixture.h"
 
 namespace {
@@ -60,6 +61,16 @@ const RowCase kRows[] = {
      1000, 21, 10, "img/Enemy_BOSS_天眼の賢者.png"},
     {84, 44, 52000, 100, 0, 1700, 1200, 1700, 6000, 140, 100, {70, 80, 150, 250, 250, 250}, 0, 24, 50, 12, 3600,
      2400, 37, 20, "img/Enemy_BOSS_紅蓮の竜王.png"},
+    {107, 35, 80000, 100, 0, 700, 1400, 1140, 700, 158, 16, {400, 60, 100, 100, 150, 100}, 0, 24, 50, 20, 5000,
+     4000, 39, 1024, "img/Enemy_BOSS_氷牙の魔狼.png"},
+    {108, 100, 1666666, 100, 0, 5500, 15000, 5500, 15000, 250, 0, {100, 100, 100, 100, 100, 100}, 14, 24, 50, 20,
+     0, 0, 255, 0, "img/Enemy_BOSS_終焉の神像１.png"},
+    {109, 140, 200000, 100, 0, 7500, 12000, 7500, 12000, 660, 180, {100, 100, 100, 100, 100, 100}, 50, 50, 50, 50,
+     300000, 200000, 255, 0, "img/Enemy_BOSS_終焉の神像２.png"},
+    {110, 45, 200000, 100, 0, 1300, 3000, 2400, 2400, 158, 16, {400, 65, 100, 100, 150, 100}, 0, 24, 50, 20, 6600,
+     4600, 39, 1024, "img/Enemy_BOSS_氷牙の魔狼.png"},
+    {111, 12, 12000, 100, 0, 200, 800, 240, 800, 120, 6, {75, 150, 150, 150, 150, 50}, 10, 50, 50, 10, 0, 2000, 46,
+     1024, "img/Enemy_BOSS_森の古樹.png"},
     {209, 160, 1280000, 100, 0, 8000, 30000, 12800, 1000000, 368, 0, {100, 60, 100, 100, 200, 100}, 0, 50, 50, 6,
      168000, 226800, 47, 0, "img2/Enemy_BOSS_獄炎の魔竜.png"},
     {210, 140, 1200000, 100, 0, 10000, 12000, 10000, 8000, 620, 188, {100, 100, 100, 100, 100, 100}, 0, 28, 50,
@@ -425,6 +436,153 @@ TEST_F(KindScripts, BossesWithPlainLadders) {
       {84, "xxxx", -1, {65}, 102, Unwritten},
       {84, "xxxx", -1, {99}, 102, Unwritten},
       {84, "x.x.", -1, {0, 40, 0, 90, 65}, 102, Unwritten},
+  });
+}
+
+// One turn of a script that keeps state from turn to turn: the rolls drawn
+// (every one a RandomUpTo(99)), the pick, and the state words afterwards.
+struct Turn {
+  std::vector<int> rolls;
+  int spell, target;
+  int step, count;  // work[3] and work[4]
+};
+
+class StatefulScripts : public KindScripts {
+ protected:
+  void Turns(CEnemy& e, const std::vector<Turn>& turns) {
+    int n = 0;
+    for (const Turn& t : turns) {
+      SCOPED_TRACE(testing::Message() << "turn " << ++n << " rolls " << testing::PrintToString(t.rolls));
+      const Choice got = Choose(e, t.rolls);
+      EXPECT_EQ(got.casts, std::vector<int>{t.spell});
+      EXPECT_EQ(got.targetSlot, t.target);
+      EXPECT_EQ(got.maxima, std::vector<int>(t.rolls.size(), 99));
+      EXPECT_TRUE(got.rollsUsed);
+      EXPECT_EQ(e.work[3], t.step);
+      EXPECT_EQ(e.work[4], t.count);
+    }
+  }
+};
+
+// Kinds 107 and 110 turn one cycle without an action roll: 144, 104, 111, 104.
+TEST_F(StatefulScripts, Kinds107And110TurnTheirCycle) {
+  for (int kind : {107, 110}) {
+    SCOPED_TRACE(kind);
+    CEnemy& e = Build(kind);
+    Front("xxxx");
+    Turns(e, {
+                 {{}, 144, Unwritten, 1, 0},
+                 {{50}, 104, 1, 2, 0},
+                 {{97}, 111, 3, 3, 0},
+                 {{49}, 104, 0, 0, 0},
+                 {{}, 144, Unwritten, 1, 0},
+             });
+    EXPECT_EQ(e.work[WorkActionRoll], 0);
+    // An empty slot hands the turn on to the next step of the cycle.
+    Front(".xxx");
+    Turns(e, {
+                 {{0, 60}, 111, 1, 3, 0},
+                 {{10}, 144, Unwritten, 1, 0},
+                 {{0, 0, 0}, 144, Unwritten, 1, 0},
+             });
+    EXPECT_EQ(e.work[WorkTarget], 0);
+    EXPECT_EQ(e.work[WorkTargetRoll], 0);
+  }
+}
+
+TEST_F(KindScripts, Kind108LaddersUntilItsChange) {
+  Check({
+      {108, "xxxx", 1000000, {24}, 140, 0},
+      {108, "xxxx", 1000000, {25}, 322, 0},
+      {108, "xxxx", 1000000, {49}, 322, 0},
+      {108, "xxxx", 1000000, {50}, 199, 0},
+      {108, "xxxx", 1000000, {74}, 199, 0},
+      {108, "xxxx", 1000000, {75}, 324, 0},
+      {108, ".xxx", 1000000, {99}, 324, 0},
+      {108, "xxxx", 999999, {0}, 321, 0},
+      {108, "xxxx", 999999, {99}, 321, 0},
+  });
+}
+
+// Spell 321's play puts a kind 109 with a fresh script and full hit points
+// in slot 0 on its frame 100, in place of the kind 108 that cast it.
+TEST_F(KindScripts, Kind108TurnsIntoKind109) {
+  CEnemy& e = Build(108);
+  e.hp = 999999;
+  Casts().clear();
+  battle.actorSlot = 0;
+  kit::test::ScriptRandom({70});
+  e.ChooseAction();
+  kit::test::StopScriptingRandom();
+  ASSERT_NE(battle.currentSpell, nullptr);
+  for (int f = 1; f < 100; ++f) battle.currentSpell->Play(f);
+  EXPECT_EQ(battle.enemy[0], &e);
+  battle.currentSpell->Play(100);
+  CEnemy* risen = battle.enemy[0];
+  ASSERT_NE(risen, nullptr);
+  EXPECT_EQ(typeid(*risen), typeid(CEnemy109));
+  EXPECT_EQ(risen->hp, 200000);
+  EXPECT_EQ(risen->exp, 300000);
+  for (int w : risen->work) ASSERT_EQ(w, 0);
+  EXPECT_EQ(battle.enemyPos[0].x, 335);
+  EXPECT_EQ(battle.enemyPos[0].y, 95);
+  delete battle.currentSpell;
+  battle.currentSpell = nullptr;
+  // Its first turn opens the charge of spell 327.
+  const Choice got = Choose(*risen, {99});
+  EXPECT_EQ(got.casts, std::vector<int>{327});
+  EXPECT_EQ(got.targetSlot, 0);
+}
+
+TEST_F(StatefulScripts, Kind109ChargesBetweenLadderTurns) {
+  CEnemy& e = Build(109);
+  Front(".xxx");
+  Turns(e, {
+               // Step 0: spell 327 at the first member; two sure charges...
+               {{99}, 327, 1, 0, 1},
+               {{0}, 327, 1, 0, 2},
+               // ...then each further one on a draw below 50, else the phase closes.
+               {{5, 49}, 327, 1, 0, 3},
+               {{5, 50}, 327, 1, 1, 0},
+               // Steps 1-3: the ladder.
+               {{24}, 319, 0, 2, 0},
+               {{25}, 140, 0, 3, 0},
+               {{50}, 324, 0, 4, 0},
+               // Step 4: spell 325 charges up to six times, spell 326 closes.
+               {{0}, 325, 0, 4, 1},
+               {{99}, 325, 0, 4, 2},
+               {{0, 0}, 325, 0, 4, 3},
+               {{0, 49}, 325, 0, 4, 4},
+               {{0, 10}, 325, 0, 4, 5},
+               {{0, 0}, 325, 0, 4, 6},
+               {{0}, 326, 0, 5, 0},
+               {{49}, 140, 0, 6, 0},
+               {{74}, 324, 0, 7, 0},
+               {{0}, 319, 0, 8, 0},
+               // Step 8 is step 0 of the next cycle.
+               {{30}, 327, 1, 8, 1},
+           });
+  // The blast closes early on a draw of 50, and the gale's sixth charge
+  // closes without a draw.
+  e.work[3] = 12;
+  e.work[4] = 2;
+  Turns(e, {{{0, 50}, 326, 0, 13, 0}});
+  e.work[3] = 16;
+  e.work[4] = 6;
+  Turns(e, {{{0}, 327, 1, 17, 0}});
+}
+
+TEST_F(KindScripts, Kind111Ladder) {
+  Check({
+      {111, "xxxx", -1, {24, 49}, 125, 0},
+      {111, "xxxx", -1, {0, 97}, 125, 3},
+      {111, "xxxx", -1, {25}, 166, 0},
+      {111, "xxxx", -1, {49}, 166, 0},
+      {111, "xxxx", -1, {50}, 155, 0},
+      {111, "xxxx", -1, {74}, 155, 0},
+      {111, "xxxx", -1, {75}, 138, 0},
+      {111, "xxxx", -1, {99}, 138, 0},
+      {111, ".xxx", -1, {0, 0, 25}, 166, 0},
   });
 }
 

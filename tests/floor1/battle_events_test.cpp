@@ -4,6 +4,7 @@
 
 #include "enemies/enemy50.h"
 #include "enemies/enemy84.h"
+#include "enemies/enemy111.h"
 #include "enemies/enemy211.h"
 #include "enemies/enemy212.h"
 #include "floor1_fixture.h"
@@ -130,8 +131,8 @@ TEST_F(Floor1Test, TheStoryBattlesOfTheFloor) {
       {130, 0, 60, 12, "bgm3/戦闘03.OGG", 70, ModeIdle, &typeid(CEnemy50), 2000},
       {133, 0, 60, 24, "bgm3/戦闘03.OGG", 70, ModeTpCheck, &typeid(CEnemy84), 52000},
       {133, 1, 60, 24, "bgm/MidBossBattle.ogg", 70, ModeTpCheck, &typeid(CEnemy84), 52000},
-      {135, 0, 40, 28, "bgm3/戦闘03.OGG", 70, ModeTpCheck, nullptr, 0},
-      {135, 2, 40, 28, "bgm/MidBossBattle.ogg", 70, ModeTpCheck, nullptr, 0},
+      {135, 0, 40, 28, "bgm3/戦闘03.OGG", 70, ModeTpCheck, &typeid(CEnemy111), 12000},
+      {135, 2, 40, 28, "bgm/MidBossBattle.ogg", 70, ModeTpCheck, &typeid(CEnemy111), 12000},
   };
   for (const auto& c : kCases) {
     Play([&] {

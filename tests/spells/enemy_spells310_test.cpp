@@ -270,11 +270,9 @@ class CountedEnemy : public TestEnemy {
 class TransformationTest : public EnemySpell310Test {
  protected:
   TransformationTest() { CountedEnemy::deletions = 0; }
-  // Kind 109 in slot 0 once the factory builds it; nothing until then.
   void ExpectKind109InSlot0() {
-    if (battle.enemy[0] != nullptr) {
-      EXPECT_STREQ(typeid(*battle.enemy[0]).name(), "9CEnemy109");
-    }
+    ASSERT_NE(battle.enemy[0], nullptr);
+    EXPECT_STREQ(typeid(*battle.enemy[0]).name(), "9CEnemy109");
     EXPECT_EQ(battle.enemyPos[0].x, 335);
     EXPECT_EQ(battle.enemyPos[0].y, 95);
   }

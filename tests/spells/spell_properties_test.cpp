@@ -201,6 +201,17 @@ bool PartySpell(int no) { return (no >= 1 && no <= 99) || (no >= 201 && no <= 29
 
 class SpellContractTest : public SpellTest {
  protected:
+  // Enemies a play built in place of the staged dummies (spell 321 makes kind
+  // 109) own their pictures: deleting them releases what the play loaded.
+  void DeleteBuiltEnemies() {
+    for (CEnemy*& e : battle.enemy) {
+      if (e != nullptr && dynamic_cast<TestEnemy*>(e) == nullptr) {
+        delete e;
+        e = nullptr;
+      }
+    }
+  }
+
   void Stage(const Case& c) {
     battle.actorSide = PartySpell(c.no) ? 0 : 1;
     battle.actorSlot = 0;
@@ -263,6 +274,7 @@ TEST_F(SpellContractTest, EverySpellKeepsTheFrameContract) {
 
     kit::test::StartRecording();
     delete s;
+    DeleteBuiltEnemies();
     handles.Follow(spelltest::Parse(kit::test::StopRecording()));
     handles.ExpectEachReleasedOnce();
   }
@@ -295,6 +307,7 @@ TEST_F(SpellContractTest, WithAnimationsOffEverySpellEndsInFrame30AndReleasesOnc
     EXPECT_EQ(battle.actionStage, StageResult);
     battle.currentSpell = nullptr;
     delete s;
+    DeleteBuiltEnemies();
     Handles handles;
     handles.Follow(spelltest::Parse(kit::test::StopRecording()));
     handles.ExpectEachReleasedOnce();
