@@ -1,10 +1,29 @@
 // Spell classes 300-399: one include and one case line per class.
 #include "battle/spell_factory.h"
+#include "spells/spells_enemy301.h"
 #include "spells/spells_enemy310.h"
 #include "spells/spells_enemy319.h"
 
 CSpell* CreateSpellBlock3(int no, CBattle* battle) {
   switch (no) {
+    case 301:
+      return new CSpell301(battle);
+    case 302:
+      return new CSpell302(battle);
+    case 303:
+      return new CSpell303(battle);
+    case 304:
+      return new CSpell304(battle);
+    case 305:
+      return new CSpell305(battle);
+    case 306:
+      return new CSpell306(battle);
+    case 307:
+      return new CSpell307(battle);
+    case 308:
+      return new CSpell308(battle);
+    case 309:
+      return new CSpell309(battle);
     case 310:
       return new CSpell310(battle);
     case 311:
