@@ -15,4 +15,24 @@ class EnemySpellTest : public SpellTest {
   ~EnemySpellTest() override { kit::test::StopScriptingRandom(); }
 
   std::unique_ptr<CSpell> Cast(int no) { return std::unique_ptr<CSpell>(Make(no)); }
+
+  // Plays spell `no` as the battle does with the animations off; returns the
+  // display frames the animation stage took.
+  int AnimateUnseen(int no) {
+    battle.showAnimation = 0;
+    battle.phase = PhaseAction;
+    CSpell* s = Make(no);
+    battle.currentSpell = s;
+    battle.actionStage = StageAnimate;
+    battle.actionFrame = 0;
+    int frames = 0;
+    while (battle.actionStage == StageAnimate && frames < 1000) {
+      battle.DrawAction();
+      ++frames;
+      if (battle.actionStage == StageAnimate) ++battle.actionFrame;
+    }
+    battle.currentSpell = nullptr;
+    delete s;
+    return frames;
+  }
 };

@@ -309,23 +309,9 @@ TEST_F(SpCurseTest, LastFrameEmptiesEveryFrontMembersSpOnly) {
 }
 
 TEST_F(SpCurseTest, WithAnimationsOffTheSpStillDrops) {
-  battle.showAnimation = 0;
-  battle.phase = PhaseAction;
-  CSpell* s = Make(166);
-  battle.currentSpell = s;
-  battle.actionStage = StageAnimate;
-  battle.actionFrame = 0;
-  int frames = 0;
-  while (battle.actionStage == StageAnimate && frames < 100) {
-    battle.DrawAction();
-    ++frames;
-    if (battle.actionStage == StageAnimate) ++battle.actionFrame;
-  }
-  EXPECT_EQ(frames, 31);
+  EXPECT_EQ(AnimateUnseen(166), 31);
   for (int k : {0, 2, 3}) EXPECT_EQ(party.chara[party.formation[k]]->sp, 0) << k;
   EXPECT_EQ(party.chara[7]->sp, 77);
-  battle.currentSpell = nullptr;
-  delete s;
 }
 
 // ---- Spell 168 ----------------------------------------------------------------------------

@@ -430,21 +430,8 @@ TEST_F(EnemySpell309ChangeTest, LiftsTheStatPenaltiesOfSlotsZeroToTwoOnTheLastFr
 }
 
 TEST_F(EnemySpell309ChangeTest, LiftsThemWithAnimationsOffToo) {
-  battle.showAnimation = 0;
-  battle.phase = PhaseAction;
-  battle.currentSpell = Make(309);
-  battle.actionStage = StageAnimate;
-  battle.actionFrame = 0;
-  int frames = 0;
-  while (battle.actionStage == StageAnimate && frames < 200) {
-    battle.DrawAction();
-    ++frames;
-    if (battle.actionStage == StageAnimate) ++battle.actionFrame;
-  }
-  EXPECT_EQ(frames, 31);
+  EXPECT_EQ(AnimateUnseen(309), 31);
   ExpectCleared();
-  delete battle.currentSpell;
-  battle.currentSpell = nullptr;
 }
 
 }  // namespace
