@@ -7,6 +7,7 @@
 #include "spells/spells_enemy140.h"
 #include "spells/spells_enemy149.h"
 #include "spells/spells_enemy159.h"
+#include "spells/spells_enemy169.h"
 
 CSpell* CreateSpellBlock1(int no, CBattle* battle) {
   switch (no) {
@@ -148,6 +149,22 @@ CSpell* CreateSpellBlock1(int no, CBattle* battle) {
       return new CSpell167(battle);
     case 168:
       return new CSpell168(battle);
+    case 169:
+      return new CSpell169(battle);
+    case 170:
+      return new CSpell170(battle);
+    case 171:
+      return new CSpell171(battle);
+    case 172:
+      return new CSpell172(battle);
+    case 173:
+      return new CSpell173(battle);
+    case 174:
+      return new CSpell174(battle);
+    case 175:
+      return new CSpell175(battle);
+    case 176:
+      return new CSpell176(battle);
     default:
       break;
   }
