@@ -8,6 +8,7 @@
 #include "spells/spells_enemy149.h"
 #include "spells/spells_enemy159.h"
 #include "spells/spells_enemy169.h"
+#include "spells/spells_enemy177.h"
 
 CSpell* CreateSpellBlock1(int no, CBattle* battle) {
   switch (no) {
@@ -165,6 +166,22 @@ CSpell* CreateSpellBlock1(int no, CBattle* battle) {
       return new CSpell175(battle);
     case 176:
       return new CSpell176(battle);
+    case 177:
+      return new CSpell177(battle);
+    case 178:
+      return new CSpell178(battle);
+    case 179:
+      return new CSpell179(battle);
+    case 180:
+      return new CSpell180(battle);
+    case 181:
+      return new CSpell181(battle);
+    case 182:
+      return new CSpell182(battle);
+    case 183:
+      return new CSpell183(battle);
+    case 184:
+      return new CSpell184(battle);
     default:
       break;
   }

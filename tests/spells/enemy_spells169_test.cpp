@@ -34,6 +34,12 @@ std::vector<int> Then(std::vector<int> a, const std::vector<int>& b) {
   return a;
 }
 
+std::vector<int> Steps(int first, int last, int step) {
+  std::vector<int> v;
+  for (int f = first; f <= last; f += step) v.push_back(f);
+  return v;
+}
+
 std::vector<Call> DrawsOf(const std::vector<Call>& calls, int image) {
   std::vector<Call> out;
   for (const Call& c : Only(calls, "DrawImageRotated"))
@@ -41,7 +47,7 @@ std::vector<Call> DrawsOf(const std::vector<Call>& calls, int image) {
   return out;
 }
 
-TEST_F(EnemySpellTest, Spells169To176SoundOnTheirFrames) {
+TEST_F(EnemySpellTest, Spells169To184SoundOnTheirFrames) {
   struct Case {
     int no, last;
     std::vector<int> frames;
@@ -50,7 +56,11 @@ TEST_F(EnemySpellTest, Spells169To176SoundOnTheirFrames) {
       {169, 80, {30, 30, 40, 50}},  {170, 80, {30, 30}},          {171, 90, {30, 60, 60}},
       {172, 76, {30, 30, 37}},      {173, 140, {30, 30, 80, 80}}, {174, 110, {30, 30, 30, 70, 70}},
       {175, 160, {30, 60, 130}},    {176, 180, {38, 68, 112, 128, 128}},
+      {177, 110, {30, 30, 30}},     {178, 100, {30, 30, 55}},     {179, 100, {30, 30}},
+      {180, 70, {30, 38, 46}},      {181, 110, {30}},             {182, 140, {30, 30, 50, 70}},
+      {183, 120, {30, 30}},         {184, 150, Then({30, 30}, Steps(70, 140, 5))},
   };
+  PutEnemy(0);  // spell 180 reads its caster
   for (const Case& c : cases) {
     SCOPED_TRACE(c.no);
     auto s = Cast(c.no);

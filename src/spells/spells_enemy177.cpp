@@ -1,0 +1,544 @@
+#include "spells/spells_enemy177.h"
+
+#include "battle/battle.h"
+#include "kit/kit.h"
+#include "party/party.h"
+#include "spells/effects.h"
+#include "spells/enemy_effects.h"
+
+namespace {
+
+using fx::Add;
+using fx::Rot;
+
+constexpr fx::Row kRow177 = {1, ScopeAll, 0, 0, 100, 0, 50, 100, 135, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementCold, 3000};
+constexpr fx::Row kRow178 = {1, ScopeSpread, 0, 0, 100, 0, 50, 100, 120, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementMagic, 3500};
+constexpr fx::Row kRow179 = {1, ScopeOne, 0, 0, 100, 0, 50, 100, 100, 9999999, 1, 0, 0, 0, 300, 0, {}, ElementSpirit, 3500};
+// The poison is the caster's level times twelve, set by the constructor.
+constexpr fx::Row kRow180 = {1, ScopeAll, 0, 0, 80, 0, 50, 100, 100, 9999999, 1, 0, 200, 100, 0, 0, {}, ElementNone, 3500};
+constexpr fx::Row kRow181 = {1, ScopeSpread, 0, 100, 100, 50, 50, 100, 100, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementNature, 4000};
+constexpr fx::Row kRow182 = {1, ScopeOne, 0, 75, 0, 50, 0, 100, 250, 9999999, 1, 0, 70, 0, 0, 0, {}, ElementMagic, 4500};
+constexpr fx::Row kRow183 = {1, ScopeAll, 0, 0, 70, 0, 50, 100, 200, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementCold, 3500};
+// The caster spends its whole turn: its gauge is left empty.
+constexpr fx::Row kRow184 = {1, ScopeOne, 0, 125, 0, 50, 0, 100, 250, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementNature, 0};
+
+// ---- The cold rain of 177 and 183 -----------------------------------------------------------
+
+// Drops {life, x, y, size, speed} from work[0], record f - 30 on frames
+// 30-89, falling from above the screen for 29 frames.
+constexpr int kRainWords = 5, kRain = 100, kRainLast = 89, kRainLife = 29;
+
+void PlayRain(CSpell& s, int f, int blend, int image) {
+  const fx::Pool rain = fx::MakePool(s, 0, kRainWords, kRain);
+  if (f >= 30 && f <= kRainLast) {
+    int* r = rain[f - 30];
+    r[0] = 1;
+    r[1] = RandomUpTo(640);
+    r[2] = -200;
+    r[3] = RandomUpTo(5) + 5;
+    r[4] = RandomUpTo(40) + 40;
+  }
+  for (int i = 0; i < kRain; ++i) {
+    int* r = rain[i];
+    if (r[0] < 1 || r[0] > kRainLife) continue;
+    Add(blend);
+    Rot(r[1], r[2], r[3] / 10.0, 0.0, image);
+    ++r[0];
+    r[2] += r[4];
+  }
+}
+
+}  // namespace
+
+// ---- Spell 177: an ice storm ----------------------------------------------------------------
+
+namespace {
+
+constexpr int kLast177 = 110;
+constexpr int kVeilFade177 = 100;
+// Frost bursts {life, x, y, size} from work[1000] and ice shards {life, x,
+// y, size, speed, picture} from work[2000], each record f - 30 on 30-89.
+constexpr int kFrostBase177 = 1000, kFrostWords177 = 4;
+constexpr int kShardBase177 = 2000, kShardWords177 = 6;
+constexpr int kPerPool177 = 100, kLife177 = 29;
+// The fragments' spans along the strip of picture 3: six cells, slots 4-9.
+constexpr fx::CellRect kShardCells177[] = {{0, 0, 73, 76},   {73, 0, 135, 76}, {111, 0, 67, 76},
+                                           {178, 0, 102, 76}, {208, 0, 72, 76}, {239, 0, 33, 76}};
+constexpr int kShardSheet177 = 3, kFirstShard177 = 4;
+
+}  // namespace
+
+CSpell177::CSpell177(CBattle* b) {
+  fx::Setup(*this, b, "氷嵐", kRow177);
+  fx::ClearWork(*this, SpellWorkSize);
+  fx::LoadImages(*this, {"img/Spell_Spell177_Graph0.png", "img/Spell_Spell177_Graph1.png",
+                         "img/Spell_Spell46_Graph0.png", "img/Spell_Spell36_Graph1.png"});
+  fx::AddCells(*this, kShardSheet177, kShardCells177);
+  fx::LoadSounds(*this, {"wav/風01.wav", fx::SoundM("-属性-水05"), "wav/がらがら2.wav"});
+}
+
+int CSpell177::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast177));
+  if (f >= 30) {
+    // A veil over the whole width whose lower edge sinks 10 pixels a frame.
+    Add(f >= kVeilFade177 ? 128 - 12 * (f - kVeilFade177) : 128);
+    fx::Stretch(0, 0, 640, 480 + 10 * (f - 30), image[0]);
+  }
+  PlayRain(*this, f, 32, image[1]);
+  const fx::Pool frost = fx::MakePool(*this, kFrostBase177, kFrostWords177, kPerPool177);
+  if (f >= 30 && f <= kRainLast) {
+    int* r = frost[f - 30];
+    r[0] = 1;
+    r[1] = RandomUpTo(560) + 40;
+    r[2] = RandomUpTo(140) + 300;
+    r[3] = RandomUpTo(5) + 5;
+  }
+  for (int i = 0; i < kPerPool177; ++i) {
+    int* r = frost[i];
+    const int life = r[0];
+    if (life < 1 || life > kLife177) continue;
+    Add(600 - 40 * life);
+    Rot(r[1], r[2] + 8, life * 0.12 * r[3] / 10.0 + 0.4, 0.1 * life, image[2]);
+    Add(600 - 50 * life);
+    Rot(r[1], r[2] + 8, life * 0.15 * r[3] / 10.0 + 0.3, -0.1 * life, image[2]);
+    r[0] = life + 1;
+  }
+  const fx::Pool shards = fx::MakePool(*this, kShardBase177, kShardWords177, kPerPool177);
+  if (f >= 30 && f <= kRainLast) {
+    int* r = shards[f - 30];
+    r[0] = 1;
+    r[1] = RandomUpTo(640);
+    r[2] = -200;
+    r[3] = RandomUpTo(15) + 5;
+    r[4] = RandomUpTo(70) + 30;
+    r[5] = RandomUpTo(5) + kFirstShard177;
+  }
+  for (int i = 0; i < kPerPool177; ++i) {
+    int* r = shards[i];
+    if (r[0] < 1 || r[0] > kLife177) continue;
+    Add(255);
+    Rot(r[1], r[2], r[3] / 10.0, 0.0, image[r[5]]);
+    ++r[0];
+    r[2] += r[4];
+  }
+  fx::Cue(*this, f, 30, {0, 1, 2});
+  return fx::EndFrame(f, kLast177);
+}
+
+// ---- Spell 178: a beam along the party row --------------------------------------------------
+
+namespace {
+
+constexpr int kLast178 = 100;
+constexpr int kBeam178 = 55;
+// Each front slot's burst starts as the beam passes it.
+constexpr int kBurstStart178[FrontSlots] = {55, 57, 58, 59};
+constexpr int kPuffs178 = 480, kPuffLife178 = 34;
+
+}  // namespace
+
+CSpell178::CSpell178(CBattle* b) {
+  fx::Setup(*this, b, "光条", kRow178);
+  fx::ClearWork(*this, SpellWorkSize);
+  fx::LoadImages(*this, {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell3_Graph13.png",
+                         "img/Spell_Spell46_Graph0.png"});
+  fx::LoadSounds(*this, {"wav/power34.wav", fx::SoundT("_shot003"), fx::SoundT("_laser000")});
+}
+
+int CSpell178::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast178));
+  if (f >= 30) {
+    Add(f <= kBeam178 ? 255 : 480 - 12 * (f - kBeam178));
+    Rot(-40, 406, 1 + 0.25 * (f - 30), 0.0, image[1]);
+  }
+  if (f >= kBeam178) {
+    Add(480 - 12 * (f - kBeam178));
+    Rot(320, 406, 5 - 0.1 * (f - kBeam178), 0.0, image[0]);
+  }
+  for (int j = 0; j < FrontSlots; ++j) {
+    const int t = kBurstStart178[j];
+    if (f < t || !fx::FrontHolds(*this, j)) continue;
+    const ScreenPos at = fx::PartyPoint(j);
+    if (f == t) fx::SparkBurst(*this, 0, fx::kBurstSparks * j, at.x, at.y);
+    fx::RingPair(j, f, t, image[2]);
+  }
+  fx::DrawBurstSparks(*this, 0, 0, kPuffs178, kPuffLife178, image[1]);
+  if (f >= kBeam178 && f < kBeam178 + 10) fx::Flash(*this, 100 - 10 * (f - kBeam178), 0);
+  fx::Cue(*this, f, 30, {0, 1});
+  fx::Cue(*this, f, kBeam178, {2});
+  return fx::EndFrame(f, kLast178);
+}
+
+// ---- Spell 179: orbs dropping, then rising with a trail -------------------------------------
+
+namespace {
+
+constexpr int kLast179 = 100;
+// Orbs {life, x, y, dx, dy, ddy} from work[0], record f - 30 on 30-39; each
+// leaves a trail mote {life, x, y, rise} in the first free record from
+// work[1000] every frame, freed again after 19 frames.
+constexpr int kOrbWords179 = 6, kOrbs179 = 10;
+constexpr int kTrailBase179 = 1000, kTrailWords179 = 4, kTrail179 = 2000, kTrailLife179 = 19;
+
+}  // namespace
+
+CSpell179::CSpell179(CBattle* b) {
+  fx::Setup(*this, b, "冥府の灯", kRow179);
+  fx::ClearWork(*this, SpellWorkSize);
+  fx::LoadImages(*this, {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell16_Graph0.png"});
+  fx::LoadSounds(*this, {fx::SoundT("_power001"), fx::SoundT("_sonic005")});
+}
+
+int CSpell179::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast179));
+  const ScreenPos p = fx::TargetPartyPoint(*this);
+  const fx::Pool orbs = fx::MakePool(*this, 0, kOrbWords179, kOrbs179);
+  const fx::Pool trail = fx::MakePool(*this, kTrailBase179, kTrailWords179, kTrail179);
+  if (f >= 30 && f - 30 < kOrbs179) {
+    int* r = orbs[f - 30];
+    r[0] = 1;
+    r[1] = p.x;
+    r[2] = p.y;
+    r[3] = RandomUpTo(4) - 2;
+    r[4] = RandomUpTo(12) + 6;
+    r[5] = -1 - RandomUpTo(2);
+  }
+  for (int i = 0; i < kOrbs179; ++i) {
+    int* r = orbs[i];
+    if (r[0] < 1) continue;
+    Add(255);
+    Rot(r[1], r[2], 1.0, 0.0, image[0]);
+    Rot(r[1], r[2], 1.0, 0.0, image[0]);
+    ++r[0];
+    r[1] += r[3];
+    r[2] += r[4];
+    r[4] += r[5];
+    if (int* t = trail.SpawnFirstFree()) {
+      t[1] = r[1];
+      t[2] = r[2];
+      t[3] = RandomUpTo(6) + 2;
+    }
+  }
+  for (int i = 0; i < kTrail179; ++i) {
+    int* r = trail[i];
+    if (r[0] < 1 || r[0] > kTrailLife179) continue;
+    Add(255 - 15 * r[0]);
+    Rot(r[1], r[2] - r[0] * r[3], 0.35, 0.0, image[0]);
+    if (++r[0] > kTrailLife179) {
+      for (int w = 0; w < kTrailWords179; ++w) r[w] = 0;
+    }
+  }
+  fx::Cue(*this, f, 30, {0, 1});
+  return fx::EndFrame(f, kLast179);
+}
+
+// ---- Spell 180: a poisoning howl from the caster --------------------------------------------
+
+namespace {
+
+constexpr int kLast180 = 70;
+constexpr int kPoisonPerLevel180 = 12;
+// Three waves; the first two last 23 frames, the last runs to the end.
+constexpr int kWaveStart180[3] = {30, 38, 46};
+constexpr int kWaveEnd180[3] = {52, 60, kLast180};
+constexpr double kWaveTurns180[3] = {1.2, 3.2, 0.0};
+constexpr double kShadowGrowth180[3] = {0.16, 0.2, 0.24};
+constexpr double kGlowGrowth180[3] = {0.5, 0.6, 0.7};
+
+}  // namespace
+
+CSpell180::CSpell180(CBattle* b) {
+  fx::Setup(*this, b, "毒の咆哮", kRow180);
+  // The caster's level when the spell is made, not when it lands.
+  poison = kPoisonPerLevel180 * fx::CasterEnemyLevel(*this);
+  fx::LoadImages(*this, {"img/Spell_Spell5_Graph1.png", "img/Spell_Spell69_Graph3.png"});
+  fx::LoadSounds(*this, {fx::SoundM("-属性-闇01")});
+}
+
+int CSpell180::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast180));
+  const ScreenPos c = fx::CasterPoint(*this);
+  for (int w = 0; w < 3; ++w) {
+    if (f < kWaveStart180[w] || f > kWaveEnd180[w]) continue;
+    const int d = f - kWaveStart180[w];
+    fx::Sub(255);
+    for (int i = 0; i < 3; ++i) Rot(c.x, c.y, 0.3 + kShadowGrowth180[i] * d, kWaveTurns180[i], image[0]);
+    Add(100);
+    for (int i = 0; i < 3; ++i) Rot(c.x, c.y, 0.3 + kGlowGrowth180[i] * d, kWaveTurns180[i], image[1]);
+  }
+  for (int t : kWaveStart180) fx::Cue(*this, f, t, {0});
+  return fx::EndFrame(f, kLast180);
+}
+
+// ---- Spell 181: a storm of petals and wind streaks ------------------------------------------
+
+namespace {
+
+constexpr int kLast181 = 110;
+// Petals {life, x, y, dx, rise, picture} from work[0], 240 set on frame 30;
+// streaks {life, speed, y} from work[3000], three a frame on 64-90. Neither
+// ever ends.
+constexpr int kPetalWords181 = 6, kPetals181 = 250, kPetalsSet181 = 240;
+constexpr int kStreakBase181 = 3000, kStreakWords181 = 3, kStreaks181 = 600;
+constexpr int kStreakFirst181 = 64, kStreakLast181 = 90, kStreaksPerFrame181 = 3;
+// Six cells of a leaf's turn cut from picture 3 into slots 4-9.
+constexpr fx::CellRect kLeafCells181[] = {{0, 0, 40, 40},   {40, 0, 40, 40},  {80, 0, 40, 40},
+                                          {120, 0, 40, 40}, {160, 0, 40, 40}, {200, 0, 40, 40}};
+constexpr int kLeafSheet181 = 3, kFirstLeaf181 = 4, kLeaves181 = 6, kStreakImage181 = 12;
+
+}  // namespace
+
+CSpell181::CSpell181(CBattle* b) {
+  fx::Setup(*this, b, "花吹雪", kRow181);
+  fx::ClearWork(*this, SpellWorkSize);
+  fx::LoadImages(*this, {"img/Spell_Spell49_Graph0.png", "img/Spell_Spell49_Graph1.png",
+                         "img/Spell_Spell49_Graph2.png", "img/Spell_Spell49_Graph3.png"});
+  fx::AddCells(*this, kLeafSheet181, kLeafCells181);
+  fx::AddImages(*this, {"img/Spell_Spell16_Graph0.png", "img/Spell_Spell49_Graph11.png",
+                        "img/Spell_Spell49_Graph12.png"});
+  fx::LoadSounds(*this, {"wav/風04.wav"});
+}
+
+int CSpell181::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast181));
+  const fx::Pool petals = fx::MakePool(*this, 0, kPetalWords181, kPetals181);
+  const fx::Pool streaks = fx::MakePool(*this, kStreakBase181, kStreakWords181, kStreaks181);
+  if (f == 30) {
+    // Off-screen to the left, about the party row.
+    for (int i = 0; i < kPetalsSet181; ++i) {
+      int* r = petals[i];
+      r[0] = RandomUpTo(5) + 1;
+      r[1] = -100 + fx::PlusMinus(60);
+      r[2] = 340 + fx::PlusMinus(40);
+      r[3] = fx::PlusMinus(20);
+      r[4] = RandomUpTo(120) + 30;
+      r[5] = RandomUpTo(5);
+    }
+  }
+  if (f >= kStreakFirst181 && f <= kStreakLast181) {
+    for (int i = 0; i < kStreaksPerFrame181; ++i) {
+      int* r = streaks[kStreaksPerFrame181 * (f - kStreakFirst181) + i];
+      r[0] = 1;
+      r[1] = RandomUpTo(48) + 30;
+      r[2] = RandomUpTo(360) + 100;
+    }
+  }
+  if (f >= 30) {
+    for (int i = 0; i < kStreaks181; ++i) {
+      int* r = streaks[i];
+      if (r[0] < 1) continue;
+      Add(255);
+      fx::Stretch(r[1] * r[0] - 140, r[2], r[1] * r[0] + 20, r[2] + 3, image[kStreakImage181]);
+      ++r[0];
+    }
+  }
+  for (int i = 0; i < kPetals181; ++i) {
+    int* r = petals[i];
+    if (r[0] < 1) continue;
+    Add(255);
+    Rot(r[1], r[2], 0.8, 0.0, image[kFirstLeaf181 + r[5]]);
+    ++r[0];
+    r[1] += r[3];
+    r[2] -= r[4] / 10;
+    ++r[3];
+    if (r[4] > -20) r[4] -= 3;
+    // The petal flutters through the six cells.
+    if (r[0] % 5 == 0) r[5] = (r[5] + 1) % kLeaves181;
+  }
+  fx::Cue(*this, f, 30, {0});
+  return fx::EndFrame(f, kLast181);
+}
+
+// ---- Spell 182: rings spinning about a member -----------------------------------------------
+
+namespace {
+
+constexpr int kLast182 = 140;
+constexpr int kRings182 = 6, kRingFrames182 = 60;
+constexpr int kRingStart182[kRings182] = {30, 40, 50, 60, 70, 80};
+constexpr double kRingPhase182[kRings182] = {0, 1, 3.6, 5, 1.4, 3.14};
+constexpr int kCoreEnd182 = 89;
+
+// A ring's strength: rising 8 a frame for 30 frames, then falling 8 a frame.
+int RingBlend(int f, int t) { return f <= t + 30 ? 8 * (f - t) : 255 - 8 * (f - t - 30); }
+
+}  // namespace
+
+CSpell182::CSpell182(CBattle* b) {
+  fx::Setup(*this, b, "回転輪", kRow182);
+  fx::LoadImages(*this, {"img/Spell_Spell130_Graph1.png", "img/Spell_Spell29_Graph1.png"});
+  fx::LoadSounds(*this, {"wav/power34.wav", fx::SoundT("_sonic005"), fx::SoundM("-属性-闇02"),
+                         fx::SoundM("-マジカル02")});
+}
+
+int CSpell182::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast182));
+  const ScreenPos p = fx::TargetPartyPoint(*this);
+  for (int i = 0; i < kRings182; ++i) {
+    const int t = kRingStart182[i];
+    if (f < t || f >= t + kRingFrames182) continue;
+    Add(RingBlend(f, t));
+    fx::RotAt(p.x, p.y, 120, 76, 0.5 + 0.02 * (f - t), 0.2 * f + kRingPhase182[i], image[0]);
+  }
+  if (f >= 30 && f <= kCoreEnd182) {
+    // Shrinks through nothing on frame 50 and grows back turned half a turn.
+    Add(RingBlend(f, 30));
+    fx::RotAt(p.x, p.y, 120, 100, 2 - 0.1 * (f - 30), 0.14 * f + 2, image[0]);
+  }
+  fx::Cue(*this, f, 30, {0, 1});
+  fx::Cue(*this, f, 50, {0});
+  fx::Cue(*this, f, 70, {0});
+  return fx::EndFrame(f, kLast182);
+}
+
+// ---- Spell 183: cold rain under a blue veil -------------------------------------------------
+
+namespace {
+
+constexpr int kLast183 = 120;
+// Drops {life, x, y, dx, dy, growth, fade} from work[4000], four a frame on 30-99.
+constexpr int kDropBase183 = 4000, kDropWords183 = 7, kDrops183 = 400;
+constexpr int kDropLast183 = 99, kDropsPerFrame183 = 4, kDropLife183 = 34;
+
+constexpr fx::Dim BlueVeil() {
+  fx::Dim d = fx::StandardDim(kLast183);
+  d.screen = fx::Screen::Gray;
+  d.tint[0] = 0;
+  d.tint[1] = 0;
+  d.tint[2] = 255;
+  return d;
+}
+
+}  // namespace
+
+CSpell183::CSpell183(CBattle* b) {
+  fx::Setup(*this, b, "冷雨", kRow183);
+  fx::ClearWork(*this, SpellWorkSize);
+  fx::LoadImages(*this, {"img/Spell_Spell177_Graph1.png", "img/Spell_Spell10_Graph1.png"});
+  fx::LoadSounds(*this, {"wav/風01.wav", fx::SoundM("-属性-水05")});
+}
+
+int CSpell183::Play(int f) {
+  fx::DrawBackdrop(*this, f, BlueVeil());
+  PlayRain(*this, f, 100, image[0]);
+  const fx::Pool drops = fx::MakePool(*this, kDropBase183, kDropWords183, kDrops183);
+  if (f >= 30 && f <= kDropLast183) {
+    for (int i = 0; i < kDropsPerFrame183; ++i) {
+      int* r = drops[kDropsPerFrame183 * (f - 30) + i];
+      r[0] = 1;
+      r[1] = RandomUpTo(560) + 40;
+      r[2] = -32;
+      r[3] = RandomUpTo(4) - 2;
+      r[4] = RandomUpTo(20) + 20;
+      r[5] = RandomUpTo(2);
+      r[6] = RandomUpTo(6) + 6;
+    }
+  }
+  for (int i = 0; i < kDrops183; ++i) {
+    int* r = drops[i];
+    const int life = r[0];
+    if (life < 1 || life > kDropLife183) continue;
+    Add(255 - life * r[6]);
+    Rot(r[1], r[2], life * r[5] / 10.0 + 1, 0.0, image[1]);
+    r[0] = life + 1;
+    r[1] += r[3];
+    r[2] += r[4];
+  }
+  fx::Cue(*this, f, 30, {0, 1});
+  return fx::EndFrame(f, kLast183);
+}
+
+// ---- Spell 184: two spirals of sparks -------------------------------------------------------
+
+namespace {
+
+constexpr int kLast184 = 150;
+// Spirals {life, x, y, degrees, speed, turn} from work[0], never drawn; each
+// step leaves four sparks {life, x, y, dx, dy, kind} from work[100], both
+// spirals' eight in records 8 L to 8 L + 7 for the spirals' new life L.
+constexpr int kSpirals184 = 2, kSpiralWords184 = 6, kSpiralLife184 = 60;
+constexpr int kSparkBase184 = 100, kSparkWords184 = 6, kSparks184 = 1500, kSparksPerSpiral184 = 4;
+// A spark rests to life 39, drifts and slows on 40-55, bursts on 56-75.
+constexpr int kRestEnd184 = 39, kDriftEnd184 = 55, kBurstEnd184 = 75;
+
+// 6 + R(6) away from zero, the sign rolled first.
+int Drift() {
+  const int coin = RandomUpTo(1);
+  const int v = RandomUpTo(6);
+  return coin == 1 ? v + 6 : -6 - v;
+}
+
+int TowardZero(int v) { return v > 0 ? v - 1 : v < 0 ? v + 1 : 0; }
+
+}  // namespace
+
+CSpell184::CSpell184(CBattle* b) {
+  fx::Setup(*this, b, "双螺旋", kRow184);
+  fx::ClearWork(*this, SpellWorkSize);
+  fx::LoadImages(*this, {"img/Spell_Spell10_Graph1.png", "img/Spell_Spell3_Graph13.png",
+                         "img/Spell_Spell34_Graph2.png", "img/Spell_Spell34_Graph0.png",
+                         "img/Spell_Spell10_Graph0.png", "img/Spell_Spell3_Graph3.png"});
+  fx::LoadSounds(*this, {fx::SoundM("-マジカル08"), fx::SoundT("_gun002"), "wav/hit_p09.wav"});
+}
+
+int CSpell184::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast184));
+  const ScreenPos p = fx::TargetPartyPoint(*this);
+  const fx::Pool spirals = fx::MakePool(*this, 0, kSpiralWords184, kSpirals184);
+  const fx::Pool sparks = fx::MakePool(*this, kSparkBase184, kSparkWords184, kSparks184);
+  if (f == 30) {
+    for (int i = 0; i < kSpirals184; ++i) {
+      int* r = spirals[i];
+      r[0] = 1;
+      r[1] = p.x;
+      r[2] = p.y;
+      r[3] = 180 * i;
+      r[4] = 0;
+      r[5] = 8;
+    }
+  }
+  for (int i = 0; i < kSpirals184; ++i) {
+    int* r = spirals[i];
+    if (r[0] < 1 || r[0] > kSpiralLife184) continue;
+    ++r[0];
+    fx::StepRecord(r);
+    r[3] += r[5];
+    ++r[4];
+    for (int k = 0; k < kSparksPerSpiral184; ++k) {
+      int* q = sparks[2 * kSparksPerSpiral184 * r[0] + kSparksPerSpiral184 * i + k];
+      q[0] = 1;
+      q[1] = r[1] + RandomUpTo(60) - 30;
+      q[2] = r[2] + RandomUpTo(60) - 30;
+      q[3] = Drift();
+      q[4] = Drift();
+      q[5] = i;
+    }
+  }
+  for (int i = 0; i < kSparks184; ++i) {
+    int* r = sparks[i];
+    const int life = r[0];
+    if (life < 1 || life > kBurstEnd184) continue;
+    const int kind = r[5];
+    if (life <= kRestEnd184) {
+      Add(255);
+      Rot(r[1], r[2], 0.8, 0.0, image[2 * kind]);
+    } else if (life <= kDriftEnd184) {
+      Add(255);
+      Rot(r[1], r[2], 0.3, 0.0, image[2 * kind + 1]);
+      r[1] += r[3];
+      r[2] += r[4];
+      r[3] = TowardZero(r[3]);
+      r[4] = TowardZero(r[4]);
+    } else {
+      const int u = life - (kDriftEnd184 + 1);
+      Add(255 - 10 * u);
+      Rot(r[1], r[2], 0.5 + 0.05 * u, 0.0, image[2 * kind]);
+      Add(255 - 20 * u);
+      Rot(r[1], r[2], 0.2 + 0.1 * u, 0.0, image[4 + kind]);
+    }
+    r[0] = life + 1;
+  }
+  fx::Cue(*this, f, 30, {0, 1});
+  fx::CueEvery(*this, f, 70, 140, 5, {2});
+  return fx::EndFrame(f, kLast184);
+}
