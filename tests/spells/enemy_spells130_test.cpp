@@ -14,16 +14,13 @@ using kit::test::RandomMaxima;
 using kit::test::ScriptRandom;
 using spelltest::Call;
 using spelltest::Only;
+using spelltest::PlayUpTo;
 
 constexpr double kDeg = 3.14 / 180;
 
 std::vector<int> Rect(const Call& c) { return {c.Int(0), c.Int(1), c.Int(2), c.Int(3)}; }
 
 // Plays frames 0..to-1 unrecorded.
-void PlayUpTo(CSpell& s, int to) {
-  for (int f = 0; f < to; ++f) s.Play(f);
-}
-
 // ---- Spell 133: the shot that shrinks onto the target, then the fan -----------------------
 
 TEST_F(EnemySpellTest, MagicShotShrinksOntoTheTargetThenFansItsRays) {

@@ -14,12 +14,9 @@ using spelltest::ExpectRotated;
 using spelltest::H;
 using spelltest::Only;
 using spelltest::Plays;
+using spelltest::PlayUpTo;
 
 constexpr double kDeg = 3.14 / 180;
-
-void PlayUpTo(CSpell& s, int to) {
-  for (int f = 0; f < to; ++f) s.Play(f);
-}
 
 std::vector<int> Rect(const Call& c) { return {c.Int(0), c.Int(1), c.Int(2), c.Int(3)}; }
 

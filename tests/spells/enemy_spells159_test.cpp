@@ -15,13 +15,11 @@ using spelltest::ExpectRotated;
 using spelltest::H;
 using spelltest::Only;
 using spelltest::Plays;
+using spelltest::PlayUpTo;
+using spelltest::Repeat;
 
 constexpr double kDeg = 3.14 / 180;
 constexpr int kP = 242 + 114 * 2;  // the fixture's target, party slot 2
-
-void PlayUpTo(CSpell& s, int to) {
-  for (int f = 0; f < to; ++f) s.Play(f);
-}
 
 // The frames on which a play starts sounds, once per sound.
 std::vector<int> SoundFrames(CSpell& s, int last) {
@@ -34,11 +32,6 @@ std::vector<int> SoundFrames(CSpell& s, int last) {
     for (int k = Plays(calls); k > 0; --k) frames.push_back(f);
   }
   return frames;
-}
-
-std::vector<int> Repeat(std::vector<int> unit, int times, std::vector<int> head = {}) {
-  for (int i = 0; i < times; ++i) head.insert(head.end(), unit.begin(), unit.end());
-  return head;
 }
 
 TEST_F(EnemySpellTest, SpellsOfTheBlockSoundOnTheirFrames) {

@@ -1,7 +1,8 @@
 // Enemy spells 169-176 frame by frame: the gusts and their rolls, the curse
 // that empties the target's SP on its last frame, the strike sparks and their
 // jump, the gathering motes' headings, the orbiters' marks bursting together,
-// the seal turning inside out, and the three-step strike's flying sparks.
+// the seal turning inside out, and the three-step strike's flying sparks; and
+// the frames on which every spell from 169 to 184 sounds.
 #include <cmath>
 
 #include "enemy_spell_fixture.h"
@@ -16,18 +17,12 @@ using spelltest::ExpectRotated;
 using spelltest::H;
 using spelltest::Only;
 using spelltest::Plays;
+using spelltest::DrawsOf;
+using spelltest::PlayUpTo;
+using spelltest::Repeat;
 
 constexpr double kDeg = 3.14 / 180;
 constexpr int kP = 242 + 114 * 2;  // the fixture's target, party slot 2
-
-void PlayUpTo(CSpell& s, int to) {
-  for (int f = 0; f < to; ++f) s.Play(f);
-}
-
-std::vector<int> Repeat(std::vector<int> unit, int times, std::vector<int> head = {}) {
-  for (int i = 0; i < times; ++i) head.insert(head.end(), unit.begin(), unit.end());
-  return head;
-}
 
 std::vector<int> Then(std::vector<int> a, const std::vector<int>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -38,13 +33,6 @@ std::vector<int> Steps(int first, int last, int step) {
   std::vector<int> v;
   for (int f = first; f <= last; f += step) v.push_back(f);
   return v;
-}
-
-std::vector<Call> DrawsOf(const std::vector<Call>& calls, int image) {
-  std::vector<Call> out;
-  for (const Call& c : Only(calls, "DrawImageRotated"))
-    if (c.args.at(4) == H(image)) out.push_back(c);
-  return out;
 }
 
 TEST_F(EnemySpellTest, Spells169To184SoundOnTheirFrames) {
@@ -68,7 +56,9 @@ TEST_F(EnemySpellTest, Spells169To184SoundOnTheirFrames) {
     for (int f = 0; f <= c.last; ++f) {
       const auto calls = Frame(*s, f);
       for (int k = Plays(calls); k > 0; --k) frames.push_back(f);
-      if (f < 30) EXPECT_TRUE(Only(calls, "DrawImageRotated").empty()) << f;
+      if (f < 30) {
+        EXPECT_TRUE(Only(calls, "DrawImageRotated").empty()) << f;
+      }
     }
     EXPECT_EQ(frames, c.frames);
   }

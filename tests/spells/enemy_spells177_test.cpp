@@ -14,24 +14,11 @@ using spelltest::Call;
 using spelltest::ExpectRotated;
 using spelltest::H;
 using spelltest::Only;
+using spelltest::DrawsOf;
+using spelltest::PlayUpTo;
+using spelltest::Repeat;
 
 constexpr int kP = 242 + 114 * 2;  // the fixture's target, party slot 2
-
-void PlayUpTo(CSpell& s, int to) {
-  for (int f = 0; f < to; ++f) s.Play(f);
-}
-
-std::vector<int> Repeat(std::vector<int> unit, int times, std::vector<int> head = {}) {
-  for (int i = 0; i < times; ++i) head.insert(head.end(), unit.begin(), unit.end());
-  return head;
-}
-
-std::vector<Call> DrawsOf(const std::vector<Call>& calls, int image) {
-  std::vector<Call> out;
-  for (const Call& c : Only(calls, "DrawImageRotated"))
-    if (c.args.at(4) == H(image)) out.push_back(c);
-  return out;
-}
 
 // ---- Spell 177 ----------------------------------------------------------------------------
 

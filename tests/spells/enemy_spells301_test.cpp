@@ -12,6 +12,7 @@ using spelltest::Call;
 using spelltest::ExpectRotated;
 using spelltest::Only;
 using spelltest::Plays;
+using spelltest::Repeat;
 
 constexpr double kDeg = 0.017444444444444446;
 
@@ -19,12 +20,6 @@ constexpr double kDeg = 0.017444444444444446;
 constexpr int kPx = 470, kPy = 406;
 
 using EnemySpell301Test = EnemySpellTest;
-
-std::vector<int> Repeat(std::initializer_list<int> run, int times) {
-  std::vector<int> out;
-  for (int i = 0; i < times; ++i) out.insert(out.end(), run);
-  return out;
-}
 
 // ---- 301 -------------------------------------------------------------------------------------
 

@@ -16,6 +16,7 @@ using spelltest::ExpectRotated;
 using spelltest::H;
 using spelltest::Only;
 using spelltest::Plays;
+using spelltest::PlayUpTo;
 
 // An enemy in slot 0 at (120, 180) acts on party slot 2, whose anchor is (470, 406).
 class EnemySpell310Test : public SpellTest {
@@ -43,10 +44,6 @@ int DimAlpha(const std::vector<Call>& calls, int screen) {
 constexpr double kDeg = 0.017444444444444446;
 
 // Plays frames 0..to-1 without looking.
-void PlayUpTo(CSpell& s, int to) {
-  for (int f = 0; f < to; ++f) s.Play(f);
-}
-
 // ---- Spell 318: orbs from the caster and their trails --------------------------------------
 
 TEST_F(EnemySpell310Test, OrbsLeaveTheCasterInFourHeadingsAndDropAcceleratingTrails) {

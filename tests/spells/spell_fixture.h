@@ -99,6 +99,25 @@ inline std::vector<int> BlendParams(const std::vector<Call>& calls, int mode) {
 
 inline int Plays(const std::vector<Call>& calls) { return static_cast<int>(Only(calls, "PlaySoundHandle").size()); }
 
+// Plays frames 0 to `to` - 1, to bring a play up to the frame a test looks at.
+inline void PlayUpTo(CSpell& s, int to) {
+  for (int f = 0; f < to; ++f) s.Play(f);
+}
+
+// `head`, then `unit` `times` over: the maxima a play draws, frame after frame.
+inline std::vector<int> Repeat(std::vector<int> unit, int times, std::vector<int> head = {}) {
+  for (int i = 0; i < times; ++i) head.insert(head.end(), unit.begin(), unit.end());
+  return head;
+}
+
+// The turned draws of one picture.
+inline std::vector<Call> DrawsOf(const std::vector<Call>& calls, int image) {
+  std::vector<Call> out;
+  for (const Call& c : Only(calls, "DrawImageRotated"))
+    if (c.args.at(4) == H(image)) out.push_back(c);
+  return out;
+}
+
 }  // namespace spelltest
 
 class SpellTest : protected spelltest::InGameFolder, public BattleTest {

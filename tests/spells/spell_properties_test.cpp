@@ -290,12 +290,14 @@ TEST_F(SpellContractTest, EverySpellKeepsTheFrameContract) {
       handles.Follow(frame);
     }
     EXPECT_EQ(s->Play(c.last + 1), 0);
-    // No spell of these blocks changes the battle itself; one with timed
-    // changes gets its own trace test instead.
+    // These plays leave the first member's modifiers, the gauges and its SP
+    // alone; a play with timed changes to the battle gets its own trace test.
     EXPECT_EQ(std::to_array(battle.partyBuff[0]), buffBefore);
     EXPECT_EQ(std::to_array(battle.partyGauge), gaugeBefore);
     // Spell 166 empties the front row's SP on its last frame; its own tests check that.
-    if (c.no != 166) EXPECT_EQ(party.chara[0]->sp, spBefore);
+    if (c.no != 166) {
+      EXPECT_EQ(party.chara[0]->sp, spBefore);
+    }
 
     kit::test::StartRecording();
     delete s;

@@ -338,7 +338,7 @@ TEST_F(SpellTraceTest, SharedFiguresOfTheLaterBlocks) {
 namespace {
 
 // The blend parameter set last before each draw of `image` in a frame.
-std::vector<std::pair<int, Call>> DrawsOf(const std::vector<Call>& calls, int image) {
+std::vector<std::pair<int, Call>> BlendedDrawsOf(const std::vector<Call>& calls, int image) {
   std::vector<std::pair<int, Call>> out;
   int blend = 0;
   for (const Call& c : calls) {
@@ -355,20 +355,20 @@ std::vector<std::pair<int, Call>> DrawsOf(const std::vector<Call>& calls, int im
 TEST_F(SpellTraceTest, Spell11sGlowJumpsAndItsSpearsComeAndGo) {
   Owned s = Cast(11);
   const ScreenPos t = battle.enemyPos[1];
-  const auto glow123 = DrawsOf(Frame(*s, 123), s->image[4]);
-  const auto glow124 = DrawsOf(Frame(*s, 124), s->image[4]);
+  const auto glow123 = BlendedDrawsOf(Frame(*s, 123), s->image[4]);
+  const auto glow124 = BlendedDrawsOf(Frame(*s, 124), s->image[4]);
   EXPECT_NEAR(glow123[0].second.Real(2), 0.9, 1e-9);
   EXPECT_NEAR(glow124[0].second.Real(2), 2.7, 1e-9);
   EXPECT_EQ(glow124[0].first, 255);
   // Spear B enters 320 up and right of the target on frame 58 and lands on 62.
-  const auto spears58 = DrawsOf(Frame(*s, 58), s->image[0]);
+  const auto spears58 = BlendedDrawsOf(Frame(*s, 58), s->image[0]);
   ASSERT_EQ(spears58.size(), 2u);
   EXPECT_EQ(spears58[1].second.Int(0), t.x + 320);
   EXPECT_EQ(spears58[1].second.Int(1), t.y - 320);
-  const auto spears62 = DrawsOf(Frame(*s, 62), s->image[0]);
+  const auto spears62 = BlendedDrawsOf(Frame(*s, 62), s->image[0]);
   EXPECT_EQ(spears62[1].second.Int(0), t.x);
   // On the last frame A and B are gone (clamped below 0) and C still shows at 15.
-  const auto last = DrawsOf(Frame(*s, 196), s->image[0]);
+  const auto last = BlendedDrawsOf(Frame(*s, 196), s->image[0]);
   ASSERT_EQ(last.size(), 3u);
   EXPECT_LE(last[0].first, 0);
   EXPECT_LE(last[1].first, 0);
@@ -380,12 +380,12 @@ TEST_F(SpellTraceTest, Spell6FlashesOnEachBurst) {
   Owned s = Cast(6);
   const std::pair<int, int> flashes[] = {{50, 200}, {64, -10}, {65, 200}, {80, 200}, {94, -10}};
   for (auto [frame, strength] : flashes) {
-    const auto white = DrawsOf(Frame(*s, frame), system.whiteScreen);
+    const auto white = BlendedDrawsOf(Frame(*s, frame), system.whiteScreen);
     ASSERT_EQ(white.size(), 1u) << frame;
     EXPECT_EQ(white[0].first, strength) << frame;
     EXPECT_EQ(white[0].second.Int(3), 0) << frame;
   }
-  EXPECT_TRUE(DrawsOf(Frame(*s, 95), system.whiteScreen).empty());
+  EXPECT_TRUE(BlendedDrawsOf(Frame(*s, 95), system.whiteScreen).empty());
 }
 
 TEST_F(SpellTraceTest, PoolsFillAsTheirSpawnsSay) {
@@ -410,13 +410,13 @@ TEST_F(SpellTraceTest, PoolsFillAsTheirSpawnsSay) {
   for (int f = 0; f <= 115; ++f) s18->Play(f);
   for (int i = 1; i < 72; i += 2) EXPECT_EQ(s18->work[4 * i], 0) << i;
   EXPECT_EQ(s18->work[4 * 70], 17);
-  EXPECT_EQ(DrawsOf(Frame(*s18, 116), s18->image[2]).size(), 0u);
+  EXPECT_EQ(BlendedDrawsOf(Frame(*s18, 116), s18->image[2]).size(), 0u);
 }
 
 TEST_F(SpellTraceTest, StreaksAndLinesOfSpell23AreDrawnWithoutBlending) {
   Owned s = Cast(23);
   for (int f = 0; f < 40; ++f) s->Play(f);
-  for (const auto& [blend, call] : DrawsOf(Frame(*s, 40), s->image[0])) {
+  for (const auto& [blend, call] : BlendedDrawsOf(Frame(*s, 40), s->image[0])) {
     EXPECT_EQ(call.op, "DrawImageStretched");
     EXPECT_EQ(blend, 0);
   }
