@@ -58,8 +58,6 @@ struct Avx2 {
   }
   static R Unpacklo8(R a, R b) { return _mm256_unpacklo_epi8(a, b); }
   static R Unpackhi8(R a, R b) { return _mm256_unpackhi_epi8(a, b); }
-  static R Unpacklo32(R a, R b) { return _mm256_unpacklo_epi32(a, b); }
-  static R Unpackhi32(R a, R b) { return _mm256_unpackhi_epi32(a, b); }
   static R PackUs16(R a, R b) { return _mm256_packus_epi16(a, b); }
   template <int Axis, int Part> static R Spread(R w) {
     return _mm256_shuffle_epi8(w, _mm256_broadcastsi128_si256(SpreadBytes<Axis, Part>()));

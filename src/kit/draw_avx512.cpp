@@ -51,8 +51,6 @@ struct Avx512 {
   }
   static R Unpacklo8(R a, R b) { return _mm512_unpacklo_epi8(a, b); }
   static R Unpackhi8(R a, R b) { return _mm512_unpackhi_epi8(a, b); }
-  static R Unpacklo32(R a, R b) { return _mm512_unpacklo_epi32(a, b); }
-  static R Unpackhi32(R a, R b) { return _mm512_unpackhi_epi32(a, b); }
   static R PackUs16(R a, R b) { return _mm512_packus_epi16(a, b); }
   template <int Axis, int Part> static R Spread(R w) {
     return _mm512_shuffle_epi8(w, _mm512_broadcast_i32x4(SpreadBytes<Axis, Part>()));
