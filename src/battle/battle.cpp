@@ -2,9 +2,9 @@
 
 #include "assets/manifest.h"
 #include "battle/enemy.h"
-#include "battle/enemy_factory.h"
+#include "enemies/enemy_factory.h"
 #include "battle/spell.h"
-#include "battle/spell_factory.h"
+#include "spells/spell_factory.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"
@@ -317,17 +317,11 @@ void CBattle::ChangeScene() {
 }
 
 void CBattle::CreateSpell(int spellNo) {
-  if (!IsSpellNumber(spellNo)) return;
-  CSpell* (*const blocks[])(int, CBattle*) = {CreateSpellBlock0, CreateSpellBlock1, CreateSpellBlock2,
-                                               CreateSpellBlock3, CreateSpellBlock4};
-  CSpell* spell = blocks[spellNo / 100](spellNo, this);
+  CSpell* spell = NewSpell(spellNo, this);
   if (spell != nullptr) currentSpell = spell;
 }
 
 void CBattle::CreateEnemy(int kind, int slot) {
-  if (kind < 0 || kind >= EnemyKindCount) return;
-  CEnemy* (*const blocks[])(int, CBattle*) = {CreateEnemyBlock0, CreateEnemyBlock1, CreateEnemyBlock2,
-                                               CreateEnemyBlock3};
-  CEnemy* e = blocks[kind / 100](kind, this);
+  CEnemy* e = NewEnemy(kind, this);
   if (e != nullptr) enemy[slot] = e;
 }

@@ -1,10 +1,5 @@
 // The regular enemies of floor 1, kinds 0-5.
-#include "enemies/enemy0.h"
-#include "enemies/enemy1.h"
-#include "enemies/enemy2.h"
-#include "enemies/enemy3.h"
-#include "enemies/enemy4.h"
-#include "enemies/enemy5.h"
+#include "enemies/enemy_kinds_0_5.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
 #include "kit/kit.h"

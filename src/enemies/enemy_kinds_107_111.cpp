@@ -1,11 +1,7 @@
 // The bosses of battles 19 and 26-28, kinds 107-111, each in enemy slot 0.
 // Kind 109 is never placed by a formation: kind 108 turns into it through
 // spell 321, which builds it in slot 0 with a fresh script.
-#include "enemies/enemy107.h"
-#include "enemies/enemy108.h"
-#include "enemies/enemy109.h"
-#include "enemies/enemy110.h"
-#include "enemies/enemy111.h"
+#include "enemies/enemy_kinds_107_111.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
 #include "kit/kit.h"

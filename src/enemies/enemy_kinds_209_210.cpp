@@ -1,8 +1,7 @@
 // Two bosses of fixed battles, each fought alone in enemy slot 0: kind 209
 // (battle 65) and kind 210 (battle 66). Both count their passes and pick
 // their ladder by the count.
-#include "enemies/enemy209.h"
-#include "enemies/enemy210.h"
+#include "enemies/enemy_kinds_209_210.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
 #include "kit/kit.h"

@@ -2,8 +2,7 @@
 // battle 67: 211 in enemy slot 0, 212 in slot 1. Each watches the other: one
 // left alone, or one worn down for four passes, turns enraged for good.
 #include "battle/battle.h"
-#include "enemies/enemy211.h"
-#include "enemies/enemy212.h"
+#include "enemies/enemy_kinds_211_212.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
 

@@ -2,10 +2,7 @@
 // the three followers it calls into slots 1-3 on entering its phases 1-3:
 // kinds 214, 215 and 216, which follow the phase they read from slot 0.
 #include "battle/battle.h"
-#include "enemies/enemy213.h"
-#include "enemies/enemy214.h"
-#include "enemies/enemy215.h"
-#include "enemies/enemy216.h"
+#include "enemies/enemy_kinds_213_216.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
 #include "kit/kit.h"

@@ -1,9 +1,6 @@
 // The bosses with plain ladders, kinds 48, 68, 82 and 84, each in enemy slot 0
 // of its scripted battles.
-#include "enemies/enemy48.h"
-#include "enemies/enemy68.h"
-#include "enemies/enemy82.h"
-#include "enemies/enemy84.h"
+#include "enemies/enemy_kinds_48_84.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
 

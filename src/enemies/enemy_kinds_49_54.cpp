@@ -1,11 +1,6 @@
 // The regular enemies of floor 6, kinds 49-54. Kind 49 also stands in slots
 // 1-3 beside the boss kind 48 in battle 15.
-#include "enemies/enemy49.h"
-#include "enemies/enemy50.h"
-#include "enemies/enemy51.h"
-#include "enemies/enemy52.h"
-#include "enemies/enemy53.h"
-#include "enemies/enemy54.h"
+#include "enemies/enemy_kinds_49_54.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
 

@@ -1,9 +1,6 @@
 // The bosses of battles 1-4, kinds 6-9, each fought alone in enemy slot 0.
 #include "battle/battle_defs.h"
-#include "enemies/enemy6.h"
-#include "enemies/enemy7.h"
-#include "enemies/enemy8.h"
-#include "enemies/enemy9.h"
+#include "enemies/enemy_kinds_6_9.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
 

@@ -48,11 +48,14 @@ namespace fx {
 
 // ---- The thirty parameter words ----------------------------------------------------
 
+// Written with designated initializers naming only what differs from zero:
+// {.targetSide = 1, .scope = ScopeOne, .spCost = 16, ...}.
 struct Row {
-  int targetSide, scope, spCost, attackRate, magicRate, defenseRate, spiritRate, power,
-      multiplier, accuracy, statusPhase, poison, paralysis, silence, death, spare;
-  std::array<int, BuffCount> buff;
-  int element, gaugeAfter;
+  int targetSide = 0, scope = 0, spCost = 0, attackRate = 0, magicRate = 0, defenseRate = 0,
+      spiritRate = 0, power = 0, multiplier = 0, accuracy = 0, statusPhase = 0, poison = 0,
+      paralysis = 0, silence = 0, death = 0, spare = 0;
+  std::array<int, BuffCount> buff{};
+  int element = 0, gaugeAfter = 0;
 };
 
 // The modifier deltas of a row by Buff name: Buffs({{BuffDefense, 50}, {BuffSpirit, 50}}).

@@ -5,7 +5,7 @@
 #include <typeinfo>
 
 #include "battle/spell0.h"
-#include "battle/spell_factory.h"
+#include "spells/spell_factory.h"
 #include "battle_fixture.h"
 #include "kit/kit.h"
 

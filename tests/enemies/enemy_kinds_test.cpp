@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "enemies/enemy109.h"
+#include "enemies/enemy_kinds_107_111.h"
 #include "enemy_fixture.h"
 
 namespace {

@@ -2,11 +2,10 @@
 // the swirl, the pause after the win, the joins and the ends.
 #include <typeinfo>
 
-#include "enemies/enemy50.h"
-#include "enemies/enemy84.h"
-#include "enemies/enemy111.h"
-#include "enemies/enemy211.h"
-#include "enemies/enemy212.h"
+#include "enemies/enemy_kinds_49_54.h"
+#include "enemies/enemy_kinds_48_84.h"
+#include "enemies/enemy_kinds_107_111.h"
+#include "enemies/enemy_kinds_211_212.h"
 #include "floor1_fixture.h"
 
 namespace {

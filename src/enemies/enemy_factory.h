@@ -1,0 +1,10 @@
+// The enemy factory: the one door through which the battle makes enemies.
+#pragma once
+
+class CBattle;
+class CEnemy;
+
+inline constexpr int EnemyKindCount = 313;  // kinds 0-312
+
+// The class of enemy kind `kind`, or nullptr when no class exists for it.
+CEnemy* NewEnemy(int kind, CBattle* battle);

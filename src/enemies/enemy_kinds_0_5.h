@@ -1,0 +1,46 @@
+// Enemy kinds 0-5: one class each, defined in enemy_kinds_0_5.cpp.
+#pragma once
+
+#include "battle/enemy.h"
+
+// Kind 0, a floor-1 enemy: drifting cold on the whole front, or a plain attack on the first member.
+class CEnemy0 : public CEnemy {
+ public:
+  explicit CEnemy0(CBattle* battle);
+  void ChooseAction() override;
+};
+
+// Kind 1, a floor-1 enemy: plain attacks on a front-weighted target.
+class CEnemy1 : public CEnemy {
+ public:
+  explicit CEnemy1(CBattle* battle);
+  void ChooseAction() override;
+};
+
+// Kind 2, a floor-1 enemy: chooses as kind 1 does.
+class CEnemy2 : public CEnemy {
+ public:
+  explicit CEnemy2(CBattle* battle);
+  void ChooseAction() override;
+};
+
+// Kind 3, a floor-1 enemy: attacks and tackles the first member.
+class CEnemy3 : public CEnemy {
+ public:
+  explicit CEnemy3(CBattle* battle);
+  void ChooseAction() override;
+};
+
+// Kind 4, a floor-1 enemy: attacks, or whirls leaves over the front.
+class CEnemy4 : public CEnemy {
+ public:
+  explicit CEnemy4(CBattle* battle);
+  void ChooseAction() override;
+};
+
+// Kind 5, a floor-1 enemy: attacks, or slows the whole front.
+class CEnemy5 : public CEnemy {
+ public:
+  explicit CEnemy5(CBattle* battle);
+  void ChooseAction() override;
+};

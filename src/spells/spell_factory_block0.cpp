@@ -1,0 +1,40 @@
+// Spell classes 0-99: one include and one case line per class.
+#include "spells/spell_factory_blocks.h"
+#include "battle/spell0.h"
+#include "spells/spells_char0.h"
+#include "spells/spells_char1.h"
+#include "spells/spells_char2.h"
+#include "spells/spells_char3.h"
+#include "spells/spells_char4.h"
+
+CSpell* CreateSpellBlock0(int no, CBattle* battle) {
+  switch (no) {
+    case 0:
+      return new CSpell0(battle);
+    case 1: return new CSpell1(battle);
+    case 2: return new CSpell2(battle);
+    case 3: return new CSpell3(battle);
+    case 4: return new CSpell4(battle);
+    case 5: return new CSpell5(battle);
+    case 6: return new CSpell6(battle);
+    case 7: return new CSpell7(battle);
+    case 8: return new CSpell8(battle);
+    case 9: return new CSpell9(battle);
+    case 10: return new CSpell10(battle);
+    case 11: return new CSpell11(battle);
+    case 12: return new CSpell12(battle);
+    case 16: return new CSpell16(battle);
+    case 17: return new CSpell17(battle);
+    case 18: return new CSpell18(battle);
+    case 19: return new CSpell19(battle);
+    case 20: return new CSpell20(battle);
+    case 21: return new CSpell21(battle);
+    case 22: return new CSpell22(battle);
+    case 23: return new CSpell23(battle);
+    case 24: return new CSpell24(battle);
+    case 25: return new CSpell25(battle);
+    default:
+      break;
+  }
+  return nullptr;
+}

@@ -1,0 +1,65 @@
+// Spell classes 300-399: one include and one case line per class.
+#include "spells/spell_factory_blocks.h"
+#include "spells/spells_enemy301.h"
+#include "spells/spells_enemy310.h"
+#include "spells/spells_enemy319.h"
+
+CSpell* CreateSpellBlock3(int no, CBattle* battle) {
+  switch (no) {
+    case 301:
+      return new CSpell301(battle);
+    case 302:
+      return new CSpell302(battle);
+    case 303:
+      return new CSpell303(battle);
+    case 304:
+      return new CSpell304(battle);
+    case 305:
+      return new CSpell305(battle);
+    case 306:
+      return new CSpell306(battle);
+    case 307:
+      return new CSpell307(battle);
+    case 308:
+      return new CSpell308(battle);
+    case 309:
+      return new CSpell309(battle);
+    case 310:
+      return new CSpell310(battle);
+    case 311:
+      return new CSpell311(battle);
+    case 312:
+      return new CSpell312(battle);
+    case 313:
+      return new CSpell313(battle);
+    case 314:
+      return new CSpell314(battle);
+    case 315:
+      return new CSpell315(battle);
+    case 316:
+      return new CSpell316(battle);
+    case 317:
+      return new CSpell317(battle);
+    case 318:
+      return new CSpell318(battle);
+    case 319:
+      return new CSpell319(battle);
+    case 320:
+      return new CSpell320(battle);
+    case 321:
+      return new CSpell321(battle);
+    case 322:
+      return new CSpell322(battle);
+    case 324:
+      return new CSpell324(battle);
+    case 325:
+      return new CSpell325(battle);
+    case 326:
+      return new CSpell326(battle);
+    case 327:
+      return new CSpell327(battle);
+    default:
+      break;
+  }
+  return nullptr;
+}
