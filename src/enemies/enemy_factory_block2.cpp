@@ -1,14 +1,32 @@
 // Enemy kinds 200-299: one include and one case line per kind class.
 #include "enemies/enemy_factory_blocks.h"
+#include "enemies/enemy_kinds_200_207.h"
 #include "enemies/enemy_kinds_209_210.h"
 #include "enemies/enemy_kinds_211_212.h"
 #include "enemies/enemy_kinds_213_216.h"
 #include "enemies/enemy_kinds_217_228.h"
 #include "enemies/enemy_kinds_229_249.h"
 #include "enemies/enemy_kinds_250_266.h"
+#include "enemies/enemy_kinds_284_299.h"
 
 CEnemy* CreateEnemyBlock2(int kind, CBattle* battle) {
   switch (kind) {
+    case 200:
+      return new CEnemy200(battle);
+    case 201:
+      return new CEnemy201(battle);
+    case 202:
+      return new CEnemy202(battle);
+    case 203:
+      return new CEnemy203(battle);
+    case 204:
+      return new CEnemy204(battle);
+    case 205:
+      return new CEnemy205(battle);
+    case 206:
+      return new CEnemy206(battle);
+    case 207:
+      return new CEnemy207(battle);
     case 209:
       return new CEnemy209(battle);
     case 210:
@@ -125,6 +143,38 @@ CEnemy* CreateEnemyBlock2(int kind, CBattle* battle) {
       return new CEnemy265(battle);
     case 266:
       return new CEnemy266(battle);
+    case 284:
+      return new CEnemy284(battle);
+    case 285:
+      return new CEnemy285(battle);
+    case 286:
+      return new CEnemy286(battle);
+    case 287:
+      return new CEnemy287(battle);
+    case 288:
+      return new CEnemy288(battle);
+    case 289:
+      return new CEnemy289(battle);
+    case 290:
+      return new CEnemy290(battle);
+    case 291:
+      return new CEnemy291(battle);
+    case 292:
+      return new CEnemy292(battle);
+    case 293:
+      return new CEnemy293(battle);
+    case 294:
+      return new CEnemy294(battle);
+    case 295:
+      return new CEnemy295(battle);
+    case 296:
+      return new CEnemy296(battle);
+    case 297:
+      return new CEnemy297(battle);
+    case 298:
+      return new CEnemy298(battle);
+    case 299:
+      return new CEnemy299(battle);
     default:
       break;
   }
