@@ -340,6 +340,16 @@ void AddEnemies(Builder& b) {
       {"img/Enemy_BOSS_Sevrilla.png", "Sevrilla", 256, 0xDF909D},
       {"img/Enemy_BOSS_Tindrisk.png", "Tindrisk", 256, 0xDC7C0E},
       {"img/Enemy_BOSS_Kwellith.png", "Kwellith", 256, 0x9FC394},
+      {"img2/Enemy_30F_氷壁の覇者.png", "氷壁の覇者", 256, 0xEA9DAB},
+      {"img2/Enemy_30F_幽玄の妖狐.png", "幽玄の妖狐", 256, 0xD60494},
+      {"img2/Enemy_30F_灼熱の魔神.png", "灼熱の魔神", 256, 0xEBB12B},
+      {"img2/Enemy_30F_雷鳴の戦神.png", "雷鳴の戦神", 256, 0xF67CE9},
+      {"img2/Enemy_Prasmoor.png", "Prasmoor", 256, 0x2B770D},
+      {"img2/Enemy_Nuvaresk.png", "Nuvaresk", 256, 0xA6271C},
+      {"img2/Enemy_Gastova.png", "Gastova", 256, 0xA7DF9D},
+      {"img2/Enemy_30F_四封の大魔導.png", "四封の大魔導", 256, 0x096F14},
+      {"img2/Enemy_六元の覇王.png", "六元の覇王", 256, 0x2C393F},
+      {"img2/Enemy_BOSS_無限の魔王.png", "無限の魔王", 256, 0xDD814E},
   };
   int seed = 500;
   for (const auto& e : kEnemies) b.Picture(e.path, "enemy", e.size, e.size, e.colour, e.label, seed++);

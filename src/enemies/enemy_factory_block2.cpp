@@ -7,6 +7,8 @@
 #include "enemies/enemy_kinds_217_228.h"
 #include "enemies/enemy_kinds_229_249.h"
 #include "enemies/enemy_kinds_250_266.h"
+#include "enemies/enemy_kinds_267_275.h"
+#include "enemies/enemy_kinds_276_283.h"
 #include "enemies/enemy_kinds_284_299.h"
 
 CEnemy* CreateEnemyBlock2(int kind, CBattle* battle) {
@@ -143,6 +145,40 @@ CEnemy* CreateEnemyBlock2(int kind, CBattle* battle) {
       return new CEnemy265(battle);
     case 266:
       return new CEnemy266(battle);
+    case 267:
+      return new CEnemy267(battle);
+    case 268:
+      return new CEnemy268(battle);
+    case 269:
+      return new CEnemy269(battle);
+    case 270:
+      return new CEnemy270(battle);
+    case 271:
+      return new CEnemy271(battle);
+    case 272:
+      return new CEnemy272(battle);
+    case 273:
+      return new CEnemy273(battle);
+    case 274:
+      return new CEnemy274(battle);
+    case 275:
+      return new CEnemy275(battle);
+    case 276:
+      return new CEnemy276(battle);
+    case 277:
+      return new CEnemy277(battle);
+    case 278:
+      return new CEnemy278(battle);
+    case 279:
+      return new CEnemy279(battle);
+    case 280:
+      return new CEnemy280(battle);
+    case 281:
+      return new CEnemy281(battle);
+    case 282:
+      return new CEnemy282(battle);
+    case 283:
+      return new CEnemy283(battle);
     case 284:
       return new CEnemy284(battle);
     case 285:

@@ -1,6 +1,7 @@
 // Enemy kinds 300-312: one include and one case line per kind class.
 #include "enemies/enemy_factory_blocks.h"
 #include "enemies/enemy_kinds_300_308.h"
+#include "enemies/enemy_kinds_310_312.h"
 
 CEnemy* CreateEnemyBlock3(int kind, CBattle* battle) {
   switch (kind) {
@@ -22,6 +23,12 @@ CEnemy* CreateEnemyBlock3(int kind, CBattle* battle) {
       return new CEnemy307(battle);
     case 308:
       return new CEnemy308(battle);
+    case 310:
+      return new CEnemy310(battle);
+    case 311:
+      return new CEnemy311(battle);
+    case 312:
+      return new CEnemy312(battle);
     default:
       break;
   }

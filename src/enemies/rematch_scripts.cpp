@@ -539,3 +539,98 @@ void Kind207Script(CEnemy& e, const StageMarks& marks) {
     return PerformRung(e, roll, kKind207Stages[stage]);
   });
 }
+
+// ---- Kinds 271-273 and their second versions 310-312 --------------------------
+
+namespace {
+
+constexpr int kShieldBelow = 102500000;
+constexpr int kShieldCutTo = 2500000;
+constexpr int kShieldCut = 4;
+constexpr int kLastPhaseNext = 3;
+constexpr int kFirstPhaseFrom = 110000000;
+// The last phase lies below this mark; the mark itself stays in the second
+// phase, so that every value of hp has a phase.
+constexpr int kLastPhaseBelow = 5000000;
+constexpr Rung kKind271First[] = {
+    {24, Rolled(417, FrontWeighted)}, {39, Rolled(141, FrontWeighted)}, {54, Rolled(170, EvenTargets)},
+    {69, At0(181)}, {84, At0(355)}, {99, At0(349)}};
+constexpr Rung kKind271Second[] = {
+    {29, Rolled(417, FrontWeighted)}, {49, Rolled(170, EvenTargets)}, {69, At0(418)}, {89, At0(419)},
+    {99, At0(349)}};
+
+constexpr int kKind272Every = 4;
+constexpr int kKind272FollowUp = 4;
+constexpr int kKind272SelfBelow = 7000000;
+constexpr int kKind272SelfUpToStep = 2;
+constexpr int kKind272SelfRollBelow = 16;
+constexpr Rung kKind272[] = {
+    {19, Rolled(351, FrontWeighted)}, {34, At0(394)}, {49, At0(144)}, {64, At0(374)}, {79, At0(372)},
+    {99, Rolled(197, FrontWeighted)}};
+
+constexpr int kGreatSpells[3] = {425, 426, 424};
+constexpr int kGreatSpellFlags = 3;  // work[3], work[4], work[5]
+constexpr int kGreatSpellPercent = 30;
+constexpr Rung kKind273[] = {
+    {19, Rolled(128, FrontWeighted)}, {39, At0(140)}, {59, At0(199)}, {79, At0(359)}, {99, At0(353)}};
+
+}  // namespace
+
+void Kind271Script(CEnemy& e) {
+  if (e.hp < kShieldBelow && e.work[kShieldCut] == 0) {
+    e.hp = kShieldCutTo;
+    e.work[kShieldCut] = 1;
+  }
+  RunScriptPasses([&] {
+    const int roll = ActionRoll(e);
+    if (e.hp >= kFirstPhaseFrom) return PerformRung(e, roll, kKind271First);
+    if (e.hp >= kLastPhaseBelow) return PerformRung(e, roll, kKind271Second);
+    int& next = e.work[kLastPhaseNext];
+    if (next == 0) {
+      Perform(e, OnSelf(123));
+      next = 1;
+    } else {
+      Perform(e, At0(420));
+      next = 0;
+    }
+    return true;
+  });
+}
+
+void Kind272Script(CEnemy& e) {
+  RunScriptPasses([&] {
+    const int roll = ActionRoll(e);
+    const int step = ++e.work[kPassWord] % kKind272Every;
+    if (step == 0 && Perform(e, Found(421))) return true;
+    if (e.work[kKind272FollowUp] != 0) {
+      Perform(e, At0(423));
+      e.work[kKind272FollowUp] = 0;
+      return true;
+    }
+    if (e.hp < kKind272SelfBelow && step <= kKind272SelfUpToStep && roll < kKind272SelfRollBelow) {
+      Perform(e, OnSelf(123));
+      e.work[kKind272FollowUp] = 1;
+      return true;
+    }
+    return PerformRung(e, roll, kKind272);
+  });
+}
+
+void Kind273Script(CEnemy& e, const ThresholdMarks& marks) {
+  RunScriptPasses([&] {
+    const int roll = ActionRoll(e);
+    int* used = &e.work[kGreatSpellFlags];
+    for (int i = 0; i < 3; ++i) {
+      if (e.hp < marks.below[i] && used[i] == 0) {
+        Perform(e, At0(kGreatSpells[i]));
+        used[i] = 1;
+        return true;
+      }
+    }
+    // Each chance roll is drawn only while its flag is set.
+    for (int i = 0; i < 3; ++i) {
+      if (used[i] == 1 && Chance(kGreatSpellPercent)) return Perform(e, At0(kGreatSpells[i]));
+    }
+    return PerformRung(e, roll, kKind273);
+  });
+}

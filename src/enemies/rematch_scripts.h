@@ -6,10 +6,47 @@
 
 class CEnemy;
 
-// ---- Scripts that a second version takes over unchanged -------------------
+// ---- Scripts that a later version takes over ---------------------------------
 
-void Kind6Script(CEnemy& e);  // also kinds 184 and 285
-void Kind8Script(CEnemy& e);  // also kind 281
+void Kind6Script(CEnemy& e);    // also kinds 184 and 285
+void Kind8Script(CEnemy& e);    // also kind 281
+void Kind209Script(CEnemy& e);  // also kind 280
+void Kind210Script(CEnemy& e);  // also kind 279
+// Kind 108 turns into its second form by `change` below `changeBelow` hit
+// points; kind 282 into kind 283 the same way.
+void Kind108Script(CEnemy& e, int changeBelow, int change);
+void Kind109Script(CEnemy& e);  // also kind 283
+
+// The guardian pair (kinds 211 and 212, again as 276 and 277): how a
+// guardian becomes enraged.
+struct RageHp {
+  int doubledAbove;  // above it hp becomes 2 x hp - doubledLess
+  int doubledLess;
+  int otherwise;
+};
+struct GuardianRage {
+  int wornBelow;
+  int enrageAfterWornPasses;
+  int agility;
+  int raisedTo;        // attack (slot-0 guardian) or magic (slot-1 guardian)
+  const RageHp* once;  // null: enraged anew on every pass that finds it due
+};
+void Kind211Script(CEnemy& e, const GuardianRage& rage);
+void Kind212Script(CEnemy& e, const GuardianRage& rage);
+
+// ---- Bosses of floors 21-30 and their second versions 310-312 -----------
+
+// Kinds 271 and 311: the hit-point shield cut once, then three phases.
+void Kind271Script(CEnemy& e);
+// Kinds 272 and 312: a found blow every fourth pass, a self-spell and its
+// follow-up below a mark.
+void Kind272Script(CEnemy& e);
+// Kinds 273 and 310: three great spells, each first at its mark and then by
+// chance.
+struct ThresholdMarks {
+  int below[3];  // spells 425, 426 and 424
+};
+void Kind273Script(CEnemy& e, const ThresholdMarks& marks);
 
 // ---- Kinds 183-195 and their third versions 284-296 ---------------------
 
