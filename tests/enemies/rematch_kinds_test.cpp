@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "enemy_fixture.h"
+#include "script_cases.h"
 
 namespace {
 
@@ -73,61 +73,6 @@ TEST_F(EnemyTest, RematchRowsKeepTheirNamesAndOddValues) {
     EXPECT_EQ(Build(o.kind).*o.field, o.value) << o.kind;
   }
 }
-
-struct Other {
-  int kind;
-  int slot;
-  int hp;  // -1: full
-};
-struct Buff {
-  int slot, buff, value;
-};
-
-struct Case {
-  int kind;
-  int slot;
-  std::vector<Other> others;
-  int hp;  // -1: full
-  std::vector<std::pair<int, int>> work;  // presets
-  std::vector<Buff> buffs;
-  const char* front;
-  std::vector<int> rolls;
-  int spell;
-  int target;
-  std::vector<int> maxima = {};  // empty: every roll a RandomUpTo(99)
-};
-
-class RematchScripts : public EnemyTest {
- protected:
-  // Builds the case with every kind shifted by `shift` (101 for the third
-  // versions) and checks one choice.
-  CEnemy& Run(const Case& c, int shift = 0) {
-    SCOPED_TRACE(testing::Message() << "kind " << c.kind + shift << " rolls " << testing::PrintToString(c.rolls));
-    NextCase();
-    battle.CreateEnemy(c.kind + shift, c.slot);
-    CEnemy& e = *battle.enemy[c.slot];
-    for (const Other& o : c.others) {
-      battle.CreateEnemy(o.kind + shift, o.slot);
-      if (o.hp >= 0) battle.enemy[o.slot]->hp = o.hp;
-    }
-    if (c.hp >= 0) e.hp = c.hp;
-    for (const auto& [word, value] : c.work) e.work[word] = value;
-    for (int s = 0; s < EnemySlots; ++s) {
-      for (int& b : battle.enemyBuff[s]) b = 0;
-    }
-    for (const Buff& b : c.buffs) battle.enemyBuff[b.slot][b.buff] = b.value;
-    Front(c.front);
-    const Choice got = Choose(e, c.rolls, c.slot);
-    EXPECT_EQ(got.casts, std::vector<int>{c.spell});
-    EXPECT_EQ(got.targetSlot, c.target);
-    EXPECT_EQ(got.maxima, c.maxima.empty() ? std::vector<int>(c.rolls.size(), 99) : c.maxima);
-    EXPECT_TRUE(got.rollsUsed);
-    return e;
-  }
-  void Check(const std::vector<Case>& cases, int shift = 0) {
-    for (const Case& c : cases) Run(c, shift);
-  }
-};
 
 const std::vector<Case>& SecondVersionCases() {
   static const std::vector<Case> cases = {
@@ -360,18 +305,18 @@ const std::vector<Case>& SecondVersionCases() {
   return cases;
 }
 
-TEST_F(RematchScripts, SecondVersions) { Check(SecondVersionCases()); }
+TEST_F(ScriptCases, SecondVersions) { Check(SecondVersionCases()); }
 
 // The third versions choose as their second versions wherever the case does
 // not lean on a hit-point mark.
-TEST_F(RematchScripts, ThirdVersionsRunTheSameScripts) {
+TEST_F(ScriptCases, ThirdVersionsRunTheSameScripts) {
   for (const Case& c : SecondVersionCases()) {
     const bool marks = c.hp >= 0 || std::any_of(c.others.begin(), c.others.end(), [](const Other& o) { return o.hp >= 0; });
     if (!marks) Run(c, 101);
   }
 }
 
-TEST_F(RematchScripts, HitPointMarks) {
+TEST_F(ScriptCases, HitPointMarks) {
   Check({
       // Kind 196 summons first, then by the enemies standing.
       {196, 0, {}, -1, {}, {}, "xxxx", {99}, 407, 0},
@@ -451,7 +396,7 @@ TEST_F(RematchScripts, HitPointMarks) {
 }
 
 // Figures the scripts write besides their choice.
-TEST_F(RematchScripts, WrittenFigures) {
+TEST_F(ScriptCases, WrittenFigures) {
   // Kind 183 counts its self-heals.
   CEnemy* e = &Run({183, 0, {}, 1, {{3, 2}}, {}, "xxxx", {0}, 110, 0});
   EXPECT_EQ(e->work[3], 3);
@@ -530,7 +475,7 @@ TEST_F(RematchScripts, WrittenFigures) {
 }
 
 // A counter inside the loop advances once more for each new pass.
-TEST_F(RematchScripts, PassCountersCountNewPasses) {
+TEST_F(ScriptCases, PassCountersCountNewPasses) {
   CEnemy& e = Run({195, 0, {}, -1, {{3, 2}}, {}, "xxxx", {19, 0}, 186, 0});
   EXPECT_EQ(e.work[3], 3);
   Front(".xxx");
