@@ -63,16 +63,17 @@ void Step(const Scenes& s, int bits, std::initializer_list<int> keys = {}) {
 
 constexpr int kFront[4] = {0, 1, 3, 4};
 
-// Floor 1's encounter from the M key, with characters 0, 1, 3 and 4 in front,
-// `hp`, SP for any of their spells, the given agility and too weak to end the
-// battle; the battle's formation is built and its enemies placed.
-void StartFloorOneBattle(const Scenes& s, int agility, int hp = 5000) {
+// Floor 1's encounter from the M key, with characters 0, 1, 3 and 4 (or the
+// four given) in front, `hp`, SP for any of their spells, the given agility
+// and too weak to end the battle; the battle's formation is built and its
+// enemies placed.
+void StartFloorOneBattle(const Scenes& s, int agility, int hp = 5000, const int (&front)[4] = kFront) {
   CBattle& battle = *s.battle;
   CDungeon& dungeon = *s.dungeon;
   CParty& party = *s.party;
   s.system->gameMode = GameModePlay;
-  for (int slot = 0; slot < 12; ++slot) party.formation[slot] = slot < 4 ? kFront[slot] : EmptySlot;
-  for (int k : kFront) {
+  for (int slot = 0; slot < 12; ++slot) party.formation[slot] = slot < 4 ? front[slot] : EmptySlot;
+  for (int k : front) {
     party.joined[k] = 1;
     CChara& c = party.Chara(k);
     c.hp = c.maxHp = hp;
@@ -102,6 +103,61 @@ void DumpPlayFrame(const CBattle& battle, const std::string& playing) {
   char name[64];
   std::snprintf(name, sizeof name, "spell_%s_f%03d.png", playing.c_str(), f);
   DumpScreen(name);
+}
+
+// Plays each front member's first spell in turn until `wanted` plays have
+// reached frame 70, dumping frames 40, 70 and 100 of each; the classes played.
+std::set<std::string> PlayFirstSpells(const Scenes& s, const int (&front)[4], size_t wanted) {
+  CBattle& battle = *s.battle;
+  StartFloorOneBattle(s, 200, 5000, front);
+  const FrameRunner frames{s};
+  bool anyEnemy = false;
+  for (CEnemy* e : battle.enemy) anyEnemy = anyEnemy || e != nullptr;
+  if (!anyEnemy) {
+    battle.enemy[0] = Target(battle);
+    battle.enemyPos[0] = {320, 200};
+  }
+  std::set<std::string> played;
+  std::deque<int> keys;
+  for (int i = 0; i < 40000 && battle.IsActive() == 1 && played.size() < wanted; ++i) {
+    if (battle.phase == PhaseCommand && keys.empty()) keys = {kPadDown, 0, kPadButton1, 0, kPadButton1, 0, kPadButton1, 0};
+    if (battle.phase != PhaseCommand) keys.clear();
+    const bool partyPlay = battle.phase == PhaseAction && battle.actionStage == StageAnimate &&
+                           battle.actorSide == 0 && battle.currentSpell != nullptr;
+    int bits = 0;
+    if (!keys.empty()) {
+      bits = keys.front();
+      keys.pop_front();
+    }
+    frames(1, bits);
+    if (partyPlay && battle.actionStage == StageAnimate) {
+      const std::string playing = ClassName(*battle.currentSpell);
+      if (playing != "CSpell0") {
+        DumpPlayFrame(battle, playing);
+        if (battle.actionFrame == 70) played.insert(playing);  // every play runs past 70
+      }
+    }
+  }
+  s.dungeon->ReleaseFloor();
+  return played;
+}
+
+// One showpiece of each of characters 20-27's blocks, cast by its owner in
+// the running battle: the comets, the orbs' sparks, the fireball, the
+// rainbow strike and the streamers.
+TEST(SpellBattle, ShowpiecesOfCharacters20To27) {
+  if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
+  GameFolderRun run;
+  const int first[4] = {20, 22, 24, 25};
+  const int second[4] = {27, 20, 22, 24};
+  kit::test::ScriptRandom({0, 0});
+  WithScenes(1, [&](const Scenes& s) {
+    EXPECT_EQ(PlayFirstSpells(s, first, 4), (std::set<std::string>{"CSpell201", "CSpell211", "CSpell221", "CSpell226"}));
+  });
+  kit::test::ScriptRandom({0, 0});
+  WithScenes(1, [&](const Scenes& s) { EXPECT_EQ(PlayFirstSpells(s, second, 4).count("CSpell236"), 1u); });
+  kit::test::StopScriptingRandom();
+  kit::test::ClearInput();
 }
 
 TEST(SpellBattle, TwoPartySpellsPlayedOnFloorOne) {
