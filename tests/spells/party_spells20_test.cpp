@@ -464,3 +464,113 @@ TEST_F(PartySpell20Test, FireballEmbersFillTheRecordOfTheHeadsAge) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- Pools over a whole shown cast ------------------------------------------------------------
+
+TEST_F(PartySpell20Test, PoolsFillAsFarAsTheirStartsReach) {
+  struct Pool {
+    int base, words, count, used;
+  };
+  struct Case {
+    int no;
+    std::vector<Pool> pools;
+  };
+  const Case cases[] = {
+      {224, {{70, 7, 250, 250}}},  // five blasts of fifty fill the sparks exactly
+      {227, {{600, 6, 400, 250}, {3000, 6, 500, 250}, {9000, 8, 10, 7}}},
+      // 228's three bursts shed two embers a frame from frame 80 to the last, 120.
+      {228, {{1000, 4, 500, 246}}},
+      {231, {{0, 4, 20, 6}}},
+      {232, {{300, 3, 400, 232}, {2000, 4, 200, 152}}},
+      {233, {{600, 3, 800, 800}}},
+      {234, {{0, 5, 300, 222}}},
+      {236, {{0, 6, 500, 202}, {5000, 6, 500, 202}}},
+      {238, {{0, 5, 300, 242}, {1500, 5, 300, 242}, {3600, 6, 100, 50}}},
+      {240, {{1000, 6, 1000, 732}}},
+      {223, {{100, 6, 1000, 120}}},
+      {222, {{0, 6, 500, 200}, {5000, 6, 500, 200}}},
+      {211, {{6000, 4, 300, 170}}},
+      {226, {{120, 6, 7, 7}}},
+  };
+  for (const Case& c : cases) {
+    auto s = Cast(c.no);
+    s->ReleaseHandles();  // the pools run the same without pictures, and faster
+    for (int f = 0;; ++f)
+      if (s->Play(f) == 1) break;
+    for (const Pool& p : c.pools) {
+      int used = 0;
+      for (int i = 0; i < p.count; ++i) used += s->work[p.base + p.words * i] != 0;
+      EXPECT_EQ(used, p.used) << c.no << " pool at " << p.base;
+    }
+  }
+}
+
+TEST_F(PartySpell20Test, BladeTrailRunsFullOnFrame89) {
+  auto s = Cast(233);
+  PlayUpTo(*s, 89);
+  const auto used = [&] {
+    int n = 0;
+    for (int i = 0; i < 800; ++i) n += s->work[600 + 3 * i] != 0;
+    return n;
+  };
+  EXPECT_LT(used(), 800);
+  s->Play(89);
+  EXPECT_EQ(used(), 800);
+}
+
+// ---- Figures the plays meet on their frames ----------------------------------------------------
+
+TEST_F(PartySpell20Test, SwingingPointsMeetAtTheCentreOnFrame61) {
+  auto s = Cast(213);
+  PlayUpTo(*s, 61);
+  const auto points = DrawsOf(Frame(*s, 61), s->image[0]);
+  ASSERT_EQ(points.size(), 14u);
+  for (const Call& p : points) ExpectRotated(p, 320, 240, 1.5, 90 * fx::kDegree, s->image[0]);  // age 32
+  // Four squares, one each from frames 30, 40, 50 and 60; the fifth counter stays 0.
+  EXPECT_EQ(Only(Frame(*s, 62), "DrawImageQuad").size(), 4u);
+  EXPECT_EQ(s->work[9004], 0);
+}
+
+TEST_F(PartySpell20Test, ConvergingParticlesVanishAsTheBurstStartsOnFrame80) {
+  auto s = Cast(202);
+  PlayUpTo(*s, 79);
+  auto calls = Frame(*s, 79);
+  int cells = 0;
+  for (int k = 1; k <= 6; ++k) cells += static_cast<int>(DrawsOf(calls, s->image[k]).size());
+  EXPECT_GT(cells, 0);
+  calls = Frame(*s, 80);
+  for (int k = 1; k <= 6; ++k) EXPECT_TRUE(DrawsOf(calls, s->image[k]).empty()) << k;
+  const auto burst = DrawsOf(calls, s->image[7]);
+  ASSERT_EQ(burst.size(), 240u);
+  for (const Call& b : burst) ExpectRotated(b, 320, 240, 1.8, 0.0, s->image[7]);
+  EXPECT_EQ(DrawsOf(calls, s->image[8]).size(), 20u);
+  // A frame later the six groups of forty have moved 10, 18, ... 50 along 9 i degrees.
+  calls = Frame(*s, 81);
+  ExpectRotated(DrawsOf(calls, s->image[7])[0], 330, 240, 1.8, 0.0, s->image[7]);
+  // Record 200: 1800 degrees through 3.14 / 180 falls just short of ten half
+  // turns, so its step of 50 truncates to 49.
+  ExpectRotated(DrawsOf(calls, s->image[7])[200], 369, 240, 1.8, 0.0, s->image[7]);
+}
+
+TEST_F(PartySpell20Test, BlocksRiseFiveFramesThenStandUnderOneFade) {
+  struct Probe {
+    int frame, block, x, y;
+  };
+  // Block 1 from 720 rising 80 a frame on 90-94, then at 280; block 9 from frame 114.
+  const Probe probes[] = {{90, 0, 320, 720}, {94, 0, 320, 400}, {95, 0, 320, 280}, {114, 8, 60, 820}, {119, 8, 60, 420}};
+  for (const Probe& p : probes) {
+    auto s = Cast(217);
+    PlayUpTo(*s, p.frame);
+    const auto calls = Frame(*s, p.frame);
+    const int picture = p.block == 0 ? 0 : 2;
+    bool seen = false;
+    for (const Call& c : DrawsOf(calls, s->image[picture]))
+      seen = seen || (c.Int(0) == p.x && c.Int(1) == p.y);
+    EXPECT_TRUE(seen) << p.frame;
+    EXPECT_EQ(BlendParams(calls, 1).back(), 512 - 12 * (p.frame - 90)) << p.frame;
+  }
+}
+
+}  // namespace
