@@ -8,6 +8,7 @@
 
 #include "enemy_spell_fixture.h"
 #include "spells/effects.h"
+#include "spells/enemy_effects.h"
 
 namespace {
 
@@ -571,6 +572,107 @@ TEST_F(PartySpell20Test, BlocksRiseFiveFramesThenStandUnderOneFade) {
     EXPECT_TRUE(seen) << p.frame;
     EXPECT_EQ(BlendParams(calls, 1).back(), 512 - 12 * (p.frame - 90)) << p.frame;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Rolls in their order and number ------------------------------------------------------------
+
+std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
+  std::vector<int> out;
+  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+TEST_F(PartySpell20Test, EachPlayRollsItsStartsInOrder) {
+  struct Case {
+    int no, frame;
+    std::vector<int> maxima;
+  };
+  const Case cases[] = {
+      {201, 30, {40, 40}},  // comet 0's first two trail sparks
+      {202, 30, Repeat({840, 580, 5}, 5)},
+      {203, 30, Join({{200, 40}, Repeat({80, 80, 10, 6}, 6), Repeat({80, 80, 25, 8}, 18)})},
+      {206, 30, {359}},
+      {207, 30, Repeat({120, 120, 5, 40, 40}, 6)},  // each orb's bubble, then its glow dot
+      {208, 38, Join({Repeat({100, 100, 16, 16, 359, 12, 30, 4, 50, 10, 3}, 30), Repeat({24, 24, 5, 30}, 60)})},
+      {209, 30, Repeat({1, 560, 480}, 4)},
+      {211, 30, {}},
+      {212, 30, Repeat({640, 400, 360, 5, 2, 1, 14, 40}, 2)},
+      {216, 50, Repeat({7, 16, 1, 8, 5, 15}, 30)},
+      {218, 90, Repeat({24, 24, 2, 20}, 60)},
+      {219, 30, {200, 200, 359, 13, 15}},
+      {223, 30, {100, 320, 359, 359, 359}},
+      {224, 69, Repeat({32, 32, 6, 20}, 50)},
+      {228, 80, Join({Repeat({200, 160}, 3), Repeat({80, 6}, 6)})},
+      {231, 30, Repeat({160, 160}, 2)},
+      {233, 30, {359}},
+      {236, 30, Repeat({200, 100, 12, 10}, 2)},
+      {237, 30, Repeat({359}, 30)},
+      {239, 30, Repeat({359}, 50)},
+      {240, 50, {}},
+  };
+  for (const Case& c : cases) {
+    auto s = Cast(c.no);
+    s->ReleaseHandles();
+    PlayUpTo(*s, c.frame);
+    ScriptRandom({});
+    s->Play(c.frame);
+    EXPECT_EQ(RandomMaxima(), c.maxima) << c.no << " on frame " << c.frame;
+  }
+}
+
+TEST_F(PartySpell20Test, BladesAlternateSidesAndRollTheirHeightFirst) {
+  auto s = Cast(203);
+  PlayUpTo(*s, 30);
+  ScriptRandom({100, 30});  // y 240, angle 30 - 20
+  auto calls = Frame(*s, 30);
+  ExpectRotated(DrawsOf(calls, s->image[1])[0], -160, 240, 3.2, 10 * fx::kDegree, s->image[1]);
+  ExpectRotated(DrawsOf(calls, s->image[0])[0], -160, 240, 8.6, 100 * fx::kDegree, s->image[0]);
+  for (int f = 31; f < 35; ++f) s->Play(f);
+  ScriptRandom({0, 40});  // the second blade comes from the right: angle 40 + 160
+  calls = Frame(*s, 35);
+  ExpectRotated(DrawsOf(calls, s->image[1])[1], 800, 140, 3.2, 200 * fx::kDegree, s->image[1]);
+}
+
+TEST_F(PartySpell20Test, OuterSparksAreNumberedAfterTheInnerPool) {
+  auto s = Cast(238);
+  PlayUpTo(*s, 30);
+  Frame(*s, 30);
+  // The first outer spark is record 300: at 90 + 1800 degrees on the circle,
+  // heading the same way; the second, record 301, at 90 - 1806.
+  const int* first = s->work + 1500;
+  const int* second = s->work + 1505;
+  EXPECT_EQ(first[3], 1890);
+  EXPECT_EQ(second[3], 90 - 1806);
+  const double t = 1890 * fx::kDegree;
+  EXPECT_EQ(first[1], static_cast<int>(320 + 150 * std::cos(t)) + fx::StepX(16, 1890) / 2);
+  EXPECT_EQ(first[2], static_cast<int>(60 + 150 * std::sin(t)) + fx::StepY(16, 1890) / 2);
+  // The inner pair: records 0 and 1 heading -90 and 264.
+  EXPECT_EQ(s->work[3], -90);
+  EXPECT_EQ(s->work[5 + 3], 264);
+}
+
+TEST_F(PartySpell20Test, BeamsTurnOnceForTheBottomCentre) {
+  auto s = Cast(240);
+  PlayUpTo(*s, 50);
+  Frame(*s, 50);
+  // Beam 0 leaves orb 0 (230, 230) at 150 degrees, 11 a frame; it turns when past x -20.
+  int* beam = s->work;
+  EXPECT_EQ(beam[3], 150);
+  int f = 51;
+  while (beam[6] == 0 && f < 150) s->Play(f++);
+  ASSERT_EQ(beam[6], 1);
+  EXPECT_LT(beam[1], -20);
+  EXPECT_EQ(beam[3], fx::Degrees(std::atan2(480.0 - beam[2], 320.0 - beam[1])));
+  const int heading = beam[3];
+  for (int g = f; g < f + 20; ++g) s->Play(g);  // it never turns again, even off the screen
+  EXPECT_EQ(beam[3], heading);
+  // Beam 58 (orb 6, 330 + 30 x 4 = 270 degrees) climbs off the top and turns too;
+  // one that leaves through the bottom would keep its heading.
+  EXPECT_EQ(s->work[7 * 58 + 6], 1);
 }
 
 }  // namespace
