@@ -25,9 +25,9 @@ constexpr fx::Row kRow203 = {.targetSide = 1, .scope = ScopeSpread, .spCost = 48
                              .magicRate = 175, .defenseRate = 50, .spiritRate = 50, .power = 100,
                              .multiplier = 200, .accuracy = 120, .gaugeAfter = 7000};
 // The front row gets its raises from the status stage; the play lifts the reserve.
-constexpr fx::Row kRow204 = {.targetSide = 0, .scope = ScopeAll, .spCost = 112, .accuracy = 99999, .statusPhase = 1,
+constexpr fx::Row kRow204 = {.scope = ScopeAll, .spCost = 112, .accuracy = 99999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffDefense, 20}, {BuffSpirit, 20}}), .gaugeAfter = 4000};
-constexpr fx::Row kRow205 = {.targetSide = 0, .scope = ScopeAll, .spCost = 112, .accuracy = 99999, .statusPhase = 1,
+constexpr fx::Row kRow205 = {.scope = ScopeAll, .spCost = 112, .accuracy = 99999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffAttack, 20}, {BuffMagic, 20}}), .gaugeAfter = 3500};
 
 // ---- Spell 201: four comets ---------------------------------------------------------------

@@ -32,8 +32,9 @@ constexpr fx::Row kRow208 = {.targetSide = 1, .scope = ScopeOne, .spCost = 48, .
 constexpr fx::Row kRow209 = {.targetSide = 1, .scope = ScopeAll, .spCost = 48, .magicRate = 100, .spiritRate = 50,
                              .power = 100, .multiplier = 200, .accuracy = 180, .statusPhase = 1,
                              .element = ElementNature, .gaugeAfter = 3000};
-constexpr fx::Row kRow210 = {.targetSide = 0, .scope = ScopeSelf, .spCost = 72, .accuracy = 999999,
-                             .statusPhase = 1, .buff = kSixStats(40), .gaugeAfter = 8400};
+// All six stats up for the caster itself: its own side, itself alone.
+constexpr fx::Row kRow210 = {.spCost = 72, .accuracy = 999999, .statusPhase = 1, .buff = kSixStats(40),
+                             .gaugeAfter = 8400};
 
 // ---- Spell 206: a red dim, a swelling glow and spreading rings -------------------------------
 

@@ -23,8 +23,7 @@ constexpr fx::Row kRow213 = {.targetSide = 1, .scope = ScopeAll, .spCost = 60, .
                              .power = 100, .multiplier = 175, .accuracy = 180, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffMagic, -18}}), .element = ElementMagic, .gaugeAfter = 3000};
 // The heal is the play's own, on its last frame.
-constexpr fx::Row kRow214 = {.targetSide = 0, .scope = ScopeOne, .spCost = 88, .accuracy = 9999999,
-                             .gaugeAfter = 2500};
+constexpr fx::Row kRow214 = {.scope = ScopeOne, .spCost = 88, .accuracy = 9999999, .gaugeAfter = 2500};
 constexpr fx::Row kRow215 = {.targetSide = 1, .scope = ScopeAll, .spCost = 138, .magicRate = 200, .spiritRate = 50,
                              .power = 100, .multiplier = 300, .accuracy = 200, .element = ElementSpirit};
 

@@ -21,9 +21,9 @@ constexpr fx::Row kRow217 = {.targetSide = 1, .scope = ScopeAll, .spCost = 64, .
 constexpr fx::Row kRow218 = {.targetSide = 1, .scope = ScopeOne, .spCost = 76, .attackRate = 150, .defenseRate = 50,
                              .power = 100, .multiplier = 250, .accuracy = 999999, .element = ElementMagic,
                              .gaugeAfter = 3000};
-// A stance on the caster: hard and still, and unable to act or cast for a while.
-constexpr fx::Row kRow219 = {.targetSide = 0, .scope = ScopeSelf, .spCost = 128, .accuracy = 999999,
-                             .statusPhase = 1, .paralysis = 200, .silence = 200,
+// A stance on the caster itself (its own side, itself alone): hard and still,
+// and unable to act or cast for a while; its gauge starts again from 0.
+constexpr fx::Row kRow219 = {.spCost = 128, .accuracy = 999999, .statusPhase = 1, .paralysis = 200, .silence = 200,
                              .buff = fx::Buffs({{BuffDefense, 100}, {BuffSpirit, 100}, {BuffAgility, -100},
                                                 {BuffEvasion, -100}})};
 

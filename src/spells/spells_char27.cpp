@@ -17,7 +17,7 @@ using fx::Rot;
 constexpr fx::Row kRow236 = {.targetSide = 1, .scope = ScopeAll, .spCost = 64, .magicRate = 175, .spiritRate = 50,
                              .power = 100, .multiplier = 175, .accuracy = 200, .gaugeAfter = 3000};
 // The play also lifts the member's gauge past full on its last frame.
-constexpr fx::Row kRow237 = {.targetSide = 0, .scope = ScopeOne, .spCost = 132, .accuracy = 999999, .statusPhase = 1,
+constexpr fx::Row kRow237 = {.scope = ScopeOne, .spCost = 132, .accuracy = 999999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffAttack, 25},
                                                 {BuffDefense, 25},
                                                 {BuffMagic, 25},
