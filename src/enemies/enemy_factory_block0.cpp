@@ -2,6 +2,9 @@
 #include "enemies/enemy_factory_blocks.h"
 #include "enemies/enemy_kinds_0_5.h"
 #include "enemies/enemy_kinds_6_9.h"
+#include "enemies/enemy_kinds_10_17.h"
+#include "enemies/enemy_kinds_18_29.h"
+#include "enemies/enemy_kinds_30_47.h"
 #include "enemies/enemy_kinds_48_84.h"
 #include "enemies/enemy_kinds_49_54.h"
 
@@ -27,6 +30,82 @@ CEnemy* CreateEnemyBlock0(int kind, CBattle* battle) {
       return new CEnemy8(battle);
     case 9:
       return new CEnemy9(battle);
+    case 10:
+      return new CEnemy10(battle);
+    case 11:
+      return new CEnemy11(battle);
+    case 12:
+      return new CEnemy12(battle);
+    case 13:
+      return new CEnemy13(battle);
+    case 14:
+      return new CEnemy14(battle);
+    case 15:
+      return new CEnemy15(battle);
+    case 16:
+      return new CEnemy16(battle);
+    case 17:
+      return new CEnemy17(battle);
+    case 18:
+      return new CEnemy18(battle);
+    case 19:
+      return new CEnemy19(battle);
+    case 20:
+      return new CEnemy20(battle);
+    case 21:
+      return new CEnemy21(battle);
+    case 22:
+      return new CEnemy22(battle);
+    case 23:
+      return new CEnemy23(battle);
+    case 24:
+      return new CEnemy24(battle);
+    case 25:
+      return new CEnemy25(battle);
+    case 26:
+      return new CEnemy26(battle);
+    case 27:
+      return new CEnemy27(battle);
+    case 28:
+      return new CEnemy28(battle);
+    case 29:
+      return new CEnemy29(battle);
+    case 30:
+      return new CEnemy30(battle);
+    case 31:
+      return new CEnemy31(battle);
+    case 32:
+      return new CEnemy32(battle);
+    case 33:
+      return new CEnemy33(battle);
+    case 34:
+      return new CEnemy34(battle);
+    case 35:
+      return new CEnemy35(battle);
+    case 36:
+      return new CEnemy36(battle);
+    case 37:
+      return new CEnemy37(battle);
+    case 38:
+      return new CEnemy38(battle);
+    case 39:
+      return new CEnemy39(battle);
+    case 40:
+      return new CEnemy40(battle);
+    case 41:
+      return new CEnemy41(battle);
+    case 42:
+      return new CEnemy42(battle);
+    case 43:
+      return new CEnemy43(battle);
+    case 44:
+      return new CEnemy44(battle);
+    case 45:
+      return new CEnemy45(battle);
+    case 46:
+      return new CEnemy46(battle);
+    case 47:
+      return new CEnemy47(battle);
     case 48:
       return new CEnemy48(battle);
     case 49:

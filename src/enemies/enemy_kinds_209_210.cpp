@@ -4,7 +4,6 @@
 #include "enemies/enemy_kinds_209_210.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
-#include "kit/kit.h"
 
 namespace {
 
@@ -50,9 +49,6 @@ constexpr int kKind210LadderALast = 4;   // passes 1-4 of the cycle
 constexpr int kKind210LadderBFirst = 6;  // passes 6-9
 constexpr Rung kKind210A[] = {{24, At0(303)}, {49, At0(368)}, {74, At0(356)}, {99, At0(369)}};
 constexpr Rung kKind210B[] = {{24, At0(322)}, {49, At0(324)}, {74, At0(199)}, {99, At0(178)}};
-
-// A 0-99 roll kept nowhere: true below `percent`.
-bool Chance(int percent) { return RandomUpTo(99) < percent; }
 
 }  // namespace
 
