@@ -7,6 +7,8 @@
 #include "enemies/enemy_kinds_30_47.h"
 #include "enemies/enemy_kinds_48_84.h"
 #include "enemies/enemy_kinds_49_54.h"
+#include "enemies/enemy_kinds_55_77.h"
+#include "enemies/enemy_kinds_75_85.h"
 
 CEnemy* CreateEnemyBlock0(int kind, CBattle* battle) {
   switch (kind) {
@@ -120,12 +122,68 @@ CEnemy* CreateEnemyBlock0(int kind, CBattle* battle) {
       return new CEnemy53(battle);
     case 54:
       return new CEnemy54(battle);
+    case 55:
+      return new CEnemy55(battle);
+    case 56:
+      return new CEnemy56(battle);
+    case 57:
+      return new CEnemy57(battle);
+    case 58:
+      return new CEnemy58(battle);
+    case 59:
+      return new CEnemy59(battle);
+    case 60:
+      return new CEnemy60(battle);
+    case 61:
+      return new CEnemy61(battle);
+    case 62:
+      return new CEnemy62(battle);
+    case 63:
+      return new CEnemy63(battle);
+    case 64:
+      return new CEnemy64(battle);
+    case 65:
+      return new CEnemy65(battle);
+    case 66:
+      return new CEnemy66(battle);
+    case 67:
+      return new CEnemy67(battle);
     case 68:
       return new CEnemy68(battle);
+    case 69:
+      return new CEnemy69(battle);
+    case 70:
+      return new CEnemy70(battle);
+    case 71:
+      return new CEnemy71(battle);
+    case 72:
+      return new CEnemy72(battle);
+    case 73:
+      return new CEnemy73(battle);
+    case 74:
+      return new CEnemy74(battle);
+    case 75:
+      return new CEnemy75(battle);
+    case 76:
+      return new CEnemy76(battle);
+    case 77:
+      return new CEnemy77(battle);
+    case 78:
+      return new CEnemy78(battle);
+    case 79:
+      return new CEnemy79(battle);
+    case 80:
+      return new CEnemy80(battle);
+    case 81:
+      return new CEnemy81(battle);
     case 82:
       return new CEnemy82(battle);
+    case 83:
+      return new CEnemy83(battle);
     case 84:
       return new CEnemy84(battle);
+    case 85:
+      return new CEnemy85(battle);
     default:
       break;
   }

@@ -119,44 +119,6 @@ TEST_F(KindScripts, FloorFiveKinds) {
   });
 }
 
-// Bosses that look at the other enemy slots: the kind under test stands in
-// `slot`, and the other slots hold the allies the case names.
-class AllyScripts : public KindScripts {
- protected:
-  // Allies: one kind per enemy slot, -1 for an empty slot; the kind under
-  // test goes in `slot` whatever the list says there.
-  CEnemy& Place(int kind, int slot, std::vector<int> allies) {
-    for (int s = 0; s < EnemySlots; ++s) {
-      delete battle.enemy[s];
-      battle.enemy[s] = nullptr;
-      for (int& b : battle.enemyBuff[s]) b = 0;
-      if (s != slot && allies[s] >= 0) battle.CreateEnemy(allies[s], s);
-    }
-    battle.CreateEnemy(kind, slot);
-    return *battle.enemy[slot];
-  }
-
-  struct AllyCase {
-    std::vector<int> allies;
-    std::vector<int> rolls;
-    int spell, target;
-  };
-
-  void CheckAt(int kind, int slot, const char* front, const std::vector<AllyCase>& cases, int max = 99) {
-    Front(front);
-    for (const AllyCase& c : cases) {
-      SCOPED_TRACE(testing::Message() << "kind " << kind << " allies " << testing::PrintToString(c.allies)
-                                      << " rolls " << testing::PrintToString(c.rolls));
-      CEnemy& e = Place(kind, slot, c.allies);
-      const Choice got = Choose(e, c.rolls, slot);
-      EXPECT_EQ(got.casts, std::vector<int>{c.spell});
-      EXPECT_EQ(got.targetSlot, c.target);
-      EXPECT_EQ(got.maxima, std::vector<int>(c.rolls.size(), max));
-      EXPECT_TRUE(got.rollsUsed);
-    }
-  }
-};
-
 TEST_F(AllyScripts, Kind18LaddersByItsPartner) {
   const std::vector<int> pair = {-1, 19, -1, -1};
   const std::vector<int> alone = {-1, -1, -1, -1};
