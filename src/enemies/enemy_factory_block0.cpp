@@ -9,6 +9,7 @@
 #include "enemies/enemy_kinds_49_54.h"
 #include "enemies/enemy_kinds_55_77.h"
 #include "enemies/enemy_kinds_75_85.h"
+#include "enemies/enemy_kinds_86_103.h"
 
 CEnemy* CreateEnemyBlock0(int kind, CBattle* battle) {
   switch (kind) {
@@ -184,6 +185,34 @@ CEnemy* CreateEnemyBlock0(int kind, CBattle* battle) {
       return new CEnemy84(battle);
     case 85:
       return new CEnemy85(battle);
+    case 86:
+      return new CEnemy86(battle);
+    case 87:
+      return new CEnemy87(battle);
+    case 88:
+      return new CEnemy88(battle);
+    case 89:
+      return new CEnemy89(battle);
+    case 90:
+      return new CEnemy90(battle);
+    case 91:
+      return new CEnemy91(battle);
+    case 92:
+      return new CEnemy92(battle);
+    case 93:
+      return new CEnemy93(battle);
+    case 94:
+      return new CEnemy94(battle);
+    case 95:
+      return new CEnemy95(battle);
+    case 96:
+      return new CEnemy96(battle);
+    case 97:
+      return new CEnemy97(battle);
+    case 98:
+      return new CEnemy98(battle);
+    case 99:
+      return new CEnemy99(battle);
     default:
       break;
   }
