@@ -1,0 +1,173 @@
+// Random battles of floors 2, 5, 10 and 15 in the running program with their
+// real kinds: the party stands on a free cell of the floor, steps with the M
+// key held until a battle starts, and fights it out with the basic attack.
+// The floor, the field and an enemy spell's play are dumped on each floor;
+// the enemies start at 1 hit point with no defense and the party at a great
+// many, so every battle is won.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../shell/gate_entry.h"
+#include "../shell/headless_run.h"
+#include "battle/battle.h"
+#include "battle/enemy.h"
+#include "battle/formation.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/event.h"
+#include "dungeon/event_list.h"
+#include "enemies/enemy_actions_test.h"
+#include "kit/kit.h"
+#include "kit/kit_test.h"
+#include "party/party.h"
+#include "shell/shell.h"
+#include "shell/system.h"
+#include "town/town.h"
+
+namespace {
+
+constexpr int kMKey = 50;
+constexpr int kFacings[4] = {FacingUp, FacingDown, FacingLeft, FacingRight};
+constexpr int kPads[4] = {kPadUp, kPadDown, kPadLeft, kPadRight};
+
+std::vector<int>& Picks() {
+  static std::vector<int> picks;
+  return picks;
+}
+
+// Rolls 0-99 from a fixed sequence (the kit holds each to its maximum), so
+// the run is the same on every machine.
+std::vector<int> FixedRolls(int count) {
+  std::vector<int> rolls;
+  unsigned x = 2024;
+  for (int i = 0; i < count; ++i) {
+    x = x * 1103515245u + 12345u;
+    rolls.push_back(static_cast<int>((x >> 16) % 100));
+  }
+  return rolls;
+}
+
+bool EventAt(const CEventList& events, int floor, int x, int y) {
+  const int here = floor * 10000 + x * 100 + y;
+  for (int n = 0; n < EventCount; ++n) {
+    if (events.eventLocation[n] == here) return true;
+  }
+  return false;
+}
+
+// Places the party on a cell of `floor`, away from every event, with a free
+// step from it onto another such cell; returns the pad bit of that step.
+int StandOnAFreeCell(const Scenes& s, int floor) {
+  CDungeon& dungeon = *s.dungeon;
+  for (int y = 10; y < MapSize - 10; ++y) {
+    for (int x = 10; x < MapSize - 10; ++x) {
+      if (EventAt(*s.eventList, floor, x, y)) continue;
+      dungeon.SetPosition(floor, x, y);
+      for (int d = 0; d < 4; ++d) {
+        const int nx = x + (kFacings[d] == FacingLeft ? -1 : kFacings[d] == FacingRight ? 1 : 0);
+        const int ny = y + (kFacings[d] == FacingUp ? -1 : kFacings[d] == FacingDown ? 1 : 0);
+        if (dungeon.CanMove(kFacings[d]) && !EventAt(*s.eventList, floor, nx, ny)) return kPads[d];
+      }
+    }
+  }
+  return 0;
+}
+
+TEST(HeadlessRun, RandomBattlesOfFloors2_5_10And15) {
+  if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
+  GameFolderRun run;
+  kit::test::ScriptRandom({0, 0});
+  const CastObserver previous = ObserveCasts([](int n) { Picks().push_back(n); });
+
+  WithScenes(1, [&](const Scenes& s) {
+    CBattle& battle = *s.battle;
+    CDungeon& dungeon = *s.dungeon;
+    const FrameRunner frames{s};
+    frames(190, 0);
+    frames(1, kPadButton1);
+    frames(61, 0);
+    ASSERT_EQ(s.system->gameMode, GameModePlay);
+    SkipTownOpening(s);
+    frames(30, 0);
+
+    for (int floor : {2, 5, 10, 15}) {
+      SCOPED_TRACE(floor);
+      const std::string tag = "floor" + std::to_string(floor);
+      // Onto the floor as the gate does, on a cell clear of its events.
+      s.system->gameMode = GameModePlay;
+      s.town->SetActive(0);
+      dungeon.LoadFloor(floor);
+      const int pad = StandOnAFreeCell(s, floor);
+      ASSERT_NE(pad, 0);
+      dungeon.SetActive(1);
+      battle.LoadResources();
+      dungeon.Reveal(dungeon.GetX(), dungeon.GetY());
+      frames(40, 0);
+      ASSERT_EQ(s.eventList->running, 0);
+      DumpScreen((tag + "_dungeon.png").c_str());
+
+      // The M key makes the next step meet a battle of the floor's table.
+      kit::test::ScriptRandom({0, 0});
+      frames(1, 0, {kMKey});
+      frames(1, pad);
+      frames(10, 0);
+      for (int i = 0; i < 200 && battle.IsActive() == 0; ++i) frames(1, 0);
+      ASSERT_EQ(battle.IsActive(), 1);
+      frames(1, 0);
+      // Every enemy acts first, so each floor's scripts choose before the end.
+      int enemies = 0;
+      for (int slot = 0; slot < EnemySlots; ++slot) {
+        CEnemy* e = battle.enemy[slot];
+        if (e == nullptr) continue;
+        ++enemies;
+        battle.enemyGauge[slot] = GaugeFull;
+        e->hp = 1;
+        e->defense = 0;
+        e->evasion = 0;
+      }
+      ASSERT_GT(enemies, 0);
+      for (int f = 0; f < FrontSlots; ++f) {
+        const int k = s.party->formation[f];
+        if (k == EmptySlot) continue;
+        s.party->chara[k]->maxHp = s.party->chara[k]->hp = 9999999;
+      }
+
+      kit::test::ScriptRandom(FixedRolls(200000));
+      Picks().clear();
+      bool victory = false, menuSeen = false, playDumped = false;
+      for (int i = 0; i < 20000 && battle.IsActive() == 1; ++i) {
+        bool tap = false;
+        if (battle.phase == PhaseCommand) {
+          if (!menuSeen && battle.menuSlide == 8) DumpScreen((tag + "_field.png").c_str());
+          menuSeen = menuSeen || battle.menuSlide == 8;
+          tap = menuSeen && i % 2 == 0;
+        }
+        if (battle.phase == PhaseVictory) {
+          victory = true;
+          tap = battle.resultFrame >= 80 && i % 2 == 0;
+        }
+        ASSERT_NE(battle.phase, PhaseDefeat);
+        const bool enemyPlay = battle.phase == PhaseAction && battle.actionStage == StageAnimate &&
+                               battle.actorSide == 1 && battle.currentSpell != nullptr;
+        frames(1, tap ? kPadButton1 : 0);
+        if (enemyPlay && !playDumped && battle.actionFrame == 30) {
+          DumpScreen((tag + "_enemy_spell.png").c_str());
+          playDumped = true;
+        }
+      }
+      EXPECT_TRUE(victory);
+      EXPECT_TRUE(playDumped);
+      EXPECT_FALSE(Picks().empty());
+      EXPECT_EQ(battle.IsActive(), 0);
+      frames(30, 0);
+      EXPECT_EQ(dungeon.IsActive(), 1);
+      dungeon.ReleaseFloor();
+    }
+  });
+  ObserveCasts(previous);
+  kit::test::StopScriptingRandom();
+  kit::test::ClearInput();
+}
+
+}  // namespace
