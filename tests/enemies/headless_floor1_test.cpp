@@ -24,27 +24,11 @@
 #include "shell/system.h"
 #include "shell/title.h"
 #include "town/town.h"
+#include "headless_kinds.h"
 
 namespace {
 
 constexpr int kMKey = 50;
-
-std::vector<int>& Picks() {
-  static std::vector<int> picks;
-  return picks;
-}
-
-// Rolls 0-99 from a fixed sequence (the kit holds each to its maximum), so
-// the run is the same on every machine.
-std::vector<int> FixedRolls(int count) {
-  std::vector<int> rolls;
-  unsigned x = 12345;
-  for (int i = 0; i < count; ++i) {
-    x = x * 1103515245u + 12345u;
-    rolls.push_back(static_cast<int>((x >> 16) % 100));
-  }
-  return rolls;
-}
 
 TEST(HeadlessRun, AFloorOneBattleWithItsRealKinds) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
@@ -98,7 +82,7 @@ TEST(HeadlessRun, AFloorOneBattleWithItsRealKinds) {
     frames(1, 0);
     DumpScreen("floor1_field.png");
 
-    kit::test::ScriptRandom(FixedRolls(200000));
+    kit::test::ScriptRandom(FixedRolls(200000, 12345u));
     std::set<int> dumped;
     std::map<int, int> played;  // spell -> enemy plays
     bool victory = false;

@@ -24,29 +24,13 @@
 #include "shell/shell.h"
 #include "shell/system.h"
 #include "town/town.h"
+#include "headless_kinds.h"
 
 namespace {
 
 constexpr int kMKey = 50;
 constexpr int kFacings[4] = {FacingUp, FacingDown, FacingLeft, FacingRight};
 constexpr int kPads[4] = {kPadUp, kPadDown, kPadLeft, kPadRight};
-
-std::vector<int>& Picks() {
-  static std::vector<int> picks;
-  return picks;
-}
-
-// Rolls 0-99 from a fixed sequence (the kit holds each to its maximum), so
-// the run is the same on every machine.
-std::vector<int> FixedRolls(int count) {
-  std::vector<int> rolls;
-  unsigned x = 2024;
-  for (int i = 0; i < count; ++i) {
-    x = x * 1103515245u + 12345u;
-    rolls.push_back(static_cast<int>((x >> 16) % 100));
-  }
-  return rolls;
-}
 
 bool EventAt(const CEventList& events, int floor, int x, int y) {
   const int here = floor * 10000 + x * 100 + y;
@@ -133,7 +117,7 @@ TEST(HeadlessRun, RandomBattlesOfFloors2_5_10And15) {
         s.party->chara[k]->maxHp = s.party->chara[k]->hp = 9999999;
       }
 
-      kit::test::ScriptRandom(FixedRolls(200000));
+      kit::test::ScriptRandom(FixedRolls(200000, 2024u));
       Picks().clear();
       bool victory = false, menuSeen = false, playDumped = false;
       for (int i = 0; i < 20000 && battle.IsActive() == 1; ++i) {
