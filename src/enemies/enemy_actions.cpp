@@ -243,8 +243,8 @@ bool SixFormPass(CEnemy& e, const SixFormBoss& boss) {
     AskForChange(e, kChangeForm);
     return true;
   }
-  // A form number off the table (a broken save of the fight cannot make one,
-  // but the table is read from `work`) takes the final form's moves.
+  // Only this script and spells 390 and 391 write the form; a number off the
+  // table still reads no further than the final form's moves.
   if (form < 0 || form > SixFormFinal) form = SixFormFinal;
   const FormMoves& moves = kForms[form];
   if (moves.hasSpecial && e.work[SixFormTurns] % kSpecialEvery == 0) return Perform(e, moves.special);

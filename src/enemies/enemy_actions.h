@@ -111,7 +111,10 @@ constexpr Move FirstOrSecondPick(int spell) { return {spell, Aim::FirstOrSecondP
 constexpr Move WhileRememberedHeld(int spell) { return {spell, Aim::WhileRememberedHeld, nullptr, 0}; }
 
 // Makes the move. False when its target slot turned out empty and nothing was
-// cast.
+// cast. What follows an empty slot is the script's: a new pass (return false
+// from the pass), a fall-through to the next rung (FallsThrough below), or a
+// continuation with a later step of the same pass (`if (Perform(e, m)) return
+// true;` and go on with the same action roll).
 bool Perform(CEnemy& e, const Move& move);
 
 // A rung of a ladder takes the rolls from the previous rung's last + 1 up to
