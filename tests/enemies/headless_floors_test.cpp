@@ -1,34 +1,18 @@
 // Random battles of floors 2, 5, 10 and 15 in the running program with their
 // real kinds: the party stands on a free cell of the floor, steps with the M
 // key held until a battle starts, and fights it out with the basic attack.
-// The floor, the field and an enemy spell's play are dumped on each floor;
+// The floor, the field and every enemy spell's play are dumped on each floor;
 // the enemies start at 1 hit point with no defense and the party at a great
 // many, so every battle is won.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "../shell/gate_entry.h"
-#include "../shell/headless_run.h"
-#include "battle/battle.h"
-#include "battle/enemy.h"
 #include "battle/formation.h"
-#include "dungeon/dungeon.h"
-#include "dungeon/event.h"
-#include "dungeon/event_list.h"
 #include "enemies/enemy_actions_test.h"
-#include "kit/kit.h"
-#include "kit/kit_test.h"
-#include "party/party.h"
-#include "shell/shell.h"
-#include "shell/system.h"
-#include "town/town.h"
-#include "headless_kinds.h"
+#include "headless_battle_run.h"
 
 namespace {
 
-constexpr int kMKey = 50;
 constexpr int kFacings[4] = {FacingUp, FacingDown, FacingLeft, FacingRight};
 constexpr int kPads[4] = {kPadUp, kPadDown, kPadLeft, kPadRight};
 
@@ -117,32 +101,16 @@ TEST(HeadlessRun, RandomBattlesOfFloors2_5_10And15) {
         s.party->chara[k]->maxHp = s.party->chara[k]->hp = 9999999;
       }
 
-      kit::test::ScriptRandom(FixedRolls(200000, 2024u));
+      kit::test::ScriptRandom(FixedRolls(200000, 2024u + floor));
       Picks().clear();
-      bool victory = false, menuSeen = false, playDumped = false;
-      for (int i = 0; i < 20000 && battle.IsActive() == 1; ++i) {
-        bool tap = false;
-        if (battle.phase == PhaseCommand) {
-          if (!menuSeen && battle.menuSlide == 8) DumpScreen((tag + "_field.png").c_str());
-          menuSeen = menuSeen || battle.menuSlide == 8;
-          tap = menuSeen && i % 2 == 0;
-        }
-        if (battle.phase == PhaseVictory) {
-          victory = true;
-          tap = battle.resultFrame >= 80 && i % 2 == 0;
-        }
-        ASSERT_NE(battle.phase, PhaseDefeat);
-        const bool enemyPlay = battle.phase == PhaseAction && battle.actionStage == StageAnimate &&
-                               battle.actorSide == 1 && battle.currentSpell != nullptr;
-        frames(1, tap ? kPadButton1 : 0);
-        if (enemyPlay && !playDumped && battle.actionFrame == 30) {
-          DumpScreen((tag + "_enemy_spell.png").c_str());
-          playDumped = true;
-        }
-      }
-      EXPECT_TRUE(victory);
-      EXPECT_TRUE(playDumped);
+      // The field once the way into the battle has faded.
+      for (int i = 0; i < 200 && s.system->transitionMode != TransitionNone; ++i) frames(1, 0);
+      DumpScreen((tag + "_field.png").c_str());
+      const BattleOutcome out = PlayOut(s, tag);
+      EXPECT_TRUE(out.victory);
+      EXPECT_FALSE(out.defeat);
       EXPECT_FALSE(Picks().empty());
+      EXPECT_FALSE(out.played.empty());
       EXPECT_EQ(battle.IsActive(), 0);
       frames(30, 0);
       EXPECT_EQ(dungeon.IsActive(), 1);

@@ -14,17 +14,17 @@ constexpr int Drubelle = 2;
 constexpr int Tolvanne = 3;
 
 constexpr SceneStep kSteps[] = {
-    Say(L, Calvessa, 0, 1, {"うわっ、何あれ！？"}),
-    Say(R, Calvessa, Drubelle, 3, {"でっかい虫だな。", "背中に気味の悪い", "模様があるぜ。"}),
-    Say(L, Tolvanne, Drubelle, 2, {"もしかして、Zobrelleさんが", "話していた虫でしょうか？"}),
-    Say(R, Tolvanne, Drubelle, 2, {"……ああ、", "たぶん、そうだろうな。"}),
-    Say(L, Calvessa, Drubelle, 3, {"で、Zobrelleは", "あの虫をどうしてほしいって", "言ってたんだっけ？"}),
-    Say(R, Calvessa, Tolvanne, 2, {"全部退治してほしい、", "とかなんとか。"}),
-    SayThenBattle(L, Drubelle, Tolvanne, 3, {"退治なら", "私たちの得意分野だぜ。", "任せとけ！"}),
+    Say(L, Calvessa, 0, {"うわっ、何あれ！？"}),
+    Say(R, Calvessa, Drubelle, {"でっかい虫だな。", "背中に気味の悪い", "模様があるぜ。"}),
+    Say(L, Tolvanne, Drubelle, {"もしかして、Zobrelleさんが", "話していた虫でしょうか？"}),
+    Say(R, Tolvanne, Drubelle, {"……ああ、", "たぶん、そうだろうな。"}),
+    Say(L, Calvessa, Drubelle, {"で、Zobrelleは", "あの虫をどうしてほしいって", "言ってたんだっけ？"}),
+    Say(R, Calvessa, Tolvanne, {"全部退治してほしい、", "とかなんとか。"}),
+    SayThenBattle(L, Drubelle, Tolvanne, {"退治なら", "私たちの得意分野だぜ。", "任せとけ！"}),
     BattleWait(),
     Pause(AfterBattleFrames),
-    Say(L, Calvessa, 0, 1, {"退治完了ね。"}),
-    Say(R, Calvessa, Tolvanne, 2, {"全部で四匹いるそうですが、", "これは何匹目でしょうね？"}),
+    Say(L, Calvessa, 0, {"退治完了ね。"}),
+    Say(R, Calvessa, Tolvanne, {"全部で四匹いるそうですが、", "これは何匹目でしょうね？"}),
 };
 constexpr Scene kScene =
     MakeScene(130, kSteps, 10, {12, "bgm3/戦闘03.OGG", assets::music::kMidBossBattle});

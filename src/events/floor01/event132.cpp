@@ -11,10 +11,10 @@ constexpr int Calvessa = 1;
 constexpr int Drubelle = 2;
 
 constexpr SceneStep kSteps[] = {
-    Say(L, Calvessa, 0, 2, {"あら？", "地面に手帳が落ちてるわ。"}),
-    Say(R, Calvessa, Drubelle, 2, {"そいつは", "Kolvennaのスクラップ帳だな。"}),
-    Say(L, Calvessa, Drubelle, 3, {"そういえば、あの子", "こういう手帳を", "何冊も持ってたわね。"}),
-    Say(R, Calvessa, Drubelle, 2, {"ま、一冊くらいは", "私がもらっておくぜ。"}),
+    Say(L, Calvessa, 0, {"あら？", "地面に手帳が落ちてるわ。"}),
+    Say(R, Calvessa, Drubelle, {"そいつは", "Kolvennaのスクラップ帳だな。"}),
+    Say(L, Calvessa, Drubelle, {"そういえば、あの子", "こういう手帳を", "何冊も持ってたわね。"}),
+    Say(R, Calvessa, Drubelle, {"ま、一冊くらいは", "私がもらっておくぜ。"}),
 };
 constexpr Scene kScene = MakeScene(132, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

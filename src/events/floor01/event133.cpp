@@ -13,20 +13,20 @@ constexpr int Drubelle = 2;
 constexpr int Hembrel = 3;
 
 constexpr SceneStep kSteps[] = {
-    Say(L, Drubelle, 0, 2, {"おっ、見ろよ。", "蝶々が飛んでるぜ。"}),
-    Say(R, Drubelle, Calvessa, 2, {"不気味に光ってるけど、", "なんだか綺麗ね。"}),
-    Say(L, Drubelle, Calvessa, 2, {"お前に綺麗なものが", "分かるとは驚きだぜ。"}),
-    Say(R, Drubelle, Hembrel, 3,
+    Say(L, Drubelle, 0, {"おっ、見ろよ。", "蝶々が飛んでるぜ。"}),
+    Say(R, Drubelle, Calvessa, {"不気味に光ってるけど、", "なんだか綺麗ね。"}),
+    Say(L, Drubelle, Calvessa, {"お前に綺麗なものが", "分かるとは驚きだぜ。"}),
+    Say(R, Drubelle, Hembrel,
         {"あの蝶の周りに、強い歪みを感じます。", "もしかして、Braskelleさんが", "言っていた蝶でしょうか？"}),
-    Say(L, Drubelle, Hembrel, 3, {"なら話は早いぜ。", "まとめて", "吹き飛ばしてやる！"}),
-    Say(R, Drubelle, Calvessa, 2, {"綺麗なのに、", "もったいないわね。"}),
-    SayThenBattle(L, Hembrel, Calvessa, 3, {"見た目に騙されないでください。", "油断していると", "痛い目を見ますよ。"}),
+    Say(L, Drubelle, Hembrel, {"なら話は早いぜ。", "まとめて", "吹き飛ばしてやる！"}),
+    Say(R, Drubelle, Calvessa, {"綺麗なのに、", "もったいないわね。"}),
+    SayThenBattle(L, Hembrel, Calvessa, {"見た目に騙されないでください。", "油断していると", "痛い目を見ますよ。"}),
     BattleWait(),
     Pause(AfterBattleFrames),
-    Say(L, Drubelle, 0, 2, {"どうだ、", "私の魔法にかかれば楽勝だぜ！"}),
-    Say(R, Drubelle, Calvessa, 2, {"襲いかかったのは", "こっちが先だけどね。"}),
-    Say(L, Hembrel, Calvessa, 2, {"蝶は全部で", "十匹いるそうですよ。"}),
-    Say(R, Hembrel, Drubelle, 2, {"へえ。", "今ので何匹目だっけ？"}),
+    Say(L, Drubelle, 0, {"どうだ、", "私の魔法にかかれば楽勝だぜ！"}),
+    Say(R, Drubelle, Calvessa, {"襲いかかったのは", "こっちが先だけどね。"}),
+    Say(L, Hembrel, Calvessa, {"蝶は全部で", "十匹いるそうですよ。"}),
+    Say(R, Hembrel, Drubelle, {"へえ。", "今ので何匹目だっけ？"}),
 };
 constexpr Scene kScene =
     MakeScene(133, kSteps, 10, {24, "bgm3/戦闘03.OGG", assets::music::kMidBossBattle});
