@@ -162,11 +162,10 @@ bool SpecialDue(CEnemy& e, bool lastStand, const Special& s) {
 
 constexpr FollowerSpeed kKind214Speed = {400, 550};
 constexpr Special kKind214Special = {15, 14, 15, Found(370)};
-// Rolled rungs that end at or below this roll try the next rung when their
-// slot is empty; the last rolled rung draws anew.
-constexpr int kKind214FallThroughUpTo = 29;
+// Its first rolled rungs try the next rung when their slot is empty; the
+// last rolled rung draws anew.
 constexpr Rung kKind214[] = {
-    {9, Found(335)},  {19, Rolled(302, FrontWeighted)}, {29, Rolled(127, FrontWeighted)},
+    {9, Found(335)},  FallsThrough(19, Rolled(302, FrontWeighted)), FallsThrough(29, Rolled(127, FrontWeighted)),
     {39, Rolled(111, FrontWeighted)}, {49, At0(356)}, {59, At0(369)}, {69, At0(367)},
     {79, At0(368)},   {93, At0(365)}, {99, At0(366)}};
 
@@ -221,7 +220,7 @@ void CEnemy214::ChooseAction() {
   RunScriptPasses([&] {
     const bool lastStand = FollowerPrelude(*this, kKind214Speed);
     if (SpecialDue(*this, lastStand, kKind214Special)) return Perform(*this, kKind214Special.move);
-    return PerformFallingThrough(*this, work[WorkActionRoll], kKind214, kKind214FallThroughUpTo);
+    return PerformRung(*this, work[WorkActionRoll], kKind214);
   });
 }
 

@@ -76,9 +76,8 @@ constexpr Rung kKind192[] = {{39, Rolled(302, FrontWeighted)}, {69, At0(303)}, {
 
 // ---- Kinds 193-195 ------------------------------------------------------------
 
-constexpr int kKind193FallThroughUpTo = 19;
 constexpr Rung kKind193Calm[] = {
-    {19, Rolled(kAttack, FrontWeighted)}, {39, Rolled(364, FrontWeighted)}, {59, Rolled(175, FrontWeighted)},
+    FallsThrough(19, Rolled(kAttack, FrontWeighted)), {39, Rolled(364, FrontWeighted)}, {59, Rolled(175, FrontWeighted)},
     {99, Found(174)}};
 constexpr Rung kKind193Frenzy[] = {{9, Rolled(174, FrontWeighted)}, {19, Rolled(175, FrontWeighted)}, {99, Found(176)}};
 
@@ -119,9 +118,8 @@ constexpr int kKind199StageSpell = 123;
 constexpr int kKind199FollowUpSpell = 305;
 constexpr int kKind199LastResortChances = 25;  // of 101
 constexpr int kKind199LastResort = 307;
-constexpr int kKind199FallThroughUpTo = 79;
 constexpr Rung kKind199[] = {
-    {39, FirstOrSecondPick(304)}, {69, FirstOrSecondPick(302)}, {79, Rolled(kAttack, FrontWeighted)},
+    {39, FirstOrSecondPick(304)}, {69, FirstOrSecondPick(302)}, FallsThrough(79, Rolled(kAttack, FrontWeighted)),
     {99, Rolled(306, FrontWeighted)}};
 
 constexpr int kKind200Lowered = 3;
@@ -281,7 +279,7 @@ void Kind192Script(CEnemy& e) {
 void Kind193Script(CEnemy& e, const FrenzyBounds& bounds) {
   RunScriptPasses([&] {
     const int roll = ActionRoll(e);
-    if (e.hp >= bounds.hpBound) return PerformFallingThrough(e, roll, kKind193Calm, kKind193FallThroughUpTo);
+    if (e.hp >= bounds.hpBound) return PerformRung(e, roll, kKind193Calm);
     e.agility = bounds.agility;
     e.attack = bounds.attack;
     return PerformRung(e, roll, kKind193Frenzy);
@@ -358,7 +356,7 @@ void Kind199Script(CEnemy& e, const StageBands& bands) {
     if (e.hp < bands.lastResortBelow && Chance(kKind199LastResortChances, 100)) {
       return Perform(e, At0(kKind199LastResort));
     }
-    return PerformFallingThrough(e, roll, kKind199, kKind199FallThroughUpTo);
+    return PerformRung(e, roll, kKind199);
   });
 }
 
