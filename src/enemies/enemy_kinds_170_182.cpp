@@ -5,6 +5,7 @@
 #include "battle/battle_defs.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
+#include "enemies/rematch_scripts.h"
 
 namespace {
 
@@ -109,23 +110,8 @@ constexpr Rung kKind178Fresh[] = {{24, Rolled(kAttack, Front)}, {49, Rolled(111,
 constexpr Rung kKind178Worn[] = {{24, Rolled(302, Front)}, {49, Rolled(371, Front)}, {74, Fixed(368, 0)},
                                  {99, Fixed(369, 0)}};
 
-// ---- Kind 179: a leader with phases in work[3] (0 alone, 1-3 with one to
-// three companions, 4 alone again) and its count of companions in work[4].
-constexpr int kPhase = 3;
-constexpr int kCompanions = 4;
-constexpr int kKind179FloorPerCompanion = 500000;
-constexpr int kKind179Phase1Below = 103000000;
-constexpr int kKind179Phase2Below = 102500000;
-constexpr int kKind179Phase3Below = 102000000;
-constexpr int kCompanionWornBelow = 100000000;
-constexpr int kKind179Phase1Agility = 200;
-constexpr int kKind179Summons[3] = {404, 405, 406};
-constexpr int kKind179Phase3Hp[3] = {2000000, 600000, 500000};  // itself, slot 1, slot 2
-constexpr int kKind179Alone = 401;
-constexpr int kKind179AloneAgility = 350;
-constexpr int kKind179AloneGuard = 20000;
-constexpr int kKind179AloneResist = 50;
-constexpr int kKind179Opening = 403;
+// ---- Kind 179: the leader that calls three companions, kinds 180-182, with
+// spells 404-406; kind 213 runs the same script with stronger constants.
 constexpr Rung kKind179WithCompanions[] = {{19, Rolled(402, Front)}, {39, Rolled(170, Even)}, {54, Rolled(133, Even)},
                                            {74, Fixed(334, 0)},      {89, Fixed(403, 0)},     {94, Fixed(198, 0)},
                                            {99, Fixed(352, 0)}};
@@ -134,19 +120,27 @@ constexpr Rung kKind179Last[] = {{14, Rolled(402, Front)}, {24, Rolled(170, Even
                                  {65, Fixed(383, 0)},      {69, Fixed(363, 0)},     {74, Fixed(334, 0)},
                                  {79, Fixed(374, 0)},      {84, Fixed(144, 0)},     {89, Fixed(394, 0)},
                                  {99, OnSelf(401)}};
-
-// ---- Kinds 180-182: the companions, who follow the leader's phase 3.
-constexpr int kCompanionPasses = 3;
-constexpr int kLeaderPhase = 5;
-constexpr int kLeaderPhase3 = 3;
-constexpr int kLastChance = 15;
-struct Companion {
-  int agilityTwoLeft;
-  int agilityOneLeft;
-  int every;  // the special comes when the phase-3 passes leave every - 1
-  Move special;
-  Ladder ladder;
+// Phase 3's floor is 500,000 hit points per enemy standing, itself included.
+constexpr CompanionLeader kKind179 = {
+    .entryBelow = {103000000, 102500000, 102000000},
+    .summons = {404, 405, 406},
+    .phase1Agility = 200,
+    .phase3CompanionHp = {600000, 500000},
+    .phase3Hp = 2000000,
+    .floorExtra = 1,
+    .floorPer = 500000,
+    .phase4Agility = 350,
+    .phase4Defense = 20000,
+    .phase4Spirit = 20000,
+    .phase4Resist = 50,
+    .phase4Opening = 401,
+    .phase0Move = 403,
+    .middle = kKind179WithCompanions,
+    .alone = kKind179Last,
 };
+
+// ---- Kinds 180-182: the companions, who press on in the leader's phase 3.
+constexpr int kLastChance = 15;
 constexpr Rung kKind180[] = {FallsThrough(9, Found(335)), FallsThrough(19, Rolled(302, Front)),
                              FallsThrough(39, Rolled(127, Front)), {59, Rolled(111, Front)}, {69, Fixed(356, 0)},
                              {79, Fixed(369, 0)}, {89, Fixed(367, 0)}, {99, Fixed(368, 0)}};
@@ -158,79 +152,12 @@ constexpr Rung kKind182[] = {{9, Rolled(170, Even)}, {19, Rolled(351, Even)}, {2
                              {39, Fixed(198, 0)},    {49, Fixed(363, 0)},     {59, Fixed(150, 0)},
                              {69, Fixed(138, 0)},    {76, Fixed(366, 0)},     {83, Fixed(180, 0)},
                              {90, Fixed(347, 0)},    {99, Fixed(171, 0)}};
-constexpr Companion kCompanion180 = {240, 280, 15, Found(370), kKind180};
-constexpr Companion kCompanion181 = {250, 300, 8, OnSelf(398), kKind181};
-constexpr Companion kCompanion182 = {200, 244, 15, Fixed(383, 0), kKind182};
-
-// An empty companion slot is neither read nor counted as worn.
-bool CompanionWorn(const CEnemy& e, int slot) {
-  return EnemyPresent(e, slot) && EnemyHp(e, slot) < kCompanionWornBelow;
-}
-
-void SetCompanionHp(const CEnemy& e, int slot, int value) {
-  if (CEnemy* other = EnemyAt(e, slot)) other->hp = value;
-}
-
-bool Kind179Pass(CEnemy& e) {
-  const int roll = ActionRoll(e);
-  const int companions = EnemiesPresent(e, 1, EnemySlots - 1);
-  e.work[kCompanions] = companions;
-  int& phase = e.work[kPhase];
-  const int self = ActorSlot(e);
-  const int floor = (companions + 1) * kKind179FloorPerCompanion;
-  if (phase == 3 && e.hp < floor) e.hp = floor;
-  if (phase == 0 && e.hp < kKind179Phase1Below) {
-    phase = 1;
-    e.agility = kKind179Phase1Agility;
-    CastAt(e, kKind179Summons[0], self);
-    return true;
-  }
-  if (phase == 1 && (e.hp < kKind179Phase2Below || CompanionWorn(e, 1))) {
-    phase = 2;
-    CastAt(e, kKind179Summons[1], self);
-    if (CEnemy* first = EnemyAt(e, 1)) first->hp = first->maxHp;
-    return true;
-  }
-  if (phase == 2 && (e.hp < kKind179Phase3Below || CompanionWorn(e, 1) || CompanionWorn(e, 2))) {
-    phase = 3;
-    CastAt(e, kKind179Summons[2], self);
-    SetCompanionHp(e, 1, kKind179Phase3Hp[1]);
-    SetCompanionHp(e, 2, kKind179Phase3Hp[2]);
-    e.hp = kKind179Phase3Hp[0];
-    return true;
-  }
-  if (phase == 3 && companions == 0) {
-    phase = 4;
-    e.agility = kKind179AloneAgility;
-    e.defense = kKind179AloneGuard;
-    e.spirit = kKind179AloneGuard;
-    e.poisonResist = kKind179AloneResist;
-    e.paralysisResist = kKind179AloneResist;
-    e.deathResist = kKind179AloneResist;
-    e.debuffResist = kKind179AloneResist;
-    CastAt(e, kKind179Alone, self);
-    return true;
-  }
-  if (phase == 0) {
-    CastAt(e, kKind179Opening, 0);
-    return true;
-  }
-  return PerformRung(e, roll, phase >= 4 ? Ladder(kKind179Last) : Ladder(kKind179WithCompanions));
-}
-
-bool CompanionPass(CEnemy& e, const Companion& c) {
-  const int roll = ActionRoll(e);
-  if (const CEnemy* leader = EnemyAt(e, 0)) e.work[kLeaderPhase] = leader->work[kPhase];
-  const bool phase3 = e.work[kLeaderPhase] == kLeaderPhase3;
-  if (phase3) ++e.work[kCompanionPasses];
-  const int left = EnemiesPresent(e, 1, EnemySlots - 1);
-  e.work[kCompanions] = left;
-  if (phase3 && left == 2) e.agility = c.agilityTwoLeft;
-  if (phase3 && left == 1) e.agility = c.agilityOneLeft;
-  if (phase3 && e.work[kCompanionPasses] % c.every == c.every - 1 && Perform(e, c.special)) return true;
-  if (phase3 && left == 1 && Chance(kLastChance) && Perform(e, c.special)) return true;
-  return PerformRung(e, roll, c.ladder);
-}
+constexpr CompanionSpeed kKind180Speed = {240, 280};
+constexpr CompanionSpecial kKind180Special = {15, 14, kLastChance, Found(370)};
+constexpr CompanionSpeed kKind181Speed = {250, 300};
+constexpr CompanionSpecial kKind181Special = {8, 7, kLastChance, OnSelf(398)};
+constexpr CompanionSpeed kKind182Speed = {200, 244};
+constexpr CompanionSpecial kKind182Special = {15, 14, kLastChance, Fixed(383, 0)};
 
 }  // namespace
 
@@ -351,13 +278,13 @@ void CEnemy178::ChooseAction() {
 }
 
 CEnemy179::CEnemy179(CBattle* b) { BuildEnemy(*this, b, kRows[9]); }
-void CEnemy179::ChooseAction() { RunScriptPasses([&] { return Kind179Pass(*this); }); }
+void CEnemy179::ChooseAction() { CompanionLeaderScript(*this, kKind179); }
 
 CEnemy180::CEnemy180(CBattle* b) { BuildEnemy(*this, b, kRows[10]); }
-void CEnemy180::ChooseAction() { RunScriptPasses([&] { return CompanionPass(*this, kCompanion180); }); }
+void CEnemy180::ChooseAction() { CompanionScript(*this, kKind180Speed, kKind180Special, kKind180); }
 
 CEnemy181::CEnemy181(CBattle* b) { BuildEnemy(*this, b, kRows[11]); }
-void CEnemy181::ChooseAction() { RunScriptPasses([&] { return CompanionPass(*this, kCompanion181); }); }
+void CEnemy181::ChooseAction() { CompanionScript(*this, kKind181Speed, kKind181Special, kKind181); }
 
 CEnemy182::CEnemy182(CBattle* b) { BuildEnemy(*this, b, kRows[12]); }
-void CEnemy182::ChooseAction() { RunScriptPasses([&] { return CompanionPass(*this, kCompanion182); }); }
+void CEnemy182::ChooseAction() { CompanionScript(*this, kKind182Speed, kKind182Special, kKind182); }

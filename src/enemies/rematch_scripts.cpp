@@ -630,3 +630,99 @@ void Kind273Script(CEnemy& e, const ThresholdMarks& marks) {
     return PerformRung(e, roll, kKind273);
   });
 }
+
+// ---- Kinds 179 and 213 and their companions -----------------------------------
+
+namespace {
+
+constexpr int kLeaderPhase = 3;
+constexpr int kCompanionsStanding = 4;
+constexpr int kFirstCompanionSlot = 1;
+constexpr int kLastCompanionSlot = 3;
+constexpr int kCompanionHale = 100000000;  // a companion below it is worn
+constexpr int kLeaderSlot = 0;
+constexpr int kPhase3 = 3;
+constexpr int kCompanionPasses = 3;
+constexpr int kSeenPhase = 5;
+
+bool CompanionWorn(const CEnemy& e, int slot) {
+  const CEnemy* c = EnemyAt(e, slot);
+  return c == nullptr || c->hp < kCompanionHale;
+}
+
+void SetCompanionHp(const CEnemy& e, int slot, int hp) {
+  if (CEnemy* c = EnemyAt(e, slot)) c->hp = hp;
+}
+
+bool LeaderPass(CEnemy& e, const CompanionLeader& l) {
+  const int roll = ActionRoll(e);
+  const int companions = EnemiesPresent(e, kFirstCompanionSlot, kLastCompanionSlot);
+  e.work[kCompanionsStanding] = companions;
+  int& phase = e.work[kLeaderPhase];
+  // While companions stand, the leader cannot be worn below its floor.
+  const int floor = (companions + l.floorExtra) * l.floorPer;
+  if (phase == kPhase3 && e.hp < floor) e.hp = floor;
+  // Each phase change ends the pass with its summon: one phase per turn.
+  if (phase == 0 && e.hp < l.entryBelow[0]) {
+    phase = 1;
+    e.agility = l.phase1Agility;
+    return Perform(e, OnSelf(l.summons[0]));
+  }
+  if (phase == 1 && (e.hp < l.entryBelow[1] || CompanionWorn(e, 1))) {
+    phase = 2;
+    Perform(e, OnSelf(l.summons[1]));
+    if (CEnemy* c = EnemyAt(e, 1)) c->hp = c->maxHp;
+    return true;
+  }
+  if (phase == 2 && (e.hp < l.entryBelow[2] || CompanionWorn(e, 1) || CompanionWorn(e, 2))) {
+    phase = kPhase3;
+    Perform(e, OnSelf(l.summons[2]));
+    SetCompanionHp(e, 1, l.phase3CompanionHp[0]);
+    SetCompanionHp(e, 2, l.phase3CompanionHp[1]);
+    e.hp = l.phase3Hp;
+    return true;
+  }
+  if (phase == kPhase3 && companions == 0) {
+    phase = 4;
+    e.agility = l.phase4Agility;
+    e.defense = l.phase4Defense;
+    e.spirit = l.phase4Spirit;
+    e.poisonResist = l.phase4Resist;
+    e.paralysisResist = l.phase4Resist;
+    e.deathResist = l.phase4Resist;
+    e.debuffResist = l.phase4Resist;
+    return Perform(e, OnSelf(l.phase4Opening));
+  }
+  if (phase == 0) return Perform(e, Fixed(l.phase0Move, 0));
+  return PerformRung(e, roll, phase <= kPhase3 ? l.middle : l.alone);
+}
+
+}  // namespace
+
+void CompanionLeaderScript(CEnemy& e, const CompanionLeader& leader) {
+  RunScriptPasses([&] { return LeaderPass(e, leader); });
+}
+
+bool CompanionPrelude(CEnemy& e, const CompanionSpeed& speed) {
+  ActionRoll(e);
+  if (const CEnemy* leader = EnemyAt(e, kLeaderSlot)) e.work[kSeenPhase] = leader->work[kLeaderPhase];
+  const bool phase3 = e.work[kSeenPhase] == kPhase3;
+  if (phase3) ++e.work[kCompanionPasses];
+  e.work[kCompanionsStanding] = EnemiesPresent(e, kFirstCompanionSlot, kLastCompanionSlot);
+  if (phase3 && e.work[kCompanionsStanding] == 2) e.agility = speed.twoLeft;
+  if (phase3 && e.work[kCompanionsStanding] == 1) e.agility = speed.oneLeft;
+  return phase3;
+}
+
+bool CompanionSpecialDue(CEnemy& e, bool phase3, const CompanionSpecial& special) {
+  if (phase3 && e.work[kCompanionPasses] % special.every == special.onPass) return true;
+  return phase3 && e.work[kCompanionsStanding] == 1 && Chance(special.alonePercent);
+}
+
+void CompanionScript(CEnemy& e, const CompanionSpeed& speed, const CompanionSpecial& special, Ladder ladder) {
+  RunScriptPasses([&] {
+    const bool phase3 = CompanionPrelude(e, speed);
+    if (CompanionSpecialDue(e, phase3, special) && Perform(e, special.move)) return true;
+    return PerformRung(e, e.work[WorkActionRoll], ladder);
+  });
+}
