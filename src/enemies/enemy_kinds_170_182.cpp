@@ -66,15 +66,9 @@ constexpr Move kKind171Cycle[] = {Untargeted(144), Rolled(104, Front), Rolled(11
 constexpr int kKind172Answer = 346;
 constexpr Rung kKind172[] = {{29, Rolled(kAttack, Front)}, {64, Rolled(364, Front)}, {99, Untargeted(354)}};
 
-// Kind 173: spells 389 and 388 as its hit points fall, each once for sure.
-constexpr int kKind173Mark360 = 3;
-constexpr int kKind173Mark120 = 4;
-constexpr int kKind173Last = 389;
-constexpr int kKind173Guard = 388;
-constexpr int kKind173DesperateBelow = 48000;
-constexpr int kKind173LowBelow = 120000;
-constexpr int kKind173WornBelow = 360000;
-constexpr int kKind173ChanceBelow = 15;
+// Kind 173: spells 389 and 388 as its hit points fall, each once for sure;
+// kinds 206 and 307 run the same script.
+constexpr BlazeBounds kKind173Bounds = {.everyTurnBelow = 48000, .secondBelow = 120000, .firstBelow = 360000};
 constexpr Rung kKind173[] = {{24, Rolled(128, Front)}, {49, Rolled(387, Front)}, {64, Untargeted(333)},
                              {79, Untargeted(356)}, {89, Untargeted(144)}, {99, Untargeted(129)}};
 
@@ -197,30 +191,7 @@ void CEnemy172::ChooseAction() {
 
 CEnemy173::CEnemy173(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
 
-void CEnemy173::ChooseAction() {
-  RunScriptPasses([&] {
-    const int roll = ActionRoll(*this);
-    int spell = -1;
-    if (hp < kKind173DesperateBelow) {
-      spell = kKind173Last;
-    } else if (hp < kKind173LowBelow && work[kKind173Mark120] == 0) {
-      work[kKind173Mark120] = 1;
-      spell = kKind173Last;
-    } else if (hp < kKind173WornBelow && work[kKind173Mark360] == 0) {
-      work[kKind173Mark360] = 1;
-      spell = kKind173Guard;
-    } else if (hp < kKind173LowBelow && Chance(kKind173ChanceBelow)) {
-      spell = kKind173Last;
-    } else if (hp < kKind173WornBelow && Chance(kKind173ChanceBelow)) {
-      spell = kKind173Guard;
-    }
-    if (spell >= 0) {
-      Cast(*this, spell);
-      return true;
-    }
-    return PerformRung(*this, roll, kKind173);
-  });
-}
+void CEnemy173::ChooseAction() { BlazeScript(*this, kKind173Bounds, kKind173); }
 
 CEnemy174::CEnemy174(CBattle* b) {
   BuildEnemy(*this, b, kRows[4]);

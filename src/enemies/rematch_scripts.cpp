@@ -479,7 +479,7 @@ void Kind205Script(CEnemy& e, int hpBound) {
   });
 }
 
-void Kind206Script(CEnemy& e, const BlazeBounds& bounds) {
+void BlazeScript(CEnemy& e, const BlazeBounds& bounds, Ladder ladder) {
   RunScriptPasses([&] {
     const int roll = ActionRoll(e);
     if (e.hp < bounds.everyTurnBelow) return Perform(e, Untargeted(389));
@@ -495,9 +495,11 @@ void Kind206Script(CEnemy& e, const BlazeBounds& bounds) {
     }
     if (e.hp < bounds.secondBelow && Chance(kKind206ChancePercent)) return Perform(e, Untargeted(389));
     if (e.hp < bounds.firstBelow && Chance(kKind206ChancePercent)) return Perform(e, Untargeted(388));
-    return PerformRung(e, roll, kKind206);
+    return PerformRung(e, roll, ladder);
   });
 }
+
+void Kind206Script(CEnemy& e, const BlazeBounds& bounds) { BlazeScript(e, bounds, kKind206); }
 
 void Kind207Script(CEnemy& e, const StageMarks& marks) {
   RunScriptPasses([&] {

@@ -118,6 +118,8 @@ struct BlazeBounds {
   int firstBelow;   // spell 388, once and then by chance
 };
 void Kind206Script(CEnemy& e, const BlazeBounds& bounds);
+// The same script over another ladder: kind 173, the first version.
+void BlazeScript(CEnemy& e, const BlazeBounds& bounds, Ladder ladder);
 
 struct StageMarks {
   int stage1Below;
