@@ -7,6 +7,7 @@
 #include "battle/battle_defs.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
+#include "enemies/rematch_scripts.h"
 
 namespace {
 
@@ -37,29 +38,16 @@ constexpr EnemyRow kRows[7] = {
 
 constexpr int kAttack = 0;
 
-// ---- Kind 75: two stances of five passes, each closed by a special move.
-constexpr int kKind75Count = 3;
-constexpr int kKind75StanceLength = 5;
-struct Stance {
-  int defense;
-  int spirit;
-  Move closing;
-  Ladder ladder;
-};
+// ---- Kind 75: two stances of five passes, each closed by a special move;
+// its second version, kind 194, runs the same script over other ladders.
+constexpr StanceGuards kKind75Guards = {.defense = {3200, 1600}, .spirit = {1600, 3200}};
 constexpr Rung kKind75A[] = {{14, Rolled(kAttack, FrontWeighted)}, {59, Rolled(182, FrontWeighted)},
                              {79, Rolled(161, FrontWeighted)}, {99, Rolled(165, FrontWeighted)}};
 // Spells 183, 168, 138 and 185 take the whole front; the 0 written is never read.
 constexpr Rung kKind75B[] = {
     {44, Fixed(183, 0)}, {59, Rolled(170, EvenTargets)}, {79, Fixed(168, 0)}, {99, Fixed(138, 0)}};
-constexpr Stance kKind75Stances[2] = {
-    {3200, 1600, Found(184), kKind75A},
-    {1600, 3200, Fixed(185, 0), kKind75B},
-};
 
-// ---- Kind 78: fixed moves on pass counts divisible by 6 and by 5.
-constexpr int kKind78Count = 3;
-constexpr Move kKind78Every6 = OnSelf(189);
-constexpr Move kKind78Every5 = Found(190);
+// ---- Kind 78: fixed moves on pass counts divisible by 6 and by 5, as kind 195.
 constexpr Rung kKind78[] = {{39, Rolled(186, FrontWeighted)}, {69, Untargeted(187)}, {99, Untargeted(188)}};
 
 // ---- Kind 79: summons soldiers with spell 191, more often the emptier its
@@ -81,120 +69,24 @@ constexpr Rung kKind80[] = {
 constexpr Rung kKind81[] = {{34, Rolled(170, EvenTargets)}, {49, Rolled(133, EvenTargets)}};
 
 // ---- Kind 83: one charge (spell 123) per hit-point band, the strike
-// (spell 305) on the turn after, spell 307 sometimes once it is worn.
-constexpr int kKind83Band = 5;
-constexpr int kKind83Strike = 6;
-constexpr int kKind83Charge = 123;
-constexpr int kKind83Release = 305;
-constexpr int kKind83Guard = 307;
-constexpr int kKind83GuardFrom = 40000;
-constexpr int kKind83GuardBelow = 25;
-constexpr int kKind83GuardMax = 100;
-constexpr struct {
-  int from;      // hit points at least
-  int below;     // and below
-  int bandUpTo;  // while the band reached is at most this
-  int band;      // the band it reaches
-} kKind83Bands[] = {{60000, 90000, 0, 1}, {15000, 60000, 1, 2}, {0, 15000, 2, 3}};
-// Every rung hands an empty pick on to the next one; the last draws again.
-constexpr Rung kKind83[] = {FallsThrough(39, FirstOrSecondPick(304)), FallsThrough(69, FirstOrSecondPick(302)),
-                            FallsThrough(79, Rolled(kAttack, FrontWeighted)), {99, Rolled(306, FrontWeighted)}};
+// (spell 305) on the turn after, spell 307 sometimes once it is worn; its
+// second version, kind 199, runs the same script.
+constexpr StageBands kKind83Bands = {.stageBelow = {90000, 60000, 15000}, .lastResortBelow = 40000};
 
 // ---- Kind 85: three phases below 400,000 and 200,000 hit points, each opened
-// by spell 383; the form changes follow one turn behind.
-constexpr int kKind85Phase = 3;
-constexpr int kKind85Count = 4;
-constexpr int kKind85BuffSum = 5;
-constexpr int kKind85Form = 6;
-constexpr int kKind85Blast = 383;
-constexpr int kKind85PhaseBelow[2] = {400000, 200000};
-constexpr int kKind85FormChange[2] = {385, 386};
-constexpr int kKind85Blessing = 382;
-constexpr int kKind85BlessingEvery = 4;
-constexpr int kKind85Quick = 380;
-constexpr int kKind85QuickBelow = 50;
-constexpr int kKind85Cleanse = 384;
-constexpr int kKind85CleanseAtMost = -100;
-constexpr int kKind85CleanseBelow = 10;
-constexpr Move kWave = Rolled(376, EvenTargets);
-constexpr Rung kKind85Phase0[] = {{24, kWave}, {49, Untargeted(379)}, {74, Untargeted(334)}, {99, Untargeted(178)}};
-constexpr Rung kKind85Phase1[] = {{14, kWave},          {24, Untargeted(334)}, {34, Untargeted(363)},
-                                  {44, Untargeted(322)}, {59, Untargeted(379)}, {79, Untargeted(377)},
-                                  {99, Untargeted(378)}};
-constexpr Rung kKind85Phase2[] = {{9, kWave},           {19, Untargeted(334)}, {29, Untargeted(322)},
-                                  {44, Untargeted(379)}, {59, Untargeted(377)}, {74, Untargeted(378)},
-                                  {99, Untargeted(381)}};
-constexpr Ladder kKind85Ladders[3] = {kKind85Phase0, kKind85Phase1, kKind85Phase2};
-
-int StatBuffSum(const CEnemy& e, int slot) {
-  int sum = 0;
-  for (int b = BuffAttack; b <= BuffEvasion; ++b) sum += EnemyBuff(e, slot, b);
-  return sum;
-}
-
-bool Kind85Pass(CEnemy& e) {
-  const int roll = ActionRoll(e);
-  const int t = Tick(e, kKind85Count);
-  const int self = ActorSlot(e);
-  e.work[kKind85BuffSum] = StatBuffSum(e, self);
-  int& p = e.work[kKind85Phase];
-  int& f = e.work[kKind85Form];
-  for (int step = 0; step < 2; ++step) {
-    if (e.hp < kKind85PhaseBelow[step] && p == step) {
-      Cast(e, kKind85Blast);
-      p = step + 1;
-      return true;
-    }
-  }
-  for (int step = 0; step < 2; ++step) {
-    if (p == step + 1 && f == step) {
-      CastAt(e, kKind85FormChange[step], self);
-      f = step + 1;
-      return true;
-    }
-  }
-  if (p == 2 && t % kKind85BlessingEvery == 0) {
-    CastAt(e, kKind85Blessing, self);
-    return true;
-  }
-  if (p == 2 && EnemyBuff(e, self, BuffAgility) < 0 && Chance(kKind85QuickBelow)) {
-    Cast(e, kKind85Quick);
-    return true;
-  }
-  if (e.work[kKind85BuffSum] <= kKind85CleanseAtMost && Chance(kKind85CleanseBelow)) {
-    CastAt(e, kKind85Cleanse, self);
-    return true;
-  }
-  return PerformRung(e, roll, kKind85Ladders[p < 0 ? 0 : (p > 2 ? 2 : p)]);
-}
+// by spell 383, the form changes one turn behind; its second version, kind
+// 207, runs the same script.
+constexpr StageMarks kKind85Marks = {.stage1Below = 400000, .stage2Below = 200000};
 
 }  // namespace
 
 CEnemy75::CEnemy75(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
 
-void CEnemy75::ChooseAction() {
-  RunScriptPasses([&] {
-    const int c = Tick(*this, kKind75Count);
-    const int roll = ActionRoll(*this);
-    const Stance& s = kKind75Stances[(c / kKind75StanceLength) % 2];
-    defense = s.defense;
-    spirit = s.spirit;
-    if ((c + 1) % kKind75StanceLength == 0) return Perform(*this, s.closing);
-    return PerformRung(*this, roll, s.ladder);
-  });
-}
+void CEnemy75::ChooseAction() { StanceScript(*this, kKind75Guards, kKind75A, kKind75B); }
 
 CEnemy78::CEnemy78(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
 
-void CEnemy78::ChooseAction() {
-  RunScriptPasses([&] {
-    const int c = Tick(*this, kKind78Count);
-    const int roll = ActionRoll(*this);
-    if (c == 1 || c % 6 == 0) return Perform(*this, kKind78Every6);
-    if (c == 2 || c % 5 == 0) return Perform(*this, kKind78Every5);
-    return PerformRung(*this, roll, kKind78);
-  });
-}
+void CEnemy78::ChooseAction() { MarkedPassesScript(*this, kKind78); }
 
 CEnemy79::CEnemy79(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
 
@@ -236,29 +128,7 @@ void CEnemy81::ChooseAction() { RunLadder(*this, kKind81); }
 
 CEnemy83::CEnemy83(CBattle* b) { BuildEnemy(*this, b, kRows[5]); }
 
-void CEnemy83::ChooseAction() {
-  RunScriptPasses([&] {
-    const int roll = ActionRoll(*this);
-    for (const auto& band : kKind83Bands) {
-      if (hp >= band.from && hp < band.below && work[kKind83Band] <= band.bandUpTo) {
-        CastAt(*this, kKind83Charge, 0);
-        work[kKind83Band] = band.band;
-        work[kKind83Strike] = 1;
-        return true;
-      }
-    }
-    if (work[kKind83Strike] == 1) {
-      CastAt(*this, kKind83Release, 0);
-      work[kKind83Strike] = 0;
-      return true;
-    }
-    if (hp < kKind83GuardFrom && Chance(kKind83GuardBelow, kKind83GuardMax)) {
-      CastAt(*this, kKind83Guard, 0);
-      return true;
-    }
-    return PerformRung(*this, roll, kKind83);
-  });
-}
+void CEnemy83::ChooseAction() { Kind199Script(*this, kKind83Bands); }
 
 CEnemy85::CEnemy85(CBattle* b) { BuildEnemy(*this, b, kRows[6]); }
-void CEnemy85::ChooseAction() { RunScriptPasses([&] { return Kind85Pass(*this); }); }
+void CEnemy85::ChooseAction() { Kind207Script(*this, kKind85Marks); }

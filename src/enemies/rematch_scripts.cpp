@@ -286,7 +286,7 @@ void Kind193Script(CEnemy& e, const FrenzyBounds& bounds) {
   });
 }
 
-void Kind194Script(CEnemy& e, const StanceGuards& guards) {
+void StanceScript(CEnemy& e, const StanceGuards& guards, Ladder phase0, Ladder phase1) {
   RunScriptPasses([&] {
     const int pass = ++e.work[kPassWord];
     const int roll = ActionRoll(e);
@@ -294,19 +294,25 @@ void Kind194Script(CEnemy& e, const StanceGuards& guards) {
     e.defense = guards.defense[phase];
     e.spirit = guards.spirit[phase];
     if ((pass + 1) % kKind194PhaseLength == 0) return Perform(e, kKind194Closing[phase]);
-    return PerformRung(e, roll, phase == 0 ? Ladder(kKind194Phase0) : Ladder(kKind194Phase1));
+    return PerformRung(e, roll, phase == 0 ? phase0 : phase1);
   });
 }
 
-void Kind195Script(CEnemy& e) {
+void Kind194Script(CEnemy& e, const StanceGuards& guards) {
+  StanceScript(e, guards, kKind194Phase0, kKind194Phase1);
+}
+
+void MarkedPassesScript(CEnemy& e, Ladder ladder) {
   RunScriptPasses([&] {
     const int pass = ++e.work[kPassWord];
     const int roll = ActionRoll(e);
     if (pass == 1 || pass % kKind195SelfEvery == 0) return Perform(e, OnSelf(189));
     if (pass == 2 || pass % kKind195FoundEvery == 0) return Perform(e, Found(190));
-    return PerformRung(e, roll, kKind195);
+    return PerformRung(e, roll, ladder);
   });
 }
+
+void Kind195Script(CEnemy& e) { MarkedPassesScript(e, kKind195); }
 
 void Kind196Script(CEnemy& e, int summon) {
   RunScriptPasses([&] {

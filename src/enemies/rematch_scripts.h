@@ -78,7 +78,11 @@ struct StanceGuards {
   int spirit[2];
 };
 void Kind194Script(CEnemy& e, const StanceGuards& guards);
+// The same stances over other ladders: kind 75, the first version.
+void StanceScript(CEnemy& e, const StanceGuards& guards, Ladder phase0, Ladder phase1);
 void Kind195Script(CEnemy& e);
+// The same marks of the pass counter over another ladder: kind 78.
+void MarkedPassesScript(CEnemy& e, Ladder ladder);
 
 // ---- Kinds 196-207 and their third versions 297-308 ---------------------
 
