@@ -5,7 +5,7 @@
 #include "battle/battle_defs.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
-#include "kit/kit.h"
+#include "enemies/rematch_scripts.h"
 
 namespace {
 
@@ -53,17 +53,7 @@ constexpr Rung kKind18Alone[] = {
     {9, Untargeted(100)}, {59, Untargeted(124)}, {79, Rolled(125, EvenTargets)}, {99, Untargeted(113)}};
 
 // Kind 19 chains spell 123 into spell 121 on its next turn while its partner
-// in enemy slot 0 stands. The flag outlives the partner, unread.
-constexpr int kKind19Partner = 0;
-constexpr int kKind19FollowUp = 10;
-constexpr int kKind19Charge = 123;
-constexpr int kKind19Release = 121;
-constexpr int kKind19ChargeSlot = 1;  // written, never read: spell 123 acts on the caster
-constexpr Rung kKind19WithPartner[] = {
-    {19, FirstOrSecondPick(kAttack)}, {69, FirstOrSecondPick(119)}, {89, Untargeted(122)}};
-constexpr int kKind19ChargeFrom = 90;
-constexpr Rung kKind19Alone[] = {
-    {24, Rolled(119, EvenTargets)}, {49, Found(120)}, {74, Untargeted(121)}, {99, Untargeted(122)}};
+// in enemy slot 0 stands; its second version, kind 186, runs the same script.
 
 // Kinds 20-23: no action roll, an attack on a (40, 70, 90) target roll.
 constexpr Move kStatueMove = Rolled(kAttack, Targets40_70_90);
@@ -76,23 +66,13 @@ constexpr Rung kKind24B[] = {
 constexpr Rung kKind24C[] = {
     {24, Rolled(149, FrontWeighted)}, {49, Untargeted(150)}, {74, Untargeted(147)}, {99, Untargeted(148)}};
 
-// Kinds 25 and 27 keep up one modifier of the ally in slot 2.
+// Kind 25 keeps up the spirit of slot 2 or rolls six ways, and kind 26 tends
+// its allies, as their second versions, kinds 190 and 191, do.
+constexpr MenderBounds kKind26Bounds = {.leaderBelow = 18000, .partnerBelow = 6000};
+
+// Kind 27 keeps up the defense of the ally in slot 2.
 constexpr int kMiddleAlly = 2;
 constexpr int kKeepBuffFrom = 50;
-constexpr int kKind25Boost = 151;
-// Kind 25's six-way roll: one element a turn, heat to spirit.
-constexpr Rung kKind25[] = {{0, Untargeted(129)}, {1, Untargeted(124)}, {2, Untargeted(152)},
-                            {3, Untargeted(153)}, {4, Untargeted(154)}, {5, Untargeted(155)}};
-constexpr int kSixWay = 5;
-
-// Kind 26 tends slot 0 below 18,000 hit points, then slots 1 and 3 below 6,000.
-constexpr int kKind26Tend = 156;
-constexpr struct {
-  int slot;
-  int below;
-} kKind26Tended[] = {{0, 18000}, {1, 6000}, {3, 6000}};
-constexpr Rung kKind26[] = {{49, Rolled(157, EvenTargets)}, {99, Untargeted(158)}};
-
 constexpr int kKind27Boost = 159;
 constexpr Rung kKind27[] = {
     {39, Rolled(kAttack, FrontWeighted)}, {69, Rolled(111, FrontWeighted)}, {99, Rolled(160, FrontWeighted)}};
@@ -103,11 +83,8 @@ constexpr int kKind28Step = 3;
 constexpr Move kKind28Cycle[] = {Untargeted(144), Rolled(104, FrontWeighted), Rolled(115, FrontWeighted)};
 
 // Kind 29 favours spell 134 on a second, unstored roll while it keeps half its
-// hit points; a miss of that favour falls to the ladder with the same roll.
-constexpr int kKind29FavourBelow = 70;
+// hit points, as its second version, kind 188, does.
 constexpr int kKind29FavourFrom = 15000;
-constexpr Move kKind29Favourite = Rolled(134, FrontWeighted);
-constexpr Rung kKind29[] = {{14, kKind29Favourite}, {59, Untargeted(135)}, {99, Untargeted(136)}};
 
 // Casts `spell` at enemy slot `slot` when that ally stands with its modifier
 // `buff` below the mark.
@@ -130,24 +107,7 @@ void CEnemy18::ChooseAction() {
 }
 
 CEnemy19::CEnemy19(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
-
-void CEnemy19::ChooseAction() {
-  RunScriptPasses([&] {
-    const int roll = ActionRoll(*this);
-    if (!EnemyPresent(*this, kKind19Partner)) return PerformRung(*this, roll, kKind19Alone);
-    if (work[kKind19FollowUp] == 1) {
-      Cast(*this, kKind19Release);
-      work[kKind19FollowUp] = 0;
-      return true;
-    }
-    if (roll >= kKind19ChargeFrom) {
-      CastAt(*this, kKind19Charge, kKind19ChargeSlot);
-      work[kKind19FollowUp] = 1;
-      return true;
-    }
-    return PerformRung(*this, roll, kKind19WithPartner);
-  });
-}
+void CEnemy19::ChooseAction() { Kind186Script(*this); }
 
 CEnemy20::CEnemy20(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
 void CEnemy20::ChooseAction() { RunScriptPasses([&] { return Perform(*this, kStatueMove); }); }
@@ -177,29 +137,10 @@ void CEnemy24::ChooseAction() {
 }
 
 CEnemy25::CEnemy25(CBattle* b) { BuildEnemy(*this, b, kRows[7]); }
-
-void CEnemy25::ChooseAction() {
-  RunScriptPasses([&] {
-    const int roll = ActionRoll(*this, kSixWay);
-    if (KeepAllyBuff(*this, kMiddleAlly, BuffSpirit, kKind25Boost)) return true;
-    return PerformRung(*this, roll, kKind25);
-  });
-}
+void CEnemy25::ChooseAction() { Kind190Script(*this); }
 
 CEnemy26::CEnemy26(CBattle* b) { BuildEnemy(*this, b, kRows[8]); }
-
-void CEnemy26::ChooseAction() {
-  RunScriptPasses([&] {
-    const int roll = ActionRoll(*this);
-    for (const auto& t : kKind26Tended) {
-      if (EnemyPresent(*this, t.slot) && EnemyHp(*this, t.slot) < t.below) {
-        CastAt(*this, kKind26Tend, t.slot);
-        return true;
-      }
-    }
-    return PerformRung(*this, roll, kKind26);
-  });
-}
+void CEnemy26::ChooseAction() { Kind191Script(*this, kKind26Bounds); }
 
 CEnemy27::CEnemy27(CBattle* b) { BuildEnemy(*this, b, kRows[9]); }
 
@@ -215,12 +156,4 @@ CEnemy28::CEnemy28(CBattle* b) { BuildEnemy(*this, b, kRows[10]); }
 void CEnemy28::ChooseAction() { RunCycle(*this, kKind28Cycle, kKind28Step); }
 
 CEnemy29::CEnemy29(CBattle* b) { BuildEnemy(*this, b, kRows[11]); }
-
-void CEnemy29::ChooseAction() {
-  RunScriptPasses([&] {
-    const int roll = ActionRoll(*this);
-    const int favour = RandomUpTo(99);
-    if (favour < kKind29FavourBelow && hp >= kKind29FavourFrom && Perform(*this, kKind29Favourite)) return true;
-    return PerformRung(*this, roll, kKind29);
-  });
-}
+void CEnemy29::ChooseAction() { Kind188Script(*this, kKind29FavourFrom); }
