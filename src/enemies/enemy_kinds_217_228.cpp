@@ -61,8 +61,7 @@ constexpr Rung kKind220[] = {
 constexpr Rung kKind221[] = {
     {30, Rolled(kAttack, FrontWeighted)}, {60, Rolled(169, FrontWeighted)}, {99, At0(333)}};
 
-constexpr int kKind222FallThroughUpTo = 24;
-constexpr Rung kKind222[] = {{24, Rolled(364, FrontWeighted)}, {99, Rolled(104, FrontWeighted)}};
+constexpr Rung kKind222[] = {FallsThrough(24, Rolled(364, FrontWeighted)), {99, Rolled(104, FrontWeighted)}};
 
 constexpr Rung kKind223[] = {
     {24, Rolled(kAttack, FrontWeighted)}, {49, Rolled(172, FrontWeighted)},
@@ -71,9 +70,8 @@ constexpr Rung kKind223[] = {
 constexpr Rung kKind224[] = {
     {24, Rolled(kAttack, FrontWeighted)}, {49, Rolled(133, EvenTargets)}, {74, At0(348)}, {99, At0(355)}};
 
-constexpr int kKind225FallThroughUpTo = 14;
 constexpr Rung kKind225[] = {
-    {14, Rolled(127, Targets45_80_95)}, {29, Rolled(335, Targets45_80_95)},
+    FallsThrough(14, Rolled(127, Targets45_80_95)), {29, Rolled(335, Targets45_80_95)},
     {59, Rolled(302, Targets45_80_95)}, {99, Remembered(303)}};
 
 constexpr Rung kKind226[] = {
@@ -105,7 +103,7 @@ CEnemy221::CEnemy221(CBattle* b) { BuildEnemy(*this, b, kRows[4]); }
 void CEnemy221::ChooseAction() { RunLadder(*this, kKind221); }
 
 CEnemy222::CEnemy222(CBattle* b) { BuildEnemy(*this, b, kRows[5]); }
-void CEnemy222::ChooseAction() { RunFallingLadder(*this, kKind222, kKind222FallThroughUpTo); }
+void CEnemy222::ChooseAction() { RunLadder(*this, kKind222); }
 
 CEnemy223::CEnemy223(CBattle* b) { BuildEnemy(*this, b, kRows[6]); }
 void CEnemy223::ChooseAction() { RunLadder(*this, kKind223); }
@@ -114,7 +112,7 @@ CEnemy224::CEnemy224(CBattle* b) { BuildEnemy(*this, b, kRows[7]); }
 void CEnemy224::ChooseAction() { RunLadder(*this, kKind224); }
 
 CEnemy225::CEnemy225(CBattle* b) { BuildEnemy(*this, b, kRows[8]); }
-void CEnemy225::ChooseAction() { RunFallingLadder(*this, kKind225, kKind225FallThroughUpTo); }
+void CEnemy225::ChooseAction() { RunLadder(*this, kKind225); }
 
 CEnemy226::CEnemy226(CBattle* b) { BuildEnemy(*this, b, kRows[9]); }
 void CEnemy226::ChooseAction() { RunLadder(*this, kKind226); }

@@ -60,11 +60,6 @@ constexpr EnemyRow kRows[21] = {
 constexpr int kAttack = 0;
 constexpr Move At0(int spell) { return Fixed(spell, 0); }
 
-// The rolled rungs that end at or below these rolls hand an empty slot on.
-constexpr int kKind230FallThroughUpTo = 19;
-constexpr int kKind234FallThroughUpTo = 24;
-constexpr int kKind243FallThroughUpTo = 24;
-
 // Kinds 237 and 244 count the enemy side into work[3] and, left alone, cast
 // spell 346.
 constexpr int kCountWord = 3;
@@ -75,7 +70,7 @@ constexpr MagicRaise kKind248Heal = {26000, 158, 100000};
 constexpr Rung kKind229[] = {
     {29, Rolled(kAttack, FrontWeighted)}, {59, Rolled(111, FrontWeighted)}, {99, At0(369)}};
 constexpr Rung kKind230[] = {
-    {19, Rolled(133, FrontWeighted)}, {39, Rolled(320, FrontWeighted)}, {59, At0(171)}, {79, At0(178)},
+    FallsThrough(19, Rolled(133, FrontWeighted)), {39, Rolled(320, FrontWeighted)}, {59, At0(171)}, {79, At0(178)},
     {99, At0(322)}};
 constexpr Rung kKind231[] = {{24, At0(372)}, {49, At0(140)}, {74, At0(129)}, {99, At0(142)}};
 constexpr Rung kKind232[] = {
@@ -84,7 +79,7 @@ constexpr Rung kKind233[] = {
     {19, Rolled(179, EvenTargets)}, {39, At0(166)}, {49, At0(129)}, {59, At0(124)},
     {69, At0(152)}, {79, At0(153)}, {89, At0(154)}, {99, At0(155)}};
 constexpr Rung kKind234[] = {
-    {24, Rolled(133, EvenTargets)}, {49, Rolled(320, EvenTargets)}, {74, Untargeted(178)}, {99, Untargeted(322)}};
+    FallsThrough(24, Rolled(133, EvenTargets)), {49, Rolled(320, EvenTargets)}, {74, Untargeted(178)}, {99, Untargeted(322)}};
 constexpr Rung kKind235[] = {{49, Untargeted(354)}, {99, Untargeted(180)}};
 constexpr Rung kKind236[] = {{24, At0(129)}, {49, At0(155)}, {74, At0(198)}, {99, At0(359)}};
 // Kind 237 never rolls a target, so its remembered slot stays 0.
@@ -95,7 +90,7 @@ constexpr Rung kKind240[] = {{24, Rolled(142, EvenTargets)}, {49, At0(348)}, {74
 constexpr Rung kKind241[] = {
     {20, Rolled(kAttack, FrontWeighted)}, {50, At0(365)}, {80, At0(374)}, {99, At0(333)}};
 constexpr Rung kKind242[] = {{19, At0(456)}, {39, At0(457)}, {59, At0(458)}, {79, At0(459)}, {99, At0(352)}};
-constexpr Rung kKind243[] = {{24, Rolled(364, FrontWeighted)}, {99, Rolled(104, FrontWeighted)}};
+constexpr Rung kKind243[] = {FallsThrough(24, Rolled(364, FrontWeighted)), {99, Rolled(104, FrontWeighted)}};
 constexpr Rung kKind244[] = {{79, Rolled(kAttack, FrontWeighted)}, {99, At0(354)}};
 constexpr Rung kKind245[] = {{32, Rolled(115, EvenTargets)}, {65, At0(301)}, {99, At0(199)}};
 constexpr Rung kKind246[] = {
@@ -114,7 +109,7 @@ CEnemy229::CEnemy229(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
 void CEnemy229::ChooseAction() { RunLadder(*this, kKind229); }
 
 CEnemy230::CEnemy230(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
-void CEnemy230::ChooseAction() { RunFallingLadder(*this, kKind230, kKind230FallThroughUpTo); }
+void CEnemy230::ChooseAction() { RunLadder(*this, kKind230); }
 
 CEnemy231::CEnemy231(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
 void CEnemy231::ChooseAction() { RunLadder(*this, kKind231); }
@@ -126,7 +121,7 @@ CEnemy233::CEnemy233(CBattle* b) { BuildEnemy(*this, b, kRows[4]); }
 void CEnemy233::ChooseAction() { RunLadder(*this, kKind233); }
 
 CEnemy234::CEnemy234(CBattle* b) { BuildEnemy(*this, b, kRows[5]); }
-void CEnemy234::ChooseAction() { RunFallingLadder(*this, kKind234, kKind234FallThroughUpTo); }
+void CEnemy234::ChooseAction() { RunLadder(*this, kKind234); }
 
 CEnemy235::CEnemy235(CBattle* b) { BuildEnemy(*this, b, kRows[6]); }
 void CEnemy235::ChooseAction() { RunLadder(*this, kKind235); }
@@ -153,7 +148,7 @@ CEnemy242::CEnemy242(CBattle* b) { BuildEnemy(*this, b, kRows[13]); }
 void CEnemy242::ChooseAction() { RunLadder(*this, kKind242); }
 
 CEnemy243::CEnemy243(CBattle* b) { BuildEnemy(*this, b, kRows[14]); }
-void CEnemy243::ChooseAction() { RunFallingLadder(*this, kKind243, kKind243FallThroughUpTo); }
+void CEnemy243::ChooseAction() { RunLadder(*this, kKind243); }
 
 CEnemy244::CEnemy244(CBattle* b) { BuildEnemy(*this, b, kRows[15]); }
 void CEnemy244::ChooseAction() { RunLadderUnlessAlone(*this, kKind244, kAlone, kCountWord); }

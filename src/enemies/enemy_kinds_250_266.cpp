@@ -51,7 +51,6 @@ constexpr EnemyRow kRows[17] = {
 
 constexpr Move At0(int spell) { return Fixed(spell, 0); }
 
-constexpr int kKind253FallThroughUpTo = 24;
 constexpr MagicRaise kKind255Heal = {42000, 158, 150000};
 
 constexpr Rung kKind250[] = {{32, At0(372)}, {99, Rolled(104, FrontWeighted)}};
@@ -62,7 +61,7 @@ constexpr Rung kKind251[] = {
 constexpr Rung kKinds252And262[] = {
     {24, Rolled(157, EvenTargets)}, {49, Rolled(165, EvenTargets)}, {74, At0(301)}, {99, At0(355)}};
 constexpr Rung kKind253[] = {
-    {24, Rolled(127, Targets45_80_95)}, {49, Rolled(335, Targets45_80_95)},
+    FallsThrough(24, Rolled(127, Targets45_80_95)), {49, Rolled(335, Targets45_80_95)},
     {74, Rolled(302, Targets45_80_95)}, {99, Remembered(333)}};
 constexpr Rung kKind254[] = {{19, At0(372)}, {39, At0(140)}, {59, At0(129)}, {79, At0(198)}, {99, At0(359)}};
 constexpr Rung kKind255[] = {
@@ -100,7 +99,7 @@ CEnemy252::CEnemy252(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
 void CEnemy252::ChooseAction() { RunLadder(*this, kKinds252And262); }
 
 CEnemy253::CEnemy253(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
-void CEnemy253::ChooseAction() { RunFallingLadder(*this, kKind253, kKind253FallThroughUpTo); }
+void CEnemy253::ChooseAction() { RunLadder(*this, kKind253); }
 
 CEnemy254::CEnemy254(CBattle* b) { BuildEnemy(*this, b, kRows[4]); }
 void CEnemy254::ChooseAction() { RunLadder(*this, kKind254); }

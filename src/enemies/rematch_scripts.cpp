@@ -10,8 +10,6 @@ namespace {
 constexpr int kAttack = 0;
 constexpr Move At0(int spell) { return Fixed(spell, 0); }
 
-int EnemyHp(const CEnemy& e, int slot) { return e.battle->enemy[slot]->hp; }
-
 // The first hit points of an enemy slot that holds an enemy below `below`.
 bool EnemyBelow(const CEnemy& e, int slot, int below) { return EnemyPresent(e, slot) && EnemyHp(e, slot) < below; }
 
@@ -78,9 +76,8 @@ constexpr Rung kKind192[] = {{39, Rolled(302, FrontWeighted)}, {69, At0(303)}, {
 
 // ---- Kinds 193-195 ------------------------------------------------------------
 
-constexpr int kKind193FallThroughUpTo = 19;
 constexpr Rung kKind193Calm[] = {
-    {19, Rolled(kAttack, FrontWeighted)}, {39, Rolled(364, FrontWeighted)}, {59, Rolled(175, FrontWeighted)},
+    FallsThrough(19, Rolled(kAttack, FrontWeighted)), {39, Rolled(364, FrontWeighted)}, {59, Rolled(175, FrontWeighted)},
     {99, Found(174)}};
 constexpr Rung kKind193Frenzy[] = {{9, Rolled(174, FrontWeighted)}, {19, Rolled(175, FrontWeighted)}, {99, Found(176)}};
 
@@ -121,9 +118,8 @@ constexpr int kKind199StageSpell = 123;
 constexpr int kKind199FollowUpSpell = 305;
 constexpr int kKind199LastResortChances = 25;  // of 101
 constexpr int kKind199LastResort = 307;
-constexpr int kKind199FallThroughUpTo = 79;
 constexpr Rung kKind199[] = {
-    {39, FirstOrSecondPick(304)}, {69, FirstOrSecondPick(302)}, {79, Rolled(kAttack, FrontWeighted)},
+    {39, FirstOrSecondPick(304)}, {69, FirstOrSecondPick(302)}, FallsThrough(79, Rolled(kAttack, FrontWeighted)),
     {99, Rolled(306, FrontWeighted)}};
 
 constexpr int kKind200Lowered = 3;
@@ -283,14 +279,14 @@ void Kind192Script(CEnemy& e) {
 void Kind193Script(CEnemy& e, const FrenzyBounds& bounds) {
   RunScriptPasses([&] {
     const int roll = ActionRoll(e);
-    if (e.hp >= bounds.hpBound) return PerformFallingThrough(e, roll, kKind193Calm, kKind193FallThroughUpTo);
+    if (e.hp >= bounds.hpBound) return PerformRung(e, roll, kKind193Calm);
     e.agility = bounds.agility;
     e.attack = bounds.attack;
     return PerformRung(e, roll, kKind193Frenzy);
   });
 }
 
-void Kind194Script(CEnemy& e, const StanceGuards& guards) {
+void StanceScript(CEnemy& e, const StanceGuards& guards, Ladder phase0, Ladder phase1) {
   RunScriptPasses([&] {
     const int pass = ++e.work[kPassWord];
     const int roll = ActionRoll(e);
@@ -298,19 +294,25 @@ void Kind194Script(CEnemy& e, const StanceGuards& guards) {
     e.defense = guards.defense[phase];
     e.spirit = guards.spirit[phase];
     if ((pass + 1) % kKind194PhaseLength == 0) return Perform(e, kKind194Closing[phase]);
-    return PerformRung(e, roll, phase == 0 ? Ladder(kKind194Phase0) : Ladder(kKind194Phase1));
+    return PerformRung(e, roll, phase == 0 ? phase0 : phase1);
   });
 }
 
-void Kind195Script(CEnemy& e) {
+void Kind194Script(CEnemy& e, const StanceGuards& guards) {
+  StanceScript(e, guards, kKind194Phase0, kKind194Phase1);
+}
+
+void MarkedPassesScript(CEnemy& e, Ladder ladder) {
   RunScriptPasses([&] {
     const int pass = ++e.work[kPassWord];
     const int roll = ActionRoll(e);
     if (pass == 1 || pass % kKind195SelfEvery == 0) return Perform(e, OnSelf(189));
     if (pass == 2 || pass % kKind195FoundEvery == 0) return Perform(e, Found(190));
-    return PerformRung(e, roll, kKind195);
+    return PerformRung(e, roll, ladder);
   });
 }
+
+void Kind195Script(CEnemy& e) { MarkedPassesScript(e, kKind195); }
 
 void Kind196Script(CEnemy& e, int summon) {
   RunScriptPasses([&] {
@@ -360,7 +362,7 @@ void Kind199Script(CEnemy& e, const StageBands& bands) {
     if (e.hp < bands.lastResortBelow && Chance(kKind199LastResortChances, 100)) {
       return Perform(e, At0(kKind199LastResort));
     }
-    return PerformFallingThrough(e, roll, kKind199, kKind199FallThroughUpTo);
+    return PerformRung(e, roll, kKind199);
   });
 }
 
@@ -483,7 +485,7 @@ void Kind205Script(CEnemy& e, int hpBound) {
   });
 }
 
-void Kind206Script(CEnemy& e, const BlazeBounds& bounds) {
+void BlazeScript(CEnemy& e, const BlazeBounds& bounds, Ladder ladder) {
   RunScriptPasses([&] {
     const int roll = ActionRoll(e);
     if (e.hp < bounds.everyTurnBelow) return Perform(e, Untargeted(389));
@@ -499,9 +501,11 @@ void Kind206Script(CEnemy& e, const BlazeBounds& bounds) {
     }
     if (e.hp < bounds.secondBelow && Chance(kKind206ChancePercent)) return Perform(e, Untargeted(389));
     if (e.hp < bounds.firstBelow && Chance(kKind206ChancePercent)) return Perform(e, Untargeted(388));
-    return PerformRung(e, roll, kKind206);
+    return PerformRung(e, roll, ladder);
   });
 }
+
+void Kind206Script(CEnemy& e, const BlazeBounds& bounds) { BlazeScript(e, bounds, kKind206); }
 
 void Kind207Script(CEnemy& e, const StageMarks& marks) {
   RunScriptPasses([&] {
@@ -632,5 +636,101 @@ void Kind273Script(CEnemy& e, const ThresholdMarks& marks) {
       if (used[i] == 1 && Chance(kGreatSpellPercent)) return Perform(e, At0(kGreatSpells[i]));
     }
     return PerformRung(e, roll, kKind273);
+  });
+}
+
+// ---- Kinds 179 and 213 and their companions -----------------------------------
+
+namespace {
+
+constexpr int kLeaderPhase = 3;
+constexpr int kCompanionsStanding = 4;
+constexpr int kFirstCompanionSlot = 1;
+constexpr int kLastCompanionSlot = 3;
+constexpr int kCompanionHale = 100000000;  // a companion below it is worn
+constexpr int kLeaderSlot = 0;
+constexpr int kPhase3 = 3;
+constexpr int kCompanionPasses = 3;
+constexpr int kSeenPhase = 5;
+
+bool CompanionWorn(const CEnemy& e, int slot) {
+  const CEnemy* c = EnemyAt(e, slot);
+  return c == nullptr || c->hp < kCompanionHale;
+}
+
+void SetCompanionHp(const CEnemy& e, int slot, int hp) {
+  if (CEnemy* c = EnemyAt(e, slot)) c->hp = hp;
+}
+
+bool LeaderPass(CEnemy& e, const CompanionLeader& l) {
+  const int roll = ActionRoll(e);
+  const int companions = EnemiesPresent(e, kFirstCompanionSlot, kLastCompanionSlot);
+  e.work[kCompanionsStanding] = companions;
+  int& phase = e.work[kLeaderPhase];
+  // While companions stand, the leader cannot be worn below its floor.
+  const int floor = (companions + l.floorExtra) * l.floorPer;
+  if (phase == kPhase3 && e.hp < floor) e.hp = floor;
+  // Each phase change ends the pass with its summon: one phase per turn.
+  if (phase == 0 && e.hp < l.entryBelow[0]) {
+    phase = 1;
+    e.agility = l.phase1Agility;
+    return Perform(e, OnSelf(l.summons[0]));
+  }
+  if (phase == 1 && (e.hp < l.entryBelow[1] || CompanionWorn(e, 1))) {
+    phase = 2;
+    Perform(e, OnSelf(l.summons[1]));
+    if (CEnemy* c = EnemyAt(e, 1)) c->hp = c->maxHp;
+    return true;
+  }
+  if (phase == 2 && (e.hp < l.entryBelow[2] || CompanionWorn(e, 1) || CompanionWorn(e, 2))) {
+    phase = kPhase3;
+    Perform(e, OnSelf(l.summons[2]));
+    SetCompanionHp(e, 1, l.phase3CompanionHp[0]);
+    SetCompanionHp(e, 2, l.phase3CompanionHp[1]);
+    e.hp = l.phase3Hp;
+    return true;
+  }
+  if (phase == kPhase3 && companions == 0) {
+    phase = 4;
+    e.agility = l.phase4Agility;
+    e.defense = l.phase4Defense;
+    e.spirit = l.phase4Spirit;
+    e.poisonResist = l.phase4Resist;
+    e.paralysisResist = l.phase4Resist;
+    e.deathResist = l.phase4Resist;
+    e.debuffResist = l.phase4Resist;
+    return Perform(e, OnSelf(l.phase4Opening));
+  }
+  if (phase == 0) return Perform(e, Fixed(l.phase0Move, 0));
+  return PerformRung(e, roll, phase <= kPhase3 ? l.middle : l.alone);
+}
+
+}  // namespace
+
+void CompanionLeaderScript(CEnemy& e, const CompanionLeader& leader) {
+  RunScriptPasses([&] { return LeaderPass(e, leader); });
+}
+
+bool CompanionPrelude(CEnemy& e, const CompanionSpeed& speed) {
+  ActionRoll(e);
+  if (const CEnemy* leader = EnemyAt(e, kLeaderSlot)) e.work[kSeenPhase] = leader->work[kLeaderPhase];
+  const bool phase3 = e.work[kSeenPhase] == kPhase3;
+  if (phase3) ++e.work[kCompanionPasses];
+  e.work[kCompanionsStanding] = EnemiesPresent(e, kFirstCompanionSlot, kLastCompanionSlot);
+  if (phase3 && e.work[kCompanionsStanding] == 2) e.agility = speed.twoLeft;
+  if (phase3 && e.work[kCompanionsStanding] == 1) e.agility = speed.oneLeft;
+  return phase3;
+}
+
+bool CompanionSpecialDue(CEnemy& e, bool phase3, const CompanionSpecial& special) {
+  if (phase3 && e.work[kCompanionPasses] % special.every == special.onPass) return true;
+  return phase3 && e.work[kCompanionsStanding] == 1 && Chance(special.alonePercent);
+}
+
+void CompanionScript(CEnemy& e, const CompanionSpeed& speed, const CompanionSpecial& special, Ladder ladder) {
+  RunScriptPasses([&] {
+    const bool phase3 = CompanionPrelude(e, speed);
+    if (CompanionSpecialDue(e, phase3, special) && Perform(e, special.move)) return true;
+    return PerformRung(e, e.work[WorkActionRoll], ladder);
   });
 }

@@ -4,7 +4,7 @@
 // Each script is one whole ChooseAction.
 #pragma once
 
-class CEnemy;
+#include "enemies/enemy_actions.h"
 
 // ---- Scripts that a later version takes over ---------------------------------
 
@@ -78,7 +78,11 @@ struct StanceGuards {
   int spirit[2];
 };
 void Kind194Script(CEnemy& e, const StanceGuards& guards);
+// The same stances over other ladders: kind 75, the first version.
+void StanceScript(CEnemy& e, const StanceGuards& guards, Ladder phase0, Ladder phase1);
 void Kind195Script(CEnemy& e);
+// The same marks of the pass counter over another ladder: kind 78.
+void MarkedPassesScript(CEnemy& e, Ladder ladder);
 
 // ---- Kinds 196-207 and their third versions 297-308 ---------------------
 
@@ -118,9 +122,58 @@ struct BlazeBounds {
   int firstBelow;   // spell 388, once and then by chance
 };
 void Kind206Script(CEnemy& e, const BlazeBounds& bounds);
+// The same script over another ladder: kind 173, the first version.
+void BlazeScript(CEnemy& e, const BlazeBounds& bounds, Ladder ladder);
 
 struct StageMarks {
   int stage1Below;
   int stage2Below;
 };
 void Kind207Script(CEnemy& e, const StageMarks& marks);
+
+// ---- Kinds 179 and 213: the leader that calls three companions --------------
+
+// The leader keeps its phase in work[3] (0 alone, 1-3 with one to three
+// companions, 4 alone again) and counts the companions in slots 1-3 into
+// work[4] on every pass. A companion slot the leader expects filled is empty
+// only when its companion fell while still hale; the leader then counts it as
+// worn and moves on, and its writes skip the empty slot.
+struct CompanionLeader {
+  int entryBelow[3];         // hit points below which phases 1, 2 and 3 begin
+  int summons[3];            // cast on itself: each calls the phase's companion
+  int phase1Agility;
+  int phase3CompanionHp[2];  // written into slots 1 and 2 on entering phase 3
+  int phase3Hp;
+  int floorExtra;            // phase 3's floor of hit points is
+  int floorPer;              // (companions + floorExtra) x floorPer
+  int phase4Agility;
+  int phase4Defense;
+  int phase4Spirit;
+  int phase4Resist;          // poison, paralysis, death and debuff
+  int phase4Opening;         // cast on itself
+  int phase0Move;            // slot 0 written
+  Ladder middle;             // phases 1-3
+  Ladder alone;              // phase 4
+};
+void CompanionLeaderScript(CEnemy& e, const CompanionLeader& leader);
+
+// A companion reads the leader's phase from slot 0 into work[5] while the
+// leader stands, counts its passes of the leader's phase 3 in work[3] and the
+// companions standing in work[4], and speeds up as the others fall.
+struct CompanionSpeed {
+  int twoLeft;
+  int oneLeft;
+};
+// Its special in phase 3: on the pass whose count leaves `onPass` divided by
+// `every`, and standing alone on an `alonePercent` chance drawn only then. An
+// empty slot for it goes on to the ladder.
+struct CompanionSpecial {
+  int every;
+  int onPass;
+  int alonePercent;
+  Move move;
+};
+// The opening of every companion pass; true in the leader's phase 3.
+bool CompanionPrelude(CEnemy& e, const CompanionSpeed& speed);
+bool CompanionSpecialDue(CEnemy& e, bool phase3, const CompanionSpecial& special);
+void CompanionScript(CEnemy& e, const CompanionSpeed& speed, const CompanionSpecial& special, Ladder ladder);

@@ -1,23 +1,6 @@
 #include "enemies/script_steps.h"
 
 #include "battle/enemy.h"
-#include "kit/kit.h"
-
-bool Chance(int percent, int max) { return RandomUpTo(max) < percent; }
-
-bool PerformFallingThrough(CEnemy& e, int roll, Ladder ladder, int fallThroughUpTo) {
-  const Rung* r = FindRung(roll, ladder);
-  if (r == nullptr) return false;
-  for (; r != ladder.data() + ladder.size(); ++r) {
-    if (Perform(e, r->move)) return true;
-    if (r->move.aim != Aim::Rolled || r->last > fallThroughUpTo) return false;
-  }
-  return false;
-}
-
-void RunFallingLadder(CEnemy& e, Ladder ladder, int fallThroughUpTo) {
-  RunScriptPasses([&] { return PerformFallingThrough(e, ActionRoll(e), ladder, fallThroughUpTo); });
-}
 
 void RunLadderRaisingMagic(CEnemy& e, Ladder ladder, const MagicRaise& raise) {
   RunScriptPasses([&] {
