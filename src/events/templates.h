@@ -172,4 +172,150 @@ struct ScrapbookNote {
 void LoadScrapbookNote(CEvent& e, CEventList* list);
 int RunScrapbookNote(CEvent& e, const ScrapbookNote& note);
 
+// ---- Moves within a floor ---------------------------------------------------
+//
+// A white fade around a move: the counter rises to 40 (white from 37 on, the
+// kit holding 7 × counter at 255), the party is set down and its cell
+// revealed, the counter falls back to 0 and the script ends. Facing, cell
+// check, gauge and floor stay as they are, so an event on the landing cell
+// starts only after the party steps off and back on. None of these templates
+// writes its own state: each works again on every visit.
+inline constexpr int MoveFadeFrames = 40;
+// Moves and barriers load nothing.
+void LoadMoveScript(CEvent& e, CEventList* list);
+
+// Teleport tile (steps 0 up, 10 the move, 20 down; 81 frames). `arms` is set
+// to 1 on every frame of the rise where a member opens its partner tile.
+//
+//   members: 523-525 (floor 5), 709-759 and 921-922 (floors 7 and 9, the warp
+//   tiles), 1702-1772, 2225-2256, 2307-2315, 2415-2422, 2506-2523, 2605-2624,
+//   2708-2712, 2903-2914, each with its own destination
+struct TeleportTile {
+  int floor;
+  int x;  // the destination on the same floor
+  int y;
+  int arms = -1;    // an event armed while the white rises, or -1
+  int reveal = 1;   // 0: the landing cell is not marked explored
+};
+int RunTeleportTile(CEvent& e, const TeleportTile& tile);
+
+// Forced-step tile: the teleport tile's frames, the party carried one cell on
+// along its facing (floors 28 and 29).
+int RunForcedStepTile(CEvent& e, int floor);
+
+// Sealed circle and warp: step 0 tests that every guard event is done; if so
+// the fade and move of steps 10-30 (82 frames), else the refusal pages from
+// step 100 in tens, the last one ending the script. The circles load
+// characters 0, 1 and 4 and refuse with CircleStuck and CircleSealed; the
+// floor-4 warps load 0, 1 and 2 and say their own three pages; 412 does not
+// reveal its landing cell.
+//
+//   member  floor  guards                 destination  third portrait
+//   310     3      415                    (44, 28)     4
+//   311     3      415                    (44, 30)     4
+//   411     4      308 408 409 410        (27, 7)      2
+//   412     4      308 408 409 410        (27, 5)      2 (no reveal)
+//   504     5      605                    (24, 36)     4
+//   505     5      605                    (24, 34)     4
+//   506     5      508                    (17, 32)     4
+//   507     5      508                    (16, 31)     4
+//   2713    27     2707 2708 2709 2710    (23, 8)      4
+//   2714    27     2707 2708 2709 2710    (23, 7)      4
+struct SealedCircle {
+  int floor;
+  const int* guards;  // events that must all be done
+  int guardCount;
+  int x;
+  int y;
+  const Page* refusal;  // steps 100, 110, ...
+  int refusalCount;
+  int reveal = 1;
+};
+inline constexpr Page CircleStuck = {1, 0, L, 2, {"…………。", "この魔法陣、動かないわ。"}};
+// The second refusal page of a circle: character 4 on the right names the seal.
+constexpr Page CircleSealed(int count, Lines line) { return {1, 3, R, count, line, LinePitch}; }
+void LoadSealedCircle(CEvent& e, CEventList* list, int thirdChara);
+int RunSealedCircle(CEvent& e, const SealedCircle& circle);
+
+// Barrier tile: on its first frame it lets the party stay when its variable
+// holds the passing value and ends; otherwise the fade sends the party one
+// cell back against its facing (82 frames).
+//
+//   members: 1113-1120 (floor 11), 1210-1220 (floor 12) on the red, green and
+//   blue variables 1200-1202, each with its passing value
+struct BarrierTile {
+  int floor;
+  int variable;  // an event number used as a switch
+  int pass;      // the value that lets the party through
+};
+int RunBarrierTile(CEvent& e, const BarrierTile& barrier);
+
+// Star gate: a notice (its first line names the threshold) closed by decide,
+// then the fade; with enough stars the party goes to the destination,
+// otherwise one cell back against its facing. The notice fades in with the
+// system's work entry 0, which the gate never resets. The bounded gate
+// counts only star entries from 1 to 9, the plain gate every entry above 0.
+//
+//   member  floor  threshold  destination  bounded
+//   2020    20     2          (37, 6)      yes
+//   2021    20     2          (37, 5)      no
+//   2022-2031 on floor 20, 2102-2103, 2203-2204, 2705-2706: their own values
+struct StarGate {
+  int floor;
+  int threshold;
+  const char* firstLine;  // "二つの星を持たぬもの、" and so on
+  int x;
+  int y;
+  int bounded;
+};
+int RunStarGate(CEvent& e, const StarGate& gate);
+
+// ---- Switches -------------------------------------------------------------------
+
+// Switch event (floors 11-12): characters 0 and a second character talk,
+// the second one reads the switch's state, and a press-or-leave choice
+// follows. On pressing, the toggled variables flip and the set ones become 1;
+// leaving changes nothing. The switch stays armed.
+//
+//   member  floor  second  shows  toggles  sets
+//   1112    11     4       1200   1200     -
+//   1209    12     4       1201   1201     -
+//   1212    12     4       1202   1202     -
+//   1218    12     4       1201   1201     -
+//   1229    12     1       -      -        1200 1201 1202
+inline constexpr int SwitchPages = 7;
+struct SwitchEvent {
+  int floor;
+  // Steps 0, 10, 20, 30, 100, 110 and 200; where `shows` names a variable,
+  // the second line of step 20 is its state.
+  const Page* pages;
+  int shows = -1;
+  const int* toggles = nullptr;
+  int toggleCount = 0;
+  const int* sets = nullptr;
+  int setCount = 0;
+};
+inline constexpr ChoiceForm SwitchChoice = {620, -40, 300, 324, 12, 2, 5, "押す…Ｚｷｰ", "やめる…Ｘｷｰ"};
+void LoadSwitchEvent(CEvent& e, CEventList* list, int secondChara);
+int RunSwitchEvent(CEvent& e, const SwitchEvent& sw);
+
+// Floor switch (floors 3-6): nine pages in which character 0 presses a
+// switch over character 1's doubts, with no choice; the last page is the
+// member's. The switch is then done and its target written.
+//
+//   member  floor  target  state written
+//   323     3      523     1
+//   418     4      603     2 (the trap warp disarmed)
+//   427     4      524     1
+//   615     6      525     1
+struct FloorSwitch {
+  int eventNo;
+  int floor;
+  int target;
+  int targetState;
+  Page last;  // step 80: character 0 speaks
+};
+void LoadFloorSwitch(CEvent& e, CEventList* list);
+int RunFloorSwitch(CEvent& e, const FloorSwitch& sw);
+
 }  // namespace script
