@@ -1,6 +1,7 @@
 // The running program through floor 2: up floor 1's stairs into the arrival,
 // the circle and its relay point, the frozen Ondrala, Glimova's three
-// escapes, her battle and join, the block, the chests, the ice bridge,
+// escapes, her battle and join, the block, the chests, the darkness,
+// Zobrelle's quest and insect, the scrapbook and Kolvenna, the ice bridge,
 // Vestrane's battle and join, and the stairs up to floor 3; then the town's
 // gate lists floor 2's restart point, and the saved states and party hold
 // the story. Scripted battles are won by the test (their enemies are not its
@@ -86,7 +87,8 @@ TEST(Floor2Play, UpFromFloorOneThroughTheStoryAndOnToFloorThree) {
     events.LoadStates(DataSlot);
     // Floor 1 done as far as its stairs: the standard set armed.
     for (int n = 0; n < 3100; ++n) events.eventState[n] = EventOff;
-    const int standard[] = {122, 200, 201, 202, 203, 204, 205, 213, 214, 216, 217, 218, 219, 220, 222, 223, 226};
+    const int standard[] = {122, 200, 201, 202, 203, 204, 205, 213, 214, 216,
+                            217, 218, 219, 220, 221, 222, 223, 226};
     for (int n : standard) events.eventState[n] = EventArmed;
     events.eventState[0] = events.eventState[6] = EventDone;
     EnterFloorOne(s);
@@ -195,6 +197,16 @@ TEST(Floor2Play, UpFromFloorOneThroughTheStoryAndOnToFloorThree) {
     EXPECT_EQ(events.eventState[212], EventArmed);  // nobody to carry it yet
     play(20, 14, "floor2_event219_chest.png");
 
+    // The side scenes on this side of the passage: the darkness, Zobrelle and
+    // her insect of this floor, the scrapbook, and Kolvenna still refusing.
+    play(15, 11, "floor2_event221_darkness.png", 40);
+    EXPECT_EQ(events.eventState[313], EventArmed);
+    play(31, 12, "floor2_event223_zobrelle.png");
+    play(9, 30, "floor2_event224_insect.png");
+    play(25, 37, "floor2_event220_scrapbook.png");
+    play(37, 19, "floor2_event226_kolvenna.png");
+    EXPECT_EQ(party.joined[14], 0);
+
     // The collapsed passage: Glimova's bridge sets the party down beyond it.
     walkTo(10, 20);
     ASSERT_EQ(events.running, 1);
@@ -254,10 +266,12 @@ TEST(Floor2Play, UpFromFloorOneThroughTheStoryAndOnToFloorThree) {
   std::ifstream in("save/save1/E00.kzd", std::ios::binary);
   const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
   ASSERT_EQ(static_cast<int>(bytes.size()), EventFileBytes);
-  for (int n : {200, 202, 203, 205, 206, 207, 208, 209, 210, 211, 214, 216, 217, 218, 219}) {
+  for (int n : {200, 202, 203, 205, 206, 207, 208, 209, 210, 211, 214, 216, 217, 218, 219, 220, 221, 223, 224}) {
     EXPECT_EQ(bytes[EventStateOffset(n)], EventDone) << n;
   }
-  for (int n : {201, 204, 212, 213, 222}) EXPECT_EQ(bytes[EventStateOffset(n)], EventArmed) << n;
+  for (int n : {201, 204, 212, 213, 222, 225, 226, 130, 312, 416, 313}) {
+    EXPECT_EQ(bytes[EventStateOffset(n)], EventArmed) << n;
+  }
 }
 
 }  // namespace
