@@ -5,7 +5,7 @@
 #include "enemies/enemy_kinds_213_216.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
-#include "kit/kit.h"
+#include "enemies/script_steps.h"
 
 namespace {
 
@@ -157,7 +157,7 @@ struct Special {
 
 bool SpecialDue(CEnemy& e, bool lastStand, const Special& s) {
   if (lastStand && e.work[kFollowerPasses] % s.every == s.onPass) return true;
-  return lastStand && e.work[kFollowers] == 1 && RandomUpTo(99) < s.alonePercent;
+  return lastStand && e.work[kFollowers] == 1 && Chance(s.alonePercent);
 }
 
 constexpr FollowerSpeed kKind214Speed = {400, 550};
@@ -198,18 +198,6 @@ constexpr GuardStep kGuard[4] = {
 constexpr Rung kKind216[] = {
     {14, At0(374)}, {29, At0(375)}, {39, At0(198)}, {44, At0(352)}, {54, At0(180)},
     {59, At0(347)}, {64, At0(171)}, {74, At0(357)}, {79, At0(383)}};
-
-// The rung of `roll`; a rolled rung that ends at or below `fallThroughUpTo`
-// and finds its slot empty hands on to the next rung, with its own roll.
-bool PerformFallingThrough(CEnemy& e, int roll, Ladder ladder, int fallThroughUpTo) {
-  const Rung* r = FindRung(roll, ladder);
-  if (r == nullptr) return false;
-  for (; r != ladder.data() + ladder.size(); ++r) {
-    if (Perform(e, r->move)) return true;
-    if (r->move.aim != Aim::Rolled || r->last > fallThroughUpTo) return false;
-  }
-  return false;
-}
 
 void GuardStepOf(CEnemy& e) {
   int& stage = e.work[kGuardStage];

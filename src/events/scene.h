@@ -5,8 +5,8 @@
 // script that jumps (the route after a question, the steps after a battle)
 // keeps each branch as a scene of its own numbered from where it starts.
 //
-// Every table registers itself (RegisterScene), so that one test checks the
-// line count of every page and that every line fits the balloon.
+// Every table registers itself (RegisterScene), so that one test checks that
+// every line of every page fits the balloon.
 #pragma once
 
 #include "events/steps.h"
@@ -41,15 +41,14 @@ struct SceneStep {
   }
 };
 
-constexpr SceneStep Say(int speaker, int left, int right, int count, Lines line,
-                        int pitch = LinePitch) {
-  return {StepKind::Say, {left, right, speaker, count, line, pitch}};
+constexpr SceneStep Say(int speaker, int left, int right, Lines line, int pitch = LinePitch) {
+  return {StepKind::Say, {left, right, speaker, line, pitch}};
 }
-constexpr SceneStep SayThenBattle(int speaker, int left, int right, int count, Lines line) {
-  return {StepKind::SayThenBattle, {left, right, speaker, count, line, LinePitch}};
+constexpr SceneStep SayThenBattle(int speaker, int left, int right, Lines line) {
+  return {StepKind::SayThenBattle, {left, right, speaker, line}};
 }
-constexpr SceneStep ExitSlide(int left, int right, int count, Lines line) {
-  return {StepKind::ExitSlide, {left, right, R, count, line, LinePitch}};
+constexpr SceneStep ExitSlide(int left, int right, Lines line) {
+  return {StepKind::ExitSlide, {left, right, R, line}};
 }
 constexpr SceneStep JoinNotice(const char* text, int gate = JoinNoticeGate) {
   return {StepKind::JoinNotice, {}, gate, text};
@@ -57,12 +56,12 @@ constexpr SceneStep JoinNotice(const char* text, int gate = JoinNoticeGate) {
 constexpr SceneStep BattleWait() { return {StepKind::BattleWait, {}, BattleWaitFrames}; }
 constexpr SceneStep Pause(int frames) { return {StepKind::Pause, {}, frames}; }
 constexpr SceneStep ArrivalBanner(int slotA, int slotB) {
-  return {StepKind::ArrivalBanner, {slotA, slotB, L, 0, {}, LinePitch}, ArrivalFrames};
+  return {StepKind::ArrivalBanner, {slotA, slotB, L, {}}, ArrivalFrames};
 }
 // A step of the script's own; its lines, if any, are checked with the others.
-constexpr SceneStep Own(int speaker = L, int left = 0, int right = 0, int count = 0, Lines line = {},
+constexpr SceneStep Own(int speaker = L, int left = 0, int right = 0, Lines line = {},
                         int pitch = LinePitch) {
-  return {StepKind::Own, {left, right, speaker, count, line, pitch}};
+  return {StepKind::Own, {left, right, speaker, line, pitch}};
 }
 
 inline constexpr int SceneRunning = 0;

@@ -229,7 +229,7 @@ int ExitSlideStep(CEvent& e, const Page& page) {
   SetBrightness(kFull, kFull, kFull);
   DrawImage(340 + kExitSlidePerFrame * e.frameCounter, kPortraitY, Slot(e, page.right), kTransparent);
   DrawSettledBalloon(e, R);
-  DrawLines(Page{page.left, page.right, R, page.count, page.line, page.pitch});
+  DrawLines(Page{page.left, page.right, R, page.line, page.pitch});
   return e.frameCounter == kExitSlideFrames && DecidePressed(e);
 }
 

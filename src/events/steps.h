@@ -22,12 +22,11 @@
 // Run draws one whole frame and returns 0, or ends the script and returns 1
 // at once (a dungeon script's last frame has no footer). A story scene is a
 // constant table of steps played by PlaySceneStep (events/scene.h); its
-// dialogue is a table of pages, one line per text, with the line count the
-// scene calls for beside it (a test checks every count and that every line
-// fits the balloon):
+// dialogue is a table of pages, one line per text (a test checks that every
+// line fits the balloon):
 //
 //   constexpr SceneStep kSteps[] = {
-//       Say(L, Calvessa, 0, 2, {"……ねえ。", "この「！」って何なの？"}),
+//       Say(L, Calvessa, 0, {"……ねえ。", "この「！」って何なの？"}),
 //       ...
 //   };
 //   constexpr Scene kScene = MakeScene(110, kSteps, 1);
@@ -124,14 +123,26 @@ inline constexpr int BalloonLineBytes = 40;
 using Lines = std::array<const char*, MaxLines>;  // null: not drawn
 
 // One page of a conversation: the image slots of the two portraits (0 none),
-// the speaker, the number of lines the scene has there, and the lines.
+// the speaker and the lines. The number of lines comes from the lines given,
+// and a page of more than MaxLines does not compile.
 struct Page {
   int left = 0;
   int right = 0;
   int speaker = L;
-  int count = 0;
+  int count = 0;  // the lines given; a null one leaves its place empty
   Lines line = {};
   int pitch = LinePitch;
+
+  constexpr Page() = default;
+  constexpr Page(int left, int right, int speaker, Lines line, int pitch = LinePitch)
+      : left(left), right(right), speaker(speaker), count(LinesGiven(line)), line(line), pitch(pitch) {}
+
+ private:
+  static constexpr int LinesGiven(const Lines& line) {
+    int n = 0;
+    for (const char* text : line) n += text != nullptr;
+    return n;
+  }
 };
 
 // The page's lines at the speaker's x, pitch apart from y 230.

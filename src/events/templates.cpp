@@ -23,11 +23,11 @@ constexpr int kChestFade = 26;
 
 // Every chest says the same.
 constexpr Page kChestPages[] = {
-    {kCalvessa, 0, L, 1, {"あら。"}},
-    {kCalvessa, kDrubelle, R, 2, {"宝箱だな。", "どうするんだ？"}},
-    {kCalvessa, kDrubelle, L, 1, {"そうねぇ…"}},
-    {kCalvessa, kDrubelle, L, 1, {"とりゃ。"}},
-    {kCalvessa, kDrubelle, L, 1, {"やめとこ。"}},
+    {kCalvessa, 0, L, {"あら。"}},
+    {kCalvessa, kDrubelle, R, {"宝箱だな。", "どうするんだ？"}},
+    {kCalvessa, kDrubelle, L, {"そうねぇ…"}},
+    {kCalvessa, kDrubelle, L, {"とりゃ。"}},
+    {kCalvessa, kDrubelle, L, {"やめとこ。"}},
 };
 const Page& kFound = kChestPages[0];
 const Page& kAsks = kChestPages[1];

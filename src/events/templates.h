@@ -129,11 +129,11 @@ struct GuardianBattle {
   const Page* pages;  // GuardianPages pages, made with GuardianPage
 };
 // Page i (steps 0, 10, 20, 50, 60, 70, 80) with the template's portraits.
-constexpr Page GuardianPage(int index, int count, Lines line) {
+constexpr Page GuardianPage(int index, Lines line) {
   constexpr int kLeft[GuardianPages] = {1, 1, 2, 2, 2, 1, 1};
   constexpr int kRight[GuardianPages] = {0, 3, 3, 0, 3, 3, 3};
   constexpr int kSpeaker[GuardianPages] = {L, R, L, L, R, L, R};
-  return {kLeft[index], kRight[index], kSpeaker[index], count, line, LinePitch};
+  return {kLeft[index], kRight[index], kSpeaker[index], line};
 }
 void LoadGuardianBattle(CEvent& e, CEventList* list);
 int RunGuardianBattle(CEvent& e, const GuardianBattle& guardian);
@@ -231,9 +231,9 @@ struct SealedCircle {
   int refusalCount;
   int reveal = 1;
 };
-inline constexpr Page CircleStuck = {1, 0, L, 2, {"…………。", "この魔法陣、動かないわ。"}};
+inline constexpr Page CircleStuck = {1, 0, L, {"…………。", "この魔法陣、動かないわ。"}};
 // The second refusal page of a circle: character 4 on the right names the seal.
-constexpr Page CircleSealed(int count, Lines line) { return {1, 3, R, count, line, LinePitch}; }
+constexpr Page CircleSealed(Lines line) { return {1, 3, R, line}; }
 void LoadSealedCircle(CEvent& e, CEventList* list, int thirdChara);
 int RunSealedCircle(CEvent& e, const SealedCircle& circle);
 

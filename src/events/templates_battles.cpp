@@ -17,47 +17,46 @@ constexpr int kDrubelle = 2;
 constexpr int kThird = 3;  // Hembrel for the butterflies and guardians, Tolvanne for the insects
 
 constexpr SceneStep kButterflySteps[] = {
-    Say(L, kDrubelle, 0, 2, {"おっ、見ろよ。", "蝶々が飛んでるぜ。"}),
-    Say(R, kDrubelle, kCalvessa, 2, {"不気味に光ってるけど、", "なんだか綺麗ね。"}),
-    Say(L, kDrubelle, kCalvessa, 2, {"お前に綺麗なものが", "分かるとは驚きだぜ。"}),
-    Say(R, kDrubelle, kThird, 3,
-        {"あの蝶の周りに、強い歪みを感じます。", "もしかして、Braskelleさんが", "言っていた蝶でしょうか？"}),
-    Say(L, kDrubelle, kThird, 3, {"なら話は早いぜ。", "まとめて", "吹き飛ばしてやる！"}),
-    Say(R, kDrubelle, kCalvessa, 2, {"綺麗なのに、", "もったいないわね。"}),
-    SayThenBattle(L, kThird, kCalvessa, 3, {"見た目に騙されないでください。", "油断していると", "痛い目を見ますよ。"}),
+    Say(L, kDrubelle, 0, {"おっ、見ろよ。", "蝶々が飛んでるぜ。"}),
+    Say(R, kDrubelle, kCalvessa, {"不気味に光ってるけど、", "なんだか綺麗ね。"}),
+    Say(L, kDrubelle, kCalvessa, {"お前に綺麗なものが", "分かるとは驚きだぜ。"}),
+    Say(R, kDrubelle, kThird, {"あの蝶の周りに、強い歪みを感じます。", "もしかして、Braskelleさんが", "言っていた蝶でしょうか？"}),
+    Say(L, kDrubelle, kThird, {"なら話は早いぜ。", "まとめて", "吹き飛ばしてやる！"}),
+    Say(R, kDrubelle, kCalvessa, {"綺麗なのに、", "もったいないわね。"}),
+    SayThenBattle(L, kThird, kCalvessa, {"見た目に騙されないでください。", "油断していると", "痛い目を見ますよ。"}),
     BattleWait(),
     Pause(AfterBattleFrames),
-    Say(L, kDrubelle, 0, 2, {"どうだ、", "私の魔法にかかれば楽勝だぜ！"}),
-    Say(R, kDrubelle, kCalvessa, 2, {"襲いかかったのは", "こっちが先だけどね。"}),
-    Say(L, kThird, kCalvessa, 2, {"蝶は全部で", "十匹いるそうですよ。"}),
-    Say(R, kThird, kDrubelle, 2, {"へえ。", "今ので何匹目だっけ？"}),
+    Say(L, kDrubelle, 0, {"どうだ、", "私の魔法にかかれば楽勝だぜ！"}),
+    Say(R, kDrubelle, kCalvessa, {"襲いかかったのは", "こっちが先だけどね。"}),
+    Say(L, kThird, kCalvessa, {"蝶は全部で", "十匹いるそうですよ。"}),
+    Say(R, kThird, kDrubelle, {"へえ。", "今ので何匹目だっけ？"}),
 };
 constexpr Scene kButterfly =
     MakeScene(133, kButterflySteps, 10, {24, "bgm3/戦闘03.OGG", assets::music::kMidBossBattle});
 [[maybe_unused]] const bool kButterflyChecked = RegisterScene(kButterfly);
 
 constexpr SceneStep kQuestSteps[] = {
-    Say(L, kCalvessa, 0, 1, {"うわっ、何あれ！？"}),
-    Say(R, kCalvessa, kDrubelle, 3, {"でっかい虫だな。", "背中に気味の悪い", "模様があるぜ。"}),
-    Say(L, kThird, kDrubelle, 2, {"もしかして、Zobrelleさんが", "話していた虫でしょうか？"}),
-    Say(R, kThird, kDrubelle, 2, {"……ああ、", "たぶん、そうだろうな。"}),
-    Say(L, kCalvessa, kDrubelle, 3, {"で、Zobrelleは", "あの虫をどうしてほしいって", "言ってたんだっけ？"}),
-    Say(R, kCalvessa, kThird, 2, {"全部退治してほしい、", "とかなんとか。"}),
-    SayThenBattle(L, kDrubelle, kThird, 3, {"退治なら", "私たちの得意分野だぜ。", "任せとけ！"}),
+    Say(L, kCalvessa, 0, {"うわっ、何あれ！？"}),
+    Say(R, kCalvessa, kDrubelle, {"でっかい虫だな。", "背中に気味の悪い", "模様があるぜ。"}),
+    Say(L, kThird, kDrubelle, {"もしかして、Zobrelleさんが", "話していた虫でしょうか？"}),
+    Say(R, kThird, kDrubelle, {"……ああ、", "たぶん、そうだろうな。"}),
+    Say(L, kCalvessa, kDrubelle, {"で、Zobrelleは", "あの虫をどうしてほしいって", "言ってたんだっけ？"}),
+    Say(R, kCalvessa, kThird, {"全部退治してほしい、", "とかなんとか。"}),
+    SayThenBattle(L, kDrubelle, kThird, {"退治なら", "私たちの得意分野だぜ。", "任せとけ！"}),
     BattleWait(),
     Pause(AfterBattleFrames),
-    Say(L, kCalvessa, 0, 1, {"退治完了ね。"}),
-    Say(R, kCalvessa, kThird, 2, {"全部で四匹いるそうですが、", "これは何匹目でしょうね？"}),
+    Say(L, kCalvessa, 0, {"退治完了ね。"}),
+    Say(R, kCalvessa, kThird, {"全部で四匹いるそうですが、", "これは何匹目でしょうね？"}),
 };
 // The battle is the member's; the table keeps the steps.
 constexpr Scene kQuest = MakeScene(130, kQuestSteps, 10);
 [[maybe_unused]] const bool kQuestChecked = RegisterScene(kQuest);
 
 constexpr SceneStep kNoteSteps[] = {
-    Say(L, kCalvessa, 0, 2, {"あら？", "地面に手帳が落ちてるわ。"}),
-    Say(R, kCalvessa, kDrubelle, 2, {"そいつは", "Kolvennaのスクラップ帳だな。"}),
-    Say(L, kCalvessa, kDrubelle, 3, {"そういえば、あの子", "こういう手帳を", "何冊も持ってたわね。"}),
-    Say(R, kCalvessa, kDrubelle, 2, {"ま、一冊くらいは", "私がもらっておくぜ。"}),
+    Say(L, kCalvessa, 0, {"あら？", "地面に手帳が落ちてるわ。"}),
+    Say(R, kCalvessa, kDrubelle, {"そいつは", "Kolvennaのスクラップ帳だな。"}),
+    Say(L, kCalvessa, kDrubelle, {"そういえば、あの子", "こういう手帳を", "何冊も持ってたわね。"}),
+    Say(R, kCalvessa, kDrubelle, {"ま、一冊くらいは", "私がもらっておくぜ。"}),
 };
 constexpr Scene kNote = MakeScene(132, kNoteSteps, 10);
 [[maybe_unused]] const bool kNoteChecked = RegisterScene(kNote);

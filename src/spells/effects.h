@@ -6,26 +6,11 @@
 // ----------------------------
 // One class per spell number, `CSpellN : CSpell`, declared in its block's
 // light header (src/spells/spells_char0.h, ...) with nothing but a constructor
-// taking the battle and `Play`. The block's .cpp holds, per spell:
-//
-//   constexpr int kLast7 = 200;                      // the frame Play returns 1 on
-//   constexpr fx::Row kRow7 = {1, ScopeSpread, 32, 0, 200, 0, 50, 100, 200, 84,
-//                              0, 0, 0, 0, 0, {}, ElementMagic, 5000};
-//
-//   CSpell7::CSpell7(CBattle* b) {
-//     fx::Setup(*this, b, fx::PartySpellName(7), kRow7);  // battle, name, thirty words
-//     fx::ClearWork(*this, SpellWorkSize);                // the leading run of work
-//     fx::LoadImages(*this, {"img/Spell_Spell7_Graph3.png", ...});
-//     fx::LoadSounds(*this, {"wav/warp01_a.wav", fx::SoundM("-マジカル13")});
-//   }
-//
-//   int CSpell7::Play(int f) {
-//     fx::DrawBackdrop(*this, f, fx::StandardDim(kLast7));
-//     fx::Add(255 - 12 * (f - 32));                  // blend laws go in unclamped
-//     fx::Rot(x, y, 0.24 * (f - 32) + 0.33, 0.0, image[3]);
-//     fx::Cue(*this, f, 30, {0, 1});                   // sounds after the drawing
-//     return fx::EndFrame(f, kLast7);                 // blend none; 1 on the last frame
-//   }
+// taking the battle and `Play`. The pattern: `CSpell7` in spells_char1.cpp,
+// its row `kRow7` (a Row naming only what differs from zero) and `kLast7`
+// beside it. The constructor stores the row (Setup), clears the work it
+// uses, loads its pictures and sounds; Play draws frame f with the helpers
+// below and returns EndFrame's 1 on the last frame.
 //
 // Play is first called with frame 0 and then with every next frame; with
 // animations off the battle releases the handles after frame 30 and runs
@@ -48,8 +33,8 @@ namespace fx {
 
 // ---- The thirty parameter words ----------------------------------------------------
 
-// Written with designated initializers naming only what differs from zero:
-// {.targetSide = 1, .scope = ScopeOne, .spCost = 16, ...}.
+// Written with designated initializers naming only what differs from zero,
+// in this order: {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 16, ...}.
 struct Row {
   int targetSide = 0, scope = 0, spCost = 0, attackRate = 0, magicRate = 0, defenseRate = 0,
       spiritRate = 0, power = 0, multiplier = 0, accuracy = 0, statusPhase = 0, poison = 0,

@@ -10,12 +10,23 @@ namespace {
 using fx::Add;
 using fx::Rot;
 
-constexpr fx::Row kRow1 = {1, ScopeOne, 20, 150, 150, 50, 50, 100, 175, 120, 0, 0, 0, 0, 0, 0, {}, ElementSpirit, 4500};
-constexpr fx::Row kRow2 = {1, ScopeSpread, 40, 150, 150, 50, 50, 100, 200, 140, 1, 0, 45, 0, 0, 0, {}, ElementSpirit, 3800};
-constexpr fx::Row kRow3 = {1, ScopeAll, 60, 200, 200, 50, 50, 100, 200, 160, 0, 0, 0, 0, 0, 0, {}, ElementSpirit, 3000};
-constexpr fx::Row kRow4 = {0, ScopeAll, 72, 0, -66, 0, 0, 100, 100, 99999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 0};
-constexpr fx::Row kRow5 = {0, ScopeAll, 88, 0, 0, 0, 0, 0, 0, 9999, 1, 0, 0, 0, 0, 0,
-                           fx::Buffs({{BuffDefense, 50}, {BuffSpirit, 50}}), ElementNone, 3000};
+constexpr fx::Row kRow1 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 20,
+                           .attackRate = 150, .magicRate = 150, .defenseRate = 50, .spiritRate = 50,
+                           .power = 100, .multiplier = 175, .accuracy = 120,
+                           .element = ElementSpirit, .gaugeAfter = 4500};
+constexpr fx::Row kRow2 = {.targetSide = SideOpposing, .scope = ScopeSpread, .spCost = 40,
+                           .attackRate = 150, .magicRate = 150, .defenseRate = 50, .spiritRate = 50,
+                           .power = 100, .multiplier = 200, .accuracy = 140, .statusPhase = 1,
+                           .paralysis = 45, .element = ElementSpirit, .gaugeAfter = 3800};
+constexpr fx::Row kRow3 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 60,
+                           .attackRate = 200, .magicRate = 200, .defenseRate = 50, .spiritRate = 50,
+                           .power = 100, .multiplier = 200, .accuracy = 160,
+                           .element = ElementSpirit, .gaugeAfter = 3000};
+constexpr fx::Row kRow4 = {.scope = ScopeAll, .spCost = 72, .magicRate = -66, .power = 100,
+                           .multiplier = 100, .accuracy = 99999};
+constexpr fx::Row kRow5 = {.scope = ScopeAll, .spCost = 88, .accuracy = 9999, .statusPhase = 1,
+                           .buff = fx::Buffs({{BuffDefense, 50}, {BuffSpirit, 50}}),
+                           .gaugeAfter = 3000};
 
 // ---- Spell 1: the sealing of one enemy ------------------------------------------------
 

@@ -11,13 +11,21 @@ namespace {
 using fx::Add;
 using fx::Rot;
 
-constexpr fx::Row kRow6 = {1, ScopeOne, 16, 0, 180, 0, 50, 100, 200, 94, 0, 0, 0, 0, 0, 0, {}, ElementMagic, 5000};
-constexpr fx::Row kRow7 = {1, ScopeSpread, 32, 0, 200, 0, 50, 100, 200, 84, 0, 0, 0, 0, 0, 0, {}, ElementMagic, 5000};
-constexpr fx::Row kRow8 = {1, ScopeAll, 56, 0, 250, 0, 50, 100, 150, 180, 0, 0, 0, 0, 0, 0, {}, ElementMagic, 2500};
+constexpr fx::Row kRow6 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 16,
+                           .magicRate = 180, .spiritRate = 50, .power = 100, .multiplier = 200,
+                           .accuracy = 94, .element = ElementMagic, .gaugeAfter = 5000};
+constexpr fx::Row kRow7 = {.targetSide = SideOpposing, .scope = ScopeSpread, .spCost = 32,
+                           .magicRate = 200, .spiritRate = 50, .power = 100, .multiplier = 200,
+                           .accuracy = 84, .element = ElementMagic, .gaugeAfter = 5000};
+constexpr fx::Row kRow8 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 56,
+                           .magicRate = 250, .spiritRate = 50, .power = 100, .multiplier = 150,
+                           .accuracy = 180, .element = ElementMagic, .gaugeAfter = 2500};
 // The SP cost and the multiplier come from the caster when the spell is made.
-constexpr fx::Row kRow9 = {1, ScopeOne, 0, 0, 700, 0, 50, 100, 0, 125, 0, 0, 0, 0, 0, 0, {}, ElementMagic, 0};
-constexpr fx::Row kRow10 = {0, ScopeSelf, 72, 0, 0, 0, 0, 0, 0, 99999999, 1, 0, 0, 0, 0, 0,
-                            fx::Buffs({{BuffMagic, 40}}), ElementNone, 7000};
+constexpr fx::Row kRow9 = {.targetSide = SideOpposing, .scope = ScopeOne, .magicRate = 700,
+                           .spiritRate = 50, .power = 100, .accuracy = 125,
+                           .element = ElementMagic};
+constexpr fx::Row kRow10 = {.spCost = 72, .accuracy = 99999999, .statusPhase = 1,
+                            .buff = fx::Buffs({{BuffMagic, 40}}), .gaugeAfter = 7000};
 
 // ---- Spell 6: three missiles --------------------------------------------------------------
 

@@ -8,11 +8,13 @@ namespace {
 using fx::Add;
 using fx::Rot;
 
-constexpr fx::Row kRow11 = {1, ScopeOne, 24, 200, 0, 50, 0, 100, 160, 130, 0, 0, 0, 0, 0, 0, {}, ElementNone, 5000};
+constexpr fx::Row kRow11 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 24,
+                            .attackRate = 200, .defenseRate = 50, .power = 100, .multiplier = 160,
+                            .accuracy = 130, .gaugeAfter = 5000};
 // The poison strength comes from the caster's level when the spell is made.
-constexpr fx::Row kRow12 = {0, ScopeSelf, 66, 0, 0, 0, 0, 0, 0, 99999, 1, 0, 500, 0, 0, 0,
-                            fx::Buffs({{BuffAttack, 60}, {BuffDefense, 60}, {BuffMagic, 60}, {BuffSpirit, 60}}),
-                            ElementNone, 5000};
+constexpr fx::Row kRow12 = {.spCost = 66, .accuracy = 99999, .statusPhase = 1, .paralysis = 500,
+                            .buff = fx::Buffs({{BuffAttack, 60}, {BuffDefense, 60}, {BuffMagic, 60}, {BuffSpirit, 60}}),
+                            .gaugeAfter = 5000};
 
 // ---- Spell 11: three spears -----------------------------------------------------------------
 

@@ -10,13 +10,19 @@ namespace {
 using fx::Add;
 using fx::Rot;
 
-constexpr fx::Row kRow16 = {1, ScopeAll, 24, 150, 50, 50, 25, 100, 125, 100, 0, 0, 0, 0, 0, 0, {}, ElementNone, 4000};
-constexpr fx::Row kRow17 = {1, ScopeOne, 48, 100, 0, 50, 0, 100, 550, 135, 0, 0, 0, 0, 0, 0, {}, ElementNone, 4800};
-constexpr fx::Row kRow18 = {1, ScopeAll, 68, 200, 50, 50, 0, 100, 165, 99999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 2500};
-constexpr fx::Row kRow19 = {0, ScopeAll, 122, 0, 0, 0, 0, 0, 0, 9999, 1, 0, 0, 0, 0, 0,
-                            fx::Buffs({{BuffAgility, 40}}), ElementNone, 0};
-constexpr fx::Row kRow20 = {0, ScopeSelf, 100, 0, 0, 0, 0, 0, 0, 9999, 1, 0, 0, 0, 0, 0,
-                            fx::Buffs({{BuffAgility, 100}}), ElementNone, 8000};
+constexpr fx::Row kRow16 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 24,
+                            .attackRate = 150, .magicRate = 50, .defenseRate = 50, .spiritRate = 25,
+                            .power = 100, .multiplier = 125, .accuracy = 100, .gaugeAfter = 4000};
+constexpr fx::Row kRow17 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 48,
+                            .attackRate = 100, .defenseRate = 50, .power = 100, .multiplier = 550,
+                            .accuracy = 135, .gaugeAfter = 4800};
+constexpr fx::Row kRow18 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 68,
+                            .attackRate = 200, .magicRate = 50, .defenseRate = 50, .power = 100,
+                            .multiplier = 165, .accuracy = 99999, .gaugeAfter = 2500};
+constexpr fx::Row kRow19 = {.scope = ScopeAll, .spCost = 122, .accuracy = 9999, .statusPhase = 1,
+                            .buff = fx::Buffs({{BuffAgility, 40}})};
+constexpr fx::Row kRow20 = {.spCost = 100, .accuracy = 9999, .statusPhase = 1,
+                            .buff = fx::Buffs({{BuffAgility, 100}}), .gaugeAfter = 8000};
 
 // ---- Spell 16: the burst from the caster's panel ----------------------------------------
 

@@ -11,11 +11,21 @@ namespace {
 using fx::Add;
 using fx::Rot;
 
-constexpr fx::Row kRow21 = {1, ScopeAll, 52, 0, 225, 0, 50, 100, 225, 9999, 0, 0, 0, 0, 0, 0, {}, ElementHeat, 1500};
-constexpr fx::Row kRow22 = {1, ScopeAll, 30, 0, 250, 0, 50, 100, 100, 140, 0, 0, 0, 0, 0, 0, {}, ElementCold, 2500};
-constexpr fx::Row kRow23 = {1, ScopeAll, 30, 0, 100, 0, 50, 100, 450, 180, 0, 0, 0, 0, 0, 0, {}, ElementWind, 2500};
-constexpr fx::Row kRow24 = {1, ScopeAll, 30, 0, 180, 0, 50, 100, 180, 150, 0, 0, 0, 0, 0, 0, {}, ElementNature, 2500};
-constexpr fx::Row kRow25 = {1, ScopeOne, 52, 0, 250, 0, 25, 100, 200, 120, 0, 0, 0, 0, 0, 0, {}, ElementNone, 4000};
+constexpr fx::Row kRow21 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 52,
+                            .magicRate = 225, .spiritRate = 50, .power = 100, .multiplier = 225,
+                            .accuracy = 9999, .element = ElementHeat, .gaugeAfter = 1500};
+constexpr fx::Row kRow22 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 30,
+                            .magicRate = 250, .spiritRate = 50, .power = 100, .multiplier = 100,
+                            .accuracy = 140, .element = ElementCold, .gaugeAfter = 2500};
+constexpr fx::Row kRow23 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 30,
+                            .magicRate = 100, .spiritRate = 50, .power = 100, .multiplier = 450,
+                            .accuracy = 180, .element = ElementWind, .gaugeAfter = 2500};
+constexpr fx::Row kRow24 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 30,
+                            .magicRate = 180, .spiritRate = 50, .power = 100, .multiplier = 180,
+                            .accuracy = 150, .element = ElementNature, .gaugeAfter = 2500};
+constexpr fx::Row kRow25 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 52,
+                            .magicRate = 250, .spiritRate = 25, .power = 100, .multiplier = 200,
+                            .accuracy = 120, .gaugeAfter = 4000};
 
 // ---- Spell 21: the crimson cannon -----------------------------------------------------------
 

@@ -11,18 +11,35 @@ namespace {
 using fx::Add;
 using fx::Rot;
 
-constexpr fx::Row kRow100 = {1, ScopeAll, 0, 0, 120, 0, 60, 100, 100, 80, 0, 0, 0, 0, 0, 0, {}, ElementCold, 3500};
-constexpr fx::Row kRow101 = {1, ScopeAll, 0, 0, 0, 0, 0, 0, 0, 80, 1, 0, 0, 0, 0, 0,
-                             fx::Buffs({{BuffAgility, -30}}), ElementNone, 3500};
-constexpr fx::Row kRow102 = {1, ScopeSpread, 0, 0, 115, 0, 50, 100, 100, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementNature, 3800};
-constexpr fx::Row kRow103 = {1, ScopeSpread, 0, 0, 100, 0, 50, 100, 100, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementNature, 3800};
-constexpr fx::Row kRow104 = {1, ScopeOne, 0, 125, 0, 50, 0, 100, 100, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 4400};
-constexpr fx::Row kRow105 = {1, ScopeOne, 0, 80, 0, 50, 0, 100, 300, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementSpirit, 5000};
-constexpr fx::Row kRow106 = {1, ScopeOne, 0, 100, 0, 15, 0, 100, 100, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 5000};
-constexpr fx::Row kRow107 = {1, ScopeOne, 0, 110, 0, 50, 0, 100, 100, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 8500};
-constexpr fx::Row kRow108 = {1, ScopeSpread, 0, 100, 0, 0, 50, 100, 100, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementHeat, 6500};
-constexpr fx::Row kRow109 = {0, ScopeSelf, 0, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 0, 0, 0,
-                             fx::Buffs({{BuffAttack, 50}}), ElementNone, 7500};
+constexpr fx::Row kRow100 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 120,
+                             .spiritRate = 60, .power = 100, .multiplier = 100, .accuracy = 80,
+                             .element = ElementCold, .gaugeAfter = 3500};
+constexpr fx::Row kRow101 = {.targetSide = SideOpposing, .scope = ScopeAll, .accuracy = 80,
+                             .statusPhase = 1, .buff = fx::Buffs({{BuffAgility, -30}}),
+                             .gaugeAfter = 3500};
+constexpr fx::Row kRow102 = {.targetSide = SideOpposing, .scope = ScopeSpread, .magicRate = 115,
+                             .spiritRate = 50, .power = 100, .multiplier = 100, .accuracy = 9999999,
+                             .element = ElementNature, .gaugeAfter = 3800};
+constexpr fx::Row kRow103 = {.targetSide = SideOpposing, .scope = ScopeSpread, .magicRate = 100,
+                             .spiritRate = 50, .power = 100, .multiplier = 100, .accuracy = 9999999,
+                             .element = ElementNature, .gaugeAfter = 3800};
+constexpr fx::Row kRow104 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 125,
+                             .defenseRate = 50, .power = 100, .multiplier = 100,
+                             .accuracy = 9999999, .gaugeAfter = 4400};
+constexpr fx::Row kRow105 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 80,
+                             .defenseRate = 50, .power = 100, .multiplier = 300,
+                             .accuracy = 9999999, .element = ElementSpirit, .gaugeAfter = 5000};
+constexpr fx::Row kRow106 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 100,
+                             .defenseRate = 15, .power = 100, .multiplier = 100,
+                             .accuracy = 9999999, .gaugeAfter = 5000};
+constexpr fx::Row kRow107 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 110,
+                             .defenseRate = 50, .power = 100, .multiplier = 100,
+                             .accuracy = 9999999, .gaugeAfter = 8500};
+constexpr fx::Row kRow108 = {.targetSide = SideOpposing, .scope = ScopeSpread, .attackRate = 100,
+                             .spiritRate = 50, .power = 100, .multiplier = 100, .accuracy = 9999999,
+                             .element = ElementHeat, .gaugeAfter = 6500};
+constexpr fx::Row kRow109 = {.accuracy = 9999999, .statusPhase = 1,
+                             .buff = fx::Buffs({{BuffAttack, 50}}), .gaugeAfter = 7500};
 
 }  // namespace
 

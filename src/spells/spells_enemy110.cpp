@@ -10,19 +10,41 @@ using fx::Add;
 using fx::Rot;
 
 // The caster heals itself: negative rates make the raw value negative.
-constexpr fx::Row kRow110 = {0, ScopeSelf, 0, -100, -100, 0, 0, 100, 100, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 5000};
-constexpr fx::Row kRow111 = {1, ScopeOne, 0, 120, 0, 40, 0, 100, 100, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 4500};
-constexpr fx::Row kRow112 = {1, ScopeAll, 0, 0, 50, 0, 50, 100, 100, 9999999, 1, 0, 20, 0, 0, 0, {}, ElementNone, 3000};
+constexpr fx::Row kRow110 = {.attackRate = -100, .magicRate = -100, .power = 100, .multiplier = 100,
+                             .accuracy = 9999999, .gaugeAfter = 5000};
+constexpr fx::Row kRow111 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 120,
+                             .defenseRate = 40, .power = 100, .multiplier = 100,
+                             .accuracy = 9999999, .gaugeAfter = 4500};
+constexpr fx::Row kRow112 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 50,
+                             .spiritRate = 50, .power = 100, .multiplier = 100, .accuracy = 9999999,
+                             .statusPhase = 1, .paralysis = 20, .gaugeAfter = 3000};
 // Its poison is set from the caster's level.
-constexpr fx::Row kRow113 = {1, ScopeAll, 0, 0, 50, 0, 50, 100, 100, 9999999, 1, 0, 0, 0, 0, 0, {}, ElementNone, 3000};
-constexpr fx::Row kRow114 = {1, ScopeOne, 0, 0, 110, 0, 50, 100, 100, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementCold, 4000};
-constexpr fx::Row kRow115 = {1, ScopeOne, 0, 0, 120, 0, 50, 100, 100, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementHeat, 4000};
-constexpr fx::Row kRow116 = {1, ScopeOne, 0, 100, 100, 50, 50, 100, 70, 9999999, 1, 0, 0, 0, 0, 0,
-                             fx::Buffs({{BuffAgility, -100}}), ElementCold, 5000};
-constexpr fx::Row kRow117 = {1, ScopeAll, 0, 30, 100, 15, 50, 100, 75, 9999999, 1, 0, 40, 0, 0, 0, {}, ElementCold, 5000};
-constexpr fx::Row kRow118 = {1, ScopeAll, 0, 50, 100, 25, 50, 100, 80, 9999999, 1, 0, 0, 0, 0, 0,
-                             fx::Buffs({{BuffAgility, -40}}), ElementCold, 3000};
-constexpr fx::Row kRow119 = {1, ScopeOne, 0, 100, 0, 50, 0, 100, 175, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 5000};
+constexpr fx::Row kRow113 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 50,
+                             .spiritRate = 50, .power = 100, .multiplier = 100, .accuracy = 9999999,
+                             .statusPhase = 1, .gaugeAfter = 3000};
+constexpr fx::Row kRow114 = {.targetSide = SideOpposing, .scope = ScopeOne, .magicRate = 110,
+                             .spiritRate = 50, .power = 100, .multiplier = 100, .accuracy = 9999999,
+                             .element = ElementCold, .gaugeAfter = 4000};
+constexpr fx::Row kRow115 = {.targetSide = SideOpposing, .scope = ScopeOne, .magicRate = 120,
+                             .spiritRate = 50, .power = 100, .multiplier = 100, .accuracy = 9999999,
+                             .element = ElementHeat, .gaugeAfter = 4000};
+constexpr fx::Row kRow116 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 100,
+                             .magicRate = 100, .defenseRate = 50, .spiritRate = 50, .power = 100,
+                             .multiplier = 70, .accuracy = 9999999, .statusPhase = 1,
+                             .buff = fx::Buffs({{BuffAgility, -100}}), .element = ElementCold,
+                             .gaugeAfter = 5000};
+constexpr fx::Row kRow117 = {.targetSide = SideOpposing, .scope = ScopeAll, .attackRate = 30,
+                             .magicRate = 100, .defenseRate = 15, .spiritRate = 50, .power = 100,
+                             .multiplier = 75, .accuracy = 9999999, .statusPhase = 1,
+                             .paralysis = 40, .element = ElementCold, .gaugeAfter = 5000};
+constexpr fx::Row kRow118 = {.targetSide = SideOpposing, .scope = ScopeAll, .attackRate = 50,
+                             .magicRate = 100, .defenseRate = 25, .spiritRate = 50, .power = 100,
+                             .multiplier = 80, .accuracy = 9999999, .statusPhase = 1,
+                             .buff = fx::Buffs({{BuffAgility, -40}}), .element = ElementCold,
+                             .gaugeAfter = 3000};
+constexpr fx::Row kRow119 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 100,
+                             .defenseRate = 50, .power = 100, .multiplier = 175,
+                             .accuracy = 9999999, .gaugeAfter = 5000};
 
 // ---- Ice shards: the pieces an icicle or a crystal breaks into ----------------------------
 

@@ -11,22 +11,40 @@ namespace {
 using fx::Add;
 using fx::Rot;
 
-constexpr fx::Row kRow120 = {1, ScopeOne, 0, 100, 0, 50, 0, 100, 250, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 5000};
-constexpr fx::Row kRow121 = {1, ScopeAll, 0, 100, 0, 50, 0, 100, 200, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementWind, 3000};
-constexpr fx::Row kRow122 = {1, ScopeAll, 0, 100, 0, 50, 0, 100, 100, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementNature, 3000};
+constexpr fx::Row kRow120 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 100,
+                             .defenseRate = 50, .power = 100, .multiplier = 250,
+                             .accuracy = 9999999, .gaugeAfter = 5000};
+constexpr fx::Row kRow121 = {.targetSide = SideOpposing, .scope = ScopeAll, .attackRate = 100,
+                             .defenseRate = 50, .power = 100, .multiplier = 200,
+                             .accuracy = 9999999, .element = ElementWind, .gaugeAfter = 3000};
+constexpr fx::Row kRow122 = {.targetSide = SideOpposing, .scope = ScopeAll, .attackRate = 100,
+                             .defenseRate = 50, .power = 100, .multiplier = 100,
+                             .accuracy = 9999999, .element = ElementNature, .gaugeAfter = 3000};
 // Focus: no damage step, so the status stage gives the caster its spirit
 // and the gauge starts again from 0.
-constexpr fx::Row kRow123 = {0, ScopeSelf, 0, 0, 0, 0, 5, 0, 0, 9999999, 0, 0, 0, 0, 0, 0,
-                             fx::Buffs({{BuffSpirit, 20}}), ElementNone, 0};
+constexpr fx::Row kRow123 = {.spiritRate = 5, .accuracy = 9999999,
+                             .buff = fx::Buffs({{BuffSpirit, 20}})};
 // With a damage step and no status stage, its spirit delta never lands.
-constexpr fx::Row kRow124 = {1, ScopeAll, 0, 0, 100, 0, 50, 100, 130, 9999999, 0, 0, 0, 0, 0, 0,
-                             fx::Buffs({{BuffSpirit, 20}}), ElementCold, 4000};
-constexpr fx::Row kRow125 = {1, ScopeOne, 0, 0, 100, 0, 50, 100, 100, 9999999, 1, 0, 100, 0, 0, 0, {}, ElementSpirit, 4000};
-constexpr fx::Row kRow126 = {0, ScopeOne, 0, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 0, 0, 0,
-                             fx::Buffs({{BuffAttack, 50}, {BuffDefense, -10}, {BuffSpirit, -10}}), ElementNone, 5000};
-constexpr fx::Row kRow127 = {1, ScopeOne, 0, 100, 0, 50, 0, 100, 200, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 4000};
-constexpr fx::Row kRow128 = {1, ScopeOne, 0, 120, 0, 40, 0, 100, 140, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 4000};
-constexpr fx::Row kRow129 = {1, ScopeAll, 0, 0, 100, 0, 50, 100, 130, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementHeat, 4000};
+constexpr fx::Row kRow124 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 100,
+                             .spiritRate = 50, .power = 100, .multiplier = 130, .accuracy = 9999999,
+                             .buff = fx::Buffs({{BuffSpirit, 20}}), .element = ElementCold,
+                             .gaugeAfter = 4000};
+constexpr fx::Row kRow125 = {.targetSide = SideOpposing, .scope = ScopeOne, .magicRate = 100,
+                             .spiritRate = 50, .power = 100, .multiplier = 100, .accuracy = 9999999,
+                             .statusPhase = 1, .paralysis = 100, .element = ElementSpirit,
+                             .gaugeAfter = 4000};
+constexpr fx::Row kRow126 = {.scope = ScopeOne, .accuracy = 9999999, .statusPhase = 1,
+                             .buff = fx::Buffs({{BuffAttack, 50}, {BuffDefense, -10}, {BuffSpirit, -10}}),
+                             .gaugeAfter = 5000};
+constexpr fx::Row kRow127 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 100,
+                             .defenseRate = 50, .power = 100, .multiplier = 200,
+                             .accuracy = 9999999, .gaugeAfter = 4000};
+constexpr fx::Row kRow128 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 120,
+                             .defenseRate = 40, .power = 100, .multiplier = 140,
+                             .accuracy = 9999999, .gaugeAfter = 4000};
+constexpr fx::Row kRow129 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 100,
+                             .spiritRate = 50, .power = 100, .multiplier = 130, .accuracy = 9999999,
+                             .element = ElementHeat, .gaugeAfter = 4000};
 
 // ---- Thin lines racing to the right ----------------------------------------------------------
 

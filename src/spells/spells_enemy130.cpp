@@ -9,21 +9,35 @@ namespace {
 using fx::Add;
 using fx::Rot;
 
-constexpr fx::Row kRow130 = {0, ScopeSelf, 0, 0, 0, 0, 0, 0, 0, 9999, 1, 0, 0, 0, 0, 0,
-                             fx::Buffs({{BuffDefense, 100}}), ElementNone, 6000};
-constexpr fx::Row kRow131 = {0, ScopeAll, 0, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 0, 0, 0,
-                             fx::Buffs({{BuffDefense, 60}}), ElementNone, 5000};
-constexpr fx::Row kRow132 = {1, ScopeSpread, 0, 125, 0, 50, 0, 100, 100, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementWind, 3800};
-constexpr fx::Row kRow133 = {1, ScopeOne, 0, 0, 100, 0, 70, 100, 200, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementMagic, 5000};
-constexpr fx::Row kRow134 = {1, ScopeOne, 0, 0, 80, 0, 100, 100, 250, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementMagic, 5000};
-constexpr fx::Row kRow135 = {1, ScopeAll, 0, 0, 80, 0, 0, 100, 100, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementMagic, 3600};
-constexpr fx::Row kRow136 = {1, ScopeAll, 0, 0, 100, 0, 100, 100, 100, 9999999, 1, 0, 0, 0, 0, 0,
-                             fx::Buffs({{BuffAttack, -50}, {BuffDefense, -50}, {BuffMagic, -50},
-                                        {BuffSpirit, -50}, {BuffAgility, -50}}),
-                             ElementMagic, 5000};
-constexpr fx::Row kRow137 = {1, ScopeOne, 0, 100, 0, 50, 0, 100, 120, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 6500};
-constexpr fx::Row kRow138 = {1, ScopeAll, 0, 0, 50, 0, 50, 100, 100, 9999999, 1, 0, 120, 0, 0, 0, {}, ElementNone, 4000};
-constexpr fx::Row kRow139 = {1, ScopeOne, 0, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 200, 0, 0, {}, ElementNone, 4500};
+constexpr fx::Row kRow130 = {.accuracy = 9999, .statusPhase = 1,
+                             .buff = fx::Buffs({{BuffDefense, 100}}), .gaugeAfter = 6000};
+constexpr fx::Row kRow131 = {.scope = ScopeAll, .accuracy = 9999999, .statusPhase = 1,
+                             .buff = fx::Buffs({{BuffDefense, 60}}), .gaugeAfter = 5000};
+constexpr fx::Row kRow132 = {.targetSide = SideOpposing, .scope = ScopeSpread, .attackRate = 125,
+                             .defenseRate = 50, .power = 100, .multiplier = 100,
+                             .accuracy = 9999999, .element = ElementWind, .gaugeAfter = 3800};
+constexpr fx::Row kRow133 = {.targetSide = SideOpposing, .scope = ScopeOne, .magicRate = 100,
+                             .spiritRate = 70, .power = 100, .multiplier = 200, .accuracy = 9999999,
+                             .element = ElementMagic, .gaugeAfter = 5000};
+constexpr fx::Row kRow134 = {.targetSide = SideOpposing, .scope = ScopeOne, .magicRate = 80,
+                             .spiritRate = 100, .power = 100, .multiplier = 250,
+                             .accuracy = 9999999, .element = ElementMagic, .gaugeAfter = 5000};
+constexpr fx::Row kRow135 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 80,
+                             .power = 100, .multiplier = 100, .accuracy = 9999999,
+                             .element = ElementMagic, .gaugeAfter = 3600};
+constexpr fx::Row kRow136 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 100,
+                             .spiritRate = 100, .power = 100, .multiplier = 100,
+                             .accuracy = 9999999, .statusPhase = 1,
+                             .buff = fx::Buffs({{BuffAttack, -50}, {BuffDefense, -50}, {BuffMagic, -50}, {BuffSpirit, -50}, {BuffAgility, -50}}),
+                             .element = ElementMagic, .gaugeAfter = 5000};
+constexpr fx::Row kRow137 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 100,
+                             .defenseRate = 50, .power = 100, .multiplier = 120,
+                             .accuracy = 9999999, .gaugeAfter = 6500};
+constexpr fx::Row kRow138 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 50,
+                             .spiritRate = 50, .power = 100, .multiplier = 100, .accuracy = 9999999,
+                             .statusPhase = 1, .paralysis = 120, .gaugeAfter = 4000};
+constexpr fx::Row kRow139 = {.targetSide = SideOpposing, .scope = ScopeOne, .accuracy = 9999999,
+                             .statusPhase = 1, .silence = 200, .gaugeAfter = 4500};
 
 }  // namespace
 

@@ -13,16 +13,34 @@ namespace {
 using fx::Add;
 using fx::Rot;
 
-constexpr fx::Row kRow140 = {1, ScopeSpread, 0, 0, 100, 0, 50, 100, 150, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementHeat, 3500};
-constexpr fx::Row kRow141 = {1, ScopeOne, 0, 0, 130, 0, 50, 100, 100, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementNature, 4500};
-constexpr fx::Row kRow142 = {1, ScopeSpread, 0, 0, 100, 0, 75, 100, 175, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementHeat, 4800};
-constexpr fx::Row kRow143 = {1, ScopeOne, 0, 0, 100, 0, 50, 100, 100, 9999999, 1, 0, 30, 0, 0, 0, {}, ElementSpirit, 5000};
-constexpr fx::Row kRow144 = {1, ScopeAll, 0, 0, 100, 0, 50, 100, 175, 999999, 0, 0, 0, 0, 0, 0, {}, ElementHeat, 3000};
-constexpr fx::Row kRow145 = {1, ScopeOne, 0, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 250, 0, 0, 0, {}, ElementNone, 4500};
-constexpr fx::Row kRow146 = {1, ScopeOne, 0, 0, 100, 70, 0, 100, 150, 999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 4500};
-constexpr fx::Row kRow147 = {1, ScopeAll, 0, 0, 100, 0, 50, 100, 100, 999999, 1, 0, 0, 0, 0, 0,
-                             fx::Buffs({{BuffDefense, -66}}), ElementMagic, 4500};
-constexpr fx::Row kRow148 = {1, ScopeAll, 0, 0, 150, 50, 0, 100, 100, 999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 3000};
+constexpr fx::Row kRow140 = {.targetSide = SideOpposing, .scope = ScopeSpread, .magicRate = 100,
+                             .spiritRate = 50, .power = 100, .multiplier = 150, .accuracy = 9999999,
+                             .element = ElementHeat, .gaugeAfter = 3500};
+constexpr fx::Row kRow141 = {.targetSide = SideOpposing, .scope = ScopeOne, .magicRate = 130,
+                             .spiritRate = 50, .power = 100, .multiplier = 100, .accuracy = 9999999,
+                             .element = ElementNature, .gaugeAfter = 4500};
+constexpr fx::Row kRow142 = {.targetSide = SideOpposing, .scope = ScopeSpread, .magicRate = 100,
+                             .spiritRate = 75, .power = 100, .multiplier = 175, .accuracy = 9999999,
+                             .element = ElementHeat, .gaugeAfter = 4800};
+constexpr fx::Row kRow143 = {.targetSide = SideOpposing, .scope = ScopeOne, .magicRate = 100,
+                             .spiritRate = 50, .power = 100, .multiplier = 100, .accuracy = 9999999,
+                             .statusPhase = 1, .paralysis = 30, .element = ElementSpirit,
+                             .gaugeAfter = 5000};
+constexpr fx::Row kRow144 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 100,
+                             .spiritRate = 50, .power = 100, .multiplier = 175, .accuracy = 999999,
+                             .element = ElementHeat, .gaugeAfter = 3000};
+constexpr fx::Row kRow145 = {.targetSide = SideOpposing, .scope = ScopeOne, .accuracy = 9999999,
+                             .statusPhase = 1, .paralysis = 250, .gaugeAfter = 4500};
+constexpr fx::Row kRow146 = {.targetSide = SideOpposing, .scope = ScopeOne, .magicRate = 100,
+                             .defenseRate = 70, .power = 100, .multiplier = 150, .accuracy = 999999,
+                             .gaugeAfter = 4500};
+constexpr fx::Row kRow147 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 100,
+                             .spiritRate = 50, .power = 100, .multiplier = 100, .accuracy = 999999,
+                             .statusPhase = 1, .buff = fx::Buffs({{BuffDefense, -66}}),
+                             .element = ElementMagic, .gaugeAfter = 4500};
+constexpr fx::Row kRow148 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 150,
+                             .defenseRate = 50, .power = 100, .multiplier = 100, .accuracy = 999999,
+                             .gaugeAfter = 3000};
 
 }  // namespace
 

@@ -10,20 +10,33 @@ namespace {
 using fx::Add;
 using fx::Rot;
 
-constexpr fx::Row kRow149 = {1, ScopeOne, 0, 0, 150, 70, 0, 100, 150, 999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 3000};
-constexpr fx::Row kRow150 = {1, ScopeAll, 0, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 100, 0, 0, {}, ElementNone, 3000};
-constexpr fx::Row kRow151 = {0, ScopeOne, 0, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 0, 0, 0,
-                             fx::Buffs({{BuffSpirit, 200}}), ElementNone, 5000};
-constexpr fx::Row kRow152 = {1, ScopeAll, 0, 0, 100, 0, 50, 100, 130, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementWind, 4000};
-constexpr fx::Row kRow153 = {1, ScopeAll, 0, 0, 100, 0, 50, 100, 130, 9999, 0, 0, 0, 0, 0, 0, {}, ElementNature, 4000};
-constexpr fx::Row kRow154 = {1, ScopeAll, 0, 0, 100, 0, 50, 100, 130, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementMagic, 4000};
-constexpr fx::Row kRow155 = {1, ScopeAll, 0, 0, 100, 0, 50, 100, 130, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementSpirit, 4000};
-constexpr fx::Row kRow156 = {0, ScopeOne, 0, 0, -3300, 0, 0, 100, 100, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 5000};
-constexpr fx::Row kRow157 = {1, ScopeOne, 0, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 0, 0, 0,
-                             fx::Buffs({{BuffAttack, -100}, {BuffDefense, -100}, {BuffMagic, -100},
-                                        {BuffSpirit, -100}, {BuffAgility, -100}}),
-                             ElementNone, 3000};
-constexpr fx::Row kRow158 = {0, ScopeAll, 0, 0, -200, 0, 0, 100, 100, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 3000};
+constexpr fx::Row kRow149 = {.targetSide = SideOpposing, .scope = ScopeOne, .magicRate = 150,
+                             .defenseRate = 70, .power = 100, .multiplier = 150, .accuracy = 999999,
+                             .gaugeAfter = 3000};
+constexpr fx::Row kRow150 = {.targetSide = SideOpposing, .scope = ScopeAll, .accuracy = 9999999,
+                             .statusPhase = 1, .silence = 100, .gaugeAfter = 3000};
+constexpr fx::Row kRow151 = {.scope = ScopeOne, .accuracy = 9999999, .statusPhase = 1,
+                             .buff = fx::Buffs({{BuffSpirit, 200}}), .gaugeAfter = 5000};
+constexpr fx::Row kRow152 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 100,
+                             .spiritRate = 50, .power = 100, .multiplier = 130, .accuracy = 9999999,
+                             .element = ElementWind, .gaugeAfter = 4000};
+constexpr fx::Row kRow153 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 100,
+                             .spiritRate = 50, .power = 100, .multiplier = 130, .accuracy = 9999,
+                             .element = ElementNature, .gaugeAfter = 4000};
+constexpr fx::Row kRow154 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 100,
+                             .spiritRate = 50, .power = 100, .multiplier = 130, .accuracy = 9999999,
+                             .element = ElementMagic, .gaugeAfter = 4000};
+constexpr fx::Row kRow155 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 100,
+                             .spiritRate = 50, .power = 100, .multiplier = 130, .accuracy = 9999999,
+                             .element = ElementSpirit, .gaugeAfter = 4000};
+constexpr fx::Row kRow156 = {.scope = ScopeOne, .magicRate = -3300, .power = 100, .multiplier = 100,
+                             .accuracy = 9999999, .gaugeAfter = 5000};
+constexpr fx::Row kRow157 = {.targetSide = SideOpposing, .scope = ScopeOne, .accuracy = 9999999,
+                             .statusPhase = 1,
+                             .buff = fx::Buffs({{BuffAttack, -100}, {BuffDefense, -100}, {BuffMagic, -100}, {BuffSpirit, -100}, {BuffAgility, -100}}),
+                             .gaugeAfter = 3000};
+constexpr fx::Row kRow158 = {.scope = ScopeAll, .magicRate = -200, .power = 100, .multiplier = 100,
+                             .accuracy = 9999999, .gaugeAfter = 3000};
 
 }  // namespace
 

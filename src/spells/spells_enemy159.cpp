@@ -11,18 +11,40 @@ namespace {
 using fx::Add;
 using fx::Rot;
 
-constexpr fx::Row kRow159 = {0, ScopeOne, 0, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 0, 0, 0,
-                             fx::Buffs({{BuffDefense, 200}}), ElementNone, 5000};
-constexpr fx::Row kRow160 = {1, ScopeOne, 0, 100, 0, 50, 0, 100, 140, 9999999, 1, 0, 40, 0, 0, 0, {}, ElementNone, 4000};
-constexpr fx::Row kRow161 = {1, ScopeOne, 0, 100, 0, 50, 0, 100, 100, 9999999, 1, 0, 0, 0, 0, 0, {}, ElementNone, 4500};
-constexpr fx::Row kRow162 = {1, ScopeAll, 0, 50, 0, 50, 0, 100, 100, 9999999, 1, 0, 0, 0, 0, 0, {}, ElementNature, 4000};
-constexpr fx::Row kRow163 = {1, ScopeOne, 0, 100, 0, 20, 0, 100, 100, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 4500};
-constexpr fx::Row kRow164 = {1, ScopeOne, 0, 100, 0, 50, 0, 100, 175, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 3500};
-constexpr fx::Row kRow165 = {1, ScopeOne, 0, 60, 0, 50, 0, 100, 150, 9999999, 1, 0, 400, 0, 0, 0, {}, ElementNone, 4000};
+constexpr fx::Row kRow159 = {.scope = ScopeOne, .accuracy = 9999999, .statusPhase = 1,
+                             .buff = fx::Buffs({{BuffDefense, 200}}), .gaugeAfter = 5000};
+constexpr fx::Row kRow160 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 100,
+                             .defenseRate = 50, .power = 100, .multiplier = 140,
+                             .accuracy = 9999999, .statusPhase = 1, .paralysis = 40,
+                             .gaugeAfter = 4000};
+constexpr fx::Row kRow161 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 100,
+                             .defenseRate = 50, .power = 100, .multiplier = 100,
+                             .accuracy = 9999999, .statusPhase = 1, .gaugeAfter = 4500};
+constexpr fx::Row kRow162 = {.targetSide = SideOpposing, .scope = ScopeAll, .attackRate = 50,
+                             .defenseRate = 50, .power = 100, .multiplier = 100,
+                             .accuracy = 9999999, .statusPhase = 1, .element = ElementNature,
+                             .gaugeAfter = 4000};
+constexpr fx::Row kRow163 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 100,
+                             .defenseRate = 20, .power = 100, .multiplier = 100,
+                             .accuracy = 9999999, .gaugeAfter = 4500};
+constexpr fx::Row kRow164 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 100,
+                             .defenseRate = 50, .power = 100, .multiplier = 175,
+                             .accuracy = 9999999, .gaugeAfter = 3500};
+constexpr fx::Row kRow165 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 60,
+                             .defenseRate = 50, .power = 100, .multiplier = 150,
+                             .accuracy = 9999999, .statusPhase = 1, .paralysis = 400,
+                             .gaugeAfter = 4000};
 // The caster spends its whole turn: its gauge is left empty.
-constexpr fx::Row kRow166 = {1, ScopeAll, 0, 0, 30, 0, 50, 100, 100, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 0};
-constexpr fx::Row kRow167 = {1, ScopeAll, 0, 50, 0, 50, 0, 100, 100, 9999999, 1, 0, 128, 0, 0, 0, {}, ElementNature, 4000};
-constexpr fx::Row kRow168 = {1, ScopeSpread, 0, 0, 115, 0, 50, 100, 125, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementNature, 4000};
+constexpr fx::Row kRow166 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 30,
+                             .spiritRate = 50, .power = 100, .multiplier = 100,
+                             .accuracy = 9999999};
+constexpr fx::Row kRow167 = {.targetSide = SideOpposing, .scope = ScopeAll, .attackRate = 50,
+                             .defenseRate = 50, .power = 100, .multiplier = 100,
+                             .accuracy = 9999999, .statusPhase = 1, .paralysis = 128,
+                             .element = ElementNature, .gaugeAfter = 4000};
+constexpr fx::Row kRow168 = {.targetSide = SideOpposing, .scope = ScopeSpread, .magicRate = 115,
+                             .spiritRate = 50, .power = 100, .multiplier = 125, .accuracy = 9999999,
+                             .element = ElementNature, .gaugeAfter = 4000};
 
 // The sparks of these spells: 300 records of fx::kBurstWords.
 constexpr int kSparks = 300;

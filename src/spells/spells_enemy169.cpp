@@ -14,17 +14,36 @@ namespace {
 using fx::Add;
 using fx::Rot;
 
-constexpr fx::Row kRow169 = {1, ScopeOne, 0, 100, 0, 50, 0, 100, 115, 9999999, 1, 0, 300, 0, 0, 0, {}, ElementWind, 5000};
-constexpr fx::Row kRow170 = {1, ScopeOne, 0, 0, 100, 0, 50, 100, 115, 999999, 1, 0, 60, 0, 0, 0, {}, ElementMagic, 5000};
-constexpr fx::Row kRow171 = {1, ScopeAll, 0, 0, 100, 0, 50, 100, 120, 9999999, 1, 0, 0, 0, 0, 0,
-                             fx::Buffs({{BuffAttack, -50}, {BuffDefense, -50}, {BuffMagic, -50}, {BuffSpirit, -50}}),
-                             ElementMagic, 2000};
-constexpr fx::Row kRow172 = {1, ScopeOne, 0, 100, 0, 20, 0, 100, 100, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementHeat, 5000};
-constexpr fx::Row kRow173 = {1, ScopeAll, 0, 0, 200, 0, 50, 100, 100, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementMagic, 2000};
-constexpr fx::Row kRow174 = {1, ScopeOne, 0, 125, 0, 50, 0, 100, 150, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 3000};
-constexpr fx::Row kRow175 = {1, ScopeOne, 0, 100, 0, 50, 0, 100, 100, 9999999, 1, 400, 400, 0, 0, 0,
-                             fx::Buffs({{BuffAgility, -100}, {BuffEvasion, -100}}), ElementNone, 4000};
-constexpr fx::Row kRow176 = {1, ScopeOne, 0, 250, 0, 50, 0, 100, 200, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 2000};
+constexpr fx::Row kRow169 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 100,
+                             .defenseRate = 50, .power = 100, .multiplier = 115,
+                             .accuracy = 9999999, .statusPhase = 1, .paralysis = 300,
+                             .element = ElementWind, .gaugeAfter = 5000};
+constexpr fx::Row kRow170 = {.targetSide = SideOpposing, .scope = ScopeOne, .magicRate = 100,
+                             .spiritRate = 50, .power = 100, .multiplier = 115, .accuracy = 999999,
+                             .statusPhase = 1, .paralysis = 60, .element = ElementMagic,
+                             .gaugeAfter = 5000};
+constexpr fx::Row kRow171 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 100,
+                             .spiritRate = 50, .power = 100, .multiplier = 120, .accuracy = 9999999,
+                             .statusPhase = 1,
+                             .buff = fx::Buffs({{BuffAttack, -50}, {BuffDefense, -50}, {BuffMagic, -50}, {BuffSpirit, -50}}),
+                             .element = ElementMagic, .gaugeAfter = 2000};
+constexpr fx::Row kRow172 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 100,
+                             .defenseRate = 20, .power = 100, .multiplier = 100,
+                             .accuracy = 9999999, .element = ElementHeat, .gaugeAfter = 5000};
+constexpr fx::Row kRow173 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 200,
+                             .spiritRate = 50, .power = 100, .multiplier = 100, .accuracy = 9999999,
+                             .element = ElementMagic, .gaugeAfter = 2000};
+constexpr fx::Row kRow174 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 125,
+                             .defenseRate = 50, .power = 100, .multiplier = 150,
+                             .accuracy = 9999999, .gaugeAfter = 3000};
+constexpr fx::Row kRow175 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 100,
+                             .defenseRate = 50, .power = 100, .multiplier = 100,
+                             .accuracy = 9999999, .statusPhase = 1, .poison = 400, .paralysis = 400,
+                             .buff = fx::Buffs({{BuffAgility, -100}, {BuffEvasion, -100}}),
+                             .gaugeAfter = 4000};
+constexpr fx::Row kRow176 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 250,
+                             .defenseRate = 50, .power = 100, .multiplier = 200,
+                             .accuracy = 9999999, .gaugeAfter = 2000};
 
 // ---- Shared by the blows of 172 and 176 and the boss line's charges ------------------------
 

@@ -11,16 +11,36 @@ namespace {
 using fx::Add;
 using fx::Rot;
 
-constexpr fx::Row kRow177 = {1, ScopeAll, 0, 0, 100, 0, 50, 100, 135, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementCold, 3000};
-constexpr fx::Row kRow178 = {1, ScopeSpread, 0, 0, 100, 0, 50, 100, 120, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementMagic, 3500};
-constexpr fx::Row kRow179 = {1, ScopeOne, 0, 0, 100, 0, 50, 100, 100, 9999999, 1, 0, 0, 0, 300, 0, {}, ElementSpirit, 3500};
+constexpr fx::Row kRow177 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 100,
+                             .spiritRate = 50, .power = 100, .multiplier = 135, .accuracy = 9999999,
+                             .element = ElementCold, .gaugeAfter = 3000};
+constexpr fx::Row kRow178 = {.targetSide = SideOpposing, .scope = ScopeSpread, .magicRate = 100,
+                             .spiritRate = 50, .power = 100, .multiplier = 120, .accuracy = 9999999,
+                             .element = ElementMagic, .gaugeAfter = 3500};
+constexpr fx::Row kRow179 = {.targetSide = SideOpposing, .scope = ScopeOne, .magicRate = 100,
+                             .spiritRate = 50, .power = 100, .multiplier = 100, .accuracy = 9999999,
+                             .statusPhase = 1, .death = 300, .element = ElementSpirit,
+                             .gaugeAfter = 3500};
 // The poison is the caster's level times twelve, set by the constructor.
-constexpr fx::Row kRow180 = {1, ScopeAll, 0, 0, 80, 0, 50, 100, 100, 9999999, 1, 0, 200, 100, 0, 0, {}, ElementNone, 3500};
-constexpr fx::Row kRow181 = {1, ScopeSpread, 0, 100, 100, 50, 50, 100, 100, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementNature, 4000};
-constexpr fx::Row kRow182 = {1, ScopeOne, 0, 75, 0, 50, 0, 100, 250, 9999999, 1, 0, 70, 0, 0, 0, {}, ElementMagic, 4500};
-constexpr fx::Row kRow183 = {1, ScopeAll, 0, 0, 70, 0, 50, 100, 200, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementCold, 3500};
+constexpr fx::Row kRow180 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 80,
+                             .spiritRate = 50, .power = 100, .multiplier = 100, .accuracy = 9999999,
+                             .statusPhase = 1, .paralysis = 200, .silence = 100,
+                             .gaugeAfter = 3500};
+constexpr fx::Row kRow181 = {.targetSide = SideOpposing, .scope = ScopeSpread, .attackRate = 100,
+                             .magicRate = 100, .defenseRate = 50, .spiritRate = 50, .power = 100,
+                             .multiplier = 100, .accuracy = 9999999, .element = ElementNature,
+                             .gaugeAfter = 4000};
+constexpr fx::Row kRow182 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 75,
+                             .defenseRate = 50, .power = 100, .multiplier = 250,
+                             .accuracy = 9999999, .statusPhase = 1, .paralysis = 70,
+                             .element = ElementMagic, .gaugeAfter = 4500};
+constexpr fx::Row kRow183 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 70,
+                             .spiritRate = 50, .power = 100, .multiplier = 200, .accuracy = 9999999,
+                             .element = ElementCold, .gaugeAfter = 3500};
 // The caster spends its whole turn: its gauge is left empty.
-constexpr fx::Row kRow184 = {1, ScopeOne, 0, 125, 0, 50, 0, 100, 250, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementNature, 0};
+constexpr fx::Row kRow184 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 125,
+                             .defenseRate = 50, .power = 100, .multiplier = 250,
+                             .accuracy = 9999999, .element = ElementNature};
 
 // ---- The cold rain of 177 and 183 -----------------------------------------------------------
 

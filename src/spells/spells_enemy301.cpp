@@ -15,20 +15,35 @@ using fx::Radians;
 using fx::Rot;
 
 // clang-format off
-constexpr fx::Row kRow301 = {1, ScopeAll, 0, 0, 85, 0, 50, 100, 150, 99999, 0, 0, 0, 0, 0, 0, {}, ElementMagic, 4000};
-constexpr fx::Row kRow302 = {1, ScopeOne, 0, 165, 0, 50, 0, 100, 100, 9999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 1000};
-constexpr fx::Row kRow303 = {1, ScopeSpread, 0, 100, 0, 50, 0, 100, 150, 999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 3000};
-constexpr fx::Row kRow304 = {1, ScopeOne, 0, 150, 0, 50, 0, 100, 200, 999999, 0, 0, 0, 0, 0, 0, {}, ElementNature, 3800};
-constexpr fx::Row kRow305 = {1, ScopeAll, 0, 150, 0, 50, 0, 100, 300, 999999, 0, 0, 0, 0, 0, 0, {}, ElementNature, 3000};
-constexpr fx::Row kRow306 = {1, ScopeOne, 0, 100, 0, 50, 0, 100, 200, 999999, 1, 0, 0, 0, 0, 0,
-                             fx::Buffs({{BuffAttack, -100}, {BuffDefense, -100}, {BuffMagic, -100},
-                                        {BuffSpirit, -100}, {BuffAgility, -100}}), ElementMagic, 4000};
-constexpr fx::Row kRow307 = {0, ScopeSelf, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 0, 0, 0,
-                             fx::Buffs({{BuffDefense, 200}, {BuffSpirit, 200}}), ElementNone, 5000};
-constexpr fx::Row kRow308 = {1, ScopeAll, 0, 0, 100, 0, 50, 100, 130, 999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 3200};
-constexpr fx::Row kRow309 = {0, ScopeAll, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 0, 0, 0,
-                             fx::Buffs({{BuffAttack, 33}, {BuffDefense, 33}, {BuffMagic, 33},
-                                        {BuffSpirit, 33}, {BuffAgility, 33}}), ElementNone, 5000};
+constexpr fx::Row kRow301 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 85,
+                             .spiritRate = 50, .power = 100, .multiplier = 150, .accuracy = 99999,
+                             .element = ElementMagic, .gaugeAfter = 4000};
+constexpr fx::Row kRow302 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 165,
+                             .defenseRate = 50, .power = 100, .multiplier = 100,
+                             .accuracy = 9999999, .gaugeAfter = 1000};
+constexpr fx::Row kRow303 = {.targetSide = SideOpposing, .scope = ScopeSpread, .attackRate = 100,
+                             .defenseRate = 50, .power = 100, .multiplier = 150, .accuracy = 999999,
+                             .gaugeAfter = 3000};
+constexpr fx::Row kRow304 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 150,
+                             .defenseRate = 50, .power = 100, .multiplier = 200, .accuracy = 999999,
+                             .element = ElementNature, .gaugeAfter = 3800};
+constexpr fx::Row kRow305 = {.targetSide = SideOpposing, .scope = ScopeAll, .attackRate = 150,
+                             .defenseRate = 50, .power = 100, .multiplier = 300, .accuracy = 999999,
+                             .element = ElementNature, .gaugeAfter = 3000};
+constexpr fx::Row kRow306 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 100,
+                             .defenseRate = 50, .power = 100, .multiplier = 200, .accuracy = 999999,
+                             .statusPhase = 1,
+                             .buff = fx::Buffs({{BuffAttack, -100}, {BuffDefense, -100}, {BuffMagic, -100}, {BuffSpirit, -100}, {BuffAgility, -100}}),
+                             .element = ElementMagic, .gaugeAfter = 4000};
+constexpr fx::Row kRow307 = {.accuracy = 999999, .statusPhase = 1,
+                             .buff = fx::Buffs({{BuffDefense, 200}, {BuffSpirit, 200}}),
+                             .gaugeAfter = 5000};
+constexpr fx::Row kRow308 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 100,
+                             .spiritRate = 50, .power = 100, .multiplier = 130, .accuracy = 999999,
+                             .gaugeAfter = 3200};
+constexpr fx::Row kRow309 = {.scope = ScopeAll, .accuracy = 999999, .statusPhase = 1,
+                             .buff = fx::Buffs({{BuffAttack, 33}, {BuffDefense, 33}, {BuffMagic, 33}, {BuffSpirit, 33}, {BuffAgility, 33}}),
+                             .gaugeAfter = 5000};
 // clang-format on
 
 // The spark burst of the strikes 302, 303 and 306: sixty sparks a target

@@ -12,17 +12,34 @@ using fx::Add;
 using fx::Rot;
 
 // clang-format off
-constexpr fx::Row kRow310 = {1, ScopeAll, 0, 0, 150, 0, 50, 100, 100, 999999, 0, 0, 0, 0, 0, 0, {}, ElementHeat, 3200};
-constexpr fx::Row kRow311 = {1, ScopeAll, 0, 0, 100, 0, 50, 100, 150, 999999, 0, 0, 0, 0, 0, 0, {}, ElementNature, 5000};
-constexpr fx::Row kRow312 = {1, ScopeAll, 0, 0, 150, 0, 0, 100, 300, 999999, 0, 0, 0, 0, 0, 0, {}, ElementSpirit, 2000};
-constexpr fx::Row kRow313 = {1, ScopeOne, 0, 0, 150, 50, 0, 100, 150, 999999, 0, 0, 0, 0, 0, 0, {}, ElementMagic, 4000};
-constexpr fx::Row kRow314 = {1, ScopeAll, 0, 0, 100, 0, 50, 100, 100, 999999, 1, 0, 0, 0, 0, 0,
-                             fx::Buffs({{BuffAttack, -30}}), ElementCold, 3500};
-constexpr fx::Row kRow315 = {1, ScopeAll, 0, 0, 100, 0, 50, 100, 100, 999999, 1, 0, 0, 0, 0, 0,
-                             fx::Buffs({{BuffMagic, -30}}), ElementNone, 3500};
-constexpr fx::Row kRow316 = {0, ScopeOne, 0, 0, -1280, 0, 0, 100, 100, 999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 500};
-constexpr fx::Row kRow317 = {1, ScopeAll, 0, 0, 135, 0, 0, 100, 350, 999999, 0, 0, 0, 0, 0, 0, {}, ElementSpirit, 2000};
-constexpr fx::Row kRow318 = {1, ScopeAll, 0, 100, 100, 50, 50, 100, 160, 999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 5000};
+constexpr fx::Row kRow310 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 150,
+                             .spiritRate = 50, .power = 100, .multiplier = 100, .accuracy = 999999,
+                             .element = ElementHeat, .gaugeAfter = 3200};
+constexpr fx::Row kRow311 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 100,
+                             .spiritRate = 50, .power = 100, .multiplier = 150, .accuracy = 999999,
+                             .element = ElementNature, .gaugeAfter = 5000};
+constexpr fx::Row kRow312 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 150,
+                             .power = 100, .multiplier = 300, .accuracy = 999999,
+                             .element = ElementSpirit, .gaugeAfter = 2000};
+constexpr fx::Row kRow313 = {.targetSide = SideOpposing, .scope = ScopeOne, .magicRate = 150,
+                             .defenseRate = 50, .power = 100, .multiplier = 150, .accuracy = 999999,
+                             .element = ElementMagic, .gaugeAfter = 4000};
+constexpr fx::Row kRow314 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 100,
+                             .spiritRate = 50, .power = 100, .multiplier = 100, .accuracy = 999999,
+                             .statusPhase = 1, .buff = fx::Buffs({{BuffAttack, -30}}),
+                             .element = ElementCold, .gaugeAfter = 3500};
+constexpr fx::Row kRow315 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 100,
+                             .spiritRate = 50, .power = 100, .multiplier = 100, .accuracy = 999999,
+                             .statusPhase = 1, .buff = fx::Buffs({{BuffMagic, -30}}),
+                             .gaugeAfter = 3500};
+constexpr fx::Row kRow316 = {.scope = ScopeOne, .magicRate = -1280, .power = 100, .multiplier = 100,
+                             .accuracy = 999999, .gaugeAfter = 500};
+constexpr fx::Row kRow317 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 135,
+                             .power = 100, .multiplier = 350, .accuracy = 999999,
+                             .element = ElementSpirit, .gaugeAfter = 2000};
+constexpr fx::Row kRow318 = {.targetSide = SideOpposing, .scope = ScopeAll, .attackRate = 100,
+                             .magicRate = 100, .defenseRate = 50, .spiritRate = 50, .power = 100,
+                             .multiplier = 160, .accuracy = 999999, .gaugeAfter = 5000};
 // clang-format on
 
 }  // namespace

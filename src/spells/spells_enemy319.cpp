@@ -12,17 +12,32 @@ using fx::Add;
 using fx::Rot;
 
 // clang-format off
-constexpr fx::Row kRow319 = {1, ScopeAll, 0, 100, 0, 50, 0, 100, 200, 999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 4000};
-constexpr fx::Row kRow320 = {1, ScopeOne, 0, 0, 150, 0, 50, 100, 200, 999999, 0, 0, 0, 0, 0, 0, {}, ElementMagic, 3000};
-constexpr fx::Row kRow321 = {0, ScopeSelf, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 0, 0, 0,
-                             fx::Buffs({{BuffAttack, 50}, {BuffDefense, 50}, {BuffMagic, 50}, {BuffSpirit, 50}}),
-                             ElementNone, 0};
-constexpr fx::Row kRow322 = {1, ScopeSpread, 0, 0, 100, 0, 50, 100, 200, 999999, 0, 0, 0, 0, 0, 0, {}, ElementNone, 4000};
-constexpr fx::Row kRow323 = {1, ScopeSpread, 0, 100, 0, 50, 0, 100, 150, 999999, 0, 0, 0, 0, 0, 0, {}, ElementHeat, 3000};
-constexpr fx::Row kRow324 = {1, ScopeAll, 0, 200, 0, 50, 0, 100, 100, 999999, 0, 0, 0, 0, 0, 0, {}, ElementWind, 2000};
-constexpr fx::Row kRow325 = {1, ScopeAll, 0, 100, 0, 50, 0, 100, 130, 999999, 0, 0, 0, 0, 0, 0, {}, ElementHeat, 10000};
-constexpr fx::Row kRow326 = {1, ScopeAll, 0, 100, 0, 50, 0, 100, 130, 999999, 0, 0, 0, 0, 0, 0, {}, ElementHeat, 5000};
-constexpr fx::Row kRow327 = {1, ScopeOne, 0, 150, 0, 50, 0, 100, 150, 999999, 0, 0, 0, 0, 0, 0, {}, ElementWind, 10000};
+constexpr fx::Row kRow319 = {.targetSide = SideOpposing, .scope = ScopeAll, .attackRate = 100,
+                             .defenseRate = 50, .power = 100, .multiplier = 200, .accuracy = 999999,
+                             .gaugeAfter = 4000};
+constexpr fx::Row kRow320 = {.targetSide = SideOpposing, .scope = ScopeOne, .magicRate = 150,
+                             .spiritRate = 50, .power = 100, .multiplier = 200, .accuracy = 999999,
+                             .element = ElementMagic, .gaugeAfter = 3000};
+constexpr fx::Row kRow321 = {.accuracy = 999999, .statusPhase = 1,
+                             .buff = fx::Buffs({{BuffAttack, 50}, {BuffDefense, 50}, {BuffMagic, 50}, {BuffSpirit, 50}})};
+constexpr fx::Row kRow322 = {.targetSide = SideOpposing, .scope = ScopeSpread, .magicRate = 100,
+                             .spiritRate = 50, .power = 100, .multiplier = 200, .accuracy = 999999,
+                             .gaugeAfter = 4000};
+constexpr fx::Row kRow323 = {.targetSide = SideOpposing, .scope = ScopeSpread, .attackRate = 100,
+                             .defenseRate = 50, .power = 100, .multiplier = 150, .accuracy = 999999,
+                             .element = ElementHeat, .gaugeAfter = 3000};
+constexpr fx::Row kRow324 = {.targetSide = SideOpposing, .scope = ScopeAll, .attackRate = 200,
+                             .defenseRate = 50, .power = 100, .multiplier = 100, .accuracy = 999999,
+                             .element = ElementWind, .gaugeAfter = 2000};
+constexpr fx::Row kRow325 = {.targetSide = SideOpposing, .scope = ScopeAll, .attackRate = 100,
+                             .defenseRate = 50, .power = 100, .multiplier = 130, .accuracy = 999999,
+                             .element = ElementHeat, .gaugeAfter = 10000};
+constexpr fx::Row kRow326 = {.targetSide = SideOpposing, .scope = ScopeAll, .attackRate = 100,
+                             .defenseRate = 50, .power = 100, .multiplier = 130, .accuracy = 999999,
+                             .element = ElementHeat, .gaugeAfter = 5000};
+constexpr fx::Row kRow327 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 150,
+                             .defenseRate = 50, .power = 100, .multiplier = 150, .accuracy = 999999,
+                             .element = ElementWind, .gaugeAfter = 10000};
 // clang-format on
 
 // Two copies of a picture turning opposite ways as they grow and fade, the

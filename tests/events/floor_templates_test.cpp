@@ -111,9 +111,9 @@ struct BattleCase {
 
 TEST_F(FloorTemplateTest, EachBattleTemplateHandsOffItsBattleAndEndsDoneAfterTheVictory) {
   static constexpr Page kGuardianPages[GuardianPages] = {
-      GuardianPage(0, 1, {"a"}), GuardianPage(1, 1, {"b"}), GuardianPage(2, 1, {"c"}),
-      GuardianPage(3, 1, {"d"}), GuardianPage(4, 1, {"e"}), GuardianPage(5, 1, {"f"}),
-      GuardianPage(6, 1, {"g"})};
+      GuardianPage(0, {"a"}), GuardianPage(1, {"b"}), GuardianPage(2, {"c"}),
+      GuardianPage(3, {"d"}), GuardianPage(4, {"e"}), GuardianPage(5, {"f"}),
+      GuardianPage(6, {"g"})};
   const ScriptBattle mid = {12, assets::music::kMidBossBattle, assets::music::kMidBossBattle};
   const BattleCase cases[] = {
       {"butterfly", LoadButterfly, [](CEvent& e) { return RunButterfly(e, {227, 2}); }, 227, 24, 60, 1},
@@ -278,7 +278,7 @@ TEST_F(FloorTemplateTest, AForcedStepTileCarriesThePartyOneCellAlongItsFacing) {
 
 TEST_F(FloorTemplateTest, ASealedCircleRefusesUntilItsGuardsAreDoneThenMovesIn82Frames) {
   OpenEverywhere();
-  static constexpr Page kRefusal[] = {CircleStuck, CircleSealed(2, {"封印の", "紋章よ。"})};
+  static constexpr Page kRefusal[] = {CircleStuck, CircleSealed({"封印の", "紋章よ。"})};
   static constexpr int kGuard[] = {415};
   static constexpr int kDolls[] = {308, 408, 409, 410};
   const struct {
@@ -358,13 +358,13 @@ TEST_F(FloorTemplateTest, AStarGateCountsItsKindOfStarsAgainstItsThreshold) {
 // ---- Switches --------------------------------------------------------------------
 
 constexpr Page kSwitchPages[SwitchPages] = {
-    {1, 0, L, 2, {"あら。", "これは……"}},
-    {1, 2, R, 1, {"赤いスイッチ…みたいね。"}},
-    {1, 2, R, 3, {"現在、このスイッチは", nullptr, "どうする？　スイッチを押す？"}},
-    {1, 2, L, 1, {"そうねぇ…"}},
-    {1, 2, L, 2, {"押しちゃえ。", "えい。"}},
-    {1, 2, R, 2, {"道が開けると", "いいんですけど。"}},
-    {1, 2, L, 2, {"うーん……", "やめとこ。"}},
+    {1, 0, L, {"あら。", "これは……"}},
+    {1, 2, R, {"赤いスイッチ…みたいね。"}},
+    {1, 2, R, {"現在、このスイッチは", nullptr, "どうする？　スイッチを押す？"}},
+    {1, 2, L, {"そうねぇ…"}},
+    {1, 2, L, {"押しちゃえ。", "えい。"}},
+    {1, 2, R, {"道が開けると", "いいんですけど。"}},
+    {1, 2, L, {"うーん……", "やめとこ。"}},
 };
 
 TEST_F(FloorTemplateTest, AColourSwitchShowsItsStateAndTogglesOnlyWhenPressed) {
@@ -401,7 +401,7 @@ TEST_F(FloorTemplateTest, AFloorSwitchIsPressedAfterNinePagesAndWritesItsTarget)
   for (const auto& c : cases) {
     events.eventState[c.eventNo] = EventArmed;
     events.eventState[c.target] = EventArmed;
-    const FloorSwitch sw = {c.eventNo, c.eventNo / 100, c.target, c.state, {1, 2, L, 1, {"先へ進みましょ。"}}};
+    const FloorSwitch sw = {c.eventNo, c.eventNo / 100, c.target, c.state, {1, 2, L, {"先へ進みましょ。"}}};
     Begin(LoadFloorSwitch, [sw](CEvent& e) { return RunFloorSwitch(e, sw); });
     EXPECT_EQ(FramesToEnd({ButtonDecide}), 9);
     EXPECT_EQ(events.eventState[c.eventNo], EventDone);

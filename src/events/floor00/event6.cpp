@@ -14,19 +14,19 @@ constexpr int Wembric = 3;
 
 constexpr SceneStep kSteps[] = {
     Own(),  // the opening
-    Say(R, 0, 0, 1, {"おーい、Calvessa！"}),
-    Say(L, Calvessa, 0, 1, {"誰かいるの？"}),
-    Say(R, Calvessa, Wembric, 2, {"ああ、よかった。", "ここにいたのか。"}),
-    Say(L, Calvessa, Wembric, 1, {"あら、Wembric。"}),
-    Say(R, Calvessa, Drubelle, 2, {"何か", "役に立つことでも分かったか？"}),
-    Say(L, Wembric, Drubelle, 2, {"ああ、", "ちょっと驚く話だよ。"}),
-    Say(L, Wembric, Drubelle, 3, {"Morvaineと", "Dremmickのところの一家も、", "あの裂け目に入っていったらしい。"}),
-    Say(L, Wembric, Drubelle, 3, {"彼女たちは強い。", "中で会ったら", "気を付けるんだよ。"}),
-    Say(L, Wembric, Drubelle, 4, {"……ん？", "なんだい、", "その冷たい目は。", "僕、何か変なことを言ったかい？"}),
-    Say(R, Wembric, Calvessa, 1, {"…………。"}),
-    Say(L, Drubelle, Calvessa, 2, {"……役に立たない", "道具屋だな。"}),
-    Say(R, Drubelle, Wembric, 3, {"え、", "もう行くのかい？", "話はまだ……"}),
-    Say(R, Drubelle, Wembric, 4, {"せめて", "お礼の一言くらい", "あってもいいだろう？", "おーい！"}),
+    Say(R, 0, 0, {"おーい、Calvessa！"}),
+    Say(L, Calvessa, 0, {"誰かいるの？"}),
+    Say(R, Calvessa, Wembric, {"ああ、よかった。", "ここにいたのか。"}),
+    Say(L, Calvessa, Wembric, {"あら、Wembric。"}),
+    Say(R, Calvessa, Drubelle, {"何か", "役に立つことでも分かったか？"}),
+    Say(L, Wembric, Drubelle, {"ああ、", "ちょっと驚く話だよ。"}),
+    Say(L, Wembric, Drubelle, {"Morvaineと", "Dremmickのところの一家も、", "あの裂け目に入っていったらしい。"}),
+    Say(L, Wembric, Drubelle, {"彼女たちは強い。", "中で会ったら", "気を付けるんだよ。"}),
+    Say(L, Wembric, Drubelle, {"……ん？", "なんだい、", "その冷たい目は。", "僕、何か変なことを言ったかい？"}),
+    Say(R, Wembric, Calvessa, {"…………。"}),
+    Say(L, Drubelle, Calvessa, {"……役に立たない", "道具屋だな。"}),
+    Say(R, Drubelle, Wembric, {"え、", "もう行くのかい？", "話はまだ……"}),
+    Say(R, Drubelle, Wembric, {"せめて", "お礼の一言くらい", "あってもいいだろう？", "おーい！"}),
 };
 constexpr Scene kScene = MakeScene(6, kSteps, 10, {}, town_scene::Opening);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

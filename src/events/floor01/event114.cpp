@@ -14,17 +14,17 @@ constexpr int Tolvanne = 4;
 constexpr int kClose = NarrowLinePitch;  // this scene sets its longer pages closer
 
 constexpr SceneStep kSteps[] = {
-    Say(L, Tolvanne, 0, 1, {"あら……？"}),
-    Say(R, Tolvanne, Calvessa, 1, {"どうしたの？"}),
-    Say(L, Tolvanne, Calvessa, 1, {"何か聞こえませんか？"}),
-    Say(R, Tolvanne, Calvessa, 2, {"何も聞こえないけど？", "気のせいじゃないの？"}, kClose),
-    Say(L, Drubelle, Calvessa, 2, {"いや、聞こえるぞ。", "誰かがすすり泣くような声だ。"}, kClose),
-    Say(R, Drubelle, Quenlith, 2, {"ちょっと、やめてよ。", "そういうの苦手なんだから。"}, kClose),
-    Say(L, Drubelle, Quenlith, 2, {"吸血鬼のくせに", "幽霊が怖いのか？"}, kClose),
-    Say(R, Drubelle, Tolvanne, 2, {"でも、この声……", "どこかで聞いたような……"}, kClose),
-    Say(L, Quenlith, Tolvanne, 2, {"空耳に構っている暇はないわ。", "さっさと先へ行くわよ。"}, kClose),
-    Say(R, Quenlith, Drubelle, 3, {"はいはい。", "お嬢様がへそを曲げる前に", "先へ進むとするか。"}, kClose),
-    Say(L, Tolvanne, Drubelle, 1, {"まさか、あの声は……"}),
+    Say(L, Tolvanne, 0, {"あら……？"}),
+    Say(R, Tolvanne, Calvessa, {"どうしたの？"}),
+    Say(L, Tolvanne, Calvessa, {"何か聞こえませんか？"}),
+    Say(R, Tolvanne, Calvessa, {"何も聞こえないけど？", "気のせいじゃないの？"}, kClose),
+    Say(L, Drubelle, Calvessa, {"いや、聞こえるぞ。", "誰かがすすり泣くような声だ。"}, kClose),
+    Say(R, Drubelle, Quenlith, {"ちょっと、やめてよ。", "そういうの苦手なんだから。"}, kClose),
+    Say(L, Drubelle, Quenlith, {"吸血鬼のくせに", "幽霊が怖いのか？"}, kClose),
+    Say(R, Drubelle, Tolvanne, {"でも、この声……", "どこかで聞いたような……"}, kClose),
+    Say(L, Quenlith, Tolvanne, {"空耳に構っている暇はないわ。", "さっさと先へ行くわよ。"}, kClose),
+    Say(R, Quenlith, Drubelle, {"はいはい。", "お嬢様がへそを曲げる前に", "先へ進むとするか。"}, kClose),
+    Say(L, Tolvanne, Drubelle, {"まさか、あの声は……"}),
 };
 constexpr Scene kScene = MakeScene(114, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

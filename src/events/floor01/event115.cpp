@@ -13,19 +13,19 @@ constexpr int Quenlith = 2;
 constexpr int Tolvanne = 3;
 
 constexpr SceneStep kSteps[] = {
-    Say(R, 0, 0, 1, {"………………"}),
-    Say(R, 0, 0, 2, {"ひっく……ぐすっ……", "うぅ……"}),
-    Say(L, Calvessa, 0, 1, {"……今の、聞こえた？"}),
-    Say(R, Calvessa, Tolvanne, 1, {"またあのすすり泣きですね。"}),
-    Say(L, Quenlith, Tolvanne, 2, {"……この声、", "聞き覚えがあるわ。"}),
-    Say(R, Quenlith, Tolvanne, 3,
+    Say(R, 0, 0, {"………………"}),
+    Say(R, 0, 0, {"ひっく……ぐすっ……", "うぅ……"}),
+    Say(L, Calvessa, 0, {"……今の、聞こえた？"}),
+    Say(R, Calvessa, Tolvanne, {"またあのすすり泣きですね。"}),
+    Say(L, Quenlith, Tolvanne, {"……この声、", "聞き覚えがあるわ。"}),
+    Say(R, Quenlith, Tolvanne,
         {"ええ、間違いありません。", "持ち場を放り出して", "こんなところに逃げていたんですね。"}),
-    Say(L, Quenlith, Tolvanne, 2, {"まったく……", "これはお仕置きが必要ね。"}),
-    Say(R, Quenlith, Calvessa, 2, {"あんたたち、", "この声の主を知ってるの？"}),
-    Say(L, Tolvanne, Calvessa, 1, {"ええ、ここにいるのはたぶん……"}),
-    Say(L, Tolvanne, Calvessa, 4,
+    Say(L, Quenlith, Tolvanne, {"まったく……", "これはお仕置きが必要ね。"}),
+    Say(R, Quenlith, Calvessa, {"あんたたち、", "この声の主を知ってるの？"}),
+    Say(L, Tolvanne, Calvessa, {"ええ、ここにいるのはたぶん……"}),
+    Say(L, Tolvanne, Calvessa,
         {"声はこの先から", "聞こえてくるようですし、", "説明するより", "見てもらった方が早いですね。"}),
-    Say(R, Tolvanne, Calvessa, 1, {"だから、誰なのよ？"}),
+    Say(R, Tolvanne, Calvessa, {"だから、誰なのよ？"}),
 };
 constexpr Scene kScene = MakeScene(115, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

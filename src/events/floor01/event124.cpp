@@ -11,13 +11,13 @@ constexpr int Calvessa = 1;
 constexpr int Drubelle = 2;
 
 constexpr SceneStep kSteps[] = {
-    Say(L, Calvessa, 0, 2, {"ここだけ、やけに", "日差しが強いのよね。"}),
-    Say(R, Calvessa, Drubelle, 2, {"Glimovaに凍らされたものを", "溶かすくらいしか使い道がないぜ。"}),
-    Say(R, Calvessa, Drubelle, 4,
+    Say(L, Calvessa, 0, {"ここだけ、やけに", "日差しが強いのよね。"}),
+    Say(R, Calvessa, Drubelle, {"Glimovaに凍らされたものを", "溶かすくらいしか使い道がないぜ。"}),
+    Say(R, Calvessa, Drubelle,
         {"あとは日焼けスポットだな。", "そうだ、お前もここで", "日焼けしていけよ。",
          "少しは健康的に見えるぜ？"}),
-    Say(L, Calvessa, Drubelle, 1, {"お断りよ。"}),
-    Say(R, Calvessa, Drubelle, 1, {"ははは、だよな。"}),
+    Say(L, Calvessa, Drubelle, {"お断りよ。"}),
+    Say(R, Calvessa, Drubelle, {"ははは、だよな。"}),
 };
 constexpr Scene kScene = MakeScene(124, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

@@ -10,8 +10,8 @@ constexpr int Calvessa = 1;
 constexpr int Glimova = 2;
 
 constexpr SceneStep kSteps[] = {
-    Say(L, Calvessa, 0, 3, {"ねえ、Glimova。", "あんた、他にも何か", "凍らせたりしてないでしょうね？"}),
-    Say(R, Calvessa, Glimova, 2, {"し、してないよ！", "……たぶん。"}),
+    Say(L, Calvessa, 0, {"ねえ、Glimova。", "あんた、他にも何か", "凍らせたりしてないでしょうね？"}),
+    Say(R, Calvessa, Glimova, {"し、してないよ！", "……たぶん。"}),
 };
 constexpr Scene kScene = MakeScene(126, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

@@ -69,28 +69,28 @@ int BreakOwnStep(CEvent& e, const Scene& scene, int index) {
 }
 
 constexpr SceneStep kAsk[] = {
-    Say(L, Calvessa, 0, 1, {"あら？　これは……"}),
+    Say(L, Calvessa, 0, {"あら？　これは……"}),
     Own(),
-    Say(L, Calvessa, 0, 3, {"あの紋章の封印のひとつね。", "ものすごい力を", "感じるわ。"}),
-    Own(R, Calvessa, Hembrel, 2, {"どうします？", "封印を解いてみますか？"}),
+    Say(L, Calvessa, 0, {"あの紋章の封印のひとつね。", "ものすごい力を", "感じるわ。"}),
+    Own(R, Calvessa, Hembrel, {"どうします？", "封印を解いてみますか？"}),
 };
 constexpr SceneStep kBreak[] = {
-    Say(L, Calvessa, Hembrel, 1, {"もちろんよ！"}),
+    Say(L, Calvessa, Hembrel, {"もちろんよ！"}),
     Own(),
-    Own(R, Calvessa, Drubelle, 1, {"来るぜ！"}),
+    Own(R, Calvessa, Drubelle, {"来るぜ！"}),
     BattleWait(),
     Pause(AfterBattleFrames),
-    Say(L, Calvessa, 0, 1, {"……今のは何だったの？"}),
-    Say(R, Calvessa, Drubelle, 2, {"とんでもない奴だったぜ。", "危うく死ぬところだった。"}),
-    Say(L, Calvessa, Drubelle, 4,
+    Say(L, Calvessa, 0, {"……今のは何だったの？"}),
+    Say(R, Calvessa, Drubelle, {"とんでもない奴だったぜ。", "危うく死ぬところだった。"}),
+    Say(L, Calvessa, Drubelle,
         {"それにしても、あいつの名前、", "長すぎて画面に", "収まってなかったわよ。", "誰が付けたのかしら。"}),
-    Say(R, Calvessa, Drubelle, 1, {"名付け親の顔が見てみたいぜ。"}),
-    Say(L, Calvessa, Drubelle, 1, {"……あら？"}),
-    Say(L, Calvessa, Drubelle, 3, {"あいつを倒したら、", "紋章の封印が", "弱まったみたいね。"}),
-    Say(R, Calvessa, Drubelle, 3, {"これで封印が", "解けてるといいんだが。", "後で紋章のところに確かめに行こうぜ。"}),
+    Say(R, Calvessa, Drubelle, {"名付け親の顔が見てみたいぜ。"}),
+    Say(L, Calvessa, Drubelle, {"……あら？"}),
+    Say(L, Calvessa, Drubelle, {"あいつを倒したら、", "紋章の封印が", "弱まったみたいね。"}),
+    Say(R, Calvessa, Drubelle, {"これで封印が", "解けてるといいんだが。", "後で紋章のところに確かめに行こうぜ。"}),
 };
 constexpr SceneStep kLeave[] = {
-    Say(L, Calvessa, Hembrel, 2, {"……やめておくわ。", "また今度にしましょう。"}),
+    Say(L, Calvessa, Hembrel, {"……やめておくわ。", "また今度にしましょう。"}),
 };
 constexpr Scene kAskScene = MakeScene(127, kAsk, 1, {}, OwnStep);
 constexpr Scene kBreakScene =

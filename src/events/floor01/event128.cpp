@@ -38,30 +38,30 @@ int Ask(CEvent& e, const Scene& scene, int index) {
 }
 
 constexpr SceneStep kNone[] = {
-    Own(L, Drubelle, 0, 2, {"なあ、紋章の封印は", "解けたのか？"}),
-    Say(R, Drubelle, Calvessa, 2, {"解けてるわけないでしょ。", "まだ何もしてないんだから。"}),
-    Say(L, Drubelle, Calvessa, 2, {"なんだ、", "つまらないぜ。"}),
+    Own(L, Drubelle, 0, {"なあ、紋章の封印は", "解けたのか？"}),
+    Say(R, Drubelle, Calvessa, {"解けてるわけないでしょ。", "まだ何もしてないんだから。"}),
+    Say(L, Drubelle, Calvessa, {"なんだ、", "つまらないぜ。"}),
 };
 constexpr SceneStep kSome[] = {
-    Say(R, Drubelle, Calvessa, 1, {"うーん……"}),
-    Say(R, Drubelle, Calvessa, 2, {"駄目ね。", "封印はまだ強すぎるわ。"}),
-    Say(R, Drubelle, Calvessa, 3, {"この紋章に触ったせいで、", "封印がいくつも", "できたみたいなのよね。"}),
-    Say(L, Drubelle, Calvessa, 1, {"つまり、他にも封印があるのか。"}),
-    Say(R, Drubelle, Calvessa, 4, {"はあ……", "また強い奴と", "戦わなきゃいけないのね。", "面倒だわ。"}),
+    Say(R, Drubelle, Calvessa, {"うーん……"}),
+    Say(R, Drubelle, Calvessa, {"駄目ね。", "封印はまだ強すぎるわ。"}),
+    Say(R, Drubelle, Calvessa, {"この紋章に触ったせいで、", "封印がいくつも", "できたみたいなのよね。"}),
+    Say(L, Drubelle, Calvessa, {"つまり、他にも封印があるのか。"}),
+    Say(R, Drubelle, Calvessa, {"はあ……", "また強い奴と", "戦わなきゃいけないのね。", "面倒だわ。"}),
 };
 constexpr SceneStep kAll[] = {
-    Say(R, Drubelle, Calvessa, 2, {"紋章の封印は解けたわ。", "でも、何か様子がおかしいわね。"}),
-    Say(L, Hembrel, Calvessa, 3, {"気をつけてください。", "とてつもなく強い力が", "近づいてきます。"}),
-    Say(R, Hembrel, Calvessa, 1, {"ええ、分かってるわ。"}),
-    Say(L, Drubelle, Calvessa, 3, {"苦労して封印を解いた", "ご褒美が、", "また戦いかよ。"}),
-    SayThenBattle(R, Drubelle, Calvessa, 2, {"望むところよ。", "かかってきなさい！"}),
+    Say(R, Drubelle, Calvessa, {"紋章の封印は解けたわ。", "でも、何か様子がおかしいわね。"}),
+    Say(L, Hembrel, Calvessa, {"気をつけてください。", "とてつもなく強い力が", "近づいてきます。"}),
+    Say(R, Hembrel, Calvessa, {"ええ、分かってるわ。"}),
+    Say(L, Drubelle, Calvessa, {"苦労して封印を解いた", "ご褒美が、", "また戦いかよ。"}),
+    SayThenBattle(R, Drubelle, Calvessa, {"望むところよ。", "かかってきなさい！"}),
     BattleWait(),
     Pause(AfterBattleFrames),
-    Say(L, Drubelle, 0, 2, {"どうだ、", "一撃ノックアウトだぜ！"}),
-    Say(R, Drubelle, Hembrel, 4,
+    Say(L, Drubelle, 0, {"どうだ、", "一撃ノックアウトだぜ！"}),
+    Say(R, Drubelle, Hembrel,
         {"あれは、封印されていた", "古い力そのものですね。", "よく勝てたものです。", "正直、驚きました。"}),
-    Say(L, Calvessa, Hembrel, 2, {"とんでもない相手に", "挑んでしまったわね。"}),
-    Say(R, Calvessa, Drubelle, 4, {"あんな奴を", "倒せる奴なんて、", "この世にいるのかね。", "……って、私たちだったか。"}),
+    Say(L, Calvessa, Hembrel, {"とんでもない相手に", "挑んでしまったわね。"}),
+    Say(R, Calvessa, Drubelle, {"あんな奴を", "倒せる奴なんて、", "この世にいるのかね。", "……って、私たちだったか。"}),
 };
 constexpr Scene kNoneScene = MakeScene(128, kNone, 1, {}, Ask);
 constexpr Scene kSomeScene = MakeScene(128, kSome, 1).NumberedFrom(kSomeBroken);

@@ -19,17 +19,17 @@ constexpr int Hembrel = 7;
 
 constexpr SceneStep kSteps[] = {
     ArrivalBanner(kGroveA, kGroveB),
-    Say(L, Calvessa, 0, 1, {"へえ……なかなか素敵なところじゃない。"}),
-    Say(R, Calvessa, Drubelle, 2, {"もっとこう、おどろおどろしい場所を", "想像してたんだがな。"}),
-    Say(L, Tolvanne, Drubelle, 2, {"見たところ、どこにでもある", "普通の雑木林のようですね。"}),
-    Say(R, Tolvanne, Quenlith, 2, {"どうして残念そうなのよ。", "普通なら結構なことじゃない。"}),
-    Say(R, Tolvanne, Quenlith, 3,
+    Say(L, Calvessa, 0, {"へえ……なかなか素敵なところじゃない。"}),
+    Say(R, Calvessa, Drubelle, {"もっとこう、おどろおどろしい場所を", "想像してたんだがな。"}),
+    Say(L, Tolvanne, Drubelle, {"見たところ、どこにでもある", "普通の雑木林のようですね。"}),
+    Say(R, Tolvanne, Quenlith, {"どうして残念そうなのよ。", "普通なら結構なことじゃない。"}),
+    Say(R, Tolvanne, Quenlith,
         {"もし血みどろの不気味な場所だったら、", "私は今すぐにでも", "屋敷に帰っていたわよ。"}),
-    Say(L, Calvessa, Quenlith, 2,
+    Say(L, Calvessa, Quenlith,
         {"さっさと歩いて済ませましょ。", "神社のおせんべいが湿気る前に帰りたいわ。"}),
-    Say(R, Calvessa, Drubelle, 1, {"ああ、賛成だ。"}),
-    Say(L, Quenlith, Drubelle, 1, {"異議なしよ。"}),
-    Say(R, Quenlith, Hembrel, 2, {"この顔ぶれで大丈夫でしょうか……", "なんだか先が思いやられます。"}),
+    Say(R, Calvessa, Drubelle, {"ああ、賛成だ。"}),
+    Say(L, Quenlith, Drubelle, {"異議なしよ。"}),
+    Say(R, Quenlith, Hembrel, {"この顔ぶれで大丈夫でしょうか……", "なんだか先が思いやられます。"}),
 };
 constexpr Scene kScene = MakeScene(129, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

@@ -15,17 +15,17 @@ constexpr int Tolvanne = 4;
 constexpr int P = NarrowLinePitch;
 
 constexpr SceneStep kSteps[] = {
-    Say(L, Tolvanne, 0, 1, {"……あら？"}, P),
-    Say(R, Tolvanne, Calvessa, 1, {"どうしたの？"}, P),
-    Say(L, Tolvanne, Calvessa, 1, {"何か聞こえませんか？"}, P),
-    Say(R, Tolvanne, Calvessa, 2, {"何かって……", "私には何も聞こえないわよ。"}, P),
-    Say(L, Drubelle, Calvessa, 2, {"いや、私にも聞こえるぜ。", "すすり泣くような声だ。"}, P),
-    Say(R, Drubelle, Quenlith, 2, {"ちょっと、やめてよ。", "そういうのは苦手なの。"}, P),
-    Say(L, Drubelle, Quenlith, 2, {"吸血鬼のくせに", "幽霊が怖いのか？"}, P),
-    Say(R, Drubelle, Calvessa, 2, {"この声……", "強い恨みを感じるわ。"}, P),
-    Say(L, Quenlith, Calvessa, 2, {"だったら早く", "ここを離れましょう。"}, P),
-    Say(R, Quenlith, Drubelle, 3, {"ははは、", "そうだな。", "さっさと先へ進もうぜ。"}, P),
-    Say(L, Calvessa, Drubelle, 1, {"……何だったのかしら、今の声。"}, P),
+    Say(L, Tolvanne, 0, {"……あら？"}, P),
+    Say(R, Tolvanne, Calvessa, {"どうしたの？"}, P),
+    Say(L, Tolvanne, Calvessa, {"何か聞こえませんか？"}, P),
+    Say(R, Tolvanne, Calvessa, {"何かって……", "私には何も聞こえないわよ。"}, P),
+    Say(L, Drubelle, Calvessa, {"いや、私にも聞こえるぜ。", "すすり泣くような声だ。"}, P),
+    Say(R, Drubelle, Quenlith, {"ちょっと、やめてよ。", "そういうのは苦手なの。"}, P),
+    Say(L, Drubelle, Quenlith, {"吸血鬼のくせに", "幽霊が怖いのか？"}, P),
+    Say(R, Drubelle, Calvessa, {"この声……", "強い恨みを感じるわ。"}, P),
+    Say(L, Quenlith, Calvessa, {"だったら早く", "ここを離れましょう。"}, P),
+    Say(R, Quenlith, Drubelle, {"ははは、", "そうだな。", "さっさと先へ進もうぜ。"}, P),
+    Say(L, Calvessa, Drubelle, {"……何だったのかしら、今の声。"}, P),
 };
 constexpr Scene kScene = MakeScene(134, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

@@ -18,22 +18,18 @@ constexpr int kCardB = 5;
 
 constexpr SceneStep kSteps[] = {
     ArrivalBanner(kCardA, kCardB),
-    Say(L, Calvessa, 0, 1, {"ここが二層目ね。"}),
-    Say(R, Calvessa, Drubelle, 1, {"氷の妖精が迷い戸惑う通路、だとさ。"}),
-    Say(L, Quenlith, Drubelle, 3,
-        {"迷い戸惑う氷の妖精って……", "どう考えてもGlimovaのことよね。", "名前にされるなんて気の毒だわ。"}),
-    Say(R, Quenlith, Calvessa, 4,
-        {"あの子なら本当に", "迷ってそうだけどね。", "もし見かけたら連れていきましょ。",
+    Say(L, Calvessa, 0, {"ここが二層目ね。"}),
+    Say(R, Calvessa, Drubelle, {"氷の妖精が迷い戸惑う通路、だとさ。"}),
+    Say(L, Quenlith, Drubelle, {"迷い戸惑う氷の妖精って……", "どう考えてもGlimovaのことよね。", "名前にされるなんて気の毒だわ。"}),
+    Say(R, Quenlith, Calvessa, {"あの子なら本当に", "迷ってそうだけどね。", "もし見かけたら連れていきましょ。",
          "人手は多い方が探索も楽になるわ。"}),
-    Say(L, Drubelle, Calvessa, 4,
-        {"あいつが素直に", "ついてくるとは思えないがな。", "どうせ「あたいが最強だ！」とか",
+    Say(L, Drubelle, Calvessa, {"あいつが素直に", "ついてくるとは思えないがな。", "どうせ「あたいが最強だ！」とか",
          "言って逃げ回るに決まってるぜ。"}),
-    Say(R, Drubelle, Quenlith, 2, {"それより、迷い戸惑う通路って", "ことは、ここは迷路なのね。"}),
-    Say(L, Drubelle, Quenlith, 3, {"名前からして", "そういうことだろうな。", "面倒くさそうだぜ。"}),
-    Say(R, Drubelle, Quenlith, 3, {"私、迷路って嫌いなのよ。", "同じ景色ばかりで", "頭が痛くなるもの。"}),
-    Say(L, Drubelle, Quenlith, 3,
-        {"私も迷路は退屈で嫌いだな。", "どうせなら壁ごと", "吹き飛ばして進みたいぜ。"}),
-    Say(R, Drubelle, Calvessa, 2, {"はいはい、おしゃべりはそこまで。", "さっさと先へ進むわよ。"}),
+    Say(R, Drubelle, Quenlith, {"それより、迷い戸惑う通路って", "ことは、ここは迷路なのね。"}),
+    Say(L, Drubelle, Quenlith, {"名前からして", "そういうことだろうな。", "面倒くさそうだぜ。"}),
+    Say(R, Drubelle, Quenlith, {"私、迷路って嫌いなのよ。", "同じ景色ばかりで", "頭が痛くなるもの。"}),
+    Say(L, Drubelle, Quenlith, {"私も迷路は退屈で嫌いだな。", "どうせなら壁ごと", "吹き飛ばして進みたいぜ。"}),
+    Say(R, Drubelle, Calvessa, {"はいはい、おしゃべりはそこまで。", "さっさと先へ進むわよ。"}),
 };
 constexpr Scene kScene = MakeScene(200, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

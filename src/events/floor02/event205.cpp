@@ -20,18 +20,18 @@ constexpr int kFadeStep = 26;
 constexpr int kFadeFrames = 10;
 
 constexpr SceneStep kSteps[] = {
-    Say(L, Drubelle, 0, 1, {"ん？　なんだありゃ？"}),
-    Say(L, Drubelle, 0, 2, {"おい、Calvessa！", "ちょっとこっち来てみろよ！"}),
-    Say(R, Drubelle, Calvessa, 2, {"なによ、騒々しいわね。", "何か見つけたの？"}),
+    Say(L, Drubelle, 0, {"ん？　なんだありゃ？"}),
+    Say(L, Drubelle, 0, {"おい、Calvessa！", "ちょっとこっち来てみろよ！"}),
+    Say(R, Drubelle, Calvessa, {"なによ、騒々しいわね。", "何か見つけたの？"}),
     Own(),  // the screen goes black over the page above
     Own(),  // and lifts on the block
-    Say(L, Drubelle, 0, 1, {"……カチコチに凍ってるぜ。"}),
-    Say(R, Drubelle, Tolvanne, 2, {"下手に氷を割ったら、", "中の人が無事では済みませんね。"}),
-    Say(R, Drubelle, Tolvanne, 2, {"中にいるのは誰でしょう？", "私は見たことがありません。"}),
-    Say(L, Calvessa, Tolvanne, 3, {"この子、Ondralaじゃない。", "前に一度、私が", "こてんぱんにした子だわ。"}),
-    Say(R, Calvessa, Hembrel, 1, {"Calvessaさんは敵が多いですね。"}),
-    Say(L, Drubelle, Hembrel, 2, {"気の毒だけど、今の私たちには", "どうしようもないな。"}),
-    Say(R, Drubelle, Calvessa, 2, {"こんなことをした犯人を", "連れてくるのが一番早そうね。"}),
+    Say(L, Drubelle, 0, {"……カチコチに凍ってるぜ。"}),
+    Say(R, Drubelle, Tolvanne, {"下手に氷を割ったら、", "中の人が無事では済みませんね。"}),
+    Say(R, Drubelle, Tolvanne, {"中にいるのは誰でしょう？", "私は見たことがありません。"}),
+    Say(L, Calvessa, Tolvanne, {"この子、Ondralaじゃない。", "前に一度、私が", "こてんぱんにした子だわ。"}),
+    Say(R, Calvessa, Hembrel, {"Calvessaさんは敵が多いですね。"}),
+    Say(L, Drubelle, Hembrel, {"気の毒だけど、今の私たちには", "どうしようもないな。"}),
+    Say(R, Drubelle, Calvessa, {"こんなことをした犯人を", "連れてくるのが一番早そうね。"}),
 };
 constexpr Scene kScene = MakeScene(205, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

@@ -17,8 +17,8 @@ constexpr int kSlidePerFrame = 80;
 
 constexpr SceneStep kSteps[] = {
     Own(),  // the block slides in
-    Say(L, Drubelle, 0, 2, {"気の毒だけど、今の私たちには", "どうしようもないな。"}),
-    Say(R, Drubelle, Calvessa, 2, {"こんなことをした犯人を", "連れてくるのが一番早そうね。"}),
+    Say(L, Drubelle, 0, {"気の毒だけど、今の私たちには", "どうしようもないな。"}),
+    Say(R, Drubelle, Calvessa, {"こんなことをした犯人を", "連れてくるのが一番早そうね。"}),
 };
 constexpr Scene kScene = MakeScene(206, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

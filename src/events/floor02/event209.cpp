@@ -17,19 +17,19 @@ constexpr int kFlightFrames = 8;
 constexpr int kFlightPerFrame = 40;
 
 constexpr SceneStep kSteps[] = {
-    Say(L, Quenlith, 0, 1, {"見つけたわよ！"}),
-    Say(R, Quenlith, Glimova, 1, {"またあんたたちー！？"}),
-    Say(R, Quenlith, Glimova, 2, {"何度来たって同じよ！", "今度もまとめて凍らせてやる！"}),
-    Say(L, Quenlith, Glimova, 2, {"そうはいかないわ！", "Hembrelの仇、くらいなさい！"}),
-    Own(R, Quenlith, Glimova, 1, {"ひゃあああっ！？"}),  // she flees
-    Say(L, Quenlith, 0, 1, {"あっ！"}),
-    Say(R, Quenlith, Drubelle, 1, {"逃げられたな。"}),
-    Say(L, Calvessa, Drubelle, 1, {"しかも外れたわね、今の。"}),
-    Say(R, Calvessa, Quenlith, 2, {"つい熱くなって外しちゃったわ。", "仕方ないわね。"}),
-    Say(L, Calvessa, Quenlith, 2, {"何が仕方ないのか", "全然分からないんだけど。"}),
-    Say(L, Calvessa, Quenlith, 2, {"まあ、また凍らされるよりは", "ましだったけどね。"}),
-    Say(R, Calvessa, Drubelle, 4, {"私は今度こそ", "捕まえたかったぜ。", "多少の犠牲を払ってでもな。", "主にHembrelの。"}),
-    Say(L, Calvessa, Drubelle, 2, {"あと一押しってところね。", "次こそ追い詰めましょ。"}),
+    Say(L, Quenlith, 0, {"見つけたわよ！"}),
+    Say(R, Quenlith, Glimova, {"またあんたたちー！？"}),
+    Say(R, Quenlith, Glimova, {"何度来たって同じよ！", "今度もまとめて凍らせてやる！"}),
+    Say(L, Quenlith, Glimova, {"そうはいかないわ！", "Hembrelの仇、くらいなさい！"}),
+    Own(R, Quenlith, Glimova, {"ひゃあああっ！？"}),  // she flees
+    Say(L, Quenlith, 0, {"あっ！"}),
+    Say(R, Quenlith, Drubelle, {"逃げられたな。"}),
+    Say(L, Calvessa, Drubelle, {"しかも外れたわね、今の。"}),
+    Say(R, Calvessa, Quenlith, {"つい熱くなって外しちゃったわ。", "仕方ないわね。"}),
+    Say(L, Calvessa, Quenlith, {"何が仕方ないのか", "全然分からないんだけど。"}),
+    Say(L, Calvessa, Quenlith, {"まあ、また凍らされるよりは", "ましだったけどね。"}),
+    Say(R, Calvessa, Drubelle, {"私は今度こそ", "捕まえたかったぜ。", "多少の犠牲を払ってでもな。", "主にHembrelの。"}),
+    Say(L, Calvessa, Drubelle, {"あと一押しってところね。", "次こそ追い詰めましょ。"}),
 };
 constexpr Scene kScene = MakeScene(209, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

@@ -25,29 +25,29 @@ constexpr int kNoCarrier = 20;
 
 constexpr SceneStep kSteps[] = {
     Own(),  // one frame: is there a carrier?
-    Say(L, Quenlith, 0, 2, {"Dasthea、", "この氷を運びなさい。"}),
-    Say(R, Quenlith, Dasthea, 2, {"ひゃいっ！？", "わ、私ですか！？"}),
-    Say(L, Quenlith, Dasthea, 1, {"いいから運びなさい。"}),
-    Say(R, Quenlith, Dasthea, 2, {"は、はい……", "それで、どこまで運べば？"}),
-    Say(L, Quenlith, Dasthea, 1, {"日当たりのいい場所よ。"}),
-    Say(R, Quenlith, Dasthea, 2, {"日当たりのいい場所って、", "どこにあるんですか？"}),
-    Say(L, Quenlith, Dasthea, 2, {"それは", "私たちもまだ知らないわ。"}),
-    Say(L, Quenlith, Dasthea, 4, {"だから、いい場所が", "見つかるまで", "ずっと運び続けるのよ。", "分かった？"}),
-    Say(R, Quenlith, Dasthea, 3, {"そ、そんな……", "重いし冷たいし、", "あんまりです……"}),
-    Say(L, Quenlith, Dasthea, 1, {"何か文句でも？"}),
-    Say(R, Quenlith, Dasthea, 2, {"……ありません。", "ぐすん……"}),
+    Say(L, Quenlith, 0, {"Dasthea、", "この氷を運びなさい。"}),
+    Say(R, Quenlith, Dasthea, {"ひゃいっ！？", "わ、私ですか！？"}),
+    Say(L, Quenlith, Dasthea, {"いいから運びなさい。"}),
+    Say(R, Quenlith, Dasthea, {"は、はい……", "それで、どこまで運べば？"}),
+    Say(L, Quenlith, Dasthea, {"日当たりのいい場所よ。"}),
+    Say(R, Quenlith, Dasthea, {"日当たりのいい場所って、", "どこにあるんですか？"}),
+    Say(L, Quenlith, Dasthea, {"それは", "私たちもまだ知らないわ。"}),
+    Say(L, Quenlith, Dasthea, {"だから、いい場所が", "見つかるまで", "ずっと運び続けるのよ。", "分かった？"}),
+    Say(R, Quenlith, Dasthea, {"そ、そんな……", "重いし冷たいし、", "あんまりです……"}),
+    Say(L, Quenlith, Dasthea, {"何か文句でも？"}),
+    Say(R, Quenlith, Dasthea, {"……ありません。", "ぐすん……"}),
     Own(),  // she carries the block away
-    Say(L, Drubelle, Dasthea, 1, {"ちょっと可哀想になってきたぜ。"}),
-    Say(R, Drubelle, Calvessa, 1, {"じゃあ、Drubelleが代わりに運ぶ？"}),
-    Say(L, Drubelle, Calvessa, 1, {"頑張れよ、Dasthea！"}),
-    Say(R, Drubelle, Dasthea, 1, {"ぐすん……"}),
+    Say(L, Drubelle, Dasthea, {"ちょっと可哀想になってきたぜ。"}),
+    Say(R, Drubelle, Calvessa, {"じゃあ、Drubelleが代わりに運ぶ？"}),
+    Say(L, Drubelle, Calvessa, {"頑張れよ、Dasthea！"}),
+    Say(R, Drubelle, Dasthea, {"ぐすん……"}),
 };
 constexpr SceneStep kNobody[] = {
-    Say(L, Calvessa, 0, 2, {"早くOndralaを", "出してあげたいんだけど……"}),
-    Say(R, Calvessa, Drubelle, 2, {"こんなでかい氷、", "誰も運びたがらないよな。"}),
-    Say(L, Hembrel, Drubelle, 2, floor2::ErrandWish),
-    Say(L, Hembrel, Drubelle, 3, floor2::ErrandExample),
-    Say(L, Hembrel, Drubelle, 1, floor2::ErrandOnlyExample),
+    Say(L, Calvessa, 0, {"早くOndralaを", "出してあげたいんだけど……"}),
+    Say(R, Calvessa, Drubelle, {"こんなでかい氷、", "誰も運びたがらないよな。"}),
+    Say(L, Hembrel, Drubelle, floor2::ErrandWish),
+    Say(L, Hembrel, Drubelle, floor2::ErrandExample),
+    Say(L, Hembrel, Drubelle, floor2::ErrandOnlyExample),
 };
 constexpr Scene kScene = MakeScene(212, kSteps, 1);
 constexpr Scene kNobodyScene = MakeScene(212, kNobody, 1).NumberedFrom(kNoCarrier);

@@ -29,31 +29,29 @@ constexpr int kRestFrames = 30;
 constexpr int kWithGlimova = 20;
 
 constexpr SceneStep kBlocked[] = {
-    Say(L, Drubelle, 0, 1, {"あっ！"}),
-    Say(R, Drubelle, Calvessa, 1, {"通路が崩れてるわね。"}),
-    Say(L, Drubelle, Calvessa, 2, {"ま、私たちは空を飛べるから", "関係ないけどな。"}),
-    Say(R, Drubelle, Calvessa, 2, {"面倒ね。", "これじゃ先に進めないわ。"}),
-    Say(L, Drubelle, Calvessa, 1, {"へ？"}),
-    Say(R, Drubelle, Quenlith, 2, {"誰か、足場を作れるような", "力を持ってる人はいないの？"}),
-    Say(R, Drubelle, Quenlith, 2, {"たとえば、ここに氷の通路を", "作れるような人とか。"}),
-    Say(L, Drubelle, Quenlith, 1, {"いや、だから飛んで渡れば……"}),
-    Say(R, Drubelle, Tolvanne, 3,
-        {"そんな都合のいい力を持った", "妖精さんが、この階を", "うろついているはずありませんよね。"}),
-    Say(L, Drubelle, Tolvanne, 1, {"おーい、聞いてるかー？"}),
-    Say(R, Drubelle, Calvessa, 2, {"仕方ないわね。", "ここは後回しにして、また来ましょ。"}),
-    Say(L, Drubelle, Calvessa, 1, {"……………。"}),
-    Say(L, Drubelle, Calvessa, 1, {"……へいへい。"}),
+    Say(L, Drubelle, 0, {"あっ！"}),
+    Say(R, Drubelle, Calvessa, {"通路が崩れてるわね。"}),
+    Say(L, Drubelle, Calvessa, {"ま、私たちは空を飛べるから", "関係ないけどな。"}),
+    Say(R, Drubelle, Calvessa, {"面倒ね。", "これじゃ先に進めないわ。"}),
+    Say(L, Drubelle, Calvessa, {"へ？"}),
+    Say(R, Drubelle, Quenlith, {"誰か、足場を作れるような", "力を持ってる人はいないの？"}),
+    Say(R, Drubelle, Quenlith, {"たとえば、ここに氷の通路を", "作れるような人とか。"}),
+    Say(L, Drubelle, Quenlith, {"いや、だから飛んで渡れば……"}),
+    Say(R, Drubelle, Tolvanne, {"そんな都合のいい力を持った", "妖精さんが、この階を", "うろついているはずありませんよね。"}),
+    Say(L, Drubelle, Tolvanne, {"おーい、聞いてるかー？"}),
+    Say(R, Drubelle, Calvessa, {"仕方ないわね。", "ここは後回しにして、また来ましょ。"}),
+    Say(L, Drubelle, Calvessa, {"……………。"}),
+    Say(L, Drubelle, Calvessa, {"……へいへい。"}),
 };
 constexpr SceneStep kBridgeSteps[] = {
-    Say(L, Calvessa, 0, 1, {"あら。"}),
-    Say(R, Calvessa, Drubelle, 1, {"通路が崩れてるな。"}),
-    Say(L, Glimova, Drubelle, 2, {"ふふん、ここは", "あたいの出番ね！"}),
+    Say(L, Calvessa, 0, {"あら。"}),
+    Say(R, Calvessa, Drubelle, {"通路が崩れてるな。"}),
+    Say(L, Glimova, Drubelle, {"ふふん、ここは", "あたいの出番ね！"}),
     Own(),  // the ice bridge
     Own(),  // across
-    Say(R, Glimova, Drubelle, 2, {"おお、氷の橋か！", "やるじゃないか。"}),
-    Say(L, Calvessa, Drubelle, 4,
-        {"あ、でも橋が溶けちゃったわ。", "これじゃもう戻れないわね。", "まあ、いつでも町には", "帰れるから問題ないけど。"}),
-    Say(R, Calvessa, Drubelle, 1, {"よし、先へ進もうぜ。"}),
+    Say(R, Glimova, Drubelle, {"おお、氷の橋か！", "やるじゃないか。"}),
+    Say(L, Calvessa, Drubelle, {"あ、でも橋が溶けちゃったわ。", "これじゃもう戻れないわね。", "まあ、いつでも町には", "帰れるから問題ないけど。"}),
+    Say(R, Calvessa, Drubelle, {"よし、先へ進もうぜ。"}),
 };
 constexpr Scene kBlockedScene = MakeScene(213, kBlocked, 1).NumberedFrom(1);
 constexpr Scene kBridgeScene = MakeScene(213, kBridgeSteps, 1).NumberedFrom(kWithGlimova);

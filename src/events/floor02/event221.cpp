@@ -23,26 +23,26 @@ constexpr int kFull = 255;
 
 // Steps 0-5: the dark deepens from 40 × step, 10 a frame.
 constexpr SceneStep kFalling[] = {
-    Say(L, Calvessa, 0, 1, {"あら？"}),
-    Say(R, Calvessa, Drubelle, 1, {"ん？"}),
-    Say(L, Quenlith, Drubelle, 1, {"この暗さ、覚えがあるわ。"}),
-    Say(R, Quenlith, Calvessa, 1, {"ってことは、またあいつね。"}),
-    Say(L, Drubelle, Calvessa, 2, {"Hembrel、あのぼんやりしたやつに", "ガツンと言ってやってくれ。"}),
-    Say(R, Drubelle, Hembrel, 1, {"見えない相手には言えませんよ……"}),
+    Say(L, Calvessa, 0, {"あら？"}),
+    Say(R, Calvessa, Drubelle, {"ん？"}),
+    Say(L, Quenlith, Drubelle, {"この暗さ、覚えがあるわ。"}),
+    Say(R, Quenlith, Calvessa, {"ってことは、またあいつね。"}),
+    Say(L, Drubelle, Calvessa, {"Hembrel、あのぼんやりしたやつに", "ガツンと言ってやってくれ。"}),
+    Say(R, Drubelle, Hembrel, {"見えない相手には言えませんよ……"}),
 };
 // Steps 10-50 in the black: an unseen voice on the left.
 constexpr SceneStep kInTheDark[] = {
-    Say(L, 0, Hembrel, 2, {"あははー、", "真っ暗で何も見えないのだー。"}),
-    Say(L, 0, Hembrel, 1, {"ごつん。"}),
-    Say(L, 0, Hembrel, 2, {"あいたたー。", "あっちかなー？"}),
-    Say(L, 0, Hembrel, 1, {"ごつん。"}),
-    Say(L, 0, Hembrel, 2, {"あははー……", "痛いのだー。"}),
+    Say(L, 0, Hembrel, {"あははー、", "真っ暗で何も見えないのだー。"}),
+    Say(L, 0, Hembrel, {"ごつん。"}),
+    Say(L, 0, Hembrel, {"あいたたー。", "あっちかなー？"}),
+    Say(L, 0, Hembrel, {"ごつん。"}),
+    Say(L, 0, Hembrel, {"あははー……", "痛いのだー。"}),
 };
 // Steps 70-90, in the light again.
 constexpr SceneStep kAfterwards[] = {
-    Say(R, 0, Hembrel, 1, {"…………。"}),
-    Say(L, Quenlith, Hembrel, 2, {"ぶつかった音を、", "自分の口で言ってたわね……"}),
-    Say(R, Quenlith, Calvessa, 3, {"なんだか、", "こっちまでやる気が", "抜けていくわ……"}),
+    Say(R, 0, Hembrel, {"…………。"}),
+    Say(L, Quenlith, Hembrel, {"ぶつかった音を、", "自分の口で言ってたわね……"}),
+    Say(R, Quenlith, Calvessa, {"なんだか、", "こっちまでやる気が", "抜けていくわ……"}),
 };
 constexpr Scene kFallingScene = MakeScene(221, kFalling, 1);
 constexpr Scene kDarkScene = MakeScene(221, kInTheDark, 10).NumberedFrom(kBlack);

@@ -24,25 +24,23 @@ constexpr int kZobrelleTp = 15;
 constexpr int kInsects[] = {130, 224, 312, 416};
 
 constexpr SceneStep kWaiting[] = {
-    Say(L, Zobrelle, 0, 2, {"あ、みんな！", "四匹とも見つかった？"}),
-    Say(R, Zobrelle, Calvessa, 1, {"まだよ。"}),
-    Say(L, Zobrelle, 0, 4, {"そう……", "面倒をかけてごめんね。", "私はここで", "待ってるから。"}),
+    Say(L, Zobrelle, 0, {"あ、みんな！", "四匹とも見つかった？"}),
+    Say(R, Zobrelle, Calvessa, {"まだよ。"}),
+    Say(L, Zobrelle, 0, {"そう……", "面倒をかけてごめんね。", "私はここで", "待ってるから。"}),
 };
 constexpr SceneStep kDone[] = {
-    Say(L, Zobrelle, 0, 2, {"あ、みんな！", "四匹とも見つかった？"}),
-    Say(R, Zobrelle, Calvessa, 2, {"ええ、四匹とも", "退治しておいたわ。"}),
-    Say(L, Zobrelle, Calvessa, 2, {"た、退治！？", "退治しちゃったの！？"}),
-    Say(R, Zobrelle, Drubelle, 4,
-        {"思ったより手強かったぜ。", "あれだけ強く育てるなんて、", "お前の腕も", "なかなかのもんだな。"}),
-    Say(L, Zobrelle, Drubelle, 2, {"私は捕まえてって", "頼んだのよ！？"}),
-    Say(R, Zobrelle, Calvessa, 3, {"あら、確か", "やっつけてって言ってた", "気がするけど。"}),
-    Say(L, Zobrelle, Calvessa, 2, {"言ってないわよ！", "そんなこと！"}),
-    Say(R, Zobrelle, Calvessa, 4,
-        {"とにかく、私たちは", "頼まれたことをやったわ。", "今度はあなたが", "私たちの言うことを聞く番よ。"}),
-    Say(L, Tolvanne, Calvessa, 2, {"Zobrelleさん、ようこそ", "私たちの探索隊へ。"}),
-    Say(L, Tolvanne, Calvessa, 4, {"これからは、", "この奇妙な空間を", "探索する楽しい毎日が", "待っていますよ。"}),
-    Say(R, Tolvanne, Zobrelle, 2, {"ちょ、ちょっと待って！", "私はまだ何も……"}),
-    Say(R, Tolvanne, Zobrelle, 3, {"誰か助けてー！", "無理やり連れていかれるー！", "誘拐よー！"}),
+    Say(L, Zobrelle, 0, {"あ、みんな！", "四匹とも見つかった？"}),
+    Say(R, Zobrelle, Calvessa, {"ええ、四匹とも", "退治しておいたわ。"}),
+    Say(L, Zobrelle, Calvessa, {"た、退治！？", "退治しちゃったの！？"}),
+    Say(R, Zobrelle, Drubelle, {"思ったより手強かったぜ。", "あれだけ強く育てるなんて、", "お前の腕も", "なかなかのもんだな。"}),
+    Say(L, Zobrelle, Drubelle, {"私は捕まえてって", "頼んだのよ！？"}),
+    Say(R, Zobrelle, Calvessa, {"あら、確か", "やっつけてって言ってた", "気がするけど。"}),
+    Say(L, Zobrelle, Calvessa, {"言ってないわよ！", "そんなこと！"}),
+    Say(R, Zobrelle, Calvessa, {"とにかく、私たちは", "頼まれたことをやったわ。", "今度はあなたが", "私たちの言うことを聞く番よ。"}),
+    Say(L, Tolvanne, Calvessa, {"Zobrelleさん、ようこそ", "私たちの探索隊へ。"}),
+    Say(L, Tolvanne, Calvessa, {"これからは、", "この奇妙な空間を", "探索する楽しい毎日が", "待っていますよ。"}),
+    Say(R, Tolvanne, Zobrelle, {"ちょ、ちょっと待って！", "私はまだ何も……"}),
+    Say(R, Tolvanne, Zobrelle, {"誰か助けてー！", "無理やり連れていかれるー！", "誘拐よー！"}),
 };
 constexpr Scene kWaitingScene = MakeScene(225, kWaiting, 10).NumberedFrom(kNotYet);
 constexpr Scene kDoneScene = MakeScene(225, kDone, 10).NumberedFrom(kAllFour);
