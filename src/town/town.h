@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+#include "battle/battle_links.h"
+#include "dungeon/dungeon_links.h"
+
 class CKeyInput;
 class CParty;
 class CSystem;
@@ -40,7 +43,7 @@ extern const RestartPoint kRestartPoints[RestartPointCount];
 // The row of a restart id, or null.
 const RestartPoint* FindRestartPoint(int id);
 
-class CTown {
+class CTown final : public BattleTown, public DungeonTown {
  public:
   CKeyInput* keyInput = nullptr;
   CParty* party = nullptr;
@@ -121,6 +124,15 @@ class CTown {
   // Puts the saved formation back and refills its members.
   void RestoreFormation();
 
+  // Entry points of the scenes around the town.
+  void EnterFromDungeon() override;
+  // The camp menu's rest or return: as from the dungeon, but the music
+  // starts on the town's next frame.
+  void EnterFromCampMenu();
+  void EnterAfterDefeat() override;
+  void OpenLoadMenuAfterDefeat() override;
+  void RunLoadMenuAfterDefeat() override;
+
   void Draw();
   void DrawMainMenu();
 
@@ -192,7 +204,7 @@ class CTown {
   void RunLoadMenu();
   void DrawRecordHouse();
   void DrawSaveMenu();
-  void DrawLoadMenu();
+  void DrawLoadMenu() override;
   // On every entry into the house: the rematches 3014-3016 are armed again
   // once the first fights 3010-3012 are all won, whatever they held.
   void ArmRematches();
