@@ -89,7 +89,7 @@ class CBattle {
   BattleScripts* eventList = nullptr;
 
   int active;
-  int phase;     // BattlePhase
+  BattlePhase phase;
   int battleId;  // 0 a random encounter; never reset by the battle
   CEnemy* enemy[EnemySlots];  // owned; null when the slot is empty
   ScreenPos enemyPos[EnemySlots];
@@ -105,14 +105,14 @@ class CBattle {
   int actorSlot;
   int targetSlot;
   int formationReady;
-  int commandState;   // CommandState
+  CommandState commandState;
   int commandCursor;  // Command
   int spellCursor;
   int focusTimer;
   int swapOutCursor;
   int swapInCursor;
   int messageTimer;
-  int actionStage;  // ActionStage
+  ActionStage actionStage;
   // Per slot of the side the action targets.
   int targeted[TargetSlots];
   int damage[TargetSlots];  // negative heals
@@ -172,7 +172,7 @@ class CBattle {
   void InputFocusStep();
   void InputSwapOutStep();
   void InputSwapInStep();
-  void InputRefusalStep(int backTo);
+  void InputRefusalStep(CommandState backTo);
   int LowestOccupied(int side) const;  // side 0 front slots, 1 enemy slots; -1 when none
   bool SlotOccupied(int side, int slot) const;
   // Drawing pieces. fadeFrame is the result stage's frame, by which the

@@ -55,7 +55,7 @@ class CDungeon final : public BattleDungeon {
   CBattle* battle = nullptr;
   CEventList* eventList = nullptr;
   int active = 0;
-  int mode = ModeIdle;
+  DungeonMode mode = ModeIdle;
   int floor = 0;  // 1-30; 0 before the first entry and after a return to the town
   int trueMap[MapSize][MapSize] = {};    // [y][x]: WallBits of each cell
   int observMap[MapSize][MapSize] = {};  // [y][x]: Explored, or anything else
@@ -87,7 +87,7 @@ class CDungeon final : public BattleDungeon {
   CDungeon* SetEventList(CEventList* p) { eventList = p; return this; }
 
   CDungeon* SetActive(int value) { active = value; return this; }
-  CDungeon* SetMode(int value) { mode = value; return this; }
+  CDungeon* SetMode(DungeonMode value) { mode = value; return this; }
   int IsActive() const { return active; }
   int GetFloor() const override { return floor; }
   int GetX() const override { return x; }

@@ -105,7 +105,7 @@ void CMenu::RunMain() {
     Play(system->selectSound);
   } else if (Pressed(ButtonDecide)) {
     if (fromDungeon != 0 || mainCursor < kTownEntries) {
-      screen = mainCursor + 1;
+      screen = static_cast<MenuScreen>(mainCursor + 1);
       Play(system->decisionSound);
     } else {
       Play(system->errorSound);

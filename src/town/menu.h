@@ -37,7 +37,7 @@ class CMenu final : public DungeonMenu {
   CDungeon* dungeon = nullptr;
   CBattle* battle = nullptr;
   int active = 0;
-  int screen = MenuMain;
+  MenuScreen screen = MenuMain;
   int fromDungeon = 0;  // 1: opened in the dungeon, with rest and the return
   int mainCursor = 0;   // 0-4
   int statusStage = 0;  // 0 the grid, 1 the member's page

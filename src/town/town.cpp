@@ -175,7 +175,7 @@ void CTown::ChangeScene() {
         active = 0;
         menu->OpenFromTown();
       } else {
-        facility = mainCursor + 1;
+        facility = static_cast<Facility>(mainCursor + 1);
         ChangeMusic(facility);
         if (facility == FacilityRecord) ArmRematches();
         if (facility != FacilityGate) eventList->StartTownEvent(facility);

@@ -53,7 +53,7 @@ class CTown final : public BattleTown, public DungeonTown {
   CBattle* battle = nullptr;
   CEventList* eventList = nullptr;
   std::uint8_t active = 1;
-  int facility = FacilityMain;
+  Facility facility = FacilityMain;
   int mainCursor = 0;  // main-menu entry 0-4; entry e opens facility e + 1
   int openMenu = 0;    // 1: the pending cover opens the camp menu
   int levelUpState = 0;
