@@ -5,14 +5,10 @@
 #include "enemies/enemy_factory.h"
 #include "battle/spell.h"
 #include "spells/spell_factory.h"
-#include "dungeon/dungeon.h"
-#include "dungeon/event.h"
-#include "dungeon/event_list.h"
 #include "kit/kit.h"
 #include "party/party.h"
 #include "shell/key_input.h"
 #include "shell/system.h"
-#include "town/town.h"
 
 namespace {
 
@@ -56,11 +52,6 @@ void ReleaseMusic(int& sound) {
 }
 
 // The town's state words that the defeat writes.
-constexpr int kRecordState = 44;
-constexpr int kRecordWord = 45;
-constexpr int kLoadWait = 50;
-constexpr int kRecordSlotList = 4;
-
 constexpr int kGameOverFrames = 300;
 
 }  // namespace
@@ -135,7 +126,7 @@ void CBattle::LoadResources() {
   // The music stays loaded until the return to the town, so the band is
   // that of the floor on which the party entered the dungeon.
   if (battleMusicLoaded == 0) {
-    battleMusic = LoadStream(BattleMusicPath(dungeon->floor, party->musicSet));
+    battleMusic = LoadStream(BattleMusicPath(dungeon->GetFloor(), party->musicSet));
     battleMusicLoaded = 1;
   }
   if (victoryMusicLoaded == 0) {
@@ -157,6 +148,12 @@ void CBattle::ReleaseResources() {
   ReleaseMusic(escapeSound);
   ReleaseMusic(enemyDeadSound);
 }
+
+void CBattle::PlayBattleMusic() { PlaySoundHandle(battleMusic, 3, 1); }
+
+void CBattle::LoadPanorama(const char* path) { panorama = LoadImageFile(path); }
+
+void CBattle::ReleasePanorama() { ReleaseImage(panorama); }
 
 void CBattle::Run() {
   if (formationReady == 0) {
@@ -205,18 +202,13 @@ void CBattle::RunDefeat() {
     battleMusic = LoadStream(assets::music::kGameOver);
   }
   if (defeatFrame == 121) PlaySoundHandle(battleMusic, 3, 1);
-  if (defeatFrame == 299) {
-    town->menuState[kRecordState] = kRecordSlotList;
-    town->menuState[kLoadWait] = 0;
-  }
+  if (defeatFrame == 299) town->OpenLoadMenuAfterDefeat();
   if (defeatFrame < kGameOverFrames) return;
   if (defeatState == 0) {
     if (keyInput->IsTriggered(ButtonDecide) || keyInput->IsTriggered(ButtonCancel)) defeatState = 1;
     return;
   }
-  town->RunLoadMenu();
-  // A slot must be loaded: backing out of the list only returns to it.
-  if (town->menuState[kRecordState] == 0) town->menuState[kRecordState] = kRecordSlotList;
+  town->RunLoadMenuAfterDefeat();
 }
 
 void CBattle::ResetBattle() {
@@ -256,10 +248,9 @@ void CBattle::ResetBattle() {
 
 void CBattle::ExitToDungeonOrEvent() {
   if (battleId == 0) {
-    dungeon->SetActive(1);
-    dungeon->SetMode(3);  // the TP check after a random battle
+    dungeon->ResumeAfterRandomBattle();
   } else {
-    eventList->running = 1;  // the script that started the battle resumes
+    eventList->ResumeAfterBattle();
   }
 }
 
@@ -275,7 +266,7 @@ void CBattle::ChangeScene() {
   if (commandCursor == CommandEscape) {
     StopSound(battleMusic);
     StopSound(eventMusic);
-    PlaySoundHandle(dungeon->floorMusic, 3, 1);
+    dungeon->ResumeFloorMusic();
     ResetBattle();
     // The first loss goes by the HP left and refills it, so the next two
     // cost 1 TP each.
@@ -284,7 +275,7 @@ void CBattle::ChangeScene() {
     ExitToDungeonOrEvent();
   } else if (phase == PhaseVictory) {
     StopSound(victoryMusic);
-    PlaySoundHandle(dungeon->floorMusic, 3, 1);
+    dungeon->ResumeFloorMusic();
     ResetBattle();
     ApplyTpLoss();
     RefillHp();
@@ -300,19 +291,9 @@ void CBattle::ChangeScene() {
     defeatState = 0;
     defeatFrame = 0;
     ReleaseResources();
-    dungeon->SetActive(0);
-    dungeon->SetMode(0);
-    dungeon->ReleaseFloor();
-    if (battleId > 0) {
-      delete eventList->currentEvent;
-      eventList->currentEvent = nullptr;
-    }
-    town->facility = 0;
-    town->menuState[kRecordWord] = 0;
-    town->menuState[kRecordState] = 0;
-    town->menuState[kLoadWait] = 0;
-    town->LoadResources();
-    town->SetActive(1);
+    dungeon->LeaveAfterDefeat();
+    if (battleId > 0) eventList->DropScriptAfterDefeat();
+    town->EnterAfterDefeat();
   }
 }
 

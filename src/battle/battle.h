@@ -7,13 +7,11 @@
 #pragma once
 
 #include "battle/battle_defs.h"
+#include "battle/battle_links.h"
 
 class CKeyInput;
 class CSystem;
-class CTown;
 class CParty;
-class CDungeon;
-class CEventList;
 class CEnemy;
 class CSpell;
 class CChara;
@@ -27,10 +25,10 @@ class CBattle {
 
   CBattle* SetKeyInput(CKeyInput* p) { keyInput = p; return this; }
   CBattle* SetSystem(CSystem* p) { system = p; return this; }
-  CBattle* SetTown(CTown* p) { town = p; return this; }
+  CBattle* SetTown(BattleTown* p) { town = p; return this; }
   CBattle* SetParty(CParty* p) { party = p; return this; }
-  CBattle* SetDungeon(CDungeon* p) { dungeon = p; return this; }
-  CBattle* SetEventList(CEventList* p) { eventList = p; return this; }
+  CBattle* SetDungeon(BattleDungeon* p) { dungeon = p; return this; }
+  CBattle* SetEventList(BattleScripts* p) { eventList = p; return this; }
   CBattle* SetActive(int value) { active = value; return this; }
   CBattle* SetBattleId(int value) { battleId = value; return this; }
   int IsActive() const { return active; }
@@ -39,6 +37,15 @@ class CBattle {
   // return to the town (or a defeat).
   void LoadResources();
   void ReleaseResources();
+
+  // Entry points of the scenes that start a battle and show its panorama.
+  // A random encounter: active, battleId 0.
+  void StartRandomBattle() { SetActive(1)->SetBattleId(0); }
+  // The battle music from its start, looped (the swirl into a random battle).
+  void PlayBattleMusic();
+  // The dungeon's panorama, loaded with its floor and drawn behind the field.
+  void LoadPanorama(const char* path);
+  void ReleasePanorama();
 
   // One frame: the phase step (unless a transition runs), the drawing, the
   // transition step and, at full cover, the end of the battle.
@@ -76,13 +83,13 @@ class CBattle {
   // Peers, set once at start-up.
   CKeyInput* keyInput = nullptr;
   CSystem* system = nullptr;
-  CTown* town = nullptr;
+  BattleTown* town = nullptr;
   CParty* party = nullptr;
-  CDungeon* dungeon = nullptr;
-  CEventList* eventList = nullptr;
+  BattleDungeon* dungeon = nullptr;
+  BattleScripts* eventList = nullptr;
 
   int active;
-  int phase;     // BattlePhase
+  BattlePhase phase;
   int battleId;  // 0 a random encounter; never reset by the battle
   CEnemy* enemy[EnemySlots];  // owned; null when the slot is empty
   ScreenPos enemyPos[EnemySlots];
@@ -98,14 +105,14 @@ class CBattle {
   int actorSlot;
   int targetSlot;
   int formationReady;
-  int commandState;   // CommandState
+  CommandState commandState;
   int commandCursor;  // Command
   int spellCursor;
   int focusTimer;
   int swapOutCursor;
   int swapInCursor;
   int messageTimer;
-  int actionStage;  // ActionStage
+  ActionStage actionStage;
   // Per slot of the side the action targets.
   int targeted[TargetSlots];
   int damage[TargetSlots];  // negative heals
@@ -165,7 +172,7 @@ class CBattle {
   void InputFocusStep();
   void InputSwapOutStep();
   void InputSwapInStep();
-  void InputRefusalStep(int backTo);
+  void InputRefusalStep(CommandState backTo);
   int LowestOccupied(int side) const;  // side 0 front slots, 1 enemy slots; -1 when none
   bool SlotOccupied(int side, int slot) const;
   // Drawing pieces. fadeFrame is the result stage's frame, by which the

@@ -257,7 +257,7 @@ void CBattle::InputSwapInStep() {
   }
 }
 
-void CBattle::InputRefusalStep(int backTo) {
+void CBattle::InputRefusalStep(CommandState backTo) {
   if (messageTimer < kRefusalFrames) {
     ++messageTimer;
     return;

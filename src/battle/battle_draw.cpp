@@ -8,7 +8,6 @@
 #include "party/equip.h"
 #include "party/party.h"
 #include "shell/system.h"
-#include "town/town.h"
 
 namespace {
 

@@ -1,18 +1,16 @@
 // The enemies a battle meets, put on the field on the battle's first frame.
 #include "battle/battle.h"
 #include "battle/formation.h"
-#include "dungeon/dungeon.h"
-#include "dungeon/event_list.h"
 
 namespace {
 
 // The rare enemies' gates are event states: once met, the event that follows
 // the encounter is armed, and the rare enemy stops appearing.
-int RareEventState(const CEventList* events, int eventNo) {
-  return events ? events->eventState[eventNo] : EventOff;
+int RareEventState(const BattleScripts* events, int eventNo) {
+  return events ? events->EventState(eventNo) : 0;  // off
 }
-void ArmRareEvent(CEventList* events, int eventNo) {
-  if (events) events->eventState[eventNo] = EventArmed;
+void ArmRareEvent(BattleScripts* events, int eventNo) {
+  if (events) events->ArmEvent(eventNo);
 }
 
 }  // namespace
@@ -21,8 +19,8 @@ void CBattle::CreateFormation() {
   int floor = 0, x = 0, y = 0;
   if (battleId == 0) {
     floor = dungeon->GetFloor();
-    x = dungeon->x;
-    y = dungeon->y;
+    x = dungeon->GetX();
+    y = dungeon->GetY();
   }
   const FormationChoice choice = ChooseFormation(battleId, floor, x, y, RareEventState(eventList, RareEventFloor7),
                                                  RareEventState(eventList, RareEventFloor8));

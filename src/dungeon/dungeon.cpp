@@ -10,8 +10,6 @@
 #include "party/party.h"
 #include "shell/key_input.h"
 #include "shell/system.h"
-#include "town/menu.h"
-#include "town/town.h"
 
 namespace {
 
@@ -143,7 +141,7 @@ void CDungeon::CheckEncounter() {
     if (IsChara(party->formation[slot])) ++party->Chara(party->formation[slot]).battleCount;
   }
   StopSound(floorMusic);
-  PlaySoundHandle(battle->battleMusic, kLooped, 1);
+  battle->PlayBattleMusic();
 }
 
 void CDungeon::RunTpCheck() {
@@ -171,32 +169,52 @@ void CDungeon::ChangeScene() {
   if (system->transitionMode == TransitionBattle) {
     active = 0;
     encounterGauge = 0.0f;
-    battle->SetActive(1)->SetBattleId(0);
+    battle->StartRandomBattle();
     StopSound(floorMusic);
   } else if (mode == ModeIdle) {
     active = 0;
-    menu->SetActive(1);
-    menu->fromDungeon = 1;
+    menu->OpenFromDungeon();
   } else if (mode == ModeTpCheck) {
     ReturnToTown();
   }
 }
 
 void CDungeon::ReturnToTown() {
-  WriteObservMap();
-  StopSound(floorMusic);
   active = 0;
   mode = ModeIdle;
-  floor = 0;
   encounterGauge = 0.0f;
   tpCheckSlot = 0;
   tpCheckStage = 0;
   tpCheckFrame = 0;
+  LeaveForTown();
+  town->EnterFromDungeon();
+}
+
+void CDungeon::EnterFromTown(int floorNo, int cellX, int cellY) {
+  SetPosition(floorNo, cellX, cellY);
+  active = 1;
+  LoadFloor(floor);
+  battle->LoadResources();
+  Reveal(x, y);
+}
+
+void CDungeon::LeaveForTown() {
+  WriteObservMap();
+  StopSound(floorMusic);
+  floor = 0;
   ReleaseFloor();
   battle->ReleaseResources();
-  int& townMusic = town->menuState[CTown::TownMusic];
-  townMusic = town->LoadTownMusic(FacilityMain);
-  town->SetActive(1);
-  town->RestoreFormation();
-  PlaySoundHandle(townMusic, kLooped, 1);
+}
+
+void CDungeon::ResumeFloorMusic() { PlaySoundHandle(floorMusic, kLooped, 1); }
+
+void CDungeon::ResumeAfterRandomBattle() {
+  active = 1;
+  mode = ModeTpCheck;
+}
+
+void CDungeon::LeaveAfterDefeat() {
+  active = 0;
+  mode = ModeIdle;
+  ReleaseFloor();
 }

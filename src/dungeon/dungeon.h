@@ -3,11 +3,12 @@
 // script includes this header to redraw the view: keep it light.
 #pragma once
 
+#include "battle/battle_links.h"
+#include "dungeon/dungeon_links.h"
+
 class CKeyInput;
 class CSystem;
 class CParty;
-class CTown;
-class CMenu;
 class CBattle;
 class CEventList;
 
@@ -44,17 +45,17 @@ float EncounterRateOf(int floor);
 // The music piece of floor 1-30 ("bgm/Floor01.ogg" is piece 1); 0 for none.
 int FloorMusicPiece(int floor);
 
-class CDungeon {
+class CDungeon final : public BattleDungeon {
  public:
   CKeyInput* keyInput = nullptr;
   CSystem* system = nullptr;
   CParty* party = nullptr;
-  CTown* town = nullptr;
-  CMenu* menu = nullptr;
+  DungeonTown* town = nullptr;
+  DungeonMenu* menu = nullptr;
   CBattle* battle = nullptr;
   CEventList* eventList = nullptr;
   int active = 0;
-  int mode = ModeIdle;
+  DungeonMode mode = ModeIdle;
   int floor = 0;  // 1-30; 0 before the first entry and after a return to the town
   int trueMap[MapSize][MapSize] = {};    // [y][x]: WallBits of each cell
   int observMap[MapSize][MapSize] = {};  // [y][x]: Explored, or anything else
@@ -80,17 +81,28 @@ class CDungeon {
   CDungeon* SetKeyInput(CKeyInput* p) { keyInput = p; return this; }
   CDungeon* SetSystem(CSystem* p) { system = p; return this; }
   CDungeon* SetParty(CParty* p) { party = p; return this; }
-  CDungeon* SetTown(CTown* p) { town = p; return this; }
-  CDungeon* SetMenu(CMenu* p) { menu = p; return this; }
+  CDungeon* SetTown(DungeonTown* p) { town = p; return this; }
+  CDungeon* SetMenu(DungeonMenu* p) { menu = p; return this; }
   CDungeon* SetBattle(CBattle* p) { battle = p; return this; }
   CDungeon* SetEventList(CEventList* p) { eventList = p; return this; }
 
   CDungeon* SetActive(int value) { active = value; return this; }
-  CDungeon* SetMode(int value) { mode = value; return this; }
+  CDungeon* SetMode(DungeonMode value) { mode = value; return this; }
   int IsActive() const { return active; }
-  int GetFloor() const { return floor; }
-  int GetX() const { return x; }
-  int GetY() const { return y; }
+  int GetFloor() const override { return floor; }
+  int GetX() const override { return x; }
+  int GetY() const override { return y; }
+
+  // Entry points of the scenes around the dungeon.
+  // From the town's gate: the party at (x, y) of the floor, which is loaded
+  // with the battle's pictures, and the cell seen.
+  void EnterFromTown(int floorNo, int cellX, int cellY);
+  // The camp menu's rest or return: the explored map written, the floor and
+  // the battle's pictures released, floor 0.
+  void LeaveForTown();
+  void ResumeFloorMusic() override;
+  void ResumeAfterRandomBattle() override;
+  void LeaveAfterDefeat() override;
   // Places the party; loads and reveals nothing.
   void SetPosition(int floorNo, int cellX, int cellY);
 

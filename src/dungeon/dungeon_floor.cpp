@@ -89,7 +89,7 @@ void CDungeon::LoadFloor(int floorNo) {
   std::snprintf(path, sizeof path, "%s/Dungeon_FloorGround_%d.png", folder, floorNo);
   floorGround = LoadImageFile(path);
   std::snprintf(path, sizeof path, "%s/Battle_Panorama_%dF.png", folder, floorNo);
-  battle->panorama = LoadImageFile(path);
+  battle->LoadPanorama(path);
 
   // A floor map that cannot be trusted is all walls: the party stands still
   // rather than walking through undefined cells.
@@ -131,7 +131,7 @@ void CDungeon::ReleaseFloor() {
   ReleaseAll(charaSymbol, 12);
   ReleaseImage(backGround);
   ReleaseImage(floorGround);
-  ReleaseImage(battle->panorama);
+  battle->ReleasePanorama();
   ReleaseSound(floorMusic);
   encounterGauge = 0.0f;
   facing = FacingDown;

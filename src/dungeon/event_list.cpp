@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "dungeon/event.h"
 #include "dungeon/event_states.h"
 #include "dungeon/event_tables.h"
 #include "kit/kit.h"
@@ -31,6 +32,11 @@ CEventList::CEventList() {
 
 CEventList::~CEventList() {
   for (int k = 1; k < SymbolCount; ++k) ReleaseImage(symbolImage[k]);
+}
+
+void CEventList::DropScriptAfterDefeat() {
+  delete currentEvent;
+  currentEvent = nullptr;
 }
 
 int CEventList::StartTownEvent(int location) {

@@ -2,6 +2,8 @@
 // symbol, the running script and the flag by which the main loop runs it.
 #pragma once
 
+#include "battle/battle_links.h"
+
 class CSystem;
 class CKeyInput;
 class CParty;
@@ -40,7 +42,7 @@ enum MapSymbol : int {
 // 5 on entering that facility.
 inline constexpr int TownFrameLocation = 0;
 
-class CEventList {
+class CEventList final : public BattleScripts {
  public:
   CSystem* system = nullptr;
   CKeyInput* keyInput = nullptr;
@@ -85,6 +87,12 @@ class CEventList {
   // Character k's standing picture (0-39), the user's loose file first; the
   // caller owns it. 0 for any other number.
   int LoadStandPicture(int k);
+
+  // What the battle asks of the scripts.
+  int EventState(int eventNo) const override { return eventState[eventNo]; }
+  void ArmEvent(int eventNo) override { eventState[eventNo] = EventArmed; }
+  void ResumeAfterBattle() override { running = 1; }
+  void DropScriptAfterDefeat() override;
 
   // Reads the event states of a slot (0 the new-game data, 1-3 the saves).
   void LoadStates(int slot);

@@ -111,10 +111,13 @@ Picture* Find(int handle) {
 }
 
 std::shared_ptr<Pixels> ReadPicture(const char* path) {
+  if (!path) return nullptr;
   std::vector<std::uint8_t> bytes;
-  if (!path || !ReadAssetFile(path, &bytes)) return nullptr;
   PngImage png;
-  if (!DecodePng(bytes.data(), bytes.size(), &png)) return nullptr;
+  if (!ReadAssetFile(path, &bytes) || !DecodePng(bytes.data(), bytes.size(), &png)) {
+    kit::detail::ReportUnreadable("picture", path);
+    return nullptr;
+  }
   auto px = std::make_shared<Pixels>();
   px->w = png.width;
   px->h = png.height;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -471,6 +472,13 @@ void Trace(const char* op, std::initializer_list<TraceArg> args) {
 
 void Trace(const char* op, std::initializer_list<TraceArg> args, TraceArg result) {
   if (Tracing()) Emit(op, args, &result);
+}
+
+void ReportUnreadable(const char* what, const char* path) {
+  // A scene that loads the same missing file on every entry says so once.
+  static std::set<std::string> reported;
+  if (!reported.insert(std::string(what) + '\0' + path).second) return;
+  std::fprintf(stderr, "vorrendal: cannot read %s %s\n", what, path);
 }
 
 }  // namespace kit::detail

@@ -33,6 +33,11 @@ bool Tracing();
 void Trace(const char* op, std::initializer_list<TraceArg> args);
 void Trace(const char* op, std::initializer_list<TraceArg> args, TraceArg result);
 
+// Says on stderr, once per path, that a picture or sound could not be read
+// (missing, or not a file of its kind); the loader still returns -1.
+// `what` is "picture" or "sound".
+void ReportUnreadable(const char* what, const char* path);
+
 // Blends an 8-bit coverage mask (a text glyph run) in colour rgb (0xRRGGBB)
 // onto the back screen at (x, y), clipped, under the current blend mode and
 // brightness. Coverage 255 counts as the source alpha 255.

@@ -292,6 +292,8 @@ int LoadSoundFile(const char* path, int buffers, int unused) {
     }
     handle = S().nextHandle++;
     S().sounds.emplace(handle, std::move(sound));
+  } else if (path) {
+    kit::detail::ReportUnreadable("sound", path);
   }
   if (Tracing()) Trace("LoadSoundFile", {path, buffers, unused}, handle);
   return handle;

@@ -50,7 +50,7 @@ CSystem::CSystem() {
 }
 
 int CSystem::StepTransition() {
-  int& mode = transitionMode;
+  TransitionMode& mode = transitionMode;
   int& frame = transitionFrame;
   switch (mode) {
     case TransitionUncover:

@@ -22,7 +22,7 @@ class CSystem {
   // A scene starts a transition by writing TransitionCover or TransitionBattle
   // here while it is TransitionNone; it never writes transitionFrame.
   int transitionFrame = 36;
-  int transitionMode = TransitionUncover;  // the first scene opens from full cover
+  TransitionMode transitionMode = TransitionUncover;  // the first scene opens from full cover
   int gameMode = GameModeTitle;
 
   int sFigure[10];  // digits 0-9, 8 x 12

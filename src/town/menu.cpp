@@ -2,7 +2,6 @@
 // its TP check, and the hand-over at full cover.
 #include "town/menu.h"
 
-#include "battle/battle.h"
 #include "battle/single.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/tp_check.h"
@@ -106,7 +105,7 @@ void CMenu::RunMain() {
     Play(system->selectSound);
   } else if (Pressed(ButtonDecide)) {
     if (fromDungeon != 0 || mainCursor < kTownEntries) {
-      screen = mainCursor + 1;
+      screen = static_cast<MenuScreen>(mainCursor + 1);
       Play(system->decisionSound);
     } else {
       Play(system->errorSound);
@@ -387,6 +386,16 @@ void CMenu::RunReturn() {
   }
 }
 
+void CMenu::OpenFromTown() {
+  active = 1;
+  fromDungeon = 0;
+}
+
+void CMenu::OpenFromDungeon() {
+  active = 1;
+  fromDungeon = 1;
+}
+
 void CMenu::ChangeScene() {
   if (screen == MenuMain) {
     active = 0;
@@ -403,8 +412,6 @@ void CMenu::ChangeScene() {
 }
 
 void CMenu::ReturnToTown() {
-  dungeon->WriteObservMap();
-  dungeon->floor = 0;
   active = 0;
   screen = MenuMain;
   restStage = 0;
@@ -414,11 +421,6 @@ void CMenu::ReturnToTown() {
   tpCheckFrame = 0;
   returnStage = 0;
   returnCursor = 0;
-  StopSound(dungeon->floorMusic);
-  dungeon->ReleaseFloor();
-  battle->ReleaseResources();
-  // The town starts it on its next frame.
-  town->menuState[CTown::TownMusic] = town->LoadTownMusic(FacilityMain);
-  town->SetActive(1);
-  town->RestoreFormation();
+  dungeon->LeaveForTown();
+  town->EnterFromCampMenu();
 }

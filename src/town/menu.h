@@ -2,6 +2,8 @@
 // formation, equipment, and in the dungeon also rest and the return home.
 #pragma once
 
+#include "dungeon/dungeon_links.h"
+
 class CKeyInput;
 class CSystem;
 class CParty;
@@ -26,7 +28,7 @@ int Recovered(int max, int rate, int now);
 
 }  // namespace camp
 
-class CMenu {
+class CMenu final : public DungeonMenu {
  public:
   CKeyInput* keyInput = nullptr;
   CSystem* system = nullptr;
@@ -35,7 +37,7 @@ class CMenu {
   CDungeon* dungeon = nullptr;
   CBattle* battle = nullptr;
   int active = 0;
-  int screen = MenuMain;
+  MenuScreen screen = MenuMain;
   int fromDungeon = 0;  // 1: opened in the dungeon, with rest and the return
   int mainCursor = 0;   // 0-4
   int statusStage = 0;  // 0 the grid, 1 the member's page
@@ -70,6 +72,10 @@ class CMenu {
 
   CMenu* SetActive(int value) { active = value; return this; }
   int IsActive() const { return active; }
+  // Opened over the town's main screen, or over the dungeon with rest and
+  // the return.
+  void OpenFromTown();
+  void OpenFromDungeon() override;
 
   // One frame of the camp menu.
   int Run();

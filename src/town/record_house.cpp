@@ -303,6 +303,17 @@ void CTown::RunSaveMenu() {
   }
 }
 
+void CTown::OpenLoadMenuAfterDefeat() {
+  menuState[RecordState] = RecordLoadList;
+  menuState[LoadWait] = 0;
+}
+
+void CTown::RunLoadMenuAfterDefeat() {
+  RunLoadMenu();
+  // A slot must be loaded: backing out of the list only returns to it.
+  if (menuState[RecordState] == RecordMain) menuState[RecordState] = RecordLoadList;
+}
+
 void CTown::RunLoadMenu() {
   ReadSlotSummaries();
   int& state = menuState[RecordState];

@@ -173,10 +173,9 @@ void CTown::ChangeScene() {
       if (openMenu == 1) {
         // The camp menu clears openMenu when it hands back.
         active = 0;
-        menu->SetActive(1);
-        menu->fromDungeon = 0;
+        menu->OpenFromTown();
       } else {
-        facility = mainCursor + 1;
+        facility = static_cast<Facility>(mainCursor + 1);
         ChangeMusic(facility);
         if (facility == FacilityRecord) ArmRematches();
         if (facility != FacilityGate) eventList->StartTownEvent(facility);
@@ -226,6 +225,26 @@ void CTown::RestoreFormation() {
     c.sp = c.maxSp;
     c.tp = c.maxTp;
   }
+}
+
+void CTown::EnterFromCampMenu() {
+  menuState[TownMusic] = LoadTownMusic(FacilityMain);
+  SetActive(1);
+  RestoreFormation();
+}
+
+void CTown::EnterFromDungeon() {
+  EnterFromCampMenu();
+  PlaySoundHandle(menuState[TownMusic], 3, 1);
+}
+
+void CTown::EnterAfterDefeat() {
+  facility = FacilityMain;
+  menuState[RecordCursor] = 0;
+  menuState[RecordState] = RecordMain;
+  menuState[LoadWait] = 0;
+  LoadResources();
+  SetActive(1);
 }
 
 void CTown::DrawMainMenu() {

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+#include "battle/battle_links.h"
+#include "dungeon/dungeon_links.h"
+
 class CKeyInput;
 class CParty;
 class CSystem;
@@ -40,7 +43,7 @@ extern const RestartPoint kRestartPoints[RestartPointCount];
 // The row of a restart id, or null.
 const RestartPoint* FindRestartPoint(int id);
 
-class CTown {
+class CTown final : public BattleTown, public DungeonTown {
  public:
   CKeyInput* keyInput = nullptr;
   CParty* party = nullptr;
@@ -50,7 +53,7 @@ class CTown {
   CBattle* battle = nullptr;
   CEventList* eventList = nullptr;
   std::uint8_t active = 1;
-  int facility = FacilityMain;
+  Facility facility = FacilityMain;
   int mainCursor = 0;  // main-menu entry 0-4; entry e opens facility e + 1
   int openMenu = 0;    // 1: the pending cover opens the camp menu
   int levelUpState = 0;
@@ -120,6 +123,15 @@ class CTown {
   void ChangeScene();
   // Puts the saved formation back and refills its members.
   void RestoreFormation();
+
+  // Entry points of the scenes around the town.
+  void EnterFromDungeon() override;
+  // The camp menu's rest or return: as from the dungeon, but the music
+  // starts on the town's next frame.
+  void EnterFromCampMenu();
+  void EnterAfterDefeat() override;
+  void OpenLoadMenuAfterDefeat() override;
+  void RunLoadMenuAfterDefeat() override;
 
   void Draw();
   void DrawMainMenu();
@@ -192,7 +204,7 @@ class CTown {
   void RunLoadMenu();
   void DrawRecordHouse();
   void DrawSaveMenu();
-  void DrawLoadMenu();
+  void DrawLoadMenu() override;
   // On every entry into the house: the rematches 3014-3016 are armed again
   // once the first fights 3010-3012 are all won, whatever they held.
   void ArmRematches();

@@ -2,7 +2,6 @@
 // any restart point whose relay event is done.
 #include <algorithm>
 
-#include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "kit/kit.h"
@@ -108,12 +107,8 @@ void CTown::EnterDungeon(int floor, int x, int y) {
   facility = FacilityMain;
   mainCursor = 0;
   std::copy(party->formation, party->formation + PartySlots, menuState + SavedFormation);
-  dungeon->SetPosition(floor, x, y);
   SetActive(0);
-  dungeon->SetActive(1);
-  dungeon->LoadFloor(dungeon->floor);
-  battle->LoadResources();
-  dungeon->Reveal(dungeon->GetX(), dungeon->GetY());
+  dungeon->EnterFromTown(floor, x, y);
 }
 
 void CTown::DrawGate() {

@@ -275,9 +275,9 @@ TEST_F(OutcomeTest, DefeatHandsOverToTheTownAndDeletesTheEvent) {
   battle.defeatState = 1;
   events.currentEvent = new CEvent;
   dungeon.active = 1;
-  dungeon.mode = 2;
+  dungeon.mode = static_cast<DungeonMode>(2);  // no mode of its own
   town.active = 0;
-  town.facility = 3;
+  town.facility = FacilityParty;
   town.menuState[44] = 6;
   battle.ChangeScene();
   EXPECT_EQ(battle.active, 0);

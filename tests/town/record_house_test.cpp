@@ -17,7 +17,7 @@ class RecordHouseTest : public TownTest {
  protected:
   void SetUp() override {
     TownTest::SetUp();
-    town.facility = 5;
+    town.facility = FacilityRecord;
     town.menuState[CTown::SaleCount] = 1;
   }
   int& State(int index) { return town.menuState[index]; }

@@ -1,0 +1,207 @@
+// Relations across the content tables, over every row that exists: the
+// spells the kinds choose, what they drop, the kinds the formations place and
+// the side the self spells take. New kinds, spells and formations are checked
+// by these as they land, without a second copy of any table.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "battle/formation.h"
+#include "enemies/enemy_factory.h"
+#include "enemy_fixture.h"
+#include "spells/spell_factory.h"
+
+namespace {
+
+// The spell classes declared in the spell blocks' headers (src/spells/*.h):
+// what exists, seen apart from the factory, so that a class the factory does
+// not build is told from a spell whose class is still to be written.
+std::set<int> DeclaredSpellClasses() {
+  const std::regex declaration(R"(^class CSpell(\d+)\b)");
+  std::set<int> declared;
+  for (const auto& entry : std::filesystem::directory_iterator(VORRENDAL_SOURCE_DIR "/src/spells")) {
+    if (entry.path().extension() != ".h") continue;
+    std::ifstream in(entry.path());
+    std::string line;
+    std::smatch m;
+    while (std::getline(in, line)) {
+      if (std::regex_search(line, m, declaration)) declared.insert(std::stoi(m[1]));
+    }
+  }
+  return declared;
+}
+
+// Hit points a script is tried at, in percent of the maximum: the kinds
+// change their ladders at fractions of it.
+constexpr int kHpPercents[] = {100, 70, 55, 45, 35, 25, 15, 5};
+constexpr int kTurns = 100;  // one per action roll 0-99, in order
+
+class ContentRelations : public EnemyTest {
+ protected:
+  // The kinds the factory builds.
+  std::vector<int> BuiltKinds() {
+    std::vector<int> kinds;
+    for (int k = 0; k < EnemyKindCount; ++k) {
+      if (CEnemy* e = NewEnemy(k, &battle)) {
+        kinds.push_back(k);
+        delete e;
+      }
+    }
+    return kinds;
+  }
+
+  // Every formation list, fixed and random, once.
+  static std::vector<const FormationList*> AllLists() {
+    std::vector<const FormationList*> lists;
+    for (int id = 1; id <= FixedFormationCount; ++id) lists.push_back(FixedFormation(id));
+    for (const RandomTable* t : AllRandomTables()) {
+      for (const FormationList& l : t->entry) lists.push_back(&l);
+    }
+    return lists;
+  }
+
+  // Turns of the enemy in `slot` at each hit-point fraction, a roll per turn
+  // and the rolls after it counting on from there, so that every rung and
+  // every target roll comes up; what it chose goes into `chosen`.
+  void Explore(int slot, std::set<int>* chosen) {
+    CEnemy& e = *battle.enemy[slot];
+    const int maxHp = e.maxHp;
+    for (int percent : kHpPercents) {
+      for (int turn = 0; turn < kTurns; ++turn) {
+        e.hp = std::max(1, static_cast<int>(static_cast<long long>(maxHp) * percent / 100));
+        std::vector<int> rolls;
+        for (int i = 0; i < 400; ++i) rolls.push_back((turn + i) % 100);
+        const Choice c = Choose(e, rolls, slot);
+        chosen->insert(c.casts.begin(), c.casts.end());
+      }
+    }
+  }
+
+  void ClearEnemies() {
+    for (CEnemy*& e : battle.enemy) {
+      delete e;
+      e = nullptr;
+    }
+  }
+};
+
+TEST_F(ContentRelations, EveryKindChoosesSpellsTheFactoryBuilds) {
+  // What each kind chooses, alone in slot 0 and in every formation whose
+  // kinds all exist, as each of its enemies.
+  std::map<int, std::set<int>> chosen;
+  const std::vector<int> kinds = BuiltKinds();
+  ASSERT_FALSE(kinds.empty());
+  for (int k : kinds) {
+    ClearEnemies();
+    battle.CreateEnemy(k, 0);
+    Explore(0, &chosen[k]);
+  }
+  const std::set<int> built(kinds.begin(), kinds.end());
+  std::set<std::vector<int>> seen;
+  for (const FormationList* list : AllLists()) {
+    std::vector<int> layout(EnemySlots, -1);
+    bool complete = list->count > 0;
+    for (const Placement& p : list->Placements()) {
+      complete = complete && built.count(p.kind);
+      layout[p.slot] = p.kind;
+    }
+    if (!complete || !seen.insert(layout).second) continue;
+    for (const Placement& acting : list->Placements()) {
+      ClearEnemies();
+      for (const Placement& p : list->Placements()) battle.CreateEnemy(p.kind, p.slot);
+      Explore(acting.slot, &chosen[acting.kind]);
+    }
+  }
+  ClearEnemies();
+
+  // A chosen spell whose class is declared must come out of the factory; one
+  // whose class is not written yet is content to come, listed on every run.
+  const std::set<int> declared = DeclaredSpellClasses();
+  ASSERT_FALSE(declared.empty());
+  std::ostringstream toCome;
+  for (const auto& [kind, spells] : chosen) {
+    EXPECT_FALSE(spells.empty()) << "kind " << kind << " never chose";
+    std::ostringstream pending;
+    for (int n : spells) {
+      EXPECT_TRUE(IsSpellNumber(n)) << "kind " << kind << " chooses " << n << ", which is no spell";
+      if (!IsSpellNumber(n)) continue;
+      CSpell* s = NewSpell(n, &battle);
+      if (s == nullptr && declared.count(n)) {
+        ADD_FAILURE() << "kind " << kind << " chooses spell " << n
+                      << ", whose class is declared but which the factory does not build";
+      } else if (s == nullptr) {
+        pending << ' ' << n;
+      }
+      delete s;
+    }
+    if (!pending.str().empty()) toCome << " kind " << kind << ":" << pending.str() << ";";
+  }
+  RecordProperty("spells_to_come", toCome.str());
+  if (!toCome.str().empty()) std::cout << "spells whose classes are still to come, by kind:" << toCome.str() << "\n";
+}
+
+// A class whose number is no spell number (323, drawn but never cast) stays
+// out of the factory.
+TEST_F(ContentRelations, TheFactoryBuildsEveryDeclaredClassOfASpellNumber) {
+  for (int slot = 0; slot < EnemySlots; ++slot) PutEnemy(slot);
+  for (int n : DeclaredSpellClasses()) {
+    const bool partySpell = (n >= 1 && n <= 99) || (n >= 201 && n <= 298);
+    battle.actorSide = partySpell ? 0 : 1;
+    battle.actorSlot = 0;
+    CSpell* s = NewSpell(n, &battle);
+    EXPECT_EQ(s != nullptr, IsSpellNumber(n)) << "CSpell" << n;
+    delete s;
+  }
+  ClearEnemies();
+}
+
+TEST_F(ContentRelations, EveryDropIsAnItemOrNone) {
+  for (int k : BuiltKinds()) {
+    ClearEnemies();
+    battle.CreateEnemy(k, 0);
+    const int drop = battle.enemy[0]->dropItem;
+    EXPECT_TRUE((drop >= 0 && drop < ItemCount) || drop == NoItem) << "kind " << k << " drops " << drop;
+  }
+  ClearEnemies();
+}
+
+TEST_F(ContentRelations, EveryFormationPlacesValidKindsInDistinctSlots) {
+  for (const FormationList* list : AllLists()) {
+    ASSERT_NE(list, nullptr);
+    EXPECT_GE(list->count, 0);
+    EXPECT_LE(list->count, EnemySlots);
+    std::set<int> slots;
+    for (const Placement& p : list->Placements()) {
+      EXPECT_GE(p.kind, 0);
+      EXPECT_LT(p.kind, EnemyKindCount);
+      EXPECT_GE(p.slot, 0);
+      EXPECT_LT(p.slot, EnemySlots);
+      EXPECT_TRUE(slots.insert(p.slot).second) << "slot " << p.slot << " twice";
+    }
+  }
+}
+
+TEST_F(ContentRelations, SelfScopeSpellsTakeTheirOwnSide) {
+  // Party spells (1-99, 201-298) are made with front slot 0 acting, the
+  // others with enemy slot 0, an enemy standing in every slot.
+  for (int slot = 0; slot < EnemySlots; ++slot) PutEnemy(slot);
+  for (int n = 0; n <= 461; ++n) {
+    if (!IsSpellNumber(n)) continue;
+    const bool partySpell = (n >= 1 && n <= 99) || (n >= 201 && n <= 298);
+    battle.actorSide = partySpell ? 0 : 1;
+    battle.actorSlot = 0;
+    CSpell* s = NewSpell(n, &battle);
+    if (s == nullptr) continue;
+    if (s->scope == ScopeSelf) {
+      EXPECT_EQ(s->targetSide, SideOwn) << "spell " << n;
+    }
+    delete s;
+  }
+  ClearEnemies();
+}
+
+}  // namespace
