@@ -288,9 +288,9 @@ void CBattle::ChangeScene() {
     ResetBattle();
     ApplyTpLoss();
     RefillHp();
-    ++party->battleCount;
+    CountUp(party->battleCount);
     for (int slot = 0; slot < FrontSlots; ++slot) {
-      if (party->formation[slot] != EmptySlot) ++Member(slot).battleCount;
+      if (party->formation[slot] != EmptySlot) CountUp(Member(slot).battleCount);
     }
     ExitToDungeonOrEvent();
   } else if (phase == PhaseDefeat) {

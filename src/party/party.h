@@ -17,6 +17,14 @@ inline constexpr int DataSlot = 0;  // "save/data/"; slots 1-3 are "save/save1/"
 
 // The highest unspent EXP a character may hold.
 inline constexpr int ExpCeiling = 2147483646;
+// The largest count the save files carry (a four-byte field holds no more).
+inline constexpr int CounterCeiling = 2147483647;
+
+// Counts one more of a saved counter (play seconds, battles); it stops at its
+// ceiling instead of wrapping to a negative count.
+inline void CountUp(int& counter) {
+  if (counter < CounterCeiling) ++counter;
+}
 
 class CChara {
  public:

@@ -54,7 +54,7 @@ void RunPlayFrame(const Scenes& s) {
   CParty& party = *s.party;
   if (++party.playFrames == kFramesPerSecond) {
     party.playFrames = 0;
-    ++party.playSeconds;
+    CountUp(party.playSeconds);
   }
 }
 
