@@ -45,7 +45,7 @@ void RunPlayFrame(const Scenes& s) {
     s.town->Run();
   } else if (s.eventList->running == 1) {
     // A finished script has already cleared running and reactivated its scene.
-    if (s.eventList->currentEvent->Run() == 1 && s.eventList->currentEvent) {
+    if (s.eventList->currentEvent && s.eventList->currentEvent->Run() == 1) {
       delete s.eventList->currentEvent;
       s.eventList->currentEvent = nullptr;
     }

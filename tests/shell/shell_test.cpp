@@ -192,6 +192,20 @@ TEST_F(ShellTest, AFinishedScriptIsDeletedInItsLastFrame) {
   });
 }
 
+TEST_F(ShellTest, ARunningMarkWithoutAScriptRunsNothing) {
+  WithScenes(1, [this](const Scenes& s) {
+    s.system->gameMode = GameModePlay;
+    s.town->SetActive(0);
+    s.eventList->currentEvent = nullptr;
+    s.eventList->running = 1;
+    s.party->playFrames = 0;
+    EXPECT_EQ(Frame(s), 1);
+    EXPECT_EQ(Frame(s), 1);
+    EXPECT_EQ(s.eventList->currentEvent, nullptr);
+    EXPECT_EQ(s.party->playFrames, 2);  // the frames still count
+  });
+}
+
 TEST_F(ShellTest, ActiveScenesGoBeforeTheScript) {
   WithScenes(1, [this](const Scenes& s) {
     s.system->gameMode = GameModePlay;
