@@ -92,8 +92,8 @@ class CParty {
   void ApplyPresetStats();
 
   // Party files (save/data/ is slot 0, save/save1/ to save/save3/ are 1-3).
-  // Load returns 1 when the slot's party header was read, 0 when the slot
-  // counts as empty and nothing changed.
+  // Load returns 1 when the slot was read, 0 when a file it needs is
+  // missing or short; then nothing has changed.
   int Load(int slot);
   void LoadChara(int chara, int slot);
   // 1 when the slot now holds the new save, 0 when it still holds the old one.

@@ -233,6 +233,7 @@ void CTown::ReadSlotSummaries() {
     const std::uint8_t* p = whole ? &b[savedata::SummaryOffset] : nullptr;
     int face = p ? savedata::Get2(p + 2) : EmptySlotFace;
     if (face < 0 || face >= CharaCount) face = EmptySlotFace;
+    if (face != EmptySlotFace && !savedata::SlotLoads(k + 1)) face = DamagedSlotFace;
     menuState[SlotFloor + k] = p ? savedata::Get2(p) : 0;
     menuState[SlotFace + k] = face;
     menuState[SlotLevel + k] = p ? savedata::Get2(p + 4) : 0;
@@ -307,7 +308,8 @@ void CTown::RunLoadMenu() {
   ReadSlotSummaries();
   int& state = menuState[RecordState];
   int& cursor = menuState[SlotCursor];
-  const bool hasGame = menuState[SlotFace + Wrapped(cursor, savedata::SlotCount)] != EmptySlotFace;
+  const int face = menuState[SlotFace + Wrapped(cursor, savedata::SlotCount)];
+  const bool hasGame = face != EmptySlotFace && face != DamagedSlotFace;
   state = RunSlotChoice(*keyInput, state, RecordLoadList, &cursor, &menuState[ConfirmCursor],
                         hasGame, &menuState[SummariesRead]);
   if (state != RecordLoading) return;
@@ -318,7 +320,15 @@ void CTown::RunLoadMenu() {
   }
   // The screen is black by now; the caller's scene change ends the state.
   const int slot = cursor + 1;
-  party->Load(slot);
+  if (party->Load(slot) == 0) {
+    // Damaged since its summary was read: the list stays and says so.
+    menuState[SlotFace + cursor] = DamagedSlotFace;
+    state = RecordLoadList;
+    wait = 0;
+    menuState[ConfirmCursor] = 0;
+    Play(system->errorSound);
+    return;
+  }
   eventList->LoadStates(slot);
   menuState[RecordCursor] = 0;
   menuState[SummariesRead] = 0;

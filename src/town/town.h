@@ -163,6 +163,7 @@ class CTown {
   static constexpr int SlotSeconds = 69;
   static constexpr int SkillUpSound = 73;
   static constexpr int EmptySlotFace = 0xFFFF;
+  static constexpr int DamagedSlotFace = 0xFFFE;  // a save that does not load
   enum RecordScreen : int {
     RecordMain = 0,
     RecordSaveList = 1,

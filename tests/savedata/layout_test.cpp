@@ -1,5 +1,6 @@
 // Byte layouts of A00, B00, B01, F00 and the character files, and the load and
 // save of a slot.
+#include <algorithm>
 #include <climits>
 
 #include "savedata/layout.h"
@@ -182,36 +183,57 @@ TEST_F(SaveTest, SaveIntoTheDataFolderWritesNothing) {
   EXPECT_EQ(ReadBytes("save/data/C07.kzd"), Bytes(start.begin(), start.end()));
 }
 
-TEST_F(SaveTest, ASlotWithoutB01LoadsTheHeaderAndItemsZeroToNinetyNine) {
+TEST_F(SaveTest, ASlotWithAFileMissingOrShortIsRefusedWhole) {
   Play();
+  chara(7).level = 7;
   ASSERT_EQ(party().Save(3), 1);
-  std::filesystem::remove("save/save3/B01.kzd");
-  CParty fresh;
-  for (int i = 0; i < ItemCount; ++i) fresh.itemOwned[i] = fresh.itemSeen[i] = 42;
-  fresh.itemSold[3] = 42;
-  const int level = fresh.chara[7]->level;
-  WriteBytes("save/data/DT01.kzd", Bytes(2500, 7));
-  ASSERT_EQ(fresh.Load(3), 1);
-  EXPECT_EQ(fresh.joined[7], 1);
-  EXPECT_EQ(fresh.formation[5], 7);
-  EXPECT_EQ(fresh.skillPts, 123456);
-  EXPECT_EQ(fresh.deepestFloor, 12);
-  EXPECT_EQ(fresh.battleCount, 345);
-  EXPECT_EQ(fresh.playSeconds, 7265);
-  EXPECT_EQ(fresh.star[5], 1);
-  EXPECT_EQ(fresh.itemOwned[99], 99 % 7);
-  EXPECT_EQ(fresh.itemSeen[99], 1);
-  EXPECT_EQ(fresh.itemOwned[100], 42);
-  EXPECT_EQ(fresh.itemSeen[149], 42);
-  EXPECT_EQ(fresh.itemSold[3], 42);
-  EXPECT_EQ(fresh.chara[7]->level, level);  // characters untouched
-  EXPECT_EQ(ReadBytes("save/data/DT01.kzd"), Bytes(2500, 7));  // automaps untouched
+  const Bytes saved = ReadBytes("save/save3/A00.kzd");
+  const struct {
+    const char* file;
+    int keep;  // bytes left; -1 removes the file
+  } cases[] = {
+      {"A00.kzd", 99}, {"B00.kzd", -1}, {"B00.kzd", 199}, {"B01.kzd", -1}, {"B01.kzd", 0},
+      {"F00.kzd", -1}, {"F00.kzd", 149}, {"C07.kzd", -1}, {"C07.kzd", 83}, {"C00.kzd", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.keep));
+    const std::string path = std::string("save/save3/") + c.file;
+    const Bytes whole = ReadBytes(path);
+    if (c.keep < 0) {
+      std::filesystem::remove(path);
+    } else {
+      WriteBytes(path, Slice(whole, 0, static_cast<std::size_t>(c.keep)));
+    }
+    // A fresh party, as the title holds before a load: none of it may change.
+    CParty fresh;
+    fresh.Load(DataSlot);
+    WriteBytes("save/data/DT01.kzd", Bytes(2500, 7));
+    const auto header = savedata::EncodeHeader(fresh);
+    std::uint8_t items[200];
+    savedata::EncodeItems(fresh, 0, 100, items);
+    const auto sold = savedata::EncodeSold(fresh);
+    EXPECT_FALSE(savedata::SlotLoads(3));
+    EXPECT_EQ(fresh.Load(3), 0);
+    EXPECT_EQ(savedata::EncodeHeader(fresh), header);
+    std::uint8_t after[200];
+    savedata::EncodeItems(fresh, 0, 100, after);
+    EXPECT_TRUE(std::equal(items, items + 200, after));
+    EXPECT_EQ(savedata::EncodeSold(fresh), sold);
+    EXPECT_EQ(fresh.chara[7]->level, 1);
+    EXPECT_EQ(ReadBytes("save/data/DT01.kzd"), Bytes(2500, 7));  // automaps untouched
+    WriteBytes(path, whole);
+    EXPECT_TRUE(savedata::SlotLoads(3));
+    ASSERT_EQ(fresh.Load(3), 1);
+    EXPECT_EQ(fresh.chara[7]->level, 7);
+  }
+  EXPECT_EQ(ReadBytes("save/save3/A00.kzd"), saved);
 }
 
 TEST_F(SaveTest, MissingOrShortHeaderCountsAsEmpty) {
   CParty fresh;
   fresh.skillPts = 5;
-  EXPECT_EQ(fresh.Load(1), 1);  // the installed empty header is complete
+  EXPECT_EQ(fresh.Load(1), 0);  // an empty slot has no party to load
+  EXPECT_EQ(fresh.skillPts, 5);
   WriteBytes("save/save2/A00.kzd", Bytes(99, 0));
   fresh.skillPts = 5;
   EXPECT_EQ(fresh.Load(2), 0);
@@ -236,14 +258,19 @@ TEST_F(SaveTest, MissingOrShortHeaderCountsAsEmpty) {
 TEST_F(SaveTest, AMissingOrShortCharacterFileFallsBackToTheTemplate) {
   Play();
   ASSERT_EQ(party().Save(1), 1);
-  WriteBytes("save/save1/C07.kzd", Bytes(83, 1));
-  std::filesystem::remove("save/save1/C00.kzd");
+  // Characters who have not joined: their files carry no progress.
+  WriteBytes("save/save1/C08.kzd", Bytes(83, 1));
+  std::filesystem::remove("save/save1/C09.kzd");
   CParty fresh;
   ASSERT_EQ(fresh.Load(1), 1);
-  EXPECT_EQ(savedata::EncodeChara(*fresh.chara[7]),
-            savedata::EncodeChara(savedata::StartingChara(7)));
-  EXPECT_EQ(savedata::EncodeChara(*fresh.chara[0]),
-            savedata::EncodeChara(savedata::StartingChara(0)));
+  EXPECT_EQ(savedata::EncodeChara(*fresh.chara[8]),
+            savedata::EncodeChara(savedata::StartingChara(8)));
+  EXPECT_EQ(savedata::EncodeChara(*fresh.chara[9]),
+            savedata::EncodeChara(savedata::StartingChara(9)));
+  // A member's own file, short, makes the load fail instead.
+  WriteBytes("save/save1/C07.kzd", Bytes(83, 1));
+  EXPECT_EQ(fresh.Load(1), 0);
+  EXPECT_EQ(fresh.chara[7]->level, 33);
   // Without the template too, the record stays as it was.
   std::filesystem::remove("save/data/C07.kzd");
   fresh.chara[7]->level = 55;
