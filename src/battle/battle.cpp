@@ -171,7 +171,15 @@ void CBattle::Run() {
   if (phase == PhaseVictory && IsSoundPlaying(victoryMusic) != 1) PlaySoundHandle(victoryMusic, 3, 1);
   if (system->transitionMode == TransitionNone) {
     switch (phase) {
-      case PhaseCharge: ChargeGauges(); break;
+      case PhaseCharge:
+        // With nobody in the front row no action can ever come: the battle is
+        // lost as when the last front member falls.
+        if (!AnyFrontOccupied()) {
+          phase = PhaseDefeat;
+          break;
+        }
+        ChargeGauges();
+        break;
       case PhasePickActor: PickActor(); break;
       case PhaseCommand: InputCommand(); break;
       case PhaseEnemyTurn: EnemyTurn(); break;

@@ -400,3 +400,26 @@ TEST_F(OutcomeTest, ARandomBattleFromTheFirstFrameToTheDungeon) {
 }
 
 }  // namespace
+
+namespace {
+
+// Only a reserve member: no front member could ever act, so nothing would end
+// the battle but a defeat.
+TEST_F(OutcomeTest, ABattleWithoutAFrontMemberIsLostAtOnce) {
+  Put(5, 4);
+  PutEnemy(0);
+  battle.active = 1;
+  battle.battleId = 0;
+  battle.phase = PhaseCharge;
+  const int gauge = battle.partyGauge[5];
+  int frames = 0;
+  for (; battle.phase != PhaseDefeat && frames < 600; ++frames) battle.Run();
+  EXPECT_EQ(frames, 1);
+  EXPECT_EQ(battle.phase, PhaseDefeat);
+  EXPECT_EQ(battle.partyGauge[5], gauge);  // nothing charged
+  for (int f = 0; f < 300; ++f) battle.Run();
+  EXPECT_EQ(battle.defeatFrame, 300);
+  EXPECT_EQ(town.menuState[CTown::RecordState], CTown::RecordLoadList);
+}
+
+}  // namespace

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int E = EmptySlot;
+
 Bytes Slice(const Bytes& b, std::size_t from, std::size_t n) {
   return Bytes(b.begin() + static_cast<long>(from), b.begin() + static_cast<long>(from + n));
 }
@@ -171,6 +173,28 @@ TEST_F(SaveTest, UntrustedNumbersAreHeldToWhatTheGameCanUse) {
   EXPECT_EQ(party().formation[2], EmptySlot);
   EXPECT_EQ(party().deepestFloor, 30);
   EXPECT_EQ(party().skillPts, INT_MAX);
+}
+
+TEST_F(SaveTest, AFormationWithoutAFrontMemberIsRepairedOnLoad) {
+  const struct {
+    std::vector<std::pair<int, int>> formation;  // slot, character
+    std::vector<int> joined;
+    std::vector<int> want;  // slots 0-11
+  } cases[] = {
+      {{{6, 9}, {9, 2}}, {2, 9}, {9, E, E, E, E, E, E, E, E, 2, E, E}},
+      {{{11, 30}}, {30}, {30, E, E, E, E, E, E, E, E, E, E, E}},
+      {{}, {12, 5}, {5, E, E, E, E, E, E, E, E, E, E, E}},
+      {{}, {}, {E, E, E, E, E, E, E, E, E, E, E, E}},
+      {{{3, 7}, {4, 1}}, {1, 7}, {E, E, E, 7, 1, E, E, E, E, E, E, E}},  // whole as it is
+  };
+  for (const auto& c : cases) {
+    Bytes a(100, 0);
+    for (int s = 0; s < 12; ++s) a[50 + s] = 0xFF;
+    for (auto [slot, k] : c.formation) a[50 + slot] = static_cast<std::uint8_t>(k);
+    for (int k : c.joined) a[k] = 1;
+    savedata::DecodeHeader(a.data(), party());
+    EXPECT_EQ(std::vector<int>(party().formation, party().formation + 12), c.want);
+  }
 }
 
 TEST_F(SaveTest, SaveIntoTheDataFolderWritesNothing) {
