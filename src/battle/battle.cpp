@@ -10,6 +10,7 @@
 #include "dungeon/event_list.h"
 #include "kit/kit.h"
 #include "party/party.h"
+#include "savedata/savedata.h"
 #include "shell/key_input.h"
 #include "shell/system.h"
 #include "town/town.h"
@@ -62,6 +63,15 @@ constexpr int kLoadWait = 50;
 constexpr int kRecordSlotList = 4;
 
 constexpr int kGameOverFrames = 300;
+
+// Whether the game-over load menu has any slot it could load.
+bool AnySlotLoads(const CTown& town) {
+  for (int k = 0; k < savedata::SlotCount; ++k) {
+    const int face = town.menuState[CTown::SlotFace + k];
+    if (face != CTown::EmptySlotFace && face != CTown::DamagedSlotFace) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -223,8 +233,15 @@ void CBattle::RunDefeat() {
     return;
   }
   town->RunLoadMenu();
-  // A slot must be loaded: backing out of the list only returns to it.
-  if (town->menuState[kRecordState] == 0) town->menuState[kRecordState] = kRecordSlotList;
+  if (town->menuState[kRecordState] != 0) return;
+  // A slot must be loaded: backing out of the list only returns to it. With
+  // no slot to load, backing out ends the game and goes back to the title
+  // at full cover.
+  if (AnySlotLoads(*town)) {
+    town->menuState[kRecordState] = kRecordSlotList;
+  } else {
+    system->transitionMode = TransitionCover;
+  }
 }
 
 void CBattle::ResetBattle() {
@@ -302,6 +319,8 @@ void CBattle::ChangeScene() {
     }
     ExitToDungeonOrEvent();
   } else if (phase == PhaseDefeat) {
+    // The load menu was left only if nothing could be loaded.
+    const bool toTitle = town->menuState[kRecordState] == 0;
     StopSound(battleMusic);
     ReleaseMusic(battleMusic);
     ResetBattle();
@@ -321,6 +340,7 @@ void CBattle::ChangeScene() {
     town->menuState[kLoadWait] = 0;
     town->LoadResources();
     town->SetActive(1);
+    if (toTitle) system->gameMode = GameModeTitle;
   }
 }
 

@@ -147,6 +147,8 @@ int RunFrame(const Scenes& s) {
     if (s.title->Run() == 1) return 0;
   } else {
     RunPlayFrame(s);
+    // A game over with no save to load ends the game.
+    if (s.system->gameMode == GameModeTitle) s.title->Reopen();
   }
   PresentScreen();
   if (PumpMessages() == -1) return 0;

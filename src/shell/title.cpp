@@ -172,6 +172,20 @@ int CTitle::Run() {
   return 0;
 }
 
+void CTitle::Reopen() {
+  if (titleMusic == -1) titleMusic = LoadSoundFile("bgm/Title.ogg", kMusicBuffers);
+  introFrame = 0;
+  menuCursor = 0;
+  titleState = TitleMenu;
+  fadeFrame = 0;
+  summaryLoaded = 0;
+  loadState = 0;
+  slotCursor = 0;
+  loadFade = 0;
+  // The particles start from an empty pool, as they did at start-up.
+  for (int i = kSparkFirst * kParticleInts; i < kGlowEnd * kParticleInts; ++i) system->work[i] = 0;
+}
+
 // The game begins with the party and the event states of a slot; the town,
 // active since its construction, runs from the next frame.
 void CTitle::StartGame(int slot) {

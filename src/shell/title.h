@@ -75,6 +75,9 @@ class CTitle {
 
   // One frame of the title; 1 when the player chose quit in this frame.
   int Run();
+  // Starts the title over from its intro, as at start-up: a game that ended
+  // with no save to load comes back here.
+  void Reopen();
   void RunLoadMenu();
   void DrawLoadMenu();
 
