@@ -69,8 +69,9 @@ bool WriteFilePlain(const std::string& path, const std::uint8_t* bytes, std::siz
 bool WriteSlotFile(int slot, const char* name, const std::uint8_t* bytes, std::size_t size) {
   if (IsSaveSlot(slot) && openSaves[slot].open) {
     // Synced all at once before the switch.
+    OpenSave& save = openSaves[slot];
     const bool ok = io::WriteNew(StageFolder(slot) + "/" + name, bytes, size, false);
-    if (!ok) openSaves[slot].failed = true;
+    if (!ok) save.failed = true;
     return ok;
   }
   return WriteFileAtomic(SlotPath(slot, name), bytes, size);
@@ -87,6 +88,10 @@ bool BeginSlotSave(int slot) {
   RecoverSlot(slot);
   const std::string live = LiveFolder(slot);
   const std::string stage = StageFolder(slot);
+  // Staging that could not be cleared would mix into this save; a slot
+  // folder marked read-only is not to be replaced.
+  if (io::Exists(stage) || io::Exists(OldFolder(slot))) return false;
+  if (io::Exists(live) && !io::Writable(live)) return false;
   if (!io::MakeDir(kSaveRoot) || !io::MakeDir(live) || !io::MakeDir(stage)) return false;
   // The staging folder starts as the slot: files this save does not write
   // (characters who have not joined, for one) stay as they are.
@@ -109,11 +114,11 @@ void AbortSlotSave(int slot) {
 
 bool CommitSlotSave(int slot) {
   if (!SlotSaveOpen(slot)) return false;
-  const bool failed = openSaves[slot].failed;
+  const OpenSave save = openSaves[slot];
   openSaves[slot] = {};
   const std::string live = LiveFolder(slot);
   const std::string stage = StageFolder(slot);
-  if (failed || !io::SyncFileSystem(stage)) {
+  if (save.failed || !io::SyncFileSystem(stage)) {
     io::RemoveFolder(stage);
     return false;
   }
