@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "party/party.h"
 #include "savedata/file_io.h"
@@ -14,6 +16,7 @@ const char* const kSaveRoot = "save";
 struct OpenSave {
   bool open = false;
   bool failed = false;
+  std::vector<std::string> written;  // the staged files to sync before the switch
 };
 OpenSave openSaves[SlotCount + 1];
 
@@ -68,10 +71,13 @@ bool WriteFilePlain(const std::string& path, const std::uint8_t* bytes, std::siz
 
 bool WriteSlotFile(int slot, const char* name, const std::uint8_t* bytes, std::size_t size) {
   if (IsSaveSlot(slot) && openSaves[slot].open) {
-    // Synced all at once before the switch.
+    // Synced before the switch, with the other files this save writes.
     OpenSave& save = openSaves[slot];
     const bool ok = io::WriteNew(StageFolder(slot) + "/" + name, bytes, size, false);
     if (!ok) save.failed = true;
+    if (std::find(save.written.begin(), save.written.end(), name) == save.written.end()) {
+      save.written.push_back(name);
+    }
     return ok;
   }
   return WriteFileAtomic(SlotPath(slot, name), bytes, size);
@@ -102,7 +108,7 @@ bool BeginSlotSave(int slot) {
       return false;
     }
   }
-  openSaves[slot] = {true, false};
+  openSaves[slot] = {true, false, {}};
   return true;
 }
 
@@ -118,7 +124,13 @@ bool CommitSlotSave(int slot) {
   openSaves[slot] = {};
   const std::string live = LiveFolder(slot);
   const std::string stage = StageFolder(slot);
-  if (save.failed || !io::SyncFileSystem(stage)) {
+  // Only the slot's own files go to the disk before the switch: what the
+  // staging folder shares with the slot is there already.
+  bool ok = !save.failed;
+  for (std::size_t i = 0; ok && i < save.written.size(); ++i) {
+    ok = io::SyncFile(stage + "/" + save.written[i]);
+  }
+  if (!ok || !io::SyncDir(stage)) {
     io::RemoveFolder(stage);
     return false;
   }

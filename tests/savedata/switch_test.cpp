@@ -173,6 +173,27 @@ TEST_F(SwitchTest, OtherWritersJoinAnOpenSave) {
 
 namespace {
 
+TEST_F(SwitchTest, ASaveSyncsOnlyTheSlotsOwnFilesAndFolders) {
+  Prepare();
+  savedata::test::ResetSyncs();
+  ASSERT_TRUE(savedata::BeginSlotSave(1));
+  ASSERT_EQ(party().Save(1), 1);
+  const Bytes states(3224, 9);
+  ASSERT_TRUE(savedata::WriteSlotFile(1, "E00.kzd", states.data(), states.size()));
+  ASSERT_TRUE(savedata::CommitSlotSave(1));
+  std::vector<std::string> want;
+  for (const char* name : {"A00", "B00", "B01", "F00", "C00", "C01", "C02", "C03", "C04", "C07",
+                           "C09", "E00"}) {
+    want.push_back(std::string("file save/save1.new/") + name + ".kzd");
+  }
+  want.push_back("dir save/save1.new");
+  want.push_back("dir save");  // the switch itself
+  EXPECT_EQ(savedata::test::Syncs(), want);
+  Folder saved = new_;
+  saved["E00.kzd"] = states;
+  EXPECT_EQ(ReadFolder("save/save1"), saved);
+}
+
 // Runs a check in a child process as a user without the power to write
 // where a folder's mode forbids it; returns the child's exit code.
 int AsPlainUser(const std::function<int()>& check) {
