@@ -300,6 +300,47 @@ std::int64_t ReadWholeEntry(Archive* archive, std::string_view path, void* desti
   return result;
 }
 
+namespace {
+
+void CollectDamaged(Archive* archive, std::uint32_t directoryOffset, const std::string& prefix,
+                    std::vector<std::uint32_t>* visited, std::vector<std::string>* damaged) {
+  ArchiveDirectory directory;
+  if (std::find(visited->begin(), visited->end(), directoryOffset) != visited->end() ||
+      !ReadArchiveDirectory(*archive, directoryOffset, &directory)) {
+    damaged->push_back(prefix.empty() ? "/" : prefix);
+    return;
+  }
+  visited->push_back(directoryOffset);
+  for (std::uint32_t i = 0; i < directory.count; ++i) {
+    ArchiveEntry entry;
+    if (!ReadDirectoryEntry(*archive, directory, i, &entry)) {
+      // The rest of the directory lies outside the table as well.
+      damaged->push_back(prefix + "#" + std::to_string(i));
+      return;
+    }
+    const std::string path = prefix + std::string(StoredEntryName(*archive, entry));
+    if (entry.IsDirectory()) {
+      CollectDamaged(archive, entry.dataOffset, path + "/", visited, damaged);
+      continue;
+    }
+    std::uint64_t offset;
+    std::vector<std::uint8_t> decoded;
+    if (!EntryDataOffset(*archive, entry, &offset) ||
+        (entry.IsCompressed() && !DecodeCompressedEntry(archive, entry, offset, &decoded))) {
+      damaged->push_back(path);
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> FindDamagedEntries(Archive* archive) {
+  std::vector<std::string> damaged;
+  std::vector<std::uint32_t> visited;
+  if (archive->file) CollectDamaged(archive, 0, "", &visited, &damaged);
+  return damaged;
+}
+
 std::int64_t FileTimeToUnix(std::uint64_t fileTime) {
   return static_cast<std::int64_t>(fileTime / 10000000) - 11644473600;
 }

@@ -98,6 +98,13 @@ int CloseArchiveStream(ArchiveStream* stream);
 std::int64_t ReadWholeEntry(Archive* archive, std::string_view path, void* destination,
                             std::size_t capacity);
 
+// The files of an open archive that cannot be read, by their stored paths
+// ('/'-separated): records outside the tables, data outside the file, or a
+// compressed block that does not decode to the entry's size. A directory
+// whose records lie outside the tables counts as one damaged path, and so does
+// a directory reached a second time (a loop in the tree).
+std::vector<std::string> FindDamagedEntries(Archive* archive);
+
 // Table access, for walking an archive's tree. False when out of the tables.
 bool ReadArchiveDirectory(const Archive& archive, std::uint32_t offset, ArchiveDirectory* out);
 bool ReadArchiveEntry(const Archive& archive, std::uint32_t offset, ArchiveEntry* out);

@@ -1,7 +1,10 @@
 #include "shell/shell.h"
 
 #include <cstdio>
+#include <string>
 
+#include "archive/archive.h"
+#include "archive/archive_check.h"
 #include "archive/archive_key.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
@@ -171,6 +174,14 @@ int RunGame() {
   SetFilterMode(kBilinear);
   SetSoundLoadMode(kSoundStreamed);
   SetArchiveKey(kBuiltInArchiveKey);  // before the first asset is loaded
+  // A missing or damaged archive leaves the game without its pictures or
+  // sounds: say which before the first of them fails. Each asset folder is
+  // served by its archive (img by IMG.DXA).
+  const auto damage = CheckAssetArchives({"img", "img2", "wav", "bgm", "bgm2", "bgm3"},
+                                         StoredArchiveKey());
+  for (const std::string& line : damage) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+  }
   SelectDrawScreen(kBackScreen);
   const int showAnimation = ReadAnimationSetting("setting");
 
