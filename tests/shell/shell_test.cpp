@@ -230,15 +230,15 @@ TEST_F(ShellTest, AGameThatEndsStartsTheTitleOver) {
     s.town->SetActive(0);
     s.eventList->currentEvent = new CEndingEvent(s.system);
     s.eventList->running = 1;
-    Frame(s);
+    std::vector<TraceCall> calls;
+    Frame(s, &calls);
     EXPECT_EQ(s.system->gameMode, GameModeTitle);
-    EXPECT_NE(s.title->titleMusic, -1);
+    EXPECT_EQ(ArgsOf(calls, "LoadSoundFile"), std::vector<std::string>{"\"bgm/Title.ogg\",3,-1"});
     EXPECT_EQ(s.title->introFrame, 0);
     EXPECT_EQ(s.title->titleState, TitleMenu);
     EXPECT_EQ(s.title->menuCursor, 0);
     EXPECT_EQ(s.system->work[3], 0);
     // The intro plays again, its music from its first frame.
-    std::vector<TraceCall> calls;
     Frame(s, &calls);
     EXPECT_EQ(s.title->introFrame, 1);
     EXPECT_EQ(ArgsOf(calls, "PlaySoundHandle").at(0), std::to_string(s.title->titleMusic) + ",3,1");
