@@ -71,6 +71,14 @@ bool ReadPlainFileAt(PlainFile* file, std::uint64_t offset, void* destination, s
   return true;
 }
 
+void ReadPlainFileLater(PlainFile* file, std::uint64_t offset, void* destination, std::size_t size) {
+  if (file->worker) {
+    file->worker->Read(destination, offset, size, false);
+  } else {
+    ReadPlainFileAt(file, offset, destination, size);
+  }
+}
+
 std::size_t ReadPlainFile(void* destination, std::size_t elementSize, std::size_t count,
                           PlainFile* file) {
   if (elementSize == 0) return 0;

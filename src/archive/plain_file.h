@@ -68,6 +68,11 @@ bool TryResize(std::vector<std::uint8_t>* buffer, std::size_t size);
 // threaded file's read is waited for.
 bool ReadPlainFileAt(PlainFile* file, std::uint64_t offset, void* destination, std::size_t size);
 
+// Starts reading `size` bytes at `offset` and returns at once when the file
+// is threaded; PlainIdleCheck gives 1 once the bytes are in place. A direct
+// file reads them before it returns.
+void ReadPlainFileLater(PlainFile* file, std::uint64_t offset, void* destination, std::size_t size);
+
 // Listing a folder of the file system: the names of `directory` (".", ".."
 // included, in byte order) that match the pattern without regard to ASCII
 // case. Linux keeps no creation time: both dates are the last write.

@@ -178,3 +178,101 @@ TEST(FileWorker, ArchivesReadThroughTheirWorkers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The whole content of an entry read in chunks; asynchronous reads are polled
+// until they are done before their bytes are taken.
+std::string ReadInChunks(Archive* archive, const char* path, int asynchronous, std::size_t chunk,
+                         int* polledBusy) {
+  ArchiveStream stream;
+  if (OpenArchiveStream(&stream, archive, path, asynchronous) != 0) return "<none>";
+  std::string content;
+  std::vector<char> buffer(chunk);
+  while (true) {
+    const std::size_t n = ReadArchiveStream(&stream, buffer.data(), chunk);
+    if (n == 0) break;
+    while (PollArchiveStream(&stream) == 0) {
+      ++*polledBusy;
+      std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+    content.append(buffer.data(), n);
+  }
+  CloseArchiveStream(&stream);
+  return content;
+}
+
+TEST(FileWorker, AsynchronousStreamsReadWhatWaitedStreamsRead) {
+  GameFolder folder;
+  const auto noise = Pattern(300000);  // stored: it does not compress
+  std::vector<dxa::PackNode> files;
+  files.push_back(FileNode("noise.bin", std::string(noise.begin(), noise.end())));
+  std::string text;
+  for (int i = 0; i < 20000; ++i) text += "line " + std::to_string(i % 37) + "\n";
+  files.push_back(FileNode("text.txt", text));  // compressed
+  files.push_back(FileNode("tiny", "t"));
+  folder.Write("IMG.DXA", PackTree(files));
+  Archive archive;
+  ASSERT_EQ(OpenArchive(&archive, "IMG.DXA", kBuiltInArchiveKey), 0);
+  ArchiveEntry entry;
+  ASSERT_TRUE(FindFileEntry(archive, "text.txt", &entry));
+  ASSERT_TRUE(entry.IsCompressed());
+  ASSERT_TRUE(FindFileEntry(archive, "noise.bin", &entry));
+  ASSERT_FALSE(entry.IsCompressed());
+  int busy = 0;
+  for (const char* path : {"noise.bin", "text.txt", "tiny", "absent"}) {
+    for (std::size_t chunk : {1u, 4096u, 65536u, 1u << 20}) {
+      SCOPED_TRACE(std::string(path) + " " + std::to_string(chunk));
+      if (chunk == 1 && std::string(path) == "noise.bin") continue;  // too slow a walk
+      EXPECT_EQ(ReadInChunks(&archive, path, 1, chunk, &busy), ReadInChunks(&archive, path, 0, chunk, &busy));
+    }
+  }
+  // Seeking, telling and the end flag wait for the read in flight.
+  ArchiveStream stream;
+  ASSERT_EQ(OpenArchiveStream(&stream, &archive, "text.txt", 1), 0);
+  EXPECT_EQ(stream.pending, 1);
+  EXPECT_EQ(SeekArchiveStream(&stream, 10, 0), 0);
+  EXPECT_EQ(stream.pending, 0);
+  char ten[10];
+  ASSERT_EQ(ReadArchiveStream(&stream, ten, 10), 10u);
+  EXPECT_EQ(std::string(ten, 10), text.substr(10, 10));
+  ASSERT_EQ(OpenArchiveStream(&stream, &archive, "noise.bin", 1), 0);
+  std::vector<std::uint8_t> got(200000);
+  ASSERT_EQ(ReadArchiveStream(&stream, got.data(), got.size()), got.size());
+  EXPECT_EQ(TellArchiveStream(&stream), 200000);
+  EXPECT_EQ(stream.pending, 0);
+  EXPECT_TRUE(std::equal(got.begin(), got.end(), noise.begin()));
+  ASSERT_EQ(ReadArchiveStream(&stream, got.data(), got.size()), 100000u);
+  EXPECT_EQ(CloseArchiveStream(&stream), 0);  // waits for the read
+  EXPECT_TRUE(std::equal(got.begin(), got.begin() + 100000, noise.begin() + 200000));
+  CloseArchive(&archive);
+}
+
+TEST(FileWorker, AnAsynchronousBlockFoundDamagedReadsAsNothing) {
+  GameFolder folder;
+  auto bytes = PackTree({FileNode("text.txt", std::string(20000, 'q') + "end")});
+  folder.Write("IMG.DXA", bytes);
+  Archive archive;
+  ASSERT_EQ(OpenArchive(&archive, "IMG.DXA", kBuiltInArchiveKey), 0);
+  ArchiveEntry entry;
+  ASSERT_TRUE(FindFileEntry(archive, "text.txt", &entry));
+  ASSERT_TRUE(entry.IsCompressed());
+  const std::size_t escape = archive.header.dataBase + entry.dataOffset + 8;
+  CloseArchive(&archive);
+  bytes[escape + 1] ^= 0xFF;  // the first token no longer decodes to what it did
+  bytes[escape + 2] ^= 0xFF;
+  folder.Write("IMG.DXA", bytes);
+  ASSERT_EQ(OpenArchive(&archive, "IMG.DXA", kBuiltInArchiveKey), 0);
+  ArchiveStream stream;
+  int busy = 0;
+  EXPECT_EQ(ReadInChunks(&archive, "text.txt", 0, 100, &busy), "<none>");
+  ASSERT_EQ(OpenArchiveStream(&stream, &archive, "text.txt", 1), 0);  // known only later
+  char buffer[100];
+  EXPECT_EQ(ReadArchiveStream(&stream, buffer, sizeof buffer), 0u);
+  EXPECT_EQ(stream.damaged, 1);
+  EXPECT_EQ(ArchiveStreamAtEnd(&stream), -1);
+  CloseArchiveStream(&stream);
+  CloseArchive(&archive);
+}
+
+}  // namespace
