@@ -133,6 +133,9 @@ TEST(FileWorker, AnAsynchronousReadFinishesBehindTheIdleCheck) {
 TEST(FileWorker, EveryWorkerEndsWithItsFile) {
   GameFolder folder;
   folder.Write("data", Pattern(1000));
+  // A first thread, so that helpers a runtime starts with it (a sanitizer's)
+  // are counted before.
+  std::thread([] {}).join();
   const int before = ThreadCount();
   {
     auto a = OpenPlainFile("data", 0, 1, 1);
