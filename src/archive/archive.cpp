@@ -1,8 +1,10 @@
 #include "archive/archive.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "archive/lz.h"
 
@@ -103,13 +105,9 @@ bool EntryDataOffset(const Archive& archive, const ArchiveEntry& entry, std::uin
   return Within(*offset, stored, static_cast<std::uint64_t>(archive.file->size));
 }
 
-bool DecodeCompressedEntry(Archive* archive, const ArchiveEntry& entry, std::uint64_t offset,
-                           std::vector<std::uint8_t>* decoded) {
-  std::vector<std::uint8_t> block;
-  if (!TryResize(&block, entry.compressedSize) ||
-      !ReadDecoded(archive, offset, block.data(), block.size())) {
-    return false;
-  }
+// LZ-decodes a block read and decoded (coding) whole.
+bool ExpandBlock(const std::vector<std::uint8_t>& block, const ArchiveEntry& entry,
+                 std::vector<std::uint8_t>* decoded) {
   LzHeader header;
   if (!ReadLzHeader(block.data(), block.size(), &header) || header.decodedSize != entry.size ||
       header.decodedSize > (header.encodedSize - kLzHeaderSize) * kLzMaxExpansion) {
@@ -117,6 +115,24 @@ bool DecodeCompressedEntry(Archive* archive, const ArchiveEntry& entry, std::uin
   }
   return TryResize(decoded, header.decodedSize) &&
          DecodeLz(block.data(), block.size(), decoded->data(), decoded->size());
+}
+
+bool DecodeCompressedEntry(Archive* archive, const ArchiveEntry& entry, std::uint64_t offset,
+                           std::vector<std::uint8_t>* decoded) {
+  std::vector<std::uint8_t> block;
+  return TryResize(&block, entry.compressedSize) &&
+         ReadDecoded(archive, offset, block.data(), block.size()) &&
+         ExpandBlock(block, entry, decoded);
+}
+
+// Whether reads of the stream may be left in flight: only through a worker.
+bool LeavesReadsInFlight(const ArchiveStream* stream) {
+  return stream->asynchronous && stream->archive && stream->archive->file->worker;
+}
+
+// Waits for the stream's read in flight, if any.
+void FinishPending(ArchiveStream* stream) {
+  while (PollArchiveStream(stream) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 }  // namespace
@@ -237,18 +253,52 @@ int OpenArchiveStream(ArchiveStream* stream, Archive* archive, std::string_view 
       !EntryDataOffset(*archive, entry, &offset)) {
     return -1;
   }
-  if (entry.IsCompressed() && !DecodeCompressedEntry(archive, entry, offset, &stream->decoded)) {
-    stream->decoded.clear();
-    return -1;
-  }
   stream->archive = archive;
   stream->entry = entry;
   stream->asynchronous = asynchronous;
+  if (entry.IsCompressed() && LeavesReadsInFlight(stream)) {
+    if (!TryResize(&stream->block, entry.compressedSize)) {
+      *stream = ArchiveStream{};
+      return -1;
+    }
+    stream->pendingOffset = offset;
+    stream->pending = 1;
+    ReadPlainFileLater(archive->file.get(), offset, stream->block.data(), stream->block.size());
+    return 0;
+  }
+  if (entry.IsCompressed() && !DecodeCompressedEntry(archive, entry, offset, &stream->decoded)) {
+    *stream = ArchiveStream{};
+    return -1;
+  }
   return 0;
 }
 
+int PollArchiveStream(ArchiveStream* stream) {
+  if (stream->pending == 0) return 1;
+  if (PlainIdleCheck(stream->archive->file.get()) == 0) return 0;
+  const Key& key = stream->archive->key;
+  if (stream->pending == 1) {
+    CodeBytes(stream->block.data(), stream->block.size(), stream->pendingOffset, key);
+    if (!ExpandBlock(stream->block, stream->entry, &stream->decoded)) {
+      stream->decoded.clear();
+      stream->damaged = 1;
+    }
+    stream->block = std::vector<std::uint8_t>();
+  } else {
+    CodeBytes(stream->pendingDestination, stream->pendingSize, stream->pendingOffset, key);
+    stream->pendingDestination = nullptr;
+  }
+  stream->pending = 0;
+  return 1;
+}
+
 std::size_t ReadArchiveStream(ArchiveStream* stream, void* destination, std::size_t n) {
+  FinishPending(stream);
   if (!stream->archive || stream->atEnd) return 0;
+  if (stream->damaged) {
+    stream->atEnd = 1;
+    return 0;
+  }
   const std::int64_t size = stream->entry.size;
   if (stream->position >= size) {
     stream->atEnd = 1;
@@ -257,6 +307,13 @@ std::size_t ReadArchiveStream(ArchiveStream* stream, void* destination, std::siz
   n = static_cast<std::size_t>(std::min<std::int64_t>(n, size - stream->position));
   if (stream->entry.IsCompressed()) {
     std::memcpy(destination, stream->decoded.data() + stream->position, n);
+  } else if (LeavesReadsInFlight(stream)) {
+    stream->pendingOffset = std::uint64_t{stream->archive->header.dataBase} +
+                            stream->entry.dataOffset + stream->position;
+    stream->pendingDestination = static_cast<std::uint8_t*>(destination);
+    stream->pendingSize = n;
+    stream->pending = 2;
+    ReadPlainFileLater(stream->archive->file.get(), stream->pendingOffset, destination, n);
   } else {
     const std::uint64_t offset = std::uint64_t{stream->archive->header.dataBase} +
                                  stream->entry.dataOffset + stream->position;
@@ -269,6 +326,7 @@ std::size_t ReadArchiveStream(ArchiveStream* stream, void* destination, std::siz
 }
 
 int SeekArchiveStream(ArchiveStream* stream, std::int64_t offset, int origin) {
+  FinishPending(stream);
   const std::int64_t size = stream->entry.size;
   std::int64_t base = origin == 1 ? stream->position : origin == 2 ? size : 0;
   std::int64_t target;
@@ -278,11 +336,18 @@ int SeekArchiveStream(ArchiveStream* stream, std::int64_t offset, int origin) {
   return 0;
 }
 
-std::int64_t TellArchiveStream(const ArchiveStream* stream) { return stream->position; }
-int ArchiveStreamAtEnd(const ArchiveStream* stream) { return stream->atEnd ? -1 : 0; }
-int PollArchiveStream(const ArchiveStream*) { return 1; }
+std::int64_t TellArchiveStream(ArchiveStream* stream) {
+  FinishPending(stream);
+  return stream->position;
+}
+
+int ArchiveStreamAtEnd(ArchiveStream* stream) {
+  FinishPending(stream);
+  return stream->atEnd ? -1 : 0;
+}
 
 int CloseArchiveStream(ArchiveStream* stream) {
+  FinishPending(stream);
   *stream = ArchiveStream{};
   return 0;
 }
@@ -298,6 +363,47 @@ std::int64_t ReadWholeEntry(Archive* archive, std::string_view path, void* desti
   }
   CloseArchiveStream(&stream);
   return result;
+}
+
+namespace {
+
+void CollectDamaged(Archive* archive, std::uint32_t directoryOffset, const std::string& prefix,
+                    std::vector<std::uint32_t>* visited, std::vector<std::string>* damaged) {
+  ArchiveDirectory directory;
+  if (std::find(visited->begin(), visited->end(), directoryOffset) != visited->end() ||
+      !ReadArchiveDirectory(*archive, directoryOffset, &directory)) {
+    damaged->push_back(prefix.empty() ? "/" : prefix);
+    return;
+  }
+  visited->push_back(directoryOffset);
+  for (std::uint32_t i = 0; i < directory.count; ++i) {
+    ArchiveEntry entry;
+    if (!ReadDirectoryEntry(*archive, directory, i, &entry)) {
+      // The rest of the directory lies outside the table as well.
+      damaged->push_back(prefix + "#" + std::to_string(i));
+      return;
+    }
+    const std::string path = prefix + std::string(StoredEntryName(*archive, entry));
+    if (entry.IsDirectory()) {
+      CollectDamaged(archive, entry.dataOffset, path + "/", visited, damaged);
+      continue;
+    }
+    std::uint64_t offset;
+    std::vector<std::uint8_t> decoded;
+    if (!EntryDataOffset(*archive, entry, &offset) ||
+        (entry.IsCompressed() && !DecodeCompressedEntry(archive, entry, offset, &decoded))) {
+      damaged->push_back(path);
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> FindDamagedEntries(Archive* archive) {
+  std::vector<std::string> damaged;
+  std::vector<std::uint32_t> visited;
+  if (archive->file) CollectDamaged(archive, 0, "", &visited, &damaged);
+  return damaged;
 }
 
 std::int64_t FileTimeToUnix(std::uint64_t fileTime) {

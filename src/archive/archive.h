@@ -54,13 +54,23 @@ struct ArchiveDirectory {
   std::uint32_t firstEntry = 0;
 };
 
+// An asynchronous stream leaves one read of the archive file in flight: the
+// compressed block, read by the open and decoded by the first poll that finds
+// the file idle, or stored bytes, read into the caller's buffer and decoded
+// there once polled idle. Every other operation first waits for it.
 struct ArchiveStream {
   Archive* archive = nullptr;  // not owned
   ArchiveEntry entry;
   std::vector<std::uint8_t> decoded;  // whole content of a compressed entry
   int atEnd = 0;
   std::int64_t position = 0;
-  int asynchronous = 0;  // accepted; reads finish before they return
+  int asynchronous = 0;
+  int pending = 0;  // 0 nothing in flight, 1 the compressed block, 2 stored bytes
+  int damaged = 0;  // the block read in flight did not decode: nothing reads
+  std::vector<std::uint8_t> block;  // the compressed block while it is read
+  std::uint64_t pendingOffset = 0;
+  std::uint8_t* pendingDestination = nullptr;
+  std::size_t pendingSize = 0;
 };
 
 // The key string every archive opened from now on is decoded with. Null or ""
@@ -79,7 +89,9 @@ int CloseArchive(Archive* archive);
 // followed). False when it names no file: also when it names a directory.
 bool FindFileEntry(const Archive& archive, std::string_view path, ArchiveEntry* out);
 
-// 0, or -1 when the path names no file or the entry's data is damaged.
+// 0, or -1 when the path names no file or the entry's data is damaged. An
+// asynchronous open of a compressed entry leaves its block in flight; a block
+// found damaged by the poll then reads as nothing.
 int OpenArchiveStream(ArchiveStream* stream, Archive* archive, std::string_view path,
                       int asynchronous);
 // Reads up to n bytes; returns the bytes read, 0 at the end (setting the
@@ -88,15 +100,25 @@ std::size_t ReadArchiveStream(ArchiveStream* stream, void* destination, std::siz
 // Origin 1 from the position, 2 from the end, any other from the start; the
 // target is clamped to the content. Clears the end-of-file flag. Returns 0.
 int SeekArchiveStream(ArchiveStream* stream, std::int64_t offset, int origin);
-std::int64_t TellArchiveStream(const ArchiveStream* stream);
-int ArchiveStreamAtEnd(const ArchiveStream* stream);  // -1 when at the end, else 0
-int PollArchiveStream(const ArchiveStream* stream);   // 1: nothing is ever in flight
+// These two wait first for a read in flight, as reading and seeking do.
+std::int64_t TellArchiveStream(ArchiveStream* stream);
+int ArchiveStreamAtEnd(ArchiveStream* stream);  // -1 when at the end, else 0
+// 1 when nothing is in flight, finishing a read that has completed; 0 while
+// one is in flight.
+int PollArchiveStream(ArchiveStream* stream);
 int CloseArchiveStream(ArchiveStream* stream);
 
 // -1 when the path names no readable file; its size when destination is null,
 // capacity is 0 or below the size; otherwise 0 once the content is written.
 std::int64_t ReadWholeEntry(Archive* archive, std::string_view path, void* destination,
                             std::size_t capacity);
+
+// The files of an open archive that cannot be read, by their stored paths
+// ('/'-separated): records outside the tables, data outside the file, or a
+// compressed block that does not decode to the entry's size. A directory
+// whose records lie outside the tables counts as one damaged path, and so does
+// a directory reached a second time (a loop in the tree).
+std::vector<std::string> FindDamagedEntries(Archive* archive);
 
 // Table access, for walking an archive's tree. False when out of the tables.
 bool ReadArchiveDirectory(const Archive& archive, std::uint32_t offset, ArchiveDirectory* out);

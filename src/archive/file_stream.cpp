@@ -433,6 +433,10 @@ int SetUseArchive(int use) {
   return 0;
 }
 
+bool FindFileIgnoringCase(const std::string& directory, std::string_view name, std::string* out) {
+  return FindNameIgnoringCase(directory, name, out);
+}
+
 bool NormalizePath(const char* path, std::string* out) {
   std::size_t rootLength;
   if (!Normalize(path, out, &rootLength)) return false;

@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "archive/file_info.h"
 
@@ -58,6 +59,10 @@ int SetUseArchive(int use);
 
 // The archive-aware operations of the default table.
 StreamHandle OpenArchiveOrFile(const char* path, int readAhead, int unused, int asynchronous);
+
+// The file of a directory whose name equals `name` without regard to ASCII
+// case, as the archive lookup finds it; false when there is none.
+bool FindFileIgnoringCase(const std::string& directory, std::string_view name, std::string* out);
 
 // The absolute, folded, '/'-separated form of a path. False only without a
 // working directory.

@@ -1,8 +1,10 @@
 #include "archive/plain_file.h"
 
 #include "archive/dxa_format.h"
+#include "archive/file_worker.h"
 
 #include <algorithm>
+#include <exception>
 #include <new>
 #include <cerrno>
 #include <dirent.h>
@@ -11,6 +13,7 @@
 #include <unistd.h>
 
 PlainFile::~PlainFile() {
+  worker.reset();
   if (fd >= 0) ::close(fd);
 }
 
@@ -27,6 +30,18 @@ std::unique_ptr<PlainFile> OpenPlainFile(const char* path, int readAhead, int un
   file->size = st.st_size;
   file->readAhead = readAhead;
   file->asynchronous = asynchronous;
+  file->threaded = readAhead != 0 || asynchronous != 0;
+  if (file->threaded) {
+    // The size is taken here; the worker opens the file for itself.
+    ::close(file->fd);
+    file->fd = -1;
+    try {
+      file->worker = std::make_unique<FileWorker>(path, readAhead != 0);
+    } catch (const std::exception&) {
+      return nullptr;  // no memory for the buffer, or no thread
+    }
+    if (!file->worker->Opened()) return nullptr;
+  }
   return file;
 }
 
@@ -40,6 +55,10 @@ bool TryResize(std::vector<std::uint8_t>* buffer, std::size_t size) {
 }
 
 bool ReadPlainFileAt(PlainFile* file, std::uint64_t offset, void* destination, std::size_t size) {
+  if (file->worker) {
+    file->worker->Read(destination, offset, size, true);
+    return file->worker->Wait() == size;
+  }
   auto* p = static_cast<std::uint8_t*>(destination);
   while (size > 0) {
     const ssize_t n = ::pread(file->fd, p, size, static_cast<off_t>(offset));
@@ -50,6 +69,14 @@ bool ReadPlainFileAt(PlainFile* file, std::uint64_t offset, void* destination, s
     size -= static_cast<std::size_t>(n);
   }
   return true;
+}
+
+void ReadPlainFileLater(PlainFile* file, std::uint64_t offset, void* destination, std::size_t size) {
+  if (file->worker) {
+    file->worker->Read(destination, offset, size, false);
+  } else {
+    ReadPlainFileAt(file, offset, destination, size);
+  }
 }
 
 std::size_t ReadPlainFile(void* destination, std::size_t elementSize, std::size_t count,
@@ -66,6 +93,13 @@ std::size_t ReadPlainFile(void* destination, std::size_t elementSize, std::size_
     return 0;
   }
   const std::size_t bytes = elementSize * count;
+  if (file->worker) {
+    // A read left in flight cannot report a short count: it counts as whole.
+    file->worker->Read(destination, static_cast<std::uint64_t>(file->position), bytes,
+                       file->asynchronous == 0);
+    file->position += bytes;
+    return file->asynchronous ? count : file->worker->Wait() / elementSize;
+  }
   auto* p = static_cast<std::uint8_t*>(destination);
   std::size_t got = 0;
   while (got < bytes) {
@@ -88,6 +122,7 @@ int SeekPlainFile(PlainFile* file, std::int64_t offset, int origin) {
   }
   std::int64_t target;
   if (__builtin_add_overflow(base, offset, &target) || target < 0) return -1;
+  if (file->worker) file->worker->Seek(static_cast<std::uint64_t>(target));
   file->position = target;
   file->atEnd = 0;
   return 0;
@@ -95,9 +130,10 @@ int SeekPlainFile(PlainFile* file, std::int64_t offset, int origin) {
 
 std::int64_t TellPlainFile(const PlainFile* file) { return file->position; }
 int PlainFileAtEnd(const PlainFile* file) { return file->atEnd ? -1 : 0; }
-int PlainIdleCheck(const PlainFile*) { return 1; }
+int PlainIdleCheck(const PlainFile* file) { return !file->worker || file->worker->Idle() ? 1 : 0; }
 
 int ClosePlainFile(std::unique_ptr<PlainFile> file) {
+  if (file) file->worker.reset();  // waits for the worker to close and end
   if (!file || file->fd < 0) return 0;
   const int result = ::close(file->fd);
   file->fd = -1;

@@ -1,6 +1,13 @@
-// Loose files of the file system, read on the caller's thread. Beneath the
-// asset stream operations for assets that no archive covers, and beneath the
-// archive reader for the archive files themselves.
+// Loose files of the file system. Beneath the asset stream operations for
+// assets that no archive covers, and beneath the archive reader for the
+// archive files themselves.
+//
+// A file opened with read-ahead or asynchronous reads is threaded: a worker
+// thread of its own opens it and carries out its reads one at a time (see
+// file_worker.h). An asynchronous file's reads return at once with their
+// count, and the destination is filled once PlainIdleCheck gives 1; every
+// other read has finished when it returns. Direct files are read on the
+// caller's thread. Either way the bytes read are the same.
 #pragma once
 
 #include <cstddef>
@@ -12,10 +19,14 @@
 
 #include "archive/file_info.h"
 
+class FileWorker;
+
 struct PlainFile {
-  int fd = -1;
-  int readAhead = 0;     // accepted for the callers' sake; nothing reads ahead
-  int asynchronous = 0;  // accepted; every read has finished when it returns
+  int fd = -1;  // direct files only
+  int readAhead = 0;
+  int asynchronous = 0;
+  int threaded = 0;  // a worker serves the file: read-ahead or asynchronous
+  std::unique_ptr<FileWorker> worker;
   int atEnd = 0;
   std::int64_t position = 0;
   std::int64_t size = 0;  // taken at open
@@ -45,15 +56,22 @@ int SeekPlainFile(PlainFile* file, std::int64_t offset, int origin);
 
 std::int64_t TellPlainFile(const PlainFile* file);
 int PlainFileAtEnd(const PlainFile* file);     // -1 when the end-of-file flag is set, else 0
-int PlainIdleCheck(const PlainFile* file);     // 1: no read is ever left in flight
+// 1 when the file is direct or its worker has finished the last command.
+int PlainIdleCheck(const PlainFile* file);
 int ClosePlainFile(std::unique_ptr<PlainFile> file);
 
 // Resizes a buffer for bytes whose size a file claims. False instead of an
 // exception when there is no memory for it.
 bool TryResize(std::vector<std::uint8_t>* buffer, std::size_t size);
 
-// Reads exactly `size` bytes at `offset` without touching the position.
+// Reads exactly `size` bytes at `offset` without touching the position; a
+// threaded file's read is waited for.
 bool ReadPlainFileAt(PlainFile* file, std::uint64_t offset, void* destination, std::size_t size);
+
+// Starts reading `size` bytes at `offset` and returns at once when the file
+// is threaded; PlainIdleCheck gives 1 once the bytes are in place. A direct
+// file reads them before it returns.
+void ReadPlainFileLater(PlainFile* file, std::uint64_t offset, void* destination, std::size_t size);
 
 // Listing a folder of the file system: the names of `directory` (".", ".."
 // included, in byte order) that match the pattern without regard to ASCII

@@ -54,6 +54,7 @@ void ReleaseMusic(int& sound) {
 // The town's state words that the defeat writes.
 constexpr int kGameOverFrames = 300;
 
+
 }  // namespace
 
 CBattle::CBattle()
@@ -168,7 +169,15 @@ void CBattle::Run() {
   if (phase == PhaseVictory && IsSoundPlaying(victoryMusic) != 1) PlaySoundHandle(victoryMusic, 3, 1);
   if (system->transitionMode == TransitionNone) {
     switch (phase) {
-      case PhaseCharge: ChargeGauges(); break;
+      case PhaseCharge:
+        // With nobody in the front row no action can ever come: the battle is
+        // lost as when the last front member falls.
+        if (!AnyFrontOccupied()) {
+          phase = PhaseDefeat;
+          break;
+        }
+        ChargeGauges();
+        break;
       case PhasePickActor: PickActor(); break;
       case PhaseCommand: InputCommand(); break;
       case PhaseEnemyTurn: EnemyTurn(); break;
@@ -208,7 +217,9 @@ void CBattle::RunDefeat() {
     if (keyInput->IsTriggered(ButtonDecide) || keyInput->IsTriggered(ButtonCancel)) defeatState = 1;
     return;
   }
-  town->RunLoadMenuAfterDefeat();
+  // With no slot to load, backing out ends the game and goes back to the
+  // title at full cover.
+  if (town->RunLoadMenuAfterDefeat()) system->transitionMode = TransitionCover;
 }
 
 void CBattle::ResetBattle() {
@@ -279,12 +290,14 @@ void CBattle::ChangeScene() {
     ResetBattle();
     ApplyTpLoss();
     RefillHp();
-    ++party->battleCount;
+    CountUp(party->battleCount);
     for (int slot = 0; slot < FrontSlots; ++slot) {
-      if (party->formation[slot] != EmptySlot) ++Member(slot).battleCount;
+      if (party->formation[slot] != EmptySlot) CountUp(Member(slot).battleCount);
     }
     ExitToDungeonOrEvent();
   } else if (phase == PhaseDefeat) {
+    // The load menu was left only if nothing could be loaded.
+    const bool toTitle = town->LeftLoadMenuAfterDefeat();
     StopSound(battleMusic);
     ReleaseMusic(battleMusic);
     ResetBattle();
@@ -294,6 +307,7 @@ void CBattle::ChangeScene() {
     dungeon->LeaveAfterDefeat();
     if (battleId > 0) eventList->DropScriptAfterDefeat();
     town->EnterAfterDefeat();
+    if (toTitle) system->gameMode = GameModeTitle;
   }
 }
 

@@ -42,8 +42,12 @@ class BattleTown {
  public:
   // The load menu's slot list, shown once the game-over screen settles.
   virtual void OpenLoadMenuAfterDefeat() = 0;
-  // One frame of that menu; backing out of the list only returns to it.
-  virtual void RunLoadMenuAfterDefeat() = 0;
+  // One frame of that menu. Backing out of the list only returns to it while
+  // a slot can be loaded; with none, backing out leaves the menu and this
+  // returns true.
+  virtual bool RunLoadMenuAfterDefeat() = 0;
+  // Whether the player left that menu without a slot to load.
+  virtual bool LeftLoadMenuAfterDefeat() const = 0;
   virtual void DrawLoadMenu() = 0;
   // The town's main screen after a defeat, its pictures loaded.
   virtual void EnterAfterDefeat() = 0;

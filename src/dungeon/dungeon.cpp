@@ -138,7 +138,7 @@ void CDungeon::CheckEncounter() {
   if (r >= static_cast<int>(encounterGauge - kEncounterThreshold)) return;
   system->transitionMode = TransitionBattle;
   for (int slot = 0; slot < FrontSlots; ++slot) {
-    if (IsChara(party->formation[slot])) ++party->Chara(party->formation[slot]).battleCount;
+    if (IsChara(party->formation[slot])) CountUp(party->Chara(party->formation[slot]).battleCount);
   }
   StopSound(floorMusic);
   battle->PlayBattleMusic();

@@ -17,6 +17,14 @@ inline constexpr int DataSlot = 0;  // "save/data/"; slots 1-3 are "save/save1/"
 
 // The highest unspent EXP a character may hold.
 inline constexpr int ExpCeiling = 2147483646;
+// The largest count the save files carry (a four-byte field holds no more).
+inline constexpr int CounterCeiling = 2147483647;
+
+// Counts one more of a saved counter (play seconds, battles); it stops at its
+// ceiling instead of wrapping to a negative count.
+inline void CountUp(int& counter) {
+  if (counter < CounterCeiling) ++counter;
+}
 
 class CChara {
  public:
@@ -84,8 +92,8 @@ class CParty {
   void ApplyPresetStats();
 
   // Party files (save/data/ is slot 0, save/save1/ to save/save3/ are 1-3).
-  // Load returns 1 when the slot's party header was read, 0 when the slot
-  // counts as empty and nothing changed.
+  // Load returns 1 when the slot was read, 0 when a file it needs is
+  // missing or short; then nothing has changed.
   int Load(int slot);
   void LoadChara(int chara, int slot);
   // 1 when the slot now holds the new save, 0 when it still holds the old one.

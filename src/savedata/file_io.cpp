@@ -18,6 +18,7 @@ long operations = 0;
 long failAt = 0;
 long crashAt = 0;
 bool exchangeForbidden = false;
+std::vector<std::string> syncs;
 
 // Every changing operation passes here first; false means "fail it".
 bool Step() {
@@ -35,6 +36,8 @@ long Operations() { return operations; }
 void FailAtOperation(long n) { failAt = n; }
 void CrashAtOperation(long n) { crashAt = n; }
 void ForbidExchange(bool forbid) { exchangeForbidden = forbid; }
+const std::vector<std::string>& Syncs() { return syncs; }
+void ResetSyncs() { syncs.clear(); }
 
 }  // namespace test
 
@@ -106,22 +109,27 @@ bool Exchange(const std::string& a, const std::string& b) {
   return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
 }
 
-bool SyncDir(const std::string& path) {
+namespace {
+
+// Opens path with the extra flags and hands the descriptor to sync.
+bool SyncOpened(const char* what, const std::string& path, int flags, int (*sync)(int)) {
   if (!Step()) return false;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  syncs.push_back(std::string(what) + " " + path);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
   if (fd < 0) return false;
-  const bool ok = ::fsync(fd) == 0;
+  const bool ok = sync(fd) == 0;
   ::close(fd);
   return ok;
 }
 
+}  // namespace
+
+bool SyncDir(const std::string& path) { return SyncOpened("dir", path, O_DIRECTORY, ::fsync); }
+
+bool SyncFile(const std::string& path) { return SyncOpened("file", path, 0, ::fsync); }
+
 bool SyncFileSystem(const std::string& path) {
-  if (!Step()) return false;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool ok = ::syncfs(fd) == 0;
-  ::close(fd);
-  return ok;
+  return SyncOpened("fs", path, O_DIRECTORY, ::syncfs);
 }
 
 std::vector<std::string> ListFiles(const std::string& dir) {
@@ -149,11 +157,22 @@ bool RemoveFolder(const std::string& dir) {
   if (::lstat(dir.c_str(), &st) != 0) return true;
   // Whatever else stands in the folder's place goes too, or no save could start.
   if (!S_ISDIR(st.st_mode)) return Step() && ::unlink(dir.c_str()) == 0;
+  // A folder left read-only (a slot the player locked, moved aside by an
+  // older save) is ours to clear.
+  if ((st.st_mode & S_IRWXU) != S_IRWXU && !(Step() && ::chmod(dir.c_str(), st.st_mode | S_IRWXU) == 0)) {
+    return false;
+  }
   bool ok = true;
   for (const std::string& name : ListFiles(dir)) {
     ok = Step() && ::unlink((dir + "/" + name).c_str()) == 0 && ok;
   }
   return Step() && ::rmdir(dir.c_str()) == 0 && ok;
+}
+
+bool Writable(const std::string& dir) {
+  struct stat st;
+  if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  return (st.st_mode & S_IWUSR) != 0 && ::access(dir.c_str(), W_OK | X_OK) == 0;
 }
 
 }  // namespace io

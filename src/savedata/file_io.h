@@ -17,13 +17,18 @@ bool Rename(const std::string& from, const std::string& to);
 // Swaps two folders in one step.
 bool Exchange(const std::string& a, const std::string& b);
 bool SyncDir(const std::string& path);
+// Waits until a file's content is on the disk.
+bool SyncFile(const std::string& path);
 // Waits until everything written to the file system of path is on the disk.
 bool SyncFileSystem(const std::string& path);
 // The names of the plain files of a folder.
 std::vector<std::string> ListFiles(const std::string& dir);
 // A second name for a file, or a copy where links cannot be made.
 bool LinkOrCopy(const std::string& from, const std::string& to);
-// Removes a folder of plain files.
+// Removes a folder of plain files, a read-only one too.
 bool RemoveFolder(const std::string& dir);
+// Whether a folder may be written: a folder marked read-only is not, even
+// where the process could override the mark.
+bool Writable(const std::string& dir);
 
 }  // namespace savedata::io

@@ -12,6 +12,29 @@ namespace {
 
 int Hold(int value, int high) { return value < 0 ? 0 : value > high ? high : value; }
 
+// The game never saves a formation without a front member, and with none no
+// battle could be fought: the first reserve member steps forward, or without
+// any, the first character of the roster.
+void RepairFrontRow(CParty& party) {
+  int* formation = party.formation;
+  for (int s = 0; s < FrontSlots; ++s) {
+    if (formation[s] != EmptySlot) return;
+  }
+  for (int s = FrontSlots; s < PartySlots; ++s) {
+    if (formation[s] != EmptySlot) {
+      formation[0] = formation[s];
+      formation[s] = EmptySlot;
+      return;
+    }
+  }
+  for (int k = 0; k < CharaCount; ++k) {
+    if (party.joined[k] == 1) {
+      formation[0] = k;
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 void Put1(std::uint8_t* p, int value) { p[0] = static_cast<std::uint8_t>(Hold(value, 0xFF)); }
@@ -81,6 +104,7 @@ void DecodeHeader(const std::uint8_t* b, CParty& party) {
     // Only character numbers and the empty mark may stand in a slot.
     party.formation[s] = k < CharaCount ? k : EmptySlot;
   }
+  RepairFrontRow(party);
   party.skillPts = Get4(&b[62]);
   const int floor = Get2(&b[66]);
   party.deepestFloor = floor > FloorCount ? FloorCount : floor;

@@ -1,5 +1,6 @@
 // Load and save of the party files of a slot: A00, B00, B01, F00, C00-C39,
 // and the working automaps set up by a load.
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -42,9 +43,39 @@ void SetUpAutomaps(int slot) {
   }
 }
 
+// What a load takes from a slot: the party files and the files of the
+// characters who have joined, each whole.
+struct SlotFiles {
+  std::vector<std::uint8_t> header, items0, items1, sold;
+  std::vector<std::uint8_t> chara[CharaCount];  // empty for those who have not joined
+};
+
+bool ReadSlotFiles(int slot, SlotFiles* f) {
+  if (!ReadWhole(slot, "A00.kzd", savedata::HeaderBytes, &f->header) ||
+      !ReadWhole(slot, "B00.kzd", savedata::ItemBytes0, &f->items0) ||
+      !ReadWhole(slot, "B01.kzd", savedata::ItemBytes1, &f->items1) ||
+      !ReadWhole(slot, "F00.kzd", savedata::SoldBytes, &f->sold)) {
+    return false;
+  }
+  for (int k = 0; k < CharaCount; ++k) {
+    // Every save writes the file of each member: without it the member's
+    // progress is lost, not merely unsaved.
+    if (savedata::Get1(&f->header[k]) == 1 &&
+        !ReadWhole(slot, CharaFileName(k), CharaBytes, &f->chara[k])) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 namespace savedata {
+
+bool SlotLoads(int slot) {
+  SlotFiles f;
+  return IsSlot(slot) && ReadSlotFiles(slot, &f);
+}
 
 bool ReadSkillLevels(int slot, int chara, int levels[15]) {
   if (slot < 1 || slot > SlotCount || chara < 0 || chara >= CharaCount) return false;
@@ -59,19 +90,21 @@ bool ReadSkillLevels(int slot, int chara, int levels[15]) {
 int CParty::Load(int slot) {
   if (!IsSlot(slot)) return 0;
   savedata::RecoverSlots();
-  // Each file is taken whole or not at all; the first file that is missing or
-  // short ends the load, as a missing one always has.
-  std::vector<std::uint8_t> b;
-  if (!ReadWhole(slot, "A00.kzd", savedata::HeaderBytes, &b)) return 0;
-  savedata::DecodeHeader(b.data(), *this);
-  if (!ReadWhole(slot, "B00.kzd", savedata::ItemBytes0, &b)) return 1;
-  savedata::DecodeItems(b.data(), 0, 100, *this);
-  if (!ReadWhole(slot, "B01.kzd", savedata::ItemBytes1, &b)) return 1;
-  savedata::DecodeItems(b.data(), 100, 50, *this);
-  if (!ReadWhole(slot, "F00.kzd", savedata::SoldBytes, &b)) return 1;
-  savedata::DecodeSold(b.data(), *this);
+  // Every file is read before anything changes: a slot with a file missing
+  // or short is refused whole, so that no later save can write a partial
+  // party over what the slot still holds.
+  SlotFiles f;
+  if (!ReadSlotFiles(slot, &f)) return 0;
+  savedata::DecodeHeader(f.header.data(), *this);
+  savedata::DecodeItems(f.items0.data(), 0, 100, *this);
+  savedata::DecodeItems(f.items1.data(), 100, 50, *this);
+  savedata::DecodeSold(f.sold.data(), *this);
   for (int k = 0; k < CharaCount; ++k) {
-    LoadChara(k, slot);
+    if (f.chara[k].empty()) {
+      LoadChara(k, slot);
+    } else {
+      savedata::DecodeChara(f.chara[k].data(), *chara[k]);
+    }
     chara[k]->Recalculate(0);
   }
   SetUpAutomaps(slot);

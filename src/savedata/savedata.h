@@ -61,6 +61,12 @@ void AbortSlotSave(int slot);
 // Finishes or rolls back a switch that a killed save left half done.
 void RecoverSlots();
 
+// Whether a load of the slot would find every file it needs whole: the
+// party files and the file of each character who has joined.
+bool SlotLoads(int slot);
+// What a load menu shows for a slot that does not load.
+inline constexpr const char* DamagedSlotText = "データが壊れているため読み込めません";
+
 // The summary a load menu shows: bytes 66-79 of the slot's A00.
 struct SlotSummary {
   bool empty;  // no A00, a short one, or the empty mark FF FF

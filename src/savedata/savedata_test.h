@@ -3,6 +3,9 @@
 // once, as a power cut would.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace savedata::test {
 
 void ResetOperations();
@@ -12,5 +15,9 @@ void CrashAtOperation(long n); // operation n ends the process with _exit(86); 0
 // Makes the one-step exchange of two folders unavailable, as on file systems
 // without it, so that saves take the two-rename way.
 void ForbidExchange(bool forbid);
+// What was synced since the last reset, in order: "file <path>", "dir <path>"
+// or "fs <path>" (everything on the path's file system).
+const std::vector<std::string>& Syncs();
+void ResetSyncs();
 
 }  // namespace savedata::test

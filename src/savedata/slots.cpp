@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "party/party.h"
 #include "savedata/file_io.h"
@@ -14,6 +16,7 @@ const char* const kSaveRoot = "save";
 struct OpenSave {
   bool open = false;
   bool failed = false;
+  std::vector<std::string> written;  // the staged files to sync before the switch
 };
 OpenSave openSaves[SlotCount + 1];
 
@@ -68,9 +71,13 @@ bool WriteFilePlain(const std::string& path, const std::uint8_t* bytes, std::siz
 
 bool WriteSlotFile(int slot, const char* name, const std::uint8_t* bytes, std::size_t size) {
   if (IsSaveSlot(slot) && openSaves[slot].open) {
-    // Synced all at once before the switch.
+    // Synced before the switch, with the other files this save writes.
+    OpenSave& save = openSaves[slot];
     const bool ok = io::WriteNew(StageFolder(slot) + "/" + name, bytes, size, false);
-    if (!ok) openSaves[slot].failed = true;
+    if (!ok) save.failed = true;
+    if (std::find(save.written.begin(), save.written.end(), name) == save.written.end()) {
+      save.written.push_back(name);
+    }
     return ok;
   }
   return WriteFileAtomic(SlotPath(slot, name), bytes, size);
@@ -87,6 +94,10 @@ bool BeginSlotSave(int slot) {
   RecoverSlot(slot);
   const std::string live = LiveFolder(slot);
   const std::string stage = StageFolder(slot);
+  // Staging that could not be cleared would mix into this save; a slot
+  // folder marked read-only is not to be replaced.
+  if (io::Exists(stage) || io::Exists(OldFolder(slot))) return false;
+  if (io::Exists(live) && !io::Writable(live)) return false;
   if (!io::MakeDir(kSaveRoot) || !io::MakeDir(live) || !io::MakeDir(stage)) return false;
   // The staging folder starts as the slot: files this save does not write
   // (characters who have not joined, for one) stay as they are.
@@ -97,7 +108,7 @@ bool BeginSlotSave(int slot) {
       return false;
     }
   }
-  openSaves[slot] = {true, false};
+  openSaves[slot] = {true, false, {}};
   return true;
 }
 
@@ -109,11 +120,17 @@ void AbortSlotSave(int slot) {
 
 bool CommitSlotSave(int slot) {
   if (!SlotSaveOpen(slot)) return false;
-  const bool failed = openSaves[slot].failed;
+  const OpenSave save = openSaves[slot];
   openSaves[slot] = {};
   const std::string live = LiveFolder(slot);
   const std::string stage = StageFolder(slot);
-  if (failed || !io::SyncFileSystem(stage)) {
+  // Only the slot's own files go to the disk before the switch: what the
+  // staging folder shares with the slot is there already.
+  bool ok = !save.failed;
+  for (std::size_t i = 0; ok && i < save.written.size(); ++i) {
+    ok = io::SyncFile(stage + "/" + save.written[i]);
+  }
+  if (!ok || !io::SyncDir(stage)) {
     io::RemoveFolder(stage);
     return false;
   }

@@ -1,7 +1,10 @@
 #include "shell/shell.h"
 
 #include <cstdio>
+#include <string>
 
+#include "archive/archive.h"
+#include "archive/archive_check.h"
 #include "archive/archive_key.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
@@ -45,7 +48,7 @@ void RunPlayFrame(const Scenes& s) {
     s.town->Run();
   } else if (s.eventList->running == 1) {
     // A finished script has already cleared running and reactivated its scene.
-    if (s.eventList->currentEvent->Run() == 1 && s.eventList->currentEvent) {
+    if (s.eventList->currentEvent && s.eventList->currentEvent->Run() == 1) {
       delete s.eventList->currentEvent;
       s.eventList->currentEvent = nullptr;
     }
@@ -54,7 +57,7 @@ void RunPlayFrame(const Scenes& s) {
   CParty& party = *s.party;
   if (++party.playFrames == kFramesPerSecond) {
     party.playFrames = 0;
-    ++party.playSeconds;
+    CountUp(party.playSeconds);
   }
 }
 
@@ -147,6 +150,8 @@ int RunFrame(const Scenes& s) {
     if (s.title->Run() == 1) return 0;
   } else {
     RunPlayFrame(s);
+    // A game over with no save to load ends the game.
+    if (s.system->gameMode == GameModeTitle) s.title->Reopen();
   }
   PresentScreen();
   if (PumpMessages() == -1) return 0;
@@ -169,6 +174,14 @@ int RunGame() {
   SetFilterMode(kBilinear);
   SetSoundLoadMode(kSoundStreamed);
   SetArchiveKey(kBuiltInArchiveKey);  // before the first asset is loaded
+  // A missing or damaged archive leaves the game without its pictures or
+  // sounds: say which before the first of them fails. Each asset folder is
+  // served by its archive (img by IMG.DXA).
+  const auto damage = CheckAssetArchives({"img", "img2", "wav", "bgm", "bgm2", "bgm3"},
+                                         StoredArchiveKey());
+  for (const std::string& line : damage) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+  }
   SelectDrawScreen(kBackScreen);
   const int showAnimation = ReadAnimationSetting("setting");
 

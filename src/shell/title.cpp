@@ -6,6 +6,7 @@
 #include "dungeon/event_list.h"
 #include "kit/kit.h"
 #include "party/party.h"
+#include "savedata/savedata.h"
 #include "shell/key_input.h"
 #include "shell/system.h"
 
@@ -171,14 +172,35 @@ int CTitle::Run() {
   return 0;
 }
 
+void CTitle::Reopen() {
+  if (titleMusic == -1) titleMusic = LoadSoundFile("bgm/Title.ogg", kMusicBuffers);
+  introFrame = 0;
+  menuCursor = 0;
+  titleState = TitleMenu;
+  fadeFrame = 0;
+  summaryLoaded = 0;
+  loadState = 0;
+  slotCursor = 0;
+  loadFade = 0;
+  // The particles start from an empty pool, as they did at start-up.
+  for (int i = kSparkFirst * kParticleInts; i < kGlowEnd * kParticleInts; ++i) system->work[i] = 0;
+}
+
 // The game begins with the party and the event states of a slot; the town,
 // active since its construction, runs from the next frame.
 void CTitle::StartGame(int slot) {
+  // A slot damaged since its summary was read stays on the menu, which says so.
+  if (party->Load(slot) == 0 && slot != DataSlot) {
+    slotChara[slot - 1] = SlotDamaged;
+    loadState = 0;
+    loadFade = 0;
+    PlaySoundHandle(system->errorSound, 1, 1);
+    return;
+  }
   StopSound(titleMusic);
   ReleaseSound(titleMusic);
   titleMusic = -1;
   system->gameMode = GameModePlay;
-  party->Load(slot);
   eventList->LoadStates(slot);
 }
 
@@ -330,6 +352,7 @@ void CTitle::RunLoadMenu() {
       slotLevel[k] = s.level;
       slotBattles[k] = s.battles;
       slotSeconds[k] = s.seconds;
+      if (s.chara != SlotEmpty && !savedata::SlotLoads(k + 1)) slotChara[k] = SlotDamaged;
     }
   }
 
@@ -339,7 +362,7 @@ void CTitle::RunLoadMenu() {
     } else if (keyInput->IsTriggered(ButtonDown)) {
       slotCursor = slotCursor == SaveSlots - 1 ? 0 : slotCursor + 1;
     } else if (keyInput->IsTriggered(ButtonDecide)) {
-      if (slotChara[slotCursor] == SlotEmpty) {
+      if (slotChara[slotCursor] >= kCharaNumbers) {
         PlaySoundHandle(system->errorSound, 1, 1);
       } else {
         loadState = 1;
@@ -373,6 +396,8 @@ void CTitle::DrawLoadMenu() {
     const int k = slotCursor;
     if (slotChara[k] == SlotEmpty) {
       DrawTextFormat(60, 220, kWhite, "ＮＯ　ＤＡＴＡ");
+    } else if (slotChara[k] == SlotDamaged) {
+      DrawTextFormat(60, 220, kWhite, "%s", savedata::DamagedSlotText);
     } else {
       DrawImage(0, 0, party->chara[slotChara[k]]->stand, 1);
       DrawTextFormat(416, 274, kWhite, "Lv%d", slotLevel[k]);

@@ -16,6 +16,8 @@ enum TitleState : int {
 inline constexpr int SaveSlots = 3;
 // slotChara of a slot that holds no save.
 inline constexpr int SlotEmpty = 0xFFFF;
+// slotChara of a slot whose save is damaged: it cannot be loaded.
+inline constexpr int SlotDamaged = 0xFFFE;
 
 // Bytes 66-79 of a slot's A00 file. A missing, short or unreadable file, and
 // a shown character that is no character number, read as an empty slot.
@@ -73,6 +75,9 @@ class CTitle {
 
   // One frame of the title; 1 when the player chose quit in this frame.
   int Run();
+  // Starts the title over from its intro, as at start-up: a game that ended
+  // with no save to load comes back here.
+  void Reopen();
   void RunLoadMenu();
   void DrawLoadMenu();
 

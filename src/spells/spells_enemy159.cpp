@@ -193,9 +193,9 @@ void PlaySparkFall(CSpell& s, int f) {
 }
 
 // Picture 1 is loaded with the sparks and never drawn.
-void LoadSparkFall(CSpell& s, const char* sound) {
+void LoadSparkFall(CSpell& s, const char* spark, const char* sound) {
   fx::ClearWork(s, kSparks * fx::kBurstWords);
-  fx::LoadImages(s, {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell29_Graph1.png"});
+  fx::LoadImages(s, {spark, "img/Spell_Spell29_Graph1.png"});
   fx::LoadSounds(s, {fx::SoundM("-属性-闇02"), fx::SoundM("-マジカル03"), sound});
 }
 
@@ -204,7 +204,7 @@ void LoadSparkFall(CSpell& s, const char* sound) {
 CSpell162::CSpell162(CBattle* b) {
   fx::Setup(*this, b, "毒の雨", kRow162);
   poison = kPoisonPerLevel162 * fx::CasterEnemyLevel(*this);
-  LoadSparkFall(*this, "wav/noise15.wav");
+  LoadSparkFall(*this, "img/Spell_Spell81_Graph3.png", "wav/noise15.wav");
 }
 
 int CSpell162::Play(int f) {
@@ -215,7 +215,7 @@ int CSpell162::Play(int f) {
 
 CSpell167::CSpell167(CBattle* b) {
   fx::Setup(*this, b, "痺れ粉", kRow167);
-  LoadSparkFall(*this, "wav/noise11_b.wav");
+  LoadSparkFall(*this, "img/Spell_Spell56_Graph0.png", "wav/noise11_b.wav");
 }
 
 int CSpell167::Play(int f) {

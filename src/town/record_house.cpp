@@ -233,6 +233,7 @@ void CTown::ReadSlotSummaries() {
     const std::uint8_t* p = whole ? &b[savedata::SummaryOffset] : nullptr;
     int face = p ? savedata::Get2(p + 2) : EmptySlotFace;
     if (face < 0 || face >= CharaCount) face = EmptySlotFace;
+    if (face != EmptySlotFace && !savedata::SlotLoads(k + 1)) face = DamagedSlotFace;
     menuState[SlotFloor + k] = p ? savedata::Get2(p) : 0;
     menuState[SlotFace + k] = face;
     menuState[SlotLevel + k] = p ? savedata::Get2(p + 4) : 0;
@@ -308,17 +309,28 @@ void CTown::OpenLoadMenuAfterDefeat() {
   menuState[LoadWait] = 0;
 }
 
-void CTown::RunLoadMenuAfterDefeat() {
+bool CTown::RunLoadMenuAfterDefeat() {
   RunLoadMenu();
+  if (menuState[RecordState] != RecordMain) return false;
   // A slot must be loaded: backing out of the list only returns to it.
-  if (menuState[RecordState] == RecordMain) menuState[RecordState] = RecordLoadList;
+  for (int k = 0; k < savedata::SlotCount; ++k) {
+    const int face = menuState[SlotFace + k];
+    if (face != EmptySlotFace && face != DamagedSlotFace) {
+      menuState[RecordState] = RecordLoadList;
+      return false;
+    }
+  }
+  return true;
 }
+
+bool CTown::LeftLoadMenuAfterDefeat() const { return menuState[RecordState] == RecordMain; }
 
 void CTown::RunLoadMenu() {
   ReadSlotSummaries();
   int& state = menuState[RecordState];
   int& cursor = menuState[SlotCursor];
-  const bool hasGame = menuState[SlotFace + Wrapped(cursor, savedata::SlotCount)] != EmptySlotFace;
+  const int face = menuState[SlotFace + Wrapped(cursor, savedata::SlotCount)];
+  const bool hasGame = face != EmptySlotFace && face != DamagedSlotFace;
   state = RunSlotChoice(*keyInput, state, RecordLoadList, &cursor, &menuState[ConfirmCursor],
                         hasGame, &menuState[SummariesRead]);
   if (state != RecordLoading) return;
@@ -329,7 +341,15 @@ void CTown::RunLoadMenu() {
   }
   // The screen is black by now; the caller's scene change ends the state.
   const int slot = cursor + 1;
-  party->Load(slot);
+  if (party->Load(slot) == 0) {
+    // Damaged since its summary was read: the list stays and says so.
+    menuState[SlotFace + cursor] = DamagedSlotFace;
+    state = RecordLoadList;
+    wait = 0;
+    menuState[ConfirmCursor] = 0;
+    Play(system->errorSound);
+    return;
+  }
   eventList->LoadStates(slot);
   menuState[RecordCursor] = 0;
   menuState[SummariesRead] = 0;

@@ -4,6 +4,7 @@
 #include "kit/kit.h"
 #include "party/equip.h"
 #include "party/party.h"
+#include "savedata/savedata.h"
 #include "shell/system.h"
 #include "town/blend_draw.h"
 #include "town/record_house.h"
@@ -161,7 +162,9 @@ void CTown::DrawSlotMenu(int picture, const char* const texts[3], int confirmSta
   }
   if (menuState[SummariesRead] == 1 && cursor >= 0 && cursor < 3) {
     const int face = menuState[SlotFace + cursor];
-    if (face < 0 || face >= CharaCount) {
+    if (face == DamagedSlotFace) {
+      DrawTextFormat(60, 220, kWhite, "%s", savedata::DamagedSlotText);
+    } else if (face < 0 || face >= CharaCount) {
       DrawTextFormat(60, 220, kWhite, "ＮＯ　ＤＡＴＡ");
     } else {
       const int seconds = menuState[SlotSeconds + cursor];

@@ -131,7 +131,8 @@ class CTown final : public BattleTown, public DungeonTown {
   void EnterFromCampMenu();
   void EnterAfterDefeat() override;
   void OpenLoadMenuAfterDefeat() override;
-  void RunLoadMenuAfterDefeat() override;
+  bool RunLoadMenuAfterDefeat() override;
+  bool LeftLoadMenuAfterDefeat() const override;
 
   void Draw();
   void DrawMainMenu();
@@ -175,6 +176,7 @@ class CTown final : public BattleTown, public DungeonTown {
   static constexpr int SlotSeconds = 69;
   static constexpr int SkillUpSound = 73;
   static constexpr int EmptySlotFace = 0xFFFF;
+  static constexpr int DamagedSlotFace = 0xFFFE;  // a save that does not load
   enum RecordScreen : int {
     RecordMain = 0,
     RecordSaveList = 1,

@@ -1,5 +1,6 @@
 // How an action ends, rewards and drops, victory EXP, TP loss and the three
 // ways a battle ends.
+#include "../shell/temp_dir.h"
 #include "battle_fixture.h"
 #include "dungeon/event.h"
 
@@ -294,6 +295,10 @@ TEST_F(OutcomeTest, DefeatHandsOverToTheTownAndDeletesTheEvent) {
 }
 
 TEST_F(OutcomeTest, TheDefeatPhaseOpensTheLoadMenuAndKeepsItOpen) {
+  TempDir dir;
+  MakeSaveFolders();
+  Put(0, 0);
+  ASSERT_EQ(party.Save(2), 1);  // a slot to load: the menu cannot be left
   battle.phase = PhaseDefeat;
   Press(0);
   for (int f = 0; f < 299; ++f) battle.RunDefeat();
@@ -397,6 +402,66 @@ TEST_F(OutcomeTest, ARandomBattleFromTheFirstFrameToTheDungeon) {
   EXPECT_EQ(battle.enemy[0], nullptr);
   EXPECT_EQ(battle.currentSpell, nullptr);
   EXPECT_EQ(kit::test::RandomMaxima(), std::vector<int>{20});
+}
+
+}  // namespace
+
+namespace {
+
+// Only a reserve member: no front member could ever act, so nothing would end
+// the battle but a defeat.
+TEST_F(OutcomeTest, ABattleWithoutAFrontMemberIsLostAtOnce) {
+  Put(5, 4);
+  PutEnemy(0);
+  battle.active = 1;
+  battle.battleId = 0;
+  battle.phase = PhaseCharge;
+  const int gauge = battle.partyGauge[5];
+  int frames = 0;
+  for (; battle.phase != PhaseDefeat && frames < 600; ++frames) battle.Run();
+  EXPECT_EQ(frames, 1);
+  EXPECT_EQ(battle.phase, PhaseDefeat);
+  EXPECT_EQ(battle.partyGauge[5], gauge);  // nothing charged
+  for (int f = 0; f < 300; ++f) battle.Run();
+  EXPECT_EQ(battle.defeatFrame, 300);
+  EXPECT_EQ(town.menuState[CTown::RecordState], CTown::RecordLoadList);
+}
+
+}  // namespace
+
+namespace {
+
+// A party wiped out before its first save: Cancel on the list of empty slots
+// ends the game and goes back to the title at full cover.
+TEST_F(OutcomeTest, AGameOverWithNoSaveGoesBackToTheTitle) {
+  TempDir dir;
+  MakeSaveFolders();
+  Put(0, 0);
+  system.gameMode = GameModePlay;
+  battle.active = 1;
+  battle.phase = PhaseDefeat;
+  Press(0);
+  for (int f = 0; f < 300; ++f) battle.RunDefeat();
+  Press(ButtonCancel);
+  battle.RunDefeat();
+  ASSERT_EQ(battle.defeatState, 1);
+  Press(0);
+  battle.RunDefeat();
+  ASSERT_EQ(town.menuState[CTown::RecordState], CTown::RecordLoadList);
+  for (int k = 0; k < 3; ++k) ASSERT_EQ(town.menuState[CTown::SlotFace + k], CTown::EmptySlotFace);
+  Press(ButtonDecide);  // no slot takes it
+  battle.RunDefeat();
+  EXPECT_EQ(town.menuState[CTown::RecordState], CTown::RecordLoadList);
+  Press(ButtonCancel);
+  battle.RunDefeat();
+  EXPECT_EQ(system.transitionMode, TransitionCover);
+  Press(0);
+  for (int f = 0; f < 100 && battle.active == 1; ++f) battle.Run();
+  EXPECT_EQ(battle.active, 0);
+  EXPECT_EQ(system.gameMode, GameModeTitle);
+  EXPECT_EQ(town.active, 1);
+  EXPECT_EQ(town.menuState[CTown::RecordState], 0);
+  EXPECT_EQ(battle.defeatFrame, 0);
 }
 
 }  // namespace

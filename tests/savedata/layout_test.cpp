@@ -1,11 +1,14 @@
 // Byte layouts of A00, B00, B01, F00 and the character files, and the load and
 // save of a slot.
+#include <algorithm>
 #include <climits>
 
 #include "savedata/layout.h"
 #include "savedata_fixture.h"
 
 namespace {
+
+constexpr int E = EmptySlot;
 
 Bytes Slice(const Bytes& b, std::size_t from, std::size_t n) {
   return Bytes(b.begin() + static_cast<long>(from), b.begin() + static_cast<long>(from + n));
@@ -172,6 +175,28 @@ TEST_F(SaveTest, UntrustedNumbersAreHeldToWhatTheGameCanUse) {
   EXPECT_EQ(party().skillPts, INT_MAX);
 }
 
+TEST_F(SaveTest, AFormationWithoutAFrontMemberIsRepairedOnLoad) {
+  const struct {
+    std::vector<std::pair<int, int>> formation;  // slot, character
+    std::vector<int> joined;
+    std::vector<int> want;  // slots 0-11
+  } cases[] = {
+      {{{6, 9}, {9, 2}}, {2, 9}, {9, E, E, E, E, E, E, E, E, 2, E, E}},
+      {{{11, 30}}, {30}, {30, E, E, E, E, E, E, E, E, E, E, E}},
+      {{}, {12, 5}, {5, E, E, E, E, E, E, E, E, E, E, E}},
+      {{}, {}, {E, E, E, E, E, E, E, E, E, E, E, E}},
+      {{{3, 7}, {4, 1}}, {1, 7}, {E, E, E, 7, 1, E, E, E, E, E, E, E}},  // whole as it is
+  };
+  for (const auto& c : cases) {
+    Bytes a(100, 0);
+    for (int s = 0; s < 12; ++s) a[50 + s] = 0xFF;
+    for (auto [slot, k] : c.formation) a[50 + slot] = static_cast<std::uint8_t>(k);
+    for (int k : c.joined) a[k] = 1;
+    savedata::DecodeHeader(a.data(), party());
+    EXPECT_EQ(std::vector<int>(party().formation, party().formation + 12), c.want);
+  }
+}
+
 TEST_F(SaveTest, SaveIntoTheDataFolderWritesNothing) {
   Play();
   const Bytes before = ReadBytes("save/data/A00.kzd");
@@ -182,36 +207,57 @@ TEST_F(SaveTest, SaveIntoTheDataFolderWritesNothing) {
   EXPECT_EQ(ReadBytes("save/data/C07.kzd"), Bytes(start.begin(), start.end()));
 }
 
-TEST_F(SaveTest, ASlotWithoutB01LoadsTheHeaderAndItemsZeroToNinetyNine) {
+TEST_F(SaveTest, ASlotWithAFileMissingOrShortIsRefusedWhole) {
   Play();
+  chara(7).level = 7;
   ASSERT_EQ(party().Save(3), 1);
-  std::filesystem::remove("save/save3/B01.kzd");
-  CParty fresh;
-  for (int i = 0; i < ItemCount; ++i) fresh.itemOwned[i] = fresh.itemSeen[i] = 42;
-  fresh.itemSold[3] = 42;
-  const int level = fresh.chara[7]->level;
-  WriteBytes("save/data/DT01.kzd", Bytes(2500, 7));
-  ASSERT_EQ(fresh.Load(3), 1);
-  EXPECT_EQ(fresh.joined[7], 1);
-  EXPECT_EQ(fresh.formation[5], 7);
-  EXPECT_EQ(fresh.skillPts, 123456);
-  EXPECT_EQ(fresh.deepestFloor, 12);
-  EXPECT_EQ(fresh.battleCount, 345);
-  EXPECT_EQ(fresh.playSeconds, 7265);
-  EXPECT_EQ(fresh.star[5], 1);
-  EXPECT_EQ(fresh.itemOwned[99], 99 % 7);
-  EXPECT_EQ(fresh.itemSeen[99], 1);
-  EXPECT_EQ(fresh.itemOwned[100], 42);
-  EXPECT_EQ(fresh.itemSeen[149], 42);
-  EXPECT_EQ(fresh.itemSold[3], 42);
-  EXPECT_EQ(fresh.chara[7]->level, level);  // characters untouched
-  EXPECT_EQ(ReadBytes("save/data/DT01.kzd"), Bytes(2500, 7));  // automaps untouched
+  const Bytes saved = ReadBytes("save/save3/A00.kzd");
+  const struct {
+    const char* file;
+    int keep;  // bytes left; -1 removes the file
+  } cases[] = {
+      {"A00.kzd", 99}, {"B00.kzd", -1}, {"B00.kzd", 199}, {"B01.kzd", -1}, {"B01.kzd", 0},
+      {"F00.kzd", -1}, {"F00.kzd", 149}, {"C07.kzd", -1}, {"C07.kzd", 83}, {"C00.kzd", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.keep));
+    const std::string path = std::string("save/save3/") + c.file;
+    const Bytes whole = ReadBytes(path);
+    if (c.keep < 0) {
+      std::filesystem::remove(path);
+    } else {
+      WriteBytes(path, Slice(whole, 0, static_cast<std::size_t>(c.keep)));
+    }
+    // A fresh party, as the title holds before a load: none of it may change.
+    CParty fresh;
+    fresh.Load(DataSlot);
+    WriteBytes("save/data/DT01.kzd", Bytes(2500, 7));
+    const auto header = savedata::EncodeHeader(fresh);
+    std::uint8_t items[200];
+    savedata::EncodeItems(fresh, 0, 100, items);
+    const auto sold = savedata::EncodeSold(fresh);
+    EXPECT_FALSE(savedata::SlotLoads(3));
+    EXPECT_EQ(fresh.Load(3), 0);
+    EXPECT_EQ(savedata::EncodeHeader(fresh), header);
+    std::uint8_t after[200];
+    savedata::EncodeItems(fresh, 0, 100, after);
+    EXPECT_TRUE(std::equal(items, items + 200, after));
+    EXPECT_EQ(savedata::EncodeSold(fresh), sold);
+    EXPECT_EQ(fresh.chara[7]->level, 1);
+    EXPECT_EQ(ReadBytes("save/data/DT01.kzd"), Bytes(2500, 7));  // automaps untouched
+    WriteBytes(path, whole);
+    EXPECT_TRUE(savedata::SlotLoads(3));
+    ASSERT_EQ(fresh.Load(3), 1);
+    EXPECT_EQ(fresh.chara[7]->level, 7);
+  }
+  EXPECT_EQ(ReadBytes("save/save3/A00.kzd"), saved);
 }
 
 TEST_F(SaveTest, MissingOrShortHeaderCountsAsEmpty) {
   CParty fresh;
   fresh.skillPts = 5;
-  EXPECT_EQ(fresh.Load(1), 1);  // the installed empty header is complete
+  EXPECT_EQ(fresh.Load(1), 0);  // an empty slot has no party to load
+  EXPECT_EQ(fresh.skillPts, 5);
   WriteBytes("save/save2/A00.kzd", Bytes(99, 0));
   fresh.skillPts = 5;
   EXPECT_EQ(fresh.Load(2), 0);
@@ -236,14 +282,19 @@ TEST_F(SaveTest, MissingOrShortHeaderCountsAsEmpty) {
 TEST_F(SaveTest, AMissingOrShortCharacterFileFallsBackToTheTemplate) {
   Play();
   ASSERT_EQ(party().Save(1), 1);
-  WriteBytes("save/save1/C07.kzd", Bytes(83, 1));
-  std::filesystem::remove("save/save1/C00.kzd");
+  // Characters who have not joined: their files carry no progress.
+  WriteBytes("save/save1/C08.kzd", Bytes(83, 1));
+  std::filesystem::remove("save/save1/C09.kzd");
   CParty fresh;
   ASSERT_EQ(fresh.Load(1), 1);
-  EXPECT_EQ(savedata::EncodeChara(*fresh.chara[7]),
-            savedata::EncodeChara(savedata::StartingChara(7)));
-  EXPECT_EQ(savedata::EncodeChara(*fresh.chara[0]),
-            savedata::EncodeChara(savedata::StartingChara(0)));
+  EXPECT_EQ(savedata::EncodeChara(*fresh.chara[8]),
+            savedata::EncodeChara(savedata::StartingChara(8)));
+  EXPECT_EQ(savedata::EncodeChara(*fresh.chara[9]),
+            savedata::EncodeChara(savedata::StartingChara(9)));
+  // A member's own file, short, makes the load fail instead.
+  WriteBytes("save/save1/C07.kzd", Bytes(83, 1));
+  EXPECT_EQ(fresh.Load(1), 0);
+  EXPECT_EQ(fresh.chara[7]->level, 33);
   // Without the template too, the record stays as it was.
   std::filesystem::remove("save/data/C07.kzd");
   fresh.chara[7]->level = 55;

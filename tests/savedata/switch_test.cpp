@@ -1,8 +1,10 @@
 // A save killed at any point, or failing at any write, leaves the slot whole:
 // the complete old save or the complete new one.
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <map>
 
 #include "savedata/savedata_test.h"
@@ -165,6 +167,84 @@ TEST_F(SwitchTest, OtherWritersJoinAnOpenSave) {
   savedata::FailSlotSave(1);
   EXPECT_FALSE(savedata::CommitSlotSave(1));
   EXPECT_EQ(ReadFolder("save/save1"), old_);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SwitchTest, ASaveSyncsOnlyTheSlotsOwnFilesAndFolders) {
+  Prepare();
+  savedata::test::ResetSyncs();
+  ASSERT_TRUE(savedata::BeginSlotSave(1));
+  ASSERT_EQ(party().Save(1), 1);
+  const Bytes states(3224, 9);
+  ASSERT_TRUE(savedata::WriteSlotFile(1, "E00.kzd", states.data(), states.size()));
+  ASSERT_TRUE(savedata::CommitSlotSave(1));
+  std::vector<std::string> want;
+  for (const char* name : {"A00", "B00", "B01", "F00", "C00", "C01", "C02", "C03", "C04", "C07",
+                           "C09", "E00"}) {
+    want.push_back(std::string("file save/save1.new/") + name + ".kzd");
+  }
+  want.push_back("dir save/save1.new");
+  want.push_back("dir save");  // the switch itself
+  EXPECT_EQ(savedata::test::Syncs(), want);
+  Folder saved = new_;
+  saved["E00.kzd"] = states;
+  EXPECT_EQ(ReadFolder("save/save1"), saved);
+}
+
+// Runs a check in a child process as a user without the power to write
+// where a folder's mode forbids it; returns the child's exit code.
+int AsPlainUser(const std::function<int()>& check) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0) {
+      constexpr uid_t kNobody = 65534;
+      for (const auto& e : std::filesystem::recursive_directory_iterator(".")) {
+        if (::chown(e.path().c_str(), kNobody, kNobody) != 0) _exit(90);
+      }
+      if (::chown(".", kNobody, kNobody) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+        _exit(91);
+      }
+    }
+    _exit(check());
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+TEST_F(SwitchTest, AReadOnlySlotKeepsItsSaveAndTheFailureIsReported) {
+  Prepare();
+  // A staging folder left read-only beside the slot, with a stray file.
+  std::filesystem::create_directory("save/save1.new");
+  WriteBytes("save/save1.new/DS05.kzd", Bytes(2500, 5));
+  ASSERT_EQ(::chmod("save/save1.new", 0555), 0);
+  ASSERT_EQ(::chmod("save/save1", 0555), 0);
+  const int result = AsPlainUser([this] {
+    // The slot keeps the old save, whole, and nothing is left beside it.
+    if (party().Save(1) != 0) return 1;
+    if (ReadFolder("save/save1") != old_) return 2;
+    if (SaveFolder() != std::vector<std::string>{"data", "save1", "save2", "save3"}) return 3;
+    // Saves after it say the same, each time, until the slot may be written.
+    if (party().Save(1) != 0) return 4;
+    if (ReadFolder("save/save1") != old_) return 5;
+    if (::chmod("save/save1", 0755) != 0) return 6;
+    if (party().Save(1) != 1) return 7;
+    if (ReadFolder("save/save1") != new_) return 8;
+    return 0;
+  });
+  EXPECT_EQ(result, 0);
+  // The same for a process that could write the folder in spite of its mode.
+  WriteFolder("save/save1", old_);
+  ASSERT_EQ(::chmod("save/save1", 0555), 0);
+  EXPECT_EQ(party().Save(1), 0);
+  EXPECT_EQ(ReadFolder("save/save1"), old_);
+  struct stat st;
+  ASSERT_EQ(::stat("save/save1", &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0555u);
+  ASSERT_EQ(::chmod("save/save1", 0755), 0);
 }
 
 }  // namespace

@@ -192,6 +192,61 @@ TEST_F(ShellTest, AFinishedScriptIsDeletedInItsLastFrame) {
   });
 }
 
+TEST_F(ShellTest, ARunningMarkWithoutAScriptRunsNothing) {
+  WithScenes(1, [this](const Scenes& s) {
+    s.system->gameMode = GameModePlay;
+    s.town->SetActive(0);
+    s.eventList->currentEvent = nullptr;
+    s.eventList->running = 1;
+    s.party->playFrames = 0;
+    EXPECT_EQ(Frame(s), 1);
+    EXPECT_EQ(Frame(s), 1);
+    EXPECT_EQ(s.eventList->currentEvent, nullptr);
+    EXPECT_EQ(s.party->playFrames, 2);  // the frames still count
+  });
+}
+
+// A script that ends the game as a game over without a save does.
+class CEndingEvent : public CEvent {
+ public:
+  explicit CEndingEvent(CSystem* system) : system(system) {}
+  int Run() override {
+    system->gameMode = GameModeTitle;
+    return 0;
+  }
+  CSystem* system;
+};
+
+TEST_F(ShellTest, AGameThatEndsStartsTheTitleOver) {
+  WithScenes(1, [this](const Scenes& s) {
+    for (int f = 1; f < 180; ++f) ASSERT_EQ(Frame(s), 1);
+    kit::test::SetInput(kPadButton1);
+    Frame(s);
+    kit::test::SetInput(0);
+    for (int f = 1; f <= 60; ++f) Frame(s);
+    ASSERT_EQ(s.system->gameMode, GameModePlay);
+    ASSERT_EQ(s.title->titleMusic, -1);
+    s.system->work[3] = 77;  // a word of the particle pool
+    s.town->SetActive(0);
+    s.eventList->currentEvent = new CEndingEvent(s.system);
+    s.eventList->running = 1;
+    std::vector<TraceCall> calls;
+    Frame(s, &calls);
+    EXPECT_EQ(s.system->gameMode, GameModeTitle);
+    EXPECT_EQ(ArgsOf(calls, "LoadSoundFile"), std::vector<std::string>{"\"bgm/Title.ogg\",3,-1"});
+    EXPECT_EQ(s.title->introFrame, 0);
+    EXPECT_EQ(s.title->titleState, TitleMenu);
+    EXPECT_EQ(s.title->menuCursor, 0);
+    EXPECT_EQ(s.system->work[3], 0);
+    // The intro plays again, its music from its first frame.
+    Frame(s, &calls);
+    EXPECT_EQ(s.title->introFrame, 1);
+    EXPECT_EQ(ArgsOf(calls, "PlaySoundHandle").at(0), std::to_string(s.title->titleMusic) + ",3,1");
+    delete s.eventList->currentEvent;
+    s.eventList->currentEvent = nullptr;
+  });
+}
+
 TEST_F(ShellTest, ActiveScenesGoBeforeTheScript) {
   WithScenes(1, [this](const Scenes& s) {
     s.system->gameMode = GameModePlay;

@@ -32,6 +32,16 @@ std::vector<unsigned char> PartyHeader(int floor, int chara, int level, int batt
   return bytes;
 }
 
+// A slot that loads: its A00 with the item and sale files beside it (the
+// header names no member, so no character file is needed).
+void WriteSlot(int slot, const std::vector<unsigned char>& header) {
+  const std::string folder = "save/save" + std::to_string(slot) + "/";
+  TempDir::Write(folder + "A00.kzd", header);
+  TempDir::Write(folder + "B00.kzd", std::vector<unsigned char>(200, 0));
+  TempDir::Write(folder + "B01.kzd", std::vector<unsigned char>(100, 0));
+  TempDir::Write(folder + "F00.kzd", std::vector<unsigned char>(150, 0));
+}
+
 class TitleTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -197,7 +207,7 @@ TEST_F(TitleTest, ParticlesMoveAndFade) {
 
 TEST_F(TitleTest, LoadMenuReadsTheSummariesOnce) {
   TempDir::Write("save/save1/A00.kzd", PartyHeader(0, 0xFFFF, 0, 0, 0));
-  TempDir::Write("save/save2/A00.kzd", PartyHeader(4, 3, 20, 77, 3725));
+  WriteSlot(2, PartyHeader(4, 3, 20, 77, 3725));
   RunToMenu();
   Frame(kPadDown);
   Frame(kPadButton1);
@@ -223,7 +233,7 @@ TEST_F(TitleTest, LoadMenuReadsTheSummariesOnce) {
 }
 
 TEST_F(TitleTest, LoadMenuShowsTheSlotUnderTheCursor) {
-  TempDir::Write("save/save2/A00.kzd", PartyHeader(4, 3, 20, 77, 3725));
+  WriteSlot(2, PartyHeader(4, 3, 20, 77, 3725));
   RunToMenu();
   Frame(kPadDown);
   Frame(kPadButton1);
@@ -260,7 +270,7 @@ TEST_F(TitleTest, AnEmptySlotCannotBeLoaded) {
 }
 
 TEST_F(TitleTest, LoadingASlotFadesFor60Frames) {
-  TempDir::Write("save/save3/A00.kzd", PartyHeader(4, 3, 20, 77, 3725));
+  WriteSlot(3, PartyHeader(4, 3, 20, 77, 3725));
   RunToMenu();
   Frame(kPadDown);
   Frame(kPadButton1);
@@ -275,6 +285,46 @@ TEST_F(TitleTest, LoadingASlotFadesFor60Frames) {
   EXPECT_EQ(system.gameMode, GameModeTitle);
   Frame();
   EXPECT_EQ(system.gameMode, GameModePlay);
+}
+
+TEST_F(TitleTest, ADamagedSlotSaysSoAndCannotBeLoaded) {
+  // Slot 1 without B01, slot 2 with a short F00, slot 3 whole.
+  WriteSlot(1, PartyHeader(4, 3, 20, 77, 3725));
+  std::filesystem::remove("save/save1/B01.kzd");
+  WriteSlot(2, PartyHeader(4, 3, 20, 77, 3725));
+  TempDir::Write("save/save2/F00.kzd", std::vector<unsigned char>(149, 0));
+  WriteSlot(3, PartyHeader(4, 3, 20, 77, 3725));
+  RunToMenu();
+  Frame(kPadDown);
+  Frame(kPadButton1);
+  std::vector<TraceCall> calls;
+  Frame(0, &calls);
+  EXPECT_EQ(title.slotChara[0], SlotDamaged);
+  EXPECT_EQ(title.slotChara[1], SlotDamaged);
+  EXPECT_EQ(title.slotChara[2], 3);
+  const auto texts = ArgsOf(calls, "DrawTextFormat");
+  EXPECT_NE(std::find(texts.begin(), texts.end(),
+                      "60,220,16777215,\"データが壊れているため読み込めません\""),
+            texts.end());
+  Frame(kPadButton1, &calls);
+  EXPECT_EQ(title.loadState, 0);
+  EXPECT_EQ(ArgsOf(calls, "PlaySoundHandle"),
+            (std::vector<std::string>{std::to_string(system.errorSound) + ",1,1"}));
+
+  // Slot 3 damaged during its fade: the menu stays, says so, and nothing is loaded.
+  Frame(kPadUp);
+  Frame(kPadButton1);
+  ASSERT_EQ(title.loadState, 1);
+  std::filesystem::remove("save/save3/B00.kzd");
+  party.skillPts = 5;
+  for (int fade = 1; fade < 60; ++fade) Frame();
+  Frame(0, &calls);
+  EXPECT_EQ(system.gameMode, GameModeTitle);
+  EXPECT_EQ(title.loadState, 0);
+  EXPECT_EQ(title.slotChara[2], SlotDamaged);
+  EXPECT_EQ(party.skillPts, 5);
+  EXPECT_EQ(ArgsOf(calls, "PlaySoundHandle"),
+            (std::vector<std::string>{std::to_string(system.errorSound) + ",1,1"}));
 }
 
 }  // namespace

@@ -161,6 +161,22 @@ TEST_F(EnemySpellTest, SparkRainFallsTwoAFrameAcrossTheScreen) {
   }
 }
 
+TEST_F(EnemySpellTest, SparkRainsLoadTheirOwnSparkPictures) {
+  const struct {
+    int no;
+    const char* spark;
+  } cases[] = {{162, "img/Spell_Spell81_Graph3.png"}, {167, "img/Spell_Spell56_Graph0.png"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.no);
+    kit::test::StartRecording();
+    auto s = Cast(c.no);
+    const auto loads = Only(spelltest::Parse(kit::test::StopRecording()), "LoadImageFile");
+    ASSERT_EQ(loads.size(), 2u);
+    EXPECT_EQ(loads[0].args.at(0), std::string("\"") + c.spark + "\"");
+    EXPECT_EQ(loads[1].args.at(0), "\"img/Spell_Spell29_Graph1.png\"");
+  }
+}
+
 // ---- Spell 163 ----------------------------------------------------------------------------
 
 TEST_F(EnemySpellTest, ClawsShowSevenBurstsInRecordsOfHalfTheirFrame) {

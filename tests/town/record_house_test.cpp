@@ -308,3 +308,40 @@ TEST_F(RecordHouseTest, ASlotWhoseFaceNoCharacterHasCannotBeLoaded) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RecordHouseTest, ADamagedSlotSaysSoAndIsNeverLoaded) {
+  party().skillPts = 555;
+  ASSERT_EQ(party().Save(1), 1);
+  ASSERT_EQ(party().Save(2), 1);
+  std::vector<std::uint8_t> items;
+  ASSERT_TRUE(savedata::ReadFile("save/save1/B00.kzd", &items));
+  items.pop_back();
+  ASSERT_TRUE(savedata::WriteFileAtomic("save/save1/B00.kzd", items.data(), items.size()));
+  party().skillPts = 0;
+
+  State(CTown::RecordState) = CTown::RecordLoadList;
+  Step({ButtonDecide});
+  EXPECT_EQ(State(CTown::SlotFace), CTown::DamagedSlotFace);
+  EXPECT_EQ(State(CTown::RecordState), CTown::RecordLoadList);
+  EXPECT_TRUE(Has(Texts(), "60,220,16777215,\"データが壊れているため読み込めません\""));
+
+  // Slot 2 loses its F00 while the load waits: the list comes back and says so.
+  Step({ButtonDown});
+  Step({ButtonDecide});
+  Step({ButtonDown});
+  Step({ButtonDecide});
+  ASSERT_EQ(State(CTown::RecordState), CTown::RecordLoading);
+  fs::remove("save/save2/F00.kzd");
+  std::vector<TraceCall> calls;
+  for (int i = 0; i < 60; ++i) calls = Step({});
+  EXPECT_EQ(party().skillPts, 0);
+  EXPECT_EQ(State(CTown::RecordState), CTown::RecordLoadList);
+  EXPECT_EQ(State(CTown::SlotFace + 1), CTown::DamagedSlotFace);
+  EXPECT_EQ(system().transitionMode, TransitionNone);
+  EXPECT_TRUE(Has(ArgsOf(calls, "PlaySoundHandle"), std::to_string(system().errorSound) + ",1,1"));
+  EXPECT_TRUE(Has(Texts(), "60,220,16777215,\"データが壊れているため読み込めません\""));
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include "archive/archive_check.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "archive/archive.h"
+#include "archive/file_stream.h"
+
+namespace {
+
+constexpr std::size_t kNamesShown = 3;
+
+bool IsFolder(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string ArchiveNameOf(const std::string& folder) {
+  std::string name = folder;
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return name + ".DXA";
+}
+
+}  // namespace
+
+std::vector<std::string> CheckAssetArchives(const std::vector<std::string>& folders,
+                                            const char* keyString) {
+  std::vector<std::string> lines;
+  for (const std::string& folder : folders) {
+    const std::string name = ArchiveNameOf(folder);
+    const bool loose = IsFolder(folder);
+    std::string file;
+    if (!FindFileIgnoringCase(".", name, &file)) {
+      if (!loose) lines.push_back(name + ": missing, and no " + folder + "/ folder in its place");
+      continue;
+    }
+    Archive archive;
+    if (OpenArchive(&archive, file.c_str(), keyString) != 0) {
+      lines.push_back(name + ": cannot be opened (damaged header or tables, or another key); " +
+                      (loose ? "the loose files of " + folder + "/ are read instead"
+                             : "none of its files can be read"));
+      continue;
+    }
+    const std::vector<std::string> damaged = FindDamagedEntries(&archive);
+    CloseArchive(&archive);
+    if (damaged.empty()) continue;
+    std::string line = name + ": " + std::to_string(damaged.size()) + " damaged file" +
+                       (damaged.size() == 1 ? "" : "s") + " cannot be read:";
+    for (std::size_t i = 0; i < damaged.size() && i < kNamesShown; ++i) line += " " + damaged[i];
+    if (damaged.size() > kNamesShown) line += " ...";
+    lines.push_back(line);
+  }
+  return lines;
+}

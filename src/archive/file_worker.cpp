@@ -1,0 +1,171 @@
+#include "archive/file_worker.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+
+namespace {
+
+// Reads as much of [offset, offset + size) as the file holds.
+std::size_t ReadAt(int fd, std::uint8_t* destination, std::uint64_t offset, std::size_t size) {
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t n = ::pread(fd, destination + got, size - got, static_cast<off_t>(offset + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return got;
+}
+
+}  // namespace
+
+FileWorker::FileWorker(const std::string& path, bool readAhead) {
+  if (readAhead) buffer_.resize(kReadAheadBytes);
+  path_ = path;
+  std::unique_lock<std::mutex> lock(mutex_);
+  command_ = kOpen;
+  done_ = false;
+  request_ = true;
+  thread_ = std::thread(&FileWorker::Run, this);
+  WaitDone(lock);
+}
+
+FileWorker::~FileWorker() {
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (!ended_) {
+      WaitDone(lock);
+      command_ = kExit;
+      done_ = false;
+      request_ = true;
+      changed_.notify_all();
+      changed_.wait(lock, [this] { return ended_; });
+    }
+  }
+  thread_.join();
+}
+
+void FileWorker::WaitDone(std::unique_lock<std::mutex>& lock) {
+  changed_.wait(lock, [this] { return done_; });
+}
+
+void FileWorker::Issue(Command command) {
+  command_ = command;
+  done_ = false;
+  request_ = true;
+  changed_.notify_all();
+}
+
+void FileWorker::Read(void* destination, std::uint64_t offset, std::size_t size, bool wait) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  WaitDone(lock);
+  readDestination_ = static_cast<std::uint8_t*>(destination);
+  readOffset_ = offset;
+  readSize_ = size;
+  Issue(kRead);
+  if (wait) WaitDone(lock);
+}
+
+void FileWorker::Seek(std::uint64_t offset) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  WaitDone(lock);
+  seekOffset_ = offset;
+  Issue(kSeek);
+}
+
+bool FileWorker::Idle() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return done_;
+}
+
+std::size_t FileWorker::Wait() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  WaitDone(lock);
+  return command_ == kRead ? readGot_ : 0;
+}
+
+void FileWorker::Run() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  while (true) {
+    if (buffer_.empty()) {
+      changed_.wait(lock, [this] { return request_; });
+    } else {
+      while (!request_) {
+        const bool woken = changed_.wait_for(lock, std::chrono::milliseconds(kReadAheadWaitMs),
+                                             [this] { return request_; });
+        if (!woken) ReadAhead();
+      }
+    }
+    request_ = false;
+    const Command command = command_;
+    // The command fields stay the caller's to read until done_ is set again;
+    // the worker works on them with the lock released only for file I/O.
+    lock.unlock();
+    Carry(command);
+    lock.lock();
+    if (command == kExit || (command == kOpen && openFailed_)) {
+      done_ = true;
+      ended_ = true;
+      changed_.notify_all();
+      return;
+    }
+    done_ = true;
+    changed_.notify_all();
+  }
+}
+
+void FileWorker::ReadAhead() {
+  if (fd_ < 0 || bufferCount_ == buffer_.size()) return;
+  bufferCount_ += ReadAt(fd_, buffer_.data() + bufferCount_, bufferOffset_ + bufferCount_,
+                         buffer_.size() - bufferCount_);
+}
+
+void FileWorker::Carry(Command command) {
+  switch (command) {
+    case kOpen:
+      fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+      openFailed_ = fd_ < 0;
+      break;
+    case kClose:
+    case kExit:
+      if (fd_ >= 0) ::close(fd_);
+      fd_ = -1;
+      break;
+    case kRead: {
+      std::uint8_t* destination = readDestination_;
+      std::uint64_t offset = readOffset_;
+      std::size_t size = readSize_;
+      std::size_t got = 0;
+      if (bufferCount_ > 0 && bufferOffset_ == offset) {
+        const std::size_t n = size < bufferCount_ ? size : bufferCount_;
+        std::memcpy(destination, buffer_.data(), n);
+        std::memmove(buffer_.data(), buffer_.data() + n, bufferCount_ - n);
+        destination += n;
+        offset += n;
+        size -= n;
+        got += n;
+        bufferOffset_ += n;
+        bufferCount_ -= n;
+      }
+      if (size != 0 && fd_ >= 0) {
+        got += ReadAt(fd_, destination, offset, size);
+        if (!buffer_.empty()) {
+          bufferOffset_ = offset + size;
+          bufferCount_ = 0;
+        }
+      }
+      readGot_ = got;
+      break;
+    }
+    case kSeek:
+      if (!buffer_.empty()) {
+        bufferOffset_ = seekOffset_;
+        bufferCount_ = 0;
+      }
+      break;
+  }
+}

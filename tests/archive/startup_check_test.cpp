@@ -1,0 +1,88 @@
+// The start-up look at the asset archives names each one that cannot serve
+// its folder, and the files of it that cannot be read.
+#include "archive/archive_check.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game_folder.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Sets a decoded 32-bit field of a coded archive.
+void Patch32(std::vector<std::uint8_t>* coded, std::size_t offset, std::uint32_t value) {
+  std::uint8_t field[4];
+  dxa::StoreU32(field, value);
+  dxa::CodeBytes(field, 4, offset, dxa::PrepareKey(kBuiltInArchiveKey));
+  std::copy(field, field + 4, coded->begin() + static_cast<std::ptrdiff_t>(offset));
+}
+
+TEST(StartupCheck, SoundArchivesAndLooseFoldersSayNothing) {
+  GameFolder folder;
+  folder.Write("IMG.DXA", PackTree({FileNode("a.png", std::string(3000, 'a')),
+                                    DirNode("SUB", {FileNode("b.png", "b")})}));
+  folder.Write("wav.dxa", PackTree({FileNode("s.wav", "s")}));  // any case
+  folder.Write("bgm/x.ogg", Bytes("loose"));
+  EXPECT_EQ(CheckAssetArchives({"img", "wav", "bgm"}, kBuiltInArchiveKey), Lines{});
+}
+
+TEST(StartupCheck, EachArchiveThatCannotServeItsFolderIsNamed) {
+  GameFolder folder;
+  const auto good = PackTree({FileNode("a.png", "a")});
+  auto broken = good;
+  Patch32(&broken, dxa::kHeaderTableOffset, static_cast<std::uint32_t>(good.size()));
+  folder.Write("IMG.DXA", broken);
+  folder.Write("IMG2.DXA", PackTree({FileNode("a.png", "a")}, "anotherkey"));
+  folder.Write("img2/a.png", Bytes("a"));
+  folder.Write("BGM.DXA", std::vector<std::uint8_t>(good.begin(), good.begin() + 20));
+  EXPECT_EQ(CheckAssetArchives({"img", "img2", "wav", "bgm", "bgm2"}, kBuiltInArchiveKey),
+            (Lines{"IMG.DXA: cannot be opened (damaged header or tables, or another key); none "
+                   "of its files can be read",
+                   "IMG2.DXA: cannot be opened (damaged header or tables, or another key); the "
+                   "loose files of img2/ are read instead",
+                   "WAV.DXA: missing, and no wav/ folder in its place",
+                   "BGM.DXA: cannot be opened (damaged header or tables, or another key); none "
+                   "of its files can be read",
+                   "BGM2.DXA: missing, and no bgm2/ folder in its place"}));
+}
+
+TEST(StartupCheck, DamagedFilesAreNamedAndTheRestStillRead) {
+  GameFolder folder;
+  std::vector<dxa::PackNode> files;
+  for (char c = 'a'; c <= 'f'; ++c) files.push_back(FileNode(std::string(1, c) + ".png", std::string(4000, c)));
+  files.push_back(DirNode("SUB", {FileNode("g.png", std::string(4000, 'g'))}));
+  const auto bytes = PackTree(files);
+  folder.Write("IMG.DXA", bytes);
+  Archive archive;
+  ASSERT_EQ(OpenArchive(&archive, "IMG.DXA", kBuiltInArchiveKey), 0);
+  const std::size_t table = archive.header.tableOffset + archive.header.fileTable;
+  std::vector<std::size_t> sizeFields;
+  for (const char* name : {"a.png", "c.png", "d.png", "e.png", "SUB/g.png"}) {
+    ArchiveEntry entry;
+    ASSERT_TRUE(FindFileEntry(archive, name, &entry)) << name;
+    ASSERT_TRUE(entry.IsCompressed());
+    sizeFields.push_back(table + entry.offset + dxa::kEntrySize);
+  }
+  CloseArchive(&archive);
+
+  // One wrong decoded size: only that file is lost.
+  auto damaged = bytes;
+  Patch32(&damaged, sizeFields[0], 3999);
+  folder.Write("IMG.DXA", damaged);
+  EXPECT_EQ(CheckAssetArchives({"img"}, kBuiltInArchiveKey),
+            Lines{"IMG.DXA: 1 damaged file cannot be read: a.png"});
+  EXPECT_EQ(ReadThroughTable("img/b.png"), std::string(4000, 'b'));
+  ReleaseUnreferencedArchives();
+
+  // Five: the first three are named.
+  for (std::size_t field : sizeFields) Patch32(&damaged, field, 1);
+  folder.Write("IMG.DXA", damaged);
+  EXPECT_EQ(CheckAssetArchives({"img"}, kBuiltInArchiveKey),
+            Lines{"IMG.DXA: 5 damaged files cannot be read: a.png c.png d.png ..."});
+}
+
+}  // namespace
