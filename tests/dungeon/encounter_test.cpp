@@ -54,7 +54,9 @@ TEST_F(EncounterTest, TheRollComparesBelowTheGaugeMinusFiftyTruncated) {
     kit::test::ScriptRandom({c.r});
     dungeon.CheckEncounter();
     EXPECT_EQ(system.transitionMode == TransitionBattle, c.battle) << c.gauge << " " << c.r;
-    if (c.gauge >= 50.0f) EXPECT_EQ(kit::test::RandomMaxima().back(), 100);
+    if (c.gauge >= 50.0f) {
+      EXPECT_EQ(kit::test::RandomMaxima().back(), 100);
+    }
   }
 }
 

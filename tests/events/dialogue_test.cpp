@@ -36,7 +36,9 @@ TEST(Dialogue, EveryPageHasItsLineCountAndEveryLineFitsTheBalloon) {
     EXPECT_TRUE(p.speaker == L || p.speaker == R);
     EXPECT_TRUE(p.pitch == LinePitch || p.pitch == NarrowLinePitch);
     for (const char* line : p.line) {
-      if (line != nullptr) EXPECT_LE(SjisWidth(line), BalloonLineBytes) << line;
+      if (line != nullptr) {
+        EXPECT_LE(SjisWidth(line), BalloonLineBytes) << line;
+      }
     }
   }
   for (int n : {-1, 110, 129}) EXPECT_TRUE(scripts.count(n)) << n;

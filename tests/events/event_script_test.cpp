@@ -121,7 +121,9 @@ TEST_F(FactoryTest, TheTownStartsTheFirstArmedEventOfAPlace) {
     EXPECT_EQ(result, c.started >= 0 ? 1 : 0) << c.location;
     EXPECT_EQ(events().running, result);
     EXPECT_EQ(town_.IsActive(), 1 - result);
-    if (c.started >= 0) EXPECT_EQ(static_cast<CTestScript*>(events().currentEvent)->eventNo, c.started);
+    if (c.started >= 0) {
+      EXPECT_EQ(static_cast<CTestScript*>(events().currentEvent)->eventNo, c.started);
+    }
   }
 }
 
@@ -155,7 +157,9 @@ TEST_F(EventTest, DeletingAScriptReleasesItsSlotsAndIdlesTheDungeon) {
     const std::vector<std::string> calls = CallsOf(kit::test::StopRecording());
     EXPECT_EQ(Count(calls, "ReleaseImage"), c.images);
     EXPECT_EQ(Count(calls, "ReleaseSound"), c.sounds);
-    if (c.lastImage >= 1) EXPECT_EQ(calls[c.lastImage], "ReleaseImage\t" + std::to_string(100 + c.lastImage) + ",0");
+    if (c.lastImage >= 1) {
+      EXPECT_EQ(calls[c.lastImage], "ReleaseImage\t" + std::to_string(100 + c.lastImage) + ",0");
+    }
     EXPECT_EQ(dungeon_.mode, ModeIdle);
     EXPECT_EQ(dungeon_.stepFrame, 0);
   }
