@@ -8,7 +8,6 @@
 namespace {
 
 constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF;
-constexpr double kPi = 3.14159265358979323846;
 
 class Geometry : public KitTest {
  protected:

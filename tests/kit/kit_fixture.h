@@ -13,6 +13,8 @@
 #include "kit/kit_test.h"
 #include "kit/png.h"
 
+inline constexpr double kPi = 3.14159265358979323846;
+
 class KitTest : public ::testing::Test {
  protected:
   void SetUp() override {

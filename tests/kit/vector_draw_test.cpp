@@ -34,8 +34,6 @@ constexpr BlendKind kBlends[] = {
     {1, 255, 40, 80, 120},
 };
 
-constexpr double kPi = 3.14159265358979323846;
-
 // Scenes of several draws of picture p, each a series that covers one kind of case.
 const std::vector<std::pair<const char*, std::function<void(int)>>>& Scenes() {
   static const std::vector<std::pair<const char*, std::function<void(int)>>> scenes = {

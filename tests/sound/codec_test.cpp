@@ -91,7 +91,9 @@ TEST(Ogg, DecodesToItsExactLength) {
     ASSERT_TRUE(DecodeOgg(Shared(fixtures::OggTone(c.rate, c.channels, c.frames)), 1 << 20, &pcm));
     EXPECT_EQ(pcm.rate, c.rate);
     EXPECT_EQ(pcm.frames.size(), static_cast<std::size_t>(c.frames) * 2);
-    if (c.channels == 1) EXPECT_EQ(pcm.frames[200], pcm.frames[201]);
+    if (c.channels == 1) {
+      EXPECT_EQ(pcm.frames[200], pcm.frames[201]);
+    }
   }
 }
 
@@ -119,6 +121,8 @@ TEST(Ogg, DamagedFilesFailOrStopWithoutHarm) {
   for (std::size_t at = good.size() / 3; at < good.size(); at += good.size() / 7) {
     Bytes bad = good;
     for (std::size_t i = at; i < std::min(bad.size(), at + 64); ++i) bad[i] ^= 0xA5;
-    if (DecodeOgg(Shared(bad), 1 << 20, &pcm)) EXPECT_LE(pcm.frames.size(), 2u * 20000 + 4096);
+    if (DecodeOgg(Shared(bad), 1 << 20, &pcm)) {
+      EXPECT_LE(pcm.frames.size(), 2u * 20000 + 4096);
+    }
   }
 }

@@ -16,9 +16,9 @@ using spelltest::Call;
 using spelltest::Only;
 using spelltest::PlayUpTo;
 
-constexpr double kDeg = 3.14 / 180;
+using spelltest::kDeg;
 
-std::vector<int> Rect(const Call& c) { return {c.Int(0), c.Int(1), c.Int(2), c.Int(3)}; }
+using spelltest::Rect;
 
 // Plays frames 0..to-1 unrecorded.
 // ---- Spell 133: the shot that shrinks onto the target, then the fan -----------------------

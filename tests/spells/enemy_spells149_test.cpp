@@ -16,9 +16,9 @@ using spelltest::Only;
 using spelltest::Plays;
 using spelltest::PlayUpTo;
 
-constexpr double kDeg = 3.14 / 180;
+using spelltest::kDeg;
 
-std::vector<int> Rect(const Call& c) { return {c.Int(0), c.Int(1), c.Int(2), c.Int(3)}; }
+using spelltest::Rect;
 
 // The full-screen pictures drawn in a frame, by handle.
 int ScreenDraws(const std::vector<Call>& calls, int handle) {

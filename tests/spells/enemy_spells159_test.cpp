@@ -18,8 +18,8 @@ using spelltest::Plays;
 using spelltest::PlayUpTo;
 using spelltest::Repeat;
 
-constexpr double kDeg = 3.14 / 180;
-constexpr int kP = 242 + 114 * 2;  // the fixture's target, party slot 2
+using spelltest::kDeg;
+using spelltest::kP;
 
 // The frames on which a play starts sounds, once per sound.
 std::vector<int> SoundFrames(CSpell& s, int last) {

@@ -21,8 +21,8 @@ using spelltest::DrawsOf;
 using spelltest::PlayUpTo;
 using spelltest::Repeat;
 
-constexpr double kDeg = 3.14 / 180;
-constexpr int kP = 242 + 114 * 2;  // the fixture's target, party slot 2
+using spelltest::kDeg;
+using spelltest::kP;
 
 std::vector<int> Then(std::vector<int> a, const std::vector<int>& b) {
   a.insert(a.end(), b.begin(), b.end());

@@ -18,7 +18,7 @@ using spelltest::DrawsOf;
 using spelltest::PlayUpTo;
 using spelltest::Repeat;
 
-constexpr int kP = 242 + 114 * 2;  // the fixture's target, party slot 2
+using spelltest::kP;
 
 // ---- Spell 177 ----------------------------------------------------------------------------
 

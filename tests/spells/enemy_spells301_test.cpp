@@ -14,7 +14,7 @@ using spelltest::Only;
 using spelltest::Plays;
 using spelltest::Repeat;
 
-constexpr double kDeg = 0.017444444444444446;
+using spelltest::kDeg;
 
 // The target, front slot 2, is hit at (470, 406).
 constexpr int kPx = 470, kPy = 406;

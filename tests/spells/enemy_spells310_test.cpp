@@ -32,16 +32,9 @@ class EnemySpell310Test : public SpellTest {
 };
 
 // The alpha of the darkening's screen picture on a frame, -1 when it is not drawn.
-int DimAlpha(const std::vector<Call>& calls, int screen) {
-  int blend = -1;
-  for (const Call& c : calls) {
-    if (c.op == "SetBlend") blend = c.Int(0) == 1 ? c.Int(1) : -1;
-    if (c.op == "DrawImage" && c.args.at(2) == H(screen)) return blend;
-  }
-  return -1;
-}
+using spelltest::DimAlpha;
 
-constexpr double kDeg = 0.017444444444444446;
+using spelltest::kDeg;
 
 // Plays frames 0..to-1 without looking.
 // ---- Spell 318: orbs from the caster and their trails --------------------------------------
@@ -275,7 +268,8 @@ class TransformationTest : public EnemySpell310Test {
   }
 };
 
-std::vector<int> Rect(const Call& c) { return {c.Int(0), c.Int(1), c.Int(2), c.Int(3), c.Int(4), c.Int(5)}; }
+// A DrawRect call's six arguments.
+std::vector<int> Box(const Call& c) { return {c.Int(0), c.Int(1), c.Int(2), c.Int(3), c.Int(4), c.Int(5)}; }
 
 TEST_F(TransformationTest, TheWhiteBoxWidensThenOpensUpAndDown) {
   auto s = Cast(321);
@@ -298,7 +292,7 @@ TEST_F(TransformationTest, TheWhiteBoxWidensThenOpensUpAndDown) {
     ++f;
     const auto rects = Only(calls, "DrawRect");
     ASSERT_EQ(rects.size(), 1u);
-    EXPECT_EQ(Rect(rects[0]), p.rect);
+    EXPECT_EQ(Box(rects[0]), p.rect);
     EXPECT_EQ(BlendParams(calls, 2).front(), p.add);
   }
   EXPECT_TRUE(Only(Frame(*s, 200), "DrawRect").empty());
@@ -880,7 +874,7 @@ TEST_F(EnemySpell310Test, HealingRainFallsOnTheAllyWithWholeTenthScales) {
   ExpectRotated(draws[2], 260, 280, 0.5, 0.0, s->image[2]);
   auto streaks = Only(calls, "DrawImageStretched");
   ASSERT_EQ(streaks.size(), 1u);
-  EXPECT_EQ(Rect(streaks[0]), (std::vector<int>{250, 285 - 36, 257, 285 - 15, s->image[3], 1}));
+  EXPECT_EQ(Box(streaks[0]), (std::vector<int>{250, 285 - 36, 257, 285 - 15, s->image[3], 1}));
   EXPECT_EQ(BlendParams(calls, 2), (std::vector<int>{700, 251, 255, 225}));
   EXPECT_EQ(Only(calls, "SetBrightness").at(0).args, (std::vector<std::string>{"255", "180", "180"}));
   EXPECT_EQ(Plays(calls), 3);
@@ -895,7 +889,7 @@ TEST_F(EnemySpell310Test, HealingRainFallsOnTheAllyWithWholeTenthScales) {
   ExpectRotated(draws[3], 260, 280, 0.6, 0.0, s->image[2]);
   streaks = Only(calls, "DrawImageStretched");
   ASSERT_EQ(streaks.size(), 1u);
-  EXPECT_EQ(Rect(streaks[0]), (std::vector<int>{250, 285 - 48, 257, 285 - 20, s->image[3], 1}));
+  EXPECT_EQ(Box(streaks[0]), (std::vector<int>{250, 285 - 48, 257, 285 - 20, s->image[3], 1}));
   for (int f = 32; f < 60; ++f) s->Play(f);
   // Ring k starts on 30 + 4k and grows by 0.1 + 0.03k: ring 7 since 58.
   draws = Only(Frame(*s, 60), "DrawImageRotated");

@@ -20,14 +20,7 @@ using spelltest::Plays;
 // ---- The dims -------------------------------------------------------------------------------
 
 // The alpha of the black screen on a frame, -1 when it is not drawn.
-int DimAlpha(const std::vector<Call>& calls, int black) {
-  int blend = -1;
-  for (const Call& c : calls) {
-    if (c.op == "SetBlend") blend = c.Int(0) == 1 ? c.Int(1) : -1;
-    if (c.op == "DrawImage" && c.args.at(2) == H(black)) return blend;
-  }
-  return -1;
-}
+using spelltest::DimAlpha;
 
 TEST_F(EnemySpellTest, DimsRiseHoldAndFallOnTheirFrames) {
   struct Case {

@@ -78,6 +78,24 @@ inline std::vector<Call> Only(const std::vector<Call>& calls, const std::string&
 // A handle as the trace writes it.
 inline std::string H(int handle) { return std::to_string(handle); }
 
+// The game's degree: 3.14 / 180.
+inline constexpr double kDeg = 3.14 / 180;
+// The x of the fixture's target, party slot 2.
+inline constexpr int kP = 242 + 114 * 2;
+
+// The first four arguments of a call: a rectangle's corners.
+inline std::vector<int> Rect(const Call& c) { return {c.Int(0), c.Int(1), c.Int(2), c.Int(3)}; }
+
+// The alpha of a full-screen picture on a frame, -1 when it is not drawn.
+inline int DimAlpha(const std::vector<Call>& calls, int screen) {
+  int blend = -1;
+  for (const Call& c : calls) {
+    if (c.op == "SetBlend") blend = c.Int(0) == 1 ? c.Int(1) : -1;
+    if (c.op == "DrawImage" && c.args.at(2) == H(screen)) return blend;
+  }
+  return -1;
+}
+
 // A rotated draw: point, scale, angle and picture.
 inline void ExpectRotated(const Call& c, int x, int y, double scale, double angle, int image) {
   ASSERT_EQ(c.op, "DrawImageRotated");
