@@ -173,7 +173,7 @@ void Glow(const CSpell& s, int p, int r, int g, int b, int transparent) {
 }
 
 int DimLevel(const Dim& d, int frame) {
-  if (frame <= d.riseEnd) return d.rise * (frame - 29);
+  if (frame <= d.riseEnd) return d.rise * (frame - d.riseZero);
   if (frame < d.fallStart) return d.hold;
   return d.fallTop - d.fallStep * (frame - d.fallStart);
 }
@@ -239,6 +239,64 @@ void HitTrio(int x, int y, int a, int p, int q) {
   Rot(x, y, 0.3 + 0.15 * a, -0.1 * a, p);
   Add(500 - 60 * a);
   Rot(x, y, 0.2 + 0.24 * a, 0.0, q);
+}
+
+void RollPanelStreak(int* r, int x0, int y0, const StreakLaw& law) {
+  r[0] = RandomUpTo(law.ageMax);
+  r[1] = x0 + RandomUpTo(law.xUp);
+  r[1] -= RandomUpTo(law.xDown);
+  r[2] = RandomUpTo(law.yRange) + y0;
+  r[3] = RandomUpTo(law.slowRange) + law.slowMin;
+  r[4] = RandomUpTo(law.fastRange) + law.fastMin;
+  r[5] = RandomUpTo(law.widthRange) + law.widthMin;
+}
+
+void DrawPanelStreaks(const Pool& p, int image, int top, int fade) {
+  for (int i = 0; i < p.count; ++i) {
+    int* r = p[i];
+    const int a = r[0];
+    if (a < 1) continue;
+    Add(top - fade * a);
+    Stretch(r[1], r[2] - r[4] * a, r[1] + r[5], r[2] - r[3] * a, image);
+    ++r[0];
+  }
+}
+
+void RollEmberAt(int* r, int x0, int y0, const EmberLaw& law) {
+  r[0] = 1;
+  r[1] = x0 + RandomUpTo(law.xUp);
+  r[1] -= RandomUpTo(law.xDown);
+  r[2] = y0 - RandomUpTo(law.yDown);
+  r[2] += RandomUpTo(law.yUp);
+  r[3] = RandomUpTo(law.sizeRange) + law.sizeMin;
+}
+
+void BreakIntoShards(const Pool& shards, int first, int x, int y, const ShardRoll& roll) {
+  for (int j = 0; j < roll.count; ++j) {
+    int* r = shards[first + j];
+    r[0] = roll.ageRoll < 0 ? 1 : RandomUpTo(roll.ageRoll) + 1;
+    r[1] = x;
+    r[2] = y;
+    r[3] = WithRandomSign(RandomUpTo(roll.speedRoll));
+    r[4] = roll.riseBase + RandomUpTo(roll.riseRoll);
+    r[5] = roll.firstImage + j;
+  }
+}
+
+void DrawShards(const CSpell& s, const Pool& shards, int frame, double scale, double turn, bool byAge, int life,
+                int top, int fade) {
+  for (int k = 0; k < shards.count; ++k) {
+    int* r = shards[k];
+    const int age = r[0];
+    if (age < 1 || age > life) continue;
+    Add(top - fade * age);
+    const int slot = r[5] >= 0 && r[5] < SpellHandleSlots ? r[5] : 0;
+    Rot(r[1], r[2], scale, turn * (byAge ? age : frame), s.image[slot]);
+    r[0] = age + 1;
+    r[1] += r[3];
+    r[2] -= r[4];
+    r[4] -= 1;
+  }
 }
 
 int EndFrame(int frame, int last) {

@@ -183,6 +183,7 @@ struct Dim {
   Screen screen = Screen::Black;
   int mode = BlendAlpha;
   int tint[3] = {255, 255, 255};  // set before the draw and reset after when not neutral
+  int riseZero = 29;              // the rise is rise x (f - riseZero)
 };
 
 // 17 a frame to 136, 170, falling 17 a frame from `fallStart` (the default,
@@ -271,6 +272,46 @@ inline constexpr int kFanDegrees[8] = {120, 300, 180, 40, 190, 260, 90, 320};
 
 // The hit trio at (x, y) for a hit of age a: p twice, turning both ways, then q.
 void HitTrio(int x, int y, int a, int p, int q);
+
+// Streaks rising from a party panel: age 0..ageMax rolled (0 leaves the
+// record free), x = x0 + RandomUpTo(xUp) - RandomUpTo(xDown), y = y0 +
+// RandomUpTo(yRange), then slow, fast and width, each min + RandomUpTo(range);
+// rolled in that order.
+struct StreakLaw {
+  int ageMax, xUp, xDown, yRange, slowMin, slowRange, fastMin, fastRange, widthMin, widthRange;
+};
+void RollPanelStreak(int* r, int x0, int y0, const StreakLaw& law);
+// The streaks of the self spells: ages 0-10, x -60..+30, y 0..30 below the point.
+inline constexpr StreakLaw kPanelStreakLaw = {10, 30, 60, 30, 4, 4, 10, 20, 4, 4};
+// Each record of age 1 or more, additive top - fade x age, stretched from
+// (x, y - fast x age) to (x + width, y - slow x age); then age + 1.
+void DrawPanelStreaks(const Pool& p, int image, int top, int fade);
+
+// Embers: age 1, x = x0 + RandomUpTo(xUp) - RandomUpTo(xDown), y = y0 -
+// RandomUpTo(yDown) + RandomUpTo(yUp), size sizeMin + RandomUpTo(sizeRange).
+struct EmberLaw {
+  int xUp, xDown, yDown, yUp, sizeMin, sizeRange;
+};
+void RollEmberAt(int* r, int x0, int y0, const EmberLaw& law);
+
+// Ice shards: age, x, y, x speed, rise, image slot; each flies up, falls
+// back and fades over `life` frames. One break fills `count` records from
+// `first`: age 1 + R(ageRoll) (1 when ageRoll is negative), x speed
+// R(speedRoll) with a random sign, rise riseBase + R(riseRoll), image slots
+// firstImage onward.
+struct ShardRoll {
+  int ageRoll, speedRoll, riseBase, riseRoll, firstImage;
+  int count = 6;
+};
+inline constexpr int kShardWords = 6;
+void BreakIntoShards(const Pool& shards, int first, int x, int y, const ShardRoll& roll);
+// Ages 1..life: additive top - fade x age, turned draw of the shard's picture
+// at turn x frame (turn x its age when `byAge`); then it moves, its rise one less.
+void DrawShards(const CSpell& s, const Pool& shards, int frame, double scale, double turn, bool byAge,
+                int life = 30, int top = 750, int fade = 25);
+// The six pieces of the shared ice sheet, cut at spans of their own.
+inline constexpr CellRect kIceCells[6] = {{0, 0, 73, 76},    {73, 0, 135, 76}, {111, 0, 67, 76},
+                                          {178, 0, 102, 76}, {208, 0, 72, 76}, {239, 0, 33, 76}};
 
 // ---- The end of a frame --------------------------------------------------------------------
 

@@ -6,6 +6,9 @@
 #include "spells/spells_char2.h"
 #include "spells/spells_char3.h"
 #include "spells/spells_char4.h"
+#include "spells/spells_char5.h"
+#include "spells/spells_char6.h"
+#include "spells/spells_char7.h"
 
 CSpell* CreateSpellBlock0(int no, CBattle* battle) {
   switch (no) {
@@ -33,6 +36,18 @@ CSpell* CreateSpellBlock0(int no, CBattle* battle) {
     case 23: return new CSpell23(battle);
     case 24: return new CSpell24(battle);
     case 25: return new CSpell25(battle);
+    case 26: return new CSpell26(battle);
+    case 27: return new CSpell27(battle);
+    case 28: return new CSpell28(battle);
+    case 29: return new CSpell29(battle);
+    case 31: return new CSpell31(battle);
+    case 32: return new CSpell32(battle);
+    case 33: return new CSpell33(battle);
+    case 34: return new CSpell34(battle);
+    case 36: return new CSpell36(battle);
+    case 37: return new CSpell37(battle);
+    case 38: return new CSpell38(battle);
+    case 39: return new CSpell39(battle);
     default:
       break;
   }
