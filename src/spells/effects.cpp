@@ -299,6 +299,44 @@ void DrawShards(const CSpell& s, const Pool& shards, int frame, double scale, do
   }
 }
 
+void RollBand(int* r, const BandLaw& law) {
+  r[0] = 1;
+  r[1] = law.x;
+  r[2] = RandomUpTo(law.yRange) + law.yMin;
+  r[3] = RandomUpTo(law.speedRange) + law.speedMin;
+  r[4] = RandomUpTo(law.lengthRange) + law.lengthMin;
+  r[5] = RandomUpTo(law.heightRange) + law.heightMin;
+}
+
+void RollLine(int* r, int speedMin, int speedRange, int yMin, int yRange) {
+  r[0] = 1;
+  r[1] = RandomUpTo(speedRange) + speedMin;
+  r[2] = RandomUpTo(yRange) + yMin;
+}
+
+void DrawBands(const Pool& p, int image, int maxAge, int top, int fade) {
+  for (int i = 0; i < p.count; ++i) {
+    int* r = p[i];
+    const int a = r[0];
+    if (a < 1 || a > maxAge) continue;
+    if (top != kKeepBlend) Add(top - fade * a);
+    Stretch(r[1], r[2], r[1] + r[4] * a, r[2] + r[5], image);
+    ++r[0];
+    r[1] += r[3];
+  }
+}
+
+void DrawLines(const Pool& p, int image, int maxAge, int top, int fade, int x1, int x2) {
+  for (int i = 0; i < p.count; ++i) {
+    int* r = p[i];
+    const int a = r[0];
+    if (a < 1 || a > maxAge) continue;
+    if (top != kKeepBlend) Add(top - fade * a);
+    Stretch(r[1] * a + x1, r[2], r[1] * a + x2, r[2] + 3, image);
+    ++r[0];
+  }
+}
+
 int EndFrame(int frame, int last) {
   None();
   return frame == last ? 1 : 0;

@@ -313,6 +313,23 @@ void DrawShards(const CSpell& s, const Pool& shards, int frame, double scale, do
 inline constexpr CellRect kIceCells[6] = {{0, 0, 73, 76},    {73, 0, 135, 76}, {111, 0, 67, 76},
                                           {178, 0, 102, 76}, {208, 0, 72, 76}, {239, 0, 33, 76}};
 
+// Wind bands racing right: age 1, x, y = yMin + R(yRange), speed, length and
+// height likewise, rolled in that order.
+struct BandLaw {
+  int x, yMin, yRange, speedMin, speedRange, lengthMin, lengthRange, heightMin, heightRange;
+};
+inline constexpr BandLaw kWindBands = {-100, 50, 300, 8, 8, 40, 80, 6, 24};
+void RollBand(int* r, const BandLaw& law);
+// Thin lines: age 1, speed = speedMin + R(speedRange), y = yMin + R(yRange).
+void RollLine(int* r, int speedMin, int speedRange, int yMin, int yRange);
+// Bands of ages 1..maxAge stretched from (x, y) to (x + length x age, y +
+// height), lines from (speed x age + x1, y) to (speed x age + x2, y + 3);
+// each under additive top - fade x age, or under the blend in force when
+// top is kKeepBlend; then age + 1 (and a band moves by its speed).
+inline constexpr int kKeepBlend = -1 << 30;
+void DrawBands(const Pool& p, int image, int maxAge, int top, int fade);
+void DrawLines(const Pool& p, int image, int maxAge, int top, int fade, int x1 = -140, int x2 = 20);
+
 // ---- The end of a frame --------------------------------------------------------------------
 
 // Blend none, and 1 exactly on the last frame.

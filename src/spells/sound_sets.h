@@ -47,6 +47,7 @@ inline constexpr SetSound kSetSounds[] = {
     {'M', "-属性-水06", "wav/se_m-属性-水06.wav", "water"},
     {'M', "-属性-水07", "wav/se_m-属性-水07.wav", "water"},
     {'M', "-属性-水09", "wav/se_m-属性-水09.wav", "water"},
+    {'M', "-属性-水10", "wav/se_m-属性-水10.wav", "water"},
     {'M', "-属性-水12", "wav/se_m-属性-水12.wav", "water"},
     {'M', "-属性-水13", "wav/se_m-属性-水13.wav", "water"},
     {'M', "-属性-水14", "wav/se_m-属性-水14.wav", "water"},

@@ -9,6 +9,8 @@
 #include "spells/spells_char5.h"
 #include "spells/spells_char6.h"
 #include "spells/spells_char7.h"
+#include "spells/spells_char8.h"
+#include "spells/spells_char9.h"
 
 CSpell* CreateSpellBlock0(int no, CBattle* battle) {
   switch (no) {
@@ -48,6 +50,14 @@ CSpell* CreateSpellBlock0(int no, CBattle* battle) {
     case 37: return new CSpell37(battle);
     case 38: return new CSpell38(battle);
     case 39: return new CSpell39(battle);
+    case 41: return new CSpell41(battle);
+    case 42: return new CSpell42(battle);
+    case 43: return new CSpell43(battle);
+    case 44: return new CSpell44(battle);
+    case 46: return new CSpell46(battle);
+    case 47: return new CSpell47(battle);
+    case 48: return new CSpell48(battle);
+    case 49: return new CSpell49(battle);
     default:
       break;
   }

@@ -120,38 +120,12 @@ int CSpell27::Play(int f) {
   const fx::Pool bands = fx::MakePool(*this, 0, kBandWords27, kBands27);
   const fx::Pool lines = fx::MakePool(*this, kLineBase27, kLineWords27, kLines27);
   if (f >= 30 && f <= 79) {
-    int* r = bands[f - 30];
-    r[0] = 1;
-    r[1] = -100;
-    r[2] = RandomUpTo(300) + 50;
-    r[3] = RandomUpTo(8) + 8;
-    r[4] = RandomUpTo(80) + 40;
-    r[5] = RandomUpTo(24) + 6;
-    for (int n = 0; n < 3; ++n) {
-      int* l = lines[3 * (f - 30) + n];
-      l[0] = 1;
-      l[1] = RandomUpTo(30) + 20;
-      l[2] = RandomUpTo(300) + 50;
-    }
+    fx::RollBand(bands[f - 30], fx::kWindBands);
+    for (int n = 0; n < 3; ++n) fx::RollLine(lines[3 * (f - 30) + n], 20, 30, 50, 300);
   }
   if (f >= 30) {
-    for (int i = 0; i < kBands27; ++i) {
-      int* r = bands[i];
-      const int a = r[0];
-      if (a < 1 || a > 20) continue;
-      Add(255);
-      fx::Stretch(r[1], r[2], r[1] + r[4] * a, r[2] + r[5], image[0]);
-      ++r[0];
-      r[1] += r[3];
-    }
-    for (int i = 0; i < kLines27; ++i) {
-      int* l = lines[i];
-      const int a = l[0];
-      if (a < 1 || a > 20) continue;
-      Add(255);
-      fx::Stretch(l[1] * a - 140, l[2], l[1] * a + 20, l[2] + 3, image[0]);
-      ++l[0];
-    }
+    fx::DrawBands(bands, image[0], 20, 255, 0);
+    fx::DrawLines(lines, image[0], 20, 255, 0);
   }
   for (int i = 0; i < 5; ++i) {
     const Sweep& w = kSweeps27[i];
