@@ -227,6 +227,26 @@ bool EnemyPresent(const CSpell& s, int slot) {
   return slot >= 0 && slot < EnemySlots && s.battle->enemy[slot] != nullptr;
 }
 
+void LiftPenalties(const CSpell& s, int slot, int first, int count) {
+  if (slot < 0 || slot >= PartySlots) return;
+  for (int i = first; i < first + count && i < BuffCount; ++i) {
+    if (i >= 0 && s.battle->partyBuff[slot][i] < 0) s.battle->partyBuff[slot][i] = 0;
+  }
+}
+
+void LiftPartyPenalties(const CSpell& s) {
+  for (int slot = 0; slot < FrontSlots; ++slot) {
+    if (PartySlotFilled(s, slot)) LiftPenalties(s, slot, 0, BuffCount);
+  }
+}
+
+void RaiseSlotBuff(const CSpell& s, int slot, int buff, int delta, int cap) {
+  if (slot < 0 || slot >= PartySlots || buff < 0 || buff >= BuffCount) return;
+  int& m = s.battle->partyBuff[slot][buff];
+  m += delta;
+  if (m > cap) m = cap;
+}
+
 void RainbowTint(int k) {
   const int* c = kRainbow[((k % 7) + 7) % 7];
   Tint(c[0], c[1], c[2]);

@@ -261,6 +261,12 @@ int WithRandomSign(int value);
 // slots a spread or all play repeats its effect on.
 bool PartySlotFilled(const CSpell& s, int slot);
 bool EnemyPresent(const CSpell& s, int slot);
+// Sets the negative modifiers first..first + count - 1 of party slot `slot` to 0.
+void LiftPenalties(const CSpell& s, int slot, int first, int count);
+// Sets every negative modifier of the occupied front party slots to 0.
+void LiftPartyPenalties(const CSpell& s);
+// Adds delta to modifier `buff` of party slot `slot`, then caps it at `cap`.
+void RaiseSlotBuff(const CSpell& s, int slot, int buff, int delta, int cap);
 
 // The seven colours of the rainbow tint; k outside 0-6 is taken mod 7.
 inline constexpr int kRainbow[7][3] = {{255, 100, 100}, {255, 175, 100}, {255, 255, 100}, {175, 255, 100},

@@ -11,6 +11,8 @@
 #include "spells/spells_char7.h"
 #include "spells/spells_char8.h"
 #include "spells/spells_char9.h"
+#include "spells/spells_char10.h"
+#include "spells/spells_char11.h"
 
 CSpell* CreateSpellBlock0(int no, CBattle* battle) {
   switch (no) {
@@ -58,6 +60,13 @@ CSpell* CreateSpellBlock0(int no, CBattle* battle) {
     case 47: return new CSpell47(battle);
     case 48: return new CSpell48(battle);
     case 49: return new CSpell49(battle);
+    case 51: return new CSpell51(battle);
+    case 52: return new CSpell52(battle);
+    case 53: return new CSpell53(battle);
+    case 54: return new CSpell54(battle);
+    case 56: return new CSpell56(battle);
+    case 57: return new CSpell57(battle);
+    case 58: return new CSpell58(battle);
     default:
       break;
   }
