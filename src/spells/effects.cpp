@@ -1,5 +1,7 @@
 #include "spells/effects.h"
 
+#include <cmath>
+
 #include "battle/battle.h"
 #include "battle/single.h"
 #include "kit/kit.h"
@@ -355,6 +357,29 @@ void DrawLines(const Pool& p, int image, int maxAge, int top, int fade, int x1, 
     Stretch(r[1] * a + x1, r[2], r[1] * a + x2, r[2] + 3, image);
     ++r[0];
   }
+}
+
+void Steer(int* r) {
+  const double heading = Radians(r[3]);
+  r[1] += static_cast<int>(r[4] * std::cos(heading));
+  r[2] += static_cast<int>(r[4] * std::sin(heading));
+  r[3] += r[5];
+}
+
+void Converge(int x, int y, int k, int image) {
+  Add(8 * k);
+  Rot(x, y, 5 - 0.35 * k, 0.0, image);
+  Rot(x, y, 5 - 0.35 * k, 3.14, image);
+  Rot(x, y, 10 - 0.6 * k, 3.14, image);
+  Rot(x, y, 16 - k, 0.0, image);
+}
+
+void RayFan(int x, int y, int k, int secondFade, int image) {
+  Add(255 - 8 * k);
+  for (double a : {1.8 - 0.02 * k, 0.9 - 0.05 * k, 1.2 + 0.04 * k, 4.1 - 0.03 * k}) Rot(x, y, 1.0, a, image);
+  Add(255 - secondFade * k);
+  for (double a : {1.4 + 0.02 * k, 3.8 + 0.03 * k, 5.8 - 0.02 * k, 5.1 + 0.02 * k, 0.3 - 0.03 * k})
+    Rot(x, y, 1.0, a, image);
 }
 
 int EndFrame(int frame, int last) {

@@ -336,6 +336,17 @@ inline constexpr int kKeepBlend = -1 << 30;
 void DrawBands(const Pool& p, int image, int maxAge, int top, int fade);
 void DrawLines(const Pool& p, int image, int maxAge, int top, int fade, int x1 = -140, int x2 = 20);
 
+// A record laid out age, x, y, heading (whole degrees), speed, turn moves by
+// its heading: x += trunc(speed cos), then y += trunc(speed sin), then the
+// heading turns.
+void Steer(int* r);
+// Four pictures shrinking onto (x, y) at step k: additive 8k, scales 5 -
+// 0.35k (turned 0 and 3.14), 10 - 0.6k (3.14) and 16 - k (0).
+void Converge(int x, int y, int k, int image);
+// Nine rays turning at (x, y) at step k: four under additive 255 - 8k, five
+// under 255 - secondFade x k.
+void RayFan(int x, int y, int k, int secondFade, int image);
+
 // ---- The end of a frame --------------------------------------------------------------------
 
 // Blend none, and 1 exactly on the last frame.

@@ -13,6 +13,8 @@
 #include "spells/spells_char9.h"
 #include "spells/spells_char10.h"
 #include "spells/spells_char11.h"
+#include "spells/spells_char12.h"
+#include "spells/spells_char13.h"
 
 CSpell* CreateSpellBlock0(int no, CBattle* battle) {
   switch (no) {
@@ -67,6 +69,13 @@ CSpell* CreateSpellBlock0(int no, CBattle* battle) {
     case 56: return new CSpell56(battle);
     case 57: return new CSpell57(battle);
     case 58: return new CSpell58(battle);
+    case 61: return new CSpell61(battle);
+    case 62: return new CSpell62(battle);
+    case 63: return new CSpell63(battle);
+    case 66: return new CSpell66(battle);
+    case 67: return new CSpell67(battle);
+    case 68: return new CSpell68(battle);
+    case 69: return new CSpell69(battle);
     default:
       break;
   }

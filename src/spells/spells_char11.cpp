@@ -167,12 +167,7 @@ int CSpell57::Play(int f) {
     ++r[0];
   }
   if (f >= 110 && f <= 125) {
-    const int k = f - 110;
-    Add(8 * k);
-    Rot(kCx, kCy, 5 - 0.35 * k, 0.0, image[2]);
-    Rot(kCx, kCy, 5 - 0.35 * k, 3.14, image[2]);
-    Rot(kCx, kCy, 10 - 0.6 * k, 3.14, image[2]);
-    Rot(kCx, kCy, 16 - k, 0.0, image[2]);
+    fx::Converge(kCx, kCy, f - 110, image[2]);
   }
   if (f >= 126) {
     const int k = f - 126;
