@@ -15,6 +15,8 @@
 #include "spells/spells_char11.h"
 #include "spells/spells_char12.h"
 #include "spells/spells_char13.h"
+#include "spells/spells_char14.h"
+#include "spells/spells_char15.h"
 
 CSpell* CreateSpellBlock0(int no, CBattle* battle) {
   switch (no) {
@@ -76,6 +78,14 @@ CSpell* CreateSpellBlock0(int no, CBattle* battle) {
     case 67: return new CSpell67(battle);
     case 68: return new CSpell68(battle);
     case 69: return new CSpell69(battle);
+    case 71: return new CSpell71(battle);
+    case 72: return new CSpell72(battle);
+    case 73: return new CSpell73(battle);
+    case 74: return new CSpell74(battle);
+    case 76: return new CSpell76(battle);
+    case 77: return new CSpell77(battle);
+    case 78: return new CSpell78(battle);
+    case 79: return new CSpell79(battle);
     default:
       break;
   }
