@@ -382,6 +382,29 @@ void RayFan(int x, int y, int k, int secondFade, int image) {
     Rot(x, y, 1.0, a, image);
 }
 
+void SpawnDriftSpark(int* r, int x, int y, int spread, int growthMin, int growthRange, int fadeMin, int fadeRange) {
+  r[0] = 1;
+  r[1] = x;
+  r[2] = y;
+  r[3] = RandomUpTo(2 * spread) - spread;
+  r[4] = RandomUpTo(2 * spread) - spread;
+  r[5] = RandomUpTo(growthRange) + growthMin;
+  r[6] = RandomUpTo(fadeRange) + fadeMin;
+}
+
+void DrawDriftSparks(const Pool& p, int top, double base, int image) {
+  for (int i = 0; i < p.count; ++i) {
+    int* r = p[i];
+    const int a = r[0];
+    if (a < 1) continue;
+    Add(top - a * r[6]);
+    Rot(r[1], r[2], (a * r[5]) / 100.0 + base, 0.0, image);
+    ++r[0];
+    r[1] += r[3];
+    r[2] += r[4];
+  }
+}
+
 int EndFrame(int frame, int last) {
   None();
   return frame == last ? 1 : 0;

@@ -347,6 +347,14 @@ void Converge(int x, int y, int k, int image);
 // under 255 - secondFade x k.
 void RayFan(int x, int y, int k, int secondFade, int image);
 
+// Drifting sparks: age, x, y, dx, dy, growth, fade. A spawn at (x, y) rolls
+// dx and dy as R(2 spread) - spread, then growth and fade, each min + R(range).
+void SpawnDriftSpark(int* r, int x, int y, int spread, int growthMin, int growthRange, int fadeMin, int fadeRange);
+inline constexpr int kDriftSparkWords = 7;
+// Sparks of age 1 or more: additive top - age x fade, scale age x growth /
+// 100 + base; then they age and drift.
+void DrawDriftSparks(const Pool& p, int top, double base, int image);
+
 // ---- The end of a frame --------------------------------------------------------------------
 
 // Blend none, and 1 exactly on the last frame.

@@ -17,6 +17,7 @@
 #include "spells/spells_char13.h"
 #include "spells/spells_char14.h"
 #include "spells/spells_char15.h"
+#include "spells/spells_char16.h"
 
 CSpell* CreateSpellBlock0(int no, CBattle* battle) {
   switch (no) {
@@ -86,6 +87,10 @@ CSpell* CreateSpellBlock0(int no, CBattle* battle) {
     case 77: return new CSpell77(battle);
     case 78: return new CSpell78(battle);
     case 79: return new CSpell79(battle);
+    case 81: return new CSpell81(battle);
+    case 82: return new CSpell82(battle);
+    case 83: return new CSpell83(battle);
+    case 84: return new CSpell84(battle);
     default:
       break;
   }

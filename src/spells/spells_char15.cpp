@@ -21,33 +21,9 @@ constexpr fx::Row kRow79 = {.targetSide = 1, .scope = ScopeAll, .spCost = 60, .m
                             .gaugeAfter = 2800};
 
 // Orbs and orbiters: age, x, y, heading, speed, turn. Sparks: age, x, y, dx, dy, growth, fade.
-constexpr int kOrbWords = 6, kSparkWords = 7, kSparkBase = 1000;
+constexpr int kOrbWords = 6, kSparkWords = fx::kDriftSparkWords, kSparkBase = 1000;
 // Rings: age, x, y, fade, scale in hundredths, growth, angle in degrees.
 constexpr int kRingWords = 7, kRings = 30;
-
-void SpawnSpark(int* r, int x, int y, int growthMin, int growthRange, int fadeMin, int fadeRange) {
-  r[0] = 1;
-  r[1] = x;
-  r[2] = y;
-  r[3] = RandomUpTo(16) - 8;
-  r[4] = RandomUpTo(16) - 8;
-  r[5] = RandomUpTo(growthRange) + growthMin;
-  r[6] = RandomUpTo(fadeRange) + fadeMin;
-}
-
-// Additive top - age x fade, scale age x growth / 100 + base; then the spark drifts.
-void DrawSparks(const fx::Pool& p, int top, double base, int image) {
-  for (int i = 0; i < p.count; ++i) {
-    int* r = p[i];
-    const int a = r[0];
-    if (a < 1) continue;
-    Add(top - a * r[6]);
-    Rot(r[1], r[2], (a * r[5]) / 100.0 + base, 0.0, image);
-    ++r[0];
-    r[1] += r[3];
-    r[2] += r[4];
-  }
-}
 
 void DrawRings(const fx::Pool& p, int image) {
   for (int i = 0; i < p.count; ++i) {
@@ -118,7 +94,7 @@ int CSpell76::Play(int f) {
       fx::Steer(r);
       if (r[0] == 40) {
         r[3] = RandomUpTo(359);
-        for (int j = 0; j < 8; ++j) SpawnSpark(sparks[8 * i + j], r[1], r[2], 0, 5, 6, 6);
+        for (int j = 0; j < 8; ++j) fx::SpawnDriftSpark(sparks[8 * i + j], r[1], r[2], 8, 0, 5, 6, 6);
       }
     }
     const int a = r[0];
@@ -133,7 +109,7 @@ int CSpell76::Play(int f) {
       ++r[0];
     }
   }
-  DrawSparks(sparks, 255, 0.3, image[2]);
+  fx::DrawDriftSparks(sparks, 255, 0.3, image[2]);
   if (f >= 60 && f <= 79) fx::Flash(*this, 200 - 10 * (f - 60), 0);
   if (f >= 100 && f <= 119) fx::Flash(*this, 200 - 10 * (f - 100), 0);
   fx::Cue(*this, f, 30, {0, 1});
@@ -229,10 +205,10 @@ int CSpell78::Play(int f) {
   Glow(f, p.x, p.y, image[1]);
   const fx::Pool sparks = fx::MakePool(*this, kSparkBase, kSparkWords, kSparks78);
   if (f >= 30 && f <= 119) {
-    SpawnSpark(sparks[f - 30], p.x, p.y, 0, 1, 20, 20);
-    SpawnSpark(sparks[kSecondStream78 + f - 30], p.x, p.y, 0, 1, 20, 20);
+    fx::SpawnDriftSpark(sparks[f - 30], p.x, p.y, 8, 0, 1, 20, 20);
+    fx::SpawnDriftSpark(sparks[kSecondStream78 + f - 30], p.x, p.y, 8, 0, 1, 20, 20);
   }
-  DrawSparks(sparks, 500, 0.15, image[1]);
+  fx::DrawDriftSparks(sparks, 500, 0.15, image[1]);
   const fx::Pool rings = fx::MakePool(*this, 0, kRingWords, kRings);
   if (f >= 30 && f <= 119 && f % 3 == 0) {
     int* r = rings[(f - 30) / 4];
@@ -291,7 +267,7 @@ int CSpell79::Play(int f) {
     r[6] -= RandomUpTo(15);
     r[6] += 15;
   }
-  DrawSparks(sparks, 500, 0.15, image[1]);
+  fx::DrawDriftSparks(sparks, 500, 0.15, image[1]);
   const fx::Pool rings = fx::MakePool(*this, 0, kRingWords, kRings);
   if (f >= 30 && f <= 119 && f % 3 == 0) {
     int* r = rings[(f - 30) / 4];
