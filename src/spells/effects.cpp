@@ -405,6 +405,58 @@ void DrawDriftSparks(const Pool& p, int top, double base, int image) {
   }
 }
 
+void Advance(int* r) {
+  const double angle = Radians(r[3]);
+  r[1] += static_cast<int>(r[4] * std::cos(angle));
+  r[2] += static_cast<int>(r[4] * std::sin(angle));
+}
+
+void SpawnStarRing(const Pool& p, int first, int count, int cx, int cy, int radius, int turn, int speed) {
+  for (int i = first; i < first + count && i < p.count; ++i) {
+    int* r = p[i];
+    const double a = Radians(10 * i);
+    r[0] = 1;
+    r[1] = static_cast<int>(std::cos(a) * radius + cx);
+    r[2] = static_cast<int>(std::sin(a) * radius + cy);
+    r[3] = 10 * i + turn;
+    r[4] = speed;
+  }
+}
+
+void DrawFliers(const Pool& p, double base, double grow, int image) {
+  for (int i = 0; i < p.count; ++i) {
+    int* r = p[i];
+    if (r[0] < 1) continue;
+    Add(255);
+    Rot(r[1], r[2], base + grow * r[0], Radians(r[3]), image);
+    ++r[0];
+    Advance(r);
+  }
+}
+
+void SpawnRain(int* r, const RainLaw& law) {
+  r[0] = 1;
+  r[1] = RandomUpTo(law.xRange) + law.xMin;
+  r[2] = law.y;
+  r[3] = RandomUpTo(4) - 2;
+  r[4] = RandomUpTo(law.dyRange) + law.dyMin;
+  r[5] = RandomUpTo(law.growthRange) + law.growthMin;
+  r[6] = RandomUpTo(law.fadeRange) + law.fadeMin;
+}
+
+void DrawRain(const Pool& p, int maxAge, int top, double base, int image) {
+  for (int i = 0; i < p.count; ++i) {
+    int* r = p[i];
+    const int a = r[0];
+    if (a < 1 || a > maxAge) continue;
+    Add(top - a * r[6]);
+    Rot(r[1], r[2], a * r[5] / 10.0 + base, 0.0, image);
+    ++r[0];
+    r[1] += r[3];
+    r[2] += r[4];
+  }
+}
+
 int EndFrame(int frame, int last) {
   None();
   return frame == last ? 1 : 0;

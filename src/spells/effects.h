@@ -355,6 +355,26 @@ inline constexpr int kDriftSparkWords = 7;
 // 100 + base; then they age and drift.
 void DrawDriftSparks(const Pool& p, int top, double base, int image);
 
+// Fliers laid out age, x, y, angle (whole degrees), speed go straight:
+// x += trunc(speed cos), then y += trunc(speed sin).
+void Advance(int* r);
+// A ring of `count` stars from record `first` about (cx, cy): record i sits
+// at trunc(cos(10i deg) radius + c) and flies at 10i + turn degrees.
+void SpawnStarRing(const Pool& p, int first, int count, int cx, int cy, int radius, int turn, int speed);
+// Every flier of age 1 or more: additive 255, turned along its angle at
+// scale base + grow x age; then it ages and advances.
+void DrawFliers(const Pool& p, double base, double grow, int image);
+
+// Rain: age, x, y, dx, dy, growth, fade. A drop starts at (xMin + R(xRange),
+// y) and rolls dx = R(4) - 2, then dy, growth and fade, each min + R(range).
+struct RainLaw {
+  int xMin, xRange, y, dyMin, dyRange, growthMin, growthRange, fadeMin, fadeRange;
+};
+void SpawnRain(int* r, const RainLaw& law);
+// Ages 1..maxAge: additive top - age x fade, scale age x growth / 10 + base;
+// then it ages and falls.
+void DrawRain(const Pool& p, int maxAge, int top, double base, int image);
+
 // ---- The end of a frame --------------------------------------------------------------------
 
 // Blend none, and 1 exactly on the last frame.

@@ -53,6 +53,7 @@ inline constexpr SetSound kSetSounds[] = {
     {'M', "-属性-水14", "wav/se_m-属性-水14.wav", "water"},
     {'M', "-属性-氷01", "wav/se_m-属性-氷01.wav", "ice"},
     {'M', "-属性-炎01", "wav/se_m-属性-炎01.wav", "fire"},
+    {'M', "-属性-炎02", "wav/se_m-属性-炎02.wav", "fire"},
     {'M', "-属性-炎03", "wav/se_m-属性-炎03.wav", "fire"},
     {'M', "-属性-炎04", "wav/se_m-属性-炎04.wav", "fire"},
     {'M', "-属性-炎05", "wav/se_m-属性-炎05.wav", "fire"},

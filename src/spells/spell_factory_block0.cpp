@@ -18,6 +18,9 @@
 #include "spells/spells_char14.h"
 #include "spells/spells_char15.h"
 #include "spells/spells_char16.h"
+#include "spells/spells_char17.h"
+#include "spells/spells_char18.h"
+#include "spells/spells_char19.h"
 
 CSpell* CreateSpellBlock0(int no, CBattle* battle) {
   switch (no) {
@@ -91,6 +94,18 @@ CSpell* CreateSpellBlock0(int no, CBattle* battle) {
     case 82: return new CSpell82(battle);
     case 83: return new CSpell83(battle);
     case 84: return new CSpell84(battle);
+    case 86: return new CSpell86(battle);
+    case 87: return new CSpell87(battle);
+    case 88: return new CSpell88(battle);
+    case 89: return new CSpell89(battle);
+    case 91: return new CSpell91(battle);
+    case 92: return new CSpell92(battle);
+    case 93: return new CSpell93(battle);
+    case 94: return new CSpell94(battle);
+    case 96: return new CSpell96(battle);
+    case 97: return new CSpell97(battle);
+    case 98: return new CSpell98(battle);
+    case 99: return new CSpell99(battle);
     default:
       break;
   }
