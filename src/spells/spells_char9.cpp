@@ -91,8 +91,9 @@ constexpr int kSlashWords47 = 4, kSlashes47 = 200;
 constexpr int kHistory47 = 9996;
 constexpr ScreenPos kDirection47[8] = {{0, -100}, {66, -66}, {100, 0}, {66, 66},
                                        {0, 100},  {-66, 66}, {-100, 0}, {-66, -66}};
-// A stuck random source could roll one of the last three forever.
-constexpr int kMaxRerolls47 = 100000;
+// A stuck random source could roll one of the last three forever; a fair
+// one needs more than 64 rerolls about once in 10^27 spawns.
+constexpr int kMaxRerolls47 = 64;
 
 // A direction 0-7 unlike each of the three before the latest one.
 int NextDirection(int* history) {
