@@ -8,6 +8,7 @@
 #include "party/chara_defs.h"
 #include "party/party.h"
 #include "shell/system.h"
+#include "spells/enemy_effects.h"
 
 namespace fx {
 
@@ -360,9 +361,7 @@ void DrawLines(const Pool& p, int image, int maxAge, int top, int fade, int x1, 
 }
 
 void Steer(int* r) {
-  const double heading = Radians(r[3]);
-  r[1] += static_cast<int>(r[4] * std::cos(heading));
-  r[2] += static_cast<int>(r[4] * std::sin(heading));
+  StepRecord(r);
   r[3] += r[5];
 }
 
@@ -405,12 +404,6 @@ void DrawDriftSparks(const Pool& p, int top, double base, int image) {
   }
 }
 
-void Advance(int* r) {
-  const double angle = Radians(r[3]);
-  r[1] += static_cast<int>(r[4] * std::cos(angle));
-  r[2] += static_cast<int>(r[4] * std::sin(angle));
-}
-
 void SpawnStarRing(const Pool& p, int first, int count, int cx, int cy, int radius, int turn, int speed) {
   for (int i = first; i < first + count && i < p.count; ++i) {
     int* r = p[i];
@@ -430,7 +423,7 @@ void DrawFliers(const Pool& p, double base, double grow, int image) {
     Add(255);
     Rot(r[1], r[2], base + grow * r[0], Radians(r[3]), image);
     ++r[0];
-    Advance(r);
+    StepRecord(r);
   }
 }
 

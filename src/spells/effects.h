@@ -336,9 +336,8 @@ inline constexpr int kKeepBlend = -1 << 30;
 void DrawBands(const Pool& p, int image, int maxAge, int top, int fade);
 void DrawLines(const Pool& p, int image, int maxAge, int top, int fade, int x1 = -140, int x2 = 20);
 
-// A record laid out age, x, y, heading (whole degrees), speed, turn moves by
-// its heading: x += trunc(speed cos), then y += trunc(speed sin), then the
-// heading turns.
+// A record laid out age, x, y, heading (whole degrees), speed, turn steps
+// along its heading (fx::StepRecord), then the heading turns.
 void Steer(int* r);
 // Four pictures shrinking onto (x, y) at step k: additive 8k, scales 5 -
 // 0.35k (turned 0 and 3.14), 10 - 0.6k (3.14) and 16 - k (0).
@@ -355,14 +354,12 @@ inline constexpr int kDriftSparkWords = 7;
 // 100 + base; then they age and drift.
 void DrawDriftSparks(const Pool& p, int top, double base, int image);
 
-// Fliers laid out age, x, y, angle (whole degrees), speed go straight:
-// x += trunc(speed cos), then y += trunc(speed sin).
-void Advance(int* r);
 // A ring of `count` stars from record `first` about (cx, cy): record i sits
 // at trunc(cos(10i deg) radius + c) and flies at 10i + turn degrees.
 void SpawnStarRing(const Pool& p, int first, int count, int cx, int cy, int radius, int turn, int speed);
-// Every flier of age 1 or more: additive 255, turned along its angle at
-// scale base + grow x age; then it ages and advances.
+// Every flier (age, x, y, angle, speed) of age 1 or more: additive 255,
+// turned along its angle at scale base + grow x age; then it ages and steps
+// straight along its angle (fx::StepRecord).
 void DrawFliers(const Pool& p, double base, double grow, int image);
 
 // Rain: age, x, y, dx, dy, growth, fade. A drop starts at (xMin + R(xRange),

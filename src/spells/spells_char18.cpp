@@ -4,6 +4,7 @@
 
 #include "kit/kit.h"
 #include "spells/effects.h"
+#include "spells/enemy_effects.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ int CSpell92::Play(int f) {
     Add(255 - 25 * a);
     Rot(r[1], r[2], 5 - 0.4 * a, angle, image[1]);
     ++r[0];
-    fx::Advance(r);
+    fx::StepRecord(r);
   }
   fx::CueEvery(*this, f, 30, 60, 2, {0, 1, 2});
   fx::CueEvery(*this, f, 38, 60, 2, {1, 2, 3});
