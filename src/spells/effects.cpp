@@ -1,11 +1,14 @@
 #include "spells/effects.h"
 
+#include <cmath>
+
 #include "battle/battle.h"
 #include "battle/single.h"
 #include "kit/kit.h"
 #include "party/chara_defs.h"
 #include "party/party.h"
 #include "shell/system.h"
+#include "spells/enemy_effects.h"
 
 namespace fx {
 
@@ -173,7 +176,7 @@ void Glow(const CSpell& s, int p, int r, int g, int b, int transparent) {
 }
 
 int DimLevel(const Dim& d, int frame) {
-  if (frame <= d.riseEnd) return d.rise * (frame - 29);
+  if (frame <= d.riseEnd) return d.rise * (frame - d.riseZero);
   if (frame < d.fallStart) return d.hold;
   return d.fallTop - d.fallStep * (frame - d.fallStart);
 }
@@ -227,6 +230,26 @@ bool EnemyPresent(const CSpell& s, int slot) {
   return slot >= 0 && slot < EnemySlots && s.battle->enemy[slot] != nullptr;
 }
 
+void LiftPenalties(const CSpell& s, int slot, int first, int count) {
+  if (slot < 0 || slot >= PartySlots) return;
+  for (int i = first; i < first + count && i < BuffCount; ++i) {
+    if (i >= 0 && s.battle->partyBuff[slot][i] < 0) s.battle->partyBuff[slot][i] = 0;
+  }
+}
+
+void LiftPartyPenalties(const CSpell& s) {
+  for (int slot = 0; slot < FrontSlots; ++slot) {
+    if (PartySlotFilled(s, slot)) LiftPenalties(s, slot, 0, BuffCount);
+  }
+}
+
+void RaiseSlotBuff(const CSpell& s, int slot, int buff, int delta, int cap) {
+  if (slot < 0 || slot >= PartySlots || buff < 0 || buff >= BuffCount) return;
+  int& m = s.battle->partyBuff[slot][buff];
+  m += delta;
+  if (m > cap) m = cap;
+}
+
 void RainbowTint(int k) {
   const int* c = kRainbow[((k % 7) + 7) % 7];
   Tint(c[0], c[1], c[2]);
@@ -239,6 +262,192 @@ void HitTrio(int x, int y, int a, int p, int q) {
   Rot(x, y, 0.3 + 0.15 * a, -0.1 * a, p);
   Add(500 - 60 * a);
   Rot(x, y, 0.2 + 0.24 * a, 0.0, q);
+}
+
+void RollPanelStreak(int* r, int x0, int y0, const StreakLaw& law) {
+  r[0] = RandomUpTo(law.ageMax);
+  r[1] = x0 + RandomUpTo(law.xUp);
+  r[1] -= RandomUpTo(law.xDown);
+  r[2] = RandomUpTo(law.yRange) + y0;
+  r[3] = RandomUpTo(law.slowRange) + law.slowMin;
+  r[4] = RandomUpTo(law.fastRange) + law.fastMin;
+  r[5] = RandomUpTo(law.widthRange) + law.widthMin;
+}
+
+void DrawPanelStreaks(const Pool& p, int image, int top, int fade) {
+  for (int i = 0; i < p.count; ++i) {
+    int* r = p[i];
+    const int a = r[0];
+    if (a < 1) continue;
+    Add(top - fade * a);
+    Stretch(r[1], r[2] - r[4] * a, r[1] + r[5], r[2] - r[3] * a, image);
+    ++r[0];
+  }
+}
+
+void RollEmberAt(int* r, int x0, int y0, const EmberLaw& law) {
+  r[0] = 1;
+  r[1] = x0 + RandomUpTo(law.xUp);
+  r[1] -= RandomUpTo(law.xDown);
+  r[2] = y0 - RandomUpTo(law.yDown);
+  r[2] += RandomUpTo(law.yUp);
+  r[3] = RandomUpTo(law.sizeRange) + law.sizeMin;
+}
+
+void BreakIntoShards(const Pool& shards, int first, int x, int y, const ShardRoll& roll) {
+  for (int j = 0; j < roll.count; ++j) {
+    int* r = shards[first + j];
+    r[0] = roll.ageRoll < 0 ? 1 : RandomUpTo(roll.ageRoll) + 1;
+    r[1] = x;
+    r[2] = y;
+    r[3] = WithRandomSign(RandomUpTo(roll.speedRoll));
+    r[4] = roll.riseBase + RandomUpTo(roll.riseRoll);
+    r[5] = roll.firstImage + j;
+  }
+}
+
+void DrawShards(const CSpell& s, const Pool& shards, int frame, double scale, double turn, bool byAge, int life,
+                int top, int fade) {
+  for (int k = 0; k < shards.count; ++k) {
+    int* r = shards[k];
+    const int age = r[0];
+    if (age < 1 || age > life) continue;
+    Add(top - fade * age);
+    const int slot = r[5] >= 0 && r[5] < SpellHandleSlots ? r[5] : 0;
+    Rot(r[1], r[2], scale, turn * (byAge ? age : frame), s.image[slot]);
+    r[0] = age + 1;
+    r[1] += r[3];
+    r[2] -= r[4];
+    r[4] -= 1;
+  }
+}
+
+void RollBand(int* r, const BandLaw& law) {
+  r[0] = 1;
+  r[1] = law.x;
+  r[2] = RandomUpTo(law.yRange) + law.yMin;
+  r[3] = RandomUpTo(law.speedRange) + law.speedMin;
+  r[4] = RandomUpTo(law.lengthRange) + law.lengthMin;
+  r[5] = RandomUpTo(law.heightRange) + law.heightMin;
+}
+
+void RollLine(int* r, int speedMin, int speedRange, int yMin, int yRange) {
+  r[0] = 1;
+  r[1] = RandomUpTo(speedRange) + speedMin;
+  r[2] = RandomUpTo(yRange) + yMin;
+}
+
+void DrawBands(const Pool& p, int image, int maxAge, int top, int fade) {
+  for (int i = 0; i < p.count; ++i) {
+    int* r = p[i];
+    const int a = r[0];
+    if (a < 1 || a > maxAge) continue;
+    if (top != kKeepBlend) Add(top - fade * a);
+    Stretch(r[1], r[2], r[1] + r[4] * a, r[2] + r[5], image);
+    ++r[0];
+    r[1] += r[3];
+  }
+}
+
+void DrawLines(const Pool& p, int image, int maxAge, int top, int fade, int x1, int x2) {
+  for (int i = 0; i < p.count; ++i) {
+    int* r = p[i];
+    const int a = r[0];
+    if (a < 1 || a > maxAge) continue;
+    if (top != kKeepBlend) Add(top - fade * a);
+    Stretch(r[1] * a + x1, r[2], r[1] * a + x2, r[2] + 3, image);
+    ++r[0];
+  }
+}
+
+void Steer(int* r) {
+  StepRecord(r);
+  r[3] += r[5];
+}
+
+void Converge(int x, int y, int k, int image) {
+  Add(8 * k);
+  Rot(x, y, 5 - 0.35 * k, 0.0, image);
+  Rot(x, y, 5 - 0.35 * k, 3.14, image);
+  Rot(x, y, 10 - 0.6 * k, 3.14, image);
+  Rot(x, y, 16 - k, 0.0, image);
+}
+
+void RayFan(int x, int y, int k, int secondFade, int image) {
+  Add(255 - 8 * k);
+  for (double a : {1.8 - 0.02 * k, 0.9 - 0.05 * k, 1.2 + 0.04 * k, 4.1 - 0.03 * k}) Rot(x, y, 1.0, a, image);
+  Add(255 - secondFade * k);
+  for (double a : {1.4 + 0.02 * k, 3.8 + 0.03 * k, 5.8 - 0.02 * k, 5.1 + 0.02 * k, 0.3 - 0.03 * k})
+    Rot(x, y, 1.0, a, image);
+}
+
+void SpawnDriftSpark(int* r, int x, int y, int spread, int growthMin, int growthRange, int fadeMin, int fadeRange) {
+  r[0] = 1;
+  r[1] = x;
+  r[2] = y;
+  r[3] = RandomUpTo(2 * spread) - spread;
+  r[4] = RandomUpTo(2 * spread) - spread;
+  r[5] = RandomUpTo(growthRange) + growthMin;
+  r[6] = RandomUpTo(fadeRange) + fadeMin;
+}
+
+void DrawDriftSparks(const Pool& p, int top, double base, int image) {
+  for (int i = 0; i < p.count; ++i) {
+    int* r = p[i];
+    const int a = r[0];
+    if (a < 1) continue;
+    Add(top - a * r[6]);
+    Rot(r[1], r[2], (a * r[5]) / 100.0 + base, 0.0, image);
+    ++r[0];
+    r[1] += r[3];
+    r[2] += r[4];
+  }
+}
+
+void SpawnStarRing(const Pool& p, int first, int count, int cx, int cy, int radius, int turn, int speed) {
+  for (int i = first; i < first + count && i < p.count; ++i) {
+    int* r = p[i];
+    const double a = Radians(10 * i);
+    r[0] = 1;
+    r[1] = static_cast<int>(std::cos(a) * radius + cx);
+    r[2] = static_cast<int>(std::sin(a) * radius + cy);
+    r[3] = 10 * i + turn;
+    r[4] = speed;
+  }
+}
+
+void DrawFliers(const Pool& p, double base, double grow, int image) {
+  for (int i = 0; i < p.count; ++i) {
+    int* r = p[i];
+    if (r[0] < 1) continue;
+    Add(255);
+    Rot(r[1], r[2], base + grow * r[0], Radians(r[3]), image);
+    ++r[0];
+    StepRecord(r);
+  }
+}
+
+void SpawnRain(int* r, const RainLaw& law) {
+  r[0] = 1;
+  r[1] = RandomUpTo(law.xRange) + law.xMin;
+  r[2] = law.y;
+  r[3] = RandomUpTo(4) - 2;
+  r[4] = RandomUpTo(law.dyRange) + law.dyMin;
+  r[5] = RandomUpTo(law.growthRange) + law.growthMin;
+  r[6] = RandomUpTo(law.fadeRange) + law.fadeMin;
+}
+
+void DrawRain(const Pool& p, int maxAge, int top, double base, int image) {
+  for (int i = 0; i < p.count; ++i) {
+    int* r = p[i];
+    const int a = r[0];
+    if (a < 1 || a > maxAge) continue;
+    Add(top - a * r[6]);
+    Rot(r[1], r[2], a * r[5] / 10.0 + base, 0.0, image);
+    ++r[0];
+    r[1] += r[3];
+    r[2] += r[4];
+  }
 }
 
 int EndFrame(int frame, int last) {

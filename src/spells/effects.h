@@ -168,6 +168,7 @@ struct Dim {
   Screen screen = Screen::Black;
   int mode = BlendAlpha;
   int tint[3] = {255, 255, 255};  // set before the draw and reset after when not neutral
+  int riseZero = 29;              // the rise is rise x (f - riseZero)
 };
 
 // 17 a frame to 136, 170, falling 17 a frame from `fallStart` (the default,
@@ -245,6 +246,12 @@ int WithRandomSign(int value);
 // slots a spread or all play repeats its effect on.
 bool PartySlotFilled(const CSpell& s, int slot);
 bool EnemyPresent(const CSpell& s, int slot);
+// Sets the negative modifiers first..first + count - 1 of party slot `slot` to 0.
+void LiftPenalties(const CSpell& s, int slot, int first, int count);
+// Sets every negative modifier of the occupied front party slots to 0.
+void LiftPartyPenalties(const CSpell& s);
+// Adds delta to modifier `buff` of party slot `slot`, then caps it at `cap`.
+void RaiseSlotBuff(const CSpell& s, int slot, int buff, int delta, int cap);
 
 // The seven colours of the rainbow tint; k outside 0-6 is taken mod 7.
 inline constexpr int kRainbow[7][3] = {{255, 100, 100}, {255, 175, 100}, {255, 255, 100}, {175, 255, 100},
@@ -256,6 +263,99 @@ inline constexpr int kFanDegrees[8] = {120, 300, 180, 40, 190, 260, 90, 320};
 
 // The hit trio at (x, y) for a hit of age a: p twice, turning both ways, then q.
 void HitTrio(int x, int y, int a, int p, int q);
+
+// Streaks rising from a party panel: age 0..ageMax rolled (0 leaves the
+// record free), x = x0 + RandomUpTo(xUp) - RandomUpTo(xDown), y = y0 +
+// RandomUpTo(yRange), then slow, fast and width, each min + RandomUpTo(range);
+// rolled in that order.
+struct StreakLaw {
+  int ageMax, xUp, xDown, yRange, slowMin, slowRange, fastMin, fastRange, widthMin, widthRange;
+};
+void RollPanelStreak(int* r, int x0, int y0, const StreakLaw& law);
+// The streaks of the self spells: ages 0-10, x -60..+30, y 0..30 below the point.
+inline constexpr StreakLaw kPanelStreakLaw = {10, 30, 60, 30, 4, 4, 10, 20, 4, 4};
+// Each record of age 1 or more, additive top - fade x age, stretched from
+// (x, y - fast x age) to (x + width, y - slow x age); then age + 1.
+void DrawPanelStreaks(const Pool& p, int image, int top, int fade);
+
+// Embers: age 1, x = x0 + RandomUpTo(xUp) - RandomUpTo(xDown), y = y0 -
+// RandomUpTo(yDown) + RandomUpTo(yUp), size sizeMin + RandomUpTo(sizeRange).
+struct EmberLaw {
+  int xUp, xDown, yDown, yUp, sizeMin, sizeRange;
+};
+void RollEmberAt(int* r, int x0, int y0, const EmberLaw& law);
+
+// Ice shards: age, x, y, x speed, rise, image slot; each flies up, falls
+// back and fades over `life` frames. One break fills `count` records from
+// `first`: age 1 + R(ageRoll) (1 when ageRoll is negative), x speed
+// R(speedRoll) with a random sign, rise riseBase + R(riseRoll), image slots
+// firstImage onward.
+struct ShardRoll {
+  int ageRoll, speedRoll, riseBase, riseRoll, firstImage;
+  int count = 6;
+};
+inline constexpr int kShardWords = 6;
+void BreakIntoShards(const Pool& shards, int first, int x, int y, const ShardRoll& roll);
+// Ages 1..life: additive top - fade x age, turned draw of the shard's picture
+// at turn x frame (turn x its age when `byAge`); then it moves, its rise one less.
+void DrawShards(const CSpell& s, const Pool& shards, int frame, double scale, double turn, bool byAge,
+                int life = 30, int top = 750, int fade = 25);
+// The six pieces of the shared ice sheet, cut at spans of their own.
+inline constexpr CellRect kIceCells[6] = {{0, 0, 73, 76},    {73, 0, 135, 76}, {111, 0, 67, 76},
+                                          {178, 0, 102, 76}, {208, 0, 72, 76}, {239, 0, 33, 76}};
+
+// Wind bands racing right: age 1, x, y = yMin + R(yRange), speed, length and
+// height likewise, rolled in that order.
+struct BandLaw {
+  int x, yMin, yRange, speedMin, speedRange, lengthMin, lengthRange, heightMin, heightRange;
+};
+inline constexpr BandLaw kWindBands = {-100, 50, 300, 8, 8, 40, 80, 6, 24};
+void RollBand(int* r, const BandLaw& law);
+// Thin lines: age 1, speed = speedMin + R(speedRange), y = yMin + R(yRange).
+void RollLine(int* r, int speedMin, int speedRange, int yMin, int yRange);
+// Bands of ages 1..maxAge stretched from (x, y) to (x + length x age, y +
+// height), lines from (speed x age + x1, y) to (speed x age + x2, y + 3);
+// each under additive top - fade x age, or under the blend in force when
+// top is kKeepBlend; then age + 1 (and a band moves by its speed).
+inline constexpr int kKeepBlend = -1 << 30;
+void DrawBands(const Pool& p, int image, int maxAge, int top, int fade);
+void DrawLines(const Pool& p, int image, int maxAge, int top, int fade, int x1 = -140, int x2 = 20);
+
+// A record laid out age, x, y, heading (whole degrees), speed, turn steps
+// along its heading (fx::StepRecord), then the heading turns.
+void Steer(int* r);
+// Four pictures shrinking onto (x, y) at step k: additive 8k, scales 5 -
+// 0.35k (turned 0 and 3.14), 10 - 0.6k (3.14) and 16 - k (0).
+void Converge(int x, int y, int k, int image);
+// Nine rays turning at (x, y) at step k: four under additive 255 - 8k, five
+// under 255 - secondFade x k.
+void RayFan(int x, int y, int k, int secondFade, int image);
+
+// Drifting sparks: age, x, y, dx, dy, growth, fade. A spawn at (x, y) rolls
+// dx and dy as R(2 spread) - spread, then growth and fade, each min + R(range).
+void SpawnDriftSpark(int* r, int x, int y, int spread, int growthMin, int growthRange, int fadeMin, int fadeRange);
+inline constexpr int kDriftSparkWords = 7;
+// Sparks of age 1 or more: additive top - age x fade, scale age x growth /
+// 100 + base; then they age and drift.
+void DrawDriftSparks(const Pool& p, int top, double base, int image);
+
+// A ring of `count` stars from record `first` about (cx, cy): record i sits
+// at trunc(cos(10i deg) radius + c) and flies at 10i + turn degrees.
+void SpawnStarRing(const Pool& p, int first, int count, int cx, int cy, int radius, int turn, int speed);
+// Every flier (age, x, y, angle, speed) of age 1 or more: additive 255,
+// turned along its angle at scale base + grow x age; then it ages and steps
+// straight along its angle (fx::StepRecord).
+void DrawFliers(const Pool& p, double base, double grow, int image);
+
+// Rain: age, x, y, dx, dy, growth, fade. A drop starts at (xMin + R(xRange),
+// y) and rolls dx = R(4) - 2, then dy, growth and fade, each min + R(range).
+struct RainLaw {
+  int xMin, xRange, y, dyMin, dyRange, growthMin, growthRange, fadeMin, fadeRange;
+};
+void SpawnRain(int* r, const RainLaw& law);
+// Ages 1..maxAge: additive top - age x fade, scale age x growth / 10 + base;
+// then it ages and falls.
+void DrawRain(const Pool& p, int maxAge, int top, double base, int image);
 
 // ---- The end of a frame --------------------------------------------------------------------
 

@@ -51,43 +51,13 @@ constexpr fx::Row kRow119 = {.targetSide = SideOpposing, .scope = ScopeOne, .att
 // A shard is age, x, y, x speed, rise, image slot; it flies up, falls back
 // and fades over thirty frames.
 constexpr int kShardWords = 6;
-constexpr int kShardLife = 30;
 constexpr int kShardsPerBreak = 6;
 
-// How the shards of one break are rolled: an age of 1 + R(ageRoll) (1 when
-// ageRoll is negative), x speed R(speedRoll) with a random sign, rise
-// riseBase + R(riseRoll), image slots firstImage to firstImage + 5.
-struct ShardRoll {
-  int ageRoll, speedRoll, riseBase, riseRoll, firstImage;
-};
-
-void BreakIntoShards(const fx::Pool& shards, int first, int x, int y, const ShardRoll& roll) {
-  for (int j = 0; j < kShardsPerBreak; ++j) {
-    int* r = shards[first + j];
-    r[0] = roll.ageRoll < 0 ? 1 : RandomUpTo(roll.ageRoll) + 1;
-    r[1] = x;
-    r[2] = y;
-    r[3] = fx::WithRandomSign(RandomUpTo(roll.speedRoll));
-    r[4] = roll.riseBase + RandomUpTo(roll.riseRoll);
-    r[5] = roll.firstImage + j;
-  }
-}
-
-// The shards turn with the frame (angle = turn x frame) or, when `byAge`,
-// with their own age.
-void DrawShards(const CSpell& s, const fx::Pool& shards, int frame, double scale, double turn, bool byAge) {
-  for (int k = 0; k < shards.count; ++k) {
-    int* r = shards[k];
-    const int age = r[0];
-    if (age < 1 || age > kShardLife) continue;
-    Add(750 - 25 * age);
-    Rot(r[1], r[2], scale, turn * (byAge ? age : frame), s.image[r[5]]);
-    r[0] = age + 1;
-    r[1] += r[3];
-    r[2] -= r[4];
-    r[4] -= 1;
-  }
-}
+// How the shards of one break are rolled and how they fly: the ice shards
+// the party's ice spells share.
+using fx::BreakIntoShards;
+using fx::DrawShards;
+using fx::ShardRoll;
 
 // ---- Icicles flying in straight lines onto the points where they burst --------------------
 

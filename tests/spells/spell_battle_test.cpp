@@ -174,6 +174,59 @@ TEST(SpellBattle, ShowpiecesOfCharacters20To27) {
   kit::test::ClearInput();
 }
 
+// Characters 5-19, four at a time in front, each cast its first spell from
+// the spell menu of a running battle; frames 40, 70 and 100 of every play are
+// dumped (dumps/spell_CSpell26_f040.png ...).
+TEST(SpellBattle, Characters5To19CastTheirFirstSpellsFromTheMenu) {
+  if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
+  GameFolderRun run;
+  const int groups[4][4] = {{5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}, {17, 18, 19, 0}};
+  std::set<std::string> expected, played;
+  for (const auto& front : groups)
+    for (int k : front)
+      if (k >= 5) expected.insert("CSpell" + std::to_string(5 * k + 1));
+  for (const auto& front : groups) {
+    kit::test::ScriptRandom({0, 0});
+    WithScenes(1, [&](const Scenes& s) {
+      CBattle& battle = *s.battle;
+      StartFloorOneBattle(s, 200, 60000, front);
+      if (HasFailure()) return;
+      for (CEnemy*& e : battle.enemy) {
+        delete e;
+        e = nullptr;
+      }
+      battle.enemy[1] = Target(battle);
+      battle.enemyPos[1] = {320, 200};
+      const FrameRunner frames{s};
+      std::deque<int> keys;
+      std::set<std::string> mine;  // the fourth play runs to its end
+      for (int i = 0; i < 40000 && battle.IsActive() == 1 && (mine.size() < 4 || battle.phase == PhaseAction); ++i) {
+        if (battle.phase == PhaseCommand && keys.empty())
+          keys = {kPadDown, 0, kPadButton1, 0, kPadButton1, 0, kPadButton1, 0};
+        if (battle.phase != PhaseCommand) keys.clear();
+        int bits = 0;
+        if (!keys.empty()) {
+          bits = keys.front();
+          keys.pop_front();
+        }
+        frames(1, bits);
+        if (battle.phase == PhaseAction && battle.actionStage == StageAnimate && battle.actorSide == 0 &&
+            battle.currentSpell != nullptr) {
+          const std::string playing = ClassName(*battle.currentSpell);
+          if (playing == "CSpell0") continue;
+          DumpPlayFrame(battle, playing);
+          if (battle.actionFrame == 30) mine.insert(playing);
+        }
+      }
+      played.insert(mine.begin(), mine.end());
+      s.dungeon->ReleaseFloor();
+    });
+    kit::test::StopScriptingRandom();
+    kit::test::ClearInput();
+  }
+  for (const std::string& name : expected) EXPECT_EQ(played.count(name), 1u) << name << " was not cast";
+}
+
 // Floor 1's guardian, kind 8, alone on the field: its opening needle rings hit
 // the whole front, dumped as pictures of the build.
 TEST(SpellBattle, Kind8OpensWithItsNeedleRingsOnTheWholeFront) {

@@ -1,0 +1,25 @@
+// Spells 51-55 of character 10.
+#pragma once
+
+#include "battle/spell.h"
+
+class CSpell51 : public CSpell {
+ public:
+  explicit CSpell51(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell52 : public CSpell {
+ public:
+  explicit CSpell52(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell53 : public CSpell {
+ public:
+  explicit CSpell53(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell54 : public CSpell {
+ public:
+  explicit CSpell54(CBattle* battle);
+  int Play(int frame) override;
+};
