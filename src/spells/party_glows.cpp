@@ -48,14 +48,14 @@ void StartSpiralSpark(const Pool& pool, const Spiral& sp, int degrees) {
   r[1] = static_cast<int>(sp.cx + 50 * std::cos(t));
   r[2] = static_cast<int>(sp.cy + 50 * std::sin(t) / 3);
   r[3] = degrees;
-  r[4] = sp.rising * (RandomUpTo(8) + 4);
-  r[5] = RandomUpTo(8) + 2;
+  r[4] = sp.rising * (RandomUpTo(sp.riseSpan) + sp.riseMin);
+  r[5] = RandomUpTo(sp.spreadSpan) + sp.spreadMin;
 }
 
 void DrawSpiralSparks(const Pool& pool, const Spiral& sp, int image) {
   for (int i = 0; i < pool.count; ++i) {
     int* r = pool[i];
-    if (r[0] < 1) continue;
+    if (r[0] < 1 || r[0] > sp.life) continue;
     Add(255 - sp.fade * r[0]);
     Rot(r[1], r[2], 0.8, 0.0, image);
     const int age = ++r[0];
@@ -181,6 +181,57 @@ void DrawGrowingSparks(const Pool& pool, double minScale, int image) {
     r[0] = a + 1;
     r[1] += r[3];
     r[2] += r[4];
+  }
+}
+
+void PlaySpray(CSpell& s, int f, const Spray& sp, int image) {
+  const Pool pool = MakePool(s, sp.base, 6, sp.count);
+  if (f >= sp.first && f <= sp.last) {
+    for (int k = 0; k < sp.perFrame; ++k) {
+      int* r = pool[sp.perFrame * (f - sp.first) + k];
+      r[0] = 1;
+      r[1] = sp.x;
+      r[2] = sp.y;
+      r[3] = RandomUpTo(360);
+      r[4] = sp.speedMin + RandomUpTo(sp.speedSpan);
+      r[5] = WithRandomSign(RandomUpTo(sp.spinSpan));
+    }
+  }
+  for (int i = 0; i < sp.count; ++i) {
+    int* r = pool[i];
+    const int a = r[0];
+    if (a < 1 || a > 40) continue;
+    Add(255 - 5 * a);
+    Rot(r[1], r[2], 0.7, Radians(r[3]), image);
+    r[0] = a + 1;
+    StepRecord(r);
+    r[3] += r[5];
+  }
+}
+
+void ThrowRings(const Pool& pool, int x, int y, int count, int firstDegrees, int stepDegrees, int speed, int size) {
+  for (int i = 0; i < count; ++i) {
+    int* r = pool.SpawnFirstFree();
+    if (r == nullptr) return;
+    r[1] = x;
+    r[2] = y;
+    r[3] = firstDegrees + stepDegrees * i;
+    r[4] = speed;
+    r[5] = size;
+  }
+}
+
+void DrawThrownRings(const Pool& pool, int image) {
+  for (int i = 0; i < pool.count; ++i) {
+    int* r = pool[i];
+    if (r[0] < 1) continue;
+    Add(255);
+    Rot(r[1], r[2], r[5] / 100.0, 0.0, image);
+    Rot(r[1], r[2], r[5] / 100.0, 0.0, image);
+    ++r[0];
+    StepRecord(r);
+    ++r[4];
+    r[5] += 4;
   }
 }
 

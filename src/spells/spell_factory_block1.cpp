@@ -9,6 +9,7 @@
 #include "spells/spells_enemy159.h"
 #include "spells/spells_enemy169.h"
 #include "spells/spells_enemy177.h"
+#include "spells/spells_enemy192.h"
 
 CSpell* CreateSpellBlock1(int no, CBattle* battle) {
   switch (no) {
@@ -182,6 +183,12 @@ CSpell* CreateSpellBlock1(int no, CBattle* battle) {
       return new CSpell183(battle);
     case 184:
       return new CSpell184(battle);
+    case 197:
+      return new CSpell197(battle);
+    case 198:
+      return new CSpell198(battle);
+    case 199:
+      return new CSpell199(battle);
     default:
       break;
   }

@@ -8,6 +8,7 @@
 #include "spells/spells_char25.h"
 #include "spells/spells_char26.h"
 #include "spells/spells_char27.h"
+#include "spells/spells_char37.h"
 
 CSpell* CreateSpellBlock2(int no, CBattle* battle) {
   switch (no) {
@@ -81,6 +82,14 @@ CSpell* CreateSpellBlock2(int no, CBattle* battle) {
       return new CSpell239(battle);
     case 240:
       return new CSpell240(battle);
+    case 286:
+      return new CSpell286(battle);
+    case 287:
+      return new CSpell287(battle);
+    case 288:
+      return new CSpell288(battle);
+    case 289:
+      return new CSpell289(battle);
     default:
       break;
   }

@@ -1,0 +1,185 @@
+// Enemy spells 192-199 frame by frame: rolls in order and number on their
+// frames, the souls that rise only from occupied slots, the discs' frames,
+// the bombs' bursts and the pools' final fill, the sounds on their frames.
+#include <vector>
+
+#include "enemy_spell_fixture.h"
+
+namespace {
+
+using kit::test::RandomMaxima;
+using kit::test::ScriptRandom;
+using spelltest::BlendParams;
+using spelltest::Call;
+using spelltest::DrawsOf;
+using spelltest::Only;
+using spelltest::PlayUpTo;
+
+class EnemySpell192Test : public EnemySpellTest {
+ protected:
+  // Records of `words` words from work[base] that were ever taken.
+  static int Taken(const CSpell& s, int base, int words, int count) {
+    int n = 0;
+    for (int i = 0; i < count; ++i) n += s.work[base + words * i] != 0;
+    return n;
+  }
+  static std::vector<int> SoundsOf(const CSpell& s, const std::vector<Call>& calls) {
+    std::vector<int> slots;
+    for (const Call& c : Only(calls, "PlaySoundHandle"))
+      for (int k = 0; k <= s.lastSound; ++k)
+        if (c.Int(0) == s.sound[k]) {
+          slots.push_back(k);
+          break;
+        }
+    return slots;
+  }
+};
+
+TEST_F(EnemySpell192Test, RollsComeInOrderOnTheirFrames) {
+  struct Case {
+    int no, frame;
+    std::vector<int> maxima;
+  };
+  const Case cases[] = {
+      {197, 29, {}},
+      {197, 30, {8, 12, 2, 6}},        // the first spirit, then its first trail mote
+      {197, 31, {8, 12, 2, 6, 6}},     // a new spirit; both leave a mote
+      {197, 50, std::vector<int>(20, 6)},  // spawning over: twenty motes
+      {198, 30, {4, 12, 2, 6}},        // slot 0 only on frame 30
+      {198, 35, {4, 12, 2, 4, 12, 2, 6, 6, 6, 6, 6, 6, 6}},  // slots 0 and 1, then seven motes
+      {199, 30, {280, 160, 8}},        // the first bomb
+      {199, 59, {80, 6, 80, 6}},       // its burst: two flames, y before size
+      {199, 40, {280, 160, 8}},        // the second bomb
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.no * 1000 + c.frame);
+    auto s = Cast(c.no);
+    PlayUpTo(*s, c.frame);
+    ScriptRandom({});
+    s->Play(c.frame);
+    EXPECT_EQ(RandomMaxima(), c.maxima);
+  }
+}
+
+TEST_F(EnemySpell192Test, SoulsRiseOnlyFromOccupiedFrontSlots) {
+  party.formation[1] = EmptySlot;
+  party.formation[3] = EmptySlot;
+  auto s = Cast(198);
+  PlayUpTo(*s, 60);
+  for (int slot = 0; slot < 4; ++slot) {
+    const bool filled = slot == 0 || slot == 2;
+    for (int n = 0; n < 10; ++n) EXPECT_EQ(s->work[6 * (10 * slot + n)] != 0, filled) << slot << " " << n;
+  }
+
+  for (int slot = 0; slot < 4; ++slot) party.formation[slot] = EmptySlot;
+  auto empty = Cast(198);
+  PlayUpTo(*empty, 60);
+  ScriptRandom({});
+  const auto calls = Frame(*empty, 60);
+  EXPECT_TRUE(RandomMaxima().empty());
+  const auto draws = Only(calls, "DrawImageRotated");
+  ASSERT_EQ(draws.size(), 2u);  // the two turns of the vortex
+  for (const Call& d : draws) EXPECT_EQ(d.Int(4), empty->image[2]);
+  const auto tints = Only(calls, "SetBrightness");
+  ASSERT_EQ(tints.size(), 2u);
+  EXPECT_EQ(tints[0].args, (std::vector<std::string>{"200", "0", "255"}));
+}
+
+TEST_F(EnemySpell192Test, SpiritStartsAtTheTargetAndTurnsUpward) {
+  ScriptRandom({8, 0, 2});  // dx +4, dy 6, ddy -3
+  auto s = Cast(197);
+  PlayUpTo(*s, 31);
+  // Spawned on frame 30 at slot 2's panel (470, 406), then moved once.
+  EXPECT_EQ(s->work[1], 474);
+  EXPECT_EQ(s->work[2], 412);
+  EXPECT_EQ(s->work[4], 3);
+  EXPECT_EQ(s->work[5], -3);
+}
+
+TEST_F(EnemySpell192Test, DiscsSpinOnTheirOwnFrames) {
+  struct Case {
+    int frame, quads;
+    std::vector<int> blends;  // additive settings of the quads, in order
+  };
+  const Case cases[] = {
+      {29, 0, {}}, {30, 1, {255}}, {39, 1, {165}}, {40, 3, {155, 255, 255}},
+      {70, 3, {-145, -45, -105}}, {71, 2, {-55, -117}}, {80, 2, {-145, -225}}, {81, 0, {}},
+  };
+  auto s = Cast(197);
+  int at = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frame);
+    while (at < c.frame) s->Play(at++);
+    const auto calls = Frame(*s, at++);
+    EXPECT_EQ(static_cast<int>(Only(calls, "DrawImageQuad").size()), c.quads);
+    std::vector<int> before;
+    for (size_t i = 1; i < calls.size(); ++i)
+      if (calls[i].op == "DrawImageQuad" && calls[i - 1].op == "SetBlend") before.push_back(calls[i - 1].Int(1));
+    EXPECT_EQ(before, c.blends);
+  }
+}
+
+TEST_F(EnemySpell192Test, BombsBurstWithAFlashAndTwoFlamesAFrame) {
+  auto s = Cast(199);
+  PlayUpTo(*s, 59);
+  const auto burst = Frame(*s, 59);
+  // The first bomb's burst (e = 0): a flash of 100 over the screen, then the burst picture at scale 5.
+  const int white = battle.system->whiteScreen;
+  int flashes = 0;
+  for (size_t i = 1; i < burst.size(); ++i)
+    if (burst[i].op == "DrawImage" && burst[i].Int(2) == white) {
+      ++flashes;
+      EXPECT_EQ(burst[i - 1].args, (std::vector<std::string>{"2", "100"}));
+    }
+  EXPECT_EQ(flashes, 1);
+  const auto big = DrawsOf(burst, s->image[2]);
+  ASSERT_EQ(big.size(), 1u);
+  EXPECT_NEAR(big[0].Real(2), 5.0, 1e-9);
+  // Every burst frame of the three bombs takes two flames: 120 of 500 in all.
+  for (int f = 60; f <= 150; ++f) s->Play(f);
+  EXPECT_EQ(Taken(*s, 100, 4, 500), 120);
+}
+
+TEST_F(EnemySpell192Test, PoolsFillAsFarAsTheirStartsReach) {
+  struct Case {
+    int no, base, words, count, taken;
+  };
+  const Case cases[] = {{197, 0, 6, 20, 20}, {198, 0, 6, 50, 40}, {199, 0, 5, 5, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.no);
+    auto s = Cast(c.no);
+    PlayUpTo(*s, 200);
+    EXPECT_EQ(Taken(*s, c.base, c.words, c.count), c.taken);
+  }
+}
+
+TEST_F(EnemySpell192Test, SoundsStartOnTheirFrames) {
+  struct Case {
+    int no, frame;
+    std::vector<int> slots;
+  };
+  const Case cases[] = {
+      {197, 30, {0, 1, 2, 3}}, {197, 31, {}},     {198, 30, {0, 1, 2, 3}}, {199, 30, {0, 1}},
+      {199, 40, {0, 1}},       {199, 50, {0, 1, 2, 3, 4}}, {199, 55, {4}}, {199, 130, {4}},
+      {199, 135, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.no * 1000 + c.frame);
+    auto s = Cast(c.no);
+    PlayUpTo(*s, c.frame);
+    EXPECT_EQ(SoundsOf(*s, Frame(*s, c.frame)), c.slots);
+  }
+}
+
+TEST_F(EnemySpell192Test, FlamesGlowUnderTheirLawsFromFrame30) {
+  auto s = Cast(199);
+  PlayUpTo(*s, 60);
+  const auto calls = Frame(*s, 60);
+  // Bomb 0 bursts (e = 1) and flames of ages 1 and 2 show: 30 age, then 128 - 10 age.
+  const auto adds = BlendParams(calls, 2);
+  ASSERT_GE(adds.size(), 4u);
+  EXPECT_EQ(std::vector<int>(adds.end() - 8, adds.end()),
+            (std::vector<int>{60, 108, 60, 108, 30, 118, 30, 118}));
+}
+
+}  // namespace
