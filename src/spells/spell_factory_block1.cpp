@@ -183,6 +183,16 @@ CSpell* CreateSpellBlock1(int no, CBattle* battle) {
       return new CSpell183(battle);
     case 184:
       return new CSpell184(battle);
+    case 192:
+      return new CSpell192(battle);
+    case 193:
+      return new CSpell193(battle);
+    case 194:
+      return new CSpell194(battle);
+    case 195:
+      return new CSpell195(battle);
+    case 196:
+      return new CSpell196(battle);
     case 197:
       return new CSpell197(battle);
     case 198:

@@ -13,6 +13,36 @@ namespace {
 using fx::Add;
 using fx::Rot;
 
+constexpr fx::Row kRow192 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 100, .spiritRate = 50, .power = 100,
+                             .multiplier = 100, .accuracy = 9999999, .statusPhase = 1,
+                             .buff = fx::Buffs({{BuffDefense, -25}, {BuffSpirit, -25}}), .element = ElementMagic,
+                             .gaugeAfter = 3500};
+constexpr fx::Row kRow193 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 100, .spiritRate = 50, .power = 100,
+                             .multiplier = 200, .accuracy = 9999999, .statusPhase = 1,
+                             .buff = fx::Buffs({{BuffAttack, -50},
+                                                {BuffDefense, -50},
+                                                {BuffMagic, -50},
+                                                {BuffSpirit, -50},
+                                                {BuffAgility, -50}}),
+                             .element = ElementMagic, .gaugeAfter = 3000};
+constexpr fx::Row kRow194 = {.targetSide = 1, .scope = ScopeOne, .magicRate = 150, .spiritRate = 50, .power = 100,
+                             .multiplier = 100, .accuracy = 9999999, .statusPhase = 1,
+                             .buff = fx::Buffs({{BuffAttack, -100},
+                                                {BuffDefense, -100},
+                                                {BuffMagic, -100},
+                                                {BuffSpirit, -100},
+                                                {BuffAgility, -100}}),
+                             .element = ElementMagic, .gaugeAfter = 4000};
+constexpr fx::Row kRow195 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 75, .spiritRate = 50, .power = 100,
+                             .multiplier = 100, .accuracy = 9999999, .statusPhase = 1, .poison = 600,
+                             .element = ElementNature, .gaugeAfter = 3500};
+constexpr fx::Row kRow196 = {.accuracy = 9999999, .statusPhase = 1,
+                             .buff = fx::Buffs({{BuffAttack, 40},
+                                                {BuffDefense, 40},
+                                                {BuffMagic, 40},
+                                                {BuffSpirit, 40},
+                                                {BuffAgility, 40}}),
+                             .gaugeAfter = 5000};
 constexpr fx::Row kRow197 = {.targetSide = 1, .scope = ScopeOne, .magicRate = 100, .spiritRate = 50, .power = 100,
                              .multiplier = 125, .accuracy = 9999999, .statusPhase = 1, .death = 100,
                              .element = ElementSpirit, .gaugeAfter = 4000};
@@ -34,6 +64,290 @@ void DrawSouls(CSpell& s, const fx::Pool& spirits, int image) {
 }
 
 }  // namespace
+
+// ---- Spell 192: a red veil, staring eyes and radiating rays ----------------------------------
+
+namespace {
+
+constexpr int kLast192 = 90;
+constexpr int kEyesFade192 = 70;
+constexpr double kEyeGrowth192[3] = {0.008, 0.012, 0.02};
+constexpr int kWaves192 = 10, kWaveDelay192 = 5;
+constexpr int kRayLast192 = 80, kRayTop192 = 150, kRayFade192 = 8;
+
+constexpr fx::Dim RedVeil(int last) {
+  fx::Dim d = fx::StandardDim(last);
+  d.screen = fx::Screen::Gray;
+  d.tint[1] = 0;
+  d.tint[2] = 0;
+  return d;
+}
+
+}  // namespace
+
+CSpell192::CSpell192(CBattle* b) {
+  fx::Setup(*this, b, "凝視の呪い", kRow192);
+  fx::ClearWork(*this, SpellWorkSize);
+  fx::LoadImages(*this, {"img/Spell_Spell192_Graph0.png", "img/Spell_Spell49_Graph11.png",
+                         "img/Spell_Spell49_Graph2.png"});
+  fx::LoadSounds(*this, {"wav/noise15.wav", fx::SoundM("-属性-闇02"), fx::SoundM("-属性-闇01")});
+}
+
+int CSpell192::Play(int f) {
+  fx::DrawBackdrop(*this, f, RedVeil(kLast192));
+  if (f >= 30) {
+    const int n = f - 30;
+    Add(f <= kEyesFade192 ? 128 : 128 - 7 * (f - kEyesFade192));
+    for (double grow : kEyeGrowth192) Rot(320, 240, 0.8 + grow * n, 0.0, image[0]);
+    Add(20 * n);
+    for (int k = 0; k < kWaves192 && n >= kWaveDelay192 * k; ++k)
+      Rot(320, 240, 0.2 + 0.5 * (n - kWaveDelay192 * k), 0.0, image[1]);
+  }
+  fx::PlayTurnedFlares(*this, f, 0, 30, kRayLast192, 320, 240, kRayTop192, kRayFade192, image[2]);
+  fx::Cue(*this, f, 30, {0, 1});
+  fx::CueEvery(*this, f, 30, 75, 5, {2});
+  return fx::EndFrame(f, kLast192);
+}
+
+// ---- Spell 193: six orbs fly out, trailing embers and sparks ---------------------------------
+
+namespace {
+
+constexpr int kLast193 = 80;
+// Orbs {life, x, y, speed, heading} from work[0]; sparks {count, x, y, size,
+// hold} from work[100]; embers {life, x, y} from work[3000].
+constexpr int kOrbWords193 = 5, kOrbs193 = 10, kOrbsThrown193 = 6, kOrbSpeed193 = 24;
+constexpr int kSparkBase193 = 100, kSparkWords193 = 5, kSparks193 = 500, kSparkStay193 = 10;
+constexpr int kEmberBase193 = 3000, kEmberWords193 = 3, kEmbers193 = 1000;
+
+void StartSpark193(const fx::Pool& sparks, int x, int y) {
+  int* r = sparks.SpawnFirstFree();
+  if (r == nullptr) return;
+  r[1] = x + RandomUpTo(120) - 60;
+  r[2] = y + RandomUpTo(120) - 60;
+  r[3] = 1;
+  r[4] = RandomUpTo(5) + 2;
+}
+
+void StartEmber193(const fx::Pool& embers, int x, int y) {
+  int* r = embers.SpawnFirstFree();
+  if (r == nullptr) return;
+  r[1] = x + RandomUpTo(40) - 20;
+  r[2] = y + RandomUpTo(40) - 20;
+}
+
+}  // namespace
+
+CSpell193::CSpell193(CBattle* b) {
+  fx::Setup(*this, b, "六連魔弾", kRow193);
+  fx::ClearWork(*this, SpellWorkSize);
+  fx::LoadImages(*this, {"img/Spell_Spell193_Graph0.png", "img/Spell_Spell193_Graph1.png",
+                         "img/Spell_Spell21_Graph0.png"});
+  fx::LoadSounds(*this, {fx::SoundM("-属性-炎08"), "wav/warp00.wav", "wav/power39.wav", "wav/don14.wav"});
+}
+
+int CSpell193::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast193));
+  const fx::Pool orbs = fx::MakePool(*this, 0, kOrbWords193, kOrbs193);
+  const fx::Pool sparks = fx::MakePool(*this, kSparkBase193, kSparkWords193, kSparks193);
+  const fx::Pool embers = fx::MakePool(*this, kEmberBase193, kEmberWords193, kEmbers193);
+  if (f == 30) {
+    for (int i = 0; i < kOrbsThrown193; ++i) {
+      int* r = orbs[i];
+      r[0] = 1;
+      r[1] = 320;
+      r[2] = 240;
+      r[3] = kOrbSpeed193;
+      r[4] = 60 * i;
+    }
+  }
+  for (int i = 0; i < kOrbs193; ++i) {
+    int* r = orbs[i];
+    if (r[0] < 1) continue;
+    Add(255);
+    Rot(r[1], r[2], 1.0, fx::Radians(r[4]), image[1]);
+    Rot(r[1], r[2], 2.0, 0.1 * r[0], image[2]);
+    ++r[0];
+    r[1] += fx::StepX(r[3], r[4]);
+    r[2] += fx::StepY(r[3], r[4]);
+    if (r[0] % 2 == 0) StartSpark193(sparks, r[1], r[2]);
+    StartEmber193(embers, r[1], r[2]);
+  }
+  for (int i = 0; i < kEmbers193; ++i) {
+    int* r = embers[i];
+    if (r[0] < 1) continue;
+    Add(255 - 12 * r[0]);
+    Rot(r[1], r[2], 1.0, 0.0, image[2]);
+    ++r[0];
+  }
+  for (int i = 0; i < kSparks193; ++i) {
+    int* r = sparks[i];
+    if (r[0] < 1 || r[3] <= 0) continue;
+    // Blend none, its parameter left at full.
+    SetBlend(fx::BlendNone, 255);
+    Rot(r[1], r[2], r[3] / 20.0, 0.0, image[0]);
+    const int count = r[0], hold = r[4];
+    ++r[0];
+    if (count <= hold) {
+      r[3] += 3;
+    } else if (count > hold + kSparkStay193) {
+      --r[3];
+    }
+  }
+  fx::Cue(*this, f, 30, {0, 1});
+  fx::CueEvery(*this, f, 30, kLast193, 2, {2, 3});
+  return fx::EndFrame(f, kLast193);
+}
+
+// ---- Spell 194: a seal closes on the target and shatters --------------------------------------
+
+namespace {
+
+constexpr int kLast194 = 90;
+constexpr int kShatter194 = 38;
+// The four 120 x 200 shards along the top of the sheet in slot 0: slots 1-4.
+constexpr fx::CellRect kShardCells194[] = {{0, 0, 120, 200}, {120, 0, 120, 200}, {240, 0, 120, 200}, {360, 0, 120, 200}};
+// Shards {life, x, y, dx, dy, degrees, spin, scale %, grow, alpha, fade,
+// cell} from work[0]; sparks (the burst records) from work[1000].
+constexpr int kShardWords194 = 12, kShards194 = 30;
+constexpr int kSparkBase194 = 1000, kSparks194 = 60;
+constexpr fx::SparkRolls kSparkRolls194 = {24, 5, 15, 30};
+constexpr double kSealAngles194[8] = {0.44, 4.44, 1.44, 1.66, 2.56, 3.88, 5.8, 5.9};
+constexpr int kSealTurns194[8] = {1, -1, -1, -1, 1, 1, -1, -1};
+
+}  // namespace
+
+CSpell194::CSpell194(CBattle* b) {
+  fx::Setup(*this, b, "封印の砕片", kRow194);
+  fx::ClearWork(*this, SpellWorkSize);
+  fx::LoadImages(*this, {"img/Spell_Spell194_Graph0.png"});
+  fx::AddCells(*this, 0, kShardCells194);
+  fx::AddImages(*this, {"img/Spell_Spell194_Graph5.png", "img/Spell_Spell49_Graph11.png",
+                        "img/Spell_Spell69_Graph0.png", "img/Spell_Spell21_Graph0.png"});
+  fx::LoadSounds(*this, {"wav/warp01_a.wav", "wav/crash22_a.wav", "wav/freeze07.wav"});
+}
+
+int CSpell194::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast194));
+  const ScreenPos t = fx::TargetPartyPoint(*this);
+  if (f >= 30 && f < kShatter194) {
+    SetBlend(fx::BlendNone, 100 + 20 * (f - 30));
+    Rot(t.x, t.y, 5.2 - 0.6 * (f - 30), 0.04 * f, image[6]);
+    Rot(t.x, t.y, 4.2 - 0.6 * (f - 30), -0.04 * f, image[6]);
+  }
+  const fx::Pool shards = fx::MakePool(*this, 0, kShardWords194, kShards194);
+  if (f == kShatter194) {
+    for (int i = 0; i < kShards194; ++i) {
+      int* r = shards[i];
+      r[0] = 1;
+      r[1] = t.x - 50 + RandomUpTo(100);
+      r[2] = 356 + RandomUpTo(100);
+      r[3] = RandomUpTo(16) - 8;
+      r[4] = RandomUpTo(16) - 8;
+      r[5] = RandomUpTo(359);
+      r[6] = RandomUpTo(12) - 6;
+      r[7] = RandomUpTo(30) + 10;
+      r[8] = RandomUpTo(4) + 2;
+      r[9] = 255 - RandomUpTo(50);
+      r[10] = RandomUpTo(10) + 5;
+      r[11] = RandomUpTo(3);
+    }
+  }
+  for (int i = 0; i < kShards194; ++i) {
+    int* r = shards[i];
+    if (r[0] < 1) continue;
+    Add(r[9]);
+    Rot(r[1], r[2], r[7] / 100.0, fx::Radians(r[5]), image[1 + r[11]]);
+    ++r[0];
+    r[1] += r[3];
+    r[2] += r[4];
+    r[5] += r[6];
+    r[7] += r[8];
+    r[9] -= r[10];
+  }
+  if (f >= kShatter194) {
+    const double d = 0.01 * (f - kShatter194);
+    Add(483 - 6 * f);
+    Rot(t.x, t.y, 1.0, 0.0, image[7]);
+    for (int k = 0; k < 8; ++k) Rot(t.x, t.y, 1.0, kSealAngles194[k] + kSealTurns194[k] * d, image[5]);
+  }
+  if (f == kShatter194) fx::SparkBurst(*this, kSparkBase194, 0, kSparks194, t.x, t.y, kSparkRolls194);
+  fx::DrawGrowingSparks(fx::MakePool(*this, kSparkBase194, fx::kBurstWords, kSparks194), 0.15, image[8]);
+  if (f >= kShatter194 && f < kShatter194 + 10) fx::Flash(*this, 100 - 10 * (f - kShatter194), 1);
+  fx::Cue(*this, f, 30, {0});
+  fx::Cue(*this, f, kShatter194, {1, 2});
+  return fx::EndFrame(f, kLast194);
+}
+
+// ---- Spell 195: poison bubbles drifting over the whole screen ---------------------------------
+
+namespace {
+
+constexpr int kLast195 = 130;
+// Bubbles {life, direction, x, y} from work[0], four a frame on 30-79 in the
+// first free records; each shows for 59 frames, rising to 87 and fading.
+constexpr int kBubbleWords195 = 4, kBubbles195 = 1000, kBubbleLast195 = 79, kPerFrame195 = 4;
+constexpr int kBubbleLife195 = 59, kBubblePeak195 = 30;
+
+}  // namespace
+
+CSpell195::CSpell195(CBattle* b) {
+  fx::Setup(*this, b, "毒泡の霧", kRow195);
+  fx::ClearWork(*this, SpellWorkSize);
+  fx::LoadImages(*this, {"img/Spell_Spell34_Graph0.png", "img/Spell_Spell29_Graph1.png"});
+  fx::LoadSounds(*this, {fx::SoundM("-マジカル15"), "wav/noise15.wav"});
+}
+
+int CSpell195::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast195));
+  fx::None();
+  const fx::Pool bubbles = fx::MakePool(*this, 0, kBubbleWords195, kBubbles195);
+  if (f >= 30 && f <= kBubbleLast195) {
+    for (int n = 0; n < kPerFrame195; ++n) {
+      int* r = bubbles.SpawnFirstFree();
+      if (r == nullptr) break;
+      r[1] = RandomUpTo(1) == 1 ? 1 : 0;
+      r[2] = RandomUpTo(560) + 40;
+      r[3] = RandomUpTo(480);
+    }
+  }
+  for (int i = 0; i < kBubbles195; ++i) {
+    int* r = bubbles[i];
+    const int life = r[0];
+    if (life < 1 || life > kBubbleLife195) continue;
+    Add(life < kBubblePeak195 ? 3 * life : 90 - 3 * (life - kBubblePeak195));
+    Rot(r[2], r[3], 2.0, 0.0, image[0]);
+    r[2] += r[1] == 0 ? 2 : -2;
+    r[0] = life + 1;
+  }
+  fx::Cue(*this, f, 30, {0, 1});
+  // The last bubble's additive blend is left in force when the play returns.
+  return f == kLast195 ? 1 : 0;
+}
+
+// ---- Spell 196: pink rings and rising streaks on the caster -----------------------------------
+
+namespace {
+
+constexpr int kLast196 = 100;
+
+}  // namespace
+
+CSpell196::CSpell196(CBattle* b) {
+  fx::Setup(*this, b, "魔力の昂ぶり", kRow196);
+  fx::ClearWork(*this, SpellWorkSize);
+  fx::LoadImages(*this, {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"});
+  fx::LoadSounds(*this, {"wav/00.wav", "wav/power03.wav", "wav/power09.wav"});
+}
+
+int CSpell196::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast196));
+  // The casters set the target to their own slot.
+  const ScreenPos p = fx::TargetEnemyPoint(*this);
+  fx::RingsAndStreaks(*this, f, p.x, p.y, p.y, 0, image[0], image[1]);
+  fx::Cue(*this, f, 30, {0, 1, 2});
+  return fx::EndFrame(f, kLast196);
+}
 
 // ---- Spell 197: spinning discs under the target, spirits rising from it ----------------------
 

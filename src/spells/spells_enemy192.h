@@ -5,6 +5,31 @@
 
 #include "battle/spell.h"
 
+class CSpell192 : public CSpell {
+ public:
+  explicit CSpell192(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell193 : public CSpell {
+ public:
+  explicit CSpell193(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell194 : public CSpell {
+ public:
+  explicit CSpell194(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell195 : public CSpell {
+ public:
+  explicit CSpell195(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell196 : public CSpell {
+ public:
+  explicit CSpell196(CBattle* battle);
+  int Play(int frame) override;
+};
 class CSpell197 : public CSpell {
  public:
   explicit CSpell197(CBattle* battle);

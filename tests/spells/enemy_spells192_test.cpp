@@ -13,27 +13,12 @@ using spelltest::BlendParams;
 using spelltest::Call;
 using spelltest::DrawsOf;
 using spelltest::Only;
+using spelltest::SoundSlots;
+using spelltest::Taken;
 using spelltest::PlayUpTo;
+using spelltest::Repeat;
 
-class EnemySpell192Test : public EnemySpellTest {
- protected:
-  // Records of `words` words from work[base] that were ever taken.
-  static int Taken(const CSpell& s, int base, int words, int count) {
-    int n = 0;
-    for (int i = 0; i < count; ++i) n += s.work[base + words * i] != 0;
-    return n;
-  }
-  static std::vector<int> SoundsOf(const CSpell& s, const std::vector<Call>& calls) {
-    std::vector<int> slots;
-    for (const Call& c : Only(calls, "PlaySoundHandle"))
-      for (int k = 0; k <= s.lastSound; ++k)
-        if (c.Int(0) == s.sound[k]) {
-          slots.push_back(k);
-          break;
-        }
-    return slots;
-  }
-};
+using EnemySpell192Test = EnemySpellTest;
 
 TEST_F(EnemySpell192Test, RollsComeInOrderOnTheirFrames) {
   struct Case {
@@ -41,6 +26,18 @@ TEST_F(EnemySpell192Test, RollsComeInOrderOnTheirFrames) {
     std::vector<int> maxima;
   };
   const Case cases[] = {
+      {192, 30, {359}},                // a ray on the even frames 30-80
+      {192, 31, {}},
+      {192, 80, {359}},
+      {192, 82, {}},
+      {193, 30, Repeat({120, 120, 5, 40, 40}, 6)},  // each orb: a spark (its life now even), an ember
+      {193, 31, Repeat({40, 40}, 6)},
+      {194, 38, Repeat({24, 24, 5, 30}, 60, Repeat({100, 100, 16, 16, 359, 12, 30, 4, 50, 10, 3}, 30))},
+      {194, 39, {}},
+      {195, 30, Repeat({1, 560, 480}, 4)},  // four bubbles: direction, x, y
+      {195, 80, {}},
+      {196, 30, {10, 30, 60, 30, 4, 20, 4}},  // one streak: age, x twice, y, rises, width
+      {196, 80, {}},
       {197, 29, {}},
       {197, 30, {8, 12, 2, 6}},        // the first spirit, then its first trail mote
       {197, 31, {8, 12, 2, 6, 6}},     // a new spirit; both leave a mote
@@ -159,6 +156,9 @@ TEST_F(EnemySpell192Test, SoundsStartOnTheirFrames) {
     std::vector<int> slots;
   };
   const Case cases[] = {
+      {192, 30, {0, 1, 2}},    {192, 35, {2}},  {192, 75, {2}},  {192, 80, {}},
+      {193, 30, {0, 1, 2, 3}}, {193, 31, {}},   {193, 80, {2, 3}}, {194, 30, {0}},
+      {194, 38, {1, 2}},       {195, 30, {0, 1}}, {196, 30, {0, 1, 2}},
       {197, 30, {0, 1, 2, 3}}, {197, 31, {}},     {198, 30, {0, 1, 2, 3}}, {199, 30, {0, 1}},
       {199, 40, {0, 1}},       {199, 50, {0, 1, 2, 3, 4}}, {199, 55, {4}}, {199, 130, {4}},
       {199, 135, {}},
@@ -167,7 +167,7 @@ TEST_F(EnemySpell192Test, SoundsStartOnTheirFrames) {
     SCOPED_TRACE(c.no * 1000 + c.frame);
     auto s = Cast(c.no);
     PlayUpTo(*s, c.frame);
-    EXPECT_EQ(SoundsOf(*s, Frame(*s, c.frame)), c.slots);
+    EXPECT_EQ(SoundSlots(*s, Frame(*s, c.frame)), c.slots);
   }
 }
 
@@ -180,6 +180,30 @@ TEST_F(EnemySpell192Test, FlamesGlowUnderTheirLawsFromFrame30) {
   ASSERT_GE(adds.size(), 4u);
   EXPECT_EQ(std::vector<int>(adds.end() - 8, adds.end()),
             (std::vector<int>{60, 108, 60, 108, 30, 118, 30, 118}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EnemySpell192Test, BubblesLeaveTheirBlendInForceFromFrame30) {
+  auto s = Cast(195);
+  for (int f = 0; f <= 130; ++f) {
+    SCOPED_TRACE(f);
+    const auto blends = Only(Frame(*s, f), "SetBlend");
+    ASSERT_FALSE(f >= 30 && blends.empty());
+    if (!blends.empty()) {
+      EXPECT_EQ(blends.back().Int(0), f >= 30 ? 2 : 0);
+    }
+  }
+}
+
+TEST_F(EnemySpell192Test, ShardsOfTheSealKeepFadingPastZero) {
+  ScriptRandom(std::vector<int>(30 * 11, 0));  // alpha 255, fade 5 for every shard
+  auto s = Cast(194);
+  PlayUpTo(*s, 91);
+  EXPECT_EQ(s->work[9], 255 - 5 * (90 - 38 + 1));
+  EXPECT_EQ(s->work[0], 90 - 38 + 2);
 }
 
 }  // namespace

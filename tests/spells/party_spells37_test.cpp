@@ -15,6 +15,8 @@ using kit::test::ScriptRandom;
 using spelltest::Call;
 using spelltest::DrawsOf;
 using spelltest::Only;
+using spelltest::SoundSlots;
+using spelltest::Taken;
 using spelltest::PlayUpTo;
 using spelltest::Repeat;
 
@@ -25,21 +27,6 @@ class PartySpell37Test : public EnemySpellTest {
     battle.actorSide = 0;
     battle.actorSlot = 0;
     battle.targetSlot = 1;
-  }
-  static int Taken(const CSpell& s, int base, int words, int count) {
-    int n = 0;
-    for (int i = 0; i < count; ++i) n += s.work[base + words * i] != 0;
-    return n;
-  }
-  static std::vector<int> SoundsOf(const CSpell& s, const std::vector<Call>& calls) {
-    std::vector<int> slots;
-    for (const Call& c : Only(calls, "PlaySoundHandle"))
-      for (int k = 0; k <= s.lastSound; ++k)
-        if (c.Int(0) == s.sound[k]) {
-          slots.push_back(k);
-          break;
-        }
-    return slots;
   }
 };
 
@@ -174,7 +161,7 @@ TEST_F(PartySpell37Test, SoundsStartOnTheirFrames) {
     SCOPED_TRACE(c.no * 1000 + c.frame);
     auto s = Cast(c.no);
     PlayUpTo(*s, c.frame);
-    EXPECT_EQ(SoundsOf(*s, Frame(*s, c.frame)), c.slots);
+    EXPECT_EQ(SoundSlots(*s, Frame(*s, c.frame)), c.slots);
   }
 }
 

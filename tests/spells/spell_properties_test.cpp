@@ -1,6 +1,6 @@
 // What every spell effect of the slice owes the battle: its thirty words,
-// Play returning 1 on its last frame only, blend none and neutral brightness
-// after every frame, every loaded handle released exactly once (shown or cut
+// Play returning 1 on its last frame only, blend none (but where a play keeps
+// its last blend on purpose) and neutral brightness after every frame, every loaded handle released exactly once (shown or cut
 // at frame 30), and no change to the battle of its own.
 #include <array>
 #include <map>
@@ -171,6 +171,11 @@ const Case kCases[] = {
     {182, 140, 1, 3, {1, 1, 0, 75, 0, 50, 0, 100, 250, 9999999, 1, 0, 70, 0, 0, 0, 0,0,0,0,0,0,0,0,0,0,0,0, 5, 4500}},
     {183, 120, 1, 1, {1, 3, 0, 0, 70, 0, 50, 100, 200, 9999999, 0, 0, 0, 0, 0, 0, 0,0,0,0,0,0,0,0,0,0,0,0, 2, 3500}},
     {184, 150, 5, 2, {1, 1, 0, 125, 0, 50, 0, 100, 250, 9999999, 0, 0, 0, 0, 0, 0, 0,0,0,0,0,0,0,0,0,0,0,0, 4, 0}},
+    {192, 90, 2, 2, {1, 3, 0, 0, 100, 0, 50, 100, 100, 9999999, 1, 0, 0, 0, 0, 0, 0,-25,0,-25,0,0,0,0,0,0,0,0, 5, 3500}},
+    {193, 80, 2, 3, {1, 3, 0, 0, 100, 0, 50, 100, 200, 9999999, 1, 0, 0, 0, 0, 0, -50,-50,-50,-50,-50,0,0,0,0,0,0,0, 5, 3000}},
+    {194, 90, 8, 2, {1, 1, 0, 0, 150, 0, 50, 100, 100, 9999999, 1, 0, 0, 0, 0, 0, -100,-100,-100,-100,-100,0,0,0,0,0,0,0, 5, 4000}},
+    {195, 130, 1, 1, {1, 3, 0, 0, 75, 0, 50, 100, 100, 9999999, 1, 600, 0, 0, 0, 0, 0,0,0,0,0,0,0,0,0,0,0,0, 4, 3500}},
+    {196, 100, 1, 2, {0, 0, 0, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 0, 0, 0, 40,40,40,40,40,0,0,0,0,0,0,0, 0, 5000}},
     {197, 100, 2, 3, {1, 1, 0, 0, 100, 0, 50, 100, 125, 9999999, 1, 0, 0, 0, 100, 0, 0,0,0,0,0,0,0,0,0,0,0,0, 6, 4000}},
     {198, 120, 2, 3, {1, 3, 0, 0, 100, 0, 50, 100, 100, 9999999, 1, 0, 0, 0, 50, 0, 0,0,0,0,0,0,0,0,0,0,0,0, 6, 2500}},
     {199, 150, 2, 4, {1, 2, 0, 0, 100, 0, 50, 100, 100, 9999999, 0, 0, 0, 0, 0, 0, 0,0,0,0,0,0,0,0,0,0,0,0, 1, 4000}},
@@ -327,7 +332,8 @@ TEST_F(SpellContractTest, EverySpellKeepsTheFrameContract) {
       const auto frame = Frame(*s, f, &result);
       ASSERT_EQ(result, f == c.last ? 1 : 0) << "frame " << f;
       state.Follow(frame);
-      ASSERT_EQ(state.blend, 0) << "frame " << f;
+      // Spell 195 leaves its bubbles' additive blend in force from frame 30 on.
+      ASSERT_EQ(state.blend, c.no == 195 && f >= 30 ? 2 : 0) << "frame " << f;
       ASSERT_EQ(state.r + state.g + state.b, 3 * 255) << "frame " << f;
       handles.Follow(frame);
     }
