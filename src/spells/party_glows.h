@@ -3,6 +3,8 @@
 // parameter, so one piece serves each spell that differs only in figures.
 #pragma once
 
+#include "battle/battle_defs.h"
+
 class CSpell;
 
 namespace fx {
@@ -111,5 +113,17 @@ void PlaySpray(CSpell& s, int frame, const Spray& sp, int image);
 // heading, and adds 1 to the speed and 4 to the size: records never end.
 void ThrowRings(const Pool& pool, int x, int y, int count, int firstDegrees, int stepDegrees, int speed, int size);
 void DrawThrownRings(const Pool& pool, int image);
+
+// ---- A seal that closes on a point and shatters -----------------------------------------------
+// Pictures: slots 1-4 the shard cells, 5 the crack, 6 the closing ring, 7 the
+// seal, 8 the spark. Frames 30-37: two rings closing and turning, drawn with
+// blend mode none (its parameter ringParam + ringStep (f - 30), passed on).
+// Frame 38: thirty shards {age, x, y, dx, dy, degrees, spin, size %, growth,
+// alpha, fade, cell} from work[0], rolled in that order around `at`, and
+// sixty growing sparks (burst records 100-159 from work[0]); from 38 the
+// seal and eight cracks under additive 255 - 6 (f - 38), a white flash on
+// 38-47. Shards and sparks never end; a shard's alpha keeps falling.
+inline constexpr int kSealShatters = 38;
+void PlaySealShatter(CSpell& s, int frame, ScreenPos at, int ringParam, int ringStep);
 
 }  // namespace fx

@@ -204,16 +204,9 @@ int CSpell193::Play(int f) {
 namespace {
 
 constexpr int kLast194 = 90;
-constexpr int kShatter194 = 38;
+constexpr int kShatter194 = fx::kSealShatters;
 // The four 120 x 200 shards along the top of the sheet in slot 0: slots 1-4.
 constexpr fx::CellRect kShardCells194[] = {{0, 0, 120, 200}, {120, 0, 120, 200}, {240, 0, 120, 200}, {360, 0, 120, 200}};
-// Shards {life, x, y, dx, dy, degrees, spin, scale %, grow, alpha, fade,
-// cell} from work[0]; sparks (the burst records) from work[1000].
-constexpr int kShardWords194 = 12, kShards194 = 30;
-constexpr int kSparkBase194 = 1000, kSparks194 = 60;
-constexpr fx::SparkRolls kSparkRolls194 = {24, 5, 15, 30};
-constexpr double kSealAngles194[8] = {0.44, 4.44, 1.44, 1.66, 2.56, 3.88, 5.8, 5.9};
-constexpr int kSealTurns194[8] = {1, -1, -1, -1, 1, 1, -1, -1};
 
 }  // namespace
 
@@ -229,51 +222,8 @@ CSpell194::CSpell194(CBattle* b) {
 
 int CSpell194::Play(int f) {
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast194));
-  const ScreenPos t = fx::TargetPartyPoint(*this);
-  if (f >= 30 && f < kShatter194) {
-    SetBlend(fx::BlendNone, 100 + 20 * (f - 30));
-    Rot(t.x, t.y, 5.2 - 0.6 * (f - 30), 0.04 * f, image[6]);
-    Rot(t.x, t.y, 4.2 - 0.6 * (f - 30), -0.04 * f, image[6]);
-  }
-  const fx::Pool shards = fx::MakePool(*this, 0, kShardWords194, kShards194);
-  if (f == kShatter194) {
-    for (int i = 0; i < kShards194; ++i) {
-      int* r = shards[i];
-      r[0] = 1;
-      r[1] = t.x - 50 + RandomUpTo(100);
-      r[2] = 356 + RandomUpTo(100);
-      r[3] = RandomUpTo(16) - 8;
-      r[4] = RandomUpTo(16) - 8;
-      r[5] = RandomUpTo(359);
-      r[6] = RandomUpTo(12) - 6;
-      r[7] = RandomUpTo(30) + 10;
-      r[8] = RandomUpTo(4) + 2;
-      r[9] = 255 - RandomUpTo(50);
-      r[10] = RandomUpTo(10) + 5;
-      r[11] = RandomUpTo(3);
-    }
-  }
-  for (int i = 0; i < kShards194; ++i) {
-    int* r = shards[i];
-    if (r[0] < 1) continue;
-    Add(r[9]);
-    Rot(r[1], r[2], r[7] / 100.0, fx::Radians(r[5]), image[1 + r[11]]);
-    ++r[0];
-    r[1] += r[3];
-    r[2] += r[4];
-    r[5] += r[6];
-    r[7] += r[8];
-    r[9] -= r[10];
-  }
-  if (f >= kShatter194) {
-    const double d = 0.01 * (f - kShatter194);
-    Add(483 - 6 * f);
-    Rot(t.x, t.y, 1.0, 0.0, image[7]);
-    for (int k = 0; k < 8; ++k) Rot(t.x, t.y, 1.0, kSealAngles194[k] + kSealTurns194[k] * d, image[5]);
-  }
-  if (f == kShatter194) fx::SparkBurst(*this, kSparkBase194, 0, kSparks194, t.x, t.y, kSparkRolls194);
-  fx::DrawGrowingSparks(fx::MakePool(*this, kSparkBase194, fx::kBurstWords, kSparks194), 0.15, image[8]);
-  if (f >= kShatter194 && f < kShatter194 + 10) fx::Flash(*this, 100 - 10 * (f - kShatter194), 1);
+  // The rings are drawn without blending, the parameter rising all the same.
+  fx::PlaySealShatter(*this, f, fx::TargetPartyPoint(*this), 100, 20);
   fx::Cue(*this, f, 30, {0});
   fx::Cue(*this, f, kShatter194, {1, 2});
   return fx::EndFrame(f, kLast194);
