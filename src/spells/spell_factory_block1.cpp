@@ -9,6 +9,7 @@
 #include "spells/spells_enemy159.h"
 #include "spells/spells_enemy169.h"
 #include "spells/spells_enemy177.h"
+#include "spells/spells_enemy185.h"
 #include "spells/spells_enemy192.h"
 
 CSpell* CreateSpellBlock1(int no, CBattle* battle) {
@@ -183,6 +184,20 @@ CSpell* CreateSpellBlock1(int no, CBattle* battle) {
       return new CSpell183(battle);
     case 184:
       return new CSpell184(battle);
+    case 185:
+      return new CSpell185(battle);
+    case 186:
+      return new CSpell186(battle);
+    case 187:
+      return new CSpell187(battle);
+    case 188:
+      return new CSpell188(battle);
+    case 189:
+      return new CSpell189(battle);
+    case 190:
+      return new CSpell190(battle);
+    case 191:
+      return new CSpell191(battle);
     case 192:
       return new CSpell192(battle);
     case 193:

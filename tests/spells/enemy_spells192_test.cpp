@@ -1,6 +1,7 @@
-// Enemy spells 192-199 frame by frame: rolls in order and number on their
-// frames, the souls that rise only from occupied slots, the discs' frames,
+// Enemy spells 185-199 frame by frame: the summoning on its frame (shown and
+// unseen), rolls in order and number on their frames, the souls that rise only from occupied slots, the discs' frames,
 // the bombs' bursts and the pools' final fill, the sounds on their frames.
+#include <array>
 #include <vector>
 
 #include "enemy_spell_fixture.h"
@@ -26,6 +27,13 @@ TEST_F(EnemySpell192Test, RollsComeInOrderOnTheirFrames) {
     std::vector<int> maxima;
   };
   const Case cases[] = {
+      {185, 30, {}},
+      {186, 50, {6, 359, 6, 359, 6, 359, 6, 359, 5, 5, 5, 5, 5, 5, 5, 5}},  // four sparks, then their jumps
+      {186, 51, {6, 359, 6, 359, 6, 359, 6, 359, 5, 5, 5, 5, 5, 5, 5, 5}},
+      {187, 30, Repeat({560, 4, 20, 2, 6}, 4, Repeat({560, 4, 12, 2, 3}, 4, {640, 50, 3}))},
+      {188, 30, {}},
+      {190, 100, Repeat({24, 24, 5, 20}, 60)},
+      {190, 101, {}},
       {192, 30, {359}},                // a ray on the even frames 30-80
       {192, 31, {}},
       {192, 80, {359}},
@@ -156,6 +164,10 @@ TEST_F(EnemySpell192Test, SoundsStartOnTheirFrames) {
     std::vector<int> slots;
   };
   const Case cases[] = {
+      {185, 20, {3}},          {185, 50, {0, 1, 2}}, {185, 80, {4, 5}}, {185, 100, {4, 5}},
+      {186, 30, {0}},          {186, 50, {1}},    {186, 70, {1}},    {187, 30, {0, 1, 2}},
+      {188, 30, {0}},          {188, 40, {0, 1}}, {188, 60, {0, 1}}, {189, 30, {0, 1, 2, 3}},
+      {190, 40, {0}},          {190, 60, {1}},    {190, 80, {2, 3, 4}}, {191, 30, {0, 1}},
       {192, 30, {0, 1, 2}},    {192, 35, {2}},  {192, 75, {2}},  {192, 80, {}},
       {193, 30, {0, 1, 2, 3}}, {193, 31, {}},   {193, 80, {2, 3}}, {194, 30, {0}},
       {194, 38, {1, 2}},       {195, 30, {0, 1}}, {196, 30, {0, 1, 2}},
@@ -204,6 +216,74 @@ TEST_F(EnemySpell192Test, ShardsOfTheSealKeepFadingPastZero) {
   PlayUpTo(*s, 91);
   EXPECT_EQ(s->work[9], 255 - 5 * (90 - 38 + 1));
   EXPECT_EQ(s->work[0], 90 - 38 + 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EnemySpell192Test, MinionsAnswerTheSummonInEmptySlotsOnly) {
+  struct Case {
+    std::array<bool, 4> occupied;
+    std::vector<int> rolls;
+    std::array<int, 4> kinds;  // the kind the roll calls; -1: the slot stays as it was
+  };
+  const Case cases[] = {
+      {{true, true, true, true}, {}, {-1, -1, -1, -1}},
+      {{true, true, false, true}, {51}, {-1, -1, 80, -1}},
+      {{true, false, false, false}, {50, 100, 0}, {-1, 81, 80, 81}},  // one roll a slot, in slot order
+      {{false, false, true, false}, {51, 51}, {-1, 80, -1, 80}},  // slot 0 is never filled
+  };
+  const ScreenPos stands[4] = {{0, 0}, {200, 220}, {320, 220}, {440, 220}};
+  for (const Case& c : cases) {
+    for (bool shown : {true, false}) {
+      SCOPED_TRACE(testing::Message() << c.kinds[1] << c.kinds[2] << c.kinds[3] << shown);
+      for (int slot = 0; slot < 4; ++slot) {
+        delete battle.enemy[slot];
+        battle.enemy[slot] = nullptr;
+        battle.enemyPos[slot] = {7, 7};
+        if (c.occupied[slot]) PutEnemy(slot);
+      }
+      battle.actorSlot = c.occupied[0] ? 0 : 2;
+      if (shown) {
+        auto s = Cast(191);
+        PlayUpTo(*s, 60);
+        EXPECT_EQ(battle.enemy[1] != nullptr, c.occupied[1]);  // nothing before frame 60
+        ScriptRandom(c.rolls);
+        s->Play(60);
+      } else {
+        ScriptRandom(c.rolls);
+        AnimateUnseen(191);
+      }
+      EXPECT_EQ(RandomMaxima(), std::vector<int>(c.rolls.size(), 100));
+      for (int slot = 0; slot < 4; ++slot) {
+        SCOPED_TRACE(slot);
+        if (c.kinds[slot] < 0) {
+          EXPECT_EQ(battle.enemy[slot] != nullptr, c.occupied[slot]);
+          EXPECT_EQ(battle.enemyPos[slot].x, 7);
+          continue;
+        }
+        EXPECT_EQ(battle.enemyPos[slot].x, stands[slot].x);
+        EXPECT_EQ(battle.enemyPos[slot].y, stands[slot].y);
+      }
+    }
+  }
+}
+
+TEST_F(EnemySpell192Test, RingsGrowQuickSlowThenEverFaster) {
+  auto s = Cast(185);
+  struct Case {
+    int frame, age, size;
+  };
+  // Born on frame 30 at 10: +6 to age 29, +2 to age 44, then 2 age - 98.
+  const Case cases[] = {{31, 2, 16}, {59, 30, 184}, {74, 45, 214}, {75, 46, 206}, {78, 49, 194}, {80, 51, 196}};
+  int at = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frame);
+    while (at < c.frame) s->Play(at++);
+    EXPECT_EQ(s->work[0], c.age);
+    EXPECT_EQ(s->work[1], c.size);
+  }
 }
 
 }  // namespace
