@@ -1,9 +1,10 @@
 // Spells of characters 37-39 frame by frame: the cure that turns lowered
-// stats around on its last frame (shown and unseen), the poison that grows
-// with the caster, the rolls in order and number, the pools' final fill, the
+// stats around on its last frame (shown and unseen), the poisons that grow
+// with the caster, the rallies that differ only in tint, the rolls in order and number, the pools' final fill, the
 // glints on the screen's middle row, the thrown rings and the sounds on
 // their frames.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "enemy_spell_fixture.h"
@@ -60,16 +61,37 @@ TEST_F(PartySpell37Test, CureTurnsLoweredStatsAroundOnItsLastFrame) {
 
 TEST_F(PartySpell37Test, PoisonGrowsWithTheCastersLevelWhenTheSpellIsMade) {
   struct Case {
-    int level, poison;
+    int no, level, poison;
   };
-  const Case cases[] = {{1, 72}, {10, 912}, {33, 4620}};
+  const Case cases[] = {{287, 1, 72}, {287, 10, 912}, {287, 33, 4620}, {297, 1, 41}, {297, 10, 521}, {297, 33, 2640}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.level);
+    SCOPED_TRACE(c.no * 100 + c.level);
     party.chara[0]->level = c.level;
-    auto s = Cast(287);
+    auto s = Cast(c.no);
     party.chara[0]->level = 99;
-    PlayUpTo(*s, 91);
+    PlayUpTo(*s, 60);
     EXPECT_EQ(s->poison, c.poison);
+  }
+}
+
+TEST_F(PartySpell37Test, RalliesDifferOnlyInTheirTint) {
+  const int tints[3][3] = {{255, 100, 100}, {255, 100, 255}, {100, 100, 255}};
+  std::vector<std::string> first;
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(293 + k);
+    auto s = Cast(293 + k);
+    PlayUpTo(*s, 40);
+    const auto calls = Frame(*s, 40);
+    const auto tint = Only(calls, "SetBrightness");
+    ASSERT_EQ(tint.size(), 19u);  // each of the eighteen records, then neutral
+    EXPECT_EQ(tint[0].args, (std::vector<std::string>{std::to_string(tints[k][0]), std::to_string(tints[k][1]),
+                                                       std::to_string(tints[k][2])}));
+    EXPECT_EQ(tint.back().args, (std::vector<std::string>{"255", "255", "255"}));
+    std::vector<std::string> shape;
+    for (const Call& c : calls)
+      if (c.op == "DrawImageRotated") shape.push_back(c.args[0] + "," + c.args[1] + "," + c.args[2]);
+    if (k == 0) first = shape;
+    EXPECT_EQ(shape, first);
   }
 }
 
@@ -85,6 +107,13 @@ TEST_F(PartySpell37Test, RollsComeInOrderOnTheirFrames) {
       {288, 70, {}},
       {289, 30, Repeat({80, 20, 2, 4}, 4, Repeat({359, 8, 4}, 5))},  // five swirls, then four sparks
       {289, 80, {}},
+      {291, 30, {}},
+      {293, 30, {}},
+      {296, 90, Repeat({400, 240, 18, 8}, 4)},  // four glints: x, y, size, fade
+      {296, 100, {}},
+      {297, 30, {480, 20, 24, 2, 6}},         // a comet, then the mote it leaves
+      {297, 31, {480, 20, 24, 2, 6, 6}},
+      {298, 30, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.no * 1000 + c.frame);
@@ -102,6 +131,8 @@ TEST_F(PartySpell37Test, PoolsFillAsFarAsTheirStartsReach) {
   };
   const Case cases[] = {
       {287, 200, 6, 500, 248}, {288, 0, 6, 500, 378}, {289, 0, 6, 500, 250}, {289, 6000, 6, 300, 200},
+      {296, 500, 5, 20, 14},   {296, 0, 5, 50, 40},   {297, 0, 6, 90, 90},   {298, 0, 6, 500, 372},
+      {298, 5000, 5, 500, 196},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.no * 10000 + c.base);
@@ -156,12 +187,48 @@ TEST_F(PartySpell37Test, SoundsStartOnTheirFrames) {
       {286, 30, {0, 1, 2, 3}}, {287, 30, {0, 1, 2}}, {287, 40, {0}},    {287, 45, {}},
       {287, 50, {0}},          {288, 30, {0, 1}},    {288, 70, {2, 3, 4}}, {288, 71, {}},
       {288, 72, {3, 4}},       {288, 110, {3, 4}},   {288, 112, {}},    {289, 30, {0, 1, 2}},
+      {291, 30, {0, 1, 2, 3}}, {292, 30, {0, 1, 2, 3}}, {293, 30, {0, 1, 2, 3}}, {296, 30, {0, 1, 2, 3, 4}},
+      {296, 35, {0, 1, 2, 3, 4}}, {296, 60, {0, 1, 2, 3, 4}}, {296, 61, {}}, {296, 90, {5, 6}},
+      {297, 30, {0, 1, 3, 2}}, {297, 33, {2}},      {297, 117, {2}},   {297, 120, {}},
+      {298, 30, {0, 1, 2, 6, 3, 4, 5}}, {298, 32, {3, 4, 5}}, {298, 37, {1, 2}}, {298, 92, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.no * 1000 + c.frame);
     auto s = Cast(c.no);
     PlayUpTo(*s, c.frame);
     EXPECT_EQ(SoundSlots(*s, Frame(*s, c.frame)), c.slots);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PartySpell37Test, RaysFanOutSymmetricallyAboutStraightDown) {
+  auto s = Cast(298);
+  PlayUpTo(*s, 41);
+  // Frame 30 sends one ray, 35 three, 40 five.
+  const int degrees[] = {90, 90, 105, 75, 90, 105, 75, 120, 60};
+  for (int k = 0; k < 9; ++k) EXPECT_EQ(s->work[5000 + 5 * k + 3], degrees[k]) << k;
+  EXPECT_EQ(s->work[5000 + 5 * 9], 0);
+}
+
+TEST_F(PartySpell37Test, BeamPairsCloseInOnTheEnemyAndGrow) {
+  auto s = Cast(296);
+  PlayUpTo(*s, 36);
+  // Enemy 1 stands at x 260; frame 30 (30 / 5 even) from the top, moved six times;
+  // frame 35 from below, moved once.
+  struct Case {
+    int record, x, y, dy, size;
+  };
+  const Case cases[] = {{0, 416, 288, 48, 100}, {1, 104, 288, 48, 100}, {2, 396, 432, -48, 150}, {3, 124, 432, -48, 150}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    const int* r = s->work + 500 + 5 * c.record;
+    EXPECT_EQ(r[1], c.x);
+    EXPECT_EQ(r[2], c.y);
+    EXPECT_EQ(r[3], c.dy);
+    EXPECT_EQ(r[4], c.size);
   }
 }
 
