@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/spell.h"
 #include "kit/kit.h"
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
@@ -48,14 +49,14 @@ void StartSpiralSpark(const Pool& pool, const Spiral& sp, int degrees) {
   r[1] = static_cast<int>(sp.cx + 50 * std::cos(t));
   r[2] = static_cast<int>(sp.cy + 50 * std::sin(t) / 3);
   r[3] = degrees;
-  r[4] = sp.rising * (RandomUpTo(8) + 4);
-  r[5] = RandomUpTo(8) + 2;
+  r[4] = sp.rising * (RandomUpTo(sp.riseSpan) + sp.riseMin);
+  r[5] = RandomUpTo(sp.spreadSpan) + sp.spreadMin;
 }
 
 void DrawSpiralSparks(const Pool& pool, const Spiral& sp, int image) {
   for (int i = 0; i < pool.count; ++i) {
     int* r = pool[i];
-    if (r[0] < 1) continue;
+    if (r[0] < 1 || r[0] > sp.life) continue;
     Add(255 - sp.fade * r[0]);
     Rot(r[1], r[2], 0.8, 0.0, image);
     const int age = ++r[0];
@@ -182,6 +183,114 @@ void DrawGrowingSparks(const Pool& pool, double minScale, int image) {
     r[1] += r[3];
     r[2] += r[4];
   }
+}
+
+void PlaySpray(CSpell& s, int f, const Spray& sp, int image) {
+  const Pool pool = MakePool(s, sp.base, 6, sp.count);
+  if (f >= sp.first && f <= sp.last) {
+    for (int k = 0; k < sp.perFrame; ++k) {
+      int* r = pool[sp.perFrame * (f - sp.first) + k];
+      r[0] = 1;
+      r[1] = sp.x;
+      r[2] = sp.y;
+      r[3] = RandomUpTo(360);
+      r[4] = sp.speedMin + RandomUpTo(sp.speedSpan);
+      r[5] = WithRandomSign(RandomUpTo(sp.spinSpan));
+    }
+  }
+  for (int i = 0; i < sp.count; ++i) {
+    int* r = pool[i];
+    const int a = r[0];
+    if (a < 1 || a > 40) continue;
+    Add(255 - 5 * a);
+    Rot(r[1], r[2], 0.7, Radians(r[3]), image);
+    r[0] = a + 1;
+    StepRecord(r);
+    r[3] += r[5];
+  }
+}
+
+void ThrowRings(const Pool& pool, int x, int y, int count, int firstDegrees, int stepDegrees, int speed, int size) {
+  for (int i = 0; i < count; ++i) {
+    int* r = pool.SpawnFirstFree();
+    if (r == nullptr) return;
+    r[1] = x;
+    r[2] = y;
+    r[3] = firstDegrees + stepDegrees * i;
+    r[4] = speed;
+    r[5] = size;
+  }
+}
+
+void DrawThrownRings(const Pool& pool, int image) {
+  for (int i = 0; i < pool.count; ++i) {
+    int* r = pool[i];
+    if (r[0] < 1) continue;
+    Add(255);
+    Rot(r[1], r[2], r[5] / 100.0, 0.0, image);
+    Rot(r[1], r[2], r[5] / 100.0, 0.0, image);
+    ++r[0];
+    StepRecord(r);
+    ++r[4];
+    r[5] += 4;
+  }
+}
+
+namespace {
+
+constexpr int kShardWords = 12, kShards = 30, kFirstSealSpark = 100;
+constexpr SparkRolls kSealSparkRolls = {24, 5, 15, 30};
+constexpr double kCrackTurns[8][2] = {{0.44, 0.01}, {4.44, -0.01}, {1.44, -0.01}, {1.66, -0.01},
+                                      {2.56, 0.01}, {3.88, 0.01},  {5.8, -0.01},  {5.9, -0.01}};
+
+}  // namespace
+
+void PlaySealShatter(CSpell& s, int f, ScreenPos at, int ringParam, int ringStep) {
+  const int* image = s.image;
+  if (f >= 30 && f < kSealShatters) {
+    SetBlend(BlendNone, ringParam + ringStep * (f - 30));
+    Rot(at.x, at.y, 5.2 - 0.6 * (f - 30), 0.04 * f, image[6]);
+    Rot(at.x, at.y, 4.2 - 0.6 * (f - 30), -0.04 * f, image[6]);
+  }
+  const Pool shards = MakePool(s, 0, kShardWords, kShards);
+  if (f == kSealShatters) {
+    for (int i = 0; i < kShards; ++i) {
+      int* r = shards[i];
+      r[0] = 1;
+      r[1] = at.x - 50 + RandomUpTo(100);
+      r[2] = at.y - 50 + RandomUpTo(100);
+      r[3] = -8 + RandomUpTo(16);
+      r[4] = -8 + RandomUpTo(16);
+      r[5] = RandomUpTo(359);
+      r[6] = -6 + RandomUpTo(12);
+      r[7] = 10 + RandomUpTo(30);
+      r[8] = 2 + RandomUpTo(4);
+      r[9] = 255 - RandomUpTo(50);
+      r[10] = 5 + RandomUpTo(10);
+      r[11] = RandomUpTo(3);
+    }
+  }
+  for (int i = 0; i < kShards; ++i) {
+    int* r = shards[i];
+    if (r[0] < 1) continue;
+    Add(r[9]);
+    Rot(r[1], r[2], r[7] / 100.0, Radians(r[5]), image[1 + r[11]]);
+    ++r[0];
+    r[1] += r[3];
+    r[2] += r[4];
+    r[5] += r[6];
+    r[7] += r[8];
+    r[9] -= r[10];
+  }
+  if (f >= kSealShatters) {
+    const int d = f - kSealShatters;
+    Add(255 - 6 * d);
+    Rot(at.x, at.y, 1.0, 0.0, image[7]);
+    for (const auto& t : kCrackTurns) Rot(at.x, at.y, 1.0, t[0] + t[1] * d, image[5]);
+  }
+  if (f == kSealShatters) SparkBurst(s, 0, kFirstSealSpark, kBurstSparks, at.x, at.y, kSealSparkRolls);
+  DrawBurstSparks(s, 0, kFirstSealSpark, kBurstSparks, kAnyAge, image[8]);
+  if (f >= kSealShatters && f <= kSealShatters + 9) Flash(s, 100 - 10 * (f - kSealShatters), 1);
 }
 
 }  // namespace fx

@@ -3,6 +3,8 @@
 // parameter, so one piece serves each spell that differs only in figures.
 #pragma once
 
+#include "battle/battle_defs.h"
+
 class CSpell;
 
 namespace fx {
@@ -28,10 +30,15 @@ void RingsAndStreaks(CSpell& s, int frame, int x, int ringY, int streakY, int ba
 // wider than high. The walk draws additive 255 - fade x age at scale 0.8,
 // then with r = age x spread + 50 places the spark at
 // (cx + r cos, cy - age x rise + r sin / 3), truncated, and turns it 5.
+// The rise and spread rolls and the last age drawn default to the figures
+// above; a spiral of its own names them: rise riseMin + R(riseSpan), spread
+// spreadMin + R(spreadSpan), ages 1..life.
 struct Spiral {
   int cx, cy;
   int rising;  // +1 climbs, -1 sinks
   int fade;
+  int riseMin = 4, riseSpan = 8, spreadMin = 2, spreadSpan = 8;
+  int life = 1 << 30;
 };
 void StartSpiralSpark(const Pool& pool, const Spiral& sp, int degrees);
 void DrawSpiralSparks(const Pool& pool, const Spiral& sp, int image);
@@ -83,5 +90,40 @@ void PlayTurnedFlares(CSpell& s, int frame, int base, int first, int last, int x
 // As fx::DrawBurstSparks, with the smallest scale given: additive
 // 500 - age x fade, scale age x growth / 100 + minScale.
 void DrawGrowingSparks(const Pool& pool, double minScale, int image);
+
+// ---- A spray of sparks from one point ----------------------------------------------------------
+// Records {age, x, y, degrees, speed, spin} from work[base], `count` of them.
+// On frames first..last the records perFrame (f - first) onwards, perFrame of
+// them, are filled at (x, y) without a search: degrees R(360), speed
+// speedMin + R(speedSpan), spin R(spinSpan) negated when the coin rolled
+// after it shows 1. Records of age 1..40 draw additive 255 - 5 age at scale
+// 0.7 turned by their heading, then age, step along the heading and turn.
+struct Spray {
+  int base, count, perFrame, first, last;
+  int x, y;
+  int speedMin, speedSpan, spinSpan;
+};
+void PlaySpray(CSpell& s, int frame, const Spray& sp, int image);
+
+// ---- Rings thrown out along a fan of headings -------------------------------------------------
+// Records {age, x, y, degrees, speed, size}. A throw fills `count` records,
+// each the first free one, at (x, y) with degrees firstDegrees + stepDegrees i,
+// the speed and the size. The walk draws every record with an age twice at
+// additive 255 and scale size / 100, then ages it, steps it along its
+// heading, and adds 1 to the speed and 4 to the size: records never end.
+void ThrowRings(const Pool& pool, int x, int y, int count, int firstDegrees, int stepDegrees, int speed, int size);
+void DrawThrownRings(const Pool& pool, int image);
+
+// ---- A seal that closes on a point and shatters -----------------------------------------------
+// Pictures: slots 1-4 the shard cells, 5 the crack, 6 the closing ring, 7 the
+// seal, 8 the spark. Frames 30-37: two rings closing and turning, drawn with
+// blend mode none (its parameter ringParam + ringStep (f - 30), passed on).
+// Frame 38: thirty shards {age, x, y, dx, dy, degrees, spin, size %, growth,
+// alpha, fade, cell} from work[0], rolled in that order around `at`, and
+// sixty growing sparks (burst records 100-159 from work[0]); from 38 the
+// seal and eight cracks under additive 255 - 6 (f - 38), a white flash on
+// 38-47. Shards and sparks never end; a shard's alpha keeps falling.
+inline constexpr int kSealShatters = 38;
+void PlaySealShatter(CSpell& s, int frame, ScreenPos at, int ringParam, int ringStep);
 
 }  // namespace fx

@@ -62,6 +62,7 @@ inline constexpr SetSound kSetSounds[] = {
     {'M', "-属性-闇01", "wav/se_m-属性-闇01.wav", "noise"},
     {'M', "-属性-闇03", "wav/se_m-属性-闇03.wav", "noise"},
     {'M', "-属性-闇02", "wav/se_m-属性-闇02.wav", "noise"},
+    {'M', "-属性-闇03", "wav/se_m-属性-闇03.wav", "noise"},
     {'M', "-属性-風02", "wav/se_m-属性-風02.wav", "wind"},
     {'M', "-爆発34", "wav/se_m-爆発34.wav", "explosion"},
     {'T', "_bom001", "wav/se_t_bom001.wav", "explosion"},

@@ -9,6 +9,8 @@
 #include "spells/spells_enemy159.h"
 #include "spells/spells_enemy169.h"
 #include "spells/spells_enemy177.h"
+#include "spells/spells_enemy185.h"
+#include "spells/spells_enemy192.h"
 
 CSpell* CreateSpellBlock1(int no, CBattle* battle) {
   switch (no) {
@@ -182,6 +184,36 @@ CSpell* CreateSpellBlock1(int no, CBattle* battle) {
       return new CSpell183(battle);
     case 184:
       return new CSpell184(battle);
+    case 185:
+      return new CSpell185(battle);
+    case 186:
+      return new CSpell186(battle);
+    case 187:
+      return new CSpell187(battle);
+    case 188:
+      return new CSpell188(battle);
+    case 189:
+      return new CSpell189(battle);
+    case 190:
+      return new CSpell190(battle);
+    case 191:
+      return new CSpell191(battle);
+    case 192:
+      return new CSpell192(battle);
+    case 193:
+      return new CSpell193(battle);
+    case 194:
+      return new CSpell194(battle);
+    case 195:
+      return new CSpell195(battle);
+    case 196:
+      return new CSpell196(battle);
+    case 197:
+      return new CSpell197(battle);
+    case 198:
+      return new CSpell198(battle);
+    case 199:
+      return new CSpell199(battle);
     default:
       break;
   }

@@ -8,6 +8,9 @@
 #include "spells/spells_char25.h"
 #include "spells/spells_char26.h"
 #include "spells/spells_char27.h"
+#include "spells/spells_char37.h"
+#include "spells/spells_char38.h"
+#include "spells/spells_char39.h"
 
 CSpell* CreateSpellBlock2(int no, CBattle* battle) {
   switch (no) {
@@ -81,6 +84,30 @@ CSpell* CreateSpellBlock2(int no, CBattle* battle) {
       return new CSpell239(battle);
     case 240:
       return new CSpell240(battle);
+    case 286:
+      return new CSpell286(battle);
+    case 287:
+      return new CSpell287(battle);
+    case 288:
+      return new CSpell288(battle);
+    case 289:
+      return new CSpell289(battle);
+    case 291:
+      return new CSpell291(battle);
+    case 292:
+      return new CSpell292(battle);
+    case 293:
+      return new CSpell293(battle);
+    case 294:
+      return new CSpell294(battle);
+    case 295:
+      return new CSpell295(battle);
+    case 296:
+      return new CSpell296(battle);
+    case 297:
+      return new CSpell297(battle);
+    case 298:
+      return new CSpell298(battle);
     default:
       break;
   }

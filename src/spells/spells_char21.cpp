@@ -170,13 +170,7 @@ int CSpell207::Play(int f) {
 namespace {
 
 constexpr int kLast208 = 90;
-constexpr int kBurst208 = 38;
-// Fragments {age, x, y, dx, dy, degrees, spin, size, growth, brightness, fade, cell}.
-constexpr int kFragmentWords = 12, kFragments = 30;
-constexpr fx::SparkRolls kSparkRolls208 = {24, 5, 15, 30};
-constexpr int kFirstSpark208 = 100;
-constexpr double kCrackTurns[8][2] = {{0.44, 0.01}, {4.44, -0.01}, {1.44, -0.01}, {1.66, -0.01},
-                                      {2.56, 0.01}, {3.88, 0.01},  {5.8, -0.01},  {5.9, -0.01}};
+constexpr int kBurst208 = fx::kSealShatters;
 
 }  // namespace
 
@@ -193,51 +187,7 @@ CSpell208::CSpell208(CBattle* b) {
 
 int CSpell208::Play(int f) {
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast208));
-  const ScreenPos e = fx::TargetEnemyPoint(*this);
-  if (f >= 30 && f <= 37) {
-    fx::None();
-    Rot(e.x, e.y, 5.2 - 0.6 * (f - 30), 0.04 * f, image[6]);
-    Rot(e.x, e.y, 4.2 - 0.6 * (f - 30), -0.04 * f, image[6]);
-  }
-  const fx::Pool fragments = fx::MakePool(*this, 0, kFragmentWords, kFragments);
-  if (f == kBurst208) {
-    for (int i = 0; i < kFragments; ++i) {
-      int* r = fragments[i];
-      r[0] = 1;
-      r[1] = e.x - 50 + RandomUpTo(100);
-      r[2] = e.y - 50 + RandomUpTo(100);
-      r[3] = -8 + RandomUpTo(16);
-      r[4] = -8 + RandomUpTo(16);
-      r[5] = RandomUpTo(359);
-      r[6] = -6 + RandomUpTo(12);
-      r[7] = 10 + RandomUpTo(30);
-      r[8] = 2 + RandomUpTo(4);
-      r[9] = 255 - RandomUpTo(50);
-      r[10] = 5 + RandomUpTo(10);
-      r[11] = RandomUpTo(3);
-    }
-  }
-  for (int i = 0; i < kFragments; ++i) {
-    int* r = fragments[i];
-    if (r[0] < 1) continue;
-    Add(r[9]);
-    Rot(r[1], r[2], r[7] / 100.0, fx::Radians(r[5]), image[1 + r[11]]);
-    ++r[0];
-    r[1] += r[3];
-    r[2] += r[4];
-    r[5] += r[6];
-    r[7] += r[8];
-    r[9] -= r[10];
-  }
-  if (f >= kBurst208) {
-    const int d = f - kBurst208;
-    Add(255 - 6 * d);
-    Rot(e.x, e.y, 1.0, 0.0, image[7]);
-    for (const auto& t : kCrackTurns) Rot(e.x, e.y, 1.0, t[0] + t[1] * d, image[5]);
-  }
-  if (f == kBurst208) fx::SparkBurst(*this, 0, kFirstSpark208, fx::kBurstSparks, e.x, e.y, kSparkRolls208);
-  fx::DrawBurstSparks(*this, 0, kFirstSpark208, fx::kBurstSparks, fx::kAnyAge, image[8]);
-  if (f >= kBurst208 && f <= kBurst208 + 9) fx::Flash(*this, 100 - 10 * (f - kBurst208), 1);
+  fx::PlaySealShatter(*this, f, fx::TargetEnemyPoint(*this), 0, 0);
   fx::Cue(*this, f, 30, {0});
   fx::Cue(*this, f, kBurst208, {1, 2});
   return fx::EndFrame(f, kLast208);

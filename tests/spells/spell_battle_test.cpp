@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -376,6 +377,58 @@ TEST(SpellBattle, Kind50ScattersItsPowderOverTheWholeScreen) {
   });
   kit::test::StopScriptingRandom();
   kit::test::ClearInput();
+}
+
+// Kinds 82 and 108, each alone on the field: the spirit spells 197 and 198
+// and the fire bombs of 199 that their scripts choose play to their last
+// frame in the running battle, dumped as pictures of the build.
+TEST(SpellBattle, Kinds82And108CastTheirSpiritAndFireSpells) {
+  if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
+  struct Case {
+    int kind;
+    std::map<std::string, int> lastFrames;  // the frame before the play hands over
+  };
+  const Case cases[] = {{82, {{"CSpell197", 99}, {"CSpell198", 119}}}, {108, {{"CSpell199", 149}}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    GameFolderRun run;
+    kit::test::ScriptRandom({0, 0});
+    WithScenes(1, [&](const Scenes& s) {
+      CBattle& battle = *s.battle;
+      StartFloorOneBattle(s, 1, 60000);  // it acts first and the party outlasts it
+      if (HasFailure()) return;
+      for (CEnemy*& e : battle.enemy) {
+        delete e;
+        e = nullptr;
+      }
+      battle.CreateEnemy(c.kind, 1);
+      ASSERT_NE(battle.enemy[1], nullptr);
+      battle.enemy[1]->hp = battle.enemy[1]->maxHp = 1000000;
+      battle.enemyPos[1] = {320, 170};
+      std::vector<int> rolls(200000);
+      for (size_t i = 0; i < rolls.size(); ++i) rolls[i] = static_cast<int>(i * 37 % 100);
+      kit::test::ScriptRandom(rolls);
+
+      // The party only attacks while the kind works through its script.
+      std::map<std::string, int> seen;
+      for (int i = 0; i < 60000 && battle.IsActive() == 1 && seen.size() < c.lastFrames.size(); ++i) {
+        int bits = 0;
+        if (battle.phase == PhaseCommand) bits = i % 2 ? kPadButton1 : 0;
+        Step(s, bits);
+        if (battle.phase != PhaseAction || battle.actionStage != StageAnimate || battle.actorSide != 1 ||
+            battle.currentSpell == nullptr)
+          continue;
+        const std::string playing = ClassName(*battle.currentSpell);
+        if (c.lastFrames.count(playing) == 0) continue;
+        DumpPlayFrame(battle, playing);
+        if (battle.actionFrame == c.lastFrames.at(playing)) seen[playing] = battle.actionFrame;
+      }
+      EXPECT_EQ(seen, c.lastFrames);
+      s.dungeon->ReleaseFloor();
+    });
+    kit::test::StopScriptingRandom();
+    kit::test::ClearInput();
+  }
 }
 
 }  // namespace

@@ -136,6 +136,25 @@ inline std::vector<Call> DrawsOf(const std::vector<Call>& calls, int image) {
   return out;
 }
 
+// Records of `words` words from work[base] that were ever taken (age not 0).
+inline int Taken(const CSpell& s, int base, int words, int count) {
+  int n = 0;
+  for (int i = 0; i < count; ++i) n += s.work[base + words * i] != 0;
+  return n;
+}
+
+// The sound slots a frame started, in order.
+inline std::vector<int> SoundSlots(const CSpell& s, const std::vector<Call>& calls) {
+  std::vector<int> slots;
+  for (const Call& c : Only(calls, "PlaySoundHandle"))
+    for (int k = 0; k <= s.lastSound; ++k)
+      if (c.Int(0) == s.sound[k]) {
+        slots.push_back(k);
+        break;
+      }
+  return slots;
+}
+
 }  // namespace spelltest
 
 class SpellTest : protected spelltest::InGameFolder, public BattleTest {
