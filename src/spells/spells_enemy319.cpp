@@ -3,6 +3,7 @@
 #include "battle/battle.h"
 #include "battle/enemy.h"
 #include "kit/kit.h"
+#include "spells/battle_changes.h"
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
 
@@ -195,13 +196,7 @@ int CSpell321::Play(int f) {
     Rot(x, y - 10 * (f - 130), 1.0, 0.0, image[0]);
   }
   // Slot 0 is replaced whichever slot cast the spell.
-  if (f == kReplaceFrame321) {
-    CEnemy*& old = battle->enemy[kReplacedSlot321];
-    delete old;
-    old = nullptr;
-    battle->CreateEnemy(kNewKind321, kReplacedSlot321);
-    battle->enemyPos[kReplacedSlot321] = kStand321;
-  }
+  if (f == kReplaceFrame321) change::Replace(*battle, kReplacedSlot321, kNewKind321, kStand321);
   fx::Cue(*this, f, 30, {0, 1});
   fx::Cue(*this, f, 70, {2, 3});
   return fx::EndFrame(f, kLast321);
