@@ -245,4 +245,60 @@ void DrawBlessing(const CSpell& s, int f) {
   }
 }
 
+void StartRingSpark(const Pool& pool, int x, int y, int size, int growth) {
+  int* r = pool.SpawnFirstFree();
+  if (r == nullptr) return;
+  r[1] = x;
+  r[2] = y;
+  r[3] = RandomUpTo(359);
+  r[4] = size;
+  r[5] = growth;
+}
+
+void DrawRingSparks(const Pool& pool, bool turnFirst, int p, int q) {
+  for (int i = 0; i < pool.count; ++i) {
+    int* r = pool[i];
+    const int life = r[0];
+    if (life < 1) continue;
+    Add(300 - 30 * life);
+    Rot(r[1], r[2], r[4] / 100.0, turnFirst ? Radians(r[3]) : 0.0, p);
+    Add(400 - 40 * life);
+    Rot(r[1], r[2], 0.5 * life + 0.5, Radians(r[3]), q);
+    r[0] = life + 1;
+    r[4] += r[5];
+  }
+}
+
+void DrawSurgeRings(int f, int x, int y, int image) {
+  for (int k = 0; k < 8; ++k) {
+    const int start = 30 + 4 * k;
+    if (f < start) continue;
+    Add(255 - 10 * (f - start));
+    Rot(x, y, 0.5 + (0.1 + 0.03 * k) * (f - start), 0.0, image);
+  }
+}
+
+void StartSurgeStreak(const Pool& streaks, int f, int x, int y) {
+  if (f < 30 || f > 79) return;
+  int* r = streaks[f - 30];
+  r[0] = RandomUpTo(10);
+  r[1] = x + RandomUpTo(30);
+  r[1] -= RandomUpTo(60);
+  r[2] = y + RandomUpTo(30);
+  r[3] = RandomUpTo(4) + 4;
+  r[4] = RandomUpTo(20) + 10;
+  r[5] = RandomUpTo(4) + 4;
+}
+
+void DrawSurgeStreaks(const Pool& streaks, int image) {
+  for (int i = 0; i < streaks.count; ++i) {
+    int* r = streaks[i];
+    const int age = r[0];
+    if (age < 1) continue;
+    Add(255 - 10 * age);
+    Stretch(r[1], r[2] - r[4] * age, r[1] + r[5], r[2] - r[3] * age, image);
+    r[0] = age + 1;
+  }
+}
+
 }  // namespace fx

@@ -135,4 +135,23 @@ void DrawFallingStar(int frame, ScreenPos at, int image);
 void DrawBlessing(const CSpell& s, int frame);
 inline constexpr int kBlessingLast = 100;
 
+// The sparks of the boss rings: records {life, x, y, angle, size, growth}.
+// A start takes the first free record at (x, y) with a rolled angle R(359);
+// each live record draws picture p at scale size / 100 (turned by its angle
+// when `turnFirst`), then picture q growing half a unit a frame and turned,
+// both fading out over ten frames, and its size grows.
+void StartRingSpark(const Pool& pool, int x, int y, int size, int growth);
+void DrawRingSparks(const Pool& pool, bool turnFirst, int p, int q);
+
+// The surge on an enemy: eight rings at (x, y), ring k from frame 30 + 4k
+// at add 255 - 10 a frame, growing 0.1 + 0.03k a frame from 0.5; the caller
+// sets and lifts the tint. Then streaks rising from it: records {life, x, y,
+// low rise, high rise, width} of six words, record f - 30 on each frame of
+// 30-79 with a life of 0-10 (0 never shows) about (x, y); each live one a
+// stretched `image` from y - high x life to y - low x life.
+void DrawSurgeRings(int frame, int x, int y, int image);
+inline constexpr int kSurgeStreaks = 50, kSurgeStreakWords = 6;
+void StartSurgeStreak(const Pool& streaks, int frame, int x, int y);
+void DrawSurgeStreaks(const Pool& streaks, int image);
+
 }  // namespace fx

@@ -3,6 +3,8 @@
 #include "spells/spells_enemy301.h"
 #include "spells/spells_enemy310.h"
 #include "spells/spells_enemy319.h"
+#include "spells/spells_boss376.h"
+#include "spells/spells_boss388.h"
 
 CSpell* CreateSpellBlock3(int no, CBattle* battle) {
   switch (no) {
@@ -58,6 +60,32 @@ CSpell* CreateSpellBlock3(int no, CBattle* battle) {
       return new CSpell326(battle);
     case 327:
       return new CSpell327(battle);
+    case 376:
+      return new CSpell376(battle);
+    case 377:
+      return new CSpell377(battle);
+    case 378:
+      return new CSpell378(battle);
+    case 383:
+      return new CSpell383(battle);
+    case 384:
+      return new CSpell384(battle);
+    case 385:
+      return new CSpell385(battle);
+    case 386:
+      return new CSpell386(battle);
+    case 390:
+      return new CSpell390(battle);
+    case 391:
+      return new CSpell391(battle);
+    case 392:
+      return new CSpell392(battle);
+    case 393:
+      return new CSpell393(battle);
+    case 398:
+      return new CSpell398(battle);
+    case 399:
+      return new CSpell399(battle);
     default:
       break;
   }

@@ -158,6 +158,19 @@ const Case kCases[] = {
     {325, 100, 8, 6, {1, 3, 0, 100, 0, 50, 0, 100, 130, 999999, 0, 0, 0, 0, 0, 0, 0,0,0,0,0,0,0,0,0,0,0,0, 1, 10000}},
     {326, 100, 8, 6, {1, 3, 0, 100, 0, 50, 0, 100, 130, 999999, 0, 0, 0, 0, 0, 0, 0,0,0,0,0,0,0,0,0,0,0,0, 1, 5000}},
     {327, 100, 3, 3, {1, 1, 0, 150, 0, 50, 0, 100, 150, 999999, 0, 0, 0, 0, 0, 0, 0,0,0,0,0,0,0,0,0,0,0,0, 3, 10000}},
+    {376, 90, 2, 2,  {1, 1, 0, 0, 100, 0, 50, 100, 150, 999999, 1, 0, 0, 0, 0, 0, 0,-50,0,-50,0,0,0,0,0,0,0,0, 6, 4500}},
+    {377, 120, 3, 3, {1, 3, 0, 0, 100, 0, 50, 100, 150, 9999999, 1, 0, 0, 0, 0, 0, 0,-100,0,-100,0,0,0,0,0,0,0,0, 6, 2000}},
+    {378, 100, 1, 3, {1, 3, 0, 0, 70, 0, 50, 100, 250, 9999999, 1, 0, 0, 0, 0, 0, -50,0,-50,0,0,0,0,0,0,0,0,0, 6, 2000}},
+    {383, 140, 3, 3, {1, 3, 0, 0, 0, 0, 0, 100, 100, 999999, 0, 0, 0, 0, 0, 0, 0,0,0,0,0,0,0,0,0,0,0,0, 0, 0}},
+    {384, 140, 1, 2, {0, 1, 0, 0, 0, 0, 0, 0, 0, 999999, 1, -1, -1, 0, 0, 0, 0,0,0,0,0,0,0,0,0,0,0,0, 0, 5000}},
+    {385, 90, 3, 1,  {0, 0, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 0, 0, 0, 0,50,0,50,0,0,0,0,0,0,0,0, 0, 5000}},
+    {386, 90, 3, 1,  {0, 0, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 0, 0, 0, 0,50,0,50,0,0,0,0,0,0,0,0, 0, 5000}},
+    {390, 90, 3, 1,  {0, 1, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 0, 0, 0, 0,7,0,7,0,0,0,0,0,0,0,0, 0, 5000}},
+    {391, 90, 3, 2,  {0, 1, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 0, 0, 0, 0,7,0,7,0,0,0,0,0,0,0,0, 0, 5000}},
+    {392, 76, 5, 3,  {1, 1, 0, 100, 100, 50, 50, 100, 100, 9999999, 0, 0, 0, 0, 0, 0, 0,0,0,0,0,0,0,0,0,0,0,0, 0, 5000}},
+    {393, 150, 6, 6, {1, 3, 0, 70, 70, 50, 50, 100, 135, 9999999, 0, 0, 0, 0, 0, 0, 0,0,0,0,0,0,0,0,0,0,0,0, 0, 2500}},
+    {398, 100, 1, 2, {0, 1, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 0, 0, 0, 0,0,200,0,0,0,0,0,0,0,0,0, 0, 2500}},
+    {399, 120, 3, 5, {1, 3, 0, 0, 100, 0, 50, 100, 150, 999999, 1, 0, 0, 0, 0, 0, -100,-100,-100,-100,0,0,0,0,0,0,0,0, 6, 2500}},
 };
 // clang-format on
 
@@ -224,13 +237,20 @@ const char* PartyName(int no) {
 
 bool PartySpell(int no) { return (no >= 1 && no <= 99) || (no >= 201 && no <= 298); }
 
+// Plays that write gauges or SP on a fixed frame; their trace tests check
+// the figures.
+bool WritesGauges(int no) { return no == 329 || no == 331 || no == 376; }
+bool DrainsSp(int no) { return no == 166 || no == 383; }
+
 class SpellContractTest : public SpellTest {
  protected:
   // Enemies a play built in place of the staged dummies (spell 321 makes kind
-  // 109) own their pictures: deleting them releases what the play loaded.
+  // 109), and the casters whose picture a play swapped (the form changes),
+  // own their pictures: deleting them releases what the play loaded, so no
+  // handle is left behind. Stage puts fresh dummies in the emptied slots.
   void DeleteBuiltEnemies() {
     for (CEnemy*& e : battle.enemy) {
-      if (e != nullptr && dynamic_cast<TestEnemy*>(e) == nullptr) {
+      if (e != nullptr && (dynamic_cast<TestEnemy*>(e) == nullptr || e->image != -1)) {
         delete e;
         e = nullptr;
       }
@@ -293,9 +313,10 @@ TEST_F(SpellContractTest, EverySpellKeepsTheFrameContract) {
     // These plays leave the first member's modifiers, the gauges and its SP
     // alone; a play with timed changes to the battle gets its own trace test.
     EXPECT_EQ(std::to_array(battle.partyBuff[0]), buffBefore);
-    EXPECT_EQ(std::to_array(battle.partyGauge), gaugeBefore);
-    // Spell 166 empties the front row's SP on its last frame; its own tests check that.
-    if (c.no != 166) {
+    if (!WritesGauges(c.no)) {
+      EXPECT_EQ(std::to_array(battle.partyGauge), gaugeBefore);
+    }
+    if (!DrainsSp(c.no)) {
       EXPECT_EQ(party.chara[0]->sp, spBefore);
     }
 

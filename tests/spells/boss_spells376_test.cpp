@@ -1,0 +1,331 @@
+// Boss spells 376-399: the changes their plays make to the battle on fixed
+// frames (shown and unseen), the form changes of the six-form boss, and the
+// pools whose bounds the plays rely on.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "battle/enemy.h"
+#include "enemy_spell_fixture.h"
+
+namespace {
+
+using kit::test::RandomMaxima;
+using kit::test::ScriptRandom;
+using spelltest::BlendParams;
+using spelltest::Call;
+using spelltest::DrawsOf;
+using spelltest::ExpectRotated;
+using spelltest::Only;
+using spelltest::Plays;
+using spelltest::PlayUpTo;
+
+constexpr double kDeg = 0.017444444444444446;
+
+// A path as the trace writes it.
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
+class BossSpellTest : public EnemySpellTest {
+ protected:
+  BossSpellTest() {
+    for (int slot = 0; slot < EnemySlots; ++slot) PutEnemy(slot);
+  }
+
+  // Plays `no` to its last frame, shown or unseen as the battle would, and
+  // checks `unchanged` one frame before the last (shown runs only).
+  void PlayThrough(int no, int last, bool shown, const std::function<void()>& unchanged) {
+    if (!shown) {
+      EXPECT_EQ(AnimateUnseen(no), 31);
+      return;
+    }
+    auto s = Cast(no);
+    PlayUpTo(*s, last);
+    unchanged();
+    EXPECT_EQ(s->Play(last), 1);
+  }
+};
+
+// ---- The timed changes, shown and unseen ---------------------------------------------------
+
+TEST_F(BossSpellTest, GaugeSpTpAndModifierWritesHappenOnTheLastFrameOnly) {
+  for (bool shown : {true, false}) {
+    SCOPED_TRACE(shown ? "shown" : "unseen");
+    battle.targetSlot = 2;
+    for (int s = 0; s < 12; ++s) battle.partyGauge[s] = 9999;
+    PlayThrough(376, 90, shown, [&] { EXPECT_EQ(battle.partyGauge[2], 9999); });
+    EXPECT_EQ(battle.partyGauge[2], 0);
+    EXPECT_EQ(battle.partyGauge[1], 9999);
+
+    // The SP drain reaches the reserve and skips empty slots.
+    Put(5, 5).sp = 30;
+    party.formation[1] = EmptySlot;
+    party.chara[1]->sp = 44;
+    for (int k : {0, 2, 3}) party.chara[k]->sp = 50 + k;
+    PlayThrough(383, 140, shown, [&] { EXPECT_EQ(party.chara[0]->sp, 50); });
+    for (int k : {0, 2, 3, 5}) EXPECT_EQ(party.chara[k]->sp, 0) << k;
+    EXPECT_EQ(party.chara[1]->sp, 44);
+    party.formation[1] = 1;
+
+    // The cleansing lifts the lowered stats of the target enemy only.
+    battle.targetSlot = 1;
+    const int row[BuffCount] = {-30, 20, 0, -1, 0, -7, -10, 0, 0, 0, 0, 0};
+    for (int i = 0; i < BuffCount; ++i) battle.enemyBuff[1][i] = battle.enemyBuff[2][i] = row[i];
+    PlayThrough(384, 140, shown, [&] { EXPECT_EQ(battle.enemyBuff[1][0], -30); });
+    const int lifted[BuffCount] = {0, 20, 0, 0, 0, 0, -10, 0, 0, 0, 0, 0};
+    for (int i = 0; i < BuffCount; ++i) {
+      EXPECT_EQ(battle.enemyBuff[1][i], lifted[i]) << i;
+      EXPECT_EQ(battle.enemyBuff[2][i], row[i]) << i;
+    }
+
+    // One point of TP from the struck member, never below 0; then one from
+    // each member standing in front.
+    battle.targetSlot = 2;
+    party.chara[2]->tp = 1;
+    PlayThrough(392, 76, shown, [&] { EXPECT_EQ(party.chara[2]->tp, 1); });
+    EXPECT_EQ(party.chara[2]->tp, 0);
+    PlayThrough(392, 76, shown, [] {});
+    EXPECT_EQ(party.chara[2]->tp, 0);
+    party.formation[1] = EmptySlot;
+    const int tpBefore[6] = {3, 9, 0, 5, 0, 4};
+    for (int k = 0; k < 6; ++k) party.chara[k]->tp = tpBefore[k];
+    PlayThrough(393, 150, shown, [&] { EXPECT_EQ(party.chara[3]->tp, 5); });
+    const int tpAfter[6] = {2, 9, 0, 4, 0, 4};  // slot 1 empty, member 5 in reserve
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(party.chara[k]->tp, tpAfter[k]) << k;
+    party.formation[1] = 1;
+    party.formation[5] = EmptySlot;
+  }
+}
+
+// The pictures a form change loads, and on which frame.
+struct Swap {
+  int spell, frame;
+  const char* path;
+};
+
+TEST_F(BossSpellTest, TheFormChangesSwapTheCastersPictureOnTheirFrame) {
+  const Swap swaps[] = {{385, 60, "img/Enemy_BOSS_dummy2.png"}, {386, 30, "img/Enemy_BOSS_dummy3.png"}};
+  battle.actorSlot = 1;
+  battle.targetSlot = 1;
+  for (const Swap& w : swaps) {
+    SCOPED_TRACE(w.spell);
+    CEnemy& caster = *battle.enemy[1];
+    caster.image = 4242;  // not a live handle: its release does nothing
+    caster.width = 300;
+    auto s = Cast(w.spell);
+    for (int f = 0; f < w.frame; ++f) {
+      const auto calls = Frame(*s, f);
+      EXPECT_TRUE(Only(calls, "ReleaseImage").empty()) << f;
+    }
+    const auto calls = Frame(*s, w.frame);
+    const auto release = Only(calls, "ReleaseImage");
+    const auto load = Only(calls, "LoadImageFile");
+    ASSERT_EQ(release.size(), 1u);
+    ASSERT_EQ(load.size(), 1u);
+    EXPECT_EQ(release[0].Int(0), 4242);
+    EXPECT_EQ(load[0].args.at(0), Quoted(w.path));
+    EXPECT_EQ(caster.width, 300);
+    // The swap comes before the flash of its frame: 0 on 30, 255 on 60.
+    const auto flash = BlendParams(calls, 2);
+    ASSERT_FALSE(flash.empty());
+    EXPECT_EQ(flash.back(), w.frame == 30 ? 0 : 255);
+  }
+  // The other slots' enemies are left alone.
+  EXPECT_EQ(battle.enemy[0]->image, -1);
+}
+
+// ---- The six-form boss -----------------------------------------------------------------------
+
+struct FormCase {
+  const char* what;
+  int spell;
+  int form;         // the caster's form when it casts
+  int active[7];    // flags of forms 1-6 (index 0 unused)
+  std::vector<int> rolls;
+  int formAfter, hpAfter;
+  int resist[6];
+  const char* word;
+  int storedWord, storedHp;  // a stored hit-point word and its value after, or -1
+  int turnsAfter;
+};
+
+TEST_F(BossSpellTest, TheSixFormBossTakesTheFormItsRollsName) {
+  // Stored hit points 1000 f; the boss stands at 777 when it casts, with 5 turns counted.
+  const FormCase cases[] = {
+      {"from the first form, stored nothing", 390, 0, {0, 1, 1, 1, 1, 1, 1}, {2}, 3, 3000,
+       {100, 100, 500, 50, 100, 100}, "風", -1, 0, 5},
+      {"two re-rolls off its own form", 390, 3, {0, 1, 1, 1, 1, 1, 1}, {2, 2, 4}, 5, 5000,
+       {100, 100, 100, 100, 500, 50}, "魔", 10, 777, 0},
+      {"three re-rolls all name it: it stays", 390, 3, {0, 1, 1, 1, 1, 1, 1}, {2, 2, 2, 2}, 3, 777,
+       {100, 100, 500, 50, 100, 100}, "風", 10, 777, 0},
+      {"a destroyed form is rolled again", 390, 1, {0, 1, 0, 1, 1, 1, 1}, {1, 5}, 6, 6000,
+       {100, 100, 100, 100, 50, 500}, "霊", 6, 777, 0},
+      {"broken: never taken again", 391, 2, {0, 1, 1, 1, 1, 1, 1}, {1, 3}, 4, 4000,
+       {100, 100, 50, 500, 100, 100}, "自然", 7, 0, 0},
+      {"broken, then a pass on a destroyed form", 391, 2, {0, 1, 1, 0, 0, 0, 0}, {4, 0}, 1, 1000,
+       {500, 50, 100, 100, 100, 100}, "熱", 7, 0, 0},
+      {"the last form broken: the final form", 391, 4, {0, 0, 0, 0, 1, 0, 0}, {}, 7, 200000,
+       {150, 150, 150, 150, 150, 150}, "最終", 11, 0, 0},
+  };
+  battle.actorSlot = 0;
+  battle.targetSlot = 0;
+  for (bool shown : {true, false}) {
+    for (const FormCase& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (shown ? " shown" : " unseen"));
+      CEnemy& boss = *battle.enemy[0];
+      for (int& w : boss.work) w = 0;
+      boss.work[3] = c.form;
+      boss.work[4] = 5;
+      for (int f = 1; f <= 6; ++f) {
+        boss.work[3 + 2 * f] = c.active[f];
+        boss.work[4 + 2 * f] = 1000 * f;
+      }
+      boss.hp = 777;
+      boss.maxHp = 123456;
+      ScriptRandom(c.rolls);
+      std::vector<Call> loads;
+      if (shown) {
+        auto s = Cast(c.spell);
+        PlayUpTo(*s, 60);
+        EXPECT_EQ(boss.work[3], c.form);
+        loads = Only(Frame(*s, 60), "LoadImageFile");
+        for (int f = 61; f <= 90; ++f) EXPECT_EQ(s->Play(f), f == 90 ? 1 : 0);
+      } else {
+        kit::test::StartRecording();
+        EXPECT_EQ(AnimateUnseen(c.spell), 31);
+        for (const Call& l : Only(spelltest::Parse(kit::test::StopRecording()), "LoadImageFile"))
+          if (l.args.at(0).rfind("\"img/Enemy_", 0) == 0) loads.push_back(l);
+      }
+      EXPECT_TRUE(kit::test::RandomScriptExhausted());
+      EXPECT_EQ(RandomMaxima().size(), c.rolls.size());
+      EXPECT_EQ(boss.work[3], c.formAfter);
+      EXPECT_EQ(boss.hp, c.hpAfter);
+      EXPECT_EQ(boss.maxHp, 123456);
+      EXPECT_EQ(boss.work[4], c.turnsAfter);
+      for (int i = 0; i < 6; ++i) EXPECT_EQ(boss.resist[i], c.resist[i]) << i;
+      EXPECT_EQ(boss.width, 440);
+      EXPECT_EQ(boss.height, 362);
+      if (c.storedWord >= 0) {
+        EXPECT_EQ(boss.work[c.storedWord], c.storedHp);
+      }
+      ASSERT_EQ(loads.size(), 1u);
+      EXPECT_EQ(loads[0].args.at(0), Quoted(std::string("img/Enemy_BOSS_dummy_") + c.word + ".png"));
+      kit::test::StopScriptingRandom();
+    }
+  }
+}
+
+// ---- Pools and their bounds -----------------------------------------------------------------
+
+int Live(const CSpell& s, int base, int words, int count) {
+  int n = 0;
+  for (int i = 0; i < count; ++i) n += s.work[base + words * i] >= 1;
+  return n;
+}
+
+TEST_F(BossSpellTest, PoolsFillToTheirStatedBounds) {
+  struct Bound {
+    int spell, last, base, words, count, live;
+  };
+  // With every roll at its maximum no spawn is skipped for want of a life.
+  const Bound bounds[] = {
+      {376, 90, 0, 6, 10, 6},      // sparks on 39, 48, ..., 84
+      {377, 120, 0, 6, 30, 18},    // every fifth frame from 35
+      {378, 100, 0, 7, 20, 12},    // twelve plates; 12-19 never start
+      {384, 140, 0, 3, 100, 24},   // rays 0-23
+      {392, 76, 0, 7, 60, 60},     // one burst of sixty sparks
+      {393, 150, 100, 7, 486, 486},  // 546 streak spawns, the last sixty dropped
+      {393, 150, 4000, 6, 100, 31},  // glyphs on the even frames 30-90
+      {393, 150, 0, 6, 14, 14},      // the ring
+      {398, 100, 0, 6, 50, 50},      // one streak a frame, 30-79
+      {399, 120, 0, 6, 30, 14},      // fourteen bursts
+  };
+  for (const Bound& b : bounds) {
+    SCOPED_TRACE(b.spell);
+    ScriptRandom(std::vector<int>(20000, 1 << 20));
+    auto s = Cast(b.spell);
+    PlayUpTo(*s, b.last + 1);
+    EXPECT_EQ(Live(*s, b.base, b.words, b.count), b.live);
+    kit::test::StopScriptingRandom();
+  }
+}
+
+TEST_F(BossSpellTest, TheSpDrainsInflowIsClearedOnFrame70ForTheOutflow) {
+  ScriptRandom(std::vector<int>(20000, 1 << 20));
+  auto s = Cast(383);
+  PlayUpTo(*s, 70);
+  EXPECT_EQ(Live(*s, 0, 6, 300), 210);
+  s->Play(70);
+  EXPECT_EQ(Live(*s, 200, 6, 500), 8);
+  for (int i = 0; i < 200; ++i) EXPECT_EQ(s->work[i], 0) << i;
+  for (int f = 71; f <= 99; ++f) s->Play(f);
+  EXPECT_EQ(Live(*s, 200, 6, 500), 240);
+}
+
+TEST_F(BossSpellTest, WallsRunInFromTheFourEdgesAtTheirRolledSpeeds) {
+  ScriptRandom(std::vector<int>(24, 1 << 20));
+  auto s = Cast(378);
+  PlayUpTo(*s, 30);
+  s->Play(30);
+  struct Plate {
+    int r, x, y, dx, dy, angle, size;
+  };
+  const Plate plates[] = {
+      {0, -200, 480, 35, 0, 0, 9},   {2, -200, 480, 55, 0, 0, 19},  {3, 640, 680, 0, -45, 270, 19},
+      {5, 640, 680, 0, -65, 270, 29}, {6, 840, 0, -35, 0, 180, 19}, {11, 0, -200, 0, 55, 90, 29},
+  };
+  for (const Plate& p : plates) {
+    SCOPED_TRACE(p.r);
+    const int* w = s->work + 7 * p.r;
+    // Each plate has moved once by the end of frame 30.
+    EXPECT_EQ(w[0], 2);
+    EXPECT_EQ(w[1], p.x + p.dx);
+    EXPECT_EQ(w[2], p.y + p.dy);
+    EXPECT_EQ(w[3], p.dx);
+    EXPECT_EQ(w[4], p.dy);
+    EXPECT_EQ(w[5], p.angle);
+    EXPECT_EQ(w[6], p.size);
+  }
+  EXPECT_EQ(s->work[7 * 12], 0);
+}
+
+// ---- Frames ------------------------------------------------------------------------------------
+
+TEST_F(BossSpellTest, TheTargetRingsTurnApartAndTheFirstSparksComeOnFrame39) {
+  battle.targetSlot = 2;  // anchor (470, 406)
+  auto s = Cast(376);
+  ScriptRandom({90});
+  PlayUpTo(*s, 39);
+  EXPECT_TRUE(RandomMaxima().empty());
+  const auto calls = Frame(*s, 39);
+  EXPECT_EQ(RandomMaxima(), (std::vector<int>{359}));
+  const auto draws = Only(calls, "DrawImageRotated");
+  ASSERT_EQ(draws.size(), 4u);
+  ExpectRotated(draws[0], 470, 406, 1.0, 45 * kDeg, s->image[0]);
+  ExpectRotated(draws[1], 470, 406, 1.0, -45 * kDeg, s->image[0]);
+  ExpectRotated(draws[2], 470, 405, 1.0, 0.0, s->image[1]);
+  ExpectRotated(draws[3], 470, 405, 1.0, 90 * kDeg, s->image[2]);
+  EXPECT_EQ(BlendParams(calls, 2), (std::vector<int>{135, 270, 360}));
+  EXPECT_EQ(Plays(calls), 2);
+  // Frame 30 sounds only its first sound.
+  auto again = Cast(376);
+  PlayUpTo(*again, 30);
+  EXPECT_EQ(Plays(Frame(*again, 30)), 1);
+}
+
+TEST_F(BossSpellTest, TheMagicSurgeRingsStartAtFullStrengthAroundTheCaster) {
+  battle.targetSlot = 2;  // enemyPos (400, 190)
+  auto s = Cast(398);
+  ScriptRandom(std::vector<int>(400, 0));
+  PlayUpTo(*s, 34);
+  const auto calls = Frame(*s, 34);
+  const auto draws = DrawsOf(calls, s->image[0]);
+  ASSERT_EQ(draws.size(), 2u);
+  ExpectRotated(draws[0], 400, 190, 0.5 + 0.1 * 4, 0.0, s->image[0]);
+  ExpectRotated(draws[1], 400, 190, 0.5, 0.0, s->image[0]);
+  const auto adds = BlendParams(calls, 2);
+  ASSERT_GE(adds.size(), 2u);
+  EXPECT_EQ(adds[0], 215);
+  EXPECT_EQ(adds[1], 255);
+}
+
+}  // namespace
