@@ -74,6 +74,10 @@ CSpell* CreateSpellBlock3(int no, CBattle* battle) {
       return new CSpell385(battle);
     case 386:
       return new CSpell386(battle);
+    case 388:
+      return new CSpell388(battle);
+    case 389:
+      return new CSpell389(battle);
     case 390:
       return new CSpell390(battle);
     case 391:
@@ -82,6 +86,14 @@ CSpell* CreateSpellBlock3(int no, CBattle* battle) {
       return new CSpell392(battle);
     case 393:
       return new CSpell393(battle);
+    case 394:
+      return new CSpell394(battle);
+    case 395:
+      return new CSpell395(battle);
+    case 396:
+      return new CSpell396(battle);
+    case 397:
+      return new CSpell397(battle);
     case 398:
       return new CSpell398(battle);
     case 399:

@@ -18,12 +18,28 @@ using fx::Radians;
 using fx::Rot;
 
 // clang-format off
+constexpr fx::Row kRow388 = {.targetSide = 1, .scope = ScopeAll, .attackRate = 100, .magicRate = 100, .defenseRate = 50,
+                             .spiritRate = 50, .power = 100, .multiplier = 180, .accuracy = 9999999,
+                             .element = ElementMagic, .gaugeAfter = 1000};
+constexpr fx::Row kRow389 = {.targetSide = 1, .scope = ScopeAll, .attackRate = 100, .magicRate = 100, .defenseRate = 50,
+                             .spiritRate = 50, .power = 100, .multiplier = 225, .accuracy = 9999999,
+                             .element = ElementHeat};
 constexpr fx::Row kRow390 = {.targetSide = 0, .scope = ScopeOne, .accuracy = 999999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffDefense, 7}, {BuffSpirit, 7}}), .gaugeAfter = 5000};
 constexpr fx::Row kRow392 = {.targetSide = 1, .scope = ScopeOne, .attackRate = 100, .magicRate = 100, .defenseRate = 50,
                              .spiritRate = 50, .power = 100, .multiplier = 100, .accuracy = 9999999, .gaugeAfter = 5000};
 constexpr fx::Row kRow393 = {.targetSide = 1, .scope = ScopeAll, .attackRate = 70, .magicRate = 70, .defenseRate = 50,
                              .spiritRate = 50, .power = 100, .multiplier = 135, .accuracy = 9999999, .gaugeAfter = 2500};
+constexpr fx::Row kRow394 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 100, .spiritRate = 50, .power = 100,
+                             .multiplier = 175, .accuracy = 9999999, .element = ElementCold, .gaugeAfter = 3000};
+constexpr fx::Row kRow395 = {.targetSide = 1, .scope = ScopeAll, .attackRate = 100, .magicRate = 100, .defenseRate = 50,
+                             .spiritRate = 50, .power = 100, .multiplier = 150, .accuracy = 9999999,
+                             .element = ElementNature};
+constexpr fx::Row kRow396 = {.targetSide = 1, .scope = ScopeSpread, .magicRate = 100, .spiritRate = 50, .power = 100,
+                             .multiplier = 300, .accuracy = 9999999, .element = ElementMagic, .gaugeAfter = 2000};
+constexpr fx::Row kRow397 = {.targetSide = 0, .scope = ScopeAll, .accuracy = 999999, .statusPhase = 1,
+                             .buff = fx::Buffs({{BuffAttack, 66}, {BuffDefense, 66}, {BuffMagic, 66}, {BuffSpirit, 66}}),
+                             .gaugeAfter = 5000};
 constexpr fx::Row kRow398 = {.targetSide = 0, .scope = ScopeOne, .accuracy = 999999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffMagic, 200}}), .gaugeAfter = 2500};
 constexpr fx::Row kRow399 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 100, .spiritRate = 50, .power = 100,
@@ -33,6 +49,223 @@ constexpr fx::Row kRow399 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 10
 // clang-format on
 
 }  // namespace
+
+// ---- Spell 388: rings closing and opening, sparks rising and falling, squashed discs --------
+
+namespace {
+
+constexpr int kLast388 = 120;
+constexpr int kRingBase388 = 0, kRiseBase388 = 200, kFallBase388 = 3000, kQuadBase388 = 7000;
+
+// Sparks {life, x, y, angle, rise, spread} swirling out of an ellipse about
+// (320, centre), a third as high as wide.
+void SpawnSwirl388(const fx::Pool& pool, int centre, int riseSign) {
+  int* r = pool.SpawnFirstFree();
+  if (r == nullptr) return;
+  r[3] = RandomUpTo(359);
+  r[1] = static_cast<int>(320 + 50 * std::cos(Radians(r[3])));
+  r[2] = static_cast<int>(centre + 50 * std::sin(Radians(r[3])) / 3);
+  r[4] = riseSign * (4 + RandomUpTo(8));
+  r[5] = 2 + RandomUpTo(8);
+}
+
+void DrawSwirl388(const fx::Pool& pool, int centre, int image) {
+  for (int i = 0; i < pool.count; ++i) {
+    int* r = pool[i];
+    const int life = r[0];
+    if (life < 1) continue;
+    Add(255 - 6 * life);
+    Rot(r[1], r[2], 0.8, 0.0, image);
+    r[0] = life + 1;
+    const int radius = r[0] * r[5] + 50;
+    r[1] = static_cast<int>(320 + radius * std::cos(Radians(r[3])));
+    r[2] = static_cast<int>((centre - r[0] * r[4]) + radius * std::sin(Radians(r[3])) / 3);
+    r[3] += 5;
+  }
+}
+
+}  // namespace
+
+CSpell388::CSpell388(CBattle* b) {
+  fx::Setup(*this, b, "魔光環", kRow388);
+  fx::ClearWork(*this, SpellWorkSize);
+  fx::LoadImages(*this, {"img/Spell_Spell21_Graph4.png", "img/Spell_Spell8_Graph0.png", "img/Spell_Spell21_Graph0.png",
+                         "img/Spell_Spell3_Graph13.png", "img/Spell_Spell205_Graph3.png", "img/Spell_Spell67_Graph0.png"});
+  fx::LoadSounds(*this, {"wav/warp01.wav", "wav/eco00_r.wav", fx::SoundT("_laser000"), fx::SoundT("_laser002"),
+                         "wav/warp02.wav"});
+}
+
+int CSpell388::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast388));
+  const fx::Pool ring = fx::MakePool(*this, kRingBase388, 7, 28);
+  if (f == 30) {
+    for (int k = 0; k < ring.count; ++k) {
+      int* r = ring[k];
+      const bool inner = k < 14;
+      r[0] = 1;
+      r[3] = 20 * k;
+      r[4] = inner ? 0 : 1;
+      r[5] = inner ? 20 : 120;
+      r[6] = inner ? 2 : -2;
+      r[1] = static_cast<int>(320 + r[5] * std::cos(Radians(r[3])));
+      r[2] = 240;
+    }
+  }
+  for (int k = 0; k < ring.count; ++k) {
+    int* r = ring[k];
+    const int life = r[0];
+    if (life < 1) continue;
+    Add(650 - 5 * f);
+    Rot(r[1], r[2], life < 50 ? 1.5 : 1.5 + 0.1 * (life - 50), 1.57, image[r[4]]);
+    r[0] = life + 1;
+    r[1] = static_cast<int>(320 + r[5] * std::cos(Radians(r[3])));
+    r[3] += 8;
+    r[5] += r[6];
+    if (r[0] >= 50) r[5] += r[6];
+  }
+  const fx::Pool rising = fx::MakePool(*this, kRiseBase388, 6, 400);
+  const fx::Pool falling = fx::MakePool(*this, kFallBase388, 6, 500);
+  if (f >= 30 && f <= 79) {
+    for (int k = 0; k < 5; ++k) SpawnSwirl388(rising, 440, 1);
+  }
+  DrawSwirl388(rising, 440, image[2]);
+  if (f >= 30 && f <= 79) {
+    for (int k = 0; k < 5; ++k) SpawnSwirl388(falling, 40, -1);
+  }
+  DrawSwirl388(falling, 40, image[3]);
+  const fx::Pool quads = fx::MakePool(*this, kQuadBase388, 8, 10);
+  if (fx::OnStep(f, 30, 60, 5)) {
+    if (int* r = quads.SpawnFirstFree()) {
+      const int n = (f - 30) / 5;
+      r[1] = 320;
+      r[3] = 0;
+      r[5] = 50;
+      r[6] = (f - 30) / 2 + 5;
+      const bool even = n % 2 == 0;
+      r[2] = even ? 440 : 40;
+      r[4] = even ? -(5 + n) : 5 + n;
+      r[7] = even ? 0 : 1;
+    }
+  }
+  for (int i = 0; i < quads.count; ++i) {
+    int* r = quads[i];
+    const int life = r[0];
+    if (life < 1) continue;
+    const float size = static_cast<float>(r[5]);
+    Add(life <= 30 ? 8 * life : 495 - 8 * life);
+    fx::Quad(image[4 + r[7]], 165.0f, static_cast<float>(r[1]), static_cast<float>(r[2]), static_cast<float>(f) * 0.1f,
+             size * 0.01f, size * 0.0033f);
+    r[0] = life + 1;
+    r[1] += r[3];
+    r[2] += r[4];
+    r[5] += r[6];
+  }
+  fx::Cue(*this, f, 30, {0, 1, 2, 3, 4});
+  return fx::EndFrame(f, kLast388);
+}
+
+// ---- Spell 389: two comets swinging past each other, blasts of embers, pillars -------------
+
+namespace {
+
+constexpr int kLast389 = 120;
+constexpr int kCometBase389 = 0, kBlastBase389 = 20, kEmberBase389 = 100;
+
+fx::Dim RedVeil389() {
+  fx::Dim d = fx::StandardDim(kLast389);
+  d.screen = fx::Screen::Gray;
+  d.tint[0] = 255;
+  d.tint[1] = 0;
+  d.tint[2] = 0;
+  return d;
+}
+
+void SpawnEmber389(const fx::Pool& embers, int x, int blastY, int life) {
+  int* r = embers.SpawnFirstFree();
+  if (r == nullptr) return;
+  r[1] = x;
+  r[2] = blastY + 40 - RandomUpTo(80);
+  r[3] = 4 + 2 * life + RandomUpTo(6);
+}
+
+}  // namespace
+
+CSpell389::CSpell389(CBattle* b) {
+  fx::Setup(*this, b, "紅蓮彗星", kRow389);
+  fx::ClearWork(*this, SpellWorkSize);
+  fx::LoadImages(*this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph1.png", "img/Spell_Spell203_Graph3.png",
+                         "img/Spell_Spell205_Graph3.png", "img/Spell_Spell56_Graph0.png", "img/Spell_Spell228_Graph2.png",
+                         "img/Spell_Spell144_Graph1.png"});
+  fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", fx::SoundM("-属性-炎01"), "wav/fire02.wav", "wav/don06.wav",
+                         fx::SoundM("-属性-炎05")});
+}
+
+int CSpell389::Play(int f) {
+  fx::DrawBackdrop(*this, f, RedVeil389());
+  const fx::Pool comets = fx::MakePool(*this, kCometBase389, 5, 2);
+  if (f == 30) {
+    const int start[2][5] = {{1, 360, 80, -18, 45}, {1, 280, 80, 18, 135}};
+    for (int k = 0; k < 2; ++k)
+      for (int j = 0; j < 5; ++j) comets[k][j] = start[k][j];
+  }
+  for (int k = 0; k < 2; ++k) {
+    int* r = comets[k];
+    const int life = r[0];
+    if (life < 1) continue;
+    Add(255);
+    Rot(r[1], r[2], 0.6, 0.1 * life, image[3]);
+    Rot(r[1], r[2], 1.0, 0.0, image[4]);
+    Rot(r[1], r[2], 1 + 0.03 * life, Radians(r[4]), image[5]);
+    if (life >= 50) Rot(r[1], r[2], 0.4 * (life - 50), 0.1 * life, image[3]);
+    r[0] = life + 1;
+    r[1] += r[3];
+    // Comet 0 speeds up rightward, comet 1 leftward: slowly while still
+    // moving away, every frame once it has turned.
+    const int dir = k == 0 ? 1 : -1;
+    if (dir * r[3] >= 0 || r[0] % 2 == 0) r[3] += dir;
+    r[4] -= 4 * dir;
+  }
+  const fx::Pool blasts = fx::MakePool(*this, kBlastBase389, 3, 3);
+  const fx::Pool embers = fx::MakePool(*this, kEmberBase389, 4, 500);
+  if (f == 80) {
+    for (int k = 0; k < 3; ++k) {
+      int* r = blasts[k];
+      r[0] = 1;
+      r[1] = 220 + RandomUpTo(200);
+      r[2] = 160 + RandomUpTo(160);
+    }
+  }
+  for (int k = 0; k < 3; ++k) {
+    int* r = blasts[k];
+    const int life = r[0];
+    if (life < 1 || life > 49) continue;
+    Add(255);
+    Rot(r[1], r[2], 5 - 0.2 * life, 0.0, image[2]);
+    SpawnEmber389(embers, r[1] + 25 * life, r[2], life);
+    SpawnEmber389(embers, r[1] - 25 * life, r[2], life);
+    r[0] = life + 1;
+  }
+  if (f >= 30) {
+    for (int i = 0; i < embers.count; ++i) {
+      int* r = embers[i];
+      const int life = r[0];
+      if (life < 1 || life > 40) continue;
+      Add(life <= 20 ? 30 * life : 555 - 15 * life);
+      Rot(r[1], r[2], 0.1 * life + r[3] / 10, 0.0, image[0]);
+      Add(128 - 10 * life);
+      Rot(r[1], r[2], 0.1 * life + 0.3, 0.0, image[1]);
+      r[0] = life + 1;
+    }
+  }
+  if (f >= 80) {
+    Add(895 - 8 * f);
+    for (int y = 100; y <= 340; y += 60) Rot(320, y, 0.15 * (f - 80), 0.0, image[6]);
+  }
+  if (f >= 100) fx::Flash(*this, 12 * (f - 100), 1);
+  fx::Cue(*this, f, 30, {0, 1});
+  fx::Cue(*this, f, 80, {2, 3, 4, 5});
+  return fx::EndFrame(f, kLast389);
+}
 
 // ---- Spells 390 and 391: the six-form boss changes or breaks its form under a white glow --
 
@@ -316,6 +549,289 @@ int CSpell393::Play(int f) {
     for (int s = 0; s < FrontSlots; ++s) change::TakeFrontTp(*battle, s, 1);
   }
   return fx::EndFrame(f, kLast393);
+}
+
+// ---- Spell 394: shards of ice spinning out under a blue glow --------------------------------
+
+namespace {
+
+constexpr int kLast394 = 110;
+
+fx::Dim BlueGlow394() {
+  fx::Dim d = fx::StandardDim(kLast394);
+  d.screen = fx::Screen::Gray;
+  d.mode = fx::BlendAdd;
+  d.tint[0] = 0;
+  d.tint[1] = 0;
+  d.tint[2] = 255;
+  return d;
+}
+
+}  // namespace
+
+CSpell394::CSpell394(CBattle* b) {
+  fx::Setup(*this, b, "氷華乱舞", kRow394);
+  fx::ClearWork(*this, SpellWorkSize);
+  fx::LoadImages(*this, {"img/Spell_Spell37_Graph0.png", "img/Spell_Spell37_Graph0.png"});
+  fx::LoadSounds(*this, {"wav/freeze03.wav", "wav/風04.wav", "wav/water02.wav", fx::SoundT("_sonic001")});
+}
+
+int CSpell394::Play(int f) {
+  fx::DrawBackdrop(*this, f, BlueGlow394());
+  // The shards' whole-number turns are taken as radians.
+  fx::PlayFlares(*this, f, 2);
+  fx::Cue(*this, f, 30, {0, 1, 2, 3});
+  for (int at : {50, 70, 90}) fx::Cue(*this, f, at, {0});
+  return fx::EndFrame(f, kLast394);
+}
+
+// ---- Spell 395: green veils, a spinning bloom and leaves flung up --------------------------
+
+namespace {
+
+constexpr int kLast395 = 120;
+constexpr fx::CellRect kLeafCells395[6] = {{0, 0, 40, 40},   {40, 0, 40, 40},  {80, 0, 40, 40},
+                                           {120, 0, 40, 40}, {160, 0, 40, 40}, {200, 0, 40, 40}};
+constexpr int kFirstLeaf395 = 4, kLeafEnd395 = 10;
+
+}  // namespace
+
+CSpell395::CSpell395(CBattle* b) {
+  fx::Setup(*this, b, "翠嵐", kRow395);
+  fx::ClearWork(*this, SpellWorkSize);
+  fx::LoadImages(*this, {"img/Spell_Spell395_Graph0.png", "img/Spell_Spell395_Graph1.png",
+                         "img/Spell_Spell395_Graph2.png", "img/Spell_Spell49_Graph3.png"});
+  fx::AddCells(*this, 3, kLeafCells395);
+  fx::AddImages(*this, {"img/Spell_Spell34_Graph0.png", "img/Spell_Spell24_Graph0.png"});
+  fx::LoadSounds(*this, {"wav/01.wav", "wav/power34.wav", fx::SoundT("_power001"), "wav/00.wav", "wav/warp01.wav",
+                         "wav/warp02.wav"});
+}
+
+int CSpell395::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast395));
+  if (f >= 30 && f <= 89) {
+    Add(248 - 4 * f);
+    fx::Plain(0, 0, image[0]);
+  }
+  if (f >= 50) {
+    Add(f < 100 ? 200 : 1200 - 10 * f);
+    fx::Plain(0, 0, image[1]);
+  }
+  if (f >= 30) {
+    Add(f < 100 ? 6 * f - 180 : 1455 - 12 * f);
+    fx::Plain(0, 0, image[2]);
+  }
+  if (f >= 50) {
+    Add(2 * f - 40);
+    Rot(320, 240, 0.04 * (f - 50), 0.1 * f, image[11]);
+    Add(3 * f - 90);
+    Rot(320, 240, 0.06 * (f - 50), -0.1 * f, image[11]);
+  }
+  const fx::Pool leaves = fx::MakePool(*this, 0, 6, 100);
+  if (f == 50) {
+    for (int i = 0; i < leaves.count; ++i) {
+      int* r = leaves[i];
+      r[0] = 1 + RandomUpTo(5);
+      r[1] = 320 + fx::PlusMinus(60);
+      r[2] = 240 + fx::PlusMinus(40);
+      r[3] = fx::PlusMinus(4);
+      r[4] = 30 + RandomUpTo(120);
+      r[5] = kFirstLeaf395 + RandomUpTo(5);
+    }
+  }
+  for (int i = 0; i < leaves.count; ++i) {
+    int* r = leaves[i];
+    const int life = r[0];
+    if (life < 1) continue;
+    Add(f < 100 ? 128 : 828 - 7 * f);
+    Rot(r[1], r[2], 1.0, 0.0, image[10]);
+    Add(f < 100 ? 255 : 1555 - 13 * f);
+    fx::Tint(100, 255, 150);
+    Rot(r[1], r[2], 0.8, 0.0, image[r[5]]);
+    fx::Untint();
+    r[0] = life + 1;
+    r[1] += r[3];
+    r[2] -= r[4] / 10;
+    if (r[4] > -20) r[4] -= 3;
+    if (r[0] % 5 == 0 && ++r[5] == kLeafEnd395) r[5] = kFirstLeaf395;
+  }
+  if (f >= 30) fx::Flash(*this, 440 - 8 * f, 1);
+  fx::Cue(*this, f, 30, {0, 2});
+  fx::Cue(*this, f, 50, {3, 4, 5});
+  return fx::EndFrame(f, kLast395);
+}
+
+// ---- Spell 396: a ring standing on its edge and stars streaking in with their trails -------
+
+namespace {
+
+constexpr int kLast396 = 150;
+constexpr int kRingBase396 = 0, kStarBase396 = 100, kSparkBase396 = 200, kMoteBase396 = 2000;
+
+// Trails {life, x, y, dx, dy, strength, fade}, drawn while their strength
+// is above 1 and moving on by their steps.
+void DrawTrail396(const fx::Pool& pool, double scale, double turn, int image, int copies) {
+  for (int i = 0; i < pool.count; ++i) {
+    int* r = pool[i];
+    const int life = r[0];
+    if (life < 1 || r[5] <= 1) continue;
+    Add(r[5]);
+    for (int k = 0; k < copies; ++k) Rot(r[1], r[2], scale, turn * life, image);
+    r[0] = life + 1;
+    r[1] += r[3];
+    r[2] += r[4];
+    r[5] -= r[6];
+  }
+}
+
+void ThrowTrails396(const fx::Pool& sparks, const fx::Pool& motes, int x, int y) {
+  for (int k = 0; k < 6; ++k) {
+    int* r = sparks.SpawnFirstFree();
+    if (r == nullptr) break;
+    r[1] = x;
+    r[2] = y;
+    r[3] = 18 + RandomUpTo(18);
+    r[4] = RandomUpTo(20) - 10;
+    r[5] = 255;
+    r[6] = 6 + RandomUpTo(6);
+  }
+  for (int k = 0; k < 18; ++k) {
+    int* r = motes.SpawnFirstFree();
+    if (r == nullptr) break;
+    r[1] = x;
+    r[2] = y + 24 - RandomUpTo(48);
+    r[3] = 15 + RandomUpTo(45);
+    r[4] = 0;
+    r[5] = 255;
+    r[6] = 8 + RandomUpTo(8);
+  }
+}
+
+}  // namespace
+
+CSpell396::CSpell396(CBattle* b) {
+  fx::Setup(*this, b, "星光槍", kRow396);
+  fx::ClearWork(*this, SpellWorkSize);
+  fx::LoadImages(*this, {"img/Spell_Spell382_Graph3.png", "img/Spell_Spell49_Graph0.png", "img/Spell_Spell81_Graph3.png",
+                         "img/Spell_Spell16_Graph1.png"});
+  fx::LoadSounds(*this, {fx::SoundT("_laser000"), fx::SoundT("_laser002"), "wav/shoot08.wav", "wav/warp02.wav",
+                         "wav/warp01.wav"});
+}
+
+int CSpell396::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast396));
+  const fx::Pool ring = fx::MakePool(*this, kRingBase396, 4, 14);
+  if (f == 30) {
+    for (int k = 0; k < ring.count; ++k) {
+      int* r = ring[k];
+      r[0] = 1;
+      r[1] = 320;
+      r[3] = 20 * k;
+      r[2] = static_cast<int>(240 + 80 * std::cos(Radians(10 * k)));
+    }
+  }
+  for (int k = 0; k < ring.count; ++k) {
+    int* r = ring[k];
+    const int life = r[0];
+    if (life < 1) continue;
+    Add(1000 - 10 * f);
+    Rot(r[1], r[2], 1.5, 1.57, image[0]);
+    r[0] = life + 1;
+    const int radius = f < 80 ? 80 - r[0] : 4 * r[0] - 170;
+    r[2] = static_cast<int>(240 + radius * std::cos(Radians(r[3])));
+    r[3] += 8;
+  }
+  const fx::Pool stars = fx::MakePool(*this, kStarBase396, 3, 20);
+  const fx::Pool sparks = fx::MakePool(*this, kSparkBase396, 7, 250);
+  const fx::Pool motes = fx::MakePool(*this, kMoteBase396, 7, 500);
+  const bool spawn = fx::OnStep(f, 80, 108, 4);
+  if (spawn) {
+    if (int* r = stars.SpawnFirstFree()) {
+      r[1] = -160;
+      r[2] = 40 + RandomUpTo(400);
+    }
+  }
+  for (int i = 0; i < stars.count; ++i) {
+    int* r = stars[i];
+    const int life = r[0];
+    if (life < 1) continue;
+    const int x = r[1] + 90 * life, y = r[2];
+    Add(600 - 30 * life);
+    Rot(320, y, 9 - 0.4 * life, 1.57, image[0]);
+    Add(255);
+    Rot(x, y, 2.0, 0.45 * f, image[1]);
+    Rot(x, y, 1.8, 0.36 * f, image[1]);
+    Rot(x, y, 1.7, -0.45 * f, image[1]);
+    Rot(x, y, 1.9, -0.3 * f, image[1]);
+    r[0] = life + 1;
+    if (r[0] == 2) ThrowTrails396(sparks, motes, r[1], y);
+  }
+  DrawTrail396(sparks, 2.0, 0.1, image[2], 1);
+  DrawTrail396(motes, 0.6, 0.0, image[2], 2);
+  if (f >= 80) fx::Flash(*this, 580 - 6 * f, 1);
+  fx::Cue(*this, f, 30, {0, 1});
+  if (spawn) fx::Cue(*this, f, f, {2, 3, 4});
+  return fx::EndFrame(f, kLast396);
+}
+
+// ---- Spell 397: rays and sparks bursting from the centre -------------------------------------
+
+namespace {
+constexpr int kLast397 = 120;
+constexpr int kRayBase397 = 0, kSparkBase397 = 1000;
+}  // namespace
+
+CSpell397::CSpell397(CBattle* b) {
+  fx::Setup(*this, b, "鼓舞", kRow397);
+  fx::ClearWork(*this, SpellWorkSize);
+  fx::LoadImages(*this, {"img/Spell_Spell253_Graph3.png", "img/Spell_Spell10_Graph1.png"});
+  fx::LoadSounds(*this, {fx::SoundM("-マジカル13"), fx::SoundM("-マジカル14"), fx::SoundM("-マジカル15"),
+                         fx::SoundT("_sonic001"), fx::SoundT("_power000"), "wav/eco00_r.wav"});
+}
+
+int CSpell397::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast397));
+  const fx::Pool rays = fx::MakePool(*this, kRayBase397, 6, 100);
+  if (f >= 30 && f <= 96) {
+    if (int* r = rays.SpawnFirstFree()) {
+      r[1] = 320;
+      r[2] = 240;
+      r[3] = 3 + RandomUpTo(5);
+      r[4] = 8 + RandomUpTo(4);
+      r[5] = RandomUpTo(359);
+    }
+  }
+  for (int i = 0; i < rays.count; ++i) {
+    int* r = rays[i];
+    const int life = r[0];
+    if (life < 1 || life > 30) continue;
+    Add(255 - life * r[4]);
+    Rot(r[1], r[2], life * r[3] / 100.0 + 0.1, Radians(r[5]), image[0]);
+    r[0] = life + 1;
+  }
+  const fx::Pool sparks = fx::MakePool(*this, kSparkBase397, 6, 100);
+  if (f >= 30 && f <= 100) {
+    if (int* r = sparks.SpawnFirstFree()) {
+      r[1] = 320;
+      r[2] = 240;
+      r[3] = RandomUpTo(32) - 16;
+      r[4] = RandomUpTo(32) - 16;
+      r[5] = 2 + RandomUpTo(8);
+    }
+  }
+  for (int i = 0; i < sparks.count; ++i) {
+    int* r = sparks[i];
+    const int life = r[0];
+    if (life < 1) continue;
+    Add(300 - 10 * life);
+    Rot(r[1], r[2], life * r[5] / 100.0 + 0.1, 0.0, image[1]);
+    r[0] = life + 1;
+    r[1] += r[3];
+    r[2] += r[4];
+  }
+  fx::Cue(*this, f, 30, {0, 2, 3, 4, 5, 5});
+  for (int at : {40, 50, 60}) fx::Cue(*this, f, at, {3, 4});
+  return fx::EndFrame(f, kLast397);
 }
 
 // ---- Spell 398: pink rings and rising streaks on the caster --------------------------------

@@ -1,9 +1,20 @@
-// Boss spells of the six-form boss and the late bosses: the form changes,
-// the TP-draining attacks, the magic surge and the fourfold barrier.
+// Boss spells 388-399: the arrow boss's two heaviest attacks, the six-form
+// boss's form changes, TP-draining attacks and form specials, the magic
+// surge and the fourfold barrier.
 #pragma once
 
 #include "battle/spell.h"
 
+class CSpell388 : public CSpell {
+ public:
+  explicit CSpell388(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell389 : public CSpell {
+ public:
+  explicit CSpell389(CBattle* battle);
+  int Play(int frame) override;
+};
 class CSpell390 : public CSpell {
  public:
   explicit CSpell390(CBattle* battle);
@@ -22,6 +33,26 @@ class CSpell392 : public CSpell {
 class CSpell393 : public CSpell {
  public:
   explicit CSpell393(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell394 : public CSpell {
+ public:
+  explicit CSpell394(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell395 : public CSpell {
+ public:
+  explicit CSpell395(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell396 : public CSpell {
+ public:
+  explicit CSpell396(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell397 : public CSpell {
+ public:
+  explicit CSpell397(CBattle* battle);
   int Play(int frame) override;
 };
 class CSpell398 : public CSpell {
