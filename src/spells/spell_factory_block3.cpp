@@ -66,6 +66,14 @@ CSpell* CreateSpellBlock3(int no, CBattle* battle) {
       return new CSpell377(battle);
     case 378:
       return new CSpell378(battle);
+    case 379:
+      return new CSpell379(battle);
+    case 380:
+      return new CSpell380(battle);
+    case 381:
+      return new CSpell381(battle);
+    case 382:
+      return new CSpell382(battle);
     case 383:
       return new CSpell383(battle);
     case 384:
@@ -74,6 +82,8 @@ CSpell* CreateSpellBlock3(int no, CBattle* battle) {
       return new CSpell385(battle);
     case 386:
       return new CSpell386(battle);
+    case 387:
+      return new CSpell387(battle);
     case 388:
       return new CSpell388(battle);
     case 389:

@@ -1,5 +1,6 @@
-// Boss spells of the ring boss and its neighbours: the rings and walls, the
-// party's SP drain, the cleansing and the two form changes.
+// Boss spells 376-387: the rings and walls, the fliers and the net, the
+// four-circle blessing, the party's SP drain, the cleansing and the two form
+// changes of one boss, and the seven-colour arrows.
 #pragma once
 
 #include "battle/spell.h"
@@ -17,6 +18,26 @@ class CSpell377 : public CSpell {
 class CSpell378 : public CSpell {
  public:
   explicit CSpell378(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell379 : public CSpell {
+ public:
+  explicit CSpell379(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell380 : public CSpell {
+ public:
+  explicit CSpell380(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell381 : public CSpell {
+ public:
+  explicit CSpell381(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell382 : public CSpell {
+ public:
+  explicit CSpell382(CBattle* battle);
   int Play(int frame) override;
 };
 class CSpell383 : public CSpell {
@@ -37,5 +58,10 @@ class CSpell385 : public CSpell {
 class CSpell386 : public CSpell {
  public:
   explicit CSpell386(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell387 : public CSpell {
+ public:
+  explicit CSpell387(CBattle* battle);
   int Play(int frame) override;
 };

@@ -229,6 +229,23 @@ TEST_F(BossSpellTest, PoolsFillToTheirStatedBounds) {
   // With every roll at its maximum no spawn is skipped for want of a life.
   const Bound bounds[] = {
       {376, 90, 0, 6, 10, 6},      // sparks on 39, 48, ..., 84
+      {379, 90, 0, 3, 10, 8},      // fliers on 32, 36, ..., 60
+      {380, 160, 0, 4, 3, 3},      // the spawn of frame 48 finds the pool full
+      {381, 100, 0, 5, 4, 4},      // four launchers
+      {387, 130, 0, 5, 14, 14},    // the ring of lights
+      {387, 130, 120, 6, 7, 7},    // seven arrows; 65 and 70 find no record
+      {388, 120, 0, 7, 28, 28},    // the two rings
+      {388, 120, 200, 6, 400, 250},   // rising sparks, five a frame over 30-79
+      {388, 120, 3000, 6, 500, 250},  // falling sparks
+      {388, 120, 7000, 8, 10, 7},     // squashed discs
+      {389, 120, 100, 4, 500, 246},   // embers: three blasts, two a frame, 80-120
+      {394, 110, 0, 2, 31, 31},       // shards on the even frames 30-90
+      {395, 120, 0, 6, 100, 100},     // the leaves
+      {396, 150, 100, 3, 20, 8},      // stars
+      {396, 150, 200, 7, 250, 48},    // their sparks
+      {396, 150, 2000, 7, 500, 144},  // and motes
+      {397, 120, 0, 6, 100, 67},      // rays, one a frame over 30-96
+      {397, 120, 1000, 6, 100, 71},   // sparks, one a frame over 30-100
       {377, 120, 0, 6, 30, 18},    // every fifth frame from 35
       {378, 100, 0, 7, 20, 12},    // twelve plates; 12-19 never start
       {384, 140, 0, 3, 100, 24},   // rays 0-23
