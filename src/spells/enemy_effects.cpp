@@ -301,4 +301,56 @@ void DrawSurgeStreaks(const Pool& streaks, int image) {
   }
 }
 
+void StartTrail(const Pool& pool, int x, int y, int dxMin, int dxSpan, int fadeMin, int fadeSpan) {
+  int* r = pool.SpawnFirstFree();
+  if (r == nullptr) return;
+  r[1] = x;
+  r[2] = y;
+  r[3] = dxMin + RandomUpTo(dxSpan);
+  r[4] = RandomUpTo(20) - 10;
+  r[5] = 255;
+  r[6] = fadeMin + RandomUpTo(fadeSpan);
+}
+
+void DrawTrails(const Pool& pool, double scale, double turn, int image, int copies) {
+  for (int i = 0; i < pool.count; ++i) {
+    int* r = pool[i];
+    const int life = r[0];
+    if (life < 1 || r[5] <= 1) continue;
+    Add(r[5]);
+    for (int k = 0; k < copies; ++k) Rot(r[1], r[2], scale, turn * life, image);
+    r[0] = life + 1;
+    r[1] += r[3];
+    r[2] += r[4];
+    r[5] -= r[6];
+  }
+}
+
+void SpawnButterflies(const Pool& pool, int first, int x, int y) {
+  for (int j = 0; j < 28; ++j) {
+    const int i = first + j;
+    int* r = pool[i];
+    r[0] = 1;
+    r[1] = x;
+    r[2] = y;
+    const bool wide = j < 12;
+    r[3] = wide ? 60 * i : 45 * i - 540;
+    r[4] = wide ? (j < 6 ? 12 : 15) : (j < 20 ? 20 : 23);
+    r[5] = wide ? 1 : 0;
+  }
+}
+
+void DrawButterflies(const CSpell& s, const Pool& pool, int f, double growth) {
+  for (int i = 0; i < pool.count; ++i) {
+    int* r = pool[i];
+    const int age = r[0];
+    if (age < 1) continue;
+    Add(900 - 10 * f);
+    Rot(r[1], r[2], 0.8 + growth * age, Radians(r[3]), s.image[r[5]]);
+    r[0] = age + 1;
+    StepRecord(r);
+    r[4] -= 1;
+  }
+}
+
 }  // namespace fx

@@ -154,4 +154,22 @@ inline constexpr int kSurgeStreaks = 50, kSurgeStreakWords = 6;
 void StartSurgeStreak(const Pool& streaks, int frame, int x, int y);
 void DrawSurgeStreaks(const Pool& streaks, int image);
 
+// Trails {life, x, y, dx, dy, strength, fade} thrown off a spear or a star:
+// a start takes the first free record at (x, y) with dx = dxMin + R(dxSpan),
+// dy = R(20) - 10, strength 255 and fade = fadeMin + R(fadeSpan), rolled in
+// that order (nothing when the pool is full). Each record is drawn while its
+// strength is above 1, `copies` times at add strength, turned turn x life,
+// and moves on by its steps, losing its fade.
+void StartTrail(const Pool& pool, int x, int y, int dxMin, int dxSpan, int fadeMin, int fadeSpan);
+void DrawTrails(const Pool& pool, double scale, double turn, int image, int copies);
+
+// The butterflies of the spirit boss: 28 records {age, x, y, heading, speed,
+// picture} from record `first`, all at (x, y): twelve of picture 1 heading
+// 60 i (speed 12, then 15 for the second six) and sixteen of picture 0
+// heading 45 i - 540 (speed 20, then 23), i the record's own number. Each
+// live one is drawn at add 900 - 10 f, scale 0.8 + growth x age, turned to
+// its heading, then steps along it and slows by 1, on into reverse.
+void SpawnButterflies(const Pool& pool, int first, int x, int y);
+void DrawButterflies(const CSpell& s, const Pool& pool, int frame, double growth);
+
 }  // namespace fx

@@ -3,6 +3,7 @@
 #include "spells/spells_enemy301.h"
 #include "spells/spells_enemy310.h"
 #include "spells/spells_enemy319.h"
+#include "spells/spells_enemy328.h"
 #include "spells/spells_boss376.h"
 #include "spells/spells_boss388.h"
 
@@ -60,6 +61,24 @@ CSpell* CreateSpellBlock3(int no, CBattle* battle) {
       return new CSpell326(battle);
     case 327:
       return new CSpell327(battle);
+    case 328:
+      return new CSpell328(battle);
+    case 329:
+      return new CSpell329(battle);
+    case 330:
+      return new CSpell330(battle);
+    case 331:
+      return new CSpell331(battle);
+    case 332:
+      return new CSpell332(battle);
+    case 333:
+      return new CSpell333(battle);
+    case 334:
+      return new CSpell334(battle);
+    case 335:
+      return new CSpell335(battle);
+    case 336:
+      return new CSpell336(battle);
     case 376:
       return new CSpell376(battle);
     case 377:

@@ -668,33 +668,8 @@ namespace {
 constexpr int kLast396 = 150;
 constexpr int kRingBase396 = 0, kStarBase396 = 100, kSparkBase396 = 200, kMoteBase396 = 2000;
 
-// Trails {life, x, y, dx, dy, strength, fade}, drawn while their strength
-// is above 1 and moving on by their steps.
-void DrawTrail396(const fx::Pool& pool, double scale, double turn, int image, int copies) {
-  for (int i = 0; i < pool.count; ++i) {
-    int* r = pool[i];
-    const int life = r[0];
-    if (life < 1 || r[5] <= 1) continue;
-    Add(r[5]);
-    for (int k = 0; k < copies; ++k) Rot(r[1], r[2], scale, turn * life, image);
-    r[0] = life + 1;
-    r[1] += r[3];
-    r[2] += r[4];
-    r[5] -= r[6];
-  }
-}
-
 void ThrowTrails396(const fx::Pool& sparks, const fx::Pool& motes, int x, int y) {
-  for (int k = 0; k < 6; ++k) {
-    int* r = sparks.SpawnFirstFree();
-    if (r == nullptr) break;
-    r[1] = x;
-    r[2] = y;
-    r[3] = 18 + RandomUpTo(18);
-    r[4] = RandomUpTo(20) - 10;
-    r[5] = 255;
-    r[6] = 6 + RandomUpTo(6);
-  }
+  for (int k = 0; k < 6; ++k) fx::StartTrail(sparks, x, y, 18, 18, 6, 6);
   for (int k = 0; k < 18; ++k) {
     int* r = motes.SpawnFirstFree();
     if (r == nullptr) break;
@@ -766,8 +741,8 @@ int CSpell396::Play(int f) {
     r[0] = life + 1;
     if (r[0] == 2) ThrowTrails396(sparks, motes, r[1], y);
   }
-  DrawTrail396(sparks, 2.0, 0.1, image[2], 1);
-  DrawTrail396(motes, 0.6, 0.0, image[2], 2);
+  fx::DrawTrails(sparks, 2.0, 0.1, image[2], 1);
+  fx::DrawTrails(motes, 0.6, 0.0, image[2], 2);
   if (f >= 80) fx::Flash(*this, 580 - 6 * f, 1);
   fx::Cue(*this, f, 30, {0, 1});
   if (spawn) fx::Cue(*this, f, f, {2, 3, 4});

@@ -55,6 +55,18 @@ TEST_F(BossSpellTest, GaugeSpTpAndModifierWritesHappenOnTheLastFrameOnly) {
     PlayThrough(376, 90, shown, [&] { EXPECT_EQ(battle.partyGauge[2], 9999); });
     EXPECT_EQ(battle.partyGauge[2], 0);
     EXPECT_EQ(battle.partyGauge[1], 9999);
+    battle.partyGauge[2] = 7777;
+    PlayThrough(329, 90, shown, [&] { EXPECT_EQ(battle.partyGauge[2], 7777); });
+    EXPECT_EQ(battle.partyGauge[2], 0);
+
+    // Every occupied front slot keeps half its gauge; odd gauges lose the half unit.
+    const int gauges[12] = {7501, 9999, 10000, 1, 8000, 8000, 8000, 8000, 8000, 8000, 8000, 8000};
+    for (int s = 0; s < 12; ++s) battle.partyGauge[s] = gauges[s];
+    party.formation[1] = EmptySlot;
+    PlayThrough(331, 130, shown, [&] { EXPECT_EQ(battle.partyGauge[0], 7501); });
+    const int halved[12] = {3750, 9999, 5000, 0, 8000, 8000, 8000, 8000, 8000, 8000, 8000, 8000};
+    for (int s = 0; s < 12; ++s) EXPECT_EQ(battle.partyGauge[s], halved[s]) << s;
+    party.formation[1] = 1;
 
     // The SP drain reaches the reserve and skips empty slots.
     Put(5, 5).sp = 30;
@@ -228,6 +240,18 @@ TEST_F(BossSpellTest, PoolsFillToTheirStatedBounds) {
   };
   // With every roll at its maximum no spawn is skipped for want of a life.
   const Bound bounds[] = {
+      {329, 90, 0, 6, 30, 28},     // butterflies 0-27; 28 and 29 stay empty
+      {329, 90, 420, 7, 60, 60},   // sparks in records 60-119 of the burst pool
+      {330, 120, 0, 3, 10, 10},    // one spear a spear frame
+      {330, 120, 100, 7, 250, 60},    // six embers a spear
+      {330, 120, 2000, 7, 500, 180},  // eighteen motes a spear
+      {331, 130, 0, 8, 300, 120},  // six orbit groups
+      {331, 130, 3000, 6, 60, 56}, // two bursts of 28
+      {332, 140, 0, 5, 32, 32},    // rays
+      {332, 140, 300, 6, 160, 160},   // four spirals of forty
+      {332, 140, 3000, 6, 100, 100},  // petals
+      {333, 100, 0, 7, 480, 240},  // a burst at each of the four members
+      {336, 100, 0, 4, 20, 6},     // three pairs of prints
       {376, 90, 0, 6, 10, 6},      // sparks on 39, 48, ..., 84
       {379, 90, 0, 3, 10, 8},      // fliers on 32, 36, ..., 60
       {380, 160, 0, 4, 3, 3},      // the spawn of frame 48 finds the pool full
