@@ -353,4 +353,26 @@ void DrawButterflies(const CSpell& s, const Pool& pool, int f, double growth) {
   }
 }
 
+void StartGlyph(const Pool& pool, int firstPicture) {
+  int* r = pool.SpawnFirstFree();
+  if (r == nullptr) return;
+  r[1] = RandomUpTo(640);
+  r[2] = 200 + RandomUpTo(120);
+  r[3] = 180 * RandomUpTo(1);
+  r[4] = 30 + RandomUpTo(120);
+  r[5] = firstPicture + RandomUpTo(1);
+}
+
+void DrawGlyphs(const CSpell& s, const Pool& pool, int shine) {
+  for (int i = 0; i < pool.count; ++i) {
+    int* r = pool[i];
+    const int life = r[0];
+    if (life < 1) continue;
+    Add(5 * life);
+    Rot(r[1], r[2], r[4] / 100.0, Radians(r[3]), s.image[r[5]]);
+    if (life >= 20) Rot(r[1], r[2], r[4] / 2000.0 * life, -1.5700000000000003, shine);
+    r[0] = life + 1;
+  }
+}
+
 }  // namespace fx

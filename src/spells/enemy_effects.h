@@ -172,4 +172,12 @@ void DrawTrails(const Pool& pool, double scale, double turn, int image, int copi
 void SpawnButterflies(const Pool& pool, int first, int x, int y);
 void DrawButterflies(const CSpell& s, const Pool& pool, int frame, double growth);
 
+// Floating glyphs {age, x, y, turn, size, picture}: a start takes the first
+// free record with x = R(640), y = 200 + R(120), turn 180 R(1) degrees,
+// size 30 + R(120) and picture slot firstPicture + R(1). Each live one is
+// drawn at add 5 x age, scale size / 100, and from age 20 the picture
+// `shine` grows over it, turned a quarter back.
+void StartGlyph(const Pool& pool, int firstPicture);
+void DrawGlyphs(const CSpell& s, const Pool& pool, int shine);
+
 }  // namespace fx

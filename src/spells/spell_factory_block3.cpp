@@ -4,6 +4,7 @@
 #include "spells/spells_enemy310.h"
 #include "spells/spells_enemy319.h"
 #include "spells/spells_enemy328.h"
+#include "spells/spells_enemy337.h"
 #include "spells/spells_boss376.h"
 #include "spells/spells_boss388.h"
 
@@ -79,6 +80,26 @@ CSpell* CreateSpellBlock3(int no, CBattle* battle) {
       return new CSpell335(battle);
     case 336:
       return new CSpell336(battle);
+    case 337:
+      return new CSpell337(battle);
+    case 338:
+      return new CSpell338(battle);
+    case 339:
+      return new CSpell339(battle);
+    case 340:
+      return new CSpell340(battle);
+    case 341:
+      return new CSpell341(battle);
+    case 342:
+      return new CSpell342(battle);
+    case 343:
+      return new CSpell343(battle);
+    case 344:
+      return new CSpell344(battle);
+    case 345:
+      return new CSpell345(battle);
+    case 346:
+      return new CSpell346(battle);
     case 376:
       return new CSpell376(battle);
     case 377:

@@ -521,24 +521,8 @@ int CSpell393::Play(int f) {
     }
   }
   const fx::Pool glyphs = fx::MakePool(*this, kGlyphBase393, 6, 100);
-  if (fx::OnStep(f, 30, 90, 2)) {
-    if (int* r = glyphs.SpawnFirstFree()) {
-      r[1] = RandomUpTo(640);
-      r[2] = 200 + RandomUpTo(120);
-      r[3] = 180 * RandomUpTo(1);
-      r[4] = 30 + RandomUpTo(120);
-      r[5] = 4 + RandomUpTo(1);
-    }
-  }
-  for (int i = 0; i < glyphs.count; ++i) {
-    int* r = glyphs[i];
-    const int life = r[0];
-    if (life < 1) continue;
-    Add(5 * life);
-    Rot(r[1], r[2], r[4] / 100.0, Radians(r[3]), image[r[5]]);
-    if (life >= 20) Rot(r[1], r[2], r[4] / 2000.0 * life, -1.5700000000000003, image[6]);
-    r[0] = life + 1;
-  }
+  if (fx::OnStep(f, 30, 90, 2)) fx::StartGlyph(glyphs, 4);
+  fx::DrawGlyphs(*this, glyphs, image[6]);
   if (f >= 130) fx::Flash(*this, 13 * (f - 130), 1);
   fx::Cue(*this, f, 30, {0, 1, 2});
   fx::CueEvery(*this, f, 30, 116, 2, {3});

@@ -252,6 +252,15 @@ TEST_F(BossSpellTest, PoolsFillToTheirStatedBounds) {
       {332, 140, 3000, 6, 100, 100},  // petals
       {333, 100, 0, 7, 480, 240},  // a burst at each of the four members
       {336, 100, 0, 4, 20, 6},     // three pairs of prints
+      {337, 130, 300, 3, 400, 232},   // trails: 29 an orb, at its odd ages 3-59
+      {338, 120, 600, 3, 800, 800},   // trails: all taken by frame 88
+      {338, 120, 3000, 6, 1000, 360}, // eighteen bursts of twenty
+      {339, 140, 0, 5, 300, 222},     // two flames a frame
+      {340, 90, 1000, 4, 200, 53},    // sparks numbered by the head's age 10-62
+      {342, 110, 100, 6, 1000, 120},  // five shots, eight frames, three each
+      {343, 150, 70, 7, 250, 250},    // the five bursts' debris fill the pool
+      {343, 150, 5000, 2, 50, 21},    // shock waves on the even frames 70-110
+      {346, 140, 0, 6, 100, 31},      // pieces on the even frames 30-90
       {376, 90, 0, 6, 10, 6},      // sparks on 39, 48, ..., 84
       {379, 90, 0, 3, 10, 8},      // fliers on 32, 36, ..., 60
       {380, 160, 0, 4, 3, 3},      // the spawn of frame 48 finds the pool full
@@ -287,6 +296,13 @@ TEST_F(BossSpellTest, PoolsFillToTheirStatedBounds) {
     PlayUpTo(*s, b.last + 1);
     EXPECT_EQ(Live(*s, b.base, b.words, b.count), b.live);
     kit::test::StopScriptingRandom();
+  }
+}
+
+TEST_F(BossSpellTest, TheOrbsPoisonIsTwentyTimesTheCastersLevel) {
+  for (int level : {1, 30, 50}) {
+    battle.enemy[0]->level = level;
+    EXPECT_EQ(Cast(337)->poison, 20 * level);
   }
 }
 
