@@ -5,6 +5,7 @@
 #include "spells/spells_enemy319.h"
 #include "spells/spells_enemy328.h"
 #include "spells/spells_enemy337.h"
+#include "spells/spells_enemy347.h"
 #include "spells/spells_boss376.h"
 #include "spells/spells_boss388.h"
 
@@ -100,6 +101,24 @@ CSpell* CreateSpellBlock3(int no, CBattle* battle) {
       return new CSpell345(battle);
     case 346:
       return new CSpell346(battle);
+    case 347:
+      return new CSpell347(battle);
+    case 348:
+      return new CSpell348(battle);
+    case 349:
+      return new CSpell349(battle);
+    case 350:
+      return new CSpell350(battle);
+    case 351:
+      return new CSpell351(battle);
+    case 352:
+      return new CSpell352(battle);
+    case 353:
+      return new CSpell353(battle);
+    case 354:
+      return new CSpell354(battle);
+    case 355:
+      return new CSpell355(battle);
     case 376:
       return new CSpell376(battle);
     case 377:

@@ -78,6 +78,17 @@ TEST_F(BossSpellTest, GaugeSpTpAndModifierWritesHappenOnTheLastFrameOnly) {
     EXPECT_EQ(party.chara[1]->sp, 44);
     party.formation[1] = 1;
 
+    // The rally fills its fellows' gauges, not its own nor an empty slot's.
+    battle.actorSlot = 1;
+    CEnemy* gone = battle.enemy[3];
+    battle.enemy[3] = nullptr;
+    for (int& g : battle.enemyGauge) g = 1200;
+    PlayThrough(352, 100, shown, [&] { EXPECT_EQ(battle.enemyGauge[0], 1200); });
+    const int filled[4] = {10000, 1200, 10000, 1200};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(battle.enemyGauge[k], filled[k]) << k;
+    battle.enemy[3] = gone;
+    battle.actorSlot = 0;
+
     // The cleansing lifts the lowered stats of the target enemy only.
     battle.targetSlot = 1;
     const int row[BuffCount] = {-30, 20, 0, -1, 0, -7, -10, 0, 0, 0, 0, 0};
@@ -261,6 +272,15 @@ TEST_F(BossSpellTest, PoolsFillToTheirStatedBounds) {
       {343, 150, 70, 7, 250, 250},    // the five bursts' debris fill the pool
       {343, 150, 5000, 2, 50, 21},    // shock waves on the even frames 70-110
       {346, 140, 0, 6, 100, 31},      // pieces on the even frames 30-90
+      {348, 120, 100, 7, 300, 122},   // two particles a frame over 30-90
+      {349, 130, 0, 6, 100, 36},      // strikes on the even frames 30-100
+      {350, 90, 0, 4, 20, 9},         // nine ripples
+      {351, 60, 0, 7, 300, 60},       // debris in records 60-119
+      {353, 105, 0, 3, 20, 15},       // fifteen stars
+      {353, 105, 100, 7, 250, 90},    // six sparks a star
+      {353, 105, 2000, 7, 500, 270},  // eighteen embers a star
+      {354, 150, 0, 5, 10, 10},       // the pieces fill the pool on frame 84
+      {355, 100, 0, 3, 200, 15},      // fifteen arrows
       {376, 90, 0, 6, 10, 6},      // sparks on 39, 48, ..., 84
       {379, 90, 0, 3, 10, 8},      // fliers on 32, 36, ..., 60
       {380, 160, 0, 4, 3, 3},      // the spawn of frame 48 finds the pool full
