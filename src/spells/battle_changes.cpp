@@ -72,6 +72,17 @@ void LiftLoweredStats(CBattle& b, int slot) {
     if (b.enemyBuff[slot][i] < 0) b.enemyBuff[slot][i] = 0;
 }
 
+void RaiseEnemyBuff(CBattle& b, int slot, int buff, int delta, int cap) {
+  if (!EnemySlot(slot) || buff < 0 || buff >= BuffCount) return;
+  int& v = b.enemyBuff[slot][buff];
+  v += delta;
+  if (v > cap) v = cap;
+}
+
+void SetEnemyBuff(CBattle& b, int slot, int buff, int value) {
+  if (EnemySlot(slot) && buff >= 0 && buff < BuffCount) b.enemyBuff[slot][buff] = value;
+}
+
 void EmptyFormationSp(CBattle& b) {
   for (int s = 0; s < PartySlots; ++s)
     if (CChara* c = MemberIn(b, s)) c->sp = 0;

@@ -59,6 +59,10 @@ void HalveFrontGauges(CBattle& b);
 // The six stat modifiers (attack to evasion) of enemy slot `slot` that are
 // below 0 become 0; the resistance modifiers stay as they are.
 void LiftLoweredStats(CBattle& b, int slot);
+// One modifier of enemy slot `slot`: raised by `delta` and then held at
+// `cap` at most, or set outright.
+void RaiseEnemyBuff(CBattle& b, int slot, int buff, int delta, int cap);
+void SetEnemyBuff(CBattle& b, int slot, int buff, int value);
 
 // ---- The members' SP and TP -----------------------------------------------------------
 

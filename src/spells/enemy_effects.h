@@ -178,6 +178,11 @@ void DrawButterflies(const CSpell& s, const Pool& pool, int frame, double growth
 // drawn at add 5 x age, scale size / 100, and from age 20 the picture
 // `shine` grows over it, turned a quarter back.
 void StartGlyph(const Pool& pool, int firstPicture);
+
+// The rosette: nine copies of `image` at (x, y), scale 1, each on its own
+// fan angle turning with the frame, fading from add 400 by its own rate
+// times c (the ninth fades as the eighth and stands at 0 + 0.01 f).
+void DrawRosette(int x, int y, int frame, int c, int image);
 void DrawGlyphs(const CSpell& s, const Pool& pool, int shine);
 
 }  // namespace fx

@@ -6,6 +6,7 @@
 #include "spells/spells_enemy328.h"
 #include "spells/spells_enemy337.h"
 #include "spells/spells_enemy347.h"
+#include "spells/spells_enemy356.h"
 #include "spells/spells_boss376.h"
 #include "spells/spells_boss388.h"
 
@@ -119,6 +120,26 @@ CSpell* CreateSpellBlock3(int no, CBattle* battle) {
       return new CSpell354(battle);
     case 355:
       return new CSpell355(battle);
+    case 356:
+      return new CSpell356(battle);
+    case 357:
+      return new CSpell357(battle);
+    case 358:
+      return new CSpell358(battle);
+    case 359:
+      return new CSpell359(battle);
+    case 360:
+      return new CSpell360(battle);
+    case 361:
+      return new CSpell361(battle);
+    case 362:
+      return new CSpell362(battle);
+    case 363:
+      return new CSpell363(battle);
+    case 364:
+      return new CSpell364(battle);
+    case 365:
+      return new CSpell365(battle);
     case 376:
       return new CSpell376(battle);
     case 377:

@@ -391,10 +391,6 @@ int CSpell391::Play(int f) { return PlayForms(*this, f, BreakForm, {0, 1, 2}); }
 namespace {
 
 constexpr int kLast392 = 76;
-// Per slash: the fade rate of its strength and its turn a frame; the ninth
-// fades and turns like the eighth but starts from 0.
-constexpr int kSlashFade392[9] = {20, 25, 22, 30, 20, 25, 22, 30, 30};
-constexpr double kSlashTurn392[9] = {0.01, -0.01, 0.014, -0.018, -0.01, -0.01, 0.014, 0.01, 0.01};
 
 }  // namespace
 
@@ -410,11 +406,7 @@ int CSpell392::Play(int f) {
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast392));
   const ScreenPos a = fx::TargetPartyPoint(*this);
   if (f >= 30) {
-    for (int i = 0; i < 9; ++i) {
-      Add(400 - kSlashFade392[i] * (f - 50));
-      const double base = i < 8 ? Radians(fx::kFanDegrees[i]) : 0.0;
-      Rot(a.x, a.y, 1.0, base + kSlashTurn392[i] * f, image[5]);
-    }
+    fx::DrawRosette(a.x, a.y, f, f - 50, image[5]);
     Add(255);
     Rot(a.x, a.y, 0.5 + 0.6 * (f - 30), 0.1 * f, image[4]);
     Rot(a.x, a.y, 0.5 + 0.8 * (f - 30), 0.1 * f, image[4]);

@@ -78,6 +78,19 @@ TEST_F(BossSpellTest, GaugeSpTpAndModifierWritesHappenOnTheLastFrameOnly) {
     EXPECT_EQ(party.chara[1]->sp, 44);
     party.formation[1] = 1;
 
+    // The blades quicken the caster: +30 held at 100, or 200 outright.
+    struct Quicken {
+      int spell, before, after;
+    };
+    const Quicken quickens[] = {{360, 85, 100}, {360, 20, 50}, {361, 120, 100}, {362, -40, 200}, {362, 300, 200}};
+    for (const Quicken& q : quickens) {
+      SCOPED_TRACE(q.spell);
+      battle.enemyBuff[0][BuffAgility] = q.before;
+      PlayThrough(q.spell, 90, shown, [&] { EXPECT_EQ(battle.enemyBuff[0][BuffAgility], q.before); });
+      EXPECT_EQ(battle.enemyBuff[0][BuffAgility], q.after);
+      EXPECT_EQ(battle.enemyBuff[1][BuffAgility], 0);
+    }
+
     // The rally fills its fellows' gauges, not its own nor an empty slot's.
     battle.actorSlot = 1;
     CEnemy* gone = battle.enemy[3];
@@ -281,6 +294,15 @@ TEST_F(BossSpellTest, PoolsFillToTheirStatedBounds) {
       {353, 105, 2000, 7, 500, 270},  // eighteen embers a star
       {354, 150, 0, 5, 10, 10},       // the pieces fill the pool on frame 84
       {355, 100, 0, 3, 200, 15},      // fifteen arrows
+      {356, 80, 0, 5, 40, 40},        // one column a frame over 30-69
+      {359, 100, 0, 2, 50, 26},       // rings
+      {359, 100, 100, 5, 10, 10},     // fireballs
+      {359, 100, 200, 7, 250, 250},   // the first five bursts fill the sparks
+      {360, 90, 0, 4, 20, 12},        // twelve blades
+      {361, 90, 0, 4, 20, 11},        // eleven
+      {363, 110, 0, 2, 50, 31},       // rings on the even frames 30-90
+      {364, 110, 0, 3, 4, 4},         // four bursts
+      {365, 80, 0, 2, 50, 11},        // rings on every third frame 30-60
       {376, 90, 0, 6, 10, 6},      // sparks on 39, 48, ..., 84
       {379, 90, 0, 3, 10, 8},      // fliers on 32, 36, ..., 60
       {380, 160, 0, 4, 3, 3},      // the spawn of frame 48 finds the pool full
@@ -324,6 +346,11 @@ TEST_F(BossSpellTest, TheOrbsPoisonIsTwentyTimesTheCastersLevel) {
     battle.enemy[0]->level = level;
     EXPECT_EQ(Cast(337)->poison, 20 * level);
   }
+}
+
+TEST_F(BossSpellTest, ThePoisonSigilsScaleWithTheCastersLevel) {
+  battle.enemy[0]->level = 50;
+  EXPECT_EQ(Cast(363)->poison, 6000);
 }
 
 TEST_F(BossSpellTest, TheSpDrainsInflowIsClearedOnFrame70ForTheOutflow) {
