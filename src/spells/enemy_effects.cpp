@@ -385,4 +385,30 @@ void DrawRosette(int x, int y, int f, int c, int image) {
   }
 }
 
+void ThrowDebris(const Pool& pool, int count, int x, int y) {
+  for (int k = 0; k < count; ++k) {
+    int* d = pool.SpawnFirstFree();
+    if (d == nullptr) break;
+    d[1] = x;
+    d[2] = y;
+    d[3] = RandomUpTo(32) - 16;
+    d[4] = RandomUpTo(32) - 16;
+    d[5] = RandomUpTo(6);
+    d[6] = RandomUpTo(20) + 15;
+  }
+}
+
+void DrawDebris(const Pool& pool, int image) {
+  for (int i = 0; i < pool.count; ++i) {
+    int* r = pool[i];
+    const int age = r[0];
+    if (age < 1) continue;
+    Add(500 - age * r[6]);
+    Rot(r[1], r[2], (age * r[5]) / 100.0 + 0.25, 0.0, image);
+    r[0] = age + 1;
+    r[1] += r[3];
+    r[2] += r[4];
+  }
+}
+
 }  // namespace fx

@@ -183,6 +183,13 @@ void StartGlyph(const Pool& pool, int firstPicture);
 // fan angle turning with the frame, fading from add 400 by its own rate
 // times c (the ninth fades as the eighth and stands at 0 + 0.01 f).
 void DrawRosette(int x, int y, int frame, int c, int image);
+
+// Debris of a burst, spark-burst records {age, x, y, dx, dy, growth, fade}:
+// `count` starts, each in the first free record (dropped when none is),
+// with steps R(32) - 16, growth R(6) and fade R(20) + 15; drawn at add
+// 500 - age x fade, scale age x growth / 100 + 0.25, and moved by their steps.
+void ThrowDebris(const Pool& pool, int count, int x, int y);
+void DrawDebris(const Pool& pool, int image);
 void DrawGlyphs(const CSpell& s, const Pool& pool, int shine);
 
 }  // namespace fx

@@ -563,28 +563,9 @@ int CSpell343::Play(int f) {
     Rot(r[1], r[2], 1 + 2.5 * b, 0.0, image[2]);
     Rot(r[1], r[2], 0.5 + b, 0.0, image[3]);
     r[0] = age + 1;
-    if (r[0] != 41) continue;
-    for (int k = 0; k < 50; ++k) {
-      int* d = debris.SpawnFirstFree();
-      if (d == nullptr) break;
-      d[1] = r[1];
-      d[2] = r[2];
-      d[3] = RandomUpTo(32) - 16;
-      d[4] = RandomUpTo(32) - 16;
-      d[5] = RandomUpTo(6);
-      d[6] = RandomUpTo(20) + 15;
-    }
+    if (r[0] == 41) fx::ThrowDebris(debris, 50, r[1], r[2]);
   }
-  for (int i = 0; i < debris.count; ++i) {
-    int* r = debris[i];
-    const int age = r[0];
-    if (age < 1) continue;
-    Add(500 - age * r[6]);
-    Rot(r[1], r[2], (age * r[5]) / 100.0 + 0.25, 0.0, image[1]);
-    r[0] = age + 1;
-    r[1] += r[3];
-    r[2] += r[4];
-  }
+  fx::DrawDebris(debris, image[1]);
   const fx::Pool waves = fx::MakePool(*this, kWaveBase343, 2, 50);
   if (fx::OnStep(f, 70, 110, 2)) {
     int* r = waves[(f - 70) / 2];

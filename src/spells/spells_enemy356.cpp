@@ -243,28 +243,9 @@ int CSpell359::Play(int f) {
     Rot(r[1], r[2], 1 + 2.5 * h, 0.0, image[2]);
     Rot(r[1], r[2], 0.5 + h, 0.0, image[3]);
     r[0] = life + 1;
-    if (h != 0) continue;
-    for (int k = 0; k < 50; ++k) {
-      int* s = sparks.SpawnFirstFree();
-      if (s == nullptr) break;
-      s[1] = r[1];
-      s[2] = r[2];
-      s[3] = RandomUpTo(32) - 16;
-      s[4] = RandomUpTo(32) - 16;
-      s[5] = RandomUpTo(6);
-      s[6] = RandomUpTo(20) + 15;
-    }
+    if (h == 0) fx::ThrowDebris(sparks, 50, r[1], r[2]);
   }
-  for (int i = 0; i < sparks.count; ++i) {
-    int* r = sparks[i];
-    const int life = r[0];
-    if (life < 1) continue;
-    Add(500 - life * r[6]);
-    Rot(r[1], r[2], life * r[5] / 100.0 + 0.25, 0.0, image[1]);
-    r[0] = life + 1;
-    r[1] += r[3];
-    r[2] += r[4];
-  }
+  fx::DrawDebris(sparks, image[1]);
   fx::Cue(*this, f, 30, {0, 1, 2});
   if (spawn) fx::Cue(*this, f, f, {3, 4});
   fx::Cue(*this, f, 30, {5});
