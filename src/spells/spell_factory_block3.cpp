@@ -7,6 +7,7 @@
 #include "spells/spells_enemy337.h"
 #include "spells/spells_enemy347.h"
 #include "spells/spells_enemy356.h"
+#include "spells/spells_enemy366.h"
 #include "spells/spells_boss376.h"
 #include "spells/spells_boss388.h"
 
@@ -140,6 +141,14 @@ CSpell* CreateSpellBlock3(int no, CBattle* battle) {
       return new CSpell364(battle);
     case 365:
       return new CSpell365(battle);
+    case 367:
+      return new CSpell367(battle);
+    case 370:
+      return new CSpell370(battle);
+    case 372:
+      return new CSpell372(battle);
+    case 373:
+      return new CSpell373(battle);
     case 376:
       return new CSpell376(battle);
     case 377:

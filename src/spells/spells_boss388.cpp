@@ -402,9 +402,10 @@ CSpell392::CSpell392(CBattle* b) {
   fx::LoadSounds(*this, {fx::SoundT("_metalhit000"), fx::SoundM("-マジカル14"), fx::SoundT("_slash003"), "wav/warp02.wav"});
 }
 
-int CSpell392::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast392));
-  const ScreenPos a = fx::TargetPartyPoint(*this);
+int PlayNineSlashes(CSpell& s, int f, int sounds) {
+  const int* image = s.image;
+  fx::DrawBackdrop(s, f, fx::StandardDim(kLast392));
+  const ScreenPos a = fx::TargetPartyPoint(s);
   if (f >= 30) {
     fx::DrawRosette(a.x, a.y, f, f - 50, image[5]);
     Add(255);
@@ -423,12 +424,20 @@ int CSpell392::Play(int f) {
     Rot(a.x, a.y, 1 + 0.15 * t, -0.07 * t, image[2]);
   }
   constexpr int kSparks = 60;
-  if (f == 30) fx::SparkBurst(*this, 0, 0, kSparks, a.x, a.y, {24, 2, 15, 20});
-  fx::DrawBurstSparks(*this, 0, 0, kSparks, fx::kAnyAge, image[3]);
-  if (f >= 30) fx::Flash(*this, 320 - 8 * f, 1);
-  fx::Cue(*this, f, 30, {0, 1, 2, 3});
-  if (f == kLast392) change::TakeFrontTp(*battle, battle->targetSlot, 1);
+  if (f == 30) fx::SparkBurst(s, 0, 0, kSparks, a.x, a.y, {24, 2, 15, 20});
+  fx::DrawBurstSparks(s, 0, 0, kSparks, fx::kAnyAge, image[3]);
+  if (f >= 30) fx::Flash(s, 320 - 8 * f, 1);
+  if (f == 30) {
+    for (int k = 0; k < sounds; ++k) fx::Sound(s, k);
+  }
   return fx::EndFrame(f, kLast392);
+}
+
+int CSpell392::Play(int f) {
+  const int done = PlayNineSlashes(*this, f, 4);
+  // The struck member loses a point of TP once the slashes have played.
+  if (f == kLast392) change::TakeFrontTp(*battle, battle->targetSlot, 1);
+  return done;
 }
 
 // ---- Spell 393: a spinning floor, a ring, dark streaks and glyphs; the front loses TP -----

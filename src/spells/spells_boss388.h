@@ -65,3 +65,7 @@ class CSpell399 : public CSpell {
   explicit CSpell399(CBattle* battle);
   int Play(int frame) override;
 };
+
+// The nine slashes of 392 on the party target, which spell 370 plays too,
+// starting the first `sounds` sounds on frame 30.
+int PlayNineSlashes(CSpell& s, int frame, int sounds);

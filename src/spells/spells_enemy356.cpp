@@ -464,10 +464,14 @@ CSpell365::CSpell365(CBattle* b) {
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", "wav/cursor25.wav", "wav/eco00.wav"});
 }
 
-int CSpell365::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast365));
-  PlayTurnRings(*this, f, 60, 3, 150, 8, 0.4, image[0], image[1]);
-  if (f >= 30) fx::DrawRosette(320, 240, f, f - 50, image[2]);
-  fx::Cue(*this, f, 30, {0, 1, 2, 3});
+int CSpell365::Play(int f) { return PlayRingsAndRosette(*this, f, 4); }
+
+int PlayRingsAndRosette(CSpell& s, int f, int sounds) {
+  fx::DrawBackdrop(s, f, fx::StandardDim(kLast365));
+  PlayTurnRings(s, f, 60, 3, 150, 8, 0.4, s.image[0], s.image[1]);
+  if (f >= 30) fx::DrawRosette(320, 240, f, f - 50, s.image[2]);
+  if (f == 30) {
+    for (int k = 0; k < sounds; ++k) fx::Sound(s, k);
+  }
   return fx::EndFrame(f, kLast365);
 }

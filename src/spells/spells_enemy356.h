@@ -55,3 +55,7 @@ class CSpell365 : public CSpell {
   explicit CSpell365(CBattle* battle);
   int Play(int frame) override;
 };
+
+// The rings and rosette of 365, which spell 372 plays too, starting the
+// first `sounds` sounds on frame 30.
+int PlayRingsAndRosette(CSpell& s, int frame, int sounds);

@@ -72,6 +72,19 @@ TEST_F(BattleChangeTest, SummonsFillOnlyEmptySlotsAtTheirPositionAndGauge) {
   EXPECT_FALSE(change::Summon(battle, -1, 213, {0, 0}, 0));
 }
 
+TEST_F(BattleChangeTest, ASummonedEnemyLeavesNoHandleOnceDeleted) {
+  kit::test::StartRecording();
+  ASSERT_TRUE(change::Summon(battle, 1, 213, {320, 160}, 0));
+  delete battle.enemy[1];
+  battle.enemy[1] = nullptr;
+  std::map<int, int> releases;  // loaded picture -> releases
+  for (const Call& c : spelltest::Parse(kit::test::StopRecording())) {
+    if (c.op == "LoadImageFile" && c.result != "-1") releases[std::stoi(c.result)] = 0;
+    if (c.op == "ReleaseImage" && releases.count(c.Int(0))) ++releases[c.Int(0)];
+  }
+  for (const auto& [h, n] : releases) EXPECT_EQ(n, 1) << "picture " << h;
+}
+
 TEST_F(BattleChangeTest, AKindWithoutAClassSummonsNothingButThePositionIsWritten) {
   for (int kind : kNoClass) {
     SCOPED_TRACE(kind);

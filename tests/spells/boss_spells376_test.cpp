@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "battle/enemy.h"
 #include "enemy_spell_fixture.h"
@@ -167,6 +168,50 @@ TEST_F(BossSpellTest, TheFormChangesSwapTheCastersPictureOnTheirFrame) {
   }
   // The other slots' enemies are left alone.
   EXPECT_EQ(battle.enemy[0]->image, -1);
+}
+
+// ---- The summons of kind 162 -----------------------------------------------------------------
+
+TEST_F(BossSpellTest, TheSummonTakesSlot1ThenSlot2AndNeverSlots0Or3) {
+  struct Case {
+    bool slot1Taken, slot2Taken;
+    int placedIn;  // -1: nothing
+  };
+  const Case cases[] = {{false, false, 1}, {true, false, 2}, {true, true, -1}};
+  for (bool shown : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.placedIn);
+      for (int slot = 0; slot < EnemySlots; ++slot) {
+        delete battle.enemy[slot];
+        battle.enemy[slot] = nullptr;
+        battle.enemyPos[slot] = {7, 7};
+      }
+      PutEnemy(0);  // the caster
+      if (c.slot1Taken) PutEnemy(1);
+      if (c.slot2Taken) PutEnemy(2);
+      battle.actorSlot = 0;
+      battle.targetSlot = 0;
+      if (shown) {
+        auto s = Cast(373);
+        PlayUpTo(*s, 60);
+        for (int slot = 1; slot < EnemySlots; ++slot) EXPECT_EQ(battle.enemyPos[slot].x, 7);
+        for (int f = 60; f <= 90; ++f) s->Play(f);
+      } else {
+        EXPECT_EQ(AnimateUnseen(373), 31);
+      }
+      const ScreenPos want[EnemySlots] = {{7, 7}, {150, 200}, {490, 200}, {7, 7}};
+      for (int slot = 1; slot < EnemySlots; ++slot) {
+        const bool placed = slot == c.placedIn;
+        EXPECT_EQ(battle.enemyPos[slot].x, placed ? want[slot].x : 7) << slot;
+        EXPECT_EQ(battle.enemyPos[slot].y, placed ? want[slot].y : 7) << slot;
+        // Kind 162 stands there once it has a class; until then the slot stays empty.
+        if (placed && battle.enemy[slot] != nullptr) {
+          EXPECT_STREQ(typeid(*battle.enemy[slot]).name(), "9CEnemy162");
+        }
+      }
+      EXPECT_EQ(battle.enemy[3], nullptr);
+    }
+  }
 }
 
 // ---- The six-form boss -----------------------------------------------------------------------

@@ -1,0 +1,26 @@
+// Enemy spells 366-375 built so far: the slashes over the screen, the nine
+// slashes on one member, the magic rosette and the summons of kind 162.
+#pragma once
+
+#include "battle/spell.h"
+
+class CSpell367 : public CSpell {
+ public:
+  explicit CSpell367(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell370 : public CSpell {
+ public:
+  explicit CSpell370(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell372 : public CSpell {
+ public:
+  explicit CSpell372(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell373 : public CSpell {
+ public:
+  explicit CSpell373(CBattle* battle);
+  int Play(int frame) override;
+};
