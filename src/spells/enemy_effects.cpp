@@ -375,10 +375,10 @@ void DrawGlyphs(const CSpell& s, const Pool& pool, int shine) {
   }
 }
 
-void DrawRosette(int x, int y, int f, int c, int image) {
+void DrawRosette(int x, int y, int f, int c, int image, int copies) {
   static constexpr int kFade[9] = {20, 25, 22, 30, 20, 25, 22, 30, 30};
   static constexpr double kTurn[9] = {0.01, -0.01, 0.014, -0.018, -0.01, -0.01, 0.014, 0.01, 0.01};
-  for (int i = 0; i < 9; ++i) {
+  for (int i = 0; i < copies && i < 9; ++i) {
     Add(400 - kFade[i] * c);
     const double base = i < 8 ? Radians(kFanDegrees[i]) : 0.0;
     Rot(x, y, 1.0, base + kTurn[i] * f, image);

@@ -181,8 +181,9 @@ void StartGlyph(const Pool& pool, int firstPicture);
 
 // The rosette: nine copies of `image` at (x, y), scale 1, each on its own
 // fan angle turning with the frame, fading from add 400 by its own rate
-// times c (the ninth fades as the eighth and stands at 0 + 0.01 f).
-void DrawRosette(int x, int y, int frame, int c, int image);
+// times c (the ninth fades as the eighth and stands at 0 + 0.01 f);
+// `copies` draws only the first ones.
+void DrawRosette(int x, int y, int frame, int c, int image, int copies = 9);
 
 // Debris of a burst, spark-burst records {age, x, y, dx, dy, growth, fade}:
 // `count` starts, each in the first free record (dropped when none is),

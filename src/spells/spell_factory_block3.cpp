@@ -143,8 +143,14 @@ CSpell* CreateSpellBlock3(int no, CBattle* battle) {
       return new CSpell365(battle);
     case 367:
       return new CSpell367(battle);
+    case 368:
+      return new CSpell368(battle);
+    case 369:
+      return new CSpell369(battle);
     case 370:
       return new CSpell370(battle);
+    case 371:
+      return new CSpell371(battle);
     case 372:
       return new CSpell372(battle);
     case 373:

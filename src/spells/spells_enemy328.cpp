@@ -388,8 +388,11 @@ CSpell333::CSpell333(CBattle* b) {
                          fx::SoundT("_slash003")});
 }
 
-int CSpell333::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast333));
+int CSpell333::Play(int f) { return PlayRowSlash(*this, f, -1); }
+
+int PlayRowSlash(CSpell& s, int f, int halo) {
+  const int* image = s.image;
+  fx::DrawBackdrop(s, f, fx::StandardDim(kLast333));
   if (f >= 30 && f <= 54) {
     Add(15 * (f - 30));
     DrawSegment(0, 406, 640, 406, ColorOf(255, 255, 255), 1);
@@ -402,16 +405,18 @@ int CSpell333::Play(int f) {
     Rot(120 * b - 100, 406, 1.0, 0.0, image[3]);
   }
   for (int k = 0; k < FrontSlots; ++k) {
-    if (!fx::FrontHolds(*this, k)) continue;
-    const int s = kStarts333[k];
+    if (!fx::FrontHolds(s, k)) continue;
+    const int start = kStarts333[k];
     const ScreenPos p = fx::PartyPoint(k);
-    if (f == s) fx::SparkBurst(*this, 0, fx::kBurstSparks * k, p.x, p.y);
-    if (f >= s) fx::RingPair(k, f, s, image[2]);
+    if (f == start) fx::SparkBurst(s, 0, fx::kBurstSparks * k, p.x, p.y);
+    if (f < start) continue;
+    fx::RingPair(k, f, start, image[2]);
+    if (halo >= 0) Rot(p.x, p.y, 1 + 0.05 * (f - start), 0.0, image[halo]);
   }
-  fx::DrawBurstSparks(*this, 0, 0, 8 * fx::kBurstSparks, 34, image[1]);
-  if (f >= 55) fx::Flash(*this, 540 - 8 * f, 1);
-  fx::Cue(*this, f, 30, {0});
-  fx::Cue(*this, f, 55, {1, 2, 3});
+  fx::DrawBurstSparks(s, 0, 0, 8 * fx::kBurstSparks, 34, image[1]);
+  if (f >= 55) fx::Flash(s, 540 - 8 * f, 1);
+  fx::Cue(s, f, 30, {0});
+  fx::Cue(s, f, 55, {1, 2, 3});
   return fx::EndFrame(f, kLast333);
 }
 

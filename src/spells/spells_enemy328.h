@@ -50,3 +50,7 @@ class CSpell336 : public CSpell {
   explicit CSpell336(CBattle* battle);
   int Play(int frame) override;
 };
+
+// The row slash of 333, which spell 368 plays too with a halo of picture
+// slot `halo` over each ring pair (-1: none).
+int PlayRowSlash(CSpell& s, int frame, int halo);

@@ -405,7 +405,8 @@ int CSpell363::Play(int f) {
 
 namespace {
 constexpr int kLast364 = 110;
-}
+constexpr BurstSet kFourBursts = {32, 56, 8, 23, 120, 12, false, 3};
+}  // namespace
 
 CSpell364::CSpell364(CBattle* b) {
   fx::Setup(*this, b, "四連爆", kRow364);
@@ -415,23 +416,28 @@ CSpell364::CSpell364(CBattle* b) {
   fx::LoadSounds(*this, {"wav/warp01_a.wav", "wav/hit_p09.wav", fx::SoundT("_gun002")});
 }
 
-int CSpell364::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast364));
-  const fx::Pool bursts = fx::MakePool(*this, 0, 3, 4);
-  const bool fill = fx::OnStep(f, 32, 56, 8);
+int CSpell364::Play(int f) { return PlayBursts(*this, f, kFourBursts); }
+
+int PlayBursts(CSpell& s, int f, const BurstSet& k) {
+  const int* image = s.image;
+  fx::DrawBackdrop(s, f, fx::StandardDim(kLast364));
+  const fx::Pool bursts = fx::MakePool(s, 0, 3, 10);
+  const bool fill = fx::OnStep(f, k.firstFill, k.lastFill, k.step);
   if (fill) {
-    int* r = bursts[(f - 30) / 8];
+    int* r = bursts[(f - 30) / k.step];
     r[0] = 1;
-    r[1] = 322 + 114 * battle->targetSlot - RandomUpTo(160);
+    r[1] = 322 + 114 * s.battle->targetSlot - RandomUpTo(160);
     r[2] = 486 - RandomUpTo(160);
   }
   for (int i = 0; i < bursts.count; ++i) {
     int* r = bursts[i];
     const int life = r[0];
-    if (life < 1 || life > 23) continue;
-    Add(240 - 10 * life);
-    Rot(r[1], r[2], 1.2 - 0.15 * life, 0.0, image[0]);
-    Rot(r[1], r[2], 0.8 - 0.1 * life, 3.14, image[0]);
+    if (life < 1 || life > k.lastLife) continue;
+    if (life < 24) {
+      Add(240 - 10 * life);
+      Rot(r[1], r[2], 1.2 - 0.15 * life, 0.0, image[0]);
+      Rot(r[1], r[2], 0.8 - 0.1 * life, 3.14, image[0]);
+    }
     if (life < 8) {
       Add(12 * life);
       Rot(r[1], r[2], 5 - 0.7 * life, 0.0, image[2]);
@@ -442,11 +448,14 @@ int CSpell364::Play(int f) {
       Rot(r[1], r[2], 1 + 5 * h, 0.0, image[1]);
       Add(120 - 8 * h);
       Rot(r[1], r[2], 1 + 0.6 * h, 0.0, image[4]);
-      if (life < 18) fx::Flash(*this, 120 - 12 * h, 0);
+      if (life < 18) fx::Flash(s, k.flashTop - k.flashFall * h, 0);
+      if (k.rosette) fx::DrawRosette(r[1], r[2], f, h, image[5], 8);
     }
     r[0] = life + 1;
   }
-  if (fill) fx::Cue(*this, f, f, {0, 1, 2});
+  if (fill) {
+    for (int j = 0; j < k.sounds; ++j) fx::Sound(s, j);
+  }
   return fx::EndFrame(f, kLast364);
 }
 

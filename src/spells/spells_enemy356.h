@@ -59,3 +59,13 @@ class CSpell365 : public CSpell {
 // The rings and rosette of 365, which spell 372 plays too, starting the
 // first `sounds` sounds on frame 30.
 int PlayRingsAndRosette(CSpell& s, int frame, int sounds);
+
+// The bursts about the target of 364, which spell 371 plays with its own
+// figures: fill frames and step, the last life drawn, the opaque flash,
+// whether a rosette follows each burst, and how many sounds start.
+struct BurstSet {
+  int firstFill, lastFill, step, lastLife, flashTop, flashFall;
+  bool rosette;
+  int sounds;
+};
+int PlayBursts(CSpell& s, int frame, const BurstSet& set);

@@ -6,6 +6,7 @@
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
 #include "spells/spells_boss388.h"
+#include "spells/spells_enemy328.h"
 #include "spells/spells_enemy356.h"
 
 namespace {
@@ -17,9 +18,15 @@ using fx::Rot;
 // clang-format off
 constexpr fx::Row kRow367 = {.targetSide = 1, .scope = ScopeSpread, .attackRate = 100, .defenseRate = 50, .power = 100,
                              .multiplier = 250, .accuracy = 999999, .gaugeAfter = 2000};
+constexpr fx::Row kRow368 = {.targetSide = 1, .scope = ScopeSpread, .attackRate = 100, .defenseRate = 50, .power = 100,
+                             .multiplier = 100, .accuracy = 9999999, .statusPhase = 1, .silence = 128, .gaugeAfter = 2500};
+constexpr fx::Row kRow369 = {.targetSide = 1, .scope = ScopeAll, .attackRate = 50, .defenseRate = 50, .power = 100,
+                             .multiplier = 100, .accuracy = 9999999, .statusPhase = 1, .death = 66, .gaugeAfter = 2500};
 constexpr fx::Row kRow370 = {.targetSide = 1, .scope = ScopeOne, .attackRate = 500, .defenseRate = 50, .power = 100,
                              .multiplier = 500, .accuracy = 9999999, .statusPhase = 1, .paralysis = 500, .silence = 250,
                              .death = 100, .gaugeAfter = 3000};
+constexpr fx::Row kRow371 = {.targetSide = 1, .scope = ScopeOne, .attackRate = 200, .power = 100, .multiplier = 100,
+                             .accuracy = 9999999, .statusPhase = 1, .paralysis = 200, .gaugeAfter = 3000};
 constexpr fx::Row kRow372 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 100, .spiritRate = 50, .power = 100,
                              .multiplier = 180, .accuracy = 999999, .statusPhase = 1, .paralysis = 200, .silence = 100,
                              .death = 50, .element = ElementMagic};
@@ -67,6 +74,59 @@ int CSpell367::Play(int f) {
   return fx::EndFrame(f, kLast367);
 }
 
+// ---- Spell 368: the row slash of 333 with a halo on each member ----------------------------
+
+CSpell368::CSpell368(CBattle* b) {
+  fx::Setup(*this, b, "封声閃", kRow368);
+  fx::ClearWork(*this, SpellWorkSize);
+  fx::LoadImages(*this, {"img/Spell_Spell21_Graph4.png", "img/Spell_Spell81_Graph3.png", "img/Spell_Spell49_Graph0.png",
+                         "img/Spell_Spell330_Graph2.png", "img/Spell_Spell306_Graph3.png"});
+  fx::LoadSounds(*this, {fx::SoundT("_mind000"), fx::SoundT("_power000"), fx::SoundT("_sonic005"),
+                         fx::SoundT("_metalhit001")});
+}
+
+int CSpell368::Play(int f) { return PlayRowSlash(*this, f, 4); }
+
+// ---- Spell 369: the screen cut along the party row -------------------------------------------
+
+namespace {
+constexpr int kLast369 = 90;
+constexpr int kUpper369 = 4, kStrip369 = 5;
+}  // namespace
+
+CSpell369::CSpell369(CBattle* b) {
+  fx::Setup(*this, b, "断界", kRow369);
+  fx::ClearWork(*this, SpellWorkSize);
+  fx::LoadImages(*this, {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell21_Graph0.png", "img/Spell_Spell11_Graph5.png",
+                         "img/Spell_Spell25_Graph1.png"});
+  image[kUpper369] = CreateBlankImage(640, 406, 0);
+  image[kStrip369] = CreateBlankImage(640, 74, 0);
+  lastImage = kStrip369;
+  fx::LoadSounds(*this, {fx::SoundT("_metalhit001"), "wav/warp01.wav", "wav/warp02.wav"});
+}
+
+int CSpell369::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast369));
+  if (f == 30) {
+    CaptureScreenRect(0, 0, 640, 406, image[kUpper369]);
+    CaptureScreenRect(0, 406, 640, 480, image[kStrip369]);
+  }
+  if (f >= 30) {
+    const int g = f - 30;
+    fx::Alpha(600 - 10 * g);
+    fx::DrawScreen(*this, fx::Screen::Black, 1);
+    DrawImage(-4 * g, 0, image[kUpper369], 1);
+    DrawImage(4 * g, 406, image[kStrip369], 1);
+    Add(255 - 5 * g);
+    Rot(320, 406, 5 - 0.1 * g, 0.0, image[0]);
+    Rot(320, 406 + 16 * g, 1 + 0.1 * g, 0.0, image[0]);
+    Rot(320, 406 - 16 * g, 1 + 0.1 * g, 0.0, image[0]);
+    fx::Flash(*this, 200 - 8 * g, 1);
+  }
+  fx::Cue(*this, f, 30, {0, 1, 2});
+  return fx::EndFrame(f, kLast369);
+}
+
 // ---- Spell 370: the nine slashes of 392, without the TP drain -------------------------------
 
 CSpell370::CSpell370(CBattle* b) {
@@ -78,6 +138,22 @@ CSpell370::CSpell370(CBattle* b) {
 }
 
 int CSpell370::Play(int f) { return PlayNineSlashes(*this, f, 3); }
+
+// ---- Spell 371: ten bursts about the target, each with a rosette ----------------------------
+
+namespace {
+constexpr BurstSet kTenBursts = {30, 89, 6, 29, 60, 6, true, 5};
+}
+
+CSpell371::CSpell371(CBattle* b) {
+  fx::Setup(*this, b, "十連爆", kRow371);
+  fx::ClearWork(*this, SpellWorkSize);
+  fx::LoadImages(*this, {"img/Spell_Spell48_Graph2.png", "img/Spell_Spell0_Graph0.png", "img/Spell_Spell57_Graph2.png",
+                         "img/Spell_Spell19_Graph0.png", "img/Spell_Spell44_Graph1.png", "img/Spell_Spell9_Graph5.png"});
+  fx::LoadSounds(*this, {"wav/warp01_a.wav", "wav/hit_p09.wav", fx::SoundT("_gun002"), "wav/バン.wav", "wav/warp02.wav"});
+}
+
+int CSpell371::Play(int f) { return PlayBursts(*this, f, kTenBursts); }
 
 // ---- Spell 372: the rings and rosette of 365 -----------------------------------------------
 
