@@ -77,6 +77,7 @@ inline constexpr SetSound kSetSounds[] = {
     {'T', "_hit004", "wav/se_t_hit004.wav", "hit"},
     {'T', "_laser000", "wav/se_t_laser000.wav", "shoot"},
     {'T', "_laser002", "wav/se_t_laser002.wav", "shoot"},
+    {'T', "_lightning000", "wav/se_t_lightning000.wav", "shoot"},
     {'T', "_metalhit000", "wav/se_t_metalhit000.wav", "hit"},
     {'T', "_metalhit001", "wav/se_t_metalhit001.wav", "hit"},
     {'T', "_mind000", "wav/se_t_mind000.wav", "shimmer"},

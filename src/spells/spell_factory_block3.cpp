@@ -155,6 +155,8 @@ CSpell* CreateSpellBlock3(int no, CBattle* battle) {
       return new CSpell372(battle);
     case 373:
       return new CSpell373(battle);
+    case 374:
+      return new CSpell374(battle);
     case 376:
       return new CSpell376(battle);
     case 377:

@@ -27,6 +27,10 @@ constexpr fx::Row kRow370 = {.targetSide = 1, .scope = ScopeOne, .attackRate = 5
                              .death = 100, .gaugeAfter = 3000};
 constexpr fx::Row kRow371 = {.targetSide = 1, .scope = ScopeOne, .attackRate = 200, .power = 100, .multiplier = 100,
                              .accuracy = 9999999, .statusPhase = 1, .paralysis = 200, .gaugeAfter = 3000};
+constexpr fx::Row kRow374 = {.targetSide = 1, .scope = ScopeSpread, .magicRate = 100, .spiritRate = 50, .power = 100,
+                             .multiplier = 200, .accuracy = 9999999, .statusPhase = 1, .paralysis = 100,
+                             .buff = fx::Buffs({{BuffDefense, -30}, {BuffSpirit, -30}}), .element = ElementWind,
+                             .gaugeAfter = 3000};
 constexpr fx::Row kRow372 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 100, .spiritRate = 50, .power = 100,
                              .multiplier = 180, .accuracy = 999999, .statusPhase = 1, .paralysis = 200, .silence = 100,
                              .death = 50, .element = ElementMagic};
@@ -203,4 +207,64 @@ int CSpell373::Play(int f) {
   if (f >= 30 && f <= 89) fx::Flash(*this, f <= 59 ? 10 * (f - 30) : 255 - 10 * (f - 60), 1);
   fx::Cue(*this, f, 30, {0, 1});
   return fx::EndFrame(f, kLast373);
+}
+
+// ---- Spell 374: lightning strikes from left to right ------------------------------------
+
+namespace {
+constexpr int kLast374 = 110;
+constexpr int kSparkBase374 = 100, kSparks374 = 300;
+}  // namespace
+
+CSpell374::CSpell374(CBattle* b) {
+  fx::Setup(*this, b, "雷撃陣", kRow374);
+  fx::ClearWork(*this, SpellWorkSize);
+  fx::LoadImages(*this, {"img/Spell_Spell351_Graph0.png", "img/Spell_Spell351_Graph1.png", "img/Spell_Spell48_Graph0.png",
+                         "img/Spell_Spell44_Graph1.png", "img/Spell_Spell56_Graph0.png", "img/Spell_Spell26_Graph1.png"});
+  fx::LoadSounds(*this, {fx::SoundT("_lightning000"), "wav/don06.wav", "wav/noise19.wav", "wav/don14.wav"});
+}
+
+int CSpell374::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast374));
+  const fx::Pool strikes = fx::MakePool(*this, 0, 5, 20);
+  const fx::Pool sparks = fx::MakePool(*this, kSparkBase374, fx::kBurstWords, kSparks374);
+  if (fx::OnStep(f, 30, 90, 3)) {
+    for (int i = 0; i < strikes.count; ++i) {
+      int* r = strikes[i];
+      if (r[0] != 0) continue;
+      r[0] = 1;
+      r[1] = 70 + 40 * i - RandomUpTo(60);
+      r[2] = 466 - RandomUpTo(120);
+      r[3] = RandomUpTo(60) - 120;
+      r[4] = RandomUpTo(1);
+      break;
+    }
+  }
+  for (int i = 0; i < strikes.count; ++i) {
+    int* r = strikes[i];
+    const int life = r[0];
+    if (life < 1 || life > 40) continue;
+    Add(400 - 12 * life);
+    Rot(r[1], r[2], 1.0, Radians(r[3]), image[r[4]]);
+    Add(400 - 10 * life);
+    Rot(r[1], r[2], 0.6 + 0.06 * life, 0.0, image[4]);
+    Add(200 - 20 * life);
+    Rot(r[1], r[2], 1 + 0.5 * life, 0.0, image[5]);
+    r[0] = life + 1;
+    if (r[0] != 2) continue;
+    for (int k = 0; k < 15; ++k) {
+      int* s = sparks.SpawnFirstFree();
+      if (s == nullptr) break;
+      s[1] = r[1];
+      s[2] = r[2];
+      s[3] = RandomUpTo(32) - 16;
+      s[4] = RandomUpTo(32) - 16;
+      s[5] = RandomUpTo(5);
+      s[6] = RandomUpTo(20) + 15;
+    }
+  }
+  fx::DrawBurstSparks(*this, kSparkBase374, 0, kSparks374, 20, image[3]);
+  if (f >= 30) fx::Flash(*this, 100 - 8 * (f - 30), 1);
+  fx::CueEvery(*this, f, 30, 69, 3, {0, 1, 2, 3});
+  return fx::EndFrame(f, kLast374);
 }

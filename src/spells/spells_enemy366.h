@@ -1,6 +1,7 @@
 // Enemy spells 366-375 built so far: the slashes over the screen, the row
 // slash with halos, the screen cut along the party row, the nine slashes on
-// one member, the ten bursts, the magic rosette and the summons of kind 162.
+// one member, the ten bursts, the magic rosette, the summons of kind 162
+// and the lightning strikes.
 #pragma once
 
 #include "battle/spell.h"
@@ -38,5 +39,10 @@ class CSpell372 : public CSpell {
 class CSpell373 : public CSpell {
  public:
   explicit CSpell373(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell374 : public CSpell {
+ public:
+  explicit CSpell374(CBattle* battle);
   int Play(int frame) override;
 };

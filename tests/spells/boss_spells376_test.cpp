@@ -350,6 +350,8 @@ TEST_F(BossSpellTest, PoolsFillToTheirStatedBounds) {
       {365, 80, 0, 2, 50, 11},        // rings on every third frame 30-60
       {368, 100, 0, 7, 480, 240},     // a burst at each of the four members
       {371, 110, 0, 3, 10, 10},       // ten bursts on 30, 36, ..., 84
+      {374, 110, 0, 5, 20, 20},       // strikes; the fill of frame 90 finds none free
+      {374, 110, 100, 7, 300, 300},   // fifteen sparks a strike fill the pool
       {376, 90, 0, 6, 10, 6},      // sparks on 39, 48, ..., 84
       {379, 90, 0, 3, 10, 8},      // fliers on 32, 36, ..., 60
       {380, 160, 0, 4, 3, 3},      // the spawn of frame 48 finds the pool full
