@@ -245,4 +245,170 @@ void DrawBlessing(const CSpell& s, int f) {
   }
 }
 
+void StartRingSpark(const Pool& pool, int x, int y, int size, int growth) {
+  int* r = pool.SpawnFirstFree();
+  if (r == nullptr) return;
+  r[1] = x;
+  r[2] = y;
+  r[3] = RandomUpTo(359);
+  r[4] = size;
+  r[5] = growth;
+}
+
+void DrawRingSparks(const Pool& pool, bool turnFirst, int p, int q) {
+  for (int i = 0; i < pool.count; ++i) {
+    int* r = pool[i];
+    const int life = r[0];
+    if (life < 1) continue;
+    Add(300 - 30 * life);
+    Rot(r[1], r[2], r[4] / 100.0, turnFirst ? Radians(r[3]) : 0.0, p);
+    Add(400 - 40 * life);
+    Rot(r[1], r[2], 0.5 * life + 0.5, Radians(r[3]), q);
+    r[0] = life + 1;
+    r[4] += r[5];
+  }
+}
+
+void DrawSurgeRings(int f, int x, int y, int image) {
+  for (int k = 0; k < 8; ++k) {
+    const int start = 30 + 4 * k;
+    if (f < start) continue;
+    Add(255 - 10 * (f - start));
+    Rot(x, y, 0.5 + (0.1 + 0.03 * k) * (f - start), 0.0, image);
+  }
+}
+
+void StartSurgeStreak(const Pool& streaks, int f, int x, int y) {
+  if (f < 30 || f > 79) return;
+  int* r = streaks[f - 30];
+  r[0] = RandomUpTo(10);
+  r[1] = x + RandomUpTo(30);
+  r[1] -= RandomUpTo(60);
+  r[2] = y + RandomUpTo(30);
+  r[3] = RandomUpTo(4) + 4;
+  r[4] = RandomUpTo(20) + 10;
+  r[5] = RandomUpTo(4) + 4;
+}
+
+void DrawSurgeStreaks(const Pool& streaks, int image) {
+  for (int i = 0; i < streaks.count; ++i) {
+    int* r = streaks[i];
+    const int age = r[0];
+    if (age < 1) continue;
+    Add(255 - 10 * age);
+    Stretch(r[1], r[2] - r[4] * age, r[1] + r[5], r[2] - r[3] * age, image);
+    r[0] = age + 1;
+  }
+}
+
+void StartTrail(const Pool& pool, int x, int y, int dxMin, int dxSpan, int fadeMin, int fadeSpan) {
+  int* r = pool.SpawnFirstFree();
+  if (r == nullptr) return;
+  r[1] = x;
+  r[2] = y;
+  r[3] = dxMin + RandomUpTo(dxSpan);
+  r[4] = RandomUpTo(20) - 10;
+  r[5] = 255;
+  r[6] = fadeMin + RandomUpTo(fadeSpan);
+}
+
+void DrawTrails(const Pool& pool, double scale, double turn, int image, int copies) {
+  for (int i = 0; i < pool.count; ++i) {
+    int* r = pool[i];
+    const int life = r[0];
+    if (life < 1 || r[5] <= 1) continue;
+    Add(r[5]);
+    for (int k = 0; k < copies; ++k) Rot(r[1], r[2], scale, turn * life, image);
+    r[0] = life + 1;
+    r[1] += r[3];
+    r[2] += r[4];
+    r[5] -= r[6];
+  }
+}
+
+void SpawnButterflies(const Pool& pool, int first, int x, int y) {
+  for (int j = 0; j < 28; ++j) {
+    const int i = first + j;
+    int* r = pool[i];
+    r[0] = 1;
+    r[1] = x;
+    r[2] = y;
+    const bool wide = j < 12;
+    r[3] = wide ? 60 * i : 45 * i - 540;
+    r[4] = wide ? (j < 6 ? 12 : 15) : (j < 20 ? 20 : 23);
+    r[5] = wide ? 1 : 0;
+  }
+}
+
+void DrawButterflies(const CSpell& s, const Pool& pool, int f, double growth) {
+  for (int i = 0; i < pool.count; ++i) {
+    int* r = pool[i];
+    const int age = r[0];
+    if (age < 1) continue;
+    Add(900 - 10 * f);
+    Rot(r[1], r[2], 0.8 + growth * age, Radians(r[3]), s.image[r[5]]);
+    r[0] = age + 1;
+    StepRecord(r);
+    r[4] -= 1;
+  }
+}
+
+void StartGlyph(const Pool& pool, int firstPicture) {
+  int* r = pool.SpawnFirstFree();
+  if (r == nullptr) return;
+  r[1] = RandomUpTo(640);
+  r[2] = 200 + RandomUpTo(120);
+  r[3] = 180 * RandomUpTo(1);
+  r[4] = 30 + RandomUpTo(120);
+  r[5] = firstPicture + RandomUpTo(1);
+}
+
+void DrawGlyphs(const CSpell& s, const Pool& pool, int shine) {
+  for (int i = 0; i < pool.count; ++i) {
+    int* r = pool[i];
+    const int life = r[0];
+    if (life < 1) continue;
+    Add(5 * life);
+    Rot(r[1], r[2], r[4] / 100.0, Radians(r[3]), s.image[r[5]]);
+    if (life >= 20) Rot(r[1], r[2], r[4] / 2000.0 * life, -1.5700000000000003, shine);
+    r[0] = life + 1;
+  }
+}
+
+void DrawRosette(int x, int y, int f, int c, int image, int copies) {
+  static constexpr int kFade[9] = {20, 25, 22, 30, 20, 25, 22, 30, 30};
+  static constexpr double kTurn[9] = {0.01, -0.01, 0.014, -0.018, -0.01, -0.01, 0.014, 0.01, 0.01};
+  for (int i = 0; i < copies && i < 9; ++i) {
+    Add(400 - kFade[i] * c);
+    const double base = i < 8 ? Radians(kFanDegrees[i]) : 0.0;
+    Rot(x, y, 1.0, base + kTurn[i] * f, image);
+  }
+}
+
+void ThrowDebris(const Pool& pool, int count, int x, int y) {
+  for (int k = 0; k < count; ++k) {
+    int* d = pool.SpawnFirstFree();
+    if (d == nullptr) break;
+    d[1] = x;
+    d[2] = y;
+    d[3] = RandomUpTo(32) - 16;
+    d[4] = RandomUpTo(32) - 16;
+    d[5] = RandomUpTo(6);
+    d[6] = RandomUpTo(20) + 15;
+  }
+}
+
+void DrawDebris(const Pool& pool, int image) {
+  for (int i = 0; i < pool.count; ++i) {
+    int* r = pool[i];
+    const int age = r[0];
+    if (age < 1) continue;
+    Add(500 - age * r[6]);
+    Rot(r[1], r[2], (age * r[5]) / 100.0 + 0.25, 0.0, image);
+    r[0] = age + 1;
+    r[1] += r[3];
+    r[2] += r[4];
+  }
+}
+
 }  // namespace fx

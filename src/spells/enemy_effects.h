@@ -135,4 +135,62 @@ void DrawFallingStar(int frame, ScreenPos at, int image);
 void DrawBlessing(const CSpell& s, int frame);
 inline constexpr int kBlessingLast = 100;
 
+// The sparks of the boss rings: records {life, x, y, angle, size, growth}.
+// A start takes the first free record at (x, y) with a rolled angle R(359);
+// each live record draws picture p at scale size / 100 (turned by its angle
+// when `turnFirst`), then picture q growing half a unit a frame and turned,
+// both fading out over ten frames, and its size grows.
+void StartRingSpark(const Pool& pool, int x, int y, int size, int growth);
+void DrawRingSparks(const Pool& pool, bool turnFirst, int p, int q);
+
+// The surge on an enemy: eight rings at (x, y), ring k from frame 30 + 4k
+// at add 255 - 10 a frame, growing 0.1 + 0.03k a frame from 0.5; the caller
+// sets and lifts the tint. Then streaks rising from it: records {life, x, y,
+// low rise, high rise, width} of six words, record f - 30 on each frame of
+// 30-79 with a life of 0-10 (0 never shows) about (x, y); each live one a
+// stretched `image` from y - high x life to y - low x life.
+void DrawSurgeRings(int frame, int x, int y, int image);
+inline constexpr int kSurgeStreaks = 50, kSurgeStreakWords = 6;
+void StartSurgeStreak(const Pool& streaks, int frame, int x, int y);
+void DrawSurgeStreaks(const Pool& streaks, int image);
+
+// Trails {life, x, y, dx, dy, strength, fade} thrown off a spear or a star:
+// a start takes the first free record at (x, y) with dx = dxMin + R(dxSpan),
+// dy = R(20) - 10, strength 255 and fade = fadeMin + R(fadeSpan), rolled in
+// that order (nothing when the pool is full). Each record is drawn while its
+// strength is above 1, `copies` times at add strength, turned turn x life,
+// and moves on by its steps, losing its fade.
+void StartTrail(const Pool& pool, int x, int y, int dxMin, int dxSpan, int fadeMin, int fadeSpan);
+void DrawTrails(const Pool& pool, double scale, double turn, int image, int copies);
+
+// The butterflies of the spirit boss: 28 records {age, x, y, heading, speed,
+// picture} from record `first`, all at (x, y): twelve of picture 1 heading
+// 60 i (speed 12, then 15 for the second six) and sixteen of picture 0
+// heading 45 i - 540 (speed 20, then 23), i the record's own number. Each
+// live one is drawn at add 900 - 10 f, scale 0.8 + growth x age, turned to
+// its heading, then steps along it and slows by 1, on into reverse.
+void SpawnButterflies(const Pool& pool, int first, int x, int y);
+void DrawButterflies(const CSpell& s, const Pool& pool, int frame, double growth);
+
+// Floating glyphs {age, x, y, turn, size, picture}: a start takes the first
+// free record with x = R(640), y = 200 + R(120), turn 180 R(1) degrees,
+// size 30 + R(120) and picture slot firstPicture + R(1). Each live one is
+// drawn at add 5 x age, scale size / 100, and from age 20 the picture
+// `shine` grows over it, turned a quarter back.
+void StartGlyph(const Pool& pool, int firstPicture);
+
+// The rosette: nine copies of `image` at (x, y), scale 1, each on its own
+// fan angle turning with the frame, fading from add 400 by its own rate
+// times c (the ninth fades as the eighth and stands at 0 + 0.01 f);
+// `copies` draws only the first ones.
+void DrawRosette(int x, int y, int frame, int c, int image, int copies = 9);
+
+// Debris of a burst, spark-burst records {age, x, y, dx, dy, growth, fade}:
+// `count` starts, each in the first free record (dropped when none is),
+// with steps R(32) - 16, growth R(6) and fade R(20) + 15; drawn at add
+// 500 - age x fade, scale age x growth / 100 + 0.25, and moved by their steps.
+void ThrowDebris(const Pool& pool, int count, int x, int y);
+void DrawDebris(const Pool& pool, int image);
+void DrawGlyphs(const CSpell& s, const Pool& pool, int shine);
+
 }  // namespace fx

@@ -28,6 +28,7 @@ struct SetSound {
 inline constexpr SetSound kSetSounds[] = {
     {'M', "-マジカル02", "wav/se_m-マジカル02.wav", "chime"},
     {'M', "-マジカル03", "wav/se_m-マジカル03.wav", "chime"},
+    {'M', "-マジカル06", "wav/se_m-マジカル06.wav", "chime"},
     {'M', "-マジカル08", "wav/se_m-マジカル08.wav", "chime"},
     {'M', "-マジカル10", "wav/se_m-マジカル10.wav", "chime"},
     {'M', "-マジカル12", "wav/se_m-マジカル12.wav", "chime"},

@@ -308,21 +308,30 @@ constexpr int kLeafSheet181 = 3, kFirstLeaf181 = 4, kLeaves181 = 6, kStreakImage
 
 }  // namespace
 
+void LoadPetalStorm(CSpell& s) {
+  fx::ClearWork(s, SpellWorkSize);
+  fx::LoadImages(s, {"img/Spell_Spell49_Graph0.png", "img/Spell_Spell49_Graph1.png", "img/Spell_Spell49_Graph2.png",
+                     "img/Spell_Spell49_Graph3.png"});
+  fx::AddCells(s, kLeafSheet181, kLeafCells181);
+  fx::AddImages(s, {"img/Spell_Spell16_Graph0.png", "img/Spell_Spell49_Graph11.png", "img/Spell_Spell49_Graph12.png"});
+  fx::LoadSounds(s, {"wav/風04.wav"});
+}
+
 CSpell181::CSpell181(CBattle* b) {
   fx::Setup(*this, b, "花吹雪", kRow181);
-  fx::ClearWork(*this, SpellWorkSize);
-  fx::LoadImages(*this, {"img/Spell_Spell49_Graph0.png", "img/Spell_Spell49_Graph1.png",
-                         "img/Spell_Spell49_Graph2.png", "img/Spell_Spell49_Graph3.png"});
-  fx::AddCells(*this, kLeafSheet181, kLeafCells181);
-  fx::AddImages(*this, {"img/Spell_Spell16_Graph0.png", "img/Spell_Spell49_Graph11.png",
-                        "img/Spell_Spell49_Graph12.png"});
-  fx::LoadSounds(*this, {"wav/風04.wav"});
+  LoadPetalStorm(*this);
 }
 
 int CSpell181::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast181));
-  const fx::Pool petals = fx::MakePool(*this, 0, kPetalWords181, kPetals181);
-  const fx::Pool streaks = fx::MakePool(*this, kStreakBase181, kStreakWords181, kStreaks181);
+  PlayPetalStorm(*this, f);
+  return fx::EndFrame(f, kLast181);
+}
+
+void PlayPetalStorm(CSpell& s, int f) {
+  const int* image = s.image;
+  fx::DrawBackdrop(s, f, fx::StandardDim(kLast181));
+  const fx::Pool petals = fx::MakePool(s, 0, kPetalWords181, kPetals181);
+  const fx::Pool streaks = fx::MakePool(s, kStreakBase181, kStreakWords181, kStreaks181);
   if (f == 30) {
     // Off-screen to the left, about the party row.
     for (int i = 0; i < kPetalsSet181; ++i) {
@@ -365,8 +374,7 @@ int CSpell181::Play(int f) {
     // The petal flutters through the six cells.
     if (r[0] % 5 == 0) r[5] = (r[5] + 1) % kLeaves181;
   }
-  fx::Cue(*this, f, 30, {0});
-  return fx::EndFrame(f, kLast181);
+  fx::Cue(s, f, 30, {0});
 }
 
 // ---- Spell 182: rings spinning about a member -----------------------------------------------

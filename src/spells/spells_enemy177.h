@@ -46,3 +46,8 @@ class CSpell184 : public CSpell {
   explicit CSpell184(CBattle* battle);
   int Play(int frame) override;
 };
+
+// The petal storm of 181, which spell 334 plays too: its pictures and sound,
+// and its frame without the blend reset that ends it.
+void LoadPetalStorm(CSpell& s);
+void PlayPetalStorm(CSpell& s, int frame);

@@ -607,8 +607,6 @@ constexpr int kDropWords316 = 5;
 constexpr int kDrops316 = 100;
 // Streaks from work[1000]: age, x, y, low rise, high rise, width.
 constexpr int kStreakBase316 = 1000;
-constexpr int kStreakWords316 = 6;
-constexpr int kStreaks316 = 50;
 
 }  // namespace
 
@@ -646,33 +644,12 @@ int CSpell316::Play(int f) {
     r[2] += r[3];
   }
   fx::Tint(255, 180, 180);
-  for (int k = 0; k < 8; ++k) {
-    const int start = 30 + 4 * k;
-    if (f < start) continue;
-    Add(255 - 10 * (f - start));
-    Rot(e.x, e.y + 80, 0.5 + (0.1 + 0.03 * k) * (f - start), 0.0, image[2]);
-  }
+  fx::DrawSurgeRings(f, e.x, e.y + 80, image[2]);
   fx::None();
   fx::Untint();
-  const fx::Pool streaks = fx::MakePool(*this, kStreakBase316, kStreakWords316, kStreaks316);
-  if (f >= 30 && f <= 79) {
-    int* r = streaks[f - 30];
-    r[0] = RandomUpTo(10);  // a streak that rolls 0 never shows
-    r[1] = e.x + RandomUpTo(30);
-    r[1] -= RandomUpTo(60);
-    r[2] = e.y + RandomUpTo(30) + 80;
-    r[3] = RandomUpTo(4) + 4;
-    r[4] = RandomUpTo(20) + 10;
-    r[5] = RandomUpTo(4) + 4;
-  }
-  for (int i = 0; i < kStreaks316 && f >= 30; ++i) {
-    int* r = streaks[i];
-    const int age = r[0];
-    if (age < 1) continue;
-    Add(255 - 10 * age);
-    fx::Stretch(r[1], r[2] - r[4] * age, r[1] + r[5], r[2] - r[3] * age, image[3]);
-    r[0] = age + 1;
-  }
+  const fx::Pool streaks = fx::MakePool(*this, kStreakBase316, fx::kSurgeStreakWords, fx::kSurgeStreaks);
+  fx::StartSurgeStreak(streaks, f, e.x, e.y + 80);
+  if (f >= 30) fx::DrawSurgeStreaks(streaks, image[3]);
   fx::Cue(*this, f, 30, {0, 1, 2});
   return fx::EndFrame(f, kLast316);
 }

@@ -3,6 +3,7 @@
 #include "battle/battle.h"
 #include "battle/enemy.h"
 #include "kit/kit.h"
+#include "spells/battle_changes.h"
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
 
@@ -210,13 +211,7 @@ int CSpell321::Play(int f) {
     Rot(x, y - 10 * (f - 130), 1.0, 0.0, image[0]);
   }
   // Slot 0 is replaced whichever slot cast the spell.
-  if (f == kReplaceFrame321) {
-    CEnemy*& old = battle->enemy[kReplacedSlot321];
-    delete old;
-    old = nullptr;
-    battle->CreateEnemy(kNewKind321, kReplacedSlot321);
-    battle->enemyPos[kReplacedSlot321] = kStand321;
-  }
+  if (f == kReplaceFrame321) change::Replace(*battle, kReplacedSlot321, kNewKind321, kStand321);
   fx::Cue(*this, f, 30, {0, 1});
   fx::Cue(*this, f, 70, {2, 3});
   return fx::EndFrame(f, kLast321);
@@ -463,20 +458,27 @@ constexpr int kBlobLife327 = 60;
 
 }  // namespace
 
-CSpell327::CSpell327(CBattle* b) {
-  fx::Setup(*this, b, "天墜の光", kRow327);
-  fx::LoadImages(*this, {"img/Spell_Spell3_Graph13.png", "img/Spell_Spell21_Graph0.png", "img/Spell_Spell11_Graph5.png",
-                         "img/Spell_Spell25_Graph1.png"});
-  fx::LoadSounds(*this, {"wav/greatBeam.wav", "wav/warp01.wav", "wav/warp02.wav", fx::SoundT("_sonic004")});
+void LoadFallingBeam(CSpell& s) {
+  fx::LoadImages(s, {"img/Spell_Spell3_Graph13.png", "img/Spell_Spell21_Graph0.png", "img/Spell_Spell11_Graph5.png",
+                     "img/Spell_Spell25_Graph1.png"});
+  fx::LoadSounds(s, {"wav/greatBeam.wav", "wav/warp01.wav", "wav/warp02.wav", fx::SoundT("_sonic004")});
 }
 
-int CSpell327::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast327));
-  const fx::Pool blobs = fx::MakePool(*this, 0, kWords327, kBlobs327);
+CSpell327::CSpell327(CBattle* b) {
+  fx::Setup(*this, b, kBeamName327, kRow327);
+  LoadFallingBeam(*this);
+}
+
+int CSpell327::Play(int f) { return PlayFallingBeam(*this, f); }
+
+int PlayFallingBeam(CSpell& s, int f) {
+  const int* image = s.image;
+  fx::DrawBackdrop(s, f, fx::StandardDim(kLast327));
+  const fx::Pool blobs = fx::MakePool(s, 0, kWords327, kBlobs327);
   if (f >= 30) {
     int* r = blobs[f - 30];
     r[0] = 1;
-    r[1] = fx::TargetPartyPoint(*this).x;
+    r[1] = fx::TargetPartyPoint(s).x;
     r[2] = 30 * (f - 30) - 40;
   }
   for (int i = 0; i < kBlobs327; ++i) {
@@ -506,6 +508,6 @@ int CSpell327::Play(int f) {
     }
     r[0] = age + 1;
   }
-  fx::Cue(*this, f, 30, {0, 1, 2, 3});
+  fx::Cue(s, f, 30, {0, 1, 2, 3});
   return fx::EndFrame(f, kLast327);
 }

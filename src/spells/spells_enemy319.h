@@ -51,3 +51,9 @@ class CSpell327 : public CSpell {
   explicit CSpell327(CBattle* battle);
   int Play(int frame) override;
 };
+
+// The beam of 327, which its twin 328 plays too: the display name the two
+// share, the pictures and sounds, and the frame.
+inline constexpr const char* kBeamName327 = "天墜の光";
+void LoadFallingBeam(CSpell& s);
+int PlayFallingBeam(CSpell& s, int frame);

@@ -1,0 +1,99 @@
+#include "spells/battle_changes.h"
+
+#include "battle/battle.h"
+#include "battle/enemy.h"
+#include "enemies/enemy_factory.h"
+#include "kit/kit.h"
+#include "party/party.h"
+
+namespace change {
+
+namespace {
+
+bool EnemySlot(int slot) { return slot >= 0 && slot < EnemySlots; }
+
+CChara* MemberIn(const CBattle& b, int partySlot) {
+  if (b.party == nullptr || partySlot < 0 || partySlot >= PartySlots) return nullptr;
+  const int k = b.party->formation[partySlot];
+  return k >= 0 && k < CharaCount ? b.party->chara[k] : nullptr;
+}
+
+}  // namespace
+
+CEnemy* EnemyIn(const CBattle& b, int slot) { return EnemySlot(slot) ? b.enemy[slot] : nullptr; }
+
+bool Summon(CBattle& b, int slot, int kind, ScreenPos at, int gauge) {
+  if (!EnemySlot(slot) || b.enemy[slot] != nullptr) return false;
+  b.enemyPos[slot] = at;
+  CEnemy* e = NewEnemy(kind, &b);
+  if (e == nullptr) return false;
+  b.enemy[slot] = e;
+  if (gauge != kKeepGauge) b.enemyGauge[slot] = gauge;
+  return true;
+}
+
+bool Replace(CBattle& b, int slot, int kind, ScreenPos at) {
+  if (!EnemySlot(slot)) return false;
+  // The new enemy is built first so that a kind without a class leaves the
+  // old one standing instead of an empty slot.
+  CEnemy* e = NewEnemy(kind, &b);
+  if (e == nullptr) return false;
+  delete b.enemy[slot];
+  b.enemy[slot] = e;
+  b.enemyPos[slot] = at;
+  return true;
+}
+
+void SwapPicture(CEnemy& e, const char* path) {
+  ReleaseImage(e.image, 0);
+  e.image = LoadImageFile(path, 0);
+}
+
+void SetResists(CEnemy& e, const int (&resist)[kResists]) {
+  for (int i = 0; i < kResists; ++i) e.resist[i] = resist[i];
+}
+
+void SetPartyGauge(CBattle& b, int slot, int value) {
+  if (slot >= 0 && slot < PartySlots) b.partyGauge[slot] = value;
+}
+
+void SetEnemyGauge(CBattle& b, int slot, int value) {
+  if (EnemySlot(slot)) b.enemyGauge[slot] = value;
+}
+
+void HalveFrontGauges(CBattle& b) {
+  for (int s = 0; s < FrontSlots; ++s)
+    if (b.party->formation[s] != EmptySlot) b.partyGauge[s] /= 2;
+}
+
+void LiftLoweredStats(CBattle& b, int slot) {
+  if (!EnemySlot(slot)) return;
+  for (int i = BuffAttack; i <= BuffEvasion; ++i)
+    if (b.enemyBuff[slot][i] < 0) b.enemyBuff[slot][i] = 0;
+}
+
+void RaiseEnemyBuff(CBattle& b, int slot, int buff, int delta, int cap) {
+  if (!EnemySlot(slot) || buff < 0 || buff >= BuffCount) return;
+  int& v = b.enemyBuff[slot][buff];
+  v += delta;
+  if (v > cap) v = cap;
+}
+
+void SetEnemyBuff(CBattle& b, int slot, int buff, int value) {
+  if (EnemySlot(slot) && buff >= 0 && buff < BuffCount) b.enemyBuff[slot][buff] = value;
+}
+
+void EmptyFormationSp(CBattle& b) {
+  for (int s = 0; s < PartySlots; ++s)
+    if (CChara* c = MemberIn(b, s)) c->sp = 0;
+}
+
+void TakeFrontTp(CBattle& b, int slot, int amount) {
+  if (slot < 0 || slot >= FrontSlots) return;
+  CChara* c = MemberIn(b, slot);
+  if (c == nullptr) return;
+  c->tp -= amount;
+  if (c->tp < 0) c->tp = 0;
+}
+
+}  // namespace change

@@ -1,0 +1,67 @@
+// Boss spells 376-387: the rings and walls, the fliers and the net, the
+// four-circle blessing, the party's SP drain, the cleansing and the two form
+// changes of one boss, and the seven-colour arrows.
+#pragma once
+
+#include "battle/spell.h"
+
+class CSpell376 : public CSpell {
+ public:
+  explicit CSpell376(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell377 : public CSpell {
+ public:
+  explicit CSpell377(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell378 : public CSpell {
+ public:
+  explicit CSpell378(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell379 : public CSpell {
+ public:
+  explicit CSpell379(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell380 : public CSpell {
+ public:
+  explicit CSpell380(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell381 : public CSpell {
+ public:
+  explicit CSpell381(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell382 : public CSpell {
+ public:
+  explicit CSpell382(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell383 : public CSpell {
+ public:
+  explicit CSpell383(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell384 : public CSpell {
+ public:
+  explicit CSpell384(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell385 : public CSpell {
+ public:
+  explicit CSpell385(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell386 : public CSpell {
+ public:
+  explicit CSpell386(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell387 : public CSpell {
+ public:
+  explicit CSpell387(CBattle* battle);
+  int Play(int frame) override;
+};

@@ -1,0 +1,71 @@
+// Boss spells 388-399: the arrow boss's two heaviest attacks, the six-form
+// boss's form changes, TP-draining attacks and form specials, the magic
+// surge and the fourfold barrier.
+#pragma once
+
+#include "battle/spell.h"
+
+class CSpell388 : public CSpell {
+ public:
+  explicit CSpell388(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell389 : public CSpell {
+ public:
+  explicit CSpell389(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell390 : public CSpell {
+ public:
+  explicit CSpell390(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell391 : public CSpell {
+ public:
+  explicit CSpell391(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell392 : public CSpell {
+ public:
+  explicit CSpell392(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell393 : public CSpell {
+ public:
+  explicit CSpell393(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell394 : public CSpell {
+ public:
+  explicit CSpell394(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell395 : public CSpell {
+ public:
+  explicit CSpell395(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell396 : public CSpell {
+ public:
+  explicit CSpell396(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell397 : public CSpell {
+ public:
+  explicit CSpell397(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell398 : public CSpell {
+ public:
+  explicit CSpell398(CBattle* battle);
+  int Play(int frame) override;
+};
+class CSpell399 : public CSpell {
+ public:
+  explicit CSpell399(CBattle* battle);
+  int Play(int frame) override;
+};
+
+// The nine slashes of 392 on the party target, which spell 370 plays too,
+// starting the first `sounds` sounds on frame 30.
+int PlayNineSlashes(CSpell& s, int frame, int sounds);

@@ -1,0 +1,270 @@
+#include "spells/spells_enemy366.h"
+
+#include "battle/battle.h"
+#include "kit/kit.h"
+#include "spells/battle_changes.h"
+#include "spells/effects.h"
+#include "spells/enemy_effects.h"
+#include "spells/spells_boss388.h"
+#include "spells/spells_enemy328.h"
+#include "spells/spells_enemy356.h"
+
+namespace {
+
+using fx::Add;
+using fx::Radians;
+using fx::Rot;
+
+// clang-format off
+constexpr fx::Row kRow367 = {.targetSide = 1, .scope = ScopeSpread, .attackRate = 100, .defenseRate = 50, .power = 100,
+                             .multiplier = 250, .accuracy = 999999, .gaugeAfter = 2000};
+constexpr fx::Row kRow368 = {.targetSide = 1, .scope = ScopeSpread, .attackRate = 100, .defenseRate = 50, .power = 100,
+                             .multiplier = 100, .accuracy = 9999999, .statusPhase = 1, .silence = 128, .gaugeAfter = 2500};
+constexpr fx::Row kRow369 = {.targetSide = 1, .scope = ScopeAll, .attackRate = 50, .defenseRate = 50, .power = 100,
+                             .multiplier = 100, .accuracy = 9999999, .statusPhase = 1, .death = 66, .gaugeAfter = 2500};
+constexpr fx::Row kRow370 = {.targetSide = 1, .scope = ScopeOne, .attackRate = 500, .defenseRate = 50, .power = 100,
+                             .multiplier = 500, .accuracy = 9999999, .statusPhase = 1, .paralysis = 500, .silence = 250,
+                             .death = 100, .gaugeAfter = 3000};
+constexpr fx::Row kRow371 = {.targetSide = 1, .scope = ScopeOne, .attackRate = 200, .power = 100, .multiplier = 100,
+                             .accuracy = 9999999, .statusPhase = 1, .paralysis = 200, .gaugeAfter = 3000};
+constexpr fx::Row kRow374 = {.targetSide = 1, .scope = ScopeSpread, .magicRate = 100, .spiritRate = 50, .power = 100,
+                             .multiplier = 200, .accuracy = 9999999, .statusPhase = 1, .paralysis = 100,
+                             .buff = fx::Buffs({{BuffDefense, -30}, {BuffSpirit, -30}}), .element = ElementWind,
+                             .gaugeAfter = 3000};
+constexpr fx::Row kRow372 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 100, .spiritRate = 50, .power = 100,
+                             .multiplier = 180, .accuracy = 999999, .statusPhase = 1, .paralysis = 200, .silence = 100,
+                             .death = 50, .element = ElementMagic};
+constexpr fx::Row kRow373 = {.targetSide = 0, .scope = ScopeSelf, .accuracy = 999999, .statusPhase = 1,
+                             .buff = fx::Buffs({{BuffDefense, 20}, {BuffSpirit, 20}})};
+// clang-format on
+
+}  // namespace
+
+// ---- Spell 367: slashes all over the screen ---------------------------------------------
+
+namespace {
+constexpr int kLast367 = 90;
+}
+
+CSpell367::CSpell367(CBattle* b) {
+  fx::Setup(*this, b, "千刃", kRow367);
+  fx::ClearWork(*this, SpellWorkSize);
+  fx::LoadImages(*this, {"img/Spell_Spell360_Graph0.png", "img/Spell_Spell18_Graph1.png", "img/Spell_Spell49_Graph2.png"});
+  fx::LoadSounds(*this, {fx::SoundT("_metalhit001"), fx::SoundT("_slash003"), "wav/chari15_b.wav", "wav/warp02.wav"});
+}
+
+int CSpell367::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast367));
+  const fx::Pool slashes = fx::MakePool(*this, 0, 4, 41);
+  if (f >= 30 && f <= 70) {
+    int* r = slashes[f - 30];
+    r[0] = 1;
+    r[1] = RandomUpTo(640);
+    r[2] = RandomUpTo(480);
+    r[3] = RandomUpTo(359);
+  }
+  for (int i = 0; i < slashes.count; ++i) {
+    int* r = slashes[i];
+    const int life = r[0];
+    if (life < 1 || life > 16) continue;
+    Add(1000 - 80 * life);
+    Rot(r[1], r[2], 2 - 0.1 * life, Radians(r[3]), image[0]);
+    r[0] = life + 1;
+  }
+  if (f >= 30 && f <= 60) fx::Flash(*this, 255 - 8 * (f - 30), 0);
+  fx::Cue(*this, f, 30, {0});
+  // The fifth sound is started too; no sound fills its slot.
+  fx::CueEvery(*this, f, 30, 70, 2, {1, 2, 3, 4});
+  return fx::EndFrame(f, kLast367);
+}
+
+// ---- Spell 368: the row slash of 333 with a halo on each member ----------------------------
+
+CSpell368::CSpell368(CBattle* b) {
+  fx::Setup(*this, b, "封声閃", kRow368);
+  fx::ClearWork(*this, SpellWorkSize);
+  fx::LoadImages(*this, {"img/Spell_Spell21_Graph4.png", "img/Spell_Spell81_Graph3.png", "img/Spell_Spell49_Graph0.png",
+                         "img/Spell_Spell330_Graph2.png", "img/Spell_Spell306_Graph3.png"});
+  fx::LoadSounds(*this, {fx::SoundT("_mind000"), fx::SoundT("_power000"), fx::SoundT("_sonic005"),
+                         fx::SoundT("_metalhit001")});
+}
+
+int CSpell368::Play(int f) { return PlayRowSlash(*this, f, 4); }
+
+// ---- Spell 369: the screen cut along the party row -------------------------------------------
+
+namespace {
+constexpr int kLast369 = 90;
+constexpr int kUpper369 = 4, kStrip369 = 5;
+}  // namespace
+
+CSpell369::CSpell369(CBattle* b) {
+  fx::Setup(*this, b, "断界", kRow369);
+  fx::ClearWork(*this, SpellWorkSize);
+  fx::LoadImages(*this, {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell21_Graph0.png", "img/Spell_Spell11_Graph5.png",
+                         "img/Spell_Spell25_Graph1.png"});
+  image[kUpper369] = CreateBlankImage(640, 406, 0);
+  image[kStrip369] = CreateBlankImage(640, 74, 0);
+  lastImage = kStrip369;
+  fx::LoadSounds(*this, {fx::SoundT("_metalhit001"), "wav/warp01.wav", "wav/warp02.wav"});
+}
+
+int CSpell369::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast369));
+  if (f == 30) {
+    CaptureScreenRect(0, 0, 640, 406, image[kUpper369]);
+    CaptureScreenRect(0, 406, 640, 480, image[kStrip369]);
+  }
+  if (f >= 30) {
+    const int g = f - 30;
+    fx::Alpha(600 - 10 * g);
+    fx::DrawScreen(*this, fx::Screen::Black, 1);
+    DrawImage(-4 * g, 0, image[kUpper369], 1);
+    DrawImage(4 * g, 406, image[kStrip369], 1);
+    Add(255 - 5 * g);
+    Rot(320, 406, 5 - 0.1 * g, 0.0, image[0]);
+    Rot(320, 406 + 16 * g, 1 + 0.1 * g, 0.0, image[0]);
+    Rot(320, 406 - 16 * g, 1 + 0.1 * g, 0.0, image[0]);
+    fx::Flash(*this, 200 - 8 * g, 1);
+  }
+  fx::Cue(*this, f, 30, {0, 1, 2});
+  return fx::EndFrame(f, kLast369);
+}
+
+// ---- Spell 370: the nine slashes of 392, without the TP drain -------------------------------
+
+CSpell370::CSpell370(CBattle* b) {
+  fx::Setup(*this, b, "九閃", kRow370);
+  fx::ClearWork(*this, SpellWorkSize);
+  fx::LoadImages(*this, {"img/Spell_Spell81_Graph0.png", "img/Spell_Spell26_Graph0.png", "img/Spell_Spell48_Graph0.png",
+                         "img/Spell_Spell44_Graph1.png", "img/Spell_Spell130_Graph1.png", "img/Spell_Spell9_Graph5.png"});
+  fx::LoadSounds(*this, {"wav/freeze07.wav", fx::SoundT("_slash003"), fx::SoundT("_power001")});
+}
+
+int CSpell370::Play(int f) { return PlayNineSlashes(*this, f, 3); }
+
+// ---- Spell 371: ten bursts about the target, each with a rosette ----------------------------
+
+namespace {
+constexpr BurstSet kTenBursts = {30, 89, 6, 29, 60, 6, true, 5};
+}
+
+CSpell371::CSpell371(CBattle* b) {
+  fx::Setup(*this, b, "十連爆", kRow371);
+  fx::ClearWork(*this, SpellWorkSize);
+  fx::LoadImages(*this, {"img/Spell_Spell48_Graph2.png", "img/Spell_Spell0_Graph0.png", "img/Spell_Spell57_Graph2.png",
+                         "img/Spell_Spell19_Graph0.png", "img/Spell_Spell44_Graph1.png", "img/Spell_Spell9_Graph5.png"});
+  fx::LoadSounds(*this, {"wav/warp01_a.wav", "wav/hit_p09.wav", fx::SoundT("_gun002"), "wav/バン.wav", "wav/warp02.wav"});
+}
+
+int CSpell371::Play(int f) { return PlayBursts(*this, f, kTenBursts); }
+
+// ---- Spell 372: the rings and rosette of 365 -----------------------------------------------
+
+CSpell372::CSpell372(CBattle* b) {
+  fx::Setup(*this, b, "魔華", kRow372);
+  fx::ClearWork(*this, SpellWorkSize);
+  fx::LoadImages(*this, {"img/Spell_Spell372_Graph0.png", "img/Spell_Spell69_Graph3.png", "img/Spell_Spell9_Graph5.png",
+                         "img/Spell_Spell25_Graph1.png"});
+  fx::LoadSounds(*this, {"wav/noise15.wav", "wav/gun11_r.wav", fx::SoundM("-属性-闇02")});
+}
+
+int CSpell372::Play(int f) { return PlayRingsAndRosette(*this, f, 3); }
+
+// ---- Spell 373: a white glow, and a kind-162 enemy joins in slot 1 or 2 ------------------
+
+namespace {
+
+constexpr int kLast373 = 90;
+constexpr int kSummonFrame373 = 60;
+constexpr int kSummonedKind373 = 162;
+struct Place373 {
+  int slot;
+  ScreenPos at;
+};
+constexpr Place373 kPlaces373[2] = {{1, {150, 200}}, {2, {490, 200}}};
+
+}  // namespace
+
+CSpell373::CSpell373(CBattle* b) {
+  fx::Setup(*this, b, "召喚", kRow373);
+  fx::ClearWork(*this, SpellWorkSize);
+  fx::LoadImages(*this, {"img/Spell_Spell3_Graph13.png", "img/Spell_Spell21_Graph0.png", "img/Spell_Spell11_Graph5.png",
+                         "img/Spell_Spell25_Graph1.png"});
+  fx::LoadSounds(*this, {"wav/power03.wav", "wav/power09.wav"});
+}
+
+int CSpell373::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast373));
+  if (f == kSummonFrame373) {
+    // Only the first empty slot of the two is asked; slots 0 and 3 never are.
+    for (const Place373& p : kPlaces373) {
+      if (change::EnemyIn(*battle, p.slot) != nullptr) continue;
+      change::Summon(*battle, p.slot, kSummonedKind373, p.at);
+      break;
+    }
+  }
+  if (f >= 30 && f <= 89) fx::Flash(*this, f <= 59 ? 10 * (f - 30) : 255 - 10 * (f - 60), 1);
+  fx::Cue(*this, f, 30, {0, 1});
+  return fx::EndFrame(f, kLast373);
+}
+
+// ---- Spell 374: lightning strikes from left to right ------------------------------------
+
+namespace {
+constexpr int kLast374 = 110;
+constexpr int kSparkBase374 = 100, kSparks374 = 300;
+}  // namespace
+
+CSpell374::CSpell374(CBattle* b) {
+  fx::Setup(*this, b, "雷撃陣", kRow374);
+  fx::ClearWork(*this, SpellWorkSize);
+  fx::LoadImages(*this, {"img/Spell_Spell351_Graph0.png", "img/Spell_Spell351_Graph1.png", "img/Spell_Spell48_Graph0.png",
+                         "img/Spell_Spell44_Graph1.png", "img/Spell_Spell56_Graph0.png", "img/Spell_Spell26_Graph1.png"});
+  fx::LoadSounds(*this, {fx::SoundT("_lightning000"), "wav/don06.wav", "wav/noise19.wav", "wav/don14.wav"});
+}
+
+int CSpell374::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast374));
+  const fx::Pool strikes = fx::MakePool(*this, 0, 5, 20);
+  const fx::Pool sparks = fx::MakePool(*this, kSparkBase374, fx::kBurstWords, kSparks374);
+  if (fx::OnStep(f, 30, 90, 3)) {
+    for (int i = 0; i < strikes.count; ++i) {
+      int* r = strikes[i];
+      if (r[0] != 0) continue;
+      r[0] = 1;
+      r[1] = 70 + 40 * i - RandomUpTo(60);
+      r[2] = 466 - RandomUpTo(120);
+      r[3] = RandomUpTo(60) - 120;
+      r[4] = RandomUpTo(1);
+      break;
+    }
+  }
+  for (int i = 0; i < strikes.count; ++i) {
+    int* r = strikes[i];
+    const int life = r[0];
+    if (life < 1 || life > 40) continue;
+    Add(400 - 12 * life);
+    Rot(r[1], r[2], 1.0, Radians(r[3]), image[r[4]]);
+    Add(400 - 10 * life);
+    Rot(r[1], r[2], 0.6 + 0.06 * life, 0.0, image[4]);
+    Add(200 - 20 * life);
+    Rot(r[1], r[2], 1 + 0.5 * life, 0.0, image[5]);
+    r[0] = life + 1;
+    if (r[0] != 2) continue;
+    for (int k = 0; k < 15; ++k) {
+      int* s = sparks.SpawnFirstFree();
+      if (s == nullptr) break;
+      s[1] = r[1];
+      s[2] = r[2];
+      s[3] = RandomUpTo(32) - 16;
+      s[4] = RandomUpTo(32) - 16;
+      s[5] = RandomUpTo(5);
+      s[6] = RandomUpTo(20) + 15;
+    }
+  }
+  fx::DrawBurstSparks(*this, kSparkBase374, 0, kSparks374, 20, image[3]);
+  if (f >= 30) fx::Flash(*this, 100 - 8 * (f - 30), 1);
+  fx::CueEvery(*this, f, 30, 69, 3, {0, 1, 2, 3});
+  return fx::EndFrame(f, kLast374);
+}
