@@ -11,6 +11,7 @@ ScriptCreator g_floorScripts[ScriptFloorCount] = {
     CreateFloor00Script,
     CreateFloor01Script,
     CreateFloor02Script,
+    CreateFloor03Script,
 };
 
 bool IsDungeonFloor(int floor) { return floor >= 1 && floor < ScriptFloorCount; }

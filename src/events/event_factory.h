@@ -20,3 +20,4 @@ ScriptCreator FloorScripts(int floor);
 CEvent* CreateFloor00Script(int eventNo, CEventList* eventList);
 CEvent* CreateFloor01Script(int eventNo, CEventList* eventList);
 CEvent* CreateFloor02Script(int eventNo, CEventList* eventList);
+CEvent* CreateFloor03Script(int eventNo, CEventList* eventList);

@@ -61,6 +61,34 @@ constexpr SceneStep kNoteSteps[] = {
 constexpr Scene kNote = MakeScene(132, kNoteSteps, 10);
 [[maybe_unused]] const bool kNoteChecked = RegisterScene(kNote);
 
+constexpr SceneStep kDollSteps[] = {
+    Say(L, kDrubelle, 0, {"ん？　何かいるぜ。"}),
+    Say(R, kDrubelle, kCalvessa, {"いたわね。", "あれがBolinzerの人形よ。"}),
+    SayThenBattle(L, kDrubelle, kCalvessa, {"よーし、", "気合い入れていくぜ！"}),
+    BattleWait(),
+    Pause(AfterBattleFrames),
+    Say(L, kDrubelle, 0, {"へっ、", "大したことなかったな。"}),
+    Say(R, kDrubelle, kCalvessa, {"早くBolinzerのところへ行って、", "お仕置きしてやりたいわね。"}),
+};
+// The battle is the member's; the table keeps the steps.
+constexpr Scene kDoll = MakeScene(308, kDollSteps, 10);
+[[maybe_unused]] const bool kDollChecked = RegisterScene(kDoll);
+
+constexpr SceneStep kShardSteps[] = {
+    Say(L, kCalvessa, 0, {"あら？　何か落ちてるわ。"}),
+    Say(R, kCalvessa, kDrubelle, {"何かの欠片だな。", "割れた焼き物か何かか？"}),
+    Say(L, kCalvessa, kDrubelle, {"焼き物じゃないわね。", "それに、この欠片……", "かすかにお酒の匂いがするわ。"}),
+    Say(R, kCalvessa, kDrubelle, {"どれどれ……", "くんくん。"}),
+    Say(R, kCalvessa, kDrubelle, {"本当だ、酒の匂いがするぜ。", "酒に関係のある", "何かなのかもな。"}),
+    Say(L, kCalvessa, kDrubelle, {"欲しいの？"}),
+    Say(R, kCalvessa, kDrubelle, {"酒の神様の持ち物かもしれないだろ。", "持ってれば、", "いい酒にありつけるかもしれないぜ。"}),
+    Say(L, kCalvessa, kDrubelle, {"そうやって何でも拾うから、", "あんたの家は", "いつまでも片付かないのよ。"}),
+    Say(R, kCalvessa, kDrubelle, {"余計なお世話だぜ。", "後で欲しくなっても", "やらないからな。"}),
+    Say(L, kCalvessa, kDrubelle, {"はいはい、", "好きにしなさい。"}),
+};
+constexpr Scene kShard = MakeScene(324, kShardSteps, 10);
+[[maybe_unused]] const bool kShardChecked = RegisterScene(kShard);
+
 constexpr int kForcedWait = 10;
 constexpr int kForcedAfter = 20;
 
@@ -173,6 +201,28 @@ void LoadScrapbookNote(CEvent& e, CEventList* list) {
 
 int RunScrapbookNote(CEvent& e, const ScrapbookNote& note) {
   if (PlaySceneStep(e, kNote) == SceneFinished) {
+    SetState(*e.eventList, note.eventNo, EventDone);
+    return EndDungeonScript(e, NoTpCheck);
+  }
+  return FinishDungeonFrame(e, note.floor);
+}
+
+void LoadDollBattle(CEvent& e, CEventList* list) { LoadPictures(e, list, {Portrait(0), Portrait(1)}); }
+
+int RunDollBattle(CEvent& e, const DollBattle& doll) {
+  Scene scene = kDoll;
+  scene.battle = {doll.battleId, "bgm3/戦闘03.OGG", assets::music::kMidBossBattle};
+  if (PlaySceneStep(e, scene) == SceneFinished) {
+    SetState(*e.eventList, doll.eventNo, EventDone);
+    return EndDungeonScript(e, TpCheck);
+  }
+  return FinishDungeonFrame(e, doll.floor);
+}
+
+void LoadShardNote(CEvent& e, CEventList* list) { LoadPictures(e, list, {Portrait(0), Portrait(1)}); }
+
+int RunShardNote(CEvent& e, const ShardNote& note) {
+  if (PlaySceneStep(e, kShard) == SceneFinished) {
     SetState(*e.eventList, note.eventNo, EventDone);
     return EndDungeonScript(e, NoTpCheck);
   }

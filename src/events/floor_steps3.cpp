@@ -1,0 +1,18 @@
+#include "events/floor_steps3.h"
+
+#include "dungeon/event_list.h"
+#include "events/steps.h"
+#include "party/party.h"
+
+namespace script {
+
+void JoinWithTp(CEventList& list, int chara, int tp) {
+  if (chara < 0 || chara >= CharaCount) return;
+  CParty& party = *list.party;
+  if (party.joined[chara] != 0) return;
+  JoinChara(list, chara);
+  party.Chara(chara).maxTp = tp;
+  party.Chara(chara).tp = tp;
+}
+
+}  // namespace script
