@@ -12,6 +12,7 @@ ScriptCreator g_floorScripts[ScriptFloorCount] = {
     CreateFloor01Script,
     CreateFloor02Script,
     CreateFloor03Script,
+    CreateFloor04Script,
 };
 
 bool IsDungeonFloor(int floor) { return floor >= 1 && floor < ScriptFloorCount; }

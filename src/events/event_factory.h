@@ -21,3 +21,4 @@ CEvent* CreateFloor00Script(int eventNo, CEventList* eventList);
 CEvent* CreateFloor01Script(int eventNo, CEventList* eventList);
 CEvent* CreateFloor02Script(int eventNo, CEventList* eventList);
 CEvent* CreateFloor03Script(int eventNo, CEventList* eventList);
+CEvent* CreateFloor04Script(int eventNo, CEventList* eventList);

@@ -1,10 +1,17 @@
 #include "events/floor_steps3.h"
 
 #include "dungeon/event_list.h"
+#include "events/scene.h"
 #include "events/steps.h"
 #include "party/party.h"
 
 namespace script {
+
+namespace {
+
+[[maybe_unused]] const bool kChecked = RegisterPages(323, &SideEventSwitchPage, 1);
+
+}  // namespace
 
 void JoinWithTp(CEventList& list, int chara, int tp) {
   if (chara < 0 || chara >= CharaCount) return;
