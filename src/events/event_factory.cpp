@@ -13,6 +13,8 @@ ScriptCreator g_floorScripts[ScriptFloorCount] = {
     CreateFloor02Script,
     CreateFloor03Script,
     CreateFloor04Script,
+    CreateFloor05Script,
+    CreateFloor06Script,
 };
 
 bool IsDungeonFloor(int floor) { return floor >= 1 && floor < ScriptFloorCount; }

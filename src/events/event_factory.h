@@ -22,3 +22,5 @@ CEvent* CreateFloor01Script(int eventNo, CEventList* eventList);
 CEvent* CreateFloor02Script(int eventNo, CEventList* eventList);
 CEvent* CreateFloor03Script(int eventNo, CEventList* eventList);
 CEvent* CreateFloor04Script(int eventNo, CEventList* eventList);
+CEvent* CreateFloor05Script(int eventNo, CEventList* eventList);
+CEvent* CreateFloor06Script(int eventNo, CEventList* eventList);

@@ -30,6 +30,9 @@ struct Chest {
   // whole notice: "SkillPts300獲得！".
   const char* text;
   int chestY;
+  // The item's name as the notice writes it, where it differs from the item
+  // table's; null: the table's.
+  const char* name = nullptr;
 };
 
 // Characters 0 and 1 and the chest into slots 1-3.
@@ -173,6 +176,21 @@ struct DollBattle {
 };
 void LoadDollBattle(CEvent& e, CEventList* list);
 int RunDollBattle(CEvent& e, const DollBattle& doll);
+
+// A wandering recruit (characters 0, 1, 7, 17 in slots 1-4): Glimova freezes
+// a frog and the party gets item 38; the event is done. The one that
+// completes the set of seven goes on into Pendrask's battle and join.
+//
+//   members: 516 517 (floor 5), 607 (floor 6), 762 (floor 7), 807-809 (floor 8)
+inline constexpr int WanderingSet[] = {516, 517, 607, 762, 807, 808, 809};
+inline constexpr int FrogItem = 38;
+inline constexpr int FrogNoticeGate = 30;
+struct WanderingRecruit {
+  int eventNo;
+  int floor;
+};
+void LoadWanderingRecruit(CEvent& e, CEventList* list);
+int RunWanderingRecruit(CEvent& e, const WanderingRecruit& recruit);
 
 // ---- Scrapbook note -------------------------------------------------------------
 //

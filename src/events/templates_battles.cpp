@@ -89,6 +89,60 @@ constexpr SceneStep kShardSteps[] = {
 constexpr Scene kShard = MakeScene(324, kShardSteps, 10);
 [[maybe_unused]] const bool kShardChecked = RegisterScene(kShard);
 
+constexpr int kGlimova = 3;
+constexpr int kPendrask = 4;
+constexpr int kPendraskStep = 100;
+constexpr const char* kFrogNotice = "耐火の盾章　を手に入れた！";
+
+constexpr SceneStep kFrogSteps[] = {
+    Say(L, kGlimova, 0, {"あっ！"}),
+    Say(R, kGlimova, kCalvessa, {"どうしたのよ、", "急に立ち止まって。"}),
+    Say(L, kGlimova, kCalvessa, {"カエルがいたんだ！", "あたいが凍らせてやる！"}),
+    Own(),  // the gain's notice over the page above
+    Say(R, kGlimova, kCalvessa, {"凍ったカエルなんて", "もらっても困るわよ。"}),
+    Say(L, kGlimova, kCalvessa, {"いいから持っておけって。", "きっと役に立つさ！"}),
+    Say(R, kGlimova, kCalvessa, {"……これ、何なのかしら。"}),
+};
+constexpr SceneStep kPendraskSteps[] = {
+    Say(L, 0, kCalvessa, {"ちょっと、そこのあんたたち！"}),
+    Say(R, 0, kCalvessa, {"誰？", "どこにいるの？"}),
+    Say(L, kPendrask, kCalvessa, {"あちこちでカエルを", "凍らせて回っているのは、", "あんたたちね！"}),
+    Say(R, kPendrask, kCalvessa, {"あら、Pendraskじゃない。", "何を怒ってるのよ。"}),
+    Say(L, kPendrask, kCalvessa, {"とぼけないで！", "カエルたちを凍らせたのは", "あんたたちでしょう！"}),
+    Say(R, kPendrask, kCalvessa, {"凍らせたのは私じゃないわ。", "Glimovaよ。"}),
+    Say(L, kGlimova, kCalvessa, {"ただの遊びじゃないか。", "放っておけば", "そのうち溶けるって！"}),
+    Say(R, kGlimova, kPendrask, {"遊びですって！？", "信じられない！"}),
+    Say(R, kGlimova, kPendrask, {"カエルたちの代わりに、", "私がお仕置きしてあげる！"}),
+    Say(L, kCalvessa, kPendrask, {"ちょっと待ちなさいよ。", "私は何も", "してないってば！"}),
+    SayThenBattle(R, kCalvessa, kPendrask, {"問答無用！", "カエルたちの仇よ！"}),
+    BattleWait(),
+    Pause(AfterBattleFrames),
+    Say(L, kPendrask, 0, {"うう……", "参りました……"}),
+    Say(R, kPendrask, kGlimova, {"へへん、どうだ！"}),
+    Say(R, kPendrask, kGlimova, {"やっぱりあたいったら最強ね！"}),
+    Say(L, kCalvessa, kGlimova, {"はいはい。"}),
+    Say(L, kCalvessa, kGlimova, {"それより、Pendrask。", "私たちに負けた者は、", "この奇妙な空間の探索を", "手伝うことになってるの。"}),
+    Say(R, kCalvessa, kPendrask, {"そんなの、", "聞いてないわよ！"}),
+    Say(L, kCalvessa, kPendrask, {"聞かれなかったもの。"}),
+    Say(R, kCalvessa, kGlimova, {"弱いやつは、", "強いやつに従うもんだぞ！"}),
+    Say(L, kPendrask, kGlimova, {"うう……", "納得いかない……"}),
+    JoinNotice("Pendraskが仲間に加わった！"),
+};
+constexpr Scene kPendraskScene = MakeScene(516, kPendraskSteps, 10, {18, "bgm3/戦闘04.OGG", assets::music::kMidBossBattle})
+                                .NumberedFrom(kPendraskStep);
+[[maybe_unused]] const bool kPendraskChecked = RegisterScene(kPendraskScene);
+
+int FrogNoticeStep(CEvent& e, const Scene& scene, int index) {
+  CountUp(e, FrogNoticeGate);
+  DrawSettledPage(e, scene.steps[index - 1].page);
+  DrawNotice(e, OverDialogue, kFrogNotice);
+  if (e.frameCounter < FrogNoticeGate || !DecidePressed(e)) return SceneRunning;
+  GainItem(*e.eventList->party, FrogItem);
+  return AdvanceScene(e, scene, index, 0);
+}
+constexpr Scene kFrog = MakeScene(516, kFrogSteps, 10, {}, FrogNoticeStep);
+[[maybe_unused]] const bool kFrogChecked = RegisterScene(kFrog);
+
 constexpr int kForcedWait = 10;
 constexpr int kForcedAfter = 20;
 
@@ -227,6 +281,28 @@ int RunShardNote(CEvent& e, const ShardNote& note) {
     return EndDungeonScript(e, NoTpCheck);
   }
   return FinishDungeonFrame(e, note.floor);
+}
+
+void LoadWanderingRecruit(CEvent& e, CEventList* list) {
+  LoadPictures(e, list, {Portrait(0), Portrait(1), Portrait(7), Portrait(17)});
+}
+
+int RunWanderingRecruit(CEvent& e, const WanderingRecruit& recruit) {
+  CEventList& list = *e.eventList;
+  if (e.step < kPendraskStep) {
+    if (PlaySceneStep(e, kFrog) == SceneFinished) {
+      SetState(list, recruit.eventNo, EventDone);
+      bool all = true;
+      for (int n : WanderingSet) all = all && StateOf(list, n) == EventDone;
+      // The seventh goes on into Pendrask's scene in the next frame.
+      if (!all) return EndDungeonScript(e, NoTpCheck);
+      GoTo(e, kPendraskStep, 0);
+    }
+  } else if (PlaySceneStep(e, kPendraskScene) == SceneFinished) {
+    JoinChara(list, 17);
+    return EndDungeonScript(e, NoTpCheck);
+  }
+  return FinishDungeonFrame(e, recruit.floor);
 }
 
 }  // namespace script
