@@ -4,9 +4,14 @@
 #include "assets/manifest.h"
 #include "events/templates.h"
 
+class CEvent;
 class CEventList;
 
 namespace script {
+
+// The end of a floor's arrival scene: its state done, the dungeon back, and
+// the deepest floor reached raised to this floor (never lowered). Returns 1.
+int EndArrival(CEvent& e, int floor);
 
 // Character `chara` joins as JoinChara does; only when the record was read
 // now are its TP and maximum TP set to `tp`.

@@ -4,13 +4,6 @@
 
 namespace {
 
-struct ChestCase {
-  int eventNo;
-  int x;
-  int y;
-  int item;  // -1: skill points
-  int points;
-};
 constexpr ChestCase kChests[] = {
     {316, 47, 9, -1, 1000}, {317, 19, 35, 53, 0}, {318, 23, 21, 63, 0},
     {319, 4, 10, 4, 0},     {320, 7, 33, -1, 800}, {321, 37, 35, 5, 0},
@@ -18,20 +11,7 @@ constexpr ChestCase kChests[] = {
 
 TEST_F(FloorsTest, EachChestOfFloorThreeGivesItsOneGainAndIsDone) {
   PlayOn(3, [&] {
-    for (const ChestCase& c : kChests) {
-      SCOPED_TRACE(c.eventNo);
-      ev().eventState[c.eventNo] = EventArmed;
-      const int points = party().skillPts;
-      const int owned = c.item >= 0 ? party().itemOwned[c.item] : 0;
-      EXPECT_EQ(VisitCell(c.x, c.y), "CEvent" + std::to_string(c.eventNo));
-      EXPECT_EQ(party().skillPts, points + c.points);
-      if (c.item >= 0) {
-        EXPECT_EQ(party().itemOwned[c.item], owned + 1);
-        EXPECT_EQ(party().itemSeen[c.item], 1);
-      }
-      EXPECT_EQ(ev().eventState[c.eventNo], EventDone);
-      EXPECT_EQ(VisitCell(c.x, c.y), "");
-    }
+    for (const ChestCase& c : kChests) ExpectChestGives(c);
   });
 }
 

@@ -103,13 +103,6 @@ TEST_F(FloorsTest, VestranesRematchStartsOnItsFirstFrame) {
   });
 }
 
-struct ChestCase {
-  int eventNo;
-  int x;
-  int y;
-  int item;  // -1: skill points
-  int points;
-};
 constexpr ChestCase kChests[] = {
     {419, 6, 42, 17, 0},     {420, 35, 48, 32, 0},    {421, 47, 18, -1, 1200}, {422, 27, 28, 56, 0},
     {423, 3, 16, -1, 1200},  {424, 9, 18, -1, 1000},  {425, 36, 4, 49, 0},
@@ -117,41 +110,14 @@ constexpr ChestCase kChests[] = {
 
 TEST_F(FloorsTest, EachChestOfFloorFourGivesItsOneGainAndIsDone) {
   PlayOn(4, [&] {
-    for (const ChestCase& c : kChests) {
-      SCOPED_TRACE(c.eventNo);
-      ev().eventState[c.eventNo] = EventArmed;
-      const int points = party().skillPts;
-      const int owned = c.item >= 0 ? party().itemOwned[c.item] : 0;
-      EXPECT_EQ(VisitCell(c.x, c.y), "CEvent" + std::to_string(c.eventNo));
-      EXPECT_EQ(party().skillPts, points + c.points);
-      if (c.item >= 0) EXPECT_EQ(party().itemOwned[c.item], owned + 1);
-      EXPECT_EQ(ev().eventState[c.eventNo], EventDone);
-    }
+    for (const ChestCase& c : kChests) ExpectChestGives(c);
   });
 }
 
 TEST_F(FloorsTest, TheStairsOfFloorFourLandBesideTheirPartners) {
-  const struct {
-    int eventNo;
-    int x;
-    int y;
-    int floor;
-    int toX;
-    int toY;
-  } kStairs[] = {{401, 27, 2, 3, 24, 10}, {402, 23, 49, 3, 22, 39}, {403, 26, 49, 3, 26, 39},
-                 {414, 27, 10, 5, 24, 26}};
-  for (const auto& s : kStairs) {
-    PlayOn(4, [&] {
-      SCOPED_TRACE(s.eventNo);
-      party().deepestFloor = 4;
-      ev().eventState[s.eventNo] = EventArmed;
-      EXPECT_EQ(VisitCell(s.x, s.y), "CEvent" + std::to_string(s.eventNo));
-      EXPECT_EQ(dungeon().floor, s.floor);
-      EXPECT_EQ(dungeon().x, s.toX);
-      EXPECT_EQ(dungeon().y, s.toY);
-      EXPECT_EQ(party().deepestFloor, 4);
-    });
-  }
+  const StairsCase kStairs[] = {
+      {401, 27, 2, 3, 24, 10}, {402, 23, 49, 3, 22, 39}, {403, 26, 49, 3, 26, 39}, {414, 27, 10, 5, 24, 26}};
+  for (const StairsCase& s : kStairs) ExpectStairsLand(4, s);
 }
 
 }  // namespace

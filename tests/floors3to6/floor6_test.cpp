@@ -128,25 +128,9 @@ TEST_F(FloorsTest, TheShirtsChestWritesItsLetterFullWidth) {
 }
 
 TEST_F(FloorsTest, TheStairsOfFloorSixLandBesideTheirPartnersAndLeadUpToFloorSeven) {
-  const struct {
-    int eventNo;
-    int x;
-    int y;
-    int floor;
-    int toX;
-    int toY;
-  } kStairs[] = {{601, 4, 32, 5, 17, 33}, {602, 9, 43, 5, 24, 44}, {616, 32, 7, 5, 31, 19},
-                 {606, 48, 9, 7, 28, 14}};
-  for (const auto& s : kStairs) {
-    PlayOn(6, [&] {
-      SCOPED_TRACE(s.eventNo);
-      ev().eventState[s.eventNo] = EventArmed;
-      EXPECT_EQ(VisitCell(s.x, s.y), "CEvent" + std::to_string(s.eventNo));
-      EXPECT_EQ(dungeon().floor, s.floor);
-      EXPECT_EQ(dungeon().x, s.toX);
-      EXPECT_EQ(dungeon().y, s.toY);
-    });
-  }
+  const StairsCase kStairs[] = {
+      {601, 4, 32, 5, 17, 33}, {602, 9, 43, 5, 24, 44}, {616, 32, 7, 5, 31, 19}, {606, 48, 9, 7, 28, 14}};
+  for (const StairsCase& s : kStairs) ExpectStairsLand(6, s);
 }
 
 }  // namespace

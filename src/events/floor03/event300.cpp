@@ -3,6 +3,7 @@
 // joined. The deepest floor reached becomes 3.
 #include "dungeon/event_list.h"
 #include "events/floor03/events.h"
+#include "events/floor_steps3.h"
 #include "events/scene.h"
 #include "party/party.h"
 
@@ -69,11 +70,6 @@ int CEvent300::Run() {
   } else {
     finished = PlaySceneStep(*this, kDastheaScene) == SceneFinished;
   }
-  if (finished) {
-    SetState(*eventList, 300, EventDone);
-    EndDungeonScript(*this, NoTpCheck);
-    if (party.deepestFloor < 3) party.deepestFloor = 3;
-    return 1;
-  }
+  if (finished) return EndArrival(*this, 3);
   return FinishDungeonFrame(*this, 3);
 }

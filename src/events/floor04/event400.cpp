@@ -1,10 +1,9 @@
 // Floor 4's start scene: the floor's title card, then Hembrel explains the
 // floor's name and Glimova scorns the one who set dolls on them. The
 // deepest floor reached becomes 4.
-#include "dungeon/event_list.h"
 #include "events/floor04/events.h"
+#include "events/floor_steps3.h"
 #include "events/scene.h"
-#include "party/party.h"
 
 using namespace script;
 
@@ -42,12 +41,6 @@ CEvent400::CEvent400(CEventList* list) {
 }
 
 int CEvent400::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) {
-    SetState(*eventList, 400, EventDone);
-    EndDungeonScript(*this, NoTpCheck);
-    CParty& party = *eventList->party;
-    if (party.deepestFloor < 4) party.deepestFloor = 4;
-    return 1;
-  }
+  if (PlaySceneStep(*this, kScene) == SceneFinished) return EndArrival(*this, 4);
   return FinishDungeonFrame(*this, 4);
 }

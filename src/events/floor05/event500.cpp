@@ -1,10 +1,9 @@
 // Floor 5's start scene: the floor's title card, then the floor smells of
 // sake and Drubelle means to search every corner. The deepest floor reached
 // becomes 5.
-#include "dungeon/event_list.h"
 #include "events/floor05/events.h"
+#include "events/floor_steps3.h"
 #include "events/scene.h"
-#include "party/party.h"
 
 using namespace script;
 
@@ -37,12 +36,6 @@ CEvent500::CEvent500(CEventList* list) {
 }
 
 int CEvent500::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) {
-    SetState(*eventList, 500, EventDone);
-    EndDungeonScript(*this, NoTpCheck);
-    CParty& party = *eventList->party;
-    if (party.deepestFloor < 5) party.deepestFloor = 5;
-    return 1;
-  }
+  if (PlaySceneStep(*this, kScene) == SceneFinished) return EndArrival(*this, 5);
   return FinishDungeonFrame(*this, 5);
 }

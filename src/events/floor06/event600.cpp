@@ -1,10 +1,9 @@
 // Floor 6's start scene: the floor's title card, then the party argues over
 // the best food of autumn until Tolvanne gives up. The deepest floor reached
 // becomes 6.
-#include "dungeon/event_list.h"
 #include "events/floor06/events.h"
+#include "events/floor_steps3.h"
 #include "events/scene.h"
-#include "party/party.h"
 
 using namespace script;
 
@@ -51,12 +50,6 @@ CEvent600::CEvent600(CEventList* list) {
 }
 
 int CEvent600::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) {
-    SetState(*eventList, 600, EventDone);
-    EndDungeonScript(*this, NoTpCheck);
-    CParty& party = *eventList->party;
-    if (party.deepestFloor < 6) party.deepestFloor = 6;
-    return 1;
-  }
+  if (PlaySceneStep(*this, kScene) == SceneFinished) return EndArrival(*this, 6);
   return FinishDungeonFrame(*this, 6);
 }
