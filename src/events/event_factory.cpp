@@ -11,6 +11,10 @@ ScriptCreator g_floorScripts[ScriptFloorCount] = {
     CreateFloor00Script,
     CreateFloor01Script,
     CreateFloor02Script,
+    CreateFloor03Script,
+    CreateFloor04Script,
+    CreateFloor05Script,
+    CreateFloor06Script,
 };
 
 bool IsDungeonFloor(int floor) { return floor >= 1 && floor < ScriptFloorCount; }

@@ -20,3 +20,7 @@ ScriptCreator FloorScripts(int floor);
 CEvent* CreateFloor00Script(int eventNo, CEventList* eventList);
 CEvent* CreateFloor01Script(int eventNo, CEventList* eventList);
 CEvent* CreateFloor02Script(int eventNo, CEventList* eventList);
+CEvent* CreateFloor03Script(int eventNo, CEventList* eventList);
+CEvent* CreateFloor04Script(int eventNo, CEventList* eventList);
+CEvent* CreateFloor05Script(int eventNo, CEventList* eventList);
+CEvent* CreateFloor06Script(int eventNo, CEventList* eventList);

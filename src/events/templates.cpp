@@ -1,5 +1,7 @@
 #include "events/templates.h"
 
+#include <cstdio>
+
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"
 #include "events/scene.h"
@@ -44,7 +46,13 @@ void DrawGain(const CEvent& e, const Chest& chest) {
   if (chest.item == PointsChest) {
     DrawNotice(e, GainNotice, chest.text);
   } else {
-    DrawItemNotice(e, GainNotice, chest.item, chest.text);
+    if (chest.name != nullptr) {
+      char notice[128];
+      std::snprintf(notice, sizeof notice, "「%s」%s", chest.name, chest.text);
+      DrawNotice(e, GainNotice, notice);
+    } else {
+      DrawItemNotice(e, GainNotice, chest.item, chest.text);
+    }
   }
 }
 

@@ -30,6 +30,9 @@ struct Chest {
   // whole notice: "SkillPts300獲得！".
   const char* text;
   int chestY;
+  // The item's name as the notice writes it, where it differs from the item
+  // table's; null: the table's.
+  const char* name = nullptr;
 };
 
 // Characters 0 and 1 and the chest into slots 1-3.
@@ -156,6 +159,39 @@ struct ForcedBattle {
 void LoadForcedBattle(CEvent& e, CEventList* list);
 int RunForcedBattle(CEvent& e, const ForcedBattle& battle);
 
+// One of Bolinzer's four dolls (characters 0 and 1 in slots 1-2): the same
+// five pages around the hand-off in every member, each fighting its own
+// formation; done after the victory, with the TP check. Warps 411 and 412
+// open once all four are done.
+//
+//   member  floor  battle
+//   308     3      6
+//   408     4      7
+//   409     4      8
+//   410     4      9
+struct DollBattle {
+  int eventNo;
+  int floor;
+  int battleId;
+};
+void LoadDollBattle(CEvent& e, CEventList* list);
+int RunDollBattle(CEvent& e, const DollBattle& doll);
+
+// A wandering recruit (characters 0, 1, 7, 17 in slots 1-4): Glimova freezes
+// a frog and the party gets item 38; the event is done. The one that
+// completes the set of seven goes on into Pendrask's battle and join.
+//
+//   members: 516 517 (floor 5), 607 (floor 6), 762 (floor 7), 807-809 (floor 8)
+inline constexpr int WanderingSet[] = {516, 517, 607, 762, 807, 808, 809};
+inline constexpr int FrogItem = 38;
+inline constexpr int FrogNoticeGate = 30;
+struct WanderingRecruit {
+  int eventNo;
+  int floor;
+};
+void LoadWanderingRecruit(CEvent& e, CEventList* list);
+int RunWanderingRecruit(CEvent& e, const WanderingRecruit& recruit);
+
 // ---- Scrapbook note -------------------------------------------------------------
 //
 // Characters 0 and 1 find one of Kolvenna's five scrapbooks; the note is
@@ -171,6 +207,23 @@ struct ScrapbookNote {
 };
 void LoadScrapbookNote(CEvent& e, CEventList* list);
 int RunScrapbookNote(CEvent& e, const ScrapbookNote& note);
+
+// ---- Shard note -------------------------------------------------------------------
+//
+// Characters 0 and 1 find a shard smelling of sake; ten pages, the fourth
+// carrying its counter into the fifth, and the note is done. Event 1412
+// counts the six.
+//
+//   member  floor
+//   324     3
+//   618     6
+//   774 917 1122 1230 on floors 7-12
+struct ShardNote {
+  int eventNo;
+  int floor;
+};
+void LoadShardNote(CEvent& e, CEventList* list);
+int RunShardNote(CEvent& e, const ShardNote& note);
 
 // ---- Moves within a floor ---------------------------------------------------
 //

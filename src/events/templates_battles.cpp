@@ -61,6 +61,88 @@ constexpr SceneStep kNoteSteps[] = {
 constexpr Scene kNote = MakeScene(132, kNoteSteps, 10);
 [[maybe_unused]] const bool kNoteChecked = RegisterScene(kNote);
 
+constexpr SceneStep kDollSteps[] = {
+    Say(L, kDrubelle, 0, {"ん？　何かいるぜ。"}),
+    Say(R, kDrubelle, kCalvessa, {"いたわね。", "あれがBolinzerの人形よ。"}),
+    SayThenBattle(L, kDrubelle, kCalvessa, {"よーし、", "気合い入れていくぜ！"}),
+    BattleWait(),
+    Pause(AfterBattleFrames),
+    Say(L, kDrubelle, 0, {"へっ、", "大したことなかったな。"}),
+    Say(R, kDrubelle, kCalvessa, {"早くBolinzerのところへ行って、", "お仕置きしてやりたいわね。"}),
+};
+// The battle is the member's; the table keeps the steps.
+constexpr Scene kDoll = MakeScene(308, kDollSteps, 10);
+[[maybe_unused]] const bool kDollChecked = RegisterScene(kDoll);
+
+constexpr SceneStep kShardSteps[] = {
+    Say(L, kCalvessa, 0, {"あら？　何か落ちてるわ。"}),
+    Say(R, kCalvessa, kDrubelle, {"何かの欠片だな。", "割れた焼き物か何かか？"}),
+    Say(L, kCalvessa, kDrubelle, {"焼き物じゃないわね。", "それに、この欠片……", "かすかにお酒の匂いがするわ。"}),
+    Say(R, kCalvessa, kDrubelle, {"どれどれ……", "くんくん。"}),
+    Say(R, kCalvessa, kDrubelle, {"本当だ、酒の匂いがするぜ。", "酒に関係のある", "何かなのかもな。"}),
+    Say(L, kCalvessa, kDrubelle, {"欲しいの？"}),
+    Say(R, kCalvessa, kDrubelle, {"酒の神様の持ち物かもしれないだろ。", "持ってれば、", "いい酒にありつけるかもしれないぜ。"}),
+    Say(L, kCalvessa, kDrubelle, {"そうやって何でも拾うから、", "あんたの家は", "いつまでも片付かないのよ。"}),
+    Say(R, kCalvessa, kDrubelle, {"余計なお世話だぜ。", "後で欲しくなっても", "やらないからな。"}),
+    Say(L, kCalvessa, kDrubelle, {"はいはい、", "好きにしなさい。"}),
+};
+constexpr Scene kShard = MakeScene(324, kShardSteps, 10);
+[[maybe_unused]] const bool kShardChecked = RegisterScene(kShard);
+
+constexpr int kGlimova = 3;
+constexpr int kPendrask = 4;
+constexpr int kPendraskStep = 100;
+constexpr const char* kFrogNotice = "耐火の盾章　を手に入れた！";
+
+constexpr SceneStep kFrogSteps[] = {
+    Say(L, kGlimova, 0, {"あっ！"}),
+    Say(R, kGlimova, kCalvessa, {"どうしたのよ、", "急に立ち止まって。"}),
+    Say(L, kGlimova, kCalvessa, {"カエルがいたんだ！", "あたいが凍らせてやる！"}),
+    Own(),  // the gain's notice over the page above
+    Say(R, kGlimova, kCalvessa, {"凍ったカエルなんて", "もらっても困るわよ。"}),
+    Say(L, kGlimova, kCalvessa, {"いいから持っておけって。", "きっと役に立つさ！"}),
+    Say(R, kGlimova, kCalvessa, {"……これ、何なのかしら。"}),
+};
+constexpr SceneStep kPendraskSteps[] = {
+    Say(L, 0, kCalvessa, {"ちょっと、そこのあんたたち！"}),
+    Say(R, 0, kCalvessa, {"誰？", "どこにいるの？"}),
+    Say(L, kPendrask, kCalvessa, {"あちこちでカエルを", "凍らせて回っているのは、", "あんたたちね！"}),
+    Say(R, kPendrask, kCalvessa, {"あら、Pendraskじゃない。", "何を怒ってるのよ。"}),
+    Say(L, kPendrask, kCalvessa, {"とぼけないで！", "カエルたちを凍らせたのは", "あんたたちでしょう！"}),
+    Say(R, kPendrask, kCalvessa, {"凍らせたのは私じゃないわ。", "Glimovaよ。"}),
+    Say(L, kGlimova, kCalvessa, {"ただの遊びじゃないか。", "放っておけば", "そのうち溶けるって！"}),
+    Say(R, kGlimova, kPendrask, {"遊びですって！？", "信じられない！"}),
+    Say(R, kGlimova, kPendrask, {"カエルたちの代わりに、", "私がお仕置きしてあげる！"}),
+    Say(L, kCalvessa, kPendrask, {"ちょっと待ちなさいよ。", "私は何も", "してないってば！"}),
+    SayThenBattle(R, kCalvessa, kPendrask, {"問答無用！", "カエルたちの仇よ！"}),
+    BattleWait(),
+    Pause(AfterBattleFrames),
+    Say(L, kPendrask, 0, {"うう……", "参りました……"}),
+    Say(R, kPendrask, kGlimova, {"へへん、どうだ！"}),
+    Say(R, kPendrask, kGlimova, {"やっぱりあたいったら最強ね！"}),
+    Say(L, kCalvessa, kGlimova, {"はいはい。"}),
+    Say(L, kCalvessa, kGlimova, {"それより、Pendrask。", "私たちに負けた者は、", "この奇妙な空間の探索を", "手伝うことになってるの。"}),
+    Say(R, kCalvessa, kPendrask, {"そんなの、", "聞いてないわよ！"}),
+    Say(L, kCalvessa, kPendrask, {"聞かれなかったもの。"}),
+    Say(R, kCalvessa, kGlimova, {"弱いやつは、", "強いやつに従うもんだぞ！"}),
+    Say(L, kPendrask, kGlimova, {"うう……", "納得いかない……"}),
+    JoinNotice("Pendraskが仲間に加わった！"),
+};
+constexpr Scene kPendraskScene = MakeScene(516, kPendraskSteps, 10, {18, "bgm3/戦闘04.OGG", assets::music::kMidBossBattle})
+                                .NumberedFrom(kPendraskStep);
+[[maybe_unused]] const bool kPendraskChecked = RegisterScene(kPendraskScene);
+
+int FrogNoticeStep(CEvent& e, const Scene& scene, int index) {
+  CountUp(e, FrogNoticeGate);
+  DrawSettledPage(e, scene.steps[index - 1].page);
+  DrawNotice(e, OverDialogue, kFrogNotice);
+  if (e.frameCounter < FrogNoticeGate || !DecidePressed(e)) return SceneRunning;
+  GainItem(*e.eventList->party, FrogItem);
+  return AdvanceScene(e, scene, index, 0);
+}
+constexpr Scene kFrog = MakeScene(516, kFrogSteps, 10, {}, FrogNoticeStep);
+[[maybe_unused]] const bool kFrogChecked = RegisterScene(kFrog);
+
 constexpr int kForcedWait = 10;
 constexpr int kForcedAfter = 20;
 
@@ -177,6 +259,50 @@ int RunScrapbookNote(CEvent& e, const ScrapbookNote& note) {
     return EndDungeonScript(e, NoTpCheck);
   }
   return FinishDungeonFrame(e, note.floor);
+}
+
+void LoadDollBattle(CEvent& e, CEventList* list) { LoadPictures(e, list, {Portrait(0), Portrait(1)}); }
+
+int RunDollBattle(CEvent& e, const DollBattle& doll) {
+  Scene scene = kDoll;
+  scene.battle = {doll.battleId, "bgm3/戦闘03.OGG", assets::music::kMidBossBattle};
+  if (PlaySceneStep(e, scene) == SceneFinished) {
+    SetState(*e.eventList, doll.eventNo, EventDone);
+    return EndDungeonScript(e, TpCheck);
+  }
+  return FinishDungeonFrame(e, doll.floor);
+}
+
+void LoadShardNote(CEvent& e, CEventList* list) { LoadPictures(e, list, {Portrait(0), Portrait(1)}); }
+
+int RunShardNote(CEvent& e, const ShardNote& note) {
+  if (PlaySceneStep(e, kShard) == SceneFinished) {
+    SetState(*e.eventList, note.eventNo, EventDone);
+    return EndDungeonScript(e, NoTpCheck);
+  }
+  return FinishDungeonFrame(e, note.floor);
+}
+
+void LoadWanderingRecruit(CEvent& e, CEventList* list) {
+  LoadPictures(e, list, {Portrait(0), Portrait(1), Portrait(7), Portrait(17)});
+}
+
+int RunWanderingRecruit(CEvent& e, const WanderingRecruit& recruit) {
+  CEventList& list = *e.eventList;
+  if (e.step < kPendraskStep) {
+    if (PlaySceneStep(e, kFrog) == SceneFinished) {
+      SetState(list, recruit.eventNo, EventDone);
+      bool all = true;
+      for (int n : WanderingSet) all = all && StateOf(list, n) == EventDone;
+      // The seventh goes on into Pendrask's scene in the next frame.
+      if (!all) return EndDungeonScript(e, NoTpCheck);
+      GoTo(e, kPendraskStep, 0);
+    }
+  } else if (PlaySceneStep(e, kPendraskScene) == SceneFinished) {
+    JoinChara(list, 17);
+    return EndDungeonScript(e, NoTpCheck);
+  }
+  return FinishDungeonFrame(e, recruit.floor);
 }
 
 }  // namespace script

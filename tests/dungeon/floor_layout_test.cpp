@@ -34,7 +34,8 @@ constexpr Cell kRestartCells[] = {
 // Where the gate's entry and the stairs set the party down, beside the
 // floor-start scenes (whose cells are event cells).
 constexpr Cell kArrivalCells[] = {
-    {1, 19, 19},  {1, 40, 18},  {2, 12, 18},  {4, 27, 9},   {6, 48, 10},  {7, 24, 1},   {8, 42, 31},  {9, 23, 11},
+    {1, 19, 19},  {1, 40, 18},  {2, 12, 18},  {3, 24, 10},  {3, 22, 39},  {3, 26, 39},  {4, 22, 49},
+    {4, 27, 49},  {4, 27, 9},   {5, 17, 33},  {5, 24, 44},  {5, 31, 19},  {6, 9, 44},   {6, 32, 6},   {6, 48, 10},  {7, 24, 1},   {8, 42, 31},  {9, 23, 11},
     {10, 26, 25}, {10, 16, 40}, {10, 29, 19}, {10, 34, 22}, {10, 1, 49},  {10, 32, 37},
     {11, 34, 24}, {11, 26, 25}, {11, 17, 41}, {11, 1, 49},  {11, 32, 36}, {11, 29, 19},
     {11, 23, 24}, {11, 45, 47}, {11, 44, 6},  {11, 49, 47}, {11, 13, 49}, {11, 32, 31},
@@ -52,6 +53,12 @@ struct ScriptedMove {
 };
 constexpr ScriptedMove kScriptedMoves[] = {
     {2, 10, 20, 10, 22},  // the ice bridge over the collapsed passage (event 213)
+    {3, 44, 30, 44, 28},  {3, 44, 28, 44, 30},  // the circles of the blue moon's crest (310, 311)
+    {4, 27, 5, 27, 7},    {4, 27, 7, 27, 5},    // the warps the dolls keep shut (411, 412)
+    {5, 24, 34, 24, 36},  {5, 24, 36, 24, 34},  // the circles of the red sun's crest (504, 505)
+    {5, 16, 31, 17, 32},  {5, 17, 32, 16, 31},  // the circles of the green wind's crest (506, 507)
+    {5, 33, 19, 33, 18},  {5, 32, 17, 31, 17},  {5, 30, 18, 30, 19},  // teleport tiles 523-525
+    {6, 45, 1, 4, 33},    // the trap warp back to the arrival (603)
 };
 
 using Masks = std::vector<unsigned char>;
@@ -195,6 +202,27 @@ TEST(FloorRules, FloorTwosStoryCellsFollowOneAnotherInOrder) {
     const auto& to = story[i];
     const auto reach = Reachable(masks, from.x, from.y, to.bridge ? 2 : 0);
     EXPECT_TRUE(reach.count({to.x, to.y})) << from.eventNo << " to " << to.eventNo;
+  }
+}
+
+// Floors 3-5: what a sealed circle or warp keeps shut lies beyond it, out of
+// reach on foot from the floor's arrival until the guardian or the dolls
+// fall.
+TEST(FloorRules, SealedCirclesAndWarpsShutOffWhatLiesBeyond) {
+  const struct {
+    int floor;
+    int fromX, fromY;  // the floor's arrival
+    std::vector<std::pair<int, int>> beyond;
+  } kSealed[] = {
+      {3, 24, 2, {{44, 28}}},
+      {4, 27, 3, {{27, 7}, {27, 9}, {27, 10}}},  // the join scene and the stairs up
+      {5, 24, 26, {{17, 32}, {18, 33}, {17, 33}, {24, 36}, {24, 43}, {24, 44}}},
+  };
+  for (const auto& s : kSealed) {
+    const auto onFoot = Reachable(Compile(s.floor), s.fromX, s.fromY);
+    for (const auto& cell : s.beyond) {
+      EXPECT_FALSE(onFoot.count(cell)) << s.floor << ": " << cell.first << "," << cell.second;
+    }
   }
 }
 

@@ -21,8 +21,10 @@ class Floor2Test : public Floor1Test {
 
   // Steps onto (x, y) as a completed step does and plays what starts there
   // to its end, battles won; the class name of the script, "" for none.
-  std::string Visit(int x, int y) {
-    dungeon().SetPosition(2, x, y);
+  std::string Visit(int x, int y) { return VisitOn(2, x, y); }
+  // The same on any floor.
+  std::string VisitOn(int floor, int x, int y) {
+    dungeon().SetPosition(floor, x, y);
     dungeon().cellChecked = 0;
     dungeon().mode = ModeIdle;
     dungeon().SetActive(1);

@@ -1,0 +1,75 @@
+// Floor 3's start scene: the floor's title card, then the party takes the
+// quiet streets for a town to live in; Dasthea's pages only once she has
+// joined. The deepest floor reached becomes 3.
+#include "dungeon/event_list.h"
+#include "events/floor03/events.h"
+#include "events/floor_steps3.h"
+#include "events/scene.h"
+#include "party/party.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int kCardA = 1;
+constexpr int kCardB = 2;
+constexpr int Calvessa = 3;
+constexpr int Quenlith = 4;
+constexpr int Hembrel = 5;
+constexpr int Drubelle = 6;
+constexpr int Dasthea = 7;
+constexpr int kDastheaStep = 11;
+
+constexpr SceneStep kSteps[] = {
+    ArrivalBanner(kCardA, kCardB),
+    Say(L, Calvessa, 0, {"ここが三層目……あら？"}),
+    Say(R, Calvessa, Drubelle, {"普通の町並みに見えるぜ。"}),
+    Say(L, Calvessa, Drubelle, {"でも、人っ子ひとりいないわね。"}),
+    Say(R, Calvessa, Quenlith, {"私は気に入ったわ。", "静かで落ち着いていて、", "なかなか素敵な町じゃない。"}),
+    Say(R, Calvessa, Quenlith, {"ここに別荘を", "建てるのも悪くないわね。", "夏の間だけでも住みたいわ。"}),
+    Say(L, Hembrel, Quenlith, {"私はもっと湿っぽくて", "暗いところの方が好きです。"}),
+    Say(R, Hembrel, Calvessa, {"あんたは本の虫だもんね。"}),
+    Say(L, Drubelle, Calvessa, {"おいおい、ちょっと待てよ。", "二人とも本気か？"}),
+    Say(L, Drubelle, Calvessa, {"ここは私たちが", "片付けに来た異変の中だぜ。", "そこに住むなんて話にならないな。"}),
+    Say(R, Drubelle, Quenlith, {"……それもそうね。諦めるわ。"}),
+};
+constexpr SceneStep kDastheaSteps[] = {
+    Say(L, Dasthea, Quenlith, {"あの、家を建てるということは、", "この町の誰かの土地を", "勝手に使うことになりませんか？"}),
+    Say(L, Dasthea, Quenlith, {"……いえ、今の質問は忘れてください。", "その代わり、皆さんの身は", "私がしっかりお守りします。"}),
+    Say(R, Dasthea, Calvessa, {"あはは、真面目ねえ。"}),
+    Say(L, Drubelle, Calvessa, {"笑いごとじゃないだろ、Calvessa。"}),
+    Say(R, Drubelle, Hembrel, {"Drubelleさんこそ、", "他人の家から本を持ち出すのは", "立派な泥棒ですよ。"}),
+    Say(L, Drubelle, Hembrel, {"あれは借りてるだけだぜ。", "死ぬまでな。"}),
+    Say(R, Drubelle, Hembrel, {"……口を挟むんじゃありませんでした。"}),
+};
+constexpr Scene kScene = MakeScene(300, kSteps, 1);
+constexpr Scene kDastheaScene = MakeScene(300, kDastheaSteps, 1).NumberedFrom(kDastheaStep);
+[[maybe_unused]] const bool kChecked = RegisterScene(kScene);
+[[maybe_unused]] const bool kDastheaChecked = RegisterScene(kDastheaScene);
+
+}  // namespace
+
+CEvent300::CEvent300(CEventList* list) {
+  LoadPictures(*this, list,
+               {File("img/Event_EV300_Graph1.png"), File("img/Event_EV300_Graph2.png"), Portrait(0),
+                Portrait(2), Portrait(4), Portrait(1), Portrait(6)});
+}
+
+int CEvent300::Run() {
+  CParty& party = *eventList->party;
+  bool finished = false;
+  if (step < kDastheaStep) {
+    if (PlaySceneStep(*this, kScene) == SceneFinished) {
+      // Dasthea's pages follow only when she is in the roster.
+      if (party.joined[6] == 1) {
+        GoTo(*this, kDastheaStep, 0);
+      } else {
+        finished = true;
+      }
+    }
+  } else {
+    finished = PlaySceneStep(*this, kDastheaScene) == SceneFinished;
+  }
+  if (finished) return EndArrival(*this, 3);
+  return FinishDungeonFrame(*this, 3);
+}

@@ -1,0 +1,59 @@
+// Floor 3: the circle on this cell will not move either; Hembrel tells of
+// the crest that seals it and of the guardian who keeps it. It arms that
+// guardian, 415 on floor 4; the circle 310 on this cell runs from the next
+// visit on.
+#include "dungeon/event_list.h"
+#include "events/floor03/events.h"
+#include "events/scene.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int Calvessa = 1;
+constexpr int Drubelle = 2;
+constexpr int Hembrel = 3;
+
+constexpr SceneStep kSteps[] = {
+    Say(L, Calvessa, 0, {"あら？　これって……"}),
+    Say(R, Calvessa, Drubelle, {"この魔法陣も動かないな。", "これもBolinzerの仕業か？"}),
+    Say(L, Hembrel, Drubelle, {"これは……見覚えがあります。"}),
+    Say(R, Hembrel, Drubelle, {"知っているのか、Hembrel！"}),
+    Say(L, Calvessa, Drubelle, {"あんた、いつもそれ言うわね。"}),
+    Say(R, Calvessa, Drubelle, {"お約束ってやつだぜ。"}),
+    Say(L, Calvessa, Drubelle, {"お約束ねえ。", "私には何が面白いのか分からないわ。"}),
+    Say(R, Calvessa, Drubelle, {"分からなくていいんだよ。", "こういうのは、", "言うことに意味があるんだ。"}),
+    Say(L, Calvessa, Drubelle, {"ふーん。", "あんたも暇ねえ。"}),
+    Say(R, Calvessa, Hembrel, {"……お二人が脱線するたびに、", "説明する気が", "どんどん失せていきます。"}),
+    Say(L, Calvessa, Hembrel, {"ごめんごめん。", "で、この魔法陣は", "どうして動かないの？"}),
+    Say(R, Calvessa, Hembrel, {"Bolinzerさんとは関係ありません。", "この魔法陣は、", "紋章によって", "封印されているんです。"}),
+    Say(R, Calvessa, Hembrel, {"紋章の解き方はいろいろですが、", "たいていは紋章を守るために", "置かれた守護者を倒せば、", "封印が解けます。"}),
+    Say(L, Drubelle, Hembrel, {"つまり、どこかにいる", "ボスを倒さないと、", "この魔法陣は使えないってことか。"}),
+    Say(R, Drubelle, Calvessa, {"きっとこの先にも", "Bolinzerの人形がいるんでしょうね。"}),
+    Say(L, Drubelle, Calvessa, {"「おお、勇者よ。", "北の洞窟に住む魔物を倒し、", "紋章を取り戻してくるのじゃ」"}),
+    Say(R, Drubelle, Calvessa, {"「ここから先は通さんぞ。", "通りたければ、", "長老の頼みを聞いて", "くるがよい」"}),
+    Say(L, Drubelle, Calvessa, {"「長老の家はあっちじゃ。", "早く行くがよい」"}),
+    Say(R, Drubelle, Calvessa, {"「……と見せかけて、", "実は長老が", "黒幕だったりするのよね」"}),
+    Say(L, Hembrel, Calvessa, {"いい加減にしてください。", "文句を言っていても、", "紋章は開きませんよ。"}),
+    Say(L, Hembrel, Calvessa, {"これは「蒼月の紋章」です。", "どこか別の階層に、", "この紋章の守護者がいるはずです。", "探しに行きましょう。"}),
+    Say(R, Hembrel, Drubelle, {"ほにゃらら……", "うにゃうにゃ……", "ぽぽぽーん。"}),
+    Say(L, Hembrel, Drubelle, {"ふざけていないで、", "さっさと歩いてください。"}),
+    Say(R, Hembrel, Drubelle, {"ぴよっ。"}),
+};
+constexpr Scene kScene = MakeScene(309, kSteps, 10);
+[[maybe_unused]] const bool kChecked = RegisterScene(kScene);
+
+}  // namespace
+
+CEvent309::CEvent309(CEventList* list) {
+  LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(4)});
+}
+
+int CEvent309::Run() {
+  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+    SetState(*eventList, 309, EventDone);
+    SetState(*eventList, 415, EventArmed);
+    return EndDungeonScript(*this, NoTpCheck);
+  }
+  return FinishDungeonFrame(*this, 3);
+}

@@ -1,0 +1,15 @@
+// Floor 3: a chest of skill points.
+#include "events/floor03/events.h"
+#include "events/templates.h"
+
+using namespace script;
+
+namespace {
+
+constexpr Chest kChest = {316, 3, PointsChest, 1000, "SkillPts1000獲得！", ChestHigh};
+
+}  // namespace
+
+CEvent316::CEvent316(CEventList* list) { LoadChest(*this, list); }
+
+int CEvent316::Run() { return RunChest(*this, kChest); }

@@ -1,0 +1,15 @@
+// Floor 3: a chest high in its niche.
+#include "events/floor03/events.h"
+#include "events/templates.h"
+
+using namespace script;
+
+namespace {
+
+constexpr Chest kChest = {317, 3, 53, 0, "獲得！", ChestHigh};
+
+}  // namespace
+
+CEvent317::CEvent317(CEventList* list) { LoadChest(*this, list); }
+
+int CEvent317::Run() { return RunChest(*this, kChest); }

@@ -1,0 +1,15 @@
+// Floor 3: a chest high in its niche.
+#include "events/floor03/events.h"
+#include "events/templates.h"
+
+using namespace script;
+
+namespace {
+
+constexpr Chest kChest = {318, 3, 63, 0, "獲得！", ChestHigh};
+
+}  // namespace
+
+CEvent318::CEvent318(CEventList* list) { LoadChest(*this, list); }
+
+int CEvent318::Run() { return RunChest(*this, kChest); }

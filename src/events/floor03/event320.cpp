@@ -1,0 +1,15 @@
+// Floor 3: a chest of skill points.
+#include "events/floor03/events.h"
+#include "events/templates.h"
+
+using namespace script;
+
+namespace {
+
+constexpr Chest kChest = {320, 3, PointsChest, 800, "SkillPts800獲得！", ChestHigh};
+
+}  // namespace
+
+CEvent320::CEvent320(CEventList* list) { LoadChest(*this, list); }
+
+int CEvent320::Run() { return RunChest(*this, kChest); }

@@ -1,0 +1,46 @@
+// Floor 4's start scene: the floor's title card, then Hembrel explains the
+// floor's name and Glimova scorns the one who set dolls on them. The
+// deepest floor reached becomes 4.
+#include "events/floor04/events.h"
+#include "events/floor_steps3.h"
+#include "events/scene.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int kCardA = 1;
+constexpr int kCardB = 2;
+constexpr int Calvessa = 3;
+constexpr int Drubelle = 4;
+constexpr int Glimova = 5;
+constexpr int Hembrel = 6;
+
+constexpr SceneStep kSteps[] = {
+    ArrivalBanner(kCardA, kCardB),
+    Say(L, Calvessa, 0, {"今度の階層も、よく分からない名前ね。"}),
+    Say(R, Calvessa, Hembrel, {"ここは……知っている場所です。"}),
+    Say(L, Drubelle, Hembrel, {"知ってるのか？"}),
+    Say(R, Drubelle, Hembrel, {"ええ。", "この名前には由来があるんです。"}),
+    Say(R, Drubelle, Hembrel, {"昔、人形遣いたちが", "住んでいたという館の名前で、", "夜になると人形たちが", "勝手に歩き回ったそうです。"}),
+    Say(L, Calvessa, Hembrel, {"さっぱり意味が分からないわ。"}),
+    Say(R, Calvessa, Hembrel, {"階層の名前なんて、", "あまり意味はないのかもしれません。"}),
+    Say(L, Glimova, Hembrel, {"人形といえば、", "誰かが言ってた四体の人形って", "この階層にもいるんだろ？", "あたいがまとめて倒してやる！"}),
+    Say(L, Glimova, Hembrel, {"あたいたちを止めようなんて、", "百年早いんだよ。", "人形なんかに頼るやつは、", "大したことないに決まってる！"}),
+    Say(R, Glimova, Drubelle, {"お前だって二層で", "私たちの邪魔をしてたじゃないか。", "人のこと言えないぜ。"}),
+};
+constexpr Scene kScene = MakeScene(400, kSteps, 10);
+[[maybe_unused]] const bool kChecked = RegisterScene(kScene);
+
+}  // namespace
+
+CEvent400::CEvent400(CEventList* list) {
+  LoadPictures(*this, list,
+               {File("img/Event_EV400_Graph1.png"), File("img/Event_EV400_Graph2.png"), Portrait(0),
+                Portrait(1), Portrait(7), Portrait(4)});
+}
+
+int CEvent400::Run() {
+  if (PlaySceneStep(*this, kScene) == SceneFinished) return EndArrival(*this, 4);
+  return FinishDungeonFrame(*this, 4);
+}

@@ -1,0 +1,15 @@
+// Floor 4: a chest high in its niche.
+#include "events/floor04/events.h"
+#include "events/templates.h"
+
+using namespace script;
+
+namespace {
+
+constexpr Chest kChest = {419, 4, 17, 0, "獲得！", ChestHigh};
+
+}  // namespace
+
+CEvent419::CEvent419(CEventList* list) { LoadChest(*this, list); }
+
+int CEvent419::Run() { return RunChest(*this, kChest); }

@@ -1,0 +1,15 @@
+// Floor 4: a chest high in its niche.
+#include "events/floor04/events.h"
+#include "events/templates.h"
+
+using namespace script;
+
+namespace {
+
+constexpr Chest kChest = {420, 4, 32, 0, "獲得！", ChestHigh};
+
+}  // namespace
+
+CEvent420::CEvent420(CEventList* list) { LoadChest(*this, list); }
+
+int CEvent420::Run() { return RunChest(*this, kChest); }

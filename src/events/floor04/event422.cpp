@@ -1,0 +1,15 @@
+// Floor 4: a chest high in its niche.
+#include "events/floor04/events.h"
+#include "events/templates.h"
+
+using namespace script;
+
+namespace {
+
+constexpr Chest kChest = {422, 4, 56, 0, "獲得！", ChestHigh};
+
+}  // namespace
+
+CEvent422::CEvent422(CEventList* list) { LoadChest(*this, list); }
+
+int CEvent422::Run() { return RunChest(*this, kChest); }

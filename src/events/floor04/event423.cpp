@@ -1,0 +1,15 @@
+// Floor 4: a chest of skill points.
+#include "events/floor04/events.h"
+#include "events/templates.h"
+
+using namespace script;
+
+namespace {
+
+constexpr Chest kChest = {423, 4, PointsChest, 1200, "SkillPts1200獲得！", ChestHigh};
+
+}  // namespace
+
+CEvent423::CEvent423(CEventList* list) { LoadChest(*this, list); }
+
+int CEvent423::Run() { return RunChest(*this, kChest); }

@@ -1,0 +1,15 @@
+// Floor 4: a chest of skill points.
+#include "events/floor04/events.h"
+#include "events/templates.h"
+
+using namespace script;
+
+namespace {
+
+constexpr Chest kChest = {424, 4, PointsChest, 1000, "SkillPts1000獲得！", ChestHigh};
+
+}  // namespace
+
+CEvent424::CEvent424(CEventList* list) { LoadChest(*this, list); }
+
+int CEvent424::Run() { return RunChest(*this, kChest); }

@@ -1,0 +1,15 @@
+// Floor 4: a chest high in its niche.
+#include "events/floor04/events.h"
+#include "events/templates.h"
+
+using namespace script;
+
+namespace {
+
+constexpr Chest kChest = {425, 4, 49, 0, "獲得！", ChestHigh};
+
+}  // namespace
+
+CEvent425::CEvent425(CEventList* list) { LoadChest(*this, list); }
+
+int CEvent425::Run() { return RunChest(*this, kChest); }

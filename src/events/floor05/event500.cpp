@@ -1,0 +1,41 @@
+// Floor 5's start scene: the floor's title card, then the floor smells of
+// sake and Drubelle means to search every corner. The deepest floor reached
+// becomes 5.
+#include "events/floor05/events.h"
+#include "events/floor_steps3.h"
+#include "events/scene.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int kCardA = 1;
+constexpr int kCardB = 2;
+constexpr int Calvessa = 3;
+constexpr int Drubelle = 4;
+constexpr int Quenlith = 5;
+constexpr int Hembrel = 6;
+
+constexpr SceneStep kSteps[] = {
+    ArrivalBanner(kCardA, kCardB),
+    Say(L, Drubelle, 0, {"くんくん……", "この階層、酒の匂いがするぜ。"}),
+    Say(R, Drubelle, Calvessa, {"お酒があるのね。"}),
+    Say(L, Drubelle, Calvessa, {"こいつは隅から隅まで", "探し回るしかないな。"}),
+    Say(R, Drubelle, Quenlith, {"Hembrel、入れ物は", "持ってきているかしら？"}),
+    Say(L, Hembrel, Quenlith, {"持ってきていませんし、", "持っていくつもりもありません。"}),
+};
+constexpr Scene kScene = MakeScene(500, kSteps, 10);
+[[maybe_unused]] const bool kChecked = RegisterScene(kScene);
+
+}  // namespace
+
+CEvent500::CEvent500(CEventList* list) {
+  LoadPictures(*this, list,
+               {File("img/Event_EV500_Graph1.png"), File("img/Event_EV500_Graph2.png"), Portrait(0),
+                Portrait(1), Portrait(2), Portrait(4)});
+}
+
+int CEvent500::Run() {
+  if (PlaySceneStep(*this, kScene) == SceneFinished) return EndArrival(*this, 5);
+  return FinishDungeonFrame(*this, 5);
+}

@@ -1,0 +1,45 @@
+// Floor 5: back at the sake spring; three cups each again, and everyone's SP
+// comes back on every visit.
+#include "events/floor05/events.h"
+#include "events/floor05/story.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int Calvessa = 1;
+constexpr int Drubelle = 2;
+constexpr int Tolvanne = 5;
+constexpr int kCupsStep = 110;
+constexpr int kFlashStep = 170;
+
+constexpr SceneStep kArrive[] = {
+    Say(L, Drubelle, 0, {"酒だ酒だ！", "さあ、飲むぜ！"}),
+};
+constexpr SceneStep kCups[] = {
+    Say(R, Drubelle, Calvessa, {"おいしい！", "何度飲んでもいいお酒だわ。"}),
+    Say(L, Tolvanne, Calvessa, {"泉から直接飲むのは", "行儀が悪いですよ。"}),
+    Say(L, Tolvanne, Calvessa, {"はい、杯をどうぞ。", "一人三杯までです。", "それ以上は駄目ですよ。"}),
+};
+constexpr Scene kArriveScene = MakeScene(511, kArrive, 10);
+constexpr Scene kCupsScene = MakeScene(511, kCups, 10).NumberedFrom(kCupsStep);
+[[maybe_unused]] const bool kArriveChecked = RegisterScene(kArriveScene);
+[[maybe_unused]] const bool kCupsChecked = RegisterScene(kCupsScene);
+
+}  // namespace
+
+CEvent511::CEvent511(CEventList* list) {
+  LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(10), Portrait(9), Portrait(3)});
+}
+
+int CEvent511::Run() {
+  DrawDungeonView(*this);
+  if (step < kCupsStep) {
+    if (RunSceneStep(*this, kArriveScene) == SceneFinished) GoTo(*this, kCupsStep, 0);
+  } else if (floor5::RunSpring(*this, kCupsScene, kFlashStep) == SceneFinished) {
+    // Left armed: the spring works on every visit.
+    return EndDungeonScript(*this, NoTpCheck);
+  }
+  floor5::FinishSpringFrame(*this, kFlashStep);
+  return 0;
+}

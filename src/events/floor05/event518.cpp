@@ -1,0 +1,15 @@
+// Floor 5: a chest of skill points.
+#include "events/floor05/events.h"
+#include "events/templates.h"
+
+using namespace script;
+
+namespace {
+
+constexpr Chest kChest = {518, 5, PointsChest, 2000, "SkillPts2000獲得！", ChestHigh};
+
+}  // namespace
+
+CEvent518::CEvent518(CEventList* list) { LoadChest(*this, list); }
+
+int CEvent518::Run() { return RunChest(*this, kChest); }

@@ -1,0 +1,15 @@
+// Floor 5: a chest high in its niche.
+#include "events/floor05/events.h"
+#include "events/templates.h"
+
+using namespace script;
+
+namespace {
+
+constexpr Chest kChest = {519, 5, 48, 0, "獲得！", ChestHigh};
+
+}  // namespace
+
+CEvent519::CEvent519(CEventList* list) { LoadChest(*this, list); }
+
+int CEvent519::Run() { return RunChest(*this, kChest); }

@@ -1,0 +1,15 @@
+// Floor 5: a chest high in its niche.
+#include "events/floor05/events.h"
+#include "events/templates.h"
+
+using namespace script;
+
+namespace {
+
+constexpr Chest kChest = {520, 5, 43, 0, "獲得！", ChestHigh};
+
+}  // namespace
+
+CEvent520::CEvent520(CEventList* list) { LoadChest(*this, list); }
+
+int CEvent520::Run() { return RunChest(*this, kChest); }

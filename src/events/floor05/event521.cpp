@@ -1,0 +1,15 @@
+// Floor 5: a chest high in its niche.
+#include "events/floor05/events.h"
+#include "events/templates.h"
+
+using namespace script;
+
+namespace {
+
+constexpr Chest kChest = {521, 5, 58, 0, "獲得！", ChestHigh};
+
+}  // namespace
+
+CEvent521::CEvent521(CEventList* list) { LoadChest(*this, list); }
+
+int CEvent521::Run() { return RunChest(*this, kChest); }

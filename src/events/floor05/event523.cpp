@@ -1,0 +1,15 @@
+// Floor 5: a teleport tile that switch 323 opened; one way.
+#include "events/floor05/events.h"
+#include "events/templates.h"
+
+using namespace script;
+
+namespace {
+
+constexpr TeleportTile kTile = {5, 33, 18};
+
+}  // namespace
+
+CEvent523::CEvent523(CEventList* list) { LoadMoveScript(*this, list); }
+
+int CEvent523::Run() { return RunTeleportTile(*this, kTile); }

@@ -1,0 +1,15 @@
+// Floor 6: the stairs up to floor 7, onto its arrival.
+#include "events/floor06/events.h"
+#include "events/templates.h"
+
+using namespace script;
+
+namespace {
+
+constexpr Stairs kStairs = {6, {7, 28, 14, 1, 0}};
+
+}  // namespace
+
+CEvent606::CEvent606(CEventList* list) { LoadStairs(*this, list); }
+
+int CEvent606::Run() { return RunStairs(*this, kStairs); }

@@ -1,0 +1,15 @@
+// Floor 6: a chest high in its niche.
+#include "events/floor06/events.h"
+#include "events/templates.h"
+
+using namespace script;
+
+namespace {
+
+constexpr Chest kChest = {609, 6, 59, 0, "獲得！", ChestHigh};
+
+}  // namespace
+
+CEvent609::CEvent609(CEventList* list) { LoadChest(*this, list); }
+
+int CEvent609::Run() { return RunChest(*this, kChest); }

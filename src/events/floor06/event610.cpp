@@ -1,0 +1,15 @@
+// Floor 6: a chest of skill points.
+#include "events/floor06/events.h"
+#include "events/templates.h"
+
+using namespace script;
+
+namespace {
+
+constexpr Chest kChest = {610, 6, PointsChest, 2400, "SkillPts2400獲得！", ChestHigh};
+
+}  // namespace
+
+CEvent610::CEvent610(CEventList* list) { LoadChest(*this, list); }
+
+int CEvent610::Run() { return RunChest(*this, kChest); }

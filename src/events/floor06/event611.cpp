@@ -1,0 +1,15 @@
+// Floor 6: a chest high in its niche.
+#include "events/floor06/events.h"
+#include "events/templates.h"
+
+using namespace script;
+
+namespace {
+
+constexpr Chest kChest = {611, 6, 62, 0, "獲得！", ChestHigh};
+
+}  // namespace
+
+CEvent611::CEvent611(CEventList* list) { LoadChest(*this, list); }
+
+int CEvent611::Run() { return RunChest(*this, kChest); }

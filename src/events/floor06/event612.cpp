@@ -1,0 +1,15 @@
+// Floor 6: a chest of skill points.
+#include "events/floor06/events.h"
+#include "events/templates.h"
+
+using namespace script;
+
+namespace {
+
+constexpr Chest kChest = {612, 6, PointsChest, 3000, "SkillPts3000獲得！", ChestHigh};
+
+}  // namespace
+
+CEvent612::CEvent612(CEventList* list) { LoadChest(*this, list); }
+
+int CEvent612::Run() { return RunChest(*this, kChest); }

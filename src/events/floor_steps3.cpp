@@ -1,0 +1,34 @@
+#include "events/floor_steps3.h"
+
+#include "dungeon/event.h"
+#include "dungeon/event_list.h"
+#include "events/scene.h"
+#include "events/steps.h"
+#include "party/party.h"
+
+namespace script {
+
+namespace {
+
+[[maybe_unused]] const bool kChecked = RegisterPages(323, &SideEventSwitchPage, 1);
+
+}  // namespace
+
+int EndArrival(CEvent& e, int floor) {
+  SetState(*e.eventList, floor * EventsPerFloor, EventDone);
+  EndDungeonScript(e, NoTpCheck);
+  CParty& party = *e.eventList->party;
+  if (party.deepestFloor < floor) party.deepestFloor = floor;
+  return 1;
+}
+
+void JoinWithTp(CEventList& list, int chara, int tp) {
+  if (chara < 0 || chara >= CharaCount) return;
+  CParty& party = *list.party;
+  if (party.joined[chara] != 0) return;
+  JoinChara(list, chara);
+  party.Chara(chara).maxTp = tp;
+  party.Chara(chara).tp = tp;
+}
+
+}  // namespace script
