@@ -11,6 +11,14 @@ ScriptCreator g_floorScripts[ScriptFloorCount] = {
     CreateFloor00Script,
     CreateFloor01Script,
     CreateFloor02Script,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    CreateFloor07Script,
+    CreateFloor08Script,
+    CreateFloor09Script,
+    CreateFloor10Script,
 };
 
 bool IsDungeonFloor(int floor) { return floor >= 1 && floor < ScriptFloorCount; }

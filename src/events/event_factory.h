@@ -20,3 +20,7 @@ ScriptCreator FloorScripts(int floor);
 CEvent* CreateFloor00Script(int eventNo, CEventList* eventList);
 CEvent* CreateFloor01Script(int eventNo, CEventList* eventList);
 CEvent* CreateFloor02Script(int eventNo, CEventList* eventList);
+CEvent* CreateFloor07Script(int eventNo, CEventList* eventList);
+CEvent* CreateFloor08Script(int eventNo, CEventList* eventList);
+CEvent* CreateFloor09Script(int eventNo, CEventList* eventList);
+CEvent* CreateFloor10Script(int eventNo, CEventList* eventList);
