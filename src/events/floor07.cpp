@@ -8,6 +8,10 @@ CEvent* CreateFloor07Script(int eventNo, CEventList* eventList) {
     case 701: return new CEvent701(eventList);
     case 702: return new CEvent702(eventList);
     case 703: return new CEvent703(eventList);
+    case 704: return new CEvent704(eventList);
+    case 705: return new CEvent705(eventList);
+    case 706: return new CEvent706(eventList);
+    case 707: return new CEvent707(eventList);
     case 708: return new CEvent708(eventList);
     case 709: return new CEvent709(eventList);
     case 710: return new CEvent710(eventList);

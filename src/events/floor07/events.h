@@ -30,6 +30,30 @@ class CEvent703 : public CEvent {
   int Run() override;
 };
 
+class CEvent704 : public CEvent {
+ public:
+  explicit CEvent704(CEventList* list);
+  int Run() override;
+};
+
+class CEvent705 : public CEvent {
+ public:
+  explicit CEvent705(CEventList* list);
+  int Run() override;
+};
+
+class CEvent706 : public CEvent {
+ public:
+  explicit CEvent706(CEventList* list);
+  int Run() override;
+};
+
+class CEvent707 : public CEvent {
+ public:
+  explicit CEvent707(CEventList* list);
+  int Run() override;
+};
+
 class CEvent708 : public CEvent {
  public:
   explicit CEvent708(CEventList* list);
