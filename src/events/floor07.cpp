@@ -64,6 +64,10 @@ CEvent* CreateFloor07Script(int eventNo, CEventList* eventList) {
     case 757: return new CEvent757(eventList);
     case 758: return new CEvent758(eventList);
     case 759: return new CEvent759(eventList);
+    case 760: return new CEvent760(eventList);
+    case 761: return new CEvent761(eventList);
+    case 763: return new CEvent763(eventList);
+    case 764: return new CEvent764(eventList);
     case 765: return new CEvent765(eventList);
     case 766: return new CEvent766(eventList);
     case 767: return new CEvent767(eventList);

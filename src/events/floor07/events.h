@@ -366,6 +366,30 @@ class CEvent759 : public CEvent {
   int Run() override;
 };
 
+class CEvent760 : public CEvent {
+ public:
+  explicit CEvent760(CEventList* list);
+  int Run() override;
+};
+
+class CEvent761 : public CEvent {
+ public:
+  explicit CEvent761(CEventList* list);
+  int Run() override;
+};
+
+class CEvent763 : public CEvent {
+ public:
+  explicit CEvent763(CEventList* list);
+  int Run() override;
+};
+
+class CEvent764 : public CEvent {
+ public:
+  explicit CEvent764(CEventList* list);
+  int Run() override;
+};
+
 class CEvent765 : public CEvent {
  public:
   explicit CEvent765(CEventList* list);
