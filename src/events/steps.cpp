@@ -397,6 +397,21 @@ void JoinChara(CEventList& list, int chara) {
   party.Chara(chara).exp = party.JoinExp();
 }
 
+void JoinCharaWithPresets(CEventList& list, int chara, const JoinPresets& presets) {
+  if (chara < 0 || chara >= CharaCount || list.party->joined[chara] != 0) return;
+  JoinChara(list, chara);
+  CChara& c = list.party->Chara(chara);
+  c.recoveryRate = presets.recoveryRate;
+  for (int i = 0; i < 6; ++i) c.resist[i] = presets.resist[i];
+  c.poisonResist = presets.poisonResist;
+  c.paralysisResist = presets.paralysisResist;
+  c.silenceResist = presets.silenceResist;
+  c.deathResist = presets.deathResist;
+  c.debuffResist = presets.debuffResist;
+  c.maxTp = presets.maxTp;
+  c.tp = presets.maxTp;
+}
+
 void GainItem(CParty& party, int item) {
   if (item < 0 || item >= ItemCount) return;
   party.itemSeen[item] = 1;

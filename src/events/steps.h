@@ -287,6 +287,20 @@ void StepParty(CEvent& e, int cells);
 // Character c into the roster with the data folder's starting record, unless
 // already joined. The formation is not touched.
 void JoinChara(CEventList& list, int chara);
+// What a few joins set in the new record after its recalculation.
+struct JoinPresets {
+  int recoveryRate;
+  int resist[6];  // heat, cold, wind, nature, magic, spirit
+  int poisonResist;
+  int paralysisResist;
+  int silenceResist;
+  int deathResist;
+  int debuffResist;
+  int maxTp;  // tp is set to it as well
+};
+// The join with the presets written; a character already joined is left
+// unchanged, presets included.
+void JoinCharaWithPresets(CEventList& list, int chara, const JoinPresets& presets);
 // The item seen and one more owned; a count holds at 255, what a save keeps.
 void GainItem(CParty& party, int item);
 inline constexpr int ItemCountMax = 255;
