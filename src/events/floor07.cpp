@@ -76,6 +76,7 @@ CEvent* CreateFloor07Script(int eventNo, CEventList* eventList) {
     case 770: return new CEvent770(eventList);
     case 771: return new CEvent771(eventList);
     case 772: return new CEvent772(eventList);
+    case 773: return new CEvent773(eventList);
     default: return nullptr;
   }
 }

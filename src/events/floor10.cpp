@@ -27,6 +27,7 @@ CEvent* CreateFloor10Script(int eventNo, CEventList* eventList) {
     case 1033: return new CEvent1033(eventList);
     case 1034: return new CEvent1034(eventList);
     case 1035: return new CEvent1035(eventList);
+    case 1036: return new CEvent1036(eventList);
     default: return nullptr;
   }
 }

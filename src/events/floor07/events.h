@@ -437,3 +437,9 @@ class CEvent772 : public CEvent {
   explicit CEvent772(CEventList* list);
   int Run() override;
 };
+
+class CEvent773 : public CEvent {
+ public:
+  explicit CEvent773(CEventList* list);
+  int Run() override;
+};

@@ -24,6 +24,30 @@ class CEvent802 : public CEvent {
   int Run() override;
 };
 
+class CEvent803 : public CEvent {
+ public:
+  explicit CEvent803(CEventList* list);
+  int Run() override;
+};
+
+class CEvent804 : public CEvent {
+ public:
+  explicit CEvent804(CEventList* list);
+  int Run() override;
+};
+
+class CEvent805 : public CEvent {
+ public:
+  explicit CEvent805(CEventList* list);
+  int Run() override;
+};
+
+class CEvent806 : public CEvent {
+ public:
+  explicit CEvent806(CEventList* list);
+  int Run() override;
+};
+
 class CEvent812 : public CEvent {
  public:
   explicit CEvent812(CEventList* list);
@@ -45,5 +69,11 @@ class CEvent814 : public CEvent {
 class CEvent815 : public CEvent {
  public:
   explicit CEvent815(CEventList* list);
+  int Run() override;
+};
+
+class CEvent816 : public CEvent {
+ public:
+  explicit CEvent816(CEventList* list);
   int Run() override;
 };

@@ -1,6 +1,8 @@
 // Floor 8's members of the shared templates: stairs, relay points and
 // their twins, chests and the glowing butterfly.
 #include "events/floor08/events.h"
+#include "events/post_game_battles.h"
+#include "assets/manifest.h"
 #include "events/templates.h"
 
 using namespace script;
@@ -22,3 +24,9 @@ int CEvent814::Run() { return RunChest(*this, {814, 8, 44, 0, "獲得！", Chest
 
 CEvent815::CEvent815(CEventList* list) { LoadButterfly(*this, list); }
 int CEvent815::Run() { return RunButterfly(*this, {815, 8}); }
+
+CEvent816::CEvent816(CEventList* list) { LoadPictures(*this, list, {}); }  // it shows no picture
+int CEvent816::Run() {
+  return RunForcedBattle(*this, {816, 8, {60, "bgm3/戦闘04.OGG", assets::music::kMidBossBattle}, PostGameBattles,
+                                 PostGameBattleCount, PostGameStar});
+}

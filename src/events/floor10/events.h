@@ -143,3 +143,9 @@ class CEvent1035 : public CEvent {
   explicit CEvent1035(CEventList* list);
   int Run() override;
 };
+
+class CEvent1036 : public CEvent {
+ public:
+  explicit CEvent1036(CEventList* list);
+  int Run() override;
+};

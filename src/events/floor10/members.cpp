@@ -1,6 +1,8 @@
 // Floor 10's members of the shared templates: stairs, relay points and
 // their twins, chests and the glowing butterfly.
 #include "events/floor10/events.h"
+#include "events/post_game_battles.h"
+#include "assets/manifest.h"
 #include "events/templates.h"
 
 using namespace script;
@@ -70,3 +72,9 @@ int CEvent1034::Run() { return RunChest(*this, {1034, 10, 26, 0, "獲得！", Ch
 
 CEvent1035::CEvent1035(CEventList* list) { LoadChest(*this, list); }
 int CEvent1035::Run() { return RunChest(*this, {1035, 10, 53, 0, "獲得！", ChestHigh}); }
+
+CEvent1036::CEvent1036(CEventList* list) { LoadPictures(*this, list, {}); }  // it shows no picture
+int CEvent1036::Run() {
+  return RunForcedBattle(*this, {1036, 10, {61, "bgm3/戦闘04.OGG", assets::music::kMidBossBattle}, PostGameBattles,
+                                 PostGameBattleCount, PostGameStar});
+}
