@@ -292,6 +292,14 @@ void DrawOverlay(int picture, int blendMode, int param, int transparent) {
   SetBlend(kBlendNone, 0);
 }
 
+void DrawFadingWhiteFlash(const CEvent& e, int entry) {
+  constexpr int kStart = 255;
+  constexpr int kFall = 5;
+  if (entry < 0 || entry >= SystemWorkSize) return;
+  const int count = ++System(e).work[entry];
+  DrawOverlay(System(e).whiteScreen, kBlendAdd, kStart - kFall * count, kTransparent);
+}
+
 void DrawWhiteFade(const CEvent& e) {
   DrawOverlay(System(e).whiteScreen, kBlendAdd, 7 * e.frameCounter, kOpaque);
 }

@@ -242,6 +242,11 @@ void DrawTintedFlash(const CEvent& e, int r, int g, int b, int param, int mirror
 // lines at x 90, y 150 + 17 × i (null lines are skipped, "" drawn empty).
 void DrawMessageNotice(const CEvent& e, int alpha, const Lines& lines);
 
+// A white flash that fades as it counts: the system's work entry `entry`
+// goes up by 1 and whiteScreen is added at 255 - 5 × that count. The count
+// is shared scratch, never reset here, so a flash may start weaker.
+void DrawFadingWhiteFlash(const CEvent& e, int entry);
+
 inline constexpr int ArrivalFrames = 180;
 // The arrival banner of a floor-start scene at counter c.
 void DrawArrivalBanner(const CEvent& e, int slotA, int slotB, int c);

@@ -15,8 +15,6 @@ constexpr int Calvessa = 1;
 constexpr int Drubelle = 2;
 constexpr int Azelbry = 3;
 constexpr int kFlashStep = 130;
-constexpr int kFlashStart = 255;
-constexpr int kFlashFall = 5;
 constexpr int kFlashWork = 0;
 
 constexpr SceneStep kSteps[] = {
@@ -54,19 +52,14 @@ CEvent764::CEvent764(CEventList* list) {
 }
 
 int CEvent764::Run() {
-  int& flash = eventList->system->work[kFlashWork];
   if (PlaySceneStep(*this, kScene) == SceneFinished) {
     SetState(*eventList, 764, EventDone);
     EndDungeonScript(*this, NoTpCheck);
-    flash = 0;
+    eventList->system->work[kFlashWork] = 0;
     return 1;
   }
   DrawDungeonFooter(*this, 7);
-  if (step == kFlashStep) {
-    // She is gone in a white flash that fades by 5 a frame; the count is
-    // shared scratch and goes on from wherever it stood.
-    ++flash;
-    DrawOverlay(eventList->system->whiteScreen, 2, kFlashStart - kFlashFall * flash, 1);
-  }
+  // She is gone in a white flash that fades as it counts.
+  if (step == kFlashStep) DrawFadingWhiteFlash(*this, kFlashWork);
   return 0;
 }

@@ -48,6 +48,18 @@ class CEvent806 : public CEvent {
   int Run() override;
 };
 
+class CEvent810 : public CEvent {
+ public:
+  explicit CEvent810(CEventList* list);
+  int Run() override;
+};
+
+class CEvent811 : public CEvent {
+ public:
+  explicit CEvent811(CEventList* list);
+  int Run() override;
+};
+
 class CEvent812 : public CEvent {
  public:
   explicit CEvent812(CEventList* list);

@@ -42,6 +42,12 @@ class CEvent905 : public CEvent {
   int Run() override;
 };
 
+class CEvent906 : public CEvent {
+ public:
+  explicit CEvent906(CEventList* list);
+  int Run() override;
+};
+
 class CEvent908 : public CEvent {
  public:
   explicit CEvent908(CEventList* list);
