@@ -11,7 +11,16 @@ CEvent* CreateFloor10Script(int eventNo, CEventList* eventList) {
     case 1004: return new CEvent1004(eventList);
     case 1005: return new CEvent1005(eventList);
     case 1006: return new CEvent1006(eventList);
+    case 1007: return new CEvent1007(eventList);
+    case 1008: return new CEvent1008(eventList);
     case 1009: return new CEvent1009(eventList);
+    case 1010: return new CEvent1010(eventList);
+    case 1011: return new CEvent1011(eventList);
+    case 1012: return new CEvent1012(eventList);
+    case 1013: return new CEvent1013(eventList);
+    case 1014: return new CEvent1014(eventList);
+    case 1015: return new CEvent1015(eventList);
+    case 1016: return new CEvent1016(eventList);
     case 1020: return new CEvent1020(eventList);
     case 1022: return new CEvent1022(eventList);
     case 1023: return new CEvent1023(eventList);

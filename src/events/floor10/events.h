@@ -48,9 +48,63 @@ class CEvent1006 : public CEvent {
   int Run() override;
 };
 
+class CEvent1007 : public CEvent {
+ public:
+  explicit CEvent1007(CEventList* list);
+  int Run() override;
+};
+
+class CEvent1008 : public CEvent {
+ public:
+  explicit CEvent1008(CEventList* list);
+  int Run() override;
+};
+
 class CEvent1009 : public CEvent {
  public:
   explicit CEvent1009(CEventList* list);
+  int Run() override;
+};
+
+class CEvent1010 : public CEvent {
+ public:
+  explicit CEvent1010(CEventList* list);
+  int Run() override;
+};
+
+class CEvent1011 : public CEvent {
+ public:
+  explicit CEvent1011(CEventList* list);
+  int Run() override;
+};
+
+class CEvent1012 : public CEvent {
+ public:
+  explicit CEvent1012(CEventList* list);
+  int Run() override;
+};
+
+class CEvent1013 : public CEvent {
+ public:
+  explicit CEvent1013(CEventList* list);
+  int Run() override;
+};
+
+class CEvent1014 : public CEvent {
+ public:
+  explicit CEvent1014(CEventList* list);
+  int Run() override;
+};
+
+class CEvent1015 : public CEvent {
+ public:
+  explicit CEvent1015(CEventList* list);
+  int Run() override;
+};
+
+class CEvent1016 : public CEvent {
+ public:
+  explicit CEvent1016(CEventList* list);
   int Run() override;
 };
 
