@@ -22,7 +22,7 @@ constexpr std::array<Page, SwitchPages> SwitchPagesOf(const char* colourLine) {
   return {{
       {Calvessa, 0, L, {"あら？", "何かあるわね。"}},
       {Calvessa, Hembrel, R, {colourLine}},
-      {Calvessa, Hembrel, R, {"現在、このスイッチは", "", "どうする？　スイッチを押す？"}},
+      {Calvessa, Hembrel, R, {"現在、このスイッチは", "OFF状態のようね。", "どうする？　スイッチを押す？"}},
       {Calvessa, Hembrel, L, {"そうねぇ…"}},
       {Calvessa, Hembrel, L, {"せっかくだし、押してみるわ。", "えいっ。"}},
       {Calvessa, Hembrel, R, {"これで道が開けると", "いいんだけどね。"}},
