@@ -21,7 +21,9 @@ CEvent* CreateFloor10Script(int eventNo, CEventList* eventList) {
     case 1014: return new CEvent1014(eventList);
     case 1015: return new CEvent1015(eventList);
     case 1016: return new CEvent1016(eventList);
+    case 1017: return new CEvent1017(eventList);
     case 1020: return new CEvent1020(eventList);
+    case 1021: return new CEvent1021(eventList);
     case 1022: return new CEvent1022(eventList);
     case 1023: return new CEvent1023(eventList);
     case 1024: return new CEvent1024(eventList);

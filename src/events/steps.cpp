@@ -106,6 +106,13 @@ void DrawDungeonFooter(CEvent& e, int nameFloor) {
   DrawFloorName(nameFloor);
 }
 
+void DrawDungeonFooterNameAt(CEvent& e, int nameFloor, int nameX) {
+  DrawPanel(e);
+  DrawTextFormat(512, 14, kWhite, "%dF", Dungeon(e).floor);
+  if (nameFloor < 1 || nameFloor > LastFloor) return;
+  DrawTextFormat(nameX, FloorNameY, kWhite, "%s", FloorNames[nameFloor].text);
+}
+
 int StepTransitionIfRunning(CEvent& e) {
   CSystem& system = System(e);
   return system.transitionMode != TransitionNone ? system.StepTransition() : 0;

@@ -83,6 +83,9 @@ void DrawDungeonViewWithBanner(CEvent& e, int slotA, int slotB);
 // The party panel, "%dF" of the dungeon's floor and the name of floor
 // nameFloor (the floor left or reached, in a floor change).
 void DrawDungeonFooter(CEvent& e, int nameFloor);
+// The same footer with the floor's name at x nameX instead of its own place
+// (a script that sets its name apart).
+void DrawDungeonFooterNameAt(CEvent& e, int nameFloor, int nameX);
 // The running transition's frame, when one runs; its result (1 when the
 // screen has just been covered), else 0.
 int StepTransitionIfRunning(CEvent& e);

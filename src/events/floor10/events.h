@@ -108,9 +108,21 @@ class CEvent1016 : public CEvent {
   int Run() override;
 };
 
+class CEvent1017 : public CEvent {
+ public:
+  explicit CEvent1017(CEventList* list);
+  int Run() override;
+};
+
 class CEvent1020 : public CEvent {
  public:
   explicit CEvent1020(CEventList* list);
+  int Run() override;
+};
+
+class CEvent1021 : public CEvent {
+ public:
+  explicit CEvent1021(CEventList* list);
   int Run() override;
 };
 
