@@ -6,6 +6,7 @@
 #include "dungeon/event_list.h"
 #include "events/floor10/events.h"
 #include "events/scene.h"
+#include "events/soul_thread.h"
 #include "party/party.h"
 #include "shell/system.h"
 
@@ -25,8 +26,6 @@ constexpr int kFlashWork = 1;
 constexpr int kFlashFrames = 40;
 constexpr int kFlashPerCount = 6;
 constexpr int kBattlesNeeded = 200;
-constexpr int kThread[] = {918, 1021, 1123, 1124};
-constexpr int kSequel = 1406;
 
 constexpr SceneStep kWonder[] = {
     Say(L, Vestrane, 0, {"……あれ？", "ここは、いったい……"}),
@@ -96,9 +95,7 @@ int CEvent1021::Run() {
     if (flash == 0) GoTo(*this, kAfterFlashStep, 0);
   } else if (PlaySceneStep(*this, kVanishScene) == SceneFinished) {
     SetState(list, 1021, EventDone);
-    bool all = true;
-    for (int n : kThread) all = all && StateOf(list, n) == EventDone;
-    if (all) SetState(list, kSequel, EventArmed);
+    ArmSoulThreadSequel(list);
     EndDungeonScript(*this, NoTpCheck);
     flash = 0;
     return 1;
