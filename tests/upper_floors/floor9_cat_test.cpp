@@ -54,7 +54,9 @@ TEST_F(Floor9CatTest, From150TheCatVanishesInA40FrameFlashAndTheLastOfTheFourOpe
     for (int f = 1; f <= 40; ++f) {
       const auto calls = Frame({ButtonDecide});
       // On the last frame the step has moved on and the white is no longer drawn.
-      if (f < 40) ASSERT_TRUE(Has(ArgsOf(calls, "SetBlend"), "2," + std::to_string(6 * (40 - f)))) << f;
+      if (f < 40) {
+        ASSERT_TRUE(Has(ArgsOf(calls, "SetBlend"), "2," + std::to_string(6 * (40 - f)))) << f;
+      }
       ASSERT_EQ(Script().step, f < 40 ? 370 : 380) << f;
     }
     EXPECT_EQ(Script().frameCounter, 0);
