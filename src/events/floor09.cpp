@@ -21,6 +21,8 @@ CEvent* CreateFloor09Script(int eventNo, CEventList* eventList) {
     case 915: return new CEvent915(eventList);
     case 916: return new CEvent916(eventList);
     case 918: return new CEvent918(eventList);
+    case 919: return new CEvent919(eventList);
+    case 920: return new CEvent920(eventList);
     case 921: return new CEvent921(eventList);
     case 922: return new CEvent922(eventList);
     default: return nullptr;

@@ -308,3 +308,24 @@ TEST_F(MembersTest, EachButterflyFightsBattle24AndIsDoneWithTheTpCheck) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MembersTest, AStarGateCrossesWithTwoStarsAndSendsBackWithFewer) {
+  for (int stars : {1, 2}) {
+    for (int n : {919, 920}) {
+      SCOPED_TRACE(n * 10 + stars);
+      for (int j = 0; j < 6; ++j) party.star[j] = j < stars ? 1 : 0;
+      ASSERT_NE(StartOnCell(n), nullptr);
+      dungeon.facing = FacingUp;  // came up from the cell below
+      const Cell from = CellOf(n);
+      Frame({ButtonDecide});
+      EXPECT_EQ(RunToEnd({}), 81);
+      const Cell other = CellOf(n == 919 ? 920 : 919);
+      EXPECT_EQ(Cell(dungeon.x, dungeon.y), stars >= 2 ? other : Cell(from.first, from.second + 1));
+      EXPECT_EQ(events.eventState[n], EventArmed);
+    }
+  }
+}
+
+}  // namespace

@@ -108,6 +108,18 @@ class CEvent918 : public CEvent {
   int Run() override;
 };
 
+class CEvent919 : public CEvent {
+ public:
+  explicit CEvent919(CEventList* list);
+  int Run() override;
+};
+
+class CEvent920 : public CEvent {
+ public:
+  explicit CEvent920(CEventList* list);
+  int Run() override;
+};
+
 class CEvent921 : public CEvent {
  public:
   explicit CEvent921(CEventList* list);
