@@ -77,6 +77,7 @@ CEvent* CreateFloor07Script(int eventNo, CEventList* eventList) {
     case 771: return new CEvent771(eventList);
     case 772: return new CEvent772(eventList);
     case 773: return new CEvent773(eventList);
+    case 774: return new CEvent774(eventList);
     default: return nullptr;
   }
 }

@@ -20,6 +20,7 @@ CEvent* CreateFloor09Script(int eventNo, CEventList* eventList) {
     case 914: return new CEvent914(eventList);
     case 915: return new CEvent915(eventList);
     case 916: return new CEvent916(eventList);
+    case 917: return new CEvent917(eventList);
     case 918: return new CEvent918(eventList);
     case 919: return new CEvent919(eventList);
     case 920: return new CEvent920(eventList);

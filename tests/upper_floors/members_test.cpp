@@ -329,3 +329,20 @@ TEST_F(MembersTest, AStarGateCrossesWithTwoStarsAndSendsBackWithFewer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MembersTest, TheSakeFragmentIsKeptWithoutAnItemAndTheFindIsDone) {
+  for (int n : {774, 917}) {
+    SCOPED_TRACE(n);
+    int owned[150];
+    std::copy(std::begin(party.itemOwned), std::end(party.itemOwned), owned);
+    ASSERT_NE(StartOnCell(n), nullptr);
+    EXPECT_EQ(Script().lastImage, 2);
+    EXPECT_GT(PlayToEnd(), 0);
+    EXPECT_EQ(events.eventState[n], EventDone);
+    EXPECT_TRUE(std::equal(std::begin(owned), std::end(owned), std::begin(party.itemOwned)));
+  }
+}
+
+}  // namespace

@@ -443,3 +443,9 @@ class CEvent773 : public CEvent {
   explicit CEvent773(CEventList* list);
   int Run() override;
 };
+
+class CEvent774 : public CEvent {
+ public:
+  explicit CEvent774(CEventList* list);
+  int Run() override;
+};

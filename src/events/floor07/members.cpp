@@ -3,6 +3,7 @@
 #include "dungeon/event_list.h"
 #include "events/floor07/chests.h"
 #include "events/floor07/events.h"
+#include "events/fragment_find.h"
 #include "events/templates.h"
 
 using namespace script;
@@ -52,3 +53,6 @@ void ArmUnarmedChests(CEventList& list) {
 }
 
 }  // namespace floor7
+
+CEvent774::CEvent774(CEventList* list) { LoadFragmentFind(*this, list); }
+int CEvent774::Run() { return RunFragmentFind(*this, 774, 7); }

@@ -102,6 +102,12 @@ class CEvent916 : public CEvent {
   int Run() override;
 };
 
+class CEvent917 : public CEvent {
+ public:
+  explicit CEvent917(CEventList* list);
+  int Run() override;
+};
+
 class CEvent918 : public CEvent {
  public:
   explicit CEvent918(CEventList* list);

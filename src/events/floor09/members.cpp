@@ -1,6 +1,7 @@
 // Floor 9's members of the shared templates: stairs, relay points and
 // their twins, chests and the glowing butterfly.
 #include "events/floor09/events.h"
+#include "events/fragment_find.h"
 #include "events/templates.h"
 
 using namespace script;
@@ -43,3 +44,6 @@ int CEvent915::Run() { return RunStairs(*this, {9, {10, 23, 26, 1, 0}}); }
 
 CEvent916::CEvent916(CEventList* list) { LoadButterfly(*this, list); }
 int CEvent916::Run() { return RunButterfly(*this, {916, 9}); }
+
+CEvent917::CEvent917(CEventList* list) { LoadFragmentFind(*this, list); }
+int CEvent917::Run() { return RunFragmentFind(*this, 917, 9); }
