@@ -11,6 +11,7 @@ CEvent* CreateFloor09Script(int eventNo, CEventList* eventList) {
     case 904: return new CEvent904(eventList);
     case 905: return new CEvent905(eventList);
     case 906: return new CEvent906(eventList);
+    case 907: return new CEvent907(eventList);
     case 908: return new CEvent908(eventList);
     case 909: return new CEvent909(eventList);
     case 910: return new CEvent910(eventList);

@@ -68,3 +68,36 @@ TEST_F(Floor9CatTest, From150TheCatVanishesInA40FrameFlashAndTheLastOfTheFourOpe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Floor9CatTest, IsmerdasBarrierTurnsThePartyBackUntilPirrowJoinsThenSheExplainsIt) {
+  party.joined[5] = 0;
+  for (int visit = 0; visit < 2; ++visit) {
+    dungeon.SetPosition(9, 19, 11);
+    events.eventState[907] = EventArmed;
+    ended = 0;
+    ASSERT_NE(Start(907), nullptr);
+    EXPECT_EQ(Script().lastImage, 4);
+    Frame({ButtonDecide});
+    for (int f = 1; f <= 40; ++f) {
+      const auto calls = Frame({ButtonDecide});
+      ASSERT_TRUE(Has(ArgsOf(calls, "SetBlend"), "2," + std::to_string(7 * f))) << f;
+      ASSERT_EQ(dungeon.x, 19);
+    }
+    Frame();
+    EXPECT_EQ(dungeon.x, 18);
+    EXPECT_EQ(dungeon.y, 11);
+    EXPECT_EQ(Play(), "30 40 50 60 70 80 90 100 110 120 ");  // from the fall
+    EXPECT_EQ(events.eventState[907], EventArmed);
+  }
+  party.joined[5] = 1;
+  dungeon.SetPosition(9, 19, 11);
+  ended = 0;
+  ASSERT_NE(Start(907), nullptr);
+  Play();
+  EXPECT_EQ(dungeon.x, 19);
+  EXPECT_EQ(events.eventState[907], EventDone);
+}
+
+}  // namespace

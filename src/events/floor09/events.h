@@ -48,6 +48,12 @@ class CEvent906 : public CEvent {
   int Run() override;
 };
 
+class CEvent907 : public CEvent {
+ public:
+  explicit CEvent907(CEventList* list);
+  int Run() override;
+};
+
 class CEvent908 : public CEvent {
  public:
   explicit CEvent908(CEventList* list);
