@@ -15,6 +15,10 @@ ScriptCreator g_floorScripts[ScriptFloorCount] = {
     CreateFloor04Script,
     CreateFloor05Script,
     CreateFloor06Script,
+    CreateFloor07Script,
+    CreateFloor08Script,
+    CreateFloor09Script,
+    CreateFloor10Script,
 };
 
 bool IsDungeonFloor(int floor) { return floor >= 1 && floor < ScriptFloorCount; }

@@ -24,3 +24,7 @@ CEvent* CreateFloor03Script(int eventNo, CEventList* eventList);
 CEvent* CreateFloor04Script(int eventNo, CEventList* eventList);
 CEvent* CreateFloor05Script(int eventNo, CEventList* eventList);
 CEvent* CreateFloor06Script(int eventNo, CEventList* eventList);
+CEvent* CreateFloor07Script(int eventNo, CEventList* eventList);
+CEvent* CreateFloor08Script(int eventNo, CEventList* eventList);
+CEvent* CreateFloor09Script(int eventNo, CEventList* eventList);
+CEvent* CreateFloor10Script(int eventNo, CEventList* eventList);

@@ -106,6 +106,13 @@ void DrawDungeonFooter(CEvent& e, int nameFloor) {
   DrawFloorName(nameFloor);
 }
 
+void DrawDungeonFooterNameAt(CEvent& e, int nameFloor, int nameX) {
+  DrawPanel(e);
+  DrawTextFormat(512, 14, kWhite, "%dF", Dungeon(e).floor);
+  if (nameFloor < 1 || nameFloor > LastFloor) return;
+  DrawTextFormat(nameX, FloorNameY, kWhite, "%s", FloorNames[nameFloor].text);
+}
+
 int StepTransitionIfRunning(CEvent& e) {
   CSystem& system = System(e);
   return system.transitionMode != TransitionNone ? system.StepTransition() : 0;
@@ -292,6 +299,14 @@ void DrawOverlay(int picture, int blendMode, int param, int transparent) {
   SetBlend(kBlendNone, 0);
 }
 
+void DrawFadingWhiteFlash(const CEvent& e, int entry) {
+  constexpr int kStart = 255;
+  constexpr int kFall = 5;
+  if (entry < 0 || entry >= SystemWorkSize) return;
+  const int count = ++System(e).work[entry];
+  DrawOverlay(System(e).whiteScreen, kBlendAdd, kStart - kFall * count, kTransparent);
+}
+
 void DrawWhiteFade(const CEvent& e) {
   DrawOverlay(System(e).whiteScreen, kBlendAdd, 7 * e.frameCounter, kOpaque);
 }
@@ -395,6 +410,21 @@ void JoinChara(CEventList& list, int chara) {
   party.LoadChara(chara, DataSlot);
   party.Chara(chara).Recalculate(0);
   party.Chara(chara).exp = party.JoinExp();
+}
+
+void JoinCharaWithPresets(CEventList& list, int chara, const JoinPresets& presets) {
+  if (chara < 0 || chara >= CharaCount || list.party->joined[chara] != 0) return;
+  JoinChara(list, chara);
+  CChara& c = list.party->Chara(chara);
+  c.recoveryRate = presets.recoveryRate;
+  for (int i = 0; i < 6; ++i) c.resist[i] = presets.resist[i];
+  c.poisonResist = presets.poisonResist;
+  c.paralysisResist = presets.paralysisResist;
+  c.silenceResist = presets.silenceResist;
+  c.deathResist = presets.deathResist;
+  c.debuffResist = presets.debuffResist;
+  c.maxTp = presets.maxTp;
+  c.tp = presets.maxTp;
 }
 
 void GainItem(CParty& party, int item) {

@@ -83,6 +83,9 @@ void DrawDungeonViewWithBanner(CEvent& e, int slotA, int slotB);
 // The party panel, "%dF" of the dungeon's floor and the name of floor
 // nameFloor (the floor left or reached, in a floor change).
 void DrawDungeonFooter(CEvent& e, int nameFloor);
+// The same footer with the floor's name at x nameX instead of its own place
+// (a script that sets its name apart).
+void DrawDungeonFooterNameAt(CEvent& e, int nameFloor, int nameX);
 // The running transition's frame, when one runs; its result (1 when the
 // screen has just been covered), else 0.
 int StepTransitionIfRunning(CEvent& e);
@@ -242,6 +245,11 @@ void DrawTintedFlash(const CEvent& e, int r, int g, int b, int param, int mirror
 // lines at x 90, y 150 + 17 × i (null lines are skipped, "" drawn empty).
 void DrawMessageNotice(const CEvent& e, int alpha, const Lines& lines);
 
+// A white flash that fades as it counts: the system's work entry `entry`
+// goes up by 1 and whiteScreen is added at 255 - 5 × that count. The count
+// is shared scratch, never reset here, so a flash may start weaker.
+void DrawFadingWhiteFlash(const CEvent& e, int entry);
+
 inline constexpr int ArrivalFrames = 180;
 // The arrival banner of a floor-start scene at counter c.
 void DrawArrivalBanner(const CEvent& e, int slotA, int slotB, int c);
@@ -287,6 +295,20 @@ void StepParty(CEvent& e, int cells);
 // Character c into the roster with the data folder's starting record, unless
 // already joined. The formation is not touched.
 void JoinChara(CEventList& list, int chara);
+// What a few joins set in the new record after its recalculation.
+struct JoinPresets {
+  int recoveryRate;
+  int resist[6];  // heat, cold, wind, nature, magic, spirit
+  int poisonResist;
+  int paralysisResist;
+  int silenceResist;
+  int deathResist;
+  int debuffResist;
+  int maxTp;  // tp is set to it as well
+};
+// The join with the presets written; a character already joined is left
+// unchanged, presets included.
+void JoinCharaWithPresets(CEventList& list, int chara, const JoinPresets& presets);
 // The item seen and one more owned; a count holds at 255, what a save keeps.
 void GainItem(CParty& party, int item);
 inline constexpr int ItemCountMax = 255;

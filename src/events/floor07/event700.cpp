@@ -1,0 +1,56 @@
+// Floor 7's start scene: the floor's title card, then Hembrel tells what the
+// floor is and the others take it for a cult; the deepest floor becomes 7.
+#include "dungeon/event_list.h"
+#include "events/floor07/events.h"
+#include "events/scene.h"
+#include "party/party.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int kCardA = 1;
+constexpr int kCardB = 2;
+constexpr int Calvessa = 3;
+constexpr int Drubelle = 4;
+constexpr int Quenlith = 5;
+constexpr int Hembrel = 6;
+constexpr int Vestrane = 7;
+
+constexpr SceneStep kSteps[] = {
+    ArrivalBanner(kCardA, kCardB),
+    Say(L, Vestrane, 0, {"なんだか、妙な場所に", "出てしまいましたね。"}),
+    Say(R, Vestrane, Quenlith, {"空気が重たいわね。", "それに、あちこちで", "青白い光が揺れてるわ。"}),
+    Say(L, Calvessa, Quenlith, {"あれ、人魂じゃないの？", "気味が悪いったらないわ。"}),
+    Say(R, Calvessa, Hembrel, {"ここは地球儀へと至る道です。"}),
+    Say(R, Calvessa, Hembrel, {"亡くなった人たちの魂は、", "みんなこの先にある", "地球儀に引き寄せられて", "ここを通っていくんです。"}),
+    Say(L, Calvessa, Hembrel, {"地球儀ねえ……"}),
+    Say(L, Calvessa, Hembrel, {"それって新手の", "宗教か何かじゃないの？"}),
+    Say(R, Calvessa, Quenlith, {"魂を集める地球儀なんて、", "いかにも怪しい教団が", "拝んでいそうだものね。"}),
+    Say(L, Hembrel, Quenlith, {"宗教じゃありません！", "本当のことなんです！"}),
+    Say(R, Hembrel, Calvessa, {"はいはい。", "勧誘ならお断りよ。", "壺も買わないからね。"}),
+    Say(L, Vestrane, Calvessa, {"待ってください。", "死者の魂はちゃんと", "冥界に来るべきですよ！"}),
+    Say(R, Vestrane, Quenlith, {"あなたの職場の話は", "後にしてちょうだい。"}),
+    Say(L, Hembrel, Quenlith, {"……もういいです。", "とにかく先へ進みましょう。"}),
+};
+constexpr Scene kScene = MakeScene(700, kSteps, 10);
+[[maybe_unused]] const bool kChecked = RegisterScene(kScene);
+
+}  // namespace
+
+CEvent700::CEvent700(CEventList* list) {
+  LoadPictures(*this, list,
+               {File("img/Event_EV700_Graph1.png"), File("img/Event_EV700_Graph2.png"), Portrait(0),
+                Portrait(1), Portrait(2), Portrait(4), Portrait(9)});
+}
+
+int CEvent700::Run() {
+  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+    SetState(*eventList, 700, EventDone);
+    EndDungeonScript(*this, NoTpCheck);
+    CParty& party = *eventList->party;
+    if (party.deepestFloor < 7) party.deepestFloor = 7;
+    return 1;
+  }
+  return FinishDungeonFrame(*this, 7);
+}

@@ -1,0 +1,92 @@
+// Floor 8: Lirawen exploring alone. With fewer than twenty in the roster she
+// turns the party down (and stays to be asked again); with twenty or more the
+// party finds her beaten by a monster, fights it, and she joins.
+#include "assets/manifest.h"
+#include "dungeon/event_list.h"
+#include "events/floor08/events.h"
+#include "events/scene.h"
+#include "party/party.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int Calvessa = 1;
+constexpr int Drubelle = 2;
+constexpr int Lirawen = 3;
+constexpr int kLirawenChara = 18;
+constexpr int kRefusalStep = 10;
+constexpr int kRescueStep = 100;
+constexpr int kRosterNeeded = 20;
+
+constexpr JoinPresets kLirawen = {
+    .recoveryRate = 18,
+    .resist = {123, 133, 101, 94, 84, 146},
+    .poisonResist = 18,
+    .paralysisResist = 18,
+    .silenceResist = 18,
+    .deathResist = 18,
+    .debuffResist = 18,
+    .maxTp = 18,
+};
+
+constexpr SceneStep kRefusal[] = {
+    Say(R, 0, Lirawen, {"あやや、皆さんこんにちは。"}),
+    Say(L, Drubelle, Lirawen, {"お、Lirawenじゃないか。"}),
+    Say(R, Drubelle, Calvessa, {"ねえ、やっぱり私たちと", "一緒に探索しない？", "一人で回るより", "ずっと楽だと思うわよ。"}),
+    Say(L, Lirawen, Calvessa, {"遠慮しておきます。"}),
+    Say(R, Lirawen, Drubelle, {"……ずいぶん", "あっさり断られたな。"}),
+};
+constexpr SceneStep kRescue[] = {
+    Say(L, Calvessa, 0, {"……あれ？"}),
+    Say(R, Calvessa, Drubelle, {"どうした？"}),
+    Say(L, Calvessa, Drubelle, {"今、Lirawenの声が", "聞こえた気がしたんだけど。"}),
+    Say(R, Calvessa, Drubelle, {"誰もいないぜ。"}),
+    Say(R, Calvessa, Drubelle, {"さては、一人でうろついてて", "魔物に食べられたな。", "成仏できない魂が",
+                                "呼んでるのかもしれないぜ。"}),
+    SayThenBattle(L, Calvessa, Drubelle, {"……ねえ。", "あんたの後ろ、何かいるわよ。"}),
+    BattleWait(),
+    Pause(AfterBattleFrames),
+    Say(L, Lirawen, 0, {"ちょっと！", "勝手に死んだことにしないでください！"}),
+    Say(R, Lirawen, Drubelle, {"そんなにボロボロじゃ、", "そう思われても仕方ないぜ。"}),
+    Say(L, Lirawen, Drubelle, {"黙っていてくれれば、", "誰にも気づかれずに", "済んだんですけどね……"}),
+    Say(R, Lirawen, Calvessa, {"で、いったい", "何があったのよ？"}),
+    Say(L, Lirawen, Calvessa, {"さっき皆さんが倒した魔物に、", "こっぴどく", "やられてしまったんですよ。"}),
+    Say(L, Lirawen, Calvessa, {"まさかこんなところに", "あんなに強い敵がいるなんて。", "皆さんが来てくれなかったら、",
+                               "危なかったかもしれません。"}),
+    Say(R, Lirawen, Drubelle, {"一人でふらふら", "うろついてるから", "そうなるんだぜ。"}),
+    Say(L, Lirawen, Drubelle, {"……今回ばかりは", "返す言葉もありません。"}),
+    Say(R, Lirawen, Calvessa, {"一人で探索するのも", "そろそろ限界でしょ。", "私たちと一緒に来なさいよ。"}),
+    Say(L, Lirawen, Calvessa, {"一人でも平気だと", "思っていたんですけどね。", "確かにその方が良さそうです。"}),
+    Say(L, Lirawen, Calvessa, {"それでは、これからは", "皆さんと一緒に行かせて", "もらいますね。"}),
+    JoinNotice("Lirawenが仲間に加わった！"),
+};
+constexpr Scene kRefusalScene = MakeScene(810, kRefusal, 10).NumberedFrom(kRefusalStep);
+constexpr Scene kRescueScene = MakeScene(810, kRescue, 10, {19, "bgm3/戦闘03.OGG", assets::music::kMidBossBattle})
+                                   .NumberedFrom(kRescueStep);
+[[maybe_unused]] const bool kChecked = RegisterScene(kRefusalScene) && RegisterScene(kRescueScene);
+
+}  // namespace
+
+CEvent810::CEvent810(CEventList* list) {
+  LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(18)});
+}
+
+int CEvent810::Run() {
+  CEventList& list = *eventList;
+  if (step == 0) {
+    // The roster is counted afresh on every visit.
+    int roster = 0;
+    for (int k = 0; k < CharaCount; ++k) roster += list.party->joined[k] == 1;
+    DrawDungeonView(*this);
+    GoTo(*this, roster < kRosterNeeded ? kRefusalStep : kRescueStep, 0);
+  } else if (step < kRescueStep) {
+    // Turned down: nothing written, asked again on the next visit.
+    if (PlaySceneStep(*this, kRefusalScene) == SceneFinished) return EndDungeonScript(*this, NoTpCheck);
+  } else if (PlaySceneStep(*this, kRescueScene) == SceneFinished) {
+    JoinCharaWithPresets(list, kLirawenChara, kLirawen);
+    SetState(list, 810, EventDone);
+    return EndDungeonScript(*this, NoTpCheck);
+  }
+  return FinishDungeonFrame(*this, 8);
+}

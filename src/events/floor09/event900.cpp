@@ -1,0 +1,59 @@
+// Floor 9's start scene: the floor's title card, then three of the party act
+// out a villain's threat that ends in the floor's name, and nobody will answer
+// them. The deepest floor becomes 9 and floor 7's unarmed chests are armed.
+#include "dungeon/event_list.h"
+#include "events/floor07/chests.h"
+#include "events/floor09/events.h"
+#include "events/scene.h"
+#include "party/party.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int kCardA = 1;
+constexpr int kCardB = 2;
+constexpr int Calvessa = 3;
+constexpr int Drubelle = 4;
+constexpr int Quenlith = 5;
+constexpr int Hembrel = 6;
+constexpr int Bolinzer = 7;
+
+constexpr SceneStep kSteps[] = {
+    ArrivalBanner(kCardA, kCardB),
+    Say(L, Drubelle, 0, {"よくぞここまで来た……"}),
+    Say(R, Drubelle, Quenlith, {"だが、その快進撃もここまで。"}),
+    Say(L, Calvessa, Quenlith, {"おとなしく観念して……", "死ぬがよい！"}),
+    Say(R, Calvessa, Drubelle, {"……決まったな。"}),
+    Say(L, Quenlith, Drubelle, {"ええ、ばっちりね。"}),
+    Say(R, Quenlith, Hembrel, {"…………。"}),
+    Say(L, Bolinzer, Hembrel, {"……なあ、今のには", "どう返せばいいんだ？"}),
+    Say(R, Bolinzer, Drubelle, {"ここの名前だよ。", "死ぬがよい大迷宮、ってな。"}),
+    Say(R, Bolinzer, Drubelle, {"せっかく三人で", "悪役ごっこをしてやったんだ。", "少しは乗ってくれても",
+                                "いいんじゃないか？"}),
+    Say(L, Bolinzer, Drubelle, {"……Hembrel、", "こいつらの相手を頼む。"}),
+    Say(R, Bolinzer, Hembrel, {"お断りします。", "私も付き合いきれません。"}),
+};
+constexpr Scene kScene = MakeScene(900, kSteps, 10);
+[[maybe_unused]] const bool kChecked = RegisterScene(kScene);
+
+}  // namespace
+
+CEvent900::CEvent900(CEventList* list) {
+  LoadPictures(*this, list,
+               {File("img/Event_EV900_Graph1.png"), File("img/Event_EV900_Graph2.png"), Portrait(0),
+                Portrait(1), Portrait(2), Portrait(4), Portrait(10)});
+}
+
+int CEvent900::Run() {
+  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+    CEventList& list = *eventList;
+    CParty& party = *list.party;
+    SetState(list, 900, EventDone);
+    EndDungeonScript(*this, NoTpCheck);
+    if (party.deepestFloor < 9) party.deepestFloor = 9;
+    floor7::ArmUnarmedChests(list);
+    return 1;
+  }
+  return FinishDungeonFrame(*this, 9);
+}

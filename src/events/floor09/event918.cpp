@@ -1,0 +1,98 @@
+// Floor 9: Nestiva in a dead end. Below 150 battles she only runs into the
+// wall (and will again on the next visit); from 150 on, a black cat turns up
+// in her darkness and vanishes in a white flash. That scene is one of the
+// four of the drifting souls.
+#include "dungeon/event_list.h"
+#include "events/floor09/events.h"
+#include "events/scene.h"
+#include "events/soul_thread.h"
+#include "party/party.h"
+#include "shell/system.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int Calvessa = 1;
+constexpr int Drubelle = 2;
+constexpr int Nestiva = 3;
+constexpr int Vestrane = 4;
+constexpr int kNestivaChara = 11;
+constexpr int kShortStep = 10;
+constexpr int kLongStep = 300;
+constexpr int kFlashStep = 370;
+constexpr int kFlashWork = 1;
+constexpr int kFlashFrames = 40;
+constexpr int kFlashPerCount = 6;
+constexpr int kBattlesNeeded = 150;
+
+constexpr SceneStep kShort[] = {
+    Say(L, Nestiva, 0, {"わはー。"}),
+    Say(L, Nestiva, 0, {"あっちへふらふら、", "こっちへふらふら……ごつん。"}),
+    Say(L, Nestiva, 0, {"……いたい。", "壁があったのかー。"}),
+    Say(R, Nestiva, Drubelle, {"なんだこのイベント。", "行き止まりで一人、", "壁に突っ込んでるだけ", "じゃないか。"}),
+    Say(L, Calvessa, Drubelle, {"いつも暗闇に", "包まれてるんだもの、", "壁にもぶつかるわよ。"}),
+    Say(R, Calvessa, Nestiva, {"わはー。"}),
+    Pause(60),
+    Say(L, Drubelle, 0, {"なんでわざわざ", "Nestivaのぼんやりっぷりを", "見せられなきゃならないんだ？"}),
+    Say(R, Drubelle, Calvessa, {"何かの条件を満たせば、", "違う場面に", "変わるのかもしれないわね。"}),
+    Say(L, Vestrane, Calvessa, {"皆さん、いつもそういう", "話を始めますよね。"}),
+    Say(R, Vestrane, Calvessa, {"当然よ。", "私たちは", "主人公なんだから。"}),
+    Say(L, Drubelle, Calvessa, {"今日も主人公でありますように。"}),
+    Say(R, Drubelle, Vestrane, {"主人公でもそうでなくても、", "少しは常識を持ってくれると", "助かるんですけど……"}),
+};
+constexpr SceneStep kLong[] = {
+    Say(L, Nestiva, 0, {"わはー。"}),
+    Say(R, Nestiva, Calvessa, {"行き止まりね。"}),
+    Say(L, Drubelle, Calvessa, {"ここでファンファーレが鳴るんだ。", "慌てることはないぜ。"}),
+    Say(R, Drubelle, Calvessa, {"またその冗談？"}),
+    Say(L, Drubelle, Calvessa, {"印のついたマスには", "何かあるはずだ。", "壁を調べてみようぜ。"}),
+    Say(R, Drubelle, Nestiva, {"何かいるのかー。", "ここに何かいるぞー。"}),
+    Say(L, Calvessa, Nestiva, {"Nestivaの暗闇の中に", "何かいるわ。", "あれは……", "黒猫？"}),
+    Say(R, Calvessa, Nestiva, {"黒猫なのかー。", "食べてもいい猫なのかー？"}),
+    Say(L, Vestrane, Nestiva, {"きゃっ！？"}),
+    Say(R, Vestrane, Calvessa, {"黒猫が急に消えたわ。"}),
+    Say(R, Vestrane, Calvessa, {"あの光り方……", "ただの猫じゃ", "なかったみたいね。", "いったい何だったのかしら。"}),
+    Say(L, Nestiva, Calvessa, {"ごはんが", "いなくなったのかー。"}),
+    Say(R, Nestiva, Drubelle, {"オチをありがとう。", "これで心置きなく", "先に進めるぜ。"}),
+};
+constexpr Scene kShortScene = MakeScene(918, kShort, 10).NumberedFrom(kShortStep);
+constexpr Scene kLongScene = MakeScene(918, kLong, 10).NumberedFrom(kLongStep);
+[[maybe_unused]] const bool kChecked = RegisterScene(kShortScene) && RegisterScene(kLongScene);
+const Page& kMeal = kLong[7].page;
+
+}  // namespace
+
+CEvent918::CEvent918(CEventList* list) {
+  LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(11), Portrait(9)});
+}
+
+int CEvent918::Run() {
+  CEventList& list = *eventList;
+  int& flash = list.system->work[kFlashWork];
+  if (step == 0) {
+    DrawDungeonView(*this);
+    step = list.party->Chara(kNestivaChara).battleCount < kBattlesNeeded ? kShortStep : kLongStep;
+  } else if (step < kLongStep) {
+    // The short scene changes nothing and plays again on the next visit.
+    if (PlaySceneStep(*this, kShortScene) == SceneFinished) return EndDungeonScript(*this, NoTpCheck);
+  } else if (step == kFlashStep) {
+    DrawDungeonView(*this);
+    if (flash > 0) {
+      // The cat goes in the white; no button counts until it has faded.
+      DrawHeldPage(*this, kMeal);
+      if (--flash == 0) GoTo(*this, kFlashStep + 10, 0);
+    } else if (DialogueStep(*this, kMeal)) {
+      flash = kFlashFrames;
+    }
+  } else if (PlaySceneStep(*this, kLongScene) == SceneFinished) {
+    SetState(list, 918, EventDone);
+    ArmSoulThreadSequel(list);
+    EndDungeonScript(*this, NoTpCheck);
+    flash = 0;
+    return 1;
+  }
+  DrawDungeonFooter(*this, 9);
+  if (step >= kLongStep && step <= kFlashStep) DrawOverlay(list.system->whiteScreen, 2, kFlashPerCount * flash, 1);
+  return 0;
+}

@@ -1,0 +1,106 @@
+// Floor 10: Vestrane senses souls she has met before. Until her battle count
+// passes 200 she only wonders about them (and the scene waits for the next
+// visit); afterwards the party sees a black cat and a great spirit vanish in
+// a flash, and the presence with them. The last of the four scenes of that
+// thread to end opens floor 14's sequel.
+#include "dungeon/event_list.h"
+#include "events/floor10/events.h"
+#include "events/scene.h"
+#include "events/soul_thread.h"
+#include "party/party.h"
+#include "shell/system.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int Calvessa = 1;
+constexpr int Drubelle = 2;
+constexpr int Vestrane = 3;
+constexpr int kVestraneChara = 9;
+constexpr int kWonderStep = 10;
+constexpr int kVanishStep = 300;
+constexpr int kFlashStep = 320;
+constexpr int kAfterFlashStep = 330;
+constexpr int kFlashWork = 1;
+constexpr int kFlashFrames = 40;
+constexpr int kFlashPerCount = 6;
+constexpr int kBattlesNeeded = 200;
+
+constexpr SceneStep kWonder[] = {
+    Say(L, Vestrane, 0, {"……あれ？", "ここは、いったい……"}),
+    Say(R, Vestrane, Calvessa, {"Vestrane？", "どうかしたの？"}),
+    Say(L, Vestrane, Calvessa, {"今、なんだか嫌な魂の", "気配を感じたんです。", "前にも会ったことのある気配……"}),
+    Say(L, Vestrane, Calvessa, {"でも、そんなはずは", "ありません。", "Selvinde様が見張っていますから。",
+                                "たぶん気のせいですね。"}),
+    Say(R, Vestrane, Drubelle, {"気のせいって言うときは、", "だいたい後で", "面倒なことになるんだよな。",
+                                "お約束ってやつだぜ。"}),
+    Say(L, Calvessa, Drubelle, {"そうね。", "で、その気配って", "どんな感じだったの？"}),
+    Say(R, Calvessa, Vestrane, {"……分かりました。", "お話しします。"}),
+    Say(R, Calvessa, Vestrane, {"今回の騒ぎの少し前に、", "大層な名前を名乗る", "十一体の変な幽霊が",
+                                "冥界に攻め込んできたんです。"}),
+    Say(R, Calvessa, Vestrane, {"私とSelvinde様で", "全員捕まえたんですけど、", "さっきの気配は",
+                                "その幽霊たちにそっくりでした。"}),
+    Say(L, Drubelle, Vestrane, {"そいつらが逃げ出して、", "この辺をうろついてるんじゃないか？"}),
+    Say(R, Drubelle, Vestrane, {"ありえません。", "Selvinde様が体と魂を", "別々に封じていますから。"}),
+    Say(L, Calvessa, Vestrane, {"へえ、Selvindeも", "やるときはやるのね。"}),
+    Say(R, Calvessa, Vestrane, {"でも、話しているうちに", "また気になってきました。", "あの気配は何だったんでしょう……"}),
+};
+constexpr SceneStep kVanish[] = {
+    Say(L, Calvessa, 0, {"……あら？"}),
+    Say(R, Calvessa, Drubelle, {"ずっと先に、黒い猫と", "でっかい霊がいるぜ。", "なんだ、あいつら？"}),
+    Own(),  // the flash over the page above
+    Say(L, Calvessa, Drubelle, {"……猫も霊も消えちゃったわ。"}),
+    Say(R, Calvessa, Drubelle, {"跡形もなく消えちまったな。"}),
+    Say(L, Vestrane, Drubelle, {"……あっ。"}),
+    Say(R, Vestrane, Calvessa, {"今度は何よ？"}),
+    Say(L, Vestrane, Calvessa, {"ここに漂っていた変な魂の", "気配が、消えています。"}),
+    Say(R, Vestrane, Calvessa, {"……話が見えないわ。"}),
+    Say(L, Drubelle, Calvessa, {"きっと、猫のそばにいた霊が", "とびきりの悪霊だったんだな。"}),
+    Say(R, Drubelle, Calvessa, {"で、あの猫は悪霊を懲らしめる", "正義の化け猫だったのよ。"}),
+    Say(L, Vestrane, Calvessa, {"……ますます", "話が見えません。"}),
+    Say(R, Vestrane, Calvessa, {"冗談に決まってるでしょ。"}),
+    Say(L, Drubelle, Calvessa, {"結局、何だったんだろうな。", "分からないってのは気持ち悪いぜ。"}),
+};
+constexpr Scene kWonderScene = MakeScene(1021, kWonder, 10).NumberedFrom(kWonderStep);
+constexpr Scene kVanishScene = MakeScene(1021, kVanish, 10).NumberedFrom(kVanishStep);
+[[maybe_unused]] const bool kChecked = RegisterScene(kWonderScene) && RegisterScene(kVanishScene);
+const Page& kSighting = kVanish[1].page;
+
+}  // namespace
+
+CEvent1021::CEvent1021(CEventList* list) {
+  LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(9)});
+}
+
+int CEvent1021::Run() {
+  CEventList& list = *eventList;
+  int& flash = list.system->work[kFlashWork];
+  if (step == 0) {
+    DrawDungeonView(*this);
+    step = list.party->Chara(kVestraneChara).battleCount > kBattlesNeeded ? kVanishStep : kWonderStep;
+  } else if (step < kVanishStep) {
+    // The first form changes nothing and plays again on the next visit.
+    if (PlaySceneStep(*this, kWonderScene) == SceneFinished) return EndDungeonScript(*this, NoTpCheck);
+  } else if (step == kVanishStep + 10) {
+    DrawDungeonView(*this);
+    if (DialogueStep(*this, kSighting)) {
+      step = kFlashStep;  // the counter stays
+      flash = kFlashFrames;
+    }
+  } else if (step == kFlashStep) {
+    DrawDungeonView(*this);
+    DrawHeldPage(*this, kSighting);
+    if (flash > 0) --flash;
+    if (flash == 0) GoTo(*this, kAfterFlashStep, 0);
+  } else if (PlaySceneStep(*this, kVanishScene) == SceneFinished) {
+    SetState(list, 1021, EventDone);
+    ArmSoulThreadSequel(list);
+    EndDungeonScript(*this, NoTpCheck);
+    flash = 0;
+    return 1;
+  }
+  DrawDungeonFooter(*this, 10);
+  DrawOverlay(list.system->whiteScreen, 2, kFlashPerCount * flash, 1);
+  return 0;
+}

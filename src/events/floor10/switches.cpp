@@ -1,0 +1,68 @@
+// Floor 10's red and blue switches and the coloured barriers they open and
+// close. Hembrel reads each switch's state; a closed barrier sends the party
+// back the way it came under the white fade.
+#include "dungeon/event_list.h"
+#include "events/floor10/events.h"
+#include "events/scene.h"
+#include "events/templates.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int Calvessa = 1;
+constexpr int Hembrel = 2;
+constexpr int kHembrelChara = 4;
+constexpr int kRed = 1200;
+constexpr int kGreen = 1201;
+constexpr int kBlue = 1202;
+
+// The pages of one switch: its colour is named in the second.
+constexpr std::array<Page, SwitchPages> SwitchPagesOf(const char* colourLine) {
+  return {{
+      {Calvessa, 0, L, {"あら？", "何かあるわね。"}},
+      {Calvessa, Hembrel, R, {colourLine}},
+      {Calvessa, Hembrel, R, {"現在、このスイッチは", "OFF状態のようね。", "どうする？　スイッチを押す？"}},
+      {Calvessa, Hembrel, L, {"そうねぇ…"}},
+      {Calvessa, Hembrel, L, {"せっかくだし、押してみるわ。", "えいっ。"}},
+      {Calvessa, Hembrel, R, {"これで道が開けると", "いいんだけどね。"}},
+      {Calvessa, Hembrel, L, {"うーん、いいや。", "やめとこ。"}},
+  }};
+}
+constexpr auto kBluePages = SwitchPagesOf("青いスイッチ…みたいね。");
+constexpr auto kRedPages = SwitchPagesOf("赤いスイッチ…みたいね。");
+[[maybe_unused]] const bool kChecked =
+    RegisterPages(1013, kBluePages.data(), SwitchPages) && RegisterPages(1016, kRedPages.data(), SwitchPages);
+constexpr int kBlueVar[] = {kBlue};
+constexpr int kRedVar[] = {kRed};
+
+int Barrier(CEvent& e, int variable, int pass) { return RunBarrierTile(e, {10, variable, pass}); }
+
+}  // namespace
+
+CEvent1007::CEvent1007(CEventList* list) { LoadMoveScript(*this, list); }
+int CEvent1007::Run() { return Barrier(*this, kBlue, 1); }
+
+CEvent1008::CEvent1008(CEventList* list) { LoadMoveScript(*this, list); }
+int CEvent1008::Run() { return Barrier(*this, kBlue, 0); }
+
+CEvent1010::CEvent1010(CEventList* list) { LoadMoveScript(*this, list); }
+int CEvent1010::Run() { return Barrier(*this, kRed, 0); }
+
+CEvent1011::CEvent1011(CEventList* list) { LoadMoveScript(*this, list); }
+int CEvent1011::Run() { return Barrier(*this, kGreen, 0); }
+
+CEvent1012::CEvent1012(CEventList* list) { LoadMoveScript(*this, list); }
+int CEvent1012::Run() { return Barrier(*this, kGreen, 0); }
+
+CEvent1013::CEvent1013(CEventList* list) { LoadSwitchEvent(*this, list, kHembrelChara); }
+int CEvent1013::Run() { return RunSwitchEvent(*this, {10, kBluePages.data(), kBlue, kBlueVar, 1}); }
+
+CEvent1014::CEvent1014(CEventList* list) { LoadMoveScript(*this, list); }
+int CEvent1014::Run() { return Barrier(*this, kGreen, 1); }
+
+CEvent1015::CEvent1015(CEventList* list) { LoadMoveScript(*this, list); }
+int CEvent1015::Run() { return Barrier(*this, kBlue, 0); }
+
+CEvent1016::CEvent1016(CEventList* list) { LoadSwitchEvent(*this, list, kHembrelChara); }
+int CEvent1016::Run() { return RunSwitchEvent(*this, {10, kRedPages.data(), kRed, kRedVar, 1}); }

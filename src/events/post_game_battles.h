@@ -1,0 +1,12 @@
+// The eighteen battles against the second versions of the bosses, opened
+// after the ending: whichever is won last earns achievement star 3.
+#pragma once
+
+namespace script {
+
+inline constexpr int PostGameBattles[] = {428,  527,  528,  529,  816,  1036, 1241, 1242, 1817,
+                                          1932, 1933, 1934, 1935, 2032, 2033, 2034, 2035, 2036};
+inline constexpr int PostGameBattleCount = sizeof PostGameBattles / sizeof PostGameBattles[0];
+inline constexpr int PostGameStar = 3;
+
+}  // namespace script

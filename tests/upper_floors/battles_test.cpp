@@ -1,0 +1,98 @@
+// The scripted fights of floors 7-10 outside the main story: floor 7's boss
+// by the exit, floor 8's four ghosts and the two post-game battles.
+#include <string>
+
+#include "../events/script_fixture.h"
+#include "events/post_game_battles.h"
+#include "party/party.h"
+
+namespace {
+
+using namespace script;
+
+class UpperBattlesTest : public ScriptTest {
+ protected:
+  UpperBattlesTest() {
+    for (auto& row : dungeon.trueMap)
+      for (int& v : row) v = 15;
+  }
+  CEvent* StartAt(int eventNo) {
+    const int code = events.eventLocation[eventNo];
+    dungeon.SetPosition(code / 10000, code % 10000 / 100, code % 100);
+    events.eventState[eventNo] = EventArmed;
+    dungeon.cellChecked = 1;
+    dungeon.mode = ModeIdle;
+    ended = 0;
+    return Start(eventNo);
+  }
+  // Decide on every second frame, battles won at once; the steps passed and
+  // the battle fought.
+  std::string Play(int* battleId) {
+    std::string steps;
+    int last = -1;
+    for (int n = 1; n <= 5000 && !ended; ++n) {
+      if (Script().step != last) steps += std::to_string(last = Script().step) + " ";
+      Frame(n % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
+      if (battle.active) {
+        *battleId = battle.battleId;
+        battle.active = 0;
+        events.running = 1;
+        system.transitionMode = TransitionNone;
+      }
+    }
+    return steps;
+  }
+};
+
+TEST_F(UpperBattlesTest, EachGhostFightsBattle17ThenSaysItsOwnGoodbyeAndIsDone) {
+  for (int n : {806, 803, 805, 804}) {
+    SCOPED_TRACE(n);
+    ASSERT_NE(StartAt(n), nullptr);
+    EXPECT_EQ(Script().lastImage, 2);
+    EXPECT_EQ(events.eventSymbol[n], SymbolBattle);
+    int id = -1;
+    EXPECT_EQ(Play(&id), "0 10 20 30 40 50 60 70 80 90 100 110 ");
+    EXPECT_EQ(id, 17);
+    EXPECT_EQ(events.eventState[n], EventDone);
+    EXPECT_EQ(modeAtEnd, ModeIdle);
+  }
+}
+
+TEST_F(UpperBattlesTest, TheBossByTheExitIsBattle26AndEndsWithTheTpCheck) {
+  ASSERT_NE(StartAt(773), nullptr);
+  EXPECT_EQ(Script().lastImage, 3);
+  int id = -1;
+  EXPECT_EQ(Play(&id), "0 10 20 30 40 50 60 70 80 90 100 110 120 130 140 ");
+  EXPECT_EQ(id, 26);
+  EXPECT_EQ(events.eventState[773], EventDone);
+  EXPECT_EQ(modeAtEnd, ModeTpCheck);
+}
+
+TEST_F(UpperBattlesTest, APostGameBattleStartsAtOnceAndTheLastOfTheEighteenEarnsStar3) {
+  const struct {
+    int eventNo, battleId;
+  } cases[] = {{816, 60}, {1036, 61}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.eventNo);
+    for (int n : PostGameBattles) events.eventState[n] = EventDone;
+    events.eventState[1932] = EventArmed;  // one still to win
+    party.star[PostGameStar] = 0;
+    ASSERT_NE(StartAt(c.eventNo), nullptr);
+    EXPECT_EQ(Script().lastImage, 0);
+    Frame();
+    EXPECT_EQ(Script().step, 10);
+    EXPECT_EQ(battle.battleId, c.battleId);
+    int id = -1;
+    Play(&id);
+    EXPECT_EQ(events.eventState[c.eventNo], EventDone);
+    EXPECT_EQ(modeAtEnd, ModeTpCheck);
+    EXPECT_EQ(party.star[PostGameStar], 0);
+    // Won last of all: the star.
+    events.eventState[1932] = EventDone;
+    ASSERT_NE(StartAt(c.eventNo), nullptr);
+    Play(&id);
+    EXPECT_EQ(party.star[PostGameStar], 1);
+  }
+}
+
+}  // namespace
