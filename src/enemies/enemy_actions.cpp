@@ -52,6 +52,10 @@ int FirstOrSecond(CEnemy& e, int firstAbove) {
   return -1;
 }
 
+bool Chance(int below, int max) { return RandomUpTo(max) < below; }
+
+int Tick(CEnemy& e, int word) { return ++e.work[word]; }
+
 bool FrontOccupied(const CEnemy& e, int slot) {
   return slot >= 0 && slot < FrontSlots && e.party->formation[slot] != EmptySlot;
 }
@@ -72,6 +76,13 @@ int EnemiesPresent(const CEnemy& e, int first, int last) {
 }
 
 int EnemyBuff(const CEnemy& e, int slot, int buff) { return e.battle->enemyBuff[slot][buff]; }
+
+CEnemy* EnemyAt(const CEnemy& e, int slot) { return e.battle->enemy[slot]; }
+
+int EnemyHp(const CEnemy& e, int slot) {
+  const CEnemy* other = EnemyAt(e, slot);
+  return other != nullptr ? other->hp : 0;
+}
 
 int ActorSlot(const CEnemy& e) { return e.battle->actorSlot; }
 
@@ -117,6 +128,10 @@ bool Perform(CEnemy& e, const Move& move) {
       CastAt(e, move.spell, s);
       return true;
     }
+    case Aim::WhileRememberedHeld:
+      if (!FrontOccupied(e, e.work[WorkTarget])) return false;
+      Cast(e, move.spell);
+      return true;
   }
   return false;
 }
@@ -132,7 +147,12 @@ const Rung* FindRung(int roll, Ladder ladder) {
 
 bool PerformRung(CEnemy& e, int roll, Ladder ladder) {
   const Rung* r = FindRung(roll, ladder);
-  return r != nullptr && Perform(e, r->move);
+  if (r == nullptr) return false;
+  for (const Rung* end = ladder.data() + ladder.size(); r != end; ++r) {
+    if (Perform(e, r->move)) return true;
+    if (!r->fallsThrough) return false;
+  }
+  return false;
 }
 
 bool LadderPass(CEnemy& e, Ladder ladder, int max) {
@@ -140,8 +160,8 @@ bool LadderPass(CEnemy& e, Ladder ladder, int max) {
   return PerformRung(e, roll, ladder);
 }
 
-void RunLadder(CEnemy& e, Ladder ladder) {
-  RunScriptPasses([&] { return LadderPass(e, ladder); });
+void RunLadder(CEnemy& e, Ladder ladder, int max) {
+  RunScriptPasses([&] { return LadderPass(e, ladder, max); });
 }
 
 void RunCycle(CEnemy& e, std::span<const Move> cycle, int stepWord) {
@@ -151,4 +171,103 @@ void RunCycle(CEnemy& e, std::span<const Move> cycle, int stepWord) {
     step = (step + 1) % static_cast<int>(cycle.size());
     return Perform(e, move);
   });
+}
+
+namespace {
+
+constexpr int kChangeForm = 390;
+constexpr int kFormDefeated = 391;
+constexpr int kVoluntaryTurns = 6;
+constexpr int kVoluntaryBelow = 50;
+constexpr int kSpecialEvery = 4;
+constexpr int kAttack = 0;
+
+struct FormMoves {
+  bool hasSpecial;
+  Move special;
+  Ladder ladder;
+};
+
+constexpr Rung kForm0[] = {{19, Rolled(kAttack, FrontWeighted)}, {39, Rolled(392, FrontWeighted)},
+                           {59, Rolled(364, FrontWeighted)}, {79, Fixed(333, 0)}, {99, Fixed(393, 0)}};
+constexpr Rung kForm1[] = {{14, Rolled(392, FrontWeighted)}, {29, Fixed(393, 0)}, {54, Rolled(172, FrontWeighted)},
+                           {79, Rolled(115, EvenTargets)}, {99, Fixed(140, 0)}};
+constexpr Rung kForm2[] = {{24, Rolled(392, FrontWeighted)}, {39, Fixed(393, 0)}, {59, Fixed(177, 0)},
+                           {84, Fixed(368, 0)}, {99, Fixed(124, 0)}};
+constexpr Rung kForm3[] = {{19, Rolled(392, FrontWeighted)}, {29, Fixed(393, 0)}, {59, Rolled(351, EvenTargets)},
+                           {84, Fixed(374, 0)}, {99, Fixed(356, 0)}};
+constexpr Rung kForm4[] = {{19, Rolled(392, FrontWeighted)}, {29, Fixed(393, 0)}, {59, Rolled(141, EvenTargets)},
+                           {84, Fixed(363, 0)}, {99, Fixed(349, 0)}};
+constexpr Rung kForm5[] = {{19, Rolled(392, FrontWeighted)}, {29, Fixed(393, 0)}, {59, Rolled(170, EvenTargets)},
+                           {79, Fixed(348, 0)}, {99, Fixed(171, 0)}};
+constexpr Rung kForm6[] = {{24, Rolled(392, FrontWeighted)}, {39, Fixed(393, 0)}, {64, Fixed(368, 0)},
+                           {94, Fixed(155, 0)}, {99, Fixed(198, 0)}};
+constexpr Rung kForm7[] = {{49, Rolled(392, FrontWeighted)}, {99, Fixed(393, 0)}};
+
+constexpr FormMoves kForms[SixFormFinal + 1] = {
+    {false, Untargeted(0), kForm0},   {true, Fixed(144, 0), kForm1}, {true, Fixed(394, 0), kForm2},
+    {true, Fixed(375, 0), kForm3},    {true, Fixed(395, 0), kForm4}, {true, Fixed(396, 0), kForm5},
+    {true, Fixed(353, 0), kForm6},    {true, OnSelf(397), kForm7},
+};
+
+bool ElementForm(int form) { return form >= 1 && form <= SixFormElements; }
+
+void AskForChange(CEnemy& e, int spell) {
+  CastAt(e, spell, ActorSlot(e));
+  e.work[SixFormTurns] = 0;
+}
+
+void Regenerate(CEnemy& e, const SixFormBoss& boss, int current) {
+  for (int k = 1; k <= SixFormElements; ++k) {
+    int& stored = e.work[SixFormStoredWord(k)];
+    if (e.work[SixFormFlagWord(k)] == 1 && k != current) stored += boss.regain;
+    if (stored > boss.caps[k - 1]) stored = boss.caps[k - 1];
+  }
+}
+
+bool SixFormPass(CEnemy& e, const SixFormBoss& boss) {
+  const int roll = ActionRoll(e);
+  int form = e.work[SixFormCurrent];
+  if (ElementForm(form)) {
+    Regenerate(e, boss, form);
+    if (e.hp < boss.changeBelow) {
+      AskForChange(e, kFormDefeated);
+      return true;
+    }
+    if (e.work[SixFormTurns] >= kVoluntaryTurns && Chance(kVoluntaryBelow)) {
+      AskForChange(e, kChangeForm);
+      return true;
+    }
+  }
+  if (form == 0 && e.hp < boss.changeBelow) {
+    AskForChange(e, kChangeForm);
+    return true;
+  }
+  // Only this script and spells 390 and 391 write the form; a number off the
+  // table still reads no further than the final form's moves.
+  if (form < 0 || form > SixFormFinal) form = SixFormFinal;
+  const FormMoves& moves = kForms[form];
+  if (moves.hasSpecial && e.work[SixFormTurns] % kSpecialEvery == 0) return Perform(e, moves.special);
+  return PerformRung(e, roll, moves.ladder);
+}
+
+}  // namespace
+
+void PresetSixForms(CEnemy& e, const SixFormBoss& boss) {
+  e.work[SixFormCurrent] = 0;
+  e.work[SixFormTurns] = 0;
+  for (int k = 1; k <= SixFormElements; ++k) {
+    e.work[SixFormFlagWord(k)] = 1;
+    e.work[SixFormStoredWord(k)] = boss.caps[k - 1];
+  }
+}
+
+void RunSixForms(CEnemy& e, const SixFormBoss& boss) {
+  ++e.work[SixFormTurns];
+  if (boss.finalStats && e.work[SixFormCurrent] == SixFormFinal) {
+    e.defense = boss.finalDefense;
+    e.spirit = boss.finalSpirit;
+    e.agility = boss.finalAgility;
+  }
+  RunScriptPasses([&] { return SixFormPass(e, boss); });
 }

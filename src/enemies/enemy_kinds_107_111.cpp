@@ -4,6 +4,7 @@
 #include "enemies/enemy_kinds_107_111.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
+#include "enemies/rematch_scripts.h"
 #include "kit/kit.h"
 
 namespace {
@@ -87,35 +88,39 @@ void CEnemy107::ChooseAction() { RunCycle(*this, kWolfCycle, kCycleStep); }
 
 CEnemy108::CEnemy108(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
 
-void CEnemy108::ChooseAction() {
+void Kind108Script(CEnemy& e, int changeBelow, int change) {
   RunScriptPasses([&] {
-    const int roll = ActionRoll(*this);
-    if (hp < kKind108ChangeBelow) {
-      CastAt(*this, kKind108Change, kKind108Slot);
+    const int roll = ActionRoll(e);
+    if (e.hp < changeBelow) {
+      CastAt(e, change, kKind108Slot);
       return true;
     }
-    return PerformRung(*this, roll, kKind108);
+    return PerformRung(e, roll, kKind108);
   });
 }
+
+void CEnemy108::ChooseAction() { Kind108Script(*this, kKind108ChangeBelow, kKind108Change); }
 
 CEnemy109::CEnemy109(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
 
-void CEnemy109::ChooseAction() {
+void Kind109Script(CEnemy& e) {
   RunScriptPasses([&] {
-    const int roll = ActionRoll(*this);
-    const int phase = work[kKind109Step] % kKind109Cycle;
+    const int roll = ActionRoll(e);
+    const int phase = e.work[kKind109Step] % kKind109Cycle;
     if (phase == kKind109BlastPhase) {
-      CastAt(*this, ChargeCloses(*this) ? kKind109Blast : kKind109Charge, kKind109Slot);
+      CastAt(e, ChargeCloses(e) ? kKind109Blast : kKind109Charge, kKind109Slot);
       return true;
     }
     if (phase == kKind109GalePhase) {
-      ChargeCloses(*this);
-      return Perform(*this, Found(kKind109Gale));
+      ChargeCloses(e);
+      return Perform(e, Found(kKind109Gale));
     }
-    ++work[kKind109Step];
-    return PerformRung(*this, roll, kKind109);
+    ++e.work[kKind109Step];
+    return PerformRung(e, roll, kKind109);
   });
 }
+
+void CEnemy109::ChooseAction() { Kind109Script(*this); }
 
 CEnemy110::CEnemy110(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
 void CEnemy110::ChooseAction() { RunCycle(*this, kWolfCycle, kCycleStep); }

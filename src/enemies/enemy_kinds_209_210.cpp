@@ -4,7 +4,8 @@
 #include "enemies/enemy_kinds_209_210.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
-#include "kit/kit.h"
+#include "enemies/rematch_scripts.h"
+#include "enemies/script_steps.h"
 
 namespace {
 
@@ -51,51 +52,52 @@ constexpr int kKind210LadderBFirst = 6;  // passes 6-9
 constexpr Rung kKind210A[] = {{24, At0(303)}, {49, At0(368)}, {74, At0(356)}, {99, At0(369)}};
 constexpr Rung kKind210B[] = {{24, At0(322)}, {49, At0(324)}, {74, At0(199)}, {99, At0(178)}};
 
-// A 0-99 roll kept nowhere: true below `percent`.
-bool Chance(int percent) { return RandomUpTo(99) < percent; }
-
 }  // namespace
 
 CEnemy209::CEnemy209(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
 
 // Every rung aims at a whole side, so a pass always chooses.
-void CEnemy209::ChooseAction() {
-  ++work[kPasses];
-  const int roll = ActionRoll(*this);
-  const int step = work[kPasses] % kKind209Cycle;
+void Kind209Script(CEnemy& e) {
+  ++e.work[kPasses];
+  const int roll = ActionRoll(e);
+  const int step = e.work[kPasses] % kKind209Cycle;
   if (step == kKind209SelfOn) {
-    Perform(*this, OnSelf(kKind209Self));
+    Perform(e, OnSelf(kKind209Self));
     return;
   }
   // Below the mark no chance roll is drawn.
-  if (hp < kKind209WornBelow || Chance(kKind209LastResortBelow)) {
-    Perform(*this, At0(kKind209LastResort));
+  if (e.hp < kKind209WornBelow || Chance(kKind209LastResortBelow)) {
+    Perform(e, At0(kKind209LastResort));
     return;
   }
-  PerformRung(*this, roll, step == kKind209LadderAOn ? Ladder(kKind209A) : Ladder(kKind209B));
+  PerformRung(e, roll, step == kKind209LadderAOn ? Ladder(kKind209A) : Ladder(kKind209B));
 }
+
+void CEnemy209::ChooseAction() { Kind209Script(*this); }
 
 CEnemy210::CEnemy210(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
 
-void CEnemy210::ChooseAction() {
-  const int roll = ActionRoll(*this);
-  ++work[kPasses];
-  if (work[kKind210OpenedFlag] == 0) {
-    Perform(*this, At0(kKind210Opening));
-    work[kKind210OpenedFlag] = 1;
+void Kind210Script(CEnemy& e) {
+  const int roll = ActionRoll(e);
+  ++e.work[kPasses];
+  if (e.work[kKind210OpenedFlag] == 0) {
+    Perform(e, At0(kKind210Opening));
+    e.work[kKind210OpenedFlag] = 1;
     return;
   }
   // The chance roll is drawn only below the mark.
-  if (hp < kKind210WornBelow && Chance(kKind210FinisherBelow)) {
-    Perform(*this, At0(kKind210Finisher));
+  if (e.hp < kKind210WornBelow && Chance(kKind210FinisherBelow)) {
+    Perform(e, At0(kKind210Finisher));
     return;
   }
-  const int step = work[kPasses] % kKind210Cycle;
+  const int step = e.work[kPasses] % kKind210Cycle;
   if (step >= 1 && step <= kKind210LadderALast) {
-    PerformRung(*this, roll, kKind210A);
+    PerformRung(e, roll, kKind210A);
   } else if (step >= kKind210LadderBFirst) {
-    PerformRung(*this, roll, kKind210B);
+    PerformRung(e, roll, kKind210B);
   } else {
-    Perform(*this, At0(kKind210Opening));
+    Perform(e, At0(kKind210Opening));
   }
 }
+
+void CEnemy210::ChooseAction() { Kind210Script(*this); }

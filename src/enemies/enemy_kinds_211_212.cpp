@@ -5,6 +5,7 @@
 #include "enemies/enemy_kinds_211_212.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
+#include "enemies/rematch_scripts.h"
 
 namespace {
 
@@ -24,13 +25,10 @@ constexpr EnemyRow kRows[2] = {
 // The pair's own words of `work`.
 constexpr int kPasses = 3;
 constexpr int kPresent = 4;    // enemies in slots 0-1
-constexpr int kWornPasses = 5;  // passes counted below kWornBelow
+constexpr int kWornPasses = 5;  // passes counted below the worn mark
 constexpr int kEnraged = 6;
 
-constexpr int kWornBelow = 500000;
 constexpr int kPartnerHaleAbove = 10000;
-constexpr int kEnrageAfterWornPasses = 4;
-constexpr int kEnragedAgility = 640;
 constexpr int kFinisherEvery = 7;
 constexpr int kEnragedSecondEvery = 5;
 constexpr int kFinisher = 409;
@@ -56,30 +54,31 @@ constexpr Rung kKind212Calm[] = {
 struct Guardian {
   int partnerSlot;
   int CEnemy::*raised;  // the statistic an enraged guardian raises
-  int raisedTo;
   Ladder enraged;
   Ladder calm;
 };
 
-constexpr Guardian kKind211 = {1, &CEnemy::attack, 15800, kKind211Enraged, kKind211Calm};
-constexpr Guardian kKind212 = {0, &CEnemy::magic, 18800, kKind212Enraged, kKind212Calm};
+constexpr Guardian kKind211 = {1, &CEnemy::attack, kKind211Enraged, kKind211Calm};
+constexpr Guardian kKind212 = {0, &CEnemy::magic, kKind212Enraged, kKind212Calm};
 
 // One pass. Every pass, a new one after an empty target slot included,
 // counts itself and re-reads the partner.
-bool GuardianPass(CEnemy& e, const Guardian& g) {
+bool GuardianPass(CEnemy& e, const Guardian& g, const GuardianRage& rage) {
   ActionRoll(e);
   ++e.work[kPasses];
   e.work[kPresent] = EnemiesPresent(e, 0, 1);
-  if (e.hp < kWornBelow) ++e.work[kWornPasses];
+  if (e.hp < rage.wornBelow) ++e.work[kWornPasses];
   // The pair is meant to fall together: a worn guardian whose partner still
   // stands hale sinks to a single hit point.
-  if (e.work[kPresent] >= 2 && e.hp < kWornBelow && e.battle->enemy[g.partnerSlot]->hp > kPartnerHaleAbove) {
+  if (e.work[kPresent] >= 2 && e.hp < rage.wornBelow && e.battle->enemy[g.partnerSlot]->hp > kPartnerHaleAbove) {
     e.hp = 1;
   }
-  if (e.work[kPresent] == 1 || e.work[kWornPasses] >= kEnrageAfterWornPasses) {
+  const bool due = e.work[kPresent] == 1 || e.work[kWornPasses] >= rage.enrageAfterWornPasses;
+  if (due && (rage.once == nullptr || e.work[kEnraged] == 0)) {
     e.work[kEnraged] = 1;
-    e.agility = kEnragedAgility;
-    e.*g.raised = g.raisedTo;
+    e.agility = rage.agility;
+    e.*g.raised = rage.raisedTo;
+    if (const RageHp* h = rage.once) e.hp = e.hp > h->doubledAbove ? 2 * e.hp - h->doubledLess : h->otherwise;
   }
   const int pass = e.work[kPasses];
   if (e.work[kEnraged] != 0) {
@@ -91,14 +90,23 @@ bool GuardianPass(CEnemy& e, const Guardian& g) {
   return PerformRung(e, e.work[WorkActionRoll], g.calm);
 }
 
-void RunGuardian(CEnemy& e, const Guardian& g) {
-  RunScriptPasses([&] { return GuardianPass(e, g); });
+void RunGuardian(CEnemy& e, const Guardian& g, const GuardianRage& rage) {
+  RunScriptPasses([&] { return GuardianPass(e, g, rage); });
 }
+
+// The first versions enrage anew on every pass that finds them due.
+constexpr GuardianRage kKind211Rage = {.wornBelow = 500000, .enrageAfterWornPasses = 4, .agility = 640,
+                                       .raisedTo = 15800, .once = nullptr};
+constexpr GuardianRage kKind212Rage = {.wornBelow = 500000, .enrageAfterWornPasses = 4, .agility = 640,
+                                       .raisedTo = 18800, .once = nullptr};
 
 }  // namespace
 
+void Kind211Script(CEnemy& e, const GuardianRage& rage) { RunGuardian(e, kKind211, rage); }
+void Kind212Script(CEnemy& e, const GuardianRage& rage) { RunGuardian(e, kKind212, rage); }
+
 CEnemy211::CEnemy211(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
-void CEnemy211::ChooseAction() { RunGuardian(*this, kKind211); }
+void CEnemy211::ChooseAction() { Kind211Script(*this, kKind211Rage); }
 
 CEnemy212::CEnemy212(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
-void CEnemy212::ChooseAction() { RunGuardian(*this, kKind212); }
+void CEnemy212::ChooseAction() { Kind212Script(*this, kKind212Rage); }

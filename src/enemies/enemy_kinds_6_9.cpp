@@ -3,6 +3,7 @@
 #include "enemies/enemy_kinds_6_9.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
+#include "enemies/rematch_scripts.h"
 
 namespace {
 
@@ -67,20 +68,22 @@ constexpr Rung kKind9Lower[] = {
 CEnemy6::CEnemy6(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
 
 // The phase is read once per turn, before the passes.
-void CEnemy6::ChooseAction() {
-  if (hp >= HpFraction(*this, 10, kKind6PhaseTenths)) {
-    RunLadder(*this, kKind6Upper);
+void Kind6Script(CEnemy& e) {
+  if (e.hp >= HpFraction(e, 10, kKind6PhaseTenths)) {
+    RunLadder(e, kKind6Upper);
     return;
   }
   RunScriptPasses([&] {
-    const int roll = ActionRoll(*this);
-    if (EnemyBuff(*this, kKind6Slot, BuffAttack) < kKind6BuffBelow) {
-      CastAt(*this, kKind6Buff, kKind6Slot);
+    const int roll = ActionRoll(e);
+    if (EnemyBuff(e, kKind6Slot, BuffAttack) < kKind6BuffBelow) {
+      CastAt(e, kKind6Buff, kKind6Slot);
       return true;
     }
-    return PerformRung(*this, roll, kKind6Lower);
+    return PerformRung(e, roll, kKind6Lower);
   });
 }
+
+void CEnemy6::ChooseAction() { Kind6Script(*this); }
 
 CEnemy7::CEnemy7(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
 
@@ -96,21 +99,23 @@ void CEnemy7::ChooseAction() {
 CEnemy8::CEnemy8(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
 
 // Every pass draws its action roll first, even where the roll is not read.
-void CEnemy8::ChooseAction() {
+void Kind8Script(CEnemy& e) {
   RunScriptPasses([&] {
-    const int roll = ActionRoll(*this);
-    if (work[kKind8OpenedFlag] == 0) {
-      CastAt(*this, kKind8Opening, kKind8Slot);
-      work[kKind8OpenedFlag] = 1;
+    const int roll = ActionRoll(e);
+    if (e.work[kKind8OpenedFlag] == 0) {
+      CastAt(e, kKind8Opening, kKind8Slot);
+      e.work[kKind8OpenedFlag] = 1;
       return true;
     }
-    if (hp < kKind8WornBelow) {
-      CastAt(*this, kKind8LastResort, kKind8Slot);
+    if (e.hp < kKind8WornBelow) {
+      CastAt(e, kKind8LastResort, kKind8Slot);
       return true;
     }
-    return PerformRung(*this, roll, kKind8);
+    return PerformRung(e, roll, kKind8);
   });
 }
+
+void CEnemy8::ChooseAction() { Kind8Script(*this); }
 
 CEnemy9::CEnemy9(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
 

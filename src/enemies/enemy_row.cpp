@@ -3,6 +3,7 @@
 #include "battle/battle.h"
 #include "battle/enemy.h"
 #include "kit/kit.h"
+#include "party/party.h"
 
 namespace {
 
@@ -39,4 +40,13 @@ void BuildEnemy(CEnemy& e, CBattle* battle, const EnemyRow& row) {
   e.battle = battle;
   e.party = battle->party;
   for (int& w : e.work) w = 0;
+}
+
+void BuildEnemyWithSeenDrop(CEnemy& e, CBattle* battle, const EnemyRow& row, int unseen, int seen) {
+  e.battle = battle;
+  e.party = battle->party;
+  const bool known = row.dropItem >= 0 && row.dropItem < ItemCount && e.party->itemSeen[row.dropItem] != 0;
+  EnemyRow chosen = row;
+  chosen.dropChance = known ? seen : unseen;
+  BuildEnemy(e, battle, chosen);
 }

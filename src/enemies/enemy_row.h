@@ -40,3 +40,9 @@ struct EnemyRow {
 // then wires the enemy to the battle and its party and clears the script
 // state.
 void BuildEnemy(CEnemy& e, CBattle* battle, const EnemyRow& row);
+
+// The same for a kind whose drop chance follows the party's record of seen
+// items: the enemy is wired to the battle and its party first, then the
+// chance is `unseen` while the party has never seen the row's drop item and
+// `seen` once it has; the row's own chance is not read.
+void BuildEnemyWithSeenDrop(CEnemy& e, CBattle* battle, const EnemyRow& row, int unseen, int seen);

@@ -10,6 +10,7 @@ namespace {
 ScriptCreator g_floorScripts[ScriptFloorCount] = {
     CreateFloor00Script,
     CreateFloor01Script,
+    CreateFloor02Script,
 };
 
 bool IsDungeonFloor(int floor) { return floor >= 1 && floor < ScriptFloorCount; }

@@ -19,3 +19,4 @@ ScriptCreator FloorScripts(int floor);
 // The floors' creation functions, each in its floor's file (events/floorNN.cpp).
 CEvent* CreateFloor00Script(int eventNo, CEventList* eventList);
 CEvent* CreateFloor01Script(int eventNo, CEventList* eventList);
+CEvent* CreateFloor02Script(int eventNo, CEventList* eventList);

@@ -197,6 +197,31 @@ void DrawSettledPage(const CEvent& e, const Page& page) {
   DrawLines(page);
 }
 
+void DrawPageAt(const CEvent& e, const Page& page, int leftX, int rightX) {
+  if (page.speaker == L) {
+    DrawImage(leftX, kPortraitY, Slot(e, page.left), kTransparent);
+    SetBrightness(kDimmed, kDimmed, kDimmed);
+    DrawImage(rightX, kPortraitY, Slot(e, page.right), kTransparent);
+    SetBrightness(kFull, kFull, kFull);
+  } else {
+    SetBrightness(kDimmed, kDimmed, kDimmed);
+    DrawImage(leftX, kPortraitY, Slot(e, page.left), kTransparent);
+    SetBrightness(kFull, kFull, kFull);
+    DrawImage(rightX, kPortraitY, Slot(e, page.right), kTransparent);
+  }
+  DrawSettledBalloon(e, page.speaker);
+  DrawLines(page);
+}
+
+void DrawHeldPage(CEvent& e, const Page& page) {
+  if (e.frameCounter >= DialogueSlide) {
+    DrawSettledPage(e, page);
+    return;
+  }
+  e.DrawDialogueFrame(page.left, page.right, page.speaker, &System(e));
+  DrawLines(page);
+}
+
 int ExitSlideStep(CEvent& e, const Page& page) {
   CountUp(e, kExitSlideFrames);
   SetBrightness(kDimmed, kDimmed, kDimmed);
@@ -269,6 +294,27 @@ void DrawOverlay(int picture, int blendMode, int param, int transparent) {
 
 void DrawWhiteFade(const CEvent& e) {
   DrawOverlay(System(e).whiteScreen, kBlendAdd, 7 * e.frameCounter, kOpaque);
+}
+
+void DrawTintedFlash(const CEvent& e, int r, int g, int b, int param, int mirrored) {
+  SetBrightness(r, g, b);
+  SetBlend(kBlendAdd, param);
+  if (mirrored) {
+    DrawImageMirrored(0, 0, System(e).grayScreen, kTransparent);
+  } else {
+    DrawImage(0, 0, System(e).grayScreen, kTransparent);
+  }
+  SetBlend(kBlendNone, 0);
+  SetBrightness(kFull, kFull, kFull);
+}
+
+void DrawMessageNotice(const CEvent& e, int alpha, const Lines& lines) {
+  SetBlend(kBlendAlpha, alpha);
+  DrawImage(80, 140, System(e).messageBox, kTransparent);
+  for (int i = 0; i < MaxLines; ++i) {
+    if (lines[i] != nullptr) DrawTextFormat(90, 150 + LinePitch * i, kWhite, "%s", lines[i]);
+  }
+  SetBlend(kBlendNone, 0);
 }
 
 void DrawArrivalBanner(const CEvent& e, int slotA, int slotB, int c) {

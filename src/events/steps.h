@@ -160,6 +160,13 @@ void DrawSettledBalloon(const CEvent& e, int speaker);
 // Portraits, balloon and the page's lines.
 void DrawSettledPage(const CEvent& e, const Page& page);
 
+// A page whose portraits stand where a step puts them (the speaker bright,
+// the listener dimmed), with the balloon at rest and the lines.
+void DrawPageAt(const CEvent& e, const Page& page, int leftX, int rightX);
+// A page as its dialogue step draws it, the slide held at its end once the
+// counter has passed it: for steps that count on over a page.
+void DrawHeldPage(CEvent& e, const Page& page);
+
 // The right portrait leaves while it speaks: counter up to 12, the portrait
 // at 340 + 30 × counter. 1 on decide at counter 12.
 int ExitSlideStep(CEvent& e, const Page& page);
@@ -226,6 +233,14 @@ int HoldStep(CEvent& e);
 void DrawOverlay(int picture, int blendMode, int param, int transparent);
 // The white fade around a move: additive, 7 × counter.
 void DrawWhiteFade(const CEvent& e);
+
+// A tinted flash over the whole screen: grayScreen under additive blend
+// `param` at brightness (r, g, b), plain or mirrored; blend and brightness
+// back to normal afterwards.
+void DrawTintedFlash(const CEvent& e, int r, int g, int b, int param, int mirrored);
+// The large message box at (80, 140) under alpha `alpha` with up to four
+// lines at x 90, y 150 + 17 × i (null lines are skipped, "" drawn empty).
+void DrawMessageNotice(const CEvent& e, int alpha, const Lines& lines);
 
 inline constexpr int ArrivalFrames = 180;
 // The arrival banner of a floor-start scene at counter c.

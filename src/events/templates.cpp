@@ -169,3 +169,44 @@ int RunStairs(CEvent& e, const Stairs& stairs) {
 }
 
 }  // namespace script
+
+namespace script {
+
+namespace {
+
+constexpr Lines kRelayLines = {"中継ポイントを設置しました！", nullptr,
+                               "これ以降の冒険では、このポイントから探索を",
+                               "再開することが可能になります。"};
+constexpr int kRelayNoticeFade = 66;
+
+}  // namespace
+
+void LoadRelay(CEvent& e, CEventList* list) { LoadPictures(e, list, {}); }
+
+int RunRelayPoint(CEvent& e, const RelayPoint& relay) {
+  DrawDungeonView(e);
+  if (e.step == 0) {
+    CountUp(e, RelayFlashFrames);
+    if (e.frameCounter == RelayFlashFrames) GoTo(e, 1, 0);
+  } else {
+    CountUp(e, DialogueSlide);
+    DrawMessageNotice(e, kRelayNoticeFade * e.frameCounter, kRelayLines);
+    if (e.frameCounter == DialogueSlide && DecidePressed(e)) {
+      SetState(*e.eventList, relay.eventNo, EventDone);
+      SetState(*e.eventList, relay.eventNo + 1, EventArmed);
+      return EndDungeonScript(e, NoTpCheck);
+    }
+  }
+  DrawDungeonFooter(e, relay.floor);
+  // The blue light rises over everything, the footer included.
+  if (e.step == 0) DrawTintedFlash(e, 0, 0, 255, 11 * e.frameCounter, 0);
+  return 0;
+}
+
+int RunRelayTwin(CEvent& e, int floor) {
+  DrawDungeonView(e);
+  DrawDungeonFooter(e, floor);
+  return EndDungeonScript(e, NoTpCheck);
+}
+
+}  // namespace script

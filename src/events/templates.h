@@ -1,6 +1,6 @@
-// The events that recur on every floor with only their values changed: the
-// treasure chest and the stairs. A member is a class whose constructor calls
-// the template's loader and whose Run calls the template with its constants:
+// The events that recur on every floor with only their values changed. A
+// member is a class whose constructor calls the template's loader and whose
+// Run calls the template with its constants:
 //
 //   constexpr Chest kChest = {118, 1, 8, 0, "入手！", ChestLow};
 //   CEvent118::CEvent118(CEventList* list) { LoadChest(*this, list); }
@@ -47,5 +47,275 @@ void LoadStairs(CEvent& e, CEventList* list);
 // One frame of the stairs: the question, the floor change under the cover,
 // the uncover on the new floor. Stairs stay armed either way.
 int RunStairs(CEvent& e, const Stairs& stairs);
+
+// ---- Relay point and relay twin ----------------------------------------------
+//
+// The relay point flashes blue, tells that a restart point is set and, once
+// its notice is closed, is done and arms its twin, the next event number on
+// the same cell with the same symbol. The twin does nothing for one frame; it
+// keeps the relay symbol on the automap and is what runs on later visits. The
+// town's gate lists a floor's restart point once its relay point is done.
+//
+//   member  floor  cell      twin
+//   203     2      (38, 17)  204
+//   302     3      (24, 4)   303
+//   404     4      (21, 47)  405
+//   406     4      (28, 47)  407
+//   502     5      (24, 31)  503
+struct RelayPoint {
+  int eventNo;  // the relay point; eventNo + 1 is its twin
+  int floor;    // whose name the footer shows
+};
+inline constexpr int RelayFlashFrames = 24;
+// Relay points and twins load nothing.
+void LoadRelay(CEvent& e, CEventList* list);
+int RunRelayPoint(CEvent& e, const RelayPoint& relay);
+// One frame of the view and footer of `floor`, then the end; no state written.
+int RunRelayTwin(CEvent& e, int floor);
+
+// ---- Scripted battles ---------------------------------------------------------
+//
+// Each is a fixed conversation around the battle hand-off; a member differs
+// in its number, its floor's name, and where noted its battle and lines. A
+// lost battle deletes the script before it writes anything, so the event
+// stays armed.
+
+// The glowing butterfly (characters 0, 1, 4; battle 24, "bgm3/戦闘03.OGG" or
+// the mid-boss piece); done after the victory, with the TP check.
+//
+//   member  floor  cell
+//   133     1      (floor 1's table)
+//   227     2      (29, 37)
+//   322 426 522 614 772 815 916 1020 on floors 3-10
+struct Butterfly {
+  int eventNo;
+  int floor;
+};
+void LoadButterfly(CEvent& e, CEventList* list);
+int RunButterfly(CEvent& e, const Butterfly& butterfly);
+
+// One of Zobrelle's four insects (characters 0, 1, 3; battle 12); done after
+// the victory, without the TP check. The music differs: 130, 312 and 416 play
+// "bgm3/戦闘03.OGG" under music set 0, 224 the mid-boss piece under both.
+//
+//   member  floor  music under set 0
+//   130     1      "bgm3/戦闘03.OGG"
+//   224     2      the mid-boss piece
+//   312     3      "bgm3/戦闘03.OGG"
+//   416     4      "bgm3/戦闘03.OGG"
+struct QuestBattle {
+  int eventNo;
+  int floor;
+  ScriptBattle battle;
+};
+void LoadQuestBattle(CEvent& e, CEventList* list);
+int RunQuestBattle(CEvent& e, const QuestBattle& quest);
+
+// A crest's guardian (characters 0, 1, 4 in slots 1-3): steps 0, 10, 20 talk
+// and hand off, 30 waits, 40 pauses, 50-80 talk; done with the TP check. The
+// lines name the crest and the floor of its circles, so each member gives its
+// seven pages' lines; the portraits and speakers are the template's.
+//
+//   member  floor  battle  crest's circles on floor
+//   415     4      11      3
+//   508     5      14      5
+//   605     6      15      5
+//   2111 2209 2406 2505 on floors 21-25 (their own battles and music)
+inline constexpr int GuardianPages = 7;
+struct GuardianBattle {
+  int eventNo;
+  int floor;
+  ScriptBattle battle;
+  const Page* pages;  // GuardianPages pages, made with GuardianPage
+};
+// Page i (steps 0, 10, 20, 50, 60, 70, 80) with the template's portraits.
+constexpr Page GuardianPage(int index, Lines line) {
+  constexpr int kLeft[GuardianPages] = {1, 1, 2, 2, 2, 1, 1};
+  constexpr int kRight[GuardianPages] = {0, 3, 3, 0, 3, 3, 3};
+  constexpr int kSpeaker[GuardianPages] = {L, R, L, L, R, L, R};
+  return {kLeft[index], kRight[index], kSpeaker[index], line};
+}
+void LoadGuardianBattle(CEvent& e, CEventList* list);
+int RunGuardianBattle(CEvent& e, const GuardianBattle& guardian);
+
+// A battle without words, from the first frame: the hand-off, 60 frames of
+// wait, 40 after the victory, then done with the TP check. A member may name
+// the events whose victories together earn an achievement star, tested in
+// order after its own state is written.
+//
+//   members: 428 527 528 529 816 1036 1241 1242 1817 1932-1935 2032-2036,
+//   each with its own battle; all of them name the same eighteen for star 3.
+struct ForcedBattle {
+  int eventNo;
+  int floor;
+  ScriptBattle battle;
+  const int* starEvents = nullptr;  // all done: star `star` earned
+  int starEventCount = 0;
+  int star = -1;
+};
+void LoadForcedBattle(CEvent& e, CEventList* list);
+int RunForcedBattle(CEvent& e, const ForcedBattle& battle);
+
+// ---- Scrapbook note -------------------------------------------------------------
+//
+// Characters 0 and 1 find one of Kolvenna's five scrapbooks; the note is
+// done. Event 226 counts the five.
+//
+//   member  floor
+//   132     1
+//   220     2
+//   315 417 515 on floors 3-5
+struct ScrapbookNote {
+  int eventNo;
+  int floor;
+};
+void LoadScrapbookNote(CEvent& e, CEventList* list);
+int RunScrapbookNote(CEvent& e, const ScrapbookNote& note);
+
+// ---- Moves within a floor ---------------------------------------------------
+//
+// A white fade around a move: the counter rises to 40 (white from 37 on, the
+// kit holding 7 × counter at 255), the party is set down and its cell
+// revealed, the counter falls back to 0 and the script ends. Facing, cell
+// check, gauge and floor stay as they are, so an event on the landing cell
+// starts only after the party steps off and back on. None of these templates
+// writes its own state: each works again on every visit.
+inline constexpr int MoveFadeFrames = 40;
+// Moves and barriers load nothing.
+void LoadMoveScript(CEvent& e, CEventList* list);
+
+// Teleport tile (steps 0 up, 10 the move, 20 down; 81 frames). `arms` is set
+// to 1 on every frame of the rise where a member opens its partner tile.
+//
+//   members: 523-525 (floor 5), 709-759 and 921-922 (floors 7 and 9, the warp
+//   tiles), 1702-1772, 2225-2256, 2307-2315, 2415-2422, 2506-2523, 2605-2624,
+//   2708-2712, 2903-2914, each with its own destination
+struct TeleportTile {
+  int floor;
+  int x;  // the destination on the same floor
+  int y;
+  int arms = -1;    // an event armed while the white rises, or -1
+  int reveal = 1;   // 0: the landing cell is not marked explored
+};
+int RunTeleportTile(CEvent& e, const TeleportTile& tile);
+
+// Forced-step tile: the teleport tile's frames, the party carried one cell on
+// along its facing (floors 28 and 29).
+int RunForcedStepTile(CEvent& e, int floor);
+
+// Sealed circle and warp: step 0 tests that every guard event is done; if so
+// the fade and move of steps 10-30 (82 frames), else the refusal pages from
+// step 100 in tens, the last one ending the script. The circles load
+// characters 0, 1 and 4 and refuse with CircleStuck and CircleSealed; the
+// floor-4 warps load 0, 1 and 2 and say their own three pages; 412 does not
+// reveal its landing cell.
+//
+//   member  floor  guards                 destination  third portrait
+//   310     3      415                    (44, 28)     4
+//   311     3      415                    (44, 30)     4
+//   411     4      308 408 409 410        (27, 7)      2
+//   412     4      308 408 409 410        (27, 5)      2 (no reveal)
+//   504     5      605                    (24, 36)     4
+//   505     5      605                    (24, 34)     4
+//   506     5      508                    (17, 32)     4
+//   507     5      508                    (16, 31)     4
+//   2713    27     2707 2708 2709 2710    (23, 8)      4
+//   2714    27     2707 2708 2709 2710    (23, 7)      4
+struct SealedCircle {
+  int floor;
+  const int* guards;  // events that must all be done
+  int guardCount;
+  int x;
+  int y;
+  const Page* refusal;  // steps 100, 110, ...
+  int refusalCount;
+  int reveal = 1;
+};
+inline constexpr Page CircleStuck = {1, 0, L, {"…………。", "この魔法陣、動かないわ。"}};
+// The second refusal page of a circle: character 4 on the right names the seal.
+constexpr Page CircleSealed(Lines line) { return {1, 3, R, line}; }
+void LoadSealedCircle(CEvent& e, CEventList* list, int thirdChara);
+int RunSealedCircle(CEvent& e, const SealedCircle& circle);
+
+// Barrier tile: on its first frame it lets the party stay when its variable
+// holds the passing value and ends; otherwise the fade sends the party one
+// cell back against its facing (82 frames).
+//
+//   members: 1113-1120 (floor 11), 1210-1220 (floor 12) on the red, green and
+//   blue variables 1200-1202, each with its passing value
+struct BarrierTile {
+  int floor;
+  int variable;  // an event number used as a switch
+  int pass;      // the value that lets the party through
+};
+int RunBarrierTile(CEvent& e, const BarrierTile& barrier);
+
+// Star gate: a notice (its first line names the threshold) closed by decide,
+// then the fade; with enough stars the party goes to the destination,
+// otherwise one cell back against its facing. The notice fades in with the
+// system's work entry 0, which the gate never resets. The bounded gate
+// counts only star entries from 1 to 9, the plain gate every entry above 0.
+//
+//   member  floor  threshold  destination  bounded
+//   2020    20     2          (37, 6)      yes
+//   2021    20     2          (37, 5)      no
+//   2022-2031 on floor 20, 2102-2103, 2203-2204, 2705-2706: their own values
+struct StarGate {
+  int floor;
+  int threshold;
+  const char* firstLine;  // "二つの星を持たぬもの、" and so on
+  int x;
+  int y;
+  int bounded;
+};
+int RunStarGate(CEvent& e, const StarGate& gate);
+
+// ---- Switches -------------------------------------------------------------------
+
+// Switch event (floors 11-12): characters 0 and a second character talk,
+// the second one reads the switch's state, and a press-or-leave choice
+// follows. On pressing, the toggled variables flip and the set ones become 1;
+// leaving changes nothing. The switch stays armed.
+//
+//   member  floor  second  shows  toggles  sets
+//   1112    11     4       1200   1200     -
+//   1209    12     4       1201   1201     -
+//   1212    12     4       1202   1202     -
+//   1218    12     4       1201   1201     -
+//   1229    12     1       -      -        1200 1201 1202
+inline constexpr int SwitchPages = 7;
+struct SwitchEvent {
+  int floor;
+  // Steps 0, 10, 20, 30, 100, 110 and 200; where `shows` names a variable,
+  // the second line of step 20 is its state.
+  const Page* pages;
+  int shows = -1;
+  const int* toggles = nullptr;
+  int toggleCount = 0;
+  const int* sets = nullptr;
+  int setCount = 0;
+};
+inline constexpr ChoiceForm SwitchChoice = {620, -40, 300, 324, 12, 2, 5, "押す…Ｚｷｰ", "やめる…Ｘｷｰ"};
+void LoadSwitchEvent(CEvent& e, CEventList* list, int secondChara);
+int RunSwitchEvent(CEvent& e, const SwitchEvent& sw);
+
+// Floor switch (floors 3-6): nine pages in which character 0 presses a
+// switch over character 1's doubts, with no choice; the last page is the
+// member's. The switch is then done and its target written.
+//
+//   member  floor  target  state written
+//   323     3      523     1
+//   418     4      603     2 (the trap warp disarmed)
+//   427     4      524     1
+//   615     6      525     1
+struct FloorSwitch {
+  int eventNo;
+  int floor;
+  int target;
+  int targetState;
+  Page last;  // step 80: character 0 speaks
+};
+void LoadFloorSwitch(CEvent& e, CEventList* list);
+int RunFloorSwitch(CEvent& e, const FloorSwitch& sw);
 
 }  // namespace script

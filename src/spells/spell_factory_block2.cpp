@@ -1,8 +1,86 @@
 // Spell classes 200-299: one include and one case line per class.
 #include "spells/spell_factory_blocks.h"
+#include "spells/spells_char20.h"
+#include "spells/spells_char21.h"
+#include "spells/spells_char22.h"
+#include "spells/spells_char23.h"
+#include "spells/spells_char24.h"
+#include "spells/spells_char25.h"
+#include "spells/spells_char26.h"
+#include "spells/spells_char27.h"
 
 CSpell* CreateSpellBlock2(int no, CBattle* battle) {
   switch (no) {
+    case 201:
+      return new CSpell201(battle);
+    case 202:
+      return new CSpell202(battle);
+    case 203:
+      return new CSpell203(battle);
+    case 204:
+      return new CSpell204(battle);
+    case 205:
+      return new CSpell205(battle);
+    case 206:
+      return new CSpell206(battle);
+    case 207:
+      return new CSpell207(battle);
+    case 208:
+      return new CSpell208(battle);
+    case 209:
+      return new CSpell209(battle);
+    case 210:
+      return new CSpell210(battle);
+    case 211:
+      return new CSpell211(battle);
+    case 212:
+      return new CSpell212(battle);
+    case 213:
+      return new CSpell213(battle);
+    case 214:
+      return new CSpell214(battle);
+    case 215:
+      return new CSpell215(battle);
+    case 216:
+      return new CSpell216(battle);
+    case 217:
+      return new CSpell217(battle);
+    case 218:
+      return new CSpell218(battle);
+    case 219:
+      return new CSpell219(battle);
+    case 221:
+      return new CSpell221(battle);
+    case 222:
+      return new CSpell222(battle);
+    case 223:
+      return new CSpell223(battle);
+    case 224:
+      return new CSpell224(battle);
+    case 226:
+      return new CSpell226(battle);
+    case 227:
+      return new CSpell227(battle);
+    case 228:
+      return new CSpell228(battle);
+    case 231:
+      return new CSpell231(battle);
+    case 232:
+      return new CSpell232(battle);
+    case 233:
+      return new CSpell233(battle);
+    case 234:
+      return new CSpell234(battle);
+    case 236:
+      return new CSpell236(battle);
+    case 237:
+      return new CSpell237(battle);
+    case 238:
+      return new CSpell238(battle);
+    case 239:
+      return new CSpell239(battle);
+    case 240:
+      return new CSpell240(battle);
     default:
       break;
   }

@@ -4,6 +4,7 @@
 // cells, under the one-way rule of the wall test.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <queue>
 #include <set>
 #include <string>
@@ -33,12 +34,24 @@ constexpr Cell kRestartCells[] = {
 // Where the gate's entry and the stairs set the party down, beside the
 // floor-start scenes (whose cells are event cells).
 constexpr Cell kArrivalCells[] = {
-    {1, 19, 19},  {1, 40, 18},  {4, 27, 9},   {6, 48, 10},  {7, 24, 1},   {8, 42, 31},  {9, 23, 11},
+    {1, 19, 19},  {1, 40, 18},  {2, 12, 18},  {4, 27, 9},   {6, 48, 10},  {7, 24, 1},   {8, 42, 31},  {9, 23, 11},
     {10, 26, 25}, {10, 16, 40}, {10, 29, 19}, {10, 34, 22}, {10, 1, 49},  {10, 32, 37},
     {11, 34, 24}, {11, 26, 25}, {11, 17, 41}, {11, 1, 49},  {11, 32, 36}, {11, 29, 19},
     {11, 23, 24}, {11, 45, 47}, {11, 44, 6},  {11, 49, 47}, {11, 13, 49}, {11, 32, 31},
     {12, 23, 24}, {12, 44, 46}, {12, 44, 6},  {12, 48, 48}, {12, 13, 48}, {12, 32, 31},
     {17, 25, 4},  {28, 25, 2},
+};
+
+// Moves that scripts make within a floor, which walking alone cannot: each
+// is open once its event runs (the order in which that happens is each
+// floor's own story test below).
+struct ScriptedMove {
+  int floor;
+  int x, y;    // the event's cell
+  int tx, ty;  // where it sets the party down
+};
+constexpr ScriptedMove kScriptedMoves[] = {
+    {2, 10, 20, 10, 22},  // the ice bridge over the collapsed passage (event 213)
 };
 
 using Masks = std::vector<unsigned char>;
@@ -51,8 +64,9 @@ Masks Compile(int floor) {
 }
 
 // Every cell reachable on foot from (x, y): a side counts only where the
-// cell stepped from has it open.
-std::set<std::pair<int, int>> Reachable(const Masks& masks, int x, int y) {
+// cell stepped from has it open. With `floor`, the floor's scripted moves
+// count as steps too.
+std::set<std::pair<int, int>> Reachable(const Masks& masks, int x, int y, int floor = 0) {
   static constexpr struct {
     int bit, dx, dy;
   } kSides[] = {{WallOpenUp, 0, -1}, {WallOpenRight, 1, 0}, {WallOpenDown, 0, 1}, {WallOpenLeft, -1, 0}};
@@ -66,6 +80,10 @@ std::set<std::pair<int, int>> Reachable(const Masks& masks, int x, int y) {
       const int nx = cx + s.dx, ny = cy + s.dy;
       if (!(masks[cy * MapSize + cx] & s.bit) || nx < 0 || ny < 0 || nx >= MapSize || ny >= MapSize) continue;
       if (seen.insert({nx, ny}).second) open.push({nx, ny});
+    }
+    for (const ScriptedMove& m : kScriptedMoves) {
+      if (m.floor != floor || m.x != cx || m.y != cy) continue;
+      if (seen.insert({m.tx, m.ty}).second) open.push({m.tx, m.ty});
     }
   }
   return seen;
@@ -119,7 +137,7 @@ TEST_P(FloorLayout, EveryNamedCellIsOpenAndReachableFromEachArrival) {
     EXPECT_NE(masks[y * MapSize + x], 0) << "closed cell " << x << "," << y;
   }
   for (const auto& [ax, ay] : cells.arrivals) {
-    const auto reach = Reachable(masks, ax, ay);
+    const auto reach = Reachable(masks, ax, ay, floor);
     for (const auto& cell : cells.required) {
       EXPECT_TRUE(reach.count(cell)) << "from " << ax << "," << ay << " to " << cell.first << ","
                                      << cell.second;
@@ -140,6 +158,45 @@ TEST_P(FloorLayout, IsMoreCorridorThanField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, FloorLayout, ::testing::Range(1, LastFloor + 1));
+
+bool Open(const Masks& masks, int x, int y, int side) { return (masks[y * MapSize + x] & side) != 0; }
+
+// Floor 2: the collapsed passage shuts the way to Vestrane and the stairs up
+// until Glimova bridges it; a one-way drop leads back out.
+TEST(FloorRules, FloorTwosPassageIsShutUntilTheBridge) {
+  const Masks masks = Compile(2);
+  EXPECT_EQ(masks[21 * MapSize + 10], 0);  // the gap
+  EXPECT_FALSE(Open(masks, 10, 20, WallOpenDown));
+  EXPECT_NE(masks[20 * MapSize + 10], WallOpenUp | WallOpenDown);  // the scene's guard does not hold
+  const auto onFoot = Reachable(masks, 39, 17);
+  for (const auto& cell : std::vector<std::pair<int, int>>{{10, 22}, {12, 17}, {12, 18}, {12, 19}}) {
+    EXPECT_FALSE(onFoot.count(cell)) << cell.first << "," << cell.second;
+  }
+  // Out of the far side by the drop above Vestrane, not back the same way.
+  EXPECT_TRUE(Open(masks, 12, 17, WallOpenUp));
+  EXPECT_FALSE(Open(masks, 12, 16, WallOpenDown));
+  EXPECT_TRUE(Reachable(masks, 12, 18).count({39, 17}));
+}
+
+// Floor 2's story in order: each scene's cell is reachable from the one
+// before, by walking alone until Glimova has joined (event 210), with the
+// bridge after.
+TEST(FloorRules, FloorTwosStoryCellsFollowOneAnotherInOrder) {
+  const Masks masks = Compile(2);
+  const struct {
+    int eventNo, x, y, bridge;
+  } story[] = {
+      {200, 39, 17, 0}, {202, 38, 17, 0}, {205, 26, 18, 0}, {207, 42, 40, 0}, {208, 9, 35, 0},
+      {209, 21, 29, 0}, {210, 42, 40, 0}, {211, 26, 18, 1}, {213, 10, 20, 1}, {214, 12, 17, 1},
+      {222, 12, 19, 1},
+  };
+  for (size_t i = 1; i < std::size(story); ++i) {
+    const auto& from = story[i - 1];
+    const auto& to = story[i];
+    const auto reach = Reachable(masks, from.x, from.y, to.bridge ? 2 : 0);
+    EXPECT_TRUE(reach.count({to.x, to.y})) << from.eventNo << " to " << to.eventNo;
+  }
+}
 
 TEST(FloorLayoutTables, NameEveryFloorEvent) {
   int events = 0;

@@ -63,16 +63,17 @@ void Step(const Scenes& s, int bits, std::initializer_list<int> keys = {}) {
 
 constexpr int kFront[4] = {0, 1, 3, 4};
 
-// Floor 1's encounter from the M key, with characters 0, 1, 3 and 4 in front,
-// `hp`, SP for any of their spells, the given agility and too weak to end the
-// battle; the battle's formation is built and its enemies placed.
-void StartFloorOneBattle(const Scenes& s, int agility, int hp = 5000) {
+// Floor 1's encounter from the M key, with characters 0, 1, 3 and 4 (or the
+// four given) in front, `hp`, SP for any of their spells, the given agility
+// and too weak to end the battle; the battle's formation is built and its
+// enemies placed.
+void StartFloorOneBattle(const Scenes& s, int agility, int hp = 5000, const int (&front)[4] = kFront) {
   CBattle& battle = *s.battle;
   CDungeon& dungeon = *s.dungeon;
   CParty& party = *s.party;
   s.system->gameMode = GameModePlay;
-  for (int slot = 0; slot < 12; ++slot) party.formation[slot] = slot < 4 ? kFront[slot] : EmptySlot;
-  for (int k : kFront) {
+  for (int slot = 0; slot < 12; ++slot) party.formation[slot] = slot < 4 ? front[slot] : EmptySlot;
+  for (int k : front) {
     party.joined[k] = 1;
     CChara& c = party.Chara(k);
     c.hp = c.maxHp = hp;
@@ -104,51 +105,71 @@ void DumpPlayFrame(const CBattle& battle, const std::string& playing) {
   DumpScreen(name);
 }
 
+// Each party turn: down to the spells, decide, the first spell, decide (and
+// decide the target when it asks for one); a frame without a key between
+// presses, since a press counts on its first frame down. Runs until `wanted`
+// plays have reached frame `countAt`, dumping frames 40, 70 and 100 of each;
+// the classes of those plays, in order.
+std::vector<std::string> PlayFirstSpells(const Scenes& s, const int (&front)[4], int countAt, size_t wanted) {
+  CBattle& battle = *s.battle;
+  StartFloorOneBattle(s, 200, 5000, front);
+  const FrameRunner frames{s};
+  bool anyEnemy = false;
+  for (CEnemy* e : battle.enemy) anyEnemy = anyEnemy || e != nullptr;
+  if (!anyEnemy) {
+    battle.enemy[0] = Target(battle);
+    battle.enemyPos[0] = {320, 200};
+  }
+  std::vector<std::string> played;
+  std::deque<int> keys;
+  for (int i = 0; i < 20000 && battle.IsActive() == 1 && played.size() < wanted; ++i) {
+    if (battle.phase == PhaseCommand && keys.empty()) keys = {kPadDown, 0, kPadButton1, 0, kPadButton1, 0, kPadButton1, 0};
+    if (battle.phase != PhaseCommand) keys.clear();
+    const bool partyPlay = battle.phase == PhaseAction && battle.actionStage == StageAnimate &&
+                           battle.actorSide == 0 && battle.currentSpell != nullptr;
+    int bits = 0;
+    if (!keys.empty()) {
+      bits = keys.front();
+      keys.pop_front();
+    }
+    frames(1, bits);
+    if (partyPlay && battle.actionStage == StageAnimate) {
+      const std::string playing = ClassName(*battle.currentSpell);
+      if (playing != "CSpell0") {
+        DumpPlayFrame(battle, playing);
+        if (battle.actionFrame == countAt) played.push_back(playing);
+      }
+    }
+  }
+  s.dungeon->ReleaseFloor();
+  return played;
+}
+
 TEST(SpellBattle, TwoPartySpellsPlayedOnFloorOne) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
   GameFolderRun run;
   kit::test::ScriptRandom({0, 0});  // the step's gauge roll and the encounter roll; zeros after
+  WithScenes(1, [&](const Scenes& s) { EXPECT_EQ(PlayFirstSpells(s, kFront, 100, 2).size(), 2u); });
+  kit::test::StopScriptingRandom();
+  kit::test::ClearInput();
+}
 
+// One showpiece of each of characters 20-27's blocks, cast by its owner in
+// the running battle: the comets, the orbs' sparks, the fireball, the
+// rainbow strike and the streamers (every one of them runs past frame 70).
+TEST(SpellBattle, ShowpiecesOfCharacters20To27) {
+  if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
+  GameFolderRun run;
+  const int first[4] = {20, 22, 24, 25};
+  const int second[4] = {27, 20, 22, 24};
+  kit::test::ScriptRandom({0, 0});
   WithScenes(1, [&](const Scenes& s) {
-    CBattle& battle = *s.battle;
-    CDungeon& dungeon = *s.dungeon;
-    StartFloorOneBattle(s, 200);
-    const FrameRunner frames{s};
-    bool anyEnemy = false;
-    for (CEnemy* e : battle.enemy) anyEnemy = anyEnemy || e != nullptr;
-    if (!anyEnemy) {
-      battle.enemy[0] = Target(battle);
-      battle.enemyPos[0] = {320, 200};
-    }
-
-    // Each party turn: down to the spells, decide, the first spell, decide
-    // (and decide the target when it asks for one); a frame without a key
-    // between presses, since a press counts on its first frame down.
-    std::deque<int> keys;
-    int plays = 0;
-    std::string playing;
-    for (int i = 0; i < 20000 && battle.IsActive() == 1 && plays < 2; ++i) {
-      if (battle.phase == PhaseCommand && keys.empty()) keys = {kPadDown, 0, kPadButton1, 0, kPadButton1, 0, kPadButton1, 0};
-      if (battle.phase != PhaseCommand) keys.clear();
-      const bool partyPlay = battle.phase == PhaseAction && battle.actionStage == StageAnimate &&
-                             battle.actorSide == 0 && battle.currentSpell != nullptr;
-      int bits = 0;
-      if (!keys.empty()) {
-        bits = keys.front();
-        keys.pop_front();
-      }
-      frames(1, bits);
-      if (partyPlay && battle.actionStage == StageAnimate) {
-        playing = ClassName(*battle.currentSpell);
-        if (playing != "CSpell0") {
-          DumpPlayFrame(battle, playing);
-          if (battle.actionFrame == 100) ++plays;
-        }
-      }
-    }
-    EXPECT_EQ(plays, 2);
-    dungeon.ReleaseFloor();
+    const auto played = PlayFirstSpells(s, first, 70, 4);
+    EXPECT_EQ(std::set<std::string>(played.begin(), played.end()),
+              (std::set<std::string>{"CSpell201", "CSpell211", "CSpell221", "CSpell226"}));
   });
+  kit::test::ScriptRandom({0, 0});
+  WithScenes(1, [&](const Scenes& s) { EXPECT_EQ(PlayFirstSpells(s, second, 70, 1).front(), "CSpell236"); });
   kit::test::StopScriptingRandom();
   kit::test::ClearInput();
 }

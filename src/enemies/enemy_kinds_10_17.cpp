@@ -1,0 +1,71 @@
+// The regular enemies of floor 2, kinds 10-17.
+#include "enemies/enemy_kinds_10_17.h"
+#include "enemies/enemy_actions.h"
+#include "enemies/enemy_row.h"
+
+namespace {
+
+constexpr int X = NotWritten;
+
+constexpr EnemyRow kRows[8] = {
+    // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
+    // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
+    // exp, skillPts, dropItem, dropChance, picture
+    {"洞窟コボルト", 6, 500, 100, X, 174, 80, 4, 40, 96, 6, {75, 150, 100, 100, 100, 75},
+     20, 5, X, 10, 16, 12, NoItem, 0, "img/Enemy_2F_洞窟コボルト.png"},
+    {"疾風イタチ", 8, 320, 100, X, 232, 20, 4, 20, 102, 20, {75, 150, 100, 100, 150, 75},
+     30, 30, X, 1, 20, 14, 4, 35, "img/Enemy_2F_疾風イタチ.png"},
+    {"岩殻ガニ", 6, 300, 100, X, 148, 600, 4, 120, 82, 0, {100, 100, 100, 100, 100, 100},
+     30, 30, X, 30, 18, 16, 16, 40, "img/Enemy_2F_岩殻ガニ.png"},
+    {"影コウモリ", 7, 268, 100, X, 128, 40, 128, 40, 110, 66, {100, 100, 100, 100, 75, 100},
+     0, 0, X, 0, 18, 10, 32, 35, "img/Enemy_2F_影コウモリ.png"},
+    {"氷霧の精", 6, 400, 100, X, 40, 120, 148, 60, 96, 20, {75, 200, 100, 100, 150, 75},
+     30, 20, X, 10, 16, 12, 52, 40, "img/Enemy_2F_氷霧の精.png"},
+    {"灯火の魔導士", 8, 428, 100, X, 60, 40, 184, 200, 88, 0, {60, 200, 100, 100, 100, 100},
+     15, 15, X, 15, 16, 20, 5, 20, "img/Enemy_2F_灯火の魔導士.png"},
+    {"鉄皮オーク", 10, 600, 100, X, 194, 200, 4, 60, 78, 0, {100, 100, 100, 100, 100, 75},
+     15, 0, X, 15, 26, 16, 12, 50, "img/Enemy_2F_鉄皮オーク.png"},
+    {"霊光の巫女", 10, 460, 100, X, 4, 60, 188, 440, 104, 0, {150, 150, 150, 150, 150, 150},
+     20, 20, X, 20, 28, 20, 20, 30, "img/Enemy_2F_霊光の巫女.png"},
+};
+
+constexpr int kAttack = 0;
+
+// Kind 10's one rung takes every roll: it always attacks, after an action
+// roll that decides nothing.
+constexpr Rung kKind10[] = {{99, Rolled(kAttack, FrontWeighted)}};
+constexpr Rung kKind11[] = {{49, Rolled(kAttack, FrontWeighted)}, {99, Found(111)}};
+constexpr Rung kKind12[] = {{49, Rolled(kAttack, FrontWeighted)}, {99, Found(104)}};
+constexpr Rung kKind13[] = {{49, Rolled(kAttack, FrontWeighted)}, {99, Untargeted(112)}};
+constexpr Rung kKind14[] = {{49, Untargeted(100)}, {99, Untargeted(113)}};
+constexpr Rung kKind15[] = {{19, Rolled(kAttack, Targets40_70_90)}, {99, Rolled(114, EvenTargets)}};
+constexpr Rung kKind16[] = {{49, Rolled(kAttack, FrontWeighted)}, {99, Rolled(104, Targets40_70_90)}};
+// Kind 17's first rung takes every roll, so the spell 115 that stands behind
+// it is never reached and is left out.
+constexpr Rung kKind17[] = {{99, Rolled(114, EvenTargets)}};
+
+}  // namespace
+
+CEnemy10::CEnemy10(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
+void CEnemy10::ChooseAction() { RunLadder(*this, kKind10); }
+
+CEnemy11::CEnemy11(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
+void CEnemy11::ChooseAction() { RunLadder(*this, kKind11); }
+
+CEnemy12::CEnemy12(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
+void CEnemy12::ChooseAction() { RunLadder(*this, kKind12); }
+
+CEnemy13::CEnemy13(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
+void CEnemy13::ChooseAction() { RunLadder(*this, kKind13); }
+
+CEnemy14::CEnemy14(CBattle* b) { BuildEnemy(*this, b, kRows[4]); }
+void CEnemy14::ChooseAction() { RunLadder(*this, kKind14); }
+
+CEnemy15::CEnemy15(CBattle* b) { BuildEnemy(*this, b, kRows[5]); }
+void CEnemy15::ChooseAction() { RunLadder(*this, kKind15); }
+
+CEnemy16::CEnemy16(CBattle* b) { BuildEnemy(*this, b, kRows[6]); }
+void CEnemy16::ChooseAction() { RunLadder(*this, kKind16); }
+
+CEnemy17::CEnemy17(CBattle* b) { BuildEnemy(*this, b, kRows[7]); }
+void CEnemy17::ChooseAction() { RunLadder(*this, kKind17); }

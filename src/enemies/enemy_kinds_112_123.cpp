@@ -1,0 +1,99 @@
+// The regular enemies of floors 13 and 14, kinds 112-123.
+#include "enemies/enemy_kinds_112_123.h"
+#include "enemies/enemy_actions.h"
+#include "enemies/enemy_row.h"
+
+namespace {
+
+constexpr int X = NotWritten;
+
+constexpr EnemyRow kRows[12] = {
+    // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
+    // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
+    // exp, skillPts, dropItem, dropChance, picture
+    {"影走りの暗殺者", 58, 14800, 100, X, 1460, 1300, 0, 2000, 150, 80, {80, 80, 100, 200, 125, 125},
+     16, 16, 8, 8, 388, 232, 57, 20, "img/Enemy_13F_影走りの暗殺者.png"},
+    {"双剣の蜥蜴王", 58, 20000, 100, X, 1680, 3000, 10, 1300, 120, 40, {100, 100, 100, 100, 60, 60},
+     8, 8, 8, 8, 466, 280, 71, 5, "img/Enemy_13F_双剣の蜥蜴王.png"},
+    {"烈風の剣士", 58, 10000, 100, X, 2000, 1000, 0, 1000, 180, 100, {60, 75, 200, 150, 100, 100},
+     8, 0, 8, 50, 440, 280, 30, 30, "img/Enemy_13F_烈風の剣士.png"},
+    // Level 16 among floor-mates of 58, as the kind was made.
+    {"溶岩の魔人", 16, 22000, 100, X, 1600, 1800, 1740, 1800, 108, 0, {50, 75, 100, 300, 100, 100},
+     25, 25, 10, 10, 392, 300, 26, 25, "img/Enemy_13F_溶岩の魔人.png"},
+    {"月下の狩人", 58, 15000, 100, X, 1400, 1500, 0, 1500, 152, 78, {50, 80, 150, 200, 100, 100},
+     20, 50, 0, 10, 412, 240, 48, 40, "img/Enemy_13F_月下の狩人.png"},
+    {"灼熱の魔女", 58, 15800, 100, X, 1800, 1300, 1680, 3900, 128, 0, {50, 80, 100, 300, 130, 100},
+     20, 20, 0, 0, 400, 318, 44, 8, "img/Enemy_13F_灼熱の魔女.png"},
+    {"猛牛の魔人", 62, 24000, 100, X, 2700, 2800, 0, 1400, 132, 0, {60, 200, 100, 100, 100, 100},
+     0, 0, 0, 0, 500, 360, 14, 30, "img/Enemy_14F_猛牛の魔人.png"},
+    {"大賢者の亡霊", 62, 20000, 100, X, 10, 1500, 1880, 5200, 148, 0, {100, 100, 100, 100, 100, 100},
+     0, 0, 0, 0, 540, 400, 22, 30, "img/Enemy_14F_大賢者の亡霊.png"},
+    {"金剛の巨兵", 62, 16000, 100, X, 1900, 12000, 0, 1400, 116, 0, {100, 150, 100, 100, 100, 100},
+     0, 0, 0, 0, 480, 400, 18, 35, "img/Enemy_14F_金剛の巨兵.png"},
+    {"破壊の巨人", 64, 66000, 100, X, 4000, 1400, 0, 1400, 84, 0, {100, 100, 100, 100, 100, 100},
+     50, 50, 50, 0, 560, 200, 60, 30, "img/Enemy_14F_破壊の巨人.png"},
+    {"禁呪の魔導書", 62, 20000, 100, X, 10, 0, 1880, 12000, 100, 0, {100, 200, 200, 200, 200, 100},
+     50, 0, 50, 50, 500, 500, 70, 10, "img/Enemy_14F_禁呪の魔導書.png"},
+    {"混沌の魔獣", 62, 28000, 100, X, 1980, 2800, 1980, 2800, 152, 6, {200, 200, 200, 200, 50, 50},
+     20, 5, 20, 10, 480, 400, NoItem, 0, "img/Enemy_14F_混沌の魔獣.png"},
+};
+
+constexpr int kAttack = 0;
+
+// Kinds 118 and 121 always attack (kind 118's second rung stands behind one
+// that takes every roll and is left out); kind 120 is floor 10's kind 88.
+constexpr Rung kAttackOnly[] = {{99, Rolled(kAttack, FrontWeighted)}};
+constexpr Rung kAttackOr104[] = {{49, Rolled(kAttack, FrontWeighted)}, {99, Rolled(104, FrontWeighted)}};
+
+constexpr Rung kKind112[] = {{49, Rolled(164, EvenTargets)}, {99, Rolled(165, EvenTargets)}};
+// Kind 113 is floor 11's kind 92.
+constexpr Rung kKind113[] = {
+    {24, Rolled(111, Targets45_80_95)}, {64, Rolled(127, Targets45_80_95)}, {99, Rolled(160, Targets45_80_95)}};
+constexpr Rung kKind114[] = {{49, Rolled(111, FrontWeighted)}, {99, Found(128)}};
+constexpr Rung kKind115[] = {{24, Rolled(kAttack, FrontWeighted)}, {49, Rolled(163, FrontWeighted)},
+                             {74, Untargeted(102)}, {99, Untargeted(167)}};
+// Kind 116's third rung (spell 167) stands behind one that takes every roll
+// from 35 up and is left out.
+constexpr Rung kKind116[] = {{34, Rolled(161, FrontWeighted)}, {99, Untargeted(162)}};
+constexpr Rung kKind117[] = {{34, Untargeted(102)}, {69, Untargeted(168)}, {99, Untargeted(162)}};
+constexpr Rung kKind119[] = {{49, Untargeted(301)}, {74, Untargeted(177)}, {99, Untargeted(140)}};
+constexpr Rung kKind122[] = {{39, Fixed(173, 0)}, {59, Fixed(166, 0)}, {99, Fixed(301, 0)}};
+constexpr Rung kKind123[] = {{30, Rolled(kAttack, FrontWeighted)}, {60, Rolled(169, FrontWeighted)}, {99, Fixed(333, 0)}};
+
+}  // namespace
+
+CEnemy112::CEnemy112(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
+void CEnemy112::ChooseAction() { RunLadder(*this, kKind112); }
+
+CEnemy113::CEnemy113(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
+void CEnemy113::ChooseAction() { RunLadder(*this, kKind113); }
+
+CEnemy114::CEnemy114(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
+void CEnemy114::ChooseAction() { RunLadder(*this, kKind114); }
+
+CEnemy115::CEnemy115(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
+void CEnemy115::ChooseAction() { RunLadder(*this, kKind115); }
+
+CEnemy116::CEnemy116(CBattle* b) { BuildEnemy(*this, b, kRows[4]); }
+void CEnemy116::ChooseAction() { RunLadder(*this, kKind116); }
+
+CEnemy117::CEnemy117(CBattle* b) { BuildEnemy(*this, b, kRows[5]); }
+void CEnemy117::ChooseAction() { RunLadder(*this, kKind117); }
+
+CEnemy118::CEnemy118(CBattle* b) { BuildEnemy(*this, b, kRows[6]); }
+void CEnemy118::ChooseAction() { RunLadder(*this, kAttackOnly); }
+
+CEnemy119::CEnemy119(CBattle* b) { BuildEnemy(*this, b, kRows[7]); }
+void CEnemy119::ChooseAction() { RunLadder(*this, kKind119); }
+
+CEnemy120::CEnemy120(CBattle* b) { BuildEnemy(*this, b, kRows[8]); }
+void CEnemy120::ChooseAction() { RunLadder(*this, kAttackOr104); }
+
+CEnemy121::CEnemy121(CBattle* b) { BuildEnemy(*this, b, kRows[9]); }
+void CEnemy121::ChooseAction() { RunLadder(*this, kAttackOnly); }
+
+CEnemy122::CEnemy122(CBattle* b) { BuildEnemy(*this, b, kRows[10]); }
+void CEnemy122::ChooseAction() { RunLadder(*this, kKind122); }
+
+CEnemy123::CEnemy123(CBattle* b) { BuildEnemy(*this, b, kRows[11]); }
+void CEnemy123::ChooseAction() { RunLadder(*this, kKind123); }

@@ -1,0 +1,67 @@
+// The second versions of the story bosses, kinds 200-207. Each wears its
+// first version's picture; the scripts live in rematch_scripts.cpp, shared
+// with the third versions.
+#include "enemies/enemy_kinds_200_207.h"
+#include "enemies/enemy_row.h"
+#include "enemies/rematch_scripts.h"
+
+namespace {
+
+constexpr int X = NotWritten;
+
+constexpr EnemyRow kRows[8] = {
+    // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
+    // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
+    // exp, skillPts, dropItem, dropChance, picture
+    {"三賢の長 Ver.2", 174, 900000, 100, X, 680, 10000, 12800, 20000, 244, 0, {140, 140, 70, 70, 140, 140},
+     0, 24, 50, 0, 360000, 240000, NoItem, 0, "img/Enemy_BOSS_三賢の長.png"},
+    {"三賢の炎 Ver.2", 174, 1240000, 100, X, 1080, 18000, 10800, 18000, 256, 0, {65, 100, 100, 100, 70, 100},
+     10, 28, 50, 0, 0, 0, NoItem, 0, "img/Enemy_BOSS_三賢の炎.png"},
+    {"軍勢の将 Ver.2", 174, 1120000, 100, X, 1000, 20000, 10800, 100, 264, 0, {100, 100, 100, 100, 400, 50},
+     0, 0, 50, 0, 0, 0, 61, 0, "img/Enemy_BOSS_軍勢の将.png"},
+    {"氷獄の女帝 Ver.2", 176, 1500000, 100, X, 9800, 12000, 17800, 36000, 300, 160, {60, 200, 100, 100, 75, 600},
+     0, 24, 50, 24, 240000, 128000, 78, 0, "img/Enemy_BOSS_氷獄の女帝.png"},
+    {"不死の覇王 Ver.2", 178, 1280000, 100, X, 16800, 16000, 16800, 10000, 400, 20, {500, 50, 100, 100, 100, 100},
+     50, 24, 50, 0, 240000, 128000, 40, 0, "img/Enemy_BOSS_不死の覇王.png"},
+    {"灼熱の魔竜 Ver.2", 180, 1600000, 100, X, 9000, 10000, 12000, 20000, 560, 240, {300, 50, 100, 100, 70, 300},
+     0, 22, 50, 22, 240000, 128000, 77, 0, "img/Enemy_BOSS_灼熱の魔竜.png"},
+    {"Tindrisk Ver.2", 182, 1120000, 100, X, 16000, 20000, 16000, 5000, 360, 80, {500, 50, 100, 100, 500, 60},
+     0, 24, 50, 24, 240000, 128000, 75, 0, "img/Enemy_BOSS_Tindrisk.png"},
+    {"三相の魔王 Ver.2", 184, 1920000, 100, X, 12000, 40000, 20000, 32000, 432, 80, {100, 100, 100, 50, 75, 200},
+     0, 30, 50, 0, 488000, 288000, 91, 0, "img/Enemy_BOSS_三相の魔王1.png"},
+};
+
+constexpr int kKind200RetreatBelow = 200000;
+constexpr AllyBounds kKind201Bounds = {.leaderBelow = 500000, .slot2Below = 360000, .ownBelow = 240000};
+constexpr int kKind202LowBelow = 120000;
+constexpr int kKind203HpBound = 750000;
+constexpr Revival kKind204Revival = {.gainPerCall = 55000, .below = 500000, .hp = 240000, .agility = 240};
+constexpr int kKind205HpBound = 600000;
+constexpr BlazeBounds kKind206Bounds = {.everyTurnBelow = 120000, .secondBelow = 360000, .firstBelow = 1000000};
+constexpr StageMarks kKind207Marks = {.stage1Below = 1120000, .stage2Below = 480000};
+
+}  // namespace
+
+CEnemy200::CEnemy200(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
+void CEnemy200::ChooseAction() { Kind200Script(*this, kKind200RetreatBelow); }
+
+CEnemy201::CEnemy201(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
+void CEnemy201::ChooseAction() { Kind201Script(*this, kKind201Bounds); }
+
+CEnemy202::CEnemy202(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
+void CEnemy202::ChooseAction() { Kind202Script(*this, kKind202LowBelow); }
+
+CEnemy203::CEnemy203(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
+void CEnemy203::ChooseAction() { Kind203Script(*this, kKind203HpBound); }
+
+CEnemy204::CEnemy204(CBattle* b) { BuildEnemy(*this, b, kRows[4]); }
+void CEnemy204::ChooseAction() { Kind204Script(*this, kKind204Revival); }
+
+CEnemy205::CEnemy205(CBattle* b) { BuildEnemy(*this, b, kRows[5]); }
+void CEnemy205::ChooseAction() { Kind205Script(*this, kKind205HpBound); }
+
+CEnemy206::CEnemy206(CBattle* b) { BuildEnemy(*this, b, kRows[6]); }
+void CEnemy206::ChooseAction() { Kind206Script(*this, kKind206Bounds); }
+
+CEnemy207::CEnemy207(CBattle* b) { BuildEnemy(*this, b, kRows[7]); }
+void CEnemy207::ChooseAction() { Kind207Script(*this, kKind207Marks); }

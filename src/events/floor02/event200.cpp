@@ -1,0 +1,54 @@
+// Floor 2's start scene: the floor's title card, then the party makes fun of
+// the floor's name; the deepest floor reached becomes 2.
+#include "dungeon/dungeon.h"
+#include "dungeon/event_list.h"
+#include "events/floor02/events.h"
+#include "events/scene.h"
+#include "party/party.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int Calvessa = 1;
+constexpr int Drubelle = 2;
+constexpr int Quenlith = 3;
+constexpr int kCardA = 4;
+constexpr int kCardB = 5;
+
+constexpr SceneStep kSteps[] = {
+    ArrivalBanner(kCardA, kCardB),
+    Say(L, Calvessa, 0, {"ここが二層目ね。"}),
+    Say(R, Calvessa, Drubelle, {"氷の妖精が迷い戸惑う通路、だとさ。"}),
+    Say(L, Quenlith, Drubelle, {"迷い戸惑う氷の妖精って……", "どう考えてもGlimovaのことよね。", "名前にされるなんて気の毒だわ。"}),
+    Say(R, Quenlith, Calvessa, {"あの子なら本当に", "迷ってそうだけどね。", "もし見かけたら連れていきましょ。",
+         "人手は多い方が探索も楽になるわ。"}),
+    Say(L, Drubelle, Calvessa, {"あいつが素直に", "ついてくるとは思えないがな。", "どうせ「あたいが最強だ！」とか",
+         "言って逃げ回るに決まってるぜ。"}),
+    Say(R, Drubelle, Quenlith, {"それより、迷い戸惑う通路って", "ことは、ここは迷路なのね。"}),
+    Say(L, Drubelle, Quenlith, {"名前からして", "そういうことだろうな。", "面倒くさそうだぜ。"}),
+    Say(R, Drubelle, Quenlith, {"私、迷路って嫌いなのよ。", "同じ景色ばかりで", "頭が痛くなるもの。"}),
+    Say(L, Drubelle, Quenlith, {"私も迷路は退屈で嫌いだな。", "どうせなら壁ごと", "吹き飛ばして進みたいぜ。"}),
+    Say(R, Drubelle, Calvessa, {"はいはい、おしゃべりはそこまで。", "さっさと先へ進むわよ。"}),
+};
+constexpr Scene kScene = MakeScene(200, kSteps, 1);
+[[maybe_unused]] const bool kChecked = RegisterScene(kScene);
+
+}  // namespace
+
+CEvent200::CEvent200(CEventList* list) {
+  LoadPictures(*this, list,
+               {Portrait(0), Portrait(1), Portrait(2), File("img/Event_EV200_Graph4.png"),
+                File("img/Event_EV200_Graph5.png")});
+}
+
+int CEvent200::Run() {
+  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+    SetState(*eventList, 200, EventDone);
+    EndDungeonScript(*this, NoTpCheck);
+    CParty& party = *eventList->party;
+    if (party.deepestFloor < 2) party.deepestFloor = 2;
+    return 1;
+  }
+  return FinishDungeonFrame(*this, 2);
+}

@@ -1,0 +1,59 @@
+// Floor 2: Hembrel and Drubelle rework a transport circle into a mark that
+// later expeditions can start from. The cell is looked up again at the end,
+// so the relay point on it follows at once.
+#include "dungeon/dungeon.h"
+#include "dungeon/event_list.h"
+#include "events/floor02/events.h"
+#include "events/scene.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int Calvessa = 1;
+constexpr int Drubelle = 2;
+constexpr int Tolvanne = 3;
+constexpr int Hembrel = 4;
+
+constexpr SceneStep kSteps[] = {
+    Say(L, Tolvanne, 0, {"あら、この魔法陣は何でしょう？"}),
+    Say(R, Tolvanne, Hembrel, {"これは……見覚えがあります。"}),
+    Say(L, Calvessa, Hembrel, {"Hembrel、知ってるの？"}),
+    Say(R, Calvessa, Hembrel, {"いえ、詳しくは", "分からないのですが……"}),
+    Say(R, Calvessa, Hembrel, {"Drubelleさん、少し", "手伝ってもらえますか？"}),
+    Say(L, Drubelle, Hembrel, {"おう、なんだ？"}),
+    Say(R, Drubelle, Hembrel, {"この陣のここと、ここを", "書き換えてほしいんです。"}),
+    Say(L, Drubelle, Hembrel, {"ふむふむ、なるほどな。", "ここをこうして……", "こっちをこうだな。"}),
+    Say(R, Drubelle, Hembrel, {"はい、これで完成です。"}),
+    Say(L, Drubelle, Hembrel, {"ふう、一丁上がりだぜ。"}),
+    Say(R, Drubelle, Tolvanne, {"お二人とも、", "いったい何を", "していたんですか？"}),
+    Say(L, Hembrel, Tolvanne, {"この魔法陣は、もともと", "どこかへ物を運ぶための", "転送用の陣だったんです。", "それを少し作り変えました。"}),
+    Say(R, Hembrel, Drubelle, {"この異空間に入るための", "目印にしたってわけだ。"}),
+    Say(L, Calvessa, Drubelle, {"目印ねえ。", "それって、何の役に", "立つのかしら？"}),
+    Say(R, Calvessa, Hembrel, {"次からの探索は、", "町からここへ直接", "来られるようになります。"}),
+    Say(L, Tolvanne, Hembrel, {"それは便利ですね。"}),
+    Say(R, Tolvanne, Calvessa, {"やるじゃない、二人とも。", "たまには", "役に立つのね。"}),
+    Say(L, Drubelle, Calvessa, {"ふふん、もっと褒めていいぜ。", "私にかかれば", "魔法陣の一つや二つ、", "朝飯前ってやつだ。"}),
+    Say(R, Drubelle, Tolvanne, {"ほとんどHembrelさんの手柄ですよね？"}),
+    Say(L, Calvessa, Tolvanne, {"……まあ、そうよね。"}),
+    Say(R, Calvessa, Hembrel, {"Drubelleさんも頑張りましたよ。"}),
+};
+constexpr Scene kScene = MakeScene(202, kSteps, 1);
+[[maybe_unused]] const bool kChecked = RegisterScene(kScene);
+
+}  // namespace
+
+CEvent202::CEvent202(CEventList* list) {
+  LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(3), Portrait(4)});
+}
+
+int CEvent202::Run() {
+  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+    SetState(*eventList, 202, EventDone);
+    EndDungeonScript(*this, NoTpCheck);
+    // The relay point on this cell starts on the dungeon's next idle frame.
+    eventList->dungeon->cellChecked = 0;
+    return 1;
+  }
+  return FinishDungeonFrame(*this, 2);
+}

@@ -1,0 +1,77 @@
+// Floor 2: the party finds Ondrala frozen in a block of ice; the screen goes
+// black and the block comes into view. It arms the reminder 206 on this cell
+// and the first meeting with the culprit, 207.
+#include "dungeon/event_list.h"
+#include "events/floor02/events.h"
+#include "events/floor02/story.h"
+#include "events/scene.h"
+#include "shell/system.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int kBlock = 1;
+constexpr int Calvessa = 2;
+constexpr int Drubelle = 3;
+constexpr int Tolvanne = 4;
+constexpr int Hembrel = 5;
+constexpr int kFadeStep = 26;
+constexpr int kFadeFrames = 10;
+
+constexpr SceneStep kSteps[] = {
+    Say(L, Drubelle, 0, {"ん？　なんだありゃ？"}),
+    Say(L, Drubelle, 0, {"おい、Calvessa！", "ちょっとこっち来てみろよ！"}),
+    Say(R, Drubelle, Calvessa, {"なによ、騒々しいわね。", "何か見つけたの？"}),
+    Own(),  // the screen goes black over the page above
+    Own(),  // and lifts on the block
+    Say(L, Drubelle, 0, {"……カチコチに凍ってるぜ。"}),
+    Say(R, Drubelle, Tolvanne, {"下手に氷を割ったら、", "中の人が無事では済みませんね。"}),
+    Say(R, Drubelle, Tolvanne, {"中にいるのは誰でしょう？", "私は見たことがありません。"}),
+    Say(L, Calvessa, Tolvanne, {"この子、Ondralaじゃない。", "前に一度、私が", "こてんぱんにした子だわ。"}),
+    Say(R, Calvessa, Hembrel, {"Calvessaさんは敵が多いですね。"}),
+    Say(L, Drubelle, Hembrel, {"気の毒だけど、今の私たちには", "どうしようもないな。"}),
+    Say(R, Drubelle, Calvessa, {"こんなことをした犯人を", "連れてくるのが一番早そうね。"}),
+};
+constexpr Scene kScene = MakeScene(205, kSteps, 1);
+[[maybe_unused]] const bool kChecked = RegisterScene(kScene);
+const Page& kAsks = kSteps[2].page;
+
+}  // namespace
+
+CEvent205::CEvent205(CEventList* list) {
+  LoadPictures(*this, list,
+               {File("img/Event_EV205_Graph1.png"), Portrait(0), Portrait(1), Portrait(3), Portrait(4)});
+}
+
+int CEvent205::Run() {
+  DrawDungeonView(*this);
+  if (step >= 4) floor2::DrawBlock(*this, kBlock, floor2::BlockX);
+  switch (step) {
+    case 2:
+      // The fade goes on from the counter the page has reached.
+      if (DialogueStep(*this, kAsks)) GoTo(*this, 3, frameCounter);
+      break;
+    case 3:
+      CountUp(*this, kFadeFrames);
+      DrawHeldPage(*this, kAsks);
+      if (frameCounter == kFadeFrames) GoTo(*this, 4, kFadeFrames);
+      break;
+    case 4:
+      CountDown(*this);
+      if (frameCounter == 0 && DecidePressed(*this)) GoTo(*this, 5, 0);
+      break;
+    default:
+      if (RunSceneStep(*this, kScene) == SceneFinished) {
+        SetState(*eventList, 205, EventDone);
+        SetStates(*eventList, {206, 207}, EventArmed);
+        return EndDungeonScript(*this, NoTpCheck);
+      }
+      break;
+  }
+  DrawDungeonFooter(*this, 2);
+  if (step == 3 || step == 4) {
+    DrawOverlay(eventList->system->blackScreen, 1, kFadeStep * frameCounter, 0);
+  }
+  return 0;
+}

@@ -1,0 +1,44 @@
+// Floor 2: back at the ice block before the culprit is caught; nothing
+// changes, and it plays again on every visit.
+#include "dungeon/event_list.h"
+#include "events/floor02/events.h"
+#include "events/floor02/story.h"
+#include "events/scene.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int kBlock = 1;
+constexpr int Calvessa = 2;
+constexpr int Drubelle = 3;
+constexpr int kSlideFrames = 8;
+constexpr int kSlidePerFrame = 80;
+
+constexpr SceneStep kSteps[] = {
+    Own(),  // the block slides in
+    Say(L, Drubelle, 0, {"気の毒だけど、今の私たちには", "どうしようもないな。"}),
+    Say(R, Drubelle, Calvessa, {"こんなことをした犯人を", "連れてくるのが一番早そうね。"}),
+};
+constexpr Scene kScene = MakeScene(206, kSteps, 1);
+[[maybe_unused]] const bool kChecked = RegisterScene(kScene);
+
+}  // namespace
+
+CEvent206::CEvent206(CEventList* list) {
+  LoadPictures(*this, list, {File("img/Event_EV205_Graph1.png"), Portrait(0), Portrait(1)});
+}
+
+int CEvent206::Run() {
+  DrawDungeonView(*this);
+  if (step == 0) {
+    CountUp(*this, kSlideFrames);
+    floor2::DrawBlock(*this, kBlock, floor2::BlockStartX - kSlidePerFrame * frameCounter);
+    if (frameCounter == kSlideFrames && DecidePressed(*this)) GoTo(*this, 1, 0);
+  } else {
+    floor2::DrawBlock(*this, kBlock, floor2::BlockX);
+    // Left armed: the reminder plays on every visit until the culprit is caught.
+    if (RunSceneStep(*this, kScene) == SceneFinished) return EndDungeonScript(*this, NoTpCheck);
+  }
+  return FinishDungeonFrame(*this, 2);
+}

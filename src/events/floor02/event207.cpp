@@ -1,0 +1,93 @@
+// Floor 2: the first meeting with Glimova, who froze Ondrala; she flees with
+// a parting spell that costs every member 2 TP. It arms the second meeting.
+#include "dungeon/event_list.h"
+#include "events/floor02/events.h"
+#include "events/floor02/story.h"
+#include "events/scene.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int Calvessa = 1;
+constexpr int Drubelle = 2;
+constexpr int Quenlith = 3;
+constexpr int Glimova = 4;
+constexpr int Tolvanne = 5;
+constexpr int Hembrel = 6;
+constexpr int kFlight = 22;
+constexpr int kNotice = 33;
+
+constexpr SceneStep kSteps[] = {
+    Say(L, Calvessa, 0, {"いたわよ、あそこ！"}),
+    Say(R, Calvessa, Glimova, {"げっ……"}),
+    Say(L, Quenlith, Glimova, {"やっぱりここにいたのね。"}),
+    Say(R, Quenlith, Glimova, {"な、なによあんたたち！", "あたいのアイスはあげないわよ！"}),
+    Say(L, Drubelle, Glimova, {"アイスなんか興味ないぜ。", "それよりお前、Ondralaを", "凍らせただろ？"}),
+    Say(R, Drubelle, Glimova, {"えっ、あれってOndralaだったの？"}),
+    Say(R, Drubelle, Glimova, {"ふふん、あたいは最強だからね！", "あれくらい朝飯前よ！"}),
+    Say(L, Quenlith, Glimova, {"どうでもいいから、", "さっさと氷を元に戻しなさい。"}),
+    Say(R, Quenlith, Glimova, {"いやよ！　あいつがあたいの", "アイスを食べようとしたんだもん。", "弱いやつが悪いのよ！"}),
+    Say(L, Drubelle, Glimova, {"つまり、アイスの取り合いで", "ああなったってわけか……"}),
+    Say(R, Drubelle, Quenlith, {"弱いやつが悪いのなら、", "話は簡単ね。"}),
+    Say(L, Glimova, Quenlith, {"な、なによ。", "最強のあたいに", "ケンカを売る気？"}),
+    Say(R, Glimova, Calvessa, {"なんだか、私も", "ケンカを売りたい", "気分になってきたわ。"}),
+    Say(L, Tolvanne, Calvessa, {"Quenlithさんに逆らう者には", "容赦しませんよ。"}),
+    Say(R, Tolvanne, Hembrel, {"どうしてQuenlithさんとCalvessaさんは", "いつもケンカ腰なんでしょう……"}),
+    Say(L, Drubelle, Hembrel, {"ケンカは数を数えてから売るんだな。"}),
+    Say(R, Drubelle, Glimova, {"うぐ……"}),
+    Say(R, Drubelle, Glimova, {"そ、そんなに大勢でなんて", "ずるいわよ！"}),
+    Say(L, Quenlith, Glimova, {"ずるくても何でも、", "勝った方が正しいのよ。"}),
+    Say(R, Quenlith, Glimova, {"うう……いくら最強のあたいでも、", "この人数じゃ", "分が悪いわね……"}),
+    Say(L, Quenlith, Glimova, {"さあ、どうするのかしら？", "大人しく氷を溶かす？"}),
+    Say(R, Quenlith, Glimova, {"こうなったら……", "逃げるが勝ちよ！"}),
+    Own(),  // she flies off to the right under her spell's flash
+    Say(L, Quenlith, 0, {"さ、寒っ！？"}),
+    Say(R, Quenlith, Drubelle, {"逃げる時に", "スペルを使っていきやがった。"}),
+    Say(L, Calvessa, Drubelle, {"Quenlithが挑発するからよ。", "おかげでこっちまで凍えたわ。"}),
+    Say(R, Calvessa, Drubelle, {"お前、ちゃっかり", "私の後ろに隠れてただろ。", "寒さよけにしやがって。"}),
+    Say(L, Calvessa, Drubelle, {"ええ、なかなか", "暖かかったわよ。"}),
+    Say(R, Calvessa, Drubelle, {"暖かかった、じゃないぜ！", "おかげで私だけ", "冷え切ってるんだぞ！"}),
+    Say(L, Quenlith, Drubelle, {"いい方法ね。", "次は私もそうするわ。"}),
+    Say(R, Quenlith, Tolvanne, {"私の後ろに隠れても、", "暖かくはないと思いますよ。", "こんなに薄着ですし……", "風も通りますし。"}),
+    Say(L, Quenlith, Tolvanne, {"そういう時のために、", "寒さ対策くらいしておきなさい。", "メイドなら主人のために", "備えておくものよ。"}),
+    Say(R, Quenlith, Tolvanne, {"そんなことまで", "期待されても困ります……"}),
+    Own(),  // the notice of the TP lost, over the page above
+};
+constexpr Scene kScene = MakeScene(207, kSteps, 1);
+[[maybe_unused]] const bool kChecked = RegisterScene(kScene);
+const Page& kFlees = kSteps[kFlight - 1].page;
+const Page& kProtests = kSteps[kNotice - 1].page;
+
+}  // namespace
+
+CEvent207::CEvent207(CEventList* list) {
+  LoadPictures(*this, list,
+               {Portrait(0), Portrait(1), Portrait(2), Portrait(7), Portrait(3), Portrait(4)});
+}
+
+int CEvent207::Run() {
+  DrawDungeonView(*this);
+  switch (step) {
+    case kFlight:
+      if (floor2::SpellStep(*this, kFlees)) GoTo(*this, kFlight + 1, 0);
+      break;
+    case kNotice - 1:
+      // The notice goes on from the counter this page has reached.
+      if (DialogueStep(*this, kProtests)) GoTo(*this, kNotice, frameCounter);
+      break;
+    case kNotice:
+      if (floor2::SpellNoticeStep(*this, kProtests, DrawHeldPage)) {
+        SetState(*eventList, 207, EventDone);
+        SetState(*eventList, 208, EventArmed);
+        return EndDungeonScript(*this, TpCheck);
+      }
+      break;
+    default:
+      RunSceneStep(*this, kScene);
+      break;
+  }
+  DrawDungeonFooter(*this, 2);
+  if (step == kFlight) floor2::DrawSpellFlash(*this);
+  return 0;
+}

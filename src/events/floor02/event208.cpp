@@ -1,0 +1,95 @@
+// Floor 2: the second meeting; Glimova strikes first with the same spell,
+// Hembrel takes the brunt, and every member loses 2 TP. It arms the third.
+#include "dungeon/event_list.h"
+#include "events/floor02/events.h"
+#include "events/floor02/story.h"
+#include "events/scene.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int Calvessa = 1;
+constexpr int Drubelle = 2;
+constexpr int Quenlith = 3;
+constexpr int Tolvanne = 4;
+constexpr int Hembrel = 5;
+constexpr int Glimova = 6;
+constexpr int kSpell = 14;
+constexpr int kNotice = 29;
+
+// Steps 0 and 1; the scene goes on at step 3.
+constexpr SceneStep kMeeting[] = {
+    Say(R, 0, Glimova, {"げげっ、またあんたたち！？"}),
+    Say(L, Calvessa, Glimova, {"見つけたわよ。", "さっきのお返しをさせてもらうわ。"}),
+};
+constexpr SceneStep kSteps[] = {
+    Say(R, Calvessa, Glimova, {"先手必勝よ！"}),
+    Say(L, Calvessa, Glimova, {"みんな気をつけて！", "スペル攻撃が来るわよ！"}),
+    Say(R, Calvessa, Drubelle, {"おい、Calvessa！", "また私の後ろに", "隠れるんじゃないぜ！"}),
+    Say(L, Tolvanne, Drubelle, {"Quenlithさんまで", "私の後ろに", "隠れないでください！"}),
+    Say(R, Tolvanne, Quenlith, {"あら、あなたの後ろに", "隠れても無駄ね。", "そのスカートの短さじゃ、", "盾にもならないわ。"}),
+    Say(L, Drubelle, Quenlith, {"じゃあQuenlithが前に立てよ。"}),
+    Say(R, Drubelle, Calvessa, {"いやよ。", "Drubelleが盾になりなさい。"}),
+    Say(L, Drubelle, Calvessa, {"これじゃ埒が明かないぜ。", "誰か、鈍くて大きいやつは……"}),
+    Say(L, Drubelle, Calvessa, {"いた！", "みんな、こっちに集まれ！"}),
+    Say(L, Hembrel, Calvessa, {"あの、もしかして……", "私が盾ですか！？"}),
+    Say(R, Hembrel, Glimova, {"まとめて凍っちゃえー！", "くらえーっ！"}),
+    Own(),  // the spell hits
+    Say(L, Drubelle, 0, {"ふう、危なかったぜ。"}),
+    Say(R, Drubelle, Calvessa, {"全然防げてないじゃない。", "寒いわよ。"}),
+    Say(L, Drubelle, Calvessa, {"みんなHembrelの後ろに", "一列に並んでたからな。"}),
+    Say(L, Drubelle, Calvessa, {"おい、Hembrel。", "大丈夫か？"}),
+    Say(R, Drubelle, Hembrel, {"…………。"}),
+    Say(L, Calvessa, Hembrel, {"Hembrel、なんだか", "顔色が真っ青よ……？"}),
+    Say(R, Calvessa, Hembrel, {"…………。"}),
+    Say(L, Drubelle, Hembrel, {"…………。"}),
+    Say(R, Drubelle, Calvessa, {"…………。"}),
+    Say(L, Drubelle, Calvessa, {"で、あいつはまた", "どこかに逃げたのか。", "面倒なやつだぜ。"}),
+    Say(R, Drubelle, Calvessa, {"追いかけ続ければ", "そのうち疲れるでしょ。", "根気よくいきましょ。"}),
+    Say(L, Quenlith, Calvessa, {"よくもHembrelを", "こんな目に遭わせたわね！"}),
+    Say(R, Quenlith, Calvessa, {"あなたも", "Hembrelの後ろに隠れてたでしょ。"}),
+    Say(L, Hembrel, Calvessa, {"…………。"}),
+    Own(),  // the notice of the TP lost
+};
+constexpr Scene kFirst = MakeScene(208, kMeeting, 1);
+constexpr Scene kScene = MakeScene(208, kSteps, 1).NumberedFrom(3);
+[[maybe_unused]] const bool kFirstChecked = RegisterScene(kFirst);
+[[maybe_unused]] const bool kChecked = RegisterScene(kScene);
+const Page& kAttacks = kSteps[kSpell - 1 - 3].page;
+const Page& kSilent = kSteps[kNotice - 1 - 3].page;
+
+}  // namespace
+
+CEvent208::CEvent208(CEventList* list) {
+  LoadPictures(*this, list,
+               {Portrait(0), Portrait(1), Portrait(2), Portrait(3), Portrait(4), Portrait(7)});
+}
+
+int CEvent208::Run() {
+  DrawDungeonView(*this);
+  switch (step) {
+    case 0:
+    case 1:
+      // There is no step 2: the talk goes on at step 3.
+      if (RunSceneStep(*this, kFirst) == SceneFinished) GoTo(*this, 3, CounterBetween(*this, kFirst, kScene));
+      break;
+    case kSpell:
+      if (floor2::SpellStep(*this, kAttacks)) GoTo(*this, kSpell + 1, 0);
+      break;
+    case kNotice:
+      // Hembrel's silence stands still under the notice.
+      if (floor2::SpellNoticeStep(*this, kSilent, [](CEvent& e, const Page& p) { DrawSettledPage(e, p); })) {
+        SetState(*eventList, 208, EventDone);
+        SetState(*eventList, 209, EventArmed);
+        return EndDungeonScript(*this, TpCheck);
+      }
+      break;
+    default:
+      RunSceneStep(*this, kScene);
+      break;
+  }
+  DrawDungeonFooter(*this, 2);
+  if (step == kSpell) floor2::DrawSpellFlash(*this);
+  return 0;
+}

@@ -1,0 +1,107 @@
+// Floor 2: the collapsed passage. Without Glimova the party gives up for now;
+// with her she lays an ice bridge and the party lands two cells on, past the
+// gap. The bridge melts behind it; the event stays armed either way.
+#include "dungeon/dungeon.h"
+#include "dungeon/event_list.h"
+#include "events/floor02/events.h"
+#include "events/scene.h"
+#include "kit/kit.h"
+#include "party/party.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int Calvessa = 1;
+constexpr int Drubelle = 2;
+constexpr int Quenlith = 3;
+constexpr int Tolvanne = 4;
+constexpr int Glimova = 5;
+constexpr int kCellX = 10;
+constexpr int kCellY = 20;
+constexpr int kPassage = WallOpenUp | WallOpenDown;  // the way still whole
+constexpr int kBridgeX = 10;
+constexpr int kBridgeY = 22;
+constexpr int kBridge = 23;
+constexpr int kBridgeFrames = 60;
+constexpr int kRest = 24;
+constexpr int kRestFrames = 30;
+constexpr int kWithGlimova = 20;
+
+constexpr SceneStep kBlocked[] = {
+    Say(L, Drubelle, 0, {"あっ！"}),
+    Say(R, Drubelle, Calvessa, {"通路が崩れてるわね。"}),
+    Say(L, Drubelle, Calvessa, {"ま、私たちは空を飛べるから", "関係ないけどな。"}),
+    Say(R, Drubelle, Calvessa, {"面倒ね。", "これじゃ先に進めないわ。"}),
+    Say(L, Drubelle, Calvessa, {"へ？"}),
+    Say(R, Drubelle, Quenlith, {"誰か、足場を作れるような", "力を持ってる人はいないの？"}),
+    Say(R, Drubelle, Quenlith, {"たとえば、ここに氷の通路を", "作れるような人とか。"}),
+    Say(L, Drubelle, Quenlith, {"いや、だから飛んで渡れば……"}),
+    Say(R, Drubelle, Tolvanne, {"そんな都合のいい力を持った", "妖精さんが、この階を", "うろついているはずありませんよね。"}),
+    Say(L, Drubelle, Tolvanne, {"おーい、聞いてるかー？"}),
+    Say(R, Drubelle, Calvessa, {"仕方ないわね。", "ここは後回しにして、また来ましょ。"}),
+    Say(L, Drubelle, Calvessa, {"……………。"}),
+    Say(L, Drubelle, Calvessa, {"……へいへい。"}),
+};
+constexpr SceneStep kBridgeSteps[] = {
+    Say(L, Calvessa, 0, {"あら。"}),
+    Say(R, Calvessa, Drubelle, {"通路が崩れてるな。"}),
+    Say(L, Glimova, Drubelle, {"ふふん、ここは", "あたいの出番ね！"}),
+    Own(),  // the ice bridge
+    Own(),  // across
+    Say(R, Glimova, Drubelle, {"おお、氷の橋か！", "やるじゃないか。"}),
+    Say(L, Calvessa, Drubelle, {"あ、でも橋が溶けちゃったわ。", "これじゃもう戻れないわね。", "まあ、いつでも町には", "帰れるから問題ないけど。"}),
+    Say(R, Calvessa, Drubelle, {"よし、先へ進もうぜ。"}),
+};
+constexpr Scene kBlockedScene = MakeScene(213, kBlocked, 1).NumberedFrom(1);
+constexpr Scene kBridgeScene = MakeScene(213, kBridgeSteps, 1).NumberedFrom(kWithGlimova);
+[[maybe_unused]] const bool kBlockedChecked = RegisterScene(kBlockedScene);
+[[maybe_unused]] const bool kBridgeChecked = RegisterScene(kBridgeScene);
+
+// Glimova at work with Drubelle beside her, no balloon.
+void DrawBuilders(const CEvent& e) {
+  DrawImage(0, 30, e.image[Glimova], 1);
+  SetBrightness(170, 170, 170);
+  DrawImage(356, 30, e.image[Drubelle], 1);
+  SetBrightness(255, 255, 255);
+}
+
+}  // namespace
+
+CEvent213::CEvent213(CEventList* list) {
+  LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(2), Portrait(3), Portrait(7)});
+}
+
+int CEvent213::Run() {
+  DrawDungeonView(*this);
+  CDungeon& dungeon = *eventList->dungeon;
+  switch (step) {
+    case 0:
+      // Where the way is whole there is nothing to say.
+      if (dungeon.trueMap[kCellY][kCellX] == kPassage) return EndDungeonScript(*this, NoTpCheck);
+      step = eventList->party->joined[7] != 0 ? kWithGlimova : 1;
+      break;
+    case kBridge:
+      CountUp(*this, kBridgeFrames);
+      DrawTintedFlash(*this, 100, 100, 255, 30 * frameCounter, 0);
+      DrawBuilders(*this);
+      if (frameCounter == kBridgeFrames) {
+        dungeon.SetPosition(2, kBridgeX, kBridgeY);
+        dungeon.Reveal(dungeon.x, dungeon.y);
+        GoTo(*this, kRest, 0);
+      }
+      break;
+    case kRest:
+      DrawBuilders(*this);
+      if (PauseStep(*this, kRestFrames)) GoTo(*this, kRest + 1, 0);
+      break;
+    default:
+      if (step >= kWithGlimova) {
+        if (RunSceneStep(*this, kBridgeScene) == SceneFinished) return EndDungeonScript(*this, NoTpCheck);
+      } else if (RunSceneStep(*this, kBlockedScene) == SceneFinished) {
+        return EndDungeonScript(*this, NoTpCheck);
+      }
+      break;
+  }
+  return FinishDungeonFrame(*this, 2);
+}

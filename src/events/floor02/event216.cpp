@@ -1,0 +1,15 @@
+// Floor 2: a chest high in its niche.
+#include "events/floor02/events.h"
+#include "events/templates.h"
+
+using namespace script;
+
+namespace {
+
+constexpr Chest kChest = {216, 2, 38, 0, "獲得！", ChestHigh};
+
+}  // namespace
+
+CEvent216::CEvent216(CEventList* list) { LoadChest(*this, list); }
+
+int CEvent216::Run() { return RunChest(*this, kChest); }

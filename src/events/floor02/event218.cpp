@@ -1,0 +1,15 @@
+// Floor 2: a chest of skill points.
+#include "events/floor02/events.h"
+#include "events/templates.h"
+
+using namespace script;
+
+namespace {
+
+constexpr Chest kChest = {218, 2, PointsChest, 600, "SkillPts.600獲得！", ChestLow};
+
+}  // namespace
+
+CEvent218::CEvent218(CEventList* list) { LoadChest(*this, list); }
+
+int CEvent218::Run() { return RunChest(*this, kChest); }

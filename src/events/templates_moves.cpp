@@ -1,0 +1,246 @@
+// The templates that move the party within a floor, and the switches.
+#include "dungeon/dungeon.h"
+#include "dungeon/event.h"
+#include "dungeon/event_list.h"
+#include "events/scene.h"
+#include "events/templates.h"
+#include "party/party.h"
+#include "shell/system.h"
+
+namespace script {
+
+namespace {
+
+constexpr int kRise = 10;
+constexpr int kMove = 20;
+constexpr int kFall = 30;
+constexpr int kRefusal = 100;
+constexpr int kStars = 6;
+constexpr int kNoticeFrames = 8;
+constexpr int kNoticeFade = 32;
+constexpr int kBoundedStarMax = 9;
+
+// Steps 10, 20 and 30 of a move: the rise, the move, the fall. 1 when the
+// script has ended (its last frame draws nothing more).
+template <typename Move>
+int FadeMoveStep(CEvent& e, Move move) {
+  switch (e.step) {
+    case kRise:
+      CountUp(e, MoveFadeFrames);
+      if (e.frameCounter == MoveFadeFrames) e.step = kMove;
+      break;
+    case kMove:
+      move();
+      e.step = kFall;
+      break;
+    case kFall:
+      CountDown(e);
+      if (e.frameCounter == 0) return EndDungeonScript(e, NoTpCheck);
+      break;
+  }
+  return 0;
+}
+
+void MoveTo(CEvent& e, int x, int y, int reveal) {
+  if (reveal) {
+    MoveParty(e, x, y);
+    return;
+  }
+  CDungeon& d = *e.eventList->dungeon;
+  d.x = x < 0 ? 0 : x >= MapSize ? MapSize - 1 : x;
+  d.y = y < 0 ? 0 : y >= MapSize ? MapSize - 1 : y;
+}
+
+// A teleport tile's three steps, numbered 0, 10, 20, over a move.
+template <typename Move>
+int RunTile(CEvent& e, int floor, int arms, Move move) {
+  DrawDungeonView(e);
+  if (e.step == 0) {
+    if (arms >= 0) SetState(*e.eventList, arms, EventArmed);
+    CountUp(e, MoveFadeFrames);
+    if (e.frameCounter == MoveFadeFrames) e.step = 10;
+  } else if (e.step == 10) {
+    move();
+    e.step = 20;
+  } else {
+    CountDown(e);
+    if (e.frameCounter == 0) return EndDungeonScript(e, NoTpCheck);
+  }
+  DrawDungeonFooter(e, floor);
+  DrawWhiteFade(e);
+  return 0;
+}
+
+int CountStars(const CParty& party, int bounded) {
+  int n = 0;
+  for (int i = 0; i < kStars; ++i) {
+    const int s = party.star[i];
+    n += bounded ? s >= 1 && s <= kBoundedStarMax : s > 0;
+  }
+  return n;
+}
+
+constexpr Page kFloorSwitchPages[] = {
+    {1, 0, L, {"あら、これは何かしら？"}},
+    {1, 2, R, {"どう見てもスイッチだな。"}},
+    {1, 2, L, {"スイッチがあったら", "押してみたくなるのが", "人情ってものよね。"}},
+    {1, 2, R, {"待てよ、罠かもしれないぜ。", "まずはそっちを疑えよ。"}},
+    {1, 2, L, {"今さら我慢なんてできないわ。", "えい。"}},
+    {1, 2, R, {"あーあ、", "押しちまったよ。"}},
+    {1, 2, L, {"…何も起こらないわね。", "どこかで何かが開いたのかしら？"}},
+    {1, 2, R, {"何が開いたのか", "分からないってのは", "一番困るぜ。"}},
+};
+constexpr int kFloorSwitchCommon = sizeof kFloorSwitchPages / sizeof kFloorSwitchPages[0];
+[[maybe_unused]] const bool kFloorSwitchChecked = RegisterPages(323, kFloorSwitchPages, kFloorSwitchCommon);
+
+}  // namespace
+
+void LoadMoveScript(CEvent& e, CEventList* list) { LoadPictures(e, list, {}); }
+
+int RunTeleportTile(CEvent& e, const TeleportTile& tile) {
+  return RunTile(e, tile.floor, tile.arms, [&] { MoveTo(e, tile.x, tile.y, tile.reveal); });
+}
+
+int RunForcedStepTile(CEvent& e, int floor) {
+  return RunTile(e, floor, -1, [&] { StepParty(e, 1); });
+}
+
+void LoadSealedCircle(CEvent& e, CEventList* list, int thirdChara) {
+  LoadPictures(e, list, {Portrait(0), Portrait(1), Portrait(thirdChara)});
+}
+
+int RunSealedCircle(CEvent& e, const SealedCircle& circle) {
+  DrawDungeonView(e);
+  if (e.step == 0) {
+    bool open = true;
+    for (int i = 0; i < circle.guardCount && open; ++i) {
+      open = StateOf(*e.eventList, circle.guards[i]) == EventDone;
+    }
+    e.step = open ? kRise : kRefusal;
+  } else if (e.step < kRefusal) {
+    if (FadeMoveStep(e, [&] { MoveTo(e, circle.x, circle.y, circle.reveal); })) return 1;
+  } else {
+    const int i = (e.step - kRefusal) / 10;
+    if (i >= 0 && i < circle.refusalCount && DialogueStep(e, circle.refusal[i])) {
+      if (i + 1 == circle.refusalCount) return EndDungeonScript(e, NoTpCheck);
+      GoTo(e, e.step + 10, 0);
+    }
+  }
+  DrawDungeonFooter(e, circle.floor);
+  if (e.step > 0 && e.step < kRefusal) DrawWhiteFade(e);
+  return 0;
+}
+
+int RunBarrierTile(CEvent& e, const BarrierTile& barrier) {
+  DrawDungeonView(e);
+  if (e.step == 0) {
+    if (StateOf(*e.eventList, barrier.variable) == barrier.pass) return EndDungeonScript(e, NoTpCheck);
+    e.step = kRise;
+  } else if (FadeMoveStep(e, [&] { StepParty(e, -1); })) {
+    return 1;
+  }
+  DrawDungeonFooter(e, barrier.floor);
+  DrawWhiteFade(e);
+  return 0;
+}
+
+int RunStarGate(CEvent& e, const StarGate& gate) {
+  DrawDungeonView(e);
+  if (e.step == 0) {
+    CountUp(e, DialogueSlide);
+    // There is no way to decline.
+    if (DecidePressed(e)) GoTo(e, kRise, 0);
+  } else if (FadeMoveStep(e, [&] {
+               if (CountStars(*e.eventList->party, gate.bounded) >= gate.threshold) {
+                 MoveParty(e, gate.x, gate.y);
+               } else {
+                 StepParty(e, -1);
+               }
+             })) {
+    return 1;
+  }
+  DrawDungeonFooter(e, gate.floor);
+  if (e.step == 0) {
+    // The notice's own fade, kept in the system's work area between gates.
+    int& fade = e.eventList->system->work[0];
+    if (fade < kNoticeFrames) ++fade;
+    DrawMessageNotice(e, kNoticeFade * fade, {gate.firstLine, "この先に進む事能わず……", "", ""});
+  }
+  DrawWhiteFade(e);
+  return 0;
+}
+
+void LoadSwitchEvent(CEvent& e, CEventList* list, int secondChara) {
+  LoadPictures(e, list, {Portrait(0), Portrait(secondChara)});
+}
+
+int RunSwitchEvent(CEvent& e, const SwitchEvent& sw) {
+  DrawDungeonView(e);
+  CEventList& list = *e.eventList;
+  const Page* p = sw.pages;
+  switch (e.step) {
+    case 0:
+      if (DialogueStep(e, p[0])) GoTo(e, 10, 0);
+      break;
+    case 10:
+      if (DialogueStep(e, p[1])) GoTo(e, 20, DialogueSlide);
+      break;
+    case 20: {
+      Page state = p[2];
+      if (sw.shows >= 0) state.line[1] = StateOf(list, sw.shows) == 1 ? "ON状態のようね。" : "OFF状態のようね。";
+      if (DialogueStep(e, state)) GoTo(e, 30, 0);
+      break;
+    }
+    case 30:
+      if (DialogueStep(e, p[3])) GoTo(e, 40, 0);
+      break;
+    case 40:
+    case 50: {
+      // The boxes slide in; no button counts until they rest.
+      CountUp(e, SwitchChoice.bound);
+      DrawSettledPage(e, p[3]);
+      DrawChoice(e, SwitchChoice, e.frameCounter);
+      if (e.step == 40) {
+        if (e.frameCounter == SwitchChoice.bound) e.step = 50;
+        break;
+      }
+      const int choice = ChoiceMade(e);
+      if (choice == ChoiceFirst) GoTo(e, 100, DialogueSlide);
+      if (choice == ChoiceSecond) GoTo(e, 200, DialogueSlide);
+      break;
+    }
+    case 100:
+      if (DialogueStep(e, p[4])) GoTo(e, 110, 0);
+      break;
+    case 110:
+      if (DialogueStep(e, p[5])) {
+        for (int i = 0; i < sw.toggleCount; ++i) {
+          SetState(list, sw.toggles[i], StateOf(list, sw.toggles[i]) == 0 ? 1 : 0);
+        }
+        for (int i = 0; i < sw.setCount; ++i) SetState(list, sw.sets[i], 1);
+        return EndDungeonScript(e, NoTpCheck);
+      }
+      break;
+    case 200:
+      if (DialogueStep(e, p[6])) return EndDungeonScript(e, NoTpCheck);
+      break;
+  }
+  return FinishDungeonFrame(e, sw.floor);
+}
+
+void LoadFloorSwitch(CEvent& e, CEventList* list) { LoadPictures(e, list, {Portrait(0), Portrait(1)}); }
+
+int RunFloorSwitch(CEvent& e, const FloorSwitch& sw) {
+  DrawDungeonView(e);
+  const int i = e.step / 10;
+  if (i >= 0 && i < kFloorSwitchCommon) {
+    if (DialogueStep(e, kFloorSwitchPages[i])) GoTo(e, e.step + 10, 0);
+  } else if (i == kFloorSwitchCommon && DialogueStep(e, sw.last)) {
+    SetState(*e.eventList, sw.eventNo, EventDone);
+    SetState(*e.eventList, sw.target, sw.targetState);
+    return EndDungeonScript(e, NoTpCheck);
+  }
+  return FinishDungeonFrame(e, sw.floor);
+}
+
+}  // namespace script

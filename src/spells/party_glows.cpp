@@ -1,0 +1,187 @@
+#include "spells/party_glows.h"
+
+#include <cmath>
+
+#include "kit/kit.h"
+#include "spells/effects.h"
+#include "spells/enemy_effects.h"
+
+namespace fx {
+
+void RingsAndStreaks(CSpell& s, int f, int x, int ringY, int streakY, int base, int ringImage, int streakImage) {
+  if (f >= 30) {
+    Tint(255, 180, 180);
+    for (int j = 0; j < 8; ++j) {
+      const int a = f - (30 + 4 * j);
+      if (a < 0) continue;
+      Add(255 - 10 * a);
+      Rot(x, ringY, 0.5 + (0.1 + 0.03 * j) * a, 0.0, ringImage);
+    }
+    None();
+    Untint();
+  }
+  const Pool streaks = MakePool(s, base, kStreakWords, kStreaks);
+  if (f >= 30 && f <= 79) {
+    int* r = streaks[f - 30];
+    r[0] = RandomUpTo(10);
+    r[1] = x + RandomUpTo(30);
+    r[1] -= RandomUpTo(60);
+    r[2] = streakY + RandomUpTo(30);
+    r[3] = 4 + RandomUpTo(4);
+    r[4] = 10 + RandomUpTo(20);
+    r[5] = 4 + RandomUpTo(4);
+  }
+  for (int i = 0; i < kStreaks; ++i) {
+    int* r = streaks[i];
+    const int a = r[0];
+    if (a < 1) continue;
+    Add(255 - 10 * a);
+    Stretch(r[1], r[2] - r[4] * a, r[1] + r[5], r[2] - r[3] * a, streakImage);
+    r[0] = a + 1;
+  }
+}
+
+void StartSpiralSpark(const Pool& pool, const Spiral& sp, int degrees) {
+  int* r = pool.SpawnFirstFree();
+  if (r == nullptr) return;
+  const double t = Radians(degrees);
+  r[1] = static_cast<int>(sp.cx + 50 * std::cos(t));
+  r[2] = static_cast<int>(sp.cy + 50 * std::sin(t) / 3);
+  r[3] = degrees;
+  r[4] = sp.rising * (RandomUpTo(8) + 4);
+  r[5] = RandomUpTo(8) + 2;
+}
+
+void DrawSpiralSparks(const Pool& pool, const Spiral& sp, int image) {
+  for (int i = 0; i < pool.count; ++i) {
+    int* r = pool[i];
+    if (r[0] < 1) continue;
+    Add(255 - sp.fade * r[0]);
+    Rot(r[1], r[2], 0.8, 0.0, image);
+    const int age = ++r[0];
+    const int radius = age * r[5] + 50;
+    const double t = Radians(r[3]);
+    r[1] = static_cast<int>(sp.cx + radius * std::cos(t));
+    r[2] = static_cast<int>(sp.cy - age * r[4] + radius * std::sin(t) / 3);
+    r[3] += 5;
+  }
+}
+
+void DrawEmbers(const Pool& pool, int peak, int glowImage, int haloImage) {
+  for (int i = 0; i < pool.count; ++i) {
+    int* r = pool[i];
+    const int a = r[0];
+    if (a < 1 || a > 40) continue;
+    Add(a <= peak ? 30 * a : 255 - 15 * (a - peak));
+    Rot(r[1], r[2], 0.1 * a + r[3] / 10, 0.0, glowImage);
+    Add(128 - 10 * a);
+    Rot(r[1], r[2], 0.1 * a + 0.3, 0.0, haloImage);
+    r[0] = a + 1;
+  }
+}
+
+void DrawTrailMotes(const Pool& pool, int image) {
+  for (int i = 0; i < pool.count; ++i) {
+    int* r = pool[i];
+    const int a = r[0];
+    if (a < 1) continue;
+    Add(255 - 8 * a);
+    Rot(r[1], r[2] - 2 * a, 0.4, 0.0, image);
+    r[0] = a + 1;
+  }
+}
+
+void StartTrailMote(const Pool& pool, int x, int y) {
+  int* r = pool.SpawnFirstFree();
+  if (r == nullptr) return;
+  r[1] = x;
+  r[2] = y;
+}
+
+namespace {
+
+int RecordNumber(const Pool& pool, const int* r) { return static_cast<int>(r - pool.work) / pool.size; }
+
+void StartOnCircle(const Pool& pool, const CircleSparks& c, int side, int turn) {
+  int* r = pool.SpawnFirstFree();
+  if (r == nullptr) return;
+  const int n = RecordNumber(pool, r);
+  const double t = Radians(90 + side * 6 * n);
+  r[1] = static_cast<int>(c.cx + c.radius * std::cos(t));
+  r[2] = static_cast<int>(c.cy + c.radius * std::sin(t));
+  r[3] = side * 6 * n + turn;
+  r[4] = 0;
+}
+
+}  // namespace
+
+void StartCirclePair(const Pool& pool, const CircleSparks& c) {
+  StartOnCircle(pool, c, 1, c.firstTurn);
+  StartOnCircle(pool, c, -1, c.secondTurn);
+}
+
+void DrawCircleSparks(const Pool& pool, const CircleSparks& c, int blend) {
+  for (int i = 0; i < pool.count; ++i) {
+    int* r = pool[i];
+    if (r[0] < 1) continue;
+    const int p = RecordNumber(pool, r) % 2;
+    if (r[0] < 20) {
+      Add(blend);
+      Rot(r[1], r[2], 0.5, 0.0, c.litImage[p]);
+      Rot(r[1], r[2], 0.5, 0.0, c.litImage[p]);
+      Alpha(12 * r[0]);
+      Rot(r[1], r[2], 0.5, 0.0, c.glowImage[p]);
+      ++r[0];
+    }
+    if (r[0] >= 20) {
+      const double scale = 0.5 + c.growth * (r[0] - 20);
+      Add(blend);
+      Rot(r[1], r[2], scale, 0.0, c.litImage[p]);
+      Rot(r[1], r[2], scale, 0.0, c.litImage[p]);
+      ++r[0];
+      r[1] += StepX(r[4], r[3]) / 2;
+      r[2] += StepY(r[4], r[3]) / 2;
+      r[4] += c.accel;
+    }
+  }
+}
+
+void DrawFan(int x, int y, double scale, int frame, const double (&turns)[8], const int (&blends)[8], int image) {
+  for (int i = 0; i < 8; ++i) {
+    Add(blends[i]);
+    Rot(x, y, scale, Radians(kFanDegrees[i]) + turns[i] * frame, image);
+  }
+}
+
+void PlayTurnedFlares(CSpell& s, int f, int base, int first, int last, int x, int y, int top, int fade,
+                      int image) {
+  const Pool flares = MakePool(s, base, 2, 50);
+  if (f >= first && f <= last && (f - first) % 2 == 0) {
+    int* r = flares[(f - first) / 2];
+    r[0] = 1;
+    r[1] = RandomUpTo(359);
+  }
+  for (int i = 0; i < flares.count; ++i) {
+    int* r = flares[i];
+    const int a = r[0];
+    if (a < 1 || a > 40) continue;
+    Add(top - fade * a);
+    Rot(x, y, 0.5 * a, r[1], image);
+    r[0] = a + 1;
+  }
+}
+
+void DrawGrowingSparks(const Pool& pool, double minScale, int image) {
+  for (int i = 0; i < pool.count; ++i) {
+    int* r = pool[i];
+    const int a = r[0];
+    if (a < 1) continue;
+    Add(500 - a * r[6]);
+    Rot(r[1], r[2], a * r[5] / 100.0 + minScale, 0.0, image);
+    r[0] = a + 1;
+    r[1] += r[3];
+    r[2] += r[4];
+  }
+}
+
+}  // namespace fx

@@ -1,0 +1,122 @@
+// A battle in the running program with real enemy kinds: a new game, the gate
+// onto floor 1 and its start scene, the M key's encounter, then a field the
+// test lays out; the party attacks until the battle ends, and every enemy
+// spell's play is dumped once in its middle.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../shell/gate_entry.h"
+#include "../shell/headless_run.h"
+#include "battle/battle.h"
+#include "battle/enemy.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/event.h"
+#include "dungeon/event_list.h"
+#include "kit/kit.h"
+#include "kit/kit_test.h"
+#include "party/party.h"
+#include "shell/shell.h"
+#include "shell/system.h"
+#include "shell/title.h"
+#include "town/town.h"
+
+inline constexpr int kMKey = 50;
+
+// The spells the scripts asked for, in order (filled by a cast observer).
+inline std::vector<int>& Picks() {
+  static std::vector<int> picks;
+  return picks;
+}
+
+// Rolls 0-99 from a fixed sequence (the kit holds each to its maximum), so
+// the run is the same on every machine.
+inline std::vector<int> FixedRolls(int count, unsigned seed = 12345u) {
+  std::vector<int> rolls;
+  unsigned x = seed;
+  for (int i = 0; i < count; ++i) {
+    x = x * 1103515245u + 12345u;
+    rolls.push_back(static_cast<int>((x >> 16) % 100));
+  }
+  return rolls;
+}
+
+// From the title to an active battle whose enemy slots are empty, for the
+// test to fill. Fatal failures return early; the caller checks IsActive.
+inline void OpenEncounter(const Scenes& s) {
+  CBattle& battle = *s.battle;
+  const FrameRunner frames{s};
+  frames(190, 0);
+  frames(1, kPadButton1);
+  frames(61, 0);
+  ASSERT_EQ(s.system->gameMode, GameModePlay);
+  SkipTownOpening(s);
+  frames(30, 0);
+  EnterFloorOne(s);
+  frames(40, 0);
+  // A new game's entry cell holds floor 1's start scene: its banner, then
+  // nine pages, each closed by decide.
+  ASSERT_EQ(s.eventList->running, 1);
+  frames(190, 0);
+  for (int page = 0; page < 9; ++page) {
+    frames(1, kPadButton1);
+    frames(1, 0);
+  }
+  ASSERT_EQ(s.eventList->running, 0);
+  frames(1, 0, {kMKey});
+  frames(1, kPadUp);
+  frames(10, 0);
+  for (int i = 0; i < 200 && battle.IsActive() == 0; ++i) frames(1, 0);
+  ASSERT_EQ(battle.IsActive(), 1);
+  battle.CreateFormation();
+  battle.formationReady = 1;
+  for (CEnemy*& e : battle.enemy) {
+    delete e;
+    e = nullptr;
+  }
+}
+
+struct BattleOutcome {
+  std::map<int, int> played;  // spell -> enemy plays
+  bool victory = false;
+  bool defeat = false;
+};
+
+// The party attacks whenever the menu is up, until the battle ends; each
+// enemy spell's play is dumped as "<tag>_spell<n>.png" on its frame 56.
+inline BattleOutcome PlayOut(const Scenes& s, const std::string& tag) {
+  CBattle& battle = *s.battle;
+  const FrameRunner frames{s};
+  BattleOutcome out;
+  std::set<int> dumped;
+  bool menuSeen = false;
+  for (int i = 0; i < 20000 && battle.IsActive() == 1; ++i) {
+    bool tap = false;
+    if (battle.phase == PhaseCommand) {
+      menuSeen = menuSeen || battle.menuSlide == 8;
+      tap = menuSeen && i % 2 == 0;
+    }
+    if (battle.phase == PhaseVictory) {
+      out.victory = true;
+      tap = battle.resultFrame >= 80 && i % 2 == 0;
+    }
+    if (battle.phase == PhaseDefeat) {
+      out.defeat = true;
+      break;
+    }
+    const bool enemyPlay = battle.phase == PhaseAction && battle.actionStage == StageAnimate &&
+                           battle.actorSide == 1 && battle.currentSpell != nullptr && !Picks().empty();
+    const int spell = enemyPlay ? Picks().back() : -1;
+    if (enemyPlay && battle.actionFrame == 1) ++out.played[spell];
+    frames(1, tap ? kPadButton1 : 0);
+    if (enemyPlay && battle.actionFrame == 56 && dumped.insert(spell).second) {
+      DumpScreen((tag + "_spell" + std::to_string(spell) + ".png").c_str());
+    }
+  }
+  return out;
+}

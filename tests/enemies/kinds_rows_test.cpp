@@ -1,0 +1,97 @@
+// Kinds 10-182 as built: every kind exists, loads exactly one picture under
+// its floor's or the bosses' prefix, starts whole, and has a name of its own
+// but where one foe comes back as several kinds.
+#include <map>
+#include <set>
+#include <string>
+
+#include "enemies/enemy_actions.h"
+#include "enemy_fixture.h"
+
+namespace {
+
+using kit::test::StartRecording;
+using kit::test::StopRecording;
+
+// The floor whose prefix a regular kind's picture carries; 0 for the bosses.
+int FloorOf(int kind) {
+  const struct {
+    int first, last, floor;
+  } ranges[] = {{10, 17, 2},   {30, 35, 3},   {36, 41, 4},   {42, 47, 5},   {49, 54, 6},   {55, 60, 7},
+                {61, 67, 8},   {69, 74, 9},   {86, 91, 10},  {92, 97, 11},  {98, 103, 12}, {112, 117, 13},
+                {118, 123, 14}, {130, 135, 15}, {136, 142, 16}, {143, 149, 17}, {150, 155, 18}, {156, 159, 19},
+                {160, 160, 20}, {161, 163, 19}, {164, 169, 20}};
+  for (const auto& r : ranges) {
+    if (kind >= r.first && kind <= r.last) return r.floor;
+  }
+  return 0;
+}
+
+TEST_F(EnemyTest, KindsTenTo182AreBuiltWhole) {
+  std::map<std::string, std::set<int>> byName;
+  std::map<std::string, std::set<int>> byPicture;
+  for (int kind = 10; kind <= 182; ++kind) {
+    SCOPED_TRACE(kind);
+    NextCase();
+    StartRecording();
+    CEnemy& e = Build(kind);
+    const std::vector<std::string> calls = StopRecording();
+    ASSERT_EQ(calls.size(), 2u);
+    const std::string prefix = "LoadImageFile\t\"";
+    ASSERT_EQ(calls[0].rfind(prefix, 0), 0u) << calls[0];
+    const std::string picture = calls[0].substr(prefix.size(), calls[0].find('"', prefix.size()) - prefix.size());
+    const int floor = FloorOf(kind);
+    const std::string expected = floor > 0 ? "img/Enemy_" + std::to_string(floor) + "F_" : "img/Enemy_BOSS_";
+    EXPECT_EQ(picture.rfind(expected, 0), 0u) << picture;
+    EXPECT_EQ(calls[1].rfind("GetImageSize\t", 0), 0u);
+    EXPECT_STRNE(e.name, "");
+    EXPECT_EQ(e.battle, &battle);
+    EXPECT_EQ(e.party, &party);
+    EXPECT_EQ(e.hp, e.maxHp);
+    EXPECT_GT(e.hp, 0);
+    EXPECT_EQ(e.silenceResist, 0);
+    EXPECT_EQ(e.sp, 0);  // no kind of these floors stores sp
+    EXPECT_TRUE(e.dropItem == NoItem || (e.dropItem >= 0 && e.dropItem < ItemCount)) << e.dropItem;
+    if (e.dropItem == NoItem) {
+      EXPECT_EQ(e.dropChance, 0);
+    }
+    const int presets = kind == 174 ? SixFormStoredWord(SixFormElements) + 1 : 0;
+    for (int w = presets; w < EnemyWorkSize; ++w) ASSERT_EQ(e.work[w], 0) << w;
+    byName[e.name].insert(kind);
+    byPicture[picture].insert(kind);
+  }
+  // One foe met three times shares its name and picture; kinds 20-23 share a
+  // row but not a name.
+  for (const auto& [name, kinds] : byName) {
+    if (kinds.size() > 1) {
+      EXPECT_EQ(kinds, (std::set<int>{76, 77, 78})) << name;
+    }
+  }
+  for (const auto& [picture, kinds] : byPicture) {
+    if (kinds.size() > 1) {
+      EXPECT_TRUE(kinds == (std::set<int>{76, 77, 78}) || kinds == (std::set<int>{107, 110})) << picture;
+    }
+  }
+}
+
+// Rows spot-checked where a table holds something out of the ordinary.
+TEST_F(EnemyTest, RowsOutOfTheOrdinary) {
+  EXPECT_EQ(Build(115).level, 16);  // among floor-mates of level 58
+  EXPECT_EQ(Build(10).dropItem, NoItem);
+  EXPECT_EQ(Build(165).debuffResist, 15);
+  EXPECT_EQ(Build(173).agility, 234);
+  CEnemy& k179 = Build(179);
+  EXPECT_EQ(k179.hp, 103500000);
+  EXPECT_EQ(k179.exp, 160000);
+  CEnemy& k135 = Build(135);
+  EXPECT_EQ(k135.defense, 100000);
+  EXPECT_EQ(k135.resist[0], 200);
+  CEnemy& k152 = Build(152);
+  EXPECT_EQ(k152.resist[4], 1000);
+  EXPECT_EQ(k152.resist[5], 1000);
+  CEnemy& k85 = Build(85);
+  EXPECT_EQ(k85.maxHp, 660000);
+  EXPECT_EQ(k85.dropItem, 91);
+}
+
+}  // namespace

@@ -1,0 +1,277 @@
+// The running program through floor 2: up floor 1's stairs into the arrival,
+// the circle and its relay point, the frozen Ondrala, Glimova's three
+// escapes, her battle and join, the block, the chests, the darkness,
+// Zobrelle's quest and insect, the scrapbook and Kolvenna, the ice bridge,
+// Vestrane's battle and join, and the stairs up to floor 3; then the town's
+// gate lists floor 2's restart point, and the saved states and party hold
+// the story. Scripted battles are won by the test (their enemies are not its
+// subject). The scenes are dumped as pictures of the build.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <queue>
+#include <string>
+#include <vector>
+
+#include "../shell/gate_entry.h"
+#include "../shell/headless_run.h"
+#include "battle/battle.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/event.h"
+#include "dungeon/event_list.h"
+#include "dungeon/event_states.h"
+#include "dungeon/floor_map.h"
+#include "kit/kit.h"
+#include "kit/kit_test.h"
+#include "party/party.h"
+#include "shell/shell.h"
+#include "shell/system.h"
+#include "town/town.h"
+
+namespace {
+
+// The shortest walk on floor 2 from (x, y) to (tx, ty), as letters U, D, L,
+// R, stepping on no cell of `avoid`; "" when there is none.
+std::string PathOnFloor(const unsigned char* masks, int x, int y, int tx, int ty,
+                        const std::vector<int>& avoid) {
+  static constexpr struct {
+    int bit, dx, dy;
+    char letter;
+  } kSides[] = {{WallOpenUp, 0, -1, 'U'}, {WallOpenRight, 1, 0, 'R'}, {WallOpenDown, 0, 1, 'D'},
+                {WallOpenLeft, -1, 0, 'L'}};
+  std::vector<int> from(MapCells, -1);
+  std::vector<char> how(MapCells, 0);
+  std::queue<int> open;
+  from[y * MapSize + x] = y * MapSize + x;
+  open.push(y * MapSize + x);
+  while (!open.empty()) {
+    const int c = open.front();
+    open.pop();
+    if (c == ty * MapSize + tx) break;
+    for (const auto& s : kSides) {
+      const int nx = c % MapSize + s.dx, ny = c / MapSize + s.dy;
+      if (!(masks[c] & s.bit) || nx < 0 || ny < 0 || nx >= MapSize || ny >= MapSize) continue;
+      const int n = ny * MapSize + nx;
+      if (from[n] >= 0) continue;
+      bool blocked = false;
+      for (int a : avoid) blocked = blocked || (a == n && n != ty * MapSize + tx);
+      if (blocked) continue;
+      from[n] = c;
+      how[n] = s.letter;
+      open.push(n);
+    }
+  }
+  if (from[ty * MapSize + tx] < 0) return "";
+  std::string path;
+  for (int c = ty * MapSize + tx; c != y * MapSize + x; c = from[c]) path.insert(path.begin(), how[c]);
+  return path;
+}
+
+TEST(Floor2Play, UpFromFloorOneThroughTheStoryAndOnToFloorThree) {
+  if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
+  GameFolderRun run;
+  kit::test::ScriptRandom({0});
+
+  unsigned char masks[MapCells];
+  std::string error;
+  ASSERT_TRUE(CompileFloorMap(FloorMapDrawing(2), masks, &error)) << error;
+
+  WithScenes(1, [&](const Scenes& s) {
+    CDungeon& dungeon = *s.dungeon;
+    CEventList& events = *s.eventList;
+    CParty& party = *s.party;
+    CBattle& battle = *s.battle;
+    const FrameRunner frames{s};
+    party.Load(DataSlot);
+    events.LoadStates(DataSlot);
+    // Floor 1 done as far as its stairs: the standard set armed.
+    for (int n = 0; n < 3100; ++n) events.eventState[n] = EventOff;
+    const int standard[] = {122, 200, 201, 202, 203, 204, 205, 213, 214, 216,
+                            217, 218, 219, 220, 221, 222, 223, 226};
+    for (int n : standard) events.eventState[n] = EventArmed;
+    events.eventState[0] = events.eventState[6] = EventDone;
+    EnterFloorOne(s);
+    const int pts = party.skillPts;
+    const int items[] = {37, 38, 55};
+    int owned[3];
+    for (int i = 0; i < 3; ++i) owned[i] = party.itemOwned[items[i]];
+
+    // Decide on every other frame until the script has handed the floor
+    // back; scripted battles are won as soon as they take over.
+    auto talk = [&] {
+      for (int i = 0; i < 40000 && (events.running || battle.IsActive()); ++i) {
+        if (battle.IsActive()) {
+          battle.SetActive(0);
+          events.running = 1;
+          s.system->transitionMode = TransitionNone;
+          continue;
+        }
+        frames(1, i % 2 ? kPadButton1 : 0);
+      }
+      ASSERT_EQ(events.running, 0);
+    };
+    // One step; the cell's script, if any, starts on the idle frame after.
+    auto step = [&](char direction) {
+      dungeon.encounterGauge = 0.0f;
+      frames(1, PadBit(direction));
+      frames(11, 0);  // the step, then the first idle frame on the cell
+    };
+    // To (x, y) around every other armed event's cell but the stairs, which
+    // are declined on the way.
+    auto walkTo = [&](int x, int y) {
+      std::vector<int> avoid;
+      for (int n = 200; n < 300; ++n) {
+        const int at = events.eventLocation[n];
+        if (n == 201 || n == 222 || events.eventState[n] != EventArmed || at < 0) continue;
+        avoid.push_back(at % 100 * MapSize + at / 100 % 100);
+      }
+      const std::string path = PathOnFloor(masks, dungeon.GetX(), dungeon.GetY(), x, y, avoid);
+      ASSERT_FALSE(path.empty()) << "no way from " << dungeon.GetX() << "," << dungeon.GetY() << " to " << x
+                                 << "," << y;
+      for (size_t i = 0; i < path.size(); ++i) {
+        step(path[i]);
+        if (i + 1 < path.size() && events.running) {
+          const int at = 20000 + dungeon.GetX() * 100 + dungeon.GetY();
+          ASSERT_TRUE(at == events.eventLocation[201] || at == events.eventLocation[222])
+              << "a scene on the way at " << dungeon.GetX() << "," << dungeon.GetY();
+          frames(1, kPadButton2);
+          ASSERT_EQ(events.running, 0);
+        }
+      }
+      ASSERT_EQ(dungeon.GetX(), x);
+      ASSERT_EQ(dungeon.GetY(), y);
+    };
+    // Walks onto an event's cell and plays it through, with a picture of it.
+    auto play = [&](int x, int y, const char* picture, int pageFrames = 6) {
+      walkTo(x, y);
+      ASSERT_EQ(events.running, 1) << x << "," << y;
+      frames(pageFrames, 0);
+      DumpScreen(picture);
+      talk();
+    };
+
+    // Floor 1's stairs up (40, 17), one step from the entry's way.
+    frames(40, 0);
+    dungeon.SetPosition(1, 40, 18);
+    step('U');
+    ASSERT_EQ(events.running, 1) << dungeon.GetX() << "," << dungeon.GetY() << " " << events.eventState[122] << " " << events.eventLocation[122];
+    frames(1, kPadButton1);
+    frames(36, 0);
+    ASSERT_EQ(dungeon.floor, 2);
+    // The uncover, then the arrival's title card on the landing cell.
+    for (int i = 0; i < 80 && events.running; ++i) frames(1, 0);
+    for (int i = 0; i < 80 && !events.running; ++i) frames(1, 0);
+    ASSERT_EQ(events.running, 1);
+    ASSERT_EQ(events.currentEvent->step, 0);
+    frames(90, 0);
+    DumpScreen("floor2_event200_card.png");
+    frames(100, 0);
+    DumpScreen("floor2_event200_talk.png");
+    talk();
+    EXPECT_EQ(events.eventState[200], EventDone);
+    EXPECT_EQ(party.deepestFloor, 2);
+
+    // The circle, and the relay point straight after it on the same cell.
+    play(38, 17, "floor2_event202_circle.png");
+    frames(1, 0);
+    ASSERT_EQ(events.running, 1);
+    frames(10, 0);
+    DumpScreen("floor2_event203_relay_flash.png");
+    frames(20, 0);
+    DumpScreen("floor2_event203_relay_notice.png");
+    talk();
+    EXPECT_EQ(events.eventState[203], EventDone);
+    EXPECT_EQ(events.eventState[204], EventArmed);
+
+    play(34, 19, "floor2_event216_chest.png");
+    play(26, 18, "floor2_event205_block.png");
+    play(42, 40, "floor2_event207_first_meeting.png");
+    play(39, 29, "floor2_event217_chest.png");
+    play(9, 35, "floor2_event208_second_meeting.png");
+    play(9, 32, "floor2_event218_chest.png");
+    play(21, 29, "floor2_event209_third_meeting.png");
+    play(42, 40, "floor2_event210_glimova.png");
+    EXPECT_EQ(party.joined[7], 1);
+    play(26, 18, "floor2_event211_block.png");
+    EXPECT_EQ(events.eventState[212], EventArmed);  // nobody to carry it yet
+    play(20, 14, "floor2_event219_chest.png");
+
+    // The side scenes on this side of the passage: the darkness, Zobrelle and
+    // her insect of this floor, the scrapbook, and Kolvenna still refusing.
+    play(15, 11, "floor2_event221_darkness.png", 40);
+    EXPECT_EQ(events.eventState[313], EventArmed);
+    play(31, 12, "floor2_event223_zobrelle.png");
+    play(9, 30, "floor2_event224_insect.png");
+    play(25, 37, "floor2_event220_scrapbook.png");
+    play(37, 19, "floor2_event226_kolvenna.png");
+    EXPECT_EQ(party.joined[14], 0);
+
+    // The collapsed passage: Glimova's bridge sets the party down beyond it.
+    walkTo(10, 20);
+    ASSERT_EQ(events.running, 1);
+    for (int i = 0; i < 2000 && events.currentEvent->step != 23; ++i) frames(1, i % 2 ? kPadButton1 : 0);
+    frames(20, 0);
+    DumpScreen("floor2_event213_bridge.png");
+    talk();
+    EXPECT_EQ(dungeon.GetX(), 10);
+    EXPECT_EQ(dungeon.GetY(), 22);
+
+    // Past the stairs (declined for now) to Vestrane.
+    walkTo(12, 19);
+    ASSERT_EQ(events.running, 1);
+    frames(1, kPadButton2);
+    ASSERT_EQ(events.running, 0);
+    play(12, 17, "floor2_event214_vestrane.png");
+    EXPECT_EQ(party.joined[9], 1);
+
+    // Up to floor 3.
+    walkTo(12, 19);
+    ASSERT_EQ(events.running, 1);
+    DumpScreen("floor2_event222_stairs.png");
+    frames(1, kPadButton1);
+    frames(80, 0);
+    EXPECT_EQ(events.running, 0);
+    EXPECT_EQ(dungeon.floor, 3);
+    EXPECT_EQ(dungeon.GetX(), 24);
+    EXPECT_EQ(dungeon.GetY(), 2);
+
+    // The town's gate now offers floor 2.
+    dungeon.ReleaseFloor();
+    dungeon.SetActive(0);
+    s.town->SetActive(1);
+    s.town->LoadResources();
+    s.town->facility = FacilityGate;
+    kit::test::StartRecording();
+    frames(1, 0);
+    bool listed = false;
+    for (const std::string& call : kit::test::StopRecording()) listed = listed || call.find("２階から再開") != std::string::npos;
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(s.town->menuState[CTown::GateList + 2], 2);
+    DumpScreen("floor2_town_gate.png");
+
+    events.SaveStates(1);
+    ASSERT_EQ(party.Save(1), 1);
+    EXPECT_EQ(party.skillPts, pts + 600);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(party.itemOwned[items[i]], owned[i] + 1) << items[i];
+    party.joined[7] = party.joined[9] = 0;
+    party.Load(1);
+    EXPECT_EQ(party.joined[7], 1);
+    EXPECT_EQ(party.joined[9], 1);
+    EXPECT_EQ(party.deepestFloor, 2);
+  });
+  kit::test::StopScriptingRandom();
+  kit::test::ClearInput();
+
+  std::ifstream in("save/save1/E00.kzd", std::ios::binary);
+  const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_EQ(static_cast<int>(bytes.size()), EventFileBytes);
+  for (int n : {200, 202, 203, 205, 206, 207, 208, 209, 210, 211, 214, 216, 217, 218, 219, 220, 221, 223, 224}) {
+    EXPECT_EQ(bytes[EventStateOffset(n)], EventDone) << n;
+  }
+  for (int n : {201, 204, 212, 213, 222, 225, 226, 130, 312, 416, 313}) {
+    EXPECT_EQ(bytes[EventStateOffset(n)], EventArmed) << n;
+  }
+}
+
+}  // namespace
