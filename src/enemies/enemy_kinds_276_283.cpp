@@ -128,8 +128,8 @@ void CEnemy277::ChooseAction() { Kind212Script(*this, kKind277Rage); }
 // The wins are read through the battle before anything else is stored; a
 // value outside 0-255 (a damaged save) is held to that range.
 CEnemy278::CEnemy278(CBattle* b) {
-  const CEventList* events = b->eventList;
-  const int wins = std::clamp(events != nullptr ? events->eventState[kWinsState] : 0, 0, kMostWins);
+  const BattleScripts* events = b->eventList;
+  const int wins = std::clamp(events != nullptr ? events->EventState(kWinsState) : 0, 0, kMostWins);
   EnemyRow row = kKind278Base;
   row.hp = kHpBase + kHpPerWin * wins;
   row.attack = Grown(kAttackGrowth, wins);
