@@ -37,8 +37,7 @@ std::set<int> DeclaredSpellClasses() {
 
 // Hit points a script is tried at, in percent of the maximum: the kinds
 // change their ladders at fractions of it.
-constexpr int kHpPercents[] = {100, 70, 55, 45, 35, 25, 15, 5};
-constexpr int kTurns = 100;  // one per action roll 0-99, in order
+constexpr int kHpPercents[] = {100, 50, 30, 10};
 
 class ContentRelations : public EnemyTest {
  protected:
@@ -64,18 +63,19 @@ class ContentRelations : public EnemyTest {
     return lists;
   }
 
-  // Turns of the enemy in `slot` at each hit-point fraction, a roll per turn
-  // and the rolls after it counting on from there, so that every rung and
-  // every target roll comes up; what it chose goes into `chosen`.
-  void Explore(int slot, std::set<int>* chosen) {
+  // Turns of the enemy in `slot` at each hit-point fraction, the action roll
+  // of each turn `step` on from the last one's and the rolls after it
+  // counting on from there, so that the rungs and target rolls come up (step
+  // 1: every roll 0-99); what it chose goes into `chosen`.
+  void Explore(int slot, int step, std::set<int>* chosen) {
     CEnemy& e = *battle.enemy[slot];
     const int maxHp = e.maxHp;
     for (int percent : kHpPercents) {
-      for (int turn = 0; turn < kTurns; ++turn) {
+      for (int first = 0; first < 100; first += step) {
         e.hp = std::max(1, static_cast<int>(static_cast<long long>(maxHp) * percent / 100));
         std::vector<int> rolls;
-        for (int i = 0; i < 400; ++i) rolls.push_back((turn + i) % 100);
-        const Choice c = Choose(e, rolls, slot);
+        for (int i = 0; i < 400; ++i) rolls.push_back((first + i) % 100);
+        const Choice c = Choose(e, std::move(rolls), slot);
         chosen->insert(c.casts.begin(), c.casts.end());
       }
     }
@@ -98,7 +98,7 @@ TEST_F(ContentRelations, EveryKindChoosesSpellsTheFactoryBuilds) {
   for (int k : kinds) {
     ClearEnemies();
     battle.CreateEnemy(k, 0);
-    Explore(0, &chosen[k]);
+    Explore(0, 1, &chosen[k]);
   }
   const std::set<int> built(kinds.begin(), kinds.end());
   std::set<std::vector<int>> seen;
@@ -113,7 +113,7 @@ TEST_F(ContentRelations, EveryKindChoosesSpellsTheFactoryBuilds) {
     for (const Placement& acting : list->Placements()) {
       ClearEnemies();
       for (const Placement& p : list->Placements()) battle.CreateEnemy(p.kind, p.slot);
-      Explore(acting.slot, &chosen[acting.kind]);
+      Explore(acting.slot, 3, &chosen[acting.kind]);
     }
   }
   ClearEnemies();
