@@ -238,7 +238,7 @@ void DrawThrownRings(const Pool& pool, int image) {
 
 namespace {
 
-constexpr int kShardWords = 12, kShards = 30, kFirstSealSpark = 100;
+constexpr int kSealShardWords = 12, kShards = 30, kFirstSealSpark = 100;
 constexpr SparkRolls kSealSparkRolls = {24, 5, 15, 30};
 constexpr double kCrackTurns[8][2] = {{0.44, 0.01}, {4.44, -0.01}, {1.44, -0.01}, {1.66, -0.01},
                                       {2.56, 0.01}, {3.88, 0.01},  {5.8, -0.01},  {5.9, -0.01}};
@@ -252,7 +252,7 @@ void PlaySealShatter(CSpell& s, int f, ScreenPos at, int ringParam, int ringStep
     Rot(at.x, at.y, 5.2 - 0.6 * (f - 30), 0.04 * f, image[6]);
     Rot(at.x, at.y, 4.2 - 0.6 * (f - 30), -0.04 * f, image[6]);
   }
-  const Pool shards = MakePool(s, 0, kShardWords, kShards);
+  const Pool shards = MakePool(s, 0, kSealShardWords, kShards);
   if (f == kSealShatters) {
     for (int i = 0; i < kShards; ++i) {
       int* r = shards[i];

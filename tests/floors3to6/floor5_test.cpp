@@ -76,7 +76,9 @@ TEST_F(FloorsTest, GorvinelComesOnlyFromTheFourHundredthBattle) {
       EXPECT_EQ(VisitCell(3, 3), "CEvent512");
       EXPECT_EQ(party().joined[13], battles >= 400 ? 1 : 0);
       EXPECT_EQ(ev().eventState[512], battles >= 400 ? EventDone : EventArmed);
-      if (battles >= 400) EXPECT_EQ(party().Chara(13).tp, 25);
+      if (battles >= 400) {
+        EXPECT_EQ(party().Chara(13).tp, 25);
+      }
     });
   }
 }
