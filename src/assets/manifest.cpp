@@ -716,11 +716,10 @@ void AddEvents(Builder& b) {
   for (int f = 2; f <= 30; ++f) {
     std::string folder = f <= 20 ? "img/" : "img2/";
     std::string stem = folder + "Event_EV" + std::to_string(f * 100) + "_Graph";
-    char number[16];
-    std::snprintf(number, sizeof number, "第%d層", f);
+    const std::string number = "第" + std::to_string(f) + "層";
     const bool second = f == 2;
     b.Picture(stem + (second ? "4.png" : "1.png"), "floorcard", 640, 200, FloorColour(f),
-              std::string("|") + number, f);
+              "|" + number, f);
     b.Picture(stem + (second ? "5.png" : "2.png"), "floorcard", 640, 100, FloorColour(f),
               std::string("|") + kFloorNames[f - 1], f + 50);
   }

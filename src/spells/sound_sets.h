@@ -61,7 +61,6 @@ inline constexpr SetSound kSetSounds[] = {
     {'M', "-属性-炎06", "wav/se_m-属性-炎06.wav", "fire"},
     {'M', "-属性-炎08", "wav/se_m-属性-炎08.wav", "fire"},
     {'M', "-属性-闇01", "wav/se_m-属性-闇01.wav", "noise"},
-    {'M', "-属性-闇03", "wav/se_m-属性-闇03.wav", "noise"},
     {'M', "-属性-闇02", "wav/se_m-属性-闇02.wav", "noise"},
     {'M', "-属性-闇03", "wav/se_m-属性-闇03.wav", "noise"},
     {'M', "-属性-風02", "wav/se_m-属性-風02.wav", "wind"},
