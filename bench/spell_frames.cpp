@@ -7,13 +7,15 @@
 // (or name the folder in BENCH_GAME_DIR), pinned to one core, e.g.
 //   cd build && taskset -c 5 bench/bench_spell_frames --benchmark_repetitions=5
 //     --benchmark_report_aggregates_only=true   (one line)
-// Each spell is first played once through, every frame timed, to find its
-// heaviest frame; each timed iteration then makes the spell afresh, plays it up
+// Where the table names no frame, the spell is first played through twice,
+// every frame timed, and the frame with the largest of the two plays' smaller
+// times is taken as its heaviest; each timed iteration then makes the spell afresh, plays it up
 // to that frame untimed and times that frame alone. The random numbers start
 // from VORRENDAL_SEED (1 unless set), so that every run plays the same.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -37,9 +39,13 @@
 
 namespace {
 
-// The spells whose plays draw the most: enemy spells from 300 on, party spells
-// below.
-constexpr int kSpells[] = {312, 301, 319, 8, 311, 211, 240, 222, 202};
+// The spells whose plays draw the most (enemy spells from 300 on, party spells
+// below) and their heaviest frames as measured when they were built.
+struct Heavy {
+  int no, frame;  // frame -1: look for it
+};
+constexpr Heavy kSpells[] = {{312, -1}, {301, -1}, {319, -1}, {8, -1},  {311, -1},
+                             {211, 58}, {240, 144}, {222, 126}, {202, 81}};
 
 // A battle wired as the game wires it, with four party members; no enemy need
 // stand on the field for a play to draw.
@@ -101,25 +107,27 @@ bool PlayUpTo(CSpell& s, int to) {
   return true;
 }
 
-// The frame of the play that takes longest with every covered pixel blended.
+// The frame of the play that takes longest with every covered pixel blended;
+// the smaller of two plays' times keeps a frame that was merely interrupted
+// on a busy machine from counting.
 int HeaviestFrame(int no) {
   kit::test::ClipToInk(false);
-  std::unique_ptr<CSpell> s = g_field->Make(no);
-  int heaviest = 0;
-  double most = -1;
-  for (int f = 0; f < 2000; ++f) {
-    ClearScreen();
-    const auto t0 = std::chrono::steady_clock::now();
-    const int done = s->Play(f);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    if (ms > most) {
-      most = ms;
-      heaviest = f;
+  std::vector<double> ms;
+  for (int play = 0; play < 2; ++play) {
+    std::unique_ptr<CSpell> s = g_field->Make(no);
+    for (int f = 0; f < 2000; ++f) {
+      ClearScreen();
+      const auto t0 = std::chrono::steady_clock::now();
+      const int done = s->Play(f);
+      const double t =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+      if (play == 0) ms.push_back(t);
+      else if (static_cast<std::size_t>(f) < ms.size()) ms[f] = std::min(ms[f], t);
+      if (done != 0) break;
     }
-    if (done != 0) break;
   }
   kit::test::ClipToInk(true);
-  return heaviest;
+  return static_cast<int>(std::max_element(ms.begin(), ms.end()) - ms.begin());
 }
 
 void SpellFrame(benchmark::State& state, int no, int frame, bool ink) {
@@ -154,8 +162,8 @@ int main(int argc, char** argv) {
   Field field;
   g_field = &field;
   benchmark::Initialize(&argc, argv);
-  for (int no : kSpells) {
-    const int frame = HeaviestFrame(no);
+  for (const Heavy& h : kSpells) {
+    const int no = h.no, frame = h.frame >= 0 ? h.frame : HeaviestFrame(no);
     for (bool ink : {false, true}) {
       const std::string name = "spell " + std::to_string(no) + " frame " + std::to_string(frame) +
                                (ink ? " ink" : " all");

@@ -49,10 +49,13 @@ struct Pixels {
   unsigned edits = 0;         // counts writes after the load, so that ink boxes go stale
 };
 
-// The texels of a picture that are not fully transparent, half-open and
-// relative to the picture; empty (x0 == x1) when it has none.
+// Where the texels of a picture that are not fully transparent lie, relative
+// to the picture: the box they fill (half-open; empty, x0 == x1, when there
+// are none) and the least and greatest x + y and x - y of them, which cut the
+// box's corners off, so that a round glow is held to an octagon.
 struct InkBox {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  int sum0 = 0, sum1 = 0, diff0 = 0, diff1 = 0;
 };
 
 // A handle shows a rectangle of shared pixels: cells and sub-images share their
@@ -126,7 +129,7 @@ Picture* Find(int handle) {
 const InkBox& InkOf(Picture& pic) {
   const Pixels& px = *pic.px;
   if (pic.inkKnown && pic.inkEdits == px.edits) return pic.ink;
-  InkBox box{pic.w, pic.h, 0, 0};
+  InkBox box{pic.w, pic.h, 0, 0, pic.w + pic.h, -1, pic.w, -pic.h};
   for (int y = 0; y < pic.h; ++y) {
     const u32* row = px.pm.data() + static_cast<std::size_t>(pic.y + y) * px.w + pic.x;
     int first = 0;
@@ -136,6 +139,10 @@ const InkBox& InkOf(Picture& pic) {
     while ((row[last] >> 24) == 0) --last;
     box.x0 = std::min(box.x0, first);
     box.x1 = std::max(box.x1, last + 1);
+    box.sum0 = std::min(box.sum0, first + y);
+    box.sum1 = std::max(box.sum1, last + y);
+    box.diff0 = std::min(box.diff0, first - y);
+    box.diff1 = std::max(box.diff1, last - y);
     box.y0 = std::min(box.y0, y);
     box.y1 = y + 1;
   }
@@ -558,9 +565,12 @@ class AxisRows {
   FloorTracker first_, last_;
 };
 
-// The sample points (16.16, both ends included) a draw steps through.
+// The sample points (16.16, both ends included) a draw steps through; with
+// `cut`, only those whose u + v and u - v lie in the ranges as well.
 struct Samples {
   i64 u0 = 0, v0 = 0, u1 = -1, v1 = -1;
+  bool cut = false;
+  i64 sum0 = 0, sum1 = 0, diff0 = 0, diff1 = 0;
 };
 
 // The sample points inside the picture, u in [0, w) and v in [0, h), that can
@@ -579,6 +589,18 @@ Samples SamplesOf(Picture& pic, const Source& src, int filter) {
   in.v0 = std::max(in.v0, (i64{ink.y0} << 16) - reach);
   in.u1 = std::min(in.u1, (i64{ink.x1} << 16) - 1 + reach);
   in.v1 = std::min(in.v1, (i64{ink.y1} << 16) - 1 + reach);
+  // In texels, a texel (x, y) that nearest sampling reaches from (u, v) has
+  // x + y in (u + v - 2, u + v] and x - y in (u - v - 1, u - v + 1); the 2 x 2
+  // texels of bilinear sampling have x + y in (u + v - 3, u + v + 1] and x - y
+  // in (u - v - 2, u - v + 2). So u + v must lie in [sum0, sum1 + 2) or
+  // [sum0 - 1, sum1 + 3), and u - v in (diff0 - 1, diff1 + 1) or
+  // (diff0 - 2, diff1 + 2).
+  const i64 wide = filter ? kOne : 0;
+  in.cut = true;
+  in.sum0 = (i64{ink.sum0} << 16) - wide;
+  in.sum1 = (i64{ink.sum1 + 2} << 16) - 1 + wide;
+  in.diff0 = (i64{ink.diff0 - 1} << 16) + 1 - wide;
+  in.diff1 = (i64{ink.diff1 + 1} << 16) - 1 + wide;
   return in;
 }
 
@@ -591,12 +613,24 @@ void Raster(const Source& src, const Map& m, Rect clip, const Triangle* tri, Spa
   if (clip.y0 >= clip.y1 || in.u0 > in.u1 || in.v0 > in.v1) return;
   AxisRows inU(m.u0 + (clip.y0 - m.oy) * m.duy, m.dux, m.duy, in.u0, in.u1);
   AxisRows inV(m.v0 + (clip.y0 - m.oy) * m.dvy, m.dvx, m.dvy, in.v0, in.v1);
-  for (i64 y = clip.y0; y < clip.y1; ++y, inU.Next(), inV.Next()) {
+  const i64 u = m.u0 + (clip.y0 - m.oy) * m.duy, v = m.v0 + (clip.y0 - m.oy) * m.dvy;
+  AxisRows inSum(u + v, m.dux + m.dvx, m.duy + m.dvy, in.sum0, in.sum1);
+  AxisRows inDiff(u - v, m.dux - m.dvx, m.duy - m.dvy, in.diff0, in.diff1);
+  auto next = [&] {
+    inU.Next();
+    inV.Next();
+    if (in.cut) {
+      inSum.Next();
+      inDiff.Next();
+    }
+  };
+  for (i64 y = clip.y0; y < clip.y1; ++y, next()) {
     i64 lo = clip.x0, hi = clip.x1 - 1;
     if (tri && !TriangleRow(*tri, y, &lo, &hi)) continue;
     lo -= m.ox;
     hi -= m.ox;
     if (!inU.Narrow(&lo, &hi) || !inV.Narrow(&lo, &hi)) continue;
+    if (in.cut && (!inSum.Narrow(&lo, &hi) || !inDiff.Narrow(&lo, &hi))) continue;
     i64 ur = m.u0 + (y - m.oy) * m.duy, vr = m.v0 + (y - m.oy) * m.dvy;
     u32* dst = g_screen + y * kW + (lo + m.ox);
     span(dst, static_cast<int>(hi - lo + 1), src, ur + lo * m.dux, vr + lo * m.dvx, m.dux, m.dvx,

@@ -5,24 +5,46 @@
 // nearest and bilinear sampling, on the plain and the vector loops.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "kit_fixture.h"
 
 namespace {
 
+enum class Shape { Box, Disc, Diagonal, AntiDiagonal };
+
 struct Margins {
   const char* name;
   int w, h;
   int left, top, right, bottom;  // fully transparent texels at each side
+  Shape shape = Shape::Box;      // the ink within them
 };
 
 // The ink reaches the edges in one direction or none; one picture has a
-// single texel of ink, one has none at all.
+// single texel of ink, one has none at all; the others leave the corners
+// of their box clear, one corner pair or all four.
 constexpr Margins kPictures[] = {
-    {"wide margins", 24, 20, 7, 5, 9, 6}, {"ink at the left and top", 9, 7, 0, 0, 4, 3},
-    {"ink at the right and bottom", 8, 11, 3, 6, 0, 0}, {"one texel", 5, 5, 2, 2, 2, 2},
-    {"no ink", 6, 4, 6, 4, 0, 0},         {"thin ring", 33, 33, 1, 1, 1, 1},
+    {"wide margins", 24, 20, 7, 5, 9, 6},
+    {"ink at the left and top", 9, 7, 0, 0, 4, 3},
+    {"ink at the right and bottom", 8, 11, 3, 6, 0, 0},
+    {"one texel", 5, 5, 2, 2, 2, 2},
+    {"no ink", 6, 4, 6, 4, 0, 0},
+    {"thin ring", 33, 33, 1, 1, 1, 1},
+    {"disc", 21, 17, 2, 1, 0, 3, Shape::Disc},
+    {"diagonal", 16, 12, 1, 0, 2, 1, Shape::Diagonal},
+    {"anti-diagonal", 13, 19, 0, 2, 3, 0, Shape::AntiDiagonal},
 };
+
+bool InShape(const Margins& m, int x, int y) {
+  const int x0 = m.left, y0 = m.top, w = m.w - m.left - m.right, h = m.h - m.top - m.bottom;
+  const int dx = 2 * (x - x0) + 1 - w, dy = 2 * (y - y0) + 1 - h;  // doubled, from the centre
+  switch (m.shape) {
+    case Shape::Disc: return dx * dx * h * h + dy * dy * w * w <= w * w * h * h;
+    case Shape::Diagonal: return std::abs(dx * h - dy * w) <= 2 * std::max(w, h);
+    case Shape::AntiDiagonal: return std::abs(dx * h + dy * w) <= 2 * std::max(w, h);
+    default: return true;
+  }
+}
 
 // Inside the margins soft alpha down to 1, with holes of 0, and bright colour,
 // so that even the faintest sample of the ink shows.
@@ -32,7 +54,8 @@ std::vector<std::uint32_t> Pixels(const Margins& m) {
   for (int y = 0; y < m.h; ++y)
     for (int x = 0; x < m.w; ++x) {
       s = s * 1664525u + 1013904223u;
-      const bool ink = x >= m.left && x < m.w - m.right && y >= m.top && y < m.h - m.bottom;
+      const bool ink = x >= m.left && x < m.w - m.right && y >= m.top && y < m.h - m.bottom &&
+                       InShape(m, x, y);
       std::uint32_t a = 0;
       if (ink) a = (s >> 24) % 5 == 0 ? 0 : (s >> 24) % 4 == 0 ? 1 : 0x40 + (s >> 26);
       // Transparent texels keep a colour of their own: only alpha may decide.
