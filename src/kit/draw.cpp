@@ -46,6 +46,16 @@ struct Pixels {
   int w = 0, h = 0;
   std::vector<u32> straight;  // 0xAARRGGBB
   std::vector<u32> pm;        // premultiplied copy; empty while every pixel is opaque
+  unsigned edits = 0;         // counts writes after the load, so that ink boxes go stale
+};
+
+// Where the texels of a picture that are not fully transparent lie, relative
+// to the picture: the box they fill (half-open; empty, x0 == x1, when there
+// are none) and the least and greatest x + y and x - y of them, which cut the
+// box's corners off, so that a round glow is held to an octagon.
+struct InkBox {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  int sum0 = 0, sum1 = 0, diff0 = 0, diff1 = 0;
 };
 
 // A handle shows a rectangle of shared pixels: cells and sub-images share their
@@ -53,6 +63,10 @@ struct Pixels {
 struct Picture {
   std::shared_ptr<Pixels> px;
   int x = 0, y = 0, w = 0, h = 0;
+  // Worked out on the first transparent draw, and again after the pixels change.
+  InkBox ink;
+  unsigned inkEdits = 0;
+  bool inkKnown = false;
 };
 
 std::vector<std::unique_ptr<Picture>> g_pictures;  // handle n at index n - 1
@@ -109,6 +123,37 @@ Picture* Find(int handle) {
   if (handle <= 0 || static_cast<std::size_t>(handle) > g_pictures.size()) return nullptr;
   return g_pictures[handle - 1].get();
 }
+
+// Effect pictures are mostly transparent: a transparent draw only needs the
+// screen pixels whose samples can reach a texel with any alpha.
+const InkBox& InkOf(Picture& pic) {
+  const Pixels& px = *pic.px;
+  if (pic.inkKnown && pic.inkEdits == px.edits) return pic.ink;
+  InkBox box{pic.w, pic.h, 0, 0, pic.w + pic.h, -1, pic.w, -pic.h};
+  for (int y = 0; y < pic.h; ++y) {
+    const u32* row = px.pm.data() + static_cast<std::size_t>(pic.y + y) * px.w + pic.x;
+    int first = 0;
+    while (first < pic.w && (row[first] >> 24) == 0) ++first;
+    if (first == pic.w) continue;
+    int last = pic.w - 1;
+    while ((row[last] >> 24) == 0) --last;
+    box.x0 = std::min(box.x0, first);
+    box.x1 = std::max(box.x1, last + 1);
+    box.sum0 = std::min(box.sum0, first + y);
+    box.sum1 = std::max(box.sum1, last + y);
+    box.diff0 = std::min(box.diff0, first - y);
+    box.diff1 = std::max(box.diff1, last - y);
+    box.y0 = std::min(box.y0, y);
+    box.y1 = y + 1;
+  }
+  if (box.x0 >= box.x1) box = InkBox{};
+  pic.ink = box;
+  pic.inkEdits = px.edits;
+  pic.inkKnown = true;
+  return pic.ink;
+}
+
+bool g_clipToInk = true;
 
 std::shared_ptr<Pixels> ReadPicture(const char* path) {
   if (!path) return nullptr;
@@ -523,21 +568,72 @@ class AxisRows {
   FloorTracker first_, last_;
 };
 
+// The sample points (16.16, both ends included) a draw steps through; with
+// `cut`, only those whose u + v and u - v lie in the ranges as well.
+struct Samples {
+  i64 u0 = 0, v0 = 0, u1 = -1, v1 = -1;
+  bool cut = false;
+  i64 sum0 = 0, sum1 = 0, diff0 = 0, diff1 = 0;
+};
+
+// The sample points inside the picture, u in [0, w) and v in [0, h), that can
+// change the screen. An opaque draw's can all; a transparent draw's only where
+// they reach a texel of the ink box: the texel itself with nearest sampling,
+// with bilinear the 2 x 2 texels from half a texel up and left of the point,
+// which the edges of the picture only pull inwards. Every other point samples
+// premultiplied zeros, and blending zero leaves a pixel as it is in every mode.
+Samples SamplesOf(Picture& pic, const Source& src, int filter) {
+  Samples in{0, 0, (i64{pic.w} << 16) - 1, (i64{pic.h} << 16) - 1};
+  if (src.opaque || !g_clipToInk) return in;
+  const InkBox& ink = InkOf(pic);
+  if (ink.x0 >= ink.x1) return Samples{};
+  const i64 reach = filter ? kOne / 2 : 0;  // the footprint's texels left or above
+  in.u0 = std::max(in.u0, (i64{ink.x0} << 16) - reach);
+  in.v0 = std::max(in.v0, (i64{ink.y0} << 16) - reach);
+  in.u1 = std::min(in.u1, (i64{ink.x1} << 16) - 1 + reach);
+  in.v1 = std::min(in.v1, (i64{ink.y1} << 16) - 1 + reach);
+  // In texels, a texel (x, y) that nearest sampling reaches from (u, v) has
+  // x + y in (u + v - 2, u + v] and x - y in (u - v - 1, u - v + 1); the 2 x 2
+  // texels of bilinear sampling have x + y in (u + v - 3, u + v + 1] and x - y
+  // in (u - v - 2, u - v + 2). So u + v must lie in [sum0, sum1 + 2) or
+  // [sum0 - 1, sum1 + 3), and u - v in (diff0 - 1, diff1 + 1) or
+  // (diff0 - 2, diff1 + 2).
+  const i64 wide = filter ? kOne : 0;
+  in.cut = true;
+  in.sum0 = (i64{ink.sum0} << 16) - wide;
+  in.sum1 = (i64{ink.sum1 + 2} << 16) - 1 + wide;
+  in.diff0 = (i64{ink.diff0 - 1} << 16) + 1 - wide;
+  in.diff1 = (i64{ink.diff1 + 1} << 16) - 1 + wide;
+  return in;
+}
+
 // Draws the picture through the map over the rows [clip.y0, clip.y1), on the
-// pixels whose centres map inside the picture (and the triangle, if any).
+// pixels whose centres map to the sample points `in` (and inside the triangle,
+// if any).
 void Raster(const Source& src, const Map& m, Rect clip, const Triangle* tri, SpanFn span,
-            const Mod& mod) {
+            const Mod& mod, const Samples& in) {
   clip = Intersect(clip, Rect{});
-  if (clip.y0 >= clip.y1) return;
-  // Sample points inside the picture: u in [0, w) and v in [0, h), in 16.16.
-  AxisRows inU(m.u0 + (clip.y0 - m.oy) * m.duy, m.dux, m.duy, 0, (i64{src.w} << 16) - 1);
-  AxisRows inV(m.v0 + (clip.y0 - m.oy) * m.dvy, m.dvx, m.dvy, 0, (i64{src.h} << 16) - 1);
-  for (i64 y = clip.y0; y < clip.y1; ++y, inU.Next(), inV.Next()) {
+  if (clip.y0 >= clip.y1 || in.u0 > in.u1 || in.v0 > in.v1) return;
+  AxisRows inU(m.u0 + (clip.y0 - m.oy) * m.duy, m.dux, m.duy, in.u0, in.u1);
+  AxisRows inV(m.v0 + (clip.y0 - m.oy) * m.dvy, m.dvx, m.dvy, in.v0, in.v1);
+  const i64 u = m.u0 + (clip.y0 - m.oy) * m.duy, v = m.v0 + (clip.y0 - m.oy) * m.dvy;
+  AxisRows inSum(u + v, m.dux + m.dvx, m.duy + m.dvy, in.sum0, in.sum1);
+  AxisRows inDiff(u - v, m.dux - m.dvx, m.duy - m.dvy, in.diff0, in.diff1);
+  auto next = [&] {
+    inU.Next();
+    inV.Next();
+    if (in.cut) {
+      inSum.Next();
+      inDiff.Next();
+    }
+  };
+  for (i64 y = clip.y0; y < clip.y1; ++y, next()) {
     i64 lo = clip.x0, hi = clip.x1 - 1;
     if (tri && !TriangleRow(*tri, y, &lo, &hi)) continue;
     lo -= m.ox;
     hi -= m.ox;
     if (!inU.Narrow(&lo, &hi) || !inV.Narrow(&lo, &hi)) continue;
+    if (in.cut && (!inSum.Narrow(&lo, &hi) || !inDiff.Narrow(&lo, &hi))) continue;
     i64 ur = m.u0 + (y - m.oy) * m.duy, vr = m.v0 + (y - m.oy) * m.dvy;
     u32* dst = g_screen + y * kW + (lo + m.ox);
     span(dst, static_cast<int>(hi - lo + 1), src, ur + lo * m.dux, vr + lo * m.dvx, m.dux, m.dvx,
@@ -568,7 +664,7 @@ Axis AxisOf(i64 a1, i64 a2, int size) {
 
 // Draws the picture into the screen rectangle with its left edge at x1, right
 // edge at x2, top at y1 and bottom at y2 (reversed when x1 > x2 or y1 > y2).
-void DrawAxisAligned(const Picture& pic, i64 x1, i64 y1, i64 x2, i64 y2, int transparent,
+void DrawAxisAligned(Picture& pic, i64 x1, i64 y1, i64 x2, i64 y2, int transparent,
                      int filter) {
   x1 = ClampCoord(x1);
   y1 = ClampCoord(y1);
@@ -585,13 +681,15 @@ void DrawAxisAligned(const Picture& pic, i64 x1, i64 y1, i64 x2, i64 y2, int tra
   m.dvy = ay.step;
   Source src = SourceOf(pic, transparent);
   Mod mod = CurrentMod();
-  SpanFn span = PickSpan(src, FilterFor(m, filter), m.dux, m.dvx, mod);
-  Raster(src, m, Rect{ax.origin, ay.origin, ax.end, ay.end}, nullptr, span, mod);
+  const int used = FilterFor(m, filter);
+  SpanFn span = PickSpan(src, used, m.dux, m.dvx, mod);
+  Raster(src, m, Rect{ax.origin, ay.origin, ax.end, ay.end}, nullptr, span, mod,
+         SamplesOf(pic, src, used));
 }
 
 // Picture point (cx, cy) on screen point (x, y), scaled and turned clockwise
 // about it; mirror flips the picture left-right first.
-void DrawTurned(const Picture& pic, double x, double y, double cx, double cy, double scale,
+void DrawTurned(Picture& pic, double x, double y, double cx, double cy, double scale,
                 double angle, int transparent, int mirror) {
   if (!std::isfinite(scale) || !std::isfinite(angle) || std::fabs(scale) < 1e-6) return;
   if (DrawsNothing()) return;
@@ -633,12 +731,13 @@ void DrawTurned(const Picture& pic, double x, double y, double cx, double cy, do
            static_cast<i64>(std::ceil(std::min(maxY, kH + 1.0))) + 1};
   Source src = SourceOf(pic, transparent);
   Mod mod = CurrentMod();
-  SpanFn span = PickSpan(src, FilterFor(m, g_state.filter), m.dux, m.dvx, mod);
-  Raster(src, m, box, nullptr, span, mod);
+  const int used = FilterFor(m, g_state.filter);
+  SpanFn span = PickSpan(src, used, m.dux, m.dvx, mod);
+  Raster(src, m, box, nullptr, span, mod, SamplesOf(pic, src, used));
 }
 
 // Screen triangle (in 1/16 pixels) showing the picture triangle (u, v in texels).
-void DrawTexturedTriangle(const Picture& pic, const i64 sx[3], const i64 sy[3], const double u[3],
+void DrawTexturedTriangle(Picture& pic, const i64 sx[3], const i64 sy[3], const double u[3],
                           const double v[3], int transparent) {
   Triangle t;
   if (!MakeTriangle(sx[0], sy[0], sx[1], sy[1], sx[2], sy[2], &t)) return;
@@ -674,8 +773,9 @@ void DrawTexturedTriangle(const Picture& pic, const i64 sx[3], const i64 sy[3], 
   m.dvy = std::llround(vb * kOne);
   Source src = SourceOf(pic, transparent);
   Mod mod = CurrentMod();
-  SpanFn span = PickSpan(src, FilterFor(m, g_state.filter), m.dux, m.dvx, mod);
-  Raster(src, m, box, &t, span, mod);
+  const int used = FilterFor(m, g_state.filter);
+  SpanFn span = PickSpan(src, used, m.dux, m.dvx, mod);
+  Raster(src, m, box, &t, span, mod, SamplesOf(pic, src, used));
 }
 
 // ---- Colour fills ---------------------------------------------------------------------
@@ -787,6 +887,8 @@ namespace kit::test {
 
 void UseDrawLoops(DrawLoops loops) { g_loops = loops; }
 
+void ClipToInk(bool on) { g_clipToInk = on; }
+
 }  // namespace kit::test
 
 // ---- Pictures -------------------------------------------------------------------------------
@@ -854,6 +956,7 @@ int CaptureScreenRect(int x1, int y1, int x2, int y2, int image, int flag) {
     Rect r = Intersect(Rect{x1, y1, x2, y2}, Rect{});
     r = Intersect(r, Rect{x1, y1, i64{x1} + pic->w, i64{y1} + pic->h});
     Pixels& px = *pic->px;
+    ++px.edits;
     for (i64 y = r.y0; y < r.y1; ++y) {
       for (i64 x = r.x0; x < r.x1; ++x) {
         std::size_t at = static_cast<std::size_t>(pic->y + y - y1) * px.w + (pic->x + x - x1);

@@ -39,6 +39,11 @@ long long PresentedFrames();
 enum class DrawLoops { Plain, FourWide, EightWide, Widest };
 void UseDrawLoops(DrawLoops loops);
 
+// Whether transparent draws skip the screen pixels whose samples can only
+// reach fully transparent texels (the default), or cover every pixel the
+// picture maps to, as the reference for that saving.
+void ClipToInk(bool on);
+
 // The back screen, 640 x 480 pixels of 0x00RRGGBB.
 const std::uint32_t* BackScreen();
 std::uint32_t ScreenPixel(int x, int y);

@@ -1,0 +1,178 @@
+// The heaviest frames of the real spells, drawn through their own classes in a
+// headless battle with the game's filter set-up (bilinear), each timed with
+// every covered pixel blended ("all") and with transparent draws held to the
+// pixels their ink can reach ("ink").
+//
+// Run from the build folder after scripts/game-folder has laid out build/game
+// (or name the folder in BENCH_GAME_DIR), pinned to one core, e.g.
+//   cd build && taskset -c 5 bench/bench_spell_frames --benchmark_repetitions=5
+//     --benchmark_report_aggregates_only=true   (one line)
+// Where the table names no frame, the spell is first played through twice,
+// every frame timed, and the frame with the largest of the two plays' smaller
+// times is taken as its heaviest; each timed iteration then makes the spell afresh, plays it up
+// to that frame untimed and times that frame alone. The random numbers start
+// from VORRENDAL_SEED (1 unless set), so that every run plays the same.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "archive/archive_key.h"
+#include "battle/battle.h"
+#include "battle/spell.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/event_list.h"
+#include "kit/kit.h"
+#include "kit/kit_test.h"
+#include "party/equip.h"
+#include "party/party.h"
+#include "shell/key_input.h"
+#include "shell/system.h"
+#include "town/town.h"
+
+namespace {
+
+// The spells whose plays draw the most (enemy spells from 300 on, party spells
+// below) and their heaviest frames as measured when they were built.
+struct Heavy {
+  int no, frame;  // frame -1: look for it
+};
+constexpr Heavy kSpells[] = {{312, -1}, {301, -1}, {319, -1}, {8, -1},  {311, -1},
+                             {211, 58}, {240, 144}, {222, 126}, {202, 81}};
+
+// A battle wired as the game wires it, with four party members; no enemy need
+// stand on the field for a play to draw.
+struct Field {
+  CKeyInput keys;
+  CSystem system;
+  CEquip equip;
+  CParty party;
+  CTown town;
+  CDungeon dungeon;
+  CEventList events;
+  CBattle battle;
+
+  Field() {
+    party.SetSystem(&system);
+    party.SetEquip(&equip);
+    battle.SetKeyInput(&keys)->SetSystem(&system)->SetParty(&party)->SetTown(&town);
+    battle.SetDungeon(&dungeon)->SetEventList(&events);
+    dungeon.SetBattle(&battle);
+    town.SetParty(&party)->SetSystem(&system)->SetKeyInput(&keys);
+    system.transitionMode = TransitionNone;
+    for (int& f : party.formation) f = EmptySlot;
+    for (int slot = 0; slot < 4; ++slot) {
+      party.formation[slot] = slot;
+      party.joined[slot] = 1;
+      CChara& c = *party.chara[slot];
+      c.level = 10;
+      c.hp = c.maxHp = 1000;
+      c.sp = c.maxSp = 500;
+    }
+    battle.formationReady = 1;
+    battle.enemyPos[0] = {120, 180};
+    battle.enemyPos[1] = {260, 200};
+    battle.enemyPos[2] = {400, 190};
+    battle.enemyPos[3] = {530, 210};
+  }
+
+  std::unique_ptr<CSpell> Make(int no) {
+    const bool enemy = no >= 300;
+    battle.actorSide = enemy ? 1 : 0;
+    battle.actorSlot = 0;
+    battle.targetSlot = enemy ? 2 : 1;
+    battle.currentSpell = nullptr;
+    battle.CreateSpell(no);
+    std::unique_ptr<CSpell> s(battle.currentSpell);
+    battle.currentSpell = nullptr;
+    return s;
+  }
+};
+
+Field* g_field = nullptr;
+
+// Plays a spell's frames 0 to `to` - 1; false when the play ends before.
+bool PlayUpTo(CSpell& s, int to) {
+  for (int f = 0; f < to; ++f) {
+    ClearScreen();
+    if (s.Play(f) != 0) return false;
+  }
+  return true;
+}
+
+// The frame of the play that takes longest with every covered pixel blended;
+// the smaller of two plays' times keeps a frame that was merely interrupted
+// on a busy machine from counting.
+int HeaviestFrame(int no) {
+  kit::test::ClipToInk(false);
+  std::vector<double> ms;
+  for (int play = 0; play < 2; ++play) {
+    std::unique_ptr<CSpell> s = g_field->Make(no);
+    for (int f = 0; f < 2000; ++f) {
+      ClearScreen();
+      const auto t0 = std::chrono::steady_clock::now();
+      const int done = s->Play(f);
+      const double t =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+      if (play == 0) ms.push_back(t);
+      else if (static_cast<std::size_t>(f) < ms.size()) ms[f] = std::min(ms[f], t);
+      if (done != 0) break;
+    }
+  }
+  kit::test::ClipToInk(true);
+  return static_cast<int>(std::max_element(ms.begin(), ms.end()) - ms.begin());
+}
+
+void SpellFrame(benchmark::State& state, int no, int frame, bool ink) {
+  kit::test::ClipToInk(ink);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<CSpell> s = g_field->Make(no);
+    const bool reached = PlayUpTo(*s, frame);
+    ClearScreen();
+    state.ResumeTiming();
+    if (reached) s->Play(frame);
+    benchmark::DoNotOptimize(kit::test::BackScreen()[0]);
+  }
+  kit::test::ClipToInk(true);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("VORRENDAL_SEED", "1", 0);
+  kit::test::InitHeadless();
+  SetFilterMode(1);  // as the game sets it up
+  SetArchiveKey(kBuiltInArchiveKey);
+  const char* dir = std::getenv("BENCH_GAME_DIR");
+  const std::filesystem::path game = dir ? dir : "game";
+  if (!std::filesystem::exists(game / "IMG.DXA")) {
+    std::fprintf(stderr, "bench_spell_frames: no game folder at %s (run scripts/game-folder)\n",
+                 game.c_str());
+    return 1;
+  }
+  std::filesystem::current_path(game);
+  Field field;
+  g_field = &field;
+  benchmark::Initialize(&argc, argv);
+  for (const Heavy& h : kSpells) {
+    const int no = h.no, frame = h.frame >= 0 ? h.frame : HeaviestFrame(no);
+    for (bool ink : {false, true}) {
+      const std::string name = "spell " + std::to_string(no) + " frame " + std::to_string(frame) +
+                               (ink ? " ink" : " all");
+      benchmark::RegisterBenchmark(name.c_str(), SpellFrame, no, frame, ink)
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(3);
+    }
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
