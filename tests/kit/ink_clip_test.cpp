@@ -23,7 +23,7 @@ struct Margins {
 // The ink reaches the edges in one direction or none; one picture has a
 // single texel of ink, one has none at all; the others leave the corners
 // of their box clear, one corner pair or all four.
-constexpr Margins kPictures[] = {
+constexpr Margins kInkPictures[] = {
     {"wide margins", 24, 20, 7, 5, 9, 6},
     {"ink at the left and top", 9, 7, 0, 0, 4, 3},
     {"ink at the right and bottom", 8, 11, 3, 6, 0, 0},
@@ -64,12 +64,12 @@ std::vector<std::uint32_t> Pixels(const Margins& m) {
   return px;
 }
 
-struct BlendKind {
+struct InkBlend {
   int mode, param;
   int r, g, b;
 };
 
-constexpr BlendKind kBlends[] = {
+constexpr InkBlend kInkBlends[] = {
     {0, 255, 255, 255, 255}, {1, 160, 255, 255, 255}, {2, 255, 255, 255, 255},
     {2, 90, 200, 120, 40},   {3, 255, 255, 255, 255}, {3, 200, 255, 128, 0},
     {4, 255, 255, 255, 255}, {1, 255, 40, 80, 120},
@@ -94,7 +94,7 @@ class InkClip : public KitTest {
   }
 
   // Random draws of picture p from the seed, over a busy screen.
-  void Scene(int p, std::uint32_t seed, const BlendKind& b, int filter) {
+  void Scene(int p, std::uint32_t seed, const InkBlend& b, int filter) {
     SetBlend(0, 0);
     SetBrightness(255, 255, 255);
     DrawImage(0, 0, background_, 0);
@@ -126,7 +126,7 @@ class InkClip : public KitTest {
   }
 
   std::vector<std::uint32_t> Shot(bool clip, kit::test::DrawLoops loops, int p,
-                                  std::uint32_t seed, const BlendKind& b, int filter) {
+                                  std::uint32_t seed, const InkBlend& b, int filter) {
     kit::test::ClipToInk(clip);
     kit::test::UseDrawLoops(loops);
     Scene(p, seed, b, filter);
@@ -139,11 +139,11 @@ class InkClip : public KitTest {
 
 TEST_F(InkClip, RandomDrawsComeOutAsWhenEveryCoveredPixelIsBlended) {
   using kit::test::DrawLoops;
-  for (const Margins& m : kPictures) {
+  for (const Margins& m : kInkPictures) {
     const int pic = MakePicture(m.w, m.h, Pixels(m));
     ASSERT_GT(pic, 0);
     std::uint32_t seed = 1;
-    for (const BlendKind& b : kBlends)
+    for (const InkBlend& b : kInkBlends)
       for (int filter : {0, 1})
         for (DrawLoops loops : {DrawLoops::Plain, DrawLoops::Widest}) {
           ++seed;
