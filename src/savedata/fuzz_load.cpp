@@ -52,7 +52,7 @@ void LoadSlotFiles(World& world, const std::uint8_t* data, std::size_t size) {
       {"A00.kzd", HeaderBytes}, {"B00.kzd", ItemBytes0}, {"B01.kzd", ItemBytes1},
       {"F00.kzd", SoldBytes}};
   for (int k = 0; k < CharaCount; ++k) {
-    char name[16];
+    char name[24];
     std::snprintf(name, sizeof name, "C%02d.kzd", k);
     files.emplace_back(name, CharaBytes);
   }

@@ -128,7 +128,7 @@ bool InstallDataFolder() {
        WriteFileAtomic(data + "B01.kzd", items1.data(), items1.size(), false) &&
        WriteFileAtomic(data + "F00.kzd", sold.data(), sold.size(), false);
   for (int k = 0; ok && k < CharaCount; ++k) {
-    char name[16];
+    char name[24];
     std::snprintf(name, sizeof name, "C%02d.kzd", k);
     const auto bytes = EncodeChara(StartingChara(k));
     ok = WriteFileAtomic(data + name, bytes.data(), bytes.size(), false);

@@ -16,7 +16,7 @@ namespace {
 bool IsSlot(int slot) { return slot >= 0 && slot <= savedata::SlotCount; }
 
 std::string CharaFileName(int k) {
-  char name[16];
+  char name[24];
   std::snprintf(name, sizeof name, "C%02d.kzd", k);
   return name;
 }
@@ -30,8 +30,8 @@ void SetUpAutomaps(int slot) {
   std::vector<std::uint8_t> map;
   const std::vector<std::uint8_t> unexplored(savedata::MapBytes, 0xFF);
   for (int floor = 1; floor <= savedata::FloorCount; ++floor) {
-    char ds[16];
-    char dt[16];
+    char ds[24];
+    char dt[24];
     std::snprintf(ds, sizeof ds, "DS%02d.kzd", floor);
     std::snprintf(dt, sizeof dt, "DT%02d.kzd", floor);
     // A floor whose saved copy is missing or short starts unexplored.

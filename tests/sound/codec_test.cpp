@@ -45,7 +45,7 @@ TEST(Wav, ConvertsToStereo16) {
 
 TEST(Wav, KeepsWhatThereIsOfACutDataChunk) {
   Bytes bytes = fixtures::Wav(8000, 1, 16, {1, 2, 3, 4});
-  bytes.resize(bytes.size() - 3);  // the last sample and a half are gone
+  bytes.erase(bytes.end() - 3, bytes.end());  // the last sample and a half are gone
   SourcePcm pcm;
   ASSERT_TRUE(Wav(bytes, &pcm));
   EXPECT_EQ(pcm.frames.size(), 2u * 2);
