@@ -2,7 +2,7 @@
 // by the exit, floor 8's four ghosts and the two post-game battles.
 #include <string>
 
-#include "../events/script_fixture.h"
+#include "upper_floors_fixture.h"
 #include "events/post_game_battles.h"
 #include "party/party.h"
 
@@ -10,20 +10,11 @@ namespace {
 
 using namespace script;
 
-class UpperBattlesTest : public ScriptTest {
+class UpperBattlesTest : public UpperFloorTest {
  protected:
-  UpperBattlesTest() {
-    for (auto& row : dungeon.trueMap)
-      for (int& v : row) v = 15;
-  }
   CEvent* StartAt(int eventNo) {
-    const int code = events.eventLocation[eventNo];
-    dungeon.SetPosition(code / 10000, code % 10000 / 100, code % 100);
-    events.eventState[eventNo] = EventArmed;
-    dungeon.cellChecked = 1;
     dungeon.mode = ModeIdle;
-    ended = 0;
-    return Start(eventNo);
+    return UpperFloorTest::StartAt(eventNo);
   }
   // Decide on every second frame, battles won at once; the steps passed and
   // the battle fought.

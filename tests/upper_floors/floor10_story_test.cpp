@@ -1,25 +1,13 @@
 // Floor 10's terminal and Vestrane's two scenes.
 #include <string>
 
-#include "../events/script_fixture.h"
+#include "upper_floors_fixture.h"
 #include "party/party.h"
 
 namespace {
 
-class Floor10StoryTest : public ScriptTest {
+class Floor10StoryTest : public UpperFloorTest {
  protected:
-  Floor10StoryTest() {
-    for (auto& row : dungeon.trueMap)
-      for (int& v : row) v = 15;
-  }
-  CEvent* StartAt(int eventNo) {
-    const int code = events.eventLocation[eventNo];
-    dungeon.SetPosition(code / 10000, code % 10000 / 100, code % 100);
-    events.eventState[eventNo] = EventArmed;
-    dungeon.cellChecked = 1;
-    ended = 0;
-    return Start(eventNo);
-  }
   int Held(int step, std::initializer_list<int> buttons) {
     int n = 0;
     while (!ended && Script().step == step && n < 1000) {

@@ -1,24 +1,12 @@
 // Floor 10's switches and barrier pushers.
 #include <string>
 
-#include "../events/script_fixture.h"
+#include "upper_floors_fixture.h"
 
 namespace {
 
-class Floor10SwitchesTest : public ScriptTest {
+class Floor10SwitchesTest : public UpperFloorTest {
  protected:
-  Floor10SwitchesTest() {
-    for (auto& row : dungeon.trueMap)
-      for (int& v : row) v = 15;
-  }
-  CEvent* StartAt(int eventNo) {
-    const int code = events.eventLocation[eventNo];
-    dungeon.SetPosition(code / 10000, code % 10000 / 100, code % 100);
-    events.eventState[eventNo] = EventArmed;
-    dungeon.cellChecked = 1;
-    ended = 0;
-    return Start(eventNo);
-  }
   int ToEnd() {
     int n = 0;
     while (!ended && n < 1000) {

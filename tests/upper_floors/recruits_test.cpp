@@ -1,25 +1,13 @@
 // Lirawen and Azelbry join on floors 8 and 9.
 #include <string>
 
-#include "../events/script_fixture.h"
+#include "upper_floors_fixture.h"
 #include "party/party.h"
 
 namespace {
 
-class RecruitsTest : public ScriptTest {
+class RecruitsTest : public UpperFloorTest {
  protected:
-  RecruitsTest() {
-    for (auto& row : dungeon.trueMap)
-      for (int& v : row) v = 15;
-  }
-  CEvent* StartAt(int eventNo) {
-    const int code = events.eventLocation[eventNo];
-    dungeon.SetPosition(code / 10000, code % 10000 / 100, code % 100);
-    events.eventState[eventNo] = EventArmed;
-    dungeon.cellChecked = 1;
-    ended = 0;
-    return Start(eventNo);
-  }
   // Decide on every second frame (every frame in a join notice), battles won
   // at once; the steps passed.
   std::string Play() {

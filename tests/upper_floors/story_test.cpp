@@ -2,38 +2,14 @@
 // Azelbry's escape in a white flash.
 #include <string>
 
-#include "../events/script_fixture.h"
+#include "upper_floors_fixture.h"
 #include "party/party.h"
 
 namespace {
 
-class Floor7StoryTest : public ScriptTest {
+class Floor7StoryTest : public UpperFloorTest {
  protected:
-  Floor7StoryTest() {
-    for (auto& row : dungeon.trueMap)
-      for (int& v : row) v = 15;
-  }
-  CEvent* StartAt(int eventNo) {
-    const int code = events.eventLocation[eventNo];
-    dungeon.SetPosition(code / 10000, code % 10000 / 100, code % 100);
-    events.eventState[eventNo] = EventArmed;
-    dungeon.cellChecked = 1;
-    ended = 0;
-    return Start(eventNo);
-  }
-  // Decide on every second frame; the steps the script went through.
-  std::string Play(int limit = 5000) {
-    std::string steps;
-    int last = -1;
-    for (int n = 1; n <= limit && !ended; ++n) {
-      if (events.currentEvent->step != last) {
-        last = events.currentEvent->step;
-        steps += std::to_string(last) + " ";
-      }
-      Frame(n % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
-    }
-    return steps;
-  }
+  std::string Play(int limit = 5000) { return PlaySteps(limit); }
   static std::string Tens(int from, int to) {
     std::string s;
     for (int n = from; n <= to; n += 10) s += std::to_string(n) + " ";

@@ -1,38 +1,14 @@
 // Floor 7's switches and circles, and the arrivals of floors 7-10.
 #include <string>
 
-#include "../events/script_fixture.h"
+#include "upper_floors_fixture.h"
 #include "party/party.h"
 
 namespace {
 
-class Floor7Test : public ScriptTest {
+class Floor7Test : public UpperFloorTest {
  protected:
-  Floor7Test() {
-    for (auto& row : dungeon.trueMap)
-      for (int& v : row) v = 15;
-  }
-  CEvent* StartAt(int eventNo) {
-    const int code = events.eventLocation[eventNo];
-    dungeon.SetPosition(code / 10000, code % 10000 / 100, code % 100);
-    events.eventState[eventNo] = EventArmed;
-    dungeon.cellChecked = 1;
-    ended = 0;
-    return Start(eventNo);
-  }
-  // Decide on every second frame; the steps the script went through.
-  std::string Play(int limit = 3000) {
-    std::string steps;
-    int last = -1;
-    for (int n = 1; n <= limit && !ended; ++n) {
-      if (events.currentEvent->step != last) {
-        last = events.currentEvent->step;
-        steps += std::to_string(last) + " ";
-      }
-      Frame(n % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
-    }
-    return steps;
-  }
+  std::string Play(int limit = 3000) { return PlaySteps(limit); }
 };
 
 TEST_F(Floor7Test, TheFirstSwitchPressedStaysQuietAndTheSecondAnswers) {
