@@ -1,17 +1,14 @@
 // Floor 9's dead end: Nestiva's wall, then the black cat of the drifting souls.
 #include <string>
 
-#include "../events/script_fixture.h"
+#include "upper_floors_fixture.h"
 #include "party/party.h"
 
 namespace {
 
-class Floor9CatTest : public ScriptTest {
+class Floor9CatTest : public UpperFloorTest {
  protected:
-  Floor9CatTest() {
-    for (auto& row : dungeon.trueMap)
-      for (int& v : row) v = 15;
-  }
+  // Every event of this file starts on the cat's cell.
   CEvent* StartAt(int eventNo) {
     dungeon.SetPosition(9, 36, 18);
     events.eventState[eventNo] = EventArmed;
@@ -19,15 +16,7 @@ class Floor9CatTest : public ScriptTest {
     ended = 0;
     return Start(eventNo);
   }
-  std::string Play() {
-    std::string steps;
-    int last = -1;
-    for (int n = 1; n <= 3000 && !ended; ++n) {
-      if (Script().step != last) steps += std::to_string(last = Script().step) + " ";
-      Frame(n % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
-    }
-    return steps;
-  }
+  std::string Play() { return PlaySteps(3000); }
 };
 
 TEST_F(Floor9CatTest, Below150BattlesNestivaHitsTheWallAgainOnEveryVisit) {
