@@ -25,6 +25,17 @@ int ThreadCount() {
   return n;
 }
 
+// A joined thread can stay listed for a moment while the kernel reaps it,
+// so a count that should drop is given a second to do so.
+int SettledThreadCount(int expected) {
+  int n = ThreadCount();
+  for (int i = 0; i < 1000 && n != expected; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    n = ThreadCount();
+  }
+  return n;
+}
+
 std::vector<std::uint8_t> Pattern(std::size_t size) {
   std::vector<std::uint8_t> bytes(size);
   std::uint32_t x = 12345;
@@ -136,6 +147,7 @@ TEST(FileWorker, EveryWorkerEndsWithItsFile) {
   // A first thread, so that helpers a runtime starts with it (a sanitizer's)
   // are counted before.
   std::thread([] {}).join();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
   const int before = ThreadCount();
   {
     auto a = OpenPlainFile("data", 0, 1, 1);
@@ -145,12 +157,12 @@ TEST(FileWorker, EveryWorkerEndsWithItsFile) {
     EXPECT_EQ(ThreadCount(), before + 2);  // one worker per threaded file
     EXPECT_FALSE(direct->worker);
     ClosePlainFile(std::move(a));
-    EXPECT_EQ(ThreadCount(), before + 1);
+    EXPECT_EQ(SettledThreadCount(before + 1), before + 1);
   }  // b goes with its record
-  EXPECT_EQ(ThreadCount(), before);
+  EXPECT_EQ(SettledThreadCount(before), before);
   EXPECT_FALSE(OpenPlainFile("missing", 0, 1, 1));
   EXPECT_FALSE(OpenPlainFile("missing", 1, 1, 1));
-  EXPECT_EQ(ThreadCount(), before);
+  EXPECT_EQ(SettledThreadCount(before), before);
 }
 
 TEST(FileWorker, AFileThatTheWorkerCannotOpenFailsTheOpen) {
