@@ -411,4 +411,34 @@ void DrawDebris(const Pool& pool, int image) {
   }
 }
 
+void DrawTrailingFliers(const Pool& fliers, const Pool& trails, int image) {
+  for (int i = 0; i < fliers.count; ++i) {
+    int* r = fliers[i];
+    if (r[0] < 1) continue;
+    Add(255);
+    Rot(r[1], r[2], 1.0, 0.0, image);
+    Rot(r[1], r[2], 1.0, 0.0, image);
+    ++r[0];
+    r[1] += r[3];
+    r[2] += r[4];
+    r[4] += r[5];
+    if (int* t = trails.SpawnFirstFree()) {
+      t[1] = r[1];
+      t[2] = r[2];
+      t[3] = RandomUpTo(6) + 2;
+    }
+  }
+}
+
+void DrawFadingTrail(const Pool& trails, int image) {
+  for (int i = 0; i < trails.count; ++i) {
+    int* r = trails[i];
+    const int a = r[0];
+    if (a < 1 || a > kTrailMoteLife) continue;
+    Add(255 - 15 * a);
+    Rot(r[1], r[2] - a * r[3], 0.35, 0.0, image);
+    if (++r[0] > kTrailMoteLife) r[0] = r[1] = r[2] = r[3] = 0;
+  }
+}
+
 }  // namespace fx

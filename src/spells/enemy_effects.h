@@ -193,4 +193,14 @@ void ThrowDebris(const Pool& pool, int count, int x, int y);
 void DrawDebris(const Pool& pool, int image);
 void DrawGlyphs(const CSpell& s, const Pool& pool, int shine);
 
+// Fliers {life, x, y, dx, dy, ddy}: each live one is drawn twice at add
+// 255, then it ages, moves by (dx, dy) and its dy grows by ddy; it leaves a
+// trail mote {life, x, y, rise} at its new point in the first free record of
+// `trails` (none when that pool is full), rise 2 + R(6). DrawFadingTrail
+// draws the motes of ages 1..19 fading 15 a frame and rising by their rise,
+// and frees each after its 19th frame.
+inline constexpr int kTrailMoteWords = 4, kTrailMoteLife = 19;
+void DrawTrailingFliers(const Pool& fliers, const Pool& trails, int image);
+void DrawFadingTrail(const Pool& trails, int image);
+
 }  // namespace fx

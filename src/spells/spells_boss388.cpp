@@ -475,14 +475,16 @@ CSpell393::CSpell393(CBattle* b) {
                          "wav/power07.wav", "wav/00.wav", fx::SoundM("-マジカル12")});
 }
 
-int CSpell393::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast393));
+// The staff of ruin without its sounds: the turning floor, the ring of
+// pillars, the dark streaks, the glyphs and the closing white-out.
+void DrawStaffOfRuin(CSpell& spell, int f) {
+  fx::DrawBackdrop(spell, f, fx::StandardDim(kLast393));
   if (f >= 30 && f <= 149) {
     const float s = 0.3f + 0.04f * static_cast<float>(f - 30);
     Add(4 * f - 120);
-    fx::Quad(image[3], 200.0f, 320.0f, 300.0f, static_cast<float>(f) * 0.18f, s, s * 0.25f);
+    fx::Quad(spell.image[3], 200.0f, 320.0f, 300.0f, static_cast<float>(f) * 0.18f, s, s * 0.25f);
   }
-  const fx::Pool ring = fx::MakePool(*this, kRingBase393, 6, 14);
+  const fx::Pool ring = fx::MakePool(spell, kRingBase393, 6, 14);
   if (f == 30) {
     for (int k = 0; k < ring.count; ++k) {
       int* r = ring[k];
@@ -499,13 +501,13 @@ int CSpell393::Play(int f) {
     const int life = r[0];
     if (life < 1) continue;
     Add(1500 - 10 * f);
-    Rot(r[1], r[2], life < 70 ? 1.5 : 1.5 + 0.1 * (life - 70), 1.57, image[0]);
+    Rot(r[1], r[2], life < 70 ? 1.5 : 1.5 + 0.1 * (life - 70), 1.57, spell.image[0]);
     r[0] = life + 1;
     r[1] = static_cast<int>(320 + r[4] * std::cos(Radians(r[3])));
     r[3] += 8;
     r[4] += r[5];
   }
-  const fx::Pool streaks = fx::MakePool(*this, kStreakBase393, 7, kStreaks393);
+  const fx::Pool streaks = fx::MakePool(spell, kStreakBase393, 7, kStreaks393);
   if (f >= 30 && f <= 120) {
     for (int k = 0; k < 6; ++k) SpawnStreak393(streaks, f);
   }
@@ -516,15 +518,19 @@ int CSpell393::Play(int f) {
       if (life < 1) continue;
       fx::Sub(255 - 10 * life);
       const int w = r[6] == 3 ? 50 : r[5];
-      const int picture = r[6] == 1 ? image[1] : image[2];
+      const int picture = r[6] == 1 ? spell.image[1] : spell.image[2];
       fx::Stretch(r[1], r[2] - r[4] * life, r[1] + w, r[2] - r[3] * life, picture);
       r[0] = life + 1;
     }
   }
-  const fx::Pool glyphs = fx::MakePool(*this, kGlyphBase393, 6, 100);
+  const fx::Pool glyphs = fx::MakePool(spell, kGlyphBase393, 6, 100);
   if (fx::OnStep(f, 30, 90, 2)) fx::StartGlyph(glyphs, 4);
-  fx::DrawGlyphs(*this, glyphs, image[6]);
-  if (f >= 130) fx::Flash(*this, 13 * (f - 130), 1);
+  fx::DrawGlyphs(spell, glyphs, spell.image[6]);
+  if (f >= 130) fx::Flash(spell, 13 * (f - 130), 1);
+}
+
+int CSpell393::Play(int f) {
+  DrawStaffOfRuin(*this, f);
   fx::Cue(*this, f, 30, {0, 1, 2});
   fx::CueEvery(*this, f, 30, 116, 2, {3});
   fx::CueEvery(*this, f, 30, 85, 5, {0});

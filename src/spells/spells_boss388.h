@@ -69,3 +69,7 @@ class CSpell399 : public CSpell {
 // The nine slashes of 392 on the party target, which spell 370 plays too,
 // starting the first `sounds` sounds on frame 30.
 int PlayNineSlashes(CSpell& s, int frame, int sounds);
+
+// The drawing of spell 393 without its sounds and its TP loss, which the
+// staff of destruction shares.
+void DrawStaffOfRuin(CSpell& spell, int frame);

@@ -2,6 +2,7 @@
 
 #include "kit/kit.h"
 #include "spells/effects.h"
+#include "spells/enemy_effects.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ constexpr int kLast82 = 140;
 // Comets from word 0: age, x, y, dx, dy, change of dy. Trails from word 1000:
 // age, x, y, rise per age; a trail's record is freed when it has lived.
 constexpr int kCometWords82 = 6, kComets82 = 90;
-constexpr int kTrailBase82 = 1000, kTrailWords82 = 4, kTrails82 = 2000, kTrailLife82 = 19;
+constexpr int kTrailBase82 = 1000, kTrails82 = 2000;
 
 }  // namespace
 
@@ -148,7 +149,7 @@ CSpell82::CSpell82(CBattle* b) {
 int CSpell82::Play(int f) {
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast82));
   const fx::Pool comets = fx::MakePool(*this, 0, kCometWords82, kComets82);
-  const fx::Pool trails = fx::MakePool(*this, kTrailBase82, kTrailWords82, kTrails82);
+  const fx::Pool trails = fx::MakePool(*this, kTrailBase82, fx::kTrailMoteWords, kTrails82);
   if (f >= 30 && f <= 119) {
     int* r = comets[f - 30];
     r[0] = 1;
@@ -158,30 +159,8 @@ int CSpell82::Play(int f) {
     r[4] = RandomUpTo(24) - 12;
     r[5] = RandomUpTo(2) - 1;
   }
-  for (int i = 0; i < kComets82; ++i) {
-    int* r = comets[i];
-    if (r[0] < 1) continue;
-    Add(255);
-    Rot(r[1], r[2], 1.0, 0.0, image[0]);
-    Rot(r[1], r[2], 1.0, 0.0, image[0]);
-    ++r[0];
-    r[1] += r[3];
-    r[2] += r[4];
-    r[4] += r[5];
-    if (int* t = trails.SpawnFirstFree()) {
-      t[1] = r[1];
-      t[2] = r[2];
-      t[3] = RandomUpTo(6) + 2;
-    }
-  }
-  for (int i = 0; i < kTrails82; ++i) {
-    int* r = trails[i];
-    const int a = r[0];
-    if (a < 1 || a > kTrailLife82) continue;
-    Add(255 - 15 * a);
-    Rot(r[1], r[2] - a * r[3], 0.35, 0.0, image[0]);
-    if (++r[0] > kTrailLife82) r[0] = r[1] = r[2] = r[3] = 0;
-  }
+  fx::DrawTrailingFliers(comets, trails, image[0]);
+  fx::DrawFadingTrail(trails, image[0]);
   if (f >= 30 && f <= 59) fx::Flash(*this, 240 - 8 * (f - 30), 0);
   fx::Cue(*this, f, 30, {0, 1});
   fx::CueEvery(*this, f, 30, 117, 3, {2});

@@ -429,19 +429,22 @@ CSpell191::CSpell191(CBattle* b) {
   fx::LoadSounds(*this, {"wav/power03.wav", "wav/power09.wav"});
 }
 
-int CSpell191::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast191));
+int CSpell191::Play(int f) { return PlayMinionCall(*this, f, kKindHigh191, kKindLow191); }
+
+int PlayMinionCall(CSpell& s, int f, int kindHigh, int kindLow) {
+  CBattle* battle = s.battle;
+  fx::DrawBackdrop(s, f, fx::StandardDim(kLast191));
   if (f == kSummon191) {
     for (int k = 0; k < 3; ++k) {
       const int slot = kFirstSlot191 + k;
       if (battle->enemy[slot] != nullptr) continue;
       battle->enemyPos[slot] = kStands191[k];
-      const int kind = RandomUpTo(kRollMax191) > kRollSplit191 ? kKindHigh191 : kKindLow191;
+      const int kind = RandomUpTo(kRollMax191) > kRollSplit191 ? kindHigh : kindLow;
       battle->CreateEnemy(kind, slot);
     }
   }
-  if (f >= 30 && f < kSummon191) fx::Flash(*this, 10 * (f - 30), 1);
-  if (f >= kSummon191 && f < kLast191) fx::Flash(*this, 255 - 10 * (f - kSummon191), 1);
-  fx::Cue(*this, f, 30, {0, 1});
+  if (f >= 30 && f < kSummon191) fx::Flash(s, 10 * (f - 30), 1);
+  if (f >= kSummon191 && f < kLast191) fx::Flash(s, 255 - 10 * (f - kSummon191), 1);
+  fx::Cue(s, f, 30, {0, 1});
   return fx::EndFrame(f, kLast191);
 }

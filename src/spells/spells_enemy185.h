@@ -40,3 +40,7 @@ class CSpell191 : public CSpell {
   explicit CSpell191(CBattle* battle);
   int Play(int frame) override;
 };
+
+// The play of spell 191 with the two kinds it calls into the empty slots 1-3:
+// kindHigh on a roll above 50 of 0-100, kindLow otherwise.
+int PlayMinionCall(CSpell& s, int frame, int kindHigh, int kindLow);

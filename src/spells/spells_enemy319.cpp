@@ -189,31 +189,33 @@ CSpell321::CSpell321(CBattle* b) {
                  {fx::SoundT("_power001"), fx::SoundM("-マジカル14"), fx::SoundT("_power000"), "wav/warp02.wav"});
 }
 
-int CSpell321::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast321));
+int CSpell321::Play(int f) { return PlayReplacement(*this, f, kNewKind321); }
+
+int PlayReplacement(CSpell& s, int f, int kind) {
+  fx::DrawBackdrop(s, f, fx::StandardDim(kLast321));
   WhiteBox321(f);
   const int x = kStand321.x, y = kStand321.y;
   if (f >= 70 && f <= 99) {
     fx::Tint(0, 0, 0);
     fx::Alpha(8 * (f - 70));
-    Rot(x, y, 1.0, 0.0, image[0]);
+    Rot(x, y, 1.0, 0.0, s.image[0]);
     fx::Untint();
   }
   if (f >= 100 && f <= 129) {
     const int v = 8 * (f - 100);
     fx::Tint(v, v, v);
     fx::Alpha(255);
-    Rot(x, y, 1.0, 0.0, image[0]);
+    Rot(x, y, 1.0, 0.0, s.image[0]);
     fx::Untint();
   }
   if (f >= 130 && f <= 159) {
     fx::Alpha(255);
-    Rot(x, y - 10 * (f - 130), 1.0, 0.0, image[0]);
+    Rot(x, y - 10 * (f - 130), 1.0, 0.0, s.image[0]);
   }
   // Slot 0 is replaced whichever slot cast the spell.
-  if (f == kReplaceFrame321) change::Replace(*battle, kReplacedSlot321, kNewKind321, kStand321);
-  fx::Cue(*this, f, 30, {0, 1});
-  fx::Cue(*this, f, 70, {2, 3});
+  if (f == kReplaceFrame321) change::Replace(*s.battle, kReplacedSlot321, kind, kStand321);
+  fx::Cue(s, f, 30, {0, 1});
+  fx::Cue(s, f, 70, {2, 3});
   return fx::EndFrame(f, kLast321);
 }
 

@@ -57,3 +57,6 @@ class CSpell327 : public CSpell {
 inline constexpr const char* kBeamName327 = "天墜の光";
 void LoadFallingBeam(CSpell& s);
 int PlayFallingBeam(CSpell& s, int frame);
+
+// The play of spell 321 with the kind that takes slot 0 on frame 100.
+int PlayReplacement(CSpell& s, int frame, int kind);
