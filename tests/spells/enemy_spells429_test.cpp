@@ -361,6 +361,8 @@ TEST_F(EnemySpells429Test, TheRuinCursesHandsRiseOnlyFromOccupiedFrontSlots) {
   // Its trail mote starts where the hand moved to (dx -2, vy 6) and is drawn
   // at once, risen by its rise of 2.
   ExpectRotated(hands[2], 240, 410, 0.35, 0.0, s->image[0]);
+  // The hand's three rolls, then its trail mote's rise.
+  EXPECT_EQ(RandomMaxima(), (std::vector<int>{4, 12, 2, 6}));
   for (int f = 31; f <= 120; ++f) s->Play(f);
   auto taken = [&](int first) { return spelltest::Taken(*s, 6 * first, 6, 10); };
   EXPECT_EQ(taken(0), 10);
@@ -495,6 +497,9 @@ TEST_F(EnemySpells429Test, TheBladeOfLightFollowsTheTargetsColumnAndItsMotesSink
     ExpectRotated(bursts[0], x, 240, 3.0, 0.0, s->image[3]);
     ExpectRotated(bursts[2], x, 240, 1.0, 0.0, s->image[3]);
     EXPECT_EQ(Plays(calls), 6);
+    std::vector<int> rolls;
+    for (int j = 0; j < 4; ++j) rolls.insert(rolls.end(), {400, 240, 18, 8});
+    EXPECT_EQ(RandomMaxima(), rolls);
     // All rolls 0: x + 200, y = 160 + 15 j - 180, size 5, fade 4.
     for (int j = 0; j < 4; ++j) {
       EXPECT_EQ(s->work[5 * j + 1], x + 200);
