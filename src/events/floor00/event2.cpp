@@ -16,7 +16,7 @@ constexpr int kNoticeFrames = 60;
 
 constexpr SceneStep kSteps[] = {
     Own(),  // the opening
-    Say(L, Drubelle, 0, {"相変わらず薄暗い書庫だな。", "体に悪そうだぜ。"}),
+    Say(L, Drubelle, 0, {"相変わらず薄暗い図書館だな。", "体に悪そうだぜ。"}),
     Say(R, Drubelle, Hembrel, {"それなら、本を", "持ち出すのはやめてくれる？", "ちゃんと返してちょうだい。"}),
     Say(L, Calvessa, Hembrel, {"それで、ここは", "私たちに何をしてくれるの？"}),
     Say(R, Calvessa, Drubelle, {"お前、町の画面の", "説明を読んでないのか？"}),

@@ -16,7 +16,7 @@ constexpr int Tolvanne = 3;
 constexpr int Hembrel = 4;
 
 constexpr SceneStep kSteps[] = {
-    Say(L, Tolvanne, 0, {"あら、この魔法陣は何でしょう？"}),
+    Say(L, Tolvanne, 0, {"あら、この魔法陣は何ですの？"}),
     Say(R, Tolvanne, Hembrel, {"これは……見覚えがあります。"}),
     Say(L, Calvessa, Hembrel, {"Hembrel、知ってるの？"}),
     Say(R, Calvessa, Hembrel, {"いえ、詳しくは", "分からないのですが……"}),
@@ -26,15 +26,15 @@ constexpr SceneStep kSteps[] = {
     Say(L, Drubelle, Hembrel, {"ふむふむ、なるほどな。", "ここをこうして……", "こっちをこうだな。"}),
     Say(R, Drubelle, Hembrel, {"はい、これで完成です。"}),
     Say(L, Drubelle, Hembrel, {"ふう、一丁上がりだぜ。"}),
-    Say(R, Drubelle, Tolvanne, {"お二人とも、", "いったい何を", "していたんですか？"}),
+    Say(R, Drubelle, Tolvanne, {"お二人とも、", "いったい何を", "なさっていたのですか？"}),
     Say(L, Hembrel, Tolvanne, {"この魔法陣は、もともと", "どこかへ物を運ぶための", "転送用の陣だったんです。", "それを少し作り変えました。"}),
     Say(R, Hembrel, Drubelle, {"この異空間に入るための", "目印にしたってわけだ。"}),
     Say(L, Calvessa, Drubelle, {"目印ねえ。", "それって、何の役に", "立つのかしら？"}),
     Say(R, Calvessa, Hembrel, {"次からの探索は、", "町からここへ直接", "来られるようになります。"}),
-    Say(L, Tolvanne, Hembrel, {"それは便利ですね。"}),
+    Say(L, Tolvanne, Hembrel, {"それは便利ですわね。"}),
     Say(R, Tolvanne, Calvessa, {"やるじゃない、二人とも。", "たまには", "役に立つのね。"}),
     Say(L, Drubelle, Calvessa, {"ふふん、もっと褒めていいぜ。", "私にかかれば", "魔法陣の一つや二つ、", "朝飯前ってやつだ。"}),
-    Say(R, Drubelle, Tolvanne, {"ほとんどHembrelさんの手柄ですよね？"}),
+    Say(R, Drubelle, Tolvanne, {"ほとんどHembrel様のお手柄ですわね？"}),
     Say(L, Calvessa, Tolvanne, {"……まあ、そうよね。"}),
     Say(R, Calvessa, Hembrel, {"Drubelleさんも頑張りましたよ。"}),
 };

@@ -27,7 +27,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, Calvessa, Glimova, {"先手必勝よ！"}),
     Say(L, Calvessa, Glimova, {"みんな気をつけて！", "スペル攻撃が来るわよ！"}),
     Say(R, Calvessa, Drubelle, {"おい、Calvessa！", "また私の後ろに", "隠れるんじゃないぜ！"}),
-    Say(L, Tolvanne, Drubelle, {"Quenlithさんまで", "私の後ろに", "隠れないでください！"}),
+    Say(L, Tolvanne, Drubelle, {"お嬢様まで", "わたくしの後ろに", "隠れないでくださいませ！"}),
     Say(R, Tolvanne, Quenlith, {"あら、あなたの後ろに", "隠れても無駄ね。", "そのスカートの短さじゃ、", "盾にもならないわ。"}),
     Say(L, Drubelle, Quenlith, {"じゃあQuenlithが前に立てよ。"}),
     Say(R, Drubelle, Calvessa, {"いやよ。", "Drubelleが盾になりなさい。"}),
