@@ -42,7 +42,7 @@ constexpr FarewellLines kRestFarewells[5] = {
     Farewells[0],
     Farewells[1],
     Farewells[2],
-    {3, {"ごめんなさい、私ももう限界みたいです。", "一足先に帰って、", "皆さんのお茶の準備をしておきますね。"}},
+    {3, {"申し訳ございません、もう限界ですわ。", "わたくしは一足先に帰って、", "皆様のお茶の準備をしておきますわ。"}},
     Farewells[4],
 };
 
