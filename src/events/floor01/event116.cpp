@@ -33,7 +33,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, Quenlith, Dasthea,
         {"急にこの場所が現れて、", "お屋敷が半分壊れちゃって……", "てっきり、皆さん",
          "死んじゃったものだとばかり……"}),
-    Say(L, Tolvanne, Dasthea, {"それで門番の持ち場を放り出して、", "ここまで逃げてきたというわけね。"}),
+    Say(L, Tolvanne, Dasthea, {"それで門番の持ち場を放り出して、", "ここまで逃げてきたというわけですのね。"}),
     Say(R, Tolvanne, Dasthea, {"す、すみません……", "本当に、本当に怖かったんですっ！"}),
     Say(L, Drubelle, Dasthea, {"こいつらがそう簡単に", "くたばるわけないだろ。", "殺しても死なない連中だぜ。"}),
     Say(R, Drubelle, Hembrel,

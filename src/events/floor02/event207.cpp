@@ -33,7 +33,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, Glimova, Quenlith, {"な、なによ。", "最強のあたいに", "ケンカを売る気？"}),
     Say(R, Glimova, Calvessa, {"なんだか、私も", "ケンカを売りたい", "気分になってきたわ。"}),
     Say(L, Tolvanne, Calvessa, {"お嬢様に逆らう者には", "容赦いたしませんわ。"}),
-    Say(R, Tolvanne, Hembrel, {"どうしてQuenlithさんとCalvessaさんは", "いつもケンカ腰なんでしょう……"}),
+    Say(R, Tolvanne, Hembrel, {"どうしてQuenlithとCalvessaは", "いつもケンカ腰なのかしら……"}),
     Say(L, Drubelle, Hembrel, {"ケンカは数を数えてから売るんだな。"}),
     Say(R, Drubelle, Glimova, {"うぐ……"}),
     Say(R, Drubelle, Glimova, {"そ、そんなに大勢でなんて", "ずるいわよ！"}),

@@ -33,7 +33,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, Drubelle, Calvessa, {"いやよ。", "Drubelleが盾になりなさい。"}),
     Say(L, Drubelle, Calvessa, {"これじゃ埒が明かないぜ。", "誰か、鈍くて大きいやつは……"}),
     Say(L, Drubelle, Calvessa, {"いた！", "みんな、こっちに集まれ！"}),
-    Say(L, Hembrel, Calvessa, {"あの、もしかして……", "私が盾ですか！？"}),
+    Say(L, Hembrel, Calvessa, {"ちょっと、もしかして……", "私が盾なの！？"}),
     Say(R, Hembrel, Glimova, {"まとめて凍っちゃえー！", "くらえーっ！"}),
     Own(),  // the spell hits
     Say(L, Drubelle, 0, {"ふう、危なかったぜ。"}),

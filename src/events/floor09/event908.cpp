@@ -92,7 +92,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, Drubelle, Calvessa, {"なんで止めるんだよ。"}),
     Say(L, Drubelle, Calvessa, {"今ならまだ追いつけるぜ。", "せっかく手がかりを", "つかんだってのに。"}),
     Say(R, Drubelle, Calvessa, {"追いかけるのは後よ。", "まずはこの人の話を", "聞くのが先でしょ。"}),
-    Say(L, Hembrel, Calvessa, {"そうですね。", "この人は何か", "知っていそうです。"}),
+    Say(L, Hembrel, Calvessa, {"そうね。", "この人は何か", "知っていそうだわ。"}),
     Say(R, Hembrel, Drubelle, {"……分かったよ。", "確かにその方が", "近道かもしれないな。"}),
     Say(L, Pirrow, Drubelle, {"Ismerda様……", "ご無事でよかった……"}),  // 520
     Say(R, Pirrow, Ismerda, {"Pirrow……", "心配をかけたな。"}),
@@ -107,7 +107,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, Calvessa, Drubelle, {"あの屋敷の連中が", "何を企んでるのか、", "分かることだけでも頼むぜ。"}),
     Say(L, Ismerda, Drubelle, {"残念ながら、", "あの者たちのことは", "ほとんど分からない。"}),
     Say(R, Ismerda, Calvessa, {"それでもいいわ。", "知ってることを", "全部話してちょうだい。"}),
-    Say(L, Hembrel, Calvessa, {"どんな小さなことでも、", "手がかりになるかも", "しれませんから。"}),
+    Say(L, Hembrel, Calvessa, {"どんな小さなことでも、", "手がかりになるかも", "しれないもの。"}),
     Say(R, Hembrel, Ismerda, {"……Kwellithのことだ。", "あの異空間が現れる前から、", "様子がどうもおかしかった。"}),
     Say(R, Hembrel, Ismerda, {"何かを探しているように", "あちこちを歩き回って、", "誰とも口をきかなかった。"}),
     Say(R, Hembrel, Ismerda, {"そして異空間が現れると、", "すぐに飛び込んでいった。"}),
