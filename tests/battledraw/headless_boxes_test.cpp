@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "../shell/gate_entry.h"
 #include "../shell/headless_run.h"
+#include "../shell/gate_entry.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "kit/kit.h"
@@ -32,12 +32,8 @@ TEST(HeadlessBoxes, FloorPagesChestAndTpCheckFramesAreDumped) {
     CParty& party = *s.party;
     const FrameRunner frames{s};
 
-    frames(190, 0);
-    frames(1, kPadButton1);
-    frames(61, 0);
-    ASSERT_EQ(s.system->gameMode, GameModePlay);
-    SkipTownOpening(s);
-    frames(30, 0);
+    NewGameToTown(s, frames);
+    if (::testing::Test::HasFatalFailure()) return;
     EnterFloorOne(s);
     frames(40, 0);
     ASSERT_EQ(events.running, 1);

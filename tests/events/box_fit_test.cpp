@@ -9,6 +9,8 @@
 
 #include "assets/manifest.h"
 #include "dungeon/farewell_lines.h"
+#include "events/dialogue_check.h"
+#include "events/event_factory.h"
 #include "events/steps.h"
 #include "kit/kit.h"
 #include "party/chara_defs.h"
@@ -68,6 +70,15 @@ TEST(BoxFit, EveryJoinNoticeFitsItsBox) {
       const std::string text = std::string(c.name) + rest;
       EXPECT_LE(SjisWidth(text.c_str()), bytes) << text;
     }
+  }
+}
+
+TEST(BoxFit, EveryScenesJoinNoticeFitsItsBox) {
+  for (int f = 0; f < ScriptFloorCount; ++f) FloorScripts(f);  // brings every scene in
+  const int bytes = BoxBytes(kNameBox, OverDialogue.textX - OverDialogue.boxX);
+  EXPECT_FALSE(RegisteredNotices().empty());
+  for (const RegisteredNotice& n : RegisteredNotices()) {
+    EXPECT_LE(SjisWidth(n.text), bytes) << "event " << n.eventNo << " step " << n.index << ": " << n.text;
   }
 }
 
