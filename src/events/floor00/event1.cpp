@@ -57,7 +57,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, Solberrin, Drubelle, {"いや、お前の経験が", "足りないだけだろ。"}),
     Say(L, Calvessa, Drubelle, {"女神なら、", "それくらい何とかしなさいよ。"}),
     Say(R, Calvessa, Solberrin, {"それは", "ルール違反です……。"}),
-    Say(L, Drubelle, Solberrin, {"まあいいさ。", "探索では世話に", "なりそうだしな。"}),
+    Say(L, Drubelle, Solberrin, {"まあいいさ。", "経験さえ積めば、探索では", "世話になりそうだしな。"}),
     Say(R, Drubelle, Calvessa, {"どうして私の神殿には", "もっと偉い神様が", "来てくれないのかしら。"}),
     Say(L, Drubelle, Calvessa, {"神殿をほったらかしてた", "奴の言うことか？"}),
 };
