@@ -50,6 +50,16 @@ inline constexpr FarewellLines Farewells[40] = {
     {1, {"ここは混沌としすぎていて落ち着かないわ。"}},
 };
 
+// What the first five say when a rest in the camp menu has worn them out;
+// the others leave with the two notices only.
+inline constexpr FarewellLines RestFarewells[5] = {
+    Farewells[0],
+    Farewells[1],
+    Farewells[2],
+    {3, {"申し訳ございません、もう限界ですわ。", "わたくしは一足先に帰って、", "皆様のお茶の準備をしておきますわ。"}},
+    Farewells[4],
+};
+
 // Character 0 when the whole front has left.
 inline constexpr const char* AllWornOutLines[2] = {
     "みんなもうヘトヘトみたいね……",

@@ -41,12 +41,15 @@ TEST(BoxFit, TheBalloonBoundIsTheBalloonPicturesOwn) {
   EXPECT_EQ(BoxBytes(kBalloon, 208 - 168), BalloonLineBytes);
 }
 
-TEST(BoxFit, EveryFarewellAndTheAllWornOutLinesFitTheBalloon) {
+TEST(BoxFit, EveryFarewellOfTheDungeonAndTheRestAndTheAllWornOutLinesFitTheBalloon) {
   for (int k = 0; k < 40; ++k) {
     const FarewellLines& f = Farewells[k];
     for (int i = 0; i < f.count; ++i) {
       EXPECT_LE(SjisWidth(f.line[i]), BalloonLineBytes) << "character " << k << ": " << f.line[i];
     }
+  }
+  for (const FarewellLines& f : RestFarewells) {
+    for (int i = 0; i < f.count; ++i) EXPECT_LE(SjisWidth(f.line[i]), BalloonLineBytes) << f.line[i];
   }
   for (const char* line : AllWornOutLines) EXPECT_LE(SjisWidth(line), BalloonLineBytes) << line;
 }
