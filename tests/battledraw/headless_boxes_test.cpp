@@ -1,7 +1,7 @@
 // Texts in boxes in the running program, each dumped as a picture of the
 // build: floor 1's start scene page by page (the right portrait's name plate
-// under the floor header), a chest's gain, the TP check's farewell of the
-// longest farewell line and the all-worn-out lines.
+// under the floor header), a chest's gain, a join notice, the TP check's
+// farewell of the longest farewell line and the all-worn-out lines.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,8 +20,10 @@ namespace headless_boxes_test {
 
 constexpr int kDasthea = 6;  // her farewell is the widest one line
 constexpr int kChest = 118;  // floor 1's chest that says "入手！"
+constexpr int kStall = 136;  // floor 1's recruit without a battle
+constexpr int kStallJoinStep = 350;
 
-TEST(HeadlessBoxes, FloorPagesChestAndTpCheckFramesAreDumped) {
+TEST(HeadlessBoxes, FloorPagesChestJoinAndTpCheckFramesAreDumped) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
   GameFolderRun run;
   kit::test::ScriptRandom({0, 0});
@@ -60,6 +62,26 @@ TEST(HeadlessBoxes, FloorPagesChestAndTpCheckFramesAreDumped) {
       frames(1, kPadButton1);
     }
     for (int i = 0; i < 20 && events.running == 1; ++i) frames(1, kPadButton1), frames(4, 0);
+    ASSERT_EQ(events.running, 0);
+
+    // A join: the food stall's scene up to its notice, which takes decide
+    // once its counter has reached 120.
+    const int stall = events.eventLocation[kStall];
+    events.eventState[kStall] = EventArmed;
+    dungeon.SetPosition(1, stall / 100 % 100, stall % 100);
+    dungeon.cellChecked = 0;
+    frames(10, 0);
+    ASSERT_EQ(events.running, 1);
+    for (int i = 0; i < 60 && events.currentEvent != nullptr && events.currentEvent->step != kStallJoinStep; ++i) {
+      frames(1, kPadButton1);
+      frames(6, 0);
+    }
+    ASSERT_NE(events.currentEvent, nullptr);
+    ASSERT_EQ(events.currentEvent->step, kStallJoinStep);
+    frames(120, 0);
+    DumpScreen("join-notice.png");
+    frames(1, kPadButton1);
+    frames(10, 0);
     ASSERT_EQ(events.running, 0);
 
     // The TP check: Dasthea alone in front at 0 TP leaves, then nobody is left.
