@@ -48,12 +48,17 @@ TEST(HeadlessBoxes, FloorPagesChestJoinAndTpCheckFramesAreDumped) {
     }
     ASSERT_EQ(events.running, 0);
 
+    // An event of floor 1 armed and started by standing on its cell.
+    const auto startOnItsCell = [&](int n) {
+      const int at = events.eventLocation[n];
+      events.eventState[n] = EventArmed;
+      dungeon.SetPosition(1, at / 100 % 100, at % 100);
+      dungeon.cellChecked = 0;
+      frames(10, 0);
+    };
+
     // A chest: step onto its cell and open it.
-    const int at = events.eventLocation[kChest];
-    events.eventState[kChest] = EventArmed;
-    dungeon.SetPosition(1, at / 100 % 100, at % 100);
-    dungeon.cellChecked = 0;
-    frames(10, 0);
+    startOnItsCell(kChest);
     ASSERT_EQ(events.running, 1);
     // The line over the chest, the choice, the gain: each page at rest.
     for (int i = 0; i < 8 && events.running == 1; ++i) {
@@ -66,11 +71,7 @@ TEST(HeadlessBoxes, FloorPagesChestJoinAndTpCheckFramesAreDumped) {
 
     // A join: the food stall's scene up to its notice, which takes decide
     // once its counter has reached 120.
-    const int stall = events.eventLocation[kStall];
-    events.eventState[kStall] = EventArmed;
-    dungeon.SetPosition(1, stall / 100 % 100, stall % 100);
-    dungeon.cellChecked = 0;
-    frames(10, 0);
+    startOnItsCell(kStall);
     ASSERT_EQ(events.running, 1);
     for (int i = 0; i < 60 && events.currentEvent != nullptr && events.currentEvent->step != kStallJoinStep; ++i) {
       frames(1, kPadButton1);
