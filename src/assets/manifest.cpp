@@ -538,7 +538,7 @@ void AddTown(Builder& b) {
   } kPlaces[] = {
       {"Oboroya", 0xE09850, "朧屋"},
       {"TovarekShrine", 0xD0D8F8, "トヴァレク神殿"},
-      {"HastruneLibrary", 0x9870C0, "ハストルーネ書庫"},
+      {"HastruneLibrary", 0x9870C0, "ハストルーネ図書館"},
       {"Grauvelt", 0xB06048, "グラウヴェルト邸"},
       {"Dungeon", 0x4060A0, "異空間への門"},
       {"TeskarilHouse", 0x60A080, "テスカリルの記録館"},

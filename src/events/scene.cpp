@@ -12,6 +12,11 @@ std::vector<RegisteredPage>& Registry() {
   return pages;
 }
 
+std::vector<RegisteredNotice>& NoticeRegistry() {
+  static std::vector<RegisteredNotice> notices;
+  return notices;
+}
+
 bool IsPage(StepKind kind) { return kind == StepKind::Say || kind == StepKind::SayThenBattle; }
 
 // The counter a page leaves to the step after it.
@@ -97,6 +102,9 @@ int RunSceneStep(CEvent& e, const Scene& scene) {
 bool RegisterScene(const Scene& scene) {
   for (int i = 0; i < scene.count; ++i) {
     Registry().push_back({scene.eventNo, i, &scene.steps[i].page});
+    if (scene.steps[i].kind == StepKind::JoinNotice && scene.steps[i].text != nullptr) {
+      NoticeRegistry().push_back({scene.eventNo, i, scene.steps[i].text});
+    }
   }
   return true;
 }
@@ -107,5 +115,7 @@ bool RegisterPages(int eventNo, const Page* pages, int count) {
 }
 
 const std::vector<RegisteredPage>& RegisteredPages() { return Registry(); }
+
+const std::vector<RegisteredNotice>& RegisteredNotices() { return NoticeRegistry(); }
 
 }  // namespace script

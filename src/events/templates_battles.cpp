@@ -20,15 +20,15 @@ constexpr SceneStep kButterflySteps[] = {
     Say(L, kDrubelle, 0, {"おっ、見ろよ。", "蝶々が飛んでるぜ。"}),
     Say(R, kDrubelle, kCalvessa, {"不気味に光ってるけど、", "なんだか綺麗ね。"}),
     Say(L, kDrubelle, kCalvessa, {"お前に綺麗なものが", "分かるとは驚きだぜ。"}),
-    Say(R, kDrubelle, kThird, {"あの蝶の周りに、強い歪みを感じます。", "もしかして、Braskelleさんが", "言っていた蝶でしょうか？"}),
+    Say(R, kDrubelle, kThird, {"あの蝶の周りに、強い歪みを感じるわ。", "もしかして、Braskelleが", "言っていた蝶かしら？"}),
     Say(L, kDrubelle, kThird, {"なら話は早いぜ。", "まとめて", "吹き飛ばしてやる！"}),
     Say(R, kDrubelle, kCalvessa, {"綺麗なのに、", "もったいないわね。"}),
-    SayThenBattle(L, kThird, kCalvessa, {"見た目に騙されないでください。", "油断していると", "痛い目を見ますよ。"}),
+    SayThenBattle(L, kThird, kCalvessa, {"見た目に騙されないで。", "油断していると", "痛い目を見るわよ。"}),
     BattleWait(),
     Pause(AfterBattleFrames),
     Say(L, kDrubelle, 0, {"どうだ、", "私の魔法にかかれば楽勝だぜ！"}),
     Say(R, kDrubelle, kCalvessa, {"襲いかかったのは", "こっちが先だけどね。"}),
-    Say(L, kThird, kCalvessa, {"蝶は全部で", "十匹いるそうですよ。"}),
+    Say(L, kThird, kCalvessa, {"蝶は全部で", "十匹いるそうよ。"}),
     Say(R, kThird, kDrubelle, {"へえ。", "今ので何匹目だっけ？"}),
 };
 constexpr Scene kButterfly =
@@ -38,7 +38,7 @@ constexpr Scene kButterfly =
 constexpr SceneStep kQuestSteps[] = {
     Say(L, kCalvessa, 0, {"うわっ、何あれ！？"}),
     Say(R, kCalvessa, kDrubelle, {"でっかい虫だな。", "背中に気味の悪い", "模様があるぜ。"}),
-    Say(L, kThird, kDrubelle, {"もしかして、Zobrelleさんが", "話していた虫でしょうか？"}),
+    Say(L, kThird, kDrubelle, {"もしかして、Zobrelle様が", "話していた虫でございましょうか？"}),
     Say(R, kThird, kDrubelle, {"……ああ、", "たぶん、そうだろうな。"}),
     Say(L, kCalvessa, kDrubelle, {"で、Zobrelleは", "あの虫をどうしてほしいって", "言ってたんだっけ？"}),
     Say(R, kCalvessa, kThird, {"全部退治してほしい、", "とかなんとか。"}),
@@ -46,7 +46,7 @@ constexpr SceneStep kQuestSteps[] = {
     BattleWait(),
     Pause(AfterBattleFrames),
     Say(L, kCalvessa, 0, {"退治完了ね。"}),
-    Say(R, kCalvessa, kThird, {"全部で四匹いるそうですが、", "これは何匹目でしょうね？"}),
+    Say(R, kCalvessa, kThird, {"全部で四匹いるそうですけれど、", "これは何匹目でございましょうね？"}),
 };
 // The battle is the member's; the table keeps the steps.
 constexpr Scene kQuest = MakeScene(130, kQuestSteps, 10);

@@ -205,7 +205,7 @@ const ItemDef kItemDefs[150] = {
      .silenceResist = 20, .price = 1500},
     // 50
     {.name = "身代わり人形",
-     .text = {"持ち主の死を一度だけ肩代わりする。", " ", " ", "即死耐性+20"},
+     .text = {"持ち主に迫る死の呪いを遠ざける人形。", " ", " ", "即死耐性+20"},
      .deathResist = 20, .price = 4000},
     // 51
     {.name = "不屈の護符",

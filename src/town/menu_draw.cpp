@@ -36,15 +36,6 @@ constexpr const char* kSkillLabels[SkillCount] = {
     "魔力　　Lv%d",   "精神　　Lv%d",   "敏捷　　Lv%d",   "回避　　Lv%d",   "熱属性　Lv%d",
     "冷属性　Lv%d",   "風属性　Lv%d",   "然属性　Lv%d",   "魔属性　Lv%d",   "霊属性　Lv%d",
 };
-// What the first five say when a rest has worn them out; the others leave
-// with the two notices only.
-constexpr FarewellLines kRestFarewells[5] = {
-    Farewells[0],
-    Farewells[1],
-    Farewells[2],
-    {3, {"ごめんなさい、私ももう限界みたいです。", "一足先に帰って、", "皆さんのお茶の準備をしておきますね。"}},
-    Farewells[4],
-};
 
 // The y of a formation slot's box: the front row at the bottom.
 int SlotY(int slot) { return slot < FrontSlots ? 356 : 344 - 118 * (slot / 4); }
@@ -228,7 +219,7 @@ void CMenu::DrawRest() {
 
 void CMenu::DrawTpCheck() {
   DrawTpCheckFrame(*party, *system, tpCheckSlot, tpCheckStage, tpCheckFrame, kSlideFrames, system->llChoices,
-                   kRestFarewells, static_cast<int>(std::size(kRestFarewells)));
+                   RestFarewells, static_cast<int>(std::size(RestFarewells)));
 }
 
 void CMenu::DrawReturn() {

@@ -2,6 +2,7 @@
 // for runs of the real scenes that start on the floor.
 #pragma once
 
+#include "headless_run.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event.h"
@@ -35,4 +36,16 @@ inline void SkipTownOpening(const Scenes& s) {
     events.running = 0;
     s.town->SetActive(1);
   }
+}
+
+// From the title's first frame to the town of a new game with its opening
+// scenes skipped: the title's intro, decide, the fade to black, then 30
+// frames of the town. Runs in a test body (fatal failures return early).
+inline void NewGameToTown(const Scenes& s, const FrameRunner& frames) {
+  frames(190, 0);
+  frames(1, kPadButton1);
+  frames(61, 0);
+  ASSERT_EQ(s.system->gameMode, GameModePlay);
+  SkipTownOpening(s);
+  frames(30, 0);
 }

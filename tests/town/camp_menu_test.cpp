@@ -104,7 +104,7 @@ TEST_F(CampMenuTest, TheTpCheckSendsAMemberAtZeroHome) {
   EXPECT_EQ(menu.tpCheckStage, 1);
   const auto texts = Texts();
   EXPECT_TRUE(Has(texts, "240,152,16777215,\"TP切れです！\""));
-  EXPECT_TRUE(Has(texts, "208,264,16777215,\"皆さんのお茶の準備をしておきますね。\""));
+  EXPECT_TRUE(Has(texts, "208,264,16777215,\"皆様のお茶の準備をしておきますわ。\""));
   Step({ButtonDecide});
   EXPECT_EQ(menu.tpCheckStage, 2);
   for (int i = 0; i < 7; ++i) Step({});
@@ -136,7 +136,7 @@ TEST_F(CampMenuTest, AnEmptyFrontAfterARestGoesHomeWithTheSavedFormation) {
   for (int i = 0; i < 11; ++i) Step({});
   ASSERT_EQ(menu.tpCheckStage, 3);
   for (int i = 0; i < 8; ++i) Step({});
-  EXPECT_TRUE(Has(Texts(), "208,247,16777215,\"仕方ないわ、今日のところは一旦戻りましょう。\""));
+  EXPECT_TRUE(Has(Texts(), "208,247,16777215,\"今日のところは、いったん戻りましょう。\""));
   Step({ButtonDecide});
   ASSERT_EQ(system().transitionMode, TransitionCover);
   for (int i = 0; i < 40 && menu.IsActive(); ++i) Step({});

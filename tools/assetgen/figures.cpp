@@ -147,7 +147,7 @@ Canvas MakeEmptyFace(const Asset& a) {
   return c;
 }
 
-// A standing figure on transparency with its name on a plate at the feet.
+// A standing figure on transparency with its name on a plate above the head.
 Canvas MakeStand(const Asset& a) {
   Look l = LookOf(a);
   Canvas c(a.width, a.height);
@@ -178,11 +178,14 @@ Canvas MakeStand(const Asset& a) {
   }
   Bust(c, cx, headY, r, l, true);
   // The name plate above the head: the lower part of the picture is usually
-  // hidden under the party panel.
+  // hidden under the party panel. Scenes draw the picture at y 30, and the
+  // dungeon's header band (floor number and name) ends at y 52 of the
+  // screen, so the plate starts 26 pixels down and the two never cover each
+  // other's text.
   int size = 18;
   float tw = static_cast<float>(TextWidth(a.label, size));
-  Panel(c, cx - tw / 2 - 12, 4, cx + tw / 2 + 12, 30, l.back, 8, 0.85f);
-  c.TextCentred(a.label, cx, 17, size, kWhite, Rgba{0, 0, 0, 0.8f}, 1);
+  Panel(c, cx - tw / 2 - 12, 26, cx + tw / 2 + 12, 52, l.back, 8, 0.85f);
+  c.TextCentred(a.label, cx, 39, size, kWhite, Rgba{0, 0, 0, 0.8f}, 1);
   return c;
 }
 

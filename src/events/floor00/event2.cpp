@@ -16,13 +16,13 @@ constexpr int kNoticeFrames = 60;
 
 constexpr SceneStep kSteps[] = {
     Own(),  // the opening
-    Say(L, Drubelle, 0, {"相変わらず薄暗い書庫だな。", "体に悪そうだぜ。"}),
+    Say(L, Drubelle, 0, {"相変わらず薄暗い図書館だな。", "体に悪そうだぜ。"}),
     Say(R, Drubelle, Hembrel, {"それなら、本を", "持ち出すのはやめてくれる？", "ちゃんと返してちょうだい。"}),
     Say(L, Calvessa, Hembrel, {"それで、ここは", "私たちに何をしてくれるの？"}),
     Say(R, Calvessa, Drubelle, {"お前、町の画面の", "説明を読んでないのか？"}),
     Say(L, Calvessa, Drubelle, {"分かりきったことを", "わざわざ聞くのも、", "主人公の大事な", "お仕事なのよ。"}),
-    Say(R, Calvessa, Hembrel, {"ここではキャラクターを", "鍛えることが", "できるのよ。"}),
-    Say(L, Drubelle, Hembrel, {"ん？　それって", "レベルアップと", "どう違うんだ？"}),
+    Say(R, Calvessa, Hembrel, {"ここは図書館だけど、", "キャラクターを鍛える場所でも", "あるのよ。"}),
+    Say(L, Drubelle, Hembrel, {"ん？　それって、", "神殿のレベルアップと", "どう違うんだ？"}),
     Say(L, Drubelle, Hembrel, {"……今の質問、合ってたか？"}),
     Say(R, Drubelle, Calvessa, {"上出来よ。"}),
     Say(L, Drubelle, Calvessa, {"こう見えて、", "私も主人公だからな。"}),
@@ -32,11 +32,11 @@ constexpr SceneStep kSteps[] = {
     Say(R, Drubelle, Hembrel, {"はぁ……。"}),
     Say(R, Drubelle, Hembrel, {"戦闘や宝箱で手に入る", "スキルポイントを使えば、", "誰のどんな能力でも", "伸ばすことができるの。"}),
     Say(R, Drubelle, Hembrel, {"ただし、キャラクターには", "それぞれ得意な能力と", "苦手な能力があるわ。"}),
-    Say(R, Drubelle, Hembrel, {"まずは試してみなさい。", "手始めに、", "これをあげるわ。"}),
+    Say(R, Drubelle, Hembrel, {"まずは試してみなさい。", "手始めに、私のとっておきの", "ポイントを分けてあげるわ。"}),
     JoinNotice("SkillPtsを100もらった！", kNoticeFrames),
     Say(L, Calvessa, Hembrel, {"やったー！"}),
     Say(R, Calvessa, Hembrel, {"鍛えた効果は、", "レベルが上がるほど", "大きく表れるわ。", "覚えておきなさい。"}),
-    Say(R, Calvessa, Hembrel, {"さあ、早く事件を", "解決してきなさい。", "主人公さんたち。"}),
+    Say(R, Calvessa, Hembrel, {"さあ、早く騒ぎを", "解決してきなさい。", "主人公さんたち。"}),
 };
 constexpr Scene kScene = MakeScene(2, kSteps, 1, {}, town_scene::Opening);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

@@ -18,15 +18,15 @@ constexpr SceneStep kSteps[] = {
     Say(L, Calvessa, 0, {"誰かいるの？"}),
     Say(R, Calvessa, Wembric, {"ああ、よかった。", "ここにいたのか。"}),
     Say(L, Calvessa, Wembric, {"あら、Wembric。"}),
-    Say(R, Calvessa, Drubelle, {"何か", "役に立つことでも分かったか？"}),
-    Say(L, Wembric, Drubelle, {"ああ、", "ちょっと驚く話だよ。"}),
+    Say(R, Calvessa, Drubelle, {"外から調べてたんだろ？", "何か役に立つことでも分かったか？"}),
+    Say(L, Wembric, Drubelle, {"ああ、役に立つかはともかく、", "ちょっと驚く話だよ。"}),
     Say(L, Wembric, Drubelle, {"Morvaineと", "Dremmickのところの一家も、", "あの裂け目に入っていったらしい。"}),
-    Say(L, Wembric, Drubelle, {"彼女たちは強い。", "中で会ったら", "気を付けるんだよ。"}),
+    Say(L, Wembric, Drubelle, {"彼女たちは強い。", "中で出くわしたら、", "くれぐれも気を付けるんだよ。"}),
     Say(L, Wembric, Drubelle, {"……ん？", "なんだい、", "その冷たい目は。", "僕、何か変なことを言ったかい？"}),
     Say(R, Wembric, Calvessa, {"…………。"}),
     Say(L, Drubelle, Calvessa, {"……役に立たない", "道具屋だな。"}),
-    Say(R, Drubelle, Wembric, {"え、", "もう行くのかい？", "話はまだ……"}),
-    Say(R, Drubelle, Wembric, {"せめて", "お礼の一言くらい", "あってもいいだろう？", "おーい！"}),
+    Say(R, Drubelle, Wembric, {"え、もう行くのかい？", "話はまだ途中で、", "これからが大事なところなんだが……"}),
+    Say(R, Drubelle, Wembric, {"せめて", "お礼の一言くらい", "あってもいいだろう？", "おーい、聞こえてるかい！"}),
 };
 constexpr Scene kScene = MakeScene(6, kSteps, 10, {}, town_scene::Opening);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

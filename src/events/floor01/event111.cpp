@@ -16,7 +16,7 @@ constexpr int Quenlith = 4;
 constexpr SceneStep kSteps[] = {
     Say(R, 0, Pirrow, {"にゃっ！？"}),
     Say(L, Calvessa, Pirrow, {"あら？"}),
-    Say(R, Calvessa, Pirrow, {"あ、あなたは神社の……！"}),
+    Say(R, Calvessa, Pirrow, {"あ、あなたは神殿の……！"}),
     Say(L, Quenlith, Pirrow, {"誰かしら、この子？"}),
     Say(R, Quenlith, Drubelle,
         {"どこかで見た顔だな……", "確か、Kwellithのところの", "Ismerdaが連れてる式神だったか。"}),

@@ -16,7 +16,7 @@ constexpr int kClose = NarrowLinePitch;  // this scene sets its longer pages clo
 constexpr SceneStep kSteps[] = {
     Say(L, Tolvanne, 0, {"あら……？"}),
     Say(R, Tolvanne, Calvessa, {"どうしたの？"}),
-    Say(L, Tolvanne, Calvessa, {"何か聞こえませんか？"}),
+    Say(L, Tolvanne, Calvessa, {"何か聞こえませんこと？"}),
     Say(R, Tolvanne, Calvessa, {"何も聞こえないけど？", "気のせいじゃないの？"}, kClose),
     Say(L, Drubelle, Calvessa, {"いや、聞こえるぞ。", "誰かがすすり泣くような声だ。"}, kClose),
     Say(R, Drubelle, Quenlith, {"ちょっと、やめてよ。", "そういうの苦手なんだから。"}, kClose),

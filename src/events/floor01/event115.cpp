@@ -16,15 +16,15 @@ constexpr SceneStep kSteps[] = {
     Say(R, 0, 0, {"………………"}),
     Say(R, 0, 0, {"ひっく……ぐすっ……", "うぅ……"}),
     Say(L, Calvessa, 0, {"……今の、聞こえた？"}),
-    Say(R, Calvessa, Tolvanne, {"またあのすすり泣きですね。"}),
+    Say(R, Calvessa, Tolvanne, {"またあのすすり泣きですわ。"}),
     Say(L, Quenlith, Tolvanne, {"……この声、", "聞き覚えがあるわ。"}),
     Say(R, Quenlith, Tolvanne,
-        {"ええ、間違いありません。", "持ち場を放り出して", "こんなところに逃げていたんですね。"}),
+        {"ええ、間違いございません。", "持ち場を放り出して", "こんなところに逃げていたのですわ。"}),
     Say(L, Quenlith, Tolvanne, {"まったく……", "これはお仕置きが必要ね。"}),
     Say(R, Quenlith, Calvessa, {"あんたたち、", "この声の主を知ってるの？"}),
     Say(L, Tolvanne, Calvessa, {"ええ、ここにいるのはたぶん……"}),
     Say(L, Tolvanne, Calvessa,
-        {"声はこの先から", "聞こえてくるようですし、", "説明するより", "見てもらった方が早いですね。"}),
+        {"声はこの先から", "聞こえてくるようですし、", "ご説明するより", "ご覧いただく方が早いですわ。"}),
     Say(R, Tolvanne, Calvessa, {"だから、誰なのよ？"}),
 };
 constexpr Scene kScene = MakeScene(115, kSteps, 1);

@@ -72,7 +72,7 @@ constexpr SceneStep kAsk[] = {
     Say(L, Calvessa, 0, {"あら？　これは……"}),
     Own(),
     Say(L, Calvessa, 0, {"あの紋章の封印のひとつね。", "ものすごい力を", "感じるわ。"}),
-    Own(R, Calvessa, Hembrel, {"どうします？", "封印を解いてみますか？"}),
+    Own(R, Calvessa, Hembrel, {"どうする？", "封印を解いてみる？"}),
 };
 constexpr SceneStep kBreak[] = {
     Say(L, Calvessa, Hembrel, {"もちろんよ！"}),

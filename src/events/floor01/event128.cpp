@@ -51,7 +51,7 @@ constexpr SceneStep kSome[] = {
 };
 constexpr SceneStep kAll[] = {
     Say(R, Drubelle, Calvessa, {"紋章の封印は解けたわ。", "でも、何か様子がおかしいわね。"}),
-    Say(L, Hembrel, Calvessa, {"気をつけてください。", "とてつもなく強い力が", "近づいてきます。"}),
+    Say(L, Hembrel, Calvessa, {"気をつけなさい。", "とてつもなく強い力が", "近づいてくるわ。"}),
     Say(R, Hembrel, Calvessa, {"ええ、分かってるわ。"}),
     Say(L, Drubelle, Calvessa, {"苦労して封印を解いた", "ご褒美が、", "また戦いかよ。"}),
     SayThenBattle(R, Drubelle, Calvessa, {"望むところよ。", "かかってきなさい！"}),
@@ -59,7 +59,7 @@ constexpr SceneStep kAll[] = {
     Pause(AfterBattleFrames),
     Say(L, Drubelle, 0, {"どうだ、", "一撃ノックアウトだぜ！"}),
     Say(R, Drubelle, Hembrel,
-        {"あれは、封印されていた", "古い力そのものですね。", "よく勝てたものです。", "正直、驚きました。"}),
+        {"あれは、封印されていた", "古い力そのものね。", "よく勝てたものだわ。", "正直、驚いたわよ。"}),
     Say(L, Calvessa, Hembrel, {"とんでもない相手に", "挑んでしまったわね。"}),
     Say(R, Calvessa, Drubelle, {"あんな奴を", "倒せる奴なんて、", "この世にいるのかね。", "……って、私たちだったか。"}),
 };

@@ -21,15 +21,15 @@ constexpr SceneStep kSteps[] = {
     ArrivalBanner(kGroveA, kGroveB),
     Say(L, Calvessa, 0, {"へえ……なかなか素敵なところじゃない。"}),
     Say(R, Calvessa, Drubelle, {"もっとこう、おどろおどろしい場所を", "想像してたんだがな。"}),
-    Say(L, Tolvanne, Drubelle, {"見たところ、どこにでもある", "普通の雑木林のようですね。"}),
+    Say(L, Tolvanne, Drubelle, {"見たところ、どこにでもある", "普通の雑木林のようですわね。"}),
     Say(R, Tolvanne, Quenlith, {"どうして残念そうなのよ。", "普通なら結構なことじゃない。"}),
     Say(R, Tolvanne, Quenlith,
         {"もし血みどろの不気味な場所だったら、", "私は今すぐにでも", "屋敷に帰っていたわよ。"}),
     Say(L, Calvessa, Quenlith,
-        {"さっさと歩いて済ませましょ。", "神社のおせんべいが湿気る前に帰りたいわ。"}),
+        {"さっさと歩いて済ませましょ。", "神殿のおせんべいが湿気る前に帰りたいわ。"}),
     Say(R, Calvessa, Drubelle, {"ああ、賛成だ。"}),
     Say(L, Quenlith, Drubelle, {"異議なしよ。"}),
-    Say(R, Quenlith, Hembrel, {"この顔ぶれで大丈夫でしょうか……", "なんだか先が思いやられます。"}),
+    Say(R, Quenlith, Hembrel, {"この顔ぶれで大丈夫かしら……", "なんだか先が思いやられるわ。"}),
 };
 constexpr Scene kScene = MakeScene(129, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

@@ -17,7 +17,7 @@ constexpr int P = NarrowLinePitch;
 constexpr SceneStep kSteps[] = {
     Say(L, Tolvanne, 0, {"……あら？"}, P),
     Say(R, Tolvanne, Calvessa, {"どうしたの？"}, P),
-    Say(L, Tolvanne, Calvessa, {"何か聞こえませんか？"}, P),
+    Say(L, Tolvanne, Calvessa, {"何か聞こえませんこと？"}, P),
     Say(R, Tolvanne, Calvessa, {"何かって……", "私には何も聞こえないわよ。"}, P),
     Say(L, Drubelle, Calvessa, {"いや、私にも聞こえるぜ。", "すすり泣くような声だ。"}, P),
     Say(R, Drubelle, Quenlith, {"ちょっと、やめてよ。", "そういうのは苦手なの。"}, P),

@@ -15,22 +15,22 @@ constexpr int Drubelle = 2;
 constexpr ScriptBattle kBattle = {28, "bgm3/戦闘03.OGG", assets::music::kMidBossBattle};
 
 constexpr SceneStep kBefore[] = {
-    Say(L, Drubelle, 0, {"なあ、", "またすすり泣く声が", "聞こえないか？"}),
+    Say(L, Drubelle, 0, {"なあ、耳を澄ませてみろよ。", "またあのすすり泣く声が", "聞こえないか？"}),
     Say(R, Drubelle, Calvessa, {"……来るわ。"}),
     Say(L, Drubelle, Calvessa, {"来るって、何がだよ？"}),
     Say(R, Drubelle, Calvessa, {"構えて！"}),
-    SayThenBattle(L, Drubelle, Calvessa, {"うわっ、", "なんだこいつは！？"}),
+    SayThenBattle(L, Drubelle, Calvessa, {"うわっ、なんだこいつは！？", "黒いもやの塊みたいだぜ！"}),
 };
 constexpr SceneStep kAfter[] = {
     BattleWait(),
     Pause(AfterBattleFrames),
-    Say(L, Drubelle, 0, {"今のは、", "いったい何だったんだ？"}),
+    Say(L, Drubelle, 0, {"今のは、いったい何だったんだ？", "魔物って感じでもなかったぜ。"}),
     Say(R, Drubelle, Calvessa, {"今の力は、", "恨みそのものだったわ。"}),
     Say(R, Drubelle, Calvessa, {"一方通行の道を通ったせいで", "見逃されたイベントたちの", "恨みよ。"}),
     Say(L, Drubelle, Calvessa, {"……。"}),
-    Say(L, Drubelle, Calvessa, {"まともなイベントを", "期待した", "私が馬鹿だったぜ。", "そんな気はしてたんだ。"}),
-    Say(R, Drubelle, Calvessa, {"目に見えているイベントを", "避けて", "遠回りした", "罰ね。"}),
-    Say(L, Drubelle, Calvessa, {"はいはい、", "分かったよ。", "先に進もうぜ。"}),
+    Say(L, Drubelle, Calvessa, {"まともなイベントを期待した", "私が馬鹿だったぜ。", "どうせこんなことだろうと、", "最初から思ってたんだ。"}),
+    Say(R, Drubelle, Calvessa, {"地図に「！」が出ていたのに、", "見て見ぬふりをして", "遠回りしたんだもの。", "その罰ね。"}),
+    Say(L, Drubelle, Calvessa, {"はいはい、分かったよ。", "次からは「！」を見逃さないさ。", "先に進もうぜ。"}),
 };
 constexpr int kAfterStep = 70;
 constexpr Scene kBeforeScene = MakeScene(135, kBefore, 10, kBattle);

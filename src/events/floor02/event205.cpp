@@ -26,10 +26,10 @@ constexpr SceneStep kSteps[] = {
     Own(),  // the screen goes black over the page above
     Own(),  // and lifts on the block
     Say(L, Drubelle, 0, {"……カチコチに凍ってるぜ。"}),
-    Say(R, Drubelle, Tolvanne, {"下手に氷を割ったら、", "中の人が無事では済みませんね。"}),
-    Say(R, Drubelle, Tolvanne, {"中にいるのは誰でしょう？", "私は見たことがありません。"}),
+    Say(R, Drubelle, Tolvanne, {"下手に氷を割ったら、", "中の方が無事では済みませんわ。"}),
+    Say(R, Drubelle, Tolvanne, {"中にいらっしゃるのはどなたかしら？", "わたくしは存じ上げませんわ。"}),
     Say(L, Calvessa, Tolvanne, {"この子、Ondralaじゃない。", "前に一度、私が", "こてんぱんにした子だわ。"}),
-    Say(R, Calvessa, Hembrel, {"Calvessaさんは敵が多いですね。"}),
+    Say(R, Calvessa, Hembrel, {"Calvessaは敵が多いわね。"}),
     Say(L, Drubelle, Hembrel, {"気の毒だけど、今の私たちには", "どうしようもないな。"}),
     Say(R, Drubelle, Calvessa, {"こんなことをした犯人を", "連れてくるのが一番早そうね。"}),
 };

@@ -32,8 +32,8 @@ constexpr SceneStep kSteps[] = {
     Say(R, Drubelle, Quenlith, {"弱いやつが悪いのなら、", "話は簡単ね。"}),
     Say(L, Glimova, Quenlith, {"な、なによ。", "最強のあたいに", "ケンカを売る気？"}),
     Say(R, Glimova, Calvessa, {"なんだか、私も", "ケンカを売りたい", "気分になってきたわ。"}),
-    Say(L, Tolvanne, Calvessa, {"Quenlithさんに逆らう者には", "容赦しませんよ。"}),
-    Say(R, Tolvanne, Hembrel, {"どうしてQuenlithさんとCalvessaさんは", "いつもケンカ腰なんでしょう……"}),
+    Say(L, Tolvanne, Calvessa, {"お嬢様に逆らう者には", "容赦いたしませんわ。"}),
+    Say(R, Tolvanne, Hembrel, {"どうしてQuenlithとCalvessaは", "いつもケンカ腰なのかしら……"}),
     Say(L, Drubelle, Hembrel, {"ケンカは数を数えてから売るんだな。"}),
     Say(R, Drubelle, Glimova, {"うぐ……"}),
     Say(R, Drubelle, Glimova, {"そ、そんなに大勢でなんて", "ずるいわよ！"}),
@@ -49,9 +49,9 @@ constexpr SceneStep kSteps[] = {
     Say(L, Calvessa, Drubelle, {"ええ、なかなか", "暖かかったわよ。"}),
     Say(R, Calvessa, Drubelle, {"暖かかった、じゃないぜ！", "おかげで私だけ", "冷え切ってるんだぞ！"}),
     Say(L, Quenlith, Drubelle, {"いい方法ね。", "次は私もそうするわ。"}),
-    Say(R, Quenlith, Tolvanne, {"私の後ろに隠れても、", "暖かくはないと思いますよ。", "こんなに薄着ですし……", "風も通りますし。"}),
+    Say(R, Quenlith, Tolvanne, {"わたくしの後ろに隠れても、", "暖かくはございませんわ。", "こんなに薄着ですし……", "風も通りますし。"}),
     Say(L, Quenlith, Tolvanne, {"そういう時のために、", "寒さ対策くらいしておきなさい。", "メイドなら主人のために", "備えておくものよ。"}),
-    Say(R, Quenlith, Tolvanne, {"そんなことまで", "期待されても困ります……"}),
+    Say(R, Quenlith, Tolvanne, {"そんなことまで", "期待されても困りますわ……"}),
     Own(),  // the notice of the TP lost, over the page above
 };
 constexpr Scene kScene = MakeScene(207, kSteps, 1);

@@ -37,7 +37,7 @@ constexpr SceneStep kBlocked[] = {
     Say(R, Drubelle, Quenlith, {"誰か、足場を作れるような", "力を持ってる人はいないの？"}),
     Say(R, Drubelle, Quenlith, {"たとえば、ここに氷の通路を", "作れるような人とか。"}),
     Say(L, Drubelle, Quenlith, {"いや、だから飛んで渡れば……"}),
-    Say(R, Drubelle, Tolvanne, {"そんな都合のいい力を持った", "妖精さんが、この階を", "うろついているはずありませんよね。"}),
+    Say(R, Drubelle, Tolvanne, {"そんな都合のいい力を持った", "妖精が、この階層を", "うろついているはずございませんわ。"}),
     Say(L, Drubelle, Tolvanne, {"おーい、聞いてるかー？"}),
     Say(R, Drubelle, Calvessa, {"仕方ないわね。", "ここは後回しにして、また来ましょ。"}),
     Say(L, Drubelle, Calvessa, {"……………。"}),

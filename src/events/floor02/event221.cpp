@@ -28,7 +28,7 @@ constexpr SceneStep kFalling[] = {
     Say(L, Quenlith, Drubelle, {"この暗さ、覚えがあるわ。"}),
     Say(R, Quenlith, Calvessa, {"ってことは、またあいつね。"}),
     Say(L, Drubelle, Calvessa, {"Hembrel、あのぼんやりしたやつに", "ガツンと言ってやってくれ。"}),
-    Say(R, Drubelle, Hembrel, {"見えない相手には言えませんよ……"}),
+    Say(R, Drubelle, Hembrel, {"見えない相手には言えないわよ……"}),
 };
 // Steps 10-50 in the black: an unseen voice on the left.
 constexpr SceneStep kInTheDark[] = {

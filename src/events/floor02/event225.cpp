@@ -37,8 +37,8 @@ constexpr SceneStep kDone[] = {
     Say(R, Zobrelle, Calvessa, {"あら、確か", "やっつけてって言ってた", "気がするけど。"}),
     Say(L, Zobrelle, Calvessa, {"言ってないわよ！", "そんなこと！"}),
     Say(R, Zobrelle, Calvessa, {"とにかく、私たちは", "頼まれたことをやったわ。", "今度はあなたが", "私たちの言うことを聞く番よ。"}),
-    Say(L, Tolvanne, Calvessa, {"Zobrelleさん、ようこそ", "私たちの探索隊へ。"}),
-    Say(L, Tolvanne, Calvessa, {"これからは、", "この奇妙な空間を", "探索する楽しい毎日が", "待っていますよ。"}),
+    Say(L, Tolvanne, Calvessa, {"Zobrelle様、ようこそ", "わたくしたちの探索隊へ。"}),
+    Say(L, Tolvanne, Calvessa, {"これからは、", "この奇妙な空間を", "探索する楽しい毎日が", "待っておりますわ。"}),
     Say(R, Tolvanne, Zobrelle, {"ちょ、ちょっと待って！", "私はまだ何も……"}),
     Say(R, Tolvanne, Zobrelle, {"誰か助けてー！", "無理やり連れていかれるー！", "誘拐よー！"}),
 };

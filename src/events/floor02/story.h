@@ -35,6 +35,6 @@ void DrawSpellNotice(const CEvent& e);
 inline constexpr script::Lines ErrandWish = {"こういう時に、", "使い走りの人がいれば……"};
 inline constexpr script::Lines ErrandExample = {"たとえば、頼まれると断れない", "真面目で力持ちの",
                                                 "どこかの誰かさんとか。"};
-inline constexpr script::Lines ErrandOnlyExample = {"……いえ、ただのたとえ話です。"};
+inline constexpr script::Lines ErrandOnlyExample = {"……いいえ、ただのたとえ話よ。"};
 
 }  // namespace floor2

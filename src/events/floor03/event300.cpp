@@ -27,7 +27,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, Calvessa, Drubelle, {"でも、人っ子ひとりいないわね。"}),
     Say(R, Calvessa, Quenlith, {"私は気に入ったわ。", "静かで落ち着いていて、", "なかなか素敵な町じゃない。"}),
     Say(R, Calvessa, Quenlith, {"ここに別荘を", "建てるのも悪くないわね。", "夏の間だけでも住みたいわ。"}),
-    Say(L, Hembrel, Quenlith, {"私はもっと湿っぽくて", "暗いところの方が好きです。"}),
+    Say(L, Hembrel, Quenlith, {"私はもっと湿っぽくて", "暗いところの方が好きだわ。"}),
     Say(R, Hembrel, Calvessa, {"あんたは本の虫だもんね。"}),
     Say(L, Drubelle, Calvessa, {"おいおい、ちょっと待てよ。", "二人とも本気か？"}),
     Say(L, Drubelle, Calvessa, {"ここは私たちが", "片付けに来た異変の中だぜ。", "そこに住むなんて話にならないな。"}),
@@ -38,9 +38,9 @@ constexpr SceneStep kDastheaSteps[] = {
     Say(L, Dasthea, Quenlith, {"……いえ、今の質問は忘れてください。", "その代わり、皆さんの身は", "私がしっかりお守りします。"}),
     Say(R, Dasthea, Calvessa, {"あはは、真面目ねえ。"}),
     Say(L, Drubelle, Calvessa, {"笑いごとじゃないだろ、Calvessa。"}),
-    Say(R, Drubelle, Hembrel, {"Drubelleさんこそ、", "他人の家から本を持ち出すのは", "立派な泥棒ですよ。"}),
+    Say(R, Drubelle, Hembrel, {"Drubelleこそ、", "他人の家から本を持ち出すのは", "立派な泥棒よ。"}),
     Say(L, Drubelle, Hembrel, {"あれは借りてるだけだぜ。", "死ぬまでな。"}),
-    Say(R, Drubelle, Hembrel, {"……口を挟むんじゃありませんでした。"}),
+    Say(R, Drubelle, Hembrel, {"……口を挟むんじゃなかったわ。"}),
 };
 constexpr Scene kScene = MakeScene(300, kSteps, 1);
 constexpr Scene kDastheaScene = MakeScene(300, kDastheaSteps, 1).NumberedFrom(kDastheaStep);

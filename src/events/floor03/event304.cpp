@@ -24,7 +24,7 @@ constexpr SceneStep kCall[] = {
 };
 constexpr SceneStep kQuarrel[] = {
     Say(R, 0, Calvessa, {"だ、誰！？"}),
-    Say(L, Vestrane, Calvessa, {"敵襲か！？"}),
+    Say(L, Vestrane, Calvessa, {"敵襲！？"}),
     Say(R, Vestrane, Calvessa, {"すぐ敵だと決めつけないの。", "まずは相手を確かめてからでも", "遅くないでしょ。"}),
 };
 constexpr SceneStep kTalk[] = {
@@ -42,7 +42,7 @@ constexpr SceneStep kTalk[] = {
     Say(R, Bolinzer, Calvessa, {"なんだか、あんたのせいで", "もっと苦労しそうな気がするわ。"}),
     Say(R, Bolinzer, Calvessa, {"で、何の用？", "まさか私たちが異変の犯人だ", "なんて言うつもりじゃないわよね？"}),
     Say(L, Bolinzer, Calvessa, {"聞かれてもいないのに", "自分から言い出すなんて怪しいわね。", "ええ、そのまさかよ。", "あなたたちを疑っているわ。"}),
-    Say(R, Bolinzer, Vestrane, {"ほら見ろ、", "みんなそう思ってるんだ。"}),
+    Say(R, Bolinzer, Vestrane, {"ほら、", "みんなそう思ってるじゃない。"}),
     Say(L, Calvessa, Vestrane, {"……なんで嬉しそうなのよ。"}),
     Say(R, Calvessa, Bolinzer, {"もちろん、あなたたちが", "素直に白状するなんて", "最初から思っていないわ。", "だから、こうすることにしたの。"}),
     Say(R, Calvessa, Bolinzer, {"私には調べたいことがあるの。", "その間、容疑者に", "うろうろされては困るのよ。", "わかるでしょう？"}),
@@ -56,7 +56,7 @@ constexpr SceneStep kTalk[] = {
     Say(L, Calvessa, 0, {"…………。"}),
     Say(L, Calvessa, 0, {"ああもう！", "なんなのよ、あいつは！"}),
     Say(R, Calvessa, Drubelle, {"あっはっは！", "私を下がらせておいて、", "結局お前が喧嘩を", "吹っかけてるじゃないか。"}),
-    Say(L, Vestrane, Drubelle, {"とにかく、人形を四体倒さないと", "先へは進めないようだな。"}),
+    Say(L, Vestrane, Drubelle, {"とにかく、人形を四体倒さないと", "先へは進めないみたいね。"}),
     Say(R, Vestrane, Calvessa, {"やっぱり、", "また面倒なことになったわね。"}),
     Say(R, Vestrane, Calvessa, {"それにしても、私たちを", "犯人扱いしたことは", "絶対に忘れないんだから。"}),
 };

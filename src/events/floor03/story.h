@@ -9,7 +9,7 @@ namespace floor3 {
 inline constexpr int kCrestGuard[] = {415};
 inline constexpr script::Page kCrestRefusal[] = {
     script::CircleStuck,
-    script::CircleSealed({"ここは「蒼月の紋章」で", "封印されているようです。"}),
+    script::CircleSealed({"ここは「蒼月の紋章」で", "封印されているみたいね。"}),
 };
 
 }  // namespace floor3

@@ -11,12 +11,12 @@ namespace {
 
 constexpr Page kPages[GuardianPages] = {
     GuardianPage(0, {"何かいるわね。", "見るからに強そうなのが。"}),
-    GuardianPage(1, {"あれがきっと、", "「蒼月の紋章」を守っている", "守護者です。"}),
+    GuardianPage(1, {"あれがきっと、", "「蒼月の紋章」を守っている", "守護者よ。"}),
     GuardianPage(2, {"なら話は早いぜ。", "さっさと倒しちまおう！"}),
     GuardianPage(3, {"へっ、", "見かけ倒しだったな。"}),
-    GuardianPage(4, {"「蒼月の紋章」の封印が", "解けたようです。"}),
+    GuardianPage(4, {"「蒼月の紋章」の封印が", "解けたみたいね。"}),
     GuardianPage(5, {"これで三層の魔法陣が", "使えるようになったのかしら？"}),
-    GuardianPage(6, {"そのはずです。", "行って確かめてみましょう。"}),
+    GuardianPage(6, {"そのはずよ。", "行って確かめてみましょう。"}),
 };
 [[maybe_unused]] const bool kChecked = RegisterPages(415, kPages, GuardianPages);
 constexpr GuardianBattle kGuardian = {415, 4, {11, "bgm3/戦闘03.OGG", assets::music::kMidBossBattle}, kPages};

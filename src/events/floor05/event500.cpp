@@ -22,7 +22,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, Drubelle, Calvessa, {"お酒があるのね。"}),
     Say(L, Drubelle, Calvessa, {"こいつは隅から隅まで", "探し回るしかないな。"}),
     Say(R, Drubelle, Quenlith, {"Hembrel、入れ物は", "持ってきているかしら？"}),
-    Say(L, Hembrel, Quenlith, {"持ってきていませんし、", "持っていくつもりもありません。"}),
+    Say(L, Hembrel, Quenlith, {"持ってきていないし、", "持っていくつもりもないわ。"}),
 };
 constexpr Scene kScene = MakeScene(500, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

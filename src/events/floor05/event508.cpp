@@ -11,12 +11,12 @@ namespace {
 
 constexpr Page kPages[GuardianPages] = {
     GuardianPage(0, {"何かいるわね。", "見るからに強そうなのが。"}),
-    GuardianPage(1, {"あれがきっと、", "「翠風の紋章」を守っている", "守護者です。"}),
+    GuardianPage(1, {"あれがきっと、", "「翠風の紋章」を守っている", "守護者よ。"}),
     GuardianPage(2, {"なら話は早いぜ。", "まとめて吹き飛ばしてやる！"}),
     GuardianPage(3, {"へっ、", "歯ごたえのないやつだったな。"}),
-    GuardianPage(4, {"「翠風の紋章」の封印が", "解けたようです。"}),
+    GuardianPage(4, {"「翠風の紋章」の封印が", "解けたみたいね。"}),
     GuardianPage(5, {"これで五層の魔法陣が", "使えるようになったのかしら？"}),
-    GuardianPage(6, {"そのはずです。", "行って確かめてみましょう。"}),
+    GuardianPage(6, {"そのはずよ。", "行って確かめてみましょう。"}),
 };
 [[maybe_unused]] const bool kChecked = RegisterPages(508, kPages, GuardianPages);
 constexpr GuardianBattle kGuardian = {508, 5, {14, "bgm3/戦闘03.OGG", assets::music::kMidBossBattle}, kPages};

@@ -18,8 +18,8 @@ constexpr SceneStep kArrive[] = {
 };
 constexpr SceneStep kCups[] = {
     Say(R, Drubelle, Calvessa, {"おいしい！", "何度飲んでもいいお酒だわ。"}),
-    Say(L, Tolvanne, Calvessa, {"泉から直接飲むのは", "行儀が悪いですよ。"}),
-    Say(L, Tolvanne, Calvessa, {"はい、杯をどうぞ。", "一人三杯までです。", "それ以上は駄目ですよ。"}),
+    Say(L, Tolvanne, Calvessa, {"泉から直接お飲みになるのは", "お行儀が悪うございますわ。"}),
+    Say(L, Tolvanne, Calvessa, {"はい、杯をどうぞ。", "お一人様三杯までですわ。", "それ以上はいけませんわよ。"}),
 };
 constexpr Scene kArriveScene = MakeScene(511, kArrive, 10);
 constexpr Scene kCupsScene = MakeScene(511, kCups, 10).NumberedFrom(kCupsStep);

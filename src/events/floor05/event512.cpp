@@ -23,7 +23,7 @@ constexpr int kBattlesNeeded = 400;
 constexpr int kGorvinelTp = 25;
 
 constexpr SceneStep kShort[] = {
-    Say(L, Tolvanne, 0, {"……お酒の匂いがしますね。"}),
+    Say(L, Tolvanne, 0, {"……お酒の匂いがいたしますわ。"}),
     Say(R, Tolvanne, Drubelle, {"酒！？　どこだ！？"}),
     Say(L, Vestrane, Drubelle, {"あなたたち、お酒のことになると", "目の色が変わるわね。"}),
     Say(R, Vestrane, Calvessa, {"あら？", "何か落ちてるわ。"}),
@@ -31,7 +31,7 @@ constexpr SceneStep kShort[] = {
     Say(R, Vestrane, Calvessa, {"何よ、イベントマークの上に", "杯が落ちてただけ？", "つまらないわね、先へ行きましょ。"}),
 };
 constexpr SceneStep kRecruit[] = {
-    Say(L, Tolvanne, 0, {"……お酒の匂いがしますね。"}),
+    Say(L, Tolvanne, 0, {"……お酒の匂いがいたしますわ。"}),
     Say(R, Tolvanne, Calvessa, {"この匂い……", "もしかして、Gorvinel？"}),
     Say(L, Gorvinel, Calvessa, {"おお、CalvessaにDrubelle。", "久しぶりだねえ。", "元気にしてたかい？"}),
     Say(L, Gorvinel, Calvessa, {"で、こんなに大勢で", "こんなところで何してるんだい？"}),

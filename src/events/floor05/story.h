@@ -13,11 +13,11 @@ inline constexpr int kRedSunGuard[] = {605};
 inline constexpr int kGreenWindGuard[] = {508};
 inline constexpr script::Page kRedSunRefusal[] = {
     script::CircleStuck,
-    script::CircleSealed({"ここは「紅陽の紋章」で", "封印されているようです。"}),
+    script::CircleSealed({"ここは「紅陽の紋章」で", "封印されているみたいね。"}),
 };
 inline constexpr script::Page kGreenWindRefusal[] = {
     script::CircleStuck,
-    script::CircleSealed({"ここは「翠風の紋章」で", "封印されているようです。"}),
+    script::CircleSealed({"ここは「翠風の紋章」で", "封印されているみたいね。"}),
 };
 
 inline constexpr int kSpringFlashFrames = 24;

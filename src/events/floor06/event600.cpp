@@ -31,12 +31,12 @@ constexpr SceneStep kSteps[] = {
     Say(L, Tolvanne, Glimova, {"あの、探索の方は……"}),
     Say(R, Tolvanne, Bolinzer, {"栗ご飯も", "捨てがたいわね。"}),
     Say(L, Drubelle, Bolinzer, {"きのこご飯なら", "もっとうまいぜ。"}),
-    Say(R, Drubelle, Tolvanne, {"Quenlithさん、", "皆さんをまとめてください。"}),
+    Say(R, Drubelle, Tolvanne, {"お嬢様、", "皆様をまとめてくださいませ。"}),
     Say(L, Quenlith, Tolvanne, {"みんな、", "ちょっと聞きなさい。"}),
     Say(L, Quenlith, Tolvanne, {"秋の味覚といえば、", "新米に決まっているでしょう。"}),
     Say(R, Quenlith, Glimova, {"あっ、新米もいいな！", "あたいもそっちにする！"}),
     Say(L, Drubelle, Glimova, {"いいや、", "やっぱりきのこだぜ。", "これだけは譲れないな。"}),
-    Say(R, Drubelle, Tolvanne, {"……もう、", "好きにしてください。"}),
+    Say(R, Drubelle, Tolvanne, {"……もう、", "お好きになさいませ。"}),
 };
 constexpr Scene kScene = MakeScene(600, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

@@ -16,7 +16,7 @@ constexpr int Ulvenmar = 3;
 
 constexpr SceneStep kSteps[] = {
     Say(L, Calvessa, 0, {"……あら？"}),
-    Say(R, Calvessa, Ulvenmar, {"おや、誰かと思えば", "神社のところの巫女じゃないか。"}),
+    Say(R, Calvessa, Ulvenmar, {"おや、誰かと思えば", "神殿のところの巫女じゃないか。"}),
     Say(L, Calvessa, Ulvenmar, {"久しぶりね。", "今日もこんなところでサボり？"}),
     Say(R, Calvessa, Ulvenmar, {"失礼だね。", "今日もちゃんと仕事中だよ。", "いつも通り真面目にね。"}),
     Say(L, Drubelle, Ulvenmar, {"昼寝が仕事になるなら、", "私がその仕事を", "代わってやってもいいぜ。"}),

@@ -16,10 +16,9 @@ constexpr int Hembrel = 3;
 
 constexpr SceneStep kSteps[] = {
     Say(L, Drubelle, 0, {"わーい、出口だー！"}),
-    Say(R, Drubelle, Hembrel, {"小さな子供が一人で", "出口に向かって走り出すのは、", "破滅の前触れと決まっています。",
-                               "Calvessaさんも覚えておいてください。"}),
+    Say(R, Drubelle, Hembrel, {"小さな子供が一人で", "出口に向かって走り出すのは、", "破滅の前触れと決まってるの。", "Calvessaも覚えておきなさい。"}),
     Say(L, Calvessa, Hembrel, {"何の話よ？"}),
-    Say(R, Calvessa, Hembrel, {"ほら、来ますよ。"}),
+    Say(R, Calvessa, Hembrel, {"ほら、来るわよ。"}),
     Say(L, Calvessa, Hembrel, {"来るって、", "何が来るっていうのよ。"}),
     Say(R, Calvessa, Drubelle, {"地図にボスの印が出てたぜ。", "分かってて来たんだろ？"}),
     SayThenBattle(L, Calvessa, Drubelle, {"……まあね。"}),

@@ -25,8 +25,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, Drubelle, 0, {"うわ、真っ暗だな。"}),
     Say(R, Drubelle, Calvessa, {"足元もろくに見えないわね。"}),
     Say(L, Bolinzer, Calvessa, {"おまけに、やけに広いぞ。", "端がまるで見えやしない。"}),
-    Say(R, Bolinzer, Vestrane, {"暗くても広くても、", "一歩ずつ進めば大丈夫です。", "みなさんで手分けして、",
-                                "しっかり調べていきましょう！"}),
+    Say(R, Bolinzer, Vestrane, {"暗くても広くても、", "一歩ずつ進めば大丈夫よ。", "みんなで手分けして、", "しっかり調べていきましょう！"}),
 };
 constexpr Scene kScene = MakeScene(800, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

@@ -32,7 +32,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, Bolinzer, Drubelle, {"せっかく三人で", "悪役ごっこをしてやったんだ。", "少しは乗ってくれても",
                                 "いいんじゃないか？"}),
     Say(L, Bolinzer, Drubelle, {"……Hembrel、", "こいつらの相手を頼む。"}),
-    Say(R, Bolinzer, Hembrel, {"お断りします。", "私も付き合いきれません。"}),
+    Say(R, Bolinzer, Hembrel, {"お断りよ。", "私も付き合いきれないわ。"}),
 };
 constexpr Scene kScene = MakeScene(900, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

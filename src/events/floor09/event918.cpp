@@ -36,10 +36,10 @@ constexpr SceneStep kShort[] = {
     Pause(60),
     Say(L, Drubelle, 0, {"なんでわざわざ", "Nestivaのぼんやりっぷりを", "見せられなきゃならないんだ？"}),
     Say(R, Drubelle, Calvessa, {"何かの条件を満たせば、", "違う場面に", "変わるのかもしれないわね。"}),
-    Say(L, Vestrane, Calvessa, {"皆さん、いつもそういう", "話を始めますよね。"}),
+    Say(L, Vestrane, Calvessa, {"あなたたち、いつもそういう", "話を始めるわよね。"}),
     Say(R, Vestrane, Calvessa, {"当然よ。", "私たちは", "主人公なんだから。"}),
     Say(L, Drubelle, Calvessa, {"今日も主人公でありますように。"}),
-    Say(R, Drubelle, Vestrane, {"主人公でもそうでなくても、", "少しは常識を持ってくれると", "助かるんですけど……"}),
+    Say(R, Drubelle, Vestrane, {"主人公でもそうでなくても、", "少しは常識を持ってくれると", "助かるんだけど……"}),
 };
 constexpr SceneStep kLong[] = {
     Say(L, Nestiva, 0, {"わはー。"}),

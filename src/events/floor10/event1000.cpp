@@ -24,16 +24,16 @@ constexpr int Bolinzer = 8;
 
 constexpr SceneStep kSteps[] = {
     ArrivalBanner(kCardA, kCardB),
-    Say(L, Tolvanne, 0, {"追いかけている人たちの姿は", "見当たりませんね。", "もっと奥でしょうか。"}),
+    Say(L, Tolvanne, 0, {"追いかけている方々の姿は", "見当たりませんわね。", "もっと奥でしょうか。"}),
     Say(R, Tolvanne, Drubelle, {"代わりに、妙な仕掛けが", "あちこちに転がってるぜ。", "鉄くさい階層だな。"}),
-    Say(L, Hembrel, Drubelle, {"この先にも、仕掛けが", "たくさん待っていそうです。", "気をつけて進みましょう。"}),
+    Say(L, Hembrel, Drubelle, {"この先にも、仕掛けが", "たくさん待っていそうね。", "気をつけて進みましょう。"}),
     Say(R, Hembrel, Calvessa, {"少なくとも、あいつらが", "もっと奥にいるってことは", "分かったわけでしょ。"}),
     Say(R, Hembrel, Calvessa, {"だったら追いかけるだけよ。", "さあ、さっさと行きましょ！"}),
     Say(L, Quenlith, Calvessa, {"あら、珍しく", "やる気じゃないの。"}),
-    Say(R, Quenlith, Tolvanne, {"明日は槍でも降りそうですね。"}),
+    Say(R, Quenlith, Tolvanne, {"明日は槍でも降りそうですわね。"}),
     Say(L, Drubelle, Tolvanne, {"まったくだ。", "いつもなら真っ先に", "帰りたがるくせにな。"}),
     Say(R, Drubelle, Calvessa, {"うるさいわね。", "私だってたまにはやる気になるのよ。"}),
-    Say(L, Hembrel, Calvessa, {"たまに、なんですね……"}),
+    Say(L, Hembrel, Calvessa, {"たまに、なのね……"}),
     Say(R, Hembrel, Quenlith, {"たまに、なのね。"}),
     Say(L, Calvessa, Quenlith, {"いいから行くわよ！"}),
 };

@@ -1,0 +1,180 @@
+// Every page is spoken in its speaker's voice (docs/dialogue.md): the
+// characters who speak plainly never end a sentence in です・ます, the polite
+// ones never in だよ・だぜ, Drubelle never in a lady's かしら or ですわ, and
+// Tolvanne and Pirrow never write their "I" as 私. The speaker of a page is
+// the character whose standing picture its script loaded into the speaking
+// side's slot; the loads are read from the kit's recorded calls, in slot
+// order.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../shell/temp_dir.h"
+#include "../shell/trace.h"
+#include "dungeon/event.h"
+#include "dungeon/event_list.h"
+#include "events/dialogue_check.h"
+#include "events/event_factory.h"
+#include "kit/kit.h"
+#include "kit/kit_test.h"
+#include "party/chara_defs.h"
+#include "shell/shell.h"
+
+namespace voice_test {
+
+using namespace script;
+
+// The character of a standing picture's path, -1 for any other picture.
+int CharaOfPicture(const std::string& args) {
+  if (args.find("_Stand.png") == std::string::npos) return -1;
+  int best = -1;
+  std::size_t bestLength = 0;
+  for (int k = 0; k < 40; ++k) {
+    const std::string name = kCharaDefs[k].picture;
+    const bool named = args.find("Chara_" + name) != std::string::npos ||
+                       args.find("CharaGraph/" + name) != std::string::npos;
+    if (named && name.size() > bestLength) {
+      best = k;
+      bestLength = name.size();
+    }
+  }
+  return best;
+}
+
+// Event number -> the character in each image slot (-1 for a file).
+std::map<int, std::vector<int>> CastOfEveryScript() {
+  std::map<int, std::vector<int>> cast;
+  TempDir dir;
+  kit::test::InitHeadless();
+  WithScenes(0, [&](const Scenes& s) {
+    for (int floor = 0; floor < ScriptFloorCount; ++floor) {
+      const ScriptCreator create = FloorScripts(floor);
+      if (create == nullptr) continue;
+      for (int n = floor * EventsPerFloor; n < (floor + 1) * EventsPerFloor; ++n) {
+        kit::test::StartRecording();
+        CEvent* script = create(n, s.eventList);
+        const std::vector<std::string> lines = kit::test::StopRecording();
+        if (script == nullptr) continue;
+        std::vector<int> slots = {-1};
+        for (const TraceCall& c : ParseTrace(lines)) {
+          if (c.op == "LoadImageFile") slots.push_back(CharaOfPicture(c.args));
+        }
+        // Only a script whose loads are exactly its slots can be read this way.
+        if (static_cast<int>(slots.size()) == script->lastImage + 1) cast[n] = slots;
+        delete script;
+      }
+    }
+  });
+  return cast;
+}
+
+struct Rule {
+  std::vector<int> charas;
+  std::vector<const char*> endings;  // forbidden before a sentence's end
+  bool anywhere;                     // forbidden wherever they stand
+};
+
+constexpr int Calvessa = 0, Drubelle = 1, Quenlith = 2, Tolvanne = 3, Hembrel = 4, Pirrow = 5, Dasthea = 6,
+              Glimova = 7, Ondrala = 8, Vestrane = 9, Bolinzer = 10, Nestiva = 11, Zobrelle = 12, Gorvinel = 13,
+              Kolvenna = 14, Belvorith = 15, Ulvenmar = 16, Lirawen = 18, Azelbry = 19, Ismerda = 20,
+              Halvesk = 21, Morvaine = 22, Wembric = 31, Tullivar = 37;
+
+const std::vector<Rule>& Rules() {
+  static const std::vector<Rule> rules = {
+      {{Calvessa, Drubelle, Quenlith, Hembrel, Glimova, Ondrala, Vestrane, Bolinzer, Nestiva, Zobrelle, Gorvinel,
+        Ulvenmar, Azelbry, Ismerda, Morvaine, Tullivar, Wembric},
+       {"です", "ます", "ました", "ません", "でした", "ください"},
+       false},
+      {{Pirrow, Dasthea, Kolvenna, Belvorith, Lirawen, Halvesk, Tolvanne}, {"だよ", "だね", "だぜ", "だな", "じゃない"}, false},
+      {{Drubelle}, {"かしら", "ですわ", "わよ", "わね"}, true},
+      {{Tolvanne, Pirrow}, {"私"}, true},
+  };
+  return rules;
+}
+
+// What may follow an ending at a sentence's end: up to two sentence-final
+// particles, then the line's end or a mark.
+bool EndsSentence(std::string rest) {
+  for (int i = 0; i < 2; ++i) {
+    for (const char* particle : {"ね", "よ", "か", "わ"}) {
+      if (rest.compare(0, std::strlen(particle), particle) == 0) {
+        rest.erase(0, std::strlen(particle));
+        break;
+      }
+    }
+  }
+  if (rest.empty()) return true;
+  for (const char* mark : {"。", "！", "？", "…", "、", "」", "――", "～"}) {
+    if (rest.compare(0, std::strlen(mark), mark) == 0) return true;
+  }
+  return false;
+}
+
+// Phrases a plain speaker uses that only look polite.
+bool InAllowedPhrase(const std::string& line, std::size_t at) {
+  for (const char* phrase : {"ますます", "ものですか", "ますように"}) {
+    const std::string p = phrase;
+    for (std::size_t start = at >= p.size() ? at - p.size() : 0; start <= at; ++start) {
+      if (line.compare(start, p.size(), p) == 0 && start + p.size() > at) return true;
+    }
+  }
+  return false;
+}
+
+std::string Offence(const std::string& line, const Rule& rule) {
+  for (const char* ending : rule.endings) {
+    const std::string e = ending;
+    for (std::size_t at = line.find(e); at != std::string::npos; at = line.find(e, at + 1)) {
+      if (InAllowedPhrase(line, at)) continue;
+      if (rule.anywhere || EndsSentence(line.substr(at + e.size()))) return e;
+    }
+  }
+  return "";
+}
+
+TEST(Voice, EveryPageIsSpokenInItsSpeakersRegister) {
+  const std::map<int, std::vector<int>> cast = CastOfEveryScript();
+  EXPECT_TRUE(cast.count(110));
+  EXPECT_TRUE(cast.count(1));
+  int checked = 0;
+  for (const RegisteredPage& r : RegisteredPages()) {
+    const auto found = cast.find(r.eventNo);
+    if (found == cast.end()) continue;
+    const Page& p = *r.page;
+    const int slot = p.speaker == L ? p.left : p.right;
+    if (slot <= 0 || slot >= static_cast<int>(found->second.size())) continue;
+    const int chara = found->second[slot];
+    if (chara < 0) continue;
+    ++checked;
+    for (const Rule& rule : Rules()) {
+      bool applies = false;
+      for (int k : rule.charas) applies = applies || k == chara;
+      if (!applies) continue;
+      for (const char* line : p.line) {
+        if (line == nullptr) continue;
+        const std::string offence = Offence(line, rule);
+        EXPECT_EQ(offence, "") << kCharaDefs[chara].name << " in event " << r.eventNo << " step " << r.index
+                               << ": " << line;
+      }
+    }
+  }
+  // The pages of the town and floors 1-10 whose speaker is a character.
+  EXPECT_GT(checked, 1000);
+}
+
+TEST(Voice, TheCheckCatchesAnEndingOfTheWrongRegister) {
+  const Rule& plain = Rules()[0];
+  EXPECT_EQ(Offence("これは封印です。", plain), "です");
+  EXPECT_EQ(Offence("あそこです！", plain), "です");
+  EXPECT_EQ(Offence("そうなんですね", plain), "です");
+  EXPECT_EQ(Offence("ますます話が見えないわ。", plain), "");
+  EXPECT_EQ(Offence("黙っていられるものですか。", plain), "");
+  EXPECT_EQ(Offence("ですから、行きましょう。", plain), "");  // not at a sentence's end
+  EXPECT_EQ(Offence("わたくしは一足先に。", Rules()[3]), "");
+  EXPECT_EQ(Offence("私は一足先に。", Rules()[3]), "私");
+}
+
+}  // namespace voice_test
