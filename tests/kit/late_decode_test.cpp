@@ -1,5 +1,7 @@
 // Pictures are decoded when first drawn: the load reads only the file's chunk
 // list. What the load refuses, what fails later, and how a late failure acts.
+#include <png.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -201,6 +203,58 @@ TEST_F(LateDecodeTest, EveryFileTheDecoderReadsPassesTheCheckWithItsSize) {
   }
   EXPECT_GT(decoded, 0);  // the ancillary and trailing bytes
   EXPECT_GT(refused, 0);
+}
+
+// The shipped kinds (8-bit RGB and RGBA) are decoded without libpng's row
+// transforms: every filter type, odd widths and noisy pixels, against libpng.
+bool WriteFiltered(const std::string& path, int w, int h, bool alpha, int filter,
+                   const std::vector<png_byte>& samples) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(f);
+    return false;
+  }
+  png_init_io(png, f);
+  png_set_IHDR(png, info, w, h, 8, alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_filter(png, 0, filter);
+  png_write_info(png, info);
+  const std::size_t stride = static_cast<std::size_t>(w) * (alpha ? 4 : 3);
+  for (int y = 0; y < h; ++y) png_write_row(png, samples.data() + y * stride);
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  std::fclose(f);
+  return true;
+}
+
+TEST_F(LateDecodeTest, ShippedKindsDecodeAsLibpngDoesUnderEveryFilter) {
+  const int w = 37, h = 9;
+  std::uint32_t seed = 12345;
+  std::vector<png_byte> samples(static_cast<std::size_t>(w) * h * 4);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    seed = seed * 1103515245u + 12345u;
+    // Smooth ramps with noise, so that every predictor wins somewhere.
+    samples[i] = static_cast<png_byte>((i / 4) * 3 + (seed >> 24) % 40);
+  }
+  const int filters[] = {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_AVG,
+                         PNG_FILTER_PAETH, PNG_ALL_FILTERS};
+  for (bool alpha : {false, true}) {
+    for (int filter : filters) {
+      const std::string path = TempPath("late_filter.png");
+      ASSERT_TRUE(WriteFiltered(path, w, h, alpha, filter, samples));
+      const std::vector<std::uint8_t> bytes = ReadAll(path);
+      PngImage reference;
+      ASSERT_TRUE(DecodePng(bytes.data(), bytes.size(), &reference));
+      std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h, 0x12345678u);
+      ASSERT_TRUE(DecodePngInto(bytes.data(), bytes.size(), w, h, pixels.data()));
+      EXPECT_EQ(pixels, reference.pixels) << "alpha " << alpha << " filter " << filter;
+      EXPECT_FALSE(DecodePngInto(bytes.data(), bytes.size(), w + 1, h, pixels.data()));
+    }
+  }
 }
 
 }  // namespace late_decode_test
