@@ -138,7 +138,8 @@ int main(int argc, char** argv) {
   const bool all = argc > 1 && std::strcmp(argv[1], "--all") == 0;
   setenv("VORRENDAL_SEED", "1", 0);
   kit::test::InitHeadless();
-  SetFilterMode(1);
+  SetFilterMode(1);  // as the game sets up: filtered drawing, streamed music
+  SetSoundLoadMode(3);
   SetArchiveKey(kBuiltInArchiveKey);
   const char* dir = std::getenv("BENCH_GAME_DIR");
   const std::filesystem::path game = dir ? dir : "game";
