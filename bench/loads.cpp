@@ -2,14 +2,15 @@
 // the scene's own load calls ("load"), and then the decoding of every picture
 // they loaded ("decode"), which a scene pays in its first frames, as far as it
 // draws them. load + decode is the most any change can cost, whatever it
-// draws first. Scenes: entering each dungeon floor (the floor and the battle's
+// draws first. Each change is timed three times: "first time" is the first,
+// when the memory its pictures take is new to the process, and the rest keep
+// the fastest. Scenes: entering each dungeon floor (the floor and the battle's
 // resources), each enemy kind, each spell, and the menu.
 //
 // Run from the build folder after scripts/game-folder, pinned to one core:
 //   cd build && taskset -c 5 bench/bench_loads [--all]
 // (or name the game folder in BENCH_GAME_DIR). Times are the process's CPU
-// time; each change is timed three times and its fastest run kept; --all prints every change, not only the
-// slowest of each kind.
+// time; --all prints every change, not only the slowest of each kind.
 #include <time.h>
 
 #include <algorithm>
@@ -94,6 +95,7 @@ int NextHandle() {
 struct Change {
   std::string name;
   double load = 0, decode = 0;
+  double first = 0;  // load + decode the first time, its pictures' memory new
   double Total() const { return load + decode; }
 };
 
@@ -102,6 +104,7 @@ struct Change {
 Change Time(const std::string& name, const std::function<void()>& load,
             const std::function<void()>& release) {
   Change best{name, 1e9, 1e9};
+  double firstTime = 0;
   for (int run = 0; run < 3; ++run) {
     const int first = NextHandle();
     const auto t0 = Clock::now();
@@ -111,24 +114,29 @@ Change Time(const std::string& name, const std::function<void()>& load,
     for (int h = first; h < end; ++h) DrawImage(-4000, -4000, h, 1);
     const auto t2 = Clock::now();
     release();
+    if (run == 0) firstTime = Ms(t0, t2);
     if (Ms(t0, t2) < best.Total()) best = Change{name, Ms(t0, t1), Ms(t1, t2)};
   }
+  best.first = firstTime;
   return best;
 }
 
 void Report(const char* kind, std::vector<Change> changes, bool all) {
   std::sort(changes.begin(), changes.end(),
             [](const Change& a, const Change& b) { return a.Total() > b.Total(); });
-  double sum = 0;
-  for (const Change& c : changes) sum += c.Total();
-  std::printf("%s: %zu changes, slowest %.1f ms, mean %.1f ms\n", kind, changes.size(),
-              changes.empty() ? 0.0 : changes[0].Total(),
-              changes.empty() ? 0.0 : sum / static_cast<double>(changes.size()));
+  double sum = 0, firstMost = 0;
+  for (const Change& c : changes) {
+    sum += c.Total();
+    firstMost = std::max(firstMost, c.first);
+  }
+  std::printf("%s: %zu changes, slowest %.1f ms, mean %.1f ms; slowest first time %.1f ms\n",
+              kind, changes.size(), changes.empty() ? 0.0 : changes[0].Total(),
+              changes.empty() ? 0.0 : sum / static_cast<double>(changes.size()), firstMost);
   const std::size_t shown = all ? changes.size() : std::min<std::size_t>(changes.size(), 5);
   for (std::size_t i = 0; i < shown; ++i) {
     const Change& c = changes[i];
-    std::printf("  %-16s load %6.1f  decode %6.1f  total %6.1f ms\n", c.name.c_str(), c.load,
-                c.decode, c.Total());
+    std::printf("  %-16s load %6.1f  decode %6.1f  total %6.1f ms  first time %6.1f ms\n",
+                c.name.c_str(), c.load, c.decode, c.Total(), c.first);
   }
 }
 
