@@ -12,8 +12,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "archive/asset_file.h"
@@ -45,15 +47,23 @@ int Result(const char* op, std::initializer_list<TraceArg> args, int result) {
 
 // Pixel words that are not cleared when allocated: every user writes all of
 // them (the decoder, a fill, the premultiplied copy) before any is read.
+// Copies share the words: a file loaded again shares its decoded pixels, and a
+// write goes to a copy of its own (Unshare) first.
 class PixelBuffer {
  public:
   void Allocate(std::size_t n) {
-    words_.reset(new u32[n]);
+    words_ = std::shared_ptr<u32[]>(new u32[n]);
     size_ = n;
   }
   void Clear() {
     words_.reset();
     size_ = 0;
+  }
+  void Unshare() {
+    if (words_.use_count() <= 1) return;
+    std::shared_ptr<u32[]> own(new u32[size_]);
+    std::copy(words_.get(), words_.get() + size_, own.get());
+    words_ = std::move(own);
   }
   u32* data() { return words_.get(); }
   const u32* data() const { return words_.get(); }
@@ -64,7 +74,7 @@ class PixelBuffer {
   u32& operator[](std::size_t i) { return words_[i]; }
 
  private:
-  std::unique_ptr<u32[]> words_;
+  std::shared_ptr<u32[]> words_;
   std::size_t size_ = 0;
 };
 
@@ -79,8 +89,53 @@ struct Pixels {
   bool pending = false;  // `encoded` is not decoded yet
   bool broken = false;   // it failed to decode: every handle on it acts as released
   std::vector<std::uint8_t> encoded;
-  std::string path;  // for the report of a file that fails late
+  std::size_t hash = 0;  // of `encoded`
+  std::string path;      // for the report of a file that fails late
 };
+
+// Decoded pictures kept by their file's bytes, most recently used first, so
+// that a picture loaded again (the dungeon's grid on every floor, a spell cast
+// twice, a scene entered again) shares the pixels instead of decoding anew.
+struct KeptPicture {
+  std::size_t hash = 0;
+  std::vector<std::uint8_t> encoded;
+  PixelBuffer straight, pm;
+  std::size_t Bytes() const { return encoded.size() + 4 * (straight.size() + pm.size()); }
+};
+std::list<KeptPicture> g_kept;
+std::size_t g_keptBytes = 0;
+constexpr std::size_t kKeptBytes = std::size_t{64} << 20;
+
+std::size_t HashOf(const std::vector<std::uint8_t>& bytes) {
+  return std::hash<std::string_view>{}(
+      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+// At the load: the pixels of a file decoded before, if they are still kept.
+bool TakeKept(Pixels& px) {
+  for (auto it = g_kept.begin(); it != g_kept.end(); ++it) {
+    if (it->hash != px.hash || it->encoded != px.encoded) continue;
+    px.straight = it->straight;
+    px.pm = it->pm;
+    g_kept.splice(g_kept.begin(), g_kept, it);
+    return true;
+  }
+  return false;
+}
+
+void Keep(Pixels& px) {
+  KeptPicture kept;
+  kept.hash = px.hash;
+  kept.encoded = std::move(px.encoded);
+  kept.straight = px.straight;
+  kept.pm = px.pm;
+  g_keptBytes += kept.Bytes();
+  g_kept.push_front(std::move(kept));
+  while (g_keptBytes > kKeptBytes && g_kept.size() > 1) {
+    g_keptBytes -= g_kept.back().Bytes();
+    g_kept.pop_back();
+  }
+}
 
 // Where the texels of a picture that are not fully transparent lie, relative
 // to the picture: the box they fill (half-open; empty, x0 == x1, when there
@@ -166,6 +221,7 @@ bool EnsureDecoded(Pixels& px) {
     px.broken = true;
   } else {
     BuildPremultiplied(&px);
+    Keep(px);
   }
   px.encoded = std::vector<std::uint8_t>();
   px.path = std::string();
@@ -224,6 +280,11 @@ std::shared_ptr<Pixels> ReadPicture(const char* path) {
       !ReadPngSize(px->encoded.data(), px->encoded.size(), &px->w, &px->h)) {
     kit::detail::ReportUnreadable("picture", path);
     return nullptr;
+  }
+  px->hash = HashOf(px->encoded);
+  if (TakeKept(*px)) {
+    px->encoded = std::vector<std::uint8_t>();
+    return px;
   }
   px->pending = true;
   px->path = path;
@@ -897,6 +958,8 @@ void ResetDrawState() { g_state = DrawState{}; }
 
 void ReleaseAllImages() {
   for (auto& p : g_pictures) p.reset();
+  g_kept.clear();
+  g_keptBytes = 0;
 }
 
 template <int Mode>
@@ -1017,6 +1080,8 @@ int CaptureScreenRect(int x1, int y1, int x2, int y2, int image, int flag) {
     r = Intersect(r, Rect{x1, y1, i64{x1} + pic->w, i64{y1} + pic->h});
     Pixels& px = *pic->px;
     ++px.edits;
+    px.straight.Unshare();
+    px.pm.Unshare();
     for (i64 y = r.y0; y < r.y1; ++y) {
       for (i64 x = r.x0; x < r.x1; ++x) {
         std::size_t at = static_cast<std::size_t>(pic->y + y - y1) * px.w + (pic->x + x - x1);
