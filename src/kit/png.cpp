@@ -236,27 +236,35 @@ constexpr int kNotPlain = -1;
 // Inflate buffers up to this size are kept for the next picture.
 constexpr std::size_t kKeptScratch = std::size_t{4} << 20;
 
-// Inflates the image data, the IDAT chunks from `first` on, into raw whole.
-// False when the stream is damaged or ends (or the IDAT chunks do) before it
-// fills raw.
+// Inflates the image data, the IDAT chunks from `first` on, into raw whole, and
+// runs the stream on to its end, as libpng does: false when it is damaged, or
+// when it or the IDAT chunks end early (before raw is full, or before the
+// stream's own end once it is). Bytes past the rows are thrown away.
 bool InflateRows(ChunkWalk* walk, Chunk first, std::uint8_t* raw, std::size_t rawSize) {
   z_stream z{};
   if (inflateInit(&z) != Z_OK) return false;
   z.next_out = raw;
   z.avail_out = static_cast<uInt>(rawSize);
-  bool ok = true;
-  for (Chunk c = first; ok && z.avail_out > 0;) {
+  std::uint8_t spill[256];
+  bool full = false, ended = false, ok = true;
+  for (Chunk c = first; ok && !ended;) {
     z.next_in = const_cast<Bytef*>(c.data);
     z.avail_in = c.length;
-    while (ok && z.avail_in > 0 && z.avail_out > 0) {
+    while (ok && !ended && z.avail_in > 0) {
+      if (z.avail_out == 0) {
+        full = true;
+        z.next_out = spill;
+        z.avail_out = sizeof spill;
+      }
       const int r = inflate(&z, Z_NO_FLUSH);
-      ok = r == Z_OK || (r == Z_STREAM_END && z.avail_out == 0);
-      if (r == Z_STREAM_END) break;
+      ended = r == Z_STREAM_END;
+      ok = r == Z_OK || ended;
     }
-    if (ok && z.avail_out > 0) ok = walk->Next(&c) && c.Is("IDAT");
+    if (ok && !ended) ok = walk->Next(&c) && c.Is("IDAT");
   }
+  full = full || z.avail_out == 0;
   inflateEnd(&z);
-  return ok && z.avail_out == 0;
+  return ok && ended && full;
 }
 
 // The pictures this game ships, 8-bit RGB or RGBA without interlacing or a
