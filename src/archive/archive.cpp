@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -105,16 +107,34 @@ bool EntryDataOffset(const Archive& archive, const ArchiveEntry& entry, std::uin
   return Within(*offset, stored, static_cast<std::uint64_t>(archive.file->size));
 }
 
+// Whether a compressed entry's block header, its first kLzHeaderSize bytes,
+// agrees with the entry: the block's encoded size fits the stored size, and its
+// decoded size is the entry's and one its tokens could produce.
+bool BlockHeaderFits(const std::uint8_t* header, const ArchiveEntry& entry) {
+  LzHeader lz;
+  return ReadLzHeader(header, entry.compressedSize, &lz) && lz.decodedSize == entry.size &&
+         lz.decodedSize <= (lz.encodedSize - kLzHeaderSize) * kLzMaxExpansion;
+}
+
 // LZ-decodes a block read and decoded (coding) whole.
 bool ExpandBlock(const std::vector<std::uint8_t>& block, const ArchiveEntry& entry,
                  std::vector<std::uint8_t>* decoded) {
-  LzHeader header;
-  if (!ReadLzHeader(block.data(), block.size(), &header) || header.decodedSize != entry.size ||
-      header.decodedSize > (header.encodedSize - kLzHeaderSize) * kLzMaxExpansion) {
+  if (block.size() < kLzHeaderSize || block.size() != entry.compressedSize ||
+      !BlockHeaderFits(block.data(), entry)) {
     return false;
   }
-  return TryResize(decoded, header.decodedSize) &&
+  return TryResize(decoded, entry.size) &&
          DecodeLz(block.data(), block.size(), decoded->data(), decoded->size());
+}
+
+// A compressed entry that fails to decode is found when it is first read (the
+// start-up check reads only the tables and block headers): it is named on
+// stderr, once, as the start-up check names the damaged files it finds.
+void ReportDamagedEntry(const Archive& archive, std::string_view path) {
+  static std::set<std::string> reported;
+  const std::string line =
+      archive.name + ": 1 damaged file cannot be read: " + std::string(path);
+  if (reported.insert(line).second) std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 bool DecodeCompressedEntry(Archive* archive, const ArchiveEntry& entry, std::uint64_t offset,
@@ -173,6 +193,8 @@ int OpenArchive(Archive* archive, const char* path, const char* keyString) {
     CloseArchive(archive);
     return -1;
   }
+  const std::string_view file(path);
+  archive->name = UpperAscii(file.substr(file.find_last_of('/') + 1));
   return 0;
 }
 
@@ -263,10 +285,12 @@ int OpenArchiveStream(ArchiveStream* stream, Archive* archive, std::string_view 
     }
     stream->pendingOffset = offset;
     stream->pending = 1;
+    stream->path = path;
     ReadPlainFileLater(archive->file.get(), offset, stream->block.data(), stream->block.size());
     return 0;
   }
   if (entry.IsCompressed() && !DecodeCompressedEntry(archive, entry, offset, &stream->decoded)) {
+    ReportDamagedEntry(*archive, path);
     *stream = ArchiveStream{};
     return -1;
   }
@@ -280,6 +304,7 @@ int PollArchiveStream(ArchiveStream* stream) {
   if (stream->pending == 1) {
     CodeBytes(stream->block.data(), stream->block.size(), stream->pendingOffset, key);
     if (!ExpandBlock(stream->block, stream->entry, &stream->decoded)) {
+      ReportDamagedEntry(*stream->archive, stream->path);
       stream->decoded.clear();
       stream->damaged = 1;
     }
@@ -389,9 +414,12 @@ void CollectDamaged(Archive* archive, std::uint32_t directoryOffset, const std::
       continue;
     }
     std::uint64_t offset;
-    std::vector<std::uint8_t> decoded;
+    std::uint8_t header[kLzHeaderSize];
     if (!EntryDataOffset(*archive, entry, &offset) ||
-        (entry.IsCompressed() && !DecodeCompressedEntry(archive, entry, offset, &decoded))) {
+        (entry.IsCompressed() &&
+         (entry.compressedSize < kLzHeaderSize ||
+          !ReadDecoded(archive, offset, header, sizeof header) ||
+          !BlockHeaderFits(header, entry)))) {
       damaged->push_back(path);
     }
   }

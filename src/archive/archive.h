@@ -30,6 +30,7 @@ struct Archive {
   std::unique_ptr<PlainFile> file;      // null while closed
   std::vector<std::uint8_t> tableBlock; // decoded; the name table starts at its first byte
   dxa::Key key{};
+  std::string name;  // the file's own name, upper-cased (IMG.DXA), for reports
 };
 
 // One file-table entry, decoded. `offset` is its place in the file table.
@@ -71,6 +72,7 @@ struct ArchiveStream {
   std::uint64_t pendingOffset = 0;
   std::uint8_t* pendingDestination = nullptr;
   std::size_t pendingSize = 0;
+  std::string path;  // while the block is in flight, for the report of a damaged one
 };
 
 // The key string every archive opened from now on is decoded with. Null or ""
@@ -113,11 +115,14 @@ int CloseArchiveStream(ArchiveStream* stream);
 std::int64_t ReadWholeEntry(Archive* archive, std::string_view path, void* destination,
                             std::size_t capacity);
 
-// The files of an open archive that cannot be read, by their stored paths
-// ('/'-separated): records outside the tables, data outside the file, or a
-// compressed block that does not decode to the entry's size. A directory
-// whose records lie outside the tables counts as one damaged path, and so does
-// a directory reached a second time (a loop in the tree).
+// The files of an open archive that show damage without being decoded, by
+// their stored paths ('/'-separated): records outside the tables, data outside
+// the file, or a compressed block whose header disagrees with the entry (its
+// sizes). A directory whose records lie outside the tables counts as one
+// damaged path, and so does a directory reached a second time (a loop in the
+// tree). Damage inside a compressed block's tokens shows when the file is
+// first read: its open fails and names it on stderr, once, as
+// "IMG.DXA: 1 damaged file cannot be read: a.png".
 std::vector<std::string> FindDamagedEntries(Archive* archive);
 
 // Table access, for walking an archive's tree. False when out of the tables.

@@ -6,7 +6,7 @@
 #include <vector>
 
 // One line per asset folder ("img" is served by IMG.DXA) whose archive does
-// not open, has damaged files, or is missing with no loose folder in its
-// place. Archives are opened with the key string given, as the game does.
+// not open, has damaged files (as far as its tables and block headers show:
+// see FindDamagedEntries), or is missing with no loose folder in its place. Archives are opened with the key string given, as the game does.
 std::vector<std::string> CheckAssetArchives(const std::vector<std::string>& folders,
                                             const char* keyString);

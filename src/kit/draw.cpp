@@ -12,7 +12,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <list>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "archive/asset_file.h"
@@ -42,12 +45,97 @@ int Result(const char* op, std::initializer_list<TraceArg> args, int result) {
 
 // ---- Pictures -----------------------------------------------------------------
 
+// Pixel words that are not cleared when allocated: every user writes all of
+// them (the decoder, a fill, the premultiplied copy) before any is read.
+// Copies share the words: a file loaded again shares its decoded pixels, and a
+// write goes to a copy of its own (Unshare) first.
+class PixelBuffer {
+ public:
+  void Allocate(std::size_t n) {
+    words_ = std::shared_ptr<u32[]>(new u32[n]);
+    size_ = n;
+  }
+  void Clear() {
+    words_.reset();
+    size_ = 0;
+  }
+  void Unshare() {
+    if (words_.use_count() <= 1) return;
+    std::shared_ptr<u32[]> own(new u32[size_]);
+    std::copy(words_.get(), words_.get() + size_, own.get());
+    words_ = std::move(own);
+  }
+  u32* data() { return words_.get(); }
+  const u32* data() const { return words_.get(); }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  u32* begin() { return data(); }
+  u32* end() { return data() + size_; }
+  u32& operator[](std::size_t i) { return words_[i]; }
+
+ private:
+  std::shared_ptr<u32[]> words_;
+  std::size_t size_ = 0;
+};
+
+// A picture read from a file keeps the file's bytes and is decoded when it is
+// first drawn or captured into: most of what a scene loads is not drawn in its
+// first frames, and some of it never. Its size comes from the file's header.
 struct Pixels {
   int w = 0, h = 0;
-  std::vector<u32> straight;  // 0xAARRGGBB
-  std::vector<u32> pm;        // premultiplied copy; empty while every pixel is opaque
-  unsigned edits = 0;         // counts writes after the load, so that ink boxes go stale
+  PixelBuffer straight;  // 0xAARRGGBB
+  PixelBuffer pm;        // premultiplied copy; empty while every pixel is opaque
+  unsigned edits = 0;    // counts writes after the load, so that ink boxes go stale
+  bool pending = false;  // `encoded` is not decoded yet
+  bool broken = false;   // it failed to decode: every handle on it acts as released
+  std::vector<std::uint8_t> encoded;
+  std::size_t hash = 0;  // of `encoded`
+  std::string path;      // for the report of a file that fails late
 };
+
+// Decoded pictures kept by their file's bytes, most recently used first, so
+// that a picture loaded again (the dungeon's grid on every floor, a spell cast
+// twice, a scene entered again) shares the pixels instead of decoding anew.
+struct KeptPicture {
+  std::size_t hash = 0;
+  std::vector<std::uint8_t> encoded;
+  PixelBuffer straight, pm;
+  std::size_t Bytes() const { return encoded.size() + 4 * (straight.size() + pm.size()); }
+};
+std::list<KeptPicture> g_kept;
+std::size_t g_keptBytes = 0;
+constexpr std::size_t kKeptBytes = std::size_t{64} << 20;
+
+std::size_t HashOf(const std::vector<std::uint8_t>& bytes) {
+  return std::hash<std::string_view>{}(
+      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+// At the load: the pixels of a file decoded before, if they are still kept.
+bool TakeKept(Pixels& px) {
+  for (auto it = g_kept.begin(); it != g_kept.end(); ++it) {
+    if (it->hash != px.hash || it->encoded != px.encoded) continue;
+    px.straight = it->straight;
+    px.pm = it->pm;
+    g_kept.splice(g_kept.begin(), g_kept, it);
+    return true;
+  }
+  return false;
+}
+
+void Keep(Pixels& px) {
+  KeptPicture kept;
+  kept.hash = px.hash;
+  kept.encoded = std::move(px.encoded);
+  kept.straight = px.straight;
+  kept.pm = px.pm;
+  g_keptBytes += kept.Bytes();
+  g_kept.push_front(std::move(kept));
+  while (g_keptBytes > kKeptBytes && g_kept.size() > 1) {
+    g_keptBytes -= g_kept.back().Bytes();
+    g_kept.pop_back();
+  }
+}
 
 // Where the texels of a picture that are not fully transparent lie, relative
 // to the picture: the box they fill (half-open; empty, x0 == x1, when there
@@ -99,12 +187,12 @@ u32 Premultiply(u32 c) {
 void BuildPremultiplied(Pixels* p) {
   bool opaque =
       std::all_of(p->straight.begin(), p->straight.end(), [](u32 c) { return (c >> 24) == 255; });
-  p->pm.clear();
+  p->pm.Clear();
   if (opaque) {  // alpha is implied; a zero top byte lets rows be copied to the screen
     for (u32& c : p->straight) c &= 0x00FFFFFFu;
     return;
   }
-  p->pm.resize(p->straight.size());
+  p->pm.Allocate(p->straight.size());
   std::transform(p->straight.begin(), p->straight.end(), p->pm.begin(), Premultiply);
 }
 
@@ -119,9 +207,39 @@ int AddPicture(std::shared_ptr<Pixels> px, int x, int y, int w, int h) {
   return static_cast<int>(g_pictures.size());
 }
 
+// Decodes a picture still held as its file's bytes. A file that passed the
+// load's header check can still fail here, through its compressed data: it is
+// reported as a load failure is, and from then on acts as a released picture.
+bool EnsureDecoded(Pixels& px) {
+  if (px.broken) return false;
+  if (!px.pending) return true;
+  px.pending = false;
+  px.straight.Allocate(static_cast<std::size_t>(px.w) * px.h);
+  if (!DecodePngInto(px.encoded.data(), px.encoded.size(), px.w, px.h, px.straight.data())) {
+    kit::detail::ReportUnreadable("picture", px.path.c_str());
+    px.straight.Clear();
+    px.broken = true;
+  } else {
+    BuildPremultiplied(&px);
+    Keep(px);
+  }
+  px.encoded = std::vector<std::uint8_t>();
+  px.path = std::string();
+  return !px.broken;
+}
+
+// The picture of a live handle; null for -1, 0, a released handle and a
+// picture that failed to decode.
 Picture* Find(int handle) {
   if (handle <= 0 || static_cast<std::size_t>(handle) > g_pictures.size()) return nullptr;
-  return g_pictures[handle - 1].get();
+  Picture* pic = g_pictures[handle - 1].get();
+  return pic && !pic->px->broken ? pic : nullptr;
+}
+
+// Find, with the pixels decoded, for what reads or writes them.
+Picture* FindPixels(int handle) {
+  Picture* pic = Find(handle);
+  return pic && EnsureDecoded(*pic->px) ? pic : nullptr;
 }
 
 // Effect pictures are mostly transparent: a transparent draw only needs the
@@ -157,17 +275,19 @@ bool g_clipToInk = true;
 
 std::shared_ptr<Pixels> ReadPicture(const char* path) {
   if (!path) return nullptr;
-  std::vector<std::uint8_t> bytes;
-  PngImage png;
-  if (!ReadAssetFile(path, &bytes) || !DecodePng(bytes.data(), bytes.size(), &png)) {
+  auto px = std::make_shared<Pixels>();
+  if (!ReadAssetFile(path, &px->encoded) ||
+      !ReadPngSize(px->encoded.data(), px->encoded.size(), &px->w, &px->h)) {
     kit::detail::ReportUnreadable("picture", path);
     return nullptr;
   }
-  auto px = std::make_shared<Pixels>();
-  px->w = png.width;
-  px->h = png.height;
-  px->straight = std::move(png.pixels);
-  BuildPremultiplied(px.get());
+  px->hash = HashOf(px->encoded);
+  if (TakeKept(*px)) {
+    px->encoded = std::vector<std::uint8_t>();
+    return px;
+  }
+  px->pending = true;
+  px->path = path;
   return px;
 }
 
@@ -243,7 +363,7 @@ Source SourceOf(const Picture& pic, int transparent) {
   const Pixels& px = *pic.px;
   bool hasAlpha = !px.pm.empty();
   bool useAlpha = transparent != 0 && hasAlpha;
-  const std::vector<u32>& v = useAlpha ? px.pm : px.straight;
+  const PixelBuffer& v = useAlpha ? px.pm : px.straight;
   s.pixels = v.data() + static_cast<std::size_t>(pic.y) * px.w + pic.x;
   s.stride = px.w;
   s.w = pic.w;
@@ -838,6 +958,8 @@ void ResetDrawState() { g_state = DrawState{}; }
 
 void ReleaseAllImages() {
   for (auto& p : g_pictures) p.reset();
+  g_kept.clear();
+  g_keptBytes = 0;
 }
 
 template <int Mode>
@@ -940,7 +1062,8 @@ int CreateBlankImage(int w, int h, int useAlpha) {
     auto px = std::make_shared<Pixels>();
     px->w = w;
     px->h = h;
-    px->straight.assign(static_cast<std::size_t>(w) * h, useAlpha ? 0u : 0xFF000000u);
+    px->straight.Allocate(static_cast<std::size_t>(w) * h);
+    std::fill(px->straight.begin(), px->straight.end(), useAlpha ? 0u : 0xFF000000u);
     BuildPremultiplied(px.get());
     handle = AddPicture(std::move(px), 0, 0, w, h);
   }
@@ -948,7 +1071,7 @@ int CreateBlankImage(int w, int h, int useAlpha) {
 }
 
 int CaptureScreenRect(int x1, int y1, int x2, int y2, int image, int flag) {
-  Picture* pic = Find(image);
+  Picture* pic = FindPixels(image);
   int result = -1;
   if (pic) {
     result = 0;
@@ -957,6 +1080,8 @@ int CaptureScreenRect(int x1, int y1, int x2, int y2, int image, int flag) {
     r = Intersect(r, Rect{x1, y1, i64{x1} + pic->w, i64{y1} + pic->h});
     Pixels& px = *pic->px;
     ++px.edits;
+    px.straight.Unshare();
+    px.pm.Unshare();
     for (i64 y = r.y0; y < r.y1; ++y) {
       for (i64 x = r.x0; x < r.x1; ++x) {
         std::size_t at = static_cast<std::size_t>(pic->y + y - y1) * px.w + (pic->x + x - x1);
@@ -983,7 +1108,9 @@ int GetImageSize(int image, int* w, int* h) {
 
 int ReleaseImage(int image, int flags) {
   Picture* pic = Find(image);
-  if (pic) g_pictures[image - 1].reset();
+  // A picture that failed to decode is freed too, though it answers as released.
+  if (image > 0 && static_cast<std::size_t>(image) <= g_pictures.size())
+    g_pictures[image - 1].reset();
   return Result("ReleaseImage", {image, flags}, pic ? 0 : -1);
 }
 
@@ -1011,33 +1138,33 @@ unsigned int ColorOf(int r, int g, int b) {
 }
 
 int DrawImage(int x, int y, int image, int transparent) {
-  Picture* pic = Find(image);
+  Picture* pic = FindPixels(image);
   if (pic) DrawAxisAligned(*pic, x, y, i64{x} + pic->w, i64{y} + pic->h, transparent, 0);
   return Result("DrawImage", {x, y, image, transparent}, pic ? 0 : -1);
 }
 
 int DrawImageMirrored(int x, int y, int image, int transparent) {
-  Picture* pic = Find(image);
+  Picture* pic = FindPixels(image);
   if (pic) DrawAxisAligned(*pic, i64{x} + pic->w, y, x, i64{y} + pic->h, transparent, 0);
   return Result("DrawImageMirrored", {x, y, image, transparent}, pic ? 0 : -1);
 }
 
 int DrawImageStretched(int x1, int y1, int x2, int y2, int image, int transparent) {
-  Picture* pic = Find(image);
+  Picture* pic = FindPixels(image);
   if (pic) DrawAxisAligned(*pic, x1, y1, x2, y2, transparent, g_state.filter);
   return Result("DrawImageStretched", {x1, y1, x2, y2, image, transparent}, pic ? 0 : -1);
 }
 
 int DrawImageRotated(int x, int y, double scale, double angle, int image, int transparent,
                      int mirror) {
-  Picture* pic = Find(image);
+  Picture* pic = FindPixels(image);
   if (pic) DrawTurned(*pic, x, y, pic->w / 2.0, pic->h / 2.0, scale, angle, transparent, mirror);
   return Result("DrawImageRotated", {x, y, scale, angle, image, transparent, mirror}, pic ? 0 : -1);
 }
 
 int DrawImageRotatedAt(int x, int y, int cx, int cy, double scale, double angle, int image,
                        int transparent, int mirror) {
-  Picture* pic = Find(image);
+  Picture* pic = FindPixels(image);
   if (pic) DrawTurned(*pic, x, y, cx, cy, scale, angle, transparent, mirror);
   return Result("DrawImageRotatedAt", {x, y, cx, cy, scale, angle, image, transparent, mirror},
                 pic ? 0 : -1);
@@ -1045,7 +1172,7 @@ int DrawImageRotatedAt(int x, int y, int cx, int cy, double scale, double angle,
 
 int DrawImageQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int image,
                   int transparent) {
-  Picture* pic = Find(image);
+  Picture* pic = FindPixels(image);
   if (pic && !DrawsNothing()) {
     // Corners TL, TR, BR, BL as triangles (TL, TR, BR) and (TL, BR, BL). The
     // picture corners are pulled in by 1/512 texel so that rounding never maps

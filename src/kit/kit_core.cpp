@@ -2,6 +2,7 @@
 // input (real, scripted and from tests), random numbers, the call trace and the
 // headless switches read from the environment (see docs/kit.md).
 #include <SDL.h>
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -176,6 +177,13 @@ void LoadInputScript(const char* path, std::vector<InputLine>* out) {
 }
 
 Core::Core() {
+  // Pictures decode into blocks of a megabyte and more. glibc hands blocks that
+  // large back to the system when they are freed, so that every page of the
+  // next scene's pictures costs a fault, tens of microseconds apiece on a busy
+  // virtual machine (a floor's pictures: 165 ms of CPU to decode, 32 ms with
+  // this). Kept in the heap, the freed pages serve the next pictures.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
   const char* h = Env("VORRENDAL_HEADLESS");
   headless = h && std::strcmp(h, "0") != 0;
   if (const char* s = Env("VORRENDAL_SEED")) {

@@ -20,11 +20,24 @@ void Require(bool ok) {
 
 }  // namespace
 
+// The kit's own path as well: the load's chunk check and the decode into the
+// picture's pixels, which must agree with libpng on every input: never refuse
+// what libpng reads, and give its pixels.
 int FuzzPictureInput(const std::uint8_t* data, std::size_t size) {
   PngImage image;
-  if (!DecodePng(data, size, &image)) return 0;
-  Require(image.width > 0 && image.height > 0);
-  Require(image.pixels.size() == static_cast<std::size_t>(image.width) * image.height);
+  const bool decoded = DecodePng(data, size, &image);
+  int w = 0, h = 0;
+  const bool passes = ReadPngSize(data, size, &w, &h);
+  if (decoded) {
+    Require(image.width > 0 && image.height > 0);
+    Require(image.pixels.size() == static_cast<std::size_t>(image.width) * image.height);
+    Require(passes && w == image.width && h == image.height);
+  }
+  if (!passes) return 0;
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+  const bool into = DecodePngInto(data, size, w, h, pixels.data());
+  Require(into == decoded);
+  if (into) Require(pixels == image.pixels);
   return 0;
 }
 

@@ -19,6 +19,21 @@ struct PngImage {
 // 16 M pixels in all).
 bool DecodePng(const std::uint8_t* data, std::size_t size, PngImage* out);
 
+// What can be known of a PNG file without inflating it: the signature, a sane
+// header (the size limits above, a valid depth for the colour type), and a
+// chunk list that runs whole to IEND, with a palette where one is needed, image
+// data, and every critical chunk's CRC right (libpng drops an ancillary chunk
+// with a bad CRC and reads on). False when DecodePng would refuse the file for
+// any of these; otherwise the picture's size. A file that passes can still fail
+// to decode, but only through its compressed data.
+bool ReadPngSize(const std::uint8_t* data, std::size_t size, int* width, int* height);
+
+// DecodePng into the caller's width x height pixels, which it overwrites whole
+// (they need no clearing first). False, with the pixels left in any state,
+// when the file does not decode or is of another size.
+bool DecodePngInto(const std::uint8_t* data, std::size_t size, int width, int height,
+                   std::uint32_t* pixels);
+
 // Writes w x h pixels as an 8-bit RGBA (alpha true) or RGB (alpha false; the
 // top byte is ignored) PNG. False when the file cannot be written.
 bool WritePngFile(const char* path, const std::uint32_t* pixels, int w, int h, bool alpha);

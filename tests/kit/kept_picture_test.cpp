@@ -1,0 +1,65 @@
+// A file loaded again shares the pixels decoded before: loads stay apart all
+// the same (a capture shows only in its own load), and a file whose bytes
+// changed is decoded anew.
+#include "kit_fixture.h"
+
+namespace kept_picture_test {
+
+class KeptPictureTest : public KitTest {
+ protected:
+  std::string Write(const std::string& name, std::uint32_t colour) {
+    const std::string path = TempPath(name);
+    std::vector<std::uint32_t> px(4 * 3, colour);
+    px[5] = 0x80FF0000u;  // one half-transparent pixel, so that both copies are kept
+    EXPECT_TRUE(WritePngFile(path.c_str(), px.data(), 4, 3, true));
+    return path;
+  }
+};
+
+TEST_F(KeptPictureTest, LoadsOfOneFileShareTheirPixelsButNotTheirCaptures) {
+  const std::string path = Write("kept_a.png", 0xFF102030u);
+  const int first = LoadImageFile(path.c_str());
+  DrawImage(0, 0, first, 0);  // decoded here
+  const int second = LoadImageFile(path.c_str());
+  int cells[2] = {0, 0};
+  ASSERT_EQ(LoadImageCells(path.c_str(), 2, 2, 1, 2, 3, cells), 0);
+  ASSERT_GT(second, first);
+
+  // The screen holds another colour; a capture into the second load shows in
+  // its own cells only.
+  FillScreen(0x445566);
+  EXPECT_EQ(CaptureScreenRect(0, 0, 4, 3, second), 0);
+  ClearScreen();
+  DrawImage(0, 0, first, 0);
+  DrawImage(10, 0, second, 0);
+  DrawImage(20, 0, cells[1], 0);
+  EXPECT_EQ(At(0, 0), 0x102030u);
+  EXPECT_EQ(At(1, 1), 0xFF0000u);  // flag 0 shows the stored colour
+  EXPECT_EQ(At(10, 0), 0x445566u);
+  EXPECT_EQ(At(11, 1), 0x445566u);
+  EXPECT_EQ(At(20, 0), 0x102030u);
+
+  // Released and loaded again, the file still draws as it is stored.
+  ReleaseImage(first);
+  ReleaseImage(second);
+  const int third = LoadImageFile(path.c_str());
+  ClearScreen();
+  DrawImage(0, 0, third, 1);
+  EXPECT_EQ(At(0, 0), 0x102030u);
+  EXPECT_EQ(At(1, 1), 0x800000u);
+}
+
+TEST_F(KeptPictureTest, AFileThatChangedIsDecodedAnew) {
+  const std::string path = Write("kept_b.png", 0xFF0000FFu);
+  const int before = LoadImageFile(path.c_str());
+  DrawImage(0, 0, before, 0);
+  EXPECT_EQ(At(0, 0), 0x0000FFu);
+  Write("kept_b.png", 0xFF00FF00u);
+  const int after = LoadImageFile(path.c_str());
+  DrawImage(0, 1, after, 0);
+  EXPECT_EQ(At(0, 1), 0x00FF00u);
+  DrawImage(0, 2, before, 0);
+  EXPECT_EQ(At(0, 2), 0x0000FFu);
+}
+
+}  // namespace kept_picture_test

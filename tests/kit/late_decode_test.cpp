@@ -1,0 +1,260 @@
+// Pictures are decoded when first drawn: the load reads only the file's chunk
+// list. What the load refuses, what fails later, and how a late failure acts.
+#include <png.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "kit_fixture.h"
+
+namespace late_decode_test {
+
+std::vector<std::uint8_t> ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+}
+
+std::uint32_t Big32(const std::uint8_t* p) {
+  return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
+}
+
+void PutBig32(std::uint8_t* p, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+}
+
+std::uint32_t Crc(const std::uint8_t* p, std::size_t n) {
+  std::uint32_t c = 0xFFFFFFFFu;
+  for (std::size_t i = 0; i < n; ++i) {
+    c ^= p[i];
+    for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+  }
+  return ~c;
+}
+
+// Offset of the first chunk of the type (its length field), or 0.
+std::size_t ChunkAt(const std::vector<std::uint8_t>& png, const char* type) {
+  for (std::size_t at = 8; at + 12 <= png.size(); at += 12 + Big32(&png[at])) {
+    if (std::equal(type, type + 4, png.begin() + static_cast<std::ptrdiff_t>(at) + 4)) return at;
+  }
+  return 0;
+}
+
+// Makes the chunk's CRC right again after its bytes were changed.
+void FixCrc(std::vector<std::uint8_t>* png, std::size_t at) {
+  const std::uint32_t length = Big32(&(*png)[at]);
+  PutBig32(&(*png)[at + 8 + length], Crc(&(*png)[at + 4], length + 4));
+}
+
+// A chunk inserted before the chunk `before`.
+std::vector<std::uint8_t> WithChunk(std::vector<std::uint8_t> png, const char* type,
+                                    std::vector<std::uint8_t> data, bool rightCrc,
+                                    const char* before = "IEND") {
+  std::vector<std::uint8_t> chunk(12 + data.size());
+  PutBig32(chunk.data(), static_cast<std::uint32_t>(data.size()));
+  std::copy(type, type + 4, chunk.begin() + 4);
+  std::copy(data.begin(), data.end(), chunk.begin() + 8);
+  std::uint32_t crc = Crc(chunk.data() + 4, data.size() + 4);
+  PutBig32(chunk.data() + 8 + data.size(), rightCrc ? crc : ~crc);
+  png.insert(png.begin() + static_cast<std::ptrdiff_t>(ChunkAt(png, before)), chunk.begin(),
+             chunk.end());
+  return png;
+}
+
+class LateDecodeTest : public KitTest {
+ protected:
+  std::vector<std::uint8_t> Good(int w = 6, int h = 4) {
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
+    for (std::size_t i = 0; i < px.size(); ++i) px[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 0x010203u);
+    std::string path = TempPath("late_good.png");
+    EXPECT_TRUE(WritePngFile(path.c_str(), px.data(), w, h, true));
+    return ReadAll(path);
+  }
+
+  int Load(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    std::string path = TempPath(name);
+    WriteAll(path, bytes);
+    return LoadImageFile(path.c_str());
+  }
+};
+
+TEST_F(LateDecodeTest, DamagedDataFailsAtTheFirstDrawAndActsAsReleasedAfter) {
+  std::vector<std::uint8_t> png = Good(6, 4);
+  const std::size_t idat = ChunkAt(png, "IDAT");
+  ASSERT_NE(idat, 0u);
+  // Every byte of the compressed data after the zlib header made 0xFF: the
+  // chunk list and its CRCs are whole, the stream is not.
+  for (std::size_t i = idat + 10; i < idat + 8 + Big32(&png[idat]); ++i) png[i] = 0xFF;
+  FixCrc(&png, idat);
+  PngImage image;
+  ASSERT_FALSE(DecodePng(png.data(), png.size(), &image));
+
+  const std::string path = TempPath("late_damaged.png");
+  WriteAll(path, png);
+  const int pic = LoadImageFile(path.c_str());
+  ASSERT_GT(pic, 0);
+  int w = 0, h = 0;
+  EXPECT_EQ(GetImageSize(pic, &w, &h), 0);  // from the header, before any decode
+  EXPECT_EQ(w, 6);
+  EXPECT_EQ(h, 4);
+  const int sub = SubImage(1, 1, 2, 2, pic);
+  ASSERT_GT(sub, 0);
+
+  FillScreen(0x102030);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(DrawImage(0, 0, pic, 0), -1);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "vorrendal: cannot read picture " + path + "\n");
+  EXPECT_EQ(At(0, 0), 0x102030u);
+
+  // From then on the picture, and what shares its pixels, act as released.
+  w = h = 77;
+  EXPECT_EQ(GetImageSize(pic, &w, &h), -1);
+  EXPECT_EQ(w, 77);
+  EXPECT_EQ(GetImageSize(sub, &w, &h), -1);
+  EXPECT_EQ(DrawImageRotated(5, 5, 1.0, 0.0, sub, 1), -1);
+  EXPECT_EQ(SubImage(0, 0, 1, 1, pic), -1);
+  EXPECT_EQ(CaptureScreenRect(0, 0, 4, 4, pic), -1);
+  EXPECT_EQ(ReleaseImage(pic), -1);
+  EXPECT_EQ(At(5, 5), 0x102030u);
+  // The next load still counts up.
+  EXPECT_GT(MakePicture(1, 1, {0xFFFFFFFF}), sub);
+}
+
+TEST_F(LateDecodeTest, TheLoadRefusesWhatTheChunkListShowsIsBroken) {
+  const std::vector<std::uint8_t> good = Good();
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+  };
+  std::vector<Case> cases;
+  auto changed = [&](const char* what, auto change) {
+    std::vector<std::uint8_t> b = good;
+    change(&b);
+    cases.push_back({what, std::move(b)});
+  };
+  changed("header CRC", [](auto* b) { (*b)[29] ^= 1; });
+  changed("data CRC", [](auto* b) { (*b)[ChunkAt(*b, "IDAT") + 9] ^= 1; });
+  changed("no IEND", [](auto* b) { b->resize(ChunkAt(*b, "IEND")); });
+  changed("depth 3", [](auto* b) {
+    (*b)[24] = 3;
+    FixCrc(b, 8);
+  });
+  changed("interlace 2", [](auto* b) {
+    (*b)[28] = 2;
+    FixCrc(b, 8);
+  });
+  changed("palette type without PLTE", [](auto* b) {
+    (*b)[24] = 8;
+    (*b)[25] = 3;
+    FixCrc(b, 8);
+  });
+  cases.push_back({"unknown critical chunk", WithChunk(good, "ZZZZ", {1, 2}, true, "IDAT")});
+  cases.push_back({"second header", WithChunk(good, "IHDR", {good.begin() + 16, good.begin() + 29}, true)});
+  cases.push_back({"critical chunk with a bad CRC", WithChunk(good, "PLTE", {1, 2, 3}, false)});
+  changed("no IDAT", [](auto* b) {
+    const std::size_t at = ChunkAt(*b, "IDAT");
+    b->erase(b->begin() + static_cast<std::ptrdiff_t>(at),
+             b->begin() + static_cast<std::ptrdiff_t>(at + 12 + Big32(&(*b)[at])));
+  });
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    PngImage image;
+    EXPECT_FALSE(DecodePng(cases[i].bytes.data(), cases[i].bytes.size(), &image)) << cases[i].what;
+    EXPECT_EQ(Load("late_bad" + std::to_string(i) + ".png", cases[i].bytes), -1) << cases[i].what;
+  }
+  // libpng drops an ancillary chunk whose CRC is wrong and reads on, and skips
+  // a critical chunk it does not know after the image data: so does the load.
+  for (const auto& bytes : {WithChunk(good, "tEXt", {'a', 0, 'b'}, false),
+                            WithChunk(good, "ZZZZ", {1, 2}, true)}) {
+    const int pic = Load("late_text.png", bytes);
+    ASSERT_GT(pic, 0);
+    EXPECT_EQ(DrawImage(0, 0, pic, 0), 0);
+    EXPECT_EQ(At(1, 0), 0x010203u);
+  }
+}
+
+// The chunk-list check never refuses a file that the decoder reads, and gives
+// the decoder's size: every byte of a small PNG changed in turn.
+TEST_F(LateDecodeTest, EveryFileTheDecoderReadsPassesTheCheckWithItsSize) {
+  const std::vector<std::uint8_t> good = WithChunk(Good(5, 3), "tEXt", {'k', 0, 'v', 'v'}, true);
+  int decoded = 0, refused = 0;
+  for (std::size_t i = 0; i < good.size(); ++i) {
+    for (std::uint8_t flip : {0x01, 0x80, 0xFF}) {
+      std::vector<std::uint8_t> b = good;
+      b[i] ^= flip;
+      PngImage image;
+      int w = 0, h = 0;
+      const bool reads = DecodePng(b.data(), b.size(), &image);
+      const bool passes = ReadPngSize(b.data(), b.size(), &w, &h);
+      if (reads) {
+        ++decoded;
+        EXPECT_TRUE(passes) << "byte " << i;
+        EXPECT_EQ(w, image.width) << "byte " << i;
+        EXPECT_EQ(h, image.height) << "byte " << i;
+      }
+      if (!passes) ++refused;
+    }
+  }
+  EXPECT_GT(decoded, 0);  // the ancillary and trailing bytes
+  EXPECT_GT(refused, 0);
+}
+
+// The shipped kinds (8-bit RGB and RGBA) are decoded without libpng's row
+// transforms: every filter type, odd widths and noisy pixels, against libpng.
+bool WriteFiltered(const std::string& path, int w, int h, bool alpha, int filter,
+                   const std::vector<png_byte>& samples) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(f);
+    return false;
+  }
+  png_init_io(png, f);
+  png_set_IHDR(png, info, w, h, 8, alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_filter(png, 0, filter);
+  png_write_info(png, info);
+  const std::size_t stride = static_cast<std::size_t>(w) * (alpha ? 4 : 3);
+  for (int y = 0; y < h; ++y) png_write_row(png, samples.data() + y * stride);
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  std::fclose(f);
+  return true;
+}
+
+TEST_F(LateDecodeTest, ShippedKindsDecodeAsLibpngDoesUnderEveryFilter) {
+  const int w = 37, h = 9;
+  std::uint32_t seed = 12345;
+  std::vector<png_byte> samples(static_cast<std::size_t>(w) * h * 4);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    seed = seed * 1103515245u + 12345u;
+    // Smooth ramps with noise, so that every predictor wins somewhere.
+    samples[i] = static_cast<png_byte>((i / 4) * 3 + (seed >> 24) % 40);
+  }
+  const int filters[] = {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_AVG,
+                         PNG_FILTER_PAETH, PNG_ALL_FILTERS};
+  for (bool alpha : {false, true}) {
+    for (int filter : filters) {
+      const std::string path = TempPath("late_filter.png");
+      ASSERT_TRUE(WriteFiltered(path, w, h, alpha, filter, samples));
+      const std::vector<std::uint8_t> bytes = ReadAll(path);
+      PngImage reference;
+      ASSERT_TRUE(DecodePng(bytes.data(), bytes.size(), &reference));
+      std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h, 0x12345678u);
+      ASSERT_TRUE(DecodePngInto(bytes.data(), bytes.size(), w, h, pixels.data()));
+      EXPECT_EQ(pixels, reference.pixels) << "alpha " << alpha << " filter " << filter;
+      EXPECT_FALSE(DecodePngInto(bytes.data(), bytes.size(), w + 1, h, pixels.data()));
+    }
+  }
+}
+
+}  // namespace late_decode_test
