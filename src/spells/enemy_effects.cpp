@@ -411,4 +411,12 @@ void DrawDebris(const Pool& pool, int image) {
   }
 }
 
+int PlayGate(CSpell& s, int f, void (*summon)(CSpell&)) {
+  DrawBackdrop(s, f, StandardDim(kGateLast));
+  if (f == kGateSummonFrame) summon(s);
+  if (f >= 30 && f <= kGateLast - 1) Flash(s, f < kGateSummonFrame ? 10 * (f - 30) : 255 - 10 * (f - kGateSummonFrame), 1);
+  Cue(s, f, 30, {0, 1});
+  return EndFrame(f, kGateLast);
+}
+
 }  // namespace fx

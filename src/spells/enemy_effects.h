@@ -193,4 +193,11 @@ void ThrowDebris(const Pool& pool, int count, int x, int y);
 void DrawDebris(const Pool& pool, int image);
 void DrawGlyphs(const CSpell& s, const Pool& pool, int shine);
 
+// The summoning gate: the standard dim to its last frame 90, `summon` on
+// frame 60 (the summon itself, whatever the summoner's slots), a white flash
+// rising 10 a frame from frame 30 and falling from 255 on frame 60, and
+// sounds 0 and 1 on frame 30.
+inline constexpr int kGateLast = 90, kGateSummonFrame = 60;
+int PlayGate(CSpell& s, int frame, void (*summon)(CSpell&));
+
 }  // namespace fx

@@ -1,8 +1,35 @@
 // Spell classes 400-461: one include and one case line per class.
 #include "spells/spell_factory_blocks.h"
+// Spells 400-428.
+#include "spells/spells_boss400.h"
+#include "spells/spells_boss410.h"
+#include "spells/spells_boss417.h"
 
 CSpell* CreateSpellBlock4(int no, CBattle* battle) {
   switch (no) {
+    // Spells 400-428.
+    case 404:
+      return new CSpell404(battle);
+    case 405:
+      return new CSpell405(battle);
+    case 406:
+      return new CSpell406(battle);
+    case 407:
+      return new CSpell407(battle);
+    case 410:
+      return new CSpell410(battle);
+    case 411:
+      return new CSpell411(battle);
+    case 412:
+      return new CSpell412(battle);
+    case 413:
+      return new CSpell413(battle);
+    case 414:
+      return new CSpell414(battle);
+    case 415:
+      return new CSpell415(battle);
+    case 416:
+      return new CSpell416(battle);
     default:
       break;
   }
