@@ -411,6 +411,31 @@ void DrawDebris(const Pool& pool, int image) {
   }
 }
 
+void SpawnSwirl(const Pool& pool, int centre, int riseSign) {
+  int* r = pool.SpawnFirstFree();
+  if (r == nullptr) return;
+  r[3] = RandomUpTo(359);
+  r[1] = static_cast<int>(320 + 50 * std::cos(Radians(r[3])));
+  r[2] = static_cast<int>(centre + 50 * std::sin(Radians(r[3])) / 3);
+  r[4] = riseSign * (4 + RandomUpTo(8));
+  r[5] = 2 + RandomUpTo(8);
+}
+
+void DrawSwirl(const Pool& pool, int centre, int fade, int image) {
+  for (int i = 0; i < pool.count; ++i) {
+    int* r = pool[i];
+    const int life = r[0];
+    if (life < 1) continue;
+    Add(255 - fade * life);
+    Rot(r[1], r[2], 0.8, 0.0, image);
+    r[0] = life + 1;
+    const int radius = r[0] * r[5] + 50;
+    r[1] = static_cast<int>(320 + radius * std::cos(Radians(r[3])));
+    r[2] = static_cast<int>((centre - r[0] * r[4]) + radius * std::sin(Radians(r[3])) / 3);
+    r[3] += 5;
+  }
+}
+
 int PlayGate(CSpell& s, int f, void (*summon)(CSpell&)) {
   DrawBackdrop(s, f, StandardDim(kGateLast));
   if (f == kGateSummonFrame) summon(s);

@@ -193,6 +193,14 @@ void ThrowDebris(const Pool& pool, int count, int x, int y);
 void DrawDebris(const Pool& pool, int image);
 void DrawGlyphs(const CSpell& s, const Pool& pool, int shine);
 
+// Sparks {life, x, y, angle, rise, spread} swirling out of an ellipse about
+// (320, centre), a third as high as wide: a start takes the first free
+// record with angle R(359), rise riseSign (4 + R(8)) and spread 2 + R(8).
+// Each live one is drawn at add 255 - fade x life, scale 0.8, then its
+// radius widens by its spread a frame as it rises and turns 5 degrees.
+void SpawnSwirl(const Pool& pool, int centre, int riseSign);
+void DrawSwirl(const Pool& pool, int centre, int fade, int image);
+
 // The summoning gate: the standard dim to its last frame 90, `summon` on
 // frame 60 (the summon itself, whatever the summoner's slots), a white flash
 // rising 10 a frame from frame 30 and falling from 255 on frame 60, and

@@ -8,6 +8,14 @@
 CSpell* CreateSpellBlock4(int no, CBattle* battle) {
   switch (no) {
     // Spells 400-428.
+    case 400:
+      return new CSpell400(battle);
+    case 401:
+      return new CSpell401(battle);
+    case 402:
+      return new CSpell402(battle);
+    case 403:
+      return new CSpell403(battle);
     case 404:
       return new CSpell404(battle);
     case 405:
@@ -16,6 +24,10 @@ CSpell* CreateSpellBlock4(int no, CBattle* battle) {
       return new CSpell406(battle);
     case 407:
       return new CSpell407(battle);
+    case 408:
+      return new CSpell408(battle);
+    case 409:
+      return new CSpell409(battle);
     case 410:
       return new CSpell410(battle);
     case 411:
