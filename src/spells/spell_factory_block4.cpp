@@ -42,6 +42,30 @@ CSpell* CreateSpellBlock4(int no, CBattle* battle) {
       return new CSpell415(battle);
     case 416:
       return new CSpell416(battle);
+    case 417:
+      return new CSpell417(battle);
+    case 418:
+      return new CSpell418(battle);
+    case 419:
+      return new CSpell419(battle);
+    case 420:
+      return new CSpell420(battle);
+    case 421:
+      return new CSpell421(battle);
+    case 422:
+      return new CSpell422(battle);
+    case 423:
+      return new CSpell423(battle);
+    case 424:
+      return new CSpell424(battle);
+    case 425:
+      return new CSpell425(battle);
+    case 426:
+      return new CSpell426(battle);
+    case 427:
+      return new CSpell427(battle);
+    case 428:
+      return new CSpell428(battle);
     default:
       break;
   }
