@@ -298,4 +298,197 @@ TEST_F(BossSpells400Test, TheSpiralsStartAroundTheCasterAndFollowIt) {
   EXPECT_EQ(s->work[ringBase + 1], static_cast<int>(300 + 100 * std::cos(9 * kDeg)));
 }
 
+// ---- Spell 418: every enemy standing heals on the last frame ------------------------------
+
+TEST_F(BossSpells400Test, TheFlowerCircleHealsEveryEnemyUpToItsMaximumOnItsLastFrame) {
+  struct Case {
+    int hp, maxHp, after;  // maxHp 0: the slot stands empty
+  };
+  const Case cases[EnemySlots] = {{999, 1000, 1000}, {1, 2000000, 1500001}, {0, 0, 0}, {10, 3000000, 1500010}};
+  for (bool shown : {true, false}) {
+    SCOPED_TRACE(shown ? "shown" : "unseen");
+    Field({});
+    for (int slot = 0; slot < EnemySlots; ++slot) {
+      if (cases[slot].maxHp == 0) continue;
+      if (battle.enemy[slot] == nullptr) PutEnemy(slot);
+      battle.enemy[slot]->hp = cases[slot].hp;
+      battle.enemy[slot]->maxHp = cases[slot].maxHp;
+    }
+    battle.targetSlot = 1;
+    if (shown) {
+      auto sp = Cast(418);
+      PlayUpTo(*sp, 150);
+      EXPECT_EQ(battle.enemy[1]->hp, 1);
+      EXPECT_EQ(sp->Play(150), 1);
+    } else {
+      EXPECT_EQ(AnimateUnseen(418), 31);
+    }
+    for (int slot = 0; slot < EnemySlots; ++slot) {
+      if (cases[slot].maxHp == 0) {
+        EXPECT_EQ(battle.enemy[slot], nullptr);
+        continue;
+      }
+      EXPECT_EQ(battle.enemy[slot]->hp, cases[slot].after) << slot;
+    }
+  }
+}
+
+// ---- Spell 425: the caster trades guard for magic on the last frame -----------------------
+
+TEST_F(BossSpells400Test, TheExplosionRaisesTheCastersMagicAndLowersItsGuardWithinBounds) {
+  struct Case {
+    int magic, defense, spirit;
+    int magicAfter, defenseAfter, spiritAfter;
+  };
+  const Case cases[] = {
+      {80, -40, 0, 100, -50, -20},
+      {0, 0, 0, 35, -20, -20},
+      {120, -60, -45, 100, -50, -50},
+  };
+  for (bool shown : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(c.magic) + (shown ? " shown" : " unseen"));
+      Field({1});
+      battle.actorSlot = 1;
+      for (int slot = 0; slot < EnemySlots; ++slot)
+        for (int& b : battle.enemyBuff[slot]) b = 3;
+      battle.enemyBuff[1][BuffMagic] = c.magic;
+      battle.enemyBuff[1][BuffDefense] = c.defense;
+      battle.enemyBuff[1][BuffSpirit] = c.spirit;
+      if (shown) {
+        auto sp = Cast(425);
+        PlayUpTo(*sp, 140);
+        EXPECT_EQ(battle.enemyBuff[1][BuffMagic], c.magic);
+        EXPECT_EQ(sp->Play(140), 1);
+      } else {
+        EXPECT_EQ(AnimateUnseen(425), 31);
+      }
+      EXPECT_EQ(battle.enemyBuff[1][BuffMagic], c.magicAfter);
+      EXPECT_EQ(battle.enemyBuff[1][BuffDefense], c.defenseAfter);
+      EXPECT_EQ(battle.enemyBuff[1][BuffSpirit], c.spiritAfter);
+      EXPECT_EQ(battle.enemyBuff[1][BuffAttack], 3);
+      EXPECT_EQ(battle.enemyBuff[0][BuffMagic], 3);
+    }
+  }
+}
+
+// ---- Spell 422: the poison is the caster's level times 25, read once ----------------------
+
+TEST_F(BossSpells400Test, TheCometsPoisonByTheCastersLevelWhenMade) {
+  Field({1});
+  battle.actorSlot = 1;
+  battle.enemy[1]->level = 40;
+  auto sp = Cast(422);
+  EXPECT_EQ(sp->poison, 1000);
+  battle.enemy[1]->level = 99;
+  PlayUpTo(*sp, 141);
+  EXPECT_EQ(sp->poison, 1000);
+}
+
+// ---- Where the plays stand ----------------------------------------------------------------
+
+TEST_F(BossSpells400Test, ThePillarsCloseInPairsOnTheTarget) {
+  battle.targetSlot = 0;
+  auto sp = Cast(421);
+  PlayUpTo(*sp, 31);
+  // Pillars {age, x, y, vy, size} from work[0].
+  EXPECT_EQ(sp->work[1], 398);
+  EXPECT_EQ(sp->work[5 + 1], 86);
+  EXPECT_EQ(sp->work[4], 100);
+  EXPECT_EQ(sp->work[2], 48);  // from the top, one step down
+  for (int f = 31; f <= 60; ++f) sp->Play(f);
+  EXPECT_EQ(sp->work[5 * 12 + 1], 278);
+  EXPECT_EQ(sp->work[5 * 13 + 1], 206);
+  EXPECT_EQ(sp->work[5 * 12 + 4], 400);
+  EXPECT_EQ(sp->work[5 * 14], 0);
+}
+
+TEST_F(BossSpells400Test, TheSlashFollowsTheFormationAndSoundsWhateverStands) {
+  party.formation[0] = EmptySlot;
+  party.formation[1] = EmptySlot;
+  party.formation[3] = EmptySlot;
+  auto sp = Cast(427);
+  PlayUpTo(*sp, 32);
+  ScriptRandom({});
+  auto calls = Frame(*sp, 32);
+  EXPECT_TRUE(RandomMaxima().empty());
+  EXPECT_EQ(spelltest::DrawsOf(calls, sp->image[1]).size(), 0u);
+  EXPECT_EQ(spelltest::SoundSlots(*sp, calls), (std::vector<int>{1, 2}));
+  for (int f = 33; f < 40; ++f) sp->Play(f);
+  calls = Frame(*sp, 40);
+  EXPECT_EQ(RandomMaxima().size(), 60u * 4);
+  const auto slash = spelltest::DrawsOf(calls, sp->image[1]);
+  ASSERT_EQ(slash.size(), 1u);
+  ExpectRotated(slash[0], 42 + 228, 206, 5.0, 0.785, sp->image[1]);
+  EXPECT_EQ(spelltest::Taken(*sp, 0, 7, 300), 60);
+  EXPECT_NE(sp->work[7 * 120], 0);
+  // Drawn once and moved by its step: R(24) - 12 with every roll 0.
+  EXPECT_EQ(sp->work[1 + 7 * 120], 470 - 12);
+}
+
+TEST_F(BossSpells400Test, TheArrowsStrikeThreeSidesOfTheTarget) {
+  battle.targetSlot = 3;
+  auto sp = Cast(428);
+  PlayUpTo(*sp, 80);
+  const auto calls = Frame(*sp, 80);
+  EXPECT_TRUE(spelltest::DrawsOf(calls, sp->image[0]).empty());
+  const auto rings = spelltest::DrawsOf(calls, sp->image[2]);
+  ASSERT_EQ(rings.size(), 6u);
+  ExpectRotated(rings[0], 564, 376, 0.6 + 0.04 * 30, 3.0, sp->image[2]);
+  ExpectRotated(rings[2], 604, 406, 0.6 + 0.04 * 15, 1.5, sp->image[2]);
+  ExpectRotated(rings[4], 574, 436, 0.6, 0.0, sp->image[2]);
+  // Burst 3's sparks are set at its impact point and first drawn on frame 81.
+  EXPECT_EQ(sp->work[8 * 60], 5740);
+  EXPECT_EQ(sp->work[8 * 60 + 2], 4360);
+  const int white = fx::ScreenImage(*sp, fx::Screen::White);
+  int flash = -1, blend = -1;
+  for (const Call& c : calls) {
+    if (c.op == "SetBlend") blend = c.Int(1);
+    if (c.op == "DrawImage" && c.args.at(2) == spelltest::H(white)) {
+      flash = blend;
+      EXPECT_EQ(c.Int(3), 0);
+    }
+  }
+  EXPECT_EQ(flash, 200);
+  EXPECT_EQ(spelltest::SoundSlots(*sp, calls), (std::vector<int>{2}));
+}
+
+TEST_F(BossSpells400Test, PoolsOfTheLatePlaysHoldEveryRecordTheyMake) {
+  struct Case {
+    int spell, base, words, count, made;
+  };
+  const Case cases[] = {
+      {417, 100, 6, 300, 120}, {418, 0, 7, 500, 250}, {418, 3500, 7, 500, 250}, {419, 0, 3, 20, 17},
+      {419, 100, 6, 600, 510}, {423, 0, 6, 500, 372}, {423, 3000, 5, 500, 196}, {425, 0, 7, 30, 25},
+      {425, 300, 7, 250, 140},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.spell);
+    auto sp = Cast(c.spell);
+    PlayUpTo(*sp, 200);
+    EXPECT_EQ(spelltest::Taken(*sp, c.base, c.words, c.count), c.made);
+  }
+}
+
+TEST_F(BossSpells400Test, TheBeamHoldsItsBackdropAndRepeatsItsSound) {
+  auto sp = Cast(420);
+  int repeats = 0;
+  for (int f = 0; f < 160; ++f) {
+    const auto calls = Frame(*sp, f);
+    const auto slots = spelltest::SoundSlots(*sp, calls);
+    repeats += static_cast<int>(std::count(slots.begin(), slots.end(), 3));
+    if (f == 70) {
+      EXPECT_EQ(slots, (std::vector<int>{4, 5}));
+    }
+    if (f == 40) {
+      EXPECT_EQ(slots, (std::vector<int>{2}));
+    }
+  }
+  EXPECT_EQ(repeats, 6);
+  int result = 0;
+  const auto last = Frame(*sp, 160, &result);
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(spelltest::DimAlpha(last, fx::ScreenImage(*sp, fx::Screen::Black)), 170);
+}
+
 }  // namespace boss_spells400_test
