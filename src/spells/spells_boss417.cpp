@@ -9,6 +9,8 @@
 #include "spells/battle_changes.h"
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
+#include "spells/spells_char1.h"
+#include "spells/spells_char16.h"
 
 namespace {
 
@@ -451,11 +453,10 @@ int CSpell421::Play(int f) {
   return fx::EndFrame(f, kLast421);
 }
 
-// ---- Spell 422: comets sweep across, leaving rising trails -----------------------------------
+// ---- Spell 422: the comets of spell 82, growing, with longer trails--------------------------------
 
 namespace {
 constexpr int kLast422 = 140;
-constexpr int kComets422 = 90, kTrailBase422 = 600, kTrails422 = 2000, kTrailLife422 = 20;
 constexpr int kPoisonPerLevel422 = 25;
 }  // namespace
 
@@ -469,45 +470,7 @@ CSpell422::CSpell422(CBattle* b) {
 }
 
 int CSpell422::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast422));
-  const fx::Pool comets = fx::MakePool(*this, 0, 6, kComets422);
-  const fx::Pool trails = fx::MakePool(*this, kTrailBase422, 4, kTrails422);
-  if (f >= 30 && f <= 119) {
-    int* r = comets[f - 30];
-    r[0] = 1;
-    r[1] = -20;
-    r[2] = RandomUpTo(480);
-    r[3] = RandomUpTo(20) + 20;
-    r[4] = RandomUpTo(24) - 12;
-    r[5] = RandomUpTo(2) - 1;
-  }
-  for (int i = 0; i < comets.count; ++i) {
-    int* r = comets[i];
-    const int age = r[0];
-    if (age < 1) continue;
-    Add(255);
-    Rot(r[1], r[2], 1 + 0.1 * age, 0.0, image[0]);
-    Rot(r[1], r[2], 1 + 0.1 * age, 0.0, image[0]);
-    r[0] = age + 1;
-    r[1] += r[3];
-    r[2] += r[4];
-    r[4] += r[5];
-    if (int* t = trails.SpawnFirstFree()) {
-      t[1] = r[1];
-      t[2] = r[2];
-      t[3] = RandomUpTo(6) + 2;
-    }
-  }
-  for (int i = 0; i < trails.count; ++i) {
-    int* t = trails[i];
-    const int age = t[0];
-    if (age < 1 || age >= kTrailLife422) continue;
-    Add(255 - 15 * age);
-    Rot(t[1], t[2] - age * t[3], 0.6, 0.0, image[0]);
-    t[0] = age + 1;
-    if (t[0] == kTrailLife422) t[0] = t[1] = t[2] = t[3] = 0;
-  }
-  if (f >= 30 && f <= 59) fx::Flash(*this, 480 - 8 * f, 0);
+  DrawComets(*this, f, 0.1, 0.6);
   return fx::EndFrame(f, kLast422);
 }
 
@@ -770,21 +733,10 @@ int CSpell427::Play(int f) {
   return fx::EndFrame(f, kLast427);
 }
 
-// ---- Spell 428: three arrows strike the target from three sides -----------------------------
+// ---- Spell 428: spell 6's three missiles, loosed at the party target -----------------------
 
 namespace {
-
 constexpr int kLast428 = 130;
-constexpr int kSparkWords428 = 8, kSparksPerBurst428 = 30;
-
-struct Arrow428 {
-  int start;
-  int dx, dy;      // the impact point's offset from (114 s, 0)
-  int stepX, stepY;
-};
-constexpr Arrow428 kArrows428[3] = {{30, 222, 376, 4, 2}, {45, 262, 406, -6, 3}, {60, 232, 436, 2, -6}};
-constexpr int kFlight428 = 20;
-
 }  // namespace
 
 CSpell428::CSpell428(CBattle* b) {
@@ -796,59 +748,6 @@ CSpell428::CSpell428(CBattle* b) {
 }
 
 int CSpell428::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast428));
-  const int slot = fx::TargetSlot(*this);
-  const fx::Pool sparks = fx::MakePool(*this, 0, kSparkWords428, 3 * kSparksPerBurst428);
-  for (int b = 0; b < 3; ++b) {
-    const Arrow428& a = kArrows428[b];
-    const int impact = a.start + kFlight428;
-    const int px = 114 * slot + a.dx, py = a.dy;
-    if (f >= a.start && f < impact) {
-      fx::None();
-      Rot(px - (impact - f) * a.stepX, py - (impact - f) * a.stepY, 2 - (f - a.start) / 12.0, 0.0, image[0]);
-    }
-    if (f == impact) {
-      for (int k = 0; k < kSparksPerBurst428; ++k) {
-        int* r = sparks[kSparksPerBurst428 * b + k];
-        r[0] = 10 * px;
-        r[2] = 10 * py;
-        r[1] = RandomUpTo(40) + 16;
-        if (RandomUpTo(1) == 1) r[1] = -r[1];
-        r[3] = RandomUpTo(40) + 16;
-        r[3] *= RandomUpTo(1) - 1;
-        if (RandomUpTo(1) == 1) r[3] = -r[3];
-        r[4] = RandomUpTo(10) + 10;
-        r[5] = RandomUpTo(4) + 1;
-        r[6] = RandomUpTo(1) == 1 ? -1 : 1;
-        r[7] = RandomUpTo(32) + 20;
-      }
-    }
-    if (f > impact) {
-      for (int k = 0; k < kSparksPerBurst428; ++k) {
-        int* r = sparks[kSparksPerBurst428 * b + k];
-        Add(6 * r[7]);
-        Rot(r[0] / 10, r[2] / 10, r[4] / 100.0, r[6] * 3.14 / 36 * (f - 80), image[1]);
-        r[0] += r[1];
-        r[2] += r[3];
-        r[4] += r[5];
-        r[7] -= 1;
-      }
-      fx::None();
-    }
-  }
-  for (int b = 0; b < 3; ++b) {
-    const Arrow428& a = kArrows428[b];
-    const int impact = a.start + kFlight428;
-    if (f < impact) continue;
-    const int px = 114 * slot + a.dx, py = a.dy, d = f - impact;
-    Add(400 - 32 * d);
-    Rot(px, py, 0.6 + 0.04 * d, 0.1 * d, image[2]);
-    Rot(px, py, 0.4 + 0.05 * d, -0.1 * d, image[2]);
-    Add(400 - 16 * d);
-    Rot(px, py, 0.5 + 0.35 * d, -0.1 * d, image[3]);
-  }
-  if (f >= 50 && f <= 94) fx::Flash(*this, 200 - 15 * ((f - 50) % 15), 0);
-  for (int at : {30, 45, 60}) fx::Cue(*this, f, at, {0, 1});
-  for (int at : {50, 65, 80}) fx::Cue(*this, f, at, {2});
+  PlayThreeMissiles(*this, f, fx::PartyPoint(fx::TargetSlot(*this)));
   return fx::EndFrame(f, kLast428);
 }

@@ -145,10 +145,10 @@ CSpell82::CSpell82(CBattle* b) {
   fx::LoadSounds(*this, {fx::SoundM("-属性-闇01"), fx::SoundM("-属性-闇03"), "wav/power34.wav"});
 }
 
-int CSpell82::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast82));
-  const fx::Pool comets = fx::MakePool(*this, 0, kCometWords82, kComets82);
-  const fx::Pool trails = fx::MakePool(*this, kTrailBase82, kTrailWords82, kTrails82);
+void DrawComets(CSpell& s, int f, double growth, double trailScale) {
+  fx::DrawBackdrop(s, f, fx::StandardDim(kLast82));
+  const fx::Pool comets = fx::MakePool(s, 0, kCometWords82, kComets82);
+  const fx::Pool trails = fx::MakePool(s, kTrailBase82, kTrailWords82, kTrails82);
   if (f >= 30 && f <= 119) {
     int* r = comets[f - 30];
     r[0] = 1;
@@ -161,9 +161,10 @@ int CSpell82::Play(int f) {
   for (int i = 0; i < kComets82; ++i) {
     int* r = comets[i];
     if (r[0] < 1) continue;
+    const double scale = 1 + growth * r[0];
     Add(255);
-    Rot(r[1], r[2], 1.0, 0.0, image[0]);
-    Rot(r[1], r[2], 1.0, 0.0, image[0]);
+    Rot(r[1], r[2], scale, 0.0, s.image[0]);
+    Rot(r[1], r[2], scale, 0.0, s.image[0]);
     ++r[0];
     r[1] += r[3];
     r[2] += r[4];
@@ -179,10 +180,14 @@ int CSpell82::Play(int f) {
     const int a = r[0];
     if (a < 1 || a > kTrailLife82) continue;
     Add(255 - 15 * a);
-    Rot(r[1], r[2] - a * r[3], 0.35, 0.0, image[0]);
+    Rot(r[1], r[2] - a * r[3], trailScale, 0.0, s.image[0]);
     if (++r[0] > kTrailLife82) r[0] = r[1] = r[2] = r[3] = 0;
   }
-  if (f >= 30 && f <= 59) fx::Flash(*this, 240 - 8 * (f - 30), 0);
+  if (f >= 30 && f <= 59) fx::Flash(s, 240 - 8 * (f - 30), 0);
+}
+
+int CSpell82::Play(int f) {
+  DrawComets(*this, f, 0.0, 0.35);
   fx::Cue(*this, f, 30, {0, 1});
   fx::CueEvery(*this, f, 30, 117, 3, {2});
   return fx::EndFrame(f, kLast82);
