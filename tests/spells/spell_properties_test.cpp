@@ -3,9 +3,13 @@
 // its last blend on purpose) and neutral brightness after every frame, every loaded handle released exactly once (shown or cut
 // at frame 30), and no change to the battle of its own.
 #include <array>
+#include <iostream>
+#include <set>
+#include <string>
 #include <map>
 
 #include "party/chara_defs.h"
+#include "spells/spell_factory.h"
 #include "spell_fixture.h"
 
 namespace {
@@ -576,6 +580,35 @@ TEST_F(SpellContractTest, WithAnimationsOffEverySpellEndsInFrame30AndReleasesOnc
     handles.Follow(spelltest::Parse(kit::test::StopRecording()));
     handles.ExpectEachReleasedOnce();
   }
+}
+
+// Every class the factory makes is held to the contract above: its number has
+// a case there. The count of numbers made tells how far the spell classes
+// have come (426 once every number has one).
+TEST_F(SpellContractTest, EveryNumberTheFactoryMakesHasAContractCase) {
+  std::set<int> covered;
+  for (const Case& c : kCases) covered.insert(c.no);
+  for (int slot = 0; slot < EnemySlots; ++slot)
+    if (battle.enemy[slot] == nullptr) PutEnemy(slot);
+  int made = 0, numbers = 0;
+  std::string missing;
+  for (int n = 0; n <= 461; ++n) {
+    numbers += IsSpellNumber(n) ? 1 : 0;
+    battle.actorSide = PartySpell(n) ? 0 : 1;
+    CSpell* s = NewSpell(n, &battle);
+    if (s == nullptr) {
+      if (IsSpellNumber(n)) missing += " " + std::to_string(n);
+      continue;
+    }
+    delete s;
+    ++made;
+    EXPECT_TRUE(IsSpellNumber(n)) << n;
+    EXPECT_TRUE(n == 0 || covered.count(n) == 1) << "spell " << n << " has no contract case";
+  }
+  EXPECT_EQ(numbers, 426);
+  RecordProperty("spell_classes_made", made);
+  std::cout << "the factory makes " << made << " of the " << numbers << " spell numbers"
+            << (missing.empty() ? std::string() : "; still to come:" + missing) << "\n";
 }
 
 }  // namespace
