@@ -436,6 +436,17 @@ void DrawSwirl(const Pool& pool, int centre, int fade, int image) {
   }
 }
 
+void DrawHangingRays(const Pool& rays, int image) {
+  for (int i = 0; i < rays.count; ++i) {
+    int* r = rays[i];
+    const int life = r[0];
+    if (life < 1 || life > 40) continue;
+    Add(life <= 20 ? 15 * life : 255 - 12 * (life - 20));
+    Rot(320, -200, 1.4, Radians(r[2] + r[1] * life), image);
+    r[0] = life + 1;
+  }
+}
+
 int PlayGate(CSpell& s, int f, void (*summon)(CSpell&)) {
   DrawBackdrop(s, f, StandardDim(kGateLast));
   if (f == kGateSummonFrame) summon(s);

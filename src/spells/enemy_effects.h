@@ -201,6 +201,11 @@ void DrawGlyphs(const CSpell& s, const Pool& pool, int shine);
 void SpawnSwirl(const Pool& pool, int centre, int riseSign);
 void DrawSwirl(const Pool& pool, int centre, int fade, int image);
 
+// Rays {life, spin, angle} hanging from (320, -200): each of life 1-40 is
+// drawn at add 15 x life, from life 21 255 - 12 (life - 20), scale 1.4,
+// turned angle + spin x life degrees; then it ages. Past 40 it rests.
+void DrawHangingRays(const Pool& rays, int image);
+
 // The summoning gate: the standard dim to its last frame 90, `summon` on
 // frame 60 (the summon itself, whatever the summoner's slots), a white flash
 // rising 10 a frame from frame 30 and falling from 255 on frame 60, and

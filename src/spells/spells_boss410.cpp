@@ -195,14 +195,7 @@ int CSpell416::Play(int f) {
     r[1] = RandomUpTo(1) == 1 ? -1 : 1;
     r[2] = RandomUpTo(359);
   }
-  for (int i = 0; i < rays.count; ++i) {
-    int* r = rays[i];
-    const int life = r[0];
-    if (life < 1 || life > 40) continue;
-    Add(life <= 20 ? 15 * life : 255 - 12 * (life - 20));
-    Rot(320, -200, 1.4, fx::Radians(r[2] + r[1] * life), image[1]);
-    r[0] = life + 1;
-  }
+  fx::DrawHangingRays(rays, image[1]);
   const fx::Pool motes = fx::MakePool(*this, kMoteBase416, kMoteWords416, kMotes416);
   if (fx::OnStep(f, 30, 100, 5)) {
     if (int* r = motes.SpawnFirstFree()) {
