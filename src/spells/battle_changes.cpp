@@ -79,6 +79,21 @@ void RaiseEnemyBuff(CBattle& b, int slot, int buff, int delta, int cap) {
   if (v > cap) v = cap;
 }
 
+void LowerEnemyBuff(CBattle& b, int slot, int buff, int delta, int floor) {
+  if (!EnemySlot(slot) || buff < 0 || buff >= BuffCount) return;
+  int& v = b.enemyBuff[slot][buff];
+  v -= delta;
+  if (v < floor) v = floor;
+}
+
+void HealEnemies(CBattle& b, int amount) {
+  for (CEnemy* e : b.enemy) {
+    if (e == nullptr) continue;
+    e->hp += amount;
+    if (e->hp > e->maxHp) e->hp = e->maxHp;
+  }
+}
+
 void SetEnemyBuff(CBattle& b, int slot, int buff, int value) {
   if (EnemySlot(slot) && buff >= 0 && buff < BuffCount) b.enemyBuff[slot][buff] = value;
 }

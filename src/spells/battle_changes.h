@@ -63,6 +63,13 @@ void LiftLoweredStats(CBattle& b, int slot);
 // `cap` at most, or set outright.
 void RaiseEnemyBuff(CBattle& b, int slot, int buff, int delta, int cap);
 void SetEnemyBuff(CBattle& b, int slot, int buff, int value);
+// Lowered by `delta` and then held at `floor` at least.
+void LowerEnemyBuff(CBattle& b, int slot, int buff, int delta, int floor);
+
+// ---- The enemies' hit points --------------------------------------------------------------
+
+// Every enemy standing gains `amount` HP, never above its maxHp.
+void HealEnemies(CBattle& b, int amount);
 
 // ---- The members' SP and TP -----------------------------------------------------------
 

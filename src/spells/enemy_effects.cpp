@@ -411,13 +411,14 @@ void DrawDebris(const Pool& pool, int image) {
   }
 }
 
-void DrawTrailingFliers(const Pool& fliers, const Pool& trails, int image) {
+void DrawTrailingFliers(const Pool& fliers, const Pool& trails, int image, double growth) {
   for (int i = 0; i < fliers.count; ++i) {
     int* r = fliers[i];
     if (r[0] < 1) continue;
+    const double scale = 1 + growth * r[0];
     Add(255);
-    Rot(r[1], r[2], 1.0, 0.0, image);
-    Rot(r[1], r[2], 1.0, 0.0, image);
+    Rot(r[1], r[2], scale, 0.0, image);
+    Rot(r[1], r[2], scale, 0.0, image);
     ++r[0];
     r[1] += r[3];
     r[2] += r[4];
@@ -430,15 +431,59 @@ void DrawTrailingFliers(const Pool& fliers, const Pool& trails, int image) {
   }
 }
 
-void DrawFadingTrail(const Pool& trails, int image) {
+void DrawFadingTrail(const Pool& trails, int image, double scale) {
   for (int i = 0; i < trails.count; ++i) {
     int* r = trails[i];
     const int a = r[0];
     if (a < 1 || a > kTrailMoteLife) continue;
     Add(255 - 15 * a);
-    Rot(r[1], r[2] - a * r[3], 0.35, 0.0, image);
+    Rot(r[1], r[2] - a * r[3], scale, 0.0, image);
     if (++r[0] > kTrailMoteLife) r[0] = r[1] = r[2] = r[3] = 0;
   }
+}
+
+void SpawnSwirl(const Pool& pool, int centre, int riseSign) {
+  int* r = pool.SpawnFirstFree();
+  if (r == nullptr) return;
+  r[3] = RandomUpTo(359);
+  r[1] = static_cast<int>(320 + 50 * std::cos(Radians(r[3])));
+  r[2] = static_cast<int>(centre + 50 * std::sin(Radians(r[3])) / 3);
+  r[4] = riseSign * (4 + RandomUpTo(8));
+  r[5] = 2 + RandomUpTo(8);
+}
+
+void DrawSwirl(const Pool& pool, int centre, int fade, int image) {
+  for (int i = 0; i < pool.count; ++i) {
+    int* r = pool[i];
+    const int life = r[0];
+    if (life < 1) continue;
+    Add(255 - fade * life);
+    Rot(r[1], r[2], 0.8, 0.0, image);
+    r[0] = life + 1;
+    const int radius = r[0] * r[5] + 50;
+    r[1] = static_cast<int>(320 + radius * std::cos(Radians(r[3])));
+    r[2] = static_cast<int>((centre - r[0] * r[4]) + radius * std::sin(Radians(r[3])) / 3);
+    r[3] += 5;
+  }
+}
+
+void DrawHangingRays(const Pool& rays, int image) {
+  for (int i = 0; i < rays.count; ++i) {
+    int* r = rays[i];
+    const int life = r[0];
+    if (life < 1 || life > 40) continue;
+    Add(life <= 20 ? 15 * life : 255 - 12 * (life - 20));
+    Rot(320, -200, 1.4, Radians(r[2] + r[1] * life), image);
+    r[0] = life + 1;
+  }
+}
+
+int PlayGate(CSpell& s, int f, void (*summon)(CSpell&)) {
+  DrawBackdrop(s, f, StandardDim(kGateLast));
+  if (f == kGateSummonFrame) summon(s);
+  if (f >= 30 && f <= kGateLast - 1) Flash(s, f < kGateSummonFrame ? 10 * (f - 30) : 255 - 10 * (f - kGateSummonFrame), 1);
+  Cue(s, f, 30, {0, 1});
+  return EndFrame(f, kGateLast);
 }
 
 }  // namespace fx

@@ -194,13 +194,32 @@ void DrawDebris(const Pool& pool, int image);
 void DrawGlyphs(const CSpell& s, const Pool& pool, int shine);
 
 // Fliers {life, x, y, dx, dy, ddy}: each live one is drawn twice at add
-// 255, then it ages, moves by (dx, dy) and its dy grows by ddy; it leaves a
-// trail mote {life, x, y, rise} at its new point in the first free record of
-// `trails` (none when that pool is full), rise 2 + R(6). DrawFadingTrail
-// draws the motes of ages 1..19 fading 15 a frame and rising by their rise,
-// and frees each after its 19th frame.
+// 255 and scale 1 + growth x life, then it ages, moves by (dx, dy) and its
+// dy grows by ddy; it leaves a trail mote {life, x, y, rise} at its new point
+// in the first free record of `trails` (none when that pool is full), rise
+// 2 + R(6). DrawFadingTrail draws the motes of ages 1..19 at `scale`, fading
+// 15 a frame and rising by their rise, and frees each after its 19th frame.
 inline constexpr int kTrailMoteWords = 4, kTrailMoteLife = 19;
-void DrawTrailingFliers(const Pool& fliers, const Pool& trails, int image);
-void DrawFadingTrail(const Pool& trails, int image);
+void DrawTrailingFliers(const Pool& fliers, const Pool& trails, int image, double growth);
+void DrawFadingTrail(const Pool& trails, int image, double scale);
+// Sparks {life, x, y, angle, rise, spread} swirling out of an ellipse about
+// (320, centre), a third as high as wide: a start takes the first free
+// record with angle R(359), rise riseSign (4 + R(8)) and spread 2 + R(8).
+// Each live one is drawn at add 255 - fade x life, scale 0.8, then its
+// radius widens by its spread a frame as it rises and turns 5 degrees.
+void SpawnSwirl(const Pool& pool, int centre, int riseSign);
+void DrawSwirl(const Pool& pool, int centre, int fade, int image);
+
+// Rays {life, spin, angle} hanging from (320, -200): each of life 1-40 is
+// drawn at add 15 x life, from life 21 255 - 12 (life - 20), scale 1.4,
+// turned angle + spin x life degrees; then it ages. Past 40 it rests.
+void DrawHangingRays(const Pool& rays, int image);
+
+// The summoning gate: the standard dim to its last frame 90, `summon` on
+// frame 60 (the summon itself, whatever the summoner's slots), a white flash
+// rising 10 a frame from frame 30 and falling from 255 on frame 60, and
+// sounds 0 and 1 on frame 30.
+inline constexpr int kGateLast = 90, kGateSummonFrame = 60;
+int PlayGate(CSpell& s, int frame, void (*summon)(CSpell&));
 
 }  // namespace fx

@@ -569,14 +569,7 @@ int CSpell384::Play(int f) {
     if (RandomUpTo(1) == 1) r[1] = -r[1];
     r[2] = RandomUpTo(359);
   }
-  for (int i = 0; i < rays.count; ++i) {
-    int* r = rays[i];
-    const int life = r[0];
-    if (life < 1 || life > 40) continue;
-    Add(life <= 20 ? 15 * life : 255 - 12 * (life - 20));
-    Rot(320, -200, 1.4, Radians(r[2] + r[1] * life), image[1]);
-    r[0] = life + 1;
-  }
+  fx::DrawHangingRays(rays, image[1]);
   fx::Cue(*this, f, 30, {0});
   fx::CueEvery(*this, f, 30, 100, 6, {1, 2});
   if (f == kLast384) change::LiftLoweredStats(*battle, battle->targetSlot);

@@ -57,33 +57,6 @@ namespace {
 constexpr int kLast388 = 120;
 constexpr int kRingBase388 = 0, kRiseBase388 = 200, kFallBase388 = 3000, kQuadBase388 = 7000;
 
-// Sparks {life, x, y, angle, rise, spread} swirling out of an ellipse about
-// (320, centre), a third as high as wide.
-void SpawnSwirl388(const fx::Pool& pool, int centre, int riseSign) {
-  int* r = pool.SpawnFirstFree();
-  if (r == nullptr) return;
-  r[3] = RandomUpTo(359);
-  r[1] = static_cast<int>(320 + 50 * std::cos(Radians(r[3])));
-  r[2] = static_cast<int>(centre + 50 * std::sin(Radians(r[3])) / 3);
-  r[4] = riseSign * (4 + RandomUpTo(8));
-  r[5] = 2 + RandomUpTo(8);
-}
-
-void DrawSwirl388(const fx::Pool& pool, int centre, int image) {
-  for (int i = 0; i < pool.count; ++i) {
-    int* r = pool[i];
-    const int life = r[0];
-    if (life < 1) continue;
-    Add(255 - 6 * life);
-    Rot(r[1], r[2], 0.8, 0.0, image);
-    r[0] = life + 1;
-    const int radius = r[0] * r[5] + 50;
-    r[1] = static_cast<int>(320 + radius * std::cos(Radians(r[3])));
-    r[2] = static_cast<int>((centre - r[0] * r[4]) + radius * std::sin(Radians(r[3])) / 3);
-    r[3] += 5;
-  }
-}
-
 }  // namespace
 
 CSpell388::CSpell388(CBattle* b) {
@@ -126,13 +99,13 @@ int CSpell388::Play(int f) {
   const fx::Pool rising = fx::MakePool(*this, kRiseBase388, 6, 400);
   const fx::Pool falling = fx::MakePool(*this, kFallBase388, 6, 500);
   if (f >= 30 && f <= 79) {
-    for (int k = 0; k < 5; ++k) SpawnSwirl388(rising, 440, 1);
+    for (int k = 0; k < 5; ++k) fx::SpawnSwirl(rising, 440, 1);
   }
-  DrawSwirl388(rising, 440, image[2]);
+  fx::DrawSwirl(rising, 440, 6, image[2]);
   if (f >= 30 && f <= 79) {
-    for (int k = 0; k < 5; ++k) SpawnSwirl388(falling, 40, -1);
+    for (int k = 0; k < 5; ++k) fx::SpawnSwirl(falling, 40, -1);
   }
-  DrawSwirl388(falling, 40, image[3]);
+  fx::DrawSwirl(falling, 40, 6, image[3]);
   const fx::Pool quads = fx::MakePool(*this, kQuadBase388, 8, 10);
   if (fx::OnStep(f, 30, 60, 5)) {
     if (int* r = quads.SpawnFirstFree()) {

@@ -56,9 +56,14 @@ CSpell6::CSpell6(CBattle* b) {
 }
 
 int CSpell6::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast6));
-  const ScreenPos t = fx::TargetEnemyPoint(*this);
-  const fx::Pool sparks = fx::MakePool(*this, 0, kSparkWords6, 3 * kSparksPerBurst6);
+  PlayThreeMissiles(*this, f, fx::TargetEnemyPoint(*this));
+  return fx::EndFrame(f, kLast6);
+}
+
+void PlayThreeMissiles(CSpell& s, int f, ScreenPos t) {
+  const int* image = s.image;
+  fx::DrawBackdrop(s, f, fx::StandardDim(kLast6));
+  const fx::Pool sparks = fx::MakePool(s, 0, kSparkWords6, 3 * kSparksPerBurst6);
   for (int k = 0; k < 3; ++k) {
     const Missile& m = kMissiles6[k];
     const int burst = m.s + 20;
@@ -102,10 +107,9 @@ int CSpell6::Play(int f) {
     Add(400 - 16 * u);
     Rot(x, y, 0.5 + 0.35 * u, -0.1 * u, image[3]);
   }
-  if (f >= 50 && f <= 94) fx::Flash(*this, 200 - 15 * ((f - 50) % 15), 0);
-  fx::CueEvery(*this, f, 30, 60, 15, {0, 1});
-  fx::CueEvery(*this, f, 50, 80, 15, {2});
-  return fx::EndFrame(f, kLast6);
+  if (f >= 50 && f <= 94) fx::Flash(s, 200 - 15 * ((f - 50) % 15), 0);
+  fx::CueEvery(s, f, 30, 60, 15, {0, 1});
+  fx::CueEvery(s, f, 50, 80, 15, {2});
 }
 
 // ---- Spell 7: eight points of light firing beams ----------------------------------------

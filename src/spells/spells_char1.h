@@ -1,6 +1,7 @@
 // Spells 6-10 of character 1.
 #pragma once
 
+#include "battle/battle_defs.h"
 #include "battle/spell.h"
 
 class CSpell6 : public CSpell {
@@ -28,3 +29,8 @@ class CSpell10 : public CSpell {
   explicit CSpell10(CBattle* battle);
   int Play(int frame) override;
 };
+
+// The three missiles of spell 6 striking around `target` from three sides,
+// each bursting into sparks and rings, with the backdrop, flashes and
+// sounds; spell 428 looses them at a party member. The caller ends the frame.
+void PlayThreeMissiles(CSpell& s, int frame, ScreenPos target);

@@ -146,10 +146,10 @@ CSpell82::CSpell82(CBattle* b) {
   fx::LoadSounds(*this, {fx::SoundM("-属性-闇01"), fx::SoundM("-属性-闇03"), "wav/power34.wav"});
 }
 
-int CSpell82::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast82));
-  const fx::Pool comets = fx::MakePool(*this, 0, kCometWords82, kComets82);
-  const fx::Pool trails = fx::MakePool(*this, kTrailBase82, fx::kTrailMoteWords, kTrails82);
+void DrawComets(CSpell& s, int f, double growth, double trailScale) {
+  fx::DrawBackdrop(s, f, fx::StandardDim(kLast82));
+  const fx::Pool comets = fx::MakePool(s, 0, kCometWords82, kComets82);
+  const fx::Pool trails = fx::MakePool(s, kTrailBase82, fx::kTrailMoteWords, kTrails82);
   if (f >= 30 && f <= 119) {
     int* r = comets[f - 30];
     r[0] = 1;
@@ -159,9 +159,13 @@ int CSpell82::Play(int f) {
     r[4] = RandomUpTo(24) - 12;
     r[5] = RandomUpTo(2) - 1;
   }
-  fx::DrawTrailingFliers(comets, trails, image[0]);
-  fx::DrawFadingTrail(trails, image[0]);
-  if (f >= 30 && f <= 59) fx::Flash(*this, 240 - 8 * (f - 30), 0);
+  fx::DrawTrailingFliers(comets, trails, s.image[0], growth);
+  fx::DrawFadingTrail(trails, s.image[0], trailScale);
+  if (f >= 30 && f <= 59) fx::Flash(s, 240 - 8 * (f - 30), 0);
+}
+
+int CSpell82::Play(int f) {
+  DrawComets(*this, f, 0.0, 0.35);
   fx::Cue(*this, f, 30, {0, 1});
   fx::CueEvery(*this, f, 30, 117, 3, {2});
   return fx::EndFrame(f, kLast82);

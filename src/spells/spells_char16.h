@@ -23,3 +23,10 @@ class CSpell84 : public CSpell {
   explicit CSpell84(CBattle* battle);
   int Play(int frame) override;
 };
+
+// The backdrop, the ninety comets sweeping in from the left with their
+// rising trails and the opening flash of spell 82, whose comets keep their
+// size and trails stand at 0.35; spell 422 plays them too, its comets
+// growing `growth` a frame of age. The caller starts the sounds and ends
+// the frame.
+void DrawComets(CSpell& s, int frame, double growth, double trailScale);

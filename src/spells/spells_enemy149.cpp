@@ -305,7 +305,6 @@ constexpr int kLast158 = 140;
 // u = f - 30 is a multiple of 3; each turns by its spin in degrees a frame
 // of age from its start angle, for 40 frames.
 constexpr int kWheelWords158 = 3, kWheels158 = 100;
-constexpr int kWheelLife158 = 40;
 
 }  // namespace
 
@@ -331,14 +330,7 @@ int CSpell158::Play(int f) {
     r[1] = fx::WithRandomSign(1 + RandomUpTo(1));
     r[2] = RandomUpTo(359);
   }
-  for (int i = 0; i < kWheels158; ++i) {
-    int* r = wheels[i];
-    const int age = r[0];
-    if (age < 1 || age > kWheelLife158) continue;
-    Add(age <= 20 ? 15 * age : 255 - 12 * (age - 20));
-    Rot(320, -200, 1.4, fx::Radians(r[2] + r[1] * age), image[1]);
-    r[0] = age + 1;
-  }
+  fx::DrawHangingRays(wheels, image[1]);
   fx::Cue(*this, f, 30, {0, 1, 2});
   return fx::EndFrame(f, kLast158);
 }

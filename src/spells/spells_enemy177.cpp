@@ -223,8 +223,8 @@ int CSpell179::Play(int f) {
     r[4] = RandomUpTo(12) + 6;
     r[5] = -1 - RandomUpTo(2);
   }
-  fx::DrawTrailingFliers(orbs, trail, image[0]);
-  fx::DrawFadingTrail(trail, image[0]);
+  fx::DrawTrailingFliers(orbs, trail, image[0], 0.0);
+  fx::DrawFadingTrail(trail, image[0], 0.35);
   fx::Cue(*this, f, 30, {0, 1});
   return fx::EndFrame(f, kLast179);
 }

@@ -175,8 +175,6 @@ int CSpell372::Play(int f) { return PlayRingsAndRosette(*this, f, 3); }
 
 namespace {
 
-constexpr int kLast373 = 90;
-constexpr int kSummonFrame373 = 60;
 constexpr int kSummonedKind373 = 162;
 struct Place373 {
   int slot;
@@ -195,18 +193,14 @@ CSpell373::CSpell373(CBattle* b) {
 }
 
 int CSpell373::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast373));
-  if (f == kSummonFrame373) {
+  return fx::PlayGate(*this, f, [](CSpell& s) {
     // Only the first empty slot of the two is asked; slots 0 and 3 never are.
     for (const Place373& p : kPlaces373) {
-      if (change::EnemyIn(*battle, p.slot) != nullptr) continue;
-      change::Summon(*battle, p.slot, kSummonedKind373, p.at);
+      if (change::EnemyIn(*s.battle, p.slot) != nullptr) continue;
+      change::Summon(*s.battle, p.slot, kSummonedKind373, p.at);
       break;
     }
-  }
-  if (f >= 30 && f <= 89) fx::Flash(*this, f <= 59 ? 10 * (f - 30) : 255 - 10 * (f - 60), 1);
-  fx::Cue(*this, f, 30, {0, 1});
-  return fx::EndFrame(f, kLast373);
+  });
 }
 
 // ---- Spell 374: lightning strikes from left to right ------------------------------------

@@ -219,8 +219,8 @@ int CSpell439::Play(int f) {
     r[4] = 6 + RandomUpTo(12);
     r[5] = -1 - RandomUpTo(2);
   }
-  fx::DrawTrailingFliers(hands, trails, image[0]);
-  fx::DrawFadingTrail(trails, image[0]);
+  fx::DrawTrailingFliers(hands, trails, image[0], 0.0);
+  fx::DrawFadingTrail(trails, image[0], 0.35);
   fx::Cue(*this, f, 30, {0, 1, 2, 3});
   if (f == kLast439) {
     for (int s = 0; s < FrontSlots; ++s) {
