@@ -8,6 +8,7 @@
 #include "spells/spells_char25.h"
 #include "spells/spells_char26.h"
 #include "spells/spells_char27.h"
+#include "spells/spells_char28.h"
 #include "spells/spells_char37.h"
 #include "spells/spells_char38.h"
 #include "spells/spells_char39.h"
@@ -84,6 +85,16 @@ CSpell* CreateSpellBlock2(int no, CBattle* battle) {
       return new CSpell239(battle);
     case 240:
       return new CSpell240(battle);
+    case 241:
+      return new CSpell241(battle);
+    case 242:
+      return new CSpell242(battle);
+    case 243:
+      return new CSpell243(battle);
+    case 244:
+      return new CSpell244(battle);
+    case 245:
+      return new CSpell245(battle);
     case 286:
       return new CSpell286(battle);
     case 287:
