@@ -103,6 +103,27 @@ void PlayMemberSwirl(CSpell& s, int f, int x, double puffScale, double puffGrowt
   }
 }
 
+void StartPuff(const Pool& pool, int x, int y) {
+  int* r = pool.SpawnFirstFree();
+  if (r == nullptr) return;
+  r[1] = x;
+  r[2] = y;
+  r[3] = 3 + RandomUpTo(5);
+  r[4] = 8 + RandomUpTo(4);
+  r[5] = RandomUpTo(359);
+}
+
+void DrawPuffs(const Pool& pool, int image) {
+  for (int i = 0; i < pool.count; ++i) {
+    int* r = pool[i];
+    const int a = r[0];
+    if (a < 1 || a > 30) continue;
+    Add(255 - a * r[4]);
+    Rot(r[1], r[2], a * r[3] / 100.0 + 0.1, Radians(r[5]), image);
+    r[0] = a + 1;
+  }
+}
+
 void DrawEmbers(const Pool& pool, int peak, int glowImage, int haloImage) {
   for (int i = 0; i < pool.count; ++i) {
     int* r = pool[i];

@@ -53,6 +53,14 @@ void DrawSpiralSparks(const Pool& pool, const Spiral& sp, int image);
 // age, then moves and ages; every third age its dy falls by 1.
 void PlayMemberSwirl(CSpell& s, int frame, int x, double puffScale, double puffGrowth, int image);
 
+// ---- Puffs turning where they start ------------------------------------------------------------
+// Records {age, x, y, growth, fade, degrees}. A start takes the first free
+// record at (x, y) with growth 3 + R(5), fade 8 + R(4) and degrees R(359);
+// records of age 1-30 draw additive 255 - fade x age at scale age x growth
+// / 100 + 0.1, turned by their degrees, and age.
+void StartPuff(const Pool& pool, int x, int y);
+void DrawPuffs(const Pool& pool, int image);
+
 // ---- Embers: a glow with a halo ---------------------------------------------------------------
 // Records {age, x, y, size} drawn for ages 1-40: additive 30 age up to
 // `peak`, then 255 - 15 (age - peak), the glow at scale 0.1 age + size / 10

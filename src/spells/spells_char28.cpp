@@ -311,23 +311,8 @@ int CSpell245::Play(int f) {
   }
 
   const fx::Pool puffs = fx::MakePool(*this, 0, kPuffWords245, kPuffs245);
-  if (f >= 30 && f <= 96 && f % 2 == 0) {
-    if (int* r = puffs.SpawnFirstFree()) {
-      r[1] = e.x;
-      r[2] = e.y;
-      r[3] = 3 + RandomUpTo(5);
-      r[4] = 8 + RandomUpTo(4);
-      r[5] = RandomUpTo(359);
-    }
-  }
-  for (int i = 0; i < kPuffs245; ++i) {
-    int* r = puffs[i];
-    const int a = r[0];
-    if (a < 1 || a > 30) continue;
-    Add(255 - a * r[4]);
-    Rot(r[1], r[2], a * r[3] / 100.0 + 0.1, fx::Radians(r[5]), image[1]);
-    r[0] = a + 1;
-  }
+  if (f >= 30 && f <= 96 && f % 2 == 0) fx::StartPuff(puffs, e.x, e.y);
+  fx::DrawPuffs(puffs, image[1]);
 
   const fx::Pool orbits = fx::MakePool(*this, kOrbitBase, kOrbitWords, kOrbits);
   if (f == 30) {
