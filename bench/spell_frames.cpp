@@ -45,7 +45,7 @@ struct Heavy {
   int no, frame;  // frame -1: look for it
 };
 constexpr Heavy kSpells[] = {{312, -1}, {301, -1}, {319, -1}, {8, -1},  {311, -1},
-                             {211, 58}, {240, 144}, {222, 126}, {202, 81}};
+                             {211, 58}, {240, 144}, {222, 126}, {202, 81}, {260, 147}, {263, 80}};
 
 // A battle wired as the game wires it, with four party members; no enemy need
 // stand on the field for a play to draw.

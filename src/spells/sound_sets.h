@@ -49,6 +49,7 @@ inline constexpr SetSound kSetSounds[] = {
     {'M', "-属性-水04", "wav/se_m-属性-水04.wav", "water"},
     {'M', "-属性-水06", "wav/se_m-属性-水06.wav", "water"},
     {'M', "-属性-水07", "wav/se_m-属性-水07.wav", "water"},
+    {'M', "-属性-水08", "wav/se_m-属性-水08.wav", "water"},
     {'M', "-属性-水09", "wav/se_m-属性-水09.wav", "water"},
     {'M', "-属性-水10", "wav/se_m-属性-水10.wav", "water"},
     {'M', "-属性-水12", "wav/se_m-属性-水12.wav", "water"},

@@ -13,6 +13,7 @@
 #include "spells/spells_char30.h"
 #include "spells/spells_char31.h"
 #include "spells/spells_char33.h"
+#include "spells/spells_char35.h"
 #include "spells/spells_char37.h"
 #include "spells/spells_char38.h"
 #include "spells/spells_char39.h"
@@ -149,6 +150,22 @@ CSpell* CreateSpellBlock2(int no, CBattle* battle) {
       return new CSpell272(battle);
     case 273:
       return new CSpell273(battle);
+    case 276:
+      return new CSpell276(battle);
+    case 277:
+      return new CSpell277(battle);
+    case 278:
+      return new CSpell278(battle);
+    case 279:
+      return new CSpell279(battle);
+    case 281:
+      return new CSpell281(battle);
+    case 282:
+      return new CSpell282(battle);
+    case 283:
+      return new CSpell283(battle);
+    case 284:
+      return new CSpell284(battle);
     case 286:
       return new CSpell286(battle);
     case 287:
