@@ -28,3 +28,11 @@ class CSpell10 : public CSpell {
   explicit CSpell10(CBattle* battle);
   int Play(int frame) override;
 };
+
+// The great burst of spells 9 and 284, paid with all the caster's SP: the
+// loader sets spCost and multiplier from the caster's SP, clears the work and
+// loads the pictures and sounds (`blast` in sound slot 3); the play centres
+// every frame on `at`.
+inline constexpr int kGreatBurstLast = 160;
+void LoadGreatBurst(CSpell& s, const char* blast);
+int PlayGreatBurst(CSpell& s, int frame, ScreenPos at);

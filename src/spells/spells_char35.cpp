@@ -8,6 +8,7 @@
 #include "party/party.h"
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
+#include "spells/spells_char1.h"
 
 namespace {
 
@@ -527,108 +528,11 @@ int CSpell283::Play(int f) {
   return result;
 }
 
-// ---- Spell 284: everything the caster has, spent on one great burst --------------------------------
-
-namespace {
-
-constexpr int kLast284 = 160;
-// Spikes {age, length, degrees} and streaks {age, degrees, spin, picture},
-// both written by number.
-constexpr int kSpikeWords = 3, kSpikes = 200, kStreakBase284 = 1000, kStreakWords284 = 4, kStreaks284 = 80;
-constexpr double kBloom284[7][2] = {{0.36, 0.12}, {0.24, 0.06}, {0.36, -0.2}, {0.4, -0.06},
-                                    {0.48, 0.08}, {0.12, -0.1}, {0.08, 0.04}};
-
-}  // namespace
+// ---- Spell 284: everything the caster has, spent on one great burst over the centre ------------
 
 CSpell284::CSpell284(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(284), kRow284);
-  spCost = fx::CasterSp(*this);
-  multiplier = std::min(100 + (spCost - 160) / 10, 200);
-  fx::ClearWork(*this, SpellWorkSize);
-  fx::LoadImages(*this, {"img/Spell_Spell9_Graph0.png", "img/Spell_Spell9_Graph1.png", "img/Spell_Spell9_Graph2.png",
-                         "img/Spell_Spell19_Graph13.png", "img/Spell_Spell9_Graph4.png", "img/Spell_Spell9_Graph5.png",
-                         "img/Spell_Spell9_Graph6.png", "img/Spell_Spell9_Graph7.png", "img/Spell_Spell9_Graph8.png"});
-  fx::LoadSounds(*this, {"wav/warp02.wav", fx::SoundT("_power000"), "wav/風04.wav", "wav/bom36.wav", "wav/gun11.wav",
-                         fx::SoundM("-マジカル27")});
+  LoadGreatBurst(*this, "wav/bom36.wav");
 }
 
-int CSpell284::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::HoldDim());
-  const double d = 0.2 * f;
-  if (f >= 20 && f <= 40) {
-    Add(15 * (f - 20));
-    Rot(320, 240, 8 - 0.39 * (f - 20), d, image[3]);
-  }
-  const fx::Pool spikes = fx::MakePool(*this, 0, kSpikeWords, kSpikes);
-  if (f >= 30 && f % 3 == 0) {
-    int* r = spikes[(f - 30) / 3];
-    r[0] = 1;
-    r[1] = 3 + RandomUpTo(6);
-    r[2] = RandomUpTo(359);
-  }
-  for (int i = 0; i < kSpikes; ++i) {
-    int* r = spikes[i];
-    const int a = r[0];
-    if (a < 1 || a > 32) continue;
-    Add(24 * a);
-    Rot(320, 240, 0.1 * r[1] * a, Radians(r[2]), image[2]);
-    r[0] = a + 1;
-  }
-  if (f >= 40 && f <= 69) {
-    const int g = f - 40;
-    Add(255 - 8 * g);
-    Rot(320, 240, 0.3 + 0.03 * g, 0.0, image[0]);
-    Add(180 - 6 * g);
-    Rot(320, 240, 0.45 + 0.05 * g, 0.0, image[0]);
-    Add(128 - 4 * g);
-    Rot(320, 240, 0.6 + 0.07 * g, 0.0, image[0]);
-  }
-  if (f >= 40) {
-    Add(128);
-    Rot(320, 240, 8 - 0.12 * (f - 40), d, image[0]);
-  }
-  for (int start : {70, 75, 80}) {
-    if (f < start || f > start + 69) continue;
-    Add(10 * (f - start));
-    Rot(320, 240, 0.1 + 0.4 * (f - start), 0.0, image[0]);
-  }
-  if (f >= 70 && f <= 139) {
-    Add(255 - 6 * (f - 70));
-    Rot(320, 240, 0.2 + 0.18 * (f - 70), d, image[1]);
-    Add(255 - 3 * (f - 70));
-    Rot(320, 240, 0.2 + 0.12 * (f - 70), -0.1 * f, image[1]);
-  }
-  const fx::Pool streaks = fx::MakePool(*this, kStreakBase284, kStreakWords284, kStreaks284);
-  if (f >= 70 && f % 2 == 0) {
-    int* r = streaks[(f - 70) / 2];
-    r[0] = 1;
-    r[1] = RandomUpTo(359);
-    r[2] = fx::WithRandomSign(1 + RandomUpTo(4));
-    r[3] = RandomUpTo(2);
-  }
-  for (int i = 0; i < kStreaks284; ++i) {
-    int* r = streaks[i];
-    const int a = r[0];
-    if (a < 1) continue;
-    Add(6 * a);
-    Rot(320, 240, 1.0, Radians(r[1]), image[4 + r[3]]);
-    r[0] = a + 1;
-    r[1] += r[2];
-  }
-  if (f >= 118) {
-    const int l = f - 118;
-    Add(80 + 12 * l);
-    for (const auto& bloom : kBloom284) Rot(320, 240, 0.5 + bloom[0] * l, bloom[1] * f, image[8]);
-    if (f >= 134) {
-      Add(255);
-      Rot(320, 240, 0.3 + 0.36 * (f - 134), 0.0, image[7]);
-    }
-  }
-  if (f >= 40 && f <= 54) fx::Flash(*this, 255 - 16 * (f - 40), 0);
-  fx::Cue(*this, f, 20, {0});
-  fx::Cue(*this, f, 30, {1});
-  fx::Cue(*this, f, 40, {2});
-  fx::Cue(*this, f, 70, {4, 5});
-  if (f >= 70 && (f - 30) % 15 == 0) fx::Sound(*this, 3);
-  return fx::EndFrame(f, kLast284);
-}
+int CSpell284::Play(int f) { return PlayGreatBurst(*this, f, {320, 240}); }

@@ -5,28 +5,19 @@
 #include <array>
 #include <vector>
 
-#include "enemy_spell_fixture.h"
+#include "party_cast_fixture.h"
 
 namespace party_spells28_test {
 
-using kit::test::RandomMaxima;
 using kit::test::ScriptRandom;
 using spelltest::BlendParams;
 using spelltest::DrawsOf;
 using spelltest::PlayUpTo;
 using spelltest::Repeat;
-using spelltest::SoundSlots;
 using spelltest::Taken;
 
 // Party slot 0 casts; the target is slot 1 of the spell's side.
-class PartySpell28Test : public EnemySpellTest {
- protected:
-  PartySpell28Test() {
-    battle.actorSide = 0;
-    battle.actorSlot = 0;
-    battle.targetSlot = 1;
-  }
-};
+class PartySpell28Test : public PartyCastTest {};
 
 TEST_F(PartySpell28Test, CureSetsTheSixStatModifiersToZeroOnItsLastFrame) {
   using Buffs = std::array<int, BuffCount>;
@@ -107,11 +98,7 @@ TEST_F(PartySpell28Test, RollsComeInOrderOnTheirFrames) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.no * 1000 + c.frame);
-    auto s = Cast(c.no);
-    PlayUpTo(*s, c.frame);
-    ScriptRandom({});
-    s->Play(c.frame);
-    EXPECT_EQ(RandomMaxima(), c.maxima);
+    EXPECT_EQ(RollsOn(c.no, c.frame), c.maxima);
   }
 }
 
@@ -176,10 +163,29 @@ TEST_F(PartySpell28Test, SoundsStartOnTheirFrames) {
                         {245, 90, {3, 4}}, {245, 95, {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.no * 1000 + c.frame);
-    auto s = Cast(c.no);
-    PlayUpTo(*s, c.frame);
-    EXPECT_EQ(SoundSlots(*s, Frame(*s, c.frame)), c.slots);
+    EXPECT_EQ(SoundsOn(c.no, c.frame), c.slots);
   }
+}
+
+TEST_F(PartySpell28Test, EveryUsedSlotOfCharacters28To36CastsItsOwnSpellAtTheCostItShows) {
+  for (int k = 28; k <= 36; ++k) {
+    const CChara& c = *party.chara[k];
+    int used = 0;
+    for (int i = 0; i < 5; ++i) {
+      SCOPED_TRACE(testing::Message() << "character " << k << " slot " << i);
+      if (c.spellNo[i] == -1) continue;
+      ++used;
+      EXPECT_EQ(c.spellNo[i], 5 * k + 101 + i);
+      auto s = Cast(c.spellNo[i]);
+      ASSERT_NE(s, nullptr);
+      // The great burst costs whatever SP its caster has.
+      if (c.spellNo[i] != 284) {
+        EXPECT_EQ(s->spCost, c.spellSp[i]);
+      }
+    }
+    EXPECT_GE(used, 3) << k;
+  }
+  for (int unused : {250, 264, 265, 274, 275, 280, 285}) EXPECT_EQ(Make(unused), nullptr) << unused;
 }
 
 }  // namespace party_spells28_test

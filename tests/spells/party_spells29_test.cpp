@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "enemy_spell_fixture.h"
+#include "party_cast_fixture.h"
 
 namespace party_spells29_test {
 
@@ -12,14 +12,7 @@ using spelltest::DrawsOf;
 using spelltest::PlayUpTo;
 using spelltest::Taken;
 
-class PartySpell29Test : public EnemySpellTest {
- protected:
-  PartySpell29Test() {
-    battle.actorSide = 0;
-    battle.actorSlot = 0;
-    battle.targetSlot = 1;
-  }
-};
+class PartySpell29Test : public PartyCastTest {};
 
 TEST_F(PartySpell29Test, ButterfliesCutEnemyGaugesOnTheirLastFrameByTheKindOfBattle) {
   using Gauges = std::array<int, EnemySlots>;

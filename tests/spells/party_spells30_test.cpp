@@ -5,25 +5,15 @@
 #include <array>
 #include <vector>
 
-#include "enemy_spell_fixture.h"
+#include "party_cast_fixture.h"
 
 namespace party_spells30_test {
 
-using kit::test::RandomMaxima;
-using kit::test::ScriptRandom;
 using spelltest::PlayUpTo;
 using spelltest::Repeat;
-using spelltest::SoundSlots;
 using spelltest::Taken;
 
-class PartySpell30Test : public EnemySpellTest {
- protected:
-  PartySpell30Test() {
-    battle.actorSide = 0;
-    battle.actorSlot = 0;
-    battle.targetSlot = 1;
-  }
-};
+class PartySpell30Test : public PartyCastTest {};
 
 TEST_F(PartySpell30Test, TheSummonsGrowsWithCharacters5And20InTheFormation) {
   constexpr int kNone = -1;
@@ -114,11 +104,7 @@ TEST_F(PartySpell30Test, RollsComeInOrderOnTheirFrames) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.no * 1000 + c.frame);
-    auto s = Cast(c.no);
-    PlayUpTo(*s, c.frame);
-    ScriptRandom({});
-    s->Play(c.frame);
-    EXPECT_EQ(RandomMaxima(), c.maxima);
+    EXPECT_EQ(RollsOn(c.no, c.frame), c.maxima);
   }
 }
 
@@ -154,9 +140,7 @@ TEST_F(PartySpell30Test, SoundsStartOnTheirFrames) {
                         {255, 30, {0}},    {255, 40, {0, 1}}, {255, 70, {0, 1, 2}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.no * 1000 + c.frame);
-    auto s = Cast(c.no);
-    PlayUpTo(*s, c.frame);
-    EXPECT_EQ(SoundSlots(*s, Frame(*s, c.frame)), c.slots);
+    EXPECT_EQ(SoundsOn(c.no, c.frame), c.slots);
   }
 }
 

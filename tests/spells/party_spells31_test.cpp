@@ -5,32 +5,15 @@
 #include <array>
 #include <vector>
 
-#include "enemy_spell_fixture.h"
+#include "party_cast_fixture.h"
 
 namespace party_spells31_test {
 
-using kit::test::RandomMaxima;
-using kit::test::ScriptRandom;
 using spelltest::PlayUpTo;
 using spelltest::Repeat;
-using spelltest::SoundSlots;
 using spelltest::Taken;
 
-class PartySpell31Test : public EnemySpellTest {
- protected:
-  PartySpell31Test() {
-    battle.actorSide = 0;
-    battle.actorSlot = 0;
-    battle.targetSlot = 1;
-  }
-
-  // Plays to the last frame as the battle does, shown or unseen.
-  void PlayThrough(CSpell& s, int last, bool shown) {
-    PlayUpTo(s, 30);
-    if (!shown) s.ReleaseHandles();
-    for (int f = 30; f < last; ++f) s.Play(f);
-  }
-};
+class PartySpell31Test : public PartyCastTest {};
 
 TEST_F(PartySpell31Test, TheBlessingReadsTheCastersTpWhenMadeAndSpendsItOnItsLastFrame) {
   struct Case {
@@ -126,13 +109,9 @@ TEST_F(PartySpell31Test, RollsComeInOrderOnTheirFrames) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.no * 1000 + c.frame);
-    auto s = Cast(c.no);
-    PlayUpTo(*s, c.frame);
-    ScriptRandom({});
-    s->Play(c.frame);
     std::vector<int> want = c.maxima;
     if (c.no == 260) want.insert(want.end(), {640, 120, 1, 120, 1});
-    EXPECT_EQ(RandomMaxima(), want);
+    EXPECT_EQ(RollsOn(c.no, c.frame), want);
   }
 }
 
@@ -167,9 +146,7 @@ TEST_F(PartySpell31Test, SoundsStartOnTheirFrames) {
                         {261, 90, {1}},          {262, 30, {0, 2, 3}},       {263, 70, {3, 4, 5}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.no * 1000 + c.frame);
-    auto s = Cast(c.no);
-    PlayUpTo(*s, c.frame);
-    EXPECT_EQ(SoundSlots(*s, Frame(*s, c.frame)), c.slots);
+    EXPECT_EQ(SoundsOn(c.no, c.frame), c.slots);
   }
 }
 

@@ -4,26 +4,17 @@
 #include <array>
 #include <vector>
 
-#include "enemy_spell_fixture.h"
+#include "party_cast_fixture.h"
 
 namespace party_spells33_test {
 
-using kit::test::RandomMaxima;
 using kit::test::ScriptRandom;
 using spelltest::DrawsOf;
 using spelltest::PlayUpTo;
 using spelltest::Repeat;
-using spelltest::SoundSlots;
 using spelltest::Taken;
 
-class PartySpell33Test : public EnemySpellTest {
- protected:
-  PartySpell33Test() {
-    battle.actorSide = 0;
-    battle.actorSlot = 0;
-    battle.targetSlot = 1;
-  }
-};
+class PartySpell33Test : public PartyCastTest {};
 
 TEST_F(PartySpell33Test, TheCasterTradesGuardForMagicOnTheLastFrame) {
   struct Case {
@@ -136,11 +127,7 @@ TEST_F(PartySpell33Test, RollsComeInOrderOnTheirFrames) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.no * 1000 + c.frame);
-    auto s = Cast(c.no);
-    PlayUpTo(*s, c.frame);
-    ScriptRandom({});
-    s->Play(c.frame);
-    EXPECT_EQ(RandomMaxima(), c.maxima);
+    EXPECT_EQ(RollsOn(c.no, c.frame), c.maxima);
   }
 }
 
@@ -174,9 +161,7 @@ TEST_F(PartySpell33Test, SoundsStartOnTheirFrames) {
                         {273, 30, {3, 4, 5, 6}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.no * 1000 + c.frame);
-    auto s = Cast(c.no);
-    PlayUpTo(*s, c.frame);
-    EXPECT_EQ(SoundSlots(*s, Frame(*s, c.frame)), c.slots);
+    EXPECT_EQ(SoundsOn(c.no, c.frame), c.slots);
   }
 }
 

@@ -5,32 +5,16 @@
 #include <array>
 #include <vector>
 
-#include "enemy_spell_fixture.h"
+#include "party_cast_fixture.h"
 
 namespace party_spells35_test {
 
-using kit::test::RandomMaxima;
-using kit::test::ScriptRandom;
 using spelltest::DrawsOf;
 using spelltest::PlayUpTo;
 using spelltest::Repeat;
-using spelltest::SoundSlots;
 using spelltest::Taken;
 
-class PartySpell35Test : public EnemySpellTest {
- protected:
-  PartySpell35Test() {
-    battle.actorSide = 0;
-    battle.actorSlot = 0;
-    battle.targetSlot = 1;
-  }
-
-  void PlayThrough(CSpell& s, int last, bool shown) {
-    PlayUpTo(s, 30);
-    if (!shown) s.ReleaseHandles();
-    for (int f = 30; f < last; ++f) s.Play(f);
-  }
-};
+class PartySpell35Test : public PartyCastTest {};
 
 TEST_F(PartySpell35Test, TheCircleHealsTheFrontLineByATenthOnItsLastFrame) {
   struct Case {
@@ -126,11 +110,7 @@ TEST_F(PartySpell35Test, RollsComeInOrderOnTheirFrames) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.no * 1000 + c.frame);
-    auto s = Cast(c.no);
-    PlayUpTo(*s, c.frame);
-    ScriptRandom({});
-    s->Play(c.frame);
-    EXPECT_EQ(RandomMaxima(), c.maxima);
+    EXPECT_EQ(RollsOn(c.no, c.frame), c.maxima);
   }
 }
 
@@ -164,9 +144,7 @@ TEST_F(PartySpell35Test, SoundsStartOnTheirFrames) {
                         {284, 150, {3}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.no * 1000 + c.frame);
-    auto s = Cast(c.no);
-    PlayUpTo(*s, c.frame);
-    EXPECT_EQ(SoundSlots(*s, Frame(*s, c.frame)), c.slots);
+    EXPECT_EQ(SoundsOn(c.no, c.frame), c.slots);
   }
 }
 

@@ -532,9 +532,10 @@ TEST_F(SpellContractTest, EverySpellKeepsTheFrameContract) {
     EXPECT_EQ(s->Play(c.last + 1), 0);
     // These plays leave the first member's modifiers, the gauges and its SP
     // alone; a play with timed changes to the battle gets its own trace test.
-    // Spell 74 quickens its caster on its last frame and 272 trades its
-    // guard for magic; their own tests check that.
-    if (c.no != 74 && c.no != 272) {
+    // Spell 74 quickens its caster on its last frame, 272 trades its guard
+    // for magic and 283 halves the lowered stats that 272 left; their own
+    // tests check that.
+    if (c.no != 74 && c.no != 272 && c.no != 283) {
       EXPECT_EQ(std::to_array(battle.partyBuff[0]), buffBefore);
     }
     if (!WritesGauges(c.no)) {
