@@ -1,5 +1,7 @@
 #include "spells/battle_changes.h"
 
+#include <algorithm>
+
 #include "battle/battle.h"
 #include "battle/enemy.h"
 #include "enemies/enemy_factory.h"
@@ -59,6 +61,10 @@ void SetPartyGauge(CBattle& b, int slot, int value) {
 
 void SetEnemyGauge(CBattle& b, int slot, int value) {
   if (EnemySlot(slot)) b.enemyGauge[slot] = value;
+}
+
+void LowerEnemyGauge(CBattle& b, int slot, int amount) {
+  if (EnemySlot(slot)) b.enemyGauge[slot] = std::max(0, b.enemyGauge[slot] - amount);
 }
 
 void HalveFrontGauges(CBattle& b) {

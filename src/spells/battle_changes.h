@@ -51,6 +51,8 @@ void SetResists(CEnemy& e, const int (&resist)[kResists]);
 // Party slot 0-11 and enemy slot 0-3; other slots are left alone.
 void SetPartyGauge(CBattle& b, int slot, int value);
 void SetEnemyGauge(CBattle& b, int slot, int value);
+// Enemy slot `slot` (0-3, occupied or not) loses `amount`, not below 0.
+void LowerEnemyGauge(CBattle& b, int slot, int amount);
 // Every front slot that holds a member keeps half its gauge, rounded down.
 void HalveFrontGauges(CBattle& b);
 

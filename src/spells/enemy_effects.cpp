@@ -486,4 +486,43 @@ int PlayGate(CSpell& s, int f, void (*summon)(CSpell&)) {
   return EndFrame(f, kGateLast);
 }
 
+void DrawTwinSwirls(const CSpell& s, int f, int first, int r, int g, int b) {
+  Tint(r, g, b);
+  for (int k = 0; k < 2; ++k) {
+    const int start = first + 10 * k;
+    if (f < start) continue;
+    Add(f < start + 20 ? 9 * (f - start) : 180 - 4 * (f - start - 20));
+    Rot(320, 240, 1.0, (k == 0 ? 0.2 : -0.2) * f, s.image[0]);
+  }
+  Untint();
+}
+
+void PlaySpinOut(CSpell& s, int f, int first, int last, int image) {
+  const Pool sparks = MakePool(s, 200, 6, 500);
+  if (f >= first && f <= last) {
+    for (int j = 0; j < 8; ++j) {
+      int* r = sparks[8 * (f - first) + j];
+      r[0] = 1;
+      r[1] = 320;
+      r[2] = 240;
+      r[3] = RandomUpTo(360);
+      r[4] = RandomUpTo(16) + 16;
+      r[5] = RandomUpTo(10);
+      if (RandomUpTo(1) == 1) r[5] = -r[5];
+    }
+  }
+  if (f < first) return;
+  for (int i = 0; i < sparks.count; ++i) {
+    int* r = sparks[i];
+    const int life = r[0];
+    if (life < 1 || life > 40) continue;
+    Add(255 - 5 * life);
+    Rot(r[1], r[2], 0.7, Radians(r[3]), image);
+    r[0] = life + 1;
+    r[1] += StepX(r[4], r[3]);
+    r[2] += StepY(r[4], r[3]);
+    r[3] += r[5];
+  }
+}
+
 }  // namespace fx

@@ -222,4 +222,18 @@ void DrawHangingRays(const Pool& rays, int image);
 inline constexpr int kGateLast = 90, kGateSummonFrame = 60;
 int PlayGate(CSpell& s, int frame, void (*summon)(CSpell&));
 
+// Two swirls of picture 0 at the screen's centre under the brightness
+// (r, g, b), set and reset every frame: the first from `first`, add 9 a
+// frame for twenty frames and then 180 falling 4 a frame, turning 0.2 f
+// radians; the second ten frames later, turning back.
+void DrawTwinSwirls(const CSpell& s, int frame, int first, int r, int g, int b);
+
+// Sparks flung from the screen's centre: 500 records {age, x, y, degrees,
+// speed, spin} from work[200]. On frames first..last the eight records
+// 8 (f - first) onward start without a search: degrees R(360), speed
+// 16 + R(16), spin R(10) negated when the coin after it shows 1. From
+// `first` on, records of age 1-40 draw add 255 - 5 age at scale 0.7 turned
+// by their heading, then step along it and turn by their spin.
+void PlaySpinOut(CSpell& s, int frame, int first, int last, int image);
+
 }  // namespace fx

@@ -68,6 +68,62 @@ void DrawSpiralSparks(const Pool& pool, const Spiral& sp, int image) {
   }
 }
 
+void PlayMemberSwirl(CSpell& s, int f, int x, double puffScale, double puffGrowth, int image) {
+  constexpr int kLife = 30;
+  const Spiral swirl = {.cx = x, .cy = 400, .rising = 1, .fade = 8, .riseMin = 4, .riseSpan = 8, .spreadMin = 1,
+                        .spreadSpan = 4, .life = kLife};
+  const bool spawning = f >= 30 && f <= 79;
+  const Pool swirls = MakePool(s, 0, 6, 500);
+  if (spawning) {
+    for (int n = 0; n < 5; ++n) StartSpiralSpark(swirls, swirl, RandomUpTo(359));
+  }
+  DrawSpiralSparks(swirls, swirl, image);
+  const Pool puffs = MakePool(s, 6000, 6, 300);
+  if (spawning) {
+    for (int n = 0; n < 4; ++n) {
+      int* r = puffs.SpawnFirstFree();
+      if (r == nullptr) break;
+      r[1] = x - 40 + RandomUpTo(80);
+      r[2] = 406;
+      r[3] = RandomUpTo(20) - 10;
+      r[4] = 2 + RandomUpTo(2);
+      r[5] = 8 + RandomUpTo(4);
+    }
+  }
+  for (int i = 0; i < puffs.count; ++i) {
+    int* r = puffs[i];
+    const int a = r[0];
+    if (a < 1 || a > kLife) continue;
+    Add(255 - a * r[5]);
+    Rot(r[1], r[2], puffScale + puffGrowth * a, 0.0, image);
+    r[0] = a + 1;
+    r[1] += r[3];
+    r[2] += r[4];
+    if (r[0] % 3 == 0) --r[4];
+  }
+}
+
+void StartPuff(const Pool& pool, int x, int y) {
+  int* r = pool.SpawnFirstFree();
+  if (r == nullptr) return;
+  r[1] = x;
+  r[2] = y;
+  r[3] = 3 + RandomUpTo(5);
+  r[4] = 8 + RandomUpTo(4);
+  r[5] = RandomUpTo(359);
+}
+
+void DrawPuffs(const Pool& pool, int image) {
+  for (int i = 0; i < pool.count; ++i) {
+    int* r = pool[i];
+    const int a = r[0];
+    if (a < 1 || a > 30) continue;
+    Add(255 - a * r[4]);
+    Rot(r[1], r[2], a * r[3] / 100.0 + 0.1, Radians(r[5]), image);
+    r[0] = a + 1;
+  }
+}
+
 void DrawEmbers(const Pool& pool, int peak, int glowImage, int haloImage) {
   for (int i = 0; i < pool.count; ++i) {
     int* r = pool[i];

@@ -43,6 +43,24 @@ struct Spiral {
 void StartSpiralSpark(const Pool& pool, const Spiral& sp, int degrees);
 void DrawSpiralSparks(const Pool& pool, const Spiral& sp, int image);
 
+// ---- A swirl round one member, and puffs at its feet -------------------------------------------
+// On frames 30-79, five spiral sparks a frame (a Spiral about (x, 400): fade
+// 8, rise 4 + R(8), spread 1 + R(4), ages 1-30) in 500 records from work[0],
+// each with its angle R(359) rolled first; then four puffs a frame in the
+// first free of 300 records {age, x, y, dx, dy, fade} from work[6000]:
+// x - 40 + R(80), 406, dx R(20) - 10, dy 2 + R(2), fade 8 + R(4). A puff of
+// age 1-30 draws additive 255 - fade x age at scale puffScale + puffGrowth x
+// age, then moves and ages; every third age its dy falls by 1.
+void PlayMemberSwirl(CSpell& s, int frame, int x, double puffScale, double puffGrowth, int image);
+
+// ---- Puffs turning where they start ------------------------------------------------------------
+// Records {age, x, y, growth, fade, degrees}. A start takes the first free
+// record at (x, y) with growth 3 + R(5), fade 8 + R(4) and degrees R(359);
+// records of age 1-30 draw additive 255 - fade x age at scale age x growth
+// / 100 + 0.1, turned by their degrees, and age.
+void StartPuff(const Pool& pool, int x, int y);
+void DrawPuffs(const Pool& pool, int image);
+
 // ---- Embers: a glow with a halo ---------------------------------------------------------------
 // Records {age, x, y, size} drawn for ages 1-40: additive 30 age up to
 // `peak`, then 255 - 15 (age - peak), the glow at scale 0.1 age + size / 10

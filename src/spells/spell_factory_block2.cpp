@@ -8,6 +8,12 @@
 #include "spells/spells_char25.h"
 #include "spells/spells_char26.h"
 #include "spells/spells_char27.h"
+#include "spells/spells_char28.h"
+#include "spells/spells_char29.h"
+#include "spells/spells_char30.h"
+#include "spells/spells_char31.h"
+#include "spells/spells_char33.h"
+#include "spells/spells_char35.h"
 #include "spells/spells_char37.h"
 #include "spells/spells_char38.h"
 #include "spells/spells_char39.h"
@@ -84,6 +90,82 @@ CSpell* CreateSpellBlock2(int no, CBattle* battle) {
       return new CSpell239(battle);
     case 240:
       return new CSpell240(battle);
+    case 241:
+      return new CSpell241(battle);
+    case 242:
+      return new CSpell242(battle);
+    case 243:
+      return new CSpell243(battle);
+    case 244:
+      return new CSpell244(battle);
+    case 245:
+      return new CSpell245(battle);
+    case 246:
+      return new CSpell246(battle);
+    case 247:
+      return new CSpell247(battle);
+    case 248:
+      return new CSpell248(battle);
+    case 249:
+      return new CSpell249(battle);
+    case 251:
+      return new CSpell251(battle);
+    case 252:
+      return new CSpell252(battle);
+    case 253:
+      return new CSpell253(battle);
+    case 254:
+      return new CSpell254(battle);
+    case 255:
+      return new CSpell255(battle);
+    case 256:
+      return new CSpell256(battle);
+    case 257:
+      return new CSpell257(battle);
+    case 258:
+      return new CSpell258(battle);
+    case 259:
+      return new CSpell259(battle);
+    case 260:
+      return new CSpell260(battle);
+    case 261:
+      return new CSpell261(battle);
+    case 262:
+      return new CSpell262(battle);
+    case 263:
+      return new CSpell263(battle);
+    case 266:
+      return new CSpell266(battle);
+    case 267:
+      return new CSpell267(battle);
+    case 268:
+      return new CSpell268(battle);
+    case 269:
+      return new CSpell269(battle);
+    case 270:
+      return new CSpell270(battle);
+    case 271:
+      return new CSpell271(battle);
+    case 272:
+      return new CSpell272(battle);
+    case 273:
+      return new CSpell273(battle);
+    case 276:
+      return new CSpell276(battle);
+    case 277:
+      return new CSpell277(battle);
+    case 278:
+      return new CSpell278(battle);
+    case 279:
+      return new CSpell279(battle);
+    case 281:
+      return new CSpell281(battle);
+    case 282:
+      return new CSpell282(battle);
+    case 283:
+      return new CSpell283(battle);
+    case 284:
+      return new CSpell284(battle);
     case 286:
       return new CSpell286(battle);
     case 287:

@@ -223,8 +223,6 @@ int CSpell379::Play(int f) {
 
 namespace {
 
-constexpr int kLast380 = 160;
-
 // A strike gathers at its point, shrinking and fading, drawn twice.
 void Charge380(const CSpell& s, int x, int y, int t, double scale, double shrink, double angle) {
   Add(255 - 25 * t);
@@ -233,10 +231,7 @@ void Charge380(const CSpell& s, int x, int y, int t, double scale, double shrink
 }
 
 // Then it dashes: the bolt at its point, and the spent charge fading at the flier.
-struct Dash380 {
-  double glow, bolt, spent, spentShrink;
-};
-void Dash(const CSpell& s, ScreenPos at, int x, int y, int fade, double angle, const Dash380& d) {
+void Dash(const CSpell& s, ScreenPos at, int x, int y, int fade, double angle, const FlierDash& d) {
   Add(150);
   Rot(at.x, at.y, d.glow, 0.0, s.image[2]);
   Add(255);
@@ -245,9 +240,11 @@ void Dash(const CSpell& s, ScreenPos at, int x, int y, int fade, double angle, c
   Rot(x, y, d.spent - d.spentShrink * fade, angle, s.image[0]);
 }
 
-constexpr Dash380 kSideDash380 = {7.0, 2.5, 4.0, 0.3}, kLongDash380 = {15.0, 5.0, 6.0, 0.5};
+constexpr FlierDash kSideDash380 = {7.0, 2.5, 4.0, 0.3};
 
-void Strikes380(const CSpell& s, const int* r) {
+}  // namespace
+
+void FlierStrikes(const CSpell& s, const int* r, int levelShots, const FlierDash& level) {
   const int life = r[0], x = r[1], y = r[2], th = r[3];
   if (life <= 23) Charge380(s, x, y, life, 10.0, 0.9, Radians(th));
   if (life >= 24 && life <= 43) {
@@ -260,27 +257,24 @@ void Strikes380(const CSpell& s, const int* r) {
     Dash(s, {fx::StepX(d, th + 270) + x, fx::StepY(d, th + 270) + y}, x, y, life - 44, Radians(th + 270),
          kSideDash380);
   }
-  for (int k = 0; k < 2; ++k) {
+  for (int k = 0; k < levelShots; ++k) {
     const int shift = 20 * k, up = 120 * k;
     if (life >= 58 + shift && life <= 81 + shift) Charge380(s, x, y - up, life - 58 - shift, 15.0, 1.4, 0.0);
     if (life >= 82 + shift && life <= 101 + shift) {
-      Dash(s, {x + 250 * (life - 88 - shift), y - up}, x, y - up, life - 82 - shift, 0.0, kLongDash380);
+      Dash(s, {x + 250 * (life - 88 - shift), y - up}, x, y - up, life - 82 - shift, 0.0, level);
     }
   }
 }
 
-}  // namespace
-
-CSpell380::CSpell380(CBattle* b) {
-  fx::Setup(*this, b, "雷翼", kRow380);
-  fx::ClearWork(*this, SpellWorkSize);
-  fx::LoadImages(*this, {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell380_Graph1.png", "img/Spell_Spell3_Graph13.png"});
-  fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", fx::SoundT("_laser000"), fx::SoundT("_laser002")});
+void LoadFlierStrikes(CSpell& s) {
+  fx::ClearWork(s, SpellWorkSize);
+  fx::LoadImages(s, {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell380_Graph1.png", "img/Spell_Spell3_Graph13.png"});
+  fx::LoadSounds(s, {"wav/warp01.wav", "wav/warp02.wav", fx::SoundT("_laser000"), fx::SoundT("_laser002")});
 }
 
-int CSpell380::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast380));
-  const fx::Pool fliers = fx::MakePool(*this, 0, 4, 3);
+int PlayFlierStrikes(CSpell& s, int f) {
+  fx::DrawBackdrop(s, f, fx::StandardDim(kFlierStrikesLast));
+  const fx::Pool fliers = fx::MakePool(s, 0, 4, 3);
   if (fx::OnStep(f, 30, 49, 6)) {
     if (int* r = fliers.SpawnFirstFree()) {
       r[1] = RandomUpTo(160) + 100;
@@ -291,18 +285,24 @@ int CSpell380::Play(int f) {
   for (int i = 0; i < fliers.count; ++i) {
     int* r = fliers[i];
     if (r[0] < 1) continue;
-    Strikes380(*this, r);
+    FlierStrikes(s, r, 2, kLongDash380);
     r[0] += 1;
   }
-  fx::CueEvery(*this, f, 30, 129, 6, {0, 1, 2, 3});
-  return fx::EndFrame(f, kLast380);
+  fx::CueEvery(s, f, 30, 129, 6, {0, 1, 2, 3});
+  return fx::EndFrame(f, kFlierStrikesLast);
 }
+
+CSpell380::CSpell380(CBattle* b) {
+  fx::Setup(*this, b, "雷翼", kRow380);
+  LoadFlierStrikes(*this);
+}
+
+int CSpell380::Play(int f) { return PlayFlierStrikes(*this, f); }
 
 // ---- Spell 381: launchers of light and darkness leaving a net of marks --------------------
 
 namespace {
 
-constexpr int kLast381 = 100;
 constexpr int kMarkBase381 = 150, kMarks381 = 100;
 struct Launcher381 {
   int frame, x, angle;
@@ -320,18 +320,17 @@ void LeaveMark381(const fx::Pool& marks, int x, int y, int angle, int dark) {
 
 }  // namespace
 
-CSpell381::CSpell381(CBattle* b) {
-  fx::Setup(*this, b, "光闇網", kRow381);
-  fx::ClearWork(*this, SpellWorkSize);
-  fx::LoadImages(*this, {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell380_Graph1.png", "img/Spell_Spell381_Graph2.png",
-                         "img/Spell_Spell10_Graph1.png"});
-  fx::LoadSounds(*this, {fx::SoundT("_laser000"), fx::SoundT("_laser002"), "wav/noise21.wav", fx::SoundM("-属性-闇01")});
+void LoadLightDarkNet(CSpell& s) {
+  fx::ClearWork(s, SpellWorkSize);
+  fx::LoadImages(s, {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell380_Graph1.png", "img/Spell_Spell381_Graph2.png",
+                     "img/Spell_Spell10_Graph1.png"});
+  fx::LoadSounds(s, {fx::SoundT("_laser000"), fx::SoundT("_laser002"), "wav/noise21.wav", fx::SoundM("-属性-闇01")});
 }
 
-int CSpell381::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast381));
-  const fx::Pool launchers = fx::MakePool(*this, 0, 5, 4);
-  const fx::Pool marks = fx::MakePool(*this, kMarkBase381, 5, kMarks381);
+int PlayLightDarkNet(CSpell& s, int f) {
+  fx::DrawBackdrop(s, f, fx::StandardDim(kLightDarkNetLast));
+  const fx::Pool launchers = fx::MakePool(s, 0, 5, 4);
+  const fx::Pool marks = fx::MakePool(s, kMarkBase381, 5, kMarks381);
   for (int k = 0; k < 4; ++k) {
     if (f != kLaunchers381[k].frame) continue;
     int* r = launchers[k];
@@ -348,9 +347,9 @@ int CSpell381::Play(int f) {
     const int dark = k % 2;
     SetBlend(dark ? fx::BlendSub : fx::BlendAdd, 400 - 10 * life);
     const double angle = Radians(r[4]);
-    Rot(r[1], r[2], 9 - 0.2 * life, angle, image[0]);
-    Rot(r[1], r[2], 9 - 0.2 * life, angle, image[0]);
-    Rot(r[1], r[2], 2.5, angle, image[1]);
+    Rot(r[1], r[2], 9 - 0.2 * life, angle, s.image[0]);
+    Rot(r[1], r[2], 9 - 0.2 * life, angle, s.image[0]);
+    Rot(r[1], r[2], 2.5, angle, s.image[1]);
     r[0] = life + 1;
     if (r[1] > -100 && r[1] < 740 && r[2] > -100 && r[2] < 580) {
       r[1] += fx::StepX(r[3], r[4]);
@@ -366,22 +365,28 @@ int CSpell381::Play(int f) {
     const int life = r[0];
     if (life < 1 || life > 30) continue;
     SetBlend(r[4] ? fx::BlendSub : fx::BlendAdd, 300 - 10 * life);
-    Rot(r[1], r[2], 2.0, 0.0, image[3]);
-    Rot(r[1], r[2], 4 - 0.1 * life, Radians(r[3]), image[2]);
+    Rot(r[1], r[2], 2.0, 0.0, s.image[3]);
+    Rot(r[1], r[2], 4 - 0.1 * life, Radians(r[3]), s.image[2]);
     r[0] = life + 1;
   }
-  fx::Cue(*this, f, 30, {0, 1});
-  fx::Cue(*this, f, 40, {2, 3});
-  fx::Cue(*this, f, 50, {0, 1});
-  fx::Cue(*this, f, 60, {2, 3});
-  return fx::EndFrame(f, kLast381);
+  fx::Cue(s, f, 30, {0, 1});
+  fx::Cue(s, f, 40, {2, 3});
+  fx::Cue(s, f, 50, {0, 1});
+  fx::Cue(s, f, 60, {2, 3});
+  return fx::EndFrame(f, kLightDarkNetLast);
 }
+
+CSpell381::CSpell381(CBattle* b) {
+  fx::Setup(*this, b, "光闇網", kRow381);
+  LoadLightDarkNet(*this);
+}
+
+int CSpell381::Play(int f) { return PlayLightDarkNet(*this, f); }
 
 // ---- Spell 382: circles laid on the ground, beams and climbing circles --------------------
 
 namespace {
 
-constexpr int kLast382 = 120;
 constexpr ScreenPos kRest382[4] = {{430, 320}, {580, 390}, {372, 436}, {236, 354}};
 constexpr float kCentreX382 = 408.0f, kLaid382 = 0.33f, kTurn382 = 0.18f;
 
@@ -389,19 +394,18 @@ float Turn382(int steps) { return static_cast<float>(steps) * kTurn382; }
 
 }  // namespace
 
-CSpell382::CSpell382(CBattle* b) {
-  fx::Setup(*this, b, "四環祝福", kRow382);
-  fx::ClearWork(*this, SpellWorkSize);
-  fx::LoadImages(*this, {"img/Spell_Spell382_Graph0.png", "img/Spell_Spell382_Graph1.png", "img/Spell_Spell382_Graph2.png",
-                         "img/Spell_Spell382_Graph3.png"});
-  fx::LoadSounds(*this, {fx::SoundT("_metalhit000"), fx::SoundT("_metalhit001"), "wav/00.wav"});
+void LoadFourCircles(CSpell& s) {
+  fx::ClearWork(s, SpellWorkSize);
+  fx::LoadImages(s, {"img/Spell_Spell382_Graph0.png", "img/Spell_Spell382_Graph1.png", "img/Spell_Spell382_Graph2.png",
+                     "img/Spell_Spell382_Graph3.png"});
+  fx::LoadSounds(s, {fx::SoundT("_metalhit000"), fx::SoundT("_metalhit001"), "wav/00.wav"});
 }
 
-int CSpell382::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::EarlyOpaqueDim());
+void DrawFourCircles(CSpell& s, int f) {
+  fx::DrawBackdrop(s, f, fx::EarlyOpaqueDim());
   if (f >= 30) {
     Add(8 * (f - 29));
-    fx::Quad(image[0], 165.0f, kCentreX382, 400.0f, Turn382(f - 29), 1.0f, kLaid382);
+    fx::Quad(s.image[0], 165.0f, kCentreX382, 400.0f, Turn382(f - 29), 1.0f, kLaid382);
     fx::None();
   }
   if (f >= 40) {
@@ -409,7 +413,7 @@ int CSpell382::Play(int f) {
     const float grow = static_cast<float>(f - 89);
     const float sx = f <= 89 ? 1.0f : 1.0f + 0.06f * grow, sy = f <= 89 ? kLaid382 : kLaid382 + 0.02f * grow;
     Add(20 * (f - 39));
-    fx::Quad(image[1], 200.0f, kCentreX382, y, Turn382(f - 39), sx, sy);
+    fx::Quad(s.image[1], 200.0f, kCentreX382, y, Turn382(f - 39), sx, sy);
     fx::None();
   }
   if (f >= 50) {
@@ -420,14 +424,14 @@ int CSpell382::Play(int f) {
       const float sx = rising ? 0.125f * static_cast<float>(t) : 1.0f;
       const float sy = rising ? 0.04125f * static_cast<float>(t) : kLaid382;
       Add(20 * t);
-      fx::Quad(image[2], 79.0f, static_cast<float>(p.x), y, Turn382(59 - f), sx, sy);
+      fx::Quad(s.image[2], 79.0f, static_cast<float>(p.x), y, Turn382(59 - f), sx, sy);
       fx::None();
     }
   }
   if (f >= 70) {
     const int m = 40 * (f - 69);
     Add(255);
-    for (const ScreenPos& p : kRest382) fx::Stretch(p.x - 8, p.y - m, p.x + 8, p.y, image[3]);
+    for (const ScreenPos& p : kRest382) fx::Stretch(p.x - 8, p.y - m, p.x + 8, p.y, s.image[3]);
     fx::None();
   }
   for (int start : {90, 94, 98, 102}) {
@@ -435,19 +439,28 @@ int CSpell382::Play(int f) {
     int rise = 0;
     for (int j = 0; j <= f - start && j <= 30; ++j) rise += 30 - j;
     Add(20 * (f - start + 1));
-    fx::Quad(image[1], 200.0f, kCentreX382, 374.0f - 0.74482757f * static_cast<float>(rise), Turn382(f - start + 1),
+    fx::Quad(s.image[1], 200.0f, kCentreX382, 374.0f - 0.74482757f * static_cast<float>(rise), Turn382(f - start + 1),
              1.0f, kLaid382);
     fx::None();
   }
   if (f >= 90) {
-    fx::Flash(*this, 9 * (f - 89), 0);
+    fx::Flash(s, 9 * (f - 89), 0);
     fx::None();
   }
+}
+
+CSpell382::CSpell382(CBattle* b) {
+  fx::Setup(*this, b, "四環祝福", kRow382);
+  LoadFourCircles(*this);
+}
+
+int CSpell382::Play(int f) {
+  DrawFourCircles(*this, f);
   fx::Cue(*this, f, 30, {0});
   fx::Cue(*this, f, 40, {1, 0});
   fx::Cue(*this, f, 50, {1, 0});
   fx::Cue(*this, f, 70, {0, 1, 2});
-  return fx::EndFrame(f, kLast382);
+  return fx::EndFrame(f, kFourCirclesLast);
 }
 
 // ---- Spell 383: sparks drawn in, two violet vortices, sparks flung out; SP emptied --------
@@ -455,7 +468,6 @@ int CSpell382::Play(int f) {
 namespace {
 
 constexpr int kLast383 = 140;
-constexpr int kOutflowBase383 = 200;
 
 void SpawnInflow383(const fx::Pool& pool, int f) {
   for (int i = 0; i < 10; ++i) {
@@ -483,16 +495,7 @@ CSpell383::CSpell383(CBattle* b) {
 
 int CSpell383::Play(int f) {
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast383));
-  fx::Tint(200, 0, 255);
-  if (f >= 70) {
-    Add(f < 90 ? 9 * (f - 70) : 180 - 4 * (f - 90));
-    Rot(320, 240, 1.0, 0.2 * f, image[0]);
-  }
-  if (f >= 80) {
-    Add(f < 100 ? 9 * (f - 80) : 180 - 4 * (f - 100));
-    Rot(320, 240, 1.0, -0.2 * f, image[0]);
-  }
-  fx::Untint();
+  fx::DrawTwinSwirls(*this, f, 70, 200, 0, 255);
   const fx::Pool inflow = fx::MakePool(*this, 0, 6, 300);
   if (f >= 30 && f <= 50) SpawnInflow383(inflow, f);
   if (f < 70) {
@@ -508,32 +511,7 @@ int CSpell383::Play(int f) {
     }
   }
   if (f == 70) fx::ClearWork(*this, SpellWorkSize);
-  const fx::Pool outflow = fx::MakePool(*this, kOutflowBase383, 6, 500);
-  if (f >= 70 && f <= 99) {
-    for (int j = 0; j < 8; ++j) {
-      int* r = outflow[8 * (f - 70) + j];
-      r[0] = 1;
-      r[1] = 320;
-      r[2] = 240;
-      r[3] = RandomUpTo(360);
-      r[4] = RandomUpTo(16) + 16;
-      r[5] = RandomUpTo(10);
-      if (RandomUpTo(1) == 1) r[5] = -r[5];
-    }
-  }
-  if (f >= 70) {
-    for (int i = 0; i < outflow.count; ++i) {
-      int* r = outflow[i];
-      const int life = r[0];
-      if (life < 1 || life > 40) continue;
-      Add(255 - 5 * life);
-      Rot(r[1], r[2], 0.7, Radians(r[3]), image[1]);
-      r[0] = life + 1;
-      r[1] += fx::StepX(r[4], r[3]);
-      r[2] += fx::StepY(r[4], r[3]);
-      r[3] += r[5];
-    }
-  }
+  fx::PlaySpinOut(*this, f, 70, 99, image[1]);
   fx::Cue(*this, f, 30, {0, 1});
   fx::Cue(*this, f, 50, {2, 3});
   if (f == kLast383) change::EmptyFormationSp(*battle);

@@ -65,3 +65,25 @@ class CSpell387 : public CSpell {
   explicit CSpell387(CBattle* battle);
   int Play(int frame) override;
 };
+
+// The plays party spells 251, 252 and 255 share with 381, 380 and 382: each
+// loader clears the work and loads the pictures and sounds in their slots;
+// a Play is the whole frame, DrawFourCircles all of it but the sounds and
+// the end of the frame, which the caller adds.
+inline constexpr int kFlierStrikesLast = 160, kLightDarkNetLast = 100, kFourCirclesLast = 120;
+void LoadFlierStrikes(CSpell& s);
+int PlayFlierStrikes(CSpell& s, int frame);
+void LoadLightDarkNet(CSpell& s);
+int PlayLightDarkNet(CSpell& s, int frame);
+void LoadFourCircles(CSpell& s);
+
+// A flier's strikes at its age, record {age, x, y, degrees}: two charges
+// and dashes along its heading and turned from it, then `levelShots` level
+// dashes (the second 120 higher and 20 frames later) drawn at the scales of
+// `level`: the glow, the bolt, the spent charge and how fast it shrinks.
+struct FlierDash {
+  double glow, bolt, spent, spentShrink;
+};
+inline constexpr FlierDash kLongDash380 = {15.0, 5.0, 6.0, 0.5};
+void FlierStrikes(const CSpell& s, const int* r, int levelShots, const FlierDash& level);
+void DrawFourCircles(CSpell& s, int frame);

@@ -553,45 +553,41 @@ int CSpell394::Play(int f) {
 
 namespace {
 
-constexpr int kLast395 = 120;
 constexpr fx::CellRect kLeafCells395[6] = {{0, 0, 40, 40},   {40, 0, 40, 40},  {80, 0, 40, 40},
                                            {120, 0, 40, 40}, {160, 0, 40, 40}, {200, 0, 40, 40}};
 constexpr int kFirstLeaf395 = 4, kLeafEnd395 = 10;
 
 }  // namespace
 
-CSpell395::CSpell395(CBattle* b) {
-  fx::Setup(*this, b, "翠嵐", kRow395);
-  fx::ClearWork(*this, SpellWorkSize);
-  fx::LoadImages(*this, {"img/Spell_Spell395_Graph0.png", "img/Spell_Spell395_Graph1.png",
-                         "img/Spell_Spell395_Graph2.png", "img/Spell_Spell49_Graph3.png"});
-  fx::AddCells(*this, 3, kLeafCells395);
-  fx::AddImages(*this, {"img/Spell_Spell34_Graph0.png", "img/Spell_Spell24_Graph0.png"});
-  fx::LoadSounds(*this, {"wav/01.wav", "wav/power34.wav", fx::SoundT("_power001"), "wav/00.wav", "wav/warp01.wav",
-                         "wav/warp02.wav"});
+void LoadGreenVeils(CSpell& s) {
+  fx::ClearWork(s, SpellWorkSize);
+  fx::LoadImages(s, {"img/Spell_Spell395_Graph0.png", "img/Spell_Spell395_Graph1.png",
+                     "img/Spell_Spell395_Graph2.png", "img/Spell_Spell49_Graph3.png"});
+  fx::AddCells(s, 3, kLeafCells395);
+  fx::AddImages(s, {"img/Spell_Spell34_Graph0.png", "img/Spell_Spell24_Graph0.png"});
 }
 
-int CSpell395::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast395));
+void DrawGreenVeils(CSpell& s, int f) {
+  fx::DrawBackdrop(s, f, fx::StandardDim(kGreenVeilsLast));
   if (f >= 30 && f <= 89) {
     Add(248 - 4 * f);
-    fx::Plain(0, 0, image[0]);
+    fx::Plain(0, 0, s.image[0]);
   }
   if (f >= 50) {
     Add(f < 100 ? 200 : 1200 - 10 * f);
-    fx::Plain(0, 0, image[1]);
+    fx::Plain(0, 0, s.image[1]);
   }
   if (f >= 30) {
     Add(f < 100 ? 6 * f - 180 : 1455 - 12 * f);
-    fx::Plain(0, 0, image[2]);
+    fx::Plain(0, 0, s.image[2]);
   }
   if (f >= 50) {
     Add(2 * f - 40);
-    Rot(320, 240, 0.04 * (f - 50), 0.1 * f, image[11]);
+    Rot(320, 240, 0.04 * (f - 50), 0.1 * f, s.image[11]);
     Add(3 * f - 90);
-    Rot(320, 240, 0.06 * (f - 50), -0.1 * f, image[11]);
+    Rot(320, 240, 0.06 * (f - 50), -0.1 * f, s.image[11]);
   }
-  const fx::Pool leaves = fx::MakePool(*this, 0, 6, 100);
+  const fx::Pool leaves = fx::MakePool(s, 0, 6, 100);
   if (f == 50) {
     for (int i = 0; i < leaves.count; ++i) {
       int* r = leaves[i];
@@ -608,10 +604,10 @@ int CSpell395::Play(int f) {
     const int life = r[0];
     if (life < 1) continue;
     Add(f < 100 ? 128 : 828 - 7 * f);
-    Rot(r[1], r[2], 1.0, 0.0, image[10]);
+    Rot(r[1], r[2], 1.0, 0.0, s.image[10]);
     Add(f < 100 ? 255 : 1555 - 13 * f);
     fx::Tint(100, 255, 150);
-    Rot(r[1], r[2], 0.8, 0.0, image[r[5]]);
+    Rot(r[1], r[2], 0.8, 0.0, s.image[r[5]]);
     fx::Untint();
     r[0] = life + 1;
     r[1] += r[3];
@@ -619,17 +615,27 @@ int CSpell395::Play(int f) {
     if (r[4] > -20) r[4] -= 3;
     if (r[0] % 5 == 0 && ++r[5] == kLeafEnd395) r[5] = kFirstLeaf395;
   }
-  if (f >= 30) fx::Flash(*this, 440 - 8 * f, 1);
+  if (f >= 30) fx::Flash(s, 440 - 8 * f, 1);
+}
+
+CSpell395::CSpell395(CBattle* b) {
+  fx::Setup(*this, b, "翠嵐", kRow395);
+  LoadGreenVeils(*this);
+  fx::LoadSounds(*this, {"wav/01.wav", "wav/power34.wav", fx::SoundT("_power001"), "wav/00.wav", "wav/warp01.wav",
+                         "wav/warp02.wav"});
+}
+
+int CSpell395::Play(int f) {
+  DrawGreenVeils(*this, f);
   fx::Cue(*this, f, 30, {0, 2});
   fx::Cue(*this, f, 50, {3, 4, 5});
-  return fx::EndFrame(f, kLast395);
+  return fx::EndFrame(f, kGreenVeilsLast);
 }
 
 // ---- Spell 396: a ring standing on its edge and stars streaking in with their trails -------
 
 namespace {
 
-constexpr int kLast396 = 150;
 constexpr int kRingBase396 = 0, kStarBase396 = 100, kSparkBase396 = 200, kMoteBase396 = 2000;
 
 void ThrowTrails396(const fx::Pool& sparks, const fx::Pool& motes, int x, int y) {
@@ -648,18 +654,15 @@ void ThrowTrails396(const fx::Pool& sparks, const fx::Pool& motes, int x, int y)
 
 }  // namespace
 
-CSpell396::CSpell396(CBattle* b) {
-  fx::Setup(*this, b, "星光槍", kRow396);
-  fx::ClearWork(*this, SpellWorkSize);
-  fx::LoadImages(*this, {"img/Spell_Spell382_Graph3.png", "img/Spell_Spell49_Graph0.png", "img/Spell_Spell81_Graph3.png",
-                         "img/Spell_Spell16_Graph1.png"});
-  fx::LoadSounds(*this, {fx::SoundT("_laser000"), fx::SoundT("_laser002"), "wav/shoot08.wav", "wav/warp02.wav",
-                         "wav/warp01.wav"});
+void LoadStarLances(CSpell& s) {
+  fx::ClearWork(s, SpellWorkSize);
+  fx::LoadImages(s, {"img/Spell_Spell382_Graph3.png", "img/Spell_Spell49_Graph0.png", "img/Spell_Spell81_Graph3.png",
+                     "img/Spell_Spell16_Graph1.png"});
 }
 
-int CSpell396::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast396));
-  const fx::Pool ring = fx::MakePool(*this, kRingBase396, 4, 14);
+void DrawStarLances(CSpell& s, int f) {
+  fx::DrawBackdrop(s, f, fx::StandardDim(kStarLancesLast));
+  const fx::Pool ring = fx::MakePool(s, kRingBase396, 4, 14);
   if (f == 30) {
     for (int k = 0; k < ring.count; ++k) {
       int* r = ring[k];
@@ -674,15 +677,15 @@ int CSpell396::Play(int f) {
     const int life = r[0];
     if (life < 1) continue;
     Add(1000 - 10 * f);
-    Rot(r[1], r[2], 1.5, 1.57, image[0]);
+    Rot(r[1], r[2], 1.5, 1.57, s.image[0]);
     r[0] = life + 1;
     const int radius = f < 80 ? 80 - r[0] : 4 * r[0] - 170;
     r[2] = static_cast<int>(240 + radius * std::cos(Radians(r[3])));
     r[3] += 8;
   }
-  const fx::Pool stars = fx::MakePool(*this, kStarBase396, 3, 20);
-  const fx::Pool sparks = fx::MakePool(*this, kSparkBase396, 7, 250);
-  const fx::Pool motes = fx::MakePool(*this, kMoteBase396, 7, 500);
+  const fx::Pool stars = fx::MakePool(s, kStarBase396, 3, 20);
+  const fx::Pool sparks = fx::MakePool(s, kSparkBase396, 7, 250);
+  const fx::Pool motes = fx::MakePool(s, kMoteBase396, 7, 500);
   const bool spawn = fx::OnStep(f, 80, 108, 4);
   if (spawn) {
     if (int* r = stars.SpawnFirstFree()) {
@@ -696,41 +699,48 @@ int CSpell396::Play(int f) {
     if (life < 1) continue;
     const int x = r[1] + 90 * life, y = r[2];
     Add(600 - 30 * life);
-    Rot(320, y, 9 - 0.4 * life, 1.57, image[0]);
+    Rot(320, y, 9 - 0.4 * life, 1.57, s.image[0]);
     Add(255);
-    Rot(x, y, 2.0, 0.45 * f, image[1]);
-    Rot(x, y, 1.8, 0.36 * f, image[1]);
-    Rot(x, y, 1.7, -0.45 * f, image[1]);
-    Rot(x, y, 1.9, -0.3 * f, image[1]);
+    Rot(x, y, 2.0, 0.45 * f, s.image[1]);
+    Rot(x, y, 1.8, 0.36 * f, s.image[1]);
+    Rot(x, y, 1.7, -0.45 * f, s.image[1]);
+    Rot(x, y, 1.9, -0.3 * f, s.image[1]);
     r[0] = life + 1;
     if (r[0] == 2) ThrowTrails396(sparks, motes, r[1], y);
   }
-  fx::DrawTrails(sparks, 2.0, 0.1, image[2], 1);
-  fx::DrawTrails(motes, 0.6, 0.0, image[2], 2);
-  if (f >= 80) fx::Flash(*this, 580 - 6 * f, 1);
+  fx::DrawTrails(sparks, 2.0, 0.1, s.image[2], 1);
+  fx::DrawTrails(motes, 0.6, 0.0, s.image[2], 2);
+  if (f >= 80) fx::Flash(s, 580 - 6 * f, 1);
+}
+
+CSpell396::CSpell396(CBattle* b) {
+  fx::Setup(*this, b, "星光槍", kRow396);
+  LoadStarLances(*this);
+  fx::LoadSounds(*this, {fx::SoundT("_laser000"), fx::SoundT("_laser002"), "wav/shoot08.wav", "wav/warp02.wav",
+                         "wav/warp01.wav"});
+}
+
+int CSpell396::Play(int f) {
+  DrawStarLances(*this, f);
   fx::Cue(*this, f, 30, {0, 1});
-  if (spawn) fx::Cue(*this, f, f, {2, 3, 4});
-  return fx::EndFrame(f, kLast396);
+  if (fx::OnStep(f, 80, 108, 4)) fx::Cue(*this, f, f, {2, 3, 4});
+  return fx::EndFrame(f, kStarLancesLast);
 }
 
 // ---- Spell 397: rays and sparks bursting from the centre -------------------------------------
 
 namespace {
-constexpr int kLast397 = 120;
 constexpr int kRayBase397 = 0, kSparkBase397 = 1000;
 }  // namespace
 
-CSpell397::CSpell397(CBattle* b) {
-  fx::Setup(*this, b, "鼓舞", kRow397);
-  fx::ClearWork(*this, SpellWorkSize);
-  fx::LoadImages(*this, {"img/Spell_Spell253_Graph3.png", "img/Spell_Spell10_Graph1.png"});
-  fx::LoadSounds(*this, {fx::SoundM("-マジカル13"), fx::SoundM("-マジカル14"), fx::SoundM("-マジカル15"),
-                         fx::SoundT("_sonic001"), fx::SoundT("_power000"), "wav/eco00_r.wav"});
+void LoadCheerBursts(CSpell& s) {
+  fx::ClearWork(s, SpellWorkSize);
+  fx::LoadImages(s, {"img/Spell_Spell253_Graph3.png", "img/Spell_Spell10_Graph1.png"});
 }
 
-int CSpell397::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast397));
-  const fx::Pool rays = fx::MakePool(*this, kRayBase397, 6, 100);
+void DrawCheerBursts(CSpell& s, int f) {
+  fx::DrawBackdrop(s, f, fx::StandardDim(kCheerBurstsLast));
+  const fx::Pool rays = fx::MakePool(s, kRayBase397, 6, 100);
   if (f >= 30 && f <= 96) {
     if (int* r = rays.SpawnFirstFree()) {
       r[1] = 320;
@@ -745,10 +755,10 @@ int CSpell397::Play(int f) {
     const int life = r[0];
     if (life < 1 || life > 30) continue;
     Add(255 - life * r[4]);
-    Rot(r[1], r[2], life * r[3] / 100.0 + 0.1, Radians(r[5]), image[0]);
+    Rot(r[1], r[2], life * r[3] / 100.0 + 0.1, Radians(r[5]), s.image[0]);
     r[0] = life + 1;
   }
-  const fx::Pool sparks = fx::MakePool(*this, kSparkBase397, 6, 100);
+  const fx::Pool sparks = fx::MakePool(s, kSparkBase397, 6, 100);
   if (f >= 30 && f <= 100) {
     if (int* r = sparks.SpawnFirstFree()) {
       r[1] = 320;
@@ -763,14 +773,25 @@ int CSpell397::Play(int f) {
     const int life = r[0];
     if (life < 1) continue;
     Add(300 - 10 * life);
-    Rot(r[1], r[2], life * r[5] / 100.0 + 0.1, 0.0, image[1]);
+    Rot(r[1], r[2], life * r[5] / 100.0 + 0.1, 0.0, s.image[1]);
     r[0] = life + 1;
     r[1] += r[3];
     r[2] += r[4];
   }
+}
+
+CSpell397::CSpell397(CBattle* b) {
+  fx::Setup(*this, b, "鼓舞", kRow397);
+  LoadCheerBursts(*this);
+  fx::LoadSounds(*this, {fx::SoundM("-マジカル13"), fx::SoundM("-マジカル14"), fx::SoundM("-マジカル15"),
+                         fx::SoundT("_sonic001"), fx::SoundT("_power000"), "wav/eco00_r.wav"});
+}
+
+int CSpell397::Play(int f) {
+  DrawCheerBursts(*this, f);
   fx::Cue(*this, f, 30, {0, 2, 3, 4, 5, 5});
   for (int at : {40, 50, 60}) fx::Cue(*this, f, at, {3, 4});
-  return fx::EndFrame(f, kLast397);
+  return fx::EndFrame(f, kCheerBurstsLast);
 }
 
 // ---- Spell 398: pink rings and rising streaks on the caster --------------------------------

@@ -73,3 +73,14 @@ int PlayNineSlashes(CSpell& s, int frame, int sounds);
 // The drawing of spell 393 without its sounds and its TP loss, which the
 // staff of destruction shares.
 void DrawStaffOfRuin(CSpell& spell, int frame);
+
+// The plays party spells 258, 259 and 257 share with 395, 396 and 397: each
+// loader clears the work and loads the pictures; a Draw runs a frame but for
+// its sounds and the end of the frame, which each spell adds with its own.
+inline constexpr int kGreenVeilsLast = 120, kStarLancesLast = 150, kCheerBurstsLast = 120;
+void LoadGreenVeils(CSpell& s);
+void DrawGreenVeils(CSpell& s, int frame);
+void LoadStarLances(CSpell& s);
+void DrawStarLances(CSpell& s, int frame);
+void LoadCheerBursts(CSpell& s);
+void DrawCheerBursts(CSpell& s, int frame);

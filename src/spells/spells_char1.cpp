@@ -263,7 +263,6 @@ int CSpell8::Play(int f) {
 
 namespace {
 
-constexpr int kLast9 = 160;
 // Rays: age, size, angle in degrees. Shards: age, angle, spin, kind.
 constexpr int kRayWords9 = 3, kRays9 = 200;
 constexpr int kShardBase9 = 1000, kShardWords9 = 4, kShards9 = 80;
@@ -276,26 +275,29 @@ constexpr Bloom kBlooms9[7] = {{0.36, 0.12}, {0.24, 0.06}, {0.36, -0.2}, {0.4, -
 
 }  // namespace
 
-CSpell9::CSpell9(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(9), kRow9);
-  spCost = fx::CasterSp(*this);
-  multiplier = std::min(100 + (spCost - 160) / 10, 200);
-  fx::ClearWork(*this, SpellWorkSize);
-  fx::LoadImages(*this, {"img/Spell_Spell9_Graph0.png", "img/Spell_Spell9_Graph1.png", "img/Spell_Spell9_Graph2.png",
-                         "img/Spell_Spell19_Graph13.png", "img/Spell_Spell9_Graph4.png", "img/Spell_Spell9_Graph5.png",
-                         "img/Spell_Spell9_Graph6.png", "img/Spell_Spell9_Graph7.png", "img/Spell_Spell9_Graph8.png"});
-  fx::LoadSounds(*this, {"wav/warp02.wav", fx::SoundT("_power000"), "wav/風04.wav", "wav/sha04.wav", "wav/gun11.wav",
-                         fx::SoundM("-マジカル27")});
+void LoadGreatBurst(CSpell& s, const char* blast) {
+  s.spCost = fx::CasterSp(s);
+  s.multiplier = std::min(100 + (s.spCost - 160) / 10, 200);
+  fx::ClearWork(s, SpellWorkSize);
+  fx::LoadImages(s, {"img/Spell_Spell9_Graph0.png", "img/Spell_Spell9_Graph1.png", "img/Spell_Spell9_Graph2.png",
+                     "img/Spell_Spell19_Graph13.png", "img/Spell_Spell9_Graph4.png", "img/Spell_Spell9_Graph5.png",
+                     "img/Spell_Spell9_Graph6.png", "img/Spell_Spell9_Graph7.png", "img/Spell_Spell9_Graph8.png"});
+  fx::LoadSounds(s, {"wav/warp02.wav", fx::SoundT("_power000"), "wav/風04.wav", blast, "wav/gun11.wav",
+                     fx::SoundM("-マジカル27")});
 }
 
-int CSpell9::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::HoldDim());
-  const ScreenPos t = fx::TargetEnemyPoint(*this);
+CSpell9::CSpell9(CBattle* b) {
+  fx::Setup(*this, b, fx::PartySpellName(9), kRow9);
+  LoadGreatBurst(*this, "wav/sha04.wav");
+}
+
+int PlayGreatBurst(CSpell& s, int f, ScreenPos t) {
+  fx::DrawBackdrop(s, f, fx::HoldDim());
   if (f >= 20 && f <= 40) {
     Add(15 * (f - 20));
-    Rot(t.x, t.y, 8 - 0.39 * (f - 20), 0.2 * f, image[3]);
+    Rot(t.x, t.y, 8 - 0.39 * (f - 20), 0.2 * f, s.image[3]);
   }
-  const fx::Pool rays = fx::MakePool(*this, 0, kRayWords9, kRays9);
+  const fx::Pool rays = fx::MakePool(s, 0, kRayWords9, kRays9);
   if (f >= 30 && f % 3 == 0) {
     int* r = rays[(f - 30) / 3];
     r[0] = 1;
@@ -306,34 +308,34 @@ int CSpell9::Play(int f) {
     int* r = rays[i];
     if (r[0] < 1 || r[0] > 32) continue;
     Add(24 * r[0]);
-    Rot(t.x, t.y, 0.1 * r[1] * r[0], r[2] * fx::kDegree, image[2]);
+    Rot(t.x, t.y, 0.1 * r[1] * r[0], r[2] * fx::kDegree, s.image[2]);
     ++r[0];
   }
   if (f >= 40 && f <= 69) {
     const int u = f - 40;
     Add(255 - 8 * u);
-    Rot(t.x, t.y, 0.3 + 0.03 * u, 0.0, image[0]);
+    Rot(t.x, t.y, 0.3 + 0.03 * u, 0.0, s.image[0]);
     Add(180 - 6 * u);
-    Rot(t.x, t.y, 0.45 + 0.05 * u, 0.0, image[0]);
+    Rot(t.x, t.y, 0.45 + 0.05 * u, 0.0, s.image[0]);
     Add(128 - 4 * u);
-    Rot(t.x, t.y, 0.6 + 0.07 * u, 0.0, image[0]);
+    Rot(t.x, t.y, 0.6 + 0.07 * u, 0.0, s.image[0]);
   }
   if (f >= 40) {
     Add(128);
-    Rot(t.x, t.y, 8 - 0.12 * (f - 40), 0.2 * f, image[0]);  // negative from frame 107, passed as it is
+    Rot(t.x, t.y, 8 - 0.12 * (f - 40), 0.2 * f, s.image[0]);  // negative from frame 107, passed as it is
   }
-  for (int s : {70, 75, 80}) {
-    if (f < s || f > s + 69) continue;
-    Add(10 * (f - s));
-    Rot(t.x, t.y, 0.1 + 0.4 * (f - s), 0.0, image[0]);
+  for (int w : {70, 75, 80}) {
+    if (f < w || f > w + 69) continue;
+    Add(10 * (f - w));
+    Rot(t.x, t.y, 0.1 + 0.4 * (f - w), 0.0, s.image[0]);
   }
   if (f >= 70 && f <= 139) {
     Add(255 - 6 * (f - 70));
-    Rot(t.x, t.y, 0.2 + 0.18 * (f - 70), 0.2 * f, image[1]);
+    Rot(t.x, t.y, 0.2 + 0.18 * (f - 70), 0.2 * f, s.image[1]);
     Add(255 - 3 * (f - 70));
-    Rot(t.x, t.y, 0.2 + 0.12 * (f - 70), -0.1 * f, image[1]);
+    Rot(t.x, t.y, 0.2 + 0.12 * (f - 70), -0.1 * f, s.image[1]);
   }
-  const fx::Pool shards = fx::MakePool(*this, kShardBase9, kShardWords9, kShards9);
+  const fx::Pool shards = fx::MakePool(s, kShardBase9, kShardWords9, kShards9);
   if (f >= 70 && f % 2 == 0) {
     int* r = shards[(f - 70) / 2];
     r[0] = 1;
@@ -345,25 +347,27 @@ int CSpell9::Play(int f) {
     int* r = shards[i];
     if (r[0] < 1) continue;
     Add(6 * r[0]);
-    Rot(t.x, t.y, 1.0, r[1] * fx::kDegree, image[4 + std::clamp(r[3], 0, 2)]);
+    Rot(t.x, t.y, 1.0, r[1] * fx::kDegree, s.image[4 + std::clamp(r[3], 0, 2)]);
     ++r[0];
     r[1] += r[2];
   }
   if (f >= 118) {
-    const int s = f - 118;
-    Add(80 + 12 * s);
-    for (const Bloom& bl : kBlooms9) Rot(t.x, t.y, 0.5 + bl.grow * s, bl.turn * f, image[8]);
+    const int l = f - 118;
+    Add(80 + 12 * l);
+    for (const Bloom& bl : kBlooms9) Rot(t.x, t.y, 0.5 + bl.grow * l, bl.turn * f, s.image[8]);
     Add(255);
-    if (f >= 134) Rot(t.x, t.y, 0.3 + 0.36 * (f - 134), 0.0, image[7]);
+    if (f >= 134) Rot(t.x, t.y, 0.3 + 0.36 * (f - 134), 0.0, s.image[7]);
   }
-  if (f >= 40 && f <= 54) fx::Flash(*this, 255 - 16 * (f - 40), 0);
-  fx::Cue(*this, f, 20, {0});
-  fx::Cue(*this, f, 30, {1});
-  fx::Cue(*this, f, 40, {2});
-  fx::Cue(*this, f, 70, {4, 5});
-  fx::CueEvery(*this, f, 75, 150, 15, {3});
-  return fx::EndFrame(f, kLast9);
+  if (f >= 40 && f <= 54) fx::Flash(s, 255 - 16 * (f - 40), 0);
+  fx::Cue(s, f, 20, {0});
+  fx::Cue(s, f, 30, {1});
+  fx::Cue(s, f, 40, {2});
+  fx::Cue(s, f, 70, {4, 5});
+  fx::CueEvery(s, f, 75, 150, 15, {3});
+  return fx::EndFrame(f, kGreatBurstLast);
 }
+
+int CSpell9::Play(int f) { return PlayGreatBurst(*this, f, fx::TargetEnemyPoint(*this)); }
 
 // ---- Spell 10: the caster's own magic ------------------------------------------------------
 

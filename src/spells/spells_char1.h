@@ -34,3 +34,11 @@ class CSpell10 : public CSpell {
 // each bursting into sparks and rings, with the backdrop, flashes and
 // sounds; spell 428 looses them at a party member. The caller ends the frame.
 void PlayThreeMissiles(CSpell& s, int frame, ScreenPos target);
+
+// The great burst of spells 9 and 284, paid with all the caster's SP: the
+// loader sets spCost and multiplier from the caster's SP, clears the work and
+// loads the pictures and sounds (`blast` in sound slot 3); the play centres
+// every frame on `at`.
+inline constexpr int kGreatBurstLast = 160;
+void LoadGreatBurst(CSpell& s, const char* blast);
+int PlayGreatBurst(CSpell& s, int frame, ScreenPos at);

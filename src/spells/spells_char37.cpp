@@ -168,19 +168,8 @@ int CSpell288::Play(int f) {
 namespace {
 
 constexpr int kLast289 = 120;
-constexpr int kSpawnLast289 = 79;
-// Swirl sparks {age, x, y, degrees, rise, spread} from work[0], five a
-// frame; falling sparks {age, x, y, dx, dy, fade} from work[6000], four a frame.
-constexpr int kSwirlWords289 = 6, kSwirl289 = 500, kSwirlPerFrame289 = 5;
-constexpr int kSparkBase289 = 6000, kSparkWords289 = 6, kSparks289 = 300, kSparksPerFrame289 = 4;
-constexpr int kLife289 = 30;
 // The six stat modifiers the play turns positive; the resistances stay.
 constexpr int kTurnedBuffs289 = BuffEvasion + 1;
-
-fx::Spiral Swirl289(int x) {
-  return {.cx = x, .cy = 400, .rising = 1, .fade = 8, .riseMin = 4, .riseSpan = 8, .spreadMin = 1, .spreadSpan = 4,
-          .life = kLife289};
-}
 
 }  // namespace
 
@@ -194,36 +183,7 @@ CSpell289::CSpell289(CBattle* b) {
 int CSpell289::Play(int f) {
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast289));
   const int px = fx::PartyPoint(fx::TargetSlot(*this)).x;
-  const bool spawning = f >= 30 && f <= kSpawnLast289;
-  const fx::Spiral swirl = Swirl289(px);
-  const fx::Pool swirlPool = fx::MakePool(*this, 0, kSwirlWords289, kSwirl289);
-  if (spawning) {
-    for (int n = 0; n < kSwirlPerFrame289; ++n) fx::StartSpiralSpark(swirlPool, swirl, RandomUpTo(359));
-  }
-  fx::DrawSpiralSparks(swirlPool, swirl, image[0]);
-  const fx::Pool sparks = fx::MakePool(*this, kSparkBase289, kSparkWords289, kSparks289);
-  if (spawning) {
-    for (int n = 0; n < kSparksPerFrame289; ++n) {
-      int* r = sparks.SpawnFirstFree();
-      if (r == nullptr) break;
-      r[1] = px - 40 + RandomUpTo(80);
-      r[2] = 406;
-      r[3] = RandomUpTo(20) - 10;
-      r[4] = 2 + RandomUpTo(2);
-      r[5] = 8 + RandomUpTo(4);
-    }
-  }
-  for (int i = 0; i < kSparks289; ++i) {
-    int* r = sparks[i];
-    const int a = r[0];
-    if (a < 1 || a > kLife289) continue;
-    Add(255 - a * r[5]);
-    Rot(r[1], r[2], 0.3 + 0.05 * a, 0.0, image[0]);
-    r[0] = a + 1;
-    r[1] += r[3];
-    r[2] += r[4];
-    if (r[0] % 3 == 0) --r[4];
-  }
+  fx::PlayMemberSwirl(*this, f, px, 0.3, 0.05, image[0]);
   fx::Cue(*this, f, 30, {0, 1, 2});
   if (f == kLast289) {
     const int slot = fx::TargetSlot(*this);

@@ -59,68 +59,72 @@ int CSpell328::Play(int f) { return PlayFallingBeam(*this, f); }
 // ---- Spell 329: butterflies burst from the target, which loses its gauge ------------------
 
 namespace {
-constexpr int kLast329 = 90;
 constexpr int kFirstSpark329 = 60;
 }  // namespace
 
+void LoadButterflyBurst(CSpell& s) {
+  fx::ClearWork(s, SpellWorkSize);
+  fx::LoadImages(s, {"img/Spell_Spell329_Graph0.png", "img/Spell_Spell329_Graph1.png", "img/Spell_Spell0_Graph0.png",
+                     "img/Spell_Spell81_Graph3.png"});
+  fx::LoadSounds(s, {"wav/don14.wav", "wav/warp01.wav", fx::SoundM("-マジカル14")});
+}
+
+void DrawButterflyBurst(CSpell& s, int f, ScreenPos t) {
+  fx::DrawBackdrop(s, f, fx::StandardDim(kButterflyBurstLast));
+  const fx::Pool flies = fx::MakePool(s, 0, 6, 30);
+  if (f == 30) fx::SpawnButterflies(flies, 0, t.x, t.y);
+  fx::DrawButterflies(s, flies, f, 0.0);
+  if (f >= 30) {
+    Add(255);
+    Rot(t.x, t.y, 3 * (f - 30) + 0.5, 0.0, s.image[2]);
+    Rot(t.x, t.y, 4 * (f - 30) + 0.5, 0.0, s.image[2]);
+  }
+  if (f == 30) fx::SparkBurst(s, 0, kFirstSpark329, t.x, t.y);
+  fx::DrawBurstSparks(s, 0, kFirstSpark329, fx::kBurstSparks, fx::kAnyAge, s.image[3]);
+  fx::Cue(s, f, 30, {0, 1, 2});
+}
+
 CSpell329::CSpell329(CBattle* b) {
   fx::Setup(*this, b, "胡蝶葬", kRow329);
-  fx::ClearWork(*this, SpellWorkSize);
-  fx::LoadImages(*this, {"img/Spell_Spell329_Graph0.png", "img/Spell_Spell329_Graph1.png", "img/Spell_Spell0_Graph0.png",
-                         "img/Spell_Spell81_Graph3.png"});
-  fx::LoadSounds(*this, {"wav/don14.wav", "wav/warp01.wav", fx::SoundM("-マジカル14")});
+  LoadButterflyBurst(*this);
 }
 
 int CSpell329::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast329));
-  const ScreenPos t = fx::TargetPartyPoint(*this);
-  const fx::Pool flies = fx::MakePool(*this, 0, 6, 30);
-  if (f == 30) fx::SpawnButterflies(flies, 0, t.x, t.y);
-  fx::DrawButterflies(*this, flies, f, 0.0);
-  if (f >= 30) {
-    Add(255);
-    Rot(t.x, t.y, 3 * (f - 30) + 0.5, 0.0, image[2]);
-    Rot(t.x, t.y, 4 * (f - 30) + 0.5, 0.0, image[2]);
-  }
-  if (f == 30) fx::SparkBurst(*this, 0, kFirstSpark329, t.x, t.y);
-  fx::DrawBurstSparks(*this, 0, kFirstSpark329, fx::kBurstSparks, fx::kAnyAge, image[3]);
-  fx::Cue(*this, f, 30, {0, 1, 2});
-  if (f == kLast329) change::SetPartyGauge(*battle, battle->targetSlot, 0);
-  return fx::EndFrame(f, kLast329);
+  DrawButterflyBurst(*this, f, fx::TargetPartyPoint(*this));
+  if (f == kButterflyBurstLast) change::SetPartyGauge(*battle, battle->targetSlot, 0);
+  return fx::EndFrame(f, kButterflyBurstLast);
 }
 
 // ---- Spell 330: a curtain on the left fires ten spears across the screen ------------------
 
 namespace {
 
-constexpr int kLast330 = 120;
 constexpr int kEmberBase330 = 100, kMoteBase330 = 2000;
 
 }  // namespace
 
-CSpell330::CSpell330(CBattle* b) {
-  fx::Setup(*this, b, "霊槍幕", kRow330);
-  fx::ClearWork(*this, SpellWorkSize);
-  fx::LoadImages(*this, {"img/Spell_Spell330_Graph0.png", "img/Spell_Spell329_Graph0.png", "img/Spell_Spell330_Graph2.png",
-                         "img/Spell_Spell330_Graph3.png", "img/Spell_Spell81_Graph3.png", "img/Spell_Spell21_Graph4.png"});
-  fx::LoadSounds(*this, {fx::SoundT("_power001"), fx::SoundM("-属性-闇02"), "wav/power36.wav"});
+void LoadSpearCurtain(CSpell& s) {
+  fx::ClearWork(s, SpellWorkSize);
+  fx::LoadImages(s, {"img/Spell_Spell330_Graph0.png", "img/Spell_Spell329_Graph0.png", "img/Spell_Spell330_Graph2.png",
+                     "img/Spell_Spell330_Graph3.png", "img/Spell_Spell81_Graph3.png", "img/Spell_Spell21_Graph4.png"});
+  fx::LoadSounds(s, {fx::SoundT("_power001"), fx::SoundM("-属性-闇02"), "wav/power36.wav"});
 }
 
-int CSpell330::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast330));
+int PlaySpearCurtain(CSpell& s, int f) {
+  fx::DrawBackdrop(s, f, fx::StandardDim(kSpearCurtainLast));
   if (f >= 30 && f <= 39) {
     const int g = f - 30;
     Add(128);
-    fx::Stretch(60 - 11 * g, 75, 60 + 11 * g, 405, image[0]);
+    fx::Stretch(60 - 11 * g, 75, 60 + 11 * g, 405, s.image[0]);
     Add(255 - 25 * g);
-    Rot(60, 240, 3 * g + 0.5, 0.0, image[3]);
+    Rot(60, 240, 3 * g + 0.5, 0.0, s.image[3]);
   } else if (f >= 40) {
     Add(2200 - 20 * f);
-    fx::Stretch(-48, 75, 168, 405, image[0]);
+    fx::Stretch(-48, 75, 168, 405, s.image[0]);
   }
-  const fx::Pool spears = fx::MakePool(*this, 0, 3, 10);
-  const fx::Pool embers = fx::MakePool(*this, kEmberBase330, 7, 250);
-  const fx::Pool motes = fx::MakePool(*this, kMoteBase330, 7, 500);
+  const fx::Pool spears = fx::MakePool(s, 0, 3, 10);
+  const fx::Pool embers = fx::MakePool(s, kEmberBase330, 7, 250);
+  const fx::Pool motes = fx::MakePool(s, kMoteBase330, 7, 500);
   const bool spawn = f >= 50 && f <= 90 && f % 4 == 0;
   if (spawn) {
     if (int* r = spears.SpawnFirstFree()) {
@@ -133,29 +137,35 @@ int CSpell330::Play(int f) {
     const int age = r[0];
     if (age < 1) continue;
     Add(600 - 48 * age);
-    Rot(r[1], r[2], 0.6 * age + 0.5, 0.0, image[3]);
+    Rot(r[1], r[2], 0.6 * age + 0.5, 0.0, s.image[3]);
     Add(600 - 60 * age);
-    Rot(320, r[2], 0.3 * age + 3, 0.0, image[5]);
+    Rot(320, r[2], 0.3 * age + 3, 0.0, s.image[5]);
     Add(255);
-    Rot(r[1] + 120 * age, r[2], 2.5, 0.0, image[2]);
+    Rot(r[1] + 120 * age, r[2], 2.5, 0.0, s.image[2]);
     r[0] = age + 1;
     if (r[0] == 2) {
       for (int k = 0; k < 6; ++k) fx::StartTrail(embers, r[1], r[2], 18, 18, 6, 6);
       for (int k = 0; k < 18; ++k) fx::StartTrail(motes, r[1], r[2], 3, 17, 4, 4);
     }
   }
-  fx::DrawTrails(embers, 2.0, 0.0, image[1], 1);
-  fx::DrawTrails(motes, 0.6, 0.0, image[4], 2);
-  fx::Cue(*this, f, 30, {0, 1});
-  if (spawn) fx::Cue(*this, f, f, {2});
-  return fx::EndFrame(f, kLast330);
+  fx::DrawTrails(embers, 2.0, 0.0, s.image[1], 1);
+  fx::DrawTrails(motes, 0.6, 0.0, s.image[4], 2);
+  fx::Cue(s, f, 30, {0, 1});
+  if (spawn) fx::Cue(s, f, f, {2});
+  return fx::EndFrame(f, kSpearCurtainLast);
 }
+
+CSpell330::CSpell330(CBattle* b) {
+  fx::Setup(*this, b, "霊槍幕", kRow330);
+  LoadSpearCurtain(*this);
+}
+
+int CSpell330::Play(int f) { return PlaySpearCurtain(*this, f); }
 
 // ---- Spell 331: butterflies circle the centre and burst twice; the front's gauges halve ---
 
 namespace {
 
-constexpr int kLast331 = 130;
 constexpr int kBurstBase331 = 3000;
 
 // The orbit groups: first record, count, frame, degrees a record, start
@@ -189,45 +199,52 @@ void SpawnOrbits331(const fx::Pool& pool, int f) {
 
 }  // namespace
 
-CSpell331::CSpell331(CBattle* b) {
-  fx::Setup(*this, b, "胡蝶乱舞", kRow331);
-  fx::ClearWork(*this, SpellWorkSize);
-  fx::LoadImages(*this, {"img/Spell_Spell329_Graph0.png", "img/Spell_Spell329_Graph1.png", "img/Spell_Spell308_Graph2.png"});
-  fx::LoadSounds(*this, {fx::SoundT("_power000"), fx::SoundM("-マジカル14"), "wav/00.wav", "wav/warp01.wav",
-                         "wav/noise15.wav", fx::SoundM("-属性-闇02")});
+void LoadButterflyOrbits(CSpell& s) {
+  fx::ClearWork(s, SpellWorkSize);
+  fx::LoadImages(s, {"img/Spell_Spell329_Graph0.png", "img/Spell_Spell329_Graph1.png", "img/Spell_Spell308_Graph2.png"});
+  fx::LoadSounds(s, {fx::SoundT("_power000"), fx::SoundM("-マジカル14"), "wav/00.wav", "wav/warp01.wav",
+                     "wav/noise15.wav", fx::SoundM("-属性-闇02")});
 }
 
-int CSpell331::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast331));
-  const fx::Pool orbits = fx::MakePool(*this, 0, 8, 300);
+void DrawButterflyOrbits(CSpell& s, int f) {
+  fx::DrawBackdrop(s, f, fx::StandardDim(kButterflyOrbitsLast));
+  const fx::Pool orbits = fx::MakePool(s, 0, 8, 300);
   SpawnOrbits331(orbits, f);
   for (int i = 0; i < orbits.count; ++i) {
     int* r = orbits[i];
     const int age = r[0];
     if (age < 1) continue;
     Add(255);
-    Rot(r[1], r[2], 0.005 * age + 0.8, Radians(r[3] + 90), image[r[7]]);
+    Rot(r[1], r[2], 0.005 * age + 0.8, Radians(r[3] + 90), s.image[r[7]]);
     r[0] = age + 1;
     r[1] = static_cast<int>(320 + r[5] * std::cos(Radians(r[3])));
     r[2] = static_cast<int>(240 + r[5] * std::sin(Radians(r[3])));
     r[3] += r[4];
     r[5] += r[6];
   }
-  const fx::Pool bursts = fx::MakePool(*this, kBurstBase331, 6, 60);
+  const fx::Pool bursts = fx::MakePool(s, kBurstBase331, 6, 60);
   if (f == 30) fx::SpawnButterflies(bursts, 0, 320, 240);
   if (f == 70) fx::SpawnButterflies(bursts, 28, 320, 240);
-  fx::DrawButterflies(*this, bursts, f, 0.01);
-  if (f >= 110) fx::Flash(*this, 12 * (f - 110), 1);
-  fx::Cue(*this, f, 30, {0, 1, 2, 3, 4, 5});
-  if (f == kLast331) change::HalveFrontGauges(*battle);
-  return fx::EndFrame(f, kLast331);
+  fx::DrawButterflies(s, bursts, f, 0.01);
+  if (f >= 110) fx::Flash(s, 12 * (f - 110), 1);
+  fx::Cue(s, f, 30, {0, 1, 2, 3, 4, 5});
+}
+
+CSpell331::CSpell331(CBattle* b) {
+  fx::Setup(*this, b, "胡蝶乱舞", kRow331);
+  LoadButterflyOrbits(*this);
+}
+
+int CSpell331::Play(int f) {
+  DrawButterflyOrbits(*this, f);
+  if (f == kButterflyOrbitsLast) change::HalveFrontGauges(*battle);
+  return fx::EndFrame(f, kButterflyOrbitsLast);
 }
 
 // ---- Spell 332: a gate, petals, a spinning flower, rays and four spirals ------------------
 
 namespace {
 
-constexpr int kLast332 = 140;
 constexpr int kSpinAngle332 = 9999, kSpinSpeed332 = 9998;
 constexpr int kFirstSpiral332 = 50, kSpiralEnd332 = 500, kFirstPetal332 = 500, kPetals332 = 100;
 constexpr int kPetalSheet332 = 9, kFirstCell332 = 10, kCellEnd332 = 16, kPetalGlow332 = 16;
@@ -246,38 +263,37 @@ int Fade332(int f, int start) { return f < 120 ? 12 * (f - start) : 255 - 12 * (
 
 }  // namespace
 
-CSpell332::CSpell332(CBattle* b) {
-  fx::Setup(*this, b, "冥花門", kRow332);
-  fx::ClearWork(*this, SpellWorkSize);
-  fx::LoadImages(*this, {"img/Spell_Spell330_Graph0.png", "img/Spell_Spell0_Graph0.png", "img/Spell_Spell21_Graph4.png",
-                         "img/Spell_Spell52_Graph3.png", "img/Spell_Spell3_Graph1.png", "img/Spell_Spell63_Graph0.png",
-                         "img/Spell_Spell83_Graph3.png", "img/Spell_Spell329_Graph0.png", "img/Spell_Spell329_Graph1.png",
-                         "img/Spell_Spell49_Graph3.png"});
-  fx::AddCells(*this, kPetalSheet332, kSixCells);
-  fx::AddImages(*this, {"img/Spell_Spell81_Graph3.png"});
-  fx::LoadSounds(*this, {"wav/don14.wav", fx::SoundT("_laser000"), fx::SoundM("-マジカル13"), fx::SoundT("_slash003"),
-                         "wav/warp01.wav", fx::SoundM("-属性-闇01"), "wav/warp02.wav", fx::SoundM("-属性-炎01")});
-  work[kSpinAngle332] = 12;
-  work[kSpinSpeed332] = 10;
+void LoadFlowerGate(CSpell& s) {
+  fx::ClearWork(s, SpellWorkSize);
+  fx::LoadImages(s, {"img/Spell_Spell330_Graph0.png", "img/Spell_Spell0_Graph0.png", "img/Spell_Spell21_Graph4.png",
+                     "img/Spell_Spell52_Graph3.png", "img/Spell_Spell3_Graph1.png", "img/Spell_Spell63_Graph0.png",
+                     "img/Spell_Spell83_Graph3.png", "img/Spell_Spell329_Graph0.png", "img/Spell_Spell329_Graph1.png",
+                     "img/Spell_Spell49_Graph3.png"});
+  fx::AddCells(s, kPetalSheet332, kSixCells);
+  fx::AddImages(s, {"img/Spell_Spell81_Graph3.png"});
+  fx::LoadSounds(s, {"wav/don14.wav", fx::SoundT("_laser000"), fx::SoundM("-マジカル13"), fx::SoundT("_slash003"),
+                     "wav/warp01.wav", fx::SoundM("-属性-闇01"), "wav/warp02.wav", fx::SoundM("-属性-炎01")});
+  s.work[kSpinAngle332] = 12;
+  s.work[kSpinSpeed332] = 10;
 }
 
-int CSpell332::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast332));
+int PlayFlowerGate(CSpell& s, int f) {
+  fx::DrawBackdrop(s, f, fx::StandardDim(kFlowerGateLast));
   if (f >= 30 && f <= 39) {
     const int c = f - 30;
     Add(255);
-    fx::Stretch(320 - 22 * c, 130, 320 + 22 * c, 350, image[0]);
+    fx::Stretch(320 - 22 * c, 130, 320 + 22 * c, 350, s.image[0]);
     Add(100);
-    fx::Stretch(320 - 33 * c, 15, 320 + 33 * c, 345, image[0]);
+    fx::Stretch(320 - 33 * c, 15, 320 + 33 * c, 345, s.image[0]);
     Add(255 - 25 * c);
-    Rot(320, 240, 4 * c + 0.5, 0.0, image[1]);
+    Rot(320, 240, 4 * c + 0.5, 0.0, s.image[1]);
   } else if (f >= 40) {
     Add(2800 - 20 * f);
-    fx::Stretch(104, 130, 536, 350, image[0]);
+    fx::Stretch(104, 130, 536, 350, s.image[0]);
     Add(100);
-    fx::Stretch(-4, 15, 644, 345, image[0]);
+    fx::Stretch(-4, 15, 644, 345, s.image[0]);
   }
-  const fx::Pool records = fx::MakePool(*this, 0, 6, kFirstPetal332 + kPetals332);
+  const fx::Pool records = fx::MakePool(s, 0, 6, kFirstPetal332 + kPetals332);
   if (f == 30) {
     for (int i = kFirstPetal332; i < kFirstPetal332 + kPetals332; ++i) {
       int* r = records[i];
@@ -294,9 +310,9 @@ int CSpell332::Play(int f) {
     const int age = r[0];
     if (age < 1) continue;
     Add(f < 120 ? 128 : 128 - 7 * (f - 120));
-    Rot(r[1], r[2], 1.0, 0.0, image[kPetalGlow332]);
+    Rot(r[1], r[2], 1.0, 0.0, s.image[kPetalGlow332]);
     Add(f < 120 ? 255 : 255 - 13 * (f - 120));
-    Rot(r[1], r[2], 0.8, 0.0, image[r[5]]);
+    Rot(r[1], r[2], 0.8, 0.0, s.image[r[5]]);
     r[0] = age + 1;
     r[1] += r[3];
     r[2] -= r[4] / 10;
@@ -305,21 +321,21 @@ int CSpell332::Play(int f) {
   }
   if (f >= 30 && f <= 59) {
     Add(1200 - 20 * f);
-    for (int j = 0; j < 4; ++j) Rot(320, 240, 2.0, Radians(45 * j + work[kSpinAngle332]), image[2]);
-    work[kSpinAngle332] += work[kSpinSpeed332];
-    if ((f - 30) % 2 == 0 && work[kSpinSpeed332] > 0) work[kSpinSpeed332] -= 1;
+    for (int j = 0; j < 4; ++j) Rot(320, 240, 2.0, Radians(45 * j + s.work[kSpinAngle332]), s.image[2]);
+    s.work[kSpinAngle332] += s.work[kSpinSpeed332];
+    if ((f - 30) % 2 == 0 && s.work[kSpinSpeed332] > 0) s.work[kSpinSpeed332] -= 1;
   }
   if (f >= 30 && f <= 49) {
     Add(255);
-    Rot(320, 240, 1.0, 0.0, image[3]);
+    Rot(320, 240, 1.0, 0.0, s.image[3]);
     for (int start : {30, 34}) {
       if (f < start || f > start + 9) continue;
       Add(255 - 25 * (f - start));
-      Rot(320, 240, 0.2 + 0.05 * (f - start), 0.0, image[4]);
+      Rot(320, 240, 0.2 + 0.05 * (f - start), 0.0, s.image[4]);
     }
   }
-  // The rays are records of five words from work[0], below the spirals.
-  const fx::Pool rays = fx::MakePool(*this, 0, 5, 32);
+  // The rays are records of five words from s.work[0], below the spirals.
+  const fx::Pool rays = fx::MakePool(s, 0, 5, 32);
   if (f == 50) {
     for (int i = 0; i < rays.count; ++i) {
       int* r = rays[i];
@@ -335,7 +351,7 @@ int CSpell332::Play(int f) {
     const int age = r[0];
     if (age < 1) continue;
     Add(255);
-    Rot(r[1], r[2], 0.04 * age + 1, Radians(r[3] + 90), image[5]);
+    Rot(r[1], r[2], 0.04 * age + 1, Radians(r[3] + 90), s.image[5]);
     r[0] = age + 1;
     fx::StepRecord(r);
   }
@@ -343,7 +359,7 @@ int CSpell332::Play(int f) {
     const Ring332& ring = kRings332[k];
     if (f >= ring.start) {
       Add(Fade332(f, ring.start));
-      Rot(320, 240, ring.scale, ring.turn * f, image[6]);
+      Rot(320, 240, ring.scale, ring.turn * f, s.image[6]);
     }
     const Spiral332& g = kSpirals332[k];
     if (f != g.frame) continue;
@@ -362,15 +378,22 @@ int CSpell332::Play(int f) {
     const int age = r[0];
     if (age < 1) continue;
     Add(2800 - 20 * f);
-    Rot(r[1], r[2], 0.12 * age + 0.01, Radians(r[3]), image[r[5]]);
+    Rot(r[1], r[2], 0.12 * age + 0.01, Radians(r[3]), s.image[r[5]]);
     r[0] = age + 1;
     fx::StepRecord(r);
   }
-  fx::Cue(*this, f, 30, {0, 1, 3});
-  fx::Cue(*this, f, 50, {4, 5, 6});
-  fx::Cue(*this, f, 60, {2, 5, 6, 7});
-  return fx::EndFrame(f, kLast332);
+  fx::Cue(s, f, 30, {0, 1, 3});
+  fx::Cue(s, f, 50, {4, 5, 6});
+  fx::Cue(s, f, 60, {2, 5, 6, 7});
+  return fx::EndFrame(f, kFlowerGateLast);
 }
+
+CSpell332::CSpell332(CBattle* b) {
+  fx::Setup(*this, b, "冥花門", kRow332);
+  LoadFlowerGate(*this);
+}
+
+int CSpell332::Play(int f) { return PlayFlowerGate(*this, f); }
 
 // ---- Spell 333: a slash along the party row and bursts at every member --------------------
 

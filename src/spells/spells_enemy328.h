@@ -51,6 +51,22 @@ class CSpell336 : public CSpell {
   int Play(int frame) override;
 };
 
+// The plays party spells 246-249 share with 329-332, their twins on the
+// other side: each loader clears the work and loads the pictures and sounds
+// in their slots; a Draw runs a frame but for the last-frame change and the
+// end of the frame, which the caller adds; a Play is the whole frame.
+inline constexpr int kButterflyBurstLast = 90, kSpearCurtainLast = 120, kButterflyOrbitsLast = 130,
+                     kFlowerGateLast = 140;
+void LoadButterflyBurst(CSpell& s);
+// Butterflies and sparks burst from `at`.
+void DrawButterflyBurst(CSpell& s, int frame, ScreenPos at);
+void LoadSpearCurtain(CSpell& s);
+int PlaySpearCurtain(CSpell& s, int frame);
+void LoadButterflyOrbits(CSpell& s);
+void DrawButterflyOrbits(CSpell& s, int frame);
+void LoadFlowerGate(CSpell& s);
+int PlayFlowerGate(CSpell& s, int frame);
+
 // The row slash of 333, which spell 368 plays too with a halo of picture
 // slot `halo` over each ring pair (-1: none).
 int PlayRowSlash(CSpell& s, int frame, int halo);
