@@ -457,7 +457,7 @@ namespace {
 constexpr int kLast383 = 140;
 constexpr int kOutflowBase383 = 200;
 
-void SpawnInflow383(const fx::Pool& pool, int f) {
+void SpawnInflow(const fx::Pool& pool, int f) {
   for (int i = 0; i < 10; ++i) {
     int* r = pool[10 * (f - 30) + i];
     r[0] = 1;
@@ -472,6 +472,22 @@ void SpawnInflow383(const fx::Pool& pool, int f) {
 }
 
 }  // namespace
+
+void DrawInflow(CSpell& s, int f, int image) {
+  const fx::Pool inflow = fx::MakePool(s, 0, 6, 300);
+  if (f >= 30 && f <= 50) SpawnInflow(inflow, f);
+  if (f >= 70) return;
+  for (int i = 0; i < inflow.count; ++i) {
+    int* r = inflow[i];
+    const int life = r[0];
+    if (life < 1 || life > 20) continue;
+    Add(255 - 12 * life);
+    Rot(r[1] / 100, r[2] / 100, 1 - 0.04 * life, Radians(r[5]), image);
+    r[1] += r[3];
+    r[2] += r[4];
+    r[0] = life + 1;
+  }
+}
 
 CSpell383::CSpell383(CBattle* b) {
   fx::Setup(*this, b, "魔力枯渇", kRow383);
@@ -493,20 +509,7 @@ int CSpell383::Play(int f) {
     Rot(320, 240, 1.0, -0.2 * f, image[0]);
   }
   fx::Untint();
-  const fx::Pool inflow = fx::MakePool(*this, 0, 6, 300);
-  if (f >= 30 && f <= 50) SpawnInflow383(inflow, f);
-  if (f < 70) {
-    for (int i = 0; i < inflow.count; ++i) {
-      int* r = inflow[i];
-      const int life = r[0];
-      if (life < 1 || life > 20) continue;
-      Add(255 - 12 * life);
-      Rot(r[1] / 100, r[2] / 100, 1 - 0.04 * life, Radians(r[5]), image[1]);
-      r[1] += r[3];
-      r[2] += r[4];
-      r[0] = life + 1;
-    }
-  }
+  DrawInflow(*this, f, image[1]);
   if (f == 70) fx::ClearWork(*this, SpellWorkSize);
   const fx::Pool outflow = fx::MakePool(*this, kOutflowBase383, 6, 500);
   if (f >= 70 && f <= 99) {
@@ -546,22 +549,14 @@ namespace {
 constexpr int kLast384 = 140;
 }
 
-CSpell384::CSpell384(CBattle* b) {
-  fx::Setup(*this, b, "浄化", kRow384);
-  fx::ClearWork(*this, SpellWorkSize);
-  fx::LoadImages(*this, {"img/Spell_Spell3_Graph4.png", "img/Spell_Spell133_Graph2.png"});
-  fx::LoadSounds(*this, {"wav/00.wav", "wav/eco00.wav", fx::SoundT("_power000")});
-}
-
-int CSpell384::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast384));
+void DrawPillarAndRays(CSpell& s, int f, int pillar, int ray) {
   if (f >= 30) {
     const int g = f - 30;
     Add(1100 - 10 * g);
-    Rot(320, -140, 3.5 + 0.04 * g, 0.0, image[0]);
-    Rot(320, -800, 10 + 0.3 * g, 0.0, image[0]);
+    Rot(320, -140, 3.5 + 0.04 * g, 0.0, pillar);
+    Rot(320, -800, 10 + 0.3 * g, 0.0, pillar);
   }
-  const fx::Pool rays = fx::MakePool(*this, 0, 3, 100);
+  const fx::Pool rays = fx::MakePool(s, 0, 3, 100);
   if (fx::OnStep(f, 30, 100, 3)) {
     int* r = rays[(f - 30) / 3];
     r[0] = 1;
@@ -574,9 +569,21 @@ int CSpell384::Play(int f) {
     const int life = r[0];
     if (life < 1 || life > 40) continue;
     Add(life <= 20 ? 15 * life : 255 - 12 * (life - 20));
-    Rot(320, -200, 1.4, Radians(r[2] + r[1] * life), image[1]);
+    Rot(320, -200, 1.4, Radians(r[2] + r[1] * life), ray);
     r[0] = life + 1;
   }
+}
+
+CSpell384::CSpell384(CBattle* b) {
+  fx::Setup(*this, b, "浄化", kRow384);
+  fx::ClearWork(*this, SpellWorkSize);
+  fx::LoadImages(*this, {"img/Spell_Spell3_Graph4.png", "img/Spell_Spell133_Graph2.png"});
+  fx::LoadSounds(*this, {"wav/00.wav", "wav/eco00.wav", fx::SoundT("_power000")});
+}
+
+int CSpell384::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast384));
+  DrawPillarAndRays(*this, f, image[0], image[1]);
   fx::Cue(*this, f, 30, {0});
   fx::CueEvery(*this, f, 30, 100, 6, {1, 2});
   if (f == kLast384) change::LiftLoweredStats(*battle, battle->targetSlot);

@@ -65,3 +65,11 @@ class CSpell387 : public CSpell {
   explicit CSpell387(CBattle* battle);
   int Play(int frame) override;
 };
+
+// The sparks of 383 drawn in from all over the screen, which spell 375 draws
+// too with its own picture: ten started on each of frames 30-50 from
+// work[0], drawn before frame 70.
+void DrawInflow(CSpell& s, int frame, int image);
+// The pillar of light and the turning rays of 384 from work[0], which spell
+// 366 draws too.
+void DrawPillarAndRays(CSpell& s, int frame, int pillar, int ray);
