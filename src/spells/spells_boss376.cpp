@@ -596,13 +596,12 @@ namespace {
 
 constexpr int kLast385 = 90;
 
-// The boss's form pictures share the first form's name: "img/Enemy_BOSS_"
-// with its name and the form's digit.
-void TakeForm(CSpell& s, char digit) {
+// The boss's form pictures share the first form's file name, the form's
+// digit in place of the 1.
+void TakeForm(CSpell& s, const char* ending) {
   CEnemy* caster = change::EnemyIn(*s.battle, s.battle->actorSlot);
   if (caster == nullptr) return;
-  const std::string path = std::string("img/Enemy_BOSS_") + caster->name + digit + ".png";
-  change::SwapPicture(*caster, path.c_str());
+  change::TakeFormPicture(*caster, "1.png", ending);
 }
 
 void SetUpFormChange(CSpell& s, CBattle* b) {
@@ -613,9 +612,9 @@ void SetUpFormChange(CSpell& s, CBattle* b) {
   fx::LoadSounds(s, {fx::SoundM("-マジカル14"), fx::SoundT("_power000")});
 }
 
-int PlayFormChange(CSpell& s, int f, int swapFrame, char digit) {
+int PlayFormChange(CSpell& s, int f, int swapFrame, const char* ending) {
   fx::DrawBackdrop(s, f, fx::StandardDim(kLast385));
-  if (f == swapFrame) TakeForm(s, digit);
+  if (f == swapFrame) TakeForm(s, ending);
   if (f >= 30 && f <= 89) fx::Flash(s, f <= 59 ? 10 * (f - 30) : 255 - 10 * (f - 60), 1);
   fx::Cue(s, f, 30, {0, 1});
   return fx::EndFrame(f, kLast385);
@@ -624,10 +623,10 @@ int PlayFormChange(CSpell& s, int f, int swapFrame, char digit) {
 }  // namespace
 
 CSpell385::CSpell385(CBattle* b) { SetUpFormChange(*this, b); }
-int CSpell385::Play(int f) { return PlayFormChange(*this, f, 60, '2'); }
+int CSpell385::Play(int f) { return PlayFormChange(*this, f, 60, "2.png"); }
 
 CSpell386::CSpell386(CBattle* b) { SetUpFormChange(*this, b); }
-int CSpell386::Play(int f) { return PlayFormChange(*this, f, 30, '3'); }
+int CSpell386::Play(int f) { return PlayFormChange(*this, f, 30, "3.png"); }
 
 // ---- Spell 387: a ring of seven colours and seven arrows coming down on the target --------
 
