@@ -44,7 +44,7 @@ namespace {
 struct Heavy {
   int no, frame;  // frame -1: look for it
 };
-constexpr Heavy kSpells[] = {{312, -1}, {301, -1}, {319, -1}, {8, -1},  {311, -1},
+constexpr Heavy kSpells[] = {{312, -1}, {301, -1}, {319, -1}, {389, 118}, {338, 63}, {8, -1},  {311, -1},
                              {211, 58}, {240, 144}, {222, 126}, {202, 81}};
 
 // A battle wired as the game wires it, with four party members; no enemy need
