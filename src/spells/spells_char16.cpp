@@ -145,25 +145,15 @@ CSpell82::CSpell82(CBattle* b) {
   fx::LoadSounds(*this, {fx::SoundM("-属性-闇01"), fx::SoundM("-属性-闇03"), "wav/power34.wav"});
 }
 
-int CSpell82::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast82));
-  const fx::Pool comets = fx::MakePool(*this, 0, kCometWords82, kComets82);
-  const fx::Pool trails = fx::MakePool(*this, kTrailBase82, kTrailWords82, kTrails82);
-  if (f >= 30 && f <= 119) {
-    int* r = comets[f - 30];
-    r[0] = 1;
-    r[1] = -20;
-    r[2] = RandomUpTo(480);
-    r[3] = RandomUpTo(20) + 20;
-    r[4] = RandomUpTo(24) - 12;
-    r[5] = RandomUpTo(2) - 1;
-  }
-  for (int i = 0; i < kComets82; ++i) {
+void DrawCometsAndTrails(CSpell& s, int count, int trailBase, int trailCount, int trailLife, int image) {
+  const fx::Pool comets = fx::MakePool(s, 0, kCometWords82, count);
+  const fx::Pool trails = fx::MakePool(s, trailBase, kTrailWords82, trailCount);
+  for (int i = 0; i < comets.count; ++i) {
     int* r = comets[i];
     if (r[0] < 1) continue;
     Add(255);
-    Rot(r[1], r[2], 1.0, 0.0, image[0]);
-    Rot(r[1], r[2], 1.0, 0.0, image[0]);
+    Rot(r[1], r[2], 1.0, 0.0, image);
+    Rot(r[1], r[2], 1.0, 0.0, image);
     ++r[0];
     r[1] += r[3];
     r[2] += r[4];
@@ -174,14 +164,29 @@ int CSpell82::Play(int f) {
       t[3] = RandomUpTo(6) + 2;
     }
   }
-  for (int i = 0; i < kTrails82; ++i) {
+  for (int i = 0; i < trails.count; ++i) {
     int* r = trails[i];
     const int a = r[0];
-    if (a < 1 || a > kTrailLife82) continue;
+    if (a < 1 || a > trailLife) continue;
     Add(255 - 15 * a);
-    Rot(r[1], r[2] - a * r[3], 0.35, 0.0, image[0]);
-    if (++r[0] > kTrailLife82) r[0] = r[1] = r[2] = r[3] = 0;
+    Rot(r[1], r[2] - a * r[3], 0.35, 0.0, image);
+    if (++r[0] > trailLife) r[0] = r[1] = r[2] = r[3] = 0;
   }
+}
+
+int CSpell82::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast82));
+  const fx::Pool comets = fx::MakePool(*this, 0, kCometWords82, kComets82);
+  if (f >= 30 && f <= 119) {
+    int* r = comets[f - 30];
+    r[0] = 1;
+    r[1] = -20;
+    r[2] = RandomUpTo(480);
+    r[3] = RandomUpTo(20) + 20;
+    r[4] = RandomUpTo(24) - 12;
+    r[5] = RandomUpTo(2) - 1;
+  }
+  DrawCometsAndTrails(*this, kComets82, kTrailBase82, kTrails82, kTrailLife82, image[0]);
   if (f >= 30 && f <= 59) fx::Flash(*this, 240 - 8 * (f - 30), 0);
   fx::Cue(*this, f, 30, {0, 1});
   fx::CueEvery(*this, f, 30, 117, 3, {2});

@@ -23,3 +23,10 @@ class CSpell84 : public CSpell {
   explicit CSpell84(CBattle* battle);
   int Play(int frame) override;
 };
+
+// The comets of spell 82, which enemy spell 179 drops as orbs: `comets`
+// records {age, x, y, dx, dy, change of dy} from work[0], each drawn twice
+// under additive 255 and moved, leaving a trail mote {age, x, y, rise} in the
+// first free of `trails` records from work[trailBase]; a mote rises and fades
+// for `trailLife` frames and is then freed.
+void DrawCometsAndTrails(CSpell& s, int comets, int trailBase, int trails, int trailLife, int image);

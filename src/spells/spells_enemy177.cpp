@@ -5,6 +5,7 @@
 #include "party/party.h"
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
+#include "spells/spells_char16.h"
 #include "spells/spells_char17.h"
 
 namespace {
@@ -174,7 +175,7 @@ constexpr int kLast179 = 100;
 // leaves a trail mote {life, x, y, rise} in the first free record from
 // work[1000] every frame, freed again after 19 frames.
 constexpr int kOrbWords179 = 6, kOrbs179 = 10;
-constexpr int kTrailBase179 = 1000, kTrailWords179 = 4, kTrail179 = 2000, kTrailLife179 = 19;
+constexpr int kTrailBase179 = 1000, kTrail179 = 2000, kTrailLife179 = 19;
 
 }  // namespace
 
@@ -189,7 +190,6 @@ int CSpell179::Play(int f) {
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast179));
   const ScreenPos p = fx::TargetPartyPoint(*this);
   const fx::Pool orbs = fx::MakePool(*this, 0, kOrbWords179, kOrbs179);
-  const fx::Pool trail = fx::MakePool(*this, kTrailBase179, kTrailWords179, kTrail179);
   if (f >= 30 && f - 30 < kOrbs179) {
     int* r = orbs[f - 30];
     r[0] = 1;
@@ -199,31 +199,7 @@ int CSpell179::Play(int f) {
     r[4] = RandomUpTo(12) + 6;
     r[5] = -1 - RandomUpTo(2);
   }
-  for (int i = 0; i < kOrbs179; ++i) {
-    int* r = orbs[i];
-    if (r[0] < 1) continue;
-    Add(255);
-    Rot(r[1], r[2], 1.0, 0.0, image[0]);
-    Rot(r[1], r[2], 1.0, 0.0, image[0]);
-    ++r[0];
-    r[1] += r[3];
-    r[2] += r[4];
-    r[4] += r[5];
-    if (int* t = trail.SpawnFirstFree()) {
-      t[1] = r[1];
-      t[2] = r[2];
-      t[3] = RandomUpTo(6) + 2;
-    }
-  }
-  for (int i = 0; i < kTrail179; ++i) {
-    int* r = trail[i];
-    if (r[0] < 1 || r[0] > kTrailLife179) continue;
-    Add(255 - 15 * r[0]);
-    Rot(r[1], r[2] - r[0] * r[3], 0.35, 0.0, image[0]);
-    if (++r[0] > kTrailLife179) {
-      for (int w = 0; w < kTrailWords179; ++w) r[w] = 0;
-    }
-  }
+  DrawCometsAndTrails(*this, kOrbs179, kTrailBase179, kTrail179, kTrailLife179, image[0]);
   fx::Cue(*this, f, 30, {0, 1});
   return fx::EndFrame(f, kLast179);
 }
