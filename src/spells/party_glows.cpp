@@ -245,6 +245,45 @@ constexpr double kCrackTurns[8][2] = {{0.44, 0.01}, {4.44, -0.01}, {1.44, -0.01}
 
 }  // namespace
 
+void LoadSealShatter(CSpell& s) {
+  LoadImages(s, {"img/Spell_Spell194_Graph0.png"});
+  static constexpr CellRect kCells[] = {{0, 0, 120, 200}, {120, 0, 120, 200}, {240, 0, 120, 200}, {360, 0, 120, 200}};
+  AddCells(s, 0, kCells);
+  AddImages(s, {"img/Spell_Spell194_Graph5.png", "img/Spell_Spell49_Graph11.png", "img/Spell_Spell69_Graph0.png",
+                "img/Spell_Spell21_Graph0.png"});
+  LoadSounds(s, {"wav/warp01_a.wav", "wav/crash22_a.wav", "wav/freeze07.wav"});
+}
+
+int PlaySealSpell(CSpell& s, int f, ScreenPos at, int ringParam, int ringStep) {
+  constexpr int kLast = 90;
+  DrawBackdrop(s, f, StandardDim(kLast));
+  PlaySealShatter(s, f, at, ringParam, ringStep);
+  Cue(s, f, 30, {0});
+  Cue(s, f, kSealShatters, {1, 2});
+  return EndFrame(f, kLast);
+}
+
+void DrawDriftingMotes(CSpell& s, int f, int image) {
+  constexpr int kWords = 4, kCount = 1000, kLife = 59, kPeak = 30;
+  const Pool motes = MakePool(s, 0, kWords, kCount);
+  for (int n = 0; f >= 30 && f <= 79 && n < 4; ++n) {
+    int* r = motes.SpawnFirstFree();
+    if (r == nullptr) break;
+    r[1] = RandomUpTo(1) == 1 ? 1 : 0;
+    r[2] = 40 + RandomUpTo(560);
+    r[3] = RandomUpTo(480);
+  }
+  for (int i = 0; i < kCount; ++i) {
+    int* r = motes[i];
+    const int a = r[0];
+    if (a < 1 || a > kLife) continue;
+    Add(a < kPeak ? 3 * a : 180 - 3 * a);
+    Rot(r[2], r[3], 2.0, 0.0, image);
+    r[2] += r[1] == 0 ? 2 : -2;
+    r[0] = a + 1;
+  }
+}
+
 void PlaySealShatter(CSpell& s, int f, ScreenPos at, int ringParam, int ringStep) {
   const int* image = s.image;
   if (f >= 30 && f < kSealShatters) {

@@ -125,5 +125,17 @@ void DrawThrownRings(const Pool& pool, int image);
 // 38-47. Shards and sparks never end; a shard's alpha keeps falling.
 inline constexpr int kSealShatters = 38;
 void PlaySealShatter(CSpell& s, int frame, ScreenPos at, int ringParam, int ringStep);
+// The whole seal spell of party spell 208 and enemy spell 194: its pictures
+// (the shard sheet and its four cells, then the crack, ring, seal and spark)
+// and sounds, and its play to frame 90 with the seal at `at`.
+void LoadSealShatter(CSpell& s);
+int PlaySealSpell(CSpell& s, int frame, ScreenPos at, int ringParam, int ringStep);
+
+// ---- Motes drifting sideways over the screen ---------------------------------------------------
+// Four a frame on 30-79, each the first free of 1000 records {age, leftward,
+// x, y} from work[0], rolled in that order; each drifts 2 pixels a frame for
+// 59 frames under additive 3 x age, fading from age 30 (party spell 209's
+// motes, enemy spell 195's bubbles).
+void DrawDriftingMotes(CSpell& s, int frame, int image);
 
 }  // namespace fx

@@ -167,31 +167,13 @@ int CSpell207::Play(int f) {
 
 // ---- Spell 208: rings close on the enemy, which bursts ---------------------------------------
 
-namespace {
-
-constexpr int kLast208 = 90;
-constexpr int kBurst208 = fx::kSealShatters;
-
-}  // namespace
-
 CSpell208::CSpell208(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(208), kRow208);
   fx::ClearWork(*this, SpellWorkSize);
-  fx::LoadImages(*this, {"img/Spell_Spell194_Graph0.png"});
-  static constexpr fx::CellRect kCells[] = {{0, 0, 120, 200}, {120, 0, 120, 200}, {240, 0, 120, 200}, {360, 0, 120, 200}};
-  fx::AddCells(*this, 0, kCells);
-  fx::AddImages(*this, {"img/Spell_Spell194_Graph5.png", "img/Spell_Spell49_Graph11.png", "img/Spell_Spell69_Graph0.png",
-                        "img/Spell_Spell21_Graph0.png"});
-  fx::LoadSounds(*this, {"wav/warp01_a.wav", "wav/crash22_a.wav", "wav/freeze07.wav"});
+  fx::LoadSealShatter(*this);
 }
 
-int CSpell208::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast208));
-  fx::PlaySealShatter(*this, f, fx::TargetEnemyPoint(*this), 0, 0);
-  fx::Cue(*this, f, 30, {0});
-  fx::Cue(*this, f, kBurst208, {1, 2});
-  return fx::EndFrame(f, kLast208);
-}
+int CSpell208::Play(int f) { return fx::PlaySealSpell(*this, f, fx::TargetEnemyPoint(*this), 0, 0); }
 
 // ---- Spell 209: motes drifting over the screen -----------------------------------------------
 
@@ -199,8 +181,6 @@ namespace {
 
 constexpr int kLast209 = 130;
 constexpr int kPoisonFactor209 = 60;
-// Motes {age, direction, x, y}.
-constexpr int kMoteWords209 = 4, kMotes209 = 1000, kMoteLife209 = 59;
 
 }  // namespace
 
@@ -214,23 +194,7 @@ CSpell209::CSpell209(CBattle* b) {
 
 int CSpell209::Play(int f) {
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast209));
-  const fx::Pool motes = fx::MakePool(*this, 0, kMoteWords209, kMotes209);
-  for (int n = 0; f >= 30 && f <= 79 && n < 4; ++n) {
-    int* r = motes.SpawnFirstFree();
-    if (r == nullptr) break;
-    r[1] = RandomUpTo(1) == 1 ? 1 : 0;
-    r[2] = 40 + RandomUpTo(560);
-    r[3] = RandomUpTo(480);
-  }
-  for (int i = 0; i < kMotes209; ++i) {
-    int* r = motes[i];
-    const int a = r[0];
-    if (a < 1 || a > kMoteLife209) continue;
-    Add(a < 30 ? 3 * a : 180 - 3 * a);
-    Rot(r[2], r[3], 2.0, 0.0, image[0]);
-    r[2] += r[1] == 0 ? 2 : -2;
-    r[0] = a + 1;
-  }
+  fx::DrawDriftingMotes(*this, f, image[0]);
   fx::Cue(*this, f, 30, {0, 1});
   return fx::EndFrame(f, kLast209);
 }
