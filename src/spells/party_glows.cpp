@@ -263,6 +263,73 @@ int PlaySealSpell(CSpell& s, int f, ScreenPos at, int ringParam, int ringStep) {
   return EndFrame(f, kLast);
 }
 
+int PlayOrbVolley(CSpell& s, int f, const OrbVolley& v) {
+  constexpr int kLast = 80, kOrbs = 10, kBubbles = 500, kEmbers = 1000, kStay = 10;
+  const int* image = s.image;
+  DrawBackdrop(s, f, StandardDim(kLast));
+  const Pool orbs = MakePool(s, 0, 5, kOrbs);
+  const Pool bubbles = MakePool(s, v.bubbleBase, v.bubbleWords, kBubbles);
+  const Pool embers = MakePool(s, v.emberBase, 3, kEmbers);
+  if (f == 30) {
+    for (int i = 0; i < 6; ++i) {
+      int* r = orbs[i];
+      r[0] = 1;
+      r[1] = 320;
+      r[2] = 240;
+      r[3] = 24;
+      r[4] = 60 * i;
+    }
+  }
+  for (int i = 0; i < kOrbs; ++i) {
+    int* r = orbs[i];
+    const int a = r[0];
+    if (a < 1) continue;
+    Add(255);
+    Rot(r[1], r[2], 1.0, Radians(r[4]), image[1]);
+    Rot(r[1], r[2], 2.0, 0.1 * a, image[2]);
+    r[0] = a + 1;
+    r[1] += StepX(r[3], r[4]);
+    r[2] += StepY(r[3], r[4]);
+    if (r[0] % 2 == 0) {
+      if (int* b = bubbles.SpawnFirstFree()) {
+        b[1] = r[1] - 60 + RandomUpTo(120);
+        b[2] = r[2] - 60 + RandomUpTo(120);
+        b[3] = 1;
+        b[4] = 2 + RandomUpTo(5);
+        if (v.bubbleWords > 5) b[5] = 1;  // the six-word records keep a mark in their last word
+      }
+    }
+    if (int* e = embers.SpawnFirstFree()) {
+      e[1] = r[1] - 20 + RandomUpTo(40);
+      e[2] = r[2] - 20 + RandomUpTo(40);
+    }
+  }
+  for (int i = 0; i < kEmbers; ++i) {
+    int* r = embers[i];
+    const int a = r[0];
+    if (a < 1) continue;
+    Add(255 - 12 * a);
+    Rot(r[1], r[2], 1.0, 0.0, image[2]);
+    r[0] = a + 1;
+  }
+  for (int i = 0; i < kBubbles; ++i) {
+    int* r = bubbles[i];
+    const int a = r[0];
+    if (a < 1 || r[3] <= 0) continue;
+    SetBlend(BlendNone, v.bubbleBlend);
+    Rot(r[1], r[2], r[3] / 20.0, 0.0, image[0]);
+    if (a <= r[4]) {
+      r[3] += 3;
+    } else if (a > r[4] + kStay) {
+      r[3] -= 1;
+    }
+    r[0] = a + 1;
+  }
+  Cue(s, f, 30, {0, 1});
+  CueEvery(s, f, 30, kLast, 2, {2, 3});
+  return EndFrame(f, kLast);
+}
+
 void DrawDriftingMotes(CSpell& s, int f, int image) {
   constexpr int kWords = 4, kCount = 1000, kLife = 59, kPeak = 30;
   const Pool motes = MakePool(s, 0, kWords, kCount);

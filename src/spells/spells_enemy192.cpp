@@ -113,28 +113,9 @@ int CSpell192::Play(int f) {
 
 namespace {
 
-constexpr int kLast193 = 80;
-// Orbs {life, x, y, speed, heading} from work[0]; sparks {count, x, y, size,
-// hold} from work[100]; embers {life, x, y} from work[3000].
-constexpr int kOrbWords193 = 5, kOrbs193 = 10, kOrbsThrown193 = 6, kOrbSpeed193 = 24;
-constexpr int kSparkBase193 = 100, kSparkWords193 = 5, kSparks193 = 500, kSparkStay193 = 10;
-constexpr int kEmberBase193 = 3000, kEmberWords193 = 3, kEmbers193 = 1000;
-
-void StartSpark193(const fx::Pool& sparks, int x, int y) {
-  int* r = sparks.SpawnFirstFree();
-  if (r == nullptr) return;
-  r[1] = x + RandomUpTo(120) - 60;
-  r[2] = y + RandomUpTo(120) - 60;
-  r[3] = 1;
-  r[4] = RandomUpTo(5) + 2;
-}
-
-void StartEmber193(const fx::Pool& embers, int x, int y) {
-  int* r = embers.SpawnFirstFree();
-  if (r == nullptr) return;
-  r[1] = x + RandomUpTo(40) - 20;
-  r[2] = y + RandomUpTo(40) - 20;
-}
+// Sparks {count, x, y, size, hold} from work[100]; embers {life, x, y} from work[3000].
+constexpr int kSparkBase193 = 100, kSparkWords193 = 5;
+constexpr int kEmberBase193 = 3000;
 
 }  // namespace
 
@@ -146,57 +127,10 @@ CSpell193::CSpell193(CBattle* b) {
   fx::LoadSounds(*this, {fx::SoundM("-属性-炎08"), "wav/warp00.wav", "wav/power39.wav", "wav/don14.wav"});
 }
 
+// The sparks are drawn with blend none, its parameter left at full.
 int CSpell193::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast193));
-  const fx::Pool orbs = fx::MakePool(*this, 0, kOrbWords193, kOrbs193);
-  const fx::Pool sparks = fx::MakePool(*this, kSparkBase193, kSparkWords193, kSparks193);
-  const fx::Pool embers = fx::MakePool(*this, kEmberBase193, kEmberWords193, kEmbers193);
-  if (f == 30) {
-    for (int i = 0; i < kOrbsThrown193; ++i) {
-      int* r = orbs[i];
-      r[0] = 1;
-      r[1] = 320;
-      r[2] = 240;
-      r[3] = kOrbSpeed193;
-      r[4] = 60 * i;
-    }
-  }
-  for (int i = 0; i < kOrbs193; ++i) {
-    int* r = orbs[i];
-    if (r[0] < 1) continue;
-    Add(255);
-    Rot(r[1], r[2], 1.0, fx::Radians(r[4]), image[1]);
-    Rot(r[1], r[2], 2.0, 0.1 * r[0], image[2]);
-    ++r[0];
-    r[1] += fx::StepX(r[3], r[4]);
-    r[2] += fx::StepY(r[3], r[4]);
-    if (r[0] % 2 == 0) StartSpark193(sparks, r[1], r[2]);
-    StartEmber193(embers, r[1], r[2]);
-  }
-  for (int i = 0; i < kEmbers193; ++i) {
-    int* r = embers[i];
-    if (r[0] < 1) continue;
-    Add(255 - 12 * r[0]);
-    Rot(r[1], r[2], 1.0, 0.0, image[2]);
-    ++r[0];
-  }
-  for (int i = 0; i < kSparks193; ++i) {
-    int* r = sparks[i];
-    if (r[0] < 1 || r[3] <= 0) continue;
-    // Blend none, its parameter left at full.
-    SetBlend(fx::BlendNone, 255);
-    Rot(r[1], r[2], r[3] / 20.0, 0.0, image[0]);
-    const int count = r[0], hold = r[4];
-    ++r[0];
-    if (count <= hold) {
-      r[3] += 3;
-    } else if (count > hold + kSparkStay193) {
-      --r[3];
-    }
-  }
-  fx::Cue(*this, f, 30, {0, 1});
-  fx::CueEvery(*this, f, 30, kLast193, 2, {2, 3});
-  return fx::EndFrame(f, kLast193);
+  return fx::PlayOrbVolley(*this, f, {.bubbleBase = kSparkBase193, .bubbleWords = kSparkWords193,
+                                      .emberBase = kEmberBase193, .bubbleBlend = 255});
 }
 
 // ---- Spell 194: a seal closes on the target and shatters, the seal of spell 208 ----------
