@@ -82,11 +82,15 @@ constexpr fx::Dim Veil87() {
 
 }  // namespace
 
+void LoadDownpour(CSpell& s) {
+  fx::LoadImages(s, {"img/Spell_Spell177_Graph1.png", "img/Spell_Spell10_Graph1.png"});
+  fx::LoadSounds(s, {"wav/風01.wav", fx::SoundM("-属性-水05")});
+}
+
 CSpell87::CSpell87(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(87), kRow87);
   fx::ClearWork(*this, SpellWorkSize);
-  fx::LoadImages(*this, {"img/Spell_Spell177_Graph1.png", "img/Spell_Spell10_Graph1.png"});
-  fx::LoadSounds(*this, {"wav/風01.wav", fx::SoundM("-属性-水05")});
+  LoadDownpour(*this);
 }
 
 // Streaks {life, x, y, size, speed}, record f - 30 on frames 30-89.

@@ -371,15 +371,19 @@ int PlayLeafStorm(CSpell& s, int f, const LeafStorm& storm) {
   return fx::EndFrame(f, kLast49);
 }
 
+void LoadLeafStorm(CSpell& s, const char* wind) {
+  fx::LoadImages(s, {"img/Spell_Spell49_Graph0.png", "img/Spell_Spell49_Graph1.png", "img/Spell_Spell49_Graph2.png",
+                     "img/Spell_Spell49_Graph3.png"});
+  fx::AddCells(s, 3, kLeafCells49);
+  fx::AddImages(s, {"img/Spell_Spell16_Graph0.png", "img/Spell_Spell49_Graph11.png", "img/Spell_Spell49_Graph12.png"});
+  fx::LoadSounds(s, {wind, fx::SoundT("_gun002"), "wav/crash17.wav", fx::SoundT("_slash003"), fx::SoundT("_slash003"),
+                     "wav/freeze07.wav", "wav/freeze06.wav"});
+}
+
 CSpell49::CSpell49(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(49), kRow49);
   fx::ClearWork(*this, SpellWorkSize);
-  fx::LoadImages(*this, {"img/Spell_Spell49_Graph0.png", "img/Spell_Spell49_Graph1.png", "img/Spell_Spell49_Graph2.png",
-                         "img/Spell_Spell49_Graph3.png"});
-  fx::AddCells(*this, 3, kLeafCells49);
-  fx::AddImages(*this, {"img/Spell_Spell16_Graph0.png", "img/Spell_Spell49_Graph11.png", "img/Spell_Spell49_Graph12.png"});
-  fx::LoadSounds(*this, {"wav/風02.wav", fx::SoundT("_gun002"), "wav/crash17.wav", fx::SoundT("_slash003"),
-                         fx::SoundT("_slash003"), "wav/freeze07.wav", "wav/freeze06.wav"});
+  LoadLeafStorm(*this, "wav/風02.wav");
 }
 
 int CSpell49::Play(int f) { return PlayLeafStorm(*this, f, kStorm49); }

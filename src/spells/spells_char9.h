@@ -51,3 +51,5 @@ struct LeafStorm {
   } batches[4];
 };
 int PlayLeafStorm(CSpell& s, int frame, const LeafStorm& storm);
+// Its pictures and sounds; the first sound, the wind, is the storm's own.
+void LoadLeafStorm(CSpell& s, const char* wind);

@@ -352,15 +352,7 @@ constexpr LeafStorm kStorm122 = {
 CSpell122::CSpell122(CBattle* b) {
   fx::Setup(*this, b, "花吹雪", kRow122);
   fx::ClearWork(*this, kLineBase122 + kLines122 * kLineWords);
-  fx::LoadImages(*this, {"img/Spell_Spell49_Graph0.png", "img/Spell_Spell49_Graph1.png",
-                         "img/Spell_Spell49_Graph2.png", "img/Spell_Spell49_Graph3.png"});
-  constexpr fx::CellRect kPetalCells[6] = {{0, 0, 40, 40},   {40, 0, 40, 40},  {80, 0, 40, 40},
-                                           {120, 0, 40, 40}, {160, 0, 40, 40}, {200, 0, 40, 40}};
-  fx::AddCells(*this, 3, kPetalCells);
-  fx::AddImages(*this, {"img/Spell_Spell16_Graph0.png", "img/Spell_Spell49_Graph11.png",
-                        "img/Spell_Spell49_Graph12.png"});
-  fx::LoadSounds(*this, {"wav/風00.wav", fx::SoundT("_gun002"), "wav/crash17.wav", fx::SoundT("_slash003"),
-                         fx::SoundT("_slash003"), "wav/freeze07.wav", "wav/freeze06.wav"});
+  LoadLeafStorm(*this, "wav/風00.wav");
 }
 
 int CSpell122::Play(int f) { return PlayLeafStorm(*this, f, kStorm122); }

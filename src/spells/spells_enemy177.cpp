@@ -376,8 +376,7 @@ int CSpell182::Play(int f) {
 CSpell183::CSpell183(CBattle* b) {
   fx::Setup(*this, b, "冷雨", kRow183);
   fx::ClearWork(*this, SpellWorkSize);
-  fx::LoadImages(*this, {"img/Spell_Spell177_Graph1.png", "img/Spell_Spell10_Graph1.png"});
-  fx::LoadSounds(*this, {"wav/風01.wav", fx::SoundM("-属性-水05")});
+  LoadDownpour(*this);
 }
 
 int CSpell183::Play(int f) { return PlayDownpour(*this, f); }
