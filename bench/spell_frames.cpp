@@ -46,8 +46,8 @@ struct Heavy {
 };
 constexpr Heavy kSpells[] = {{312, -1}, {301, -1}, {319, -1}, {8, -1},  {311, -1},
                              {211, 58}, {240, 144}, {222, 126}, {202, 81},
-                             {260, 147}, {263, 80}, {420, 149}, {421, 100},
-                             {445, 148}, {447, 97}};
+                             {260, 147}, {263, 80}, {338, 63}, {389, 118},
+                             {420, 149}, {421, 100}, {445, 148}, {447, 97}};
 
 // A battle wired as the game wires it, with four party members; no enemy need
 // stand on the field for a play to draw.

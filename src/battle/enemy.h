@@ -66,6 +66,7 @@ class CEnemy {
   int skillPts = 0;
   int dropItem = 0;
   int dropChance = 0;  // out of 1025 rolls: drops when RandomUpTo(1024) is below it
+  const char* picture = "";  // the file the kind's constructor loaded
   int image = -1;
   int width = 0;
   int height = 0;

@@ -29,6 +29,8 @@ CEnemy* CreateEnemyBlock2(int kind, CBattle* battle) {
       return new CEnemy206(battle);
     case 207:
       return new CEnemy207(battle);
+    case 208:
+      return new CEnemy208(battle);
     case 209:
       return new CEnemy209(battle);
     case 210:

@@ -23,6 +23,8 @@ CEnemy* CreateEnemyBlock3(int kind, CBattle* battle) {
       return new CEnemy307(battle);
     case 308:
       return new CEnemy308(battle);
+    case 309:
+      return new CEnemy309(battle);
     case 310:
       return new CEnemy310(battle);
     case 311:

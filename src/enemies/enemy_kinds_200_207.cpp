@@ -1,7 +1,8 @@
-// The second versions of the story bosses, kinds 200-207. Each wears its
+// The second versions of the story bosses, kinds 200-208. Each wears its
 // first version's picture; the scripts live in rematch_scripts.cpp, shared
-// with the third versions.
+// with the third versions, and kind 208 fights in the six forms of kind 174.
 #include "enemies/enemy_kinds_200_207.h"
+#include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
 #include "enemies/rematch_scripts.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 constexpr int X = NotWritten;
 
-constexpr EnemyRow kRows[8] = {
+constexpr EnemyRow kRows[9] = {
     // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
@@ -25,10 +26,13 @@ constexpr EnemyRow kRows[8] = {
      50, 24, 50, 0, 240000, 128000, 40, 0, "img/Enemy_BOSS_不死の覇王.png"},
     {"灼熱の魔竜 Ver.2", 180, 1600000, 100, X, 9000, 10000, 12000, 20000, 560, 240, {300, 50, 100, 100, 70, 300},
      0, 22, 50, 22, 240000, 128000, 77, 0, "img/Enemy_BOSS_灼熱の魔竜.png"},
-    {"Tindrisk Ver.2", 182, 1120000, 100, X, 16000, 20000, 16000, 5000, 360, 80, {500, 50, 100, 100, 500, 60},
-     0, 24, 50, 24, 240000, 128000, 75, 0, "img/Enemy_BOSS_Tindrisk.png"},
+    {"Sevrilla=Noir Ver.2", 182, 1120000, 100, X, 16000, 20000, 16000, 5000, 360, 80, {500, 50, 100, 100, 500, 60},
+     0, 24, 50, 24, 240000, 128000, 75, 0, "img/Enemy_BOSS_Sevrilla Noir.png"},
     {"三相の魔王 Ver.2", 184, 1920000, 100, X, 12000, 40000, 20000, 32000, 432, 80, {100, 100, 100, 50, 75, 200},
      0, 30, 50, 0, 488000, 288000, 91, 0, "img/Enemy_BOSS_三相の魔王1.png"},
+    // Its drop chance of 0 never lets item 74 fall.
+    {"Wembric Ver.2", 186, 1660000, 100, X, 12400, 24000, 14000, 18000, 400, 80, {100, 100, 100, 100, 100, 100},
+     50, 50, 50, 50, 488000, 288000, 74, 0, "img/Enemy_BOSS_Wembric_初期.png"},
 };
 
 constexpr int kKind200RetreatBelow = 200000;
@@ -39,6 +43,15 @@ constexpr Revival kKind204Revival = {.gainPerCall = 55000, .below = 500000, .hp 
 constexpr int kKind205HpBound = 600000;
 constexpr BlazeBounds kKind206Bounds = {.everyTurnBelow = 120000, .secondBelow = 360000, .firstBelow = 1000000};
 constexpr StageMarks kKind207Marks = {.stage1Below = 1120000, .stage2Below = 480000};
+constexpr SixFormBoss kKind208 = {
+    .caps = {1520000, 1520000, 1520000, 1520000, 1520000, 1520000},
+    .regain = 20000,
+    .changeBelow = 1000000,
+    .finalStats = true,
+    .finalDefense = 32000,
+    .finalSpirit = 24000,
+    .finalAgility = 500,
+};
 
 }  // namespace
 
@@ -65,3 +78,9 @@ void CEnemy206::ChooseAction() { Kind206Script(*this, kKind206Bounds); }
 
 CEnemy207::CEnemy207(CBattle* b) { BuildEnemy(*this, b, kRows[7]); }
 void CEnemy207::ChooseAction() { Kind207Script(*this, kKind207Marks); }
+
+CEnemy208::CEnemy208(CBattle* b) {
+  BuildEnemy(*this, b, kRows[8]);
+  PresetSixForms(*this, kKind208);
+}
+void CEnemy208::ChooseAction() { RunSixForms(*this, kKind208); }

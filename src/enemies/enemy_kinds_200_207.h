@@ -1,4 +1,4 @@
-// Enemy kinds 200-207: one class each, defined in enemy_kinds_200_207.cpp.
+// Enemy kinds 200-208: one class each, defined in enemy_kinds_200_207.cpp.
 #pragma once
 
 #include "battle/enemy.h"
@@ -56,5 +56,12 @@ class CEnemy206 : public CEnemy {
 class CEnemy207 : public CEnemy {
  public:
   explicit CEnemy207(CBattle* battle);
+  void ChooseAction() override;
+};
+
+// Kind 208, the second version of the six-form boss, fought alone in battle 55: kind 174's forms with larger figures.
+class CEnemy208 : public CEnemy {
+ public:
+  explicit CEnemy208(CBattle* battle);
   void ChooseAction() override;
 };

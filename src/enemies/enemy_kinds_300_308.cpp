@@ -1,7 +1,8 @@
-// The third versions met on floor 30, kinds 300-308: each runs its second
-// version's script (kind N - 101) with the constants that differ, and wears
-// the same picture.
+// The third versions met on floor 30, kinds 300-309: each runs its second
+// version's script (kind N - 101, kind 174's six forms for 309) with the
+// constants that differ, and wears the same picture.
 #include "enemies/enemy_kinds_300_308.h"
+#include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
 #include "enemies/rematch_scripts.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 constexpr int X = NotWritten;
 
-constexpr EnemyRow kRows[9] = {
+constexpr EnemyRow kRows[10] = {
     // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
@@ -27,10 +28,12 @@ constexpr EnemyRow kRows[9] = {
      50, 20, 50, 0, 840000, 120000, 136, 50, "img/Enemy_BOSS_不死の覇王.png"},
     {"灼熱の魔竜 Ver.3", 400, 8000000, 100, X, 50000, 50000, 64000, 100000, 800, 240, {300, 50, 100, 100, 70, 300},
      0, 30, 50, 22, 800000, 166000, 132, 40, "img/Enemy_BOSS_灼熱の魔竜.png"},
-    {"Tindrisk Ver.3", 400, 11200000, 100, X, 70000, 140000, 70000, 70000, 740, 80, {500, 50, 100, 100, 500, 60},
-     0, 50, 50, 24, 1020000, 216600, 139, 0, "img/Enemy_BOSS_Tindrisk.png"},
+    {"Sevrilla=Noir Ver.3", 400, 11200000, 100, X, 70000, 140000, 70000, 70000, 740, 80, {500, 50, 100, 100, 500, 60},
+     0, 50, 50, 24, 1020000, 216600, 139, 0, "img/Enemy_BOSS_Sevrilla Noir.png"},
     {"三相の魔王 Ver.3", 184, 12000000, 100, X, 80000, 200000, 98000, 200000, 960, 80, {100, 100, 100, 50, 75, 200},
      0, 30, 50, 10, 1120000, 288000, 146, 50, "img/Enemy_BOSS_三相の魔王1.png"},
+    {"Wembric Ver.3", 186, 105000000, 100, X, 60000, 144000, 60000, 144000, 800, 80, {100, 100, 100, 100, 100, 100},
+     50, 50, 50, 50, 1200000, 322000, 143, 50, "img/Enemy_BOSS_Wembric_初期.png"},
 };
 
 constexpr StageBands kKind300Bands = {.stageBelow = {3600000, 1800000, 900000}, .lastResortBelow = 1800000};
@@ -42,6 +45,15 @@ constexpr Revival kKind305Revival = {.gainPerCall = 800000, .below = 100000000, 
 constexpr int kKind306HpBound = 4000000;
 constexpr BlazeBounds kKind307Bounds = {.everyTurnBelow = 1000000, .secondBelow = 4000000, .firstBelow = 8000000};
 constexpr StageMarks kKind308Marks = {.stage1Below = 8000000, .stage2Below = 4000000};
+constexpr SixFormBoss kKind309 = {
+    .caps = {105000000, 105000000, 105000000, 105000000, 105000000, 105000000},
+    .regain = 400000,
+    .changeBelow = 100000000,
+    .finalStats = true,
+    .finalDefense = 600000,
+    .finalSpirit = 600000,
+    .finalAgility = 800,
+};
 
 }  // namespace
 
@@ -71,3 +83,9 @@ void CEnemy307::ChooseAction() { Kind206Script(*this, kKind307Bounds); }
 
 CEnemy308::CEnemy308(CBattle* b) { BuildEnemy(*this, b, kRows[8]); }
 void CEnemy308::ChooseAction() { Kind207Script(*this, kKind308Marks); }
+
+CEnemy309::CEnemy309(CBattle* b) {
+  BuildEnemy(*this, b, kRows[9]);
+  PresetSixForms(*this, kKind309);
+}
+void CEnemy309::ChooseAction() { RunSixForms(*this, kKind309); }

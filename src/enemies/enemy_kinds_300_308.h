@@ -1,4 +1,4 @@
-// Enemy kinds 300-308: one class each, defined in enemy_kinds_300_308.cpp.
+// Enemy kinds 300-309: one class each, defined in enemy_kinds_300_308.cpp.
 #pragma once
 
 #include "battle/enemy.h"
@@ -63,5 +63,12 @@ class CEnemy307 : public CEnemy {
 class CEnemy308 : public CEnemy {
  public:
   explicit CEnemy308(CBattle* battle);
+  void ChooseAction() override;
+};
+
+// Kind 309, the third version of the six-form boss, met alone on floor 30: kind 174's forms with larger figures.
+class CEnemy309 : public CEnemy {
+ public:
+  explicit CEnemy309(CBattle* battle);
   void ChooseAction() override;
 };

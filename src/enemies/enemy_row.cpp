@@ -35,6 +35,7 @@ void BuildEnemy(CEnemy& e, CBattle* battle, const EnemyRow& row) {
   e.skillPts = row.skillPts;
   e.dropItem = row.dropItem;
   e.dropChance = row.dropChance;
+  e.picture = row.picture;
   e.image = LoadImageFile(row.picture, 0);
   GetImageSize(e.image, &e.width, &e.height);
   e.battle = battle;

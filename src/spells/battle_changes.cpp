@@ -1,6 +1,8 @@
 #include "spells/battle_changes.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "battle/battle.h"
 #include "battle/enemy.h"
@@ -49,6 +51,19 @@ bool Replace(CBattle& b, int slot, int kind, ScreenPos at) {
 void SwapPicture(CEnemy& e, const char* path) {
   ReleaseImage(e.image, 0);
   e.image = LoadImageFile(path, 0);
+}
+
+void TakeFormPicture(CEnemy& e, const char* firstSuffix, const char* formSuffix) {
+  const std::string_view own = e.picture != nullptr ? e.picture : "";
+  const std::string_view first = firstSuffix;
+  std::string path;
+  if (!own.empty() && own.size() >= first.size() && own.substr(own.size() - first.size()) == first) {
+    path = own.substr(0, own.size() - first.size());
+  } else {
+    path = std::string("img/Enemy_BOSS_") + (e.name != nullptr ? e.name : "");
+  }
+  path += formSuffix;
+  SwapPicture(e, path.c_str());
 }
 
 void SetResists(CEnemy& e, const int (&resist)[kResists]) {

@@ -42,6 +42,13 @@ bool Replace(CBattle& b, int slot, int kind, ScreenPos at);
 // centres the picture with is left alone.
 void SwapPicture(CEnemy& e, const char* path);
 
+// Swaps in the picture of another of the enemy's forms: the file its kind
+// was built with, its first form's ending `firstSuffix` changed to
+// `formSuffix`, so every version of a boss shows the same form pictures
+// whatever its display name. An enemy whose file does not end so takes
+// "img/Enemy_BOSS_" + its name + `formSuffix`.
+void TakeFormPicture(CEnemy& e, const char* firstSuffix, const char* formSuffix);
+
 // The six resistances, heat to spirit: 100 plain, above it resisting.
 inline constexpr int kResists = 6;
 void SetResists(CEnemy& e, const int (&resist)[kResists]);

@@ -301,6 +301,112 @@ constexpr double kCrackTurns[8][2] = {{0.44, 0.01}, {4.44, -0.01}, {1.44, -0.01}
 
 }  // namespace
 
+void LoadSealShatter(CSpell& s) {
+  LoadImages(s, {"img/Spell_Spell194_Graph0.png"});
+  static constexpr CellRect kCells[] = {{0, 0, 120, 200}, {120, 0, 120, 200}, {240, 0, 120, 200}, {360, 0, 120, 200}};
+  AddCells(s, 0, kCells);
+  AddImages(s, {"img/Spell_Spell194_Graph5.png", "img/Spell_Spell49_Graph11.png", "img/Spell_Spell69_Graph0.png",
+                "img/Spell_Spell21_Graph0.png"});
+  LoadSounds(s, {"wav/warp01_a.wav", "wav/crash22_a.wav", "wav/freeze07.wav"});
+}
+
+int PlaySealSpell(CSpell& s, int f, ScreenPos at, int ringParam, int ringStep) {
+  constexpr int kLast = 90;
+  DrawBackdrop(s, f, StandardDim(kLast));
+  PlaySealShatter(s, f, at, ringParam, ringStep);
+  Cue(s, f, 30, {0});
+  Cue(s, f, kSealShatters, {1, 2});
+  return EndFrame(f, kLast);
+}
+
+int PlayOrbVolley(CSpell& s, int f, const OrbVolley& v) {
+  constexpr int kLast = 80, kOrbs = 10, kBubbles = 500, kEmbers = 1000, kStay = 10;
+  const int* image = s.image;
+  DrawBackdrop(s, f, StandardDim(kLast));
+  const Pool orbs = MakePool(s, 0, 5, kOrbs);
+  const Pool bubbles = MakePool(s, v.bubbleBase, v.bubbleWords, kBubbles);
+  const Pool embers = MakePool(s, v.emberBase, 3, kEmbers);
+  if (f == 30) {
+    for (int i = 0; i < 6; ++i) {
+      int* r = orbs[i];
+      r[0] = 1;
+      r[1] = 320;
+      r[2] = 240;
+      r[3] = 24;
+      r[4] = 60 * i;
+    }
+  }
+  for (int i = 0; i < kOrbs; ++i) {
+    int* r = orbs[i];
+    const int a = r[0];
+    if (a < 1) continue;
+    Add(255);
+    Rot(r[1], r[2], 1.0, Radians(r[4]), image[1]);
+    Rot(r[1], r[2], 2.0, 0.1 * a, image[2]);
+    r[0] = a + 1;
+    r[1] += StepX(r[3], r[4]);
+    r[2] += StepY(r[3], r[4]);
+    if (r[0] % 2 == 0) {
+      if (int* b = bubbles.SpawnFirstFree()) {
+        b[1] = r[1] - 60 + RandomUpTo(120);
+        b[2] = r[2] - 60 + RandomUpTo(120);
+        b[3] = 1;
+        b[4] = 2 + RandomUpTo(5);
+        if (v.bubbleWords > 5) b[5] = 1;  // the six-word records keep a mark in their last word
+      }
+    }
+    if (int* e = embers.SpawnFirstFree()) {
+      e[1] = r[1] - 20 + RandomUpTo(40);
+      e[2] = r[2] - 20 + RandomUpTo(40);
+    }
+  }
+  for (int i = 0; i < kEmbers; ++i) {
+    int* r = embers[i];
+    const int a = r[0];
+    if (a < 1) continue;
+    Add(255 - 12 * a);
+    Rot(r[1], r[2], 1.0, 0.0, image[2]);
+    r[0] = a + 1;
+  }
+  for (int i = 0; i < kBubbles; ++i) {
+    int* r = bubbles[i];
+    const int a = r[0];
+    if (a < 1 || r[3] <= 0) continue;
+    SetBlend(BlendNone, v.bubbleBlend);
+    Rot(r[1], r[2], r[3] / 20.0, 0.0, image[0]);
+    if (a <= r[4]) {
+      r[3] += 3;
+    } else if (a > r[4] + kStay) {
+      r[3] -= 1;
+    }
+    r[0] = a + 1;
+  }
+  Cue(s, f, 30, {0, 1});
+  CueEvery(s, f, 30, kLast, 2, {2, 3});
+  return EndFrame(f, kLast);
+}
+
+void DrawDriftingMotes(CSpell& s, int f, int image) {
+  constexpr int kWords = 4, kCount = 1000, kLife = 59, kPeak = 30;
+  const Pool motes = MakePool(s, 0, kWords, kCount);
+  for (int n = 0; f >= 30 && f <= 79 && n < 4; ++n) {
+    int* r = motes.SpawnFirstFree();
+    if (r == nullptr) break;
+    r[1] = RandomUpTo(1) == 1 ? 1 : 0;
+    r[2] = 40 + RandomUpTo(560);
+    r[3] = RandomUpTo(480);
+  }
+  for (int i = 0; i < kCount; ++i) {
+    int* r = motes[i];
+    const int a = r[0];
+    if (a < 1 || a > kLife) continue;
+    Add(a < kPeak ? 3 * a : 180 - 3 * a);
+    Rot(r[2], r[3], 2.0, 0.0, image);
+    r[2] += r[1] == 0 ? 2 : -2;
+    r[0] = a + 1;
+  }
+}
+
 void PlaySealShatter(CSpell& s, int f, ScreenPos at, int ringParam, int ringStep) {
   const int* image = s.image;
   if (f >= 30 && f < kSealShatters) {

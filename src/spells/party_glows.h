@@ -143,5 +143,32 @@ void DrawThrownRings(const Pool& pool, int image);
 // 38-47. Shards and sparks never end; a shard's alpha keeps falling.
 inline constexpr int kSealShatters = 38;
 void PlaySealShatter(CSpell& s, int frame, ScreenPos at, int ringParam, int ringStep);
+// The whole seal spell of party spell 208 and enemy spell 194: its pictures
+// (the shard sheet and its four cells, then the crack, ring, seal and spark)
+// and sounds, and its play to frame 90 with the seal at `at`.
+void LoadSealShatter(CSpell& s);
+int PlaySealSpell(CSpell& s, int frame, ScreenPos at, int ringParam, int ringStep);
+
+// ---- Six orbs flying out from the centre ------------------------------------------------------
+// Party spell 207 and enemy spell 193, to frame 80: on frame 30 six orbs
+// {age, x, y, speed 24, heading 60 i} from work[0] fly out from (320, 240),
+// each drawn as picture 1 along its heading and picture 2 turning, leaving on
+// every even age a bubble {age, x, y, size 1, hold 2 + R(5)} about it (x and
+// y within 60) in the first free of 500 records of `bubbleWords` words from
+// work[bubbleBase], and every frame an ember {age, x, y} within 20 in the first
+// free of 1000 records from work[emberBase]. Embers fade 12 a frame; bubbles
+// (picture 0, blend none at `bubbleBlend`) grow 3 a frame to their hold, then
+// after ten frames shrink away.
+struct OrbVolley {
+  int bubbleBase, bubbleWords, emberBase, bubbleBlend;
+};
+int PlayOrbVolley(CSpell& s, int frame, const OrbVolley& volley);
+
+// ---- Motes drifting sideways over the screen ---------------------------------------------------
+// Four a frame on 30-79, each the first free of 1000 records {age, leftward,
+// x, y} from work[0], rolled in that order; each drifts 2 pixels a frame for
+// 59 frames under additive 3 x age, fading from age 30 (party spell 209's
+// motes, enemy spell 195's bubbles).
+void DrawDriftingMotes(CSpell& s, int frame, int image);
 
 }  // namespace fx

@@ -141,6 +141,8 @@ CSpell* CreateSpellBlock3(int no, CBattle* battle) {
       return new CSpell364(battle);
     case 365:
       return new CSpell365(battle);
+    case 366:
+      return new CSpell366(battle);
     case 367:
       return new CSpell367(battle);
     case 368:
@@ -157,6 +159,8 @@ CSpell* CreateSpellBlock3(int no, CBattle* battle) {
       return new CSpell373(battle);
     case 374:
       return new CSpell374(battle);
+    case 375:
+      return new CSpell375(battle);
     case 376:
       return new CSpell376(battle);
     case 377:

@@ -469,7 +469,7 @@ namespace {
 
 constexpr int kLast383 = 140;
 
-void SpawnInflow383(const fx::Pool& pool, int f) {
+void SpawnInflow(const fx::Pool& pool, int f) {
   for (int i = 0; i < 10; ++i) {
     int* r = pool[10 * (f - 30) + i];
     r[0] = 1;
@@ -485,6 +485,22 @@ void SpawnInflow383(const fx::Pool& pool, int f) {
 
 }  // namespace
 
+void DrawInflow(CSpell& s, int f, int image) {
+  const fx::Pool inflow = fx::MakePool(s, 0, 6, 300);
+  if (f >= 30 && f <= 50) SpawnInflow(inflow, f);
+  if (f >= 70) return;
+  for (int i = 0; i < inflow.count; ++i) {
+    int* r = inflow[i];
+    const int life = r[0];
+    if (life < 1 || life > 20) continue;
+    Add(255 - 12 * life);
+    Rot(r[1] / 100, r[2] / 100, 1 - 0.04 * life, Radians(r[5]), image);
+    r[1] += r[3];
+    r[2] += r[4];
+    r[0] = life + 1;
+  }
+}
+
 CSpell383::CSpell383(CBattle* b) {
   fx::Setup(*this, b, "魔力枯渇", kRow383);
   fx::ClearWork(*this, SpellWorkSize);
@@ -496,20 +512,7 @@ CSpell383::CSpell383(CBattle* b) {
 int CSpell383::Play(int f) {
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast383));
   fx::DrawTwinSwirls(*this, f, 70, 200, 0, 255);
-  const fx::Pool inflow = fx::MakePool(*this, 0, 6, 300);
-  if (f >= 30 && f <= 50) SpawnInflow383(inflow, f);
-  if (f < 70) {
-    for (int i = 0; i < inflow.count; ++i) {
-      int* r = inflow[i];
-      const int life = r[0];
-      if (life < 1 || life > 20) continue;
-      Add(255 - 12 * life);
-      Rot(r[1] / 100, r[2] / 100, 1 - 0.04 * life, Radians(r[5]), image[1]);
-      r[1] += r[3];
-      r[2] += r[4];
-      r[0] = life + 1;
-    }
-  }
+  DrawInflow(*this, f, image[1]);
   if (f == 70) fx::ClearWork(*this, SpellWorkSize);
   fx::PlaySpinOut(*this, f, 70, 99, image[1]);
   fx::Cue(*this, f, 30, {0, 1});
@@ -524,6 +527,24 @@ namespace {
 constexpr int kLast384 = 140;
 }
 
+void DrawPillarAndRays(CSpell& s, int f, int pillar, int ray) {
+  if (f >= 30) {
+    const int g = f - 30;
+    Add(1100 - 10 * g);
+    Rot(320, -140, 3.5 + 0.04 * g, 0.0, pillar);
+    Rot(320, -800, 10 + 0.3 * g, 0.0, pillar);
+  }
+  const fx::Pool rays = fx::MakePool(s, 0, 3, 100);
+  if (fx::OnStep(f, 30, 100, 3)) {
+    int* r = rays[(f - 30) / 3];
+    r[0] = 1;
+    r[1] = RandomUpTo(1) + 1;
+    if (RandomUpTo(1) == 1) r[1] = -r[1];
+    r[2] = RandomUpTo(359);
+  }
+  fx::DrawHangingRays(rays, ray);
+}
+
 CSpell384::CSpell384(CBattle* b) {
   fx::Setup(*this, b, "浄化", kRow384);
   fx::ClearWork(*this, SpellWorkSize);
@@ -533,21 +554,7 @@ CSpell384::CSpell384(CBattle* b) {
 
 int CSpell384::Play(int f) {
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast384));
-  if (f >= 30) {
-    const int g = f - 30;
-    Add(1100 - 10 * g);
-    Rot(320, -140, 3.5 + 0.04 * g, 0.0, image[0]);
-    Rot(320, -800, 10 + 0.3 * g, 0.0, image[0]);
-  }
-  const fx::Pool rays = fx::MakePool(*this, 0, 3, 100);
-  if (fx::OnStep(f, 30, 100, 3)) {
-    int* r = rays[(f - 30) / 3];
-    r[0] = 1;
-    r[1] = RandomUpTo(1) + 1;
-    if (RandomUpTo(1) == 1) r[1] = -r[1];
-    r[2] = RandomUpTo(359);
-  }
-  fx::DrawHangingRays(rays, image[1]);
+  DrawPillarAndRays(*this, f, image[0], image[1]);
   fx::Cue(*this, f, 30, {0});
   fx::CueEvery(*this, f, 30, 100, 6, {1, 2});
   if (f == kLast384) change::LiftLoweredStats(*battle, battle->targetSlot);
@@ -560,13 +567,12 @@ namespace {
 
 constexpr int kLast385 = 90;
 
-// The boss's form pictures share the first form's name: "img/Enemy_BOSS_"
-// with its name and the form's digit.
-void TakeForm(CSpell& s, char digit) {
+// The boss's form pictures share the first form's file name, the form's
+// digit in place of the 1.
+void TakeForm(CSpell& s, const char* ending) {
   CEnemy* caster = change::EnemyIn(*s.battle, s.battle->actorSlot);
   if (caster == nullptr) return;
-  const std::string path = std::string("img/Enemy_BOSS_") + caster->name + digit + ".png";
-  change::SwapPicture(*caster, path.c_str());
+  change::TakeFormPicture(*caster, "1.png", ending);
 }
 
 void SetUpFormChange(CSpell& s, CBattle* b) {
@@ -577,9 +583,9 @@ void SetUpFormChange(CSpell& s, CBattle* b) {
   fx::LoadSounds(s, {fx::SoundM("-マジカル14"), fx::SoundT("_power000")});
 }
 
-int PlayFormChange(CSpell& s, int f, int swapFrame, char digit) {
+int PlayFormChange(CSpell& s, int f, int swapFrame, const char* ending) {
   fx::DrawBackdrop(s, f, fx::StandardDim(kLast385));
-  if (f == swapFrame) TakeForm(s, digit);
+  if (f == swapFrame) TakeForm(s, ending);
   if (f >= 30 && f <= 89) fx::Flash(s, f <= 59 ? 10 * (f - 30) : 255 - 10 * (f - 60), 1);
   fx::Cue(s, f, 30, {0, 1});
   return fx::EndFrame(f, kLast385);
@@ -588,10 +594,10 @@ int PlayFormChange(CSpell& s, int f, int swapFrame, char digit) {
 }  // namespace
 
 CSpell385::CSpell385(CBattle* b) { SetUpFormChange(*this, b); }
-int CSpell385::Play(int f) { return PlayFormChange(*this, f, 60, '2'); }
+int CSpell385::Play(int f) { return PlayFormChange(*this, f, 60, "2.png"); }
 
 CSpell386::CSpell386(CBattle* b) { SetUpFormChange(*this, b); }
-int CSpell386::Play(int f) { return PlayFormChange(*this, f, 30, '3'); }
+int CSpell386::Play(int f) { return PlayFormChange(*this, f, 30, "3.png"); }
 
 // ---- Spell 387: a ring of seven colours and seven arrows coming down on the target --------
 

@@ -87,3 +87,11 @@ struct FlierDash {
 inline constexpr FlierDash kLongDash380 = {15.0, 5.0, 6.0, 0.5};
 void FlierStrikes(const CSpell& s, const int* r, int levelShots, const FlierDash& level);
 void DrawFourCircles(CSpell& s, int frame);
+
+// The sparks of 383 drawn in from all over the screen, which spell 375 draws
+// too with its own picture: ten started on each of frames 30-50 from
+// work[0], drawn before frame 70.
+void DrawInflow(CSpell& s, int frame, int image);
+// The pillar of light and the turning rays of 384 from work[0], which spell
+// 366 draws too.
+void DrawPillarAndRays(CSpell& s, int frame, int pillar, int ray);

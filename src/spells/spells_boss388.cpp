@@ -270,8 +270,8 @@ void TakeElementForm(CEnemy& e, int form) {
   e.hp = form == kFinalForm ? kFinalHp : e.work[HpWord(form)];
   e.work[kFormWord] = form;
   change::SetResists(e, kForms[form].resist);
-  const std::string path = std::string("img/Enemy_BOSS_") + e.name + "_" + kForms[form].word + ".png";
-  change::SwapPicture(e, path.c_str());
+  const std::string suffix = std::string("_") + kForms[form].word + ".png";
+  change::TakeFormPicture(e, "_初期.png", suffix.c_str());
   // Every form is centred with the same size, whatever its picture measures.
   e.width = 440;
   e.height = 362;

@@ -82,16 +82,20 @@ constexpr fx::Dim Veil87() {
 
 }  // namespace
 
+void LoadDownpour(CSpell& s) {
+  fx::LoadImages(s, {"img/Spell_Spell177_Graph1.png", "img/Spell_Spell10_Graph1.png"});
+  fx::LoadSounds(s, {"wav/風01.wav", fx::SoundM("-属性-水05")});
+}
+
 CSpell87::CSpell87(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(87), kRow87);
   fx::ClearWork(*this, SpellWorkSize);
-  fx::LoadImages(*this, {"img/Spell_Spell177_Graph1.png", "img/Spell_Spell10_Graph1.png"});
-  fx::LoadSounds(*this, {"wav/風01.wav", fx::SoundM("-属性-水05")});
+  LoadDownpour(*this);
 }
 
-int CSpell87::Play(int f) {
-  fx::DrawBackdrop(*this, f, Veil87());
-  const fx::Pool streaks = fx::MakePool(*this, 0, kStreakWords87, kStreaks87);
+// Streaks {life, x, y, size, speed}, record f - 30 on frames 30-89.
+void DrawColdStreaks(CSpell& s, int f, int blend, int image) {
+  const fx::Pool streaks = fx::MakePool(s, 0, kStreakWords87, kStreaks87);
   if (f >= 30 && f <= 89) {
     int* r = streaks[f - 30];
     r[0] = 1;
@@ -103,19 +107,26 @@ int CSpell87::Play(int f) {
   for (int i = 0; i < kStreaks87; ++i) {
     int* r = streaks[i];
     if (r[0] < 1 || r[0] > 29) continue;
-    Add(100);
-    Rot(r[1], r[2], r[3] / 10.0, 0.0, image[0]);
+    Add(blend);
+    Rot(r[1], r[2], r[3] / 10.0, 0.0, image);
     ++r[0];
     r[2] += r[4];
   }
-  const fx::Pool drops = fx::MakePool(*this, kDropBase87, kDropWords87, kDrops87);
+}
+
+int PlayDownpour(CSpell& s, int f) {
+  fx::DrawBackdrop(s, f, Veil87());
+  DrawColdStreaks(s, f, 100, s.image[0]);
+  const fx::Pool drops = fx::MakePool(s, kDropBase87, kDropWords87, kDrops87);
   if (f >= 30 && f <= 99) {
     for (int i = 0; i < 4; ++i) fx::SpawnRain(drops[4 * (f - 30) + i], kDropLaw87);
   }
-  fx::DrawRain(drops, 34, 255, 1.0, image[1]);
-  fx::Cue(*this, f, 30, {0, 1});
+  fx::DrawRain(drops, 34, 255, 1.0, s.image[1]);
+  fx::Cue(s, f, 30, {0, 1});
   return fx::EndFrame(f, kLast87);
 }
+
+int CSpell87::Play(int f) { return PlayDownpour(*this, f); }
 
 // ---- Spell 88: two unseen heads shedding sparks ------------------------------------------------------------
 

@@ -23,3 +23,12 @@ class CSpell89 : public CSpell {
   explicit CSpell89(CBattle* battle);
   int Play(int frame) override;
 };
+
+// The cold streaks falling from above the screen, one started on each frame
+// 30-89 in work[0] and drawn for 29 frames under additive `blend`: spell 87's
+// downpour and enemy spell 177's ice storm draw them.
+void DrawColdStreaks(CSpell& s, int frame, int blend, int image);
+// Spell 87's whole downpour under its blue veil, which enemy spell 183 plays
+// too: its pictures and sounds, and its play.
+void LoadDownpour(CSpell& s);
+int PlayDownpour(CSpell& s, int frame);

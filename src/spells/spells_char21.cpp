@@ -83,12 +83,9 @@ int CSpell206::Play(int f) {
 
 namespace {
 
-constexpr int kLast207 = 80;
-// Orbs {age, x, y, speed, degrees}; bubbles {age, x, y, size, hold, spare};
-// glow dots {age, x, y}.
-constexpr int kOrbWords207 = 5, kOrbs207 = 10;
-constexpr int kBubbleBase = 1000, kBubbleWords = 6, kBubbles = 500;
-constexpr int kDotBase = 5000, kDotWords = 3, kDots = 1000;
+// Bubbles {age, x, y, size, hold, spare} from work[1000]; glow dots {age, x, y} from work[5000].
+constexpr int kBubbleBase = 1000, kBubbleWords = 6;
+constexpr int kDotBase = 5000;
 
 }  // namespace
 
@@ -101,97 +98,19 @@ CSpell207::CSpell207(CBattle* b) {
 }
 
 int CSpell207::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast207));
-  const fx::Pool orbs = fx::MakePool(*this, 0, kOrbWords207, kOrbs207);
-  const fx::Pool bubbles = fx::MakePool(*this, kBubbleBase, kBubbleWords, kBubbles);
-  const fx::Pool dots = fx::MakePool(*this, kDotBase, kDotWords, kDots);
-  if (f == 30) {
-    for (int i = 0; i < 6; ++i) {
-      int* r = orbs[i];
-      r[0] = 1;
-      r[1] = 320;
-      r[2] = 240;
-      r[3] = 24;
-      r[4] = 60 * i;
-    }
-  }
-  for (int i = 0; i < kOrbs207; ++i) {
-    int* r = orbs[i];
-    const int a = r[0];
-    if (a < 1) continue;
-    Add(255);
-    Rot(r[1], r[2], 1.0, fx::Radians(r[4]), image[1]);
-    Rot(r[1], r[2], 2.0, 0.1 * a, image[2]);
-    r[0] = a + 1;
-    r[1] += fx::StepX(r[3], r[4]);
-    r[2] += fx::StepY(r[3], r[4]);
-    if (r[0] % 2 == 0) {
-      if (int* bub = bubbles.SpawnFirstFree()) {
-        bub[1] = r[1] - 60 + RandomUpTo(120);
-        bub[2] = r[2] - 60 + RandomUpTo(120);
-        bub[3] = 1;
-        bub[4] = 2 + RandomUpTo(5);
-        bub[5] = 1;
-      }
-    }
-    if (int* dot = dots.SpawnFirstFree()) {
-      dot[1] = r[1] - 20 + RandomUpTo(40);
-      dot[2] = r[2] - 20 + RandomUpTo(40);
-    }
-  }
-  for (int i = 0; i < kDots; ++i) {
-    int* r = dots[i];
-    const int a = r[0];
-    if (a < 1) continue;
-    Add(255 - 12 * a);
-    Rot(r[1], r[2], 1.0, 0.0, image[2]);
-    r[0] = a + 1;
-  }
-  for (int i = 0; i < kBubbles; ++i) {
-    int* r = bubbles[i];
-    const int a = r[0];
-    if (a < 1 || r[3] <= 0) continue;
-    fx::None();
-    Rot(r[1], r[2], r[3] / 20.0, 0.0, image[0]);
-    if (a <= r[4]) {
-      r[3] += 3;
-    } else if (a > r[4] + 10) {
-      r[3] -= 1;
-    }
-    r[0] = a + 1;
-  }
-  fx::Cue(*this, f, 30, {0, 1});
-  fx::CueEvery(*this, f, 30, 80, 2, {2, 3});
-  return fx::EndFrame(f, kLast207);
+  return fx::PlayOrbVolley(*this, f, {.bubbleBase = kBubbleBase, .bubbleWords = kBubbleWords, .emberBase = kDotBase,
+                                      .bubbleBlend = 0});
 }
 
 // ---- Spell 208: rings close on the enemy, which bursts ---------------------------------------
 
-namespace {
-
-constexpr int kLast208 = 90;
-constexpr int kBurst208 = fx::kSealShatters;
-
-}  // namespace
-
 CSpell208::CSpell208(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(208), kRow208);
   fx::ClearWork(*this, SpellWorkSize);
-  fx::LoadImages(*this, {"img/Spell_Spell194_Graph0.png"});
-  static constexpr fx::CellRect kCells[] = {{0, 0, 120, 200}, {120, 0, 120, 200}, {240, 0, 120, 200}, {360, 0, 120, 200}};
-  fx::AddCells(*this, 0, kCells);
-  fx::AddImages(*this, {"img/Spell_Spell194_Graph5.png", "img/Spell_Spell49_Graph11.png", "img/Spell_Spell69_Graph0.png",
-                        "img/Spell_Spell21_Graph0.png"});
-  fx::LoadSounds(*this, {"wav/warp01_a.wav", "wav/crash22_a.wav", "wav/freeze07.wav"});
+  fx::LoadSealShatter(*this);
 }
 
-int CSpell208::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast208));
-  fx::PlaySealShatter(*this, f, fx::TargetEnemyPoint(*this), 0, 0);
-  fx::Cue(*this, f, 30, {0});
-  fx::Cue(*this, f, kBurst208, {1, 2});
-  return fx::EndFrame(f, kLast208);
-}
+int CSpell208::Play(int f) { return fx::PlaySealSpell(*this, f, fx::TargetEnemyPoint(*this), 0, 0); }
 
 // ---- Spell 209: motes drifting over the screen -----------------------------------------------
 
@@ -199,8 +118,6 @@ namespace {
 
 constexpr int kLast209 = 130;
 constexpr int kPoisonFactor209 = 60;
-// Motes {age, direction, x, y}.
-constexpr int kMoteWords209 = 4, kMotes209 = 1000, kMoteLife209 = 59;
 
 }  // namespace
 
@@ -214,23 +131,7 @@ CSpell209::CSpell209(CBattle* b) {
 
 int CSpell209::Play(int f) {
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast209));
-  const fx::Pool motes = fx::MakePool(*this, 0, kMoteWords209, kMotes209);
-  for (int n = 0; f >= 30 && f <= 79 && n < 4; ++n) {
-    int* r = motes.SpawnFirstFree();
-    if (r == nullptr) break;
-    r[1] = RandomUpTo(1) == 1 ? 1 : 0;
-    r[2] = 40 + RandomUpTo(560);
-    r[3] = RandomUpTo(480);
-  }
-  for (int i = 0; i < kMotes209; ++i) {
-    int* r = motes[i];
-    const int a = r[0];
-    if (a < 1 || a > kMoteLife209) continue;
-    Add(a < 30 ? 3 * a : 180 - 3 * a);
-    Rot(r[2], r[3], 2.0, 0.0, image[0]);
-    r[2] += r[1] == 0 ? 2 : -2;
-    r[0] = a + 1;
-  }
+  fx::DrawDriftingMotes(*this, f, image[0]);
   fx::Cue(*this, f, 30, {0, 1});
   return fx::EndFrame(f, kLast209);
 }

@@ -191,10 +191,10 @@ CSpell223::CSpell223(CBattle* b) {
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", "wav/cursor25.wav", "wav/power09.wav", "wav/power27.wav"});
 }
 
-int CSpell223::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast223));
-  const fx::Pool comets = fx::MakePool(*this, 0, kCometWords223, kComets223);
-  const fx::Pool sparks = fx::MakePool(*this, kSparkBase223, kSparkWords223, kSparks223);
+int PlayColouredComets(CSpell& s, int f) {
+  fx::DrawBackdrop(s, f, fx::StandardDim(kLast223));
+  const fx::Pool comets = fx::MakePool(s, 0, kCometWords223, kComets223);
+  const fx::Pool sparks = fx::MakePool(s, kSparkBase223, kSparkWords223, kSparks223);
   if (fx::OnStep(f, 30, 62, 8)) {
     const int i = (f - 30) / 8;
     int* r = comets[i];
@@ -210,19 +210,19 @@ int CSpell223::Play(int f) {
     if (a < 1) continue;
     TintColour(r[4]);
     Add(255 - 5 * a);
-    Rot(320, r[2], 5 - 0.1 * a, 0.0, image[0]);
+    Rot(320, r[2], 5 - 0.1 * a, 0.0, s.image[0]);
     Add(500 - 5 * a);
-    Rot(r[1], r[2], 1.5, 0.0, image[1]);
+    Rot(r[1], r[2], 1.5, 0.0, s.image[1]);
     r[0] = a + 1;
     r[1] += 100;
     for (int n = 0; r[0] < 10 && n < 3; ++n) {
-      int* s = sparks.SpawnFirstFree();
-      if (s == nullptr) break;
-      s[1] = r[1];
-      s[2] = r[2];
-      s[3] = RandomUpTo(359);
-      s[4] = 0;
-      s[5] = r[4];
+      int* p = sparks.SpawnFirstFree();
+      if (p == nullptr) break;
+      p[1] = r[1];
+      p[2] = r[2];
+      p[3] = RandomUpTo(359);
+      p[4] = 0;
+      p[5] = r[4];
     }
   }
   fx::Untint();
@@ -232,16 +232,18 @@ int CSpell223::Play(int f) {
     if (a < 1) continue;
     TintColour(r[5]);
     Add(255);
-    Rot(r[1], r[2], 2 + 0.02 * a, fx::Radians(r[3]), image[2]);
+    Rot(r[1], r[2], 2 + 0.02 * a, fx::Radians(r[3]), s.image[2]);
     r[0] = a + 1;
     fx::StepRecord(r);
     if (r[0] > 8) ++r[4];
   }
   fx::Untint();
-  fx::CueEvery(*this, f, 30, 62, 8, {0, 1, 2});
-  fx::CueEvery(*this, f, 30, 100, 5, {3, 4});
+  fx::CueEvery(s, f, 30, 62, 8, {0, 1, 2});
+  fx::CueEvery(s, f, 30, 100, 5, {3, 4});
   return fx::EndFrame(f, kLast223);
 }
+
+int CSpell223::Play(int f) { return PlayColouredComets(*this, f); }
 
 // ---- Spell 224: five fireballs fan out and explode -------------------------------------------
 

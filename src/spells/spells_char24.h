@@ -23,3 +23,7 @@ class CSpell224 : public CSpell {
   explicit CSpell224(CBattle* battle);
   int Play(int frame) override;
 };
+
+// Spell 223's five coloured comets and their sparks, which enemy spell 342
+// plays too.
+int PlayColouredComets(CSpell& s, int frame);

@@ -4,6 +4,7 @@
 
 #include "kit/kit.h"
 #include "spells/effects.h"
+#include "spells/enemy_effects.h"
 
 namespace {
 
@@ -274,81 +275,73 @@ constexpr int kLineBase49 = 3000, kLineWords49 = 3, kLines49 = 600;
 constexpr fx::CellRect kLeafCells49[6] = {{0, 0, 40, 40},   {40, 0, 40, 40},  {80, 0, 40, 40},
                                           {120, 0, 40, 40}, {160, 0, 40, 40}, {200, 0, 40, 40}};
 constexpr int kFirstCell49 = 4;
-struct Blast {
-  int x, y, small, big;  // the point, its small burst's and its blast's first frames
+constexpr int kWind49 = 70;  // from here every leaf is blown to the right
+
+constexpr LeafStorm kStorm49 = {
+    .glow = {320, 240},
+    .lineY = 50,
+    .resetForLines = false,
+    .blasts = {{320, 240, 70, 120}, {400, 170, 74, 132}, {200, 280, 78, 144}},
+    .batches = {{30, 0, 100, 320, 240, 240, true, 120, 30},
+                {120, 100, 50, 320, 240, 240, false, 150, 0},
+                {132, 150, 50, 400, 170, 170, false, 150, 0},
+                {144, 200, 50, 200, 280, 280, false, 150, 0}},
 };
-constexpr Blast kBlasts49[3] = {{320, 240, 70, 120}, {400, 170, 74, 132}, {200, 280, 78, 144}};
-
-// c + R(range) when the sign roll gives 1, else c - R(range): the sign first.
-int AboutPoint(int c, int range) { return RandomUpTo(1) == 1 ? c + RandomUpTo(range) : c - RandomUpTo(range); }
-
-void SpawnLeaf(int* r, int x, int y, bool fromBlast) {
-  r[0] = RandomUpTo(5) + 1;
-  r[1] = AboutPoint(x, 60);
-  r[2] = AboutPoint(y, 40);
-  if (fromBlast) {
-    r[3] = -4 - RandomUpTo(10);
-    r[4] = RandomUpTo(150);
-  } else {
-    r[3] = RandomUpTo(1) == 1 ? RandomUpTo(4) : -RandomUpTo(8);
-    r[4] = RandomUpTo(120) + 30;
-  }
-  r[5] = RandomUpTo(5);
-}
 
 }  // namespace
 
-CSpell49::CSpell49(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(49), kRow49);
-  fx::ClearWork(*this, SpellWorkSize);
-  fx::LoadImages(*this, {"img/Spell_Spell49_Graph0.png", "img/Spell_Spell49_Graph1.png", "img/Spell_Spell49_Graph2.png",
-                         "img/Spell_Spell49_Graph3.png"});
-  fx::AddCells(*this, 3, kLeafCells49);
-  fx::AddImages(*this, {"img/Spell_Spell16_Graph0.png", "img/Spell_Spell49_Graph11.png", "img/Spell_Spell49_Graph12.png"});
-  fx::LoadSounds(*this, {"wav/風02.wav", fx::SoundT("_gun002"), "wav/crash17.wav", fx::SoundT("_slash003"),
-                         fx::SoundT("_slash003"), "wav/freeze07.wav", "wav/freeze06.wav"});
-}
-
-int CSpell49::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast49));
+int PlayLeafStorm(CSpell& s, int f, const LeafStorm& storm) {
+  fx::DrawBackdrop(s, f, fx::StandardDim(kLast49));
   if (f >= 30 && f <= 59) {
     Add(300 - 10 * (f - 30));
-    Rot(320, 240, 1 + 0.5 * (f - 30), 0.0, image[10]);
+    Rot(storm.glow.x, storm.glow.y, 1 + 0.5 * (f - 30), 0.0, s.image[10]);
   }
-  const fx::Pool leaves = fx::MakePool(*this, 0, kLeafWords49, kLeaves49);
-  if (f == 30) {
-    for (int i = 0; i < 100; ++i) SpawnLeaf(leaves[i], 320, 240, false);
-  }
-  const fx::Pool lines = fx::MakePool(*this, kLineBase49, kLineWords49, kLines49);
+  const fx::Pool lines = fx::MakePool(s, kLineBase49, kLineWords49, kLines49);
   if (f >= 64 && f <= 164) {
-    for (int n = 0; n < 3; ++n) fx::RollLine(lines[3 * (f - 64) + n], 20, 30, 50, 300);
+    for (int n = 0; n < 3; ++n) fx::RollLine(lines[3 * (f - 64) + n], 20, 30, storm.lineY, 300);
   }
   // The lines keep the blend in force, none after the backdrop: they are never retired.
-  if (f >= 64) fx::DrawLines(lines, image[12], 1 << 30, fx::kKeepBlend, 0);
-  for (const Blast& b : kBlasts49) {
-    const int u = f - b.small;
+  if (f >= 64) {
+    if (storm.resetForLines) fx::None();
+    fx::DrawLines(lines, s.image[12], 1 << 30, fx::kKeepBlend, 0);
+  }
+  for (const LeafStorm::Blast& b : storm.blasts) {
+    const int u = f - b.burst;
     if (u < 0 || u > 15) continue;
     Add(600 - 60 * u);
-    Rot(b.x, b.y, 0.5 + 0.6 * u, 0.0, image[1]);
+    Rot(b.x, b.y, 0.5 + 0.6 * u, 0.0, s.image[1]);
     Add(300 - 12 * u);
-    Rot(b.x, b.y, 0.3 + 0.1 * u, 0.0, image[11]);
+    Rot(b.x, b.y, 0.3 + 0.1 * u, 0.0, s.image[11]);
   }
-  for (int k = 0; k < 3; ++k) {
-    const Blast& b = kBlasts49[k];
-    const int u = f - b.big;
+  for (const LeafStorm::Blast& b : storm.blasts) {
+    const int u = f - b.bloom;
     if (u < 0) continue;
     Add(300 - 10 * u);
-    Rot(b.x, b.y, 0.5 + 0.3 * u, 0.0, image[11]);
+    Rot(b.x, b.y, 0.5 + 0.3 * u, 0.0, s.image[11]);
     Add(600 - 32 * u);
-    Rot(b.x, b.y, 1.2 + 0.1 * u, 0.1 * u, image[0]);
+    Rot(b.x, b.y, 1.2 + 0.1 * u, 0.1 * u, s.image[0]);
     Add(600 - 40 * u);
-    Rot(b.x, b.y, 0.9 + 0.14 * u, -0.1 * u, image[0]);
+    Rot(b.x, b.y, 0.9 + 0.14 * u, -0.1 * u, s.image[0]);
     Add(600 - 50 * u);
-    Rot(b.x, b.y, 0.9 + 0.14 * u, 0.0, image[2]);
+    Rot(b.x, b.y, 0.9 + 0.14 * u, 0.0, s.image[2]);
     Add(600 - 24 * u);
-    Rot(b.x, b.y, 0.5 + 0.3 * u, 0.0, image[1]);
-    if (u == 0) {
-      for (int i = 0; i < 50; ++i) SpawnLeaf(leaves[100 + 50 * k + i], b.x, b.y, true);
+    Rot(b.x, b.y, 0.5 + 0.3 * u, 0.0, s.image[1]);
+  }
+  const fx::Pool leaves = fx::MakePool(s, 0, kLeafWords49, kLeaves49);
+  for (const LeafStorm::Batch& batch : storm.batches) {
+    if (f != batch.frame) continue;
+    for (int k = batch.first; k < batch.first + batch.count && k < kLeaves49; ++k) {
+      int* r = leaves[k];
+      r[0] = RandomUpTo(5) + 1;
+      r[1] = batch.cx + fx::PlusMinus(60);
+      r[2] = RandomUpTo(1) == 1 ? batch.lowY + RandomUpTo(40) : batch.highY - RandomUpTo(40);
+      if (batch.drifting) {
+        r[3] = RandomUpTo(1) == 1 ? RandomUpTo(4) : -RandomUpTo(8);
+      } else {
+        r[3] = -4 - RandomUpTo(10);
+      }
+      r[4] = RandomUpTo(batch.liftRoll) + batch.liftBase;
+      r[5] = RandomUpTo(5);
     }
   }
   for (int i = 0; i < kLeaves49; ++i) {
@@ -356,27 +349,44 @@ int CSpell49::Play(int f) {
     if (r[0] < 1) continue;
     Add(255);
     const int cell = r[5] >= 0 && r[5] < 6 ? r[5] : 0;
-    Rot(r[1], r[2], 0.8, 0.0, image[kFirstCell49 + cell]);
+    Rot(r[1], r[2], 0.8, 0.0, s.image[kFirstCell49 + cell]);
     ++r[0];
     r[1] += r[3];
     r[2] -= r[4] / 10;
-    if (f >= 70) ++r[3];
+    if (f >= kWind49) ++r[3];
     if (r[4] > -20) r[4] -= 3;
     if (r[0] % 5 == 0 && ++r[5] == 6) r[5] = 0;
   }
-  if (f >= 30 && f <= 39) fx::Flash(*this, 128 - 12 * (f - 30), 0);
-  if (f >= 70 && f <= 81) fx::Flash(*this, 70 - 20 * ((f - 70) % 4), 0);
-  if (f >= 120 && f <= 149) fx::Flash(*this, 200 - 25 * ((f - 120) % 8), 0);
-  fx::Cue(*this, f, 30, {1, 2});
-  fx::Cue(*this, f, 64, {0});
-  fx::Cue(*this, f, 70, {3});
-  fx::Cue(*this, f, 74, {2});
-  fx::Cue(*this, f, 78, {4});
-  fx::Cue(*this, f, 120, {5});
-  fx::Cue(*this, f, 134, {6});
-  fx::Cue(*this, f, 144, {5});
+  if (f >= 30 && f <= 39) fx::Flash(s, 128 - 12 * (f - 30), 0);
+  if (f >= 70 && f <= 81) fx::Flash(s, 70 - 20 * ((f - 70) % 4), 0);
+  if (f >= 120 && f <= 149) fx::Flash(s, 200 - 25 * ((f - 120) % 8), 0);
+  fx::Cue(s, f, 30, {1, 2});
+  fx::Cue(s, f, 64, {0});
+  fx::Cue(s, f, 70, {3});
+  fx::Cue(s, f, 74, {2});
+  fx::Cue(s, f, 78, {4});
+  fx::Cue(s, f, 120, {5});
+  fx::Cue(s, f, 134, {6});
+  fx::Cue(s, f, 144, {5});
   return fx::EndFrame(f, kLast49);
 }
+
+void LoadLeafStorm(CSpell& s, const char* wind) {
+  fx::LoadImages(s, {"img/Spell_Spell49_Graph0.png", "img/Spell_Spell49_Graph1.png", "img/Spell_Spell49_Graph2.png",
+                     "img/Spell_Spell49_Graph3.png"});
+  fx::AddCells(s, 3, kLeafCells49);
+  fx::AddImages(s, {"img/Spell_Spell16_Graph0.png", "img/Spell_Spell49_Graph11.png", "img/Spell_Spell49_Graph12.png"});
+  fx::LoadSounds(s, {wind, fx::SoundT("_gun002"), "wav/crash17.wav", fx::SoundT("_slash003"), fx::SoundT("_slash003"),
+                     "wav/freeze07.wav", "wav/freeze06.wav"});
+}
+
+CSpell49::CSpell49(CBattle* b) {
+  fx::Setup(*this, b, fx::PartySpellName(49), kRow49);
+  fx::ClearWork(*this, SpellWorkSize);
+  LoadLeafStorm(*this, "wav/風02.wav");
+}
+
+int CSpell49::Play(int f) { return PlayLeafStorm(*this, f, kStorm49); }
 
 // ---- Spell 50: never cast; only the darkening ----------------------------------------------------------
 

@@ -28,3 +28,28 @@ class CSpell50 : public CSpell {
   explicit CSpell50(CBattle* battle);
   int Play(int frame) override;
 };
+
+// The storm of leaves of spell 49, which enemy spell 122 plays with blossoms:
+// an opening glow, racing lines, three bursts each followed by a blast, and
+// four batches of leaves that flutter through six cells (pictures 4-9) and
+// are blown to the right from frame 70. Pictures 0-2 the blasts, 10 the
+// glow, 11 the bursts' ring, 12 the lines.
+struct LeafStorm {
+  ScreenPos glow;
+  int lineY;            // the lines' y is lineY + R(300)
+  bool resetForLines;   // a blend of none set again before the lines
+  struct Blast {
+    int x, y, burst, bloom;  // the point and the first frames of its burst and its blast
+  } blasts[3];
+  // Leaves first..first + count - 1, rolled on `frame`: age, x about cx, y
+  // below lowY or above highY on a coin, x speed (a drift either way, else
+  // -R(10) - 4), lift R(liftRoll) + liftBase, cell.
+  struct Batch {
+    int frame, first, count, cx, lowY, highY;
+    bool drifting;
+    int liftRoll, liftBase;
+  } batches[4];
+};
+int PlayLeafStorm(CSpell& s, int frame, const LeafStorm& storm);
+// Its pictures and sounds; the first sound, the wind, is the storm's own.
+void LoadLeafStorm(CSpell& s, const char* wind);

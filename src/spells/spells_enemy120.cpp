@@ -5,6 +5,7 @@
 #include "kit/kit.h"
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
+#include "spells/spells_char9.h"
 
 namespace {
 
@@ -327,138 +328,34 @@ int CSpell121::Play(int f) {
   return fx::EndFrame(f, kLast121);
 }
 
-// ---- Spell 122: a storm of blossoms -------------------------------------------------------
+// ---- Spell 122: a storm of blossoms, the leaf storm of spell 49 ---------------------------
 
 namespace {
 
-constexpr int kLast122 = 210;
-
-struct Point {
-  int x, y;
-};
-
-// The three blossom points, their bursts' first frames and blossoms' first frames.
-struct Blossom122 {
-  Point at;
-  int burst, bloom;
-};
-constexpr Blossom122 kBlossoms122[3] = {{{320, 440}, 70, 120}, {{400, 370}, 74, 132}, {{200, 400}, 78, 144}};
-constexpr int kBurstFrames122 = 16;
-
-// Petals: age, x, y, x speed, lift, cell (pictures 4-9). Four batches, each
-// rolled age, x, y, x speed, lift, cell: x about cx; y below (lowY + R(40))
-// or above (highY - R(40)) on a coin; x speed on a coin R(4), else -R(8), for
-// the first batch, -R(10) - 4 for the others; lift R(liftRoll) + liftBase.
-constexpr int kPetalWords122 = 6;
-constexpr int kPetals122 = 250;
-struct PetalBatch {
-  int frame, first, count;
-  int cx, lowY, highY;
-  bool drifting;  // the first batch: a random drift either way
-  int liftRoll, liftBase;
-};
-constexpr PetalBatch kPetalBatches122[4] = {{30, 0, 100, 320, 340, 240, true, 120, 30},
-                                            {120, 100, 50, 320, 440, 240, false, 150, 0},
-                                            {132, 150, 50, 400, 370, 170, false, 150, 0},
-                                            {144, 200, 50, 200, 400, 280, false, 150, 0}};
-constexpr int kPetalCells122 = 6;
-constexpr int kWind122 = 70;  // from here every petal is blown to the right
-
 constexpr int kLineBase122 = 3000, kLines122 = 600;
+
+// The blossoms open lower than the leaves, and the batches after the first
+// fall below the blast or rise above the middle of the screen.
+constexpr LeafStorm kStorm122 = {
+    .glow = {320, 340},
+    .lineY = 150,
+    .resetForLines = true,
+    .blasts = {{320, 440, 70, 120}, {400, 370, 74, 132}, {200, 400, 78, 144}},
+    .batches = {{30, 0, 100, 320, 340, 240, true, 120, 30},
+                {120, 100, 50, 320, 440, 240, false, 150, 0},
+                {132, 150, 50, 400, 370, 170, false, 150, 0},
+                {144, 200, 50, 200, 400, 280, false, 150, 0}},
+};
 
 }  // namespace
 
 CSpell122::CSpell122(CBattle* b) {
   fx::Setup(*this, b, "花吹雪", kRow122);
   fx::ClearWork(*this, kLineBase122 + kLines122 * kLineWords);
-  fx::LoadImages(*this, {"img/Spell_Spell49_Graph0.png", "img/Spell_Spell49_Graph1.png",
-                         "img/Spell_Spell49_Graph2.png", "img/Spell_Spell49_Graph3.png"});
-  constexpr fx::CellRect kPetalCells[6] = {{0, 0, 40, 40},   {40, 0, 40, 40},  {80, 0, 40, 40},
-                                           {120, 0, 40, 40}, {160, 0, 40, 40}, {200, 0, 40, 40}};
-  fx::AddCells(*this, 3, kPetalCells);
-  fx::AddImages(*this, {"img/Spell_Spell16_Graph0.png", "img/Spell_Spell49_Graph11.png",
-                        "img/Spell_Spell49_Graph12.png"});
-  fx::LoadSounds(*this, {"wav/風00.wav", fx::SoundT("_gun002"), "wav/crash17.wav", fx::SoundT("_slash003"),
-                         fx::SoundT("_slash003"), "wav/freeze07.wav", "wav/freeze06.wav"});
+  LoadLeafStorm(*this, "wav/風00.wav");
 }
 
-int CSpell122::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast122));
-  if (f >= 30 && f <= 59) {
-    Add(600 - 10 * f);
-    Rot(320, 340, 1 + 0.5 * (f - 30), 0.0, image[10]);
-  }
-  const fx::Pool lines = fx::MakePool(*this, kLineBase122, kLineWords, kLines122);
-  if (f >= 64 && f <= 164) SetLines(lines, 3 * (f - 64), 150, 300);
-  if (f >= 64) {
-    fx::None();
-    DrawLines(*this, lines, 0, false, 12);
-  }
-  for (const Blossom122& b : kBlossoms122) {
-    const int t = f - b.burst;
-    if (t < 0 || t >= kBurstFrames122) continue;
-    Add(600 - 60 * t);
-    Rot(b.at.x, b.at.y, 0.5 + 0.6 * t, 0.0, image[1]);
-    Add(300 - 12 * t);
-    Rot(b.at.x, b.at.y, 0.3 + 0.1 * t, 0.0, image[11]);
-  }
-  for (const Blossom122& b : kBlossoms122) {
-    const int c = f - b.bloom;
-    if (c < 0) continue;
-    const double e = 0.5 + 0.3 * c, g = 0.9 + 0.14 * c;
-    Add(300 - 10 * c);
-    Rot(b.at.x, b.at.y, e, 0.0, image[11]);
-    Add(600 - 32 * c);
-    Rot(b.at.x, b.at.y, 1.2 + 0.1 * c, 0.1 * c, image[0]);
-    Add(600 - 40 * c);
-    Rot(b.at.x, b.at.y, g, -0.1 * c, image[0]);
-    Add(600 - 50 * c);
-    Rot(b.at.x, b.at.y, g, 0.0, image[2]);
-    Add(600 - 24 * c);
-    Rot(b.at.x, b.at.y, e, 0.0, image[1]);
-  }
-  const fx::Pool petals = fx::MakePool(*this, 0, kPetalWords122, kPetals122);
-  for (const PetalBatch& batch : kPetalBatches122) {
-    if (f != batch.frame) continue;
-    for (int k = batch.first; k < batch.first + batch.count; ++k) {
-      int* r = petals[k];
-      r[0] = RandomUpTo(5) + 1;
-      r[1] = batch.cx + fx::PlusMinus(60);
-      r[2] = RandomUpTo(1) == 1 ? batch.lowY + RandomUpTo(40) : batch.highY - RandomUpTo(40);
-      if (batch.drifting) {
-        r[3] = RandomUpTo(1) == 1 ? RandomUpTo(4) : -RandomUpTo(8);
-      } else {
-        r[3] = -RandomUpTo(10) - 4;
-      }
-      r[4] = RandomUpTo(batch.liftRoll) + batch.liftBase;
-      r[5] = RandomUpTo(5);
-    }
-  }
-  for (int k = 0; k < kPetals122; ++k) {
-    int* r = petals[k];
-    if (r[0] < 1) continue;
-    Add(255);
-    Rot(r[1], r[2], 0.8, 0.0, image[4 + r[5]]);
-    r[0] += 1;
-    r[1] += r[3];
-    r[2] -= r[4] / 10;
-    if (f >= kWind122) r[3] += 1;
-    if (r[4] > -20) r[4] -= 3;
-    if (r[0] % 5 == 0) r[5] = (r[5] + 1) % kPetalCells122;  // a six-picture flutter
-  }
-  if (f >= 30 && f <= 39) fx::Flash(*this, 128 - 12 * (f - 30), 0);
-  if (f >= 70 && f <= 81) fx::Flash(*this, 70 - 20 * ((f - 70) % 4), 0);
-  if (f >= 120 && f <= 149) fx::Flash(*this, 200 - 25 * ((f - 120) % 8), 0);
-  fx::Cue(*this, f, 30, {1, 2});
-  fx::Cue(*this, f, 64, {0});
-  fx::Cue(*this, f, 70, {3});
-  fx::Cue(*this, f, 74, {2});
-  fx::Cue(*this, f, 78, {4});
-  fx::Cue(*this, f, 120, {5});
-  fx::Cue(*this, f, 134, {6});
-  fx::Cue(*this, f, 144, {5});
-  return fx::EndFrame(f, kLast122);
-}
+int CSpell122::Play(int f) { return PlayLeafStorm(*this, f, kStorm122); }
 
 // ---- Spell 123: focus -----------------------------------------------------------------------
 

@@ -5,6 +5,8 @@
 #include "party/party.h"
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
+#include "spells/spells_char16.h"
+#include "spells/spells_char17.h"
 
 namespace {
 
@@ -42,32 +44,6 @@ constexpr fx::Row kRow184 = {.targetSide = SideOpposing, .scope = ScopeOne, .att
                              .defenseRate = 50, .power = 100, .multiplier = 250,
                              .accuracy = 9999999, .element = ElementNature};
 
-// ---- The cold rain of 177 and 183 -----------------------------------------------------------
-
-// Drops {life, x, y, size, speed} from work[0], record f - 30 on frames
-// 30-89, falling from above the screen for 29 frames.
-constexpr int kRainWords = 5, kRain = 100, kRainLast = 89, kRainLife = 29;
-
-void PlayRain(CSpell& s, int f, int blend, int image) {
-  const fx::Pool rain = fx::MakePool(s, 0, kRainWords, kRain);
-  if (f >= 30 && f <= kRainLast) {
-    int* r = rain[f - 30];
-    r[0] = 1;
-    r[1] = RandomUpTo(640);
-    r[2] = -200;
-    r[3] = RandomUpTo(5) + 5;
-    r[4] = RandomUpTo(40) + 40;
-  }
-  for (int i = 0; i < kRain; ++i) {
-    int* r = rain[i];
-    if (r[0] < 1 || r[0] > kRainLife) continue;
-    Add(blend);
-    Rot(r[1], r[2], r[3] / 10.0, 0.0, image);
-    ++r[0];
-    r[2] += r[4];
-  }
-}
-
 }  // namespace
 
 // ---- Spell 177: an ice storm ----------------------------------------------------------------
@@ -85,6 +61,7 @@ constexpr int kPerPool177 = 100, kLife177 = 29;
 constexpr fx::CellRect kShardCells177[] = {{0, 0, 73, 76},   {73, 0, 135, 76}, {111, 0, 67, 76},
                                            {178, 0, 102, 76}, {208, 0, 72, 76}, {239, 0, 33, 76}};
 constexpr int kShardSheet177 = 3, kFirstShard177 = 4;
+constexpr int kRainLast = 89;  // the frost and shards start with the cold streaks, on frames 30-89
 
 }  // namespace
 
@@ -104,7 +81,7 @@ int CSpell177::Play(int f) {
     Add(f >= kVeilFade177 ? 128 - 12 * (f - kVeilFade177) : 128);
     fx::Stretch(0, 0, 640, 480 + 10 * (f - 30), image[0]);
   }
-  PlayRain(*this, f, 32, image[1]);
+  DrawColdStreaks(*this, f, 32, image[1]);
   const fx::Pool frost = fx::MakePool(*this, kFrostBase177, kFrostWords177, kPerPool177);
   if (f >= 30 && f <= kRainLast) {
     int* r = frost[f - 30];
@@ -396,62 +373,15 @@ int CSpell182::Play(int f) {
   return fx::EndFrame(f, kLast182);
 }
 
-// ---- Spell 183: cold rain under a blue veil -------------------------------------------------
-
-namespace {
-
-constexpr int kLast183 = 120;
-// Drops {life, x, y, dx, dy, growth, fade} from work[4000], four a frame on 30-99.
-constexpr int kDropBase183 = 4000, kDropWords183 = 7, kDrops183 = 400;
-constexpr int kDropLast183 = 99, kDropsPerFrame183 = 4, kDropLife183 = 34;
-
-constexpr fx::Dim BlueVeil() {
-  fx::Dim d = fx::StandardDim(kLast183);
-  d.screen = fx::Screen::Gray;
-  d.tint[0] = 0;
-  d.tint[1] = 0;
-  d.tint[2] = 255;
-  return d;
-}
-
-}  // namespace
+// ---- Spell 183: cold rain under a blue veil, the downpour of spell 87 -------------------------
 
 CSpell183::CSpell183(CBattle* b) {
   fx::Setup(*this, b, "冷雨", kRow183);
   fx::ClearWork(*this, SpellWorkSize);
-  fx::LoadImages(*this, {"img/Spell_Spell177_Graph1.png", "img/Spell_Spell10_Graph1.png"});
-  fx::LoadSounds(*this, {"wav/風01.wav", fx::SoundM("-属性-水05")});
+  LoadDownpour(*this);
 }
 
-int CSpell183::Play(int f) {
-  fx::DrawBackdrop(*this, f, BlueVeil());
-  PlayRain(*this, f, 100, image[0]);
-  const fx::Pool drops = fx::MakePool(*this, kDropBase183, kDropWords183, kDrops183);
-  if (f >= 30 && f <= kDropLast183) {
-    for (int i = 0; i < kDropsPerFrame183; ++i) {
-      int* r = drops[kDropsPerFrame183 * (f - 30) + i];
-      r[0] = 1;
-      r[1] = RandomUpTo(560) + 40;
-      r[2] = -32;
-      r[3] = RandomUpTo(4) - 2;
-      r[4] = RandomUpTo(20) + 20;
-      r[5] = RandomUpTo(2);
-      r[6] = RandomUpTo(6) + 6;
-    }
-  }
-  for (int i = 0; i < kDrops183; ++i) {
-    int* r = drops[i];
-    const int life = r[0];
-    if (life < 1 || life > kDropLife183) continue;
-    Add(255 - life * r[6]);
-    Rot(r[1], r[2], life * r[5] / 10.0 + 1, 0.0, image[1]);
-    r[0] = life + 1;
-    r[1] += r[3];
-    r[2] += r[4];
-  }
-  fx::Cue(*this, f, 30, {0, 1});
-  return fx::EndFrame(f, kLast183);
-}
+int CSpell183::Play(int f) { return PlayDownpour(*this, f); }
 
 // ---- Spell 184: two spirals of sparks -------------------------------------------------------
 

@@ -113,28 +113,9 @@ int CSpell192::Play(int f) {
 
 namespace {
 
-constexpr int kLast193 = 80;
-// Orbs {life, x, y, speed, heading} from work[0]; sparks {count, x, y, size,
-// hold} from work[100]; embers {life, x, y} from work[3000].
-constexpr int kOrbWords193 = 5, kOrbs193 = 10, kOrbsThrown193 = 6, kOrbSpeed193 = 24;
-constexpr int kSparkBase193 = 100, kSparkWords193 = 5, kSparks193 = 500, kSparkStay193 = 10;
-constexpr int kEmberBase193 = 3000, kEmberWords193 = 3, kEmbers193 = 1000;
-
-void StartSpark193(const fx::Pool& sparks, int x, int y) {
-  int* r = sparks.SpawnFirstFree();
-  if (r == nullptr) return;
-  r[1] = x + RandomUpTo(120) - 60;
-  r[2] = y + RandomUpTo(120) - 60;
-  r[3] = 1;
-  r[4] = RandomUpTo(5) + 2;
-}
-
-void StartEmber193(const fx::Pool& embers, int x, int y) {
-  int* r = embers.SpawnFirstFree();
-  if (r == nullptr) return;
-  r[1] = x + RandomUpTo(40) - 20;
-  r[2] = y + RandomUpTo(40) - 20;
-}
+// Sparks {count, x, y, size, hold} from work[100]; embers {life, x, y} from work[3000].
+constexpr int kSparkBase193 = 100, kSparkWords193 = 5;
+constexpr int kEmberBase193 = 3000;
 
 }  // namespace
 
@@ -146,100 +127,28 @@ CSpell193::CSpell193(CBattle* b) {
   fx::LoadSounds(*this, {fx::SoundM("-属性-炎08"), "wav/warp00.wav", "wav/power39.wav", "wav/don14.wav"});
 }
 
+// The sparks are drawn with blend none, its parameter left at full.
 int CSpell193::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast193));
-  const fx::Pool orbs = fx::MakePool(*this, 0, kOrbWords193, kOrbs193);
-  const fx::Pool sparks = fx::MakePool(*this, kSparkBase193, kSparkWords193, kSparks193);
-  const fx::Pool embers = fx::MakePool(*this, kEmberBase193, kEmberWords193, kEmbers193);
-  if (f == 30) {
-    for (int i = 0; i < kOrbsThrown193; ++i) {
-      int* r = orbs[i];
-      r[0] = 1;
-      r[1] = 320;
-      r[2] = 240;
-      r[3] = kOrbSpeed193;
-      r[4] = 60 * i;
-    }
-  }
-  for (int i = 0; i < kOrbs193; ++i) {
-    int* r = orbs[i];
-    if (r[0] < 1) continue;
-    Add(255);
-    Rot(r[1], r[2], 1.0, fx::Radians(r[4]), image[1]);
-    Rot(r[1], r[2], 2.0, 0.1 * r[0], image[2]);
-    ++r[0];
-    r[1] += fx::StepX(r[3], r[4]);
-    r[2] += fx::StepY(r[3], r[4]);
-    if (r[0] % 2 == 0) StartSpark193(sparks, r[1], r[2]);
-    StartEmber193(embers, r[1], r[2]);
-  }
-  for (int i = 0; i < kEmbers193; ++i) {
-    int* r = embers[i];
-    if (r[0] < 1) continue;
-    Add(255 - 12 * r[0]);
-    Rot(r[1], r[2], 1.0, 0.0, image[2]);
-    ++r[0];
-  }
-  for (int i = 0; i < kSparks193; ++i) {
-    int* r = sparks[i];
-    if (r[0] < 1 || r[3] <= 0) continue;
-    // Blend none, its parameter left at full.
-    SetBlend(fx::BlendNone, 255);
-    Rot(r[1], r[2], r[3] / 20.0, 0.0, image[0]);
-    const int count = r[0], hold = r[4];
-    ++r[0];
-    if (count <= hold) {
-      r[3] += 3;
-    } else if (count > hold + kSparkStay193) {
-      --r[3];
-    }
-  }
-  fx::Cue(*this, f, 30, {0, 1});
-  fx::CueEvery(*this, f, 30, kLast193, 2, {2, 3});
-  return fx::EndFrame(f, kLast193);
+  return fx::PlayOrbVolley(*this, f, {.bubbleBase = kSparkBase193, .bubbleWords = kSparkWords193,
+                                      .emberBase = kEmberBase193, .bubbleBlend = 255});
 }
 
-// ---- Spell 194: a seal closes on the target and shatters --------------------------------------
-
-namespace {
-
-constexpr int kLast194 = 90;
-constexpr int kShatter194 = fx::kSealShatters;
-// The four 120 x 200 shards along the top of the sheet in slot 0: slots 1-4.
-constexpr fx::CellRect kShardCells194[] = {{0, 0, 120, 200}, {120, 0, 120, 200}, {240, 0, 120, 200}, {360, 0, 120, 200}};
-
-}  // namespace
+// ---- Spell 194: a seal closes on the target and shatters, the seal of spell 208 ----------
 
 CSpell194::CSpell194(CBattle* b) {
   fx::Setup(*this, b, "封印の砕片", kRow194);
   fx::ClearWork(*this, SpellWorkSize);
-  fx::LoadImages(*this, {"img/Spell_Spell194_Graph0.png"});
-  fx::AddCells(*this, 0, kShardCells194);
-  fx::AddImages(*this, {"img/Spell_Spell194_Graph5.png", "img/Spell_Spell49_Graph11.png",
-                        "img/Spell_Spell69_Graph0.png", "img/Spell_Spell21_Graph0.png"});
-  fx::LoadSounds(*this, {"wav/warp01_a.wav", "wav/crash22_a.wav", "wav/freeze07.wav"});
+  fx::LoadSealShatter(*this);
 }
 
-int CSpell194::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast194));
-  // The rings are drawn without blending, the parameter rising all the same.
-  fx::PlaySealShatter(*this, f, fx::TargetPartyPoint(*this), 100, 20);
-  fx::Cue(*this, f, 30, {0});
-  fx::Cue(*this, f, kShatter194, {1, 2});
-  return fx::EndFrame(f, kLast194);
-}
+// The rings are drawn without blending, the parameter rising all the same.
+int CSpell194::Play(int f) { return fx::PlaySealSpell(*this, f, fx::TargetPartyPoint(*this), 100, 20); }
 
-// ---- Spell 195: poison bubbles drifting over the whole screen ---------------------------------
+// ---- Spell 195: poison bubbles drifting over the whole screen, the motes of spell 209 ------
 
 namespace {
-
 constexpr int kLast195 = 130;
-// Bubbles {life, direction, x, y} from work[0], four a frame on 30-79 in the
-// first free records; each shows for 59 frames, rising to 87 and fading.
-constexpr int kBubbleWords195 = 4, kBubbles195 = 1000, kBubbleLast195 = 79, kPerFrame195 = 4;
-constexpr int kBubbleLife195 = 59, kBubblePeak195 = 30;
-
-}  // namespace
+}
 
 CSpell195::CSpell195(CBattle* b) {
   fx::Setup(*this, b, "毒泡の霧", kRow195);
@@ -251,25 +160,7 @@ CSpell195::CSpell195(CBattle* b) {
 int CSpell195::Play(int f) {
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast195));
   fx::None();
-  const fx::Pool bubbles = fx::MakePool(*this, 0, kBubbleWords195, kBubbles195);
-  if (f >= 30 && f <= kBubbleLast195) {
-    for (int n = 0; n < kPerFrame195; ++n) {
-      int* r = bubbles.SpawnFirstFree();
-      if (r == nullptr) break;
-      r[1] = RandomUpTo(1) == 1 ? 1 : 0;
-      r[2] = RandomUpTo(560) + 40;
-      r[3] = RandomUpTo(480);
-    }
-  }
-  for (int i = 0; i < kBubbles195; ++i) {
-    int* r = bubbles[i];
-    const int life = r[0];
-    if (life < 1 || life > kBubbleLife195) continue;
-    Add(life < kBubblePeak195 ? 3 * life : 90 - 3 * (life - kBubblePeak195));
-    Rot(r[2], r[3], 2.0, 0.0, image[0]);
-    r[2] += r[1] == 0 ? 2 : -2;
-    r[0] = life + 1;
-  }
+  fx::DrawDriftingMotes(*this, f, image[0]);
   fx::Cue(*this, f, 30, {0, 1});
   // The last bubble's additive blend is left in force when the play returns.
   return f == kLast195 ? 1 : 0;

@@ -6,6 +6,7 @@
 #include "kit/kit.h"
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
+#include "spells/spells_char24.h"
 
 namespace {
 
@@ -430,20 +431,7 @@ int CSpell341::Play(int f) {
   return fx::EndFrame(f, kLast341);
 }
 
-// ---- Spell 342: five coloured shots crossing the screen ---------------------------------
-
-namespace {
-
-constexpr int kLast342 = 110;
-constexpr int kSparkBase342 = 100;
-constexpr int kShotTints342[5][3] = {{255, 100, 100}, {100, 255, 100}, {50, 50, 255}, {175, 100, 255}, {255, 255, 100}};
-
-void TintShot342(int colour) {
-  const int* c = kShotTints342[colour];
-  fx::Tint(c[0], c[1], c[2]);
-}
-
-}  // namespace
+// ---- Spell 342: five coloured shots crossing the screen, the comets of spell 223 ---------
 
 CSpell342::CSpell342(CBattle* b) {
   fx::Setup(*this, b, "五色弾", kRow342);
@@ -453,59 +441,7 @@ CSpell342::CSpell342(CBattle* b) {
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", "wav/cursor25.wav", "wav/power09.wav", "wav/power27.wav"});
 }
 
-int CSpell342::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast342));
-  const fx::Pool shots = fx::MakePool(*this, 0, 5, 10);
-  const fx::Pool sparks = fx::MakePool(*this, kSparkBase342, 6, 1000);
-  const bool start = fx::OnStep(f, 30, 62, 8);
-  if (start) {
-    const int c = (f - 30) / 8;
-    int* r = shots[c];
-    r[0] = 1;
-    r[1] = RandomUpTo(100) - 150;
-    r[2] = RandomUpTo(320) + 80;
-    r[3] = 100;
-    r[4] = c;
-  }
-  for (int i = 0; i < shots.count; ++i) {
-    int* r = shots[i];
-    const int age = r[0];
-    if (age < 1) continue;
-    TintShot342(r[4]);
-    Add(255 - 5 * age);
-    Rot(320, r[2], 5 - 0.1 * age, 0.0, image[0]);
-    Add(500 - 5 * age);
-    Rot(r[1], r[2], 1.5, 0.0, image[1]);
-    r[0] = age + 1;
-    r[1] += r[3];
-    if (r[0] >= 10) continue;
-    for (int k = 0; k < 3; ++k) {
-      int* s = sparks.SpawnFirstFree();
-      if (s == nullptr) break;
-      s[1] = r[1];
-      s[2] = r[2];
-      s[3] = RandomUpTo(359);
-      s[4] = 0;
-      s[5] = r[4];
-    }
-  }
-  fx::Untint();
-  for (int i = 0; i < sparks.count; ++i) {
-    int* r = sparks[i];
-    const int age = r[0];
-    if (age < 1) continue;
-    TintShot342(r[5]);
-    Add(255);
-    Rot(r[1], r[2], 2 + 0.02 * age, Radians(r[3]), image[2]);
-    r[0] = age + 1;
-    fx::StepRecord(r);
-    if (r[0] > 8) r[4] += 1;
-  }
-  fx::Untint();
-  if (start) fx::Cue(*this, f, f, {0, 1, 2});
-  fx::CueEvery(*this, f, 30, 100, 5, {3, 4});
-  return fx::EndFrame(f, kLast342);
-}
+int CSpell342::Play(int f) { return PlayColouredComets(*this, f); }
 
 // ---- Spell 343: five rocks thrown from on high, slowing and bursting ----------------------
 

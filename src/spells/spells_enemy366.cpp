@@ -5,6 +5,7 @@
 #include "spells/battle_changes.h"
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
+#include "spells/spells_boss376.h"
 #include "spells/spells_boss388.h"
 #include "spells/spells_enemy328.h"
 #include "spells/spells_enemy356.h"
@@ -16,6 +17,8 @@ using fx::Radians;
 using fx::Rot;
 
 // clang-format off
+constexpr fx::Row kRow366 = {.targetSide = 0, .scope = ScopeAll, .accuracy = 999999, .statusPhase = 1,
+                             .buff = fx::Buffs({{BuffAgility, 60}}), .gaugeAfter = 2000};
 constexpr fx::Row kRow367 = {.targetSide = 1, .scope = ScopeSpread, .attackRate = 100, .defenseRate = 50, .power = 100,
                              .multiplier = 250, .accuracy = 999999, .gaugeAfter = 2000};
 constexpr fx::Row kRow368 = {.targetSide = 1, .scope = ScopeSpread, .attackRate = 100, .defenseRate = 50, .power = 100,
@@ -36,9 +39,72 @@ constexpr fx::Row kRow372 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 10
                              .death = 50, .element = ElementMagic};
 constexpr fx::Row kRow373 = {.targetSide = 0, .scope = ScopeSelf, .accuracy = 999999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffDefense, 20}, {BuffSpirit, 20}})};
+constexpr fx::Row kRow375 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 100, .spiritRate = 50, .power = 100,
+                             .multiplier = 200, .accuracy = 9999999, .statusPhase = 1, .paralysis = 200,
+                             .buff = fx::Buffs({{BuffAgility, -50}}), .element = ElementWind, .gaugeAfter = 1000};
 // clang-format on
 
 }  // namespace
+
+// ---- Spell 366: falling motes under the pillar of light -----------------------------------
+
+namespace {
+
+constexpr int kLast366 = 140;
+// The halos take the rays' records of 384 from work[0]; the motes follow.
+constexpr int kMoteBase366 = 300, kMotes366 = 100;
+constexpr int kSheet366 = 9, kFirstCell366 = 10, kCellEnd366 = 16, kGlow366 = 16;
+constexpr fx::CellRect kCells366[6] = {{0, 0, 40, 40},   {40, 0, 40, 40},  {80, 0, 40, 40},
+                                       {120, 0, 40, 40}, {160, 0, 40, 40}, {200, 0, 40, 40}};
+
+void SpawnMotes366(const fx::Pool& motes) {
+  for (int i = 0; i < motes.count; ++i) {
+    int* r = motes[i];
+    r[0] = RandomUpTo(5) + 1;
+    r[1] = RandomUpTo(120) + 260;
+    r[2] = RandomUpTo(80) - 140;
+    r[3] = RandomUpTo(1) == 1 ? RandomUpTo(2) : -RandomUpTo(2);
+    r[4] = -RandomUpTo(50) - 20;
+    r[5] = RandomUpTo(5) + kFirstCell366;
+  }
+}
+
+}  // namespace
+
+CSpell366::CSpell366(CBattle* b) {
+  fx::Setup(*this, b, "疾風の光", kRow366);
+  fx::ClearWork(*this, SpellWorkSize);
+  fx::LoadImages(*this, {"img/Spell_Spell3_Graph4.png", "img/Spell_Spell133_Graph2.png"});
+  lastImage = kSheet366 - 1;  // slots 2-8 stay empty
+  fx::AddImages(*this, {"img/Spell_Spell49_Graph3.png"});
+  fx::AddCells(*this, kSheet366, kCells366);
+  fx::AddImages(*this, {"img/Spell_Spell3_Graph13.png"});
+  fx::LoadSounds(*this, {"wav/00.wav", fx::SoundT("_power001"), "wav/power19.wav"});
+}
+
+int CSpell366::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast366));
+  DrawPillarAndRays(*this, f, image[0], image[1]);
+  const fx::Pool motes = fx::MakePool(*this, kMoteBase366, 6, kMotes366);
+  if (f == 30) SpawnMotes366(motes);
+  for (int i = 0; i < motes.count; ++i) {
+    int* r = motes[i];
+    if (r[0] < 1) continue;
+    Add(f < 120 ? 128 : 128 - 7 * (f - 120));
+    Rot(r[1], r[2], 1.0, 0.0, image[kGlow366]);
+    Add(f < 120 ? 255 : 255 - 13 * (f - 120));
+    fx::Tint(100, 255, 255);
+    Rot(r[1], r[2], 0.8, 0.0, image[r[5]]);
+    fx::Untint();
+    r[0] += 1;
+    r[1] += r[3];
+    r[2] -= r[4] / 10;
+    if (r[0] % 5 == 0 && ++r[5] == kCellEnd366) r[5] = kFirstCell366;
+  }
+  fx::Cue(*this, f, 30, {0, 1});
+  fx::CueEvery(*this, f, 30, 96, 6, {2});
+  return fx::EndFrame(f, kLast366);
+}
 
 // ---- Spell 367: slashes all over the screen ---------------------------------------------
 
@@ -261,4 +327,90 @@ int CSpell374::Play(int f) {
   if (f >= 30) fx::Flash(*this, 100 - 8 * (f - 30), 1);
   fx::CueEvery(*this, f, 30, 69, 3, {0, 1, 2, 3});
   return fx::EndFrame(f, kLast374);
+}
+
+// ---- Spell 375: motes drawn in, then a storm of rings and sparkles -----------------------
+
+namespace {
+constexpr int kLast375 = 150;
+constexpr int kRings375 = 100, kSparkleBase375 = 600, kSparkles375 = 600;
+}  // namespace
+
+CSpell375::CSpell375(CBattle* b) {
+  fx::Setup(*this, b, "雷嵐", kRow375);
+  fx::ClearWork(*this, SpellWorkSize);
+  fx::LoadImages(*this, {"img/Spell_Spell44_Graph1.png", "img/Spell_Spell351_Graph0.png", "img/Spell_Spell351_Graph1.png",
+                         "img/Spell_Spell3_Graph13.png", "img/Spell_Spell31_Graph0.png"});
+  fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", "wav/noise18.wav", "wav/hit_p09.wav", "wav/noise19.wav"});
+}
+
+int CSpell375::Play(int f) {
+  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast375));
+  if (f >= 30 && f <= 37) {
+    Add(255 - 30 * (f - 30));
+    Rot(120, 480, 1.2, Radians(-98), image[1]);
+  }
+  if (f >= 50 && f <= 57) {
+    Add(255 - 30 * (f - 50));
+    Rot(500, 480, 1.5, Radians(-80), image[2]);
+  }
+  if (f >= 54 && f <= 61) {
+    Add(255 - 30 * (f - 54));
+    Rot(400, 480, 1.0, Radians(-92), image[1]);
+  }
+  DrawInflow(*this, f, image[3]);
+  if (f == 70) fx::ClearWork(*this, SpellWorkSize);
+  const fx::Pool rings = fx::MakePool(*this, 0, 6, kRings375);
+  const fx::Pool sparkles = fx::MakePool(*this, kSparkleBase375, 4, kSparkles375);
+  if (f >= 70 && f <= 119) {
+    for (int k = 0; k < 2; ++k) {
+      int* r = rings.SpawnFirstFree();
+      if (r == nullptr) break;
+      r[1] = RandomUpTo(359);
+      r[2] = RandomUpTo(1) + 1;
+      r[3] = 300;
+      r[4] = RandomUpTo(15) + 15;
+      r[5] = RandomUpTo(26) + 4;
+    }
+  }
+  if (f >= 70) {
+    for (int i = 0; i < rings.count; ++i) {
+      int* r = rings[i];
+      const int life = r[0];
+      if (life < 1 || life > 20) continue;
+      Add(r[3]);
+      Rot(320, 240, r[5] / 10.0, Radians(r[1]), image[r[2]]);
+      r[0] = life + 1;
+      r[3] -= r[4];
+    }
+  }
+  if (f >= 70 && f <= 120) {
+    for (int k = 0; k < 2; ++k) {
+      int* r = sparkles.SpawnFirstFree();
+      if (r == nullptr) break;
+      r[1] = RandomUpTo(640);
+      r[2] = RandomUpTo(480);
+      r[3] = RandomUpTo(6) + 4;
+    }
+  }
+  if (f >= 70) {
+    for (int i = 0; i < sparkles.count; ++i) {
+      int* r = sparkles[i];
+      const int life = r[0];
+      if (life < 1 || life > 40) continue;
+      Add(life <= 12 ? 30 * life : 240 - 30 * (life - 12));
+      // The size joins the growth as a whole number: only size 10 adds one.
+      Rot(r[1], r[2], 0.15 * life + r[3] / 10, 0.0, image[3]);
+      Add(128 - 10 * life);
+      Rot(r[1], r[2], 0.3 + 0.1 * life, 0.0, image[4]);
+      r[0] = life + 1;
+    }
+    fx::Flash(*this, 200 - 8 * (f - 70), 1);
+  }
+  fx::Cue(*this, f, 30, {0, 1, 2});
+  fx::Cue(*this, f, 50, {2});
+  fx::Cue(*this, f, 54, {2});
+  fx::CueEvery(*this, f, 70, 110, 1, {3});
+  fx::Cue(*this, f, 70, {4});
+  return fx::EndFrame(f, kLast375);
 }

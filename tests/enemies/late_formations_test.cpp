@@ -1,15 +1,11 @@
 // Every enemy the formations of floors 21-30 and of the fixed battles 47-83
-// place is created by the factory. Kinds 208 and 309, the six-form boss's
-// later versions (fixed battle 55 and floor 30's roll 17), have no class yet.
-#include <set>
+// place is created by the factory.
 #include <string>
 
 #include "battle/formation.h"
 #include "enemy_fixture.h"
 
 namespace {
-
-const std::set<int> kNotYetBuilt = {208, 309};
 
 class LateFormations : public EnemyTest {
  protected:
@@ -18,7 +14,6 @@ class LateFormations : public EnemyTest {
     NextCase();
     int placed = 0;
     for (const Placement& p : list.Placements()) {
-      if (kNotYetBuilt.count(p.kind) != 0) continue;
       battle.CreateEnemy(p.kind, p.slot);
       EXPECT_NE(battle.enemy[p.slot], nullptr) << "kind " << p.kind << " slot " << p.slot;
       ++placed;
