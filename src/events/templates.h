@@ -274,7 +274,8 @@ int RunForcedStepTile(CEvent& e, int floor);
 
 // Sealed circle and warp: step 0 tests that every guard event is done; if so
 // the fade and move of steps 10-30 (82 frames), else the refusal pages from
-// step 100 in tens, the last one ending the script. The circles load
+// step 100 in tens, the last one ending the script; a page whose speaker and
+// portraits stay keeps the counter. The circles load
 // characters 0, 1 and 4 and refuse with CircleStuck and CircleSealed; the
 // floor-4 warps load 0, 1 and 2 and say their own three pages; 412 does not
 // reveal its landing cell.
@@ -341,9 +342,10 @@ int RunStarGate(CEvent& e, const StarGate& gate);
 
 // ---- Switches -------------------------------------------------------------------
 
-// Switch event (floors 11-12): characters 0 and a second character talk,
+// Switch event (floors 10-12): characters 0 and a second character talk,
 // the second one reads the switch's state, and a press-or-leave choice
-// follows. On pressing, the toggled variables flip and the set ones become 1;
+// follows. On pressing, the toggled variables flip (1 to 0, any other value
+// to 1) and the set ones become 1;
 // leaving changes nothing. The switch stays armed.
 //
 //   member  floor  second  shows  toggles  sets
