@@ -389,6 +389,25 @@ struct FloorSwitch {
 void LoadFloorSwitch(CEvent& e, CEventList* list);
 int RunFloorSwitch(CEvent& e, const FloorSwitch& sw);
 
+// ---- A meeting that ends in a vanishing flash ---------------------------------------
+//
+// A scene whose one step (`flashStep`) draws, after the footer, a white
+// flash that fades as it counts in the system's work entry `flashWork`; at
+// the end the event is done, `arms` is armed and the count is back at 0.
+//
+//   member  floor  flash step  arms
+//   764     7      130         -
+//   811     8      130         906
+struct Scene;
+struct VanishingMeeting {
+  int eventNo;
+  int floor;
+  int flashStep;
+  int flashWork;
+  int arms = -1;
+};
+int RunVanishingMeeting(CEvent& e, const Scene& scene, const VanishingMeeting& meeting);
+
 // ---- Crest seal -------------------------------------------------------------------
 //
 // One of the seals whose states floor 1's event 128 counts (characters 0, 1,
