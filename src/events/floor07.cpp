@@ -66,6 +66,7 @@ CEvent* CreateFloor07Script(int eventNo, CEventList* eventList) {
     case 759: return new CEvent759(eventList);
     case 760: return new CEvent760(eventList);
     case 761: return new CEvent761(eventList);
+    case 762: return new CEvent762(eventList);
     case 763: return new CEvent763(eventList);
     case 764: return new CEvent764(eventList);
     case 765: return new CEvent765(eventList);

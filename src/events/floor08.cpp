@@ -11,6 +11,9 @@ CEvent* CreateFloor08Script(int eventNo, CEventList* eventList) {
     case 804: return new CEvent804(eventList);
     case 805: return new CEvent805(eventList);
     case 806: return new CEvent806(eventList);
+    case 807: return new CEvent807(eventList);
+    case 808: return new CEvent808(eventList);
+    case 809: return new CEvent809(eventList);
     case 810: return new CEvent810(eventList);
     case 811: return new CEvent811(eventList);
     case 812: return new CEvent812(eventList);

@@ -27,6 +27,7 @@ CEvent* CreateFloor09Script(int eventNo, CEventList* eventList) {
     case 920: return new CEvent920(eventList);
     case 921: return new CEvent921(eventList);
     case 922: return new CEvent922(eventList);
+    case 923: return new CEvent923(eventList);
     default: return nullptr;
   }
 }

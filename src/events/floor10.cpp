@@ -22,6 +22,8 @@ CEvent* CreateFloor10Script(int eventNo, CEventList* eventList) {
     case 1015: return new CEvent1015(eventList);
     case 1016: return new CEvent1016(eventList);
     case 1017: return new CEvent1017(eventList);
+    case 1018: return new CEvent1018(eventList);
+    case 1019: return new CEvent1019(eventList);
     case 1020: return new CEvent1020(eventList);
     case 1021: return new CEvent1021(eventList);
     case 1022: return new CEvent1022(eventList);

@@ -217,4 +217,18 @@ int RunRelayTwin(CEvent& e, int floor) {
   return EndDungeonScript(e, NoTpCheck);
 }
 
+int RunVanishingMeeting(CEvent& e, const Scene& scene, const VanishingMeeting& meeting) {
+  CEventList& list = *e.eventList;
+  if (PlaySceneStep(e, scene) == SceneFinished) {
+    SetState(list, meeting.eventNo, EventDone);
+    if (meeting.arms >= 0) SetState(list, meeting.arms, EventArmed);
+    EndDungeonScript(e, NoTpCheck);
+    list.system->work[meeting.flashWork] = 0;
+    return 1;
+  }
+  DrawDungeonFooter(e, meeting.floor);
+  if (e.step == meeting.flashStep) DrawFadingWhiteFlash(e, meeting.flashWork);
+  return 0;
+}
+
 }  // namespace script

@@ -185,10 +185,26 @@ int RunDollBattle(CEvent& e, const DollBattle& doll);
 inline constexpr int WanderingSet[] = {516, 517, 607, 762, 807, 808, 809};
 inline constexpr int FrogItem = 38;
 inline constexpr int FrogNoticeGate = 30;
+// A page of the recruit that a member words its own way: the lines of its
+// step (100-310); portraits and speaker stay the template's.
+//
+//   member  own lines at steps
+//   807     170
+//   808     170 200
+//   809     170 270 280 290 310 (the join notice stands over 310's)
+struct RecruitLines {
+  int step;
+  Lines line;
+};
 struct WanderingRecruit {
   int eventNo;
   int floor;
+  const RecruitLines* own = nullptr;
+  int ownCount = 0;
 };
+// Adds a member's own recruit lines to the checked pages; true, for a
+// constant that runs it at start-up.
+bool RegisterRecruitLines(int eventNo, const RecruitLines* own, int count);
 void LoadWanderingRecruit(CEvent& e, CEventList* list);
 int RunWanderingRecruit(CEvent& e, const WanderingRecruit& recruit);
 
@@ -258,7 +274,8 @@ int RunForcedStepTile(CEvent& e, int floor);
 
 // Sealed circle and warp: step 0 tests that every guard event is done; if so
 // the fade and move of steps 10-30 (82 frames), else the refusal pages from
-// step 100 in tens, the last one ending the script. The circles load
+// step 100 in tens, the last one ending the script; a page whose speaker and
+// portraits stay keeps the counter. The circles load
 // characters 0, 1 and 4 and refuse with CircleStuck and CircleSealed; the
 // floor-4 warps load 0, 1 and 2 and say their own three pages; 412 does not
 // reveal its landing cell.
@@ -325,9 +342,10 @@ int RunStarGate(CEvent& e, const StarGate& gate);
 
 // ---- Switches -------------------------------------------------------------------
 
-// Switch event (floors 11-12): characters 0 and a second character talk,
+// Switch event (floors 10-12): characters 0 and a second character talk,
 // the second one reads the switch's state, and a press-or-leave choice
-// follows. On pressing, the toggled variables flip and the set ones become 1;
+// follows. On pressing, the toggled variables flip (1 to 0, any other value
+// to 1) and the set ones become 1;
 // leaving changes nothing. The switch stays armed.
 //
 //   member  floor  second  shows  toggles  sets
@@ -370,5 +388,47 @@ struct FloorSwitch {
 };
 void LoadFloorSwitch(CEvent& e, CEventList* list);
 int RunFloorSwitch(CEvent& e, const FloorSwitch& sw);
+
+// ---- A meeting that ends in a vanishing flash ---------------------------------------
+//
+// A scene whose one step (`flashStep`) draws, after the footer, a white
+// flash that fades as it counts in the system's work entry `flashWork`; at
+// the end the event is done, `arms` is armed and the count is back at 0.
+//
+//   member  floor  flash step  arms
+//   764     7      130         -
+//   811     8      130         906
+struct Scene;
+struct VanishingMeeting {
+  int eventNo;
+  int floor;
+  int flashStep;
+  int flashWork;
+  int arms = -1;
+};
+int RunVanishingMeeting(CEvent& e, const Scene& scene, const VanishingMeeting& meeting);
+
+// ---- Crest seal -------------------------------------------------------------------
+//
+// One of the seals whose states floor 1's event 128 counts (characters 0, 1,
+// 4 and the seal picture in slots 1-4). Character 0 finds the seal, which
+// slides in (step 1); character 4 asks whether to break it (step 3). Breaking
+// it whitens the screen (step 11) into a battle; after it the seal is done,
+// with the TP check. Leaving it (step 30) keeps the event armed. Steps move by
+// one, and step 18 does not exist.
+//
+//   member  floor  battle
+//   617     6      27
+//   923     9      66
+inline constexpr int SealPages = 12;
+struct SealBattle {
+  int eventNo;
+  int floor;
+  ScriptBattle battle;
+  // Steps 0, 2, 3, 10, 12, 15, 16, 17, 19, 20, 21 and 30.
+  const Page* pages;
+};
+void LoadSealBattle(CEvent& e, CEventList* list);
+int RunSealBattle(CEvent& e, const SealBattle& seal);
 
 }  // namespace script

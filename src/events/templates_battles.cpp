@@ -1,5 +1,9 @@
 // The scripted-battle templates and the scrapbook note: their conversations
 // are the same on every floor, so the pages live here once.
+#include <algorithm>
+#include <deque>
+#include <iterator>
+
 #include "assets/manifest.h"
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"
@@ -287,6 +291,37 @@ void LoadWanderingRecruit(CEvent& e, CEventList* list) {
   LoadPictures(e, list, {Portrait(0), Portrait(1), Portrait(7), Portrait(17)});
 }
 
+namespace {
+
+constexpr int kPendraskCount = static_cast<int>(std::size(kPendraskSteps));
+
+// The index of the recruit's page at `step`, -1 for a step that is no page.
+int RecruitPageIndex(int step) {
+  const int local = step - kPendraskStep;
+  if (local < 0 || local % 10 != 0 || local / 10 >= kPendraskCount) return -1;
+  const StepKind kind = kPendraskSteps[local / 10].kind;
+  return kind == StepKind::Say || kind == StepKind::SayThenBattle ? local / 10 : -1;
+}
+
+Page RecruitPage(int index, const Lines& line) {
+  const Page& p = kPendraskSteps[index].page;
+  return {p.left, p.right, p.speaker, line, p.pitch};
+}
+
+}  // namespace
+
+bool RegisterRecruitLines(int eventNo, const RecruitLines* own, int count) {
+  // The registry keeps pointers: the pages live as long as the program.
+  static std::deque<Page> pages;
+  for (int i = 0; i < count; ++i) {
+    const int index = RecruitPageIndex(own[i].step);
+    if (index < 0) continue;
+    pages.push_back(RecruitPage(index, own[i].line));
+    RegisterPages(eventNo, &pages.back(), 1);
+  }
+  return true;
+}
+
 int RunWanderingRecruit(CEvent& e, const WanderingRecruit& recruit) {
   CEventList& list = *e.eventList;
   if (e.step < kPendraskStep) {
@@ -298,9 +333,20 @@ int RunWanderingRecruit(CEvent& e, const WanderingRecruit& recruit) {
       if (!all) return EndDungeonScript(e, NoTpCheck);
       GoTo(e, kPendraskStep, 0);
     }
-  } else if (PlaySceneStep(e, kPendraskScene) == SceneFinished) {
-    JoinChara(list, 17);
-    return EndDungeonScript(e, NoTpCheck);
+  } else {
+    // The member's own lines in place of the template's.
+    SceneStep steps[kPendraskCount];
+    std::copy(std::begin(kPendraskSteps), std::end(kPendraskSteps), steps);
+    for (int i = 0; i < recruit.ownCount; ++i) {
+      const int index = RecruitPageIndex(recruit.own[i].step);
+      if (index >= 0) steps[index].page = RecruitPage(index, recruit.own[i].line);
+    }
+    Scene scene = kPendraskScene;
+    scene.steps = steps;
+    if (PlaySceneStep(e, scene) == SceneFinished) {
+      JoinChara(list, 17);
+      return EndDungeonScript(e, NoTpCheck);
+    }
   }
   return FinishDungeonFrame(e, recruit.floor);
 }

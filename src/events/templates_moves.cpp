@@ -123,7 +123,8 @@ int RunSealedCircle(CEvent& e, const SealedCircle& circle) {
     const int i = (e.step - kRefusal) / 10;
     if (i >= 0 && i < circle.refusalCount && DialogueStep(e, circle.refusal[i])) {
       if (i + 1 == circle.refusalCount) return EndDungeonScript(e, NoTpCheck);
-      GoTo(e, e.step + 10, 0);
+      // A speaker who goes on with the same two portraits does not slide in again.
+      GoTo(e, e.step + 10, SlideRuleCounter(circle.refusal[i], circle.refusal[i + 1], e.frameCounter));
     }
   }
   DrawDungeonFooter(e, circle.floor);
@@ -215,7 +216,8 @@ int RunSwitchEvent(CEvent& e, const SwitchEvent& sw) {
     case 110:
       if (DialogueStep(e, p[5])) {
         for (int i = 0; i < sw.toggleCount; ++i) {
-          SetState(list, sw.toggles[i], StateOf(list, sw.toggles[i]) == 0 ? 1 : 0);
+          // Only ON turns OFF: any other value, as the state line reads it, is OFF.
+          SetState(list, sw.toggles[i], StateOf(list, sw.toggles[i]) == 1 ? 0 : 1);
         }
         for (int i = 0; i < sw.setCount; ++i) SetState(list, sw.sets[i], 1);
         return EndDungeonScript(e, NoTpCheck);

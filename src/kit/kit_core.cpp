@@ -668,6 +668,12 @@ bool RandomScriptExhausted() {
 
 void StopScriptingRandom() { C().randomScripted = false; }
 
+void SeedRandom(std::uint32_t seed) {
+  Core& c = C();
+  c.randomScripted = false;
+  c.rng.seed(seed);
+}
+
 void StartRecording() {
   C().record.clear();
   C().recording = true;

@@ -18,6 +18,9 @@ void ScriptRandom(std::vector<int> values);
 const std::vector<int>& RandomMaxima();
 bool RandomScriptExhausted();
 void StopScriptingRandom();
+// RandomUpTo draws from its generator again, seeded as VORRENDAL_SEED=seed
+// seeds the program's: a run in the test draws what the program would.
+void SeedRandom(std::uint32_t seed);
 
 // Records every kit call as a trace line (without the frame number column).
 void StartRecording();

@@ -8,81 +8,32 @@
 // subject). The scenes are dumped as pictures of the build.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-#include <queue>
 #include <string>
 #include <vector>
 
+#include "../floor_play.h"
 #include "../shell/gate_entry.h"
-#include "../shell/headless_run.h"
-#include "battle/battle.h"
-#include "dungeon/dungeon.h"
-#include "dungeon/event.h"
-#include "dungeon/event_list.h"
-#include "dungeon/event_states.h"
-#include "dungeon/floor_map.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
 #include "party/party.h"
-#include "shell/shell.h"
-#include "shell/system.h"
 #include "town/town.h"
 
-namespace {
+namespace floor2_headless_play_test {
 
-// The shortest walk on floor 2 from (x, y) to (tx, ty), as letters U, D, L,
-// R, stepping on no cell of `avoid`; "" when there is none.
-std::string PathOnFloor(const unsigned char* masks, int x, int y, int tx, int ty,
-                        const std::vector<int>& avoid) {
-  static constexpr struct {
-    int bit, dx, dy;
-    char letter;
-  } kSides[] = {{WallOpenUp, 0, -1, 'U'}, {WallOpenRight, 1, 0, 'R'}, {WallOpenDown, 0, 1, 'D'},
-                {WallOpenLeft, -1, 0, 'L'}};
-  std::vector<int> from(MapCells, -1);
-  std::vector<char> how(MapCells, 0);
-  std::queue<int> open;
-  from[y * MapSize + x] = y * MapSize + x;
-  open.push(y * MapSize + x);
-  while (!open.empty()) {
-    const int c = open.front();
-    open.pop();
-    if (c == ty * MapSize + tx) break;
-    for (const auto& s : kSides) {
-      const int nx = c % MapSize + s.dx, ny = c / MapSize + s.dy;
-      if (!(masks[c] & s.bit) || nx < 0 || ny < 0 || nx >= MapSize || ny >= MapSize) continue;
-      const int n = ny * MapSize + nx;
-      if (from[n] >= 0) continue;
-      bool blocked = false;
-      for (int a : avoid) blocked = blocked || (a == n && n != ty * MapSize + tx);
-      if (blocked) continue;
-      from[n] = c;
-      how[n] = s.letter;
-      open.push(n);
-    }
-  }
-  if (from[ty * MapSize + tx] < 0) return "";
-  std::string path;
-  for (int c = ty * MapSize + tx; c != y * MapSize + x; c = from[c]) path.insert(path.begin(), how[c]);
-  return path;
-}
+using floor_play::ExpectSavedStates;
+using floor_play::FloorWalk;
 
 TEST(Floor2Play, UpFromFloorOneThroughTheStoryAndOnToFloorThree) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
   GameFolderRun run;
   kit::test::ScriptRandom({0});
 
-  unsigned char masks[MapCells];
-  std::string error;
-  ASSERT_TRUE(CompileFloorMap(FloorMapDrawing(2), masks, &error)) << error;
-
   WithScenes(1, [&](const Scenes& s) {
     CDungeon& dungeon = *s.dungeon;
     CEventList& events = *s.eventList;
     CParty& party = *s.party;
-    CBattle& battle = *s.battle;
-    const FrameRunner frames{s};
+    FloorWalk walk(s, [](int n) { return n == 201 || n == 222; });
+    const FrameRunner& frames = walk.frames;
     party.Load(DataSlot);
     events.LoadStates(DataSlot);
     // Floor 1 done as far as its stairs: the standard set armed.
@@ -97,58 +48,11 @@ TEST(Floor2Play, UpFromFloorOneThroughTheStoryAndOnToFloorThree) {
     int owned[3];
     for (int i = 0; i < 3; ++i) owned[i] = party.itemOwned[items[i]];
 
-    // Decide on every other frame until the script has handed the floor
-    // back; scripted battles are won as soon as they take over.
-    auto talk = [&] {
-      for (int i = 0; i < 40000 && (events.running || battle.IsActive()); ++i) {
-        if (battle.IsActive()) {
-          battle.SetActive(0);
-          events.running = 1;
-          s.system->transitionMode = TransitionNone;
-          continue;
-        }
-        frames(1, i % 2 ? kPadButton1 : 0);
-      }
-      ASSERT_EQ(events.running, 0);
-    };
-    // One step; the cell's script, if any, starts on the idle frame after.
-    auto step = [&](char direction) {
-      dungeon.encounterGauge = 0.0f;
-      frames(1, PadBit(direction));
-      frames(11, 0);  // the step, then the first idle frame on the cell
-    };
-    // To (x, y) around every other armed event's cell but the stairs, which
-    // are declined on the way.
-    auto walkTo = [&](int x, int y) {
-      std::vector<int> avoid;
-      for (int n = 200; n < 300; ++n) {
-        const int at = events.eventLocation[n];
-        if (n == 201 || n == 222 || events.eventState[n] != EventArmed || at < 0) continue;
-        avoid.push_back(at % 100 * MapSize + at / 100 % 100);
-      }
-      const std::string path = PathOnFloor(masks, dungeon.GetX(), dungeon.GetY(), x, y, avoid);
-      ASSERT_FALSE(path.empty()) << "no way from " << dungeon.GetX() << "," << dungeon.GetY() << " to " << x
-                                 << "," << y;
-      for (size_t i = 0; i < path.size(); ++i) {
-        step(path[i]);
-        if (i + 1 < path.size() && events.running) {
-          const int at = 20000 + dungeon.GetX() * 100 + dungeon.GetY();
-          ASSERT_TRUE(at == events.eventLocation[201] || at == events.eventLocation[222])
-              << "a scene on the way at " << dungeon.GetX() << "," << dungeon.GetY();
-          frames(1, kPadButton2);
-          ASSERT_EQ(events.running, 0);
-        }
-      }
-      ASSERT_EQ(dungeon.GetX(), x);
-      ASSERT_EQ(dungeon.GetY(), y);
-    };
-    // Walks onto an event's cell and plays it through, with a picture of it.
+    auto talk = [&] { walk.Talk(); };
+    auto step = [&](char direction) { walk.Step(direction); };
+    auto walkTo = [&](int x, int y) { walk.WalkTo(x, y); };
     auto play = [&](int x, int y, const char* picture, int pageFrames = 6) {
-      walkTo(x, y);
-      ASSERT_EQ(events.running, 1) << x << "," << y;
-      frames(pageFrames, 0);
-      DumpScreen(picture);
-      talk();
+      walk.Play(x, y, picture, pageFrames);
     };
 
     // Floor 1's stairs up (40, 17), one step from the entry's way.
@@ -159,6 +63,7 @@ TEST(Floor2Play, UpFromFloorOneThroughTheStoryAndOnToFloorThree) {
     frames(1, kPadButton1);
     frames(36, 0);
     ASSERT_EQ(dungeon.floor, 2);
+    walk.Compile();
     // The uncover, then the arrival's title card on the landing cell.
     for (int i = 0; i < 80 && events.running; ++i) frames(1, 0);
     for (int i = 0; i < 80 && !events.running; ++i) frames(1, 0);
@@ -263,15 +168,9 @@ TEST(Floor2Play, UpFromFloorOneThroughTheStoryAndOnToFloorThree) {
   kit::test::StopScriptingRandom();
   kit::test::ClearInput();
 
-  std::ifstream in("save/save1/E00.kzd", std::ios::binary);
-  const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
-  ASSERT_EQ(static_cast<int>(bytes.size()), EventFileBytes);
-  for (int n : {200, 202, 203, 205, 206, 207, 208, 209, 210, 211, 214, 216, 217, 218, 219, 220, 221, 223, 224}) {
-    EXPECT_EQ(bytes[EventStateOffset(n)], EventDone) << n;
-  }
-  for (int n : {201, 204, 212, 213, 222, 225, 226, 130, 312, 416, 313}) {
-    EXPECT_EQ(bytes[EventStateOffset(n)], EventArmed) << n;
-  }
+  ExpectSavedStates(
+      {200, 202, 203, 205, 206, 207, 208, 209, 210, 211, 214, 216, 217, 218, 219, 220, 221, 223, 224},
+      {201, 204, 212, 213, 222, 225, 226, 130, 312, 416, 313});
 }
 
-}  // namespace
+}  // namespace floor2_headless_play_test

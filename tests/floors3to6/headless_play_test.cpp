@@ -8,63 +8,18 @@
 // scenes are dumped as pictures of the build.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-#include <queue>
 #include <string>
-#include <vector>
 
+#include "../floor_play.h"
 #include "../shell/gate_entry.h"
-#include "../shell/headless_run.h"
-#include "battle/battle.h"
-#include "dungeon/dungeon.h"
-#include "dungeon/event.h"
-#include "dungeon/event_list.h"
-#include "dungeon/event_states.h"
-#include "dungeon/floor_map.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
 #include "party/party.h"
-#include "shell/shell.h"
-#include "shell/system.h"
 
-namespace {
+namespace floors3to6_headless_play_test {
 
-// The shortest walk from (x, y) to (tx, ty) as letters U, D, L, R, stepping
-// on no cell of `avoid`; "" when there is none.
-std::string PathOn(const unsigned char* masks, int x, int y, int tx, int ty, const std::vector<int>& avoid) {
-  static constexpr struct {
-    int bit, dx, dy;
-    char letter;
-  } kSides[] = {{WallOpenUp, 0, -1, 'U'}, {WallOpenRight, 1, 0, 'R'}, {WallOpenDown, 0, 1, 'D'},
-                {WallOpenLeft, -1, 0, 'L'}};
-  std::vector<int> from(MapCells, -1);
-  std::vector<char> how(MapCells, 0);
-  std::queue<int> open;
-  const int target = ty * MapSize + tx;
-  from[y * MapSize + x] = y * MapSize + x;
-  open.push(y * MapSize + x);
-  while (!open.empty() && from[target] < 0) {
-    const int c = open.front();
-    open.pop();
-    for (const auto& s : kSides) {
-      const int nx = c % MapSize + s.dx, ny = c / MapSize + s.dy;
-      if (!(masks[c] & s.bit) || nx < 0 || ny < 0 || nx >= MapSize || ny >= MapSize) continue;
-      const int n = ny * MapSize + nx;
-      if (from[n] >= 0) continue;
-      bool blocked = false;
-      for (int a : avoid) blocked = blocked || (a == n && n != target);
-      if (blocked) continue;
-      from[n] = c;
-      how[n] = s.letter;
-      open.push(n);
-    }
-  }
-  if (from[target] < 0) return "";
-  std::string path;
-  for (int c = target; c != y * MapSize + x; c = from[c]) path.insert(path.begin(), how[c]);
-  return path;
-}
+using floor_play::ExpectSavedStates;
+using floor_play::FloorWalk;
 
 bool IsStairs(int n) {
   for (int s : {301, 305, 306, 307, 401, 402, 403, 414, 501, 513, 514, 526, 601, 602, 606, 616}) {
@@ -82,8 +37,11 @@ TEST(FloorsPlay, FromFloorThreesArrivalThroughTheStoryToFloorSeven) {
     CDungeon& dungeon = *s.dungeon;
     CEventList& events = *s.eventList;
     CParty& party = *s.party;
-    CBattle& battle = *s.battle;
-    const FrameRunner frames{s};
+    FloorWalk walk(s, IsStairs, [](int n) {
+      return (n >= 310 && n <= 311) || (n >= 411 && n <= 413) || (n >= 504 && n <= 507) ||
+             (n >= 523 && n <= 525) || n == 603 || n == 617;
+    });
+    const FrameRunner& frames = walk.frames;
     party.Load(DataSlot);
     events.LoadStates(DataSlot);
     // Floors 1 and 2 done: the standard set of floors 3-6 armed, with what
@@ -106,74 +64,12 @@ TEST(FloorsPlay, FromFloorThreesArrivalThroughTheStoryToFloorSeven) {
     dungeon.Reveal(24, 2);
     dungeon.cellChecked = 0;
 
-    unsigned char masks[MapCells];
-    auto compile = [&] {
-      std::string error;
-      ASSERT_TRUE(CompileFloorMap(FloorMapDrawing(dungeon.floor), masks, &error)) << error;
-    };
+    auto compile = [&] { walk.Compile(); };
     compile();
-    auto talk = [&] {
-      for (int i = 0; i < 40000 && (events.running || battle.IsActive()); ++i) {
-        if (battle.IsActive()) {
-          battle.SetActive(0);
-          events.running = 1;
-          s.system->transitionMode = TransitionNone;
-          continue;
-        }
-        frames(1, i % 2 ? kPadButton1 : 0);
-      }
-      ASSERT_EQ(events.running, 0);
-    };
-    auto step = [&](char direction) {
-      dungeon.encounterGauge = 0.0f;
-      frames(1, PadBit(direction));
-      frames(11, 0);
-    };
-    // To (x, y) around every armed event's cell but the stairs, which are
-    // declined on the way; where that leaves no way, through the chests,
-    // notes and side scenes, played on the way, but never the moves.
-    auto walkTo = [&](int x, int y) {
-      std::vector<int> avoidAll, avoidMoves;
-      const int floor = dungeon.floor;
-      for (int n = floor * 100; n < floor * 100 + 100; ++n) {
-        const int at = events.eventLocation[n];
-        if (IsStairs(n) || events.eventState[n] != EventArmed || at < 0) continue;
-        const int cell = at % 100 * MapSize + at / 100 % 100;
-        avoidAll.push_back(cell);
-        const bool moves = (n >= 310 && n <= 311) || (n >= 411 && n <= 413) || (n >= 504 && n <= 507) ||
-                           (n >= 523 && n <= 525) || n == 603 || n == 617;
-        if (moves) avoidMoves.push_back(cell);
-      }
-      std::string path = PathOn(masks, dungeon.GetX(), dungeon.GetY(), x, y, avoidAll);
-      if (path.empty()) path = PathOn(masks, dungeon.GetX(), dungeon.GetY(), x, y, avoidMoves);
-      ASSERT_FALSE(path.empty()) << floor << ": no way from " << dungeon.GetX() << "," << dungeon.GetY()
-                                 << " to " << x << "," << y;
-      for (size_t i = 0; i < path.size(); ++i) {
-        step(path[i]);
-        if (i + 1 < path.size() && events.running) {
-          const int at = dungeon.GetX() * 100 + dungeon.GetY() + floor * 10000;
-          bool stairs = false;
-          for (int n = floor * 100; n < floor * 100 + 100; ++n) {
-            stairs = stairs || (IsStairs(n) && events.eventLocation[n] == at);
-          }
-          if (stairs) {
-            frames(1, kPadButton2);  // stairs on the way: not now
-          } else {
-            talk();
-          }
-          ASSERT_EQ(events.running, 0) << "a scene on the way at " << dungeon.GetX() << "," << dungeon.GetY();
-        }
-      }
-      ASSERT_EQ(dungeon.GetX(), x);
-      ASSERT_EQ(dungeon.GetY(), y);
-    };
-    auto play = [&](int x, int y, const std::string& picture) {
-      walkTo(x, y);
-      ASSERT_EQ(events.running, 1) << dungeon.floor << ": " << x << "," << y;
-      frames(6, 0);
-      DumpScreen(picture.c_str());
-      talk();
-    };
+    auto talk = [&] { walk.Talk(); };
+    auto step = [&](char direction) { walk.Step(direction); };
+    auto walkTo = [&](int x, int y) { walk.WalkTo(x, y); };
+    auto play = [&](int x, int y, const std::string& picture) { walk.Play(x, y, picture); };
     // The arrival on the cell the party stands on, card and talk.
     auto arrive = [&](int floor) {
       for (int i = 0; i < 120 && !events.running; ++i) frames(1, 0);
@@ -256,15 +152,9 @@ TEST(FloorsPlay, FromFloorThreesArrivalThroughTheStoryToFloorSeven) {
   kit::test::StopScriptingRandom();
   kit::test::ClearInput();
 
-  std::ifstream in("save/save1/E00.kzd", std::ios::binary);
-  const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
-  ASSERT_EQ(static_cast<int>(bytes.size()), EventFileBytes);
-  for (int n : {300, 302, 304, 308, 309, 313, 314, 400, 408, 409, 410, 413, 415, 500, 502, 508, 600, 604, 605}) {
-    EXPECT_EQ(bytes[EventStateOffset(n)], EventDone) << n;
-  }
-  for (int n : {303, 310, 311, 411, 412, 501, 509, 506, 507, 918, 1018}) {
-    EXPECT_EQ(bytes[EventStateOffset(n)], EventArmed) << n;
-  }
+  ExpectSavedStates(
+      {300, 302, 304, 308, 309, 313, 314, 400, 408, 409, 410, 413, 415, 500, 502, 508, 600, 604, 605},
+      {303, 310, 311, 411, 412, 501, 509, 506, 507, 918, 1018});
 }
 
-}  // namespace
+}  // namespace floors3to6_headless_play_test

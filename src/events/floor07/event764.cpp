@@ -2,10 +2,9 @@
 // device, is found repairing it. When the party means to repay her she is
 // gone in a white flash, promising a new device; her end opens the rare
 // fight of floor 8 (811), which the battle's formations read.
-#include "dungeon/event_list.h"
 #include "events/floor07/events.h"
 #include "events/scene.h"
-#include "shell/system.h"
+#include "events/templates.h"
 
 using namespace script;
 
@@ -52,14 +51,6 @@ CEvent764::CEvent764(CEventList* list) {
 }
 
 int CEvent764::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) {
-    SetState(*eventList, 764, EventDone);
-    EndDungeonScript(*this, NoTpCheck);
-    eventList->system->work[kFlashWork] = 0;
-    return 1;
-  }
-  DrawDungeonFooter(*this, 7);
   // She is gone in a white flash that fades as it counts.
-  if (step == kFlashStep) DrawFadingWhiteFlash(*this, kFlashWork);
-  return 0;
+  return RunVanishingMeeting(*this, kScene, {764, 7, kFlashStep, kFlashWork});
 }

@@ -378,6 +378,12 @@ class CEvent761 : public CEvent {
   int Run() override;
 };
 
+class CEvent762 : public CEvent {
+ public:
+  explicit CEvent762(CEventList* list);
+  int Run() override;
+};
+
 class CEvent763 : public CEvent {
  public:
   explicit CEvent763(CEventList* list);

@@ -1,10 +1,9 @@
 // Floor 8: Azelbry again, after the party's rare fight with her damaged her
 // optical camouflage. It still works, just, and she is gone in a white flash
 // once more; her next meeting (906) waits on floor 9.
-#include "dungeon/event_list.h"
 #include "events/floor08/events.h"
 #include "events/scene.h"
-#include "shell/system.h"
+#include "events/templates.h"
 
 using namespace script;
 
@@ -47,14 +46,6 @@ CEvent811::CEvent811(CEventList* list) {
 }
 
 int CEvent811::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) {
-    SetState(*eventList, 811, EventDone);
-    SetState(*eventList, 906, EventArmed);
-    EndDungeonScript(*this, NoTpCheck);
-    eventList->system->work[kFlashWork] = 0;
-    return 1;
-  }
-  DrawDungeonFooter(*this, 8);
-  if (step == kFlashStep) DrawFadingWhiteFlash(*this, kFlashWork);
-  return 0;
+  // She is gone in a white flash that fades as it counts.
+  return RunVanishingMeeting(*this, kScene, {811, 8, kFlashStep, kFlashWork, 906});
 }

@@ -48,6 +48,24 @@ class CEvent806 : public CEvent {
   int Run() override;
 };
 
+class CEvent807 : public CEvent {
+ public:
+  explicit CEvent807(CEventList* list);
+  int Run() override;
+};
+
+class CEvent808 : public CEvent {
+ public:
+  explicit CEvent808(CEventList* list);
+  int Run() override;
+};
+
+class CEvent809 : public CEvent {
+ public:
+  explicit CEvent809(CEventList* list);
+  int Run() override;
+};
+
 class CEvent810 : public CEvent {
  public:
   explicit CEvent810(CEventList* list);

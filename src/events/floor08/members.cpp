@@ -2,7 +2,6 @@
 // their twins, chests and the glowing butterfly.
 #include "events/floor08/events.h"
 #include "events/post_game_battles.h"
-#include "assets/manifest.h"
 #include "events/templates.h"
 
 using namespace script;
@@ -27,6 +26,5 @@ int CEvent815::Run() { return RunButterfly(*this, {815, 8}); }
 
 CEvent816::CEvent816(CEventList* list) { LoadPictures(*this, list, {}); }  // it shows no picture
 int CEvent816::Run() {
-  return RunForcedBattle(*this, {816, 8, {60, "bgm3/戦闘04.OGG", assets::music::kMidBossBattle}, PostGameBattles,
-                                 PostGameBattleCount, PostGameStar});
+  return RunForcedBattle(*this, PostGameBattle(816, 8, 60));
 }

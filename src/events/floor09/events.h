@@ -143,3 +143,9 @@ class CEvent922 : public CEvent {
   explicit CEvent922(CEventList* list);
   int Run() override;
 };
+
+class CEvent923 : public CEvent {
+ public:
+  explicit CEvent923(CEventList* list);
+  int Run() override;
+};

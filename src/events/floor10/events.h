@@ -114,6 +114,18 @@ class CEvent1017 : public CEvent {
   int Run() override;
 };
 
+class CEvent1018 : public CEvent {
+ public:
+  explicit CEvent1018(CEventList* list);
+  int Run() override;
+};
+
+class CEvent1019 : public CEvent {
+ public:
+  explicit CEvent1019(CEventList* list);
+  int Run() override;
+};
+
 class CEvent1020 : public CEvent {
  public:
   explicit CEvent1020(CEventList* list);

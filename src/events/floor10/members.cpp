@@ -2,7 +2,6 @@
 // their twins, chests and the glowing butterfly.
 #include "events/floor10/events.h"
 #include "events/post_game_battles.h"
-#include "assets/manifest.h"
 #include "events/templates.h"
 
 using namespace script;
@@ -75,6 +74,5 @@ int CEvent1035::Run() { return RunChest(*this, {1035, 10, 53, 0, "獲得！", Ch
 
 CEvent1036::CEvent1036(CEventList* list) { LoadPictures(*this, list, {}); }  // it shows no picture
 int CEvent1036::Run() {
-  return RunForcedBattle(*this, {1036, 10, {61, "bgm3/戦闘04.OGG", assets::music::kMidBossBattle}, PostGameBattles,
-                                 PostGameBattleCount, PostGameStar});
+  return RunForcedBattle(*this, PostGameBattle(1036, 10, 61));
 }

@@ -1,0 +1,37 @@
+// Floor 9: a crest seal of the post-game, armed by the end of the story.
+// Breaking it (battle 66) marks it done; leaving it keeps it armed.
+#include "assets/manifest.h"
+#include "events/floor09/events.h"
+#include "events/scene.h"
+#include "events/templates.h"
+
+using namespace script;
+
+namespace {
+
+constexpr int Calvessa = 1;
+constexpr int Drubelle = 2;
+constexpr int Hembrel = 3;
+
+constexpr Page kPages[SealPages] = {
+    {Calvessa, 0, L, {"ん。"}},
+    {Calvessa, 0, L, {"これ、話に聞いてた", "紋章の封印の一つね。", "すごい力を感じるわ。"}},
+    {Calvessa, Hembrel, R, {"どうする？", "この封印、解いてみる？"}},
+    {Calvessa, Hembrel, L, {"もちろん。"}},
+    {Calvessa, Drubelle, R, {"来るぞ、構えろ！"}},
+    {Calvessa, 0, L, {"……何だったの、今の。", "いろんな意味で滅茶苦茶だったわ。"}},
+    {Calvessa, Drubelle, R, {"名前からして", "舌を噛みそうな奴だったな。", "誰も覚えられないぜ、あれ。"}},
+    {Calvessa, Drubelle, L, {"何の話をしてるのよ。"}},
+    {Calvessa, Drubelle, L, {"……あら？"}},
+    {Calvessa, Drubelle, L, {"あいつを倒したら、", "紋章の封印が", "弱まったみたいね。"}},
+    {Calvessa, Drubelle, R, {"これで封印が", "解けてるといいんだがな。", "後で確かめに行こうぜ。"}},
+    {Calvessa, Hembrel, L, {"んー…", "やめとこ。"}},
+};
+[[maybe_unused]] const bool kChecked = RegisterPages(923, kPages, SealPages);
+constexpr SealBattle kSeal = {923, 9, {66, "bgm3/戦闘10.OGG", assets::music::kHiddenBossBattle}, kPages};
+
+}  // namespace
+
+CEvent923::CEvent923(CEventList* list) { LoadSealBattle(*this, list); }
+
+int CEvent923::Run() { return RunSealBattle(*this, kSeal); }
