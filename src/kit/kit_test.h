@@ -26,6 +26,9 @@ std::vector<std::string> StopRecording();
 // Replaces the keyboard and controller state until ClearInput.
 void SetInput(int padBits, std::initializer_list<int> scanCodesDown = {});
 void ClearInput();
+// A key pressed and released again before the next frame, as the window's
+// events bring it: down until the next PumpMessages.
+void TapKey(int scanCode);
 
 // Frame numbers as the trace counts them: the frame kit calls belong to now
 // (0 before the first ClearScreen) and the number of frames presented.
