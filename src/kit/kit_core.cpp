@@ -573,6 +573,7 @@ int ClearScreen() {
   StartFrameIfNeeded(c);
   std::uint32_t* s = kit::detail::Screen();
   std::fill(s, s + kScreenWidth * kScreenHeight, 0u);
+  kit::detail::TextWatchClear();
   return Result("ClearScreen", {}, 0);
 }
 
@@ -581,6 +582,7 @@ int PresentScreen() {
   StartFrameIfNeeded(c);
   c.frames.presented = c.frames.current;
   c.frames.open = false;
+  kit::detail::TextWatchPresent();
   Dump(c);
   if (c.window && !c.headless) {
     ShowScreen(c);

@@ -47,6 +47,20 @@ void UseDrawLoops(DrawLoops loops);
 // picture maps to, as the reference for that saving.
 void ClipToInk(bool on);
 
+// While on, every text drawn remembers the screen pixels its letters set;
+// when the frame is presented, a text whose letters a later draw of the same
+// frame changed (a picture, a box, another text) counts as covered.
+struct CoveredText {
+  std::string text;
+  int x = 0, y = 0;
+  int inkPixels = 0;     // pixels the letters' bodies set
+  int changedPixels = 0;  // of those, the ones a later draw changed
+};
+void WatchTexts(bool on);
+// The covered texts of the last presented frame: changed in at least the
+// given share of their letters' pixels.
+std::vector<CoveredText> CoveredTexts(float share = 0.1f);
+
 // The back screen, 640 x 480 pixels of 0x00RRGGBB.
 const std::uint32_t* BackScreen();
 std::uint32_t ScreenPixel(int x, int y);

@@ -71,6 +71,7 @@ bool AnyEnemy(const CBattle& b) {
 TEST(HeadlessRun, ANewGamesFirstBattleFromTheMKeyToTheVictoryScreen) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
   GameFolderRun run;
+  kit::test::WatchTexts(true);
   // The step's gauge roll, the encounter roll (below 200 - 50), then zeros:
   // the formation's first list and every later roll 0.
   kit::test::ScriptRandom({0, 0});
@@ -98,8 +99,12 @@ TEST(HeadlessRun, ANewGamesFirstBattleFromTheMKeyToTheVictoryScreen) {
     // nine pages, each closed by decide.
     ASSERT_EQ(s.eventList->running, 1);
     frames(180, 0);
+    // An event's frame lays the party panel over the dungeon's once more,
+    // which still dims the encounter figure.
+    kit::test::WatchTexts(false);
     frames(10, 0);
     DumpScreen("dialogue.png");  // the scene's first page
+    kit::test::WatchTexts(true);
     for (int page = 0; page < 9; ++page) {
       frames(1, kPadButton1);
       frames(1, 0);

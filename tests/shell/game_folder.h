@@ -3,7 +3,10 @@
 // dumps of the back screen into the build's dumps/ folder.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
+#include <string>
 
 #include "kit/kit.h"
 #include "kit/kit_test.h"
@@ -28,9 +31,23 @@ inline void LayOutGameFolder(const std::filesystem::path& into) {
   }
 }
 
-// Writes the back screen as dumps/<name> of the build.
+// The texts of the last presented frame that a later draw of the same frame
+// covered, one line each ("text" at x,y: changed/ink pixels); empty when every
+// text reads cleanly. Needs kit::test::WatchTexts(true) before the frame.
+inline std::string CoveredTextReport() {
+  std::string report;
+  for (const kit::test::CoveredText& t : kit::test::CoveredTexts()) {
+    report += "\"" + t.text + "\" at " + std::to_string(t.x) + "," + std::to_string(t.y) + ": " +
+              std::to_string(t.changedPixels) + "/" + std::to_string(t.inkPixels) + "\n";
+  }
+  return report;
+}
+
+// Writes the back screen as dumps/<name> of the build; where the test watches
+// texts, every text of the frame must read cleanly.
 inline void DumpScreen(const char* name) {
   const std::filesystem::path dumps = std::filesystem::path(VORRENDAL_BINARY_DIR) / "dumps";
   std::filesystem::create_directories(dumps);
   WritePngFile((dumps / name).c_str(), kit::test::BackScreen(), kScreenWidth, kScreenHeight, false);
+  EXPECT_EQ(CoveredTextReport(), "") << name;
 }

@@ -197,11 +197,12 @@ Canvas SelectFrame(const Asset& a) {
 
 // A speech balloon with its tail at the lower left; the game mirrors it for
 // the other speaker.
-Canvas Balloon(const Asset& a) {
+// Its body starts `top` pixels down.
+Canvas BalloonFrom(const Asset& a, float top) {
   Canvas c(a.width, a.height);
   float w = static_cast<float>(a.width), h = static_cast<float>(a.height);
   float tail = h * 0.16f;
-  Sdf body = RoundRect(4, 4, w - 4, h - tail, std::min(h * 0.3f, 28.0f));
+  Sdf body = RoundRect(4, top, w - 4, h - tail, std::min((h - top) * 0.3f, 28.0f));
   Sdf shape = Union(body, Polygon({w * 0.12f, h - tail - 8, w * 0.24f, h - tail - 8, w * 0.07f, h - 2}));
   Canvas shadow(a.width, a.height);
   shadow.Fill(shape, Rgba{0, 0, 0, 0.45f});
@@ -216,6 +217,13 @@ Canvas Balloon(const Asset& a) {
   });
   return c;
 }
+
+Canvas Balloon(const Asset& a) { return BalloonFrom(a, 4); }
+
+// The town's balloons: the town prints a facility's description just above
+// them (down to y 255 of the screen, the balloon's picture starting at y 240),
+// so their bodies start below it; the speech inside begins at y 290.
+Canvas TownBalloon(const Asset& a) { return BalloonFrom(a, 20); }
 
 // A wide band (the load and save screens' strip), fading at both ends.
 Canvas Band(const Asset& a) {
@@ -416,8 +424,11 @@ Canvas SlotFrame(const Asset& a) {
   });
   const char* labels[] = {"TP", "HP", "SP"};
   const float rows[] = {72, 88, 102};
+  // The battle lays the active-time gauge over x 3-62 of the TP row: its
+  // label sits right of the gauge, just before the figure.
+  const float columns[] = {66, 6, 6};
   for (int i = 0; i < 3; ++i) {
-    c.Text(labels[i], 6, rows[i] + 1, 11, FromHex(i == 0 ? 0xFFE080 : i == 1 ? 0x90FF90 : 0x80C8FF));
+    c.Text(labels[i], columns[i], rows[i] + 1, 11, FromHex(i == 0 ? 0xFFE080 : i == 1 ? 0x90FF90 : 0x80C8FF));
   }
   c.Fill(Outline(RoundRect(1, 1, w - 1, 70, 3), 1.0f), Hex(a));
   c.Fill(Outline(RoundRect(1, 1, w - 1, h - 1, 4), 0.9f), Hex(a));
@@ -443,7 +454,8 @@ Canvas StatusPage(const Asset& a) {
   }
   c.Fill(Segment(8, 80, a.width - 8.0f, 80, 0.5f), Rgba{1, 1, 1, 0.25f});
   c.Fill(Segment(150, 86, 150, 145, 0.5f), Rgba{1, 1, 1, 0.2f});
-  c.Text("耐性", 8, 70 - 14, 12, Rgba{1, 1, 1, 0.5f});
+  // Right of the agility and evasion row, which the game prints at x 24-214.
+  c.Text("耐性", a.width - TextWidth("耐性", 12) - 10.0f, 66, 12, Rgba{1, 1, 1, 0.5f});
   return c;
 }
 
@@ -561,6 +573,7 @@ Canvas MakePicture(const Asset& a) {
       {"box", Box},
       {"selectframe", SelectFrame},
       {"balloon", Balloon},
+      {"townballoon", TownBalloon},
       {"band", Band},
       {"menutext", MenuText},
       {"titleback", TitleBack},
