@@ -49,7 +49,8 @@ void ClipToInk(bool on);
 
 // While on, every text drawn remembers the screen pixels its letters set;
 // when the frame is presented, a text whose letters a later draw of the same
-// frame changed (a picture, a box, another text) counts as covered.
+// frame changed (a picture, a box, another text) counts as covered. A veil
+// that only darkens them (a menu dimmed under another) does not cover.
 struct CoveredText {
   std::string text;
   int x = 0, y = 0;
@@ -57,9 +58,10 @@ struct CoveredText {
   int changedPixels = 0;  // of those, the ones a later draw changed
 };
 void WatchTexts(bool on);
-// The covered texts of the last presented frame: changed in at least the
-// given share of their letters' pixels.
-std::vector<CoveredText> CoveredTexts(float share = 0.1f);
+// The covered texts of the last presented frame, in drawing order: changed
+// in at least the given share of their letters' pixels (with `all`, every
+// text of the frame, covered or not).
+std::vector<CoveredText> CoveredTexts(float share = 0.1f, bool all = false);
 
 // The back screen, 640 x 480 pixels of 0x00RRGGBB.
 const std::uint32_t* BackScreen();

@@ -180,6 +180,26 @@ bool Differs(std::uint32_t a, std::uint32_t b) {
   return false;
 }
 
+// A dark veil over a finished frame (a menu dimmed under the one opened on
+// it) leaves every channel at one share of what it was: still readable.
+bool Dimmed(std::uint32_t now, std::uint32_t ink) {
+  int top = 0, topNow = 0;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const int c = static_cast<int>((ink >> shift) & 0xFF);
+    if (c > top) {
+      top = c;
+      topNow = static_cast<int>((now >> shift) & 0xFF);
+    }
+  }
+  if (top < 64 || topNow * 4 < top) return false;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const int c = static_cast<int>((ink >> shift) & 0xFF), n = static_cast<int>((now >> shift) & 0xFF);
+    const int expected = c * topNow / top;
+    if (n - expected > 16 || expected - n > 16) return false;
+  }
+  return true;
+}
+
 int DrawText(int x, int y, unsigned int colour, std::string_view text) {
   Font& font = DefaultFont();
   TextCache& cache = Cache();
@@ -213,7 +233,10 @@ void TextWatchPresent() {
   watch.presented.clear();
   const std::uint32_t* screen = Screen();
   for (TextWatch::Watched& w : watch.frame) {
-    for (const TextWatch::Ink& ink : w.ink) w.text.changedPixels += Differs(screen[ink.index], ink.pixel);
+    for (const TextWatch::Ink& ink : w.ink) {
+      const std::uint32_t now = screen[ink.index];
+      w.text.changedPixels += Differs(now, ink.pixel) && !Dimmed(now, ink.pixel);
+    }
     watch.presented.push_back(std::move(w.text));
   }
   watch.frame.clear();
@@ -236,10 +259,10 @@ void WatchTexts(bool on) {
   Watch().presented.clear();
 }
 
-std::vector<CoveredText> CoveredTexts(float share) {
+std::vector<CoveredText> CoveredTexts(float share, bool all) {
   std::vector<CoveredText> covered;
   for (const CoveredText& t : Watch().presented) {
-    if (t.inkPixels > 0 && static_cast<float>(t.changedPixels) >= share * static_cast<float>(t.inkPixels))
+    if (all || (t.inkPixels > 0 && static_cast<float>(t.changedPixels) >= share * static_cast<float>(t.inkPixels)))
       covered.push_back(t);
   }
   return covered;

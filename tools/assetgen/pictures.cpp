@@ -177,12 +177,18 @@ Canvas FadeBlock(const Asset& a) {
   return c;
 }
 
-Canvas Box(const Asset& a) {
+Canvas BoxOf(const Asset& a, float opacity) {
   Canvas c(a.width, a.height);
   Panel(c, 0, 0, static_cast<float>(a.width), static_cast<float>(a.height), Hex(a),
-        std::min(6.0f, a.height / 3.0f), 0.88f);
+        std::min(6.0f, a.height / 3.0f), opacity);
   return c;
 }
+
+Canvas Box(const Asset& a) { return BoxOf(a, 0.88f); }
+
+// A box that texts are read in over a busy screen (the item and spell
+// descriptions over the party panel and a balloon): nothing shows through.
+Canvas SolidBox(const Asset& a) { return BoxOf(a, 1.0f); }
 
 Canvas SelectFrame(const Asset& a) {
   Canvas c(a.width, a.height);
@@ -229,7 +235,7 @@ Canvas TownBalloon(const Asset& a) { return BalloonFrom(a, 20); }
 Canvas Band(const Asset& a) {
   Canvas c(a.width, a.height);
   float w = static_cast<float>(a.width);
-  FadedBand(c, Hex(a), 60, 0.85f, false);
+  FadedBand(c, Hex(a), 60, 0.95f, false);
   c.Text(a.label, w - TextWidth(a.label, 22) - 16.0f, 8, 22, Rgba{1, 1, 1, 0.35f});
   return c;
 }
@@ -573,6 +579,7 @@ Canvas MakePicture(const Asset& a) {
       {"box", Box},
       {"selectframe", SelectFrame},
       {"balloon", Balloon},
+      {"solidbox", SolidBox},
       {"townballoon", TownBalloon},
       {"band", Band},
       {"menutext", MenuText},
