@@ -203,8 +203,8 @@ Canvas SelectFrame(const Asset& a) {
 
 // A speech balloon with its tail at the lower left; the game mirrors it for
 // the other speaker.
-// Its body starts `top` pixels down.
-Canvas BalloonFrom(const Asset& a, float top) {
+// Its body starts `top` pixels down; `glass` is the inside's opacity.
+Canvas BalloonFrom(const Asset& a, float top, float glass) {
   Canvas c(a.width, a.height);
   float w = static_cast<float>(a.width), h = static_cast<float>(a.height);
   float tail = h * 0.16f;
@@ -219,17 +219,19 @@ Canvas BalloonFrom(const Asset& a, float top) {
   c.Fill(Outline(shape, 1.2f), Rgba{0.25f, 0.3f, 0.5f, 1});
   // The game writes white text on it: darken the inside to a dusk-blue glass.
   c.Fill(Subtract(body, Outline(body, 3.5f)), [&](float, float y) {
-    return Mix(Rgba{0.10f, 0.14f, 0.32f, 0.82f}, Rgba{0.05f, 0.07f, 0.18f, 0.82f}, y / h);
+    return Mix(Rgba{0.10f, 0.14f, 0.32f, glass}, Rgba{0.05f, 0.07f, 0.18f, glass}, y / h);
   });
   return c;
 }
 
-Canvas Balloon(const Asset& a) { return BalloonFrom(a, 4); }
+Canvas Balloon(const Asset& a) { return BalloonFrom(a, 4, 0.82f); }
 
 // The town's balloons: the town prints a facility's description just above
 // them (down to y 255 of the screen, the balloon's picture starting at y 240),
-// so their bodies start below it; the speech inside begins at y 290.
-Canvas TownBalloon(const Asset& a) { return BalloonFrom(a, 20); }
+// so their bodies start below it; the speech inside begins at y 290. The
+// keepers' lines lie over the party panel, which the town draws first: the
+// glass hides it (the town blends the balloon at 200 of 255).
+Canvas TownBalloon(const Asset& a) { return BalloonFrom(a, 20, 1.0f); }
 
 // A wide band (the load and save screens' strip), fading at both ends.
 Canvas Band(const Asset& a) {
