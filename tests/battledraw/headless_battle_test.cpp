@@ -99,12 +99,10 @@ TEST(HeadlessRun, ANewGamesFirstBattleFromTheMKeyToTheVictoryScreen) {
     // nine pages, each closed by decide.
     ASSERT_EQ(s.eventList->running, 1);
     frames(180, 0);
-    // An event's frame lays the party panel over the dungeon's once more,
-    // which still dims the encounter figure.
-    kit::test::WatchTexts(false);
     frames(10, 0);
-    DumpScreen("dialogue.png");  // the scene's first page
-    kit::test::WatchTexts(true);
+    // The scene's first page: its picture and the party strip lie over the
+    // dungeon's frame, encounter figure and all.
+    DumpScreen("dialogue.png", "へえ……なかなか素敵なところじゃない。");
     for (int page = 0; page < 9; ++page) {
       frames(1, kPadButton1);
       frames(1, 0);

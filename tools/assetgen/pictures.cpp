@@ -416,7 +416,9 @@ Canvas PanelTrim(const Asset& a) {
     return Mix(kGoldTrim, FromHex(0xFFF0C0), 0.5f + 0.5f * std::sin(x / 50.0f));
   });
   c.Fill(Segment(0, 7, w, 7, 0.5f), Rgba{0, 0, 0, 0.6f});
-  Panel(c, 4, 10, 178, a.height - 4.0f, FromHex(0x283C8C), 6, 0.8f);
+  // Solid: an event frame lays the strip over the dungeon's once more, and
+  // hides the encounter figure whole instead of leaving it dimmed.
+  Panel(c, 4, 10, 178, a.height - 4.0f, FromHex(0x283C8C), 6, 1.0f);
   // Ends well left of x 74, where the dungeon prints the gauge figure.
   c.Text("ENCOUNT", 10, 14, 11, Rgba{0.8f, 0.85f, 1, 0.8f});
   c.Text("Vorrendal", 64, a.height - 28.0f, 18, Rgba{1, 0.9f, 0.6f, 0.5f});
