@@ -1,3 +1,7 @@
+#include "shell/folders.h"
 #include "shell/shell.h"
 
-int main() { return RunGame(); }
+int main() {
+  if (!folders::SetUpFolders()) return 1;
+  return RunGame();
+}

@@ -153,12 +153,12 @@ void AddSystem(Builder& b) {
   b.Picture("img/System_Choices.png", "box", 96, 22, kIndigo);
   b.Picture("img/System_LChoices.png", "box", 140, 22, kIndigo);
   b.Picture("img/System_LLChoices.png", "box", 150, 21, 0x503C8C);
-  b.Picture("img/System_LLLChoices.png", "box", 320, 22, kIndigo);
-  b.Picture("img/System_MessageBox.png", "box", 470, 112, kIndigo);
+  b.Picture("img/System_LLLChoices.png", "solidbox", 320, 22, kIndigo);
+  b.Picture("img/System_MessageBox.png", "solidbox", 470, 112, kIndigo);
   b.Picture("img/System_Fukidashi1.png", "balloon", 384, 124, 0xFFFFFF);
-  b.Picture("img/System_DataLoad1.png", "band", 640, 150, kIndigo, "ＬＯＡＤ");
+  b.Picture("img/System_DataLoad1.png", "band", 640, 180, kIndigo, "ＬＯＡＤ");
   b.Picture("img/System_DataLoad2.png", "box", 200, 40, kIndigo);
-  b.Picture("img/System_DataSave1.png", "band", 640, 150, kCrimson, "ＳＡＶＥ");
+  b.Picture("img/System_DataSave1.png", "band", 640, 180, kCrimson, "ＳＡＶＥ");
   b.Sound("wav/System_Decision.wav", "decision", 180);
   b.Sound("wav/System_Cancel.wav", "cancel", 180);
   b.Sound("wav/System_Error.wav", "error", 260);
@@ -550,7 +550,7 @@ void AddTown(Builder& b) {
   }
   b.Cells("img/Town_Oboroya_Contents.png", "menutext", 1, 5, 208, 28, 0xFFFFFF,
           "レベルアップ|スキル修練|パーティ編成|異空間探索|記録の館");
-  b.Picture("img/Town_TovarekShrine_Fukidashi.png", "balloon", 320, 110, 0xFFFFFF);
+  b.Picture("img/Town_TovarekShrine_Fukidashi.png", "townballoon", 320, 110, 0xFFFFFF);
   b.Picture("img/Town_Grauvelt_Fukidashi.png", "balloon", 320, 110, 0xFFF4E0);
   b.Picture("img/Town_TovarekShrine_Solberrin.png", "stand", 300, 450, 0xD0D8F8, "Solberrin",
             41);

@@ -44,8 +44,12 @@ std::string MapFileName(const char* kind, int floorNo) {
   return name;
 }
 
-std::string DataPath(const char* kind, int floorNo) {
-  return savedata::SlotPath(DataSlot, MapFileName(kind, floorNo).c_str());
+// The floor's map comes with the game; its automap is a working file.
+std::string FloorMapPath(int floorNo) {
+  return savedata::SlotPath(DataSlot, MapFileName("DD", floorNo).c_str());
+}
+std::string AutomapPath(int floorNo) {
+  return savedata::WorkPath(MapFileName("DT", floorNo).c_str());
 }
 
 // The whole file, or false when it is missing or shorter than a map.
@@ -94,7 +98,7 @@ void CDungeon::LoadFloor(int floorNo) {
   // A floor map that cannot be trusted is all walls: the party stands still
   // rather than walking through undefined cells.
   std::vector<std::uint8_t> trueBytes;
-  std::string file = DataPath("DD", floorNo);
+  std::string file = FloorMapPath(floorNo);
   bool valid = IsFloor(floorNo) && ReadMapFile(file, &trueBytes);
   for (int i = 0; valid && i < MapCells; ++i) valid = trueBytes[i] <= 15;
   if (!valid) {
@@ -103,7 +107,7 @@ void CDungeon::LoadFloor(int floorNo) {
     trueBytes.assign(MapCells, 0);
   }
   std::vector<std::uint8_t> observBytes;
-  file = DataPath("DT", floorNo);
+  file = AutomapPath(floorNo);
   if (!IsFloor(floorNo) || !ReadMapFile(file, &observBytes)) {
     std::fprintf(stderr, "vorrendal: automap %s is missing or short; the floor is unexplored\n",
                  file.c_str());
@@ -146,7 +150,7 @@ void CDungeon::WriteObservMap() const {
     }
   }
   // Every load rebuilds the working set, so a crash here loses nothing saved.
-  const std::string file = DataPath("DT", floor);
+  const std::string file = AutomapPath(floor);
   if (!savedata::WriteFilePlain(file, bytes, MapCells)) {
     std::fprintf(stderr, "vorrendal: cannot write %s\n", file.c_str());
   }
@@ -156,7 +160,7 @@ int CDungeon::SaveObservMap(int floorNo, int slot) const {
   if (!IsFloor(floorNo) || slot < 1 || slot > savedata::SlotCount) return 0;
   // Cells the working file lacks are saved unexplored.
   std::vector<std::uint8_t> bytes;
-  savedata::ReadFile(DataPath("DT", floorNo), &bytes, MapCells);
+  savedata::ReadFile(AutomapPath(floorNo), &bytes, MapCells);
   bytes.resize(MapCells, Unexplored);
   const std::string name = MapFileName("DS", floorNo);
   if (savedata::WriteSlotFile(slot, name.c_str(), bytes.data(), MapCells)) return 1;

@@ -1,6 +1,9 @@
 #include "dungeon/floor_map.h"
 
 #include <cstdio>
+#include <string>
+
+#include "savedata/savedata.h"
 
 namespace {
 
@@ -99,13 +102,14 @@ bool WriteFloorMaps() {
       std::fprintf(stderr, "floor map DD%02d: %s\n", floor, error.c_str());
       return false;
     }
-    char path[32];
-    std::snprintf(path, sizeof path, "save/data/DD%02d.kzd", floor);
-    std::FILE* fp = std::fopen(path, "wb");
+    char name[16];
+    std::snprintf(name, sizeof name, "DD%02d.kzd", floor);
+    const std::string path = savedata::SlotPath(0, name);
+    std::FILE* fp = std::fopen(path.c_str(), "wb");
     const bool written = fp && std::fwrite(masks, 1, MapCells, fp) == MapCells;
     const bool closed = fp && std::fclose(fp) == 0;
     if (!written || !closed) {
-      std::fprintf(stderr, "cannot write %s\n", path);
+      std::fprintf(stderr, "cannot write %s\n", path.c_str());
       return false;
     }
   }

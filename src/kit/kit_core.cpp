@@ -74,6 +74,10 @@ struct Core {
   bool inputOverride = false;
   int overridePad = 0;
   std::vector<int> overrideKeys;
+  // Presses since the last pump: a key tapped and released between two
+  // frames still counts as down for one frame.
+  std::vector<int> latchedKeys;
+  int latchedPad = 0;
 
   std::mt19937 rng;
   bool randomScripted = false;
@@ -332,6 +336,9 @@ bool KeyDown(const Core& c, int scan) {
   if (c.inputOverride)
     return std::find(c.overrideKeys.begin(), c.overrideKeys.end(), scan) != c.overrideKeys.end();
   if (ScriptLineFor(c, scan, 0)) return true;
+  if (std::find(c.latchedKeys.begin(), c.latchedKeys.end(), scan) != c.latchedKeys.end()) {
+    return true;
+  }
   if (!c.window) return false;
   SDL_Scancode sc = ToSdl(scan);
   if (sc == SDL_SCANCODE_UNKNOWN) return false;
@@ -340,27 +347,47 @@ bool KeyDown(const Core& c, int scan) {
   return sc < n && state[sc];
 }
 
+// The game's scan code of an SDL one; 0 for keys the game has no code for.
+int FromSdl(SDL_Scancode sc) {
+  for (int scan = 1; scan < 256; ++scan) {
+    if (ToSdl(scan) == sc) return scan;
+  }
+  return 0;
+}
+
+int PadBit(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return kPadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return kPadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return kPadRight;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return kPadUp;
+    case SDL_CONTROLLER_BUTTON_A: return kPadButton1;
+    case SDL_CONTROLLER_BUTTON_B: return kPadButton2;
+    case SDL_CONTROLLER_BUTTON_X: return kPadButton3;
+    case SDL_CONTROLLER_BUTTON_Y: return kPadButton4;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return kPadButton5;
+    default: return 0;
+  }
+}
+
 int ControllerBits(const Core& c) {
-  int bits = 0;
+  int bits = c.latchedPad;
   for (const auto& line : c.script)
     if (c.frames.current >= line.first && c.frames.current <= line.last) bits |= line.padBits;
   SDL_GameController* pad = c.pad;
   if (!pad) return bits;
-  auto button = [pad](SDL_GameControllerButton b) {
-    return SDL_GameControllerGetButton(pad, b) != 0;
-  };
+  for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
+    if (SDL_GameControllerGetButton(pad, static_cast<SDL_GameControllerButton>(b))) {
+      bits |= PadBit(static_cast<Uint8>(b));
+    }
+  }
   constexpr Sint16 kDeadZone = 16000;
-  Sint16 ax = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX);
-  Sint16 ay = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY);
-  if (button(SDL_CONTROLLER_BUTTON_DPAD_DOWN) || ay > kDeadZone) bits |= kPadDown;
-  if (button(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || ax < -kDeadZone) bits |= kPadLeft;
-  if (button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || ax > kDeadZone) bits |= kPadRight;
-  if (button(SDL_CONTROLLER_BUTTON_DPAD_UP) || ay < -kDeadZone) bits |= kPadUp;
-  if (button(SDL_CONTROLLER_BUTTON_A)) bits |= kPadButton1;
-  if (button(SDL_CONTROLLER_BUTTON_B)) bits |= kPadButton2;
-  if (button(SDL_CONTROLLER_BUTTON_X)) bits |= kPadButton3;
-  if (button(SDL_CONTROLLER_BUTTON_Y)) bits |= kPadButton4;
-  if (button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER)) bits |= kPadButton5;
+  const Sint16 ax = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX);
+  const Sint16 ay = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY);
+  if (ay > kDeadZone) bits |= kPadDown;
+  if (ax < -kDeadZone) bits |= kPadLeft;
+  if (ax > kDeadZone) bits |= kPadRight;
+  if (ay < -kDeadZone) bits |= kPadUp;
   return bits;
 }
 
@@ -518,7 +545,7 @@ int InitPlatform() {
         CloseWindow(c);
         result = -1;
       } else {
-        device = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        device = true;  // the sound layer opens it, or says it plays silent
       }
     }
     if (result == 0) {
@@ -554,6 +581,7 @@ int ClearScreen() {
   StartFrameIfNeeded(c);
   std::uint32_t* s = kit::detail::Screen();
   std::fill(s, s + kScreenWidth * kScreenHeight, 0u);
+  kit::detail::TextWatchClear();
   return Result("ClearScreen", {}, 0);
 }
 
@@ -562,6 +590,7 @@ int PresentScreen() {
   StartFrameIfNeeded(c);
   c.frames.presented = c.frames.current;
   c.frames.open = false;
+  kit::detail::TextWatchPresent();
   Dump(c);
   if (c.window && !c.headless) {
     ShowScreen(c);
@@ -572,10 +601,16 @@ int PresentScreen() {
 
 int PumpMessages() {
   Core& c = C();
+  c.latchedKeys.clear();
+  c.latchedPad = 0;
   if (c.window) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) c.windowGone = true;
+      if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+        if (const int scan = FromSdl(e.key.keysym.scancode)) c.latchedKeys.push_back(scan);
+      }
+      if (e.type == SDL_CONTROLLERBUTTONDOWN) c.latchedPad |= PadBit(e.cbutton.button);
       if (e.type == SDL_CONTROLLERDEVICEADDED) OpenFirstController(c);
       if (e.type == SDL_CONTROLLERDEVICEREMOVED && c.pad &&
           !SDL_GameControllerGetAttached(c.pad)) {
@@ -693,6 +728,8 @@ void SetInput(int padBits, std::initializer_list<int> scanCodesDown) {
 }
 
 void ClearInput() { C().inputOverride = false; }
+
+void TapKey(int scanCode) { C().latchedKeys.push_back(scanCode); }
 
 long long FrameNumber() { return C().frames.current; }
 

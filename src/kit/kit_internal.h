@@ -55,4 +55,9 @@ void SoundStop();
 // Text module hook, called at EndPlatform.
 void TextStop();
 
+// Text module hooks for kit::test::WatchTexts, called by the core: a cleared
+// screen forgets the texts drawn so far, a presented one judges them.
+void TextWatchClear();
+void TextWatchPresent();
+
 }  // namespace kit::detail

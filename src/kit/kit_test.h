@@ -29,6 +29,9 @@ std::vector<std::string> StopRecording();
 // Replaces the keyboard and controller state until ClearInput.
 void SetInput(int padBits, std::initializer_list<int> scanCodesDown = {});
 void ClearInput();
+// A key pressed and released again before the next frame, as the window's
+// events bring it: down until the next PumpMessages.
+void TapKey(int scanCode);
 
 // Frame numbers as the trace counts them: the frame kit calls belong to now
 // (0 before the first ClearScreen) and the number of frames presented.
@@ -46,6 +49,22 @@ void UseDrawLoops(DrawLoops loops);
 // reach fully transparent texels (the default), or cover every pixel the
 // picture maps to, as the reference for that saving.
 void ClipToInk(bool on);
+
+// While on, every text drawn remembers the screen pixels its letters set;
+// when the frame is presented, a text whose letters a later draw of the same
+// frame changed (a picture, a box, another text) counts as covered. A veil
+// that only darkens them (a menu dimmed under another) does not cover.
+struct CoveredText {
+  std::string text;
+  int x = 0, y = 0;
+  int inkPixels = 0;     // pixels the letters' bodies set
+  int changedPixels = 0;  // of those, the ones a later draw changed
+};
+void WatchTexts(bool on);
+// The covered texts of the last presented frame, in drawing order: changed
+// in at least the given share of their letters' pixels (with `all`, every
+// text of the frame, covered or not).
+std::vector<CoveredText> CoveredTexts(float share = 0.1f, bool all = false);
 
 // The back screen, 640 x 480 pixels of 0x00RRGGBB.
 const std::uint32_t* BackScreen();

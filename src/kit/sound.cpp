@@ -11,8 +11,11 @@
 // Without a sound device the same mixer advances by exactly one frame's worth
 // of samples at each PumpMessages, so how long a sound plays counts in frames.
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <unordered_map>
 
@@ -219,11 +222,28 @@ std::unique_ptr<Sound> Load(const char* path) {
   return sound;
 }
 
-}  // namespace
+// Sound libraries that find no device print their own diagnostics, several
+// lines of them; the player needs one.
+class QuietStderr {
+ public:
+  QuietStderr() : saved_(dup(2)) {
+    const int null = open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && null >= 0) dup2(null, 2);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    if (saved_ < 0) return;
+    dup2(saved_, 2);
+    close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
 
-void SoundStart(bool device) {
-  State& s = S();
-  if (!device || s.device) return;
+ private:
+  int saved_;
+};
+
+void OpenDevice(State& s) {
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     s.ownsAudioSubsystem = true;
@@ -242,6 +262,21 @@ void SoundStart(bool device) {
     // No device: play on silently, the mixer driven by the frame loop.
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     s.ownsAudioSubsystem = false;
+  }
+}
+
+}  // namespace
+
+void SoundStart(bool device) {
+  State& s = S();
+  if (!device || s.device) return;
+  {
+    QuietStderr quiet;
+    OpenDevice(s);
+  }
+  if (!s.device) {
+    std::fprintf(stderr, "vorrendal: no sound device (%s); the game plays silent\n",
+                 SDL_GetError());
   }
 }
 

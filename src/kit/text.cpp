@@ -12,7 +12,9 @@
 
 #include "kit/font.h"
 #include "kit/kit.h"
+#include "kit/kit_core.h"
 #include "kit/kit_internal.h"
+#include "kit/kit_test.h"
 #include "kit/text_codec.h"
 
 namespace kit::detail {
@@ -128,6 +130,76 @@ bool Render(Font& font, std::string_view text, Rendered* out) {
   return true;
 }
 
+// The texts of the frame so far and the pixels their letters set, for
+// kit::test::WatchTexts.
+struct TextWatch {
+  struct Ink {
+    int index;
+    std::uint32_t pixel;
+  };
+  struct Watched {
+    kit::test::CoveredText text;
+    std::vector<Ink> ink;
+  };
+  bool on = false;
+  std::vector<Watched> frame;
+  std::vector<kit::test::CoveredText> presented;
+
+  void Remember(std::string_view text, int x, int y, int left, int top, const Rendered& r) {
+    Watched w;
+    w.text.text = std::string(text);
+    w.text.x = x;
+    w.text.y = y;
+    const std::uint32_t* screen = Screen();
+    for (int row = 0; row < r.h; ++row) {
+      for (int col = 0; col < r.w; ++col) {
+        const int sx = left + col, sy = top + row;
+        if (sx < 0 || sy < 0 || sx >= kScreenWidth || sy >= kScreenHeight) continue;
+        // Only the letters' solid cores: their soft rims blend with anything.
+        if (r.body[static_cast<std::size_t>(row) * r.w + col] < 200) continue;
+        const int index = sy * kScreenWidth + sx;
+        w.ink.push_back({index, screen[index]});
+      }
+    }
+    w.text.inkPixels = static_cast<int>(w.ink.size());
+    frame.push_back(std::move(w));
+  }
+};
+
+TextWatch& Watch() {
+  static TextWatch watch;
+  return watch;
+}
+
+// Channels closer than this still read as the same letter.
+bool Differs(std::uint32_t a, std::uint32_t b) {
+  for (int shift = 0; shift < 24; shift += 8) {
+    const int ca = static_cast<int>((a >> shift) & 0xFF), cb = static_cast<int>((b >> shift) & 0xFF);
+    if (ca - cb > 48 || cb - ca > 48) return true;
+  }
+  return false;
+}
+
+// A dark veil over a finished frame (a menu dimmed under the one opened on
+// it) leaves every channel at one share of what it was: still readable.
+bool Dimmed(std::uint32_t now, std::uint32_t ink) {
+  int top = 0, topNow = 0;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const int c = static_cast<int>((ink >> shift) & 0xFF);
+    if (c > top) {
+      top = c;
+      topNow = static_cast<int>((now >> shift) & 0xFF);
+    }
+  }
+  if (top < 64 || topNow * 4 < top) return false;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const int c = static_cast<int>((ink >> shift) & 0xFF), n = static_cast<int>((now >> shift) & 0xFF);
+    const int expected = c * topNow / top;
+    if (n - expected > 16 || expected - n > 16) return false;
+  }
+  return true;
+}
+
 int DrawText(int x, int y, unsigned int colour, std::string_view text) {
   Font& font = DefaultFont();
   TextCache& cache = Cache();
@@ -147,10 +219,28 @@ int DrawText(int x, int y, unsigned int colour, std::string_view text) {
   if (r.w == 0) return 0;
   if (!r.edge.empty()) DrawCoverage(x + r.x, y + r.y, r.w, r.h, r.edge.data(), r.w, 0x000000);
   DrawCoverage(x + r.x, y + r.y, r.w, r.h, r.body.data(), r.w, colour & 0xFFFFFF);
+  if (Watch().on) Watch().Remember(text, x, y, x + r.x, y + r.y, r);
   return 0;
 }
 
 }  // namespace
+
+void TextWatchClear() { Watch().frame.clear(); }
+
+void TextWatchPresent() {
+  TextWatch& watch = Watch();
+  if (!watch.on) return;
+  watch.presented.clear();
+  const std::uint32_t* screen = Screen();
+  for (TextWatch::Watched& w : watch.frame) {
+    for (const TextWatch::Ink& ink : w.ink) {
+      const std::uint32_t now = screen[ink.index];
+      w.text.changedPixels += Differs(now, ink.pixel) && !Dimmed(now, ink.pixel);
+    }
+    watch.presented.push_back(std::move(w.text));
+  }
+  watch.frame.clear();
+}
 
 void TextStop() {
   Cache().texts.clear();
@@ -160,6 +250,25 @@ void TextStop() {
 }  // namespace kit::detail
 
 using namespace kit::detail;
+
+namespace kit::test {
+
+void WatchTexts(bool on) {
+  Watch().on = on;
+  Watch().frame.clear();
+  Watch().presented.clear();
+}
+
+std::vector<CoveredText> CoveredTexts(float share, bool all) {
+  std::vector<CoveredText> covered;
+  for (const CoveredText& t : Watch().presented) {
+    if (all || (t.inkPixels > 0 && static_cast<float>(t.changedPixels) >= share * static_cast<float>(t.inkPixels)))
+      covered.push_back(t);
+  }
+  return covered;
+}
+
+}  // namespace kit::test
 
 int SetFontStyle(int style) {
   DefaultFont().SetStyle(style);

@@ -118,7 +118,7 @@ std::array<std::uint8_t, HeaderBytes> EmptySlotHeader() {
 
 bool InstallDataFolder() {
   const std::string data = SlotFolder(DataSlot);
-  bool ok = io::MakeDir("save") && io::MakeDir(data.substr(0, data.size() - 1));
+  bool ok = io::MakeDir(SaveFolder()) && io::MakeDir(data.substr(0, data.size() - 1));
   const auto header = StartingHeader();
   const std::array<std::uint8_t, ItemBytes0> items0{};
   const std::array<std::uint8_t, ItemBytes1> items1{};
@@ -143,7 +143,7 @@ bool InstallDataFolder() {
       ok = WriteFileAtomic(folder + "A00.kzd", empty.data(), empty.size(), false);
     }
   }
-  return ok && io::SyncFileSystem("save");
+  return ok && io::SyncFileSystem(SaveFolder());
 }
 
 }  // namespace savedata

@@ -39,7 +39,7 @@ void SetUpAutomaps(int slot) {
     const std::vector<std::uint8_t>& bytes = copied ? map : unexplored;
     // The working set is rebuilt by every load, the one at start-up included,
     // so a torn file never outlives a crash.
-    savedata::WriteFilePlain(savedata::SlotPath(DataSlot, dt), bytes.data(), bytes.size());
+    savedata::WriteFilePlain(savedata::WorkPath(dt), bytes.data(), bytes.size());
   }
 }
 

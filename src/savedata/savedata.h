@@ -32,6 +32,15 @@ inline constexpr int SlotCount = 3;  // save slots 1-3 beside the data folder, s
 inline constexpr int MapBytes = 2500;  // one floor's automap, 50 x 50
 inline constexpr int FloorCount = 30;
 
+// The folder of the three slots and of the working files that every load
+// rebuilds: "save" below the working directory unless the game keeps them in
+// the player's own folder. The data folder's new-game files stay below the
+// game folder ("save/data/"), so a rebuilt game never plays stale ones.
+void SetSaveFolder(const std::string& folder);
+const std::string& SaveFolder();
+// A working file: SaveFolder() + "/data/" + name.
+std::string WorkPath(const char* name);
+
 // "save/data/" for slot 0, "save/save1/" to "save/save3/" for 1-3.
 std::string SlotFolder(int slot);
 // The slot's file to read: SlotFolder(slot) + name.

@@ -11,7 +11,16 @@ namespace savedata {
 
 namespace {
 
-const char* const kSaveRoot = "save";
+// Where the slots and the working files go; the data folder's new-game
+// files are always read from below the game folder.
+std::string& Root() {
+  static std::string root = "save";
+  return root;
+}
+std::string& WorkFolder() {
+  static std::string work = "save/data/";
+  return work;
+}
 
 struct OpenSave {
   bool open = false;
@@ -23,7 +32,7 @@ OpenSave openSaves[SlotCount + 1];
 bool IsSaveSlot(int slot) { return slot >= 1 && slot <= SlotCount; }
 
 // The slot folder without its closing slash, and its two neighbours of a switch.
-std::string LiveFolder(int slot) { return std::string(kSaveRoot) + "/save" + std::to_string(slot); }
+std::string LiveFolder(int slot) { return Root() + "/save" + std::to_string(slot); }
 std::string StageFolder(int slot) { return LiveFolder(slot) + ".new"; }
 std::string OldFolder(int slot) { return LiveFolder(slot) + ".old"; }
 
@@ -49,8 +58,17 @@ void RecoverSlot(int slot) {
 
 }  // namespace
 
+void SetSaveFolder(const std::string& folder) {
+  Root() = folder;
+  WorkFolder() = folder + "/data/";
+}
+
+const std::string& SaveFolder() { return Root(); }
+
+std::string WorkPath(const char* name) { return WorkFolder() + name; }
+
 std::string SlotFolder(int slot) {
-  if (slot == 0) return std::string(kSaveRoot) + "/data/";
+  if (slot == 0) return Root() + "/data/";
   return LiveFolder(slot) + "/";
 }
 
@@ -98,7 +116,7 @@ bool BeginSlotSave(int slot) {
   // folder marked read-only is not to be replaced.
   if (io::Exists(stage) || io::Exists(OldFolder(slot))) return false;
   if (io::Exists(live) && !io::Writable(live)) return false;
-  if (!io::MakeDir(kSaveRoot) || !io::MakeDir(live) || !io::MakeDir(stage)) return false;
+  if (!io::MakeDir(Root()) || !io::MakeDir(live) || !io::MakeDir(stage)) return false;
   // The staging folder starts as the slot: files this save does not write
   // (characters who have not joined, for one) stay as they are.
   for (const std::string& name : io::ListFiles(live)) {
@@ -148,7 +166,7 @@ bool CommitSlotSave(int slot) {
       return false;
     }
   }
-  const bool synced = io::SyncDir(kSaveRoot);
+  const bool synced = io::SyncDir(Root());
   io::RemoveFolder(stage);
   io::RemoveFolder(OldFolder(slot));
   return synced;

@@ -13,6 +13,7 @@
 #include "kit/kit.h"
 #include "party/equip.h"
 #include "party/party.h"
+#include "shell/folders.h"
 #include "shell/key_input.h"
 #include "shell/system.h"
 #include "shell/title.h"
@@ -183,7 +184,7 @@ int RunGame() {
     std::fprintf(stderr, "%s\n", line.c_str());
   }
   SelectDrawScreen(kBackScreen);
-  const int showAnimation = ReadAnimationSetting("setting");
+  const int showAnimation = ReadAnimationSetting(folders::SettingPath().c_str());
 
   WithScenes(showAnimation, RunMainLoop);
 

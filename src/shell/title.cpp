@@ -40,8 +40,6 @@ constexpr long kSummaryOffset = 66;
 constexpr int kSummaryBytes = 14;
 constexpr int kCharaNumbers = 40;
 
-const char* const kSlotSummaryPath[SaveSlots] = {"save/save1/A00.kzd", "save/save2/A00.kzd",
-                                                 "save/save3/A00.kzd"};
 
 void BlendNone() { SetBlend(0, 0); }
 
@@ -346,7 +344,7 @@ void CTitle::RunLoadMenu() {
   if (summaryLoaded == 0) {
     summaryLoaded = 1;
     for (int k = 0; k < SaveSlots; ++k) {
-      const SlotSummary s = ReadSlotSummary(kSlotSummaryPath[k]);
+      const SlotSummary s = ReadSlotSummary(savedata::SlotPath(k + 1, "A00.kzd").c_str());
       slotFloor[k] = s.floor;
       slotChara[k] = s.chara;
       slotLevel[k] = s.level;

@@ -71,6 +71,7 @@ bool AnyEnemy(const CBattle& b) {
 TEST(HeadlessRun, ANewGamesFirstBattleFromTheMKeyToTheVictoryScreen) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
   GameFolderRun run;
+  kit::test::WatchTexts(true);
   // The step's gauge roll, the encounter roll (below 200 - 50), then zeros:
   // the formation's first list and every later roll 0.
   kit::test::ScriptRandom({0, 0});
@@ -99,7 +100,9 @@ TEST(HeadlessRun, ANewGamesFirstBattleFromTheMKeyToTheVictoryScreen) {
     ASSERT_EQ(s.eventList->running, 1);
     frames(180, 0);
     frames(10, 0);
-    DumpScreen("dialogue.png");  // the scene's first page
+    // The scene's first page: its picture and the party strip lie over the
+    // dungeon's frame, encounter figure and all.
+    DumpScreen("dialogue.png", "へえ……なかなか素敵なところじゃない。");
     for (int page = 0; page < 9; ++page) {
       frames(1, kPadButton1);
       frames(1, 0);

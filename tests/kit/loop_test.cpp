@@ -68,6 +68,18 @@ TEST_F(KitTest, InputFromTheTestSeam) {
   EXPECT_EQ(IsKeyDown(1), 0);
 }
 
+TEST_F(KitTest, AKeyTappedBetweenFramesIsDownForOneFrame) {
+  // Escape and Z pressed and released again before the frame reads them.
+  kit::test::TapKey(1);
+  kit::test::TapKey(44);
+  EXPECT_EQ(IsKeyDown(1), 1);
+  EXPECT_EQ(ReadPadState(0x1000), kPadButton1);  // Z reaches the pad as button 1
+  EXPECT_EQ(IsKeyDown(1), 1);                     // as often as the frame asks
+  PumpMessages();
+  EXPECT_EQ(IsKeyDown(1), 0);
+  EXPECT_EQ(ReadPadState(0x1000), 0);
+}
+
 TEST_F(KitTest, FramesCountLoopIterations) {
   EXPECT_EQ(kit::test::FrameNumber(), 1);  // the fixture's ClearScreen opened frame 1
   PresentScreen();

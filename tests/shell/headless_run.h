@@ -24,6 +24,7 @@ class GameFolderRun {
     kit::test::InitHeadless();
     SetArchiveKey(kBuiltInArchiveKey);
   }
+  ~GameFolderRun() { kit::test::WatchTexts(false); }
 
  private:
   TempDir dir_;

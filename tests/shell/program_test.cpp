@@ -37,9 +37,10 @@ class ProgramTest : public ::testing::Test {
   // its exit code.
   int Run(const std::string& input, const std::string& env) {
     std::ofstream("input.txt") << input;
-    const std::string command = "VORRENDAL_HEADLESS=1 VORRENDAL_SEED=1 VORRENDAL_INPUT=input.txt "
-                                "VORRENDAL_TRACE=trace.txt " +
-                                env + " '" VORRENDAL_BINARY_DIR "/vorrendal' >/dev/null 2>&1";
+    const std::string command =
+        "VORRENDAL_SAVE_DIR=. VORRENDAL_HEADLESS=1 VORRENDAL_SEED=1 VORRENDAL_INPUT=input.txt "
+        "VORRENDAL_TRACE=trace.txt " +
+        env + " '" VORRENDAL_BINARY_DIR "/vorrendal' >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
   }
@@ -80,6 +81,21 @@ TEST_F(ProgramTest, QuitOnTheTitleExits0WithoutShowingThatFrame) {
   EXPECT_EQ(Count(frames[183], "PresentScreen"), 0);
   EXPECT_EQ(Count(frames[183], "PumpMessages"), 0);
   EXPECT_EQ(frames.rbegin()->first, 183);
+}
+
+TEST_F(ProgramTest, StartedElsewhereFindsItsGameFolderAndKeepsSavesApart) {
+  // The game folder beside the executable is found; the files named in the
+  // environment are taken from where the game was started.
+  fs::create_directories("elsewhere");
+  std::ofstream("elsewhere/input.txt") << "181 X\n183 Z\n";
+  const int status = std::system(
+      "cd elsewhere && VORRENDAL_SAVE_DIR=../player VORRENDAL_HEADLESS=1 VORRENDAL_FRAMES=1000 "
+      "VORRENDAL_INPUT=input.txt VORRENDAL_TRACE=trace.txt '" VORRENDAL_BINARY_DIR
+      "/vorrendal' >/dev/null 2>&1");
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_GT(fs::file_size("elsewhere/trace.txt"), 0u);
+  EXPECT_TRUE(fs::is_directory("player/save/data"));
 }
 
 TEST_F(ProgramTest, InputBeforeTheMenuIsIgnored) {

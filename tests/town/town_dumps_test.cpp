@@ -29,6 +29,7 @@ int DistinctFromCorner() {
 TEST(TownDumps, EveryScreenOfTheTown) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
   GameFolderRun run;
+  kit::test::WatchTexts(true);
 
   WithScenes(1, [&](const Scenes& s) {
     CTown& town = *s.town;
@@ -139,6 +140,7 @@ TEST(TownDumps, EveryScreenOfTheTown) {
     press(kPadDown);
     press(kPadDown);
     press(kPadButton1);  // floor 1
+    kit::test::WatchTexts(false);  // the dungeon still fades in
     frames(40);
     EXPECT_EQ(town.active, 0);
     EXPECT_EQ(s.dungeon->active, 1);

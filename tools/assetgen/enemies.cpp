@@ -1,5 +1,5 @@
 // Enemies: one painted creature per picture on transparency, centred the way
-// the battle centres it, with its name along the top. The kind's seed picks
+// the battle centres it; the battle prints the names itself. The kind's seed picks
 // the body plan, the floor (read from the path) its markings and accent
 // colour, and bosses get horns and an aura, so that the kinds of one floor
 // differ from each other and a floor's enemies differ from the next floor's.
@@ -191,10 +191,8 @@ Canvas MakeEnemy(const Asset& a) {
   Canvas c(a.width, a.height);
   const Origin origin = OriginOf(a.path);
   const float w = static_cast<float>(a.width), h = static_cast<float>(a.height);
-  const int nameSize = std::clamp(static_cast<int>(std::min(w, h) / 9), 11, 20);
-  const float top = nameSize * 1.6f;  // the name's line
-  const float s = std::min(w / 2, (h - top) / 2) * 0.86f;
-  const float cx = w / 2, cy = top + (h - top) / 2;
+  const float s = std::min(w / 2, h / 2) * 0.86f;
+  const float cx = w / 2, cy = h / 2;
   const Rgba main = Hex(a);
   const Rgba accent = origin.boss ? Rgba{1, 0.85f, 0.3f, 1} : FloorAccent(origin.floor);
   const std::string name = NameOf(a);
@@ -230,7 +228,6 @@ Canvas MakeEnemy(const Asset& a) {
     c.Fill(Circle(ex, ey, er), Mix(accent, kWhite, 0.4f));
     c.Fill(Circle(ex, ey, er * 0.45f), Rgba{0.05f, 0.03f, 0.05f, 1});
   }
-  c.TextCentred(name, cx, nameSize * 0.8f, nameSize, kWhite, Rgba{0, 0, 0, 0.9f}, 2);
   return c;
 }
 

@@ -177,12 +177,18 @@ Canvas FadeBlock(const Asset& a) {
   return c;
 }
 
-Canvas Box(const Asset& a) {
+Canvas BoxOf(const Asset& a, float opacity) {
   Canvas c(a.width, a.height);
   Panel(c, 0, 0, static_cast<float>(a.width), static_cast<float>(a.height), Hex(a),
-        std::min(6.0f, a.height / 3.0f), 0.88f);
+        std::min(6.0f, a.height / 3.0f), opacity);
   return c;
 }
+
+Canvas Box(const Asset& a) { return BoxOf(a, 0.88f); }
+
+// A box that texts are read in over a busy screen (the item and spell
+// descriptions over the party panel and a balloon): nothing shows through.
+Canvas SolidBox(const Asset& a) { return BoxOf(a, 1.0f); }
 
 Canvas SelectFrame(const Asset& a) {
   Canvas c(a.width, a.height);
@@ -197,11 +203,12 @@ Canvas SelectFrame(const Asset& a) {
 
 // A speech balloon with its tail at the lower left; the game mirrors it for
 // the other speaker.
-Canvas Balloon(const Asset& a) {
+// Its body starts `top` pixels down; `glass` is the inside's opacity.
+Canvas BalloonFrom(const Asset& a, float top, float glass) {
   Canvas c(a.width, a.height);
   float w = static_cast<float>(a.width), h = static_cast<float>(a.height);
   float tail = h * 0.16f;
-  Sdf body = RoundRect(4, 4, w - 4, h - tail, std::min(h * 0.3f, 28.0f));
+  Sdf body = RoundRect(4, top, w - 4, h - tail, std::min((h - top) * 0.3f, 28.0f));
   Sdf shape = Union(body, Polygon({w * 0.12f, h - tail - 8, w * 0.24f, h - tail - 8, w * 0.07f, h - 2}));
   Canvas shadow(a.width, a.height);
   shadow.Fill(shape, Rgba{0, 0, 0, 0.45f});
@@ -212,16 +219,25 @@ Canvas Balloon(const Asset& a) {
   c.Fill(Outline(shape, 1.2f), Rgba{0.25f, 0.3f, 0.5f, 1});
   // The game writes white text on it: darken the inside to a dusk-blue glass.
   c.Fill(Subtract(body, Outline(body, 3.5f)), [&](float, float y) {
-    return Mix(Rgba{0.10f, 0.14f, 0.32f, 0.82f}, Rgba{0.05f, 0.07f, 0.18f, 0.82f}, y / h);
+    return Mix(Rgba{0.10f, 0.14f, 0.32f, glass}, Rgba{0.05f, 0.07f, 0.18f, glass}, y / h);
   });
   return c;
 }
+
+Canvas Balloon(const Asset& a) { return BalloonFrom(a, 4, 0.82f); }
+
+// The town's balloons: the town prints a facility's description just above
+// them (down to y 255 of the screen, the balloon's picture starting at y 240),
+// so their bodies start below it; the speech inside begins at y 290. The
+// keepers' lines lie over the party panel, which the town draws first: the
+// glass hides it (the town blends the balloon at 200 of 255).
+Canvas TownBalloon(const Asset& a) { return BalloonFrom(a, 20, 1.0f); }
 
 // A wide band (the load and save screens' strip), fading at both ends.
 Canvas Band(const Asset& a) {
   Canvas c(a.width, a.height);
   float w = static_cast<float>(a.width);
-  FadedBand(c, Hex(a), 60, 0.85f, false);
+  FadedBand(c, Hex(a), 60, 0.95f, false);
   c.Text(a.label, w - TextWidth(a.label, 22) - 16.0f, 8, 22, Rgba{1, 1, 1, 0.35f});
   return c;
 }
@@ -400,7 +416,9 @@ Canvas PanelTrim(const Asset& a) {
     return Mix(kGoldTrim, FromHex(0xFFF0C0), 0.5f + 0.5f * std::sin(x / 50.0f));
   });
   c.Fill(Segment(0, 7, w, 7, 0.5f), Rgba{0, 0, 0, 0.6f});
-  Panel(c, 4, 10, 178, a.height - 4.0f, FromHex(0x283C8C), 6, 0.8f);
+  // Solid: an event frame lays the strip over the dungeon's once more, and
+  // hides the encounter figure whole instead of leaving it dimmed.
+  Panel(c, 4, 10, 178, a.height - 4.0f, FromHex(0x283C8C), 6, 1.0f);
   // Ends well left of x 74, where the dungeon prints the gauge figure.
   c.Text("ENCOUNT", 10, 14, 11, Rgba{0.8f, 0.85f, 1, 0.8f});
   c.Text("Vorrendal", 64, a.height - 28.0f, 18, Rgba{1, 0.9f, 0.6f, 0.5f});
@@ -416,8 +434,11 @@ Canvas SlotFrame(const Asset& a) {
   });
   const char* labels[] = {"TP", "HP", "SP"};
   const float rows[] = {72, 88, 102};
+  // The battle lays the active-time gauge over x 3-62 of the TP row: its
+  // label sits right of the gauge, just before the figure.
+  const float columns[] = {66, 6, 6};
   for (int i = 0; i < 3; ++i) {
-    c.Text(labels[i], 6, rows[i] + 1, 11, FromHex(i == 0 ? 0xFFE080 : i == 1 ? 0x90FF90 : 0x80C8FF));
+    c.Text(labels[i], columns[i], rows[i] + 1, 11, FromHex(i == 0 ? 0xFFE080 : i == 1 ? 0x90FF90 : 0x80C8FF));
   }
   c.Fill(Outline(RoundRect(1, 1, w - 1, 70, 3), 1.0f), Hex(a));
   c.Fill(Outline(RoundRect(1, 1, w - 1, h - 1, 4), 0.9f), Hex(a));
@@ -443,7 +464,8 @@ Canvas StatusPage(const Asset& a) {
   }
   c.Fill(Segment(8, 80, a.width - 8.0f, 80, 0.5f), Rgba{1, 1, 1, 0.25f});
   c.Fill(Segment(150, 86, 150, 145, 0.5f), Rgba{1, 1, 1, 0.2f});
-  c.Text("耐性", 8, 70 - 14, 12, Rgba{1, 1, 1, 0.5f});
+  // Right of the agility and evasion row, which the game prints at x 24-214.
+  c.Text("耐性", a.width - TextWidth("耐性", 12) - 10.0f, 66, 12, Rgba{1, 1, 1, 0.5f});
   return c;
 }
 
@@ -561,6 +583,8 @@ Canvas MakePicture(const Asset& a) {
       {"box", Box},
       {"selectframe", SelectFrame},
       {"balloon", Balloon},
+      {"solidbox", SolidBox},
+      {"townballoon", TownBalloon},
       {"band", Band},
       {"menutext", MenuText},
       {"titleback", TitleBack},

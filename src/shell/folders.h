@@ -1,0 +1,44 @@
+// Where the game reads its assets and where it keeps what a player makes.
+//
+// The game folder (archives, new-game files) belongs to the build or the
+// installation and may be replaced or read-only; the saves, the working files
+// and "setting" live in the player's own folder, so that no rebuild or
+// reinstall touches them.
+#pragma once
+
+#include <string>
+
+namespace folders {
+
+// A folder the game can run from: it holds the picture archive, or the loose
+// picture folder of a development tree.
+bool IsGameFolder(const std::string& dir);
+
+// The game folder: the working directory when it is one, else the one that
+// goes with the executable ("game" beside it, as in the build tree, or
+// "../share/vorrendal" of an installed game). Empty when there is none.
+std::string FindGameFolder(const std::string& workingDir, const std::string& executable);
+
+// The player's folder: VORRENDAL_SAVE_DIR when set, else
+// $XDG_DATA_HOME/vorrendal, else ~/.local/share/vorrendal. Empty when none
+// of them can be named.
+std::string UserFolder(const char* overrideDir, const char* xdgDataHome, const char* home);
+
+// Readies the player's folder: "save/" with its three slots and its working
+// folder, and a copy of the game folder's "setting" when it has none. On the
+// first start (no "save/" yet) the saves that the game folder's own slots
+// hold are copied over; the game folder keeps its copies. False when the
+// folder cannot be made.
+bool FillUserFolder(const std::string& gameDir, const std::string& userDir);
+
+// The "setting" file to read: the player's, else the game folder's.
+std::string SettingFile(const std::string& userDir);
+// The one SetUpFolders chose ("setting" of the game folder until then).
+const std::string& SettingPath();
+
+// All of the above for the running program: changes to the game folder and
+// sends the saves to the player's folder. False, after a line on stderr,
+// when the game cannot run.
+bool SetUpFolders();
+
+}  // namespace folders
