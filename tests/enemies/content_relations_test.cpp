@@ -15,7 +15,7 @@
 #include "enemy_fixture.h"
 #include "spells/spell_factory.h"
 
-namespace {
+namespace content_relations_test {
 
 // The spell classes declared in the spell blocks' headers (src/spells/*.h):
 // what exists, seen apart from the factory, so that a class the factory does
@@ -204,4 +204,4 @@ TEST_F(ContentRelations, SelfScopeSpellsTakeTheirOwnSide) {
   ClearEnemies();
 }
 
-}  // namespace
+}  // namespace content_relations_test

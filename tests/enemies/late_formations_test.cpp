@@ -7,7 +7,7 @@
 #include "battle/formation.h"
 #include "enemy_fixture.h"
 
-namespace {
+namespace late_formations_test {
 
 const std::set<int> kNotYetBuilt = {208, 309};
 
@@ -52,4 +52,4 @@ TEST_F(LateFormations, RandomTablesOfFloors21To30) {
   EXPECT_EQ(tables, 10);
 }
 
-}  // namespace
+}  // namespace late_formations_test

@@ -28,7 +28,7 @@
 #include "shell/shell.h"
 #include "shell/system.h"
 
-namespace {
+namespace headless_play_test {
 
 // The shortest walk from (x, y) to (tx, ty) as letters U, D, L, R, stepping
 // on no cell of `avoid`; "" when there is none.
@@ -267,4 +267,4 @@ TEST(FloorsPlay, FromFloorThreesArrivalThroughTheStoryToFloorSeven) {
   }
 }
 
-}  // namespace
+}  // namespace headless_play_test
