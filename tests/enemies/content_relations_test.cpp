@@ -2,6 +2,7 @@
 // spells the kinds choose, what they drop, the kinds the formations place and
 // the side the self spells take. New kinds, spells and formations are checked
 // by these as they land, without a second copy of any table.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -9,6 +10,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <string>
 
 #include "battle/formation.h"
 #include "enemies/enemy_factory.h"
@@ -89,13 +91,28 @@ class ContentRelations : public EnemyTest {
   }
 };
 
-TEST_F(ContentRelations, EveryKindChoosesSpellsTheFactoryBuilds) {
-  // What each kind chooses, alone in slot 0 and in every formation whose
-  // kinds all exist, as each of its enemies.
+// The kinds are explored in blocks of this many kind numbers, each block a
+// test of its own, so that the blocks run side by side.
+constexpr int kKindBlock = 80;
+
+class KindChoices : public ContentRelations, public ::testing::WithParamInterface<int> {
+ protected:
+  bool InBlock(int kind) const { return kind / kKindBlock == GetParam(); }
+};
+
+std::string KindBlockName(const ::testing::TestParamInfo<int>& info) {
+  const int first = info.param * kKindBlock;
+  return "Kinds" + std::to_string(first) + "To" + std::to_string(std::min(first + kKindBlock, EnemyKindCount) - 1);
+}
+
+TEST_P(KindChoices, EveryKindChoosesSpellsTheFactoryBuilds) {
+  // What each kind of the block chooses, alone in slot 0 and in every
+  // formation whose kinds all exist, as each of its enemies.
   std::map<int, std::set<int>> chosen;
   const std::vector<int> kinds = BuiltKinds();
   ASSERT_FALSE(kinds.empty());
   for (int k : kinds) {
+    if (!InBlock(k)) continue;
     ClearEnemies();
     battle.CreateEnemy(k, 0);
     Explore(0, 1, &chosen[k]);
@@ -111,6 +128,7 @@ TEST_F(ContentRelations, EveryKindChoosesSpellsTheFactoryBuilds) {
     }
     if (!complete || !seen.insert(layout).second) continue;
     for (const Placement& acting : list->Placements()) {
+      if (!InBlock(acting.kind)) continue;
       ClearEnemies();
       for (const Placement& p : list->Placements()) battle.CreateEnemy(p.kind, p.slot);
       Explore(acting.slot, 3, &chosen[acting.kind]);
@@ -143,6 +161,9 @@ TEST_F(ContentRelations, EveryKindChoosesSpellsTheFactoryBuilds) {
   RecordProperty("spells_to_come", toCome.str());
   if (!toCome.str().empty()) std::cout << "spells whose classes are still to come, by kind:" << toCome.str() << "\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(KindBlocks, KindChoices,
+                         ::testing::Range(0, (EnemyKindCount + kKindBlock - 1) / kKindBlock), KindBlockName);
 
 // A class whose number is no spell number (323, drawn but never cast) stays
 // out of the factory.
