@@ -3,7 +3,7 @@
 // at its bounds.
 #include "enemy_fixture.h"
 
-namespace {
+namespace bosses_209_210_test {
 
 class LoneBosses : public EnemyTest {
  protected:
@@ -144,4 +144,4 @@ TEST_F(LoneBosses, Kind209FirstTenTurns) {
   EXPECT_EQ(e.work[3], 10);
 }
 
-}  // namespace
+}  // namespace bosses_209_210_test

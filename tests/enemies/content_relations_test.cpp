@@ -2,6 +2,7 @@
 // spells the kinds choose, what they drop, the kinds the formations place and
 // the side the self spells take. New kinds, spells and formations are checked
 // by these as they land, without a second copy of any table.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -9,13 +10,14 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <string>
 
 #include "battle/formation.h"
 #include "enemies/enemy_factory.h"
 #include "enemy_fixture.h"
 #include "spells/spell_factory.h"
 
-namespace {
+namespace content_relations_test {
 
 // The spell classes declared in the spell blocks' headers (src/spells/*.h):
 // what exists, seen apart from the factory, so that a class the factory does
@@ -89,13 +91,28 @@ class ContentRelations : public EnemyTest {
   }
 };
 
-TEST_F(ContentRelations, EveryKindChoosesSpellsTheFactoryBuilds) {
-  // What each kind chooses, alone in slot 0 and in every formation whose
-  // kinds all exist, as each of its enemies.
+// The kinds are explored in blocks of this many kind numbers, each block a
+// test of its own, so that the blocks run side by side.
+constexpr int kKindBlock = 80;
+
+class KindChoices : public ContentRelations, public ::testing::WithParamInterface<int> {
+ protected:
+  bool InBlock(int kind) const { return kind / kKindBlock == GetParam(); }
+};
+
+std::string KindBlockName(const ::testing::TestParamInfo<int>& info) {
+  const int first = info.param * kKindBlock;
+  return "Kinds" + std::to_string(first) + "To" + std::to_string(std::min(first + kKindBlock, EnemyKindCount) - 1);
+}
+
+TEST_P(KindChoices, EveryKindChoosesSpellsTheFactoryBuilds) {
+  // What each kind of the block chooses, alone in slot 0 and in every
+  // formation whose kinds all exist, as each of its enemies.
   std::map<int, std::set<int>> chosen;
   const std::vector<int> kinds = BuiltKinds();
   ASSERT_FALSE(kinds.empty());
   for (int k : kinds) {
+    if (!InBlock(k)) continue;
     ClearEnemies();
     battle.CreateEnemy(k, 0);
     Explore(0, 1, &chosen[k]);
@@ -111,6 +128,7 @@ TEST_F(ContentRelations, EveryKindChoosesSpellsTheFactoryBuilds) {
     }
     if (!complete || !seen.insert(layout).second) continue;
     for (const Placement& acting : list->Placements()) {
+      if (!InBlock(acting.kind)) continue;
       ClearEnemies();
       for (const Placement& p : list->Placements()) battle.CreateEnemy(p.kind, p.slot);
       Explore(acting.slot, 3, &chosen[acting.kind]);
@@ -118,31 +136,21 @@ TEST_F(ContentRelations, EveryKindChoosesSpellsTheFactoryBuilds) {
   }
   ClearEnemies();
 
-  // A chosen spell whose class is declared must come out of the factory; one
-  // whose class is not written yet is content to come, listed on every run.
-  const std::set<int> declared = DeclaredSpellClasses();
-  ASSERT_FALSE(declared.empty());
-  std::ostringstream toCome;
+  // Every spell a kind chooses comes out of the factory.
   for (const auto& [kind, spells] : chosen) {
     EXPECT_FALSE(spells.empty()) << "kind " << kind << " never chose";
-    std::ostringstream pending;
     for (int n : spells) {
       EXPECT_TRUE(IsSpellNumber(n)) << "kind " << kind << " chooses " << n << ", which is no spell";
       if (!IsSpellNumber(n)) continue;
       CSpell* s = NewSpell(n, &battle);
-      if (s == nullptr && declared.count(n)) {
-        ADD_FAILURE() << "kind " << kind << " chooses spell " << n
-                      << ", whose class is declared but which the factory does not build";
-      } else if (s == nullptr) {
-        pending << ' ' << n;
-      }
+      EXPECT_NE(s, nullptr) << "kind " << kind << " chooses spell " << n << ", which has no class";
       delete s;
     }
-    if (!pending.str().empty()) toCome << " kind " << kind << ":" << pending.str() << ";";
   }
-  RecordProperty("spells_to_come", toCome.str());
-  if (!toCome.str().empty()) std::cout << "spells whose classes are still to come, by kind:" << toCome.str() << "\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(KindBlocks, KindChoices,
+                         ::testing::Range(0, (EnemyKindCount + kKindBlock - 1) / kKindBlock), KindBlockName);
 
 // A class whose number is no spell number (323, drawn but never cast) stays
 // out of the factory.
@@ -204,4 +212,4 @@ TEST_F(ContentRelations, SelfScopeSpellsTakeTheirOwnSide) {
   ClearEnemies();
 }
 
-}  // namespace
+}  // namespace content_relations_test

@@ -4,7 +4,7 @@
 
 #include "enemy_fixture.h"
 
-namespace {
+namespace enemy_actions_test {
 
 class ActionBlocks : public EnemyTest {
  protected:
@@ -122,4 +122,4 @@ TEST_F(ActionBlocks, HitPointFractionsDivideFirst) {
   EXPECT_EQ(HpFraction(e(), 10, 4), 5280);  // not 13209 * 4 / 10 = 5283
 }
 
-}  // namespace
+}  // namespace enemy_actions_test

@@ -6,7 +6,7 @@
 #include "enemies/enemy_kinds_107_111.h"
 #include "kind_scripts.h"
 
-namespace {
+namespace enemy_kinds_test {
 
 using kit::test::StartRecording;
 using kit::test::StopRecording;
@@ -578,4 +578,4 @@ TEST_F(KindScripts, TheChosenSpellBecomesTheCurrentSpell) {
   kit::test::StopScriptingRandom();
 }
 
-}  // namespace
+}  // namespace enemy_kinds_test

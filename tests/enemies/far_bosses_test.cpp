@@ -5,7 +5,7 @@
 
 #include "script_cases.h"
 
-namespace {
+namespace far_bosses_test {
 
 constexpr int U = Unwritten;
 
@@ -351,4 +351,4 @@ TEST_F(ScriptCases, GrowingBossTurns) {
   EXPECT_EQ(f.spirit, 200000);
 }
 
-}  // namespace
+}  // namespace far_bosses_test

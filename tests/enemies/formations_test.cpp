@@ -7,7 +7,7 @@
 #include "battle/formation.h"
 #include "enemy_fixture.h"
 
-namespace {
+namespace formations_test {
 
 const std::set<std::string> kFloorTwoToTwentyTables = {"2a", "2b", "3",  "4",  "5",  "6",  "7",  "8",  "9",  "A",
                                                        "B",  "C",  "13", "14", "15", "16", "17", "18", "19", "20"};
@@ -60,4 +60,4 @@ TEST_F(FormationKinds, SummonedKindsExist) {
   }
 }
 
-}  // namespace
+}  // namespace formations_test

@@ -8,7 +8,7 @@
 #include "enemies/enemy_actions_test.h"
 #include "headless_battle_run.h"
 
-namespace {
+namespace headless_far_floors_test {
 
 void RunFloorBattle(int floor) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
@@ -48,4 +48,4 @@ void RunFloorBattle(int floor) {
 TEST(HeadlessRun, AFloor21BattleWithItsRealKinds) { RunFloorBattle(21); }
 TEST(HeadlessRun, AFloor28BattleWithItsRealKinds) { RunFloorBattle(28); }
 
-}  // namespace
+}  // namespace headless_far_floors_test

@@ -5,7 +5,7 @@
 #include "enemies/enemy_actions_test.h"
 #include "headless_battle_run.h"
 
-namespace {
+namespace headless_floor1_test {
 
 TEST(HeadlessRun, AFloorOneBattleWithItsRealKinds) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
@@ -43,4 +43,4 @@ TEST(HeadlessRun, AFloorOneBattleWithItsRealKinds) {
   kit::test::ClearInput();
 }
 
-}  // namespace
+}  // namespace headless_floor1_test

@@ -11,7 +11,7 @@
 #include "enemies/enemy_actions_test.h"
 #include "headless_battle_run.h"
 
-namespace {
+namespace headless_floors_test {
 
 constexpr int kFacings[4] = {FacingUp, FacingDown, FacingLeft, FacingRight};
 constexpr int kPads[4] = {kPadUp, kPadDown, kPadLeft, kPadRight};
@@ -122,4 +122,4 @@ TEST(HeadlessRun, RandomBattlesOfFloors2_5_10And15) {
   kit::test::ClearInput();
 }
 
-}  // namespace
+}  // namespace headless_floors_test

@@ -4,7 +4,7 @@
 // guard cycle.
 #include "enemy_fixture.h"
 
-namespace {
+namespace ivrelle_followers_test {
 
 constexpr int kBossHp = 106000000;
 
@@ -490,4 +490,4 @@ TEST_F(IvrelleFight, Kind216GuardCycle) {
   }
 }
 
-}  // namespace
+}  // namespace ivrelle_followers_test

@@ -2,7 +2,7 @@
 // ladders at its bounds, and the bosses' tests of their allies and states.
 #include "kind_scripts.h"
 
-namespace {
+namespace kinds_10_47_test {
 
 constexpr int U = Unwritten;
 
@@ -316,4 +316,4 @@ TEST_F(KindScripts, Kind29FavoursSpell134WhileItKeepsHalf) {
   });
 }
 
-}  // namespace
+}  // namespace kinds_10_47_test

@@ -3,7 +3,7 @@
 // that follow the party's seen items.
 #include "kind_scripts.h"
 
-namespace {
+namespace kinds_130_169_test {
 
 constexpr int U = Unwritten;
 const std::vector<int> kAlone = {-1, -1, -1, -1};
@@ -248,4 +248,4 @@ TEST_F(StateScripts, DropChancesFollowTheSeenItems) {
   }
 }
 
-}  // namespace
+}  // namespace kinds_130_169_test

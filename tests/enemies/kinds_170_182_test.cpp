@@ -3,7 +3,7 @@
 #include "enemies/enemy_actions.h"
 #include "kind_scripts.h"
 
-namespace {
+namespace kinds_170_182_test {
 
 constexpr int U = Unwritten;
 const std::vector<int> kAlone = {-1, -1, -1, -1};
@@ -409,4 +409,4 @@ TEST_F(CompanionScripts, PhaseThreeSpecialsAndAgility) {
   EXPECT_EQ(e.work[5], 3);
 }
 
-}  // namespace
+}  // namespace kinds_170_182_test

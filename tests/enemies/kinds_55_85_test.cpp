@@ -2,7 +2,7 @@
 // foe's versions and the bosses of battles 18, 20, 21, 23 and 25.
 #include "kind_scripts.h"
 
-namespace {
+namespace kinds_55_85_test {
 
 constexpr int U = Unwritten;
 const std::vector<int> kAlone = {-1, -1, -1, -1};
@@ -295,4 +295,4 @@ TEST_F(StateScripts, Kind85AnswersLoweredStats) {
   }
 }
 
-}  // namespace
+}  // namespace kinds_55_85_test

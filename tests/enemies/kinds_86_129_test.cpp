@@ -2,7 +2,7 @@
 // trio of battle 22 and the bosses of battles 29-34, 37 and 38.
 #include "kind_scripts.h"
 
-namespace {
+namespace kinds_86_129_test {
 
 constexpr int U = Unwritten;
 const std::vector<int> kAlone = {-1, -1, -1, -1};
@@ -300,4 +300,4 @@ TEST_F(StateScripts, Kind129AnswersItsLoweredAgility) {
   EXPECT_EQ(Choose(e, {99}).casts, std::vector<int>{129});
 }
 
-}  // namespace
+}  // namespace kinds_86_129_test

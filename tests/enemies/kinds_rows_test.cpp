@@ -8,7 +8,7 @@
 #include "enemies/enemy_actions.h"
 #include "enemy_fixture.h"
 
-namespace {
+namespace kinds_rows_test {
 
 using kit::test::StartRecording;
 using kit::test::StopRecording;
@@ -94,4 +94,4 @@ TEST_F(EnemyTest, RowsOutOfTheOrdinary) {
   EXPECT_EQ(k85.dropItem, 91);
 }
 
-}  // namespace
+}  // namespace kinds_rows_test

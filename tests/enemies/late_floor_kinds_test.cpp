@@ -4,7 +4,7 @@
 
 #include "enemy_fixture.h"
 
-namespace {
+namespace late_floor_kinds_test {
 
 using kit::test::StartRecording;
 using kit::test::StopRecording;
@@ -258,4 +258,4 @@ TEST_F(LateFloorScripts, RememberedSlotsFollowTheLastTargetRoll) {
   }
 }
 
-}  // namespace
+}  // namespace late_floor_kinds_test

@@ -5,7 +5,7 @@
 #include "battle/formation.h"
 #include "enemy_fixture.h"
 
-namespace {
+namespace late_formations_test {
 
 class LateFormations : public EnemyTest {
  protected:
@@ -47,4 +47,4 @@ TEST_F(LateFormations, RandomTablesOfFloors21To30) {
   EXPECT_EQ(tables, 10);
 }
 
-}  // namespace
+}  // namespace late_formations_test

@@ -7,7 +7,7 @@
 
 #include "script_cases.h"
 
-namespace {
+namespace rematch_kinds_test {
 
 using kit::test::StartRecording;
 using kit::test::StopRecording;
@@ -486,4 +486,4 @@ TEST_F(ScriptCases, PassCountersCountNewPasses) {
   EXPECT_EQ(e.work[3], 5);
 }
 
-}  // namespace
+}  // namespace rematch_kinds_test

@@ -3,7 +3,7 @@
 // other (the drop to one hit point, the enrage when alone or worn down).
 #include "enemy_fixture.h"
 
-namespace {
+namespace seal_guardians_test {
 
 class SealGuardians : public EnemyTest {
  protected:
@@ -245,4 +245,4 @@ TEST_F(SealGuardians, TheFourthWornPassEnrages) {
   EXPECT_EQ(m.agility, 640);
 }
 
-}  // namespace
+}  // namespace seal_guardians_test

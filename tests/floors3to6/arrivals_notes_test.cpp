@@ -2,7 +2,7 @@
 // shard note's one counter carried from its fourth page into its fifth.
 #include "floors_fixture.h"
 
-namespace {
+namespace arrivals_notes_test {
 
 TEST_F(FloorsTest, EachArrivalKeepsTheCounterOnlyAfterItsKeptPages) {
   const struct {
@@ -69,4 +69,4 @@ TEST_F(FloorsTest, TheShardNotesFifthPageGoesOnFromTheCounterTheFourthReached) {
   }
 }
 
-}  // namespace
+}  // namespace arrivals_notes_test

@@ -2,7 +2,7 @@
 // the insect, the notes, the switch and the relay point.
 #include "floors_fixture.h"
 
-namespace {
+namespace floor3_members_test {
 
 constexpr ChestCase kChests[] = {
     {316, 47, 9, -1, 1000}, {317, 19, 35, 53, 0}, {318, 23, 21, 63, 0},
@@ -71,4 +71,4 @@ TEST_F(FloorsTest, TheRelayPointOfFloorThreeHandsItsCellToItsTwin) {
   });
 }
 
-}  // namespace
+}  // namespace floor3_members_test

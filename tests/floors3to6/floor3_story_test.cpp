@@ -3,7 +3,7 @@
 // and Nestiva's join.
 #include "floors_fixture.h"
 
-namespace {
+namespace floor3_story_test {
 
 TEST_F(FloorsTest, TheArrivalShowsDastheasPagesOnlyOnceSheHasJoined) {
   for (int joined : {0, 1}) {
@@ -187,4 +187,4 @@ TEST_F(FloorsTest, StairsUpOfFloorThreeCountFloorFourReached) {
   }
 }
 
-}  // namespace
+}  // namespace floor3_story_test

@@ -3,7 +3,7 @@
 // floor 3's circles, the rematch, the chests and the stairs.
 #include "floors_fixture.h"
 
-namespace {
+namespace floor4_test {
 
 TEST_F(FloorsTest, TheWarpsRefuseUntilTheFourthDollFallsThenMoveWithoutRevealingTheWayBack) {
   PlayOn(4, [&] {
@@ -120,4 +120,4 @@ TEST_F(FloorsTest, TheStairsOfFloorFourLandBesideTheirPartners) {
   for (const StairsCase& s : kStairs) ExpectStairsLand(4, s);
 }
 
-}  // namespace
+}  // namespace floor4_test

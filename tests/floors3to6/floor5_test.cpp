@@ -7,7 +7,7 @@
 using script::FrogItem;
 using script::WanderingSet;
 
-namespace {
+namespace floor5_test {
 
 TEST_F(FloorsTest, ASpringRefillsEveryMembersSpThenFlashesBlueAndShowsTheRestNotice) {
   PlayOn(5, [&] {
@@ -182,4 +182,4 @@ TEST_F(FloorsTest, TheRematchesOfFloorFiveFightTheirOwnBattles) {
   });
 }
 
-}  // namespace
+}  // namespace floor5_test

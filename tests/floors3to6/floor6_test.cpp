@@ -2,7 +2,7 @@
 // Belvorith's join, the shirt's chest and the stairs.
 #include "floors_fixture.h"
 
-namespace {
+namespace floor6_test {
 
 TEST_F(FloorsTest, TheSealSlidesInThenLeavingItKeepsTheEventArmed) {
   PlayOn(6, [&] {
@@ -133,4 +133,4 @@ TEST_F(FloorsTest, TheStairsOfFloorSixLandBesideTheirPartnersAndLeadUpToFloorSev
   for (const StairsCase& s : kStairs) ExpectStairsLand(6, s);
 }
 
-}  // namespace
+}  // namespace floor6_test

@@ -8,7 +8,7 @@
 #include "spell_fixture.h"
 #include "spells/battle_changes.h"
 
-namespace {
+namespace battle_changes_test {
 
 using spelltest::Call;
 
@@ -212,4 +212,4 @@ TEST_F(BattleChangeTest, SpEmptiesForTheWholeFormationAndTpFallsToZeroAtMost) {
   EXPECT_EQ(party.chara[2]->tp, 3);
 }
 
-}  // namespace
+}  // namespace battle_changes_test

@@ -9,7 +9,7 @@
 #include "battle/enemy.h"
 #include "enemy_spell_fixture.h"
 
-namespace {
+namespace boss_spells376_test {
 
 using kit::test::RandomMaxima;
 using kit::test::ScriptRandom;
@@ -481,4 +481,4 @@ TEST_F(BossSpellTest, TheMagicSurgeRingsStartAtFullStrengthAroundTheCaster) {
   EXPECT_EQ(adds[1], 255);
 }
 
-}  // namespace
+}  // namespace boss_spells376_test

@@ -7,7 +7,7 @@
 #include "battle/enemy.h"
 #include "spell_fixture.h"
 
-namespace {
+namespace enemy_spells110_test {
 
 using kit::test::RandomMaxima;
 using kit::test::ScriptRandom;
@@ -755,4 +755,4 @@ TEST_F(EnemySpell110Test, DivingBladeSoundsBeforeTheDimAndStrikesOnFrame35) {
   EXPECT_EQ(Plays(calls), 1);
 }
 
-}  // namespace
+}  // namespace enemy_spells110_test

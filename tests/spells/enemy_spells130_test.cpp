@@ -4,7 +4,7 @@
 
 #include "enemy_spell_fixture.h"
 
-namespace {
+namespace enemy_spells130_test {
 
 using spelltest::BlendParams;
 using spelltest::ExpectRotated;
@@ -622,4 +622,4 @@ TEST_F(EnemySpellTest, SpiralDollsTurnAboutTheirImagePoint) {
   EXPECT_EQ(BlendParams(calls, 2), (std::vector<int>{520, 520, 500, 380, 40}));
 }
 
-}  // namespace
+}  // namespace enemy_spells130_test

@@ -4,7 +4,7 @@
 
 #include "enemy_spell_fixture.h"
 
-namespace {
+namespace enemy_spells149_test {
 
 using kit::test::RandomMaxima;
 using kit::test::ScriptRandom;
@@ -288,4 +288,4 @@ TEST_F(EnemySpellTest, HealingWheelsTurnByTheirSpinInDegrees) {
   EXPECT_EQ(s->work[3 * 24], 0);
 }
 
-}  // namespace
+}  // namespace enemy_spells149_test

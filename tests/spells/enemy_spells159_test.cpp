@@ -5,7 +5,7 @@
 
 #include "enemy_spell_fixture.h"
 
-namespace {
+namespace enemy_spells159_test {
 
 using kit::test::RandomMaxima;
 using kit::test::ScriptRandom;
@@ -352,4 +352,4 @@ TEST_F(EnemySpellTest, PetalsTurnAboutTheirPivotsAndShrinkThroughNothing) {
   EXPECT_EQ(s->work[0], 81);  // drawn for 80 frames, then left alone
 }
 
-}  // namespace
+}  // namespace enemy_spells159_test

@@ -7,7 +7,7 @@
 
 #include "enemy_spell_fixture.h"
 
-namespace {
+namespace enemy_spells169_test {
 
 using kit::test::RandomMaxima;
 using kit::test::ScriptRandom;
@@ -347,4 +347,4 @@ TEST_F(EnemySpellTest, SealQuadsTurnInsideOutOnFrames130And132) {
   EXPECT_EQ(Only(Frame(*s, 160), "DrawImage").size(), 1u);
 }
 
-}  // namespace
+}  // namespace enemy_spells169_test

@@ -5,7 +5,7 @@
 // spirals' sparks resting, drifting and bursting.
 #include "enemy_spell_fixture.h"
 
-namespace {
+namespace enemy_spells177_test {
 
 using kit::test::RandomMaxima;
 using kit::test::ScriptRandom;
@@ -275,4 +275,4 @@ TEST_F(EnemySpellTest, SpiralSparksRestDriftToAStopAndBurst) {
   EXPECT_EQ(DrawsOf(Frame(*s, 150), s->image[4]).size(), 14u * 4u);
 }
 
-}  // namespace
+}  // namespace enemy_spells177_test

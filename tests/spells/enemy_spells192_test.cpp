@@ -6,7 +6,7 @@
 
 #include "enemy_spell_fixture.h"
 
-namespace {
+namespace enemy_spells192_test {
 
 using kit::test::RandomMaxima;
 using kit::test::ScriptRandom;
@@ -194,9 +194,9 @@ TEST_F(EnemySpell192Test, FlamesGlowUnderTheirLawsFromFrame30) {
             (std::vector<int>{60, 108, 60, 108, 30, 118, 30, 118}));
 }
 
-}  // namespace
+}  // namespace enemy_spells192_test
 
-namespace {
+namespace enemy_spells192_test {
 
 TEST_F(EnemySpell192Test, BubblesLeaveTheirBlendInForceFromFrame30) {
   auto s = Cast(195);
@@ -218,9 +218,9 @@ TEST_F(EnemySpell192Test, ShardsOfTheSealKeepFadingPastZero) {
   EXPECT_EQ(s->work[0], 90 - 38 + 2);
 }
 
-}  // namespace
+}  // namespace enemy_spells192_test
 
-namespace {
+namespace enemy_spells192_test {
 
 TEST_F(EnemySpell192Test, MinionsAnswerTheSummonInEmptySlotsOnly) {
   struct Case {
@@ -286,4 +286,4 @@ TEST_F(EnemySpell192Test, RingsGrowQuickSlowThenEverFaster) {
   }
 }
 
-}  // namespace
+}  // namespace enemy_spells192_test

@@ -3,7 +3,7 @@
 // battle itself (309 lifts the enemies' penalties on its last frame).
 #include "enemy_spell_fixture.h"
 
-namespace {
+namespace enemy_spells301_test {
 
 using kit::test::RandomMaxima;
 using kit::test::ScriptRandom;
@@ -429,4 +429,4 @@ TEST_F(EnemySpell309ChangeTest, LiftsThemWithAnimationsOffToo) {
   ExpectCleared();
 }
 
-}  // namespace
+}  // namespace enemy_spells301_test

@@ -6,7 +6,7 @@
 #include "spell_fixture.h"
 #include "spells/spells_enemy319.h"
 
-namespace {
+namespace enemy_spells310_test {
 
 using kit::test::RandomMaxima;
 using kit::test::ScriptRandom;
@@ -944,4 +944,4 @@ TEST_F(EnemySpell310Test, SpiritDiscsSoundOnTheirFrames) {
   EXPECT_EQ(sounds, 2 + 2 * 15);
 }
 
-}  // namespace
+}  // namespace enemy_spells310_test

@@ -5,7 +5,7 @@
 
 #include "enemy_spell_fixture.h"
 
-namespace {
+namespace enemy_spells_test {
 
 using kit::test::RandomMaxima;
 using kit::test::ScriptRandom;
@@ -459,4 +459,4 @@ TEST_F(EnemySpellTest, UnseenRunsRollAsOnScreen) {
   }
 }
 
-}  // namespace
+}  // namespace enemy_spells_test

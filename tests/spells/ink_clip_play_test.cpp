@@ -7,7 +7,7 @@
 
 #include "spell_fixture.h"
 
-namespace {
+namespace ink_clip_play_test {
 
 class InkClipPlay : public SpellTest {
  protected:
@@ -60,4 +60,4 @@ TEST_F(InkClipPlay, HeavySpellsPlayTheSameWithAndWithoutTheClip) {
   }
 }
 
-}  // namespace
+}  // namespace ink_clip_play_test

@@ -10,7 +10,7 @@
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
 
-namespace {
+namespace party_spells20_test {
 
 using kit::test::RandomMaxima;
 using kit::test::ScriptRandom;
@@ -464,9 +464,9 @@ TEST_F(PartySpell20Test, FireballEmbersFillTheRecordOfTheHeadsAge) {
   EXPECT_EQ(s->work[6 * 11], 0);
 }
 
-}  // namespace
+}  // namespace party_spells20_test
 
-namespace {
+namespace party_spells20_test {
 
 // ---- Pools over a whole shown cast ------------------------------------------------------------
 
@@ -574,9 +574,9 @@ TEST_F(PartySpell20Test, BlocksRiseFiveFramesThenStandUnderOneFade) {
   }
 }
 
-}  // namespace
+}  // namespace party_spells20_test
 
-namespace {
+namespace party_spells20_test {
 
 // ---- Rolls in their order and number ------------------------------------------------------------
 
@@ -675,4 +675,4 @@ TEST_F(PartySpell20Test, BeamsTurnOnceForTheBottomCentre) {
   EXPECT_EQ(s->work[7 * 58 + 6], 1);
 }
 
-}  // namespace
+}  // namespace party_spells20_test

@@ -11,7 +11,7 @@
 #include "spells/spell_factory.h"
 #include "spells/spells_char9.h"
 
-namespace {
+namespace party_spells26_test {
 
 using spelltest::Call;
 using spelltest::Only;
@@ -362,4 +362,4 @@ TEST_F(PartySpellTest, CuesBeforeTheBackdropAndRepeatedInOneFrame) {
                                      s92->sound[3]}));
 }
 
-}  // namespace
+}  // namespace party_spells26_test

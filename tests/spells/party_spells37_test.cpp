@@ -9,7 +9,7 @@
 
 #include "enemy_spell_fixture.h"
 
-namespace {
+namespace party_spells37_test {
 
 using kit::test::RandomMaxima;
 using kit::test::ScriptRandom;
@@ -200,9 +200,9 @@ TEST_F(PartySpell37Test, SoundsStartOnTheirFrames) {
   }
 }
 
-}  // namespace
+}  // namespace party_spells37_test
 
-namespace {
+namespace party_spells37_test {
 
 TEST_F(PartySpell37Test, RaysFanOutSymmetricallyAboutStraightDown) {
   auto s = Cast(298);
@@ -232,4 +232,4 @@ TEST_F(PartySpell37Test, BeamPairsCloseInOnTheEnemyAndGrow) {
   }
 }
 
-}  // namespace
+}  // namespace party_spells37_test

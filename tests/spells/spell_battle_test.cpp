@@ -28,7 +28,7 @@
 #include "shell/system.h"
 #include "town/town.h"
 
-namespace {
+namespace spell_battle_test {
 
 namespace fs = std::filesystem;
 
@@ -431,4 +431,4 @@ TEST(SpellBattle, Kinds82And108CastTheirSpiritAndFireSpells) {
   }
 }
 
-}  // namespace
+}  // namespace spell_battle_test

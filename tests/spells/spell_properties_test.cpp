@@ -2,17 +2,20 @@
 // Play returning 1 on its last frame only, blend none (but where a play keeps
 // its last blend on purpose) and neutral brightness after every frame, every loaded handle released exactly once (shown or cut
 // at frame 30), and no change to the battle of its own.
+#include <algorithm>
 #include <array>
 #include <iostream>
 #include <set>
 #include <string>
 #include <map>
+#include <span>
+#include <string>
 
 #include "party/chara_defs.h"
 #include "spells/spell_factory.h"
 #include "spell_fixture.h"
 
-namespace {
+namespace spell_properties_test {
 
 using spelltest::Call;
 
@@ -532,7 +535,23 @@ bool WritesGauges(int no) {
 }
 bool DrainsSp(int no) { return no == 166 || no == 383; }
 
-class SpellContractTest : public SpellTest {
+// The table runs in blocks of this many spells, each block a test of its own,
+// so that the blocks run side by side.
+constexpr size_t kBlockSize = 16;
+constexpr int kBlocks = static_cast<int>((std::size(kCases) + kBlockSize - 1) / kBlockSize);
+
+std::span<const Case> Block(int block) {
+  const size_t first = static_cast<size_t>(block) * kBlockSize;
+  return std::span<const Case>(kCases).subspan(first, std::min(kBlockSize, std::size(kCases) - first));
+}
+
+// "Rows16To31": the block's rows of the table.
+std::string BlockName(const ::testing::TestParamInfo<int>& info) {
+  const size_t first = static_cast<size_t>(info.param) * kBlockSize;
+  return "Rows" + std::to_string(first) + "To" + std::to_string(first + Block(info.param).size() - 1);
+}
+
+class SpellContractTest : public SpellTest, public ::testing::WithParamInterface<int> {
  protected:
   // Enemies a play built in place of the staged dummies (spell 321 makes kind
   // 109), and the casters whose picture a play swapped (the form changes),
@@ -558,8 +577,8 @@ class SpellContractTest : public SpellTest {
   }
 };
 
-TEST_F(SpellContractTest, EverySpellKeepsTheFrameContract) {
-  for (const Case& c : kCases) {
+TEST_P(SpellContractTest, EverySpellKeepsTheFrameContract) {
+  for (const Case& c : Block(GetParam())) {
     SCOPED_TRACE(c.no);
     Stage(c);
     kit::test::ScriptRandom({});
@@ -637,10 +656,10 @@ int Animate(CBattle& battle) {
   return frames;
 }
 
-TEST_F(SpellContractTest, WithAnimationsOffEverySpellEndsInFrame30AndReleasesOnce) {
+TEST_P(SpellContractTest, WithAnimationsOffEverySpellEndsInFrame30AndReleasesOnce) {
   battle.showAnimation = 0;
   battle.phase = PhaseAction;
-  for (const Case& c : kCases) {
+  for (const Case& c : Block(GetParam())) {
     SCOPED_TRACE(c.no);
     Stage(c);
     kit::test::StartRecording();
@@ -659,10 +678,11 @@ TEST_F(SpellContractTest, WithAnimationsOffEverySpellEndsInFrame30AndReleasesOnc
   }
 }
 
-// Every class the factory makes is held to the contract above: its number has
-// a case there. The count of numbers made tells how far the spell classes
-// have come (426 once every number has one).
-TEST_F(SpellContractTest, EveryNumberTheFactoryMakesHasAContractCase) {
+// Every spell number has its class, and every class the factory makes is
+// held to the contract above: its number has a case there.
+class SpellNumberTest : public SpellTest {};
+
+TEST_F(SpellNumberTest, EveryNumberTheFactoryMakesHasAContractCase) {
   std::set<int> covered;
   for (const Case& c : kCases) covered.insert(c.no);
   for (int slot = 0; slot < EnemySlots; ++slot)
@@ -683,9 +703,9 @@ TEST_F(SpellContractTest, EveryNumberTheFactoryMakesHasAContractCase) {
     EXPECT_TRUE(n == 0 || covered.count(n) == 1) << "spell " << n << " has no contract case";
   }
   EXPECT_EQ(numbers, 426);
-  RecordProperty("spell_classes_made", made);
-  std::cout << "the factory makes " << made << " of the " << numbers << " spell numbers"
-            << (missing.empty() ? std::string() : "; still to come:" + missing) << "\n";
+  EXPECT_EQ(made, numbers) << "spell numbers without a class:" << missing;
 }
 
-}  // namespace
+INSTANTIATE_TEST_SUITE_P(Blocks, SpellContractTest, ::testing::Range(0, kBlocks), BlockName);
+
+}  // namespace spell_properties_test

@@ -8,7 +8,7 @@
 #include "spell_fixture.h"
 #include "spells/effects.h"
 
-namespace {
+namespace spell_trace_test {
 
 using spelltest::Call;
 using spelltest::Only;
@@ -300,9 +300,9 @@ TEST_F(SpellTraceTest, Spell5sFirstRisingRingStandsNearTheTopAtTheEnd) {
   }
 }
 
-}  // namespace
+}  // namespace spell_trace_test
 
-namespace {
+namespace spell_trace_test {
 
 TEST_F(SpellTraceTest, SharedFiguresOfTheLaterBlocks) {
   kit::test::StartRecording();
@@ -333,9 +333,9 @@ TEST_F(SpellTraceTest, SharedFiguresOfTheLaterBlocks) {
   EXPECT_TRUE(fx::EnemyPresent(*s, 3));
 }
 
-}  // namespace
+}  // namespace spell_trace_test
 
-namespace {
+namespace spell_trace_test {
 
 // The blend parameter set last before each draw of `image` in a frame.
 std::vector<std::pair<int, Call>> BlendedDrawsOf(const std::vector<Call>& calls, int image) {
@@ -422,4 +422,4 @@ TEST_F(SpellTraceTest, StreaksAndLinesOfSpell23AreDrawnWithoutBlending) {
   }
 }
 
-}  // namespace
+}  // namespace spell_trace_test
