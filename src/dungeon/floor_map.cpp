@@ -102,7 +102,7 @@ bool WriteFloorMaps() {
       std::fprintf(stderr, "floor map DD%02d: %s\n", floor, error.c_str());
       return false;
     }
-    char name[16];
+    char name[24];
     std::snprintf(name, sizeof name, "DD%02d.kzd", floor);
     const std::string path = savedata::SlotPath(0, name);
     std::FILE* fp = std::fopen(path.c_str(), "wb");
