@@ -71,6 +71,9 @@ void AddImages(CSpell& s, std::initializer_list<const char*> paths);
 struct CellRect {
   int x, y, w, h;
 };
+// Six 40 x 40 cells along the top of a sheet: the sparks of the flower plays.
+inline constexpr CellRect kTopRowCells[6] = {{0, 0, 40, 40},   {40, 0, 40, 40},  {80, 0, 40, 40},
+                                             {120, 0, 40, 40}, {160, 0, 40, 40}, {200, 0, 40, 40}};
 // Cuts each cell with SubImage from the picture in slot `sheet`, into the
 // next slots, and sets lastImage.
 template <std::size_t N>

@@ -525,4 +525,62 @@ void PlaySpinOut(CSpell& s, int f, int first, int last, int image) {
   }
 }
 
+void ThrowCellSparks(const Pool& sparks, int count, int x, int y) {
+  for (int k = 0; k < count; ++k) {
+    int* r = sparks.SpawnFirstFree();
+    if (r == nullptr) return;
+    r[1] = x;
+    r[2] = y;
+    r[3] = 6 - RandomUpTo(12);
+    r[4] = 6 - RandomUpTo(12);
+    r[5] = RandomUpTo(5);
+  }
+}
+
+void DrawCellSparks(const CSpell& s, const Pool& sparks, int maxAge, int firstCell) {
+  for (int i = 0; i < sparks.count; ++i) {
+    int* r = sparks[i];
+    const int age = r[0];
+    if (age < 1 || age > maxAge) continue;
+    Add(255 - 6 * age);
+    Rot(r[1], r[2], 1.0, 0.0, s.image[firstCell + r[5]]);
+    r[0] = age + 1;
+    r[1] += r[3];
+    r[2] += r[4];
+  }
+}
+
+void ShatterShards(const Pool& shards) {
+  for (int i = 0; i < shards.count; ++i) {
+    int* r = shards[i];
+    r[0] = 1;
+    r[1] = 270 + RandomUpTo(100);
+    r[2] = 190 + RandomUpTo(100);
+    r[3] = RandomUpTo(24) - 12;
+    r[4] = RandomUpTo(24) - 12;
+    r[5] = RandomUpTo(359);
+    r[6] = RandomUpTo(12) - 6;
+    r[7] = 10 + RandomUpTo(30);
+    r[8] = 2 + RandomUpTo(4);
+    r[9] = 255 - RandomUpTo(50);
+    r[10] = 5 + RandomUpTo(10);
+    r[11] = RandomUpTo(3);
+  }
+}
+
+void DrawShards(const CSpell& s, const Pool& shards, int firstCell) {
+  for (int i = 0; i < shards.count; ++i) {
+    int* r = shards[i];
+    if (r[0] < 1) continue;
+    Add(r[9]);
+    Rot(r[1], r[2], r[7] / 100.0, Radians(r[5]), s.image[firstCell + r[11]]);
+    r[0] += 1;
+    r[1] += r[3];
+    r[2] += r[4];
+    r[5] += r[6];
+    r[7] += r[8];
+    r[9] -= r[10];
+  }
+}
+
 }  // namespace fx

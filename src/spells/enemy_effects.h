@@ -236,4 +236,21 @@ void DrawTwinSwirls(const CSpell& s, int frame, int first, int r, int g, int b);
 // by their heading, then step along it and turn by their spin.
 void PlaySpinOut(CSpell& s, int frame, int first, int last, int image);
 
+// Sparks {age, x, y, dx, dy, cell}: `count` start in the first free records
+// at (x, y), dx and dy 6 - R(12) and cell R(5), rolled in that order.
+void ThrowCellSparks(const Pool& sparks, int count, int x, int y);
+// Sparks of age 1..maxAge at add 255 - 6 x age, the picture firstCell + their
+// cell at scale 1; then they age and drift.
+void DrawCellSparks(const CSpell& s, const Pool& sparks, int maxAge, int firstCell);
+
+// Shards {age, x, y, dx, dy, degrees, spin, size %, growth, strength, fade,
+// cell}: ShatterShards starts every record about the screen's centre, rolled
+// in word order (x 270 + R(100), y 190 + R(100), dx and dy R(24) - 12,
+// degrees R(359), spin R(12) - 6, size 10 + R(30), growth 2 + R(4),
+// strength 255 - R(50), fade 5 + R(10), cell R(3)); DrawShards draws the
+// live ones at add strength, the picture firstCell + cell, and moves, turns,
+// grows and fades them.
+void ShatterShards(const Pool& shards);
+void DrawShards(const CSpell& s, const Pool& shards, int firstCell);
+
 }  // namespace fx

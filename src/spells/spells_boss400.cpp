@@ -229,6 +229,7 @@ constexpr int kLast403 = 150;
 constexpr int kShardBase403 = 0, kShardWords403 = 12, kShards403 = 30;
 constexpr int kPictureBase403 = 400, kPictureWords403 = 6, kPictures403 = 12;
 constexpr int kStormFrame403 = 106;
+constexpr int kFirstShardCell403 = 4;  // the shards' cells follow the four pictures
 constexpr fx::CellRect kShardCells403[4] = {{0, 0, 120, 200}, {120, 0, 120, 200}, {240, 0, 120, 200}, {360, 0, 120, 200}};
 
 // Which picture records each throw sets: the first record and how many.
@@ -268,35 +269,8 @@ CSpell403::CSpell403(CBattle* b) {
 int CSpell403::Play(int f) {
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast403));
   const fx::Pool shards = fx::MakePool(*this, kShardBase403, kShardWords403, kShards403);
-  if (f == kStormFrame403) {
-    for (int i = 0; i < shards.count; ++i) {
-      int* r = shards[i];
-      r[0] = 1;
-      r[1] = 270 + RandomUpTo(100);
-      r[2] = 190 + RandomUpTo(100);
-      r[3] = RandomUpTo(24) - 12;
-      r[4] = RandomUpTo(24) - 12;
-      r[5] = RandomUpTo(359);
-      r[6] = RandomUpTo(12) - 6;
-      r[7] = 10 + RandomUpTo(30);
-      r[8] = 2 + RandomUpTo(4);
-      r[9] = 255 - RandomUpTo(50);
-      r[10] = 5 + RandomUpTo(10);
-      r[11] = RandomUpTo(3);
-    }
-  }
-  for (int i = 0; i < shards.count; ++i) {
-    int* r = shards[i];
-    if (r[0] < 1) continue;
-    Add(r[9]);
-    Rot(r[1], r[2], r[7] / 100.0, Radians(r[5]), image[4 + r[11]]);
-    r[0] += 1;
-    r[1] += r[3];
-    r[2] += r[4];
-    r[5] += r[6];
-    r[7] += r[8];
-    r[9] -= r[10];
-  }
+  if (f == kStormFrame403) fx::ShatterShards(shards);
+  fx::DrawShards(*this, shards, kFirstShardCell403);
   const fx::Pool pictures = fx::MakePool(*this, kPictureBase403, kPictureWords403, kPictures403);
   for (const Throw403& t : kThrows403) {
     if (f != t.frame) continue;

@@ -57,8 +57,6 @@ constexpr fx::Row kRow428 = {.targetSide = 1, .scope = ScopeOne, .magicRate = 20
 namespace {
 
 // The six 40 x 40 cells of the spark sheet in image 3, cut into images 4-9.
-constexpr fx::CellRect kSparkCells[6] = {{0, 0, 40, 40},   {40, 0, 40, 40},  {80, 0, 40, 40},
-                                         {120, 0, 40, 40}, {160, 0, 40, 40}, {200, 0, 40, 40}};
 constexpr int kFirstCell = 4;
 
 void LoadFlower(CSpell& s, CBattle* b, const char* name, const fx::Row& row, const char* p0, const char* p1,
@@ -66,36 +64,7 @@ void LoadFlower(CSpell& s, CBattle* b, const char* name, const fx::Row& row, con
   fx::Setup(s, b, name, row);
   fx::ClearWork(s, SpellWorkSize);
   fx::LoadImages(s, {p0, p1, p2, "img/Spell_Spell49_Graph3.png"});
-  fx::AddCells(s, 3, kSparkCells);
-}
-
-// Sparks {age, x, y, dx, dy, cell}: `count` starts in the first free
-// records at (x, y), dx and dy 6 - R(12) and a cell R(5), rolled in that order.
-void ThrowCellSparks(const fx::Pool& sparks, int count, int x, int y) {
-  for (int k = 0; k < count; ++k) {
-    int* r = sparks.SpawnFirstFree();
-    if (r == nullptr) return;
-    r[1] = x;
-    r[2] = y;
-    r[3] = 6 - RandomUpTo(12);
-    r[4] = 6 - RandomUpTo(12);
-    r[5] = RandomUpTo(5);
-  }
-}
-
-// Sparks of age 1..maxAge: add 255 - 6 x age, their cell at scale 1; then they
-// age and drift.
-void DrawCellSparks(const CSpell& s, const fx::Pool& sparks, int maxAge) {
-  for (int i = 0; i < sparks.count; ++i) {
-    int* r = sparks[i];
-    const int age = r[0];
-    if (age < 1 || age > maxAge) continue;
-    Add(255 - 6 * age);
-    Rot(r[1], r[2], 1.0, 0.0, s.image[kFirstCell + r[5]]);
-    r[0] = age + 1;
-    r[1] += r[3];
-    r[2] += r[4];
-  }
+  fx::AddCells(s, 3, fx::kTopRowCells);
 }
 
 }  // namespace
@@ -135,7 +104,7 @@ int CSpell417::Play(int f) {
       r[0] = age + 1;
       r[1] += r[3];
       r[2] += r[4];
-      if (r[0] == kBloomAge417) ThrowCellSparks(sparks, 40, r[1], r[2]);
+      if (r[0] == kBloomAge417) fx::ThrowCellSparks(sparks, 40, r[1], r[2]);
     } else {
       Add(255 - 6 * (age - kBloomAge417));
       Rot(r[1], r[2], 0.2 + 0.04 * (age - kBloomAge417), 0.07 * f, image[1]);
@@ -143,7 +112,7 @@ int CSpell417::Play(int f) {
       r[0] = age + 1;
     }
   }
-  DrawCellSparks(*this, sparks, fx::kAnyAge);
+  fx::DrawCellSparks(*this, sparks, fx::kAnyAge, kFirstCell);
   return fx::EndFrame(f, kLast417);
 }
 
@@ -267,9 +236,9 @@ int CSpell419::Play(int f) {
     Add(600 - 40 * age);
     Rot(r[1], r[2], 0.9 + 0.14 * age, 0.1 * age, image[11]);
     r[0] = age + 1;
-    if (r[0] == 2) ThrowCellSparks(sparks, 30, r[1], r[2]);
+    if (r[0] == 2) fx::ThrowCellSparks(sparks, 30, r[1], r[2]);
   }
-  DrawCellSparks(*this, sparks, kLife419);
+  fx::DrawCellSparks(*this, sparks, kLife419, kFirstCell);
   return fx::EndFrame(f, kLast419);
 }
 

@@ -199,35 +199,8 @@ CSpell268::CSpell268(CBattle* b) {
 int CSpell268::Play(int f) {
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast268));
   const fx::Pool fragments = fx::MakePool(*this, kFragmentBase, kFragmentWords, kFragments);
-  if (f == kShatter) {
-    for (int i = 0; i < kFragments; ++i) {
-      int* r = fragments[i];
-      r[0] = 1;
-      r[1] = 270 + RandomUpTo(100);
-      r[2] = 190 + RandomUpTo(100);
-      r[3] = RandomUpTo(24) - 12;
-      r[4] = RandomUpTo(24) - 12;
-      r[5] = RandomUpTo(359);
-      r[6] = RandomUpTo(12) - 6;
-      r[7] = 10 + RandomUpTo(30);
-      r[8] = 2 + RandomUpTo(4);
-      r[9] = 255 - RandomUpTo(50);
-      r[10] = 5 + RandomUpTo(10);
-      r[11] = RandomUpTo(3);
-    }
-  }
-  for (int i = 0; i < kFragments; ++i) {
-    int* r = fragments[i];
-    if (r[0] < 1) continue;
-    Add(r[9]);
-    Rot(r[1], r[2], r[7] / 100.0, Radians(r[5]), image[kFirstFragmentCell + r[11]]);
-    ++r[0];
-    r[1] += r[3];
-    r[2] += r[4];
-    r[5] += r[6];
-    r[7] += r[8];
-    r[9] -= r[10];
-  }
+  if (f == kShatter) fx::ShatterShards(fragments);
+  fx::DrawShards(*this, fragments, kFirstFragmentCell);
   const fx::Pool orbs = fx::MakePool(*this, 0, kOrbWords, kOrbs);
   if (f == 30) {
     for (int i = 0; i < 3; ++i) RandomOrb(orbs[i]);

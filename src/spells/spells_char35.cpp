@@ -42,38 +42,7 @@ constexpr fx::Row kRow283 = {.targetSide = 1, .scope = ScopeAll, .spCost = 96, .
 constexpr fx::Row kRow284 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 550, .spiritRate = 50, .power = 100,
                              .accuracy = 125, .element = ElementMagic};
 
-// Six 40 x 40 cells along the top of the leaf sheet.
-constexpr fx::CellRect kLeafCells35[6] = {{0, 0, 40, 40},   {40, 0, 40, 40},  {80, 0, 40, 40},
-                                          {120, 0, 40, 40}, {160, 0, 40, 40}, {200, 0, 40, 40}};
 constexpr int kFirstLeafCell = 4;
-
-// Sparks {age, x, y, dx, dy, cell}: `count` starts at (x, y), each in the
-// first free record, dx and dy 6 - R(12), cell R(5).
-void ScatterLeaves(const fx::Pool& pool, int count, int x, int y) {
-  for (int k = 0; k < count; ++k) {
-    int* r = pool.SpawnFirstFree();
-    if (r == nullptr) return;
-    r[1] = x;
-    r[2] = y;
-    r[3] = 6 - RandomUpTo(12);
-    r[4] = 6 - RandomUpTo(12);
-    r[5] = RandomUpTo(5);
-  }
-}
-
-// Records of age 1..life: additive 255 - 6 age, their leaf cell; then they age and drift.
-void DrawLeaves(const CSpell& s, const fx::Pool& pool, int life) {
-  for (int i = 0; i < pool.count; ++i) {
-    int* r = pool[i];
-    const int a = r[0];
-    if (a < 1 || a > life) continue;
-    Add(255 - 6 * a);
-    Rot(r[1], r[2], 1.0, 0.0, s.image[kFirstLeafCell + r[5]]);
-    r[0] = a + 1;
-    r[1] += r[3];
-    r[2] += r[4];
-  }
-}
 
 }  // namespace
 
@@ -326,7 +295,7 @@ CSpell281::CSpell281(CBattle* b) {
   fx::ClearWork(*this, SpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell125_Graph1.png", "img/Spell_Spell49_Graph11.png", "img/Spell_Spell49_Graph11.png",
                          "img/Spell_Spell49_Graph3.png"});
-  fx::AddCells(*this, 3, kLeafCells35);
+  fx::AddCells(*this, 3, fx::kTopRowCells);
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", "wav/fm000.wav"});
 }
 
@@ -356,14 +325,14 @@ int CSpell281::Play(int f) {
       r[2] += r[4];
     } else {
       // The seed bursts on the first frame it is drawn open.
-      if (a == kBurstAge) ScatterLeaves(leaves, 40, r[1], r[2]);
+      if (a == kBurstAge) fx::ThrowCellSparks(leaves, 40, r[1], r[2]);
       Add(255 - 6 * (a - kBurstAge));
       Rot(r[1], r[2], 0.2 + 0.04 * (a - kBurstAge), 0.07 * f, image[1]);
       Rot(r[1], r[2], 0.2 + 0.04 * (a - kBurstAge), 0.07 * f, image[1]);
       r[0] = a + 1;
     }
   }
-  DrawLeaves(*this, leaves, 1 << 30);
+  fx::DrawCellSparks(*this, leaves, fx::kAnyAge, kFirstLeafCell);
   fx::Cue(*this, f, 30, {0, 1});
   for (int at45 : {45, 60}) fx::Cue(*this, f, at45, {2, 0, 1});
   fx::Cue(*this, f, 75, {2});
@@ -386,7 +355,7 @@ CSpell282::CSpell282(CBattle* b) {
   fx::ClearWork(*this, SpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell33_Graph0.png", "img/Spell_Spell21_Graph4.png", "img/Spell_Spell125_Graph1.png",
                          "img/Spell_Spell49_Graph3.png"});
-  fx::AddCells(*this, 3, kLeafCells35);
+  fx::AddCells(*this, 3, fx::kTopRowCells);
   fx::LoadSounds(*this, {"wav/00.wav", "wav/01.wav", fx::SoundT("_power001"), "wav/風04.wav", fx::SoundM("-属性-水05")});
 }
 
@@ -479,7 +448,7 @@ CSpell283::CSpell283(CBattle* b) {
   fx::ClearWork(*this, SpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell143_Graph0.png", "img/Spell_Spell49_Graph11.png", "img/Spell_Spell49_Graph11.png",
                          "img/Spell_Spell49_Graph3.png"});
-  fx::AddCells(*this, 3, kLeafCells35);
+  fx::AddCells(*this, 3, fx::kTopRowCells);
   fx::AddImages(*this, {"img/Spell_Spell362_Graph0.png", "img/Spell_Spell49_Graph0.png"});
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", fx::SoundT("_laser000"), "wav/hit_p09.wav", "wav/バン.wav",
                          fx::SoundT("_sonic005"), "wav/風04.wav"});
@@ -510,9 +479,9 @@ int CSpell283::Play(int f) {
     Add(600 - 40 * a);
     Rot(r[1], r[2], 0.9 + 0.14 * a, 0.1 * a, image[11]);
     r[0] = a + 1;
-    if (r[0] == 2) ScatterLeaves(leaves, 30, r[1], r[2]);
+    if (r[0] == 2) fx::ThrowCellSparks(leaves, 30, r[1], r[2]);
   }
-  DrawLeaves(*this, leaves, kBloomLife);
+  fx::DrawCellSparks(*this, leaves, kBloomLife, kFirstLeafCell);
   if (bloomFrame) fx::Cue(*this, f, f, {0, 1, 2, 3, 4, 5});
   fx::Cue(*this, f, 30, {6});
   const int result = fx::EndFrame(f, kLast283);
