@@ -44,6 +44,13 @@ void UseDrawLoops(DrawLoops loops);
 // picture maps to, as the reference for that saving.
 void ClipToInk(bool on);
 
+// How many threads render: 1 draws every call at once on the calling thread,
+// the reference; more record a frame's draws and replay them in bands of rows
+// on that many threads whenever the screen is looked at, with the very same
+// pixels. 0 goes back to the default: VORRENDAL_RENDER_THREADS, else every core.
+void UseRenderThreads(int threads);
+int RenderThreadCount();
+
 // The back screen, 640 x 480 pixels of 0x00RRGGBB.
 const std::uint32_t* BackScreen();
 std::uint32_t ScreenPixel(int x, int y);
