@@ -8,6 +8,8 @@
 // on the screen, whatever the picture's size or scale.
 //
 // Pixels are blended in premultiplied form; docs/kit.md gives the formulas.
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -665,14 +667,19 @@ Recorder g_recorder;
 
 // The render threads asked for: 0 until first needed, then the count from
 // VORRENDAL_RENDER_THREADS (1 draws every call at once on the calling thread,
-// the reference) or, without it, every core.
+// the reference) or, without it, every core the process may run on.
 int g_renderThreads = 0;
 
 int RenderThreads() {
   if (g_renderThreads == 0) {
     int n = 0;
     if (const char* v = std::getenv("VORRENDAL_RENDER_THREADS")) n = std::atoi(v);
-    if (n <= 0) n = static_cast<int>(std::thread::hardware_concurrency());
+    if (n <= 0) {  // the cores this process may run on (taskset holds it to fewer)
+      cpu_set_t cores;
+      n = sched_getaffinity(0, sizeof cores, &cores) == 0
+              ? CPU_COUNT(&cores)
+              : static_cast<int>(std::thread::hardware_concurrency());
+    }
     g_renderThreads = std::clamp(n, 1, 64);
   }
   return g_renderThreads;

@@ -47,7 +47,8 @@ void ClipToInk(bool on);
 // How many threads render: 1 draws every call at once on the calling thread,
 // the reference; more record a frame's draws and replay them in bands of rows
 // on that many threads whenever the screen is looked at, with the very same
-// pixels. 0 goes back to the default: VORRENDAL_RENDER_THREADS, else every core.
+// pixels. 0 goes back to the default: VORRENDAL_RENDER_THREADS, else every core
+// the process may run on.
 void UseRenderThreads(int threads);
 int RenderThreadCount();
 
