@@ -3,7 +3,9 @@
 // every covered pixel blended ("all") and with transparent draws held to the
 // pixels their ink can reach ("ink"), on one render thread (the draws done as
 // they come) and in bands of rows on every core the bench may use ("bands N").
-// The bands' time includes replaying the recorded draws; compare wall times.
+// The bands' time includes replaying the recorded draws; compare wall times
+// ("Time"). "CPU" is the calling thread's alone; all_threads_cpu_ms adds the
+// render threads' (on an idle machine, the wall time on one core).
 //
 // Run from the build folder after scripts/game-folder has laid out build/game
 // (or name the folder in BENCH_GAME_DIR), e.g.
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -135,18 +138,29 @@ int HeaviestFrame(int no) {
   return static_cast<int>(std::max_element(ms.begin(), ms.end()) - ms.begin());
 }
 
+// CPU time of all the process's threads, in ms.
+double ProcessCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 void SpellFrame(benchmark::State& state, int no, int frame, bool ink, int threads) {
   kit::test::ClipToInk(ink);
   kit::test::UseRenderThreads(threads);
+  double cpu = 0;  // all threads' CPU time in the timed parts: what the bands cost in all
   for (auto _ : state) {
     state.PauseTiming();
     std::unique_ptr<CSpell> s = g_field->Make(no);
     const bool reached = PlayUpTo(*s, frame);
     ClearScreen();
     state.ResumeTiming();
+    const double t0 = ProcessCpuMs();
     if (reached) s->Play(frame);
     benchmark::DoNotOptimize(kit::test::BackScreen()[0]);  // replays recorded bands
+    cpu += ProcessCpuMs() - t0;
   }
+  state.counters["all_threads_cpu_ms"] = cpu / static_cast<double>(state.iterations());
   kit::test::ClipToInk(true);
   kit::test::UseRenderThreads(0);
 }
