@@ -9,6 +9,7 @@
 //
 // Pixels are blended in premultiplied form; docs/kit.md gives the formulas.
 #include <sched.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -1069,6 +1070,7 @@ constexpr int kBands = kH / kBandRows;
 static_assert(kBands * kBandRows == kH);
 
 std::unique_ptr<BandPool> g_pool;
+pid_t g_poolProcess = 0;  // a child made by fork has none of the pool's threads
 
 void ReplayBand(int b) {
   const Rect band{0, i64{b} * kBandRows, kW, i64{b + 1} * kBandRows};
@@ -1094,9 +1096,13 @@ void ForgetRecorded() {
 void FinishBands() {
   if (g_recorder.ops.empty()) return;
   const int threads = RenderThreads();
+  if (g_pool && g_poolProcess != getpid()) {
+    (void)g_pool.release();  // its threads live in the parent only: nothing to join here
+  }
   if (!g_pool || g_pool->Threads() != threads) {
     g_pool.reset();
     g_pool = std::make_unique<BandPool>(threads - 1);
+    g_poolProcess = getpid();
   }
   static const std::function<void(int)> job = ReplayBand;
   g_pool->Run(kBands, job);

@@ -3,6 +3,9 @@
 // blend, brightness and filter changing between them, captures of the screen
 // half-way and pictures released before the screen is looked at, must come out
 // bit for bit the same.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <random>
 #include <vector>
 
@@ -125,6 +128,24 @@ TEST_F(Bands, DrawsShowOnlyOnceTheScreenIsLookedAtAndClearingDropsThem) {
   ClearScreen();
   EXPECT_EQ(kit::test::ScreenPixel(15, 10), 0u);
   EXPECT_EQ(kit::test::ScreenPixel(639, 479), 0u);
+}
+
+// A child made by fork has none of the render threads it inherited the record
+// of: its frames still come out.
+TEST_F(Bands, AForkedChildStillDrawsInBands) {
+  kit::test::UseRenderThreads(4);
+  DrawRect(0, 0, 50, 400, 0x102030u, 1);
+  ASSERT_EQ(kit::test::ScreenPixel(5, 390), 0x102030u);  // the threads are running now
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    DrawRect(0, 0, 50, 400, 0x405060u, 1);
+    _exit(kit::test::ScreenPixel(5, 390) == 0x405060u ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace band_test
