@@ -1070,7 +1070,9 @@ constexpr int kBands = kH / kBandRows;
 static_assert(kBands * kBandRows == kH);
 
 std::unique_ptr<BandPool> g_pool;
-pid_t g_poolProcess = 0;  // a child made by fork has none of the pool's threads
+// The process that made the pool (0: none yet; -1: a forked child, which has
+// none of the pool's threads).
+pid_t g_poolProcess = 0;
 
 void ReplayBand(int b) {
   const Rect band{0, i64{b} * kBandRows, kW, i64{b + 1} * kBandRows};
@@ -1097,15 +1099,23 @@ void FinishBands() {
   if (g_recorder.ops.empty()) return;
   const int threads = RenderThreads();
   if (g_pool && g_poolProcess != getpid()) {
-    (void)g_pool.release();  // its threads live in the parent only: nothing to join here
+    // A child made by fork: the pool's threads live in the parent only, so
+    // there is nothing to join, and a child should start no threads of its
+    // own. It replays the bands by itself.
+    (void)g_pool.release();
+    g_poolProcess = -1;
   }
-  if (!g_pool || g_pool->Threads() != threads) {
-    g_pool.reset();
-    g_pool = std::make_unique<BandPool>(threads - 1);
-    g_poolProcess = getpid();
+  if (g_poolProcess == -1) {
+    for (int b = 0; b < kBands; ++b) ReplayBand(b);
+  } else {
+    if (!g_pool || g_pool->Threads() != threads) {
+      g_pool.reset();
+      g_pool = std::make_unique<BandPool>(threads - 1);
+      g_poolProcess = getpid();
+    }
+    static const std::function<void(int)> job = ReplayBand;
+    g_pool->Run(kBands, job);
   }
-  static const std::function<void(int)> job = ReplayBand;
-  g_pool->Run(kBands, job);
   ForgetRecorded();
 }
 

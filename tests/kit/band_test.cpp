@@ -130,8 +130,8 @@ TEST_F(Bands, DrawsShowOnlyOnceTheScreenIsLookedAtAndClearingDropsThem) {
   EXPECT_EQ(kit::test::ScreenPixel(639, 479), 0u);
 }
 
-// A child made by fork has none of the render threads it inherited the record
-// of: its frames still come out.
+// A child made by fork has none of the render threads whose pool it inherits:
+// it replays its frames' bands by itself.
 TEST_F(Bands, AForkedChildStillDrawsInBands) {
   kit::test::UseRenderThreads(4);
   DrawRect(0, 0, 50, 400, 0x102030u, 1);
