@@ -1,22 +1,28 @@
 // The heaviest frames of the real spells, drawn through their own classes in a
 // headless battle with the game's filter set-up (bilinear), each timed with
 // every covered pixel blended ("all") and with transparent draws held to the
-// pixels their ink can reach ("ink").
+// pixels their ink can reach ("ink"), on one render thread (the draws done as
+// they come) and in bands of rows on every core the bench may use ("bands N").
+// The bands' time includes replaying the recorded draws; compare wall times
+// ("Time"). "CPU" is the calling thread's alone; all_threads_cpu_ms adds the
+// render threads' (on an idle machine, the wall time on one core).
 //
 // Run from the build folder after scripts/game-folder has laid out build/game
-// (or name the folder in BENCH_GAME_DIR), pinned to one core, e.g.
-//   cd build && taskset -c 5 bench/bench_spell_frames --benchmark_repetitions=5
+// (or name the folder in BENCH_GAME_DIR), e.g.
+//   cd build && taskset -c 2-7 bench/bench_spell_frames --benchmark_repetitions=5
 //     --benchmark_report_aggregates_only=true   (one line)
-// Where the table names no frame, the spell is first played through twice,
-// every frame timed, and the frame with the largest of the two plays' smaller
-// times is taken as its heaviest; each timed iteration then makes the spell afresh, plays it up
-// to that frame untimed and times that frame alone. The random numbers start
-// from VORRENDAL_SEED (1 unless set), so that every run plays the same.
+// Where the table names no frame, the spell is first played through twice on
+// one thread, every frame timed, and the frame with the largest of the two
+// plays' smaller times is taken as its heaviest; each timed iteration then
+// makes the spell afresh, plays it up to that frame untimed and times that
+// frame alone. The random numbers start from VORRENDAL_SEED (1 unless set), so
+// that every run plays the same.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -114,6 +120,7 @@ bool PlayUpTo(CSpell& s, int to) {
 // on a busy machine from counting.
 int HeaviestFrame(int no) {
   kit::test::ClipToInk(false);
+  kit::test::UseRenderThreads(1);
   std::vector<double> ms;
   for (int play = 0; play < 2; ++play) {
     std::unique_ptr<CSpell> s = g_field->Make(no);
@@ -129,21 +136,35 @@ int HeaviestFrame(int no) {
     }
   }
   kit::test::ClipToInk(true);
+  kit::test::UseRenderThreads(0);
   return static_cast<int>(std::max_element(ms.begin(), ms.end()) - ms.begin());
 }
 
-void SpellFrame(benchmark::State& state, int no, int frame, bool ink) {
+// CPU time of all the process's threads, in ms.
+double ProcessCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+void SpellFrame(benchmark::State& state, int no, int frame, bool ink, int threads) {
   kit::test::ClipToInk(ink);
+  kit::test::UseRenderThreads(threads);
+  double cpu = 0;  // all threads' CPU time in the timed parts: what the bands cost in all
   for (auto _ : state) {
     state.PauseTiming();
     std::unique_ptr<CSpell> s = g_field->Make(no);
     const bool reached = PlayUpTo(*s, frame);
     ClearScreen();
     state.ResumeTiming();
+    const double t0 = ProcessCpuMs();
     if (reached) s->Play(frame);
-    benchmark::DoNotOptimize(kit::test::BackScreen()[0]);
+    benchmark::DoNotOptimize(kit::test::BackScreen()[0]);  // replays recorded bands
+    cpu += ProcessCpuMs() - t0;
   }
+  state.counters["all_threads_cpu_ms"] = cpu / static_cast<double>(state.iterations());
   kit::test::ClipToInk(true);
+  kit::test::UseRenderThreads(0);
 }
 
 }  // namespace
@@ -164,14 +185,20 @@ int main(int argc, char** argv) {
   Field field;
   g_field = &field;
   benchmark::Initialize(&argc, argv);
+  const int cores = kit::test::RenderThreadCount();
   for (const Heavy& h : kSpells) {
     const int no = h.no, frame = h.frame >= 0 ? h.frame : HeaviestFrame(no);
-    for (bool ink : {false, true}) {
-      const std::string name = "spell " + std::to_string(no) + " frame " + std::to_string(frame) +
-                               (ink ? " ink" : " all");
-      benchmark::RegisterBenchmark(name.c_str(), SpellFrame, no, frame, ink)
-          ->Unit(benchmark::kMillisecond)
-          ->Iterations(3);
+    for (int threads : {1, cores}) {
+      for (bool ink : {false, true}) {
+        std::string name = "spell " + std::to_string(no) + " frame " + std::to_string(frame) +
+                           (ink ? " ink" : " all");
+        if (threads > 1) name += " bands " + std::to_string(threads);
+        benchmark::RegisterBenchmark(name.c_str(), SpellFrame, no, frame, ink, threads)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(3);
+      }
+      if (cores == 1) break;  // one core: the bands would be the same single thread
     }
   }
   benchmark::RunSpecifiedBenchmarks();

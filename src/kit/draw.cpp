@@ -8,14 +8,24 @@
 // on the screen, whatever the picture's size or scale.
 //
 // Pixels are blended in premultiplied form; docs/kit.md gives the formulas.
+#include <sched.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <variant>
 #include <vector>
 
 #include "archive/asset_file.h"
@@ -727,12 +737,101 @@ Samples SamplesOf(Picture& pic, const Source& src, int filter) {
   return in;
 }
 
+// ---- Bands ---------------------------------------------------------------------------
+//
+// With more than one render thread, a frame's draws are not done as they come:
+// each is set up as before (sampling, blend, spans, ink clip, all from the state
+// of the moment) and kept as a recorded operation, and the recorded operations
+// are replayed when anything looks at the screen, in horizontal bands of rows
+// on all the threads. Every band replays every operation in order on its own
+// rows, and each row of a draw depends on nothing but that row, so every pixel
+// sees the same blends in the same order as when drawing one call at a time.
+
+// A picture draw, as Raster takes it.
+struct RasterOp {
+  Source src;
+  Map m;
+  Rect clip;
+  Triangle tri;
+  bool hasTri;
+  SpanFn span;
+  Mod mod;
+  Samples in;
+};
+
+// A colour fill: a rectangle (r), a triangle (t) or a one-pixel line from
+// (r.x0, r.y0) towards (r.x1, r.y1).
+enum class FillShape { Rect, Triangle, Line };
+struct FillOp {
+  FillShape shape;
+  Rect r;
+  Triangle t;
+  u32 s;
+  FillFn fill;
+};
+
+// A coverage mask (text) over the screen rectangle r; its rows and its 256
+// source pixels are kept in the recorder.
+struct CoverageOp {
+  Rect r;
+  std::size_t coverage, source;
+  int mode;
+};
+
+struct Recorder {
+  std::vector<std::variant<RasterOp, FillOp, CoverageOp>> ops;
+  std::vector<std::shared_ptr<const Pixels>> keep;  // pictures released before the replay
+  std::vector<std::uint8_t> coverage;
+  std::vector<u32> sources;
+};
+Recorder g_recorder;
+
+// The render threads asked for: 0 until first needed, then the count from
+// VORRENDAL_RENDER_THREADS (1 draws every call at once on the calling thread,
+// the reference) or, without it, every core the process may run on.
+int g_renderThreads = 0;
+
+int RenderThreads() {
+  if (g_renderThreads == 0) {
+    int n = 0;
+    if (const char* v = std::getenv("VORRENDAL_RENDER_THREADS")) n = std::atoi(v);
+    if (n <= 0) {  // the cores this process may run on (taskset holds it to fewer)
+      cpu_set_t cores;
+      n = sched_getaffinity(0, sizeof cores, &cores) == 0
+              ? CPU_COUNT(&cores)
+              : static_cast<int>(std::thread::hardware_concurrency());
+    }
+    g_renderThreads = std::clamp(n, 1, 64);
+  }
+  return g_renderThreads;
+}
+
+bool Banding() { return RenderThreads() > 1; }
+
+void RasterBand(const RasterOp& op, const Rect& band);
+
 // Draws the picture through the map over the rows [clip.y0, clip.y1), on the
 // pixels whose centres map to the sample points `in` (and inside the triangle,
-// if any).
-void Raster(const Source& src, const Map& m, Rect clip, const Triangle* tri, SpanFn span,
-            const Mod& mod, const Samples& in) {
+// if any), or records that draw.
+void Raster(const std::shared_ptr<Pixels>& px, const Source& src, const Map& m, Rect clip,
+            const Triangle* tri, SpanFn span, const Mod& mod, const Samples& in) {
+  RasterOp op{src, m, clip, tri ? *tri : Triangle{}, tri != nullptr, span, mod, in};
+  if (!Banding()) return RasterBand(op, Rect{});
   clip = Intersect(clip, Rect{});
+  if (clip.y0 >= clip.y1 || clip.x0 >= clip.x1 || in.u0 > in.u1 || in.v0 > in.v1) return;
+  if (g_recorder.keep.empty() || g_recorder.keep.back() != px) g_recorder.keep.push_back(px);
+  g_recorder.ops.emplace_back(op);
+}
+
+// The rows of a picture draw that lie in the band.
+void RasterBand(const RasterOp& op, const Rect& band) {
+  const Source& src = op.src;
+  const Map& m = op.m;
+  const Triangle* tri = op.hasTri ? &op.tri : nullptr;
+  const SpanFn span = op.span;
+  const Mod& mod = op.mod;
+  const Samples& in = op.in;
+  Rect clip = Intersect(Intersect(op.clip, Rect{}), band);
   if (clip.y0 >= clip.y1 || in.u0 > in.u1 || in.v0 > in.v1) return;
   AxisRows inU(m.u0 + (clip.y0 - m.oy) * m.duy, m.dux, m.duy, in.u0, in.u1);
   AxisRows inV(m.v0 + (clip.y0 - m.oy) * m.dvy, m.dvx, m.dvy, in.v0, in.v1);
@@ -803,7 +902,7 @@ void DrawAxisAligned(Picture& pic, i64 x1, i64 y1, i64 x2, i64 y2, int transpare
   Mod mod = CurrentMod();
   const int used = FilterFor(m, filter);
   SpanFn span = PickSpan(src, used, m.dux, m.dvx, mod);
-  Raster(src, m, Rect{ax.origin, ay.origin, ax.end, ay.end}, nullptr, span, mod,
+  Raster(pic.px, src, m, Rect{ax.origin, ay.origin, ax.end, ay.end}, nullptr, span, mod,
          SamplesOf(pic, src, used));
 }
 
@@ -853,7 +952,7 @@ void DrawTurned(Picture& pic, double x, double y, double cx, double cy, double s
   Mod mod = CurrentMod();
   const int used = FilterFor(m, g_state.filter);
   SpanFn span = PickSpan(src, used, m.dux, m.dvx, mod);
-  Raster(src, m, box, nullptr, span, mod, SamplesOf(pic, src, used));
+  Raster(pic.px, src, m, box, nullptr, span, mod, SamplesOf(pic, src, used));
 }
 
 // Screen triangle (in 1/16 pixels) showing the picture triangle (u, v in texels).
@@ -895,7 +994,7 @@ void DrawTexturedTriangle(Picture& pic, const i64 sx[3], const i64 sy[3], const 
   Mod mod = CurrentMod();
   const int used = FilterFor(m, g_state.filter);
   SpanFn span = PickSpan(src, used, m.dux, m.dvx, mod);
-  Raster(src, m, box, &t, span, mod, SamplesOf(pic, src, used));
+  Raster(pic.px, src, m, box, &t, span, mod, SamplesOf(pic, src, used));
 }
 
 // ---- Colour fills ---------------------------------------------------------------------
@@ -904,66 +1003,82 @@ u32 ModulatedColour(unsigned int rgb) {
   return Modulate(0xFF000000u | (rgb & 0x00FFFFFFu), CurrentMod());
 }
 
-void FillRect(i64 x0, i64 y0, i64 x1, i64 y1, u32 s, FillFn fill) {
-  Rect r = Intersect(Rect{x0, y0, x1, y1}, Rect{});
-  if (r.x0 >= r.x1) return;
-  for (i64 y = r.y0; y < r.y1; ++y)
-    fill(g_screen + y * kW + r.x0, static_cast<int>(r.x1 - r.x0), s);
-}
-
-void FillTriangle(const Triangle& t, u32 s, FillFn fill) {
-  i64 y0 = std::max<i64>(0, FloorDiv(std::min({t.y[0], t.y[1], t.y[2]}), kSub));
-  i64 y1 = std::min<i64>(kH, CeilDiv(std::max({t.y[0], t.y[1], t.y[2]}), kSub) + 1);
-  for (i64 y = y0; y < y1; ++y) {
-    i64 lo = 0, hi = kW - 1;
-    if (TriangleRow(t, y, &lo, &hi)) fill(g_screen + y * kW + lo, static_cast<int>(hi - lo + 1), s);
+// The rows of a fill that lie in the band.
+void FillBand(const FillOp& op, const Rect& band) {
+  const u32 s = op.s;
+  const FillFn fill = op.fill;
+  switch (op.shape) {
+    case FillShape::Rect: {
+      Rect r = Intersect(Intersect(op.r, Rect{}), band);
+      if (r.x0 >= r.x1) return;
+      for (i64 y = r.y0; y < r.y1; ++y)
+        fill(g_screen + y * kW + r.x0, static_cast<int>(r.x1 - r.x0), s);
+      return;
+    }
+    case FillShape::Triangle: {
+      const Triangle& t = op.t;
+      i64 y0 = std::max<i64>(band.y0, FloorDiv(std::min({t.y[0], t.y[1], t.y[2]}), kSub));
+      i64 y1 = std::min<i64>(band.y1, CeilDiv(std::max({t.y[0], t.y[1], t.y[2]}), kSub) + 1);
+      for (i64 y = y0; y < y1; ++y) {
+        i64 lo = 0, hi = kW - 1;
+        if (TriangleRow(t, y, &lo, &hi))
+          fill(g_screen + y * kW + lo, static_cast<int>(hi - lo + 1), s);
+      }
+      return;
+    }
+    case FillShape::Line: {
+      // From (x1, y1) towards (x2, y2), the end point left out. Step t of n
+      // lands on the start plus t/n of the way, rounded half up; only the steps
+      // that can reach the band are walked.
+      const i64 x1 = op.r.x0, y1 = op.r.y0;
+      const i64 dx = op.r.x1 - x1, dy = op.r.y1 - y1;
+      const i64 n = std::max(std::abs(dx), std::abs(dy));
+      i64 t0 = 0, t1 = n - 1;
+      auto limit = [&](i64 a, i64 d, i64 low, i64 high) {  // low - 1 <= a + t d / n <= high
+        if (d > 0) {
+          t0 = std::max(t0, CeilDiv((low - 1 - a) * n, d));
+          t1 = std::min(t1, FloorDiv((high - a) * n, d));
+        } else if (d < 0) {
+          t0 = std::max(t0, CeilDiv((a - high) * n, -d));
+          t1 = std::min(t1, FloorDiv((a - low + 1) * n, -d));
+        }
+      };
+      limit(x1, dx, 0, kW);
+      limit(y1, dy, band.y0, band.y1);
+      for (i64 t = t0; t <= t1; ++t) {
+        const i64 x = x1 + FloorDiv(2 * t * dx + n, 2 * n), y = y1 + FloorDiv(2 * t * dy + n, 2 * n);
+        if (x >= 0 && x < kW && y >= band.y0 && y < band.y1) fill(g_screen + y * kW + x, 1, s);
+      }
+      return;
+    }
   }
 }
 
-void PutPixel(i64 x, i64 y, u32 s, FillFn fill) {
-  if (x >= 0 && x < kW && y >= 0 && y < kH) fill(g_screen + y * kW + x, 1, s);
+// Fills the shape at once, or records the fill.
+void FillOrRecord(FillShape shape, const Rect& r, const Triangle& t, u32 s, FillFn fill) {
+  const FillOp op{shape, r, t, s, fill};
+  if (Banding()) {
+    g_recorder.ops.emplace_back(op);
+  } else {
+    FillBand(op, Rect{});
+  }
 }
 
-// A one-pixel line from (x1, y1) towards (x2, y2), the end point left out. Step
-// t of n lands on the start plus t/n of the way, rounded half up; only the steps
-// that can reach the screen are walked.
+void FillRect(i64 x0, i64 y0, i64 x1, i64 y1, u32 s, FillFn fill) {
+  FillOrRecord(FillShape::Rect, Rect{x0, y0, x1, y1}, Triangle{}, s, fill);
+}
+
+void FillTriangle(const Triangle& t, u32 s, FillFn fill) {
+  FillOrRecord(FillShape::Triangle, Rect{}, t, s, fill);
+}
+
 void ThinLine(i64 x1, i64 y1, i64 x2, i64 y2, u32 s, FillFn fill) {
-  i64 dx = x2 - x1, dy = y2 - y1;
-  i64 n = std::max(std::abs(dx), std::abs(dy));
-  i64 t0 = 0, t1 = n - 1;
-  auto limit = [&](i64 a, i64 d, i64 size) {  // keep steps with -1 <= a + t d / n <= size
-    if (d > 0) {
-      t0 = std::max(t0, CeilDiv((-1 - a) * n, d));
-      t1 = std::min(t1, FloorDiv((size - a) * n, d));
-    } else if (d < 0) {
-      t0 = std::max(t0, CeilDiv((a - size) * n, -d));
-      t1 = std::min(t1, FloorDiv((a + 1) * n, -d));
-    }
-  };
-  limit(x1, dx, kW);
-  limit(y1, dy, kH);
-  for (i64 t = t0; t <= t1; ++t)
-    PutPixel(x1 + FloorDiv(2 * t * dx + n, 2 * n), y1 + FloorDiv(2 * t * dy + n, 2 * n), s, fill);
+  FillOrRecord(FillShape::Line, Rect{x1, y1, x2, y2}, Triangle{}, s, fill);
 }
 
-}  // namespace
-
-// ---- Kit-internal ------------------------------------------------------------------------
-
-namespace kit::detail {
-
-std::uint32_t* Screen() { return g_screen; }
-
-void ResetDrawState() { g_state = DrawState{}; }
-
-void ReleaseAllImages() {
-  for (auto& p : g_pictures) p.reset();
-  g_kept.clear();
-  g_keptBytes = 0;
-}
-
+// The screen rectangle r of a mask whose top-left pixel lies on (x, y).
 template <int Mode>
-void CoverageRows(const Rect& r, int x, int y, const std::uint8_t* coverage, int pitch,
+void CoverageRows(const Rect& r, i64 x, i64 y, const std::uint8_t* coverage, i64 pitch,
                   const u32* source) {
   for (i64 yy = r.y0; yy < r.y1; ++yy) {
     const std::uint8_t* row = coverage + (yy - y) * pitch;
@@ -973,6 +1088,177 @@ void CoverageRows(const Rect& r, int x, int y, const std::uint8_t* coverage, int
       if (cov != 0) dst[xx] = BlendPixel<Mode>(dst[xx], source[cov]);
     }
   }
+}
+
+void CoverageMode(int mode, const Rect& r, i64 x, i64 y, const std::uint8_t* coverage, i64 pitch,
+                  const u32* source) {
+  switch (mode) {
+    case 1: CoverageRows<1>(r, x, y, coverage, pitch, source); break;
+    case 2: CoverageRows<2>(r, x, y, coverage, pitch, source); break;
+    case 3: CoverageRows<3>(r, x, y, coverage, pitch, source); break;
+    case 4: CoverageRows<4>(r, x, y, coverage, pitch, source); break;
+    default: CoverageRows<0>(r, x, y, coverage, pitch, source); break;
+  }
+}
+
+// The rows of a recorded mask that lie in the band; its rows are kept
+// r.x1 - r.x0 wide from r's top-left pixel on.
+void CoverageBand(const CoverageOp& op, const Rect& band) {
+  const Rect r = Intersect(op.r, band);
+  if (r.y0 >= r.y1) return;
+  CoverageMode(op.mode, r, op.r.x0, op.r.y0, g_recorder.coverage.data() + op.coverage,
+               op.r.x1 - op.r.x0, g_recorder.sources.data() + op.source);
+}
+
+// ---- Replaying the bands ------------------------------------------------------------------
+
+// A fixed set of worker threads, made once, that take bands from a shared count
+// together with the thread that asks for the replay.
+class BandPool {
+ public:
+  explicit BandPool(int workers) {
+    for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { Work(); });
+  }
+  ~BandPool() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+  int Threads() const { return static_cast<int>(threads_.size()) + 1; }
+
+  // Calls job(b) once for every band b in [0, bands), on all the threads, and
+  // returns when every call has returned.
+  void Run(int bands, const std::function<void(int)>& job) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      job_ = &job;
+      bands_ = bands;
+      next_.store(0, std::memory_order_relaxed);
+      busy_ = static_cast<int>(threads_.size());
+      ++generation_;
+    }
+    wake_.notify_all();
+    Take(job, bands);
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return busy_ == 0; });
+    job_ = nullptr;
+  }
+
+ private:
+  void Take(const std::function<void(int)>& job, int bands) {
+    for (int b = next_.fetch_add(1, std::memory_order_relaxed); b < bands;
+         b = next_.fetch_add(1, std::memory_order_relaxed))
+      job(b);
+  }
+
+  void Work() {
+    unsigned long long seen = 0;
+    for (;;) {
+      const std::function<void(int)>* job = nullptr;
+      int bands = 0;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
+        if (stop_) return;
+        seen = generation_;
+        job = job_;
+        bands = bands_;
+      }
+      Take(*job, bands);
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (--busy_ == 0) done_.notify_one();
+    }
+  }
+
+  std::vector<std::thread> threads_;
+  std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  const std::function<void(int)>* job_ = nullptr;
+  int bands_ = 0, busy_ = 0;
+  unsigned long long generation_ = 0;
+  bool stop_ = false;
+  std::atomic<int> next_{0};
+};
+
+// Sixteen rows a band: thirty bands share out evenly enough over the cores
+// while each keeps a draw's set-up per band small.
+constexpr int kBandRows = 16;
+constexpr int kBands = kH / kBandRows;
+static_assert(kBands * kBandRows == kH);
+
+std::unique_ptr<BandPool> g_pool;
+// The process that made the pool (0: none yet; -1: a forked child, which has
+// none of the pool's threads).
+pid_t g_poolProcess = 0;
+
+void ReplayBand(int b) {
+  const Rect band{0, i64{b} * kBandRows, kW, i64{b + 1} * kBandRows};
+  for (const auto& op : g_recorder.ops) {
+    if (const auto* r = std::get_if<RasterOp>(&op)) {
+      RasterBand(*r, band);
+    } else if (const auto* f = std::get_if<FillOp>(&op)) {
+      FillBand(*f, band);
+    } else {
+      CoverageBand(std::get<CoverageOp>(op), band);
+    }
+  }
+}
+
+void ForgetRecorded() {
+  g_recorder.ops.clear();
+  g_recorder.keep.clear();
+  g_recorder.coverage.clear();
+  g_recorder.sources.clear();
+}
+
+// Replays what is recorded onto the screen.
+void FinishBands() {
+  if (g_recorder.ops.empty()) return;
+  const int threads = RenderThreads();
+  if (g_pool && g_poolProcess != getpid()) {
+    // A child made by fork: the pool's threads live in the parent only, so
+    // there is nothing to join, and a child should start no threads of its
+    // own. It replays the bands by itself.
+    (void)g_pool.release();
+    g_poolProcess = -1;
+  }
+  if (g_poolProcess == -1) {
+    for (int b = 0; b < kBands; ++b) ReplayBand(b);
+  } else {
+    if (!g_pool || g_pool->Threads() != threads) {
+      g_pool.reset();
+      g_pool = std::make_unique<BandPool>(threads - 1);
+      g_poolProcess = getpid();
+    }
+    static const std::function<void(int)> job = ReplayBand;
+    g_pool->Run(kBands, job);
+  }
+  ForgetRecorded();
+}
+
+}  // namespace
+
+// ---- Kit-internal ------------------------------------------------------------------------
+
+namespace kit::detail {
+
+std::uint32_t* Screen() {
+  FinishBands();
+  return g_screen;
+}
+
+void DiscardDrawing() { ForgetRecorded(); }
+
+void ResetDrawState() { g_state = DrawState{}; }
+
+void ReleaseAllImages() {
+  FinishBands();
+  for (auto& p : g_pictures) p.reset();
+  g_kept.clear();
+  g_keptBytes = 0;
 }
 
 void DrawCoverage(int x, int y, int w, int h, const std::uint8_t* coverage, int pitch,
@@ -994,15 +1280,21 @@ void DrawCoverage(int x, int y, int w, int h, const std::uint8_t* coverage, int 
             (Div255((colour >> 8 & 0xFF) * cov) << 8);
     source[cov] = Modulate(s, scaleOnly);
   }
-  switch (g_state.blend) {
-    case 1: CoverageRows<1>(r, x, y, coverage, pitch, source); break;
-    case 2: CoverageRows<2>(r, x, y, coverage, pitch, source); break;
-    case 3: CoverageRows<3>(r, x, y, coverage, pitch, source); break;
-    case 4: CoverageRows<4>(r, x, y, coverage, pitch, source); break;
-    default: CoverageRows<0>(r, x, y, coverage, pitch, source); break;
+  if (!Banding()) return CoverageMode(g_state.blend, r, x, y, coverage, pitch, source);
+  // Recorded: the visible part of the mask and the source pixels are kept, as
+  // the caller's mask does not outlive the call.
+  CoverageOp op{r, g_recorder.coverage.size(), g_recorder.sources.size(), g_state.blend};
+  for (i64 yy = r.y0; yy < r.y1; ++yy) {
+    const std::uint8_t* row = coverage + (yy - y) * pitch;
+    g_recorder.coverage.insert(g_recorder.coverage.end(), row + (r.x0 - x), row + (r.x1 - x));
   }
+  g_recorder.sources.insert(g_recorder.sources.end(), source, source + 256);
+  g_recorder.ops.emplace_back(op);
 }
 
+}  // namespace kit::detail
+
+namespace kit::test {
 }  // namespace kit::detail
 
 namespace kit::test {
@@ -1010,6 +1302,14 @@ namespace kit::test {
 void UseDrawLoops(DrawLoops loops) { g_loops = loops; }
 
 void ClipToInk(bool on) { g_clipToInk = on; }
+
+void UseRenderThreads(int threads) {
+  FinishBands();
+  g_renderThreads = 0;
+  if (threads > 0) g_renderThreads = std::min(threads, 64);
+}
+
+int RenderThreadCount() { return RenderThreads(); }
 
 }  // namespace kit::test
 
@@ -1074,6 +1374,7 @@ int CaptureScreenRect(int x1, int y1, int x2, int y2, int image, int flag) {
   Picture* pic = FindPixels(image);
   int result = -1;
   if (pic) {
+    FinishBands();  // the screen as drawn so far, before the picture's pixels change
     result = 0;
     // Screen pixel (x, y) goes to picture pixel (x - x1, y - y1).
     Rect r = Intersect(Rect{x1, y1, x2, y2}, Rect{});

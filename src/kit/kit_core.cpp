@@ -483,6 +483,7 @@ void StartFrameIfNeeded(Core& c) {
 }
 
 void ResetSession(Core& c) {
+  kit::detail::DiscardDrawing();
   kit::detail::ResetDrawState();
   std::fill(kit::detail::Screen(), kit::detail::Screen() + kScreenWidth * kScreenHeight, 0u);
   c.windowGone = false;
@@ -579,6 +580,7 @@ int SelectDrawScreen(int screen) {
 int ClearScreen() {
   Core& c = C();
   StartFrameIfNeeded(c);
+  kit::detail::DiscardDrawing();
   std::uint32_t* s = kit::detail::Screen();
   std::fill(s, s + kScreenWidth * kScreenHeight, 0u);
   kit::detail::TextWatchClear();
@@ -590,6 +592,7 @@ int PresentScreen() {
   StartFrameIfNeeded(c);
   c.frames.presented = c.frames.current;
   c.frames.open = false;
+  kit::detail::Screen();  // the frame's recorded draws, replayed on all cores
   kit::detail::TextWatchPresent();
   Dump(c);
   if (c.window && !c.headless) {

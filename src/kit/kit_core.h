@@ -5,8 +5,13 @@
 
 namespace kit::detail {
 
-// The 640 x 480 back screen, 0x00RRGGBB, row by row.
+// The 640 x 480 back screen, 0x00RRGGBB, row by row, with every draw so far
+// on it (recorded draws are replayed first).
 std::uint32_t* Screen();
+
+// Drops the draws recorded and not yet replayed: the screen is about to be
+// cleared whole.
+void DiscardDrawing();
 
 // Blend none, full brightness, nearest filtering: the state at start-up.
 void ResetDrawState();

@@ -66,6 +66,14 @@ void WatchTexts(bool on);
 // text of the frame, covered or not).
 std::vector<CoveredText> CoveredTexts(float share = 0.1f, bool all = false);
 
+// How many threads render: 1 draws every call at once on the calling thread,
+// the reference; more record a frame's draws and replay them in bands of rows
+// on that many threads whenever the screen is looked at, with the very same
+// pixels. 0 goes back to the default: VORRENDAL_RENDER_THREADS, else every core
+// the process may run on.
+void UseRenderThreads(int threads);
+int RenderThreadCount();
+
 // The back screen, 640 x 480 pixels of 0x00RRGGBB.
 const std::uint32_t* BackScreen();
 std::uint32_t ScreenPixel(int x, int y);

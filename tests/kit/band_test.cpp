@@ -1,0 +1,151 @@
+// Frames drawn in bands of rows on several threads against the same frames
+// drawn call by call on one: random mixes of every drawing call, with the
+// blend, brightness and filter changing between them, captures of the screen
+// half-way and pictures released before the screen is looked at, must come out
+// bit for bit the same.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <random>
+#include <vector>
+
+#include "kit_fixture.h"
+
+namespace band_test {
+
+class Bands : public KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    std::vector<std::uint32_t> alpha, opaque;
+    std::uint32_t s = 11;
+    for (int i = 0; i < 24 * 18; ++i) {
+      s = s * 1664525u + 1013904223u;
+      const std::uint32_t a = i % 5 == 0 ? 0 : (s >> 24) % 2 == 0 ? 255 : s >> 24;
+      alpha.push_back(a << 24 | (s >> 4 & 0xFFFFFF));
+      opaque.push_back(0xFF000000u | (s >> 8 & 0xFFFFFF));
+    }
+    alpha_ = MakePicture(24, 18, alpha);
+    opaque_ = MakePicture(24, 18, opaque);
+    ASSERT_GT(alpha_, 0);
+    ASSERT_GT(opaque_, 0);
+  }
+  void TearDown() override {
+    kit::test::UseRenderThreads(0);
+    SetFilterMode(0);
+    KitTest::TearDown();
+  }
+
+  // A frame of `calls` random drawing calls from `seed`, on `threads` render
+  // threads; the screen afterwards.
+  std::vector<std::uint32_t> Frame(unsigned seed, int calls, int threads) {
+    kit::test::UseRenderThreads(threads);
+    kit::test::InitHeadless();
+    ClearScreen();
+    SetFilterMode(0);
+    // Fresh each frame: a capture reaching off the screen leaves the rest as it was.
+    ReleaseImage(captured_);
+    captured_ = CreateBlankImage(40, 30, 0);
+    std::mt19937 rng(seed);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    auto real = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    auto x = [&] { return pick(-60, kScreenWidth + 60); };
+    auto y = [&] { return pick(-60, kScreenHeight + 60); };
+    DrawRect(0, 0, kScreenWidth, kScreenHeight, 0x806040u, 1);
+    for (int i = 0; i < calls; ++i) {
+      const int pic = pick(0, 2) == 0 ? opaque_ : alpha_;
+      const int transparent = pick(0, 3) != 0;
+      switch (pick(0, 13)) {
+        case 0: SetBlend(pick(-1, 5), pick(-20, 300)); break;
+        case 1: SetBrightness(pick(0, 255), pick(0, 255), pick(0, 300)); break;
+        case 2: SetFilterMode(pick(0, 1)); break;
+        case 3: DrawImage(x(), y(), pic, transparent); break;
+        case 4: DrawImageMirrored(x(), y(), pic, transparent); break;
+        case 5: DrawImageStretched(x(), y(), x(), y(), pic, transparent); break;
+        case 6:
+          DrawImageRotated(x(), y(), real(-6.0, 12.0), real(-7.0, 7.0), pic, transparent,
+                           pick(0, 1));
+          break;
+        case 7:
+          DrawImageRotatedAt(x(), y(), pick(-10, 30), pick(-10, 30), real(0.2, 9.0),
+                             real(-7.0, 7.0), pic, transparent, pick(0, 1));
+          break;
+        case 8: DrawImageQuad(x(), y(), x(), y(), x(), y(), x(), y(), pic, transparent); break;
+        case 9: DrawRect(x(), y(), x(), y(), static_cast<unsigned>(rng()) & 0xFFFFFF, pick(0, 1)); break;
+        case 10:
+          DrawSegment(x(), y(), x(), y(), static_cast<unsigned>(rng()) & 0xFFFFFF, pick(0, 9));
+          break;
+        case 11: DrawTextFormat(x(), y(), static_cast<unsigned>(rng()) & 0xFFFFFF, "帯%d", i); break;
+        case 12: {  // the screen as drawn so far, drawn again elsewhere
+          const int cx = x(), cy = y();
+          CaptureScreenRect(cx, cy, cx + 40, cy + 30, captured_);
+          DrawImageRotated(x(), y(), real(0.5, 3.0), real(-3.0, 3.0), captured_, 1);
+          break;
+        }
+        default: {  // a picture released before anybody looks at the screen
+          const int gone = CreateBlankImage(pick(1, 50), pick(1, 50), pick(0, 1));
+          DrawImageStretched(x(), y(), x(), y(), gone, 1);
+          ReleaseImage(gone);
+          break;
+        }
+      }
+    }
+    const std::uint32_t* screen = kit::test::BackScreen();
+    return std::vector<std::uint32_t>(screen, screen + kScreenWidth * kScreenHeight);
+  }
+
+  int alpha_ = -1, opaque_ = -1, captured_ = -1;
+};
+
+TEST_F(Bands, RandomFramesMatchOneThreadBitForBit) {
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    const std::vector<std::uint32_t> serial = Frame(seed, 400, 1);
+    ASSERT_EQ(kit::test::RenderThreadCount(), 1);
+    for (int threads : {2, 3, 8}) {
+      const std::vector<std::uint32_t> banded = Frame(seed, 400, threads);
+      ASSERT_EQ(kit::test::RenderThreadCount(), threads);
+      int wrong = 0, first = -1;
+      for (std::size_t i = 0; i < serial.size(); ++i)
+        if (serial[i] != banded[i]) {
+          if (first < 0) first = static_cast<int>(i);
+          ++wrong;
+        }
+      EXPECT_EQ(wrong, 0) << "seed " << seed << ", " << threads << " threads: first at ("
+                          << first % kScreenWidth << ", " << first / kScreenWidth << ")";
+    }
+  }
+}
+
+TEST_F(Bands, DrawsShowOnlyOnceTheScreenIsLookedAtAndClearingDropsThem) {
+  kit::test::UseRenderThreads(4);
+  DrawRect(10, 10, 20, 300, 0x123456u, 1);
+  EXPECT_EQ(kit::test::ScreenPixel(15, 299), 0x123456u);
+  SetBlend(2, 255);
+  DrawRect(10, 10, 20, 300, 0x010101u, 1);
+  SetBlend(0, 255);
+  EXPECT_EQ(kit::test::ScreenPixel(15, 10), 0x133557u);
+  DrawRect(0, 0, kScreenWidth, kScreenHeight, 0xFFFFFFu, 1);
+  ClearScreen();
+  EXPECT_EQ(kit::test::ScreenPixel(15, 10), 0u);
+  EXPECT_EQ(kit::test::ScreenPixel(639, 479), 0u);
+}
+
+// A child made by fork has none of the render threads whose pool it inherits:
+// it replays its frames' bands by itself.
+TEST_F(Bands, AForkedChildStillDrawsInBands) {
+  kit::test::UseRenderThreads(4);
+  DrawRect(0, 0, 50, 400, 0x102030u, 1);
+  ASSERT_EQ(kit::test::ScreenPixel(5, 390), 0x102030u);  // the threads are running now
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    DrawRect(0, 0, 50, 400, 0x405060u, 1);
+    _exit(kit::test::ScreenPixel(5, 390) == 0x405060u ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace band_test
