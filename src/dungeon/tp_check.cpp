@@ -62,13 +62,26 @@ TpCheckOutcome StepTpCheck(CParty& party, int& slot, int& stage, int& frame, boo
 
 void DrawTpCheckFrame(CParty& party, const CSystem& system, int slot, int stage, int frame, int slideFrames,
                       int nameBox, const FarewellLines* farewells, int farewellCount) {
-  const int f = frame;
+  DrawTpCheckStand(party, slot, stage, frame);
+  DrawTpCheckNotice(party, system, slot, stage, frame, slideFrames, nameBox, farewells, farewellCount);
+}
+
+void DrawTpCheckStand(CParty& party, int slot, int stage, int frame) {
   if (stage == 1 || stage == 2) {
+    const int k = slot >= 0 && slot < PartySlots ? party.formation[slot] : EmptySlot;
+    if (IsChara(k)) DrawStandSlide(party.Chara(k).stand, frame);
+  } else if (stage == 3) {
+    DrawStandSlide(party.Chara(0).stand, frame);
+  }
+}
+
+void DrawTpCheckNotice(CParty& party, const CSystem& system, int slot, int stage, int frame, int slideFrames,
+                       int nameBox, const FarewellLines* farewells, int farewellCount) {
+  if (frame != slideFrames) return;
+  if (stage == 1) {
     const int k = slot >= 0 && slot < PartySlots ? party.formation[slot] : EmptySlot;
     if (!IsChara(k)) return;
     const CChara& c = party.Chara(k);
-    DrawStandSlide(c.stand, f);
-    if (stage != 1 || f != slideFrames) return;
     DrawBalloon(system);
     DrawImage(220, 150, system.llChoices, kTransparent);
     DrawImage(244, 172, nameBox, kTransparent);
@@ -78,8 +91,6 @@ void DrawTpCheckFrame(CParty& party, const CSystem& system, int slot, int stage,
     const FarewellLines& lines = farewells[k];
     for (int i = 0; i < lines.count; ++i) DrawTextFormat(208, 230 + 17 * i, kWhite, "%s", lines.line[i]);
   } else if (stage == 3) {
-    DrawStandSlide(party.Chara(0).stand, f);
-    if (f != slideFrames) return;
     DrawBalloon(system);
     DrawTextFormat(208, 230, kWhite, "%s", AllWornOutLines[0]);
     DrawTextFormat(208, 247, kWhite, "%s", AllWornOutLines[1]);

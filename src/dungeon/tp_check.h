@@ -26,3 +26,10 @@ TpCheckOutcome StepTpCheck(CParty& party, int& slot, int& stage, int& frame, boo
 // characters below `farewellCount` say `farewells[k]`, the others nothing.
 void DrawTpCheckFrame(CParty& party, const CSystem& system, int slot, int stage, int frame, int slideFrames,
                       int nameBox, const FarewellLines* farewells, int farewellCount);
+
+// The two layers of that frame, for a screen that draws something between
+// them: the sliding standing picture, then the notice (balloon, name boxes and
+// lines) once the slide has come to rest.
+void DrawTpCheckStand(CParty& party, int slot, int stage, int frame);
+void DrawTpCheckNotice(CParty& party, const CSystem& system, int slot, int stage, int frame, int slideFrames,
+                       int nameBox, const FarewellLines* farewells, int farewellCount);

@@ -95,7 +95,9 @@ class CMenu final : public DungeonMenu {
   void DrawFormation();
   void DrawEquip();
   void DrawRest();
-  void DrawTpCheck();
+  // The TP check after a rest, in two layers around the party panel.
+  void DrawTpCheckStand();
+  void DrawTpCheckNotice();
   void DrawReturn();
 
  private:

@@ -211,15 +211,20 @@ void CMenu::DrawRest() {
     DrawEntryList();
     DrawBlended(kAlpha, restFrame * 24, 0, 0, system->whiteScreen, kOpaque);
   } else {
+    // The leaving member stands behind the panel; her notice reads over it,
+    // where the reserve rows would hide it.
     DrawEntryList();
-    DrawTpCheck();
+    DrawTpCheckStand();
     DrawPanel(true);
+    DrawTpCheckNotice();
   }
 }
 
-void CMenu::DrawTpCheck() {
-  DrawTpCheckFrame(*party, *system, tpCheckSlot, tpCheckStage, tpCheckFrame, kSlideFrames, system->llChoices,
-                   RestFarewells, static_cast<int>(std::size(RestFarewells)));
+void CMenu::DrawTpCheckStand() { ::DrawTpCheckStand(*party, tpCheckSlot, tpCheckStage, tpCheckFrame); }
+
+void CMenu::DrawTpCheckNotice() {
+  ::DrawTpCheckNotice(*party, *system, tpCheckSlot, tpCheckStage, tpCheckFrame, kSlideFrames, system->llChoices,
+                      RestFarewells, static_cast<int>(std::size(RestFarewells)));
 }
 
 void CMenu::DrawReturn() {

@@ -18,6 +18,11 @@ class TpCheckDrawTest : public DungeonTest {
     party.chara[7]->stand = 607;
     party.formation[5] = 7;
   }
+  // Both layers of the camp menu's check, with nothing between them.
+  void DrawMenuTpCheck() {
+    menu.DrawTpCheckStand();
+    menu.DrawTpCheckNotice();
+  }
   template <typename F>
   static std::vector<TraceCall> Record(F draw) {
     kit::test::StartRecording();
@@ -41,7 +46,7 @@ TEST_F(TpCheckDrawTest, TheCampMenusNoticeRepeatsItsBoxAndLeavesTheLaterOnesSile
   menu.tpCheckSlot = 5;
   menu.tpCheckStage = 1;
   menu.tpCheckFrame = 8;
-  const auto calls = Record([&] { menu.DrawTpCheck(); });
+  const auto calls = Record([&] { DrawMenuTpCheck(); });
   EXPECT_EQ(ArgsOf(calls, "DrawImage"),
             (std::vector<std::string>{"0,30,607,1", "168,200,501,1", "220,150,502,1", "244,172,502,1"}));
   EXPECT_EQ(ArgsOf(calls, "SetBlend"), (std::vector<std::string>{"1,280", "0,0", "1,200", "0,0"}));
@@ -55,14 +60,14 @@ TEST_F(TpCheckDrawTest, BothSlideTheNoticeOutWithoutTheBalloon) {
     dungeon.tpCheckFrame = menu.tpCheckFrame = f;
     const std::vector<std::string> slide = {std::to_string(10 * f - 80) + ",30,607,1"};
     EXPECT_EQ(ArgsOf(Record([&] { dungeon.DrawTpCheck(); }), "DrawImage"), slide);
-    EXPECT_EQ(ArgsOf(Record([&] { menu.DrawTpCheck(); }), "DrawImage"), slide);
+    EXPECT_EQ(ArgsOf(Record([&] { DrawMenuTpCheck(); }), "DrawImage"), slide);
   }
 }
 
 TEST_F(TpCheckDrawTest, AnEmptyFrontShowsCharacterZerosTwoLinesInBoth) {
   dungeon.tpCheckStage = menu.tpCheckStage = 3;
   dungeon.tpCheckFrame = menu.tpCheckFrame = 8;
-  for (const auto& calls : {Record([&] { dungeon.DrawTpCheck(); }), Record([&] { menu.DrawTpCheck(); })}) {
+  for (const auto& calls : {Record([&] { dungeon.DrawTpCheck(); }), Record([&] { DrawMenuTpCheck(); })}) {
     EXPECT_EQ(ArgsOf(calls, "DrawImage"), (std::vector<std::string>{"0,30,600,1", "168,200,501,1"}));
     EXPECT_EQ(CountOp(calls, "DrawTextFormat"), 2);
   }

@@ -2,6 +2,10 @@
 // floor 1: every screen is dumped as a picture of the build.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+
 #include "../shell/headless_run.h"
 #include "../shell/gate_entry.h"
 #include "battle/battle.h"
@@ -16,10 +20,47 @@
 
 namespace {
 
+struct TextSpot {
+  int x, y;
+};
+
+// The header's place (its floor number and name), skill points and play time.
+constexpr TextSpot kHeader[] = {{512, 14}, {424, 31}, {450, 52}, {420, 68}};
+
+// Writes the back screen as dumps/<name> of the build and checks that no text
+// of the frame is covered but those at the `kept` spots, which the page
+// itself lays a box over while it is open.
+void DumpCampScreen(const char* name, std::initializer_list<TextSpot> kept) {
+  const std::filesystem::path dumps = std::filesystem::path(VORRENDAL_BINARY_DIR) / "dumps";
+  std::filesystem::create_directories(dumps);
+  WritePngFile((dumps / name).c_str(), kit::test::BackScreen(), kScreenWidth, kScreenHeight, false);
+  std::string report;
+  for (const kit::test::CoveredText& t : kit::test::CoveredTexts(0.1f, true)) {
+    if (t.inkPixels == 0 || t.changedPixels * 10 < t.inkPixels) continue;
+    bool isKept = false;
+    for (const TextSpot& k : kept) isKept = isKept || (k.x == t.x && k.y == t.y);
+    if (!isKept) report += "\"" + t.text + "\" at " + std::to_string(t.x) + "," + std::to_string(t.y) + "\n";
+  }
+  EXPECT_EQ(report, "") << name;
+}
+
+// The status page's training column (boxes at x 512, y 18 + 22 i) and the
+// equipment's worn slots (x 240, y 14 + 23 i) lie over the header's right
+// half; the status page's first spell row (y 234) lies over the status
+// block's last row, the recovery rate at (160, 235).
+void DumpPageOverHeader(const char* name, bool spellRows) {
+  if (spellRows) {
+    DumpCampScreen(name, {kHeader[0], kHeader[1], kHeader[2], kHeader[3], {160, 235}});
+  } else {
+    DumpCampScreen(name, {kHeader[0], kHeader[1], kHeader[2], kHeader[3]});
+  }
+}
+
 TEST(CampMenuRun, EveryScreenOpenedFromTheDungeon) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
   GameFolderRun run;
   kit::test::ScriptRandom({0});
+  kit::test::WatchTexts(true);
 
   WithScenes(1, [&](const Scenes& s) {
     CDungeon& dungeon = *s.dungeon;
@@ -56,7 +97,7 @@ TEST(CampMenuRun, EveryScreenOpenedFromTheDungeon) {
     DumpScreen("camp_status_grid.png");
     push(kPadButton1);
     ASSERT_EQ(menu.statusStage, 1);
-    DumpScreen("camp_status_page.png");
+    DumpPageOverHeader("camp_status_page.png", true);
     push(kPadButton2);
     push(kPadButton2);
 
@@ -75,11 +116,11 @@ TEST(CampMenuRun, EveryScreenOpenedFromTheDungeon) {
     DumpScreen("camp_equip_member.png");
     push(kPadButton1);
     ASSERT_EQ(menu.equipStage, 1);
-    DumpScreen("camp_equip_slots.png");
+    DumpPageOverHeader("camp_equip_slots.png", false);
     push(kPadButton1);
     ASSERT_EQ(menu.equipStage, 2);
     push(kPadDown);
-    DumpScreen("camp_equip_items.png");
+    DumpPageOverHeader("camp_equip_items.png", false);
     push(kPadButton2);
     push(kPadButton2);
     push(kPadButton2);
@@ -95,7 +136,7 @@ TEST(CampMenuRun, EveryScreenOpenedFromTheDungeon) {
     frames(20, 0);
     ASSERT_EQ(menu.tpCheckStage, 1);
     ASSERT_EQ(menu.tpCheckSlot, 1);
-    DumpScreen("camp_tp_check.png");
+    DumpScreen("camp_tp_check.png", "TP切れです！");  // over the menu, the panel and her picture
     push(kPadButton1);
     frames(30, 0);
     EXPECT_EQ(party.formation[1], EmptySlot);
