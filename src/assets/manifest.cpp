@@ -550,7 +550,7 @@ void AddTown(Builder& b) {
   }
   b.Cells("img/Town_Oboroya_Contents.png", "menutext", 1, 5, 208, 28, 0xFFFFFF,
           "レベルアップ|スキル修練|パーティ編成|異空間探索|記録の館");
-  b.Picture("img/Town_TovarekShrine_Fukidashi.png", "townballoon", 320, 110, 0xFFFFFF);
+  b.Picture("img/Town_TovarekShrine_Fukidashi.png", "townballoon", 320, 120, 0xFFFFFF);
   b.Picture("img/Town_Grauvelt_Fukidashi.png", "balloon", 320, 110, 0xFFF4E0);
   b.Picture("img/Town_TovarekShrine_Solberrin.png", "stand", 300, 450, 0xD0D8F8, "Solberrin",
             41);

@@ -203,13 +203,13 @@ Canvas SelectFrame(const Asset& a) {
 
 // A speech balloon with its tail at the lower left; the game mirrors it for
 // the other speaker.
-// Its body starts `top` pixels down; `glass` is the inside's opacity.
-Canvas BalloonFrom(const Asset& a, float top, float glass) {
+// Its body runs from `top` down to `bottom` pixels, its tail's tip is `tip`
+// pixels down; `glass` is the inside's opacity.
+Canvas BalloonFrom(const Asset& a, float top, float bottom, float tip, float glass) {
   Canvas c(a.width, a.height);
   float w = static_cast<float>(a.width), h = static_cast<float>(a.height);
-  float tail = h * 0.16f;
-  Sdf body = RoundRect(4, top, w - 4, h - tail, std::min((h - top) * 0.3f, 28.0f));
-  Sdf shape = Union(body, Polygon({w * 0.12f, h - tail - 8, w * 0.24f, h - tail - 8, w * 0.07f, h - 2}));
+  Sdf body = RoundRect(4, top, w - 4, bottom, std::min((bottom - top) * 0.36f, 28.0f));
+  Sdf shape = Union(body, Polygon({w * 0.12f, bottom - 8, w * 0.24f, bottom - 8, w * 0.07f, tip}));
   Canvas shadow(a.width, a.height);
   shadow.Fill(shape, Rgba{0, 0, 0, 0.45f});
   shadow.Blur(2);
@@ -224,20 +224,28 @@ Canvas BalloonFrom(const Asset& a, float top, float glass) {
   return c;
 }
 
-Canvas Balloon(const Asset& a) { return BalloonFrom(a, 4, 0.82f); }
+Canvas Balloon(const Asset& a) {
+  const float h = static_cast<float>(a.height);
+  return BalloonFrom(a, 4, h - h * 0.16f, h - 2, 0.82f);
+}
 
 // The town's balloons: the town prints a facility's description just above
 // them (down to y 255 of the screen, the balloon's picture starting at y 240),
 // so their bodies start below it; the speech inside begins at y 290. The
 // keepers' lines lie over the party panel, which the town draws first: the
-// glass hides it (the town blends the balloon at 200 of 255).
-Canvas TownBalloon(const Asset& a) { return BalloonFrom(a, 20, 1.0f); }
+// glass hides it (the town blends the balloon at 200 of 255). The body holds
+// a keeper's third line (y 384 of the screen under the balloon at 300, 402
+// under the one at 320); the short tail keeps the main menu's balloon (at
+// 240) off the faces of the panel (from y 357).
+Canvas TownBalloon(const Asset& a) { return BalloonFrom(a, 20, 108, 116, 1.0f); }
 
-// A wide band (the load and save screens' strip), fading at both ends.
+// A wide band (the load and save screens' strip), fading at both ends. Its
+// middle is solid: the record house's greeting lies under it, and a glimpse of
+// the dimmed words would only muddle the slot's summary.
 Canvas Band(const Asset& a) {
   Canvas c(a.width, a.height);
   float w = static_cast<float>(a.width);
-  FadedBand(c, Hex(a), 60, 0.95f, false);
+  FadedBand(c, Hex(a), 60, 1.0f, false);
   c.Text(a.label, w - TextWidth(a.label, 22) - 16.0f, 8, 22, Rgba{1, 1, 1, 0.35f});
   return c;
 }
