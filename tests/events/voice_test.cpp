@@ -75,6 +75,7 @@ struct Rule {
   std::vector<int> charas;
   std::vector<const char*> endings;  // forbidden before a sentence's end
   bool anywhere;                     // forbidden wherever they stand
+  int waivedFor = -1;                // the listener (the other side) the rule does not hold for
 };
 
 constexpr int Calvessa = 0, Drubelle = 1, Quenlith = 2, Tolvanne = 3, Hembrel = 4, Pirrow = 5, Dasthea = 6,
@@ -91,6 +92,8 @@ const std::vector<Rule>& Rules() {
       {{Pirrow, Dasthea, Kolvenna, Belvorith, Lirawen, Halvesk, Tolvanne}, {"だよ", "だね", "だぜ", "だな", "じゃない"}, false},
       {{Drubelle}, {"かしら", "ですわ", "わよ", "わね"}, true},
       {{Tolvanne, Pirrow}, {"私"}, true},
+      // Halvesk serves Morvaine politely and speaks plainly to everyone else.
+      {{Halvesk}, {"です", "ます", "ました", "ません", "でした", "ください", "ございます"}, false, Morvaine},
   };
   return rules;
 }
@@ -144,15 +147,18 @@ TEST(Voice, EveryPageIsSpokenInItsSpeakersRegister) {
     const auto found = cast.find(r.eventNo);
     if (found == cast.end()) continue;
     const Page& p = *r.page;
-    const int slot = p.speaker == L ? p.left : p.right;
-    if (slot <= 0 || slot >= static_cast<int>(found->second.size())) continue;
-    const int chara = found->second[slot];
+    const std::vector<int>& slots = found->second;
+    const auto charaIn = [&](int slot) {
+      return slot > 0 && slot < static_cast<int>(slots.size()) ? slots[slot] : -1;
+    };
+    const int chara = charaIn(p.speaker == L ? p.left : p.right);
+    const int listener = charaIn(p.speaker == L ? p.right : p.left);
     if (chara < 0) continue;
     ++checked;
     for (const Rule& rule : Rules()) {
       bool applies = false;
       for (int k : rule.charas) applies = applies || k == chara;
-      if (!applies) continue;
+      if (!applies || (rule.waivedFor >= 0 && rule.waivedFor == listener)) continue;
       for (const char* line : p.line) {
         if (line == nullptr) continue;
         const std::string offence = Offence(line, rule);
@@ -175,6 +181,11 @@ TEST(Voice, TheCheckCatchesAnEndingOfTheWrongRegister) {
   EXPECT_EQ(Offence("ですから、行きましょう。", plain), "");  // not at a sentence's end
   EXPECT_EQ(Offence("わたくしは一足先に。", Rules()[3]), "");
   EXPECT_EQ(Offence("私は一足先に。", Rules()[3]), "私");
+  const Rule& halvesk = Rules()[4];
+  EXPECT_EQ(Offence("あなたたちのお相手は私です。", halvesk), "です");
+  EXPECT_EQ(Offence("ここで足止めいたします。", halvesk), "ます");
+  EXPECT_EQ(Offence("あなたたちの相手は私よ。", halvesk), "");
+  EXPECT_EQ(halvesk.waivedFor, Morvaine);
 }
 
 }  // namespace voice_test

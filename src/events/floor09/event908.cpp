@@ -62,7 +62,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, Halvesk, Calvessa, {"うちの結界が何だって？", "勝手に人の家を", "疑わないでちょうだい。"}),
     Say(L, Drubelle, Calvessa, {"おいおい、話をそらすなよ。", "お前らこそ、こんなところで", "何をやってるんだ？",
                                 "正直に答えてもらうぜ。"}),
-    Say(R, Drubelle, Halvesk, {"答える必要はありません。", "お嬢様、ここは", "私にお任せください。"}),
+    Say(R, Drubelle, Halvesk, {"答える必要はないわ。", "お嬢様、ここは私に", "お任せを。"}),
     Say(L, Morvaine, Halvesk, {"ええ。", "私は姫様のところへ行くわ。", "封印の儀式を", "仕上げなくてはならないもの。"}),
     Say(R, Morvaine, Halvesk, {"かしこまりました。", "この者たちは", "ここで足止めいたします。",
                                "どうぞお急ぎください。"}),
@@ -71,22 +71,22 @@ constexpr SceneStep kSteps[] = {
     Say(R, Morvaine, Ismerda, {"くっ、体が……", "思うように動かん……", "追わなくては……"}),
     Say(L, Pirrow, Ismerda, {"Ismerda様、動かないで！"}),
     Say(R, Pirrow, Calvessa, {"Pirrow、その人をお願い。", "こっちは私たちが引き受けるわ。"}),
-    Say(L, Halvesk, Calvessa, {"さて、", "あなたたちのお相手は私です。"}),  // 320
+    Say(L, Halvesk, Calvessa, {"さて、", "あなたたちの相手は私よ。"}),  // 320
     Say(R, Halvesk, Quenlith, {"いいわ、相手になってあげる。", "ただし、その前に", "何を企んでいるのか",
                                "洗いざらい話してもらうわよ。"}),
-    Say(L, Halvesk, Quenlith, {"お話しすることは", "何もありません。", "私はお嬢様のご命令に",
-                               "従うだけです。"}),
+    Say(L, Halvesk, Quenlith, {"話すことなんて", "何もないわ。", "私はお嬢様のご命令に",
+                               "従うだけよ。"}),
     Say(R, Halvesk, Quenlith, {"封印の儀式って何のこと？", "姫様っていうのは、", "あの屋敷のお姫様のことよね？"}),
-    Say(L, Halvesk, Quenlith, {"何度聞かれても", "お答えはいたしません。", "時間稼ぎが私の役目ですから。",
-                               "お付き合いいただきますよ。"}),
+    Say(L, Halvesk, Quenlith, {"何度聞かれても", "答えるつもりはないわ。", "時間稼ぎが私の役目だもの。",
+                               "しばらく付き合ってもらうわよ。"}),
     Say(R, Halvesk, Quenlith, {"話す気はないってわけね。", "それなら力ずくで聞くまでよ。"}),
-    SayThenBattle(L, Halvesk, Quenlith, {"では、参ります。", "お覚悟を！"}),  // 380
+    SayThenBattle(L, Halvesk, Quenlith, {"それじゃ、始めましょうか。", "覚悟なさい！"}),  // 380
     BattleWait(),
     Pause(AfterBattleFrames),
     Say(L, Quenlith, 0, {"どう？", "少しは話す気になった？"}),  // 410
-    Say(R, Quenlith, Halvesk, {"……ふふ、", "さすがにお強いですね。"}),
-    Say(R, Quenlith, Halvesk, {"ですが、時間は", "十分に稼がせていただきました。"}),
-    Say(R, Quenlith, Halvesk, {"私の役目はここまでです。", "それでは、", "失礼いたします。"}),
+    Say(R, Quenlith, Halvesk, {"……ふふ、", "さすがに強いわね。"}),
+    Say(R, Quenlith, Halvesk, {"でも、時間は", "十分に稼がせてもらったわ。"}),
+    Say(R, Quenlith, Halvesk, {"私の役目はここまでよ。", "それじゃ、", "失礼するわね。"}),
     Say(L, Drubelle, Halvesk, {"あっ、待て！"}),  // 450
     Say(R, Drubelle, Calvessa, {"待ちなさい。"}),
     Say(L, Drubelle, Calvessa, {"なんで止めるんだよ。"}),
