@@ -17,7 +17,7 @@ constexpr int Tolvanne = 4;
 constexpr SceneStep kSteps[] = {
     Own(),  // the opening
     Say(L, Quenlith, 0, {"壁は崩れて、窓ガラスは粉々……！", "廊下には瓦まで落ちてるし、", "ああもう、腹が立つわ！"}),
-    Say(R, Quenlith, Calvessa, {"それでも、無事なところだけで", "私の家よりずっと", "広いじゃない。"}),
+    Say(R, Quenlith, Calvessa, {"それでも、無事なところだけで", "うちの神殿の母屋より", "ずっと広いじゃない。ぜいたくね。"}),
     Say(L, Drubelle, Calvessa, {"私の本だらけの家より", "ずっときれいだしな。"}),
     Say(R, Drubelle, Tolvanne, {"お屋敷を皆様のお宅と", "比べないでくださいませ。"}),
     Say(L, Calvessa, Tolvanne, {"寝室と台所が", "無事でよかったわ。"}),

@@ -26,7 +26,7 @@ constexpr SceneStep kAfter[] = {
     Pause(AfterBattleFrames),
     Say(L, Drubelle, 0, {"今のは、いったい何だったんだ？", "魔物って感じでもなかったぜ。"}),
     Say(R, Drubelle, Calvessa, {"今の力は、", "恨みそのものだったわ。"}),
-    Say(R, Drubelle, Calvessa, {"一方通行の道を通ったせいで", "見逃されたイベントたちの", "恨みよ。"}),
+    Say(R, Drubelle, Calvessa, {"一方通行の道を通ったせいで、", "見てもらえずに終わったイベントたちの", "積もり積もった恨みよ。"}),
     Say(L, Drubelle, Calvessa, {"……。"}),
     Say(L, Drubelle, Calvessa, {"まともなイベントを期待した", "私が馬鹿だったぜ。", "どうせこんなことだろうと、", "最初から思ってたんだ。"}),
     Say(R, Drubelle, Calvessa, {"地図に「！」が出ていたのに、", "見て見ぬふりをして", "遠回りしたんだもの。", "その罰ね。"}),

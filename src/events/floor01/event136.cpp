@@ -38,7 +38,7 @@ constexpr SceneStep kThreat[] = {
 };
 constexpr SceneStep kInvited[] = {
     Say(R, Calvessa, Tullivar, {"ひいっ！", "焼き鳥だけは勘弁して～！", "私は焼く方専門なのよ～！"}),
-    Say(L, Drubelle, Tullivar, {"それにしても、", "なんでこんなところで", "屋台なんか出してるんだ？"}),
+    Say(L, Drubelle, Tullivar, {"それにしても、魔物がうろつく", "こんな物騒な場所で、なんでまた", "屋台なんか出してるんだ？"}),
     Say(R, Drubelle, Tullivar, {"私も、この場所を", "探検してみたいのよ。"}),
     Say(R, Drubelle, Tullivar, {"でも、奥には", "怖いものがいっぱいいるから……"}),
     Say(L, Drubelle, Tullivar, {"ははは！"}),
