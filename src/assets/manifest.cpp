@@ -535,9 +535,11 @@ void AddTown(Builder& b) {
     const char* name;
     std::uint32_t colour;
     const char* label;
+    const char* kind = "townscene";
   } kPlaces[] = {
       {"Oboroya", 0xE09850, "朧屋"},
-      {"TovarekShrine", 0xD0D8F8, "トヴァレク神殿"},
+      // The level-up's EXP figures sit on a plate in its pale sky.
+      {"TovarekShrine", 0xD0D8F8, "トヴァレク神殿", "townsceneplate"},
       {"HastruneLibrary", 0x9870C0, "ハストルーネ図書館"},
       {"Grauvelt", 0xB06048, "グラウヴェルト邸"},
       {"Dungeon", 0x4060A0, "異空間への門"},
@@ -545,7 +547,7 @@ void AddTown(Builder& b) {
   };
   int seed = 0;
   for (const auto& p : kPlaces) {
-    b.Picture(std::string("img/Town_BackGround_") + p.name + ".png", "townscene", 640, 480,
+    b.Picture(std::string("img/Town_BackGround_") + p.name + ".png", p.kind, 640, 480,
               p.colour, p.label, ++seed);
   }
   b.Cells("img/Town_Oboroya_Contents.png", "menutext", 1, 5, 208, 28, 0xFFFFFF,

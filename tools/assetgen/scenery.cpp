@@ -231,8 +231,10 @@ Canvas TownBase(const Asset& a) {
   return c;
 }
 
-// A town scene: a building against the sky with the place's name.
-Canvas TownScene(const Asset& a) {
+// A town scene: a building against the sky with the place's name; with
+// `figurePlate`, a dark plate at the top right under the figures the facility
+// prints there (the shrine's EXP, cyan or grey, on a sky too pale for them).
+Canvas TownScene(const Asset& a, bool figurePlate) {
   Canvas c(a.width, a.height);
   Rgba tint = Hex(a);
   float w = static_cast<float>(a.width);
@@ -261,7 +263,7 @@ Canvas TownScene(const Asset& a) {
   float tw = static_cast<float>(TextWidth(a.label, size));
   Panel(c, 8, 8, 36 + tw, 40, Scale(tint, 0.6f), 8, 0.85f);
   c.Text(a.label, 22, 14, size, kWhite, Rgba{0, 0, 0, 0.8f}, 1);
-  (void)w;
+  if (figurePlate) Panel(c, 390, 4, w - 40, 46, Scale(tint, 0.25f), 8, 0.85f);
   return c;
 }
 
@@ -335,7 +337,8 @@ Canvas MakeScenery(const Asset& a) {
   if (k == "minisymbol") return MiniSymbol(a);
   if (k == "eventsymbol") return EventSymbol(a);
   if (k == "townbase") return TownBase(a);
-  if (k == "townscene") return TownScene(a);
+  if (k == "townscene") return TownScene(a, false);
+  if (k == "townsceneplate") return TownScene(a, true);
   if (k == "menuback") return MenuBack(a);
   if (k == "floorcard") return FloorCard(a);
   if (k == "scene") return Scene(a);
