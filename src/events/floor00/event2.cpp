@@ -20,7 +20,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, Drubelle, Hembrel, {"それなら、本を", "持ち出すのはやめてくれる？", "ちゃんと返してちょうだい。"}),
     Say(L, Calvessa, Hembrel, {"それで、ここは", "私たちに何をしてくれるの？"}),
     Say(R, Calvessa, Drubelle, {"お前、町の画面の", "説明を読んでないのか？"}),
-    Say(L, Calvessa, Drubelle, {"分かりきったことを", "わざわざ聞くのも、", "主人公の大事な", "お仕事なのよ。"}),
+    Say(L, Calvessa, Drubelle, {"分かりきったことを", "わざわざ口に出して聞くのも、", "話を先へ進めるための、", "主人公の大事なお仕事なのよ。"}),
     Say(R, Calvessa, Hembrel, {"ここは図書館だけど、", "キャラクターを鍛える場所でも", "あるのよ。"}),
     Say(L, Drubelle, Hembrel, {"ん？　それって、", "神殿のレベルアップと", "どう違うんだ？"}),
     Say(L, Drubelle, Hembrel, {"……今の質問、合ってたか？"}),

@@ -26,7 +26,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, Wembric, Calvessa, {"…………。"}),
     Say(L, Drubelle, Calvessa, {"……役に立たない", "道具屋だな。"}),
     Say(R, Drubelle, Wembric, {"え、もう行くのかい？", "話はまだ途中で、", "これからが大事なところなんだが……"}),
-    Say(R, Drubelle, Wembric, {"せめて", "お礼の一言くらい", "あってもいいだろう？", "おーい、聞こえてるかい！"}),
+    Say(R, Drubelle, Wembric, {"わざわざ知らせに来たんだから、", "せめてお礼の一言くらいは", "あってもいいだろう？", "おーい、聞こえてるかい！"}),
 };
 constexpr Scene kScene = MakeScene(6, kSteps, 10, {}, town_scene::Opening);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

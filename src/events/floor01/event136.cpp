@@ -27,7 +27,7 @@ constexpr SceneStep kAtTheStall[] = {
     Say(R, Calvessa, Drubelle, {"おーい！"}),
     Say(L, Tullivar, Drubelle, {"ら～ら～♪"}),
     Say(R, Tullivar, Calvessa, {"ちょっと、Tullivar。", "あんた、こんなところで", "何してるのよ？"}),
-    Say(L, Tullivar, Calvessa, {"いらっしゃい！", "焼きたての魚は", "いかがかしら？", "安くしておくわよ～。"}),
+    Say(L, Tullivar, Calvessa, {"いらっしゃい、いらっしゃい！", "炭火でじっくり焼いたお魚は", "いかがかしら？", "今なら安くしておくわよ～。"}),
     Say(R, Tullivar, Calvessa, {"そういう意味じゃないわよ。"}),
     Say(L, Drubelle, Calvessa, {"こいつに売りつけても無駄だぜ。", "貧乏だからな。"}),
     Say(R, Drubelle, Tullivar, {"あら、残念。", "それじゃ、お飲み物を", "一杯サービスするわ。", "お水だけど。"}),
