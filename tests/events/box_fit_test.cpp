@@ -65,6 +65,20 @@ TEST(BoxFit, TheTpCheckNoticesFitTheirBoxes) {
   }
 }
 
+TEST(BoxFit, TheCampMenusLeavingNoticeStaysOverItsBalloonForEveryName) {
+  // After a rest the notice's second box is the 150-pixel one the first has,
+  // too short for any name before "が離脱します！" (105 pixels of its 130):
+  // the line runs on past the box, over the reserve row the notice is drawn
+  // on, and must still end inside the balloon's width below it (x 168).
+  const assets::Asset* balloon = assets::FindAsset(kBalloon);
+  ASSERT_NE(balloon, nullptr);
+  for (const CharaDef& c : kCharaDefs) {
+    const std::string text = std::string(c.name) + "が離脱します！";
+    const int end = 264 + SjisWidth(text.c_str()) * kHalfWidth / 2;
+    EXPECT_LE(end, 168 + balloon->width - (208 - 168)) << text;
+  }
+}
+
 TEST(BoxFit, EveryJoinNoticeFitsItsBox) {
   const int bytes = BoxBytes(kNameBox, OverDialogue.textX - OverDialogue.boxX);
   for (const CharaDef& c : kCharaDefs) {
