@@ -299,4 +299,31 @@ TEST_F(CampMenuTest, EquippingOverAWornItemReturnsItAndMarksItFound) {
   EXPECT_EQ(menu.equipStage, 2);
 }
 
+TEST_F(CampMenuTest, TheLeavingNoticeIsDrawnOverTheReserveRowsAndHerPictureUnder) {
+  Place(0, 0, 5);
+  for (int slot = 4; slot < PartySlots; ++slot) Place(slot, slot, 5);
+  Place(9, 3, 0);
+  menu.screen = MenuRest;
+  menu.restStage = 2;
+  menu.tpCheckSlot = 9;
+  menu.tpCheckStage = 1;
+  menu.tpCheckFrame = 8;
+  const std::vector<std::string> images = ArgsOf(Record([&] { menu.Draw(); }), "DrawImage");
+  const auto at = [&](const std::string& args) {
+    for (std::size_t i = 0; i < images.size(); ++i) {
+      if (images[i].rfind(args, 0) == 0) return static_cast<int>(i);
+    }
+    return -1;
+  };
+  const int stand = at("0,30," + std::to_string(Chara(3).stand) + ",");
+  const int lastReserveSlot = at("526,108,");  // slot 11's frame, the panel's last
+  const int balloon = at("168,200,");
+  ASSERT_GE(stand, 0);
+  ASSERT_GE(lastReserveSlot, 0);
+  ASSERT_GE(balloon, 0);
+  EXPECT_LT(stand, lastReserveSlot);
+  EXPECT_LT(lastReserveSlot, balloon);
+  EXPECT_EQ(images.back().rfind("244,172,", 0), 0u);  // the name box, then only texts
+}
+
 }  // namespace
