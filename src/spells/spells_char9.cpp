@@ -92,50 +92,52 @@ constexpr int kSlashWords47 = 4, kSlashes47 = 200;
 constexpr int kHistory47 = 9996;
 constexpr ScreenPos kDirection47[8] = {{0, -100}, {66, -66}, {100, 0}, {66, 66},
                                        {0, 100},  {-66, 66}, {-100, 0}, {-66, -66}};
-// A stuck random source could roll one of the last three forever; a fair
-// one needs more than 64 rerolls about once in 10^27 spawns.
-constexpr int kMaxRerolls47 = 64;
+// A stuck random source could roll one of the last three forever: after
+// this many rolls the lowest direction unlike them is taken, which no fair
+// source comes near.
+constexpr int kDirectionTries47 = 1000;
 
 // A direction 0-7 unlike each of the three before the latest one.
 int NextDirection(int* history) {
   history[0] = history[1];
   history[1] = history[2];
   history[2] = history[3];
+  const auto repeats = [history](int d) { return d == history[0] || d == history[1] || d == history[2]; };
   int d = RandomUpTo(7);
-  for (int n = 0; n < kMaxRerolls47 && (d == history[0] || d == history[1] || d == history[2]); ++n)
-    d = RandomUpTo(7);
+  for (int n = 1; n < kDirectionTries47 && repeats(d); ++n) d = RandomUpTo(7);
+  if (repeats(d)) {
+    d = 0;
+    while (repeats(d)) ++d;
+  }
   history[3] = d;
   return d;
 }
 
 }  // namespace
 
-CSpell47::CSpell47(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(47), kRow47);
-  fx::ClearWork(*this, SpellWorkSize);
-  fx::LoadImages(*this, {"img/Spell_Spell46_Graph0.png", "img/Spell_Spell47_Graph1.png", "img/Spell_Spell46_Graph2.png",
-                         "img/Spell_Spell47_Graph3.png"});
-  fx::LoadSounds(*this, {fx::SoundM("-マジカル26"), fx::SoundM("-マジカル15"), "wav/hit34.wav", "wav/hit_s08_a.wav",
-                         fx::SoundM("-マジカル13"), fx::SoundT("_metalhit001"), fx::SoundT("_metalhit000")});
+void LoadSlashStorm(CSpell& s) {
+  fx::LoadImages(s, {"img/Spell_Spell46_Graph0.png", "img/Spell_Spell47_Graph1.png", "img/Spell_Spell46_Graph2.png",
+                     "img/Spell_Spell47_Graph3.png"});
+  fx::LoadSounds(s, {fx::SoundM("-マジカル26"), fx::SoundM("-マジカル15"), "wav/hit34.wav", "wav/hit_s08_a.wav",
+                     fx::SoundM("-マジカル13"), fx::SoundT("_metalhit001"), fx::SoundT("_metalhit000")});
 }
 
-int CSpell47::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast47));
-  const ScreenPos t = fx::TargetEnemyPoint(*this);
+int PlaySlashStorm(CSpell& s, int f, ScreenPos t) {
+  fx::DrawBackdrop(s, f, fx::StandardDim(kLast47));
   if (f >= 30 && f <= 169) {
     Add(f <= 39 ? 12 * (f - 30) : f <= 119 ? 128 : 128 + 12 * (f - 120));
-    Rot(t.x, t.y, 1.0, f <= 149 ? std::pow(150 - f, 1.5) * fx::kDegree : 0.0, image[3]);
+    Rot(t.x, t.y, 1.0, f <= 149 ? std::pow(150 - f, 1.5) * fx::kDegree : 0.0, s.image[3]);
   }
   if (f >= 170) {
     const int u = f - 170;
     Add(255 - 15 * u);
-    Rot(t.x, t.y, 1.2 + 0.15 * u, 0.0, image[3]);
+    Rot(t.x, t.y, 1.2 + 0.15 * u, 0.0, s.image[3]);
     Add(255 - 13 * u);
-    Rot(t.x, t.y, 1 + 0.06 * u, 0.0, image[3]);
+    Rot(t.x, t.y, 1 + 0.06 * u, 0.0, s.image[3]);
   }
-  const fx::Pool slashes = fx::MakePool(*this, 0, kSlashWords47, kSlashes47);
+  const fx::Pool slashes = fx::MakePool(s, 0, kSlashWords47, kSlashes47);
   if (f >= 32 && f <= 120 && f % 4 == 0) {
-    const int d = NextDirection(work + kHistory47);
+    const int d = NextDirection(s.work + kHistory47);
     int* r = slashes[f / 2];
     r[0] = 1;
     r[1] = t.x + kDirection47[d].x;
@@ -148,32 +150,40 @@ int CSpell47::Play(int f) {
     if (a < 1 || a > 20) continue;
     const int x = r[1], y = r[2] + 8;
     Add(600 - 33 * a);
-    Rot(x, y, 0.4 + 0.09 * a, 0.1 * a, image[0]);
+    Rot(x, y, 0.4 + 0.09 * a, 0.1 * a, s.image[0]);
     Add(600 - 40 * a);
-    Rot(x, y, 0.3 + 0.12 * a, -0.1 * a, image[0]);
+    Rot(x, y, 0.3 + 0.12 * a, -0.1 * a, s.image[0]);
     Add(400 - 24 * a);
-    Rot(x, y, 1 + a, fx::Radians(r[3]), image[1]);
+    Rot(x, y, 1 + a, fx::Radians(r[3]), s.image[1]);
     Add(500 - 50 * a);
-    Rot(x, y, 0.2 + 0.4 * a, 0.0, image[2]);
+    Rot(x, y, 0.2 + 0.4 * a, 0.0, s.image[2]);
     ++r[0];
   }
   if (f >= 170) {
     const int u = f - 170;
     Add(1000 - 38 * u);
-    Rot(t.x, t.y, 2 + 1.2 * u, 1.5700000000000003, image[1]);
+    Rot(t.x, t.y, 2 + 1.2 * u, 1.5700000000000003, s.image[1]);
     Add(600 - 20 * u);
-    Rot(t.x, t.y, 1.2 + 0.14 * u, 0.07 * u, image[0]);
+    Rot(t.x, t.y, 1.2 + 0.14 * u, 0.07 * u, s.image[0]);
     Add(600 - 26 * u);
-    Rot(t.x, t.y, 0.9 + 0.18 * u, -0.07 * u, image[0]);
+    Rot(t.x, t.y, 0.9 + 0.18 * u, -0.07 * u, s.image[0]);
   }
-  if (f >= 30 && f <= 125) fx::Flash(*this, 100 - 24 * (f % 4), 1);
-  if (f >= 170 && f <= 190) fx::Flash(*this, 255 - 18 * (f - 170), 1);
-  fx::Cue(*this, f, 30, {0, 1});
-  fx::CueEvery(*this, f, 32, 120, 4, {2, 3});
-  fx::Cue(*this, f, 120, {4});
-  fx::Cue(*this, f, 170, {5, 6});
+  if (f >= 30 && f <= 125) fx::Flash(s, 100 - 24 * (f % 4), 1);
+  if (f >= 170 && f <= 190) fx::Flash(s, 255 - 18 * (f - 170), 1);
+  fx::Cue(s, f, 30, {0, 1});
+  fx::CueEvery(s, f, 32, 120, 4, {2, 3});
+  fx::Cue(s, f, 120, {4});
+  fx::Cue(s, f, 170, {5, 6});
   return fx::EndFrame(f, kLast47);
 }
+
+CSpell47::CSpell47(CBattle* b) {
+  fx::Setup(*this, b, fx::PartySpellName(47), kRow47);
+  fx::ClearWork(*this, SpellWorkSize);
+  LoadSlashStorm(*this);
+}
+
+int CSpell47::Play(int f) { return PlaySlashStorm(*this, f, fx::TargetEnemyPoint(*this)); }
 
 // ---- Spell 48: wind, bursts and six whirling columns ------------------------------------------------
 

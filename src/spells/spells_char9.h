@@ -29,6 +29,13 @@ class CSpell50 : public CSpell {
   int Play(int frame) override;
 };
 
+// The circle and slashes of spell 47, which enemy spell 120 plays over a
+// party member: everything is drawn about `target`, the slashes at points
+// 100 (or 66 and 66) away from it in eight directions, none of them one of
+// the three before it.
+void LoadSlashStorm(CSpell& s);
+int PlaySlashStorm(CSpell& s, int frame, ScreenPos target);
+
 // The storm of leaves of spell 49, which enemy spell 122 plays with blossoms:
 // an opening glow, racing lines, three bursts each followed by a blast, and
 // four batches of leaves that flutter through six cells (pictures 4-9) and

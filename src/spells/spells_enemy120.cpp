@@ -1,7 +1,5 @@
 #include "spells/spells_enemy120.h"
 
-#include <cmath>
-
 #include "kit/kit.h"
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
@@ -103,116 +101,16 @@ void PlayWindRings(CSpell& s, int f) {
 
 }  // namespace
 
-// ---- Spell 120: a slowing blade and a storm of cuts ---------------------------------------
-
-namespace {
-
-constexpr int kLast120 = 200;
-
-// Cuts: age, x, y, angle in degrees; record f / 2 on every fourth frame of
-// 30-120. The last four directions are kept at the end of work, the newest
-// last; a new one differs from the three before it.
-constexpr int kCutWords120 = 4;
-constexpr int kCutsDrawn120 = 200;
-constexpr int kCutLife120 = 20;
-constexpr int kDirections120 = SpellWorkSize - 4;
-// The eight cut points about the target, clockwise from above (dx, y).
-constexpr int kCutPoints120[8][2] = {{0, 306},   {66, 340},  {100, 406}, {66, 472},
-                                     {0, 506},   {-66, 472}, {-100, 406}, {-66, 340}};
-
-bool Repeats120(int d, int a, int b, int c) { return d == a || d == b || d == c; }
-
-// Rolls 0-7 until the roll differs from the three directions before. A
-// generator that keeps giving the same few values would never let go, so
-// after many tries the lowest free direction is taken; no fair roll gets
-// that far.
-int NewDirection120(int a, int b, int c) {
-  constexpr int kTries = 1000;
-  for (int i = 0; i < kTries; ++i) {
-    const int d = RandomUpTo(7);
-    if (!Repeats120(d, a, b, c)) return d;
-  }
-  int d = 0;
-  while (Repeats120(d, a, b, c)) ++d;
-  return d;
-}
-
-}  // namespace
+// ---- Spell 120: a slowing blade and a storm of cuts, the slashes of spell 47 ---------------
 
 CSpell120::CSpell120(CBattle* b) {
   fx::Setup(*this, b, "千刃斬り", kRow120);
   fx::ClearWork(*this, SpellWorkSize);
-  fx::LoadImages(*this, {"img/Spell_Spell46_Graph0.png", "img/Spell_Spell47_Graph1.png",
-                         "img/Spell_Spell46_Graph2.png", "img/Spell_Spell47_Graph3.png"});
-  fx::LoadSounds(*this, {fx::SoundM("-マジカル26"), fx::SoundM("-マジカル15"), "wav/hit34.wav", "wav/hit_s08_a.wav",
-                         fx::SoundM("-マジカル13"), fx::SoundT("_metalhit001"), fx::SoundT("_metalhit000")});
+  LoadSlashStorm(*this);
 }
 
-int CSpell120::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast120));
-  const ScreenPos p = fx::TargetPartyPoint(*this);
-  if (f >= 30 && f <= 169) {
-    Add(f <= 39 ? 12 * (f - 30) : f <= 119 ? 128 : 128 + 12 * (f - 120));
-    // The spin slows to rest on frame 150.
-    const double angle = f <= 149 ? std::pow(150 - f, 1.5) * fx::kDegree : 0.0;
-    Rot(p.x, p.y, 1.0, angle, image[3]);
-  }
-  if (f >= 170) {
-    const int c = f - 170;
-    Add(255 - 15 * c);
-    Rot(p.x, p.y, 1.2 + 0.15 * c, 0.0, image[3]);
-    Add(255 - 13 * c);
-    Rot(p.x, p.y, 1 + 0.06 * c, 0.0, image[3]);
-  }
-  const fx::Pool cuts = fx::MakePool(*this, 0, kCutWords120, kCutsDrawn120);
-  const bool cut = f >= 30 && f <= 120 && f % 4 == 0;
-  if (cut) {
-    int* d = work + kDirections120;
-    d[0] = d[1];
-    d[1] = d[2];
-    d[2] = d[3];
-    d[3] = NewDirection120(d[0], d[1], d[2]);
-    int* r = cuts[f / 2];
-    r[0] = 1;
-    r[1] = p.x + kCutPoints120[d[3]][0];
-    r[2] = kCutPoints120[d[3]][1];
-    r[3] = 45 * d[3];
-  }
-  for (int k = 0; k < kCutsDrawn120; ++k) {
-    int* r = cuts[k];
-    const int age = r[0];
-    if (age < 1 || age > kCutLife120) continue;
-    const int x = r[1], y = r[2] + 8;
-    Add(600 - 33 * age);
-    Rot(x, y, 0.4 + 0.09 * age, 0.1 * age, image[0]);
-    Add(600 - 40 * age);
-    Rot(x, y, 0.3 + 0.12 * age, -0.1 * age, image[0]);
-    Add(400 - 24 * age);
-    Rot(x, y, 1 + age, fx::Radians(r[3]), image[1]);  // the cut line
-    Add(500 - 50 * age);
-    Rot(x, y, 0.2 + 0.4 * age, 0.0, image[2]);
-    r[0] = age + 1;
-  }
-  if (f >= 170) {
-    const int c = f - 170;
-    Add(1000 - 38 * c);
-    Rot(p.x, p.y, 2 + 1.2 * c, fx::Radians(90), image[1]);
-    Add(600 - 20 * c);
-    Rot(p.x, p.y, 1.2 + 0.14 * c, 0.07 * c, image[0]);
-    Add(600 - 26 * c);
-    Rot(p.x, p.y, 0.9 + 0.18 * c, -0.07 * c, image[0]);
-  }
-  if (f >= 30 && f <= 125) fx::Flash(*this, 100 - 24 * (f % 4), 1);
-  if (f >= 170 && f <= 190) fx::Flash(*this, 255 - 18 * (f - 170), 1);
-  fx::Cue(*this, f, 30, {0, 1});
-  if (cut) {
-    fx::Sound(*this, 2);
-    fx::Sound(*this, 3);
-  }
-  fx::Cue(*this, f, 120, {4});
-  fx::Cue(*this, f, 170, {5, 6});
-  return fx::EndFrame(f, kLast120);
-}
+// The cut points stand about the member's panel anchor, y 406.
+int CSpell120::Play(int f) { return PlaySlashStorm(*this, f, fx::TargetPartyPoint(*this)); }
 
 // ---- Spell 121: a gale over the party -----------------------------------------------------
 
