@@ -65,7 +65,8 @@ struct Want {
   std::array<int, 3> tint{255, 255, 255};
 };
 
-void ExpectDraws(const std::vector<Draw>& got, const std::vector<Want>& want, double slack = 1e-9) {
+// The trace keeps nine digits of a real: figures agree to 1e-6.
+void ExpectDraws(const std::vector<Draw>& got, const std::vector<Want>& want, double slack = 1e-6) {
   ASSERT_EQ(got.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) {
     SCOPED_TRACE(testing::Message() << "draw " << i);
@@ -138,16 +139,22 @@ struct Case {
   std::vector<int> script;
   int slot;  // -1 the white screen, -2 the gray screen
   std::vector<Want> want;
+  int total = -1;  // when set, the draws there are, `want` the first of them
 };
 
 class FamilyTable : public PartyFamilyTest {
  public:
-  void Run(const std::vector<Case>& cases, double slack = 1e-9) {
+  void Run(const std::vector<Case>& cases, double slack = 1e-6) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << "spell " << c.spell << " frame " << c.frame << " slot " << c.slot);
       kit::test::ScriptRandom(c.script);
       auto s = Cast(c.spell, c.enemy);
-      ExpectDraws(Of(*s, DrawsOn(*s, c.frame), c.slot), c.want, slack);
+      std::vector<Draw> got = Of(*s, DrawsOn(*s, c.frame), c.slot);
+      if (c.total >= 0) {
+        ASSERT_EQ(static_cast<int>(got.size()), c.total);
+        got.resize(c.want.size());
+      }
+      ExpectDraws(got, c.want, slack);
     }
   }
 };
@@ -349,3 +356,94 @@ TEST_F(FamilyTable, DropsFallAndSwellAsTheirRollsSay) {
 }
 
 }  // namespace party_families26_test
+
+namespace party_families26_test {
+
+TEST_F(FamilyTable, StarRingsFlyOutAlongTheirHeadings) {
+  // Spell 91's left ring at frame 60: star i at trunc(cos(10i deg) 50 + 160),
+  // trunc(sin(10i deg) 50 + 80), heading 10i + 90, at scale 0.25 + 0.03.
+  // Spell 97's first ring (radius 25, speed 20, heading 10i - 90) one frame
+  // after it was thrown: star 0 has flown from (345, 240) by trunc(20 sin(-90 deg)).
+  Run({
+      {91, false, 60, {}, 3, {{255, {210, 80, 0.28, 90 * kDeg}}, {255, {209, 88, 0.28, 100 * kDeg}}}, 72},
+      {97, false, 31, {}, 1, {{255, {345, 221, 0.12 * 2 + 0.01, -90 * kDeg}}}, 36},
+  });
+}
+
+TEST_F(FamilyTable, SparksShedBySpirallingHeads) {
+  // Frame 30: both heads take their first step (speed 0: they stay) and shed
+  // four sparks each, records 16-19 and 20-23. The first spark rolled x + 10,
+  // y - 20; the rest -30 and -30. Head 0's sparks draw picture 0, head 1's
+  // picture 2. Enemy spell 184 sheds them about the member's point.
+  const std::vector<int> rolls = {40, 10, 1, 2, 0, 3};
+  auto sparks = [](Pt at, bool first) {
+    std::vector<Want> out;
+    if (first) out.push_back({255, {at.x + 10, at.y - 20, 0.8, 0}});
+    while (out.size() < 4) out.push_back({255, {at.x - 30, at.y - 30, 0.8, 0}});
+    return out;
+  };
+  Run({
+      {88, false, 30, rolls, 0, sparks(kT, true)},
+      {88, false, 30, rolls, 2, sparks(kT, false)},
+      {184, true, 30, rolls, 0, sparks(kPA, true)},
+      {184, true, 30, rolls, 2, sparks(kPA, false)},
+  });
+}
+
+TEST_F(FamilyTable, CometsLeaveRisingTrails) {
+  // Spell 82's first comet: y 100, dx 25, dy 2 changing by 1; drawn twice
+  // where it starts, then its trail (rise 5) at its new point (5, 102).
+  Run({
+      {82, false, 30, {100, 5, 14, 2, 3}, 0,
+       {{255, {-20, 100, 1, 0}}, {255, {-20, 100, 1, 0}}, {255 - 15, {5, 102 - 5, 0.35, 0}}}},
+  });
+}
+
+TEST_F(FamilyTable, BeamsCrossTheScreenAlongTheirAngle) {
+  // Spell 92's first beam, from (-500, 600) at -35 degrees and speed 60: one
+  // frame on it has moved by trunc(60 cos) = 49 and trunc(60 sin) = -34.
+  const double a = -35 * kDeg;
+  Run({
+      {92, false, 30, {}, 0, {{255, {-500, 600, 1, a}}}},
+      {92, false, 30, {}, 1, {{255 - 25, {-500, 600, 5 - 0.4, a}}}},
+      {92, false, 31, {}, 1, {{255 - 50, {-451, 566, 5 - 0.8, a}}}},
+  });
+}
+
+TEST_F(FamilyTable, RainbowSparksTakeTheirColoursBrightness) {
+  // Spell 94's sparks of frame 60 at the member's point: the first rolled
+  // colour 3, the rest colour 0.
+  const std::vector<int> rolls = {20, 2, 3};
+  Run({
+      {94, false, 60, rolls, 1,
+       {{255 - 5, {kP.x, kP.y, 1, 0}, 2, {175, 255, 100}}, {255 - 5, {kP.x, kP.y, 1, 0}, 2, {255, 100, 100}}},
+       150},
+  });
+}
+
+TEST_F(FamilyTable, IceShardsRiseAndFallBackFromTheirBreak) {
+  // Spell 36's first break, at frame 60 at (T.x - 50, T.y + 20): shard 0
+  // rolled age 3, vx -6, vy 7; shard 1 age 1, vx 0, vy 4. They are first
+  // drawn on the next frame, turned 0.1 f, and climb by vy, one less a frame.
+  const std::vector<int> rolls = {2, 6, 1, 3};
+  Run({
+      {36, false, 61, rolls, 2, {{750 - 25 * 3, {210, 220, 0.8, 0.1 * 61}}}},
+      {36, false, 62, rolls, 2, {{750 - 25 * 4, {204, 213, 0.8, 0.1 * 62}}}},
+      {36, false, 62, rolls, 3, {{750 - 25 * 2, {210, 216, 0.8, 0.1 * 62}}}},
+  });
+}
+
+TEST_F(FamilyTable, TheFallingBallsStreaksReachTheirOwnBottomEdge) {
+  // Spell 51 at the target; enemy spell 149 at its caster, whose streaks end
+  // at the caster's x + 120. The ball starts 219 above its point.
+  Run({
+      {51, false, 70, {}, 3, {{255, {kT.x - 90, kT.y - 320, kT.x + 90, kT.y + 120}},
+                              {255, {kT.x + 90, kT.y - 320, kT.x - 90, kT.y + 120}}}},
+      {149, true, 70, {}, 3, {{255, {kCaster.x - 90, kCaster.y - 320, kCaster.x + 90, kCaster.x + 120}},
+                              {255, {kCaster.x + 90, kCaster.y - 320, kCaster.x - 90, kCaster.x + 120}}}},
+      {149, true, 30, {}, 0, {{0, {kCaster.x, kCaster.y - 219, 2, 0.14 * 30}, 0}}},
+  });
+}
+
+}  // namespace party_families26_test
+
