@@ -447,3 +447,90 @@ TEST_F(FamilyTable, TheFallingBallsStreaksReachTheirOwnBottomEdge) {
 
 }  // namespace party_families26_test
 
+
+namespace party_families26_test {
+
+TEST_F(FamilyTable, BurstsGrowFromTheirStartFrame) {
+  // Spell 36's first burst, two frames after frame 60, at (T.x - 30, T.y + 20).
+  Run({{36, false, 62, {}, 8, {{255 - 20 * 2, {kT.x - 30, kT.y + 20, 0.3 + 0.3 * 2, 0}}}}});
+}
+
+TEST_F(FamilyTable, FirefliesFlyAlongATurningHeading) {
+  // The first flier rolled x 100, y 50, heading 90, speed 7, turn -5, size 7;
+  // one step later it has moved by trunc(7 sin 90 deg) = 6 and turned to 85.
+  // Spell 62 draws it at size / 10, spell 63 at twice that; frame 31's own
+  // flier of spell 62 rolled all 0 (speed 5, turn 2, size 3).
+  const std::vector<int> rolls = {100, 50, 90, 2, 3, 1, 4};
+  Run({
+      {62, false, 30, rolls, 0, {{7, {100, 50, 0.7, 90 * kDeg}}}},
+      {62, false, 31, rolls, 0, {{14, {100, 56, 0.7, 85 * kDeg}}, {7, {0, 0, 0.3, 0}}}},
+      {63, false, 30, rolls, 2, {{7, {100, 50, 1.4, 90 * kDeg}}}},
+  });
+}
+
+TEST_F(FamilyTable, OrbsSteerAlongTheirTurningHeadings) {
+  // Spell 76's six orbs leave the target at 60i degrees and speed 14, turning
+  // 6 a frame: one frame on they stand trunc(14 cos) and trunc(14 sin) away.
+  const std::vector<std::array<double, 3>> at61 = {{274, 200, 6},   {267, 212, 66},  {254, 212, 126},
+                                                   {247, 200, 186}, {253, 188, 246}, {266, 188, 306}};
+  std::vector<Want> orbs60, orbs61;
+  for (int i = 0; i < 6; ++i) {
+    orbs60.push_back({255, {kT.x, kT.y, 1, 60 * i * kDeg}});
+    orbs61.push_back({255, {at61[i][0], at61[i][1], 1, at61[i][2] * kDeg}});
+  }
+  Run({{76, false, 60, {}, 1, orbs60}, {76, false, 61, {}, 1, orbs61}});
+}
+
+TEST_F(FamilyTable, ColdStreaksFallFromAboveTheScreen) {
+  // Spell 87's first streak: x 100, scale 0.7, dy 50; the next one rolled 0
+  // (scale 0.5, dy 40).
+  const std::vector<int> rolls = {100, 2, 10};
+  Run({
+      {87, false, 30, rolls, 0, {{100, {100, -200, 0.7, 0}}}},
+      {87, false, 31, rolls, 0, {{100, {100, -150, 0.7, 0}}, {100, {0, -200, 0.5, 0}}}},
+  });
+}
+
+TEST_F(FamilyTable, EmbersGlowWithAHalo) {
+  // Spell 34's first orb at (356 + 20 - 10, 406 - 30 + 10), size 10: its glow
+  // gains a whole 1 from size div 10.
+  const std::vector<int> rolls = {20, 10, 30, 10, 6};
+  Run({
+      {34, false, 30, rolls, 0, {{30, {366, 386, 0.1 + 1, 0}}}},
+      {34, false, 30, rolls, 1, {{128 - 10, {366, 386, 0.1 + 0.3, 0}}}},
+      {34, false, 31, rolls, 0, {{60, {366, 386, 0.2 + 1, 0}}}},
+  });
+}
+
+TEST_F(FamilyTable, SourcesFadeInUnderAlpha) {
+  // Spell 52's first source in the upper-left triangle: x 100, y R(180) + 20.
+  const std::vector<int> rolls = {60, 30};
+  Run({
+      {52, false, 30, rolls, 0, {{25, {100, 50, 1, 0}, 1}}},
+      {52, false, 30, rolls, 2, {{200 - 10, {100, 50, 0.3 + 0.06, 0}}}},
+  });
+}
+
+TEST_F(FamilyTable, SparksDrawnPlainUnderTheirColour) {
+  // Spell 32's sparks of frame 90, drawn by their top-left corner: the first
+  // rolled age 2, x T.x + 20 - 10, y T.y + 5, colour 2; the other 29 are all
+  // age 0 at T in colour 0, and are drawn all the same.
+  const std::vector<int> rolls = {2, 20, 10, 5, 3, 1, 6, 2};
+  Run({{32, false, 90, rolls, 3,
+        {{500 - 18 * 2, {270, 205, 1}, 2, {150, 150, 255}}, {500, {kT.x, kT.y, 1}, 2, {255, 180, 180}}},
+        30}});
+}
+
+TEST_F(FamilyTable, LeavesFlutterUpFromTheirBatch) {
+  // The first leaf of frame 30: age 3, x 320 + 20, y 240 - 10, drifting 3,
+  // lift 80, cell 4 (picture 8); one frame on it has moved 3 right and 8 up.
+  // Enemy spell 122's first batch has the same points.
+  const std::vector<int> rolls = {2, 1, 20, 0, 10, 1, 3, 50, 4};
+  Run({
+      {49, false, 30, rolls, 8, {{255, {340, 230, 0.8, 0}}}},
+      {49, false, 31, rolls, 8, {{255, {343, 222, 0.8, 0}}}},
+      {122, true, 30, rolls, 8, {{255, {340, 230, 0.8, 0}}}},
+  });
+}
+
+}  // namespace party_families26_test
