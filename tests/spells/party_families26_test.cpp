@@ -534,3 +534,33 @@ TEST_F(FamilyTable, LeavesFlutterUpFromTheirBatch) {
 }
 
 }  // namespace party_families26_test
+
+namespace party_families26_test {
+
+TEST_F(FamilyTable, SpinningRingsGrowByTheirRolledGrowth) {
+  // Spell 78's ring of frame 30 (after the two sparks' rolls): fade 25,
+  // scale 0.3, growth 15, 90 degrees; one frame on 0.45. The spawn of frame
+  // 33 lands on record (33 - 30) / 4 = 0 again and starts it afresh with the
+  // rolls at 0: fade 20, scale 0.2, 0 degrees. Spell 79's ring at the centre,
+  // after its spark's five rolls: fade 10 + 5.
+  Run({
+      {78, false, 30, {0, 0, 0, 0, 0, 0, 0, 0, 5, 10, 3, 90}, 0, {{300 - 25, {kP.x, kP.y, 0.3, 90 * kDeg}}}},
+      {78, false, 31, {0, 0, 0, 0, 0, 0, 0, 0, 5, 10, 3, 90}, 0, {{300 - 50, {kP.x, kP.y, 0.45, 90 * kDeg}}}},
+      {78, false, 33, {0, 0, 0, 0, 0, 0, 0, 0, 5, 10, 3, 90}, 0, {{300 - 20, {kP.x, kP.y, 0.2, 0}}}},
+      {79, false, 30, {0, 0, 0, 0, 0, 5, 10, 3, 90}, 0, {{300 - 15, {320, 240, 0.3, 90 * kDeg}}}},
+  });
+}
+
+TEST_F(FamilyTable, SwingGlowsAndSlashGroups) {
+  // Spell 81: the first swing glow at (T.x + 8, T.y + 40) on its first frame;
+  // slash 1 two frames in, its centre and its sweep both at (T.x + 20, T.y - 40).
+  const double x = kT.x + 20, y = kT.y - 40;
+  Run({
+      {81, false, 30, {}, 0, {{300, {kT.x + 8, kT.y + 40, 1.6, -110 * kDeg}}}},
+      {81, false, 47, {}, 1,
+       {{300 - 30, {x, y, 2, 0}}, {300 - 30, {x, y, 2.5 + 0.2 * 7, -42 * kDeg}}, {255, {x, y, 1 + 0.5 * 2, 0}}}},
+      {81, false, 47, {}, 2, {{300 - 40, {x, y, 0.5 + 0.07 * 2, 0.07 * 2}}, {300 - 36, {x, y, 0.7 + 0.09 * 2, -0.07 * 2}}}},
+  });
+}
+
+}  // namespace party_families26_test
