@@ -36,6 +36,18 @@ class CSpell50 : public CSpell {
 void LoadSlashStorm(CSpell& s);
 int PlaySlashStorm(CSpell& s, int frame, ScreenPos target);
 
+// The winds of spell 48, which enemy spell 121 blows lower over the party
+// row: the backdrop, wind streaks and lines at y yMin + R(yRange), and twelve
+// hits at x 100 + R(440), y hitYMin + R(hitYRange). Each spell then draws its
+// own gust and columns, and ends its frame with EndGale: the flashes and
+// sounds both share. Sound 0, the wind, is each spell's own.
+struct GaleWinds {
+  int yMin, yRange, hitYMin, hitYRange;
+};
+void LoadGale(CSpell& s, const char* wind);
+void DrawGaleWinds(CSpell& s, int frame, const GaleWinds& winds);
+int EndGale(CSpell& s, int frame);
+
 // The storm of leaves of spell 49, which enemy spell 122 plays with blossoms:
 // an opening glow, racing lines, three bursts each followed by a blast, and
 // four batches of leaves that flutter through six cells (pictures 4-9) and

@@ -45,34 +45,8 @@ constexpr fx::Row kRow129 = {.targetSide = SideOpposing, .scope = ScopeAll, .mag
                              .spiritRate = 50, .power = 100, .multiplier = 130, .accuracy = 9999999,
                              .element = ElementHeat, .gaugeAfter = 4000};
 
-// ---- Thin lines racing to the right ----------------------------------------------------------
-
-// Records of three words: age, x speed, y. A line of age a runs from
-// (speed a - 140, y) to (speed a + 20, y + 3).
+// Records of three words: age, x speed, y.
 constexpr int kLineWords = 3;
-
-// Sets records first..first + 2: x speed 20 + R(30), then y yBase + R(yRoll).
-void SetLines(const fx::Pool& lines, int first, int yBase, int yRoll) {
-  for (int i = 0; i < 3; ++i) {
-    int* r = lines[first + i];
-    r[0] = 1;
-    r[1] = RandomUpTo(30) + 20;
-    r[2] = RandomUpTo(yRoll) + yBase;
-  }
-}
-
-// Draws the lines up to age `life` (every age when 0), fading additively
-// 600 - 10 a when `fade`, else with the blend left as it is.
-void DrawLines(const CSpell& s, const fx::Pool& lines, int life, bool fade, int image) {
-  for (int k = 0; k < lines.count; ++k) {
-    int* r = lines[k];
-    const int age = r[0];
-    if (age < 1 || (life > 0 && age > life)) continue;
-    if (fade) Add(600 - 10 * age);
-    fx::Stretch(r[1] * age - 140, r[2], r[1] * age + 20, r[2] + 3, s.image[image]);
-    r[0] = age + 1;
-  }
-}
 
 // ---- Rings of wind from the screen centre (spells 124 and 129) ------------------------------
 
@@ -112,19 +86,10 @@ CSpell120::CSpell120(CBattle* b) {
 // The cut points stand about the member's panel anchor, y 406.
 int CSpell120::Play(int f) { return PlaySlashStorm(*this, f, fx::TargetPartyPoint(*this)); }
 
-// ---- Spell 121: a gale over the party -----------------------------------------------------
+// ---- Spell 121: a gale over the party, the winds of spell 48 -------------------------------
 
 namespace {
 
-constexpr int kLast121 = 180;
-
-// Streaks: age, x, y, x speed, length step, height; record f - 30 on 30-150.
-constexpr int kStreakWords121 = 6, kStreaks121 = 200;
-// Lines: three a frame on 30-150.
-constexpr int kLineBase121 = 3000, kLines121 = 600;
-constexpr int kWindLife121 = 60;
-// Hits: age, x, y; record (f - 30) / 6 on every sixth frame of 30-96.
-constexpr int kHitBase121 = 6000, kHitWords121 = 3, kHits121 = 50, kHitLife121 = 30;
 // Whirlwinds: age, x, strength, strength step; record (f - 140) / 2 on every
 // second frame of 140-150.
 constexpr int kWhirlBase121 = 7000, kWhirlWords121 = 4, kWhirls121 = 20;
@@ -134,62 +99,11 @@ constexpr int kWhirlBase121 = 7000, kWhirlWords121 = 4, kWhirls121 = 20;
 CSpell121::CSpell121(CBattle* b) {
   fx::Setup(*this, b, "烈風撃", kRow121);
   fx::ClearWork(*this, kWhirlBase121 + kWhirls121 * kWhirlWords121);
-  fx::LoadImages(*this, {"img/Spell_Spell48_Graph0.png", "img/Spell_Spell48_Graph1.png",
-                         "img/Spell_Spell48_Graph2.png", "img/Spell_Spell33_Graph5.png",
-                         "img/Spell_Spell23_Graph0.png"});
-  fx::LoadSounds(*this, {"wav/風04.wav", fx::SoundM("-属性-水07"), fx::SoundT("_slash003"), "wav/hit_s08_a.wav",
-                         fx::SoundM("-マジカル13"), fx::SoundT("_power000"), fx::SoundT("_metalhit001")});
+  LoadGale(*this, "wav/風04.wav");
 }
 
 int CSpell121::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast121));
-  const fx::Pool streaks = fx::MakePool(*this, 0, kStreakWords121, kStreaks121);
-  const fx::Pool lines = fx::MakePool(*this, kLineBase121, kLineWords, kLines121);
-  const bool blowing = f >= 30 && f <= 150;
-  if (blowing) {
-    int* r = streaks[f - 30];
-    r[0] = 1;
-    r[1] = -100;
-    r[2] = RandomUpTo(230) + 250;
-    r[3] = RandomUpTo(8) + 8;
-    r[4] = RandomUpTo(80) + 40;
-    r[5] = RandomUpTo(24) + 6;
-  }
-  if (f >= 30) {
-    for (int k = 0; k < kStreaks121; ++k) {
-      int* r = streaks[k];
-      const int age = r[0];
-      if (age < 1 || age > kWindLife121) continue;
-      Add(600 - 10 * age);
-      fx::Stretch(r[1], r[2], r[1] + r[4] * age, r[2] + r[5], image[4]);
-      r[0] = age + 1;
-      r[1] += r[3];
-    }
-  }
-  if (blowing) SetLines(lines, 3 * (f - 30), 250, 230);
-  if (f >= 30) DrawLines(*this, lines, kWindLife121, true, 4);
-  const fx::Pool hits = fx::MakePool(*this, kHitBase121, kHitWords121, kHits121);
-  const bool hit = fx::OnStep(f, 30, 96, 6);
-  if (hit) {
-    int* r = hits[(f - 30) / 6];
-    r[0] = 1;
-    r[1] = RandomUpTo(440) + 100;
-    r[2] = RandomUpTo(200) + 250;
-  }
-  for (int k = 0; k < kHits121; ++k) {
-    int* r = hits[k];
-    const int a = r[0];
-    if (a < 1 || a > kHitLife121) continue;
-    Add(1000 - 40 * a);
-    Rot(r[1], r[2], 0.6 + 0.3 * a, 0.0, image[1]);
-    Add(600 - 24 * a);
-    Rot(r[1], r[2], 0.6 + 0.05 * a, 0.07 * a, image[0]);
-    Add(600 - 28 * a);
-    Rot(r[1], r[2], 0.3 + 0.08 * a, -0.07 * a, image[0]);
-    Add(500 - 40 * a);
-    Rot(r[1], r[2], 0.4 + 0.12 * a, 0.0, image[2]);
-    r[0] = a + 1;
-  }
+  DrawGaleWinds(*this, f, {.yMin = 250, .yRange = 230, .hitYMin = 250, .hitYRange = 200});
   if (f >= 140) {
     const int c = f - 140;
     Add(800 - 24 * c);
@@ -204,6 +118,7 @@ int CSpell121::Play(int f) {
     r[2] = 255;
     r[3] = 12;
   }
+  // Figured in single precision, and the blend stays additive after each.
   for (int k = 0; k < kWhirls121 && f >= 140; ++k) {
     int* r = whirls[k];
     const int age = r[0];
@@ -214,16 +129,7 @@ int CSpell121::Play(int f) {
     r[0] = age + 1;
     r[2] -= r[3];
   }
-  if (f >= 30 && f <= 104) fx::Flash(*this, 100 - 18 * ((f - 30) % 6), 0);
-  if (f >= 140 && f <= 156) fx::Flash(*this, 255 - 15 * (f - 140), 0);
-  fx::Cue(*this, f, 30, {0, 1});
-  if (hit) {
-    fx::Sound(*this, 2);
-    fx::Sound(*this, 3);
-  }
-  fx::Cue(*this, f, 100, {4});
-  fx::Cue(*this, f, 140, {5, 6});
-  return fx::EndFrame(f, kLast121);
+  return EndGale(*this, f);
 }
 
 // ---- Spell 122: a storm of blossoms, the leaf storm of spell 49 ---------------------------
