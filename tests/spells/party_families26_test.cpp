@@ -260,10 +260,26 @@ TEST_F(FamilyTable, WindBandsAndLinesStretchAlongTheirSpeeds) {
   };
   std::vector<Want> spell27 = wind(255);
   spell27.push_back({255, {4 * 30 - 220, 210, 110, 2 * 30 + 220}});
+  // Enemy spell 121 blows spell 48's winds 200 lower: y 250 + R(230).
+  std::vector<Want> spell121 = wind(590);
+  for (Want& w : spell121) {
+    w.shape[1] += 200;
+    w.shape[3] += 200;
+  }
   Run({
       {48, false, 30, rolls, 4, wind(590)},
+      {121, true, 30, rolls, 4, spell121},
       {27, false, 30, rolls, 0, spell27},
   });
+}
+
+TEST_F(FamilyTable, LeafStormLinesKeepTheBlendInForce) {
+  // Spell 49's first three lines on frame 64, every roll 0 (speed 20, y 50),
+  // under the blend none the backdrop left; enemy spell 122 sets none again
+  // and draws them from y 150.
+  const std::vector<Want> lines49(3, Want{0, {-120, 50, 40, 53}, 0});
+  const std::vector<Want> lines122(3, Want{0, {-120, 150, 40, 153}, 0});
+  Run({{49, false, 64, {}, 12, lines49}, {122, true, 64, {}, 12, lines122}});
 }
 
 TEST_F(FamilyTable, SlashesAndHitBurstsLayerAtTheirPoint) {
