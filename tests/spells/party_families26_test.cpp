@@ -206,6 +206,13 @@ TEST_F(FamilyTable, PivotedDrawsTurnAboutThePicturesOwnPoint) {
       {28, false, 40, {}, 0,
        {{255, {kP.x, kP.y, 100, 100, 2 - 0.03 * 10, 0.157 * 40}},
         {255, {kP.x, kP.y, 100, 100, 2 - 0.03 * 10, 0.157 * 40 + 3.14}}}},
+      // Spell 53's first orbiter (angle 90, spin 8, reach 3) circles (320,
+      // 180) on a pivot beyond its corner, under blend none: kind 0 at the
+      // negated angle, kind 1 at the angle; one frame on it reaches 6 and has
+      // turned by its spin.
+      {53, false, 30, {90, 2, 1, 0}, 0, {{0, {320, 180, -3, -3, 1.05, -90 * kDeg}, 0}}},
+      {53, false, 31, {90, 2, 1, 0}, 0, {{0, {320, 180, -6, -6, 1.1, -98 * kDeg}, 0}}},
+      {53, false, 30, {90, 2, 1, 1}, 1, {{0, {320, 180, -3, -3, 1.05, 90 * kDeg}, 0}}},
   });
 }
 
