@@ -4,6 +4,7 @@
 
 #include "kit/kit.h"
 #include "spells/effects.h"
+#include "spells/enemy_effects.h"
 
 namespace {
 
@@ -42,48 +43,52 @@ constexpr RayFan kRays51[2] = {
 
 }  // namespace
 
+void LoadFallingBall(CSpell& s) {
+  fx::LoadImages(s, {"img/Spell_Spell51_Graph0.png", "img/Spell_Spell51_Graph1.png", "img/Spell_Spell25_Graph1.png",
+                     "img/Spell_Spell22_Graph2.png", "img/Spell_Spell9_Graph4.png"});
+  fx::LoadSounds(s, {"wav/warp02.wav", "wav/power36.wav", fx::SoundM("-マジカル14"), "wav/bom00.wav",
+                     fx::SoundM("-属性-炎06")});
+}
+
+int PlayFallingBall(CSpell& s, int f, ScreenPos t, int streakBottom) {
+  fx::DrawBackdrop(s, f, fx::StandardDim(kLast51));
+  fx::DrawFallingStar(f, t, s.image[0]);
+  if (f >= fx::kStarLands) {
+    const int u = f - fx::kStarLands;
+    Add(255 - 8 * u);
+    Rot(t.x, t.y + 40, 2 + 0.1 * u, 0.0, s.image[2]);
+    Add(255 - 10 * u);
+    Rot(t.x, t.y + 40, 2 + 0.2 * u, 0.0, s.image[2]);
+    Add(500 - 50 * u);
+    Rot(t.x, t.y + 40, 2 + 2 * u, 0.0, s.image[2]);
+    Add(500 - 50 * u);
+    Rot(t.x, t.y + 40, 2 + 2.5 * u, 0.0, s.image[2]);
+    Add(255 - 7 * u);
+    fx::Stretch(t.x - 90, t.y - 320 - 40 * u, t.x + 90, streakBottom, s.image[3]);
+    Add(255 - 7 * u);
+    fx::Stretch(t.x + 90, t.y - 320 - 60 * u, t.x - 90, streakBottom, s.image[3]);
+    Add(500 - 12 * u);
+    Rot(t.x, t.y, 0.8 + 0.03 * u, 0.0, s.image[1]);
+    for (const RayFan& fan : kRays51) {
+      Add(fan.top - fan.fall * u);
+      for (const auto& a : fan.angle) Rot(t.x, t.y, 1.0, a[0] + a[1] * u, s.image[4]);
+    }
+    if (u < 20) fx::Flash(s, 200 - 10 * u, 0);
+  }
+  fx::Cue(s, f, 30, {0, 1, 2});
+  fx::Cue(s, f, fx::kStarLands, {3, 4});
+  return fx::EndFrame(f, kLast51);
+}
+
 CSpell51::CSpell51(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(51), kRow51);
   fx::ClearWork(*this, SpellWorkSize);
-  fx::LoadImages(*this, {"img/Spell_Spell51_Graph0.png", "img/Spell_Spell51_Graph1.png", "img/Spell_Spell25_Graph1.png",
-                         "img/Spell_Spell22_Graph2.png", "img/Spell_Spell9_Graph4.png"});
-  fx::LoadSounds(*this, {"wav/warp02.wav", "wav/power36.wav", fx::SoundM("-マジカル14"), "wav/bom00.wav",
-                         fx::SoundM("-属性-炎06")});
+  LoadFallingBall(*this);
 }
 
 int CSpell51::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast51));
   const ScreenPos t = fx::TargetEnemyPoint(*this);
-  if (f >= 30 && f <= 69) {
-    fx::None();
-    const int y = static_cast<int>(t.y - 220 + std::pow(2.0, (f - 30) / 5.0));
-    Rot(t.x, y, 2 - 0.04 * (f - 30), 0.14 * f, image[0]);
-  }
-  if (f >= 70) {
-    const int u = f - 70;
-    Add(255 - 8 * u);
-    Rot(t.x, t.y + 40, 2 + 0.1 * u, 0.0, image[2]);
-    Add(255 - 10 * u);
-    Rot(t.x, t.y + 40, 2 + 0.2 * u, 0.0, image[2]);
-    Add(500 - 50 * u);
-    Rot(t.x, t.y + 40, 2 + 2 * u, 0.0, image[2]);
-    Add(500 - 50 * u);
-    Rot(t.x, t.y + 40, 2 + 2.5 * u, 0.0, image[2]);
-    Add(255 - 7 * u);
-    fx::Stretch(t.x - 90, t.y - 320 - 40 * u, t.x + 90, t.y + 120, image[3]);
-    Add(255 - 7 * u);
-    fx::Stretch(t.x + 90, t.y - 320 - 60 * u, t.x - 90, t.y + 120, image[3]);
-    Add(500 - 12 * u);
-    Rot(t.x, t.y, 0.8 + 0.03 * u, 0.0, image[1]);
-    for (const RayFan& fan : kRays51) {
-      Add(fan.top - fan.fall * u);
-      for (const auto& a : fan.angle) Rot(t.x, t.y, 1.0, a[0] + a[1] * u, image[4]);
-    }
-  }
-  if (f >= 70 && f <= 89) fx::Flash(*this, 200 - 10 * (f - 70), 0);
-  fx::Cue(*this, f, 30, {0, 1, 2});
-  fx::Cue(*this, f, 70, {3, 4});
-  return fx::EndFrame(f, kLast51);
+  return PlayFallingBall(*this, f, t, t.y + 120);
 }
 
 // ---- Spell 52: fifteen sources fire from the upper corners ---------------------------------------------

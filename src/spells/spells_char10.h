@@ -23,3 +23,9 @@ class CSpell54 : public CSpell {
   explicit CSpell54(CBattle* battle);
   int Play(int frame) override;
 };
+
+// Spell 51's ball falling onto `target` and bursting there, which enemy spell
+// 149 plays on its caster: its pictures and sounds, and its play, the lower
+// edges of the burst's two streaks at `streakBottom`.
+void LoadFallingBall(CSpell& s);
+int PlayFallingBall(CSpell& s, int frame, ScreenPos target, int streakBottom);

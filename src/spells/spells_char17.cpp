@@ -35,27 +35,34 @@ int RingBlend(int f, int s) { return f <= s + 30 ? 8 * (f - s) : 255 - 8 * (f - 
 
 }  // namespace
 
-CSpell86::CSpell86(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(86), kRow86);
-  fx::ClearWork(*this, SpellWorkSize);
-  fx::LoadImages(*this, {"img/Spell_Spell130_Graph1.png", "img/Spell_Spell29_Graph1.png"});
-  fx::LoadSounds(*this, {"wav/power34.wav", fx::SoundT("_sonic005"), fx::SoundM("-属性-闇02"), fx::SoundM("-マジカル02")});
+void LoadTurningRings(CSpell& s) {
+  fx::LoadImages(s, {"img/Spell_Spell130_Graph1.png", "img/Spell_Spell29_Graph1.png"});
+  fx::LoadSounds(s, {"wav/power34.wav", fx::SoundT("_sonic005"), fx::SoundM("-属性-闇02"), fx::SoundM("-マジカル02")});
 }
 
-int CSpell86::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast86));
-  const ScreenPos t = fx::TargetEnemyPoint(*this);
+void DrawTurningRings(CSpell& s, int f, ScreenPos t) {
+  fx::DrawBackdrop(s, f, fx::StandardDim(kLast86));
   for (int k = 0; k < 6; ++k) {
-    const int s = 30 + 10 * k;
-    if (f < s || f > s + 59) continue;
-    Add(RingBlend(f, s));
-    fx::RotAt(t.x, t.y, 120, 76, 0.5 + 0.02 * (f - s), 0.2 * f + kRingTurn86[k], image[0]);
+    const int start = 30 + 10 * k;
+    if (f < start || f > start + 59) continue;
+    Add(RingBlend(f, start));
+    fx::RotAt(t.x, t.y, 120, 76, 0.5 + 0.02 * (f - start), 0.2 * f + kRingTurn86[k], s.image[0]);
   }
   // The core shrinks through nothing at frame 50 and turns over: its scale goes negative.
   if (f >= 30 && f <= 89) {
     Add(RingBlend(f, 30));
-    fx::RotAt(t.x, t.y, 120, 100, 2.0 - 0.1 * (f - 30), 2.0 + 0.14 * f, image[0]);
+    fx::RotAt(t.x, t.y, 120, 100, 2.0 - 0.1 * (f - 30), 2.0 + 0.14 * f, s.image[0]);
   }
+}
+
+CSpell86::CSpell86(CBattle* b) {
+  fx::Setup(*this, b, fx::PartySpellName(86), kRow86);
+  fx::ClearWork(*this, SpellWorkSize);
+  LoadTurningRings(*this);
+}
+
+int CSpell86::Play(int f) {
+  DrawTurningRings(*this, f, fx::TargetEnemyPoint(*this));
   for (int at : {30, 50, 70}) fx::Cue(*this, f, at, {0});
   fx::Cue(*this, f, 30, {1, 2, 3});
   return fx::EndFrame(f, kLast86);
@@ -144,20 +151,17 @@ int TowardZero(int v) { return v > 0 ? v - 1 : v < 0 ? v + 1 : 0; }
 
 }  // namespace
 
-CSpell88::CSpell88(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(88), kRow88);
-  fx::ClearWork(*this, SpellWorkSize);
-  fx::LoadImages(*this, {"img/Spell_Spell10_Graph1.png", "img/Spell_Spell3_Graph13.png", "img/Spell_Spell34_Graph2.png",
-                         "img/Spell_Spell34_Graph0.png", "img/Spell_Spell10_Graph0.png", "img/Spell_Spell3_Graph3.png"});
-  fx::LoadSounds(*this, {fx::SoundM("-マジカル08"), fx::SoundT("_gun002"), "wav/hit_p09.wav"});
+void LoadSparkSpirals(CSpell& s) {
+  fx::LoadImages(s, {"img/Spell_Spell10_Graph1.png", "img/Spell_Spell3_Graph13.png", "img/Spell_Spell34_Graph2.png",
+                     "img/Spell_Spell34_Graph0.png", "img/Spell_Spell10_Graph0.png", "img/Spell_Spell3_Graph3.png"});
+  fx::LoadSounds(s, {fx::SoundM("-マジカル08"), fx::SoundT("_gun002"), "wav/hit_p09.wav"});
 }
 
-int CSpell88::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast88));
-  const fx::Pool heads = fx::MakePool(*this, 0, kHeadWords88, kHeads88);
-  const fx::Pool sparks = fx::MakePool(*this, kSparkBase88, kSparkWords88, kSparks88);
+int PlaySparkSpirals(CSpell& s, int f, ScreenPos t) {
+  fx::DrawBackdrop(s, f, fx::StandardDim(kLast88));
+  const fx::Pool heads = fx::MakePool(s, 0, kHeadWords88, kHeads88);
+  const fx::Pool sparks = fx::MakePool(s, kSparkBase88, kSparkWords88, kSparks88);
   if (f == 30) {
-    const ScreenPos t = fx::TargetEnemyPoint(*this);
     for (int i = 0; i < kHeads88; ++i) {
       int* r = heads[i];
       r[0] = 1;
@@ -175,13 +179,13 @@ int CSpell88::Play(int f) {
     fx::Steer(r);
     ++r[4];
     for (int n = 0; n < 4; ++n) {
-      int* s = sparks[8 * r[0] + 4 * i + n];
-      s[0] = 1;
-      s[1] = r[1] + RandomUpTo(60) - 30;
-      s[2] = r[2] + RandomUpTo(60) - 30;
-      s[3] = Kick();
-      s[4] = Kick();
-      s[5] = i;
+      int* q = sparks[8 * r[0] + 4 * i + n];
+      q[0] = 1;
+      q[1] = r[1] + RandomUpTo(60) - 30;
+      q[2] = r[2] + RandomUpTo(60) - 30;
+      q[3] = Kick();
+      q[4] = Kick();
+      q[5] = i;
     }
   }
   for (int i = 0; i < kSparks88; ++i) {
@@ -191,10 +195,10 @@ int CSpell88::Play(int f) {
     const int kind = r[5] == 1 ? 1 : 0;
     if (a <= 39) {
       Add(255);
-      Rot(r[1], r[2], 0.8, 0.0, image[2 * kind]);
+      Rot(r[1], r[2], 0.8, 0.0, s.image[2 * kind]);
     } else if (a <= 55) {
       Add(255);
-      Rot(r[1], r[2], 0.3, 0.0, image[2 * kind + 1]);
+      Rot(r[1], r[2], 0.3, 0.0, s.image[2 * kind + 1]);
       r[1] += r[3];
       r[2] += r[4];
       r[3] = TowardZero(r[3]);
@@ -202,16 +206,24 @@ int CSpell88::Play(int f) {
     } else {
       const int k = a - 56;
       Add(255 - 10 * k);
-      Rot(r[1], r[2], 0.5 + 0.05 * k, 0.0, image[2 * kind]);
+      Rot(r[1], r[2], 0.5 + 0.05 * k, 0.0, s.image[2 * kind]);
       Add(255 - 20 * k);
-      Rot(r[1], r[2], 0.2 + 0.1 * k, 0.0, image[4 + kind]);
+      Rot(r[1], r[2], 0.2 + 0.1 * k, 0.0, s.image[4 + kind]);
     }
     ++r[0];
   }
-  fx::Cue(*this, f, 30, {0, 1});
-  fx::CueEvery(*this, f, 70, 140, 5, {2});
+  fx::Cue(s, f, 30, {0, 1});
+  fx::CueEvery(s, f, 70, 140, 5, {2});
   return fx::EndFrame(f, kLast88);
 }
+
+CSpell88::CSpell88(CBattle* b) {
+  fx::Setup(*this, b, fx::PartySpellName(88), kRow88);
+  fx::ClearWork(*this, SpellWorkSize);
+  LoadSparkSpirals(*this);
+}
+
+int CSpell88::Play(int f) { return PlaySparkSpirals(*this, f, fx::TargetEnemyPoint(*this)); }
 
 // ---- Spell 89: six pairs of rings that pause and then race outward --------------------------------------------
 

@@ -32,3 +32,13 @@ void DrawColdStreaks(CSpell& s, int frame, int blend, int image);
 // too: its pictures and sounds, and its play.
 void LoadDownpour(CSpell& s);
 int PlayDownpour(CSpell& s, int frame);
+// Spell 86's six rings and shrinking core about `target`, with its backdrop,
+// which enemy spell 182 draws over a party member: its pictures and sounds,
+// and the drawing of a frame (each spell cues its own sounds).
+void LoadTurningRings(CSpell& s);
+void DrawTurningRings(CSpell& s, int frame, ScreenPos target);
+// Spell 88's two unseen heads spiralling out from `target` and the sparks
+// they shed, which enemy spell 184 plays over a party member: its pictures
+// and sounds, and its play.
+void LoadSparkSpirals(CSpell& s);
+int PlaySparkSpirals(CSpell& s, int frame, ScreenPos target);

@@ -92,50 +92,52 @@ constexpr int kSlashWords47 = 4, kSlashes47 = 200;
 constexpr int kHistory47 = 9996;
 constexpr ScreenPos kDirection47[8] = {{0, -100}, {66, -66}, {100, 0}, {66, 66},
                                        {0, 100},  {-66, 66}, {-100, 0}, {-66, -66}};
-// A stuck random source could roll one of the last three forever; a fair
-// one needs more than 64 rerolls about once in 10^27 spawns.
-constexpr int kMaxRerolls47 = 64;
+// A stuck random source could roll one of the last three forever: after
+// this many rolls the lowest direction unlike them is taken, which no fair
+// source comes near.
+constexpr int kDirectionTries47 = 1000;
 
 // A direction 0-7 unlike each of the three before the latest one.
 int NextDirection(int* history) {
   history[0] = history[1];
   history[1] = history[2];
   history[2] = history[3];
+  const auto repeats = [history](int d) { return d == history[0] || d == history[1] || d == history[2]; };
   int d = RandomUpTo(7);
-  for (int n = 0; n < kMaxRerolls47 && (d == history[0] || d == history[1] || d == history[2]); ++n)
-    d = RandomUpTo(7);
+  for (int n = 1; n < kDirectionTries47 && repeats(d); ++n) d = RandomUpTo(7);
+  if (repeats(d)) {
+    d = 0;
+    while (repeats(d)) ++d;
+  }
   history[3] = d;
   return d;
 }
 
 }  // namespace
 
-CSpell47::CSpell47(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(47), kRow47);
-  fx::ClearWork(*this, SpellWorkSize);
-  fx::LoadImages(*this, {"img/Spell_Spell46_Graph0.png", "img/Spell_Spell47_Graph1.png", "img/Spell_Spell46_Graph2.png",
-                         "img/Spell_Spell47_Graph3.png"});
-  fx::LoadSounds(*this, {fx::SoundM("-マジカル26"), fx::SoundM("-マジカル15"), "wav/hit34.wav", "wav/hit_s08_a.wav",
-                         fx::SoundM("-マジカル13"), fx::SoundT("_metalhit001"), fx::SoundT("_metalhit000")});
+void LoadSlashStorm(CSpell& s) {
+  fx::LoadImages(s, {"img/Spell_Spell46_Graph0.png", "img/Spell_Spell47_Graph1.png", "img/Spell_Spell46_Graph2.png",
+                     "img/Spell_Spell47_Graph3.png"});
+  fx::LoadSounds(s, {fx::SoundM("-マジカル26"), fx::SoundM("-マジカル15"), "wav/hit34.wav", "wav/hit_s08_a.wav",
+                     fx::SoundM("-マジカル13"), fx::SoundT("_metalhit001"), fx::SoundT("_metalhit000")});
 }
 
-int CSpell47::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast47));
-  const ScreenPos t = fx::TargetEnemyPoint(*this);
+int PlaySlashStorm(CSpell& s, int f, ScreenPos t) {
+  fx::DrawBackdrop(s, f, fx::StandardDim(kLast47));
   if (f >= 30 && f <= 169) {
     Add(f <= 39 ? 12 * (f - 30) : f <= 119 ? 128 : 128 + 12 * (f - 120));
-    Rot(t.x, t.y, 1.0, f <= 149 ? std::pow(150 - f, 1.5) * fx::kDegree : 0.0, image[3]);
+    Rot(t.x, t.y, 1.0, f <= 149 ? std::pow(150 - f, 1.5) * fx::kDegree : 0.0, s.image[3]);
   }
   if (f >= 170) {
     const int u = f - 170;
     Add(255 - 15 * u);
-    Rot(t.x, t.y, 1.2 + 0.15 * u, 0.0, image[3]);
+    Rot(t.x, t.y, 1.2 + 0.15 * u, 0.0, s.image[3]);
     Add(255 - 13 * u);
-    Rot(t.x, t.y, 1 + 0.06 * u, 0.0, image[3]);
+    Rot(t.x, t.y, 1 + 0.06 * u, 0.0, s.image[3]);
   }
-  const fx::Pool slashes = fx::MakePool(*this, 0, kSlashWords47, kSlashes47);
+  const fx::Pool slashes = fx::MakePool(s, 0, kSlashWords47, kSlashes47);
   if (f >= 32 && f <= 120 && f % 4 == 0) {
-    const int d = NextDirection(work + kHistory47);
+    const int d = NextDirection(s.work + kHistory47);
     int* r = slashes[f / 2];
     r[0] = 1;
     r[1] = t.x + kDirection47[d].x;
@@ -148,32 +150,40 @@ int CSpell47::Play(int f) {
     if (a < 1 || a > 20) continue;
     const int x = r[1], y = r[2] + 8;
     Add(600 - 33 * a);
-    Rot(x, y, 0.4 + 0.09 * a, 0.1 * a, image[0]);
+    Rot(x, y, 0.4 + 0.09 * a, 0.1 * a, s.image[0]);
     Add(600 - 40 * a);
-    Rot(x, y, 0.3 + 0.12 * a, -0.1 * a, image[0]);
+    Rot(x, y, 0.3 + 0.12 * a, -0.1 * a, s.image[0]);
     Add(400 - 24 * a);
-    Rot(x, y, 1 + a, fx::Radians(r[3]), image[1]);
+    Rot(x, y, 1 + a, fx::Radians(r[3]), s.image[1]);
     Add(500 - 50 * a);
-    Rot(x, y, 0.2 + 0.4 * a, 0.0, image[2]);
+    Rot(x, y, 0.2 + 0.4 * a, 0.0, s.image[2]);
     ++r[0];
   }
   if (f >= 170) {
     const int u = f - 170;
     Add(1000 - 38 * u);
-    Rot(t.x, t.y, 2 + 1.2 * u, 1.5700000000000003, image[1]);
+    Rot(t.x, t.y, 2 + 1.2 * u, 1.5700000000000003, s.image[1]);
     Add(600 - 20 * u);
-    Rot(t.x, t.y, 1.2 + 0.14 * u, 0.07 * u, image[0]);
+    Rot(t.x, t.y, 1.2 + 0.14 * u, 0.07 * u, s.image[0]);
     Add(600 - 26 * u);
-    Rot(t.x, t.y, 0.9 + 0.18 * u, -0.07 * u, image[0]);
+    Rot(t.x, t.y, 0.9 + 0.18 * u, -0.07 * u, s.image[0]);
   }
-  if (f >= 30 && f <= 125) fx::Flash(*this, 100 - 24 * (f % 4), 1);
-  if (f >= 170 && f <= 190) fx::Flash(*this, 255 - 18 * (f - 170), 1);
-  fx::Cue(*this, f, 30, {0, 1});
-  fx::CueEvery(*this, f, 32, 120, 4, {2, 3});
-  fx::Cue(*this, f, 120, {4});
-  fx::Cue(*this, f, 170, {5, 6});
+  if (f >= 30 && f <= 125) fx::Flash(s, 100 - 24 * (f % 4), 1);
+  if (f >= 170 && f <= 190) fx::Flash(s, 255 - 18 * (f - 170), 1);
+  fx::Cue(s, f, 30, {0, 1});
+  fx::CueEvery(s, f, 32, 120, 4, {2, 3});
+  fx::Cue(s, f, 120, {4});
+  fx::Cue(s, f, 170, {5, 6});
   return fx::EndFrame(f, kLast47);
 }
+
+CSpell47::CSpell47(CBattle* b) {
+  fx::Setup(*this, b, fx::PartySpellName(47), kRow47);
+  fx::ClearWork(*this, SpellWorkSize);
+  LoadSlashStorm(*this);
+}
+
+int CSpell47::Play(int f) { return PlaySlashStorm(*this, f, fx::TargetEnemyPoint(*this)); }
 
 // ---- Spell 48: wind, bursts and six whirling columns ------------------------------------------------
 
@@ -189,48 +199,69 @@ constexpr int kColumnBase48 = 7000, kColumnWords48 = 4, kColumns48 = 20;
 
 }  // namespace
 
-CSpell48::CSpell48(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(48), kRow48);
-  fx::ClearWork(*this, SpellWorkSize);
-  fx::LoadImages(*this, {"img/Spell_Spell48_Graph0.png", "img/Spell_Spell48_Graph1.png", "img/Spell_Spell48_Graph2.png",
-                         "img/Spell_Spell33_Graph5.png", "img/Spell_Spell23_Graph0.png"});
-  fx::LoadSounds(*this, {"wav/風02.wav", fx::SoundM("-属性-水07"), fx::SoundT("_slash003"), "wav/hit_s08_a.wav",
-                         fx::SoundM("-マジカル13"), fx::SoundT("_power000"), fx::SoundT("_metalhit001")});
+void LoadGale(CSpell& s, const char* wind) {
+  fx::LoadImages(s, {"img/Spell_Spell48_Graph0.png", "img/Spell_Spell48_Graph1.png", "img/Spell_Spell48_Graph2.png",
+                     "img/Spell_Spell33_Graph5.png", "img/Spell_Spell23_Graph0.png"});
+  fx::LoadSounds(s, {wind, fx::SoundM("-属性-水07"), fx::SoundT("_slash003"), "wav/hit_s08_a.wav",
+                     fx::SoundM("-マジカル13"), fx::SoundT("_power000"), fx::SoundT("_metalhit001")});
 }
 
-int CSpell48::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast48));
-  const fx::Pool streaks = fx::MakePool(*this, 0, kStreakWords48, kStreaks48);
-  const fx::Pool lines = fx::MakePool(*this, kLineBase48, kLineWords48, kLines48);
+void DrawGaleWinds(CSpell& s, int f, const GaleWinds& winds) {
+  fx::DrawBackdrop(s, f, fx::StandardDim(kLast48));
+  const fx::Pool streaks = fx::MakePool(s, 0, kStreakWords48, kStreaks48);
+  const fx::Pool lines = fx::MakePool(s, kLineBase48, kLineWords48, kLines48);
   if (f >= 30 && f <= 150) {
-    fx::RollBand(streaks[f - 30], fx::kWindBands);
-    for (int n = 0; n < 3; ++n) fx::RollLine(lines[3 * (f - 30) + n], 20, 30, 50, 300);
+    fx::BandLaw law = fx::kWindBands;
+    law.yMin = winds.yMin;
+    law.yRange = winds.yRange;
+    fx::RollBand(streaks[f - 30], law);
+    for (int n = 0; n < 3; ++n) fx::RollLine(lines[3 * (f - 30) + n], 20, 30, winds.yMin, winds.yRange);
   }
   if (f >= 30) {
-    fx::DrawBands(streaks, image[4], 60, 600, 10);
-    fx::DrawLines(lines, image[4], 60, 600, 10);
+    fx::DrawBands(streaks, s.image[4], 60, 600, 10);
+    fx::DrawLines(lines, s.image[4], 60, 600, 10);
   }
-  const fx::Pool bursts = fx::MakePool(*this, kBurstBase48, kHitWords, kBursts48);
+  const fx::Pool bursts = fx::MakePool(s, kBurstBase48, kHitWords, kBursts48);
   if (fx::OnStep(f, 30, 96, 6)) {
     int* r = bursts[(f - 30) / 6];
     r[0] = 1;
     r[1] = RandomUpTo(440) + 100;
-    r[2] = RandomUpTo(180) + 120;
+    r[2] = RandomUpTo(winds.hitYRange) + winds.hitYMin;
   }
   for (int i = 0; i < kBursts48; ++i) {
     int* r = bursts[i];
     const int a = r[0];
     if (a < 1 || a > 30) continue;
     Add(1000 - 40 * a);
-    Rot(r[1], r[2], 0.6 + 0.3 * a, 0.0, image[1]);
+    Rot(r[1], r[2], 0.6 + 0.3 * a, 0.0, s.image[1]);
     Add(600 - 24 * a);
-    Rot(r[1], r[2], 0.6 + 0.05 * a, 0.07 * a, image[0]);
+    Rot(r[1], r[2], 0.6 + 0.05 * a, 0.07 * a, s.image[0]);
     Add(600 - 28 * a);
-    Rot(r[1], r[2], 0.3 + 0.08 * a, -0.07 * a, image[0]);
+    Rot(r[1], r[2], 0.3 + 0.08 * a, -0.07 * a, s.image[0]);
     Add(500 - 40 * a);
-    Rot(r[1], r[2], 0.4 + 0.12 * a, 0.0, image[2]);
+    Rot(r[1], r[2], 0.4 + 0.12 * a, 0.0, s.image[2]);
     ++r[0];
   }
+}
+
+int EndGale(CSpell& s, int f) {
+  if (f >= 30 && f <= 104) fx::Flash(s, 100 - 18 * ((f - 30) % 6), 0);
+  if (f >= 140 && f <= 156) fx::Flash(s, 255 - 15 * (f - 140), 0);
+  fx::Cue(s, f, 30, {0, 1});
+  fx::CueEvery(s, f, 30, 96, 6, {2, 3});
+  fx::Cue(s, f, 100, {4});
+  fx::Cue(s, f, 140, {5, 6});
+  return fx::EndFrame(f, kLast48);
+}
+
+CSpell48::CSpell48(CBattle* b) {
+  fx::Setup(*this, b, fx::PartySpellName(48), kRow48);
+  fx::ClearWork(*this, SpellWorkSize);
+  LoadGale(*this, "wav/風02.wav");
+}
+
+int CSpell48::Play(int f) {
+  DrawGaleWinds(*this, f, {.yMin = 50, .yRange = 300, .hitYMin = 120, .hitYRange = 180});
   const fx::Pool columns = fx::MakePool(*this, kColumnBase48, kColumnWords48, kColumns48);
   if (f >= 140) {
     Add(800 - 24 * (f - 140));
@@ -243,6 +274,8 @@ int CSpell48::Play(int f) {
       r[2] = 255;
       r[3] = 12;
     }
+    // The scales are summed in double from single-precision constants, and
+    // blend none follows each column.
     for (int i = 0; i < kColumns48; ++i) {
       int* r = columns[i];
       const int a = r[0];
@@ -255,13 +288,7 @@ int CSpell48::Play(int f) {
       r[2] -= r[3];
     }
   }
-  if (f >= 30 && f <= 104) fx::Flash(*this, 100 - 18 * ((f - 30) % 6), 0);
-  if (f >= 140 && f <= 156) fx::Flash(*this, 255 - 15 * (f - 140), 0);
-  fx::Cue(*this, f, 30, {0, 1});
-  fx::CueEvery(*this, f, 30, 96, 6, {2, 3});
-  fx::Cue(*this, f, 100, {4});
-  fx::Cue(*this, f, 140, {5, 6});
-  return fx::EndFrame(f, kLast48);
+  return EndGale(*this, f);
 }
 
 // ---- Spell 49: a storm of leaves and three blasts ---------------------------------------------------

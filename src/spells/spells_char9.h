@@ -29,6 +29,25 @@ class CSpell50 : public CSpell {
   int Play(int frame) override;
 };
 
+// The circle and slashes of spell 47, which enemy spell 120 plays over a
+// party member: everything is drawn about `target`, the slashes at points
+// 100 (or 66 and 66) away from it in eight directions, none of them one of
+// the three before it.
+void LoadSlashStorm(CSpell& s);
+int PlaySlashStorm(CSpell& s, int frame, ScreenPos target);
+
+// The winds of spell 48, which enemy spell 121 blows lower over the party
+// row: the backdrop, wind streaks and lines at y yMin + R(yRange), and twelve
+// hits at x 100 + R(440), y hitYMin + R(hitYRange). Each spell then draws its
+// own gust and columns, and ends its frame with EndGale: the flashes and
+// sounds both share. Sound 0, the wind, is each spell's own.
+struct GaleWinds {
+  int yMin, yRange, hitYMin, hitYRange;
+};
+void LoadGale(CSpell& s, const char* wind);
+void DrawGaleWinds(CSpell& s, int frame, const GaleWinds& winds);
+int EndGale(CSpell& s, int frame);
+
 // The storm of leaves of spell 49, which enemy spell 122 plays with blossoms:
 // an opening glow, racing lines, three bursts each followed by a blast, and
 // four batches of leaves that flutter through six cells (pictures 4-9) and

@@ -1,7 +1,5 @@
 #include "spells/spells_enemy120.h"
 
-#include <cmath>
-
 #include "kit/kit.h"
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
@@ -47,34 +45,8 @@ constexpr fx::Row kRow129 = {.targetSide = SideOpposing, .scope = ScopeAll, .mag
                              .spiritRate = 50, .power = 100, .multiplier = 130, .accuracy = 9999999,
                              .element = ElementHeat, .gaugeAfter = 4000};
 
-// ---- Thin lines racing to the right ----------------------------------------------------------
-
-// Records of three words: age, x speed, y. A line of age a runs from
-// (speed a - 140, y) to (speed a + 20, y + 3).
+// Records of three words: age, x speed, y.
 constexpr int kLineWords = 3;
-
-// Sets records first..first + 2: x speed 20 + R(30), then y yBase + R(yRoll).
-void SetLines(const fx::Pool& lines, int first, int yBase, int yRoll) {
-  for (int i = 0; i < 3; ++i) {
-    int* r = lines[first + i];
-    r[0] = 1;
-    r[1] = RandomUpTo(30) + 20;
-    r[2] = RandomUpTo(yRoll) + yBase;
-  }
-}
-
-// Draws the lines up to age `life` (every age when 0), fading additively
-// 600 - 10 a when `fade`, else with the blend left as it is.
-void DrawLines(const CSpell& s, const fx::Pool& lines, int life, bool fade, int image) {
-  for (int k = 0; k < lines.count; ++k) {
-    int* r = lines[k];
-    const int age = r[0];
-    if (age < 1 || (life > 0 && age > life)) continue;
-    if (fade) Add(600 - 10 * age);
-    fx::Stretch(r[1] * age - 140, r[2], r[1] * age + 20, r[2] + 3, s.image[image]);
-    r[0] = age + 1;
-  }
-}
 
 // ---- Rings of wind from the screen centre (spells 124 and 129) ------------------------------
 
@@ -103,130 +75,21 @@ void PlayWindRings(CSpell& s, int f) {
 
 }  // namespace
 
-// ---- Spell 120: a slowing blade and a storm of cuts ---------------------------------------
-
-namespace {
-
-constexpr int kLast120 = 200;
-
-// Cuts: age, x, y, angle in degrees; record f / 2 on every fourth frame of
-// 30-120. The last four directions are kept at the end of work, the newest
-// last; a new one differs from the three before it.
-constexpr int kCutWords120 = 4;
-constexpr int kCutsDrawn120 = 200;
-constexpr int kCutLife120 = 20;
-constexpr int kDirections120 = SpellWorkSize - 4;
-// The eight cut points about the target, clockwise from above (dx, y).
-constexpr int kCutPoints120[8][2] = {{0, 306},   {66, 340},  {100, 406}, {66, 472},
-                                     {0, 506},   {-66, 472}, {-100, 406}, {-66, 340}};
-
-bool Repeats120(int d, int a, int b, int c) { return d == a || d == b || d == c; }
-
-// Rolls 0-7 until the roll differs from the three directions before. A
-// generator that keeps giving the same few values would never let go, so
-// after many tries the lowest free direction is taken; no fair roll gets
-// that far.
-int NewDirection120(int a, int b, int c) {
-  constexpr int kTries = 1000;
-  for (int i = 0; i < kTries; ++i) {
-    const int d = RandomUpTo(7);
-    if (!Repeats120(d, a, b, c)) return d;
-  }
-  int d = 0;
-  while (Repeats120(d, a, b, c)) ++d;
-  return d;
-}
-
-}  // namespace
+// ---- Spell 120: a slowing blade and a storm of cuts, the slashes of spell 47 ---------------
 
 CSpell120::CSpell120(CBattle* b) {
   fx::Setup(*this, b, "千刃斬り", kRow120);
   fx::ClearWork(*this, SpellWorkSize);
-  fx::LoadImages(*this, {"img/Spell_Spell46_Graph0.png", "img/Spell_Spell47_Graph1.png",
-                         "img/Spell_Spell46_Graph2.png", "img/Spell_Spell47_Graph3.png"});
-  fx::LoadSounds(*this, {fx::SoundM("-マジカル26"), fx::SoundM("-マジカル15"), "wav/hit34.wav", "wav/hit_s08_a.wav",
-                         fx::SoundM("-マジカル13"), fx::SoundT("_metalhit001"), fx::SoundT("_metalhit000")});
+  LoadSlashStorm(*this);
 }
 
-int CSpell120::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast120));
-  const ScreenPos p = fx::TargetPartyPoint(*this);
-  if (f >= 30 && f <= 169) {
-    Add(f <= 39 ? 12 * (f - 30) : f <= 119 ? 128 : 128 + 12 * (f - 120));
-    // The spin slows to rest on frame 150.
-    const double angle = f <= 149 ? std::pow(150 - f, 1.5) * fx::kDegree : 0.0;
-    Rot(p.x, p.y, 1.0, angle, image[3]);
-  }
-  if (f >= 170) {
-    const int c = f - 170;
-    Add(255 - 15 * c);
-    Rot(p.x, p.y, 1.2 + 0.15 * c, 0.0, image[3]);
-    Add(255 - 13 * c);
-    Rot(p.x, p.y, 1 + 0.06 * c, 0.0, image[3]);
-  }
-  const fx::Pool cuts = fx::MakePool(*this, 0, kCutWords120, kCutsDrawn120);
-  const bool cut = f >= 30 && f <= 120 && f % 4 == 0;
-  if (cut) {
-    int* d = work + kDirections120;
-    d[0] = d[1];
-    d[1] = d[2];
-    d[2] = d[3];
-    d[3] = NewDirection120(d[0], d[1], d[2]);
-    int* r = cuts[f / 2];
-    r[0] = 1;
-    r[1] = p.x + kCutPoints120[d[3]][0];
-    r[2] = kCutPoints120[d[3]][1];
-    r[3] = 45 * d[3];
-  }
-  for (int k = 0; k < kCutsDrawn120; ++k) {
-    int* r = cuts[k];
-    const int age = r[0];
-    if (age < 1 || age > kCutLife120) continue;
-    const int x = r[1], y = r[2] + 8;
-    Add(600 - 33 * age);
-    Rot(x, y, 0.4 + 0.09 * age, 0.1 * age, image[0]);
-    Add(600 - 40 * age);
-    Rot(x, y, 0.3 + 0.12 * age, -0.1 * age, image[0]);
-    Add(400 - 24 * age);
-    Rot(x, y, 1 + age, fx::Radians(r[3]), image[1]);  // the cut line
-    Add(500 - 50 * age);
-    Rot(x, y, 0.2 + 0.4 * age, 0.0, image[2]);
-    r[0] = age + 1;
-  }
-  if (f >= 170) {
-    const int c = f - 170;
-    Add(1000 - 38 * c);
-    Rot(p.x, p.y, 2 + 1.2 * c, fx::Radians(90), image[1]);
-    Add(600 - 20 * c);
-    Rot(p.x, p.y, 1.2 + 0.14 * c, 0.07 * c, image[0]);
-    Add(600 - 26 * c);
-    Rot(p.x, p.y, 0.9 + 0.18 * c, -0.07 * c, image[0]);
-  }
-  if (f >= 30 && f <= 125) fx::Flash(*this, 100 - 24 * (f % 4), 1);
-  if (f >= 170 && f <= 190) fx::Flash(*this, 255 - 18 * (f - 170), 1);
-  fx::Cue(*this, f, 30, {0, 1});
-  if (cut) {
-    fx::Sound(*this, 2);
-    fx::Sound(*this, 3);
-  }
-  fx::Cue(*this, f, 120, {4});
-  fx::Cue(*this, f, 170, {5, 6});
-  return fx::EndFrame(f, kLast120);
-}
+// The cut points stand about the member's panel anchor, y 406.
+int CSpell120::Play(int f) { return PlaySlashStorm(*this, f, fx::TargetPartyPoint(*this)); }
 
-// ---- Spell 121: a gale over the party -----------------------------------------------------
+// ---- Spell 121: a gale over the party, the winds of spell 48 -------------------------------
 
 namespace {
 
-constexpr int kLast121 = 180;
-
-// Streaks: age, x, y, x speed, length step, height; record f - 30 on 30-150.
-constexpr int kStreakWords121 = 6, kStreaks121 = 200;
-// Lines: three a frame on 30-150.
-constexpr int kLineBase121 = 3000, kLines121 = 600;
-constexpr int kWindLife121 = 60;
-// Hits: age, x, y; record (f - 30) / 6 on every sixth frame of 30-96.
-constexpr int kHitBase121 = 6000, kHitWords121 = 3, kHits121 = 50, kHitLife121 = 30;
 // Whirlwinds: age, x, strength, strength step; record (f - 140) / 2 on every
 // second frame of 140-150.
 constexpr int kWhirlBase121 = 7000, kWhirlWords121 = 4, kWhirls121 = 20;
@@ -236,62 +99,11 @@ constexpr int kWhirlBase121 = 7000, kWhirlWords121 = 4, kWhirls121 = 20;
 CSpell121::CSpell121(CBattle* b) {
   fx::Setup(*this, b, "烈風撃", kRow121);
   fx::ClearWork(*this, kWhirlBase121 + kWhirls121 * kWhirlWords121);
-  fx::LoadImages(*this, {"img/Spell_Spell48_Graph0.png", "img/Spell_Spell48_Graph1.png",
-                         "img/Spell_Spell48_Graph2.png", "img/Spell_Spell33_Graph5.png",
-                         "img/Spell_Spell23_Graph0.png"});
-  fx::LoadSounds(*this, {"wav/風04.wav", fx::SoundM("-属性-水07"), fx::SoundT("_slash003"), "wav/hit_s08_a.wav",
-                         fx::SoundM("-マジカル13"), fx::SoundT("_power000"), fx::SoundT("_metalhit001")});
+  LoadGale(*this, "wav/風04.wav");
 }
 
 int CSpell121::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast121));
-  const fx::Pool streaks = fx::MakePool(*this, 0, kStreakWords121, kStreaks121);
-  const fx::Pool lines = fx::MakePool(*this, kLineBase121, kLineWords, kLines121);
-  const bool blowing = f >= 30 && f <= 150;
-  if (blowing) {
-    int* r = streaks[f - 30];
-    r[0] = 1;
-    r[1] = -100;
-    r[2] = RandomUpTo(230) + 250;
-    r[3] = RandomUpTo(8) + 8;
-    r[4] = RandomUpTo(80) + 40;
-    r[5] = RandomUpTo(24) + 6;
-  }
-  if (f >= 30) {
-    for (int k = 0; k < kStreaks121; ++k) {
-      int* r = streaks[k];
-      const int age = r[0];
-      if (age < 1 || age > kWindLife121) continue;
-      Add(600 - 10 * age);
-      fx::Stretch(r[1], r[2], r[1] + r[4] * age, r[2] + r[5], image[4]);
-      r[0] = age + 1;
-      r[1] += r[3];
-    }
-  }
-  if (blowing) SetLines(lines, 3 * (f - 30), 250, 230);
-  if (f >= 30) DrawLines(*this, lines, kWindLife121, true, 4);
-  const fx::Pool hits = fx::MakePool(*this, kHitBase121, kHitWords121, kHits121);
-  const bool hit = fx::OnStep(f, 30, 96, 6);
-  if (hit) {
-    int* r = hits[(f - 30) / 6];
-    r[0] = 1;
-    r[1] = RandomUpTo(440) + 100;
-    r[2] = RandomUpTo(200) + 250;
-  }
-  for (int k = 0; k < kHits121; ++k) {
-    int* r = hits[k];
-    const int a = r[0];
-    if (a < 1 || a > kHitLife121) continue;
-    Add(1000 - 40 * a);
-    Rot(r[1], r[2], 0.6 + 0.3 * a, 0.0, image[1]);
-    Add(600 - 24 * a);
-    Rot(r[1], r[2], 0.6 + 0.05 * a, 0.07 * a, image[0]);
-    Add(600 - 28 * a);
-    Rot(r[1], r[2], 0.3 + 0.08 * a, -0.07 * a, image[0]);
-    Add(500 - 40 * a);
-    Rot(r[1], r[2], 0.4 + 0.12 * a, 0.0, image[2]);
-    r[0] = a + 1;
-  }
+  DrawGaleWinds(*this, f, {.yMin = 250, .yRange = 230, .hitYMin = 250, .hitYRange = 200});
   if (f >= 140) {
     const int c = f - 140;
     Add(800 - 24 * c);
@@ -306,6 +118,7 @@ int CSpell121::Play(int f) {
     r[2] = 255;
     r[3] = 12;
   }
+  // Figured in single precision, and the blend stays additive after each.
   for (int k = 0; k < kWhirls121 && f >= 140; ++k) {
     int* r = whirls[k];
     const int age = r[0];
@@ -316,16 +129,7 @@ int CSpell121::Play(int f) {
     r[0] = age + 1;
     r[2] -= r[3];
   }
-  if (f >= 30 && f <= 104) fx::Flash(*this, 100 - 18 * ((f - 30) % 6), 0);
-  if (f >= 140 && f <= 156) fx::Flash(*this, 255 - 15 * (f - 140), 0);
-  fx::Cue(*this, f, 30, {0, 1});
-  if (hit) {
-    fx::Sound(*this, 2);
-    fx::Sound(*this, 3);
-  }
-  fx::Cue(*this, f, 100, {4});
-  fx::Cue(*this, f, 140, {5, 6});
-  return fx::EndFrame(f, kLast121);
+  return EndGale(*this, f);
 }
 
 // ---- Spell 122: a storm of blossoms, the leaf storm of spell 49 ---------------------------

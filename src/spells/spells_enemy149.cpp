@@ -4,6 +4,7 @@
 #include "kit/kit.h"
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
+#include "spells/spells_char10.h"
 
 namespace {
 
@@ -40,63 +41,18 @@ constexpr fx::Row kRow158 = {.scope = ScopeAll, .magicRate = -200, .power = 100,
 
 }  // namespace
 
-// ---- Spell 149: a star falling onto the caster and bursting there -------------------------
-
-namespace {
-
-constexpr int kLast149 = 120;
-
-// The eight rays of the burst: four fading 12 a frame, then four fading 16,
-// each at its own angle and turn in radians.
-struct Ray {
-  double angle, turn;
-};
-constexpr Ray kRays149[2][4] = {{{1, 0.02}, {-1, 0.01}, {1.4, 0.004}, {-1.5, -0.003}},
-                                {{1.6, -0.012}, {-0.4, -0.01}, {2, -0.016}, {-0.6, 0.01}}};
-constexpr int kRayFade149[2] = {12, 16};
-
-}  // namespace
+// ---- Spell 149: a star falling onto the caster and bursting there, the ball of spell 51 ----
 
 CSpell149::CSpell149(CBattle* b) {
   fx::Setup(*this, b, "流星落とし", kRow149);
-  fx::LoadImages(*this, {"img/Spell_Spell51_Graph0.png", "img/Spell_Spell51_Graph1.png",
-                         "img/Spell_Spell25_Graph1.png", "img/Spell_Spell22_Graph2.png",
-                         "img/Spell_Spell9_Graph4.png"});
-  fx::LoadSounds(*this, {"wav/warp02.wav", "wav/power36.wav", fx::SoundM("-マジカル14"), "wav/bom00.wav",
-                         fx::SoundM("-属性-炎06")});
+  LoadFallingBall(*this);
 }
 
 int CSpell149::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast149));
-  // Everything happens at the caster, whoever the target is.
+  // Everything happens at the caster, whoever the target is; the columns'
+  // bottom edge follows the caster's x, not its y.
   const ScreenPos c = fx::CasterPoint(*this);
-  fx::DrawFallingStar(f, c, image[0]);
-  if (f >= fx::kStarLands) {
-    const int t = f - fx::kStarLands;
-    Add(255 - 8 * t);
-    Rot(c.x, c.y + 40, 2 + 0.1 * t, 0.0, image[2]);
-    Add(255 - 10 * t);
-    Rot(c.x, c.y + 40, 2 + 0.2 * t, 0.0, image[2]);
-    Add(500 - 50 * t);
-    Rot(c.x, c.y + 40, 2 + 2.0 * t, 0.0, image[2]);
-    Add(500 - 50 * t);
-    Rot(c.x, c.y + 40, 2 + 2.5 * t, 0.0, image[2]);
-    // The columns' bottom edge follows the caster's x, not its y.
-    Add(255 - 7 * t);
-    fx::Stretch(c.x - 90, c.y - 320 - 40 * t, c.x + 90, c.x + 120, image[3]);
-    Add(255 - 7 * t);
-    fx::Stretch(c.x + 90, c.y - 320 - 60 * t, c.x - 90, c.x + 120, image[3]);
-    Add(500 - 12 * t);
-    Rot(c.x, c.y, 0.8 + 0.03 * t, 0.0, image[1]);
-    for (int set = 0; set < 2; ++set) {
-      Add(300 - kRayFade149[set] * t);
-      for (const Ray& ray : kRays149[set]) Rot(c.x, c.y, 1.0, ray.angle + ray.turn * t, image[4]);
-    }
-    if (t < 20) fx::Flash(*this, 200 - 10 * t, 0);
-  }
-  fx::Cue(*this, f, 30, {0, 1, 2});
-  fx::Cue(*this, f, fx::kStarLands, {3, 4});
-  return fx::EndFrame(f, kLast149);
+  return PlayFallingBall(*this, f, c, c.x + 120);
 }
 
 // ---- Spell 150: a silencing mist drifting over the party row -------------------------------

@@ -331,42 +331,22 @@ void PlayPetalStorm(CSpell& s, int f) {
   fx::Cue(s, f, 30, {0});
 }
 
-// ---- Spell 182: rings spinning about a member -----------------------------------------------
+// ---- Spell 182: rings spinning about a member, the rings of spell 86 -------------------------
 
 namespace {
 
 constexpr int kLast182 = 140;
-constexpr int kRings182 = 6, kRingFrames182 = 60;
-constexpr int kRingStart182[kRings182] = {30, 40, 50, 60, 70, 80};
-constexpr double kRingPhase182[kRings182] = {0, 1, 3.6, 5, 1.4, 3.14};
-constexpr int kCoreEnd182 = 89;
-
-// A ring's strength: rising 8 a frame for 30 frames, then falling 8 a frame.
-int RingBlend(int f, int t) { return f <= t + 30 ? 8 * (f - t) : 255 - 8 * (f - t - 30); }
 
 }  // namespace
 
 CSpell182::CSpell182(CBattle* b) {
   fx::Setup(*this, b, "回転輪", kRow182);
-  fx::LoadImages(*this, {"img/Spell_Spell130_Graph1.png", "img/Spell_Spell29_Graph1.png"});
-  fx::LoadSounds(*this, {"wav/power34.wav", fx::SoundT("_sonic005"), fx::SoundM("-属性-闇02"),
-                         fx::SoundM("-マジカル02")});
+  LoadTurningRings(*this);
 }
 
+// Its sounds 2 and 3 are loaded but never heard.
 int CSpell182::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast182));
-  const ScreenPos p = fx::TargetPartyPoint(*this);
-  for (int i = 0; i < kRings182; ++i) {
-    const int t = kRingStart182[i];
-    if (f < t || f >= t + kRingFrames182) continue;
-    Add(RingBlend(f, t));
-    fx::RotAt(p.x, p.y, 120, 76, 0.5 + 0.02 * (f - t), 0.2 * f + kRingPhase182[i], image[0]);
-  }
-  if (f >= 30 && f <= kCoreEnd182) {
-    // Shrinks through nothing on frame 50 and grows back turned half a turn.
-    Add(RingBlend(f, 30));
-    fx::RotAt(p.x, p.y, 120, 100, 2 - 0.1 * (f - 30), 0.14 * f + 2, image[0]);
-  }
+  DrawTurningRings(*this, f, fx::TargetPartyPoint(*this));
   fx::Cue(*this, f, 30, {0, 1});
   fx::Cue(*this, f, 50, {0});
   fx::Cue(*this, f, 70, {0});
@@ -383,97 +363,12 @@ CSpell183::CSpell183(CBattle* b) {
 
 int CSpell183::Play(int f) { return PlayDownpour(*this, f); }
 
-// ---- Spell 184: two spirals of sparks -------------------------------------------------------
-
-namespace {
-
-constexpr int kLast184 = 150;
-// Spirals {life, x, y, degrees, speed, turn} from work[0], never drawn; each
-// step leaves four sparks {life, x, y, dx, dy, kind} from work[100], both
-// spirals' eight in records 8 L to 8 L + 7 for the spirals' new life L.
-constexpr int kSpirals184 = 2, kSpiralWords184 = 6, kSpiralLife184 = 60;
-constexpr int kSparkBase184 = 100, kSparkWords184 = 6, kSparks184 = 1500, kSparksPerSpiral184 = 4;
-// A spark rests to life 39, drifts and slows on 40-55, bursts on 56-75.
-constexpr int kRestEnd184 = 39, kDriftEnd184 = 55, kBurstEnd184 = 75;
-
-// 6 + R(6) away from zero, the sign rolled first.
-int Drift() {
-  const int coin = RandomUpTo(1);
-  const int v = RandomUpTo(6);
-  return coin == 1 ? v + 6 : -6 - v;
-}
-
-int TowardZero(int v) { return v > 0 ? v - 1 : v < 0 ? v + 1 : 0; }
-
-}  // namespace
+// ---- Spell 184: two spirals of sparks, the spirals of spell 88 ------------------------------
 
 CSpell184::CSpell184(CBattle* b) {
   fx::Setup(*this, b, "双螺旋", kRow184);
   fx::ClearWork(*this, SpellWorkSize);
-  fx::LoadImages(*this, {"img/Spell_Spell10_Graph1.png", "img/Spell_Spell3_Graph13.png",
-                         "img/Spell_Spell34_Graph2.png", "img/Spell_Spell34_Graph0.png",
-                         "img/Spell_Spell10_Graph0.png", "img/Spell_Spell3_Graph3.png"});
-  fx::LoadSounds(*this, {fx::SoundM("-マジカル08"), fx::SoundT("_gun002"), "wav/hit_p09.wav"});
+  LoadSparkSpirals(*this);
 }
 
-int CSpell184::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast184));
-  const ScreenPos p = fx::TargetPartyPoint(*this);
-  const fx::Pool spirals = fx::MakePool(*this, 0, kSpiralWords184, kSpirals184);
-  const fx::Pool sparks = fx::MakePool(*this, kSparkBase184, kSparkWords184, kSparks184);
-  if (f == 30) {
-    for (int i = 0; i < kSpirals184; ++i) {
-      int* r = spirals[i];
-      r[0] = 1;
-      r[1] = p.x;
-      r[2] = p.y;
-      r[3] = 180 * i;
-      r[4] = 0;
-      r[5] = 8;
-    }
-  }
-  for (int i = 0; i < kSpirals184; ++i) {
-    int* r = spirals[i];
-    if (r[0] < 1 || r[0] > kSpiralLife184) continue;
-    ++r[0];
-    fx::StepRecord(r);
-    r[3] += r[5];
-    ++r[4];
-    for (int k = 0; k < kSparksPerSpiral184; ++k) {
-      int* q = sparks[2 * kSparksPerSpiral184 * r[0] + kSparksPerSpiral184 * i + k];
-      q[0] = 1;
-      q[1] = r[1] + RandomUpTo(60) - 30;
-      q[2] = r[2] + RandomUpTo(60) - 30;
-      q[3] = Drift();
-      q[4] = Drift();
-      q[5] = i;
-    }
-  }
-  for (int i = 0; i < kSparks184; ++i) {
-    int* r = sparks[i];
-    const int life = r[0];
-    if (life < 1 || life > kBurstEnd184) continue;
-    const int kind = r[5];
-    if (life <= kRestEnd184) {
-      Add(255);
-      Rot(r[1], r[2], 0.8, 0.0, image[2 * kind]);
-    } else if (life <= kDriftEnd184) {
-      Add(255);
-      Rot(r[1], r[2], 0.3, 0.0, image[2 * kind + 1]);
-      r[1] += r[3];
-      r[2] += r[4];
-      r[3] = TowardZero(r[3]);
-      r[4] = TowardZero(r[4]);
-    } else {
-      const int u = life - (kDriftEnd184 + 1);
-      Add(255 - 10 * u);
-      Rot(r[1], r[2], 0.5 + 0.05 * u, 0.0, image[2 * kind]);
-      Add(255 - 20 * u);
-      Rot(r[1], r[2], 0.2 + 0.1 * u, 0.0, image[4 + kind]);
-    }
-    r[0] = life + 1;
-  }
-  fx::Cue(*this, f, 30, {0, 1});
-  fx::CueEvery(*this, f, 70, 140, 5, {2});
-  return fx::EndFrame(f, kLast184);
-}
+int CSpell184::Play(int f) { return PlaySparkSpirals(*this, f, fx::TargetPartyPoint(*this)); }
