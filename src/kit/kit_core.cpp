@@ -419,8 +419,15 @@ bool OpenWindow(Core& c) {
   }
   c.sdlStarted = true;
   Uint32 flags = c.windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
-  c.window = SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              kScreenWidth, kScreenHeight, flags);
+  SDL_Rect place = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight};
+  // Full screen is a state the window manager gives: an X server without one
+  // leaves the window where and as large as it was made, while SDL scales the
+  // picture for the whole screen. Made as large as the screen, it is right
+  // either way.
+  if (!c.windowed && SDL_GetDisplayBounds(0, &place) != 0) {
+    place = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight};
+  }
+  c.window = SDL_CreateWindow(c.title.c_str(), place.x, place.y, place.w, place.h, flags);
   if (!c.window) return false;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   c.renderer = SDL_CreateRenderer(c.window, -1, 0);  // no vsync: the kit paces at 60
