@@ -19,8 +19,12 @@ install(CODE "
     endif()
   endif()
 ")
+# Without the game folder's own save slots: the player's slots live in the
+# player's folder, which a game installed into ~/.local shares with its game
+# folder (~/.local/share/vorrendal), and installing again must not empty them.
 install(DIRECTORY ${CMAKE_BINARY_DIR}/game/ DESTINATION share/vorrendal
-        PATTERN .assets EXCLUDE)
+        PATTERN .assets EXCLUDE
+        REGEX "/save/save[0-9]+$" EXCLUDE)
 
 # The icon, drawn by the asset generator like every other picture, in the
 # sizes the desktop's icon theme looks for.

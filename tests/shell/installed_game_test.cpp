@@ -113,6 +113,50 @@ TEST(InstalledGame, RunsFromItsPrefixWhenStartedFromAnotherFolder) {
   EXPECT_EQ(Listing(share / "vorrendal"), before);
 }
 
+// The line that parts the town's main menu from its description, drawn on
+// the town's first frame after a new game from the title (frame 242).
+constexpr const char* kNewGame = "181 Z\n";
+constexpr const char* kTownMenuLine = "242\tDrawSegment\t0,254,640,254,16777215,1\t";
+
+TEST(InstalledGame, ANewGameReadsTheGameFoldersFilesWhereverTheSavesGo) {
+  if (!GameFolderReady()) GTEST_SKIP() << "no game folder: scripts/game-folder " << kBinary;
+  TempDir dir;
+  std::ofstream("input.txt") << kNewGame;
+  EXPECT_EQ(Shell("VORRENDAL_SAVE_DIR=player VORRENDAL_HEADLESS=1 VORRENDAL_SEED=1 "
+                  "VORRENDAL_FRAMES=250 VORRENDAL_INPUT=input.txt VORRENDAL_TRACE=trace.txt '" +
+                  kBinary + "/vorrendal' >/dev/null 2>err.txt"),
+            0);
+  EXPECT_EQ(ReadText("err.txt"), "");
+  EXPECT_NE(ReadText("trace.txt").find(kTownMenuLine), std::string::npos);
+  // The player's folder holds the working automaps, not the new-game files.
+  EXPECT_TRUE(fs::is_regular_file("player/save/data/DT01.kzd"));
+  EXPECT_FALSE(fs::exists("player/save/data/C00.kzd"));
+}
+
+TEST(InstalledGame, InstalledIntoTheDataHomeItSharesTheFolderAndKeepsTheSaves) {
+  if (!GameFolderReady()) GTEST_SKIP() << "no game folder: scripts/game-folder " << kBinary;
+  TempDir dir;
+  // As with --prefix ~/.local: the game folder is the player's folder.
+  const fs::path prefix = dir.path() / "local";
+  const std::string install =
+      "cmake --install '" + kBinary + "' --prefix '" + prefix.string() + "' >install.log 2>&1";
+  ASSERT_EQ(Shell(install), 0) << ReadText("install.log");
+  const fs::path shared = prefix / "share" / "vorrendal";
+  EXPECT_FALSE(fs::exists(shared / "save" / "save1"));
+  std::ofstream("input.txt") << kNewGame;
+  EXPECT_EQ(Shell("env -u VORRENDAL_SAVE_DIR XDG_DATA_HOME='" + (prefix / "share").string() +
+                  "' VORRENDAL_HEADLESS=1 VORRENDAL_SEED=1 VORRENDAL_FRAMES=250 "
+                  "VORRENDAL_INPUT=input.txt VORRENDAL_TRACE=trace.txt '" +
+                  (prefix / "bin" / "vorrendal").string() + "' >/dev/null 2>err.txt"),
+            0);
+  EXPECT_EQ(ReadText("err.txt"), "");
+  EXPECT_NE(ReadText("trace.txt").find(kTownMenuLine), std::string::npos);
+  // A slot the player saved survives installing again.
+  TempDir::Write(shared / "save" / "save1" / "A00.kzd", {1, 2, 3});
+  ASSERT_EQ(Shell(install), 0) << ReadText("install.log");
+  EXPECT_EQ(ReadText(shared / "save" / "save1" / "A00.kzd"), std::string("\1\2\3"));
+}
+
 TEST(InstalledGame, TheTraceFileGetsItsFolderAsTheDumpsDo) {
   if (!GameFolderReady()) GTEST_SKIP() << "no game folder: scripts/game-folder " << kBinary;
   TempDir dir;
