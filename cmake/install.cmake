@@ -45,11 +45,14 @@ foreach(size IN LISTS VORRENDAL_ICON_SIZES)
 endforeach()
 
 # The desktop entry names the installed program by its full path, which is
-# known only when the prefix is (cmake --install --prefix).
+# known only when the prefix is (cmake --install --prefix). Each prefix gets
+# its own copy, so that installs into two prefixes at once keep their own.
 install(CODE "
   set(VORRENDAL_EXEC \"\${CMAKE_INSTALL_PREFIX}/bin/vorrendal\")
-  configure_file(\"${CMAKE_SOURCE_DIR}/cmake/vorrendal.desktop.in\"
-                 \"${CMAKE_BINARY_DIR}/desktop/vorrendal.desktop\" @ONLY)
+  string(MD5 prefix_key \"\${CMAKE_INSTALL_PREFIX}\")
+  set(entry \"${CMAKE_BINARY_DIR}/desktop/\${prefix_key}/vorrendal.desktop\")
+  configure_file(\"${CMAKE_SOURCE_DIR}/cmake/vorrendal.desktop.in\" \"\${entry}\" @ONLY)
   file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\" TYPE FILE
-       FILES \"${CMAKE_BINARY_DIR}/desktop/vorrendal.desktop\")
+       FILES \"\${entry}\")
+  file(REMOVE_RECURSE \"${CMAKE_BINARY_DIR}/desktop/\${prefix_key}\")
 ")

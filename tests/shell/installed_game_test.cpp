@@ -58,6 +58,19 @@ std::string Listing(const fs::path& dir) {
   return all;
 }
 
+// Runs a program headless in `folder` with the input script `input` (kept in
+// folder/input.txt), `frames` frames at most and the environment `env`; the
+// trace goes to folder/trace.txt and stderr to folder/err.txt. Its exit code.
+int RunHeadless(const std::string& folder, const std::string& program, const std::string& env,
+                const char* input, int frames) {
+  fs::create_directories(folder);
+  std::ofstream(folder + "/input.txt") << input;
+  return Shell("cd '" + folder + "' && " + env +
+               " VORRENDAL_HEADLESS=1 VORRENDAL_SEED=1 VORRENDAL_FRAMES=" + std::to_string(frames) +
+               " VORRENDAL_INPUT=input.txt VORRENDAL_TRACE=trace.txt '" + program +
+               "' >/dev/null 2>err.txt");
+}
+
 // The title's quit entry: cancel puts the cursor on it, decide quits.
 constexpr const char* kQuitOnTheTitle = "181 X\n183 Z\n";
 
@@ -97,11 +110,7 @@ TEST(InstalledGame, RunsFromItsPrefixWhenStartedFromAnotherFolder) {
   // Started from a folder that is no game folder, with nothing beside the
   // executable but the prefix's share/vorrendal.
   const std::string before = Listing(share / "vorrendal");
-  fs::create_directories("elsewhere");
-  std::ofstream("elsewhere/input.txt") << kQuitOnTheTitle;
-  EXPECT_EQ(Shell("cd elsewhere && VORRENDAL_SAVE_DIR=../player VORRENDAL_HEADLESS=1 "
-                  "VORRENDAL_FRAMES=1000 VORRENDAL_INPUT=input.txt VORRENDAL_TRACE=trace.txt '" +
-                  program + "' >out.txt 2>err.txt"),
+  EXPECT_EQ(RunHeadless("elsewhere", program, "VORRENDAL_SAVE_DIR=../player", kQuitOnTheTitle, 1000),
             0);
   EXPECT_EQ(ReadText("elsewhere/err.txt"), "");
   // The title's first picture came from the installed archive: a handle, not -1.
@@ -121,11 +130,7 @@ constexpr const char* kTownMenuLine = "242\tDrawSegment\t0,254,640,254,16777215,
 TEST(InstalledGame, ANewGameReadsTheGameFoldersFilesWhereverTheSavesGo) {
   if (!GameFolderReady()) GTEST_SKIP() << "no game folder: scripts/game-folder " << kBinary;
   TempDir dir;
-  std::ofstream("input.txt") << kNewGame;
-  EXPECT_EQ(Shell("VORRENDAL_SAVE_DIR=player VORRENDAL_HEADLESS=1 VORRENDAL_SEED=1 "
-                  "VORRENDAL_FRAMES=250 VORRENDAL_INPUT=input.txt VORRENDAL_TRACE=trace.txt '" +
-                  kBinary + "/vorrendal' >/dev/null 2>err.txt"),
-            0);
+  EXPECT_EQ(RunHeadless(".", kBinary + "/vorrendal", "VORRENDAL_SAVE_DIR=player", kNewGame, 250), 0);
   EXPECT_EQ(ReadText("err.txt"), "");
   EXPECT_NE(ReadText("trace.txt").find(kTownMenuLine), std::string::npos);
   // The player's folder holds the working automaps, not the new-game files.
@@ -143,11 +148,9 @@ TEST(InstalledGame, InstalledIntoTheDataHomeItSharesTheFolderAndKeepsTheSaves) {
   ASSERT_EQ(Shell(install), 0) << ReadText("install.log");
   const fs::path shared = prefix / "share" / "vorrendal";
   EXPECT_FALSE(fs::exists(shared / "save" / "save1"));
-  std::ofstream("input.txt") << kNewGame;
-  EXPECT_EQ(Shell("env -u VORRENDAL_SAVE_DIR XDG_DATA_HOME='" + (prefix / "share").string() +
-                  "' VORRENDAL_HEADLESS=1 VORRENDAL_SEED=1 VORRENDAL_FRAMES=250 "
-                  "VORRENDAL_INPUT=input.txt VORRENDAL_TRACE=trace.txt '" +
-                  (prefix / "bin" / "vorrendal").string() + "' >/dev/null 2>err.txt"),
+  EXPECT_EQ(RunHeadless(".", (prefix / "bin" / "vorrendal").string(),
+                        "env -u VORRENDAL_SAVE_DIR XDG_DATA_HOME='" + (prefix / "share").string() + "'",
+                        kNewGame, 250),
             0);
   EXPECT_EQ(ReadText("err.txt"), "");
   EXPECT_NE(ReadText("trace.txt").find(kTownMenuLine), std::string::npos);
