@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/controller_test.h"
+#include "kit/dialog_window.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
 
@@ -161,6 +162,34 @@ TEST_F(VirtualControllerTest, AControllerPluggedInAgainIsPickedUp) {
   Plug();
   Button(SDL_CONTROLLER_BUTTON_Y, true);
   EXPECT_EQ(NextFrameBits(), kPadButton4);
+}
+
+// The window-mode dialog asks the first joystick for its first button and
+// its stick's Y position, 0 (up) to 0xFFFF (down).
+TEST_F(VirtualControllerTest, TheWindowModeDialogReadsTheFirstButtonAndTheStick) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  // The dummy display gives no window the keyboard focus, and SDL ignores
+  // the joysticks of a program whose windows all lack it.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  ASSERT_EQ(kit::OpenDialogWindow("Vorrendal ver3.01", 180, 110), 0) << SDL_GetError();
+  struct Case {
+    bool down;
+    Sint16 y;
+    int button1, stickY;
+  };
+  const Case cases[] = {
+      {false, 0, 0, 0x8000}, {true, 0, 1, 0x8000}, {false, -32768, 0, 0}, {false, 32767, 0, 0xFFFF},
+  };
+  for (const Case& c : cases) {
+    Button(SDL_CONTROLLER_BUTTON_A, c.down);
+    Axis(SDL_CONTROLLER_AXIS_LEFTY, c.y);
+    int button1 = -1, stickY = -1;
+    ASSERT_EQ(kit::ReadDialogJoystick(&button1, &stickY), 0);
+    EXPECT_EQ(button1, c.button1) << c.down << "," << c.y;
+    EXPECT_EQ(stickY, c.stickY) << c.down << "," << c.y;
+  }
+  kit::CloseDialogWindow();
+  SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
 }
 
 }  // namespace controller_test
