@@ -2,7 +2,8 @@
 #   bin/vorrendal, share/vorrendal/ (the game folder: archives and new-game
 #   files), share/applications/vorrendal.desktop and
 #   share/icons/hicolor/<size>/apps/vorrendal.png.
-# The game writes nothing into share/vorrendal: saves live in the player's folder.
+# The game writes nothing into share/vorrendal, which may be read-only: saves
+# live in the player's folder (the same folder only for the prefix ~/.local).
 
 install(TARGETS vorrendal RUNTIME DESTINATION bin)
 
