@@ -790,6 +790,14 @@ void AddSharedSounds(Builder& b) {
   for (const fx::SetSound& s : fx::kSetSounds) b.Sound(s.path, s.kind, 900, seed++);
 }
 
+// The desktop's icon of the installed game, in the theme's sizes; the game
+// itself does not load it.
+void AddDesktop(Builder& b) {
+  for (int size : {48, 128, 256}) {
+    b.Picture("img/Desktop_Icon" + std::to_string(size) + ".png", "appicon", size, size, kGold);
+  }
+}
+
 std::vector<Asset> Build() {
   Builder b;
   AddSystem(b);
@@ -802,6 +810,7 @@ std::vector<Asset> Build() {
   AddSpells(b);
   AddEvents(b);
   AddSharedSounds(b);
+  AddDesktop(b);
   return std::move(b.list);
 }
 

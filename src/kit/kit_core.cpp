@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "kit/controller_test.h"
 #include "kit/kit.h"
 #include "kit/kit_core.h"
 #include "kit/kit_internal.h"
@@ -89,6 +90,7 @@ struct Core {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
   SDL_GameController* pad = nullptr;
+  bool controllersAlone = false;  // a test's controllers, pumped without a window
   bool sdlStarted = false;
   bool windowGone = false;
   Uint64 nextTick = 0;
@@ -180,6 +182,12 @@ void LoadInputScript(const char* path, std::vector<InputLine>* out) {
   std::fclose(f);
 }
 
+void MakeDirectories(const std::string& dir) {
+  for (std::size_t i = 1; i <= dir.size(); ++i) {
+    if (i == dir.size() || dir[i] == '/') mkdir(dir.substr(0, i).c_str(), 0777);
+  }
+}
+
 Core::Core() {
   // Pictures decode into blocks of a megabyte and more. glibc hands blocks that
   // large back to the system when they are freed, so that every page of the
@@ -198,6 +206,10 @@ Core::Core() {
   }
   if (const char* n = Env("VORRENDAL_FRAMES")) frameLimit = std::strtoll(n, nullptr, 10);
   if (const char* t = Env("VORRENDAL_TRACE")) {
+    // The trace's folder is made as the dump folder is.
+    const std::string file = t;
+    const std::size_t slash = file.rfind('/');
+    if (slash != std::string::npos && slash > 0) MakeDirectories(file.substr(0, slash));
     traceFile = std::fopen(t, "w");
     if (!traceFile) std::fprintf(stderr, "vorrendal: cannot write VORRENDAL_TRACE file %s\n", t);
   }
@@ -407,8 +419,15 @@ bool OpenWindow(Core& c) {
   }
   c.sdlStarted = true;
   Uint32 flags = c.windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
-  c.window = SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              kScreenWidth, kScreenHeight, flags);
+  SDL_Rect place = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight};
+  // Full screen is a state the window manager gives: an X server without one
+  // leaves the window where and as large as it was made, while SDL scales the
+  // picture for the whole screen. Made as large as the screen, it is right
+  // either way.
+  if (!c.windowed && SDL_GetDisplayBounds(0, &place) != 0) {
+    place = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight};
+  }
+  c.window = SDL_CreateWindow(c.title.c_str(), place.x, place.y, place.w, place.h, flags);
   if (!c.window) return false;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   c.renderer = SDL_CreateRenderer(c.window, -1, 0);  // no vsync: the kit paces at 60
@@ -456,12 +475,6 @@ void ShowScreen(Core& c) {
   SDL_RenderClear(c.renderer);
   SDL_RenderCopy(c.renderer, c.texture, nullptr, nullptr);
   SDL_RenderPresent(c.renderer);
-}
-
-void MakeDirectories(const std::string& dir) {
-  for (std::size_t i = 1; i <= dir.size(); ++i) {
-    if (i == dir.size() || dir[i] == '/') mkdir(dir.substr(0, i).c_str(), 0777);
-  }
 }
 
 void Dump(Core& c) {
@@ -606,7 +619,7 @@ int PumpMessages() {
   Core& c = C();
   c.latchedKeys.clear();
   c.latchedPad = 0;
-  if (c.window) {
+  if (c.window || c.controllersAlone) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) c.windowGone = true;
@@ -733,6 +746,26 @@ void SetInput(int padBits, std::initializer_list<int> scanCodesDown) {
 void ClearInput() { C().inputOverride = false; }
 
 void TapKey(int scanCode) { C().latchedKeys.push_back(scanCode); }
+
+int StartControllers() {
+  Core& c = C();
+  if (!c.controllersAlone) {
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return -1;
+    c.controllersAlone = true;
+  }
+  OpenFirstController(c);
+  return 0;
+}
+
+void StopControllers() {
+  Core& c = C();
+  if (!c.controllersAlone) return;
+  if (c.pad) SDL_GameControllerClose(c.pad);
+  c.pad = nullptr;
+  c.latchedPad = 0;
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  c.controllersAlone = false;
+}
 
 long long FrameNumber() { return C().frames.current; }
 

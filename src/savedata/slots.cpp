@@ -68,7 +68,8 @@ const std::string& SaveFolder() { return Root(); }
 std::string WorkPath(const char* name) { return WorkFolder() + name; }
 
 std::string SlotFolder(int slot) {
-  if (slot == 0) return Root() + "/data/";
+  // The new-game files: the game folder's, wherever the saves go.
+  if (slot == 0) return "save/data/";
   return LiveFolder(slot) + "/";
 }
 

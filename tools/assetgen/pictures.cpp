@@ -330,6 +330,39 @@ Canvas TitleLogo(const Asset& a) {
   return c;
 }
 
+// The desktop icon: a gold magic circle around the title's initial on a deep
+// indigo tile, every measure a share of the size so that the small icons
+// stay as readable as the large one.
+Canvas AppIcon(const Asset& a) {
+  Canvas c(a.width, a.height);
+  const float s = static_cast<float>(a.width), r = s / 2;
+  const float line = std::max(0.6f, s * 0.012f);
+  c.Fill(RoundRect(0.5f, 0.5f, s - 0.5f, s - 0.5f, s * 0.18f),
+         [&](float, float y) { return Mix(FromHex(0x283C8C), FromHex(0x0C1030), y / s); });
+  Canvas circle(a.width, a.height);
+  const Rgba gold = Hex(a);
+  circle.Fill(Ring(r, r, r * 0.82f, line * 1.6f), gold);
+  circle.Fill(Ring(r, r, r * 0.70f, line), gold);
+  std::vector<float> star;
+  for (int i = 0; i < 6; ++i) {
+    const float t = -1.5708f + 6.28318f * i / 6;
+    star.push_back(r + std::cos(t) * r * 0.70f);
+    star.push_back(r + std::sin(t) * r * 0.70f);
+  }
+  for (int i = 0; i < 6; ++i) {
+    const int j = (i + 2) % 6;
+    circle.Fill(Segment(star[2 * i], star[2 * i + 1], star[2 * j], star[2 * j + 1], line * 0.8f),
+                WithAlpha(gold, 0.55f));
+  }
+  Canvas glow = circle;
+  glow.Blur(std::max(1, a.width / 64));
+  c.Draw(glow, 0, 0);
+  c.Draw(circle, 0, 0);
+  c.TextCentred("V", r, r, static_cast<int>(s * 0.5f), FromHex(0xFFF4C8), Rgba{0.2f, 0.1f, 0.02f, 1},
+                std::max(1, a.width / 64));
+  return c;
+}
+
 // A magic circle: rings, a star and rune-like ticks, light on transparency.
 Canvas MagicCircle(const Asset& a) {
   Canvas c(a.width, a.height);
@@ -600,6 +633,7 @@ Canvas MakePicture(const Asset& a) {
       {"circlelogo", CircleLogo},
       {"titlelogo", TitleLogo},
       {"magiccircle", MagicCircle},
+      {"appicon", AppIcon},
       {"relief", Relief},
       {"panelshade", PanelShade},
       {"paneltrim", PanelTrim},
