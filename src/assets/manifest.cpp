@@ -486,7 +486,6 @@ void AddEnemies(Builder& b) {
       {"img2/Enemy_29F_不滅の霊体.png", "不滅の霊体", 128, 0xF07F0D},
       {"img2/Enemy_29F_鋼鉄の処刑人.png", "鋼鉄の処刑人", 128, 0x7D95AE},
       {"img2/Enemy_29F_虚無の魔導書.png", "虚無の魔導書", 128, 0xC17480},
-      {"img/Enemy_BOSS_Tindrisk.png", "Tindrisk", 256, 0xDC7C0E},
       {"img2/Enemy_30F_氷壁の覇者.png", "氷壁の覇者", 256, 0xEA9DAB},
       {"img2/Enemy_30F_幽玄の妖狐.png", "幽玄の妖狐", 256, 0xD60494},
       {"img2/Enemy_30F_灼熱の魔神.png", "灼熱の魔神", 256, 0xEBB12B},

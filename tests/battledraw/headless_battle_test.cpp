@@ -82,14 +82,9 @@ TEST(HeadlessRun, ANewGamesFirstBattleFromTheMKeyToTheVictoryScreen) {
     const FrameRunner frames{s};
 
     // The title: its intro, the picture with its particles, then a new game.
-    frames(190, 0);
-    DumpScreen("title.png");
-    frames(1, kPadButton1);
-    frames(61, 0);  // the fade to black
-    ASSERT_EQ(s.system->gameMode, GameModePlay);
+    NewGameToTown(s, frames, "title.png");
+    if (::testing::Test::HasFatalFailure()) return;
     ASSERT_NE(s.party->formation[0], EmptySlot);
-    SkipTownOpening(s);
-    frames(30, 0);
     DumpScreen("town.png");
 
     EnterFloorOne(s);

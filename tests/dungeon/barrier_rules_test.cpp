@@ -109,9 +109,7 @@ TEST(BarrierRules, EverySwitchCanBeReachedWhileTheBarriersAreClosed) {
   }
 }
 
-// The maps of floors 11 and 12 are not yet drawn around their barriers: the
-// party can still walk around nine of the eleven. Enabled once they are.
-TEST(BarrierRules, DISABLED_EveryBarrierClosedAtTheStartShutsSomethingOff) {
+TEST(BarrierRules, EveryBarrierClosedAtTheStartShutsSomethingOff) {
   for (const Barrier& b : kBarriers) {
     if (b.pass == 0) continue;
     const auto masks = Compile(b.floor);

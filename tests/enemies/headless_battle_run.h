@@ -51,12 +51,8 @@ inline std::vector<int> FixedRolls(int count, unsigned seed = 12345u) {
 inline void OpenEncounter(const Scenes& s) {
   CBattle& battle = *s.battle;
   const FrameRunner frames{s};
-  frames(190, 0);
-  frames(1, kPadButton1);
-  frames(61, 0);
-  ASSERT_EQ(s.system->gameMode, GameModePlay);
-  SkipTownOpening(s);
-  frames(30, 0);
+  NewGameToTown(s, frames);
+  if (::testing::Test::HasFatalFailure()) return;
   EnterFloorOne(s);
   frames(40, 0);
   // A new game's entry cell holds floor 1's start scene: its banner, then

@@ -52,12 +52,8 @@ TEST(HeadlessRun, RandomBattlesOfFloors2_5_10And15) {
     CBattle& battle = *s.battle;
     CDungeon& dungeon = *s.dungeon;
     const FrameRunner frames{s};
-    frames(190, 0);
-    frames(1, kPadButton1);
-    frames(61, 0);
-    ASSERT_EQ(s.system->gameMode, GameModePlay);
-    SkipTownOpening(s);
-    frames(30, 0);
+    NewGameToTown(s, frames);
+    if (::testing::Test::HasFatalFailure()) return;
 
     for (int floor : {2, 5, 10, 15}) {
       SCOPED_TRACE(floor);

@@ -40,9 +40,12 @@ inline void SkipTownOpening(const Scenes& s) {
 
 // From the title's first frame to the town of a new game with its opening
 // scenes skipped: the title's intro, decide, the fade to black, then 30
-// frames of the town. Runs in a test body (fatal failures return early).
-inline void NewGameToTown(const Scenes& s, const FrameRunner& frames) {
+// frames of the town. `titleDump`, if given, names a dump of the title's
+// picture once its intro has played. Runs in a test body (fatal failures
+// return early).
+inline void NewGameToTown(const Scenes& s, const FrameRunner& frames, const char* titleDump = nullptr) {
   frames(190, 0);
+  if (titleDump != nullptr) DumpScreen(titleDump);
   frames(1, kPadButton1);
   frames(61, 0);
   ASSERT_EQ(s.system->gameMode, GameModePlay);
