@@ -317,7 +317,7 @@ TEST(Floor2Replay, TheProgramReplaysTheStoryOfFloorTwoFrameForFrame) {
   fs::copy("save_start", "program/save", fs::copy_options::recursive);
   std::string frames;
   for (const auto& [frame, name] : dumps) frames += (frames.empty() ? "" : ",") + std::to_string(frame);
-  const std::string command = "cd program && VORRENDAL_HEADLESS=1 VORRENDAL_SEED=" + std::to_string(seed) +
+  const std::string command = "cd program && VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=. VORRENDAL_SEED=" + std::to_string(seed) +
                               " VORRENDAL_INPUT=../replay_floor2.txt VORRENDAL_FRAMES=" +
                               std::to_string(frameCount) + " VORRENDAL_DUMP=dumps VORRENDAL_DUMP_FRAMES=" + frames +
                               " '" VORRENDAL_BINARY_DIR "/vorrendal' >/dev/null 2>&1";
