@@ -606,9 +606,7 @@ int SelectDrawScreen(int screen) {
 int ClearScreen() {
   Core& c = C();
   StartFrameIfNeeded(c);
-  kit::detail::DiscardDrawing();
-  std::uint32_t* s = kit::detail::Screen();
-  std::fill(s, s + kScreenWidth * kScreenHeight, 0u);
+  kit::detail::ClearDrawing();
   kit::detail::TextWatchClear();
   return Result("ClearScreen", {}, 0);
 }

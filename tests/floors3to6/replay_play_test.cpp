@@ -4,9 +4,10 @@
 // the doll hunt, the dark, Nestiva, the first doll and the crest; the three
 // dolls, the guardian, the warp and Bolinzer; the relay point, the guardian,
 // the spring and the circle; Belvorith and the red sun's guardian), each
-// floor's stairs, and up to floor 7; then home and a save. The program, given the recorded buttons, the seed and the same slot,
-// must dump the same frames at every scene and write the same save. The slot
-// holds floors 1 and 2 done and the party at level 99, so that decide alone
+// floor's stairs, and up to floor 7; then home and a save. The program,
+// given the recorded buttons, the seed and the same slot, must dump the same
+// frames at every scene and write the same save. The slot holds floors 1 and
+// 2 done and the party at level 99 and trained far up, so that decide alone
 // wins the battles.
 #include <gtest/gtest.h>
 
