@@ -72,10 +72,32 @@ class Recorder {
         Frame(0);
       }
     }
-    ASSERT_FALSE(Busy()) << "still busy: script " << (s_.eventList->running ? typeid(*s_.eventList->currentEvent).name() : "-")
-                         << " step " << (s_.eventList->running ? s_.eventList->currentEvent->step : -1) << ", battle "
-                         << int{s_.battle->IsActive()} << " " << s_.battle->battleId << " phase " << s_.battle->phase << " enemy hp " << (s_.battle->enemy[0] ? s_.battle->enemy[0]->hp : -1) << ", transition " << s_.system->transitionMode << ", dungeon mode "
-                         << s_.dungeon->mode << " at " << s_.dungeon->GetX() << "," << s_.dungeon->GetY();
+    ASSERT_FALSE(Busy()) << "still busy: " << State();
+  }
+  // A random battle, its swirl and the TP check after it played out with
+  // decide on every other frame, up to the first frame on which the party
+  // stands free or a scene has started on its cell (which is left to the
+  // caller: decide would take the stairs that the walk passes).
+  void SettleBattle() {
+    CEventList& events = *s_.eventList;
+    for (int i = 0; i < 60000 && Busy() && !(events.running && !s_.battle->IsActive()); ++i) {
+      Frame(i % 2 ? kPadButton1 : 0);
+    }
+    for (int i = 0; i < 2 && !Busy(); ++i) Frame(0);  // the cell's event is looked up
+  }
+  // Where the play stands, for failure messages.
+  std::string State() const {
+    const CEventList& events = *s_.eventList;
+    std::string out = "script ";
+    out += events.running ? typeid(*events.currentEvent).name() : "-";
+    out += " step " + std::to_string(events.running ? events.currentEvent->step : -1);
+    out += ", battle " + std::to_string(s_.battle->IsActive()) + " id " + std::to_string(s_.battle->battleId);
+    out += " phase " + std::to_string(s_.battle->phase);
+    out += " first enemy's HP " + std::to_string(s_.battle->enemy[0] ? s_.battle->enemy[0]->hp : -1);
+    out += ", transition " + std::to_string(s_.system->transitionMode);
+    out += ", dungeon mode " + std::to_string(s_.dungeon->mode) + " on floor " + std::to_string(s_.dungeon->floor);
+    out += " at " + std::to_string(s_.dungeon->GetX()) + "," + std::to_string(s_.dungeon->GetY());
+    return out;
   }
   void Dump(const std::string& name) {
     DumpScreen(name.c_str());
@@ -100,17 +122,36 @@ class Recorder {
     unsigned char masks[MapCells];
     char lastStep = 0;
     for (int guard = 0; guard < 2000; ++guard) {
+      ASSERT_EQ(dungeon.floor, floor) << "the walk to " << x << "," << y << " left the floor: " << State();
       // The walls as the dungeon holds them.
       for (int cy = 0; cy < MapSize; ++cy) {
         for (int cx = 0; cx < MapSize; ++cx) masks[cy * MapSize + cx] = static_cast<unsigned char>(dungeon.trueMap[cy][cx]);
       }
-      if (dungeon.GetX() == x && dungeon.GetY() == y) {
-        if (events.running && !s_.battle->IsActive()) break;
-        // A random battle took the arrival: fought, then off the cell and
-        // back onto it, where its event starts.
-        if (Busy()) Settle();
-        if (dungeon.GetX() != x || dungeon.GetY() != y) continue;
-        // Back the way the party came, where the wall lets it.
+      const bool there = dungeon.GetX() == x && dungeon.GetY() == y;
+      if (events.running && !s_.battle->IsActive()) {
+        if (there) break;
+        // A scene on the way, at once or after a random battle on its cell.
+        const int here = floor * 10000 + dungeon.GetX() * 100 + dungeon.GetY();
+        bool stairs = false;
+        for (int n = floor * 100; n < floor * 100 + 100; ++n) stairs = stairs || (isStairs(n) && events.eventLocation[n] == here);
+        ASSERT_TRUE(stairs || isMove) << "a scene on the way: " << State();
+        if (stairs) {
+          Frame(kPadButton2);  // not now
+        } else {
+          Settle();
+        }
+        if (Busy()) SettleBattle();
+        continue;
+      }
+      if (Busy()) {
+        // A random battle: fought, and the cell's event, if any, is looked
+        // up once the TP check has ended.
+        SettleBattle();
+        continue;
+      }
+      if (there) {
+        // The arrival found no scene (a battle or a scene took its look-up):
+        // back the way the party came, where the wall lets it, and on again.
         static constexpr struct {
           int bit;
           char letter, came;
@@ -119,8 +160,8 @@ class Recorder {
         for (const auto& o : kOut) {
           if ((masks[y * MapSize + x] & o.bit) && (out == 0 || o.came == lastStep)) out = o.letter;
         }
-        if (out != 0) Step(out);
-        if (Busy()) Settle();
+        ASSERT_NE(out, 0) << State();
+        Step(out);
         continue;
       }
       std::vector<int> avoid, avoidMoves;
@@ -136,15 +177,6 @@ class Recorder {
                                  << " to " << x << "," << y;
       Step(path[0]);
       lastStep = path[0];
-      if (dungeon.GetX() == x && dungeon.GetY() == y) continue;
-      if (events.running && !s_.battle->IsActive()) {
-        const int here = floor * 10000 + dungeon.GetX() * 100 + dungeon.GetY();
-        bool stairs = false;
-        for (int n = floor * 100; n < floor * 100 + 100; ++n) stairs = stairs || (isStairs(n) && events.eventLocation[n] == here);
-        ASSERT_TRUE(stairs || isMove) << "a scene on the way at " << dungeon.GetX() << "," << dungeon.GetY();
-        if (stairs) Frame(kPadButton2);  // not now
-      }
-      if (Busy()) Settle();
     }
     ASSERT_EQ(dungeon.GetX(), x);
     ASSERT_EQ(dungeon.GetY(), y);

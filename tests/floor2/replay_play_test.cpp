@@ -27,9 +27,9 @@ namespace floor2_replay_play_test {
 namespace fs = std::filesystem;
 using floor_replay::Recorder;
 
-// A seed under which no random battle sends the party into floor 1's
-// one-way passage beside the stairs (the walk cannot come back from it).
-constexpr std::uint32_t kSeed = 3;
+// Under this seed a random battle starts on the step onto floor 1's stairs:
+// the stairs ask once the TP check is over, and the walk stops at the question.
+constexpr std::uint32_t kSeed = 1;
 constexpr int kLevel = 50;
 constexpr int kTp = 999;
 
