@@ -27,6 +27,7 @@
 #include "floor_play.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
+#include "party/party.h"
 #include "shell/headless_run.h"
 #include "battle/enemy.h"
 #include "town/menu.h"
@@ -192,6 +193,22 @@ class Recorder {
     Settle();
   }
 
+  // From the program's first frame: slot 1 loaded from the title, and the
+  // town's gate opened.
+  void LoadSlotOneToTheGate() {
+    Frames(190);
+    Tap(kPadDown);  // load
+    Tap(kPadButton1);
+    Tap(kPadButton1);  // slot 1
+    Frames(61);
+    ASSERT_EQ(s_.system->gameMode, GameModePlay);
+    Settle();
+    ASSERT_EQ(s_.town->IsActive(), 1);
+    for (int i = 0; i < 3; ++i) Tap(kPadDown);
+    Tap(kPadButton1);
+    Settle();
+    ASSERT_EQ(s_.town->facility, FacilityGate);
+  }
   // From the dungeon, standing, home through the camp menu's return, and
   // the party and the event states saved into `slot` at the record house.
   void HomeAndSave(int slot) {
@@ -282,6 +299,23 @@ inline void ExpectSlotStates(const fs::path& slot, std::initializer_list<int> do
   ASSERT_EQ(static_cast<int>(bytes.size()), EventFileBytes);
   for (int n : done) EXPECT_EQ(bytes[EventStateOffset(n)], EventDone) << n;
   for (int n : armed) EXPECT_EQ(bytes[EventStateOffset(n)], EventArmed) << n;
+}
+
+// Every joined character at `level`, with `tp` TP for every random battle of
+// the walk (a drained party goes home) and, given `bonus`, trained that far
+// in attack and defence and four times that in HP.
+inline void RaiseJoined(CParty& party, int level, int tp, int bonus = 0) {
+  for (int k = 0; k < CharaCount; ++k) {
+    if (party.joined[k] != 1) continue;
+    CChara& c = party.Chara(k);
+    c.level = level;
+    if (bonus > 0) {
+      c.bonusAttack = c.bonusDefense = bonus;
+      c.bonusHp = bonus * 4;
+    }
+    c.Recalculate(0);
+    c.maxTp = c.tp = tp;
+  }
 }
 
 // The kit as the program starts it: its font and filter draw the frames, and

@@ -50,13 +50,7 @@ TEST(Floor2Replay, TheProgramReplaysTheStoryOfFloorTwoFrameForFrame) {
       events.eventState[n] = EventArmed;
     }
     events.eventState[0] = events.eventState[6] = EventDone;
-    for (int k = 0; k < CharaCount; ++k) {
-      if (party.joined[k] != 1) continue;
-      party.Chara(k).level = kLevel;
-      party.Chara(k).Recalculate(0);
-      // Enough TP for every random battle of the walk: a drained party goes home.
-      party.Chara(k).maxTp = party.Chara(k).tp = kTp;
-    }
+    floor_replay::RaiseJoined(party, kLevel, kTp);
     party.deepestFloor = 1;
     ASSERT_EQ(party.Save(1), 1);
     events.SaveStates(1);
@@ -72,20 +66,8 @@ TEST(Floor2Replay, TheProgramReplaysTheStoryOfFloorTwoFrameForFrame) {
     CDungeon& dungeon = *s.dungeon;
     CEventList& events = *s.eventList;
     CParty& party = *s.party;
-    CTown& town = *s.town;
 
-    rec.Frames(190);
-    rec.Tap(kPadDown);  // load
-    rec.Tap(kPadButton1);
-    rec.Tap(kPadButton1);  // slot 1
-    rec.Frames(61);
-    ASSERT_EQ(s.system->gameMode, GameModePlay);
-    rec.Settle();
-    ASSERT_EQ(town.IsActive(), 1);
-    for (int i = 0; i < 3; ++i) rec.Tap(kPadDown);
-    rec.Tap(kPadButton1);
-    rec.Settle();
-    ASSERT_EQ(town.facility, FacilityGate);
+    rec.LoadSlotOneToTheGate();
     rec.Tap(kPadDown);
     rec.Tap(kPadButton1);
     rec.Settle();

@@ -21,6 +21,7 @@
 #include "kit/kit.h"
 #include "kit/kit_test.h"
 #include "party/party.h"
+#include "story_states.h"
 #include "town/town.h"
 
 namespace floors3to6_replay_play_test {
@@ -32,18 +33,9 @@ constexpr int kLevel = 99;
 constexpr int kTp = 999;
 constexpr int kBonus = 2000;
 
-bool IsStairs(int n) {
-  for (int s : {201, 222, 301, 305, 306, 307, 401, 402, 403, 414, 501, 513, 514, 526, 601, 602, 606, 616}) {
-    if (s == n) return true;
-  }
-  return false;
-}
-
-// The events that move the party: never walked through on the way.
-bool IsMove(int n) {
-  return (n >= 310 && n <= 311) || (n >= 411 && n <= 413) || (n >= 504 && n <= 507) || (n >= 523 && n <= 525) ||
-         n == 603 || n == 617;
-}
+// The stairs of floors 3-6 and floor 2's.
+bool IsStairs(int n) { return floors3to6_story::IsStairs(n) || n == 201 || n == 222; }
+using floors3to6_story::IsMove;
 
 TEST(FloorsReplay, TheProgramReplaysFloorsThreeToSixFrameForFrame) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
@@ -57,31 +49,15 @@ TEST(FloorsReplay, TheProgramReplaysFloorsThreeToSixFrameForFrame) {
     CParty& party = *s.party;
     party.Load(DataSlot);
     events.LoadStates(DataSlot);
-    for (int n = 0; n < 3100; ++n) events.eventState[n] = EventOff;
-    const int standard[][2] = {{300, 302}, {304, 307}, {309, 311}, {315, 321}, {323, 324}, {400, 404},
-                               {406, 406}, {414, 414}, {417, 425}, {427, 427}, {500, 502}, {504, 510},
-                               {512, 521}, {526, 526}, {600, 613}, {615, 616}, {618, 618}};
-    for (const auto& r : standard) {
-      for (int n = r[0]; n <= r[1]; ++n) events.eventState[n] = EventArmed;
-    }
-    events.eventState[313] = EventArmed;
-    events.eventState[617] = EventArmed;
-    events.eventState[0] = events.eventState[6] = EventDone;
+    floors3to6_story::ArmFloorsThreeToSix(events);
     // Floor 2 as its story leaves it.
     for (int n : {200, 202, 203, 205, 206, 207, 208, 209, 210, 211, 214, 216, 217, 218, 219, 220, 221, 223, 224}) {
       events.eventState[n] = EventDone;
     }
     for (int n : {201, 204, 212, 213, 222, 225, 226, 130, 312, 416}) events.eventState[n] = EventArmed;
     for (int k : {7, 9}) party.joined[k] = 1;
-    for (int k = 0; k < CharaCount; ++k) {
-      if (party.joined[k] != 1) continue;
-      party.Chara(k).level = kLevel;
-      // Trained far beyond the story's guardians: decide alone wins.
-      party.Chara(k).bonusAttack = party.Chara(k).bonusDefense = kBonus;
-      party.Chara(k).bonusHp = kBonus * 4;
-      party.Chara(k).Recalculate(0);
-      party.Chara(k).maxTp = party.Chara(k).tp = kTp;
-    }
+    // Trained far beyond the story's guardians: decide alone wins.
+    floor_replay::RaiseJoined(party, kLevel, kTp, kBonus);
     party.deepestFloor = 2;
     ASSERT_EQ(party.Save(1), 1);
     events.SaveStates(1);
@@ -96,7 +72,6 @@ TEST(FloorsReplay, TheProgramReplaysFloorsThreeToSixFrameForFrame) {
     CDungeon& dungeon = *s.dungeon;
     CEventList& events = *s.eventList;
     CParty& party = *s.party;
-    CTown& town = *s.town;
     auto play = [&](int x, int y, const std::string& picture) { rec.Play(x, y, picture, IsStairs, IsMove); };
     // The arrival on the landing cell: its card and its talk.
     auto arrive = [&](int floor) {
@@ -120,18 +95,7 @@ TEST(FloorsReplay, TheProgramReplaysFloorsThreeToSixFrameForFrame) {
       ASSERT_EQ(dungeon.floor, from + 1);
     };
 
-    rec.Frames(190);
-    rec.Tap(kPadDown);  // load
-    rec.Tap(kPadButton1);
-    rec.Tap(kPadButton1);  // slot 1
-    rec.Frames(61);
-    ASSERT_EQ(s.system->gameMode, GameModePlay);
-    rec.Settle();
-    ASSERT_EQ(town.IsActive(), 1);
-    for (int i = 0; i < 3; ++i) rec.Tap(kPadDown);
-    rec.Tap(kPadButton1);
-    rec.Settle();
-    ASSERT_EQ(town.facility, FacilityGate);
+    rec.LoadSlotOneToTheGate();
     rec.Tap(kPadDown);
     rec.Tap(kPadDown);  // floor 2's restart point
     rec.Tap(kPadButton1);
