@@ -12,24 +12,24 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <initializer_list>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <typeinfo>
 #include <utility>
 #include <vector>
 
+#include "battle/enemy.h"
 #include "floor_play.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
 #include "party/party.h"
 #include "shell/headless_run.h"
-#include "battle/enemy.h"
 #include "town/menu.h"
 #include "town/town.h"
 
