@@ -1214,8 +1214,16 @@ void ForgetRecorded() {
   g_recorder.sources.clear();
 }
 
+// A ClearScreen not yet done: with draws recorded, the screen is cleared
+// when it is next looked at, so that a frame nobody sees costs no pixels.
+bool g_clearPending = false;
+
 // Replays what is recorded onto the screen.
 void FinishBands() {
+  if (g_clearPending) {
+    std::fill(g_screen, g_screen + kW * kH, 0u);
+    g_clearPending = false;
+  }
   if (g_recorder.ops.empty()) return;
   const int threads = RenderThreads();
   if (g_pool && g_poolProcess != getpid()) {
@@ -1251,6 +1259,12 @@ std::uint32_t* Screen() {
 }
 
 void DiscardDrawing() { ForgetRecorded(); }
+
+void ClearDrawing() {
+  ForgetRecorded();
+  g_clearPending = true;
+  if (!Banding()) FinishBands();
+}
 
 void ResetDrawState() { g_state = DrawState{}; }
 

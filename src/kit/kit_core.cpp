@@ -72,6 +72,15 @@ struct Core {
   bool dumpAll = false;
 
   std::vector<InputLine> script;
+  // The script's keys held in frame `scriptFrame`, found from the lines in
+  // order of their first frames: a replay of a long play has tens of
+  // thousands of lines, and the pad is read many times a frame.
+  std::vector<std::size_t> scriptOrder;  // line indices by first frame
+  std::size_t scriptNext = 0;            // the first line of scriptOrder not yet begun
+  std::vector<std::size_t> scriptOpen;   // begun lines not known to be over
+  long long scriptFrame = -1;
+  int scriptPad = 0;
+  std::vector<int> scriptKeys;
   bool inputOverride = false;
   int overridePad = 0;
   std::vector<int> overrideKeys;
@@ -334,20 +343,38 @@ constexpr KeyBit kKeyBits[] = {
     {31, kPadButton5},
 };
 
-const InputLine* ScriptLineFor(const Core& c, int scan, int padBit) {
-  for (const auto& line : c.script) {
-    if (c.frames.current < line.first || c.frames.current > line.last) continue;
-    if (padBit && (line.padBits & padBit)) return &line;
-    const auto& codes = line.scanCodes;
-    if (scan && std::find(codes.begin(), codes.end(), scan) != codes.end()) return &line;
+// Brings the script's held keys to the current frame. Frames only go
+// forward in a run; a test that starts the count again starts the walk again.
+void FollowScript(Core& c) {
+  const long long now = c.frames.current;
+  if (now == c.scriptFrame || c.script.empty()) return;
+  if (c.scriptOrder.size() != c.script.size() || now < c.scriptFrame) {
+    c.scriptOrder.resize(c.script.size());
+    for (std::size_t i = 0; i < c.script.size(); ++i) c.scriptOrder[i] = i;
+    std::stable_sort(c.scriptOrder.begin(), c.scriptOrder.end(),
+                     [&](std::size_t a, std::size_t b) { return c.script[a].first < c.script[b].first; });
+    c.scriptNext = 0;
+    c.scriptOpen.clear();
   }
-  return nullptr;
+  while (c.scriptNext < c.scriptOrder.size() && c.script[c.scriptOrder[c.scriptNext]].first <= now) {
+    c.scriptOpen.push_back(c.scriptOrder[c.scriptNext++]);
+  }
+  std::erase_if(c.scriptOpen, [&](std::size_t i) { return c.script[i].last < now; });
+  c.scriptFrame = now;
+  c.scriptPad = 0;
+  c.scriptKeys.clear();
+  for (std::size_t i : c.scriptOpen) {
+    const InputLine& line = c.script[i];
+    c.scriptPad |= line.padBits;
+    c.scriptKeys.insert(c.scriptKeys.end(), line.scanCodes.begin(), line.scanCodes.end());
+  }
 }
 
-bool KeyDown(const Core& c, int scan) {
+bool KeyDown(Core& c, int scan) {
   if (c.inputOverride)
     return std::find(c.overrideKeys.begin(), c.overrideKeys.end(), scan) != c.overrideKeys.end();
-  if (ScriptLineFor(c, scan, 0)) return true;
+  FollowScript(c);
+  if (std::find(c.scriptKeys.begin(), c.scriptKeys.end(), scan) != c.scriptKeys.end()) return true;
   if (std::find(c.latchedKeys.begin(), c.latchedKeys.end(), scan) != c.latchedKeys.end()) {
     return true;
   }
@@ -382,10 +409,9 @@ int PadBit(Uint8 button) {
   }
 }
 
-int ControllerBits(const Core& c) {
-  int bits = c.latchedPad;
-  for (const auto& line : c.script)
-    if (c.frames.current >= line.first && c.frames.current <= line.last) bits |= line.padBits;
+int ControllerBits(Core& c) {
+  FollowScript(c);
+  int bits = c.latchedPad | c.scriptPad;
   SDL_GameController* pad = c.pad;
   if (!pad) return bits;
   for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
@@ -593,9 +619,7 @@ int SelectDrawScreen(int screen) {
 int ClearScreen() {
   Core& c = C();
   StartFrameIfNeeded(c);
-  kit::detail::DiscardDrawing();
-  std::uint32_t* s = kit::detail::Screen();
-  std::fill(s, s + kScreenWidth * kScreenHeight, 0u);
+  kit::detail::ClearDrawing();
   kit::detail::TextWatchClear();
   return Result("ClearScreen", {}, 0);
 }
@@ -605,7 +629,10 @@ int PresentScreen() {
   StartFrameIfNeeded(c);
   c.frames.presented = c.frames.current;
   c.frames.open = false;
-  kit::detail::Screen();  // the frame's recorded draws, replayed on all cores
+  // No window: a frame is drawn only when something looks at it (a dump, a
+  // screen capture, a test reading pixels). Its recorded draws wait for that,
+  // and the next ClearScreen drops them unseen; the game's logic never reads
+  // pixels but through those, so it runs the same.
   kit::detail::TextWatchPresent();
   Dump(c);
   if (c.window && !c.headless) {
@@ -648,7 +675,7 @@ int IsKeyDown(int scanCode) {
 }
 
 int ReadPadState(int which) {
-  const Core& c = C();
+  Core& c = C();
   int bits = 0;
   if (which & 0x1000)
     for (const auto& k : kKeyBits)

@@ -13,6 +13,10 @@ std::uint32_t* Screen();
 // cleared whole.
 void DiscardDrawing();
 
+// Drops the recorded draws and makes the screen black: at once with one
+// render thread, else when the screen is next looked at.
+void ClearDrawing();
+
 // Blend none, full brightness, nearest filtering: the state at start-up.
 void ResetDrawState();
 

@@ -214,6 +214,44 @@ TEST_F(EncounterTest, WalkingTheMapAndTheCampMenuWriteNoAutomap) {
   EXPECT_FALSE(std::filesystem::exists("save/data/DT02.kzd"));
 }
 
+// A battle met on the step onto an event's cell leaves the party on that
+// cell: the cell is looked up on the frame after the TP check has ended,
+// and decide pressed all along moves nothing.
+TEST_F(EncounterTest, ABattleOnTheStepOntoAnEventLeavesThePartyThereUntilTheTpCheckEnds) {
+  OpenFloor(1, 10, 10);
+  Corridor(10, 10, 12);
+  events.eventLocation[140] = 11110;  // (11, 10); no script exists for it
+  events.eventState[140] = EventArmed;
+  party.formation[0] = 0;
+  dungeon.cellChecked = 1;
+  kit::test::SetInput(0, {50});
+  Frame();
+  kit::test::ClearInput();
+  kit::test::ScriptRandom({15, 0});
+  Step();
+  ASSERT_EQ(system.transitionMode, TransitionBattle);
+  EXPECT_EQ(dungeon.cellChecked, 0);
+  RunToCover();
+  ASSERT_EQ(battle.active, 1);
+
+  // The battle won: the dungeon takes over with the TP check.
+  battle.active = 0;
+  system.transitionMode = TransitionNone;
+  dungeon.ResumeAfterRandomBattle();
+  int frames = 0;
+  for (; frames < 20 && dungeon.mode == ModeTpCheck; ++frames) {
+    Frame({ButtonDecide});
+    EXPECT_EQ(dungeon.cellChecked, 0);
+  }
+  EXPECT_EQ(frames, PartySlots);  // one slot a frame
+  EXPECT_EQ(dungeon.mode, ModeIdle);
+  Frame({ButtonDecide});
+  EXPECT_EQ(dungeon.cellChecked, 1);
+  EXPECT_EQ(dungeon.mode, ModeIdle);
+  EXPECT_EQ(dungeon.x, 11);
+  EXPECT_EQ(dungeon.y, 10);
+}
+
 TEST_F(EncounterTest, TheCellIsExaminedOncePerArrival) {
   OpenFloor(1, 10, 10);
   Corridor(10, 10, 11);

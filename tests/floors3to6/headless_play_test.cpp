@@ -12,6 +12,7 @@
 
 #include "../floor_play.h"
 #include "../shell/gate_entry.h"
+#include "story_states.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
 #include "party/party.h"
@@ -21,12 +22,8 @@ namespace floors3to6_headless_play_test {
 using floor_play::ExpectSavedStates;
 using floor_play::FloorWalk;
 
-bool IsStairs(int n) {
-  for (int s : {301, 305, 306, 307, 401, 402, 403, 414, 501, 513, 514, 526, 601, 602, 606, 616}) {
-    if (s == n) return true;
-  }
-  return false;
-}
+using floors3to6_story::IsMove;
+using floors3to6_story::IsStairs;
 
 TEST(FloorsPlay, FromFloorThreesArrivalThroughTheStoryToFloorSeven) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
@@ -37,25 +34,11 @@ TEST(FloorsPlay, FromFloorThreesArrivalThroughTheStoryToFloorSeven) {
     CDungeon& dungeon = *s.dungeon;
     CEventList& events = *s.eventList;
     CParty& party = *s.party;
-    FloorWalk walk(s, IsStairs, [](int n) {
-      return (n >= 310 && n <= 311) || (n >= 411 && n <= 413) || (n >= 504 && n <= 507) ||
-             (n >= 523 && n <= 525) || n == 603 || n == 617;
-    });
+    FloorWalk walk(s, IsStairs, IsMove);
     const FrameRunner& frames = walk.frames;
     party.Load(DataSlot);
     events.LoadStates(DataSlot);
-    // Floors 1 and 2 done: the standard set of floors 3-6 armed, with what
-    // floor 2's dark scene and floor 1's seal scene arm.
-    for (int n = 0; n < 3100; ++n) events.eventState[n] = EventOff;
-    const int standard[][2] = {{300, 302}, {304, 307}, {309, 311}, {315, 321}, {323, 324}, {400, 404},
-                               {406, 406}, {414, 414}, {417, 425}, {427, 427}, {500, 502}, {504, 510},
-                               {512, 521}, {526, 526}, {600, 613}, {615, 616}, {618, 618}};
-    for (const auto& r : standard) {
-      for (int n = r[0]; n <= r[1]; ++n) events.eventState[n] = EventArmed;
-    }
-    events.eventState[313] = EventArmed;
-    events.eventState[617] = EventArmed;
-    events.eventState[0] = events.eventState[6] = EventDone;
+    floors3to6_story::ArmFloorsThreeToSix(events);
     party.deepestFloor = 2;
     EnterFloorOne(s);
     dungeon.ReleaseFloor();

@@ -96,6 +96,39 @@ TEST_F(KitTest, FramesCountLoopIterations) {
   EXPECT_EQ(kit::test::PresentedFrames(), 3);
 }
 
+// Headless, a presented frame is drawn only when something looks at the
+// screen; what it shows then is what drawing every frame would have shown.
+TEST_F(KitTest, HeadlessFramesAreDrawnWhenTheScreenIsLookedAt) {
+  kit::test::UseRenderThreads(3);
+  DrawRect(0, 0, 10, 10, 0xFF0000, 1);
+  PresentScreen();
+  DrawRect(5, 0, 15, 10, 0x00FF00, 1);  // a frame without a ClearScreen draws over it
+  PresentScreen();
+  EXPECT_EQ(kit::test::ScreenPixel(2, 2), 0xFF0000u);
+  EXPECT_EQ(kit::test::ScreenPixel(7, 2), 0x00FF00u);
+
+  ClearScreen();
+  DrawRect(0, 0, 10, 10, 0x0000FF, 1);
+  PresentScreen();
+  ClearScreen();  // the blue frame, never looked at, is gone
+  PresentScreen();
+  EXPECT_EQ(kit::test::ScreenPixel(2, 2), 0u);
+  EXPECT_EQ(kit::test::ScreenPixel(7, 2), 0u);
+
+  // A capture in a frame nobody sees takes the frame as drawn so far.
+  const int picture = CreateBlankImage(4, 4, 0);
+  ClearScreen();
+  DrawRect(0, 0, 10, 10, 0xFFFF00, 1);
+  ASSERT_EQ(CaptureScreenRect(0, 0, 4, 4, picture, 0), 0);
+  PresentScreen();
+  ClearScreen();
+  DrawImage(20, 20, picture, 0);
+  PresentScreen();
+  EXPECT_EQ(kit::test::ScreenPixel(21, 21), 0xFFFF00u);
+  ReleaseImage(picture, 0);
+  kit::test::UseRenderThreads(0);
+}
+
 TEST(KitMatrix, RowVectorsTranslationInTheFourthRow) {
   Matrix s, r, t, m;
   MatrixScale(&s, 2.0f, 3.0f, 1.0f);
@@ -218,6 +251,29 @@ TEST_F(KitLoop, ScriptedInputHoldsKeysOverFrameRanges) {
   EXPECT_EQ(pads[4], "0");
   EXPECT_EQ(escapeFrame, 5);
   EXPECT_EQ(pads.size(), 5u);  // Escape ended the run after frame 5
+}
+
+TEST_F(KitLoop, ScriptedInputLinesNeedNoOrder) {
+  std::string input = dir_ + "-order.txt", trace = dir_ + "-order-trace.txt";
+  {
+    std::ofstream out(input);
+    out << "6 Z\n3-5 PADUP\n2-4 PADLEFT\n4 PADUP\n9 ESCAPE\n";
+  }
+  ASSERT_EQ(RunChild({{"VORRENDAL_INPUT", input}, {"VORRENDAL_TRACE", trace}, {"VORRENDAL_FRAMES", "100"}}), 0);
+  std::map<int, std::string> pads;
+  for (const auto& l : TraceLines(trace)) {
+    if (l.find("\tReadPadState\t") != std::string::npos) pads[std::atoi(l.c_str())] = l.substr(l.rfind('\t') + 1);
+  }
+  const std::map<int, std::string> expected = {{1, "0"},
+                                               {2, std::to_string(kPadLeft)},
+                                               {3, std::to_string(kPadLeft | kPadUp)},
+                                               {4, std::to_string(kPadLeft | kPadUp)},
+                                               {5, std::to_string(kPadUp)},
+                                               {6, std::to_string(kPadButton1)},
+                                               {7, "0"},
+                                               {8, "0"},
+                                               {9, "0"}};
+  EXPECT_EQ(pads, expected);
 }
 
 TEST_F(KitLoop, DumpsTheListedFramesAsScreenSizedPngs) {

@@ -1,0 +1,371 @@
+// Plays recorded for the program to replay: a run in the test, from the
+// title with no help but the buttons (every random battle fought, every
+// scripted battle won by the party), keeps the buttons of each frame and
+// dumps frames by name; the program is then started with that input, the
+// same seed and a copy of the same save folder, and the frames it dumps must
+// be the test run's to the byte. Headless, neither run draws a frame nobody
+// dumps, so a floor's story costs seconds.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "battle/enemy.h"
+#include "floor_play.h"
+#include "kit/kit.h"
+#include "kit/kit_test.h"
+#include "party/party.h"
+#include "shell/headless_run.h"
+#include "town/menu.h"
+#include "town/town.h"
+
+namespace floor_replay {
+
+namespace fs = std::filesystem;
+
+// The test run: every frame's buttons kept, and the frames dumped by name.
+class Recorder {
+ public:
+  explicit Recorder(const Scenes& s) : s_(s) {}
+
+  void Frame(int bits) {
+    kit::test::SetInput(bits);
+    input_.push_back(bits);
+    ASSERT_EQ(RunFrame(s_), 1);
+  }
+  void Frames(int n, int bits = 0) {
+    for (int i = 0; i < n; ++i) Frame(bits);
+  }
+  void Tap(int bits) {
+    Frame(bits);
+    Frame(0);
+  }
+  bool Busy() const {
+    // The TP check after a random battle waits for decide as well.
+    return s_.eventList->running != 0 || s_.battle->IsActive() != 0 ||
+           s_.system->transitionMode != TransitionNone ||
+           (s_.dungeon->IsActive() != 0 && s_.dungeon->mode == ModeTpCheck);
+  }
+  // Scenes, battles and transitions played out with decide on every other
+  // frame, until nothing has run for `calm` frames.
+  void Settle(int calm = 30) {
+    int quiet = 0;
+    for (int i = 0; i < 60000 && quiet < calm; ++i) {
+      if (Busy()) {
+        quiet = 0;
+        Frame(i % 2 ? kPadButton1 : 0);
+      } else {
+        ++quiet;
+        Frame(0);
+      }
+    }
+    ASSERT_FALSE(Busy()) << "still busy: " << State();
+  }
+  // A random battle, its swirl and the TP check after it played out with
+  // decide on every other frame, up to the first frame on which the party
+  // stands free or a scene has started on its cell (which is left to the
+  // caller: decide would take the stairs that the walk passes).
+  void SettleBattle() {
+    CEventList& events = *s_.eventList;
+    for (int i = 0; i < 60000 && Busy() && !(events.running && !s_.battle->IsActive()); ++i) {
+      Frame(i % 2 ? kPadButton1 : 0);
+    }
+    for (int i = 0; i < 2 && !Busy(); ++i) Frame(0);  // the cell's event is looked up
+  }
+  // Where the play stands, for failure messages.
+  std::string State() const {
+    const CEventList& events = *s_.eventList;
+    std::string out = "script ";
+    out += events.running ? typeid(*events.currentEvent).name() : "-";
+    out += " step " + std::to_string(events.running ? events.currentEvent->step : -1);
+    out += ", battle " + std::to_string(s_.battle->IsActive()) + " id " + std::to_string(s_.battle->battleId);
+    out += " phase " + std::to_string(s_.battle->phase);
+    out += " first enemy's HP " + std::to_string(s_.battle->enemy[0] ? s_.battle->enemy[0]->hp : -1);
+    out += ", transition " + std::to_string(s_.system->transitionMode);
+    out += ", dungeon mode " + std::to_string(s_.dungeon->mode) + " on floor " + std::to_string(s_.dungeon->floor);
+    out += " at " + std::to_string(s_.dungeon->GetX()) + "," + std::to_string(s_.dungeon->GetY());
+    return out;
+  }
+  void Dump(const std::string& name) {
+    DumpScreen(name.c_str());
+    dumps_.emplace_back(static_cast<int>(input_.size()), name);
+  }
+
+  // One step; the cell's script, if any, starts on the idle frame after.
+  void Step(char direction) {
+    Frame(PadBit(direction));
+    Frames(11, 0);
+  }
+  // To (x, y) on the current floor around every armed event's cell but the
+  // stairs, which are declined on the way; random battles are fought where
+  // they come. Where that leaves no way and `isMove` names the events that
+  // move the party, through the other events, played on the way, but never
+  // the moves.
+  void WalkTo(int x, int y, const std::function<bool(int)>& isStairs,
+              const std::function<bool(int)>& isMove = nullptr) {
+    CDungeon& dungeon = *s_.dungeon;
+    CEventList& events = *s_.eventList;
+    const int floor = dungeon.floor;
+    unsigned char masks[MapCells];
+    char lastStep = 0;
+    for (int guard = 0; guard < 2000; ++guard) {
+      ASSERT_EQ(dungeon.floor, floor) << "the walk to " << x << "," << y << " left the floor: " << State();
+      // The walls as the dungeon holds them.
+      for (int cy = 0; cy < MapSize; ++cy) {
+        for (int cx = 0; cx < MapSize; ++cx) masks[cy * MapSize + cx] = static_cast<unsigned char>(dungeon.trueMap[cy][cx]);
+      }
+      const bool there = dungeon.GetX() == x && dungeon.GetY() == y;
+      if (events.running && !s_.battle->IsActive()) {
+        if (there) break;
+        // A scene on the way, at once or after a random battle on its cell.
+        const int here = floor * 10000 + dungeon.GetX() * 100 + dungeon.GetY();
+        bool stairs = false;
+        for (int n = floor * 100; n < floor * 100 + 100; ++n) stairs = stairs || (isStairs(n) && events.eventLocation[n] == here);
+        ASSERT_TRUE(stairs || isMove) << "a scene on the way: " << State();
+        if (stairs) {
+          Frame(kPadButton2);  // not now
+        } else {
+          Settle();
+        }
+        if (Busy()) SettleBattle();
+        continue;
+      }
+      if (Busy()) {
+        // A random battle: fought, and the cell's event, if any, is looked
+        // up once the TP check has ended.
+        SettleBattle();
+        continue;
+      }
+      if (there) {
+        // The arrival found no scene (a battle or a scene took its look-up):
+        // back the way the party came, where the wall lets it, and on again.
+        static constexpr struct {
+          int bit;
+          char letter, came;
+        } kOut[] = {{WallOpenUp, 'U', 'D'}, {WallOpenDown, 'D', 'U'}, {WallOpenLeft, 'L', 'R'}, {WallOpenRight, 'R', 'L'}};
+        char out = 0;
+        for (const auto& o : kOut) {
+          if ((masks[y * MapSize + x] & o.bit) && (out == 0 || o.came == lastStep)) out = o.letter;
+        }
+        ASSERT_NE(out, 0) << State();
+        Step(out);
+        continue;
+      }
+      std::vector<int> avoid, avoidMoves;
+      for (int n = floor * 100; n < floor * 100 + 100; ++n) {
+        const int at = events.eventLocation[n];
+        if (isStairs(n) || events.eventState[n] != EventArmed || at < 0) continue;
+        avoid.push_back(at % 100 * MapSize + at / 100 % 100);
+        if (isMove && isMove(n)) avoidMoves.push_back(avoid.back());
+      }
+      std::string path = floor_play::PathOn(masks, dungeon.GetX(), dungeon.GetY(), x, y, avoid);
+      if (path.empty() && isMove) path = floor_play::PathOn(masks, dungeon.GetX(), dungeon.GetY(), x, y, avoidMoves);
+      ASSERT_FALSE(path.empty()) << floor << ": no way from " << dungeon.GetX() << "," << dungeon.GetY()
+                                 << " to " << x << "," << y;
+      Step(path[0]);
+      lastStep = path[0];
+    }
+    ASSERT_EQ(dungeon.GetX(), x);
+    ASSERT_EQ(dungeon.GetY(), y);
+  }
+  // Onto an event's cell, its scene dumped and played out, and whatever
+  // starts on the cell after it.
+  void Play(int x, int y, const std::string& picture, const std::function<bool(int)>& isStairs,
+            const std::function<bool(int)>& isMove = nullptr) {
+    WalkTo(x, y, isStairs, isMove);
+    ASSERT_EQ(s_.eventList->running, 1) << x << "," << y;
+    Frames(6, 0);
+    Dump(picture);
+    Settle();
+  }
+
+  // From the program's first frame: slot 1 loaded from the title, and the
+  // town's gate opened.
+  void LoadSlotOneToTheGate() {
+    Frames(190);
+    Tap(kPadDown);  // load
+    Tap(kPadButton1);
+    Tap(kPadButton1);  // slot 1
+    Frames(61);
+    ASSERT_EQ(s_.system->gameMode, GameModePlay);
+    Settle();
+    ASSERT_EQ(s_.town->IsActive(), 1);
+    for (int i = 0; i < 3; ++i) Tap(kPadDown);
+    Tap(kPadButton1);
+    Settle();
+    ASSERT_EQ(s_.town->facility, FacilityGate);
+  }
+  // From the dungeon, standing, home through the camp menu's return, and
+  // the party and the event states saved into `slot` at the record house.
+  void HomeAndSave(int slot) {
+    CTown& town = *s_.town;
+    CMenu& menu = *s_.menu;
+    ASSERT_FALSE(Busy());
+    Tap(kPadButton2);
+    for (int i = 0; i < 200 && (menu.IsActive() == 0 || s_.system->transitionMode != TransitionNone); ++i) Frame(0);
+    ASSERT_EQ(menu.IsActive(), 1);
+    for (int i = 0; i < 4; ++i) Tap(kPadDown);
+    Tap(kPadButton1);
+    ASSERT_EQ(menu.screen, MenuReturn);
+    Tap(kPadDown);
+    Tap(kPadButton1);
+    ASSERT_EQ(menu.returnStage, 1);
+    Tap(kPadDown);
+    Tap(kPadButton1);
+    for (int i = 0; i < 200 && town.IsActive() == 0; ++i) Frame(0);
+    ASSERT_EQ(town.IsActive(), 1);
+    Settle();
+    ASSERT_EQ(town.facility, FacilityMain);
+    Tap(kPadUp);  // the record house, the last entry
+    Tap(kPadButton1);
+    Settle();
+    ASSERT_EQ(town.facility, FacilityRecord);
+    Tap(kPadButton1);  // save
+    ASSERT_EQ(town.menuState[CTown::RecordState], CTown::RecordSaveList);
+    for (int i = 1; i < slot; ++i) Tap(kPadDown);
+    Tap(kPadButton1);
+    Tap(kPadDown);  // yes
+    Tap(kPadButton1);
+    ASSERT_EQ(town.menuState[CTown::RecordState], CTown::RecordSaved);
+    ASSERT_EQ(town.menuState[CTown::SaveDone], CTown::SaveWritten);
+    Tap(kPadButton1);
+    Tap(kPadButton2);
+    Tap(kPadButton2);
+    Settle();
+    ASSERT_EQ(town.facility, FacilityMain);
+  }
+
+  // The input as the program reads it: "FIRST[-LAST] KEY..." for each run of
+  // frames with the same buttons down.
+  std::string InputScript() const {
+    static constexpr std::pair<int, const char*> kNames[] = {{kPadButton1, "PAD1"}, {kPadButton2, "PAD2"},
+                                                             {kPadUp, "PADUP"},     {kPadDown, "PADDOWN"},
+                                                             {kPadLeft, "PADLEFT"}, {kPadRight, "PADRIGHT"}};
+    std::string out;
+    for (size_t i = 0; i < input_.size();) {
+      size_t j = i;
+      while (j + 1 < input_.size() && input_[j + 1] == input_[i]) ++j;
+      if (input_[i] != 0) {
+        out += std::to_string(i + 1);
+        if (j > i) out += "-" + std::to_string(j + 1);
+        for (const auto& [bit, name] : kNames) {
+          if (input_[i] & bit) out += std::string(" ") + name;
+        }
+        out += "\n";
+      }
+      i = j + 1;
+    }
+    return out;
+  }
+  int FrameCount() const { return static_cast<int>(input_.size()); }
+  const std::vector<std::pair<int, std::string>>& Dumps() const { return dumps_; }
+
+ private:
+  const Scenes& s_;
+  std::vector<int> input_;
+  std::vector<std::pair<int, std::string>> dumps_;
+};
+
+inline std::vector<char> FileBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Every file of a save slot folder, by name.
+inline std::vector<std::pair<std::string, std::vector<char>>> SlotFiles(const fs::path& folder) {
+  std::vector<std::pair<std::string, std::vector<char>>> files;
+  for (const auto& entry : fs::directory_iterator(folder)) files.emplace_back(entry.path().filename(), FileBytes(entry.path()));
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// The event states of a slot folder's event file: `done` 2, `armed` 1.
+inline void ExpectSlotStates(const fs::path& slot, std::initializer_list<int> done, std::initializer_list<int> armed) {
+  const std::vector<char> bytes = FileBytes(slot / "E00.kzd");
+  ASSERT_EQ(static_cast<int>(bytes.size()), EventFileBytes);
+  for (int n : done) EXPECT_EQ(bytes[EventStateOffset(n)], EventDone) << n;
+  for (int n : armed) EXPECT_EQ(bytes[EventStateOffset(n)], EventArmed) << n;
+}
+
+// Every joined character at `level`, with `tp` TP for every random battle of
+// the walk (a drained party goes home) and, given `bonus`, trained that far
+// in attack and defence and four times that in HP.
+inline void RaiseJoined(CParty& party, int level, int tp, int bonus = 0) {
+  for (int k = 0; k < CharaCount; ++k) {
+    if (party.joined[k] != 1) continue;
+    CChara& c = party.Chara(k);
+    c.level = level;
+    if (bonus > 0) {
+      c.bonusAttack = c.bonusDefense = bonus;
+      c.bonusHp = bonus * 4;
+    }
+    c.Recalculate(0);
+    c.maxTp = c.tp = tp;
+  }
+}
+
+// The kit as the program starts it: its font and filter draw the frames, and
+// the random numbers come from `seed`. Before the test run's first frame.
+inline void StartAsTheProgram(std::uint32_t seed) {
+  kit::test::InitHeadless();
+  SetFontStyle(3);
+  SetFontWeight(4);
+  SetFontPixelSize(15);
+  SetFontFace("HG創英角ﾎﾟｯﾌﾟ体", -1);
+  SetFilterMode(1);     // bilinear
+  SetSoundLoadMode(3);  // music streamed
+  kit::test::SeedRandom(seed);
+}
+
+// The program, started in a folder of its own (`folder`, under the test's
+// working folder) with the game's archives, a copy of `saves` as its save
+// folder, the recorded input as `name`.txt (kept in the build's dumps/ as
+// well) and `seed`; each dumped frame of the test run must come out the same.
+// The program's save folder is left in `folder`/save.
+inline void ExpectProgramReplays(const Recorder& rec, const std::string& name, std::uint32_t seed,
+                                 const fs::path& saves, const fs::path& folder = "program") {
+  ASSERT_FALSE(rec.Dumps().empty());
+  const fs::path input = fs::absolute(name + ".txt");
+  std::ofstream(input) << rec.InputScript();
+  fs::copy_file(input, fs::path(VORRENDAL_BINARY_DIR) / "dumps" / input.filename(),
+                fs::copy_options::overwrite_existing);
+  fs::create_directory(folder);
+  for (const auto& entry : fs::directory_iterator(fs::path(VORRENDAL_BINARY_DIR) / "game")) {
+    if (entry.path().filename() != "save") fs::create_symlink(entry.path(), folder / entry.path().filename());
+  }
+  fs::copy(saves, folder / "save", fs::copy_options::recursive);
+  std::string frames;
+  for (const auto& [frame, picture] : rec.Dumps()) frames += (frames.empty() ? "" : ",") + std::to_string(frame);
+  // The saves stay in the program's folder, away from the user's.
+  const std::string command = "cd '" + folder.string() + "' && VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=. VORRENDAL_SEED=" +
+                              std::to_string(seed) + " VORRENDAL_INPUT='" + input.string() + "' VORRENDAL_FRAMES=" +
+                              std::to_string(rec.FrameCount()) + " VORRENDAL_DUMP=dumps VORRENDAL_DUMP_FRAMES=" +
+                              frames + " '" VORRENDAL_BINARY_DIR "/vorrendal' >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  for (const auto& [frame, picture] : rec.Dumps()) {
+    char file[32];
+    std::snprintf(file, sizeof file, "frame-%06d.png", frame);
+    const fs::path made = folder / "dumps" / file;
+    ASSERT_TRUE(fs::exists(made)) << picture;
+    EXPECT_TRUE(FileBytes(made) == FileBytes(fs::path(VORRENDAL_BINARY_DIR) / "dumps" / picture))
+        << picture << " at frame " << frame;
+  }
+}
+
+}  // namespace floor_replay
