@@ -806,7 +806,11 @@ int RenderThreads() {
   return g_renderThreads;
 }
 
-bool Banding() { return RenderThreads() > 1; }
+// While on, every draw is recorded and the frame is drawn only if something
+// looks at the screen (a dump, a test) before the next clear.
+bool g_lazy = false;
+
+bool Banding() { return g_lazy || RenderThreads() > 1; }
 
 void RasterBand(const RasterOp& op, const Rect& band);
 
@@ -1252,6 +1256,8 @@ std::uint32_t* Screen() {
 
 void DiscardDrawing() { ForgetRecorded(); }
 
+bool DrawingLazily() { return g_lazy; }
+
 void ResetDrawState() { g_state = DrawState{}; }
 
 void ReleaseAllImages() {
@@ -1310,6 +1316,11 @@ void UseRenderThreads(int threads) {
 }
 
 int RenderThreadCount() { return RenderThreads(); }
+
+void DrawOnlyWhenLookedAt(bool on) {
+  FinishBands();
+  g_lazy = on;
+}
 
 }  // namespace kit::test
 

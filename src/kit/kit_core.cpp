@@ -592,7 +592,7 @@ int PresentScreen() {
   StartFrameIfNeeded(c);
   c.frames.presented = c.frames.current;
   c.frames.open = false;
-  kit::detail::Screen();  // the frame's recorded draws, replayed on all cores
+  if (!kit::detail::DrawingLazily()) kit::detail::Screen();  // the frame's recorded draws, replayed on all cores
   kit::detail::TextWatchPresent();
   Dump(c);
   if (c.window && !c.headless) {

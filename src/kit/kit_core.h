@@ -13,6 +13,10 @@ std::uint32_t* Screen();
 // cleared whole.
 void DiscardDrawing();
 
+// Whether presenting a frame leaves its draws recorded until something looks
+// at the screen (kit::test::DrawOnlyWhenLookedAt).
+bool DrawingLazily();
+
 // Blend none, full brightness, nearest filtering: the state at start-up.
 void ResetDrawState();
 

@@ -74,6 +74,12 @@ std::vector<CoveredText> CoveredTexts(float share = 0.1f, bool all = false);
 void UseRenderThreads(int threads);
 int RenderThreadCount();
 
+// While on, a presented frame is drawn only when the screen is looked at
+// before the next frame clears it (a dump, BackScreen, ScreenPixel, watched
+// texts): long runs in a test draw just the frames they check, with the very
+// same pixels there.
+void DrawOnlyWhenLookedAt(bool on);
+
 // The back screen, 640 x 480 pixels of 0x00RRGGBB.
 const std::uint32_t* BackScreen();
 std::uint32_t ScreenPixel(int x, int y);
