@@ -29,9 +29,12 @@
 
 namespace upper_play {
 
-// What stepping onto an armed event's cell does to a walk.
+// What stepping onto an armed event's cell does to a walk: nothing it may
+// pass (Block), stairs declined (Stairs), nothing at all (Pass), a warp to
+// the landing (Warp), a side find (a chest, a shard) played on the way where
+// no other way is left (Aside).
 struct Hop {
-  enum What { Block, Stairs, Pass, Warp, Chest } what = Block;
+  enum What { Block, Stairs, Pass, Warp, Aside } what = Block;
   int x = 0, y = 0;  // a warp's landing
 };
 using HopOf = std::function<Hop(const CEventList&, int event)>;
@@ -107,8 +110,8 @@ class Walk {
   }
   // To (x, y) on the current floor until the event armed there has started,
   // around the cells of the other armed events but those that `hopOf` lets
-  // the party through or carries it across; chests are opened on the way
-  // only where no other way is left.
+  // the party through or carries it across; side finds are played on the
+  // way only where no other way is left.
   void WalkTo(int x, int y) {
     CDungeon& dungeon = *s_.dungeon;
     const int target = ArmedAt(x, y);
@@ -166,9 +169,11 @@ class Walk {
   }
 
   void Dump(const std::string& name) {
-    DumpScreen(name.c_str());
-    dumps_.emplace_back(static_cast<int>(input_.size()), name);
+    DumpScreen((prefix + name).c_str());
+    dumps_.emplace_back(static_cast<int>(input_.size()), prefix + name);
   }
+  // Put before the name of every picture dumped, to keep runs apart.
+  std::string prefix;
   // The input as the program reads it: "FIRST[-LAST] KEY..." for each run of
   // frames with the same buttons down.
   std::string InputScript() const {
@@ -211,7 +216,7 @@ class Walk {
 
   // The shortest way to (tx, ty) as letters U, D, L, R over the walls as the
   // dungeon holds them, with the warps the way crosses.
-  std::string Path(int tx, int ty, bool throughChests) const {
+  std::string Path(int tx, int ty, bool throughAsides) const {
     static constexpr struct {
       int bit, dx, dy;
       char letter;
@@ -235,7 +240,7 @@ class Walk {
         int n = ny * MapSize + nx;
         if (n != target) {
           const Hop hop = Hopping(ArmedAt(nx, ny));
-          if (hop.what == Hop::Block || (hop.what == Hop::Chest && !throughChests)) continue;
+          if (hop.what == Hop::Block || (hop.what == Hop::Aside && !throughAsides)) continue;
           if (hop.what == Hop::Warp) n = hop.y * MapSize + hop.x;
         }
         if (from[n] >= 0) continue;

@@ -51,6 +51,7 @@ inline Hop HopOf(const CEventList& events, int n) {
     const floor7::WarpLanding& w = floor7::kWarps[n - floor7::FirstWarp];
     return {Hop::Warp, w.x, w.y};
   }
+  if (n == 506 || n == 507) return {Hop::Warp, n == 506 ? 17 : 16, n == 506 ? 32 : 31};  // open since 508
   if (n == 706 || n == 707) {
     if (events.eventState[704] != EventDone || events.eventState[705] != EventDone) return {Hop::Block};
     return {Hop::Warp, 24, n == 706 ? 5 : 7};
@@ -58,8 +59,8 @@ inline Hop HopOf(const CEventList& events, int n) {
   for (const Barrier& b : kBarriers) {
     if (b.event == n) return {events.eventState[b.variable] == b.pass ? Hop::Pass : Hop::Block};
   }
-  if ((n >= 765 && n <= 771) || (n >= 812 && n <= 814) || (n >= 909 && n <= 914) || (n >= 1022 && n <= 1035)) {
-    return {Hop::Chest};
+  if ((n >= 518 && n <= 521) || (n >= 608 && n <= 613) || n == 618 || (n >= 765 && n <= 771) || (n >= 812 && n <= 814) || (n >= 909 && n <= 914) || (n >= 1022 && n <= 1035)) {
+    return {Hop::Aside};
   }
   return {Hop::Block};
 }
@@ -84,7 +85,7 @@ inline void FloorSevenAsTheStoryLeavesIt(const Scenes& s) {
   }
   events.eventState[918] = EventArmed;
   events.eventState[1018] = EventArmed;
-  for (int c : {7, 9, 10, 11, 15}) JoinChara(events, c);
+  for (int c : {7, 9, 10, 11, 15}) script::JoinChara(events, c);
   for (int k = 0; k < CharaCount; ++k) {
     if (party.joined[k] != 1) continue;
     party.Chara(k).level = kLevel;
