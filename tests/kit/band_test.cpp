@@ -130,6 +130,24 @@ TEST_F(Bands, DrawsShowOnlyOnceTheScreenIsLookedAtAndClearingDropsThem) {
   EXPECT_EQ(kit::test::ScreenPixel(639, 479), 0u);
 }
 
+// Drawing only when looked at records every draw even on one thread and
+// keeps a presented frame recorded: what shows when a test looks is the very
+// frame drawn call by call.
+TEST_F(Bands, AFrameDrawnOnlyWhenLookedAtIsTheSameFrame) {
+  const std::vector<std::uint32_t> serial = Frame(5, 400, 1);
+  kit::test::DrawOnlyWhenLookedAt(true);
+  const std::vector<std::uint32_t> lazy = Frame(5, 400, 1);
+  EXPECT_TRUE(lazy == serial);
+  SetBlend(0, 0);
+  SetBrightness(255, 255, 255);
+  DrawRect(10, 10, 20, 300, 0x123456u, 1);
+  PresentScreen();
+  EXPECT_EQ(kit::test::ScreenPixel(15, 299), 0x123456u);
+  kit::test::DrawOnlyWhenLookedAt(false);
+  DrawRect(10, 10, 20, 300, 0x654321u, 1);
+  EXPECT_EQ(kit::test::ScreenPixel(15, 299), 0x654321u);
+}
+
 // A child made by fork has none of the render threads whose pool it inherits:
 // it replays its frames' bands by itself.
 TEST_F(Bands, AForkedChildStillDrawsInBands) {

@@ -117,10 +117,14 @@ TEST(UpperFloorsReplay, TheProgramReplaysFloorsSevenToTenFrameForFrame) {
   for (const auto& entry : fs::directory_iterator(fs::path(VORRENDAL_BINARY_DIR) / "game")) {
     if (entry.path().filename() != "save") fs::create_symlink(entry.path(), fs::path("program") / entry.path().filename());
   }
-  fs::copy("save_start", "program/save", fs::copy_options::recursive);
+  // Its saves in a folder of this run (else the player's own), holding the
+  // data folder as well: the floor maps are read from there.
+  fs::create_directories("program_user");
+  fs::copy("save_start", "program_user/save", fs::copy_options::recursive);
   std::string frames;
   for (const auto& [frame, name] : dumps) frames += (frames.empty() ? "" : ",") + std::to_string(frame);
-  const std::string command = "cd program && VORRENDAL_HEADLESS=1 VORRENDAL_SEED=" + std::to_string(kSeed) +
+  const std::string command = "cd program && VORRENDAL_SAVE_DIR='" + fs::absolute("program_user").string() +
+                              "' VORRENDAL_HEADLESS=1 VORRENDAL_SEED=" + std::to_string(kSeed) +
                               " VORRENDAL_INPUT=../replay_upper_floors.txt VORRENDAL_FRAMES=" +
                               std::to_string(frameCount) + " VORRENDAL_DUMP=dumps VORRENDAL_DUMP_FRAMES=" + frames +
                               " '" VORRENDAL_BINARY_DIR "/vorrendal' >/dev/null 2>&1";
@@ -132,7 +136,12 @@ TEST(UpperFloorsReplay, TheProgramReplaysFloorsSevenToTenFrameForFrame) {
     std::snprintf(file, sizeof file, "frame-%06d.png", frame);
     const fs::path made = fs::path("program") / "dumps" / file;
     ASSERT_TRUE(fs::exists(made)) << name;
-    EXPECT_TRUE(Bytes(made) == Bytes(fs::path(VORRENDAL_BINARY_DIR) / "dumps" / name)) << name << " at frame " << frame;
+    const bool same = Bytes(made) == Bytes(fs::path(VORRENDAL_BINARY_DIR) / "dumps" / name);
+    EXPECT_TRUE(same) << name << " at frame " << frame;
+    if (!same) {  // the program's frame beside the test's, to look at
+      fs::copy_file(made, fs::path(VORRENDAL_BINARY_DIR) / "dumps" / ("program_" + name),
+                    fs::copy_options::overwrite_existing);
+    }
   }
 }
 

@@ -19,12 +19,10 @@ namespace upper_story {
 using upper_play::Hop;
 using upper_play::Walk;
 
-using upper_play::Hop;
-using upper_play::Walk;
-
 // The party raised so that decide alone wins every battle of these floors
-// (at level 200 the ghosts of floor 8 can still beat it),
-// with TP for every random battle of the walk (a drained party goes home).
+// (at level 99 floor 7's random battles beat it, at 200 floor 8's ghosts
+// can), with TP for every random battle of the walk (a drained party goes
+// home).
 inline constexpr int kLevel = 999;
 inline constexpr int kTp = 999;
 
@@ -40,7 +38,7 @@ struct Barrier {
   int event, variable, pass;
 };
 inline constexpr Barrier kBarriers[] = {{1007, 1202, 1}, {1008, 1202, 0}, {1010, 1200, 0}, {1011, 1201, 0},
-                                 {1012, 1201, 0}, {1014, 1201, 1}, {1015, 1202, 0}};
+                                        {1012, 1201, 0}, {1014, 1201, 1}, {1015, 1202, 0}};
 
 inline Hop HopOf(const CEventList& events, int n) {
   if (In(n, {501, 513, 514, 526, 601, 602, 606, 616, 701, 708, 801, 802, 901, 915, 1001, 1002, 1003, 1004, 1005,
@@ -59,7 +57,9 @@ inline Hop HopOf(const CEventList& events, int n) {
   for (const Barrier& b : kBarriers) {
     if (b.event == n) return {events.eventState[b.variable] == b.pass ? Hop::Pass : Hop::Block};
   }
-  if ((n >= 518 && n <= 521) || (n >= 608 && n <= 613) || n == 618 || (n >= 765 && n <= 771) || (n >= 812 && n <= 814) || (n >= 909 && n <= 914) || (n >= 1022 && n <= 1035)) {
+  // The chests, and floor 6's shard that lies across the way to its stairs.
+  if ((n >= 518 && n <= 521) || (n >= 608 && n <= 613) || n == 618 || (n >= 765 && n <= 771) ||
+      (n >= 812 && n <= 814) || (n >= 909 && n <= 914) || (n >= 1022 && n <= 1035)) {
     return {Hop::Aside};
   }
   return {Hop::Block};
@@ -79,8 +79,9 @@ inline void FloorSevenAsTheStoryLeavesIt(const Scenes& s) {
   events.LoadStates(DataSlot);
   for (int n = 0; n < 3100; ++n) events.eventState[n] = EventOff;
   ArmStandardSet(events);
-  for (int n : {0, 6, 110, 129, 200, 202, 203, 205, 206, 207, 208, 209, 210, 211, 214, 216, 217, 218, 219, 220, 221,
-                223, 224, 300, 302, 304, 308, 309, 313, 314, 400, 408, 409, 410, 413, 415, 500, 502, 508, 600, 604, 605}) {
+  for (int n : {0,   6,   110, 129, 200, 202, 203, 205, 206, 207, 208, 209, 210, 211, 214, 216, 217, 218, 219, 220, 221,
+                223, 224, 300, 302, 304, 308, 309, 313, 314, 400, 408, 409, 410, 413, 415, 500, 502, 508, 600, 604,
+                605}) {
     events.eventState[n] = EventDone;
   }
   events.eventState[918] = EventArmed;
@@ -187,13 +188,15 @@ inline void PlayFloorsSevenToTen(const Scenes& s, Walk& w) {
   w.Settle();
   EXPECT_EQ(dungeon.GetX(), 12);
   EXPECT_EQ(dungeon.GetY(), 48);
-  w.Play(47, 15, "upper_floor10_event1017_terminal.png", 60);
+  w.Play(47, 15, "upper_floor10_event1017_terminal.png", 110);
   EXPECT_EQ(events.eventState[1017], EventDone);
   w.Play(31, 12, "upper_floor10_event1021_trace.png");
   EXPECT_EQ(events.eventState[1021], EventArmed);  // Vestrane's count is below the mark
   w.Play(35, 23, "upper_floor10_event1018_keeper.png");
   EXPECT_EQ(events.eventState[1018], EventDone);
-  for (int n : {133, 227, 322, 426, 522, 614, 772, 815, 916, 1020, 1019}) EXPECT_EQ(events.eventState[n], EventArmed) << n;
+  for (int n : {133, 227, 322, 426, 522, 614, 772, 815, 916, 1020, 1019}) {
+    EXPECT_EQ(events.eventState[n], EventArmed) << n;  // the ten butterflies and the challenge
+  }
   w.Out();
   ASSERT_EQ(w.Started(), 1019);
   w.Frames(6);
