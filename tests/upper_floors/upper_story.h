@@ -9,6 +9,7 @@
 #include <string>
 
 #include "upper_play.h"
+#include "../floor_play.h"
 #include "events/floor01/standard_set.h"
 #include "events/floor07/warps.h"
 #include "events/steps.h"
@@ -226,14 +227,12 @@ inline void ExpectSavedStory(const Scenes& s) {
   EXPECT_EQ(party.joined[16], 1);
   EXPECT_EQ(party.joined[20], 1);
   EXPECT_EQ(party.deepestFloor, 10);
+  floor_play::ExpectSavedStates(
+      {700, 704, 705, 760, 761, 763, 773, 800, 803, 804, 805, 806, 900, 908, 1000, 1017, 1018},
+      {7, 701, 706, 707, 708, 762, 801, 802, 810, 915, 918, 1009, 1013, 1016, 1019, 1020, 1021});
+  // What nothing armed, and the blue switch, as the game reads the file back.
   for (int n = 0; n < 3100; ++n) events.eventState[n] = EventOff;
   events.LoadStates(1);
-  for (int n : {700, 704, 705, 760, 761, 763, 773, 800, 803, 804, 805, 806, 900, 908, 1000, 1017, 1018}) {
-    EXPECT_EQ(events.eventState[n], EventDone) << n;
-  }
-  for (int n : {7, 701, 706, 707, 708, 762, 801, 802, 810, 915, 918, 1009, 1013, 1016, 1019, 1020, 1021}) {
-    EXPECT_EQ(events.eventState[n], EventArmed) << n;
-  }
   for (int n : {764, 811, 906, 923}) EXPECT_EQ(events.eventState[n], EventOff) << n;
   EXPECT_EQ(events.eventState[1202], 1);
 }
