@@ -1,9 +1,8 @@
-// The walk of the play-through of floors 7 to 10, played by the buttons:
-// every random battle fought where it comes, every scripted battle won by
-// the party (or, as a shortcut, no random battles and the scripted ones won
-// by the walk), the stairs on the way declined, the warp tiles and circles
-// taken where they shorten the way. Every frame's buttons are kept, so that
-// the program can be made to play the same run.
+// The walk of the play-through of floors 7 to 10, played by the buttons
+// alone: every random battle fought where it comes, every scripted battle
+// won by the party with decide, the stairs on the way declined, the warp
+// tiles and circles taken where they shorten the way. Every frame's buttons
+// are kept, so that the program can be made to play the same run.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -41,10 +40,7 @@ using HopOf = std::function<Hop(const CEventList&, int event)>;
 
 class Walk {
  public:
-  // With `shortcut`, no random battle comes and the scripted ones are won by
-  // the walk itself, for a run in the test whose subject is the story.
-  Walk(const Scenes& s, HopOf hopOf, bool shortcut = false)
-      : s_(s), hopOf_(std::move(hopOf)), shortcut_(shortcut) {}
+  Walk(const Scenes& s, HopOf hopOf) : s_(s), hopOf_(std::move(hopOf)) {}
 
   void Frame(int bits) {
     kit::test::SetInput(bits);
@@ -78,13 +74,6 @@ class Walk {
       const bool scene = s_.eventList->running && !s_.battle->IsActive() &&
                          s_.system->transitionMode == TransitionNone;
       if (scene && started_ == stopAt) return;
-      if (shortcut_ && s_.battle->IsActive()) {
-        // A scripted battle, won as soon as it takes over: the script goes on.
-        s_.battle->SetActive(0);
-        s_.eventList->running = 1;
-        s_.system->transitionMode = TransitionNone;
-        continue;
-      }
       if (scene && Hopping(started_).what == Hop::Stairs) {
         Frame(kPadButton2);  // not now
       } else if (Busy()) {
@@ -104,7 +93,6 @@ class Walk {
   // One step; the cell's script, if any, starts on the idle frame after.
   void Step(char direction) {
     started_ = -1;
-    if (shortcut_) s_.dungeon->encounterGauge = 0.0f;
     Frame(PadBit(direction));
     Frames(11, 0);
   }
@@ -257,7 +245,6 @@ class Walk {
 
   const Scenes& s_;
   HopOf hopOf_;
-  bool shortcut_;
   int started_ = -1;
   std::vector<int> input_;
   std::vector<std::pair<int, std::string>> dumps_;
