@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -128,7 +129,10 @@ TEST(UpperFloorsReplay, TheProgramReplaysFloorsSevenToTenFrameForFrame) {
                               " VORRENDAL_INPUT=../replay_upper_floors.txt VORRENDAL_FRAMES=" +
                               std::to_string(frameCount) + " VORRENDAL_DUMP=dumps VORRENDAL_DUMP_FRAMES=" + frames +
                               " '" VORRENDAL_BINARY_DIR "/vorrendal' >/dev/null 2>&1";
+  const auto started = std::chrono::steady_clock::now();
   const int status = std::system(command.c_str());
+  std::printf("the program played %d frames in %.0f s\n", frameCount,
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   for (const auto& [frame, name] : dumps) {
