@@ -147,24 +147,47 @@ void Keep(Pixels& px) {
   }
 }
 
-// Where the texels of a picture that are not fully transparent lie, relative
-// to the picture: the box they fill (half-open; empty, x0 == x1, when there
-// are none) and the least and greatest x + y and x - y of them, which cut the
+// Where the texels of a picture that can change the screen lie, relative to
+// the picture: the box they fill (half-open; empty, x0 == x1, when there are
+// none) and the least and greatest x + y and x - y of them, which cut the
 // box's corners off, so that a round glow is held to an octagon.
 struct InkBox {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   int sum0 = 0, sum1 = 0, diff0 = 0, diff1 = 0;
 };
 
+// The ink of a picture under one kind of draw: its box, and for a picture
+// whose box is not mostly ink (a ring, a burst of rays), how many ink texels
+// every rectangle from the corner holds, so that a run of screen pixels whose
+// samples reach no ink can be passed over at the cost of four look-ups.
+struct InkMap {
+  InkBox box;
+  int w = 0, h = 0;
+  std::vector<std::uint32_t> counts;  // (w + 1) x (h + 1); empty where the box is mostly ink
+  // The ink texels in columns x0..x1 and rows y0..y1 (inclusive).
+  std::uint32_t Count(int x0, int y0, int x1, int y1) const {
+    const std::size_t stride = static_cast<std::size_t>(w) + 1;
+    const std::uint32_t* top = counts.data() + static_cast<std::size_t>(y0) * stride;
+    const std::uint32_t* bottom = counts.data() + static_cast<std::size_t>(y1 + 1) * stride;
+    return bottom[x1 + 1] - bottom[x0] - top[x1 + 1] + top[x0];
+  }
+};
+
+// Which texels count as ink. A transparent draw's texels whose premultiplied
+// word is 0 change no screen pixel in any mode; in add and subtract modes
+// neither does any texel whose colour is black, its alpha whatever it is, nor
+// an opaque draw's black texels (premultiplied, its colour is the texel's).
+enum InkKind { InkWord, InkColour, InkOpaqueColour, kInkKinds };
+
 // A handle shows a rectangle of shared pixels: cells and sub-images share their
 // parent's pixels and keep them alive after the parent's handle is released.
 struct Picture {
   std::shared_ptr<Pixels> px;
   int x = 0, y = 0, w = 0, h = 0;
-  // Worked out on the first transparent draw, and again after the pixels change.
-  InkBox ink;
-  unsigned inkEdits = 0;
-  bool inkKnown = false;
+  // Worked out on the first draw that needs it, and again after the pixels
+  // change; a recorded draw keeps the map it was set up with.
+  std::shared_ptr<const InkMap> ink[kInkKinds];
+  unsigned inkEdits[kInkKinds] = {};
 };
 
 std::vector<std::unique_ptr<Picture>> g_pictures;  // handle n at index n - 1
@@ -252,19 +275,37 @@ Picture* FindPixels(int handle) {
   return pic && EnsureDecoded(*pic->px) ? pic : nullptr;
 }
 
-// Effect pictures are mostly transparent: a transparent draw only needs the
-// screen pixels whose samples can reach a texel with any alpha.
-const InkBox& InkOf(Picture& pic) {
+// Effect pictures are mostly transparent, or black where drawn adding: a draw
+// only needs the screen pixels whose samples can reach a texel of ink.
+const std::shared_ptr<const InkMap>& InkOf(Picture& pic, InkKind kind) {
   const Pixels& px = *pic.px;
-  if (pic.inkKnown && pic.inkEdits == px.edits) return pic.ink;
+  std::shared_ptr<const InkMap>& known = pic.ink[kind];
+  if (known && pic.inkEdits[kind] == px.edits) return known;
+  const u32 bits = kind == InkWord ? 0xFFFFFFFFu : 0x00FFFFFFu;
+  const u32* pixels = (kind == InkOpaqueColour ? px.straight : px.pm).data();
+  auto map = std::make_shared<InkMap>();
+  map->w = pic.w;
+  map->h = pic.h;
+  const std::size_t stride = static_cast<std::size_t>(pic.w) + 1;
+  map->counts.assign(stride * (static_cast<std::size_t>(pic.h) + 1), 0);
   InkBox box{pic.w, pic.h, 0, 0, pic.w + pic.h, -1, pic.w, -pic.h};
+  std::size_t inkTexels = 0;
   for (int y = 0; y < pic.h; ++y) {
-    const u32* row = px.pm.data() + static_cast<std::size_t>(pic.y + y) * px.w + pic.x;
-    int first = 0;
-    while (first < pic.w && (row[first] >> 24) == 0) ++first;
-    if (first == pic.w) continue;
-    int last = pic.w - 1;
-    while ((row[last] >> 24) == 0) --last;
+    const u32* row = pixels + static_cast<std::size_t>(pic.y + y) * px.w + pic.x;
+    std::uint32_t* above = map->counts.data() + static_cast<std::size_t>(y) * stride;
+    std::uint32_t* here = above + stride;
+    std::uint32_t inRow = 0;
+    int first = pic.w, last = -1;
+    for (int x = 0; x < pic.w; ++x) {
+      if ((row[x] & bits) != 0) {
+        first = std::min(first, x);
+        last = x;
+        ++inRow;
+      }
+      here[x + 1] = above[x + 1] + inRow;
+    }
+    if (last < 0) continue;
+    inkTexels += inRow;
     box.x0 = std::min(box.x0, first);
     box.x1 = std::max(box.x1, last + 1);
     box.sum0 = std::min(box.sum0, first + y);
@@ -275,10 +316,13 @@ const InkBox& InkOf(Picture& pic) {
     box.y1 = y + 1;
   }
   if (box.x0 >= box.x1) box = InkBox{};
-  pic.ink = box;
-  pic.inkEdits = px.edits;
-  pic.inkKnown = true;
-  return pic.ink;
+  map->box = box;
+  // Where ink fills most of its box, looking for gaps costs more than it saves.
+  const std::size_t boxTexels = static_cast<std::size_t>(box.x1 - box.x0) * (box.y1 - box.y0);
+  if (inkTexels * 4 > boxTexels * 3) map->counts = std::vector<std::uint32_t>();
+  known = std::move(map);
+  pic.inkEdits[kind] = px.edits;
+  return known;
 }
 
 bool g_clipToInk = true;
@@ -699,23 +743,39 @@ class AxisRows {
 };
 
 // The sample points (16.16, both ends included) a draw steps through; with
-// `cut`, only those whose u + v and u - v lie in the ranges as well.
+// `cut`, only those whose u + v and u - v lie in the ranges as well; with an
+// ink map that counts, runs of pixels whose samples reach no ink are passed
+// over (`reach`: half a texel where the draw samples bilinearly, else 0).
 struct Samples {
   i64 u0 = 0, v0 = 0, u1 = -1, v1 = -1;
   bool cut = false;
   i64 sum0 = 0, sum1 = 0, diff0 = 0, diff1 = 0;
+  std::shared_ptr<const InkMap> ink;
+  i64 reach = 0;
 };
 
+// Which texels of the source can change the screen under the current blend;
+// false where every one can (an opaque draw that covers or multiplies).
+bool InkKindOf(const Source& src, InkKind* kind) {
+  const bool adds = g_state.blend == 2 || g_state.blend == 3;
+  if (src.opaque && !adds) return false;
+  *kind = src.opaque ? InkOpaqueColour : adds ? InkColour : InkWord;
+  return true;
+}
+
 // The sample points inside the picture, u in [0, w) and v in [0, h), that can
-// change the screen. An opaque draw's can all; a transparent draw's only where
-// they reach a texel of the ink box: the texel itself with nearest sampling,
-// with bilinear the 2 x 2 texels from half a texel up and left of the point,
-// which the edges of the picture only pull inwards. Every other point samples
-// premultiplied zeros, and blending zero leaves a pixel as it is in every mode.
+// change the screen: where they reach a texel of ink (InkKind), the texel
+// itself with nearest sampling, with bilinear the 2 x 2 texels from half a
+// texel up and left of the point, which the edges of the picture only pull
+// inwards. Every other point samples texels that leave a pixel as it is.
 Samples SamplesOf(Picture& pic, const Source& src, int filter) {
-  Samples in{0, 0, (i64{pic.w} << 16) - 1, (i64{pic.h} << 16) - 1};
-  if (src.opaque || !g_clipToInk) return in;
-  const InkBox& ink = InkOf(pic);
+  Samples in;
+  in.u1 = (i64{pic.w} << 16) - 1;
+  in.v1 = (i64{pic.h} << 16) - 1;
+  InkKind kind;
+  if (!g_clipToInk || !InkKindOf(src, &kind)) return in;
+  const std::shared_ptr<const InkMap>& map = InkOf(pic, kind);
+  const InkBox& ink = map->box;
   if (ink.x0 >= ink.x1) return Samples{};
   const i64 reach = filter ? kOne / 2 : 0;  // the footprint's texels left or above
   in.u0 = std::max(in.u0, (i64{ink.x0} << 16) - reach);
@@ -734,6 +794,10 @@ Samples SamplesOf(Picture& pic, const Source& src, int filter) {
   in.sum1 = (i64{ink.sum1 + 2} << 16) - 1 + wide;
   in.diff0 = (i64{ink.diff0 - 1} << 16) + 1 - wide;
   in.diff1 = (i64{ink.diff1 + 1} << 16) - 1 + wide;
+  if (!map->counts.empty()) {
+    in.ink = map;
+    in.reach = reach;
+  }
   return in;
 }
 
@@ -823,6 +887,39 @@ void Raster(const std::shared_ptr<Pixels>& px, const Source& src, const Map& m, 
   g_recorder.ops.emplace_back(op);
 }
 
+// Pixels lo..hi of a row (columns from the map's origin; samples from (ur, vr)
+// on) in groups of kInkGroup: consecutive groups whose samples reach ink are
+// drawn as one span, the others left out. The samples of a group lie on a
+// segment, so the texels they reach lie in the box of its two ends' footprints.
+constexpr int kInkGroup = 16;
+
+void InkSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op) {
+  const Map& m = op.m;
+  const InkMap& ink = *op.in.ink;
+  const i64 reach = op.in.reach, next = reach != 0;  // bilinear: the texel after as well
+  auto draw = [&](i64 first, i64 last) {
+    op.span(row + first, static_cast<int>(last - first + 1), op.src, ur + first * m.dux,
+            vr + first * m.dvx, m.dux, m.dvx, op.mod);
+  };
+  auto texels = [&](i64 a, i64 b, int size, int* t0, int* t1) {
+    *t0 = static_cast<int>(std::clamp<i64>((std::min(a, b) - reach) >> 16, 0, size - 1));
+    *t1 = static_cast<int>(std::clamp<i64>(((std::max(a, b) - reach) >> 16) + next, 0, size - 1));
+  };
+  bool gathering = false;
+  i64 start = lo;  // while gathering, the first pixel of the span
+  for (i64 a = lo; a <= hi; a += kInkGroup) {
+    const i64 b = std::min<i64>(a + kInkGroup - 1, hi);
+    int x0, x1, y0, y1;
+    texels(ur + a * m.dux, ur + b * m.dux, ink.w, &x0, &x1);
+    texels(vr + a * m.dvx, vr + b * m.dvx, ink.h, &y0, &y1);
+    const bool reaches = ink.Count(x0, y0, x1, y1) != 0;
+    if (reaches && !gathering) start = a;
+    if (!reaches && gathering) draw(start, a - 1);
+    gathering = reaches;
+  }
+  if (gathering) draw(start, hi);
+}
+
 // The rows of a picture draw that lie in the band.
 void RasterBand(const RasterOp& op, const Rect& band) {
   const Source& src = op.src;
@@ -854,6 +951,10 @@ void RasterBand(const RasterOp& op, const Rect& band) {
     if (!inU.Narrow(&lo, &hi) || !inV.Narrow(&lo, &hi)) continue;
     if (in.cut && (!inSum.Narrow(&lo, &hi) || !inDiff.Narrow(&lo, &hi))) continue;
     i64 ur = m.u0 + (y - m.oy) * m.duy, vr = m.v0 + (y - m.oy) * m.dvy;
+    if (in.ink && hi - lo >= 2 * kInkGroup) {
+      InkSpans(g_screen + y * kW + m.ox, lo, hi, ur, vr, op);
+      continue;
+    }
     u32* dst = g_screen + y * kW + (lo + m.ox);
     span(dst, static_cast<int>(hi - lo + 1), src, ur + lo * m.dux, vr + lo * m.dvx, m.dux, m.dvx,
          mod);
