@@ -159,16 +159,20 @@ struct InkBox {
 // The ink of a picture under one kind of draw: its box, and for a picture
 // whose box is not mostly ink (a ring, a burst of rays), how many ink texels
 // every rectangle from the corner holds, so that a run of screen pixels whose
-// samples reach no ink can be passed over at the cost of four look-ups.
+// samples reach no ink can be passed over at the cost of four look-ups. The
+// counts take the picture with a border of one texel without ink all round,
+// so that a footprint reaching one texel past an edge needs no clamp.
 struct InkMap {
   InkBox box;
   int w = 0, h = 0;
-  std::vector<std::uint32_t> counts;  // (w + 1) x (h + 1); empty where the box is mostly ink
-  // The ink texels in columns x0..x1 and rows y0..y1 (inclusive).
-  std::uint32_t Count(int x0, int y0, int x1, int y1) const {
-    const std::size_t stride = static_cast<std::size_t>(w) + 1;
-    const std::uint32_t* top = counts.data() + static_cast<std::size_t>(y0) * stride;
-    const std::uint32_t* bottom = counts.data() + static_cast<std::size_t>(y1 + 1) * stride;
+  std::vector<std::uint32_t> counts;  // (w + 3) x (h + 3); empty where the box is mostly ink
+  std::size_t Stride() const { return static_cast<std::size_t>(w) + 3; }
+  // The ink texels in columns x0..x1 and rows y0..y1 (inclusive; -1 to w and
+  // -1 to h).
+  std::uint32_t Count(i64 x0, i64 y0, i64 x1, i64 y1) const {
+    const std::size_t stride = Stride();
+    const std::uint32_t* top = counts.data() + static_cast<std::size_t>(y0 + 1) * stride + 1;
+    const std::uint32_t* bottom = counts.data() + static_cast<std::size_t>(y1 + 2) * stride + 1;
     return bottom[x1 + 1] - bottom[x0] - top[x1 + 1] + top[x0];
   }
 };
@@ -286,13 +290,13 @@ const std::shared_ptr<const InkMap>& InkOf(Picture& pic, InkKind kind) {
   auto map = std::make_shared<InkMap>();
   map->w = pic.w;
   map->h = pic.h;
-  const std::size_t stride = static_cast<std::size_t>(pic.w) + 1;
-  map->counts.assign(stride * (static_cast<std::size_t>(pic.h) + 1), 0);
+  const std::size_t stride = map->Stride();
+  map->counts.assign(stride * (static_cast<std::size_t>(pic.h) + 3), 0);
   InkBox box{pic.w, pic.h, 0, 0, pic.w + pic.h, -1, pic.w, -pic.h};
   std::size_t inkTexels = 0;
   for (int y = 0; y < pic.h; ++y) {
     const u32* row = pixels + static_cast<std::size_t>(pic.y + y) * px.w + pic.x;
-    std::uint32_t* above = map->counts.data() + static_cast<std::size_t>(y) * stride;
+    std::uint32_t* above = map->counts.data() + static_cast<std::size_t>(y + 1) * stride + 1;
     std::uint32_t* here = above + stride;
     std::uint32_t inRow = 0;
     int first = pic.w, last = -1;
@@ -304,6 +308,7 @@ const std::shared_ptr<const InkMap>& InkOf(Picture& pic, InkKind kind) {
       }
       here[x + 1] = above[x + 1] + inRow;
     }
+    here[pic.w + 1] = above[pic.w + 1] + inRow;
     if (last < 0) continue;
     inkTexels += inRow;
     box.x0 = std::min(box.x0, first);
@@ -314,6 +319,10 @@ const std::shared_ptr<const InkMap>& InkOf(Picture& pic, InkKind kind) {
     box.diff1 = std::max(box.diff1, last - y);
     box.y0 = std::min(box.y0, y);
     box.y1 = y + 1;
+  }
+  {
+    const std::uint32_t* above = map->counts.data() + static_cast<std::size_t>(pic.h + 1) * stride;
+    std::copy(above, above + stride, map->counts.data() + static_cast<std::size_t>(pic.h + 2) * stride);
   }
   if (box.x0 >= box.x1) box = InkBox{};
   map->box = box;
@@ -891,7 +900,10 @@ void Raster(const std::shared_ptr<Pixels>& px, const Source& src, const Map& m, 
 // on) in groups of kInkGroup: consecutive groups whose samples reach ink are
 // drawn as one span, the others left out. The samples of a group lie on a
 // segment, so the texels they reach lie in the box of its two ends' footprints.
+// Groups are asked four at a time first, which passes over long stretches
+// without ink (a turned ray across the screen) in fewer look-ups.
 constexpr int kInkGroup = 16;
+constexpr int kInkStretch = 4 * kInkGroup;
 
 void InkSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op) {
   const Map& m = op.m;
@@ -901,21 +913,28 @@ void InkSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op) {
     op.span(row + first, static_cast<int>(last - first + 1), op.src, ur + first * m.dux,
             vr + first * m.dvx, m.dux, m.dvx, op.mod);
   };
-  auto texels = [&](i64 a, i64 b, int size, int* t0, int* t1) {
-    *t0 = static_cast<int>(std::clamp<i64>((std::min(a, b) - reach) >> 16, 0, size - 1));
-    *t1 = static_cast<int>(std::clamp<i64>(((std::max(a, b) - reach) >> 16) + next, 0, size - 1));
+  // Whether the samples of pixels a..b reach ink. The samples lie inside the
+  // picture, so that their footprints reach at most one texel past its edges.
+  auto reaches = [&](i64 a, i64 b) {
+    const i64 ua = ur + a * m.dux - reach, ub = ur + b * m.dux - reach;
+    const i64 va = vr + a * m.dvx - reach, vb = vr + b * m.dvx - reach;
+    return ink.Count(std::min(ua, ub) >> 16, std::min(va, vb) >> 16,
+                     (std::max(ua, ub) >> 16) + next, (std::max(va, vb) >> 16) + next) != 0;
   };
   bool gathering = false;
   i64 start = lo;  // while gathering, the first pixel of the span
-  for (i64 a = lo; a <= hi; a += kInkGroup) {
-    const i64 b = std::min<i64>(a + kInkGroup - 1, hi);
-    int x0, x1, y0, y1;
-    texels(ur + a * m.dux, ur + b * m.dux, ink.w, &x0, &x1);
-    texels(vr + a * m.dvx, vr + b * m.dvx, ink.h, &y0, &y1);
-    const bool reaches = ink.Count(x0, y0, x1, y1) != 0;
-    if (reaches && !gathering) start = a;
-    if (!reaches && gathering) draw(start, a - 1);
-    gathering = reaches;
+  auto group = [&](i64 a, bool inked) {
+    if (inked && !gathering) start = a;
+    if (!inked && gathering) draw(start, a - 1);
+    gathering = inked;
+  };
+  for (i64 s = lo; s <= hi; s += kInkStretch) {
+    const i64 end = std::min<i64>(s + kInkStretch - 1, hi);
+    if (!reaches(s, end)) {
+      group(s, false);
+      continue;
+    }
+    for (i64 a = s; a <= end; a += kInkGroup) group(a, reaches(a, std::min<i64>(a + kInkGroup - 1, end)));
   }
   if (gathering) draw(start, hi);
 }
