@@ -281,36 +281,29 @@ Picture* FindPixels(int handle) {
 
 // Effect pictures are mostly transparent, or black where drawn adding: a draw
 // only needs the screen pixels whose samples can reach a texel of ink.
+// Ink counts are kept for effect-sized pictures only (a 256 x 256 sprite's
+// take a quarter of a megabyte): a large picture drawn with transparency (a
+// window, a backdrop) is mostly ink, and its first draw need not pay for them.
+constexpr int kInkCountTexels = 256 * 256;
+
 const std::shared_ptr<const InkMap>& InkOf(Picture& pic, InkKind kind) {
   const Pixels& px = *pic.px;
   std::shared_ptr<const InkMap>& known = pic.ink[kind];
   if (known && pic.inkEdits[kind] == px.edits) return known;
   const u32 bits = kind == InkWord ? 0xFFFFFFFFu : 0x00FFFFFFu;
   const u32* pixels = (kind == InkOpaqueColour ? px.straight : px.pm).data();
+  auto rowOf = [&](int y) { return pixels + static_cast<std::size_t>(pic.y + y) * px.w + pic.x; };
   auto map = std::make_shared<InkMap>();
   map->w = pic.w;
   map->h = pic.h;
-  const std::size_t stride = map->Stride();
-  map->counts.assign(stride * (static_cast<std::size_t>(pic.h) + 3), 0);
   InkBox box{pic.w, pic.h, 0, 0, pic.w + pic.h, -1, pic.w, -pic.h};
-  std::size_t inkTexels = 0;
   for (int y = 0; y < pic.h; ++y) {
-    const u32* row = pixels + static_cast<std::size_t>(pic.y + y) * px.w + pic.x;
-    std::uint32_t* above = map->counts.data() + static_cast<std::size_t>(y + 1) * stride + 1;
-    std::uint32_t* here = above + stride;
-    std::uint32_t inRow = 0;
-    int first = pic.w, last = -1;
-    for (int x = 0; x < pic.w; ++x) {
-      if ((row[x] & bits) != 0) {
-        first = std::min(first, x);
-        last = x;
-        ++inRow;
-      }
-      here[x + 1] = above[x + 1] + inRow;
-    }
-    here[pic.w + 1] = above[pic.w + 1] + inRow;
-    if (last < 0) continue;
-    inkTexels += inRow;
+    const u32* row = rowOf(y);
+    int first = 0;
+    while (first < pic.w && (row[first] & bits) == 0) ++first;
+    if (first == pic.w) continue;
+    int last = pic.w - 1;
+    while ((row[last] & bits) == 0) --last;
     box.x0 = std::min(box.x0, first);
     box.x1 = std::max(box.x1, last + 1);
     box.sum0 = std::min(box.sum0, first + y);
@@ -320,15 +313,29 @@ const std::shared_ptr<const InkMap>& InkOf(Picture& pic, InkKind kind) {
     box.y0 = std::min(box.y0, y);
     box.y1 = y + 1;
   }
-  {
-    const std::uint32_t* above = map->counts.data() + static_cast<std::size_t>(pic.h + 1) * stride;
-    std::copy(above, above + stride, map->counts.data() + static_cast<std::size_t>(pic.h + 2) * stride);
-  }
   if (box.x0 >= box.x1) box = InkBox{};
   map->box = box;
-  // Where ink fills most of its box, looking for gaps costs more than it saves.
-  const std::size_t boxTexels = static_cast<std::size_t>(box.x1 - box.x0) * (box.y1 - box.y0);
-  if (inkTexels * 4 > boxTexels * 3) map->counts = std::vector<std::uint32_t>();
+  if (box.x0 < box.x1 && pic.w * pic.h <= kInkCountTexels) {
+    const std::size_t stride = map->Stride();
+    map->counts.assign(stride * (static_cast<std::size_t>(pic.h) + 3), 0);
+    for (int y = 0; y < pic.h; ++y) {
+      const u32* row = rowOf(y);
+      const std::uint32_t* above = map->counts.data() + static_cast<std::size_t>(y + 1) * stride + 1;
+      std::uint32_t* here = map->counts.data() + static_cast<std::size_t>(y + 2) * stride + 1;
+      std::uint32_t inRow = 0;
+      for (int x = 0; x < pic.w; ++x) {
+        inRow += (row[x] & bits) != 0;
+        here[x + 1] = above[x + 1] + inRow;
+      }
+      here[pic.w + 1] = above[pic.w + 1] + inRow;
+    }
+    const std::uint32_t* last = map->counts.data() + static_cast<std::size_t>(pic.h + 1) * stride;
+    std::copy(last, last + stride, map->counts.data() + static_cast<std::size_t>(pic.h + 2) * stride);
+    // Where ink fills most of its box, looking for gaps costs more than it saves.
+    const std::size_t inkTexels = last[stride - 1];
+    const std::size_t boxTexels = static_cast<std::size_t>(box.x1 - box.x0) * (box.y1 - box.y0);
+    if (inkTexels * 4 > boxTexels * 3) map->counts = std::vector<std::uint32_t>();
+  }
   known = std::move(map);
   pic.inkEdits[kind] = px.edits;
   return known;
