@@ -55,6 +55,7 @@ struct Change {
   std::string name;
   double load = 0, decode = 0;
   double first = 0;  // load + decode the first time, its pictures' memory new
+  double firstLoad = 0, firstDecode = 0;
   double Total() const { return load + decode; }
 };
 
@@ -63,7 +64,7 @@ struct Change {
 Change Time(const std::string& name, const std::function<void()>& load,
             const std::function<void()>& release) {
   Change best{name, 1e9, 1e9};
-  double firstTime = 0;
+  double firstLoad = 0, firstDecode = 0;
   for (int run = 0; run < 3; ++run) {
     const int first = NextHandle();
     const auto t0 = Clock::now();
@@ -73,24 +74,35 @@ Change Time(const std::string& name, const std::function<void()>& load,
     for (int h = first; h < end; ++h) DrawImage(-4000, -4000, h, 1);
     const auto t2 = Clock::now();
     release();
-    if (run == 0) firstTime = Ms(t0, t2);
+    if (run == 0) {
+      firstLoad = Ms(t0, t1);
+      firstDecode = Ms(t1, t2);
+    }
     if (Ms(t0, t2) < best.Total()) best = Change{name, Ms(t0, t1), Ms(t1, t2)};
   }
-  best.first = firstTime;
+  best.first = firstLoad + firstDecode;
+  best.firstLoad = firstLoad;
+  best.firstDecode = firstDecode;
   return best;
 }
 
 void Report(const char* kind, std::vector<Change> changes, bool all) {
   std::sort(changes.begin(), changes.end(),
             [](const Change& a, const Change& b) { return a.Total() > b.Total(); });
-  double sum = 0, firstMost = 0;
+  double sum = 0;
+  const Change* firstMost = nullptr;
   for (const Change& c : changes) {
     sum += c.Total();
-    firstMost = std::max(firstMost, c.first);
+    if (!firstMost || c.first > firstMost->first) firstMost = &c;
   }
-  std::printf("%s: %zu changes, slowest %.1f ms, mean %.1f ms; slowest first time %.1f ms\n",
-              kind, changes.size(), changes.empty() ? 0.0 : changes[0].Total(),
-              changes.empty() ? 0.0 : sum / static_cast<double>(changes.size()), firstMost);
+  std::printf("%s: %zu changes, slowest %.1f ms, mean %.1f ms", kind, changes.size(),
+              changes.empty() ? 0.0 : changes[0].Total(),
+              changes.empty() ? 0.0 : sum / static_cast<double>(changes.size()));
+  if (firstMost) {
+    std::printf("; slowest first time %.1f ms (%s: load %.1f, decode %.1f)", firstMost->first,
+                firstMost->name.c_str(), firstMost->firstLoad, firstMost->firstDecode);
+  }
+  std::printf("\n");
   const std::size_t shown = all ? changes.size() : std::min<std::size_t>(changes.size(), 5);
   for (std::size_t i = 0; i < shown; ++i) {
     const Change& c = changes[i];
