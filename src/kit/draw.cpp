@@ -331,10 +331,16 @@ const std::shared_ptr<const InkMap>& InkOf(Picture& pic, InkKind kind) {
     }
     const std::uint32_t* last = map->counts.data() + static_cast<std::size_t>(pic.h + 1) * stride;
     std::copy(last, last + stride, map->counts.data() + static_cast<std::size_t>(pic.h + 2) * stride);
-    // Where ink fills most of its box, looking for gaps costs more than it saves.
+    // Where ink fills most of the box with its corners cut (a disc, a soft
+    // glow), looking for gaps costs more than it saves.
+    std::size_t cutTexels = 0;
+    for (int y = box.y0; y < box.y1; ++y) {
+      const int x0 = std::max({box.x0, box.sum0 - y, box.diff0 + y});
+      const int x1 = std::min({box.x1 - 1, box.sum1 - y, box.diff1 + y});
+      cutTexels += static_cast<std::size_t>(std::max(0, x1 - x0 + 1));
+    }
     const std::size_t inkTexels = last[stride - 1];
-    const std::size_t boxTexels = static_cast<std::size_t>(box.x1 - box.x0) * (box.y1 - box.y0);
-    if (inkTexels * 4 > boxTexels * 3) map->counts = std::vector<std::uint32_t>();
+    if (inkTexels * 3 > cutTexels * 2) map->counts = std::vector<std::uint32_t>();
   }
   known = std::move(map);
   pic.inkEdits[kind] = px.edits;
