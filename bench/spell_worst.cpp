@@ -117,6 +117,7 @@ int main(int argc, char** argv) {
     const auto top = std::max_element(ms.begin(), ms.end());
     worst.push_back(Worst{no, static_cast<int>(top - ms.begin()), static_cast<int>(ms.size()), *top});
   }
+  if (frame >= 0) return 0;
   std::sort(worst.begin(), worst.end(), [](const Worst& a, const Worst& b) { return a.ms > b.ms; });
   int overCount = 0;
   for (const Worst& w : worst) overCount += w.ms > over;
