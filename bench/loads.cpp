@@ -15,30 +15,19 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "archive/archive_key.h"
-#include "battle/battle.h"
 #include "battle/enemy.h"
 #include "battle/spell.h"
-#include "dungeon/dungeon.h"
-#include "dungeon/event_list.h"
+#include "bench_stage.h"
 #include "enemies/enemy_factory.h"
 #include "kit/kit.h"
-#include "kit/kit_test.h"
-#include "party/equip.h"
-#include "party/party.h"
-#include "shell/key_input.h"
-#include "shell/system.h"
 #include "spells/spell_factory.h"
 #include "town/menu.h"
-#include "town/town.h"
 
 namespace {
 
@@ -55,36 +44,6 @@ struct Clock {
 
 double Ms(double a, double b) { return b - a; }
 
-// The battle and the dungeon wired as the game wires them, four in the party.
-struct Stage {
-  CKeyInput keys;
-  CSystem system;
-  CEquip equip;
-  CParty party;
-  CTown town;
-  CDungeon dungeon;
-  CEventList events;
-  CBattle battle;
-
-  Stage() {
-    party.SetSystem(&system);
-    party.SetEquip(&equip);
-    battle.SetKeyInput(&keys)->SetSystem(&system)->SetParty(&party)->SetTown(&town);
-    battle.SetDungeon(&dungeon)->SetEventList(&events);
-    dungeon.SetBattle(&battle);
-    dungeon.party = &party;
-    dungeon.system = &system;
-    for (int slot = 0; slot < 4; ++slot) {
-      party.formation[slot] = slot;
-      party.joined[slot] = 1;
-    }
-    battle.enemyPos[0] = {120, 180};
-    battle.enemyPos[1] = {260, 200};
-    battle.enemyPos[2] = {400, 190};
-    battle.enemyPos[3] = {530, 210};
-  }
-};
-
 // The handle the next load will get: handles count up and are never reused.
 int NextHandle() {
   const int h = CreateBlankImage(1, 1);
@@ -96,6 +55,7 @@ struct Change {
   std::string name;
   double load = 0, decode = 0;
   double first = 0;  // load + decode the first time, its pictures' memory new
+  double firstLoad = 0, firstDecode = 0;
   double Total() const { return load + decode; }
 };
 
@@ -104,7 +64,7 @@ struct Change {
 Change Time(const std::string& name, const std::function<void()>& load,
             const std::function<void()>& release) {
   Change best{name, 1e9, 1e9};
-  double firstTime = 0;
+  double firstLoad = 0, firstDecode = 0;
   for (int run = 0; run < 3; ++run) {
     const int first = NextHandle();
     const auto t0 = Clock::now();
@@ -114,24 +74,35 @@ Change Time(const std::string& name, const std::function<void()>& load,
     for (int h = first; h < end; ++h) DrawImage(-4000, -4000, h, 1);
     const auto t2 = Clock::now();
     release();
-    if (run == 0) firstTime = Ms(t0, t2);
+    if (run == 0) {
+      firstLoad = Ms(t0, t1);
+      firstDecode = Ms(t1, t2);
+    }
     if (Ms(t0, t2) < best.Total()) best = Change{name, Ms(t0, t1), Ms(t1, t2)};
   }
-  best.first = firstTime;
+  best.first = firstLoad + firstDecode;
+  best.firstLoad = firstLoad;
+  best.firstDecode = firstDecode;
   return best;
 }
 
 void Report(const char* kind, std::vector<Change> changes, bool all) {
   std::sort(changes.begin(), changes.end(),
             [](const Change& a, const Change& b) { return a.Total() > b.Total(); });
-  double sum = 0, firstMost = 0;
+  double sum = 0;
+  const Change* firstMost = nullptr;
   for (const Change& c : changes) {
     sum += c.Total();
-    firstMost = std::max(firstMost, c.first);
+    if (!firstMost || c.first > firstMost->first) firstMost = &c;
   }
-  std::printf("%s: %zu changes, slowest %.1f ms, mean %.1f ms; slowest first time %.1f ms\n",
-              kind, changes.size(), changes.empty() ? 0.0 : changes[0].Total(),
-              changes.empty() ? 0.0 : sum / static_cast<double>(changes.size()), firstMost);
+  std::printf("%s: %zu changes, slowest %.1f ms, mean %.1f ms", kind, changes.size(),
+              changes.empty() ? 0.0 : changes[0].Total(),
+              changes.empty() ? 0.0 : sum / static_cast<double>(changes.size()));
+  if (firstMost) {
+    std::printf("; slowest first time %.1f ms (%s: load %.1f, decode %.1f)", firstMost->first,
+                firstMost->name.c_str(), firstMost->firstLoad, firstMost->firstDecode);
+  }
+  std::printf("\n");
   const std::size_t shown = all ? changes.size() : std::min<std::size_t>(changes.size(), 5);
   for (std::size_t i = 0; i < shown; ++i) {
     const Change& c = changes[i];
@@ -144,20 +115,8 @@ void Report(const char* kind, std::vector<Change> changes, bool all) {
 
 int main(int argc, char** argv) {
   const bool all = argc > 1 && std::strcmp(argv[1], "--all") == 0;
-  setenv("VORRENDAL_SEED", "1", 0);
-  kit::test::InitHeadless();
-  SetFilterMode(1);  // as the game sets up: filtered drawing, streamed music
-  SetSoundLoadMode(3);
-  SetArchiveKey(kBuiltInArchiveKey);
-  const char* dir = std::getenv("BENCH_GAME_DIR");
-  const std::filesystem::path game = dir ? dir : "game";
-  if (!std::filesystem::exists(game / "IMG.DXA")) {
-    std::fprintf(stderr, "bench_loads: no game folder at %s (run scripts/game-folder)\n",
-                 game.c_str());
-    return 1;
-  }
-  std::filesystem::current_path(game);
-  Stage stage;
+  if (!bench::EnterGame("bench_loads")) return 1;
+  bench::Stage stage;
 
   std::vector<Change> floors;
   for (int f = 1; f <= LastFloor; ++f) {
@@ -187,18 +146,8 @@ int main(int argc, char** argv) {
   for (int no = 0; no <= 461; ++no) {
     if (!IsSpellNumber(no)) continue;
     std::unique_ptr<CSpell> spell;
-    const bool enemy = no >= 300;
     spells.push_back(Time(
-        "spell " + std::to_string(no),
-        [&] {
-          stage.battle.actorSide = enemy ? 1 : 0;
-          stage.battle.actorSlot = 0;
-          stage.battle.targetSlot = enemy ? 2 : 1;
-          stage.battle.currentSpell = nullptr;
-          stage.battle.CreateSpell(no);
-          spell.reset(stage.battle.currentSpell);
-          stage.battle.currentSpell = nullptr;
-        },
+        "spell " + std::to_string(no), [&] { spell = stage.MakeSpell(no); },
         [&] { spell.reset(); }));
   }
   Report("creating a spell", spells, all);

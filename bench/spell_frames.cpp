@@ -18,30 +18,18 @@
 // frame alone. The random numbers start from VORRENDAL_SEED (1 unless set), so
 // that every run plays the same.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "archive/archive_key.h"
-#include "battle/battle.h"
 #include "battle/spell.h"
-#include "dungeon/dungeon.h"
-#include "dungeon/event_list.h"
+#include "bench_stage.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
-#include "party/equip.h"
-#include "party/party.h"
-#include "shell/key_input.h"
-#include "shell/system.h"
-#include "town/town.h"
 
 namespace {
 
@@ -55,56 +43,7 @@ constexpr Heavy kSpells[] = {{312, -1}, {301, -1}, {319, -1}, {8, -1},  {311, -1
                              {260, 147}, {263, 80}, {338, 63}, {389, 118},
                              {420, 149}, {421, 100}, {445, 148}, {447, 97}};
 
-// A battle wired as the game wires it, with four party members; no enemy need
-// stand on the field for a play to draw.
-struct Field {
-  CKeyInput keys;
-  CSystem system;
-  CEquip equip;
-  CParty party;
-  CTown town;
-  CDungeon dungeon;
-  CEventList events;
-  CBattle battle;
-
-  Field() {
-    party.SetSystem(&system);
-    party.SetEquip(&equip);
-    battle.SetKeyInput(&keys)->SetSystem(&system)->SetParty(&party)->SetTown(&town);
-    battle.SetDungeon(&dungeon)->SetEventList(&events);
-    dungeon.SetBattle(&battle);
-    town.SetParty(&party)->SetSystem(&system)->SetKeyInput(&keys);
-    system.transitionMode = TransitionNone;
-    for (int& f : party.formation) f = EmptySlot;
-    for (int slot = 0; slot < 4; ++slot) {
-      party.formation[slot] = slot;
-      party.joined[slot] = 1;
-      CChara& c = *party.chara[slot];
-      c.level = 10;
-      c.hp = c.maxHp = 1000;
-      c.sp = c.maxSp = 500;
-    }
-    battle.formationReady = 1;
-    battle.enemyPos[0] = {120, 180};
-    battle.enemyPos[1] = {260, 200};
-    battle.enemyPos[2] = {400, 190};
-    battle.enemyPos[3] = {530, 210};
-  }
-
-  std::unique_ptr<CSpell> Make(int no) {
-    const bool enemy = no >= 300;
-    battle.actorSide = enemy ? 1 : 0;
-    battle.actorSlot = 0;
-    battle.targetSlot = enemy ? 2 : 1;
-    battle.currentSpell = nullptr;
-    battle.CreateSpell(no);
-    std::unique_ptr<CSpell> s(battle.currentSpell);
-    battle.currentSpell = nullptr;
-    return s;
-  }
-};
-
-Field* g_field = nullptr;
+bench::Stage* g_stage = nullptr;
 
 // Plays a spell's frames 0 to `to` - 1; false when the play ends before.
 bool PlayUpTo(CSpell& s, int to) {
@@ -123,7 +62,7 @@ int HeaviestFrame(int no) {
   kit::test::UseRenderThreads(1);
   std::vector<double> ms;
   for (int play = 0; play < 2; ++play) {
-    std::unique_ptr<CSpell> s = g_field->Make(no);
+    std::unique_ptr<CSpell> s = g_stage->MakeSpell(no);
     for (int f = 0; f < 2000; ++f) {
       ClearScreen();
       const auto t0 = std::chrono::steady_clock::now();
@@ -153,7 +92,7 @@ void SpellFrame(benchmark::State& state, int no, int frame, bool ink, int thread
   double cpu = 0;  // all threads' CPU time in the timed parts: what the bands cost in all
   for (auto _ : state) {
     state.PauseTiming();
-    std::unique_ptr<CSpell> s = g_field->Make(no);
+    std::unique_ptr<CSpell> s = g_stage->MakeSpell(no);
     const bool reached = PlayUpTo(*s, frame);
     ClearScreen();
     state.ResumeTiming();
@@ -170,20 +109,9 @@ void SpellFrame(benchmark::State& state, int no, int frame, bool ink, int thread
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("VORRENDAL_SEED", "1", 0);
-  kit::test::InitHeadless();
-  SetFilterMode(1);  // as the game sets it up
-  SetArchiveKey(kBuiltInArchiveKey);
-  const char* dir = std::getenv("BENCH_GAME_DIR");
-  const std::filesystem::path game = dir ? dir : "game";
-  if (!std::filesystem::exists(game / "IMG.DXA")) {
-    std::fprintf(stderr, "bench_spell_frames: no game folder at %s (run scripts/game-folder)\n",
-                 game.c_str());
-    return 1;
-  }
-  std::filesystem::current_path(game);
-  Field field;
-  g_field = &field;
+  if (!bench::EnterGame("bench_spell_frames")) return 1;
+  bench::Stage stage;
+  g_stage = &stage;
   benchmark::Initialize(&argc, argv);
   const int cores = kit::test::RenderThreadCount();
   for (const Heavy& h : kSpells) {

@@ -147,24 +147,51 @@ void Keep(Pixels& px) {
   }
 }
 
-// Where the texels of a picture that are not fully transparent lie, relative
-// to the picture: the box they fill (half-open; empty, x0 == x1, when there
-// are none) and the least and greatest x + y and x - y of them, which cut the
+// Where the texels of a picture that can change the screen lie, relative to
+// the picture: the box they fill (half-open; empty, x0 == x1, when there are
+// none) and the least and greatest x + y and x - y of them, which cut the
 // box's corners off, so that a round glow is held to an octagon.
 struct InkBox {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   int sum0 = 0, sum1 = 0, diff0 = 0, diff1 = 0;
 };
 
+// The ink of a picture under one kind of draw: its box, and for a picture
+// whose box is not mostly ink (a ring, a burst of rays), how many ink texels
+// every rectangle from the corner holds, so that a run of screen pixels whose
+// samples reach no ink can be passed over at the cost of four look-ups. The
+// counts take the picture with a border of one texel without ink all round,
+// so that a footprint reaching one texel past an edge needs no clamp.
+struct InkMap {
+  InkBox box;
+  int w = 0, h = 0;
+  std::vector<std::uint32_t> counts;  // (w + 3) x (h + 3); empty where the box is mostly ink
+  std::size_t Stride() const { return static_cast<std::size_t>(w) + 3; }
+  // The ink texels in columns x0..x1 and rows y0..y1 (inclusive; -1 to w and
+  // -1 to h).
+  std::uint32_t Count(i64 x0, i64 y0, i64 x1, i64 y1) const {
+    const std::size_t stride = Stride();
+    const std::uint32_t* top = counts.data() + static_cast<std::size_t>(y0 + 1) * stride + 1;
+    const std::uint32_t* bottom = counts.data() + static_cast<std::size_t>(y1 + 2) * stride + 1;
+    return bottom[x1 + 1] - bottom[x0] - top[x1 + 1] + top[x0];
+  }
+};
+
+// Which texels count as ink. A transparent draw's texels whose premultiplied
+// word is 0 change no screen pixel in any mode; in add and subtract modes
+// neither does any texel whose colour is black, its alpha whatever it is, nor
+// an opaque draw's black texels (premultiplied, its colour is the texel's).
+enum InkKind { InkWord, InkColour, InkOpaqueColour, kInkKinds };
+
 // A handle shows a rectangle of shared pixels: cells and sub-images share their
 // parent's pixels and keep them alive after the parent's handle is released.
 struct Picture {
   std::shared_ptr<Pixels> px;
   int x = 0, y = 0, w = 0, h = 0;
-  // Worked out on the first transparent draw, and again after the pixels change.
-  InkBox ink;
-  unsigned inkEdits = 0;
-  bool inkKnown = false;
+  // Worked out on the first draw that needs it, and again after the pixels
+  // change; a recorded draw keeps the map it was set up with.
+  std::shared_ptr<const InkMap> ink[kInkKinds];
+  unsigned inkEdits[kInkKinds] = {};
 };
 
 std::vector<std::unique_ptr<Picture>> g_pictures;  // handle n at index n - 1
@@ -252,19 +279,31 @@ Picture* FindPixels(int handle) {
   return pic && EnsureDecoded(*pic->px) ? pic : nullptr;
 }
 
-// Effect pictures are mostly transparent: a transparent draw only needs the
-// screen pixels whose samples can reach a texel with any alpha.
-const InkBox& InkOf(Picture& pic) {
+// Effect pictures are mostly transparent, or black where drawn adding: a draw
+// only needs the screen pixels whose samples can reach a texel of ink.
+// Ink counts are kept for effect-sized pictures only (a 256 x 256 sprite's
+// take a quarter of a megabyte): a large picture drawn with transparency (a
+// window, a backdrop) is mostly ink, and its first draw need not pay for them.
+constexpr int kInkCountTexels = 256 * 256;
+
+const std::shared_ptr<const InkMap>& InkOf(Picture& pic, InkKind kind) {
   const Pixels& px = *pic.px;
-  if (pic.inkKnown && pic.inkEdits == px.edits) return pic.ink;
+  std::shared_ptr<const InkMap>& known = pic.ink[kind];
+  if (known && pic.inkEdits[kind] == px.edits) return known;
+  const u32 bits = kind == InkWord ? 0xFFFFFFFFu : 0x00FFFFFFu;
+  const u32* pixels = (kind == InkOpaqueColour ? px.straight : px.pm).data();
+  auto rowOf = [&](int y) { return pixels + static_cast<std::size_t>(pic.y + y) * px.w + pic.x; };
+  auto map = std::make_shared<InkMap>();
+  map->w = pic.w;
+  map->h = pic.h;
   InkBox box{pic.w, pic.h, 0, 0, pic.w + pic.h, -1, pic.w, -pic.h};
   for (int y = 0; y < pic.h; ++y) {
-    const u32* row = px.pm.data() + static_cast<std::size_t>(pic.y + y) * px.w + pic.x;
+    const u32* row = rowOf(y);
     int first = 0;
-    while (first < pic.w && (row[first] >> 24) == 0) ++first;
+    while (first < pic.w && (row[first] & bits) == 0) ++first;
     if (first == pic.w) continue;
     int last = pic.w - 1;
-    while ((row[last] >> 24) == 0) --last;
+    while ((row[last] & bits) == 0) --last;
     box.x0 = std::min(box.x0, first);
     box.x1 = std::max(box.x1, last + 1);
     box.sum0 = std::min(box.sum0, first + y);
@@ -275,10 +314,37 @@ const InkBox& InkOf(Picture& pic) {
     box.y1 = y + 1;
   }
   if (box.x0 >= box.x1) box = InkBox{};
-  pic.ink = box;
-  pic.inkEdits = px.edits;
-  pic.inkKnown = true;
-  return pic.ink;
+  map->box = box;
+  if (box.x0 < box.x1 && pic.w * pic.h <= kInkCountTexels) {
+    const std::size_t stride = map->Stride();
+    map->counts.assign(stride * (static_cast<std::size_t>(pic.h) + 3), 0);
+    for (int y = 0; y < pic.h; ++y) {
+      const u32* row = rowOf(y);
+      const std::uint32_t* above = map->counts.data() + static_cast<std::size_t>(y + 1) * stride + 1;
+      std::uint32_t* here = map->counts.data() + static_cast<std::size_t>(y + 2) * stride + 1;
+      std::uint32_t inRow = 0;
+      for (int x = 0; x < pic.w; ++x) {
+        inRow += (row[x] & bits) != 0;
+        here[x + 1] = above[x + 1] + inRow;
+      }
+      here[pic.w + 1] = above[pic.w + 1] + inRow;
+    }
+    const std::uint32_t* last = map->counts.data() + static_cast<std::size_t>(pic.h + 1) * stride;
+    std::copy(last, last + stride, map->counts.data() + static_cast<std::size_t>(pic.h + 2) * stride);
+    // Where ink fills most of the box with its corners cut (a disc, a soft
+    // glow), looking for gaps costs more than it saves.
+    std::size_t cutTexels = 0;
+    for (int y = box.y0; y < box.y1; ++y) {
+      const int x0 = std::max({box.x0, box.sum0 - y, box.diff0 + y});
+      const int x1 = std::min({box.x1 - 1, box.sum1 - y, box.diff1 + y});
+      cutTexels += static_cast<std::size_t>(std::max(0, x1 - x0 + 1));
+    }
+    const std::size_t inkTexels = last[stride - 1];
+    if (inkTexels * 3 > cutTexels * 2) map->counts = std::vector<std::uint32_t>();
+  }
+  known = std::move(map);
+  pic.inkEdits[kind] = px.edits;
+  return known;
 }
 
 bool g_clipToInk = true;
@@ -699,23 +765,39 @@ class AxisRows {
 };
 
 // The sample points (16.16, both ends included) a draw steps through; with
-// `cut`, only those whose u + v and u - v lie in the ranges as well.
+// `cut`, only those whose u + v and u - v lie in the ranges as well; with an
+// ink map that counts, runs of pixels whose samples reach no ink are passed
+// over (`reach`: half a texel where the draw samples bilinearly, else 0).
 struct Samples {
   i64 u0 = 0, v0 = 0, u1 = -1, v1 = -1;
   bool cut = false;
   i64 sum0 = 0, sum1 = 0, diff0 = 0, diff1 = 0;
+  std::shared_ptr<const InkMap> ink;
+  i64 reach = 0;
 };
 
+// Which texels of the source can change the screen under the current blend;
+// false where every one can (an opaque draw that covers or multiplies).
+bool InkKindOf(const Source& src, InkKind* kind) {
+  const bool adds = g_state.blend == 2 || g_state.blend == 3;
+  if (src.opaque && !adds) return false;
+  *kind = src.opaque ? InkOpaqueColour : adds ? InkColour : InkWord;
+  return true;
+}
+
 // The sample points inside the picture, u in [0, w) and v in [0, h), that can
-// change the screen. An opaque draw's can all; a transparent draw's only where
-// they reach a texel of the ink box: the texel itself with nearest sampling,
-// with bilinear the 2 x 2 texels from half a texel up and left of the point,
-// which the edges of the picture only pull inwards. Every other point samples
-// premultiplied zeros, and blending zero leaves a pixel as it is in every mode.
+// change the screen: where they reach a texel of ink (InkKind), the texel
+// itself with nearest sampling, with bilinear the 2 x 2 texels from half a
+// texel up and left of the point, which the edges of the picture only pull
+// inwards. Every other point samples texels that leave a pixel as it is.
 Samples SamplesOf(Picture& pic, const Source& src, int filter) {
-  Samples in{0, 0, (i64{pic.w} << 16) - 1, (i64{pic.h} << 16) - 1};
-  if (src.opaque || !g_clipToInk) return in;
-  const InkBox& ink = InkOf(pic);
+  Samples in;
+  in.u1 = (i64{pic.w} << 16) - 1;
+  in.v1 = (i64{pic.h} << 16) - 1;
+  InkKind kind;
+  if (!g_clipToInk || !InkKindOf(src, &kind)) return in;
+  const std::shared_ptr<const InkMap>& map = InkOf(pic, kind);
+  const InkBox& ink = map->box;
   if (ink.x0 >= ink.x1) return Samples{};
   const i64 reach = filter ? kOne / 2 : 0;  // the footprint's texels left or above
   in.u0 = std::max(in.u0, (i64{ink.x0} << 16) - reach);
@@ -734,6 +816,10 @@ Samples SamplesOf(Picture& pic, const Source& src, int filter) {
   in.sum1 = (i64{ink.sum1 + 2} << 16) - 1 + wide;
   in.diff0 = (i64{ink.diff0 - 1} << 16) + 1 - wide;
   in.diff1 = (i64{ink.diff1 + 1} << 16) - 1 + wide;
+  if (!map->counts.empty()) {
+    in.ink = map;
+    in.reach = reach;
+  }
   return in;
 }
 
@@ -823,6 +909,49 @@ void Raster(const std::shared_ptr<Pixels>& px, const Source& src, const Map& m, 
   g_recorder.ops.emplace_back(op);
 }
 
+// Pixels lo..hi of a row (columns from the map's origin; samples from (ur, vr)
+// on) in groups of kInkGroup: consecutive groups whose samples reach ink are
+// drawn as one span, the others left out. The samples of a group lie on a
+// segment, so the texels they reach lie in the box of its two ends' footprints.
+// Groups are asked four at a time first, which passes over long stretches
+// without ink (a turned ray across the screen) in fewer look-ups.
+constexpr int kInkGroup = 16;
+constexpr int kInkStretch = 4 * kInkGroup;
+
+void InkSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op) {
+  const Map& m = op.m;
+  const InkMap& ink = *op.in.ink;
+  const i64 reach = op.in.reach, next = reach != 0;  // bilinear: the texel after as well
+  auto draw = [&](i64 first, i64 last) {
+    op.span(row + first, static_cast<int>(last - first + 1), op.src, ur + first * m.dux,
+            vr + first * m.dvx, m.dux, m.dvx, op.mod);
+  };
+  // Whether the samples of pixels a..b reach ink. The samples lie inside the
+  // picture, so that their footprints reach at most one texel past its edges.
+  auto reaches = [&](i64 a, i64 b) {
+    const i64 ua = ur + a * m.dux - reach, ub = ur + b * m.dux - reach;
+    const i64 va = vr + a * m.dvx - reach, vb = vr + b * m.dvx - reach;
+    return ink.Count(std::min(ua, ub) >> 16, std::min(va, vb) >> 16,
+                     (std::max(ua, ub) >> 16) + next, (std::max(va, vb) >> 16) + next) != 0;
+  };
+  bool gathering = false;
+  i64 start = lo;  // while gathering, the first pixel of the span
+  auto group = [&](i64 a, bool inked) {
+    if (inked && !gathering) start = a;
+    if (!inked && gathering) draw(start, a - 1);
+    gathering = inked;
+  };
+  for (i64 s = lo; s <= hi; s += kInkStretch) {
+    const i64 end = std::min<i64>(s + kInkStretch - 1, hi);
+    if (!reaches(s, end)) {
+      group(s, false);
+      continue;
+    }
+    for (i64 a = s; a <= end; a += kInkGroup) group(a, reaches(a, std::min<i64>(a + kInkGroup - 1, end)));
+  }
+  if (gathering) draw(start, hi);
+}
+
 // The rows of a picture draw that lie in the band.
 void RasterBand(const RasterOp& op, const Rect& band) {
   const Source& src = op.src;
@@ -854,6 +983,10 @@ void RasterBand(const RasterOp& op, const Rect& band) {
     if (!inU.Narrow(&lo, &hi) || !inV.Narrow(&lo, &hi)) continue;
     if (in.cut && (!inSum.Narrow(&lo, &hi) || !inDiff.Narrow(&lo, &hi))) continue;
     i64 ur = m.u0 + (y - m.oy) * m.duy, vr = m.v0 + (y - m.oy) * m.dvy;
+    if (in.ink && hi - lo >= 2 * kInkGroup) {
+      InkSpans(g_screen + y * kW + m.ox, lo, hi, ur, vr, op);
+      continue;
+    }
     u32* dst = g_screen + y * kW + (lo + m.ox);
     span(dst, static_cast<int>(hi - lo + 1), src, ur + lo * m.dux, vr + lo * m.dvx, m.dux, m.dvx,
          mod);

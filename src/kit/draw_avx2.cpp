@@ -49,6 +49,7 @@ struct Avx2 {
   static R AddsU8(R a, R b) { return _mm256_adds_epu8(a, b); }
   static R SubsU8(R a, R b) { return _mm256_subs_epu8(a, b); }
   static bool NoneSet(R a, R b) { return _mm256_testz_si256(a, b) != 0; }
+  static bool AllEqual(R a, R b) { return _mm256_movemask_epi8(_mm256_cmpeq_epi32(a, b)) == -1; }
   template <int N> static R Sll16(R a) { return _mm256_slli_epi16(a, N); }
   template <int N> static R Srl16(R a) { return _mm256_srli_epi16(a, N); }
   template <int N> static R Sll32(R a) { return _mm256_slli_epi32(a, N); }

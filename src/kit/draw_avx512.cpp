@@ -42,6 +42,7 @@ struct Avx512 {
   static R AddsU8(R a, R b) { return _mm512_adds_epu8(a, b); }
   static R SubsU8(R a, R b) { return _mm512_subs_epu8(a, b); }
   static bool NoneSet(R a, R b) { return _mm512_test_epi32_mask(a, b) == 0; }
+  static bool AllEqual(R a, R b) { return _mm512_cmpeq_epi32_mask(a, b) == 0xFFFF; }
   template <int N> static R Sll16(R a) { return _mm512_slli_epi16(a, N); }
   template <int N> static R Srl16(R a) { return _mm512_srli_epi16(a, N); }
   template <int N> static R Sll32(R a) { return _mm512_slli_epi32(a, N); }

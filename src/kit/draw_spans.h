@@ -125,6 +125,7 @@ struct Sse2 {
   static bool NoneSet(R a, R b) {
     return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(a, b), Zero())) == 0xFFFF;
   }
+  static bool AllEqual(R a, R b) { return _mm_movemask_epi8(_mm_cmpeq_epi32(a, b)) == 0xFFFF; }
   template <int N> static R Sll16(R a) { return _mm_slli_epi16(a, N); }
   template <int N> static R Srl16(R a) { return _mm_srli_epi16(a, N); }
   template <int N> static R Sll32(R a) { return _mm_slli_epi32(a, N); }
@@ -186,6 +187,19 @@ class Blend {
       return false;
     } else {
       return V::NoneSet(s, AlphaBits());
+    }
+  }
+
+  // Screen pixels that no source can change: white where adding, black where
+  // taking away. Many additive draws over one another whiten the screen, and
+  // there the samples need not be worked out at all.
+  static bool Saturated(R d) {
+    if constexpr (Mode == 2) {
+      return V::AllEqual(d, ColourBits());
+    } else if constexpr (Mode == 3) {
+      return V::AllEqual(d, V::Zero());
+    } else {
+      return false;
     }
   }
 
@@ -301,6 +315,13 @@ struct BilinearSpans {
     const R lowHalves = V::Set32(0xFFFF), highHalves = V::Set32(static_cast<int>(0xFFFF0000u));
     const R full = V::Set16(256);
     for (int i = 0; i < n; i += kN) {
+      if constexpr (Mode == 2 || Mode == 3) {
+        if (i + kN <= n && blend.Saturated(V::Load(dst + i))) {
+          uu = V::Add32(uu, uStep);
+          vv = V::Add32(vv, vStep);
+          continue;
+        }
+      }
       // Whole texels and weights (the top 8 bits of the fractions), column and row.
       const R whole = V::Or(V::And(vv, highHalves), V::template Srl32<16>(uu));
       const R frac = V::template Srl16<8>(V::Or(V::And(uu, lowHalves), V::template Sll32<16>(vv)));

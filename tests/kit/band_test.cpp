@@ -94,27 +94,34 @@ class Bands : public KitTest {
     return std::vector<std::uint32_t>(screen, screen + kScreenWidth * kScreenHeight);
   }
 
+  // Each seed's frame drawn on one thread and on each count of threads.
+  void ExpectSameInBands(unsigned firstSeed, unsigned lastSeed, std::vector<int> threadCounts) {
+    for (unsigned seed = firstSeed; seed <= lastSeed; ++seed) {
+      const std::vector<std::uint32_t> serial = Frame(seed, 400, 1);
+      ASSERT_EQ(kit::test::RenderThreadCount(), 1);
+      for (int threads : threadCounts) {
+        const std::vector<std::uint32_t> banded = Frame(seed, 400, threads);
+        ASSERT_EQ(kit::test::RenderThreadCount(), threads);
+        int wrong = 0, first = -1;
+        for (std::size_t i = 0; i < serial.size(); ++i)
+          if (serial[i] != banded[i]) {
+            if (first < 0) first = static_cast<int>(i);
+            ++wrong;
+          }
+        EXPECT_EQ(wrong, 0) << "seed " << seed << ", " << threads << " threads: first at ("
+                            << first % kScreenWidth << ", " << first / kScreenWidth << ")";
+      }
+    }
+  }
+
   int alpha_ = -1, opaque_ = -1, captured_ = -1;
 };
 
-TEST_F(Bands, RandomFramesMatchOneThreadBitForBit) {
-  for (unsigned seed = 1; seed <= 12; ++seed) {
-    const std::vector<std::uint32_t> serial = Frame(seed, 400, 1);
-    ASSERT_EQ(kit::test::RenderThreadCount(), 1);
-    for (int threads : {2, 3, 8}) {
-      const std::vector<std::uint32_t> banded = Frame(seed, 400, threads);
-      ASSERT_EQ(kit::test::RenderThreadCount(), threads);
-      int wrong = 0, first = -1;
-      for (std::size_t i = 0; i < serial.size(); ++i)
-        if (serial[i] != banded[i]) {
-          if (first < 0) first = static_cast<int>(i);
-          ++wrong;
-        }
-      EXPECT_EQ(wrong, 0) << "seed " << seed << ", " << threads << " threads: first at ("
-                          << first % kScreenWidth << ", " << first / kScreenWidth << ")";
-    }
-  }
-}
+TEST_F(Bands, RandomFramesMatchOneThreadBitForBit) { ExpectSameInBands(1, 12, {2, 3, 8}); }
+
+// The few frames that the thread sanitizer's run of the test command draws:
+// every thread of a pool of eight takes bands, through every kind of call.
+TEST_F(Bands, AFewFramesOnEightThreadsMatchOneThread) { ExpectSameInBands(13, 14, {8}); }
 
 TEST_F(Bands, DrawsShowOnlyOnceTheScreenIsLookedAtAndClearingDropsThem) {
   kit::test::UseRenderThreads(4);

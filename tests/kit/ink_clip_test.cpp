@@ -94,7 +94,7 @@ class InkClip : public KitTest {
   }
 
   // Random draws of picture p from the seed, over a busy screen.
-  void Scene(int p, std::uint32_t seed, const InkBlend& b, int filter) {
+  void Scene(int p, std::uint32_t seed, const InkBlend& b, int filter, int transparent) {
     SetBlend(0, 0);
     SetBrightness(255, 255, 255);
     DrawImage(0, 0, background_, 0);
@@ -111,25 +111,29 @@ class InkClip : public KitTest {
       const double scale = (next(2) ? 1 : -1) * (0.3 + next(2000) / 100.0 * (next(3) ? 0.2 : 1.0));
       const double angle = next(4) == 0 ? kPi / 2 * next(4) : next(6283) / 1000.0;
       switch (next(5)) {
-        case 0: DrawImageRotated(x, y, scale, angle, p, 1, next(2)); break;
+        case 0: DrawImageRotated(x, y, scale, angle, p, transparent, next(2)); break;
         case 1:
-          DrawImageRotatedAt(x, y, next(40) - 10, next(40) - 10, scale, angle, p, 1, next(2));
+          DrawImageRotatedAt(x, y, next(40) - 10, next(40) - 10, scale, angle, p, transparent,
+                             next(2));
           break;
-        case 2: DrawImageStretched(x, y, x + next(300) - 100, y + next(300) - 100, p, 1); break;
+        case 2:
+          DrawImageStretched(x, y, x + next(300) - 100, y + next(300) - 100, p, transparent);
+          break;
         case 3:
           DrawImageQuad(x, y, x + next(200), y + next(40), x + next(200), y + next(200), x,
-                        y + next(200), p, 1);
+                        y + next(200), p, transparent);
           break;
-        default: DrawImage(x, y, p, 1); break;
+        default: DrawImage(x, y, p, transparent); break;
       }
     }
   }
 
   std::vector<std::uint32_t> Shot(bool clip, kit::test::DrawLoops loops, int p,
-                                  std::uint32_t seed, const InkBlend& b, int filter) {
+                                  std::uint32_t seed, const InkBlend& b, int filter,
+                                  int transparent = 1) {
     kit::test::ClipToInk(clip);
     kit::test::UseDrawLoops(loops);
-    Scene(p, seed, b, filter);
+    Scene(p, seed, b, filter, transparent);
     const std::uint32_t* screen = kit::test::BackScreen();
     return {screen, screen + kScreenWidth * kScreenHeight};
   }
@@ -156,6 +160,49 @@ TEST_F(InkClip, RandomDrawsComeOutAsWhenEveryCoveredPixelIsBlended) {
               << ", loops " << static_cast<int>(loops) << ": first at (" << first % kScreenWidth
               << ", " << first / kScreenWidth << ")";
         }
+  }
+}
+
+// Adding or taking away black changes nothing, whatever the texel's alpha:
+// add and subtract draws pass over black texels as over transparent ones, in
+// transparent and opaque draws, of pictures with and without alpha. The
+// pictures above with their transparent texels made black, fully opaque or
+// half transparent; the alpha blend shows that other modes still draw them.
+std::vector<std::uint32_t> BlackForTransparent(const Margins& m, bool opaque) {
+  std::vector<std::uint32_t> px = Pixels(m);
+  for (std::uint32_t& c : px) {
+    if ((c >> 24) == 0) c = opaque ? 0xFF000000u : 0x80000000u;
+    else if (opaque) c |= 0xFF000000u;
+  }
+  return px;
+}
+
+TEST_F(InkClip, RandomBlackTexelsAddedComeOutAsWhenEveryCoveredPixelIsBlended) {
+  using kit::test::DrawLoops;
+  for (const Margins& m : kInkPictures) {
+    if (m.shape == Shape::Box && m.left + m.top + m.right + m.bottom < 8) continue;
+    for (bool opaque : {true, false}) {
+      const int pic = MakePicture(m.w, m.h, BlackForTransparent(m, opaque));
+      ASSERT_GT(pic, 0);
+      std::uint32_t seed = 100;
+      for (const InkBlend& b : kInkBlends) {
+        if (b.mode == 0 || b.mode == 4) continue;
+        for (int transparent : {0, 1})
+          for (int filter : {0, 1})
+            for (DrawLoops loops : {DrawLoops::Plain, DrawLoops::Widest}) {
+              ++seed;
+              const auto all = Shot(false, loops, pic, seed, b, filter, transparent);
+              const auto clipped = Shot(true, loops, pic, seed, b, filter, transparent);
+              const auto at = std::mismatch(all.begin(), all.end(), clipped.begin()).first;
+              const int first = static_cast<int>(at - all.begin());
+              EXPECT_TRUE(at == all.end())
+                  << m.name << (opaque ? ", opaque" : ", half transparent") << ", blend "
+                  << b.mode << "/" << b.param << ", transparent " << transparent << ", filter "
+                  << filter << ", loops " << static_cast<int>(loops) << ": first at ("
+                  << first % kScreenWidth << ", " << first / kScreenWidth << ")";
+            }
+      }
+    }
   }
 }
 

@@ -172,6 +172,42 @@ TEST_F(VectorDraw, MatchesThePlainLoops) {
   }
 }
 
+// Adding to white and taking away from black change nothing, and the vector
+// loops pass over groups of such pixels: over stripes of white, black and
+// busy colour, 23 pixels wide so that groups straddle them, additive and
+// subtractive draws still match the plain loops.
+TEST_F(VectorDraw, WhiteAndBlackStripesMatchThePlainLoops) {
+  using kit::test::DrawLoops;
+  std::vector<std::uint32_t> bg;
+  for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) {
+    const int stripe = (i % kScreenWidth + i / kScreenWidth / 7) / 23 % 3;
+    const std::uint32_t busy = static_cast<std::uint32_t>(i) * 2654435761u >> 8;
+    bg.push_back(0xFF000000u | (stripe == 0 ? 0xFFFFFFu : stripe == 1 ? 0u : busy));
+  }
+  background_ = MakePicture(kScreenWidth, kScreenHeight, bg);
+  ASSERT_GT(background_, 0);
+  std::vector<std::uint32_t> plain, fast;
+  for (const PictureKind& k : {kPictures[0], kPictures[2], kPictures[3]}) {
+    const int pic = MakePicture(k.w, k.h, Pixels(k));
+    ASSERT_GT(pic, 0);
+    for (const BlendKind& b : kBlends) {
+      if (b.mode != 2 && b.mode != 3) continue;
+      for (const auto& [name, scene] : Scenes()) {
+        Draw(DrawLoops::Plain, pic, b, 1, scene, &plain);
+        for (DrawLoops loops : {DrawLoops::FourWide, DrawLoops::EightWide, DrawLoops::Widest}) {
+          Draw(loops, pic, b, 1, scene, &fast);
+          const auto at = std::mismatch(plain.begin(), plain.end(), fast.begin()).first;
+          const int first = static_cast<int>(at - plain.begin());
+          EXPECT_TRUE(at == plain.end())
+              << k.name << ", blend " << b.mode << "/" << b.param << ", " << name << ", loops "
+              << static_cast<int>(loops) << ": first at (" << first % kScreenWidth << ", "
+              << first / kScreenWidth << ")";
+        }
+      }
+    }
+  }
+}
+
 // The vector loops tell apart the edge texels: a 2 x 2 picture blown up eight
 // times shows the repeated edge, then the ramp between the texel centres.
 TEST_F(VectorDraw, EdgeTexelsAndRampOfAnAdditiveDraw) {

@@ -1,0 +1,101 @@
+// What the benchmarks that play real scenes share: the headless kit set up as
+// the game sets it up, the game folder entered, and a battle and a dungeon
+// wired as the game wires them, with four in the party.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "archive/archive_key.h"
+#include "battle/battle.h"
+#include "battle/spell.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/event_list.h"
+#include "kit/kit.h"
+#include "kit/kit_test.h"
+#include "party/equip.h"
+#include "party/party.h"
+#include "shell/key_input.h"
+#include "shell/system.h"
+#include "town/town.h"
+
+namespace bench {
+
+// Starts the headless kit with the game's filter and sound set-up (filtered
+// drawing, streamed music) and the random numbers from VORRENDAL_SEED (1
+// unless set), and enters the game folder: BENCH_GAME_DIR, else game/ of the
+// working directory (laid out by scripts/game-folder). False, said on stderr,
+// when there is none.
+inline bool EnterGame(const char* program) {
+  setenv("VORRENDAL_SEED", "1", 0);
+  kit::test::InitHeadless();
+  SetFilterMode(1);
+  SetSoundLoadMode(3);
+  SetArchiveKey(kBuiltInArchiveKey);
+  const char* dir = std::getenv("BENCH_GAME_DIR");
+  const std::filesystem::path game = dir ? dir : "game";
+  if (!std::filesystem::exists(game / "IMG.DXA")) {
+    std::fprintf(stderr, "%s: no game folder at %s (run scripts/game-folder)\n", program,
+                 game.c_str());
+    return false;
+  }
+  std::filesystem::current_path(game);
+  return true;
+}
+
+// No enemy need stand on the field for a spell's play to draw: the enemies'
+// places are set, and each of the four in the party has the HP and SP to
+// take what a play does.
+struct Stage {
+  CKeyInput keys;
+  CSystem system;
+  CEquip equip;
+  CParty party;
+  CTown town;
+  CDungeon dungeon;
+  CEventList events;
+  CBattle battle;
+
+  Stage() {
+    party.SetSystem(&system);
+    party.SetEquip(&equip);
+    battle.SetKeyInput(&keys)->SetSystem(&system)->SetParty(&party)->SetTown(&town);
+    battle.SetDungeon(&dungeon)->SetEventList(&events);
+    dungeon.SetBattle(&battle)->SetParty(&party)->SetSystem(&system);
+    town.SetParty(&party)->SetSystem(&system)->SetKeyInput(&keys);
+    system.transitionMode = TransitionNone;
+    for (int& f : party.formation) f = EmptySlot;
+    for (int slot = 0; slot < 4; ++slot) {
+      party.formation[slot] = slot;
+      party.joined[slot] = 1;
+      CChara& c = *party.chara[slot];
+      c.level = 10;
+      c.hp = c.maxHp = 1000;
+      c.sp = c.maxSp = 500;
+    }
+    battle.formationReady = 1;
+    battle.enemyPos[0] = {120, 180};
+    battle.enemyPos[1] = {260, 200};
+    battle.enemyPos[2] = {400, 190};
+    battle.enemyPos[3] = {530, 210};
+  }
+
+  // Spell `no` as the battle creates it: cast by the party's first member on
+  // the second enemy (party spells, below 300), or by the first enemy on the
+  // third member (enemy spells).
+  std::unique_ptr<CSpell> MakeSpell(int no) {
+    const bool enemy = no >= 300;
+    battle.actorSide = enemy ? 1 : 0;
+    battle.actorSlot = 0;
+    battle.targetSlot = enemy ? 2 : 1;
+    battle.currentSpell = nullptr;
+    battle.CreateSpell(no);
+    std::unique_ptr<CSpell> s(battle.currentSpell);
+    battle.currentSpell = nullptr;
+    return s;
+  }
+};
+
+}  // namespace bench

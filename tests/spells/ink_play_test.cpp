@@ -1,0 +1,27 @@
+// Whole plays of heavy spells, drawn with the game's bilinear sampling, come
+// out frame for frame the same whether each draw is held to the pixels its
+// picture's ink can reach (boxes, cut corners, runs passed over, black texels
+// of additive draws left out) or blends every pixel it covers.
+#include "play_digests.h"
+
+namespace ink_play_test {
+
+class InkPlay : public PlayDigestTest {
+ protected:
+  ~InkPlay() override { kit::test::ClipToInk(true); }
+};
+
+TEST_F(InkPlay, HeavySpellsPlayTheSameHeldToTheirInk) {
+  if (!HasAssets()) GTEST_SKIP() << "the game folder is not laid out";
+  // Rays and sparks added by the hundred, additive rings, turned bolts.
+  for (int no : {312, 389, 240}) {
+    kit::test::ClipToInk(false);
+    const std::vector<std::uint64_t> all = Digests(no, 11);
+    kit::test::ClipToInk(true);
+    const std::vector<std::uint64_t> held = Digests(no, 11);
+    EXPECT_GT(all.size(), 60u) << no;
+    EXPECT_EQ(all, held) << "spell " << no;
+  }
+}
+
+}  // namespace ink_play_test
