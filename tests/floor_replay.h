@@ -37,6 +37,29 @@ namespace floor_replay {
 
 namespace fs = std::filesystem;
 
+// The input as the program reads it: "FIRST[-LAST] KEY..." for each run of
+// frames with the same buttons down.
+inline std::string ScriptOf(const std::vector<int>& input) {
+  static constexpr std::pair<int, const char*> kNames[] = {{kPadButton1, "PAD1"}, {kPadButton2, "PAD2"},
+                                                           {kPadUp, "PADUP"},     {kPadDown, "PADDOWN"},
+                                                           {kPadLeft, "PADLEFT"}, {kPadRight, "PADRIGHT"}};
+  std::string out;
+  for (size_t i = 0; i < input.size();) {
+    size_t j = i;
+    while (j + 1 < input.size() && input[j + 1] == input[i]) ++j;
+    if (input[i] != 0) {
+      out += std::to_string(i + 1);
+      if (j > i) out += "-" + std::to_string(j + 1);
+      for (const auto& [bit, name] : kNames) {
+        if (input[i] & bit) out += std::string(" ") + name;
+      }
+      out += "\n";
+    }
+    i = j + 1;
+  }
+  return out;
+}
+
 // The test run: every frame's buttons kept, and the frames dumped by name.
 class Recorder {
  public:
@@ -249,28 +272,7 @@ class Recorder {
     ASSERT_EQ(town.facility, FacilityMain);
   }
 
-  // The input as the program reads it: "FIRST[-LAST] KEY..." for each run of
-  // frames with the same buttons down.
-  std::string InputScript() const {
-    static constexpr std::pair<int, const char*> kNames[] = {{kPadButton1, "PAD1"}, {kPadButton2, "PAD2"},
-                                                             {kPadUp, "PADUP"},     {kPadDown, "PADDOWN"},
-                                                             {kPadLeft, "PADLEFT"}, {kPadRight, "PADRIGHT"}};
-    std::string out;
-    for (size_t i = 0; i < input_.size();) {
-      size_t j = i;
-      while (j + 1 < input_.size() && input_[j + 1] == input_[i]) ++j;
-      if (input_[i] != 0) {
-        out += std::to_string(i + 1);
-        if (j > i) out += "-" + std::to_string(j + 1);
-        for (const auto& [bit, name] : kNames) {
-          if (input_[i] & bit) out += std::string(" ") + name;
-        }
-        out += "\n";
-      }
-      i = j + 1;
-    }
-    return out;
-  }
+  std::string InputScript() const { return ScriptOf(input_); }
   int FrameCount() const { return static_cast<int>(input_.size()); }
   const std::vector<std::pair<int, std::string>>& Dumps() const { return dumps_; }
 
@@ -336,7 +338,8 @@ inline void StartAsTheProgram(std::uint32_t seed) {
 // folder, the recorded input as `name`.txt (kept in the build's dumps/ as
 // well) and `seed`; each dumped frame of the test run must come out the same.
 // The program's save folder is left in `folder`/save.
-inline void ExpectProgramReplays(const Recorder& rec, const std::string& name, std::uint32_t seed,
+template <class Rec>
+inline void ExpectProgramReplays(const Rec& rec, const std::string& name, std::uint32_t seed,
                                  const fs::path& saves, const fs::path& folder = "program") {
   ASSERT_FALSE(rec.Dumps().empty());
   const fs::path input = fs::absolute(name + ".txt");
@@ -363,8 +366,12 @@ inline void ExpectProgramReplays(const Recorder& rec, const std::string& name, s
     std::snprintf(file, sizeof file, "frame-%06d.png", frame);
     const fs::path made = folder / "dumps" / file;
     ASSERT_TRUE(fs::exists(made)) << picture;
-    EXPECT_TRUE(FileBytes(made) == FileBytes(fs::path(VORRENDAL_BINARY_DIR) / "dumps" / picture))
-        << picture << " at frame " << frame;
+    const bool same = FileBytes(made) == FileBytes(fs::path(VORRENDAL_BINARY_DIR) / "dumps" / picture);
+    EXPECT_TRUE(same) << picture << " at frame " << frame;
+    if (!same) {  // the program's frame beside the test's, to look at
+      fs::copy_file(made, fs::path(VORRENDAL_BINARY_DIR) / "dumps" / ("program_" + picture),
+                    fs::copy_options::overwrite_existing);
+    }
   }
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../shell/game_folder.h"
+#include "../floor_replay.h"
 #include "../shell/headless_run.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
@@ -162,28 +163,7 @@ class Walk {
   }
   // Put before the name of every picture dumped, to keep runs apart.
   std::string prefix;
-  // The input as the program reads it: "FIRST[-LAST] KEY..." for each run of
-  // frames with the same buttons down.
-  std::string InputScript() const {
-    static constexpr std::pair<int, const char*> kNames[] = {{kPadButton1, "PAD1"}, {kPadButton2, "PAD2"},
-                                                             {kPadUp, "PADUP"},     {kPadDown, "PADDOWN"},
-                                                             {kPadLeft, "PADLEFT"}, {kPadRight, "PADRIGHT"}};
-    std::string out;
-    for (size_t i = 0; i < input_.size();) {
-      size_t j = i;
-      while (j + 1 < input_.size() && input_[j + 1] == input_[i]) ++j;
-      if (input_[i] != 0) {
-        out += std::to_string(i + 1);
-        if (j > i) out += "-" + std::to_string(j + 1);
-        for (const auto& [bit, name] : kNames) {
-          if (input_[i] & bit) out += std::string(" ") + name;
-        }
-        out += "\n";
-      }
-      i = j + 1;
-    }
-    return out;
-  }
+  std::string InputScript() const { return floor_replay::ScriptOf(input_); }
   int FrameCount() const { return static_cast<int>(input_.size()); }
   const std::vector<std::pair<int, std::string>>& Dumps() const { return dumps_; }
 
