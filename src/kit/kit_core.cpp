@@ -592,7 +592,10 @@ int PresentScreen() {
   StartFrameIfNeeded(c);
   c.frames.presented = c.frames.current;
   c.frames.open = false;
-  kit::detail::Screen();  // the frame's recorded draws, replayed on all cores
+  // The frame's recorded draws are replayed (on all cores) when its pixels
+  // are first read: by the window, a frame dump, the text watch or a test.
+  // A headless frame nobody reads is never rasterized; the next ClearScreen
+  // drops its draws, so whatever reads the screen sees the same pixels.
   kit::detail::TextWatchPresent();
   Dump(c);
   if (c.window && !c.headless) {
