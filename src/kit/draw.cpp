@@ -1311,6 +1311,8 @@ void UseRenderThreads(int threads) {
 
 int RenderThreadCount() { return RenderThreads(); }
 
+int LastImageHandle() { return static_cast<int>(g_pictures.size()); }
+
 }  // namespace kit::test
 
 // ---- Pictures -------------------------------------------------------------------------------
