@@ -1458,6 +1458,8 @@ void UseRenderThreads(int threads) {
 
 int RenderThreadCount() { return RenderThreads(); }
 
+int LastImageHandle() { return static_cast<int>(g_pictures.size()); }
+
 }  // namespace kit::test
 
 // ---- Pictures -------------------------------------------------------------------------------

@@ -74,6 +74,12 @@ std::vector<CoveredText> CoveredTexts(float share = 0.1f, bool all = false);
 void UseRenderThreads(int threads);
 int RenderThreadCount();
 
+// The newest picture and sound handles given out so far (0: none yet). A
+// handle is never given out twice, so a fixture that notes them when it starts
+// can release what its scenes loaded when it ends.
+int LastImageHandle();
+int LastSoundHandle();
+
 // The back screen, 640 x 480 pixels of 0x00RRGGBB.
 const std::uint32_t* BackScreen();
 std::uint32_t ScreenPixel(int x, int y);

@@ -22,6 +22,7 @@
 #include "archive/asset_file.h"
 #include "kit/kit.h"
 #include "kit/kit_internal.h"
+#include "kit/kit_test.h"
 #include "kit/mixer.h"
 #include "kit/sound_codec.h"
 #include "kit/sound_test.h"
@@ -376,3 +377,5 @@ int kit::test::PlayingVoices(int sound) {
   for (const Channel& ch : s->channels) n += ch.voice.playing ? 1 : 0;
   return n;
 }
+
+int kit::test::LastSoundHandle() { return S().nextHandle - 1; }

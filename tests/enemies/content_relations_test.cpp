@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "archive/file_stream.h"
 #include "battle/formation.h"
 #include "enemies/enemy_factory.h"
 #include "enemy_fixture.h"
@@ -43,6 +44,13 @@ constexpr int kHpPercents[] = {100, 50, 30, 10};
 
 class ContentRelations : public EnemyTest {
  protected:
+  // The walks build thousands of spells outside the game folder, where every
+  // picture and sound they load is missing; with the archives off a missing
+  // file costs one failed open instead of a search of the working folder for
+  // an archive.
+  ContentRelations() { SetUseArchive(0); }
+  ~ContentRelations() override { SetUseArchive(1); }
+
   // The kinds the factory builds.
   std::vector<int> BuiltKinds() {
     std::vector<int> kinds;
