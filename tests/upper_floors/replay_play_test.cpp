@@ -80,9 +80,9 @@ TEST(UpperFloorsReplay, TheProgramReplaysFloorsSevenToTenFrameForFrame) {
     ASSERT_EQ(dungeon.floor, 5);
 
     // Floor 5's circle to its stairs, floor 6 across to its own.
-    w.Climb(18, 33, "floor5_event513_stairs.png");
+    w.Climb(18, 33, "upper_floor5_event513_stairs.png");
     ASSERT_EQ(dungeon.floor, 6);
-    w.Climb(48, 9, "floor6_event606_stairs.png");
+    w.Climb(48, 9, "upper_floor6_event606_stairs.png");
     ASSERT_EQ(dungeon.floor, 7);
     ASSERT_EQ(dungeon.GetX(), 28);
     ASSERT_EQ(dungeon.GetY(), 14);
