@@ -66,7 +66,7 @@ struct Stage {
     dungeon.SetBattle(&battle)->SetParty(&party)->SetSystem(&system);
     town.SetParty(&party)->SetSystem(&system)->SetKeyInput(&keys);
     system.transitionMode = TransitionNone;
-    for (int& f : party.formation) f = EmptySlot;
+    for (int& f : party.formation) f = kEmptySlot;
     for (int slot = 0; slot < 4; ++slot) {
       party.formation[slot] = slot;
       party.joined[slot] = 1;

@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
   bench::Stage stage;
 
   std::vector<Change> floors;
-  for (int f = 1; f <= LastFloor; ++f) {
+  for (int f = 1; f <= kLastFloor; ++f) {
     floors.push_back(Time(
         "floor " + std::to_string(f),
         [&] {
@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
   Report("entering a floor", floors, all);
 
   std::vector<Change> enemies;
-  for (int kind = 0; kind < EnemyKindCount; ++kind) {
+  for (int kind = 0; kind < kEnemyKindCount; ++kind) {
     std::unique_ptr<CEnemy> enemy;
     enemies.push_back(Time(
         "enemy " + std::to_string(kind), [&] { enemy.reset(NewEnemy(kind, &stage.battle)); },

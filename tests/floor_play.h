@@ -35,19 +35,19 @@ inline std::string PathOn(const unsigned char* masks, int x, int y, int tx, int 
     char letter;
   } kSides[] = {{WallOpenUp, 0, -1, 'U'}, {WallOpenRight, 1, 0, 'R'}, {WallOpenDown, 0, 1, 'D'},
                 {WallOpenLeft, -1, 0, 'L'}};
-  std::vector<int> from(MapCells, -1);
-  std::vector<char> how(MapCells, 0);
+  std::vector<int> from(kMapCells, -1);
+  std::vector<char> how(kMapCells, 0);
   std::queue<int> open;
-  const int target = ty * MapSize + tx;
-  from[y * MapSize + x] = y * MapSize + x;
-  open.push(y * MapSize + x);
+  const int target = ty * kMapSize + tx;
+  from[y * kMapSize + x] = y * kMapSize + x;
+  open.push(y * kMapSize + x);
   while (!open.empty() && from[target] < 0) {
     const int c = open.front();
     open.pop();
     for (const auto& s : kSides) {
-      const int nx = c % MapSize + s.dx, ny = c / MapSize + s.dy;
-      if (!(masks[c] & s.bit) || nx < 0 || ny < 0 || nx >= MapSize || ny >= MapSize) continue;
-      const int n = ny * MapSize + nx;
+      const int nx = c % kMapSize + s.dx, ny = c / kMapSize + s.dy;
+      if (!(masks[c] & s.bit) || nx < 0 || ny < 0 || nx >= kMapSize || ny >= kMapSize) continue;
+      const int n = ny * kMapSize + nx;
       if (from[n] >= 0) continue;
       bool blocked = false;
       for (int a : avoid) blocked = blocked || (a == n && n != target);
@@ -59,7 +59,7 @@ inline std::string PathOn(const unsigned char* masks, int x, int y, int tx, int 
   }
   if (from[target] < 0) return "";
   std::string path;
-  for (int c = target; c != y * MapSize + x; c = from[c]) path.insert(path.begin(), how[c]);
+  for (int c = target; c != y * kMapSize + x; c = from[c]) path.insert(path.begin(), how[c]);
   return path;
 }
 
@@ -107,7 +107,7 @@ class FloorWalk {
     for (int n = floor * 100; n < floor * 100 + 100; ++n) {
       const int at = events.eventLocation[n];
       if (isStairs_(n) || events.eventState[n] != EventArmed || at < 0) continue;
-      const int cell = at % 100 * MapSize + at / 100 % 100;
+      const int cell = at % 100 * kMapSize + at / 100 % 100;
       avoidAll.push_back(cell);
       if (isMove_ && isMove_(n)) avoidMoves.push_back(cell);
     }
@@ -150,14 +150,14 @@ class FloorWalk {
   const Scenes& s_;
   std::function<bool(int)> isStairs_;
   std::function<bool(int)> isMove_;
-  unsigned char masks_[MapCells] = {};
+  unsigned char masks_[kMapCells] = {};
 };
 
 // The event states of save slot 1 as written: `done` 2, `armed` 1.
 inline void ExpectSavedStates(std::initializer_list<int> done, std::initializer_list<int> armed) {
   std::ifstream in("save/save1/E00.kzd", std::ios::binary);
   const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
-  ASSERT_EQ(static_cast<int>(bytes.size()), EventFileBytes);
+  ASSERT_EQ(static_cast<int>(bytes.size()), kEventFileBytes);
   for (int n : done) EXPECT_EQ(bytes[EventStateOffset(n)], EventDone) << n;
   for (int n : armed) EXPECT_EQ(bytes[EventStateOffset(n)], EventArmed) << n;
 }

@@ -143,13 +143,13 @@ class Recorder {
     CDungeon& dungeon = *s_.dungeon;
     CEventList& events = *s_.eventList;
     const int floor = dungeon.floor;
-    unsigned char masks[MapCells];
+    unsigned char masks[kMapCells];
     char lastStep = 0;
     for (int guard = 0; guard < 2000; ++guard) {
       ASSERT_EQ(dungeon.floor, floor) << "the walk to " << x << "," << y << " left the floor: " << State();
       // The walls as the dungeon holds them.
-      for (int cy = 0; cy < MapSize; ++cy) {
-        for (int cx = 0; cx < MapSize; ++cx) masks[cy * MapSize + cx] = static_cast<unsigned char>(dungeon.trueMap[cy][cx]);
+      for (int cy = 0; cy < kMapSize; ++cy) {
+        for (int cx = 0; cx < kMapSize; ++cx) masks[cy * kMapSize + cx] = static_cast<unsigned char>(dungeon.trueMap[cy][cx]);
       }
       const bool there = dungeon.GetX() == x && dungeon.GetY() == y;
       if (events.running && !s_.battle->IsActive()) {
@@ -182,7 +182,7 @@ class Recorder {
         } kOut[] = {{WallOpenUp, 'U', 'D'}, {WallOpenDown, 'D', 'U'}, {WallOpenLeft, 'L', 'R'}, {WallOpenRight, 'R', 'L'}};
         char out = 0;
         for (const auto& o : kOut) {
-          if ((masks[y * MapSize + x] & o.bit) && (out == 0 || o.came == lastStep)) out = o.letter;
+          if ((masks[y * kMapSize + x] & o.bit) && (out == 0 || o.came == lastStep)) out = o.letter;
         }
         ASSERT_NE(out, 0) << State();
         Step(out);
@@ -192,7 +192,7 @@ class Recorder {
       for (int n = floor * 100; n < floor * 100 + 100; ++n) {
         const int at = events.eventLocation[n];
         if (isStairs(n) || events.eventState[n] != EventArmed || at < 0) continue;
-        avoid.push_back(at % 100 * MapSize + at / 100 % 100);
+        avoid.push_back(at % 100 * kMapSize + at / 100 % 100);
         if (isMove && isMove(n)) avoidMoves.push_back(avoid.back());
       }
       std::string path = floor_play::PathOn(masks, dungeon.GetX(), dungeon.GetY(), x, y, avoid);
@@ -258,13 +258,13 @@ class Recorder {
     Settle();
     ASSERT_EQ(town.facility, FacilityRecord);
     Tap(kPadButton1);  // save
-    ASSERT_EQ(town.menuState[CTown::RecordState], CTown::RecordSaveList);
+    ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordSaveList);
     for (int i = 1; i < slot; ++i) Tap(kPadDown);
     Tap(kPadButton1);
     Tap(kPadDown);  // yes
     Tap(kPadButton1);
-    ASSERT_EQ(town.menuState[CTown::RecordState], CTown::RecordSaved);
-    ASSERT_EQ(town.menuState[CTown::SaveDone], CTown::SaveWritten);
+    ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordSaved);
+    ASSERT_EQ(town.menuState[CTown::kSaveDone], CTown::SaveWritten);
     Tap(kPadButton1);
     Tap(kPadButton2);
     Tap(kPadButton2);
@@ -298,7 +298,7 @@ inline std::vector<std::pair<std::string, std::vector<char>>> SlotFiles(const fs
 // The event states of a slot folder's event file: `done` 2, `armed` 1.
 inline void ExpectSlotStates(const fs::path& slot, std::initializer_list<int> done, std::initializer_list<int> armed) {
   const std::vector<char> bytes = FileBytes(slot / "E00.kzd");
-  ASSERT_EQ(static_cast<int>(bytes.size()), EventFileBytes);
+  ASSERT_EQ(static_cast<int>(bytes.size()), kEventFileBytes);
   for (int n : done) EXPECT_EQ(bytes[EventStateOffset(n)], EventDone) << n;
   for (int n : armed) EXPECT_EQ(bytes[EventStateOffset(n)], EventArmed) << n;
 }
@@ -307,7 +307,7 @@ inline void ExpectSlotStates(const fs::path& slot, std::initializer_list<int> do
 // the walk (a drained party goes home) and, given `bonus`, trained that far
 // in attack and defence and four times that in HP.
 inline void RaiseJoined(CParty& party, int level, int tp, int bonus = 0) {
-  for (int k = 0; k < CharaCount; ++k) {
+  for (int k = 0; k < kCharaCount; ++k) {
     if (party.joined[k] != 1) continue;
     CChara& c = party.Chara(k);
     c.level = level;

@@ -105,9 +105,9 @@ CBattle::CBattle()
       eventMusic(-1),
       escapeSound(-1),
       enemyDeadSound(-1) {
-  for (int& g : partyGauge) g = GaugeStart;
-  for (int& g : enemyGauge) g = GaugeStart;
-  for (int& d : dropItem) d = NoItem;
+  for (int& g : partyGauge) g = kGaugeStart;
+  for (int& g : enemyGauge) g = kGaugeStart;
+  for (int& d : dropItem) d = kNoItem;
 }
 
 CBattle::~CBattle() {
@@ -197,7 +197,7 @@ void CBattle::EnemyTurn() {
   if (currentSpell == nullptr) {
     // A script that chose nothing (its spell has no class, or its passes
     // ran out) loses the turn instead of acting with no spell.
-    enemyGauge[actorSlot] = GaugeStart;
+    enemyGauge[actorSlot] = kGaugeStart;
     phase = PhasePickActor;
   }
 }
@@ -225,8 +225,8 @@ void CBattle::RunDefeat() {
 void CBattle::ResetBattle() {
   active = 0;
   phase = PhaseCharge;
-  for (int& g : partyGauge) g = GaugeStart;
-  for (int& g : enemyGauge) g = GaugeStart;
+  for (int& g : partyGauge) g = kGaugeStart;
+  for (int& g : enemyGauge) g = kGaugeStart;
   for (auto& a : partyAilment)
     for (int& w : a) w = 0;
   for (auto& a : enemyAilment)
@@ -250,7 +250,7 @@ void CBattle::ResetBattle() {
   resultFrame = 0;
   gainedExp = 0;
   gainedSkillPts = 0;
-  for (int& d : dropItem) d = NoItem;
+  for (int& d : dropItem) d = kNoItem;
   for (CEnemy*& e : enemy) {
     delete e;
     e = nullptr;
@@ -266,8 +266,8 @@ void CBattle::ExitToDungeonOrEvent() {
 }
 
 void CBattle::RefillHp() {
-  for (int slot = 0; slot < PartySlots; ++slot) {
-    if (party->formation[slot] == EmptySlot) continue;
+  for (int slot = 0; slot < kPartySlots; ++slot) {
+    if (party->formation[slot] == kEmptySlot) continue;
     CChara& c = Member(slot);
     c.hp = c.maxHp;
   }
@@ -291,8 +291,8 @@ void CBattle::ChangeScene() {
     ApplyTpLoss();
     RefillHp();
     CountUp(party->battleCount);
-    for (int slot = 0; slot < FrontSlots; ++slot) {
-      if (party->formation[slot] != EmptySlot) CountUp(Member(slot).battleCount);
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
+      if (party->formation[slot] != kEmptySlot) CountUp(Member(slot).battleCount);
     }
     ExitToDungeonOrEvent();
   } else if (phase == PhaseDefeat) {

@@ -91,15 +91,15 @@ class CBattle {
   int active;
   BattlePhase phase;
   int battleId;  // 0 a random encounter; never reset by the battle
-  CEnemy* enemy[EnemySlots];  // owned; null when the slot is empty
-  ScreenPos enemyPos[EnemySlots];
+  CEnemy* enemy[kEnemySlots];  // owned; null when the slot is empty
+  ScreenPos enemyPos[kEnemySlots];
   CSpell* currentSpell;       // owned; null between actions
   int partyGauge[12];
-  int enemyGauge[EnemySlots];
-  int partyAilment[12][AilmentWords];
-  int enemyAilment[EnemySlots][AilmentWords];
-  int partyBuff[12][BuffCount];
-  int enemyBuff[EnemySlots][BuffCount];
+  int enemyGauge[kEnemySlots];
+  int partyAilment[12][kAilmentWords];
+  int enemyAilment[kEnemySlots][kAilmentWords];
+  int partyBuff[12][kBuffCount];
+  int enemyBuff[kEnemySlots][kBuffCount];
   int menuSlide;
   int actorSide;  // 0 a party member acts, 1 an enemy
   int actorSlot;
@@ -114,17 +114,17 @@ class CBattle {
   int messageTimer;
   ActionStage actionStage;
   // Per slot of the side the action targets.
-  int targeted[TargetSlots];
-  int damage[TargetSlots];  // negative heals
-  int hit[TargetSlots];
-  int died[TargetSlots];
-  int ailmentChanged[TargetSlots][AilmentWords];  // 1 given, -1 cured
-  int buffChanged[TargetSlots][BuffCount];        // 1 raised, -1 lowered
+  int targeted[kTargetSlots];
+  int damage[kTargetSlots];  // negative heals
+  int hit[kTargetSlots];
+  int died[kTargetSlots];
+  int ailmentChanged[kTargetSlots][kAilmentWords];  // 1 given, -1 cured
+  int buffChanged[kTargetSlots][kBuffCount];        // 1 raised, -1 lowered
   int actionFrame;
   int resultFrame;
   int gainedExp;
   int gainedSkillPts;
-  int dropItem[DropSlots];  // NoItem for an empty entry
+  int dropItem[kDropSlots];  // kNoItem for an empty entry
   int defeatState;
   int defeatFrame;
   int showAnimation;  // 0 cuts every spell animation at its frame 30

@@ -28,7 +28,7 @@ bool CBattle::SlotOccupied(int side, int slot) const {
 }
 
 int CBattle::LowestOccupied(int side) const {
-  for (int slot = 0; slot < TargetSlots; ++slot) {
+  for (int slot = 0; slot < kTargetSlots; ++slot) {
     if (SlotOccupied(side, slot)) return slot;
   }
   return -1;
@@ -104,12 +104,12 @@ void CBattle::InputMainStep() {
 
 void CBattle::InputSpellListStep() {
   if (keyInput->IsTriggered(ButtonUp)) {
-    spellCursor = spellCursor == 0 ? SpellSlots - 1 : spellCursor - 1;
+    spellCursor = spellCursor == 0 ? kSpellSlots - 1 : spellCursor - 1;
     Cue(system->selectSound);
     return;
   }
   if (keyInput->IsTriggered(ButtonDown)) {
-    spellCursor = spellCursor == SpellSlots - 1 ? 0 : spellCursor + 1;
+    spellCursor = spellCursor == kSpellSlots - 1 ? 0 : spellCursor + 1;
     Cue(system->selectSound);
     return;
   }
@@ -161,7 +161,7 @@ void CBattle::InputTargetStep() {
       step = -1;
     }
     if (step != 0) {
-      for (int slot = targetSlot + step; slot >= 0 && slot < TargetSlots; slot += step) {
+      for (int slot = targetSlot + step; slot >= 0 && slot < kTargetSlots; slot += step) {
         if (SlotOccupied(side, slot)) {
           targetSlot = slot;
           Cue(system->selectSound);
@@ -194,7 +194,7 @@ void CBattle::InputFocusStep() {
   std::int64_t gain = SpGain(c);
   if (party->formation[actorSlot] == kFocusDoubler) gain *= 2;
   c.sp = static_cast<int>(std::min<std::int64_t>(c.sp + gain, c.maxSp));
-  partyGauge[actorSlot] = GaugeStart;
+  partyGauge[actorSlot] = kGaugeStart;
   phase = PhasePickActor;
 }
 
@@ -202,7 +202,7 @@ void CBattle::InputSwapOutStep() {
   if (keyInput->IsTriggered(ButtonLeft) && swapOutCursor != 0) {
     --swapOutCursor;
     Cue(system->selectSound);
-  } else if (keyInput->IsTriggered(ButtonRight) && swapOutCursor != FrontSlots - 1) {
+  } else if (keyInput->IsTriggered(ButtonRight) && swapOutCursor != kFrontSlots - 1) {
     ++swapOutCursor;
     Cue(system->selectSound);
   } else if (keyInput->IsTriggered(ButtonDecide)) {
@@ -238,8 +238,8 @@ void CBattle::InputSwapInStep() {
     Cue(system->selectSound);
   } else if (keyInput->IsTriggered(ButtonDecide)) {
     int front = 0;
-    for (int slot = 0; slot < FrontSlots; ++slot) front += FrontOccupied(slot) ? 1 : 0;
-    if (front == 1 && FrontOccupied(swapOutCursor) && party->formation[swapInCursor] == EmptySlot) {
+    for (int slot = 0; slot < kFrontSlots; ++slot) front += FrontOccupied(slot) ? 1 : 0;
+    if (front == 1 && FrontOccupied(swapOutCursor) && party->formation[swapInCursor] == kEmptySlot) {
       commandState = InputNoMembersLeft;
       Cue(system->errorSound);
       return;
@@ -277,5 +277,5 @@ void CBattle::SwapMember(int front, int reserve) {
   std::swap(partyAilment[front], partyAilment[reserve]);
   partyGauge[actorSlot] = kSwapGaugeIn;
   partyGauge[front] = kSwapGaugeIn;
-  partyGauge[reserve] = GaugeStart;
+  partyGauge[reserve] = kGaugeStart;
 }

@@ -2,15 +2,15 @@
 // Included by every spell and enemy class: keep it light.
 #pragma once
 
-#include "party/equip.h"  // NoItem, ItemCount
+#include "party/equip.h"  // kNoItem, kItemCount
 
-inline constexpr int GaugeFull = 10000;   // a unit at or above it may act
-inline constexpr int GaugeStart = 5000;   // every gauge at the start of a battle
-inline constexpr int EnemySlots = 4;
-inline constexpr int TargetSlots = 4;     // front slots 0-3, or enemy slots 0-3
-inline constexpr int AilmentWords = 5;
-inline constexpr int BuffCount = 12;
-inline constexpr int DropSlots = 4;
+inline constexpr int kGaugeFull = 10000;   // a unit at or above it may act
+inline constexpr int kGaugeStart = 5000;   // every gauge at the start of a battle
+inline constexpr int kEnemySlots = 4;
+inline constexpr int kTargetSlots = 4;     // front slots 0-3, or enemy slots 0-3
+inline constexpr int kAilmentWords = 5;
+inline constexpr int kBuffCount = 12;
+inline constexpr int kDropSlots = 4;
 
 enum BattlePhase : int {
   PhaseCharge = 0,

@@ -31,10 +31,10 @@ const char* const kListRaised[6] = {"攻撃上昇%d％", "防御上昇%d％", "�
                                     "精神上昇%d％", "敏捷上昇%d％", "回避上昇%d％"};
 const char* const kListLowered[6] = {"攻撃減少%d％", "防御減少%d％", "魔力減少%d％",
                                      "精神減少%d％", "敏捷減少%d％", "回避減少%d％"};
-const char* const kStatusRaised[BuffCount] = {"攻撃上昇", "防御上昇", "魔力上昇", "精神上昇",
+const char* const kStatusRaised[kBuffCount] = {"攻撃上昇", "防御上昇", "魔力上昇", "精神上昇",
                                               "敏捷上昇", "回避上昇", "熱強化",   "冷強化",
                                               "風強化",   "自然強化", "魔強化",   "霊強化"};
-const char* const kStatusLowered[BuffCount] = {"攻撃減少", "防御減少", "魔力減少", "精神減少",
+const char* const kStatusLowered[kBuffCount] = {"攻撃減少", "防御減少", "魔力減少", "精神減少",
                                                "敏捷減少", "回避減少", "熱弱化",   "冷弱化",
                                                "風弱化",   "自然弱化", "魔弱化",   "霊弱化"};
 
@@ -98,7 +98,7 @@ void CBattle::Draw() {
 void CBattle::DrawGauge(int side, int slot, int x, int y) {
   const int g = side == 0 ? partyGauge[slot] : enemyGauge[slot];
   DrawRect(x, y, x + 59, y + 7, ColorOf(0, 0, 0), 1);
-  if (g >= GaugeFull) {
+  if (g >= kGaugeFull) {
     DrawRect(x + 1, y + 1, x + 58, y + 6, ColorOf(127, 127, 255), 1);
   } else {
     DrawRect(x + 1, y + 1, x + static_cast<int>(58 / (10000.0 / g)), y + 6, kWhite, 1);
@@ -107,7 +107,7 @@ void CBattle::DrawGauge(int side, int slot, int x, int y) {
 
 void CBattle::DrawEnemies(int fadeFrame) {
   const bool fading = fadeFrame >= 0 && !TargetsParty();
-  for (int s = 0; s < EnemySlots; ++s) {
+  for (int s = 0; s < kEnemySlots; ++s) {
     const CEnemy* e = enemy[s];
     if (e == nullptr) continue;
     const bool dying = fading && died[s] == 1;
@@ -118,7 +118,7 @@ void CBattle::DrawEnemies(int fadeFrame) {
     DrawImage(enemyPos[s].x - e->width / 2, enemyPos[s].y - e->height / 2, e->image, 1);
     if (dying) SetBrightness(255, 255, 255);
   }
-  for (int s = 0; s < EnemySlots; ++s) {
+  for (int s = 0; s < kEnemySlots; ++s) {
     const CEnemy* e = enemy[s];
     if (e == nullptr) continue;
     const bool dying = fading && died[s] == 1;
@@ -130,8 +130,8 @@ void CBattle::DrawEnemies(int fadeFrame) {
 
 void CBattle::DrawPartyStrip() {
   party->DrawPanelBase(0, 350);
-  for (int i = 0; i < FrontSlots; ++i) party->DrawPanelSlot(i, 184 + kSlotPitch * i, kStripY);
-  for (int i = 0; i < FrontSlots; ++i)
+  for (int i = 0; i < kFrontSlots; ++i) party->DrawPanelSlot(i, 184 + kSlotPitch * i, kStripY);
+  for (int i = 0; i < kFrontSlots; ++i)
     if (FrontOccupied(i)) DrawGauge(0, i, 187 + kSlotPitch * i, 436);
 }
 
@@ -147,7 +147,7 @@ void CBattle::DrawLabelList(const int* buff, const int* ailment) {
     DrawTextFormat(12, 320 - 22 * line, colour, format, value);
     ++line;
   };
-  for (int k = BuffCount - 1; k >= 0; --k) {
+  for (int k = kBuffCount - 1; k >= 0; --k) {
     const int v = buff[k];
     if (v == 0) continue;
     // A resistance's change keeps its line but shows nothing there; the
@@ -282,7 +282,7 @@ void CBattle::DrawFadingActor() {
 void CBattle::DrawSpellList() {
   const CChara& actor = Member(actorSlot);
   const unsigned grey = ColorOf(127, 127, 127);
-  for (int i = 0; i < SpellSlots; ++i) {
+  for (int i = 0; i < kSpellSlots; ++i) {
     const int y = 220 + 23 * i;
     DrawImage(220, y, system->lllChoices, 1);
     DrawImage(540, y, system->choices, 1);
@@ -323,10 +323,10 @@ void CBattle::DrawTargetChoice() {
 
 void CBattle::DrawSwapInPanels() {
   party->DrawPanelBase(0, 350);
-  for (int i = 0; i < FrontSlots; ++i) party->DrawPanelSlot(i, 184 + kSlotPitch * i, kStripY);
-  for (int i = FrontSlots; i < PartySlots; ++i)
+  for (int i = 0; i < kFrontSlots; ++i) party->DrawPanelSlot(i, 184 + kSlotPitch * i, kStripY);
+  for (int i = kFrontSlots; i < kPartySlots; ++i)
     party->DrawPanelSlot(i, 184 + kSlotPitch * (i % 4), 344 - 118 * (i / 4));
-  for (int i = 0; i < FrontSlots; ++i)
+  for (int i = 0; i < kFrontSlots; ++i)
     if (FrontOccupied(i)) DrawGauge(0, i, 187 + kSlotPitch * i, 436);
   DrawSlotFrame(182 + kSlotPitch * swapOutCursor, kStripY);
   DrawSlotFrame(182 + kSlotPitch * (swapInCursor % 4), 344 - 118 * (swapInCursor / 4));
@@ -393,7 +393,7 @@ void CBattle::DrawActionNames() {
 
 void CBattle::DrawNumbers() {
   const bool partySide = TargetsParty();
-  for (int j = 0; j < TargetSlots; ++j) {
+  for (int j = 0; j < kTargetSlots; ++j) {
     if (targeted[j] == 0) continue;
     int x = 208 + kNamePitch * j, y = 414;
     if (!partySide) {
@@ -412,7 +412,7 @@ void CBattle::DrawNumbers() {
 void CBattle::DrawStatusLabels() {
   const bool partySide = TargetsParty();
   const unsigned cured = ColorOf(170, 255, 170);
-  for (int j = 0; j < TargetSlots; ++j) {
+  for (int j = 0; j < kTargetSlots; ++j) {
     int x = 208 + kNamePitch * j, y = 414;
     if (!partySide) {
       if (enemy[j] == nullptr) continue;
@@ -429,7 +429,7 @@ void CBattle::DrawStatusLabels() {
     if (partySide && changed[AilmentSilence] == 1) label(ColorOf(100, 100, 100), "沈黙");
     if (partySide && changed[AilmentSilence] == -1) label(cured, "沈黙回復");
     if (changed[AilmentDeath] == 1) label(partySide ? ColorOf(200, 50, 50) : ColorOf(150, 0, 0), "即死");
-    for (int k = 0; k < BuffCount; ++k) {
+    for (int k = 0; k < kBuffCount; ++k) {
       if (buffChanged[j][k] == 1) label(ColorOf(160, 160, 255), kStatusRaised[k]);
       if (buffChanged[j][k] == -1) label(ColorOf(255, 160, 160), kStatusLowered[k]);
     }
@@ -450,8 +450,8 @@ void CBattle::DrawResult() {
     DrawImage(0, 48, battleEnd[0], 1);
   }
   SetBlend(BlendAlpha, kSlideAlphaStep * (f - 25));
-  for (int k = 0; k < DropSlots; ++k) {
-    if (dropItem[k] == NoItem) continue;
+  for (int k = 0; k < kDropSlots; ++k) {
+    if (dropItem[k] == kNoItem) continue;
     DrawImage(20, 150 + 22 * k, system->lllChoices, 1);
     DrawTextFormat(30, 152 + 22 * k, kWhite, "%s", party->equip->name[dropItem[k]]);
   }
@@ -472,9 +472,9 @@ void CBattle::DrawResult() {
       DrawImage(0, r.standY, battleEnd[1], 1);
     }
   }
-  const int standFrom[FrontSlots] = {41, 46, 50, 53};
-  const int standX[FrontSlots] = {183, 297, 410, 524};
-  for (int s = 0; s < FrontSlots; ++s) {
+  const int standFrom[kFrontSlots] = {41, 46, 50, 53};
+  const int standX[kFrontSlots] = {183, 297, 410, 524};
+  for (int s = 0; s < kFrontSlots; ++s) {
     if (f < 32 || !FrontOccupied(s)) continue;
     const int x = f < standFrom[s] ? (f - 31) * 30 - 112 : standX[s];
     DrawImage(x, 334, battleEnd[2], 1);
@@ -485,7 +485,7 @@ void CBattle::DrawResult() {
   DrawTextFormat(208, 272, kWhite, "▼所持SkillPts 　　%d", party->skillPts);
   SetBlend(BlendAlpha, kSlideAlphaStep * (f - 35));
   DrawTextFormat(180, 310, kWhite, "▼獲得EXP　　　　　%d", gainedExp);
-  for (int i = 0; i < FrontSlots; ++i) {
+  for (int i = 0; i < kFrontSlots; ++i) {
     SetBlend(BlendAlpha, kSlideAlphaStep * (f - 40 - 5 * i));
     if (FrontOccupied(i)) DrawTextFormat(190 + kSlotPitch * i, 336, kWhite, "EXP %d", Member(i).exp);
   }

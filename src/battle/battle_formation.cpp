@@ -22,8 +22,8 @@ void CBattle::CreateFormation() {
     x = dungeon->GetX();
     y = dungeon->GetY();
   }
-  const FormationChoice choice = ChooseFormation(battleId, floor, x, y, RareEventState(eventList, RareEventFloor7),
-                                                 RareEventState(eventList, RareEventFloor8));
+  const FormationChoice choice = ChooseFormation(battleId, floor, x, y, RareEventState(eventList, kRareEventFloor7),
+                                                 RareEventState(eventList, kRareEventFloor8));
   if (choice.list == nullptr) return;
   for (const Placement& p : choice.list->Placements()) {
     CreateEnemy(p.kind, p.slot);
@@ -31,7 +31,7 @@ void CBattle::CreateFormation() {
   }
   switch (choice.list->preset) {
     case PresetSlots1And3Full:
-      enemyGauge[1] = enemyGauge[3] = GaugeFull;
+      enemyGauge[1] = enemyGauge[3] = kGaugeFull;
       break;
     case PresetSlots0To2Empty:
       enemyGauge[0] = enemyGauge[1] = enemyGauge[2] = 0;

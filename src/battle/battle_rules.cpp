@@ -93,10 +93,10 @@ int CBattle::SpGain(const CChara& c) {
 
 CChara& CBattle::Member(int slot) const { return *party->chara[party->formation[slot]]; }
 
-bool CBattle::FrontOccupied(int slot) const { return party->formation[slot] != EmptySlot; }
+bool CBattle::FrontOccupied(int slot) const { return party->formation[slot] != kEmptySlot; }
 
 bool CBattle::AnyFrontOccupied() const {
-  for (int slot = 0; slot < FrontSlots; ++slot) {
+  for (int slot = 0; slot < kFrontSlots; ++slot) {
     if (FrontOccupied(slot)) return true;
   }
   return false;
@@ -110,19 +110,19 @@ bool CBattle::AnyEnemy() const {
 }
 
 void CBattle::ChargeGauges() {
-  for (int slot = 0; slot < PartySlots; ++slot) {
-    if (party->formation[slot] == EmptySlot || partyAilment[slot][AilmentParalysis] != 0) continue;
+  for (int slot = 0; slot < kPartySlots; ++slot) {
+    if (party->formation[slot] == kEmptySlot || partyAilment[slot][AilmentParalysis] != 0) continue;
     const int n = WithModifier(Member(slot).agility, partyBuff[slot][BuffAgility]);
     partyGauge[slot] = CappedSum(partyGauge[slot], GaugePoints(n), kIntMax);
   }
-  for (int slot = 0; slot < EnemySlots; ++slot) {
+  for (int slot = 0; slot < kEnemySlots; ++slot) {
     if (enemy[slot] == nullptr || enemyAilment[slot][AilmentParalysis] != 0) continue;
     const int a = WithModifier(enemy[slot]->agility, enemyBuff[slot][BuffAgility]);
     enemyGauge[slot] = CappedSum(enemyGauge[slot], a, kIntMax);
   }
   // Poison never kills: it stops at 1 HP.
-  for (int slot = 0; slot < PartySlots; ++slot) {
-    if (party->formation[slot] == EmptySlot) continue;
+  for (int slot = 0; slot < kPartySlots; ++slot) {
+    if (party->formation[slot] == kEmptySlot) continue;
     int* ailment = partyAilment[slot];
     CChara& c = Member(slot);
     if (ailment[AilmentPoison] > 0) {
@@ -132,10 +132,10 @@ void CBattle::ChargeGauges() {
     }
     if (ailment[AilmentParalysis] > 0) --ailment[AilmentParalysis];
     // Silence in the reserve waits for the member's return to the front.
-    if (slot < FrontSlots && ailment[AilmentSilence] > 0) --ailment[AilmentSilence];
+    if (slot < kFrontSlots && ailment[AilmentSilence] > 0) --ailment[AilmentSilence];
   }
   // An enemy's silence never runs down and has no effect on it.
-  for (int slot = 0; slot < EnemySlots; ++slot) {
+  for (int slot = 0; slot < kEnemySlots; ++slot) {
     if (enemy[slot] == nullptr) continue;
     int* ailment = enemyAilment[slot];
     CEnemy& e = *enemy[slot];
@@ -156,7 +156,7 @@ void CBattle::ChargeGauges() {
 }
 
 void CBattle::DecayModifiers(int* buff) {
-  for (int k = 0; k < BuffCount; ++k) buff[k] = DecayStep(buff[k]);
+  for (int k = 0; k < kBuffCount; ++k) buff[k] = DecayStep(buff[k]);
 }
 
 void CBattle::PickActor() {
@@ -164,21 +164,21 @@ void CBattle::PickActor() {
   int best = 0;
   int side = -1;
   int slot = 0;
-  for (int s = 0; s < PartySlots; ++s) {
-    if (party->formation[s] != EmptySlot && partyGauge[s] > best) {
+  for (int s = 0; s < kPartySlots; ++s) {
+    if (party->formation[s] != kEmptySlot && partyGauge[s] > best) {
       best = partyGauge[s];
       side = 0;
       slot = s;
     }
   }
-  for (int s = 0; s < EnemySlots; ++s) {
+  for (int s = 0; s < kEnemySlots; ++s) {
     if (enemy[s] != nullptr && enemyGauge[s] > best) {
       best = enemyGauge[s];
       side = 1;
       slot = s;
     }
   }
-  if (best < GaugeFull) {
+  if (best < kGaugeFull) {
     phase = PhaseCharge;
     return;
   }
@@ -187,7 +187,7 @@ void CBattle::PickActor() {
   if (side == 1) {
     DecayModifiers(enemyBuff[slot]);
     phase = PhaseEnemyTurn;
-  } else if (slot < FrontSlots) {
+  } else if (slot < kFrontSlots) {
     DecayModifiers(partyBuff[slot]);
     phase = PhaseCommand;
     menuSlide = 0;
@@ -201,7 +201,7 @@ void CBattle::PickActor() {
     const float heal = Add(Div(Mul(Div(c.maxHp, 100), c.recoveryRate), 2), c.hp);
     c.hp = ToInt(std::min<std::int64_t>(Trunc(heal), c.maxHp));
     c.sp = CappedSum(c.sp, SpGain(c), c.maxSp);
-    partyGauge[slot] = GaugeStart;
+    partyGauge[slot] = kGaugeStart;
   }
 }
 
@@ -222,18 +222,18 @@ void CBattle::MarkTargets() {
       if (s.targetSide == SideOwn) targeted[actorSlot] = 1;
       break;
     case ScopeOne:
-      if (targetSlot >= 0 && targetSlot < TargetSlots) targeted[targetSlot] = 1;
+      if (targetSlot >= 0 && targetSlot < kTargetSlots) targeted[targetSlot] = 1;
       break;
     case ScopeSpread:
     case ScopeAll:
-      for (int j = 0; j < TargetSlots; ++j) targeted[j] = 1;
+      for (int j = 0; j < kTargetSlots; ++j) targeted[j] = 1;
       break;
     default:
       break;
   }
   // Only units that stand in their slots can be hit: a script's stale
   // target slot, or an opening on the field, takes nothing.
-  for (int j = 0; j < TargetSlots; ++j) {
+  for (int j = 0; j < kTargetSlots; ++j) {
     if (targeted[j] != 0 && !TargetPresent(j)) targeted[j] = 0;
     hit[j] = targeted[j];
   }
@@ -312,7 +312,7 @@ void CBattle::ApplyStatus() {
   const CSpell& s = *currentSpell;
   const bool onParty = TargetsParty();
   const int given[3] = {s.poison, s.paralysis, s.silence};
-  for (int j = 0; j < TargetSlots; ++j) {
+  for (int j = 0; j < kTargetSlots; ++j) {
     if (targeted[j] == 0 || !TargetPresent(j)) continue;
     int* ailment = onParty ? partyAilment[j] : enemyAilment[j];
     int* buff = onParty ? partyBuff[j] : enemyBuff[j];
@@ -349,7 +349,7 @@ void CBattle::ApplyStatus() {
       if (RandomUpTo(99) + 1 < threshold) ailment[AilmentDeath] = 1;
     }
 
-    for (int k = 0; k < BuffCount; ++k) {
+    for (int k = 0; k < kBuffCount; ++k) {
       const int b = s.buff[k];
       if (b > 0) {
         buff[k] = ToInt(std::min<std::int64_t>(static_cast<std::int64_t>(buff[k]) + b, kModifierMax));
@@ -369,10 +369,10 @@ void CBattle::ApplyStatus() {
 void CBattle::CollectRewards(const CEnemy& e) {
   gainedExp = ToInt(static_cast<std::int64_t>(gainedExp) + e.exp);
   gainedSkillPts = ToInt(static_cast<std::int64_t>(gainedSkillPts) + e.skillPts);
-  if (e.dropItem == NoItem) return;
+  if (e.dropItem == kNoItem) return;
   if (RandomUpTo(1024) >= e.dropChance) return;
   for (int& entry : dropItem) {
-    if (entry == NoItem) {
+    if (entry == kNoItem) {
       entry = e.dropItem;
       return;
     }
@@ -381,7 +381,7 @@ void CBattle::CollectRewards(const CEnemy& e) {
 }
 
 void CBattle::RemoveMember(int slot) {
-  party->formation[slot] = EmptySlot;  // the character keeps its HP
+  party->formation[slot] = kEmptySlot;  // the character keeps its HP
   for (int& w : partyAilment[slot]) w = 0;
   for (int& w : partyBuff[slot]) w = 0;
   partyGauge[slot] = 0;
@@ -396,7 +396,7 @@ void CBattle::RemoveEnemy(int slot) {
 }
 
 void CBattle::ClearTargets() {
-  for (int j = 0; j < TargetSlots; ++j) {
+  for (int j = 0; j < kTargetSlots; ++j) {
     targeted[j] = 0;
     damage[j] = 0;
     hit[j] = 0;
@@ -426,7 +426,7 @@ void CBattle::FinishAction() {
 
 void CBattle::EndResultStage() {
   const bool onParty = TargetsParty();
-  for (int j = 0; j < TargetSlots; ++j) {
+  for (int j = 0; j < kTargetSlots; ++j) {
     if (died[j] == 0) continue;
     if (onParty) {
       RemoveMember(j);
@@ -453,10 +453,10 @@ void CBattle::EndResultStage() {
 }
 
 void CBattle::EndStatusStage() {
-  for (int slot = 0; slot < FrontSlots; ++slot) {
+  for (int slot = 0; slot < kFrontSlots; ++slot) {
     if (partyAilment[slot][AilmentDeath] != 0) RemoveMember(slot);
   }
-  for (int slot = 0; slot < EnemySlots; ++slot) {
+  for (int slot = 0; slot < kEnemySlots; ++slot) {
     if (enemy[slot] == nullptr || enemyAilment[slot][AilmentDeath] == 0) continue;
     CollectRewards(*enemy[slot]);  // without the death sound
     RemoveEnemy(slot);
@@ -491,7 +491,7 @@ void CBattle::ResolveAction() {
         } else {
           // A play that replaced an enemy leaves a unit in its slot; one that
           // emptied a slot leaves nothing to hit.
-          for (int j = 0; j < TargetSlots; ++j) {
+          for (int j = 0; j < kTargetSlots; ++j) {
             if (targeted[j] != 0 && TargetPresent(j)) ApplyHpChange(j);
           }
         }
@@ -518,21 +518,21 @@ void CBattle::RunVictory() {
   if (resultFrame == 80) {
     PlaySoundHandle(system->decisionSound, 1, 1);
     for (int item : dropItem) {
-      if (item == NoItem) continue;
+      if (item == kNoItem) continue;
       party->itemSeen[item] = 1;
       if (party->itemOwned[item] < kItemCountMax) ++party->itemOwned[item];
     }
     party->AddSkillPts(gainedSkillPts);
     gainedSkillPts = 0;
     // Members who died have left the formation and get the absent share.
-    for (int k = 0; k < CharaCount; ++k) {
+    for (int k = 0; k < kCharaCount; ++k) {
       bool inFormation = false;
-      for (int slot = 0; slot < PartySlots; ++slot) {
+      for (int slot = 0; slot < kPartySlots; ++slot) {
         if (party->formation[slot] == k) inFormation = true;
       }
       const std::int64_t share = inFormation ? gainedExp : Trunc(Mul(gainedExp, 0.8f));
       CChara& c = *party->chara[k];
-      c.exp = ToInt(std::min<std::int64_t>(c.exp + share, ExpCeiling));
+      c.exp = ToInt(std::min<std::int64_t>(c.exp + share, kExpCeiling));
     }
     gainedExp = 0;
     resultFrame = 81;
@@ -542,7 +542,7 @@ void CBattle::RunVictory() {
 }
 
 void CBattle::ApplyTpLoss() {
-  for (int slot = 0; slot < FrontSlots; ++slot) {
+  for (int slot = 0; slot < kFrontSlots; ++slot) {
     if (!FrontOccupied(slot)) continue;
     CChara& c = Member(slot);
     const std::int64_t percent = c.maxHp > 0 ? Trunc(Mul(Div(c.hp, c.maxHp), 100)) : 100;

@@ -9,22 +9,22 @@
 class CBattle;
 class CParty;
 
-inline constexpr int EnemyWorkSize = 100;
+inline constexpr int kEnemyWorkSize = 100;
 
 // Entries of `work` with a meaning shared by every script.
-inline constexpr int WorkTarget = 0;      // the chosen target slot
-inline constexpr int WorkTargetRoll = 1;  // the last target roll
-inline constexpr int WorkActionRoll = 2;  // the last action roll
+inline constexpr int kWorkTarget = 0;      // the chosen target slot
+inline constexpr int kWorkTargetRoll = 1;  // the last target roll
+inline constexpr int kWorkActionRoll = 2;  // the last action roll
 
 // The passes of an action script: a pass returns true once it has created
 // its spell, false when its target slot was empty and the whole decision is
 // to be made again with new rolls. The battle never asks with an empty
 // front, so the bound only keeps a broken field from hanging the game.
-inline constexpr int MaxScriptPasses = 1000;
+inline constexpr int kMaxScriptPasses = 1000;
 
 template <class Pass>
 bool RunScriptPasses(Pass&& pass) {
-  for (int i = 0; i < MaxScriptPasses; ++i) {
+  for (int i = 0; i < kMaxScriptPasses; ++i) {
     if (pass()) return true;
   }
   return false;
@@ -70,5 +70,5 @@ class CEnemy {
   int image = -1;
   int width = 0;
   int height = 0;
-  int work[EnemyWorkSize] = {};
+  int work[kEnemyWorkSize] = {};
 };

@@ -27,10 +27,10 @@ FormationChoice ChooseFormation(int battleId, int floor, int x, int y, int state
   // event states are looked at.
   if (floor == 7) {
     int r0 = RandomUpTo(kRareRollMax);
-    if (state764 == kStateOff && r0 < kRareBelow) return {&kRare7, RareEventFloor7, false};
+    if (state764 == kStateOff && r0 < kRareBelow) return {&kRare7, kRareEventFloor7, false};
   } else if (floor == 8) {
     int r0 = RandomUpTo(kRareRollMax);
-    if (state764 == kStateDone && state811 == kStateOff && r0 < kRareBelow) return {&kRare8, RareEventFloor8, false};
+    if (state764 == kStateDone && state811 == kStateOff && r0 < kRareBelow) return {&kRare8, kRareEventFloor8, false};
   }
   int roll = RandomUpTo(table->MaxRoll());
   choice.list = &table->entry[roll];

@@ -7,10 +7,10 @@
 #include <array>
 #include <span>
 
-inline constexpr int FixedFormationCount = 83;  // battleId 1-83
-inline constexpr int FloorCount = 30;
-inline constexpr int RareEventFloor7 = 764;
-inline constexpr int RareEventFloor8 = 811;
+inline constexpr int kFixedFormationCount = 83;  // battleId 1-83
+inline constexpr int kFloorCount = 30;
+inline constexpr int kRareEventFloor7 = 764;
+inline constexpr int kRareEventFloor8 = 811;
 
 struct Placement {
   int kind;

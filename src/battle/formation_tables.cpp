@@ -42,7 +42,7 @@ constexpr FormationList L(std::initializer_list<int> kinds) {
   return list;
 }
 
-constexpr FormationList kFixed[FixedFormationCount] = {
+constexpr FormationList kFixed[kFixedFormationCount] = {
     At({{6, 310, 208}}),                                                              // 1
     At({{7, 306, 200}}),                                                              // 2
     At({{8, 320, 180}}),                                                              // 3
@@ -395,7 +395,7 @@ constexpr Zone kZones[] = {
 }  // namespace
 
 const FormationList* FixedFormation(int battleId) {
-  if (battleId < 1 || battleId > FixedFormationCount) return nullptr;
+  if (battleId < 1 || battleId > kFixedFormationCount) return nullptr;
   return &kFixed[battleId - 1];
 }
 

@@ -8,8 +8,8 @@
 
 class CBattle;
 
-inline constexpr int SpellWorkSize = 10000;
-inline constexpr int SpellHandleSlots = 32;
+inline constexpr int kSpellWorkSize = 10000;
+inline constexpr int kSpellHandleSlots = 32;
 
 class CSpell {
  public:
@@ -46,13 +46,13 @@ class CSpell {
   int silence;
   int death;        // instant-death chance
   int fifthAilment; // closes the ailment words; always 0
-  int buff[BuffCount];  // modifier changes in Buff order
+  int buff[kBuffCount];  // modifier changes in Buff order
   int element;      // Element
   int gaugeAfter;   // the actor's gauge once the action ends
 
-  int work[SpellWorkSize];
-  int image[SpellHandleSlots];
+  int work[kSpellWorkSize];
+  int image[kSpellHandleSlots];
   int lastImage;
-  int sound[SpellHandleSlots];
+  int sound[kSpellHandleSlots];
   int lastSound;
 };

@@ -23,7 +23,7 @@ constexpr int kTpSlideFrames = 8;
 constexpr int kLooped = 3;
 constexpr int kOnce = 1;
 
-bool IsChara(int slotValue) { return slotValue >= 0 && slotValue < CharaCount; }
+bool IsChara(int slotValue) { return slotValue >= 0 && slotValue < kCharaCount; }
 
 }  // namespace
 
@@ -48,9 +48,9 @@ int CDungeon::Run() {
 
 void CDungeon::TriggerEvent() {
   cellChecked = 1;
-  if (floor < 1 || floor > LastFloor) return;
+  if (floor < 1 || floor > kLastFloor) return;
   const int here = floor * 10000 + x * 100 + y;
-  for (int n = floor * EventsPerFloor; n < (floor + 1) * EventsPerFloor; ++n) {
+  for (int n = floor * kEventsPerFloor; n < (floor + 1) * kEventsPerFloor; ++n) {
     if (eventList->eventState[n] != EventArmed || eventList->eventLocation[n] != here) continue;
     // A number without a script starts nothing: the main loop would run a
     // missing object.
@@ -110,26 +110,26 @@ void CDungeon::Move() {
 }
 
 int CDungeon::CanMove(int facingTo) const {
-  if (x < 0 || x >= MapSize || y < 0 || y >= MapSize) return 0;
+  if (x < 0 || x >= kMapSize || y < 0 || y >= kMapSize) return 0;
   const int v = trueMap[y][x];
   // The grid's border is closed whatever a map says.
   switch (facingTo) {
     case FacingUp: return (v & WallOpenUp) && y > 0 ? 1 : 0;
-    case FacingRight: return (v & WallOpenRight) && x < MapSize - 1 ? 1 : 0;
-    case FacingDown: return (v & WallOpenDown) && y < MapSize - 1 ? 1 : 0;
+    case FacingRight: return (v & WallOpenRight) && x < kMapSize - 1 ? 1 : 0;
+    case FacingDown: return (v & WallOpenDown) && y < kMapSize - 1 ? 1 : 0;
     case FacingLeft: return (v & WallOpenLeft) && x > 0 ? 1 : 0;
     default: return 0;
   }
 }
 
 void CDungeon::Reveal(int cellX, int cellY) {
-  if (cellX < 0 || cellX >= MapSize || cellY < 0 || cellY >= MapSize) return;
+  if (cellX < 0 || cellX >= kMapSize || cellY < 0 || cellY >= kMapSize) return;
   const int v = trueMap[cellY][cellX];
-  observMap[cellY][cellX] = Explored;
-  if ((v & WallOpenUp) && cellY > 0) observMap[cellY - 1][cellX] = Explored;
-  if ((v & WallOpenRight) && cellX < MapSize - 1) observMap[cellY][cellX + 1] = Explored;
-  if ((v & WallOpenDown) && cellY < MapSize - 1) observMap[cellY + 1][cellX] = Explored;
-  if ((v & WallOpenLeft) && cellX > 0) observMap[cellY][cellX - 1] = Explored;
+  observMap[cellY][cellX] = kExplored;
+  if ((v & WallOpenUp) && cellY > 0) observMap[cellY - 1][cellX] = kExplored;
+  if ((v & WallOpenRight) && cellX < kMapSize - 1) observMap[cellY][cellX + 1] = kExplored;
+  if ((v & WallOpenDown) && cellY < kMapSize - 1) observMap[cellY + 1][cellX] = kExplored;
+  if ((v & WallOpenLeft) && cellX > 0) observMap[cellY][cellX - 1] = kExplored;
 }
 
 void CDungeon::CheckEncounter() {
@@ -137,7 +137,7 @@ void CDungeon::CheckEncounter() {
   const int r = RandomUpTo(kEncounterRoll);
   if (r >= static_cast<int>(encounterGauge - kEncounterThreshold)) return;
   system->transitionMode = TransitionBattle;
-  for (int slot = 0; slot < FrontSlots; ++slot) {
+  for (int slot = 0; slot < kFrontSlots; ++slot) {
     if (IsChara(party->formation[slot])) CountUp(party->Chara(party->formation[slot]).battleCount);
   }
   StopSound(floorMusic);

@@ -34,11 +34,11 @@ enum WallBits : int {
   WallOpenLeft = 1,
 };
 
-inline constexpr int MapSize = 50;
-inline constexpr int MapCells = MapSize * MapSize;  // bytes of a DD, DT or DS file
-inline constexpr int LastFloor = 30;  // floors are 1-30
-inline constexpr int Explored = 1;     // the automap byte of an explored cell
-inline constexpr int Unexplored = 0xFF;
+inline constexpr int kMapSize = 50;
+inline constexpr int kMapCells = kMapSize * kMapSize;  // bytes of a DD, DT or DS file
+inline constexpr int kLastFloor = 30;  // floors are 1-30
+inline constexpr int kExplored = 1;     // the automap byte of an explored cell
+inline constexpr int kUnexplored = 0xFF;
 
 // The encounter gauge's rate of a floor.
 float EncounterRateOf(int floor);
@@ -57,8 +57,8 @@ class CDungeon final : public BattleDungeon {
   int active = 0;
   DungeonMode mode = ModeIdle;
   int floor = 0;  // 1-30; 0 before the first entry and after a return to the town
-  int trueMap[MapSize][MapSize] = {};    // [y][x]: WallBits of each cell
-  int observMap[MapSize][MapSize] = {};  // [y][x]: Explored, or anything else
+  int trueMap[kMapSize][kMapSize] = {};    // [y][x]: WallBits of each cell
+  int observMap[kMapSize][kMapSize] = {};  // [y][x]: Explored, or anything else
   int x = 0;  // the party's cell
   int y = 0;
   float encounterGauge = 0.0f;  // percent; battles are possible from 50

@@ -28,8 +28,8 @@ constexpr int kTpSlideFrames = 8;
 }  // namespace
 
 void DrawFloorName(int floor) {
-  if (floor < 1 || floor > LastFloor) return;
-  DrawTextFormat(FloorNames[floor].x, FloorNameY, kWhite, "%s", FloorNames[floor].text);
+  if (floor < 1 || floor > kLastFloor) return;
+  DrawTextFormat(FloorNames[floor].x, kFloorNameY, kWhite, "%s", FloorNames[floor].text);
 }
 
 void CDungeon::CellPosition(int col, int row, int* sx, int* sy) const {
@@ -48,9 +48,9 @@ void CDungeon::CellPosition(int col, int row, int* sx, int* sy) const {
 
 template <typename F>
 void CDungeon::ForArmedEvents(int col, int row, F draw) const {
-  if (floor < 1 || floor > LastFloor) return;
+  if (floor < 1 || floor > kLastFloor) return;
   const int here = floor * 10000 + col * 100 + row;
-  for (int n = floor * EventsPerFloor; n < (floor + 1) * EventsPerFloor; ++n) {
+  for (int n = floor * kEventsPerFloor; n < (floor + 1) * kEventsPerFloor; ++n) {
     if (eventList->eventState[n] == EventArmed && eventList->eventLocation[n] == here) draw(n);
   }
 }
@@ -58,7 +58,7 @@ void CDungeon::ForArmedEvents(int col, int row, F draw) const {
 void CDungeon::Draw() {
   DrawImage(0, 0, system->wallPaper, 0);
   DrawFloor();
-  for (int row = 0; row < MapSize; ++row) {
+  for (int row = 0; row < kMapSize; ++row) {
     DrawSymbolRow(row);
     if (row == y) DrawPartySymbol();
   }
@@ -66,7 +66,7 @@ void CDungeon::Draw() {
   DrawImage(0, 0, backGround, kTransparent);
   if (mode == ModeTpCheck) DrawTpCheck();
   party->DrawPanelBase(0, 350);
-  for (int slot = 0; slot < FrontSlots; ++slot) party->DrawPanelSlot(slot, 184 + 114 * slot, 356);
+  for (int slot = 0; slot < kFrontSlots; ++slot) party->DrawPanelSlot(slot, 184 + 114 * slot, 356);
   if (mode != ModeTpCheck) DrawTextFormat(74, 360, kWhite, "%.1f％", encounterGauge);
   DrawTextFormat(512, 14, kWhite, "%dF", floor);
   DrawFloorName(floor);
@@ -74,11 +74,11 @@ void CDungeon::Draw() {
 }
 
 void CDungeon::DrawFloor() {
-  const int rowEnd = y + kViewRows < MapSize ? y + kViewRows : MapSize;
-  const int colEnd = x + kViewColumns < MapSize ? x + kViewColumns : MapSize;
+  const int rowEnd = y + kViewRows < kMapSize ? y + kViewRows : kMapSize;
+  const int colEnd = x + kViewColumns < kMapSize ? x + kViewColumns : kMapSize;
   for (int row = y - kViewRows > 0 ? y - kViewRows : 0; row < rowEnd; ++row) {
     for (int col = x - kViewColumns > 0 ? x - kViewColumns : 0; col < colEnd; ++col) {
-      if (observMap[row][col] != Explored) continue;
+      if (observMap[row][col] != kExplored) continue;
       int sx, sy;
       CellPosition(col, row, &sx, &sy);
       const int tile = mapGrid[trueMap[row][col] & 15];
@@ -93,14 +93,14 @@ void CDungeon::DrawFloor() {
 }
 
 void CDungeon::DrawSymbolRow(int row) {
-  if (row < 0 || row >= MapSize) return;
-  for (int col = 0; col < MapSize; ++col) {
-    if (observMap[row][col] != Explored) continue;
+  if (row < 0 || row >= kMapSize) return;
+  for (int col = 0; col < kMapSize; ++col) {
+    if (observMap[row][col] != kExplored) continue;
     int sx, sy;
     CellPosition(col, row, &sx, &sy);
     ForArmedEvents(col, row, [&](int n) {
       const int symbol = eventList->eventSymbol[n];
-      if (symbol < 0 || symbol >= SymbolCount) return;
+      if (symbol < 0 || symbol >= kSymbolCount) return;
       DrawImageRotated(sx, sy, 1.0, 0.0, eventList->symbolImage[symbol], kTransparent);
     });
   }
@@ -115,23 +115,23 @@ void CDungeon::DrawPartySymbol() {
 
 void CDungeon::DrawTpCheck() {
   DrawTpCheckFrame(*party, *system, tpCheckSlot, tpCheckStage, tpCheckFrame, kTpSlideFrames, system->lllChoices,
-                   Farewells, static_cast<int>(std::size(Farewells)));
+                   kFarewells, static_cast<int>(std::size(kFarewells)));
 }
 
 void CDungeon::DrawMap() {
   SetBlend(1, 150);
   DrawImage(0, 0, system->blackScreen, kTransparent);
   SetBlend(0, 0);
-  for (int row = 0; row < MapSize; ++row) {
-    for (int col = 0; col < MapSize; ++col) {
-      if (observMap[row][col] == Explored) {
+  for (int row = 0; row < kMapSize; ++row) {
+    for (int col = 0; col < kMapSize; ++col) {
+      if (observMap[row][col] == kExplored) {
         DrawImage(95 + 9 * col, 15 + 9 * row, miniGrid[trueMap[row][col] & 15], kTransparent);
       }
     }
   }
-  for (int row = 0; row < MapSize; ++row) {
-    for (int col = 0; col < MapSize; ++col) {
-      if (observMap[row][col] != Explored) continue;
+  for (int row = 0; row < kMapSize; ++row) {
+    for (int col = 0; col < kMapSize; ++col) {
+      if (observMap[row][col] != kExplored) continue;
       ForArmedEvents(col, row, [&](int) {
         DrawImage(89 + 9 * col, 10 + 9 * row, miniEventSymbol, kTransparent);
       });

@@ -29,13 +29,13 @@ constexpr FloorRate kEncounterRates[] = {
 constexpr float kDefaultRate = 1.6f;
 
 // The music piece of floors 1-30; eleven pieces, some shared.
-constexpr int kFloorPiece[LastFloor + 1] = {
+constexpr int kFloorPiece[kLastFloor + 1] = {
     0, 1, 2, 3, 3, 4, 4, 5, 6, 7, 8,  // floors 1-10
     8, 8, 5, 9, 9, 6, 10, 10, 7, 11,  // 11-20
     8, 5, 6, 5, 9, 1, 2, 7, 3, 11,    // 21-30
 };
 
-bool IsFloor(int floorNo) { return floorNo >= 1 && floorNo <= LastFloor; }
+bool IsFloor(int floorNo) { return floorNo >= 1 && floorNo <= kLastFloor; }
 
 // "DD01.kzd" and the like: a file of the data folder or a slot.
 std::string MapFileName(const char* kind, int floorNo) {
@@ -46,7 +46,7 @@ std::string MapFileName(const char* kind, int floorNo) {
 
 // The floor's map comes with the game; its automap is a working file.
 std::string FloorMapPath(int floorNo) {
-  return savedata::SlotPath(DataSlot, MapFileName("DD", floorNo).c_str());
+  return savedata::SlotPath(kDataSlot, MapFileName("DD", floorNo).c_str());
 }
 std::string AutomapPath(int floorNo) {
   return savedata::WorkPath(MapFileName("DT", floorNo).c_str());
@@ -54,7 +54,7 @@ std::string AutomapPath(int floorNo) {
 
 // The whole file, or false when it is missing or shorter than a map.
 bool ReadMapFile(const std::string& path, std::vector<std::uint8_t>* bytes) {
-  return savedata::ReadFile(path, bytes, MapCells) && bytes->size() == MapCells;
+  return savedata::ReadFile(path, bytes, kMapCells) && bytes->size() == kMapCells;
 }
 
 void ReleaseAll(int* handles, int count) {
@@ -100,23 +100,23 @@ void CDungeon::LoadFloor(int floorNo) {
   std::vector<std::uint8_t> trueBytes;
   std::string file = FloorMapPath(floorNo);
   bool valid = IsFloor(floorNo) && ReadMapFile(file, &trueBytes);
-  for (int i = 0; valid && i < MapCells; ++i) valid = trueBytes[i] <= 15;
+  for (int i = 0; valid && i < kMapCells; ++i) valid = trueBytes[i] <= 15;
   if (!valid) {
     std::fprintf(stderr, "vorrendal: floor map %s is missing or damaged; the floor is all walls\n",
                  file.c_str());
-    trueBytes.assign(MapCells, 0);
+    trueBytes.assign(kMapCells, 0);
   }
   std::vector<std::uint8_t> observBytes;
   file = AutomapPath(floorNo);
   if (!IsFloor(floorNo) || !ReadMapFile(file, &observBytes)) {
     std::fprintf(stderr, "vorrendal: automap %s is missing or short; the floor is unexplored\n",
                  file.c_str());
-    observBytes.assign(MapCells, Unexplored);
+    observBytes.assign(kMapCells, kUnexplored);
   }
-  for (int row = 0; row < MapSize; ++row) {
-    for (int col = 0; col < MapSize; ++col) {
-      trueMap[row][col] = trueBytes[row * MapSize + col];
-      observMap[row][col] = observBytes[row * MapSize + col];
+  for (int row = 0; row < kMapSize; ++row) {
+    for (int col = 0; col < kMapSize; ++col) {
+      trueMap[row][col] = trueBytes[row * kMapSize + col];
+      observMap[row][col] = observBytes[row * kMapSize + col];
     }
   }
 
@@ -143,27 +143,27 @@ void CDungeon::ReleaseFloor() {
 
 void CDungeon::WriteObservMap() const {
   if (!IsFloor(floor)) return;
-  std::uint8_t bytes[MapCells];
-  for (int row = 0; row < MapSize; ++row) {
-    for (int col = 0; col < MapSize; ++col) {
-      bytes[row * MapSize + col] = static_cast<std::uint8_t>(observMap[row][col]);
+  std::uint8_t bytes[kMapCells];
+  for (int row = 0; row < kMapSize; ++row) {
+    for (int col = 0; col < kMapSize; ++col) {
+      bytes[row * kMapSize + col] = static_cast<std::uint8_t>(observMap[row][col]);
     }
   }
   // Every load rebuilds the working set, so a crash here loses nothing saved.
   const std::string file = AutomapPath(floor);
-  if (!savedata::WriteFilePlain(file, bytes, MapCells)) {
+  if (!savedata::WriteFilePlain(file, bytes, kMapCells)) {
     std::fprintf(stderr, "vorrendal: cannot write %s\n", file.c_str());
   }
 }
 
 int CDungeon::SaveObservMap(int floorNo, int slot) const {
-  if (!IsFloor(floorNo) || slot < 1 || slot > savedata::SlotCount) return 0;
+  if (!IsFloor(floorNo) || slot < 1 || slot > savedata::kSlotCount) return 0;
   // Cells the working file lacks are saved unexplored.
   std::vector<std::uint8_t> bytes;
-  savedata::ReadFile(AutomapPath(floorNo), &bytes, MapCells);
-  bytes.resize(MapCells, Unexplored);
+  savedata::ReadFile(AutomapPath(floorNo), &bytes, kMapCells);
+  bytes.resize(kMapCells, kUnexplored);
   const std::string name = MapFileName("DS", floorNo);
-  if (savedata::WriteSlotFile(slot, name.c_str(), bytes.data(), MapCells)) return 1;
+  if (savedata::WriteSlotFile(slot, name.c_str(), bytes.data(), kMapCells)) return 1;
   std::fprintf(stderr, "vorrendal: cannot write %s of save slot %d\n", name.c_str(), slot);
   return 0;
 }

@@ -14,10 +14,10 @@ constexpr int kPortraitY = 30;
 constexpr int kBalloonAlpha = 200;
 constexpr int kBalloonY = 200;
 
-int LastSlot(int last) { return last < EventHandleSlots ? last : EventHandleSlots - 1; }
+int LastSlot(int last) { return last < kEventHandleSlots ? last : kEventHandleSlots - 1; }
 
-int Handle(const int (&slots)[EventHandleSlots], int slot) {
-  return slot >= 0 && slot < EventHandleSlots ? slots[slot] : 0;
+int Handle(const int (&slots)[kEventHandleSlots], int slot) {
+  return slot >= 0 && slot < kEventHandleSlots ? slots[slot] : 0;
 }
 
 }  // namespace

@@ -5,15 +5,15 @@
 class CEventList;
 class CSystem;
 
-inline constexpr int EventHandleSlots = 32;
+inline constexpr int kEventHandleSlots = 32;
 
 class CEvent {
  public:
   CEventList* eventList = nullptr;
   int step = 0;
   int frameCounter = 0;  // frames in the current step; slides the portraits
-  int image[EventHandleSlots] = {};  // pictures from slot 1 up; slot 0 stays 0
-  int sound[EventHandleSlots] = {};  // sounds from slot 0 up
+  int image[kEventHandleSlots] = {};  // pictures from slot 1 up; slot 0 stays 0
+  int sound[kEventHandleSlots] = {};  // sounds from slot 0 up
   int lastImage = 0;  // highest slot filled, inclusive; released on deletion
   int lastSound = -1;
 

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int kTownEventCount = EventsPerFloor;  // numbers 0-99
-constexpr int kSaveSlotCount = savedata::SlotCount;
+constexpr int kTownEventCount = kEventsPerFloor;  // numbers 0-99
+constexpr int kSaveSlotCount = savedata::kSlotCount;
 
 }  // namespace
 
@@ -24,14 +24,14 @@ CEventList::CEventList() {
   BuildEventTables(eventLocation, eventSymbol);
   symbolImage[0] = 0;
   char path[40];
-  for (int k = 1; k < SymbolCount; ++k) {
+  for (int k = 1; k < kSymbolCount; ++k) {
     std::snprintf(path, sizeof path, "img/Event_Symbol%d.png", k);
     symbolImage[k] = LoadImageFile(path);
   }
 }
 
 CEventList::~CEventList() {
-  for (int k = 1; k < SymbolCount; ++k) ReleaseImage(symbolImage[k]);
+  for (int k = 1; k < kSymbolCount; ++k) ReleaseImage(symbolImage[k]);
 }
 
 void CEventList::DropScriptAfterDefeat() {
@@ -55,15 +55,15 @@ int CEventList::StartTownEvent(int location) {
 }
 
 int CEventList::LoadStandPicture(int k) {
-  if (k < 0 || k >= CharaCount) return 0;
+  if (k < 0 || k >= kCharaCount) return 0;
   return LoadCharaPicture(k, "_Stand.png");
 }
 
 void CEventList::LoadStates(int slot) {
-  if (slot < DataSlot || slot > kSaveSlotCount) return;
+  if (slot < kDataSlot || slot > kSaveSlotCount) return;
   const std::string path = savedata::SlotPath(slot, "E00.kzd");
   std::vector<std::uint8_t> bytes;
-  if (!savedata::ReadFile(path, &bytes, EventFileBytes)) {
+  if (!savedata::ReadFile(path, &bytes, kEventFileBytes)) {
     std::fprintf(stderr, "warning: %s cannot be read; the event states stay as they were\n",
                  path.c_str());
     return;
@@ -74,7 +74,7 @@ void CEventList::LoadStates(int slot) {
 void CEventList::SaveStates(int slot) {
   // The data folder holds the new-game states and is never written.
   if (slot < 1 || slot > kSaveSlotCount) return;
-  std::uint8_t bytes[EventFileBytes];
+  std::uint8_t bytes[kEventFileBytes];
   EncodeEventStates(eventState, bytes);
   if (!savedata::WriteSlotFile(slot, "E00.kzd", bytes, sizeof bytes)) {
     std::fprintf(stderr, "warning: the event states of slot %d cannot be written\n", slot);

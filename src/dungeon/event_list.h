@@ -12,9 +12,9 @@ class CDungeon;
 class CBattle;
 class CEvent;
 
-inline constexpr int EventCount = 3100;
-inline constexpr int EventsPerFloor = 100;
-inline constexpr int SymbolCount = 13;
+inline constexpr int kEventCount = 3100;
+inline constexpr int kEventsPerFloor = 100;
+inline constexpr int kSymbolCount = 13;
 
 enum EventState : int {
   EventOff = 0,
@@ -40,7 +40,7 @@ enum MapSymbol : int {
 
 // The town's location codes: 0 starts from the town's own frame, 1, 2, 3 and
 // 5 on entering that facility.
-inline constexpr int TownFrameLocation = 0;
+inline constexpr int kTownFrameLocation = 0;
 
 class CEventList final : public BattleScripts {
  public:
@@ -56,12 +56,12 @@ class CEventList final : public BattleScripts {
   int running = 0;
   // floor * 10000 + x * 100 + y of each event's cell; for town events 0 or
   // the facility number; -1 where not placed. Fixed after construction.
-  int eventLocation[EventCount];
+  int eventLocation[kEventCount];
   // An EventState, or the value of a game variable for numbers without a
   // script. Only the low byte survives a save.
-  int eventState[EventCount];
-  int eventSymbol[EventCount];  // the automap symbol of an armed event
-  int symbolImage[SymbolCount];  // [0] is no picture
+  int eventState[kEventCount];
+  int eventSymbol[kEventCount];  // the automap symbol of an armed event
+  int symbolImage[kSymbolCount];  // [0] is no picture
 
   // Builds the tables and loads the symbol pictures; needs the kit.
   CEventList();

@@ -11,7 +11,7 @@ struct EventPlacement {
   signed char symbol;
 };
 
-inline constexpr EventPlacement FloorEventPlacements[] = {
+inline constexpr EventPlacement kFloorEventPlacements[] = {
     // Floor 1
     {110, 110, 19, 15, -1}, {111, 111, 19, 5, -1}, {112, 112, 22, 11, -1}, {113, 113, 36, 28, 4},
     {114, 114, 32, 19, -1}, {115, 115, 24, 29, -1}, {116, 116, 29, 27, 4}, {117, 117, 30, 7, -1},

@@ -8,17 +8,17 @@
 
 #include "dungeon/event_list.h"
 
-inline constexpr int EventBlockBytes = EventsPerFloor + 4;
-inline constexpr int EventFileBytes = EventCount / EventsPerFloor * EventBlockBytes;
+inline constexpr int kEventBlockBytes = kEventsPerFloor + 4;
+inline constexpr int kEventFileBytes = kEventCount / kEventsPerFloor * kEventBlockBytes;
 
 constexpr int EventStateOffset(int eventNo) {
-  return eventNo / EventsPerFloor * EventBlockBytes + eventNo % EventsPerFloor;
+  return eventNo / kEventsPerFloor * kEventBlockBytes + eventNo % kEventsPerFloor;
 }
 
 // The low byte of every state, fillers 0xFF.
-void EncodeEventStates(const int (&state)[EventCount], std::uint8_t (&bytes)[EventFileBytes]);
+void EncodeEventStates(const int (&state)[kEventCount], std::uint8_t (&bytes)[kEventFileBytes]);
 // Every state from its byte; a state whose byte lies past the end reads -1.
-void DecodeEventStates(const std::uint8_t* bytes, std::size_t size, int (&state)[EventCount]);
+void DecodeEventStates(const std::uint8_t* bytes, std::size_t size, int (&state)[kEventCount]);
 
 // Writes "save/data/E00.kzd", the states a new game starts from.
 bool WriteNewGameEventStates();

@@ -8,8 +8,8 @@ constexpr struct {
   int eventNo;
   int location;
 } kTownEvents[] = {
-    {0, TownFrameLocation}, {1, 1}, {2, 2}, {3, 3}, {5, 5}, {6, TownFrameLocation},
-    {7, TownFrameLocation},
+    {0, kTownFrameLocation}, {1, 1}, {2, 2}, {3, 3}, {5, 5}, {6, kTownFrameLocation},
+    {7, kTownFrameLocation},
 };
 
 // Whole runs of warp tiles and of gates, set before the single symbols.
@@ -26,20 +26,20 @@ constexpr struct {
 
 }  // namespace
 
-void BuildEventTables(int (&location)[EventCount], int (&symbol)[EventCount]) {
-  for (int n = 0; n < EventCount; ++n) {
+void BuildEventTables(int (&location)[kEventCount], int (&symbol)[kEventCount]) {
+  for (int n = 0; n < kEventCount; ++n) {
     location[n] = -1;
     symbol[n] = SymbolEvent;
   }
   for (const auto& t : kTownEvents) location[t.eventNo] = t.location;
-  for (const EventPlacement& p : FloorEventPlacements) {
-    const int code = p.first / EventsPerFloor * 10000 + p.x * 100 + p.y;
+  for (const EventPlacement& p : kFloorEventPlacements) {
+    const int code = p.first / kEventsPerFloor * 10000 + p.x * 100 + p.y;
     for (int n = p.first; n <= p.last; ++n) location[n] = code;
   }
   for (const auto& r : kSymbolRanges) {
     for (int n = r.first; n <= r.last; ++n) symbol[n] = r.symbol;
   }
-  for (const EventPlacement& p : FloorEventPlacements) {
+  for (const EventPlacement& p : kFloorEventPlacements) {
     if (p.symbol < 0) continue;
     for (int n = p.first; n <= p.last; ++n) symbol[n] = p.symbol;
   }

@@ -6,8 +6,8 @@
 
 // Every location -1 but those of the 1,126 placed events; every symbol 1
 // but those the placement and the warp and gate ranges give.
-void BuildEventTables(int (&location)[EventCount], int (&symbol)[EventCount]);
+void BuildEventTables(int (&location)[kEventCount], int (&symbol)[kEventCount]);
 
 // The events that a new game starts armed: the prologue, the town's
 // introductions and floor 1's start scene, which no script arms.
-inline constexpr int NewGameArmedEvents[] = {0, 1, 2, 3, 5, 6, 129};
+inline constexpr int kNewGameArmedEvents[] = {0, 1, 2, 3, 5, 6, 129};

@@ -7,7 +7,7 @@ struct FarewellLines {
   const char* line[3];
 };
 
-inline constexpr FarewellLines Farewells[40] = {
+inline constexpr FarewellLines kFarewells[40] = {
     {2, {"ごめん、私はもう限界みたい……", "先に帰らせてもらうわね。"}},
     {2, {"さすがにちょっとキツくなってきたぜ。", "悪いが一足先に休ませてもらうぞ。"}},
     {2, {"なんだか退屈になってきちゃった。", "あとはあなたたちに任せるわ。"}},
@@ -52,16 +52,16 @@ inline constexpr FarewellLines Farewells[40] = {
 
 // What the first five say when a rest in the camp menu has worn them out;
 // the others leave with the two notices only.
-inline constexpr FarewellLines RestFarewells[5] = {
-    Farewells[0],
-    Farewells[1],
-    Farewells[2],
+inline constexpr FarewellLines kRestFarewells[5] = {
+    kFarewells[0],
+    kFarewells[1],
+    kFarewells[2],
     {3, {"申し訳ございません、もう限界ですわ。", "わたくしは一足先に帰って、", "皆様のお茶の準備をしておきますわ。"}},
-    Farewells[4],
+    kFarewells[4],
 };
 
 // Character 0 when the whole front has left.
-inline constexpr const char* AllWornOutLines[2] = {
+inline constexpr const char* kAllWornOutLines[2] = {
     "みんなもうヘトヘトみたいね……",
     "今日のところは、いったん戻りましょう。",
 };

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr const char* kDrawings[LastFloor + 1] = {
+constexpr const char* kDrawings[kLastFloor + 1] = {
     nullptr,
 #include "../../data/floors/DD01.map"
     ,
@@ -71,5 +71,5 @@ constexpr const char* kDrawings[LastFloor + 1] = {
 }  // namespace
 
 const char* FloorMapDrawing(int floor) {
-  return floor >= 1 && floor <= LastFloor ? kDrawings[floor] : nullptr;
+  return floor >= 1 && floor <= kLastFloor ? kDrawings[floor] : nullptr;
 }

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr int kLines = 2 * MapSize + 1;
-constexpr int kColumns = 3 * MapSize + 1;
+constexpr int kLines = 2 * kMapSize + 1;
+constexpr int kColumns = 3 * kMapSize + 1;
 
 std::string Where(int line, int column, const char* what) {
   return "line " + std::to_string(line + 1) + ", column " + std::to_string(column + 1) + ": " + what;
@@ -34,7 +34,7 @@ bool ApplyWall(std::string_view wall, std::string_view both, std::string_view fo
 
 }  // namespace
 
-bool CompileFloorMap(std::string_view drawing, unsigned char masks[MapCells], std::string* error) {
+bool CompileFloorMap(std::string_view drawing, unsigned char masks[kMapCells], std::string* error) {
   while (!drawing.empty() && drawing.front() == '\n') drawing.remove_prefix(1);
   std::string_view lines[kLines];
   for (int i = 0; i < kLines; ++i) {
@@ -52,7 +52,7 @@ bool CompileFloorMap(std::string_view drawing, unsigned char masks[MapCells], st
   }
 
   unsigned char border = 0;  // stands in for the cells beyond the border
-  for (int i = 0; i < MapCells; ++i) masks[i] = 0;
+  for (int i = 0; i < kMapCells; ++i) masks[i] = 0;
   for (int line = 0; line < kLines; line += 2) {
     for (int at = 0; at < kColumns; at += 3) {
       if (lines[line][at] != '+') {
@@ -60,16 +60,16 @@ bool CompileFloorMap(std::string_view drawing, unsigned char masks[MapCells], st
         return false;
       }
     }
-    for (int col = 0; col < MapSize; ++col) {
+    for (int col = 0; col < kMapSize; ++col) {
       const int row = line / 2;  // the row below this wall
-      unsigned char* above = row > 0 ? &masks[(row - 1) * MapSize + col] : &border;
-      unsigned char* below = row < MapSize ? &masks[row * MapSize + col] : &border;
+      unsigned char* above = row > 0 ? &masks[(row - 1) * kMapSize + col] : &border;
+      unsigned char* below = row < kMapSize ? &masks[row * kMapSize + col] : &border;
       const std::string_view wall = lines[line].substr(3 * col + 1, 2);
       if (!ApplyWall(wall, "  ", "vv", "^^", "--", above, below, WallOpenDown, WallOpenUp)) {
         *error = Where(line, 3 * col + 1, "a wall must be \"--\", \"  \", \"vv\" or \"^^\"");
         return false;
       }
-      if ((row == 0 || row == MapSize) && wall != "--") {
+      if ((row == 0 || row == kMapSize) && wall != "--") {
         *error = Where(line, 3 * col + 1, "the border must stay closed");
         return false;
       }
@@ -77,15 +77,15 @@ bool CompileFloorMap(std::string_view drawing, unsigned char masks[MapCells], st
   }
   for (int line = 1; line < kLines; line += 2) {
     const int row = line / 2;
-    for (int col = 0; col <= MapSize; ++col) {
-      unsigned char* left = col > 0 ? &masks[row * MapSize + col - 1] : &border;
-      unsigned char* right = col < MapSize ? &masks[row * MapSize + col] : &border;
+    for (int col = 0; col <= kMapSize; ++col) {
+      unsigned char* left = col > 0 ? &masks[row * kMapSize + col - 1] : &border;
+      unsigned char* right = col < kMapSize ? &masks[row * kMapSize + col] : &border;
       const std::string_view side = lines[line].substr(3 * col, 1);
       if (!ApplyWall(side, " ", ">", "<", "|", left, right, WallOpenRight, WallOpenLeft)) {
         *error = Where(line, 3 * col, "a side must be '|', ' ', '>' or '<'");
         return false;
       }
-      if ((col == 0 || col == MapSize) && side != "|") {
+      if ((col == 0 || col == kMapSize) && side != "|") {
         *error = Where(line, 3 * col, "the border must stay closed");
         return false;
       }
@@ -95,8 +95,8 @@ bool CompileFloorMap(std::string_view drawing, unsigned char masks[MapCells], st
 }
 
 bool WriteFloorMaps() {
-  for (int floor = 1; floor <= LastFloor; ++floor) {
-    unsigned char masks[MapCells];
+  for (int floor = 1; floor <= kLastFloor; ++floor) {
+    unsigned char masks[kMapCells];
     std::string error;
     if (!CompileFloorMap(FloorMapDrawing(floor), masks, &error)) {
       std::fprintf(stderr, "floor map DD%02d: %s\n", floor, error.c_str());
@@ -106,7 +106,7 @@ bool WriteFloorMaps() {
     std::snprintf(name, sizeof name, "DD%02d.kzd", floor);
     const std::string path = savedata::SlotPath(0, name);
     std::FILE* fp = std::fopen(path.c_str(), "wb");
-    const bool written = fp && std::fwrite(masks, 1, MapCells, fp) == MapCells;
+    const bool written = fp && std::fwrite(masks, 1, kMapCells, fp) == kMapCells;
     const bool closed = fp && std::fclose(fp) == 0;
     if (!written || !closed) {
       std::fprintf(stderr, "cannot write %s\n", path.c_str());

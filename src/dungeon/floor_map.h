@@ -17,7 +17,7 @@
 
 // The cell masks of a drawing, row by row (byte y * 50 + x). On a fault it
 // returns false and says where in `error`.
-bool CompileFloorMap(std::string_view drawing, unsigned char masks[MapCells], std::string* error);
+bool CompileFloorMap(std::string_view drawing, unsigned char masks[kMapCells], std::string* error);
 
 // The shipped drawing of floor 1-30; nullptr for any other number.
 const char* FloorMapDrawing(int floor);

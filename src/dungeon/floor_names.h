@@ -4,10 +4,10 @@
 
 struct FloorName {
   const char* text;
-  int x;  // drawn at (x, FloorNameY)
+  int x;  // drawn at (x, kFloorNameY)
 };
 
-inline constexpr int FloorNameY = 31;
+inline constexpr int kFloorNameY = 31;
 
 inline constexpr FloorName FloorNames[31] = {
     {nullptr, 0},  // the town has none

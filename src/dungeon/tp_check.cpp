@@ -11,7 +11,7 @@ constexpr unsigned int kWhite = 0xFFFFFF;
 constexpr int kTransparent = 1;
 constexpr int kAlpha = 1;
 
-bool IsChara(int slotValue) { return slotValue >= 0 && slotValue < CharaCount; }
+bool IsChara(int slotValue) { return slotValue >= 0 && slotValue < kCharaCount; }
 
 void DrawAlpha(int param, int x, int y, int image) {
   SetBlend(kAlpha, param);
@@ -41,7 +41,7 @@ TpCheckOutcome StepTpCheck(CParty& party, int& slot, int& stage, int& frame, boo
     if (stage == 2 && frame > 0) --frame;
     if (stage == 1 && frame == slideFrames && decide) stage = 2;
     if (stage == 2 && frame == 0) {
-      formation[slot] = EmptySlot;  // out of the formation, still in the roster
+      formation[slot] = kEmptySlot;  // out of the formation, still in the roster
       stage = 0;
       ++slot;
     }
@@ -50,9 +50,9 @@ TpCheckOutcome StepTpCheck(CParty& party, int& slot, int& stage, int& frame, boo
     if (frame < slideFrames) ++frame;
     if (frame == slideFrames && decide) return TpCheckGoesHome;
   }
-  if (slot >= PartySlots) {
+  if (slot >= kPartySlots) {
     bool front = false;
-    for (int s = 0; s < FrontSlots; ++s) front = front || IsChara(formation[s]);
+    for (int s = 0; s < kFrontSlots; ++s) front = front || IsChara(formation[s]);
     slot = 0;
     if (front) return TpCheckFrontStands;
     stage = 3;
@@ -68,7 +68,7 @@ void DrawTpCheckFrame(CParty& party, const CSystem& system, int slot, int stage,
 
 void DrawTpCheckStand(CParty& party, int slot, int stage, int frame) {
   if (stage == 1 || stage == 2) {
-    const int k = slot >= 0 && slot < PartySlots ? party.formation[slot] : EmptySlot;
+    const int k = slot >= 0 && slot < kPartySlots ? party.formation[slot] : kEmptySlot;
     if (IsChara(k)) DrawStandSlide(party.Chara(k).stand, frame);
   } else if (stage == 3) {
     DrawStandSlide(party.Chara(0).stand, frame);
@@ -79,7 +79,7 @@ void DrawTpCheckNotice(CParty& party, const CSystem& system, int slot, int stage
                        int nameBox, const FarewellLines* farewells, int farewellCount) {
   if (frame != slideFrames) return;
   if (stage == 1) {
-    const int k = slot >= 0 && slot < PartySlots ? party.formation[slot] : EmptySlot;
+    const int k = slot >= 0 && slot < kPartySlots ? party.formation[slot] : kEmptySlot;
     if (!IsChara(k)) return;
     const CChara& c = party.Chara(k);
     DrawBalloon(system);
@@ -92,7 +92,7 @@ void DrawTpCheckNotice(CParty& party, const CSystem& system, int slot, int stage
     for (int i = 0; i < lines.count; ++i) DrawTextFormat(208, 230 + 17 * i, kWhite, "%s", lines.line[i]);
   } else if (stage == 3) {
     DrawBalloon(system);
-    DrawTextFormat(208, 230, kWhite, "%s", AllWornOutLines[0]);
-    DrawTextFormat(208, 247, kWhite, "%s", AllWornOutLines[1]);
+    DrawTextFormat(208, 230, kWhite, "%s", kAllWornOutLines[0]);
+    DrawTextFormat(208, 247, kWhite, "%s", kAllWornOutLines[1]);
   }
 }

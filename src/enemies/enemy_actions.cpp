@@ -18,33 +18,33 @@ CastObserver ObserveCasts(CastObserver observer) {
 }
 
 int ActionRoll(CEnemy& e, int max) {
-  e.work[WorkActionRoll] = RandomUpTo(max);
-  return e.work[WorkActionRoll];
+  e.work[kWorkActionRoll] = RandomUpTo(max);
+  return e.work[kWorkActionRoll];
 }
 
 bool TargetRoll(CEnemy& e, const TargetTable& table) {
   const int roll = RandomUpTo(99);
-  e.work[WorkTargetRoll] = roll;
-  for (int s = 0; s < FrontSlots; ++s) {
+  e.work[kWorkTargetRoll] = roll;
+  for (int s = 0; s < kFrontSlots; ++s) {
     if (table.first[s] <= roll && roll <= table.last[s]) {
-      e.work[WorkTarget] = s;
+      e.work[kWorkTarget] = s;
       break;
     }
   }
-  return FrontOccupied(e, e.work[WorkTarget]);
+  return FrontOccupied(e, e.work[kWorkTarget]);
 }
 
 int FirstOrSecond(CEnemy& e, int firstAbove) {
-  e.work[WorkTargetRoll] = RandomUpTo(99);
-  e.work[WorkSecondPick] = 0;
+  e.work[kWorkTargetRoll] = RandomUpTo(99);
+  e.work[kWorkSecondPick] = 0;
   int count = 0;
-  for (int s = 0; s < FrontSlots; ++s) count += FrontOccupied(e, s) ? 1 : 0;
-  e.work[WorkOccupiedCount] = count;
+  for (int s = 0; s < kFrontSlots; ++s) count += FrontOccupied(e, s) ? 1 : 0;
+  e.work[kWorkOccupiedCount] = count;
   if (count == 0) return -1;
-  const bool second = count > 1 && e.work[WorkTargetRoll] <= firstAbove;
-  if (second) e.work[WorkSecondPick] = 1;
+  const bool second = count > 1 && e.work[kWorkTargetRoll] <= firstAbove;
+  if (second) e.work[kWorkSecondPick] = 1;
   int seen = 0;
-  for (int s = 0; s < FrontSlots; ++s) {
+  for (int s = 0; s < kFrontSlots; ++s) {
     if (!FrontOccupied(e, s)) continue;
     if (seen == (second ? 1 : 0)) return s;
     ++seen;
@@ -57,11 +57,11 @@ bool Chance(int below, int max) { return RandomUpTo(max) < below; }
 int Tick(CEnemy& e, int word) { return ++e.work[word]; }
 
 bool FrontOccupied(const CEnemy& e, int slot) {
-  return slot >= 0 && slot < FrontSlots && e.party->formation[slot] != EmptySlot;
+  return slot >= 0 && slot < kFrontSlots && e.party->formation[slot] != kEmptySlot;
 }
 
 int FirstOccupied(const CEnemy& e) {
-  for (int s = 0; s < FrontSlots; ++s) {
+  for (int s = 0; s < kFrontSlots; ++s) {
     if (FrontOccupied(e, s)) return s;
   }
   return -1;
@@ -105,7 +105,7 @@ bool Perform(CEnemy& e, const Move& move) {
       return true;
     case Aim::Rolled:
       if (!TargetRoll(e, *move.targets)) return false;
-      CastAt(e, move.spell, e.work[WorkTarget]);
+      CastAt(e, move.spell, e.work[kWorkTarget]);
       return true;
     case Aim::Found: {
       const int s = FirstOccupied(e);
@@ -120,7 +120,7 @@ bool Perform(CEnemy& e, const Move& move) {
       CastAt(e, move.spell, ActorSlot(e));
       return true;
     case Aim::Remembered:
-      CastAt(e, move.spell, e.work[WorkTarget]);
+      CastAt(e, move.spell, e.work[kWorkTarget]);
       return true;
     case Aim::FirstOrSecondPick: {
       const int s = FirstOrSecond(e);
@@ -129,7 +129,7 @@ bool Perform(CEnemy& e, const Move& move) {
       return true;
     }
     case Aim::WhileRememberedHeld:
-      if (!FrontOccupied(e, e.work[WorkTarget])) return false;
+      if (!FrontOccupied(e, e.work[kWorkTarget])) return false;
       Cast(e, move.spell);
       return true;
   }
@@ -188,37 +188,37 @@ struct FormMoves {
   Ladder ladder;
 };
 
-constexpr Rung kForm0[] = {{19, Rolled(kAttack, FrontWeighted)}, {39, Rolled(392, FrontWeighted)},
-                           {59, Rolled(364, FrontWeighted)}, {79, Fixed(333, 0)}, {99, Fixed(393, 0)}};
-constexpr Rung kForm1[] = {{14, Rolled(392, FrontWeighted)}, {29, Fixed(393, 0)}, {54, Rolled(172, FrontWeighted)},
-                           {79, Rolled(115, EvenTargets)}, {99, Fixed(140, 0)}};
-constexpr Rung kForm2[] = {{24, Rolled(392, FrontWeighted)}, {39, Fixed(393, 0)}, {59, Fixed(177, 0)},
+constexpr Rung kForm0[] = {{19, Rolled(kAttack, kFrontWeighted)}, {39, Rolled(392, kFrontWeighted)},
+                           {59, Rolled(364, kFrontWeighted)}, {79, Fixed(333, 0)}, {99, Fixed(393, 0)}};
+constexpr Rung kForm1[] = {{14, Rolled(392, kFrontWeighted)}, {29, Fixed(393, 0)}, {54, Rolled(172, kFrontWeighted)},
+                           {79, Rolled(115, kEvenTargets)}, {99, Fixed(140, 0)}};
+constexpr Rung kForm2[] = {{24, Rolled(392, kFrontWeighted)}, {39, Fixed(393, 0)}, {59, Fixed(177, 0)},
                            {84, Fixed(368, 0)}, {99, Fixed(124, 0)}};
-constexpr Rung kForm3[] = {{19, Rolled(392, FrontWeighted)}, {29, Fixed(393, 0)}, {59, Rolled(351, EvenTargets)},
+constexpr Rung kForm3[] = {{19, Rolled(392, kFrontWeighted)}, {29, Fixed(393, 0)}, {59, Rolled(351, kEvenTargets)},
                            {84, Fixed(374, 0)}, {99, Fixed(356, 0)}};
-constexpr Rung kForm4[] = {{19, Rolled(392, FrontWeighted)}, {29, Fixed(393, 0)}, {59, Rolled(141, EvenTargets)},
+constexpr Rung kForm4[] = {{19, Rolled(392, kFrontWeighted)}, {29, Fixed(393, 0)}, {59, Rolled(141, kEvenTargets)},
                            {84, Fixed(363, 0)}, {99, Fixed(349, 0)}};
-constexpr Rung kForm5[] = {{19, Rolled(392, FrontWeighted)}, {29, Fixed(393, 0)}, {59, Rolled(170, EvenTargets)},
+constexpr Rung kForm5[] = {{19, Rolled(392, kFrontWeighted)}, {29, Fixed(393, 0)}, {59, Rolled(170, kEvenTargets)},
                            {79, Fixed(348, 0)}, {99, Fixed(171, 0)}};
-constexpr Rung kForm6[] = {{24, Rolled(392, FrontWeighted)}, {39, Fixed(393, 0)}, {64, Fixed(368, 0)},
+constexpr Rung kForm6[] = {{24, Rolled(392, kFrontWeighted)}, {39, Fixed(393, 0)}, {64, Fixed(368, 0)},
                            {94, Fixed(155, 0)}, {99, Fixed(198, 0)}};
-constexpr Rung kForm7[] = {{49, Rolled(392, FrontWeighted)}, {99, Fixed(393, 0)}};
+constexpr Rung kForm7[] = {{49, Rolled(392, kFrontWeighted)}, {99, Fixed(393, 0)}};
 
-constexpr FormMoves kForms[SixFormFinal + 1] = {
+constexpr FormMoves kForms[kSixFormFinal + 1] = {
     {false, Untargeted(0), kForm0},   {true, Fixed(144, 0), kForm1}, {true, Fixed(394, 0), kForm2},
     {true, Fixed(375, 0), kForm3},    {true, Fixed(395, 0), kForm4}, {true, Fixed(396, 0), kForm5},
     {true, Fixed(353, 0), kForm6},    {true, OnSelf(397), kForm7},
 };
 
-bool ElementForm(int form) { return form >= 1 && form <= SixFormElements; }
+bool ElementForm(int form) { return form >= 1 && form <= kSixFormElements; }
 
 void AskForChange(CEnemy& e, int spell) {
   CastAt(e, spell, ActorSlot(e));
-  e.work[SixFormTurns] = 0;
+  e.work[kSixFormTurns] = 0;
 }
 
 void Regenerate(CEnemy& e, const SixFormBoss& boss, int current) {
-  for (int k = 1; k <= SixFormElements; ++k) {
+  for (int k = 1; k <= kSixFormElements; ++k) {
     int& stored = e.work[SixFormStoredWord(k)];
     if (e.work[SixFormFlagWord(k)] == 1 && k != current) stored += boss.regain;
     if (stored > boss.caps[k - 1]) stored = boss.caps[k - 1];
@@ -227,14 +227,14 @@ void Regenerate(CEnemy& e, const SixFormBoss& boss, int current) {
 
 bool SixFormPass(CEnemy& e, const SixFormBoss& boss) {
   const int roll = ActionRoll(e);
-  int form = e.work[SixFormCurrent];
+  int form = e.work[kSixFormCurrent];
   if (ElementForm(form)) {
     Regenerate(e, boss, form);
     if (e.hp < boss.changeBelow) {
       AskForChange(e, kFormDefeated);
       return true;
     }
-    if (e.work[SixFormTurns] >= kVoluntaryTurns && Chance(kVoluntaryBelow)) {
+    if (e.work[kSixFormTurns] >= kVoluntaryTurns && Chance(kVoluntaryBelow)) {
       AskForChange(e, kChangeForm);
       return true;
     }
@@ -245,26 +245,26 @@ bool SixFormPass(CEnemy& e, const SixFormBoss& boss) {
   }
   // Only this script and spells 390 and 391 write the form; a number off the
   // table still reads no further than the final form's moves.
-  if (form < 0 || form > SixFormFinal) form = SixFormFinal;
+  if (form < 0 || form > kSixFormFinal) form = kSixFormFinal;
   const FormMoves& moves = kForms[form];
-  if (moves.hasSpecial && e.work[SixFormTurns] % kSpecialEvery == 0) return Perform(e, moves.special);
+  if (moves.hasSpecial && e.work[kSixFormTurns] % kSpecialEvery == 0) return Perform(e, moves.special);
   return PerformRung(e, roll, moves.ladder);
 }
 
 }  // namespace
 
 void PresetSixForms(CEnemy& e, const SixFormBoss& boss) {
-  e.work[SixFormCurrent] = 0;
-  e.work[SixFormTurns] = 0;
-  for (int k = 1; k <= SixFormElements; ++k) {
+  e.work[kSixFormCurrent] = 0;
+  e.work[kSixFormTurns] = 0;
+  for (int k = 1; k <= kSixFormElements; ++k) {
     e.work[SixFormFlagWord(k)] = 1;
     e.work[SixFormStoredWord(k)] = boss.caps[k - 1];
   }
 }
 
 void RunSixForms(CEnemy& e, const SixFormBoss& boss) {
-  ++e.work[SixFormTurns];
-  if (boss.finalStats && e.work[SixFormCurrent] == SixFormFinal) {
+  ++e.work[kSixFormTurns];
+  if (boss.finalStats && e.work[kSixFormCurrent] == kSixFormFinal) {
     e.defense = boss.finalDefense;
     e.spirit = boss.finalSpirit;
     e.agility = boss.finalAgility;

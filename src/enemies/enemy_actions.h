@@ -26,23 +26,23 @@ constexpr TargetTable TargetThresholds(int a, int b, int c) {
   return {{0, a, b, c}, {a - 1, b - 1, c - 1, 99}};
 }
 
-inline constexpr TargetTable FrontWeighted = TargetThresholds(50, 85, 97);
-inline constexpr TargetTable EvenTargets = TargetThresholds(25, 50, 75);
-inline constexpr TargetTable Targets40_70_90 = TargetThresholds(40, 70, 90);
-inline constexpr TargetTable Targets45_80_95 = TargetThresholds(45, 80, 95);
-inline constexpr TargetTable Targets5_20_55 = TargetThresholds(5, 20, 55);
-inline constexpr TargetTable ReversedFront = {{97, 85, 50, 0}, {99, 96, 84, 49}};
+inline constexpr TargetTable kFrontWeighted = TargetThresholds(50, 85, 97);
+inline constexpr TargetTable kEvenTargets = TargetThresholds(25, 50, 75);
+inline constexpr TargetTable kTargets40_70_90 = TargetThresholds(40, 70, 90);
+inline constexpr TargetTable kTargets45_80_95 = TargetThresholds(45, 80, 95);
+inline constexpr TargetTable kTargets5_20_55 = TargetThresholds(5, 20, 55);
+inline constexpr TargetTable kReversedFront = {{97, 85, 50, 0}, {99, 96, 84, 49}};
 // Leaves rolls 50-84 to no slot: work[0] then keeps the slot of the roll
 // before, and that slot's test decides.
-inline constexpr TargetTable HoledFront = {{0, 25, 85, 97}, {24, 49, 96, 99}};
+inline constexpr TargetTable kHoledFront = {{0, 25, 85, 97}, {24, 49, 96, 99}};
 
 // work[1] = RandomUpTo(99) and work[0] = the slot the table gives it. True
 // when that front slot holds a member.
 bool TargetRoll(CEnemy& e, const TargetTable& table);
 
 // Entries of `work` that the first-or-second pick fills.
-inline constexpr int WorkOccupiedCount = 3;
-inline constexpr int WorkSecondPick = 4;
+inline constexpr int kWorkOccupiedCount = 3;
+inline constexpr int kWorkSecondPick = 4;
 
 // The first-or-second pick: work[1] = RandomUpTo(99), work[4] = 0 and
 // work[3] = the number of occupied front slots. One occupied slot is taken as
@@ -155,16 +155,16 @@ void RunCycle(CEnemy& e, std::span<const Move> cycle, int stepWord);
 // the current form (0 initial, 1-6 the element forms, 7 final), the turns
 // since the last change was asked for, and per element form k an available
 // flag in work[3 + 2k] and its stored hit points in work[4 + 2k].
-inline constexpr int SixFormCurrent = 3;
-inline constexpr int SixFormTurns = 4;
-inline constexpr int SixFormFinal = 7;
-inline constexpr int SixFormElements = 6;
+inline constexpr int kSixFormCurrent = 3;
+inline constexpr int kSixFormTurns = 4;
+inline constexpr int kSixFormFinal = 7;
+inline constexpr int kSixFormElements = 6;
 constexpr int SixFormFlagWord(int form) { return 3 + 2 * form; }
 constexpr int SixFormStoredWord(int form) { return 4 + 2 * form; }
 
 // What sets one version of the boss apart from the others.
 struct SixFormBoss {
-  int caps[SixFormElements];  // start value and cap of forms 1-6's stored hit points
+  int caps[kSixFormElements];  // start value and cap of forms 1-6's stored hit points
   int regain;                 // gained per pass by each available form off the field
   int changeBelow;            // hit points below which a change of form is asked for
   bool finalStats;            // the final form writes the three stats below at every call

@@ -4,7 +4,7 @@
 class CBattle;
 class CEnemy;
 
-inline constexpr int EnemyKindCount = 313;  // kinds 0-312
+inline constexpr int kEnemyKindCount = 313;  // kinds 0-312
 
 // The class of enemy kind `kind`, or nullptr when no class exists for it.
 CEnemy* NewEnemy(int kind, CBattle* battle);

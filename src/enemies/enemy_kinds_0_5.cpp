@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int X = NotWritten;
+constexpr int X = kNotWritten;
 
 constexpr EnemyRow kRows[6] = {
     // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
@@ -31,11 +31,11 @@ constexpr int kColdBreathBelow = 30;
 constexpr int kColdBreath = 100;
 constexpr int kAttack = 0;
 
-constexpr Move kPlainAttack = Rolled(kAttack, FrontWeighted);
+constexpr Move kPlainAttack = Rolled(kAttack, kFrontWeighted);
 
 constexpr Rung kKind3[] = {{64, Found(kAttack)}, {99, Found(104)}};
-constexpr Rung kKind4[] = {{64, Rolled(kAttack, FrontWeighted)}, {99, Untargeted(102)}};
-constexpr Rung kKind5[] = {{64, Rolled(kAttack, FrontWeighted)}, {99, Untargeted(101)}};
+constexpr Rung kKind4[] = {{64, Rolled(kAttack, kFrontWeighted)}, {99, Untargeted(102)}};
+constexpr Rung kKind5[] = {{64, Rolled(kAttack, kFrontWeighted)}, {99, Untargeted(101)}};
 
 void AttackOnly(CEnemy& e) {
   RunScriptPasses([&] { return Perform(e, kPlainAttack); });

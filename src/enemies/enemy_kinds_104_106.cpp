@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int X = NotWritten;
+constexpr int X = kNotWritten;
 
 constexpr EnemyRow kRows[3] = {
     // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
@@ -37,7 +37,7 @@ constexpr int kKind104ChargeFrom = 40000;
 constexpr int kKind104ChargeBelow = 10;
 constexpr int kKind104Watched = 2;  // slots 0-2; slot 3 is not looked at
 constexpr Rung kKind104[] = {
-    {24, Rolled(133, FrontWeighted)}, {49, Fixed(308, 0)}, {74, Fixed(310, 0)}, {99, Fixed(311, 0)}};
+    {24, Rolled(133, kFrontWeighted)}, {49, Fixed(308, 0)}, {74, Fixed(310, 0)}, {99, Fixed(311, 0)}};
 
 // Kind 105 tends slot 0 and slot 2 with spell 316 and strikes with spell 317.
 constexpr int kKind105FollowUp = 3;
@@ -51,7 +51,7 @@ constexpr struct {
 } kKind105Tended[] = {{0, 80000, 40}, {2, 120000, 25}};
 constexpr int kKind105ChargeFrom = 60000;
 constexpr int kKind105ChargeBelow = 10;
-constexpr Rung kKind105[] = {{19, Rolled(170, EvenTargets)}, {39, Found(165)}, {59, Rolled(313, FrontWeighted)},
+constexpr Rung kKind105[] = {{19, Rolled(170, kEvenTargets)}, {39, Found(165)}, {59, Rolled(313, kFrontWeighted)},
                              {79, Fixed(314, 0)}, {99, Fixed(315, 0)}};
 
 // Kind 106 counts passes for its spell 196 on every eighth, charges once
@@ -65,7 +65,7 @@ constexpr int kKind106SelfEvery = 8;
 constexpr int kKind106ChargeFrom = 40000;
 constexpr int kKind106StrikeBelow = 40;
 constexpr Rung kKind106[] = {
-    {34, Rolled(194, FrontWeighted)}, {79, Untargeted(192)}, {84, Untargeted(150)}, {99, Untargeted(195)}};
+    {34, Rolled(194, kFrontWeighted)}, {79, Untargeted(192)}, {84, Untargeted(150)}, {99, Untargeted(195)}};
 
 int LoweredStats(const CEnemy& e) {
   int n = 0;

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int X = NotWritten;
+constexpr int X = kNotWritten;
 
 constexpr EnemyRow kRows[5] = {
     // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
@@ -19,9 +19,9 @@ constexpr EnemyRow kRows[5] = {
      0, 24, 50, 20, 5000, 4000, 39, 1024, "img/Enemy_BOSS_氷牙の魔狼.png"},
     // Kind 108 pays nothing: the rewards come with the form it turns into.
     {"終焉の神像", 100, 1666666, 100, X, 5500, 15000, 5500, 15000, 250, 0, {100, 100, 100, 100, 100, 100},
-     14, 24, 50, 20, 0, 0, NoItem, 0, "img/Enemy_BOSS_終焉の神像１.png"},
+     14, 24, 50, 20, 0, 0, kNoItem, 0, "img/Enemy_BOSS_終焉の神像１.png"},
     {"終焉の神像・覚醒", 140, 200000, 100, X, 7500, 12000, 7500, 12000, 660, 180,
-     {100, 100, 100, 100, 100, 100}, 50, 50, 50, 50, 300000, 200000, NoItem, 0,
+     {100, 100, 100, 100, 100, 100}, 50, 50, 50, 50, 300000, 200000, kNoItem, 0,
      "img/Enemy_BOSS_終焉の神像２.png"},
     // Kind 110 is kind 107 grown stronger, in the same picture.
     {"氷牙の魔狼王", 45, 200000, 100, X, 1300, 3000, 2400, 2400, 158, 16, {400, 65, 100, 100, 150, 100},
@@ -34,7 +34,7 @@ constexpr EnemyRow kRows[5] = {
 // Kinds 107 and 110: spell 144 on the whole front, then three aimed moves.
 constexpr int kCycleStep = 3;
 constexpr Move kWolfCycle[] = {
-    Untargeted(144), Rolled(104, FrontWeighted), Rolled(111, FrontWeighted), Rolled(104, FrontWeighted)};
+    Untargeted(144), Rolled(104, kFrontWeighted), Rolled(111, kFrontWeighted), Rolled(104, kFrontWeighted)};
 
 // Kind 108: the ladder's spells take the whole front (the 0 written is never
 // read) until the change below a fixed hit-point mark.
@@ -79,7 +79,7 @@ bool ChargeCloses(CEnemy& e) {
 }
 
 constexpr Rung kKind111[] = {
-    {24, Rolled(125, FrontWeighted)}, {49, Fixed(166, 0)}, {74, Fixed(155, 0)}, {99, Fixed(138, 0)}};
+    {24, Rolled(125, kFrontWeighted)}, {49, Fixed(166, 0)}, {74, Fixed(155, 0)}, {99, Fixed(138, 0)}};
 
 }  // namespace
 

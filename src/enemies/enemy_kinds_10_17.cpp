@@ -5,14 +5,14 @@
 
 namespace {
 
-constexpr int X = NotWritten;
+constexpr int X = kNotWritten;
 
 constexpr EnemyRow kRows[8] = {
     // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
     {"洞窟コボルト", 6, 500, 100, X, 174, 80, 4, 40, 96, 6, {75, 150, 100, 100, 100, 75},
-     20, 5, X, 10, 16, 12, NoItem, 0, "img/Enemy_2F_洞窟コボルト.png"},
+     20, 5, X, 10, 16, 12, kNoItem, 0, "img/Enemy_2F_洞窟コボルト.png"},
     {"疾風イタチ", 8, 320, 100, X, 232, 20, 4, 20, 102, 20, {75, 150, 100, 100, 150, 75},
      30, 30, X, 1, 20, 14, 4, 35, "img/Enemy_2F_疾風イタチ.png"},
     {"岩殻ガニ", 6, 300, 100, X, 148, 600, 4, 120, 82, 0, {100, 100, 100, 100, 100, 100},
@@ -33,16 +33,16 @@ constexpr int kAttack = 0;
 
 // Kind 10's one rung takes every roll: it always attacks, after an action
 // roll that decides nothing.
-constexpr Rung kKind10[] = {{99, Rolled(kAttack, FrontWeighted)}};
-constexpr Rung kKind11[] = {{49, Rolled(kAttack, FrontWeighted)}, {99, Found(111)}};
-constexpr Rung kKind12[] = {{49, Rolled(kAttack, FrontWeighted)}, {99, Found(104)}};
-constexpr Rung kKind13[] = {{49, Rolled(kAttack, FrontWeighted)}, {99, Untargeted(112)}};
+constexpr Rung kKind10[] = {{99, Rolled(kAttack, kFrontWeighted)}};
+constexpr Rung kKind11[] = {{49, Rolled(kAttack, kFrontWeighted)}, {99, Found(111)}};
+constexpr Rung kKind12[] = {{49, Rolled(kAttack, kFrontWeighted)}, {99, Found(104)}};
+constexpr Rung kKind13[] = {{49, Rolled(kAttack, kFrontWeighted)}, {99, Untargeted(112)}};
 constexpr Rung kKind14[] = {{49, Untargeted(100)}, {99, Untargeted(113)}};
-constexpr Rung kKind15[] = {{19, Rolled(kAttack, Targets40_70_90)}, {99, Rolled(114, EvenTargets)}};
-constexpr Rung kKind16[] = {{49, Rolled(kAttack, FrontWeighted)}, {99, Rolled(104, Targets40_70_90)}};
+constexpr Rung kKind15[] = {{19, Rolled(kAttack, kTargets40_70_90)}, {99, Rolled(114, kEvenTargets)}};
+constexpr Rung kKind16[] = {{49, Rolled(kAttack, kFrontWeighted)}, {99, Rolled(104, kTargets40_70_90)}};
 // Kind 17's first rung takes every roll, so the spell 115 that stands behind
 // it is never reached and is left out.
-constexpr Rung kKind17[] = {{99, Rolled(114, EvenTargets)}};
+constexpr Rung kKind17[] = {{99, Rolled(114, kEvenTargets)}};
 
 }  // namespace
 

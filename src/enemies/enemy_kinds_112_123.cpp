@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int X = NotWritten;
+constexpr int X = kNotWritten;
 
 constexpr EnemyRow kRows[12] = {
     // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
@@ -35,30 +35,30 @@ constexpr EnemyRow kRows[12] = {
     {"禁呪の魔導書", 62, 20000, 100, X, 10, 0, 1880, 12000, 100, 0, {100, 200, 200, 200, 200, 100},
      50, 0, 50, 50, 500, 500, 70, 10, "img/Enemy_14F_禁呪の魔導書.png"},
     {"混沌の魔獣", 62, 28000, 100, X, 1980, 2800, 1980, 2800, 152, 6, {200, 200, 200, 200, 50, 50},
-     20, 5, 20, 10, 480, 400, NoItem, 0, "img/Enemy_14F_混沌の魔獣.png"},
+     20, 5, 20, 10, 480, 400, kNoItem, 0, "img/Enemy_14F_混沌の魔獣.png"},
 };
 
 constexpr int kAttack = 0;
 
 // Kinds 118 and 121 always attack (kind 118's second rung stands behind one
 // that takes every roll and is left out); kind 120 is floor 10's kind 88.
-constexpr Rung kAttackOnly[] = {{99, Rolled(kAttack, FrontWeighted)}};
-constexpr Rung kAttackOr104[] = {{49, Rolled(kAttack, FrontWeighted)}, {99, Rolled(104, FrontWeighted)}};
+constexpr Rung kAttackOnly[] = {{99, Rolled(kAttack, kFrontWeighted)}};
+constexpr Rung kAttackOr104[] = {{49, Rolled(kAttack, kFrontWeighted)}, {99, Rolled(104, kFrontWeighted)}};
 
-constexpr Rung kKind112[] = {{49, Rolled(164, EvenTargets)}, {99, Rolled(165, EvenTargets)}};
+constexpr Rung kKind112[] = {{49, Rolled(164, kEvenTargets)}, {99, Rolled(165, kEvenTargets)}};
 // Kind 113 is floor 11's kind 92.
 constexpr Rung kKind113[] = {
-    {24, Rolled(111, Targets45_80_95)}, {64, Rolled(127, Targets45_80_95)}, {99, Rolled(160, Targets45_80_95)}};
-constexpr Rung kKind114[] = {{49, Rolled(111, FrontWeighted)}, {99, Found(128)}};
-constexpr Rung kKind115[] = {{24, Rolled(kAttack, FrontWeighted)}, {49, Rolled(163, FrontWeighted)},
+    {24, Rolled(111, kTargets45_80_95)}, {64, Rolled(127, kTargets45_80_95)}, {99, Rolled(160, kTargets45_80_95)}};
+constexpr Rung kKind114[] = {{49, Rolled(111, kFrontWeighted)}, {99, Found(128)}};
+constexpr Rung kKind115[] = {{24, Rolled(kAttack, kFrontWeighted)}, {49, Rolled(163, kFrontWeighted)},
                              {74, Untargeted(102)}, {99, Untargeted(167)}};
 // Kind 116's third rung (spell 167) stands behind one that takes every roll
 // from 35 up and is left out.
-constexpr Rung kKind116[] = {{34, Rolled(161, FrontWeighted)}, {99, Untargeted(162)}};
+constexpr Rung kKind116[] = {{34, Rolled(161, kFrontWeighted)}, {99, Untargeted(162)}};
 constexpr Rung kKind117[] = {{34, Untargeted(102)}, {69, Untargeted(168)}, {99, Untargeted(162)}};
 constexpr Rung kKind119[] = {{49, Untargeted(301)}, {74, Untargeted(177)}, {99, Untargeted(140)}};
 constexpr Rung kKind122[] = {{39, Fixed(173, 0)}, {59, Fixed(166, 0)}, {99, Fixed(301, 0)}};
-constexpr Rung kKind123[] = {{30, Rolled(kAttack, FrontWeighted)}, {60, Rolled(169, FrontWeighted)}, {99, Fixed(333, 0)}};
+constexpr Rung kKind123[] = {{30, Rolled(kAttack, kFrontWeighted)}, {60, Rolled(169, kFrontWeighted)}, {99, Fixed(333, 0)}};
 
 }  // namespace
 

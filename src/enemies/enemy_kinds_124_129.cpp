@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int X = NotWritten;
+constexpr int X = kNotWritten;
 
 constexpr EnemyRow kRows[6] = {
     // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
@@ -21,7 +21,7 @@ constexpr EnemyRow kRows[6] = {
      10, 24, 50, 20, 36000, 20000, 78, 256, "img/Enemy_BOSS_氷獄の女帝.png"},
     // The picture carries a name other than the one the party sees.
     {"鏡像の騎士", 60, 80000, 100, X, 1800, 6000, 1800, 3000, 148, 20, {60, 125, 125, 125, 200, 60},
-     10, 20, 50, 30, 1200, 800, NoItem, 0, "img/Enemy_BOSS_鏡の騎士.png"},
+     10, 20, 50, 30, 1200, 800, kNoItem, 0, "img/Enemy_BOSS_鏡の騎士.png"},
     {"灼熱の魔竜", 70, 400000, 100, X, 2000, 2800, 2300, 4200, 280, 20, {300, 60, 100, 100, 70, 300},
      0, 22, 50, 22, 36000, 30000, 77, 256, "img/Enemy_BOSS_灼熱の魔竜.png"},
     {"不死の覇王", 64, 1000000, 100, X, 2500, 3600, 2500, 3600, 188, 20, {500, 50, 100, 100, 100, 100},
@@ -33,36 +33,36 @@ constexpr int kCount = 3;  // the pass counter of kinds 125, 126, 128 and 129
 
 // Spells written with slot 0 take a whole side; the 0 is never read, but for
 // spell 156, which kind 125 aims at itself in slot 0.
-constexpr Rung kKind124[] = {{19, Rolled(170, FrontWeighted)}, {39, Fixed(113, 0)}, {59, Fixed(301, 0)},
+constexpr Rung kKind124[] = {{19, Rolled(170, kFrontWeighted)}, {39, Fixed(113, 0)}, {59, Fixed(301, 0)},
                              {79, Fixed(173, 0)}, {99, Fixed(180, 0)}};
 
 // Kind 125: a ladder per remainder of its pass counter divided by 3.
-constexpr Rung kKind125Phase0[] = {{49, Rolled(111, FrontWeighted)}, {99, Rolled(160, FrontWeighted)}};
+constexpr Rung kKind125Phase0[] = {{49, Rolled(111, kFrontWeighted)}, {99, Rolled(160, kFrontWeighted)}};
 constexpr Rung kKind125Phase1[] = {{14, Fixed(129, 0)}, {29, Fixed(124, 0)}, {44, Fixed(152, 0)},
                                    {59, Fixed(153, 0)}, {79, Fixed(154, 0)}, {99, Fixed(155, 0)}};
-constexpr Rung kKind125Phase2[] = {{74, Rolled(157, EvenTargets)}, {99, Fixed(156, 0)}};
+constexpr Rung kKind125Phase2[] = {{74, Rolled(157, kEvenTargets)}, {99, Fixed(156, 0)}};
 constexpr Ladder kKind125[3] = {kKind125Phase0, kKind125Phase1, kKind125Phase2};
 
 // Kind 126: spell 332 on its first pass, a heavy move on every third.
 constexpr int kKind126Opening = 332;
 constexpr int kKind126HeavyEvery = 3;
 constexpr int kKind126HeavyAbove = 250000;
-constexpr Rung kKind126Fresh[] = {{32, Rolled(329, EvenTargets)}, {65, Fixed(330, 0)}, {99, Fixed(331, 0)}};
+constexpr Rung kKind126Fresh[] = {{32, Rolled(329, kEvenTargets)}, {65, Fixed(330, 0)}, {99, Fixed(331, 0)}};
 constexpr Rung kKind126Worn[] = {{32, Fixed(330, 0)}, {65, Fixed(331, 0)}, {99, Fixed(332, 0)}};
-constexpr Rung kKind126[] = {{19, Rolled(170, EvenTargets)}, {39, Fixed(334, 0)}, {59, Fixed(113, 0)},
+constexpr Rung kKind126[] = {{19, Rolled(170, kEvenTargets)}, {39, Fixed(334, 0)}, {59, Fixed(113, 0)},
                              {79, Fixed(155, 0)}, {99, Fixed(198, 0)}};
 
 constexpr Rung kKind127[] = {
-    {29, Rolled(335, FrontWeighted)}, {59, Rolled(111, FrontWeighted)}, {79, Fixed(333, 0)}, {99, Fixed(177, 0)}};
+    {29, Rolled(335, kFrontWeighted)}, {59, Rolled(111, kFrontWeighted)}, {79, Fixed(333, 0)}, {99, Fixed(177, 0)}};
 
 // Kind 128: a nine-pass cycle, its heavier passes chosen by hit points.
 constexpr int kKind128Cycle = 9;
 constexpr int kKind128WornAtMost = 200000;
-constexpr Move kKind128Blow = Rolled(336, FrontWeighted);
+constexpr Move kKind128Blow = Rolled(336, kFrontWeighted);
 constexpr Rung kKind128SideFresh[] = {{29, Fixed(140, 0)}, {59, Fixed(142, 0)}, {89, Fixed(129, 0)}, {99, Fixed(150, 0)}};
 constexpr Rung kKind128SideWorn[] = {{29, Fixed(199, 0)}, {59, Fixed(198, 0)}, {89, Fixed(144, 0)}, {99, Fixed(150, 0)}};
-constexpr Rung kKind128HeavyFresh[] = {{49, Rolled(337, FrontWeighted)}, {99, Fixed(338, 0)}};
-constexpr Rung kKind128HeavyWorn[] = {{24, Rolled(337, FrontWeighted)}, {49, Fixed(338, 0)}, {99, Fixed(339, 0)}};
+constexpr Rung kKind128HeavyFresh[] = {{49, Rolled(337, kFrontWeighted)}, {99, Fixed(338, 0)}};
+constexpr Rung kKind128HeavyWorn[] = {{24, Rolled(337, kFrontWeighted)}, {49, Fixed(338, 0)}, {99, Fixed(339, 0)}};
 
 // Kind 129 heals every turn and falls back once to a last form.
 constexpr int kKind129LastForm = 4;
@@ -78,12 +78,12 @@ constexpr int kKind129AgilityGain = 24;
 constexpr int kKind129SlowedAtMost = -15;
 constexpr int kKind129Answer = 341;
 constexpr int kKind129Slot = 0;  // the slot whose modifiers and ailments it reads and clears
-constexpr Rung kKind129[] = {{19, Rolled(340, FrontWeighted)}, {29, Fixed(341, 0)}, {49, Fixed(342, 0)},
-                             {69, Fixed(132, 0)}, {89, Rolled(128, FrontWeighted)}, {99, Fixed(129, 0)}};
+constexpr Rung kKind129[] = {{19, Rolled(340, kFrontWeighted)}, {29, Fixed(341, 0)}, {49, Fixed(342, 0)},
+                             {69, Fixed(132, 0)}, {89, Rolled(128, kFrontWeighted)}, {99, Fixed(129, 0)}};
 
 // A front member whose attack and magic modifiers are both 0 or above.
 bool UnweakenedMemberInFront(const CEnemy& e) {
-  for (int s = 0; s < TargetSlots; ++s) {
+  for (int s = 0; s < kTargetSlots; ++s) {
     if (!FrontOccupied(e, s)) continue;
     const int* buff = e.battle->partyBuff[s];
     if (buff[BuffAttack] >= 0 && buff[BuffMagic] >= 0) return true;

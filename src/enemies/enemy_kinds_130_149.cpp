@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int X = NotWritten;
+constexpr int X = kNotWritten;
 
 constexpr EnemyRow kRows[20] = {
     // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
@@ -55,8 +55,8 @@ constexpr EnemyRow kRows[20] = {
 };
 
 constexpr int kAttack = 0;
-constexpr const TargetTable& T45 = Targets45_80_95;
-constexpr const TargetTable& Front = FrontWeighted;
+constexpr const TargetTable& T45 = kTargets45_80_95;
+constexpr const TargetTable& Front = kFrontWeighted;
 
 // A spell written with slot 0, remembered or not written here takes a whole
 // side; every one-member spell gets a rolled target.
@@ -72,21 +72,21 @@ constexpr Rung kKind136[] = {{39, Untargeted(154)}, {79, Untargeted(348)}, {89, 
 constexpr Rung kKind137[] = {{24, Untargeted(113)}, {49, Untargeted(138)}, {99, Untargeted(199)}};
 constexpr Rung kKind138[] = {{19, Untargeted(173)}, {39, Untargeted(177)}, {59, Untargeted(140)},
                              {79, Untargeted(349)}, {99, Untargeted(350)}};
-constexpr Rung kKind139[] = {{29, Rolled(kAttack, ReversedFront)}, {59, Rolled(161, ReversedFront)}, {99, Untargeted(150)}};
+constexpr Rung kKind139[] = {{29, Rolled(kAttack, kReversedFront)}, {59, Rolled(161, kReversedFront)}, {99, Untargeted(150)}};
 constexpr Rung kKind140[] = {{79, Fixed(150, 0)}, {99, Fixed(138, 0)}};  // below its rung of spell 158
 constexpr Rung kKind142[] = {{49, Rolled(kAttack, T45)}, {99, Untargeted(180)}};
 constexpr Rung kKind143[] = {{32, Rolled(169, Front)}, {65, Fixed(152, 0)}, {99, Fixed(155, 0)}};
 constexpr Rung kKind144[] = {FallsThrough(24, Rolled(127, T45)), {49, Rolled(335, T45)}, {74, Rolled(302, T45)},
                              {99, Remembered(333)}};
-constexpr Rung kKind145[] = {{39, Rolled(170, EvenTargets)}, {99, Rolled(171, EvenTargets)}};
-constexpr Rung kKind146[] = {{33, Rolled(157, EvenTargets)}, {66, Fixed(352, 0)}, {99, Fixed(158, 0)}};
+constexpr Rung kKind145[] = {{39, Rolled(170, kEvenTargets)}, {99, Rolled(171, kEvenTargets)}};
+constexpr Rung kKind146[] = {{33, Rolled(157, kEvenTargets)}, {66, Fixed(352, 0)}, {99, Fixed(158, 0)}};
 constexpr Rung kKind147[] = {{24, Rolled(kAttack, Front)}, {49, Rolled(302, Front)}, {74, Fixed(303, 0)},
                              {99, Fixed(132, 0)}};
 // Kind 148's six-way roll: one element a turn, heat to spirit.
 constexpr Rung kKind148[] = {{0, Fixed(129, 0)}, {1, Fixed(124, 0)}, {2, Fixed(152, 0)},
                              {3, Fixed(153, 0)}, {4, Fixed(154, 0)}, {5, Fixed(155, 0)}};
 constexpr int kSixWay = 5;
-constexpr Rung kKind149[] = {FallsThrough(24, Rolled(133, EvenTargets)), {49, Rolled(320, EvenTargets)},
+constexpr Rung kKind149[] = {FallsThrough(24, Rolled(133, kEvenTargets)), {49, Rolled(320, kEvenTargets)},
                              {74, Untargeted(178)}, {99, Untargeted(322)}};
 
 // Kinds 133, 140 and 146 count the enemies still standing, themselves
@@ -112,7 +112,7 @@ constexpr int kKind146AloneBelow = 33;
 constexpr int kKind146Opening = 352;
 
 int CountPresent(CEnemy& e, int word) {
-  e.work[word] = EnemiesPresent(e, 0, EnemySlots - 1);
+  e.work[word] = EnemiesPresent(e, 0, kEnemySlots - 1);
   return e.work[word];
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int X = NotWritten;
+constexpr int X = kNotWritten;
 
 // Kinds 165, 166, 168 and 169 drop their item with these chances while the
 // party has never seen it, and once it has.
@@ -63,17 +63,17 @@ constexpr EnemyRow kRows[20] = {
 };
 
 constexpr int kAttack = 0;
-constexpr const TargetTable& Front = FrontWeighted;
-constexpr const TargetTable& Even = EvenTargets;
-constexpr const TargetTable& T45 = Targets45_80_95;
+constexpr const TargetTable& Front = kFrontWeighted;
+constexpr const TargetTable& kEven = kEvenTargets;
+constexpr const TargetTable& T45 = kTargets45_80_95;
 
-constexpr Rung kKind150[] = {FallsThrough(14, Rolled(133, Even)), {29, Rolled(320, Even)}, {44, Untargeted(173)},
+constexpr Rung kKind150[] = {FallsThrough(14, Rolled(133, kEven)), {29, Rolled(320, kEven)}, {44, Untargeted(173)},
                              {59, Untargeted(353)}, {79, Untargeted(154)}, {99, Untargeted(155)}};
 constexpr Rung kKind151[] = {{99, Rolled(kAttack, Front)}};
 constexpr Rung kKind152[] = {{19, Rolled(170, Front)}, {39, Fixed(166, 0)}, {99, Fixed(348, 0)}};
 constexpr Rung kKind153[] = {{14, Fixed(154, 0)}, {54, Untargeted(112)}, {69, Untargeted(113)}, {99, Untargeted(301)}};
 constexpr Rung kKind154[] = {{49, Rolled(kAttack, Front)}, {99, Fixed(354, 0)}};
-constexpr Rung kKind155[] = {{32, Rolled(164, ReversedFront)}, {99, Fixed(355, 0)}};
+constexpr Rung kKind155[] = {{32, Rolled(164, kReversedFront)}, {99, Fixed(355, 0)}};
 constexpr Rung kKind156[] = {{65, Rolled(kAttack, Front)}, {99, Remembered(356)}};
 constexpr Rung kKind157[] = {{32, Untargeted(112)}, {65, Untargeted(352)}, {99, Untargeted(357)}};
 constexpr Rung kKind158[] = {{79, Rolled(kAttack, Front)}, {99, Fixed(354, 0)}};
@@ -139,7 +139,7 @@ constexpr Rung kKind168Tail[] = {{79, Untargeted(144)}, {99, Untargeted(198)}};
 // Kind 169: three hit-point bands, each trying spell 358 on its own share of passes.
 constexpr int kKind169TopFrom = 200000;
 constexpr int kKind169MiddleFrom = 100000;
-constexpr Rung kKind169Upper[] = {{24, Rolled(302, T45)}, {49, Rolled(351, Even)}, {74, Fixed(374, 0)},
+constexpr Rung kKind169Upper[] = {{24, Rolled(302, T45)}, {49, Rolled(351, kEven)}, {74, Fixed(374, 0)},
                                   {99, Fixed(333, 0)}};
 constexpr Rung kKind169Fallback[] = {{32, Rolled(335, T45)}, {49, Rolled(302, T45)}};
 constexpr int kKind169FallbackBelow = 50;
@@ -149,13 +149,13 @@ constexpr Rung kKind169Lower[] = {{32, Fixed(374, 0)}, {65, Fixed(369, 0)}, {99,
 // `closing`, spell 351 and back to 0 at it. False on an empty slot, with the
 // stage left as it was.
 bool ChainLink(CEnemy& e, int closing) {
-  if (!TargetRoll(e, HoledFront)) return false;
+  if (!TargetRoll(e, kHoledFront)) return false;
   int& stage = e.work[kChain];
   if (stage < closing) {
-    CastAt(e, kChainLink, e.work[WorkTarget]);
+    CastAt(e, kChainLink, e.work[kWorkTarget]);
     ++stage;
   } else {
-    CastAt(e, kChainEnd, e.work[WorkTarget]);
+    CastAt(e, kChainEnd, e.work[kWorkTarget]);
     stage = 0;
   }
   return true;
@@ -163,8 +163,8 @@ bool ChainLink(CEnemy& e, int closing) {
 
 // The ladder's start of a chain: spell 358 on the holed roll, then stage 1.
 bool ChainStart(CEnemy& e) {
-  if (!TargetRoll(e, HoledFront)) return false;
-  CastAt(e, kChainLink, e.work[WorkTarget]);
+  if (!TargetRoll(e, kHoledFront)) return false;
+  CastAt(e, kChainLink, e.work[kWorkTarget]);
   e.work[kChain] = 1;
   return true;
 }
@@ -219,7 +219,7 @@ void CEnemy159::ChooseAction() {
   RunScriptPasses([&] {
     const int roll = ActionRoll(*this);
     const int c = Tick(*this, kCount);
-    if (c % 3 != 0 && Perform(*this, Rolled(kKind159Volley, Even))) return true;
+    if (c % 3 != 0 && Perform(*this, Rolled(kKind159Volley, kEven))) return true;
     return PerformRung(*this, roll, kKind159);
   });
 }
@@ -306,7 +306,7 @@ CEnemy168::CEnemy168(CBattle* b) { BuildSeenDrop(*this, b, kRows[18]); }
 void CEnemy168::ChooseAction() {
   RunScriptPasses([&] {
     const int roll = ActionRoll(*this);
-    work[kKind168Present] = EnemiesPresent(*this, 0, EnemySlots - 1);
+    work[kKind168Present] = EnemiesPresent(*this, 0, kEnemySlots - 1);
     if (hp < kKind168WornBelow && Chance(kKind168StormBelow)) {
       Cast(*this, kKind168Storm);
       return true;
@@ -336,7 +336,7 @@ void CEnemy169::ChooseAction() {
     } else {
       volley = c % 4 != 0;
     }
-    if (volley && Perform(*this, Rolled(kChainLink, Even))) return true;
+    if (volley && Perform(*this, Rolled(kChainLink, kEven))) return true;
     if (hp < kKind169MiddleFrom) return PerformRung(*this, roll, kKind169Lower);
     // The upper ladder's two aimed rungs go on to the fallback with the same roll.
     if (PerformRung(*this, roll, kKind169Upper)) return true;

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int X = NotWritten;
+constexpr int X = kNotWritten;
 
 constexpr EnemyRow kRows[13] = {
     // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
@@ -37,19 +37,19 @@ constexpr EnemyRow kRows[13] = {
     {"天の四将・紅", 105, 1000000, 100, X, 6500, 10000, 0, 5000, 220, 0, {100, 60, 100, 100, 100, 100},
      20, 20, 50, 20, 50000, 22400, 15, 1024, "img/Enemy_BOSS_天の四将・紅.png"},
     {"Ivrelle", 150, 103500000, 100, X, 6800, 10000, 6800, 10000, 100, 0, {100, 100, 100, 100, 100, 100},
-     6, 28, 50, 28, 160000, 128000, NoItem, 0, "img/Enemy_BOSS_Ivrelle.png"},
+     6, 28, 50, 28, 160000, 128000, kNoItem, 0, "img/Enemy_BOSS_Ivrelle.png"},
     // The companions pay nothing when they die.
     {"蒼刃の従者", 120, 100600000, 100, X, 6800, 16000, 0, 6000, 180, 0, {100, 100, 65, 100, 100, 100},
-     8, 16, 50, 50, 0, 0, NoItem, 0, "img/Enemy_BOSS_蒼刃の従者.png"},
+     8, 16, 50, 50, 0, 0, kNoItem, 0, "img/Enemy_BOSS_蒼刃の従者.png"},
     {"紅術の従者", 120, 100500000, 100, X, 0, 6000, 6000, 16000, 200, 0, {65, 100, 100, 100, 100, 100},
-     6, 50, 50, 6, 0, 0, NoItem, 0, "img/Enemy_BOSS_紅術の従者.png"},
+     6, 50, 50, 6, 0, 0, kNoItem, 0, "img/Enemy_BOSS_紅術の従者.png"},
     {"白盾の従者", 120, 800000, 100, X, 6000, 16000, 6000, 16000, 166, 0, {100, 100, 100, 100, 100, 65},
-     6, 50, 50, 50, 0, 0, NoItem, 0, "img/Enemy_BOSS_白盾の従者.png"},
+     6, 50, 50, 50, 0, 0, kNoItem, 0, "img/Enemy_BOSS_白盾の従者.png"},
 };
 
 constexpr int kAttack = 0;
-constexpr const TargetTable& Front = FrontWeighted;
-constexpr const TargetTable& Even = EvenTargets;
+constexpr const TargetTable& Front = kFrontWeighted;
+constexpr const TargetTable& kEven = kEvenTargets;
 
 // Every spell written with slot 0 or not written takes a whole side.
 constexpr Rung kKind170[] = {{29, Rolled(364, Front)}, {59, Rolled(371, Front)}, {79, Fixed(356, 0)}, {99, Fixed(155, 0)}};
@@ -106,10 +106,10 @@ constexpr Rung kKind178Worn[] = {{24, Rolled(302, Front)}, {49, Rolled(371, Fron
 
 // ---- Kind 179: the leader that calls three companions, kinds 180-182, with
 // spells 404-406; kind 213 runs the same script with stronger constants.
-constexpr Rung kKind179WithCompanions[] = {{19, Rolled(402, Front)}, {39, Rolled(170, Even)}, {54, Rolled(133, Even)},
+constexpr Rung kKind179WithCompanions[] = {{19, Rolled(402, Front)}, {39, Rolled(170, kEven)}, {54, Rolled(133, kEven)},
                                            {74, Fixed(334, 0)},      {89, Fixed(403, 0)},     {94, Fixed(198, 0)},
                                            {99, Fixed(352, 0)}};
-constexpr Rung kKind179Last[] = {{14, Rolled(402, Front)}, {24, Rolled(170, Even)}, {31, Fixed(400, 0)},
+constexpr Rung kKind179Last[] = {{14, Rolled(402, Front)}, {24, Rolled(170, kEven)}, {31, Fixed(400, 0)},
                                  {46, Fixed(403, 0)},      {51, Fixed(198, 0)},     {59, Fixed(399, 0)},
                                  {65, Fixed(383, 0)},      {69, Fixed(363, 0)},     {74, Fixed(334, 0)},
                                  {79, Fixed(374, 0)},      {84, Fixed(144, 0)},     {89, Fixed(394, 0)},
@@ -138,11 +138,11 @@ constexpr int kLastChance = 15;
 constexpr Rung kKind180[] = {FallsThrough(9, Found(335)), FallsThrough(19, Rolled(302, Front)),
                              FallsThrough(39, Rolled(127, Front)), {59, Rolled(111, Front)}, {69, Fixed(356, 0)},
                              {79, Fixed(369, 0)}, {89, Fixed(367, 0)}, {99, Fixed(368, 0)}};
-constexpr Rung kKind181[] = {{9, Rolled(141, Even)}, {19, Rolled(114, Even)}, {29, Rolled(115, Even)},
+constexpr Rung kKind181[] = {{9, Rolled(141, kEven)}, {19, Rolled(114, kEven)}, {29, Rolled(115, kEven)},
                              {39, Fixed(301, 0)},    {49, Fixed(199, 0)},     {59, Fixed(348, 0)},
                              {69, Fixed(177, 0)},    {75, Fixed(359, 0)},     {81, Fixed(353, 0)},
                              {87, Fixed(173, 0)},    {93, Fixed(349, 0)},     {99, Fixed(350, 0)}};
-constexpr Rung kKind182[] = {{9, Rolled(170, Even)}, {19, Rolled(351, Even)}, {29, Fixed(374, 0)},
+constexpr Rung kKind182[] = {{9, Rolled(170, kEven)}, {19, Rolled(351, kEven)}, {29, Fixed(374, 0)},
                              {39, Fixed(198, 0)},    {49, Fixed(363, 0)},     {59, Fixed(150, 0)},
                              {69, Fixed(138, 0)},    {76, Fixed(366, 0)},     {83, Fixed(180, 0)},
                              {90, Fixed(347, 0)},    {99, Fixed(171, 0)}};

@@ -9,34 +9,34 @@
 
 namespace {
 
-constexpr int X = NotWritten;
+constexpr int X = kNotWritten;
 
 constexpr EnemyRow kRows[12] = {
     // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
     {"双頭の呪術師", 15, 8800, 1000, X, 160, 160, 160, 80, 90, 0, {100, 200, 100, 100, 125, 75},
-     24, 24, X, 16, 400, 200, NoItem, 0, "img/Enemy_BOSS_双頭の呪術師.png"},
+     24, 24, X, 16, 400, 200, kNoItem, 0, "img/Enemy_BOSS_双頭の呪術師.png"},
     {"剛腕の戦鬼", 15, 24000, 1000, X, 230, 200, 40, 100, 128, 0, {100, 100, 100, 100, 100, 100},
      8, 16, X, 8, 660, 360, 54, 256, "img/Enemy_BOSS_剛腕の戦鬼.png"},
     // Kinds 20-23 share one row; only their names and pictures differ.
     {"試練の石像・壱", 15, 150, 100, X, 66, 30, 4, 30, 90, 4, {100, 100, 100, 100, 100, 100},
-     4, 4, X, 4, 3, 3, NoItem, 0, "img/Enemy_BOSS_試練の石像・壱.png"},
+     4, 4, X, 4, 3, 3, kNoItem, 0, "img/Enemy_BOSS_試練の石像・壱.png"},
     {"試練の石像・弐", 15, 150, 100, X, 66, 30, 4, 30, 90, 4, {100, 100, 100, 100, 100, 100},
-     4, 4, X, 4, 3, 3, NoItem, 0, "img/Enemy_BOSS_試練の石像・弐.png"},
+     4, 4, X, 4, 3, 3, kNoItem, 0, "img/Enemy_BOSS_試練の石像・弐.png"},
     {"試練の石像・参", 15, 150, 100, X, 66, 30, 4, 30, 90, 4, {100, 100, 100, 100, 100, 100},
-     4, 4, X, 4, 3, 3, NoItem, 0, "img/Enemy_BOSS_試練の石像・参.png"},
+     4, 4, X, 4, 3, 3, kNoItem, 0, "img/Enemy_BOSS_試練の石像・参.png"},
     {"試練の石像・肆", 15, 150, 100, X, 66, 30, 4, 30, 90, 4, {100, 100, 100, 100, 100, 100},
-     4, 4, X, 4, 3, 3, NoItem, 0, "img/Enemy_BOSS_試練の石像・肆.png"},
+     4, 4, X, 4, 3, 3, kNoItem, 0, "img/Enemy_BOSS_試練の石像・肆.png"},
     // Kind 24 carries the whole reward of battle 10; its three allies pay nothing.
     {"四柱の大魔導", 18, 32000, 100, X, 280, 400, 380, 400, 104, 22, {150, 150, 150, 150, 200, 150},
      4, 20, 50, 24, 2000, 2400, 70, 256, "img/Enemy_BOSS_四柱の大魔導.png"},
     {"紅玉の柱", 15, 12800, 100, X, 80, 200, 300, 1600, 90, 4, {150, 150, 150, 150, 150, 150},
-     0, 50, 50, 0, 0, 0, NoItem, 0, "img/Enemy_BOSS_紅玉の柱.png"},
+     0, 50, 50, 0, 0, 0, kNoItem, 0, "img/Enemy_BOSS_紅玉の柱.png"},
     {"翠玉の柱", 15, 12800, 100, X, 100, 1600, 320, 1600, 90, 4, {100, 100, 100, 100, 100, 100},
-     0, 50, 50, 50, 0, 0, NoItem, 0, "img/Enemy_BOSS_翠玉の柱.png"},
+     0, 50, 50, 50, 0, 0, kNoItem, 0, "img/Enemy_BOSS_翠玉の柱.png"},
     {"蒼玉の柱", 15, 12800, 100, X, 400, 1600, 100, 200, 90, 4, {100, 100, 100, 100, 100, 100},
-     0, 0, 50, 50, 0, 0, NoItem, 0, "img/Enemy_BOSS_蒼玉の柱.png"},
+     0, 0, 50, 50, 0, 0, kNoItem, 0, "img/Enemy_BOSS_蒼玉の柱.png"},
     {"焔角の魔獣", 16, 24000, 100, X, 370, 400, 340, 400, 136, 16, {400, 40, 100, 100, 200, 100},
      0, 12, 30, 16, 660, 1000, 39, 1024, "img/Enemy_BOSS_焔角の魔獣.png"},
     {"影縫いの魔女", 15, 30000, 100, X, 200, 250, 320, 500, 128, 40, {100, 100, 100, 100, 300, 65},
@@ -48,23 +48,23 @@ constexpr int kAttack = 0;
 // Kind 18 strengthens its partner in enemy slot 1 while it stands.
 constexpr int kKind18Partner = 1;
 constexpr Rung kKind18WithPartner[] = {
-    {49, Untargeted(100)}, {69, Untargeted(113)}, {94, Rolled(125, EvenTargets)}, {99, Fixed(126, kKind18Partner)}};
+    {49, Untargeted(100)}, {69, Untargeted(113)}, {94, Rolled(125, kEvenTargets)}, {99, Fixed(126, kKind18Partner)}};
 constexpr Rung kKind18Alone[] = {
-    {9, Untargeted(100)}, {59, Untargeted(124)}, {79, Rolled(125, EvenTargets)}, {99, Untargeted(113)}};
+    {9, Untargeted(100)}, {59, Untargeted(124)}, {79, Rolled(125, kEvenTargets)}, {99, Untargeted(113)}};
 
 // Kind 19 chains spell 123 into spell 121 on its next turn while its partner
 // in enemy slot 0 stands; its second version, kind 186, runs the same script.
 
 // Kinds 20-23: no action roll, an attack on a (40, 70, 90) target roll.
-constexpr Move kStatueMove = Rolled(kAttack, Targets40_70_90);
+constexpr Move kStatueMove = Rolled(kAttack, kTargets40_70_90);
 
 // Kind 24's ladder follows which of its allies still stand. Ladder A leaves
 // rolls 60-99 to no rung: they draw the decision again.
-constexpr Rung kKind24A[] = {{29, Rolled(139, EvenTargets)}, {59, Rolled(145, EvenTargets)}};
+constexpr Rung kKind24A[] = {{29, Rolled(139, kEvenTargets)}, {59, Rolled(145, kEvenTargets)}};
 constexpr Rung kKind24B[] = {
-    {29, Rolled(146, FrontWeighted)}, {59, Untargeted(150)}, {89, Untargeted(147)}, {99, Untargeted(148)}};
+    {29, Rolled(146, kFrontWeighted)}, {59, Untargeted(150)}, {89, Untargeted(147)}, {99, Untargeted(148)}};
 constexpr Rung kKind24C[] = {
-    {24, Rolled(149, FrontWeighted)}, {49, Untargeted(150)}, {74, Untargeted(147)}, {99, Untargeted(148)}};
+    {24, Rolled(149, kFrontWeighted)}, {49, Untargeted(150)}, {74, Untargeted(147)}, {99, Untargeted(148)}};
 
 // Kind 25 keeps up the spirit of slot 2 or rolls six ways, and kind 26 tends
 // its allies, as their second versions, kinds 190 and 191, do.
@@ -75,12 +75,12 @@ constexpr int kMiddleAlly = 2;
 constexpr int kKeepBuffFrom = 50;
 constexpr int kKind27Boost = 159;
 constexpr Rung kKind27[] = {
-    {39, Rolled(kAttack, FrontWeighted)}, {69, Rolled(111, FrontWeighted)}, {99, Rolled(160, FrontWeighted)}};
+    {39, Rolled(kAttack, kFrontWeighted)}, {69, Rolled(111, kFrontWeighted)}, {99, Rolled(160, kFrontWeighted)}};
 
 // Kind 28: a cycle of three without an action roll; an empty slot moves it on
 // within the same turn.
 constexpr int kKind28Step = 3;
-constexpr Move kKind28Cycle[] = {Untargeted(144), Rolled(104, FrontWeighted), Rolled(115, FrontWeighted)};
+constexpr Move kKind28Cycle[] = {Untargeted(144), Rolled(104, kFrontWeighted), Rolled(115, kFrontWeighted)};
 
 // Kind 29 favours spell 134 on a second, unstored roll while it keeps half its
 // hit points, as its second version, kind 188, does.

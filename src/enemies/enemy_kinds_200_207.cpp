@@ -8,16 +8,16 @@
 
 namespace {
 
-constexpr int X = NotWritten;
+constexpr int X = kNotWritten;
 
 constexpr EnemyRow kRows[9] = {
     // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
     {"三賢の長 Ver.2", 174, 900000, 100, X, 680, 10000, 12800, 20000, 244, 0, {140, 140, 70, 70, 140, 140},
-     0, 24, 50, 0, 360000, 240000, NoItem, 0, "img/Enemy_BOSS_三賢の長.png"},
+     0, 24, 50, 0, 360000, 240000, kNoItem, 0, "img/Enemy_BOSS_三賢の長.png"},
     {"三賢の炎 Ver.2", 174, 1240000, 100, X, 1080, 18000, 10800, 18000, 256, 0, {65, 100, 100, 100, 70, 100},
-     10, 28, 50, 0, 0, 0, NoItem, 0, "img/Enemy_BOSS_三賢の炎.png"},
+     10, 28, 50, 0, 0, 0, kNoItem, 0, "img/Enemy_BOSS_三賢の炎.png"},
     {"軍勢の将 Ver.2", 174, 1120000, 100, X, 1000, 20000, 10800, 100, 264, 0, {100, 100, 100, 100, 400, 50},
      0, 0, 50, 0, 0, 0, 61, 0, "img/Enemy_BOSS_軍勢の将.png"},
     {"氷獄の女帝 Ver.2", 176, 1500000, 100, X, 9800, 12000, 17800, 36000, 300, 160, {60, 200, 100, 100, 75, 600},

@@ -13,9 +13,9 @@ constexpr EnemyRow kRows[2] = {
     // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
-    {"獄炎の魔竜", 160, 1280000, 100, NotWritten, 8000, 30000, 12800, 1000000, 368, 0,
+    {"獄炎の魔竜", 160, 1280000, 100, kNotWritten, 8000, 30000, 12800, 1000000, 368, 0,
      {100, 60, 100, 100, 200, 100}, 0, 50, 50, 6, 168000, 226800, 47, 0, "img2/Enemy_BOSS_獄炎の魔竜.png"},
-    {"封印の守護騎士", 140, 1200000, 100, NotWritten, 10000, 12000, 10000, 8000, 620, 188,
+    {"封印の守護騎士", 140, 1200000, 100, kNotWritten, 10000, 12000, 10000, 8000, 620, 188,
      {100, 100, 100, 100, 100, 100}, 0, 28, 50, 28, 188800, 148000, 66, 0,
      "img2/Enemy_BOSS_封印の守護騎士.png"},
 };

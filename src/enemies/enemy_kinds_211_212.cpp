@@ -14,10 +14,10 @@ constexpr EnemyRow kRows[2] = {
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
     // 211 wears the picture of kind 210, whose kin it is.
-    {"紅の守護騎士", 168, 1500000, 100, NotWritten, 11800, 1000000, 8000, 12000, 432, 0,
+    {"紅の守護騎士", 168, 1500000, 100, kNotWritten, 11800, 1000000, 8000, 12000, 432, 0,
      {100, 100, 100, 100, 100, 100}, 0, 28, 50, 28, 188800, 148000, 66, 0,
      "img2/Enemy_BOSS_封印の守護騎士.png"},
-    {"蒼の守護術師", 168, 1500000, 100, NotWritten, 8000, 24000, 14800, 1000000, 432, 0,
+    {"蒼の守護術師", 168, 1500000, 100, kNotWritten, 8000, 24000, 14800, 1000000, 432, 0,
      {100, 100, 100, 100, 100, 100}, 0, 30, 50, 30, 188800, 148000, 66, 0,
      "img2/Enemy_BOSS_蒼の守護術師.png"},
 };
@@ -38,11 +38,11 @@ constexpr Move At0(int spell) { return Fixed(spell, 0); }
 
 constexpr Rung kKind211Enraged[] = {
     {9, At0(372)},  {19, At0(367)}, {29, At0(346)}, {39, At0(355)},
-    {49, At0(369)}, {69, At0(368)}, {99, Rolled(371, FrontWeighted)}};
+    {49, At0(369)}, {69, At0(368)}, {99, Rolled(371, kFrontWeighted)}};
 constexpr Rung kKind211Calm[] = {
     {9, At0(354)},  {19, At0(333)}, {39, At0(303)},
-    {49, At0(356)}, {69, Rolled(302, FrontWeighted)},
-    {79, Rolled(364, FrontWeighted)}, {99, Rolled(111, FrontWeighted)}};
+    {49, At0(356)}, {69, Rolled(302, kFrontWeighted)},
+    {79, Rolled(364, kFrontWeighted)}, {99, Rolled(111, kFrontWeighted)}};
 constexpr Rung kKind212Enraged[] = {
     {13, At0(372)}, {19, At0(383)}, {34, At0(375)}, {49, At0(171)}, {59, At0(359)},
     {69, At0(350)}, {79, At0(349)}, {89, At0(173)}, {99, At0(353)}};
@@ -84,10 +84,10 @@ bool GuardianPass(CEnemy& e, const Guardian& g, const GuardianRage& rage) {
   if (e.work[kEnraged] != 0) {
     if (pass % kFinisherEvery == 0) return Perform(e, At0(kFinisher));
     if (pass % kEnragedSecondEvery == 0) return Perform(e, At0(kRallying));
-    return PerformRung(e, e.work[WorkActionRoll], g.enraged);
+    return PerformRung(e, e.work[kWorkActionRoll], g.enraged);
   }
   if (pass % kFinisherEvery == 0) return Perform(e, At0(kRallying));
-  return PerformRung(e, e.work[WorkActionRoll], g.calm);
+  return PerformRung(e, e.work[kWorkActionRoll], g.calm);
 }
 
 void RunGuardian(CEnemy& e, const Guardian& g, const GuardianRage& rage) {

@@ -14,14 +14,14 @@ constexpr EnemyRow kRows[4] = {
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
     // 213 wears the picture of its first version, kind 179.
-    {"Ivrelle Ver.2", 250, 106000000, 100, NotWritten, 22000, 20000, 22000, 14000, 200, 0,
-     {100, 100, 100, 100, 100, 100}, 6, 28, 50, 28, 320000, 180000, NoItem, 0, "img/Enemy_BOSS_Ivrelle.png"},
-    {"氷刃の従者", 220, 101600000, 100, NotWritten, 22000, 30000, 20000, 10000, 250, 0,
-     {60, 100, 250, 100, 100, 500}, 8, 20, 50, 50, 0, 0, NoItem, 0, "img2/Enemy_BOSS_氷刃の従者.png"},
-    {"炎術の従者", 220, 101500000, 100, NotWritten, 0, 10000, 25400, 30000, 300, 0,
-     {100, 60, 250, 100, 500, 100}, 8, 50, 50, 10, 0, 0, NoItem, 0, "img2/Enemy_BOSS_炎術の従者.png"},
-    {"岩盾の従者", 220, 1000000, 100, NotWritten, 26800, 1000000, 26800, 1000000, 280, 0,
-     {100, 100, 60, 100, 100, 100}, 0, 50, 50, 50, 0, 0, NoItem, 0, "img2/Enemy_BOSS_岩盾の従者.png"},
+    {"Ivrelle Ver.2", 250, 106000000, 100, kNotWritten, 22000, 20000, 22000, 14000, 200, 0,
+     {100, 100, 100, 100, 100, 100}, 6, 28, 50, 28, 320000, 180000, kNoItem, 0, "img/Enemy_BOSS_Ivrelle.png"},
+    {"氷刃の従者", 220, 101600000, 100, kNotWritten, 22000, 30000, 20000, 10000, 250, 0,
+     {60, 100, 250, 100, 100, 500}, 8, 20, 50, 50, 0, 0, kNoItem, 0, "img2/Enemy_BOSS_氷刃の従者.png"},
+    {"炎術の従者", 220, 101500000, 100, kNotWritten, 0, 10000, 25400, 30000, 300, 0,
+     {100, 60, 250, 100, 500, 100}, 8, 50, 50, 10, 0, 0, kNoItem, 0, "img2/Enemy_BOSS_炎術の従者.png"},
+    {"岩盾の従者", 220, 1000000, 100, kNotWritten, 26800, 1000000, 26800, 1000000, 280, 0,
+     {100, 100, 60, 100, 100, 100}, 0, 50, 50, 50, 0, 0, kNoItem, 0, "img2/Enemy_BOSS_岩盾の従者.png"},
 };
 
 constexpr Move At0(int spell) { return Fixed(spell, 0); }
@@ -29,10 +29,10 @@ constexpr Move At0(int spell) { return Fixed(spell, 0); }
 // ---- Kind 213: kind 179's leader script with stronger constants ---------------
 
 constexpr Rung kKind213Middle[] = {  // phases 1-3
-    {19, Rolled(402, FrontWeighted)}, {39, Rolled(170, EvenTargets)}, {54, Rolled(133, EvenTargets)},
+    {19, Rolled(402, kFrontWeighted)}, {39, Rolled(170, kEvenTargets)}, {54, Rolled(133, kEvenTargets)},
     {74, At0(334)}, {89, At0(403)}, {99, At0(198)}};
 constexpr Rung kKind213Alone[] = {  // phase 4
-    {14, Rolled(402, FrontWeighted)}, {24, Rolled(170, EvenTargets)}, {31, At0(400)}, {46, At0(403)},
+    {14, Rolled(402, kFrontWeighted)}, {24, Rolled(170, kEvenTargets)}, {31, At0(400)}, {46, At0(403)},
     {51, At0(198)}, {59, At0(399)}, {65, At0(383)}, {69, At0(363)}, {74, At0(334)}, {79, At0(374)},
     {84, At0(144)}, {89, At0(394)}, {99, OnSelf(401)}};
 // Phase 3's floor is a million hit points per follower.
@@ -64,14 +64,14 @@ constexpr CompanionSpecial kKind214Special = {15, 14, 15, Found(370)};
 // Its first rolled rungs try the next rung when their slot is empty; the
 // last rolled rung draws anew.
 constexpr Rung kKind214[] = {
-    {9, Found(335)},  FallsThrough(19, Rolled(302, FrontWeighted)), FallsThrough(29, Rolled(127, FrontWeighted)),
-    {39, Rolled(111, FrontWeighted)}, {49, At0(356)}, {59, At0(369)}, {69, At0(367)},
+    {9, Found(335)},  FallsThrough(19, Rolled(302, kFrontWeighted)), FallsThrough(29, Rolled(127, kFrontWeighted)),
+    {39, Rolled(111, kFrontWeighted)}, {49, At0(356)}, {59, At0(369)}, {69, At0(367)},
     {79, At0(368)},   {93, At0(365)}, {99, At0(366)}};
 
 constexpr CompanionSpeed kKind215Speed = {450, 600};
 constexpr CompanionSpecial kKind215Special = {11, 10, 15, OnSelf(398)};
 constexpr Rung kKind215[] = {
-    {9, Rolled(141, EvenTargets)}, {19, Rolled(114, EvenTargets)}, {29, Rolled(115, EvenTargets)},
+    {9, Rolled(141, kEvenTargets)}, {19, Rolled(114, kEvenTargets)}, {29, Rolled(115, kEvenTargets)},
     {39, At0(372)}, {49, At0(199)}, {59, At0(348)}, {69, At0(177)}, {75, At0(359)},
     {81, At0(353)}, {87, At0(173)}, {93, At0(349)}, {99, At0(350)}};
 
@@ -123,13 +123,13 @@ void CEnemy216::ChooseAction() {
   RunScriptPasses([&] {
     CompanionPrelude(*this, kKind216Speed);
     // An empty slot here is no new pass: the guard or the ladder follows.
-    if (work[kFollowerPasses] % kKind216StrikeCycle != 0 && Perform(*this, Rolled(kKind216Strike, EvenTargets))) {
+    if (work[kFollowerPasses] % kKind216StrikeCycle != 0 && Perform(*this, Rolled(kKind216Strike, kEvenTargets))) {
       return true;
     }
-    if (work[kGuardStage] != 0 || work[WorkActionRoll] > kKind216LadderLast) {
+    if (work[kGuardStage] != 0 || work[kWorkActionRoll] > kKind216LadderLast) {
       GuardStepOf(*this);
       return true;
     }
-    return PerformRung(*this, work[WorkActionRoll], kKind216);
+    return PerformRung(*this, work[kWorkActionRoll], kKind216);
   });
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int X = NotWritten;
+constexpr int X = kNotWritten;
 
 constexpr EnemyRow kRows[12] = {
     // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
@@ -43,42 +43,42 @@ constexpr int kAttack = 0;
 constexpr Move At0(int spell) { return Fixed(spell, 0); }
 
 constexpr Rung kKind217[] = {
-    {32, Rolled(161, FrontWeighted)}, {65, Rolled(162, FrontWeighted)}, {99, Untargeted(167)}};
+    {32, Rolled(161, kFrontWeighted)}, {65, Rolled(162, kFrontWeighted)}, {99, Untargeted(167)}};
 
 // Kind 218 opens with spell 347 on the first pass of its life.
 constexpr int kKind218Passes = 3;
 constexpr Rung kKind218[] = {
-    {29, Rolled(kAttack, FrontWeighted)}, {59, Rolled(104, FrontWeighted)}, {99, At0(354)}};
+    {29, Rolled(kAttack, kFrontWeighted)}, {59, Rolled(104, kFrontWeighted)}, {99, At0(354)}};
 
 constexpr Rung kKind219[] = {
-    {19, Rolled(127, Targets45_80_95)}, {59, Rolled(302, Targets45_80_95)}, {99, Remembered(333)}};
+    {19, Rolled(127, kTargets45_80_95)}, {59, Rolled(302, kTargets45_80_95)}, {99, Remembered(333)}};
 
 // Kind 220's heal acts with the magic it stores just before casting.
 constexpr MagicRaise kKind220Heal = {18000, 158, 50000};
 constexpr Rung kKind220[] = {
-    {24, Rolled(170, EvenTargets)}, {59, Rolled(133, EvenTargets)}, {99, At0(158)}};
+    {24, Rolled(170, kEvenTargets)}, {59, Rolled(133, kEvenTargets)}, {99, At0(158)}};
 
 constexpr Rung kKind221[] = {
-    {30, Rolled(kAttack, FrontWeighted)}, {60, Rolled(169, FrontWeighted)}, {99, At0(333)}};
+    {30, Rolled(kAttack, kFrontWeighted)}, {60, Rolled(169, kFrontWeighted)}, {99, At0(333)}};
 
-constexpr Rung kKind222[] = {FallsThrough(24, Rolled(364, FrontWeighted)), {99, Rolled(104, FrontWeighted)}};
+constexpr Rung kKind222[] = {FallsThrough(24, Rolled(364, kFrontWeighted)), {99, Rolled(104, kFrontWeighted)}};
 
 constexpr Rung kKind223[] = {
-    {24, Rolled(kAttack, FrontWeighted)}, {49, Rolled(172, FrontWeighted)},
-    {74, Rolled(169, FrontWeighted)}, {99, At0(129)}};
+    {24, Rolled(kAttack, kFrontWeighted)}, {49, Rolled(172, kFrontWeighted)},
+    {74, Rolled(169, kFrontWeighted)}, {99, At0(129)}};
 
 constexpr Rung kKind224[] = {
-    {24, Rolled(kAttack, FrontWeighted)}, {49, Rolled(133, EvenTargets)}, {74, At0(348)}, {99, At0(355)}};
+    {24, Rolled(kAttack, kFrontWeighted)}, {49, Rolled(133, kEvenTargets)}, {74, At0(348)}, {99, At0(355)}};
 
 constexpr Rung kKind225[] = {
-    FallsThrough(14, Rolled(127, Targets45_80_95)), {29, Rolled(335, Targets45_80_95)},
-    {59, Rolled(302, Targets45_80_95)}, {99, Remembered(303)}};
+    FallsThrough(14, Rolled(127, kTargets45_80_95)), {29, Rolled(335, kTargets45_80_95)},
+    {59, Rolled(302, kTargets45_80_95)}, {99, Remembered(303)}};
 
 constexpr Rung kKind226[] = {
-    {24, Rolled(137, FrontWeighted)}, {49, Untargeted(132)}, {74, Untargeted(356)}, {99, Untargeted(366)}};
+    {24, Rolled(137, kFrontWeighted)}, {49, Untargeted(132)}, {74, Untargeted(356)}, {99, Untargeted(366)}};
 
 constexpr Rung kKind227[] = {
-    {32, Rolled(111, FrontWeighted)}, {65, Rolled(kAttack, FrontWeighted)}, {99, Rolled(163, FrontWeighted)}};
+    {32, Rolled(111, kFrontWeighted)}, {65, Rolled(kAttack, kFrontWeighted)}, {99, Rolled(163, kFrontWeighted)}};
 
 // Kind 228 draws nothing: work[2] counts its passes, the first one opening.
 constexpr int kKind228Passes = 2;

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int X = NotWritten;
+constexpr int X = kNotWritten;
 
 constexpr EnemyRow kRows[21] = {
     // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
@@ -68,39 +68,39 @@ constexpr Move kAlone = At0(346);
 constexpr MagicRaise kKind248Heal = {26000, 158, 100000};
 
 constexpr Rung kKind229[] = {
-    {29, Rolled(kAttack, FrontWeighted)}, {59, Rolled(111, FrontWeighted)}, {99, At0(369)}};
+    {29, Rolled(kAttack, kFrontWeighted)}, {59, Rolled(111, kFrontWeighted)}, {99, At0(369)}};
 constexpr Rung kKind230[] = {
-    FallsThrough(19, Rolled(133, FrontWeighted)), {39, Rolled(320, FrontWeighted)}, {59, At0(171)}, {79, At0(178)},
+    FallsThrough(19, Rolled(133, kFrontWeighted)), {39, Rolled(320, kFrontWeighted)}, {59, At0(171)}, {79, At0(178)},
     {99, At0(322)}};
 constexpr Rung kKind231[] = {{24, At0(372)}, {49, At0(140)}, {74, At0(129)}, {99, At0(142)}};
 constexpr Rung kKind232[] = {
-    {19, Rolled(127, Targets45_80_95)}, {69, Rolled(302, Targets45_80_95)}, {99, Remembered(368)}};
+    {19, Rolled(127, kTargets45_80_95)}, {69, Rolled(302, kTargets45_80_95)}, {99, Remembered(368)}};
 constexpr Rung kKind233[] = {
-    {19, Rolled(179, EvenTargets)}, {39, At0(166)}, {49, At0(129)}, {59, At0(124)},
+    {19, Rolled(179, kEvenTargets)}, {39, At0(166)}, {49, At0(129)}, {59, At0(124)},
     {69, At0(152)}, {79, At0(153)}, {89, At0(154)}, {99, At0(155)}};
 constexpr Rung kKind234[] = {
-    FallsThrough(24, Rolled(133, EvenTargets)), {49, Rolled(320, EvenTargets)}, {74, Untargeted(178)}, {99, Untargeted(322)}};
+    FallsThrough(24, Rolled(133, kEvenTargets)), {49, Rolled(320, kEvenTargets)}, {74, Untargeted(178)}, {99, Untargeted(322)}};
 constexpr Rung kKind235[] = {{49, Untargeted(354)}, {99, Untargeted(180)}};
 constexpr Rung kKind236[] = {{24, At0(129)}, {49, At0(155)}, {74, At0(198)}, {99, At0(359)}};
 // Kind 237 never rolls a target, so its remembered slot stays 0.
 constexpr Rung kKind237[] = {{49, At0(150)}, {99, Remembered(138)}};
-constexpr Rung kKind238[] = {{40, Rolled(kAttack, FrontWeighted)}, {80, At0(374)}, {99, At0(333)}};
-constexpr Rung kKind239[] = {{65, Rolled(104, FrontWeighted)}, {99, Remembered(356)}};
-constexpr Rung kKind240[] = {{24, Rolled(142, EvenTargets)}, {49, At0(348)}, {74, At0(173)}, {99, At0(155)}};
+constexpr Rung kKind238[] = {{40, Rolled(kAttack, kFrontWeighted)}, {80, At0(374)}, {99, At0(333)}};
+constexpr Rung kKind239[] = {{65, Rolled(104, kFrontWeighted)}, {99, Remembered(356)}};
+constexpr Rung kKind240[] = {{24, Rolled(142, kEvenTargets)}, {49, At0(348)}, {74, At0(173)}, {99, At0(155)}};
 constexpr Rung kKind241[] = {
-    {20, Rolled(kAttack, FrontWeighted)}, {50, At0(365)}, {80, At0(374)}, {99, At0(333)}};
+    {20, Rolled(kAttack, kFrontWeighted)}, {50, At0(365)}, {80, At0(374)}, {99, At0(333)}};
 constexpr Rung kKind242[] = {{19, At0(456)}, {39, At0(457)}, {59, At0(458)}, {79, At0(459)}, {99, At0(352)}};
-constexpr Rung kKind243[] = {FallsThrough(24, Rolled(364, FrontWeighted)), {99, Rolled(104, FrontWeighted)}};
-constexpr Rung kKind244[] = {{79, Rolled(kAttack, FrontWeighted)}, {99, At0(354)}};
-constexpr Rung kKind245[] = {{32, Rolled(115, EvenTargets)}, {65, At0(301)}, {99, At0(199)}};
+constexpr Rung kKind243[] = {FallsThrough(24, Rolled(364, kFrontWeighted)), {99, Rolled(104, kFrontWeighted)}};
+constexpr Rung kKind244[] = {{79, Rolled(kAttack, kFrontWeighted)}, {99, At0(354)}};
+constexpr Rung kKind245[] = {{32, Rolled(115, kEvenTargets)}, {65, At0(301)}, {99, At0(199)}};
 constexpr Rung kKind246[] = {
-    {32, Rolled(163, FrontWeighted)}, {65, Rolled(104, FrontWeighted)}, {99, At0(356)}};
-constexpr Rung kKind247[] = {{39, Rolled(111, FrontWeighted)}, {79, At0(132)}, {99, At0(350)}};
-constexpr Rung kKind248[] = {{24, Rolled(170, EvenTargets)}, {49, Rolled(133, EvenTargets)}, {99, At0(158)}};
+    {32, Rolled(163, kFrontWeighted)}, {65, Rolled(104, kFrontWeighted)}, {99, At0(356)}};
+constexpr Rung kKind247[] = {{39, Rolled(111, kFrontWeighted)}, {79, At0(132)}, {99, At0(350)}};
+constexpr Rung kKind248[] = {{24, Rolled(170, kEvenTargets)}, {49, Rolled(133, kEvenTargets)}, {99, At0(158)}};
 // Rolls 50-99 share two spells that leave the target alone; they split
 // them evenly.
 constexpr Rung kKind249[] = {
-    {4, Rolled(161, FrontWeighted)}, {49, Rolled(162, FrontWeighted)}, {74, Untargeted(167)},
+    {4, Rolled(161, kFrontWeighted)}, {49, Rolled(162, kFrontWeighted)}, {74, Untargeted(167)},
     {99, Untargeted(363)}};
 
 }  // namespace

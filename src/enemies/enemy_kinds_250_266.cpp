@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int X = NotWritten;
+constexpr int X = kNotWritten;
 
 constexpr EnemyRow kRows[17] = {
     // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
@@ -53,37 +53,37 @@ constexpr Move At0(int spell) { return Fixed(spell, 0); }
 
 constexpr MagicRaise kKind255Heal = {42000, 158, 150000};
 
-constexpr Rung kKind250[] = {{32, At0(372)}, {99, Rolled(104, FrontWeighted)}};
+constexpr Rung kKind250[] = {{32, At0(372)}, {99, Rolled(104, kFrontWeighted)}};
 constexpr Rung kKind251[] = {
-    {29, Rolled(169, FrontWeighted)}, {49, At0(372)}, {69, At0(374)}, {79, At0(166)}, {99, At0(154)}};
+    {29, Rolled(169, kFrontWeighted)}, {49, At0(372)}, {69, At0(374)}, {79, At0(166)}, {99, At0(154)}};
 // Kinds 252 and 262 share one ladder. Kind 262's script names two rungs
 // after it (spells 173 and 353) that no roll can reach, so they are left out.
 constexpr Rung kKinds252And262[] = {
-    {24, Rolled(157, EvenTargets)}, {49, Rolled(165, EvenTargets)}, {74, At0(301)}, {99, At0(355)}};
+    {24, Rolled(157, kEvenTargets)}, {49, Rolled(165, kEvenTargets)}, {74, At0(301)}, {99, At0(355)}};
 constexpr Rung kKind253[] = {
-    FallsThrough(24, Rolled(127, Targets45_80_95)), {49, Rolled(335, Targets45_80_95)},
-    {74, Rolled(302, Targets45_80_95)}, {99, Remembered(333)}};
+    FallsThrough(24, Rolled(127, kTargets45_80_95)), {49, Rolled(335, kTargets45_80_95)},
+    {74, Rolled(302, kTargets45_80_95)}, {99, Remembered(333)}};
 constexpr Rung kKind254[] = {{19, At0(372)}, {39, At0(140)}, {59, At0(129)}, {79, At0(198)}, {99, At0(359)}};
 constexpr Rung kKind255[] = {
-    {9, Rolled(170, EvenTargets)}, {19, Rolled(133, EvenTargets)}, {29, At0(353)}, {39, At0(166)},
+    {9, Rolled(170, kEvenTargets)}, {19, Rolled(133, kEvenTargets)}, {29, At0(353)}, {39, At0(166)},
     {49, At0(150)}, {99, At0(158)}};
 constexpr Rung kKind256[] = {{49, At0(460)}, {99, At0(461)}};
 constexpr Rung kKind257[] = {
-    {19, Rolled(128, FrontWeighted)}, {39, Untargeted(132)}, {59, Untargeted(181)}, {79, Untargeted(350)},
+    {19, Rolled(128, kFrontWeighted)}, {39, Untargeted(132)}, {59, Untargeted(181)}, {79, Untargeted(350)},
     {99, Untargeted(350)}};
 constexpr Rung kKind258[] = {
     {19, Untargeted(173)}, {39, Untargeted(177)}, {59, Untargeted(140)}, {79, Untargeted(349)},
     {99, Untargeted(350)}};
-constexpr Rung kKind259[] = {{24, Rolled(364, FrontWeighted)}, {74, Rolled(104, FrontWeighted)}, {99, At0(354)}};
+constexpr Rung kKind259[] = {{24, Rolled(364, kFrontWeighted)}, {74, Rolled(104, kFrontWeighted)}, {99, At0(354)}};
 constexpr Rung kKind260[] = {
-    {34, Rolled(351, FrontWeighted)}, {69, At0(374)}, {79, At0(375)}, {89, At0(365)}, {99, At0(353)}};
+    {34, Rolled(351, kFrontWeighted)}, {69, At0(374)}, {79, At0(375)}, {89, At0(365)}, {99, At0(353)}};
 constexpr Rung kKind261[] = {
-    {29, Rolled(169, FrontWeighted)}, {49, At0(372)}, {69, At0(374)}, {79, At0(166)}, {99, At0(129)}};
-constexpr Rung kKind263[] = {{32, Rolled(163, FrontWeighted)}, {65, Rolled(104, FrontWeighted)}, {99, At0(356)}};
+    {29, Rolled(169, kFrontWeighted)}, {49, At0(372)}, {69, At0(374)}, {79, At0(166)}, {99, At0(129)}};
+constexpr Rung kKind263[] = {{32, Rolled(163, kFrontWeighted)}, {65, Rolled(104, kFrontWeighted)}, {99, At0(356)}};
 constexpr Rung kKind264[] = {
-    {19, At0(348)}, {39, Rolled(320, FrontWeighted)}, {59, At0(171)}, {79, At0(357)}, {99, At0(322)}};
+    {19, At0(348)}, {39, Rolled(320, kFrontWeighted)}, {59, At0(171)}, {79, At0(357)}, {99, At0(322)}};
 constexpr Rung kKind265[] = {
-    {24, Rolled(127, Targets45_80_95)}, {49, Rolled(302, Targets45_80_95)}, {69, At0(368)}, {84, At0(367)},
+    {24, Rolled(127, kTargets45_80_95)}, {49, Rolled(302, kTargets45_80_95)}, {69, At0(368)}, {84, At0(367)},
     {99, At0(369)}};
 constexpr Rung kKind266[] = {{19, At0(375)}, {39, At0(374)}, {59, At0(355)}, {79, At0(346)}, {99, At0(301)}};
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int X = NotWritten;
+constexpr int X = kNotWritten;
 
 constexpr EnemyRow kRows[9] = {
     // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
@@ -43,7 +43,7 @@ constexpr int kKind267AttackGain = 2000;
 constexpr int kKind267AgilityGain = 24;
 constexpr int kKind267Every = 5;
 constexpr Rung kKind267[] = {
-    {14, Rolled(111, FrontWeighted)}, {29, Rolled(127, FrontWeighted)}, {49, At0(333)}, {69, At0(303)},
+    {14, Rolled(111, kFrontWeighted)}, {29, Rolled(127, kFrontWeighted)}, {49, At0(333)}, {69, At0(303)},
     {84, At0(301)}, {99, At0(150)}};
 
 // Kinds 268 and 270 open with a move they repeat on a fixed beat.
@@ -53,14 +53,14 @@ struct Beat {
 };
 constexpr Beat kKind268Beat = {4, At0(166)};
 constexpr Rung kKind268[] = {
-    {14, Rolled(179, FrontWeighted)}, {29, Rolled(161, FrontWeighted)}, {44, At0(178)}, {59, At0(324)},
+    {14, Rolled(179, kFrontWeighted)}, {29, Rolled(161, kFrontWeighted)}, {44, At0(178)}, {59, At0(324)},
     {69, At0(180)}, {84, At0(353)}, {99, At0(173)}};
 
-constexpr Rung kKind269[] = {{9, Rolled(115, FrontWeighted)}, {29, At0(129)}, {59, At0(144)}, {79, At0(140)}, {99, At0(199)}};
+constexpr Rung kKind269[] = {{9, Rolled(115, kFrontWeighted)}, {29, At0(129)}, {59, At0(144)}, {79, At0(140)}, {99, At0(199)}};
 
 constexpr Beat kKind270Beat = {16, At0(383)};
 constexpr Rung kKind270[] = {
-    {19, Rolled(169, FrontWeighted)}, {39, Rolled(351, FrontWeighted)}, {54, OnSelf(398)}, {64, At0(372)},
+    {19, Rolled(169, kFrontWeighted)}, {39, Rolled(351, kFrontWeighted)}, {54, OnSelf(398)}, {64, At0(372)},
     {74, At0(365)}, {79, At0(363)}, {89, At0(374)}, {99, At0(375)}};
 
 constexpr ThresholdMarks kKind273Marks = {{10000000, 7000000, 4000000}};
@@ -91,18 +91,18 @@ constexpr int kKind275WaitAgility = 360;
 constexpr int kUpperPercent = 70;
 constexpr int kMiddlePercent = 35;
 constexpr Move kKind275Element[3][kElements] = {
-    {Rolled(115, FrontWeighted), Rolled(114, FrontWeighted), At0(114), Rolled(141, FrontWeighted),
-     Rolled(133, FrontWeighted), Rolled(179, FrontWeighted)},
+    {Rolled(115, kFrontWeighted), Rolled(114, kFrontWeighted), At0(114), Rolled(141, kFrontWeighted),
+     Rolled(133, kFrontWeighted), Rolled(179, kFrontWeighted)},
     {At0(144), At0(177), At0(374), At0(181), At0(178), At0(198)},
     {At0(359), At0(394), At0(350), At0(349), At0(173), At0(353)}};
 constexpr Rung kKind275Upper[] = {
-    {19, Rolled(165, FrontWeighted)}, {39, Rolled(161, FrontWeighted)}, {54, Rolled(111, FrontWeighted)},
-    {69, Rolled(170, EvenTargets)}, {84, At0(303)}, {99, At0(150)}};
+    {19, Rolled(165, kFrontWeighted)}, {39, Rolled(161, kFrontWeighted)}, {54, Rolled(111, kFrontWeighted)},
+    {69, Rolled(170, kEvenTargets)}, {84, At0(303)}, {99, At0(150)}};
 constexpr Rung kKind275Middle[] = {
-    {19, Rolled(302, EvenTargets)}, {39, Rolled(364, EvenTargets)}, {54, At0(355)}, {69, At0(356)},
+    {19, Rolled(302, kEvenTargets)}, {39, Rolled(364, kEvenTargets)}, {54, At0(355)}, {69, At0(356)},
     {84, At0(354)}, {99, At0(369)}};
 constexpr Rung kKind275Lower[] = {
-    {19, Rolled(371, EvenTargets)}, {39, Rolled(370, EvenTargets)}, {59, At0(365)}, {69, At0(166)},
+    {19, Rolled(371, kEvenTargets)}, {39, Rolled(370, kEvenTargets)}, {59, At0(365)}, {69, At0(166)},
     {79, At0(357)}, {89, At0(367)}, {99, At0(372)}};
 constexpr Ladder kKind275Bands[3] = {kKind275Upper, kKind275Middle, kKind275Lower};
 
@@ -168,7 +168,7 @@ void CEnemy274::ChooseAction() {
   RunScriptPasses([&] {
     const int roll = ActionRoll(*this);
     // An empty slot for spell 358 goes on with the parts and the ladder.
-    if (++work[kPasses] % kKind274Every != 0 && Perform(*this, Rolled(358, EvenTargets))) return true;
+    if (++work[kPasses] % kKind274Every != 0 && Perform(*this, Rolled(358, kEvenTargets))) return true;
     int& part = work[kKind274Part];
     if (part != 0) {
       Perform(*this, kKind274Parts[part]);

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int X = NotWritten;
+constexpr int X = kNotWritten;
 
 constexpr EnemyRow kRows[7] = {
     // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
@@ -28,11 +28,11 @@ constexpr EnemyRow kRows[7] = {
     {"獄炎の魔竜 Ver.2", 160, 12800000, 100, X, 12800, 132000, 72000, 1000000000, 800, 0, {100, 60, 100, 100, 200, 100},
      0, 50, 50, 4, 1680000, 1680000, 47, 0, "img2/Enemy_BOSS_獄炎の魔竜.png"},
     {"？？？ Ver.2", 422, 9999999, 50000, 50000, 36200, 240000, 36200, 120000, 1000, 0, {150, 150, 150, 150, 150, 150},
-     50, 50, 50, 50, 2000000, 1680000, NoItem, 0, "img/Enemy_BOSS_深淵の番人.png"},
+     50, 50, 50, 50, 2000000, 1680000, kNoItem, 0, "img/Enemy_BOSS_深淵の番人.png"},
     {"終焉の神像 Ver.2", 100, 116666666, 100, X, 56000, 150000, 56000, 150000, 400, 0, {100, 100, 100, 100, 100, 100},
-     14, 24, 50, 20, 0, 0, NoItem, 0, "img/Enemy_BOSS_終焉の神像１.png"},
+     14, 24, 50, 20, 0, 0, kNoItem, 0, "img/Enemy_BOSS_終焉の神像１.png"},
     {"終焉の神像・覚醒 Ver.2", 140, 20000000, 100, X, 56000, 100000, 56000, 100000, 1100, 0, {100, 100, 100, 100, 100, 100},
-     50, 50, 50, 50, 2000000, 1000000, NoItem, 0, "img/Enemy_BOSS_終焉の神像２.png"},
+     50, 50, 50, 50, 2000000, 1000000, kNoItem, 0, "img/Enemy_BOSS_終焉の神像２.png"},
 };
 
 // The pair's enraging comes once and recomputes the hit points: a survivor
@@ -98,10 +98,10 @@ constexpr int kWornBelowPercent = 25;
 
 constexpr Move At0(int spell) { return Fixed(spell, 0); }
 constexpr Rung kSet0[] = {
-    {9, At0(427)}, {19, Rolled(433, FrontWeighted)}, {29, Rolled(428, EvenTargets)}, {49, At0(429)},
+    {9, At0(427)}, {19, Rolled(433, kFrontWeighted)}, {29, Rolled(428, kEvenTargets)}, {49, At0(429)},
     {69, At0(430)}, {79, OnSelf(431)}, {89, At0(432)}, {99, At0(434)}};
 constexpr Rung kSet1[] = {
-    {9, Rolled(435, FrontWeighted)}, {19, Rolled(436, FrontWeighted)}, {39, Rolled(437, EvenTargets)},
+    {9, Rolled(435, kFrontWeighted)}, {19, Rolled(436, kFrontWeighted)}, {39, Rolled(437, kEvenTargets)},
     {49, At0(438)}, {59, At0(439)}, {69, OnSelf(440)}, {79, OnSelf(441)}, {89, At0(442)}, {99, OnSelf(443)}};
 constexpr Rung kSet2[] = {
     {9, At0(444)}, {29, At0(445)}, {39, At0(446)}, {59, At0(447)}, {69, OnSelf(448)},

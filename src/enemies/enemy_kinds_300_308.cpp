@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int X = NotWritten;
+constexpr int X = kNotWritten;
 
 constexpr EnemyRow kRows[10] = {
     // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
@@ -19,7 +19,7 @@ constexpr EnemyRow kRows[10] = {
     {"三賢の長 Ver.3", 400, 6000000, 100, X, 6800, 50000, 68000, 140000, 580, 0, {200, 140, 70, 70, 200, 140},
      0, 30, 50, 0, 920000, 240000, 147, 40, "img/Enemy_BOSS_三賢の長.png"},
     {"三賢の炎 Ver.3", 400, 8000000, 100, X, 1080, 100000, 60000, 100000, 660, 0, {65, 100, 100, 100, 70, 100},
-     10, 32, 50, 0, 0, 0, NoItem, 0, "img/Enemy_BOSS_三賢の炎.png"},
+     10, 32, 50, 0, 0, 0, kNoItem, 0, "img/Enemy_BOSS_三賢の炎.png"},
     {"軍勢の将 Ver.3", 400, 7200000, 100, X, 1000, 100000, 52000, 0, 672, 0, {100, 100, 100, 100, 400, 50},
      0, 20, 50, 0, 0, 0, 61, 0, "img/Enemy_BOSS_軍勢の将.png"},
     {"氷獄の女帝 Ver.3", 400, 12800000, 100, X, 9800, 70000, 72000, 210000, 664, 160, {60, 200, 100, 100, 75, 600},

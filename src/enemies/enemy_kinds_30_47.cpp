@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int X = NotWritten;
+constexpr int X = kNotWritten;
 
 constexpr EnemyRow kRows[18] = {
     // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
@@ -52,34 +52,34 @@ constexpr EnemyRow kRows[18] = {
 constexpr int kAttack = 0;
 
 constexpr Rung kKind30[] = {
-    {34, Rolled(kAttack, FrontWeighted)}, {64, Rolled(104, FrontWeighted)}, {99, Found(127)}};
-constexpr Rung kKind31[] = {{49, Rolled(111, FrontWeighted)}, {99, Found(128)}};
-constexpr Rung kKind32[] = {{64, Rolled(115, FrontWeighted)}, {99, Untargeted(129)}};
-constexpr Rung kKind33[] = {{39, Rolled(kAttack, FrontWeighted)}, {69, OnSelf(130)}, {99, Untargeted(131)}};
+    {34, Rolled(kAttack, kFrontWeighted)}, {64, Rolled(104, kFrontWeighted)}, {99, Found(127)}};
+constexpr Rung kKind31[] = {{49, Rolled(111, kFrontWeighted)}, {99, Found(128)}};
+constexpr Rung kKind32[] = {{64, Rolled(115, kFrontWeighted)}, {99, Untargeted(129)}};
+constexpr Rung kKind33[] = {{39, Rolled(kAttack, kFrontWeighted)}, {69, OnSelf(130)}, {99, Untargeted(131)}};
 // Kind 34's spell 132 waits for the slot of its last target roll to hold a member.
-constexpr Rung kKind34[] = {{39, Rolled(104, FrontWeighted)}, {99, WhileRememberedHeld(132)}};
-constexpr Rung kKind35[] = {{99, Rolled(133, EvenTargets)}};
+constexpr Rung kKind34[] = {{39, Rolled(104, kFrontWeighted)}, {99, WhileRememberedHeld(132)}};
+constexpr Rung kKind35[] = {{99, Rolled(133, kEvenTargets)}};
 
 // Kinds 36 and 41 always attack.
-constexpr Rung kAttackOnly[] = {{99, Rolled(kAttack, FrontWeighted)}};
+constexpr Rung kAttackOnly[] = {{99, Rolled(kAttack, kFrontWeighted)}};
 constexpr Rung kKind37[] = {
-    {29, Rolled(kAttack, FrontWeighted)}, {74, Rolled(137, FrontWeighted)}, {99, Untargeted(132)}};
+    {29, Rolled(kAttack, kFrontWeighted)}, {74, Rolled(137, kFrontWeighted)}, {99, Untargeted(132)}};
 // Spells 113 and 138 take the whole front; the 0 written is never read.
-constexpr Rung kKind38[] = {{29, Rolled(kAttack, FrontWeighted)}, {64, Fixed(113, 0)}, {99, Fixed(138, 0)}};
+constexpr Rung kKind38[] = {{29, Rolled(kAttack, kFrontWeighted)}, {64, Fixed(113, 0)}, {99, Fixed(138, 0)}};
 constexpr Rung kKind39[] = {
-    {34, Untargeted(142)}, {69, Rolled(143, FrontWeighted)}, {99, Rolled(kAttack, FrontWeighted)}};
-constexpr Rung kKind40[] = {{29, Rolled(139, FrontWeighted)}, {59, Untargeted(140)},
-                            {79, Rolled(141, FrontWeighted)}, {89, Rolled(115, FrontWeighted)},
-                            {99, Rolled(114, FrontWeighted)}};
+    {34, Untargeted(142)}, {69, Rolled(143, kFrontWeighted)}, {99, Rolled(kAttack, kFrontWeighted)}};
+constexpr Rung kKind40[] = {{29, Rolled(139, kFrontWeighted)}, {59, Untargeted(140)},
+                            {79, Rolled(141, kFrontWeighted)}, {89, Rolled(115, kFrontWeighted)},
+                            {99, Rolled(114, kFrontWeighted)}};
 
-constexpr Rung kKind42[] = {{24, Rolled(kAttack, FrontWeighted)}, {49, Rolled(111, FrontWeighted)},
-                            {74, Rolled(127, FrontWeighted)}, {99, Rolled(160, FrontWeighted)}};
-constexpr Rung kKind43[] = {{33, Rolled(161, FrontWeighted)}, {66, Rolled(137, FrontWeighted)}, {99, Untargeted(162)}};
-constexpr Rung kKind44[] = {{49, Rolled(kAttack, FrontWeighted)}, {99, Rolled(137, FrontWeighted)}};
+constexpr Rung kKind42[] = {{24, Rolled(kAttack, kFrontWeighted)}, {49, Rolled(111, kFrontWeighted)},
+                            {74, Rolled(127, kFrontWeighted)}, {99, Rolled(160, kFrontWeighted)}};
+constexpr Rung kKind43[] = {{33, Rolled(161, kFrontWeighted)}, {66, Rolled(137, kFrontWeighted)}, {99, Untargeted(162)}};
+constexpr Rung kKind44[] = {{49, Rolled(kAttack, kFrontWeighted)}, {99, Rolled(137, kFrontWeighted)}};
 constexpr Rung kKind45[] = {
-    {29, Rolled(kAttack, FrontWeighted)}, {69, Rolled(163, FrontWeighted)}, {99, Untargeted(102)}};
-constexpr Rung kKind46[] = {{49, Rolled(164, Targets5_20_55)}, {99, Rolled(165, EvenTargets)}};
-constexpr Rung kKind47[] = {{49, Rolled(143, FrontWeighted)}, {99, Untargeted(142)}};
+    {29, Rolled(kAttack, kFrontWeighted)}, {69, Rolled(163, kFrontWeighted)}, {99, Untargeted(102)}};
+constexpr Rung kKind46[] = {{49, Rolled(164, kTargets5_20_55)}, {99, Rolled(165, kEvenTargets)}};
+constexpr Rung kKind47[] = {{49, Rolled(143, kFrontWeighted)}, {99, Untargeted(142)}};
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int X = NotWritten;
+constexpr int X = kNotWritten;
 
 constexpr EnemyRow kRows[3] = {
     // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int X = NotWritten;
+constexpr int X = kNotWritten;
 
 constexpr EnemyRow kRows[4] = {
     // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
@@ -25,21 +25,21 @@ constexpr EnemyRow kRows[4] = {
 constexpr int kAttack = 0;
 
 constexpr Rung kKind48[] = {
-    {14, Rolled(143, FrontWeighted)}, {44, Untargeted(155)}, {69, Untargeted(142)},
+    {14, Rolled(143, kFrontWeighted)}, {44, Untargeted(155)}, {69, Untargeted(142)},
     {84, Untargeted(150)}, {99, Untargeted(166)}};
 
 // Kind 68 reads its hit points against a fixed mark, two fifths of its row's
 // maximum, on every pass after the roll.
 constexpr int kKind68WornBelow = 24000;
 constexpr Rung kKind68Fresh[] = {
-    {19, Rolled(kAttack, FrontWeighted)}, {49, Rolled(175, FrontWeighted)}, {99, Found(174)}};
+    {19, Rolled(kAttack, kFrontWeighted)}, {49, Rolled(175, kFrontWeighted)}, {99, Found(174)}};
 constexpr Rung kKind68Worn[] = {
-    {9, Rolled(174, FrontWeighted)}, {19, Rolled(175, FrontWeighted)}, {99, Found(176)}};
+    {9, Rolled(174, kFrontWeighted)}, {19, Rolled(175, kFrontWeighted)}, {99, Found(176)}};
 
 // Spell 198 takes the whole front; the 0 it writes is never read.
-constexpr Rung kKind82[] = {{32, Rolled(197, EvenTargets)}, {65, Rolled(133, EvenTargets)}, {99, Fixed(198, 0)}};
+constexpr Rung kKind82[] = {{32, Rolled(197, kEvenTargets)}, {65, Rolled(133, kEvenTargets)}, {99, Fixed(198, 0)}};
 
-constexpr Rung kKind84[] = {{64, Rolled(kAttack, Targets40_70_90)}, {99, Untargeted(102)}};
+constexpr Rung kKind84[] = {{64, Rolled(kAttack, kTargets40_70_90)}, {99, Untargeted(102)}};
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int X = NotWritten;
+constexpr int X = kNotWritten;
 
 constexpr EnemyRow kRows[6] = {
     // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
@@ -28,16 +28,16 @@ constexpr EnemyRow kRows[6] = {
 
 constexpr int kAttack = 0;
 
-constexpr Rung kKind49[] = {{99, Rolled(kAttack, FrontWeighted)}};
+constexpr Rung kKind49[] = {{99, Rolled(kAttack, kFrontWeighted)}};
 constexpr Rung kKind50[] = {
-    {34, Rolled(kAttack, FrontWeighted)}, {69, Rolled(137, FrontWeighted)}, {99, Untargeted(167)}};
+    {34, Rolled(kAttack, kFrontWeighted)}, {69, Rolled(137, kFrontWeighted)}, {99, Untargeted(167)}};
 constexpr Rung kKind51[] = {{34, Untargeted(102)}, {69, Untargeted(168)}, {99, Untargeted(162)}};
-constexpr Rung kKind52[] = {{34, Rolled(115, EvenTargets)}, {69, Untargeted(140)}, {99, Untargeted(150)}};
-constexpr Rung kKind53[] = {{49, Rolled(143, EvenTargets)}, {99, Untargeted(112)}};
+constexpr Rung kKind52[] = {{34, Rolled(115, kEvenTargets)}, {69, Untargeted(140)}, {99, Untargeted(150)}};
+constexpr Rung kKind53[] = {{49, Rolled(143, kEvenTargets)}, {99, Untargeted(112)}};
 // Kind 54's second move (spell 104 on a front-weighted member) tests the roll
 // below 50 again after the attack has taken those rolls, so no roll reaches
 // it: rolls 50-99 draw the decision again and kind 54 only ever attacks.
-constexpr Rung kKind54[] = {{49, Rolled(kAttack, FrontWeighted)}};
+constexpr Rung kKind54[] = {{49, Rolled(kAttack, kFrontWeighted)}};
 
 }  // namespace
 

@@ -11,87 +11,87 @@ constexpr EnemyRow kRows[21] = {
     // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
-    {"血濡れの剣士", 24, 1400, 100, NotWritten, 660, 400, 0, 400, 118, 40, {100, 100, 100, 100, 100, 100},
+    {"血濡れの剣士", 24, 1400, 100, kNotWritten, 660, 400, 0, 400, 118, 40, {100, 100, 100, 100, 100, 100},
      0, 0, 0, 0, 96, 80, 29, 40, "img/Enemy_7F_血濡れの剣士.png"},
-    {"雷雲の竜", 24, 2500, 100, NotWritten, 600, 1600, 600, 350, 108, 40, {100, 100, 500, 100, 100, 100},
+    {"雷雲の竜", 24, 2500, 100, kNotWritten, 600, 1600, 600, 350, 108, 40, {100, 100, 500, 100, 100, 100},
      0, 50, 50, 0, 104, 80, 21, 40, "img/Enemy_7F_雷雲の竜.png"},
-    {"深緑の魔導士", 24, 2000, 100, NotWritten, 100, 500, 620, 900, 104, 20, {150, 150, 150, 150, 150, 150},
+    {"深緑の魔導士", 24, 2000, 100, kNotWritten, 100, 500, 620, 900, 104, 20, {150, 150, 150, 150, 150, 150},
      0, 20, 20, 10, 120, 100, 50, 40, "img/Enemy_7F_深緑の魔導士.png"},
-    {"重装の獣騎士", 24, 2800, 100, NotWritten, 580, 900, 40, 450, 102, 20, {70, 100, 100, 100, 100, 100},
+    {"重装の獣騎士", 24, 2800, 100, kNotWritten, 580, 900, 40, 450, 102, 20, {70, 100, 100, 100, 100, 100},
      0, 0, 10, 0, 114, 120, 54, 15, "img/Enemy_7F_重装の獣騎士.png"},
-    {"石棺の番人", 24, 1800, 100, NotWritten, 580, 1600, 0, 1600, 70, 0, {125, 125, 70, 125, 100, 100},
+    {"石棺の番人", 24, 1800, 100, kNotWritten, 580, 1600, 0, 1600, 70, 0, {125, 125, 70, 125, 100, 100},
      50, 50, 50, 0, 114, 120, 17, 40, "img/Enemy_7F_石棺の番人.png"},
     // The picture's word differs from the name in one character.
-    {"虚ろなる霊魂", 24, 1000, 100, NotWritten, 10, 0, 540, 3000, 72, 0, {100, 300, 300, 300, 300, 300},
+    {"虚ろなる霊魂", 24, 1000, 100, kNotWritten, 10, 0, 540, 3000, 72, 0, {100, 300, 300, 300, 300, 300},
      50, 50, 50, 50, 90, 154, 70, 7, "img/Enemy_7F_虚ろなる霊塊.png"},
-    {"紅蓮の魔女", 28, 2400, 100, NotWritten, 10, 400, 680, 1800, 105, 0, {70, 300, 70, 140, 140, 100},
+    {"紅蓮の魔女", 28, 2400, 100, kNotWritten, 10, 400, 680, 1800, 105, 0, {70, 300, 70, 140, 140, 100},
      8, 8, 4, 4, 140, 128, 21, 40, "img/Enemy_8F_紅蓮の魔女.png"},
-    {"水晶の蜘蛛", 28, 2400, 100, NotWritten, 540, 1200, 540, 600, 106, 60, {100, 120, 120, 100, 120, 50},
+    {"水晶の蜘蛛", 28, 2400, 100, kNotWritten, 540, 1200, 540, 600, 106, 60, {100, 120, 120, 100, 120, 50},
      12, 12, 50, 0, 140, 128, 50, 30, "img/Enemy_8F_水晶の蜘蛛.png"},
-    {"氷壁の狂戦士", 28, 2400, 100, NotWritten, 777, 400, 216, 400, 116, 0, {70, 300, 100, 100, 100, 50},
+    {"氷壁の狂戦士", 28, 2400, 100, kNotWritten, 777, 400, 216, 400, 116, 0, {70, 300, 100, 100, 100, 50},
      0, 0, 50, 0, 150, 100, 58, 20, "img/Enemy_8F_氷壁の狂戦士.png"},
-    {"双頭の魔犬", 28, 3200, 100, NotWritten, 640, 800, 600, 800, 90, 0, {70, 140, 100, 100, 100, 70},
+    {"双頭の魔犬", 28, 3200, 100, kNotWritten, 640, 800, 600, 800, 90, 0, {70, 140, 100, 100, 100, 70},
      0, 0, 50, 0, 156, 132, 9, 20, "img/Enemy_8F_双頭の魔犬.png"},
-    {"夢魔の司書", 28, 2000, 100, NotWritten, 0, 0, 600, 5000, 96, 50, {100, 100, 100, 100, 200, 100},
+    {"夢魔の司書", 28, 2000, 100, kNotWritten, 0, 0, 600, 5000, 96, 50, {100, 100, 100, 100, 200, 100},
      50, 50, 0, 50, 144, 166, 6, 15, "img/Enemy_8F_夢魔の司書.png"},
-    {"月影の妖精", 28, 2800, 100, NotWritten, 320, 400, 640, 1200, 102, 80, {50, 100, 100, 100, 150, 200},
+    {"月影の妖精", 28, 2800, 100, kNotWritten, 320, 400, 640, 1200, 102, 80, {50, 100, 100, 100, 150, 200},
      20, 0, 50, 0, 140, 150, 52, 50, "img/Enemy_8F_月影の妖精.png"},
-    {"灼熱の巨人", 28, 4800, 100, NotWritten, 880, 1200, 580, 1200, 64, 0, {60, 100, 100, 100, 100, 50},
+    {"灼熱の巨人", 28, 4800, 100, kNotWritten, 880, 1200, 580, 1200, 64, 0, {60, 100, 100, 100, 100, 50},
      0, 0, 0, 0, 160, 132, 60, 20, "img/Enemy_8F_灼熱の巨人.png"},
-    {"黒曜の騎士", 32, 4400, 100, NotWritten, 1040, 1200, 200, 1200, 104, 40, {100, 100, 100, 100, 60, 60},
+    {"黒曜の騎士", 32, 4400, 100, kNotWritten, 1040, 1200, 200, 1200, 104, 40, {100, 100, 100, 100, 60, 60},
      0, 0, 0, 0, 180, 160, 39, 30, "img/Enemy_9F_黒曜の騎士.png"},
-    {"剛拳の鬼", 32, 5400, 100, NotWritten, 1180, 900, 10, 600, 88, 20, {100, 100, 100, 100, 100, 100},
+    {"剛拳の鬼", 32, 5400, 100, kNotWritten, 1180, 900, 10, 600, 88, 20, {100, 100, 100, 100, 100, 100},
      0, 0, 0, 0, 192, 120, 13, 40, "img/Enemy_9F_剛拳の鬼.png"},
-    {"火竜の戦士", 32, 4800, 100, NotWritten, 940, 1500, 10, 450, 102, 20, {60, 300, 100, 100, 100, 100},
+    {"火竜の戦士", 32, 4800, 100, kNotWritten, 940, 1500, 10, 450, 102, 20, {60, 300, 100, 100, 100, 100},
      0, 0, 0, 0, 196, 166, 54, 20, "img/Enemy_9F_火竜の戦士.png"},
-    {"大地の魔人", 32, 9800, 100, NotWritten, 1560, 600, 10, 600, 60, 0, {100, 100, 100, 100, 100, 100},
+    {"大地の魔人", 32, 9800, 100, kNotWritten, 1560, 600, 10, 600, 60, 0, {100, 100, 100, 100, 100, 100},
      0, 0, 0, 0, 220, 144, 51, 30, "img/Enemy_9F_大地の魔人.png"},
-    {"嵐の翼竜", 32, 3200, 100, NotWritten, 880, 800, 880, 800, 120, 60, {75, 75, 200, 200, 100, 100},
+    {"嵐の翼竜", 32, 3200, 100, kNotWritten, 880, 800, 880, 800, 120, 60, {75, 75, 200, 200, 100, 100},
      0, 0, 0, 0, 160, 172, 36, 40, "img/Enemy_9F_嵐の翼竜.png"},
-    {"鉄壁の守護像", 32, 1400, 100, NotWritten, 850, 4000, 100, 4000, 78, 0, {100, 100, 100, 100, 100, 100},
+    {"鉄壁の守護像", 32, 1400, 100, kNotWritten, 850, 4000, 100, 4000, 78, 0, {100, 100, 100, 100, 100, 100},
      0, 0, 0, 0, 154, 188, 17, 40, "img/Enemy_9F_鉄壁の守護像.png"},
     // Kinds 76, 77 and 78 are one foe met three times: one name, one picture.
-    {"彷徨う黒騎士", 28, 30000, 100, NotWritten, 660, 700, 100, 700, 128, 50, {60, 200, 100, 200, 100, 100},
+    {"彷徨う黒騎士", 28, 30000, 100, kNotWritten, 660, 700, 100, 700, 128, 50, {60, 200, 100, 200, 100, 100},
      0, 10, 50, 15, 1200, 1000, 18, 1024, "img/Enemy_BOSS_彷徨う黒騎士.png"},
-    {"彷徨う黒騎士", 32, 42000, 100, NotWritten, 840, 800, 100, 800, 128, 50, {60, 250, 100, 250, 100, 100},
+    {"彷徨う黒騎士", 32, 42000, 100, kNotWritten, 840, 800, 100, 800, 128, 50, {60, 250, 100, 250, 100, 100},
      0, 15, 50, 20, 2400, 2000, 34, 1024, "img/Enemy_BOSS_彷徨う黒騎士.png"},
 };
 
 constexpr int kAttack = 0;
 
-constexpr Rung kKind55[] = {{49, Rolled(111, FrontWeighted)}, {99, Found(128)}};
+constexpr Rung kKind55[] = {{49, Rolled(111, kFrontWeighted)}, {99, Found(128)}};
 // Spell 152 takes the whole front; the first occupied slot is written all the same.
-constexpr Rung kKind56[] = {{49, Rolled(169, FrontWeighted)}, {99, Found(152)}};
+constexpr Rung kKind56[] = {{49, Rolled(169, kFrontWeighted)}, {99, Found(152)}};
 // Spell 171 takes the whole front, yet its even target roll still draws
 // again on an empty slot.
-constexpr Rung kKind57[] = {{49, Rolled(170, EvenTargets)}, {99, Rolled(171, EvenTargets)}};
-constexpr Rung kKind58[] = {{24, Rolled(172, FrontWeighted)}, {49, Rolled(111, FrontWeighted)},
-                            {74, Rolled(127, FrontWeighted)}, {99, Rolled(160, FrontWeighted)}};
-constexpr Rung kKind59[] = {{24, Rolled(104, FrontWeighted)}, {99, Rolled(160, FrontWeighted)}};
+constexpr Rung kKind57[] = {{49, Rolled(170, kEvenTargets)}, {99, Rolled(171, kEvenTargets)}};
+constexpr Rung kKind58[] = {{24, Rolled(172, kFrontWeighted)}, {49, Rolled(111, kFrontWeighted)},
+                            {74, Rolled(127, kFrontWeighted)}, {99, Rolled(160, kFrontWeighted)}};
+constexpr Rung kKind59[] = {{24, Rolled(104, kFrontWeighted)}, {99, Rolled(160, kFrontWeighted)}};
 // Kind 60 never rolls a target: work[0] stays 0 and is written unread.
 constexpr Rung kKind60[] = {{49, Remembered(173)}, {99, Remembered(166)}};
 
-constexpr Rung kKind61[] = {{24, Rolled(114, EvenTargets)}, {74, Untargeted(177)}, {99, Untargeted(150)}};
+constexpr Rung kKind61[] = {{24, Rolled(114, kEvenTargets)}, {74, Untargeted(177)}, {99, Untargeted(150)}};
 constexpr Rung kKind62[] = {{49, Untargeted(113)}, {99, Untargeted(138)}};
-constexpr Rung kKind63[] = {{69, Rolled(kAttack, FrontWeighted)}, {99, Rolled(111, FrontWeighted)}};
+constexpr Rung kKind63[] = {{69, Rolled(kAttack, kFrontWeighted)}, {99, Rolled(111, kFrontWeighted)}};
 constexpr Rung kKind64[] = {
-    {29, Rolled(kAttack, FrontWeighted)}, {59, Rolled(161, FrontWeighted)}, {99, Untargeted(150)}};
-constexpr Rung kKind65[] = {{49, Rolled(133, EvenTargets)}, {99, Untargeted(178)}};
-constexpr Rung kKind66[] = {{49, Rolled(143, EvenTargets)}, {99, Rolled(179, EvenTargets)}};
-constexpr Rung kKind67[] = {{65, Rolled(kAttack, FrontWeighted)}, {99, Untargeted(180)}};
+    {29, Rolled(kAttack, kFrontWeighted)}, {59, Rolled(161, kFrontWeighted)}, {99, Untargeted(150)}};
+constexpr Rung kKind65[] = {{49, Rolled(133, kEvenTargets)}, {99, Untargeted(178)}};
+constexpr Rung kKind66[] = {{49, Rolled(143, kEvenTargets)}, {99, Rolled(179, kEvenTargets)}};
+constexpr Rung kKind67[] = {{65, Rolled(kAttack, kFrontWeighted)}, {99, Untargeted(180)}};
 
-constexpr Rung kKind69[] = {{65, Rolled(kAttack, FrontWeighted)}, {99, Rolled(104, FrontWeighted)}};
-constexpr Rung kKind70[] = {{74, Rolled(kAttack, FrontWeighted)}, {99, Rolled(302, FrontWeighted)}};
-constexpr Rung kKind71[] = {{9, Rolled(kAttack, FrontWeighted)}, {29, Rolled(111, FrontWeighted)},
-                            {64, Rolled(127, FrontWeighted)}, {99, Rolled(160, FrontWeighted)}};
-constexpr Rung kKind72[] = {{99, Rolled(kAttack, FrontWeighted)}};
+constexpr Rung kKind69[] = {{65, Rolled(kAttack, kFrontWeighted)}, {99, Rolled(104, kFrontWeighted)}};
+constexpr Rung kKind70[] = {{74, Rolled(kAttack, kFrontWeighted)}, {99, Rolled(302, kFrontWeighted)}};
+constexpr Rung kKind71[] = {{9, Rolled(kAttack, kFrontWeighted)}, {29, Rolled(111, kFrontWeighted)},
+                            {64, Rolled(127, kFrontWeighted)}, {99, Rolled(160, kFrontWeighted)}};
+constexpr Rung kKind72[] = {{99, Rolled(kAttack, kFrontWeighted)}};
 constexpr Rung kKind73[] = {
-    {32, Rolled(104, FrontWeighted)}, {65, WhileRememberedHeld(132)}, {99, WhileRememberedHeld(181)}};
-constexpr Rung kKind74[] = {{29, Rolled(kAttack, FrontWeighted)}, {59, OnSelf(130)}, {99, Untargeted(131)}};
+    {32, Rolled(104, kFrontWeighted)}, {65, WhileRememberedHeld(132)}, {99, WhileRememberedHeld(181)}};
+constexpr Rung kKind74[] = {{29, Rolled(kAttack, kFrontWeighted)}, {59, OnSelf(130)}, {99, Untargeted(131)}};
 
-constexpr Rung kKind76[] = {{24, Rolled(kAttack, FrontWeighted)}, {74, Rolled(186, FrontWeighted)}, {99, Untargeted(187)}};
+constexpr Rung kKind76[] = {{24, Rolled(kAttack, kFrontWeighted)}, {74, Rolled(186, kFrontWeighted)}, {99, Untargeted(187)}};
 constexpr Rung kKind77[] = {
-    {29, Rolled(186, FrontWeighted)}, {59, Untargeted(187)}, {89, Untargeted(188)}, {99, OnSelf(189)}};
+    {29, Rolled(186, kFrontWeighted)}, {59, Untargeted(187)}, {89, Untargeted(188)}, {99, OnSelf(189)}};
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int X = NotWritten;
+constexpr int X = kNotWritten;
 
 constexpr EnemyRow kRows[4] = {
     // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
@@ -19,7 +19,7 @@ constexpr EnemyRow kRows[4] = {
      30, 24, X, 30, 280, 138, 55, 256, "img/Enemy_BOSS_幽冥の司祭.png"},
     // Its name stays hidden; the picture is named for what it is.
     {"？？？", 150, 999999, 50000, 50000, 8000, 12000, 8000, 36000, 280, 0,
-     {150, 150, 150, 150, 150, 150}, 50, 50, 50, 50, 200000, 168000, NoItem, 0,
+     {150, 150, 150, 150, 150, 150}, 50, 50, 50, 50, 200000, 168000, kNoItem, 0,
      "img/Enemy_BOSS_深淵の番人.png"},
     {"氷河の女王", 14, 13200, 1000, 1000, 160, 154, 148, 50, 142, 20, {65, 250, 100, 120, 120, 120},
      20, 24, X, 15, 740, 360, 5, 256, "img/Enemy_BOSS_氷河の女王.png"},
@@ -34,16 +34,16 @@ constexpr int kKind6Slot = 0;  // its slot in battle 1
 constexpr int kKind6BuffBelow = 25;
 constexpr int kKind6Buff = 109;
 constexpr Rung kKind6Upper[] = {
-    {14, Rolled(kAttack, FrontWeighted)}, {54, Untargeted(108)}, {99, Found(107)}};
-constexpr Rung kKind6Lower[] = {{74, Rolled(107, FrontWeighted)}, {99, Untargeted(108)}};
+    {14, Rolled(kAttack, kFrontWeighted)}, {54, Untargeted(108)}, {99, Found(107)}};
+constexpr Rung kKind6Lower[] = {{74, Rolled(107, kFrontWeighted)}, {99, Untargeted(108)}};
 
 // Kind 7: one self-heal, the first time it finds itself under a third.
 constexpr int kKind7HealedFlag = 3;
 constexpr int kKind7HealThirds = 3;
 constexpr int kKind7Heal = 110;
 constexpr Rung kKind7[] = {
-    {39, Rolled(kAttack, FrontWeighted)}, {69, Rolled(105, FrontWeighted)},
-    {99, Rolled(106, Targets40_70_90)}};
+    {39, Rolled(kAttack, kFrontWeighted)}, {69, Rolled(105, kFrontWeighted)},
+    {99, Rolled(106, kTargets40_70_90)}};
 
 // Kind 8: an opening move, then its last resort below a fixed hit-point mark.
 constexpr int kKind8OpenedFlag = 3;
@@ -52,16 +52,16 @@ constexpr int kKind8WornBelow = 150000;
 constexpr int kKind8LastResort = 318;
 constexpr int kKind8Slot = 0;  // written, never read: both spells take the whole front
 constexpr Rung kKind8[] = {
-    {24, Rolled(133, FrontWeighted)}, {49, Rolled(320, FrontWeighted)},
+    {24, Rolled(133, kFrontWeighted)}, {49, Rolled(320, kFrontWeighted)},
     {74, Remembered(319)}, {99, Remembered(140)}};
 
 // Kind 9: two ladders split at four tenths of maxHp.
 constexpr int kKind9PhaseTenths = 4;
 constexpr Rung kKind9Upper[] = {
-    {14, Rolled(kAttack, FrontWeighted)}, {35, Rolled(114, EvenTargets)},
-    {75, Rolled(116, EvenTargets)}, {99, Untargeted(117)}};
+    {14, Rolled(kAttack, kFrontWeighted)}, {35, Rolled(114, kEvenTargets)},
+    {75, Rolled(116, kEvenTargets)}, {99, Untargeted(117)}};
 constexpr Rung kKind9Lower[] = {
-    {19, Rolled(116, EvenTargets)}, {60, Untargeted(117)}, {99, Untargeted(118)}};
+    {19, Rolled(116, kEvenTargets)}, {60, Untargeted(117)}, {99, Untargeted(118)}};
 
 }  // namespace
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int X = NotWritten;
+constexpr int X = kNotWritten;
 
 constexpr EnemyRow kRows[7] = {
     // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
@@ -41,14 +41,14 @@ constexpr int kAttack = 0;
 // ---- Kind 75: two stances of five passes, each closed by a special move;
 // its second version, kind 194, runs the same script over other ladders.
 constexpr StanceGuards kKind75Guards = {.defense = {3200, 1600}, .spirit = {1600, 3200}};
-constexpr Rung kKind75A[] = {{14, Rolled(kAttack, FrontWeighted)}, {59, Rolled(182, FrontWeighted)},
-                             {79, Rolled(161, FrontWeighted)}, {99, Rolled(165, FrontWeighted)}};
+constexpr Rung kKind75A[] = {{14, Rolled(kAttack, kFrontWeighted)}, {59, Rolled(182, kFrontWeighted)},
+                             {79, Rolled(161, kFrontWeighted)}, {99, Rolled(165, kFrontWeighted)}};
 // Spells 183, 168, 138 and 185 take the whole front; the 0 written is never read.
 constexpr Rung kKind75B[] = {
-    {44, Fixed(183, 0)}, {59, Rolled(170, EvenTargets)}, {79, Fixed(168, 0)}, {99, Fixed(138, 0)}};
+    {44, Fixed(183, 0)}, {59, Rolled(170, kEvenTargets)}, {79, Fixed(168, 0)}, {99, Fixed(138, 0)}};
 
 // ---- Kind 78: fixed moves on pass counts divisible by 6 and by 5, as kind 195.
-constexpr Rung kKind78[] = {{39, Rolled(186, FrontWeighted)}, {69, Untargeted(187)}, {99, Untargeted(188)}};
+constexpr Rung kKind78[] = {{39, Rolled(186, kFrontWeighted)}, {69, Untargeted(187)}, {99, Untargeted(188)}};
 
 // ---- Kind 79: summons soldiers with spell 191, more often the emptier its
 // side, and follows a summoning of the count rule with spell 193.
@@ -61,12 +61,12 @@ constexpr int kKind79AloneBelow = 80;
 constexpr int kKind79PairBelow = 30;
 constexpr int kKind79PairSecondBelow = 1;
 constexpr Rung kKind79[] = {
-    {34, Rolled(194, FrontWeighted)}, {69, Untargeted(192)}, {84, Untargeted(150)}, {99, Untargeted(195)}};
+    {34, Rolled(194, kFrontWeighted)}, {69, Untargeted(192)}, {84, Untargeted(150)}, {99, Untargeted(195)}};
 
 constexpr Rung kKind80[] = {
-    {39, Rolled(kAttack, FrontWeighted)}, {79, Rolled(127, FrontWeighted)}, {99, Rolled(160, FrontWeighted)}};
+    {39, Rolled(kAttack, kFrontWeighted)}, {79, Rolled(127, kFrontWeighted)}, {99, Rolled(160, kFrontWeighted)}};
 // Kind 81's ladder ends at 50: rolls 50-99 draw again.
-constexpr Rung kKind81[] = {{34, Rolled(170, EvenTargets)}, {49, Rolled(133, EvenTargets)}};
+constexpr Rung kKind81[] = {{34, Rolled(170, kEvenTargets)}, {49, Rolled(133, kEvenTargets)}};
 
 // ---- Kind 83: one charge (spell 123) per hit-point band, the strike
 // (spell 305) on the turn after, spell 307 sometimes once it is worn; its
@@ -103,7 +103,7 @@ void CEnemy79::ChooseAction() {
       CastAt(*this, kKind79Self, self);
       return true;
     }
-    const int n = EnemiesPresent(*this, 0, EnemySlots - 1);
+    const int n = EnemiesPresent(*this, 0, kEnemySlots - 1);
     const bool summon = (n == 1 && Chance(kKind79AloneBelow)) ||
                         (n == 2 && (Chance(kKind79PairBelow) || Chance(kKind79PairSecondBelow)));
     if (summon) {

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int X = NotWritten;
+constexpr int X = kNotWritten;
 
 constexpr EnemyRow kRows[18] = {
     // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
@@ -53,28 +53,28 @@ constexpr int kAttack = 0;
 
 // Scripts shared across floors. Kinds 87, 89 and 102 always attack (kind 89's
 // second rung stands behind one that takes every roll and is left out).
-constexpr Rung kAttackOnly[] = {{99, Rolled(kAttack, FrontWeighted)}};
-constexpr Rung kAttackOr104[] = {{49, Rolled(kAttack, FrontWeighted)}, {99, Rolled(104, FrontWeighted)}};
+constexpr Rung kAttackOnly[] = {{99, Rolled(kAttack, kFrontWeighted)}};
+constexpr Rung kAttackOr104[] = {{49, Rolled(kAttack, kFrontWeighted)}, {99, Rolled(104, kFrontWeighted)}};
 // Kinds 91, 95 and 103; spell 199 takes the whole front, the 0 written is never read.
 constexpr Rung kAttack104Or199[] = {
-    {24, Rolled(kAttack, FrontWeighted)}, {59, Rolled(104, FrontWeighted)}, {99, Fixed(199, 0)}};
+    {24, Rolled(kAttack, kFrontWeighted)}, {59, Rolled(104, kFrontWeighted)}, {99, Fixed(199, 0)}};
 // Kinds 92 and 113.
 constexpr Rung kThreeBlows[] = {
-    {24, Rolled(111, Targets45_80_95)}, {64, Rolled(127, Targets45_80_95)}, {99, Rolled(160, Targets45_80_95)}};
+    {24, Rolled(111, kTargets45_80_95)}, {64, Rolled(127, kTargets45_80_95)}, {99, Rolled(160, kTargets45_80_95)}};
 
-constexpr Rung kKind86[] = {{29, Rolled(133, EvenTargets)}, {69, Fixed(153, 0)}, {99, Fixed(102, 0)}};
-constexpr Rung kKind90[] = {{29, Rolled(169, FrontWeighted)}, {59, Rolled(170, EvenTargets)}, {99, Fixed(152, 0)}};
+constexpr Rung kKind86[] = {{29, Rolled(133, kEvenTargets)}, {69, Fixed(153, 0)}, {99, Fixed(102, 0)}};
+constexpr Rung kKind90[] = {{29, Rolled(169, kFrontWeighted)}, {59, Rolled(170, kEvenTargets)}, {99, Fixed(152, 0)}};
 // Kind 93 writes work[0], which never leaves 0 since it rolls no target.
 constexpr Rung kKind93[] = {{49, Remembered(301)}, {99, Remembered(113)}};
-constexpr Rung kKind94[] = {{29, Rolled(169, FrontWeighted)}, {59, Rolled(170, EvenTargets)}, {99, Fixed(154, 0)}};
-constexpr Rung kKind96[] = {{65, Rolled(kAttack, Targets45_80_95)}, {99, Untargeted(180)}};
-constexpr Rung kKind97[] = {{32, Found(179)}, {65, Rolled(165, FrontWeighted)}, {99, Untargeted(112)}};
+constexpr Rung kKind94[] = {{29, Rolled(169, kFrontWeighted)}, {59, Rolled(170, kEvenTargets)}, {99, Fixed(154, 0)}};
+constexpr Rung kKind96[] = {{65, Rolled(kAttack, kTargets45_80_95)}, {99, Untargeted(180)}};
+constexpr Rung kKind97[] = {{32, Found(179)}, {65, Rolled(165, kFrontWeighted)}, {99, Untargeted(112)}};
 constexpr Rung kKind98[] = {{49, Untargeted(301)}, {74, Untargeted(177)}, {99, Untargeted(150)}};
 constexpr Rung kKind99[] = {
-    {29, Rolled(kAttack, FrontWeighted)}, {59, Rolled(137, FrontWeighted)}, {99, Untargeted(132)}};
+    {29, Rolled(kAttack, kFrontWeighted)}, {59, Rolled(137, kFrontWeighted)}, {99, Untargeted(132)}};
 constexpr Rung kKind100[] = {
-    {29, Rolled(kAttack, FrontWeighted)}, {59, Rolled(111, FrontWeighted)}, {99, Rolled(161, FrontWeighted)}};
-constexpr Rung kKind101[] = {{34, Rolled(kAttack, FrontWeighted)}, {69, Fixed(303, 0)}, {99, Found(302)}};
+    {29, Rolled(kAttack, kFrontWeighted)}, {59, Rolled(111, kFrontWeighted)}, {99, Rolled(161, kFrontWeighted)}};
+constexpr Rung kKind101[] = {{34, Rolled(kAttack, kFrontWeighted)}, {69, Fixed(303, 0)}, {99, Found(302)}};
 
 }  // namespace
 

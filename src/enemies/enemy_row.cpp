@@ -8,7 +8,7 @@
 namespace {
 
 void Store(int& field, int value) {
-  if (value != NotWritten) field = value;
+  if (value != kNotWritten) field = value;
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ void BuildEnemy(CEnemy& e, CBattle* battle, const EnemyRow& row) {
 void BuildEnemyWithSeenDrop(CEnemy& e, CBattle* battle, const EnemyRow& row, int unseen, int seen) {
   e.battle = battle;
   e.party = battle->party;
-  const bool known = row.dropItem >= 0 && row.dropItem < ItemCount && e.party->itemSeen[row.dropItem] != 0;
+  const bool known = row.dropItem >= 0 && row.dropItem < kItemCount && e.party->itemSeen[row.dropItem] != 0;
   EnemyRow chosen = row;
   chosen.dropChance = known ? seen : unseen;
   BuildEnemy(e, battle, chosen);

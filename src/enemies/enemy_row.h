@@ -10,14 +10,14 @@ class CEnemy;
 
 // A field the kind's constructor leaves alone (a dash in its table): the
 // base's start value stands.
-inline constexpr int NotWritten = INT_MIN;
+inline constexpr int kNotWritten = INT_MIN;
 
 struct EnemyRow {
   const char* name;
   int level;
   int hp;  // hp and maxHp
   int maxSp;
-  int sp;  // NotWritten in most kinds
+  int sp;  // kNotWritten in most kinds
   int attack;
   int defense;
   int magic;
@@ -27,7 +27,7 @@ struct EnemyRow {
   int resist[6];  // heat, cold, wind, nature, magic, spirit
   int poisonResist;
   int paralysisResist;
-  int deathResist;  // NotWritten in many kinds
+  int deathResist;  // kNotWritten in many kinds
   int debuffResist;
   int exp;
   int skillPts;

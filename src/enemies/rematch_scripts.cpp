@@ -21,17 +21,17 @@ constexpr int kKind183HealFifths = 5;
 constexpr int kKind183HealPercent = 15;
 constexpr int kKind183Heal = 110;
 constexpr Rung kKind183[] = {
-    {9, Rolled(kAttack, FrontWeighted)}, {29, Rolled(105, FrontWeighted)}, {50, Rolled(106, Targets40_70_90)},
-    {70, Rolled(364, Targets40_70_90)},  {90, At0(355)},                   {99, At0(354)}};
+    {9, Rolled(kAttack, kFrontWeighted)}, {29, Rolled(105, kFrontWeighted)}, {50, Rolled(106, kTargets40_70_90)},
+    {70, Rolled(364, kTargets40_70_90)},  {90, At0(355)},                   {99, At0(354)}};
 
 // ---- Kind 185 ---------------------------------------------------------------
 
 constexpr int kKind185PhaseTenths = 4;
 constexpr Rung kKind185Upper[] = {
-    {14, Rolled(kAttack, FrontWeighted)}, {35, Rolled(114, EvenTargets)}, {75, Rolled(116, EvenTargets)},
+    {14, Rolled(kAttack, kFrontWeighted)}, {35, Rolled(114, kEvenTargets)}, {75, Rolled(116, kEvenTargets)},
     {99, Untargeted(117)}};
 constexpr Rung kKind185Lower[] = {
-    {19, Rolled(116, EvenTargets)}, {50, Untargeted(117)}, {80, Untargeted(118)}, {99, Untargeted(394)}};
+    {19, Rolled(116, kEvenTargets)}, {50, Untargeted(117)}, {80, Untargeted(118)}, {99, Untargeted(394)}};
 
 // ---- Kinds 186 and 187, the pair of battle 64 -------------------------------
 
@@ -42,25 +42,25 @@ constexpr Rung kKind186Paired[] = {
 constexpr int kKind186Prepare = 123;
 constexpr int kKind186Release = 121;
 constexpr Rung kKind186Alone[] = {
-    {24, Rolled(119, EvenTargets)}, {49, Found(120)}, {74, Untargeted(121)}, {99, Untargeted(122)}};
+    {24, Rolled(119, kEvenTargets)}, {49, Found(120)}, {74, Untargeted(121)}, {99, Untargeted(122)}};
 
 constexpr int kKind187PartnerSlot = 1;
 constexpr Rung kKind187Paired[] = {
-    {49, Untargeted(124)}, {69, Untargeted(363)}, {94, Rolled(125, EvenTargets)}, {99, Fixed(126, 1)}};
+    {49, Untargeted(124)}, {69, Untargeted(363)}, {94, Rolled(125, kEvenTargets)}, {99, Fixed(126, 1)}};
 constexpr Rung kKind187Alone[] = {{9, Untargeted(124)}, {59, Untargeted(394)}, {79, OnSelf(398)}, {99, Untargeted(198)}};
 
 // ---- Kinds 188-192 ------------------------------------------------------------
 
 constexpr int kKind188BranchBelow = 70;
-constexpr Move kKind188Branch = Rolled(134, FrontWeighted);
-constexpr Rung kKind188[] = {{14, Rolled(134, FrontWeighted)}, {59, Untargeted(135)}, {99, Untargeted(136)}};
+constexpr Move kKind188Branch = Rolled(134, kFrontWeighted);
+constexpr Rung kKind188[] = {{14, Rolled(134, kFrontWeighted)}, {59, Untargeted(135)}, {99, Untargeted(136)}};
 
 constexpr Rung kKind189WithMender[] = {
-    {29, Rolled(139, EvenTargets)}, {59, Rolled(145, EvenTargets)}, {99, Rolled(146, FrontWeighted)}};
+    {29, Rolled(139, kEvenTargets)}, {59, Rolled(145, kEvenTargets)}, {99, Rolled(146, kFrontWeighted)}};
 constexpr Rung kKind189WithOthers[] = {
-    {29, Rolled(146, FrontWeighted)}, {59, Untargeted(150)}, {89, Untargeted(147)}, {99, Untargeted(148)}};
+    {29, Rolled(146, kFrontWeighted)}, {59, Untargeted(150)}, {89, Untargeted(147)}, {99, Untargeted(148)}};
 constexpr Rung kKind189Alone[] = {
-    {24, Rolled(149, FrontWeighted)}, {49, Untargeted(150)}, {74, Untargeted(147)}, {99, Untargeted(148)}};
+    {24, Rolled(149, kFrontWeighted)}, {49, Untargeted(150)}, {74, Untargeted(147)}, {99, Untargeted(148)}};
 
 constexpr int kMenderSlot = 2;  // kind 191's slot, which kinds 189, 190 and 192 watch
 constexpr int kSixWay = 5;
@@ -69,30 +69,30 @@ constexpr Rung kKind190[] = {{0, Untargeted(129)}, {1, Untargeted(124)}, {2, Unt
                              {3, Untargeted(153)}, {4, Untargeted(154)}, {5, Untargeted(155)}};
 
 constexpr int kKind191Mend = 156;
-constexpr Rung kKind191[] = {{49, Rolled(157, EvenTargets)}, {99, Untargeted(158)}};
+constexpr Rung kKind191[] = {{49, Rolled(157, kEvenTargets)}, {99, Untargeted(158)}};
 
 constexpr int kKind192BuffBelow = 50;
-constexpr Rung kKind192[] = {{39, Rolled(302, FrontWeighted)}, {69, At0(303)}, {99, Rolled(160, FrontWeighted)}};
+constexpr Rung kKind192[] = {{39, Rolled(302, kFrontWeighted)}, {69, At0(303)}, {99, Rolled(160, kFrontWeighted)}};
 
 // ---- Kinds 193-195 ------------------------------------------------------------
 
 constexpr Rung kKind193Calm[] = {
-    FallsThrough(19, Rolled(kAttack, FrontWeighted)), {39, Rolled(364, FrontWeighted)}, {59, Rolled(175, FrontWeighted)},
+    FallsThrough(19, Rolled(kAttack, kFrontWeighted)), {39, Rolled(364, kFrontWeighted)}, {59, Rolled(175, kFrontWeighted)},
     {99, Found(174)}};
-constexpr Rung kKind193Frenzy[] = {{9, Rolled(174, FrontWeighted)}, {19, Rolled(175, FrontWeighted)}, {99, Found(176)}};
+constexpr Rung kKind193Frenzy[] = {{9, Rolled(174, kFrontWeighted)}, {19, Rolled(175, kFrontWeighted)}, {99, Found(176)}};
 
 constexpr int kPassWord = 3;  // the pass counter of kinds 194-196, 202, 203 and 205
 constexpr int kKind194PhaseLength = 5;
 constexpr Move kKind194Closing[2] = {Found(184), At0(185)};
 constexpr Rung kKind194Phase0[] = {
-    {14, Rolled(kAttack, FrontWeighted)}, {59, Rolled(182, FrontWeighted)}, {79, Rolled(161, FrontWeighted)},
+    {14, Rolled(kAttack, kFrontWeighted)}, {59, Rolled(182, kFrontWeighted)}, {79, Rolled(161, kFrontWeighted)},
     {99, Remembered(356)}};
 constexpr Rung kKind194Phase1[] = {{44, At0(183)}, {59, At0(166)}, {79, At0(349)}, {99, At0(374)}};
 
 constexpr int kKind195SelfEvery = 6;
 constexpr int kKind195FoundEvery = 5;
 constexpr Rung kKind195[] = {
-    {19, Rolled(186, FrontWeighted)}, {49, Untargeted(187)}, {79, Untargeted(188)}, {99, Untargeted(355)}};
+    {19, Rolled(186, kFrontWeighted)}, {49, Untargeted(187)}, {79, Untargeted(188)}, {99, Untargeted(355)}};
 
 // ---- Kinds 196-198 ------------------------------------------------------------
 
@@ -100,14 +100,14 @@ constexpr int kKind196FollowUp = 4;
 constexpr int kKind196SelfEvery = 6;
 constexpr int kKind196SummonPercent[4] = {0, 80, 30, 1};  // by the enemies present
 constexpr Rung kKind196[] = {
-    {34, Rolled(194, FrontWeighted)}, {69, Untargeted(192)}, {84, Untargeted(348)}, {99, Untargeted(195)}};
+    {34, Rolled(194, kFrontWeighted)}, {69, Untargeted(192)}, {84, Untargeted(348)}, {99, Untargeted(195)}};
 
 constexpr Rung kKind197[] = {
-    {19, Rolled(kAttack, FrontWeighted)}, {39, Rolled(127, FrontWeighted)}, {59, Rolled(160, FrontWeighted)},
+    {19, Rolled(kAttack, kFrontWeighted)}, {39, Rolled(127, kFrontWeighted)}, {59, Rolled(160, kFrontWeighted)},
     {79, At0(303)}, {99, At0(368)}};
 // The last two rungs split the rolls above 59 between them.
 constexpr Rung kKind198[] = {
-    {39, Rolled(170, EvenTargets)}, {59, Rolled(133, EvenTargets)}, {79, Rolled(320, EvenTargets)},
+    {39, Rolled(170, kEvenTargets)}, {59, Rolled(133, kEvenTargets)}, {79, Rolled(320, kEvenTargets)},
     {99, Remembered(322)}};
 
 // ---- Kinds 199-203 ------------------------------------------------------------
@@ -119,8 +119,8 @@ constexpr int kKind199FollowUpSpell = 305;
 constexpr int kKind199LastResortChances = 25;  // of 101
 constexpr int kKind199LastResort = 307;
 constexpr Rung kKind199[] = {
-    {39, FirstOrSecondPick(304)}, {69, FirstOrSecondPick(302)}, FallsThrough(79, Rolled(kAttack, FrontWeighted)),
-    {99, Rolled(306, FrontWeighted)}};
+    {39, FirstOrSecondPick(304)}, {69, FirstOrSecondPick(302)}, FallsThrough(79, Rolled(kAttack, kFrontWeighted)),
+    {99, Rolled(306, kFrontWeighted)}};
 
 constexpr int kKind200Lowered = 3;
 constexpr int kKind200FollowUp = 4;
@@ -128,18 +128,18 @@ constexpr int kKind200LoweredCountSlots = 3;  // enemy slots 0-2
 constexpr int kKind200PurgeFrom = 6;
 constexpr int kKind200AlonePercent = 40;
 constexpr int kKind200RetreatPercent = 10;
-constexpr Rung kKind200[] = {{24, Rolled(133, FrontWeighted)}, {49, At0(308)}, {74, At0(310)}, {99, At0(311)}};
+constexpr Rung kKind200[] = {{24, Rolled(133, kFrontWeighted)}, {49, At0(308)}, {74, At0(310)}, {99, At0(311)}};
 
 constexpr int kKind201FollowUp = 3;
 constexpr Rung kKind201[] = {
-    {19, Rolled(170, EvenTargets)}, {39, Found(165)}, {59, Rolled(313, FrontWeighted)}, {79, At0(314)},
+    {19, Rolled(170, kEvenTargets)}, {39, Found(165)}, {59, Rolled(313, kFrontWeighted)}, {79, At0(314)},
     {99, At0(315)}};
 
 constexpr int kKind202Used = 4;
 constexpr int kKind202FollowUp = 5;
 constexpr int kKind202SelfEvery = 8;
 constexpr Rung kKind202[] = {
-    {34, Rolled(194, FrontWeighted)}, {79, Untargeted(192)}, {84, Untargeted(150)}, {99, Untargeted(195)}};
+    {34, Rolled(194, kFrontWeighted)}, {79, Untargeted(192)}, {84, Untargeted(150)}, {99, Untargeted(195)}};
 
 // The holed table: rolls 75-96 give no slot and leave work[0] as it was.
 constexpr TargetTable kHoledTargets = {{0, 25, 50, 97}, {24, 49, 74, 99}};
@@ -147,7 +147,7 @@ constexpr int kKind203Every = 3;
 constexpr Rung kKind203Strong[] = {{32, Rolled(329, kHoledTargets)}, {65, At0(330)}, {99, At0(331)}};
 constexpr Rung kKind203Worn[] = {{32, At0(330)}, {65, At0(331)}, {99, At0(332)}};
 constexpr Rung kKind203[] = {
-    {19, Rolled(170, EvenTargets)}, {39, At0(334)}, {59, At0(113)}, {79, At0(155)}, {99, At0(198)}};
+    {19, Rolled(170, kEvenTargets)}, {39, At0(334)}, {59, At0(113)}, {79, At0(155)}, {99, At0(198)}};
 
 // ---- Kinds 204-207 ------------------------------------------------------------
 
@@ -155,20 +155,20 @@ constexpr int kKind204Revived = 4;
 constexpr int kKind204ResistAfter = 50;
 constexpr int kKind204AgilityPerTurn = 24;
 constexpr Rung kKind204[] = {
-    {19, Rolled(340, FrontWeighted)}, {39, At0(341)}, {59, At0(342)}, {69, At0(132)},
-    {89, Rolled(128, FrontWeighted)}, {99, At0(129)}};
+    {19, Rolled(340, kFrontWeighted)}, {39, At0(341)}, {59, At0(342)}, {69, At0(132)},
+    {89, Rolled(128, kFrontWeighted)}, {99, At0(129)}};
 
 constexpr int kKind205Cycle = 9;
 constexpr Rung kKind205MiddleStrong[] = {{29, At0(140)}, {59, At0(142)}, {89, At0(129)}, {99, At0(180)}};
 constexpr Rung kKind205MiddleWorn[] = {{29, At0(199)}, {59, At0(198)}, {89, At0(144)}, {99, At0(180)}};
-constexpr Rung kKind205LastStrong[] = {{49, Rolled(337, FrontWeighted)}, {99, At0(338)}};
-constexpr Rung kKind205LastWorn[] = {{24, Rolled(337, FrontWeighted)}, {49, At0(338)}, {99, At0(339)}};
+constexpr Rung kKind205LastStrong[] = {{49, Rolled(337, kFrontWeighted)}, {99, At0(338)}};
+constexpr Rung kKind205LastWorn[] = {{24, Rolled(337, kFrontWeighted)}, {49, At0(338)}, {99, At0(339)}};
 
 constexpr int kKind206FirstUsed = 3;
 constexpr int kKind206SecondUsed = 4;
 constexpr int kKind206ChancePercent = 15;
 constexpr Rung kKind206[] = {
-    {24, Rolled(128, FrontWeighted)}, {49, Rolled(387, FrontWeighted)}, {64, Untargeted(333)},
+    {24, Rolled(128, kFrontWeighted)}, {49, Rolled(387, kFrontWeighted)}, {64, Untargeted(333)},
     {79, Untargeted(173)}, {89, Untargeted(144)}, {99, Untargeted(353)}};
 
 constexpr int kKind207Stage = 3;
@@ -176,12 +176,12 @@ constexpr int kKind207Passes = 4;
 constexpr int kKind207BuffSum = 5;
 constexpr int kKind207StageMoves = 6;
 constexpr Rung kKind207Stage0[] = {
-    {24, Rolled(376, EvenTargets)}, {49, Untargeted(379)}, {74, Untargeted(334)}, {99, Untargeted(178)}};
+    {24, Rolled(376, kEvenTargets)}, {49, Untargeted(379)}, {74, Untargeted(334)}, {99, Untargeted(178)}};
 constexpr Rung kKind207Stage1[] = {
-    {14, Rolled(376, EvenTargets)}, {24, Untargeted(334)}, {34, Untargeted(363)}, {44, Untargeted(322)},
+    {14, Rolled(376, kEvenTargets)}, {24, Untargeted(334)}, {34, Untargeted(363)}, {44, Untargeted(322)},
     {59, Untargeted(379)}, {79, Untargeted(377)}, {99, Untargeted(378)}};
 constexpr Rung kKind207Stage2[] = {
-    {9, Rolled(376, EvenTargets)}, {19, Untargeted(334)}, {29, Untargeted(322)}, {44, Untargeted(379)},
+    {9, Rolled(376, kEvenTargets)}, {19, Untargeted(334)}, {29, Untargeted(322)}, {44, Untargeted(379)},
     {59, Untargeted(377)}, {74, Untargeted(378)}, {99, Untargeted(381)}};
 constexpr Ladder kKind207Stages[3] = {kKind207Stage0, kKind207Stage1, kKind207Stage2};
 
@@ -481,7 +481,7 @@ void Kind205Script(CEnemy& e, int hpBound) {
     const bool strong = e.hp > hpBound;
     if (c == 0) return PerformRung(e, roll, strong ? Ladder(kKind205LastStrong) : Ladder(kKind205LastWorn));
     if (c % 3 == 0) return PerformRung(e, roll, strong ? Ladder(kKind205MiddleStrong) : Ladder(kKind205MiddleWorn));
-    return Perform(e, Rolled(336, FrontWeighted));
+    return Perform(e, Rolled(336, kFrontWeighted));
   });
 }
 
@@ -557,10 +557,10 @@ constexpr int kFirstPhaseFrom = 110000000;
 // phase, so that every value of hp has a phase.
 constexpr int kLastPhaseBelow = 5000000;
 constexpr Rung kKind271First[] = {
-    {24, Rolled(417, FrontWeighted)}, {39, Rolled(141, FrontWeighted)}, {54, Rolled(170, EvenTargets)},
+    {24, Rolled(417, kFrontWeighted)}, {39, Rolled(141, kFrontWeighted)}, {54, Rolled(170, kEvenTargets)},
     {69, At0(181)}, {84, At0(355)}, {99, At0(349)}};
 constexpr Rung kKind271Second[] = {
-    {29, Rolled(417, FrontWeighted)}, {49, Rolled(170, EvenTargets)}, {69, At0(418)}, {89, At0(419)},
+    {29, Rolled(417, kFrontWeighted)}, {49, Rolled(170, kEvenTargets)}, {69, At0(418)}, {89, At0(419)},
     {99, At0(349)}};
 
 constexpr int kKind272Every = 4;
@@ -569,14 +569,14 @@ constexpr int kKind272SelfBelow = 7000000;
 constexpr int kKind272SelfUpToStep = 2;
 constexpr int kKind272SelfRollBelow = 16;
 constexpr Rung kKind272[] = {
-    {19, Rolled(351, FrontWeighted)}, {34, At0(394)}, {49, At0(144)}, {64, At0(374)}, {79, At0(372)},
-    {99, Rolled(197, FrontWeighted)}};
+    {19, Rolled(351, kFrontWeighted)}, {34, At0(394)}, {49, At0(144)}, {64, At0(374)}, {79, At0(372)},
+    {99, Rolled(197, kFrontWeighted)}};
 
 constexpr int kGreatSpells[3] = {425, 426, 424};
 constexpr int kGreatSpellFlags = 3;  // work[3], work[4], work[5]
 constexpr int kGreatSpellPercent = 30;
 constexpr Rung kKind273[] = {
-    {19, Rolled(128, FrontWeighted)}, {39, At0(140)}, {59, At0(199)}, {79, At0(359)}, {99, At0(353)}};
+    {19, Rolled(128, kFrontWeighted)}, {39, At0(140)}, {59, At0(199)}, {79, At0(359)}, {99, At0(353)}};
 
 }  // namespace
 
@@ -731,6 +731,6 @@ void CompanionScript(CEnemy& e, const CompanionSpeed& speed, const CompanionSpec
   RunScriptPasses([&] {
     const bool phase3 = CompanionPrelude(e, speed);
     if (CompanionSpecialDue(e, phase3, special) && Perform(e, special.move)) return true;
-    return PerformRung(e, e.work[WorkActionRoll], ladder);
+    return PerformRung(e, e.work[kWorkActionRoll], ladder);
   });
 }

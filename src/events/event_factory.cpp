@@ -7,7 +7,7 @@
 namespace {
 
 // A floor's entry is filled in with its file of scripts.
-ScriptCreator g_floorScripts[ScriptFloorCount] = {
+ScriptCreator g_floorScripts[kScriptFloorCount] = {
     CreateFloor00Script,
     CreateFloor01Script,
     CreateFloor02Script,
@@ -21,17 +21,17 @@ ScriptCreator g_floorScripts[ScriptFloorCount] = {
     CreateFloor10Script,
 };
 
-bool IsDungeonFloor(int floor) { return floor >= 1 && floor < ScriptFloorCount; }
+bool IsDungeonFloor(int floor) { return floor >= 1 && floor < kScriptFloorCount; }
 
 }  // namespace
 
 ScriptCreator FloorScripts(int floor) {
-  return floor >= 0 && floor < ScriptFloorCount ? g_floorScripts[floor] : nullptr;
+  return floor >= 0 && floor < kScriptFloorCount ? g_floorScripts[floor] : nullptr;
 }
 
 ScriptCreator ReplaceFloorScripts(int floor, ScriptCreator creator) {
   const ScriptCreator old = FloorScripts(floor);
-  if (floor >= 0 && floor < ScriptFloorCount) g_floorScripts[floor] = creator;
+  if (floor >= 0 && floor < kScriptFloorCount) g_floorScripts[floor] = creator;
   return old;
 }
 
@@ -43,7 +43,7 @@ void CEventList::CreateEventScript(int eventNo) {
     if (dungeon->active != 0) return;
     listFloor = 0;
   }
-  if (eventNo < 0 || eventNo >= EventCount || eventNo / EventsPerFloor != listFloor) return;
+  if (eventNo < 0 || eventNo >= kEventCount || eventNo / kEventsPerFloor != listFloor) return;
   // Only placed numbers have classes; the others are game variables.
   if (eventLocation[eventNo] == -1) return;
   const ScriptCreator create = FloorScripts(listFloor);

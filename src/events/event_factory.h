@@ -6,7 +6,7 @@
 class CEvent;
 class CEventList;
 
-inline constexpr int ScriptFloorCount = 31;  // the town, then floors 1-30
+inline constexpr int kScriptFloorCount = 31;  // the town, then floors 1-30
 
 // The script of event eventNo, built on the heap with the manager, or null
 // when the floor has no class of that number.

@@ -10,20 +10,20 @@ namespace script {
 
 namespace {
 
-[[maybe_unused]] const bool kChecked = RegisterPages(323, &SideEventSwitchPage, 1);
+[[maybe_unused]] const bool kChecked = RegisterPages(323, &kSideEventSwitchPage, 1);
 
 }  // namespace
 
 int EndArrival(CEvent& e, int floor) {
-  SetState(*e.eventList, floor * EventsPerFloor, EventDone);
-  EndDungeonScript(e, NoTpCheck);
+  SetState(*e.eventList, floor * kEventsPerFloor, EventDone);
+  EndDungeonScript(e, kNoTpCheck);
   CParty& party = *e.eventList->party;
   if (party.deepestFloor < floor) party.deepestFloor = floor;
   return 1;
 }
 
 void JoinWithTp(CEventList& list, int chara, int tp) {
-  if (chara < 0 || chara >= CharaCount) return;
+  if (chara < 0 || chara >= kCharaCount) return;
   CParty& party = *list.party;
   if (party.joined[chara] != 0) return;
   JoinChara(list, chara);

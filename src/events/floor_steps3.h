@@ -18,7 +18,7 @@ int EndArrival(CEvent& e, int floor);
 void JoinWithTp(CEventList& list, int chara, int tp);
 
 // The last page of the switches tied to side events (323, 427, 615).
-inline constexpr Page SideEventSwitchPage = {
+inline constexpr Page kSideEventSwitchPage = {
     1, 2, L, {"何も知らせが出ないってことは、", "本筋とは関係ない", "イベントのスイッチね。", "気にせず先へ進みましょ。"}};
 
 }  // namespace script

@@ -31,9 +31,9 @@ constexpr Scene kScene = MakeScene(774, kSteps, 10);
 void LoadFragmentFind(CEvent& e, CEventList* list) { LoadPictures(e, list, {Portrait(0), Portrait(1)}); }
 
 int RunFragmentFind(CEvent& e, int eventNo, int floor) {
-  if (PlaySceneStep(e, kScene) == SceneFinished) {
+  if (PlaySceneStep(e, kScene) == kSceneFinished) {
     SetState(*e.eventList, eventNo, EventDone);
-    return EndDungeonScript(e, NoTpCheck);
+    return EndDungeonScript(e, kNoTpCheck);
   }
   return FinishDungeonFrame(e, floor);
 }

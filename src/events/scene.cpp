@@ -46,9 +46,9 @@ int SceneIndex(const CEvent& e, const Scene& scene) {
 }
 
 int AdvanceScene(CEvent& e, const Scene& scene, int index, int counter) {
-  if (index + 1 >= scene.count) return SceneFinished;
+  if (index + 1 >= scene.count) return kSceneFinished;
   GoTo(e, scene.first + (index + 1) * scene.stride, counter);
-  return SceneRunning;
+  return kSceneRunning;
 }
 
 int CounterBetween(const CEvent& e, const Scene& from, const Scene& to) {
@@ -69,34 +69,34 @@ int PlaySceneStep(CEvent& e, const Scene& scene) {
 
 int RunSceneStep(CEvent& e, const Scene& scene) {
   const int index = SceneIndex(e, scene);
-  if (index < 0) return SceneRunning;
+  if (index < 0) return kSceneRunning;
   const SceneStep& s = scene.steps[index];
   switch (s.kind) {
     case StepKind::Say:
-      if (!DialogueStep(e, s.page)) return SceneRunning;
+      if (!DialogueStep(e, s.page)) return kSceneRunning;
       return AdvanceScene(e, scene, index, CounterAfterPage(e, scene, index));
     case StepKind::SayThenBattle:
-      if (!DialogueStep(e, s.page)) return SceneRunning;
+      if (!DialogueStep(e, s.page)) return kSceneRunning;
       HandOffBattle(e, scene.battle);
       // The wait goes on from the counter the page left.
       return AdvanceScene(e, scene, index, e.frameCounter);
     case StepKind::ExitSlide:
-      if (!ExitSlideStep(e, s.page)) return SceneRunning;
+      if (!ExitSlideStep(e, s.page)) return kSceneRunning;
       return AdvanceScene(e, scene, index, 0);
     case StepKind::JoinNotice:
-      if (!JoinNoticeStep(e, PageBefore(scene, index), s.text, s.bound)) return SceneRunning;
+      if (!JoinNoticeStep(e, PageBefore(scene, index), s.text, s.bound)) return kSceneRunning;
       return AdvanceScene(e, scene, index, 0);
     case StepKind::BattleWait:
-      if (!BattleWaitStep(e)) return SceneRunning;
+      if (!BattleWaitStep(e)) return kSceneRunning;
       return AdvanceScene(e, scene, index, 0);
     case StepKind::Pause:
     case StepKind::ArrivalBanner:
-      if (!PauseStep(e, s.bound)) return SceneRunning;
+      if (!PauseStep(e, s.bound)) return kSceneRunning;
       return AdvanceScene(e, scene, index, 0);
     case StepKind::Own:
-      return scene.own != nullptr ? scene.own(e, scene, index) : SceneRunning;
+      return scene.own != nullptr ? scene.own(e, scene, index) : kSceneRunning;
   }
-  return SceneRunning;
+  return kSceneRunning;
 }
 
 bool RegisterScene(const Scene& scene) {

@@ -41,7 +41,7 @@ struct SceneStep {
   }
 };
 
-constexpr SceneStep Say(int speaker, int left, int right, Lines line, int pitch = LinePitch) {
+constexpr SceneStep Say(int speaker, int left, int right, Lines line, int pitch = kLinePitch) {
   return {StepKind::Say, {left, right, speaker, line, pitch}};
 }
 constexpr SceneStep SayThenBattle(int speaker, int left, int right, Lines line) {
@@ -50,26 +50,26 @@ constexpr SceneStep SayThenBattle(int speaker, int left, int right, Lines line) 
 constexpr SceneStep ExitSlide(int left, int right, Lines line) {
   return {StepKind::ExitSlide, {left, right, R, line}};
 }
-constexpr SceneStep JoinNotice(const char* text, int gate = JoinNoticeGate) {
+constexpr SceneStep JoinNotice(const char* text, int gate = kJoinNoticeGate) {
   return {StepKind::JoinNotice, {}, gate, text};
 }
-constexpr SceneStep BattleWait() { return {StepKind::BattleWait, {}, BattleWaitFrames}; }
+constexpr SceneStep BattleWait() { return {StepKind::BattleWait, {}, kBattleWaitFrames}; }
 constexpr SceneStep Pause(int frames) { return {StepKind::Pause, {}, frames}; }
 constexpr SceneStep ArrivalBanner(int slotA, int slotB) {
-  return {StepKind::ArrivalBanner, {slotA, slotB, L, {}}, ArrivalFrames};
+  return {StepKind::ArrivalBanner, {slotA, slotB, L, {}}, kArrivalFrames};
 }
 // A step of the script's own; its lines, if any, are checked with the others.
 constexpr SceneStep Own(int speaker = L, int left = 0, int right = 0, Lines line = {},
-                        int pitch = LinePitch) {
+                        int pitch = kLinePitch) {
   return {StepKind::Own, {left, right, speaker, line, pitch}};
 }
 
-inline constexpr int SceneRunning = 0;
-inline constexpr int SceneFinished = 1;
+inline constexpr int kSceneRunning = 0;
+inline constexpr int kSceneFinished = 1;
 
 struct Scene;
-// Plays step `index` of the table, a step of kind Own; SceneFinished when the
-// scene is over, else SceneRunning. It moves `step` on itself (GoTo).
+// Plays step `index` of the table, a step of kind Own; kSceneFinished when the
+// scene is over, else kSceneRunning. It moves `step` on itself (GoTo).
 using OwnStep = int (*)(CEvent& e, const Scene& scene, int index);
 
 struct Scene {
@@ -98,12 +98,12 @@ constexpr Scene MakeScene(int eventNo, const SceneStep (&steps)[N], int stride,
 // The table's index of `step`, -1 when no step of the table has that number.
 int SceneIndex(const CEvent& e, const Scene& scene);
 // The view of a dungeon scene (with the banner in a banner step), then the
-// current step. SceneFinished on the frame the last step advances: the
+// current step. kSceneFinished on the frame the last step advances: the
 // caller ends the script then.
 int PlaySceneStep(CEvent& e, const Scene& scene);
 // The current step alone, over a view the caller has drawn (the town's).
 int RunSceneStep(CEvent& e, const Scene& scene);
-// Moves from step `index` to the next one with `counter`; SceneFinished when
+// Moves from step `index` to the next one with `counter`; kSceneFinished when
 // `index` was the last.
 int AdvanceScene(CEvent& e, const Scene& scene, int index, int counter);
 // The counter a jump from the last page of `from` to the first page of `to`

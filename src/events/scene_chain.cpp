@@ -11,12 +11,12 @@ int PlaySceneChain(CEvent& e, std::initializer_list<const Scene*> chain) {
   }
   if (it == chain.end()) {
     DrawDungeonView(e);
-    return SceneRunning;
+    return kSceneRunning;
   }
-  if (PlaySceneStep(e, **it) == SceneRunning) return SceneRunning;
-  if (it + 1 == chain.end()) return SceneFinished;
+  if (PlaySceneStep(e, **it) == kSceneRunning) return kSceneRunning;
+  if (it + 1 == chain.end()) return kSceneFinished;
   GoTo(e, it[1]->first, CounterBetween(e, **it, *it[1]));
-  return SceneRunning;
+  return kSceneRunning;
 }
 
 }  // namespace script

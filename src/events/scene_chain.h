@@ -11,8 +11,8 @@
 namespace script {
 
 // Plays the scene of `chain` that holds the current step; when it finishes,
-// moves on to the next scene of the chain. SceneFinished when the last one
-// has finished; SceneRunning (drawing the view alone) when no scene holds the
+// moves on to the next scene of the chain. kSceneFinished when the last one
+// has finished; kSceneRunning (drawing the view alone) when no scene holds the
 // step.
 int PlaySceneChain(CEvent& e, std::initializer_list<const Scene*> chain);
 

@@ -6,10 +6,10 @@
 namespace script {
 
 void ArmSoulThreadSequel(CEventList& list) {
-  for (int n : SoulThread) {
+  for (int n : kSoulThread) {
     if (StateOf(list, n) != EventDone) return;
   }
-  SetState(list, SoulThreadSequel, EventArmed);
+  SetState(list, kSoulThreadSequel, EventArmed);
 }
 
 }  // namespace script

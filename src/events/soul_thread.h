@@ -6,8 +6,8 @@ class CEventList;
 
 namespace script {
 
-inline constexpr int SoulThread[] = {918, 1021, 1123, 1124};
-inline constexpr int SoulThreadSequel = 1406;
+inline constexpr int kSoulThread[] = {918, 1021, 1123, 1124};
+inline constexpr int kSoulThreadSequel = 1406;
 // Arms the sequel when all four scenes are done.
 void ArmSoulThreadSequel(CEventList& list);
 

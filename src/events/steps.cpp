@@ -34,18 +34,18 @@ constexpr int kPanelX = 0;
 constexpr int kPanelY = 350;
 
 int Slot(const CEvent& e, int slot) {
-  return slot >= 0 && slot < EventHandleSlots ? e.image[slot] : 0;
+  return slot >= 0 && slot < kEventHandleSlots ? e.image[slot] : 0;
 }
 
 CSystem& System(const CEvent& e) { return *e.eventList->system; }
 CDungeon& Dungeon(const CEvent& e) { return *e.eventList->dungeon; }
 
-int OnGrid(int v) { return v < 0 ? 0 : v >= MapSize ? MapSize - 1 : v; }
+int OnGrid(int v) { return v < 0 ? 0 : v >= kMapSize ? kMapSize - 1 : v; }
 
 void DrawPanel(CEvent& e) {
   CParty& party = *e.eventList->party;
   party.DrawPanelBase(kPanelX, kPanelY);
-  for (int i = 0; i < FrontSlots; ++i) party.DrawPanelSlot(i, 184 + 114 * i, 356);
+  for (int i = 0; i < kFrontSlots; ++i) party.DrawPanelSlot(i, 184 + 114 * i, 356);
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void LoadPictures(CEvent& e, CEventList* list, std::initializer_list<Picture> pi
   e.image[0] = 0;
   int slot = 0;
   for (const Picture& p : pictures) {
-    if (slot + 1 >= EventHandleSlots) break;
+    if (slot + 1 >= kEventHandleSlots) break;
     ++slot;
     e.image[slot] = p.chara >= 0 ? list->LoadStandPicture(p.chara) : LoadImageFile(p.path, 0);
   }
@@ -74,7 +74,7 @@ void DrawViewUnder(CEvent& e) {
   CDungeon& d = Dungeon(e);
   DrawImage(0, 0, System(e).wallPaper, kOpaque);
   d.DrawFloor();
-  for (int row = 0; row < MapSize; ++row) {
+  for (int row = 0; row < kMapSize; ++row) {
     d.DrawSymbolRow(row);
     if (row == d.y) d.DrawPartySymbol();
   }
@@ -109,8 +109,8 @@ void DrawDungeonFooter(CEvent& e, int nameFloor) {
 void DrawDungeonFooterNameAt(CEvent& e, int nameFloor, int nameX) {
   DrawPanel(e);
   DrawTextFormat(512, 14, kWhite, "%dF", Dungeon(e).floor);
-  if (nameFloor < 1 || nameFloor > LastFloor) return;
-  DrawTextFormat(nameX, FloorNameY, kWhite, "%s", FloorNames[nameFloor].text);
+  if (nameFloor < 1 || nameFloor > kLastFloor) return;
+  DrawTextFormat(nameX, kFloorNameY, kWhite, "%s", FloorNames[nameFloor].text);
 }
 
 int StepTransitionIfRunning(CEvent& e) {
@@ -155,15 +155,15 @@ int CancelPressed(const CEvent& e) { return e.eventList->keyInput->IsTriggered(B
 // ---- Dialogue -----------------------------------------------------------------
 
 void DrawLines(const Page& page) {
-  const int x = LineX[page.speaker == R ? 1 : 0];
-  for (int i = 0; i < MaxLines; ++i) {
+  const int x = kLineX[page.speaker == R ? 1 : 0];
+  for (int i = 0; i < kMaxLines; ++i) {
     if (page.line[i] == nullptr) continue;
-    DrawTextFormat(x, FirstLineY + page.pitch * i, kWhite, "%s", page.line[i]);
+    DrawTextFormat(x, kFirstLineY + page.pitch * i, kWhite, "%s", page.line[i]);
   }
 }
 
 int DialogueStep(CEvent& e, const Page& page) {
-  CountUp(e, DialogueSlide);
+  CountUp(e, kDialogueSlide);
   e.DrawDialogueFrame(page.left, page.right, page.speaker, &System(e));
   DrawLines(page);
   return DecidePressed(e);
@@ -221,7 +221,7 @@ void DrawPageAt(const CEvent& e, const Page& page, int leftX, int rightX) {
 }
 
 void DrawHeldPage(CEvent& e, const Page& page) {
-  if (e.frameCounter >= DialogueSlide) {
+  if (e.frameCounter >= kDialogueSlide) {
     DrawSettledPage(e, page);
     return;
   }
@@ -257,9 +257,9 @@ void DrawChoice(const CEvent& e, const ChoiceForm& form, int counter) {
 }
 
 int ChoiceMade(const CEvent& e) {
-  if (DecidePressed(e)) return ChoiceFirst;
-  if (CancelPressed(e)) return ChoiceSecond;
-  return ChoiceNone;
+  if (DecidePressed(e)) return kChoiceFirst;
+  if (CancelPressed(e)) return kChoiceSecond;
+  return kChoiceNone;
 }
 
 void DrawNotice(const CEvent& e, const NoticePlace& at, const char* text) {
@@ -269,7 +269,7 @@ void DrawNotice(const CEvent& e, const NoticePlace& at, const char* text) {
 
 void DrawItemNotice(const CEvent& e, const NoticePlace& at, int item, const char* suffix) {
   const CEquip* equip = e.eventList->party->equip;
-  const char* name = equip != nullptr && item >= 0 && item < ItemCount ? equip->name[item] : "";
+  const char* name = equip != nullptr && item >= 0 && item < kItemCount ? equip->name[item] : "";
   DrawImage(at.boxX, at.boxY, System(e).lllChoices, kTransparent);
   DrawTextFormat(at.textX, at.textY, kWhite, "「%s」%s", name, suffix);
 }
@@ -277,7 +277,7 @@ void DrawItemNotice(const CEvent& e, const NoticePlace& at, int item, const char
 int JoinNoticeStep(CEvent& e, const Page& before, const char* text, int gate) {
   CountUp(e, gate);
   DrawSettledPage(e, before);
-  DrawNotice(e, OverDialogue, text);
+  DrawNotice(e, kOverDialogue, text);
   return e.frameCounter >= gate && DecidePressed(e);
 }
 
@@ -302,7 +302,7 @@ void DrawOverlay(int picture, int blendMode, int param, int transparent) {
 void DrawFadingWhiteFlash(const CEvent& e, int entry) {
   constexpr int kStart = 255;
   constexpr int kFall = 5;
-  if (entry < 0 || entry >= SystemWorkSize) return;
+  if (entry < 0 || entry >= kSystemWorkSize) return;
   const int count = ++System(e).work[entry];
   DrawOverlay(System(e).whiteScreen, kBlendAdd, kStart - kFall * count, kTransparent);
 }
@@ -326,8 +326,8 @@ void DrawTintedFlash(const CEvent& e, int r, int g, int b, int param, int mirror
 void DrawMessageNotice(const CEvent& e, int alpha, const Lines& lines) {
   SetBlend(kBlendAlpha, alpha);
   DrawImage(80, 140, System(e).messageBox, kTransparent);
-  for (int i = 0; i < MaxLines; ++i) {
-    if (lines[i] != nullptr) DrawTextFormat(90, 150 + LinePitch * i, kWhite, "%s", lines[i]);
+  for (int i = 0; i < kMaxLines; ++i) {
+    if (lines[i] != nullptr) DrawTextFormat(90, 150 + kLinePitch * i, kWhite, "%s", lines[i]);
   }
   SetBlend(kBlendNone, 0);
 }
@@ -362,8 +362,8 @@ void HandOffBattle(CEvent& e, const ScriptBattle& battle) {
 }
 
 int BattleWaitStep(CEvent& e) {
-  CountUp(e, BattleWaitFrames);
-  if (e.frameCounter < BattleWaitFrames) return 0;
+  CountUp(e, kBattleWaitFrames);
+  if (e.frameCounter < kBattleWaitFrames) return 0;
   e.eventList->running = 0;
   e.eventList->battle->active = 1;
   return 1;
@@ -403,17 +403,17 @@ void StepParty(CEvent& e, int cells) {
 // ---- Party --------------------------------------------------------------------
 
 void JoinChara(CEventList& list, int chara) {
-  if (chara < 0 || chara >= CharaCount) return;
+  if (chara < 0 || chara >= kCharaCount) return;
   CParty& party = *list.party;
   if (party.joined[chara] != 0) return;
   party.joined[chara] = 1;
-  party.LoadChara(chara, DataSlot);
+  party.LoadChara(chara, kDataSlot);
   party.Chara(chara).Recalculate(0);
   party.Chara(chara).exp = party.JoinExp();
 }
 
 void JoinCharaWithPresets(CEventList& list, int chara, const JoinPresets& presets) {
-  if (chara < 0 || chara >= CharaCount || list.party->joined[chara] != 0) return;
+  if (chara < 0 || chara >= kCharaCount || list.party->joined[chara] != 0) return;
   JoinChara(list, chara);
   CChara& c = list.party->Chara(chara);
   c.recoveryRate = presets.recoveryRate;
@@ -428,7 +428,7 @@ void JoinCharaWithPresets(CEventList& list, int chara, const JoinPresets& preset
 }
 
 void GainItem(CParty& party, int item) {
-  if (item < 0 || item >= ItemCount) return;
+  if (item < 0 || item >= kItemCount) return;
   party.itemSeen[item] = 1;
   if (party.itemOwned[item] < ItemCountMax) ++party.itemOwned[item];
 }
@@ -438,7 +438,7 @@ void GainSkillPts(CParty& party, int amount) { party.AddSkillPts(amount); }
 // ---- Event states and the end -------------------------------------------------
 
 void SetState(CEventList& list, int eventNo, int state) {
-  if (eventNo >= 0 && eventNo < EventCount) list.eventState[eventNo] = state;
+  if (eventNo >= 0 && eventNo < kEventCount) list.eventState[eventNo] = state;
 }
 
 void SetStates(CEventList& list, std::initializer_list<int> eventNos, int state) {
@@ -446,7 +446,7 @@ void SetStates(CEventList& list, std::initializer_list<int> eventNos, int state)
 }
 
 int StateOf(const CEventList& list, int eventNo) {
-  return eventNo >= 0 && eventNo < EventCount ? list.eventState[eventNo] : EventOff;
+  return eventNo >= 0 && eventNo < kEventCount ? list.eventState[eventNo] : EventOff;
 }
 
 int EndDungeonScript(CEvent& e, int tpCheck) {

@@ -33,9 +33,9 @@
 //   const bool kChecked = RegisterScene(kScene);
 //
 //   int CEvent110::Run() {
-//     if (PlaySceneStep(*this, kScene) == SceneFinished) {
+//     if (PlaySceneStep(*this, kScene) == kSceneFinished) {
 //       SetState(*eventList, 110, EventDone);
-//       return EndDungeonScript(*this, NoTpCheck);
+//       return EndDungeonScript(*this, kNoTpCheck);
 //     }
 //     return FinishDungeonFrame(*this, 1);
 //   }
@@ -65,7 +65,7 @@ struct Picture {
 };
 constexpr Picture Portrait(int chara) { return {chara, nullptr}; }
 constexpr Picture File(const char* path) { return {-1, path}; }
-inline constexpr const char* ChestPicture = "img/Event_TresureBox.png";
+inline constexpr const char* kChestPicture = "img/Event_TresureBox.png";
 
 // The script's start: eventList, step 0, counter 0, the pictures into slots
 // 1, 2, ... in order, lastImage the last slot filled (0 for none).
@@ -112,32 +112,32 @@ int CancelPressed(const CEvent& e);
 
 inline constexpr int L = 0;  // the left portrait speaks
 inline constexpr int R = 1;  // the right one
-inline constexpr int MaxLines = 4;
-inline constexpr int LinePitch = 17;
-inline constexpr int NarrowLinePitch = 15;  // two scenes set their lines closer
-inline constexpr int FirstLineY = 230;
-inline constexpr int LineX[2] = {208, 128};  // by speaker
-inline constexpr int DialogueSlide = 4;      // frames the portraits slide
+inline constexpr int kMaxLines = 4;
+inline constexpr int kLinePitch = 17;
+inline constexpr int kNarrowLinePitch = 15;  // two scenes set their lines closer
+inline constexpr int kFirstLineY = 230;
+inline constexpr int kLineX[2] = {208, 128};  // by speaker
+inline constexpr int kDialogueSlide = 4;      // frames the portraits slide
 // The balloon picture is 384 pixels wide and the lines start 40 pixels in;
 // with the same margin on the right a line holds 304 pixels, 40 Shift-JIS
 // bytes of the 15-pixel font.
-inline constexpr int BalloonLineBytes = 40;
+inline constexpr int kBalloonLineBytes = 40;
 
-using Lines = std::array<const char*, MaxLines>;  // null: not drawn
+using Lines = std::array<const char*, kMaxLines>;  // null: not drawn
 
 // One page of a conversation: the image slots of the two portraits (0 none),
 // the speaker and the lines. The number of lines comes from the lines given,
-// and a page of more than MaxLines does not compile.
+// and a page of more than kMaxLines does not compile.
 struct Page {
   int left = 0;
   int right = 0;
   int speaker = L;
   int count = 0;  // the lines given; a null one leaves its place empty
   Lines line = {};
-  int pitch = LinePitch;
+  int pitch = kLinePitch;
 
   constexpr Page() = default;
-  constexpr Page(int left, int right, int speaker, Lines line, int pitch = LinePitch)
+  constexpr Page(int left, int right, int speaker, Lines line, int pitch = kLinePitch)
       : left(left), right(right), speaker(speaker), count(LinesGiven(line)), line(line), pitch(pitch) {}
 
  private:
@@ -194,11 +194,11 @@ struct ChoiceForm {
   const char* first;
   const char* second;
 };
-inline constexpr ChoiceForm ChestChoice = {620, -40, 300, 324, 12, 2, 5, "開ける…Ｚｷｰ", "やめる…Ｘｷｰ"};
-inline constexpr ChoiceForm StairsChoice = {60, 40, 190, 212, 10, 2, 8, "する…Ｚｷｰ", "しない…Ｘｷｰ"};
-inline constexpr int ChoiceNone = 0;
-inline constexpr int ChoiceFirst = 1;
-inline constexpr int ChoiceSecond = 2;
+inline constexpr ChoiceForm kChestChoice = {620, -40, 300, 324, 12, 2, 5, "開ける…Ｚｷｰ", "やめる…Ｘｷｰ"};
+inline constexpr ChoiceForm kStairsChoice = {60, 40, 190, 212, 10, 2, 8, "する…Ｚｷｰ", "しない…Ｘｷｰ"};
+inline constexpr int kChoiceNone = 0;
+inline constexpr int kChoiceFirst = 1;
+inline constexpr int kChoiceSecond = 2;
 
 void DrawChoice(const CEvent& e, const ChoiceForm& form, int counter);
 // Decide first, then cancel.
@@ -211,13 +211,13 @@ struct NoticePlace {
   int textX;
   int textY;
 };
-inline constexpr NoticePlace GainNotice = {160, 160, 182, 162};  // gains, questions
-inline constexpr NoticePlace OverDialogue = {160, 180, 188, 182};  // joins, notices over a talk
+inline constexpr NoticePlace kGainNotice = {160, 160, 182, 162};  // gains, questions
+inline constexpr NoticePlace kOverDialogue = {160, 180, 188, 182};  // joins, notices over a talk
 void DrawNotice(const CEvent& e, const NoticePlace& at, const char* text);
 // "「name」" and the suffix, the name from the item table.
 void DrawItemNotice(const CEvent& e, const NoticePlace& at, int item, const char* suffix);
 
-inline constexpr int JoinNoticeGate = 120;
+inline constexpr int kJoinNoticeGate = 120;
 // A join notice over the page before at rest: counter up to gate, 1 on decide
 // once the counter has reached gate.
 int JoinNoticeStep(CEvent& e, const Page& before, const char* text, int gate);
@@ -250,7 +250,7 @@ void DrawMessageNotice(const CEvent& e, int alpha, const Lines& lines);
 // is shared scratch, never reset here, so a flash may start weaker.
 void DrawFadingWhiteFlash(const CEvent& e, int entry);
 
-inline constexpr int ArrivalFrames = 180;
+inline constexpr int kArrivalFrames = 180;
 // The arrival banner of a floor-start scene at counter c.
 void DrawArrivalBanner(const CEvent& e, int slotA, int slotB, int c);
 
@@ -263,8 +263,8 @@ struct ScriptBattle {
   const char* music;
   const char* otherMusic;
 };
-inline constexpr int BattleWaitFrames = 60;
-inline constexpr int AfterBattleFrames = 40;
+inline constexpr int kBattleWaitFrames = 60;
+inline constexpr int kAfterBattleFrames = 40;
 // On decide of the last page before the battle: the battle's music, its
 // number and the swirl. The counter stays as it is.
 void HandOffBattle(CEvent& e, const ScriptBattle& battle);
@@ -321,8 +321,8 @@ void SetState(CEventList& list, int eventNo, int state);
 void SetStates(CEventList& list, std::initializer_list<int> eventNos, int state);
 int StateOf(const CEventList& list, int eventNo);
 
-inline constexpr int NoTpCheck = 0;
-inline constexpr int TpCheck = 1;
+inline constexpr int kNoTpCheck = 0;
+inline constexpr int kTpCheck = 1;
 // running 0, the dungeon active (with the TP-check mode after a battle);
 // returns 1, for Run to return at once.
 int EndDungeonScript(CEvent& e, int tpCheck);

@@ -44,14 +44,14 @@ void DrawChestAt(const CEvent& e, const Chest& chest) {
 
 void DrawGain(const CEvent& e, const Chest& chest) {
   if (chest.item == PointsChest) {
-    DrawNotice(e, GainNotice, chest.text);
+    DrawNotice(e, kGainNotice, chest.text);
   } else {
     if (chest.name != nullptr) {
       char notice[128];
       std::snprintf(notice, sizeof notice, "「%s」%s", chest.name, chest.text);
-      DrawNotice(e, GainNotice, notice);
+      DrawNotice(e, kGainNotice, notice);
     } else {
-      DrawItemNotice(e, GainNotice, chest.item, chest.text);
+      DrawItemNotice(e, kGainNotice, chest.item, chest.text);
     }
   }
 }
@@ -69,13 +69,13 @@ void Gain(CEvent& e, const Chest& chest) {
 void DrawPrompt(CEvent& e, const Chest& chest) {
   DrawChestAt(e, chest);
   DrawSettledPage(e, kHesitates);
-  DrawChoice(e, ChestChoice, e.frameCounter);
+  DrawChoice(e, kChestChoice, e.frameCounter);
 }
 
 }  // namespace
 
 void LoadChest(CEvent& e, CEventList* list) {
-  LoadPictures(e, list, {Portrait(0), Portrait(1), File(ChestPicture)});
+  LoadPictures(e, list, {Portrait(0), Portrait(1), File(kChestPicture)});
 }
 
 int RunChest(CEvent& e, const Chest& chest) {
@@ -102,17 +102,17 @@ int RunChest(CEvent& e, const Chest& chest) {
       break;
     case 4:
       // The boxes slide in; no button counts until they rest.
-      CountUp(e, ChestChoice.bound);
+      CountUp(e, kChestChoice.bound);
       DrawPrompt(e, chest);
-      if (e.frameCounter == ChestChoice.bound) GoTo(e, 5, ChestChoice.bound);
+      if (e.frameCounter == kChestChoice.bound) GoTo(e, 5, kChestChoice.bound);
       break;
     case 5: {
-      CountUp(e, ChestChoice.bound);
+      CountUp(e, kChestChoice.bound);
       DrawPrompt(e, chest);
       const int choice = ChoiceMade(e);
       // The next pages start settled: the portraits stay where they are.
-      if (choice == ChoiceFirst) GoTo(e, 10, DialogueSlide);
-      if (choice == ChoiceSecond) GoTo(e, 20, DialogueSlide);
+      if (choice == kChoiceFirst) GoTo(e, 10, kDialogueSlide);
+      if (choice == kChoiceSecond) GoTo(e, 20, kDialogueSlide);
       break;
     }
     case 10:
@@ -129,13 +129,13 @@ int RunChest(CEvent& e, const Chest& chest) {
       if (e.frameCounter == kChestSlide && DecidePressed(e)) {
         Gain(e, chest);
         SetState(*e.eventList, chest.eventNo, EventDone);
-        return EndDungeonScript(e, NoTpCheck);
+        return EndDungeonScript(e, kNoTpCheck);
       }
       break;
     case 20:
       DrawChestAt(e, chest);
       // Left closed, the chest stays armed for the next visit.
-      if (DialogueStep(e, kLeaves)) return EndDungeonScript(e, NoTpCheck);
+      if (DialogueStep(e, kLeaves)) return EndDungeonScript(e, kNoTpCheck);
       break;
   }
   return FinishDungeonFrame(e, chest.floor);
@@ -148,21 +148,21 @@ int RunStairs(CEvent& e, const Stairs& stairs) {
   const char* question = stairs.to.up ? "上の階層に移動しますか？" : "下の階層に移動しますか？";
   switch (e.step) {
     case 0: {
-      CountUp(e, StairsChoice.bound);
-      DrawNotice(e, GainNotice, question);
-      DrawChoice(e, StairsChoice, e.frameCounter);
+      CountUp(e, kStairsChoice.bound);
+      DrawNotice(e, kGainNotice, question);
+      DrawChoice(e, kStairsChoice, e.frameCounter);
       const int choice = ChoiceMade(e);
-      if (choice == ChoiceFirst) {
+      if (choice == kChoiceFirst) {
         e.eventList->system->transitionMode = TransitionCover;
         GoTo(e, 1, 0);
-      } else if (choice == ChoiceSecond) {
-        return EndDungeonScript(e, NoTpCheck);
+      } else if (choice == kChoiceSecond) {
+        return EndDungeonScript(e, kNoTpCheck);
       }
       break;
     }
     case 1:
-      DrawNotice(e, GainNotice, question);
-      DrawChoice(e, StairsChoice, StairsChoice.bound);
+      DrawNotice(e, kGainNotice, question);
+      DrawChoice(e, kStairsChoice, kStairsChoice.bound);
       if (HoldStep(e)) {
         ChangeFloor(e, stairs.to);
         GoTo(e, 2, CoverFrames);
@@ -170,7 +170,7 @@ int RunStairs(CEvent& e, const Stairs& stairs) {
       break;
     case 2:
       CountDown(e);
-      if (e.frameCounter == 0) return EndDungeonScript(e, NoTpCheck);
+      if (e.frameCounter == 0) return EndDungeonScript(e, kNoTpCheck);
       break;
   }
   return FinishDungeonFrame(e, e.step < 2 ? stairs.floor : stairs.to.floor);
@@ -194,15 +194,15 @@ void LoadRelay(CEvent& e, CEventList* list) { LoadPictures(e, list, {}); }
 int RunRelayPoint(CEvent& e, const RelayPoint& relay) {
   DrawDungeonView(e);
   if (e.step == 0) {
-    CountUp(e, RelayFlashFrames);
-    if (e.frameCounter == RelayFlashFrames) GoTo(e, 1, 0);
+    CountUp(e, kRelayFlashFrames);
+    if (e.frameCounter == kRelayFlashFrames) GoTo(e, 1, 0);
   } else {
-    CountUp(e, DialogueSlide);
+    CountUp(e, kDialogueSlide);
     DrawMessageNotice(e, kRelayNoticeFade * e.frameCounter, kRelayLines);
-    if (e.frameCounter == DialogueSlide && DecidePressed(e)) {
+    if (e.frameCounter == kDialogueSlide && DecidePressed(e)) {
       SetState(*e.eventList, relay.eventNo, EventDone);
       SetState(*e.eventList, relay.eventNo + 1, EventArmed);
-      return EndDungeonScript(e, NoTpCheck);
+      return EndDungeonScript(e, kNoTpCheck);
     }
   }
   DrawDungeonFooter(e, relay.floor);
@@ -214,15 +214,15 @@ int RunRelayPoint(CEvent& e, const RelayPoint& relay) {
 int RunRelayTwin(CEvent& e, int floor) {
   DrawDungeonView(e);
   DrawDungeonFooter(e, floor);
-  return EndDungeonScript(e, NoTpCheck);
+  return EndDungeonScript(e, kNoTpCheck);
 }
 
 int RunVanishingMeeting(CEvent& e, const Scene& scene, const VanishingMeeting& meeting) {
   CEventList& list = *e.eventList;
-  if (PlaySceneStep(e, scene) == SceneFinished) {
+  if (PlaySceneStep(e, scene) == kSceneFinished) {
     SetState(list, meeting.eventNo, EventDone);
     if (meeting.arms >= 0) SetState(list, meeting.arms, EventArmed);
-    EndDungeonScript(e, NoTpCheck);
+    EndDungeonScript(e, kNoTpCheck);
     list.system->work[meeting.flashWork] = 0;
     return 1;
   }

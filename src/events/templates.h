@@ -2,7 +2,7 @@
 // member is a class whose constructor calls the template's loader and whose
 // Run calls the template with its constants:
 //
-//   constexpr Chest kChest = {118, 1, 8, 0, "入手！", ChestLow};
+//   constexpr Chest kChest = {118, 1, 8, 0, "入手！", kChestLow};
 //   CEvent118::CEvent118(CEventList* list) { LoadChest(*this, list); }
 //   int CEvent118::Run() { return RunChest(*this, kChest); }
 //
@@ -17,8 +17,8 @@ class CEventList;
 
 namespace script {
 
-inline constexpr int ChestLow = 75;   // the chest's y on most floors
-inline constexpr int ChestHigh = 35;  // and where it stands higher
+inline constexpr int kChestLow = 75;   // the chest's y on most floors
+inline constexpr int kChestHigh = 35;  // and where it stands higher
 inline constexpr int PointsChest = -1;  // the item of a chest of skill points
 
 struct Chest {
@@ -69,7 +69,7 @@ struct RelayPoint {
   int eventNo;  // the relay point; eventNo + 1 is its twin
   int floor;    // whose name the footer shows
 };
-inline constexpr int RelayFlashFrames = 24;
+inline constexpr int kRelayFlashFrames = 24;
 // Relay points and twins load nothing.
 void LoadRelay(CEvent& e, CEventList* list);
 int RunRelayPoint(CEvent& e, const RelayPoint& relay);
@@ -182,9 +182,9 @@ int RunDollBattle(CEvent& e, const DollBattle& doll);
 // completes the set of seven goes on into Pendrask's battle and join.
 //
 //   members: 516 517 (floor 5), 607 (floor 6), 762 (floor 7), 807-809 (floor 8)
-inline constexpr int WanderingSet[] = {516, 517, 607, 762, 807, 808, 809};
-inline constexpr int FrogItem = 38;
-inline constexpr int FrogNoticeGate = 30;
+inline constexpr int kWanderingSet[] = {516, 517, 607, 762, 807, 808, 809};
+inline constexpr int kFrogItem = 38;
+inline constexpr int kFrogNoticeGate = 30;
 // A page of the recruit that a member words its own way: the lines of its
 // step (100-310); portraits and speaker stay the template's.
 //
@@ -249,7 +249,7 @@ int RunShardNote(CEvent& e, const ShardNote& note);
 // check, gauge and floor stay as they are, so an event on the landing cell
 // starts only after the party steps off and back on. None of these templates
 // writes its own state: each works again on every visit.
-inline constexpr int MoveFadeFrames = 40;
+inline constexpr int kMoveFadeFrames = 40;
 // Moves and barriers load nothing.
 void LoadMoveScript(CEvent& e, CEventList* list);
 
@@ -276,7 +276,7 @@ int RunForcedStepTile(CEvent& e, int floor);
 // the fade and move of steps 10-30 (82 frames), else the refusal pages from
 // step 100 in tens, the last one ending the script; a page whose speaker and
 // portraits stay keeps the counter. The circles load
-// characters 0, 1 and 4 and refuse with CircleStuck and CircleSealed; the
+// characters 0, 1 and 4 and refuse with kCircleStuck and CircleSealed; the
 // floor-4 warps load 0, 1 and 2 and say their own three pages; 412 does not
 // reveal its landing cell.
 //
@@ -301,7 +301,7 @@ struct SealedCircle {
   int refusalCount;
   int reveal = 1;
 };
-inline constexpr Page CircleStuck = {1, 0, L, {"…………。", "この魔法陣、動かないわ。"}};
+inline constexpr Page kCircleStuck = {1, 0, L, {"…………。", "この魔法陣、動かないわ。"}};
 // The second refusal page of a circle: character 4 on the right names the seal.
 constexpr Page CircleSealed(Lines line) { return {1, 3, R, line}; }
 void LoadSealedCircle(CEvent& e, CEventList* list, int thirdChara);
@@ -366,7 +366,7 @@ struct SwitchEvent {
   const int* sets = nullptr;
   int setCount = 0;
 };
-inline constexpr ChoiceForm SwitchChoice = {620, -40, 300, 324, 12, 2, 5, "押す…Ｚｷｰ", "やめる…Ｘｷｰ"};
+inline constexpr ChoiceForm kSwitchChoice = {620, -40, 300, 324, 12, 2, 5, "押す…Ｚｷｰ", "やめる…Ｘｷｰ"};
 void LoadSwitchEvent(CEvent& e, CEventList* list, int secondChara);
 int RunSwitchEvent(CEvent& e, const SwitchEvent& sw);
 
@@ -420,7 +420,7 @@ int RunVanishingMeeting(CEvent& e, const Scene& scene, const VanishingMeeting& m
 //   member  floor  battle
 //   617     6      27
 //   923     9      66
-inline constexpr int SealPages = 12;
+inline constexpr int kSealPages = 12;
 struct SealBattle {
   int eventNo;
   int floor;

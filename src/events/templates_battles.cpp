@@ -29,7 +29,7 @@ constexpr SceneStep kButterflySteps[] = {
     Say(R, kDrubelle, kCalvessa, {"綺麗なのに、", "もったいないわね。"}),
     SayThenBattle(L, kThird, kCalvessa, {"見た目に騙されないで。", "油断していると", "痛い目を見るわよ。"}),
     BattleWait(),
-    Pause(AfterBattleFrames),
+    Pause(kAfterBattleFrames),
     Say(L, kDrubelle, 0, {"どうだ、", "私の魔法にかかれば楽勝だぜ！"}),
     Say(R, kDrubelle, kCalvessa, {"襲いかかったのは", "こっちが先だけどね。"}),
     Say(L, kThird, kCalvessa, {"蝶は全部で", "十匹いるそうよ。"}),
@@ -48,7 +48,7 @@ constexpr SceneStep kQuestSteps[] = {
     Say(R, kCalvessa, kThird, {"全部退治してほしい、", "とかなんとか。"}),
     SayThenBattle(L, kDrubelle, kThird, {"退治なら", "私たちの得意分野だぜ。", "任せとけ！"}),
     BattleWait(),
-    Pause(AfterBattleFrames),
+    Pause(kAfterBattleFrames),
     Say(L, kCalvessa, 0, {"退治完了ね。"}),
     Say(R, kCalvessa, kThird, {"全部で四匹いるそうですけれど、", "これは何匹目でございましょうね？"}),
 };
@@ -70,7 +70,7 @@ constexpr SceneStep kDollSteps[] = {
     Say(R, kDrubelle, kCalvessa, {"いたわね。", "あれがBolinzerの人形よ。"}),
     SayThenBattle(L, kDrubelle, kCalvessa, {"よーし、", "気合い入れていくぜ！"}),
     BattleWait(),
-    Pause(AfterBattleFrames),
+    Pause(kAfterBattleFrames),
     Say(L, kDrubelle, 0, {"へっ、", "大したことなかったな。"}),
     Say(R, kDrubelle, kCalvessa, {"早くBolinzerのところへ行って、", "お仕置きしてやりたいわね。"}),
 };
@@ -120,7 +120,7 @@ constexpr SceneStep kPendraskSteps[] = {
     Say(L, kCalvessa, kPendrask, {"ちょっと待ちなさいよ。", "私は何も", "してないってば！"}),
     SayThenBattle(R, kCalvessa, kPendrask, {"問答無用！", "カエルたちの仇よ！"}),
     BattleWait(),
-    Pause(AfterBattleFrames),
+    Pause(kAfterBattleFrames),
     Say(L, kPendrask, 0, {"うう……", "参りました……"}),
     Say(R, kPendrask, kGlimova, {"へへん、どうだ！"}),
     Say(R, kPendrask, kGlimova, {"やっぱりあたいったら最強ね！"}),
@@ -137,11 +137,11 @@ constexpr Scene kPendraskScene = MakeScene(516, kPendraskSteps, 10, {18, "bgm3/�
 [[maybe_unused]] const bool kPendraskChecked = RegisterScene(kPendraskScene);
 
 int FrogNoticeStep(CEvent& e, const Scene& scene, int index) {
-  CountUp(e, FrogNoticeGate);
+  CountUp(e, kFrogNoticeGate);
   DrawSettledPage(e, scene.steps[index - 1].page);
-  DrawNotice(e, OverDialogue, kFrogNotice);
-  if (e.frameCounter < FrogNoticeGate || !DecidePressed(e)) return SceneRunning;
-  GainItem(*e.eventList->party, FrogItem);
+  DrawNotice(e, kOverDialogue, kFrogNotice);
+  if (e.frameCounter < kFrogNoticeGate || !DecidePressed(e)) return kSceneRunning;
+  GainItem(*e.eventList->party, kFrogItem);
   return AdvanceScene(e, scene, index, 0);
 }
 constexpr Scene kFrog = MakeScene(516, kFrogSteps, 10, {}, FrogNoticeStep);
@@ -157,9 +157,9 @@ void LoadButterfly(CEvent& e, CEventList* list) {
 }
 
 int RunButterfly(CEvent& e, const Butterfly& butterfly) {
-  if (PlaySceneStep(e, kButterfly) == SceneFinished) {
+  if (PlaySceneStep(e, kButterfly) == kSceneFinished) {
     SetState(*e.eventList, butterfly.eventNo, EventDone);
-    return EndDungeonScript(e, TpCheck);
+    return EndDungeonScript(e, kTpCheck);
   }
   return FinishDungeonFrame(e, butterfly.floor);
 }
@@ -171,9 +171,9 @@ void LoadQuestBattle(CEvent& e, CEventList* list) {
 int RunQuestBattle(CEvent& e, const QuestBattle& quest) {
   Scene scene = kQuest;
   scene.battle = quest.battle;
-  if (PlaySceneStep(e, scene) == SceneFinished) {
+  if (PlaySceneStep(e, scene) == kSceneFinished) {
     SetState(*e.eventList, quest.eventNo, EventDone);
-    return EndDungeonScript(e, NoTpCheck);
+    return EndDungeonScript(e, kNoTpCheck);
   }
   return FinishDungeonFrame(e, quest.floor);
 }
@@ -202,7 +202,7 @@ int RunGuardianBattle(CEvent& e, const GuardianBattle& guardian) {
       if (BattleWaitStep(e)) GoTo(e, 40, 0);
       break;
     case 40:
-      if (PauseStep(e, AfterBattleFrames)) GoTo(e, 50, 0);
+      if (PauseStep(e, kAfterBattleFrames)) GoTo(e, 50, 0);
       break;
     case 50:
     case 60:
@@ -214,7 +214,7 @@ int RunGuardianBattle(CEvent& e, const GuardianBattle& guardian) {
     case 80:
       if (DialogueStep(e, p[6])) {
         SetState(*e.eventList, guardian.eventNo, EventDone);
-        return EndDungeonScript(e, TpCheck);
+        return EndDungeonScript(e, kTpCheck);
       }
       break;
   }
@@ -237,10 +237,10 @@ int RunForcedBattle(CEvent& e, const ForcedBattle& battle) {
       if (BattleWaitStep(e)) GoTo(e, kForcedAfter, 0);
       break;
     case kForcedAfter:
-      if (PauseStep(e, AfterBattleFrames)) {
+      if (PauseStep(e, kAfterBattleFrames)) {
         CEventList& list = *e.eventList;
         SetState(list, battle.eventNo, EventDone);
-        EndDungeonScript(e, TpCheck);
+        EndDungeonScript(e, kTpCheck);
         bool all = battle.starEventCount > 0;
         for (int i = 0; i < battle.starEventCount && all; ++i) {
           all = StateOf(list, battle.starEvents[i]) == EventDone;
@@ -258,9 +258,9 @@ void LoadScrapbookNote(CEvent& e, CEventList* list) {
 }
 
 int RunScrapbookNote(CEvent& e, const ScrapbookNote& note) {
-  if (PlaySceneStep(e, kNote) == SceneFinished) {
+  if (PlaySceneStep(e, kNote) == kSceneFinished) {
     SetState(*e.eventList, note.eventNo, EventDone);
-    return EndDungeonScript(e, NoTpCheck);
+    return EndDungeonScript(e, kNoTpCheck);
   }
   return FinishDungeonFrame(e, note.floor);
 }
@@ -270,9 +270,9 @@ void LoadDollBattle(CEvent& e, CEventList* list) { LoadPictures(e, list, {Portra
 int RunDollBattle(CEvent& e, const DollBattle& doll) {
   Scene scene = kDoll;
   scene.battle = {doll.battleId, "bgm3/戦闘03.OGG", assets::music::kMidBossBattle};
-  if (PlaySceneStep(e, scene) == SceneFinished) {
+  if (PlaySceneStep(e, scene) == kSceneFinished) {
     SetState(*e.eventList, doll.eventNo, EventDone);
-    return EndDungeonScript(e, TpCheck);
+    return EndDungeonScript(e, kTpCheck);
   }
   return FinishDungeonFrame(e, doll.floor);
 }
@@ -280,9 +280,9 @@ int RunDollBattle(CEvent& e, const DollBattle& doll) {
 void LoadShardNote(CEvent& e, CEventList* list) { LoadPictures(e, list, {Portrait(0), Portrait(1)}); }
 
 int RunShardNote(CEvent& e, const ShardNote& note) {
-  if (PlaySceneStep(e, kShard) == SceneFinished) {
+  if (PlaySceneStep(e, kShard) == kSceneFinished) {
     SetState(*e.eventList, note.eventNo, EventDone);
-    return EndDungeonScript(e, NoTpCheck);
+    return EndDungeonScript(e, kNoTpCheck);
   }
   return FinishDungeonFrame(e, note.floor);
 }
@@ -325,12 +325,12 @@ bool RegisterRecruitLines(int eventNo, const RecruitLines* own, int count) {
 int RunWanderingRecruit(CEvent& e, const WanderingRecruit& recruit) {
   CEventList& list = *e.eventList;
   if (e.step < kPendraskStep) {
-    if (PlaySceneStep(e, kFrog) == SceneFinished) {
+    if (PlaySceneStep(e, kFrog) == kSceneFinished) {
       SetState(list, recruit.eventNo, EventDone);
       bool all = true;
-      for (int n : WanderingSet) all = all && StateOf(list, n) == EventDone;
+      for (int n : kWanderingSet) all = all && StateOf(list, n) == EventDone;
       // The seventh goes on into Pendrask's scene in the next frame.
-      if (!all) return EndDungeonScript(e, NoTpCheck);
+      if (!all) return EndDungeonScript(e, kNoTpCheck);
       GoTo(e, kPendraskStep, 0);
     }
   } else {
@@ -343,9 +343,9 @@ int RunWanderingRecruit(CEvent& e, const WanderingRecruit& recruit) {
     }
     Scene scene = kPendraskScene;
     scene.steps = steps;
-    if (PlaySceneStep(e, scene) == SceneFinished) {
+    if (PlaySceneStep(e, scene) == kSceneFinished) {
       JoinChara(list, 17);
-      return EndDungeonScript(e, NoTpCheck);
+      return EndDungeonScript(e, kNoTpCheck);
     }
   }
   return FinishDungeonFrame(e, recruit.floor);

@@ -26,8 +26,8 @@ template <typename Move>
 int FadeMoveStep(CEvent& e, Move move) {
   switch (e.step) {
     case kRise:
-      CountUp(e, MoveFadeFrames);
-      if (e.frameCounter == MoveFadeFrames) e.step = kMove;
+      CountUp(e, kMoveFadeFrames);
+      if (e.frameCounter == kMoveFadeFrames) e.step = kMove;
       break;
     case kMove:
       move();
@@ -35,7 +35,7 @@ int FadeMoveStep(CEvent& e, Move move) {
       break;
     case kFall:
       CountDown(e);
-      if (e.frameCounter == 0) return EndDungeonScript(e, NoTpCheck);
+      if (e.frameCounter == 0) return EndDungeonScript(e, kNoTpCheck);
       break;
   }
   return 0;
@@ -47,8 +47,8 @@ void MoveTo(CEvent& e, int x, int y, int reveal) {
     return;
   }
   CDungeon& d = *e.eventList->dungeon;
-  d.x = x < 0 ? 0 : x >= MapSize ? MapSize - 1 : x;
-  d.y = y < 0 ? 0 : y >= MapSize ? MapSize - 1 : y;
+  d.x = x < 0 ? 0 : x >= kMapSize ? kMapSize - 1 : x;
+  d.y = y < 0 ? 0 : y >= kMapSize ? kMapSize - 1 : y;
 }
 
 // A teleport tile's three steps, numbered 0, 10, 20, over a move.
@@ -57,14 +57,14 @@ int RunTile(CEvent& e, int floor, int arms, Move move) {
   DrawDungeonView(e);
   if (e.step == 0) {
     if (arms >= 0) SetState(*e.eventList, arms, EventArmed);
-    CountUp(e, MoveFadeFrames);
-    if (e.frameCounter == MoveFadeFrames) e.step = 10;
+    CountUp(e, kMoveFadeFrames);
+    if (e.frameCounter == kMoveFadeFrames) e.step = 10;
   } else if (e.step == 10) {
     move();
     e.step = 20;
   } else {
     CountDown(e);
-    if (e.frameCounter == 0) return EndDungeonScript(e, NoTpCheck);
+    if (e.frameCounter == 0) return EndDungeonScript(e, kNoTpCheck);
   }
   DrawDungeonFooter(e, floor);
   DrawWhiteFade(e);
@@ -122,7 +122,7 @@ int RunSealedCircle(CEvent& e, const SealedCircle& circle) {
   } else {
     const int i = (e.step - kRefusal) / 10;
     if (i >= 0 && i < circle.refusalCount && DialogueStep(e, circle.refusal[i])) {
-      if (i + 1 == circle.refusalCount) return EndDungeonScript(e, NoTpCheck);
+      if (i + 1 == circle.refusalCount) return EndDungeonScript(e, kNoTpCheck);
       // A speaker who goes on with the same two portraits does not slide in again.
       GoTo(e, e.step + 10, SlideRuleCounter(circle.refusal[i], circle.refusal[i + 1], e.frameCounter));
     }
@@ -135,7 +135,7 @@ int RunSealedCircle(CEvent& e, const SealedCircle& circle) {
 int RunBarrierTile(CEvent& e, const BarrierTile& barrier) {
   DrawDungeonView(e);
   if (e.step == 0) {
-    if (StateOf(*e.eventList, barrier.variable) == barrier.pass) return EndDungeonScript(e, NoTpCheck);
+    if (StateOf(*e.eventList, barrier.variable) == barrier.pass) return EndDungeonScript(e, kNoTpCheck);
     e.step = kRise;
   } else if (FadeMoveStep(e, [&] { StepParty(e, -1); })) {
     return 1;
@@ -148,7 +148,7 @@ int RunBarrierTile(CEvent& e, const BarrierTile& barrier) {
 int RunStarGate(CEvent& e, const StarGate& gate) {
   DrawDungeonView(e);
   if (e.step == 0) {
-    CountUp(e, DialogueSlide);
+    CountUp(e, kDialogueSlide);
     // There is no way to decline.
     if (DecidePressed(e)) GoTo(e, kRise, 0);
   } else if (FadeMoveStep(e, [&] {
@@ -184,7 +184,7 @@ int RunSwitchEvent(CEvent& e, const SwitchEvent& sw) {
       if (DialogueStep(e, p[0])) GoTo(e, 10, 0);
       break;
     case 10:
-      if (DialogueStep(e, p[1])) GoTo(e, 20, DialogueSlide);
+      if (DialogueStep(e, p[1])) GoTo(e, 20, kDialogueSlide);
       break;
     case 20: {
       Page state = p[2];
@@ -198,16 +198,16 @@ int RunSwitchEvent(CEvent& e, const SwitchEvent& sw) {
     case 40:
     case 50: {
       // The boxes slide in; no button counts until they rest.
-      CountUp(e, SwitchChoice.bound);
+      CountUp(e, kSwitchChoice.bound);
       DrawSettledPage(e, p[3]);
-      DrawChoice(e, SwitchChoice, e.frameCounter);
+      DrawChoice(e, kSwitchChoice, e.frameCounter);
       if (e.step == 40) {
-        if (e.frameCounter == SwitchChoice.bound) e.step = 50;
+        if (e.frameCounter == kSwitchChoice.bound) e.step = 50;
         break;
       }
       const int choice = ChoiceMade(e);
-      if (choice == ChoiceFirst) GoTo(e, 100, DialogueSlide);
-      if (choice == ChoiceSecond) GoTo(e, 200, DialogueSlide);
+      if (choice == kChoiceFirst) GoTo(e, 100, kDialogueSlide);
+      if (choice == kChoiceSecond) GoTo(e, 200, kDialogueSlide);
       break;
     }
     case 100:
@@ -220,11 +220,11 @@ int RunSwitchEvent(CEvent& e, const SwitchEvent& sw) {
           SetState(list, sw.toggles[i], StateOf(list, sw.toggles[i]) == 1 ? 0 : 1);
         }
         for (int i = 0; i < sw.setCount; ++i) SetState(list, sw.sets[i], 1);
-        return EndDungeonScript(e, NoTpCheck);
+        return EndDungeonScript(e, kNoTpCheck);
       }
       break;
     case 200:
-      if (DialogueStep(e, p[6])) return EndDungeonScript(e, NoTpCheck);
+      if (DialogueStep(e, p[6])) return EndDungeonScript(e, kNoTpCheck);
       break;
   }
   return FinishDungeonFrame(e, sw.floor);
@@ -240,7 +240,7 @@ int RunFloorSwitch(CEvent& e, const FloorSwitch& sw) {
   } else if (i == kFloorSwitchCommon && DialogueStep(e, sw.last)) {
     SetState(*e.eventList, sw.eventNo, EventDone);
     SetState(*e.eventList, sw.target, sw.targetState);
-    return EndDungeonScript(e, NoTpCheck);
+    return EndDungeonScript(e, kNoTpCheck);
   }
   return FinishDungeonFrame(e, sw.floor);
 }

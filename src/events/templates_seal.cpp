@@ -19,10 +19,10 @@ constexpr int kSealStartX = 660;
 constexpr int kSealPerFrame = 40;
 constexpr int kWhitenFrames = 60;
 constexpr int kWhitenStep = 5;
-constexpr ChoiceForm kBreakChoice = {520, -40, 300, 324, 12, 2, DialogueSlide, "解く！…Ｚｷｰ", "やめる…Ｘｷｰ"};
+constexpr ChoiceForm kBreakChoice = {520, -40, 300, 324, 12, 2, kDialogueSlide, "解く！…Ｚｷｰ", "やめる…Ｘｷｰ"};
 
 // The member's pages by step.
-enum : int { kMurmur, kFound, kAsks, kBreaks, kComing, kAfter, kRefuses = SealPages - 1 };
+enum : int { kMurmur, kFound, kAsks, kBreaks, kComing, kAfter, kRefuses = kSealPages - 1 };
 
 // Steps 15-17 and 19-21 of the pages after the battle: 18 is skipped.
 constexpr int AfterIndex(int step) { return kAfter + (step < 18 ? step - 15 : step - 16); }
@@ -49,7 +49,7 @@ int RunSealBattle(CEvent& e, const SealBattle& seal) {
       DrawSettledBalloon(e, L);
       DrawLines(p[kMurmur]);
       // The found page stands at rest: its portrait does not slide again.
-      if (e.frameCounter == kSealSlide && DecidePressed(e)) GoTo(e, 2, DialogueSlide);
+      if (e.frameCounter == kSealSlide && DecidePressed(e)) GoTo(e, 2, kDialogueSlide);
       break;
     case 2:
       DrawSeal(e, kSealX);
@@ -60,8 +60,8 @@ int RunSealBattle(CEvent& e, const SealBattle& seal) {
       DialogueStep(e, p[kAsks]);
       DrawChoice(e, kBreakChoice, e.frameCounter);
       const int choice = ChoiceMade(e);
-      if (choice == ChoiceFirst) GoTo(e, 10, 0);
-      if (choice == ChoiceSecond) GoTo(e, 30, 0);
+      if (choice == kChoiceFirst) GoTo(e, 10, 0);
+      if (choice == kChoiceSecond) GoTo(e, 30, 0);
       break;
     }
     case 10:
@@ -86,7 +86,7 @@ int RunSealBattle(CEvent& e, const SealBattle& seal) {
       if (BattleWaitStep(e)) GoTo(e, 14, 0);
       break;
     case 14:
-      if (PauseStep(e, AfterBattleFrames)) GoTo(e, 15, 0);
+      if (PauseStep(e, kAfterBattleFrames)) GoTo(e, 15, 0);
       break;
     case 15:
     case 16:
@@ -102,13 +102,13 @@ int RunSealBattle(CEvent& e, const SealBattle& seal) {
     case 21:
       if (DialogueStep(e, p[AfterIndex(e.step)])) {
         SetState(*e.eventList, seal.eventNo, EventDone);
-        return EndDungeonScript(e, TpCheck);
+        return EndDungeonScript(e, kTpCheck);
       }
       break;
     case 30:
       DrawSeal(e, kSealX);
       // Left armed: the seal waits for the next visit.
-      if (DialogueStep(e, p[kRefuses])) return EndDungeonScript(e, NoTpCheck);
+      if (DialogueStep(e, p[kRefuses])) return EndDungeonScript(e, kNoTpCheck);
       break;
     default:
       break;

@@ -35,11 +35,11 @@ CChara& CChara::Recalculate(int keep) {
 
 CChara& CChara::InheritSkills(int slot, int chara) {
   ApplyPresetRow(*this, chara);
-  int s[SkillCount];
+  int s[kSkillCount];
   // A slot may hold no file for a character the carry-over made joined; the
   // record then keeps the new game's values.
   if (!savedata::ReadSkillLevels(slot, chara, s)) return *this;
-  for (int i = 0; i < SkillCount; ++i) skillLevel[i] = s[i];
+  for (int i = 0; i < kSkillCount; ++i) skillLevel[i] = s[i];
   bonusHp += 4 * s[0] - 4;
   bonusSp += s[1] - 1;
   maxTp += s[2] - 1;

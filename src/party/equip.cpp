@@ -3,7 +3,7 @@
 #include "party/item_defs.h"
 
 CEquip::CEquip() {
-  for (int i = 0; i < ItemCount; ++i) {
+  for (int i = 0; i < kItemCount; ++i) {
     const ItemDef& d = kItemDefs[i];
     name[i] = d.name;
     for (int line = 0; line < 4; ++line) text[line][i] = d.text[line];

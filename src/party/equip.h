@@ -2,31 +2,31 @@
 // number. Built once at start-up, constant afterwards.
 #pragma once
 
-inline constexpr int ItemCount = 150;
-inline constexpr int NoItem = 255;
+inline constexpr int kItemCount = 150;
+inline constexpr int kNoItem = 255;
 
 class CEquip {
  public:
   CEquip();
 
-  const char* name[ItemCount];
-  const char* text[4][ItemCount];  // four description lines
+  const char* name[kItemCount];
+  const char* text[4][kItemCount];  // four description lines
   // The 21 columns that EquipItem adds to the wearer, in the order it adds them.
-  int hp[ItemCount];  // percent points added to bonusHp
-  int sp[ItemCount];  // percent points added to bonusSp
-  int tp[ItemCount];  // points added to maxTp
-  int attack[ItemCount];
-  int defense[ItemCount];
-  int magic[ItemCount];
-  int spirit[ItemCount];
-  int agility[ItemCount];
-  int evasion[ItemCount];
-  int resist[6][ItemCount];  // heat, cold, wind, nature, magic, spirit
-  int poisonResist[ItemCount];
-  int paralysisResist[ItemCount];
-  int silenceResist[ItemCount];
-  int deathResist[ItemCount];
-  int debuffResist[ItemCount];
-  int recoveryRate[ItemCount];
-  int price[ItemCount];  // base sale value in skill points
+  int hp[kItemCount];  // percent points added to bonusHp
+  int sp[kItemCount];  // percent points added to bonusSp
+  int tp[kItemCount];  // points added to maxTp
+  int attack[kItemCount];
+  int defense[kItemCount];
+  int magic[kItemCount];
+  int spirit[kItemCount];
+  int agility[kItemCount];
+  int evasion[kItemCount];
+  int resist[6][kItemCount];  // heat, cold, wind, nature, magic, spirit
+  int poisonResist[kItemCount];
+  int paralysisResist[kItemCount];
+  int silenceResist[kItemCount];
+  int deathResist[kItemCount];
+  int debuffResist[kItemCount];
+  int recoveryRate[kItemCount];
+  int price[kItemCount];  // base sale value in skill points
 };

@@ -72,7 +72,7 @@ void CParty::ApplyPresetStats() {
 }
 
 int CParty::LevelExp(int k, int a) {
-  if (k != ScratchChara && joined[k] == 0) return -1;
+  if (k != kScratchChara && joined[k] == 0) return -1;
   const int r = chara[k]->expRate;
   const float half = static_cast<float>(a - 1) * 0.5f + 1.0f;
   const int t = Truncate(static_cast<float>(a * 24) * half);
@@ -84,7 +84,7 @@ int CParty::LevelExp(int k, int a) {
 int CParty::NextLevelExp(int k) { return LevelExp(k, chara[k]->level + 1); }
 
 int CParty::SumLevelExp(int k, int from, int to) {
-  if (k != ScratchChara && joined[k] == 0) return -1;
+  if (k != kScratchChara && joined[k] == 0) return -1;
   std::int64_t sum = 0;
   for (int a = from + 1; a <= to && sum < INT_MAX; ++a) sum += LevelExp(k, a);
   return ClampToInt(sum);
@@ -97,7 +97,7 @@ int CParty::JoinExp() {
   // 0.9 in single precision is 0.89999998; the product rounds to float, so a
   // sum of 10 gives 9, not 8.
   const int given = Truncate(ExactProduct(ClampToInt(s), 0.9f));
-  return given > ExpCeiling ? ExpCeiling : given;
+  return given > kExpCeiling ? kExpCeiling : given;
 }
 
 void CParty::LevelUp(int k) {
@@ -144,7 +144,7 @@ void CParty::TrainSkill(int k, int skill) {
 int CParty::AddExp(int k, int n) {
   CChara& c = *chara[k];
   const std::int64_t sum = static_cast<std::int64_t>(c.exp) + n;
-  c.exp = sum > ExpCeiling ? ExpCeiling : ClampToInt(sum);
+  c.exp = sum > kExpCeiling ? kExpCeiling : ClampToInt(sum);
   return c.exp;
 }
 

@@ -26,14 +26,14 @@ CParty::CParty()
       sCharaInfoBase(-1),
       statusInfoBase2(-1),
       records{} {
-  for (int& slot : formation) slot = EmptySlot;
-  for (int k = 0; k < CharaCount; ++k) {
+  for (int& slot : formation) slot = kEmptySlot;
+  for (int k = 0; k < kCharaCount; ++k) {
     DefineChara(records[k], k);
     chara[k] = &records[k];
   }
   // The scratch record gets no definition: it is only read after CopyToScratch.
-  scratchChara = &records[ScratchChara];
-  chara[ScratchChara] = scratchChara;
+  scratchChara = &records[kScratchChara];
+  chara[kScratchChara] = scratchChara;
 }
 
 void CParty::LoadImages() {
@@ -72,7 +72,7 @@ void ApplyItem(CChara& c, const CEquip& e, int item, int sign) {
 }  // namespace
 
 void CParty::EquipItem(int k, int slot, int item) {
-  if (item < 0 || item >= ItemCount) return;  // 255 (NoItem) is no item
+  if (item < 0 || item >= kItemCount) return;  // 255 (kNoItem) is no item
   CChara& c = *chara[k];
   c.equipment[slot] = item;
   ApplyItem(c, *equip, item, 1);
@@ -81,8 +81,8 @@ void CParty::EquipItem(int k, int slot, int item) {
 void CParty::UnequipItem(int k, int slot) {
   CChara& c = *chara[k];
   const int item = c.equipment[slot];
-  if (item == NoItem) return;
-  c.equipment[slot] = NoItem;
-  if (item < 0 || item >= ItemCount) return;
+  if (item == kNoItem) return;
+  c.equipment[slot] = kNoItem;
+  if (item < 0 || item >= kItemCount) return;
   ApplyItem(c, *equip, item, -1);
 }

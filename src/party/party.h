@@ -5,25 +5,25 @@
 class CSystem;
 class CEquip;
 
-inline constexpr int CharaCount = 40;
-inline constexpr int ScratchChara = 40;  // character number of the preview copy
-inline constexpr int PartySlots = 12;
-inline constexpr int FrontSlots = 4;
-inline constexpr int EmptySlot = 255;
-inline constexpr int SkillCount = 15;
-inline constexpr int SpellSlots = 5;
-inline constexpr int EquipSlots = 3;
-inline constexpr int DataSlot = 0;  // "save/data/"; slots 1-3 are "save/save1/" to "save/save3/"
+inline constexpr int kCharaCount = 40;
+inline constexpr int kScratchChara = 40;  // character number of the preview copy
+inline constexpr int kPartySlots = 12;
+inline constexpr int kFrontSlots = 4;
+inline constexpr int kEmptySlot = 255;
+inline constexpr int kSkillCount = 15;
+inline constexpr int kSpellSlots = 5;
+inline constexpr int kEquipSlots = 3;
+inline constexpr int kDataSlot = 0;  // "save/data/"; slots 1-3 are "save/save1/" to "save/save3/"
 
 // The highest unspent EXP a character may hold.
-inline constexpr int ExpCeiling = 2147483646;
+inline constexpr int kExpCeiling = 2147483646;
 // The largest count the save files carry (a four-byte field holds no more).
-inline constexpr int CounterCeiling = 2147483647;
+inline constexpr int kCounterCeiling = 2147483647;
 
 // Counts one more of a saved counter (play seconds, battles); it stops at its
 // ceiling instead of wrapping to a negative count.
 inline void CountUp(int& counter) {
-  if (counter < CounterCeiling) ++counter;
+  if (counter < kCounterCeiling) ++counter;
 }
 
 class CChara {
@@ -43,16 +43,16 @@ class CChara {
   int bonusHp, bonusSp;
   int resist[6];  // heat, cold, wind, nature, magic, spirit
   int poisonResist, paralysisResist, silenceResist, deathResist, debuffResist;
-  int skillLevel[SkillCount];  // 0 = cannot be trained, 1 = untrained
-  int skillCost[SkillCount];   // percent factor of the training cost
-  int spellNo[SpellSlots];     // -1 = empty slot; used slots come first
+  int skillLevel[kSkillCount];  // 0 = cannot be trained, 1 = untrained
+  int skillCost[kSkillCount];   // percent factor of the training cost
+  int spellNo[kSpellSlots];     // -1 = empty slot; used slots come first
   int reservedA[5];            // kept from the character file, written back unchanged
-  const char* spellName[SpellSlots];
-  int spellSp[SpellSlots];
-  const char* spellText[SpellSlots][4];
+  const char* spellName[kSpellSlots];
+  int spellSp[kSpellSlots];
+  const char* spellText[kSpellSlots][4];
   int reservedB;
   int battleCount;
-  int equipment[EquipSlots];  // item numbers, 255 (NoItem) for none
+  int equipment[kEquipSlots];  // item numbers, 255 (kNoItem) for none
   int lFace, sFace, stand;    // image handles
 
   // Derives maxHp, maxSp and the six statistics; hp becomes maxHp. With
@@ -107,14 +107,14 @@ class CParty {
   void DrawStatus(int chara, int x, int y);
   void DrawStatusPreview(int chara, int x, int y);
 
-  int joined[CharaCount];
+  int joined[kCharaCount];
   // Entry 40 is the scratch record, so every character number 0-40 indexes it.
-  CChara* chara[CharaCount + 1];
+  CChara* chara[kCharaCount + 1];
   CChara* scratchChara;
   CSystem* system;
   CEquip* equip;
   int skillPts;
-  int formation[PartySlots];  // character numbers, 255 (EmptySlot) for none
+  int formation[kPartySlots];  // character numbers, 255 (kEmptySlot) for none
   int deepestFloor;
   int battleCount;
   int playSeconds;
@@ -132,5 +132,5 @@ class CParty {
   int statusInfoBase2;
 
  private:
-  CChara records[CharaCount + 1];
+  CChara records[kCharaCount + 1];
 };

@@ -36,7 +36,7 @@ void DrawFraction(const CSystem& s, int current, int maximum, int right, int y) 
 
 void CParty::DrawPanelSlot(int slot, int x, int y) {
   int k = formation[slot];
-  if (k < 0 || k >= CharaCount) k = EmptySlot;  // only 0-39 name a character
+  if (k < 0 || k >= kCharaCount) k = kEmptySlot;  // only 0-39 name a character
   if (k > 100) {
     SetBlend(1, 127);
     DrawImage(x + 2, y + 1, emptyFace, 1);
@@ -105,11 +105,11 @@ int ValueOf(const CChara& c, const StatusEntry& e) {
 
 }  // namespace
 
-std::array<StatusText, StatusTextCount> StatusTexts(const CChara& shown, const CChara* compared,
+std::array<StatusText, kStatusTextCount> StatusTexts(const CChara& shown, const CChara* compared,
                                                     int x, int y) {
   constexpr unsigned int kWhite = 0xFFFFFF;
-  std::array<StatusText, StatusTextCount> texts;
-  for (int i = 0; i < StatusTextCount; ++i) {
+  std::array<StatusText, kStatusTextCount> texts;
+  for (int i = 0; i < kStatusTextCount; ++i) {
     const StatusEntry& e = kStatusEntries[i];
     const int value = ValueOf(shown, e);
     unsigned int colour = kWhite;

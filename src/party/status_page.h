@@ -12,9 +12,9 @@ struct StatusText {
   char text[32];
 };
 
-inline constexpr int StatusTextCount = 20;
+inline constexpr int kStatusTextCount = 20;
 
 // The values of shown at their places; with compared set, each is coloured by
 // how it differs from compared's (light blue higher, red lower, white equal).
-std::array<StatusText, StatusTextCount> StatusTexts(const CChara& shown, const CChara* compared,
+std::array<StatusText, kStatusTextCount> StatusTexts(const CChara& shown, const CChara* compared,
                                                     int x, int y);

@@ -49,15 +49,15 @@ void Check(bool ok) {
 
 void LoadSlotFiles(World& world, const std::uint8_t* data, std::size_t size) {
   std::vector<std::pair<std::string, std::size_t>> files = {
-      {"A00.kzd", HeaderBytes}, {"B00.kzd", ItemBytes0}, {"B01.kzd", ItemBytes1},
-      {"F00.kzd", SoldBytes}};
-  for (int k = 0; k < CharaCount; ++k) {
+      {"A00.kzd", kHeaderBytes}, {"B00.kzd", kItemBytes0}, {"B01.kzd", kItemBytes1},
+      {"F00.kzd", kSoldBytes}};
+  for (int k = 0; k < kCharaCount; ++k) {
     char name[24];
     std::snprintf(name, sizeof name, "C%02d.kzd", k);
-    files.emplace_back(name, CharaBytes);
+    files.emplace_back(name, kCharaBytes);
   }
-  files.emplace_back("DS01.kzd", MapBytes);
-  files.emplace_back("DS02.kzd", MapBytes);
+  files.emplace_back("DS01.kzd", kMapBytes);
+  files.emplace_back("DS02.kzd", kMapBytes);
   for (const auto& [name, length] : files) {
     const std::string path = SlotPath(1, name.c_str());
     if (size == 0) {
@@ -74,13 +74,13 @@ void LoadSlotFiles(World& world, const std::uint8_t* data, std::size_t size) {
   CParty& party = *world.party;
   party.Load(1);
   // What was loaded is what the game can save and load again.
-  for (int k = 0; k < CharaCount; ++k) {
+  for (int k = 0; k < kCharaCount; ++k) {
     const auto bytes = EncodeChara(*party.chara[k]);
     CChara again = *party.chara[k];
     DecodeChara(bytes.data(), again);
     Check(EncodeChara(again) == bytes);
     for (int item : party.chara[k]->equipment) {
-      Check(item == NoItem || (item >= 0 && item < ItemCount));
+      Check(item == kNoItem || (item >= 0 && item < kItemCount));
     }
   }
   // Decoding its own header changes nothing.
@@ -90,10 +90,10 @@ void LoadSlotFiles(World& world, const std::uint8_t* data, std::size_t size) {
   DecodeHeader(header.data(), party);
   Check(party.skillPts == skillPts && party.battleCount == battles);
   Check(EncodeHeader(party) == header);
-  Check(party.deepestFloor >= 0 && party.deepestFloor <= FloorCount);
-  for (int s = 0; s < PartySlots; ++s) {
+  Check(party.deepestFloor >= 0 && party.deepestFloor <= kFloorCount);
+  for (int s = 0; s < kPartySlots; ++s) {
     const int k = party.formation[s];
-    Check(k == EmptySlot || (k >= 0 && k < CharaCount));
+    Check(k == kEmptySlot || (k >= 0 && k < kCharaCount));
     party.DrawPanelSlot(s, 184, 356);
   }
 }

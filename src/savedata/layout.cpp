@@ -17,17 +17,17 @@ int Hold(int value, int high) { return value < 0 ? 0 : value > high ? high : val
 // any, the first character of the roster.
 void RepairFrontRow(CParty& party) {
   int* formation = party.formation;
-  for (int s = 0; s < FrontSlots; ++s) {
-    if (formation[s] != EmptySlot) return;
+  for (int s = 0; s < kFrontSlots; ++s) {
+    if (formation[s] != kEmptySlot) return;
   }
-  for (int s = FrontSlots; s < PartySlots; ++s) {
-    if (formation[s] != EmptySlot) {
+  for (int s = kFrontSlots; s < kPartySlots; ++s) {
+    if (formation[s] != kEmptySlot) {
       formation[0] = formation[s];
-      formation[s] = EmptySlot;
+      formation[s] = kEmptySlot;
       return;
     }
   }
-  for (int k = 0; k < CharaCount; ++k) {
+  for (int k = 0; k < kCharaCount; ++k) {
     if (party.joined[k] == 1) {
       formation[0] = k;
       return;
@@ -66,7 +66,7 @@ int Get4(const std::uint8_t* p) {
 int ShownChara(const CParty& party) {
   int shown = 0;
   int most = 0;
-  for (int k = 0; k < CharaCount; ++k) {
+  for (int k = 0; k < kCharaCount; ++k) {
     if (party.joined[k] == 1 && party.chara[k]->battleCount > most) {
       shown = k;
       most = party.chara[k]->battleCount;
@@ -77,16 +77,16 @@ int ShownChara(const CParty& party) {
 
 int HighestLevel(const CParty& party) {
   int highest = 0;
-  for (int k = 0; k < CharaCount; ++k) {
+  for (int k = 0; k < kCharaCount; ++k) {
     if (party.joined[k] == 1 && party.chara[k]->level > highest) highest = party.chara[k]->level;
   }
   return highest;
 }
 
-std::array<std::uint8_t, HeaderBytes> EncodeHeader(const CParty& party) {
-  std::array<std::uint8_t, HeaderBytes> b{};
-  for (int k = 0; k < CharaCount; ++k) Put1(&b[k], party.joined[k]);
-  for (int s = 0; s < PartySlots; ++s) Put1(&b[50 + s], party.formation[s]);
+std::array<std::uint8_t, kHeaderBytes> EncodeHeader(const CParty& party) {
+  std::array<std::uint8_t, kHeaderBytes> b{};
+  for (int k = 0; k < kCharaCount; ++k) Put1(&b[k], party.joined[k]);
+  for (int s = 0; s < kPartySlots; ++s) Put1(&b[50 + s], party.formation[s]);
   Put4(&b[62], party.skillPts);
   Put2(&b[66], party.deepestFloor);
   Put2(&b[68], ShownChara(party));
@@ -98,16 +98,16 @@ std::array<std::uint8_t, HeaderBytes> EncodeHeader(const CParty& party) {
 }
 
 void DecodeHeader(const std::uint8_t* b, CParty& party) {
-  for (int k = 0; k < CharaCount; ++k) party.joined[k] = Get1(&b[k]);
-  for (int s = 0; s < PartySlots; ++s) {
+  for (int k = 0; k < kCharaCount; ++k) party.joined[k] = Get1(&b[k]);
+  for (int s = 0; s < kPartySlots; ++s) {
     const int k = Get1(&b[50 + s]);
     // Only character numbers and the empty mark may stand in a slot.
-    party.formation[s] = k < CharaCount ? k : EmptySlot;
+    party.formation[s] = k < kCharaCount ? k : kEmptySlot;
   }
   RepairFrontRow(party);
   party.skillPts = Get4(&b[62]);
   const int floor = Get2(&b[66]);
-  party.deepestFloor = floor > FloorCount ? FloorCount : floor;
+  party.deepestFloor = floor > kFloorCount ? kFloorCount : floor;
   party.battleCount = Get4(&b[72]);
   party.playSeconds = Get4(&b[76]);
   for (int i = 0; i < 6; ++i) party.star[i] = Get1(&b[80 + i]);
@@ -127,14 +127,14 @@ void DecodeItems(const std::uint8_t* b, int first, int count, CParty& party) {
   }
 }
 
-std::array<std::uint8_t, SoldBytes> EncodeSold(const CParty& party) {
-  std::array<std::uint8_t, SoldBytes> b{};
-  for (int i = 0; i < ItemCount; ++i) Put1(&b[i], party.itemSold[i]);
+std::array<std::uint8_t, kSoldBytes> EncodeSold(const CParty& party) {
+  std::array<std::uint8_t, kSoldBytes> b{};
+  for (int i = 0; i < kItemCount; ++i) Put1(&b[i], party.itemSold[i]);
   return b;
 }
 
 void DecodeSold(const std::uint8_t* b, CParty& party) {
-  for (int i = 0; i < ItemCount; ++i) party.itemSold[i] = Get1(&b[i]);
+  for (int i = 0; i < kItemCount; ++i) party.itemSold[i] = Get1(&b[i]);
 }
 
 namespace {
@@ -153,38 +153,38 @@ constexpr int CChara::*kByteFields[] = {
 
 }  // namespace
 
-std::array<std::uint8_t, CharaBytes> EncodeChara(const CChara& c) {
-  std::array<std::uint8_t, CharaBytes> b{};
+std::array<std::uint8_t, kCharaBytes> EncodeChara(const CChara& c) {
+  std::array<std::uint8_t, kCharaBytes> b{};
   Put2(&b[0], c.level);
   Put4(&b[2], c.exp);
   Put1(&b[6], c.maxTp);
   for (int i = 0; i < 8; ++i) Put2(&b[7 + 2 * i], c.*kBonusFields[i]);
   for (int i = 0; i < 6; ++i) Put2(&b[23 + 2 * i], c.resist[i]);
-  for (int i = 0; i < SkillCount; ++i) Put2(&b[SkillLevelOffset + 2 * i], c.skillLevel[i]);
+  for (int i = 0; i < kSkillCount; ++i) Put2(&b[kSkillLevelOffset + 2 * i], c.skillLevel[i]);
   for (int i = 0; i < 5; ++i) Put1(&b[65 + i], c.reservedA[i]);
   Put1(&b[70], c.reservedB);
   Put4(&b[71], c.battleCount);
   for (int i = 0; i < 6; ++i) Put1(&b[75 + i], c.*kByteFields[i]);
-  for (int i = 0; i < EquipSlots; ++i) Put1(&b[81 + i], c.equipment[i]);
+  for (int i = 0; i < kEquipSlots; ++i) Put1(&b[81 + i], c.equipment[i]);
   return b;
 }
 
 void DecodeChara(const std::uint8_t* b, CChara& c) {
   c.level = Get2(&b[0]);
   const int exp = Get4(&b[2]);
-  c.exp = exp > ExpCeiling ? ExpCeiling : exp;
+  c.exp = exp > kExpCeiling ? kExpCeiling : exp;
   c.maxTp = Get1(&b[6]);
   for (int i = 0; i < 8; ++i) c.*kBonusFields[i] = Get2(&b[7 + 2 * i]);
   for (int i = 0; i < 6; ++i) c.resist[i] = Get2(&b[23 + 2 * i]);
-  for (int i = 0; i < SkillCount; ++i) c.skillLevel[i] = Get2(&b[SkillLevelOffset + 2 * i]);
+  for (int i = 0; i < kSkillCount; ++i) c.skillLevel[i] = Get2(&b[kSkillLevelOffset + 2 * i]);
   for (int i = 0; i < 5; ++i) c.reservedA[i] = Get1(&b[65 + i]);
   c.reservedB = Get1(&b[70]);
   c.battleCount = Get4(&b[71]);
   for (int i = 0; i < 6; ++i) c.*kByteFields[i] = Get1(&b[75 + i]);
-  for (int i = 0; i < EquipSlots; ++i) {
+  for (int i = 0; i < kEquipSlots; ++i) {
     const int item = Get1(&b[81 + i]);
     // A number past the table is no item: nothing could be taken off for it.
-    c.equipment[i] = item < ItemCount ? item : NoItem;
+    c.equipment[i] = item < kItemCount ? item : kNoItem;
   }
 }
 

@@ -11,15 +11,15 @@ class CParty;
 
 namespace savedata {
 
-inline constexpr std::size_t HeaderBytes = 100;  // A00
-inline constexpr std::size_t ItemBytes0 = 200;   // B00, items 0-99
-inline constexpr std::size_t ItemBytes1 = 100;   // B01, items 100-149
-inline constexpr std::size_t SoldBytes = 150;    // F00
-inline constexpr std::size_t CharaBytes = 84;    // C00-C39
-inline constexpr int SkillLevelOffset = 35;
+inline constexpr std::size_t kHeaderBytes = 100;  // A00
+inline constexpr std::size_t kItemBytes0 = 200;   // B00, items 0-99
+inline constexpr std::size_t kItemBytes1 = 100;   // B01, items 100-149
+inline constexpr std::size_t kSoldBytes = 150;    // F00
+inline constexpr std::size_t kCharaBytes = 84;    // C00-C39
+inline constexpr int kSkillLevelOffset = 35;
 inline constexpr int SummaryOffset = 66;         // the load menus read bytes 66-79
-inline constexpr int ShownCharaOffset = 68;
-inline constexpr int EmptySlotMark = 0xFFFF;
+inline constexpr int kShownCharaOffset = 68;
+inline constexpr int kEmptySlotMark = 0xFFFF;
 
 void Put1(std::uint8_t* p, int value);
 void Put2(std::uint8_t* p, int value);
@@ -33,14 +33,14 @@ int Get4(const std::uint8_t* p);  // values past the int range are held at INT_M
 int ShownChara(const CParty& party);
 int HighestLevel(const CParty& party);
 
-std::array<std::uint8_t, HeaderBytes> EncodeHeader(const CParty& party);
+std::array<std::uint8_t, kHeaderBytes> EncodeHeader(const CParty& party);
 void DecodeHeader(const std::uint8_t* bytes, CParty& party);
 // Items first .. first + count - 1 as (found, owned) pairs.
 void EncodeItems(const CParty& party, int first, int count, std::uint8_t* out);
 void DecodeItems(const std::uint8_t* bytes, int first, int count, CParty& party);
-std::array<std::uint8_t, SoldBytes> EncodeSold(const CParty& party);
+std::array<std::uint8_t, kSoldBytes> EncodeSold(const CParty& party);
 void DecodeSold(const std::uint8_t* bytes, CParty& party);
-std::array<std::uint8_t, CharaBytes> EncodeChara(const CChara& c);
+std::array<std::uint8_t, kCharaBytes> EncodeChara(const CChara& c);
 void DecodeChara(const std::uint8_t* bytes, CChara& c);
 
 }  // namespace savedata

@@ -28,7 +28,7 @@ struct CharaStart {
 
 // Bonuses lean 5 points toward a character's strong growth and away from its
 // weak one; the elements of its own spells resist at 120, one other at 85.
-constexpr CharaStart kCharaStarts[CharaCount] = {
+constexpr CharaStart kCharaStarts[kCharaCount] = {
     {14, {100, 100, 100, 100, 100, 95, 100, 105}, {100, 100, 85, 100, 100, 120}, 8, {10, 10, 10, 5, 10}},  // 0
     {13, {95, 95, 105, 105, 105, 105, 95, 105}, {100, 85, 100, 100, 120, 100}, 10, {10, 10, 10, 5, 10}},  // 1
     {16, {105, 100, 95, 100, 105, 105, 105, 95}, {85, 100, 100, 100, 100, 100}, 12, {10, 10, 10, 5, 10}},  // 2
@@ -98,36 +98,36 @@ CChara StartingChara(int k) {
   c.silenceResist = s.ailment[2];
   c.deathResist = s.ailment[3];
   c.debuffResist = s.ailment[4];
-  for (int& item : c.equipment) item = NoItem;
+  for (int& item : c.equipment) item = kNoItem;
   return c;
 }
 
-std::array<std::uint8_t, HeaderBytes> StartingHeader() {
-  std::array<std::uint8_t, HeaderBytes> b{};
+std::array<std::uint8_t, kHeaderBytes> StartingHeader() {
+  std::array<std::uint8_t, kHeaderBytes> b{};
   for (int k = 0; k < kFirstMembers; ++k) b[k] = 1;
-  for (int s = 0; s < PartySlots; ++s) b[50 + s] = s < kFirstMembers ? s : EmptySlot;
+  for (int s = 0; s < kPartySlots; ++s) b[50 + s] = s < kFirstMembers ? s : kEmptySlot;
   Put2(&b[70], 1);  // the highest level of the summary
   return b;
 }
 
-std::array<std::uint8_t, HeaderBytes> EmptySlotHeader() {
-  std::array<std::uint8_t, HeaderBytes> b{};
-  Put2(&b[ShownCharaOffset], EmptySlotMark);
+std::array<std::uint8_t, kHeaderBytes> EmptySlotHeader() {
+  std::array<std::uint8_t, kHeaderBytes> b{};
+  Put2(&b[kShownCharaOffset], kEmptySlotMark);
   return b;
 }
 
 bool InstallDataFolder() {
-  const std::string data = SlotFolder(DataSlot);
+  const std::string data = SlotFolder(kDataSlot);
   bool ok = io::MakeDir(SaveFolder()) && io::MakeDir(data.substr(0, data.size() - 1));
   const auto header = StartingHeader();
-  const std::array<std::uint8_t, ItemBytes0> items0{};
-  const std::array<std::uint8_t, ItemBytes1> items1{};
-  const std::array<std::uint8_t, SoldBytes> sold{};
+  const std::array<std::uint8_t, kItemBytes0> items0{};
+  const std::array<std::uint8_t, kItemBytes1> items1{};
+  const std::array<std::uint8_t, kSoldBytes> sold{};
   ok = ok && WriteFileAtomic(data + "A00.kzd", header.data(), header.size(), false) &&
        WriteFileAtomic(data + "B00.kzd", items0.data(), items0.size(), false) &&
        WriteFileAtomic(data + "B01.kzd", items1.data(), items1.size(), false) &&
        WriteFileAtomic(data + "F00.kzd", sold.data(), sold.size(), false);
-  for (int k = 0; ok && k < CharaCount; ++k) {
+  for (int k = 0; ok && k < kCharaCount; ++k) {
     char name[24];
     std::snprintf(name, sizeof name, "C%02d.kzd", k);
     const auto bytes = EncodeChara(StartingChara(k));
@@ -136,7 +136,7 @@ bool InstallDataFolder() {
   // A player's saves are never replaced: only a slot without a header gets
   // the empty one.
   const auto empty = EmptySlotHeader();
-  for (int slot = 1; ok && slot <= SlotCount; ++slot) {
+  for (int slot = 1; ok && slot <= kSlotCount; ++slot) {
     const std::string folder = SlotFolder(slot);
     ok = io::MakeDir(folder.substr(0, folder.size() - 1));
     if (ok && !io::Exists(folder + "A00.kzd")) {

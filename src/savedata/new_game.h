@@ -11,9 +11,9 @@ namespace savedata {
 
 // The stored fields of character k's file in the data folder.
 CChara StartingChara(int k);
-std::array<std::uint8_t, HeaderBytes> StartingHeader();
+std::array<std::uint8_t, kHeaderBytes> StartingHeader();
 // The header of a slot that holds no game: FF FF at bytes 68-69.
-std::array<std::uint8_t, HeaderBytes> EmptySlotHeader();
+std::array<std::uint8_t, kHeaderBytes> EmptySlotHeader();
 
 // Writes "save/data/" (relative to the working directory) with the new-game
 // set, and an empty header into every save slot that has none.

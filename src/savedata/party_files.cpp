@@ -9,11 +9,11 @@
 #include "savedata/layout.h"
 #include "savedata/savedata.h"
 
-using savedata::CharaBytes;
+using savedata::kCharaBytes;
 
 namespace {
 
-bool IsSlot(int slot) { return slot >= 0 && slot <= savedata::SlotCount; }
+bool IsSlot(int slot) { return slot >= 0 && slot <= savedata::kSlotCount; }
 
 std::string CharaFileName(int k) {
   char name[24];
@@ -28,14 +28,14 @@ bool ReadWhole(int slot, const std::string& name, std::size_t size, std::vector<
 
 void SetUpAutomaps(int slot) {
   std::vector<std::uint8_t> map;
-  const std::vector<std::uint8_t> unexplored(savedata::MapBytes, 0xFF);
-  for (int floor = 1; floor <= savedata::FloorCount; ++floor) {
+  const std::vector<std::uint8_t> unexplored(savedata::kMapBytes, 0xFF);
+  for (int floor = 1; floor <= savedata::kFloorCount; ++floor) {
     char ds[24];
     char dt[24];
     std::snprintf(ds, sizeof ds, "DS%02d.kzd", floor);
     std::snprintf(dt, sizeof dt, "DT%02d.kzd", floor);
     // A floor whose saved copy is missing or short starts unexplored.
-    const bool copied = slot != DataSlot && ReadWhole(slot, ds, savedata::MapBytes, &map);
+    const bool copied = slot != kDataSlot && ReadWhole(slot, ds, savedata::kMapBytes, &map);
     const std::vector<std::uint8_t>& bytes = copied ? map : unexplored;
     // The working set is rebuilt by every load, the one at start-up included,
     // so a torn file never outlives a crash.
@@ -47,21 +47,21 @@ void SetUpAutomaps(int slot) {
 // characters who have joined, each whole.
 struct SlotFiles {
   std::vector<std::uint8_t> header, items0, items1, sold;
-  std::vector<std::uint8_t> chara[CharaCount];  // empty for those who have not joined
+  std::vector<std::uint8_t> chara[kCharaCount];  // empty for those who have not joined
 };
 
 bool ReadSlotFiles(int slot, SlotFiles* f) {
-  if (!ReadWhole(slot, "A00.kzd", savedata::HeaderBytes, &f->header) ||
-      !ReadWhole(slot, "B00.kzd", savedata::ItemBytes0, &f->items0) ||
-      !ReadWhole(slot, "B01.kzd", savedata::ItemBytes1, &f->items1) ||
-      !ReadWhole(slot, "F00.kzd", savedata::SoldBytes, &f->sold)) {
+  if (!ReadWhole(slot, "A00.kzd", savedata::kHeaderBytes, &f->header) ||
+      !ReadWhole(slot, "B00.kzd", savedata::kItemBytes0, &f->items0) ||
+      !ReadWhole(slot, "B01.kzd", savedata::kItemBytes1, &f->items1) ||
+      !ReadWhole(slot, "F00.kzd", savedata::kSoldBytes, &f->sold)) {
     return false;
   }
-  for (int k = 0; k < CharaCount; ++k) {
+  for (int k = 0; k < kCharaCount; ++k) {
     // Every save writes the file of each member: without it the member's
     // progress is lost, not merely unsaved.
     if (savedata::Get1(&f->header[k]) == 1 &&
-        !ReadWhole(slot, CharaFileName(k), CharaBytes, &f->chara[k])) {
+        !ReadWhole(slot, CharaFileName(k), kCharaBytes, &f->chara[k])) {
       return false;
     }
   }
@@ -78,10 +78,10 @@ bool SlotLoads(int slot) {
 }
 
 bool ReadSkillLevels(int slot, int chara, int levels[15]) {
-  if (slot < 1 || slot > SlotCount || chara < 0 || chara >= CharaCount) return false;
+  if (slot < 1 || slot > kSlotCount || chara < 0 || chara >= kCharaCount) return false;
   std::vector<std::uint8_t> b;
-  if (!ReadWhole(slot, CharaFileName(chara), CharaBytes, &b)) return false;
-  for (int i = 0; i < 15; ++i) levels[i] = Get2(&b[SkillLevelOffset + 2 * i]);
+  if (!ReadWhole(slot, CharaFileName(chara), kCharaBytes, &b)) return false;
+  for (int i = 0; i < 15; ++i) levels[i] = Get2(&b[kSkillLevelOffset + 2 * i]);
   return true;
 }
 
@@ -99,7 +99,7 @@ int CParty::Load(int slot) {
   savedata::DecodeItems(f.items0.data(), 0, 100, *this);
   savedata::DecodeItems(f.items1.data(), 100, 50, *this);
   savedata::DecodeSold(f.sold.data(), *this);
-  for (int k = 0; k < CharaCount; ++k) {
+  for (int k = 0; k < kCharaCount; ++k) {
     if (f.chara[k].empty()) {
       LoadChara(k, slot);
     } else {
@@ -112,30 +112,30 @@ int CParty::Load(int slot) {
 }
 
 void CParty::LoadChara(int k, int slot) {
-  if (k < 0 || k >= CharaCount || !IsSlot(slot)) return;
+  if (k < 0 || k >= kCharaCount || !IsSlot(slot)) return;
   std::vector<std::uint8_t> b;
   // A slot's missing or short file falls back to the character's template;
   // without that too, the record stays as it is.
-  if (ReadWhole(slot, CharaFileName(k), CharaBytes, &b) ||
-      ReadWhole(DataSlot, CharaFileName(k), CharaBytes, &b)) {
+  if (ReadWhole(slot, CharaFileName(k), kCharaBytes, &b) ||
+      ReadWhole(kDataSlot, CharaFileName(k), kCharaBytes, &b)) {
     savedata::DecodeChara(b.data(), *chara[k]);
   }
 }
 
 int CParty::SaveChara(int k, int slot) {
-  if (k < 0 || k >= CharaCount || slot < 1 || slot > savedata::SlotCount) return 0;
+  if (k < 0 || k >= kCharaCount || slot < 1 || slot > savedata::kSlotCount) return 0;
   const auto bytes = savedata::EncodeChara(*chara[k]);
   return savedata::WriteSlotFile(slot, CharaFileName(k).c_str(), bytes.data(), bytes.size());
 }
 
 int CParty::Save(int slot) {
-  if (slot < 1 || slot > savedata::SlotCount) return 0;  // the data folder is never written
+  if (slot < 1 || slot > savedata::kSlotCount) return 0;  // the data folder is never written
   const bool own = !savedata::SlotSaveOpen(slot);
   if (own && !savedata::BeginSlotSave(slot)) return 0;
 
   const auto header = savedata::EncodeHeader(*this);
-  std::uint8_t items0[savedata::ItemBytes0];
-  std::uint8_t items1[savedata::ItemBytes1];
+  std::uint8_t items0[savedata::kItemBytes0];
+  std::uint8_t items1[savedata::kItemBytes1];
   savedata::EncodeItems(*this, 0, 100, items0);
   savedata::EncodeItems(*this, 100, 50, items1);
   const auto sold = savedata::EncodeSold(*this);
@@ -143,7 +143,7 @@ int CParty::Save(int slot) {
             savedata::WriteSlotFile(slot, "B00.kzd", items0, sizeof items0) &&
             savedata::WriteSlotFile(slot, "B01.kzd", items1, sizeof items1) &&
             savedata::WriteSlotFile(slot, "F00.kzd", sold.data(), sold.size());
-  for (int k = 0; ok && k < CharaCount; ++k) {
+  for (int k = 0; ok && k < kCharaCount; ++k) {
     if (joined[k] == 1) ok = SaveChara(k, slot) == 1;
   }
   if (!ok) savedata::FailSlotSave(slot);

@@ -28,9 +28,9 @@
 
 namespace savedata {
 
-inline constexpr int SlotCount = 3;  // save slots 1-3 beside the data folder, slot 0
-inline constexpr int MapBytes = 2500;  // one floor's automap, 50 x 50
-inline constexpr int FloorCount = 30;
+inline constexpr int kSlotCount = 3;  // save slots 1-3 beside the data folder, slot 0
+inline constexpr int kMapBytes = 2500;  // one floor's automap, 50 x 50
+inline constexpr int kFloorCount = 30;
 
 // The folder of the three slots and of the working files that every load
 // rebuilds: "save" below the working directory unless the game keeps them in
@@ -74,7 +74,7 @@ void RecoverSlots();
 // party files and the file of each character who has joined.
 bool SlotLoads(int slot);
 // What a load menu shows for a slot that does not load.
-inline constexpr const char* DamagedSlotText = "データが壊れているため読み込めません";
+inline constexpr const char* kDamagedSlotText = "データが壊れているため読み込めません";
 
 // The summary a load menu shows: bytes 66-79 of the slot's A00.
 struct SlotSummary {

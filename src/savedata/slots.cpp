@@ -27,9 +27,9 @@ struct OpenSave {
   bool failed = false;
   std::vector<std::string> written;  // the staged files to sync before the switch
 };
-OpenSave openSaves[SlotCount + 1];
+OpenSave openSaves[kSlotCount + 1];
 
-bool IsSaveSlot(int slot) { return slot >= 1 && slot <= SlotCount; }
+bool IsSaveSlot(int slot) { return slot >= 1 && slot <= kSlotCount; }
 
 // The slot folder without its closing slash, and its two neighbours of a switch.
 std::string LiveFolder(int slot) { return Root() + "/save" + std::to_string(slot); }
@@ -174,7 +174,7 @@ bool CommitSlotSave(int slot) {
 }
 
 void RecoverSlots() {
-  for (int slot = 1; slot <= SlotCount; ++slot) {
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
     if (!openSaves[slot].open) RecoverSlot(slot);
   }
 }
@@ -183,12 +183,12 @@ SlotSummary ReadSlotSummary(int slot) {
   RecoverSlots();
   SlotSummary s{true, 0, 0, 0, 0, 0};
   std::vector<std::uint8_t> b;
-  if (!ReadFile(SlotPath(slot, "A00.kzd"), &b, HeaderBytes) || b.size() < HeaderBytes) return s;
-  if (Get2(&b[ShownCharaOffset]) == EmptySlotMark) return s;
+  if (!ReadFile(SlotPath(slot, "A00.kzd"), &b, kHeaderBytes) || b.size() < kHeaderBytes) return s;
+  if (Get2(&b[kShownCharaOffset]) == kEmptySlotMark) return s;
   s.empty = false;
   s.floor = Get2(&b[66]);
   const int shown = Get2(&b[68]);
-  s.chara = shown < CharaCount ? shown : 0;  // the face drawn must exist
+  s.chara = shown < kCharaCount ? shown : 0;  // the face drawn must exist
   s.level = Get2(&b[70]);
   s.battles = Get4(&b[72]);
   s.seconds = Get4(&b[76]);

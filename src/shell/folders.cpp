@@ -23,11 +23,11 @@ std::string settingPath = "setting";
 bool HoldsSave(const fs::path& slot) {
   std::ifstream in(slot / "A00.kzd", std::ios::binary);
   unsigned char shown[2];
-  if (!in.seekg(savedata::ShownCharaOffset) ||
+  if (!in.seekg(savedata::kShownCharaOffset) ||
       !in.read(reinterpret_cast<char*>(shown), sizeof shown)) {
     return false;
   }
-  return (shown[0] << 8 | shown[1]) != savedata::EmptySlotMark;
+  return (shown[0] << 8 | shown[1]) != savedata::kEmptySlotMark;
 }
 
 bool CopyFiles(const fs::path& from, const fs::path& to) {
@@ -83,7 +83,7 @@ bool FillUserFolder(const std::string& gameDir, const std::string& userDir) {
     const fs::path staged = user / "save.first";
     fs::remove_all(staged, e);
     bool ok = fs::create_directories(staged / "data", e);
-    for (int slot = 1; ok && slot <= savedata::SlotCount; ++slot) {
+    for (int slot = 1; ok && slot <= savedata::kSlotCount; ++slot) {
       const std::string name = "save" + std::to_string(slot);
       const fs::path old = game / "save" / name;
       if (HoldsSave(old)) ok = CopyFiles(old, staged / name);

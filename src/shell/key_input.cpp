@@ -5,7 +5,7 @@
 namespace {
 
 // Input bit of the merged pad state for each button, by button number - 1.
-constexpr int kButtonBit[ButtonCount] = {kPadUp,      kPadDown,    kPadLeft,    kPadRight,
+constexpr int kButtonBit[kButtonCount] = {kPadUp,      kPadDown,    kPadLeft,    kPadRight,
                                          kPadButton1, kPadButton2, kPadButton4, kPadButton5};
 
 // Keyboard merged with the first controller.
@@ -20,7 +20,7 @@ constexpr int kButtonRepeat = 16;
 void CKeyInput::Update() {
   // The kit's input state changes only between frames, so one read serves all eight.
   const int pad = ReadPadState(kPadKeyboardAndJoypad1);
-  for (int i = 0; i < ButtonCount; ++i) {
+  for (int i = 0; i < kButtonCount; ++i) {
     ButtonState& b = button[i];
     b.held = (pad & kButtonBit[i]) ? b.held + 1 : 0;
     const int period = i < 4 ? kDirectionRepeat : kButtonRepeat;
@@ -29,6 +29,6 @@ void CKeyInput::Update() {
 }
 
 int CKeyInput::IsTriggered(int buttonNo) const {
-  if (buttonNo < 1 || buttonNo > ButtonCount) return 0;
+  if (buttonNo < 1 || buttonNo > kButtonCount) return 0;
   return button[buttonNo - 1].pushed;
 }

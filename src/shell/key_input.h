@@ -13,7 +13,7 @@ enum Button : int {
   ButtonExtra = 8,   // S, pad button 5: updated, asked by nobody
 };
 
-inline constexpr int ButtonCount = 8;
+inline constexpr int kButtonCount = 8;
 
 class CKeyInput {
  public:
@@ -22,7 +22,7 @@ class CKeyInput {
     int held = 0;    // consecutive frames down, this one included; 0 while up
   };
 
-  ButtonState button[ButtonCount];  // indexed by button number - 1
+  ButtonState button[kButtonCount];  // indexed by button number - 1
 
   // Called once per frame by the main loop, before any scene runs.
   void Update();

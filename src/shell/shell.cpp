@@ -81,7 +81,7 @@ void WithScenes(int showAnimation, const std::function<void(const Scenes&)>& use
 
   CParty Party;
   Party.LoadImages();
-  Party.Load(DataSlot);
+  Party.Load(kDataSlot);
   Party.SetSystem(&System);
   Party.SetEquip(&Equip);
 
@@ -166,8 +166,8 @@ void RunMainLoop(const Scenes& scenes) {
 }
 
 int RunGame() {
-  SetWindowTitle(WindowTitle);
-  const int windowed = SelectWindowMode(WindowTitle, kWindowModePreselected);
+  SetWindowTitle(kWindowTitle);
+  const int windowed = SelectWindowMode(kWindowTitle, kWindowModePreselected);
   ChangeWindowMode(windowed);
   SetLogOutput(0);
   if (InitPlatform() == -1) return -1;

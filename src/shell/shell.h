@@ -14,7 +14,7 @@ class CMenu;
 class CBattle;
 class CEventList;
 
-inline constexpr const char* WindowTitle = "Vorrendal ver3.01";
+inline constexpr const char* kWindowTitle = "Vorrendal ver3.01";
 
 // The ten scene objects, each wired to the peers it uses.
 struct Scenes {

@@ -15,7 +15,7 @@ enum GameMode : int {
   GameModePlay = 1,
 };
 
-inline constexpr int SystemWorkSize = 10000;
+inline constexpr int kSystemWorkSize = 10000;
 
 class CSystem {
  public:
@@ -52,7 +52,7 @@ class CSystem {
 
   // Scratch shared by the scenes: the title's particles, the level-up
   // facility's points, counters of event scripts.
-  int work[SystemWorkSize] = {};
+  int work[kSystemWorkSize] = {};
 
   // Loads every picture and sound; they live as long as the program.
   CSystem();

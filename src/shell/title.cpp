@@ -145,7 +145,7 @@ int CTitle::Run() {
       }
       break;
     case TitleNewGame:
-      if (++fadeFrame == kFadeFrames) StartGame(DataSlot);
+      if (++fadeFrame == kFadeFrames) StartGame(kDataSlot);
       break;
     case TitleLoadMenu:
       RunLoadMenu();
@@ -188,8 +188,8 @@ void CTitle::Reopen() {
 // active since its construction, runs from the next frame.
 void CTitle::StartGame(int slot) {
   // A slot damaged since its summary was read stays on the menu, which says so.
-  if (party->Load(slot) == 0 && slot != DataSlot) {
-    slotChara[slot - 1] = SlotDamaged;
+  if (party->Load(slot) == 0 && slot != kDataSlot) {
+    slotChara[slot - 1] = kSlotDamaged;
     loadState = 0;
     loadFade = 0;
     PlaySoundHandle(system->errorSound, 1, 1);
@@ -343,22 +343,22 @@ void CTitle::DrawSparkParticles() {
 void CTitle::RunLoadMenu() {
   if (summaryLoaded == 0) {
     summaryLoaded = 1;
-    for (int k = 0; k < SaveSlots; ++k) {
+    for (int k = 0; k < kSaveSlots; ++k) {
       const SlotSummary s = ReadSlotSummary(savedata::SlotPath(k + 1, "A00.kzd").c_str());
       slotFloor[k] = s.floor;
       slotChara[k] = s.chara;
       slotLevel[k] = s.level;
       slotBattles[k] = s.battles;
       slotSeconds[k] = s.seconds;
-      if (s.chara != SlotEmpty && !savedata::SlotLoads(k + 1)) slotChara[k] = SlotDamaged;
+      if (s.chara != kSlotEmpty && !savedata::SlotLoads(k + 1)) slotChara[k] = kSlotDamaged;
     }
   }
 
   if (loadState == 0) {
     if (keyInput->IsTriggered(ButtonUp)) {
-      slotCursor = slotCursor == 0 ? SaveSlots - 1 : slotCursor - 1;
+      slotCursor = slotCursor == 0 ? kSaveSlots - 1 : slotCursor - 1;
     } else if (keyInput->IsTriggered(ButtonDown)) {
-      slotCursor = slotCursor == SaveSlots - 1 ? 0 : slotCursor + 1;
+      slotCursor = slotCursor == kSaveSlots - 1 ? 0 : slotCursor + 1;
     } else if (keyInput->IsTriggered(ButtonDecide)) {
       if (slotChara[slotCursor] >= kCharaNumbers) {
         PlaySoundHandle(system->errorSound, 1, 1);
@@ -380,7 +380,7 @@ void CTitle::DrawLoadMenu() {
   BlendNone();
   DrawImage(0, 210, dataLoad1, 1);
   DrawTextFormat(500, 342, kWhite, "ＤＡＴＡ%d", slotCursor + 1);
-  for (int i = 0; i < SaveSlots; ++i) {
+  for (int i = 0; i < kSaveSlots; ++i) {
     DrawImage(430, 32 + 50 * i, dataLoad2, 1);
     if (i == slotCursor) {
       SetBlend(2, 255);
@@ -392,10 +392,10 @@ void CTitle::DrawLoadMenu() {
 
   if (summaryLoaded == 1) {
     const int k = slotCursor;
-    if (slotChara[k] == SlotEmpty) {
+    if (slotChara[k] == kSlotEmpty) {
       DrawTextFormat(60, 220, kWhite, "ＮＯ　ＤＡＴＡ");
-    } else if (slotChara[k] == SlotDamaged) {
-      DrawTextFormat(60, 220, kWhite, "%s", savedata::DamagedSlotText);
+    } else if (slotChara[k] == kSlotDamaged) {
+      DrawTextFormat(60, 220, kWhite, "%s", savedata::kDamagedSlotText);
     } else {
       DrawImage(0, 0, party->chara[slotChara[k]]->stand, 1);
       DrawTextFormat(416, 274, kWhite, "Lv%d", slotLevel[k]);

@@ -13,17 +13,17 @@ enum TitleState : int {
   TitleLoadMenu = 2,
 };
 
-inline constexpr int SaveSlots = 3;
+inline constexpr int kSaveSlots = 3;
 // slotChara of a slot that holds no save.
-inline constexpr int SlotEmpty = 0xFFFF;
+inline constexpr int kSlotEmpty = 0xFFFF;
 // slotChara of a slot whose save is damaged: it cannot be loaded.
-inline constexpr int SlotDamaged = 0xFFFE;
+inline constexpr int kSlotDamaged = 0xFFFE;
 
 // Bytes 66-79 of a slot's A00 file. A missing, short or unreadable file, and
 // a shown character that is no character number, read as an empty slot.
 struct SlotSummary {
   int floor = 0;
-  int chara = SlotEmpty;
+  int chara = kSlotEmpty;
   int level = 0;
   int battles = 0;
   int seconds = 0;
@@ -45,11 +45,11 @@ class CTitle {
   int loadState = 0;   // 0 choosing a slot, 1 fading out to the load
   int slotCursor = 0;  // 0-2 for slots 1-3
   int loadFade = 0;    // 0-60
-  int slotFloor[SaveSlots] = {};
-  int slotChara[SaveSlots] = {};
-  int slotLevel[SaveSlots] = {};
-  int slotBattles[SaveSlots] = {};
-  int slotSeconds[SaveSlots] = {};
+  int slotFloor[kSaveSlots] = {};
+  int slotChara[kSaveSlots] = {};
+  int slotLevel[kSaveSlots] = {};
+  int slotBattles[kSaveSlots] = {};
+  int slotSeconds[kSaveSlots] = {};
 
   int titleBack;
   int circleLogo;

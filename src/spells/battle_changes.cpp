@@ -14,12 +14,12 @@ namespace change {
 
 namespace {
 
-bool EnemySlot(int slot) { return slot >= 0 && slot < EnemySlots; }
+bool EnemySlot(int slot) { return slot >= 0 && slot < kEnemySlots; }
 
 CChara* MemberIn(const CBattle& b, int partySlot) {
-  if (b.party == nullptr || partySlot < 0 || partySlot >= PartySlots) return nullptr;
+  if (b.party == nullptr || partySlot < 0 || partySlot >= kPartySlots) return nullptr;
   const int k = b.party->formation[partySlot];
-  return k >= 0 && k < CharaCount ? b.party->chara[k] : nullptr;
+  return k >= 0 && k < kCharaCount ? b.party->chara[k] : nullptr;
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ void SetResists(CEnemy& e, const int (&resist)[kResists]) {
 }
 
 void SetPartyGauge(CBattle& b, int slot, int value) {
-  if (slot >= 0 && slot < PartySlots) b.partyGauge[slot] = value;
+  if (slot >= 0 && slot < kPartySlots) b.partyGauge[slot] = value;
 }
 
 void SetEnemyGauge(CBattle& b, int slot, int value) {
@@ -83,8 +83,8 @@ void LowerEnemyGauge(CBattle& b, int slot, int amount) {
 }
 
 void HalveFrontGauges(CBattle& b) {
-  for (int s = 0; s < FrontSlots; ++s)
-    if (b.party->formation[s] != EmptySlot) b.partyGauge[s] /= 2;
+  for (int s = 0; s < kFrontSlots; ++s)
+    if (b.party->formation[s] != kEmptySlot) b.partyGauge[s] /= 2;
 }
 
 void LiftLoweredStats(CBattle& b, int slot) {
@@ -94,14 +94,14 @@ void LiftLoweredStats(CBattle& b, int slot) {
 }
 
 void RaiseEnemyBuff(CBattle& b, int slot, int buff, int delta, int cap) {
-  if (!EnemySlot(slot) || buff < 0 || buff >= BuffCount) return;
+  if (!EnemySlot(slot) || buff < 0 || buff >= kBuffCount) return;
   int& v = b.enemyBuff[slot][buff];
   v += delta;
   if (v > cap) v = cap;
 }
 
 void LowerEnemyBuff(CBattle& b, int slot, int buff, int delta, int floor) {
-  if (!EnemySlot(slot) || buff < 0 || buff >= BuffCount) return;
+  if (!EnemySlot(slot) || buff < 0 || buff >= kBuffCount) return;
   int& v = b.enemyBuff[slot][buff];
   v -= delta;
   if (v < floor) v = floor;
@@ -116,16 +116,16 @@ void HealEnemies(CBattle& b, int amount) {
 }
 
 void SetEnemyBuff(CBattle& b, int slot, int buff, int value) {
-  if (EnemySlot(slot) && buff >= 0 && buff < BuffCount) b.enemyBuff[slot][buff] = value;
+  if (EnemySlot(slot) && buff >= 0 && buff < kBuffCount) b.enemyBuff[slot][buff] = value;
 }
 
 void EmptyFormationSp(CBattle& b) {
-  for (int s = 0; s < PartySlots; ++s)
+  for (int s = 0; s < kPartySlots; ++s)
     if (CChara* c = MemberIn(b, s)) c->sp = 0;
 }
 
 void TakeFrontTp(CBattle& b, int slot, int amount) {
-  if (slot < 0 || slot >= FrontSlots) return;
+  if (slot < 0 || slot >= kFrontSlots) return;
   CChara* c = MemberIn(b, slot);
   if (c == nullptr) return;
   c->tp -= amount;

@@ -31,7 +31,7 @@ void Setup(CSpell& s, CBattle* battle, const char* name, const Row& row) {
   s.silence = row.silence;
   s.death = row.death;
   s.fifthAilment = row.spare;
-  for (int i = 0; i < BuffCount; ++i) s.buff[i] = row.buff[i];
+  for (int i = 0; i < kBuffCount; ++i) s.buff[i] = row.buff[i];
   s.element = row.element;
   s.gaugeAfter = row.gaugeAfter;
 }
@@ -45,7 +45,7 @@ const char* PartySpellName(int n) {
 }
 
 void ClearWork(CSpell& s, int words) {
-  for (int i = 0; i < words && i < SpellWorkSize; ++i) s.work[i] = 0;
+  for (int i = 0; i < words && i < kSpellWorkSize; ++i) s.work[i] = 0;
 }
 
 void LoadImages(CSpell& s, std::initializer_list<const char*> paths) {
@@ -56,16 +56,16 @@ void LoadImages(CSpell& s, std::initializer_list<const char*> paths) {
 void AddImages(CSpell& s, std::initializer_list<const char*> paths) {
   int slot = s.lastImage + 1;
   for (const char* p : paths) {
-    if (slot >= SpellHandleSlots) break;
+    if (slot >= kSpellHandleSlots) break;
     s.image[slot++] = LoadImageFile(p, 0);
   }
   s.lastImage = slot - 1;
 }
 
 void AddCells(CSpell& s, int sheet, const CellRect* cells, int count) {
-  const int source = sheet >= 0 && sheet < SpellHandleSlots ? s.image[sheet] : -1;
+  const int source = sheet >= 0 && sheet < kSpellHandleSlots ? s.image[sheet] : -1;
   int slot = s.lastImage + 1;
-  for (int i = 0; i < count && slot < SpellHandleSlots; ++i) {
+  for (int i = 0; i < count && slot < kSpellHandleSlots; ++i) {
     const CellRect& c = cells[i];
     s.image[slot++] = SubImage(c.x, c.y, c.w, c.h, source);
   }
@@ -75,14 +75,14 @@ void AddCells(CSpell& s, int sheet, const CellRect* cells, int count) {
 void LoadSounds(CSpell& s, std::initializer_list<const char*> paths) {
   int slot = 0;
   for (const char* p : paths) {
-    if (slot >= SpellHandleSlots) break;
+    if (slot >= kSpellHandleSlots) break;
     s.sound[slot++] = LoadSoundFile(p, 3, -1);
   }
   s.lastSound = slot - 1;
 }
 
 ScreenPos EnemyPoint(const CSpell& s, int slot) {
-  if (slot < 0 || slot >= EnemySlots) slot = 0;  // a slot the battle never hands out
+  if (slot < 0 || slot >= kEnemySlots) slot = 0;  // a slot the battle never hands out
   return s.battle->enemyPos[slot];
 }
 
@@ -93,9 +93,9 @@ ScreenPos TargetEnemyPoint(const CSpell& s) { return EnemyPoint(s, s.battle->tar
 const CChara& Caster(const CSpell& s) {
   const CParty& party = *s.battle->party;
   int slot = s.battle->actorSlot;
-  if (slot < 0 || slot >= PartySlots) slot = 0;
+  if (slot < 0 || slot >= kPartySlots) slot = 0;
   int k = party.formation[slot];
-  if (k < 0 || k >= CharaCount) k = 0;  // an empty slot never casts
+  if (k < 0 || k >= kCharaCount) k = 0;  // an empty slot never casts
   return *party.chara[k];
 }
 
@@ -192,7 +192,7 @@ void DrawBackdrop(const CSpell& s, int frame, const Dim& d) {
 }
 
 void Sound(const CSpell& s, int slot) {
-  if (slot < 0 || slot >= SpellHandleSlots) return;
+  if (slot < 0 || slot >= kSpellHandleSlots) return;
   PlaySoundHandle(s.sound[slot], 1, 1);
 }
 
@@ -223,28 +223,28 @@ int RandomSign() { return RandomUpTo(1) == 1 ? -1 : 1; }
 int WithRandomSign(int value) { return RandomUpTo(1) == 1 ? -value : value; }
 
 bool PartySlotFilled(const CSpell& s, int slot) {
-  return slot >= 0 && slot < FrontSlots && s.battle->party->formation[slot] != EmptySlot;
+  return slot >= 0 && slot < kFrontSlots && s.battle->party->formation[slot] != kEmptySlot;
 }
 
 bool EnemyPresent(const CSpell& s, int slot) {
-  return slot >= 0 && slot < EnemySlots && s.battle->enemy[slot] != nullptr;
+  return slot >= 0 && slot < kEnemySlots && s.battle->enemy[slot] != nullptr;
 }
 
 void LiftPenalties(const CSpell& s, int slot, int first, int count) {
-  if (slot < 0 || slot >= PartySlots) return;
-  for (int i = first; i < first + count && i < BuffCount; ++i) {
+  if (slot < 0 || slot >= kPartySlots) return;
+  for (int i = first; i < first + count && i < kBuffCount; ++i) {
     if (i >= 0 && s.battle->partyBuff[slot][i] < 0) s.battle->partyBuff[slot][i] = 0;
   }
 }
 
 void LiftPartyPenalties(const CSpell& s) {
-  for (int slot = 0; slot < FrontSlots; ++slot) {
-    if (PartySlotFilled(s, slot)) LiftPenalties(s, slot, 0, BuffCount);
+  for (int slot = 0; slot < kFrontSlots; ++slot) {
+    if (PartySlotFilled(s, slot)) LiftPenalties(s, slot, 0, kBuffCount);
   }
 }
 
 void RaiseSlotBuff(const CSpell& s, int slot, int buff, int delta, int cap) {
-  if (slot < 0 || slot >= PartySlots || buff < 0 || buff >= BuffCount) return;
+  if (slot < 0 || slot >= kPartySlots || buff < 0 || buff >= kBuffCount) return;
   int& m = s.battle->partyBuff[slot][buff];
   m += delta;
   if (m > cap) m = cap;
@@ -313,7 +313,7 @@ void DrawShards(const CSpell& s, const Pool& shards, int frame, double scale, do
     const int age = r[0];
     if (age < 1 || age > life) continue;
     Add(top - fade * age);
-    const int slot = r[5] >= 0 && r[5] < SpellHandleSlots ? r[5] : 0;
+    const int slot = r[5] >= 0 && r[5] < kSpellHandleSlots ? r[5] : 0;
     Rot(r[1], r[2], scale, turn * (byAge ? age : frame), s.image[slot]);
     r[0] = age + 1;
     r[1] += r[3];

@@ -39,13 +39,13 @@ struct Row {
   int targetSide = 0, scope = 0, spCost = 0, attackRate = 0, magicRate = 0, defenseRate = 0,
       spiritRate = 0, power = 0, multiplier = 0, accuracy = 0, statusPhase = 0, poison = 0,
       paralysis = 0, silence = 0, death = 0, spare = 0;
-  std::array<int, BuffCount> buff{};
+  std::array<int, kBuffCount> buff{};
   int element = 0, gaugeAfter = 0;
 };
 
 // The modifier deltas of a row by Buff name: Buffs({{BuffDefense, 50}, {BuffSpirit, 50}}).
-constexpr std::array<int, BuffCount> Buffs(std::initializer_list<std::pair<int, int>> deltas) {
-  std::array<int, BuffCount> b{};
+constexpr std::array<int, kBuffCount> Buffs(std::initializer_list<std::pair<int, int>> deltas) {
+  std::array<int, kBuffCount> b{};
   for (const auto& d : deltas) b[d.first] = d.second;
   return b;
 }

@@ -18,20 +18,20 @@ int PlusMinus(int n) {
 }
 
 bool FrontHolds(const CSpell& s, int slot) {
-  return slot >= 0 && slot < FrontSlots && s.battle->party->formation[slot] != EmptySlot;
+  return slot >= 0 && slot < kFrontSlots && s.battle->party->formation[slot] != kEmptySlot;
 }
 
 CChara* FrontChara(const CSpell& s, int slot) {
   if (!FrontHolds(s, slot)) return nullptr;
   const int k = s.battle->party->formation[slot];
-  return k >= 0 && k < CharaCount ? s.battle->party->chara[k] : nullptr;
+  return k >= 0 && k < kCharaCount ? s.battle->party->chara[k] : nullptr;
 }
 
 ScreenPos TargetPartyPoint(const CSpell& s) { return PartyPoint(TargetSlot(s)); }
 
 int CasterEnemyLevel(const CSpell& s) {
   const int slot = s.battle->actorSlot;
-  if (slot < 0 || slot >= EnemySlots || s.battle->enemy[slot] == nullptr) return 0;
+  if (slot < 0 || slot >= kEnemySlots || s.battle->enemy[slot] == nullptr) return 0;
   return s.battle->enemy[slot]->level;
 }
 
@@ -147,7 +147,7 @@ void DrawBurstSparks(CSpell& s, int base, int first, int count, int maxAge, int 
 
 void RingPair(int slot, int frame, int start, int image) {
   // Each slot's pair starts turned by its own offsets, so neighbours differ.
-  static constexpr double kOffsets[FrontSlots][2] = {{0, 0}, {3, 2}, {1, 0}, {4, 2}};
+  static constexpr double kOffsets[kFrontSlots][2] = {{0, 0}, {3, 2}, {1, 0}, {4, 2}};
   const int h = frame - start;
   const ScreenPos p = PartyPoint(slot);
   Add(600 - 40 * h);

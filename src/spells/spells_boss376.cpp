@@ -57,7 +57,7 @@ constexpr int kLast376 = 90;
 
 CSpell376::CSpell376(CBattle* b) {
   fx::Setup(*this, b, "崩輪", kRow376);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell376_Graph0.png", "img/Spell_Spell376_Graph1.png",
                          "img/Spell_Spell37_Graph0.png"});
   fx::LoadSounds(*this, {"wav/warp01_a.wav", fx::SoundT("_power000"), "wav/power36.wav"});
@@ -89,7 +89,7 @@ constexpr int kLast377 = 120;
 
 CSpell377::CSpell377(CBattle* b) {
   fx::Setup(*this, b, "六崩輪", kRow377);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell377_Graph0.png", "img/Spell_Spell377_Graph1.png",
                          "img/Spell_Spell69_Graph2.png", "img/Spell_Spell25_Graph1.png"});
   fx::LoadSounds(*this, {"wav/warp01_a.wav", fx::SoundT("_power000"), "wav/power36.wav", "wav/eco00.wav"});
@@ -139,7 +139,7 @@ constexpr Wall kWalls378[4] = {
 
 CSpell378::CSpell378(CBattle* b) {
   fx::Setup(*this, b, "四方壁", kRow378);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell378_Graph0.png", "img/Spell_Spell23_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル06"), fx::SoundT("_power001"), "wav/warp01.wav", "wav/power36.wav"});
 }
@@ -183,7 +183,7 @@ constexpr int kLast379 = 90;
 
 CSpell379::CSpell379(CBattle* b) {
   fx::Setup(*this, b, "疾風群", kRow379);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell330_Graph0.png", "img/Spell_Spell329_Graph0.png", "img/Spell_Spell342_Graph1.png",
                          "img/Spell_Spell25_Graph1.png", "img/Spell_Spell3_Graph13.png", "img/Spell_Spell8_Graph0.png"});
   fx::LoadSounds(*this, {"wav/shoot08.wav", "wav/gun11_r.wav", "wav/warp02.wav"});
@@ -267,7 +267,7 @@ void FlierStrikes(const CSpell& s, const int* r, int levelShots, const FlierDash
 }
 
 void LoadFlierStrikes(CSpell& s) {
-  fx::ClearWork(s, SpellWorkSize);
+  fx::ClearWork(s, kSpellWorkSize);
   fx::LoadImages(s, {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell380_Graph1.png", "img/Spell_Spell3_Graph13.png"});
   fx::LoadSounds(s, {"wav/warp01.wav", "wav/warp02.wav", fx::SoundT("_laser000"), fx::SoundT("_laser002")});
 }
@@ -321,7 +321,7 @@ void LeaveMark381(const fx::Pool& marks, int x, int y, int angle, int dark) {
 }  // namespace
 
 void LoadLightDarkNet(CSpell& s) {
-  fx::ClearWork(s, SpellWorkSize);
+  fx::ClearWork(s, kSpellWorkSize);
   fx::LoadImages(s, {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell380_Graph1.png", "img/Spell_Spell381_Graph2.png",
                      "img/Spell_Spell10_Graph1.png"});
   fx::LoadSounds(s, {fx::SoundT("_laser000"), fx::SoundT("_laser002"), "wav/noise21.wav", fx::SoundM("-属性-闇01")});
@@ -395,7 +395,7 @@ float Turn382(int steps) { return static_cast<float>(steps) * kTurn382; }
 }  // namespace
 
 void LoadFourCircles(CSpell& s) {
-  fx::ClearWork(s, SpellWorkSize);
+  fx::ClearWork(s, kSpellWorkSize);
   fx::LoadImages(s, {"img/Spell_Spell382_Graph0.png", "img/Spell_Spell382_Graph1.png", "img/Spell_Spell382_Graph2.png",
                      "img/Spell_Spell382_Graph3.png"});
   fx::LoadSounds(s, {fx::SoundT("_metalhit000"), fx::SoundT("_metalhit001"), "wav/00.wav"});
@@ -503,7 +503,7 @@ void DrawInflow(CSpell& s, int f, int image) {
 
 CSpell383::CSpell383(CBattle* b) {
   fx::Setup(*this, b, "魔力枯渇", kRow383);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell198_Graph2.png", "img/Spell_Spell125_Graph1.png",
                          "img/Spell_Spell11_Graph5.png", "img/Spell_Spell25_Graph1.png"});
   fx::LoadSounds(*this, {"wav/gun11.wav", "wav/eco00.wav", "wav/warp01.wav", "wav/noise15.wav"});
@@ -513,7 +513,7 @@ int CSpell383::Play(int f) {
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast383));
   fx::DrawTwinSwirls(*this, f, 70, 200, 0, 255);
   DrawInflow(*this, f, image[1]);
-  if (f == 70) fx::ClearWork(*this, SpellWorkSize);
+  if (f == 70) fx::ClearWork(*this, kSpellWorkSize);
   fx::PlaySpinOut(*this, f, 70, 99, image[1]);
   fx::Cue(*this, f, 30, {0, 1});
   fx::Cue(*this, f, 50, {2, 3});
@@ -547,7 +547,7 @@ void DrawPillarAndRays(CSpell& s, int f, int pillar, int ray) {
 
 CSpell384::CSpell384(CBattle* b) {
   fx::Setup(*this, b, "浄化", kRow384);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell3_Graph4.png", "img/Spell_Spell133_Graph2.png"});
   fx::LoadSounds(*this, {"wav/00.wav", "wav/eco00.wav", fx::SoundT("_power000")});
 }
@@ -577,7 +577,7 @@ void TakeForm(CSpell& s, const char* ending) {
 
 void SetUpFormChange(CSpell& s, CBattle* b) {
   fx::Setup(s, b, "変容", kRow385);
-  fx::ClearWork(s, SpellWorkSize);
+  fx::ClearWork(s, kSpellWorkSize);
   fx::LoadImages(s, {"img/Spell_Spell3_Graph13.png", "img/Spell_Spell21_Graph0.png",
                      "img/Spell_Spell11_Graph5.png", "img/Spell_Spell25_Graph1.png"});
   fx::LoadSounds(s, {fx::SoundM("-マジカル14"), fx::SoundT("_power000")});
@@ -610,7 +610,7 @@ constexpr int kFirstArrow387 = 20;
 
 CSpell387::CSpell387(CBattle* b) {
   fx::Setup(*this, b, "七色矢", kRow387);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell342_Graph0.png", "img/Spell_Spell308_Graph2.png", "img/Spell_Spell342_Graph1.png",
                          "img/Spell_Spell21_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundT("_power001"), fx::SoundT("_laser000"), fx::SoundT("_laser002"), "wav/warp01.wav"});

@@ -61,7 +61,7 @@ constexpr int kRingBase388 = 0, kRiseBase388 = 200, kFallBase388 = 3000, kQuadBa
 
 CSpell388::CSpell388(CBattle* b) {
   fx::Setup(*this, b, "魔光環", kRow388);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph4.png", "img/Spell_Spell8_Graph0.png", "img/Spell_Spell21_Graph0.png",
                          "img/Spell_Spell3_Graph13.png", "img/Spell_Spell205_Graph3.png", "img/Spell_Spell67_Graph0.png"});
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/eco00_r.wav", fx::SoundT("_laser000"), fx::SoundT("_laser002"),
@@ -165,7 +165,7 @@ void SpawnEmber389(const fx::Pool& embers, int x, int blastY, int life) {
 
 CSpell389::CSpell389(CBattle* b) {
   fx::Setup(*this, b, "紅蓮彗星", kRow389);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph1.png", "img/Spell_Spell203_Graph3.png",
                          "img/Spell_Spell205_Graph3.png", "img/Spell_Spell56_Graph0.png", "img/Spell_Spell228_Graph2.png",
                          "img/Spell_Spell144_Graph1.png"});
@@ -333,7 +333,7 @@ void BreakForm(CEnemy& e) {
 
 void SetUpForms(CSpell& s, CBattle* b, std::initializer_list<const char*> sounds) {
   fx::Setup(s, b, "転身", kRow390);
-  fx::ClearWork(s, SpellWorkSize);
+  fx::ClearWork(s, kSpellWorkSize);
   fx::LoadImages(s, {"img/Spell_Spell3_Graph13.png", "img/Spell_Spell21_Graph0.png",
                      "img/Spell_Spell11_Graph5.png", "img/Spell_Spell25_Graph1.png"});
   fx::LoadSounds(s, sounds);
@@ -369,7 +369,7 @@ constexpr int kLast392 = 76;
 
 CSpell392::CSpell392(CBattle* b) {
   fx::Setup(*this, b, "奪命斬", kRow392);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell81_Graph0.png", "img/Spell_Spell26_Graph0.png", "img/Spell_Spell48_Graph0.png",
                          "img/Spell_Spell44_Graph1.png", "img/Spell_Spell130_Graph1.png", "img/Spell_Spell9_Graph5.png"});
   fx::LoadSounds(*this, {fx::SoundT("_metalhit000"), fx::SoundM("-マジカル14"), fx::SoundT("_slash003"), "wav/warp02.wav"});
@@ -440,7 +440,7 @@ void SpawnStreak393(const fx::Pool& streaks, int f) {
 
 CSpell393::CSpell393(CBattle* b) {
   fx::Setup(*this, b, "奪命陣", kRow393);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell203_Graph3.png", "img/Spell_Spell16_Graph1.png", "img/Spell_Spell81_Graph3.png",
                          "img/Spell_Spell260_Graph0.png", "img/Spell_Spell346_Graph0.png", "img/Spell_Spell346_Graph1.png",
                          "img/Spell_Spell346_Graph2.png"});
@@ -510,7 +510,7 @@ int CSpell393::Play(int f) {
   fx::Cue(*this, f, 50, {4});
   fx::Cue(*this, f, 100, {5, 5, 5});
   if (f == kLast393) {
-    for (int s = 0; s < FrontSlots; ++s) change::TakeFrontTp(*battle, s, 1);
+    for (int s = 0; s < kFrontSlots; ++s) change::TakeFrontTp(*battle, s, 1);
   }
   return fx::EndFrame(f, kLast393);
 }
@@ -535,7 +535,7 @@ fx::Dim BlueGlow394() {
 
 CSpell394::CSpell394(CBattle* b) {
   fx::Setup(*this, b, "氷華乱舞", kRow394);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell37_Graph0.png", "img/Spell_Spell37_Graph0.png"});
   fx::LoadSounds(*this, {"wav/freeze03.wav", "wav/風04.wav", "wav/water02.wav", fx::SoundT("_sonic001")});
 }
@@ -560,7 +560,7 @@ constexpr int kFirstLeaf395 = 4, kLeafEnd395 = 10;
 }  // namespace
 
 void LoadGreenVeils(CSpell& s) {
-  fx::ClearWork(s, SpellWorkSize);
+  fx::ClearWork(s, kSpellWorkSize);
   fx::LoadImages(s, {"img/Spell_Spell395_Graph0.png", "img/Spell_Spell395_Graph1.png",
                      "img/Spell_Spell395_Graph2.png", "img/Spell_Spell49_Graph3.png"});
   fx::AddCells(s, 3, kLeafCells395);
@@ -655,7 +655,7 @@ void ThrowTrails396(const fx::Pool& sparks, const fx::Pool& motes, int x, int y)
 }  // namespace
 
 void LoadStarLances(CSpell& s) {
-  fx::ClearWork(s, SpellWorkSize);
+  fx::ClearWork(s, kSpellWorkSize);
   fx::LoadImages(s, {"img/Spell_Spell382_Graph3.png", "img/Spell_Spell49_Graph0.png", "img/Spell_Spell81_Graph3.png",
                      "img/Spell_Spell16_Graph1.png"});
 }
@@ -734,7 +734,7 @@ constexpr int kRayBase397 = 0, kSparkBase397 = 1000;
 }  // namespace
 
 void LoadCheerBursts(CSpell& s) {
-  fx::ClearWork(s, SpellWorkSize);
+  fx::ClearWork(s, kSpellWorkSize);
   fx::LoadImages(s, {"img/Spell_Spell253_Graph3.png", "img/Spell_Spell10_Graph1.png"});
 }
 
@@ -802,7 +802,7 @@ constexpr int kLast398 = 100;
 
 CSpell398::CSpell398(CBattle* b) {
   fx::Setup(*this, b, "魔力増幅", kRow398);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"});
   fx::LoadSounds(*this, {"wav/00.wav", "wav/power03.wav", "wav/power09.wav"});
 }
@@ -828,7 +828,7 @@ constexpr int kLast399 = 120;
 
 CSpell399::CSpell399(CBattle* b) {
   fx::Setup(*this, b, "四重結界", kRow399);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell377_Graph0.png", "img/Spell_Spell377_Graph1.png",
                          "img/Spell_Spell69_Graph2.png", "img/Spell_Spell25_Graph1.png"});
   fx::LoadSounds(*this, {"wav/warp01_a.wav", fx::SoundT("_power000"), "wav/power36.wav", "wav/eco00.wav",

@@ -73,7 +73,7 @@ void Charge400(const CSpell& s, int x, int y, int p, double scale, double d) {
 
 CSpell400::CSpell400(CBattle* b) {
   fx::Setup(*this, b, "雷弾斉射", kRow400);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell380_Graph1.png", "img/Spell_Spell3_Graph13.png"});
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", fx::SoundT("_laser000"), fx::SoundT("_laser002"),
                          fx::SoundT("_metalhit000")});
@@ -126,7 +126,7 @@ constexpr int kSparks401 = 500;
 
 CSpell401::CSpell401(CBattle* b) {
   fx::Setup(*this, b, "力場昇華", kRow401);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell12_Graph0.png", "img/Spell_Spell81_Graph3.png", "img/Spell_Spell382_Graph3.png"});
   fx::LoadSounds(*this, {"wav/noise15.wav", "wav/warp02.wav", fx::SoundT("_sonic001"), fx::SoundM("-属性-闇02")});
 }
@@ -162,7 +162,7 @@ constexpr int kSeals402 = 10;
 
 CSpell402::CSpell402(CBattle* b) {
   fx::Setup(*this, b, "破陣結界", kRow402);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell376_Graph0.png", "img/Spell_Spell376_Graph1.png", "img/Spell_Spell37_Graph0.png"});
   fx::LoadSounds(*this, {"wav/warp01_a.wav", fx::SoundT("_power001"), "wav/power36.wav", "wav/eco00.wav"});
 }
@@ -257,7 +257,7 @@ void ThrowPicture403(int* r) {
 
 CSpell403::CSpell403(CBattle* b) {
   fx::Setup(*this, b, "砕晶嵐", kRow403);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell403_Graph0.png", "img/Spell_Spell403_Graph1.png", "img/Spell_Spell16_Graph0.png",
                          "img/Spell_Spell194_Graph0.png"});
   fx::AddCells(*this, 3, kShardCells403);
@@ -324,7 +324,7 @@ void CallMinion(CSpell& s) {
 
 void LoadGate(CSpell& s, CBattle* b, const char* name, const fx::Row& row) {
   fx::Setup(s, b, name, row);
-  fx::ClearWork(s, SpellWorkSize);
+  fx::ClearWork(s, kSpellWorkSize);
   s.lastImage = -1;
   fx::LoadSounds(s, {"wav/power03.wav", "wav/power09.wav"});
 }
@@ -450,7 +450,7 @@ int PlaySpirals(CSpell& s, int f, double growth, std::initializer_list<int> soun
 
 CSpell408::CSpell408(CBattle* b) {
   fx::Setup(*this, b, "双渦光", kRow408);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell81_Graph3.png"});
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", "wav/warp01_a.wav", fx::SoundT("_bom001")});
 }
@@ -459,7 +459,7 @@ int CSpell408::Play(int f) { return PlaySpirals(*this, f, 0.0, {2, 3}); }
 
 CSpell409::CSpell409(CBattle* b) {
   fx::Setup(*this, b, "双渦閃", kRow409);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell3_Graph13.png"});
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", "wav/warp01_a.wav", fx::SoundT("_bom001"), "wav/don14.wav"});
 }

@@ -42,7 +42,7 @@ void CallFollower(CSpell& s) {
 
 void LoadGate(CSpell& s, CBattle* b) {
   fx::Setup(s, b, kGateName, kRowGate);
-  fx::ClearWork(s, SpellWorkSize);
+  fx::ClearWork(s, kSpellWorkSize);
   s.lastImage = -1;
   fx::LoadSounds(s, {"wav/power03.wav", "wav/power09.wav"});
 }
@@ -92,7 +92,7 @@ constexpr int kChargeLast[3] = {90, 100, 110};
 
 void LoadCharge(CSpell& s, CBattle* b, int stage) {
   fx::Setup(s, b, kWaveName, kRowCharge);
-  fx::ClearWork(s, SpellWorkSize);
+  fx::ClearWork(s, kSpellWorkSize);
   fx::LoadImages(s, {"img2/Spell_Spell413_Graph0.png"});
   constexpr const char* kSounds[4] = {fx::SoundM("-属性-闇01"), fx::SoundM("-マジカル13"), "wav/eco00_r.wav",
                                       fx::SoundT("_power000")};
@@ -155,7 +155,7 @@ void SpawnStreak416(const fx::Pool& streaks, int f) {
 
 CSpell416::CSpell416(CBattle* b) {
   fx::Setup(*this, b, kWaveName, kRow416);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell56_Graph0.png", "img/Spell_Spell9_Graph5.png", "img2/Spell_Spell413_Graph0.png",
                          "img2/Spell_Spell416_Graph3.png", "img/Spell_Spell3_Graph13.png", "img/Spell_Spell44_Graph1.png",
                          "img/Spell_Spell49_Graph3.png"});

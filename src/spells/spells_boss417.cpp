@@ -62,7 +62,7 @@ constexpr int kFirstCell = 4;
 void LoadFlower(CSpell& s, CBattle* b, const char* name, const fx::Row& row, const char* p0, const char* p1,
                 const char* p2) {
   fx::Setup(s, b, name, row);
-  fx::ClearWork(s, SpellWorkSize);
+  fx::ClearWork(s, kSpellWorkSize);
   fx::LoadImages(s, {p0, p1, p2, "img/Spell_Spell49_Graph3.png"});
   fx::AddCells(s, 3, fx::kTopRowCells);
 }
@@ -260,7 +260,7 @@ constexpr Layer420 kBurst420[7] = {{0.36, 0.12}, {0.24, 0.06}, {0.36, -0.2}, {0.
 
 CSpell420::CSpell420(CBattle* b) {
   fx::Setup(*this, b, "極光砲", kRow420);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell9_Graph0.png", "img/Spell_Spell9_Graph1.png", "img/Spell_Spell9_Graph2.png",
                          "img/Spell_Spell19_Graph13.png", "img/Spell_Spell9_Graph4.png", "img/Spell_Spell9_Graph5.png",
                          "img/Spell_Spell9_Graph6.png", "img/Spell_Spell9_Graph7.png", "img/Spell_Spell9_Graph8.png"});
@@ -355,7 +355,7 @@ constexpr int kPillars421 = 20, kSparkBase421 = 100, kSparks421 = 50;
 
 CSpell421::CSpell421(CBattle* b) {
   fx::Setup(*this, b, "断罪光柱", kRow421);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell382_Graph3.png", "img/Spell_Spell125_Graph1.png", "img/Spell_Spell81_Graph3.png",
                          "img/Spell_Spell330_Graph3.png", "img/Spell_Spell382_Graph3.png", "img/Spell_Spell330_Graph2.png"});
   lastSound = -1;
@@ -432,7 +432,7 @@ constexpr int kPoisonPerLevel422 = 25;
 CSpell422::CSpell422(CBattle* b) {
   fx::Setup(*this, b, "審判彗星", kRow422);
   poison = kPoisonPerLevel422 * fx::CasterEnemyLevel(*this);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell3_Graph13.png", "img/Spell_Spell49_Graph1.png", "img/Spell_Spell49_Graph0.png",
                          "img/Spell_Spell81_Graph3.png"});
   lastSound = -1;
@@ -452,7 +452,7 @@ constexpr int kBursts423 = 500, kStreamBase423 = 3000, kStreams423 = 500;
 
 CSpell423::CSpell423(CBattle* b) {
   fx::Setup(*this, b, "審判光扇", kRow423);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell3_Graph13.png", "img/Spell_Spell381_Graph2.png", "img/Spell_Spell380_Graph1.png",
                          "img/Spell_Spell10_Graph0.png"});
   lastSound = -1;
@@ -523,7 +523,7 @@ namespace {
 
 void LoadFlyBy(CSpell& s, CBattle* b, const char* name, const fx::Row& row, std::initializer_list<const char*> more) {
   fx::Setup(s, b, name, row);
-  fx::ClearWork(s, SpellWorkSize);
+  fx::ClearWork(s, kSpellWorkSize);
   fx::LoadImages(s, {"img2/Spell_Spell271_Graph0.png", "img2/Spell_Spell271_Graph1.png", "img2/Spell_Spell271_Graph2.png"});
   fx::AddImages(s, more);
   s.lastSound = -1;
@@ -672,7 +672,7 @@ constexpr fx::SparkRolls kSparkRolls427 = {24, 2, 15, 20};
 
 CSpell427::CSpell427(CBattle* b) {
   fx::Setup(*this, b, "薙ぎ払い", kRow427);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell46_Graph1.png", "img/Spell_Spell3_Graph13.png"});
   fx::LoadSounds(*this, {fx::SoundT("_metalhit001"), fx::SoundT("_slash001"), fx::SoundM("-マジカル10")});
 }
@@ -683,19 +683,19 @@ int CSpell427::Play(int f) {
     Add(840 - 12 * f);
     Rot(320, 406, 5 - 0.1 * (f - 30), 0.0, image[0]);
   }
-  for (int slot = 0; slot < FrontSlots; ++slot) {
+  for (int slot = 0; slot < kFrontSlots; ++slot) {
     const int from = 32 + 4 * slot;
     if (!fx::FrontHolds(*this, slot) || f < from) continue;
     const int d = f - from;
     Add(300 - 20 * d);
     Rot(42 + 114 * slot + 30 * d, 206 + 30 * d, 5 - 0.1 * d, 0.785, image[1]);
   }
-  for (int slot = 0; slot < FrontSlots; ++slot) {
+  for (int slot = 0; slot < kFrontSlots; ++slot) {
     if (!fx::FrontHolds(*this, slot) || f != 32 + 4 * slot) continue;
     const ScreenPos at = fx::PartyPoint(slot);
     fx::SparkBurst(*this, 0, kSparksPerSlot427 * slot, kSparksPerSlot427, at.x, at.y, kSparkRolls427);
   }
-  fx::DrawBurstSparks(*this, 0, 0, kSparksPerSlot427 * FrontSlots, fx::kAnyAge, image[2]);
+  fx::DrawBurstSparks(*this, 0, 0, kSparksPerSlot427 * kFrontSlots, fx::kAnyAge, image[2]);
   if (f >= 30) fx::Flash(*this, 320 - 8 * f, 1);
   fx::Cue(*this, f, 30, {0});
   fx::Cue(*this, f, 32, {1, 2});
@@ -710,7 +710,7 @@ constexpr int kLast428 = 130;
 
 CSpell428::CSpell428(CBattle* b) {
   fx::Setup(*this, b, "三連魔矢", kRow428);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell6_Graph0.png", "img/Spell_Spell6_Graph1.png", "img/Spell_Spell6_Graph2.png",
                          "img/Spell_Spell6_Graph3.png"});
   fx::LoadSounds(*this, {"wav/don20.wav", "wav/warp01.wav", "wav/don14.wav"});

@@ -130,7 +130,7 @@ constexpr Wave kWaves2[4] = {{30, 0.0, 80, 6}, {45, 1.57, 80, 6}, {60, 0.0, 85, 
 
 CSpell2::CSpell2(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(2), kRow2);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell2_Graph0.png", "img/Spell_Spell37_Graph0.png", "img/Spell_Spell8_Graph0.png"});
   fx::LoadSounds(*this, {"wav/freeze03.wav", "wav/freeze04.wav", "wav/power32.wav", fx::SoundT("_slash003"),
                          "wav/warp01.wav"});
@@ -190,7 +190,7 @@ constexpr int kSparkBase3 = 1000, kSparkWords3 = 5, kSparks3 = 500, kSparksDrawn
 
 CSpell3::CSpell3(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(3), kRow3);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell3_Graph0.png", "img/Spell_Spell3_Graph1.png", "img/Spell_Spell18_Graph1.png",
                          "img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph1.png",
                          "img/Spell_Spell3_Graph2.png", "img/Spell_Spell3_Graph3.png", "img/Spell_Spell6_Graph2.png",
@@ -276,7 +276,7 @@ constexpr int kCardDir = 9997, kCardSpeed = 9998, kCardWidth = 9999;
 
 CSpell4::CSpell4(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(4), kRow4);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   work[kCardWidth] = 300;
   work[kCardDir] = -1;
   fx::LoadImages(*this, {"img/Spell_Spell4_Graph0.png", "img/Spell_Spell4_Graph1.png", "img/Spell_Spell46_Graph1.png",
@@ -387,7 +387,7 @@ constexpr int kRingStarts5[4] = {90, 94, 98, 102};
 
 CSpell5::CSpell5(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(5), kRow5);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell5_Graph0.png", "img/Spell_Spell5_Graph1.png", "img/Spell_Spell5_Graph2.png",
                          "img/Spell_Spell5_Graph3.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル10"), "wav/power37.wav", fx::SoundT("_metalhit001"),

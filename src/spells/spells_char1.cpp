@@ -49,7 +49,7 @@ constexpr Missile kMissiles6[3] = {
 
 CSpell6::CSpell6(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(6), kRow6);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell6_Graph0.png", "img/Spell_Spell6_Graph1.png", "img/Spell_Spell6_Graph2.png",
                          "img/Spell_Spell6_Graph3.png"});
   fx::LoadSounds(*this, {"wav/don20.wav", "wav/warp01.wav", "wav/don14.wav"});
@@ -134,7 +134,7 @@ constexpr BeamSpark kBeamSparks7[3] = {{60, 60, 1, 0.3}, {62, 120, 2, 0.45}, {64
 
 CSpell7::CSpell7(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(7), kRow7);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell7_Graph3.png", "img/Spell_Spell7_Graph0.png", "img/Spell_Spell7_Graph4.png",
                          "img/Spell_Spell7_Graph1.png", "img/Spell_Spell7_Graph2.png"});
   fx::LoadSounds(*this, {"wav/warp01_a.wav", "wav/gun11_r.wav", "wav/warp01_a.wav"});
@@ -278,7 +278,7 @@ constexpr Bloom kBlooms9[7] = {{0.36, 0.12}, {0.24, 0.06}, {0.36, -0.2}, {0.4, -
 void LoadGreatBurst(CSpell& s, const char* blast) {
   s.spCost = fx::CasterSp(s);
   s.multiplier = std::min(100 + (s.spCost - 160) / 10, 200);
-  fx::ClearWork(s, SpellWorkSize);
+  fx::ClearWork(s, kSpellWorkSize);
   fx::LoadImages(s, {"img/Spell_Spell9_Graph0.png", "img/Spell_Spell9_Graph1.png", "img/Spell_Spell9_Graph2.png",
                      "img/Spell_Spell19_Graph13.png", "img/Spell_Spell9_Graph4.png", "img/Spell_Spell9_Graph5.png",
                      "img/Spell_Spell9_Graph6.png", "img/Spell_Spell9_Graph7.png", "img/Spell_Spell9_Graph8.png"});

@@ -82,7 +82,7 @@ int PlayFallingBall(CSpell& s, int f, ScreenPos t, int streakBottom) {
 
 CSpell51::CSpell51(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(51), kRow51);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   LoadFallingBall(*this);
 }
 
@@ -103,7 +103,7 @@ constexpr int kSourceWords52 = 4, kSources52 = 50;
 
 CSpell52::CSpell52(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(52), kRow52);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell52_Graph1.png", "img/Spell_Spell51_Graph0.png", "img/Spell_Spell10_Graph0.png",
                          "img/Spell_Spell52_Graph3.png", "img/Spell_Spell52_Graph4.png", "img/Spell_Spell52_Graph5.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル24"), "wav/shoot08.wav", "wav/gun11_r.wav", "wav/warp02.wav",
@@ -177,7 +177,7 @@ constexpr int kSparkBase53 = 1000, kSparkWords53 = 4, kSparks53 = 40;
 
 CSpell53::CSpell53(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(53), kRow53);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell52_Graph1.png", "img/Spell_Spell51_Graph0.png", "img/Spell_Spell46_Graph0.png",
                          "img/Spell_Spell46_Graph1.png", "img/Spell_Spell46_Graph2.png"});
   fx::LoadSounds(*this, {"wav/warp01.wav", fx::SoundT("_sonic004"), "wav/hit34.wav", "wav/hit_s08_a.wav"});
@@ -249,7 +249,7 @@ constexpr double kOuterScales54[4] = {1.5, 1.2, 0.9, 0.6};
 
 CSpell54::CSpell54(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(54), kRow54);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell54_Graph0.png", "img/Spell_Spell31_Graph0.png", "img/Spell_Spell54_Graph2.png",
                          "img/Spell_Spell54_Graph3.png", "img/Spell_Spell9_Graph0.png"});
   fx::LoadSounds(*this, {"wav/warp02.wav", "wav/01.wav", fx::SoundT("_metalhit001"), "wav/00.wav"});

@@ -59,7 +59,7 @@ void DrawBurst(const CSpell& s, int f, int x, int y, const Burst& b, int turn) {
 
 CSpell56::CSpell56(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(56), kRow56);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell56_Graph0.png", "img/Spell_Spell56_Graph1.png", "img/Spell_Spell54_Graph2.png",
                          "img/Spell_Spell48_Graph0.png", "img/Spell_Spell48_Graph2.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル27"), fx::SoundT("_laser000"), "wav/warp02.wav", fx::SoundT("_sonic004")});
@@ -130,7 +130,7 @@ constexpr fx::Dim Backdrop57() {
 
 CSpell57::CSpell57(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(57), kRow57);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell48_Graph2.png", "img/Spell_Spell57_Graph1.png", "img/Spell_Spell57_Graph2.png",
                          "img/Spell_Spell19_Graph0.png", "img/Spell_Spell23_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル27"), "wav/warp01.wav", "wav/hit_p09.wav", fx::SoundM("-属性-闇01"),
@@ -202,7 +202,7 @@ constexpr Ring kRings58[3] = {{30, 70, 0.1}, {50, 80, -0.1}, {70, 90, 0.1}};
 
 CSpell58::CSpell58(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(58), kRow58);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell54_Graph2.png", "img/Spell_Spell7_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル12"), fx::SoundM("-マジカル02"), "wav/warp02.wav", "wav/warp01.wav"});
 }

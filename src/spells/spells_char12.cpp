@@ -62,7 +62,7 @@ constexpr int kSparkBase61 = 100, kSparkWords61 = 3, kSparks61 = 100;
 CSpell61::CSpell61(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(61), kRow61);
   poison = fx::LevelScaledPoison(fx::CasterLevel(*this), 100);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell6_Graph0.png", "img/Spell_Spell10_Graph1.png", "img/Spell_Spell46_Graph0.png",
                          "img/Spell_Spell10_Graph0.png"});
   fx::LoadSounds(*this, {"wav/don14.wav", fx::SoundM("-マジカル24"), fx::SoundM("-マジカル25"), fx::SoundT("_gun002")});
@@ -135,7 +135,7 @@ constexpr int kFliers62 = 60;
 CSpell62::CSpell62(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(62), kRow62);
   poison = fx::LevelScaledPoison(fx::CasterLevel(*this), 90);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell6_Graph0.png", "img/Spell_Spell46_Graph0.png", "img/Spell_Spell10_Graph0.png",
                          "img/Spell_Spell7_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル03"), "wav/power04.wav", "wav/hit_p09.wav", fx::SoundT("_gun002")});
@@ -184,7 +184,7 @@ constexpr int kBladeBase63 = 1000, kBladeWords63 = 3, kBlades63 = 1000;
 
 CSpell63::CSpell63(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(63), kRow63);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell63_Graph0.png", "img/Spell_Spell63_Graph1.png", "img/Spell_Spell10_Graph1.png",
                          "img/Spell_Spell10_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル25"), "wav/warp01.wav", "wav/warp02.wav", fx::SoundT("_slash003")});

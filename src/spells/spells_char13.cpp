@@ -40,7 +40,7 @@ constexpr int kBurstAge66 = 100;  // the age the whole trail jumps to at frame 7
 
 CSpell66::CSpell66(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(66), kRow66);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell6_Graph0.png", "img/Spell_Spell23_Graph0.png", "img/Spell_Spell9_Graph4.png",
                          "img/Spell_Spell57_Graph1.png", "img/Spell_Spell57_Graph2.png"});
   fx::LoadSounds(*this, {"wav/warp02.wav", "wav/warp01.wav", "wav/power04.wav", "wav/バン.wav", "wav/don14.wav"});
@@ -115,7 +115,7 @@ constexpr Slant kSlants67[2] = {{0.1, 0.4, 0.005, 0.85}, {-0.1, 0.8, 0.007, 1.4}
 CSpell67::CSpell67(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(67), kRow67);
   poison = fx::LevelScaledPoison(fx::CasterLevel(*this), 60);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell67_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル02"), fx::SoundM("-マジカル13"), fx::SoundM("-マジカル12")});
 }
@@ -168,7 +168,7 @@ constexpr double kDown45 = 0.785375, kDown135 = 2.356125;
 
 CSpell68::CSpell68(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(68), kRow68);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell68_Graph0.png", "img/Spell_Spell68_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル25"), fx::SoundM("-マジカル27"), fx::SoundT("_slash003")});
 }
@@ -283,7 +283,7 @@ constexpr Shock kShocks69[3] = {{38, 4, 1.0, 15, 0.5, 0.2, 0.6, 0.3},
 
 CSpell69::CSpell69(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(69), kRow69);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell69_Graph0.png", "img/Spell_Spell69_Graph1.png", "img/Spell_Spell69_Graph2.png",
                          "img/Spell_Spell69_Graph3.png", "img/Spell_Spell3_Graph1.png", "img/Spell_Spell49_Graph11.png",
                          "img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph1.png", "img/Spell_Spell9_Graph4.png"});

@@ -36,7 +36,7 @@ constexpr int kRingBase71 = 8000, kRingWords71 = 4, kRings71 = 100;
 
 CSpell71::CSpell71(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(71), kRow71);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell33_Graph3.png", "img/Spell_Spell71_Graph1.png", "img/Spell_Spell6_Graph0.png",
                          "img/Spell_Spell72_Graph3.png", "img/Spell_Spell25_Graph1.png", "img/Spell_Spell54_Graph3.png"});
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", fx::SoundT("_slash003"), fx::SoundM("-属性-炎06")});
@@ -103,7 +103,7 @@ constexpr int kWordsC72 = 5, kCountC72 = 100;
 
 CSpell72::CSpell72(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(72), kRow72);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell71_Graph0.png", "img/Spell_Spell71_Graph1.png", "img/Spell_Spell9_Graph2.png",
                          "img/Spell_Spell72_Graph3.png"});
   fx::LoadSounds(*this, {fx::SoundT("_slash003"), "wav/風00.wav", "wav/hit_s06.wav", "wav/warp02.wav"});
@@ -187,7 +187,7 @@ constexpr double kRingGrowth73[8] = {0.1, 0.13, 0.16, 0.19, 0.22, 0.25, 0.28, 0.
 
 CSpell73::CSpell73(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(73), kRow73);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell73_Graph0.png", "img/Spell_Spell10_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル15"), fx::SoundM("-マジカル14")});
 }
@@ -234,7 +234,7 @@ bool SpawnFrame74(int f) {
 
 CSpell74::CSpell74(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(74), kRow74);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell74_Graph0.png", "img/Spell_Spell10_Graph1.png", "img/Spell_Spell74_Graph2.png",
                          "img/Spell_Spell74_Graph3.png", "img/Spell_Spell74_Graph4.png"});
   fx::LoadSounds(*this, {"wav/cursor25.wav", fx::SoundT("_slash003"), fx::SoundT("_sonic004"), fx::SoundM("-マジカル13")});

@@ -58,7 +58,7 @@ constexpr int kOrbs76 = 6, kSparks76 = 200;
 
 CSpell76::CSpell76(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(76), kRow76);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell5_Graph1.png", "img/Spell_Spell3_Graph4.png", "img/Spell_Spell3_Graph13.png",
                          "img/Spell_Spell10_Graph0.png", "img/Spell_Spell76_Graph4.png"});
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", fx::SoundT("_gun002"), "wav/noise20.wav", "wav/バン.wav"});
@@ -139,7 +139,7 @@ constexpr Volley kVolleys77[3] = {{60, 4, {{12, 2.1}, {8, 2.4}, {6, 1.7}, {10, 0
 
 CSpell77::CSpell77(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(77), kRow77);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell5_Graph1.png", "img/Spell_Spell5_Graph3.png", "img/Spell_Spell3_Graph4.png",
                          "img/Spell_Spell77_Graph3.png", "img/Spell_Spell77_Graph4.png", "img/Spell_Spell31_Graph1.png",
                          "img/Spell_Spell10_Graph0.png"});
@@ -194,7 +194,7 @@ constexpr int kSparks78 = 500, kSecondStream78 = 200;
 
 CSpell78::CSpell78(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(78), kRow78);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell78_Graph0.png", "img/Spell_Spell3_Graph13.png"});
   fx::LoadSounds(*this, {"wav/noise21.wav", "wav/noise19.wav", fx::SoundM("-マジカル13")});
 }
@@ -244,7 +244,7 @@ constexpr Wave kWaves79[4] = {{30, 0, 16, 3}, {50, 0, 24, -5}, {70, 45, 16, 4}, 
 
 CSpell79::CSpell79(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(79), kRow79);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell78_Graph0.png", "img/Spell_Spell3_Graph13.png", "img/Spell_Spell3_Graph4.png",
                          "img/Spell_Spell79_Graph3.png", "img/Spell_Spell79_Graph4.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-水10"), fx::SoundT("_gun002"), "wav/warp01.wav", fx::SoundM("-属性-水06"),

@@ -92,7 +92,7 @@ void DrawSlash(const CSpell& s, int f, ScreenPos t, const Slash& c) {
 
 CSpell81::CSpell81(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(81), kRow81);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell81_Graph0.png", "img/Spell_Spell49_Graph1.png", "img/Spell_Spell49_Graph0.png",
                          "img/Spell_Spell81_Graph3.png"});
   fx::LoadSounds(*this, {"wav/swing08.wav", fx::SoundT("_slash001r"), "wav/swing08_e.wav", fx::SoundT("_slash001"),
@@ -140,7 +140,7 @@ constexpr int kTrailBase82 = 1000, kTrails82 = 2000;
 
 CSpell82::CSpell82(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(82), kRow82);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell49_Graph1.png", "img/Spell_Spell49_Graph0.png",
                          "img/Spell_Spell81_Graph3.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-闇01"), fx::SoundM("-属性-闇03"), "wav/power34.wav"});
@@ -186,7 +186,7 @@ constexpr int kWideStreak83 = 50;
 CSpell83::CSpell83(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(83), kRow83);
   poison = fx::LevelScaledPoison(fx::CasterLevel(*this), 45);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell83_Graph0.png", "img/Spell_Spell16_Graph1.png", "img/Spell_Spell81_Graph3.png",
                          "img/Spell_Spell83_Graph3.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル02"), fx::SoundM("-マジカル27"), "wav/00.wav", fx::SoundM("-マジカル25")});
@@ -251,7 +251,7 @@ constexpr int kShardWords84 = 5, kShards84 = 50;
 
 CSpell84::CSpell84(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(84), kRow84);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell382_Graph3.png", "img/Spell_Spell125_Graph1.png", "img/Spell_Spell81_Graph3.png",
                          "img/Spell_Spell330_Graph3.png"});
   fx::LoadSounds(*this, {fx::SoundT("_metalhit001"), fx::SoundT("_slash003"), fx::SoundT("_sonic005"),

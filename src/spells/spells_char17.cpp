@@ -57,7 +57,7 @@ void DrawTurningRings(CSpell& s, int f, ScreenPos t) {
 
 CSpell86::CSpell86(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(86), kRow86);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   LoadTurningRings(*this);
 }
 
@@ -96,7 +96,7 @@ void LoadDownpour(CSpell& s) {
 
 CSpell87::CSpell87(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(87), kRow87);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   LoadDownpour(*this);
 }
 
@@ -219,7 +219,7 @@ int PlaySparkSpirals(CSpell& s, int f, ScreenPos t) {
 
 CSpell88::CSpell88(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(88), kRow88);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   LoadSparkSpirals(*this);
 }
 
@@ -240,7 +240,7 @@ bool RingStart89(int f) { return f == 30 || f == 40 || f == 50 || f == 80 || f =
 
 CSpell89::CSpell89(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(89), kRow89);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell185_Graph0.png", "img/Spell_Spell185_Graph1.png", "img/Spell_Spell3_Graph3.png"});
   fx::LoadSounds(*this, {"wav/power16.wav", "wav/power32.wav", "wav/00.wav", fx::SoundM("-属性-水05"), "wav/warp02.wav",
                          "wav/power33.wav"});

@@ -47,7 +47,7 @@ constexpr double kCircleTurns91[3] = {0.06, 0.08, -0.07};
 
 CSpell91::CSpell91(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(91), kRow91);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell46_Graph0.png", "img/Spell_Spell8_Graph0.png", "img/Spell_Spell10_Graph0.png",
                          "img/Spell_Spell360_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundT("_power000"), fx::SoundT("_laser000"), "wav/warp02.wav", "wav/warp01.wav"});
@@ -107,7 +107,7 @@ void SpawnBeam(const fx::Pool& p, int x, int y, int angle) {
 
 CSpell92::CSpell92(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(92), kRow92);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell360_Graph0.png", "img/Spell_Spell8_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundT("_laser002"), "wav/warp02.wav", "wav/warp01.wav", fx::SoundT("_laser000")});
 }
@@ -147,7 +147,7 @@ constexpr int kLastAngle93 = 9999;
 
 CSpell93::CSpell93(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(93), kRow93);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell93_Graph0.png", "img/Spell_Spell34_Graph0.png", "img/Spell_Spell8_Graph0.png"});
   fx::LoadSounds(*this, {"wav/00.wav", fx::SoundT("_power001"), fx::SoundM("-マジカル14"), fx::SoundM("-属性-炎03")});
 }
@@ -207,7 +207,7 @@ constexpr int kSparkBase94 = 5000, kSparkWords94 = 6, kSparks94 = 150;
 
 CSpell94::CSpell94(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(94), kRow94);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell33_Graph0.png", "img/Spell_Spell308_Graph2.png"});
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", "wav/01.wav", "wav/00.wav"});
 }

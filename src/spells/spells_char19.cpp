@@ -38,7 +38,7 @@ constexpr fx::RainLaw kDropLaw96 = {40, 560, -32, 20, 20, 0, 2, 6, 6};
 
 CSpell96::CSpell96(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(96), kRow96);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell22_Graph2.png", "img/Spell_Spell3_Graph13.png", "img/Spell_Spell10_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-水10"), "wav/風04.wav", fx::SoundM("-属性-炎02")});
 }
@@ -93,7 +93,7 @@ constexpr StarRing kRings97[4] = {{25, 20}, {50, 22}, {75, 24}, {100, 26}};
 
 CSpell97::CSpell97(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(97), kRow97);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell7_Graph0.png", "img/Spell_Spell46_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundT("_laser000"), "wav/01.wav"});
 }
@@ -124,7 +124,7 @@ constexpr int kLast98 = 90;
 
 CSpell98::CSpell98(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(98), kRow98);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell189_Graph0.png", "img/Spell_Spell29_Graph1.png"});
   fx::LoadSounds(*this, {"wav/power36.wav", "wav/warp01.wav", "wav/warp02.wav", fx::SoundM("-属性-炎01")});
 }
@@ -173,7 +173,7 @@ constexpr Wave kShock99[6] = {{7, 0.3, 0}, {7, 0.5, 0}, {7, 0.8, 3.14}, {4, 0.3,
 
 CSpell99::CSpell99(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(99), kRow99);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell164_Graph0.png", "img/Spell_Spell144_Graph1.png", "img/Spell_Spell56_Graph0.png",
                          "img/Spell_Spell48_Graph0.png", "img/Spell_Spell130_Graph0.png", "img/Spell_Spell9_Graph5.png",
                          "img/Spell_Spell44_Graph1.png", "img/Spell_Spell48_Graph2.png"});

@@ -131,7 +131,7 @@ constexpr int kDropDx12[3] = {-30, 6, 30};
 CSpell12::CSpell12(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(12), kRow12);
   poison = fx::LevelScaledPoison(fx::CasterLevel(*this), 35);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell12_Graph0.png", "img/Spell_Spell12_Graph1.png", "img/Spell_Spell12_Graph2.png",
                          "img/Spell_Spell12_Graph3.png", "img/Spell_Spell11_Graph5.png", "img/Spell_Spell21_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル02"), fx::SoundM("-属性-闇02"), fx::SoundM("-属性-氷01")});

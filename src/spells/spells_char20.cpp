@@ -46,7 +46,7 @@ constexpr CometStart kComets201[4] = {{30, 400, 128}, {40, 240, 45}, {50, 360, 1
 
 CSpell201::CSpell201(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(201), kRow201);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell380_Graph1.png",
                          "img/Spell_Spell381_Graph2.png", "img/Spell_Spell10_Graph1.png",
                          "img/Spell_Spell21_Graph4.png", "img/Spell_Spell201_Graph5.png",
@@ -126,7 +126,7 @@ constexpr int kBurstFrame = 80;
 
 CSpell202::CSpell202(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(202), kRow202);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell49_Graph3.png"});
   static constexpr fx::CellRect kCells[] = {{0, 0, 40, 40},   {40, 0, 40, 40},  {80, 0, 40, 40},
                                             {120, 0, 40, 40}, {160, 0, 40, 40}, {200, 0, 40, 40}};
@@ -162,7 +162,7 @@ int CSpell202::Play(int f) {
       if (r[0] % 5 == 0 && ++r[6] == 7) r[6] = 1;
     }
   }
-  if (f == kBurstFrame) fx::ClearWork(*this, SpellWorkSize);
+  if (f == kBurstFrame) fx::ClearWork(*this, kSpellWorkSize);
   if (f >= kBurstFrame) {
     const int d = f - kBurstFrame;
     for (int i = 0; i < 20; ++i) {
@@ -231,7 +231,7 @@ void AgeBladeSpark(int* r) {
 
 CSpell203::CSpell203(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(203), kRow203);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell382_Graph3.png", "img/Spell_Spell330_Graph2.png",
                          "img/Spell_Spell81_Graph3.png", "img/Spell_Spell16_Graph1.png"});
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", fx::SoundT("_slash003"), fx::SoundT("_sonic001")});
@@ -325,8 +325,8 @@ int PlayCircles(CSpell& s, int f, int buffA, int buffB) {
   fx::DrawSpiralSparks(sparks, kCircleSpiral, s.image[1]);
   fx::Cue(s, f, 30, {0, 1, 2, 3});
   if (f == kLastCircles) {
-    for (int slot = FrontSlots; slot < PartySlots; ++slot) {
-      if (s.battle->party->formation[slot] == EmptySlot) continue;
+    for (int slot = kFrontSlots; slot < kPartySlots; ++slot) {
+      if (s.battle->party->formation[slot] == kEmptySlot) continue;
       for (int b : {buffA, buffB}) {
         int& m = s.battle->partyBuff[slot][b];
         m += kReserveRaise;
@@ -341,7 +341,7 @@ int PlayCircles(CSpell& s, int f, int buffA, int buffB) {
 
 CSpell204::CSpell204(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(204), kRow204);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell5_Graph0.png", "img/Spell_Spell3_Graph13.png", "img/Spell_Spell8_Graph0.png",
                          "img/Spell_Spell67_Graph0.png"});
   fx::LoadSounds(*this, {"wav/01.wav", "wav/00.wav", fx::SoundT("_power001"), "wav/power04.wav"});
@@ -351,7 +351,7 @@ int CSpell204::Play(int f) { return PlayCircles(*this, f, BuffDefense, BuffSpiri
 
 CSpell205::CSpell205(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(205), kRow205);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell205_Graph0.png", "img/Spell_Spell21_Graph0.png",
                          "img/Spell_Spell21_Graph4.png", "img/Spell_Spell205_Graph3.png"});
   fx::LoadSounds(*this, {"wav/01.wav", fx::SoundM("-属性-炎01"), fx::SoundT("_power001"), fx::SoundM("-属性-炎08")});

@@ -53,7 +53,7 @@ constexpr fx::Dim RedDim(int last) {
 
 CSpell206::CSpell206(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(206), kRow206);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell192_Graph0.png", "img/Spell_Spell49_Graph11.png",
                          "img/Spell_Spell49_Graph2.png"});
   fx::LoadSounds(*this, {"wav/noise15.wav", fx::SoundM("-属性-闇02"), fx::SoundM("-属性-闇01")});
@@ -91,7 +91,7 @@ constexpr int kDotBase = 5000;
 
 CSpell207::CSpell207(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(207), kRow207);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell193_Graph0.png", "img/Spell_Spell193_Graph1.png",
                          "img/Spell_Spell21_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-炎08"), "wav/warp00.wav", "wav/power39.wav", "wav/don14.wav"});
@@ -106,7 +106,7 @@ int CSpell207::Play(int f) {
 
 CSpell208::CSpell208(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(208), kRow208);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadSealShatter(*this);
 }
 
@@ -124,7 +124,7 @@ constexpr int kPoisonFactor209 = 60;
 CSpell209::CSpell209(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(209), kRow209);
   poison = fx::LevelScaledPoison(fx::CasterLevel(*this), kPoisonFactor209);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell34_Graph0.png", "img/Spell_Spell29_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル15"), "wav/noise15.wav"});
 }
@@ -148,7 +148,7 @@ constexpr int kDimFall210 = 90;
 
 CSpell210::CSpell210(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(210), kRow210);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"});
   fx::LoadSounds(*this, {"wav/00.wav", "wav/power03.wav", "wav/power09.wav"});
 }

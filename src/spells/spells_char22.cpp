@@ -50,7 +50,7 @@ void StartOrbSpark(const fx::Pool& pool, int x, int y, int degrees, int colour) 
 
 CSpell211::CSpell211(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(211), kRow211);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell312_Graph0.png", "img/Spell_Spell312_Graph2.png",
                          "img/Spell_Spell308_Graph2.png"});
   fx::LoadSounds(*this, {fx::SoundT("_power001"), fx::SoundT("_sonic004"), "wav/hit_p09.wav", "wav/バン.wav",
@@ -158,7 +158,7 @@ void StartDrift(int* r, int f, int growthLow) {
 
 CSpell212::CSpell212(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(212), kRow212);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell177_Graph0.png", "img/Spell_Spell314_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル15"), fx::SoundM("-属性-水04"), fx::SoundM("-属性-水13")});
 }
@@ -211,7 +211,7 @@ constexpr int kSquareBase = 9000, kSquareCounters = 5;
 
 CSpell213::CSpell213(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(213), kRow213);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell5_Graph0.png", "img/Spell_Spell3_Graph13.png",
                          "img/Spell_Spell67_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundT("_power001"), "wav/power04.wav", "wav/01.wav", "wav/00.wav", "wav/power04.wav",
@@ -287,9 +287,9 @@ constexpr int kFloorY214 = 486;
 // HP already stands above it.
 void HealHalf(CSpell& s) {
   const int slot = fx::TargetSlot(s);
-  if (slot < 0 || slot >= PartySlots) return;
+  if (slot < 0 || slot >= kPartySlots) return;
   const int k = s.battle->party->formation[slot];
-  if (k < 0 || k >= CharaCount) return;
+  if (k < 0 || k >= kCharaCount) return;
   CChara& c = *s.battle->party->chara[k];
   if (c.hp <= c.maxHp) c.hp += c.maxHp / 2;
 }
@@ -298,7 +298,7 @@ void HealHalf(CSpell& s) {
 
 CSpell214::CSpell214(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(214), kRow214);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell3_Graph4.png", "img/Spell_Spell4_Graph5.png", "img/Spell_Spell73_Graph0.png",
                          "img/Spell_Spell10_Graph1.png"});
   fx::LoadSounds(*this, {"wav/00.wav", "wav/warp01.wav", "wav/warp02.wav"});
@@ -355,7 +355,7 @@ constexpr double kSpiralGrowth215[4] = {0.06, 0.1, 0.15, 0.22};
 
 CSpell215::CSpell215(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(215), kRow215);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell31_Graph0.png", "img/Spell_Spell31_Graph1.png",
                          "img/Spell_Spell215_Graph3.png", "img/Spell_Spell67_Graph0.png",
                          "img/Spell_Spell133_Graph2.png"});

@@ -40,7 +40,7 @@ constexpr int kFanFades216[8] = {20, 25, 22, 30, 20, 25, 22, 30};
 
 CSpell216::CSpell216(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(216), kRow216);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell304_Graph0.png", "img/Spell_Spell304_Graph1.png"});
   static constexpr fx::CellRect kCells[] = {{0, 0, 100, 100},   {100, 0, 100, 100}, {200, 0, 100, 100},
                                             {300, 0, 100, 100}, {400, 0, 100, 100}, {500, 0, 100, 100}};
@@ -136,7 +136,7 @@ void SinkAndBurst(int f, ScreenPos to, int times, int light, int burst) {
 
 CSpell217::CSpell217(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(217), kRow217);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell305_Graph0.png", "img/Spell_Spell305_Graph1.png",
                          "img/Spell_Spell305_Graph2.png", "img/Spell_Spell3_Graph2.png", "img/Spell_Spell3_Graph3.png",
                          "img/Spell_Spell7_Graph2.png", "img/Spell_Spell0_Graph0.png"});
@@ -179,7 +179,7 @@ void StripRaises(CSpell& s) {
   const int slot = fx::TargetSlot(s);
   for (int b = BuffAttack; b <= BuffEvasion; ++b) {
     const int roll = RandomUpTo(99);
-    if (slot < 0 || slot >= EnemySlots) continue;
+    if (slot < 0 || slot >= kEnemySlots) continue;
     int& m = s.battle->enemyBuff[slot][b];
     if (roll < kStripChance && m > 0) m = 0;
   }
@@ -189,7 +189,7 @@ void StripRaises(CSpell& s) {
 
 CSpell218::CSpell218(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(218), kRow218);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph4.png", "img/Spell_Spell49_Graph0.png",
                          "img/Spell_Spell306_Graph3.png"});
   fx::LoadSounds(*this, {fx::SoundT("_mind000"), fx::SoundT("_metalhit001"), "wav/01.wav"});
@@ -234,7 +234,7 @@ constexpr int kSparkleWords = 7, kSparkles = 300, kSparkleLife = 19;
 
 CSpell219::CSpell219(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(219), kRow219);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell307_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundT("_power001"), "wav/warp01_a.wav", "wav/power36.wav"});
 }

@@ -37,7 +37,7 @@ constexpr int kFirstEmberAge = 10;
 
 CSpell221::CSpell221(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(221), kRow221);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell340_Graph0.png", "img/Spell_Spell21_Graph4.png", "img/Spell_Spell21_Graph0.png",
                          "img/Spell_Spell21_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundT("_sonic001"), fx::SoundM("-属性-炎06"), fx::SoundT("_slash003"),
@@ -131,7 +131,7 @@ void SetBurst(int* r, int degrees, int speed, int size) {
 
 CSpell222::CSpell222(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(222), kRow222);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell340_Graph0.png", "img/Spell_Spell312_Graph2.png", "img/Spell_Spell16_Graph2.png",
                          "img/Spell_Spell25_Graph1.png"});
   fx::LoadSounds(*this, {"wav/風04.wav", fx::SoundM("-属性-炎06"), "wav/gun11.wav", "wav/chari15_b.wav"});
@@ -185,7 +185,7 @@ void TintColour(int c) {
 
 CSpell223::CSpell223(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(223), kRow223);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell342_Graph0.png", "img/Spell_Spell342_Graph1.png",
                          "img/Spell_Spell312_Graph2.png", "img/Spell_Spell25_Graph1.png"});
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", "wav/cursor25.wav", "wav/power09.wav", "wav/power27.wav"});
@@ -260,7 +260,7 @@ constexpr fx::SparkRolls kSparkRolls224 = {32, 6, 15, 20};
 
 CSpell224::CSpell224(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(224), kRow224);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell340_Graph0.png", "img/Spell_Spell21_Graph0.png", "img/Spell_Spell0_Graph0.png",
                          "img/Spell_Spell144_Graph1.png", "img/Spell_Spell48_Graph2.png"});
   fx::LoadSounds(*this, {fx::SoundT("_sonic001"), "wav/warp01_a.wav", "wav/バン.wav", fx::SoundT("_slash003"),

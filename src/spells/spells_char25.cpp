@@ -52,7 +52,7 @@ void Recoil(CSpell& s) {
 
 CSpell226::CSpell226(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(226), kRow226);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell342_Graph0.png", "img/Spell_Spell308_Graph2.png",
                          "img/Spell_Spell342_Graph1.png", "img/Spell_Spell21_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundT("_power001"), fx::SoundT("_laser000"), fx::SoundT("_laser002"), "wav/warp01.wav"});
@@ -147,7 +147,7 @@ constexpr int kHaloBase = 9000, kHaloWords = 8, kHalos = 10;
 // Every front slot but the caster's: the gauges the last frames of 227 and 228 change.
 template <typename Change>
 void OtherFrontGauges(CSpell& s, Change change) {
-  for (int k = 0; k < FrontSlots; ++k)
+  for (int k = 0; k < kFrontSlots; ++k)
     if (k != fx::ActorSlot(s)) s.battle->partyGauge[k] = change(s.battle->partyGauge[k]);
 }
 
@@ -155,7 +155,7 @@ void OtherFrontGauges(CSpell& s, Change change) {
 
 CSpell227::CSpell227(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(227), kRow227);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph4.png", "img/Spell_Spell8_Graph0.png", "img/Spell_Spell21_Graph0.png",
                          "img/Spell_Spell3_Graph13.png", "img/Spell_Spell205_Graph3.png",
                          "img/Spell_Spell67_Graph0.png"});
@@ -265,7 +265,7 @@ void StartEmber(const fx::Pool& pool, int x, int burstY, int age) {
 
 CSpell228::CSpell228(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(228), kRow228);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph1.png", "img/Spell_Spell203_Graph3.png",
                          "img/Spell_Spell205_Graph3.png", "img/Spell_Spell56_Graph0.png",
                          "img/Spell_Spell228_Graph2.png", "img/Spell_Spell144_Graph1.png"});

@@ -35,7 +35,7 @@ constexpr int kFlashWords = 4, kFlashes = 20;
 
 CSpell231::CSpell231(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(231), kRow231);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell0_Graph0.png", "img/Spell_Spell21_Graph0.png"});
   fx::LoadSounds(*this, {"wav/fm001.wav", "wav/fm000.wav", "wav/hit_p09.wav", "wav/warp01_a.wav"});
 }
@@ -99,7 +99,7 @@ void DrawSeal(int x, int y, int f, double s, double wide, int blend, int flat, i
 CSpell232::CSpell232(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(232), kRow232);
   poison = fx::LevelScaledPoison(fx::CasterLevel(*this), kPoisonFactor232);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell312_Graph2.png", "img/Spell_Spell21_Graph5.png",
                          "img/Spell_Spell21_Graph6.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル15"), fx::SoundM("-マジカル13"), "wav/don14.wav", "wav/fire02.wav",
@@ -180,7 +180,7 @@ constexpr int kBladeBase = 3000, kBladeWords = 6, kBlades233 = 1000, kVolley = 2
 
 CSpell233::CSpell233(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(233), kRow233);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph5.png",
                          "img/Spell_Spell21_Graph6.png", "img/Spell_Spell68_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundT("_laser000"), "wav/warp01.wav", fx::SoundM("-属性-炎08"), fx::SoundM("-属性-闇01")});
@@ -265,7 +265,7 @@ constexpr int kSparkWords234 = 5, kSparks234 = 300;
 
 CSpell234::CSpell234(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(234), kRow234);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell3_Graph0.png", "img/Spell_Spell3_Graph4.png",
                          "img/Spell_Spell3_Graph13.png", "img/Spell_Spell21_Graph6.png", "img/Spell_Spell31_Graph1.png",
                          "img/Spell_Spell21_Graph5.png"});

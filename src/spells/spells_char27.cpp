@@ -71,7 +71,7 @@ void DrawTwinGlow(int f, int d, double slow, double fast, int image) {
 
 CSpell236::CSpell236(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(236), kRow236);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell308_Graph0.png", "img/Spell_Spell9_Graph0.png", "img/Spell_Spell308_Graph2.png"});
   fx::LoadSounds(*this, {fx::SoundT("_laser002"), fx::SoundT("_laser000"), "wav/00.wav", "wav/01.wav"});
 }
@@ -138,7 +138,7 @@ constexpr int kOverfullGauge = 11000;
 
 CSpell237::CSpell237(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(237), kRow237);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell3_Graph13.png", "img/Spell_Spell10_Graph0.png", "img/Spell_Spell54_Graph3.png",
                          "img/Spell_Spell5_Graph1.png"});
   fx::LoadSounds(*this, {"wav/01.wav", "wav/00.wav", fx::SoundT("_laser002"), fx::SoundT("_laser000")});
@@ -187,7 +187,7 @@ int CSpell237::Play(int f) {
   fx::Cue(*this, f, 50, {2, 3});
   if (f == kLast237) {
     const int slot = fx::TargetSlot(*this);
-    if (slot >= 0 && slot < PartySlots) battle->partyGauge[slot] = kOverfullGauge;
+    if (slot >= 0 && slot < kPartySlots) battle->partyGauge[slot] = kOverfullGauge;
   }
   return fx::EndFrame(f, kLast237);
 }
@@ -227,7 +227,7 @@ void StartFountain(const fx::Pool& pool, int x, int degrees) {
 
 CSpell238::CSpell238(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(238), kRow238);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell3_Graph0.png", "img/Spell_Spell308_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-炎05"), fx::SoundM("-属性-闇01"), fx::SoundM("-属性-炎08"),
                          "wav/gun11_r.wav"});
@@ -297,7 +297,7 @@ constexpr int kBurstBase239 = 1000, kBurstWords239 = 6, kBurstBlock = 50;
 // back to 0.
 void CureCaster(CSpell& s) {
   const int a = fx::ActorSlot(s);
-  if (a < 0 || a >= PartySlots) return;
+  if (a < 0 || a >= kPartySlots) return;
   for (int k : {AilmentPoison, AilmentParalysis, AilmentSilence}) s.battle->partyAilment[a][k] = 0;
   for (int b = BuffAttack; b <= BuffEvasion; ++b) {
     if (s.battle->partyBuff[a][b] < 0) s.battle->partyBuff[a][b] = 0;
@@ -308,7 +308,7 @@ void CureCaster(CSpell& s) {
 
 CSpell239::CSpell239(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(239), kRow239);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell56_Graph1.png", "img/Spell_Spell56_Graph0.png", "img/Spell_Spell18_Graph0.png",
                          "img/Spell_Spell7_Graph4.png", "img/Spell_Spell8_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundT("_power001"), "wav/shoot08.wav", fx::SoundM("-マジカル14"), fx::SoundT("_sonic005")});
@@ -399,7 +399,7 @@ void StartShowerDrop(const fx::Pool& pool, int degrees, int tint) {
 
 CSpell240::CSpell240(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(240), kRow240);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell312_Graph0.png", "img/Spell_Spell0_Graph0.png", "img/Spell_Spell312_Graph2.png",
                          "img/Spell_Spell308_Graph2.png"});
   fx::LoadSounds(*this, {fx::SoundT("_gun002"), "wav/warp01.wav", "wav/warp02.wav", "wav/00.wav", "wav/gun11.wav",

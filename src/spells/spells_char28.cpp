@@ -127,7 +127,7 @@ constexpr Impact kImpact241 = {.start = 80, .swirlShift = 0, .swirl = 0, .ring =
 
 CSpell241::CSpell241(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(241), kRow241);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell48_Graph0.png", "img/Spell_Spell23_Graph0.png", "img/Spell_Spell9_Graph5.png",
                          "img/Spell_Spell44_Graph1.png", "img/Spell_Spell48_Graph2.png", "img/Spell_Spell131_Graph0.png",
                          "img/Spell_Spell304_Graph1.png"});
@@ -168,7 +168,7 @@ void StartSink(const fx::Pool& pool) {
 
 CSpell242::CSpell242(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(242), kRow242);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell242_Graph0.png", "img/Spell_Spell83_Graph3.png", "img/Spell_Spell16_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-闇02"), "wav/warp00.wav", fx::SoundT("_sonic005")});
 }
@@ -214,7 +214,7 @@ constexpr int kLast243 = 120;
 
 CSpell243::CSpell243(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(243), kRow243);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell243_Graph0.png", "img/Spell_Spell29_Graph1.png"});
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", fx::SoundT("_sonic004")});
 }
@@ -226,7 +226,7 @@ int CSpell243::Play(int f) {
   fx::PlayMemberSwirl(*this, f, x, 1.0, 0.1, image[0]);
   fx::Cue(*this, f, 30, {0, 1, 2});
   // Raised and lowered alike; the resistances keep theirs.
-  if (f == kLast243 && slot >= 0 && slot < FrontSlots) {
+  if (f == kLast243 && slot >= 0 && slot < kFrontSlots) {
     for (int k = BuffAttack; k <= BuffEvasion; ++k) battle->partyBuff[slot][k] = 0;
   }
   return fx::EndFrame(f, kLast243);
@@ -240,7 +240,7 @@ constexpr int kLast244 = 100;
 
 CSpell244::CSpell244(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(244), kRow244);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell244_Graph0.png", "img/Spell_Spell16_Graph1.png"});
   fx::LoadSounds(*this, {"wav/noise20.wav", "wav/power04.wav", "wav/power19.wav"});
 }
@@ -277,7 +277,7 @@ void PlaceOnOrbit(int* r, ScreenPos e, int radius) {
 
 CSpell245::CSpell245(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(245), kRow245);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell72_Graph3.png", "img/Spell_Spell253_Graph3.png", "img/Spell_Spell304_Graph1.png"});
   fx::AddCells(*this, 2, kDebrisCells);
   fx::AddImages(*this, {"img/Spell_Spell48_Graph0.png", "img/Spell_Spell9_Graph5.png", "img/Spell_Spell44_Graph1.png",

@@ -59,7 +59,7 @@ CSpell248::CSpell248(CBattle* b) {
 int CSpell248::Play(int f) {
   DrawButterflyOrbits(*this, f);
   if (f == kButterflyOrbitsLast) {
-    for (int slot = 0; slot < EnemySlots; ++slot) change::LowerEnemyGauge(*battle, slot, GaugeCut(*battle));
+    for (int slot = 0; slot < kEnemySlots; ++slot) change::LowerEnemyGauge(*battle, slot, GaugeCut(*battle));
   }
   return fx::EndFrame(f, kButterflyOrbitsLast);
 }

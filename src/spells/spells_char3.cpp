@@ -126,7 +126,7 @@ constexpr int kKnifeWords17 = 6, kKnives17 = 1000, kKnivesSpawned17 = 150;
 
 CSpell17::CSpell17(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(17), kRow17);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell16_Graph2.png", "img/Spell_Spell16_Graph0.png", "img/Spell_Spell5_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル27"), fx::SoundT("_slash003"), "wav/chari16.wav", "wav/chari15_b.wav",
                          "wav/chari15_a.wav"});
@@ -211,7 +211,7 @@ constexpr int kBurstWords18 = 4, kBursts18 = 200;
 
 CSpell18::CSpell18(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(18), kRow18);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell362_Graph0.png", "img/Spell_Spell18_Graph1.png", "img/Spell_Spell49_Graph2.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル13"), fx::SoundT("_power000"), "wav/hit_s08_a.wav", "wav/hit34.wav"});
 }

@@ -65,8 +65,8 @@ enum class Standing { Absent, Front, Reserve };
 // Where character `chara` stands: the last formation slot that holds it wins.
 Standing StandingOf(const CParty& party, int chara) {
   Standing at = Standing::Absent;
-  for (int slot = 0; slot < PartySlots; ++slot)
-    if (party.formation[slot] == chara) at = slot < FrontSlots ? Standing::Front : Standing::Reserve;
+  for (int slot = 0; slot < kPartySlots; ++slot)
+    if (party.formation[slot] == chara) at = slot < kFrontSlots ? Standing::Front : Standing::Reserve;
   return at;
 }
 
@@ -86,7 +86,7 @@ CSpell253::CSpell253(CBattle* b) {
   magicRate += Bonus(magic);
   multiplier += Bonus(power);
   if (magic == Standing::Front && power == Standing::Front) magicRate = multiplier = 300;
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell253_Graph0.png", "img/Spell_Spell253_Graph1.png", "img/Spell_Spell376_Graph1.png",
                          "img/Spell_Spell253_Graph3.png", "img/Spell_Spell48_Graph0.png", "img/Spell_Spell26_Graph1.png"});
   fx::LoadSounds(*this, {"wav/warp01_a.wav", "wav/hit_p09.wav", "wav/bosu11_a.wav", "wav/warp02.wav"});
@@ -175,7 +175,7 @@ constexpr int kEagerChara = 27, kEagerGauge = 12000;
 
 CSpell254::CSpell254(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(254), kRow254);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell198_Graph2.png", "img/Spell_Spell125_Graph1.png", "img/Spell_Spell11_Graph5.png",
                          "img/Spell_Spell25_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundT("_mind000"), fx::SoundT("_mind001"), "wav/noise15.wav", fx::SoundM("-マジカル13")});
@@ -191,10 +191,10 @@ int CSpell254::Play(int f) {
   fx::Cue(*this, f, 30, {2});
   fx::Cue(*this, f, 40, {3});
   if (f == kLast254) {
-    for (int slot = 0; slot < FrontSlots; ++slot) {
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
       const int chara = battle->party->formation[slot];
-      if (slot == battle->actorSlot || chara == EmptySlot) continue;
-      change::SetPartyGauge(*battle, slot, chara == kEagerChara ? kEagerGauge : GaugeFull);
+      if (slot == battle->actorSlot || chara == kEmptySlot) continue;
+      change::SetPartyGauge(*battle, slot, chara == kEagerChara ? kEagerGauge : kGaugeFull);
     }
   }
   return fx::EndFrame(f, kLast254);

@@ -51,7 +51,7 @@ constexpr fx::SparkRolls kSparkRolls256 = {24, 2, 15, 20};
 
 CSpell256::CSpell256(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(256), kRow256);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell81_Graph0.png", "img/Spell_Spell26_Graph0.png", "img/Spell_Spell48_Graph0.png",
                          "img/Spell_Spell44_Graph1.png", "img/Spell_Spell130_Graph1.png", "img/Spell_Spell9_Graph5.png"});
   fx::LoadSounds(*this, {fx::SoundT("_metalhit000"), fx::SoundM("-マジカル14"), fx::SoundT("_slash003"), "wav/warp02.wav"});
@@ -108,7 +108,7 @@ int CSpell257::Play(int f) {
   for (int at : {40, 50, 60}) fx::Cue(*this, f, at, {3, 4});
   if (f == kLast257) {
     const int slot = fx::ActorSlot(*this);
-    if (slot >= 0 && slot < FrontSlots && battle->party->formation[slot] != EmptySlot) {
+    if (slot >= 0 && slot < kFrontSlots && battle->party->formation[slot] != kEmptySlot) {
       battle->party->chara[battle->party->formation[slot]]->tp = 0;
     }
   }
@@ -189,7 +189,7 @@ void StartDarkStreak(const fx::Pool& run, int f) {
 
 CSpell260::CSpell260(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(260), kRow260);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell203_Graph3.png", "img/Spell_Spell16_Graph1.png", "img/Spell_Spell81_Graph3.png",
                          "img/Spell_Spell260_Graph0.png", "img/Spell_Spell346_Graph0.png", "img/Spell_Spell346_Graph1.png",
                          "img/Spell_Spell346_Graph2.png"});
@@ -266,7 +266,7 @@ constexpr int kTrail261 = 20;
 
 CSpell261::CSpell261(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(261), kRow261);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img2/Spell_Spell261_Graph0.png", "img/Spell_Spell16_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル26"), fx::SoundT("_power000"), "wav/power07.wav", "wav/noise15.wav"});
 }
@@ -306,7 +306,7 @@ constexpr int kSparkWords262 = 6, kSparks262 = 300, kGlowBase262 = 2000, kGlowWo
 
 CSpell262::CSpell262(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(262), kRow262);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell382_Graph3.png"});
   fx::LoadSounds(*this, {"wav/eco00_r.wav", fx::SoundM("-マジカル09"), fx::SoundM("-マジカル10"), fx::SoundM("-マジカル13")});
 }
@@ -356,7 +356,7 @@ int CSpell262::Play(int f) {
   fx::Cue(*this, f, 30, {0, 2, 3});
   if (f == kLast262) {
     // Empty slots too: the gauge word is halved whoever stands there.
-    for (int slot = 0; slot < FrontSlots; ++slot)
+    for (int slot = 0; slot < kFrontSlots; ++slot)
       if (slot != battle->actorSlot) change::SetPartyGauge(*battle, slot, battle->partyGauge[slot] / 2);
   }
   return fx::EndFrame(f, kLast262);
@@ -374,7 +374,7 @@ constexpr int kBurstWords263 = 6, kBurst263 = 200;
 
 CSpell263::CSpell263(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(263), kRow263);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell34_Graph0.png", "img/Spell_Spell3_Graph13.png",
                          "img/Spell_Spell243_Graph0.png", "img/Spell_Spell3_Graph1.png", "img/Spell_Spell3_Graph3.png",
                          "img/Spell_Spell10_Graph0.png"});

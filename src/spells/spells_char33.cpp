@@ -75,7 +75,7 @@ constexpr int kLast266 = 90;
 
 CSpell266::CSpell266(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(266), kRow266);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell376_Graph0.png", "img/Spell_Spell376_Graph1.png", "img/Spell_Spell37_Graph0.png"});
   fx::LoadSounds(*this, {"wav/warp01_a.wav", fx::SoundT("_power000"), "wav/power36.wav", "wav/eco00.wav"});
 }
@@ -125,7 +125,7 @@ constexpr int kLast267 = 120;
 
 CSpell267::CSpell267(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(267), kRow267);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell377_Graph0.png", "img/Spell_Spell377_Graph1.png", "img/Spell_Spell69_Graph2.png",
                          "img/Spell_Spell25_Graph1.png"});
   fx::LoadSounds(*this, {"wav/warp01_a.wav", fx::SoundT("_power000"), "wav/power36.wav", "wav/eco00.wav",
@@ -187,7 +187,7 @@ constexpr Flash268 kFlashes268[5] = {{30, 50, 128, 8}, {66, 76, 80, 8}, {76, 86,
 
 CSpell268::CSpell268(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(268), kRow268);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell403_Graph0.png", "img/Spell_Spell403_Graph1.png", "img/Spell_Spell16_Graph0.png",
                          "img/Spell_Spell194_Graph0.png"});
   fx::AddCells(*this, 3, kShards268);
@@ -248,7 +248,7 @@ constexpr FlierDash kLevelDash269 = {8.0, 3.0, 6.0, 0.5};
 
 CSpell269::CSpell269(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(269), kRow269);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell380_Graph1.png", "img/Spell_Spell3_Graph13.png"});
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", fx::SoundT("_laser000"), fx::SoundT("_laser002"),
                          fx::SoundT("_metalhit001")});
@@ -282,7 +282,7 @@ constexpr int kLast270 = 120;
 
 CSpell270::CSpell270(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(270), kRow270);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell12_Graph0.png", "img/Spell_Spell81_Graph3.png", "img/Spell_Spell382_Graph3.png"});
   fx::LoadSounds(*this, {"wav/noise15.wav", "wav/warp02.wav", fx::SoundT("_sonic005"), fx::SoundM("-属性-闇01")});
 }
@@ -324,7 +324,7 @@ constexpr int kMeteorWords = 6, kMeteors = 30;
 
 CSpell271::CSpell271(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(271), kRow271);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   LoadSweep(*this);
   fx::AddImages(*this, {"img/Spell_Spell10_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-闇02"), fx::SoundM("-マジカル27"), fx::SoundM("-マジカル10"),
@@ -405,7 +405,7 @@ void DrawFromCentre(const fx::Pool& pool, bool smoke, int image) {
 
 CSpell272::CSpell272(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(272), kRow272);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   LoadSweep(*this);
   fx::AddImages(*this, {"img/Spell_Spell10_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-闇02"), fx::SoundM("-マジカル27"), fx::SoundM("-マジカル10"), "wav/warp01.wav",
@@ -430,7 +430,7 @@ int CSpell272::Play(int f) {
   if (sparkFrame) fx::Cue(*this, f, f, {3, 4, 5, 6, 7, 8});
   if (f == kLast272) {
     const int slot = fx::ActorSlot(*this);
-    if (slot >= 0 && slot < FrontSlots) {
+    if (slot >= 0 && slot < kFrontSlots) {
       int* buffs = battle->partyBuff[slot];
       buffs[BuffMagic] = std::min(buffs[BuffMagic] + 35, 100);
       buffs[BuffDefense] = std::max(buffs[BuffDefense] - 20, -50);
@@ -449,7 +449,7 @@ constexpr ScreenPos kSuns[2] = {{320, -400}, {320, 880}};
 
 CSpell273::CSpell273(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(273), kRow273);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   LoadSweep(*this);
   fx::AddImages(*this, {"img/Spell_Spell21_Graph6.png", "img/Spell_Spell130_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-闇02"), fx::SoundM("-マジカル27"), fx::SoundM("-マジカル10"),

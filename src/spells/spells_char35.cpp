@@ -54,7 +54,7 @@ constexpr int kLast276 = 90;
 
 CSpell276::CSpell276(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(276), kRow276);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell201_Graph5.png", "img/Spell_Spell21_Graph4.png"});
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", fx::SoundT("_laser000"), fx::SoundT("_laser002"),
                          fx::SoundT("_sonic001")});
@@ -115,7 +115,7 @@ void Wrap(int* r) {
 
 CSpell277::CSpell277(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(277), kRow277);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell16_Graph2.png", "img2/Spell_Spell277_Graph1.png", "img/Spell_Spell376_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-闇02"), "wav/gun11.wav", "wav/eco00.wav", "wav/warp02.wav"});
 }
@@ -171,7 +171,7 @@ constexpr int kShardWords278 = 7, kShards278 = 500;
 
 CSpell278::CSpell278(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(278), kRow278);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell10_Graph1.png", "img/Spell_Spell10_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundT("_metalhit000"), fx::SoundM("-属性-水08"), fx::SoundM("-マジカル15"),
                          fx::SoundM("-属性-水12")});
@@ -227,7 +227,7 @@ constexpr int kLeafWords279 = 10, kLeaves279 = 50;
 
 CSpell279::CSpell279(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(279), kRow279);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell9_Graph0.png", "img/Spell_Spell33_Graph0.png", "img/Spell_Spell33_Graph1.png",
                          "img/Spell_Spell33_Graph2.png", "img/Spell_Spell33_Graph3.png", "img/Spell_Spell33_Graph4.png",
                          "img/Spell_Spell33_Graph5.png", "img/Spell_Spell10_Graph0.png"});
@@ -292,7 +292,7 @@ constexpr int kSeedFrames[kSeeds] = {30, 45, 60};
 
 CSpell281::CSpell281(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(281), kRow281);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell125_Graph1.png", "img/Spell_Spell49_Graph11.png", "img/Spell_Spell49_Graph11.png",
                          "img/Spell_Spell49_Graph3.png"});
   fx::AddCells(*this, 3, fx::kTopRowCells);
@@ -352,7 +352,7 @@ constexpr int kRiseWords = 7, kRisers = 500, kDustBase = 3500, kDust = 500;
 
 CSpell282::CSpell282(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(282), kRow282);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell33_Graph0.png", "img/Spell_Spell21_Graph4.png", "img/Spell_Spell125_Graph1.png",
                          "img/Spell_Spell49_Graph3.png"});
   fx::AddCells(*this, 3, fx::kTopRowCells);
@@ -424,7 +424,7 @@ int CSpell282::Play(int f) {
   fx::Cue(*this, f, 60, {2, 3, 4});
   const int result = fx::EndFrame(f, kLast282);
   if (f == kLast282) {
-    for (int slot = 0; slot < FrontSlots; ++slot) {
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
       CChara* c = fx::FrontChara(*this, slot);
       if (c == nullptr) continue;
       c->hp = std::min(c->hp + c->maxHp / 10, c->maxHp);
@@ -445,7 +445,7 @@ constexpr int kBlossoms = 20, kLeafBase283 = 60, kLeaves283 = 600, kBloomLife = 
 
 CSpell283::CSpell283(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(283), kRow283);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell143_Graph0.png", "img/Spell_Spell49_Graph11.png", "img/Spell_Spell49_Graph11.png",
                          "img/Spell_Spell49_Graph3.png"});
   fx::AddCells(*this, 3, fx::kTopRowCells);
@@ -486,7 +486,7 @@ int CSpell283::Play(int f) {
   fx::Cue(*this, f, 30, {6});
   const int result = fx::EndFrame(f, kLast283);
   if (f == kLast283) {
-    for (int slot = 0; slot < FrontSlots; ++slot) {
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
       if (!fx::FrontHolds(*this, slot)) continue;
       for (int k = BuffAttack; k <= BuffEvasion; ++k) {
         int& m = battle->partyBuff[slot][k];

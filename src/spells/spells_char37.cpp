@@ -47,7 +47,7 @@ constexpr Glint kGlints286[] = {{0, 0, 5.0}, {20, 1, 1.0}, {60, -1, 1.0}, {140, 
 
 CSpell286::CSpell286(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(286), kRow286);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell330_Graph2.png", "img/Spell_Spell330_Graph3.png",
                          "img/Spell_Spell382_Graph3.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-闇01"), fx::SoundT("_slash003"), "wav/warp02.wav", fx::SoundT("_sonic005")});
@@ -88,7 +88,7 @@ CSpell287::CSpell287(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(287), kRow287);
   // The caster's level when the spell is made, not when it lands.
   poison = fx::LevelScaledPoison(fx::CasterLevel(*this), kPoisonFactor287);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell372_Graph0.png", "img/Spell_Spell81_Graph3.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-闇01"), fx::SoundM("-属性-闇02"), "wav/noise15.wav"});
 }
@@ -123,7 +123,7 @@ constexpr double kHaloTurns288[3] = {0.08, -0.08, 0.08};
 
 CSpell288::CSpell288(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(288), kRow288);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img2/Spell_Spell288_Graph0.png", "img/Spell_Spell93_Graph0.png",
                          "img/Spell_Spell34_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-闇02"), "wav/noise15.wav", fx::SoundM("-属性-闇01"), "wav/power37.wav",
@@ -175,7 +175,7 @@ constexpr int kTurnedBuffs289 = BuffEvasion + 1;
 
 CSpell289::CSpell289(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(289), kRow289);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell29_Graph1.png"});
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", fx::SoundT("_sonic004")});
 }
@@ -187,7 +187,7 @@ int CSpell289::Play(int f) {
   fx::Cue(*this, f, 30, {0, 1, 2});
   if (f == kLast289) {
     const int slot = fx::TargetSlot(*this);
-    if (slot >= 0 && slot < PartySlots) {
+    if (slot >= 0 && slot < kPartySlots) {
       for (int k = 0; k < kTurnedBuffs289; ++k) battle->partyBuff[slot][k] = std::abs(battle->partyBuff[slot][k]);
     }
   }

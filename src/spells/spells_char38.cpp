@@ -91,7 +91,7 @@ constexpr const char* kRallyPictures[] = {"img/Spell_Spell342_Graph0.png", "img/
 
 CSpell291::CSpell291(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(291), kRow291);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img2/Spell_Spell291_Graph0.png", "img/Spell_Spell377_Graph1.png",
                          "img/Spell_Spell12_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-闇03"), fx::SoundM("-属性-炎05"), fx::SoundM("-マジカル15"),
@@ -102,7 +102,7 @@ int CSpell291::Play(int f) { return PlayCrush(*this, f); }
 
 CSpell292::CSpell292(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(292), kRow292);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img2/Spell_Spell292_Graph0.png", "img/Spell_Spell376_Graph1.png",
                          "img/Spell_Spell22_Graph0.png"});
   fx::LoadSounds(*this, {"wav/00.wav", fx::SoundM("-属性-炎05"), fx::SoundM("-マジカル15"), fx::SoundM("-マジカル02")});
@@ -112,7 +112,7 @@ int CSpell292::Play(int f) { return PlayCrush(*this, f); }
 
 CSpell293::CSpell293(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(293), kRow293);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {kRallyPictures[0], kRallyPictures[1]});
   fx::LoadSounds(*this, {"wav/01.wav", "wav/00.wav", fx::SoundM("-マジカル10"), fx::SoundM("-属性-炎06")});
 }
@@ -121,7 +121,7 @@ int CSpell293::Play(int f) { return PlayRally(*this, f, 0); }
 
 CSpell294::CSpell294(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(294), kRow294);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {kRallyPictures[0], kRallyPictures[1]});
   fx::LoadSounds(*this, {"wav/01.wav", "wav/00.wav", fx::SoundM("-マジカル10"), fx::SoundM("-属性-闇02")});
 }
@@ -130,7 +130,7 @@ int CSpell294::Play(int f) { return PlayRally(*this, f, 6); }
 
 CSpell295::CSpell295(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(295), kRow295);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {kRallyPictures[0], kRallyPictures[1]});
   fx::LoadSounds(*this, {"wav/01.wav", "wav/00.wav", fx::SoundM("-マジカル10"), fx::SoundM("-属性-水13")});
 }

@@ -56,7 +56,7 @@ void StartBeam(const fx::Pool& beams, int x, int f) {
 
 CSpell296::CSpell296(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(296), kRow296);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell382_Graph3.png", "img/Spell_Spell125_Graph1.png",
                          "img/Spell_Spell81_Graph3.png", "img/Spell_Spell330_Graph3.png",
                          "img/Spell_Spell382_Graph3.png", "img/Spell_Spell330_Graph2.png"});
@@ -136,7 +136,7 @@ CSpell297::CSpell297(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(297), kRow297);
   // The caster's level when the spell is made, not when it lands.
   poison = fx::LevelScaledPoison(fx::CasterLevel(*this), kPoisonFactor297);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell3_Graph13.png", "img/Spell_Spell49_Graph1.png", "img/Spell_Spell49_Graph0.png",
                          "img/Spell_Spell81_Graph3.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-闇01"), fx::SoundM("-属性-闇03"), "wav/power34.wav", fx::SoundM("-属性-炎05")});
@@ -182,7 +182,7 @@ constexpr int kRayBase298 = 5000, kRayWords298 = 5, kRays298 = 500, kRayLast298 
 
 CSpell298::CSpell298(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(298), kRow298);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell3_Graph13.png", "img/Spell_Spell381_Graph2.png",
                          "img/Spell_Spell380_Graph1.png", "img/Spell_Spell10_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル15"), fx::SoundT("_laser000"), fx::SoundT("_slash003"), "wav/warp01.wav",

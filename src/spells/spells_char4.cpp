@@ -57,7 +57,7 @@ void RollEmber(int* e, int x0) {
 
 CSpell21::CSpell21(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(21), kRow21);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph1.png", "img/Spell_Spell33_Graph0.png",
                          "img/Spell_Spell5_Graph1.png", "img/Spell_Spell21_Graph4.png", "img/Spell_Spell21_Graph5.png",
                          "img/Spell_Spell21_Graph6.png", "img/Spell_Spell21_Graph7.png", "img/Spell_Spell9_Graph4.png",
@@ -250,7 +250,7 @@ constexpr int kGustsPerSeries23 = 13;
 
 CSpell23::CSpell23(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(23), kRow23);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell23_Graph0.png", "img/Spell_Spell33_Graph5.png"});
   fx::LoadSounds(*this, {"wav/風_023.wav", "wav/eco00.wav", "wav/power36.wav"});
 }
@@ -394,7 +394,7 @@ void SpawnColumn(int* column, int& phase, ScreenPos t) {
 
 CSpell25::CSpell25(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(25), kRow25);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   work[kPhaseB25] = 11;
   fx::LoadImages(*this, {"img/Spell_Spell25_Graph0.png", "img/Spell_Spell25_Graph1.png", "img/Spell_Spell5_Graph1.png"});
   fx::LoadSounds(*this, {"wav/warp02.wav", fx::SoundT("_sonic005"), fx::SoundM("-属性-水06"), fx::SoundM("-属性-水07"),

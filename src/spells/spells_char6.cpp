@@ -97,7 +97,7 @@ constexpr BlastRing kBlast32[4] = {{300, 0, 0.5, 0.7}, {330, 32, 0.5, 1.0}, {300
 
 CSpell32::CSpell32(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(32), kRow32);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell32_Graph0.png", "img/Spell_Spell32_Graph1.png", "img/Spell_Spell32_Graph2.png",
                          "img/Spell_Spell32_Graph3.png", "img/Spell_Spell33_Graph0.png"});
   fx::LoadSounds(*this, {"wav/hit_p09.wav", fx::SoundM("-マジカル10"), fx::SoundM("-マジカル14"), "wav/crash05.wav",
@@ -209,7 +209,7 @@ int CSpell33::Play(int f) {
     const int a = r[0];
     if (a < 1) continue;
     Add(a <= 50 ? 12 * a : 255 - 15 * (a - 50));
-    const int slot = r[3] >= 0 && r[3] < SpellHandleSlots ? r[3] : 0;
+    const int slot = r[3] >= 0 && r[3] < kSpellHandleSlots ? r[3] : 0;
     const float size = static_cast<float>(r[2]);
     fx::Quad(image[slot], 100.0f, static_cast<float>(p.x), static_cast<float>(r[1]), static_cast<float>(-0.3 * a),
              size / 10.0f, size / 30.0f);

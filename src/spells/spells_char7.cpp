@@ -219,7 +219,7 @@ void SpawnRing(const fx::Pool& p, int ring) {
 
 CSpell38::CSpell38(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(38), kRow38);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell38_Graph0.png", "img/Spell_Spell10_Graph0.png", "img/Spell_Spell37_Graph0.png",
                          "img/Spell_Spell36_Graph1.png"});
   fx::AddCells(*this, 3, fx::kIceCells);

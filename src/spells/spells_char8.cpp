@@ -33,7 +33,7 @@ constexpr int kLeafWords41 = 3, kLeavesSearched41 = 100, kLeavesWalked41 = 50;
 
 CSpell41::CSpell41(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(41), kRow41);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell41_Graph0.png", "img/Spell_Spell0_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-水10"), "wav/warp01.wav", fx::SoundT("_hit003"), fx::SoundT("_gun002")});
 }
@@ -86,7 +86,7 @@ constexpr double kWhirlScale42[3] = {1.2, 1.4, 1.6};
 
 CSpell42::CSpell42(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(42), kRow42);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell41_Graph0.png", "img/Spell_Spell5_Graph1.png"});
   fx::LoadSounds(*this, {"wav/風04.wav", "wav/warp01.wav", "wav/がらがら.wav"});
 }
@@ -180,7 +180,7 @@ constexpr fx::EmberLaw kSparkleLaw44 = {30, 60, 60, 30, 4, 6};
 
 CSpell44::CSpell44(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(44), kRow44);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell43_Graph0.png", "img/Spell_Spell44_Graph1.png", "img/Spell_Spell21_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル12"), fx::SoundM("-マジカル14"), fx::SoundT("_sonic005"),
                          "wav/power04.wav"});

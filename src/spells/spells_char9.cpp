@@ -179,7 +179,7 @@ int PlaySlashStorm(CSpell& s, int f, ScreenPos t) {
 
 CSpell47::CSpell47(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(47), kRow47);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   LoadSlashStorm(*this);
 }
 
@@ -256,7 +256,7 @@ int EndGale(CSpell& s, int f) {
 
 CSpell48::CSpell48(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(48), kRow48);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   LoadGale(*this, "wav/風02.wav");
 }
 
@@ -409,7 +409,7 @@ void LoadLeafStorm(CSpell& s, const char* wind) {
 
 CSpell49::CSpell49(CBattle* b) {
   fx::Setup(*this, b, fx::PartySpellName(49), kRow49);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   LoadLeafStorm(*this, "wav/風02.wav");
 }
 

@@ -79,7 +79,7 @@ void PlayWindRings(CSpell& s, int f) {
 
 CSpell120::CSpell120(CBattle* b) {
   fx::Setup(*this, b, "千刃斬り", kRow120);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   LoadSlashStorm(*this);
 }
 

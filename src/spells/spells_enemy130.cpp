@@ -94,7 +94,7 @@ CSpell131::CSpell131(CBattle* b) {
 
 int CSpell131::Play(int f) {
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast131));
-  for (int i = 0; i < EnemySlots; ++i) {
+  for (int i = 0; i < kEnemySlots; ++i) {
     if (!fx::EnemyPresent(*this, i)) continue;
     const ScreenPos e = fx::EnemyPoint(*this, i);
     if (f >= 30 && f <= 79) {

@@ -379,13 +379,13 @@ CSpell166::CSpell166(CBattle* b) {
 
 int CSpell166::Play(int f) {
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast166));
-  for (int k = 0; k < FrontSlots; ++k) {
+  for (int k = 0; k < kFrontSlots; ++k) {
     if (f != StationStart(k) || !fx::FrontHolds(*this, k)) continue;
     const ScreenPos at = fx::PartyPoint(k);
     fx::SparkBurst(*this, 0, fx::kBurstSparks * k, fx::kBurstSparks, at.x, at.y, kRolls166);
   }
   fx::DrawBurstSparks(*this, 0, 0, kSparks, kSparkAge166, image[0]);
-  for (int k = 0; k < FrontSlots; ++k) {
+  for (int k = 0; k < kFrontSlots; ++k) {
     const int v = f - StationStart(k);
     if (v < 0 || !fx::FrontHolds(*this, k)) continue;
     const ScreenPos at = fx::PartyPoint(k);
@@ -395,10 +395,10 @@ int CSpell166::Play(int f) {
     fx::Flash(*this, 120 - 8 * v, 1);
   }
   // Every station sounds, empty or not.
-  for (int k = 0; k < FrontSlots; ++k) fx::Cue(*this, f, StationStart(k), {0, 1, 2});
+  for (int k = 0; k < kFrontSlots; ++k) fx::Cue(*this, f, StationStart(k), {0, 1, 2});
   if (f == kLast166) {
     // Alive or not, hit or not: every member standing in front loses all SP.
-    for (int k = 0; k < FrontSlots; ++k)
+    for (int k = 0; k < kFrontSlots; ++k)
       if (CChara* c = fx::FrontChara(*this, k)) c->sp = 0;
   }
   return fx::EndFrame(f, kLast166);

@@ -124,7 +124,7 @@ constexpr int kMoteBase169 = 5000, kMoteWords169 = 4, kMotes169 = 200, kMoteLife
 
 CSpell169::CSpell169(CBattle* b) {
   fx::Setup(*this, b, "痺れ風", kRow169);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell0_Graph0.png", "img/Spell_Spell3_Graph13.png",
                          "img/Spell_Spell77_Graph3.png"});
   fx::LoadSounds(*this, {"wav/noise05.wav", "wav/hit_p00_a.wav", "wav/hit_p00_b.wav"});
@@ -179,7 +179,7 @@ constexpr fx::SparkRolls kRolls170 = {24, 2, 10, 10};
 
 CSpell170::CSpell170(CBattle* b) {
   fx::Setup(*this, b, "魔力喰い", kRow170);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell143_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundT("_death000"), fx::SoundT("_power001")});
 }
@@ -245,7 +245,7 @@ constexpr int kSparkBase172 = 2000, kSparkSteps172 = 7;
 
 CSpell172::CSpell172(CBattle* b) {
   fx::Setup(*this, b, "灼熱撃", kRow172);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell81_Graph0.png", "img/Spell_Spell49_Graph1.png",
                          "img/Spell_Spell49_Graph0.png", "img/Spell_Spell81_Graph3.png",
                          "img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph1.png"});
@@ -318,7 +318,7 @@ void StartBlastSpark(int* r) {
 
 CSpell173::CSpell173(CBattle* b) {
   fx::Setup(*this, b, "魔爆", kRow173);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell34_Graph0.png", "img/Spell_Spell6_Graph0.png",
                          "img/Spell_Spell6_Graph3.png"});
   fx::LoadSounds(*this, {"wav/warp00.wav", fx::SoundT("_sonic004"), fx::SoundT("_bom34"),
@@ -391,7 +391,7 @@ constexpr int kMarkLife174 = 79, kMarkBurst174 = 100, kMarkBurstEnd174 = 129;
 
 CSpell174::CSpell174(CBattle* b) {
   fx::Setup(*this, b, "星環撃", kRow174);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell6_Graph0.png", "img/Spell_Spell23_Graph0.png",
                          "img/Spell_Spell9_Graph4.png", "img/Spell_Spell57_Graph1.png",
                          "img/Spell_Spell57_Graph2.png"});
@@ -583,7 +583,7 @@ void DrawShortCharge(ScreenPos p, int u, int image) {
 
 CSpell176::CSpell176(CBattle* b) {
   fx::Setup(*this, b, "三段撃", kRow176);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell69_Graph0.png", "img/Spell_Spell69_Graph1.png",
                          "img/Spell_Spell69_Graph2.png", "img/Spell_Spell69_Graph3.png",
                          "img/Spell_Spell3_Graph1.png", "img/Spell_Spell49_Graph11.png",

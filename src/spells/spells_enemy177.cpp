@@ -67,7 +67,7 @@ constexpr int kRainLast = 89;  // the frost and shards start with the cold strea
 
 CSpell177::CSpell177(CBattle* b) {
   fx::Setup(*this, b, "氷嵐", kRow177);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell177_Graph0.png", "img/Spell_Spell177_Graph1.png",
                          "img/Spell_Spell46_Graph0.png", "img/Spell_Spell36_Graph1.png"});
   fx::AddCells(*this, kShardSheet177, kShardCells177);
@@ -129,14 +129,14 @@ namespace {
 constexpr int kLast178 = 100;
 constexpr int kBeam178 = 55;
 // Each front slot's burst starts as the beam passes it.
-constexpr int kBurstStart178[FrontSlots] = {55, 57, 58, 59};
+constexpr int kBurstStart178[kFrontSlots] = {55, 57, 58, 59};
 constexpr int kPuffs178 = 480, kPuffLife178 = 34;
 
 }  // namespace
 
 CSpell178::CSpell178(CBattle* b) {
   fx::Setup(*this, b, "光条", kRow178);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell3_Graph13.png",
                          "img/Spell_Spell46_Graph0.png"});
   fx::LoadSounds(*this, {"wav/power34.wav", fx::SoundT("_shot003"), fx::SoundT("_laser000")});
@@ -152,7 +152,7 @@ int CSpell178::Play(int f) {
     Add(480 - 12 * (f - kBeam178));
     Rot(320, 406, 5 - 0.1 * (f - kBeam178), 0.0, image[0]);
   }
-  for (int j = 0; j < FrontSlots; ++j) {
+  for (int j = 0; j < kFrontSlots; ++j) {
     const int t = kBurstStart178[j];
     if (f < t || !fx::FrontHolds(*this, j)) continue;
     const ScreenPos at = fx::PartyPoint(j);
@@ -181,7 +181,7 @@ constexpr int kTrailBase179 = 1000, kTrail179 = 2000;
 
 CSpell179::CSpell179(CBattle* b) {
   fx::Setup(*this, b, "冥府の灯", kRow179);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell16_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundT("_power001"), fx::SoundT("_sonic005")});
 }
@@ -263,7 +263,7 @@ constexpr int kLeafSheet181 = 3, kFirstLeaf181 = 4, kLeaves181 = 6, kStreakImage
 }  // namespace
 
 void LoadPetalStorm(CSpell& s) {
-  fx::ClearWork(s, SpellWorkSize);
+  fx::ClearWork(s, kSpellWorkSize);
   fx::LoadImages(s, {"img/Spell_Spell49_Graph0.png", "img/Spell_Spell49_Graph1.png", "img/Spell_Spell49_Graph2.png",
                      "img/Spell_Spell49_Graph3.png"});
   fx::AddCells(s, kLeafSheet181, kLeafCells181);
@@ -357,7 +357,7 @@ int CSpell182::Play(int f) {
 
 CSpell183::CSpell183(CBattle* b) {
   fx::Setup(*this, b, "冷雨", kRow183);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   LoadDownpour(*this);
 }
 
@@ -367,7 +367,7 @@ int CSpell183::Play(int f) { return PlayDownpour(*this, f); }
 
 CSpell184::CSpell184(CBattle* b) {
   fx::Setup(*this, b, "双螺旋", kRow184);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   LoadSparkSpirals(*this);
 }
 

@@ -47,7 +47,7 @@ constexpr int kBursts185[] = {80, 90, 100};
 
 CSpell185::CSpell185(CBattle* b) {
   fx::Setup(*this, b, "大地の波紋", kRow185);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell185_Graph0.png", "img/Spell_Spell185_Graph1.png",
                          "img/Spell_Spell3_Graph3.png"});
   fx::LoadSounds(*this, {"wav/power16.wav", "wav/power32.wav", "wav/00.wav", fx::SoundM("-属性-水05"),
@@ -109,7 +109,7 @@ void StartSparks186(const fx::Pool& sparks, int f, int x, int y) {
 
 CSpell186::CSpell186(CBattle* b) {
   fx::Setup(*this, b, "炎の二段突き", kRow186);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell3_Graph14.png", "img/Spell_Spell3_Graph13.png"});
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/バン.wav"});
 }
@@ -202,7 +202,7 @@ void PlayDrops(CSpell& s, int f, const Drops& d, int image) {
 
 CSpell187::CSpell187(CBattle* b) {
   fx::Setup(*this, b, "氷瀑", kRow187);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell22_Graph2.png", "img/Spell_Spell3_Graph13.png",
                          "img/Spell_Spell10_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-水10"), "wav/風04.wav", fx::SoundM("-属性-炎02")});
@@ -248,7 +248,7 @@ constexpr int kRingStart188[kRingCount188] = {30, 40, 50, 60};
 
 CSpell188::CSpell188(CBattle* b) {
   fx::Setup(*this, b, "旋核の環", kRow188);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell7_Graph0.png", "img/Spell_Spell46_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundT("_laser000"), "wav/01.wav"});
 }
@@ -297,7 +297,7 @@ constexpr int kWhiteOut189 = 70;
 
 CSpell189::CSpell189(CBattle* b) {
   fx::Setup(*this, b, "鉄壁の揺らめき", kRow189);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell189_Graph0.png", "img/Spell_Spell29_Graph1.png"});
   fx::LoadSounds(*this, {"wav/power36.wav", "wav/warp01.wav", "wav/warp02.wav", fx::SoundM("-属性-炎01")});
 }
@@ -339,7 +339,7 @@ constexpr int kSparks190 = 60;
 
 CSpell190::CSpell190(CBattle* b) {
   fx::Setup(*this, b, "灼撃", kRow190);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell164_Graph0.png", "img/Spell_Spell144_Graph1.png",
                          "img/Spell_Spell56_Graph0.png", "img/Spell_Spell48_Graph0.png",
                          "img/Spell_Spell130_Graph0.png", "img/Spell_Spell9_Graph5.png",
@@ -424,7 +424,7 @@ constexpr int kKindHigh191 = 80, kKindLow191 = 81, kRollMax191 = 100, kRollSplit
 
 CSpell191::CSpell191(CBattle* b) {
   fx::Setup(*this, b, "眷属召喚", kRow191);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"});
   fx::LoadSounds(*this, {"wav/power03.wav", "wav/power09.wav"});
 }

@@ -87,7 +87,7 @@ constexpr fx::Dim RedVeil(int last) {
 
 CSpell192::CSpell192(CBattle* b) {
   fx::Setup(*this, b, "凝視の呪い", kRow192);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell192_Graph0.png", "img/Spell_Spell49_Graph11.png",
                          "img/Spell_Spell49_Graph2.png"});
   fx::LoadSounds(*this, {"wav/noise15.wav", fx::SoundM("-属性-闇02"), fx::SoundM("-属性-闇01")});
@@ -121,7 +121,7 @@ constexpr int kEmberBase193 = 3000;
 
 CSpell193::CSpell193(CBattle* b) {
   fx::Setup(*this, b, "六連魔弾", kRow193);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell193_Graph0.png", "img/Spell_Spell193_Graph1.png",
                          "img/Spell_Spell21_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-炎08"), "wav/warp00.wav", "wav/power39.wav", "wav/don14.wav"});
@@ -137,7 +137,7 @@ int CSpell193::Play(int f) {
 
 CSpell194::CSpell194(CBattle* b) {
   fx::Setup(*this, b, "封印の砕片", kRow194);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadSealShatter(*this);
 }
 
@@ -152,7 +152,7 @@ constexpr int kLast195 = 130;
 
 CSpell195::CSpell195(CBattle* b) {
   fx::Setup(*this, b, "毒泡の霧", kRow195);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell34_Graph0.png", "img/Spell_Spell29_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル15"), "wav/noise15.wav"});
 }
@@ -176,7 +176,7 @@ constexpr int kLast196 = 100;
 
 CSpell196::CSpell196(CBattle* b) {
   fx::Setup(*this, b, "魔力の昂ぶり", kRow196);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"});
   fx::LoadSounds(*this, {"wav/00.wav", "wav/power03.wav", "wav/power09.wav"});
 }
@@ -215,7 +215,7 @@ constexpr Disc kDiscs197[] = {
 
 CSpell197::CSpell197(CBattle* b) {
   fx::Setup(*this, b, "死神の輪", kRow197);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell16_Graph0.png", "img/Spell_Spell33_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundT("_power001"), fx::SoundT("_sonic005"), fx::SoundT("_death000"),
                          fx::SoundT("_death001")});
@@ -256,7 +256,7 @@ constexpr int kSpirits198 = 50, kPerSlot198 = 10, kSlotDelay198 = 5, kSpiritDx19
 
 CSpell198::CSpell198(CBattle* b) {
   fx::Setup(*this, b, "怨霊の渦", kRow198);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell16_Graph0.png",
                          "img/Spell_Spell198_Graph2.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-闇02"), fx::SoundT("_power001"), fx::SoundT("_sonic005"),
@@ -276,7 +276,7 @@ int CSpell198::Play(int f) {
   }
   fx::Untint();
   const fx::Pool spirits = fx::MakePool(*this, 0, fx::kSpiritWords, kSpirits198);
-  for (int slot = 0; slot < FrontSlots; ++slot) {
+  for (int slot = 0; slot < kFrontSlots; ++slot) {
     const int n = f - 30 - kSlotDelay198 * slot;
     if (n < 0 || n >= kPerSlot198 || !fx::FrontHolds(*this, slot)) continue;
     const ScreenPos p = fx::PartyPoint(slot);
@@ -311,7 +311,7 @@ void StartFlame(const fx::Pool& flames, int x, const int* bomb) {
 
 CSpell199::CSpell199(CBattle* b) {
   fx::Setup(*this, b, "火炎弾", kRow199);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph1.png", "img/Spell_Spell21_Graph4.png"});
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", fx::SoundM("-属性-炎01"), fx::SoundM("-属性-炎04"),
                          "wav/バン.wav"});

@@ -202,14 +202,14 @@ int CSpell303::Play(int f) {
   const int h = f - 30;
   Add(480 - 12 * h);
   Rot(320, 406, 5.0 - 0.1 * h, 0.0, image[0]);
-  for (int k = 0; k < FrontSlots; ++k) {
+  for (int k = 0; k < kFrontSlots; ++k) {
     const int start = kFirstSlash303 + kSlashStep303 * k;
     if (!fx::FrontHolds(*this, k) || f < start) continue;
     const int t = f - start;
     Add(300 - 20 * t);
     Rot(42 + 114 * k + 30 * t, 206 + 30 * t, 5.0 - 0.1 * t, Radians(45), image[1]);
   }
-  for (int k = 0; k < FrontSlots; ++k) {
+  for (int k = 0; k < kFrontSlots; ++k) {
     if (fx::FrontHolds(*this, k) && f == kFirstSlash303 + kSlashStep303 * k)
       StrikeSparks(*this, fx::kBurstSparks * k, fx::PartyPoint(k));
   }

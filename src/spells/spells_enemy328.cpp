@@ -63,7 +63,7 @@ constexpr int kFirstSpark329 = 60;
 }  // namespace
 
 void LoadButterflyBurst(CSpell& s) {
-  fx::ClearWork(s, SpellWorkSize);
+  fx::ClearWork(s, kSpellWorkSize);
   fx::LoadImages(s, {"img/Spell_Spell329_Graph0.png", "img/Spell_Spell329_Graph1.png", "img/Spell_Spell0_Graph0.png",
                      "img/Spell_Spell81_Graph3.png"});
   fx::LoadSounds(s, {"wav/don14.wav", "wav/warp01.wav", fx::SoundM("-マジカル14")});
@@ -104,7 +104,7 @@ constexpr int kEmberBase330 = 100, kMoteBase330 = 2000;
 }  // namespace
 
 void LoadSpearCurtain(CSpell& s) {
-  fx::ClearWork(s, SpellWorkSize);
+  fx::ClearWork(s, kSpellWorkSize);
   fx::LoadImages(s, {"img/Spell_Spell330_Graph0.png", "img/Spell_Spell329_Graph0.png", "img/Spell_Spell330_Graph2.png",
                      "img/Spell_Spell330_Graph3.png", "img/Spell_Spell81_Graph3.png", "img/Spell_Spell21_Graph4.png"});
   fx::LoadSounds(s, {fx::SoundT("_power001"), fx::SoundM("-属性-闇02"), "wav/power36.wav"});
@@ -200,7 +200,7 @@ void SpawnOrbits331(const fx::Pool& pool, int f) {
 }  // namespace
 
 void LoadButterflyOrbits(CSpell& s) {
-  fx::ClearWork(s, SpellWorkSize);
+  fx::ClearWork(s, kSpellWorkSize);
   fx::LoadImages(s, {"img/Spell_Spell329_Graph0.png", "img/Spell_Spell329_Graph1.png", "img/Spell_Spell308_Graph2.png"});
   fx::LoadSounds(s, {fx::SoundT("_power000"), fx::SoundM("-マジカル14"), "wav/00.wav", "wav/warp01.wav",
                      "wav/noise15.wav", fx::SoundM("-属性-闇02")});
@@ -264,7 +264,7 @@ int Fade332(int f, int start) { return f < 120 ? 12 * (f - start) : 255 - 12 * (
 }  // namespace
 
 void LoadFlowerGate(CSpell& s) {
-  fx::ClearWork(s, SpellWorkSize);
+  fx::ClearWork(s, kSpellWorkSize);
   fx::LoadImages(s, {"img/Spell_Spell330_Graph0.png", "img/Spell_Spell0_Graph0.png", "img/Spell_Spell21_Graph4.png",
                      "img/Spell_Spell52_Graph3.png", "img/Spell_Spell3_Graph1.png", "img/Spell_Spell63_Graph0.png",
                      "img/Spell_Spell83_Graph3.png", "img/Spell_Spell329_Graph0.png", "img/Spell_Spell329_Graph1.png",
@@ -399,12 +399,12 @@ int CSpell332::Play(int f) { return PlayFlowerGate(*this, f); }
 
 namespace {
 constexpr int kLast333 = 100;
-constexpr int kStarts333[FrontSlots] = {55, 57, 58, 59};
+constexpr int kStarts333[kFrontSlots] = {55, 57, 58, 59};
 }  // namespace
 
 CSpell333::CSpell333(CBattle* b) {
   fx::Setup(*this, b, "横一閃", kRow333);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph4.png", "img/Spell_Spell81_Graph3.png", "img/Spell_Spell49_Graph0.png",
                          "img/Spell_Spell330_Graph2.png"});
   fx::LoadSounds(*this, {fx::SoundT("_mind000"), fx::SoundT("_metalhit001"), fx::SoundT("_sonic005"),
@@ -427,7 +427,7 @@ int PlayRowSlash(CSpell& s, int f, int halo) {
     Add(500 - 15 * b);
     Rot(120 * b - 100, 406, 1.0, 0.0, image[3]);
   }
-  for (int k = 0; k < FrontSlots; ++k) {
+  for (int k = 0; k < kFrontSlots; ++k) {
     if (!fx::FrontHolds(s, k)) continue;
     const int start = kStarts333[k];
     const ScreenPos p = fx::PartyPoint(k);
@@ -477,7 +477,7 @@ constexpr Cut335 kCuts335[2] = {{30, 50, 376, 35}, {40, -30, 426, 136}};
 
 CSpell335::CSpell335(CBattle* b) {
   fx::Setup(*this, b, "三連斬", kRow335);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell52_Graph1.png", "img/Spell_Spell51_Graph0.png", "img/Spell_Spell46_Graph0.png",
                          "img/Spell_Spell46_Graph1.png", "img/Spell_Spell46_Graph2.png"});
   fx::LoadSounds(*this, {"wav/chari15_b.wav", fx::SoundT("_slash003"), fx::SoundT("_metalhit001")});
@@ -521,7 +521,7 @@ constexpr int kLast336 = 100;
 
 CSpell336::CSpell336(CBattle* b) {
   fx::Setup(*this, b, "衝撃痕", kRow336);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell0_Graph0.png", "img/Spell_Spell21_Graph0.png"});
   fx::LoadSounds(*this, {"wav/fm001.wav", "wav/fm000.wav", "wav/hit_p09.wav", "wav/warp01_a.wav"});
 }

@@ -101,7 +101,7 @@ constexpr int kTrailBase337 = 300, kStreakBase337 = 2000;
 CSpell337::CSpell337(CBattle* b) {
   fx::Setup(*this, b, "呪縛環", kRow337);
   poison = 20 * fx::CasterEnemyLevel(*this);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell312_Graph2.png", "img/Spell_Spell21_Graph5.png",
                          "img/Spell_Spell21_Graph6.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル15"), fx::SoundM("-マジカル13"), "wav/don14.wav", "wav/fire02.wav",
@@ -178,7 +178,7 @@ constexpr int kTrailBase338 = 600, kBurstBase338 = 3000;
 
 CSpell338::CSpell338(CBattle* b) {
   fx::Setup(*this, b, "散華輪", kRow338);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph5.png",
                          "img/Spell_Spell21_Graph6.png", "img/Spell_Spell68_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundT("_laser000"), "wav/warp01.wav", fx::SoundM("-属性-炎08"), fx::SoundM("-属性-闇01")});
@@ -247,7 +247,7 @@ constexpr int kLast339 = 140;
 
 CSpell339::CSpell339(CBattle* b) {
   fx::Setup(*this, b, "火輪", kRow339);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell3_Graph0.png", "img/Spell_Spell3_Graph4.png",
                          "img/Spell_Spell3_Graph13.png", "img/Spell_Spell21_Graph6.png", "img/Spell_Spell31_Graph1.png",
                          "img/Spell_Spell21_Graph5.png"});
@@ -317,7 +317,7 @@ constexpr int kSegments340 = 16, kSparkBase340 = 1000;
 
 CSpell340::CSpell340(CBattle* b) {
   fx::Setup(*this, b, "火鳥", kRow340);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell340_Graph0.png", "img/Spell_Spell21_Graph4.png", "img/Spell_Spell21_Graph0.png",
                          "img/Spell_Spell21_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundT("_sonic001"), fx::SoundM("-属性-炎06"), fx::SoundT("_slash003"),
@@ -388,7 +388,7 @@ constexpr int kTurnA341 = 9999, kTurnB341 = 9998, kPoolB341 = 5000;
 
 CSpell341::CSpell341(CBattle* b) {
   fx::Setup(*this, b, "旋風陣", kRow341);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell340_Graph0.png", "img/Spell_Spell312_Graph2.png", "img/Spell_Spell16_Graph2.png",
                          "img/Spell_Spell25_Graph1.png"});
   fx::LoadSounds(*this, {"wav/風04.wav", fx::SoundM("-属性-炎06"), "wav/gun11.wav", "wav/chari15_b.wav"});
@@ -435,7 +435,7 @@ int CSpell341::Play(int f) {
 
 CSpell342::CSpell342(CBattle* b) {
   fx::Setup(*this, b, "五色弾", kRow342);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell342_Graph0.png", "img/Spell_Spell342_Graph1.png", "img/Spell_Spell312_Graph2.png",
                          "img/Spell_Spell25_Graph1.png"});
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", "wav/cursor25.wav", "wav/power09.wav", "wav/power27.wav"});
@@ -455,7 +455,7 @@ constexpr int kRockHeadings343[5] = {160, 125, 90, 55, 20};
 
 CSpell343::CSpell343(CBattle* b) {
   fx::Setup(*this, b, "岩砕", kRow343);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell340_Graph0.png", "img/Spell_Spell21_Graph0.png", "img/Spell_Spell0_Graph0.png",
                          "img/Spell_Spell144_Graph1.png", "img/Spell_Spell48_Graph2.png"});
   fx::LoadSounds(*this, {fx::SoundT("_sonic001"), "wav/warp01_a.wav", "wav/バン.wav", fx::SoundT("_slash003"),
@@ -533,7 +533,7 @@ constexpr int kDimLast344 = 100;  // its darkening ends ten frames before the pl
 
 CSpell344::CSpell344(CBattle* b) {
   fx::Setup(*this, b, "硬化", kRow344);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell25_Graph1.png", "img/Spell_Spell4_Graph5.png", "img/Spell_Spell3_Graph13.png"});
   fx::LoadSounds(*this, {"wav/00.wav", "wav/power04.wav"});
 }
@@ -564,7 +564,7 @@ constexpr int kLast345 = 130;
 
 CSpell345::CSpell345(CBattle* b) {
   fx::Setup(*this, b, "炎護", kRow345);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell340_Graph0.png", "img/Spell_Spell21_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-炎01"), fx::SoundM("-属性-炎08"), "wav/01.wav", "wav/eco00.wav"});
 }
@@ -598,7 +598,7 @@ constexpr int kLast346 = 140;
 
 CSpell346::CSpell346(CBattle* b) {
   fx::Setup(*this, b, "地裂", kRow346);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell346_Graph0.png", "img/Spell_Spell346_Graph1.png", "img/Spell_Spell346_Graph2.png",
                          "img/Spell_Spell26_Graph1.png", "img/Spell_Spell130_Graph1.png"});
   fx::LoadSounds(*this, {"wav/warp02.wav", "wav/crash20_c.wav", "wav/バン.wav", "wav/gun13_a.wav", "wav/bosu11_a.wav"});

@@ -46,7 +46,7 @@ constexpr int kLast347 = 110;
 
 CSpell347::CSpell347(CBattle* b) {
   fx::Setup(*this, b, "鉄壁陣", kRow347);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell347_Graph0.png", "img/Spell_Spell21_Graph4.png", "img/Spell_Spell12_Graph3.png",
                          "img/Spell_Spell81_Graph3.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-闇02"), fx::SoundT("_power000"), "wav/power07.wav", fx::SoundT("_mind000")});
@@ -84,7 +84,7 @@ constexpr int kParticleBase348 = 100;
 
 CSpell348::CSpell348(CBattle* b) {
   fx::Setup(*this, b, "魔重波", kRow348);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell12_Graph0.png", "img/Spell_Spell83_Graph3.png", "img/Spell_Spell3_Graph4.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-闇02"), "wav/noise15.wav", "wav/power26.wav"});
 }
@@ -144,7 +144,7 @@ constexpr int kLast349 = 130;
 
 CSpell349::CSpell349(CBattle* b) {
   fx::Setup(*this, b, "茨雨", kRow349);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell141_Graph0.png", "img/Spell_Spell6_Graph2.png", "img/Spell_Spell141_Graph2.png"});
   fx::LoadSounds(*this, {"wav/eco00.wav", "wav/fm001.wav", "wav/fm000.wav"});
 }
@@ -195,7 +195,7 @@ constexpr Ripple350 kRipples350[9] = {{50, 260, 14}, {52, 250, 12}, {54, 220, 20
 
 CSpell350::CSpell350(CBattle* b) {
   fx::Setup(*this, b, "大地震", kRow350);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell33_Graph3.png", "img/Spell_Spell44_Graph1.png", "img/Spell_Spell346_Graph2.png",
                          "img/Spell_Spell26_Graph1.png"});
   fx::LoadSounds(*this, {"wav/swing04.wav", "wav/eco00.wav", "wav/warp02.wav", "wav/warp01.wav", "wav/バン.wav",
@@ -247,7 +247,7 @@ constexpr int kLast351 = 60;
 
 CSpell351::CSpell351(CBattle* b) {
   fx::Setup(*this, b, "烈風撃", kRow351);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell351_Graph0.png", "img/Spell_Spell351_Graph1.png", "img/Spell_Spell48_Graph0.png",
                          "img/Spell_Spell44_Graph1.png", "img/Spell_Spell56_Graph0.png"});
   fx::LoadSounds(*this, {"wav/mizu10_b.wav", "wav/hit_p09.wav", "wav/don06.wav", "wav/noise18.wav"});
@@ -286,7 +286,7 @@ int Strength352(int f, int start) { return f < 80 ? 8 * (f - start) : 240 - 12 *
 
 CSpell352::CSpell352(CBattle* b) {
   fx::Setup(*this, b, "鼓舞激励", kRow352);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell47_Graph3.png", "img/Spell_Spell5_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundT("_power001"), "wav/power37.wav"});
 }
@@ -306,7 +306,7 @@ int CSpell352::Play(int f) {
   fx::Cue(*this, f, 30, {0});
   fx::CueEvery(*this, f, 30, 80, 10, {1});
   if (f == kLast352) {
-    for (int slot = 0; slot < EnemySlots; ++slot) {
+    for (int slot = 0; slot < kEnemySlots; ++slot) {
       if (slot != battle->actorSlot && change::EnemyIn(*battle, slot) != nullptr) {
         change::SetEnemyGauge(*battle, slot, kFullGauge352);
       }
@@ -324,7 +324,7 @@ constexpr int kSparkBase353 = 100, kEmberBase353 = 2000;
 
 CSpell353::CSpell353(CBattle* b) {
   fx::Setup(*this, b, "流星雨", kRow353);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell330_Graph0.png", "img/Spell_Spell4_Graph5.png", "img/Spell_Spell3_Graph4.png",
                          "img/Spell_Spell330_Graph3.png", "img/Spell_Spell3_Graph13.png", "img/Spell_Spell8_Graph0.png"});
   fx::LoadSounds(*this, {"wav/eco00.wav", "wav/eco00_r.wav", fx::SoundT("_laser000")});
@@ -389,7 +389,7 @@ constexpr int kLast354 = 150;
 
 CSpell354::CSpell354(CBattle* b) {
   fx::Setup(*this, b, "岩盤崩し", kRow354);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell346_Graph0.png", "img/Spell_Spell346_Graph1.png", "img/Spell_Spell346_Graph2.png",
                          "img/Spell_Spell26_Graph1.png"});
   fx::LoadSounds(*this, {"wav/バン.wav", "wav/crash20_c.wav", "wav/bosu11_a.wav"});
@@ -432,7 +432,7 @@ constexpr int kLast355 = 100;
 
 CSpell355::CSpell355(CBattle* b) {
   fx::Setup(*this, b, "矢の雨", kRow355);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell25_Graph1.png", "img/Spell_Spell11_Graph5.png",
                          "img/Spell_Spell25_Graph1.png"});
   fx::LoadSounds(*this, {"wav/shoot08.wav", fx::SoundT("_laser002"), "wav/eco00_r.wav"});

@@ -82,7 +82,7 @@ constexpr int kLast356 = 80;
 
 CSpell356::CSpell356(CBattle* b) {
   fx::Setup(*this, b, "旋風柱", kRow356);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell33_Graph3.png", "img/Spell_Spell8_Graph0.png"});
   fx::LoadSounds(*this, {"wav/eco00.wav", "wav/eco00_r.wav", fx::SoundT("_slash003")});
 }
@@ -128,7 +128,7 @@ constexpr int kLast357 = 100;
 
 CSpell357::CSpell357(CBattle* b) {
   fx::Setup(*this, b, "空間断裂", kRow357);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   image[0] = CreateBlankImage(640, 480, 0);
   lastImage = 0;
   fx::AddImages(*this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell11_Graph5.png", "img/Spell_Spell25_Graph1.png"});
@@ -165,7 +165,7 @@ constexpr int kLast358 = 60;
 
 CSpell358::CSpell358(CBattle* b) {
   fx::Setup(*this, b, "風刃", kRow358);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell351_Graph0.png", "img/Spell_Spell351_Graph1.png", "img/Spell_Spell48_Graph0.png",
                          "img/Spell_Spell44_Graph1.png", "img/Spell_Spell56_Graph0.png"});
   fx::LoadSounds(*this, {"wav/mizu10_b.wav", "wav/hit_p09.wav", "wav/don06.wav", "wav/noise18.wav"});
@@ -201,7 +201,7 @@ constexpr int kBallBase359 = 100, kSparkBase359 = 200;
 
 CSpell359::CSpell359(CBattle* b) {
   fx::Setup(*this, b, "爆炎群", kRow359);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell48_Graph2.png", "img/Spell_Spell21_Graph0.png", "img/Spell_Spell0_Graph0.png",
                          "img/Spell_Spell144_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-闇01"), fx::SoundM("-属性-炎01"), fx::SoundM("-属性-炎08"), "wav/hit_p09.wav",
@@ -257,7 +257,7 @@ int CSpell359::Play(int f) {
 namespace {
 
 constexpr int kLast360 = 90;
-constexpr int kCounter360 = SpellWorkSize - 1;
+constexpr int kCounter360 = kSpellWorkSize - 1;
 
 // How one of the three plays draws and places its blades.
 struct Blades {
@@ -315,7 +315,7 @@ void DrawBlades(CSpell& s, int f, const Blades& k) {
 }
 
 void SetUpBlades(CSpell& s, std::initializer_list<const char*> pictures, int sounds) {
-  fx::ClearWork(s, SpellWorkSize);
+  fx::ClearWork(s, kSpellWorkSize);
   fx::LoadImages(s, pictures);
   if (sounds == 4) {
     fx::LoadSounds(s, {fx::SoundT("_sonic001"), fx::SoundT("_laser002"), fx::SoundT("_laser000"),
@@ -380,7 +380,7 @@ constexpr int kLast363 = 110;
 CSpell363::CSpell363(CBattle* b) {
   fx::Setup(*this, b, "毒霧陣", kRow363);
   poison = 120 * fx::CasterEnemyLevel(*this);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell49_Graph2.png", "img/Spell_Spell198_Graph2.png", "img/Spell_Spell11_Graph5.png",
                          "img/Spell_Spell25_Graph1.png"});
   fx::LoadSounds(*this, {"wav/noise15.wav", fx::SoundT("_death001")});
@@ -410,7 +410,7 @@ constexpr BurstSet kFourBursts = {32, 56, 8, 23, 120, 12, false, 3};
 
 CSpell364::CSpell364(CBattle* b) {
   fx::Setup(*this, b, "四連爆", kRow364);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell48_Graph2.png", "img/Spell_Spell0_Graph0.png", "img/Spell_Spell57_Graph2.png",
                          "img/Spell_Spell19_Graph0.png", "img/Spell_Spell44_Graph1.png"});
   fx::LoadSounds(*this, {"wav/warp01_a.wav", "wav/hit_p09.wav", fx::SoundT("_gun002")});
@@ -467,7 +467,7 @@ constexpr int kLast365 = 80;
 
 CSpell365::CSpell365(CBattle* b) {
   fx::Setup(*this, b, "炎華", kRow365);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell144_Graph1.png", "img/Spell_Spell130_Graph1.png", "img/Spell_Spell9_Graph5.png",
                          "img/Spell_Spell25_Graph1.png"});
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", "wav/cursor25.wav", "wav/eco00.wav"});

@@ -73,7 +73,7 @@ void SpawnMotes366(const fx::Pool& motes) {
 
 CSpell366::CSpell366(CBattle* b) {
   fx::Setup(*this, b, "疾風の光", kRow366);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell3_Graph4.png", "img/Spell_Spell133_Graph2.png"});
   lastImage = kSheet366 - 1;  // slots 2-8 stay empty
   fx::AddImages(*this, {"img/Spell_Spell49_Graph3.png"});
@@ -114,7 +114,7 @@ constexpr int kLast367 = 90;
 
 CSpell367::CSpell367(CBattle* b) {
   fx::Setup(*this, b, "千刃", kRow367);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell360_Graph0.png", "img/Spell_Spell18_Graph1.png", "img/Spell_Spell49_Graph2.png"});
   fx::LoadSounds(*this, {fx::SoundT("_metalhit001"), fx::SoundT("_slash003"), "wav/chari15_b.wav", "wav/warp02.wav"});
 }
@@ -148,7 +148,7 @@ int CSpell367::Play(int f) {
 
 CSpell368::CSpell368(CBattle* b) {
   fx::Setup(*this, b, "封声閃", kRow368);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph4.png", "img/Spell_Spell81_Graph3.png", "img/Spell_Spell49_Graph0.png",
                          "img/Spell_Spell330_Graph2.png", "img/Spell_Spell306_Graph3.png"});
   fx::LoadSounds(*this, {fx::SoundT("_mind000"), fx::SoundT("_power000"), fx::SoundT("_sonic005"),
@@ -166,7 +166,7 @@ constexpr int kUpper369 = 4, kStrip369 = 5;
 
 CSpell369::CSpell369(CBattle* b) {
   fx::Setup(*this, b, "断界", kRow369);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell21_Graph0.png", "img/Spell_Spell11_Graph5.png",
                          "img/Spell_Spell25_Graph1.png"});
   image[kUpper369] = CreateBlankImage(640, 406, 0);
@@ -201,7 +201,7 @@ int CSpell369::Play(int f) {
 
 CSpell370::CSpell370(CBattle* b) {
   fx::Setup(*this, b, "九閃", kRow370);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell81_Graph0.png", "img/Spell_Spell26_Graph0.png", "img/Spell_Spell48_Graph0.png",
                          "img/Spell_Spell44_Graph1.png", "img/Spell_Spell130_Graph1.png", "img/Spell_Spell9_Graph5.png"});
   fx::LoadSounds(*this, {"wav/freeze07.wav", fx::SoundT("_slash003"), fx::SoundT("_power001")});
@@ -217,7 +217,7 @@ constexpr BurstSet kTenBursts = {30, 89, 6, 29, 60, 6, true, 5};
 
 CSpell371::CSpell371(CBattle* b) {
   fx::Setup(*this, b, "十連爆", kRow371);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell48_Graph2.png", "img/Spell_Spell0_Graph0.png", "img/Spell_Spell57_Graph2.png",
                          "img/Spell_Spell19_Graph0.png", "img/Spell_Spell44_Graph1.png", "img/Spell_Spell9_Graph5.png"});
   fx::LoadSounds(*this, {"wav/warp01_a.wav", "wav/hit_p09.wav", fx::SoundT("_gun002"), "wav/バン.wav", "wav/warp02.wav"});
@@ -229,7 +229,7 @@ int CSpell371::Play(int f) { return PlayBursts(*this, f, kTenBursts); }
 
 CSpell372::CSpell372(CBattle* b) {
   fx::Setup(*this, b, "魔華", kRow372);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell372_Graph0.png", "img/Spell_Spell69_Graph3.png", "img/Spell_Spell9_Graph5.png",
                          "img/Spell_Spell25_Graph1.png"});
   fx::LoadSounds(*this, {"wav/noise15.wav", "wav/gun11_r.wav", fx::SoundM("-属性-闇02")});
@@ -252,7 +252,7 @@ constexpr Place373 kPlaces373[2] = {{1, {150, 200}}, {2, {490, 200}}};
 
 CSpell373::CSpell373(CBattle* b) {
   fx::Setup(*this, b, "召喚", kRow373);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell3_Graph13.png", "img/Spell_Spell21_Graph0.png", "img/Spell_Spell11_Graph5.png",
                          "img/Spell_Spell25_Graph1.png"});
   fx::LoadSounds(*this, {"wav/power03.wav", "wav/power09.wav"});
@@ -278,7 +278,7 @@ constexpr int kSparkBase374 = 100, kSparks374 = 300;
 
 CSpell374::CSpell374(CBattle* b) {
   fx::Setup(*this, b, "雷撃陣", kRow374);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell351_Graph0.png", "img/Spell_Spell351_Graph1.png", "img/Spell_Spell48_Graph0.png",
                          "img/Spell_Spell44_Graph1.png", "img/Spell_Spell56_Graph0.png", "img/Spell_Spell26_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundT("_lightning000"), "wav/don06.wav", "wav/noise19.wav", "wav/don14.wav"});
@@ -338,7 +338,7 @@ constexpr int kRings375 = 100, kSparkleBase375 = 600, kSparkles375 = 600;
 
 CSpell375::CSpell375(CBattle* b) {
   fx::Setup(*this, b, "雷嵐", kRow375);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell44_Graph1.png", "img/Spell_Spell351_Graph0.png", "img/Spell_Spell351_Graph1.png",
                          "img/Spell_Spell3_Graph13.png", "img/Spell_Spell31_Graph0.png"});
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", "wav/noise18.wav", "wav/hit_p09.wav", "wav/noise19.wav"});
@@ -359,7 +359,7 @@ int CSpell375::Play(int f) {
     Rot(400, 480, 1.0, Radians(-92), image[1]);
   }
   DrawInflow(*this, f, image[3]);
-  if (f == 70) fx::ClearWork(*this, SpellWorkSize);
+  if (f == 70) fx::ClearWork(*this, kSpellWorkSize);
   const fx::Pool rings = fx::MakePool(*this, 0, 6, kRings375);
   const fx::Pool sparkles = fx::MakePool(*this, kSparkleBase375, 4, kSparkles375);
   if (f >= 70 && f <= 119) {

@@ -125,7 +125,7 @@ constexpr int kMoteWords437 = 5, kMotes437 = 50, kMoteLife437 = 64;
 
 CSpell437::CSpell437(CBattle* b) {
   fx::Setup(*this, b, "光の刃", kRow437);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell382_Graph3.png", "img/Spell_Spell56_Graph0.png", "img/Spell_Spell44_Graph1.png",
                          "img/Spell_Spell26_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundT("_metalhit001"), fx::SoundT("_slash003"), fx::SoundT("_sonic005"),
@@ -187,7 +187,7 @@ constexpr int kTrailBase439 = 1000, kTrails439 = 2000;
 
 CSpell439::CSpell439(CBattle* b) {
   fx::Setup(*this, b, "破滅の呪い", kRow439);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell16_Graph0.png", "img/Spell_Spell198_Graph2.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-闇02"), fx::SoundT("_power001"), fx::SoundT("_sonic005"),
                          fx::SoundM("-マジカル27")});
@@ -207,7 +207,7 @@ int CSpell439::Play(int f) {
   }
   const fx::Pool hands = fx::MakePool(*this, 0, kHandWords439, kHands439);
   const fx::Pool trails = fx::MakePool(*this, kTrailBase439, fx::kTrailMoteWords, kTrails439);
-  for (int s = 0; s < FrontSlots; ++s) {
+  for (int s = 0; s < kFrontSlots; ++s) {
     const int step = f - 30 - 5 * s;
     if (!fx::FrontHolds(*this, s) || step < 0 || step >= kHandsPerSlot439) continue;
     int* r = hands[kHandsPerSlot439 * s + step];
@@ -223,7 +223,7 @@ int CSpell439::Play(int f) {
   fx::DrawFadingTrail(trails, image[0], 0.35);
   fx::Cue(*this, f, 30, {0, 1, 2, 3});
   if (f == kLast439) {
-    for (int s = 0; s < FrontSlots; ++s) {
+    for (int s = 0; s < kFrontSlots; ++s) {
       if (CChara* c = fx::FrontChara(*this, s)) c->hp /= 2;
     }
   }
@@ -281,7 +281,7 @@ constexpr int kLast445 = 150;
 
 CSpell445::CSpell445(CBattle* b) {
   fx::Setup(*this, b, "破壊の杖", kRow445);
-  fx::ClearWork(*this, SpellWorkSize);
+  fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell203_Graph3.png", "img/Spell_Spell16_Graph1.png", "img/Spell_Spell81_Graph3.png",
                          "img/Spell_Spell260_Graph0.png", "img/Spell_Spell346_Graph0.png", "img/Spell_Spell346_Graph1.png",
                          "img/Spell_Spell346_Graph2.png"});
@@ -307,7 +307,7 @@ constexpr int kLast453 = 110;
 // Twenty copies of the turning picture, copy i where the head was i frames
 // before: work[i] holds its angle in whole degrees.
 constexpr int kTrail453 = 20;
-constexpr int kHeldGauge453 = GaugeFull - 1;
+constexpr int kHeldGauge453 = kGaugeFull - 1;
 constexpr int kStopSteps453 = 25;
 
 }  // namespace
@@ -333,9 +333,9 @@ int CSpell453::Play(int f) {
   }
   if (f >= 90) fx::Flash(*this, 12 * (f - 90), 1);
   if (f == kLast453) {
-    for (int s = 0; s < FrontSlots; ++s) {
+    for (int s = 0; s < kFrontSlots; ++s) {
       if (!fx::FrontHolds(*this, s)) continue;
-      if (battle->partyGauge[s] >= GaugeFull) battle->partyGauge[s] = kHeldGauge453;
+      if (battle->partyGauge[s] >= kGaugeFull) battle->partyGauge[s] = kHeldGauge453;
       battle->partyAilment[s][AilmentParalysis] = kStopSteps453;
     }
   }
@@ -368,8 +368,8 @@ CSpell461::CSpell461(CBattle* b) : CSpell151(b) { fx::Setup(*this, b, "突撃命
 int CSpell461::Play(int f) {
   const int end = CSpell151::Play(f);
   if (f == fx::kBlessingLast) {
-    for (int k = 0; k < EnemySlots; ++k) {
-      if (k != battle->actorSlot && fx::EnemyPresent(*this, k)) battle->enemyGauge[k] = GaugeFull;
+    for (int k = 0; k < kEnemySlots; ++k) {
+      if (k != battle->actorSlot && fx::EnemyPresent(*this, k)) battle->enemyGauge[k] = kGaugeFull;
     }
   }
   return end;

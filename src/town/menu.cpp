@@ -29,7 +29,7 @@ constexpr int kMaxOwned = 255;
 
 void Play(int sound) { PlaySoundHandle(sound, kOnce, 1); }
 
-bool IsItem(int item) { return item >= 0 && item < ItemCount; }
+bool IsItem(int item) { return item >= 0 && item < kItemCount; }
 
 }  // namespace
 
@@ -42,16 +42,16 @@ int camp::Recovered(int max, int rate, int now) {
 CMenu::CMenu() { backGround = LoadImageFile("img/Menu_BackGround.png"); }
 
 int CMenu::MemberAt(int slot) const {
-  if (slot < 0 || slot >= PartySlots) return -1;
+  if (slot < 0 || slot >= kPartySlots) return -1;
   const int k = party->formation[slot];
-  return k >= 0 && k < CharaCount ? k : -1;
+  return k >= 0 && k < kCharaCount ? k : -1;
 }
 
 bool CMenu::Pressed(int button) const { return keyInput->IsTriggered(button) != 0; }
 
 bool CMenu::MoveOnGrid(int* cursor) {
   int& c = *cursor;
-  if (Pressed(ButtonUp) && c < PartySlots - kGridColumns) {
+  if (Pressed(ButtonUp) && c < kPartySlots - kGridColumns) {
     c += kGridColumns;
   } else if (Pressed(ButtonDown) && c >= kGridColumns) {
     c -= kGridColumns;
@@ -67,7 +67,7 @@ bool CMenu::MoveOnGrid(int* cursor) {
 }
 
 int CMenu::Neighbour(int from, int direction) const {
-  for (int slot = from + direction; slot >= 0 && slot < PartySlots; slot += direction) {
+  for (int slot = from + direction; slot >= 0 && slot < kPartySlots; slot += direction) {
     if (MemberAt(slot) >= 0) return slot;
   }
   return -1;
@@ -139,7 +139,7 @@ void CMenu::RunStatus() {
   if (Pressed(ButtonUp) && spellCursor > 0) {
     --spellCursor;
     Play(system->selectSound);
-  } else if (Pressed(ButtonDown) && spellCursor < SpellSlots - 1 && spells[spellCursor + 1] != -1) {
+  } else if (Pressed(ButtonDown) && spellCursor < kSpellSlots - 1 && spells[spellCursor + 1] != -1) {
     // The cursor only ever stands on a spell the character has.
     ++spellCursor;
     Play(system->selectSound);
@@ -162,7 +162,7 @@ void CMenu::RunFormation() {
       Play(system->decisionSound);
     } else if (Pressed(ButtonCancel)) {
       bool front = false;
-      for (int slot = 0; slot < FrontSlots; ++slot) front = front || MemberAt(slot) >= 0;
+      for (int slot = 0; slot < kFrontSlots; ++slot) front = front || MemberAt(slot) >= 0;
       // Nobody would fight: the screen is not left with an empty front row.
       if (front) {
         formationFirst = 0;
@@ -198,12 +198,12 @@ void CMenu::RunFormation() {
 // The scratch copy wears the item under the cursor in the chosen slot, so
 // the page can show what would change.
 void CMenu::PreviewItem() {
-  party->UnequipItem(ScratchChara, equipSlot);
+  party->UnequipItem(kScratchChara, equipSlot);
   const int item = itemPage * kItemRows + itemRow;
   if (itemRow < kTakeOffRow && party->itemSeen[item] == 1) {
-    party->EquipItem(ScratchChara, equipSlot, item);
+    party->EquipItem(kScratchChara, equipSlot, item);
   }
-  party->Chara(ScratchChara).Recalculate(fromDungeon);
+  party->Chara(kScratchChara).Recalculate(fromDungeon);
 }
 
 void CMenu::TakeOff(int k) {
@@ -266,7 +266,7 @@ void CMenu::RunEquip() {
     if (Pressed(ButtonUp) && equipSlot > 0) {
       --equipSlot;
       Play(system->selectSound);
-    } else if (Pressed(ButtonDown) && equipSlot < EquipSlots - 1) {
+    } else if (Pressed(ButtonDown) && equipSlot < kEquipSlots - 1) {
       ++equipSlot;
       Play(system->selectSound);
     } else if ((to = SideStep(equipMember)) >= 0) {
@@ -313,7 +313,7 @@ void CMenu::RunEquip() {
 }
 
 void CMenu::RestParty() {
-  for (int slot = 0; slot < PartySlots; ++slot) {
+  for (int slot = 0; slot < kPartySlots; ++slot) {
     const int k = MemberAt(slot);
     if (k < 0) continue;
     CChara& c = party->Chara(k);

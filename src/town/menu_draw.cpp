@@ -31,14 +31,14 @@ constexpr int kTakeOffRow = 10;
 
 constexpr const char* kEntries[5] = {"ステータス確認", "隊列変更", "装備変更", "休憩",
                                      "Oboroyaに戻る"};
-constexpr const char* kSkillLabels[SkillCount] = {
+constexpr const char* kSkillLabels[kSkillCount] = {
     "ＨＰ　　Lv%d",   "ＳＰ　　Lv%d",   "ＴＰ　　Lv%d",   "攻撃　　Lv%d",   "防御　　Lv%d",
     "魔力　　Lv%d",   "精神　　Lv%d",   "敏捷　　Lv%d",   "回避　　Lv%d",   "熱属性　Lv%d",
     "冷属性　Lv%d",   "風属性　Lv%d",   "然属性　Lv%d",   "魔属性　Lv%d",   "霊属性　Lv%d",
 };
 
 // The y of a formation slot's box: the front row at the bottom.
-int SlotY(int slot) { return slot < FrontSlots ? 356 : 344 - 118 * (slot / 4); }
+int SlotY(int slot) { return slot < kFrontSlots ? 356 : 344 - 118 * (slot / 4); }
 int SlotX(int slot) { return 184 + 114 * (slot % 4); }
 
 }  // namespace
@@ -79,12 +79,12 @@ void CMenu::DrawEntryList() {
 
 void CMenu::DrawPanel(bool reserve) {
   party->DrawPanelBase(0, 350);
-  const int slots = reserve ? PartySlots : FrontSlots;
+  const int slots = reserve ? kPartySlots : kFrontSlots;
   for (int slot = 0; slot < slots; ++slot) party->DrawPanelSlot(slot, SlotX(slot), SlotY(slot));
 }
 
 void CMenu::DrawSlotFrame(int slot) {
-  if (slot < 0 || slot >= PartySlots) return;
+  if (slot < 0 || slot >= kPartySlots) return;
   DrawBlended(kAdd, 255, SlotX(slot) - 2, SlotY(slot), system->charaInfoFrameSelect);
 }
 
@@ -99,7 +99,7 @@ void CMenu::DrawYesNo(const char* question, const char* no, const char* yes, int
 }
 
 void CMenu::DrawItemText(int item, int x) {
-  if (item < 0 || item >= ItemCount) return;
+  if (item < 0 || item >= kItemCount) return;
   const CEquip& equip = *party->equip;
   DrawTextFormat(x, 364, kWhite, "%s", equip.name[item]);
   for (int k = 0; k < 4; ++k) DrawTextFormat(164, 392 + 17 * k, kWhite, "%s", equip.text[k][item]);
@@ -121,24 +121,24 @@ void CMenu::DrawStatusPage() {
   CChara& c = party->Chara(m);
   DrawImage(270, 30, c.stand, kTransparent);
   DrawPanel(false);
-  if (statusCursor < FrontSlots) DrawSlotFrame(statusCursor);
+  if (statusCursor < kFrontSlots) DrawSlotFrame(statusCursor);
   party->DrawStatus(m, 40, 84);
   DrawTextFormat(30, 68, kWhite, "Lv%d", c.level);
   DrawTextFormat(98, 68, kWhite, "EXP  %d", c.exp);
   DrawTextFormat(90, 53, kWhite, "NEXT %d", party->NextLevelExp(m));
   DrawImage(160, 352, system->messageBox, kTransparent);
   const int s = spellCursor;
-  if (s >= 0 && s < SpellSlots && c.spellNo[s] != -1) {
+  if (s >= 0 && s < kSpellSlots && c.spellNo[s] != -1) {
     DrawTextFormat(200, 364, kWhite, "%s", c.spellName[s]);
     DrawTextFormat(508, 364, kWhite, "消費SP %d", c.spellSp[s]);
     for (int k = 0; k < 4; ++k) DrawTextFormat(164, 392 + 17 * k, kWhite, "%s", c.spellText[s][k]);
   }
-  for (int i = 0; i < SpellSlots; ++i) {
+  for (int i = 0; i < kSpellSlots; ++i) {
     if (c.spellNo[i] == -1) continue;
     DrawFrame(4, 234 + 22 * i, system->lllChoices, i == spellCursor, 255);
     DrawTextFormat(40, 236 + 22 * i, kWhite, "%s", c.spellName[i]);
   }
-  for (int i = 0; i < SkillCount; ++i) {
+  for (int i = 0; i < kSkillCount; ++i) {
     DrawBlended(kAlpha, 200, 512, 18 + 22 * i, system->lChoices);
     DrawTextFormat(520, 20 + 22 * i, kWhite, kSkillLabels[i], c.skillLevel[i]);
   }
@@ -168,19 +168,19 @@ void CMenu::DrawEquip() {
   if (choosingItem) {
     party->DrawStatusPreview(m, 4, 224);
   } else {
-    party->DrawStatus(ScratchChara, 4, 224);
+    party->DrawStatus(kScratchChara, 4, 224);
   }
   DrawTextFormat(14, 208, kWhite, "Lv%d", c.level);
   const int cursorItem = itemPage * 10 + itemRow;
-  if (!choosingItem && equipSlot >= 0 && equipSlot < EquipSlots) {
+  if (!choosingItem && equipSlot >= 0 && equipSlot < kEquipSlots) {
     DrawItemText(c.equipment[equipSlot], 340);
   } else if (choosingItem && itemRow < kTakeOffRow && party->itemSeen[cursorItem] == 1) {
     DrawItemText(cursorItem, 340);
   }
-  for (int i = 0; i < EquipSlots; ++i) {
+  for (int i = 0; i < kEquipSlots; ++i) {
     DrawFrame(240, 14 + 23 * i, system->lllChoices, i == equipSlot, choosingItem ? 120 : 255);
     const int worn = c.equipment[i];
-    DrawTextFormat(260, 16 + 23 * i, kWhite, "%s", worn >= 0 && worn < ItemCount ? equip.name[worn] : "--");
+    DrawTextFormat(260, 16 + 23 * i, kWhite, "%s", worn >= 0 && worn < kItemCount ? equip.name[worn] : "--");
   }
   DrawTextFormat(180, 1, kCyan, "装備中アイテム");
   for (int i = 0; i <= kTakeOffRow; ++i) {
@@ -224,7 +224,7 @@ void CMenu::DrawTpCheckStand() { ::DrawTpCheckStand(*party, tpCheckSlot, tpCheck
 
 void CMenu::DrawTpCheckNotice() {
   ::DrawTpCheckNotice(*party, *system, tpCheckSlot, tpCheckStage, tpCheckFrame, kSlideFrames, system->llChoices,
-                      RestFarewells, static_cast<int>(std::size(RestFarewells)));
+                      kRestFarewells, static_cast<int>(std::size(kRestFarewells)));
 }
 
 void CMenu::DrawReturn() {

@@ -37,12 +37,12 @@ int SellItems(CParty& party, const CEquip& equip, int item, int count) {
     // Figured in 64 bits: a sum past the int range is caught, not wrapped.
     std::int64_t pts = static_cast<std::int64_t>(party.skillPts) +
                        UnitPrice(equip.price[item], party.itemSold[item]);
-    if (++party.itemSold[item] > MaxSold) party.itemSold[item] = MaxSold;
+    if (++party.itemSold[item] > kMaxSold) party.itemSold[item] = kMaxSold;
     --party.itemOwned[item];
     ++sold;
-    if (pts > SkillPtsCap - 1) pts = SkillPtsCap;
+    if (pts > kSkillPtsCap - 1) pts = kSkillPtsCap;
     party.skillPts = static_cast<int>(pts);
-    if (pts >= SkillPtsCap) break;  // what is left stays owned
+    if (pts >= kSkillPtsCap) break;  // what is left stays owned
   }
   return sold;
 }
@@ -70,7 +70,7 @@ int Wrapped(int value, int n) { return (value % n + n) % n; }
 // The unit price of the k-th unit of a sale (k from 1).
 int SaleUnitPrice(const CParty& party, const CEquip& equip, int item, int k) {
   int n = party.itemSold[item] + k - 1;
-  if (n > record::MaxSold) n = record::MaxSold;
+  if (n > record::kMaxSold) n = record::kMaxSold;
   return record::UnitPrice(equip.price[item], n);
 }
 
@@ -84,7 +84,7 @@ void CTown::ArmRematches() {
 }
 
 void CTown::RunRecordHouse() {
-  switch (menuState[RecordState]) {
+  switch (menuState[kRecordState]) {
     case RecordMain: RunRecordMain(); break;
     case RecordSaveList:
     case RecordSaveConfirm:
@@ -101,8 +101,8 @@ void CTown::RunRecordHouse() {
 }
 
 void CTown::RunRecordMain() {
-  int& cursor = menuState[RecordCursor];
-  int& state = menuState[RecordState];
+  int& cursor = menuState[kRecordCursor];
+  int& state = menuState[kRecordState];
   if (keyInput->IsTriggered(ButtonUp)) {
     cursor = Wrapped(cursor - 1, kMainEntries);
     Play(system->selectSound);
@@ -117,7 +117,7 @@ void CTown::RunRecordMain() {
       system->transitionMode = TransitionCover;  // the town leaves the house at full cover
     } else {
       state = kOpens[Wrapped(cursor, kMainEntries)];
-      if (state == RecordMusic) menuState[MusicCursor] = party->musicSet;
+      if (state == RecordMusic) menuState[kMusicCursor] = party->musicSet;
     }
   } else if (keyInput->IsTriggered(ButtonCancel)) {
     system->transitionMode = TransitionCover;
@@ -126,49 +126,49 @@ void CTown::RunRecordMain() {
 }
 
 void CTown::RunMusicOption() {
-  int& cursor = menuState[MusicCursor];
+  int& cursor = menuState[kMusicCursor];
   if (keyInput->IsTriggered(ButtonUp) || keyInput->IsTriggered(ButtonDown)) {
     cursor = cursor == 0 ? 1 : 0;
     Play(system->selectSound);
   } else if (keyInput->IsTriggered(ButtonDecide)) {
-    menuState[RecordState] = RecordMain;
+    menuState[kRecordState] = RecordMain;
     party->musicSet = cursor;
     Play(system->decisionSound);
     // The house's own piece changes at once; the others follow on their next load.
     ChangeMusic(FacilityRecord);
     PlaySoundHandle(menuState[TownMusic], kLooped, 1);
   } else if (keyInput->IsTriggered(ButtonCancel)) {
-    menuState[RecordState] = RecordMain;
+    menuState[kRecordState] = RecordMain;
     cursor = party->musicSet;
     Play(system->cancelSound);
   }
 }
 
 void CTown::RunSaleList() {
-  int& row = menuState[SaleRow];
-  int& page = menuState[SalePage];
+  int& row = menuState[kSaleRow];
+  int& page = menuState[kSalePage];
   const int item = record::SaleItem(page, row);
   if (keyInput->IsTriggered(ButtonUp)) {
-    row = Wrapped(row - 1, record::SaleRows);
+    row = Wrapped(row - 1, record::kSaleRows);
     Play(system->selectSound);
   } else if (keyInput->IsTriggered(ButtonDown)) {
-    row = Wrapped(row + 1, record::SaleRows);
+    row = Wrapped(row + 1, record::kSaleRows);
     Play(system->selectSound);
   } else if (keyInput->IsTriggered(ButtonRight)) {
-    page = Wrapped(page + 1, record::SalePages);
+    page = Wrapped(page + 1, record::kSalePages);
     Play(system->selectSound);
   } else if (keyInput->IsTriggered(ButtonLeft)) {
-    page = Wrapped(page - 1, record::SalePages);
+    page = Wrapped(page - 1, record::kSalePages);
     Play(system->selectSound);
   } else if (keyInput->IsTriggered(ButtonDecide)) {
     // The last unit of an item is never for sale.
     if (party->itemOwned[item] < 2) return;
-    menuState[RecordState] = RecordSaleCount;
+    menuState[kRecordState] = RecordSaleCount;
     Play(system->decisionSound);
-    menuState[SaleCount] = 1;
-    menuState[SalePrice] = SaleUnitPrice(*party, *party->equip, item, 1);
+    menuState[kSaleCount] = 1;
+    menuState[kSalePrice] = SaleUnitPrice(*party, *party->equip, item, 1);
   } else if (keyInput->IsTriggered(ButtonCancel)) {
-    menuState[RecordState] = RecordMain;
+    menuState[kRecordState] = RecordMain;
     page = 0;
     row = 0;
     Play(system->cancelSound);
@@ -176,9 +176,9 @@ void CTown::RunSaleList() {
 }
 
 void CTown::RunSaleCount() {
-  int& count = menuState[SaleCount];
-  int& price = menuState[SalePrice];
-  const int item = record::SaleItem(menuState[SalePage], menuState[SaleRow]);
+  int& count = menuState[kSaleCount];
+  int& price = menuState[kSalePrice];
+  const int item = record::SaleItem(menuState[kSalePage], menuState[kSaleRow]);
   if (keyInput->IsTriggered(ButtonUp)) {
     if (count + 1 >= party->itemOwned[item] || price >= kShownPriceLimit) return;
     ++count;
@@ -190,10 +190,10 @@ void CTown::RunSaleCount() {
     Play(system->selectSound);
     price -= SaleUnitPrice(*party, *party->equip, item, count + 1);
   } else if (keyInput->IsTriggered(ButtonDecide)) {
-    menuState[RecordState] = RecordSaleConfirm;
+    menuState[kRecordState] = RecordSaleConfirm;
     Play(system->decisionSound);
   } else if (keyInput->IsTriggered(ButtonCancel)) {
-    menuState[RecordState] = RecordSaleList;
+    menuState[kRecordState] = RecordSaleList;
     count = 1;
     price = 0;
     Play(system->cancelSound);
@@ -201,19 +201,19 @@ void CTown::RunSaleCount() {
 }
 
 void CTown::RunSaleConfirm() {
-  int& confirm = menuState[SaleConfirm];
+  int& confirm = menuState[kSaleConfirm];
   const bool decide = keyInput->IsTriggered(ButtonDecide);
   if (keyInput->IsTriggered(ButtonUp) || keyInput->IsTriggered(ButtonDown)) {
     confirm = confirm == 0 ? 1 : 0;
     Play(system->selectSound);
   } else if (decide && confirm == 0) {
-    const int item = record::SaleItem(menuState[SalePage], menuState[SaleRow]);
-    record::SellItems(*party, *party->equip, item, menuState[SaleCount]);
-    menuState[RecordState] = RecordSaleList;
-    menuState[SaleCount] = 1;
-    Play(menuState[SkillUpSound]);
+    const int item = record::SaleItem(menuState[kSalePage], menuState[kSaleRow]);
+    record::SellItems(*party, *party->equip, item, menuState[kSaleCount]);
+    menuState[kRecordState] = RecordSaleList;
+    menuState[kSaleCount] = 1;
+    Play(menuState[kSkillUpSound]);
   } else if (decide || keyInput->IsTriggered(ButtonCancel)) {
-    menuState[RecordState] = RecordSaleCount;
+    menuState[kRecordState] = RecordSaleCount;
     confirm = 0;
     Play(system->cancelSound);
   }
@@ -222,23 +222,23 @@ void CTown::RunSaleConfirm() {
 // Bytes 66-79 of each slot's A00; a missing or short file, or a face that no
 // character has, counts as a slot with no game, which cannot be loaded.
 void CTown::ReadSlotSummaries() {
-  if (menuState[SummariesRead] != 0) return;
-  menuState[SummariesRead] = 1;
+  if (menuState[kSummariesRead] != 0) return;
+  menuState[kSummariesRead] = 1;
   savedata::RecoverSlots();
-  for (int k = 0; k < savedata::SlotCount; ++k) {
+  for (int k = 0; k < savedata::kSlotCount; ++k) {
     std::vector<std::uint8_t> b;
     const bool whole = savedata::ReadFile(savedata::SlotPath(k + 1, "A00.kzd"), &b,
-                                          savedata::HeaderBytes) &&
-                       b.size() >= savedata::HeaderBytes;
+                                          savedata::kHeaderBytes) &&
+                       b.size() >= savedata::kHeaderBytes;
     const std::uint8_t* p = whole ? &b[savedata::SummaryOffset] : nullptr;
-    int face = p ? savedata::Get2(p + 2) : EmptySlotFace;
-    if (face < 0 || face >= CharaCount) face = EmptySlotFace;
-    if (face != EmptySlotFace && !savedata::SlotLoads(k + 1)) face = DamagedSlotFace;
-    menuState[SlotFloor + k] = p ? savedata::Get2(p) : 0;
-    menuState[SlotFace + k] = face;
-    menuState[SlotLevel + k] = p ? savedata::Get2(p + 4) : 0;
-    menuState[SlotBattles + k] = p ? savedata::Get4(p + 6) : 0;
-    menuState[SlotSeconds + k] = p ? savedata::Get4(p + 10) : 0;
+    int face = p ? savedata::Get2(p + 2) : kEmptySlotFace;
+    if (face < 0 || face >= kCharaCount) face = kEmptySlotFace;
+    if (face != kEmptySlotFace && !savedata::SlotLoads(k + 1)) face = kDamagedSlotFace;
+    menuState[kSlotFloor + k] = p ? savedata::Get2(p) : 0;
+    menuState[kSlotFace + k] = face;
+    menuState[kSlotLevel + k] = p ? savedata::Get2(p + 4) : 0;
+    menuState[kSlotBattles + k] = p ? savedata::Get4(p + 6) : 0;
+    menuState[kSlotSeconds + k] = p ? savedata::Get4(p + 10) : 0;
   }
 }
 
@@ -250,9 +250,9 @@ int RunSlotChoice(const CKeyInput& keys, int state, int listState, int* cursor, 
                   bool slotTakesDecide, int* summariesRead) {
   if (state == listState) {
     if (keys.IsTriggered(ButtonUp)) {
-      *cursor = Wrapped(*cursor - 1, savedata::SlotCount);
+      *cursor = Wrapped(*cursor - 1, savedata::kSlotCount);
     } else if (keys.IsTriggered(ButtonDown)) {
-      *cursor = Wrapped(*cursor + 1, savedata::SlotCount);
+      *cursor = Wrapped(*cursor + 1, savedata::kSlotCount);
     } else if (keys.IsTriggered(ButtonDecide)) {
       if (slotTakesDecide) return listState + 1;
     } else if (keys.IsTriggered(ButtonCancel)) {
@@ -277,19 +277,19 @@ int RunSlotChoice(const CKeyInput& keys, int state, int listState, int* cursor, 
 
 void CTown::RunSaveMenu() {
   ReadSlotSummaries();
-  int& state = menuState[RecordState];
-  state = RunSlotChoice(*keyInput, state, RecordSaveList, &menuState[SlotCursor],
-                        &menuState[ConfirmCursor], true, &menuState[SummariesRead]);
+  int& state = menuState[kRecordState];
+  state = RunSlotChoice(*keyInput, state, RecordSaveList, &menuState[kSlotCursor],
+                        &menuState[kConfirmCursor], true, &menuState[kSummariesRead]);
   if (state != RecordSaved) return;
-  int& done = menuState[SaveDone];
+  int& done = menuState[kSaveDone];
   if (done == SavePending) {
     // One save: the slot takes every file of it or keeps the old ones.
-    const int slot = menuState[SlotCursor] + 1;
+    const int slot = menuState[kSlotCursor] + 1;
     bool ok = savedata::BeginSlotSave(slot);
     if (ok) {
       party->Save(slot);
       eventList->SaveStates(slot);
-      for (int floor = 1; floor <= savedata::FloorCount; ++floor) {
+      for (int floor = 1; floor <= savedata::kFloorCount; ++floor) {
         if (dungeon->SaveObservMap(floor, slot) != 1) savedata::FailSlotSave(slot);
       }
       ok = savedata::CommitSlotSave(slot);
@@ -298,43 +298,43 @@ void CTown::RunSaveMenu() {
     if (!ok) Play(system->errorSound);
   } else if (keyInput->IsTriggered(ButtonDecide) || keyInput->IsTriggered(ButtonCancel)) {
     done = SavePending;
-    menuState[SummariesRead] = 0;
+    menuState[kSummariesRead] = 0;
     state = RecordSaveList;
-    menuState[ConfirmCursor] = 0;
+    menuState[kConfirmCursor] = 0;
   }
 }
 
 void CTown::OpenLoadMenuAfterDefeat() {
-  menuState[RecordState] = RecordLoadList;
-  menuState[LoadWait] = 0;
+  menuState[kRecordState] = RecordLoadList;
+  menuState[kLoadWait] = 0;
 }
 
 bool CTown::RunLoadMenuAfterDefeat() {
   RunLoadMenu();
-  if (menuState[RecordState] != RecordMain) return false;
+  if (menuState[kRecordState] != RecordMain) return false;
   // A slot must be loaded: backing out of the list only returns to it.
-  for (int k = 0; k < savedata::SlotCount; ++k) {
-    const int face = menuState[SlotFace + k];
-    if (face != EmptySlotFace && face != DamagedSlotFace) {
-      menuState[RecordState] = RecordLoadList;
+  for (int k = 0; k < savedata::kSlotCount; ++k) {
+    const int face = menuState[kSlotFace + k];
+    if (face != kEmptySlotFace && face != kDamagedSlotFace) {
+      menuState[kRecordState] = RecordLoadList;
       return false;
     }
   }
   return true;
 }
 
-bool CTown::LeftLoadMenuAfterDefeat() const { return menuState[RecordState] == RecordMain; }
+bool CTown::LeftLoadMenuAfterDefeat() const { return menuState[kRecordState] == RecordMain; }
 
 void CTown::RunLoadMenu() {
   ReadSlotSummaries();
-  int& state = menuState[RecordState];
-  int& cursor = menuState[SlotCursor];
-  const int face = menuState[SlotFace + Wrapped(cursor, savedata::SlotCount)];
-  const bool hasGame = face != EmptySlotFace && face != DamagedSlotFace;
-  state = RunSlotChoice(*keyInput, state, RecordLoadList, &cursor, &menuState[ConfirmCursor],
-                        hasGame, &menuState[SummariesRead]);
+  int& state = menuState[kRecordState];
+  int& cursor = menuState[kSlotCursor];
+  const int face = menuState[kSlotFace + Wrapped(cursor, savedata::kSlotCount)];
+  const bool hasGame = face != kEmptySlotFace && face != kDamagedSlotFace;
+  state = RunSlotChoice(*keyInput, state, RecordLoadList, &cursor, &menuState[kConfirmCursor],
+                        hasGame, &menuState[kSummariesRead]);
   if (state != RecordLoading) return;
-  int& wait = menuState[LoadWait];
+  int& wait = menuState[kLoadWait];
   if (wait < kLoadFrames) {
     ++wait;
     return;
@@ -343,17 +343,17 @@ void CTown::RunLoadMenu() {
   const int slot = cursor + 1;
   if (party->Load(slot) == 0) {
     // Damaged since its summary was read: the list stays and says so.
-    menuState[SlotFace + cursor] = DamagedSlotFace;
+    menuState[kSlotFace + cursor] = kDamagedSlotFace;
     state = RecordLoadList;
     wait = 0;
-    menuState[ConfirmCursor] = 0;
+    menuState[kConfirmCursor] = 0;
     Play(system->errorSound);
     return;
   }
   eventList->LoadStates(slot);
-  menuState[RecordCursor] = 0;
-  menuState[SummariesRead] = 0;
+  menuState[kRecordCursor] = 0;
+  menuState[kSummariesRead] = 0;
   cursor = 0;
-  menuState[ConfirmCursor] = 0;
+  menuState[kConfirmCursor] = 0;
   system->transitionMode = TransitionCover;
 }

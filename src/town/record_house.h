@@ -7,18 +7,18 @@ class CEquip;
 namespace record {
 
 // The sale never lifts the skill points past this.
-inline constexpr int SkillPtsCap = 2000000000;
+inline constexpr int kSkillPtsCap = 2000000000;
 // Units sold of an item raise its price by a tenth each, up to this many.
-inline constexpr int MaxSold = 200;
+inline constexpr int kMaxSold = 200;
 
-inline constexpr int SaleRows = 10;   // a page of the sale list
-inline constexpr int SalePages = 15;  // all 150 items
+inline constexpr int kSaleRows = 10;   // a page of the sale list
+inline constexpr int kSalePages = 15;  // all 150 items
 
 // The item at a row of a page of the sale list, whatever the two hold.
 inline int SaleItem(int page, int row) {
-  const int p = (page % SalePages + SalePages) % SalePages;
-  const int r = (row % SaleRows + SaleRows) % SaleRows;
-  return p * SaleRows + r;
+  const int p = (page % kSalePages + kSalePages) % kSalePages;
+  const int r = (row % kSaleRows + kSaleRows) % kSaleRows;
+  return p * kSaleRows + r;
 }
 
 // What one unit of an item of base price `price` pays after `sold` units,

@@ -48,12 +48,12 @@ void PlaySound(int sound) { PlaySoundHandle(sound, kPlayOnce, 1); }
 
 }  // namespace town
 
-CTown::CTown() { menuState[SaleCount] = 1; }
+CTown::CTown() { menuState[kSaleCount] = 1; }
 
 void CTown::LoadResources() {
   // A second call (after a defeat) replaces the first call's pictures.
   ReleaseImages();
-  ReleaseSound(menuState[SkillUpSound]);
+  ReleaseSound(menuState[kSkillUpSound]);
   StopSound(menuState[TownMusic]);
   ReleaseSound(menuState[TownMusic]);
 
@@ -79,7 +79,7 @@ void CTown::LoadResources() {
   dataLoad1 = LoadImageFile("img/System_DataLoad1.png");
   dataLoad2 = LoadImageFile("img/System_DataLoad2.png");
   triangleCursor = LoadImageFile("img/Town_TriangleCursor.png");
-  menuState[SkillUpSound] = LoadSoundFile("wav/Town_HastruneLibrary_SkillUp.wav", 3);
+  menuState[kSkillUpSound] = LoadSoundFile("wav/Town_HastruneLibrary_SkillUp.wav", 3);
   menuState[TownMusic] = LoadTownMusic(FacilityMain);
 }
 
@@ -116,7 +116,7 @@ int CTown::Run() {
   if (IsSoundPlaying(menuState[TownMusic]) == 0) {
     PlaySoundHandle(menuState[TownMusic], town::kLooped, 1);
   }
-  eventList->StartTownEvent(TownFrameLocation);
+  eventList->StartTownEvent(kTownFrameLocation);
   if (system->transitionMode == TransitionNone) {
     switch (facility) {
       case FacilityMain:
@@ -200,9 +200,9 @@ void CTown::ChangeScene() {
       LeaveGate();
       break;
     case FacilityRecord:
-      menuState[RecordCursor] = 0;
-      menuState[RecordState] = 0;
-      menuState[LoadWait] = 0;
+      menuState[kRecordCursor] = 0;
+      menuState[kRecordState] = 0;
+      menuState[kLoadWait] = 0;
       BackToMainMenu();
       break;
     default:
@@ -216,10 +216,10 @@ void CTown::BackToMainMenu() {
 }
 
 void CTown::RestoreFormation() {
-  for (int slot = 0; slot < PartySlots; ++slot) {
-    const int k = menuState[SavedFormation + slot];
+  for (int slot = 0; slot < kPartySlots; ++slot) {
+    const int k = menuState[kSavedFormation + slot];
     party->formation[slot] = k;
-    if (k < 0 || k >= CharaCount) continue;  // only 0-39 name a character
+    if (k < 0 || k >= kCharaCount) continue;  // only 0-39 name a character
     CChara& c = party->Chara(k);
     c.hp = c.maxHp;
     c.sp = c.maxSp;
@@ -240,9 +240,9 @@ void CTown::EnterFromDungeon() {
 
 void CTown::EnterAfterDefeat() {
   facility = FacilityMain;
-  menuState[RecordCursor] = 0;
-  menuState[RecordState] = RecordMain;
-  menuState[LoadWait] = 0;
+  menuState[kRecordCursor] = 0;
+  menuState[kRecordState] = RecordMain;
+  menuState[kLoadWait] = 0;
   LoadResources();
   SetActive(1);
 }

@@ -27,8 +27,8 @@ enum Facility : int {
 
 // The character grid shared by the level-up, training and party-change
 // facilities: five pages of eight boxes.
-inline constexpr int GridBoxes = 8;
-inline constexpr int GridPages = 5;
+inline constexpr int kGridBoxes = 8;
+inline constexpr int kGridPages = 5;
 
 // The places where a run can begin besides floor 1's entrance; each opens
 // once its relay event is done.
@@ -38,8 +38,8 @@ struct RestartPoint {
   int floor, x, y;
   int relayEvent;
 };
-inline constexpr int RestartPointCount = 24;
-extern const RestartPoint kRestartPoints[RestartPointCount];
+inline constexpr int kRestartPointCount = 24;
+extern const RestartPoint kRestartPoints[kRestartPointCount];
 // The row of a restart id, or null.
 const RestartPoint* FindRestartPoint(int id);
 
@@ -94,8 +94,8 @@ class CTown final : public BattleTown, public DungeonTown {
   int mansionBalloon = -1;
 
   // Indices of menuState.
-  static constexpr int GateList = 0;         // 0-31: restart id of gate entry 2 on
-  static constexpr int SavedFormation = 32;  // 32-43: the formation at the dungeon entry
+  static constexpr int kGateList = 0;         // 0-31: restart id of gate entry 2 on
+  static constexpr int kSavedFormation = 32;  // 32-43: the formation at the dungeon entry
   // 44-71 and 73: the record house's words (below).
   static constexpr int TownMusic = 72;  // whatever plays in the town
 
@@ -156,27 +156,27 @@ class CTown final : public BattleTown, public DungeonTown {
 
   // Record house
   // Its words in menuState, which the battle's game-over load menu shares.
-  static constexpr int RecordState = 44;    // a RecordScreen
-  static constexpr int RecordCursor = 45;   // main list 0-4
-  static constexpr int SummariesRead = 46;  // 1 once the slot summaries are read
-  static constexpr int SlotCursor = 47;     // slot number - 1
-  static constexpr int ConfirmCursor = 48;  // 0 no, 1 yes
-  static constexpr int SaveDone = 49;       // a SaveOutcome
-  static constexpr int LoadWait = 50;       // 0-60 frames before the load
-  static constexpr int MusicCursor = 51;    // the musicSet offered
-  static constexpr int SaleRow = 52;        // 0-9
-  static constexpr int SalePage = 53;       // 0-14
-  static constexpr int SaleCount = 54;      // units to sell, 1 while not chosen
-  static constexpr int SalePrice = 55;      // what saleCount units are shown to pay
-  static constexpr int SaleConfirm = 56;    // 0 yes, 1 no
-  static constexpr int SlotFloor = 57;      // three words each, slots 1-3
-  static constexpr int SlotFace = 60;       // EmptySlotFace for a slot with no game
-  static constexpr int SlotLevel = 63;
-  static constexpr int SlotBattles = 66;
-  static constexpr int SlotSeconds = 69;
-  static constexpr int SkillUpSound = 73;
-  static constexpr int EmptySlotFace = 0xFFFF;
-  static constexpr int DamagedSlotFace = 0xFFFE;  // a save that does not load
+  static constexpr int kRecordState = 44;    // a RecordScreen
+  static constexpr int kRecordCursor = 45;   // main list 0-4
+  static constexpr int kSummariesRead = 46;  // 1 once the slot summaries are read
+  static constexpr int kSlotCursor = 47;     // slot number - 1
+  static constexpr int kConfirmCursor = 48;  // 0 no, 1 yes
+  static constexpr int kSaveDone = 49;       // a SaveOutcome
+  static constexpr int kLoadWait = 50;       // 0-60 frames before the load
+  static constexpr int kMusicCursor = 51;    // the musicSet offered
+  static constexpr int kSaleRow = 52;        // 0-9
+  static constexpr int kSalePage = 53;       // 0-14
+  static constexpr int kSaleCount = 54;      // units to sell, 1 while not chosen
+  static constexpr int kSalePrice = 55;      // what saleCount units are shown to pay
+  static constexpr int kSaleConfirm = 56;    // 0 yes, 1 no
+  static constexpr int kSlotFloor = 57;      // three words each, slots 1-3
+  static constexpr int kSlotFace = 60;       // kEmptySlotFace for a slot with no game
+  static constexpr int kSlotLevel = 63;
+  static constexpr int kSlotBattles = 66;
+  static constexpr int kSlotSeconds = 69;
+  static constexpr int kSkillUpSound = 73;
+  static constexpr int kEmptySlotFace = 0xFFFF;
+  static constexpr int kDamagedSlotFace = 0xFFFE;  // a save that does not load
   enum RecordScreen : int {
     RecordMain = 0,
     RecordSaveList = 1,

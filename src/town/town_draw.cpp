@@ -38,7 +38,7 @@ void CTown::Draw() {
 
 void CTown::DrawPartyStrip() {
   party->DrawPanelBase(0, 350);
-  for (int i = 0; i < FrontSlots; ++i) party->DrawPanelSlot(i, 184 + 114 * i, 356);
+  for (int i = 0; i < kFrontSlots; ++i) party->DrawPanelSlot(i, 184 + 114 * i, 356);
 }
 
 void CTown::DrawBalloon(int image, int x, int y) {
@@ -59,8 +59,8 @@ int CTown::RunNotice(int* frame) {
 }
 
 int CTown::JoinedAt(int cursor, int page) const {
-  const int c = GridBoxes * page + cursor;
-  if (c < 0 || c >= CharaCount || party->joined[c] != 1) return -1;
+  const int c = kGridBoxes * page + cursor;
+  if (c < 0 || c >= kCharaCount || party->joined[c] != 1) return -1;
   return c;
 }
 
@@ -74,7 +74,7 @@ int CTown::RunCharaGrid(int* cursor, int* page) {
   } else if (keyInput->IsTriggered(ButtonRight)) {
     if (c % 2 == 0) {
       c += 1;
-    } else if (p < GridPages - 1) {
+    } else if (p < kGridPages - 1) {
       p += 1;
       c -= 1;
     }
@@ -94,8 +94,8 @@ int CTown::RunCharaGrid(int* cursor, int* page) {
 }
 
 void CTown::DrawCharaGrid(int cursor, int page, int showPage) {
-  for (int i = 0; i < GridBoxes; ++i) {
-    const int k = GridBoxes * page + i;
+  for (int i = 0; i < kGridBoxes; ++i) {
+    const int k = kGridBoxes * page + i;
     const int x = 240 + 180 * (i % 2);
     const int y = 56 + 62 * (i / 2);
     party->DrawCharaBox(k, x, y);
@@ -107,6 +107,6 @@ void CTown::DrawCharaGrid(int cursor, int page, int showPage) {
   }
   if (showPage == 0) return;
   DrawTextFormat(586, 50, town::kWhite, "%d/5", page + 1);
-  if (page < GridPages - 1) DrawImage(600, 120, triangleCursor, 1);
+  if (page < kGridPages - 1) DrawImage(600, 120, triangleCursor, 1);
   if (page > 0) DrawImageMirrored(200, 120, triangleCursor, 1);
 }

@@ -13,7 +13,7 @@
 
 // Two cells differ from their relay event's own: id 2 starts one cell right
 // of event 203, id 17 one cell above event 2010.
-constexpr RestartPoint kRestartPoints[RestartPointCount] = {
+constexpr RestartPoint kRestartPoints[kRestartPointCount] = {
     {2, "２階から再開", 2, 39, 17, 203},    {3, "３階から再開", 3, 24, 4, 302},
     {4, "４階西から再開", 4, 21, 47, 404},  {5, "４階東から再開", 4, 28, 47, 406},
     {6, "５階から再開", 5, 24, 31, 502},    {7, "７階から再開", 7, 24, 10, 702},
@@ -48,7 +48,7 @@ constexpr int kRecruitEvents[] = {115, 116};
 }  // namespace
 
 void CTown::ResetGateList() {
-  std::fill(menuState + GateList, menuState + SavedFormation, 0);
+  std::fill(menuState + kGateList, menuState + kSavedFormation, 0);
   gateListBuilt = 0;
   gateLastEntry = 1;
 }
@@ -57,7 +57,7 @@ void CTown::BuildGateList() {
   for (const RestartPoint& r : kRestartPoints) {
     if (eventList->eventState[r.relayEvent] != EventDone) continue;
     ++gateLastEntry;
-    menuState[GateList + gateLastEntry] = r.id;
+    menuState[kGateList + gateLastEntry] = r.id;
   }
   gateListBuilt = 1;
 }
@@ -97,7 +97,7 @@ void CTown::LeaveGate() {
     EnterDungeon(1, 19, 19);
     return;
   }
-  const RestartPoint* r = FindRestartPoint(menuState[GateList + gateCursor]);
+  const RestartPoint* r = FindRestartPoint(menuState[kGateList + gateCursor]);
   gateCursor = 0;
   ResetGateList();
   if (r) EnterDungeon(r->floor, r->x, r->y);
@@ -106,7 +106,7 @@ void CTown::LeaveGate() {
 void CTown::EnterDungeon(int floor, int x, int y) {
   facility = FacilityMain;
   mainCursor = 0;
-  std::copy(party->formation, party->formation + PartySlots, menuState + SavedFormation);
+  std::copy(party->formation, party->formation + kPartySlots, menuState + kSavedFormation);
   SetActive(0);
   dungeon->EnterFromTown(floor, x, y);
 }
@@ -135,7 +135,7 @@ void CTown::DrawGate() {
     if (i == kFloorOneEntry) {
       text = "ダンジョンに入る！";
     } else if (i > kFloorOneEntry) {
-      const RestartPoint* r = FindRestartPoint(menuState[GateList + i]);
+      const RestartPoint* r = FindRestartPoint(menuState[kGateList + i]);
       text = r ? r->label : "";
     }
     DrawTextFormat(436 - 200 * column, 50 + 22 * row, town::kWhite, "%s", text);

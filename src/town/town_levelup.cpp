@@ -78,11 +78,11 @@ int PointsToMove(int from) {
 
 void CTown::RebuildPreview(int c) {
   party->CopyToScratch(c);
-  for (int i = 0; i < levelCount; ++i) party->LevelUp(ScratchChara);
+  for (int i = 0; i < levelCount; ++i) party->LevelUp(kScratchChara);
 }
 
 void CTown::RunLevelUp() {
-  const int c = GridBoxes * levelUpPage + levelUpCursor;
+  const int c = kGridBoxes * levelUpPage + levelUpCursor;
   switch (levelUpState) {
     case LevelUpChoose:
       if (RunCharaGrid(&levelUpCursor, &levelUpPage)) return;
@@ -92,7 +92,7 @@ void CTown::RunLevelUp() {
         levelCount = 1;
         expNeeded = party->SumLevelExp(c, level, level + 1);
         party->CopyToScratch(c);
-        party->LevelUp(ScratchChara);
+        party->LevelUp(kScratchChara);
         town::PlaySound(system->decisionSound);
       } else if (keyInput->IsTriggered(ButtonCancel)) {
         town::PlaySound(system->cancelSound);
@@ -149,11 +149,11 @@ void CTown::RunLevelChoice(int c) {
     levelCount = 1;
     expNeeded = cost(1);
     party->CopyToScratch(c);
-    party->LevelUp(ScratchChara);
+    party->LevelUp(kScratchChara);
     while (exp >= cost(levelCount)) {
       ++levelCount;
       expNeeded = cost(levelCount);
-      party->LevelUp(ScratchChara);
+      party->LevelUp(kScratchChara);
     }
     town::PlaySound(system->selectSound);
   }
@@ -198,7 +198,7 @@ void CTown::RunCelebration() {
   levelUpState = LevelUpBonus;
   int* work = system->work;
   for (int i = 0; i < kCelebrationPictures; ++i) ReleaseImage(work[i]);
-  std::fill(work, work + SystemWorkSize, 0);
+  std::fill(work, work + kSystemWorkSize, 0);
   work[kPointsLeft] = levelCount;  // one point per level bought
 }
 
@@ -235,7 +235,7 @@ void CTown::RunBonusPoints(int c) {
 }
 
 void CTown::ApplyBonusPoints(int sign) {
-  CChara& chara = party->Chara(GridBoxes * levelUpPage + levelUpCursor);
+  CChara& chara = party->Chara(kGridBoxes * levelUpPage + levelUpCursor);
   for (int r = 0; r < kBonusRows; ++r) {
     const int points = system->work[r];
     if (points <= 0) continue;
@@ -256,7 +256,7 @@ void CTown::DrawOkNg() {
 }
 
 void CTown::DrawLevelUp() {
-  const int c = GridBoxes * levelUpPage + levelUpCursor;
+  const int c = kGridBoxes * levelUpPage + levelUpCursor;
   const int joined = JoinedAt(levelUpCursor, levelUpPage) >= 0;
   const CChara& chara = party->Chara(c);
   const int exp = chara.exp;
@@ -316,7 +316,7 @@ void CTown::DrawLevelUp() {
     }
     case LevelUpCount:
       party->DrawStatus(c, 134, 6);
-      party->DrawStatus(ScratchChara, 326, 194);
+      party->DrawStatus(kScratchChara, 326, 194);
       DrawImage(230, 190, shrineArrow, 1);
       if (exp >= next) DrawOkNg();
       if (exp < expNeeded) SetBrightness(100, 100, 100);
@@ -346,7 +346,7 @@ void CTown::DrawCelebration(int c) {
   const int f = levelUpFrame;
   if (f < 30) {
     SetBlend(1, 255 - 8 * f);
-    party->DrawStatus(ScratchChara, 134, 6);
+    party->DrawStatus(kScratchChara, 134, 6);
     DrawImage(230, 190, shrineArrow, 1);
     SetBlend(0, 0);
   }

@@ -48,11 +48,11 @@ int SlotY(int s) {
   return kRowY[s / 4];
 }
 
-bool IsMember(int k) { return k >= 0 && k < CharaCount; }
+bool IsMember(int k) { return k >= 0 && k < kCharaCount; }
 
 bool InFormation(const CParty& party, int k) {
-  return std::find(party.formation, party.formation + PartySlots, k) !=
-         party.formation + PartySlots;
+  return std::find(party.formation, party.formation + kPartySlots, k) !=
+         party.formation + kPartySlots;
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ void CTown::RunPartyChange() {
         if (onSlot) {
           partyState = PartyChoose;
         } else if (partySlot == EmptyParty) {
-          std::fill(party->formation, party->formation + PartySlots, EmptySlot);
+          std::fill(party->formation, party->formation + kPartySlots, kEmptySlot);
         } else {
           partyState = PartyConfirm;
         }
@@ -101,7 +101,7 @@ void CTown::RunPartyChange() {
       }
       if (keyInput->IsTriggered(ButtonCancel)) {
         const bool anyFighter =
-            std::any_of(party->formation, party->formation + FrontSlots, IsMember);
+            std::any_of(party->formation, party->formation + kFrontSlots, IsMember);
         if (!anyFighter) {
           partyState = PartyNoFighter;
           town::PlaySound(system->errorSound);
@@ -115,13 +115,13 @@ void CTown::RunPartyChange() {
     case PartyChoose:
       if (RunCharaGrid(&partyCursor, &partyPage)) return;
       if (keyInput->IsTriggered(ButtonDecide)) {
-        const int c = GridBoxes * partyPage + partyCursor;
+        const int c = kGridBoxes * partyPage + partyCursor;
         if (InFormation(*party, c)) {
           partyState = PartyAlready;
           town::PlaySound(system->errorSound);
         } else {
           // An empty box empties the slot.
-          party->formation[partySlot] = party->joined[c] == 1 ? c : EmptySlot;
+          party->formation[partySlot] = party->joined[c] == 1 ? c : kEmptySlot;
           partyState = PartyMove;
           town::PlaySound(system->decisionSound);
         }
@@ -136,12 +136,12 @@ void CTown::RunPartyChange() {
       return;
     case PartyConfirm:
       if (keyInput->IsTriggered(ButtonDecide)) {
-        for (int k = 0; k < CharaCount; ++k) {
+        for (int k = 0; k < kCharaCount; ++k) {
           if (party->joined[k] != 1) continue;
           if (partySlot == UnequipOutsiders && InFormation(*party, k)) continue;
-          for (int slot = 0; slot < EquipSlots; ++slot) {
+          for (int slot = 0; slot < kEquipSlots; ++slot) {
             const int item = party->Chara(k).equipment[slot];
-            if (item == NoItem) continue;
+            if (item == kNoItem) continue;
             party->itemOwned[item] += 1;
             party->UnequipItem(k, slot);
             party->Chara(k).Recalculate(0);
@@ -169,8 +169,8 @@ void CTown::DrawPartyChange() {
   if (partyState == PartyChoose || partyState == PartyAlready) {
     DrawPartyStrip();
     DrawCharaGrid(partyCursor, partyPage, 1);
-    for (int i = 0; i < GridBoxes; ++i) {
-      if (!InFormation(*party, GridBoxes * partyPage + i)) continue;
+    for (int i = 0; i < kGridBoxes; ++i) {
+      if (!InFormation(*party, kGridBoxes * partyPage + i)) continue;
       DrawImage(240 + 180 * (i % 2), 56 + 62 * (i / 2), partyMark, 1);
     }
     DrawBalloon(shrineBalloon, 48, 300);
@@ -179,7 +179,7 @@ void CTown::DrawPartyChange() {
       line(88, 367, "連れて行くのかしら？");
       return;
     }
-    const int c = GridBoxes * partyPage + partyCursor;
+    const int c = kGridBoxes * partyPage + partyCursor;
     if (c == kMansionKeeper) {
       line(88, 350, "…あのねえ。");
       line(88, 367, "私は一人しかいないんだから、");
@@ -193,8 +193,8 @@ void CTown::DrawPartyChange() {
   }
 
   party->DrawPanelBase(0, 350);
-  for (int s = 0; s < PartySlots; ++s) party->DrawPanelSlot(s, SlotX(s), SlotY(s));
-  if (partySlot >= 0 && partySlot < PartySlots) {
+  for (int s = 0; s < kPartySlots; ++s) party->DrawPanelSlot(s, SlotX(s), SlotY(s));
+  if (partySlot >= 0 && partySlot < kPartySlots) {
     const int y = partySlot < 4 ? 356 : 344 - 118 * (partySlot / 4);
     SetBlend(2, 255);
     DrawImage(182 + 114 * (partySlot % 4), y, system->charaInfoFrameSelect, 1);

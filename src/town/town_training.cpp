@@ -16,11 +16,11 @@ enum TrainState : int {
   TrainTooPoor = 3,  // notice: not enough skill points
 };
 
-constexpr int kLastSkill = SkillCount - 1;
+constexpr int kLastSkill = kSkillCount - 1;
 constexpr int kLibrarian = 4;  // the keeper, who is also character 4
 
 // The skill rows' names, each followed by "Lv" and the level.
-constexpr const char* kSkillNames[SkillCount] = {
+constexpr const char* kSkillNames[kSkillCount] = {
     "ＨＰ　　", "ＳＰ　　", "ＴＰ　　", "攻撃　　", "防御　　", "魔力　　", "精神　　", "敏捷　　",
     "回避　　", "熱属性　", "冷属性　", "風属性　", "然属性　", "魔属性　", "霊属性　",
 };
@@ -28,7 +28,7 @@ constexpr const char* kSkillNames[SkillCount] = {
 }  // namespace
 
 void CTown::RunTraining() {
-  const int c = GridBoxes * trainPage + trainCursor;
+  const int c = kGridBoxes * trainPage + trainCursor;
   switch (trainState) {
     case TrainChoose:
       if (RunCharaGrid(&trainCursor, &trainPage)) return;
@@ -55,7 +55,7 @@ void CTown::RunTraining() {
           town::PlaySound(system->errorSound);
         } else {
           party->TrainSkill(c, skillCursor);
-          town::PlaySound(menuState[SkillUpSound]);
+          town::PlaySound(menuState[kSkillUpSound]);
         }
       } else if (keyInput->IsTriggered(ButtonCancel)) {
         trainState = TrainChoose;
@@ -72,7 +72,7 @@ void CTown::RunTraining() {
 }
 
 void CTown::DrawTraining() {
-  const int c = GridBoxes * trainPage + trainCursor;
+  const int c = kGridBoxes * trainPage + trainCursor;
   const bool joined = JoinedAt(trainCursor, trainPage) >= 0;
   const CChara& chara = party->Chara(c);
 
@@ -129,7 +129,7 @@ void CTown::DrawTraining() {
     DrawTextFormat(400, 25, town::kWhite, "消費SkillPts.　%d", party->SkillCost(c, skillCursor));
   }
   party->DrawStatus(c, 330, 220);
-  for (int i = 0; i < SkillCount; ++i) {
+  for (int i = 0; i < kSkillCount; ++i) {
     const int y = 4 + 22 * i;
     const bool locked = chara.skillLevel[i] == 0;
     DrawImage(186, y, system->lChoices, 1);

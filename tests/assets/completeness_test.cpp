@@ -115,10 +115,10 @@ void MakeEveryEnemy(CBattle& battle) {
 }
 
 void MakeEveryEvent(CEventList& events) {
-  for (int floor = 0; floor < ScriptFloorCount; ++floor) {
+  for (int floor = 0; floor < kScriptFloorCount; ++floor) {
     const ScriptCreator create = FloorScripts(floor);
     if (create == nullptr) continue;
-    for (int n = floor * EventsPerFloor; n < (floor + 1) * EventsPerFloor; ++n) {
+    for (int n = floor * kEventsPerFloor; n < (floor + 1) * kEventsPerFloor; ++n) {
       CEvent* script = create(n, &events);
       delete script;
     }

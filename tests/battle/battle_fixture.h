@@ -54,7 +54,7 @@ class TestEnemy : public CEnemy {
     attack = 100;
     defense = 40;
     agility = 100;
-    dropItem = NoItem;
+    dropItem = kNoItem;
   }
   void ChooseAction() override {
     ++turns;
@@ -74,12 +74,12 @@ class BattleTest : public ::testing::Test {
     dungeon.SetBattle(&battle);  // the dungeon releases the floor's panorama in the battle
     town.SetParty(&party)->SetSystem(&system)->SetKeyInput(&keys);
     system.transitionMode = TransitionNone;
-    for (int& f : party.formation) f = EmptySlot;
-    for (int k = 0; k < CharaCount; ++k) {
+    for (int& f : party.formation) f = kEmptySlot;
+    for (int k = 0; k < kCharaCount; ++k) {
       party.joined[k] = 0;
       Neutral(*party.chara[k]);
     }
-    for (int i = 0; i < ItemCount; ++i) party.itemOwned[i] = party.itemSeen[i] = 0;
+    for (int i = 0; i < kItemCount; ++i) party.itemOwned[i] = party.itemSeen[i] = 0;
     party.skillPts = 0;
     party.battleCount = 0;
     party.musicSet = 0;
@@ -143,7 +143,7 @@ class BattleTest : public ::testing::Test {
       delete e;
       e = nullptr;
     }
-    for (int j = 0; j < TargetSlots; ++j) {
+    for (int j = 0; j < kTargetSlots; ++j) {
       battle.targeted[j] = battle.damage[j] = battle.hit[j] = battle.died[j] = 0;
       for (int& w : battle.ailmentChanged[j]) w = 0;
       for (int& w : battle.buffChanged[j]) w = 0;

@@ -12,12 +12,12 @@ TEST_F(CeilingTest, AVictoryCountsNoFurtherThanTheLargestCount) {
   CChara& front = Put(0, 0);
   CChara& second = Put(1, 1);
   // The party's count from A00 bytes 72-75, the members' from C00 bytes 71-74.
-  std::uint8_t header[savedata::HeaderBytes] = {};
+  std::uint8_t header[savedata::kHeaderBytes] = {};
   header[72] = 0x7F;
   header[73] = header[74] = header[75] = 0xFF;
-  for (int s = 0; s < PartySlots; ++s) header[50 + s] = s < 2 ? s : EmptySlot;
+  for (int s = 0; s < kPartySlots; ++s) header[50 + s] = s < 2 ? s : kEmptySlot;
   savedata::DecodeHeader(header, party);
-  std::uint8_t file[savedata::CharaBytes] = {};
+  std::uint8_t file[savedata::kCharaBytes] = {};
   file[71] = 0xFF;
   file[72] = file[73] = file[74] = 0xFF;
   savedata::DecodeChara(file, front);

@@ -73,7 +73,7 @@ TEST_F(CommandTest, TheSpellCommandIsRefusedWhileSilenced) {
 
 TEST_F(CommandTest, SpellRowsRefuseEmptySlotsAndMissingSp) {
   CChara& c = Pick(0, 0);
-  for (int i = 0; i < SpellSlots; ++i) c.spellNo[i] = -1;
+  for (int i = 0; i < kSpellSlots; ++i) c.spellNo[i] = -1;
   c.spellNo[0] = 0;  // the basic attack's number stands in for a spell
   c.spellSp[0] = 50;
   c.sp = 49;
@@ -113,7 +113,7 @@ TEST_F(CommandTest, FocusGainsSpAfter90FramesAndDoublesForCharacterNine) {
     EXPECT_EQ(c.sp, chara == 9 ? 140 : 120);
     EXPECT_EQ(battle.phase, PhasePickActor);
     EXPECT_EQ(battle.partyGauge[1], 5000);
-    party.formation[1] = EmptySlot;
+    party.formation[1] = kEmptySlot;
   }
 }
 
@@ -184,7 +184,7 @@ TEST_F(CommandTest, FillingAnEmptyFrontSlotCostsNoTp) {
   CChara& newcomer = Put(5, 1);
   battle.SwapMember(2, 5);
   EXPECT_EQ(party.formation[2], 1);
-  EXPECT_EQ(party.formation[5], EmptySlot);
+  EXPECT_EQ(party.formation[5], kEmptySlot);
   EXPECT_EQ(actor.tp, 10);
   EXPECT_EQ(newcomer.tp, 10);
   EXPECT_EQ(battle.partyGauge[2], 7500);

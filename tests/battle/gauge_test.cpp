@@ -103,7 +103,7 @@ TEST_F(BattleTest, PoisonRunsDown) {
     EXPECT_EQ(*hp, c.hpAfter);
     EXPECT_EQ(*strength, c.strengthAfter);
     NextCase();
-    party.formation[7] = EmptySlot;
+    party.formation[7] = kEmptySlot;
   }
 }
 

@@ -51,10 +51,10 @@ struct DropCase {
 // an item draws nothing.
 TEST_F(OutcomeTest, DefeatedEnemiesPayTheirRewardsAndMayDrop) {
   const DropCase cases[] = {
-      {7, 1024, {10, 1024}, {20, 1024}, NoItem},
+      {7, 1024, {10, 1024}, {20, 1024}, kNoItem},
       {7, 1024, {10, 1023}, {20, 1024}, 7},
-      {7, 0, {10, 0}, {20, 1024}, NoItem},
-      {NoItem, 1024, {10}, {20}, NoItem},
+      {7, 0, {10, 0}, {20, 1024}, kNoItem},
+      {kNoItem, 1024, {10}, {20}, kNoItem},
   };
   for (const DropCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "chance " << c.chance);
@@ -78,7 +78,7 @@ TEST_F(OutcomeTest, DefeatedEnemiesPayTheirRewardsAndMayDrop) {
     EXPECT_EQ(RandomMaxima(), c.maxima);
     NextCase();
     battle.gainedExp = battle.gainedSkillPts = 0;
-    for (int& d : battle.dropItem) d = NoItem;
+    for (int& d : battle.dropItem) d = kNoItem;
   }
 }
 
@@ -113,7 +113,7 @@ TEST_F(OutcomeTest, TheLastMemberFallingLosesTheBattle) {
   ScriptRandom({10});
   RunToResult();
   FinishResultStage();
-  EXPECT_EQ(party.formation[2], EmptySlot);
+  EXPECT_EQ(party.formation[2], kEmptySlot);
   EXPECT_EQ(m.hp, 0);
   EXPECT_EQ(battle.partyGauge[2], 0);
   EXPECT_EQ(battle.phase, PhaseDefeat);
@@ -137,7 +137,7 @@ TEST_F(OutcomeTest, VictoryExpForFrontReserveAndAbsentCharacters) {
     SCOPED_TRACE(c.gained);
     Put(0, 0);
     Put(9, 1);
-    for (int k = 0; k < CharaCount; ++k) party.chara[k]->exp = c.before;
+    for (int k = 0; k < kCharaCount; ++k) party.chara[k]->exp = c.before;
     battle.phase = PhaseVictory;
     battle.resultFrame = 80;
     battle.gainedExp = c.gained;
@@ -364,7 +364,7 @@ TEST_F(OutcomeTest, AnEnemyThatChoosesNothingLosesItsTurn) {
 TEST_F(OutcomeTest, ScriptPassesAreBounded) {
   int passes = 0;
   EXPECT_FALSE(RunScriptPasses([&] { return ++passes == 0; }));
-  EXPECT_EQ(passes, MaxScriptPasses);
+  EXPECT_EQ(passes, kMaxScriptPasses);
   passes = 0;
   EXPECT_TRUE(RunScriptPasses([&] { return ++passes == 3; }));
   EXPECT_EQ(passes, 3);
@@ -424,7 +424,7 @@ TEST_F(OutcomeTest, ABattleWithoutAFrontMemberIsLostAtOnce) {
   EXPECT_EQ(battle.partyGauge[5], gauge);  // nothing charged
   for (int f = 0; f < 300; ++f) battle.Run();
   EXPECT_EQ(battle.defeatFrame, 300);
-  EXPECT_EQ(town.menuState[CTown::RecordState], CTown::RecordLoadList);
+  EXPECT_EQ(town.menuState[CTown::kRecordState], CTown::RecordLoadList);
 }
 
 }  // namespace
@@ -447,11 +447,11 @@ TEST_F(OutcomeTest, AGameOverWithNoSaveGoesBackToTheTitle) {
   ASSERT_EQ(battle.defeatState, 1);
   Press(0);
   battle.RunDefeat();
-  ASSERT_EQ(town.menuState[CTown::RecordState], CTown::RecordLoadList);
-  for (int k = 0; k < 3; ++k) ASSERT_EQ(town.menuState[CTown::SlotFace + k], CTown::EmptySlotFace);
+  ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordLoadList);
+  for (int k = 0; k < 3; ++k) ASSERT_EQ(town.menuState[CTown::kSlotFace + k], CTown::kEmptySlotFace);
   Press(ButtonDecide);  // no slot takes it
   battle.RunDefeat();
-  EXPECT_EQ(town.menuState[CTown::RecordState], CTown::RecordLoadList);
+  EXPECT_EQ(town.menuState[CTown::kRecordState], CTown::RecordLoadList);
   Press(ButtonCancel);
   battle.RunDefeat();
   EXPECT_EQ(system.transitionMode, TransitionCover);
@@ -460,7 +460,7 @@ TEST_F(OutcomeTest, AGameOverWithNoSaveGoesBackToTheTitle) {
   EXPECT_EQ(battle.active, 0);
   EXPECT_EQ(system.gameMode, GameModeTitle);
   EXPECT_EQ(town.active, 1);
-  EXPECT_EQ(town.menuState[CTown::RecordState], 0);
+  EXPECT_EQ(town.menuState[CTown::kRecordState], 0);
   EXPECT_EQ(battle.defeatFrame, 0);
 }
 

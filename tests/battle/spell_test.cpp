@@ -60,7 +60,7 @@ TEST_F(BattleTest, TheBaseStartsEmptyAndReleasesEveryFilledSlotOnce) {
   EXPECT_EQ(plain.lastImage, -1);
   EXPECT_EQ(plain.lastSound, -1);
   EXPECT_EQ(plain.work[0], 0);
-  EXPECT_EQ(plain.work[SpellWorkSize - 1], 0);
+  EXPECT_EQ(plain.work[kSpellWorkSize - 1], 0);
 }
 
 // Drives the animation stage as the battle's frames would.

@@ -110,7 +110,7 @@ TEST_F(StatusTest, ModifierRollsAndBounds) {
     EXPECT_EQ(battle.buffChanged[c.onParty ? 1 : 0][BuffAttack], c.changed);
     EXPECT_EQ(RandomMaxima(), c.maxima);
     NextCase();
-    party.formation[1] = EmptySlot;
+    party.formation[1] = kEmptySlot;
   }
 }
 
@@ -199,7 +199,7 @@ TEST_F(StatusTest, AMemberMarkedForDeathLeavesKeepingItsHp) {
   battle.ResolveAction();
   ASSERT_EQ(battle.partyAilment[1][AilmentDeath], 1);
   for (int f = 3; f <= 75; ++f) battle.ResolveAction();
-  EXPECT_EQ(party.formation[1], EmptySlot);
+  EXPECT_EQ(party.formation[1], kEmptySlot);
   EXPECT_EQ(target.hp, 321);
   EXPECT_EQ(battle.partyAilment[1][AilmentDeath], 0);
   EXPECT_EQ(battle.partyGauge[1], 0);

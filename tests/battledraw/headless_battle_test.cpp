@@ -41,7 +41,7 @@ class CStandIn : public CEnemy {
     agility = 30;
     exp = 5;
     skillPts = 1;
-    dropItem = NoItem;
+    dropItem = kNoItem;
     for (const assets::Asset& a : assets::Manifest()) {
       if (a.path.rfind("img/Enemy_1F_", 0) == 0) {
         image = LoadImageFile(a.path.c_str(), 0);
@@ -53,8 +53,8 @@ class CStandIn : public CEnemy {
   }
   void ChooseAction() override {
     battle->CreateSpell(0);
-    for (int slot = 0; slot < FrontSlots; ++slot) {
-      if (party->formation[slot] != EmptySlot) {
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
+      if (party->formation[slot] != kEmptySlot) {
         battle->targetSlot = slot;
         break;
       }
@@ -84,7 +84,7 @@ TEST(HeadlessRun, ANewGamesFirstBattleFromTheMKeyToTheVictoryScreen) {
     // The title: its intro, the picture with its particles, then a new game.
     NewGameToTown(s, frames, "title.png");
     if (::testing::Test::HasFatalFailure()) return;
-    ASSERT_NE(s.party->formation[0], EmptySlot);
+    ASSERT_NE(s.party->formation[0], kEmptySlot);
     DumpScreen("town.png");
 
     EnterFloorOne(s);

@@ -86,7 +86,7 @@ TEST(HeadlessBoxes, FloorPagesChestJoinAndTpCheckFramesAreDumped) {
     ASSERT_EQ(events.running, 0);
 
     // The TP check: Dasthea alone in front at 0 TP leaves, then nobody is left.
-    for (int slot = 0; slot < PartySlots; ++slot) party.formation[slot] = EmptySlot;
+    for (int slot = 0; slot < kPartySlots; ++slot) party.formation[slot] = kEmptySlot;
     party.formation[0] = kDasthea;
     party.joined[kDasthea] = 1;
     party.chara[kDasthea]->tp = 0;

@@ -44,7 +44,7 @@ constexpr Switch kArrivals[] = {{1100, 11, 34, 24}, {1200, 12, 23, 24}};
 using Cells = std::set<std::pair<int, int>>;
 
 std::vector<unsigned char> Compile(int floor) {
-  std::vector<unsigned char> masks(MapCells);
+  std::vector<unsigned char> masks(kMapCells);
   std::string error;
   EXPECT_TRUE(CompileFloorMap(FloorMapDrawing(floor), masks.data(), &error)) << floor << ": " << error;
   return masks;
@@ -64,7 +64,7 @@ Cells Reachable(const std::vector<unsigned char>& masks, int x, int y, const Cel
     open.pop();
     for (const auto& s : kSides) {
       const int nx = cx + s.dx, ny = cy + s.dy;
-      if (!(masks[cy * MapSize + cx] & s.bit) || nx < 0 || ny < 0 || nx >= MapSize || ny >= MapSize) continue;
+      if (!(masks[cy * kMapSize + cx] & s.bit) || nx < 0 || ny < 0 || nx >= kMapSize || ny >= kMapSize) continue;
       if (shut.count({nx, ny})) continue;
       if (seen.insert({nx, ny}).second) open.push({nx, ny});
     }
@@ -84,14 +84,14 @@ Cells ShutAtStart(int floor) {
 TEST(BarrierRules, TheTablesMatchThePlacedCells) {
   for (const Barrier& b : kBarriers) {
     bool placed = false;
-    for (const EventPlacement& p : FloorEventPlacements) {
+    for (const EventPlacement& p : kFloorEventPlacements) {
       placed = placed || (p.first <= b.eventNo && b.eventNo <= p.last && p.x == b.x && p.y == b.y);
     }
     EXPECT_TRUE(placed) << b.eventNo;
   }
   for (const Switch& s : kSwitches) {
     bool placed = false;
-    for (const EventPlacement& p : FloorEventPlacements) {
+    for (const EventPlacement& p : kFloorEventPlacements) {
       placed = placed || (p.first <= s.eventNo && s.eventNo <= p.last && p.x == s.x && p.y == s.y);
     }
     EXPECT_TRUE(placed) << s.eventNo;

@@ -12,7 +12,7 @@ TEST_F(CeilingTest, AnEncounterCountsNoFurtherThanTheLargestCount) {
   OpenFloor(1, 10, 10);
   party.formation[0] = 3;
   party.formation[1] = 7;
-  std::uint8_t file[savedata::CharaBytes] = {};
+  std::uint8_t file[savedata::kCharaBytes] = {};
   file[71] = 0x7F;
   file[72] = file[73] = file[74] = 0xFF;  // C03 bytes 71-74
   savedata::DecodeChara(file, *party.chara[3]);

@@ -33,11 +33,11 @@ class DungeonTest : public ::testing::Test {
     battle.SetParty(&party)->SetSystem(&system)->SetDungeon(&dungeon)->SetTown(&town);
     system.transitionMode = TransitionNone;
     system.transitionFrame = 0;
-    for (int slot = 0; slot < PartySlots; ++slot) {
-      party.formation[slot] = EmptySlot;
-      town.menuState[CTown::SavedFormation + slot] = EmptySlot;
+    for (int slot = 0; slot < kPartySlots; ++slot) {
+      party.formation[slot] = kEmptySlot;
+      town.menuState[CTown::kSavedFormation + slot] = kEmptySlot;
     }
-    for (int k = 0; k < CharaCount; ++k) party.chara[k]->tp = party.chara[k]->maxTp = 5;
+    for (int k = 0; k < kCharaCount; ++k) party.chara[k]->tp = party.chara[k]->maxTp = 5;
     std::filesystem::create_directories("save/data");
   }
   ~DungeonTest() override {
@@ -51,7 +51,7 @@ class DungeonTest : public ::testing::Test {
     for (auto& row : dungeon.trueMap)
       for (int& v : row) v = 0;
     for (auto& row : dungeon.observMap)
-      for (int& v : row) v = Unexplored;
+      for (int& v : row) v = kUnexplored;
     dungeon.encounterRate = EncounterRateOf(floor);
     dungeon.active = 1;
   }

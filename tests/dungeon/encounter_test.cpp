@@ -143,7 +143,7 @@ TEST_F(EncounterTest, TheTpCheckExaminesOneSlotAFrameAndSlidesALeaverInAndOut) {
     EXPECT_EQ(dungeon.tpCheckFrame, f);
   }
   Frame();
-  EXPECT_EQ(party.formation[1], EmptySlot);
+  EXPECT_EQ(party.formation[1], kEmptySlot);
   EXPECT_EQ(dungeon.tpCheckStage, 0);
   EXPECT_EQ(dungeon.tpCheckSlot, 2);
 
@@ -154,7 +154,7 @@ TEST_F(EncounterTest, TheTpCheckExaminesOneSlotAFrameAndSlidesALeaverInAndOut) {
   for (int f = 2; f <= 8; ++f) Frame();
   Frame({ButtonDecide});
   for (int f = 8; f >= 1; --f) Frame();
-  EXPECT_EQ(party.formation[6], EmptySlot);
+  EXPECT_EQ(party.formation[6], kEmptySlot);
   for (int f = 7; f < 11; ++f) Frame();
   EXPECT_EQ(dungeon.mode, ModeTpCheck);
   Frame();  // slot 11 ends the scan with a front member left
@@ -166,18 +166,18 @@ TEST_F(EncounterTest, TheTpCheckExaminesOneSlotAFrameAndSlidesALeaverInAndOut) {
 TEST_F(EncounterTest, AnEmptyFrontSendsThePartyHomeWithItsAutomapWritten) {
   OpenFloor(3, 10, 10);
   dungeon.cellChecked = 1;
-  dungeon.observMap[4][7] = Explored;
+  dungeon.observMap[4][7] = kExplored;
   party.formation[0] = 5;
   party.formation[4] = 6;  // a reserve member does not keep the party going
   party.chara[5]->tp = 0;
-  for (int slot = 0; slot < PartySlots; ++slot) town.menuState[CTown::SavedFormation + slot] = party.formation[slot];
+  for (int slot = 0; slot < kPartySlots; ++slot) town.menuState[CTown::kSavedFormation + slot] = party.formation[slot];
   party.chara[5]->hp = 1;
   dungeon.mode = ModeTpCheck;
   Frame();
   for (int f = 2; f <= 8; ++f) Frame();
   Frame({ButtonDecide});
   for (int f = 7; f >= 0; --f) Frame();
-  EXPECT_EQ(party.formation[0], EmptySlot);
+  EXPECT_EQ(party.formation[0], kEmptySlot);
   while (dungeon.tpCheckStage != 3) Frame();
   for (int f = 0; f < 8; ++f) Frame();
   EXPECT_EQ(dungeon.tpCheckFrame, 8);
@@ -192,13 +192,13 @@ TEST_F(EncounterTest, AnEmptyFrontSendsThePartyHomeWithItsAutomapWritten) {
   EXPECT_EQ(party.formation[0], 5);
   EXPECT_EQ(party.chara[5]->tp, party.chara[5]->maxTp);
   EXPECT_EQ(party.chara[5]->hp, party.chara[5]->maxHp);
-  std::vector<unsigned char> dt(MapCells);
+  std::vector<unsigned char> dt(kMapCells);
   std::FILE* fp = std::fopen("save/data/DT03.kzd", "rb");
   ASSERT_NE(fp, nullptr);
-  EXPECT_EQ(std::fread(dt.data(), 1, MapCells + 1, fp), static_cast<std::size_t>(MapCells));
+  EXPECT_EQ(std::fread(dt.data(), 1, kMapCells + 1, fp), static_cast<std::size_t>(kMapCells));
   std::fclose(fp);
-  EXPECT_EQ(dt[4 * 50 + 7], Explored);
-  EXPECT_EQ(dt[0], Unexplored);
+  EXPECT_EQ(dt[4 * 50 + 7], kExplored);
+  EXPECT_EQ(dt[0], kUnexplored);
 }
 
 TEST_F(EncounterTest, WalkingTheMapAndTheCampMenuWriteNoAutomap) {
@@ -243,7 +243,7 @@ TEST_F(EncounterTest, ABattleOnTheStepOntoAnEventLeavesThePartyThereUntilTheTpCh
     Frame({ButtonDecide});
     EXPECT_EQ(dungeon.cellChecked, 0);
   }
-  EXPECT_EQ(frames, PartySlots);  // one slot a frame
+  EXPECT_EQ(frames, kPartySlots);  // one slot a frame
   EXPECT_EQ(dungeon.mode, ModeIdle);
   Frame({ButtonDecide});
   EXPECT_EQ(dungeon.cellChecked, 1);

@@ -32,7 +32,7 @@ TEST_F(FloorFiles, RatesByFloor) {
   const float rates[31] = {1.6f, 3.0f, 1.8f, 2.4f, 1.7f, 2.2f, 2.4f, 1.8f, 3.0f, 1.5f, 1.5f,
                            1.5f, 1.5f, 2.4f, 2.4f, 2.2f, 2.0f, 1.8f, 1.2f, 1.6f, 1.6f,
                            1.6f, 1.6f, 1.6f, 1.6f, 1.6f, 1.6f, 1.6f, 1.6f, 1.6f, 1.6f};
-  for (int floor = 1; floor <= LastFloor; ++floor) EXPECT_EQ(EncounterRateOf(floor), rates[floor]) << floor;
+  for (int floor = 1; floor <= kLastFloor; ++floor) EXPECT_EQ(EncounterRateOf(floor), rates[floor]) << floor;
 }
 
 TEST_F(FloorFiles, TheFloorsPicturesPanoramaAndMusic) {
@@ -70,12 +70,12 @@ TEST_F(FloorFiles, TheFloorsPicturesPanoramaAndMusic) {
 TEST_F(FloorFiles, ElevenMusicPiecesServeTheThirtyFloors) {
   const int pieces[31] = {0, 1, 2, 3, 3, 4, 4, 5, 6, 7, 8, 8, 8, 5, 9, 9, 6,
                           10, 10, 7, 11, 8, 5, 6, 5, 9, 1, 2, 7, 3, 11};
-  for (int floor = 0; floor <= LastFloor; ++floor) EXPECT_EQ(FloorMusicPiece(floor), pieces[floor]);
+  for (int floor = 0; floor <= kLastFloor; ++floor) EXPECT_EQ(FloorMusicPiece(floor), pieces[floor]);
   EXPECT_EQ(FloorMusicPiece(31), 0);
 }
 
 TEST_F(FloorFiles, MapsAreReadRowByRow) {
-  std::vector<unsigned char> dd(MapCells, 0), dt(MapCells, Unexplored);
+  std::vector<unsigned char> dd(kMapCells, 0), dt(kMapCells, kUnexplored);
   dd[3 * 50 + 7] = 13;
   dt[3 * 50 + 7] = 1;
   dt[0] = 2;
@@ -83,26 +83,26 @@ TEST_F(FloorFiles, MapsAreReadRowByRow) {
   TempDir::Write("save/data/DT05.kzd", dt);
   Load(5);
   EXPECT_EQ(dungeon.trueMap[3][7], 13);
-  EXPECT_EQ(dungeon.observMap[3][7], Explored);
+  EXPECT_EQ(dungeon.observMap[3][7], kExplored);
   EXPECT_EQ(dungeon.observMap[0][0], 2);  // not explored
 }
 
 TEST_F(FloorFiles, AnUntrustworthyFloorMapIsAllWallsAndAMissingAutomapUnexplored) {
-  std::vector<unsigned char> bad(MapCells, 15);
+  std::vector<unsigned char> bad(kMapCells, 15);
   bad[2499] = 16;
   struct Case {
     std::vector<unsigned char> dd;
-  } cases[] = {{{}}, {std::vector<unsigned char>(MapCells - 1, 15)}, {bad}};
+  } cases[] = {{{}}, {std::vector<unsigned char>(kMapCells - 1, 15)}, {bad}};
   for (const Case& c : cases) {
     std::filesystem::remove("save/data/DD06.kzd");
     if (!c.dd.empty()) TempDir::Write("save/data/DD06.kzd", c.dd);
     for (auto& row : dungeon.observMap)
-      for (int& v : row) v = Explored;
+      for (int& v : row) v = kExplored;
     Load(6);
-    for (int y = 0; y < MapSize; ++y) {
-      for (int x = 0; x < MapSize; ++x) {
+    for (int y = 0; y < kMapSize; ++y) {
+      for (int x = 0; x < kMapSize; ++x) {
         ASSERT_EQ(dungeon.trueMap[y][x], 0);
-        ASSERT_EQ(dungeon.observMap[y][x], Unexplored);
+        ASSERT_EQ(dungeon.observMap[y][x], kUnexplored);
       }
     }
     dungeon.ReleaseFloor();
@@ -111,16 +111,16 @@ TEST_F(FloorFiles, AnUntrustworthyFloorMapIsAllWallsAndAMissingAutomapUnexplored
 
 TEST_F(FloorFiles, SaveObservMapCopiesTheWorkingFileNotTheMapInMemory) {
   std::filesystem::create_directories("save/save2");
-  std::vector<unsigned char> dt(MapCells, Unexplored);
+  std::vector<unsigned char> dt(kMapCells, kUnexplored);
   dt[1234] = 1;
   TempDir::Write("save/data/DT12.kzd", dt);
   dungeon.floor = 12;
-  dungeon.observMap[0][0] = Explored;
+  dungeon.observMap[0][0] = kExplored;
   EXPECT_EQ(dungeon.SaveObservMap(12, 2), 1);
   EXPECT_EQ(ReadBytes("save/save2/DS12.kzd"), dt);
   // A missing working file saves an unexplored floor.
   EXPECT_EQ(dungeon.SaveObservMap(13, 2), 1);
-  EXPECT_EQ(ReadBytes("save/save2/DS13.kzd"), std::vector<unsigned char>(MapCells, Unexplored));
+  EXPECT_EQ(ReadBytes("save/save2/DS13.kzd"), std::vector<unsigned char>(kMapCells, kUnexplored));
   EXPECT_EQ(dungeon.SaveObservMap(0, 2), 0);
   EXPECT_EQ(dungeon.SaveObservMap(12, 4), 0);
 }
@@ -128,12 +128,12 @@ TEST_F(FloorFiles, SaveObservMapCopiesTheWorkingFileNotTheMapInMemory) {
 TEST_F(FloorFiles, TheDataToolWritesEveryFloorAsCompiled) {
   ASSERT_TRUE(WriteFloorMaps());
   for (int floor : {1, 17, 30}) {
-    unsigned char masks[MapCells];
+    unsigned char masks[kMapCells];
     std::string error;
     ASSERT_TRUE(CompileFloorMap(FloorMapDrawing(floor), masks, &error));
     char path[32];
     std::snprintf(path, sizeof path, "save/data/DD%02d.kzd", floor);
-    EXPECT_EQ(ReadBytes(path), std::vector<unsigned char>(masks, masks + MapCells));
+    EXPECT_EQ(ReadBytes(path), std::vector<unsigned char>(masks, masks + kMapCells));
   }
 }
 

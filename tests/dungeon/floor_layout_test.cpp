@@ -64,7 +64,7 @@ constexpr ScriptedMove kScriptedMoves[] = {
 using Masks = std::vector<unsigned char>;
 
 Masks Compile(int floor) {
-  Masks masks(MapCells);
+  Masks masks(kMapCells);
   std::string error;
   EXPECT_TRUE(CompileFloorMap(FloorMapDrawing(floor), masks.data(), &error)) << floor << ": " << error;
   return masks;
@@ -85,7 +85,7 @@ std::set<std::pair<int, int>> Reachable(const Masks& masks, int x, int y, int fl
     open.pop();
     for (const auto& s : kSides) {
       const int nx = cx + s.dx, ny = cy + s.dy;
-      if (!(masks[cy * MapSize + cx] & s.bit) || nx < 0 || ny < 0 || nx >= MapSize || ny >= MapSize) continue;
+      if (!(masks[cy * kMapSize + cx] & s.bit) || nx < 0 || ny < 0 || nx >= kMapSize || ny >= kMapSize) continue;
       if (seen.insert({nx, ny}).second) open.push({nx, ny});
     }
     for (const ScriptedMove& m : kScriptedMoves) {
@@ -103,7 +103,7 @@ struct FloorCells {
 
 FloorCells CellsOf(int floor) {
   FloorCells cells;
-  for (const EventPlacement& p : FloorEventPlacements) {
+  for (const EventPlacement& p : kFloorEventPlacements) {
     if (p.first / 100 != floor) continue;
     cells.required.push_back({p.x, p.y});
     // The floor-start scene stands where the stairs from below set the party down.
@@ -123,14 +123,14 @@ class FloorLayout : public ::testing::TestWithParam<int> {};
 
 TEST_P(FloorLayout, CompilesWithAClosedBorder) {
   const Masks masks = Compile(GetParam());
-  for (int y = 0; y < MapSize; ++y) {
-    for (int x = 0; x < MapSize; ++x) {
-      const int v = masks[y * MapSize + x];
+  for (int y = 0; y < kMapSize; ++y) {
+    for (int x = 0; x < kMapSize; ++x) {
+      const int v = masks[y * kMapSize + x];
       ASSERT_LE(v, 15);
       EXPECT_FALSE(y == 0 && (v & WallOpenUp)) << x << "," << y;
-      EXPECT_FALSE(y == MapSize - 1 && (v & WallOpenDown)) << x << "," << y;
+      EXPECT_FALSE(y == kMapSize - 1 && (v & WallOpenDown)) << x << "," << y;
       EXPECT_FALSE(x == 0 && (v & WallOpenLeft)) << x << "," << y;
-      EXPECT_FALSE(x == MapSize - 1 && (v & WallOpenRight)) << x << "," << y;
+      EXPECT_FALSE(x == kMapSize - 1 && (v & WallOpenRight)) << x << "," << y;
     }
   }
 }
@@ -141,7 +141,7 @@ TEST_P(FloorLayout, EveryNamedCellIsOpenAndReachableFromEachArrival) {
   const FloorCells cells = CellsOf(floor);
   ASSERT_FALSE(cells.arrivals.empty());
   for (const auto& [x, y] : cells.required) {
-    EXPECT_NE(masks[y * MapSize + x], 0) << "closed cell " << x << "," << y;
+    EXPECT_NE(masks[y * kMapSize + x], 0) << "closed cell " << x << "," << y;
   }
   for (const auto& [ax, ay] : cells.arrivals) {
     const auto reach = Reachable(masks, ax, ay, floor);
@@ -160,21 +160,21 @@ TEST_P(FloorLayout, IsMoreCorridorThanField) {
     open += v != 0;
     crossings += v == 15;
   }
-  EXPECT_GT(open, MapCells / 3);
+  EXPECT_GT(open, kMapCells / 3);
   EXPECT_LT(crossings, open / 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Floors, FloorLayout, ::testing::Range(1, LastFloor + 1));
+INSTANTIATE_TEST_SUITE_P(Floors, FloorLayout, ::testing::Range(1, kLastFloor + 1));
 
-bool Open(const Masks& masks, int x, int y, int side) { return (masks[y * MapSize + x] & side) != 0; }
+bool Open(const Masks& masks, int x, int y, int side) { return (masks[y * kMapSize + x] & side) != 0; }
 
 // Floor 2: the collapsed passage shuts the way to Vestrane and the stairs up
 // until Glimova bridges it; a one-way drop leads back out.
 TEST(FloorRules, FloorTwosPassageIsShutUntilTheBridge) {
   const Masks masks = Compile(2);
-  EXPECT_EQ(masks[21 * MapSize + 10], 0);  // the gap
+  EXPECT_EQ(masks[21 * kMapSize + 10], 0);  // the gap
   EXPECT_FALSE(Open(masks, 10, 20, WallOpenDown));
-  EXPECT_NE(masks[20 * MapSize + 10], WallOpenUp | WallOpenDown);  // the scene's guard does not hold
+  EXPECT_NE(masks[20 * kMapSize + 10], WallOpenUp | WallOpenDown);  // the scene's guard does not hold
   const auto onFoot = Reachable(masks, 39, 17);
   for (const auto& cell : std::vector<std::pair<int, int>>{{10, 22}, {12, 17}, {12, 18}, {12, 19}}) {
     EXPECT_FALSE(onFoot.count(cell)) << cell.first << "," << cell.second;
@@ -228,7 +228,7 @@ TEST(FloorRules, SealedCirclesAndWarpsShutOffWhatLiesBeyond) {
 
 TEST(FloorLayoutTables, NameEveryFloorEvent) {
   int events = 0;
-  for (const EventPlacement& p : FloorEventPlacements) events += p.last - p.first + 1;
+  for (const EventPlacement& p : kFloorEventPlacements) events += p.last - p.first + 1;
   EXPECT_EQ(events, 1119);
 }
 

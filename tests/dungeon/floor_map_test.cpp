@@ -11,9 +11,9 @@ namespace {
 // A closed 50 x 50 drawing with the given lines replaced.
 std::vector<std::string> ClosedDrawing() {
   std::vector<std::string> lines;
-  for (int i = 0; i <= 2 * MapSize; ++i) {
+  for (int i = 0; i <= 2 * kMapSize; ++i) {
     std::string line;
-    for (int c = 0; c < MapSize; ++c) line += i % 2 == 0 ? "+--" : "|##";
+    for (int c = 0; c < kMapSize; ++c) line += i % 2 == 0 ? "+--" : "|##";
     line += i % 2 == 0 ? "+" : "|";
     lines.push_back(line);
   }
@@ -44,11 +44,11 @@ TEST(FloorMapCompiler, WallsOpenBothWaysOrOneWay) {
   for (const Case& c : cases) {
     auto lines = ClosedDrawing();
     Put(&lines, c.line, c.at, c.wall);
-    unsigned char masks[MapCells];
+    unsigned char masks[kMapCells];
     std::string error;
     ASSERT_TRUE(CompileFloorMap(Join(lines), masks, &error)) << error;
-    const int second = c.line % 2 == 1 ? 1 * MapSize + 2 : 2 * MapSize + 1;
-    EXPECT_EQ(masks[1 * MapSize + 1], c.first) << c.wall;
+    const int second = c.line % 2 == 1 ? 1 * kMapSize + 2 : 2 * kMapSize + 1;
+    EXPECT_EQ(masks[1 * kMapSize + 1], c.first) << c.wall;
     EXPECT_EQ(masks[second], c.second) << c.wall;
   }
 }
@@ -70,14 +70,14 @@ TEST(FloorMapCompiler, RefusesFaultsAndSaysWhere) {
   for (const Case& c : cases) {
     auto lines = ClosedDrawing();
     Put(&lines, c.line, c.at, c.put);
-    unsigned char masks[MapCells];
+    unsigned char masks[kMapCells];
     std::string error;
     EXPECT_FALSE(CompileFloorMap(Join(lines), masks, &error));
     EXPECT_EQ(error, c.error);
   }
   auto lines = ClosedDrawing();
   lines[9].pop_back();
-  unsigned char masks[MapCells];
+  unsigned char masks[kMapCells];
   std::string error;
   EXPECT_FALSE(CompileFloorMap(Join(lines), masks, &error));
   EXPECT_EQ(error, "line 10, column 1: a line must be 151 characters long");
@@ -88,7 +88,7 @@ TEST(FloorMapCompiler, RefusesFaultsAndSaysWhere) {
 TEST(FloorMapCompiler, EveryShippedFloorHasADrawing) {
   EXPECT_EQ(FloorMapDrawing(0), nullptr);
   EXPECT_EQ(FloorMapDrawing(31), nullptr);
-  for (int floor = 1; floor <= LastFloor; ++floor) EXPECT_NE(FloorMapDrawing(floor), nullptr);
+  for (int floor = 1; floor <= kLastFloor; ++floor) EXPECT_NE(FloorMapDrawing(floor), nullptr);
 }
 
 }  // namespace

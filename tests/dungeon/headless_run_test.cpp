@@ -43,8 +43,8 @@ TEST(HeadlessRun, WalksFloorOneFromTheEntryAndOpensTheMap) {
     EXPECT_EQ(dungeon.y, 11);
     EXPECT_EQ(dungeon.mode, ModeIdle);
     EXPECT_EQ(dungeon.encounterGauge, 1.5f * path.size());
-    EXPECT_EQ(dungeon.observMap[19][19], Explored);
-    EXPECT_EQ(dungeon.observMap[11][22], Explored);
+    EXPECT_EQ(dungeon.observMap[19][19], kExplored);
+    EXPECT_EQ(dungeon.observMap[11][22], kExplored);
     DumpScreen("dungeon_floor1_walk.png");
     const std::vector<std::uint32_t> view(kit::test::BackScreen(),
                                           kit::test::BackScreen() + kScreenWidth * kScreenHeight);

@@ -44,12 +44,12 @@ TEST_F(DungeonTest, RevealMarksTheCellAndOnlyItsOpenNeighbours) {
     OpenFloor(1, 10, 10);
     dungeon.trueMap[10][10] = c.mask;
     dungeon.Reveal(10, 10);
-    EXPECT_EQ(dungeon.observMap[10][10], Explored);
-    EXPECT_EQ(dungeon.observMap[9][10] == Explored, c.up) << c.mask;
-    EXPECT_EQ(dungeon.observMap[10][11] == Explored, c.right) << c.mask;
-    EXPECT_EQ(dungeon.observMap[11][10] == Explored, c.down) << c.mask;
-    EXPECT_EQ(dungeon.observMap[10][9] == Explored, c.left) << c.mask;
-    EXPECT_NE(dungeon.observMap[9][9], Explored);
+    EXPECT_EQ(dungeon.observMap[10][10], kExplored);
+    EXPECT_EQ(dungeon.observMap[9][10] == kExplored, c.up) << c.mask;
+    EXPECT_EQ(dungeon.observMap[10][11] == kExplored, c.right) << c.mask;
+    EXPECT_EQ(dungeon.observMap[11][10] == kExplored, c.down) << c.mask;
+    EXPECT_EQ(dungeon.observMap[10][9] == kExplored, c.left) << c.mask;
+    EXPECT_NE(dungeon.observMap[9][9], kExplored);
   }
 }
 
@@ -60,10 +60,10 @@ TEST_F(DungeonTest, RevealOnTheEdgeWritesNothingOutsideTheGrid) {
   dungeon.Reveal(0, 0);
   dungeon.Reveal(49, 49);
   dungeon.Reveal(-1, 60);
-  EXPECT_EQ(dungeon.observMap[0][1], Explored);
-  EXPECT_EQ(dungeon.observMap[1][0], Explored);
-  EXPECT_EQ(dungeon.observMap[48][49], Explored);
-  EXPECT_EQ(dungeon.observMap[49][48], Explored);
+  EXPECT_EQ(dungeon.observMap[0][1], kExplored);
+  EXPECT_EQ(dungeon.observMap[1][0], kExplored);
+  EXPECT_EQ(dungeon.observMap[48][49], kExplored);
+  EXPECT_EQ(dungeon.observMap[49][48], kExplored);
   EXPECT_EQ(dungeon.x, 0);  // the fields after the maps are untouched
 }
 
@@ -85,8 +85,8 @@ TEST_F(DungeonTest, AStepTakesTenFramesAfterTheOneThatStartsIt) {
   EXPECT_EQ(dungeon.mode, ModeIdle);
   EXPECT_EQ(dungeon.stepFrame, 0);
   EXPECT_EQ(dungeon.cellChecked, 0);
-  EXPECT_EQ(dungeon.observMap[10][11], Explored);
-  EXPECT_EQ(dungeon.observMap[10][12], Explored);
+  EXPECT_EQ(dungeon.observMap[10][11], kExplored);
+  EXPECT_EQ(dungeon.observMap[10][12], kExplored);
 }
 
 TEST_F(DungeonTest, UpAndLeftTogetherStepUp) {
@@ -137,7 +137,7 @@ TEST_F(DungeonTest, TheViewScrollsAWholeCellOverTheStep) {
   const int sprite[] = {1, 1, 1, 0, 0, 0, 2, 2, 2, 2};
   OpenFloor(1, 10, 10);
   Corridor(10, 10, 11);
-  dungeon.observMap[10][10] = Explored;
+  dungeon.observMap[10][10] = kExplored;
   for (int k = 0; k < 16; ++k) dungeon.mapGrid[k] = 9000 + k;
   for (int k = 0; k < 12; ++k) dungeon.charaSymbol[k] = 9100 + k;
   dungeon.mode = ModeStep;
@@ -161,7 +161,7 @@ TEST_F(DungeonTest, StepScrollByFacing) {
       {FacingRight, -48, 0}, {FacingLeft, 48, 0}, {FacingUp, -48, 36}, {FacingDown, 48, -36}};
   OpenFloor(1, 10, 10);
   dungeon.trueMap[10][10] = 15;
-  dungeon.observMap[10][10] = Explored;
+  dungeon.observMap[10][10] = kExplored;
   for (int k = 0; k < 16; ++k) dungeon.mapGrid[k] = 9000 + k;
   for (const Case& c : cases) {
     dungeon.mode = ModeStep;
@@ -183,7 +183,7 @@ TEST_F(DungeonTest, AnUnexploredCellDrawsNoTileNoSymbolAndNoMark) {
   events.eventState[150] = EventArmed;
   kit::test::StartRecording();
   dungeon.DrawFloor();
-  for (int row = 0; row < MapSize; ++row) dungeon.DrawSymbolRow(row);
+  for (int row = 0; row < kMapSize; ++row) dungeon.DrawSymbolRow(row);
   dungeon.DrawMap();
   const auto calls = ParseTrace(kit::test::StopRecording());
   EXPECT_EQ(CountOp(calls, "DrawImageRotated"), 0);
@@ -192,9 +192,9 @@ TEST_F(DungeonTest, AnUnexploredCellDrawsNoTileNoSymbolAndNoMark) {
 
 TEST_F(DungeonTest, TwoArmedEventsOnOneCellDrawBothSymbolsAndTwoMarks) {
   OpenFloor(1, 10, 10);
-  dungeon.observMap[10][11] = Explored;
+  dungeon.observMap[10][11] = kExplored;
   dungeon.miniEventSymbol = 9200;
-  for (int k = 1; k < SymbolCount; ++k) events.symbolImage[k] = 9300 + k;
+  for (int k = 1; k < kSymbolCount; ++k) events.symbolImage[k] = 9300 + k;
   events.eventLocation[124] = events.eventLocation[126] = events.eventLocation[125] = 11110;
   events.eventState[124] = events.eventState[126] = EventArmed;
   events.eventState[125] = EventDone;

@@ -31,7 +31,7 @@ class LoneBosses : public EnemyTest {
       EXPECT_EQ(got.maxima, std::vector<int>(c.rolls.size(), 99));
       EXPECT_TRUE(got.rollsUsed);
       EXPECT_EQ(e.work[3], c.passes + 1);
-      EXPECT_EQ(e.work[WorkActionRoll], c.rolls.front());
+      EXPECT_EQ(e.work[kWorkActionRoll], c.rolls.front());
     }
   }
 };
@@ -122,7 +122,7 @@ TEST_F(LoneBosses, Kind210OpensWithSpell319OnceWhateverItsHitPoints) {
   EXPECT_EQ(got.maxima, std::vector<int>{99});
   EXPECT_EQ(e.work[3], 1);
   EXPECT_EQ(e.work[4], 1);
-  EXPECT_EQ(e.work[WorkActionRoll], 60);
+  EXPECT_EQ(e.work[kWorkActionRoll], 60);
   // Its second turn: pass 2, ladder A, the chance roll drawn below 200,000.
   got = Choose(e, {60, 40});
   EXPECT_EQ(got.casts, std::vector<int>{356});

@@ -54,7 +54,7 @@ class ContentRelations : public EnemyTest {
   // The kinds the factory builds.
   std::vector<int> BuiltKinds() {
     std::vector<int> kinds;
-    for (int k = 0; k < EnemyKindCount; ++k) {
+    for (int k = 0; k < kEnemyKindCount; ++k) {
       if (CEnemy* e = NewEnemy(k, &battle)) {
         kinds.push_back(k);
         delete e;
@@ -66,7 +66,7 @@ class ContentRelations : public EnemyTest {
   // Every formation list, fixed and random, once.
   static std::vector<const FormationList*> AllLists() {
     std::vector<const FormationList*> lists;
-    for (int id = 1; id <= FixedFormationCount; ++id) lists.push_back(FixedFormation(id));
+    for (int id = 1; id <= kFixedFormationCount; ++id) lists.push_back(FixedFormation(id));
     for (const RandomTable* t : AllRandomTables()) {
       for (const FormationList& l : t->entry) lists.push_back(&l);
     }
@@ -110,7 +110,7 @@ class KindChoices : public ContentRelations, public ::testing::WithParamInterfac
 
 std::string KindBlockName(const ::testing::TestParamInfo<int>& info) {
   const int first = info.param * kKindBlock;
-  return "Kinds" + std::to_string(first) + "To" + std::to_string(std::min(first + kKindBlock, EnemyKindCount) - 1);
+  return "Kinds" + std::to_string(first) + "To" + std::to_string(std::min(first + kKindBlock, kEnemyKindCount) - 1);
 }
 
 TEST_P(KindChoices, EveryKindChoosesSpellsTheFactoryBuilds) {
@@ -128,7 +128,7 @@ TEST_P(KindChoices, EveryKindChoosesSpellsTheFactoryBuilds) {
   const std::set<int> built(kinds.begin(), kinds.end());
   std::set<std::vector<int>> seen;
   for (const FormationList* list : AllLists()) {
-    std::vector<int> layout(EnemySlots, -1);
+    std::vector<int> layout(kEnemySlots, -1);
     bool complete = list->count > 0;
     for (const Placement& p : list->Placements()) {
       complete = complete && built.count(p.kind);
@@ -158,12 +158,12 @@ TEST_P(KindChoices, EveryKindChoosesSpellsTheFactoryBuilds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KindBlocks, KindChoices,
-                         ::testing::Range(0, (EnemyKindCount + kKindBlock - 1) / kKindBlock), KindBlockName);
+                         ::testing::Range(0, (kEnemyKindCount + kKindBlock - 1) / kKindBlock), KindBlockName);
 
 // A class whose number is no spell number (323, drawn but never cast) stays
 // out of the factory.
 TEST_F(ContentRelations, TheFactoryBuildsEveryDeclaredClassOfASpellNumber) {
-  for (int slot = 0; slot < EnemySlots; ++slot) PutEnemy(slot);
+  for (int slot = 0; slot < kEnemySlots; ++slot) PutEnemy(slot);
   for (int n : DeclaredSpellClasses()) {
     const bool partySpell = (n >= 1 && n <= 99) || (n >= 201 && n <= 298);
     battle.actorSide = partySpell ? 0 : 1;
@@ -180,7 +180,7 @@ TEST_F(ContentRelations, EveryDropIsAnItemOrNone) {
     ClearEnemies();
     battle.CreateEnemy(k, 0);
     const int drop = battle.enemy[0]->dropItem;
-    EXPECT_TRUE((drop >= 0 && drop < ItemCount) || drop == NoItem) << "kind " << k << " drops " << drop;
+    EXPECT_TRUE((drop >= 0 && drop < kItemCount) || drop == kNoItem) << "kind " << k << " drops " << drop;
   }
   ClearEnemies();
 }
@@ -189,13 +189,13 @@ TEST_F(ContentRelations, EveryFormationPlacesValidKindsInDistinctSlots) {
   for (const FormationList* list : AllLists()) {
     ASSERT_NE(list, nullptr);
     EXPECT_GE(list->count, 0);
-    EXPECT_LE(list->count, EnemySlots);
+    EXPECT_LE(list->count, kEnemySlots);
     std::set<int> slots;
     for (const Placement& p : list->Placements()) {
       EXPECT_GE(p.kind, 0);
-      EXPECT_LT(p.kind, EnemyKindCount);
+      EXPECT_LT(p.kind, kEnemyKindCount);
       EXPECT_GE(p.slot, 0);
-      EXPECT_LT(p.slot, EnemySlots);
+      EXPECT_LT(p.slot, kEnemySlots);
       EXPECT_TRUE(slots.insert(p.slot).second) << "slot " << p.slot << " twice";
     }
   }
@@ -204,7 +204,7 @@ TEST_F(ContentRelations, EveryFormationPlacesValidKindsInDistinctSlots) {
 TEST_F(ContentRelations, SelfScopeSpellsTakeTheirOwnSide) {
   // Party spells (1-99, 201-298) are made with front slot 0 acting, the
   // others with enemy slot 0, an enemy standing in every slot.
-  for (int slot = 0; slot < EnemySlots; ++slot) PutEnemy(slot);
+  for (int slot = 0; slot < kEnemySlots; ++slot) PutEnemy(slot);
   for (int n = 0; n <= 461; ++n) {
     if (!IsSpellNumber(n)) continue;
     const bool partySpell = (n >= 1 && n <= 99) || (n >= 201 && n <= 298);

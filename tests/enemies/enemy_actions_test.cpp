@@ -19,23 +19,23 @@ TEST_F(ActionBlocks, TargetTablesGiveTheirSlots) {
     int roll, slot;
   };
   const Case cases[] = {
-      {&FrontWeighted, 0, 0},    {&FrontWeighted, 49, 0},   {&FrontWeighted, 50, 1},
-      {&FrontWeighted, 84, 1},   {&FrontWeighted, 85, 2},   {&FrontWeighted, 96, 2},
-      {&FrontWeighted, 97, 3},   {&FrontWeighted, 99, 3},   {&EvenTargets, 24, 0},
-      {&EvenTargets, 25, 1},     {&EvenTargets, 50, 2},     {&EvenTargets, 75, 3},
-      {&Targets40_70_90, 39, 0}, {&Targets40_70_90, 40, 1}, {&Targets40_70_90, 70, 2},
-      {&Targets40_70_90, 90, 3}, {&Targets45_80_95, 44, 0}, {&Targets45_80_95, 45, 1},
-      {&Targets45_80_95, 80, 2}, {&Targets45_80_95, 95, 3}, {&Targets5_20_55, 4, 0},
-      {&Targets5_20_55, 5, 1},   {&Targets5_20_55, 20, 2},  {&Targets5_20_55, 55, 3},
-      {&ReversedFront, 0, 3},    {&ReversedFront, 49, 3},   {&ReversedFront, 50, 2},
-      {&ReversedFront, 85, 1},   {&ReversedFront, 97, 0},
+      {&kFrontWeighted, 0, 0},    {&kFrontWeighted, 49, 0},   {&kFrontWeighted, 50, 1},
+      {&kFrontWeighted, 84, 1},   {&kFrontWeighted, 85, 2},   {&kFrontWeighted, 96, 2},
+      {&kFrontWeighted, 97, 3},   {&kFrontWeighted, 99, 3},   {&kEvenTargets, 24, 0},
+      {&kEvenTargets, 25, 1},     {&kEvenTargets, 50, 2},     {&kEvenTargets, 75, 3},
+      {&kTargets40_70_90, 39, 0}, {&kTargets40_70_90, 40, 1}, {&kTargets40_70_90, 70, 2},
+      {&kTargets40_70_90, 90, 3}, {&kTargets45_80_95, 44, 0}, {&kTargets45_80_95, 45, 1},
+      {&kTargets45_80_95, 80, 2}, {&kTargets45_80_95, 95, 3}, {&kTargets5_20_55, 4, 0},
+      {&kTargets5_20_55, 5, 1},   {&kTargets5_20_55, 20, 2},  {&kTargets5_20_55, 55, 3},
+      {&kReversedFront, 0, 3},    {&kReversedFront, 49, 3},   {&kReversedFront, 50, 2},
+      {&kReversedFront, 85, 1},   {&kReversedFront, 97, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.roll);
     kit::test::ScriptRandom({c.roll});
     EXPECT_TRUE(TargetRoll(e(), *c.table));
-    EXPECT_EQ(e().work[WorkTarget], c.slot);
-    EXPECT_EQ(e().work[WorkTargetRoll], c.roll);
+    EXPECT_EQ(e().work[kWorkTarget], c.slot);
+    EXPECT_EQ(e().work[kWorkTargetRoll], c.roll);
     EXPECT_EQ(kit::test::RandomMaxima(), std::vector<int>{99});
   }
 }
@@ -44,10 +44,10 @@ TEST_F(ActionBlocks, TargetTablesGiveTheirSlots) {
 // empty test is made on that slot.
 TEST_F(ActionBlocks, AHoledTableKeepsThePreviousSlot) {
   constexpr TargetTable holed = {{0, 25, 85, 97}, {24, 49, 96, 99}};
-  e().work[WorkTarget] = 3;
+  e().work[kWorkTarget] = 3;
   kit::test::ScriptRandom({60});
   EXPECT_TRUE(TargetRoll(e(), holed));
-  EXPECT_EQ(e().work[WorkTarget], 3);
+  EXPECT_EQ(e().work[kWorkTarget], 3);
   Front("xxx.");
   kit::test::ScriptRandom({70});
   EXPECT_FALSE(TargetRoll(e(), holed));
@@ -71,7 +71,7 @@ TEST_F(ActionBlocks, RungsTakeTheirRanges) {
 
 TEST_F(ActionBlocks, MovesWriteTheirTargets) {
   battle.actorSlot = 2;
-  e().work[WorkTarget] = 1;
+  e().work[kWorkTarget] = 1;
   struct Case {
     Move move;
     const char* front;
@@ -108,9 +108,9 @@ TEST_F(ActionBlocks, FirstOrSecondPick) {
     Front(c.front);
     kit::test::ScriptRandom({c.roll});
     EXPECT_EQ(FirstOrSecond(e()), c.slot);
-    EXPECT_EQ(e().work[WorkTargetRoll], c.roll);
-    EXPECT_EQ(e().work[WorkOccupiedCount], c.count);
-    EXPECT_EQ(e().work[WorkSecondPick], c.second);
+    EXPECT_EQ(e().work[kWorkTargetRoll], c.roll);
+    EXPECT_EQ(e().work[kWorkOccupiedCount], c.count);
+    EXPECT_EQ(e().work[kWorkSecondPick], c.second);
   }
 }
 

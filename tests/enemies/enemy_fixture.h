@@ -16,7 +16,7 @@ struct Choice {
   bool rollsUsed;           // every scripted roll was drawn
 };
 
-inline constexpr int Unwritten = 77;
+inline constexpr int kUnwritten = 77;
 
 inline std::vector<int>& Casts() {
   static std::vector<int> casts;
@@ -27,7 +27,7 @@ class EnemyTest : public BattleTest {
  protected:
   EnemyTest() {
     previous_ = ObserveCasts([](int n) { Casts().push_back(n); });
-    for (int s = 0; s < FrontSlots; ++s) Put(s, s);
+    for (int s = 0; s < kFrontSlots; ++s) Put(s, s);
   }
   ~EnemyTest() override {
     ObserveCasts(previous_);
@@ -47,14 +47,14 @@ class EnemyTest : public BattleTest {
 
   // Front slots listed as 'x' hold a member, '.' are empty: "x.x.".
   void Front(const char* layout) {
-    for (int s = 0; s < FrontSlots; ++s) party.formation[s] = layout[s] == 'x' ? s : EmptySlot;
+    for (int s = 0; s < kFrontSlots; ++s) party.formation[s] = layout[s] == 'x' ? s : kEmptySlot;
   }
 
   // `actor` is the enemy's own slot, the battle's actorSlot while it chooses.
   Choice Choose(CEnemy& e, std::vector<int> rolls, int actor = 0) {
     Casts().clear();
     battle.actorSlot = actor;
-    battle.targetSlot = Unwritten;
+    battle.targetSlot = kUnwritten;
     kit::test::ScriptRandom(std::move(rolls));
     e.ChooseAction();
     Choice c{Casts(), battle.targetSlot, kit::test::RandomMaxima(), kit::test::RandomScriptExhausted()};

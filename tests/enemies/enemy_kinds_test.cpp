@@ -139,8 +139,8 @@ TEST_F(EnemyTest, EveryKindHasANameOfItsOwn) {
 TEST_F(KindScripts, FloorOneKinds) {
   Check({
       // Kind 0: one pass, cold breath below 30, else the first member.
-      {0, "xxxx", -1, {29}, 100, Unwritten},
-      {0, "xxxx", -1, {0}, 100, Unwritten},
+      {0, "xxxx", -1, {29}, 100, kUnwritten},
+      {0, "xxxx", -1, {0}, 100, kUnwritten},
       {0, "xxxx", -1, {30}, 0, 0},
       {0, ".x.x", -1, {30}, 0, 1},
       {0, "...x", -1, {99}, 0, 3},
@@ -163,13 +163,13 @@ TEST_F(KindScripts, FloorOneKinds) {
       // Kinds 4 and 5: an attack on a front-weighted roll or a spell on the whole front.
       {4, "xxxx", -1, {64, 49}, 0, 0},
       {4, "xxxx", -1, {64, 50}, 0, 1},
-      {4, "xxxx", -1, {65}, 102, Unwritten},
-      {4, "xxxx", -1, {99}, 102, Unwritten},
-      {4, ".xxx", -1, {0, 49, 65}, 102, Unwritten},
+      {4, "xxxx", -1, {65}, 102, kUnwritten},
+      {4, "xxxx", -1, {99}, 102, kUnwritten},
+      {4, ".xxx", -1, {0, 49, 65}, 102, kUnwritten},
       {4, ".xxx", -1, {0, 49, 64, 50}, 0, 1},
       {5, "xxxx", -1, {64, 97}, 0, 3},
-      {5, "xxxx", -1, {65}, 101, Unwritten},
-      {5, "x...", -1, {30, 60, 99}, 101, Unwritten},
+      {5, "xxxx", -1, {65}, 101, kUnwritten},
+      {5, "x...", -1, {30, 60, 99}, 101, kUnwritten},
   });
 }
 
@@ -178,11 +178,11 @@ TEST_F(KindScripts, Kind6PhasesSplitAtSixTenths) {
       // Upper phase from 2,400 hit points.
       {6, "xxxx", 2400, {14, 49}, 0, 0},
       {6, "xxxx", 2400, {14, 50}, 0, 1},
-      {6, "xxxx", 2400, {15}, 108, Unwritten},
-      {6, "xxxx", 2400, {54}, 108, Unwritten},
+      {6, "xxxx", 2400, {15}, 108, kUnwritten},
+      {6, "xxxx", 2400, {54}, 108, kUnwritten},
       {6, "xxxx", 2400, {55}, 107, 0},
       {6, ".xxx", 2400, {99}, 107, 1},
-      {6, ".xxx", 2400, {0, 10, 54}, 108, Unwritten},
+      {6, ".xxx", 2400, {0, 10, 54}, 108, kUnwritten},
   });
   // Lower phase: the attack modifier of slot 0 decides first.
   struct BuffCase {
@@ -197,9 +197,9 @@ TEST_F(KindScripts, Kind6PhasesSplitAtSixTenths) {
       {-50, "xxxx", {0}, 109, 0, 0},
       {25, "xxxx", {74, 49}, 107, 0, 74},
       {25, "xxxx", {74, 85}, 107, 2, 74},
-      {25, "xxxx", {75}, 108, Unwritten, 75},
-      {100, "xxxx", {99}, 108, Unwritten, 99},
-      {25, ".xxx", {0, 10, 99}, 108, Unwritten, 99},
+      {25, "xxxx", {75}, 108, kUnwritten, 75},
+      {100, "xxxx", {99}, 108, kUnwritten, 99},
+      {25, ".xxx", {0, 10, 99}, 108, kUnwritten, 99},
   };
   for (const BuffCase& c : lower) {
     SCOPED_TRACE(testing::Message() << "buff " << c.buff << " rolls " << testing::PrintToString(c.rolls));
@@ -212,7 +212,7 @@ TEST_F(KindScripts, Kind6PhasesSplitAtSixTenths) {
     EXPECT_EQ(got.targetSlot, c.target);
     EXPECT_EQ(got.maxima, std::vector<int>(c.rolls.size(), 99));
     EXPECT_TRUE(got.rollsUsed);
-    EXPECT_EQ(e.work[WorkActionRoll], c.actionRoll);
+    EXPECT_EQ(e.work[kWorkActionRoll], c.actionRoll);
     battle.enemyBuff[0][BuffAttack] = 0;
   }
 }
@@ -237,7 +237,7 @@ TEST_F(KindScripts, Kind7HealsOnceBelowAThird) {
   e.hp = 1332;
   Choice got = Choose(e, {});
   EXPECT_EQ(got.casts, std::vector<int>{110});
-  EXPECT_EQ(got.targetSlot, Unwritten);
+  EXPECT_EQ(got.targetSlot, kUnwritten);
   EXPECT_TRUE(got.maxima.empty());
   EXPECT_EQ(e.work[3], 1);
   // Never again, however often it falls below a third.
@@ -259,7 +259,7 @@ TEST_F(KindScripts, Kind8OpensWithSpell319ThenWearsDown) {
   EXPECT_EQ(got.targetSlot, 0);
   EXPECT_EQ(got.maxima, std::vector<int>{99});
   EXPECT_EQ(e.work[3], 1);
-  EXPECT_EQ(e.work[WorkActionRoll], 62);
+  EXPECT_EQ(e.work[kWorkActionRoll], 62);
   e.hp = 149999;
   got = Choose(e, {0});
   EXPECT_EQ(got.casts, std::vector<int>{318});
@@ -278,7 +278,7 @@ TEST_F(KindScripts, Kind8OpensWithSpell319ThenWearsDown) {
   };
   for (const Case& c : ladder) {
     SCOPED_TRACE(testing::PrintToString(c.rolls));
-    e.work[WorkTarget] = 2;  // the remembered slot of the last target roll
+    e.work[kWorkTarget] = 2;  // the remembered slot of the last target roll
     got = Choose(e, c.rolls);
     EXPECT_EQ(got.casts, std::vector<int>{c.spell});
     EXPECT_EQ(got.targetSlot, c.target);
@@ -286,7 +286,7 @@ TEST_F(KindScripts, Kind8OpensWithSpell319ThenWearsDown) {
   }
   // A remembered slot that is empty is written all the same.
   Front(".xxx");
-  e.work[WorkTarget] = 0;
+  e.work[kWorkTarget] = 0;
   got = Choose(e, {60});
   EXPECT_EQ(got.casts, std::vector<int>{319});
   EXPECT_EQ(got.targetSlot, 0);
@@ -300,16 +300,16 @@ TEST_F(KindScripts, Kind9PhasesSplitAtFourTenths) {
       {9, "xxxx", 5280, {36, 49}, 116, 1},
       {9, "xxxx", 5280, {75, 50}, 116, 2},
       {9, "xxxx", 5280, {75, 74}, 116, 2},
-      {9, "xxxx", 5280, {76}, 117, Unwritten},
-      {9, "xxxx", 5280, {99}, 117, Unwritten},
+      {9, "xxxx", 5280, {76}, 117, kUnwritten},
+      {9, "xxxx", 5280, {99}, 117, kUnwritten},
       {9, "xxxx", -1, {40, 75}, 116, 3},
       {9, "xxxx", 5279, {19, 75}, 116, 3},
       {9, "xxxx", 5279, {0, 0}, 116, 0},
-      {9, "xxxx", 5279, {20}, 117, Unwritten},
-      {9, "xxxx", 5279, {60}, 117, Unwritten},
-      {9, "xxxx", 5279, {61}, 118, Unwritten},
-      {9, "xxxx", 5279, {99}, 118, Unwritten},
-      {9, "x..x", 5279, {0, 30, 61}, 118, Unwritten},
+      {9, "xxxx", 5279, {20}, 117, kUnwritten},
+      {9, "xxxx", 5279, {60}, 117, kUnwritten},
+      {9, "xxxx", 5279, {61}, 118, kUnwritten},
+      {9, "xxxx", 5279, {99}, 118, kUnwritten},
+      {9, "x..x", 5279, {0, 30, 61}, 118, kUnwritten},
       {9, "x..x", 5280, {15, 60, 36, 99}, 116, 3},
   });
 }
@@ -326,32 +326,32 @@ TEST_F(KindScripts, FloorSixKinds) {
       {50, "xxxx", -1, {0, 84}, 0, 1},
       {50, "xxxx", -1, {35, 50}, 137, 1},
       {50, "xxxx", -1, {69, 96}, 137, 2},
-      {50, "xxxx", -1, {70}, 167, Unwritten},
-      {50, "xxxx", -1, {99}, 167, Unwritten},
-      {50, ".xxx", -1, {35, 0, 70}, 167, Unwritten},
+      {50, "xxxx", -1, {70}, 167, kUnwritten},
+      {50, "xxxx", -1, {99}, 167, kUnwritten},
+      {50, ".xxx", -1, {35, 0, 70}, 167, kUnwritten},
       // Kind 51 never aims: even a front of one member is cast on at once.
-      {51, "...x", -1, {0}, 102, Unwritten},
-      {51, "...x", -1, {34}, 102, Unwritten},
-      {51, "...x", -1, {35}, 168, Unwritten},
-      {51, "...x", -1, {69}, 168, Unwritten},
-      {51, "...x", -1, {70}, 162, Unwritten},
-      {51, "...x", -1, {99}, 162, Unwritten},
+      {51, "...x", -1, {0}, 102, kUnwritten},
+      {51, "...x", -1, {34}, 102, kUnwritten},
+      {51, "...x", -1, {35}, 168, kUnwritten},
+      {51, "...x", -1, {69}, 168, kUnwritten},
+      {51, "...x", -1, {70}, 162, kUnwritten},
+      {51, "...x", -1, {99}, 162, kUnwritten},
       // Kind 52: spell 115 on an even target roll.
       {52, "xxxx", -1, {34, 24}, 115, 0},
       {52, "xxxx", -1, {34, 25}, 115, 1},
       {52, "xxxx", -1, {0, 74}, 115, 2},
       {52, "xxxx", -1, {0, 75}, 115, 3},
-      {52, "xxxx", -1, {35}, 140, Unwritten},
-      {52, "xxxx", -1, {69}, 140, Unwritten},
-      {52, "xxxx", -1, {70}, 150, Unwritten},
-      {52, "xxxx", -1, {99}, 150, Unwritten},
+      {52, "xxxx", -1, {35}, 140, kUnwritten},
+      {52, "xxxx", -1, {69}, 140, kUnwritten},
+      {52, "xxxx", -1, {70}, 150, kUnwritten},
+      {52, "xxxx", -1, {99}, 150, kUnwritten},
       {52, "xx.x", -1, {10, 50, 34, 49}, 115, 1},
       // Kind 53.
       {53, "xxxx", -1, {49, 50}, 143, 2},
       {53, "xxxx", -1, {0, 99}, 143, 3},
-      {53, "xxxx", -1, {50}, 112, Unwritten},
-      {53, "xxxx", -1, {99}, 112, Unwritten},
-      {53, ".xxx", -1, {0, 24, 50}, 112, Unwritten},
+      {53, "xxxx", -1, {50}, 112, kUnwritten},
+      {53, "xxxx", -1, {99}, 112, kUnwritten},
+      {53, ".xxx", -1, {0, 24, 50}, 112, kUnwritten},
       // Kind 54: rolls 50-99 fall past its one reachable rung and draw again.
       {54, "xxxx", -1, {49, 49}, 0, 0},
       {54, "xxxx", -1, {0, 50}, 0, 1},
@@ -365,15 +365,15 @@ TEST_F(KindScripts, BossesWithPlainLadders) {
       // Kind 48.
       {48, "xxxx", -1, {14, 49}, 143, 0},
       {48, "xxxx", -1, {0, 50}, 143, 1},
-      {48, "xxxx", -1, {15}, 155, Unwritten},
-      {48, "xxxx", -1, {44}, 155, Unwritten},
-      {48, "xxxx", -1, {45}, 142, Unwritten},
-      {48, "xxxx", -1, {69}, 142, Unwritten},
-      {48, "xxxx", -1, {70}, 150, Unwritten},
-      {48, "xxxx", -1, {84}, 150, Unwritten},
-      {48, "xxxx", -1, {85}, 166, Unwritten},
-      {48, "xxxx", -1, {99}, 166, Unwritten},
-      {48, ".xxx", -1, {14, 0, 85}, 166, Unwritten},
+      {48, "xxxx", -1, {15}, 155, kUnwritten},
+      {48, "xxxx", -1, {44}, 155, kUnwritten},
+      {48, "xxxx", -1, {45}, 142, kUnwritten},
+      {48, "xxxx", -1, {69}, 142, kUnwritten},
+      {48, "xxxx", -1, {70}, 150, kUnwritten},
+      {48, "xxxx", -1, {84}, 150, kUnwritten},
+      {48, "xxxx", -1, {85}, 166, kUnwritten},
+      {48, "xxxx", -1, {99}, 166, kUnwritten},
+      {48, ".xxx", -1, {14, 0, 85}, 166, kUnwritten},
       // Kind 68 from 24,000 hit points up.
       {68, "xxxx", 24000, {19, 49}, 0, 0},
       {68, "xxxx", 24000, {20, 50}, 175, 1},
@@ -405,9 +405,9 @@ TEST_F(KindScripts, BossesWithPlainLadders) {
       {84, "xxxx", -1, {64, 70}, 0, 2},
       {84, "xxxx", -1, {64, 89}, 0, 2},
       {84, "xxxx", -1, {64, 90}, 0, 3},
-      {84, "xxxx", -1, {65}, 102, Unwritten},
-      {84, "xxxx", -1, {99}, 102, Unwritten},
-      {84, "x.x.", -1, {0, 40, 0, 90, 65}, 102, Unwritten},
+      {84, "xxxx", -1, {65}, 102, kUnwritten},
+      {84, "xxxx", -1, {99}, 102, kUnwritten},
+      {84, "x.x.", -1, {0, 40, 0, 90, 65}, 102, kUnwritten},
   });
 }
 
@@ -418,22 +418,22 @@ TEST_F(StatefulScripts, Kinds107And110TurnTheirCycle) {
     CEnemy& e = Build(kind);
     Front("xxxx");
     Turns(e, {
-                 {{}, 144, Unwritten, 1, 0},
+                 {{}, 144, kUnwritten, 1, 0},
                  {{50}, 104, 1, 2, 0},
                  {{97}, 111, 3, 3, 0},
                  {{49}, 104, 0, 0, 0},
-                 {{}, 144, Unwritten, 1, 0},
+                 {{}, 144, kUnwritten, 1, 0},
              });
-    EXPECT_EQ(e.work[WorkActionRoll], 0);
+    EXPECT_EQ(e.work[kWorkActionRoll], 0);
     // An empty slot hands the turn on to the next step of the cycle.
     Front(".xxx");
     Turns(e, {
                  {{0, 60}, 111, 1, 3, 0},
-                 {{10}, 144, Unwritten, 1, 0},
-                 {{0, 0, 0}, 144, Unwritten, 1, 0},
+                 {{10}, 144, kUnwritten, 1, 0},
+                 {{0, 0, 0}, 144, kUnwritten, 1, 0},
              });
-    EXPECT_EQ(e.work[WorkTarget], 0);
-    EXPECT_EQ(e.work[WorkTargetRoll], 0);
+    EXPECT_EQ(e.work[kWorkTarget], 0);
+    EXPECT_EQ(e.work[kWorkTargetRoll], 0);
   }
 }
 
@@ -536,7 +536,7 @@ TEST_F(KindScripts, Kind111Ladder) {
 // A new enemy's first turn and what a target-free spell leaves.
 TEST_F(KindScripts, FreshStateAndUntouchedTarget) {
   CEnemy& e = Build(4);
-  EXPECT_EQ(e.work[WorkTarget], 0);
+  EXPECT_EQ(e.work[kWorkTarget], 0);
   battle.targetSlot = 2;
   Casts().clear();
   kit::test::ScriptRandom({80});
@@ -550,9 +550,9 @@ TEST_F(KindScripts, FreshStateAndUntouchedTarget) {
   CEnemy& k3 = Build(3);
   Front("..x.");
   Choose(k3, {70});
-  EXPECT_EQ(k3.work[WorkTarget], 0);
-  EXPECT_EQ(k3.work[WorkTargetRoll], 0);
-  EXPECT_EQ(k3.work[WorkActionRoll], 70);
+  EXPECT_EQ(k3.work[kWorkTarget], 0);
+  EXPECT_EQ(k3.work[kWorkTargetRoll], 0);
+  EXPECT_EQ(k3.work[kWorkActionRoll], 70);
 }
 
 // Kind 0's one pass with nobody in front chooses nothing; the battle never
@@ -562,7 +562,7 @@ TEST_F(KindScripts, KindZeroWithAnEmptyFrontChoosesNothing) {
   Front("....");
   const Choice got = Choose(e, {50});
   EXPECT_TRUE(got.casts.empty());
-  EXPECT_EQ(got.targetSlot, Unwritten);
+  EXPECT_EQ(got.targetSlot, kUnwritten);
   EXPECT_EQ(got.maxima, std::vector<int>{99});
   for (int w : e.work) ASSERT_EQ(w, 0);
 }

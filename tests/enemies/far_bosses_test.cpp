@@ -7,7 +7,7 @@
 
 namespace far_bosses_test {
 
-constexpr int U = Unwritten;
+constexpr int U = kUnwritten;
 
 TEST_F(ScriptCases, FloorBossLadders) {
   Check({

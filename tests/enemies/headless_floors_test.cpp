@@ -18,7 +18,7 @@ constexpr int kPads[4] = {kPadUp, kPadDown, kPadLeft, kPadRight};
 
 bool EventAt(const CEventList& events, int floor, int x, int y) {
   const int here = floor * 10000 + x * 100 + y;
-  for (int n = 0; n < EventCount; ++n) {
+  for (int n = 0; n < kEventCount; ++n) {
     if (events.eventLocation[n] == here) return true;
   }
   return false;
@@ -28,8 +28,8 @@ bool EventAt(const CEventList& events, int floor, int x, int y) {
 // step from it onto another such cell; returns the pad bit of that step.
 int StandOnAFreeCell(const Scenes& s, int floor) {
   CDungeon& dungeon = *s.dungeon;
-  for (int y = 10; y < MapSize - 10; ++y) {
-    for (int x = 10; x < MapSize - 10; ++x) {
+  for (int y = 10; y < kMapSize - 10; ++y) {
+    for (int x = 10; x < kMapSize - 10; ++x) {
       if (EventAt(*s.eventList, floor, x, y)) continue;
       dungeon.SetPosition(floor, x, y);
       for (int d = 0; d < 4; ++d) {
@@ -81,19 +81,19 @@ TEST(HeadlessRun, RandomBattlesOfFloors2_5_10And15) {
       frames(1, 0);
       // Every enemy acts first, so each floor's scripts choose before the end.
       int enemies = 0;
-      for (int slot = 0; slot < EnemySlots; ++slot) {
+      for (int slot = 0; slot < kEnemySlots; ++slot) {
         CEnemy* e = battle.enemy[slot];
         if (e == nullptr) continue;
         ++enemies;
-        battle.enemyGauge[slot] = GaugeFull;
+        battle.enemyGauge[slot] = kGaugeFull;
         e->hp = 1;
         e->defense = 0;
         e->evasion = 0;
       }
       ASSERT_GT(enemies, 0);
-      for (int f = 0; f < FrontSlots; ++f) {
+      for (int f = 0; f < kFrontSlots; ++f) {
         const int k = s.party->formation[f];
-        if (k == EmptySlot) continue;
+        if (k == kEmptySlot) continue;
         s.party->chara[k]->maxHp = s.party->chara[k]->hp = 9999999;
       }
 

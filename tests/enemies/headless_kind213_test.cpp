@@ -31,7 +31,7 @@ TEST(HeadlessRun, Kind213CallsItsFollowersThroughTheGates) {
     battle.enemy[0]->hp = 102500000;
     // The party outlasts the followers' blows for the length of the test.
     for (int slot = 0; slot < 4; ++slot) {
-      if (s.party->formation[slot] == EmptySlot) continue;
+      if (s.party->formation[slot] == kEmptySlot) continue;
       CChara& c = *s.party->chara[s.party->formation[slot]];
       c.maxHp = c.hp = 1000000000;
     }

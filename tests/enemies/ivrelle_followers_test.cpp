@@ -12,7 +12,7 @@ class IvrelleFight : public EnemyTest {
  protected:
   void SetUp() override { Build(213); }
   ~IvrelleFight() override {
-    for (int s = 1; s < EnemySlots; ++s) Remove(s);
+    for (int s = 1; s < kEnemySlots; ++s) Remove(s);
   }
 
   CEnemy& Boss() { return *battle.enemy[0]; }
@@ -283,7 +283,7 @@ TEST_F(IvrelleFight, FollowersSpeedUpAsTheOthersFall) {
     ChooseAs(slot, {45, 99, 99});
     EXPECT_EQ(f.work[4], 2);
     EXPECT_EQ(f.agility, c.twoLeft);
-    for (int s = 1; s < EnemySlots; ++s) {
+    for (int s = 1; s < kEnemySlots; ++s) {
       if (s != slot) Remove(s);
     }
     ChooseAs(slot, {45, 99, 99});
@@ -432,7 +432,7 @@ TEST_F(IvrelleFight, Kind216StrikesThreePassesInFour) {
   EXPECT_EQ(got.targetSlot, 0);
   EXPECT_EQ(got.maxima, (std::vector<int>{99, 99}));
   EXPECT_EQ(f.work[3], 5);
-  EXPECT_EQ(f.work[WorkTarget], 0);
+  EXPECT_EQ(f.work[kWorkTarget], 0);
 }
 
 TEST_F(IvrelleFight, Kind216Ladder) {

@@ -68,7 +68,7 @@ class AllyScripts : public KindScripts {
   // Allies: one kind per enemy slot, -1 for an empty slot; the kind under
   // test goes in `slot` whatever the list says there.
   CEnemy& Place(int kind, int slot, std::vector<int> allies) {
-    for (int s = 0; s < EnemySlots; ++s) {
+    for (int s = 0; s < kEnemySlots; ++s) {
       delete battle.enemy[s];
       battle.enemy[s] = nullptr;
       for (int& b : battle.enemyBuff[s]) b = 0;

@@ -4,7 +4,7 @@
 
 namespace kinds_10_47_test {
 
-constexpr int U = Unwritten;
+constexpr int U = kUnwritten;
 
 TEST_F(KindScripts, FloorTwoKinds) {
   Check({
@@ -240,7 +240,7 @@ TEST_F(AllyScripts, Kind25KeepsUpSlotTwoOrRollsSixWays) {
   EXPECT_EQ(got.casts, std::vector<int>{151});
   EXPECT_EQ(got.targetSlot, 2);
   EXPECT_EQ(got.maxima, std::vector<int>{5});
-  EXPECT_EQ(e.work[WorkActionRoll], 3);
+  EXPECT_EQ(e.work[kWorkActionRoll], 3);
 }
 
 TEST_F(AllyScripts, Kind26TendsSlotsZeroOneThreeInOrder) {

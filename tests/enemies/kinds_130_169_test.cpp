@@ -5,7 +5,7 @@
 
 namespace kinds_130_169_test {
 
-constexpr int U = Unwritten;
+constexpr int U = kUnwritten;
 const std::vector<int> kAlone = {-1, -1, -1, -1};
 const std::vector<int> kPaired = {-1, 1, -1, -1};  // another enemy in slot 1
 
@@ -68,7 +68,7 @@ TEST_F(StateScripts, FloorFifteenToSeventeenStates) {
   // Kind 148's six-way roll.
   const int spells148[6] = {129, 124, 152, 153, 154, 155};
   for (int roll = 0; roll <= 5; ++roll) {
-    CheckStates(148, 0, kAlone, {{"xxxx", -1, {}, {roll}, spells148[roll], 0, {5}, {{WorkActionRoll, roll}}}});
+    CheckStates(148, 0, kAlone, {{"xxxx", -1, {}, {roll}, spells148[roll], 0, {5}, {{kWorkActionRoll, roll}}}});
   }
 }
 
@@ -106,7 +106,7 @@ TEST_F(KindScripts, FloorEighteenToTwentyLadders) {
 }
 
 TEST_F(StateScripts, FloorEighteenToTwentyStates) {
-  CheckStates(156, 0, kAlone, {{"xxxx", -1, {{WorkTarget, 2}}, {66}, 356, 2, {}, {}}});
+  CheckStates(156, 0, kAlone, {{"xxxx", -1, {{kWorkTarget, 2}}, {66}, 356, 2, {}, {}}});
   CheckStates(157, 0, kAlone,
               {{"xxxx", -1, {}, {99}, 112, U, {}, {{3, 1}}}, {"xxxx", -1, {{3, 1}}, {32}, 112, U, {}, {}},
                {"xxxx", -1, {{3, 1}}, {33}, 352, U, {}, {}}, {"xxxx", -1, {{3, 1}}, {66}, 357, U, {}, {}}});
@@ -133,7 +133,7 @@ TEST_F(StateScripts, FloorEighteenToTwentyStates) {
                   // An empty link keeps the stage and goes on to the ladder.
                   {".xxx", -1, {{3, 1}}, {60, 0}, 354, U, {}, {{3, 1}}},
                   // Holed rolls 50-84 keep the slot of the roll before.
-                  {"xxxx", -1, {{WorkTarget, 2}}, {40, 60}, 358, 2, {}, {{3, 1}, {WorkTarget, 2}}},
+                  {"xxxx", -1, {{kWorkTarget, 2}}, {40, 60}, 358, 2, {}, {{3, 1}, {kWorkTarget, 2}}},
               });
   CheckStates(164, 0, kAlone,
               {

@@ -5,7 +5,7 @@
 
 namespace kinds_170_182_test {
 
-constexpr int U = Unwritten;
+constexpr int U = kUnwritten;
 const std::vector<int> kAlone = {-1, -1, -1, -1};
 
 TEST_F(StateScripts, BossesWithLaddersAndCounters) {
@@ -73,7 +73,7 @@ TEST_F(StateScripts, Kind171TurnsItsCycleAndHoldsIt) {
     EXPECT_TRUE(got.rollsUsed);
   }
   EXPECT_EQ(e.work[4], 13);
-  EXPECT_EQ(e.work[WorkActionRoll], 0);
+  EXPECT_EQ(e.work[kWorkActionRoll], 0);
   // An empty slot moves the cycle on within the turn and counts the pass.
   CheckStates(171, 0, kAlone, {{"x...", -1, {{3, 1}, {4, 1}}, {50, 0}, 111, 0, {}, {{3, 3}, {4, 3}}}});
 }
@@ -117,8 +117,8 @@ constexpr int kCaps[6] = {1260000, 1280000, 1280000, 1240000, 1220000, 1240000};
 
 TEST_F(StateScripts, Kind174StartsInItsInitialForm) {
   CEnemy& e = Place(174, 0, kAlone);
-  EXPECT_EQ(e.work[SixFormCurrent], 0);
-  EXPECT_EQ(e.work[SixFormTurns], 0);
+  EXPECT_EQ(e.work[kSixFormCurrent], 0);
+  EXPECT_EQ(e.work[kSixFormTurns], 0);
   for (int k = 1; k <= 6; ++k) {
     EXPECT_EQ(e.work[SixFormFlagWord(k)], 1);
     EXPECT_EQ(e.work[SixFormStoredWord(k)], kCaps[k - 1]);
@@ -155,7 +155,7 @@ TEST_F(StateScripts, Kind174FormLadders) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "form " << c.form << " " << testing::PrintToString(c.rolls));
     CEnemy& e = Place(174, 0, kAlone);
-    e.work[SixFormCurrent] = c.form;
+    e.work[kSixFormCurrent] = c.form;
     e.hp = 1100000;
     const Choice got = Choose(e, c.rolls);
     EXPECT_EQ(got.casts, std::vector<int>{c.spell});
@@ -166,8 +166,8 @@ TEST_F(StateScripts, Kind174FormLadders) {
   const int specials[8] = {0, 144, 394, 375, 395, 396, 353, 397};
   for (int form = 1; form <= 7; ++form) {
     CEnemy& e = Place(174, 0, kAlone);
-    e.work[SixFormCurrent] = form;
-    e.work[SixFormTurns] = 3;
+    e.work[kSixFormCurrent] = form;
+    e.work[kSixFormTurns] = 3;
     e.hp = 1100000;
     const Choice got = Choose(e, {99});
     EXPECT_EQ(got.casts, std::vector<int>{specials[form]}) << form;
@@ -194,7 +194,7 @@ TEST_F(StateScripts, Kind174AsksForChanges) {
 TEST_F(StateScripts, Kind174FormsOffTheFieldRegain) {
   Front("xxxx");
   CEnemy& e = Place(174, 0, kAlone);
-  e.work[SixFormCurrent] = 1;
+  e.work[kSixFormCurrent] = 1;
   e.hp = 1100000;
   e.work[SixFormStoredWord(1)] = 1000000;  // the form on the field regains nothing
   e.work[SixFormStoredWord(2)] = 1270000;

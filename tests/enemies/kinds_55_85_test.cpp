@@ -4,7 +4,7 @@
 
 namespace kinds_55_85_test {
 
-constexpr int U = Unwritten;
+constexpr int U = kUnwritten;
 const std::vector<int> kAlone = {-1, -1, -1, -1};
 
 TEST_F(KindScripts, FloorSevenKinds) {
@@ -94,7 +94,7 @@ TEST_F(StateScripts, SelfSpellsAimAtTheCastersOwnSlot) {
   CheckAt(74, 3, "xxxx", {{kAlone, {30}, 130, 3}});
   CheckAt(77, 2, "xxxx", {{kAlone, {90}, 189, 2}});
   // Kind 73 keeps a remembered slot that still holds a member.
-  CheckStates(73, 0, kAlone, {{"xx.x", -1, {{WorkTarget, 3}}, {40}, 132, U, {}, {{WorkTarget, 3}}}});
+  CheckStates(73, 0, kAlone, {{"xx.x", -1, {{kWorkTarget, 3}}, {40}, 132, U, {}, {{kWorkTarget, 3}}}});
 }
 
 TEST_F(StateScripts, Kind75AlternatesItsStances) {
@@ -264,7 +264,7 @@ TEST_F(StateScripts, Kind85ThreePhasesAndForms) {
 TEST_F(StateScripts, Kind85AnswersLoweredStats) {
   struct Case {
     int phase;
-    int buffs[BuffCount];
+    int buffs[kBuffCount];
     std::vector<int> rolls;
     int spell, target;
   };
@@ -284,7 +284,7 @@ TEST_F(StateScripts, Kind85AnswersLoweredStats) {
     e.work[6] = c.phase;
     e.work[4] = 1;
     if (c.phase == 2) e.hp = 100;
-    for (int b = 0; b < BuffCount; ++b) battle.enemyBuff[0][b] = c.buffs[b];
+    for (int b = 0; b < kBuffCount; ++b) battle.enemyBuff[0][b] = c.buffs[b];
     const Choice got = Choose(e, c.rolls);
     EXPECT_EQ(got.casts, std::vector<int>{c.spell});
     EXPECT_EQ(got.targetSlot, c.target);

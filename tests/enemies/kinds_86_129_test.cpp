@@ -4,7 +4,7 @@
 
 namespace kinds_86_129_test {
 
-constexpr int U = Unwritten;
+constexpr int U = kUnwritten;
 const std::vector<int> kAlone = {-1, -1, -1, -1};
 
 TEST_F(KindScripts, FloorsTenToTwelveKinds) {

@@ -51,12 +51,12 @@ TEST_F(EnemyTest, KindsTenTo182AreBuiltWhole) {
     EXPECT_GT(e.hp, 0);
     EXPECT_EQ(e.silenceResist, 0);
     EXPECT_EQ(e.sp, 0);  // no kind of these floors stores sp
-    EXPECT_TRUE(e.dropItem == NoItem || (e.dropItem >= 0 && e.dropItem < ItemCount)) << e.dropItem;
-    if (e.dropItem == NoItem) {
+    EXPECT_TRUE(e.dropItem == kNoItem || (e.dropItem >= 0 && e.dropItem < kItemCount)) << e.dropItem;
+    if (e.dropItem == kNoItem) {
       EXPECT_EQ(e.dropChance, 0);
     }
-    const int presets = kind == 174 ? SixFormStoredWord(SixFormElements) + 1 : 0;
-    for (int w = presets; w < EnemyWorkSize; ++w) ASSERT_EQ(e.work[w], 0) << w;
+    const int presets = kind == 174 ? SixFormStoredWord(kSixFormElements) + 1 : 0;
+    for (int w = presets; w < kEnemyWorkSize; ++w) ASSERT_EQ(e.work[w], 0) << w;
     byName[e.name].insert(kind);
     byPicture[picture].insert(kind);
   }
@@ -77,7 +77,7 @@ TEST_F(EnemyTest, KindsTenTo182AreBuiltWhole) {
 // Rows spot-checked where a table holds something out of the ordinary.
 TEST_F(EnemyTest, RowsOutOfTheOrdinary) {
   EXPECT_EQ(Build(115).level, 16);  // among floor-mates of level 58
-  EXPECT_EQ(Build(10).dropItem, NoItem);
+  EXPECT_EQ(Build(10).dropItem, kNoItem);
   EXPECT_EQ(Build(165).debuffResist, 15);
   EXPECT_EQ(Build(173).agility, 234);
   CEnemy& k179 = Build(179);

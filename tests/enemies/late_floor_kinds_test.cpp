@@ -100,7 +100,7 @@ class LateFloorScripts : public EnemyTest {
   }
 };
 
-constexpr int U = Unwritten;
+constexpr int U = kUnwritten;
 
 TEST_F(LateFloorScripts, Floors21And22) {
   Check({

@@ -24,7 +24,7 @@ class LateFormations : public EnemyTest {
 
 TEST_F(LateFormations, FixedBattlesOfTheRematchesAndTheFarFloors) {
   int placed = 0;
-  for (int id = 47; id <= FixedFormationCount; ++id) {
+  for (int id = 47; id <= kFixedFormationCount; ++id) {
     SCOPED_TRACE(testing::Message() << "battle " << id);
     const FormationList* list = FixedFormation(id);
     ASSERT_NE(list, nullptr);

@@ -12,7 +12,7 @@ namespace rematch_kinds_test {
 using kit::test::StartRecording;
 using kit::test::StopRecording;
 
-constexpr int U = Unwritten;
+constexpr int U = kUnwritten;
 
 std::string PictureOf(EnemyTest& t, CBattle& battle, int kind) {
   StartRecording();

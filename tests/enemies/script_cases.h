@@ -47,7 +47,7 @@ class ScriptCases : public EnemyTest {
     }
     if (c.hp >= 0) e.hp = c.hp;
     for (const auto& [word, value] : c.work) e.work[word] = value;
-    for (int s = 0; s < EnemySlots; ++s) {
+    for (int s = 0; s < kEnemySlots; ++s) {
       for (int& b : battle.enemyBuff[s]) b = 0;
     }
     for (const BuffPreset& b : c.buffs) battle.enemyBuff[b.slot][b.buff] = b.value;

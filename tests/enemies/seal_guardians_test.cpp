@@ -46,7 +46,7 @@ class SealGuardians : public EnemyTest {
       EXPECT_EQ(got.targetSlot, c.target);
       EXPECT_EQ(got.maxima, std::vector<int>(c.rolls.size(), 99));
       EXPECT_TRUE(got.rollsUsed);
-      EXPECT_EQ(e.work[WorkActionRoll], c.rolls.front());
+      EXPECT_EQ(e.work[kWorkActionRoll], c.rolls.front());
     }
   }
 };
@@ -143,8 +143,8 @@ TEST_F(SealGuardians, AnEmptyTargetSlotStartsANewPassThatCountsAgain) {
   EXPECT_EQ(got.maxima, std::vector<int>(5, 99));
   EXPECT_TRUE(got.rollsUsed);
   EXPECT_EQ(e.work[3], 3);
-  EXPECT_EQ(e.work[WorkTarget], 2);
-  EXPECT_EQ(e.work[WorkTargetRoll], 90);
+  EXPECT_EQ(e.work[kWorkTarget], 2);
+  EXPECT_EQ(e.work[kWorkTargetRoll], 90);
   EXPECT_EQ(e.work[4], 2);
   EXPECT_EQ(e.work[5], 0);
 }

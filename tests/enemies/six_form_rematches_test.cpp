@@ -52,9 +52,9 @@ TEST_F(SixFormRematches, BuiltWithTheirRowsAndEveryFormAvailableAtItsCap) {
     EXPECT_EQ(e.skillPts, v.skillPts);
     EXPECT_EQ(e.dropItem, v.dropItem);
     EXPECT_EQ(e.dropChance, v.dropChance);
-    EXPECT_EQ(e.work[SixFormCurrent], 0);
-    EXPECT_EQ(e.work[SixFormTurns], 0);
-    for (int k = 1; k <= SixFormElements; ++k) {
+    EXPECT_EQ(e.work[kSixFormCurrent], 0);
+    EXPECT_EQ(e.work[kSixFormTurns], 0);
+    for (int k = 1; k <= kSixFormElements; ++k) {
       EXPECT_EQ(e.work[SixFormFlagWord(k)], 1) << k;
       EXPECT_EQ(e.work[SixFormStoredWord(k)], v.cap) << k;
     }
@@ -66,16 +66,16 @@ TEST_F(SixFormRematches, AskForAChangeJustBelowTheirThreshold) {
     CheckStates(v.kind, 0, kAlone,
                 {
                     // The first turn: form 0's ladder, no regeneration and no special move.
-                    {"xxxx", -1, {}, {0, 0}, 0, 0, {}, {{SixFormTurns, 1}}},
-                    {"xxxx", v.below, {{SixFormTurns, 3}}, {80}, 393, 0, {}, {{SixFormTurns, 4}}},
-                    {"xxxx", v.below - 1, {{SixFormTurns, 5}}, {99}, 390, 0, {}, {{SixFormTurns, 0}}},
+                    {"xxxx", -1, {}, {0, 0}, 0, 0, {}, {{kSixFormTurns, 1}}},
+                    {"xxxx", v.below, {{kSixFormTurns, 3}}, {80}, 393, 0, {}, {{kSixFormTurns, 4}}},
+                    {"xxxx", v.below - 1, {{kSixFormTurns, 5}}, {99}, 390, 0, {}, {{kSixFormTurns, 0}}},
                     // An element form below the threshold is defeated.
-                    {"xxxx", v.below - 1, {{SixFormCurrent, 4}, {SixFormTurns, 2}}, {99}, 391, 0, {}, {{SixFormTurns, 0}}},
+                    {"xxxx", v.below - 1, {{kSixFormCurrent, 4}, {kSixFormTurns, 2}}, {99}, 391, 0, {}, {{kSixFormTurns, 0}}},
                     // At the threshold the fourth turn's special move comes whatever the roll.
-                    {"xxxx", v.below, {{SixFormCurrent, 4}, {SixFormTurns, 3}}, {0}, 395, 0, {}, {{SixFormTurns, 4}}},
+                    {"xxxx", v.below, {{kSixFormCurrent, 4}, {kSixFormTurns, 3}}, {0}, 395, 0, {}, {{kSixFormTurns, 4}}},
                     // The eighth: first the even chance of a change, then the special move.
-                    {"xxxx", v.below, {{SixFormCurrent, 4}, {SixFormTurns, 7}}, {0, 49}, 390, 0, {}, {{SixFormTurns, 0}}},
-                    {"xxxx", v.below, {{SixFormCurrent, 4}, {SixFormTurns, 7}}, {0, 50}, 395, 0, {}, {{SixFormTurns, 8}}},
+                    {"xxxx", v.below, {{kSixFormCurrent, 4}, {kSixFormTurns, 7}}, {0, 49}, 390, 0, {}, {{kSixFormTurns, 0}}},
+                    {"xxxx", v.below, {{kSixFormCurrent, 4}, {kSixFormTurns, 7}}, {0, 50}, 395, 0, {}, {{kSixFormTurns, 8}}},
                 });
   }
 }
@@ -85,7 +85,7 @@ TEST_F(SixFormRematches, FormsOffTheFieldRegainUpToTheirCap) {
     SCOPED_TRACE(v.kind);
     Front("xxxx");
     CEnemy& e = Build(v.kind);
-    e.work[SixFormCurrent] = 2;
+    e.work[kSixFormCurrent] = 2;
     e.hp = v.below;
     e.work[SixFormStoredWord(1)] = v.cap - v.regain / 2;  // capped, not pushed past it
     e.work[SixFormStoredWord(2)] = 7;                     // the form on the field
@@ -109,7 +109,7 @@ TEST_F(SixFormRematches, FormsOffTheFieldRegainUpToTheirCap) {
   Front("xxxx");
   for (const auto& n : named) {
     CEnemy& e = Build(n.kind);
-    e.work[SixFormCurrent] = 1;
+    e.work[kSixFormCurrent] = 1;
     e.hp = n.below;
     e.work[SixFormStoredWord(2)] = n.before;
     Choose(e, {80});
@@ -122,8 +122,8 @@ TEST_F(SixFormRematches, TheFinalFormTakesItsStatsAtEveryCall) {
     SCOPED_TRACE(v.kind);
     Front("xxxx");
     CEnemy& e = Build(v.kind);
-    e.work[SixFormCurrent] = SixFormFinal;
-    e.work[SixFormTurns] = 3;
+    e.work[kSixFormCurrent] = kSixFormFinal;
+    e.work[kSixFormTurns] = 3;
     e.hp = 200000;
     const Choice got = Choose(e, {0});
     EXPECT_EQ(got.casts, std::vector<int>{397});
@@ -170,11 +170,11 @@ TEST_F(SixFormRematches, EveryVersionOfAFormChangingBossLoadsItsFirstVersionsFor
     CEnemy& e = Build(kind);
     const int maxHp = e.maxHp;
     EXPECT_EQ(FormLoads(battle, 390, 60), std::vector<std::string>{"img/Enemy_BOSS_Wembric_風.png"});
-    EXPECT_EQ(e.work[SixFormCurrent], 3);
+    EXPECT_EQ(e.work[kSixFormCurrent], 3);
     // The last form defeated: the final form, whatever the version.
-    for (int k = 1; k <= SixFormElements; ++k) e.work[SixFormFlagWord(k)] = k == 3 ? 1 : 0;
+    for (int k = 1; k <= kSixFormElements; ++k) e.work[SixFormFlagWord(k)] = k == 3 ? 1 : 0;
     EXPECT_EQ(FormLoads(battle, 391, 60), std::vector<std::string>{"img/Enemy_BOSS_Wembric_最終.png"});
-    EXPECT_EQ(e.work[SixFormCurrent], SixFormFinal);
+    EXPECT_EQ(e.work[kSixFormCurrent], kSixFormFinal);
     EXPECT_EQ(e.hp, 200000);
     EXPECT_EQ(e.maxHp, maxHp);
     for (int r : e.resist) EXPECT_EQ(r, 150);
@@ -219,9 +219,9 @@ TEST(HeadlessRun, TheSixFormBossesSecondVersionRunsThroughItsFormsToTheFinalOne)
     CBattle& battle = *s.battle;
     OpenEncounter(s);
     ASSERT_EQ(battle.IsActive(), 1);
-    for (int slot = 0; slot < FrontSlots; ++slot) {
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
       const int k = s.party->formation[slot];
-      if (k == EmptySlot) continue;
+      if (k == kEmptySlot) continue;
       s.party->chara[k]->maxHp = s.party->chara[k]->hp = 2000000000;
       s.party->chara[k]->deathResist = 1000000;
     }
@@ -230,7 +230,7 @@ TEST(HeadlessRun, TheSixFormBossesSecondVersionRunsThroughItsFormsToTheFinalOne)
     CEnemy& boss = *battle.enemy[0];
     battle.enemyPos[0] = {320, 200};
     boss.hp = 999999;
-    for (int k = 1; k <= SixFormElements; ++k) boss.work[SixFormStoredWord(k)] = 500000;
+    for (int k = 1; k <= kSixFormElements; ++k) boss.work[SixFormStoredWord(k)] = 500000;
     FrameRunner{s}(1, 0);
     DumpScreen("sixform208_field.png");
     kit::test::ScriptRandom(FixedRolls(200000, 2080u));
@@ -246,7 +246,7 @@ TEST(HeadlessRun, TheSixFormBossesSecondVersionRunsThroughItsFormsToTheFinalOne)
     EXPECT_GE(bossSpells, 3) << testing::PrintToString(Picks());
     EXPECT_FALSE(out.defeat);
     if (battle.enemy[0] != nullptr) {
-      EXPECT_EQ(battle.enemy[0]->work[SixFormCurrent], SixFormFinal);
+      EXPECT_EQ(battle.enemy[0]->work[kSixFormCurrent], kSixFormFinal);
       EXPECT_NE(battle.enemy[0]->image, -1);  // the final form's picture is in the game folder
     }
     if (battle.IsActive() == 0) s.dungeon->ReleaseFloor();

@@ -38,20 +38,20 @@ constexpr const char* kTitleBox = "img/System_LLChoices.png";
 
 TEST(BoxFit, TheBalloonBoundIsTheBalloonPicturesOwn) {
   // The balloon at x 168 with its lines at 208.
-  EXPECT_EQ(BoxBytes(kBalloon, 208 - 168), BalloonLineBytes);
+  EXPECT_EQ(BoxBytes(kBalloon, 208 - 168), kBalloonLineBytes);
 }
 
 TEST(BoxFit, EveryFarewellOfTheDungeonAndTheRestAndTheAllWornOutLinesFitTheBalloon) {
   for (int k = 0; k < 40; ++k) {
-    const FarewellLines& f = Farewells[k];
+    const FarewellLines& f = kFarewells[k];
     for (int i = 0; i < f.count; ++i) {
-      EXPECT_LE(SjisWidth(f.line[i]), BalloonLineBytes) << "character " << k << ": " << f.line[i];
+      EXPECT_LE(SjisWidth(f.line[i]), kBalloonLineBytes) << "character " << k << ": " << f.line[i];
     }
   }
-  for (const FarewellLines& f : RestFarewells) {
-    for (int i = 0; i < f.count; ++i) EXPECT_LE(SjisWidth(f.line[i]), BalloonLineBytes) << f.line[i];
+  for (const FarewellLines& f : kRestFarewells) {
+    for (int i = 0; i < f.count; ++i) EXPECT_LE(SjisWidth(f.line[i]), kBalloonLineBytes) << f.line[i];
   }
-  for (const char* line : AllWornOutLines) EXPECT_LE(SjisWidth(line), BalloonLineBytes) << line;
+  for (const char* line : kAllWornOutLines) EXPECT_LE(SjisWidth(line), kBalloonLineBytes) << line;
 }
 
 TEST(BoxFit, TheTpCheckNoticesFitTheirBoxes) {
@@ -80,7 +80,7 @@ TEST(BoxFit, TheCampMenusLeavingNoticeStaysOverItsBalloonForEveryName) {
 }
 
 TEST(BoxFit, EveryJoinNoticeFitsItsBox) {
-  const int bytes = BoxBytes(kNameBox, OverDialogue.textX - OverDialogue.boxX);
+  const int bytes = BoxBytes(kNameBox, kOverDialogue.textX - kOverDialogue.boxX);
   for (const CharaDef& c : kCharaDefs) {
     // Some scenes set a blank between the name and the rest.
     for (const char* rest : {"が仲間に加わった！", " が仲間に加わった！"}) {
@@ -91,8 +91,8 @@ TEST(BoxFit, EveryJoinNoticeFitsItsBox) {
 }
 
 TEST(BoxFit, EveryScenesJoinNoticeFitsItsBox) {
-  for (int f = 0; f < ScriptFloorCount; ++f) FloorScripts(f);  // brings every scene in
-  const int bytes = BoxBytes(kNameBox, OverDialogue.textX - OverDialogue.boxX);
+  for (int f = 0; f < kScriptFloorCount; ++f) FloorScripts(f);  // brings every scene in
+  const int bytes = BoxBytes(kNameBox, kOverDialogue.textX - kOverDialogue.boxX);
   EXPECT_FALSE(RegisteredNotices().empty());
   for (const RegisteredNotice& n : RegisteredNotices()) {
     EXPECT_LE(SjisWidth(n.text), bytes) << "event " << n.eventNo << " step " << n.index << ": " << n.text;
@@ -100,8 +100,8 @@ TEST(BoxFit, EveryScenesJoinNoticeFitsItsBox) {
 }
 
 TEST(BoxFit, EveryChestGainFitsItsBox) {
-  const int bytes = BoxBytes(kNameBox, GainNotice.textX - GainNotice.boxX);
-  for (int item = 0; item < ItemCount; ++item) {
+  const int bytes = BoxBytes(kNameBox, kGainNotice.textX - kGainNotice.boxX);
+  for (int item = 0; item < kItemCount; ++item) {
     const char* name = kItemDefs[item].name;
     if (name == nullptr) continue;
     for (const char* suffix : {"獲得！", "入手！"}) {

@@ -22,7 +22,7 @@ TEST(Dialogue, EveryPageHasItsLineCountAndEveryLineFitsTheBalloon) {
   // The factory's table names every floor's file of scripts, which brings
   // every script and its registered pages into this program.
   int floors = 0;
-  for (int f = 0; f < ScriptFloorCount; ++f) floors += FloorScripts(f) != nullptr;
+  for (int f = 0; f < kScriptFloorCount; ++f) floors += FloorScripts(f) != nullptr;
   EXPECT_GE(floors, 2);
 
   std::set<int> scripts;
@@ -31,13 +31,13 @@ TEST(Dialogue, EveryPageHasItsLineCountAndEveryLineFitsTheBalloon) {
     scripts.insert(r.eventNo);
     SCOPED_TRACE("event " + std::to_string(r.eventNo) + " step " + std::to_string(r.index));
     EXPECT_GE(p.count, 0);
-    EXPECT_LE(p.count, MaxLines);
+    EXPECT_LE(p.count, kMaxLines);
     EXPECT_EQ(TextLines(p), p.count);
     EXPECT_TRUE(p.speaker == L || p.speaker == R);
-    EXPECT_TRUE(p.pitch == LinePitch || p.pitch == NarrowLinePitch);
+    EXPECT_TRUE(p.pitch == kLinePitch || p.pitch == kNarrowLinePitch);
     for (const char* line : p.line) {
       if (line != nullptr) {
-        EXPECT_LE(SjisWidth(line), BalloonLineBytes) << line;
+        EXPECT_LE(SjisWidth(line), kBalloonLineBytes) << line;
       }
     }
   }
@@ -46,7 +46,7 @@ TEST(Dialogue, EveryPageHasItsLineCountAndEveryLineFitsTheBalloon) {
 
 TEST(Dialogue, TheBalloonHoldsFortyBytesOfTheFifteenPixelFont) {
   // 384 pixels of balloon, 40 of them on either side kept clear.
-  EXPECT_EQ(BalloonLineBytes, (384 - 2 * 40) * 2 / 15);
+  EXPECT_EQ(kBalloonLineBytes, (384 - 2 * 40) * 2 / 15);
   EXPECT_EQ(SjisWidth("神社のおせんべいが湿気る前に帰りたいわ。"), 40);
 }
 

@@ -27,10 +27,10 @@ class FactoryTest : public EventTest {
  protected:
   void SetUp() override {
     EventTest::SetUp();
-    for (int f = 0; f < ScriptFloorCount; ++f) saved_[f] = ReplaceFloorScripts(f, CreateTestScript);
+    for (int f = 0; f < kScriptFloorCount; ++f) saved_[f] = ReplaceFloorScripts(f, CreateTestScript);
   }
   void TearDown() override {
-    for (int f = 0; f < ScriptFloorCount; ++f) ReplaceFloorScripts(f, saved_[f]);
+    for (int f = 0; f < kScriptFloorCount; ++f) ReplaceFloorScripts(f, saved_[f]);
     delete events().currentEvent;
     EventTest::TearDown();
   }
@@ -46,7 +46,7 @@ class FactoryTest : public EventTest {
     return script->eventNo;
   }
 
-  ScriptCreator saved_[ScriptFloorCount] = {};
+  ScriptCreator saved_[kScriptFloorCount] = {};
 };
 
 TEST_F(FactoryTest, LooksNumbersUpUnderTheCurrentFloor) {
@@ -69,8 +69,8 @@ TEST_F(FactoryTest, LooksNumbersUpUnderTheCurrentFloor) {
 
 TEST_F(FactoryTest, CreatesEveryPlacedEventOnItsOwnFloor) {
   int created = 0;
-  for (int n = 0; n < EventCount; ++n) {
-    dungeon_.floor = n / EventsPerFloor;
+  for (int n = 0; n < kEventCount; ++n) {
+    dungeon_.floor = n / kEventsPerFloor;
     dungeon_.active = dungeon_.floor == 0 ? 0 : 1;
     const int made = Create(n);
     if (events().eventLocation[n] == -1) {
@@ -130,7 +130,7 @@ TEST_F(FactoryTest, TheTownStartsTheFirstArmedEventOfAPlace) {
 TEST_F(EventTest, TheTownStaysWhenTheEventHasNoScript) {
   const ScriptCreator saved = ReplaceFloorScripts(0, nullptr);
   events().eventState[0] = EventArmed;
-  EXPECT_EQ(events().StartTownEvent(TownFrameLocation), 0);
+  EXPECT_EQ(events().StartTownEvent(kTownFrameLocation), 0);
   EXPECT_EQ(events().running, 0);
   EXPECT_EQ(events().currentEvent, nullptr);
   EXPECT_EQ(town_.IsActive(), 1);
@@ -171,7 +171,7 @@ TEST_F(EventTest, ABareScriptStartsWithNothingToRelease) {
   EXPECT_EQ(script.lastSound, -1);
   EXPECT_EQ(script.step, 0);
   EXPECT_EQ(script.frameCounter, 0);
-  for (int k = 0; k < EventHandleSlots; ++k) {
+  for (int k = 0; k < kEventHandleSlots; ++k) {
     EXPECT_EQ(script.image[k], 0);
     EXPECT_EQ(script.sound[k], 0);
   }

@@ -12,7 +12,7 @@ const char kSlot1[] = "save/save1/E00.kzd";
 int Pattern(int n) { return (n * 7 + n / 100) % 256; }
 
 TEST(EventFile, PutsEachStateAtItsOffset) {
-  EXPECT_EQ(EventFileBytes, 3224);
+  EXPECT_EQ(kEventFileBytes, 3224);
   const struct {
     int eventNo;
     int offset;
@@ -21,7 +21,7 @@ TEST(EventFile, PutsEachStateAtItsOffset) {
 }
 
 TEST_F(EventTest, SavesEveryStateAsOneByteWithFillers) {
-  for (int n = 0; n < EventCount; ++n) events().eventState[n] = Pattern(n);
+  for (int n = 0; n < kEventCount; ++n) events().eventState[n] = Pattern(n);
   events().eventState[3016] = 300;
   events().eventState[5] = -1;
   events().SaveStates(1);
@@ -36,12 +36,12 @@ TEST_F(EventTest, SavesEveryStateAsOneByteWithFillers) {
 }
 
 TEST_F(EventTest, LoadsBackWhatItSaved) {
-  for (int n = 0; n < EventCount; ++n) events().eventState[n] = Pattern(n);
+  for (int n = 0; n < kEventCount; ++n) events().eventState[n] = Pattern(n);
   events().eventState[77] = 300;
   events().SaveStates(2);
   for (int& s : events().eventState) s = 9;
   events().LoadStates(2);
-  for (int n = 0; n < EventCount; ++n) {
+  for (int n = 0; n < kEventCount; ++n) {
     ASSERT_EQ(events().eventState[n], n == 77 ? 44 : Pattern(n)) << n;
   }
 }
@@ -52,7 +52,7 @@ TEST_F(EventTest, ReadsPastTheEndAsMinusOne) {
   WriteBytes(kSlot1, bytes);
   events().LoadStates(1);
   for (int n = 0; n < 3000; ++n) ASSERT_EQ(events().eventState[n], Pattern(n)) << n;
-  for (int n = 3000; n < EventCount; ++n) ASSERT_EQ(events().eventState[n], -1) << n;
+  for (int n = 3000; n < kEventCount; ++n) ASSERT_EQ(events().eventState[n], -1) << n;
 }
 
 TEST_F(EventTest, AMissingFileLeavesTheStates) {
@@ -101,9 +101,9 @@ TEST_F(EventTest, ANewGameArmsThePrologueAndTheStartScene) {
   const Bytes bytes = ReadBytes("save/data/E00.kzd");
   ASSERT_EQ(bytes.size(), 3224u);
   events().LoadStates(0);
-  for (int n = 0; n < EventCount; ++n) {
+  for (int n = 0; n < kEventCount; ++n) {
     bool armed = false;
-    for (int a : NewGameArmedEvents) armed = armed || a == n;
+    for (int a : kNewGameArmedEvents) armed = armed || a == n;
     ASSERT_EQ(events().eventState[n], armed ? EventArmed : EventOff) << n;
   }
   EXPECT_EQ(events().eventState[0], EventArmed);

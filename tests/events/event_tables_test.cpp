@@ -26,7 +26,7 @@ TEST_F(EventTest, PlacesAndMarksTheSampleEvents) {
 }
 
 TEST_F(EventTest, StartsWithEveryStateOffAndNothingRunning) {
-  for (int n = 0; n < EventCount; ++n) ASSERT_EQ(events().eventState[n], EventOff) << n;
+  for (int n = 0; n < kEventCount; ++n) ASSERT_EQ(events().eventState[n], EventOff) << n;
   EXPECT_EQ(events().running, 0);
   EXPECT_EQ(events().symbolImage[0], 0);
 }
@@ -34,14 +34,14 @@ TEST_F(EventTest, StartsWithEveryStateOffAndNothingRunning) {
 TEST_F(EventTest, CountsTheSymbolsOfTheFloorEvents) {
   std::map<int, int> bySymbol;
   int placed = 0;
-  for (int n = EventsPerFloor; n < EventCount; ++n) {
+  for (int n = kEventsPerFloor; n < kEventCount; ++n) {
     if (events().eventLocation[n] == -1) continue;
     ++placed;
     ++bySymbol[events().eventSymbol[n]];
   }
   EXPECT_EQ(placed, 1119);
-  const int kCounts[SymbolCount] = {29, 413, 43, 43, 94, 52, 306, 8, 10, 7, 4, 106, 4};
-  for (int s = 0; s < SymbolCount; ++s) EXPECT_EQ(bySymbol[s], kCounts[s]) << "symbol " << s;
+  const int kCounts[kSymbolCount] = {29, 413, 43, 43, 94, 52, 306, 8, 10, 7, 4, 106, 4};
+  for (int s = 0; s < kSymbolCount; ++s) EXPECT_EQ(bySymbol[s], kCounts[s]) << "symbol " << s;
 }
 
 // The classes the factory looks up on each floor are the events placed there.
@@ -86,7 +86,7 @@ TEST_F(EventTest, EveryFloorHoldsItsClassList) {
   int total = 0;
   for (const auto& f : kFloors) {
     int listed = 0;
-    for (int n = f.floor * EventsPerFloor; n < (f.floor + 1) * EventsPerFloor; ++n) {
+    for (int n = f.floor * kEventsPerFloor; n < (f.floor + 1) * kEventsPerFloor; ++n) {
       bool inList = false;
       for (const auto& [first, last] : f.runs) inList = inList || (n >= first && n <= last);
       const int code = events().eventLocation[n];

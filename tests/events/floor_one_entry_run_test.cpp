@@ -33,8 +33,8 @@ TEST(FloorOneEntryRun, TheStartSceneThenEvent110AndTheSavedStates) {
     CEventList& events = *s.eventList;
     const FrameRunner frames{s};
     // A new game's party and states, then the gate's entry onto floor 1.
-    s.party->Load(DataSlot);
-    events.LoadStates(DataSlot);
+    s.party->Load(kDataSlot);
+    events.LoadStates(kDataSlot);
     ASSERT_EQ(events.eventState[129], EventArmed);
     ASSERT_EQ(events.eventState[110], EventOff);
     EnterFloorOne(s);
@@ -86,10 +86,10 @@ TEST(FloorOneEntryRun, TheStartSceneThenEvent110AndTheSavedStates) {
 
   std::ifstream in("save/save1/E00.kzd", std::ios::binary);
   const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
-  ASSERT_EQ(static_cast<int>(bytes.size()), EventFileBytes);
+  ASSERT_EQ(static_cast<int>(bytes.size()), kEventFileBytes);
   EXPECT_EQ(bytes[EventStateOffset(129)], EventDone);
   EXPECT_EQ(bytes[EventStateOffset(110)], EventDone);
-  for (const EventRange& r : StandardSet)
+  for (const EventRange& r : kStandardSet)
     for (int n = r.first; n <= r.last; ++n) EXPECT_EQ(bytes[EventStateOffset(n)], EventArmed) << n;
   for (int n : {112, 113, 124, 130, 133}) EXPECT_EQ(bytes[EventStateOffset(n)], EventOff) << n;
 }

@@ -42,7 +42,7 @@ TEST_F(FloorStartTest, TheBannerSlidesInStandsAndFadesWhateverIsPressed) {
   const std::string a = "," + std::to_string(kPictureA) + ",1";
   const std::string b = "," + std::to_string(kPictureB) + ",1";
   int next = 0;
-  for (int c = 0; c < script::ArrivalFrames; ++c) {
+  for (int c = 0; c < script::kArrivalFrames; ++c) {
     // Decide and cancel on every frame change nothing.
     const auto calls = Frame({ButtonDecide, ButtonCancel});
     const auto images = ArgsOf(calls, "DrawImage");
@@ -84,7 +84,7 @@ TEST_F(FloorStartTest, ThePicturesAreInvisibleFromCounter150) {
 }
 
 TEST_F(FloorStartTest, NineDecidesEndItArmingEvent110AndTheStandardSet) {
-  for (int n = 0; n < EventCount; ++n) events.eventState[n] = EventOff;
+  for (int n = 0; n < kEventCount; ++n) events.eventState[n] = EventOff;
   events.eventState[129] = EventArmed;
   for (int n : {111, 300, 759, 1001}) events.eventState[n] = EventDone;  // armed again
   for (int n : {112, 113, 124, 130, 206, 212}) events.eventState[n] = 7;  // untouched
@@ -103,12 +103,12 @@ TEST_F(FloorStartTest, NineDecidesEndItArmingEvent110AndTheStandardSet) {
   EXPECT_EQ(modeAtEnd, ModeIdle);
 
   std::set<int> set;
-  for (const EventRange& r : StandardSet)
+  for (const EventRange& r : kStandardSet)
     for (int n = r.first; n <= r.last; ++n) set.insert(n);
   EXPECT_EQ(set.size(), 199u);
   EXPECT_EQ(events.eventState[129], EventDone);
   EXPECT_EQ(events.eventState[110], EventArmed);
-  for (int n = 0; n < EventCount; ++n) {
+  for (int n = 0; n < kEventCount; ++n) {
     if (n == 129 || n == 110) continue;
     const int expected = set.count(n) ? EventArmed : (n == 112 || n == 113 || n == 124 || n == 130 ||
                                                       n == 206 || n == 212)
@@ -120,12 +120,12 @@ TEST_F(FloorStartTest, NineDecidesEndItArmingEvent110AndTheStandardSet) {
 
 TEST_F(FloorStartTest, TheSetCountsPerFloorAsTheFloorsNeedThem) {
   int perFloor[11] = {};
-  for (const EventRange& r : StandardSet)
+  for (const EventRange& r : kStandardSet)
     for (int n = r.first; n <= r.last; ++n) ++perFloor[n / 100];
   const int kCounts[11] = {0, 13, 16, 19, 17, 21, 17, 71, 9, 14, 2};
   for (int f = 0; f <= 10; ++f) EXPECT_EQ(perFloor[f], kCounts[f]) << f;
   // Every number of the set is a placed event.
-  for (const EventRange& r : StandardSet)
+  for (const EventRange& r : kStandardSet)
     for (int n = r.first; n <= r.last; ++n) EXPECT_NE(events.eventLocation[n], -1) << n;
 }
 

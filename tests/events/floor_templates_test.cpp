@@ -250,7 +250,7 @@ TEST_F(FloorTemplateTest, ATeleportTileTakes81FramesAndLandsOnItsCellUnderFullWh
     Frame();
     EXPECT_EQ(dungeon.x, c.x);
     EXPECT_EQ(dungeon.y, c.y);
-    EXPECT_EQ(dungeon.observMap[c.y][c.x], Explored);
+    EXPECT_EQ(dungeon.observMap[c.y][c.x], kExplored);
     EXPECT_EQ(FramesToEnd({}), 40);
     EXPECT_EQ(dungeon.facing, FacingUp);
     EXPECT_EQ(dungeon.cellChecked, 1);
@@ -278,7 +278,7 @@ TEST_F(FloorTemplateTest, AForcedStepTileCarriesThePartyOneCellAlongItsFacing) {
 
 TEST_F(FloorTemplateTest, ASealedCircleRefusesUntilItsGuardsAreDoneThenMovesIn82Frames) {
   OpenEverywhere();
-  static constexpr Page kRefusal[] = {CircleStuck, CircleSealed({"封印の", "紋章よ。"})};
+  static constexpr Page kRefusal[] = {kCircleStuck, CircleSealed({"封印の", "紋章よ。"})};
   static constexpr int kGuard[] = {415};
   static constexpr int kDolls[] = {308, 408, 409, 410};
   const struct {
@@ -305,7 +305,7 @@ TEST_F(FloorTemplateTest, ASealedCircleRefusesUntilItsGuardsAreDoneThenMovesIn82
     EXPECT_EQ(FramesToEnd({}), 82);
     EXPECT_EQ(dungeon.x, c.x);
     EXPECT_EQ(dungeon.y, c.y);
-    EXPECT_EQ(dungeon.observMap[c.y][c.x] == Explored, c.reveal == 1);
+    EXPECT_EQ(dungeon.observMap[c.y][c.x] == kExplored, c.reveal == 1);
     EXPECT_EQ(events.eventState[c.guards[0]], EventDone);
   }
 }

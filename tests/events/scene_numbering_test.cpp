@@ -41,10 +41,10 @@ TEST(SceneNumbering, AdvancingMovesToTheNextNumberOfTheBranch) {
   kit::test::InitHeadless();
   CEvent e;
   e.step = 80;
-  EXPECT_EQ(AdvanceScene(e, kFromSeventy, 1, 5), SceneRunning);
+  EXPECT_EQ(AdvanceScene(e, kFromSeventy, 1, 5), kSceneRunning);
   EXPECT_EQ(e.step, 90);
   EXPECT_EQ(e.frameCounter, 5);
-  EXPECT_EQ(AdvanceScene(e, kFromSeventy, 2, 0), SceneFinished);
+  EXPECT_EQ(AdvanceScene(e, kFromSeventy, 2, 0), kSceneFinished);
   EXPECT_EQ(e.step, 90);  // the last step still names itself for the caller's jump
 }
 

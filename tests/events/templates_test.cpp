@@ -9,8 +9,8 @@ namespace {
 
 using namespace script;
 
-constexpr Chest kItemChest = {118, 1, 8, 0, "入手！", ChestLow};
-constexpr Chest kPointsChest = {120, 1, PointsChest, 300, "SkillPts300獲得！", ChestHigh};
+constexpr Chest kItemChest = {118, 1, 8, 0, "入手！", kChestLow};
+constexpr Chest kPointsChest = {120, 1, PointsChest, 300, "SkillPts300獲得！", kChestHigh};
 
 template <const Chest& chest>
 class CTestChest : public CEvent {
@@ -159,7 +159,7 @@ TEST_F(TemplateTest, MovesStayOnTheGrid) {
   MoveParty(Script(), -3, 60);
   EXPECT_EQ(dungeon.x, 0);
   EXPECT_EQ(dungeon.y, 49);
-  EXPECT_EQ(dungeon.observMap[49][0], Explored);
+  EXPECT_EQ(dungeon.observMap[49][0], kExplored);
 }
 
 }  // namespace

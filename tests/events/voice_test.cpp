@@ -50,10 +50,10 @@ std::map<int, std::vector<int>> CastOfEveryScript() {
   TempDir dir;
   kit::test::InitHeadless();
   WithScenes(0, [&](const Scenes& s) {
-    for (int floor = 0; floor < ScriptFloorCount; ++floor) {
+    for (int floor = 0; floor < kScriptFloorCount; ++floor) {
       const ScriptCreator create = FloorScripts(floor);
       if (create == nullptr) continue;
-      for (int n = floor * EventsPerFloor; n < (floor + 1) * EventsPerFloor; ++n) {
+      for (int n = floor * kEventsPerFloor; n < (floor + 1) * kEventsPerFloor; ++n) {
         kit::test::StartRecording();
         CEvent* script = create(n, s.eventList);
         const std::vector<std::string> lines = kit::test::StopRecording();

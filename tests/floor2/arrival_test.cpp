@@ -76,7 +76,7 @@ TEST_F(Floor2Test, TheStairsLeadToTheirCellsAndWriteFloorTwosAutomap) {
       ev().eventState[c.eventNo] = EventArmed;
       dungeon().SetPosition(2, c.x, c.y);
       dungeon().cellChecked = 1;
-      dungeon().observMap[5][7] = Explored;
+      dungeon().observMap[5][7] = kExplored;
       Start(c.eventNo);
       Decide();
       for (int i = 0; i < 36; ++i) Idle(1);
@@ -90,7 +90,7 @@ TEST_F(Floor2Test, TheStairsLeadToTheirCellsAndWriteFloorTwosAutomap) {
       const size_t n = std::fread(bytes, 1, sizeof bytes, f);
       std::fclose(f);
       EXPECT_EQ(n, 2500u);
-      EXPECT_EQ(bytes[5 * 50 + 7], Explored);
+      EXPECT_EQ(bytes[5 * 50 + 7], kExplored);
       EXPECT_EQ(Idle(40), 1);
       EXPECT_EQ(ev().eventState[c.eventNo], EventArmed);
       Delete();

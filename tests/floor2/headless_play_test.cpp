@@ -34,8 +34,8 @@ TEST(Floor2Play, UpFromFloorOneThroughTheStoryAndOnToFloorThree) {
     CParty& party = *s.party;
     FloorWalk walk(s, [](int n) { return n == 201 || n == 222; });
     const FrameRunner& frames = walk.frames;
-    party.Load(DataSlot);
-    events.LoadStates(DataSlot);
+    party.Load(kDataSlot);
+    events.LoadStates(kDataSlot);
     // Floor 1 done as far as its stairs: the standard set armed.
     for (int n = 0; n < 3100; ++n) events.eventState[n] = EventOff;
     const int standard[] = {122, 200, 201, 202, 203, 204, 205, 213, 214, 216,
@@ -152,7 +152,7 @@ TEST(Floor2Play, UpFromFloorOneThroughTheStoryAndOnToFloorThree) {
     bool listed = false;
     for (const std::string& call : kit::test::StopRecording()) listed = listed || call.find("２階から再開") != std::string::npos;
     EXPECT_TRUE(listed);
-    EXPECT_EQ(s.town->menuState[CTown::GateList + 2], 2);
+    EXPECT_EQ(s.town->menuState[CTown::kGateList + 2], 2);
     DumpScreen("floor2_town_gate.png");
 
     events.SaveStates(1);

@@ -43,8 +43,8 @@ TEST(Floor2Replay, TheProgramReplaysTheStoryOfFloorTwoFrameForFrame) {
   WithScenes(1, [&](const Scenes& s) {
     CEventList& events = *s.eventList;
     CParty& party = *s.party;
-    party.Load(DataSlot);
-    events.LoadStates(DataSlot);
+    party.Load(kDataSlot);
+    events.LoadStates(kDataSlot);
     for (int n = 0; n < 3100; ++n) events.eventState[n] = EventOff;
     for (int n : {122, 200, 201, 202, 203, 204, 205, 213, 214, 216, 217, 218, 219, 220, 221, 222, 223, 226}) {
       events.eventState[n] = EventArmed;

@@ -42,8 +42,8 @@ TEST_F(Floor2Test, WithoutGlimovaThePassageStaysShutAndWithHerTheBridgeCarriesTh
     EXPECT_EQ(script().step, 24);
     EXPECT_EQ(dungeon().x, 10);
     EXPECT_EQ(dungeon().y, 22);
-    EXPECT_EQ(dungeon().observMap[22][10], Explored);
-    EXPECT_EQ(dungeon().observMap[21][10], Explored);  // revealed beside it, not passed
+    EXPECT_EQ(dungeon().observMap[22][10], kExplored);
+    EXPECT_EQ(dungeon().observMap[21][10], kExplored);  // revealed beside it, not passed
     EXPECT_EQ(dungeon().cellChecked, 1);
     for (int c = 1; c <= 30; ++c) Decide();
     EXPECT_EQ(script().step, 25);

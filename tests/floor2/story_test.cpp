@@ -64,7 +64,7 @@ TEST_F(Floor2Test, GlimovaFliesOffUnderAFlashAndEveryMemberLosesTwoTp) {
     ev().eventState[207] = EventArmed;
     const int tps[] = {5, 1, 0, 3};
     const int members[] = {0, 1, 3, 4};
-    for (int i = 0; i < 12; ++i) party().formation[i] = EmptySlot;
+    for (int i = 0; i < 12; ++i) party().formation[i] = kEmptySlot;
     party().formation[0] = 0;
     party().formation[1] = 1;
     party().formation[2] = 3;

@@ -4,14 +4,14 @@
 #include "events/templates.h"
 #include "floors_fixture.h"
 
-using script::FrogItem;
-using script::WanderingSet;
+using script::kFrogItem;
+using script::kWanderingSet;
 
 namespace floor5_test {
 
 TEST_F(FloorsTest, ASpringRefillsEveryMembersSpThenFlashesBlueAndShowsTheRestNotice) {
   PlayOn(5, [&] {
-    for (int i = 0; i < 12; ++i) party().formation[i] = EmptySlot;
+    for (int i = 0; i < 12; ++i) party().formation[i] = kEmptySlot;
     const int members[] = {0, 1, 7};
     party().formation[0] = 0;
     party().formation[3] = 1;
@@ -85,9 +85,9 @@ TEST_F(FloorsTest, GorvinelComesOnlyFromTheFourHundredthBattle) {
 
 TEST_F(FloorsTest, EachFrogGivesTheItemAndTheSeventhBringsPendrask) {
   PlayOn(5, [&] {
-    for (int n : WanderingSet) ev().eventState[n] = EventDone;
+    for (int n : kWanderingSet) ev().eventState[n] = EventDone;
     ev().eventState[516] = EventArmed;  // the last of the seven
-    const int owned = party().itemOwned[FrogItem];
+    const int owned = party().itemOwned[kFrogItem];
     EXPECT_EQ(VisitCell(7, 25), "CEvent516");
     EXPECT_EQ(party().joined[17], 1);
     ev().eventState[517] = EventArmed;
@@ -95,8 +95,8 @@ TEST_F(FloorsTest, EachFrogGivesTheItemAndTheSeventhBringsPendrask) {
     ev().eventState[516] = EventArmed;  // not all seven done: no Pendrask
     EXPECT_EQ(VisitCell(41, 35), "CEvent517");
     EXPECT_EQ(party().joined[17], 0);
-    EXPECT_EQ(party().itemOwned[FrogItem], owned + 2);
-    EXPECT_EQ(party().itemSeen[FrogItem], 1);
+    EXPECT_EQ(party().itemOwned[kFrogItem], owned + 2);
+    EXPECT_EQ(party().itemSeen[kFrogItem], 1);
   });
 }
 
@@ -106,16 +106,16 @@ TEST_F(FloorsTest, TheFrogsNoticeWaitsThirtyFramesAndNamesTheItemOfTheTable) {
     dungeon().SetPosition(5, 7, 25);
     Start(516);
     AdvanceTo(30);
-    const std::string notice = std::string(party().equip->name[FrogItem]) + "　を手に入れた！";
+    const std::string notice = std::string(party().equip->name[kFrogItem]) + "　を手に入れた！";
     for (int c = 1; c < 30; ++c) {
       const auto calls = RecordFrame(true);
       ASSERT_EQ(script().step, 30) << c;
       EXPECT_TRUE(Has(calls, "DrawTextFormat\t188,182,16777215,\"" + notice + "\"")) << c;
     }
-    const int owned = party().itemOwned[FrogItem];
+    const int owned = party().itemOwned[kFrogItem];
     Decide();
     EXPECT_EQ(script().step, 40);
-    EXPECT_EQ(party().itemOwned[FrogItem], owned + 1);
+    EXPECT_EQ(party().itemOwned[kFrogItem], owned + 1);
     Delete();
   });
 }

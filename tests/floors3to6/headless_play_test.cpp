@@ -36,8 +36,8 @@ TEST(FloorsPlay, FromFloorThreesArrivalThroughTheStoryToFloorSeven) {
     CParty& party = *s.party;
     FloorWalk walk(s, IsStairs, IsMove);
     const FrameRunner& frames = walk.frames;
-    party.Load(DataSlot);
-    events.LoadStates(DataSlot);
+    party.Load(kDataSlot);
+    events.LoadStates(kDataSlot);
     floors3to6_story::ArmFloorsThreeToSix(events);
     party.deepestFloor = 2;
     EnterFloorOne(s);

@@ -47,8 +47,8 @@ TEST(FloorsReplay, TheProgramReplaysFloorsThreeToSixFrameForFrame) {
   WithScenes(1, [&](const Scenes& s) {
     CEventList& events = *s.eventList;
     CParty& party = *s.party;
-    party.Load(DataSlot);
-    events.LoadStates(DataSlot);
+    party.Load(kDataSlot);
+    events.LoadStates(kDataSlot);
     floors3to6_story::ArmFloorsThreeToSix(events);
     // Floor 2 as its story leaves it.
     for (int n : {200, 202, 203, 205, 206, 207, 208, 209, 210, 211, 214, 216, 217, 218, 219, 220, 221, 223, 224}) {

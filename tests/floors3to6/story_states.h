@@ -25,7 +25,7 @@ inline bool IsMove(int n) {
 // set of floors 3-6 armed, with what floor 2's dark scene and floor 1's seal
 // scene arm.
 inline void ArmFloorsThreeToSix(CEventList& events) {
-  for (int n = 0; n < EventCount; ++n) events.eventState[n] = EventOff;
+  for (int n = 0; n < kEventCount; ++n) events.eventState[n] = EventOff;
   const int standard[][2] = {{300, 302}, {304, 307}, {309, 311}, {315, 321}, {323, 324}, {400, 404},
                              {406, 406}, {414, 414}, {417, 425}, {427, 427}, {500, 502}, {504, 510},
                              {512, 521}, {526, 526}, {600, 613}, {615, 616}, {618, 618}};

@@ -17,7 +17,7 @@ class FormationTest : public BattleTest {
  protected:
   FormationTest() {
     battle.formationReady = 0;
-    for (int& g : battle.enemyGauge) g = GaugeStart;
+    for (int& g : battle.enemyGauge) g = kGaugeStart;
     for (ScreenPos& p : battle.enemyPos) p = {-1, -1};
   }
 
@@ -86,7 +86,7 @@ TEST_F(FormationTest, EveryFloorDrawsItsTablesMaximum) {
 TEST_F(FormationTest, PlacesTheRolledListAtItsPositions) {
   MaximaAt(1, 0, 0, {3});  // table 1b, roll 3
   const ScreenPos want[] = {{155, 250}, {250, 280}, {360, 200}, {470, 260}};
-  for (int s = 0; s < EnemySlots; ++s) {
+  for (int s = 0; s < kEnemySlots; ++s) {
     EXPECT_EQ(battle.enemyPos[s].x, want[s].x);
     EXPECT_EQ(battle.enemyPos[s].y, want[s].y);
   }
@@ -94,9 +94,9 @@ TEST_F(FormationTest, PlacesTheRolledListAtItsPositions) {
 }
 
 TEST_F(FormationTest, RareEnemyArmsItsEventAndThenStaysAway) {
-  events.eventState[RareEventFloor7] = EventOff;
+  events.eventState[kRareEventFloor7] = EventOff;
   EXPECT_EQ(MaximaAt(7, 10, 10, {2}), std::vector<int>{99});
-  EXPECT_EQ(events.eventState[RareEventFloor7], EventArmed);
+  EXPECT_EQ(events.eventState[kRareEventFloor7], EventArmed);
   EXPECT_EQ(battle.enemyPos[0].x, 320);  // the rare enemy alone, in the middle
   EXPECT_EQ(battle.enemyPos[0].y, 200);
   EXPECT_EQ(battle.enemyPos[1].x, -1);
@@ -114,7 +114,7 @@ TEST(Formation, RareEnemyOfFloor7) {
     ASSERT_NE(c.list, nullptr);
     EXPECT_EQ(c.list->Placements().size(), 1u);
     EXPECT_EQ(c.list->placement[0], (Placement{76, 0, 320, 200}));
-    EXPECT_EQ(c.eventToArm, RareEventFloor7);
+    EXPECT_EQ(c.eventToArm, kRareEventFloor7);
   }
   struct Case {
     int r0, state764;
@@ -137,7 +137,7 @@ TEST(Formation, RareEnemyOfFloor8) {
   ASSERT_NE(c.list, nullptr);
   EXPECT_EQ(c.list->placement[0], (Placement{77, 0, 320, 200}));
   EXPECT_EQ(c.list->count, 1);
-  EXPECT_EQ(c.eventToArm, RareEventFloor8);
+  EXPECT_EQ(c.eventToArm, kRareEventFloor8);
   struct Case {
     int r0, state764, state811;
   };
@@ -164,7 +164,7 @@ TEST_F(FormationTest, FixedFormationsAndTheirGauges) {
     EXPECT_EQ(battle.enemyPos[s].y, want62[s].y);
   }
 
-  for (int& g : battle.enemyGauge) g = GaugeStart;
+  for (int& g : battle.enemyGauge) g = kGaugeStart;
   ClearEnemies();
   battle.battleId = 22;
   battle.CreateFormation();
@@ -183,20 +183,20 @@ TEST_F(FormationTest, NoFormationPlacesNothingAndDrawsNothing) {
     kit::test::ScriptRandom({});
     battle.CreateFormation();
     EXPECT_TRUE(kit::test::RandomMaxima().empty()) << c.battleId << " " << c.floor;
-    for (int s = 0; s < EnemySlots; ++s) {
+    for (int s = 0; s < kEnemySlots; ++s) {
       EXPECT_EQ(battle.enemy[s], nullptr);
       EXPECT_EQ(battle.enemyPos[s].x, -1);
-      EXPECT_EQ(battle.enemyGauge[s], GaugeStart);
+      EXPECT_EQ(battle.enemyGauge[s], kGaugeStart);
     }
   }
 }
 
 TEST_F(FormationTest, Floor20StartsSlot0Empty) {
   for (int roll = 0; roll <= 6; ++roll) {
-    for (int& g : battle.enemyGauge) g = GaugeStart;
+    for (int& g : battle.enemyGauge) g = kGaugeStart;
     MaximaAt(20, 5, 5, {roll});
     EXPECT_EQ(battle.enemyGauge[0], 0) << roll;
-    EXPECT_EQ(battle.enemyGauge[1], GaugeStart) << roll;
+    EXPECT_EQ(battle.enemyGauge[1], kGaugeStart) << roll;
   }
 }
 
@@ -294,13 +294,13 @@ TEST(Formation, PositionsStayOnTheFieldAndApart) {
       EXPECT_GE(p.y, 50) << where;
       EXPECT_LE(p.y, 290) << where;
       EXPECT_GT(p.slot, prevSlot) << where;
-      EXPECT_LT(p.slot, EnemySlots) << where;
+      EXPECT_LT(p.slot, kEnemySlots) << where;
       prevSlot = p.slot;
     }
     if (!ownRow) return;
     for (int i = 1; i < list.count; ++i) EXPECT_GE(list.placement[i].x - list.placement[i - 1].x, 130) << where;
   };
-  for (int id = 1; id <= FixedFormationCount; ++id) check(*FixedFormation(id), false, "fixed " + std::to_string(id));
+  for (int id = 1; id <= kFixedFormationCount; ++id) check(*FixedFormation(id), false, "fixed " + std::to_string(id));
   for (const RandomTable* t : AllRandomTables())
     for (size_t r = 0; r < t->entry.size(); ++r) {
       const FormationList& list = t->entry[r];

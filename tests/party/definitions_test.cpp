@@ -11,11 +11,11 @@ namespace {
 
 TEST_F(PartyTest, SpellSlotsComeFirstFromTheCharactersBlock) {
   int used = 0;
-  for (int k = 0; k < CharaCount; ++k) {
+  for (int k = 0; k < kCharaCount; ++k) {
     const CChara& c = chara(k);
     const int first = k < 20 ? 5 * k + 1 : 5 * k + 101;
     bool empty = false;
-    for (int i = 0; i < SpellSlots; ++i) {
+    for (int i = 0; i < kSpellSlots; ++i) {
       if (c.spellNo[i] == -1) {
         empty = true;
         continue;
@@ -51,7 +51,7 @@ TEST_F(PartyTest, DefinitionConstants) {
   EXPECT_EQ(chara(16).growHp, 28);
   // Until a character file is read, the values it holds are zero, except the
   // recovery rate of character 16.
-  for (int k = 0; k < CharaCount; ++k) {
+  for (int k = 0; k < kCharaCount; ++k) {
     const CChara& c = chara(k);
     EXPECT_EQ(c.level, 0);
     EXPECT_EQ(c.bonusHp, 0);
@@ -61,9 +61,9 @@ TEST_F(PartyTest, DefinitionConstants) {
 }
 
 TEST_F(PartyTest, SpellTextsFitTheirBytes) {
-  for (int k = 0; k < CharaCount; ++k) {
+  for (int k = 0; k < kCharaCount; ++k) {
     const CChara& c = chara(k);
-    for (int i = 0; i < SpellSlots && c.spellNo[i] != -1; ++i) {
+    for (int i = 0; i < kSpellSlots && c.spellNo[i] != -1; ++i) {
       EXPECT_GT(ShiftJisBytes(c.spellName[i]), 0) << "spell " << c.spellNo[i];
       EXPECT_LE(ShiftJisBytes(c.spellName[i]), 30) << "spell " << c.spellNo[i];
       for (int line = 0; line < 4; ++line) {

@@ -23,7 +23,7 @@ class DrawTest : public PartyTest {
     party().emptyFace = 604;
     party().sCharaInfoBase = 605;
     party().statusInfoBase2 = 606;
-    for (int k = 0; k < CharaCount; ++k) chara(k).lFace = 700 + k;
+    for (int k = 0; k < kCharaCount; ++k) chara(k).lFace = 700 + k;
   }
 
   static std::vector<std::string> Dump() { return kit::test::StopRecording(); }
@@ -91,7 +91,7 @@ TEST_F(DrawTest, PanelSlotShowsThreeTpDigitsAndADigitForZero) {
 }
 
 TEST_F(DrawTest, EmptyPanelSlot) {
-  party().formation[2] = EmptySlot;
+  party().formation[2] = kEmptySlot;
   kit::test::StartRecording();
   party().DrawPanelSlot(2, 412, 356);
   EXPECT_EQ(Dump(), (std::vector<std::string>{"SetBlend\t1,127\t0", Image(414, 357, 604),
@@ -134,7 +134,7 @@ TEST_F(DrawTest, StatusPage) {
       {126, 352, "15"},       {124, 375, "9％"},
   };
   const auto texts = StatusTexts(c, nullptr, 4, 224);
-  for (int i = 0; i < StatusTextCount; ++i) {
+  for (int i = 0; i < kStatusTextCount; ++i) {
     EXPECT_EQ(texts[i].x, want[i].x) << i;
     EXPECT_EQ(texts[i].y, want[i].y) << i;
     EXPECT_EQ(texts[i].colour, 0xFFFFFFu) << i;
@@ -151,7 +151,7 @@ TEST_F(DrawTest, StatusPreviewColoursWhatAnItemChanges) {
 
   // Item 39 raises attack, magic and heat resistance; taking 100 % off
   // defence lowers it.
-  party().EquipItem(ScratchChara, 0, 39);
+  party().EquipItem(kScratchChara, 0, 39);
   party().scratchChara->bonusDefense = 50;
   party().scratchChara->Recalculate(1);
   const auto texts = StatusTexts(*party().scratchChara, &c, 4, 224);

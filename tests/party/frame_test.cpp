@@ -44,8 +44,8 @@ class FrameTest : public ::testing::Test {
     }
     party_->chara[1]->hp = 57;
     party_->chara[2]->tp = 0;
-    const int formation[PartySlots] = {0, 1, 2, EmptySlot, 4};
-    for (int s = 0; s < PartySlots; ++s) party_->formation[s] = s < 5 ? formation[s] : EmptySlot;
+    const int formation[kPartySlots] = {0, 1, 2, kEmptySlot, 4};
+    for (int s = 0; s < kPartySlots; ++s) party_->formation[s] = s < 5 ? formation[s] : kEmptySlot;
     fs::create_directories(fs::path(VORRENDAL_BINARY_DIR) / "frames");
   }
 
@@ -80,11 +80,11 @@ TEST_F(FrameTest, PartyPanel) {
   ASSERT_GT(system_->mFigure[0], 0);
   ClearScreen();
   party_->DrawPanelBase(0, 350);
-  for (int slot = 0; slot < FrontSlots; ++slot) party_->DrawPanelSlot(slot, 184 + 114 * slot, 356);
+  for (int slot = 0; slot < kFrontSlots; ++slot) party_->DrawPanelSlot(slot, 184 + 114 * slot, 356);
   Dump("party_panel.png");
   EXPECT_FALSE(Drawn(0, 0, kScreenWidth, 340));
   EXPECT_TRUE(Drawn(0, 350, 184, 480));  // the base left of the slots
-  for (int slot = 0; slot < FrontSlots; ++slot) {
+  for (int slot = 0; slot < kFrontSlots; ++slot) {
     const int x = 184 + 114 * slot;
     EXPECT_TRUE(Drawn(x + 2, 357, x + 20, 375)) << "face of slot " << slot;
   }

@@ -98,7 +98,7 @@ TEST_F(PartyTest, ExpFunctionsOfACharacterNotJoined) {
   EXPECT_EQ(party().SumLevelExp(7, 1, 5), -1);
   // The scratch record always counts as joined.
   party().CopyToScratch(0);
-  EXPECT_EQ(party().LevelExp(ScratchChara, 1), 21);
+  EXPECT_EQ(party().LevelExp(kScratchChara, 1), 21);
 }
 
 TEST_F(PartyTest, SumLevelExp) {
@@ -124,7 +124,7 @@ TEST_F(PartyTest, JoinExpIsNineTenthsOfTheLeadersEarnings) {
       {1, 10000, 9000},
       {1, 0, 0},
       // Earnings past the int range are held at it before the product.
-      {3000, ExpCeiling, 1932735232},
+      {3000, kExpCeiling, 1932735232},
   };
   for (const auto& t : cases) {
     CChara& c = Plain(0, t.level);
@@ -214,9 +214,9 @@ TEST_F(PartyTest, TrainSkillPaysRaisesAndRefills) {
 
 TEST_F(PartyTest, AddExpAndSkillPointsAreHeldAtTheirCeilings) {
   CChara& c = Plain(0, 1);
-  c.exp = ExpCeiling - 10;
-  EXPECT_EQ(party().AddExp(0, 5), ExpCeiling - 5);
-  EXPECT_EQ(party().AddExp(0, 100), ExpCeiling);
+  c.exp = kExpCeiling - 10;
+  EXPECT_EQ(party().AddExp(0, 5), kExpCeiling - 5);
+  EXPECT_EQ(party().AddExp(0, 100), kExpCeiling);
   party().skillPts = INT_MAX - 1;
   party().AddSkillPts(10);
   EXPECT_EQ(party().skillPts, INT_MAX);
@@ -225,8 +225,8 @@ TEST_F(PartyTest, AddExpAndSkillPointsAreHeldAtTheirCeilings) {
 }
 
 TEST_F(PartyTest, PresetStatsWriteTheirRowsOnly) {
-  for (int k = 0; k < CharaCount; ++k) chara(k).recoveryRate = -7;
-  for (int k = 0; k < CharaCount; ++k) chara(k).maxTp = -7;
+  for (int k = 0; k < kCharaCount; ++k) chara(k).recoveryRate = -7;
+  for (int k = 0; k < kCharaCount; ++k) chara(k).maxTp = -7;
   party().ApplyPresetStats();
   const CChara& c25 = chara(25);
   EXPECT_EQ(c25.recoveryRate, 10);

@@ -159,7 +159,7 @@ TEST_F(PartyTest, ItemsWithGivenValues) {
 TEST_F(PartyTest, ItemTableBounds) {
   const int ceiling[21] = {300, 300, 30, 400, 400, 400, 400, 400, 400, 300, 300,
                            300, 300, 300, 300, 50,  50,  50,  50,  50,  40};
-  for (int i = 0; i < ItemCount; ++i) {
+  for (int i = 0; i < kItemCount; ++i) {
     const std::vector<int> v = Columns(equip(), i);
     int used = 0;
     for (int c = 0; c < 21; ++c) {
@@ -181,7 +181,7 @@ TEST_F(PartyTest, ItemTableBounds) {
 }
 
 TEST_F(PartyTest, ItemTexts) {
-  for (int i = 0; i < ItemCount; ++i) {
+  for (int i = 0; i < kItemCount; ++i) {
     ASSERT_NE(equip().name[i], nullptr);
     EXPECT_GT(ShiftJisBytes(equip().name[i]), 0) << "item " << i;
     EXPECT_LE(ShiftJisBytes(equip().name[i]), 32) << "item " << i;
@@ -200,7 +200,7 @@ TEST_F(PartyTest, ItemTexts) {
 }
 
 TEST_F(PartyTest, EquippingAndTakingOffRestoresEveryField) {
-  for (int item = 0; item < ItemCount; ++item) {
+  for (int item = 0; item < kItemCount; ++item) {
     CChara& c = Plain(3, 7);
     c.Recalculate(0);
     unsigned char before[sizeof(CChara)];
@@ -225,7 +225,7 @@ TEST_F(PartyTest, EquipAddsTheColumnsWithoutRecalculating) {
   EXPECT_EQ(c.resist[3], 100);
   EXPECT_EQ(c.debuffResist, 20);
   party().UnequipItem(3, 2);
-  EXPECT_EQ(c.equipment[2], NoItem);
+  EXPECT_EQ(c.equipment[2], kNoItem);
   EXPECT_EQ(c.resist[3], 0);
   // Taking TP off leaves tp above maxTp until Recalculate holds it.
   party().EquipItem(3, 2, 11);
@@ -241,7 +241,7 @@ TEST_F(PartyTest, NoItemChangesNothing) {
   CChara& c = Plain(3, 7);
   unsigned char before[sizeof(CChara)];
   std::memcpy(before, &c, sizeof before);
-  party().EquipItem(3, 0, NoItem);
+  party().EquipItem(3, 0, kNoItem);
   party().UnequipItem(3, 0);
   EXPECT_EQ(std::memcmp(before, &c, sizeof before), 0);
 }
@@ -253,22 +253,22 @@ TEST_F(PartyTest, TheScratchRecordTouchesNoRealCharacter) {
   c.lFace = 77;
   party().CopyToScratch(4);
   CChara& scratch = *party().scratchChara;
-  EXPECT_EQ(&scratch, party().chara[ScratchChara]);
+  EXPECT_EQ(&scratch, party().chara[kScratchChara]);
   EXPECT_EQ(scratch.lFace, 77);
   EXPECT_EQ(scratch.name, c.name);
 
-  std::vector<unsigned char> real[CharaCount];
-  for (int k = 0; k < CharaCount; ++k) {
+  std::vector<unsigned char> real[kCharaCount];
+  for (int k = 0; k < kCharaCount; ++k) {
     const auto* p = reinterpret_cast<const unsigned char*>(party().chara[k]);
     real[k].assign(p, p + sizeof(CChara));
   }
-  party().UnequipItem(ScratchChara, 0);
-  party().EquipItem(ScratchChara, 0, 99);
+  party().UnequipItem(kScratchChara, 0);
+  party().EquipItem(kScratchChara, 0, 99);
   scratch.Recalculate(1);
-  party().LevelUp(ScratchChara);
+  party().LevelUp(kScratchChara);
   EXPECT_EQ(scratch.bonusAttack, 100 + 100 + 2);
   EXPECT_EQ(scratch.level, 10);
-  for (int k = 0; k < CharaCount; ++k) {
+  for (int k = 0; k < kCharaCount; ++k) {
     EXPECT_EQ(std::memcmp(real[k].data(), party().chara[k], sizeof(CChara)), 0) << "chara " << k;
   }
 }

@@ -43,7 +43,7 @@ class PartyTest : public ::testing::Test {
     c.bonusSpirit = c.bonusAgility = c.bonusEvasion = 100;
     c.maxTp = 10;
     c.sp = c.tp = 0;
-    for (int& e : c.equipment) e = NoItem;
+    for (int& e : c.equipment) e = kNoItem;
     return c;
   }
 

@@ -12,8 +12,8 @@ class TpCheckTest : public PartyTest {
  protected:
   void SetUp() override {
     PartyTest::SetUp();
-    for (int& f : party().formation) f = EmptySlot;
-    for (int k = 0; k < CharaCount; ++k) chara(k).tp = 5;
+    for (int& f : party().formation) f = kEmptySlot;
+    for (int k = 0; k < kCharaCount; ++k) chara(k).tp = 5;
   }
   TpCheckOutcome Step(bool decide = false) {
     return StepTpCheck(party(), slot, stage, frame, decide, kSlide);
@@ -23,7 +23,7 @@ class TpCheckTest : public PartyTest {
 
 TEST_F(TpCheckTest, ScansOneSlotAFrameAndEndsWithTheFrontStanding) {
   party().formation[0] = 3;
-  for (int i = 0; i < PartySlots - 1; ++i) {
+  for (int i = 0; i < kPartySlots - 1; ++i) {
     EXPECT_EQ(Step(), TpCheckGoesOn);
     EXPECT_EQ(slot, i + 1);
   }
@@ -47,14 +47,14 @@ TEST_F(TpCheckTest, AReserveMemberAtZeroLeavesAfterDecideAndTheSlideOut) {
   EXPECT_EQ(stage, 2);
   EXPECT_EQ(frame, kSlide);
   for (int i = 0; i < kSlide; ++i) Step();
-  EXPECT_EQ(party().formation[5], EmptySlot);
+  EXPECT_EQ(party().formation[5], kEmptySlot);
   EXPECT_EQ(stage, 0);
   EXPECT_EQ(slot, 6);
 }
 
 TEST_F(TpCheckTest, AnEmptyFrontWaitsOnItsNoticeAndThenGoesHome) {
   party().formation[6] = 2;  // a reserve member does not keep the party out
-  for (int i = 0; i < PartySlots - 1; ++i) Step();
+  for (int i = 0; i < kPartySlots - 1; ++i) Step();
   EXPECT_EQ(Step(), TpCheckGoesOn);
   EXPECT_EQ(stage, 3);
   EXPECT_EQ(slot, 0);

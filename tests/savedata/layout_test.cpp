@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int E = EmptySlot;
+constexpr int E = kEmptySlot;
 
 Bytes Slice(const Bytes& b, std::size_t from, std::size_t n) {
   return Bytes(b.begin() + static_cast<long>(from), b.begin() + static_cast<long>(from + n));
@@ -67,14 +67,14 @@ TEST_F(SaveTest, RoundTrip) {
   CParty loaded;
   ASSERT_EQ(loaded.Load(2), 1);
   CParty& p = party();
-  for (int k = 0; k < CharaCount; ++k) EXPECT_EQ(loaded.joined[k], p.joined[k]);
-  for (int s = 0; s < PartySlots; ++s) EXPECT_EQ(loaded.formation[s], p.formation[s]);
+  for (int k = 0; k < kCharaCount; ++k) EXPECT_EQ(loaded.joined[k], p.joined[k]);
+  for (int s = 0; s < kPartySlots; ++s) EXPECT_EQ(loaded.formation[s], p.formation[s]);
   EXPECT_EQ(loaded.skillPts, p.skillPts);
   EXPECT_EQ(loaded.deepestFloor, p.deepestFloor);
   EXPECT_EQ(loaded.battleCount, p.battleCount);
   EXPECT_EQ(loaded.playSeconds, p.playSeconds);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(loaded.star[i], p.star[i]);
-  for (int i = 0; i < ItemCount; ++i) {
+  for (int i = 0; i < kItemCount; ++i) {
     EXPECT_EQ(loaded.itemSeen[i], p.itemSeen[i]);
     EXPECT_EQ(loaded.itemOwned[i], p.itemOwned[i]);
     EXPECT_EQ(loaded.itemSold[i], p.itemSold[i]);
@@ -104,7 +104,7 @@ TEST_F(SaveTest, ShownCharacter) {
       {{}, 0},
   };
   for (const auto& t : cases) {
-    for (int k = 0; k < CharaCount; ++k) party().joined[k] = 0;
+    for (int k = 0; k < kCharaCount; ++k) party().joined[k] = 0;
     for (auto [k, battles] : t.joined) {
       party().joined[k] = 1;
       chara(k).battleCount = battles;
@@ -125,7 +125,7 @@ TEST_F(SaveTest, ValuesAreHeldAtTheirFieldsRange) {
   c.resist[0] = 65536;
   c.battleCount = INT_MAX;
   c.recoveryRate = 256;
-  c.equipment[0] = NoItem;
+  c.equipment[0] = kNoItem;
   const auto b = savedata::EncodeChara(c);
   EXPECT_EQ(Slice(Bytes(b.begin(), b.end()), 0, 7), (Bytes{0xFF, 0xFF, 0, 0, 0, 0, 0xFF}));
   EXPECT_EQ(b[19], 0);
@@ -156,9 +156,9 @@ TEST_F(SaveTest, UntrustedNumbersAreHeldToWhatTheGameCanUse) {
   c[83] = 149;
   CChara r{};
   savedata::DecodeChara(c.data(), r);
-  EXPECT_EQ(r.exp, ExpCeiling);
-  EXPECT_EQ(r.equipment[0], NoItem);
-  EXPECT_EQ(r.equipment[1], NoItem);
+  EXPECT_EQ(r.exp, kExpCeiling);
+  EXPECT_EQ(r.equipment[0], kNoItem);
+  EXPECT_EQ(r.equipment[1], kNoItem);
   EXPECT_EQ(r.equipment[2], 149);
 
   Bytes a(100, 0);
@@ -169,8 +169,8 @@ TEST_F(SaveTest, UntrustedNumbersAreHeldToWhatTheGameCanUse) {
   a[62] = 0x80;  // skill points past the int range
   savedata::DecodeHeader(a.data(), party());
   EXPECT_EQ(party().formation[0], 39);
-  EXPECT_EQ(party().formation[1], EmptySlot);
-  EXPECT_EQ(party().formation[2], EmptySlot);
+  EXPECT_EQ(party().formation[1], kEmptySlot);
+  EXPECT_EQ(party().formation[2], kEmptySlot);
   EXPECT_EQ(party().deepestFloor, 30);
   EXPECT_EQ(party().skillPts, INT_MAX);
 }
@@ -200,8 +200,8 @@ TEST_F(SaveTest, AFormationWithoutAFrontMemberIsRepairedOnLoad) {
 TEST_F(SaveTest, SaveIntoTheDataFolderWritesNothing) {
   Play();
   const Bytes before = ReadBytes("save/data/A00.kzd");
-  EXPECT_EQ(party().Save(DataSlot), 0);
-  EXPECT_EQ(party().SaveChara(7, DataSlot), 0);
+  EXPECT_EQ(party().Save(kDataSlot), 0);
+  EXPECT_EQ(party().SaveChara(7, kDataSlot), 0);
   EXPECT_EQ(ReadBytes("save/data/A00.kzd"), before);
   const auto start = savedata::EncodeChara(savedata::StartingChara(7));
   EXPECT_EQ(ReadBytes("save/data/C07.kzd"), Bytes(start.begin(), start.end()));
@@ -230,7 +230,7 @@ TEST_F(SaveTest, ASlotWithAFileMissingOrShortIsRefusedWhole) {
     }
     // A fresh party, as the title holds before a load: none of it may change.
     CParty fresh;
-    fresh.Load(DataSlot);
+    fresh.Load(kDataSlot);
     WriteBytes("save/data/DT01.kzd", Bytes(2500, 7));
     const auto header = savedata::EncodeHeader(fresh);
     std::uint8_t items[200];
@@ -325,7 +325,7 @@ TEST_F(SaveTest, LoadSetsUpTheWorkingAutomaps) {
       EXPECT_EQ(ReadBytes(dt), ReadBytes(ds)) << floor;
     }
   }
-  ASSERT_EQ(party().Load(DataSlot), 1);
+  ASSERT_EQ(party().Load(kDataSlot), 1);
   for (int floor = 1; floor <= 30; ++floor) {
     char dt[32];
     std::snprintf(dt, sizeof dt, "save/data/DT%02d.kzd", floor);
@@ -354,7 +354,7 @@ TEST_F(SaveTest, InheritSkills) {
   ASSERT_EQ(party().Save(1), 1);
 
   CParty fresh;
-  fresh.Load(DataSlot);
+  fresh.Load(kDataSlot);
   CChara& c = *fresh.chara[20];
   const CChara start = c;
   c.InheritSkills(1, 20);
@@ -383,7 +383,7 @@ TEST_F(SaveTest, TheNewGameTemplate) {
   ASSERT_EQ(a.size(), 100u);
   EXPECT_EQ(Slice(a, 0, 6), (Bytes{1, 1, 1, 1, 1, 0}));
   EXPECT_EQ(Slice(a, 50, 6), (Bytes{0, 1, 2, 3, 4, 255}));
-  for (int k = 0; k < CharaCount; ++k) {
+  for (int k = 0; k < kCharaCount; ++k) {
     const CChara c = savedata::StartingChara(k);
     EXPECT_EQ(c.level, 1);
     EXPECT_EQ(c.exp, 0);
@@ -396,7 +396,7 @@ TEST_F(SaveTest, TheNewGameTemplate) {
     }
     for (int r : c.resist) EXPECT_GT(r, 0) << k;
     for (int s : c.skillLevel) EXPECT_EQ(s, 1) << k;
-    for (int e : c.equipment) EXPECT_EQ(e, NoItem) << k;
+    for (int e : c.equipment) EXPECT_EQ(e, kNoItem) << k;
     EXPECT_EQ(ReadBytes("save/data/C" + std::string(k < 10 ? "0" : "") + std::to_string(k) +
                         ".kzd")
                   .size(),
@@ -416,7 +416,7 @@ TEST_F(SaveTest, TheNewGameTemplate) {
 }
 
 TEST_F(SaveTest, ANewGameStartsFromTheTemplate) {
-  ASSERT_EQ(party().Load(DataSlot), 1);
+  ASSERT_EQ(party().Load(kDataSlot), 1);
   for (int k = 0; k < 5; ++k) EXPECT_EQ(party().joined[k], 1);
   EXPECT_EQ(party().joined[5], 0);
   const CChara& c = chara(0);

@@ -51,9 +51,9 @@ class SaveTest : public ::testing::Test {
   // A game in progress: what a save must keep.
   void Play() {
     CParty& p = party();
-    p.Load(DataSlot);
+    p.Load(kDataSlot);
     p.joined[7] = 1;
-    p.LoadChara(7, DataSlot);
+    p.LoadChara(7, kDataSlot);
     p.formation[5] = 7;
     p.skillPts = 123456;
     p.deepestFloor = 12;
@@ -61,7 +61,7 @@ class SaveTest : public ::testing::Test {
     p.playSeconds = 7265;
     p.star[1] = 1;
     p.star[5] = 1;
-    for (int i = 0; i < ItemCount; ++i) {
+    for (int i = 0; i < kItemCount; ++i) {
       p.itemSeen[i] = i % 3 == 0;
       p.itemOwned[i] = i % 7;
       p.itemSold[i] = i % 5;

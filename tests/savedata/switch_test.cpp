@@ -49,7 +49,7 @@ class SwitchTest : public SaveTest {
     WriteBytes("save/save1/DS01.kzd", Bytes(2500, 2));
     old_ = ReadFolder("save/save1");
     party().joined[9] = 1;
-    party().LoadChara(9, DataSlot);
+    party().LoadChara(9, kDataSlot);
     party().skillPts = 999;
     party().chara[7]->level = 34;
     party().itemOwned[120] = 4;

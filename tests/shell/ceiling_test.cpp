@@ -33,7 +33,7 @@ TEST(CeilingTest, PlayTimeFromASaveStopsAtTheLargestCount) {
     s.system->gameMode = GameModePlay;
     s.town->SetActive(0);
     for (const auto& c : cases) {
-      std::vector<std::uint8_t> header(savedata::HeaderBytes, 0);
+      std::vector<std::uint8_t> header(savedata::kHeaderBytes, 0);
       for (int i = 0; i < 4; ++i) header[76 + i] = c.bytes[i];
       savedata::DecodeHeader(header.data(), *s.party);
       s.party->playFrames = 0;

@@ -22,8 +22,8 @@ void Touch(const fs::path& file, const std::string& text = "") {
 // An A00 whose shown character is `chara` (0xFFFF: the empty slot).
 void WriteSlotHeader(const fs::path& slot, int chara, char fill = 0) {
   std::string bytes(80, fill);
-  bytes[savedata::ShownCharaOffset] = static_cast<char>(chara >> 8);
-  bytes[savedata::ShownCharaOffset + 1] = static_cast<char>(chara & 0xFF);
+  bytes[savedata::kShownCharaOffset] = static_cast<char>(chara >> 8);
+  bytes[savedata::kShownCharaOffset + 1] = static_cast<char>(chara & 0xFF);
   Touch(slot / "A00.kzd", bytes);
 }
 
@@ -72,7 +72,7 @@ TEST(PlayersFolder, FirstStartCopiesTheGameFoldersSavesOnce) {
   const fs::path game = dir.path() / "game", user = dir.path() / "user";
   WriteSlotHeader(game / "save/save1", 3, 'a');
   Touch(game / "save/save1/C03.kzd", "chara");
-  WriteSlotHeader(game / "save/save2", savedata::EmptySlotMark);
+  WriteSlotHeader(game / "save/save2", savedata::kEmptySlotMark);
   Touch(game / "setting", "setting bytes");
   // A start that died half way left its staging folder.
   Touch(user / "save.first/save3/A00.kzd", "torn");

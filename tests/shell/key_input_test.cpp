@@ -93,7 +93,7 @@ TEST_F(KeyInputTest, NumbersOutsideTheButtonsAreNeverPressed) {
 TEST_F(KeyInputTest, TheCBitIsNoButton) {
   kit::test::SetInput(kPadButton3);
   keys.Update();
-  for (int n = 1; n <= ButtonCount; ++n) {
+  for (int n = 1; n <= kButtonCount; ++n) {
     EXPECT_EQ(keys.IsTriggered(n), 0) << n;
     EXPECT_EQ(keys.button[n - 1].held, 0) << n;
   }

@@ -100,7 +100,7 @@ TEST(SlotSummary, WhatCannotBeShownIsAnEmptySlot) {
   header.resize(79);
   TempDir::Write("short", header);
   for (const char* path : {"empty", "chara40", "chara1000", "short", "missing"}) {
-    EXPECT_EQ(ReadSlotSummary(path).chara, SlotEmpty) << path;
+    EXPECT_EQ(ReadSlotSummary(path).chara, kSlotEmpty) << path;
   }
 }
 
@@ -215,9 +215,9 @@ TEST_F(TitleTest, LoadMenuReadsTheSummariesOnce) {
   EXPECT_EQ(title.summaryLoaded, 0);
   Frame();
   EXPECT_EQ(title.summaryLoaded, 1);
-  EXPECT_EQ(title.slotChara[0], SlotEmpty);
+  EXPECT_EQ(title.slotChara[0], kSlotEmpty);
   EXPECT_EQ(title.slotChara[1], 3);
-  EXPECT_EQ(title.slotChara[2], SlotEmpty);  // no file
+  EXPECT_EQ(title.slotChara[2], kSlotEmpty);  // no file
 
   Frame(kPadDown);
   Frame(kPadButton2);
@@ -299,8 +299,8 @@ TEST_F(TitleTest, ADamagedSlotSaysSoAndCannotBeLoaded) {
   Frame(kPadButton1);
   std::vector<TraceCall> calls;
   Frame(0, &calls);
-  EXPECT_EQ(title.slotChara[0], SlotDamaged);
-  EXPECT_EQ(title.slotChara[1], SlotDamaged);
+  EXPECT_EQ(title.slotChara[0], kSlotDamaged);
+  EXPECT_EQ(title.slotChara[1], kSlotDamaged);
   EXPECT_EQ(title.slotChara[2], 3);
   const auto texts = ArgsOf(calls, "DrawTextFormat");
   EXPECT_NE(std::find(texts.begin(), texts.end(),
@@ -321,7 +321,7 @@ TEST_F(TitleTest, ADamagedSlotSaysSoAndCannotBeLoaded) {
   Frame(0, &calls);
   EXPECT_EQ(system.gameMode, GameModeTitle);
   EXPECT_EQ(title.loadState, 0);
-  EXPECT_EQ(title.slotChara[2], SlotDamaged);
+  EXPECT_EQ(title.slotChara[2], kSlotDamaged);
   EXPECT_EQ(party.skillPts, 5);
   EXPECT_EQ(ArgsOf(calls, "PlaySoundHandle"),
             (std::vector<std::string>{std::to_string(system.errorSound) + ",1,1"}));

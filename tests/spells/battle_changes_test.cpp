@@ -67,7 +67,7 @@ TEST_F(BattleChangeTest, SummonsFillOnlyEmptySlotsAtTheirPositionAndGauge) {
   EXPECT_EQ(KindOf(battle.enemy[3]), "9CEnemy216");
   EXPECT_EQ(CountedEnemy::deletions, 0);
   // A full battle takes no summon at all.
-  for (int slot = 0; slot < EnemySlots; ++slot) EXPECT_FALSE(change::Summon(battle, slot, 213, {0, 0}, 0));
+  for (int slot = 0; slot < kEnemySlots; ++slot) EXPECT_FALSE(change::Summon(battle, slot, 213, {0, 0}, 0));
   EXPECT_FALSE(change::Summon(battle, 4, 213, {0, 0}, 0));
   EXPECT_FALSE(change::Summon(battle, -1, 213, {0, 0}, 0));
 }
@@ -159,7 +159,7 @@ TEST_F(BattleChangeTest, ResistancesAreWrittenInElementOrder) {
 
 TEST_F(BattleChangeTest, GaugeWritesTouchOnlyTheirSlots) {
   for (int s = 0; s < 12; ++s) battle.partyGauge[s] = 7501 + s;
-  party.formation[1] = EmptySlot;
+  party.formation[1] = kEmptySlot;
   change::HalveFrontGauges(battle);
   // Odd gauges lose the half unit; the empty front slot and the reserve stay.
   const int want[12] = {3750, 7502, 3751, 3752, 7505, 7506, 7507, 7508, 7509, 7510, 7511, 7512};
@@ -180,17 +180,17 @@ TEST_F(BattleChangeTest, GaugeWritesTouchOnlyTheirSlots) {
 }
 
 TEST_F(BattleChangeTest, LoweredStatsRiseToZeroAndResistancesStay) {
-  const int row[BuffCount] = {-30, 20, -1, 0, -100, -5, -10, 0, 0, 0, 0, -40};
-  for (int i = 0; i < BuffCount; ++i) battle.enemyBuff[1][i] = row[i];
+  const int row[kBuffCount] = {-30, 20, -1, 0, -100, -5, -10, 0, 0, 0, 0, -40};
+  for (int i = 0; i < kBuffCount; ++i) battle.enemyBuff[1][i] = row[i];
   change::LiftLoweredStats(battle, 1);
-  const int want[BuffCount] = {0, 20, 0, 0, 0, 0, -10, 0, 0, 0, 0, -40};
-  for (int i = 0; i < BuffCount; ++i) EXPECT_EQ(battle.enemyBuff[1][i], want[i]) << i;
+  const int want[kBuffCount] = {0, 20, 0, 0, 0, 0, -10, 0, 0, 0, 0, -40};
+  for (int i = 0; i < kBuffCount; ++i) EXPECT_EQ(battle.enemyBuff[1][i], want[i]) << i;
   change::LiftLoweredStats(battle, 7);  // no such slot: nothing happens
 }
 
 TEST_F(BattleChangeTest, SpEmptiesForTheWholeFormationAndTpFallsToZeroAtMost) {
   Put(6, 6).sp = 40;
-  party.formation[2] = EmptySlot;
+  party.formation[2] = kEmptySlot;
   party.chara[2]->sp = 77;
   for (int k : {0, 1, 3}) party.chara[k]->sp = 10 + k;
   change::EmptyFormationSp(battle);

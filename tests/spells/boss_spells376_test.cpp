@@ -29,7 +29,7 @@ std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 class BossSpellTest : public EnemySpellTest {
  protected:
   BossSpellTest() {
-    for (int slot = 0; slot < EnemySlots; ++slot) PutEnemy(slot);
+    for (int slot = 0; slot < kEnemySlots; ++slot) PutEnemy(slot);
   }
 
   // Plays `no` to its last frame, shown or unseen as the battle would, and
@@ -63,7 +63,7 @@ TEST_F(BossSpellTest, GaugeSpTpAndModifierWritesHappenOnTheLastFrameOnly) {
     // Every occupied front slot keeps half its gauge; odd gauges lose the half unit.
     const int gauges[12] = {7501, 9999, 10000, 1, 8000, 8000, 8000, 8000, 8000, 8000, 8000, 8000};
     for (int s = 0; s < 12; ++s) battle.partyGauge[s] = gauges[s];
-    party.formation[1] = EmptySlot;
+    party.formation[1] = kEmptySlot;
     PlayThrough(331, 130, shown, [&] { EXPECT_EQ(battle.partyGauge[0], 7501); });
     const int halved[12] = {3750, 9999, 5000, 0, 8000, 8000, 8000, 8000, 8000, 8000, 8000, 8000};
     for (int s = 0; s < 12; ++s) EXPECT_EQ(battle.partyGauge[s], halved[s]) << s;
@@ -71,7 +71,7 @@ TEST_F(BossSpellTest, GaugeSpTpAndModifierWritesHappenOnTheLastFrameOnly) {
 
     // The SP drain reaches the reserve and skips empty slots.
     Put(5, 5).sp = 30;
-    party.formation[1] = EmptySlot;
+    party.formation[1] = kEmptySlot;
     party.chara[1]->sp = 44;
     for (int k : {0, 2, 3}) party.chara[k]->sp = 50 + k;
     PlayThrough(383, 140, shown, [&] { EXPECT_EQ(party.chara[0]->sp, 50); });
@@ -105,11 +105,11 @@ TEST_F(BossSpellTest, GaugeSpTpAndModifierWritesHappenOnTheLastFrameOnly) {
 
     // The cleansing lifts the lowered stats of the target enemy only.
     battle.targetSlot = 1;
-    const int row[BuffCount] = {-30, 20, 0, -1, 0, -7, -10, 0, 0, 0, 0, 0};
-    for (int i = 0; i < BuffCount; ++i) battle.enemyBuff[1][i] = battle.enemyBuff[2][i] = row[i];
+    const int row[kBuffCount] = {-30, 20, 0, -1, 0, -7, -10, 0, 0, 0, 0, 0};
+    for (int i = 0; i < kBuffCount; ++i) battle.enemyBuff[1][i] = battle.enemyBuff[2][i] = row[i];
     PlayThrough(384, 140, shown, [&] { EXPECT_EQ(battle.enemyBuff[1][0], -30); });
-    const int lifted[BuffCount] = {0, 20, 0, 0, 0, 0, -10, 0, 0, 0, 0, 0};
-    for (int i = 0; i < BuffCount; ++i) {
+    const int lifted[kBuffCount] = {0, 20, 0, 0, 0, 0, -10, 0, 0, 0, 0, 0};
+    for (int i = 0; i < kBuffCount; ++i) {
       EXPECT_EQ(battle.enemyBuff[1][i], lifted[i]) << i;
       EXPECT_EQ(battle.enemyBuff[2][i], row[i]) << i;
     }
@@ -122,14 +122,14 @@ TEST_F(BossSpellTest, GaugeSpTpAndModifierWritesHappenOnTheLastFrameOnly) {
     EXPECT_EQ(party.chara[2]->tp, 0);
     PlayThrough(392, 76, shown, [] {});
     EXPECT_EQ(party.chara[2]->tp, 0);
-    party.formation[1] = EmptySlot;
+    party.formation[1] = kEmptySlot;
     const int tpBefore[6] = {3, 9, 0, 5, 0, 4};
     for (int k = 0; k < 6; ++k) party.chara[k]->tp = tpBefore[k];
     PlayThrough(393, 150, shown, [&] { EXPECT_EQ(party.chara[3]->tp, 5); });
     const int tpAfter[6] = {2, 9, 0, 4, 0, 4};  // slot 1 empty, member 5 in reserve
     for (int k = 0; k < 6; ++k) EXPECT_EQ(party.chara[k]->tp, tpAfter[k]) << k;
     party.formation[1] = 1;
-    party.formation[5] = EmptySlot;
+    party.formation[5] = kEmptySlot;
   }
 }
 
@@ -181,7 +181,7 @@ TEST_F(BossSpellTest, TheSummonTakesSlot1ThenSlot2AndNeverSlots0Or3) {
   for (bool shown : {true, false}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.placedIn);
-      for (int slot = 0; slot < EnemySlots; ++slot) {
+      for (int slot = 0; slot < kEnemySlots; ++slot) {
         delete battle.enemy[slot];
         battle.enemy[slot] = nullptr;
         battle.enemyPos[slot] = {7, 7};
@@ -194,13 +194,13 @@ TEST_F(BossSpellTest, TheSummonTakesSlot1ThenSlot2AndNeverSlots0Or3) {
       if (shown) {
         auto s = Cast(373);
         PlayUpTo(*s, 60);
-        for (int slot = 1; slot < EnemySlots; ++slot) EXPECT_EQ(battle.enemyPos[slot].x, 7);
+        for (int slot = 1; slot < kEnemySlots; ++slot) EXPECT_EQ(battle.enemyPos[slot].x, 7);
         for (int f = 60; f <= 90; ++f) s->Play(f);
       } else {
         EXPECT_EQ(AnimateUnseen(373), 31);
       }
-      const ScreenPos want[EnemySlots] = {{7, 7}, {150, 200}, {490, 200}, {7, 7}};
-      for (int slot = 1; slot < EnemySlots; ++slot) {
+      const ScreenPos want[kEnemySlots] = {{7, 7}, {150, 200}, {490, 200}, {7, 7}};
+      for (int slot = 1; slot < kEnemySlots; ++slot) {
         const bool placed = slot == c.placedIn;
         EXPECT_EQ(battle.enemyPos[slot].x, placed ? want[slot].x : 7) << slot;
         EXPECT_EQ(battle.enemyPos[slot].y, placed ? want[slot].y : 7) << slot;

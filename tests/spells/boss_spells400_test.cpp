@@ -31,7 +31,7 @@ class BossSpells400Test : public EnemySpellTest {
  protected:
   // The caster alone in slot 0; `taken` lists the other slots that hold an enemy.
   void Field(std::initializer_list<int> taken) {
-    for (int slot = 0; slot < EnemySlots; ++slot) {
+    for (int slot = 0; slot < kEnemySlots; ++slot) {
       delete battle.enemy[slot];
       battle.enemy[slot] = nullptr;
       battle.enemyPos[slot] = kUntouched;
@@ -51,7 +51,7 @@ class BossSpells400Test : public EnemySpellTest {
     }
     auto s = Cast(no);
     PlayUpTo(*s, 60);
-    for (int slot = 1; slot < EnemySlots; ++slot) EXPECT_EQ(battle.enemyPos[slot].x, kUntouched.x) << slot;
+    for (int slot = 1; slot < kEnemySlots; ++slot) EXPECT_EQ(battle.enemyPos[slot].x, kUntouched.x) << slot;
     for (int f = 60; f < 90; ++f) EXPECT_EQ(s->Play(f), 0);
     EXPECT_EQ(s->Play(90), 1);
   }
@@ -81,7 +81,7 @@ TEST_F(BossSpells400Test, EachGateFillsItsOwnSlotOnlyWhenItIsEmpty) {
       SCOPED_TRACE(std::to_string(c.spell) + (shown ? " shown" : " unseen"));
       Field({});
       Summon(c.spell, shown);
-      for (int slot = 1; slot < EnemySlots; ++slot) {
+      for (int slot = 1; slot < kEnemySlots; ++slot) {
         const bool placed = slot == c.slot;
         EXPECT_EQ(battle.enemyPos[slot].x, placed ? c.at.x : kUntouched.x) << slot;
         EXPECT_EQ(battle.enemyPos[slot].y, placed ? c.at.y : kUntouched.y) << slot;
@@ -104,14 +104,14 @@ TEST_F(BossSpells400Test, SoldiersRollOncePerEmptySlotAndSlot0IsNeverFilled) {
     const char* what;
     std::vector<int> taken;
     std::vector<int> rolls;
-    const char* kinds[EnemySlots];  // slots 1-3 after the play
+    const char* kinds[kEnemySlots];  // slots 1-3 after the play
   };
   const Case cases[] = {
       {"slots 1 and 3 empty", {2}, {50, 51}, {"", "9CEnemy198", "test", "9CEnemy197"}},
       {"all three empty", {}, {0, 100, 50}, {"", "9CEnemy198", "9CEnemy197", "9CEnemy198"}},
       {"none empty: no roll", {1, 2, 3}, {}, {"", "test", "test", "test"}},
   };
-  const ScreenPos places[EnemySlots] = {kUntouched, {200, 220}, {320, 220}, {440, 220}};
+  const ScreenPos places[kEnemySlots] = {kUntouched, {200, 220}, {320, 220}, {440, 220}};
   for (bool shown : {true, false}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.what) + (shown ? " shown" : " unseen"));
@@ -126,7 +126,7 @@ TEST_F(BossSpells400Test, SoldiersRollOncePerEmptySlotAndSlot0IsNeverFilled) {
       EXPECT_EQ(RandomMaxima(), std::vector<int>(c.rolls.size(), 100));
       EXPECT_EQ(battle.enemy[0], nullptr);
       EXPECT_EQ(battle.enemyPos[0].x, kUntouched.x);
-      for (int slot = 1; slot < EnemySlots; ++slot) {
+      for (int slot = 1; slot < kEnemySlots; ++slot) {
         const std::string want = c.kinds[slot];
         if (want == "test") {
           EXPECT_NE(dynamic_cast<TestEnemy*>(battle.enemy[slot]), nullptr) << slot;
@@ -304,11 +304,11 @@ TEST_F(BossSpells400Test, TheFlowerCircleHealsEveryEnemyUpToItsMaximumOnItsLastF
   struct Case {
     int hp, maxHp, after;  // maxHp 0: the slot stands empty
   };
-  const Case cases[EnemySlots] = {{999, 1000, 1000}, {1, 2000000, 1500001}, {0, 0, 0}, {10, 3000000, 1500010}};
+  const Case cases[kEnemySlots] = {{999, 1000, 1000}, {1, 2000000, 1500001}, {0, 0, 0}, {10, 3000000, 1500010}};
   for (bool shown : {true, false}) {
     SCOPED_TRACE(shown ? "shown" : "unseen");
     Field({});
-    for (int slot = 0; slot < EnemySlots; ++slot) {
+    for (int slot = 0; slot < kEnemySlots; ++slot) {
       if (cases[slot].maxHp == 0) continue;
       if (battle.enemy[slot] == nullptr) PutEnemy(slot);
       battle.enemy[slot]->hp = cases[slot].hp;
@@ -323,7 +323,7 @@ TEST_F(BossSpells400Test, TheFlowerCircleHealsEveryEnemyUpToItsMaximumOnItsLastF
     } else {
       EXPECT_EQ(AnimateUnseen(418), 31);
     }
-    for (int slot = 0; slot < EnemySlots; ++slot) {
+    for (int slot = 0; slot < kEnemySlots; ++slot) {
       if (cases[slot].maxHp == 0) {
         EXPECT_EQ(battle.enemy[slot], nullptr);
         continue;
@@ -350,7 +350,7 @@ TEST_F(BossSpells400Test, TheExplosionRaisesTheCastersMagicAndLowersItsGuardWith
       SCOPED_TRACE(std::to_string(c.magic) + (shown ? " shown" : " unseen"));
       Field({1});
       battle.actorSlot = 1;
-      for (int slot = 0; slot < EnemySlots; ++slot)
+      for (int slot = 0; slot < kEnemySlots; ++slot)
         for (int& b : battle.enemyBuff[slot]) b = 3;
       battle.enemyBuff[1][BuffMagic] = c.magic;
       battle.enemyBuff[1][BuffDefense] = c.defense;
@@ -404,9 +404,9 @@ TEST_F(BossSpells400Test, ThePillarsCloseInPairsOnTheTarget) {
 }
 
 TEST_F(BossSpells400Test, TheSlashFollowsTheFormationAndSoundsWhateverStands) {
-  party.formation[0] = EmptySlot;
-  party.formation[1] = EmptySlot;
-  party.formation[3] = EmptySlot;
+  party.formation[0] = kEmptySlot;
+  party.formation[1] = kEmptySlot;
+  party.formation[3] = kEmptySlot;
   auto sp = Cast(427);
   PlayUpTo(*sp, 32);
   ScriptRandom({});

@@ -155,7 +155,7 @@ TEST_F(EnemySpell110Test, SlashBladeFallsThenTheHitTrioGrows) {
 // ---- Spell 112 ------------------------------------------------------------------------------
 
 TEST_F(EnemySpell110Test, ShadowsRiseUnderStandingMembersOnly) {
-  party.formation[1] = EmptySlot;
+  party.formation[1] = kEmptySlot;
   auto s = Cast(112);
   const int shadow = s->image[0];
   Skip(*s, 30);
@@ -509,7 +509,7 @@ TEST_F(EnemySpell110Test, CutsNeverRepeatAnyOfTheThreeDirectionsBefore) {
   EXPECT_EQ(s->work[20 * 4 + 1], kX + 66);  // direction 1: (PA.x + 66, 340)
   EXPECT_EQ(s->work[20 * 4 + 2], 340);
   const int kept[4] = {0, 3, 5, 1};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(s->work[SpellWorkSize - 4 + i], kept[i]) << i;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(s->work[kSpellWorkSize - 4 + i], kept[i]) << i;
 }
 
 TEST_F(EnemySpell110Test, SlowingBladeSpinsToRestAndTheFlashesFollowTheFrame) {

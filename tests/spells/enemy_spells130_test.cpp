@@ -172,13 +172,13 @@ TEST_F(EnemySpellTest, SoulPillarDrainsOnceWithAnimationsOff) {
 }
 
 TEST_F(EnemySpellTest, SoulPillarOnAnEmptySlotDrainsNobody) {
-  party.formation[2] = EmptySlot;
+  party.formation[2] = kEmptySlot;
   std::vector<int> before;
-  for (int k = 0; k < CharaCount; ++k) before.push_back(party.chara[k]->sp);
+  for (int k = 0; k < kCharaCount; ++k) before.push_back(party.chara[k]->sp);
   auto s = Cast(143);
   for (int f = 0; f < 90; ++f) s->Play(f);
   EXPECT_EQ(s->Play(90), 1);
-  for (int k = 0; k < CharaCount; ++k) EXPECT_EQ(party.chara[k]->sp, before[k]) << k;
+  for (int k = 0; k < kCharaCount; ++k) EXPECT_EQ(party.chara[k]->sp, before[k]) << k;
 }
 
 // ---- The rolls of every spawning play, in order -------------------------------------------
@@ -283,9 +283,9 @@ TEST_F(EnemySpellTest, GuardRingsDrawOnlyAtOccupiedSlotsUnderOneFlash) {
 // ---- Spell 132: the hits start only at occupied front slots -------------------------------
 
 TEST_F(EnemySpellTest, WindBladesHitOnlyOccupiedFrontSlots) {
-  party.formation[0] = EmptySlot;
-  party.formation[1] = EmptySlot;
-  party.formation[3] = EmptySlot;
+  party.formation[0] = kEmptySlot;
+  party.formation[1] = kEmptySlot;
+  party.formation[3] = kEmptySlot;
   auto s = Cast(132);
   PlayUpTo(*s, 25);
   EXPECT_EQ(Plays(Frame(*s, 25)), 1);  // before the dim

@@ -267,7 +267,7 @@ TEST_F(EnemySpellTest, ParalysingBlowCutsABlackShadowThenStrikes) {
 class SpCurseTest : public EnemySpellTest {
  protected:
   SpCurseTest() {
-    party.formation[1] = EmptySlot;  // slot 1 stands empty
+    party.formation[1] = kEmptySlot;  // slot 1 stands empty
     for (int k : {0, 2, 3}) party.chara[party.formation[k]]->sp = 100 + k;
     Put(4, 7).sp = 77;  // a reserve member
   }

@@ -59,7 +59,7 @@ TEST_F(EnemySpellTest, IceStormRollsRainFrostAndShardsEachFrameOf30To89) {
 // ---- Spell 178 ----------------------------------------------------------------------------
 
 TEST_F(EnemySpellTest, BeamBurstsOnEachStandingMemberInTurnAndPassesAnEmptySlot) {
-  party.formation[1] = EmptySlot;
+  party.formation[1] = kEmptySlot;
   auto s = Cast(178);
   PlayUpTo(*s, 55);
   ScriptRandom({});

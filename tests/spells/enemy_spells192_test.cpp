@@ -67,8 +67,8 @@ TEST_F(EnemySpell192Test, RollsComeInOrderOnTheirFrames) {
 }
 
 TEST_F(EnemySpell192Test, SoulsRiseOnlyFromOccupiedFrontSlots) {
-  party.formation[1] = EmptySlot;
-  party.formation[3] = EmptySlot;
+  party.formation[1] = kEmptySlot;
+  party.formation[3] = kEmptySlot;
   auto s = Cast(198);
   PlayUpTo(*s, 60);
   for (int slot = 0; slot < 4; ++slot) {
@@ -76,7 +76,7 @@ TEST_F(EnemySpell192Test, SoulsRiseOnlyFromOccupiedFrontSlots) {
     for (int n = 0; n < 10; ++n) EXPECT_EQ(s->work[6 * (10 * slot + n)] != 0, filled) << slot << " " << n;
   }
 
-  for (int slot = 0; slot < 4; ++slot) party.formation[slot] = EmptySlot;
+  for (int slot = 0; slot < 4; ++slot) party.formation[slot] = kEmptySlot;
   auto empty = Cast(198);
   PlayUpTo(*empty, 60);
   ScriptRandom({});

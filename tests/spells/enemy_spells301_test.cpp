@@ -113,7 +113,7 @@ TEST_F(EnemySpell301Test, Strike302DrawsFiveElementsAtTheTargetAndSixtySparks) {
 // ---- 303 -------------------------------------------------------------------------------------
 
 TEST_F(EnemySpell301Test, Sweep303SkipsAnEmptySlotAndKeepsTheOthersStartFrames) {
-  party.formation[1] = EmptySlot;
+  party.formation[1] = kEmptySlot;
   auto s = Cast(303);
   ScriptRandom({});
   for (int f = 0; f < 30; ++f) s->Play(f);
@@ -403,13 +403,13 @@ class EnemySpell309ChangeTest : public EnemySpell301Test {
     PutEnemy(0);
     PutEnemy(1);
     PutEnemy(3);
-    const int slot0[BuffCount] = {-50, 0, 20, -1, -100, -33, -40, 0, 0, 0, 0, -7};
+    const int slot0[kBuffCount] = {-50, 0, 20, -1, -100, -33, -40, 0, 0, 0, 0, -7};
     for (int k : {0, 1, 2, 3})
-      for (int j = 0; j < BuffCount; ++j) battle.enemyBuff[k][j] = slot0[j];
+      for (int j = 0; j < kBuffCount; ++j) battle.enemyBuff[k][j] = slot0[j];
   }
   void ExpectCleared() {
-    const int cleared[BuffCount] = {0, 0, 20, 0, 0, 0, -40, 0, 0, 0, 0, -7};
-    const int kept[BuffCount] = {-50, 0, 20, -1, -100, -33, -40, 0, 0, 0, 0, -7};
+    const int cleared[kBuffCount] = {0, 0, 20, 0, 0, 0, -40, 0, 0, 0, 0, -7};
+    const int kept[kBuffCount] = {-50, 0, 20, -1, -100, -33, -40, 0, 0, 0, 0, -7};
     for (int k : {0, 1}) EXPECT_EQ(std::to_array(battle.enemyBuff[k]), std::to_array(cleared)) << k;
     // Slot 2 holds no enemy and slot 3 is beyond the three slots lifted.
     for (int k : {2, 3}) EXPECT_EQ(std::to_array(battle.enemyBuff[k]), std::to_array(kept)) << k;

@@ -361,7 +361,7 @@ TEST_F(TransformationTest, AnEmptySlot0IsFilledWithoutDeletingAnything) {
 // ---- Spell 322: two wheels, two waves ------------------------------------------------------
 
 TEST_F(EnemySpell310Test, WheelsSpeedUpAndTheWavesSkipEmptySlots) {
-  party.formation[1] = EmptySlot;
+  party.formation[1] = kEmptySlot;
   auto s = Cast(322);
   ScriptRandom({});
   PlayUpTo(*s, 30);

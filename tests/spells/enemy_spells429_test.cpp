@@ -93,7 +93,7 @@ TEST_F(EnemySpells429Test, TheTimeStopHoldsFullGaugesAndParalysesTheFrontOnItsLa
   for (bool shown : {true, false}) {
     SCOPED_TRACE(shown ? "shown" : "unseen");
     for (const Case& c : cases) {
-      party.formation[c.slot] = c.member ? c.slot : EmptySlot;
+      party.formation[c.slot] = c.member ? c.slot : kEmptySlot;
       battle.partyGauge[c.slot] = c.gauge;
       battle.partyAilment[c.slot][AilmentParalysis] = c.paralysis;
     }
@@ -345,8 +345,8 @@ TEST_F(EnemySpells429Test, TheRuinCurseHalvesTheFrontsHpOnceOnItsLastFrame) {
 }
 
 TEST_F(EnemySpells429Test, TheRuinCursesHandsRiseOnlyFromOccupiedFrontSlots) {
-  party.formation[1] = EmptySlot;
-  party.formation[3] = EmptySlot;
+  party.formation[1] = kEmptySlot;
+  party.formation[3] = kEmptySlot;
   party.chara[0]->hp = 400;
   party.chara[2]->hp = 300;
   auto s = Cast(439);

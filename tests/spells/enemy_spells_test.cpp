@@ -53,8 +53,8 @@ TEST_F(EnemySpellTest, DimsRiseHoldAndFallOnTheirFrames) {
 // ---- Spell 100: three drifting copies per member ------------------------------------------
 
 TEST_F(EnemySpellTest, ColdMistDriftsOverTheOccupiedSlotsOnly) {
-  party.formation[1] = EmptySlot;
-  party.formation[3] = EmptySlot;
+  party.formation[1] = kEmptySlot;
+  party.formation[3] = kEmptySlot;
   auto s = Cast(100);
   const int img = s->image[0];
   auto calls = Frame(*s, 30);
@@ -81,7 +81,7 @@ TEST_F(EnemySpellTest, ColdMistDriftsOverTheOccupiedSlotsOnly) {
 }
 
 TEST_F(EnemySpellTest, WithNobodyInFrontTheMistOnlySounds) {
-  for (int& f : party.formation) f = EmptySlot;
+  for (int& f : party.formation) f = kEmptySlot;
   for (int no : {100, 101}) {
     auto s = Cast(no);
     int sounds = 0;
@@ -100,9 +100,9 @@ TEST_F(EnemySpellTest, WithNobodyInFrontTheMistOnlySounds) {
 // ---- Spell 101: flip-books jittered by a fresh roll per sprite ----------------------------
 
 TEST_F(EnemySpellTest, SlowingSporesTurnTheirPagesAtTheirSlotsPoints) {
-  party.formation[0] = EmptySlot;
-  party.formation[2] = EmptySlot;
-  party.formation[3] = EmptySlot;  // only slot 1 stands
+  party.formation[0] = kEmptySlot;
+  party.formation[2] = kEmptySlot;
+  party.formation[3] = kEmptySlot;  // only slot 1 stands
   auto s = Cast(101);
   EXPECT_EQ(Plays(Frame(*s, 20)), 1);  // before anything is drawn
   struct Case {

@@ -63,7 +63,7 @@ TEST_F(PartySpell20Test, CirclesLiftTheStandingReserveByFifteenUpTo100) {
       SCOPED_TRACE(c.no * 10 + shown);
       Put(4, 4);
       Put(6, 6);
-      party.formation[5] = EmptySlot;
+      party.formation[5] = kEmptySlot;
       for (auto& row : battle.partyBuff)
         for (int& m : row) m = 0;
       battle.partyBuff[4][c.first] = 90;
@@ -77,7 +77,7 @@ TEST_F(PartySpell20Test, CirclesLiftTheStandingReserveByFifteenUpTo100) {
       EXPECT_EQ(battle.partyBuff[5][c.first], 7);  // an empty reserve slot is passed over
       EXPECT_EQ(battle.partyBuff[0][c.first], 0);  // the front row gets the status stage's raise
       int others = 0;
-      for (int b = 0; b < BuffCount; ++b)
+      for (int b = 0; b < kBuffCount; ++b)
         if (b != c.first && b != c.second) others += battle.partyBuff[4][b] + battle.partyBuff[6][b];
       EXPECT_EQ(others, 0);
     }
@@ -108,8 +108,8 @@ TEST_F(PartySpell20Test, ColumnHealAddsHalfTheMaximumPastItUnlessAlreadyAbove) {
 TEST_F(PartySpell20Test, StrippingLightZeroesRaisedStatsOnRollsUnder40) {
   PutEnemy(1);
   // attack +30, defence -20, magic +5, spirit +1, agility +10, evasion 0, heat +40.
-  const std::array<int, BuffCount> before = {30, -20, 5, 1, 10, 0, 40, 0, 0, 0, 0, 0};
-  const std::array<int, BuffCount> after = {0, -20, 5, 0, 10, 0, 40, 0, 0, 0, 0, 0};
+  const std::array<int, kBuffCount> before = {30, -20, 5, 1, 10, 0, 40, 0, 0, 0, 0, 0};
+  const std::array<int, kBuffCount> after = {0, -20, 5, 0, 10, 0, 40, 0, 0, 0, 0, 0};
   std::copy(before.begin(), before.end(), battle.enemyBuff[1]);
   auto s = Cast(218);
   PlayUpTo(*s, 120);
@@ -163,7 +163,7 @@ TEST_F(PartySpell20Test, GaugeSpellsChangeTheOtherFrontMembersOnly) {
     for (bool shown : {true, false}) {
       SCOPED_TRACE(c.no * 10 + shown);
       battle.actorSlot = 2;
-      party.formation[3] = EmptySlot;  // an empty front slot is changed as well
+      party.formation[3] = kEmptySlot;  // an empty front slot is changed as well
       const int gauges[12] = {9999, 1, 5000, 7, 800, 800, 800, 800, 800, 800, 800, 800};
       std::copy(gauges, gauges + 12, battle.partyGauge);
       CastThrough(c.no, shown);
@@ -192,15 +192,15 @@ TEST_F(PartySpell20Test, OverfullBlessingSetsTheMembersGaugeTo11000OnTheLastFram
 
 TEST_F(PartySpell20Test, CuringRingClearsTheCastersAilmentsAndLoweredStats) {
   for (bool shown : {true, false}) {
-    const int ailments[AilmentWords] = {500, 3, 2, 1, 7};
-    std::copy(ailments, ailments + AilmentWords, battle.partyAilment[0]);
-    const std::array<int, BuffCount> buffs = {30, -20, -1, 0, -50, 5, -10, 0, 0, 0, 0, -30};
+    const int ailments[kAilmentWords] = {500, 3, 2, 1, 7};
+    std::copy(ailments, ailments + kAilmentWords, battle.partyAilment[0]);
+    const std::array<int, kBuffCount> buffs = {30, -20, -1, 0, -50, 5, -10, 0, 0, 0, 0, -30};
     std::copy(buffs.begin(), buffs.end(), battle.partyBuff[0]);
     battle.partyAilment[1][AilmentPoison] = 9;  // the target side's members are not the caster
     CastThrough(239, shown);
-    EXPECT_EQ(std::to_array(battle.partyAilment[0]), (std::array<int, AilmentWords>{0, 0, 0, 1, 7}));
+    EXPECT_EQ(std::to_array(battle.partyAilment[0]), (std::array<int, kAilmentWords>{0, 0, 0, 1, 7}));
     EXPECT_EQ(std::to_array(battle.partyBuff[0]),
-              (std::array<int, BuffCount>{30, 0, 0, 0, 0, 5, -10, 0, 0, 0, 0, -30}));
+              (std::array<int, kBuffCount>{30, 0, 0, 0, 0, 5, -10, 0, 0, 0, 0, -30}));
     EXPECT_EQ(battle.partyAilment[1][AilmentPoison], 9);
   }
 }

@@ -100,7 +100,7 @@ TEST_F(PartySpellTest, Spell58LiftsTheFrontRowsPenaltiesOnItsLastFrameOnly) {
   battle.partyBuff[0][BuffAgility] = -50;
   battle.partyBuff[0][BuffAttack] = 20;
   battle.partyBuff[1][BuffCold] = -30;
-  party.formation[2] = EmptySlot;
+  party.formation[2] = kEmptySlot;
   battle.partyBuff[2][BuffSpirit] = -40;
   battle.partyBuff[4][BuffDefense] = -10;  // a reserve slot
   for (bool seen : {true, false}) {

@@ -20,7 +20,7 @@ using spelltest::Taken;
 class PartySpell28Test : public PartyCastTest {};
 
 TEST_F(PartySpell28Test, CureSetsTheSixStatModifiersToZeroOnItsLastFrame) {
-  using Buffs = std::array<int, BuffCount>;
+  using Buffs = std::array<int, kBuffCount>;
   struct Case {
     Buffs before, after;
   };

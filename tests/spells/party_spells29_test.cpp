@@ -15,7 +15,7 @@ using spelltest::Taken;
 class PartySpell29Test : public PartyCastTest {};
 
 TEST_F(PartySpell29Test, ButterfliesCutEnemyGaugesOnTheirLastFrameByTheKindOfBattle) {
-  using Gauges = std::array<int, EnemySlots>;
+  using Gauges = std::array<int, kEnemySlots>;
   struct Case {
     int no, battleId;
     Gauges before, after;

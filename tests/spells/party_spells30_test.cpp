@@ -28,7 +28,7 @@ TEST_F(PartySpell30Test, TheSummonsGrowsWithCharacters5And20InTheFormation) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.slot5 << "/" << c.slot20);
-    for (int& f : party.formation) f = EmptySlot;
+    for (int& f : party.formation) f = kEmptySlot;
     Put(0, 30);
     if (c.slot5 != kNone) Put(c.slot5, 5);
     if (c.slot20 != kNone) Put(c.slot20, 20);
@@ -53,21 +53,21 @@ TEST_F(PartySpell30Test, TheCallReadiesTheOtherFrontMembersOnItsLastFrame) {
   using Gauges = std::array<int, 12>;
   struct Case {
     int actor;
-    std::array<int, 4> front;  // characters, EmptySlot for none
+    std::array<int, 4> front;  // characters, kEmptySlot for none
     Gauges after;
   };
   const Gauges before = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200};
   const Case cases[] = {
-      {0, {30, 27, 2, EmptySlot}, {100, 12000, 10000, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200}},
+      {0, {30, 27, 2, kEmptySlot}, {100, 12000, 10000, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200}},
       {2, {1, 3, 30, 27}, {10000, 10000, 300, 12000, 500, 600, 700, 800, 900, 1000, 1100, 1200}},
-      {1, {30, 27, EmptySlot, EmptySlot}, {10000, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200}},
+      {1, {30, 27, kEmptySlot, kEmptySlot}, {10000, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200}},
   };
   for (const Case& c : cases) {
     for (bool shown : {true, false}) {
       SCOPED_TRACE(testing::Message() << c.actor << (shown ? " shown" : " unseen"));
       for (int slot = 0; slot < 4; ++slot) {
-        if (c.front[slot] == EmptySlot) {
-          party.formation[slot] = EmptySlot;
+        if (c.front[slot] == kEmptySlot) {
+          party.formation[slot] = kEmptySlot;
         } else {
           Put(slot, c.front[slot]);
         }

@@ -50,7 +50,7 @@ TEST_F(PartySpell31Test, TheRisingSparksHalveTheOtherFrontGaugesOnTheLastFrame) 
       {0, {100, 9999, 5001, 0, 800, 0, 0, 0, 0, 0, 0, 0}, {100, 4999, 2500, 0, 800, 0, 0, 0, 0, 0, 0, 0}},
       {3, {10000, 3, 12000, 7777, 900, 0, 0, 0, 0, 0, 0, 1}, {5000, 1, 6000, 7777, 900, 0, 0, 0, 0, 0, 0, 1}},
   };
-  party.formation[2] = EmptySlot;  // an empty front slot is halved all the same
+  party.formation[2] = kEmptySlot;  // an empty front slot is halved all the same
   for (const Case& c : cases) {
     for (bool shown : {true, false}) {
       SCOPED_TRACE(testing::Message() << c.actor << (shown ? " shown" : " unseen"));

@@ -25,7 +25,7 @@ TEST_F(PartySpell35Test, TheCircleHealsTheFrontLineByATenthOnItsLastFrame) {
   const Case cases[] = {{0, 10, 95, 19}, {1, 95, 95, 95}, {3, 1, 9, 1}, {9, 90, 100, 90}};
   for (bool shown : {true, false}) {
     SCOPED_TRACE(shown);
-    party.formation[2] = EmptySlot;
+    party.formation[2] = kEmptySlot;
     Put(5, 9);
     for (const Case& c : cases) {
       party.chara[c.chara]->maxHp = c.maxHp;
@@ -40,12 +40,12 @@ TEST_F(PartySpell35Test, TheCircleHealsTheFrontLineByATenthOnItsLastFrame) {
 }
 
 TEST_F(PartySpell35Test, TheBlossomsHalveTheFrontLinesLoweredStatsOnItsLastFrame) {
-  using Buffs = std::array<int, BuffCount>;
+  using Buffs = std::array<int, kBuffCount>;
   const Buffs before = {-50, -7, -1, 0, 30, -20, -40, -3, 0, 0, 0, -9};
   const Buffs after = {-25, -3, 0, 0, 30, -10, -40, -3, 0, 0, 0, -9};
   for (bool shown : {true, false}) {
     SCOPED_TRACE(shown);
-    party.formation[3] = EmptySlot;
+    party.formation[3] = kEmptySlot;
     for (int slot : {0, 3, 6}) std::copy(before.begin(), before.end(), battle.partyBuff[slot]);
     auto s = Cast(283);
     PlayThrough(*s, 120, shown);

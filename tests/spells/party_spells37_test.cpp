@@ -32,7 +32,7 @@ class PartySpell37Test : public EnemySpellTest {
 };
 
 TEST_F(PartySpell37Test, CureTurnsLoweredStatsAroundOnItsLastFrame) {
-  using Buffs = std::array<int, BuffCount>;
+  using Buffs = std::array<int, kBuffCount>;
   struct Case {
     Buffs before, after;
   };

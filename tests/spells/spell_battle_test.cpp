@@ -73,7 +73,7 @@ void StartFloorOneBattle(const Scenes& s, int agility, int hp = 5000, const int 
   CDungeon& dungeon = *s.dungeon;
   CParty& party = *s.party;
   s.system->gameMode = GameModePlay;
-  for (int slot = 0; slot < 12; ++slot) party.formation[slot] = slot < 4 ? front[slot] : EmptySlot;
+  for (int slot = 0; slot < 12; ++slot) party.formation[slot] = slot < 4 ? front[slot] : kEmptySlot;
   for (int k : front) {
     party.joined[k] = 1;
     CChara& c = party.Chara(k);

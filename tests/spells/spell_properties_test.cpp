@@ -467,7 +467,7 @@ std::array<int, 30> Words(const CSpell& s) {
                         s.defenseRate, s.spiritRate, s.power,       s.multiplier, s.accuracy,
                         s.statusPhase, s.poison,     s.paralysis,   s.silence,    s.death,
                         s.fifthAilment};
-  for (int i = 0; i < BuffCount; ++i) w[16 + i] = s.buff[i];
+  for (int i = 0; i < kBuffCount; ++i) w[16 + i] = s.buff[i];
   w[28] = s.element;
   w[29] = s.gaugeAfter;
   return w;
@@ -571,7 +571,7 @@ class SpellContractTest : public SpellTest, public ::testing::WithParamInterface
     battle.actorSlot = 0;
     battle.targetSlot = c.words[0] == 0 && c.words[1] == ScopeSelf ? battle.actorSlot : 1;
     if (battle.actorSide == 1) {
-      for (int slot = 0; slot < EnemySlots; ++slot)
+      for (int slot = 0; slot < kEnemySlots; ++slot)
         if (battle.enemy[slot] == nullptr) PutEnemy(slot);
     }
   }
@@ -685,7 +685,7 @@ class SpellNumberTest : public SpellTest {};
 TEST_F(SpellNumberTest, EveryNumberTheFactoryMakesHasAContractCase) {
   std::set<int> covered;
   for (const Case& c : kCases) covered.insert(c.no);
-  for (int slot = 0; slot < EnemySlots; ++slot)
+  for (int slot = 0; slot < kEnemySlots; ++slot)
     if (battle.enemy[slot] == nullptr) PutEnemy(slot);
   int made = 0, numbers = 0;
   std::string missing;

@@ -324,7 +324,7 @@ TEST_F(SpellTraceTest, SharedFiguresOfTheLaterBlocks) {
   fx::Untint();
 
   Owned s = Cast(1);
-  party.formation[2] = EmptySlot;
+  party.formation[2] = kEmptySlot;
   EXPECT_TRUE(fx::PartySlotFilled(*s, 1));
   EXPECT_FALSE(fx::PartySlotFilled(*s, 2));
   EXPECT_FALSE(fx::PartySlotFilled(*s, 4));  // a reserve slot never stands in front

@@ -139,7 +139,7 @@ TEST(CampMenuRun, EveryScreenOpenedFromTheDungeon) {
     DumpScreen("camp_tp_check.png", "TP切れです！");  // over the menu, the panel and her picture
     push(kPadButton1);
     frames(30, 0);
-    EXPECT_EQ(party.formation[1], EmptySlot);
+    EXPECT_EQ(party.formation[1], kEmptySlot);
     ASSERT_EQ(menu.screen, MenuMain);
 
     push(kPadDown);

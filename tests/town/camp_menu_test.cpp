@@ -12,7 +12,7 @@ class CampMenuTest : public TownTest {
  protected:
   void SetUp() override {
     TownTest::SetUp();
-    for (int& k : party().formation) k = EmptySlot;
+    for (int& k : party().formation) k = kEmptySlot;
     menu.SetActive(1);
     menu.fromDungeon = 1;
     town.SetActive(0);
@@ -110,7 +110,7 @@ TEST_F(CampMenuTest, TheTpCheckSendsAMemberAtZeroHome) {
   for (int i = 0; i < 7; ++i) Step({});
   EXPECT_EQ(party().formation[3], 3);
   Step({});
-  EXPECT_EQ(party().formation[3], EmptySlot);
+  EXPECT_EQ(party().formation[3], kEmptySlot);
   EXPECT_EQ(party().joined[3], 1);
   for (int i = 0; i < 8; ++i) Step({});
   EXPECT_EQ(menu.screen, MenuMain);
@@ -119,13 +119,13 @@ TEST_F(CampMenuTest, TheTpCheckSendsAMemberAtZeroHome) {
 TEST_F(CampMenuTest, AnEmptyFrontAfterARestGoesHomeWithTheSavedFormation) {
   Place(0, 0, 0);
   Place(5, 1, 4);  // in reserve, not in front
-  for (int slot = 0; slot < PartySlots; ++slot) town.menuState[CTown::SavedFormation + slot] = EmptySlot;
-  town.menuState[CTown::SavedFormation + 0] = 0;
-  town.menuState[CTown::SavedFormation + 1] = 1;
+  for (int slot = 0; slot < kPartySlots; ++slot) town.menuState[CTown::kSavedFormation + slot] = kEmptySlot;
+  town.menuState[CTown::kSavedFormation + 0] = 0;
+  town.menuState[CTown::kSavedFormation + 1] = 1;
   dungeon.floor = 3;
   for (auto& row : dungeon.observMap)
-    for (int& v : row) v = Unexplored;
-  dungeon.observMap[7][9] = Explored;
+    for (int& v : row) v = kUnexplored;
+  dungeon.observMap[7][9] = kExplored;
   menu.screen = MenuRest;
   menu.restCursor = 1;
   Step({ButtonDecide});
@@ -152,8 +152,8 @@ TEST_F(CampMenuTest, AnEmptyFrontAfterARestGoesHomeWithTheSavedFormation) {
   std::vector<std::uint8_t> map;
   ASSERT_TRUE(savedata::ReadFile("save/data/DT03.kzd", &map));
   ASSERT_EQ(map.size(), 2500u);
-  EXPECT_EQ(map[7 * 50 + 9], Explored);
-  EXPECT_EQ(map[0], Unexplored);
+  EXPECT_EQ(map[7 * 50 + 9], kExplored);
+  EXPECT_EQ(map[0], kUnexplored);
 }
 
 TEST_F(CampMenuTest, TheHeaderShowsTheFloorAndThePlayTime) {
@@ -195,7 +195,7 @@ TEST_F(CampMenuTest, TheFormationScreenKeepsSomebodyInFront) {
   Step({ButtonRight});   // to slot 5
   Step({ButtonDecide});
   EXPECT_EQ(party().formation[0], 2);
-  EXPECT_EQ(party().formation[5], EmptySlot);
+  EXPECT_EQ(party().formation[5], kEmptySlot);
   EXPECT_EQ(menu.formationStage, 0);
   party().formation[7] = 77;  // not a character: counts as empty
   Step({ButtonCancel});
@@ -205,7 +205,7 @@ TEST_F(CampMenuTest, TheFormationScreenKeepsSomebodyInFront) {
 TEST_F(CampMenuTest, TheSpellCursorStaysOnTheSpellsACharacterHas) {
   CChara& c = Place(0, 0, 5);
   const char* const names[3] = {"一の術", "二の術", "三の術"};
-  for (int i = 0; i < SpellSlots; ++i) {
+  for (int i = 0; i < kSpellSlots; ++i) {
     c.spellNo[i] = i < 3 ? 10 + i : -1;
     if (i < 3) c.spellName[i] = names[i];
   }
@@ -226,7 +226,7 @@ TEST_F(CampMenuTest, TheSpellCursorStaysOnTheSpellsACharacterHas) {
 
 TEST_F(CampMenuTest, EquipmentGoesOnAndOffWithItsPreview) {
   CChara& c = Place(0, 0, 5);
-  for (int& e : c.equipment) e = NoItem;
+  for (int& e : c.equipment) e = kNoItem;
   c.Recalculate(0);
   const int item = 3;  // page 0, row 3
   party().itemSeen[item] = 1;
@@ -239,10 +239,10 @@ TEST_F(CampMenuTest, EquipmentGoesOnAndOffWithItsPreview) {
   Step({ButtonDecide});
   ASSERT_EQ(menu.equipStage, 2);
   Step({ButtonDown});
-  EXPECT_EQ(Chara(ScratchChara).equipment[0], item);
-  EXPECT_EQ(Chara(ScratchChara).bonusAttack, c.bonusAttack + equip.attack[item]);
-  EXPECT_EQ(Chara(ScratchChara).maxTp, c.maxTp + equip.tp[item]);
-  EXPECT_EQ(c.equipment[0], NoItem);
+  EXPECT_EQ(Chara(kScratchChara).equipment[0], item);
+  EXPECT_EQ(Chara(kScratchChara).bonusAttack, c.bonusAttack + equip.attack[item]);
+  EXPECT_EQ(Chara(kScratchChara).maxTp, c.maxTp + equip.tp[item]);
+  EXPECT_EQ(c.equipment[0], kNoItem);
   EXPECT_TRUE(Has(Texts(), "324,194,16777215,\"？？？？？？\""));
   Step({ButtonDecide});
   EXPECT_EQ(c.equipment[0], item);
@@ -253,7 +253,7 @@ TEST_F(CampMenuTest, EquipmentGoesOnAndOffWithItsPreview) {
   Step({ButtonDecide});
   menu.itemRow = 10;
   Step({ButtonDecide});
-  EXPECT_EQ(c.equipment[0], NoItem);
+  EXPECT_EQ(c.equipment[0], kNoItem);
   EXPECT_EQ(party().itemOwned[item], 2);
 
   // With the stock full the worn unit has nowhere to go.
@@ -270,7 +270,7 @@ TEST_F(CampMenuTest, EquipmentGoesOnAndOffWithItsPreview) {
   EXPECT_EQ(party().itemOwned[item], 255);
   EXPECT_EQ(menu.equipStage, 2);
   Step({ButtonCancel});
-  EXPECT_EQ(Chara(ScratchChara).equipment[0], item);  // the preview is the member again
+  EXPECT_EQ(Chara(kScratchChara).equipment[0], item);  // the preview is the member again
 }
 
 TEST_F(CampMenuTest, EquippingOverAWornItemReturnsItAndMarksItFound) {
@@ -279,7 +279,7 @@ TEST_F(CampMenuTest, EquippingOverAWornItemReturnsItAndMarksItFound) {
   party().itemOwned[7] = 0;
   party().itemSeen[8] = 1;
   party().itemOwned[8] = 1;
-  for (int& e : c.equipment) e = NoItem;
+  for (int& e : c.equipment) e = kNoItem;
   party().EquipItem(0, 1, 7);
   menu.screen = MenuEquip;
   menu.equipStage = 1;
@@ -301,7 +301,7 @@ TEST_F(CampMenuTest, EquippingOverAWornItemReturnsItAndMarksItFound) {
 
 TEST_F(CampMenuTest, TheLeavingNoticeIsDrawnOverTheReserveRowsAndHerPictureUnder) {
   Place(0, 0, 5);
-  for (int slot = 4; slot < PartySlots; ++slot) Place(slot, slot, 5);
+  for (int slot = 4; slot < kPartySlots; ++slot) Place(slot, slot, 5);
   Place(9, 3, 0);
   menu.screen = MenuRest;
   menu.restStage = 2;

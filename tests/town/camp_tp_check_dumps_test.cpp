@@ -24,8 +24,8 @@ constexpr int kLeavingSlot = 9;  // the top reserve row, right under the notice
 void DrawNoticeOf(const Scenes& s, int k) {
   CParty& party = *s.party;
   CMenu& menu = *s.menu;
-  for (int slot = 0; slot < PartySlots; ++slot) {
-    const int c = slot == kLeavingSlot ? k : (k + 1 + slot) % CharaCount;
+  for (int slot = 0; slot < kPartySlots; ++slot) {
+    const int c = slot == kLeavingSlot ? k : (k + 1 + slot) % kCharaCount;
     party.joined[c] = 1;
     party.formation[slot] = c;
   }
@@ -50,7 +50,7 @@ TEST(CampTpCheckDumps, EveryCharactersNoticeReadsOverFullReserveRows) {
     s.system->gameMode = GameModePlay;
     s.dungeon->floor = 1;  // the header's place: a rest is taken in the dungeon
     int longest = 0;
-    for (int k = 0; k < CharaCount; ++k) {
+    for (int k = 0; k < kCharaCount; ++k) {
       DrawNoticeOf(s, k);
       // The notice and what she says lie over the rows; nothing of them may
       // be covered. The menu and the panel under them are not read now.

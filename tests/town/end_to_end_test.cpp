@@ -92,7 +92,7 @@ constexpr int kWornDownHp = 30;
 // True when an armed event of the party's floor lies on (x, y).
 bool ArmedEventAt(const CEventList& events, int floor, int x, int y) {
   const int location = floor * 10000 + x * 100 + y;
-  for (int n = floor * EventsPerFloor; n < (floor + 1) * EventsPerFloor; ++n) {
+  for (int n = floor * kEventsPerFloor; n < (floor + 1) * kEventsPerFloor; ++n) {
     if (events.eventLocation[n] == location && events.eventState[n] == EventArmed) return true;
   }
   return false;
@@ -112,23 +112,23 @@ void WalkTo(Player& p, CDungeon& dungeon, const CEventList& events, int tx, int 
                                   {FacingLeft, kPadLeft, -1, 0}};
   static constexpr int kOpen[] = {WallOpenLeft, WallOpenDown, WallOpenRight, WallOpenUp};
   // Breadth first from the target back, so each cell knows its next step.
-  std::vector<int> next(MapCells, -1);
-  std::vector<int> queue{ty * MapSize + tx};
+  std::vector<int> next(kMapCells, -1);
+  std::vector<int> queue{ty * kMapSize + tx};
   next[queue[0]] = 4;
   for (size_t head = 0; head < queue.size(); ++head) {
-    const int cx = queue[head] % MapSize, cy = queue[head] / MapSize;
+    const int cx = queue[head] % kMapSize, cy = queue[head] / kMapSize;
     for (int w = 0; w < 4; ++w) {
       const int fx = cx - kWays[w].dx, fy = cy - kWays[w].dy;  // a cell that steps here by way w
-      if (fx < 0 || fx >= MapSize || fy < 0 || fy >= MapSize || next[fy * MapSize + fx] != -1) continue;
+      if (fx < 0 || fx >= kMapSize || fy < 0 || fy >= kMapSize || next[fy * kMapSize + fx] != -1) continue;
       if (!(dungeon.trueMap[fy][fx] & kOpen[kWays[w].facing])) continue;
       if (ArmedEventAt(events, dungeon.floor, fx, fy) && !(fx == dungeon.x && fy == dungeon.y)) continue;
-      next[fy * MapSize + fx] = w;
-      queue.push_back(fy * MapSize + fx);
+      next[fy * kMapSize + fx] = w;
+      queue.push_back(fy * kMapSize + fx);
     }
   }
-  ASSERT_NE(next[dungeon.y * MapSize + dungeon.x], -1) << "no way to " << tx << "," << ty;
+  ASSERT_NE(next[dungeon.y * kMapSize + dungeon.x], -1) << "no way to " << tx << "," << ty;
   while (dungeon.x != tx || dungeon.y != ty) {
-    const Way& w = kWays[next[dungeon.y * MapSize + dungeon.x]];
+    const Way& w = kWays[next[dungeon.y * kMapSize + dungeon.x]];
     const int x = dungeon.x, y = dungeon.y;
     dungeon.encounterGauge = 0.0f;
     p.Frames(1, w.button);
@@ -148,13 +148,13 @@ void SaveTo(Player& p, const Scenes& s, int slot) {
   p.Settle();
   ASSERT_EQ(town.facility, FacilityRecord);
   p.Tap(kPadButton1);  // save
-  ASSERT_EQ(town.menuState[CTown::RecordState], CTown::RecordSaveList);
+  ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordSaveList);
   for (int i = 1; i < slot; ++i) p.Tap(kPadDown);
   p.Tap(kPadButton1);
   p.Tap(kPadDown);  // yes
   p.Tap(kPadButton1);
-  ASSERT_EQ(town.menuState[CTown::RecordState], CTown::RecordSaved);
-  ASSERT_EQ(town.menuState[CTown::SaveDone], CTown::SaveWritten);
+  ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordSaved);
+  ASSERT_EQ(town.menuState[CTown::kSaveDone], CTown::SaveWritten);
   p.Tap(kPadButton1);
   p.Tap(kPadButton2);
   p.Tap(kPadButton2);
@@ -163,14 +163,14 @@ void SaveTo(Player& p, const Scenes& s, int slot) {
 }
 
 struct PartyView {
-  int formation[PartySlots];
+  int formation[kPartySlots];
   int level, exp, bonusHp, maxHp;
   int skillPts;
 };
 
 PartyView ViewOf(const CParty& party) {
   PartyView v{};
-  std::copy(party.formation, party.formation + PartySlots, v.formation);
+  std::copy(party.formation, party.formation + kPartySlots, v.formation);
   const CChara& c = *party.chara[0];
   v.level = c.level;
   v.exp = c.exp;
@@ -226,7 +226,7 @@ TEST(EndToEnd, NewGameLevelUpFloorOneHomeSaveAndLoadAgain) {
     ASSERT_EQ(town.facility, FacilityMain);
 
     // The gate onto floor 1.
-    const std::vector<int> formation(party.formation, party.formation + PartySlots);
+    const std::vector<int> formation(party.formation, party.formation + kPartySlots);
     for (int i = 0; i < 3; ++i) p.Tap(kPadDown);
     p.Tap(kPadButton1);
     p.Settle();
@@ -243,15 +243,15 @@ TEST(EndToEnd, NewGameLevelUpFloorOneHomeSaveAndLoadAgain) {
 
     // Home the way a drained party goes: every front member at 0 TP leaves
     // in the TP check, and the empty front sends the party back.
-    for (int slot = 0; slot < FrontSlots; ++slot) {
-      if (party.formation[slot] < CharaCount) party.chara[party.formation[slot]]->tp = 0;
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
+      if (party.formation[slot] < kCharaCount) party.chara[party.formation[slot]]->tp = 0;
     }
     dungeon.SetMode(ModeTpCheck);
     for (int i = 0; i < 400 && town.IsActive() == 0; ++i) p.Tap(kPadButton1);
     ASSERT_EQ(town.IsActive(), 1);
     p.Settle();
     EXPECT_EQ(dungeon.floor, 0);
-    EXPECT_EQ(std::vector<int>(party.formation, party.formation + PartySlots), formation);
+    EXPECT_EQ(std::vector<int>(party.formation, party.formation + kPartySlots), formation);
     EXPECT_EQ(party.chara[0]->tp, party.chara[0]->maxTp);
     EXPECT_EQ(town.mainCursor, 0);
 
@@ -275,8 +275,8 @@ TEST(EndToEnd, NewGameLevelUpFloorOneHomeSaveAndLoadAgain) {
     ASSERT_EQ(s.system->gameMode, GameModePlay);
     p.Settle();
     const PartyView second = ViewOf(*s.party);
-    EXPECT_EQ(std::vector<int>(second.formation, second.formation + PartySlots),
-              std::vector<int>(first.formation, first.formation + PartySlots));
+    EXPECT_EQ(std::vector<int>(second.formation, second.formation + kPartySlots),
+              std::vector<int>(first.formation, first.formation + kPartySlots));
     EXPECT_EQ(second.level, 4);
     EXPECT_EQ(second.level, first.level);
     EXPECT_EQ(second.exp, first.exp);
@@ -434,14 +434,14 @@ TEST(EndToEnd, TitleToFloorOneBattleEventAndHomeAgain) {
 
   std::ifstream in("save/save2/E00.kzd", std::ios::binary);
   const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
-  ASSERT_EQ(static_cast<int>(bytes.size()), EventFileBytes);
+  ASSERT_EQ(static_cast<int>(bytes.size()), kEventFileBytes);
   EXPECT_EQ(bytes[EventStateOffset(129)], EventDone);
   EXPECT_EQ(bytes[EventStateOffset(110)], EventDone);
   // Dasthea found before her sobbing was heard: 134 tells it in 114's place.
   EXPECT_EQ(bytes[EventStateOffset(116)], EventDone);
   EXPECT_EQ(bytes[EventStateOffset(114)], EventDone);
   EXPECT_EQ(bytes[EventStateOffset(134)], EventArmed);
-  for (const EventRange& r : StandardSet) {
+  for (const EventRange& r : kStandardSet) {
     for (int n = r.first; n <= r.last; ++n) {
       if (n != 114 && n != 116) {
         EXPECT_EQ(bytes[EventStateOffset(n)], EventArmed) << n;

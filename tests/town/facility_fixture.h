@@ -53,7 +53,7 @@ class FacilityTest : public ::testing::Test {
     system.cancelSound = kCancel;
     system.errorSound = kError;
     system.warpSound = kWarp;
-    town.menuState[CTown::SkillUpSound] = kSkillUp;
+    town.menuState[CTown::kSkillUpSound] = kSkillUp;
   }
   ~FacilityTest() override { kit::test::ClearInput(); }
 

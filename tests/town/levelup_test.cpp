@@ -25,7 +25,7 @@ TEST_F(LevelUpTest, ChoosingSetsOneLevelAndItsCostWithAPreview) {
   Choose(100);
   EXPECT_EQ(town.levelCount, 1);
   EXPECT_EQ(town.expNeeded, kCost[1]);
-  EXPECT_EQ(party.chara[ScratchChara]->level, 2);
+  EXPECT_EQ(party.chara[kScratchChara]->level, 2);
   EXPECT_EQ(party.chara[0]->level, 1);
 }
 
@@ -45,7 +45,7 @@ TEST_F(LevelUpTest, RightOffersOneLevelMoreThanTheExpPays) {
     Frame({ButtonRight});
     EXPECT_EQ(town.levelCount, t.levels) << t.exp;
     EXPECT_EQ(town.expNeeded, t.needed) << t.exp;
-    EXPECT_EQ(party.chara[ScratchChara]->level, 1 + t.levels) << t.exp;
+    EXPECT_EQ(party.chara[kScratchChara]->level, 1 + t.levels) << t.exp;
   }
 }
 
@@ -57,11 +57,11 @@ TEST_F(LevelUpTest, UpStopsWhereRightDoesAndLeftGoesBackToOne) {
   Frame({ButtonDown});
   EXPECT_EQ(town.levelCount, 3);
   EXPECT_EQ(town.expNeeded, kCost[3]);
-  EXPECT_EQ(party.chara[ScratchChara]->level, 4);
+  EXPECT_EQ(party.chara[kScratchChara]->level, 4);
   Frame({ButtonLeft});
   EXPECT_EQ(town.levelCount, 1);
   EXPECT_EQ(town.expNeeded, kCost[1]);
-  EXPECT_EQ(party.chara[ScratchChara]->level, 2);
+  EXPECT_EQ(party.chara[kScratchChara]->level, 2);
 }
 
 TEST_F(LevelUpTest, TheUnaffordableRowsAreDimmedAndDecideRefused) {
@@ -104,7 +104,7 @@ TEST_F(LevelUpTest, BuyingThreeLevelsPaysTheirSumAndGivesThreePoints) {
   EXPECT_EQ(party.chara[0]->level, 4);
   EXPECT_EQ(party.chara[0]->exp, 500 - kCost[3]);
   // The scratch record holds the character before the last level.
-  EXPECT_EQ(party.chara[ScratchChara]->level, 3);
+  EXPECT_EQ(party.chara[kScratchChara]->level, 3);
 
   for (int f = 1; f < 150; ++f) Frame();
   EXPECT_EQ(town.levelUpState, 2);

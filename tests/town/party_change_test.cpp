@@ -8,14 +8,14 @@ class PartyChangeTest : public FacilityTest {
  protected:
   PartyChangeTest() {
     town.facility = FacilityParty;
-    std::fill(party.formation, party.formation + PartySlots, EmptySlot);
+    std::fill(party.formation, party.formation + kPartySlots, kEmptySlot);
   }
   void Wear(int k, int item0, int item1) {
     Join(k, 1, 0);
     CChara& c = *party.chara[k];
     c.equipment[0] = item0;
     c.equipment[1] = item1;
-    c.equipment[2] = NoItem;
+    c.equipment[2] = kNoItem;
   }
 };
 
@@ -62,7 +62,7 @@ TEST_F(PartyChangeTest, ChoosingFillsOrEmptiesTheSlot) {
   Frame({ButtonDecide});
   town.partyCursor = 2;
   Frame({ButtonDecide});
-  EXPECT_EQ(party.formation[0], EmptySlot);
+  EXPECT_EQ(party.formation[0], kEmptySlot);
 }
 
 TEST_F(PartyChangeTest, AMemberAlreadyInASlotIsRefusedEvenForItsOwnSlot) {
@@ -87,7 +87,7 @@ TEST_F(PartyChangeTest, EmptyingThePartyBarsTheWayOutUntilAFighterStands) {
   party.formation[6] = 0;
   town.partySlot = -3;
   EXPECT_EQ(Sounds(Frame({ButtonDecide})), std::vector<int>{kDecision});
-  for (int s = 0; s < PartySlots; ++s) EXPECT_EQ(party.formation[s], EmptySlot) << s;
+  for (int s = 0; s < kPartySlots; ++s) EXPECT_EQ(party.formation[s], kEmptySlot) << s;
   EXPECT_EQ(town.partyState, 0);
   EXPECT_EQ(Sounds(Frame({ButtonCancel})), std::vector<int>{kError});
   EXPECT_EQ(town.partyState, 3);
@@ -109,7 +109,7 @@ TEST_F(PartyChangeTest, EmptyingThePartyBarsTheWayOutUntilAFighterStands) {
 
 TEST_F(PartyChangeTest, UnequippingOutsidersLeavesTheSlotsDressed) {
   Wear(0, 10, 20);
-  Wear(5, 10, NoItem);
+  Wear(5, 10, kNoItem);
   party.formation[7] = 0;
   party.itemOwned[10] = 1;
   party.itemOwned[20] = 0;
@@ -120,21 +120,21 @@ TEST_F(PartyChangeTest, UnequippingOutsidersLeavesTheSlotsDressed) {
   Frame({ButtonDecide});
   EXPECT_EQ(town.partyState, 0);
   EXPECT_EQ(party.chara[0]->equipment[0], 10);
-  EXPECT_EQ(party.chara[5]->equipment[0], NoItem);
+  EXPECT_EQ(party.chara[5]->equipment[0], kNoItem);
   EXPECT_EQ(party.itemOwned[10], 2);
   EXPECT_EQ(party.itemOwned[20], 0);
 
   town.partySlot = -2;
   Frame({ButtonDecide});
   Frame({ButtonDecide});
-  EXPECT_EQ(party.chara[0]->equipment[0], NoItem);
-  EXPECT_EQ(party.chara[0]->equipment[1], NoItem);
+  EXPECT_EQ(party.chara[0]->equipment[0], kNoItem);
+  EXPECT_EQ(party.chara[0]->equipment[1], kNoItem);
   EXPECT_EQ(party.itemOwned[10], 3);
   EXPECT_EQ(party.itemOwned[20], 1);
 }
 
 TEST_F(PartyChangeTest, CancelOnTheConfirmationStripsNothing) {
-  Wear(5, 10, NoItem);
+  Wear(5, 10, kNoItem);
   town.partySlot = -2;
   Frame({ButtonDecide});
   EXPECT_EQ(Sounds(Frame({ButtonCancel})), std::vector<int>{kCancel});

@@ -18,7 +18,7 @@ class RecordHouseTest : public TownTest {
   void SetUp() override {
     TownTest::SetUp();
     town.facility = FacilityRecord;
-    town.menuState[CTown::SaleCount] = 1;
+    town.menuState[CTown::kSaleCount] = 1;
   }
   int& State(int index) { return town.menuState[index]; }
   std::vector<TraceCall> Step(std::initializer_list<int> buttons) {
@@ -30,9 +30,9 @@ class RecordHouseTest : public TownTest {
   }
   // Puts the sale cursor on an item.
   void PointAt(int item) {
-    State(CTown::RecordState) = CTown::RecordSaleList;
-    State(CTown::SalePage) = item / 10;
-    State(CTown::SaleRow) = item % 10;
+    State(CTown::kRecordState) = CTown::RecordSaleList;
+    State(CTown::kSalePage) = item / 10;
+    State(CTown::kSaleRow) = item % 10;
   }
 };
 
@@ -103,28 +103,28 @@ TEST_F(RecordHouseTest, AtMostCountLessOneUnitsAreOffered) {
   party().skillPts = 0;
   PointAt(item);
   Step({ButtonDecide});
-  ASSERT_EQ(State(CTown::RecordState), CTown::RecordSaleCount);
-  EXPECT_EQ(State(CTown::SalePrice), 100);
+  ASSERT_EQ(State(CTown::kRecordState), CTown::RecordSaleCount);
+  EXPECT_EQ(State(CTown::kSalePrice), 100);
   for (int i = 0; i < 6; ++i) Step({ButtonUp});
-  EXPECT_EQ(State(CTown::SaleCount), 4);
-  EXPECT_EQ(State(CTown::SalePrice), 100 + 110 + 120 + 130);
+  EXPECT_EQ(State(CTown::kSaleCount), 4);
+  EXPECT_EQ(State(CTown::kSalePrice), 100 + 110 + 120 + 130);
   Step({ButtonDown});
-  EXPECT_EQ(State(CTown::SaleCount), 3);
-  EXPECT_EQ(State(CTown::SalePrice), 330);
+  EXPECT_EQ(State(CTown::kSaleCount), 3);
+  EXPECT_EQ(State(CTown::kSalePrice), 330);
   Step({ButtonDecide});
-  ASSERT_EQ(State(CTown::RecordState), CTown::RecordSaleConfirm);
-  State(CTown::SkillUpSound) = 4321;
+  ASSERT_EQ(State(CTown::kRecordState), CTown::RecordSaleConfirm);
+  State(CTown::kSkillUpSound) = 4321;
   const auto calls = Step({ButtonDecide});
   EXPECT_TRUE(Has(Sounds(calls), Once(4321)));
-  EXPECT_EQ(State(CTown::RecordState), CTown::RecordSaleList);
-  EXPECT_EQ(State(CTown::SaleCount), 1);
+  EXPECT_EQ(State(CTown::kRecordState), CTown::RecordSaleList);
+  EXPECT_EQ(State(CTown::kSaleCount), 1);
   EXPECT_EQ(party().skillPts, 330);
   EXPECT_EQ(party().itemOwned[item], 2);
   EXPECT_TRUE(Has(Texts(), "8,207,16777215,\"売却時倍率…130％\""));
 
   party().itemOwned[item] = 1;  // the last unit stays
   Step({ButtonDecide});
-  EXPECT_EQ(State(CTown::RecordState), CTown::RecordSaleList);
+  EXPECT_EQ(State(CTown::kRecordState), CTown::RecordSaleList);
 }
 
 TEST_F(RecordHouseTest, SaleListShowsUnseenItemsAndGreysTheLastUnit) {
@@ -162,14 +162,14 @@ TEST_F(RecordHouseTest, SavingToSlotTwoWritesEveryFileOfTheGame) {
   party().skillPts = 4242;
   party().joined[7] = 1;
   events().eventState[123] = 2;
-  State(CTown::RecordState) = CTown::RecordSaveList;
+  State(CTown::kRecordState) = CTown::RecordSaveList;
   Step({ButtonDown});
   Step({ButtonDecide});
-  ASSERT_EQ(State(CTown::RecordState), CTown::RecordSaveConfirm);
+  ASSERT_EQ(State(CTown::kRecordState), CTown::RecordSaveConfirm);
   Step({ButtonUp});
   Step({ButtonDecide});
-  ASSERT_EQ(State(CTown::RecordState), CTown::RecordSaved);
-  EXPECT_EQ(State(CTown::SaveDone), CTown::SaveWritten);
+  ASSERT_EQ(State(CTown::kRecordState), CTown::RecordSaved);
+  EXPECT_EQ(State(CTown::kSaveDone), CTown::SaveWritten);
   EXPECT_TRUE(Has(Texts(), "140,202,16777215,\"セーブが終了しました！\""));
   for (const char* name : {"A00.kzd", "B00.kzd", "B01.kzd", "F00.kzd", "C00.kzd", "C07.kzd",
                            "E00.kzd", "DS01.kzd", "DS30.kzd"}) {
@@ -178,25 +178,25 @@ TEST_F(RecordHouseTest, SavingToSlotTwoWritesEveryFileOfTheGame) {
   EXPECT_EQ(fs::file_size("save/save2/DS17.kzd"), 2500u);
   EXPECT_EQ(fs::file_size("save/save2/E00.kzd"), 3224u);
   Step({ButtonDecide});
-  EXPECT_EQ(State(CTown::RecordState), CTown::RecordSaveList);
-  EXPECT_EQ(State(CTown::SaveDone), CTown::SavePending);
-  EXPECT_EQ(State(CTown::ConfirmCursor), 0);
+  EXPECT_EQ(State(CTown::kRecordState), CTown::RecordSaveList);
+  EXPECT_EQ(State(CTown::kSaveDone), CTown::SavePending);
+  EXPECT_EQ(State(CTown::kConfirmCursor), 0);
   Step({});
-  EXPECT_NE(State(CTown::SlotFace + 1), CTown::EmptySlotFace);  // the new summary
-  EXPECT_EQ(State(CTown::SlotFace + 0), CTown::EmptySlotFace);
+  EXPECT_NE(State(CTown::kSlotFace + 1), CTown::kEmptySlotFace);  // the new summary
+  EXPECT_EQ(State(CTown::kSlotFace + 0), CTown::kEmptySlotFace);
 }
 
 TEST_F(RecordHouseTest, AFailedSaveKeepsTheOldSlotAndSaysSo) {
   auto saveSlotOne = [&] {
-    State(CTown::RecordState) = CTown::RecordSaveConfirm;
-    State(CTown::SlotCursor) = 0;
-    State(CTown::ConfirmCursor) = 1;
-    State(CTown::SaveDone) = CTown::SavePending;
+    State(CTown::kRecordState) = CTown::RecordSaveConfirm;
+    State(CTown::kSlotCursor) = 0;
+    State(CTown::kConfirmCursor) = 1;
+    State(CTown::kSaveDone) = CTown::SavePending;
     return Step({ButtonDecide});
   };
   party().skillPts = 1;
   saveSlotOne();
-  ASSERT_EQ(State(CTown::SaveDone), CTown::SaveWritten);
+  ASSERT_EQ(State(CTown::kSaveDone), CTown::SaveWritten);
   const auto before = savedata::ReadSlotSummary(1);
   std::vector<std::uint8_t> a00;
   ASSERT_TRUE(savedata::ReadFile("save/save1/A00.kzd", &a00));
@@ -208,7 +208,7 @@ TEST_F(RecordHouseTest, AFailedSaveKeepsTheOldSlotAndSaysSo) {
   savedata::test::FailAtOperation(60);
   const auto calls = saveSlotOne();
   savedata::test::FailAtOperation(0);
-  EXPECT_EQ(State(CTown::SaveDone), CTown::SaveFailed);
+  EXPECT_EQ(State(CTown::kSaveDone), CTown::SaveFailed);
   EXPECT_TRUE(Has(Sounds(calls), Once(system().errorSound)));
   const auto texts = Texts();
   EXPECT_FALSE(Has(texts, "140,202,16777215,\"セーブが終了しました！\""));
@@ -228,20 +228,20 @@ TEST_F(RecordHouseTest, LoadingWaitsSixtyFramesAndRefusesAnEmptySlot) {
   party().skillPts = 0;
   events().eventState[150] = 0;
 
-  State(CTown::RecordState) = CTown::RecordLoadList;
+  State(CTown::kRecordState) = CTown::RecordLoadList;
   Step({ButtonDecide});  // slot 1 holds no game
-  EXPECT_EQ(State(CTown::RecordState), CTown::RecordLoadList);
+  EXPECT_EQ(State(CTown::kRecordState), CTown::RecordLoadList);
   EXPECT_TRUE(Has(Texts(), "60,220,16777215,\"ＮＯ　ＤＡＴＡ\""));
   Step({ButtonUp});
-  EXPECT_EQ(State(CTown::SlotCursor), 2);
+  EXPECT_EQ(State(CTown::kSlotCursor), 2);
   Step({ButtonDecide});
-  ASSERT_EQ(State(CTown::RecordState), CTown::RecordLoadConfirm);
+  ASSERT_EQ(State(CTown::kRecordState), CTown::RecordLoadConfirm);
   Step({ButtonDown});
   Step({ButtonDecide});
-  ASSERT_EQ(State(CTown::RecordState), CTown::RecordLoading);
-  EXPECT_EQ(State(CTown::LoadWait), 1);
+  ASSERT_EQ(State(CTown::kRecordState), CTown::RecordLoading);
+  EXPECT_EQ(State(CTown::kLoadWait), 1);
   for (int i = 0; i < 59; ++i) Step({});
-  EXPECT_EQ(State(CTown::LoadWait), 60);
+  EXPECT_EQ(State(CTown::kLoadWait), 60);
   EXPECT_EQ(party().skillPts, 0);
   EXPECT_EQ(system().transitionMode, TransitionNone);
   EXPECT_TRUE(Has(ArgsOf(Record([&] { town.DrawRecordHouse(); }), "SetBlend"), "1,360"));
@@ -249,17 +249,17 @@ TEST_F(RecordHouseTest, LoadingWaitsSixtyFramesAndRefusesAnEmptySlot) {
   EXPECT_EQ(party().skillPts, 555);
   EXPECT_EQ(events().eventState[150], 2);
   EXPECT_EQ(system().transitionMode, TransitionCover);
-  EXPECT_EQ(State(CTown::SlotCursor), 0);
-  EXPECT_EQ(State(CTown::SummariesRead), 0);
-  EXPECT_EQ(State(CTown::RecordState), CTown::RecordLoading);
+  EXPECT_EQ(State(CTown::kSlotCursor), 0);
+  EXPECT_EQ(State(CTown::kSummariesRead), 0);
+  EXPECT_EQ(State(CTown::kRecordState), CTown::RecordLoading);
 }
 
 TEST_F(RecordHouseTest, MusicOptionReplacesTheHousePieceAtOnce) {
   party().musicSet = 0;
   const int first = State(CTown::TownMusic) = 777;
-  State(CTown::RecordCursor) = 2;
+  State(CTown::kRecordCursor) = 2;
   Step({ButtonDecide});
-  ASSERT_EQ(State(CTown::RecordState), CTown::RecordMusic);
+  ASSERT_EQ(State(CTown::kRecordState), CTown::RecordMusic);
   Step({ButtonDown});
   Step({ButtonCancel});  // cancel leaves everything
   EXPECT_EQ(party().musicSet, 0);
@@ -268,7 +268,7 @@ TEST_F(RecordHouseTest, MusicOptionReplacesTheHousePieceAtOnce) {
   Step({ButtonDown});
   const auto calls = Step({ButtonDecide});
   EXPECT_EQ(party().musicSet, 1);
-  EXPECT_EQ(State(CTown::RecordState), CTown::RecordMain);
+  EXPECT_EQ(State(CTown::kRecordState), CTown::RecordMain);
   EXPECT_NE(State(CTown::TownMusic), first);
   EXPECT_TRUE(Has(ArgsOf(calls, "StopSound"), "777"));
   EXPECT_TRUE(Has(ArgsOf(calls, "ReleaseSound"), "777"));
@@ -300,10 +300,10 @@ TEST_F(RecordHouseTest, ASlotWhoseFaceNoCharacterHasCannotBeLoaded) {
   a00[68] = 0;
   a00[69] = 45;
   ASSERT_TRUE(savedata::WriteFileAtomic("save/save1/A00.kzd", a00.data(), a00.size()));
-  State(CTown::RecordState) = CTown::RecordLoadList;
+  State(CTown::kRecordState) = CTown::RecordLoadList;
   Step({ButtonDecide});
-  EXPECT_EQ(State(CTown::SlotFace), CTown::EmptySlotFace);
-  EXPECT_EQ(State(CTown::RecordState), CTown::RecordLoadList);
+  EXPECT_EQ(State(CTown::kSlotFace), CTown::kEmptySlotFace);
+  EXPECT_EQ(State(CTown::kRecordState), CTown::RecordLoadList);
   EXPECT_TRUE(Has(Texts(), "60,220,16777215,\"ＮＯ　ＤＡＴＡ\""));
 }
 
@@ -321,10 +321,10 @@ TEST_F(RecordHouseTest, ADamagedSlotSaysSoAndIsNeverLoaded) {
   ASSERT_TRUE(savedata::WriteFileAtomic("save/save1/B00.kzd", items.data(), items.size()));
   party().skillPts = 0;
 
-  State(CTown::RecordState) = CTown::RecordLoadList;
+  State(CTown::kRecordState) = CTown::RecordLoadList;
   Step({ButtonDecide});
-  EXPECT_EQ(State(CTown::SlotFace), CTown::DamagedSlotFace);
-  EXPECT_EQ(State(CTown::RecordState), CTown::RecordLoadList);
+  EXPECT_EQ(State(CTown::kSlotFace), CTown::kDamagedSlotFace);
+  EXPECT_EQ(State(CTown::kRecordState), CTown::RecordLoadList);
   EXPECT_TRUE(Has(Texts(), "60,220,16777215,\"データが壊れているため読み込めません\""));
 
   // Slot 2 loses its F00 while the load waits: the list comes back and says so.
@@ -332,13 +332,13 @@ TEST_F(RecordHouseTest, ADamagedSlotSaysSoAndIsNeverLoaded) {
   Step({ButtonDecide});
   Step({ButtonDown});
   Step({ButtonDecide});
-  ASSERT_EQ(State(CTown::RecordState), CTown::RecordLoading);
+  ASSERT_EQ(State(CTown::kRecordState), CTown::RecordLoading);
   fs::remove("save/save2/F00.kzd");
   std::vector<TraceCall> calls;
   for (int i = 0; i < 60; ++i) calls = Step({});
   EXPECT_EQ(party().skillPts, 0);
-  EXPECT_EQ(State(CTown::RecordState), CTown::RecordLoadList);
-  EXPECT_EQ(State(CTown::SlotFace + 1), CTown::DamagedSlotFace);
+  EXPECT_EQ(State(CTown::kRecordState), CTown::RecordLoadList);
+  EXPECT_EQ(State(CTown::kSlotFace + 1), CTown::kDamagedSlotFace);
   EXPECT_EQ(system().transitionMode, TransitionNone);
   EXPECT_TRUE(Has(ArgsOf(calls, "PlaySoundHandle"), std::to_string(system().errorSound) + ",1,1"));
   EXPECT_TRUE(Has(Texts(), "60,220,16777215,\"データが壊れているため読み込めません\""));

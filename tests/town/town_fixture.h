@@ -40,7 +40,7 @@ class TownTest : public ::testing::Test {
     party_ = std::make_unique<CParty>();
     party_->SetSystem(system_.get());
     party_->SetEquip(&equip);
-    party_->Load(DataSlot);
+    party_->Load(kDataSlot);
     events_ = std::make_unique<CEventList>();
     CSystem* sys = system_.get();
     CParty* p = party_.get();

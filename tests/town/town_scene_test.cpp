@@ -120,13 +120,13 @@ TEST_F(TownSceneTest, LeavingAFacilityResetsItsGridButNotThePartyGrid) {
   EXPECT_EQ(town.partyPage, 2);
 
   town.facility = FacilityRecord;
-  town.menuState[CTown::RecordState] = 3;
-  town.menuState[CTown::RecordCursor] = 2;
-  town.menuState[CTown::LoadWait] = 9;
+  town.menuState[CTown::kRecordState] = 3;
+  town.menuState[CTown::kRecordCursor] = 2;
+  town.menuState[CTown::kLoadWait] = 9;
   town.ChangeScene();
-  EXPECT_EQ(town.menuState[CTown::RecordState], 0);
-  EXPECT_EQ(town.menuState[CTown::RecordCursor], 0);
-  EXPECT_EQ(town.menuState[CTown::LoadWait], 0);
+  EXPECT_EQ(town.menuState[CTown::kRecordState], 0);
+  EXPECT_EQ(town.menuState[CTown::kRecordCursor], 0);
+  EXPECT_EQ(town.menuState[CTown::kLoadWait], 0);
 }
 
 TEST_F(TownSceneTest, TheRecordHouseReArmsTheRematchesOnceTheSuperbossesFell) {
@@ -188,9 +188,9 @@ TEST_F(TownSceneTest, AnArmedTownEventStartsFromTheTownsFrame) {
 }
 
 TEST_F(TownSceneTest, RestoreFormationBringsBackTheStoredSlotsRefilled) {
-  const int saved[PartySlots] = {3,         EmptySlot, 1,         300,       7,         EmptySlot,
-                                 EmptySlot, EmptySlot, EmptySlot, EmptySlot, EmptySlot, EmptySlot};
-  for (int s = 0; s < PartySlots; ++s) town.menuState[CTown::SavedFormation + s] = saved[s];
+  const int saved[kPartySlots] = {3,         kEmptySlot, 1,         300,       7,         kEmptySlot,
+                                 kEmptySlot, kEmptySlot, kEmptySlot, kEmptySlot, kEmptySlot, kEmptySlot};
+  for (int s = 0; s < kPartySlots; ++s) town.menuState[CTown::kSavedFormation + s] = saved[s];
   for (int k : {1, 3, 7, 9}) {
     CChara& c = Join(k, 5, 0);
     c.maxTp = 6;
@@ -198,10 +198,10 @@ TEST_F(TownSceneTest, RestoreFormationBringsBackTheStoredSlotsRefilled) {
     c.sp = 0;
     c.tp = 0;
   }
-  std::fill(party.formation, party.formation + PartySlots, EmptySlot);
+  std::fill(party.formation, party.formation + kPartySlots, kEmptySlot);
   party.formation[0] = 9;
   town.RestoreFormation();
-  for (int s = 0; s < PartySlots; ++s) EXPECT_EQ(party.formation[s], saved[s]) << s;
+  for (int s = 0; s < kPartySlots; ++s) EXPECT_EQ(party.formation[s], saved[s]) << s;
   for (int k : {1, 3, 7}) {
     const CChara& c = *party.chara[k];
     EXPECT_EQ(c.hp, c.maxHp) << k;

@@ -17,11 +17,11 @@ constexpr int kSuperbossWins = 3013;
 constexpr int kCarryMark = 3020;
 
 // A slot's E00 with the two states the check reads, cut to `size` bytes.
-void WriteStates(int slot, int wins, int mark, std::size_t size = EventFileBytes) {
-  int state[EventCount] = {};
+void WriteStates(int slot, int wins, int mark, std::size_t size = kEventFileBytes) {
+  int state[kEventCount] = {};
   state[kSuperbossWins] = wins;
   state[kCarryMark] = mark;
-  std::uint8_t bytes[EventFileBytes];
+  std::uint8_t bytes[kEventFileBytes];
   EncodeEventStates(state, bytes);
   TempDir::Write("save/save" + std::to_string(slot) + "/E00.kzd",
                  std::vector<unsigned char>(bytes, bytes + size));
@@ -48,7 +48,7 @@ class CarryOverTest : public TownScriptTest {
   void AtLastPage(const std::function<void(const Scenes&)>& body) {
     Play([](CEventList* list) { return static_cast<CEvent*>(new CEvent0(list)); },
          [&](const Scenes& s) {
-           for (int c = 0; c < CharaCount; ++c) s.party->joined[c] = c < 5 ? 1 : 0;
+           for (int c = 0; c < kCharaCount; ++c) s.party->joined[c] = c < 5 ? 1 : 0;
            Script()->step = kLastPage;
            Script()->frameCounter = 4;
            body(s);
@@ -65,12 +65,12 @@ TEST_F(CarryOverTest, TheLowestSlotWithAFinishedGameIsOffered) {
     int offered;
   } kCases[] = {
       {"no slot has a file", {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 0},
-      {"slots 1 and 3", {1, 0, 5}, {0, 0, 0}, {EventFileBytes, EventFileBytes, EventFileBytes}, 1},
-      {"slot 3 alone", {0, 0, 255}, {0, 0, 0}, {EventFileBytes, EventFileBytes, EventFileBytes}, 3},
-      {"slot 2 marked 255", {0, 2, 1}, {0, 255, 0}, {EventFileBytes, EventFileBytes, EventFileBytes}, 3},
-      {"slot 1 ends before state 3013", {1, 1, 0}, {0, 0, 0}, {3133, EventFileBytes, EventFileBytes}, 2},
+      {"slots 1 and 3", {1, 0, 5}, {0, 0, 0}, {kEventFileBytes, kEventFileBytes, kEventFileBytes}, 1},
+      {"slot 3 alone", {0, 0, 255}, {0, 0, 0}, {kEventFileBytes, kEventFileBytes, kEventFileBytes}, 3},
+      {"slot 2 marked 255", {0, 2, 1}, {0, 255, 0}, {kEventFileBytes, kEventFileBytes, kEventFileBytes}, 3},
+      {"slot 1 ends before state 3013", {1, 1, 0}, {0, 0, 0}, {3133, kEventFileBytes, kEventFileBytes}, 2},
       {"slot 1 ends right after it", {1, 0, 0}, {0, 0, 0}, {3134, 0, 0}, 1},
-      {"no wins anywhere", {0, 0, 0}, {0, 0, 0}, {EventFileBytes, EventFileBytes, EventFileBytes}, 0},
+      {"no wins anywhere", {0, 0, 0}, {0, 0, 0}, {kEventFileBytes, kEventFileBytes, kEventFileBytes}, 0},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
@@ -103,10 +103,10 @@ TEST_F(CarryOverTest, OkToAllCarriesTheRosterTheSkillLevelsAndTheItemsAndSavesNo
   WriteItems(2);
   AtLastPage([&](const Scenes& s) {
     // Character 7's file in slot 2, and Calvessa's, with their skill levels.
-    const std::array<int, SkillCount> kLevels = {3, 2, 4, 1, 5, 1, 2, 1, 1, 6, 1, 1, 1, 1, 2};
+    const std::array<int, kSkillCount> kLevels = {3, 2, 4, 1, 5, 1, 2, 1, 1, 6, 1, 1, 1, 1, 2};
     for (int c : {0, 7}) {
       CChara record = s.party->Chara(c);
-      for (int i = 0; i < SkillCount; ++i) record.skillLevel[i] = kLevels[i];
+      for (int i = 0; i < kSkillCount; ++i) record.skillLevel[i] = kLevels[i];
       const auto bytes = savedata::EncodeChara(record);
       TempDir::Write("save/save2/C0" + std::to_string(c) + ".kzd",
                      std::vector<unsigned char>(bytes.begin(), bytes.end()));
@@ -127,11 +127,11 @@ TEST_F(CarryOverTest, OkToAllCarriesTheRosterTheSkillLevelsAndTheItemsAndSavesNo
     EXPECT_TRUE(Has(question, "DrawTextFormat\t410,276,16777215,\"NG!…Ｘｷｰ\""));
     Press(kDecide);  // the roster
     EXPECT_EQ(Step(), 198);
-    for (int c = 0; c < CharaCount; ++c) EXPECT_EQ(s.party->joined[c], 1) << c;
+    for (int c = 0; c < kCharaCount; ++c) EXPECT_EQ(s.party->joined[c], 1) << c;
     Press(kDecide);  // the skill levels
     EXPECT_EQ(Step(), 199);
     for (int c : {0, 7}) {
-      for (int i = 0; i < SkillCount; ++i) {
+      for (int i = 0; i < kSkillCount; ++i) {
         EXPECT_EQ(s.party->Chara(c).skillLevel[i], kLevels[i]) << c;
       }
     }

@@ -142,7 +142,7 @@ TEST(TownPages, EveryStepHasItsPortraitsSpeakerAndLineCountAndEveryLineFits) {
       for (const char* line : p.line) {
         if (line == nullptr) continue;
         lines += line[0] != '\0';
-        EXPECT_LE(SjisWidth(line), script::BalloonLineBytes) << line;
+        EXPECT_LE(SjisWidth(line), script::kBalloonLineBytes) << line;
       }
       EXPECT_EQ(lines, x.lines);
     }

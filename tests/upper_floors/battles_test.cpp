@@ -65,9 +65,9 @@ TEST_F(UpperBattlesTest, APostGameBattleStartsAtOnceAndTheLastOfTheEighteenEarns
   } cases[] = {{816, 60}, {1036, 61}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.eventNo);
-    for (int n : PostGameBattles) events.eventState[n] = EventDone;
+    for (int n : kPostGameBattles) events.eventState[n] = EventDone;
     events.eventState[1932] = EventArmed;  // one still to win
-    party.star[PostGameStar] = 0;
+    party.star[kPostGameStar] = 0;
     ASSERT_NE(StartAt(c.eventNo), nullptr);
     EXPECT_EQ(Script().lastImage, 0);
     Frame();
@@ -77,12 +77,12 @@ TEST_F(UpperBattlesTest, APostGameBattleStartsAtOnceAndTheLastOfTheEighteenEarns
     Play(&id);
     EXPECT_EQ(events.eventState[c.eventNo], EventDone);
     EXPECT_EQ(modeAtEnd, ModeTpCheck);
-    EXPECT_EQ(party.star[PostGameStar], 0);
+    EXPECT_EQ(party.star[kPostGameStar], 0);
     // Won last of all: the star.
     events.eventState[1932] = EventDone;
     ASSERT_NE(StartAt(c.eventNo), nullptr);
     Play(&id);
-    EXPECT_EQ(party.star[PostGameStar], 1);
+    EXPECT_EQ(party.star[kPostGameStar], 1);
   }
 }
 

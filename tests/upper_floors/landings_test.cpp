@@ -10,7 +10,7 @@
 namespace {
 
 std::vector<unsigned char> Masks(int floor) {
-  std::vector<unsigned char> masks(MapCells);
+  std::vector<unsigned char> masks(kMapCells);
   std::string error;
   EXPECT_TRUE(CompileFloorMap(FloorMapDrawing(floor), masks.data(), &error)) << error;
   return masks;
@@ -27,13 +27,13 @@ TEST(UpperLandings, EveryWarpCircleAndStairsLandingIsAnOpenCell) {
       {10, 23, 26}, {9, 23, 11},  {11, 34, 24}, {11, 26, 25}, {11, 17, 41}, {11, 1, 49},
       {11, 32, 36}, {11, 29, 19},
   };
-  for (int n = floor7::FirstWarp; n <= floor7::LastWarp; ++n) {
-    const floor7::WarpLanding& w = floor7::kWarps[n - floor7::FirstWarp];
+  for (int n = floor7::kFirstWarp; n <= floor7::kLastWarp; ++n) {
+    const floor7::WarpLanding& w = floor7::kWarps[n - floor7::kFirstWarp];
     landings.push_back({7, w.x, w.y});
   }
   for (const Landing& l : landings) {
     const auto masks = Masks(l.floor);
-    EXPECT_NE(masks[l.y * MapSize + l.x], 0) << l.floor << ": " << l.x << "," << l.y;
+    EXPECT_NE(masks[l.y * kMapSize + l.x], 0) << l.floor << ": " << l.x << "," << l.y;
   }
 }
 

@@ -10,8 +10,8 @@
 
 namespace late_events_test {
 
-using script::FrogItem;
-using script::WanderingSet;
+using script::kFrogItem;
+using script::kWanderingSet;
 
 constexpr int kButterflies[] = {133, 227, 322, 426, 522, 614, 772, 815, 916, 1020};
 
@@ -61,16 +61,16 @@ TEST_F(LateEventsTest, TheSeventhFrogOfFloorsSevenAndEightBringsPendraskInItsOwn
   const std::string recruitSteps =
       "100 110 120 130 140 150 160 170 180 190 200 210 220 230 240 250 260 270 280 290 300 310 320 ";
   for (const auto& c : kCases) {
-    for (int n : WanderingSet) events.eventState[n] = EventDone;
+    for (int n : kWanderingSet) events.eventState[n] = EventDone;
     party.joined[17] = 0;
     lastBattle = -1;
-    const int owned = party.itemOwned[FrogItem];
+    const int owned = party.itemOwned[kFrogItem];
     ASSERT_NE(StartAt(c.eventNo), nullptr) << c.eventNo;
     EXPECT_EQ(Script().lastImage, 4);
     std::string texts;
     EXPECT_EQ(Play(&texts), frogSteps + recruitSteps) << c.eventNo;
     EXPECT_EQ(events.eventState[c.eventNo], EventDone);
-    EXPECT_EQ(party.itemOwned[FrogItem], owned + 1);
+    EXPECT_EQ(party.itemOwned[kFrogItem], owned + 1);
     EXPECT_EQ(lastBattle, 18);
     EXPECT_EQ(party.joined[17], 1);
     EXPECT_TRUE(Drawn(texts, 128, 230, c.line170)) << c.eventNo;
@@ -80,16 +80,16 @@ TEST_F(LateEventsTest, TheSeventhFrogOfFloorsSevenAndEightBringsPendraskInItsOwn
 }
 
 TEST_F(LateEventsTest, AFrogBeforeTheSeventhEndsAfterItsGiftWithoutPendrask) {
-  for (int n : WanderingSet) events.eventState[n] = EventArmed;
-  int owned = party.itemOwned[FrogItem];
+  for (int n : kWanderingSet) events.eventState[n] = EventArmed;
+  int owned = party.itemOwned[kFrogItem];
   for (int n : {809, 762, 807}) {
     ASSERT_NE(StartAt(n), nullptr);
     EXPECT_EQ(Play(), "0 10 20 30 40 50 60 ");
     EXPECT_EQ(events.eventState[n], EventDone);
-    EXPECT_EQ(party.itemOwned[FrogItem], ++owned);
+    EXPECT_EQ(party.itemOwned[kFrogItem], ++owned);
     EXPECT_EQ(party.joined[17], 0);
   }
-  EXPECT_EQ(party.itemSeen[FrogItem], 1);
+  EXPECT_EQ(party.itemSeen[kFrogItem], 1);
 }
 
 TEST_F(LateEventsTest, BreakingFloorNinesSealFightsBattle66AndMarksItDoneWithTheTpCheck) {

@@ -65,14 +65,14 @@ class MembersTest : public ScriptTest {
 constexpr int kLateWarps[] = {921, 922};
 
 Cell Landing(int eventNo) {
-  const floor7::WarpLanding& w = floor7::kWarps[eventNo - floor7::FirstWarp];
+  const floor7::WarpLanding& w = floor7::kWarps[eventNo - floor7::kFirstWarp];
   return {w.x, w.y};
 }
 
 // ---- Warp tiles ---------------------------------------------------------------
 
 TEST_F(MembersTest, EveryWarpTileWhitensFor40FramesMovesOnThe41stAndEndsOnThe81st) {
-  for (int n = floor7::FirstWarp; n <= floor7::LastWarp; ++n) {
+  for (int n = floor7::kFirstWarp; n <= floor7::kLastWarp; ++n) {
     SCOPED_TRACE(n);
     ASSERT_NE(StartOnCell(n), nullptr);
     dungeon.facing = FacingLeft;
@@ -85,7 +85,7 @@ TEST_F(MembersTest, EveryWarpTileWhitensFor40FramesMovesOnThe41stAndEndsOnThe81s
     }
     Frame();
     EXPECT_EQ(Cell(dungeon.x, dungeon.y), Landing(n));
-    EXPECT_EQ(dungeon.observMap[dungeon.y][dungeon.x], Explored);
+    EXPECT_EQ(dungeon.observMap[dungeon.y][dungeon.x], kExplored);
     EXPECT_EQ(RunToEnd({}), 40);
     EXPECT_EQ(events.eventState[n], EventArmed);
     EXPECT_EQ(dungeon.facing, FacingLeft);
@@ -95,14 +95,14 @@ TEST_F(MembersTest, EveryWarpTileWhitensFor40FramesMovesOnThe41stAndEndsOnThe81s
 
 TEST_F(MembersTest, TheMazeHasTwelvePairsAndItsOneWayTilesGatherOnFewCells) {
   std::map<Cell, int> tileOn;
-  for (int n = floor7::FirstWarp; n <= floor7::LastWarp; ++n) {
+  for (int n = floor7::kFirstWarp; n <= floor7::kLastWarp; ++n) {
     EXPECT_EQ(FloorOf(n), 7);
     EXPECT_EQ(events.eventSymbol[n], SymbolWarp);
     tileOn[CellOf(n)] = n;
   }
   int paired = 0;
   std::map<Cell, int> gathered;
-  for (int n = floor7::FirstWarp; n <= floor7::LastWarp; ++n) {
+  for (int n = floor7::kFirstWarp; n <= floor7::kLastWarp; ++n) {
     const auto partner = tileOn.find(Landing(n));
     if (partner != tileOn.end()) {
       // A tile landing on a tile lands on its partner, which leads back.

@@ -25,9 +25,9 @@ class RecruitsTest : public UpperFloorTest {
     return steps;
   }
   void Roster(int count) {
-    for (int k = 0; k < CharaCount; ++k) party.joined[k] = 0;
+    for (int k = 0; k < kCharaCount; ++k) party.joined[k] = 0;
     for (int k = 0; k < count; ++k) party.joined[k] = 1;
-    party.joined[CharaCount - 1] = 2;  // only entries of 1 count
+    party.joined[kCharaCount - 1] = 2;  // only entries of 1 count
   }
 };
 

@@ -70,10 +70,10 @@ TEST(UpperFloorsReplay, TheProgramReplaysFloorsSevenToTenFrameForFrame) {
     w.Settle();
     ASSERT_EQ(town.facility, FacilityGate);
     w.Frames(10);
-    for (int i = 0; i < 10 && town.menuState[CTown::GateList + town.gateCursor] != kFloorFiveRestart; ++i) {
+    for (int i = 0; i < 10 && town.menuState[CTown::kGateList + town.gateCursor] != kFloorFiveRestart; ++i) {
       w.Tap(kPadDown);
     }
-    ASSERT_EQ(town.menuState[CTown::GateList + town.gateCursor], kFloorFiveRestart);
+    ASSERT_EQ(town.menuState[CTown::kGateList + town.gateCursor], kFloorFiveRestart);
     w.Tap(kPadButton1);
     w.Settle();
     ASSERT_EQ(dungeon.IsActive(), 1);

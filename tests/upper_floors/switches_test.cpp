@@ -43,7 +43,7 @@ TEST_F(Floor7Test, TheCirclesRefuseUntilBothSwitchesAreDoneThenCrossIn82Frames) 
     int eventNo, toY, revealed;
   } cases[] = {{706, 5, 1}, {707, 7, 0}};
   for (const auto& c : cases) {
-    dungeon.observMap[c.toY][24] = Unexplored;
+    dungeon.observMap[c.toY][24] = kUnexplored;
     ASSERT_NE(StartAt(c.eventNo), nullptr);
     // The test frame already enters the rise, its white at 0; then 40
     // rising, the move, 40 falling.
@@ -56,7 +56,7 @@ TEST_F(Floor7Test, TheCirclesRefuseUntilBothSwitchesAreDoneThenCrossIn82Frames) 
     Frame();
     EXPECT_EQ(dungeon.x, 24);
     EXPECT_EQ(dungeon.y, c.toY);
-    EXPECT_EQ(dungeon.observMap[c.toY][24] == Explored, c.revealed == 1);
+    EXPECT_EQ(dungeon.observMap[c.toY][24] == kExplored, c.revealed == 1);
     int frames = 0;
     while (!ended && frames < 100) {
       Frame();

@@ -174,7 +174,7 @@ class Walk {
     const CEventList& events = *s_.eventList;
     const int floor = s_.dungeon->floor;
     const int here = floor * 10000 + x * 100 + y;
-    for (int n = floor * EventsPerFloor; n < (floor + 1) * EventsPerFloor; ++n) {
+    for (int n = floor * kEventsPerFloor; n < (floor + 1) * kEventsPerFloor; ++n) {
       if (events.eventState[n] == EventArmed && events.eventLocation[n] == here) return n;
     }
     return -1;
@@ -191,9 +191,9 @@ class Walk {
     } kSides[] = {{WallOpenUp, 0, -1, 'U'}, {WallOpenRight, 1, 0, 'R'}, {WallOpenDown, 0, 1, 'D'},
                   {WallOpenLeft, -1, 0, 'L'}};
     const CDungeon& dungeon = *s_.dungeon;
-    const int start = dungeon.GetY() * MapSize + dungeon.GetX(), target = ty * MapSize + tx;
-    std::vector<int> from(MapCells, -1);
-    std::vector<char> how(MapCells, 0);
+    const int start = dungeon.GetY() * kMapSize + dungeon.GetX(), target = ty * kMapSize + tx;
+    std::vector<int> from(kMapCells, -1);
+    std::vector<char> how(kMapCells, 0);
     std::queue<int> open;
     from[start] = start;
     open.push(start);
@@ -201,15 +201,15 @@ class Walk {
       const int c = open.front();
       open.pop();
       for (const auto& s : kSides) {
-        const int nx = c % MapSize + s.dx, ny = c / MapSize + s.dy;
-        if (!(dungeon.trueMap[c / MapSize][c % MapSize] & s.bit) || nx < 0 || ny < 0 || nx >= MapSize ||
-            ny >= MapSize)
+        const int nx = c % kMapSize + s.dx, ny = c / kMapSize + s.dy;
+        if (!(dungeon.trueMap[c / kMapSize][c % kMapSize] & s.bit) || nx < 0 || ny < 0 || nx >= kMapSize ||
+            ny >= kMapSize)
           continue;
-        int n = ny * MapSize + nx;
+        int n = ny * kMapSize + nx;
         if (n != target) {
           const Hop hop = Hopping(ArmedAt(nx, ny));
           if (hop.what == Hop::Block || (hop.what == Hop::Aside && !throughAsides)) continue;
-          if (hop.what == Hop::Warp) n = hop.y * MapSize + hop.x;
+          if (hop.what == Hop::Warp) n = hop.y * kMapSize + hop.x;
         }
         if (from[n] >= 0) continue;
         from[n] = c;

@@ -46,8 +46,8 @@ inline Hop HopOf(const CEventList& events, int n) {
              1006, 1009})) {
     return {Hop::Stairs};
   }
-  if (n >= floor7::FirstWarp && n <= floor7::LastWarp) {
-    const floor7::WarpLanding& w = floor7::kWarps[n - floor7::FirstWarp];
+  if (n >= floor7::kFirstWarp && n <= floor7::kLastWarp) {
+    const floor7::WarpLanding& w = floor7::kWarps[n - floor7::kFirstWarp];
     return {Hop::Warp, w.x, w.y};
   }
   if (n == 506 || n == 507) return {Hop::Warp, n == 506 ? 17 : 16, n == 506 ? 32 : 31};  // open since 508
@@ -76,8 +76,8 @@ inline Hop HopOf(const CEventList& events, int n) {
 inline void FloorSevenAsTheStoryLeavesIt(const Scenes& s) {
   CEventList& events = *s.eventList;
   CParty& party = *s.party;
-  party.Load(DataSlot);
-  events.LoadStates(DataSlot);
+  party.Load(kDataSlot);
+  events.LoadStates(kDataSlot);
   for (int n = 0; n < 3100; ++n) events.eventState[n] = EventOff;
   ArmStandardSet(events);
   for (int n : {0,   6,   110, 129, 200, 202, 203, 205, 206, 207, 208, 209, 210, 211, 214, 216, 217, 218, 219, 220, 221,
@@ -88,7 +88,7 @@ inline void FloorSevenAsTheStoryLeavesIt(const Scenes& s) {
   events.eventState[918] = EventArmed;
   events.eventState[1018] = EventArmed;
   for (int c : {7, 9, 10, 11, 15}) script::JoinChara(events, c);
-  for (int k = 0; k < CharaCount; ++k) {
+  for (int k = 0; k < kCharaCount; ++k) {
     if (party.joined[k] != 1) continue;
     party.Chara(k).level = kLevel;
     party.Chara(k).Recalculate(0);

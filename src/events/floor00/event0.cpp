@@ -143,10 +143,10 @@ int NextPageStep(int step) {
 // 0 when there is none.
 int FindFinishedSlot() {
   int found = 0;
-  for (int k = savedata::SlotCount; k >= 1; --k) {
+  for (int k = savedata::kSlotCount; k >= 1; --k) {
     std::vector<std::uint8_t> bytes;
-    if (!savedata::ReadFile(savedata::SlotPath(k, "E00.kzd"), &bytes, EventFileBytes)) continue;
-    int state[EventCount];
+    if (!savedata::ReadFile(savedata::SlotPath(k, "E00.kzd"), &bytes, kEventFileBytes)) continue;
+    int state[kEventCount];
     DecodeEventStates(bytes.data(), bytes.size(), state);  // a short file reads -1 past its end
     if (state[kSuperbossWins] > 0 && state[kCarryMark] != 255) found = k;
   }
@@ -300,22 +300,22 @@ class Prologue {
       DrawTextFormat(410, 276, kWhite, "%s", kNg);
     }
     const int choice = ChoiceMade(e);
-    if (choice == ChoiceNone || (box.step == kNotice && choice != ChoiceFirst)) return;
-    const bool ok = choice == ChoiceFirst;
+    if (choice == kChoiceNone || (box.step == kNotice && choice != kChoiceFirst)) return;
+    const bool ok = choice == kChoiceFirst;
     switch (box.step) {
       case kNotice:
         e.step = kRosterQuestion;
         break;
       case kRosterQuestion:
         if (ok) {
-          for (int c = 0; c < CharaCount; ++c) party.joined[c] = 1;
+          for (int c = 0; c < kCharaCount; ++c) party.joined[c] = 1;
           party.ApplyPresetStats();
         }
         e.step = kSkillQuestion;
         break;
       case kSkillQuestion:
         if (ok) {
-          for (int c = 0; c < CharaCount; ++c) {
+          for (int c = 0; c < kCharaCount; ++c) {
             if (party.joined[c] == 1) party.Chara(c).InheritSkills(slot, c);
           }
         }
@@ -346,7 +346,7 @@ class Prologue {
 
 CEvent0::CEvent0(CEventList* list) {
   LoadPictures(*this, list,
-               {File("img/Town_BackGround_Quarvel.png"), File(town_scene::WembricStand), Portrait(0),
+               {File("img/Town_BackGround_Quarvel.png"), File(town_scene::kWembricStand), Portrait(0),
                 Portrait(2), Portrait(3), File("img/Event_EV0_Graph6.png"), Portrait(1), Portrait(4)});
   for (int k = 0; k < 2; ++k) sound[k] = LoadSoundFile(kSounds[k], kSoundBuffers, -1);
   lastSound = 1;

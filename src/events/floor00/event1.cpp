@@ -68,7 +68,7 @@ int OwnStep(CEvent& e, const Scene& scene, int index) {
   if (index != kStrike) return town_scene::Opening(e, scene, index);
   CountUp(e, kStrikeFrames);
   DrawSettledPage(e, scene.steps[index - 1].page);
-  if (e.frameCounter < kStrikeFrames || !DecidePressed(e)) return SceneRunning;
+  if (e.frameCounter < kStrikeFrames || !DecidePressed(e)) return kSceneRunning;
   return AdvanceScene(e, scene, index, 0);
 }
 

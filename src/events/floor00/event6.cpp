@@ -36,7 +36,7 @@ constexpr town_scene::TownScene kTownScene = {&kScene, &CTown::backGroundTown, 0
 }  // namespace
 
 CEvent6::CEvent6(CEventList* list) {
-  LoadPictures(*this, list, {Portrait(0), Portrait(1), File(town_scene::WembricStand)});
+  LoadPictures(*this, list, {Portrait(0), Portrait(1), File(town_scene::kWembricStand)});
 }
 
 int CEvent6::Run() { return town_scene::Play(*this, kTownScene); }

@@ -60,7 +60,7 @@ constexpr Scene kScene = MakeScene(7, kSteps, 10, {}, OwnStep);
 
 int OwnStep(CEvent& e, const Scene& scene, int index) {
   if (index != kAlone) return town_scene::Opening(e, scene, index);
-  if (!DecidePressed(e)) return SceneRunning;
+  if (!DecidePressed(e)) return kSceneRunning;
   return AdvanceScene(e, scene, index, 0);
 }
 
@@ -70,7 +70,7 @@ constexpr town_scene::TownScene kTownScene = {&kScene, &CTown::backGroundTown, 0
 
 CEvent7::CEvent7(CEventList* list) {
   LoadPictures(*this, list,
-               {Portrait(0), Portrait(1), File(town_scene::WembricStand), Portrait(4),
+               {Portrait(0), Portrait(1), File(town_scene::kWembricStand), Portrait(4),
                 Portrait(2)});
 }
 

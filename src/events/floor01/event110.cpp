@@ -43,10 +43,10 @@ CEvent110::CEvent110(CEventList* list) {
 }
 
 int CEvent110::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
     SetStates(*eventList, {110, 129}, EventDone);
     ArmStandardSet(*eventList);
-    return EndDungeonScript(*this, NoTpCheck);
+    return EndDungeonScript(*this, kNoTpCheck);
   }
   return FinishDungeonFrame(*this, 1);
 }

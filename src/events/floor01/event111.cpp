@@ -68,10 +68,10 @@ CEvent111::CEvent111(CEventList* list) {
 }
 
 int CEvent111::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
     SetState(*eventList, 111, EventDone);
     SetState(*eventList, 112, EventArmed);
-    return EndDungeonScript(*this, NoTpCheck);
+    return EndDungeonScript(*this, kNoTpCheck);
   }
   return FinishDungeonFrame(*this, 1);
 }

@@ -65,10 +65,10 @@ CEvent112::CEvent112(CEventList* list) {
 }
 
 int CEvent112::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
     SetState(*eventList, 112, EventDone);
     SetState(*eventList, 113, EventArmed);
-    return EndDungeonScript(*this, NoTpCheck);
+    return EndDungeonScript(*this, kNoTpCheck);
   }
   return FinishDungeonFrame(*this, 1);
 }

@@ -32,7 +32,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, Quenlith, Pirrow, {"追い詰めたつもりで、", "追い詰められていたのはそっちです！"}),
     SayThenBattle(R, Quenlith, Pirrow, {"わたしを甘く見たこと、", "後悔させてあげます！"}),
     BattleWait(),
-    Pause(AfterBattleFrames),
+    Pause(kAfterBattleFrames),
     Say(R, 0, Pirrow, {"うにゃあぁぁ……", "負けちゃいましたぁ……"}),
     Say(L, Calvessa, Pirrow, {"小細工したところで", "この程度よ。", "残念だったわね。"}),
     Say(R, Calvessa, Hembrel, {"でも、なかなかの腕前だったわ。", "あと一歩、というところだったわね。"}),
@@ -72,10 +72,10 @@ CEvent113::CEvent113(CEventList* list) {
 }
 
 int CEvent113::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
     JoinChara(*eventList, kPirrow);
     SetState(*eventList, 113, EventDone);
-    return EndDungeonScript(*this, TpCheck);
+    return EndDungeonScript(*this, kTpCheck);
   }
   return FinishDungeonFrame(*this, 1);
 }

@@ -11,7 +11,7 @@ constexpr int Calvessa = 1;
 constexpr int Drubelle = 2;
 constexpr int Quenlith = 3;
 constexpr int Tolvanne = 4;
-constexpr int kClose = NarrowLinePitch;  // this scene sets its longer pages closer
+constexpr int kClose = kNarrowLinePitch;  // this scene sets its longer pages closer
 
 constexpr SceneStep kSteps[] = {
     Say(L, Tolvanne, 0, {"あら……？"}),
@@ -36,9 +36,9 @@ CEvent114::CEvent114(CEventList* list) {
 }
 
 int CEvent114::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
     SetState(*eventList, 114, EventDone);
-    return EndDungeonScript(*this, NoTpCheck);
+    return EndDungeonScript(*this, kNoTpCheck);
   }
   return FinishDungeonFrame(*this, 1);
 }

@@ -37,9 +37,9 @@ CEvent115::CEvent115(CEventList* list) {
 }
 
 int CEvent115::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
     SetState(*eventList, 115, EventDone);
-    return EndDungeonScript(*this, NoTpCheck);
+    return EndDungeonScript(*this, kNoTpCheck);
   }
   return FinishDungeonFrame(*this, 1);
 }

@@ -28,7 +28,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, Dasthea, Calvessa, {"ひいいっ！", "お嬢様の幽霊まで出たーっ！"}),
     SayThenBattle(L, Dasthea, Calvessa, {"悪霊退散、悪霊退散っ！", "迷わず成仏してくださーいっ！"}),
     BattleWait(),
-    Pause(AfterBattleFrames),
+    Pause(kAfterBattleFrames),
     Say(L, Quenlith, 0, {"それで、幽霊がどうとか、", "私たちが死んだとか、どういうこと？"}),
     Say(R, Quenlith, Dasthea,
         {"急にこの場所が現れて、", "お屋敷が半分壊れちゃって……", "てっきり、皆さん",
@@ -67,7 +67,7 @@ CEvent116::CEvent116(CEventList* list) {
 }
 
 int CEvent116::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
     JoinChara(*eventList, 6);
     SetState(*eventList, 116, EventDone);
     // The voice of 114 is hers: once she is found, 134 tells it instead.
@@ -75,7 +75,7 @@ int CEvent116::Run() {
       SetState(*eventList, 114, EventDone);
       SetState(*eventList, 134, EventArmed);
     }
-    return EndDungeonScript(*this, TpCheck);
+    return EndDungeonScript(*this, kTpCheck);
   }
   return FinishDungeonFrame(*this, 1);
 }

@@ -31,7 +31,7 @@ int SlideCrestIn(CEvent& e, const Scene& scene, int index) {
   DrawSlidingPicture(e, kCrest, kCrestX + 40 * kSlideFrames, 40, kCrestY, 0);
   DrawSettledBalloon(e, before.speaker);
   DrawLines(before);
-  if (e.frameCounter < kSlideFrames || !DecidePressed(e)) return SceneRunning;
+  if (e.frameCounter < kSlideFrames || !DecidePressed(e)) return kSceneRunning;
   return AdvanceScene(e, scene, index, 0);
 }
 
@@ -39,7 +39,7 @@ int SlideCrestIn(CEvent& e, const Scene& scene, int index) {
 int Flash(CEvent& e, const Scene& scene, int index) {
   CountUp(e, kSlideFrames);
   DrawSettledPortraits(e, Drubelle, Hembrel, R);
-  if (e.frameCounter < kSlideFrames || !DecidePressed(e)) return SceneRunning;
+  if (e.frameCounter < kSlideFrames || !DecidePressed(e)) return kSceneRunning;
   return AdvanceScene(e, scene, index, 0);
 }
 
@@ -100,10 +100,10 @@ CEvent117::CEvent117(CEventList* list) {
 int CEvent117::Run() {
   DrawDungeonView(*this);
   if (step >= kCrestSteps) DrawImage(kCrestX, kCrestY, image[kCrest], 0);
-  if (RunSceneStep(*this, kScene) == SceneFinished) {
+  if (RunSceneStep(*this, kScene) == kSceneFinished) {
     SetState(*eventList, 117, EventDone);
     SetStates(*eventList, {128, 127, 617}, EventArmed);
-    return EndDungeonScript(*this, NoTpCheck);
+    return EndDungeonScript(*this, kNoTpCheck);
   }
   DrawDungeonFooter(*this, 1);
   if (step == kFlashStep && frameCounter >= 1 && frameCounter < kFlashFrames) {

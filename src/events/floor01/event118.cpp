@@ -6,7 +6,7 @@ using namespace script;
 
 namespace {
 
-constexpr Chest kChest = {118, 1, 8, 0, "入手！", ChestLow};
+constexpr Chest kChest = {118, 1, 8, 0, "入手！", kChestLow};
 
 }  // namespace
 

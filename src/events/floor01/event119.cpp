@@ -6,7 +6,7 @@ using namespace script;
 
 namespace {
 
-constexpr Chest kChest = {119, 1, 52, 0, "獲得！", ChestLow};
+constexpr Chest kChest = {119, 1, 52, 0, "獲得！", kChestLow};
 
 }  // namespace
 

@@ -47,10 +47,10 @@ CEvent123::CEvent123(CEventList* list) {
 }
 
 int CEvent123::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
     SetState(*eventList, 123, EventDone);
     SetState(*eventList, 124, EventArmed);
-    return EndDungeonScript(*this, NoTpCheck);
+    return EndDungeonScript(*this, kNoTpCheck);
   }
   return FinishDungeonFrame(*this, 1);
 }

@@ -27,6 +27,6 @@ constexpr Scene kScene = MakeScene(124, kSteps, 1);
 CEvent124::CEvent124(CEventList* list) { LoadPictures(*this, list, {Portrait(0), Portrait(1)}); }
 
 int CEvent124::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) return EndDungeonScript(*this, NoTpCheck);
+  if (PlaySceneStep(*this, kScene) == kSceneFinished) return EndDungeonScript(*this, kNoTpCheck);
   return FinishDungeonFrame(*this, 1);
 }

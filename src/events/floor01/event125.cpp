@@ -41,30 +41,30 @@ int OwnStep(CEvent& e, const Scene& scene, int index) {
       CountUp(e, kSlideFrames);
       DrawSlidingPicture(e, kFrozen, 98 + 80 * kSlideFrames, 80, 48, 0);
       DrawSettledPage(e, before);
-      if (e.frameCounter < kSlideFrames || !DecidePressed(e)) return SceneRunning;
+      if (e.frameCounter < kSlideFrames || !DecidePressed(e)) return kSceneRunning;
       return AdvanceScene(e, scene, index, 0);
     case kFadeOutStep:
       CountUp(e, kFadeFrames);
       DrawSettledPage(e, before);
       DrawBlack(e);
-      if (e.frameCounter < kFadeFrames) return SceneRunning;
+      if (e.frameCounter < kFadeFrames) return kSceneRunning;
       return AdvanceScene(e, scene, index, e.frameCounter);
     case kNoticeStep:
       // The dimming stays set through the fade back, until the next
       // dialogue frame restores the brightness.
       SetBrightness(kDim, kDim, kDim);
       DrawBlack(e);
-      DrawNotice(e, OverDialogue, "数時間後……");
-      if (!DecidePressed(e)) return SceneRunning;
+      DrawNotice(e, kOverDialogue, "数時間後……");
+      if (!DecidePressed(e)) return kSceneRunning;
       return AdvanceScene(e, scene, index, e.frameCounter);
     case kFadeInStep:
       SetBrightness(kDim, kDim, kDim);
       CountDown(e);
       DrawBlack(e);
-      if (e.frameCounter > 0) return SceneRunning;
+      if (e.frameCounter > 0) return kSceneRunning;
       return AdvanceScene(e, scene, index, 0);
     default:
-      return SceneRunning;
+      return kSceneRunning;
   }
 }
 
@@ -115,11 +115,11 @@ int CEvent125::Run() {
   DrawDungeonView(*this);
   // The ice lies where it was rolled until the screen is black.
   if (step > kSlideStep && step <= kNoticeStep) DrawImage(98, 48, image[kFrozen], 0);
-  if (RunSceneStep(*this, kScene) == SceneFinished) {
+  if (RunSceneStep(*this, kScene) == kSceneFinished) {
     JoinChara(*eventList, 8);
     SetState(*eventList, 125, EventDone);
     SetState(*eventList, 126, EventArmed);
-    return EndDungeonScript(*this, NoTpCheck);
+    return EndDungeonScript(*this, kNoTpCheck);
   }
   return FinishDungeonFrame(*this, 1);
 }

@@ -21,6 +21,6 @@ constexpr Scene kScene = MakeScene(126, kSteps, 1);
 CEvent126::CEvent126(CEventList* list) { LoadPictures(*this, list, {Portrait(0), Portrait(7)}); }
 
 int CEvent126::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) return EndDungeonScript(*this, NoTpCheck);
+  if (PlaySceneStep(*this, kScene) == kSceneFinished) return EndDungeonScript(*this, kNoTpCheck);
   return FinishDungeonFrame(*this, 1);
 }

@@ -22,7 +22,7 @@ constexpr int kSlideFrames = 10;
 constexpr int kFlashFrames = 60;
 constexpr int kBreakStep = 10;
 constexpr int kLeaveStep = 30;
-constexpr ChoiceForm kSealChoice = {520, -40, 300, 324, 12, 2, DialogueSlide, "解く！…Ｚｷｰ", "やめる…Ｘｷｰ"};
+constexpr ChoiceForm kSealChoice = {520, -40, 300, 324, 12, 2, kDialogueSlide, "解く！…Ｚｷｰ", "やめる…Ｘｷｰ"};
 
 void DrawWhite(CEvent& e, int param) { DrawOverlay(e.eventList->system->whiteScreen, 2, param, 0); }
 
@@ -34,21 +34,21 @@ int OwnStep(CEvent& e, const Scene& scene, int index) {
       CountUp(e, kSlideFrames);
       DrawSlidingPicture(e, kSeal, kSealX + 40 * kSlideFrames, 40, kSealY, 0);
       DrawSettledPage(e, before);
-      if (e.frameCounter < kSlideFrames || !DecidePressed(e)) return SceneRunning;
-      return AdvanceScene(e, scene, index, DialogueSlide);  // step 2 starts settled
+      if (e.frameCounter < kSlideFrames || !DecidePressed(e)) return kSceneRunning;
+      return AdvanceScene(e, scene, index, kDialogueSlide);  // step 2 starts settled
     case 3:  // break the seal or leave it
-      CountUp(e, DialogueSlide);
+      CountUp(e, kDialogueSlide);
       e.DrawDialogueFrame(own.page.left, own.page.right, own.page.speaker, e.eventList->system);
       DrawLines(own.page);
       DrawChoice(e, kSealChoice, e.frameCounter);
       switch (ChoiceMade(e)) {
-        case ChoiceFirst: GoTo(e, kBreakStep, 0); break;
-        case ChoiceSecond: GoTo(e, kLeaveStep, 0); break;
+        case kChoiceFirst: GoTo(e, kBreakStep, 0); break;
+        case kChoiceSecond: GoTo(e, kLeaveStep, 0); break;
         default: break;
       }
-      return SceneRunning;
+      return kSceneRunning;
     default:
-      return SceneRunning;
+      return kSceneRunning;
   }
 }
 
@@ -58,12 +58,12 @@ int BreakOwnStep(CEvent& e, const Scene& scene, int index) {
     CountUp(e, kFlashFrames);
     DrawWhite(e, 5 * e.frameCounter);
     DrawSettledPage(e, scene.steps[index - 1].page);
-    if (!DecidePressed(e)) return SceneRunning;
+    if (!DecidePressed(e)) return kSceneRunning;
     return AdvanceScene(e, scene, index, 0);
   }
   // Step 12: over the white screen, the last word before battle 3.
   DrawWhite(e, 255);
-  if (!DialogueStep(e, own.page)) return SceneRunning;
+  if (!DialogueStep(e, own.page)) return kSceneRunning;
   HandOffBattle(e, scene.battle);
   return AdvanceScene(e, scene, index, e.frameCounter);
 }
@@ -79,7 +79,7 @@ constexpr SceneStep kBreak[] = {
     Own(),
     Own(R, Calvessa, Drubelle, {"来るぜ！"}),
     BattleWait(),
-    Pause(AfterBattleFrames),
+    Pause(kAfterBattleFrames),
     Say(L, Calvessa, 0, {"……今のは何だったの？"}),
     Say(R, Calvessa, Drubelle, {"とんでもない奴だったぜ。", "危うく死ぬところだった。"}),
     Say(L, Calvessa, Drubelle,
@@ -116,12 +116,12 @@ int CEvent127::Run() {
   if (step < kBreakStep) {
     RunSceneStep(*this, kAskScene);  // its choice jumps to 10 or 30
   } else if (step < kLeaveStep) {
-    if (RunSceneStep(*this, kBreakScene) == SceneFinished) {
+    if (RunSceneStep(*this, kBreakScene) == kSceneFinished) {
       SetState(*eventList, 127, EventDone);
-      return EndDungeonScript(*this, TpCheck);
+      return EndDungeonScript(*this, kTpCheck);
     }
-  } else if (RunSceneStep(*this, kLeaveScene) == SceneFinished) {
-    return EndDungeonScript(*this, NoTpCheck);
+  } else if (RunSceneStep(*this, kLeaveScene) == kSceneFinished) {
+    return EndDungeonScript(*this, kNoTpCheck);
   }
   return FinishDungeonFrame(*this, 1);
 }

@@ -34,7 +34,7 @@ int Route(const CEventList& list) {
 // Step 0: the question; its decide takes the route.
 int Ask(CEvent& e, const Scene& scene, int index) {
   if (DialogueStep(e, scene.steps[index].page)) GoTo(e, Route(*e.eventList), 0);
-  return SceneRunning;
+  return kSceneRunning;
 }
 
 constexpr SceneStep kNone[] = {
@@ -56,7 +56,7 @@ constexpr SceneStep kAll[] = {
     Say(L, Drubelle, Calvessa, {"苦労して封印を解いた", "ご褒美が、", "また戦いかよ。"}),
     SayThenBattle(R, Drubelle, Calvessa, {"望むところよ。", "かかってきなさい！"}),
     BattleWait(),
-    Pause(AfterBattleFrames),
+    Pause(kAfterBattleFrames),
     Say(L, Drubelle, 0, {"どうだ、", "一撃ノックアウトだぜ！"}),
     Say(R, Drubelle, Hembrel,
         {"あれは、封印されていた", "古い力そのものね。", "よく勝てたものだわ。", "正直、驚いたわよ。"}),
@@ -80,15 +80,15 @@ CEvent128::CEvent128(CEventList* list) {
 int CEvent128::Run() {
   DrawDungeonView(*this);
   if (step < kSomeBroken) {
-    if (RunSceneStep(*this, kNoneScene) == SceneFinished) return EndDungeonScript(*this, NoTpCheck);
+    if (RunSceneStep(*this, kNoneScene) == kSceneFinished) return EndDungeonScript(*this, kNoTpCheck);
   } else if (step < kAllBroken) {
-    if (RunSceneStep(*this, kSomeScene) == SceneFinished) {
-      return EndDungeonScript(*this, NoTpCheck);
+    if (RunSceneStep(*this, kSomeScene) == kSceneFinished) {
+      return EndDungeonScript(*this, kNoTpCheck);
     }
-  } else if (RunSceneStep(*this, kAllScene) == SceneFinished) {
+  } else if (RunSceneStep(*this, kAllScene) == kSceneFinished) {
     SetState(*eventList, 128, EventDone);
     eventList->party->star[kPurifiedStar] = 1;
-    return EndDungeonScript(*this, TpCheck);
+    return EndDungeonScript(*this, kTpCheck);
   }
   return FinishDungeonFrame(*this, 1);
 }

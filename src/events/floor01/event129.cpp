@@ -43,11 +43,11 @@ CEvent129::CEvent129(CEventList* list) {
 }
 
 int CEvent129::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
     SetState(*eventList, 129, EventDone);
     SetState(*eventList, 110, EventArmed);
     ArmStandardSet(*eventList);
-    return EndDungeonScript(*this, NoTpCheck);
+    return EndDungeonScript(*this, kNoTpCheck);
   }
   return FinishDungeonFrame(*this, 1);
 }

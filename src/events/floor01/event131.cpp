@@ -66,14 +66,14 @@ CEvent131::CEvent131(CEventList* list) {
 int CEvent131::Run() {
   DrawDungeonView(*this);
   if (step >= 0 && step < kDarkSteps) {
-    const int c = frameCounter < DialogueSlide ? frameCounter + 1 : DialogueSlide;
+    const int c = frameCounter < kDialogueSlide ? frameCounter + 1 : kDialogueSlide;
     const Darkness& d = kDarkness[step];
     DrawOverlay(eventList->system->blackScreen, 1, d.base + d.perFrame * c, 0);
   }
-  if (RunSceneStep(*this, kScene) == SceneFinished) {
+  if (RunSceneStep(*this, kScene) == kSceneFinished) {
     SetState(*eventList, 131, EventDone);
     SetState(*eventList, 221, EventArmed);
-    return EndDungeonScript(*this, NoTpCheck);
+    return EndDungeonScript(*this, kNoTpCheck);
   }
   return FinishDungeonFrame(*this, 1);
 }

@@ -12,7 +12,7 @@ constexpr int Calvessa = 1;
 constexpr int Drubelle = 2;
 constexpr int Quenlith = 3;
 constexpr int Tolvanne = 4;
-constexpr int P = NarrowLinePitch;
+constexpr int P = kNarrowLinePitch;
 
 constexpr SceneStep kSteps[] = {
     Say(L, Tolvanne, 0, {"……あら？"}, P),
@@ -37,10 +37,10 @@ CEvent134::CEvent134(CEventList* list) {
 }
 
 int CEvent134::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
     SetState(*eventList, 134, EventDone);
     SetState(*eventList, 135, EventArmed);
-    return EndDungeonScript(*this, NoTpCheck);
+    return EndDungeonScript(*this, kNoTpCheck);
   }
   return FinishDungeonFrame(*this, 1);
 }

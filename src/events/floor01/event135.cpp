@@ -23,7 +23,7 @@ constexpr SceneStep kBefore[] = {
 };
 constexpr SceneStep kAfter[] = {
     BattleWait(),
-    Pause(AfterBattleFrames),
+    Pause(kAfterBattleFrames),
     Say(L, Drubelle, 0, {"今のは、いったい何だったんだ？", "魔物って感じでもなかったぜ。"}),
     Say(R, Drubelle, Calvessa, {"今の力は、", "恨みそのものだったわ。"}),
     Say(R, Drubelle, Calvessa, {"一方通行の道を通ったせいで、", "見てもらえずに終わったイベントたちの", "積もり積もった恨みよ。"}),
@@ -45,10 +45,10 @@ int CEvent135::Run() {
   DrawDungeonView(*this);
   if (step < kAfterStep) {
     // The battle is handed off; its wait goes on from the page's counter.
-    if (RunSceneStep(*this, kBeforeScene) == SceneFinished) GoTo(*this, kAfterStep, frameCounter);
-  } else if (RunSceneStep(*this, kAfterScene) == SceneFinished) {
+    if (RunSceneStep(*this, kBeforeScene) == kSceneFinished) GoTo(*this, kAfterStep, frameCounter);
+  } else if (RunSceneStep(*this, kAfterScene) == kSceneFinished) {
     SetState(*eventList, 135, EventDone);
-    return EndDungeonScript(*this, TpCheck);
+    return EndDungeonScript(*this, kTpCheck);
   }
   return FinishDungeonFrame(*this, 1);
 }

@@ -77,21 +77,21 @@ CEvent136::CEvent136(CEventList* list) {
 int CEvent136::Run() {
   DrawDungeonView(*this);
   if (step < kThreatStep) {
-    if (RunSceneStep(*this, kAtTheStallScene) == SceneFinished) {
+    if (RunSceneStep(*this, kAtTheStallScene) == kSceneFinished) {
       GoTo(*this, kThreatStep, CounterBetween(*this, kAtTheStallScene, kThreatScene));
     }
   } else if (step < kInvitedStep) {
-    if (RunSceneStep(*this, kThreatScene) == SceneFinished) {
+    if (RunSceneStep(*this, kThreatScene) == kSceneFinished) {
       GoTo(*this, kInvitedStep, CounterBetween(*this, kThreatScene, kInvitedScene));
     }
-  } else if (RunSceneStep(*this, kInvitedScene) == SceneFinished) {
+  } else if (RunSceneStep(*this, kInvitedScene) == kSceneFinished) {
     CParty& party = *eventList->party;
     // Only a newcomer takes her fixed values; one carried over keeps hers.
     const bool newcomer = party.joined[kTullivar] == 0;
     JoinChara(*eventList, kTullivar);
     if (newcomer) ApplyPresetRow(party.Chara(kTullivar), kTullivar);
     SetState(*eventList, 136, EventDone);
-    return EndDungeonScript(*this, NoTpCheck);
+    return EndDungeonScript(*this, kNoTpCheck);
   }
   return FinishDungeonFrame(*this, 1);
 }

@@ -4,7 +4,7 @@
 #include "events/steps.h"
 
 void ArmStandardSet(CEventList& list) {
-  for (const EventRange& r : StandardSet) {
+  for (const EventRange& r : kStandardSet) {
     for (int n = r.first; n <= r.last; ++n) script::SetState(list, n, EventArmed);
   }
 }

@@ -9,7 +9,7 @@ struct EventRange {
   int last;  // inclusive
 };
 
-inline constexpr EventRange StandardSet[] = {
+inline constexpr EventRange kStandardSet[] = {
     {111, 111}, {114, 123}, {131, 131}, {132, 132},
     {200, 205}, {213, 214}, {216, 220}, {222, 223}, {226, 226},
     {300, 302}, {304, 307}, {309, 311}, {315, 321}, {323, 324},

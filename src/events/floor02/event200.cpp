@@ -43,9 +43,9 @@ CEvent200::CEvent200(CEventList* list) {
 }
 
 int CEvent200::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
     SetState(*eventList, 200, EventDone);
-    EndDungeonScript(*this, NoTpCheck);
+    EndDungeonScript(*this, kNoTpCheck);
     CParty& party = *eventList->party;
     if (party.deepestFloor < 2) party.deepestFloor = 2;
     return 1;

@@ -48,9 +48,9 @@ CEvent202::CEvent202(CEventList* list) {
 }
 
 int CEvent202::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
     SetState(*eventList, 202, EventDone);
-    EndDungeonScript(*this, NoTpCheck);
+    EndDungeonScript(*this, kNoTpCheck);
     // The relay point on this cell starts on the dungeon's next idle frame.
     eventList->dungeon->cellChecked = 0;
     return 1;

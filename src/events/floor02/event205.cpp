@@ -46,7 +46,7 @@ CEvent205::CEvent205(CEventList* list) {
 
 int CEvent205::Run() {
   DrawDungeonView(*this);
-  if (step >= 4) floor2::DrawBlock(*this, kBlock, floor2::BlockX);
+  if (step >= 4) floor2::DrawBlock(*this, kBlock, floor2::kBlockX);
   switch (step) {
     case 2:
       // The fade goes on from the counter the page has reached.
@@ -62,10 +62,10 @@ int CEvent205::Run() {
       if (frameCounter == 0 && DecidePressed(*this)) GoTo(*this, 5, 0);
       break;
     default:
-      if (RunSceneStep(*this, kScene) == SceneFinished) {
+      if (RunSceneStep(*this, kScene) == kSceneFinished) {
         SetState(*eventList, 205, EventDone);
         SetStates(*eventList, {206, 207}, EventArmed);
-        return EndDungeonScript(*this, NoTpCheck);
+        return EndDungeonScript(*this, kNoTpCheck);
       }
       break;
   }

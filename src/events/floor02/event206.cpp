@@ -33,12 +33,12 @@ int CEvent206::Run() {
   DrawDungeonView(*this);
   if (step == 0) {
     CountUp(*this, kSlideFrames);
-    floor2::DrawBlock(*this, kBlock, floor2::BlockStartX - kSlidePerFrame * frameCounter);
+    floor2::DrawBlock(*this, kBlock, floor2::kBlockStartX - kSlidePerFrame * frameCounter);
     if (frameCounter == kSlideFrames && DecidePressed(*this)) GoTo(*this, 1, 0);
   } else {
-    floor2::DrawBlock(*this, kBlock, floor2::BlockX);
+    floor2::DrawBlock(*this, kBlock, floor2::kBlockX);
     // Left armed: the reminder plays on every visit until the culprit is caught.
-    if (RunSceneStep(*this, kScene) == SceneFinished) return EndDungeonScript(*this, NoTpCheck);
+    if (RunSceneStep(*this, kScene) == kSceneFinished) return EndDungeonScript(*this, kNoTpCheck);
   }
   return FinishDungeonFrame(*this, 2);
 }

@@ -80,7 +80,7 @@ int CEvent207::Run() {
       if (floor2::SpellNoticeStep(*this, kProtests, DrawHeldPage)) {
         SetState(*eventList, 207, EventDone);
         SetState(*eventList, 208, EventArmed);
-        return EndDungeonScript(*this, TpCheck);
+        return EndDungeonScript(*this, kTpCheck);
       }
       break;
     default:

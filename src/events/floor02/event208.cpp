@@ -72,7 +72,7 @@ int CEvent208::Run() {
     case 0:
     case 1:
       // There is no step 2: the talk goes on at step 3.
-      if (RunSceneStep(*this, kFirst) == SceneFinished) GoTo(*this, 3, CounterBetween(*this, kFirst, kScene));
+      if (RunSceneStep(*this, kFirst) == kSceneFinished) GoTo(*this, 3, CounterBetween(*this, kFirst, kScene));
       break;
     case kSpell:
       if (floor2::SpellStep(*this, kAttacks)) GoTo(*this, kSpell + 1, 0);
@@ -82,7 +82,7 @@ int CEvent208::Run() {
       if (floor2::SpellNoticeStep(*this, kSilent, [](CEvent& e, const Page& p) { DrawSettledPage(e, p); })) {
         SetState(*eventList, 208, EventDone);
         SetState(*eventList, 209, EventArmed);
-        return EndDungeonScript(*this, TpCheck);
+        return EndDungeonScript(*this, kTpCheck);
       }
       break;
     default:

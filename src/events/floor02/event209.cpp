@@ -46,10 +46,10 @@ int CEvent209::Run() {
     CountUp(*this, kFlightFrames);
     DrawPageAt(*this, kSteps[kFlight].page, -16, 340 + kFlightPerFrame * frameCounter);
     if (frameCounter == kFlightFrames && DecidePressed(*this)) GoTo(*this, kFlight + 1, 0);
-  } else if (RunSceneStep(*this, kScene) == SceneFinished) {
+  } else if (RunSceneStep(*this, kScene) == kSceneFinished) {
     SetState(*eventList, 209, EventDone);
     SetState(*eventList, 210, EventArmed);
-    return EndDungeonScript(*this, NoTpCheck);
+    return EndDungeonScript(*this, kNoTpCheck);
   }
   return FinishDungeonFrame(*this, 2);
 }

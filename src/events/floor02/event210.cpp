@@ -31,7 +31,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, Calvessa, Quenlith, {"やっぱり私たちには", "正面からのケンカが", "一番性に合ってるわね。"}),
     SayThenBattle(R, Calvessa, Glimova, {"あたいが勝ったら", "絶対に許さないんだから！", "いっくよー！"}),
     BattleWait(),
-    Pause(AfterBattleFrames),
+    Pause(kAfterBattleFrames),
     Say(R, 0, Glimova, {"う、うう……"}),
     Say(R, 0, Glimova, {"大勢でよってたかって", "ひどいじゃない！", "ひきょうものー！"}),
     Say(L, Drubelle, Glimova, {"さっきは自分から", "戦えって言ってただろ。"}),
@@ -70,17 +70,17 @@ int CEvent210::Run() {
     case kDragged:
       CountUp(*this, kDragFrames);
       DrawPageAt(*this, kLetGo, -kDragPerFrame * frameCounter, 356 - kDragPerFrame * frameCounter);
-      DrawNotice(*this, OverDialogue, "Glimova が仲間に加えられた！");
+      DrawNotice(*this, kOverDialogue, "Glimova が仲間に加えられた！");
       if (frameCounter == kDragFrames && DecidePressed(*this)) {
         // She is taken along whatever the roster says.
         CParty& party = *eventList->party;
         party.joined[7] = 1;
-        party.LoadChara(7, DataSlot);
+        party.LoadChara(7, kDataSlot);
         party.Chara(7).Recalculate(0);
         party.Chara(7).exp = party.JoinExp();
         SetStates(*eventList, {206, 210}, EventDone);
         SetState(*eventList, 211, EventArmed);
-        return EndDungeonScript(*this, TpCheck);
+        return EndDungeonScript(*this, kTpCheck);
       }
       break;
     default:

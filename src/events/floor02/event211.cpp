@@ -73,9 +73,9 @@ constexpr SceneStep kNobody[] = {
     Say(L, Drubelle, Calvessa, {"Calvessaが運べよ。"}),
     Say(R, Drubelle, Calvessa, {"いやよ、Drubelleが運びなさい。"}),
     Say(L, Drubelle, Calvessa, {"…………。"}),
-    Say(R, Drubelle, Hembrel, floor2::ErrandWish),
-    Say(R, Drubelle, Hembrel, floor2::ErrandExample),
-    Say(R, Drubelle, Hembrel, floor2::ErrandOnlyExample),
+    Say(R, Drubelle, Hembrel, floor2::kErrandWish),
+    Say(R, Drubelle, Hembrel, floor2::kErrandExample),
+    Say(R, Drubelle, Hembrel, floor2::kErrandOnlyExample),
 };
 constexpr Scene kScene = MakeScene(211, kSteps, 1);
 constexpr Scene kNobodyScene = MakeScene(211, kNobody, 1).NumberedFrom(kNoCarrier);
@@ -92,11 +92,11 @@ CEvent211::CEvent211(CEventList* list) {
 
 int CEvent211::Run() {
   DrawDungeonView(*this);
-  if (step >= 1 && step < kCarried) floor2::DrawBlock(*this, kBlock, floor2::BlockX);
+  if (step >= 1 && step < kCarried) floor2::DrawBlock(*this, kBlock, floor2::kBlockX);
   switch (step) {
     case 0:
       CountUp(*this, kSlideFrames);
-      floor2::DrawBlock(*this, kBlock, floor2::BlockStartX - kSlidePerFrame * frameCounter);
+      floor2::DrawBlock(*this, kBlock, floor2::kBlockStartX - kSlidePerFrame * frameCounter);
       if (frameCounter == kSlideFrames && DecidePressed(*this)) GoTo(*this, 1, 0);
       break;
     case kBranch:
@@ -115,21 +115,21 @@ int CEvent211::Run() {
       break;
     case kCarried:
       CountUp(*this, kCarryFrames);
-      floor2::DrawBlock(*this, kBlock, floor2::BlockX - kCarryPerFrame * frameCounter);
+      floor2::DrawBlock(*this, kBlock, floor2::kBlockX - kCarryPerFrame * frameCounter);
       DrawPageAt(*this, kSteps[kCarried - 1].page, -16, 340);
       if (frameCounter == kCarryFrames) GoTo(*this, kCarried + 1, 0);
       break;
     default:
       if (step >= kNoCarrier) {
-        if (RunSceneStep(*this, kNobodyScene) == SceneFinished) {
+        if (RunSceneStep(*this, kNobodyScene) == kSceneFinished) {
           SetState(*eventList, 211, EventDone);
           SetState(*eventList, 212, EventArmed);
-          return EndDungeonScript(*this, NoTpCheck);
+          return EndDungeonScript(*this, kNoTpCheck);
         }
-      } else if (RunSceneStep(*this, kScene) == SceneFinished) {
+      } else if (RunSceneStep(*this, kScene) == kSceneFinished) {
         SetStates(*eventList, {211, 212, 123, 124}, EventDone);
         SetState(*eventList, 125, EventArmed);
-        return EndDungeonScript(*this, NoTpCheck);
+        return EndDungeonScript(*this, kNoTpCheck);
       }
       break;
   }

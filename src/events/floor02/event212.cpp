@@ -45,9 +45,9 @@ constexpr SceneStep kSteps[] = {
 constexpr SceneStep kNobody[] = {
     Say(L, Calvessa, 0, {"早くOndralaを", "出してあげたいんだけど……"}),
     Say(R, Calvessa, Drubelle, {"こんなでかい氷、", "誰も運びたがらないよな。"}),
-    Say(L, Hembrel, Drubelle, floor2::ErrandWish),
-    Say(L, Hembrel, Drubelle, floor2::ErrandExample),
-    Say(L, Hembrel, Drubelle, floor2::ErrandOnlyExample),
+    Say(L, Hembrel, Drubelle, floor2::kErrandWish),
+    Say(L, Hembrel, Drubelle, floor2::kErrandExample),
+    Say(L, Hembrel, Drubelle, floor2::kErrandOnlyExample),
 };
 constexpr Scene kScene = MakeScene(212, kSteps, 1);
 constexpr Scene kNobodyScene = MakeScene(212, kNobody, 1).NumberedFrom(kNoCarrier);
@@ -64,17 +64,17 @@ CEvent212::CEvent212(CEventList* list) {
 
 int CEvent212::Run() {
   DrawDungeonView(*this);
-  if (step >= 1 && step < kCarried) floor2::DrawBlock(*this, kBlock, floor2::BlockX);
+  if (step >= 1 && step < kCarried) floor2::DrawBlock(*this, kBlock, floor2::kBlockX);
   switch (step) {
     case 0:
-      floor2::DrawBlock(*this, kBlock, floor2::BlockStartX - kCarryPerFrame * frameCounter);
+      floor2::DrawBlock(*this, kBlock, floor2::kBlockStartX - kCarryPerFrame * frameCounter);
       CountUp(*this, 1);
       // Whether Dasthea can carry it is read here, once; the counter stays 1.
       step = eventList->party->joined[6] == 1 ? 1 : kNoCarrier;
       break;
     case kCarried:
       CountUp(*this, kCarryFrames);
-      floor2::DrawBlock(*this, kBlock, floor2::BlockX - kCarryPerFrame * frameCounter);
+      floor2::DrawBlock(*this, kBlock, floor2::kBlockX - kCarryPerFrame * frameCounter);
       DrawPageAt(*this, kSteps[kCarried - 1].page, -kDragPerFrame * frameCounter,
                  356 - kDragPerFrame * frameCounter);
       if (DecidePressed(*this)) GoTo(*this, kCarried + 1, 0);
@@ -82,11 +82,11 @@ int CEvent212::Run() {
     default:
       if (step >= kNoCarrier) {
         // Left armed: the question comes back on every visit.
-        if (RunSceneStep(*this, kNobodyScene) == SceneFinished) return EndDungeonScript(*this, NoTpCheck);
-      } else if (RunSceneStep(*this, kScene) == SceneFinished) {
+        if (RunSceneStep(*this, kNobodyScene) == kSceneFinished) return EndDungeonScript(*this, kNoTpCheck);
+      } else if (RunSceneStep(*this, kScene) == kSceneFinished) {
         SetStates(*eventList, {211, 212, 123, 124}, EventDone);
         SetState(*eventList, 125, EventArmed);
-        return EndDungeonScript(*this, NoTpCheck);
+        return EndDungeonScript(*this, kNoTpCheck);
       }
       break;
   }

@@ -78,7 +78,7 @@ int CEvent213::Run() {
   switch (step) {
     case 0:
       // Where the way is whole there is nothing to say.
-      if (dungeon.trueMap[kCellY][kCellX] == kPassage) return EndDungeonScript(*this, NoTpCheck);
+      if (dungeon.trueMap[kCellY][kCellX] == kPassage) return EndDungeonScript(*this, kNoTpCheck);
       step = eventList->party->joined[7] != 0 ? kWithGlimova : 1;
       break;
     case kBridge:
@@ -97,9 +97,9 @@ int CEvent213::Run() {
       break;
     default:
       if (step >= kWithGlimova) {
-        if (RunSceneStep(*this, kBridgeScene) == SceneFinished) return EndDungeonScript(*this, NoTpCheck);
-      } else if (RunSceneStep(*this, kBlockedScene) == SceneFinished) {
-        return EndDungeonScript(*this, NoTpCheck);
+        if (RunSceneStep(*this, kBridgeScene) == kSceneFinished) return EndDungeonScript(*this, kNoTpCheck);
+      } else if (RunSceneStep(*this, kBlockedScene) == kSceneFinished) {
+        return EndDungeonScript(*this, kNoTpCheck);
       }
       break;
   }

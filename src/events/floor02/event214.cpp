@@ -35,7 +35,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, Tolvanne, Vestrane, {"なら、力ずくで", "答えを聞かせてもらうわ！"}),
     SayThenBattle(R, Tolvanne, Vestrane, {"覚悟しなさい！", "行くわよ！"}),
     BattleWait(),
-    Pause(AfterBattleFrames),
+    Pause(kAfterBattleFrames),
     Say(L, Calvessa, 0, {"私たちがそんなこと", "するわけないでしょ。"}),
     Say(R, Calvessa, Quenlith, {"私の屋敷だって、", "この騒ぎで半分壊れたのよ。"}),
     Say(R, Calvessa, Quenlith, {"それなのに私が犯人だなんて、", "そんなに間抜けに", "見えるのかしら？"}),
@@ -63,10 +63,10 @@ CEvent214::CEvent214(CEventList* list) {
 }
 
 int CEvent214::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
     JoinChara(*eventList, 9);
     SetState(*eventList, 214, EventDone);
-    EndDungeonScript(*this, TpCheck);
+    EndDungeonScript(*this, kTpCheck);
     // This scene's last frame keeps its footer.
     DrawDungeonFooter(*this, 2);
     return 1;

@@ -6,7 +6,7 @@ using namespace script;
 
 namespace {
 
-constexpr Chest kChest = {216, 2, 38, 0, "獲得！", ChestHigh};
+constexpr Chest kChest = {216, 2, 38, 0, "獲得！", kChestHigh};
 
 }  // namespace
 

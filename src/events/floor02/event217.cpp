@@ -6,7 +6,7 @@ using namespace script;
 
 namespace {
 
-constexpr Chest kChest = {217, 2, 37, 0, "獲得！", ChestLow};
+constexpr Chest kChest = {217, 2, 37, 0, "獲得！", kChestLow};
 
 }  // namespace
 

@@ -66,13 +66,13 @@ int CEvent221::Run() {
   DrawDungeonView(*this);
   if (step < kBlack) {
     // The level of the counter this frame's page counts to.
-    const int c = frameCounter < DialogueSlide ? frameCounter + 1 : DialogueSlide;
+    const int c = frameCounter < kDialogueSlide ? frameCounter + 1 : kDialogueSlide;
     DrawDarkness(*this, 40 * step + 10 * c);
-    if (RunSceneStep(*this, kFallingScene) == SceneFinished) GoTo(*this, kBlack, 0);
+    if (RunSceneStep(*this, kFallingScene) == kSceneFinished) GoTo(*this, kBlack, 0);
   } else if (step < kLift) {
     DrawDarkness(*this, kFull);
     // The voice goes on without the portraits moving, into the lifting.
-    if (RunSceneStep(*this, kDarkScene) == SceneFinished) GoTo(*this, kLift, frameCounter);
+    if (RunSceneStep(*this, kDarkScene) == kSceneFinished) GoTo(*this, kLift, frameCounter);
   } else if (step == kLift) {
     CountUp(*this, kLiftFrames);
     DrawDarkness(*this, 240 - 4 * frameCounter);
@@ -81,10 +81,10 @@ int CEvent221::Run() {
     SetBrightness(255, 255, 255);
     SetBlend(0, 0);
     if (frameCounter == kLiftFrames && DecidePressed(*this)) GoTo(*this, kAfter, 0);
-  } else if (RunSceneStep(*this, kAfterScene) == SceneFinished) {
+  } else if (RunSceneStep(*this, kAfterScene) == kSceneFinished) {
     SetState(*eventList, 221, EventDone);
     SetState(*eventList, 313, EventArmed);
-    return EndDungeonScript(*this, NoTpCheck);
+    return EndDungeonScript(*this, kNoTpCheck);
   }
   return FinishDungeonFrame(*this, 2);
 }

@@ -54,10 +54,10 @@ CEvent223::CEvent223(CEventList* list) {
 }
 
 int CEvent223::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
     SetState(*eventList, 223, EventDone);
     SetStates(*eventList, {130, 224, 312, 416, 225}, EventArmed);
-    return EndDungeonScript(*this, NoTpCheck);
+    return EndDungeonScript(*this, kNoTpCheck);
   }
   return FinishDungeonFrame(*this, 2);
 }

@@ -61,15 +61,15 @@ int CEvent225::Run() {
     step = all ? kAllFour : kNotYet;
   } else if (step < kAllFour) {
     // Left armed: she asks again on the next visit.
-    if (RunSceneStep(*this, kWaitingScene) == SceneFinished) return EndDungeonScript(*this, NoTpCheck);
+    if (RunSceneStep(*this, kWaitingScene) == kSceneFinished) return EndDungeonScript(*this, kNoTpCheck);
   } else if (step < kJoin) {
-    if (RunSceneStep(*this, kDoneScene) == SceneFinished) GoTo(*this, kJoin, 0);
+    if (RunSceneStep(*this, kDoneScene) == kSceneFinished) GoTo(*this, kJoin, 0);
   } else {
     // Both portraits slide off to the left, Zobrelle dragged away.
     CountUp(*this, kJoinFrames);
     DrawPageAt(*this, kDone[11].page, -16 - kDragPerFrame * frameCounter,
                340 - kDragPerFrame * frameCounter);
-    DrawNotice(*this, OverDialogue, "Zobrelleが仲間に加わった！");
+    DrawNotice(*this, kOverDialogue, "Zobrelleが仲間に加わった！");
     if (frameCounter == kJoinFrames && DecidePressed(*this)) {
       CParty& party = *eventList->party;
       if (party.joined[12] == 0) {
@@ -78,7 +78,7 @@ int CEvent225::Run() {
         party.Chara(12).tp = kZobrelleTp;
       }
       SetState(*eventList, 225, EventDone);
-      return EndDungeonScript(*this, NoTpCheck);
+      return EndDungeonScript(*this, kNoTpCheck);
     }
   }
   return FinishDungeonFrame(*this, 2);

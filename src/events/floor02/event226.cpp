@@ -63,8 +63,8 @@ int CEvent226::Run() {
     step = all ? kFound : kMissing;
   } else if (step >= kMissing) {
     // Left armed: she refuses again on the next visit.
-    if (RunSceneStep(*this, kRefusalScene) == SceneFinished) return EndDungeonScript(*this, NoTpCheck);
-  } else if (RunSceneStep(*this, kRecruitScene) == SceneFinished) {
+    if (RunSceneStep(*this, kRefusalScene) == kSceneFinished) return EndDungeonScript(*this, kNoTpCheck);
+  } else if (RunSceneStep(*this, kRecruitScene) == kSceneFinished) {
     CParty& party = *eventList->party;
     if (party.joined[14] == 0) {
       JoinChara(*eventList, 14);
@@ -72,7 +72,7 @@ int CEvent226::Run() {
       party.Chara(14).tp = kKolvennaTp;
     }
     SetState(*eventList, 226, EventDone);
-    return EndDungeonScript(*this, NoTpCheck);
+    return EndDungeonScript(*this, kNoTpCheck);
   }
   return FinishDungeonFrame(*this, 2);
 }

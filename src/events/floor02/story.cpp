@@ -8,12 +8,12 @@
 
 namespace floor2 {
 
-void DrawBlock(const CEvent& e, int slot, int x) { DrawImage(x, BlockY, e.image[slot], 0); }
+void DrawBlock(const CEvent& e, int slot, int x) { DrawImage(x, kBlockY, e.image[slot], 0); }
 
 void LoseTp(CParty& party, int amount) {
-  for (int slot = 0; slot < PartySlots; ++slot) {
+  for (int slot = 0; slot < kPartySlots; ++slot) {
     const int c = party.formation[slot];
-    if (c < 0 || c >= CharaCount) continue;  // 255: an empty slot
+    if (c < 0 || c >= kCharaCount) continue;  // 255: an empty slot
     int& tp = party.Chara(c).tp;
     tp = tp - amount < 0 ? 0 : tp - amount;
   }
@@ -21,18 +21,18 @@ void LoseTp(CParty& party, int amount) {
 
 int SpellStep(CEvent& e, const script::Page& page) {
   constexpr int kFlightPerFrame = 40;
-  script::CountUp(e, SpellFrames);
+  script::CountUp(e, kSpellFrames);
   script::DrawPageAt(e, page, -16, 340 + kFlightPerFrame * e.frameCounter);
-  if (e.frameCounter < SpellFrames || !script::DecidePressed(e)) return 0;
-  LoseTp(*e.eventList->party, SpellTpLoss);
+  if (e.frameCounter < kSpellFrames || !script::DecidePressed(e)) return 0;
+  LoseTp(*e.eventList->party, kSpellTpLoss);
   return 1;
 }
 
 int SpellNoticeStep(CEvent& e, const script::Page& page, void (*draw)(CEvent&, const script::Page&)) {
-  script::CountUp(e, script::DialogueSlide);
+  script::CountUp(e, script::kDialogueSlide);
   draw(e, page);
   DrawSpellNotice(e);
-  return e.frameCounter == script::DialogueSlide && script::DecidePressed(e);
+  return e.frameCounter == script::kDialogueSlide && script::DecidePressed(e);
 }
 
 void DrawSpellFlash(const CEvent& e) {

@@ -9,11 +9,11 @@ class CParty;
 
 namespace floor2 {
 
-inline constexpr int BlockX = 98;  // where the block stands
-inline constexpr int BlockY = 48;
-inline constexpr int BlockStartX = 738;  // where it slides in from
-inline constexpr int SpellTpLoss = 2;
-inline constexpr int SpellFrames = 16;
+inline constexpr int kBlockX = 98;  // where the block stands
+inline constexpr int kBlockY = 48;
+inline constexpr int kBlockStartX = 738;  // where it slides in from
+inline constexpr int kSpellTpLoss = 2;
+inline constexpr int kSpellFrames = 16;
 
 // The ice block with Ondrala inside, opaque, at (x, 48).
 void DrawBlock(const CEvent& e, int slot, int x);
@@ -32,9 +32,9 @@ void DrawSpellFlash(const CEvent& e);
 void DrawSpellNotice(const CEvent& e);
 
 // Hembrel's hint at an errand-runner, said the same in 211 and 212.
-inline constexpr script::Lines ErrandWish = {"こういう時に、", "使い走りの人がいれば……"};
-inline constexpr script::Lines ErrandExample = {"たとえば、頼まれると断れない", "真面目で力持ちの",
+inline constexpr script::Lines kErrandWish = {"こういう時に、", "使い走りの人がいれば……"};
+inline constexpr script::Lines kErrandExample = {"たとえば、頼まれると断れない", "真面目で力持ちの",
                                                 "どこかの誰かさんとか。"};
-inline constexpr script::Lines ErrandOnlyExample = {"……いいえ、ただのたとえ話よ。"};
+inline constexpr script::Lines kErrandOnlyExample = {"……いいえ、ただのたとえ話よ。"};
 
 }  // namespace floor2

@@ -59,7 +59,7 @@ int CEvent300::Run() {
   CParty& party = *eventList->party;
   bool finished = false;
   if (step < kDastheaStep) {
-    if (PlaySceneStep(*this, kScene) == SceneFinished) {
+    if (PlaySceneStep(*this, kScene) == kSceneFinished) {
       // Dasthea's pages follow only when she is in the roster.
       if (party.joined[6] == 1) {
         GoTo(*this, kDastheaStep, 0);
@@ -68,7 +68,7 @@ int CEvent300::Run() {
       }
     }
   } else {
-    finished = PlaySceneStep(*this, kDastheaScene) == SceneFinished;
+    finished = PlaySceneStep(*this, kDastheaScene) == kSceneFinished;
   }
   if (finished) return EndArrival(*this, 3);
   return FinishDungeonFrame(*this, 3);

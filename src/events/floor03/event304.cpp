@@ -64,7 +64,7 @@ constexpr SceneStep kTalk[] = {
 int LeaveStep(CEvent& e, const Scene& scene, int index) {
   CountUp(e, kLeaveFrames);
   DrawPageAt(e, scene.steps[index - 1].page, -16, 340 + kLeavePerFrame * e.frameCounter);
-  if (e.frameCounter < kLeaveFrames || !DecidePressed(e)) return SceneRunning;
+  if (e.frameCounter < kLeaveFrames || !DecidePressed(e)) return kSceneRunning;
   return AdvanceScene(e, scene, index, 0);
 }
 
@@ -83,14 +83,14 @@ CEvent304::CEvent304(CEventList* list) {
 
 int CEvent304::Run() {
   if (step < kQuarrelStep) {
-    if (PlaySceneStep(*this, kCallScene) == SceneFinished) GoTo(*this, kQuarrelStep, 0);
+    if (PlaySceneStep(*this, kCallScene) == kSceneFinished) GoTo(*this, kQuarrelStep, 0);
   } else if (step < kTalkStep) {
-    if (PlaySceneStep(*this, kQuarrelScene) == SceneFinished) GoTo(*this, kTalkStep, 0);
-  } else if (PlaySceneStep(*this, kTalkScene) == SceneFinished) {
+    if (PlaySceneStep(*this, kQuarrelScene) == kSceneFinished) GoTo(*this, kTalkStep, 0);
+  } else if (PlaySceneStep(*this, kTalkScene) == kSceneFinished) {
     CEventList& list = *eventList;
     SetState(list, 304, EventDone);
     SetStates(list, {308, 408, 409, 410, 411, 412, 413}, EventArmed);
-    EndDungeonScript(*this, NoTpCheck);
+    EndDungeonScript(*this, kNoTpCheck);
     // This scene's last frame keeps its footer.
     DrawDungeonFooter(*this, 3);
     return 1;

@@ -50,10 +50,10 @@ CEvent309::CEvent309(CEventList* list) {
 }
 
 int CEvent309::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
     SetState(*eventList, 309, EventDone);
     SetState(*eventList, 415, EventArmed);
-    return EndDungeonScript(*this, NoTpCheck);
+    return EndDungeonScript(*this, kNoTpCheck);
   }
   return FinishDungeonFrame(*this, 3);
 }

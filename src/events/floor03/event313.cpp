@@ -47,7 +47,7 @@ void DrawDarkness(const CEvent& e, int level) {
 
 // The level of the counter this frame's page counts to.
 int SlideCount(const CEvent& e) {
-  return e.frameCounter < DialogueSlide ? e.frameCounter + 1 : DialogueSlide;
+  return e.frameCounter < kDialogueSlide ? e.frameCounter + 1 : kDialogueSlide;
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ int CEvent313::Run() {
   DrawDungeonView(*this);
   if (step < kDeepen) {
     DrawDarkness(*this, 40 * (step / 10) + 10 * SlideCount(*this));
-    if (RunSceneStep(*this, kFallingScene) == SceneFinished) GoTo(*this, kDeepen, 0);
+    if (RunSceneStep(*this, kFallingScene) == kSceneFinished) GoTo(*this, kDeepen, 0);
   } else if (step == kDeepen) {
     CountUp(*this, kSlowFrames);
     DrawDarkness(*this, 40 + 4 * frameCounter);
@@ -68,17 +68,17 @@ int CEvent313::Run() {
     if (frameCounter == kSlowFrames && DecidePressed(*this)) GoTo(*this, kBlack, 0);
   } else if (step < kLift) {
     DrawDarkness(*this, kFull);
-    if (RunSceneStep(*this, kDarkScene) == SceneFinished) GoTo(*this, kLift, 0);
+    if (RunSceneStep(*this, kDarkScene) == kSceneFinished) GoTo(*this, kLift, 0);
   } else if (step == kLift) {
     // The dark lifts over the voice's last words, with no one to show.
     CountUp(*this, kSlowFrames);
     DrawDarkness(*this, 240 - 4 * frameCounter);
     DrawSettledPage(*this, kInTheDark[2].page);
     if (frameCounter == kSlowFrames && DecidePressed(*this)) GoTo(*this, kAfter, 0);
-  } else if (RunSceneStep(*this, kAfterScene) == SceneFinished) {
+  } else if (RunSceneStep(*this, kAfterScene) == kSceneFinished) {
     SetState(*eventList, 313, EventDone);
     SetState(*eventList, 314, EventArmed);
-    return EndDungeonScript(*this, NoTpCheck);
+    return EndDungeonScript(*this, kNoTpCheck);
   }
   return FinishDungeonFrame(*this, 3);
 }

@@ -30,7 +30,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, Nestiva, Calvessa, {"誰がそんなこと言ったのよ。"}),
     SayThenBattle(L, Nestiva, Calvessa, {"もう我慢できないのだー。", "いただきまーす！"}),
     BattleWait(),
-    Pause(AfterBattleFrames),
+    Pause(kAfterBattleFrames),
     Say(L, Drubelle, 0, {"これで捕まえたも同然だな。"}),
     Say(R, Drubelle, Calvessa, {"でも、この子が", "戦いの役に立つのかしら？"}),
     Say(L, Nestiva, Calvessa, {"お腹すいたー……"}),
@@ -52,11 +52,11 @@ CEvent314::CEvent314(CEventList* list) {
 }
 
 int CEvent314::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
     JoinWithTp(*eventList, 11, kNestivaTp);
     SetState(*eventList, 314, EventDone);
     SetState(*eventList, 918, EventArmed);
-    return EndDungeonScript(*this, TpCheck);
+    return EndDungeonScript(*this, kTpCheck);
   }
   return FinishDungeonFrame(*this, 3);
 }

@@ -6,7 +6,7 @@ using namespace script;
 
 namespace {
 
-constexpr Chest kChest = {320, 3, PointsChest, 800, "SkillPts800獲得！", ChestHigh};
+constexpr Chest kChest = {320, 3, PointsChest, 800, "SkillPts800獲得！", kChestHigh};
 
 }  // namespace
 

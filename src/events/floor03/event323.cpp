@@ -8,7 +8,7 @@ using namespace script;
 
 namespace {
 
-constexpr FloorSwitch kSwitch = {323, 3, 523, EventArmed, SideEventSwitchPage};
+constexpr FloorSwitch kSwitch = {323, 3, 523, EventArmed, kSideEventSwitchPage};
 
 }  // namespace
 

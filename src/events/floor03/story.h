@@ -8,7 +8,7 @@ namespace floor3 {
 
 inline constexpr int kCrestGuard[] = {415};
 inline constexpr script::Page kCrestRefusal[] = {
-    script::CircleStuck,
+    script::kCircleStuck,
     script::CircleSealed({"ここは「蒼月の紋章」で", "封印されているみたいね。"}),
 };
 

@@ -41,6 +41,6 @@ CEvent400::CEvent400(CEventList* list) {
 }
 
 int CEvent400::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) return EndArrival(*this, 4);
+  if (PlaySceneStep(*this, kScene) == kSceneFinished) return EndArrival(*this, 4);
   return FinishDungeonFrame(*this, 4);
 }

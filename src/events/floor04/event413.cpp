@@ -46,7 +46,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, Bolinzer, Glimova, {"へん、", "新しい人形だって？", "どうせまた、", "あたいたちに壊されるだけさ！"}),
     SayThenBattle(L, Bolinzer, Glimova, {"その減らず口、", "すぐに閉じさせてあげる！"}),
     BattleWait(),
-    Pause(AfterBattleFrames),
+    Pause(kAfterBattleFrames),
     Say(L, Hembrel, 0, {"Bolinzer、", "私たちが疑っていたのは、", "Calvessaたちじゃなくて", "騒ぎを起こした別の誰かよ。"}),
     Say(R, Hembrel, Vestrane, {"それに、異変が起きたとき", "Calvessaは神殿で", "のんびりお茶を", "飲んでいたそうよ。"}),
     Say(L, Bolinzer, Vestrane, {"えっ……", "そうだったの？"}),
@@ -87,11 +87,11 @@ CEvent413::CEvent413(CEventList* list) {
 }
 
 int CEvent413::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
     JoinChara(*eventList, 10);
     SetState(*eventList, 413, EventDone);
     SetStates(*eventList, {500, 501}, EventArmed);
-    return EndDungeonScript(*this, TpCheck);
+    return EndDungeonScript(*this, kTpCheck);
   }
   return FinishDungeonFrame(*this, 4);
 }

@@ -6,7 +6,7 @@ using namespace script;
 
 namespace {
 
-constexpr Chest kChest = {425, 4, 49, 0, "獲得！", ChestHigh};
+constexpr Chest kChest = {425, 4, 49, 0, "獲得！", kChestHigh};
 
 }  // namespace
 

@@ -8,7 +8,7 @@ using namespace script;
 
 namespace {
 
-constexpr FloorSwitch kSwitch = {427, 4, 524, EventArmed, SideEventSwitchPage};
+constexpr FloorSwitch kSwitch = {427, 4, 524, EventArmed, kSideEventSwitchPage};
 
 }  // namespace
 

@@ -36,6 +36,6 @@ CEvent500::CEvent500(CEventList* list) {
 }
 
 int CEvent500::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) return EndArrival(*this, 5);
+  if (PlaySceneStep(*this, kScene) == kSceneFinished) return EndArrival(*this, 5);
   return FinishDungeonFrame(*this, 5);
 }

@@ -33,9 +33,9 @@ CEvent509::CEvent509(CEventList* list) {
 
 int CEvent509::Run() {
   DrawDungeonView(*this);
-  if (floor5::RunSpring(*this, kScene, kFlashStep) == SceneFinished) {
+  if (floor5::RunSpring(*this, kScene, kFlashStep) == kSceneFinished) {
     // Left armed: the spring works on every visit.
-    return EndDungeonScript(*this, NoTpCheck);
+    return EndDungeonScript(*this, kNoTpCheck);
   }
   floor5::FinishSpringFrame(*this, kFlashStep);
   return 0;

@@ -45,10 +45,10 @@ CEvent510::CEvent510(CEventList* list) {
 
 int CEvent510::Run() {
   DrawDungeonView(*this);
-  if (floor5::RunSpring(*this, kScene, kFlashStep) == SceneFinished) {
+  if (floor5::RunSpring(*this, kScene, kFlashStep) == kSceneFinished) {
     SetState(*eventList, 510, EventDone);
     SetState(*eventList, 511, EventArmed);
-    return EndDungeonScript(*this, NoTpCheck);
+    return EndDungeonScript(*this, kNoTpCheck);
   }
   floor5::FinishSpringFrame(*this, kFlashStep);
   return 0;

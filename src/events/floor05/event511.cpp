@@ -35,10 +35,10 @@ CEvent511::CEvent511(CEventList* list) {
 int CEvent511::Run() {
   DrawDungeonView(*this);
   if (step < kCupsStep) {
-    if (RunSceneStep(*this, kArriveScene) == SceneFinished) GoTo(*this, kCupsStep, 0);
-  } else if (floor5::RunSpring(*this, kCupsScene, kFlashStep) == SceneFinished) {
+    if (RunSceneStep(*this, kArriveScene) == kSceneFinished) GoTo(*this, kCupsStep, 0);
+  } else if (floor5::RunSpring(*this, kCupsScene, kFlashStep) == kSceneFinished) {
     // Left armed: the spring works on every visit.
-    return EndDungeonScript(*this, NoTpCheck);
+    return EndDungeonScript(*this, kNoTpCheck);
   }
   floor5::FinishSpringFrame(*this, kFlashStep);
   return 0;

@@ -43,7 +43,7 @@ constexpr SceneStep kRecruit[] = {
     Say(L, Drubelle, Calvessa, {"話が早くていいぜ。", "単純なのは嫌いじゃない。"}),
     SayThenBattle(R, Drubelle, Gorvinel, {"それじゃ、", "いっちょ始めようか！"}),
     BattleWait(),
-    Pause(AfterBattleFrames),
+    Pause(kAfterBattleFrames),
     Say(L, Gorvinel, 0, {"いやあ、参った参った。", "あんたたち、強いねえ。"}),
     Say(R, Gorvinel, Calvessa, {"約束通り、", "手伝ってもらうわよ。"}),
     Say(L, Gorvinel, Calvessa, {"いいとも。", "鬼に二言はないよ。", "一緒に行こうじゃないか。"}),
@@ -68,11 +68,11 @@ int CEvent512::Run() {
     step = eventList->party->battleCount >= kBattlesNeeded ? kRecruitStep : kShortStep;
   } else if (step < kRecruitStep) {
     // Left armed: the scene plays again on the next visit.
-    if (RunSceneStep(*this, kShortScene) == SceneFinished) return EndDungeonScript(*this, NoTpCheck);
-  } else if (RunSceneStep(*this, kRecruitScene) == SceneFinished) {
+    if (RunSceneStep(*this, kShortScene) == kSceneFinished) return EndDungeonScript(*this, kNoTpCheck);
+  } else if (RunSceneStep(*this, kRecruitScene) == kSceneFinished) {
     JoinWithTp(*eventList, 13, kGorvinelTp);
     SetState(*eventList, 512, EventDone);
-    return EndDungeonScript(*this, TpCheck);
+    return EndDungeonScript(*this, kTpCheck);
   }
   return FinishDungeonFrame(*this, 5);
 }

@@ -6,7 +6,7 @@ using namespace script;
 
 namespace {
 
-constexpr Chest kChest = {518, 5, PointsChest, 2000, "SkillPts2000獲得！", ChestHigh};
+constexpr Chest kChest = {518, 5, PointsChest, 2000, "SkillPts2000獲得！", kChestHigh};
 
 }  // namespace
 

@@ -6,7 +6,7 @@ using namespace script;
 
 namespace {
 
-constexpr Chest kChest = {521, 5, 58, 0, "獲得！", ChestHigh};
+constexpr Chest kChest = {521, 5, 58, 0, "獲得！", kChestHigh};
 
 }  // namespace
 

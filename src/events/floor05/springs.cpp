@@ -13,9 +13,9 @@ constexpr int kNoticeAlpha = 66;
 constexpr int kFlashStep = 11;
 
 void RefillSp(CParty& party) {
-  for (int slot = 0; slot < PartySlots; ++slot) {
+  for (int slot = 0; slot < kPartySlots; ++slot) {
     const int c = party.formation[slot];
-    if (c < 0 || c >= CharaCount) continue;  // 255: an empty slot
+    if (c < 0 || c >= kCharaCount) continue;  // 255: an empty slot
     party.Chara(c).sp = party.Chara(c).maxSp;
   }
 }
@@ -28,15 +28,15 @@ int RunSpring(CEvent& e, const Scene& talk, int flashStep) {
     CountUp(e, kSpringFlashFrames);
     if (e.frameCounter == kSpringFlashFrames) GoTo(e, noticeStep, 0);
   } else if (e.step == noticeStep) {
-    CountUp(e, DialogueSlide);
+    CountUp(e, kDialogueSlide);
     DrawMessageNotice(e, kNoticeAlpha * e.frameCounter,
                       {"休憩地点！", nullptr, "全員のＳＰが回復しました！", ""});
-    if (DecidePressed(e)) return SceneFinished;
-  } else if (RunSceneStep(e, talk) == SceneFinished) {
+    if (DecidePressed(e)) return kSceneFinished;
+  } else if (RunSceneStep(e, talk) == kSceneFinished) {
     RefillSp(*e.eventList->party);
     GoTo(e, flashStep, 0);
   }
-  return SceneRunning;
+  return kSceneRunning;
 }
 
 void FinishSpringFrame(CEvent& e, int flashStep) {

@@ -12,18 +12,18 @@ namespace floor5 {
 inline constexpr int kRedSunGuard[] = {605};
 inline constexpr int kGreenWindGuard[] = {508};
 inline constexpr script::Page kRedSunRefusal[] = {
-    script::CircleStuck,
+    script::kCircleStuck,
     script::CircleSealed({"ここは「紅陽の紋章」で", "封印されているみたいね。"}),
 };
 inline constexpr script::Page kGreenWindRefusal[] = {
-    script::CircleStuck,
+    script::kCircleStuck,
     script::CircleSealed({"ここは「翠風の紋章」で", "封印されているみたいね。"}),
 };
 
 inline constexpr int kSpringFlashFrames = 24;
 // A spring's visit: the talk of `talk` up to its last page, whose decide
 // refills every member's SP; the blue flash at `flashStep`, the rest notice
-// ten steps on. SceneFinished on the decide that closes the notice.
+// ten steps on. kSceneFinished on the decide that closes the notice.
 int RunSpring(CEvent& e, const script::Scene& talk, int flashStep);
 // The script frame's end for a spring: the footer, and the flash over all.
 void FinishSpringFrame(CEvent& e, int flashStep);

@@ -50,6 +50,6 @@ CEvent600::CEvent600(CEventList* list) {
 }
 
 int CEvent600::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) return EndArrival(*this, 6);
+  if (PlaySceneStep(*this, kScene) == kSceneFinished) return EndArrival(*this, 6);
   return FinishDungeonFrame(*this, 6);
 }

@@ -49,9 +49,9 @@ int CEvent603::Run() {
   } else if (step == 10) {
     CountDown(*this);
     if (frameCounter == 0) GoTo(*this, kTalkStep, 0);
-  } else if (RunSceneStep(*this, kScene) == SceneFinished) {
+  } else if (RunSceneStep(*this, kScene) == kSceneFinished) {
     // Left armed: the trap works until its switch is pressed.
-    return EndDungeonScript(*this, NoTpCheck);
+    return EndDungeonScript(*this, kNoTpCheck);
   }
   DrawDungeonFooter(*this, 6);
   if (step == 0 || step == 10) {

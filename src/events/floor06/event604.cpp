@@ -37,11 +37,11 @@ CEvent604::CEvent604(CEventList* list) {
 }
 
 int CEvent604::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
     JoinChara(*eventList, 15);
     SetState(*eventList, 604, EventDone);
     SetState(*eventList, 1018, EventArmed);
-    return EndDungeonScript(*this, NoTpCheck);
+    return EndDungeonScript(*this, kNoTpCheck);
   }
   return FinishDungeonFrame(*this, 6);
 }

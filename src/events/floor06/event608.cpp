@@ -6,7 +6,7 @@ using namespace script;
 
 namespace {
 
-constexpr Chest kChest = {608, 6, 9, 0, "獲得！", ChestHigh, "Ｔシャツ"};
+constexpr Chest kChest = {608, 6, 9, 0, "獲得！", kChestHigh, "Ｔシャツ"};
 
 }  // namespace
 

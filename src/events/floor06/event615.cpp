@@ -8,7 +8,7 @@ using namespace script;
 
 namespace {
 
-constexpr FloorSwitch kSwitch = {615, 6, 525, EventArmed, SideEventSwitchPage};
+constexpr FloorSwitch kSwitch = {615, 6, 525, EventArmed, kSideEventSwitchPage};
 
 }  // namespace
 

@@ -14,7 +14,7 @@ constexpr int Calvessa = 1;
 constexpr int Drubelle = 2;
 constexpr int Hembrel = 3;
 
-constexpr Page kPages[SealPages] = {
+constexpr Page kPages[kSealPages] = {
     {Calvessa, 0, L, {"……ん？"}},
     {Calvessa, 0, L, {"これって、", "例の封印の一つね。", "ものすごい力を感じるわ。"}},
     {Calvessa, Hembrel, R, {"どうする？", "この封印、解いてみる？"}},
@@ -28,7 +28,7 @@ constexpr Page kPages[SealPages] = {
     {Calvessa, Drubelle, R, {"これで壊れてくれてれば", "いいんだがな。", "後でまた確かめに来ようぜ。"}},
     {Calvessa, Hembrel, L, {"んー…", "やめとこ。"}},
 };
-[[maybe_unused]] const bool kChecked = RegisterPages(617, kPages, SealPages);
+[[maybe_unused]] const bool kChecked = RegisterPages(617, kPages, kSealPages);
 constexpr SealBattle kSeal = {617, 6, {27, "bgm3/戦闘10.OGG", assets::music::kHiddenBossBattle}, kPages};
 
 }  // namespace

@@ -6,8 +6,8 @@ class CEventList;
 
 namespace floor7 {
 
-inline constexpr int FirstChest = 765;
-inline constexpr int LastChest = 771;
+inline constexpr int kFirstChest = 765;
+inline constexpr int kLastChest = 771;
 // Each chest still off (never armed) becomes armed; open and waiting ones stay.
 void ArmUnarmedChests(CEventList& list);
 

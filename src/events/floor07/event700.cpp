@@ -45,9 +45,9 @@ CEvent700::CEvent700(CEventList* list) {
 }
 
 int CEvent700::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
     SetState(*eventList, 700, EventDone);
-    EndDungeonScript(*this, NoTpCheck);
+    EndDungeonScript(*this, kNoTpCheck);
     CParty& party = *eventList->party;
     if (party.deepestFloor < 7) party.deepestFloor = 7;
     return 1;

@@ -44,10 +44,10 @@ CEvent760::CEvent760(CEventList* list) {
 }
 
 int CEvent760::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
     SetState(*eventList, 760, EventDone);
     SetStates(*eventList, {761, 803, 804, 805, 806}, EventArmed);
-    return EndDungeonScript(*this, NoTpCheck);
+    return EndDungeonScript(*this, kNoTpCheck);
   }
   return FinishDungeonFrame(*this, 7);
 }

@@ -72,11 +72,11 @@ int CEvent761::Run() {
     GoTo(*this, allDone ? kClosingStep : kReminderStep, 0);
   } else if (step >= kReminderStep) {
     // Not yet: the event stays armed.
-    if (PlaySceneStep(*this, kReminderScene) == SceneFinished) return EndDungeonScript(*this, NoTpCheck);
-  } else if (PlaySceneChain(*this, {&kClosingScene, &kGivesInScene, &kJoinsScene}) == SceneFinished) {
+    if (PlaySceneStep(*this, kReminderScene) == kSceneFinished) return EndDungeonScript(*this, kNoTpCheck);
+  } else if (PlaySceneChain(*this, {&kClosingScene, &kGivesInScene, &kJoinsScene}) == kSceneFinished) {
     JoinChara(list, kUlvenmarChara);
     SetState(list, 761, EventDone);
-    return EndDungeonScript(*this, NoTpCheck);
+    return EndDungeonScript(*this, kNoTpCheck);
   }
   return FinishDungeonFrame(*this, 7);
 }

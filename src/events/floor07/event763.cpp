@@ -57,10 +57,10 @@ CEvent763::CEvent763(CEventList* list) {
 }
 
 int CEvent763::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
     SetState(*eventList, 763, EventDone);
     SetState(*eventList, 810, EventArmed);
-    return EndDungeonScript(*this, NoTpCheck);
+    return EndDungeonScript(*this, kNoTpCheck);
   }
   return FinishDungeonFrame(*this, 7);
 }

@@ -23,7 +23,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, Calvessa, Drubelle, {"地図にボスの印が出てたぜ。", "分かってて来たんだろ？"}),
     SayThenBattle(L, Calvessa, Drubelle, {"……まあね。"}),
     BattleWait(),
-    Pause(AfterBattleFrames),
+    Pause(kAfterBattleFrames),
     Say(L, Drubelle, 0, {"さらば強敵よ……", "その怒りは炎となって、", "Calvessaの胸に刻まれた……"}),
     Say(R, Drubelle, Calvessa, {"何も刻まれてないわよ。", "勝手に刻まないで。"}),
     Say(L, Hembrel, Calvessa, {"さあ、先に進みましょう。"}),
@@ -41,9 +41,9 @@ CEvent773::CEvent773(CEventList* list) {
 }
 
 int CEvent773::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
     SetState(*eventList, 773, EventDone);
-    return EndDungeonScript(*this, TpCheck);
+    return EndDungeonScript(*this, kTpCheck);
   }
   return FinishDungeonFrame(*this, 7);
 }

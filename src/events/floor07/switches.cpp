@@ -45,12 +45,12 @@ constexpr Scene kAnswerScene = MakeScene(704, kAnswer, 10).NumberedFrom(kAnswerS
 // one the answering press.
 int RunSwitch(CEvent& e, int self, int other) {
   if (e.step < kQuietStep) {
-    if (PlaySceneStep(e, kPressScene) == SceneFinished) {
+    if (PlaySceneStep(e, kPressScene) == kSceneFinished) {
       GoTo(e, StateOf(*e.eventList, other) == EventDone ? kAnswerStep : kQuietStep, 0);
     }
-  } else if (PlaySceneStep(e, e.step < kAnswerStep ? kQuietScene : kAnswerScene) == SceneFinished) {
+  } else if (PlaySceneStep(e, e.step < kAnswerStep ? kQuietScene : kAnswerScene) == kSceneFinished) {
     SetState(*e.eventList, self, EventDone);
-    return EndDungeonScript(e, NoTpCheck);
+    return EndDungeonScript(e, kNoTpCheck);
   }
   return FinishDungeonFrame(e, 7);
 }

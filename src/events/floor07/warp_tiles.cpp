@@ -8,8 +8,8 @@ using namespace script;
 
 namespace floor7 {
 
-// The landing of tile n (709-759) at kWarps[n - FirstWarp].
-const WarpLanding kWarps[WarpCount] = {
+// The landing of tile n (709-759) at kWarps[n - kFirstWarp].
+const WarpLanding kWarps[kWarpCount] = {
     {40, 26},  // 709
     {6, 0},  // 710
     {8, 25},  // 711
@@ -68,7 +68,7 @@ const WarpLanding kWarps[WarpCount] = {
 namespace {
 
 int Warp(CEvent& e, int eventNo) {
-  const floor7::WarpLanding& to = floor7::kWarps[eventNo - floor7::FirstWarp];
+  const floor7::WarpLanding& to = floor7::kWarps[eventNo - floor7::kFirstWarp];
   return RunTeleportTile(e, {7, to.x, to.y});
 }
 

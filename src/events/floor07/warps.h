@@ -3,14 +3,14 @@
 
 namespace floor7 {
 
-inline constexpr int FirstWarp = 709;
-inline constexpr int LastWarp = 759;
-inline constexpr int WarpCount = LastWarp - FirstWarp + 1;
+inline constexpr int kFirstWarp = 709;
+inline constexpr int kLastWarp = 759;
+inline constexpr int kWarpCount = kLastWarp - kFirstWarp + 1;
 
 struct WarpLanding {
   int x;
   int y;
 };
-extern const WarpLanding kWarps[WarpCount];
+extern const WarpLanding kWarps[kWarpCount];
 
 }  // namespace floor7

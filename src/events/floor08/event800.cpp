@@ -39,12 +39,12 @@ CEvent800::CEvent800(CEventList* list) {
 }
 
 int CEvent800::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
     CEventList& list = *eventList;
     CParty& party = *list.party;
     SetState(list, 800, EventDone);
     if (party.joined[kNestiva] == 1) SetState(list, 918, EventArmed);
-    EndDungeonScript(*this, NoTpCheck);
+    EndDungeonScript(*this, kNoTpCheck);
     if (party.deepestFloor < 8) party.deepestFloor = 8;
     for (int& s : party.star) s = 0;
     floor7::ArmUnarmedChests(list);

@@ -46,7 +46,7 @@ constexpr SceneStep kRescue[] = {
                                 "呼んでるのかもしれないぜ。"}),
     SayThenBattle(L, Calvessa, Drubelle, {"……ねえ。", "あんたの後ろ、何かいるわよ。"}),
     BattleWait(),
-    Pause(AfterBattleFrames),
+    Pause(kAfterBattleFrames),
     Say(L, Lirawen, 0, {"ちょっと！", "勝手に死んだことにしないでください！"}),
     Say(R, Lirawen, Drubelle, {"そんなにボロボロじゃ、", "そう思われても仕方ないぜ。"}),
     Say(L, Lirawen, Drubelle, {"黙っていてくれれば、", "誰にも気づかれずに", "済んだんですけどね……"}),
@@ -77,16 +77,16 @@ int CEvent810::Run() {
   if (step == 0) {
     // The roster is counted afresh on every visit.
     int roster = 0;
-    for (int k = 0; k < CharaCount; ++k) roster += list.party->joined[k] == 1;
+    for (int k = 0; k < kCharaCount; ++k) roster += list.party->joined[k] == 1;
     DrawDungeonView(*this);
     GoTo(*this, roster < kRosterNeeded ? kRefusalStep : kRescueStep, 0);
   } else if (step < kRescueStep) {
     // Turned down: nothing written, asked again on the next visit.
-    if (PlaySceneStep(*this, kRefusalScene) == SceneFinished) return EndDungeonScript(*this, NoTpCheck);
-  } else if (PlaySceneStep(*this, kRescueScene) == SceneFinished) {
+    if (PlaySceneStep(*this, kRefusalScene) == kSceneFinished) return EndDungeonScript(*this, kNoTpCheck);
+  } else if (PlaySceneStep(*this, kRescueScene) == kSceneFinished) {
     JoinCharaWithPresets(list, kLirawenChara, kLirawen);
     SetState(list, 810, EventDone);
-    return EndDungeonScript(*this, NoTpCheck);
+    return EndDungeonScript(*this, kNoTpCheck);
   }
   return FinishDungeonFrame(*this, 8);
 }

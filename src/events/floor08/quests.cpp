@@ -23,7 +23,7 @@ constexpr SceneStep kMeeting[] = {
     Say(R, Calvessa, Drubelle, {"おう、頑張れ。", "お前の専門分野だろ？"}),
     SayThenBattle(L, Calvessa, Drubelle, {"あんたも少しは", "働きなさいよ！"}),
     BattleWait(),
-    Pause(AfterBattleFrames),
+    Pause(kAfterBattleFrames),
 };
 constexpr Scene kMeetingScene = MakeScene(803, kMeeting, 10, kGhost);
 
@@ -61,10 +61,10 @@ void LoadQuest(CEvent& e, CEventList* list) { LoadPictures(e, list, {Portrait(0)
 
 int RunQuest(CEvent& e, int eventNo) {
   if (e.step < kFirstClosing) {
-    if (PlaySceneStep(e, kMeetingScene) == SceneFinished) GoTo(e, kFirstClosing, 0);
-  } else if (PlaySceneStep(e, kClosings[eventNo - 803]) == SceneFinished) {
+    if (PlaySceneStep(e, kMeetingScene) == kSceneFinished) GoTo(e, kFirstClosing, 0);
+  } else if (PlaySceneStep(e, kClosings[eventNo - 803]) == kSceneFinished) {
     SetState(*e.eventList, eventNo, EventDone);
-    return EndDungeonScript(e, NoTpCheck);
+    return EndDungeonScript(e, kNoTpCheck);
   }
   return FinishDungeonFrame(e, 8);
 }

@@ -46,11 +46,11 @@ CEvent900::CEvent900(CEventList* list) {
 }
 
 int CEvent900::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
     CEventList& list = *eventList;
     CParty& party = *list.party;
     SetState(list, 900, EventDone);
-    EndDungeonScript(*this, NoTpCheck);
+    EndDungeonScript(*this, kNoTpCheck);
     if (party.deepestFloor < 9) party.deepestFloor = 9;
     floor7::ArmUnarmedChests(list);
     return 1;

@@ -39,7 +39,7 @@ constexpr SceneStep kSteps[] = {
                                "その方が試し甲斐がある。"}),
     SayThenBattle(L, Azelbry, Drubelle, {"あんたたちなら直撃しても", "死にはしないでしょ。", "それじゃ、いくよー！"}),
     BattleWait(),
-    Pause(AfterBattleFrames),
+    Pause(kAfterBattleFrames),
     Say(L, Drubelle, 0, {"なんだ、", "楽勝じゃないか。"}),
     Say(R, Drubelle, Azelbry, {"うう……", "やっぱりあんたたちは", "強いなあ。"}),
     Say(R, Drubelle, Azelbry, {"威力は十分なんだけど、", "連射が利かないのが問題だね。"}),
@@ -60,10 +60,10 @@ CEvent906::CEvent906(CEventList* list) {
 }
 
 int CEvent906::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
     JoinCharaWithPresets(*eventList, kAzelbryChara, kAzelbry);
     SetState(*eventList, 906, EventDone);
-    return EndDungeonScript(*this, NoTpCheck);
+    return EndDungeonScript(*this, kNoTpCheck);
   }
   return FinishDungeonFrame(*this, 9);
 }

@@ -90,10 +90,10 @@ int CEvent907::Run() {
     default:
       if (step < kExplainStep) {
         // Turned back: nothing written, the barrier works again next time.
-        if (PlaySceneStep(*this, kGuessScene) == SceneFinished) return EndDungeonScript(*this, NoTpCheck);
-      } else if (PlaySceneStep(*this, kExplainScene) == SceneFinished) {
+        if (PlaySceneStep(*this, kGuessScene) == kSceneFinished) return EndDungeonScript(*this, kNoTpCheck);
+      } else if (PlaySceneStep(*this, kExplainScene) == kSceneFinished) {
         SetState(list, 907, EventDone);
-        return EndDungeonScript(*this, NoTpCheck);
+        return EndDungeonScript(*this, kNoTpCheck);
       }
       break;
   }

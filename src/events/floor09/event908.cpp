@@ -82,7 +82,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, Halvesk, Quenlith, {"話す気はないってわけね。", "それなら力ずくで聞くまでよ。"}),
     SayThenBattle(L, Halvesk, Quenlith, {"それじゃ、始めましょうか。", "覚悟なさい！"}),  // 380
     BattleWait(),
-    Pause(AfterBattleFrames),
+    Pause(kAfterBattleFrames),
     Say(L, Quenlith, 0, {"どう？", "少しは話す気になった？"}),  // 410
     Say(R, Quenlith, Halvesk, {"……ふふ、", "さすがに強いわね。"}),
     Say(R, Quenlith, Halvesk, {"でも、時間は", "十分に稼がせてもらったわ。"}),
@@ -143,11 +143,11 @@ CEvent908::CEvent908(CEventList* list) {
 }
 
 int CEvent908::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
     JoinCharaWithPresets(*eventList, kIsmerdaChara, kIsmerda);
     SetState(*eventList, 908, EventDone);
     SetState(*eventList, kTownScene, EventArmed);
-    return EndDungeonScript(*this, NoTpCheck);
+    return EndDungeonScript(*this, kNoTpCheck);
   }
   return FinishDungeonFrame(*this, 9);
 }

@@ -75,7 +75,7 @@ int CEvent918::Run() {
     step = list.party->Chara(kNestivaChara).battleCount < kBattlesNeeded ? kShortStep : kLongStep;
   } else if (step < kLongStep) {
     // The short scene changes nothing and plays again on the next visit.
-    if (PlaySceneStep(*this, kShortScene) == SceneFinished) return EndDungeonScript(*this, NoTpCheck);
+    if (PlaySceneStep(*this, kShortScene) == kSceneFinished) return EndDungeonScript(*this, kNoTpCheck);
   } else if (step == kFlashStep) {
     DrawDungeonView(*this);
     if (flash > 0) {
@@ -85,10 +85,10 @@ int CEvent918::Run() {
     } else if (DialogueStep(*this, kMeal)) {
       flash = kFlashFrames;
     }
-  } else if (PlaySceneStep(*this, kLongScene) == SceneFinished) {
+  } else if (PlaySceneStep(*this, kLongScene) == kSceneFinished) {
     SetState(list, 918, EventDone);
     ArmSoulThreadSequel(list);
-    EndDungeonScript(*this, NoTpCheck);
+    EndDungeonScript(*this, kNoTpCheck);
     flash = 0;
     return 1;
   }

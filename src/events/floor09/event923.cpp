@@ -13,7 +13,7 @@ constexpr int Calvessa = 1;
 constexpr int Drubelle = 2;
 constexpr int Hembrel = 3;
 
-constexpr Page kPages[SealPages] = {
+constexpr Page kPages[kSealPages] = {
     {Calvessa, 0, L, {"ん。"}},
     {Calvessa, 0, L, {"これ、話に聞いてた", "紋章の封印の一つね。", "すごい力を感じるわ。"}},
     {Calvessa, Hembrel, R, {"どうする？", "この封印、解いてみる？"}},
@@ -27,7 +27,7 @@ constexpr Page kPages[SealPages] = {
     {Calvessa, Drubelle, R, {"これで封印が", "解けてるといいんだがな。", "後で確かめに行こうぜ。"}},
     {Calvessa, Hembrel, L, {"んー…", "やめとこ。"}},
 };
-[[maybe_unused]] const bool kChecked = RegisterPages(923, kPages, SealPages);
+[[maybe_unused]] const bool kChecked = RegisterPages(923, kPages, kSealPages);
 constexpr SealBattle kSeal = {923, 9, {66, "bgm3/戦闘10.OGG", assets::music::kHiddenBossBattle}, kPages};
 
 }  // namespace

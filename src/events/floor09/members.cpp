@@ -22,22 +22,22 @@ CEvent905::CEvent905(CEventList* list) { LoadRelay(*this, list); }
 int CEvent905::Run() { return RunRelayTwin(*this, 9); }
 
 CEvent909::CEvent909(CEventList* list) { LoadChest(*this, list); }
-int CEvent909::Run() { return RunChest(*this, {909, 9, 64, 0, "獲得！", ChestHigh}); }
+int CEvent909::Run() { return RunChest(*this, {909, 9, 64, 0, "獲得！", kChestHigh}); }
 
 CEvent910::CEvent910(CEventList* list) { LoadChest(*this, list); }
-int CEvent910::Run() { return RunChest(*this, {910, 9, 51, 0, "獲得！", ChestHigh}); }
+int CEvent910::Run() { return RunChest(*this, {910, 9, 51, 0, "獲得！", kChestHigh}); }
 
 CEvent911::CEvent911(CEventList* list) { LoadChest(*this, list); }
-int CEvent911::Run() { return RunChest(*this, {911, 9, 67, 0, "獲得！", ChestHigh}); }
+int CEvent911::Run() { return RunChest(*this, {911, 9, 67, 0, "獲得！", kChestHigh}); }
 
 CEvent912::CEvent912(CEventList* list) { LoadChest(*this, list); }
-int CEvent912::Run() { return RunChest(*this, {912, 9, 45, 0, "獲得！", ChestHigh}); }
+int CEvent912::Run() { return RunChest(*this, {912, 9, 45, 0, "獲得！", kChestHigh}); }
 
 CEvent913::CEvent913(CEventList* list) { LoadChest(*this, list); }
-int CEvent913::Run() { return RunChest(*this, {913, 9, PointsChest, 3600, "SkillPts3600獲得！", ChestHigh}); }
+int CEvent913::Run() { return RunChest(*this, {913, 9, PointsChest, 3600, "SkillPts3600獲得！", kChestHigh}); }
 
 CEvent914::CEvent914(CEventList* list) { LoadChest(*this, list); }
-int CEvent914::Run() { return RunChest(*this, {914, 9, PointsChest, 4000, "SkillPts4000獲得！", ChestHigh}); }
+int CEvent914::Run() { return RunChest(*this, {914, 9, PointsChest, 4000, "SkillPts4000獲得！", kChestHigh}); }
 
 CEvent915::CEvent915(CEventList* list) { LoadStairs(*this, list); }
 int CEvent915::Run() { return RunStairs(*this, {9, {10, 23, 26, 1, 0}}); }

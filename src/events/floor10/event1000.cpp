@@ -61,11 +61,11 @@ CEvent1000::CEvent1000(CEventList* list) {
 }
 
 int CEvent1000::Run() {
-  if (PlaySceneStep(*this, kScene) == SceneFinished) {
+  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
     CEventList& list = *eventList;
     CParty& party = *list.party;
     SetState(list, 1000, EventDone);
-    EndDungeonScript(*this, NoTpCheck);
+    EndDungeonScript(*this, kNoTpCheck);
     for (const auto& run : kArmed) {
       for (int n = run.first; n <= run.last; ++n) SetState(list, n, EventArmed);
     }

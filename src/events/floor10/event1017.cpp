@@ -53,7 +53,7 @@ int CEvent1017::Run() {
       if (frameCounter == 0) {
         if (step == 50) {
           SetState(*eventList, 1017, EventDone);
-          return EndDungeonScript(*this, NoTpCheck);
+          return EndDungeonScript(*this, kNoTpCheck);
         }
         step += 10;
       }

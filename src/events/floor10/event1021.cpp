@@ -78,7 +78,7 @@ int CEvent1021::Run() {
     step = list.party->Chara(kVestraneChara).battleCount > kBattlesNeeded ? kVanishStep : kWonderStep;
   } else if (step < kVanishStep) {
     // The first form changes nothing and plays again on the next visit.
-    if (PlaySceneStep(*this, kWonderScene) == SceneFinished) return EndDungeonScript(*this, NoTpCheck);
+    if (PlaySceneStep(*this, kWonderScene) == kSceneFinished) return EndDungeonScript(*this, kNoTpCheck);
   } else if (step == kVanishStep + 10) {
     DrawDungeonView(*this);
     if (DialogueStep(*this, kSighting)) {
@@ -90,10 +90,10 @@ int CEvent1021::Run() {
     DrawHeldPage(*this, kSighting);
     if (flash > 0) --flash;
     if (flash == 0) GoTo(*this, kAfterFlashStep, 0);
-  } else if (PlaySceneStep(*this, kVanishScene) == SceneFinished) {
+  } else if (PlaySceneStep(*this, kVanishScene) == kSceneFinished) {
     SetState(list, 1021, EventDone);
     ArmSoulThreadSequel(list);
-    EndDungeonScript(*this, NoTpCheck);
+    EndDungeonScript(*this, kNoTpCheck);
     flash = 0;
     return 1;
   }

@@ -75,7 +75,7 @@ constexpr SceneStep kChallenge[] = {
     Say(L, Calvessa, Braskelle, {"誰も問答なんて", "してないわよ。"}),
     SayThenBattle(R, Calvessa, Drubelle, {"本当に戦うのか、", "これ？"}),
     BattleWait(),
-    Pause(AfterBattleFrames),
+    Pause(kAfterBattleFrames),
     Say(L, Calvessa, 0, {"退屈だから構ってほしいにしても、", "ちょっとやりすぎよ。"}),
     Say(R, Calvessa, Braskelle, {"あーあ、負けちゃった。"}),
     Say(R, Calvessa, Braskelle, {"負けたからには、", "私も探索とやらに", "付き合うのよね？"}),
@@ -101,12 +101,12 @@ CEvent1018::CEvent1018(CEventList* list) {
 }
 
 int CEvent1018::Run() {
-  if (PlaySceneStep(*this, kFirstScene) == SceneFinished) {
+  if (PlaySceneStep(*this, kFirstScene) == kSceneFinished) {
     CEventList& list = *eventList;
     SetState(list, 1018, EventDone);
     SetState(list, 1019, EventArmed);
     for (int n : kButterflies) SetState(list, n, EventArmed);
-    return EndDungeonScript(*this, NoTpCheck);
+    return EndDungeonScript(*this, kNoTpCheck);
   }
   return FinishDungeonFrame(*this, 10);
 }
@@ -124,11 +124,11 @@ int CEvent1019::Run() {
     step = all ? kChallengeStep : kRefusalStep;
   } else if (step < kChallengeStep) {
     // Stays armed: she waits for the last butterfly.
-    if (PlaySceneStep(*this, kRefusalScene) == SceneFinished) return EndDungeonScript(*this, NoTpCheck);
-  } else if (PlaySceneStep(*this, kChallengeScene) == SceneFinished) {
+    if (PlaySceneStep(*this, kRefusalScene) == kSceneFinished) return EndDungeonScript(*this, kNoTpCheck);
+  } else if (PlaySceneStep(*this, kChallengeScene) == kSceneFinished) {
     JoinChara(list, kBraskelleChara);
     SetState(list, 1019, EventDone);
-    return EndDungeonScript(*this, NoTpCheck);
+    return EndDungeonScript(*this, kNoTpCheck);
   }
   return FinishDungeonFrame(*this, 10);
 }

@@ -26,9 +26,9 @@ void SwitchMusic(CEventList* list, const char* piece, int play) {
 }
 
 int Opening(CEvent& e, const script::Scene& scene, int index) {
-  script::CountUp(e, OpeningFrames);
+  script::CountUp(e, kOpeningFrames);
   if (e.frameCounter == 1) PlaySoundHandle(TownMusic(e.eventList), kLooped, 1);
-  if (e.frameCounter < OpeningFrames) return script::SceneRunning;
+  if (e.frameCounter < kOpeningFrames) return script::kSceneRunning;
   return script::AdvanceScene(e, scene, index, 0);
 }
 
@@ -36,7 +36,7 @@ int Play(CEvent& e, const TownScene& scene) {
   CEventList* list = e.eventList;
   CSystem* system = list->system;
   script::DrawTownView(e, list->town->backGroundBase, list->town->*scene.place);
-  if (script::RunSceneStep(e, *scene.steps) == script::SceneFinished &&
+  if (script::RunSceneStep(e, *scene.steps) == script::kSceneFinished &&
       system->transitionMode == TransitionNone) {
     // The closing page stays under the wipe; a second confirm must not start
     // it anew.

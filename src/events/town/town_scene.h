@@ -12,7 +12,7 @@ class CTown;
 namespace town_scene {
 
 // Wembric's standing picture, never taken from the user's folder.
-inline constexpr const char* WembricStand = "img/Chara_Wembric_Stand.png";
+inline constexpr const char* kWembricStand = "img/Chara_Wembric_Stand.png";
 
 // The town's music slot.
 int& TownMusic(CEventList* list);
@@ -20,7 +20,7 @@ int& TownMusic(CEventList* list);
 // looped from the top when `play` is 1.
 void SwitchMusic(CEventList* list, const char* piece, int play);
 
-inline constexpr int OpeningFrames = 60;
+inline constexpr int kOpeningFrames = 60;
 // Step 0 of a scene, an Own step: 60 frames of the town's screen alone while
 // the screen uncovers; the town's music slot (the facility's piece, or the
 // town's own, restarted) plays from the first of them.
