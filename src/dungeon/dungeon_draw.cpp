@@ -29,7 +29,7 @@ constexpr int kTpSlideFrames = 8;
 
 void DrawFloorName(int floor) {
   if (floor < 1 || floor > kLastFloor) return;
-  DrawTextFormat(FloorNames[floor].x, kFloorNameY, kWhite, "%s", FloorNames[floor].text);
+  DrawTextFormat(kFloorNameRows[floor].x, kFloorNameY, kWhite, "%s", kFloorNameRows[floor].text);
 }
 
 void CDungeon::CellPosition(int col, int row, int* sx, int* sy) const {

@@ -9,7 +9,7 @@ struct FloorName {
 
 inline constexpr int kFloorNameY = 31;
 
-inline constexpr FloorName FloorNames[31] = {
+inline constexpr FloorName kFloorNameRows[31] = {
     {nullptr, 0},  // the town has none
     {"大自然の支配に挑んだ路", 424},
     {"氷の妖精が迷い戸惑う通路", 410},

@@ -56,18 +56,18 @@ constexpr EnemyRow kRows[20] = {
 
 constexpr int kAttack = 0;
 constexpr const TargetTable& T45 = kTargets45_80_95;
-constexpr const TargetTable& Front = kFrontWeighted;
+constexpr const TargetTable& kFront = kFrontWeighted;
 
 // A spell written with slot 0, remembered or not written here takes a whole
 // side; every one-member spell gets a rolled target.
 constexpr Rung kKind130[] = {{19, Rolled(111, T45)}, {39, Rolled(127, T45)}, {59, Rolled(160, T45)},
                              {79, Rolled(302, T45)}, {99, Remembered(333)}};
 constexpr Rung kKind131[] = {{39, Fixed(154, 0)}, {79, Untargeted(112)}, {99, Untargeted(113)}};
-constexpr Rung kKind132[] = {{39, Rolled(kAttack, Front)}, {74, Rolled(302, Front)}, {99, Remembered(303)}};
+constexpr Rung kKind132[] = {{39, Rolled(kAttack, kFront)}, {74, Rolled(302, kFront)}, {99, Remembered(303)}};
 // Kind 133 never rolls a target, so its remembered slot is always 0.
 constexpr Rung kKind133[] = {{49, Fixed(150, 0)}, {99, Remembered(138)}};
-constexpr Rung kKind134[] = {{32, Rolled(128, Front)}, {65, WhileRememberedHeld(132)}, {99, WhileRememberedHeld(181)}};
-constexpr Rung kKind135[] = {FallsThrough(49, Rolled(kAttack, Front)), {99, Rolled(104, Front)}};
+constexpr Rung kKind134[] = {{32, Rolled(128, kFront)}, {65, WhileRememberedHeld(132)}, {99, WhileRememberedHeld(181)}};
+constexpr Rung kKind135[] = {FallsThrough(49, Rolled(kAttack, kFront)), {99, Rolled(104, kFront)}};
 constexpr Rung kKind136[] = {{39, Untargeted(154)}, {79, Untargeted(348)}, {89, Untargeted(150)}, {99, Untargeted(166)}};
 constexpr Rung kKind137[] = {{24, Untargeted(113)}, {49, Untargeted(138)}, {99, Untargeted(199)}};
 constexpr Rung kKind138[] = {{19, Untargeted(173)}, {39, Untargeted(177)}, {59, Untargeted(140)},
@@ -75,12 +75,12 @@ constexpr Rung kKind138[] = {{19, Untargeted(173)}, {39, Untargeted(177)}, {59, 
 constexpr Rung kKind139[] = {{29, Rolled(kAttack, kReversedFront)}, {59, Rolled(161, kReversedFront)}, {99, Untargeted(150)}};
 constexpr Rung kKind140[] = {{79, Fixed(150, 0)}, {99, Fixed(138, 0)}};  // below its rung of spell 158
 constexpr Rung kKind142[] = {{49, Rolled(kAttack, T45)}, {99, Untargeted(180)}};
-constexpr Rung kKind143[] = {{32, Rolled(169, Front)}, {65, Fixed(152, 0)}, {99, Fixed(155, 0)}};
+constexpr Rung kKind143[] = {{32, Rolled(169, kFront)}, {65, Fixed(152, 0)}, {99, Fixed(155, 0)}};
 constexpr Rung kKind144[] = {FallsThrough(24, Rolled(127, T45)), {49, Rolled(335, T45)}, {74, Rolled(302, T45)},
                              {99, Remembered(333)}};
 constexpr Rung kKind145[] = {{39, Rolled(170, kEvenTargets)}, {99, Rolled(171, kEvenTargets)}};
 constexpr Rung kKind146[] = {{33, Rolled(157, kEvenTargets)}, {66, Fixed(352, 0)}, {99, Fixed(158, 0)}};
-constexpr Rung kKind147[] = {{24, Rolled(kAttack, Front)}, {49, Rolled(302, Front)}, {74, Fixed(303, 0)},
+constexpr Rung kKind147[] = {{24, Rolled(kAttack, kFront)}, {49, Rolled(302, kFront)}, {74, Fixed(303, 0)},
                              {99, Fixed(132, 0)}};
 // Kind 148's six-way roll: one element a turn, heat to spirit.
 constexpr Rung kKind148[] = {{0, Fixed(129, 0)}, {1, Fixed(124, 0)}, {2, Fixed(152, 0)},

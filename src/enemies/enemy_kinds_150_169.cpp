@@ -63,34 +63,34 @@ constexpr EnemyRow kRows[20] = {
 };
 
 constexpr int kAttack = 0;
-constexpr const TargetTable& Front = kFrontWeighted;
+constexpr const TargetTable& kFront = kFrontWeighted;
 constexpr const TargetTable& kEven = kEvenTargets;
 constexpr const TargetTable& T45 = kTargets45_80_95;
 
 constexpr Rung kKind150[] = {FallsThrough(14, Rolled(133, kEven)), {29, Rolled(320, kEven)}, {44, Untargeted(173)},
                              {59, Untargeted(353)}, {79, Untargeted(154)}, {99, Untargeted(155)}};
-constexpr Rung kKind151[] = {{99, Rolled(kAttack, Front)}};
-constexpr Rung kKind152[] = {{19, Rolled(170, Front)}, {39, Fixed(166, 0)}, {99, Fixed(348, 0)}};
+constexpr Rung kKind151[] = {{99, Rolled(kAttack, kFront)}};
+constexpr Rung kKind152[] = {{19, Rolled(170, kFront)}, {39, Fixed(166, 0)}, {99, Fixed(348, 0)}};
 constexpr Rung kKind153[] = {{14, Fixed(154, 0)}, {54, Untargeted(112)}, {69, Untargeted(113)}, {99, Untargeted(301)}};
-constexpr Rung kKind154[] = {{49, Rolled(kAttack, Front)}, {99, Fixed(354, 0)}};
+constexpr Rung kKind154[] = {{49, Rolled(kAttack, kFront)}, {99, Fixed(354, 0)}};
 constexpr Rung kKind155[] = {{32, Rolled(164, kReversedFront)}, {99, Fixed(355, 0)}};
-constexpr Rung kKind156[] = {{65, Rolled(kAttack, Front)}, {99, Remembered(356)}};
+constexpr Rung kKind156[] = {{65, Rolled(kAttack, kFront)}, {99, Remembered(356)}};
 constexpr Rung kKind157[] = {{32, Untargeted(112)}, {65, Untargeted(352)}, {99, Untargeted(357)}};
-constexpr Rung kKind158[] = {{79, Rolled(kAttack, Front)}, {99, Fixed(354, 0)}};
+constexpr Rung kKind158[] = {{79, Rolled(kAttack, kFront)}, {99, Fixed(354, 0)}};
 constexpr Rung kKind159[] = {{19, Untargeted(173)}, {39, Untargeted(177)}, {59, Untargeted(359)},
                              {79, Untargeted(349)}, {99, Untargeted(350)}};
-constexpr Rung kKind160[] = {{49, Rolled(361, Front)}, {99, Fixed(360, 0)}};
+constexpr Rung kKind160[] = {{49, Rolled(361, kFront)}, {99, Fixed(360, 0)}};
 constexpr Rung kKind161[] = {{39, Untargeted(168)}, {74, Untargeted(363)}, {99, Untargeted(349)}};
-constexpr Rung kKind163[] = {{24, Rolled(137, Front)}, {49, Untargeted(132)}, {74, Untargeted(356)}, {99, Untargeted(366)}};
-constexpr Rung kKind164[] = {FallsThrough(14, Rolled(kAttack, Front)), {59, Rolled(364, Front)},
+constexpr Rung kKind163[] = {{24, Rolled(137, kFront)}, {49, Untargeted(132)}, {74, Untargeted(356)}, {99, Untargeted(366)}};
+constexpr Rung kKind164[] = {FallsThrough(14, Rolled(kAttack, kFront)), {59, Rolled(364, kFront)},
                              {79, Untargeted(356)}, {99, Untargeted(354)}};
-constexpr Rung kKind165Fresh[] = {{19, Rolled(302, Front)}, {39, Rolled(127, Front)}, {59, Rolled(335, Front)},
+constexpr Rung kKind165Fresh[] = {{19, Rolled(302, kFront)}, {39, Rolled(127, kFront)}, {59, Rolled(335, kFront)},
                                   {79, Fixed(333, 0)}, {99, Fixed(368, 0)}};
-constexpr Rung kKind165Worn[] = {{19, Rolled(302, Front)}, {39, Fixed(367, 0)}, {59, Rolled(335, Front)},
+constexpr Rung kKind165Worn[] = {{19, Rolled(302, kFront)}, {39, Fixed(367, 0)}, {59, Rolled(335, kFront)},
                                  {79, Fixed(369, 0)}, {99, Fixed(368, 0)}};
 constexpr Rung kKind166[] = {{32, Rolled(335, T45)}, {65, Rolled(302, T45)}, {99, Fixed(333, 0)}};
 constexpr Rung kKind167[3][6] = {
-    {{32, Rolled(302, Front)}, {65, Rolled(127, Front)}, {99, Fixed(356, 0)}},
+    {{32, Rolled(302, kFront)}, {65, Rolled(127, kFront)}, {99, Fixed(356, 0)}},
     {{14, Fixed(129, 0)}, {29, Fixed(124, 0)}, {44, Fixed(152, 0)}, {59, Fixed(153, 0)}, {79, Fixed(154, 0)},
      {99, Fixed(155, 0)}},
     {{24, Fixed(363, 0)}, {49, Fixed(138, 0)}, {74, Fixed(150, 0)}, {99, Fixed(156, 0)}},
@@ -120,7 +120,7 @@ constexpr int kKind162LastLink = 1;  // stage 1 links on, stage 2 closes
 constexpr Rung kKind162Tail[] = {{79, Untargeted(354)}, {99, Untargeted(365)}};
 constexpr int kKind162StrikeBelow = 40;
 constexpr int kKind162ChainBelow = 60;
-constexpr Move kKind162Strike = Rolled(364, Front);
+constexpr Move kKind162Strike = Rolled(364, kFront);
 
 // Kind 168: summons below 188,000 hit points, and a chain of five 358 and one 351.
 constexpr int kKind168Present = 4;
@@ -131,7 +131,7 @@ constexpr int kKind168Summon = 373;
 constexpr int kKind168SummonBelow = 15;
 constexpr int kKind168SummonWhileBelow = 3;
 constexpr int kKind168Closing = 5;  // stages 1-4 link on, stage 5 closes
-constexpr Rung kKind168Head[] = {{19, Rolled(364, Front)}, {39, Rolled(371, Front)}};
+constexpr Rung kKind168Head[] = {{19, Rolled(364, kFront)}, {39, Rolled(371, kFront)}};
 constexpr int kKind168HeadBelow = 40;
 constexpr int kKind168ChainBelow = 60;
 constexpr Rung kKind168Tail[] = {{79, Untargeted(144)}, {99, Untargeted(198)}};

@@ -48,11 +48,11 @@ constexpr EnemyRow kRows[13] = {
 };
 
 constexpr int kAttack = 0;
-constexpr const TargetTable& Front = kFrontWeighted;
+constexpr const TargetTable& kFront = kFrontWeighted;
 constexpr const TargetTable& kEven = kEvenTargets;
 
 // Every spell written with slot 0 or not written takes a whole side.
-constexpr Rung kKind170[] = {{29, Rolled(364, Front)}, {59, Rolled(371, Front)}, {79, Fixed(356, 0)}, {99, Fixed(155, 0)}};
+constexpr Rung kKind170[] = {{29, Rolled(364, kFront)}, {59, Rolled(371, kFront)}, {79, Fixed(356, 0)}, {99, Fixed(155, 0)}};
 
 // Kind 171: a four-step cycle without an action roll; passes 12, 24 and 36
 // cast spell 144 and hold the cycle where it is.
@@ -61,15 +61,15 @@ constexpr int kKind171Count = 4;
 constexpr int kKind171HeldEvery = 12;
 constexpr int kKind171HeldLast = 36;
 constexpr int kKind171Held = 144;
-constexpr Move kKind171Cycle[] = {Untargeted(144), Rolled(104, Front), Rolled(111, Front), Rolled(104, Front)};
+constexpr Move kKind171Cycle[] = {Untargeted(144), Rolled(104, kFront), Rolled(111, kFront), Rolled(104, kFront)};
 
 constexpr int kKind172Answer = 346;
-constexpr Rung kKind172[] = {{29, Rolled(kAttack, Front)}, {64, Rolled(364, Front)}, {99, Untargeted(354)}};
+constexpr Rung kKind172[] = {{29, Rolled(kAttack, kFront)}, {64, Rolled(364, kFront)}, {99, Untargeted(354)}};
 
 // Kind 173: spells 389 and 388 as its hit points fall, each once for sure;
 // kinds 206 and 307 run the same script.
 constexpr BlazeBounds kKind173Bounds = {.everyTurnBelow = 48000, .secondBelow = 120000, .firstBelow = 360000};
-constexpr Rung kKind173[] = {{24, Rolled(128, Front)}, {49, Rolled(387, Front)}, {64, Untargeted(333)},
+constexpr Rung kKind173[] = {{24, Rolled(128, kFront)}, {49, Rolled(387, kFront)}, {64, Untargeted(333)},
                              {79, Untargeted(356)}, {89, Untargeted(144)}, {99, Untargeted(129)}};
 
 constexpr SixFormBoss kKind174 = {
@@ -89,7 +89,7 @@ constexpr Rung kKind176[] = {{24, Fixed(349, 0)}, {49, Fixed(350, 0)}, {74, Fixe
 constexpr int kKind177Every = 5;
 constexpr int kKind177Surge = 398;
 constexpr Rung kKind177Open[] = {{49, Fixed(173, 0)}, {99, Fixed(353, 0)}};
-constexpr Rung kKind177[] = {FallsThrough(19, Rolled(133, Front)), {39, Rolled(320, Front)}, {59, Fixed(171, 0)},
+constexpr Rung kKind177[] = {FallsThrough(19, Rolled(133, kFront)), {39, Rolled(320, kFront)}, {59, Fixed(171, 0)},
                              {79, Fixed(178, 0)}, {99, Fixed(322, 0)}};
 
 // Kind 178 quickens below 320,000 hit points on every pass.
@@ -99,17 +99,17 @@ constexpr int kKind178RageBelow = 250000;
 constexpr int kKind178RageChance = 33;
 constexpr int kKind178Rage = 367;
 constexpr int kKind178FreshFrom = 500000;
-constexpr Rung kKind178Fresh[] = {{24, Rolled(kAttack, Front)}, {49, Rolled(111, Front)}, {74, Rolled(364, Front)},
+constexpr Rung kKind178Fresh[] = {{24, Rolled(kAttack, kFront)}, {49, Rolled(111, kFront)}, {74, Rolled(364, kFront)},
                                   {99, Fixed(303, 0)}};
-constexpr Rung kKind178Worn[] = {{24, Rolled(302, Front)}, {49, Rolled(371, Front)}, {74, Fixed(368, 0)},
+constexpr Rung kKind178Worn[] = {{24, Rolled(302, kFront)}, {49, Rolled(371, kFront)}, {74, Fixed(368, 0)},
                                  {99, Fixed(369, 0)}};
 
 // ---- Kind 179: the leader that calls three companions, kinds 180-182, with
 // spells 404-406; kind 213 runs the same script with stronger constants.
-constexpr Rung kKind179WithCompanions[] = {{19, Rolled(402, Front)}, {39, Rolled(170, kEven)}, {54, Rolled(133, kEven)},
+constexpr Rung kKind179WithCompanions[] = {{19, Rolled(402, kFront)}, {39, Rolled(170, kEven)}, {54, Rolled(133, kEven)},
                                            {74, Fixed(334, 0)},      {89, Fixed(403, 0)},     {94, Fixed(198, 0)},
                                            {99, Fixed(352, 0)}};
-constexpr Rung kKind179Last[] = {{14, Rolled(402, Front)}, {24, Rolled(170, kEven)}, {31, Fixed(400, 0)},
+constexpr Rung kKind179Last[] = {{14, Rolled(402, kFront)}, {24, Rolled(170, kEven)}, {31, Fixed(400, 0)},
                                  {46, Fixed(403, 0)},      {51, Fixed(198, 0)},     {59, Fixed(399, 0)},
                                  {65, Fixed(383, 0)},      {69, Fixed(363, 0)},     {74, Fixed(334, 0)},
                                  {79, Fixed(374, 0)},      {84, Fixed(144, 0)},     {89, Fixed(394, 0)},
@@ -135,8 +135,8 @@ constexpr CompanionLeader kKind179 = {
 
 // ---- Kinds 180-182: the companions, who press on in the leader's phase 3.
 constexpr int kLastChance = 15;
-constexpr Rung kKind180[] = {FallsThrough(9, Found(335)), FallsThrough(19, Rolled(302, Front)),
-                             FallsThrough(39, Rolled(127, Front)), {59, Rolled(111, Front)}, {69, Fixed(356, 0)},
+constexpr Rung kKind180[] = {FallsThrough(9, Found(335)), FallsThrough(19, Rolled(302, kFront)),
+                             FallsThrough(39, Rolled(127, kFront)), {59, Rolled(111, kFront)}, {69, Fixed(356, 0)},
                              {79, Fixed(369, 0)}, {89, Fixed(367, 0)}, {99, Fixed(368, 0)}};
 constexpr Rung kKind181[] = {{9, Rolled(141, kEven)}, {19, Rolled(114, kEven)}, {29, Rolled(115, kEven)},
                              {39, Fixed(301, 0)},    {49, Fixed(199, 0)},     {59, Fixed(348, 0)},

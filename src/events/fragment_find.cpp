@@ -8,20 +8,20 @@ namespace script {
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
 
 constexpr SceneStep kSteps[] = {
-    Say(L, Calvessa, 0, {"あら、何かしら？"}),
-    Say(R, Calvessa, Drubelle, {"何かが割れた欠片だな。", "焼き物か何かか？"}),
-    Say(L, Calvessa, Drubelle, {"焼き物じゃないわね。", "それに、なんだか", "お酒の匂いがするわ。"}),
-    Say(R, Calvessa, Drubelle, {"どれどれ……", "くんくん。"}),
-    Say(R, Calvessa, Drubelle, {"確かに酒の匂いだ。", "酒に縁のある、", "いい物かもしれないぜ。"}),
-    Say(L, Calvessa, Drubelle, {"欲しいの？"}),
-    Say(R, Calvessa, Drubelle, {"出会いは全部運命だぜ。", "酒の神様の持ち物で、", "持ち主に酒運をくれるかもな。"}),
-    Say(L, Calvessa, Drubelle, {"そんなことばかり言ってるから、", "あんたの家はいつまでも", "片付かないのよ。"}),
-    Say(R, Calvessa, Drubelle, {"後で欲しいって言っても、", "どんなに頼まれても", "渡さないからな。"}),
-    Say(L, Calvessa, Drubelle, {"はいはい。", "好きにしなさい。"}),
+    Say(L, kCalvessaSlot, 0, {"あら、何かしら？"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"何かが割れた欠片だな。", "焼き物か何かか？"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"焼き物じゃないわね。", "それに、なんだか", "お酒の匂いがするわ。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"どれどれ……", "くんくん。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"確かに酒の匂いだ。", "酒に縁のある、", "いい物かもしれないぜ。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"欲しいの？"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"出会いは全部運命だぜ。", "酒の神様の持ち物で、", "持ち主に酒運をくれるかもな。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"そんなことばかり言ってるから、", "あんたの家はいつまでも", "片付かないのよ。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"後で欲しいって言っても、", "どんなに頼まれても", "渡さないからな。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"はいはい。", "好きにしなさい。"}),
 };
 constexpr Scene kScene = MakeScene(774, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

@@ -110,7 +110,7 @@ void DrawDungeonFooterNameAt(CEvent& e, int nameFloor, int nameX) {
   DrawPanel(e);
   DrawTextFormat(512, 14, kWhite, "%dF", Dungeon(e).floor);
   if (nameFloor < 1 || nameFloor > kLastFloor) return;
-  DrawTextFormat(nameX, kFloorNameY, kWhite, "%s", FloorNames[nameFloor].text);
+  DrawTextFormat(nameX, kFloorNameY, kWhite, "%s", kFloorNameRows[nameFloor].text);
 }
 
 int StepTransitionIfRunning(CEvent& e) {
@@ -289,8 +289,8 @@ int PauseStep(CEvent& e, int bound) {
 }
 
 int HoldStep(CEvent& e) {
-  CountUp(e, CoverFrames + 1);
-  return e.frameCounter == CoverFrames;
+  CountUp(e, kCoverFrames + 1);
+  return e.frameCounter == kCoverFrames;
 }
 
 void DrawOverlay(int picture, int blendMode, int param, int transparent) {
@@ -430,7 +430,7 @@ void JoinCharaWithPresets(CEventList& list, int chara, const JoinPresets& preset
 void GainItem(CParty& party, int item) {
   if (item < 0 || item >= kItemCount) return;
   party.itemSeen[item] = 1;
-  if (party.itemOwned[item] < ItemCountMax) ++party.itemOwned[item];
+  if (party.itemOwned[item] < kItemCountMax) ++party.itemOwned[item];
 }
 
 void GainSkillPts(CParty& party, int amount) { party.AddSkillPts(amount); }

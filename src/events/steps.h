@@ -23,10 +23,12 @@
 // at once (a dungeon script's last frame has no footer). A story scene is a
 // constant table of steps played by PlaySceneStep (events/scene.h); its
 // dialogue is a table of pages, one line per text (a test checks that every
-// line fits the balloon):
+// line fits the balloon). A portrait is named by the slot its character was
+// loaded into, so the same character's slot differs from file to file:
 //
+//   constexpr int kCalvessaSlot = 1;  // Portrait(0), loaded first
 //   constexpr SceneStep kSteps[] = {
-//       Say(L, Calvessa, 0, {"……ねえ。", "この「！」って何なの？"}),
+//       Say(L, kCalvessaSlot, 0, {"……ねえ。", "この「！」って何なの？"}),
 //       ...
 //   };
 //   constexpr Scene kScene = MakeScene(110, kSteps, 1);
@@ -226,7 +228,7 @@ int JoinNoticeStep(CEvent& e, const Page& before, const char* text, int gate);
 
 // Counter up to bound; 1 on the frame it gets there (and on later frames).
 int PauseStep(CEvent& e, int bound);
-inline constexpr int CoverFrames = 36;
+inline constexpr int kCoverFrames = 36;
 // A hold under the cover wipe: counter up to 37; 1 on the frame it reaches 36,
 // when the screen is covered.
 int HoldStep(CEvent& e);
@@ -311,7 +313,7 @@ struct JoinPresets {
 void JoinCharaWithPresets(CEventList& list, int chara, const JoinPresets& presets);
 // The item seen and one more owned; a count holds at 255, what a save keeps.
 void GainItem(CParty& party, int item);
-inline constexpr int ItemCountMax = 255;
+inline constexpr int kItemCountMax = 255;
 // Skill points added, held at the int range instead of wrapping.
 void GainSkillPts(CParty& party, int amount);
 

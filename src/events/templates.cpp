@@ -13,8 +13,8 @@ namespace script {
 
 namespace {
 
-constexpr int kCalvessa = 1;
-constexpr int kDrubelle = 2;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
 constexpr int kChestSlot = 3;
 constexpr int kTransparent = 1;
 constexpr int kChestX = 220;
@@ -25,11 +25,11 @@ constexpr int kChestFade = 26;
 
 // Every chest says the same.
 constexpr Page kChestPages[] = {
-    {kCalvessa, 0, L, {"あら。"}},
-    {kCalvessa, kDrubelle, R, {"宝箱だな。", "どうするんだ？"}},
-    {kCalvessa, kDrubelle, L, {"そうねぇ…"}},
-    {kCalvessa, kDrubelle, L, {"とりゃ。"}},
-    {kCalvessa, kDrubelle, L, {"やめとこ。"}},
+    {kCalvessaSlot, 0, L, {"あら。"}},
+    {kCalvessaSlot, kDrubelleSlot, R, {"宝箱だな。", "どうするんだ？"}},
+    {kCalvessaSlot, kDrubelleSlot, L, {"そうねぇ…"}},
+    {kCalvessaSlot, kDrubelleSlot, L, {"とりゃ。"}},
+    {kCalvessaSlot, kDrubelleSlot, L, {"やめとこ。"}},
 };
 const Page& kFound = kChestPages[0];
 const Page& kAsks = kChestPages[1];
@@ -43,7 +43,7 @@ void DrawChestAt(const CEvent& e, const Chest& chest) {
 }
 
 void DrawGain(const CEvent& e, const Chest& chest) {
-  if (chest.item == PointsChest) {
+  if (chest.item == kSkillPointsItem) {
     DrawNotice(e, kGainNotice, chest.text);
   } else {
     if (chest.name != nullptr) {
@@ -58,7 +58,7 @@ void DrawGain(const CEvent& e, const Chest& chest) {
 
 void Gain(CEvent& e, const Chest& chest) {
   CParty& party = *e.eventList->party;
-  if (chest.item == PointsChest) {
+  if (chest.item == kSkillPointsItem) {
     GainSkillPts(party, chest.skillPts);
   } else {
     GainItem(party, chest.item);
@@ -87,7 +87,7 @@ int RunChest(CEvent& e, const Chest& chest) {
     case 1:
       CountUp(e, kChestSlide);
       DrawSlidingPicture(e, kChestSlot, kChestStartX, kChestPerFrame, chest.chestY, kTransparent);
-      DrawImage(0, 30, e.image[kCalvessa], kTransparent);
+      DrawImage(0, 30, e.image[kCalvessaSlot], kTransparent);
       DrawSettledBalloon(e, L);
       DrawLines(kFound);
       if (e.frameCounter == kChestSlide && DecidePressed(e)) GoTo(e, 2, 0);
@@ -165,7 +165,7 @@ int RunStairs(CEvent& e, const Stairs& stairs) {
       DrawChoice(e, kStairsChoice, kStairsChoice.bound);
       if (HoldStep(e)) {
         ChangeFloor(e, stairs.to);
-        GoTo(e, 2, CoverFrames);
+        GoTo(e, 2, kCoverFrames);
       }
       break;
     case 2:

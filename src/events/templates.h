@@ -19,12 +19,12 @@ namespace script {
 
 inline constexpr int kChestLow = 75;   // the chest's y on most floors
 inline constexpr int kChestHigh = 35;  // and where it stands higher
-inline constexpr int PointsChest = -1;  // the item of a chest of skill points
+inline constexpr int kSkillPointsItem = -1;  // the item of a chest of skill points
 
 struct Chest {
   int eventNo;
   int floor;     // whose name the footer shows
-  int item;      // the item gained, or PointsChest for skill points
+  int item;      // the item gained, or kSkillPointsItem for skill points
   int skillPts;  // the points gained by a chest without an item
   // After the item's name in 「」: "獲得！" (or "入手！"); a skill-point chest's
   // whole notice: "SkillPts300獲得！".
@@ -124,18 +124,18 @@ int RunQuestBattle(CEvent& e, const QuestBattle& quest);
 //   508     5      14      5
 //   605     6      15      5
 //   2111 2209 2406 2505 on floors 21-25 (their own battles and music)
-inline constexpr int GuardianPages = 7;
+inline constexpr int kGuardianPageCount = 7;
 struct GuardianBattle {
   int eventNo;
   int floor;
   ScriptBattle battle;
-  const Page* pages;  // GuardianPages pages, made with GuardianPage
+  const Page* pages;  // kGuardianPageCount pages, made with GuardianPage
 };
 // Page i (steps 0, 10, 20, 50, 60, 70, 80) with the template's portraits.
 constexpr Page GuardianPage(int index, Lines line) {
-  constexpr int kLeft[GuardianPages] = {1, 1, 2, 2, 2, 1, 1};
-  constexpr int kRight[GuardianPages] = {0, 3, 3, 0, 3, 3, 3};
-  constexpr int kSpeaker[GuardianPages] = {L, R, L, L, R, L, R};
+  constexpr int kLeft[kGuardianPageCount] = {1, 1, 2, 2, 2, 1, 1};
+  constexpr int kRight[kGuardianPageCount] = {0, 3, 3, 0, 3, 3, 3};
+  constexpr int kSpeaker[kGuardianPageCount] = {L, R, L, L, R, L, R};
   return {kLeft[index], kRight[index], kSpeaker[index], line};
 }
 void LoadGuardianBattle(CEvent& e, CEventList* list);
@@ -354,7 +354,7 @@ int RunStarGate(CEvent& e, const StarGate& gate);
 //   1212    12     4       1202   1202     -
 //   1218    12     4       1201   1201     -
 //   1229    12     1       -      -        1200 1201 1202
-inline constexpr int SwitchPages = 7;
+inline constexpr int kSwitchPageCount = 7;
 struct SwitchEvent {
   int floor;
   // Steps 0, 10, 20, 30, 100, 110 and 200; where `shows` names a variable,

@@ -16,120 +16,120 @@ namespace script {
 namespace {
 
 // Each table registers its pages under its first member, floor 1's.
-constexpr int kCalvessa = 1;
-constexpr int kDrubelle = 2;
-constexpr int kThird = 3;  // Hembrel for the butterflies and guardians, Tolvanne for the insects
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kThirdSlot = 3;  // Hembrel for the butterflies and guardians, Tolvanne for the insects
 
 constexpr SceneStep kButterflySteps[] = {
-    Say(L, kDrubelle, 0, {"おっ、見ろよ。", "蝶々が飛んでるぜ。"}),
-    Say(R, kDrubelle, kCalvessa, {"不気味に光ってるけど、", "なんだか綺麗ね。"}),
-    Say(L, kDrubelle, kCalvessa, {"お前に綺麗なものが", "分かるとは驚きだぜ。"}),
-    Say(R, kDrubelle, kThird, {"あの蝶の周りに、強い歪みを感じるわ。", "もしかして、Braskelleが", "言っていた蝶かしら？"}),
-    Say(L, kDrubelle, kThird, {"なら話は早いぜ。", "まとめて", "吹き飛ばしてやる！"}),
-    Say(R, kDrubelle, kCalvessa, {"綺麗なのに、", "もったいないわね。"}),
-    SayThenBattle(L, kThird, kCalvessa, {"見た目に騙されないで。", "油断していると", "痛い目を見るわよ。"}),
+    Say(L, kDrubelleSlot, 0, {"おっ、見ろよ。", "蝶々が飛んでるぜ。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"不気味に光ってるけど、", "なんだか綺麗ね。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"お前に綺麗なものが", "分かるとは驚きだぜ。"}),
+    Say(R, kDrubelleSlot, kThirdSlot, {"あの蝶の周りに、強い歪みを感じるわ。", "もしかして、Braskelleが", "言っていた蝶かしら？"}),
+    Say(L, kDrubelleSlot, kThirdSlot, {"なら話は早いぜ。", "まとめて", "吹き飛ばしてやる！"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"綺麗なのに、", "もったいないわね。"}),
+    SayThenBattle(L, kThirdSlot, kCalvessaSlot, {"見た目に騙されないで。", "油断していると", "痛い目を見るわよ。"}),
     BattleWait(),
     Pause(kAfterBattleFrames),
-    Say(L, kDrubelle, 0, {"どうだ、", "私の魔法にかかれば楽勝だぜ！"}),
-    Say(R, kDrubelle, kCalvessa, {"襲いかかったのは", "こっちが先だけどね。"}),
-    Say(L, kThird, kCalvessa, {"蝶は全部で", "十匹いるそうよ。"}),
-    Say(R, kThird, kDrubelle, {"へえ。", "今ので何匹目だっけ？"}),
+    Say(L, kDrubelleSlot, 0, {"どうだ、", "私の魔法にかかれば楽勝だぜ！"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"襲いかかったのは", "こっちが先だけどね。"}),
+    Say(L, kThirdSlot, kCalvessaSlot, {"蝶は全部で", "十匹いるそうよ。"}),
+    Say(R, kThirdSlot, kDrubelleSlot, {"へえ。", "今ので何匹目だっけ？"}),
 };
 constexpr Scene kButterfly =
     MakeScene(133, kButterflySteps, 10, {24, "bgm3/戦闘03.OGG", assets::music::kMidBossBattle});
 [[maybe_unused]] const bool kButterflyChecked = RegisterScene(kButterfly);
 
 constexpr SceneStep kQuestSteps[] = {
-    Say(L, kCalvessa, 0, {"うわっ、何あれ！？"}),
-    Say(R, kCalvessa, kDrubelle, {"でっかい虫だな。", "背中に気味の悪い", "模様があるぜ。"}),
-    Say(L, kThird, kDrubelle, {"もしかして、Zobrelle様が", "話していた虫でございましょうか？"}),
-    Say(R, kThird, kDrubelle, {"……ああ、", "たぶん、そうだろうな。"}),
-    Say(L, kCalvessa, kDrubelle, {"で、Zobrelleは", "あの虫をどうしてほしいって", "言ってたんだっけ？"}),
-    Say(R, kCalvessa, kThird, {"全部退治してほしい、", "とかなんとか。"}),
-    SayThenBattle(L, kDrubelle, kThird, {"退治なら", "私たちの得意分野だぜ。", "任せとけ！"}),
+    Say(L, kCalvessaSlot, 0, {"うわっ、何あれ！？"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"でっかい虫だな。", "背中に気味の悪い", "模様があるぜ。"}),
+    Say(L, kThirdSlot, kDrubelleSlot, {"もしかして、Zobrelle様が", "話していた虫でございましょうか？"}),
+    Say(R, kThirdSlot, kDrubelleSlot, {"……ああ、", "たぶん、そうだろうな。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"で、Zobrelleは", "あの虫をどうしてほしいって", "言ってたんだっけ？"}),
+    Say(R, kCalvessaSlot, kThirdSlot, {"全部退治してほしい、", "とかなんとか。"}),
+    SayThenBattle(L, kDrubelleSlot, kThirdSlot, {"退治なら", "私たちの得意分野だぜ。", "任せとけ！"}),
     BattleWait(),
     Pause(kAfterBattleFrames),
-    Say(L, kCalvessa, 0, {"退治完了ね。"}),
-    Say(R, kCalvessa, kThird, {"全部で四匹いるそうですけれど、", "これは何匹目でございましょうね？"}),
+    Say(L, kCalvessaSlot, 0, {"退治完了ね。"}),
+    Say(R, kCalvessaSlot, kThirdSlot, {"全部で四匹いるそうですけれど、", "これは何匹目でございましょうね？"}),
 };
 // The battle is the member's; the table keeps the steps.
 constexpr Scene kQuest = MakeScene(130, kQuestSteps, 10);
 [[maybe_unused]] const bool kQuestChecked = RegisterScene(kQuest);
 
 constexpr SceneStep kNoteSteps[] = {
-    Say(L, kCalvessa, 0, {"あら？", "地面に手帳が落ちてるわ。"}),
-    Say(R, kCalvessa, kDrubelle, {"そいつは", "Kolvennaのスクラップ帳だな。"}),
-    Say(L, kCalvessa, kDrubelle, {"そういえば、あの子", "こういう手帳を", "何冊も持ってたわね。"}),
-    Say(R, kCalvessa, kDrubelle, {"ま、一冊くらいは", "私がもらっておくぜ。"}),
+    Say(L, kCalvessaSlot, 0, {"あら？", "地面に手帳が落ちてるわ。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"そいつは", "Kolvennaのスクラップ帳だな。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"そういえば、あの子", "こういう手帳を", "何冊も持ってたわね。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"ま、一冊くらいは", "私がもらっておくぜ。"}),
 };
 constexpr Scene kNote = MakeScene(132, kNoteSteps, 10);
 [[maybe_unused]] const bool kNoteChecked = RegisterScene(kNote);
 
 constexpr SceneStep kDollSteps[] = {
-    Say(L, kDrubelle, 0, {"ん？　何かいるぜ。"}),
-    Say(R, kDrubelle, kCalvessa, {"いたわね。", "あれがBolinzerの人形よ。"}),
-    SayThenBattle(L, kDrubelle, kCalvessa, {"よーし、", "気合い入れていくぜ！"}),
+    Say(L, kDrubelleSlot, 0, {"ん？　何かいるぜ。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"いたわね。", "あれがBolinzerの人形よ。"}),
+    SayThenBattle(L, kDrubelleSlot, kCalvessaSlot, {"よーし、", "気合い入れていくぜ！"}),
     BattleWait(),
     Pause(kAfterBattleFrames),
-    Say(L, kDrubelle, 0, {"へっ、", "大したことなかったな。"}),
-    Say(R, kDrubelle, kCalvessa, {"早くBolinzerのところへ行って、", "お仕置きしてやりたいわね。"}),
+    Say(L, kDrubelleSlot, 0, {"へっ、", "大したことなかったな。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"早くBolinzerのところへ行って、", "お仕置きしてやりたいわね。"}),
 };
 // The battle is the member's; the table keeps the steps.
 constexpr Scene kDoll = MakeScene(308, kDollSteps, 10);
 [[maybe_unused]] const bool kDollChecked = RegisterScene(kDoll);
 
 constexpr SceneStep kShardSteps[] = {
-    Say(L, kCalvessa, 0, {"あら？　何か落ちてるわ。"}),
-    Say(R, kCalvessa, kDrubelle, {"何かの欠片だな。", "割れた焼き物か何かか？"}),
-    Say(L, kCalvessa, kDrubelle, {"焼き物じゃないわね。", "それに、この欠片……", "かすかにお酒の匂いがするわ。"}),
-    Say(R, kCalvessa, kDrubelle, {"どれどれ……", "くんくん。"}),
-    Say(R, kCalvessa, kDrubelle, {"本当だ、酒の匂いがするぜ。", "酒に関係のある", "何かなのかもな。"}),
-    Say(L, kCalvessa, kDrubelle, {"欲しいの？"}),
-    Say(R, kCalvessa, kDrubelle, {"酒の神様の持ち物かもしれないだろ。", "持ってれば、", "いい酒にありつけるかもしれないぜ。"}),
-    Say(L, kCalvessa, kDrubelle, {"そうやって何でも拾うから、", "あんたの家は", "いつまでも片付かないのよ。"}),
-    Say(R, kCalvessa, kDrubelle, {"余計なお世話だぜ。", "後で欲しくなっても", "やらないからな。"}),
-    Say(L, kCalvessa, kDrubelle, {"はいはい、", "好きにしなさい。"}),
+    Say(L, kCalvessaSlot, 0, {"あら？　何か落ちてるわ。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"何かの欠片だな。", "割れた焼き物か何かか？"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"焼き物じゃないわね。", "それに、この欠片……", "かすかにお酒の匂いがするわ。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"どれどれ……", "くんくん。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"本当だ、酒の匂いがするぜ。", "酒に関係のある", "何かなのかもな。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"欲しいの？"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"酒の神様の持ち物かもしれないだろ。", "持ってれば、", "いい酒にありつけるかもしれないぜ。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"そうやって何でも拾うから、", "あんたの家は", "いつまでも片付かないのよ。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"余計なお世話だぜ。", "後で欲しくなっても", "やらないからな。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"はいはい、", "好きにしなさい。"}),
 };
 constexpr Scene kShard = MakeScene(324, kShardSteps, 10);
 [[maybe_unused]] const bool kShardChecked = RegisterScene(kShard);
 
-constexpr int kGlimova = 3;
-constexpr int kPendrask = 4;
+constexpr int kGlimovaSlot = 3;
+constexpr int kPendraskSlot = 4;
 constexpr int kPendraskStep = 100;
 constexpr const char* kFrogNotice = "耐火の盾章　を手に入れた！";
 
 constexpr SceneStep kFrogSteps[] = {
-    Say(L, kGlimova, 0, {"あっ！"}),
-    Say(R, kGlimova, kCalvessa, {"どうしたのよ、", "急に立ち止まって。"}),
-    Say(L, kGlimova, kCalvessa, {"カエルがいたんだ！", "あたいが凍らせてやる！"}),
+    Say(L, kGlimovaSlot, 0, {"あっ！"}),
+    Say(R, kGlimovaSlot, kCalvessaSlot, {"どうしたのよ、", "急に立ち止まって。"}),
+    Say(L, kGlimovaSlot, kCalvessaSlot, {"カエルがいたんだ！", "あたいが凍らせてやる！"}),
     Own(),  // the gain's notice over the page above
-    Say(R, kGlimova, kCalvessa, {"凍ったカエルなんて", "もらっても困るわよ。"}),
-    Say(L, kGlimova, kCalvessa, {"いいから持っておけって。", "きっと役に立つさ！"}),
-    Say(R, kGlimova, kCalvessa, {"……これ、何なのかしら。"}),
+    Say(R, kGlimovaSlot, kCalvessaSlot, {"凍ったカエルなんて", "もらっても困るわよ。"}),
+    Say(L, kGlimovaSlot, kCalvessaSlot, {"いいから持っておけって。", "きっと役に立つさ！"}),
+    Say(R, kGlimovaSlot, kCalvessaSlot, {"……これ、何なのかしら。"}),
 };
 constexpr SceneStep kPendraskSteps[] = {
-    Say(L, 0, kCalvessa, {"ちょっと、そこのあんたたち！"}),
-    Say(R, 0, kCalvessa, {"誰？", "どこにいるの？"}),
-    Say(L, kPendrask, kCalvessa, {"あちこちでカエルを", "凍らせて回っているのは、", "あんたたちね！"}),
-    Say(R, kPendrask, kCalvessa, {"あら、Pendraskじゃない。", "何を怒ってるのよ。"}),
-    Say(L, kPendrask, kCalvessa, {"とぼけないで！", "カエルたちを凍らせたのは", "あんたたちでしょう！"}),
-    Say(R, kPendrask, kCalvessa, {"凍らせたのは私じゃないわ。", "Glimovaよ。"}),
-    Say(L, kGlimova, kCalvessa, {"ただの遊びじゃないか。", "放っておけば", "そのうち溶けるって！"}),
-    Say(R, kGlimova, kPendrask, {"遊びですって！？", "信じられない！"}),
-    Say(R, kGlimova, kPendrask, {"カエルたちの代わりに、", "私がお仕置きしてあげる！"}),
-    Say(L, kCalvessa, kPendrask, {"ちょっと待ちなさいよ。", "私は何も", "してないってば！"}),
-    SayThenBattle(R, kCalvessa, kPendrask, {"問答無用！", "カエルたちの仇よ！"}),
+    Say(L, 0, kCalvessaSlot, {"ちょっと、そこのあんたたち！"}),
+    Say(R, 0, kCalvessaSlot, {"誰？", "どこにいるの？"}),
+    Say(L, kPendraskSlot, kCalvessaSlot, {"あちこちでカエルを", "凍らせて回っているのは、", "あんたたちね！"}),
+    Say(R, kPendraskSlot, kCalvessaSlot, {"あら、Pendraskじゃない。", "何を怒ってるのよ。"}),
+    Say(L, kPendraskSlot, kCalvessaSlot, {"とぼけないで！", "カエルたちを凍らせたのは", "あんたたちでしょう！"}),
+    Say(R, kPendraskSlot, kCalvessaSlot, {"凍らせたのは私じゃないわ。", "Glimovaよ。"}),
+    Say(L, kGlimovaSlot, kCalvessaSlot, {"ただの遊びじゃないか。", "放っておけば", "そのうち溶けるって！"}),
+    Say(R, kGlimovaSlot, kPendraskSlot, {"遊びですって！？", "信じられない！"}),
+    Say(R, kGlimovaSlot, kPendraskSlot, {"カエルたちの代わりに、", "私がお仕置きしてあげる！"}),
+    Say(L, kCalvessaSlot, kPendraskSlot, {"ちょっと待ちなさいよ。", "私は何も", "してないってば！"}),
+    SayThenBattle(R, kCalvessaSlot, kPendraskSlot, {"問答無用！", "カエルたちの仇よ！"}),
     BattleWait(),
     Pause(kAfterBattleFrames),
-    Say(L, kPendrask, 0, {"うう……", "参りました……"}),
-    Say(R, kPendrask, kGlimova, {"へへん、どうだ！"}),
-    Say(R, kPendrask, kGlimova, {"やっぱりあたいったら最強ね！"}),
-    Say(L, kCalvessa, kGlimova, {"はいはい。"}),
-    Say(L, kCalvessa, kGlimova, {"それより、Pendrask。", "私たちに負けた者は、", "この奇妙な空間の探索を", "手伝うことになってるの。"}),
-    Say(R, kCalvessa, kPendrask, {"そんなの、", "聞いてないわよ！"}),
-    Say(L, kCalvessa, kPendrask, {"聞かれなかったもの。"}),
-    Say(R, kCalvessa, kGlimova, {"弱いやつは、", "強いやつに従うもんだぞ！"}),
-    Say(L, kPendrask, kGlimova, {"うう……", "納得いかない……"}),
+    Say(L, kPendraskSlot, 0, {"うう……", "参りました……"}),
+    Say(R, kPendraskSlot, kGlimovaSlot, {"へへん、どうだ！"}),
+    Say(R, kPendraskSlot, kGlimovaSlot, {"やっぱりあたいったら最強ね！"}),
+    Say(L, kCalvessaSlot, kGlimovaSlot, {"はいはい。"}),
+    Say(L, kCalvessaSlot, kGlimovaSlot, {"それより、Pendrask。", "私たちに負けた者は、", "この奇妙な空間の探索を", "手伝うことになってるの。"}),
+    Say(R, kCalvessaSlot, kPendraskSlot, {"そんなの、", "聞いてないわよ！"}),
+    Say(L, kCalvessaSlot, kPendraskSlot, {"聞かれなかったもの。"}),
+    Say(R, kCalvessaSlot, kGlimovaSlot, {"弱いやつは、", "強いやつに従うもんだぞ！"}),
+    Say(L, kPendraskSlot, kGlimovaSlot, {"うう……", "納得いかない……"}),
     JoinNotice("Pendraskが仲間に加わった！"),
 };
 constexpr Scene kPendraskScene = MakeScene(516, kPendraskSteps, 10, {18, "bgm3/戦闘04.OGG", assets::music::kMidBossBattle})

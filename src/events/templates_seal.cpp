@@ -10,7 +10,7 @@ namespace script {
 
 namespace {
 
-constexpr int kCalvessa = 1;
+constexpr int kCalvessaSlot = 1;
 constexpr int kSeal = 4;
 constexpr int kSealX = 260;
 constexpr int kSealY = 75;
@@ -44,7 +44,7 @@ int RunSealBattle(CEvent& e, const SealBattle& seal) {
       break;
     case 1:
       CountUp(e, kSealSlide);
-      DrawImage(0, 30, e.image[kCalvessa], 1);
+      DrawImage(0, 30, e.image[kCalvessaSlot], 1);
       DrawSeal(e, kSealStartX - kSealPerFrame * e.frameCounter);
       DrawSettledBalloon(e, L);
       DrawLines(p[kMurmur]);

@@ -17,7 +17,7 @@ inline constexpr std::size_t kItemBytes1 = 100;   // B01, items 100-149
 inline constexpr std::size_t kSoldBytes = 150;    // F00
 inline constexpr std::size_t kCharaBytes = 84;    // C00-C39
 inline constexpr int kSkillLevelOffset = 35;
-inline constexpr int SummaryOffset = 66;         // the load menus read bytes 66-79
+inline constexpr int kSummaryOffset = 66;  // the load menus read bytes 66-79
 inline constexpr int kShownCharaOffset = 68;
 inline constexpr int kEmptySlotMark = 0xFFFF;
 

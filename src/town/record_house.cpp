@@ -136,7 +136,7 @@ void CTown::RunMusicOption() {
     Play(system->decisionSound);
     // The house's own piece changes at once; the others follow on their next load.
     ChangeMusic(FacilityRecord);
-    PlaySoundHandle(menuState[TownMusic], kLooped, 1);
+    PlaySoundHandle(menuState[kTownMusic], kLooped, 1);
   } else if (keyInput->IsTriggered(ButtonCancel)) {
     menuState[kRecordState] = RecordMain;
     cursor = party->musicSet;
@@ -230,7 +230,7 @@ void CTown::ReadSlotSummaries() {
     const bool whole = savedata::ReadFile(savedata::SlotPath(k + 1, "A00.kzd"), &b,
                                           savedata::kHeaderBytes) &&
                        b.size() >= savedata::kHeaderBytes;
-    const std::uint8_t* p = whole ? &b[savedata::SummaryOffset] : nullptr;
+    const std::uint8_t* p = whole ? &b[savedata::kSummaryOffset] : nullptr;
     int face = p ? savedata::Get2(p + 2) : kEmptySlotFace;
     if (face < 0 || face >= kCharaCount) face = kEmptySlotFace;
     if (face != kEmptySlotFace && !savedata::SlotLoads(k + 1)) face = kDamagedSlotFace;

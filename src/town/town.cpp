@@ -54,8 +54,8 @@ void CTown::LoadResources() {
   // A second call (after a defeat) replaces the first call's pictures.
   ReleaseImages();
   ReleaseSound(menuState[kSkillUpSound]);
-  StopSound(menuState[TownMusic]);
-  ReleaseSound(menuState[TownMusic]);
+  StopSound(menuState[kTownMusic]);
+  ReleaseSound(menuState[kTownMusic]);
 
   backGroundBase = LoadImageFile("img/Town_BackGroundBase.png");
   backGroundTown = LoadImageFile("img/Town_BackGround_Oboroya.png");
@@ -80,7 +80,7 @@ void CTown::LoadResources() {
   dataLoad2 = LoadImageFile("img/System_DataLoad2.png");
   triangleCursor = LoadImageFile("img/Town_TriangleCursor.png");
   menuState[kSkillUpSound] = LoadSoundFile("wav/Town_HastruneLibrary_SkillUp.wav", 3);
-  menuState[TownMusic] = LoadTownMusic(FacilityMain);
+  menuState[kTownMusic] = LoadTownMusic(FacilityMain);
 }
 
 void CTown::ReleaseImages() {
@@ -104,7 +104,7 @@ int CTown::LoadTownMusic(int screen) const {
 }
 
 void CTown::ChangeMusic(int screen) {
-  int& music = menuState[TownMusic];
+  int& music = menuState[kTownMusic];
   StopSound(music);
   ReleaseSound(music);
   // Started by the next frame's music step.
@@ -113,8 +113,8 @@ void CTown::ChangeMusic(int screen) {
 
 int CTown::Run() {
   // A released handle reports -1, so the silent gate stays silent.
-  if (IsSoundPlaying(menuState[TownMusic]) == 0) {
-    PlaySoundHandle(menuState[TownMusic], town::kLooped, 1);
+  if (IsSoundPlaying(menuState[kTownMusic]) == 0) {
+    PlaySoundHandle(menuState[kTownMusic], town::kLooped, 1);
   }
   eventList->StartTownEvent(kTownFrameLocation);
   if (system->transitionMode == TransitionNone) {
@@ -228,14 +228,14 @@ void CTown::RestoreFormation() {
 }
 
 void CTown::EnterFromCampMenu() {
-  menuState[TownMusic] = LoadTownMusic(FacilityMain);
+  menuState[kTownMusic] = LoadTownMusic(FacilityMain);
   SetActive(1);
   RestoreFormation();
 }
 
 void CTown::EnterFromDungeon() {
   EnterFromCampMenu();
-  PlaySoundHandle(menuState[TownMusic], 3, 1);
+  PlaySoundHandle(menuState[kTownMusic], 3, 1);
 }
 
 void CTown::EnterAfterDefeat() {

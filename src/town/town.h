@@ -97,7 +97,7 @@ class CTown final : public BattleTown, public DungeonTown {
   static constexpr int kGateList = 0;         // 0-31: restart id of gate entry 2 on
   static constexpr int kSavedFormation = 32;  // 32-43: the formation at the dungeon entry
   // 44-71 and 73: the record house's words (below).
-  static constexpr int TownMusic = 72;  // whatever plays in the town
+  static constexpr int kTownMusic = 72;  // whatever plays in the town
 
   CTown();
 

@@ -83,7 +83,7 @@ void CTown::LeaveGate() {
   if (gateCursor == kLeaveEntry) {
     facility = FacilityMain;
     ResetGateList();
-    menuState[TownMusic] = LoadTownMusic(FacilityMain);
+    menuState[kTownMusic] = LoadTownMusic(FacilityMain);
     return;
   }
   if (gateCursor == kFloorOneEntry) {

@@ -110,7 +110,7 @@ struct BattleCase {
 };
 
 TEST_F(FloorTemplateTest, EachBattleTemplateHandsOffItsBattleAndEndsDoneAfterTheVictory) {
-  static constexpr Page kGuardianPages[GuardianPages] = {
+  static constexpr Page kGuardianPages[kGuardianPageCount] = {
       GuardianPage(0, {"a"}), GuardianPage(1, {"b"}), GuardianPage(2, {"c"}),
       GuardianPage(3, {"d"}), GuardianPage(4, {"e"}), GuardianPage(5, {"f"}),
       GuardianPage(6, {"g"})};
@@ -357,7 +357,7 @@ TEST_F(FloorTemplateTest, AStarGateCountsItsKindOfStarsAgainstItsThreshold) {
 
 // ---- Switches --------------------------------------------------------------------
 
-constexpr Page kSwitchPages[SwitchPages] = {
+constexpr Page kSwitchPages[kSwitchPageCount] = {
     {1, 0, L, {"あら。", "これは……"}},
     {1, 2, R, {"赤いスイッチ…みたいね。"}},
     {1, 2, R, {"現在、このスイッチは", nullptr, "どうする？　スイッチを押す？"}},

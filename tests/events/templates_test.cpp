@@ -10,7 +10,7 @@ namespace {
 using namespace script;
 
 constexpr Chest kItemChest = {118, 1, 8, 0, "入手！", kChestLow};
-constexpr Chest kPointsChest = {120, 1, PointsChest, 300, "SkillPts300獲得！", kChestHigh};
+constexpr Chest kPointsChest = {120, 1, kSkillPointsItem, 300, "SkillPts300獲得！", kChestHigh};
 
 template <const Chest& chest>
 class CTestChest : public CEvent {

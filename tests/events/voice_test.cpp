@@ -78,22 +78,22 @@ struct Rule {
   int waivedFor = -1;                // the listener (the other side) the rule does not hold for
 };
 
-constexpr int Calvessa = 0, Drubelle = 1, Quenlith = 2, Tolvanne = 3, Hembrel = 4, Pirrow = 5, Dasthea = 6,
-              Glimova = 7, Ondrala = 8, Vestrane = 9, Bolinzer = 10, Nestiva = 11, Zobrelle = 12, Gorvinel = 13,
-              Kolvenna = 14, Belvorith = 15, Ulvenmar = 16, Lirawen = 18, Azelbry = 19, Ismerda = 20,
-              Halvesk = 21, Morvaine = 22, Wembric = 31, Tullivar = 37;
+constexpr int kCalvessa = 0, kDrubelle = 1, kQuenlith = 2, kTolvanne = 3, kHembrel = 4, kPirrow = 5, kDasthea = 6,
+              kGlimova = 7, kOndrala = 8, kVestrane = 9, kBolinzer = 10, kNestiva = 11, kZobrelle = 12, kGorvinel = 13,
+              kKolvenna = 14, kBelvorith = 15, kUlvenmar = 16, kLirawen = 18, kAzelbry = 19, kIsmerda = 20,
+              kHalvesk = 21, kMorvaine = 22, kWembric = 31, kTullivar = 37;
 
 const std::vector<Rule>& Rules() {
   static const std::vector<Rule> rules = {
-      {{Calvessa, Drubelle, Quenlith, Hembrel, Glimova, Ondrala, Vestrane, Bolinzer, Nestiva, Zobrelle, Gorvinel,
-        Ulvenmar, Azelbry, Ismerda, Morvaine, Tullivar, Wembric},
+      {{kCalvessa, kDrubelle, kQuenlith, kHembrel, kGlimova, kOndrala, kVestrane, kBolinzer, kNestiva, kZobrelle, kGorvinel,
+        kUlvenmar, kAzelbry, kIsmerda, kMorvaine, kTullivar, kWembric},
        {"です", "ます", "ました", "ません", "でした", "ください"},
        false},
-      {{Pirrow, Dasthea, Kolvenna, Belvorith, Lirawen, Halvesk, Tolvanne}, {"だよ", "だね", "だぜ", "だな", "じゃない"}, false},
-      {{Drubelle}, {"かしら", "ですわ", "わよ", "わね"}, true},
-      {{Tolvanne, Pirrow}, {"私"}, true},
+      {{kPirrow, kDasthea, kKolvenna, kBelvorith, kLirawen, kHalvesk, kTolvanne}, {"だよ", "だね", "だぜ", "だな", "じゃない"}, false},
+      {{kDrubelle}, {"かしら", "ですわ", "わよ", "わね"}, true},
+      {{kTolvanne, kPirrow}, {"私"}, true},
       // Halvesk serves Morvaine politely and speaks plainly to everyone else.
-      {{Halvesk}, {"です", "ます", "ました", "ません", "でした", "ください", "ございます"}, false, Morvaine},
+      {{kHalvesk}, {"です", "ます", "ました", "ません", "でした", "ください", "ございます"}, false, kMorvaine},
   };
   return rules;
 }
@@ -185,7 +185,7 @@ TEST(Voice, TheCheckCatchesAnEndingOfTheWrongRegister) {
   EXPECT_EQ(Offence("あなたたちのお相手は私です。", halvesk), "です");
   EXPECT_EQ(Offence("ここで足止めいたします。", halvesk), "ます");
   EXPECT_EQ(Offence("あなたたちの相手は私よ。", halvesk), "");
-  EXPECT_EQ(halvesk.waivedFor, Morvaine);
+  EXPECT_EQ(halvesk.waivedFor, kMorvaine);
 }
 
 }  // namespace voice_test

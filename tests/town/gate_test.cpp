@@ -79,7 +79,7 @@ TEST_F(GateTest, DecideOnLeavingSoundsLikeCancelAndReturnsToTheMenu) {
 
 TEST_F(GateTest, TheGateIsSilent) {
   Enter(FacilityGate);
-  EXPECT_EQ(town.menuState[CTown::TownMusic], -1);
+  EXPECT_EQ(town.menuState[CTown::kTownMusic], -1);
   EXPECT_EQ(CountOp(Frame(), "PlaySoundHandle"), 0);
 }
 

@@ -256,24 +256,24 @@ TEST_F(RecordHouseTest, LoadingWaitsSixtyFramesAndRefusesAnEmptySlot) {
 
 TEST_F(RecordHouseTest, MusicOptionReplacesTheHousePieceAtOnce) {
   party().musicSet = 0;
-  const int first = State(CTown::TownMusic) = 777;
+  const int first = State(CTown::kTownMusic) = 777;
   State(CTown::kRecordCursor) = 2;
   Step({ButtonDecide});
   ASSERT_EQ(State(CTown::kRecordState), CTown::RecordMusic);
   Step({ButtonDown});
   Step({ButtonCancel});  // cancel leaves everything
   EXPECT_EQ(party().musicSet, 0);
-  EXPECT_EQ(State(CTown::TownMusic), first);
+  EXPECT_EQ(State(CTown::kTownMusic), first);
   Step({ButtonDecide});
   Step({ButtonDown});
   const auto calls = Step({ButtonDecide});
   EXPECT_EQ(party().musicSet, 1);
   EXPECT_EQ(State(CTown::kRecordState), CTown::RecordMain);
-  EXPECT_NE(State(CTown::TownMusic), first);
+  EXPECT_NE(State(CTown::kTownMusic), first);
   EXPECT_TRUE(Has(ArgsOf(calls, "StopSound"), "777"));
   EXPECT_TRUE(Has(ArgsOf(calls, "ReleaseSound"), "777"));
   EXPECT_TRUE(Has(ArgsOf(calls, "LoadSoundFile"), "\"bgm/RecordHouse.ogg\",3,-1"));
-  EXPECT_TRUE(Has(ArgsOf(calls, "PlaySoundHandle"), std::to_string(State(CTown::TownMusic)) + ",3,1"));
+  EXPECT_TRUE(Has(ArgsOf(calls, "PlaySoundHandle"), std::to_string(State(CTown::kTownMusic)) + ",3,1"));
 }
 
 TEST_F(RecordHouseTest, AchievementsKeepTheirOwnRows) {

@@ -12,9 +12,9 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Solberrin = 3;  // the keeper of the shrine
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kSolberrinSlot = 3;  // the keeper of the shrine
 constexpr int kStrike = 11;  // the white flash of her strike
 constexpr int kStrikeFrames = 30;
 
@@ -22,44 +22,44 @@ int OwnStep(CEvent& e, const Scene& scene, int index);
 
 constexpr SceneStep kSteps[] = {
     Own(),  // the opening
-    Say(L, Calvessa, 0, {"よかった、私の神殿は", "無事みたいね。"}),
-    Say(R, Calvessa, Drubelle, {"無事って……十分ボロボロだぜ。"}),
-    Say(L, Calvessa, Drubelle, {"しばらく帰ってなかったからね。", "お屋敷の居心地が", "良すぎたのよ。"}),
-    Say(L, Calvessa, Drubelle, {"だって、あっちにいれば", "掃除もご飯も", "勝手に出てくるんだもの。"}),
-    Say(R, Calvessa, Drubelle, {"ぐうたら巫女め。"}),
-    Say(L, Calvessa, Drubelle, {"……あら？"}),
-    Say(R, Calvessa, Drubelle, {"どうした？"}),
-    Say(L, Calvessa, Drubelle, {"誰かいるわ。"}),
-    Say(R, Calvessa, Drubelle, {"空き家には", "泥棒が住みつくって言うしな。"}),
-    Say(L, Calvessa, Drubelle, {"そういうのじゃないわ。", "……そこっ！"}),
+    Say(L, kCalvessaSlot, 0, {"よかった、私の神殿は", "無事みたいね。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"無事って……十分ボロボロだぜ。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"しばらく帰ってなかったからね。", "お屋敷の居心地が", "良すぎたのよ。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"だって、あっちにいれば", "掃除もご飯も", "勝手に出てくるんだもの。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"ぐうたら巫女め。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"……あら？"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"どうした？"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"誰かいるわ。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"空き家には", "泥棒が住みつくって言うしな。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"そういうのじゃないわ。", "……そこっ！"}),
     Own(),  // the flash of step 10's strike
-    Say(R, Calvessa, Solberrin, {"きゃあああっ！？"}),
-    Say(L, Calvessa, Solberrin, {"………………。"}),
-    Say(L, Calvessa, Solberrin, {"……で、", "これ、誰？"}),
-    Say(R, Calvessa, Drubelle, {"神殿に住みついた", "座敷わらしじゃないか？"}),
-    Say(R, Calvessa, Drubelle, {"って、お前、", "この人を知らないのか？"}),
-    Say(L, Calvessa, Drubelle, {"知らないわよ。誰なの？"}),
-    Say(R, Calvessa, Solberrin, {"え、ええと……。"}),
-    Say(L, Drubelle, Solberrin, {"この人はSolberrin。", "レベルの女神として", "有名な神様だぜ。"}),
-    Say(R, Drubelle, Calvessa, {"レベルの神様なら、", "もっと有名なのが他にいるじゃない。"}),
-    Say(L, Drubelle, Calvessa, {"お前は知ってなきゃダメだろ。"}),
-    Say(R, Drubelle, Solberrin, {"は、はじめまして。", "レベルの女神、", "Solberrinと申します。"}),
-    Say(L, Calvessa, Solberrin, {"それで、あなたは", "何ができるの？"}),
-    Say(R, Calvessa, Solberrin, {"戦いで十分な経験を積んだ方なら、", "その経験と引き換えに、", "レベルを上げて差し上げられます。"}),
-    Say(L, Calvessa, Solberrin, {"へえ、異空間の探索には", "ちょうどいいじゃない。", "じゃあ早速、私から", "思いっきり上げてちょうだい。"}),
-    Say(R, Calvessa, Solberrin, {"わ、わかりました。", "では、始めます。"}),
-    Say(R, Calvessa, Solberrin, {"れべるれべる、", "あっぷあっぷ……", "経験よ、力となれ……", "Calvessa様、えいっ！"}),
-    Say(L, Drubelle, Solberrin, {"…………。"}),
-    Say(R, Drubelle, Calvessa, {"……何も起きないわよ？"}),
-    Say(L, Solberrin, Calvessa, {"Calvessa様は", "まだ経験が足りなくて", "レベルが上がりません……。"}),
-    Say(R, Solberrin, Calvessa, {"なによそれ。", "役に立たないわね。"}),
-    Say(L, Solberrin, Calvessa, {"す、すみません", "すみません……。"}),
-    Say(R, Solberrin, Drubelle, {"いや、お前の経験が", "足りないだけだろ。"}),
-    Say(L, Calvessa, Drubelle, {"女神なら、", "それくらい何とかしなさいよ。"}),
-    Say(R, Calvessa, Solberrin, {"それは", "ルール違反です……。"}),
-    Say(L, Drubelle, Solberrin, {"まあいいさ。", "経験さえ積めば、探索では", "世話になりそうだしな。"}),
-    Say(R, Drubelle, Calvessa, {"どうして私の神殿には", "もっと偉い神様が", "来てくれないのかしら。"}),
-    Say(L, Drubelle, Calvessa, {"神殿をほったらかしてた", "奴の言うことか？"}),
+    Say(R, kCalvessaSlot, kSolberrinSlot, {"きゃあああっ！？"}),
+    Say(L, kCalvessaSlot, kSolberrinSlot, {"………………。"}),
+    Say(L, kCalvessaSlot, kSolberrinSlot, {"……で、", "これ、誰？"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"神殿に住みついた", "座敷わらしじゃないか？"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"って、お前、", "この人を知らないのか？"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"知らないわよ。誰なの？"}),
+    Say(R, kCalvessaSlot, kSolberrinSlot, {"え、ええと……。"}),
+    Say(L, kDrubelleSlot, kSolberrinSlot, {"この人はSolberrin。", "レベルの女神として", "有名な神様だぜ。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"レベルの神様なら、", "もっと有名なのが他にいるじゃない。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"お前は知ってなきゃダメだろ。"}),
+    Say(R, kDrubelleSlot, kSolberrinSlot, {"は、はじめまして。", "レベルの女神、", "Solberrinと申します。"}),
+    Say(L, kCalvessaSlot, kSolberrinSlot, {"それで、あなたは", "何ができるの？"}),
+    Say(R, kCalvessaSlot, kSolberrinSlot, {"戦いで十分な経験を積んだ方なら、", "その経験と引き換えに、", "レベルを上げて差し上げられます。"}),
+    Say(L, kCalvessaSlot, kSolberrinSlot, {"へえ、異空間の探索には", "ちょうどいいじゃない。", "じゃあ早速、私から", "思いっきり上げてちょうだい。"}),
+    Say(R, kCalvessaSlot, kSolberrinSlot, {"わ、わかりました。", "では、始めます。"}),
+    Say(R, kCalvessaSlot, kSolberrinSlot, {"れべるれべる、", "あっぷあっぷ……", "経験よ、力となれ……", "Calvessa様、えいっ！"}),
+    Say(L, kDrubelleSlot, kSolberrinSlot, {"…………。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"……何も起きないわよ？"}),
+    Say(L, kSolberrinSlot, kCalvessaSlot, {"Calvessa様は", "まだ経験が足りなくて", "レベルが上がりません……。"}),
+    Say(R, kSolberrinSlot, kCalvessaSlot, {"なによそれ。", "役に立たないわね。"}),
+    Say(L, kSolberrinSlot, kCalvessaSlot, {"す、すみません", "すみません……。"}),
+    Say(R, kSolberrinSlot, kDrubelleSlot, {"いや、お前の経験が", "足りないだけだろ。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"女神なら、", "それくらい何とかしなさいよ。"}),
+    Say(R, kCalvessaSlot, kSolberrinSlot, {"それは", "ルール違反です……。"}),
+    Say(L, kDrubelleSlot, kSolberrinSlot, {"まあいいさ。", "経験さえ積めば、探索では", "世話になりそうだしな。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"どうして私の神殿には", "もっと偉い神様が", "来てくれないのかしら。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"神殿をほったらかしてた", "奴の言うことか？"}),
 };
 constexpr Scene kScene = MakeScene(1, kSteps, 1, {}, OwnStep);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

@@ -9,34 +9,34 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Hembrel = 3;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kHembrelSlot = 3;
 constexpr int kNoticeFrames = 60;
 
 constexpr SceneStep kSteps[] = {
     Own(),  // the opening
-    Say(L, Drubelle, 0, {"相変わらず薄暗い図書館だな。", "体に悪そうだぜ。"}),
-    Say(R, Drubelle, Hembrel, {"それなら、本を", "持ち出すのはやめてくれる？", "ちゃんと返してちょうだい。"}),
-    Say(L, Calvessa, Hembrel, {"それで、ここは", "私たちに何をしてくれるの？"}),
-    Say(R, Calvessa, Drubelle, {"お前、町の画面の", "説明を読んでないのか？"}),
-    Say(L, Calvessa, Drubelle, {"分かりきったことを", "わざわざ口に出して聞くのも、", "話を先へ進めるための、", "主人公の大事なお仕事なのよ。"}),
-    Say(R, Calvessa, Hembrel, {"ここは図書館だけど、", "キャラクターを鍛える場所でも", "あるのよ。"}),
-    Say(L, Drubelle, Hembrel, {"ん？　それって、", "神殿のレベルアップと", "どう違うんだ？"}),
-    Say(L, Drubelle, Hembrel, {"……今の質問、合ってたか？"}),
-    Say(R, Drubelle, Calvessa, {"上出来よ。"}),
-    Say(L, Drubelle, Calvessa, {"こう見えて、", "私も主人公だからな。"}),
-    Say(R, Drubelle, Hembrel, {"…………。"}),
-    Say(R, Drubelle, Hembrel, {"説明書を読みなさい。", "私はもう寝るわ。", "おやすみなさい。"}),
-    Say(L, Drubelle, Hembrel, {"悪かった、悪かったって。", "冗談だよ。"}),
-    Say(R, Drubelle, Hembrel, {"はぁ……。"}),
-    Say(R, Drubelle, Hembrel, {"戦闘や宝箱で手に入る", "スキルポイントを使えば、", "誰のどんな能力でも", "伸ばすことができるの。"}),
-    Say(R, Drubelle, Hembrel, {"ただし、キャラクターには", "それぞれ得意な能力と", "苦手な能力があるわ。"}),
-    Say(R, Drubelle, Hembrel, {"まずは試してみなさい。", "手始めに、私のとっておきの", "ポイントを分けてあげるわ。"}),
+    Say(L, kDrubelleSlot, 0, {"相変わらず薄暗い図書館だな。", "体に悪そうだぜ。"}),
+    Say(R, kDrubelleSlot, kHembrelSlot, {"それなら、本を", "持ち出すのはやめてくれる？", "ちゃんと返してちょうだい。"}),
+    Say(L, kCalvessaSlot, kHembrelSlot, {"それで、ここは", "私たちに何をしてくれるの？"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"お前、町の画面の", "説明を読んでないのか？"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"分かりきったことを", "わざわざ口に出して聞くのも、", "話を先へ進めるための、", "主人公の大事なお仕事なのよ。"}),
+    Say(R, kCalvessaSlot, kHembrelSlot, {"ここは図書館だけど、", "キャラクターを鍛える場所でも", "あるのよ。"}),
+    Say(L, kDrubelleSlot, kHembrelSlot, {"ん？　それって、", "神殿のレベルアップと", "どう違うんだ？"}),
+    Say(L, kDrubelleSlot, kHembrelSlot, {"……今の質問、合ってたか？"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"上出来よ。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"こう見えて、", "私も主人公だからな。"}),
+    Say(R, kDrubelleSlot, kHembrelSlot, {"…………。"}),
+    Say(R, kDrubelleSlot, kHembrelSlot, {"説明書を読みなさい。", "私はもう寝るわ。", "おやすみなさい。"}),
+    Say(L, kDrubelleSlot, kHembrelSlot, {"悪かった、悪かったって。", "冗談だよ。"}),
+    Say(R, kDrubelleSlot, kHembrelSlot, {"はぁ……。"}),
+    Say(R, kDrubelleSlot, kHembrelSlot, {"戦闘や宝箱で手に入る", "スキルポイントを使えば、", "誰のどんな能力でも", "伸ばすことができるの。"}),
+    Say(R, kDrubelleSlot, kHembrelSlot, {"ただし、キャラクターには", "それぞれ得意な能力と", "苦手な能力があるわ。"}),
+    Say(R, kDrubelleSlot, kHembrelSlot, {"まずは試してみなさい。", "手始めに、私のとっておきの", "ポイントを分けてあげるわ。"}),
     JoinNotice("SkillPtsを100もらった！", kNoticeFrames),
-    Say(L, Calvessa, Hembrel, {"やったー！"}),
-    Say(R, Calvessa, Hembrel, {"鍛えた効果は、", "レベルが上がるほど", "大きく表れるわ。", "覚えておきなさい。"}),
-    Say(R, Calvessa, Hembrel, {"さあ、早く騒ぎを", "解決してきなさい。", "主人公さんたち。"}),
+    Say(L, kCalvessaSlot, kHembrelSlot, {"やったー！"}),
+    Say(R, kCalvessaSlot, kHembrelSlot, {"鍛えた効果は、", "レベルが上がるほど", "大きく表れるわ。", "覚えておきなさい。"}),
+    Say(R, kCalvessaSlot, kHembrelSlot, {"さあ、早く騒ぎを", "解決してきなさい。", "主人公さんたち。"}),
 };
 constexpr Scene kScene = MakeScene(2, kSteps, 1, {}, town_scene::Opening);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

@@ -8,25 +8,25 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Wembric = 3;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kWembricSlot = 3;
 
 constexpr SceneStep kSteps[] = {
     Own(),  // the opening
     Say(R, 0, 0, {"おーい、Calvessa！"}),
-    Say(L, Calvessa, 0, {"誰かいるの？"}),
-    Say(R, Calvessa, Wembric, {"ああ、よかった。", "ここにいたのか。"}),
-    Say(L, Calvessa, Wembric, {"あら、Wembric。"}),
-    Say(R, Calvessa, Drubelle, {"外から調べてたんだろ？", "何か役に立つことでも分かったか？"}),
-    Say(L, Wembric, Drubelle, {"ああ、役に立つかはともかく、", "ちょっと驚く話だよ。"}),
-    Say(L, Wembric, Drubelle, {"Morvaineと", "Dremmickのところの一家も、", "あの裂け目に入っていったらしい。"}),
-    Say(L, Wembric, Drubelle, {"彼女たちは強い。", "中で出くわしたら、", "くれぐれも気を付けるんだよ。"}),
-    Say(L, Wembric, Drubelle, {"……ん？", "なんだい、", "その冷たい目は。", "僕、何か変なことを言ったかい？"}),
-    Say(R, Wembric, Calvessa, {"…………。"}),
-    Say(L, Drubelle, Calvessa, {"……役に立たない", "道具屋だな。"}),
-    Say(R, Drubelle, Wembric, {"え、もう行くのかい？", "話はまだ途中で、", "これからが大事なところなんだが……"}),
-    Say(R, Drubelle, Wembric, {"わざわざ知らせに来たんだから、", "せめてお礼の一言くらいは", "あってもいいだろう？", "おーい、聞こえてるかい！"}),
+    Say(L, kCalvessaSlot, 0, {"誰かいるの？"}),
+    Say(R, kCalvessaSlot, kWembricSlot, {"ああ、よかった。", "ここにいたのか。"}),
+    Say(L, kCalvessaSlot, kWembricSlot, {"あら、Wembric。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"外から調べてたんだろ？", "何か役に立つことでも分かったか？"}),
+    Say(L, kWembricSlot, kDrubelleSlot, {"ああ、役に立つかはともかく、", "ちょっと驚く話だよ。"}),
+    Say(L, kWembricSlot, kDrubelleSlot, {"Morvaineと", "Dremmickのところの一家も、", "あの裂け目に入っていったらしい。"}),
+    Say(L, kWembricSlot, kDrubelleSlot, {"彼女たちは強い。", "中で出くわしたら、", "くれぐれも気を付けるんだよ。"}),
+    Say(L, kWembricSlot, kDrubelleSlot, {"……ん？", "なんだい、", "その冷たい目は。", "僕、何か変なことを言ったかい？"}),
+    Say(R, kWembricSlot, kCalvessaSlot, {"…………。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"……役に立たない", "道具屋だな。"}),
+    Say(R, kDrubelleSlot, kWembricSlot, {"え、もう行くのかい？", "話はまだ途中で、", "これからが大事なところなんだが……"}),
+    Say(R, kDrubelleSlot, kWembricSlot, {"わざわざ知らせに来たんだから、", "せめてお礼の一言くらいは", "あってもいいだろう？", "おーい、聞こえてるかい！"}),
 };
 constexpr Scene kScene = MakeScene(6, kSteps, 10, {}, town_scene::Opening);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

@@ -8,29 +8,29 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Tolvanne = 3;
-constexpr int Hembrel = 4;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kTolvanneSlot = 3;
+constexpr int kHembrelSlot = 4;
 
 constexpr SceneStep kSteps[] = {
-    Say(L, Calvessa, 0, {"ねえ、さっきから地図に出てる", "この「！」の印、目障りなんだけど。"}),
-    Say(R, Calvessa, Drubelle,
+    Say(L, kCalvessaSlot, 0, {"ねえ、さっきから地図に出てる", "この「！」の印、目障りなんだけど。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot,
         {"おいおい、邪険にするなよ。", "もし触れただけで即死するような", "危ない場所の印だったらどうするんだ。"}),
-    Say(L, Tolvanne, Drubelle,
+    Say(L, kTolvanneSlot, kDrubelleSlot,
         {"さすがにそんな物騒なものは", "ございませんわ。", "……たぶん、ですけれど。"}),
-    Say(R, Tolvanne, Calvessa, {"で、結局これは何の印なのよ？", "Drubelle、知ってるんでしょ？"}),
-    Say(L, Drubelle, Calvessa, {"…………。"}),
-    Say(L, Drubelle, Calvessa, {"……よし。", "Hembrel、説明してやってくれ。"}),
-    Say(R, Drubelle, Calvessa, {"あんた、知らないくせに", "あんなに偉そうに言ってたの？"}),
-    Say(L, Hembrel, Calvessa,
+    Say(R, kTolvanneSlot, kCalvessaSlot, {"で、結局これは何の印なのよ？", "Drubelle、知ってるんでしょ？"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"…………。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"……よし。", "Hembrel、説明してやってくれ。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"あんた、知らないくせに", "あんなに偉そうに言ってたの？"}),
+    Say(L, kHembrelSlot, kCalvessaSlot,
         {"その「！」はね、", "そのマスで何かが起こる、", "という目印なのよ。"}),
-    Say(L, Hembrel, Calvessa,
+    Say(L, kHembrelSlot, kCalvessaSlot,
         {"ただ、地図は歩いたところの", "一歩先までしか見えないから、", "まだ調べていない場所では", "あまり役に立たないんだけどね。"}),
-    Say(L, Hembrel, Calvessa,
+    Say(L, kHembrelSlot, kCalvessaSlot,
         {"でも、一度調べた場所に", "新しく何かが起きたときにも", "ちゃんと印が出てくれるから、", "見落としにくくなるのよ。"}),
-    Say(R, Hembrel, Calvessa, {"さすがHembrelね。", "どこかのおバカさんとは大違いだわ。"}),
-    Say(L, Drubelle, Calvessa,
+    Say(R, kHembrelSlot, kCalvessaSlot, {"さすがHembrelね。", "どこかのおバカさんとは大違いだわ。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot,
         {"ふん、魔法使いに必要なのは", "知識じゃなくて火力だぜ。", "細かいことはいいんだよ。"}),
 };
 constexpr Scene kScene = MakeScene(110, kSteps, 1);

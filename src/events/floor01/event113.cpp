@@ -9,56 +9,56 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Quenlith = 3;
-constexpr int Tolvanne = 4;
-constexpr int Hembrel = 5;
-constexpr int Pirrow = 6;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kQuenlithSlot = 3;
+constexpr int kTolvanneSlot = 4;
+constexpr int kHembrelSlot = 5;
+constexpr int kPirrowSlot = 6;
 constexpr int kPirrow = 5;  // her character number
 
 constexpr SceneStep kSteps[] = {
-    Say(R, 0, Pirrow, {"にゃっ！？"}),
-    Say(L, Drubelle, Pirrow, {"やっと見つけたぜ。", "もう逃がさないからな。"}),
-    Say(R, Drubelle, Pirrow, {"ふっふっふ……", "それはこっちのセリフです！"}),
-    Say(L, Quenlith, Pirrow, {"あら、逃げないの？", "ようやく観念したのかしら。", "いい心がけね。"}),
-    Say(R, Quenlith, Pirrow,
+    Say(R, 0, kPirrowSlot, {"にゃっ！？"}),
+    Say(L, kDrubelleSlot, kPirrowSlot, {"やっと見つけたぜ。", "もう逃がさないからな。"}),
+    Say(R, kDrubelleSlot, kPirrowSlot, {"ふっふっふ……", "それはこっちのセリフです！"}),
+    Say(L, kQuenlithSlot, kPirrowSlot, {"あら、逃げないの？", "ようやく観念したのかしら。", "いい心がけね。"}),
+    Say(R, kQuenlithSlot, kPirrowSlot,
         {"とんでもない！", "わたしだって、ただ闇雲に", "逃げ回っていたわけじゃありません！"}),
-    Say(L, Hembrel, Pirrow, {"……あら？", "この場所、何か妙ね。"}),
-    Say(R, Hembrel, Pirrow,
+    Say(L, kHembrelSlot, kPirrowSlot, {"……あら？", "この場所、何か妙ね。"}),
+    Say(R, kHembrelSlot, kPirrowSlot,
         {"気づきましたか？", "ここは迷宮の中でも、特別に", "霊力が集まっている場所なんです。"}),
-    Say(R, Hembrel, Pirrow, {"ここでなら、わたしたち式神は", "いつもよりずっと", "強い力を出せるんです！"}),
-    Say(L, Quenlith, Pirrow, {"なるほど、小賢しい真似を", "してくれるじゃない。"}),
-    Say(R, Quenlith, Pirrow, {"追い詰めたつもりで、", "追い詰められていたのはそっちです！"}),
-    SayThenBattle(R, Quenlith, Pirrow, {"わたしを甘く見たこと、", "後悔させてあげます！"}),
+    Say(R, kHembrelSlot, kPirrowSlot, {"ここでなら、わたしたち式神は", "いつもよりずっと", "強い力を出せるんです！"}),
+    Say(L, kQuenlithSlot, kPirrowSlot, {"なるほど、小賢しい真似を", "してくれるじゃない。"}),
+    Say(R, kQuenlithSlot, kPirrowSlot, {"追い詰めたつもりで、", "追い詰められていたのはそっちです！"}),
+    SayThenBattle(R, kQuenlithSlot, kPirrowSlot, {"わたしを甘く見たこと、", "後悔させてあげます！"}),
     BattleWait(),
     Pause(kAfterBattleFrames),
-    Say(R, 0, Pirrow, {"うにゃあぁぁ……", "負けちゃいましたぁ……"}),
-    Say(L, Calvessa, Pirrow, {"小細工したところで", "この程度よ。", "残念だったわね。"}),
-    Say(R, Calvessa, Hembrel, {"でも、なかなかの腕前だったわ。", "あと一歩、というところだったわね。"}),
-    Say(L, Pirrow, Hembrel, {"うう……。"}),
-    Say(R, Pirrow, Tolvanne, {"さあ、もう勝負は", "つきましたわ。", "おとなしくなさいませ。"}),
-    Say(L, Quenlith, Tolvanne, {"それじゃあ、知っていることを", "洗いざらい話してもらおうかしら。"}),
-    Say(R, Quenlith, Pirrow, {"本当に、わたしは", "何も知らないんです……"}),
-    Say(R, Quenlith, Pirrow,
+    Say(R, 0, kPirrowSlot, {"うにゃあぁぁ……", "負けちゃいましたぁ……"}),
+    Say(L, kCalvessaSlot, kPirrowSlot, {"小細工したところで", "この程度よ。", "残念だったわね。"}),
+    Say(R, kCalvessaSlot, kHembrelSlot, {"でも、なかなかの腕前だったわ。", "あと一歩、というところだったわね。"}),
+    Say(L, kPirrowSlot, kHembrelSlot, {"うう……。"}),
+    Say(R, kPirrowSlot, kTolvanneSlot, {"さあ、もう勝負は", "つきましたわ。", "おとなしくなさいませ。"}),
+    Say(L, kQuenlithSlot, kTolvanneSlot, {"それじゃあ、知っていることを", "洗いざらい話してもらおうかしら。"}),
+    Say(R, kQuenlithSlot, kPirrowSlot, {"本当に、わたしは", "何も知らないんです……"}),
+    Say(R, kQuenlithSlot, kPirrowSlot,
         {"Ismerda様は、Kwellith様を", "探しに行くから、", "お前は家で待っていなさいって", "言っていました。"}),
-    Say(R, Quenlith, Pirrow,
+    Say(R, kQuenlithSlot, kPirrowSlot,
         {"でも、わたしも", "Ismerda様のお役に立ちたくて……", "それで、こっそり後を追って", "ここまで来たんです。"}),
-    Say(L, Drubelle, Pirrow, {"泣かせる忠誠心じゃないか。", "どこかのメイドにも見習わせたいぜ。"}),
-    Say(R, Drubelle, Tolvanne, {"あら、わたくしもお嬢様には", "誠心誠意お仕えしておりますわよ？"}),
-    Say(L, Quenlith, Tolvanne, {"……どうかしらね。"}),
-    Say(R, Quenlith, Drubelle, {"で、こいつはどうするんだ？"}),
-    Say(L, Calvessa, Drubelle, {"Ismerdaなら、", "もっと何か知っているかもしれないわね。"}),
-    Say(L, Calvessa, Drubelle,
+    Say(L, kDrubelleSlot, kPirrowSlot, {"泣かせる忠誠心じゃないか。", "どこかのメイドにも見習わせたいぜ。"}),
+    Say(R, kDrubelleSlot, kTolvanneSlot, {"あら、わたくしもお嬢様には", "誠心誠意お仕えしておりますわよ？"}),
+    Say(L, kQuenlithSlot, kTolvanneSlot, {"……どうかしらね。"}),
+    Say(R, kQuenlithSlot, kDrubelleSlot, {"で、こいつはどうするんだ？"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"Ismerdaなら、", "もっと何か知っているかもしれないわね。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot,
         {"この子を連れて歩いていれば、", "そのうちIsmerdaの方から", "姿を見せるはずよ。",
          "この子をずいぶん可愛がってるもの。"}),
-    Say(L, Calvessa, Drubelle,
+    Say(L, kCalvessaSlot, kDrubelleSlot,
         {"それに、こっちも人手が", "足りていないしね。", "負けたんだから、", "探索を手伝ってもらうわよ。"}),
-    Say(R, Calvessa, Pirrow,
+    Say(R, kCalvessaSlot, kPirrowSlot,
         {"うう……わかりました。", "一人で探すより、", "その方がIsmerda様に", "早く会えるかもしれませんし……"}),
-    Say(L, Calvessa, Pirrow, {"決まりね。", "これからよろしく頼むわよ。"}),
+    Say(L, kCalvessaSlot, kPirrowSlot, {"決まりね。", "これからよろしく頼むわよ。"}),
     JoinNotice("Pirrowが仲間に加わった！"),
-    Say(R, Calvessa, Pirrow, {"それじゃあ、わたしは", "一足先に町へ戻っていますね。"}),
+    Say(R, kCalvessaSlot, kPirrowSlot, {"それじゃあ、わたしは", "一足先に町へ戻っていますね。"}),
 };
 constexpr ScriptBattle kBattle = {1, "bgm3/戦闘04.OGG", assets::music::kMidBossBattle};
 constexpr Scene kScene = MakeScene(113, kSteps, 1, kBattle);

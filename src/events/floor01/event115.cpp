@@ -8,24 +8,24 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Quenlith = 2;
-constexpr int Tolvanne = 3;
+constexpr int kCalvessaSlot = 1;
+constexpr int kQuenlithSlot = 2;
+constexpr int kTolvanneSlot = 3;
 
 constexpr SceneStep kSteps[] = {
     Say(R, 0, 0, {"………………"}),
     Say(R, 0, 0, {"ひっく……ぐすっ……", "うぅ……"}),
-    Say(L, Calvessa, 0, {"……今の、聞こえた？"}),
-    Say(R, Calvessa, Tolvanne, {"またあのすすり泣きですわ。"}),
-    Say(L, Quenlith, Tolvanne, {"……この声、", "聞き覚えがあるわ。"}),
-    Say(R, Quenlith, Tolvanne,
+    Say(L, kCalvessaSlot, 0, {"……今の、聞こえた？"}),
+    Say(R, kCalvessaSlot, kTolvanneSlot, {"またあのすすり泣きですわ。"}),
+    Say(L, kQuenlithSlot, kTolvanneSlot, {"……この声、", "聞き覚えがあるわ。"}),
+    Say(R, kQuenlithSlot, kTolvanneSlot,
         {"ええ、間違いございません。", "持ち場を放り出して", "こんなところに逃げていたのですわ。"}),
-    Say(L, Quenlith, Tolvanne, {"まったく……", "これはお仕置きが必要ね。"}),
-    Say(R, Quenlith, Calvessa, {"あんたたち、", "この声の主を知ってるの？"}),
-    Say(L, Tolvanne, Calvessa, {"ええ、ここにいるのはたぶん……"}),
-    Say(L, Tolvanne, Calvessa,
+    Say(L, kQuenlithSlot, kTolvanneSlot, {"まったく……", "これはお仕置きが必要ね。"}),
+    Say(R, kQuenlithSlot, kCalvessaSlot, {"あんたたち、", "この声の主を知ってるの？"}),
+    Say(L, kTolvanneSlot, kCalvessaSlot, {"ええ、ここにいるのはたぶん……"}),
+    Say(L, kTolvanneSlot, kCalvessaSlot,
         {"声はこの先から", "聞こえてくるようですし、", "ご説明するより", "ご覧いただく方が早いですわ。"}),
-    Say(R, Tolvanne, Calvessa, {"だから、誰なのよ？"}),
+    Say(R, kTolvanneSlot, kCalvessaSlot, {"だから、誰なのよ？"}),
 };
 constexpr Scene kScene = MakeScene(115, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

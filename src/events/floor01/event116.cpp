@@ -10,50 +10,50 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Quenlith = 2;
-constexpr int Tolvanne = 3;
-constexpr int Hembrel = 4;
-constexpr int Dasthea = 5;
-constexpr int Drubelle = 6;
+constexpr int kCalvessaSlot = 1;
+constexpr int kQuenlithSlot = 2;
+constexpr int kTolvanneSlot = 3;
+constexpr int kHembrelSlot = 4;
+constexpr int kDastheaSlot = 5;
+constexpr int kDrubelleSlot = 6;
 
 constexpr SceneStep kSteps[] = {
     Say(R, 0, 0, {"うっ……ううっ……", "ぐすっ……ひっく……"}),
     Say(R, 0, 0, {nullptr, "みんな、死んじゃった……", "これから、どうしたらいいの……"}),
-    Say(L, Tolvanne, 0, {"皆が死んだとは、どういう意味ですの？"}),
-    Say(R, Tolvanne, Dasthea, {"ひゃあっ！？", "だ、誰ですかっ！？"}),
-    Say(R, Tolvanne, Dasthea, {"き、きゃあああっ！", "Tolvanneさんの幽霊ーっ！", "ごめんなさい、ごめんなさいっ！"}),
-    Say(L, Quenlith, Dasthea, {"幽霊ですって？", "何を馬鹿なことを言っているの。"}),
-    Say(R, Quenlith, Calvessa, {"あんたも、お化けは大の苦手なくせに。"}),
-    Say(L, Dasthea, Calvessa, {"ひいいっ！", "お嬢様の幽霊まで出たーっ！"}),
-    SayThenBattle(L, Dasthea, Calvessa, {"悪霊退散、悪霊退散っ！", "迷わず成仏してくださーいっ！"}),
+    Say(L, kTolvanneSlot, 0, {"皆が死んだとは、どういう意味ですの？"}),
+    Say(R, kTolvanneSlot, kDastheaSlot, {"ひゃあっ！？", "だ、誰ですかっ！？"}),
+    Say(R, kTolvanneSlot, kDastheaSlot, {"き、きゃあああっ！", "Tolvanneさんの幽霊ーっ！", "ごめんなさい、ごめんなさいっ！"}),
+    Say(L, kQuenlithSlot, kDastheaSlot, {"幽霊ですって？", "何を馬鹿なことを言っているの。"}),
+    Say(R, kQuenlithSlot, kCalvessaSlot, {"あんたも、お化けは大の苦手なくせに。"}),
+    Say(L, kDastheaSlot, kCalvessaSlot, {"ひいいっ！", "お嬢様の幽霊まで出たーっ！"}),
+    SayThenBattle(L, kDastheaSlot, kCalvessaSlot, {"悪霊退散、悪霊退散っ！", "迷わず成仏してくださーいっ！"}),
     BattleWait(),
     Pause(kAfterBattleFrames),
-    Say(L, Quenlith, 0, {"それで、幽霊がどうとか、", "私たちが死んだとか、どういうこと？"}),
-    Say(R, Quenlith, Dasthea,
+    Say(L, kQuenlithSlot, 0, {"それで、幽霊がどうとか、", "私たちが死んだとか、どういうこと？"}),
+    Say(R, kQuenlithSlot, kDastheaSlot,
         {"急にこの場所が現れて、", "お屋敷が半分壊れちゃって……", "てっきり、皆さん",
          "死んじゃったものだとばかり……"}),
-    Say(L, Tolvanne, Dasthea, {"それで門番の持ち場を放り出して、", "ここまで逃げてきたというわけですのね。"}),
-    Say(R, Tolvanne, Dasthea, {"す、すみません……", "本当に、本当に怖かったんですっ！"}),
-    Say(L, Drubelle, Dasthea, {"こいつらがそう簡単に", "くたばるわけないだろ。", "殺しても死なない連中だぜ。"}),
-    Say(R, Drubelle, Hembrel,
+    Say(L, kTolvanneSlot, kDastheaSlot, {"それで門番の持ち場を放り出して、", "ここまで逃げてきたというわけですのね。"}),
+    Say(R, kTolvanneSlot, kDastheaSlot, {"す、すみません……", "本当に、本当に怖かったんですっ！"}),
+    Say(L, kDrubelleSlot, kDastheaSlot, {"こいつらがそう簡単に", "くたばるわけないだろ。", "殺しても死なない連中だぜ。"}),
+    Say(R, kDrubelleSlot, kHembrelSlot,
         {"それに、あなたが門に残っていても、", "何も変わらなかったでしょうから、", "気にすることはないわ。"}),
-    Say(L, Drubelle, Hembrel, {"それって遠回しに", "役立たずって言ってないか？"}),
-    Say(R, Drubelle, Dasthea, {"うう、すみません……"}),
-    Say(R, Drubelle, Dasthea, {"それで、私はこれから", "どうすればいいんでしょう？"}),
-    Say(L, Quenlith, Dasthea, {"半分壊れた屋敷の門なんて、", "今さら守ったところで", "たいして意味はないわね。"}),
-    Say(L, Quenlith, Dasthea,
+    Say(L, kDrubelleSlot, kHembrelSlot, {"それって遠回しに", "役立たずって言ってないか？"}),
+    Say(R, kDrubelleSlot, kDastheaSlot, {"うう、すみません……"}),
+    Say(R, kDrubelleSlot, kDastheaSlot, {"それで、私はこれから", "どうすればいいんでしょう？"}),
+    Say(L, kQuenlithSlot, kDastheaSlot, {"半分壊れた屋敷の門なんて、", "今さら守ったところで", "たいして意味はないわね。"}),
+    Say(L, kQuenlithSlot, kDastheaSlot,
         {"ちょうど今、私たちは", "この迷宮の探索で忙しいのよ。", "人手が足りなくて困っていたの。"}),
-    Say(R, Quenlith, Dasthea, {"……はい？"}),
-    Say(L, Tolvanne, Dasthea, {"そういえば、弾除けになる盾が", "ひとつ欲しいと思っておりましたの。"}),
-    Say(R, Tolvanne, Dasthea, {"ひっ！？"}),
-    Say(L, Quenlith, Dasthea, {"ちょうどいいところに、", "手頃な盾があるじゃない。"}),
-    Say(R, Quenlith, Tolvanne, {"かしこまりました、お嬢様。", "では、この盾を連れて", "探索を続けましょう。"}),
-    Say(L, Dasthea, Tolvanne, {"ちょ、ちょっと待ってくださ……"}),
-    Say(R, Dasthea, Quenlith,
+    Say(R, kQuenlithSlot, kDastheaSlot, {"……はい？"}),
+    Say(L, kTolvanneSlot, kDastheaSlot, {"そういえば、弾除けになる盾が", "ひとつ欲しいと思っておりましたの。"}),
+    Say(R, kTolvanneSlot, kDastheaSlot, {"ひっ！？"}),
+    Say(L, kQuenlithSlot, kDastheaSlot, {"ちょうどいいところに、", "手頃な盾があるじゃない。"}),
+    Say(R, kQuenlithSlot, kTolvanneSlot, {"かしこまりました、お嬢様。", "では、この盾を連れて", "探索を続けましょう。"}),
+    Say(L, kDastheaSlot, kTolvanneSlot, {"ちょ、ちょっと待ってくださ……"}),
+    Say(R, kDastheaSlot, kQuenlithSlot,
         {"何か文句でもあるのかしら？", "まさか、主の頼みを", "断るなんてことは", "ないわよね？"}),
-    Say(L, Dasthea, Quenlith, {"……ありません。"}),
-    Say(R, Dasthea, Quenlith, {"よろしい。"}),
+    Say(L, kDastheaSlot, kQuenlithSlot, {"……ありません。"}),
+    Say(R, kDastheaSlot, kQuenlithSlot, {"よろしい。"}),
     JoinNotice("Dasthea が仲間に加わった！"),
 };
 constexpr Scene kScene = MakeScene(116, kSteps, 1, {2, "bgm3/戦闘04.OGG", assets::music::kMidBossBattle});

@@ -11,9 +11,9 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Hembrel = 3;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kHembrelSlot = 3;
 constexpr int kCrest = 4;
 constexpr int kCrestX = 260;
 constexpr int kCrestY = 75;
@@ -38,7 +38,7 @@ int SlideCrestIn(CEvent& e, const Scene& scene, int index) {
 // Step 21: the portraits alone while the crest flashes (drawn after the footer).
 int Flash(CEvent& e, const Scene& scene, int index) {
   CountUp(e, kSlideFrames);
-  DrawSettledPortraits(e, Drubelle, Hembrel, R);
+  DrawSettledPortraits(e, kDrubelleSlot, kHembrelSlot, R);
   if (e.frameCounter < kSlideFrames || !DecidePressed(e)) return kSceneRunning;
   return AdvanceScene(e, scene, index, 0);
 }
@@ -48,44 +48,44 @@ int OwnStep(CEvent& e, const Scene& scene, int index) {
 }
 
 constexpr SceneStep kSteps[] = {
-    Say(L, Calvessa, 0, {"ここ、なんだかすごい力を感じるわ。", "ただごとじゃないわね。"}),
-    Say(R, Calvessa, Drubelle, {"そうか？", "私は何も感じないぜ。"}),
-    Say(L, Calvessa, Drubelle, {"ほら、床にある変な紋章よ。", "ここから力が", "にじみ出てきてるみたい。"}),
+    Say(L, kCalvessaSlot, 0, {"ここ、なんだかすごい力を感じるわ。", "ただごとじゃないわね。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"そうか？", "私は何も感じないぜ。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"ほら、床にある変な紋章よ。", "ここから力が", "にじみ出てきてるみたい。"}),
     Own(),
-    Say(R, Calvessa, Drubelle, {"おっ、この紋章なら知ってるぜ。", "あれだろ、別の話に出てくる", "伝説の勇者の紋章だ！"}),
-    Say(L, Hembrel, Drubelle, {"それは別のお話の紋章よ。", "一緒にしないでちょうだい。"}),
-    Say(R, Hembrel, Calvessa, {"Hembrelは、この紋章を知ってるの？"}),
-    Say(L, Drubelle, Calvessa, {"知らないのか？　なら説明しよう！"}),
-    Say(R, Drubelle, Hembrel, {"説明役を取らないでくれる？", "驚いて叫ぶだけの脇役なんて、", "私はごめんだわ。"}),
-    Say(L, Drubelle, Hembrel, {"なにっ、知っているのか！", "……って驚く役なら、", "喜んで譲ってやるぜ。"}),
-    Say(R, Drubelle, Calvessa, {"あんたたち、", "話がずれてるわよ。"}),
-    Say(L, Hembrel, Calvessa, {"そうね。", "紋章の話に戻りましょう。"}),
-    Say(L, Hembrel, Calvessa, {"この紋章は封印よ。", "ここには何か強大なものが", "眠っているみたいね。"}),
-    Say(R, Hembrel, Drubelle, {"封印って、何を封じてるんだ？"}),
-    Say(L, Hembrel, Drubelle,
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"おっ、この紋章なら知ってるぜ。", "あれだろ、別の話に出てくる", "伝説の勇者の紋章だ！"}),
+    Say(L, kHembrelSlot, kDrubelleSlot, {"それは別のお話の紋章よ。", "一緒にしないでちょうだい。"}),
+    Say(R, kHembrelSlot, kCalvessaSlot, {"Hembrelは、この紋章を知ってるの？"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"知らないのか？　なら説明しよう！"}),
+    Say(R, kDrubelleSlot, kHembrelSlot, {"説明役を取らないでくれる？", "驚いて叫ぶだけの脇役なんて、", "私はごめんだわ。"}),
+    Say(L, kDrubelleSlot, kHembrelSlot, {"なにっ、知っているのか！", "……って驚く役なら、", "喜んで譲ってやるぜ。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"あんたたち、", "話がずれてるわよ。"}),
+    Say(L, kHembrelSlot, kCalvessaSlot, {"そうね。", "紋章の話に戻りましょう。"}),
+    Say(L, kHembrelSlot, kCalvessaSlot, {"この紋章は封印よ。", "ここには何か強大なものが", "眠っているみたいね。"}),
+    Say(R, kHembrelSlot, kDrubelleSlot, {"封印って、何を封じてるんだ？"}),
+    Say(L, kHembrelSlot, kDrubelleSlot,
         {"解いてみないと分からないわ。", "でも、まだ一層を歩いている", "私たちが手を出すのは", "おすすめしないわね。"}),
-    Say(R, Hembrel, Calvessa, {"そもそも、", "どうやったら解けるのよ？"}),
-    Say(L, Hembrel, Calvessa, {"それは図書館で調べなさい。"}),
-    Say(L, Hembrel, Calvessa,
+    Say(R, kHembrelSlot, kCalvessaSlot, {"そもそも、", "どうやったら解けるのよ？"}),
+    Say(L, kHembrelSlot, kCalvessaSlot, {"それは図書館で調べなさい。"}),
+    Say(L, kHembrelSlot, kCalvessaSlot,
         {"……と言いたいところだけど、", "私も調べてはみたのよ。", "でも、分かったことは", "ほとんどなかったわ。"}),
-    Say(R, Hembrel, Calvessa, {"危ないものには", "触らないのが一番ね。", "放っておきましょう。"}),
-    Say(L, Drubelle, Calvessa, {"こんなもんで呪われたりしないって。", "ちょっと触るくらい平気だぜ。"}),
-    Say(R, Drubelle, Hembrel, {"待ちなさい、迂闊に触らないで――"}),
+    Say(R, kHembrelSlot, kCalvessaSlot, {"危ないものには", "触らないのが一番ね。", "放っておきましょう。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"こんなもんで呪われたりしないって。", "ちょっと触るくらい平気だぜ。"}),
+    Say(R, kDrubelleSlot, kHembrelSlot, {"待ちなさい、迂闊に触らないで――"}),
     Own(),
-    Say(L, Drubelle, Hembrel, {"その忠告、一秒遅かったぜ。"}),
-    Say(R, Drubelle, Hembrel, {"まったく、言ったそばから……", "それで、怪我はないの？"}),
-    Say(L, Drubelle, Hembrel, {"全然びびってなんかないぜ。"}),
-    Say(R, Drubelle, Hembrel, {"つまり、少しはびびったのね。"}),
-    Say(L, Calvessa, Hembrel, {"……あら？"}),
-    Say(R, Calvessa, Hembrel, {"どうしたの？"}),
-    Say(L, Calvessa, Hembrel,
+    Say(L, kDrubelleSlot, kHembrelSlot, {"その忠告、一秒遅かったぜ。"}),
+    Say(R, kDrubelleSlot, kHembrelSlot, {"まったく、言ったそばから……", "それで、怪我はないの？"}),
+    Say(L, kDrubelleSlot, kHembrelSlot, {"全然びびってなんかないぜ。"}),
+    Say(R, kDrubelleSlot, kHembrelSlot, {"つまり、少しはびびったのね。"}),
+    Say(L, kCalvessaSlot, kHembrelSlot, {"……あら？"}),
+    Say(R, kCalvessaSlot, kHembrelSlot, {"どうしたの？"}),
+    Say(L, kCalvessaSlot, kHembrelSlot,
         {"さっきの紋章と同じような力が、", "迷宮のあちこちに", "いくつも現れたみたい。",
          "あちこちから感じるわ。"}),
-    Say(R, Calvessa, Hembrel, {"どう考えても、", "さっき誰かさんが", "触ったせいね。"}),
-    Say(L, Calvessa, Hembrel, {"この階層にも、新しい封印が", "現れたみたいね。", "後で探してみましょう。"}),
-    Say(R, Calvessa, Drubelle,
+    Say(R, kCalvessaSlot, kHembrelSlot, {"どう考えても、", "さっき誰かさんが", "触ったせいね。"}),
+    Say(L, kCalvessaSlot, kHembrelSlot, {"この階層にも、新しい封印が", "現れたみたいね。", "後で探してみましょう。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot,
         {"もちろんだぜ。", "きっと、この紋章の封印を解くのに", "関係してるはずだ。"}),
-    Say(L, Hembrel, Drubelle, {"今の私たちには手に余ると", "思うけど……", "決めるのはあなたたちよ。"}),
+    Say(L, kHembrelSlot, kDrubelleSlot, {"今の私たちには手に余ると", "思うけど……", "決めるのはあなたたちよ。"}),
 };
 constexpr Scene kScene = MakeScene(117, kSteps, 1, {}, OwnStep);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

@@ -6,7 +6,7 @@ using namespace script;
 
 namespace {
 
-constexpr Chest kChest = {120, 1, PointsChest, 300, "SkillPts300獲得！", kChestLow};
+constexpr Chest kChest = {120, 1, kSkillPointsItem, 300, "SkillPts300獲得！", kChestLow};
 
 }  // namespace
 

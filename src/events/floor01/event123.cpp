@@ -8,34 +8,34 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Quenlith = 3;
-constexpr int Hembrel = 4;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kQuenlithSlot = 3;
+constexpr int kHembrelSlot = 4;
 
 constexpr SceneStep kSteps[] = {
-    Say(L, Calvessa, 0, {"あら、ここは……？"}),
-    Say(R, Calvessa, Drubelle, {"うわっ、なんだこの光。眩しいぜ！"}),
-    Say(L, Calvessa, Drubelle, {"まぶしっ！", "目が、目がぁ～っ！"}),
-    Say(L, Calvessa, Drubelle, {"……って、何言わせるのよ！", "あんたのせいだからね。"}),
-    Say(R, Calvessa, Drubelle, {"ははは、", "私は何もしてないぜ。"}),
-    Say(L, Quenlith, Drubelle, {"この迷宮で日の光が", "差し込むのは、ここだけみたいね。"}),
-    Say(L, Quenlith, Drubelle, {"私、日の光は苦手なのよ。", "まったく、迷惑な場所だわ。"}),
-    Say(R, Quenlith, Calvessa,
+    Say(L, kCalvessaSlot, 0, {"あら、ここは……？"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"うわっ、なんだこの光。眩しいぜ！"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"まぶしっ！", "目が、目がぁ～っ！"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"……って、何言わせるのよ！", "あんたのせいだからね。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"ははは、", "私は何もしてないぜ。"}),
+    Say(L, kQuenlithSlot, kDrubelleSlot, {"この迷宮で日の光が", "差し込むのは、ここだけみたいね。"}),
+    Say(L, kQuenlithSlot, kDrubelleSlot, {"私、日の光は苦手なのよ。", "まったく、迷惑な場所だわ。"}),
+    Say(R, kQuenlithSlot, kCalvessaSlot,
         {"あんた、晴れた日にも", "神殿の宴会に来て、", "料理をばくばく", "食べてたじゃない。"}),
-    Say(L, Quenlith, Calvessa,
+    Say(L, kQuenlithSlot, kCalvessaSlot,
         {"あれは桜が綺麗だったからよ。", "それに、皆がお酒を", "飲ませるのがいけないの。",
          "私のせいじゃないわ。"}),
-    Say(R, Quenlith, Calvessa, {"はいはい、", "もう勝手にしなさい。"}),
-    Say(L, Hembrel, Calvessa, {"この光は、周りの植物から", "来ているみたいね。"}),
-    Say(L, Hembrel, Calvessa,
+    Say(R, kQuenlithSlot, kCalvessaSlot, {"はいはい、", "もう勝手にしなさい。"}),
+    Say(L, kHembrelSlot, kCalvessaSlot, {"この光は、周りの植物から", "来ているみたいね。"}),
+    Say(L, kHembrelSlot, kCalvessaSlot,
         {"周りの木々が、たまたま", "日の光を反射して", "ここに集めているのよ。", "何の意味もない偶然ね。"}),
-    Say(R, Hembrel, Drubelle, {"ここにGlimovaを縛りつけておいたら、", "溶けちゃうんじゃないか？"}),
-    Say(L, Hembrel, Drubelle, {"Glimovaは冷気を操る妖精よ。", "日の光くらいで", "溶けたりはしないわ。"}),
-    Say(L, Hembrel, Drubelle,
+    Say(R, kHembrelSlot, kDrubelleSlot, {"ここにGlimovaを縛りつけておいたら、", "溶けちゃうんじゃないか？"}),
+    Say(L, kHembrelSlot, kDrubelleSlot, {"Glimovaは冷気を操る妖精よ。", "日の光くらいで", "溶けたりはしないわ。"}),
+    Say(L, kHembrelSlot, kDrubelleSlot,
         {"でも、あの子が凍らせたものなら、", "ここに置いておけば", "溶けるでしょうね。"}),
-    Say(R, Hembrel, Drubelle, {"なんだ、つまらないな。", "やっぱり、あいつが溶けるとこが見たいぜ。"}),
-    Say(L, Calvessa, Drubelle, {"それはそれで", "ちっとも面白くないわよ。"}),
+    Say(R, kHembrelSlot, kDrubelleSlot, {"なんだ、つまらないな。", "やっぱり、あいつが溶けるとこが見たいぜ。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"それはそれで", "ちっとも面白くないわよ。"}),
 };
 constexpr Scene kScene = MakeScene(123, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

@@ -7,17 +7,17 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
 
 constexpr SceneStep kSteps[] = {
-    Say(L, Calvessa, 0, {"ここだけ、やけに", "日差しが強いのよね。"}),
-    Say(R, Calvessa, Drubelle, {"Glimovaに凍らされたものを", "溶かすくらいしか使い道がないぜ。"}),
-    Say(R, Calvessa, Drubelle,
+    Say(L, kCalvessaSlot, 0, {"ここだけ、やけに", "日差しが強いのよね。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"Glimovaに凍らされたものを", "溶かすくらいしか使い道がないぜ。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot,
         {"あとは日焼けスポットだな。", "そうだ、お前もここで", "日焼けしていけよ。",
          "少しは健康的に見えるぜ？"}),
-    Say(L, Calvessa, Drubelle, {"お断りよ。"}),
-    Say(R, Calvessa, Drubelle, {"ははは、だよな。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"お断りよ。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"ははは、だよな。"}),
 };
 constexpr Scene kScene = MakeScene(124, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

@@ -11,11 +11,11 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Dasthea = 3;
-constexpr int Glimova = 4;
-constexpr int Ondrala = 5;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kDastheaSlot = 3;
+constexpr int kGlimovaSlot = 4;
+constexpr int kOndralaSlot = 5;
 constexpr int kFrozen = 6;  // the block of ice, rolled into the light
 
 constexpr int kSlideStep = 6;
@@ -69,35 +69,35 @@ int OwnStep(CEvent& e, const Scene& scene, int index) {
 }
 
 constexpr SceneStep kSteps[] = {
-    Say(L, Calvessa, 0, {"ここは……見覚えがあるわね。"}),
-    Say(R, Calvessa, Drubelle, {"ああ、日の光が", "たっぷり差し込んでるぜ。"}),
-    Say(L, Calvessa, Drubelle, {"ここにOndralaを置いておけば、", "きっと溶けるはずよ。"}),
-    Say(R, Calvessa, Drubelle, {"よかったな、Dasthea。", "ここまで運んできた甲斐があったぜ。"}),
-    Say(L, Dasthea, Drubelle, {"うう、重いし冷たいし、", "もう腕がしびれて限界です……"}),
-    Say(R, Dasthea, Calvessa, {"ご苦労さま。", "それじゃ、そこに転がしておいて。"}),
+    Say(L, kCalvessaSlot, 0, {"ここは……見覚えがあるわね。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"ああ、日の光が", "たっぷり差し込んでるぜ。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"ここにOndralaを置いておけば、", "きっと溶けるはずよ。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"よかったな、Dasthea。", "ここまで運んできた甲斐があったぜ。"}),
+    Say(L, kDastheaSlot, kDrubelleSlot, {"うう、重いし冷たいし、", "もう腕がしびれて限界です……"}),
+    Say(R, kDastheaSlot, kCalvessaSlot, {"ご苦労さま。", "それじゃ、そこに転がしておいて。"}),
     Own(),
-    Say(L, Drubelle, Calvessa, {"あとは、しばらく放っておけばいいな。"}),
-    Say(R, Drubelle, Calvessa, {"そうね、待ちましょう。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"あとは、しばらく放っておけばいいな。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"そうね、待ちましょう。"}),
     Own(),
     Own(),
     Own(),
-    Say(L, Calvessa, 0, {"よし、すっかり", "溶けたみたいね。"}),
-    Say(R, Calvessa, Glimova, {"やったー！", "復活おめでとう！"}),
-    Say(L, Ondrala, Glimova, {"おめでとう、じゃないわよ！", "誰のせいで凍ってたと思ってるの！"}),
-    Say(R, Ondrala, Glimova, {"あたいのアイスを食べようとした", "あんたが悪いんじゃない！"}),
-    Say(L, Drubelle, Glimova, {"どっちもどっちだぜ。", "喧嘩両成敗ってやつだな。"}),
-    Say(R, Drubelle, Ondrala, {"違うわよ！", "食べようとなんてしてないわ。"}),
-    Say(R, Drubelle, Ondrala, {"ただ、その妖精が", "何を食べてるのか", "聞いてみただけなのに……"}),
-    Say(R, Drubelle, Ondrala, {"いきなり、その子に", "凍らされたのよ！"}),
-    Say(L, Drubelle, Ondrala, {"なんだ、結局", "Glimovaが悪いんじゃないか。"}),
-    Say(R, Drubelle, Glimova, {"ち、違うもん！", "あの目は絶対に", "あたいのアイスを狙ってたもん！"}),
-    Say(L, Calvessa, Glimova, {"……反省の色はゼロね。"}),
-    Say(L, Calvessa, Glimova,
+    Say(L, kCalvessaSlot, 0, {"よし、すっかり", "溶けたみたいね。"}),
+    Say(R, kCalvessaSlot, kGlimovaSlot, {"やったー！", "復活おめでとう！"}),
+    Say(L, kOndralaSlot, kGlimovaSlot, {"おめでとう、じゃないわよ！", "誰のせいで凍ってたと思ってるの！"}),
+    Say(R, kOndralaSlot, kGlimovaSlot, {"あたいのアイスを食べようとした", "あんたが悪いんじゃない！"}),
+    Say(L, kDrubelleSlot, kGlimovaSlot, {"どっちもどっちだぜ。", "喧嘩両成敗ってやつだな。"}),
+    Say(R, kDrubelleSlot, kOndralaSlot, {"違うわよ！", "食べようとなんてしてないわ。"}),
+    Say(R, kDrubelleSlot, kOndralaSlot, {"ただ、その妖精が", "何を食べてるのか", "聞いてみただけなのに……"}),
+    Say(R, kDrubelleSlot, kOndralaSlot, {"いきなり、その子に", "凍らされたのよ！"}),
+    Say(L, kDrubelleSlot, kOndralaSlot, {"なんだ、結局", "Glimovaが悪いんじゃないか。"}),
+    Say(R, kDrubelleSlot, kGlimovaSlot, {"ち、違うもん！", "あの目は絶対に", "あたいのアイスを狙ってたもん！"}),
+    Say(L, kCalvessaSlot, kGlimovaSlot, {"……反省の色はゼロね。"}),
+    Say(L, kCalvessaSlot, kGlimovaSlot,
         {"まあ、この子には私たちが", "お仕置きしておいたから、", "今回は許してあげてくれない？"}),
-    Say(R, Calvessa, Ondrala, {"むう……なんだか納得いかないわ。"}),
-    Say(L, Drubelle, Ondrala, {"ところでお前、", "暇なら私たちの探索を", "手伝ってくれないか？"}),
-    Say(R, Drubelle, Ondrala, {"うーん……", "助けてもらったのに", "ここで断るのも", "恩知らずよね。"}),
-    Say(R, Drubelle, Ondrala, {"分かったわ。", "しばらく付き合ってあげる。"}),
+    Say(R, kCalvessaSlot, kOndralaSlot, {"むう……なんだか納得いかないわ。"}),
+    Say(L, kDrubelleSlot, kOndralaSlot, {"ところでお前、", "暇なら私たちの探索を", "手伝ってくれないか？"}),
+    Say(R, kDrubelleSlot, kOndralaSlot, {"うーん……", "助けてもらったのに", "ここで断るのも", "恩知らずよね。"}),
+    Say(R, kDrubelleSlot, kOndralaSlot, {"分かったわ。", "しばらく付き合ってあげる。"}),
     JoinNotice("Ondrala が仲間に加わった！"),
 };
 constexpr Scene kScene = MakeScene(125, kSteps, 1, {}, OwnStep);

@@ -6,12 +6,12 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Glimova = 2;
+constexpr int kCalvessaSlot = 1;
+constexpr int kGlimovaSlot = 2;
 
 constexpr SceneStep kSteps[] = {
-    Say(L, Calvessa, 0, {"ねえ、Glimova。", "あんた、他にも何か", "凍らせたりしてないでしょうね？"}),
-    Say(R, Calvessa, Glimova, {"し、してないよ！", "……たぶん。"}),
+    Say(L, kCalvessaSlot, 0, {"ねえ、Glimova。", "あんた、他にも何か", "凍らせたりしてないでしょうね？"}),
+    Say(R, kCalvessaSlot, kGlimovaSlot, {"し、してないよ！", "……たぶん。"}),
 };
 constexpr Scene kScene = MakeScene(126, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

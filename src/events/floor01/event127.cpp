@@ -12,9 +12,9 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Hembrel = 3;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kHembrelSlot = 3;
 constexpr int kSeal = 4;
 constexpr int kSealX = 260;
 constexpr int kSealY = 75;
@@ -69,28 +69,28 @@ int BreakOwnStep(CEvent& e, const Scene& scene, int index) {
 }
 
 constexpr SceneStep kAsk[] = {
-    Say(L, Calvessa, 0, {"あら？　これは……"}),
+    Say(L, kCalvessaSlot, 0, {"あら？　これは……"}),
     Own(),
-    Say(L, Calvessa, 0, {"あの紋章の封印のひとつね。", "ものすごい力を", "感じるわ。"}),
-    Own(R, Calvessa, Hembrel, {"どうする？", "封印を解いてみる？"}),
+    Say(L, kCalvessaSlot, 0, {"あの紋章の封印のひとつね。", "ものすごい力を", "感じるわ。"}),
+    Own(R, kCalvessaSlot, kHembrelSlot, {"どうする？", "封印を解いてみる？"}),
 };
 constexpr SceneStep kBreak[] = {
-    Say(L, Calvessa, Hembrel, {"もちろんよ！"}),
+    Say(L, kCalvessaSlot, kHembrelSlot, {"もちろんよ！"}),
     Own(),
-    Own(R, Calvessa, Drubelle, {"来るぜ！"}),
+    Own(R, kCalvessaSlot, kDrubelleSlot, {"来るぜ！"}),
     BattleWait(),
     Pause(kAfterBattleFrames),
-    Say(L, Calvessa, 0, {"……今のは何だったの？"}),
-    Say(R, Calvessa, Drubelle, {"とんでもない奴だったぜ。", "危うく死ぬところだった。"}),
-    Say(L, Calvessa, Drubelle,
+    Say(L, kCalvessaSlot, 0, {"……今のは何だったの？"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"とんでもない奴だったぜ。", "危うく死ぬところだった。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot,
         {"それにしても、あいつの名前、", "長すぎて画面に", "収まってなかったわよ。", "誰が付けたのかしら。"}),
-    Say(R, Calvessa, Drubelle, {"名付け親の顔が見てみたいぜ。"}),
-    Say(L, Calvessa, Drubelle, {"……あら？"}),
-    Say(L, Calvessa, Drubelle, {"あいつを倒したら、", "紋章の封印が", "弱まったみたいね。"}),
-    Say(R, Calvessa, Drubelle, {"これで封印が", "解けてるといいんだが。", "後で紋章のところに確かめに行こうぜ。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"名付け親の顔が見てみたいぜ。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"……あら？"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"あいつを倒したら、", "紋章の封印が", "弱まったみたいね。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"これで封印が", "解けてるといいんだが。", "後で紋章のところに確かめに行こうぜ。"}),
 };
 constexpr SceneStep kLeave[] = {
-    Say(L, Calvessa, Hembrel, {"……やめておくわ。", "また今度にしましょう。"}),
+    Say(L, kCalvessaSlot, kHembrelSlot, {"……やめておくわ。", "また今度にしましょう。"}),
 };
 constexpr Scene kAskScene = MakeScene(127, kAsk, 1, {}, OwnStep);
 constexpr Scene kBreakScene =

@@ -14,9 +14,9 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Hembrel = 3;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kHembrelSlot = 3;
 constexpr int kNoneBroken = 1;
 constexpr int kSomeBroken = 10;
 constexpr int kAllBroken = 100;
@@ -38,30 +38,30 @@ int Ask(CEvent& e, const Scene& scene, int index) {
 }
 
 constexpr SceneStep kNone[] = {
-    Own(L, Drubelle, 0, {"なあ、紋章の封印は", "解けたのか？"}),
-    Say(R, Drubelle, Calvessa, {"解けてるわけないでしょ。", "まだ何もしてないんだから。"}),
-    Say(L, Drubelle, Calvessa, {"なんだ、", "つまらないぜ。"}),
+    Own(L, kDrubelleSlot, 0, {"なあ、紋章の封印は", "解けたのか？"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"解けてるわけないでしょ。", "まだ何もしてないんだから。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"なんだ、", "つまらないぜ。"}),
 };
 constexpr SceneStep kSome[] = {
-    Say(R, Drubelle, Calvessa, {"うーん……"}),
-    Say(R, Drubelle, Calvessa, {"駄目ね。", "封印はまだ強すぎるわ。"}),
-    Say(R, Drubelle, Calvessa, {"この紋章に触ったせいで、", "封印がいくつも", "できたみたいなのよね。"}),
-    Say(L, Drubelle, Calvessa, {"つまり、他にも封印があるのか。"}),
-    Say(R, Drubelle, Calvessa, {"はあ……", "また強い奴と", "戦わなきゃいけないのね。", "面倒だわ。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"うーん……"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"駄目ね。", "封印はまだ強すぎるわ。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"この紋章に触ったせいで、", "封印がいくつも", "できたみたいなのよね。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"つまり、他にも封印があるのか。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"はあ……", "また強い奴と", "戦わなきゃいけないのね。", "面倒だわ。"}),
 };
 constexpr SceneStep kAll[] = {
-    Say(R, Drubelle, Calvessa, {"紋章の封印は解けたわ。", "でも、何か様子がおかしいわね。"}),
-    Say(L, Hembrel, Calvessa, {"気をつけなさい。", "とてつもなく強い力が", "近づいてくるわ。"}),
-    Say(R, Hembrel, Calvessa, {"ええ、分かってるわ。"}),
-    Say(L, Drubelle, Calvessa, {"苦労して封印を解いた", "ご褒美が、", "また戦いかよ。"}),
-    SayThenBattle(R, Drubelle, Calvessa, {"望むところよ。", "かかってきなさい！"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"紋章の封印は解けたわ。", "でも、何か様子がおかしいわね。"}),
+    Say(L, kHembrelSlot, kCalvessaSlot, {"気をつけなさい。", "とてつもなく強い力が", "近づいてくるわ。"}),
+    Say(R, kHembrelSlot, kCalvessaSlot, {"ええ、分かってるわ。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"苦労して封印を解いた", "ご褒美が、", "また戦いかよ。"}),
+    SayThenBattle(R, kDrubelleSlot, kCalvessaSlot, {"望むところよ。", "かかってきなさい！"}),
     BattleWait(),
     Pause(kAfterBattleFrames),
-    Say(L, Drubelle, 0, {"どうだ、", "一撃ノックアウトだぜ！"}),
-    Say(R, Drubelle, Hembrel,
+    Say(L, kDrubelleSlot, 0, {"どうだ、", "一撃ノックアウトだぜ！"}),
+    Say(R, kDrubelleSlot, kHembrelSlot,
         {"あれは、封印されていた", "古い力そのものね。", "よく勝てたものだわ。", "正直、驚いたわよ。"}),
-    Say(L, Calvessa, Hembrel, {"とんでもない相手に", "挑んでしまったわね。"}),
-    Say(R, Calvessa, Drubelle, {"あんな奴を", "倒せる奴なんて、", "この世にいるのかね。", "……って、私たちだったか。"}),
+    Say(L, kCalvessaSlot, kHembrelSlot, {"とんでもない相手に", "挑んでしまったわね。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"あんな奴を", "倒せる奴なんて、", "この世にいるのかね。", "……って、私たちだったか。"}),
 };
 constexpr Scene kNoneScene = MakeScene(128, kNone, 1, {}, Ask);
 constexpr Scene kSomeScene = MakeScene(128, kSome, 1).NumberedFrom(kSomeBroken);

@@ -11,25 +11,25 @@ namespace {
 
 constexpr int kGroveA = 1;
 constexpr int kGroveB = 2;
-constexpr int Calvessa = 3;
-constexpr int Drubelle = 4;
-constexpr int Tolvanne = 5;
-constexpr int Quenlith = 6;
-constexpr int Hembrel = 7;
+constexpr int kCalvessaSlot = 3;
+constexpr int kDrubelleSlot = 4;
+constexpr int kTolvanneSlot = 5;
+constexpr int kQuenlithSlot = 6;
+constexpr int kHembrelSlot = 7;
 
 constexpr SceneStep kSteps[] = {
     ArrivalBanner(kGroveA, kGroveB),
-    Say(L, Calvessa, 0, {"へえ……なかなか素敵なところじゃない。"}),
-    Say(R, Calvessa, Drubelle, {"もっとこう、おどろおどろしい場所を", "想像してたんだがな。"}),
-    Say(L, Tolvanne, Drubelle, {"見たところ、どこにでもある", "普通の雑木林のようですわね。"}),
-    Say(R, Tolvanne, Quenlith, {"どうして残念そうなのよ。", "普通なら結構なことじゃない。"}),
-    Say(R, Tolvanne, Quenlith,
+    Say(L, kCalvessaSlot, 0, {"へえ……なかなか素敵なところじゃない。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"もっとこう、おどろおどろしい場所を", "想像してたんだがな。"}),
+    Say(L, kTolvanneSlot, kDrubelleSlot, {"見たところ、どこにでもある", "普通の雑木林のようですわね。"}),
+    Say(R, kTolvanneSlot, kQuenlithSlot, {"どうして残念そうなのよ。", "普通なら結構なことじゃない。"}),
+    Say(R, kTolvanneSlot, kQuenlithSlot,
         {"もし血みどろの不気味な場所だったら、", "私は今すぐにでも", "屋敷に帰っていたわよ。"}),
-    Say(L, Calvessa, Quenlith,
+    Say(L, kCalvessaSlot, kQuenlithSlot,
         {"さっさと歩いて済ませましょ。", "神殿のおせんべいが湿気る前に帰りたいわ。"}),
-    Say(R, Calvessa, Drubelle, {"ああ、賛成だ。"}),
-    Say(L, Quenlith, Drubelle, {"異議なしよ。"}),
-    Say(R, Quenlith, Hembrel, {"この顔ぶれで大丈夫かしら……", "なんだか先が思いやられるわ。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"ああ、賛成だ。"}),
+    Say(L, kQuenlithSlot, kDrubelleSlot, {"異議なしよ。"}),
+    Say(R, kQuenlithSlot, kHembrelSlot, {"この顔ぶれで大丈夫かしら……", "なんだか先が思いやられるわ。"}),
 };
 constexpr Scene kScene = MakeScene(129, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

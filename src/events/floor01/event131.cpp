@@ -10,35 +10,35 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Quenlith = 3;
-constexpr int Hembrel = 4;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kQuenlithSlot = 3;
+constexpr int kHembrelSlot = 4;
 
 constexpr SceneStep kSteps[] = {
-    Say(L, Calvessa, 0, {"……あら？"}),
-    Say(R, Calvessa, Drubelle, {"ん、なんだ？"}),
-    Say(L, Quenlith, Drubelle, {"なんだか、急に……"}),
-    Say(R, Quenlith, Calvessa, {"……暗くなってきたわね。"}),
-    Say(L, Drubelle, Calvessa, {"おい、どんどん暗くなってくぞ。"}),
-    Say(R, Drubelle, Hembrel, {"もう真っ暗ね。", "何も見えないわ。"}),
-    Say(L, Quenlith, Hembrel, {"まさか、敵の", "攻撃かしら？"}),
-    Say(R, Quenlith, Drubelle, {"うわっ、何も見えないぜ！", "ど、どうするんだよ！？"}),
-    Say(L, Calvessa, Drubelle, {"落ち着きなさいよ。", "騒いでも明るくならないわ。"}),
-    Say(R, Calvessa, Hembrel, {"あら、魔法使いなのに", "暗闇が怖いの？"}),
-    Say(L, Drubelle, Hembrel, {"こ、怖くなんかないぜ！"}),
-    Say(R, Drubelle, 0, {"あははー、真っ暗だー！"}),
-    Say(L, Calvessa, 0, {"……今の声、聞こえた？"}),
-    Say(R, Calvessa, 0, {"誰かいるのかー？"}),
-    Say(L, Drubelle, 0, {"この声、あいつか……"}),
-    Say(R, Calvessa, 0, {"おなか空いたなー。"}),
-    Say(L, Calvessa, 0, {"……。"}),
-    Say(R, Calvessa, Drubelle, {"……。"}),
-    Say(L, Calvessa, Drubelle,
+    Say(L, kCalvessaSlot, 0, {"……あら？"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"ん、なんだ？"}),
+    Say(L, kQuenlithSlot, kDrubelleSlot, {"なんだか、急に……"}),
+    Say(R, kQuenlithSlot, kCalvessaSlot, {"……暗くなってきたわね。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"おい、どんどん暗くなってくぞ。"}),
+    Say(R, kDrubelleSlot, kHembrelSlot, {"もう真っ暗ね。", "何も見えないわ。"}),
+    Say(L, kQuenlithSlot, kHembrelSlot, {"まさか、敵の", "攻撃かしら？"}),
+    Say(R, kQuenlithSlot, kDrubelleSlot, {"うわっ、何も見えないぜ！", "ど、どうするんだよ！？"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"落ち着きなさいよ。", "騒いでも明るくならないわ。"}),
+    Say(R, kCalvessaSlot, kHembrelSlot, {"あら、魔法使いなのに", "暗闇が怖いの？"}),
+    Say(L, kDrubelleSlot, kHembrelSlot, {"こ、怖くなんかないぜ！"}),
+    Say(R, kDrubelleSlot, 0, {"あははー、真っ暗だー！"}),
+    Say(L, kCalvessaSlot, 0, {"……今の声、聞こえた？"}),
+    Say(R, kCalvessaSlot, 0, {"誰かいるのかー？"}),
+    Say(L, kDrubelleSlot, 0, {"この声、あいつか……"}),
+    Say(R, kCalvessaSlot, 0, {"おなか空いたなー。"}),
+    Say(L, kCalvessaSlot, 0, {"……。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"……。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot,
         {"あの子を仲間にしたら、", "今の世界がどうなってるか、", "一から説明しなきゃいけないのよね。",
          "考えただけで疲れるわ。"}),
-    Say(R, Calvessa, Drubelle, {"ああ、そうだな。", "あいつに説明するのは骨が折れるぜ。"}),
-    Say(L, Calvessa, Drubelle, {"今はそっとしておきましょう。", "先を急ぐわよ。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"ああ、そうだな。", "あいつに説明するのは骨が折れるぜ。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"今はそっとしておきましょう。", "先を急ぐわよ。"}),
 };
 constexpr Scene kScene = MakeScene(131, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

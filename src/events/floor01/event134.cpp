@@ -8,24 +8,24 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Quenlith = 3;
-constexpr int Tolvanne = 4;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kQuenlithSlot = 3;
+constexpr int kTolvanneSlot = 4;
 constexpr int P = kNarrowLinePitch;
 
 constexpr SceneStep kSteps[] = {
-    Say(L, Tolvanne, 0, {"……あら？"}, P),
-    Say(R, Tolvanne, Calvessa, {"どうしたの？"}, P),
-    Say(L, Tolvanne, Calvessa, {"何か聞こえませんこと？"}, P),
-    Say(R, Tolvanne, Calvessa, {"何かって……", "私には何も聞こえないわよ。"}, P),
-    Say(L, Drubelle, Calvessa, {"いや、私にも聞こえるぜ。", "すすり泣くような声だ。"}, P),
-    Say(R, Drubelle, Quenlith, {"ちょっと、やめてよ。", "そういうのは苦手なの。"}, P),
-    Say(L, Drubelle, Quenlith, {"吸血鬼のくせに", "幽霊が怖いのか？"}, P),
-    Say(R, Drubelle, Calvessa, {"この声……", "強い恨みを感じるわ。"}, P),
-    Say(L, Quenlith, Calvessa, {"だったら早く", "ここを離れましょう。"}, P),
-    Say(R, Quenlith, Drubelle, {"ははは、", "そうだな。", "さっさと先へ進もうぜ。"}, P),
-    Say(L, Calvessa, Drubelle, {"……何だったのかしら、今の声。"}, P),
+    Say(L, kTolvanneSlot, 0, {"……あら？"}, P),
+    Say(R, kTolvanneSlot, kCalvessaSlot, {"どうしたの？"}, P),
+    Say(L, kTolvanneSlot, kCalvessaSlot, {"何か聞こえませんこと？"}, P),
+    Say(R, kTolvanneSlot, kCalvessaSlot, {"何かって……", "私には何も聞こえないわよ。"}, P),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"いや、私にも聞こえるぜ。", "すすり泣くような声だ。"}, P),
+    Say(R, kDrubelleSlot, kQuenlithSlot, {"ちょっと、やめてよ。", "そういうのは苦手なの。"}, P),
+    Say(L, kDrubelleSlot, kQuenlithSlot, {"吸血鬼のくせに", "幽霊が怖いのか？"}, P),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"この声……", "強い恨みを感じるわ。"}, P),
+    Say(L, kQuenlithSlot, kCalvessaSlot, {"だったら早く", "ここを離れましょう。"}, P),
+    Say(R, kQuenlithSlot, kDrubelleSlot, {"ははは、", "そうだな。", "さっさと先へ進もうぜ。"}, P),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"……何だったのかしら、今の声。"}, P),
 };
 constexpr Scene kScene = MakeScene(134, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

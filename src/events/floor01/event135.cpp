@@ -10,27 +10,27 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
 constexpr ScriptBattle kBattle = {28, "bgm3/戦闘03.OGG", assets::music::kMidBossBattle};
 
 constexpr SceneStep kBefore[] = {
-    Say(L, Drubelle, 0, {"なあ、耳を澄ませてみろよ。", "またあのすすり泣く声が", "聞こえないか？"}),
-    Say(R, Drubelle, Calvessa, {"……来るわ。"}),
-    Say(L, Drubelle, Calvessa, {"来るって、何がだよ？"}),
-    Say(R, Drubelle, Calvessa, {"構えて！"}),
-    SayThenBattle(L, Drubelle, Calvessa, {"うわっ、なんだこいつは！？", "黒いもやの塊みたいだぜ！"}),
+    Say(L, kDrubelleSlot, 0, {"なあ、耳を澄ませてみろよ。", "またあのすすり泣く声が", "聞こえないか？"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"……来るわ。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"来るって、何がだよ？"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"構えて！"}),
+    SayThenBattle(L, kDrubelleSlot, kCalvessaSlot, {"うわっ、なんだこいつは！？", "黒いもやの塊みたいだぜ！"}),
 };
 constexpr SceneStep kAfter[] = {
     BattleWait(),
     Pause(kAfterBattleFrames),
-    Say(L, Drubelle, 0, {"今のは、いったい何だったんだ？", "魔物って感じでもなかったぜ。"}),
-    Say(R, Drubelle, Calvessa, {"今の力は、", "恨みそのものだったわ。"}),
-    Say(R, Drubelle, Calvessa, {"一方通行の道を通ったせいで、", "見てもらえずに終わったイベントたちの", "積もり積もった恨みよ。"}),
-    Say(L, Drubelle, Calvessa, {"……。"}),
-    Say(L, Drubelle, Calvessa, {"まともなイベントを期待した", "私が馬鹿だったぜ。", "どうせこんなことだろうと、", "最初から思ってたんだ。"}),
-    Say(R, Drubelle, Calvessa, {"地図に「！」が出ていたのに、", "見て見ぬふりをして", "遠回りしたんだもの。", "その罰ね。"}),
-    Say(L, Drubelle, Calvessa, {"はいはい、分かったよ。", "次からは「！」を見逃さないさ。", "先に進もうぜ。"}),
+    Say(L, kDrubelleSlot, 0, {"今のは、いったい何だったんだ？", "魔物って感じでもなかったぜ。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"今の力は、", "恨みそのものだったわ。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"一方通行の道を通ったせいで、", "見てもらえずに終わったイベントたちの", "積もり積もった恨みよ。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"……。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"まともなイベントを期待した", "私が馬鹿だったぜ。", "どうせこんなことだろうと、", "最初から思ってたんだ。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"地図に「！」が出ていたのに、", "見て見ぬふりをして", "遠回りしたんだもの。", "その罰ね。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"はいはい、分かったよ。", "次からは「！」を見逃さないさ。", "先に進もうぜ。"}),
 };
 constexpr int kAfterStep = 70;
 constexpr Scene kBeforeScene = MakeScene(135, kBefore, 10, kBattle);

@@ -11,53 +11,53 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Tullivar = 3;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kTullivarSlot = 3;
 constexpr int kTullivar = 37;
 
 constexpr SceneStep kAtTheStall[] = {
-    Say(L, Calvessa, 0, {"……何かいい匂いがするわね。"}),
-    Say(R, Calvessa, Drubelle, {"見ろよ、", "あんなところに屋台があるぜ。"}),
-    Say(L, Calvessa, Drubelle, {"歌も聞こえるわ。"}),
-    Say(R, Calvessa, 0, {"ちんちろりん～♪", "焼き魚はいかが～♪"}),
-    Say(L, Calvessa, 0, {"……。"}),
-    Say(R, Calvessa, Drubelle, {"この調子っぱずれの歌声は、", "あいつだな。"}),
-    Say(L, Calvessa, Drubelle, {"いい匂いの正体も気になるし、", "とりあえず行ってみましょう。"}),
-    Say(R, Calvessa, Drubelle, {"おーい！"}),
-    Say(L, Tullivar, Drubelle, {"ら～ら～♪"}),
-    Say(R, Tullivar, Calvessa, {"ちょっと、Tullivar。", "あんた、こんなところで", "何してるのよ？"}),
-    Say(L, Tullivar, Calvessa, {"いらっしゃい、いらっしゃい！", "炭火でじっくり焼いたお魚は", "いかがかしら？", "今なら安くしておくわよ～。"}),
-    Say(R, Tullivar, Calvessa, {"そういう意味じゃないわよ。"}),
-    Say(L, Drubelle, Calvessa, {"こいつに売りつけても無駄だぜ。", "貧乏だからな。"}),
-    Say(R, Drubelle, Tullivar, {"あら、残念。", "それじゃ、お飲み物を", "一杯サービスするわ。", "お水だけど。"}),
+    Say(L, kCalvessaSlot, 0, {"……何かいい匂いがするわね。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"見ろよ、", "あんなところに屋台があるぜ。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"歌も聞こえるわ。"}),
+    Say(R, kCalvessaSlot, 0, {"ちんちろりん～♪", "焼き魚はいかが～♪"}),
+    Say(L, kCalvessaSlot, 0, {"……。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"この調子っぱずれの歌声は、", "あいつだな。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"いい匂いの正体も気になるし、", "とりあえず行ってみましょう。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"おーい！"}),
+    Say(L, kTullivarSlot, kDrubelleSlot, {"ら～ら～♪"}),
+    Say(R, kTullivarSlot, kCalvessaSlot, {"ちょっと、Tullivar。", "あんた、こんなところで", "何してるのよ？"}),
+    Say(L, kTullivarSlot, kCalvessaSlot, {"いらっしゃい、いらっしゃい！", "炭火でじっくり焼いたお魚は", "いかがかしら？", "今なら安くしておくわよ～。"}),
+    Say(R, kTullivarSlot, kCalvessaSlot, {"そういう意味じゃないわよ。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"こいつに売りつけても無駄だぜ。", "貧乏だからな。"}),
+    Say(R, kDrubelleSlot, kTullivarSlot, {"あら、残念。", "それじゃ、お飲み物を", "一杯サービスするわ。", "お水だけど。"}),
 };
 // Step 131, between 130 and 140.
 constexpr SceneStep kThreat[] = {
-    Say(L, Calvessa, Tullivar, {"……あんたを", "今夜の焼き鳥にしてやろうかしら。"}),
+    Say(L, kCalvessaSlot, kTullivarSlot, {"……あんたを", "今夜の焼き鳥にしてやろうかしら。"}),
 };
 constexpr SceneStep kInvited[] = {
-    Say(R, Calvessa, Tullivar, {"ひいっ！", "焼き鳥だけは勘弁して～！", "私は焼く方専門なのよ～！"}),
-    Say(L, Drubelle, Tullivar, {"それにしても、魔物がうろつく", "こんな物騒な場所で、なんでまた", "屋台なんか出してるんだ？"}),
-    Say(R, Drubelle, Tullivar, {"私も、この場所を", "探検してみたいのよ。"}),
-    Say(R, Drubelle, Tullivar, {"でも、奥には", "怖いものがいっぱいいるから……"}),
-    Say(L, Drubelle, Tullivar, {"ははは！"}),
-    Say(R, Drubelle, Calvessa, {"やれやれね。"}),
-    Say(L, Tullivar, Calvessa, {"ちょっと、今の笑い方、", "馬鹿にしてるでしょ！"}),
-    Say(R, Tullivar, Calvessa, {"してないわよ。"}),
-    Say(L, Tullivar, Calvessa, {"……そう？", "ならいいけど。"}),
-    Say(R, Tullivar, Drubelle, {"……。"}),
-    Say(R, Tullivar, Drubelle, {"なあ、一人で奥が怖いなら、", "私たちと一緒に来ないか？", "お得だぜ。"}),
-    Say(L, Tullivar, Drubelle, {"なんで？"}),
-    Say(R, Tullivar, Drubelle, {"仲間になった途端に、", "とんでもない量の経験値が", "もらえるんだぜ。", "今までの分をまとめてな。"}),
-    Say(L, Tullivar, Drubelle, {"なんで？"}),
-    Say(R, Tullivar, Drubelle, {"……。"}),
-    Say(R, Tullivar, Drubelle, {"……なんでだろうな？"}),
-    Say(L, Calvessa, Drubelle, {"細かいことは気にしないの。", "そういう決まりなんだから、", "とにかくお得なのよ。"}),
-    Say(R, Calvessa, Tullivar, {"わーい！", "それなら一緒に行くわ！"}),
-    Say(L, Drubelle, Tullivar, {"攫っていく手間が", "省けてよかったぜ。"}),
-    Say(R, Drubelle, Calvessa, {"なんだか拍子抜けね。", "ひと暴れして連れていくつもり", "だったのに、ちょっとつまらないわ。"}),
-    Say(L, Drubelle, Calvessa, {"……。"}),
+    Say(R, kCalvessaSlot, kTullivarSlot, {"ひいっ！", "焼き鳥だけは勘弁して～！", "私は焼く方専門なのよ～！"}),
+    Say(L, kDrubelleSlot, kTullivarSlot, {"それにしても、魔物がうろつく", "こんな物騒な場所で、なんでまた", "屋台なんか出してるんだ？"}),
+    Say(R, kDrubelleSlot, kTullivarSlot, {"私も、この場所を", "探検してみたいのよ。"}),
+    Say(R, kDrubelleSlot, kTullivarSlot, {"でも、奥には", "怖いものがいっぱいいるから……"}),
+    Say(L, kDrubelleSlot, kTullivarSlot, {"ははは！"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"やれやれね。"}),
+    Say(L, kTullivarSlot, kCalvessaSlot, {"ちょっと、今の笑い方、", "馬鹿にしてるでしょ！"}),
+    Say(R, kTullivarSlot, kCalvessaSlot, {"してないわよ。"}),
+    Say(L, kTullivarSlot, kCalvessaSlot, {"……そう？", "ならいいけど。"}),
+    Say(R, kTullivarSlot, kDrubelleSlot, {"……。"}),
+    Say(R, kTullivarSlot, kDrubelleSlot, {"なあ、一人で奥が怖いなら、", "私たちと一緒に来ないか？", "お得だぜ。"}),
+    Say(L, kTullivarSlot, kDrubelleSlot, {"なんで？"}),
+    Say(R, kTullivarSlot, kDrubelleSlot, {"仲間になった途端に、", "とんでもない量の経験値が", "もらえるんだぜ。", "今までの分をまとめてな。"}),
+    Say(L, kTullivarSlot, kDrubelleSlot, {"なんで？"}),
+    Say(R, kTullivarSlot, kDrubelleSlot, {"……。"}),
+    Say(R, kTullivarSlot, kDrubelleSlot, {"……なんでだろうな？"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"細かいことは気にしないの。", "そういう決まりなんだから、", "とにかくお得なのよ。"}),
+    Say(R, kCalvessaSlot, kTullivarSlot, {"わーい！", "それなら一緒に行くわ！"}),
+    Say(L, kDrubelleSlot, kTullivarSlot, {"攫っていく手間が", "省けてよかったぜ。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"なんだか拍子抜けね。", "ひと暴れして連れていくつもり", "だったのに、ちょっとつまらないわ。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"……。"}),
     JoinNotice("Tullivarが仲間に加わった！"),
 };
 constexpr int kThreatStep = 131;

@@ -10,26 +10,26 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Quenlith = 3;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kQuenlithSlot = 3;
 constexpr int kCardA = 4;
 constexpr int kCardB = 5;
 
 constexpr SceneStep kSteps[] = {
     ArrivalBanner(kCardA, kCardB),
-    Say(L, Calvessa, 0, {"ここが二層目ね。"}),
-    Say(R, Calvessa, Drubelle, {"氷の妖精が迷い戸惑う通路、だとさ。"}),
-    Say(L, Quenlith, Drubelle, {"迷い戸惑う氷の妖精って……", "どう考えてもGlimovaのことよね。", "名前にされるなんて気の毒だわ。"}),
-    Say(R, Quenlith, Calvessa, {"あの子なら本当に", "迷ってそうだけどね。", "もし見かけたら連れていきましょ。",
+    Say(L, kCalvessaSlot, 0, {"ここが二層目ね。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"氷の妖精が迷い戸惑う通路、だとさ。"}),
+    Say(L, kQuenlithSlot, kDrubelleSlot, {"迷い戸惑う氷の妖精って……", "どう考えてもGlimovaのことよね。", "名前にされるなんて気の毒だわ。"}),
+    Say(R, kQuenlithSlot, kCalvessaSlot, {"あの子なら本当に", "迷ってそうだけどね。", "もし見かけたら連れていきましょ。",
          "人手は多い方が探索も楽になるわ。"}),
-    Say(L, Drubelle, Calvessa, {"あいつが素直に", "ついてくるとは思えないがな。", "どうせ「あたいが最強だ！」とか",
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"あいつが素直に", "ついてくるとは思えないがな。", "どうせ「あたいが最強だ！」とか",
          "言って逃げ回るに決まってるぜ。"}),
-    Say(R, Drubelle, Quenlith, {"それより、迷い戸惑う通路って", "ことは、ここは迷路なのね。"}),
-    Say(L, Drubelle, Quenlith, {"名前からして", "そういうことだろうな。", "面倒くさそうだぜ。"}),
-    Say(R, Drubelle, Quenlith, {"私、迷路って嫌いなのよ。", "同じ景色ばかりで", "頭が痛くなるもの。"}),
-    Say(L, Drubelle, Quenlith, {"私も迷路は退屈で嫌いだな。", "どうせなら壁ごと", "吹き飛ばして進みたいぜ。"}),
-    Say(R, Drubelle, Calvessa, {"はいはい、おしゃべりはそこまで。", "さっさと先へ進むわよ。"}),
+    Say(R, kDrubelleSlot, kQuenlithSlot, {"それより、迷い戸惑う通路って", "ことは、ここは迷路なのね。"}),
+    Say(L, kDrubelleSlot, kQuenlithSlot, {"名前からして", "そういうことだろうな。", "面倒くさそうだぜ。"}),
+    Say(R, kDrubelleSlot, kQuenlithSlot, {"私、迷路って嫌いなのよ。", "同じ景色ばかりで", "頭が痛くなるもの。"}),
+    Say(L, kDrubelleSlot, kQuenlithSlot, {"私も迷路は退屈で嫌いだな。", "どうせなら壁ごと", "吹き飛ばして進みたいぜ。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"はいはい、おしゃべりはそこまで。", "さっさと先へ進むわよ。"}),
 };
 constexpr Scene kScene = MakeScene(200, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

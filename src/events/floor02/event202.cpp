@@ -10,33 +10,33 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Tolvanne = 3;
-constexpr int Hembrel = 4;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kTolvanneSlot = 3;
+constexpr int kHembrelSlot = 4;
 
 constexpr SceneStep kSteps[] = {
-    Say(L, Tolvanne, 0, {"あら、この魔法陣は何ですの？"}),
-    Say(R, Tolvanne, Hembrel, {"これは……見覚えがあるわ。"}),
-    Say(L, Calvessa, Hembrel, {"Hembrel、知ってるの？"}),
-    Say(R, Calvessa, Hembrel, {"いいえ、詳しくは", "分からないんだけど……"}),
-    Say(R, Calvessa, Hembrel, {"Drubelle、少し", "手伝ってくれる？"}),
-    Say(L, Drubelle, Hembrel, {"おう、なんだ？"}),
-    Say(R, Drubelle, Hembrel, {"この陣のここと、ここを", "書き換えてほしいの。"}),
-    Say(L, Drubelle, Hembrel, {"ふむふむ、なるほどな。", "ここをこうして……", "こっちをこうだな。"}),
-    Say(R, Drubelle, Hembrel, {"はい、これで完成よ。"}),
-    Say(L, Drubelle, Hembrel, {"ふう、一丁上がりだぜ。"}),
-    Say(R, Drubelle, Tolvanne, {"お二人とも、", "いったい何を", "なさっていたのですか？"}),
-    Say(L, Hembrel, Tolvanne, {"この魔法陣は、もともと", "どこかへ物を運ぶための", "転送用の陣だったのよ。", "それを少し作り変えたの。"}),
-    Say(R, Hembrel, Drubelle, {"この異空間に入るための", "目印にしたってわけだ。"}),
-    Say(L, Calvessa, Drubelle, {"目印ねえ。", "それって、何の役に", "立つのかしら？"}),
-    Say(R, Calvessa, Hembrel, {"次からの探索は、", "町からここへ直接", "来られるようになるわ。"}),
-    Say(L, Tolvanne, Hembrel, {"それは便利ですわね。"}),
-    Say(R, Tolvanne, Calvessa, {"やるじゃない、二人とも。", "たまには", "役に立つのね。"}),
-    Say(L, Drubelle, Calvessa, {"ふふん、もっと褒めていいぜ。", "私にかかれば", "魔法陣の一つや二つ、", "朝飯前ってやつだ。"}),
-    Say(R, Drubelle, Tolvanne, {"ほとんどHembrel様のお手柄ですわね？"}),
-    Say(L, Calvessa, Tolvanne, {"……まあ、そうよね。"}),
-    Say(R, Calvessa, Hembrel, {"Drubelleも頑張ったわよ。"}),
+    Say(L, kTolvanneSlot, 0, {"あら、この魔法陣は何ですの？"}),
+    Say(R, kTolvanneSlot, kHembrelSlot, {"これは……見覚えがあるわ。"}),
+    Say(L, kCalvessaSlot, kHembrelSlot, {"Hembrel、知ってるの？"}),
+    Say(R, kCalvessaSlot, kHembrelSlot, {"いいえ、詳しくは", "分からないんだけど……"}),
+    Say(R, kCalvessaSlot, kHembrelSlot, {"Drubelle、少し", "手伝ってくれる？"}),
+    Say(L, kDrubelleSlot, kHembrelSlot, {"おう、なんだ？"}),
+    Say(R, kDrubelleSlot, kHembrelSlot, {"この陣のここと、ここを", "書き換えてほしいの。"}),
+    Say(L, kDrubelleSlot, kHembrelSlot, {"ふむふむ、なるほどな。", "ここをこうして……", "こっちをこうだな。"}),
+    Say(R, kDrubelleSlot, kHembrelSlot, {"はい、これで完成よ。"}),
+    Say(L, kDrubelleSlot, kHembrelSlot, {"ふう、一丁上がりだぜ。"}),
+    Say(R, kDrubelleSlot, kTolvanneSlot, {"お二人とも、", "いったい何を", "なさっていたのですか？"}),
+    Say(L, kHembrelSlot, kTolvanneSlot, {"この魔法陣は、もともと", "どこかへ物を運ぶための", "転送用の陣だったのよ。", "それを少し作り変えたの。"}),
+    Say(R, kHembrelSlot, kDrubelleSlot, {"この異空間に入るための", "目印にしたってわけだ。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"目印ねえ。", "それって、何の役に", "立つのかしら？"}),
+    Say(R, kCalvessaSlot, kHembrelSlot, {"次からの探索は、", "町からここへ直接", "来られるようになるわ。"}),
+    Say(L, kTolvanneSlot, kHembrelSlot, {"それは便利ですわね。"}),
+    Say(R, kTolvanneSlot, kCalvessaSlot, {"やるじゃない、二人とも。", "たまには", "役に立つのね。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"ふふん、もっと褒めていいぜ。", "私にかかれば", "魔法陣の一つや二つ、", "朝飯前ってやつだ。"}),
+    Say(R, kDrubelleSlot, kTolvanneSlot, {"ほとんどHembrel様のお手柄ですわね？"}),
+    Say(L, kCalvessaSlot, kTolvanneSlot, {"……まあ、そうよね。"}),
+    Say(R, kCalvessaSlot, kHembrelSlot, {"Drubelleも頑張ったわよ。"}),
 };
 constexpr Scene kScene = MakeScene(202, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

@@ -12,26 +12,26 @@ using namespace script;
 namespace {
 
 constexpr int kBlock = 1;
-constexpr int Calvessa = 2;
-constexpr int Drubelle = 3;
-constexpr int Tolvanne = 4;
-constexpr int Hembrel = 5;
+constexpr int kCalvessaSlot = 2;
+constexpr int kDrubelleSlot = 3;
+constexpr int kTolvanneSlot = 4;
+constexpr int kHembrelSlot = 5;
 constexpr int kFadeStep = 26;
 constexpr int kFadeFrames = 10;
 
 constexpr SceneStep kSteps[] = {
-    Say(L, Drubelle, 0, {"ん？　なんだありゃ？"}),
-    Say(L, Drubelle, 0, {"おい、Calvessa！", "ちょっとこっち来てみろよ！"}),
-    Say(R, Drubelle, Calvessa, {"なによ、騒々しいわね。", "何か見つけたの？"}),
+    Say(L, kDrubelleSlot, 0, {"ん？　なんだありゃ？"}),
+    Say(L, kDrubelleSlot, 0, {"おい、Calvessa！", "ちょっとこっち来てみろよ！"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"なによ、騒々しいわね。", "何か見つけたの？"}),
     Own(),  // the screen goes black over the page above
     Own(),  // and lifts on the block
-    Say(L, Drubelle, 0, {"……カチコチに凍ってるぜ。"}),
-    Say(R, Drubelle, Tolvanne, {"下手に氷を割ったら、", "中の方が無事では済みませんわ。"}),
-    Say(R, Drubelle, Tolvanne, {"中にいらっしゃるのはどなたかしら？", "わたくしは存じ上げませんわ。"}),
-    Say(L, Calvessa, Tolvanne, {"この子、Ondralaじゃない。", "前に一度、私が", "こてんぱんにした子だわ。"}),
-    Say(R, Calvessa, Hembrel, {"Calvessaは敵が多いわね。"}),
-    Say(L, Drubelle, Hembrel, {"気の毒だけど、今の私たちには", "どうしようもないな。"}),
-    Say(R, Drubelle, Calvessa, {"こんなことをした犯人を", "連れてくるのが一番早そうね。"}),
+    Say(L, kDrubelleSlot, 0, {"……カチコチに凍ってるぜ。"}),
+    Say(R, kDrubelleSlot, kTolvanneSlot, {"下手に氷を割ったら、", "中の方が無事では済みませんわ。"}),
+    Say(R, kDrubelleSlot, kTolvanneSlot, {"中にいらっしゃるのはどなたかしら？", "わたくしは存じ上げませんわ。"}),
+    Say(L, kCalvessaSlot, kTolvanneSlot, {"この子、Ondralaじゃない。", "前に一度、私が", "こてんぱんにした子だわ。"}),
+    Say(R, kCalvessaSlot, kHembrelSlot, {"Calvessaは敵が多いわね。"}),
+    Say(L, kDrubelleSlot, kHembrelSlot, {"気の毒だけど、今の私たちには", "どうしようもないな。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"こんなことをした犯人を", "連れてくるのが一番早そうね。"}),
 };
 constexpr Scene kScene = MakeScene(205, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

@@ -10,15 +10,15 @@ using namespace script;
 namespace {
 
 constexpr int kBlock = 1;
-constexpr int Calvessa = 2;
-constexpr int Drubelle = 3;
+constexpr int kCalvessaSlot = 2;
+constexpr int kDrubelleSlot = 3;
 constexpr int kSlideFrames = 8;
 constexpr int kSlidePerFrame = 80;
 
 constexpr SceneStep kSteps[] = {
     Own(),  // the block slides in
-    Say(L, Drubelle, 0, {"気の毒だけど、今の私たちには", "どうしようもないな。"}),
-    Say(R, Drubelle, Calvessa, {"こんなことをした犯人を", "連れてくるのが一番早そうね。"}),
+    Say(L, kDrubelleSlot, 0, {"気の毒だけど、今の私たちには", "どうしようもないな。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"こんなことをした犯人を", "連れてくるのが一番早そうね。"}),
 };
 constexpr Scene kScene = MakeScene(206, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

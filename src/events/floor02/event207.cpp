@@ -9,49 +9,49 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Quenlith = 3;
-constexpr int Glimova = 4;
-constexpr int Tolvanne = 5;
-constexpr int Hembrel = 6;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kQuenlithSlot = 3;
+constexpr int kGlimovaSlot = 4;
+constexpr int kTolvanneSlot = 5;
+constexpr int kHembrelSlot = 6;
 constexpr int kFlight = 22;
 constexpr int kNotice = 33;
 
 constexpr SceneStep kSteps[] = {
-    Say(L, Calvessa, 0, {"いたわよ、あそこ！"}),
-    Say(R, Calvessa, Glimova, {"げっ……"}),
-    Say(L, Quenlith, Glimova, {"やっぱりここにいたのね。"}),
-    Say(R, Quenlith, Glimova, {"な、なによあんたたち！", "あたいのアイスはあげないわよ！"}),
-    Say(L, Drubelle, Glimova, {"アイスなんか興味ないぜ。", "それよりお前、Ondralaを", "凍らせただろ？"}),
-    Say(R, Drubelle, Glimova, {"えっ、あれってOndralaだったの？"}),
-    Say(R, Drubelle, Glimova, {"ふふん、あたいは最強だからね！", "あれくらい朝飯前よ！"}),
-    Say(L, Quenlith, Glimova, {"どうでもいいから、", "さっさと氷を元に戻しなさい。"}),
-    Say(R, Quenlith, Glimova, {"いやよ！　あいつがあたいの", "アイスを食べようとしたんだもん。", "弱いやつが悪いのよ！"}),
-    Say(L, Drubelle, Glimova, {"つまり、アイスの取り合いで", "ああなったってわけか……"}),
-    Say(R, Drubelle, Quenlith, {"弱いやつが悪いのなら、", "話は簡単ね。"}),
-    Say(L, Glimova, Quenlith, {"な、なによ。", "最強のあたいに", "ケンカを売る気？"}),
-    Say(R, Glimova, Calvessa, {"なんだか、私も", "ケンカを売りたい", "気分になってきたわ。"}),
-    Say(L, Tolvanne, Calvessa, {"お嬢様に逆らう者には", "容赦いたしませんわ。"}),
-    Say(R, Tolvanne, Hembrel, {"どうしてQuenlithとCalvessaは", "いつもケンカ腰なのかしら……"}),
-    Say(L, Drubelle, Hembrel, {"ケンカは数を数えてから売るんだな。"}),
-    Say(R, Drubelle, Glimova, {"うぐ……"}),
-    Say(R, Drubelle, Glimova, {"そ、そんなに大勢でなんて", "ずるいわよ！"}),
-    Say(L, Quenlith, Glimova, {"ずるくても何でも、", "勝った方が正しいのよ。"}),
-    Say(R, Quenlith, Glimova, {"うう……いくら最強のあたいでも、", "この人数じゃ", "分が悪いわね……"}),
-    Say(L, Quenlith, Glimova, {"さあ、どうするのかしら？", "大人しく氷を溶かす？"}),
-    Say(R, Quenlith, Glimova, {"こうなったら……", "逃げるが勝ちよ！"}),
+    Say(L, kCalvessaSlot, 0, {"いたわよ、あそこ！"}),
+    Say(R, kCalvessaSlot, kGlimovaSlot, {"げっ……"}),
+    Say(L, kQuenlithSlot, kGlimovaSlot, {"やっぱりここにいたのね。"}),
+    Say(R, kQuenlithSlot, kGlimovaSlot, {"な、なによあんたたち！", "あたいのアイスはあげないわよ！"}),
+    Say(L, kDrubelleSlot, kGlimovaSlot, {"アイスなんか興味ないぜ。", "それよりお前、Ondralaを", "凍らせただろ？"}),
+    Say(R, kDrubelleSlot, kGlimovaSlot, {"えっ、あれってOndralaだったの？"}),
+    Say(R, kDrubelleSlot, kGlimovaSlot, {"ふふん、あたいは最強だからね！", "あれくらい朝飯前よ！"}),
+    Say(L, kQuenlithSlot, kGlimovaSlot, {"どうでもいいから、", "さっさと氷を元に戻しなさい。"}),
+    Say(R, kQuenlithSlot, kGlimovaSlot, {"いやよ！　あいつがあたいの", "アイスを食べようとしたんだもん。", "弱いやつが悪いのよ！"}),
+    Say(L, kDrubelleSlot, kGlimovaSlot, {"つまり、アイスの取り合いで", "ああなったってわけか……"}),
+    Say(R, kDrubelleSlot, kQuenlithSlot, {"弱いやつが悪いのなら、", "話は簡単ね。"}),
+    Say(L, kGlimovaSlot, kQuenlithSlot, {"な、なによ。", "最強のあたいに", "ケンカを売る気？"}),
+    Say(R, kGlimovaSlot, kCalvessaSlot, {"なんだか、私も", "ケンカを売りたい", "気分になってきたわ。"}),
+    Say(L, kTolvanneSlot, kCalvessaSlot, {"お嬢様に逆らう者には", "容赦いたしませんわ。"}),
+    Say(R, kTolvanneSlot, kHembrelSlot, {"どうしてQuenlithとCalvessaは", "いつもケンカ腰なのかしら……"}),
+    Say(L, kDrubelleSlot, kHembrelSlot, {"ケンカは数を数えてから売るんだな。"}),
+    Say(R, kDrubelleSlot, kGlimovaSlot, {"うぐ……"}),
+    Say(R, kDrubelleSlot, kGlimovaSlot, {"そ、そんなに大勢でなんて", "ずるいわよ！"}),
+    Say(L, kQuenlithSlot, kGlimovaSlot, {"ずるくても何でも、", "勝った方が正しいのよ。"}),
+    Say(R, kQuenlithSlot, kGlimovaSlot, {"うう……いくら最強のあたいでも、", "この人数じゃ", "分が悪いわね……"}),
+    Say(L, kQuenlithSlot, kGlimovaSlot, {"さあ、どうするのかしら？", "大人しく氷を溶かす？"}),
+    Say(R, kQuenlithSlot, kGlimovaSlot, {"こうなったら……", "逃げるが勝ちよ！"}),
     Own(),  // she flies off to the right under her spell's flash
-    Say(L, Quenlith, 0, {"さ、寒っ！？"}),
-    Say(R, Quenlith, Drubelle, {"逃げる時に", "スペルを使っていきやがった。"}),
-    Say(L, Calvessa, Drubelle, {"Quenlithが挑発するからよ。", "おかげでこっちまで凍えたわ。"}),
-    Say(R, Calvessa, Drubelle, {"お前、ちゃっかり", "私の後ろに隠れてただろ。", "寒さよけにしやがって。"}),
-    Say(L, Calvessa, Drubelle, {"ええ、なかなか", "暖かかったわよ。"}),
-    Say(R, Calvessa, Drubelle, {"暖かかった、じゃないぜ！", "おかげで私だけ", "冷え切ってるんだぞ！"}),
-    Say(L, Quenlith, Drubelle, {"いい方法ね。", "次は私もそうするわ。"}),
-    Say(R, Quenlith, Tolvanne, {"わたくしの後ろに隠れても、", "暖かくはございませんわ。", "こんなに薄着ですし……", "風も通りますし。"}),
-    Say(L, Quenlith, Tolvanne, {"そういう時のために、", "寒さ対策くらいしておきなさい。", "メイドなら主人のために", "備えておくものよ。"}),
-    Say(R, Quenlith, Tolvanne, {"そんなことまで", "期待されても困りますわ……"}),
+    Say(L, kQuenlithSlot, 0, {"さ、寒っ！？"}),
+    Say(R, kQuenlithSlot, kDrubelleSlot, {"逃げる時に", "スペルを使っていきやがった。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"Quenlithが挑発するからよ。", "おかげでこっちまで凍えたわ。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"お前、ちゃっかり", "私の後ろに隠れてただろ。", "寒さよけにしやがって。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"ええ、なかなか", "暖かかったわよ。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"暖かかった、じゃないぜ！", "おかげで私だけ", "冷え切ってるんだぞ！"}),
+    Say(L, kQuenlithSlot, kDrubelleSlot, {"いい方法ね。", "次は私もそうするわ。"}),
+    Say(R, kQuenlithSlot, kTolvanneSlot, {"わたくしの後ろに隠れても、", "暖かくはございませんわ。", "こんなに薄着ですし……", "風も通りますし。"}),
+    Say(L, kQuenlithSlot, kTolvanneSlot, {"そういう時のために、", "寒さ対策くらいしておきなさい。", "メイドなら主人のために", "備えておくものよ。"}),
+    Say(R, kQuenlithSlot, kTolvanneSlot, {"そんなことまで", "期待されても困りますわ……"}),
     Own(),  // the notice of the TP lost, over the page above
 };
 constexpr Scene kScene = MakeScene(207, kSteps, 1);

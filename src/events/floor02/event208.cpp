@@ -9,47 +9,47 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Quenlith = 3;
-constexpr int Tolvanne = 4;
-constexpr int Hembrel = 5;
-constexpr int Glimova = 6;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kQuenlithSlot = 3;
+constexpr int kTolvanneSlot = 4;
+constexpr int kHembrelSlot = 5;
+constexpr int kGlimovaSlot = 6;
 constexpr int kSpell = 14;
 constexpr int kNotice = 29;
 
 // Steps 0 and 1; the scene goes on at step 3.
 constexpr SceneStep kMeeting[] = {
-    Say(R, 0, Glimova, {"げげっ、またあんたたち！？"}),
-    Say(L, Calvessa, Glimova, {"見つけたわよ。", "さっきのお返しをさせてもらうわ。"}),
+    Say(R, 0, kGlimovaSlot, {"げげっ、またあんたたち！？"}),
+    Say(L, kCalvessaSlot, kGlimovaSlot, {"見つけたわよ。", "さっきのお返しをさせてもらうわ。"}),
 };
 constexpr SceneStep kSteps[] = {
-    Say(R, Calvessa, Glimova, {"先手必勝よ！"}),
-    Say(L, Calvessa, Glimova, {"みんな気をつけて！", "スペル攻撃が来るわよ！"}),
-    Say(R, Calvessa, Drubelle, {"おい、Calvessa！", "また私の後ろに", "隠れるんじゃないぜ！"}),
-    Say(L, Tolvanne, Drubelle, {"お嬢様まで", "わたくしの後ろに", "隠れないでくださいませ！"}),
-    Say(R, Tolvanne, Quenlith, {"あら、あなたの後ろに", "隠れても無駄ね。", "そのスカートの短さじゃ、", "盾にもならないわ。"}),
-    Say(L, Drubelle, Quenlith, {"じゃあQuenlithが前に立てよ。"}),
-    Say(R, Drubelle, Calvessa, {"いやよ。", "Drubelleが盾になりなさい。"}),
-    Say(L, Drubelle, Calvessa, {"これじゃ埒が明かないぜ。", "誰か、鈍くて大きいやつは……"}),
-    Say(L, Drubelle, Calvessa, {"いた！", "みんな、こっちに集まれ！"}),
-    Say(L, Hembrel, Calvessa, {"ちょっと、もしかして……", "私が盾なの！？"}),
-    Say(R, Hembrel, Glimova, {"まとめて凍っちゃえー！", "くらえーっ！"}),
+    Say(R, kCalvessaSlot, kGlimovaSlot, {"先手必勝よ！"}),
+    Say(L, kCalvessaSlot, kGlimovaSlot, {"みんな気をつけて！", "スペル攻撃が来るわよ！"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"おい、Calvessa！", "また私の後ろに", "隠れるんじゃないぜ！"}),
+    Say(L, kTolvanneSlot, kDrubelleSlot, {"お嬢様まで", "わたくしの後ろに", "隠れないでくださいませ！"}),
+    Say(R, kTolvanneSlot, kQuenlithSlot, {"あら、あなたの後ろに", "隠れても無駄ね。", "そのスカートの短さじゃ、", "盾にもならないわ。"}),
+    Say(L, kDrubelleSlot, kQuenlithSlot, {"じゃあQuenlithが前に立てよ。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"いやよ。", "Drubelleが盾になりなさい。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"これじゃ埒が明かないぜ。", "誰か、鈍くて大きいやつは……"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"いた！", "みんな、こっちに集まれ！"}),
+    Say(L, kHembrelSlot, kCalvessaSlot, {"ちょっと、もしかして……", "私が盾なの！？"}),
+    Say(R, kHembrelSlot, kGlimovaSlot, {"まとめて凍っちゃえー！", "くらえーっ！"}),
     Own(),  // the spell hits
-    Say(L, Drubelle, 0, {"ふう、危なかったぜ。"}),
-    Say(R, Drubelle, Calvessa, {"全然防げてないじゃない。", "寒いわよ。"}),
-    Say(L, Drubelle, Calvessa, {"みんなHembrelの後ろに", "一列に並んでたからな。"}),
-    Say(L, Drubelle, Calvessa, {"おい、Hembrel。", "大丈夫か？"}),
-    Say(R, Drubelle, Hembrel, {"…………。"}),
-    Say(L, Calvessa, Hembrel, {"Hembrel、なんだか", "顔色が真っ青よ……？"}),
-    Say(R, Calvessa, Hembrel, {"…………。"}),
-    Say(L, Drubelle, Hembrel, {"…………。"}),
-    Say(R, Drubelle, Calvessa, {"…………。"}),
-    Say(L, Drubelle, Calvessa, {"で、あいつはまた", "どこかに逃げたのか。", "面倒なやつだぜ。"}),
-    Say(R, Drubelle, Calvessa, {"追いかけ続ければ", "そのうち疲れるでしょ。", "根気よくいきましょ。"}),
-    Say(L, Quenlith, Calvessa, {"よくもHembrelを", "こんな目に遭わせたわね！"}),
-    Say(R, Quenlith, Calvessa, {"あなたも", "Hembrelの後ろに隠れてたでしょ。"}),
-    Say(L, Hembrel, Calvessa, {"…………。"}),
+    Say(L, kDrubelleSlot, 0, {"ふう、危なかったぜ。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"全然防げてないじゃない。", "寒いわよ。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"みんなHembrelの後ろに", "一列に並んでたからな。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"おい、Hembrel。", "大丈夫か？"}),
+    Say(R, kDrubelleSlot, kHembrelSlot, {"…………。"}),
+    Say(L, kCalvessaSlot, kHembrelSlot, {"Hembrel、なんだか", "顔色が真っ青よ……？"}),
+    Say(R, kCalvessaSlot, kHembrelSlot, {"…………。"}),
+    Say(L, kDrubelleSlot, kHembrelSlot, {"…………。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"…………。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"で、あいつはまた", "どこかに逃げたのか。", "面倒なやつだぜ。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"追いかけ続ければ", "そのうち疲れるでしょ。", "根気よくいきましょ。"}),
+    Say(L, kQuenlithSlot, kCalvessaSlot, {"よくもHembrelを", "こんな目に遭わせたわね！"}),
+    Say(R, kQuenlithSlot, kCalvessaSlot, {"あなたも", "Hembrelの後ろに隠れてたでしょ。"}),
+    Say(L, kHembrelSlot, kCalvessaSlot, {"…………。"}),
     Own(),  // the notice of the TP lost
 };
 constexpr Scene kFirst = MakeScene(208, kMeeting, 1);

@@ -8,28 +8,28 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Quenlith = 3;
-constexpr int Glimova = 4;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kQuenlithSlot = 3;
+constexpr int kGlimovaSlot = 4;
 constexpr int kFlight = 4;
 constexpr int kFlightFrames = 8;
 constexpr int kFlightPerFrame = 40;
 
 constexpr SceneStep kSteps[] = {
-    Say(L, Quenlith, 0, {"見つけたわよ！"}),
-    Say(R, Quenlith, Glimova, {"またあんたたちー！？"}),
-    Say(R, Quenlith, Glimova, {"何度来たって同じよ！", "今度もまとめて凍らせてやる！"}),
-    Say(L, Quenlith, Glimova, {"そうはいかないわ！", "Hembrelの仇、くらいなさい！"}),
-    Own(R, Quenlith, Glimova, {"ひゃあああっ！？"}),  // she flees
-    Say(L, Quenlith, 0, {"あっ！"}),
-    Say(R, Quenlith, Drubelle, {"逃げられたな。"}),
-    Say(L, Calvessa, Drubelle, {"しかも外れたわね、今の。"}),
-    Say(R, Calvessa, Quenlith, {"つい熱くなって外しちゃったわ。", "仕方ないわね。"}),
-    Say(L, Calvessa, Quenlith, {"何が仕方ないのか", "全然分からないんだけど。"}),
-    Say(L, Calvessa, Quenlith, {"まあ、また凍らされるよりは", "ましだったけどね。"}),
-    Say(R, Calvessa, Drubelle, {"私は今度こそ", "捕まえたかったぜ。", "多少の犠牲を払ってでもな。", "主にHembrelの。"}),
-    Say(L, Calvessa, Drubelle, {"あと一押しってところね。", "次こそ追い詰めましょ。"}),
+    Say(L, kQuenlithSlot, 0, {"見つけたわよ！"}),
+    Say(R, kQuenlithSlot, kGlimovaSlot, {"またあんたたちー！？"}),
+    Say(R, kQuenlithSlot, kGlimovaSlot, {"何度来たって同じよ！", "今度もまとめて凍らせてやる！"}),
+    Say(L, kQuenlithSlot, kGlimovaSlot, {"そうはいかないわ！", "Hembrelの仇、くらいなさい！"}),
+    Own(R, kQuenlithSlot, kGlimovaSlot, {"ひゃあああっ！？"}),  // she flees
+    Say(L, kQuenlithSlot, 0, {"あっ！"}),
+    Say(R, kQuenlithSlot, kDrubelleSlot, {"逃げられたな。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"しかも外れたわね、今の。"}),
+    Say(R, kCalvessaSlot, kQuenlithSlot, {"つい熱くなって外しちゃったわ。", "仕方ないわね。"}),
+    Say(L, kCalvessaSlot, kQuenlithSlot, {"何が仕方ないのか", "全然分からないんだけど。"}),
+    Say(L, kCalvessaSlot, kQuenlithSlot, {"まあ、また凍らされるよりは", "ましだったけどね。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"私は今度こそ", "捕まえたかったぜ。", "多少の犠牲を払ってでもな。", "主にHembrelの。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"あと一押しってところね。", "次こそ追い詰めましょ。"}),
 };
 constexpr Scene kScene = MakeScene(209, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

@@ -11,42 +11,42 @@ using namespace script;
 
 namespace {
 
-constexpr int Glimova = 1;
-constexpr int Calvessa = 2;
-constexpr int Drubelle = 3;
-constexpr int Quenlith = 4;
+constexpr int kGlimovaSlot = 1;
+constexpr int kCalvessaSlot = 2;
+constexpr int kDrubelleSlot = 3;
+constexpr int kQuenlithSlot = 4;
 constexpr int kDragged = 27;
 constexpr int kDragFrames = 120;
 constexpr int kDragPerFrame = 4;
 
 constexpr SceneStep kSteps[] = {
-    Say(L, Drubelle, 0, {"なんでお前、", "最初の場所に戻ってきてるんだ？"}),
-    Say(R, Drubelle, Glimova, {"……疲れたのよ。"}),
-    Say(R, Drubelle, Glimova, {"どこに逃げても追いかけてくるし、", "もううんざりよ！"}),
-    Say(L, Drubelle, Glimova, {"追いかけ回すくらいがちょうどいいぜ。"}),
-    Say(R, Drubelle, Calvessa, {"……意味が分からないわよ。"}),
-    Say(L, Glimova, Calvessa, {"最初から逃げずに", "戦えばよかったのよ。", "そうすればすぐ済んだのに。"}),
-    Say(L, Glimova, Calvessa, {"そうよ、最強のあたいが", "あんたたちなんかに", "負けるはずないんだから！"}),
-    Say(R, Glimova, Quenlith, {"やっとその気に", "なってくれたようね。"}),
-    Say(L, Calvessa, Quenlith, {"やっぱり私たちには", "正面からのケンカが", "一番性に合ってるわね。"}),
-    SayThenBattle(R, Calvessa, Glimova, {"あたいが勝ったら", "絶対に許さないんだから！", "いっくよー！"}),
+    Say(L, kDrubelleSlot, 0, {"なんでお前、", "最初の場所に戻ってきてるんだ？"}),
+    Say(R, kDrubelleSlot, kGlimovaSlot, {"……疲れたのよ。"}),
+    Say(R, kDrubelleSlot, kGlimovaSlot, {"どこに逃げても追いかけてくるし、", "もううんざりよ！"}),
+    Say(L, kDrubelleSlot, kGlimovaSlot, {"追いかけ回すくらいがちょうどいいぜ。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"……意味が分からないわよ。"}),
+    Say(L, kGlimovaSlot, kCalvessaSlot, {"最初から逃げずに", "戦えばよかったのよ。", "そうすればすぐ済んだのに。"}),
+    Say(L, kGlimovaSlot, kCalvessaSlot, {"そうよ、最強のあたいが", "あんたたちなんかに", "負けるはずないんだから！"}),
+    Say(R, kGlimovaSlot, kQuenlithSlot, {"やっとその気に", "なってくれたようね。"}),
+    Say(L, kCalvessaSlot, kQuenlithSlot, {"やっぱり私たちには", "正面からのケンカが", "一番性に合ってるわね。"}),
+    SayThenBattle(R, kCalvessaSlot, kGlimovaSlot, {"あたいが勝ったら", "絶対に許さないんだから！", "いっくよー！"}),
     BattleWait(),
     Pause(kAfterBattleFrames),
-    Say(R, 0, Glimova, {"う、うう……"}),
-    Say(R, 0, Glimova, {"大勢でよってたかって", "ひどいじゃない！", "ひきょうものー！"}),
-    Say(L, Drubelle, Glimova, {"さっきは自分から", "戦えって言ってただろ。"}),
-    Say(R, Drubelle, Glimova, {"うるさいうるさい、バーカ！"}),
-    Say(L, Quenlith, Glimova, {"あら、それは", "だいたい当たってるわね。"}),
-    Say(L, Quenlith, Glimova, {"それはともかく、あなたには", "黙ってついてきてもらうわ。"}),
-    Say(L, Quenlith, Glimova, {"これも", "私の仕事のうちなのよ。"}),
-    Say(R, Quenlith, Calvessa, {"なんだか昔の映画で", "こういう場面を見たわね。"}),
-    Say(R, Quenlith, Calvessa, {"でも、人さらいって", "本当にQuenlithの", "仕事なのかしら？"}),
-    Say(L, Quenlith, Calvessa, {"私の仕事は", "なんでもありなのよ。", "覚えておきなさい。"}),
-    Say(R, Quenlith, Drubelle, {"自分で言うなよ……"}),
-    Say(L, Glimova, Drubelle, {"はーなーしーてー！", "あたいを放しなさいよー！"}),
-    Say(R, Glimova, Calvessa, {"ともかく、", "これで戦力が一人増えたわね。"}),
-    Say(L, Quenlith, Calvessa, {"この調子でどんどん行きましょ。"}),
-    Say(R, Quenlith, Glimova, {"はーなーせー！"}),
+    Say(R, 0, kGlimovaSlot, {"う、うう……"}),
+    Say(R, 0, kGlimovaSlot, {"大勢でよってたかって", "ひどいじゃない！", "ひきょうものー！"}),
+    Say(L, kDrubelleSlot, kGlimovaSlot, {"さっきは自分から", "戦えって言ってただろ。"}),
+    Say(R, kDrubelleSlot, kGlimovaSlot, {"うるさいうるさい、バーカ！"}),
+    Say(L, kQuenlithSlot, kGlimovaSlot, {"あら、それは", "だいたい当たってるわね。"}),
+    Say(L, kQuenlithSlot, kGlimovaSlot, {"それはともかく、あなたには", "黙ってついてきてもらうわ。"}),
+    Say(L, kQuenlithSlot, kGlimovaSlot, {"これも", "私の仕事のうちなのよ。"}),
+    Say(R, kQuenlithSlot, kCalvessaSlot, {"なんだか昔の映画で", "こういう場面を見たわね。"}),
+    Say(R, kQuenlithSlot, kCalvessaSlot, {"でも、人さらいって", "本当にQuenlithの", "仕事なのかしら？"}),
+    Say(L, kQuenlithSlot, kCalvessaSlot, {"私の仕事は", "なんでもありなのよ。", "覚えておきなさい。"}),
+    Say(R, kQuenlithSlot, kDrubelleSlot, {"自分で言うなよ……"}),
+    Say(L, kGlimovaSlot, kDrubelleSlot, {"はーなーしーてー！", "あたいを放しなさいよー！"}),
+    Say(R, kGlimovaSlot, kCalvessaSlot, {"ともかく、", "これで戦力が一人増えたわね。"}),
+    Say(L, kQuenlithSlot, kCalvessaSlot, {"この調子でどんどん行きましょ。"}),
+    Say(R, kQuenlithSlot, kGlimovaSlot, {"はーなーせー！"}),
     Own(),  // dragged off across the screen, and the join
 };
 constexpr Scene kScene = MakeScene(

@@ -12,11 +12,11 @@ using namespace script;
 namespace {
 
 constexpr int kBlock = 1;
-constexpr int Calvessa = 2;
-constexpr int Drubelle = 3;
-constexpr int Glimova = 4;
-constexpr int Hembrel = 5;
-constexpr int Dasthea = 6;
+constexpr int kCalvessaSlot = 2;
+constexpr int kDrubelleSlot = 3;
+constexpr int kGlimovaSlot = 4;
+constexpr int kHembrelSlot = 5;
+constexpr int kDastheaSlot = 6;
 constexpr int kSlideFrames = 8;
 constexpr int kSlidePerFrame = 80;
 constexpr int kBranch = 24;
@@ -27,55 +27,55 @@ constexpr int kNoCarrier = 40;
 
 constexpr SceneStep kSteps[] = {
     Own(),  // the block slides in
-    Say(L, Calvessa, 0, {"で、Glimova。", "これをやったのはあなたなのね？"}),
-    Say(R, Calvessa, Glimova, {"そうよ。"}),
-    Say(L, Drubelle, Glimova, {"少しは悪びれろよ……"}),
-    Say(R, Drubelle, Calvessa, {"今は少しでも人手が欲しいの。", "さっさと氷を溶かして、", "Ondralaを出してあげなさい。", "いいわね？"}),
-    Say(L, Glimova, Calvessa, {"うん、それは分かったけど……", "あたいには無理よ。"}),
-    Say(R, Glimova, Calvessa, {"そう、分かってくれて", "嬉しいわ。", "じゃあ早速……"}),
-    Say(R, Glimova, Calvessa, {"……って、無理じゃ困るのよ！", "今すぐ何とかしなさい！"}),
-    Say(L, Glimova, Calvessa, {"いたっ！", "蹴らないでよー！"}),
-    Say(R, Glimova, Calvessa, {"うるさいわね、", "このおバカ。"}),
-    Say(L, Glimova, Calvessa, {"バカって言った方が", "バカなのよ！", "このバーカバーカ！"}),
-    Say(R, Glimova, Calvessa, {"なによ、", "バカバカバカバカ", "バーカ！"}),
-    Say(L, Drubelle, Calvessa, {"バカの大安売りだな。", "そこまで言われると", "ありがたみがないぜ。"}),
-    Say(R, Drubelle, Hembrel, {"ありがたみ、", "ではないと思うけど……"}),
-    Say(R, Drubelle, Hembrel, {"とにかく、こうなることは", "最初から予想できて", "いたけどね。"}),
-    Say(L, Calvessa, Hembrel, {"どういうこと？"}),
-    Say(R, Calvessa, Drubelle, {"まあ落ち着けよ、Calvessa。"}),
-    Say(L, Hembrel, Drubelle, {"Glimovaには、", "自分の氷を元に戻せないのよ。"}),
-    Say(L, Hembrel, Drubelle, {"Glimovaの力は", "熱を奪うだけのもので、", "氷そのものを生み出したり", "消したりはできないの。"}),
-    Say(L, Hembrel, Drubelle, {"だから、Glimovaに", "任せておいても", "Ondralaは", "元には戻らないわ。"}),
-    Say(R, Hembrel, Glimova, {"じゃあ、あんたなら", "何とかできるっていうの？"}),
-    Say(L, Hembrel, Glimova, {"火の魔法で", "溶かすことならできるけど……"}),
-    Say(R, Hembrel, Drubelle, {"そんなことしたら、", "中のOndralaまで丸焼きだぜ。"}),
-    Say(R, Hembrel, Drubelle, {"日当たりのいい場所に", "置いておくのが一番だな。"}),
-    Say(L, Hembrel, Drubelle, {"そうね。"}),
-    Say(L, Hembrel, Drubelle, {"じゃあ、この氷はDastheaに", "運んでもらいましょう。"}),
-    Say(R, Hembrel, Dasthea, {"ええっ！？", "私が運ぶんですか！？", "どこまでですか？"}),
-    Say(L, Hembrel, Dasthea, {"それが、", "まだ分からないのよ。", "いい場所が見つかるまで、ね。"}),
-    Say(R, Hembrel, Dasthea, {"そんなぁ……", "重いし冷たいし……"}),
-    Say(L, Hembrel, Dasthea, {"それで？", "何か問題でも？"}),
-    Say(R, Hembrel, Dasthea, {"……何でもありません。", "運ばせていただきます……"}),
+    Say(L, kCalvessaSlot, 0, {"で、Glimova。", "これをやったのはあなたなのね？"}),
+    Say(R, kCalvessaSlot, kGlimovaSlot, {"そうよ。"}),
+    Say(L, kDrubelleSlot, kGlimovaSlot, {"少しは悪びれろよ……"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"今は少しでも人手が欲しいの。", "さっさと氷を溶かして、", "Ondralaを出してあげなさい。", "いいわね？"}),
+    Say(L, kGlimovaSlot, kCalvessaSlot, {"うん、それは分かったけど……", "あたいには無理よ。"}),
+    Say(R, kGlimovaSlot, kCalvessaSlot, {"そう、分かってくれて", "嬉しいわ。", "じゃあ早速……"}),
+    Say(R, kGlimovaSlot, kCalvessaSlot, {"……って、無理じゃ困るのよ！", "今すぐ何とかしなさい！"}),
+    Say(L, kGlimovaSlot, kCalvessaSlot, {"いたっ！", "蹴らないでよー！"}),
+    Say(R, kGlimovaSlot, kCalvessaSlot, {"うるさいわね、", "このおバカ。"}),
+    Say(L, kGlimovaSlot, kCalvessaSlot, {"バカって言った方が", "バカなのよ！", "このバーカバーカ！"}),
+    Say(R, kGlimovaSlot, kCalvessaSlot, {"なによ、", "バカバカバカバカ", "バーカ！"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"バカの大安売りだな。", "そこまで言われると", "ありがたみがないぜ。"}),
+    Say(R, kDrubelleSlot, kHembrelSlot, {"ありがたみ、", "ではないと思うけど……"}),
+    Say(R, kDrubelleSlot, kHembrelSlot, {"とにかく、こうなることは", "最初から予想できて", "いたけどね。"}),
+    Say(L, kCalvessaSlot, kHembrelSlot, {"どういうこと？"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"まあ落ち着けよ、Calvessa。"}),
+    Say(L, kHembrelSlot, kDrubelleSlot, {"Glimovaには、", "自分の氷を元に戻せないのよ。"}),
+    Say(L, kHembrelSlot, kDrubelleSlot, {"Glimovaの力は", "熱を奪うだけのもので、", "氷そのものを生み出したり", "消したりはできないの。"}),
+    Say(L, kHembrelSlot, kDrubelleSlot, {"だから、Glimovaに", "任せておいても", "Ondralaは", "元には戻らないわ。"}),
+    Say(R, kHembrelSlot, kGlimovaSlot, {"じゃあ、あんたなら", "何とかできるっていうの？"}),
+    Say(L, kHembrelSlot, kGlimovaSlot, {"火の魔法で", "溶かすことならできるけど……"}),
+    Say(R, kHembrelSlot, kDrubelleSlot, {"そんなことしたら、", "中のOndralaまで丸焼きだぜ。"}),
+    Say(R, kHembrelSlot, kDrubelleSlot, {"日当たりのいい場所に", "置いておくのが一番だな。"}),
+    Say(L, kHembrelSlot, kDrubelleSlot, {"そうね。"}),
+    Say(L, kHembrelSlot, kDrubelleSlot, {"じゃあ、この氷はDastheaに", "運んでもらいましょう。"}),
+    Say(R, kHembrelSlot, kDastheaSlot, {"ええっ！？", "私が運ぶんですか！？", "どこまでですか？"}),
+    Say(L, kHembrelSlot, kDastheaSlot, {"それが、", "まだ分からないのよ。", "いい場所が見つかるまで、ね。"}),
+    Say(R, kHembrelSlot, kDastheaSlot, {"そんなぁ……", "重いし冷たいし……"}),
+    Say(L, kHembrelSlot, kDastheaSlot, {"それで？", "何か問題でも？"}),
+    Say(R, kHembrelSlot, kDastheaSlot, {"……何でもありません。", "運ばせていただきます……"}),
     Own(),  // she carries the block away
-    Say(L, Hembrel, Dasthea, {"じゃあ、行きましょうか。"}),
-    Say(R, Hembrel, Calvessa, {"でも、あんな大きな氷、", "どこに持っていけばいいのかしら。"}),
-    Say(L, Hembrel, Calvessa, {"運び屋さんが頑張ってるし、", "急がなくても大丈夫よ。"}),
-    Say(R, Hembrel, Dasthea, {"ぐすん……"}),
+    Say(L, kHembrelSlot, kDastheaSlot, {"じゃあ、行きましょうか。"}),
+    Say(R, kHembrelSlot, kCalvessaSlot, {"でも、あんな大きな氷、", "どこに持っていけばいいのかしら。"}),
+    Say(L, kHembrelSlot, kCalvessaSlot, {"運び屋さんが頑張ってるし、", "急がなくても大丈夫よ。"}),
+    Say(R, kHembrelSlot, kDastheaSlot, {"ぐすん……"}),
 };
 // Without Dasthea, from step 40.
 constexpr SceneStep kNobody[] = {
-    Say(R, Hembrel, Calvessa, {"でも、この氷", "どこに持っていけばいいのかしら。"}),
-    Say(L, Glimova, Calvessa, {"その前に、", "誰が運ぶのよ？"}),
-    Say(L, Glimova, Calvessa, {"あたいは無理よ。", "最初に言っとくけど。"}),
-    Say(L, Glimova, Calvessa, {"サボりたいわけじゃなくて、", "本当に持ち上がらないの。", "あたい、力はないから。"}),
-    Say(R, Glimova, Calvessa, {"…………。"}),
-    Say(L, Drubelle, Calvessa, {"Calvessaが運べよ。"}),
-    Say(R, Drubelle, Calvessa, {"いやよ、Drubelleが運びなさい。"}),
-    Say(L, Drubelle, Calvessa, {"…………。"}),
-    Say(R, Drubelle, Hembrel, floor2::kErrandWish),
-    Say(R, Drubelle, Hembrel, floor2::kErrandExample),
-    Say(R, Drubelle, Hembrel, floor2::kErrandOnlyExample),
+    Say(R, kHembrelSlot, kCalvessaSlot, {"でも、この氷", "どこに持っていけばいいのかしら。"}),
+    Say(L, kGlimovaSlot, kCalvessaSlot, {"その前に、", "誰が運ぶのよ？"}),
+    Say(L, kGlimovaSlot, kCalvessaSlot, {"あたいは無理よ。", "最初に言っとくけど。"}),
+    Say(L, kGlimovaSlot, kCalvessaSlot, {"サボりたいわけじゃなくて、", "本当に持ち上がらないの。", "あたい、力はないから。"}),
+    Say(R, kGlimovaSlot, kCalvessaSlot, {"…………。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"Calvessaが運べよ。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"いやよ、Drubelleが運びなさい。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"…………。"}),
+    Say(R, kDrubelleSlot, kHembrelSlot, floor2::kErrandWish),
+    Say(R, kDrubelleSlot, kHembrelSlot, floor2::kErrandExample),
+    Say(R, kDrubelleSlot, kHembrelSlot, floor2::kErrandOnlyExample),
 };
 constexpr Scene kScene = MakeScene(211, kSteps, 1);
 constexpr Scene kNobodyScene = MakeScene(211, kNobody, 1).NumberedFrom(kNoCarrier);

@@ -11,11 +11,11 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Quenlith = 3;
-constexpr int Dasthea = 4;
-constexpr int Hembrel = 5;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kQuenlithSlot = 3;
+constexpr int kDastheaSlot = 4;
+constexpr int kHembrelSlot = 5;
 constexpr int kBlock = 6;
 constexpr int kCarried = 12;
 constexpr int kCarryFrames = 8;
@@ -25,29 +25,29 @@ constexpr int kNoCarrier = 20;
 
 constexpr SceneStep kSteps[] = {
     Own(),  // one frame: is there a carrier?
-    Say(L, Quenlith, 0, {"Dasthea、", "この氷を運びなさい。"}),
-    Say(R, Quenlith, Dasthea, {"ひゃいっ！？", "わ、私ですか！？"}),
-    Say(L, Quenlith, Dasthea, {"いいから運びなさい。"}),
-    Say(R, Quenlith, Dasthea, {"は、はい……", "それで、どこまで運べば？"}),
-    Say(L, Quenlith, Dasthea, {"日当たりのいい場所よ。"}),
-    Say(R, Quenlith, Dasthea, {"日当たりのいい場所って、", "どこにあるんですか？"}),
-    Say(L, Quenlith, Dasthea, {"それは", "私たちもまだ知らないわ。"}),
-    Say(L, Quenlith, Dasthea, {"だから、いい場所が", "見つかるまで", "ずっと運び続けるのよ。", "分かった？"}),
-    Say(R, Quenlith, Dasthea, {"そ、そんな……", "重いし冷たいし、", "あんまりです……"}),
-    Say(L, Quenlith, Dasthea, {"何か文句でも？"}),
-    Say(R, Quenlith, Dasthea, {"……ありません。", "ぐすん……"}),
+    Say(L, kQuenlithSlot, 0, {"Dasthea、", "この氷を運びなさい。"}),
+    Say(R, kQuenlithSlot, kDastheaSlot, {"ひゃいっ！？", "わ、私ですか！？"}),
+    Say(L, kQuenlithSlot, kDastheaSlot, {"いいから運びなさい。"}),
+    Say(R, kQuenlithSlot, kDastheaSlot, {"は、はい……", "それで、どこまで運べば？"}),
+    Say(L, kQuenlithSlot, kDastheaSlot, {"日当たりのいい場所よ。"}),
+    Say(R, kQuenlithSlot, kDastheaSlot, {"日当たりのいい場所って、", "どこにあるんですか？"}),
+    Say(L, kQuenlithSlot, kDastheaSlot, {"それは", "私たちもまだ知らないわ。"}),
+    Say(L, kQuenlithSlot, kDastheaSlot, {"だから、いい場所が", "見つかるまで", "ずっと運び続けるのよ。", "分かった？"}),
+    Say(R, kQuenlithSlot, kDastheaSlot, {"そ、そんな……", "重いし冷たいし、", "あんまりです……"}),
+    Say(L, kQuenlithSlot, kDastheaSlot, {"何か文句でも？"}),
+    Say(R, kQuenlithSlot, kDastheaSlot, {"……ありません。", "ぐすん……"}),
     Own(),  // she carries the block away
-    Say(L, Drubelle, Dasthea, {"ちょっと可哀想になってきたぜ。"}),
-    Say(R, Drubelle, Calvessa, {"じゃあ、Drubelleが代わりに運ぶ？"}),
-    Say(L, Drubelle, Calvessa, {"頑張れよ、Dasthea！"}),
-    Say(R, Drubelle, Dasthea, {"ぐすん……"}),
+    Say(L, kDrubelleSlot, kDastheaSlot, {"ちょっと可哀想になってきたぜ。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"じゃあ、Drubelleが代わりに運ぶ？"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"頑張れよ、Dasthea！"}),
+    Say(R, kDrubelleSlot, kDastheaSlot, {"ぐすん……"}),
 };
 constexpr SceneStep kNobody[] = {
-    Say(L, Calvessa, 0, {"早くOndralaを", "出してあげたいんだけど……"}),
-    Say(R, Calvessa, Drubelle, {"こんなでかい氷、", "誰も運びたがらないよな。"}),
-    Say(L, Hembrel, Drubelle, floor2::kErrandWish),
-    Say(L, Hembrel, Drubelle, floor2::kErrandExample),
-    Say(L, Hembrel, Drubelle, floor2::kErrandOnlyExample),
+    Say(L, kCalvessaSlot, 0, {"早くOndralaを", "出してあげたいんだけど……"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"こんなでかい氷、", "誰も運びたがらないよな。"}),
+    Say(L, kHembrelSlot, kDrubelleSlot, floor2::kErrandWish),
+    Say(L, kHembrelSlot, kDrubelleSlot, floor2::kErrandExample),
+    Say(L, kHembrelSlot, kDrubelleSlot, floor2::kErrandOnlyExample),
 };
 constexpr Scene kScene = MakeScene(212, kSteps, 1);
 constexpr Scene kNobodyScene = MakeScene(212, kNobody, 1).NumberedFrom(kNoCarrier);

@@ -12,11 +12,11 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Quenlith = 3;
-constexpr int Tolvanne = 4;
-constexpr int Glimova = 5;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kQuenlithSlot = 3;
+constexpr int kTolvanneSlot = 4;
+constexpr int kGlimovaSlot = 5;
 constexpr int kCellX = 10;
 constexpr int kCellY = 20;
 constexpr int kPassage = WallOpenUp | WallOpenDown;  // the way still whole
@@ -29,29 +29,29 @@ constexpr int kRestFrames = 30;
 constexpr int kWithGlimova = 20;
 
 constexpr SceneStep kBlocked[] = {
-    Say(L, Drubelle, 0, {"あっ！"}),
-    Say(R, Drubelle, Calvessa, {"通路が崩れてるわね。"}),
-    Say(L, Drubelle, Calvessa, {"ま、私たちは空を飛べるから", "関係ないけどな。"}),
-    Say(R, Drubelle, Calvessa, {"面倒ね。", "これじゃ先に進めないわ。"}),
-    Say(L, Drubelle, Calvessa, {"へ？"}),
-    Say(R, Drubelle, Quenlith, {"誰か、足場を作れるような", "力を持ってる人はいないの？"}),
-    Say(R, Drubelle, Quenlith, {"たとえば、ここに氷の通路を", "作れるような人とか。"}),
-    Say(L, Drubelle, Quenlith, {"いや、だから飛んで渡れば……"}),
-    Say(R, Drubelle, Tolvanne, {"そんな都合のいい力を持った", "妖精が、この階層を", "うろついているはずございませんわ。"}),
-    Say(L, Drubelle, Tolvanne, {"おーい、聞いてるかー？"}),
-    Say(R, Drubelle, Calvessa, {"仕方ないわね。", "ここは後回しにして、また来ましょ。"}),
-    Say(L, Drubelle, Calvessa, {"……………。"}),
-    Say(L, Drubelle, Calvessa, {"……へいへい。"}),
+    Say(L, kDrubelleSlot, 0, {"あっ！"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"通路が崩れてるわね。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"ま、私たちは空を飛べるから", "関係ないけどな。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"面倒ね。", "これじゃ先に進めないわ。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"へ？"}),
+    Say(R, kDrubelleSlot, kQuenlithSlot, {"誰か、足場を作れるような", "力を持ってる人はいないの？"}),
+    Say(R, kDrubelleSlot, kQuenlithSlot, {"たとえば、ここに氷の通路を", "作れるような人とか。"}),
+    Say(L, kDrubelleSlot, kQuenlithSlot, {"いや、だから飛んで渡れば……"}),
+    Say(R, kDrubelleSlot, kTolvanneSlot, {"そんな都合のいい力を持った", "妖精が、この階層を", "うろついているはずございませんわ。"}),
+    Say(L, kDrubelleSlot, kTolvanneSlot, {"おーい、聞いてるかー？"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"仕方ないわね。", "ここは後回しにして、また来ましょ。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"……………。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"……へいへい。"}),
 };
 constexpr SceneStep kBridgeSteps[] = {
-    Say(L, Calvessa, 0, {"あら。"}),
-    Say(R, Calvessa, Drubelle, {"通路が崩れてるな。"}),
-    Say(L, Glimova, Drubelle, {"ふふん、ここは", "あたいの出番ね！"}),
+    Say(L, kCalvessaSlot, 0, {"あら。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"通路が崩れてるな。"}),
+    Say(L, kGlimovaSlot, kDrubelleSlot, {"ふふん、ここは", "あたいの出番ね！"}),
     Own(),  // the ice bridge
     Own(),  // across
-    Say(R, Glimova, Drubelle, {"おお、氷の橋か！", "やるじゃないか。"}),
-    Say(L, Calvessa, Drubelle, {"あ、でも橋が溶けちゃったわ。", "これじゃもう戻れないわね。", "まあ、いつでも町には", "帰れるから問題ないけど。"}),
-    Say(R, Calvessa, Drubelle, {"よし、先へ進もうぜ。"}),
+    Say(R, kGlimovaSlot, kDrubelleSlot, {"おお、氷の橋か！", "やるじゃないか。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"あ、でも橋が溶けちゃったわ。", "これじゃもう戻れないわね。", "まあ、いつでも町には", "帰れるから問題ないけど。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"よし、先へ進もうぜ。"}),
 };
 constexpr Scene kBlockedScene = MakeScene(213, kBlocked, 1).NumberedFrom(1);
 constexpr Scene kBridgeScene = MakeScene(213, kBridgeSteps, 1).NumberedFrom(kWithGlimova);
@@ -60,9 +60,9 @@ constexpr Scene kBridgeScene = MakeScene(213, kBridgeSteps, 1).NumberedFrom(kWit
 
 // Glimova at work with Drubelle beside her, no balloon.
 void DrawBuilders(const CEvent& e) {
-  DrawImage(0, 30, e.image[Glimova], 1);
+  DrawImage(0, 30, e.image[kGlimovaSlot], 1);
   SetBrightness(170, 170, 170);
-  DrawImage(356, 30, e.image[Drubelle], 1);
+  DrawImage(356, 30, e.image[kDrubelleSlot], 1);
   SetBrightness(255, 255, 255);
 }
 

@@ -9,47 +9,47 @@ using namespace script;
 
 namespace {
 
-constexpr int Vestrane = 1;
-constexpr int Calvessa = 2;
-constexpr int Drubelle = 3;
-constexpr int Quenlith = 4;
-constexpr int Tolvanne = 5;
+constexpr int kVestraneSlot = 1;
+constexpr int kCalvessaSlot = 2;
+constexpr int kDrubelleSlot = 3;
+constexpr int kQuenlithSlot = 4;
+constexpr int kTolvanneSlot = 5;
 
 constexpr SceneStep kSteps[] = {
     Say(R, 0, 0, {"やっぱり、あなたたちの仕業だったのね。"}),
-    Say(L, Calvessa, 0, {"誰！？"}),
-    Say(R, Calvessa, Vestrane, {"今回の騒ぎも、あなたたちが原因ね！"}),
-    Say(L, Drubelle, Vestrane, {"お前は……Vestraneか。"}),
-    Say(L, Drubelle, Vestrane, {"今回の騒ぎ「も」って、", "どういう意味だよ。"}),
-    Say(R, Drubelle, Vestrane, {"大きな騒ぎの裏には、", "いつもあなたたちの", "姿があるじゃない。"}),
-    Say(L, Calvessa, Vestrane, {"それは、私たちが", "解決してあげてたんでしょ。"}),
-    Say(R, Calvessa, Vestrane, {"この奇妙な空間に、", "いつもの顔ぶれが", "うろうろしているなんて。"}),
-    Say(R, Calvessa, Vestrane, {"見過ごすほど、", "私はのんきじゃないわ。"}),
-    Say(L, Quenlith, Vestrane, {"あら、私の魅力を", "見過ごせないってことかしら？"}),
-    Say(R, Quenlith, Calvessa, {"私のことも", "見過ごせないのね。"}),
-    Say(L, Drubelle, Calvessa, {"つまり、私の", "サインが欲しい", "ってことだな？"}),
-    Say(R, Drubelle, Vestrane, {"どうしてそういう風に", "ねじ曲がるのかしら……"}),
-    Say(L, Tolvanne, Vestrane, {"あなた様の勘違いぶりが", "面白いからですわ。"}),
-    Say(R, Tolvanne, Vestrane, {"冗談でごまかそうったって、", "そうはいかないわよ。"}),
-    Say(L, Tolvanne, Vestrane, {"駄目ですわね。", "この手の方には、", "話が通じませんわ。"}),
-    Say(R, Tolvanne, Vestrane, {"なら、力ずくで", "答えを聞かせてもらうわ！"}),
-    SayThenBattle(R, Tolvanne, Vestrane, {"覚悟しなさい！", "行くわよ！"}),
+    Say(L, kCalvessaSlot, 0, {"誰！？"}),
+    Say(R, kCalvessaSlot, kVestraneSlot, {"今回の騒ぎも、あなたたちが原因ね！"}),
+    Say(L, kDrubelleSlot, kVestraneSlot, {"お前は……Vestraneか。"}),
+    Say(L, kDrubelleSlot, kVestraneSlot, {"今回の騒ぎ「も」って、", "どういう意味だよ。"}),
+    Say(R, kDrubelleSlot, kVestraneSlot, {"大きな騒ぎの裏には、", "いつもあなたたちの", "姿があるじゃない。"}),
+    Say(L, kCalvessaSlot, kVestraneSlot, {"それは、私たちが", "解決してあげてたんでしょ。"}),
+    Say(R, kCalvessaSlot, kVestraneSlot, {"この奇妙な空間に、", "いつもの顔ぶれが", "うろうろしているなんて。"}),
+    Say(R, kCalvessaSlot, kVestraneSlot, {"見過ごすほど、", "私はのんきじゃないわ。"}),
+    Say(L, kQuenlithSlot, kVestraneSlot, {"あら、私の魅力を", "見過ごせないってことかしら？"}),
+    Say(R, kQuenlithSlot, kCalvessaSlot, {"私のことも", "見過ごせないのね。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"つまり、私の", "サインが欲しい", "ってことだな？"}),
+    Say(R, kDrubelleSlot, kVestraneSlot, {"どうしてそういう風に", "ねじ曲がるのかしら……"}),
+    Say(L, kTolvanneSlot, kVestraneSlot, {"あなた様の勘違いぶりが", "面白いからですわ。"}),
+    Say(R, kTolvanneSlot, kVestraneSlot, {"冗談でごまかそうったって、", "そうはいかないわよ。"}),
+    Say(L, kTolvanneSlot, kVestraneSlot, {"駄目ですわね。", "この手の方には、", "話が通じませんわ。"}),
+    Say(R, kTolvanneSlot, kVestraneSlot, {"なら、力ずくで", "答えを聞かせてもらうわ！"}),
+    SayThenBattle(R, kTolvanneSlot, kVestraneSlot, {"覚悟しなさい！", "行くわよ！"}),
     BattleWait(),
     Pause(kAfterBattleFrames),
-    Say(L, Calvessa, 0, {"私たちがそんなこと", "するわけないでしょ。"}),
-    Say(R, Calvessa, Quenlith, {"私の屋敷だって、", "この騒ぎで半分壊れたのよ。"}),
-    Say(R, Calvessa, Quenlith, {"それなのに私が犯人だなんて、", "そんなに間抜けに", "見えるのかしら？"}),
-    Say(L, Drubelle, Quenlith, {"お前、真面目そうに見えて", "実はそそっかしいって、", "道具屋の店主が", "前に言ってたぜ。"}),
-    Say(R, Drubelle, Vestrane, {"うっ！？"}),
-    Say(R, Drubelle, Vestrane, {"どうしてその話を知ってるの！？"}),
-    Say(L, Calvessa, Vestrane, {"私たち、あの店の", "常連だもの。"}),
-    Say(R, Calvessa, Drubelle, {"主に冷やかしと", "タダでもらってくだけだけどな。"}),
-    Say(L, Tolvanne, Drubelle, {"それは、常連と", "言えるのでしょうか……"}),
-    Say(R, Tolvanne, Calvessa, {"とにかく、", "私たちが犯人じゃないって", "分かってくれた？"}),
-    Say(L, Vestrane, Calvessa, {"……ええ、", "分かったわ。"}),
-    Say(R, Vestrane, Quenlith, {"それじゃ、あなたも探索に", "加わりなさい。私たちに", "負けた者の宿命よ。"}),
-    Say(L, Vestrane, Quenlith, {"あなたたちも犯人を", "探しているのよね。", "それなら私の目的と同じだわ。"}),
-    Say(L, Vestrane, Quenlith, {"……分かったわ。", "一緒に連れていって。"}),
+    Say(L, kCalvessaSlot, 0, {"私たちがそんなこと", "するわけないでしょ。"}),
+    Say(R, kCalvessaSlot, kQuenlithSlot, {"私の屋敷だって、", "この騒ぎで半分壊れたのよ。"}),
+    Say(R, kCalvessaSlot, kQuenlithSlot, {"それなのに私が犯人だなんて、", "そんなに間抜けに", "見えるのかしら？"}),
+    Say(L, kDrubelleSlot, kQuenlithSlot, {"お前、真面目そうに見えて", "実はそそっかしいって、", "道具屋の店主が", "前に言ってたぜ。"}),
+    Say(R, kDrubelleSlot, kVestraneSlot, {"うっ！？"}),
+    Say(R, kDrubelleSlot, kVestraneSlot, {"どうしてその話を知ってるの！？"}),
+    Say(L, kCalvessaSlot, kVestraneSlot, {"私たち、あの店の", "常連だもの。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"主に冷やかしと", "タダでもらってくだけだけどな。"}),
+    Say(L, kTolvanneSlot, kDrubelleSlot, {"それは、常連と", "言えるのでしょうか……"}),
+    Say(R, kTolvanneSlot, kCalvessaSlot, {"とにかく、", "私たちが犯人じゃないって", "分かってくれた？"}),
+    Say(L, kVestraneSlot, kCalvessaSlot, {"……ええ、", "分かったわ。"}),
+    Say(R, kVestraneSlot, kQuenlithSlot, {"それじゃ、あなたも探索に", "加わりなさい。私たちに", "負けた者の宿命よ。"}),
+    Say(L, kVestraneSlot, kQuenlithSlot, {"あなたたちも犯人を", "探しているのよね。", "それなら私の目的と同じだわ。"}),
+    Say(L, kVestraneSlot, kQuenlithSlot, {"……分かったわ。", "一緒に連れていって。"}),
     JoinNotice("Vestrane が仲間に加わった！"),
 };
 constexpr Scene kScene =

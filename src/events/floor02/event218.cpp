@@ -6,7 +6,7 @@ using namespace script;
 
 namespace {
 
-constexpr Chest kChest = {218, 2, PointsChest, 600, "SkillPts.600獲得！", kChestLow};
+constexpr Chest kChest = {218, 2, kSkillPointsItem, 600, "SkillPts.600獲得！", kChestLow};
 
 }  // namespace
 

@@ -11,10 +11,10 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Quenlith = 3;
-constexpr int Hembrel = 4;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kQuenlithSlot = 3;
+constexpr int kHembrelSlot = 4;
 constexpr int kBlack = 10;  // the first step in full darkness
 constexpr int kLift = 60;
 constexpr int kLiftFrames = 60;
@@ -23,26 +23,26 @@ constexpr int kFull = 255;
 
 // Steps 0-5: the dark deepens from 40 × step, 10 a frame.
 constexpr SceneStep kFalling[] = {
-    Say(L, Calvessa, 0, {"あら？"}),
-    Say(R, Calvessa, Drubelle, {"ん？"}),
-    Say(L, Quenlith, Drubelle, {"この暗さ、覚えがあるわ。"}),
-    Say(R, Quenlith, Calvessa, {"ってことは、またあいつね。"}),
-    Say(L, Drubelle, Calvessa, {"Hembrel、あのぼんやりしたやつに", "ガツンと言ってやってくれ。"}),
-    Say(R, Drubelle, Hembrel, {"見えない相手には言えないわよ……"}),
+    Say(L, kCalvessaSlot, 0, {"あら？"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"ん？"}),
+    Say(L, kQuenlithSlot, kDrubelleSlot, {"この暗さ、覚えがあるわ。"}),
+    Say(R, kQuenlithSlot, kCalvessaSlot, {"ってことは、またあいつね。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"Hembrel、あのぼんやりしたやつに", "ガツンと言ってやってくれ。"}),
+    Say(R, kDrubelleSlot, kHembrelSlot, {"見えない相手には言えないわよ……"}),
 };
 // Steps 10-50 in the black: an unseen voice on the left.
 constexpr SceneStep kInTheDark[] = {
-    Say(L, 0, Hembrel, {"あははー、", "真っ暗で何も見えないのだー。"}),
-    Say(L, 0, Hembrel, {"ごつん。"}),
-    Say(L, 0, Hembrel, {"あいたたー。", "あっちかなー？"}),
-    Say(L, 0, Hembrel, {"ごつん。"}),
-    Say(L, 0, Hembrel, {"あははー……", "痛いのだー。"}),
+    Say(L, 0, kHembrelSlot, {"あははー、", "真っ暗で何も見えないのだー。"}),
+    Say(L, 0, kHembrelSlot, {"ごつん。"}),
+    Say(L, 0, kHembrelSlot, {"あいたたー。", "あっちかなー？"}),
+    Say(L, 0, kHembrelSlot, {"ごつん。"}),
+    Say(L, 0, kHembrelSlot, {"あははー……", "痛いのだー。"}),
 };
 // Steps 70-90, in the light again.
 constexpr SceneStep kAfterwards[] = {
-    Say(R, 0, Hembrel, {"…………。"}),
-    Say(L, Quenlith, Hembrel, {"ぶつかった音を、", "自分の口で言ってたわね……"}),
-    Say(R, Quenlith, Calvessa, {"なんだか、", "こっちまでやる気が", "抜けていくわ……"}),
+    Say(R, 0, kHembrelSlot, {"…………。"}),
+    Say(L, kQuenlithSlot, kHembrelSlot, {"ぶつかった音を、", "自分の口で言ってたわね……"}),
+    Say(R, kQuenlithSlot, kCalvessaSlot, {"なんだか、", "こっちまでやる気が", "抜けていくわ……"}),
 };
 constexpr Scene kFallingScene = MakeScene(221, kFalling, 1);
 constexpr Scene kDarkScene = MakeScene(221, kInTheDark, 10).NumberedFrom(kBlack);
@@ -77,7 +77,7 @@ int CEvent221::Run() {
     CountUp(*this, kLiftFrames);
     DrawDarkness(*this, 240 - 4 * frameCounter);
     SetBrightness(170, 170, 170);
-    DrawImage(356, 30, image[Hembrel], 1);
+    DrawImage(356, 30, image[kHembrelSlot], 1);
     SetBrightness(255, 255, 255);
     SetBlend(0, 0);
     if (frameCounter == kLiftFrames && DecidePressed(*this)) GoTo(*this, kAfter, 0);

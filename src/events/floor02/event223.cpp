@@ -9,40 +9,40 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Tolvanne = 3;
-constexpr int Zobrelle = 4;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kTolvanneSlot = 3;
+constexpr int kZobrelleSlot = 4;
 
 constexpr SceneStep kSteps[] = {
-    Say(L, Zobrelle, 0, {"あーっ！"}),
-    Say(R, Zobrelle, Calvessa, {"あら、", "Zobrelleじゃない。"}),
-    Say(L, Zobrelle, Calvessa, {"よかった……", "ちょうどいいところに", "来てくれたわ！"}),
-    Say(R, Zobrelle, Drubelle, {"出たな、そういう登場の仕方をする", "脇役は決まって", "厄介事を持ち込むんだ。"}),
-    Say(L, Tolvanne, Drubelle, {"Calvessa様、選択肢が出たら", "お断りになった方がよろしいですわ。"}),
-    Say(R, Tolvanne, Calvessa, {"　はい", "→いいえ"}),
-    Say(L, Zobrelle, Calvessa, {"まだ何も", "言ってないじゃない！"}),
-    Say(R, Zobrelle, Tolvanne, {"話をお聞きになるだけなら", "よろしいのではありませんこと？"}),
-    Say(L, Calvessa, Tolvanne, {"……で、", "何があったの？"}),
-    Say(R, Calvessa, Zobrelle, {"実は私、どんな毒にも負けない", "強い虫を育てていたの。", "それで……"}),
-    Say(L, Calvessa, Zobrelle, {"　はい", "→いいえ"}),
-    Say(R, Calvessa, Zobrelle, {"お願いだから", "最後まで聞いてよー！"}),
-    Say(L, Calvessa, Zobrelle, {"もう厄介事の", "においしかしないわ。"}),
-    Say(R, Calvessa, Drubelle, {"まあ、話だけ聞いて", "フラグだけ立てておいて、", "面倒なら無視すりゃいいさ。"}),
-    Say(L, Calvessa, Drubelle, {"それもそうね。", "で、その強い虫が", "どうしたの？"}),
-    Say(R, Calvessa, Zobrelle, {"はあ……", "それがね。"}),
-    Say(R, Calvessa, Zobrelle, {"強く育てた虫を四匹、", "力を試すために", "この迷宮へ", "連れてきたんだけど……"}),
-    Say(R, Calvessa, Zobrelle, {"私がうっかりしてる間に、", "みんなどこかへ行っちゃったの。"}),
-    Say(L, Drubelle, Zobrelle, {"……だってさ、Tolvanne。", "どう思う？"}),
-    Say(R, Drubelle, Tolvanne, {"どうしてわたくしにお聞きになりますの。"}),
-    Say(R, Drubelle, Tolvanne, {"逃げたのでしたら、", "ご自分でお探しになればよろしいかと。"}),
-    Say(L, Zobrelle, Tolvanne, {"それが、あの子たち", "強くなりすぎて、", "私の手に負えないのよ。"}),
-    Say(R, Zobrelle, Drubelle, {"Zobrelleより", "よっぽど役に立ちそうだな。", "いっそ、その虫を", "仲間にするか？"}),
-    Say(L, Calvessa, Drubelle, {"絶対いや。"}),
-    Say(R, Calvessa, Zobrelle, {"お願い、", "私の四匹の虫を", "捕まえてきて！"}),
-    Say(L, Calvessa, Zobrelle, {"……まあ、探索の途中で", "見かけたら", "相手してあげるわ。"}),
-    Say(R, Calvessa, Zobrelle, {"ありがとう！", "私はここで待ってるから、", "捕まえたら教えてね！"}),
-    Say(L, Calvessa, Zobrelle, {"はあ……", "面倒な仕事を引き受けちゃったわね。"}),
+    Say(L, kZobrelleSlot, 0, {"あーっ！"}),
+    Say(R, kZobrelleSlot, kCalvessaSlot, {"あら、", "Zobrelleじゃない。"}),
+    Say(L, kZobrelleSlot, kCalvessaSlot, {"よかった……", "ちょうどいいところに", "来てくれたわ！"}),
+    Say(R, kZobrelleSlot, kDrubelleSlot, {"出たな、そういう登場の仕方をする", "脇役は決まって", "厄介事を持ち込むんだ。"}),
+    Say(L, kTolvanneSlot, kDrubelleSlot, {"Calvessa様、選択肢が出たら", "お断りになった方がよろしいですわ。"}),
+    Say(R, kTolvanneSlot, kCalvessaSlot, {"　はい", "→いいえ"}),
+    Say(L, kZobrelleSlot, kCalvessaSlot, {"まだ何も", "言ってないじゃない！"}),
+    Say(R, kZobrelleSlot, kTolvanneSlot, {"話をお聞きになるだけなら", "よろしいのではありませんこと？"}),
+    Say(L, kCalvessaSlot, kTolvanneSlot, {"……で、", "何があったの？"}),
+    Say(R, kCalvessaSlot, kZobrelleSlot, {"実は私、どんな毒にも負けない", "強い虫を育てていたの。", "それで……"}),
+    Say(L, kCalvessaSlot, kZobrelleSlot, {"　はい", "→いいえ"}),
+    Say(R, kCalvessaSlot, kZobrelleSlot, {"お願いだから", "最後まで聞いてよー！"}),
+    Say(L, kCalvessaSlot, kZobrelleSlot, {"もう厄介事の", "においしかしないわ。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"まあ、話だけ聞いて", "フラグだけ立てておいて、", "面倒なら無視すりゃいいさ。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"それもそうね。", "で、その強い虫が", "どうしたの？"}),
+    Say(R, kCalvessaSlot, kZobrelleSlot, {"はあ……", "それがね。"}),
+    Say(R, kCalvessaSlot, kZobrelleSlot, {"強く育てた虫を四匹、", "力を試すために", "この迷宮へ", "連れてきたんだけど……"}),
+    Say(R, kCalvessaSlot, kZobrelleSlot, {"私がうっかりしてる間に、", "みんなどこかへ行っちゃったの。"}),
+    Say(L, kDrubelleSlot, kZobrelleSlot, {"……だってさ、Tolvanne。", "どう思う？"}),
+    Say(R, kDrubelleSlot, kTolvanneSlot, {"どうしてわたくしにお聞きになりますの。"}),
+    Say(R, kDrubelleSlot, kTolvanneSlot, {"逃げたのでしたら、", "ご自分でお探しになればよろしいかと。"}),
+    Say(L, kZobrelleSlot, kTolvanneSlot, {"それが、あの子たち", "強くなりすぎて、", "私の手に負えないのよ。"}),
+    Say(R, kZobrelleSlot, kDrubelleSlot, {"Zobrelleより", "よっぽど役に立ちそうだな。", "いっそ、その虫を", "仲間にするか？"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"絶対いや。"}),
+    Say(R, kCalvessaSlot, kZobrelleSlot, {"お願い、", "私の四匹の虫を", "捕まえてきて！"}),
+    Say(L, kCalvessaSlot, kZobrelleSlot, {"……まあ、探索の途中で", "見かけたら", "相手してあげるわ。"}),
+    Say(R, kCalvessaSlot, kZobrelleSlot, {"ありがとう！", "私はここで待ってるから、", "捕まえたら教えてね！"}),
+    Say(L, kCalvessaSlot, kZobrelleSlot, {"はあ……", "面倒な仕事を引き受けちゃったわね。"}),
 };
 constexpr Scene kScene = MakeScene(223, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

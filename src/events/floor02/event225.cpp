@@ -11,10 +11,10 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Tolvanne = 3;
-constexpr int Zobrelle = 4;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kTolvanneSlot = 3;
+constexpr int kZobrelleSlot = 4;
 constexpr int kNotYet = 10;
 constexpr int kAllFour = 100;
 constexpr int kJoin = 220;
@@ -24,23 +24,23 @@ constexpr int kZobrelleTp = 15;
 constexpr int kInsects[] = {130, 224, 312, 416};
 
 constexpr SceneStep kWaiting[] = {
-    Say(L, Zobrelle, 0, {"あ、みんな！", "四匹とも見つかった？"}),
-    Say(R, Zobrelle, Calvessa, {"まだよ。"}),
-    Say(L, Zobrelle, 0, {"そう……", "面倒をかけてごめんね。", "私はここで", "待ってるから。"}),
+    Say(L, kZobrelleSlot, 0, {"あ、みんな！", "四匹とも見つかった？"}),
+    Say(R, kZobrelleSlot, kCalvessaSlot, {"まだよ。"}),
+    Say(L, kZobrelleSlot, 0, {"そう……", "面倒をかけてごめんね。", "私はここで", "待ってるから。"}),
 };
 constexpr SceneStep kDone[] = {
-    Say(L, Zobrelle, 0, {"あ、みんな！", "四匹とも見つかった？"}),
-    Say(R, Zobrelle, Calvessa, {"ええ、四匹とも", "退治しておいたわ。"}),
-    Say(L, Zobrelle, Calvessa, {"た、退治！？", "退治しちゃったの！？"}),
-    Say(R, Zobrelle, Drubelle, {"思ったより手強かったぜ。", "あれだけ強く育てるなんて、", "お前の腕も", "なかなかのもんだな。"}),
-    Say(L, Zobrelle, Drubelle, {"私は捕まえてって", "頼んだのよ！？"}),
-    Say(R, Zobrelle, Calvessa, {"あら、確か", "やっつけてって言ってた", "気がするけど。"}),
-    Say(L, Zobrelle, Calvessa, {"言ってないわよ！", "そんなこと！"}),
-    Say(R, Zobrelle, Calvessa, {"とにかく、私たちは", "頼まれたことをやったわ。", "今度はあなたが", "私たちの言うことを聞く番よ。"}),
-    Say(L, Tolvanne, Calvessa, {"Zobrelle様、ようこそ", "わたくしたちの探索隊へ。"}),
-    Say(L, Tolvanne, Calvessa, {"これからは、", "この奇妙な空間を", "探索する楽しい毎日が", "待っておりますわ。"}),
-    Say(R, Tolvanne, Zobrelle, {"ちょ、ちょっと待って！", "私はまだ何も……"}),
-    Say(R, Tolvanne, Zobrelle, {"誰か助けてー！", "無理やり連れていかれるー！", "誘拐よー！"}),
+    Say(L, kZobrelleSlot, 0, {"あ、みんな！", "四匹とも見つかった？"}),
+    Say(R, kZobrelleSlot, kCalvessaSlot, {"ええ、四匹とも", "退治しておいたわ。"}),
+    Say(L, kZobrelleSlot, kCalvessaSlot, {"た、退治！？", "退治しちゃったの！？"}),
+    Say(R, kZobrelleSlot, kDrubelleSlot, {"思ったより手強かったぜ。", "あれだけ強く育てるなんて、", "お前の腕も", "なかなかのもんだな。"}),
+    Say(L, kZobrelleSlot, kDrubelleSlot, {"私は捕まえてって", "頼んだのよ！？"}),
+    Say(R, kZobrelleSlot, kCalvessaSlot, {"あら、確か", "やっつけてって言ってた", "気がするけど。"}),
+    Say(L, kZobrelleSlot, kCalvessaSlot, {"言ってないわよ！", "そんなこと！"}),
+    Say(R, kZobrelleSlot, kCalvessaSlot, {"とにかく、私たちは", "頼まれたことをやったわ。", "今度はあなたが", "私たちの言うことを聞く番よ。"}),
+    Say(L, kTolvanneSlot, kCalvessaSlot, {"Zobrelle様、ようこそ", "わたくしたちの探索隊へ。"}),
+    Say(L, kTolvanneSlot, kCalvessaSlot, {"これからは、", "この奇妙な空間を", "探索する楽しい毎日が", "待っておりますわ。"}),
+    Say(R, kTolvanneSlot, kZobrelleSlot, {"ちょ、ちょっと待って！", "私はまだ何も……"}),
+    Say(R, kTolvanneSlot, kZobrelleSlot, {"誰か助けてー！", "無理やり連れていかれるー！", "誘拐よー！"}),
 };
 constexpr Scene kWaitingScene = MakeScene(225, kWaiting, 10).NumberedFrom(kNotYet);
 constexpr Scene kDoneScene = MakeScene(225, kDone, 10).NumberedFrom(kAllFour);

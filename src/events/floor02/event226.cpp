@@ -10,38 +10,38 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Kolvenna = 3;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kKolvennaSlot = 3;
 constexpr int kFound = 10;
 constexpr int kMissing = 200;
 constexpr int kKolvennaTp = 14;
 constexpr int kScrapbooks[] = {132, 220, 315, 417, 515};
 
 constexpr SceneStep kRefusal[] = {
-    Say(L, Kolvenna, 0, {"あっ！", "あなたたちは……"}),
-    Say(L, Kolvenna, 0, {"こちら現場のKolvennaです。", "ただいま、怪しい人物と", "接触しました。"}),
-    Say(R, Kolvenna, Drubelle, {"独り言を言ってるやつに", "怪しいとか", "言われたくないぜ。"}),
-    Say(L, Kolvenna, Drubelle, {"この方が", "記事が盛り上がるんですよ。"}),
-    Say(L, Kolvenna, Drubelle, {"あ、先に言っておきますけど、", "仲間にはなりませんからね。"}),
-    Say(R, Kolvenna, Drubelle, {"先に言われちまったぜ。"}),
-    Say(L, Kolvenna, Drubelle, {"記者は取材対象と", "距離を置くものですから。", "それに……"}),
-    Say(L, Kolvenna, Drubelle, {"この空間で、大事な", "スクラップ帳を五冊も", "なくしてしまったんです。", "それどころじゃないんですよ。"}),
-    Say(R, Kolvenna, Calvessa, {"あらそう。", "頑張ってね。"}),
+    Say(L, kKolvennaSlot, 0, {"あっ！", "あなたたちは……"}),
+    Say(L, kKolvennaSlot, 0, {"こちら現場のKolvennaです。", "ただいま、怪しい人物と", "接触しました。"}),
+    Say(R, kKolvennaSlot, kDrubelleSlot, {"独り言を言ってるやつに", "怪しいとか", "言われたくないぜ。"}),
+    Say(L, kKolvennaSlot, kDrubelleSlot, {"この方が", "記事が盛り上がるんですよ。"}),
+    Say(L, kKolvennaSlot, kDrubelleSlot, {"あ、先に言っておきますけど、", "仲間にはなりませんからね。"}),
+    Say(R, kKolvennaSlot, kDrubelleSlot, {"先に言われちまったぜ。"}),
+    Say(L, kKolvennaSlot, kDrubelleSlot, {"記者は取材対象と", "距離を置くものですから。", "それに……"}),
+    Say(L, kKolvennaSlot, kDrubelleSlot, {"この空間で、大事な", "スクラップ帳を五冊も", "なくしてしまったんです。", "それどころじゃないんですよ。"}),
+    Say(R, kKolvennaSlot, kCalvessaSlot, {"あらそう。", "頑張ってね。"}),
 };
 constexpr SceneStep kRecruit[] = {
-    Say(L, Kolvenna, 0, {"あっ！", "あなたたちは！"}),
-    Say(L, Kolvenna, 0, {"こちら現場のKolvennaです。", "ただいま、今回の事件の", "容疑者と思われる人物と", "接触しました。"}),
-    Say(L, Kolvenna, 0, {"続きは", "コマーシャルのあとで。"}),
-    Say(R, Kolvenna, Calvessa, {"あなた、いつから", "テレビの記者になったのよ。"}),
-    Say(L, Drubelle, Calvessa, {"人を容疑者呼ばわりするやつには、", "これは返してやらないぜ。"}),
-    Say(R, Drubelle, Kolvenna, {"あっ、それは！", "私の大事なスクラップ帳！"}),
-    Say(L, Drubelle, Kolvenna, {"返してほしけりゃ、", "私たちの仲間になりな。"}),
-    Say(R, Drubelle, Kolvenna, {"こちら現場のKolvennaです。", "ただいま、脅迫を受けて", "客観性を捨てるよう", "迫られています。"}),
-    Say(R, Drubelle, Kolvenna, {"……いえ、待ってください。", "この人たちについて行けば、", "独占取材ができるかも", "しれませんね。"}),
-    Say(R, Drubelle, Kolvenna, {"分かりました、", "一緒に行きます。", "だからそれ、返してください。"}),
-    Say(L, Calvessa, Kolvenna, {"客観性は", "どこに行ったのかしら。"}),
-    Say(R, Calvessa, Kolvenna, {"記者たるもの、", "どんな状況にも対応するんです。"}),
+    Say(L, kKolvennaSlot, 0, {"あっ！", "あなたたちは！"}),
+    Say(L, kKolvennaSlot, 0, {"こちら現場のKolvennaです。", "ただいま、今回の事件の", "容疑者と思われる人物と", "接触しました。"}),
+    Say(L, kKolvennaSlot, 0, {"続きは", "コマーシャルのあとで。"}),
+    Say(R, kKolvennaSlot, kCalvessaSlot, {"あなた、いつから", "テレビの記者になったのよ。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"人を容疑者呼ばわりするやつには、", "これは返してやらないぜ。"}),
+    Say(R, kDrubelleSlot, kKolvennaSlot, {"あっ、それは！", "私の大事なスクラップ帳！"}),
+    Say(L, kDrubelleSlot, kKolvennaSlot, {"返してほしけりゃ、", "私たちの仲間になりな。"}),
+    Say(R, kDrubelleSlot, kKolvennaSlot, {"こちら現場のKolvennaです。", "ただいま、脅迫を受けて", "客観性を捨てるよう", "迫られています。"}),
+    Say(R, kDrubelleSlot, kKolvennaSlot, {"……いえ、待ってください。", "この人たちについて行けば、", "独占取材ができるかも", "しれませんね。"}),
+    Say(R, kDrubelleSlot, kKolvennaSlot, {"分かりました、", "一緒に行きます。", "だからそれ、返してください。"}),
+    Say(L, kCalvessaSlot, kKolvennaSlot, {"客観性は", "どこに行ったのかしら。"}),
+    Say(R, kCalvessaSlot, kKolvennaSlot, {"記者たるもの、", "どんな状況にも対応するんです。"}),
     JoinNotice("Kolvennaが仲間に加わった！"),
 };
 constexpr Scene kRefusalScene = MakeScene(226, kRefusal, 10).NumberedFrom(kMissing);

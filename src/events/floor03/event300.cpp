@@ -13,34 +13,34 @@ namespace {
 
 constexpr int kCardA = 1;
 constexpr int kCardB = 2;
-constexpr int Calvessa = 3;
-constexpr int Quenlith = 4;
-constexpr int Hembrel = 5;
-constexpr int Drubelle = 6;
-constexpr int Dasthea = 7;
+constexpr int kCalvessaSlot = 3;
+constexpr int kQuenlithSlot = 4;
+constexpr int kHembrelSlot = 5;
+constexpr int kDrubelleSlot = 6;
+constexpr int kDastheaSlot = 7;
 constexpr int kDastheaStep = 11;
 
 constexpr SceneStep kSteps[] = {
     ArrivalBanner(kCardA, kCardB),
-    Say(L, Calvessa, 0, {"ここが三層目……あら？"}),
-    Say(R, Calvessa, Drubelle, {"普通の町並みに見えるぜ。"}),
-    Say(L, Calvessa, Drubelle, {"でも、人っ子ひとりいないわね。"}),
-    Say(R, Calvessa, Quenlith, {"私は気に入ったわ。", "静かで落ち着いていて、", "なかなか素敵な町じゃない。"}),
-    Say(R, Calvessa, Quenlith, {"ここに別荘を", "建てるのも悪くないわね。", "夏の間だけでも住みたいわ。"}),
-    Say(L, Hembrel, Quenlith, {"私はもっと湿っぽくて", "暗いところの方が好きだわ。"}),
-    Say(R, Hembrel, Calvessa, {"あんたは本の虫だもんね。"}),
-    Say(L, Drubelle, Calvessa, {"おいおい、ちょっと待てよ。", "二人とも本気か？"}),
-    Say(L, Drubelle, Calvessa, {"ここは私たちが", "片付けに来た異変の中だぜ。", "そこに住むなんて話にならないな。"}),
-    Say(R, Drubelle, Quenlith, {"……それもそうね。諦めるわ。"}),
+    Say(L, kCalvessaSlot, 0, {"ここが三層目……あら？"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"普通の町並みに見えるぜ。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"でも、人っ子ひとりいないわね。"}),
+    Say(R, kCalvessaSlot, kQuenlithSlot, {"私は気に入ったわ。", "静かで落ち着いていて、", "なかなか素敵な町じゃない。"}),
+    Say(R, kCalvessaSlot, kQuenlithSlot, {"ここに別荘を", "建てるのも悪くないわね。", "夏の間だけでも住みたいわ。"}),
+    Say(L, kHembrelSlot, kQuenlithSlot, {"私はもっと湿っぽくて", "暗いところの方が好きだわ。"}),
+    Say(R, kHembrelSlot, kCalvessaSlot, {"あんたは本の虫だもんね。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"おいおい、ちょっと待てよ。", "二人とも本気か？"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"ここは私たちが", "片付けに来た異変の中だぜ。", "そこに住むなんて話にならないな。"}),
+    Say(R, kDrubelleSlot, kQuenlithSlot, {"……それもそうね。諦めるわ。"}),
 };
 constexpr SceneStep kDastheaSteps[] = {
-    Say(L, Dasthea, Quenlith, {"あの、家を建てるということは、", "この町の誰かの土地を", "勝手に使うことになりませんか？"}),
-    Say(L, Dasthea, Quenlith, {"……いえ、今の質問は忘れてください。", "その代わり、皆さんの身は", "私がしっかりお守りします。"}),
-    Say(R, Dasthea, Calvessa, {"あはは、真面目ねえ。"}),
-    Say(L, Drubelle, Calvessa, {"笑いごとじゃないだろ、Calvessa。"}),
-    Say(R, Drubelle, Hembrel, {"Drubelleこそ、", "他人の家から本を持ち出すのは", "立派な泥棒よ。"}),
-    Say(L, Drubelle, Hembrel, {"あれは借りてるだけだぜ。", "死ぬまでな。"}),
-    Say(R, Drubelle, Hembrel, {"……口を挟むんじゃなかったわ。"}),
+    Say(L, kDastheaSlot, kQuenlithSlot, {"あの、家を建てるということは、", "この町の誰かの土地を", "勝手に使うことになりませんか？"}),
+    Say(L, kDastheaSlot, kQuenlithSlot, {"……いえ、今の質問は忘れてください。", "その代わり、皆さんの身は", "私がしっかりお守りします。"}),
+    Say(R, kDastheaSlot, kCalvessaSlot, {"あはは、真面目ねえ。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"笑いごとじゃないだろ、Calvessa。"}),
+    Say(R, kDrubelleSlot, kHembrelSlot, {"Drubelleこそ、", "他人の家から本を持ち出すのは", "立派な泥棒よ。"}),
+    Say(L, kDrubelleSlot, kHembrelSlot, {"あれは借りてるだけだぜ。", "死ぬまでな。"}),
+    Say(R, kDrubelleSlot, kHembrelSlot, {"……口を挟むんじゃなかったわ。"}),
 };
 constexpr Scene kScene = MakeScene(300, kSteps, 1);
 constexpr Scene kDastheaScene = MakeScene(300, kDastheaSteps, 1).NumberedFrom(kDastheaStep);

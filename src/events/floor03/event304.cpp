@@ -10,10 +10,10 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Bolinzer = 3;
-constexpr int Vestrane = 4;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kBolinzerSlot = 3;
+constexpr int kVestraneSlot = 4;
 constexpr int kQuarrelStep = 10;  // steps 10, 11, 12
 constexpr int kTalkStep = 20;     // then 20-320 in tens
 constexpr int kLeaveFrames = 30;
@@ -23,42 +23,42 @@ constexpr SceneStep kCall[] = {
     Say(L, 0, 0, {"ちょっと待ちなさい！"}),
 };
 constexpr SceneStep kQuarrel[] = {
-    Say(R, 0, Calvessa, {"だ、誰！？"}),
-    Say(L, Vestrane, Calvessa, {"敵襲！？"}),
-    Say(R, Vestrane, Calvessa, {"すぐ敵だと決めつけないの。", "まずは相手を確かめてからでも", "遅くないでしょ。"}),
+    Say(R, 0, kCalvessaSlot, {"だ、誰！？"}),
+    Say(L, kVestraneSlot, kCalvessaSlot, {"敵襲！？"}),
+    Say(R, kVestraneSlot, kCalvessaSlot, {"すぐ敵だと決めつけないの。", "まずは相手を確かめてからでも", "遅くないでしょ。"}),
 };
 constexpr SceneStep kTalk[] = {
-    Say(L, Drubelle, Calvessa, {"パンパカパーン！", "……ってのは冗談で、みんな落ち着けよ。"}),
-    Say(R, Drubelle, Bolinzer, {"何よ、その間の抜けた音は。", "ふざけているのかしら？"}),
-    Say(L, Drubelle, Bolinzer, {"げっ、Bolinzerじゃないか！"}),
-    Say(R, Drubelle, Bolinzer, {"……私、もしかして", "馬鹿にされているのかしら？"}),
-    Say(L, Calvessa, Bolinzer, {"気にしないで。", "Drubelleはいつも", "こんな感じだから。"}),
-    Say(R, Calvessa, Drubelle, {"だいたい、避けて通れない場所に", "イベントを置いておいて", "「待ちなさい」はないだろ。", "寂しいなら素直にそう言えよ。"}),
-    Say(L, Bolinzer, Drubelle, {"な、なんですって！？"}),
-    Say(R, Bolinzer, Calvessa, {"Drubelle、あんたがいると", "話がややこしくなるから、", "ちょっと下がってて。"}),
-    Say(L, Drubelle, Calvessa, {"へいへい、", "邪魔者は退散するぜ。"}),
-    Say(R, Drubelle, Calvessa, {"はぁ……。"}),
-    Say(L, Bolinzer, Calvessa, {"あなたも苦労しているのね。"}),
-    Say(R, Bolinzer, Calvessa, {"なんだか、あんたのせいで", "もっと苦労しそうな気がするわ。"}),
-    Say(R, Bolinzer, Calvessa, {"で、何の用？", "まさか私たちが異変の犯人だ", "なんて言うつもりじゃないわよね？"}),
-    Say(L, Bolinzer, Calvessa, {"聞かれてもいないのに", "自分から言い出すなんて怪しいわね。", "ええ、そのまさかよ。", "あなたたちを疑っているわ。"}),
-    Say(R, Bolinzer, Vestrane, {"ほら、", "みんなそう思ってるじゃない。"}),
-    Say(L, Calvessa, Vestrane, {"……なんで嬉しそうなのよ。"}),
-    Say(R, Calvessa, Bolinzer, {"もちろん、あなたたちが", "素直に白状するなんて", "最初から思っていないわ。", "だから、こうすることにしたの。"}),
-    Say(R, Calvessa, Bolinzer, {"私には調べたいことがあるの。", "その間、容疑者に", "うろうろされては困るのよ。", "わかるでしょう？"}),
-    Say(L, Calvessa, Bolinzer, {"わからないわよ。", "それで、私たちを", "どうするつもり？"}),
-    Say(R, Calvessa, Bolinzer, {"私の調べが終わるまで、", "足止めさせてもらうわ。"}),
-    Say(R, Calvessa, Bolinzer, {"この先に四層への階段があって、", "さらにその先には", "五層への階段があるわ。"}),
-    Say(R, Calvessa, Bolinzer, {"五層への階段へ向かうための", "転送の魔法陣を、", "しばらく封印させてもらったの。"}),
-    Say(R, Calvessa, Bolinzer, {"封印を解きたければ、", "三層と四層をさまよう", "私の人形四体を倒すことね。"}),
-    Say(R, Calvessa, Bolinzer, {"それじゃ、ごきげんよう。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"パンパカパーン！", "……ってのは冗談で、みんな落ち着けよ。"}),
+    Say(R, kDrubelleSlot, kBolinzerSlot, {"何よ、その間の抜けた音は。", "ふざけているのかしら？"}),
+    Say(L, kDrubelleSlot, kBolinzerSlot, {"げっ、Bolinzerじゃないか！"}),
+    Say(R, kDrubelleSlot, kBolinzerSlot, {"……私、もしかして", "馬鹿にされているのかしら？"}),
+    Say(L, kCalvessaSlot, kBolinzerSlot, {"気にしないで。", "Drubelleはいつも", "こんな感じだから。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"だいたい、避けて通れない場所に", "イベントを置いておいて", "「待ちなさい」はないだろ。", "寂しいなら素直にそう言えよ。"}),
+    Say(L, kBolinzerSlot, kDrubelleSlot, {"な、なんですって！？"}),
+    Say(R, kBolinzerSlot, kCalvessaSlot, {"Drubelle、あんたがいると", "話がややこしくなるから、", "ちょっと下がってて。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"へいへい、", "邪魔者は退散するぜ。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"はぁ……。"}),
+    Say(L, kBolinzerSlot, kCalvessaSlot, {"あなたも苦労しているのね。"}),
+    Say(R, kBolinzerSlot, kCalvessaSlot, {"なんだか、あんたのせいで", "もっと苦労しそうな気がするわ。"}),
+    Say(R, kBolinzerSlot, kCalvessaSlot, {"で、何の用？", "まさか私たちが異変の犯人だ", "なんて言うつもりじゃないわよね？"}),
+    Say(L, kBolinzerSlot, kCalvessaSlot, {"聞かれてもいないのに", "自分から言い出すなんて怪しいわね。", "ええ、そのまさかよ。", "あなたたちを疑っているわ。"}),
+    Say(R, kBolinzerSlot, kVestraneSlot, {"ほら、", "みんなそう思ってるじゃない。"}),
+    Say(L, kCalvessaSlot, kVestraneSlot, {"……なんで嬉しそうなのよ。"}),
+    Say(R, kCalvessaSlot, kBolinzerSlot, {"もちろん、あなたたちが", "素直に白状するなんて", "最初から思っていないわ。", "だから、こうすることにしたの。"}),
+    Say(R, kCalvessaSlot, kBolinzerSlot, {"私には調べたいことがあるの。", "その間、容疑者に", "うろうろされては困るのよ。", "わかるでしょう？"}),
+    Say(L, kCalvessaSlot, kBolinzerSlot, {"わからないわよ。", "それで、私たちを", "どうするつもり？"}),
+    Say(R, kCalvessaSlot, kBolinzerSlot, {"私の調べが終わるまで、", "足止めさせてもらうわ。"}),
+    Say(R, kCalvessaSlot, kBolinzerSlot, {"この先に四層への階段があって、", "さらにその先には", "五層への階段があるわ。"}),
+    Say(R, kCalvessaSlot, kBolinzerSlot, {"五層への階段へ向かうための", "転送の魔法陣を、", "しばらく封印させてもらったの。"}),
+    Say(R, kCalvessaSlot, kBolinzerSlot, {"封印を解きたければ、", "三層と四層をさまよう", "私の人形四体を倒すことね。"}),
+    Say(R, kCalvessaSlot, kBolinzerSlot, {"それじゃ、ごきげんよう。"}),
     Own(),  // she slides off to the right over her last words
-    Say(L, Calvessa, 0, {"…………。"}),
-    Say(L, Calvessa, 0, {"ああもう！", "なんなのよ、あいつは！"}),
-    Say(R, Calvessa, Drubelle, {"あっはっは！", "私を下がらせておいて、", "結局お前が喧嘩を", "吹っかけてるじゃないか。"}),
-    Say(L, Vestrane, Drubelle, {"とにかく、人形を四体倒さないと", "先へは進めないみたいね。"}),
-    Say(R, Vestrane, Calvessa, {"やっぱり、", "また面倒なことになったわね。"}),
-    Say(R, Vestrane, Calvessa, {"それにしても、私たちを", "犯人扱いしたことは", "絶対に忘れないんだから。"}),
+    Say(L, kCalvessaSlot, 0, {"…………。"}),
+    Say(L, kCalvessaSlot, 0, {"ああもう！", "なんなのよ、あいつは！"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"あっはっは！", "私を下がらせておいて、", "結局お前が喧嘩を", "吹っかけてるじゃないか。"}),
+    Say(L, kVestraneSlot, kDrubelleSlot, {"とにかく、人形を四体倒さないと", "先へは進めないみたいね。"}),
+    Say(R, kVestraneSlot, kCalvessaSlot, {"やっぱり、", "また面倒なことになったわね。"}),
+    Say(R, kVestraneSlot, kCalvessaSlot, {"それにしても、私たちを", "犯人扱いしたことは", "絶対に忘れないんだから。"}),
 };
 
 int LeaveStep(CEvent& e, const Scene& scene, int index) {

@@ -10,9 +10,9 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Quenlith = 3;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kQuenlithSlot = 3;
 constexpr int kDeepen = 20;
 constexpr int kBlack = 30;
 constexpr int kLift = 60;
@@ -21,18 +21,18 @@ constexpr int kSlowFrames = 60;
 constexpr int kFull = 255;
 
 constexpr SceneStep kFalling[] = {
-    Say(L, Calvessa, 0, {"あら？"}),
-    Say(R, Calvessa, Drubelle, {"うわ、まただぜ……"}),
+    Say(L, kCalvessaSlot, 0, {"あら？"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"うわ、まただぜ……"}),
 };
 constexpr SceneStep kInTheDark[] = {
-    Say(L, 0, Drubelle, {"あははー……"}),
-    Say(L, 0, Drubelle, {"お腹すいたー。", "何か食べるものないかなー。"}),
-    Say(L, 0, Drubelle, {"あはは……"}),
+    Say(L, 0, kDrubelleSlot, {"あははー……"}),
+    Say(L, 0, kDrubelleSlot, {"お腹すいたー。", "何か食べるものないかなー。"}),
+    Say(L, 0, kDrubelleSlot, {"あはは……"}),
 };
 constexpr SceneStep kAfterwards[] = {
-    Say(L, Calvessa, Drubelle, {"…………。"}),
-    Say(R, Calvessa, Drubelle, {"お腹すいた、だってさ。"}),
-    Say(L, Quenlith, Drubelle, {"あれだけうろうろしていれば、", "お腹もすくでしょうね。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"…………。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"お腹すいた、だってさ。"}),
+    Say(L, kQuenlithSlot, kDrubelleSlot, {"あれだけうろうろしていれば、", "お腹もすくでしょうね。"}),
 };
 constexpr Scene kFallingScene = MakeScene(313, kFalling, 10);
 constexpr Scene kDarkScene = MakeScene(313, kInTheDark, 10).NumberedFrom(kBlack);

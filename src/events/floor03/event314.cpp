@@ -11,34 +11,34 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Quenlith = 3;
-constexpr int Nestiva = 4;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kQuenlithSlot = 3;
+constexpr int kNestivaSlot = 4;
 constexpr int kNestivaTp = 14;
 
 constexpr SceneStep kSteps[] = {
-    Say(L, Calvessa, 0, {"あら？　誰かいるわ。"}),
-    Say(R, Calvessa, Nestiva, {"うう……", "お腹すいたー……"}),
-    Say(L, Drubelle, Nestiva, {"お前は確か、", "Nestivaだったな。"}),
-    Say(L, Drubelle, Nestiva, {"さっきの変な空間で", "急に真っ暗になったのは、", "お前の仕業だろ？"}),
-    Say(L, Drubelle, Nestiva, {"……まあいいや。", "今日は疲れてるから、", "いつもの騒ぎは勘弁だぜ。"}),
-    Say(R, Drubelle, Quenlith, {"騒ぎの元はあなたでしょうに。"}),
-    Say(L, Nestiva, Quenlith, {"あー、", "紅白の人間がいるー。"}),
-    Say(R, Nestiva, Calvessa, {"紅白って何よ。", "巫女なんだから", "紅白なのは当たり前でしょ。"}),
-    Say(L, Nestiva, Calvessa, {"紅白の人間は", "食べてもいい人間だって", "聞いたのだー。"}),
-    Say(R, Nestiva, Calvessa, {"誰がそんなこと言ったのよ。"}),
-    SayThenBattle(L, Nestiva, Calvessa, {"もう我慢できないのだー。", "いただきまーす！"}),
+    Say(L, kCalvessaSlot, 0, {"あら？　誰かいるわ。"}),
+    Say(R, kCalvessaSlot, kNestivaSlot, {"うう……", "お腹すいたー……"}),
+    Say(L, kDrubelleSlot, kNestivaSlot, {"お前は確か、", "Nestivaだったな。"}),
+    Say(L, kDrubelleSlot, kNestivaSlot, {"さっきの変な空間で", "急に真っ暗になったのは、", "お前の仕業だろ？"}),
+    Say(L, kDrubelleSlot, kNestivaSlot, {"……まあいいや。", "今日は疲れてるから、", "いつもの騒ぎは勘弁だぜ。"}),
+    Say(R, kDrubelleSlot, kQuenlithSlot, {"騒ぎの元はあなたでしょうに。"}),
+    Say(L, kNestivaSlot, kQuenlithSlot, {"あー、", "紅白の人間がいるー。"}),
+    Say(R, kNestivaSlot, kCalvessaSlot, {"紅白って何よ。", "巫女なんだから", "紅白なのは当たり前でしょ。"}),
+    Say(L, kNestivaSlot, kCalvessaSlot, {"紅白の人間は", "食べてもいい人間だって", "聞いたのだー。"}),
+    Say(R, kNestivaSlot, kCalvessaSlot, {"誰がそんなこと言ったのよ。"}),
+    SayThenBattle(L, kNestivaSlot, kCalvessaSlot, {"もう我慢できないのだー。", "いただきまーす！"}),
     BattleWait(),
     Pause(kAfterBattleFrames),
-    Say(L, Drubelle, 0, {"これで捕まえたも同然だな。"}),
-    Say(R, Drubelle, Calvessa, {"でも、この子が", "戦いの役に立つのかしら？"}),
-    Say(L, Nestiva, Calvessa, {"お腹すいたー……"}),
-    Say(R, Nestiva, Calvessa, {"ついてくるなら、", "Quenlithのお屋敷で", "好きなだけ食べさせてあげるわよ。"}),
-    Say(L, Quenlith, Calvessa, {"ちょっと、", "勝手に決めないでくれる？"}),
-    Say(R, Quenlith, Nestiva, {"わーい！", "ついていくのだー！"}),
-    Say(L, Calvessa, Nestiva, {"いいじゃない、", "あんたのところは", "食べ物が余ってるんだし。"}),
-    Say(R, Calvessa, Quenlith, {"余ってなんかいないわよ。"}),
+    Say(L, kDrubelleSlot, 0, {"これで捕まえたも同然だな。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"でも、この子が", "戦いの役に立つのかしら？"}),
+    Say(L, kNestivaSlot, kCalvessaSlot, {"お腹すいたー……"}),
+    Say(R, kNestivaSlot, kCalvessaSlot, {"ついてくるなら、", "Quenlithのお屋敷で", "好きなだけ食べさせてあげるわよ。"}),
+    Say(L, kQuenlithSlot, kCalvessaSlot, {"ちょっと、", "勝手に決めないでくれる？"}),
+    Say(R, kQuenlithSlot, kNestivaSlot, {"わーい！", "ついていくのだー！"}),
+    Say(L, kCalvessaSlot, kNestivaSlot, {"いいじゃない、", "あんたのところは", "食べ物が余ってるんだし。"}),
+    Say(R, kCalvessaSlot, kQuenlithSlot, {"余ってなんかいないわよ。"}),
     JoinNotice("Nestivaが仲間に加わった！", 0),
 };
 constexpr Scene kScene =

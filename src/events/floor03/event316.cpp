@@ -6,7 +6,7 @@ using namespace script;
 
 namespace {
 
-constexpr Chest kChest = {316, 3, PointsChest, 1000, "SkillPts1000獲得！", kChestHigh};
+constexpr Chest kChest = {316, 3, kSkillPointsItem, 1000, "SkillPts1000獲得！", kChestHigh};
 
 }  // namespace
 

@@ -6,7 +6,7 @@ using namespace script;
 
 namespace {
 
-constexpr Chest kChest = {320, 3, PointsChest, 800, "SkillPts800獲得！", kChestHigh};
+constexpr Chest kChest = {320, 3, kSkillPointsItem, 800, "SkillPts800獲得！", kChestHigh};
 
 }  // namespace
 

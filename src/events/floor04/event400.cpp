@@ -11,23 +11,23 @@ namespace {
 
 constexpr int kCardA = 1;
 constexpr int kCardB = 2;
-constexpr int Calvessa = 3;
-constexpr int Drubelle = 4;
-constexpr int Glimova = 5;
-constexpr int Hembrel = 6;
+constexpr int kCalvessaSlot = 3;
+constexpr int kDrubelleSlot = 4;
+constexpr int kGlimovaSlot = 5;
+constexpr int kHembrelSlot = 6;
 
 constexpr SceneStep kSteps[] = {
     ArrivalBanner(kCardA, kCardB),
-    Say(L, Calvessa, 0, {"今度の階層も、よく分からない名前ね。"}),
-    Say(R, Calvessa, Hembrel, {"ここは……知っている場所だわ。"}),
-    Say(L, Drubelle, Hembrel, {"知ってるのか？"}),
-    Say(R, Drubelle, Hembrel, {"ええ。", "この名前には由来があるのよ。"}),
-    Say(R, Drubelle, Hembrel, {"昔、人形遣いたちが", "住んでいたという館の名前で、", "夜になると人形たちが", "勝手に歩き回ったそうよ。"}),
-    Say(L, Calvessa, Hembrel, {"さっぱり意味が分からないわ。"}),
-    Say(R, Calvessa, Hembrel, {"階層の名前なんて、", "あまり意味はないのかもしれないわね。"}),
-    Say(L, Glimova, Hembrel, {"人形といえば、", "誰かが言ってた四体の人形って", "この階層にもいるんだろ？", "あたいがまとめて倒してやる！"}),
-    Say(L, Glimova, Hembrel, {"あたいたちを止めようなんて、", "百年早いんだよ。", "人形なんかに頼るやつは、", "大したことないに決まってる！"}),
-    Say(R, Glimova, Drubelle, {"お前だって二層で", "私たちの邪魔をしてたじゃないか。", "人のこと言えないぜ。"}),
+    Say(L, kCalvessaSlot, 0, {"今度の階層も、よく分からない名前ね。"}),
+    Say(R, kCalvessaSlot, kHembrelSlot, {"ここは……知っている場所だわ。"}),
+    Say(L, kDrubelleSlot, kHembrelSlot, {"知ってるのか？"}),
+    Say(R, kDrubelleSlot, kHembrelSlot, {"ええ。", "この名前には由来があるのよ。"}),
+    Say(R, kDrubelleSlot, kHembrelSlot, {"昔、人形遣いたちが", "住んでいたという館の名前で、", "夜になると人形たちが", "勝手に歩き回ったそうよ。"}),
+    Say(L, kCalvessaSlot, kHembrelSlot, {"さっぱり意味が分からないわ。"}),
+    Say(R, kCalvessaSlot, kHembrelSlot, {"階層の名前なんて、", "あまり意味はないのかもしれないわね。"}),
+    Say(L, kGlimovaSlot, kHembrelSlot, {"人形といえば、", "誰かが言ってた四体の人形って", "この階層にもいるんだろ？", "あたいがまとめて倒してやる！"}),
+    Say(L, kGlimovaSlot, kHembrelSlot, {"あたいたちを止めようなんて、", "百年早いんだよ。", "人形なんかに頼るやつは、", "大したことないに決まってる！"}),
+    Say(R, kGlimovaSlot, kDrubelleSlot, {"お前だって二層で", "私たちの邪魔をしてたじゃないか。", "人のこと言えないぜ。"}),
 };
 constexpr Scene kScene = MakeScene(400, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

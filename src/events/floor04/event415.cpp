@@ -9,7 +9,7 @@ using namespace script;
 
 namespace {
 
-constexpr Page kPages[GuardianPages] = {
+constexpr Page kPages[kGuardianPageCount] = {
     GuardianPage(0, {"何かいるわね。", "見るからに強そうなのが。"}),
     GuardianPage(1, {"あれがきっと、", "「蒼月の紋章」を守っている", "守護者よ。"}),
     GuardianPage(2, {"なら話は早いぜ。", "さっさと倒しちまおう！"}),
@@ -18,7 +18,7 @@ constexpr Page kPages[GuardianPages] = {
     GuardianPage(5, {"これで三層の魔法陣が", "使えるようになったのかしら？"}),
     GuardianPage(6, {"そのはずよ。", "行って確かめてみましょう。"}),
 };
-[[maybe_unused]] const bool kChecked = RegisterPages(415, kPages, GuardianPages);
+[[maybe_unused]] const bool kChecked = RegisterPages(415, kPages, kGuardianPageCount);
 constexpr GuardianBattle kGuardian = {415, 4, {11, "bgm3/戦闘03.OGG", assets::music::kMidBossBattle}, kPages};
 
 }  // namespace

@@ -6,7 +6,7 @@ using namespace script;
 
 namespace {
 
-constexpr Chest kChest = {423, 4, PointsChest, 1200, "SkillPts1200獲得！", kChestHigh};
+constexpr Chest kChest = {423, 4, kSkillPointsItem, 1200, "SkillPts1200獲得！", kChestHigh};
 
 }  // namespace
 

@@ -11,18 +11,18 @@ namespace {
 
 constexpr int kCardA = 1;
 constexpr int kCardB = 2;
-constexpr int Calvessa = 3;
-constexpr int Drubelle = 4;
-constexpr int Quenlith = 5;
-constexpr int Hembrel = 6;
+constexpr int kCalvessaSlot = 3;
+constexpr int kDrubelleSlot = 4;
+constexpr int kQuenlithSlot = 5;
+constexpr int kHembrelSlot = 6;
 
 constexpr SceneStep kSteps[] = {
     ArrivalBanner(kCardA, kCardB),
-    Say(L, Drubelle, 0, {"くんくん……", "この階層、酒の匂いがするぜ。"}),
-    Say(R, Drubelle, Calvessa, {"お酒があるのね。"}),
-    Say(L, Drubelle, Calvessa, {"こいつは隅から隅まで", "探し回るしかないな。"}),
-    Say(R, Drubelle, Quenlith, {"Hembrel、入れ物は", "持ってきているかしら？"}),
-    Say(L, Hembrel, Quenlith, {"持ってきていないし、", "持っていくつもりもないわ。"}),
+    Say(L, kDrubelleSlot, 0, {"くんくん……", "この階層、酒の匂いがするぜ。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"お酒があるのね。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"こいつは隅から隅まで", "探し回るしかないな。"}),
+    Say(R, kDrubelleSlot, kQuenlithSlot, {"Hembrel、入れ物は", "持ってきているかしら？"}),
+    Say(L, kHembrelSlot, kQuenlithSlot, {"持ってきていないし、", "持っていくつもりもないわ。"}),
 };
 constexpr Scene kScene = MakeScene(500, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

@@ -9,7 +9,7 @@ using namespace script;
 
 namespace {
 
-constexpr Page kPages[GuardianPages] = {
+constexpr Page kPages[kGuardianPageCount] = {
     GuardianPage(0, {"何かいるわね。", "見るからに強そうなのが。"}),
     GuardianPage(1, {"あれがきっと、", "「翠風の紋章」を守っている", "守護者よ。"}),
     GuardianPage(2, {"なら話は早いぜ。", "まとめて吹き飛ばしてやる！"}),
@@ -18,7 +18,7 @@ constexpr Page kPages[GuardianPages] = {
     GuardianPage(5, {"これで五層の魔法陣が", "使えるようになったのかしら？"}),
     GuardianPage(6, {"そのはずよ。", "行って確かめてみましょう。"}),
 };
-[[maybe_unused]] const bool kChecked = RegisterPages(508, kPages, GuardianPages);
+[[maybe_unused]] const bool kChecked = RegisterPages(508, kPages, kGuardianPageCount);
 constexpr GuardianBattle kGuardian = {508, 5, {14, "bgm3/戦闘03.OGG", assets::music::kMidBossBattle}, kPages};
 
 }  // namespace

@@ -7,20 +7,20 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Bolinzer = 3;
-constexpr int Vestrane = 4;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kBolinzerSlot = 3;
+constexpr int kVestraneSlot = 4;
 constexpr int kFlashStep = 70;
 
 constexpr SceneStep kSteps[] = {
-    Say(L, Bolinzer, 0, {"あら、", "こんなところに泉があるわ。"}),
-    Say(R, Bolinzer, Calvessa, {"お酒の泉だったらいいのに。"}),
-    Say(L, Drubelle, Calvessa, {"酒の泉か。", "それは最高だな。"}),
-    Say(R, Drubelle, Vestrane, {"残念だけど、", "違うみたいね。"}),
-    Say(R, Drubelle, Vestrane, {"これはただの湧き水よ。", "でも魔力がこもっているわ。", "ＳＰ回復よ。"}),
-    Say(L, Calvessa, Vestrane, {"がっかりしすぎて、", "ＴＰが減った気がするわ。"}),
-    Say(R, Calvessa, Vestrane, {"気のせいよ。", "せっかくだから、", "ここで少し休んでいきましょう。"}),
+    Say(L, kBolinzerSlot, 0, {"あら、", "こんなところに泉があるわ。"}),
+    Say(R, kBolinzerSlot, kCalvessaSlot, {"お酒の泉だったらいいのに。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"酒の泉か。", "それは最高だな。"}),
+    Say(R, kDrubelleSlot, kVestraneSlot, {"残念だけど、", "違うみたいね。"}),
+    Say(R, kDrubelleSlot, kVestraneSlot, {"これはただの湧き水よ。", "でも魔力がこもっているわ。", "ＳＰ回復よ。"}),
+    Say(L, kCalvessaSlot, kVestraneSlot, {"がっかりしすぎて、", "ＴＰが減った気がするわ。"}),
+    Say(R, kCalvessaSlot, kVestraneSlot, {"気のせいよ。", "せっかくだから、", "ここで少し休んでいきましょう。"}),
 };
 constexpr Scene kScene = MakeScene(509, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

@@ -7,19 +7,19 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Tolvanne = 5;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kTolvanneSlot = 5;
 constexpr int kCupsStep = 110;
 constexpr int kFlashStep = 170;
 
 constexpr SceneStep kArrive[] = {
-    Say(L, Drubelle, 0, {"酒だ酒だ！", "さあ、飲むぜ！"}),
+    Say(L, kDrubelleSlot, 0, {"酒だ酒だ！", "さあ、飲むぜ！"}),
 };
 constexpr SceneStep kCups[] = {
-    Say(R, Drubelle, Calvessa, {"おいしい！", "何度飲んでもいいお酒だわ。"}),
-    Say(L, Tolvanne, Calvessa, {"泉から直接お飲みになるのは", "お行儀が悪うございますわ。"}),
-    Say(L, Tolvanne, Calvessa, {"はい、杯をどうぞ。", "お一人様三杯までですわ。", "それ以上はいけませんわよ。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"おいしい！", "何度飲んでもいいお酒だわ。"}),
+    Say(L, kTolvanneSlot, kCalvessaSlot, {"泉から直接お飲みになるのは", "お行儀が悪うございますわ。"}),
+    Say(L, kTolvanneSlot, kCalvessaSlot, {"はい、杯をどうぞ。", "お一人様三杯までですわ。", "それ以上はいけませんわよ。"}),
 };
 constexpr Scene kArriveScene = MakeScene(511, kArrive, 10);
 constexpr Scene kCupsScene = MakeScene(511, kCups, 10).NumberedFrom(kCupsStep);

@@ -12,42 +12,42 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Tolvanne = 3;
-constexpr int Vestrane = 4;
-constexpr int Gorvinel = 5;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kTolvanneSlot = 3;
+constexpr int kVestraneSlot = 4;
+constexpr int kGorvinelSlot = 5;
 constexpr int kShortStep = 10;
 constexpr int kRecruitStep = 100;
 constexpr int kBattlesNeeded = 400;
 constexpr int kGorvinelTp = 25;
 
 constexpr SceneStep kShort[] = {
-    Say(L, Tolvanne, 0, {"……お酒の匂いがいたしますわ。"}),
-    Say(R, Tolvanne, Drubelle, {"酒！？　どこだ！？"}),
-    Say(L, Vestrane, Drubelle, {"あなたたち、お酒のことになると", "目の色が変わるわね。"}),
-    Say(R, Vestrane, Calvessa, {"あら？", "何か落ちてるわ。"}),
-    Say(L, Vestrane, Calvessa, {"赤い杯ね。"}),
-    Say(R, Vestrane, Calvessa, {"何よ、イベントマークの上に", "杯が落ちてただけ？", "つまらないわね、先へ行きましょ。"}),
+    Say(L, kTolvanneSlot, 0, {"……お酒の匂いがいたしますわ。"}),
+    Say(R, kTolvanneSlot, kDrubelleSlot, {"酒！？　どこだ！？"}),
+    Say(L, kVestraneSlot, kDrubelleSlot, {"あなたたち、お酒のことになると", "目の色が変わるわね。"}),
+    Say(R, kVestraneSlot, kCalvessaSlot, {"あら？", "何か落ちてるわ。"}),
+    Say(L, kVestraneSlot, kCalvessaSlot, {"赤い杯ね。"}),
+    Say(R, kVestraneSlot, kCalvessaSlot, {"何よ、イベントマークの上に", "杯が落ちてただけ？", "つまらないわね、先へ行きましょ。"}),
 };
 constexpr SceneStep kRecruit[] = {
-    Say(L, Tolvanne, 0, {"……お酒の匂いがいたしますわ。"}),
-    Say(R, Tolvanne, Calvessa, {"この匂い……", "もしかして、Gorvinel？"}),
-    Say(L, Gorvinel, Calvessa, {"おお、CalvessaにDrubelle。", "久しぶりだねえ。", "元気にしてたかい？"}),
-    Say(L, Gorvinel, Calvessa, {"で、こんなに大勢で", "こんなところで何してるんだい？"}),
-    Say(R, Gorvinel, Calvessa, {"見ての通り、探索よ。", "正直、もう", "うんざりしてるけど。"}),
-    Say(R, Gorvinel, Calvessa, {"そうだ、あんたも", "手伝ってくれない？", "自分の力を試すには", "ちょうどいい場所よ。"}),
-    Say(L, Gorvinel, Calvessa, {"そうだねえ。", "泉の酒にも", "飽きてきたところだし、", "ついていってもいいかな。"}),
-    Say(L, Gorvinel, Calvessa, {"でも、どうせ力を試すなら、", "あんたたちで", "試させてもらおうかね。"}),
-    Say(R, Gorvinel, Calvessa, {"……誘うんじゃなかったわ。"}),
-    Say(L, Drubelle, Calvessa, {"話が早くていいぜ。", "単純なのは嫌いじゃない。"}),
-    SayThenBattle(R, Drubelle, Gorvinel, {"それじゃ、", "いっちょ始めようか！"}),
+    Say(L, kTolvanneSlot, 0, {"……お酒の匂いがいたしますわ。"}),
+    Say(R, kTolvanneSlot, kCalvessaSlot, {"この匂い……", "もしかして、Gorvinel？"}),
+    Say(L, kGorvinelSlot, kCalvessaSlot, {"おお、CalvessaにDrubelle。", "久しぶりだねえ。", "元気にしてたかい？"}),
+    Say(L, kGorvinelSlot, kCalvessaSlot, {"で、こんなに大勢で", "こんなところで何してるんだい？"}),
+    Say(R, kGorvinelSlot, kCalvessaSlot, {"見ての通り、探索よ。", "正直、もう", "うんざりしてるけど。"}),
+    Say(R, kGorvinelSlot, kCalvessaSlot, {"そうだ、あんたも", "手伝ってくれない？", "自分の力を試すには", "ちょうどいい場所よ。"}),
+    Say(L, kGorvinelSlot, kCalvessaSlot, {"そうだねえ。", "泉の酒にも", "飽きてきたところだし、", "ついていってもいいかな。"}),
+    Say(L, kGorvinelSlot, kCalvessaSlot, {"でも、どうせ力を試すなら、", "あんたたちで", "試させてもらおうかね。"}),
+    Say(R, kGorvinelSlot, kCalvessaSlot, {"……誘うんじゃなかったわ。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"話が早くていいぜ。", "単純なのは嫌いじゃない。"}),
+    SayThenBattle(R, kDrubelleSlot, kGorvinelSlot, {"それじゃ、", "いっちょ始めようか！"}),
     BattleWait(),
     Pause(kAfterBattleFrames),
-    Say(L, Gorvinel, 0, {"いやあ、参った参った。", "あんたたち、強いねえ。"}),
-    Say(R, Gorvinel, Calvessa, {"約束通り、", "手伝ってもらうわよ。"}),
-    Say(L, Gorvinel, Calvessa, {"いいとも。", "鬼に二言はないよ。", "一緒に行こうじゃないか。"}),
-    Say(L, Gorvinel, Calvessa, {"ま、これからは", "よろしく頼むよ。"}),
+    Say(L, kGorvinelSlot, 0, {"いやあ、参った参った。", "あんたたち、強いねえ。"}),
+    Say(R, kGorvinelSlot, kCalvessaSlot, {"約束通り、", "手伝ってもらうわよ。"}),
+    Say(L, kGorvinelSlot, kCalvessaSlot, {"いいとも。", "鬼に二言はないよ。", "一緒に行こうじゃないか。"}),
+    Say(L, kGorvinelSlot, kCalvessaSlot, {"ま、これからは", "よろしく頼むよ。"}),
     JoinNotice("Gorvinelが仲間に加わった！", 0),
 };
 constexpr Scene kShortScene = MakeScene(512, kShort, 10).NumberedFrom(kShortStep);

@@ -6,7 +6,7 @@ using namespace script;
 
 namespace {
 
-constexpr Chest kChest = {518, 5, PointsChest, 2000, "SkillPts2000獲得！", kChestHigh};
+constexpr Chest kChest = {518, 5, kSkillPointsItem, 2000, "SkillPts2000獲得！", kChestHigh};
 
 }  // namespace
 

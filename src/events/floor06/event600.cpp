@@ -11,32 +11,32 @@ namespace {
 
 constexpr int kCardA = 1;
 constexpr int kCardB = 2;
-constexpr int Calvessa = 3;
-constexpr int Drubelle = 4;
-constexpr int Bolinzer = 5;
-constexpr int Glimova = 6;
-constexpr int Vestrane = 7;
-constexpr int Tolvanne = 8;
-constexpr int Quenlith = 9;
+constexpr int kCalvessaSlot = 3;
+constexpr int kDrubelleSlot = 4;
+constexpr int kBolinzerSlot = 5;
+constexpr int kGlimovaSlot = 6;
+constexpr int kVestraneSlot = 7;
+constexpr int kTolvanneSlot = 8;
+constexpr int kQuenlithSlot = 9;
 
 constexpr SceneStep kSteps[] = {
     ArrivalBanner(kCardA, kCardB),
-    Say(L, Bolinzer, 0, {"秋の味覚といえば、やっぱり栗よね。"}),
-    Say(R, Bolinzer, Glimova, {"あたいは断然、", "焼き芋だね！"}),
-    Say(R, Bolinzer, Glimova, {"落ち葉を集めて火をつけて、", "ほくほくに焼けたのを", "ふーふーしながら食べるんだ！"}),
-    Say(L, Vestrane, Glimova, {"それは", "おいしそうね。"}),
-    Say(R, Vestrane, Drubelle, {"いやいや、", "秋といえばきのこだろ。", "焼いてよし、煮てよし、", "鍋に入れてもよしだぜ。"}),
-    Say(L, Calvessa, Drubelle, {"私は果物ね。", "それにお煎餅と", "熱いお茶があれば十分よ。"}),
-    Say(R, Calvessa, Glimova, {"焼き芋が一番だって！", "絶対そうなんだから！"}),
-    Say(L, Tolvanne, Glimova, {"あの、探索の方は……"}),
-    Say(R, Tolvanne, Bolinzer, {"栗ご飯も", "捨てがたいわね。"}),
-    Say(L, Drubelle, Bolinzer, {"きのこご飯なら", "もっとうまいぜ。"}),
-    Say(R, Drubelle, Tolvanne, {"お嬢様、", "皆様をまとめてくださいませ。"}),
-    Say(L, Quenlith, Tolvanne, {"みんな、", "ちょっと聞きなさい。"}),
-    Say(L, Quenlith, Tolvanne, {"秋の味覚といえば、", "新米に決まっているでしょう。"}),
-    Say(R, Quenlith, Glimova, {"あっ、新米もいいな！", "あたいもそっちにする！"}),
-    Say(L, Drubelle, Glimova, {"いいや、", "やっぱりきのこだぜ。", "これだけは譲れないな。"}),
-    Say(R, Drubelle, Tolvanne, {"……もう、", "お好きになさいませ。"}),
+    Say(L, kBolinzerSlot, 0, {"秋の味覚といえば、やっぱり栗よね。"}),
+    Say(R, kBolinzerSlot, kGlimovaSlot, {"あたいは断然、", "焼き芋だね！"}),
+    Say(R, kBolinzerSlot, kGlimovaSlot, {"落ち葉を集めて火をつけて、", "ほくほくに焼けたのを", "ふーふーしながら食べるんだ！"}),
+    Say(L, kVestraneSlot, kGlimovaSlot, {"それは", "おいしそうね。"}),
+    Say(R, kVestraneSlot, kDrubelleSlot, {"いやいや、", "秋といえばきのこだろ。", "焼いてよし、煮てよし、", "鍋に入れてもよしだぜ。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"私は果物ね。", "それにお煎餅と", "熱いお茶があれば十分よ。"}),
+    Say(R, kCalvessaSlot, kGlimovaSlot, {"焼き芋が一番だって！", "絶対そうなんだから！"}),
+    Say(L, kTolvanneSlot, kGlimovaSlot, {"あの、探索の方は……"}),
+    Say(R, kTolvanneSlot, kBolinzerSlot, {"栗ご飯も", "捨てがたいわね。"}),
+    Say(L, kDrubelleSlot, kBolinzerSlot, {"きのこご飯なら", "もっとうまいぜ。"}),
+    Say(R, kDrubelleSlot, kTolvanneSlot, {"お嬢様、", "皆様をまとめてくださいませ。"}),
+    Say(L, kQuenlithSlot, kTolvanneSlot, {"みんな、", "ちょっと聞きなさい。"}),
+    Say(L, kQuenlithSlot, kTolvanneSlot, {"秋の味覚といえば、", "新米に決まっているでしょう。"}),
+    Say(R, kQuenlithSlot, kGlimovaSlot, {"あっ、新米もいいな！", "あたいもそっちにする！"}),
+    Say(L, kDrubelleSlot, kGlimovaSlot, {"いいや、", "やっぱりきのこだぜ。", "これだけは譲れないな。"}),
+    Say(R, kDrubelleSlot, kTolvanneSlot, {"……もう、", "お好きになさいませ。"}),
 };
 constexpr Scene kScene = MakeScene(600, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

@@ -10,8 +10,8 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Bolinzer = 3;
+constexpr int kCalvessaSlot = 1;
+constexpr int kBolinzerSlot = 3;
 constexpr int kFadeFrames = 60;
 constexpr int kFadeStep = 6;
 constexpr int kBackX = 4;
@@ -19,12 +19,12 @@ constexpr int kBackY = 33;
 constexpr int kTalkStep = 20;
 
 constexpr SceneStep kSteps[] = {
-    Say(L, Calvessa, 0, {"…………。"}),
-    Say(L, Calvessa, 0, {"って、ええっ！？"}),
-    Say(R, Calvessa, Bolinzer, {"入口まで飛ばされたみたいね。"}),
-    Say(R, Calvessa, Bolinzer, {"どこかに、この罠を", "止める仕掛けがあるはずよ。"}),
-    Say(R, Calvessa, Bolinzer, {"もっとも、あの先に", "進む必要がないなら、", "無理に相手をしなくても", "いいんじゃないかしら。"}),
-    Say(L, Calvessa, Bolinzer, {"あんなあからさまな罠の先に", "行ってない場所があるなんて、", "気になって仕方ないわ。", "絶対に止めてやるんだから。"}),
+    Say(L, kCalvessaSlot, 0, {"…………。"}),
+    Say(L, kCalvessaSlot, 0, {"って、ええっ！？"}),
+    Say(R, kCalvessaSlot, kBolinzerSlot, {"入口まで飛ばされたみたいね。"}),
+    Say(R, kCalvessaSlot, kBolinzerSlot, {"どこかに、この罠を", "止める仕掛けがあるはずよ。"}),
+    Say(R, kCalvessaSlot, kBolinzerSlot, {"もっとも、あの先に", "進む必要がないなら、", "無理に相手をしなくても", "いいんじゃないかしら。"}),
+    Say(L, kCalvessaSlot, kBolinzerSlot, {"あんなあからさまな罠の先に", "行ってない場所があるなんて、", "気になって仕方ないわ。", "絶対に止めてやるんだから。"}),
 };
 constexpr Scene kScene = MakeScene(603, kSteps, 10).NumberedFrom(kTalkStep);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

@@ -9,22 +9,22 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Belvorith = 3;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kBelvorithSlot = 3;
 
 constexpr SceneStep kSteps[] = {
-    Say(L, Belvorith, 0, {"あら、あなたたちは……"}),
-    Say(R, Belvorith, Calvessa, {"えーと、確か……", "どこかで会ったわよね。", "名前、なんだっけ？"}),
-    Say(L, Belvorith, Calvessa, {"Belvorithです。", "お忘れですか？"}),
-    Say(L, Belvorith, Calvessa, {"それより、", "この辺りで", "長のお嬢様を", "見かけませんでしたか？"}),
-    Say(R, Belvorith, Drubelle, {"長のお嬢様って、", "Braskelleのことか？"}),
-    Say(L, Belvorith, Drubelle, {"はい。", "何か企んだ様子で", "この空間に入っていったのです。"}),
-    Say(R, Belvorith, Calvessa, {"なんだか、", "嫌な予感がするわね。"}),
-    Say(L, Belvorith, Drubelle, {"慌てて後を追ってきたのですが、", "思った以上に", "手強い場所でして……", "お恥ずかしい限りです。"}),
-    Say(L, Belvorith, Drubelle, {"私一人の力では、", "これ以上進めそうにありません。"}),
-    Say(R, Belvorith, Calvessa, {"だったら、", "私たちと一緒に来なさいよ。", "どうせ行き先は同じでしょ。"}),
-    Say(L, Belvorith, Calvessa, {"ありがとうございます。", "お嬢様はきっと、", "もっと深い階層に", "いらっしゃるはずです。"}),
+    Say(L, kBelvorithSlot, 0, {"あら、あなたたちは……"}),
+    Say(R, kBelvorithSlot, kCalvessaSlot, {"えーと、確か……", "どこかで会ったわよね。", "名前、なんだっけ？"}),
+    Say(L, kBelvorithSlot, kCalvessaSlot, {"Belvorithです。", "お忘れですか？"}),
+    Say(L, kBelvorithSlot, kCalvessaSlot, {"それより、", "この辺りで", "長のお嬢様を", "見かけませんでしたか？"}),
+    Say(R, kBelvorithSlot, kDrubelleSlot, {"長のお嬢様って、", "Braskelleのことか？"}),
+    Say(L, kBelvorithSlot, kDrubelleSlot, {"はい。", "何か企んだ様子で", "この空間に入っていったのです。"}),
+    Say(R, kBelvorithSlot, kCalvessaSlot, {"なんだか、", "嫌な予感がするわね。"}),
+    Say(L, kBelvorithSlot, kDrubelleSlot, {"慌てて後を追ってきたのですが、", "思った以上に", "手強い場所でして……", "お恥ずかしい限りです。"}),
+    Say(L, kBelvorithSlot, kDrubelleSlot, {"私一人の力では、", "これ以上進めそうにありません。"}),
+    Say(R, kBelvorithSlot, kCalvessaSlot, {"だったら、", "私たちと一緒に来なさいよ。", "どうせ行き先は同じでしょ。"}),
+    Say(L, kBelvorithSlot, kCalvessaSlot, {"ありがとうございます。", "お嬢様はきっと、", "もっと深い階層に", "いらっしゃるはずです。"}),
     JoinNotice("Belvorithが仲間に加わった！"),
 };
 constexpr Scene kScene = MakeScene(604, kSteps, 10);

@@ -6,7 +6,7 @@ using namespace script;
 
 namespace {
 
-constexpr Chest kChest = {610, 6, PointsChest, 2400, "SkillPts2400獲得！", kChestHigh};
+constexpr Chest kChest = {610, 6, kSkillPointsItem, 2400, "SkillPts2400獲得！", kChestHigh};
 
 }  // namespace
 

@@ -6,7 +6,7 @@ using namespace script;
 
 namespace {
 
-constexpr Chest kChest = {612, 6, PointsChest, 3000, "SkillPts3000獲得！", kChestHigh};
+constexpr Chest kChest = {612, 6, kSkillPointsItem, 3000, "SkillPts3000獲得！", kChestHigh};
 
 }  // namespace
 

@@ -10,23 +10,23 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Hembrel = 3;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kHembrelSlot = 3;
 
 constexpr Page kPages[kSealPages] = {
-    {Calvessa, 0, L, {"……ん？"}},
-    {Calvessa, 0, L, {"これって、", "例の封印の一つね。", "ものすごい力を感じるわ。"}},
-    {Calvessa, Hembrel, R, {"どうする？", "この封印、解いてみる？"}},
-    {Calvessa, Hembrel, L, {"もちろん、解くわよ。"}},
-    {Calvessa, Drubelle, R, {"おい、何か来るぜ！"}},
-    {Calvessa, 0, L, {"……今の戦いは、", "いったい何だったの？"}},
-    {Calvessa, Drubelle, R, {"前に戦ったやつより、", "ずっと強かったぜ。"}},
-    {Calvessa, Drubelle, L, {"ま、勝ったんだから", "どうでもいいけどね。"}},
-    {Calvessa, Drubelle, L, {"……あら？"}},
-    {Calvessa, Drubelle, L, {"封印の力が", "弱まってるみたい。", "さっきの戦いのせいかしら。"}},
-    {Calvessa, Drubelle, R, {"これで壊れてくれてれば", "いいんだがな。", "後でまた確かめに来ようぜ。"}},
-    {Calvessa, Hembrel, L, {"んー…", "やめとこ。"}},
+    {kCalvessaSlot, 0, L, {"……ん？"}},
+    {kCalvessaSlot, 0, L, {"これって、", "例の封印の一つね。", "ものすごい力を感じるわ。"}},
+    {kCalvessaSlot, kHembrelSlot, R, {"どうする？", "この封印、解いてみる？"}},
+    {kCalvessaSlot, kHembrelSlot, L, {"もちろん、解くわよ。"}},
+    {kCalvessaSlot, kDrubelleSlot, R, {"おい、何か来るぜ！"}},
+    {kCalvessaSlot, 0, L, {"……今の戦いは、", "いったい何だったの？"}},
+    {kCalvessaSlot, kDrubelleSlot, R, {"前に戦ったやつより、", "ずっと強かったぜ。"}},
+    {kCalvessaSlot, kDrubelleSlot, L, {"ま、勝ったんだから", "どうでもいいけどね。"}},
+    {kCalvessaSlot, kDrubelleSlot, L, {"……あら？"}},
+    {kCalvessaSlot, kDrubelleSlot, L, {"封印の力が", "弱まってるみたい。", "さっきの戦いのせいかしら。"}},
+    {kCalvessaSlot, kDrubelleSlot, R, {"これで壊れてくれてれば", "いいんだがな。", "後でまた確かめに来ようぜ。"}},
+    {kCalvessaSlot, kHembrelSlot, L, {"んー…", "やめとこ。"}},
 };
 [[maybe_unused]] const bool kChecked = RegisterPages(617, kPages, kSealPages);
 constexpr SealBattle kSeal = {617, 6, {27, "bgm3/戦闘10.OGG", assets::music::kHiddenBossBattle}, kPages};

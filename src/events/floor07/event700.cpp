@@ -11,27 +11,27 @@ namespace {
 
 constexpr int kCardA = 1;
 constexpr int kCardB = 2;
-constexpr int Calvessa = 3;
-constexpr int Drubelle = 4;
-constexpr int Quenlith = 5;
-constexpr int Hembrel = 6;
-constexpr int Vestrane = 7;
+constexpr int kCalvessaSlot = 3;
+constexpr int kDrubelleSlot = 4;
+constexpr int kQuenlithSlot = 5;
+constexpr int kHembrelSlot = 6;
+constexpr int kVestraneSlot = 7;
 
 constexpr SceneStep kSteps[] = {
     ArrivalBanner(kCardA, kCardB),
-    Say(L, Vestrane, 0, {"なんだか、妙な場所に", "出てしまったわね。"}),
-    Say(R, Vestrane, Quenlith, {"空気が重たいわね。", "それに、あちこちで", "青白い光が揺れてるわ。"}),
-    Say(L, Calvessa, Quenlith, {"あれ、人魂じゃないの？", "気味が悪いったらないわ。"}),
-    Say(R, Calvessa, Hembrel, {"ここは地球儀へと至る道よ。"}),
-    Say(R, Calvessa, Hembrel, {"亡くなった人たちの魂は、", "みんなこの先にある", "地球儀に引き寄せられて", "ここを通っていくの。"}),
-    Say(L, Calvessa, Hembrel, {"地球儀ねえ……"}),
-    Say(L, Calvessa, Hembrel, {"それって新手の", "宗教か何かじゃないの？"}),
-    Say(R, Calvessa, Quenlith, {"魂を集める地球儀なんて、", "いかにも怪しい教団が", "拝んでいそうだものね。"}),
-    Say(L, Hembrel, Quenlith, {"宗教じゃないわよ！", "本当のことなの！"}),
-    Say(R, Hembrel, Calvessa, {"はいはい。", "勧誘ならお断りよ。", "壺も買わないからね。"}),
-    Say(L, Vestrane, Calvessa, {"待ちなさい。", "死者の魂はちゃんと", "冥界に来るべきなのよ！"}),
-    Say(R, Vestrane, Quenlith, {"あなたの職場の話は", "後にしてちょうだい。"}),
-    Say(L, Hembrel, Quenlith, {"……もういいわ。", "とにかく先へ進みましょう。"}),
+    Say(L, kVestraneSlot, 0, {"なんだか、妙な場所に", "出てしまったわね。"}),
+    Say(R, kVestraneSlot, kQuenlithSlot, {"空気が重たいわね。", "それに、あちこちで", "青白い光が揺れてるわ。"}),
+    Say(L, kCalvessaSlot, kQuenlithSlot, {"あれ、人魂じゃないの？", "気味が悪いったらないわ。"}),
+    Say(R, kCalvessaSlot, kHembrelSlot, {"ここは地球儀へと至る道よ。"}),
+    Say(R, kCalvessaSlot, kHembrelSlot, {"亡くなった人たちの魂は、", "みんなこの先にある", "地球儀に引き寄せられて", "ここを通っていくの。"}),
+    Say(L, kCalvessaSlot, kHembrelSlot, {"地球儀ねえ……"}),
+    Say(L, kCalvessaSlot, kHembrelSlot, {"それって新手の", "宗教か何かじゃないの？"}),
+    Say(R, kCalvessaSlot, kQuenlithSlot, {"魂を集める地球儀なんて、", "いかにも怪しい教団が", "拝んでいそうだものね。"}),
+    Say(L, kHembrelSlot, kQuenlithSlot, {"宗教じゃないわよ！", "本当のことなの！"}),
+    Say(R, kHembrelSlot, kCalvessaSlot, {"はいはい。", "勧誘ならお断りよ。", "壺も買わないからね。"}),
+    Say(L, kVestraneSlot, kCalvessaSlot, {"待ちなさい。", "死者の魂はちゃんと", "冥界に来るべきなのよ！"}),
+    Say(R, kVestraneSlot, kQuenlithSlot, {"あなたの職場の話は", "後にしてちょうだい。"}),
+    Say(L, kHembrelSlot, kQuenlithSlot, {"……もういいわ。", "とにかく先へ進みましょう。"}),
 };
 constexpr Scene kScene = MakeScene(700, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

@@ -9,45 +9,45 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Ulvenmar = 3;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kUlvenmarSlot = 3;
 constexpr int kUlvenmarChara = 16;
 constexpr int kClosingStep = 10;
 constexpr int kReminderStep = 200;
 constexpr int kQuests[] = {803, 804, 805, 806};
 
 constexpr SceneStep kClosing[] = {
-    Say(L, Calvessa, 0, {"やっつけてきたわよ。"}),
-    Say(R, Calvessa, Ulvenmar, {"やっつけたって、何をだい？"}),
-    Say(L, Calvessa, Ulvenmar, {"何って、あんたに頼まれた", "悪霊たちに決まってるでしょ。"}),
-    Say(R, Calvessa, Ulvenmar, {"あたいは連れ戻してくれって", "頼んだんだけどねえ……"}),
-    Say(R, Calvessa, Ulvenmar, {"まあ、野放しにしておくよりは", "ずっとましか。", "とにかく助かったよ。",
+    Say(L, kCalvessaSlot, 0, {"やっつけてきたわよ。"}),
+    Say(R, kCalvessaSlot, kUlvenmarSlot, {"やっつけたって、何をだい？"}),
+    Say(L, kCalvessaSlot, kUlvenmarSlot, {"何って、あんたに頼まれた", "悪霊たちに決まってるでしょ。"}),
+    Say(R, kCalvessaSlot, kUlvenmarSlot, {"あたいは連れ戻してくれって", "頼んだんだけどねえ……"}),
+    Say(R, kCalvessaSlot, kUlvenmarSlot, {"まあ、野放しにしておくよりは", "ずっとましか。", "とにかく助かったよ。",
                                 "ありがとさん。"}),
-    Say(L, Drubelle, Ulvenmar, {"ずいぶん適当だな。", "後で怒られないのか？"}),
-    Say(R, Drubelle, Ulvenmar, {"Nuvaresk様に怒られるのは", "いつものことだからね。"}),
-    Say(R, Drubelle, Ulvenmar, {"ともかく片付いてよかった。", "それじゃ、あたいはこれで。"}),
-    Say(L, Calvessa, Ulvenmar, {"待ちなさい。", "こっちの用はまだ済んでないわ。"}),
-    Say(R, Calvessa, Ulvenmar, {"へ？"}),
-    Say(L, Calvessa, Ulvenmar, {"私たちには、まだまだ", "やらなきゃいけないことが", "山ほどあるのよ。"}),
-    Say(R, Calvessa, Drubelle, {"借りを作るってのは", "こういうことだぜ。"}),
-    Say(L, Ulvenmar, Drubelle, {"……つまり、あたいにも", "探索に付き合えって", "ことかい？"}),
+    Say(L, kDrubelleSlot, kUlvenmarSlot, {"ずいぶん適当だな。", "後で怒られないのか？"}),
+    Say(R, kDrubelleSlot, kUlvenmarSlot, {"Nuvaresk様に怒られるのは", "いつものことだからね。"}),
+    Say(R, kDrubelleSlot, kUlvenmarSlot, {"ともかく片付いてよかった。", "それじゃ、あたいはこれで。"}),
+    Say(L, kCalvessaSlot, kUlvenmarSlot, {"待ちなさい。", "こっちの用はまだ済んでないわ。"}),
+    Say(R, kCalvessaSlot, kUlvenmarSlot, {"へ？"}),
+    Say(L, kCalvessaSlot, kUlvenmarSlot, {"私たちには、まだまだ", "やらなきゃいけないことが", "山ほどあるのよ。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"借りを作るってのは", "こういうことだぜ。"}),
+    Say(L, kUlvenmarSlot, kDrubelleSlot, {"……つまり、あたいにも", "探索に付き合えって", "ことかい？"}),
 };
 constexpr SceneStep kGivesIn[] = {
-    Say(R, Ulvenmar, Drubelle, {"観念しな。"}),
-    Say(L, Ulvenmar, Drubelle, {"まあ、この騒ぎを", "片付けておけば、Nuvaresk様の", "お説教も減るかもしれないね。"}),
+    Say(R, kUlvenmarSlot, kDrubelleSlot, {"観念しな。"}),
+    Say(L, kUlvenmarSlot, kDrubelleSlot, {"まあ、この騒ぎを", "片付けておけば、Nuvaresk様の", "お説教も減るかもしれないね。"}),
 };
 constexpr SceneStep kJoins[] = {
-    Say(L, Ulvenmar, Drubelle, {"それに、返せない借りってのは", "どうにも落ち着かないからね。", "いいよ、ついていこうじゃないか。"}),
-    Say(R, Ulvenmar, Drubelle, {"ずいぶん陽気だな。"}),
-    Say(L, Ulvenmar, Drubelle, {"辛気臭いのはつまらないだろ？", "人生は明るく生きて、", "楽しまなくちゃね。"}),
-    Say(R, Ulvenmar, Calvessa, {"死神に人生を説かれるなんて、", "ありがたくて涙が出るわ。"}),
+    Say(L, kUlvenmarSlot, kDrubelleSlot, {"それに、返せない借りってのは", "どうにも落ち着かないからね。", "いいよ、ついていこうじゃないか。"}),
+    Say(R, kUlvenmarSlot, kDrubelleSlot, {"ずいぶん陽気だな。"}),
+    Say(L, kUlvenmarSlot, kDrubelleSlot, {"辛気臭いのはつまらないだろ？", "人生は明るく生きて、", "楽しまなくちゃね。"}),
+    Say(R, kUlvenmarSlot, kCalvessaSlot, {"死神に人生を説かれるなんて、", "ありがたくて涙が出るわ。"}),
     JoinNotice("Ulvenmarが仲間に加わった！"),
 };
 constexpr SceneStep kReminder[] = {
-    Say(L, Ulvenmar, 0, {"おや、Calvessaじゃないか。", "上の悪霊たちは連れ戻せたかい？"}),
-    Say(R, Ulvenmar, Calvessa, {"まだよ。"}),
-    Say(L, Ulvenmar, Calvessa, {"そうかい。", "片付いたら教えておくれ。", "それまであたいは、ここで", "のんびりさせてもらうよ。"}),
+    Say(L, kUlvenmarSlot, 0, {"おや、Calvessaじゃないか。", "上の悪霊たちは連れ戻せたかい？"}),
+    Say(R, kUlvenmarSlot, kCalvessaSlot, {"まだよ。"}),
+    Say(L, kUlvenmarSlot, kCalvessaSlot, {"そうかい。", "片付いたら教えておくれ。", "それまであたいは、ここで", "のんびりさせてもらうよ。"}),
 };
 constexpr Scene kClosingScene = MakeScene(761, kClosing, 10).NumberedFrom(kClosingStep);
 constexpr Scene kGivesInScene = MakeScene(761, kGivesIn, 1).NumberedFrom(131);

@@ -10,36 +10,36 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Azelbry = 3;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kAzelbrySlot = 3;
 constexpr int kFlashStep = 130;
 constexpr int kFlashWork = 0;
 
 constexpr SceneStep kSteps[] = {
     Say(L, 0, 0, {"ここをこうして……", "このネジをはめて、と……"}),
-    Say(L, Azelbry, 0, {"……よし。", "これで直ったみたいね。"}),
-    Say(R, Azelbry, Drubelle, {"何が直ったんだ？"}),
-    Say(L, Azelbry, Drubelle, {"ひゅいっ！？"}),
-    Say(L, Azelbry, Drubelle, {"な、なんだ、あんたたちか。", "いるならいるって", "言ってくれればいいのに。"}),
-    Say(R, Azelbry, Calvessa, {"さっきのお礼を言いたくてね。"}),
-    Say(L, Azelbry, Calvessa, {"さっき？", "……ああ、あれね。"}),
-    Say(L, Azelbry, Calvessa, {"お礼なんていらないよ。", "作った機械の性能を試したくて、",
+    Say(L, kAzelbrySlot, 0, {"……よし。", "これで直ったみたいね。"}),
+    Say(R, kAzelbrySlot, kDrubelleSlot, {"何が直ったんだ？"}),
+    Say(L, kAzelbrySlot, kDrubelleSlot, {"ひゅいっ！？"}),
+    Say(L, kAzelbrySlot, kDrubelleSlot, {"な、なんだ、あんたたちか。", "いるならいるって", "言ってくれればいいのに。"}),
+    Say(R, kAzelbrySlot, kCalvessaSlot, {"さっきのお礼を言いたくてね。"}),
+    Say(L, kAzelbrySlot, kCalvessaSlot, {"さっき？", "……ああ、あれね。"}),
+    Say(L, kAzelbrySlot, kCalvessaSlot, {"お礼なんていらないよ。", "作った機械の性能を試したくて、",
                                "ちょっと勝負を", "ふっかけてみただけだから。"}),
-    Say(R, Azelbry, Drubelle, {"つまり、私たちは", "実験台だったってわけか。"}),
-    Say(L, Calvessa, Drubelle, {"それなら、とびっきりの", "お礼をしてあげなくちゃね。"}),
-    Say(R, Calvessa, Azelbry, {"ひえっ……", "人間って、本当に", "おっかないね。"}),
-    Say(L, Drubelle, Azelbry, {"ずいぶん余裕そうだな。", "私たちに勝てるつもりか？"}),
-    Say(R, Drubelle, Azelbry, {"勝つ必要なんてないのさ。", "こういうときは……", "こうするんだよ！"}),
-    Say(R, Drubelle, 0, {"勝つ必要なんてないのさ。", "こういうときは……", "こうするんだよ！"}).StartingAt(4),
-    Say(L, Drubelle, 0, {"うわっ！？", "……消えやがった。"}),
-    Say(R, Drubelle, 0, {"逃げるが勝ち、ってね！", "三十六計逃げるに如かず！"}),
-    Say(R, Drubelle, 0, {"今度は新しい機械を持って", "また来るからね！", "それじゃ、ばいばーい！"}),
-    Say(L, Drubelle, 0, {"……まんまと", "してやられたな。"}),
-    Say(R, Drubelle, Calvessa, {"ばいばーい、ですって……！", "あの発明家め……"}),
-    Say(R, Drubelle, Calvessa, {"今度新しい機械を持って", "出てきたら、とっ捕まえて", "ぐるぐる巻きにしてやるわ！"}),
-    Say(L, Drubelle, Calvessa, {"そうカリカリするなよ。", "さっさと先に進もうぜ。"}),
-    Say(R, Drubelle, Calvessa, {"ふんっ！"}),
+    Say(R, kAzelbrySlot, kDrubelleSlot, {"つまり、私たちは", "実験台だったってわけか。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"それなら、とびっきりの", "お礼をしてあげなくちゃね。"}),
+    Say(R, kCalvessaSlot, kAzelbrySlot, {"ひえっ……", "人間って、本当に", "おっかないね。"}),
+    Say(L, kDrubelleSlot, kAzelbrySlot, {"ずいぶん余裕そうだな。", "私たちに勝てるつもりか？"}),
+    Say(R, kDrubelleSlot, kAzelbrySlot, {"勝つ必要なんてないのさ。", "こういうときは……", "こうするんだよ！"}),
+    Say(R, kDrubelleSlot, 0, {"勝つ必要なんてないのさ。", "こういうときは……", "こうするんだよ！"}).StartingAt(4),
+    Say(L, kDrubelleSlot, 0, {"うわっ！？", "……消えやがった。"}),
+    Say(R, kDrubelleSlot, 0, {"逃げるが勝ち、ってね！", "三十六計逃げるに如かず！"}),
+    Say(R, kDrubelleSlot, 0, {"今度は新しい機械を持って", "また来るからね！", "それじゃ、ばいばーい！"}),
+    Say(L, kDrubelleSlot, 0, {"……まんまと", "してやられたな。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"ばいばーい、ですって……！", "あの発明家め……"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"今度新しい機械を持って", "出てきたら、とっ捕まえて", "ぐるぐる巻きにしてやるわ！"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"そうカリカリするなよ。", "さっさと先に進もうぜ。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"ふんっ！"}),
 };
 constexpr Scene kScene = MakeScene(764, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

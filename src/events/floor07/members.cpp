@@ -36,10 +36,10 @@ CEvent769::CEvent769(CEventList* list) { LoadChest(*this, list); }
 int CEvent769::Run() { return RunChest(*this, {769, 7, 13, 0, "獲得！", kChestHigh}); }
 
 CEvent770::CEvent770(CEventList* list) { LoadChest(*this, list); }
-int CEvent770::Run() { return RunChest(*this, {770, 7, PointsChest, 3600, "SkillPts3600獲得！", kChestHigh}); }
+int CEvent770::Run() { return RunChest(*this, {770, 7, kSkillPointsItem, 3600, "SkillPts3600獲得！", kChestHigh}); }
 
 CEvent771::CEvent771(CEventList* list) { LoadChest(*this, list); }
-int CEvent771::Run() { return RunChest(*this, {771, 7, PointsChest, 3600, "SkillPts3600獲得！", kChestHigh}); }
+int CEvent771::Run() { return RunChest(*this, {771, 7, kSkillPointsItem, 3600, "SkillPts3600獲得！", kChestHigh}); }
 
 CEvent772::CEvent772(CEventList* list) { LoadButterfly(*this, list); }
 int CEvent772::Run() { return RunButterfly(*this, {772, 7}); }

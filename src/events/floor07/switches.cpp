@@ -11,29 +11,29 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Hembrel = 3;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kHembrelSlot = 3;
 constexpr int kHembrelChara = 4;
 constexpr int kQuietStep = 40;
 constexpr int kAnswerStep = 100;
 
 constexpr SceneStep kPress[] = {
-    Say(L, Calvessa, 0, {"スイッチがあるわ。"}),
-    Say(R, Calvessa, Drubelle, {"どうする？", "押すのか？"}),
-    Say(L, Calvessa, Drubelle, {"こんなにあからさまなスイッチ、", "押すかどうかなんて迷うまでもないわ。"}),
-    Say(L, Calvessa, Drubelle, {"というわけで、", "ポチッとな。"}),
+    Say(L, kCalvessaSlot, 0, {"スイッチがあるわ。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"どうする？", "押すのか？"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"こんなにあからさまなスイッチ、", "押すかどうかなんて迷うまでもないわ。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"というわけで、", "ポチッとな。"}),
 };
 constexpr SceneStep kQuiet[] = {
-    Say(R, Calvessa, Drubelle, {"お前なあ……", "罠だとか考えたことないのか？"}),
-    Say(L, Calvessa, Drubelle, {"押した後に言わないでよ！", "先に止めなさいよね。"}),
-    Say(L, Calvessa, Drubelle, {"…でも、", "特に反応はないわね。", "あぁよかった。"}),
-    Say(R, Calvessa, Drubelle, {"もう少しこの階層を", "うろついてみるか。", "何か見つかるかもしれないぜ。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"お前なあ……", "罠だとか考えたことないのか？"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"押した後に言わないでよ！", "先に止めなさいよね。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"…でも、", "特に反応はないわね。", "あぁよかった。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"もう少しこの階層を", "うろついてみるか。", "何か見つかるかもしれないぜ。"}),
 };
 constexpr SceneStep kAnswer[] = {
-    Say(R, Calvessa, Drubelle, {"おおっ！？"}),
-    Say(L, Calvessa, Drubelle, {"何か露骨に反応あったわね。", "コレは当たりかしら？"}),
-    Say(R, Calvessa, Drubelle, {"どこか道が開けたのかもな。", "少し調べてみようぜ。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"おおっ！？"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"何か露骨に反応あったわね。", "コレは当たりかしら？"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"どこか道が開けたのかもな。", "少し調べてみようぜ。"}),
 };
 constexpr Scene kPressScene = MakeScene(704, kPress, 10);
 constexpr Scene kQuietScene = MakeScene(704, kQuiet, 10).NumberedFrom(kQuietStep);
@@ -57,10 +57,10 @@ int RunSwitch(CEvent& e, int self, int other) {
 
 constexpr int kSwitches[] = {704, 705};
 constexpr Page kRefusal[] = {
-    {Calvessa, 0, L, {"…この魔法陣、動かないわ。"}},
-    {Calvessa, Hembrel, R, {"うーん、この魔法陣、", "何かの細工で動かなくなっているわ。"}},
-    {Calvessa, Hembrel, R, {"でも、そんなに手の込んだ", "細工じゃないみたい。", "この階層に細工を解く仕掛けが", "あると思うわ。"}},
-    {Calvessa, Hembrel, L, {"はぁ……", "ただでさえ面倒な階層なのに。"}},
+    {kCalvessaSlot, 0, L, {"…この魔法陣、動かないわ。"}},
+    {kCalvessaSlot, kHembrelSlot, R, {"うーん、この魔法陣、", "何かの細工で動かなくなっているわ。"}},
+    {kCalvessaSlot, kHembrelSlot, R, {"でも、そんなに手の込んだ", "細工じゃないみたい。", "この階層に細工を解く仕掛けが", "あると思うわ。"}},
+    {kCalvessaSlot, kHembrelSlot, L, {"はぁ……", "ただでさえ面倒な階層なのに。"}},
 };
 [[maybe_unused]] const bool kRefusalChecked = RegisterPages(706, kRefusal, 4);
 

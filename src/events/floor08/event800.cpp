@@ -14,18 +14,18 @@ namespace {
 
 constexpr int kCardA = 1;
 constexpr int kCardB = 2;
-constexpr int Calvessa = 3;
-constexpr int Drubelle = 4;
-constexpr int Bolinzer = 5;
-constexpr int Vestrane = 6;
+constexpr int kCalvessaSlot = 3;
+constexpr int kDrubelleSlot = 4;
+constexpr int kBolinzerSlot = 5;
+constexpr int kVestraneSlot = 6;
 constexpr int kNestiva = 11;
 
 constexpr SceneStep kSteps[] = {
     ArrivalBanner(kCardA, kCardB),
-    Say(L, Drubelle, 0, {"うわ、真っ暗だな。"}),
-    Say(R, Drubelle, Calvessa, {"足元もろくに見えないわね。"}),
-    Say(L, Bolinzer, Calvessa, {"おまけに、やけに広いぞ。", "端がまるで見えやしない。"}),
-    Say(R, Bolinzer, Vestrane, {"暗くても広くても、", "一歩ずつ進めば大丈夫よ。", "みんなで手分けして、", "しっかり調べていきましょう！"}),
+    Say(L, kDrubelleSlot, 0, {"うわ、真っ暗だな。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"足元もろくに見えないわね。"}),
+    Say(L, kBolinzerSlot, kCalvessaSlot, {"おまけに、やけに広いぞ。", "端がまるで見えやしない。"}),
+    Say(R, kBolinzerSlot, kVestraneSlot, {"暗くても広くても、", "一歩ずつ進めば大丈夫よ。", "みんなで手分けして、", "しっかり調べていきましょう！"}),
 };
 constexpr Scene kScene = MakeScene(800, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

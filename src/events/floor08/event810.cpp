@@ -11,9 +11,9 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Lirawen = 3;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kLirawenSlot = 3;
 constexpr int kLirawenChara = 18;
 constexpr int kRefusalStep = 10;
 constexpr int kRescueStep = 100;
@@ -31,34 +31,34 @@ constexpr JoinPresets kLirawen = {
 };
 
 constexpr SceneStep kRefusal[] = {
-    Say(R, 0, Lirawen, {"あやや、皆さんこんにちは。"}),
-    Say(L, Drubelle, Lirawen, {"お、Lirawenじゃないか。"}),
-    Say(R, Drubelle, Calvessa, {"ねえ、やっぱり私たちと", "一緒に探索しない？", "一人で回るより", "ずっと楽だと思うわよ。"}),
-    Say(L, Lirawen, Calvessa, {"遠慮しておきます。"}),
-    Say(R, Lirawen, Drubelle, {"……ずいぶん", "あっさり断られたな。"}),
+    Say(R, 0, kLirawenSlot, {"あやや、皆さんこんにちは。"}),
+    Say(L, kDrubelleSlot, kLirawenSlot, {"お、Lirawenじゃないか。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"ねえ、やっぱり私たちと", "一緒に探索しない？", "一人で回るより", "ずっと楽だと思うわよ。"}),
+    Say(L, kLirawenSlot, kCalvessaSlot, {"遠慮しておきます。"}),
+    Say(R, kLirawenSlot, kDrubelleSlot, {"……ずいぶん", "あっさり断られたな。"}),
 };
 constexpr SceneStep kRescue[] = {
-    Say(L, Calvessa, 0, {"……あれ？"}),
-    Say(R, Calvessa, Drubelle, {"どうした？"}),
-    Say(L, Calvessa, Drubelle, {"今、Lirawenの声が", "聞こえた気がしたんだけど。"}),
-    Say(R, Calvessa, Drubelle, {"誰もいないぜ。"}),
-    Say(R, Calvessa, Drubelle, {"さては、一人でうろついてて", "魔物に食べられたな。", "成仏できない魂が",
+    Say(L, kCalvessaSlot, 0, {"……あれ？"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"どうした？"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"今、Lirawenの声が", "聞こえた気がしたんだけど。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"誰もいないぜ。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"さては、一人でうろついてて", "魔物に食べられたな。", "成仏できない魂が",
                                 "呼んでるのかもしれないぜ。"}),
-    SayThenBattle(L, Calvessa, Drubelle, {"……ねえ。", "あんたの後ろ、何かいるわよ。"}),
+    SayThenBattle(L, kCalvessaSlot, kDrubelleSlot, {"……ねえ。", "あんたの後ろ、何かいるわよ。"}),
     BattleWait(),
     Pause(kAfterBattleFrames),
-    Say(L, Lirawen, 0, {"ちょっと！", "勝手に死んだことにしないでください！"}),
-    Say(R, Lirawen, Drubelle, {"そんなにボロボロじゃ、", "そう思われても仕方ないぜ。"}),
-    Say(L, Lirawen, Drubelle, {"黙っていてくれれば、", "誰にも気づかれずに", "済んだんですけどね……"}),
-    Say(R, Lirawen, Calvessa, {"で、いったい", "何があったのよ？"}),
-    Say(L, Lirawen, Calvessa, {"さっき皆さんが倒した魔物に、", "こっぴどく", "やられてしまったんですよ。"}),
-    Say(L, Lirawen, Calvessa, {"まさかこんなところに", "あんなに強い敵がいるなんて。", "皆さんが来てくれなかったら、",
+    Say(L, kLirawenSlot, 0, {"ちょっと！", "勝手に死んだことにしないでください！"}),
+    Say(R, kLirawenSlot, kDrubelleSlot, {"そんなにボロボロじゃ、", "そう思われても仕方ないぜ。"}),
+    Say(L, kLirawenSlot, kDrubelleSlot, {"黙っていてくれれば、", "誰にも気づかれずに", "済んだんですけどね……"}),
+    Say(R, kLirawenSlot, kCalvessaSlot, {"で、いったい", "何があったのよ？"}),
+    Say(L, kLirawenSlot, kCalvessaSlot, {"さっき皆さんが倒した魔物に、", "こっぴどく", "やられてしまったんですよ。"}),
+    Say(L, kLirawenSlot, kCalvessaSlot, {"まさかこんなところに", "あんなに強い敵がいるなんて。", "皆さんが来てくれなかったら、",
                                "危なかったかもしれません。"}),
-    Say(R, Lirawen, Drubelle, {"一人でふらふら", "うろついてるから", "そうなるんだぜ。"}),
-    Say(L, Lirawen, Drubelle, {"……今回ばかりは", "返す言葉もありません。"}),
-    Say(R, Lirawen, Calvessa, {"一人で探索するのも", "そろそろ限界でしょ。", "私たちと一緒に来なさいよ。"}),
-    Say(L, Lirawen, Calvessa, {"一人でも平気だと", "思っていたんですけどね。", "確かにその方が良さそうです。"}),
-    Say(L, Lirawen, Calvessa, {"それでは、これからは", "皆さんと一緒に行かせて", "もらいますね。"}),
+    Say(R, kLirawenSlot, kDrubelleSlot, {"一人でふらふら", "うろついてるから", "そうなるんだぜ。"}),
+    Say(L, kLirawenSlot, kDrubelleSlot, {"……今回ばかりは", "返す言葉もありません。"}),
+    Say(R, kLirawenSlot, kCalvessaSlot, {"一人で探索するのも", "そろそろ限界でしょ。", "私たちと一緒に来なさいよ。"}),
+    Say(L, kLirawenSlot, kCalvessaSlot, {"一人でも平気だと", "思っていたんですけどね。", "確かにその方が良さそうです。"}),
+    Say(L, kLirawenSlot, kCalvessaSlot, {"それでは、これからは", "皆さんと一緒に行かせて", "もらいますね。"}),
     JoinNotice("Lirawenが仲間に加わった！"),
 };
 constexpr Scene kRefusalScene = MakeScene(810, kRefusal, 10).NumberedFrom(kRefusalStep);

@@ -9,43 +9,43 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
 constexpr int kFirstClosing = 90;
 constexpr ScriptBattle kGhost = {17, "bgm3/戦闘03.OGG", assets::music::kMidBossBattle};
 
 constexpr SceneStep kMeeting[] = {
-    Say(L, Calvessa, 0, {"……っ！"}),
-    Say(R, Calvessa, Drubelle, {"うわ、いかにも", "悪そうな幽霊だな。"}),
-    Say(L, Calvessa, Drubelle, {"こいつがUlvenmarの言ってた", "悪霊ってやつね。"}),
-    Say(R, Calvessa, Drubelle, {"そういえば、そんなことを", "頼まれてたっけな。"}),
-    Say(L, Calvessa, Drubelle, {"それじゃ、除霊を始めるわよ！"}),
-    Say(R, Calvessa, Drubelle, {"おう、頑張れ。", "お前の専門分野だろ？"}),
-    SayThenBattle(L, Calvessa, Drubelle, {"あんたも少しは", "働きなさいよ！"}),
+    Say(L, kCalvessaSlot, 0, {"……っ！"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"うわ、いかにも", "悪そうな幽霊だな。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"こいつがUlvenmarの言ってた", "悪霊ってやつね。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"そういえば、そんなことを", "頼まれてたっけな。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"それじゃ、除霊を始めるわよ！"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"おう、頑張れ。", "お前の専門分野だろ？"}),
+    SayThenBattle(L, kCalvessaSlot, kDrubelleSlot, {"あんたも少しは", "働きなさいよ！"}),
     BattleWait(),
     Pause(kAfterBattleFrames),
 };
 constexpr Scene kMeetingScene = MakeScene(803, kMeeting, 10, kGhost);
 
 constexpr SceneStep kClosing803[] = {
-    Say(L, Calvessa, 0, {"悪霊退散、成仏しなさい。"}),
-    Say(R, Calvessa, Drubelle, {"お前が言っても、ありがたみがないな。"}),
-    Say(L, Calvessa, Drubelle, {"一度言ってみたかっただけよ。", "さ、次に行くわよ。", "ぐずぐずしてられないわ。"}),
+    Say(L, kCalvessaSlot, 0, {"悪霊退散、成仏しなさい。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"お前が言っても、ありがたみがないな。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"一度言ってみたかっただけよ。", "さ、次に行くわよ。", "ぐずぐずしてられないわ。"}),
 };
 constexpr SceneStep kClosing804[] = {
-    Say(L, Drubelle, 0, {"アイル・ビー・バック……"}),
-    Say(R, Drubelle, Calvessa, {"それ、昔のテレビゲーム？"}),
-    Say(L, Drubelle, Calvessa, {"なんでそうなるんだよ。"}),
+    Say(L, kDrubelleSlot, 0, {"アイル・ビー・バック……"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"それ、昔のテレビゲーム？"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"なんでそうなるんだよ。"}),
 };
 constexpr SceneStep kClosing805[] = {
-    Say(L, Drubelle, 0, {"なあ、除霊って本当に", "お前の仕事なのか？"}),
-    Say(R, Drubelle, Calvessa, {"除霊も妖怪退治も、", "巫女の仕事のうちよ。"}),
-    Say(L, Drubelle, Calvessa, {"まあ、そういうことにしておくか。"}),
+    Say(L, kDrubelleSlot, 0, {"なあ、除霊って本当に", "お前の仕事なのか？"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"除霊も妖怪退治も、", "巫女の仕事のうちよ。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"まあ、そういうことにしておくか。"}),
 };
 constexpr SceneStep kClosing806[] = {
-    Say(L, Drubelle, 0, {"幽霊なんてものは、", "全部プラズマで説明がつくんだぜ。"}),
-    Say(R, Drubelle, Calvessa, {"そうね。", "宇宙人の仕業かもしれないわ。"}),
-    Say(L, Drubelle, Calvessa, {"いつも話が", "かみ合わないんだよな、", "お前とは……"}),
+    Say(L, kDrubelleSlot, 0, {"幽霊なんてものは、", "全部プラズマで説明がつくんだぜ。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"そうね。", "宇宙人の仕業かもしれないわ。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"いつも話が", "かみ合わないんだよな、", "お前とは……"}),
 };
 constexpr Scene kClosings[] = {
     MakeScene(803, kClosing803, 10).NumberedFrom(kFirstClosing),

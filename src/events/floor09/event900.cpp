@@ -13,26 +13,26 @@ namespace {
 
 constexpr int kCardA = 1;
 constexpr int kCardB = 2;
-constexpr int Calvessa = 3;
-constexpr int Drubelle = 4;
-constexpr int Quenlith = 5;
-constexpr int Hembrel = 6;
-constexpr int Bolinzer = 7;
+constexpr int kCalvessaSlot = 3;
+constexpr int kDrubelleSlot = 4;
+constexpr int kQuenlithSlot = 5;
+constexpr int kHembrelSlot = 6;
+constexpr int kBolinzerSlot = 7;
 
 constexpr SceneStep kSteps[] = {
     ArrivalBanner(kCardA, kCardB),
-    Say(L, Drubelle, 0, {"よくぞここまで来た……"}),
-    Say(R, Drubelle, Quenlith, {"だが、その快進撃もここまで。"}),
-    Say(L, Calvessa, Quenlith, {"おとなしく観念して……", "死ぬがよい！"}),
-    Say(R, Calvessa, Drubelle, {"……決まったな。"}),
-    Say(L, Quenlith, Drubelle, {"ええ、ばっちりね。"}),
-    Say(R, Quenlith, Hembrel, {"…………。"}),
-    Say(L, Bolinzer, Hembrel, {"……なあ、今のには", "どう返せばいいんだ？"}),
-    Say(R, Bolinzer, Drubelle, {"ここの名前だよ。", "死ぬがよい大迷宮、ってな。"}),
-    Say(R, Bolinzer, Drubelle, {"せっかく三人で", "悪役ごっこをしてやったんだ。", "少しは乗ってくれても",
+    Say(L, kDrubelleSlot, 0, {"よくぞここまで来た……"}),
+    Say(R, kDrubelleSlot, kQuenlithSlot, {"だが、その快進撃もここまで。"}),
+    Say(L, kCalvessaSlot, kQuenlithSlot, {"おとなしく観念して……", "死ぬがよい！"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"……決まったな。"}),
+    Say(L, kQuenlithSlot, kDrubelleSlot, {"ええ、ばっちりね。"}),
+    Say(R, kQuenlithSlot, kHembrelSlot, {"…………。"}),
+    Say(L, kBolinzerSlot, kHembrelSlot, {"……なあ、今のには", "どう返せばいいんだ？"}),
+    Say(R, kBolinzerSlot, kDrubelleSlot, {"ここの名前だよ。", "死ぬがよい大迷宮、ってな。"}),
+    Say(R, kBolinzerSlot, kDrubelleSlot, {"せっかく三人で", "悪役ごっこをしてやったんだ。", "少しは乗ってくれても",
                                 "いいんじゃないか？"}),
-    Say(L, Bolinzer, Drubelle, {"……Hembrel、", "こいつらの相手を頼む。"}),
-    Say(R, Bolinzer, Hembrel, {"お断りよ。", "私も付き合いきれないわ。"}),
+    Say(L, kBolinzerSlot, kDrubelleSlot, {"……Hembrel、", "こいつらの相手を頼む。"}),
+    Say(R, kBolinzerSlot, kHembrelSlot, {"お断りよ。", "私も付き合いきれないわ。"}),
 };
 constexpr Scene kScene = MakeScene(900, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

@@ -11,10 +11,10 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Hembrel = 3;
-constexpr int Pirrow = 4;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kHembrelSlot = 3;
+constexpr int kPirrowSlot = 4;
 constexpr int kPirrowChara = 5;
 constexpr int kRiseStep = 10;
 constexpr int kMoveStep = 20;
@@ -26,36 +26,36 @@ constexpr int kBackX = 18;
 constexpr int kBackY = 11;
 
 constexpr SceneStep kGuess[] = {
-    Say(L, Calvessa, 0, {"……あれ？"}),
-    Say(R, Calvessa, Drubelle, {"おい、どうなってるんだ？"}),
-    Say(L, Hembrel, Drubelle, {"おかしいわね。", "魔法が働いている気配は", "感じなかったけど。"}),
-    Say(L, Hembrel, Drubelle, {"道に迷わせる結界かも", "しれないわ。相当な", "腕の持ち主の仕業ね。"}),
-    Say(R, Hembrel, Calvessa, {"あの一家の仕業かもね。"}),
-    Say(R, Hembrel, Calvessa, {"Kwellithの家に行こうとして", "迷ったときと", "同じ感じがするわ。"}),
-    Say(L, Hembrel, Calvessa, {"Kwellith、Ismerda、Pirrow……", "ありそうな話ね。"}),
-    Say(R, Hembrel, Drubelle, {"だったら話は早いぜ。", "あいつらを見つけて", "締め上げればいいんだ。"}),
-    Say(L, Hembrel, Drubelle, {"そうね。", "でも、どこにいるのかしら？"}),
+    Say(L, kCalvessaSlot, 0, {"……あれ？"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"おい、どうなってるんだ？"}),
+    Say(L, kHembrelSlot, kDrubelleSlot, {"おかしいわね。", "魔法が働いている気配は", "感じなかったけど。"}),
+    Say(L, kHembrelSlot, kDrubelleSlot, {"道に迷わせる結界かも", "しれないわ。相当な", "腕の持ち主の仕業ね。"}),
+    Say(R, kHembrelSlot, kCalvessaSlot, {"あの一家の仕業かもね。"}),
+    Say(R, kHembrelSlot, kCalvessaSlot, {"Kwellithの家に行こうとして", "迷ったときと", "同じ感じがするわ。"}),
+    Say(L, kHembrelSlot, kCalvessaSlot, {"Kwellith、Ismerda、Pirrow……", "ありそうな話ね。"}),
+    Say(R, kHembrelSlot, kDrubelleSlot, {"だったら話は早いぜ。", "あいつらを見つけて", "締め上げればいいんだ。"}),
+    Say(L, kHembrelSlot, kDrubelleSlot, {"そうね。", "でも、どこにいるのかしら？"}),
 };
 constexpr SceneStep kExplain[] = {
-    Say(L, Pirrow, 0, {"あっ、これは……"}),
-    Say(R, Pirrow, Calvessa, {"Pirrow、", "どうかしたの？"}),
-    Say(L, Pirrow, Calvessa, {"これ、Ismerda様の結界です。"}),
-    Say(R, Pirrow, Drubelle, {"結界？", "何も感じないけどな。"}),
-    Say(L, Pirrow, Drubelle, {"道をふさぐ結界じゃなくて、", "道に迷わせる結界なんです。", "目的の場所から遠ざけるんですよ。"}),
-    Say(L, Pirrow, Drubelle, {"わたしたちのお屋敷も", "そうなんです。", "どれだけ探しても、", "誰にも見つけられないんですよ。"}),
-    Say(R, Pirrow, Drubelle, {"へえ、Ismerdaも", "なかなかやるじゃないか。"}),
-    Say(L, Pirrow, Drubelle, {"えへん。", "すごいでしょう？"}),
-    Say(R, Pirrow, Drubelle, {"なんでお前が威張るんだ？"}),
-    Say(L, Calvessa, Drubelle, {"で、Pirrow。", "どうやって通ればいいの？"}),
-    Say(R, Calvessa, Pirrow, {"何もしなくていいんです。"}),
-    Say(L, Drubelle, Pirrow, {"はあ？"}),
-    Say(R, Drubelle, Pirrow, {"この結界は、わたしが一緒にいると", "効かないようになって", "いるんです。"}),
-    Say(R, Drubelle, Pirrow, {"そうじゃないと、", "わたしまでお屋敷に", "帰れなくなっちゃいますから。"}),
-    Say(L, Drubelle, Pirrow, {"だったら、", "大騒ぎすることも", "なかったじゃないか。"}),
-    Say(R, Drubelle, Pirrow, {"でも、すごい結界なんですよ？"}),
-    Say(L, Calvessa, Pirrow, {"はぁ……", "何なのよ、もう。"}),
-    Say(R, Calvessa, Drubelle, {"お前の主人は、", "本当に大したもんだよ。"}),
-    Say(L, Pirrow, Drubelle, {"えへへ。"}),
+    Say(L, kPirrowSlot, 0, {"あっ、これは……"}),
+    Say(R, kPirrowSlot, kCalvessaSlot, {"Pirrow、", "どうかしたの？"}),
+    Say(L, kPirrowSlot, kCalvessaSlot, {"これ、Ismerda様の結界です。"}),
+    Say(R, kPirrowSlot, kDrubelleSlot, {"結界？", "何も感じないけどな。"}),
+    Say(L, kPirrowSlot, kDrubelleSlot, {"道をふさぐ結界じゃなくて、", "道に迷わせる結界なんです。", "目的の場所から遠ざけるんですよ。"}),
+    Say(L, kPirrowSlot, kDrubelleSlot, {"わたしたちのお屋敷も", "そうなんです。", "どれだけ探しても、", "誰にも見つけられないんですよ。"}),
+    Say(R, kPirrowSlot, kDrubelleSlot, {"へえ、Ismerdaも", "なかなかやるじゃないか。"}),
+    Say(L, kPirrowSlot, kDrubelleSlot, {"えへん。", "すごいでしょう？"}),
+    Say(R, kPirrowSlot, kDrubelleSlot, {"なんでお前が威張るんだ？"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"で、Pirrow。", "どうやって通ればいいの？"}),
+    Say(R, kCalvessaSlot, kPirrowSlot, {"何もしなくていいんです。"}),
+    Say(L, kDrubelleSlot, kPirrowSlot, {"はあ？"}),
+    Say(R, kDrubelleSlot, kPirrowSlot, {"この結界は、わたしが一緒にいると", "効かないようになって", "いるんです。"}),
+    Say(R, kDrubelleSlot, kPirrowSlot, {"そうじゃないと、", "わたしまでお屋敷に", "帰れなくなっちゃいますから。"}),
+    Say(L, kDrubelleSlot, kPirrowSlot, {"だったら、", "大騒ぎすることも", "なかったじゃないか。"}),
+    Say(R, kDrubelleSlot, kPirrowSlot, {"でも、すごい結界なんですよ？"}),
+    Say(L, kCalvessaSlot, kPirrowSlot, {"はぁ……", "何なのよ、もう。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"お前の主人は、", "本当に大したもんだよ。"}),
+    Say(L, kPirrowSlot, kDrubelleSlot, {"えへへ。"}),
 };
 constexpr Scene kGuessScene = MakeScene(907, kGuess, 10).NumberedFrom(kGuessStep);
 constexpr Scene kExplainScene = MakeScene(907, kExplain, 10).NumberedFrom(kExplainStep);

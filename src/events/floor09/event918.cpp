@@ -13,10 +13,10 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Nestiva = 3;
-constexpr int Vestrane = 4;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kNestivaSlot = 3;
+constexpr int kVestraneSlot = 4;
 constexpr int kNestivaChara = 11;
 constexpr int kShortStep = 10;
 constexpr int kLongStep = 300;
@@ -27,34 +27,34 @@ constexpr int kFlashPerCount = 6;
 constexpr int kBattlesNeeded = 150;
 
 constexpr SceneStep kShort[] = {
-    Say(L, Nestiva, 0, {"わはー。"}),
-    Say(L, Nestiva, 0, {"あっちへふらふら、", "こっちへふらふら……ごつん。"}),
-    Say(L, Nestiva, 0, {"……いたい。", "壁があったのかー。"}),
-    Say(R, Nestiva, Drubelle, {"なんだこのイベント。", "行き止まりで一人、", "壁に突っ込んでるだけ", "じゃないか。"}),
-    Say(L, Calvessa, Drubelle, {"いつも暗闇に", "包まれてるんだもの、", "壁にもぶつかるわよ。"}),
-    Say(R, Calvessa, Nestiva, {"わはー。"}),
+    Say(L, kNestivaSlot, 0, {"わはー。"}),
+    Say(L, kNestivaSlot, 0, {"あっちへふらふら、", "こっちへふらふら……ごつん。"}),
+    Say(L, kNestivaSlot, 0, {"……いたい。", "壁があったのかー。"}),
+    Say(R, kNestivaSlot, kDrubelleSlot, {"なんだこのイベント。", "行き止まりで一人、", "壁に突っ込んでるだけ", "じゃないか。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"いつも暗闇に", "包まれてるんだもの、", "壁にもぶつかるわよ。"}),
+    Say(R, kCalvessaSlot, kNestivaSlot, {"わはー。"}),
     Pause(60),
-    Say(L, Drubelle, 0, {"なんでわざわざ", "Nestivaのぼんやりっぷりを", "見せられなきゃならないんだ？"}),
-    Say(R, Drubelle, Calvessa, {"何かの条件を満たせば、", "違う場面に", "変わるのかもしれないわね。"}),
-    Say(L, Vestrane, Calvessa, {"あなたたち、いつもそういう", "話を始めるわよね。"}),
-    Say(R, Vestrane, Calvessa, {"当然よ。", "私たちは", "主人公なんだから。"}),
-    Say(L, Drubelle, Calvessa, {"今日も主人公でありますように。"}),
-    Say(R, Drubelle, Vestrane, {"主人公でもそうでなくても、", "少しは常識を持ってくれると", "助かるんだけど……"}),
+    Say(L, kDrubelleSlot, 0, {"なんでわざわざ", "Nestivaのぼんやりっぷりを", "見せられなきゃならないんだ？"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"何かの条件を満たせば、", "違う場面に", "変わるのかもしれないわね。"}),
+    Say(L, kVestraneSlot, kCalvessaSlot, {"あなたたち、いつもそういう", "話を始めるわよね。"}),
+    Say(R, kVestraneSlot, kCalvessaSlot, {"当然よ。", "私たちは", "主人公なんだから。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"今日も主人公でありますように。"}),
+    Say(R, kDrubelleSlot, kVestraneSlot, {"主人公でもそうでなくても、", "少しは常識を持ってくれると", "助かるんだけど……"}),
 };
 constexpr SceneStep kLong[] = {
-    Say(L, Nestiva, 0, {"わはー。"}),
-    Say(R, Nestiva, Calvessa, {"行き止まりね。"}),
-    Say(L, Drubelle, Calvessa, {"ここでファンファーレが鳴るんだ。", "慌てることはないぜ。"}),
-    Say(R, Drubelle, Calvessa, {"またその冗談？"}),
-    Say(L, Drubelle, Calvessa, {"印のついたマスには", "何かあるはずだ。", "壁を調べてみようぜ。"}),
-    Say(R, Drubelle, Nestiva, {"何かいるのかー。", "ここに何かいるぞー。"}),
-    Say(L, Calvessa, Nestiva, {"Nestivaの暗闇の中に", "何かいるわ。", "あれは……", "黒猫？"}),
-    Say(R, Calvessa, Nestiva, {"黒猫なのかー。", "食べてもいい猫なのかー？"}),
-    Say(L, Vestrane, Nestiva, {"きゃっ！？"}),
-    Say(R, Vestrane, Calvessa, {"黒猫が急に消えたわ。"}),
-    Say(R, Vestrane, Calvessa, {"あの光り方……", "ただの猫じゃ", "なかったみたいね。", "いったい何だったのかしら。"}),
-    Say(L, Nestiva, Calvessa, {"ごはんが", "いなくなったのかー。"}),
-    Say(R, Nestiva, Drubelle, {"オチをありがとう。", "これで心置きなく", "先に進めるぜ。"}),
+    Say(L, kNestivaSlot, 0, {"わはー。"}),
+    Say(R, kNestivaSlot, kCalvessaSlot, {"行き止まりね。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"ここでファンファーレが鳴るんだ。", "慌てることはないぜ。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"またその冗談？"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"印のついたマスには", "何かあるはずだ。", "壁を調べてみようぜ。"}),
+    Say(R, kDrubelleSlot, kNestivaSlot, {"何かいるのかー。", "ここに何かいるぞー。"}),
+    Say(L, kCalvessaSlot, kNestivaSlot, {"Nestivaの暗闇の中に", "何かいるわ。", "あれは……", "黒猫？"}),
+    Say(R, kCalvessaSlot, kNestivaSlot, {"黒猫なのかー。", "食べてもいい猫なのかー？"}),
+    Say(L, kVestraneSlot, kNestivaSlot, {"きゃっ！？"}),
+    Say(R, kVestraneSlot, kCalvessaSlot, {"黒猫が急に消えたわ。"}),
+    Say(R, kVestraneSlot, kCalvessaSlot, {"あの光り方……", "ただの猫じゃ", "なかったみたいね。", "いったい何だったのかしら。"}),
+    Say(L, kNestivaSlot, kCalvessaSlot, {"ごはんが", "いなくなったのかー。"}),
+    Say(R, kNestivaSlot, kDrubelleSlot, {"オチをありがとう。", "これで心置きなく", "先に進めるぜ。"}),
 };
 constexpr Scene kShortScene = MakeScene(918, kShort, 10).NumberedFrom(kShortStep);
 constexpr Scene kLongScene = MakeScene(918, kLong, 10).NumberedFrom(kLongStep);

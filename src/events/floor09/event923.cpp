@@ -9,23 +9,23 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Hembrel = 3;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kHembrelSlot = 3;
 
 constexpr Page kPages[kSealPages] = {
-    {Calvessa, 0, L, {"ん。"}},
-    {Calvessa, 0, L, {"これ、話に聞いてた", "紋章の封印の一つね。", "すごい力を感じるわ。"}},
-    {Calvessa, Hembrel, R, {"どうする？", "この封印、解いてみる？"}},
-    {Calvessa, Hembrel, L, {"もちろん。"}},
-    {Calvessa, Drubelle, R, {"来るぞ、構えろ！"}},
-    {Calvessa, 0, L, {"……何だったの、今の。", "いろんな意味で滅茶苦茶だったわ。"}},
-    {Calvessa, Drubelle, R, {"名前からして", "舌を噛みそうな奴だったな。", "誰も覚えられないぜ、あれ。"}},
-    {Calvessa, Drubelle, L, {"何の話をしてるのよ。"}},
-    {Calvessa, Drubelle, L, {"……あら？"}},
-    {Calvessa, Drubelle, L, {"あいつを倒したら、", "紋章の封印が", "弱まったみたいね。"}},
-    {Calvessa, Drubelle, R, {"これで封印が", "解けてるといいんだがな。", "後で確かめに行こうぜ。"}},
-    {Calvessa, Hembrel, L, {"んー…", "やめとこ。"}},
+    {kCalvessaSlot, 0, L, {"ん。"}},
+    {kCalvessaSlot, 0, L, {"これ、話に聞いてた", "紋章の封印の一つね。", "すごい力を感じるわ。"}},
+    {kCalvessaSlot, kHembrelSlot, R, {"どうする？", "この封印、解いてみる？"}},
+    {kCalvessaSlot, kHembrelSlot, L, {"もちろん。"}},
+    {kCalvessaSlot, kDrubelleSlot, R, {"来るぞ、構えろ！"}},
+    {kCalvessaSlot, 0, L, {"……何だったの、今の。", "いろんな意味で滅茶苦茶だったわ。"}},
+    {kCalvessaSlot, kDrubelleSlot, R, {"名前からして", "舌を噛みそうな奴だったな。", "誰も覚えられないぜ、あれ。"}},
+    {kCalvessaSlot, kDrubelleSlot, L, {"何の話をしてるのよ。"}},
+    {kCalvessaSlot, kDrubelleSlot, L, {"……あら？"}},
+    {kCalvessaSlot, kDrubelleSlot, L, {"あいつを倒したら、", "紋章の封印が", "弱まったみたいね。"}},
+    {kCalvessaSlot, kDrubelleSlot, R, {"これで封印が", "解けてるといいんだがな。", "後で確かめに行こうぜ。"}},
+    {kCalvessaSlot, kHembrelSlot, L, {"んー…", "やめとこ。"}},
 };
 [[maybe_unused]] const bool kChecked = RegisterPages(923, kPages, kSealPages);
 constexpr SealBattle kSeal = {923, 9, {66, "bgm3/戦闘10.OGG", assets::music::kHiddenBossBattle}, kPages};

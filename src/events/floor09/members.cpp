@@ -34,10 +34,10 @@ CEvent912::CEvent912(CEventList* list) { LoadChest(*this, list); }
 int CEvent912::Run() { return RunChest(*this, {912, 9, 45, 0, "獲得！", kChestHigh}); }
 
 CEvent913::CEvent913(CEventList* list) { LoadChest(*this, list); }
-int CEvent913::Run() { return RunChest(*this, {913, 9, PointsChest, 3600, "SkillPts3600獲得！", kChestHigh}); }
+int CEvent913::Run() { return RunChest(*this, {913, 9, kSkillPointsItem, 3600, "SkillPts3600獲得！", kChestHigh}); }
 
 CEvent914::CEvent914(CEventList* list) { LoadChest(*this, list); }
-int CEvent914::Run() { return RunChest(*this, {914, 9, PointsChest, 4000, "SkillPts4000獲得！", kChestHigh}); }
+int CEvent914::Run() { return RunChest(*this, {914, 9, kSkillPointsItem, 4000, "SkillPts4000獲得！", kChestHigh}); }
 
 CEvent915::CEvent915(CEventList* list) { LoadStairs(*this, list); }
 int CEvent915::Run() { return RunStairs(*this, {9, {10, 23, 26, 1, 0}}); }

@@ -15,27 +15,27 @@ namespace {
 
 constexpr int kCardA = 1;
 constexpr int kCardB = 2;
-constexpr int Calvessa = 3;
-constexpr int Drubelle = 4;
-constexpr int Quenlith = 5;
-constexpr int Tolvanne = 6;
-constexpr int Hembrel = 7;
-constexpr int Bolinzer = 8;
+constexpr int kCalvessaSlot = 3;
+constexpr int kDrubelleSlot = 4;
+constexpr int kQuenlithSlot = 5;
+constexpr int kTolvanneSlot = 6;
+constexpr int kHembrelSlot = 7;
+constexpr int kBolinzerSlot = 8;
 
 constexpr SceneStep kSteps[] = {
     ArrivalBanner(kCardA, kCardB),
-    Say(L, Tolvanne, 0, {"追いかけている方々の姿は", "見当たりませんわね。", "もっと奥でしょうか。"}),
-    Say(R, Tolvanne, Drubelle, {"代わりに、妙な仕掛けが", "あちこちに転がってるぜ。", "鉄くさい階層だな。"}),
-    Say(L, Hembrel, Drubelle, {"この先にも、仕掛けが", "たくさん待っていそうね。", "気をつけて進みましょう。"}),
-    Say(R, Hembrel, Calvessa, {"少なくとも、あいつらが", "もっと奥にいるってことは", "分かったわけでしょ。"}),
-    Say(R, Hembrel, Calvessa, {"だったら追いかけるだけよ。", "さあ、さっさと行きましょ！"}),
-    Say(L, Quenlith, Calvessa, {"あら、珍しく", "やる気じゃないの。"}),
-    Say(R, Quenlith, Tolvanne, {"明日は槍でも降りそうですわね。"}),
-    Say(L, Drubelle, Tolvanne, {"まったくだ。", "いつもなら真っ先に", "帰りたがるくせにな。"}),
-    Say(R, Drubelle, Calvessa, {"うるさいわね。", "私だってたまにはやる気になるのよ。"}),
-    Say(L, Hembrel, Calvessa, {"たまに、なのね……"}),
-    Say(R, Hembrel, Quenlith, {"たまに、なのね。"}),
-    Say(L, Calvessa, Quenlith, {"いいから行くわよ！"}),
+    Say(L, kTolvanneSlot, 0, {"追いかけている方々の姿は", "見当たりませんわね。", "もっと奥でしょうか。"}),
+    Say(R, kTolvanneSlot, kDrubelleSlot, {"代わりに、妙な仕掛けが", "あちこちに転がってるぜ。", "鉄くさい階層だな。"}),
+    Say(L, kHembrelSlot, kDrubelleSlot, {"この先にも、仕掛けが", "たくさん待っていそうね。", "気をつけて進みましょう。"}),
+    Say(R, kHembrelSlot, kCalvessaSlot, {"少なくとも、あいつらが", "もっと奥にいるってことは", "分かったわけでしょ。"}),
+    Say(R, kHembrelSlot, kCalvessaSlot, {"だったら追いかけるだけよ。", "さあ、さっさと行きましょ！"}),
+    Say(L, kQuenlithSlot, kCalvessaSlot, {"あら、珍しく", "やる気じゃないの。"}),
+    Say(R, kQuenlithSlot, kTolvanneSlot, {"明日は槍でも降りそうですわね。"}),
+    Say(L, kDrubelleSlot, kTolvanneSlot, {"まったくだ。", "いつもなら真っ先に", "帰りたがるくせにな。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"うるさいわね。", "私だってたまにはやる気になるのよ。"}),
+    Say(L, kHembrelSlot, kCalvessaSlot, {"たまに、なのね……"}),
+    Say(R, kHembrelSlot, kQuenlithSlot, {"たまに、なのね。"}),
+    Say(L, kCalvessaSlot, kQuenlithSlot, {"いいから行くわよ！"}),
 };
 constexpr Scene kScene = MakeScene(1000, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

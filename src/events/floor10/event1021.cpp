@@ -14,9 +14,9 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Vestrane = 3;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kVestraneSlot = 3;
 constexpr int kVestraneChara = 9;
 constexpr int kWonderStep = 10;
 constexpr int kVanishStep = 300;
@@ -28,36 +28,36 @@ constexpr int kFlashPerCount = 6;
 constexpr int kBattlesNeeded = 200;
 
 constexpr SceneStep kWonder[] = {
-    Say(L, Vestrane, 0, {"……あれ？", "ここは、いったい……"}),
-    Say(R, Vestrane, Calvessa, {"Vestrane？", "どうかしたの？"}),
-    Say(L, Vestrane, Calvessa, {"今、なんだか嫌な魂の", "気配を感じたの。", "前にも会ったことのある気配……"}),
-    Say(L, Vestrane, Calvessa, {"でも、そんなはずは", "ないわ。", "Selvinde様が見張っているもの。", "たぶん気のせいね。"}),
-    Say(R, Vestrane, Drubelle, {"気のせいって言うときは、", "だいたい後で", "面倒なことになるんだよな。",
+    Say(L, kVestraneSlot, 0, {"……あれ？", "ここは、いったい……"}),
+    Say(R, kVestraneSlot, kCalvessaSlot, {"Vestrane？", "どうかしたの？"}),
+    Say(L, kVestraneSlot, kCalvessaSlot, {"今、なんだか嫌な魂の", "気配を感じたの。", "前にも会ったことのある気配……"}),
+    Say(L, kVestraneSlot, kCalvessaSlot, {"でも、そんなはずは", "ないわ。", "Selvinde様が見張っているもの。", "たぶん気のせいね。"}),
+    Say(R, kVestraneSlot, kDrubelleSlot, {"気のせいって言うときは、", "だいたい後で", "面倒なことになるんだよな。",
                                 "お約束ってやつだぜ。"}),
-    Say(L, Calvessa, Drubelle, {"そうね。", "で、その気配って", "どんな感じだったの？"}),
-    Say(R, Calvessa, Vestrane, {"……分かったわ。", "話してあげる。"}),
-    Say(R, Calvessa, Vestrane, {"今回の騒ぎの少し前に、", "大層な名前を名乗る", "十一体の変な幽霊が", "冥界に攻め込んできたのよ。"}),
-    Say(R, Calvessa, Vestrane, {"私とSelvinde様で", "全員捕まえたんだけど、", "さっきの気配は", "その幽霊たちにそっくりだったわ。"}),
-    Say(L, Drubelle, Vestrane, {"そいつらが逃げ出して、", "この辺をうろついてるんじゃないか？"}),
-    Say(R, Drubelle, Vestrane, {"ありえないわ。", "Selvinde様が体と魂を", "別々に封じているもの。"}),
-    Say(L, Calvessa, Vestrane, {"へえ、Selvindeも", "やるときはやるのね。"}),
-    Say(R, Calvessa, Vestrane, {"でも、話しているうちに", "また気になってきたわ。", "あの気配は何だったのかしら……"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"そうね。", "で、その気配って", "どんな感じだったの？"}),
+    Say(R, kCalvessaSlot, kVestraneSlot, {"……分かったわ。", "話してあげる。"}),
+    Say(R, kCalvessaSlot, kVestraneSlot, {"今回の騒ぎの少し前に、", "大層な名前を名乗る", "十一体の変な幽霊が", "冥界に攻め込んできたのよ。"}),
+    Say(R, kCalvessaSlot, kVestraneSlot, {"私とSelvinde様で", "全員捕まえたんだけど、", "さっきの気配は", "その幽霊たちにそっくりだったわ。"}),
+    Say(L, kDrubelleSlot, kVestraneSlot, {"そいつらが逃げ出して、", "この辺をうろついてるんじゃないか？"}),
+    Say(R, kDrubelleSlot, kVestraneSlot, {"ありえないわ。", "Selvinde様が体と魂を", "別々に封じているもの。"}),
+    Say(L, kCalvessaSlot, kVestraneSlot, {"へえ、Selvindeも", "やるときはやるのね。"}),
+    Say(R, kCalvessaSlot, kVestraneSlot, {"でも、話しているうちに", "また気になってきたわ。", "あの気配は何だったのかしら……"}),
 };
 constexpr SceneStep kVanish[] = {
-    Say(L, Calvessa, 0, {"……あら？"}),
-    Say(R, Calvessa, Drubelle, {"ずっと先に、黒い猫と", "でっかい霊がいるぜ。", "なんだ、あいつら？"}),
+    Say(L, kCalvessaSlot, 0, {"……あら？"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"ずっと先に、黒い猫と", "でっかい霊がいるぜ。", "なんだ、あいつら？"}),
     Own(),  // the flash over the page above
-    Say(L, Calvessa, Drubelle, {"……猫も霊も消えちゃったわ。"}),
-    Say(R, Calvessa, Drubelle, {"跡形もなく消えちまったな。"}),
-    Say(L, Vestrane, Drubelle, {"……あっ。"}),
-    Say(R, Vestrane, Calvessa, {"今度は何よ？"}),
-    Say(L, Vestrane, Calvessa, {"ここに漂っていた変な魂の", "気配が、消えているわ。"}),
-    Say(R, Vestrane, Calvessa, {"……話が見えないわ。"}),
-    Say(L, Drubelle, Calvessa, {"きっと、猫のそばにいた霊が", "とびきりの悪霊だったんだな。"}),
-    Say(R, Drubelle, Calvessa, {"で、あの猫は悪霊を懲らしめる", "正義の化け猫だったのよ。"}),
-    Say(L, Vestrane, Calvessa, {"……ますます", "話が見えないわ。"}),
-    Say(R, Vestrane, Calvessa, {"冗談に決まってるでしょ。"}),
-    Say(L, Drubelle, Calvessa, {"結局、何だったんだろうな。", "分からないってのは気持ち悪いぜ。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"……猫も霊も消えちゃったわ。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"跡形もなく消えちまったな。"}),
+    Say(L, kVestraneSlot, kDrubelleSlot, {"……あっ。"}),
+    Say(R, kVestraneSlot, kCalvessaSlot, {"今度は何よ？"}),
+    Say(L, kVestraneSlot, kCalvessaSlot, {"ここに漂っていた変な魂の", "気配が、消えているわ。"}),
+    Say(R, kVestraneSlot, kCalvessaSlot, {"……話が見えないわ。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"きっと、猫のそばにいた霊が", "とびきりの悪霊だったんだな。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"で、あの猫は悪霊を懲らしめる", "正義の化け猫だったのよ。"}),
+    Say(L, kVestraneSlot, kCalvessaSlot, {"……ますます", "話が見えないわ。"}),
+    Say(R, kVestraneSlot, kCalvessaSlot, {"冗談に決まってるでしょ。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"結局、何だったんだろうな。", "分からないってのは気持ち悪いぜ。"}),
 };
 constexpr Scene kWonderScene = MakeScene(1021, kWonder, 10).NumberedFrom(kWonderStep);
 constexpr Scene kVanishScene = MakeScene(1021, kVanish, 10).NumberedFrom(kVanishStep);

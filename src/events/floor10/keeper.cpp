@@ -11,10 +11,10 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Drubelle = 2;
-constexpr int Belvorith = 3;
-constexpr int Braskelle = 4;
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kBelvorithSlot = 3;
+constexpr int kBraskelleSlot = 4;
 constexpr int kBraskelleChara = 23;
 constexpr int kRefusalStep = 10;
 constexpr int kChallengeStep = 100;
@@ -24,65 +24,65 @@ constexpr int kButterflies[] = {133, 227, 322, 426, 522, 614, 772, 815, 916, 102
 
 constexpr SceneStep kFirst[] = {
     Say(L, 0, 0, {"うふふふふ……", "ちょっと待ちなさい、あなたたち。"}),
-    Say(R, 0, Drubelle, {"誰だ？"}),
-    Say(L, Calvessa, Drubelle, {"行き止まりで「待て」って", "言われても困るんだけど。"}),
-    Say(R, Calvessa, Braskelle, {"ようこそ、迷える冒険者さん。", "ここがあなたたちの", "旅の終着点よ。"}),
-    Say(L, Calvessa, Braskelle, {"あら、Braskelleじゃない。"}),
-    Say(R, Calvessa, Belvorith, {"お嬢様！", "こんなところにいらしたのですね。"}),
-    Say(L, Braskelle, Belvorith, {"ずるいわ、あなたたち。", "私の知らないところで", "面白そうなことを", "始めちゃって。"}),
-    Say(R, Braskelle, Calvessa, {"別に私たちが", "起こしたわけじゃないわよ。"}),
-    Say(L, Drubelle, Calvessa, {"私たちは、この異変を", "解決しに来たんだぜ。"}),
-    Say(R, Drubelle, Braskelle, {"まあ！"}),
-    Say(R, Drubelle, Braskelle, {"こんなに大きな異変なのに、", "どうして私を", "呼んでくれなかったの？", "ひどいわ。"}),
-    Say(L, Calvessa, Braskelle, {"話の変え方が雑ね。"}),
-    Say(R, Calvessa, Drubelle, {"いつの間にか、", "すっかり仲良しみたいだな。"}),
-    Say(L, Belvorith, Drubelle, {"さあ、お嬢様。", "私と一緒に帰りましょう。"}),
-    Say(R, Belvorith, Braskelle, {"もう遅いわ。", "仲間外れにされた腹いせに、", "私も自分の異変を", "起こしちゃったもの。"}),
-    Say(R, Belvorith, Braskelle, {"時空を歪める蝶を十匹、", "あなたたちが通ってきた", "階層に放しておいたの。"}),
-    Say(R, Belvorith, Braskelle, {"早く退治しないと、", "大変なことに", "なっちゃうわよ？"}),
-    Say(L, Belvorith, Braskelle, {"……………………"}),
-    Say(R, Belvorith, Drubelle, {"お前なあ、", "何やってるんだよ。"}),
-    Say(L, Braskelle, Drubelle, {"さあさあ、", "私の異変を", "見事解決してごらんなさい。"}),
-    Say(L, Braskelle, Drubelle,
+    Say(R, 0, kDrubelleSlot, {"誰だ？"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"行き止まりで「待て」って", "言われても困るんだけど。"}),
+    Say(R, kCalvessaSlot, kBraskelleSlot, {"ようこそ、迷える冒険者さん。", "ここがあなたたちの", "旅の終着点よ。"}),
+    Say(L, kCalvessaSlot, kBraskelleSlot, {"あら、Braskelleじゃない。"}),
+    Say(R, kCalvessaSlot, kBelvorithSlot, {"お嬢様！", "こんなところにいらしたのですね。"}),
+    Say(L, kBraskelleSlot, kBelvorithSlot, {"ずるいわ、あなたたち。", "私の知らないところで", "面白そうなことを", "始めちゃって。"}),
+    Say(R, kBraskelleSlot, kCalvessaSlot, {"別に私たちが", "起こしたわけじゃないわよ。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"私たちは、この異変を", "解決しに来たんだぜ。"}),
+    Say(R, kDrubelleSlot, kBraskelleSlot, {"まあ！"}),
+    Say(R, kDrubelleSlot, kBraskelleSlot, {"こんなに大きな異変なのに、", "どうして私を", "呼んでくれなかったの？", "ひどいわ。"}),
+    Say(L, kCalvessaSlot, kBraskelleSlot, {"話の変え方が雑ね。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"いつの間にか、", "すっかり仲良しみたいだな。"}),
+    Say(L, kBelvorithSlot, kDrubelleSlot, {"さあ、お嬢様。", "私と一緒に帰りましょう。"}),
+    Say(R, kBelvorithSlot, kBraskelleSlot, {"もう遅いわ。", "仲間外れにされた腹いせに、", "私も自分の異変を", "起こしちゃったもの。"}),
+    Say(R, kBelvorithSlot, kBraskelleSlot, {"時空を歪める蝶を十匹、", "あなたたちが通ってきた", "階層に放しておいたの。"}),
+    Say(R, kBelvorithSlot, kBraskelleSlot, {"早く退治しないと、", "大変なことに", "なっちゃうわよ？"}),
+    Say(L, kBelvorithSlot, kBraskelleSlot, {"……………………"}),
+    Say(R, kBelvorithSlot, kDrubelleSlot, {"お前なあ、", "何やってるんだよ。"}),
+    Say(L, kBraskelleSlot, kDrubelleSlot, {"さあさあ、", "私の異変を", "見事解決してごらんなさい。"}),
+    Say(L, kBraskelleSlot, kDrubelleSlot,
         {"貴方達が10匹全部倒し終わるまで", "私は引っ込んでるわ。", "ボスは最後に出てくるものでしょう？", "じゃあ、頑張ってね。"}),
-    Say(R, Braskelle, Drubelle, {"おい、待てって！"}),
-    Say(L, Belvorith, Drubelle, {"お嬢様……", "どうしてこんなことに……"}),
-    Say(R, Belvorith, Calvessa, {"…………"}),
-    Say(L, Belvorith, Calvessa, {"お嬢様がご迷惑を", "おかけして申し訳ございません。"}),
-    Say(R, Belvorith, Drubelle, {"蝶の退治は", "Calvessaに任せたぜ。"}),
-    Say(L, Calvessa, Drubelle, {"何言ってるの。", "あんたも手伝うのよ。"}),
-    Say(R, Calvessa, Drubelle, {"……頭が痛くなってきたぜ。"}),
+    Say(R, kBraskelleSlot, kDrubelleSlot, {"おい、待てって！"}),
+    Say(L, kBelvorithSlot, kDrubelleSlot, {"お嬢様……", "どうしてこんなことに……"}),
+    Say(R, kBelvorithSlot, kCalvessaSlot, {"…………"}),
+    Say(L, kBelvorithSlot, kCalvessaSlot, {"お嬢様がご迷惑を", "おかけして申し訳ございません。"}),
+    Say(R, kBelvorithSlot, kDrubelleSlot, {"蝶の退治は", "Calvessaに任せたぜ。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"何言ってるの。", "あんたも手伝うのよ。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"……頭が痛くなってきたぜ。"}),
 };
 
 constexpr SceneStep kRefusal[] = {
-    Say(L, Braskelle, 0, {"あら、ごきげんよう。"}),
-    Say(L, Braskelle, 0, {"中ボスを倒したら、", "次は大ボスの出番よね。"}),
-    Say(L, Braskelle, 0, {"…って。何よ、まだdavを", "ちゃんと倒してないじゃない。", "出てきて損したわ。じゃーねぇ。"}),
-    Say(R, Braskelle, Belvorith, {"お嬢様！"}),
-    Say(L, Calvessa, Belvorith, {"…………"}),
-    Say(R, Calvessa, Drubelle, {"なんだか無性に、", "でっかい魔法を", "ぶっ放したくなってきたぜ。"}),
-    Say(L, Calvessa, Drubelle, {"私は帰って", "昼寝したくなってきたわ。"}),
-    Say(R, Calvessa, Belvorith, {"本当に、", "申し訳ございません……"}),
+    Say(L, kBraskelleSlot, 0, {"あら、ごきげんよう。"}),
+    Say(L, kBraskelleSlot, 0, {"中ボスを倒したら、", "次は大ボスの出番よね。"}),
+    Say(L, kBraskelleSlot, 0, {"…って。何よ、まだdavを", "ちゃんと倒してないじゃない。", "出てきて損したわ。じゃーねぇ。"}),
+    Say(R, kBraskelleSlot, kBelvorithSlot, {"お嬢様！"}),
+    Say(L, kCalvessaSlot, kBelvorithSlot, {"…………"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"なんだか無性に、", "でっかい魔法を", "ぶっ放したくなってきたぜ。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"私は帰って", "昼寝したくなってきたわ。"}),
+    Say(R, kCalvessaSlot, kBelvorithSlot, {"本当に、", "申し訳ございません……"}),
 };
 
 constexpr SceneStep kChallenge[] = {
-    Say(L, Braskelle, 0, {"すごいわ。", "蝶を全部倒しちゃったのね。"}),
-    Say(L, Braskelle, 0, {"でも、私を倒さないかぎり、", "何度でも同じことを", "繰り返しちゃうわよ？", "うふふふふ。"}),
-    Say(L, Braskelle, 0, {"止めたかったら、", "全力でかかってきなさい。"}),
-    Say(R, Braskelle, Drubelle, {"遠慮しとくぜ。", "好きなだけ繰り返してな。"}),
-    Say(L, Calvessa, Drubelle, {"疲れたし、先に行きましょ。", "ねえ、Drubelle。"}),
-    Say(R, Calvessa, Braskelle, {"問答無用よ。", "覚悟しなさい！"}),
-    Say(L, Calvessa, Braskelle, {"誰も問答なんて", "してないわよ。"}),
-    SayThenBattle(R, Calvessa, Drubelle, {"本当に戦うのか、", "これ？"}),
+    Say(L, kBraskelleSlot, 0, {"すごいわ。", "蝶を全部倒しちゃったのね。"}),
+    Say(L, kBraskelleSlot, 0, {"でも、私を倒さないかぎり、", "何度でも同じことを", "繰り返しちゃうわよ？", "うふふふふ。"}),
+    Say(L, kBraskelleSlot, 0, {"止めたかったら、", "全力でかかってきなさい。"}),
+    Say(R, kBraskelleSlot, kDrubelleSlot, {"遠慮しとくぜ。", "好きなだけ繰り返してな。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"疲れたし、先に行きましょ。", "ねえ、Drubelle。"}),
+    Say(R, kCalvessaSlot, kBraskelleSlot, {"問答無用よ。", "覚悟しなさい！"}),
+    Say(L, kCalvessaSlot, kBraskelleSlot, {"誰も問答なんて", "してないわよ。"}),
+    SayThenBattle(R, kCalvessaSlot, kDrubelleSlot, {"本当に戦うのか、", "これ？"}),
     BattleWait(),
     Pause(kAfterBattleFrames),
-    Say(L, Calvessa, 0, {"退屈だから構ってほしいにしても、", "ちょっとやりすぎよ。"}),
-    Say(R, Calvessa, Braskelle, {"あーあ、負けちゃった。"}),
-    Say(R, Calvessa, Braskelle, {"負けたからには、", "私も探索とやらに", "付き合うのよね？"}),
-    Say(L, Drubelle, Braskelle, {"いや、そこは", "Belvorithと一緒に", "大人しく帰れよ。"}),
-    Say(R, Drubelle, Braskelle, {"嫌よ。", "あんな退屈な家に", "帰るなんて。"}),
-    Say(R, Drubelle, Braskelle, {"ここでは、いったい", "どんな苦難が", "待っているのかしら。"}),
-    Say(L, Drubelle, Braskelle, {"誰か、こいつを", "なんとかしてくれ……"}),
+    Say(L, kCalvessaSlot, 0, {"退屈だから構ってほしいにしても、", "ちょっとやりすぎよ。"}),
+    Say(R, kCalvessaSlot, kBraskelleSlot, {"あーあ、負けちゃった。"}),
+    Say(R, kCalvessaSlot, kBraskelleSlot, {"負けたからには、", "私も探索とやらに", "付き合うのよね？"}),
+    Say(L, kDrubelleSlot, kBraskelleSlot, {"いや、そこは", "Belvorithと一緒に", "大人しく帰れよ。"}),
+    Say(R, kDrubelleSlot, kBraskelleSlot, {"嫌よ。", "あんな退屈な家に", "帰るなんて。"}),
+    Say(R, kDrubelleSlot, kBraskelleSlot, {"ここでは、いったい", "どんな苦難が", "待っているのかしら。"}),
+    Say(L, kDrubelleSlot, kBraskelleSlot, {"誰か、こいつを", "なんとかしてくれ……"}),
     JoinNotice("Braskelleが仲間に加わった！"),
 };
 

@@ -37,7 +37,7 @@ CEvent1023::CEvent1023(CEventList* list) { LoadChest(*this, list); }
 int CEvent1023::Run() { return RunChest(*this, {1023, 10, 2, 0, "獲得！", kChestHigh}); }
 
 CEvent1024::CEvent1024(CEventList* list) { LoadChest(*this, list); }
-int CEvent1024::Run() { return RunChest(*this, {1024, 10, PointsChest, 12000, "SkillPts.12000獲得！", kChestHigh}); }
+int CEvent1024::Run() { return RunChest(*this, {1024, 10, kSkillPointsItem, 12000, "SkillPts.12000獲得！", kChestHigh}); }
 
 CEvent1025::CEvent1025(CEventList* list) { LoadChest(*this, list); }
 int CEvent1025::Run() { return RunChest(*this, {1025, 10, 22, 0, "獲得！", kChestHigh}); }
@@ -58,10 +58,10 @@ CEvent1030::CEvent1030(CEventList* list) { LoadChest(*this, list); }
 int CEvent1030::Run() { return RunChest(*this, {1030, 10, 47, 0, "獲得！", kChestHigh}); }
 
 CEvent1031::CEvent1031(CEventList* list) { LoadChest(*this, list); }
-int CEvent1031::Run() { return RunChest(*this, {1031, 10, PointsChest, 6000, "SkillPts.6000獲得！", kChestHigh}); }
+int CEvent1031::Run() { return RunChest(*this, {1031, 10, kSkillPointsItem, 6000, "SkillPts.6000獲得！", kChestHigh}); }
 
 CEvent1032::CEvent1032(CEventList* list) { LoadChest(*this, list); }
-int CEvent1032::Run() { return RunChest(*this, {1032, 10, PointsChest, 7200, "SkillPts.7200獲得！", kChestHigh}); }
+int CEvent1032::Run() { return RunChest(*this, {1032, 10, kSkillPointsItem, 7200, "SkillPts.7200獲得！", kChestHigh}); }
 
 CEvent1033::CEvent1033(CEventList* list) { LoadChest(*this, list); }
 int CEvent1033::Run() { return RunChest(*this, {1033, 10, 14, 0, "獲得！", kChestHigh}); }

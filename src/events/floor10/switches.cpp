@@ -10,29 +10,29 @@ using namespace script;
 
 namespace {
 
-constexpr int Calvessa = 1;
-constexpr int Hembrel = 2;
+constexpr int kCalvessaSlot = 1;
+constexpr int kHembrelSlot = 2;
 constexpr int kHembrelChara = 4;
 constexpr int kRed = 1200;
 constexpr int kGreen = 1201;
 constexpr int kBlue = 1202;
 
 // The pages of one switch: its colour is named in the second.
-constexpr std::array<Page, SwitchPages> SwitchPagesOf(const char* colourLine) {
+constexpr std::array<Page, kSwitchPageCount> SwitchPagesOf(const char* colourLine) {
   return {{
-      {Calvessa, 0, L, {"あら？", "何かあるわね。"}},
-      {Calvessa, Hembrel, R, {colourLine}},
-      {Calvessa, Hembrel, R, {"現在、このスイッチは", "OFF状態のようね。", "どうする？　スイッチを押す？"}},
-      {Calvessa, Hembrel, L, {"そうねぇ…"}},
-      {Calvessa, Hembrel, L, {"せっかくだし、押してみるわ。", "えいっ。"}},
-      {Calvessa, Hembrel, R, {"これで道が開けると", "いいんだけどね。"}},
-      {Calvessa, Hembrel, L, {"うーん、いいや。", "やめとこ。"}},
+      {kCalvessaSlot, 0, L, {"あら？", "何かあるわね。"}},
+      {kCalvessaSlot, kHembrelSlot, R, {colourLine}},
+      {kCalvessaSlot, kHembrelSlot, R, {"現在、このスイッチは", "OFF状態のようね。", "どうする？　スイッチを押す？"}},
+      {kCalvessaSlot, kHembrelSlot, L, {"そうねぇ…"}},
+      {kCalvessaSlot, kHembrelSlot, L, {"せっかくだし、押してみるわ。", "えいっ。"}},
+      {kCalvessaSlot, kHembrelSlot, R, {"これで道が開けると", "いいんだけどね。"}},
+      {kCalvessaSlot, kHembrelSlot, L, {"うーん、いいや。", "やめとこ。"}},
   }};
 }
 constexpr auto kBluePages = SwitchPagesOf("青いスイッチ…みたいね。");
 constexpr auto kRedPages = SwitchPagesOf("赤いスイッチ…みたいね。");
 [[maybe_unused]] const bool kChecked =
-    RegisterPages(1013, kBluePages.data(), SwitchPages) && RegisterPages(1016, kRedPages.data(), SwitchPages);
+    RegisterPages(1013, kBluePages.data(), kSwitchPageCount) && RegisterPages(1016, kRedPages.data(), kSwitchPageCount);
 constexpr int kBlueVar[] = {kBlue};
 constexpr int kRedVar[] = {kRed};
 

@@ -15,7 +15,7 @@ constexpr int kMusicBuffers = 3;
 
 }  // namespace
 
-int& TownMusic(CEventList* list) { return list->town->menuState[CTown::TownMusic]; }
+int& TownMusic(CEventList* list) { return list->town->menuState[CTown::kTownMusic]; }
 
 void SwitchMusic(CEventList* list, const char* piece, int play) {
   int& music = TownMusic(list);
