@@ -26,7 +26,6 @@ namespace {
 constexpr int kModifierMax = 100;
 constexpr int kModifierMin = -50;
 constexpr int kStatusFrames = 75;
-constexpr int kItemCountMax = 255;
 constexpr int kIntMax = 2147483647;
 
 // Agility in gauge points: the first 100 count in full, then the j-th further

@@ -228,7 +228,6 @@ int JoinNoticeStep(CEvent& e, const Page& before, const char* text, int gate);
 
 // Counter up to bound; 1 on the frame it gets there (and on later frames).
 int PauseStep(CEvent& e, int bound);
-inline constexpr int kCoverFrames = 36;
 // A hold under the cover wipe: counter up to 37; 1 on the frame it reaches 36,
 // when the screen is covered.
 int HoldStep(CEvent& e);
@@ -313,7 +312,6 @@ struct JoinPresets {
 void JoinCharaWithPresets(CEventList& list, int chara, const JoinPresets& presets);
 // The item seen and one more owned; a count holds at 255, what a save keeps.
 void GainItem(CParty& party, int item);
-inline constexpr int kItemCountMax = 255;
 // Skill points added, held at the int range instead of wrapping.
 void GainSkillPts(CParty& party, int amount);
 

@@ -17,6 +17,8 @@ inline constexpr int kDataSlot = 0;  // "save/data/"; slots 1-3 are "save/save1/
 
 // The highest unspent EXP a character may hold.
 inline constexpr int kExpCeiling = 2147483646;
+// The most of one item the party holds: one more is not counted.
+inline constexpr int kItemCountMax = 255;
 // The largest count the save files carry (a four-byte field holds no more).
 inline constexpr int kCounterCeiling = 2147483647;
 

@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr int kCoverFrames = 36;
 constexpr int kSwirlFrames = 60;
 
 // The wipe's grid of 32-pixel tiles.

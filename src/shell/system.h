@@ -16,12 +16,15 @@ enum GameMode : int {
 };
 
 inline constexpr int kSystemWorkSize = 10000;
+// The frames of a cover wipe, and of an uncover; at the last the screen is
+// wholly covered.
+inline constexpr int kCoverFrames = 36;
 
 class CSystem {
  public:
   // A scene starts a transition by writing TransitionCover or TransitionBattle
   // here while it is TransitionNone; it never writes transitionFrame.
-  int transitionFrame = 36;
+  int transitionFrame = kCoverFrames;
   TransitionMode transitionMode = TransitionUncover;  // the first scene opens from full cover
   int gameMode = GameModeTitle;
 

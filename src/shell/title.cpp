@@ -6,6 +6,7 @@
 #include "dungeon/event_list.h"
 #include "kit/kit.h"
 #include "party/party.h"
+#include "savedata/layout.h"
 #include "savedata/savedata.h"
 #include "shell/key_input.h"
 #include "shell/system.h"
@@ -35,8 +36,6 @@ enum ParticleField { Age, X, Y, Direction, Speed, Scale, Growth, Glow };
 constexpr int kMusicBuffers = 3;
 constexpr unsigned int kWhite = 0xFFFFFF;
 
-// Offset of the summary in a slot's A00 file; it ends at byte 79.
-constexpr long kSummaryOffset = 66;
 constexpr int kSummaryBytes = 14;
 constexpr int kCharaNumbers = 40;
 
@@ -85,7 +84,7 @@ SlotSummary ReadSlotSummary(const char* path) {
   std::FILE* fp = std::fopen(path, "rb");
   if (!fp) return summary;
   unsigned char bytes[kSummaryBytes];
-  const bool read = std::fseek(fp, kSummaryOffset, SEEK_SET) == 0 &&
+  const bool read = std::fseek(fp, savedata::kSummaryOffset, SEEK_SET) == 0 &&
                     std::fread(bytes, 1, kSummaryBytes, fp) == kSummaryBytes;
   std::fclose(fp);
   if (!read) return summary;

@@ -25,7 +25,6 @@ constexpr int kRestCost = 2;      // TP a rest takes from each member who rests
 constexpr int kFlashFrames = 12;
 constexpr int kSlideFrames = 8;
 // Counts are saved in one byte: an item is not taken off past this.
-constexpr int kMaxOwned = 255;
 
 void Play(int sound) { PlaySoundHandle(sound, kOnce, 1); }
 
@@ -208,7 +207,7 @@ void CMenu::PreviewItem() {
 
 void CMenu::TakeOff(int k) {
   const int worn = party->Chara(k).equipment[equipSlot];
-  if (!IsItem(worn) || party->itemOwned[worn] >= kMaxOwned) {
+  if (!IsItem(worn) || party->itemOwned[worn] >= kItemCountMax) {
     Play(system->errorSound);
     return;
   }
@@ -222,7 +221,7 @@ void CMenu::TakeOff(int k) {
 void CMenu::PutOn(int k, int item) {
   const int worn = party->Chara(k).equipment[equipSlot];
   // The worn unit goes back into stock, which holds at most 255.
-  if (party->itemOwned[item] < 1 || (IsItem(worn) && party->itemOwned[worn] >= kMaxOwned)) {
+  if (party->itemOwned[item] < 1 || (IsItem(worn) && party->itemOwned[worn] >= kItemCountMax)) {
     Play(system->errorSound);
     return;
   }

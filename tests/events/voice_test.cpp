@@ -20,12 +20,14 @@
 #include "events/event_factory.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
+#include "party/cast.h"
 #include "party/chara_defs.h"
 #include "shell/shell.h"
 
 namespace voice_test {
 
 using namespace script;
+using namespace cast;
 
 // The character of a standing picture's path, -1 for any other picture.
 int CharaOfPicture(const std::string& args) {
@@ -77,11 +79,6 @@ struct Rule {
   bool anywhere;                     // forbidden wherever they stand
   int waivedFor = -1;                // the listener (the other side) the rule does not hold for
 };
-
-constexpr int kCalvessa = 0, kDrubelle = 1, kQuenlith = 2, kTolvanne = 3, kHembrel = 4, kPirrow = 5, kDasthea = 6,
-              kGlimova = 7, kOndrala = 8, kVestrane = 9, kBolinzer = 10, kNestiva = 11, kZobrelle = 12, kGorvinel = 13,
-              kKolvenna = 14, kBelvorith = 15, kUlvenmar = 16, kLirawen = 18, kAzelbry = 19, kIsmerda = 20,
-              kHalvesk = 21, kMorvaine = 22, kWembric = 31, kTullivar = 37;
 
 const std::vector<Rule>& Rules() {
   static const std::vector<Rule> rules = {

@@ -4,6 +4,7 @@
 #include "dungeon/event_list.h"
 #include "events/floor01/events.h"
 #include "events/scene.h"
+#include "party/cast.h"
 
 using namespace script;
 
@@ -15,7 +16,6 @@ constexpr int kQuenlithSlot = 3;
 constexpr int kTolvanneSlot = 4;
 constexpr int kHembrelSlot = 5;
 constexpr int kPirrowSlot = 6;
-constexpr int kPirrow = 5;  // her character number
 
 constexpr SceneStep kSteps[] = {
     Say(R, 0, kPirrowSlot, {"にゃっ！？"}),
@@ -73,7 +73,7 @@ CEvent113::CEvent113(CEventList* list) {
 
 int CEvent113::Run() {
   if (PlaySceneStep(*this, kScene) == kSceneFinished) {
-    JoinChara(*eventList, kPirrow);
+    JoinChara(*eventList, cast::kPirrow);
     SetState(*eventList, 113, EventDone);
     return EndDungeonScript(*this, kTpCheck);
   }

@@ -4,6 +4,7 @@
 #include "dungeon/event_list.h"
 #include "events/floor01/events.h"
 #include "events/scene.h"
+#include "party/cast.h"
 #include "party/party.h"
 #include "party/presets.h"
 
@@ -14,7 +15,6 @@ namespace {
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
 constexpr int kTullivarSlot = 3;
-constexpr int kTullivar = 37;
 
 constexpr SceneStep kAtTheStall[] = {
     Say(L, kCalvessaSlot, 0, {"……何かいい匂いがするわね。"}),
@@ -71,7 +71,7 @@ constexpr Scene kInvitedScene = MakeScene(136, kInvited, 10).NumberedFrom(kInvit
 }  // namespace
 
 CEvent136::CEvent136(CEventList* list) {
-  LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(kTullivar)});
+  LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(cast::kTullivar)});
 }
 
 int CEvent136::Run() {
@@ -87,9 +87,9 @@ int CEvent136::Run() {
   } else if (RunSceneStep(*this, kInvitedScene) == kSceneFinished) {
     CParty& party = *eventList->party;
     // Only a newcomer takes her fixed values; one carried over keeps hers.
-    const bool newcomer = party.joined[kTullivar] == 0;
-    JoinChara(*eventList, kTullivar);
-    if (newcomer) ApplyPresetRow(party.Chara(kTullivar), kTullivar);
+    const bool newcomer = party.joined[cast::kTullivar] == 0;
+    JoinChara(*eventList, cast::kTullivar);
+    if (newcomer) ApplyPresetRow(party.Chara(cast::kTullivar), cast::kTullivar);
     SetState(*eventList, 136, EventDone);
     return EndDungeonScript(*this, kNoTpCheck);
   }

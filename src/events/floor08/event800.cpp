@@ -6,6 +6,7 @@
 #include "events/floor07/chests.h"
 #include "events/floor08/events.h"
 #include "events/scene.h"
+#include "party/cast.h"
 #include "party/party.h"
 
 using namespace script;
@@ -18,7 +19,6 @@ constexpr int kCalvessaSlot = 3;
 constexpr int kDrubelleSlot = 4;
 constexpr int kBolinzerSlot = 5;
 constexpr int kVestraneSlot = 6;
-constexpr int kNestiva = 11;
 
 constexpr SceneStep kSteps[] = {
     ArrivalBanner(kCardA, kCardB),
@@ -43,7 +43,7 @@ int CEvent800::Run() {
     CEventList& list = *eventList;
     CParty& party = *list.party;
     SetState(list, 800, EventDone);
-    if (party.joined[kNestiva] == 1) SetState(list, 918, EventArmed);
+    if (party.joined[cast::kNestiva] == 1) SetState(list, 918, EventArmed);
     EndDungeonScript(*this, kNoTpCheck);
     if (party.deepestFloor < 8) party.deepestFloor = 8;
     for (int& s : party.star) s = 0;
