@@ -60,15 +60,19 @@ inline std::string ScriptOf(const std::vector<int>& input) {
   return out;
 }
 
-// The test run: every frame's buttons kept, and the frames dumped by name.
-class Recorder {
+// A run in the test frame by frame: every frame's buttons kept, and the
+// frames dumped by name (after `prefix`, which keeps runs apart).
+class Tape {
  public:
-  explicit Recorder(const Scenes& s) : s_(s) {}
+  explicit Tape(const Scenes& s) : s_(s) {}
+  virtual ~Tape() = default;
 
   void Frame(int bits) {
     kit::test::SetInput(bits);
     input_.push_back(bits);
+    const bool scriptWasRunning = s_.eventList->running != 0;
     ASSERT_EQ(RunFrame(s_), 1);
+    AfterFrame(scriptWasRunning);
   }
   void Frames(int n, int bits = 0) {
     for (int i = 0; i < n; ++i) Frame(bits);
@@ -83,6 +87,37 @@ class Recorder {
            s_.system->transitionMode != TransitionNone ||
            (s_.dungeon->IsActive() != 0 && s_.dungeon->mode == ModeTpCheck);
   }
+  void Dump(const std::string& name) {
+    DumpScreen((prefix + name).c_str());
+    dumps_.emplace_back(static_cast<int>(input_.size()), prefix + name);
+  }
+  // One step; the cell's script, if any, starts on the idle frame after.
+  void Step(char direction) {
+    Frame(PadBit(direction));
+    Frames(11, 0);
+  }
+
+  std::string prefix;
+  std::string InputScript() const { return ScriptOf(input_); }
+  int FrameCount() const { return static_cast<int>(input_.size()); }
+  const std::vector<std::pair<int, std::string>>& Dumps() const { return dumps_; }
+
+ protected:
+  // After each frame that ran, told whether a script ran before it.
+  virtual void AfterFrame(bool /*scriptWasRunning*/) {}
+
+  const Scenes& s_;
+
+ private:
+  std::vector<int> input_;
+  std::vector<std::pair<int, std::string>> dumps_;
+};
+
+// The test run of floors 2 to 6: the walk around the armed events.
+class Recorder : public Tape {
+ public:
+  explicit Recorder(const Scenes& s) : Tape(s) {}
+
   // Scenes, battles and transitions played out with decide on every other
   // frame, until nothing has run for `calm` frames.
   void Settle(int calm = 30) {
@@ -122,16 +157,6 @@ class Recorder {
     out += ", dungeon mode " + std::to_string(s_.dungeon->mode) + " on floor " + std::to_string(s_.dungeon->floor);
     out += " at " + std::to_string(s_.dungeon->GetX()) + "," + std::to_string(s_.dungeon->GetY());
     return out;
-  }
-  void Dump(const std::string& name) {
-    DumpScreen(name.c_str());
-    dumps_.emplace_back(static_cast<int>(input_.size()), name);
-  }
-
-  // One step; the cell's script, if any, starts on the idle frame after.
-  void Step(char direction) {
-    Frame(PadBit(direction));
-    Frames(11, 0);
   }
   // To (x, y) on the current floor around every armed event's cell but the
   // stairs, which are declined on the way; random battles are fought where
@@ -271,15 +296,6 @@ class Recorder {
     Settle();
     ASSERT_EQ(town.facility, FacilityMain);
   }
-
-  std::string InputScript() const { return ScriptOf(input_); }
-  int FrameCount() const { return static_cast<int>(input_.size()); }
-  const std::vector<std::pair<int, std::string>>& Dumps() const { return dumps_; }
-
- private:
-  const Scenes& s_;
-  std::vector<int> input_;
-  std::vector<std::pair<int, std::string>> dumps_;
 };
 
 inline std::vector<char> FileBytes(const fs::path& file) {
@@ -318,6 +334,33 @@ inline void RaiseJoined(CParty& party, int level, int tp, int bonus = 0) {
     c.Recalculate(0);
     c.maxTp = c.tp = tp;
   }
+}
+
+// Slot 1 as `shape` leaves the scenes, kept as save_start: the save folder
+// the program starts with.
+inline void WriteStartSlot(const std::function<void(const Scenes&)>& shape) {
+  WithScenes(1, [&](const Scenes& s) {
+    shape(s);
+    ASSERT_EQ(s.party->Save(1), 1);
+    s.eventList->SaveStates(1);
+  });
+  fs::copy("save", "save_start", fs::copy_options::recursive);
+}
+
+// The start slot from the data slot: `arm` sets the event states and the
+// joins, then every joined character is raised (RaiseJoined) and the deepest
+// floor set.
+inline void WriteStartSlotFromData(int deepestFloor, int level, int tp, int bonus,
+                                   const std::function<void(CEventList&, CParty&)>& arm) {
+  WriteStartSlot([&](const Scenes& s) {
+    CEventList& events = *s.eventList;
+    CParty& party = *s.party;
+    party.Load(kDataSlot);
+    events.LoadStates(kDataSlot);
+    arm(events, party);
+    RaiseJoined(party, level, tp, bonus);
+    party.deepestFloor = deepestFloor;
+  });
 }
 
 // The kit as the program starts it: its font and filter draw the frames, and

@@ -40,22 +40,13 @@ TEST(Floor2Replay, TheProgramReplaysTheStoryOfFloorTwoFrameForFrame) {
   GameFolderRun run;
 
   // Slot 1: floor 1 done as far as its stairs, the party at level 50.
-  WithScenes(1, [&](const Scenes& s) {
-    CEventList& events = *s.eventList;
-    CParty& party = *s.party;
-    party.Load(kDataSlot);
-    events.LoadStates(kDataSlot);
+  floor_replay::WriteStartSlotFromData(1, kLevel, kTp, 0, [](CEventList& events, CParty&) {
     for (int n = 0; n < 3100; ++n) events.eventState[n] = EventOff;
     for (int n : {122, 200, 201, 202, 203, 204, 205, 213, 214, 216, 217, 218, 219, 220, 221, 222, 223, 226}) {
       events.eventState[n] = EventArmed;
     }
     events.eventState[0] = events.eventState[6] = EventDone;
-    floor_replay::RaiseJoined(party, kLevel, kTp);
-    party.deepestFloor = 1;
-    ASSERT_EQ(party.Save(1), 1);
-    events.SaveStates(1);
   });
-  fs::copy("save", "save_start", fs::copy_options::recursive);
 
   // The test run, from the program's first frame.
   floor_replay::StartAsTheProgram(kSeed);

@@ -44,11 +44,7 @@ TEST(FloorsReplay, TheProgramReplaysFloorsThreeToSixFrameForFrame) {
   // Slot 1: floors 1 and 2 done (floor 2's relay point open in the gate and
   // its stairs up armed), the standard set of floors 3-6 armed with what
   // floor 2's dark scene and floor 1's seal scene arm; the party at level 99.
-  WithScenes(1, [&](const Scenes& s) {
-    CEventList& events = *s.eventList;
-    CParty& party = *s.party;
-    party.Load(kDataSlot);
-    events.LoadStates(kDataSlot);
+  floor_replay::WriteStartSlotFromData(2, kLevel, kTp, kBonus, [](CEventList& events, CParty& party) {
     floors3to6_story::ArmFloorsThreeToSix(events);
     // Floor 2 as its story leaves it.
     for (int n : {200, 202, 203, 205, 206, 207, 208, 209, 210, 211, 214, 216, 217, 218, 219, 220, 221, 223, 224}) {
@@ -56,13 +52,7 @@ TEST(FloorsReplay, TheProgramReplaysFloorsThreeToSixFrameForFrame) {
     }
     for (int n : {201, 204, 212, 213, 222, 225, 226, 130, 312, 416}) events.eventState[n] = EventArmed;
     for (int k : {7, 9}) party.joined[k] = 1;
-    // Trained far beyond the story's guardians: decide alone wins.
-    floor_replay::RaiseJoined(party, kLevel, kTp, kBonus);
-    party.deepestFloor = 2;
-    ASSERT_EQ(party.Save(1), 1);
-    events.SaveStates(1);
   });
-  std::filesystem::copy("save", "save_start", std::filesystem::copy_options::recursive);
 
   floor_replay::StartAsTheProgram(kSeed);
   std::unique_ptr<Recorder> recorded;

@@ -33,12 +33,7 @@ TEST(UpperFloorsReplay, TheProgramReplaysFloorsSevenToTenFrameForFrame) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
   GameFolderRun run;
 
-  WithScenes(1, [&](const Scenes& s) {
-    upper_story::FloorSevenAsTheStoryLeavesIt(s);
-    ASSERT_EQ(s.party->Save(1), 1);
-    s.eventList->SaveStates(1);
-  });
-  fs::copy("save", "save_start", fs::copy_options::recursive);
+  floor_replay::WriteStartSlot(upper_story::FloorSevenAsTheStoryLeavesIt);
 
   // The test run, from the program's first frame.
   floor_replay::StartAsTheProgram(kSeed);

@@ -39,30 +39,10 @@ struct Hop {
 };
 using HopOf = std::function<Hop(const CEventList&, int event)>;
 
-class Walk {
+class Walk : public floor_replay::Tape {
  public:
-  Walk(const Scenes& s, HopOf hopOf) : s_(s), hopOf_(std::move(hopOf)) {}
+  Walk(const Scenes& s, HopOf hopOf) : Tape(s), hopOf_(std::move(hopOf)) {}
 
-  void Frame(int bits) {
-    kit::test::SetInput(bits);
-    input_.push_back(bits);
-    const bool was = s_.eventList->running != 0;
-    ASSERT_EQ(RunFrame(s_), 1);
-    if (!was && s_.eventList->running && !s_.battle->IsActive()) started_ = ArmedHere();
-  }
-  void Frames(int n, int bits = 0) {
-    for (int i = 0; i < n; ++i) Frame(bits);
-  }
-  void Tap(int bits) {
-    Frame(bits);
-    Frame(0);
-  }
-  bool Busy() const {
-    // The TP check after a random battle waits for decide as well.
-    return s_.eventList->running != 0 || s_.battle->IsActive() != 0 ||
-           s_.system->transitionMode != TransitionNone ||
-           (s_.dungeon->IsActive() != 0 && s_.dungeon->mode == ModeTpCheck);
-  }
   // The event a script started for on the last cell the party arrived at.
   int Started() const { return started_; }
 
@@ -94,8 +74,7 @@ class Walk {
   // One step; the cell's script, if any, starts on the idle frame after.
   void Step(char direction) {
     started_ = -1;
-    Frame(PadBit(direction));
-    Frames(11, 0);
+    Tape::Step(direction);
   }
   // To (x, y) on the current floor until the event armed there has started,
   // around the cells of the other armed events but those that `hopOf` lets
@@ -157,17 +136,11 @@ class Walk {
     }
   }
 
-  void Dump(const std::string& name) {
-    DumpScreen((prefix + name).c_str());
-    dumps_.emplace_back(static_cast<int>(input_.size()), prefix + name);
-  }
-  // Put before the name of every picture dumped, to keep runs apart.
-  std::string prefix;
-  std::string InputScript() const { return floor_replay::ScriptOf(input_); }
-  int FrameCount() const { return static_cast<int>(input_.size()); }
-  const std::vector<std::pair<int, std::string>>& Dumps() const { return dumps_; }
 
  private:
+  void AfterFrame(bool scriptWasRunning) override {
+    if (!scriptWasRunning && s_.eventList->running && !s_.battle->IsActive()) started_ = ArmedHere();
+  }
   // The armed event of the lowest number on (x, y) of the current floor, as
   // the dungeon picks it; -1 for none.
   int ArmedAt(int x, int y) const {
@@ -223,11 +196,8 @@ class Walk {
     return path;
   }
 
-  const Scenes& s_;
   HopOf hopOf_;
   int started_ = -1;
-  std::vector<int> input_;
-  std::vector<std::pair<int, std::string>> dumps_;
 };
 
 }  // namespace upper_play
