@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -18,6 +19,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"
+#include "enemies/enemy_actions_test.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
 #include "party/party.h"
@@ -75,6 +77,27 @@ inline void OpenEncounter(const Scenes& s) {
     delete e;
     e = nullptr;
   }
+}
+
+// A battle test in the running program (the caller has checked that the game
+// folder is laid out): the casts the scripts ask for go into Picks(), emptied
+// first; OpenEncounter, then `play` with the active battle. A battle that has
+// ended leaves its floor released; the kit's scripting and input are undone.
+inline void InEncounter(const std::function<void(const Scenes&)>& play) {
+  GameFolderRun run;
+  kit::test::ScriptRandom({0, 0});
+  const CastObserver previous = ObserveCasts([](int n) { Picks().push_back(n); });
+  Picks().clear();
+  WithScenes(1, [&](const Scenes& s) {
+    OpenEncounter(s);
+    ASSERT_EQ(s.battle->IsActive(), 1);
+    play(s);
+    if (::testing::Test::HasFatalFailure()) return;
+    if (s.battle->IsActive() == 0) s.dungeon->ReleaseFloor();
+  });
+  ObserveCasts(previous);
+  kit::test::StopScriptingRandom();
+  kit::test::ClearInput();
 }
 
 struct BattleOutcome {

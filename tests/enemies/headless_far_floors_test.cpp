@@ -12,16 +12,9 @@ namespace headless_far_floors_test {
 
 void RunFloorBattle(int floor) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
-  GameFolderRun run;
-  kit::test::ScriptRandom({0, 0});
-  const CastObserver previous = ObserveCasts([](int n) { Picks().push_back(n); });
-  Picks().clear();
   const std::string tag = "floor" + std::to_string(floor);
-
-  WithScenes(1, [&](const Scenes& s) {
+  InEncounter([&](const Scenes& s) {
     CBattle& battle = *s.battle;
-    OpenEncounter(s);
-    ASSERT_EQ(battle.IsActive(), 1);
     kit::test::ScriptRandom(FixedRolls(1, 777u + floor));
     const FormationChoice choice = ChooseFormation(0, floor, 25, 25, 0, 0);
     ASSERT_NE(choice.list, nullptr);
@@ -38,11 +31,7 @@ void RunFloorBattle(int floor) {
     EXPECT_FALSE(Picks().empty());
     EXPECT_FALSE(out.played.empty());
     EXPECT_TRUE(out.victory || out.defeat);
-    if (battle.IsActive() == 0) s.dungeon->ReleaseFloor();
   });
-  ObserveCasts(previous);
-  kit::test::StopScriptingRandom();
-  kit::test::ClearInput();
 }
 
 TEST(HeadlessRun, AFloor21BattleWithItsRealKinds) { RunFloorBattle(21); }

@@ -9,15 +9,8 @@ namespace headless_floor1_test {
 
 TEST(HeadlessRun, AFloorOneBattleWithItsRealKinds) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
-  GameFolderRun run;
-  kit::test::ScriptRandom({0, 0});
-  const CastObserver previous = ObserveCasts([](int n) { Picks().push_back(n); });
-  Picks().clear();
-
-  WithScenes(1, [&](const Scenes& s) {
+  InEncounter([&](const Scenes& s) {
     CBattle& battle = *s.battle;
-    OpenEncounter(s);
-    ASSERT_EQ(battle.IsActive(), 1);
     // The field: four of floor 1's kinds in the row of a four-enemy list.
     const int kinds[4] = {0, 3, 4, 5};
     const ScreenPos row[4] = {{120, 210}, {255, 180}, {390, 180}, {525, 210}};
@@ -36,11 +29,7 @@ TEST(HeadlessRun, AFloorOneBattleWithItsRealKinds) {
     for (int n : Picks()) EXPECT_TRUE(n == 0 || n == 100 || n == 101 || n == 102 || n == 104) << n;
     EXPECT_GE(out.played.size(), 3u);
     EXPECT_TRUE(out.victory || out.defeat);
-    if (battle.IsActive() == 0) s.dungeon->ReleaseFloor();
   });
-  ObserveCasts(previous);
-  kit::test::StopScriptingRandom();
-  kit::test::ClearInput();
 }
 
 }  // namespace headless_floor1_test

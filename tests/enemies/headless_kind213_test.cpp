@@ -14,15 +14,8 @@ namespace headless_kind213_test {
 
 TEST(HeadlessRun, Kind213CallsItsFollowersThroughTheGates) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
-  GameFolderRun run;
-  kit::test::ScriptRandom({0, 0});
-  const CastObserver previous = ObserveCasts([](int n) { Picks().push_back(n); });
-  Picks().clear();
-
-  WithScenes(1, [&](const Scenes& s) {
+  InEncounter([&](const Scenes& s) {
     CBattle& battle = *s.battle;
-    OpenEncounter(s);
-    ASSERT_EQ(battle.IsActive(), 1);
     battle.CreateEnemy(213, 0);
     ASSERT_NE(battle.enemy[0], nullptr);
     battle.enemyPos[0] = {320, 178};
@@ -74,11 +67,7 @@ TEST(HeadlessRun, Kind213CallsItsFollowersThroughTheGates) {
     }
     // Past its first phase: the third gate left it at phase 3's 3,000,000.
     EXPECT_LE(battle.enemy[0]->hp, 3000000);
-    if (battle.IsActive() == 0) s.dungeon->ReleaseFloor();
   });
-  ObserveCasts(previous);
-  kit::test::StopScriptingRandom();
-  kit::test::ClearInput();
 }
 
 }  // namespace headless_kind213_test

@@ -211,14 +211,8 @@ TEST_F(SixFormRematches, TheSecondVersionsOfPartyMember25WearKind173sPicture) {
 // dumped once.
 TEST(HeadlessRun, TheSixFormBossesSecondVersionRunsThroughItsFormsToTheFinalOne) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
-  GameFolderRun run;
-  kit::test::ScriptRandom({0, 0});
-  const CastObserver previous = ObserveCasts([](int n) { Picks().push_back(n); });
-  Picks().clear();
-  WithScenes(1, [&](const Scenes& s) {
+  InEncounter([&](const Scenes& s) {
     CBattle& battle = *s.battle;
-    OpenEncounter(s);
-    ASSERT_EQ(battle.IsActive(), 1);
     for (int slot = 0; slot < kFrontSlots; ++slot) {
       const int k = s.party->formation[slot];
       if (k == kEmptySlot) continue;
@@ -249,11 +243,7 @@ TEST(HeadlessRun, TheSixFormBossesSecondVersionRunsThroughItsFormsToTheFinalOne)
       EXPECT_EQ(battle.enemy[0]->work[kSixFormCurrent], kSixFormFinal);
       EXPECT_NE(battle.enemy[0]->image, -1);  // the final form's picture is in the game folder
     }
-    if (battle.IsActive() == 0) s.dungeon->ReleaseFloor();
   });
-  ObserveCasts(previous);
-  kit::test::StopScriptingRandom();
-  kit::test::ClearInput();
 }
 
 }  // namespace six_form_rematches_test
