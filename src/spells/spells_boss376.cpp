@@ -272,16 +272,19 @@ void LoadFlierStrikes(CSpell& s) {
   fx::LoadSounds(s, {"wav/warp01.wav", "wav/warp02.wav", fx::SoundT("_laser000"), fx::SoundT("_laser002")});
 }
 
+void SpawnFlier(const fx::Pool& fliers, int f, int first, int last, int step) {
+  if (!fx::OnStep(f, first, last, step)) return;
+  if (int* r = fliers.SpawnFirstFree()) {
+    r[1] = 100 + RandomUpTo(160);
+    r[2] = 160 + RandomUpTo(160);
+    r[3] = RandomUpTo(100) - 140;
+  }
+}
+
 int PlayFlierStrikes(CSpell& s, int f) {
   fx::DrawBackdrop(s, f, fx::StandardDim(kFlierStrikesLast));
   const fx::Pool fliers = fx::MakePool(s, 0, 4, 3);
-  if (fx::OnStep(f, 30, 49, 6)) {
-    if (int* r = fliers.SpawnFirstFree()) {
-      r[1] = RandomUpTo(160) + 100;
-      r[2] = RandomUpTo(160) + 160;
-      r[3] = RandomUpTo(100) - 140;
-    }
-  }
+  SpawnFlier(fliers, f, 30, 49, 6);
   for (int i = 0; i < fliers.count; ++i) {
     int* r = fliers[i];
     if (r[0] < 1) continue;

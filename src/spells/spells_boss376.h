@@ -5,6 +5,10 @@
 
 #include "battle/spell.h"
 
+namespace fx {
+struct Pool;
+}
+
 class CSpell376 : public CSpell {
  public:
   explicit CSpell376(CBattle* battle);
@@ -86,6 +90,10 @@ struct FlierDash {
 };
 inline constexpr FlierDash kLongDash380 = {15.0, 5.0, 6.0, 0.5};
 void FlierStrikes(const CSpell& s, const int* r, int levelShots, const FlierDash& level);
+// A new flier on every `step`-th frame from `first` to `last`, into the first
+// free record of `fliers`: x 100 + a roll up to 160, y 160 + one, the
+// heading -140 + one up to 100 degrees, rolled in that order.
+void SpawnFlier(const fx::Pool& fliers, int frame, int first, int last, int step);
 void DrawFourCircles(CSpell& s, int frame);
 
 // The sparks of 383 drawn in from all over the screen, which spell 375 draws

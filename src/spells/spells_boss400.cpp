@@ -8,6 +8,7 @@
 #include "spells/battle_changes.h"
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
+#include "spells/spells_boss376.h"
 
 namespace {
 
@@ -82,13 +83,7 @@ CSpell400::CSpell400(CBattle* b) {
 int CSpell400::Play(int f) {
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast400));
   const fx::Pool points = fx::MakePool(*this, 0, 4, kPoints400);
-  if (fx::OnStep(f, 30, 79, 5)) {
-    if (int* r = points.SpawnFirstFree()) {
-      r[1] = 100 + RandomUpTo(160);
-      r[2] = 160 + RandomUpTo(160);
-      r[3] = RandomUpTo(100) - 140;
-    }
-  }
+  SpawnFlier(points, f, 30, 79, 5);  // its points are placed as the fliers are
   for (int i = 0; i < points.count; ++i) {
     int* r = points[i];
     const int life = r[0];

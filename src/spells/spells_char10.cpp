@@ -50,30 +50,39 @@ void LoadFallingBall(CSpell& s) {
                      fx::SoundM("-属性-炎06")});
 }
 
-int PlayFallingBall(CSpell& s, int f, ScreenPos t, int streakBottom) {
-  fx::DrawBackdrop(s, f, fx::StandardDim(kLast51));
-  fx::DrawFallingStar(f, t, s.image[0]);
-  if (f >= fx::kStarLands) {
-    const int u = f - fx::kStarLands;
-    Add(255 - 8 * u);
-    Rot(t.x, t.y + 40, 2 + 0.1 * u, 0.0, s.image[2]);
-    Add(255 - 10 * u);
-    Rot(t.x, t.y + 40, 2 + 0.2 * u, 0.0, s.image[2]);
+void DrawBallBurst(const CSpell& s, ScreenPos t, int u, const BallBurst& burst) {
+  Add(255 - 8 * u);
+  Rot(t.x, t.y + 40, 2 + 0.1 * u, 0.0, s.image[2]);
+  Add(255 - 10 * u);
+  Rot(t.x, t.y + 40, 2 + 0.2 * u, 0.0, s.image[2]);
+  if (burst.full) {
     Add(500 - 50 * u);
     Rot(t.x, t.y + 40, 2 + 2 * u, 0.0, s.image[2]);
     Add(500 - 50 * u);
     Rot(t.x, t.y + 40, 2 + 2.5 * u, 0.0, s.image[2]);
+  }
+  Add(255 - 7 * u);
+  fx::Stretch(t.x - 90, t.y - 320 - 40 * u, t.x + 90, burst.streakBottom, s.image[3]);
+  if (burst.full) {
     Add(255 - 7 * u);
-    fx::Stretch(t.x - 90, t.y - 320 - 40 * u, t.x + 90, streakBottom, s.image[3]);
-    Add(255 - 7 * u);
-    fx::Stretch(t.x + 90, t.y - 320 - 60 * u, t.x - 90, streakBottom, s.image[3]);
-    Add(500 - 12 * u);
-    Rot(t.x, t.y, 0.8 + 0.03 * u, 0.0, s.image[1]);
+    fx::Stretch(t.x + 90, t.y - 320 - 60 * u, t.x - 90, burst.streakBottom, s.image[3]);
+  }
+  Add(500 - 12 * u);
+  Rot(t.x, t.y, 0.8 + 0.03 * u, 0.0, s.image[1]);
+  if (burst.full) {
     for (const RayFan& fan : kRays51) {
       Add(fan.top - fan.fall * u);
       for (const auto& a : fan.angle) Rot(t.x, t.y, 1.0, a[0] + a[1] * u, s.image[4]);
     }
-    if (u < 20) fx::Flash(s, 200 - 10 * u, 0);
+  }
+  if (u < 20) fx::Flash(s, burst.flashTop - 10 * u, 0);
+}
+
+int PlayFallingBall(CSpell& s, int f, ScreenPos t, int streakBottom) {
+  fx::DrawBackdrop(s, f, fx::StandardDim(kLast51));
+  fx::DrawFallingStar(f, t, s.image[0]);
+  if (f >= fx::kStarLands) {
+    DrawBallBurst(s, t, f - fx::kStarLands, {.streakBottom = streakBottom, .flashTop = 200, .full = true});
   }
   fx::Cue(s, f, 30, {0, 1, 2});
   fx::Cue(s, f, fx::kStarLands, {3, 4});
@@ -110,9 +119,9 @@ CSpell52::CSpell52(CBattle* b) {
                          "wav/power01_b.wav"});
 }
 
-int CSpell52::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast52));
-  const fx::Pool sources = fx::MakePool(*this, 0, kSourceWords52, kSources52);
+int PlayCornerSources(CSpell& s, int f, bool blendEachBurst) {
+  fx::DrawBackdrop(s, f, fx::StandardDim(kLast52));
+  const fx::Pool sources = fx::MakePool(s, 0, kSourceWords52, kSources52);
   if (fx::OnStep(f, 30, 86, 4)) {
     const int k = (f - 30) / 4;
     int* r = sources[k];
@@ -136,33 +145,36 @@ int CSpell52::Play(int f) {
     const int mx = side == 0 ? x + 20 : x - 20, my = y + 20;
     if (a <= 89) {
       fx::Alpha(a <= 9 ? 25 * a : 1800 - 20 * a);
-      Rot(x, y, 1.0, 0.0, image[side]);
+      Rot(x, y, 1.0, 0.0, s.image[side]);
     }
     if (a <= 19) {
       Add(200 - 10 * a);
-      Rot(x, y, 0.3 + 0.06 * a, 0.0, image[2]);
+      Rot(x, y, 0.3 + 0.06 * a, 0.0, s.image[2]);
     }
     if (a >= 20 && a <= 39) {
       Add(255);
-      Rot(mx, my, 0.05 * (a - 20), 0.0, image[3]);
+      Rot(mx, my, 0.05 * (a - 20), 0.0, s.image[3]);
     }
     if (a >= 40 && a <= 73) {
       Add(500 - 20 * (a - 40));
-      Rot(mx, my, 1 + 0.4 * (a - 40), 0.0, image[4 + side]);
-      Rot(mx, my, 1 + 0.1 * (a - 40), 0.0, image[3]);
+      Rot(mx, my, 1 + 0.4 * (a - 40), 0.0, s.image[4 + side]);
+      if (blendEachBurst) Add(500 - 20 * (a - 40));
+      Rot(mx, my, 1 + 0.1 * (a - 40), 0.0, s.image[3]);
     }
-    if (a >= 40 && a <= 47) fx::Flash(*this, 390 - 8 * a, 0);
+    if (a >= 40 && a <= 47) fx::Flash(s, 390 - 8 * a, 0);
     if (a >= 75 && a <= 114) {
       Add(400 - 10 * (a - 75));
-      Rot(x, y, 1 - 0.05 * (a - 75), 0.0, image[2]);
+      Rot(x, y, 1 - 0.05 * (a - 75), 0.0, s.image[2]);
     }
     ++r[0];
   }
-  fx::Cue(*this, f, 30, {0});
-  fx::CueEvery(*this, f, 50, 138, 4, {1, 2});
-  fx::CueEvery(*this, f, 50, 158, 4, {3, 4});
+  fx::Cue(s, f, 30, {0});
+  fx::CueEvery(s, f, 50, 138, 4, {1, 2});
+  fx::CueEvery(s, f, 50, 158, 4, {3, 4});
   return fx::EndFrame(f, kLast52);
 }
+
+int CSpell52::Play(int f) { return PlayCornerSources(*this, f, false); }
 
 // ---- Spell 53: forty orbiters and their bursts --------------------------------------------------------
 

@@ -257,13 +257,7 @@ CSpell269::CSpell269(CBattle* b) {
 int CSpell269::Play(int f) {
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast269));
   const fx::Pool bolts = fx::MakePool(*this, 0, 4, 10);
-  if (fx::OnStep(f, 30, 75, 5)) {
-    if (int* r = bolts.SpawnFirstFree()) {
-      r[1] = 100 + RandomUpTo(160);
-      r[2] = 160 + RandomUpTo(160);
-      r[3] = RandomUpTo(100) - 140;
-    }
-  }
+  SpawnFlier(bolts, f, 30, 75, 5);
   for (int i = 0; i < bolts.count; ++i) {
     int* r = bolts[i];
     if (r[0] < 1) continue;

@@ -7,6 +7,7 @@
 #include "party/party.h"
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
+#include "spells/spells_char10.h"
 
 namespace {
 
@@ -354,16 +355,8 @@ int CSpell146::Play(int f) {
   const ScreenPos e = fx::TargetEnemyPoint(*this);
   fx::DrawFallingStar(f, e, image[0]);
   if (f >= fx::kStarLands) {
-    const int g = f - fx::kStarLands;
-    Add(255 - 8 * g);
-    Rot(e.x, e.y + 40, 2 + 0.1 * g, 0.0, image[2]);
-    Add(255 - 10 * g);
-    Rot(e.x, e.y + 40, 2 + 0.2 * g, 0.0, image[2]);
-    Add(255 - 7 * g);
-    fx::Stretch(e.x - 90, e.y - 320 - 40 * g, e.x + 90, e.x + 120, image[3]);  // the bottom edge follows x
-    Add(500 - 12 * g);
-    Rot(e.x, e.y, 0.8 + 0.03 * g, 0.0, image[1]);
-    if (g < 20) fx::Flash(*this, 100 - 10 * g, 0);
+    const BallBurst shortBurst = {.streakBottom = e.x + 120, .flashTop = 100, .full = false};  // the bottom follows x
+    DrawBallBurst(*this, e, f - fx::kStarLands, shortBurst);
   }
   fx::Cue(*this, f, 30, {0, 1, 2});
   fx::Cue(*this, f, fx::kStarLands, {3});
@@ -373,8 +366,6 @@ int CSpell146::Play(int f) {
 // ---- Spell 147: dolls firing from two triangles of the upper screen -----------------------
 
 namespace {
-
-constexpr int kLast147 = 200;
 
 // Dolls: {age, x, y, side}, record (f - 30) / 4 on every fourth frame below
 // 90; even records stand left (side 0), odd ones right (side 1).
@@ -392,58 +383,7 @@ CSpell147::CSpell147(CBattle* b) {
                          "wav/power01_b.wav"});
 }
 
-int CSpell147::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast147));
-  const fx::Pool dolls = fx::MakePool(*this, 0, kDollWords147, kDolls147);
-  if (fx::OnStep(f, 30, 89, 4)) {
-    const int c = (f - 30) / 4;
-    int* r = dolls[c];
-    r[0] = 1;
-    if (c % 2 == 0) {
-      r[1] = 40 + RandomUpTo(240);
-      r[2] = 20 + RandomUpTo(280 - r[1]);
-      r[3] = 0;
-    } else {
-      r[1] = 360 + RandomUpTo(240);
-      r[2] = 20 + RandomUpTo(r[1] - 360);
-      r[3] = 1;
-    }
-  }
-  for (int i = 0; i < kDolls147; ++i) {
-    int* r = dolls[i];
-    const int p = r[0], x = r[1], y = r[2], side = r[3];
-    if (p < 1) continue;
-    const int dx = side == 0 ? 20 : -20;
-    if (p <= 89) {
-      fx::Alpha(p <= 9 ? 25 * p : 1800 - 20 * p);
-      Rot(x, y, 1.0, 0.0, image[side]);
-    }
-    if (p <= 19) {
-      Add(200 - 10 * p);
-      Rot(x, y, 0.3 + 0.06 * p, 0.0, image[2]);
-    }
-    if (p >= 20 && p <= 39) {
-      Add(255);
-      Rot(x + dx, y + 20, 0.05 * (p - 20), 0.0, image[3]);
-    }
-    if (p >= 40 && p <= 73) {
-      Add(500 - 20 * (p - 40));
-      Rot(x + dx, y + 20, 1 + 0.4 * (p - 40), 0.0, image[4 + side]);
-      Add(500 - 20 * (p - 40));
-      Rot(x + dx, y + 20, 1 + 0.1 * (p - 40), 0.0, image[3]);
-    }
-    if (p >= 40 && p <= 47) fx::Flash(*this, 390 - 8 * p, 0);
-    if (p >= 75 && p <= 114) {
-      Add(400 - 10 * (p - 75));
-      Rot(x, y, 1 - 0.05 * (p - 75), 0.0, image[2]);
-    }
-    r[0] = p + 1;
-  }
-  fx::Cue(*this, f, 30, {0});
-  fx::CueEvery(*this, f, 50, 138, 4, {1, 2});
-  fx::CueEvery(*this, f, 50, 158, 4, {3, 4});
-  return fx::EndFrame(f, kLast147);
-}
+int CSpell147::Play(int f) { return PlayCornerSources(*this, f, true); }
 
 // ---- Spell 148: dolls spiralling out of the upper screen ----------------------------------
 
