@@ -1,5 +1,6 @@
 #include "archive/file_stream.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstring>
@@ -40,6 +41,7 @@ struct FileLayer {
   int openFileCount = 0;
   std::array<std::unique_ptr<ArchiveCacheEntry>, kMaxCachedArchives> archives;
   int archiveCount = 0;
+  int archiveLimit = kMaxCachedArchives;
   // The archive found last, so that a run of loads from one directory skips
   // the search: its cache path, the length of its directory part ("/game/")
   // and of the prefix it covers ("/game/IMG").
@@ -165,9 +167,9 @@ int OpenCachedArchive(int hint, const std::string& path) {
       return i;
     }
   }
-  if (layer.archiveCount == kMaxCachedArchives) {
+  if (layer.archiveCount >= layer.archiveLimit) {
     ReleaseUnreferencedArchives();
-    if (layer.archiveCount == kMaxCachedArchives) return -1;
+    if (layer.archiveCount >= layer.archiveLimit) return -1;
   }
   if (emptySlot < 0) {
     while (layer.archives[++emptySlot]) {
@@ -470,6 +472,13 @@ void ReleaseUnreferencedArchives() {
 }
 
 int CachedArchiveCount() { return Layer().archiveCount; }
+
+int SetArchiveCacheLimit(int limit) {
+  FileLayer& layer = Layer();
+  const int previous = layer.archiveLimit;
+  layer.archiveLimit = std::clamp(limit, 1, kMaxCachedArchives);
+  return previous;
+}
 
 int ArchiveReferenceCount(int index) {
   const ArchiveCacheEntry* entry = CachedArchive(index);

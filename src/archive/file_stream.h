@@ -79,6 +79,10 @@ void ReleaseUnreferencedArchives();
 // Number of cached archives, and the references one of them holds (tests).
 int CachedArchiveCount();
 int ArchiveReferenceCount(int index);
+// How many archives the cache holds before it drops unused ones:
+// kMaxCachedArchives unless a test lowers it to fill the cache cheaply. Takes
+// 1 to kMaxCachedArchives and returns the limit it replaces.
+int SetArchiveCacheLimit(int limit);
 
 // Kit start-up and shut-down: drop unused archives; start-up also installs the
 // default table.

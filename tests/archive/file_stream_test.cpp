@@ -183,26 +183,33 @@ TEST(FileStream, ArchivesStayCachedUntilReleased) {
 }
 
 TEST(FileStream, FullCacheDropsUnusedArchivesFirst) {
+  // Filled at a lower limit: every archive opened holds a file worker, and
+  // five hundred of them cost seconds under the thread checker for nothing
+  // the cache does differently at its full size.
+  constexpr int kLimit = 16;
+  ASSERT_EQ(SetArchiveCacheLimit(kLimit), kMaxCachedArchives) << "the cache's own limit";
   GameFolder folder;
   const auto archive = PackTree({FileNode("f", "archived")});
-  for (int i = 0; i <= kMaxCachedArchives; ++i) {
+  for (int i = 0; i <= kLimit; ++i) {
     folder.Write("A" + std::to_string(i) + ".DXA", archive);
     folder.Write("a" + std::to_string(i) + "/f", Bytes("loose"));
   }
+  const std::string beyond = "a" + std::to_string(kLimit) + "/f";
   std::vector<int> indices;
-  for (int i = 0; i < kMaxCachedArchives; ++i) {
+  for (int i = 0; i < kLimit; ++i) {
     int index;
     ASSERT_EQ(FindArchiveForPath(("a" + std::to_string(i) + "/f").c_str(), &index, nullptr, nullptr), 0);
     indices.push_back(index);
   }
-  EXPECT_EQ(CachedArchiveCount(), kMaxCachedArchives);
-  EXPECT_EQ(ReadThroughTable("a512/f"), "loose") << "every cached archive is in use";
+  EXPECT_EQ(CachedArchiveCount(), kLimit);
+  EXPECT_EQ(ReadThroughTable(beyond.c_str()), "loose") << "every cached archive is in use";
   ReleaseArchiveReference(indices[7]);
-  EXPECT_EQ(ReadThroughTable("a512/f"), "archived");
-  EXPECT_EQ(CachedArchiveCount(), kMaxCachedArchives);
+  EXPECT_EQ(ReadThroughTable(beyond.c_str()), "archived");
+  EXPECT_EQ(CachedArchiveCount(), kLimit);
   for (int index : indices) ReleaseArchiveReference(index);
   ReleaseUnreferencedArchives();
   EXPECT_EQ(CachedArchiveCount(), 0);
+  SetArchiveCacheLimit(kMaxCachedArchives);
 }
 
 TEST(FileStream, TablesCanBeSwitched) {
