@@ -657,14 +657,16 @@ SpanFn PickSpan(const Source& src, int filter, i64 du, i64 dv, const Mod& mod) {
 #ifdef __SSE2__
   if (BilinearSpansFit(src, du, dv)) {
     if (g_loops == DrawLoops::Widest && HasAvx512()) {
-      const bool blocks = BlockSpansFit(src, du, dv, 16);
-      if (SpanFn span = kit::spans::BilinearSpanAvx512(mode, modulated, src.opaque, blocks))
+      const Gather gather = RowSpansFit(src, du, dv)        ? Gather::Rows
+                            : BlockSpansFit(src, du, dv, 16) ? Gather::Blocks
+                                                             : Gather::Pairs;
+      if (SpanFn span = kit::spans::BilinearSpanAvx512(mode, modulated, src.opaque, gather))
         return span;
     }
     if (g_loops != DrawLoops::FourWide && HasAvx2()) {
       if (SpanFn span = kit::spans::BilinearSpanAvx2(mode, modulated, src.opaque)) return span;
     }
-    return Pick<BilinearSpans<Sse2, false>>(mode, modulated, src.opaque);
+    return Pick<BilinearSpans<Sse2, Gather::Pairs>>(mode, modulated, src.opaque);
   }
 #endif
   return Pick<PlainSpans<1>>(mode, modulated, src.opaque);
