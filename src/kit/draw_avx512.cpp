@@ -92,13 +92,13 @@ struct Avx512 {
 
   // As Sse2::Pairs on each part: lanes first, first + 1, then first + 4,
   // first + 5 and so on.
-  static R Pairs(const std::uint32_t* p, const std::int32_t* idx, int first) {
+  [[gnu::always_inline]] static R Pairs(const std::uint32_t* p, const std::int32_t* idx, int first) {
     R x = _mm512_castsi128_si512(Part(p, idx, first));
     x = _mm512_inserti32x4(x, Part(p, idx, first + 4), 1);
     x = _mm512_inserti32x4(x, Part(p, idx, first + 8), 2);
     return _mm512_inserti32x4(x, Part(p, idx, first + 12), 3);
   }
-  static __m128i Part(const std::uint32_t* p, const std::int32_t* idx, int first) {
+  [[gnu::always_inline]] static __m128i Part(const std::uint32_t* p, const std::int32_t* idx, int first) {
     return _mm_unpacklo_epi32(Pair(p + idx[first]), Pair(p + idx[first + 1]));
   }
   static __m128i Pair(const std::uint32_t* p) {
