@@ -276,11 +276,11 @@ inline bool BlockSpansFit(const Source& src, std::int64_t du, std::int64_t dv, i
 }
 
 // Whether every group of 16 pixels of a draw with these steps samples the
-// same two rows and pairs that start at most 15 texels from its first one's:
-// the draw is unturned (dv = 0), magnified or at most a texel a pixel, and the
-// picture has 32 texels a row or more.
+// same two rows and pairs that start at most 30 texels from its first one's,
+// on the side the steps go: the draw is unturned (dv = 0) at most two texels
+// a pixel, and the picture has 32 texels a row or more.
 inline bool RowSpansFit(const Source& src, std::int64_t du, std::int64_t dv) {
-  return src.w >= 32 && dv == 0 && du <= 65536 && du >= -65536;
+  return src.w >= 32 && dv == 0 && du <= 2 * 65536 && du >= -2 * 65536;
 }
 
 // Bilinear samples blended straight onto the screen, a register of pixels at
@@ -296,7 +296,7 @@ inline bool RowSpansFit(const Source& src, std::int64_t du, std::int64_t dv) {
 // permutes, instead of four loads for each pixel: a sprite scaled far up costs
 // little more per pixel than a plain blend. Gather::Rows (where RowSpansFit)
 // does the same from 32 texels of each of the group's two rows, for the
-// unturned draws scaled up less far.
+// unturned draws scaled up less far or down to half.
 template <class V, Gather G>
 struct BilinearSpans {
   using R = typename V::R;
@@ -349,8 +349,8 @@ struct BilinearSpans {
       uu = V::Add32(uu, uStep);
       vv = V::Add32(vv, vStep);
       // Each pixel's weights in its four channels, a apart from b.
-      const Rows r = Across(src, first, rowColumn, lowHalves, V::template Spread<0, 0>(weight),
-                            V::template Spread<0, 1>(weight));
+      const Rows r = Across(src, first, rowColumn, lowHalves, du < 0,
+                            V::template Spread<0, 0>(weight), V::template Spread<0, 1>(weight));
       const R s = V::PackUs16(Lerp16(r.upperA, r.lowerA, V::template Spread<1, 0>(weight)),
                               Lerp16(r.upperB, r.lowerB, V::template Spread<1, 1>(weight)));
       if (i + kN <= n) {
@@ -365,17 +365,18 @@ struct BilinearSpans {
   // The texel pairs from `first` on, lane by lane, weighed across by wa
   // (pixels a) and wb (pixels b).
   [[gnu::always_inline]] static Rows Across(const Source& src, R first, R rowColumn,
-                                            R lowHalves, R wa, R wb) {
+                                            R lowHalves, bool back, R wa, R wb) {
     const R zero = V::Zero();
     auto row = [&](R left, R right) {
       return std::pair{Lerp16(V::Unpacklo8(left, zero), V::Unpacklo8(right, zero), wa),
                        Lerp16(V::Unpackhi8(left, zero), V::Unpackhi8(right, zero), wb)};
     };
     if constexpr (G == Gather::Rows) {
-      // 32 texels of each row from 15 left of the first lane's pair, moved
-      // inside the picture: every lane's pair lies among them (RowSpansFit).
+      // 32 texels of each row from the first lane's pair, or from 30 left of
+      // it where the lanes step back, moved inside the picture: every lane's
+      // pair lies among them (RowSpansFit).
       const int lead = V::FirstLane(first);
-      const int corner = std::clamp((lead & 0xFFFF) - 15, 0, src.w - 32);
+      const int corner = std::clamp((lead & 0xFFFF) - (back ? 30 : 0), 0, src.w - 32);
       const std::uint32_t* upper = src.pixels + static_cast<std::ptrdiff_t>(lead >> 16) * src.stride + corner;
       const typename V::Run32 above(upper), below(upper + src.stride);
       const R at = V::Add32(V::And(first, lowHalves), V::Set32(-corner));

@@ -88,9 +88,9 @@ const std::vector<std::pair<const char*, std::function<void(int)>>>& Scenes() {
          DrawImageStretched(40, 300, 600, 470, p, 1);
          DrawImageStretched(630, 20, 10, 290, p, 1);  // reversed both ways
        }},
-      {"unturned, up to a texel a pixel",  // the loops that hand out texels from two rows
+      {"unturned, up to two texels a pixel",  // the loops that hand out texels from two rows
        [](int p) {
-         const double scales[] = {1.0, 1.003, 1.6, 2.9, 7.0, -1.25};
+         const double scales[] = {1.0, 1.003, 1.6, 2.9, 7.0, -1.25, 0.5, 0.501, 0.73, -0.6};
          int i = 0;
          for (double s : scales)
            for (double a : {0.0, kPi}) {
