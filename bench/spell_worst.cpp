@@ -16,6 +16,10 @@
 // spells' frame F alone is timed (the least of three plays), and under
 // callgrind only that frame is counted, for comparing instruction counts:
 //   valgrind --tool=callgrind --collect-atstart=no bench/bench_spell_worst --frame 146 312
+// With --digests, each listed spell is played once and each frame's screen is
+// printed as a digest instead, to compare whole plays between two builds or
+// against the reference paths: --plain draws with the one-pixel loops, --unclipped
+// blends every pixel a draw covers (both slow, and exact by definition).
 #include <time.h>
 #include <valgrind/callgrind.h>
 
@@ -68,6 +72,22 @@ std::vector<double> PlayTimes(bench::Stage& stage, int no, int only = -1) {
   return ms;
 }
 
+// One line a frame: the spell, the frame and an FNV-1a digest of the screen.
+void PrintDigests(bench::Stage& stage, int no) {
+  kit::test::SeedRandom(Seed());
+  std::unique_ptr<CSpell> s = stage.MakeSpell(no);
+  if (!s) return;
+  for (int f = 0; f < 2000; ++f) {
+    ClearScreen();
+    const int done = s->Play(f);
+    const std::uint32_t* screen = kit::test::BackScreen();
+    std::uint64_t h = 1469598103934665603u;
+    for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) h = (h ^ screen[i]) * 1099511628211u;
+    std::printf("spell %3d  frame %4d  %016llx\n", no, f, static_cast<unsigned long long>(h));
+    if (done != 0) break;
+  }
+}
+
 struct Worst {
   int no = 0, frame = 0, frames = 0;
   double ms = 0;
@@ -78,24 +98,36 @@ struct Worst {
 int main(int argc, char** argv) {
   double over = 16.7;
   int frame = -1;
+  bool digests = false, plain = false, unclipped = false;
   std::vector<int> only;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--over") == 0 && i + 1 < argc) {
       over = std::atof(argv[++i]);
     } else if (std::strcmp(argv[i], "--frame") == 0 && i + 1 < argc) {
       frame = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--digests") == 0) {
+      digests = true;
+    } else if (std::strcmp(argv[i], "--plain") == 0) {
+      plain = true;
+    } else if (std::strcmp(argv[i], "--unclipped") == 0) {
+      unclipped = true;
     } else {
       only.push_back(std::atoi(argv[i]));
     }
   }
   if (!bench::EnterGame("bench_spell_worst")) return 1;
   kit::test::UseRenderThreads(1);
-  kit::test::ClipToInk(true);
+  kit::test::ClipToInk(!unclipped);
+  if (plain) kit::test::UseDrawLoops(kit::test::DrawLoops::Plain);
   bench::Stage stage;
   std::vector<Worst> worst;
   for (int no = 0; no <= 461; ++no) {
     if (!IsSpellNumber(no)) continue;
     if (!only.empty() && std::find(only.begin(), only.end(), no) == only.end()) continue;
+    if (digests) {
+      PrintDigests(stage, no);
+      continue;
+    }
     if (frame >= 0) {
       double best = 1e9;
       for (int play = 0; play < (RUNNING_ON_VALGRIND ? 1 : 3); ++play) {
@@ -117,7 +149,7 @@ int main(int argc, char** argv) {
     const auto top = std::max_element(ms.begin(), ms.end());
     worst.push_back(Worst{no, static_cast<int>(top - ms.begin()), static_cast<int>(ms.size()), *top});
   }
-  if (frame >= 0) return 0;
+  if (frame >= 0 || digests) return 0;
   std::sort(worst.begin(), worst.end(), [](const Worst& a, const Worst& b) { return a.ms > b.ms; });
   int overCount = 0;
   for (const Worst& w : worst) overCount += w.ms > over;

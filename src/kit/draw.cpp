@@ -162,10 +162,22 @@ struct InkBox {
 // samples reach no ink can be passed over at the cost of four look-ups. The
 // counts take the picture with a border of one texel without ink all round,
 // so that a footprint reaching one texel past an edge needs no clamp.
+// With the counts come each row's runs of ink, for draws whose every screen
+// row samples one row of the picture (unturned ones): there the pixels whose
+// samples reach ink are solved exactly, run by run, instead of looked up in
+// groups. Nearest sampling reaches texel column x from row y; bilinear the
+// columns x0 and x0 + 1 (clamped) of rows y0 and y0 + 1 (clamped), and its
+// runs are kept by x0 (-1 to w - 1) for each y0 (-1 to h - 1).
+struct InkRuns {
+  std::vector<std::int32_t> runs;   // half-open [first, end) pairs, row after row
+  std::vector<std::uint32_t> rows;  // row r's pairs from rows[r] to rows[r + 1]
+};
+
 struct InkMap {
   InkBox box;
   int w = 0, h = 0;
   std::vector<std::uint32_t> counts;  // (w + 3) x (h + 3); empty where the box is mostly ink
+  InkRuns nearest, bilinear;          // empty with the counts
   std::size_t Stride() const { return static_cast<std::size_t>(w) + 3; }
   // The ink texels in columns x0..x1 and rows y0..y1 (inclusive; -1 to w and
   // -1 to h).
@@ -286,6 +298,43 @@ Picture* FindPixels(int handle) {
 // window, a backdrop) is mostly ink, and its first draw need not pay for them.
 constexpr int kInkCountTexels = 256 * 256;
 
+// The runs of both samplings from a test of each texel.
+template <class IsInk>
+void BuildInkRuns(int w, int h, IsInk isInk, InkMap* map) {
+  std::vector<bool> column(static_cast<std::size_t>(w));
+  // Adds the runs of the columns marked, each widened `before` to the left.
+  auto addRow = [&](InkRuns& out, int before) {
+    for (int x = 0; x < w;) {
+      if (!column[static_cast<std::size_t>(x)]) {
+        ++x;
+        continue;
+      }
+      const int first = x;
+      while (x < w && column[static_cast<std::size_t>(x)]) ++x;
+      out.runs.push_back(first - before);
+      out.runs.push_back(x);
+    }
+    out.rows.push_back(static_cast<std::uint32_t>(out.runs.size() / 2));
+  };
+  map->nearest.rows.push_back(0);
+  map->bilinear.rows.push_back(0);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) column[static_cast<std::size_t>(x)] = isInk(x, y);
+    addRow(map->nearest, 0);
+  }
+  // x0 reaches ink where column x0 or x0 + 1 holds some: a run of columns
+  // [a, b) is reached from x0 in [a - 1, b), and runs a column apart join.
+  for (int y0 = -1; y0 < h; ++y0) {
+    const int ya = std::max(y0, 0), yb = std::min(y0 + 1, h - 1);
+    for (int x = 0; x < w; ++x) column[static_cast<std::size_t>(x)] = isInk(x, ya) || isInk(x, yb);
+    for (int x = 0; x + 2 < w; ++x) {
+      const std::size_t i = static_cast<std::size_t>(x);
+      if (column[i] && !column[i + 1] && column[i + 2]) column[i + 1] = true;
+    }
+    addRow(map->bilinear, 1);
+  }
+}
+
 const std::shared_ptr<const InkMap>& InkOf(Picture& pic, InkKind kind) {
   const Pixels& px = *pic.px;
   std::shared_ptr<const InkMap>& known = pic.ink[kind];
@@ -340,7 +389,11 @@ const std::shared_ptr<const InkMap>& InkOf(Picture& pic, InkKind kind) {
       cutTexels += static_cast<std::size_t>(std::max(0, x1 - x0 + 1));
     }
     const std::size_t inkTexels = last[stride - 1];
-    if (inkTexels * 3 > cutTexels * 2) map->counts = std::vector<std::uint32_t>();
+    if (inkTexels * 3 > cutTexels * 2) {
+      map->counts = std::vector<std::uint32_t>();
+    } else {
+      BuildInkRuns(pic.w, pic.h, [&](int x, int y) { return (rowOf(y)[x] & bits) != 0; }, map.get());
+    }
   }
   known = std::move(map);
   pic.inkEdits[kind] = px.edits;
@@ -604,14 +657,16 @@ SpanFn PickSpan(const Source& src, int filter, i64 du, i64 dv, const Mod& mod) {
 #ifdef __SSE2__
   if (BilinearSpansFit(src, du, dv)) {
     if (g_loops == DrawLoops::Widest && HasAvx512()) {
-      const bool blocks = BlockSpansFit(src, du, dv, 16);
-      if (SpanFn span = kit::spans::BilinearSpanAvx512(mode, modulated, src.opaque, blocks))
+      const Gather gather = RowSpansFit(src, du, dv)        ? Gather::Rows
+                            : BlockSpansFit(src, du, dv, 16) ? Gather::Blocks
+                                                             : Gather::Pairs;
+      if (SpanFn span = kit::spans::BilinearSpanAvx512(mode, modulated, src.opaque, gather))
         return span;
     }
     if (g_loops != DrawLoops::FourWide && HasAvx2()) {
       if (SpanFn span = kit::spans::BilinearSpanAvx2(mode, modulated, src.opaque)) return span;
     }
-    return Pick<BilinearSpans<Sse2, false>>(mode, modulated, src.opaque);
+    return Pick<BilinearSpans<Sse2, Gather::Pairs>>(mode, modulated, src.opaque);
   }
 #endif
   return Pick<PlainSpans<1>>(mode, modulated, src.opaque);
@@ -952,6 +1007,63 @@ void InkSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op) {
   if (gathering) draw(start, hi);
 }
 
+// Pixels lo..hi of a row that samples one row of the picture (dvx = 0): the
+// pixels whose samples reach a run of ink are solved from the sample points,
+// exactly, and drawn; runs a few pixels apart are drawn as one span, which
+// costs less than a call.
+constexpr i64 kRunJoin = 8;
+
+void RunSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op) {
+  const Map& m = op.m;
+  const InkMap& ink = *op.in.ink;
+  const bool bilinear = op.in.reach != 0;
+  const InkRuns& runs = bilinear ? ink.bilinear : ink.nearest;
+  // The row of runs: y0 + 1 for bilinear sampling (y0 from -1), else y.
+  const i64 r = std::clamp<i64>(((vr - op.in.reach) >> 16) + bilinear, 0,
+                                static_cast<i64>(runs.rows.size()) - 2);
+  const std::int32_t* first = runs.runs.data() + 2 * std::size_t{runs.rows[r]};
+  const std::int32_t* end = runs.runs.data() + 2 * std::size_t{runs.rows[r + 1]};
+  // Pixel x's key, the column it is looked up by, is (t0 + x dux) >> 16.
+  const i64 t0 = ur - op.in.reach, d = m.dux;
+  if (d == 0) {
+    const i64 key = t0 >> 16;
+    for (const std::int32_t* p = first; p != end; p += 2) {
+      if (key >= p[0] && key < p[1]) {
+        op.span(row + lo, static_cast<int>(hi - lo + 1), op.src, ur + lo * d, vr, d, 0, op.mod);
+        return;
+      }
+    }
+    return;
+  }
+  i64 start = 0, stop = -1;  // the span gathered so far, pixels start..stop
+  auto flush = [&] {
+    if (stop >= start)
+      op.span(row + start, static_cast<int>(stop - start + 1), op.src, ur + start * d, vr, d, 0,
+              op.mod);
+  };
+  // Keys [a, b) are the sample points t0 + x d in [a << 16, b << 16): pixels
+  // ceil((a << 16 - t0) / d) .. floor(((b << 16) - 1 - t0) / d) for d > 0,
+  // the other way round for d < 0. Pixels come out left to right either way.
+  const i64 n = (end - first) / 2;
+  for (i64 k = 0; k < n; ++k) {
+    const std::int32_t* p = first + 2 * (d > 0 ? k : n - 1 - k);
+    const i64 a = i64{p[0]} << 16, b = (i64{p[1]} << 16) - 1;
+    i64 x0 = d > 0 ? CeilDiv(a - t0, d) : CeilDiv(t0 - b, -d);
+    i64 x1 = d > 0 ? FloorDiv(b - t0, d) : FloorDiv(t0 - a, -d);
+    x0 = std::max(x0, lo);
+    x1 = std::min(x1, hi);
+    if (x0 > x1) continue;
+    if (stop >= start && x0 - stop <= kRunJoin) {
+      stop = x1;
+    } else {
+      flush();
+      start = x0;
+      stop = x1;
+    }
+  }
+  flush();
+}
+
 // The rows of a picture draw that lie in the band.
 void RasterBand(const RasterOp& op, const Rect& band) {
   const Source& src = op.src;
@@ -983,6 +1095,10 @@ void RasterBand(const RasterOp& op, const Rect& band) {
     if (!inU.Narrow(&lo, &hi) || !inV.Narrow(&lo, &hi)) continue;
     if (in.cut && (!inSum.Narrow(&lo, &hi) || !inDiff.Narrow(&lo, &hi))) continue;
     i64 ur = m.u0 + (y - m.oy) * m.duy, vr = m.v0 + (y - m.oy) * m.dvy;
+    if (in.ink && m.dvx == 0) {
+      RunSpans(g_screen + y * kW + m.ox, lo, hi, ur, vr, op);
+      continue;
+    }
     if (in.ink && hi - lo >= 2 * kInkGroup) {
       InkSpans(g_screen + y * kW + m.ox, lo, hi, ur, vr, op);
       continue;

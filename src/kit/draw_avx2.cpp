@@ -79,7 +79,7 @@ struct Avx2 {
 }  // namespace
 
 kit::spans::SpanFn kit::spans::BilinearSpanAvx2(int mode, bool modulated, bool opaque) {
-  return Pick<BilinearSpans<Avx2, false>>(mode, modulated, opaque);
+  return Pick<BilinearSpans<Avx2, Gather::Pairs>>(mode, modulated, opaque);
 }
 
 #else

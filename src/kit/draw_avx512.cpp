@@ -79,15 +79,26 @@ struct Avx512 {
     R texels_;
   };
 
+  // 32 texels of a row in two registers.
+  class Run32 {
+   public:
+    explicit Run32(const std::uint32_t* p) : low_(_mm512_loadu_si512(p)), high_(_mm512_loadu_si512(p + 16)) {}
+    // The texel at 0 to 31 for each lane.
+    R Texels(R at) const { return _mm512_permutex2var_epi32(low_, at, high_); }
+
+   private:
+    R low_, high_;
+  };
+
   // As Sse2::Pairs on each part: lanes first, first + 1, then first + 4,
   // first + 5 and so on.
-  static R Pairs(const std::uint32_t* p, const std::int32_t* idx, int first) {
+  [[gnu::always_inline]] static R Pairs(const std::uint32_t* p, const std::int32_t* idx, int first) {
     R x = _mm512_castsi128_si512(Part(p, idx, first));
     x = _mm512_inserti32x4(x, Part(p, idx, first + 4), 1);
     x = _mm512_inserti32x4(x, Part(p, idx, first + 8), 2);
     return _mm512_inserti32x4(x, Part(p, idx, first + 12), 3);
   }
-  static __m128i Part(const std::uint32_t* p, const std::int32_t* idx, int first) {
+  [[gnu::always_inline]] static __m128i Part(const std::uint32_t* p, const std::int32_t* idx, int first) {
     return _mm_unpacklo_epi32(Pair(p + idx[first]), Pair(p + idx[first + 1]));
   }
   static __m128i Pair(const std::uint32_t* p) {
@@ -98,13 +109,16 @@ struct Avx512 {
 }  // namespace
 
 kit::spans::SpanFn kit::spans::BilinearSpanAvx512(int mode, bool modulated, bool opaque,
-                                                   bool blocks) {
-  return blocks ? Pick<BilinearSpans<Avx512, true>>(mode, modulated, opaque)
-                : Pick<BilinearSpans<Avx512, false>>(mode, modulated, opaque);
+                                                   Gather gather) {
+  switch (gather) {
+    case Gather::Rows: return Pick<BilinearSpans<Avx512, Gather::Rows>>(mode, modulated, opaque);
+    case Gather::Blocks: return Pick<BilinearSpans<Avx512, Gather::Blocks>>(mode, modulated, opaque);
+    default: return Pick<BilinearSpans<Avx512, Gather::Pairs>>(mode, modulated, opaque);
+  }
 }
 
 #else
 
-kit::spans::SpanFn kit::spans::BilinearSpanAvx512(int, bool, bool, bool) { return nullptr; }
+kit::spans::SpanFn kit::spans::BilinearSpanAvx512(int, bool, bool, Gather) { return nullptr; }
 
 #endif

@@ -36,6 +36,11 @@ struct Source {
   bool clean = true;   // and its top byte is 0, so rows may be copied as they are
 };
 
+// How the bilinear spans fetch a group's texels: two loads for each pixel's
+// pair of rows (any draw), or by permutes from one block of 4 x 4 texels
+// (BlockSpansFit) or from 32 texels of each of two rows (RowSpansFit).
+enum class Gather { Pairs, Blocks, Rows };
+
 // Draws n pixels from dst on, sampling at (u, v) + i (du, dv) in 16.16 texels.
 using SpanFn = void (*)(std::uint32_t* dst, int n, const Source& src, std::int64_t u,
                         std::int64_t v, std::int64_t du, std::int64_t dv, const Mod& m);
@@ -44,14 +49,14 @@ using SpanFn = void (*)(std::uint32_t* dst, int n, const Source& src, std::int64
 // the processor has AVX2. Null where the library was built without it.
 SpanFn BilinearSpanAvx2(int mode, bool modulated, bool opaque);
 // The same sixteen pixels wide (draw_avx512.cpp), where the processor has
-// AVX-512 (F and BW). `blocks`: the span may take every group's texels from
-// one block of 4 x 4 (BlockSpansFit).
-SpanFn BilinearSpanAvx512(int mode, bool modulated, bool opaque, bool blocks);
+// AVX-512 (F and BW), fetching texels as `gather` says.
+SpanFn BilinearSpanAvx512(int mode, bool modulated, bool opaque, Gather gather);
 
 }  // namespace kit::spans
 
 namespace {
 
+using kit::spans::Gather;
 using kit::spans::Mod;
 using kit::spans::Source;
 using kit::spans::SpanFn;
@@ -270,6 +275,14 @@ inline bool BlockSpansFit(const Source& src, std::int64_t du, std::int64_t dv, i
   return src.w >= 4 && src.h >= 4 && du < reach && du > -reach && dv < reach && dv > -reach;
 }
 
+// Whether every group of 16 pixels of a draw with these steps samples the
+// same two rows and pairs that start at most 30 texels from its first one's,
+// on the side the steps go: the draw is unturned (dv = 0) at most two texels
+// a pixel, and the picture has 32 texels a row or more.
+inline bool RowSpansFit(const Source& src, std::int64_t du, std::int64_t dv) {
+  return src.w >= 32 && dv == 0 && du <= 2 * 65536 && du >= -2 * 65536;
+}
+
 // Bilinear samples blended straight onto the screen, a register of pixels at
 // a time. Each pixel's 2 x 2 texels are weighed as the plain loop does, left
 // against right texel in each row and then upper against lower row, every step
@@ -278,11 +291,13 @@ inline bool BlockSpansFit(const Source& src, std::int64_t du, std::int64_t dv, i
 // lane's column goes to its low 16 bits and its row to its high 16 bits, so
 // that both are clamped and weighed at once.
 //
-// With Blocks (where BlockSpansFit) a group's texels come from one block of
-// 4 x 4 texels, read in four row loads and handed to the lanes by permutes,
-// instead of four loads for each pixel: a sprite scaled far up costs little
-// more per pixel than a plain blend.
-template <class V, bool Blocks>
+// With Gather::Blocks (where BlockSpansFit) a group's texels come from one
+// block of 4 x 4 texels, read in four row loads and handed to the lanes by
+// permutes, instead of four loads for each pixel: a sprite scaled far up costs
+// little more per pixel than a plain blend. Gather::Rows (where RowSpansFit)
+// does the same from 32 texels of each of the group's two rows, for the
+// unturned draws scaled up less far or down to half.
+template <class V, Gather G>
 struct BilinearSpans {
   using R = typename V::R;
   using u32 = std::uint32_t;
@@ -304,7 +319,7 @@ struct BilinearSpans {
   template <int Mode, bool Modulated, bool Opaque>
   static void Run(u32* dst, int n, const Source& src, i64 u, i64 v, i64 du, i64 dv, const Mod& m) {
     constexpr int kN = V::kPixels;
-    static_assert(!Blocks || V::kBlocks);
+    static_assert(G == Gather::Pairs || V::kBlocks);
     const Blend<V, Mode, Modulated, Opaque> blend(m);
     const R zero = V::Zero();
     // Sample points less half a texel: the texel pair starts at their whole part.
@@ -334,8 +349,8 @@ struct BilinearSpans {
       uu = V::Add32(uu, uStep);
       vv = V::Add32(vv, vStep);
       // Each pixel's weights in its four channels, a apart from b.
-      const Rows r = Across(src, first, rowColumn, V::template Spread<0, 0>(weight),
-                            V::template Spread<0, 1>(weight));
+      const Rows r = Across(src, first, rowColumn, lowHalves, du < 0,
+                            V::template Spread<0, 0>(weight), V::template Spread<0, 1>(weight));
       const R s = V::PackUs16(Lerp16(r.upperA, r.lowerA, V::template Spread<1, 0>(weight)),
                               Lerp16(r.upperB, r.lowerB, V::template Spread<1, 1>(weight)));
       if (i + kN <= n) {
@@ -349,9 +364,27 @@ struct BilinearSpans {
  private:
   // The texel pairs from `first` on, lane by lane, weighed across by wa
   // (pixels a) and wb (pixels b).
-  [[gnu::always_inline]] static Rows Across(const Source& src, R first, R rowColumn, R wa, R wb) {
+  [[gnu::always_inline]] static Rows Across(const Source& src, R first, R rowColumn,
+                                            R lowHalves, bool back, R wa, R wb) {
     const R zero = V::Zero();
-    if constexpr (Blocks) {
+    auto row = [&](R left, R right) {
+      return std::pair{Lerp16(V::Unpacklo8(left, zero), V::Unpacklo8(right, zero), wa),
+                       Lerp16(V::Unpackhi8(left, zero), V::Unpackhi8(right, zero), wb)};
+    };
+    if constexpr (G == Gather::Rows) {
+      // 32 texels of each row from the first lane's pair, or from 30 left of
+      // it where the lanes step back, moved inside the picture: every lane's
+      // pair lies among them (RowSpansFit).
+      const int lead = V::FirstLane(first);
+      const int corner = std::clamp((lead & 0xFFFF) - (back ? 30 : 0), 0, src.w - 32);
+      const std::uint32_t* upper = src.pixels + static_cast<std::ptrdiff_t>(lead >> 16) * src.stride + corner;
+      const typename V::Run32 above(upper), below(upper + src.stride);
+      const R at = V::Add32(V::And(first, lowHalves), V::Set32(-corner));
+      const R next = V::Add32(at, V::Set32(1));
+      const auto [upperA, upperB] = row(above.Texels(at), above.Texels(next));
+      const auto [lowerA, lowerB] = row(below.Texels(at), below.Texels(next));
+      return Rows{upperA, upperB, lowerA, lowerB};
+    } else if constexpr (G == Gather::Blocks) {
       // The block's corner is one texel up and left of the first lane's pair,
       // moved inside the picture; every lane's pair then starts 0 to 2 texels
       // right of and below it (BlockSpansFit), at texel 4 row + column.
@@ -361,10 +394,6 @@ struct BilinearSpans {
       const R at = V::Madd16(V::Sub16(first, corner), V::Set32(4 << 16 | 1));
       const typename V::Block block(src.pixels + V::FirstLane(V::Madd16(corner, rowColumn)),
                                     src.stride);
-      auto row = [&](R left, R right) {
-        return std::pair{Lerp16(V::Unpacklo8(left, zero), V::Unpacklo8(right, zero), wa),
-                         Lerp16(V::Unpackhi8(left, zero), V::Unpackhi8(right, zero), wb)};
-      };
       const auto [upperA, upperB] =
           row(block.Texels(at), block.Texels(V::Add32(at, V::Set32(1))));
       const auto [lowerA, lowerB] =

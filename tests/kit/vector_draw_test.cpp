@@ -20,7 +20,7 @@ struct PictureKind {
 constexpr PictureKind kPictures[] = {
     {"2x2", 2, 2, 0},      {"3x5 alpha", 3, 5, 1}, {"32x32 alpha", 32, 32, 1},
     {"17x4 holes", 17, 4, 2}, {"1x4", 1, 4, 1},    {"4x1", 4, 1, 0},
-    {"4x4 alpha", 4, 4, 1},   {"6x9 holes", 6, 9, 2},
+    {"4x4 alpha", 4, 4, 1},   {"6x9 holes", 6, 9, 2},    {"40x5 alpha", 40, 5, 1},
 };
 
 struct BlendKind {
@@ -87,6 +87,19 @@ const std::vector<std::pair<const char*, std::function<void(int)>>>& Scenes() {
            }
          DrawImageStretched(40, 300, 600, 470, p, 1);
          DrawImageStretched(630, 20, 10, 290, p, 1);  // reversed both ways
+       }},
+      {"unturned, up to two texels a pixel",  // the loops that hand out texels from two rows
+       [](int p) {
+         const double scales[] = {1.0, 1.003, 1.6, 2.9, 7.0, -1.25, 0.5, 0.501, 0.73, -0.6};
+         int i = 0;
+         for (double s : scales)
+           for (double a : {0.0, kPi}) {
+             const int x = (i * 173) % 720 - 40, y = (i * 89) % 540 - 30;
+             DrawImageRotatedAt(x, y, 3, 1, s, a, p, 1, i % 3 == 0);
+             ++i;
+           }
+         DrawImageStretched(-20, 200, 660, 260, p, 1);
+         DrawImageStretched(500, 300, 20, 330, p, 1);  // reversed
        }},
       {"quads",
        [](int p) {

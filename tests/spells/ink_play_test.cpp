@@ -13,8 +13,9 @@ class InkPlay : public PlayDigestTest {
 
 TEST_F(InkPlay, HeavySpellsPlayTheSameHeldToTheirInk) {
   if (!HasAssets()) GTEST_SKIP() << "the game folder is not laid out";
-  // Rays and sparks added by the hundred, additive rings, turned bolts.
-  for (int no : {312, 389, 240}) {
+  // Rays and sparks added by the hundred, additive rings, turned bolts; bursts
+  // of rays scaled up unturned, falling by the hundred.
+  for (int no : {312, 389, 240, 187, 96, 113}) {
     kit::test::ClipToInk(false);
     const std::vector<std::uint64_t> all = Digests(no, 11);
     kit::test::ClipToInk(true);
