@@ -95,6 +95,7 @@ void WithScenes(int showAnimation, const std::function<void(const Scenes&)>& use
   Town.SetParty(&Party);
   Town.SetSystem(&System);
   Town.LoadResources();  // reads the party's music option and pictures
+  Title.SetTown(&Town);
 
   CDungeon Dungeon;
   Dungeon.SetKeyInput(&KeyInput);

@@ -9,6 +9,7 @@
 #include "savedata/savedata.h"
 #include "shell/key_input.h"
 #include "shell/system.h"
+#include "town/town.h"
 
 namespace {
 
@@ -118,10 +119,22 @@ CTitle::CTitle() {
   titleMusic = LoadSoundFile("bgm/Title.ogg", kMusicBuffers);
 }
 
+// What the intro and the menu show after the first frame, and the town's
+// main menu that follows them, decoded on the workers while the intro plays.
+void CTitle::PrepareAhead() const {
+  for (int image : {titleBack, circleLogo, titleLogo, flashPicture, sparkPicture, glowPicture, circle1,
+                    circle2, relief1, relief2, colorLayer, menuText[0], dataLoad1, dataLoad2})
+    PrepareImage(image);
+  if (town) town->PrepareMainMenu();
+}
+
 int CTitle::Run() {
   if (introFrame < kIntroFrames) {
     ++introFrame;
-    if (introFrame == 1) PlaySoundHandle(titleMusic, 3, 1);
+    if (introFrame == 1) {
+      PlaySoundHandle(titleMusic, 3, 1);
+      PrepareAhead();
+    }
   }
 
   switch (titleState) {
