@@ -5,8 +5,8 @@
 // full cover as the stairs load them; first entry and again), a battle and
 // back, and the camp menu. Each change's frames are
 // timed in wall time and in the process's CPU time (every thread: the
-// render bands and the picture decoders count), and the worst frame of each
-// change is listed; a load the game does between two frames counts in the
+// render bands and the picture decoders count) and the main thread's CPU
+// time, and the worst frame (by wall time) of each change is listed; a load the game does between two frames counts in the
 // frame after it.
 //
 // Run from the build folder after scripts/game-folder:
@@ -35,6 +35,12 @@ double CpuMs() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+double ThreadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 double WallMs() {
   return std::chrono::duration<double, std::milli>(
              std::chrono::steady_clock::now().time_since_epoch())
@@ -44,7 +50,7 @@ double WallMs() {
 struct Change {
   std::string name;
   int frames = 0;
-  double worstWall = 0, worstCpu = 0;
+  double worstWall = 0, worstCpu = 0, worstMain = 0;
   int worstAt = 0;
 };
 
@@ -60,22 +66,25 @@ class Player {
   // Work the game does inside a frame, done by the bench between frames.
   template <typename F>
   void Between(F&& work) {
-    const double w0 = WallMs(), c0 = CpuMs();
+    const double w0 = WallMs(), c0 = CpuMs(), m0 = ThreadMs();
     work();
     pendingWall_ += WallMs() - w0;
     pendingCpu_ += CpuMs() - c0;
+    pendingMain_ += ThreadMs() - m0;
   }
   bool Frame(int bits = 0) {
     kit::test::SetInput(bits);
-    const double w0 = WallMs(), c0 = CpuMs();
+    const double w0 = WallMs(), c0 = CpuMs(), m0 = ThreadMs();
     const int go = RunFrame(s_);
     kit::test::BackScreen();  // drawn, as the window shows every frame
     const double wall = WallMs() - w0 + pendingWall_, cpu = CpuMs() - c0 + pendingCpu_;
-    pendingWall_ = pendingCpu_ = 0;
+    const double main = ThreadMs() - m0 + pendingMain_;
+    pendingWall_ = pendingCpu_ = pendingMain_ = 0;
     Change& c = changes_.back();
     if (wall > c.worstWall) {
       c.worstWall = wall;
       c.worstCpu = cpu;
+      c.worstMain = main;
       c.worstAt = c.frames;
     }
     ++c.frames;
@@ -108,17 +117,18 @@ class Player {
   }
 
   void Report() const {
-    std::printf("%-34s %7s %14s %14s\n", "scene change", "frames", "worst wall ms", "its CPU ms");
+    std::printf("%-38s %6s %16s %8s %8s\n", "scene change", "frames", "worst wall ms", "its CPU",
+                "main's");
     for (const Change& c : changes_) {
-      std::printf("%-34s %7d %8.1f (#%d) %11.1f%s\n", c.name.c_str(), c.frames, c.worstWall,
-                  c.worstAt, c.worstCpu, c.worstWall > 33.0 ? "   over 33 ms" : "");
+      std::printf("%-38s %6d %7.1f (#%4d) %8.1f %8.1f%s\n", c.name.c_str(), c.frames, c.worstWall,
+                  c.worstAt, c.worstCpu, c.worstMain, c.worstWall > 33.0 ? "   over 33 ms" : "");
     }
   }
 
  private:
   const Scenes& s_;
   std::vector<Change> changes_;
-  double pendingWall_ = 0, pendingCpu_ = 0;
+  double pendingWall_ = 0, pendingCpu_ = 0, pendingMain_ = 0;
 };
 
 constexpr int kCoverFrames = 36;
