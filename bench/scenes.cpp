@@ -47,6 +47,8 @@ double WallMs() {
       .count();
 }
 
+constexpr int kCoverFrames = 36;
+
 struct Change {
   std::string name;
   int frames = 0;
@@ -116,6 +118,17 @@ class Player {
     }
   }
 
+  // The camp menu opened from `scene` (the town's main menu or the idle
+  // dungeon) and closed again.
+  void CampMenu(const std::string& scene) {
+    Begin(scene + " -> camp menu");
+    Tap(kPadButton2);
+    Frames(2 * kCoverFrames + 4);
+    Begin("camp menu -> " + scene);
+    Tap(kPadButton2);
+    Settle(20, 2000, kPadButton2);
+  }
+
   void Report() const {
     std::printf("%-38s %6s %16s %8s %8s\n", "scene change", "frames", "worst wall ms", "its CPU",
                 "main's");
@@ -131,14 +144,6 @@ class Player {
   double pendingWall_ = 0, pendingCpu_ = 0, pendingMain_ = 0;
 };
 
-constexpr int kCoverFrames = 36;
-
-void SetDefaultFont() {
-  SetFontStyle(3);
-  SetFontWeight(4);
-  SetFontPixelSize(15);
-  SetFontFace("HG創英角ﾎﾟｯﾌﾟ体", -1);
-}
 
 void Play(const Scenes& s, Player& p) {
   p.Begin("title: intro");
@@ -166,12 +171,7 @@ void Play(const Scenes& s, Player& p) {
     }
   }
 
-  p.Begin("town -> camp menu");
-  p.Tap(kPadButton2);
-  p.Frames(2 * kCoverFrames + 4);
-  p.Begin("camp menu -> town");
-  p.Tap(kPadButton2);
-  p.Settle(20, 2000, kPadButton2);
+  p.CampMenu("town");
 
   // Through the gate (floor 1 and every restart point, all made open), and
   // the floors no restart point leads to as the stairs reach them: loaded at
@@ -236,12 +236,7 @@ void Play(const Scenes& s, Player& p) {
           p.Begin("battle -> floor 1");
           p.Settle(10, 4000);
         }
-        p.Begin("floor 1 -> camp menu");
-        p.Tap(kPadButton2);
-        p.Frames(2 * kCoverFrames + 4);
-        p.Begin("camp menu -> floor 1");
-        p.Tap(kPadButton2);
-        p.Settle(10, 2000, kPadButton2);
+        p.CampMenu("floor 1");
       }
       leave("floor " + std::to_string(floor) + " -> town" + again);
     }

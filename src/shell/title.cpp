@@ -131,10 +131,8 @@ void CTitle::PrepareAhead() const {
 int CTitle::Run() {
   if (introFrame < kIntroFrames) {
     ++introFrame;
-    if (introFrame == 1) {
-      PlaySoundHandle(titleMusic, 3, 1);
-      PrepareAhead();
-    }
+    if (introFrame == 1) PlaySoundHandle(titleMusic, 3, 1);
+    if (introFrame == 2) PrepareAhead();  // after the first frame, which shows the logo alone
   }
 
   switch (titleState) {
