@@ -182,6 +182,7 @@ void CTown::RunMainMenu() {
     system->transitionMode = TransitionCover;
     openMenu = 1;
     town::PlaySound(system->decisionSound);
+    if (menu) menu->PrepareOpen();
   }
 }
 
