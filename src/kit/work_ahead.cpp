@@ -108,7 +108,7 @@ class AheadPool {
 // them on its way out.
 AheadPool* Pool() {
   static AheadPool* pool = [] {
-    if (const char* v = std::getenv("VORRENDAL_DECODE_THREADS")) {
+    if (const char* v = std::getenv("VORRENDAL_DECODE_THREADS"); v && *v) {
       return new AheadPool(std::clamp(std::atoi(v), 0, 8));
     }
     cpu_set_t cores;
