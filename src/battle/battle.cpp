@@ -118,12 +118,25 @@ CBattle::~CBattle() {
   delete currentSpell;
 }
 
+namespace {
+
+constexpr const char* kBackGround = "img/Battle_BackGround.png";
+constexpr const char* kBattleEnd[] = {"img/Battle_BattleEnd1.png", "img/Battle_BattleEnd2.png",
+                                      "img/Battle_BattleEnd3.png"};
+constexpr const char* kGameOver = "img/Battle_GameOver.png";
+
+}  // namespace
+
+void CBattle::PrepareResources() const {
+  PrepareImageFile(kBackGround);
+  for (const char* path : kBattleEnd) PrepareImageFile(path);
+  PrepareImageFile(kGameOver);
+}
+
 void CBattle::LoadResources() {
-  backGround = LoadImageFile("img/Battle_BackGround.png");
-  battleEnd[0] = LoadImageFile("img/Battle_BattleEnd1.png");
-  battleEnd[1] = LoadImageFile("img/Battle_BattleEnd2.png");
-  battleEnd[2] = LoadImageFile("img/Battle_BattleEnd3.png");
-  gameOver = LoadImageFile("img/Battle_GameOver.png");
+  backGround = LoadImageFile(kBackGround);
+  for (int i = 0; i < 3; ++i) battleEnd[i] = LoadImageFile(kBattleEnd[i]);
+  gameOver = LoadImageFile(kGameOver);
   // The music stays loaded until the return to the town, so the band is
   // that of the floor on which the party entered the dungeon.
   if (battleMusicLoaded == 0) {

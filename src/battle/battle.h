@@ -36,6 +36,8 @@ class CBattle {
   // Pictures and sounds from the party's entry into the dungeon to its
   // return to the town (or a defeat).
   void LoadResources();
+  // Has LoadResources' pictures decoded ahead.
+  void PrepareResources() const;
   void ReleaseResources();
 
   // Entry points of the scenes that start a battle and show its panorama.

@@ -35,6 +35,7 @@ int CDungeon::Run() {
     if (mode == ModeIdle && keyInput->IsTriggered(ButtonCancel)) {
       system->transitionMode = TransitionCover;  // the camp menu opens at full cover
       PlaySoundHandle(system->decisionSound, kOnce, 1);
+      if (menu) menu->PrepareOpen();
     } else if (mode == ModeTpCheck) {
       RunTpCheck();
     } else if (mode == ModeMap) {

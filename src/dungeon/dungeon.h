@@ -108,6 +108,8 @@ class CDungeon final : public BattleDungeon {
 
   // Everything of one floor 1-30: rate, pictures, panorama, maps, music.
   void LoadFloor(int floorNo);
+  // Has LoadFloor's pictures decoded ahead, while the town's cover closes.
+  void PrepareFloor(int floorNo) const;
   // Frees what LoadFloor loaded; the gauge empties and the party faces down.
   void ReleaseFloor();
   // Writes the automap in memory to the working file of the current floor.

@@ -57,6 +57,22 @@ bool ReadMapFile(const std::string& path, std::vector<std::uint8_t>* bytes) {
   return savedata::ReadFile(path, bytes, kMapCells) && bytes->size() == kMapCells;
 }
 
+// The floor's own pictures: its ground and the battle's panorama behind it.
+std::string FloorPicture(const char* name, int floorNo) {
+  char path[64];
+  std::snprintf(path, sizeof path, name, floorNo <= 20 ? "img" : "img2", floorNo);
+  return path;
+}
+constexpr const char* kFloorGround = "%s/Dungeon_FloorGround_%d.png";
+constexpr const char* kPanorama = "%s/Battle_Panorama_%dF.png";
+
+constexpr const char* kMapGrid = "img/Dungeon_MapGrid.png";
+constexpr const char* kMiniGrid = "img/Dungeon_MiniGrid.png";
+constexpr const char* kMiniCharaSymbol = "img/Dungeon_MiniCharaSymbol.png";
+constexpr const char* kMiniEventSymbol = "img/Dungeon_MiniEventSymbol.png";
+constexpr const char* kBackGround = "img/Dungeon_BackGround.png";
+constexpr const char* kCharaSymbol = "img/Dungeon_CharaSymbol.png";
+
 void ReleaseAll(int* handles, int count) {
   for (int i = 0; i < count; ++i) ReleaseImage(handles[i]);
 }
@@ -81,19 +97,14 @@ void CDungeon::SetPosition(int floorNo, int cellX, int cellY) {
 void CDungeon::LoadFloor(int floorNo) {
   encounterRate = EncounterRateOf(floorNo);
   facing = FacingDown;
-  LoadImageCells("img/Dungeon_MapGrid.png", 16, 1, 16, 96, 36, mapGrid);
-  LoadImageCells("img/Dungeon_MiniGrid.png", 16, 1, 16, 9, 9, miniGrid);
-  miniCharaSymbol = LoadImageFile("img/Dungeon_MiniCharaSymbol.png");
-  miniEventSymbol = LoadImageFile("img/Dungeon_MiniEventSymbol.png");
-  backGround = LoadImageFile("img/Dungeon_BackGround.png");
-  LoadImageCells("img/Dungeon_CharaSymbol.png", 12, 3, 4, 50, 50, charaSymbol);
-
-  char path[64];
-  const char* folder = floorNo <= 20 ? "img" : "img2";
-  std::snprintf(path, sizeof path, "%s/Dungeon_FloorGround_%d.png", folder, floorNo);
-  floorGround = LoadImageFile(path);
-  std::snprintf(path, sizeof path, "%s/Battle_Panorama_%dF.png", folder, floorNo);
-  battle->LoadPanorama(path);
+  LoadImageCells(kMapGrid, 16, 1, 16, 96, 36, mapGrid);
+  LoadImageCells(kMiniGrid, 16, 1, 16, 9, 9, miniGrid);
+  miniCharaSymbol = LoadImageFile(kMiniCharaSymbol);
+  miniEventSymbol = LoadImageFile(kMiniEventSymbol);
+  backGround = LoadImageFile(kBackGround);
+  LoadImageCells(kCharaSymbol, 12, 3, 4, 50, 50, charaSymbol);
+  floorGround = LoadImageFile(FloorPicture(kFloorGround, floorNo).c_str());
+  battle->LoadPanorama(FloorPicture(kPanorama, floorNo).c_str());
 
   // A floor map that cannot be trusted is all walls: the party stands still
   // rather than walking through undefined cells.
@@ -122,9 +133,19 @@ void CDungeon::LoadFloor(int floorNo) {
 
   floorMusic = 0;
   if (IsFloor(floorNo)) {
+    char path[64];
     std::snprintf(path, sizeof path, "bgm/Floor%02d.ogg", FloorMusicPiece(floorNo));
     floorMusic = LoadSoundFile(path, kMusicBuffers);
   }
+}
+
+void CDungeon::PrepareFloor(int floorNo) const {
+  // The first frame draws the ground and the grid; the battle's come later.
+  for (const char* path : {kBackGround, kMapGrid, kMiniGrid, kMiniCharaSymbol, kMiniEventSymbol, kCharaSymbol})
+    PrepareImageFile(path);
+  PrepareImageFile(FloorPicture(kFloorGround, floorNo).c_str());
+  PrepareImageFile(FloorPicture(kPanorama, floorNo).c_str());
+  battle->PrepareResources();
 }
 
 void CDungeon::ReleaseFloor() {

@@ -17,6 +17,8 @@ class DungeonMenu {
  public:
   // The camp menu over the dungeon, with rest and the return.
   virtual void OpenFromDungeon() = 0;
+  // Has its backdrop decoded ahead, while the cover closes before it opens.
+  virtual void PrepareOpen() const = 0;
 
  protected:
   ~DungeonMenu() = default;

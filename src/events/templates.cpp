@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "dungeon/dungeon.h"
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"
 #include "events/scene.h"
@@ -154,6 +155,7 @@ int RunStairs(CEvent& e, const Stairs& stairs) {
       const int choice = ChoiceMade(e);
       if (choice == kChoiceFirst) {
         e.eventList->system->transitionMode = TransitionCover;
+        e.eventList->dungeon->PrepareFloor(stairs.to.floor);  // decoded while the cover closes
         GoTo(e, 1, 0);
       } else if (choice == kChoiceSecond) {
         return EndDungeonScript(e, kNoTpCheck);

@@ -35,6 +35,7 @@
 #include "kit/kit_internal.h"
 #include "kit/kit_test.h"
 #include "kit/png.h"
+#include "kit/work_ahead.h"
 
 namespace {
 
@@ -88,19 +89,40 @@ class PixelBuffer {
   std::size_t size_ = 0;
 };
 
-// A picture read from a file keeps the file's bytes and is decoded when it is
-// first drawn or captured into: most of what a scene loads is not drawn in its
-// first frames, and some of it never. Its size comes from the file's header.
+// A picture file's decoding, done on a worker thread from the load on, or by
+// the first draw that needs it if no worker has started it. It touches
+// nothing but its own fields, and can be run again from the start.
+struct DecodeJob {
+  std::vector<std::uint8_t> encoded;
+  int w = 0, h = 0;
+  PixelBuffer straight, pm;
+  bool ok = false;
+  void Run();
+};
+
+// A picture read from a file keeps the file's bytes until its pixels are
+// needed; its size comes from the file's header. Loads made before the first
+// frame (a game's start, which loads whatever it may ever show) are decoded
+// when first drawn or captured into, so that start-up pays only for what it
+// shows. Later loads are a scene's, which it draws in its first frames: they
+// are decoded ahead on worker threads from the load on, and the first draw
+// that needs one takes its pixels, waiting for its worker or decoding them
+// itself if no worker has started.
 struct Pixels {
   int w = 0, h = 0;
   PixelBuffer straight;  // 0xAARRGGBB
   PixelBuffer pm;        // premultiplied copy; empty while every pixel is opaque
   unsigned edits = 0;    // counts writes after the load, so that ink boxes go stale
-  bool pending = false;  // `encoded` is not decoded yet
+  bool pending = false;  // `job` holds the file's bytes, not decoded yet as far as we know
   bool broken = false;   // it failed to decode: every handle on it acts as released
   std::vector<std::uint8_t> encoded;
   std::size_t hash = 0;  // of `encoded`
   std::string path;      // for the report of a file that fails late
+  std::shared_ptr<DecodeJob> job;
+  std::shared_ptr<kit::detail::AheadTask> task;
+  ~Pixels() {
+    if (task) kit::detail::CancelAhead(*task);
+  }
 };
 
 // Decoded pictures kept by their file's bytes, most recently used first, so
@@ -233,16 +255,29 @@ u32 Premultiply(u32 c) {
   return (a << 24) | rb | (g << 8);
 }
 
-void BuildPremultiplied(Pixels* p) {
+void BuildPremultiplied(PixelBuffer& straight, PixelBuffer& pm) {
   bool opaque =
-      std::all_of(p->straight.begin(), p->straight.end(), [](u32 c) { return (c >> 24) == 255; });
-  p->pm.Clear();
+      std::all_of(straight.begin(), straight.end(), [](u32 c) { return (c >> 24) == 255; });
+  pm.Clear();
   if (opaque) {  // alpha is implied; a zero top byte lets rows be copied to the screen
-    for (u32& c : p->straight) c &= 0x00FFFFFFu;
+    for (u32& c : straight) c &= 0x00FFFFFFu;
     return;
   }
-  p->pm.Allocate(p->straight.size());
-  std::transform(p->straight.begin(), p->straight.end(), p->pm.begin(), Premultiply);
+  pm.Allocate(straight.size());
+  std::transform(straight.begin(), straight.end(), pm.begin(), Premultiply);
+}
+
+void BuildPremultiplied(Pixels* p) { BuildPremultiplied(p->straight, p->pm); }
+
+void DecodeJob::Run() {
+  straight.Allocate(static_cast<std::size_t>(w) * h);
+  ok = DecodePngInto(encoded.data(), encoded.size(), w, h, straight.data());
+  if (ok) {
+    BuildPremultiplied(straight, pm);
+  } else {
+    straight.Clear();
+    pm.Clear();
+  }
 }
 
 int AddPicture(std::shared_ptr<Pixels> px, int x, int y, int w, int h) {
@@ -256,6 +291,22 @@ int AddPicture(std::shared_ptr<Pixels> px, int x, int y, int w, int h) {
   return static_cast<int>(g_pictures.size());
 }
 
+// A picture read from its file, its pixels to be decoded from the bytes.
+void HoldEncoded(Pixels& px) {
+  px.pending = true;
+  px.job = std::make_shared<DecodeJob>();
+  px.job->encoded = std::move(px.encoded);
+  px.job->w = px.w;
+  px.job->h = px.h;
+}
+
+// Queues the decoding of a picture still held as its file's bytes for the
+// workers.
+void DecodeAhead(Pixels& px) {
+  if (!px.pending || px.task) return;
+  px.task = kit::detail::WorkAhead([job = px.job] { job->Run(); });
+}
+
 // Decodes a picture still held as its file's bytes. A file that passed the
 // load's header check can still fail here, through its compressed data: it is
 // reported as a load failure is, and from then on acts as a released picture.
@@ -263,15 +314,23 @@ bool EnsureDecoded(Pixels& px) {
   if (px.broken) return false;
   if (!px.pending) return true;
   px.pending = false;
-  px.straight.Allocate(static_cast<std::size_t>(px.w) * px.h);
-  if (!DecodePngInto(px.encoded.data(), px.encoded.size(), px.w, px.h, px.straight.data())) {
+  DecodeJob& job = *px.job;
+  if (px.task) {
+    kit::detail::FinishAhead(*px.task);
+  } else {
+    job.Run();
+  }
+  px.encoded = std::move(job.encoded);
+  if (!job.ok) {
     kit::detail::ReportUnreadable("picture", px.path.c_str());
-    px.straight.Clear();
     px.broken = true;
   } else {
-    BuildPremultiplied(&px);
+    px.straight = std::move(job.straight);
+    px.pm = std::move(job.pm);
     Keep(px);
   }
+  px.task.reset();
+  px.job.reset();
   px.encoded = std::vector<std::uint8_t>();
   px.path = std::string();
   return !px.broken;
@@ -402,6 +461,35 @@ const std::shared_ptr<const InkMap>& InkOf(Picture& pic, InkKind kind) {
 
 bool g_clipToInk = true;
 
+// Files prepared for a coming scene, decoding ahead of their loads. Once
+// decoded (and at the latest when their file is loaded) they join the kept
+// pictures, where the load finds them.
+std::vector<std::shared_ptr<Pixels>> g_prepared;
+constexpr std::size_t kMostPrepared = 64;
+
+// A prepared file's pixels to the kept pictures, waiting for its worker if
+// `wait`; false while it is still decoding. One that failed to decode is
+// dropped unreported: its load decodes it again and reports it then.
+bool SettlePrepared(Pixels& px, bool wait) {
+  if (!wait && !kit::detail::AheadDone(*px.task)) return false;
+  kit::detail::FinishAhead(*px.task);
+  DecodeJob& job = *px.job;
+  if (job.ok) {
+    px.encoded = std::move(job.encoded);
+    px.straight = std::move(job.straight);
+    px.pm = std::move(job.pm);
+    Keep(px);
+  }
+  px.task.reset();
+  px.job.reset();
+  px.pending = false;
+  return true;
+}
+
+void SettlePrepared() {
+  std::erase_if(g_prepared, [](const std::shared_ptr<Pixels>& px) { return SettlePrepared(*px, false); });
+}
+
 std::shared_ptr<Pixels> ReadPicture(const char* path) {
   if (!path) return nullptr;
   auto px = std::make_shared<Pixels>();
@@ -411,12 +499,20 @@ std::shared_ptr<Pixels> ReadPicture(const char* path) {
     return nullptr;
   }
   px->hash = HashOf(px->encoded);
+  SettlePrepared();
+  for (auto it = g_prepared.begin(); it != g_prepared.end(); ++it) {
+    if ((*it)->hash != px->hash || (*it)->job->encoded != px->encoded) continue;
+    SettlePrepared(**it, true);
+    g_prepared.erase(it);
+    break;
+  }
   if (TakeKept(*px)) {
     px->encoded = std::vector<std::uint8_t>();
     return px;
   }
-  px->pending = true;
   px->path = path;
+  HoldEncoded(*px);
+  if (kit::test::PresentedFrames() > 0) DecodeAhead(*px);
   return px;
 }
 
@@ -1520,6 +1616,7 @@ void ResetDrawState() { g_state = DrawState{}; }
 void ReleaseAllImages() {
   FinishBands();
   for (auto& p : g_pictures) p.reset();
+  g_prepared.clear();
   g_kept.clear();
   g_keptBytes = 0;
 }
@@ -1670,6 +1767,30 @@ int GetImageSize(int image, int* w, int* h) {
     if (h) *h = pic->h;
   }
   return Result("GetImageSize", {image}, pic ? 0 : -1);
+}
+
+void PrepareImage(int image) {
+  if (Picture* pic = Find(image)) DecodeAhead(*pic->px);
+}
+
+void PrepareImageFile(const char* path) {
+  if (!path) return;
+  SettlePrepared();
+  auto px = std::make_shared<Pixels>();
+  if (!ReadAssetFile(path, &px->encoded) ||
+      !ReadPngSize(px->encoded.data(), px->encoded.size(), &px->w, &px->h))
+    return;
+  px->hash = HashOf(px->encoded);
+  for (const KeptPicture& k : g_kept) {
+    if (k.hash == px->hash && k.encoded == px->encoded) return;
+  }
+  for (const auto& p : g_prepared) {
+    if (p->hash == px->hash && p->job->encoded == px->encoded) return;
+  }
+  HoldEncoded(*px);
+  DecodeAhead(*px);
+  if (g_prepared.size() == kMostPrepared) g_prepared.erase(g_prepared.begin());
+  g_prepared.push_back(std::move(px));
 }
 
 int ReleaseImage(int image, int flags) {

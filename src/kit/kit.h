@@ -59,6 +59,14 @@ int CreateBlankImage(int w, int h, int useAlpha = 0);
 int CaptureScreenRect(int x1, int y1, int x2, int y2, int image, int flag = 0);
 int GetImageSize(int image, int* w, int* h);
 int ReleaseImage(int image, int flags = 0);
+// Hints that a picture is about to be drawn: its pixels are decoded ahead on a
+// worker thread, so that the frame that first draws it need not wait for
+// them. PrepareImageFile does it for a file the next scene will load (the
+// load then shares the pixels). Neither changes what anything draws or
+// returns; neither is traced; a file that cannot be read is left for its
+// load to report.
+void PrepareImage(int image);
+void PrepareImageFile(const char* path);
 
 // ---- Drawing -----------------------------------------------------------------
 

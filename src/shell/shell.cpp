@@ -30,13 +30,6 @@ constexpr int kSoundStreamed = 3;
 constexpr int kBilinear = 1;
 constexpr int kFramesPerSecond = 60;
 
-void SetDefaultFont() {
-  SetFontStyle(3);
-  SetFontWeight(4);
-  SetFontPixelSize(15);
-  SetFontFace("HG創英角ﾎﾟｯﾌﾟ体", -1);
-}
-
 // Runs the first active scene, in priority order; at most one runs a frame.
 void RunPlayFrame(const Scenes& s) {
   if (s.battle->IsActive() == 1) {
@@ -63,6 +56,13 @@ void RunPlayFrame(const Scenes& s) {
 }
 
 }  // namespace
+
+void SetDefaultFont() {
+  SetFontStyle(3);
+  SetFontWeight(4);
+  SetFontPixelSize(15);
+  SetFontFace("HG創英角ﾎﾟｯﾌﾟ体", -1);
+}
 
 int ReadAnimationSetting(const char* path) {
   std::FILE* fp = std::fopen(path, "rb");
@@ -95,6 +95,7 @@ void WithScenes(int showAnimation, const std::function<void(const Scenes&)>& use
   Town.SetParty(&Party);
   Town.SetSystem(&System);
   Town.LoadResources();  // reads the party's music option and pictures
+  Title.SetTown(&Town);
 
   CDungeon Dungeon;
   Dungeon.SetKeyInput(&KeyInput);

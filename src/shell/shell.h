@@ -34,6 +34,9 @@ struct Scenes {
 // the kit cannot be started.
 int RunGame();
 
+// The game's text face, size and weight, as the start sets them.
+void SetDefaultFont();
+
 // The spell-animation switch from byte 8 of the "setting" file: 1 (on) when
 // the file is missing or shorter than 9 bytes.
 int ReadAnimationSetting(const char* path);

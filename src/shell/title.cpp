@@ -10,6 +10,7 @@
 #include "savedata/savedata.h"
 #include "shell/key_input.h"
 #include "shell/system.h"
+#include "town/town.h"
 
 namespace {
 
@@ -117,10 +118,20 @@ CTitle::CTitle() {
   titleMusic = LoadSoundFile("bgm/Title.ogg", kMusicBuffers);
 }
 
+// What the intro and the menu show after the first frame, and the town's
+// main menu that follows them, decoded on the workers while the intro plays.
+void CTitle::PrepareAhead() const {
+  for (int image : {titleBack, circleLogo, titleLogo, flashPicture, sparkPicture, glowPicture, circle1,
+                    circle2, relief1, relief2, colorLayer, menuText[0], dataLoad1, dataLoad2})
+    PrepareImage(image);
+  if (town) town->PrepareMainMenu();
+}
+
 int CTitle::Run() {
   if (introFrame < kIntroFrames) {
     ++introFrame;
     if (introFrame == 1) PlaySoundHandle(titleMusic, 3, 1);
+    if (introFrame == 2) PrepareAhead();  // after the first frame, which shows the logo alone
   }
 
   switch (titleState) {

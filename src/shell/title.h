@@ -6,6 +6,7 @@ class CKeyInput;
 class CParty;
 class CSystem;
 class CEventList;
+class CTown;
 
 enum TitleState : int {
   TitleMenu = 0,
@@ -36,6 +37,7 @@ class CTitle {
   CParty* party = nullptr;
   CSystem* system = nullptr;
   CEventList* eventList = nullptr;
+  CTown* town = nullptr;  // optional: its main menu's pictures are decoded during the intro
 
   int introFrame = 0;  // 1-180, then stays at 180
   int menuCursor = 0;  // 0 new game, 1 load, 2 quit
@@ -72,9 +74,11 @@ class CTitle {
   void SetParty(CParty* p) { party = p; }
   void SetSystem(CSystem* p) { system = p; }
   void SetEventList(CEventList* p) { eventList = p; }
+  void SetTown(CTown* p) { town = p; }
 
   // One frame of the title; 1 when the player chose quit in this frame.
   int Run();
+  void PrepareAhead() const;
   // Starts the title over from its intro, as at start-up: a game that ended
   // with no save to load comes back here.
   void Reopen();

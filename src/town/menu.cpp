@@ -40,6 +40,8 @@ int camp::Recovered(int max, int rate, int now) {
 
 CMenu::CMenu() { backGround = LoadImageFile("img/Menu_BackGround.png"); }
 
+void CMenu::PrepareOpen() const { PrepareImage(backGround); }
+
 int CMenu::MemberAt(int slot) const {
   if (slot < 0 || slot >= kPartySlots) return -1;
   const int k = party->formation[slot];

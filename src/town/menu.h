@@ -76,6 +76,7 @@ class CMenu final : public DungeonMenu {
   // the return.
   void OpenFromTown();
   void OpenFromDungeon() override;
+  void PrepareOpen() const override;
 
   // One frame of the camp menu.
   int Run();

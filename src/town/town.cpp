@@ -146,6 +146,23 @@ int CTown::Run() {
   return 0;
 }
 
+void CTown::PrepareMainMenu() const {
+  for (int image : {system->wallPaper, backGroundBase, backGroundTown, menuEntry[0], triangleCursor})
+    PrepareImage(image);
+  PrepareImage(party->Chara(0).stand);
+}
+
+void CTown::PrepareFacility(int facilityNo) const {
+  switch (facilityNo) {
+    case FacilityLevelUp: return PrepareImage(backGroundShrine);
+    case FacilityTraining: return PrepareImage(backGroundLibrary);
+    case FacilityParty: return PrepareImage(backGroundMansion);
+    case FacilityGate: return PrepareImage(backGroundGate);
+    case FacilityRecord: return PrepareImage(backGroundRecord);
+    default: return;
+  }
+}
+
 void CTown::RunMainMenu() {
   // The level-up facility keeps its points here and finds them cleared.
   std::fill(std::begin(system->work), std::end(system->work), 0);
@@ -158,12 +175,14 @@ void CTown::RunMainMenu() {
   } else if (keyInput->IsTriggered(ButtonDecide)) {
     town::PlaySound(system->decisionSound);
     system->transitionMode = TransitionCover;
+    PrepareFacility(mainCursor + 1);
   }
   // Cancel wins over a Decide of the same frame: the hand-over tests openMenu first.
   if (keyInput->IsTriggered(ButtonCancel)) {
     system->transitionMode = TransitionCover;
     openMenu = 1;
     town::PlaySound(system->decisionSound);
+    if (menu) menu->PrepareOpen();
   }
 }
 

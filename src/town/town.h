@@ -116,6 +116,10 @@ class CTown final : public BattleTown, public DungeonTown {
   // the party peer (two keepers are characters' standing pictures).
   void LoadResources();
   void ReleaseImages();
+  // Has the pictures of the main menu, or of the facility it opens next,
+  // decoded ahead while the screen before it still shows.
+  void PrepareMainMenu() const;
+  void PrepareFacility(int facilityNo) const;
   // One frame of the town.
   int Run();
   void RunMainMenu();
@@ -233,6 +237,7 @@ class CTown final : public BattleTown, public DungeonTown {
   void BackToMainMenu();
   // The gate's hand-over at full cover: back to the main menu or into the dungeon.
   void LeaveGate();
+  void PrepareGateFloor() const;
   // Grid input with cursor c and page p; 1 when a key acted.
   int RunCharaGrid(int* cursor, int* page);
   void DrawCharaGrid(int cursor, int page, int showPage);

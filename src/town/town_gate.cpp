@@ -72,11 +72,19 @@ void CTown::RunGate() {
   } else if (keyInput->IsTriggered(ButtonDecide)) {
     system->transitionMode = TransitionCover;
     town::PlaySound(gateCursor == kLeaveEntry ? system->cancelSound : system->warpSound);
+    PrepareGateFloor();
   } else if (keyInput->IsTriggered(ButtonCancel)) {
     gateCursor = kLeaveEntry;
     system->transitionMode = TransitionCover;
     town::PlaySound(system->cancelSound);
   }
+}
+
+// The floor the chosen entry leads to, decoded ahead while the cover closes.
+void CTown::PrepareGateFloor() const {
+  if (gateCursor == kLeaveEntry || !dungeon) return;
+  if (gateCursor == kFloorOneEntry) return dungeon->PrepareFloor(1);
+  if (const RestartPoint* r = FindRestartPoint(menuState[kGateList + gateCursor])) dungeon->PrepareFloor(r->floor);
 }
 
 void CTown::LeaveGate() {

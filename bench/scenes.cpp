@@ -1,0 +1,270 @@
+// What the player feels of each scene change: the real game's scenes run
+// frame by frame through the main loop (headless, each frame drawn as a
+// window would show it), from the start to the title, into the town, each
+// facility and back, floors 1 to 12 and back (through the gate, or loaded at
+// full cover as the stairs load them; first entry and again), a battle and
+// back, and the camp menu. Each change's frames are
+// timed in wall time and in the process's CPU time (every thread: the
+// render bands and the picture decoders count) and the main thread's CPU
+// time, and the worst frame (by wall time) of each change is listed; a load the game does between two frames counts in the
+// frame after it.
+//
+// Run from the build folder after scripts/game-folder:
+//   cd build && taskset -c 2-4 bench/bench_scenes
+// (or name the game folder in BENCH_GAME_DIR). It plays a new game; the
+// automaps it walks go to the game folder's save folder, as the game's do.
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bench_stage.h"
+#include "dungeon/event_list.h"
+#include "dungeon/event_states.h"
+#include "shell/shell.h"
+#include "town/menu.h"
+
+namespace {
+
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double ThreadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double WallMs() {
+  return std::chrono::duration<double, std::milli>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+constexpr int kCoverFrames = 36;
+
+struct Change {
+  std::string name;
+  int frames = 0;
+  double worstWall = 0, worstCpu = 0, worstMain = 0;
+  int worstAt = 0;
+};
+
+class Player {
+ public:
+  explicit Player(const Scenes& s) : s_(s) {}
+
+  // Starts a change: the frames from here on are its own. A load between
+  // frames (`load`) counts in its first frame.
+  void Begin(const std::string& name) {
+    changes_.push_back(Change{name});
+  }
+  // Work the game does inside a frame, done by the bench between frames.
+  template <typename F>
+  void Between(F&& work) {
+    const double w0 = WallMs(), c0 = CpuMs(), m0 = ThreadMs();
+    work();
+    pendingWall_ += WallMs() - w0;
+    pendingCpu_ += CpuMs() - c0;
+    pendingMain_ += ThreadMs() - m0;
+  }
+  bool Frame(int bits = 0) {
+    kit::test::SetInput(bits);
+    const double w0 = WallMs(), c0 = CpuMs(), m0 = ThreadMs();
+    const int go = RunFrame(s_);
+    kit::test::BackScreen();  // drawn, as the window shows every frame
+    const double wall = WallMs() - w0 + pendingWall_, cpu = CpuMs() - c0 + pendingCpu_;
+    const double main = ThreadMs() - m0 + pendingMain_;
+    pendingWall_ = pendingCpu_ = pendingMain_ = 0;
+    Change& c = changes_.back();
+    if (wall > c.worstWall) {
+      c.worstWall = wall;
+      c.worstCpu = cpu;
+      c.worstMain = main;
+      c.worstAt = c.frames;
+    }
+    ++c.frames;
+    return go == 1;
+  }
+  void Frames(int n, int bits = 0) {
+    for (int i = 0; i < n; ++i) Frame(bits);
+  }
+  void Tap(int bits) {
+    Frame(bits);
+    Frame(0);
+  }
+  bool Busy() const {
+    return s_.eventList->running != 0 || s_.battle->IsActive() != 0 ||
+           s_.system->transitionMode != TransitionNone || s_.menu->IsActive() != 0;
+  }
+  // Scenes, battles and transitions played out with decide on every other
+  // frame until nothing has run for `calm` frames (or `limit` frames).
+  void Settle(int calm = 20, int limit = 20000, int press = kPadButton1) {
+    int quiet = 0;
+    for (int i = 0; i < limit && quiet < calm; ++i) {
+      if (Busy()) {
+        quiet = 0;
+        Frame(i % 2 ? press : 0);
+      } else {
+        ++quiet;
+        Frame(0);
+      }
+    }
+  }
+
+  // The camp menu opened from `scene` (the town's main menu or the idle
+  // dungeon) and closed again.
+  void CampMenu(const std::string& scene) {
+    Begin(scene + " -> camp menu");
+    Tap(kPadButton2);
+    Frames(2 * kCoverFrames + 4);
+    Begin("camp menu -> " + scene);
+    Tap(kPadButton2);
+    Settle(20, 2000, kPadButton2);
+  }
+
+  void Report() const {
+    std::printf("%-38s %6s %16s %8s %8s\n", "scene change", "frames", "worst wall ms", "its CPU",
+                "main's");
+    for (const Change& c : changes_) {
+      std::printf("%-38s %6d %7.1f (#%4d) %8.1f %8.1f%s\n", c.name.c_str(), c.frames, c.worstWall,
+                  c.worstAt, c.worstCpu, c.worstMain, c.worstWall > 33.0 ? "   over 33 ms" : "");
+    }
+  }
+
+ private:
+  const Scenes& s_;
+  std::vector<Change> changes_;
+  double pendingWall_ = 0, pendingCpu_ = 0, pendingMain_ = 0;
+};
+
+
+void Play(const Scenes& s, Player& p) {
+  p.Begin("title: intro");
+  p.Frames(190);
+  p.Begin("title -> town (new game)");
+  p.Tap(kPadButton1);
+  p.Frames(60);
+  p.Begin("town: opening scenes");
+  p.Settle();
+
+  static const char* const kFacilities[] = {"level-up", "training", "party", "gate", "record house"};
+  for (int f = 0; f < 5; ++f) {
+    p.Begin(std::string("town -> ") + kFacilities[f]);
+    s.town->mainCursor = f;
+    p.Tap(kPadButton1);
+    p.Frames(2 * kCoverFrames + 4);
+    p.Settle();
+    p.Begin(std::string(kFacilities[f]) + " -> town");
+    p.Tap(kPadButton2);
+    p.Frames(2 * kCoverFrames + 4);
+    p.Settle(20, 2000, kPadButton2);
+    if (s.town->facility != FacilityMain) {  // a facility that took cancel for something else
+      p.Tap(kPadButton2);
+      p.Settle(20, 2000, kPadButton2);
+    }
+  }
+
+  p.CampMenu("town");
+
+  // Through the gate (floor 1 and every restart point, all made open), and
+  // the floors no restart point leads to as the stairs reach them: loaded at
+  // full cover, with nothing decoded ahead.
+  for (int id = 2; id <= 10; ++id) {
+    if (const RestartPoint* r = FindRestartPoint(id)) s.eventList->eventState[r->relayEvent] = EventDone;
+  }
+  auto byGate = [&](int entry, const std::string& name) {
+    p.Begin("town -> gate");
+    s.town->mainCursor = 3;
+    p.Tap(kPadButton1);
+    p.Frames(2 * kCoverFrames + 4);
+    p.Begin(name);
+    s.town->gateCursor = entry;
+    p.Tap(kPadButton1);
+    p.Frames(2 * kCoverFrames + 30);
+  };
+  auto byStairs = [&](int floor, const std::string& name) {
+    p.Begin(name);
+    s.system->transitionMode = TransitionCover;
+    s.system->transitionFrame = kCoverFrames;
+    p.Between([&] {
+      s.town->SetActive(0);
+      s.dungeon->EnterFromTown(floor, 19, 19);
+    });
+    p.Frames(kCoverFrames + 30);
+  };
+  auto leave = [&](const std::string& name) {
+    p.Begin(name);
+    s.system->transitionMode = TransitionCover;
+    s.system->transitionFrame = kCoverFrames;
+    p.Between([&] {
+      s.dungeon->SetActive(0);
+      s.dungeon->LeaveForTown();
+      s.town->EnterFromDungeon();
+    });
+    p.Frames(kCoverFrames + 30);
+    p.Settle(10, 2000);
+  };
+  auto settleArrival = [&](int floor) {
+    if (!s.eventList->running) return;
+    p.Begin("floor " + std::to_string(floor) + ": arrival scene");
+    p.Settle(10, 4000);
+  };
+  // Gate entries: 1 is floor 1, entry k >= 2 restart point k.
+  static constexpr int kGateEntries[] = {1, 2, 3, 4, 6, 7, 8, 10};
+  static constexpr int kStairsFloors[] = {6, 8, 10, 11};
+  for (int round = 0; round < 2; ++round) {
+    const std::string again = round ? " (again)" : "";
+    for (int entry : kGateEntries) {
+      const int floor = entry == 1 ? 1 : FindRestartPoint(entry)->floor;
+      byGate(entry, "town -> floor " + std::to_string(floor) + " by the gate" + again);
+      settleArrival(floor);
+      if (floor == 1 && round == 0) {
+        for (int battle = 0; battle < 2; ++battle) {
+          p.Begin(battle ? "floor 1 -> battle (again)" : "floor 1 -> battle");
+          s.system->transitionMode = TransitionBattle;
+          s.system->transitionFrame = 0;
+          p.Frames(90);
+          p.Begin("battle, fought to its end");
+          for (int i = 0; i < 3000 && s.battle->IsActive(); ++i) p.Frame(i % 2 ? kPadButton1 : 0);
+          p.Begin("battle -> floor 1");
+          p.Settle(10, 4000);
+        }
+        p.CampMenu("floor 1");
+      }
+      leave("floor " + std::to_string(floor) + " -> town" + again);
+    }
+    for (int floor : kStairsFloors) {
+      byStairs(floor, "floor " + std::to_string(floor) + " at full cover" + again);
+      settleArrival(floor);
+      leave("floor " + std::to_string(floor) + " -> town" + again);
+    }
+  }
+}
+
+}  // namespace
+
+int main() {
+  const double w0 = WallMs(), c0 = CpuMs();
+  if (!bench::EnterGame("bench_scenes")) return 1;
+  SetDefaultFont();
+  SelectDrawScreen(-2);
+  WithScenes(1, [&](const Scenes& s) {
+    Player p(s);
+    p.Begin("start -> title's first frame");
+    p.Between([] {});
+    const double w1 = WallMs();
+    p.Frame();
+    std::printf("start to the title's first frame: wall %.1f ms, CPU %.1f ms (the scenes' loads %.1f ms wall)\n",
+                WallMs() - w0, CpuMs() - c0, w1 - w0);
+    Play(s, p);
+    p.Report();
+  });
+  return 0;
+}

@@ -1,0 +1,161 @@
+#include "kit/work_ahead.h"
+
+#include <sched.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace kit::detail {
+
+class AheadTask {
+ public:
+  enum State { Queued, Running, Done, Cancelled };
+  explicit AheadTask(std::function<void()> w) : work(std::move(w)) {}
+  std::function<void()> work;  // kept until it has run, so that a forked child can run it again
+  std::atomic<int> state{Queued};
+};
+
+namespace {
+
+constexpr int kMostWorkers = 3;
+
+class AheadPool {
+ public:
+  explicit AheadPool(int workers) : owner_(getpid()) {
+    for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { Work(); });
+  }
+  int Workers() const { return static_cast<int>(threads_.size()); }
+  // False in a child forked after the pool started: the threads, and whatever
+  // held the pool's lock at the fork, live in the parent only.
+  bool Mine() const { return getpid() == owner_; }
+
+  void Push(std::shared_ptr<AheadTask> task) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      queue_.push_back(std::move(task));
+    }
+    wake_.notify_one();
+  }
+
+  void Finish(AheadTask& task) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (task.state.load(std::memory_order_relaxed) == AheadTask::Queued) {
+      task.state.store(AheadTask::Running, std::memory_order_relaxed);
+      lock.unlock();
+      Run(task);
+      return;
+    }
+    done_.wait(lock, [&] {
+      const int s = task.state.load(std::memory_order_relaxed);
+      return s == AheadTask::Done || s == AheadTask::Cancelled;
+    });
+  }
+
+  void Cancel(AheadTask& task) {
+    std::function<void()> dropped;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (task.state.load(std::memory_order_relaxed) != AheadTask::Queued) return;
+    task.state.store(AheadTask::Cancelled, std::memory_order_relaxed);
+    dropped = std::move(task.work);
+  }
+
+ private:
+  // The task has been claimed (Running) by this thread.
+  void Run(AheadTask& task) {
+    task.work();
+    std::function<void()> dropped;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      dropped = std::move(task.work);
+      task.state.store(AheadTask::Done, std::memory_order_release);
+    }
+    done_.notify_all();
+  }
+
+  void Work() {
+    for (;;) {
+      std::shared_ptr<AheadTask> task;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait(lock, [this] { return !queue_.empty(); });
+        task = std::move(queue_.front());
+        queue_.pop_front();
+        if (task->state.load(std::memory_order_relaxed) != AheadTask::Queued) continue;
+        task->state.store(AheadTask::Running, std::memory_order_relaxed);
+      }
+      Run(*task);
+    }
+  }
+
+  pid_t owner_;
+  std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  std::deque<std::shared_ptr<AheadTask>> queue_;
+  std::vector<std::thread> threads_;
+};
+
+// VORRENDAL_DECODE_THREADS sets the workers (0: everything on demand).
+// Made on first use and never destroyed: its threads wait for work until the
+// process ends, and a forked child, which has none of them, must not join
+// them on its way out.
+AheadPool* Pool() {
+  static AheadPool* pool = [] {
+    if (const char* v = std::getenv("VORRENDAL_DECODE_THREADS"); v && *v) {
+      return new AheadPool(std::clamp(std::atoi(v), 0, 8));
+    }
+    cpu_set_t cores;
+    const int n = sched_getaffinity(0, sizeof cores, &cores) == 0
+                      ? CPU_COUNT(&cores)
+                      : static_cast<int>(std::thread::hardware_concurrency());
+    return new AheadPool(std::clamp(n - 1, 0, kMostWorkers));
+  }();
+  return pool;
+}
+
+}  // namespace
+
+std::shared_ptr<AheadTask> WorkAhead(std::function<void()> work) {
+  auto task = std::make_shared<AheadTask>(std::move(work));
+  AheadPool* pool = Pool();
+  if (pool->Workers() > 0 && pool->Mine()) pool->Push(task);
+  return task;
+}
+
+void FinishAhead(AheadTask& task) {
+  AheadPool* pool = Pool();
+  if (pool->Workers() > 0 && pool->Mine()) return pool->Finish(task);
+  // Alone: whatever no thread of this process has finished is done here, from
+  // the start (a worker of the parent may have been half-way through it).
+  const int s = task.state.load(std::memory_order_acquire);
+  if (s == AheadTask::Done || s == AheadTask::Cancelled) return;
+  task.work();
+  task.work = nullptr;
+  task.state.store(AheadTask::Done, std::memory_order_release);
+}
+
+void CancelAhead(AheadTask& task) {
+  AheadPool* pool = Pool();
+  if (pool->Workers() > 0 && pool->Mine()) return pool->Cancel(task);
+  if (task.state.load(std::memory_order_acquire) != AheadTask::Queued) return;
+  task.state.store(AheadTask::Cancelled, std::memory_order_release);
+  task.work = nullptr;
+}
+
+bool AheadDone(AheadTask& task) {
+  return task.state.load(std::memory_order_acquire) == AheadTask::Done;
+}
+
+int AheadWorkers() {
+  AheadPool* pool = Pool();
+  return pool->Mine() ? pool->Workers() : 0;
+}
+
+}  // namespace kit::detail

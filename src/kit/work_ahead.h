@@ -1,0 +1,34 @@
+// Work done ahead on worker threads, for results the main thread will want
+// later (a picture decoded while its scene's first frames are being set up).
+// Whoever wants a result first gets it: a piece of work no worker has started
+// is done on the calling thread, one a worker is doing is waited for, so the
+// result is the same whichever thread does it and nothing is ever skipped.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace kit::detail {
+
+class AheadTask;
+
+// Queues `work` for the workers (started on first use: one fewer than the
+// cores the process may run on, at most three; none on one core, and none in
+// a process forked after they started, where Finish does every piece itself).
+std::shared_ptr<AheadTask> WorkAhead(std::function<void()> work);
+
+// Returns once the task's work has run, running it here if no worker has
+// started it; what it wrote is then visible to the caller. A cancelled task
+// is not run.
+void FinishAhead(AheadTask& task);
+
+// The work will not be wanted: if no worker has started it, none will.
+void CancelAhead(AheadTask& task);
+
+// Whether the task's work has run (without waiting for it).
+bool AheadDone(AheadTask& task);
+
+// The worker threads running (0 when everything is done on demand).
+int AheadWorkers();
+
+}  // namespace kit::detail

@@ -1,0 +1,195 @@
+// Pictures loaded once a frame has been shown, and files prepared for a coming
+// scene, are decoded ahead on worker threads: whatever thread decodes them,
+// a draw shows the file's pixels, a picture released before its decode is
+// dropped, and a file whose compressed data is damaged fails at its first
+// draw exactly as a picture decoded on demand does. The work pool itself
+// runs each piece of work once, on a worker or on the thread that wants it.
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "kit/work_ahead.h"
+#include "kit_fixture.h"
+
+namespace decode_ahead_test {
+
+std::vector<std::uint8_t> ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::uint32_t Div255(std::uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
+
+// Pixels with every alpha from opaque to clear, different for each `seed`.
+std::vector<std::uint32_t> Pattern(int w, int h, std::uint32_t seed) {
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
+  std::uint32_t v = seed * 2654435761u + 1;
+  for (std::uint32_t& p : px) {
+    v = v * 1664525u + 1013904223u;
+    p = v;
+  }
+  return px;
+}
+
+// The pixel a transparent draw of `c` leaves on black: its premultiplied colour.
+std::uint32_t OnBlack(std::uint32_t c) {
+  const std::uint32_t a = c >> 24;
+  std::uint32_t out = 0;
+  for (int shift = 0; shift < 24; shift += 8) out |= Div255((c >> shift & 0xFF) * a) << shift;
+  return out;
+}
+
+class DecodeAheadTest : public KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    PresentScreen();  // loads from here on are a scene's, decoded ahead
+  }
+
+  static std::string Write(const std::string& name, int w, int h, std::uint32_t seed) {
+    const std::string path = TempPath(name);
+    const std::vector<std::uint32_t> px = Pattern(w, h, seed);
+    EXPECT_TRUE(WritePngFile(path.c_str(), px.data(), w, h, true));
+    return path;
+  }
+
+  // The picture drawn with its transparency on black shows the file's pixels.
+  static void ExpectDrawsFile(int pic, int w, int h, std::uint32_t seed) {
+    FillScreen(0);
+    ASSERT_EQ(DrawImage(0, 0, pic, 1), 0);
+    const std::vector<std::uint32_t> px = Pattern(w, h, seed);
+    int wrong = 0;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) wrong += At(x, y) != OnBlack(px[static_cast<std::size_t>(y) * w + x]);
+    }
+    EXPECT_EQ(wrong, 0) << "picture " << pic;
+  }
+};
+
+TEST_F(DecodeAheadTest, PicturesDecodedOnWorkersDrawTheFilesPixels) {
+  constexpr int kCount = 12;
+  std::vector<int> pics;
+  for (std::uint32_t i = 0; i < kCount; ++i) {
+    pics.push_back(LoadImageFile(Write("ahead" + std::to_string(i) + ".png", 40 + i, 30, 100 + i).c_str()));
+    ASSERT_GT(pics.back(), 0);
+  }
+  // Drawn at once, in the order loaded and backwards: some are still
+  // queued, some being decoded, some done.
+  for (int i = kCount - 1; i >= 0; --i) ExpectDrawsFile(pics[i], 40 + i, 30, 100 + i);
+}
+
+TEST_F(DecodeAheadTest, PreparedFilesAndPicturesDrawTheFilesPixels) {
+  // Loaded before any frame: decoded on demand, unless prepared.
+  kit::test::InitHeadless();
+  const std::string early = Write("early.png", 33, 21, 7);
+  const int onDemand = LoadImageFile(early.c_str());
+  ASSERT_GT(onDemand, 0);
+  PrepareImage(onDemand);
+  PrepareImage(onDemand);  // twice is once
+  PrepareImage(-1);
+  PrepareImage(0);
+
+  const std::string file = Write("prepared.png", 50, 17, 8);
+  PrepareImageFile(file.c_str());
+  PrepareImageFile(file.c_str());
+  PrepareImageFile(TempPath("no such file.png").c_str());  // silent: the load would say it
+  PrepareImageFile(nullptr);
+  const int a = LoadImageFile(file.c_str());
+  const int b = LoadImageFile(file.c_str());
+  ASSERT_GT(a, 0);
+  ASSERT_GT(b, 0);
+  ExpectDrawsFile(onDemand, 33, 21, 7);
+  ExpectDrawsFile(a, 50, 17, 8);
+  // Each load has pixels of its own: a capture into one leaves the other.
+  FillScreen(0x123456);
+  ASSERT_EQ(CaptureScreenRect(0, 0, 50, 17, a), 0);
+  ExpectDrawsFile(b, 50, 17, 8);
+}
+
+TEST_F(DecodeAheadTest, PicturesReleasedBeforeTheirDecodeAreDropped) {
+  std::vector<int> pics;
+  for (std::uint32_t i = 0; i < 40; ++i) {
+    const std::string path = Write("dropped" + std::to_string(i) + ".png", 64, 64, 300 + i);
+    const int pic = LoadImageFile(path.c_str());
+    ASSERT_GT(pic, 0);
+    ASSERT_EQ(ReleaseImage(pic), 0);
+    PrepareImageFile(path.c_str());
+  }
+  const int last = LoadImageFile(Write("kept.png", 64, 64, 299).c_str());
+  ExpectDrawsFile(last, 64, 64, 299);
+}
+
+TEST_F(DecodeAheadTest, DamagedDataFailsAtTheFirstDrawAsOnDemand) {
+  const std::string good = Write("good.png", 6, 4, 5);
+  std::vector<std::uint8_t> png = ReadAll(good);
+  // The image data's stream damaged, its chunk's CRC made right again.
+  std::size_t idat = 8;
+  auto big32 = [&](std::size_t at) {
+    return std::uint32_t{png[at]} << 24 | std::uint32_t{png[at + 1]} << 16 | std::uint32_t{png[at + 2]} << 8 |
+           png[at + 3];
+  };
+  while (!std::equal(png.begin() + static_cast<std::ptrdiff_t>(idat) + 4,
+                     png.begin() + static_cast<std::ptrdiff_t>(idat) + 8, "IDAT"))
+    idat += 12 + big32(idat);
+  const std::uint32_t length = big32(idat);
+  for (std::size_t i = idat + 10; i < idat + 8 + length; ++i) png[i] = 0xFF;
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (std::size_t i = idat + 4; i < idat + 8 + length; ++i) {
+    crc ^= png[i];
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  crc = ~crc;
+  for (int i = 0; i < 4; ++i) png[idat + 8 + length + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+
+  for (const bool prepared : {false, true}) {
+    const std::string path = TempPath(prepared ? "damaged_prepared.png" : "damaged.png");
+    {
+      std::ofstream out(path, std::ios::binary);
+      out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+    ::testing::internal::CaptureStderr();
+    if (prepared) PrepareImageFile(path.c_str());
+    const int pic = LoadImageFile(path.c_str());
+    ASSERT_GT(pic, 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    FillScreen(0x102030);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(DrawImage(0, 0, pic, 0), -1);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "vorrendal: cannot read picture " + path + "\n");
+    EXPECT_EQ(At(0, 0), 0x102030u);
+    int w = 0, h = 0;
+    EXPECT_EQ(GetImageSize(pic, &w, &h), -1);
+  }
+}
+
+TEST(WorkAhead, EveryPieceRunsOnceWhoeverWantsItFirst) {
+  constexpr int kTasks = 200;
+  std::vector<std::atomic<int>> runs(kTasks);
+  std::vector<std::shared_ptr<kit::detail::AheadTask>> tasks;
+  for (int i = 0; i < kTasks; ++i) {
+    tasks.push_back(kit::detail::WorkAhead([&runs, i] {
+      volatile int spin = 0;
+      for (int k = 0; k < 2000; ++k) spin = spin + k;
+      runs[i].fetch_add(1);
+    }));
+  }
+  // Every fourth is not wanted any more; the rest are wanted backwards, so
+  // that some are taken from the queue and some waited for.
+  for (int i = 0; i < kTasks; i += 4) kit::detail::CancelAhead(*tasks[i]);
+  for (int i = kTasks - 1; i >= 0; --i) {
+    if (i % 4 != 0) kit::detail::FinishAhead(*tasks[i]);
+  }
+  for (int i = 0; i < kTasks; ++i) {
+    if (i % 4 == 0) {
+      kit::detail::FinishAhead(*tasks[i]);  // cancelled: returns, whether it ran or not
+      EXPECT_LE(runs[i].load(), 1) << i;
+    } else {
+      EXPECT_TRUE(kit::detail::AheadDone(*tasks[i])) << i;
+      EXPECT_EQ(runs[i].load(), 1) << i;
+    }
+  }
+}
+
+}  // namespace decode_ahead_test
