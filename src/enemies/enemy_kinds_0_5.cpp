@@ -4,7 +4,7 @@
 #include "enemies/enemy_row.h"
 #include "kit/kit.h"
 
-namespace {
+namespace enemy_kinds_0_5 {
 
 constexpr int X = kNotWritten;
 
@@ -41,13 +41,14 @@ void AttackOnly(CEnemy& e) {
   RunScriptPasses([&] { return Perform(e, kPlainAttack); });
 }
 
-}  // namespace
+}  // namespace enemy_kinds_0_5
 
-CEnemy0::CEnemy0(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
+CEnemy0::CEnemy0(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_0_5::kRows[0]); }
 
 // One pass only, its roll kept out of work: with nobody in the front it
 // chooses nothing (the battle never asks then).
 void CEnemy0::ChooseAction() {
+  using namespace enemy_kinds_0_5;
   const int roll = RandomUpTo(99);
   if (roll < kColdBreathBelow) {
     Cast(*this, kColdBreath);
@@ -57,17 +58,17 @@ void CEnemy0::ChooseAction() {
   if (s >= 0) CastAt(*this, kAttack, s);
 }
 
-CEnemy1::CEnemy1(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
-void CEnemy1::ChooseAction() { AttackOnly(*this); }
+CEnemy1::CEnemy1(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_0_5::kRows[1]); }
+void CEnemy1::ChooseAction() { enemy_kinds_0_5::AttackOnly(*this); }
 
-CEnemy2::CEnemy2(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
-void CEnemy2::ChooseAction() { AttackOnly(*this); }
+CEnemy2::CEnemy2(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_0_5::kRows[2]); }
+void CEnemy2::ChooseAction() { enemy_kinds_0_5::AttackOnly(*this); }
 
-CEnemy3::CEnemy3(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
-void CEnemy3::ChooseAction() { RunLadder(*this, kKind3); }
+CEnemy3::CEnemy3(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_0_5::kRows[3]); }
+void CEnemy3::ChooseAction() { RunLadder(*this, enemy_kinds_0_5::kKind3); }
 
-CEnemy4::CEnemy4(CBattle* b) { BuildEnemy(*this, b, kRows[4]); }
-void CEnemy4::ChooseAction() { RunLadder(*this, kKind4); }
+CEnemy4::CEnemy4(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_0_5::kRows[4]); }
+void CEnemy4::ChooseAction() { RunLadder(*this, enemy_kinds_0_5::kKind4); }
 
-CEnemy5::CEnemy5(CBattle* b) { BuildEnemy(*this, b, kRows[5]); }
-void CEnemy5::ChooseAction() { RunLadder(*this, kKind5); }
+CEnemy5::CEnemy5(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_0_5::kRows[5]); }
+void CEnemy5::ChooseAction() { RunLadder(*this, enemy_kinds_0_5::kKind5); }

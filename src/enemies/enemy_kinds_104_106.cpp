@@ -6,7 +6,7 @@
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
 
-namespace {
+namespace enemy_kinds_104_106 {
 
 constexpr int X = kNotWritten;
 
@@ -76,11 +76,12 @@ int LoweredStats(const CEnemy& e) {
   return n;
 }
 
-}  // namespace
+}  // namespace enemy_kinds_104_106
 
-CEnemy104::CEnemy104(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
+CEnemy104::CEnemy104(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_104_106::kRows[0]); }
 
 void CEnemy104::ChooseAction() {
+  using namespace enemy_kinds_104_106;
   RunScriptPasses([&] {
     const int roll = ActionRoll(*this);
     work[kKind104Lowered] = LoweredStats(*this);
@@ -106,9 +107,10 @@ void CEnemy104::ChooseAction() {
   });
 }
 
-CEnemy105::CEnemy105(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
+CEnemy105::CEnemy105(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_104_106::kRows[1]); }
 
 void CEnemy105::ChooseAction() {
+  using namespace enemy_kinds_104_106;
   RunScriptPasses([&] {
     const int roll = ActionRoll(*this);
     if (work[kKind105FollowUp] == 1) {
@@ -135,9 +137,10 @@ void CEnemy105::ChooseAction() {
   });
 }
 
-CEnemy106::CEnemy106(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
+CEnemy106::CEnemy106(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_104_106::kRows[2]); }
 
 void CEnemy106::ChooseAction() {
+  using namespace enemy_kinds_104_106;
   RunScriptPasses([&] {
     const int count = Tick(*this, kKind106Count);
     const int roll = ActionRoll(*this);

@@ -7,7 +7,7 @@
 #include "enemies/rematch_scripts.h"
 #include "kit/kit.h"
 
-namespace {
+namespace enemy_kinds_107_111 {
 
 constexpr int X = kNotWritten;
 
@@ -81,29 +81,30 @@ bool ChargeCloses(CEnemy& e) {
 constexpr Rung kKind111[] = {
     {24, Rolled(125, kFrontWeighted)}, {49, Fixed(166, 0)}, {74, Fixed(155, 0)}, {99, Fixed(138, 0)}};
 
-}  // namespace
+}  // namespace enemy_kinds_107_111
 
-CEnemy107::CEnemy107(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
-void CEnemy107::ChooseAction() { RunCycle(*this, kWolfCycle, kCycleStep); }
+CEnemy107::CEnemy107(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_107_111::kRows[0]); }
+void CEnemy107::ChooseAction() { RunCycle(*this, enemy_kinds_107_111::kWolfCycle, enemy_kinds_107_111::kCycleStep); }
 
-CEnemy108::CEnemy108(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
+CEnemy108::CEnemy108(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_107_111::kRows[1]); }
 
 void Kind108Script(CEnemy& e, int changeBelow, int change) {
   RunScriptPasses([&] {
     const int roll = ActionRoll(e);
     if (e.hp < changeBelow) {
-      CastAt(e, change, kKind108Slot);
+      CastAt(e, change, enemy_kinds_107_111::kKind108Slot);
       return true;
     }
-    return PerformRung(e, roll, kKind108);
+    return PerformRung(e, roll, enemy_kinds_107_111::kKind108);
   });
 }
 
-void CEnemy108::ChooseAction() { Kind108Script(*this, kKind108ChangeBelow, kKind108Change); }
+void CEnemy108::ChooseAction() { Kind108Script(*this, enemy_kinds_107_111::kKind108ChangeBelow, enemy_kinds_107_111::kKind108Change); }
 
-CEnemy109::CEnemy109(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
+CEnemy109::CEnemy109(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_107_111::kRows[2]); }
 
 void Kind109Script(CEnemy& e) {
+  using namespace enemy_kinds_107_111;
   RunScriptPasses([&] {
     const int roll = ActionRoll(e);
     const int phase = e.work[kKind109Step] % kKind109Cycle;
@@ -122,8 +123,8 @@ void Kind109Script(CEnemy& e) {
 
 void CEnemy109::ChooseAction() { Kind109Script(*this); }
 
-CEnemy110::CEnemy110(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
-void CEnemy110::ChooseAction() { RunCycle(*this, kWolfCycle, kCycleStep); }
+CEnemy110::CEnemy110(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_107_111::kRows[3]); }
+void CEnemy110::ChooseAction() { RunCycle(*this, enemy_kinds_107_111::kWolfCycle, enemy_kinds_107_111::kCycleStep); }
 
-CEnemy111::CEnemy111(CBattle* b) { BuildEnemy(*this, b, kRows[4]); }
-void CEnemy111::ChooseAction() { RunLadder(*this, kKind111); }
+CEnemy111::CEnemy111(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_107_111::kRows[4]); }
+void CEnemy111::ChooseAction() { RunLadder(*this, enemy_kinds_107_111::kKind111); }

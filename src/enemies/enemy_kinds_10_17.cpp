@@ -3,7 +3,7 @@
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
 
-namespace {
+namespace enemy_kinds_10_17 {
 
 constexpr int X = kNotWritten;
 
@@ -44,28 +44,28 @@ constexpr Rung kKind16[] = {{49, Rolled(kAttack, kFrontWeighted)}, {99, Rolled(1
 // it is never reached and is left out.
 constexpr Rung kKind17[] = {{99, Rolled(114, kEvenTargets)}};
 
-}  // namespace
+}  // namespace enemy_kinds_10_17
 
-CEnemy10::CEnemy10(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
-void CEnemy10::ChooseAction() { RunLadder(*this, kKind10); }
+CEnemy10::CEnemy10(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_10_17::kRows[0]); }
+void CEnemy10::ChooseAction() { RunLadder(*this, enemy_kinds_10_17::kKind10); }
 
-CEnemy11::CEnemy11(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
-void CEnemy11::ChooseAction() { RunLadder(*this, kKind11); }
+CEnemy11::CEnemy11(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_10_17::kRows[1]); }
+void CEnemy11::ChooseAction() { RunLadder(*this, enemy_kinds_10_17::kKind11); }
 
-CEnemy12::CEnemy12(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
-void CEnemy12::ChooseAction() { RunLadder(*this, kKind12); }
+CEnemy12::CEnemy12(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_10_17::kRows[2]); }
+void CEnemy12::ChooseAction() { RunLadder(*this, enemy_kinds_10_17::kKind12); }
 
-CEnemy13::CEnemy13(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
-void CEnemy13::ChooseAction() { RunLadder(*this, kKind13); }
+CEnemy13::CEnemy13(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_10_17::kRows[3]); }
+void CEnemy13::ChooseAction() { RunLadder(*this, enemy_kinds_10_17::kKind13); }
 
-CEnemy14::CEnemy14(CBattle* b) { BuildEnemy(*this, b, kRows[4]); }
-void CEnemy14::ChooseAction() { RunLadder(*this, kKind14); }
+CEnemy14::CEnemy14(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_10_17::kRows[4]); }
+void CEnemy14::ChooseAction() { RunLadder(*this, enemy_kinds_10_17::kKind14); }
 
-CEnemy15::CEnemy15(CBattle* b) { BuildEnemy(*this, b, kRows[5]); }
-void CEnemy15::ChooseAction() { RunLadder(*this, kKind15); }
+CEnemy15::CEnemy15(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_10_17::kRows[5]); }
+void CEnemy15::ChooseAction() { RunLadder(*this, enemy_kinds_10_17::kKind15); }
 
-CEnemy16::CEnemy16(CBattle* b) { BuildEnemy(*this, b, kRows[6]); }
-void CEnemy16::ChooseAction() { RunLadder(*this, kKind16); }
+CEnemy16::CEnemy16(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_10_17::kRows[6]); }
+void CEnemy16::ChooseAction() { RunLadder(*this, enemy_kinds_10_17::kKind16); }
 
-CEnemy17::CEnemy17(CBattle* b) { BuildEnemy(*this, b, kRows[7]); }
-void CEnemy17::ChooseAction() { RunLadder(*this, kKind17); }
+CEnemy17::CEnemy17(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_10_17::kRows[7]); }
+void CEnemy17::ChooseAction() { RunLadder(*this, enemy_kinds_10_17::kKind17); }

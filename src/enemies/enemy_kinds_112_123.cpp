@@ -3,7 +3,7 @@
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
 
-namespace {
+namespace enemy_kinds_112_123 {
 
 constexpr int X = kNotWritten;
 
@@ -60,40 +60,40 @@ constexpr Rung kKind119[] = {{49, Untargeted(301)}, {74, Untargeted(177)}, {99, 
 constexpr Rung kKind122[] = {{39, Fixed(173, 0)}, {59, Fixed(166, 0)}, {99, Fixed(301, 0)}};
 constexpr Rung kKind123[] = {{30, Rolled(kAttack, kFrontWeighted)}, {60, Rolled(169, kFrontWeighted)}, {99, Fixed(333, 0)}};
 
-}  // namespace
+}  // namespace enemy_kinds_112_123
 
-CEnemy112::CEnemy112(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
-void CEnemy112::ChooseAction() { RunLadder(*this, kKind112); }
+CEnemy112::CEnemy112(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_112_123::kRows[0]); }
+void CEnemy112::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kKind112); }
 
-CEnemy113::CEnemy113(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
-void CEnemy113::ChooseAction() { RunLadder(*this, kKind113); }
+CEnemy113::CEnemy113(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_112_123::kRows[1]); }
+void CEnemy113::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kKind113); }
 
-CEnemy114::CEnemy114(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
-void CEnemy114::ChooseAction() { RunLadder(*this, kKind114); }
+CEnemy114::CEnemy114(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_112_123::kRows[2]); }
+void CEnemy114::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kKind114); }
 
-CEnemy115::CEnemy115(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
-void CEnemy115::ChooseAction() { RunLadder(*this, kKind115); }
+CEnemy115::CEnemy115(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_112_123::kRows[3]); }
+void CEnemy115::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kKind115); }
 
-CEnemy116::CEnemy116(CBattle* b) { BuildEnemy(*this, b, kRows[4]); }
-void CEnemy116::ChooseAction() { RunLadder(*this, kKind116); }
+CEnemy116::CEnemy116(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_112_123::kRows[4]); }
+void CEnemy116::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kKind116); }
 
-CEnemy117::CEnemy117(CBattle* b) { BuildEnemy(*this, b, kRows[5]); }
-void CEnemy117::ChooseAction() { RunLadder(*this, kKind117); }
+CEnemy117::CEnemy117(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_112_123::kRows[5]); }
+void CEnemy117::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kKind117); }
 
-CEnemy118::CEnemy118(CBattle* b) { BuildEnemy(*this, b, kRows[6]); }
-void CEnemy118::ChooseAction() { RunLadder(*this, kAttackOnly); }
+CEnemy118::CEnemy118(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_112_123::kRows[6]); }
+void CEnemy118::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kAttackOnly); }
 
-CEnemy119::CEnemy119(CBattle* b) { BuildEnemy(*this, b, kRows[7]); }
-void CEnemy119::ChooseAction() { RunLadder(*this, kKind119); }
+CEnemy119::CEnemy119(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_112_123::kRows[7]); }
+void CEnemy119::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kKind119); }
 
-CEnemy120::CEnemy120(CBattle* b) { BuildEnemy(*this, b, kRows[8]); }
-void CEnemy120::ChooseAction() { RunLadder(*this, kAttackOr104); }
+CEnemy120::CEnemy120(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_112_123::kRows[8]); }
+void CEnemy120::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kAttackOr104); }
 
-CEnemy121::CEnemy121(CBattle* b) { BuildEnemy(*this, b, kRows[9]); }
-void CEnemy121::ChooseAction() { RunLadder(*this, kAttackOnly); }
+CEnemy121::CEnemy121(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_112_123::kRows[9]); }
+void CEnemy121::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kAttackOnly); }
 
-CEnemy122::CEnemy122(CBattle* b) { BuildEnemy(*this, b, kRows[10]); }
-void CEnemy122::ChooseAction() { RunLadder(*this, kKind122); }
+CEnemy122::CEnemy122(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_112_123::kRows[10]); }
+void CEnemy122::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kKind122); }
 
-CEnemy123::CEnemy123(CBattle* b) { BuildEnemy(*this, b, kRows[11]); }
-void CEnemy123::ChooseAction() { RunLadder(*this, kKind123); }
+CEnemy123::CEnemy123(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_112_123::kRows[11]); }
+void CEnemy123::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kKind123); }

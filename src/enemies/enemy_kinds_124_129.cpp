@@ -5,7 +5,7 @@
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
 
-namespace {
+namespace enemy_kinds_124_129 {
 
 constexpr int X = kNotWritten;
 
@@ -101,24 +101,25 @@ void TakeLastForm(CEnemy& e) {
   e.agility = kKind129LastAgility;
 }
 
-}  // namespace
+}  // namespace enemy_kinds_124_129
 
-CEnemy124::CEnemy124(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
-void CEnemy124::ChooseAction() { RunLadder(*this, kKind124); }
+CEnemy124::CEnemy124(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_124_129::kRows[0]); }
+void CEnemy124::ChooseAction() { RunLadder(*this, enemy_kinds_124_129::kKind124); }
 
-CEnemy125::CEnemy125(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
+CEnemy125::CEnemy125(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_124_129::kRows[1]); }
 
 void CEnemy125::ChooseAction() {
   RunScriptPasses([&] {
-    const int c = Tick(*this, kCount);
+    const int c = Tick(*this, enemy_kinds_124_129::kCount);
     const int roll = ActionRoll(*this);
-    return PerformRung(*this, roll, kKind125[c % 3]);
+    return PerformRung(*this, roll, enemy_kinds_124_129::kKind125[c % 3]);
   });
 }
 
-CEnemy126::CEnemy126(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
+CEnemy126::CEnemy126(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_124_129::kRows[2]); }
 
 void CEnemy126::ChooseAction() {
+  using namespace enemy_kinds_124_129;
   RunScriptPasses([&] {
     const int c = Tick(*this, kCount);
     const int roll = ActionRoll(*this);
@@ -136,12 +137,13 @@ void CEnemy126::ChooseAction() {
   });
 }
 
-CEnemy127::CEnemy127(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
-void CEnemy127::ChooseAction() { RunLadder(*this, kKind127); }
+CEnemy127::CEnemy127(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_124_129::kRows[3]); }
+void CEnemy127::ChooseAction() { RunLadder(*this, enemy_kinds_124_129::kKind127); }
 
-CEnemy128::CEnemy128(CBattle* b) { BuildEnemy(*this, b, kRows[4]); }
+CEnemy128::CEnemy128(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_124_129::kRows[4]); }
 
 void CEnemy128::ChooseAction() {
+  using namespace enemy_kinds_124_129;
   RunScriptPasses([&] {
     const int r = Tick(*this, kCount) % kKind128Cycle;
     const int roll = ActionRoll(*this);
@@ -152,9 +154,10 @@ void CEnemy128::ChooseAction() {
   });
 }
 
-CEnemy129::CEnemy129(CBattle* b) { BuildEnemy(*this, b, kRows[5]); }
+CEnemy129::CEnemy129(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_124_129::kRows[5]); }
 
 void CEnemy129::ChooseAction() {
+  using namespace enemy_kinds_124_129;
   hp += kKind129Heal;
   if (hp > maxHp) hp = maxHp;
   RunScriptPasses([&] {

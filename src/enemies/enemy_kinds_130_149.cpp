@@ -4,7 +4,7 @@
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
 
-namespace {
+namespace enemy_kinds_130_149 {
 
 constexpr int X = kNotWritten;
 
@@ -116,20 +116,21 @@ int CountPresent(CEnemy& e, int word) {
   return e.work[word];
 }
 
-}  // namespace
+}  // namespace enemy_kinds_130_149
 
-CEnemy130::CEnemy130(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
-void CEnemy130::ChooseAction() { RunLadder(*this, kKind130); }
+CEnemy130::CEnemy130(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[0]); }
+void CEnemy130::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind130); }
 
-CEnemy131::CEnemy131(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
-void CEnemy131::ChooseAction() { RunLadder(*this, kKind131); }
+CEnemy131::CEnemy131(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[1]); }
+void CEnemy131::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind131); }
 
-CEnemy132::CEnemy132(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
-void CEnemy132::ChooseAction() { RunLadder(*this, kKind132); }
+CEnemy132::CEnemy132(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[2]); }
+void CEnemy132::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind132); }
 
-CEnemy133::CEnemy133(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
+CEnemy133::CEnemy133(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[3]); }
 
 void CEnemy133::ChooseAction() {
+  using namespace enemy_kinds_130_149;
   RunScriptPasses([&] {
     const int roll = ActionRoll(*this);
     if (CountPresent(*this, kCount) == kAloneCount) {
@@ -140,12 +141,13 @@ void CEnemy133::ChooseAction() {
   });
 }
 
-CEnemy134::CEnemy134(CBattle* b) { BuildEnemy(*this, b, kRows[4]); }
-void CEnemy134::ChooseAction() { RunLadder(*this, kKind134); }
+CEnemy134::CEnemy134(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[4]); }
+void CEnemy134::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind134); }
 
-CEnemy135::CEnemy135(CBattle* b) { BuildEnemy(*this, b, kRows[5]); }
+CEnemy135::CEnemy135(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[5]); }
 
 void CEnemy135::ChooseAction() {
+  using namespace enemy_kinds_130_149;
   RunScriptPasses([&] {
     const int c = Tick(*this, kCount);
     const int roll = ActionRoll(*this);
@@ -157,21 +159,22 @@ void CEnemy135::ChooseAction() {
   });
 }
 
-CEnemy136::CEnemy136(CBattle* b) { BuildEnemy(*this, b, kRows[6]); }
-void CEnemy136::ChooseAction() { RunLadder(*this, kKind136); }
+CEnemy136::CEnemy136(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[6]); }
+void CEnemy136::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind136); }
 
-CEnemy137::CEnemy137(CBattle* b) { BuildEnemy(*this, b, kRows[7]); }
-void CEnemy137::ChooseAction() { RunLadder(*this, kKind137); }
+CEnemy137::CEnemy137(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[7]); }
+void CEnemy137::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind137); }
 
-CEnemy138::CEnemy138(CBattle* b) { BuildEnemy(*this, b, kRows[8]); }
-void CEnemy138::ChooseAction() { RunLadder(*this, kKind138); }
+CEnemy138::CEnemy138(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[8]); }
+void CEnemy138::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind138); }
 
-CEnemy139::CEnemy139(CBattle* b) { BuildEnemy(*this, b, kRows[9]); }
-void CEnemy139::ChooseAction() { RunLadder(*this, kKind139); }
+CEnemy139::CEnemy139(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[9]); }
+void CEnemy139::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind139); }
 
-CEnemy140::CEnemy140(CBattle* b) { BuildEnemy(*this, b, kRows[10]); }
+CEnemy140::CEnemy140(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[10]); }
 
 void CEnemy140::ChooseAction() {
+  using namespace enemy_kinds_130_149;
   RunScriptPasses([&] {
     magic = kKind140Magic;
     const int roll = ActionRoll(*this);
@@ -188,30 +191,31 @@ void CEnemy140::ChooseAction() {
   });
 }
 
-CEnemy141::CEnemy141(CBattle* b) { BuildEnemy(*this, b, kRows[11]); }
+CEnemy141::CEnemy141(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[11]); }
 
 // The action roll is drawn and never read: the counter alone decides.
 void CEnemy141::ChooseAction() {
-  const int c = Tick(*this, kCount);
+  const int c = Tick(*this, enemy_kinds_130_149::kCount);
   ActionRoll(*this);
-  Cast(*this, kKind141Cycle[c % 3]);
+  Cast(*this, enemy_kinds_130_149::kKind141Cycle[c % 3]);
 }
 
-CEnemy142::CEnemy142(CBattle* b) { BuildEnemy(*this, b, kRows[12]); }
-void CEnemy142::ChooseAction() { RunLadder(*this, kKind142); }
+CEnemy142::CEnemy142(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[12]); }
+void CEnemy142::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind142); }
 
-CEnemy143::CEnemy143(CBattle* b) { BuildEnemy(*this, b, kRows[13]); }
-void CEnemy143::ChooseAction() { RunLadder(*this, kKind143); }
+CEnemy143::CEnemy143(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[13]); }
+void CEnemy143::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind143); }
 
-CEnemy144::CEnemy144(CBattle* b) { BuildEnemy(*this, b, kRows[14]); }
-void CEnemy144::ChooseAction() { RunLadder(*this, kKind144); }
+CEnemy144::CEnemy144(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[14]); }
+void CEnemy144::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind144); }
 
-CEnemy145::CEnemy145(CBattle* b) { BuildEnemy(*this, b, kRows[15]); }
-void CEnemy145::ChooseAction() { RunLadder(*this, kKind145); }
+CEnemy145::CEnemy145(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[15]); }
+void CEnemy145::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind145); }
 
-CEnemy146::CEnemy146(CBattle* b) { BuildEnemy(*this, b, kRows[16]); }
+CEnemy146::CEnemy146(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[16]); }
 
 void CEnemy146::ChooseAction() {
+  using namespace enemy_kinds_130_149;
   RunScriptPasses([&] {
     const int c = Tick(*this, kCount);
     const int roll = ActionRoll(*this);
@@ -227,11 +231,11 @@ void CEnemy146::ChooseAction() {
   });
 }
 
-CEnemy147::CEnemy147(CBattle* b) { BuildEnemy(*this, b, kRows[17]); }
-void CEnemy147::ChooseAction() { RunLadder(*this, kKind147); }
+CEnemy147::CEnemy147(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[17]); }
+void CEnemy147::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind147); }
 
-CEnemy148::CEnemy148(CBattle* b) { BuildEnemy(*this, b, kRows[18]); }
-void CEnemy148::ChooseAction() { RunLadder(*this, kKind148, kSixWay); }
+CEnemy148::CEnemy148(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[18]); }
+void CEnemy148::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind148, enemy_kinds_130_149::kSixWay); }
 
-CEnemy149::CEnemy149(CBattle* b) { BuildEnemy(*this, b, kRows[19]); }
-void CEnemy149::ChooseAction() { RunLadder(*this, kKind149); }
+CEnemy149::CEnemy149(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[19]); }
+void CEnemy149::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind149); }

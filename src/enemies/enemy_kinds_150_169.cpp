@@ -5,7 +5,7 @@
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
 
-namespace {
+namespace enemy_kinds_150_169 {
 
 constexpr int X = kNotWritten;
 
@@ -173,32 +173,33 @@ void BuildSeenDrop(CEnemy& e, CBattle* b, const EnemyRow& row) {
   BuildEnemyWithSeenDrop(e, b, row, kUnseenChance, kSeenChance);
 }
 
-}  // namespace
+}  // namespace enemy_kinds_150_169
 
-CEnemy150::CEnemy150(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
-void CEnemy150::ChooseAction() { RunLadder(*this, kKind150); }
+CEnemy150::CEnemy150(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_150_169::kRows[0]); }
+void CEnemy150::ChooseAction() { RunLadder(*this, enemy_kinds_150_169::kKind150); }
 
-CEnemy151::CEnemy151(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
-void CEnemy151::ChooseAction() { RunLadder(*this, kKind151); }
+CEnemy151::CEnemy151(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_150_169::kRows[1]); }
+void CEnemy151::ChooseAction() { RunLadder(*this, enemy_kinds_150_169::kKind151); }
 
-CEnemy152::CEnemy152(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
-void CEnemy152::ChooseAction() { RunLadder(*this, kKind152); }
+CEnemy152::CEnemy152(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_150_169::kRows[2]); }
+void CEnemy152::ChooseAction() { RunLadder(*this, enemy_kinds_150_169::kKind152); }
 
-CEnemy153::CEnemy153(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
-void CEnemy153::ChooseAction() { RunLadder(*this, kKind153); }
+CEnemy153::CEnemy153(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_150_169::kRows[3]); }
+void CEnemy153::ChooseAction() { RunLadder(*this, enemy_kinds_150_169::kKind153); }
 
-CEnemy154::CEnemy154(CBattle* b) { BuildEnemy(*this, b, kRows[4]); }
-void CEnemy154::ChooseAction() { RunLadder(*this, kKind154); }
+CEnemy154::CEnemy154(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_150_169::kRows[4]); }
+void CEnemy154::ChooseAction() { RunLadder(*this, enemy_kinds_150_169::kKind154); }
 
-CEnemy155::CEnemy155(CBattle* b) { BuildEnemy(*this, b, kRows[5]); }
-void CEnemy155::ChooseAction() { RunLadder(*this, kKind155); }
+CEnemy155::CEnemy155(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_150_169::kRows[5]); }
+void CEnemy155::ChooseAction() { RunLadder(*this, enemy_kinds_150_169::kKind155); }
 
-CEnemy156::CEnemy156(CBattle* b) { BuildEnemy(*this, b, kRows[6]); }
-void CEnemy156::ChooseAction() { RunLadder(*this, kKind156); }
+CEnemy156::CEnemy156(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_150_169::kRows[6]); }
+void CEnemy156::ChooseAction() { RunLadder(*this, enemy_kinds_150_169::kKind156); }
 
-CEnemy157::CEnemy157(CBattle* b) { BuildEnemy(*this, b, kRows[7]); }
+CEnemy157::CEnemy157(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_150_169::kRows[7]); }
 
 void CEnemy157::ChooseAction() {
+  using namespace enemy_kinds_150_169;
   RunScriptPasses([&] {
     const int roll = ActionRoll(*this);
     if (Tick(*this, kCount) == 1) {
@@ -209,13 +210,14 @@ void CEnemy157::ChooseAction() {
   });
 }
 
-CEnemy158::CEnemy158(CBattle* b) { BuildEnemy(*this, b, kRows[8]); }
-void CEnemy158::ChooseAction() { RunLadder(*this, kKind158); }
+CEnemy158::CEnemy158(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_150_169::kRows[8]); }
+void CEnemy158::ChooseAction() { RunLadder(*this, enemy_kinds_150_169::kKind158); }
 
-CEnemy159::CEnemy159(CBattle* b) { BuildEnemy(*this, b, kRows[9]); }
+CEnemy159::CEnemy159(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_150_169::kRows[9]); }
 
 // Two passes in three try spell 358; an empty slot goes on to the ladder.
 void CEnemy159::ChooseAction() {
+  using namespace enemy_kinds_150_169;
   RunScriptPasses([&] {
     const int roll = ActionRoll(*this);
     const int c = Tick(*this, kCount);
@@ -224,9 +226,10 @@ void CEnemy159::ChooseAction() {
   });
 }
 
-CEnemy160::CEnemy160(CBattle* b) { BuildEnemy(*this, b, kRows[10]); }
+CEnemy160::CEnemy160(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_150_169::kRows[10]); }
 
 void CEnemy160::ChooseAction() {
+  using namespace enemy_kinds_150_169;
   RunScriptPasses([&] {
     const int roll = ActionRoll(*this);
     if (hp < kKind160WornBelow) {
@@ -237,12 +240,13 @@ void CEnemy160::ChooseAction() {
   });
 }
 
-CEnemy161::CEnemy161(CBattle* b) { BuildEnemy(*this, b, kRows[11]); }
-void CEnemy161::ChooseAction() { RunLadder(*this, kKind161); }
+CEnemy161::CEnemy161(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_150_169::kRows[11]); }
+void CEnemy161::ChooseAction() { RunLadder(*this, enemy_kinds_150_169::kKind161); }
 
-CEnemy162::CEnemy162(CBattle* b) { BuildEnemy(*this, b, kRows[12]); }
+CEnemy162::CEnemy162(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_150_169::kRows[12]); }
 
 void CEnemy162::ChooseAction() {
+  using namespace enemy_kinds_150_169;
   RunScriptPasses([&] {
     const int roll = ActionRoll(*this);
     if (work[kChain] > 0 && ChainLink(*this, kKind162LastLink + 1)) return true;
@@ -253,12 +257,13 @@ void CEnemy162::ChooseAction() {
   });
 }
 
-CEnemy163::CEnemy163(CBattle* b) { BuildEnemy(*this, b, kRows[13]); }
-void CEnemy163::ChooseAction() { RunLadder(*this, kKind163); }
+CEnemy163::CEnemy163(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_150_169::kRows[13]); }
+void CEnemy163::ChooseAction() { RunLadder(*this, enemy_kinds_150_169::kKind163); }
 
-CEnemy164::CEnemy164(CBattle* b) { BuildEnemy(*this, b, kRows[14]); }
+CEnemy164::CEnemy164(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_150_169::kRows[14]); }
 
 void CEnemy164::ChooseAction() {
+  using namespace enemy_kinds_150_169;
   RunScriptPasses([&] {
     const int roll = ActionRoll(*this);
     const int c = Tick(*this, kCount);
@@ -270,9 +275,10 @@ void CEnemy164::ChooseAction() {
   });
 }
 
-CEnemy165::CEnemy165(CBattle* b) { BuildSeenDrop(*this, b, kRows[15]); }
+CEnemy165::CEnemy165(CBattle* b) { enemy_kinds_150_169::BuildSeenDrop(*this, b, enemy_kinds_150_169::kRows[15]); }
 
 void CEnemy165::ChooseAction() {
+  using namespace enemy_kinds_150_169;
   RunScriptPasses([&] {
     const int roll = ActionRoll(*this);
     if (hp >= kKind165WornBelow) return PerformRung(*this, roll, kKind165Fresh);
@@ -281,9 +287,10 @@ void CEnemy165::ChooseAction() {
   });
 }
 
-CEnemy166::CEnemy166(CBattle* b) { BuildSeenDrop(*this, b, kRows[16]); }
+CEnemy166::CEnemy166(CBattle* b) { enemy_kinds_150_169::BuildSeenDrop(*this, b, enemy_kinds_150_169::kRows[16]); }
 
 void CEnemy166::ChooseAction() {
+  using namespace enemy_kinds_150_169;
   RunScriptPasses([&] {
     const int roll = ActionRoll(*this);
     if (hp < kKind166WornBelow && Perform(*this, kKind166Crush)) return true;
@@ -291,9 +298,10 @@ void CEnemy166::ChooseAction() {
   });
 }
 
-CEnemy167::CEnemy167(CBattle* b) { BuildEnemy(*this, b, kRows[17]); }
+CEnemy167::CEnemy167(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_150_169::kRows[17]); }
 
 void CEnemy167::ChooseAction() {
+  using namespace enemy_kinds_150_169;
   RunScriptPasses([&] {
     const int r = Tick(*this, kCount) % 3;
     const int roll = ActionRoll(*this);
@@ -301,9 +309,10 @@ void CEnemy167::ChooseAction() {
   });
 }
 
-CEnemy168::CEnemy168(CBattle* b) { BuildSeenDrop(*this, b, kRows[18]); }
+CEnemy168::CEnemy168(CBattle* b) { enemy_kinds_150_169::BuildSeenDrop(*this, b, enemy_kinds_150_169::kRows[18]); }
 
 void CEnemy168::ChooseAction() {
+  using namespace enemy_kinds_150_169;
   RunScriptPasses([&] {
     const int roll = ActionRoll(*this);
     work[kKind168Present] = EnemiesPresent(*this, 0, kEnemySlots - 1);
@@ -322,9 +331,10 @@ void CEnemy168::ChooseAction() {
   });
 }
 
-CEnemy169::CEnemy169(CBattle* b) { BuildSeenDrop(*this, b, kRows[19]); }
+CEnemy169::CEnemy169(CBattle* b) { enemy_kinds_150_169::BuildSeenDrop(*this, b, enemy_kinds_150_169::kRows[19]); }
 
 void CEnemy169::ChooseAction() {
+  using namespace enemy_kinds_150_169;
   RunScriptPasses([&] {
     const int roll = ActionRoll(*this);
     const int c = Tick(*this, kCount);

@@ -7,7 +7,7 @@
 #include "enemies/enemy_row.h"
 #include "enemies/rematch_scripts.h"
 
-namespace {
+namespace enemy_kinds_170_182 {
 
 constexpr int X = kNotWritten;
 
@@ -153,16 +153,17 @@ constexpr CompanionSpecial kKind181Special = {8, 7, kLastChance, OnSelf(398)};
 constexpr CompanionSpeed kKind182Speed = {200, 244};
 constexpr CompanionSpecial kKind182Special = {15, 14, kLastChance, Fixed(383, 0)};
 
-}  // namespace
+}  // namespace enemy_kinds_170_182
 
-CEnemy170::CEnemy170(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
-void CEnemy170::ChooseAction() { RunLadder(*this, kKind170); }
+CEnemy170::CEnemy170(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_170_182::kRows[0]); }
+void CEnemy170::ChooseAction() { RunLadder(*this, enemy_kinds_170_182::kKind170); }
 
-CEnemy171::CEnemy171(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
+CEnemy171::CEnemy171(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_170_182::kRows[1]); }
 
 // The cycle moves on before its target roll, so an empty slot hands the turn
 // to the next step, counting the pass again.
 void CEnemy171::ChooseAction() {
+  using namespace enemy_kinds_170_182;
   RunScriptPasses([&] {
     const int c = Tick(*this, kKind171Count);
     if (c % kKind171HeldEvery == 0 && c <= kKind171HeldLast) {
@@ -176,40 +177,41 @@ void CEnemy171::ChooseAction() {
   });
 }
 
-CEnemy172::CEnemy172(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
+CEnemy172::CEnemy172(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_170_182::kRows[2]); }
 
 void CEnemy172::ChooseAction() {
   RunScriptPasses([&] {
     const int roll = ActionRoll(*this);
     if (EnemyBuff(*this, ActorSlot(*this), BuffAgility) < 0) {
-      Cast(*this, kKind172Answer);
+      Cast(*this, enemy_kinds_170_182::kKind172Answer);
       return true;
     }
-    return PerformRung(*this, roll, kKind172);
+    return PerformRung(*this, roll, enemy_kinds_170_182::kKind172);
   });
 }
 
-CEnemy173::CEnemy173(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
+CEnemy173::CEnemy173(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_170_182::kRows[3]); }
 
-void CEnemy173::ChooseAction() { BlazeScript(*this, kKind173Bounds, kKind173); }
+void CEnemy173::ChooseAction() { BlazeScript(*this, enemy_kinds_170_182::kKind173Bounds, enemy_kinds_170_182::kKind173); }
 
 CEnemy174::CEnemy174(CBattle* b) {
-  BuildEnemy(*this, b, kRows[4]);
-  PresetSixForms(*this, kKind174);
+  BuildEnemy(*this, b, enemy_kinds_170_182::kRows[4]);
+  PresetSixForms(*this, enemy_kinds_170_182::kKind174);
 }
-void CEnemy174::ChooseAction() { RunSixForms(*this, kKind174); }
+void CEnemy174::ChooseAction() { RunSixForms(*this, enemy_kinds_170_182::kKind174); }
 
-CEnemy175::CEnemy175(CBattle* b) { BuildEnemy(*this, b, kRows[5]); }
+CEnemy175::CEnemy175(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_170_182::kRows[5]); }
 
 // The action roll is drawn and never read: the counter alone decides.
 void CEnemy175::ChooseAction() {
   ActionRoll(*this);
-  Cast(*this, kKind175Cycle[Tick(*this, kCount) % 6]);
+  Cast(*this, enemy_kinds_170_182::kKind175Cycle[Tick(*this, enemy_kinds_170_182::kCount) % 6]);
 }
 
-CEnemy176::CEnemy176(CBattle* b) { BuildEnemy(*this, b, kRows[6]); }
+CEnemy176::CEnemy176(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_170_182::kRows[6]); }
 
 void CEnemy176::ChooseAction() {
+  using namespace enemy_kinds_170_182;
   RunScriptPasses([&] {
     const int roll = ActionRoll(*this);
     if (Tick(*this, kCount) % 2 == 0) {
@@ -220,9 +222,10 @@ void CEnemy176::ChooseAction() {
   });
 }
 
-CEnemy177::CEnemy177(CBattle* b) { BuildEnemy(*this, b, kRows[7]); }
+CEnemy177::CEnemy177(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_170_182::kRows[7]); }
 
 void CEnemy177::ChooseAction() {
+  using namespace enemy_kinds_170_182;
   RunScriptPasses([&] {
     const int roll = ActionRoll(*this);
     const int r = Tick(*this, kCount) % kKind177Every;
@@ -234,9 +237,10 @@ void CEnemy177::ChooseAction() {
   });
 }
 
-CEnemy178::CEnemy178(CBattle* b) { BuildEnemy(*this, b, kRows[8]); }
+CEnemy178::CEnemy178(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_170_182::kRows[8]); }
 
 void CEnemy178::ChooseAction() {
+  using namespace enemy_kinds_170_182;
   RunScriptPasses([&] {
     const int roll = ActionRoll(*this);
     if (hp < kKind178QuickBelow) agility += kKind178Quickening;
@@ -248,14 +252,14 @@ void CEnemy178::ChooseAction() {
   });
 }
 
-CEnemy179::CEnemy179(CBattle* b) { BuildEnemy(*this, b, kRows[9]); }
-void CEnemy179::ChooseAction() { CompanionLeaderScript(*this, kKind179); }
+CEnemy179::CEnemy179(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_170_182::kRows[9]); }
+void CEnemy179::ChooseAction() { CompanionLeaderScript(*this, enemy_kinds_170_182::kKind179); }
 
-CEnemy180::CEnemy180(CBattle* b) { BuildEnemy(*this, b, kRows[10]); }
-void CEnemy180::ChooseAction() { CompanionScript(*this, kKind180Speed, kKind180Special, kKind180); }
+CEnemy180::CEnemy180(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_170_182::kRows[10]); }
+void CEnemy180::ChooseAction() { CompanionScript(*this, enemy_kinds_170_182::kKind180Speed, enemy_kinds_170_182::kKind180Special, enemy_kinds_170_182::kKind180); }
 
-CEnemy181::CEnemy181(CBattle* b) { BuildEnemy(*this, b, kRows[11]); }
-void CEnemy181::ChooseAction() { CompanionScript(*this, kKind181Speed, kKind181Special, kKind181); }
+CEnemy181::CEnemy181(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_170_182::kRows[11]); }
+void CEnemy181::ChooseAction() { CompanionScript(*this, enemy_kinds_170_182::kKind181Speed, enemy_kinds_170_182::kKind181Special, enemy_kinds_170_182::kKind181); }
 
-CEnemy182::CEnemy182(CBattle* b) { BuildEnemy(*this, b, kRows[12]); }
-void CEnemy182::ChooseAction() { CompanionScript(*this, kKind182Speed, kKind182Special, kKind182); }
+CEnemy182::CEnemy182(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_170_182::kRows[12]); }
+void CEnemy182::ChooseAction() { CompanionScript(*this, enemy_kinds_170_182::kKind182Speed, enemy_kinds_170_182::kKind182Special, enemy_kinds_170_182::kKind182); }

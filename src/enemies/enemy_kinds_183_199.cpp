@@ -6,7 +6,7 @@
 #include "enemies/enemy_row.h"
 #include "enemies/rematch_scripts.h"
 
-namespace {
+namespace enemy_kinds_183_199 {
 
 constexpr int X = kNotWritten;
 
@@ -57,55 +57,55 @@ constexpr StanceGuards kKind194Guards = {.defense = {80000, 16000}, .spirit = {1
 constexpr int kKind196Summon = 407;
 constexpr StageBands kKind199Bands = {.stageBelow = {1000000, 400000, 150000}, .lastResortBelow = 280000};
 
-}  // namespace
+}  // namespace enemy_kinds_183_199
 
-CEnemy183::CEnemy183(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
+CEnemy183::CEnemy183(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_183_199::kRows[0]); }
 void CEnemy183::ChooseAction() { Kind183Script(*this); }
 
-CEnemy184::CEnemy184(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
+CEnemy184::CEnemy184(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_183_199::kRows[1]); }
 void CEnemy184::ChooseAction() { Kind6Script(*this); }
 
-CEnemy185::CEnemy185(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
+CEnemy185::CEnemy185(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_183_199::kRows[2]); }
 void CEnemy185::ChooseAction() { Kind185Script(*this); }
 
-CEnemy186::CEnemy186(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
+CEnemy186::CEnemy186(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_183_199::kRows[3]); }
 void CEnemy186::ChooseAction() { Kind186Script(*this); }
 
-CEnemy187::CEnemy187(CBattle* b) { BuildEnemy(*this, b, kRows[4]); }
+CEnemy187::CEnemy187(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_183_199::kRows[4]); }
 void CEnemy187::ChooseAction() { Kind187Script(*this); }
 
-CEnemy188::CEnemy188(CBattle* b) { BuildEnemy(*this, b, kRows[5]); }
-void CEnemy188::ChooseAction() { Kind188Script(*this, kKind188HpFloor); }
+CEnemy188::CEnemy188(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_183_199::kRows[5]); }
+void CEnemy188::ChooseAction() { Kind188Script(*this, enemy_kinds_183_199::kKind188HpFloor); }
 
-CEnemy189::CEnemy189(CBattle* b) { BuildEnemy(*this, b, kRows[6]); }
+CEnemy189::CEnemy189(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_183_199::kRows[6]); }
 void CEnemy189::ChooseAction() { Kind189Script(*this); }
 
-CEnemy190::CEnemy190(CBattle* b) { BuildEnemy(*this, b, kRows[7]); }
+CEnemy190::CEnemy190(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_183_199::kRows[7]); }
 void CEnemy190::ChooseAction() { Kind190Script(*this); }
 
-CEnemy191::CEnemy191(CBattle* b) { BuildEnemy(*this, b, kRows[8]); }
-void CEnemy191::ChooseAction() { Kind191Script(*this, kKind191Bounds); }
+CEnemy191::CEnemy191(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_183_199::kRows[8]); }
+void CEnemy191::ChooseAction() { Kind191Script(*this, enemy_kinds_183_199::kKind191Bounds); }
 
-CEnemy192::CEnemy192(CBattle* b) { BuildEnemy(*this, b, kRows[9]); }
+CEnemy192::CEnemy192(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_183_199::kRows[9]); }
 void CEnemy192::ChooseAction() { Kind192Script(*this); }
 
-CEnemy193::CEnemy193(CBattle* b) { BuildEnemy(*this, b, kRows[10]); }
-void CEnemy193::ChooseAction() { Kind193Script(*this, kKind193Bounds); }
+CEnemy193::CEnemy193(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_183_199::kRows[10]); }
+void CEnemy193::ChooseAction() { Kind193Script(*this, enemy_kinds_183_199::kKind193Bounds); }
 
-CEnemy194::CEnemy194(CBattle* b) { BuildEnemy(*this, b, kRows[11]); }
-void CEnemy194::ChooseAction() { Kind194Script(*this, kKind194Guards); }
+CEnemy194::CEnemy194(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_183_199::kRows[11]); }
+void CEnemy194::ChooseAction() { Kind194Script(*this, enemy_kinds_183_199::kKind194Guards); }
 
-CEnemy195::CEnemy195(CBattle* b) { BuildEnemy(*this, b, kRows[12]); }
+CEnemy195::CEnemy195(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_183_199::kRows[12]); }
 void CEnemy195::ChooseAction() { Kind195Script(*this); }
 
-CEnemy196::CEnemy196(CBattle* b) { BuildEnemy(*this, b, kRows[13]); }
-void CEnemy196::ChooseAction() { Kind196Script(*this, kKind196Summon); }
+CEnemy196::CEnemy196(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_183_199::kRows[13]); }
+void CEnemy196::ChooseAction() { Kind196Script(*this, enemy_kinds_183_199::kKind196Summon); }
 
-CEnemy197::CEnemy197(CBattle* b) { BuildEnemy(*this, b, kRows[14]); }
+CEnemy197::CEnemy197(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_183_199::kRows[14]); }
 void CEnemy197::ChooseAction() { Kind197Script(*this); }
 
-CEnemy198::CEnemy198(CBattle* b) { BuildEnemy(*this, b, kRows[15]); }
+CEnemy198::CEnemy198(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_183_199::kRows[15]); }
 void CEnemy198::ChooseAction() { Kind198Script(*this); }
 
-CEnemy199::CEnemy199(CBattle* b) { BuildEnemy(*this, b, kRows[16]); }
-void CEnemy199::ChooseAction() { Kind199Script(*this, kKind199Bands); }
+CEnemy199::CEnemy199(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_183_199::kRows[16]); }
+void CEnemy199::ChooseAction() { Kind199Script(*this, enemy_kinds_183_199::kKind199Bands); }

@@ -7,7 +7,7 @@
 #include "enemies/enemy_row.h"
 #include "enemies/rematch_scripts.h"
 
-namespace {
+namespace enemy_kinds_18_29 {
 
 constexpr int X = kNotWritten;
 
@@ -94,11 +94,12 @@ bool KeepAllyBuff(CEnemy& e, int slot, int buff, int spell) {
   return true;
 }
 
-}  // namespace
+}  // namespace enemy_kinds_18_29
 
-CEnemy18::CEnemy18(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
+CEnemy18::CEnemy18(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_18_29::kRows[0]); }
 
 void CEnemy18::ChooseAction() {
+  using namespace enemy_kinds_18_29;
   RunScriptPasses([&] {
     const int roll = ActionRoll(*this);
     return PerformRung(*this, roll,
@@ -106,24 +107,25 @@ void CEnemy18::ChooseAction() {
   });
 }
 
-CEnemy19::CEnemy19(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
+CEnemy19::CEnemy19(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_18_29::kRows[1]); }
 void CEnemy19::ChooseAction() { Kind186Script(*this); }
 
-CEnemy20::CEnemy20(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
-void CEnemy20::ChooseAction() { RunScriptPasses([&] { return Perform(*this, kStatueMove); }); }
+CEnemy20::CEnemy20(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_18_29::kRows[2]); }
+void CEnemy20::ChooseAction() { RunScriptPasses([&] { return Perform(*this, enemy_kinds_18_29::kStatueMove); }); }
 
-CEnemy21::CEnemy21(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
-void CEnemy21::ChooseAction() { RunScriptPasses([&] { return Perform(*this, kStatueMove); }); }
+CEnemy21::CEnemy21(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_18_29::kRows[3]); }
+void CEnemy21::ChooseAction() { RunScriptPasses([&] { return Perform(*this, enemy_kinds_18_29::kStatueMove); }); }
 
-CEnemy22::CEnemy22(CBattle* b) { BuildEnemy(*this, b, kRows[4]); }
-void CEnemy22::ChooseAction() { RunScriptPasses([&] { return Perform(*this, kStatueMove); }); }
+CEnemy22::CEnemy22(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_18_29::kRows[4]); }
+void CEnemy22::ChooseAction() { RunScriptPasses([&] { return Perform(*this, enemy_kinds_18_29::kStatueMove); }); }
 
-CEnemy23::CEnemy23(CBattle* b) { BuildEnemy(*this, b, kRows[5]); }
-void CEnemy23::ChooseAction() { RunScriptPasses([&] { return Perform(*this, kStatueMove); }); }
+CEnemy23::CEnemy23(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_18_29::kRows[5]); }
+void CEnemy23::ChooseAction() { RunScriptPasses([&] { return Perform(*this, enemy_kinds_18_29::kStatueMove); }); }
 
-CEnemy24::CEnemy24(CBattle* b) { BuildEnemy(*this, b, kRows[6]); }
+CEnemy24::CEnemy24(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_18_29::kRows[6]); }
 
 void CEnemy24::ChooseAction() {
+  using namespace enemy_kinds_18_29;
   RunScriptPasses([&] {
     const int roll = ActionRoll(*this);
     Ladder ladder = kKind24C;
@@ -136,15 +138,16 @@ void CEnemy24::ChooseAction() {
   });
 }
 
-CEnemy25::CEnemy25(CBattle* b) { BuildEnemy(*this, b, kRows[7]); }
+CEnemy25::CEnemy25(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_18_29::kRows[7]); }
 void CEnemy25::ChooseAction() { Kind190Script(*this); }
 
-CEnemy26::CEnemy26(CBattle* b) { BuildEnemy(*this, b, kRows[8]); }
-void CEnemy26::ChooseAction() { Kind191Script(*this, kKind26Bounds); }
+CEnemy26::CEnemy26(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_18_29::kRows[8]); }
+void CEnemy26::ChooseAction() { Kind191Script(*this, enemy_kinds_18_29::kKind26Bounds); }
 
-CEnemy27::CEnemy27(CBattle* b) { BuildEnemy(*this, b, kRows[9]); }
+CEnemy27::CEnemy27(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_18_29::kRows[9]); }
 
 void CEnemy27::ChooseAction() {
+  using namespace enemy_kinds_18_29;
   RunScriptPasses([&] {
     const int roll = ActionRoll(*this);
     if (KeepAllyBuff(*this, kMiddleAlly, BuffDefense, kKind27Boost)) return true;
@@ -152,8 +155,8 @@ void CEnemy27::ChooseAction() {
   });
 }
 
-CEnemy28::CEnemy28(CBattle* b) { BuildEnemy(*this, b, kRows[10]); }
-void CEnemy28::ChooseAction() { RunCycle(*this, kKind28Cycle, kKind28Step); }
+CEnemy28::CEnemy28(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_18_29::kRows[10]); }
+void CEnemy28::ChooseAction() { RunCycle(*this, enemy_kinds_18_29::kKind28Cycle, enemy_kinds_18_29::kKind28Step); }
 
-CEnemy29::CEnemy29(CBattle* b) { BuildEnemy(*this, b, kRows[11]); }
-void CEnemy29::ChooseAction() { Kind188Script(*this, kKind29FavourFrom); }
+CEnemy29::CEnemy29(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_18_29::kRows[11]); }
+void CEnemy29::ChooseAction() { Kind188Script(*this, enemy_kinds_18_29::kKind29FavourFrom); }

@@ -6,7 +6,7 @@
 #include "enemies/enemy_row.h"
 #include "enemies/rematch_scripts.h"
 
-namespace {
+namespace enemy_kinds_200_207 {
 
 constexpr int X = kNotWritten;
 
@@ -53,34 +53,34 @@ constexpr SixFormBoss kKind208 = {
     .finalAgility = 500,
 };
 
-}  // namespace
+}  // namespace enemy_kinds_200_207
 
-CEnemy200::CEnemy200(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
-void CEnemy200::ChooseAction() { Kind200Script(*this, kKind200RetreatBelow); }
+CEnemy200::CEnemy200(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_200_207::kRows[0]); }
+void CEnemy200::ChooseAction() { Kind200Script(*this, enemy_kinds_200_207::kKind200RetreatBelow); }
 
-CEnemy201::CEnemy201(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
-void CEnemy201::ChooseAction() { Kind201Script(*this, kKind201Bounds); }
+CEnemy201::CEnemy201(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_200_207::kRows[1]); }
+void CEnemy201::ChooseAction() { Kind201Script(*this, enemy_kinds_200_207::kKind201Bounds); }
 
-CEnemy202::CEnemy202(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
-void CEnemy202::ChooseAction() { Kind202Script(*this, kKind202LowBelow); }
+CEnemy202::CEnemy202(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_200_207::kRows[2]); }
+void CEnemy202::ChooseAction() { Kind202Script(*this, enemy_kinds_200_207::kKind202LowBelow); }
 
-CEnemy203::CEnemy203(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
-void CEnemy203::ChooseAction() { Kind203Script(*this, kKind203HpBound); }
+CEnemy203::CEnemy203(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_200_207::kRows[3]); }
+void CEnemy203::ChooseAction() { Kind203Script(*this, enemy_kinds_200_207::kKind203HpBound); }
 
-CEnemy204::CEnemy204(CBattle* b) { BuildEnemy(*this, b, kRows[4]); }
-void CEnemy204::ChooseAction() { Kind204Script(*this, kKind204Revival); }
+CEnemy204::CEnemy204(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_200_207::kRows[4]); }
+void CEnemy204::ChooseAction() { Kind204Script(*this, enemy_kinds_200_207::kKind204Revival); }
 
-CEnemy205::CEnemy205(CBattle* b) { BuildEnemy(*this, b, kRows[5]); }
-void CEnemy205::ChooseAction() { Kind205Script(*this, kKind205HpBound); }
+CEnemy205::CEnemy205(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_200_207::kRows[5]); }
+void CEnemy205::ChooseAction() { Kind205Script(*this, enemy_kinds_200_207::kKind205HpBound); }
 
-CEnemy206::CEnemy206(CBattle* b) { BuildEnemy(*this, b, kRows[6]); }
-void CEnemy206::ChooseAction() { Kind206Script(*this, kKind206Bounds); }
+CEnemy206::CEnemy206(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_200_207::kRows[6]); }
+void CEnemy206::ChooseAction() { Kind206Script(*this, enemy_kinds_200_207::kKind206Bounds); }
 
-CEnemy207::CEnemy207(CBattle* b) { BuildEnemy(*this, b, kRows[7]); }
-void CEnemy207::ChooseAction() { Kind207Script(*this, kKind207Marks); }
+CEnemy207::CEnemy207(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_200_207::kRows[7]); }
+void CEnemy207::ChooseAction() { Kind207Script(*this, enemy_kinds_200_207::kKind207Marks); }
 
 CEnemy208::CEnemy208(CBattle* b) {
-  BuildEnemy(*this, b, kRows[8]);
-  PresetSixForms(*this, kKind208);
+  BuildEnemy(*this, b, enemy_kinds_200_207::kRows[8]);
+  PresetSixForms(*this, enemy_kinds_200_207::kKind208);
 }
-void CEnemy208::ChooseAction() { RunSixForms(*this, kKind208); }
+void CEnemy208::ChooseAction() { RunSixForms(*this, enemy_kinds_200_207::kKind208); }

@@ -7,7 +7,7 @@
 #include "enemies/rematch_scripts.h"
 #include "enemies/script_steps.h"
 
-namespace {
+namespace enemy_kinds_209_210 {
 
 constexpr EnemyRow kRows[2] = {
     // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
@@ -52,12 +52,13 @@ constexpr int kKind210LadderBFirst = 6;  // passes 6-9
 constexpr Rung kKind210A[] = {{24, At0(303)}, {49, At0(368)}, {74, At0(356)}, {99, At0(369)}};
 constexpr Rung kKind210B[] = {{24, At0(322)}, {49, At0(324)}, {74, At0(199)}, {99, At0(178)}};
 
-}  // namespace
+}  // namespace enemy_kinds_209_210
 
-CEnemy209::CEnemy209(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
+CEnemy209::CEnemy209(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_209_210::kRows[0]); }
 
 // Every rung aims at a whole side, so a pass always chooses.
 void Kind209Script(CEnemy& e) {
+  using namespace enemy_kinds_209_210;
   ++e.work[kPasses];
   const int roll = ActionRoll(e);
   const int step = e.work[kPasses] % kKind209Cycle;
@@ -75,9 +76,10 @@ void Kind209Script(CEnemy& e) {
 
 void CEnemy209::ChooseAction() { Kind209Script(*this); }
 
-CEnemy210::CEnemy210(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
+CEnemy210::CEnemy210(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_209_210::kRows[1]); }
 
 void Kind210Script(CEnemy& e) {
+  using namespace enemy_kinds_209_210;
   const int roll = ActionRoll(e);
   ++e.work[kPasses];
   if (e.work[kKind210OpenedFlag] == 0) {

@@ -7,7 +7,7 @@
 #include "enemies/enemy_row.h"
 #include "enemies/rematch_scripts.h"
 
-namespace {
+namespace enemy_kinds_211_212 {
 
 constexpr EnemyRow kRows[2] = {
     // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
@@ -100,13 +100,13 @@ constexpr GuardianRage kKind211Rage = {.wornBelow = 500000, .enrageAfterWornPass
 constexpr GuardianRage kKind212Rage = {.wornBelow = 500000, .enrageAfterWornPasses = 4, .agility = 640,
                                        .raisedTo = 18800, .once = nullptr};
 
-}  // namespace
+}  // namespace enemy_kinds_211_212
 
-void Kind211Script(CEnemy& e, const GuardianRage& rage) { RunGuardian(e, kKind211, rage); }
-void Kind212Script(CEnemy& e, const GuardianRage& rage) { RunGuardian(e, kKind212, rage); }
+void Kind211Script(CEnemy& e, const GuardianRage& rage) { enemy_kinds_211_212::RunGuardian(e, enemy_kinds_211_212::kKind211, rage); }
+void Kind212Script(CEnemy& e, const GuardianRage& rage) { enemy_kinds_211_212::RunGuardian(e, enemy_kinds_211_212::kKind212, rage); }
 
-CEnemy211::CEnemy211(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
-void CEnemy211::ChooseAction() { Kind211Script(*this, kKind211Rage); }
+CEnemy211::CEnemy211(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_211_212::kRows[0]); }
+void CEnemy211::ChooseAction() { Kind211Script(*this, enemy_kinds_211_212::kKind211Rage); }
 
-CEnemy212::CEnemy212(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
-void CEnemy212::ChooseAction() { Kind212Script(*this, kKind212Rage); }
+CEnemy212::CEnemy212(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_211_212::kRows[1]); }
+void CEnemy212::ChooseAction() { Kind212Script(*this, enemy_kinds_211_212::kKind212Rage); }

@@ -7,7 +7,7 @@
 #include "enemies/enemy_row.h"
 #include "enemies/rematch_scripts.h"
 
-namespace {
+namespace enemy_kinds_213_216 {
 
 constexpr EnemyRow kRows[4] = {
     // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
@@ -107,19 +107,20 @@ void GuardStepOf(CEnemy& e) {
   stage = (stage + 1) % 4;
 }
 
-}  // namespace
+}  // namespace enemy_kinds_213_216
 
-CEnemy213::CEnemy213(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
-void CEnemy213::ChooseAction() { CompanionLeaderScript(*this, kKind213); }
+CEnemy213::CEnemy213(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_213_216::kRows[0]); }
+void CEnemy213::ChooseAction() { CompanionLeaderScript(*this, enemy_kinds_213_216::kKind213); }
 
-CEnemy214::CEnemy214(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
-void CEnemy214::ChooseAction() { CompanionScript(*this, kKind214Speed, kKind214Special, kKind214); }
+CEnemy214::CEnemy214(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_213_216::kRows[1]); }
+void CEnemy214::ChooseAction() { CompanionScript(*this, enemy_kinds_213_216::kKind214Speed, enemy_kinds_213_216::kKind214Special, enemy_kinds_213_216::kKind214); }
 
-CEnemy215::CEnemy215(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
-void CEnemy215::ChooseAction() { CompanionScript(*this, kKind215Speed, kKind215Special, kKind215); }
+CEnemy215::CEnemy215(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_213_216::kRows[2]); }
+void CEnemy215::ChooseAction() { CompanionScript(*this, enemy_kinds_213_216::kKind215Speed, enemy_kinds_213_216::kKind215Special, enemy_kinds_213_216::kKind215); }
 
-CEnemy216::CEnemy216(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
+CEnemy216::CEnemy216(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_213_216::kRows[3]); }
 void CEnemy216::ChooseAction() {
+  using namespace enemy_kinds_213_216;
   RunScriptPasses([&] {
     CompanionPrelude(*this, kKind216Speed);
     // An empty slot here is no new pass: the guard or the ladder follows.

@@ -5,7 +5,7 @@
 #include "enemies/enemy_row.h"
 #include "enemies/script_steps.h"
 
-namespace {
+namespace enemy_kinds_217_228 {
 
 constexpr int X = kNotWritten;
 
@@ -85,43 +85,44 @@ constexpr int kKind228Passes = 2;
 constexpr int kKind228Opening = 347;
 constexpr int kKind228Heal = 158;
 
-}  // namespace
+}  // namespace enemy_kinds_217_228
 
-CEnemy217::CEnemy217(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
-void CEnemy217::ChooseAction() { RunLadder(*this, kKind217); }
+CEnemy217::CEnemy217(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_217_228::kRows[0]); }
+void CEnemy217::ChooseAction() { RunLadder(*this, enemy_kinds_217_228::kKind217); }
 
-CEnemy218::CEnemy218(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
-void CEnemy218::ChooseAction() { RunLadderAfterOpening(*this, kKind218, At0(347), kKind218Passes); }
+CEnemy218::CEnemy218(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_217_228::kRows[1]); }
+void CEnemy218::ChooseAction() { RunLadderAfterOpening(*this, enemy_kinds_217_228::kKind218, enemy_kinds_217_228::At0(347), enemy_kinds_217_228::kKind218Passes); }
 
-CEnemy219::CEnemy219(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
-void CEnemy219::ChooseAction() { RunLadder(*this, kKind219); }
+CEnemy219::CEnemy219(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_217_228::kRows[2]); }
+void CEnemy219::ChooseAction() { RunLadder(*this, enemy_kinds_217_228::kKind219); }
 
-CEnemy220::CEnemy220(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
-void CEnemy220::ChooseAction() { RunLadderRaisingMagic(*this, kKind220, kKind220Heal); }
+CEnemy220::CEnemy220(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_217_228::kRows[3]); }
+void CEnemy220::ChooseAction() { RunLadderRaisingMagic(*this, enemy_kinds_217_228::kKind220, enemy_kinds_217_228::kKind220Heal); }
 
-CEnemy221::CEnemy221(CBattle* b) { BuildEnemy(*this, b, kRows[4]); }
-void CEnemy221::ChooseAction() { RunLadder(*this, kKind221); }
+CEnemy221::CEnemy221(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_217_228::kRows[4]); }
+void CEnemy221::ChooseAction() { RunLadder(*this, enemy_kinds_217_228::kKind221); }
 
-CEnemy222::CEnemy222(CBattle* b) { BuildEnemy(*this, b, kRows[5]); }
-void CEnemy222::ChooseAction() { RunLadder(*this, kKind222); }
+CEnemy222::CEnemy222(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_217_228::kRows[5]); }
+void CEnemy222::ChooseAction() { RunLadder(*this, enemy_kinds_217_228::kKind222); }
 
-CEnemy223::CEnemy223(CBattle* b) { BuildEnemy(*this, b, kRows[6]); }
-void CEnemy223::ChooseAction() { RunLadder(*this, kKind223); }
+CEnemy223::CEnemy223(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_217_228::kRows[6]); }
+void CEnemy223::ChooseAction() { RunLadder(*this, enemy_kinds_217_228::kKind223); }
 
-CEnemy224::CEnemy224(CBattle* b) { BuildEnemy(*this, b, kRows[7]); }
-void CEnemy224::ChooseAction() { RunLadder(*this, kKind224); }
+CEnemy224::CEnemy224(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_217_228::kRows[7]); }
+void CEnemy224::ChooseAction() { RunLadder(*this, enemy_kinds_217_228::kKind224); }
 
-CEnemy225::CEnemy225(CBattle* b) { BuildEnemy(*this, b, kRows[8]); }
-void CEnemy225::ChooseAction() { RunLadder(*this, kKind225); }
+CEnemy225::CEnemy225(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_217_228::kRows[8]); }
+void CEnemy225::ChooseAction() { RunLadder(*this, enemy_kinds_217_228::kKind225); }
 
-CEnemy226::CEnemy226(CBattle* b) { BuildEnemy(*this, b, kRows[9]); }
-void CEnemy226::ChooseAction() { RunLadder(*this, kKind226); }
+CEnemy226::CEnemy226(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_217_228::kRows[9]); }
+void CEnemy226::ChooseAction() { RunLadder(*this, enemy_kinds_217_228::kKind226); }
 
-CEnemy227::CEnemy227(CBattle* b) { BuildEnemy(*this, b, kRows[10]); }
-void CEnemy227::ChooseAction() { RunLadder(*this, kKind227); }
+CEnemy227::CEnemy227(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_217_228::kRows[10]); }
+void CEnemy227::ChooseAction() { RunLadder(*this, enemy_kinds_217_228::kKind227); }
 
-CEnemy228::CEnemy228(CBattle* b) { BuildEnemy(*this, b, kRows[11]); }
+CEnemy228::CEnemy228(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_217_228::kRows[11]); }
 void CEnemy228::ChooseAction() {
+  using namespace enemy_kinds_217_228;
   ++work[kKind228Passes];
   Perform(*this, At0(work[kKind228Passes] == 1 ? kKind228Opening : kKind228Heal));
 }

@@ -5,7 +5,7 @@
 #include "enemies/enemy_row.h"
 #include "enemies/script_steps.h"
 
-namespace {
+namespace enemy_kinds_229_249 {
 
 constexpr int X = kNotWritten;
 
@@ -103,67 +103,67 @@ constexpr Rung kKind249[] = {
     {4, Rolled(161, kFrontWeighted)}, {49, Rolled(162, kFrontWeighted)}, {74, Untargeted(167)},
     {99, Untargeted(363)}};
 
-}  // namespace
+}  // namespace enemy_kinds_229_249
 
-CEnemy229::CEnemy229(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
-void CEnemy229::ChooseAction() { RunLadder(*this, kKind229); }
+CEnemy229::CEnemy229(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[0]); }
+void CEnemy229::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind229); }
 
-CEnemy230::CEnemy230(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
-void CEnemy230::ChooseAction() { RunLadder(*this, kKind230); }
+CEnemy230::CEnemy230(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[1]); }
+void CEnemy230::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind230); }
 
-CEnemy231::CEnemy231(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
-void CEnemy231::ChooseAction() { RunLadder(*this, kKind231); }
+CEnemy231::CEnemy231(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[2]); }
+void CEnemy231::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind231); }
 
-CEnemy232::CEnemy232(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
-void CEnemy232::ChooseAction() { RunLadder(*this, kKind232); }
+CEnemy232::CEnemy232(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[3]); }
+void CEnemy232::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind232); }
 
-CEnemy233::CEnemy233(CBattle* b) { BuildEnemy(*this, b, kRows[4]); }
-void CEnemy233::ChooseAction() { RunLadder(*this, kKind233); }
+CEnemy233::CEnemy233(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[4]); }
+void CEnemy233::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind233); }
 
-CEnemy234::CEnemy234(CBattle* b) { BuildEnemy(*this, b, kRows[5]); }
-void CEnemy234::ChooseAction() { RunLadder(*this, kKind234); }
+CEnemy234::CEnemy234(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[5]); }
+void CEnemy234::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind234); }
 
-CEnemy235::CEnemy235(CBattle* b) { BuildEnemy(*this, b, kRows[6]); }
-void CEnemy235::ChooseAction() { RunLadder(*this, kKind235); }
+CEnemy235::CEnemy235(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[6]); }
+void CEnemy235::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind235); }
 
-CEnemy236::CEnemy236(CBattle* b) { BuildEnemy(*this, b, kRows[7]); }
-void CEnemy236::ChooseAction() { RunLadder(*this, kKind236); }
+CEnemy236::CEnemy236(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[7]); }
+void CEnemy236::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind236); }
 
-CEnemy237::CEnemy237(CBattle* b) { BuildEnemy(*this, b, kRows[8]); }
-void CEnemy237::ChooseAction() { RunLadderUnlessAlone(*this, kKind237, kAlone, kCountWord); }
+CEnemy237::CEnemy237(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[8]); }
+void CEnemy237::ChooseAction() { RunLadderUnlessAlone(*this, enemy_kinds_229_249::kKind237, enemy_kinds_229_249::kAlone, enemy_kinds_229_249::kCountWord); }
 
-CEnemy238::CEnemy238(CBattle* b) { BuildEnemy(*this, b, kRows[9]); }
-void CEnemy238::ChooseAction() { RunLadder(*this, kKind238); }
+CEnemy238::CEnemy238(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[9]); }
+void CEnemy238::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind238); }
 
-CEnemy239::CEnemy239(CBattle* b) { BuildEnemy(*this, b, kRows[10]); }
-void CEnemy239::ChooseAction() { RunLadder(*this, kKind239); }
+CEnemy239::CEnemy239(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[10]); }
+void CEnemy239::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind239); }
 
-CEnemy240::CEnemy240(CBattle* b) { BuildEnemy(*this, b, kRows[11]); }
-void CEnemy240::ChooseAction() { RunLadder(*this, kKind240); }
+CEnemy240::CEnemy240(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[11]); }
+void CEnemy240::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind240); }
 
-CEnemy241::CEnemy241(CBattle* b) { BuildEnemy(*this, b, kRows[12]); }
-void CEnemy241::ChooseAction() { RunLadder(*this, kKind241); }
+CEnemy241::CEnemy241(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[12]); }
+void CEnemy241::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind241); }
 
-CEnemy242::CEnemy242(CBattle* b) { BuildEnemy(*this, b, kRows[13]); }
-void CEnemy242::ChooseAction() { RunLadder(*this, kKind242); }
+CEnemy242::CEnemy242(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[13]); }
+void CEnemy242::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind242); }
 
-CEnemy243::CEnemy243(CBattle* b) { BuildEnemy(*this, b, kRows[14]); }
-void CEnemy243::ChooseAction() { RunLadder(*this, kKind243); }
+CEnemy243::CEnemy243(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[14]); }
+void CEnemy243::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind243); }
 
-CEnemy244::CEnemy244(CBattle* b) { BuildEnemy(*this, b, kRows[15]); }
-void CEnemy244::ChooseAction() { RunLadderUnlessAlone(*this, kKind244, kAlone, kCountWord); }
+CEnemy244::CEnemy244(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[15]); }
+void CEnemy244::ChooseAction() { RunLadderUnlessAlone(*this, enemy_kinds_229_249::kKind244, enemy_kinds_229_249::kAlone, enemy_kinds_229_249::kCountWord); }
 
-CEnemy245::CEnemy245(CBattle* b) { BuildEnemy(*this, b, kRows[16]); }
-void CEnemy245::ChooseAction() { RunLadder(*this, kKind245); }
+CEnemy245::CEnemy245(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[16]); }
+void CEnemy245::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind245); }
 
-CEnemy246::CEnemy246(CBattle* b) { BuildEnemy(*this, b, kRows[17]); }
-void CEnemy246::ChooseAction() { RunLadder(*this, kKind246); }
+CEnemy246::CEnemy246(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[17]); }
+void CEnemy246::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind246); }
 
-CEnemy247::CEnemy247(CBattle* b) { BuildEnemy(*this, b, kRows[18]); }
-void CEnemy247::ChooseAction() { RunLadder(*this, kKind247); }
+CEnemy247::CEnemy247(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[18]); }
+void CEnemy247::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind247); }
 
-CEnemy248::CEnemy248(CBattle* b) { BuildEnemy(*this, b, kRows[19]); }
-void CEnemy248::ChooseAction() { RunLadderRaisingMagic(*this, kKind248, kKind248Heal); }
+CEnemy248::CEnemy248(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[19]); }
+void CEnemy248::ChooseAction() { RunLadderRaisingMagic(*this, enemy_kinds_229_249::kKind248, enemy_kinds_229_249::kKind248Heal); }
 
-CEnemy249::CEnemy249(CBattle* b) { BuildEnemy(*this, b, kRows[20]); }
-void CEnemy249::ChooseAction() { RunLadder(*this, kKind249); }
+CEnemy249::CEnemy249(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[20]); }
+void CEnemy249::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind249); }

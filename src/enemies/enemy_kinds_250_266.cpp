@@ -5,7 +5,7 @@
 #include "enemies/enemy_row.h"
 #include "enemies/script_steps.h"
 
-namespace {
+namespace enemy_kinds_250_266 {
 
 constexpr int X = kNotWritten;
 
@@ -87,55 +87,55 @@ constexpr Rung kKind265[] = {
     {99, At0(369)}};
 constexpr Rung kKind266[] = {{19, At0(375)}, {39, At0(374)}, {59, At0(355)}, {79, At0(346)}, {99, At0(301)}};
 
-}  // namespace
+}  // namespace enemy_kinds_250_266
 
-CEnemy250::CEnemy250(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
-void CEnemy250::ChooseAction() { RunLadder(*this, kKind250); }
+CEnemy250::CEnemy250(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_250_266::kRows[0]); }
+void CEnemy250::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind250); }
 
-CEnemy251::CEnemy251(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
-void CEnemy251::ChooseAction() { RunLadder(*this, kKind251); }
+CEnemy251::CEnemy251(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_250_266::kRows[1]); }
+void CEnemy251::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind251); }
 
-CEnemy252::CEnemy252(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
-void CEnemy252::ChooseAction() { RunLadder(*this, kKinds252And262); }
+CEnemy252::CEnemy252(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_250_266::kRows[2]); }
+void CEnemy252::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKinds252And262); }
 
-CEnemy253::CEnemy253(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
-void CEnemy253::ChooseAction() { RunLadder(*this, kKind253); }
+CEnemy253::CEnemy253(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_250_266::kRows[3]); }
+void CEnemy253::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind253); }
 
-CEnemy254::CEnemy254(CBattle* b) { BuildEnemy(*this, b, kRows[4]); }
-void CEnemy254::ChooseAction() { RunLadder(*this, kKind254); }
+CEnemy254::CEnemy254(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_250_266::kRows[4]); }
+void CEnemy254::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind254); }
 
-CEnemy255::CEnemy255(CBattle* b) { BuildEnemy(*this, b, kRows[5]); }
-void CEnemy255::ChooseAction() { RunLadderRaisingMagic(*this, kKind255, kKind255Heal); }
+CEnemy255::CEnemy255(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_250_266::kRows[5]); }
+void CEnemy255::ChooseAction() { RunLadderRaisingMagic(*this, enemy_kinds_250_266::kKind255, enemy_kinds_250_266::kKind255Heal); }
 
-CEnemy256::CEnemy256(CBattle* b) { BuildEnemy(*this, b, kRows[6]); }
-void CEnemy256::ChooseAction() { RunLadder(*this, kKind256); }
+CEnemy256::CEnemy256(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_250_266::kRows[6]); }
+void CEnemy256::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind256); }
 
-CEnemy257::CEnemy257(CBattle* b) { BuildEnemy(*this, b, kRows[7]); }
-void CEnemy257::ChooseAction() { RunLadder(*this, kKind257); }
+CEnemy257::CEnemy257(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_250_266::kRows[7]); }
+void CEnemy257::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind257); }
 
-CEnemy258::CEnemy258(CBattle* b) { BuildEnemy(*this, b, kRows[8]); }
-void CEnemy258::ChooseAction() { RunLadder(*this, kKind258); }
+CEnemy258::CEnemy258(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_250_266::kRows[8]); }
+void CEnemy258::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind258); }
 
-CEnemy259::CEnemy259(CBattle* b) { BuildEnemy(*this, b, kRows[9]); }
-void CEnemy259::ChooseAction() { RunLadder(*this, kKind259); }
+CEnemy259::CEnemy259(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_250_266::kRows[9]); }
+void CEnemy259::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind259); }
 
-CEnemy260::CEnemy260(CBattle* b) { BuildEnemy(*this, b, kRows[10]); }
-void CEnemy260::ChooseAction() { RunLadder(*this, kKind260); }
+CEnemy260::CEnemy260(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_250_266::kRows[10]); }
+void CEnemy260::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind260); }
 
-CEnemy261::CEnemy261(CBattle* b) { BuildEnemy(*this, b, kRows[11]); }
-void CEnemy261::ChooseAction() { RunLadder(*this, kKind261); }
+CEnemy261::CEnemy261(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_250_266::kRows[11]); }
+void CEnemy261::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind261); }
 
-CEnemy262::CEnemy262(CBattle* b) { BuildEnemy(*this, b, kRows[12]); }
-void CEnemy262::ChooseAction() { RunLadder(*this, kKinds252And262); }
+CEnemy262::CEnemy262(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_250_266::kRows[12]); }
+void CEnemy262::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKinds252And262); }
 
-CEnemy263::CEnemy263(CBattle* b) { BuildEnemy(*this, b, kRows[13]); }
-void CEnemy263::ChooseAction() { RunLadder(*this, kKind263); }
+CEnemy263::CEnemy263(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_250_266::kRows[13]); }
+void CEnemy263::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind263); }
 
-CEnemy264::CEnemy264(CBattle* b) { BuildEnemy(*this, b, kRows[14]); }
-void CEnemy264::ChooseAction() { RunLadder(*this, kKind264); }
+CEnemy264::CEnemy264(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_250_266::kRows[14]); }
+void CEnemy264::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind264); }
 
-CEnemy265::CEnemy265(CBattle* b) { BuildEnemy(*this, b, kRows[15]); }
-void CEnemy265::ChooseAction() { RunLadder(*this, kKind265); }
+CEnemy265::CEnemy265(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_250_266::kRows[15]); }
+void CEnemy265::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind265); }
 
-CEnemy266::CEnemy266(CBattle* b) { BuildEnemy(*this, b, kRows[16]); }
-void CEnemy266::ChooseAction() { RunLadder(*this, kKind266); }
+CEnemy266::CEnemy266(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_250_266::kRows[16]); }
+void CEnemy266::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind266); }

@@ -6,7 +6,7 @@
 #include "enemies/enemy_row.h"
 #include "enemies/rematch_scripts.h"
 
-namespace {
+namespace enemy_kinds_267_275 {
 
 constexpr int X = kNotWritten;
 
@@ -126,10 +126,11 @@ bool BeatPass(CEnemy& e, const Beat& beat, Ladder ladder) {
   return PerformRung(e, roll, ladder);
 }
 
-}  // namespace
+}  // namespace enemy_kinds_267_275
 
-CEnemy267::CEnemy267(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
+CEnemy267::CEnemy267(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_267_275::kRows[0]); }
 void CEnemy267::ChooseAction() {
+  using namespace enemy_kinds_267_275;
   if (hp < kKind267GrowBelow) {
     attack += kKind267AttackGain;
     agility += kKind267AgilityGain;
@@ -141,30 +142,33 @@ void CEnemy267::ChooseAction() {
   });
 }
 
-CEnemy268::CEnemy268(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
+CEnemy268::CEnemy268(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_267_275::kRows[1]); }
 void CEnemy268::ChooseAction() {
+  using namespace enemy_kinds_267_275;
   RunScriptPasses([&] { return BeatPass(*this, kKind268Beat, kKind268); });
 }
 
-CEnemy269::CEnemy269(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
-void CEnemy269::ChooseAction() { RunLadder(*this, kKind269); }
+CEnemy269::CEnemy269(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_267_275::kRows[2]); }
+void CEnemy269::ChooseAction() { RunLadder(*this, enemy_kinds_267_275::kKind269); }
 
-CEnemy270::CEnemy270(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
+CEnemy270::CEnemy270(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_267_275::kRows[3]); }
 void CEnemy270::ChooseAction() {
+  using namespace enemy_kinds_267_275;
   RunScriptPasses([&] { return BeatPass(*this, kKind270Beat, kKind270); });
 }
 
-CEnemy271::CEnemy271(CBattle* b) { BuildEnemy(*this, b, kRows[4]); }
+CEnemy271::CEnemy271(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_267_275::kRows[4]); }
 void CEnemy271::ChooseAction() { Kind271Script(*this); }
 
-CEnemy272::CEnemy272(CBattle* b) { BuildEnemy(*this, b, kRows[5]); }
+CEnemy272::CEnemy272(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_267_275::kRows[5]); }
 void CEnemy272::ChooseAction() { Kind272Script(*this); }
 
-CEnemy273::CEnemy273(CBattle* b) { BuildEnemy(*this, b, kRows[6]); }
-void CEnemy273::ChooseAction() { Kind273Script(*this, kKind273Marks); }
+CEnemy273::CEnemy273(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_267_275::kRows[6]); }
+void CEnemy273::ChooseAction() { Kind273Script(*this, enemy_kinds_267_275::kKind273Marks); }
 
-CEnemy274::CEnemy274(CBattle* b) { BuildEnemy(*this, b, kRows[7]); }
+CEnemy274::CEnemy274(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_267_275::kRows[7]); }
 void CEnemy274::ChooseAction() {
+  using namespace enemy_kinds_267_275;
   RunScriptPasses([&] {
     const int roll = ActionRoll(*this);
     // An empty slot for spell 358 goes on with the parts and the ladder.
@@ -193,12 +197,14 @@ void CEnemy274::ChooseAction() {
 }
 
 CEnemy275::CEnemy275(CBattle* b) {
+  using namespace enemy_kinds_267_275;
   BuildEnemy(*this, b, kRows[8]);
   work[kKind275WeakA] = 1;
   work[kKind275WeakB] = 2;
 }
 
 void CEnemy275::ChooseAction() {
+  using namespace enemy_kinds_267_275;
   const int turn = ++work[kKind275Turns];
   StepWeakElement(work[kKind275WeakA]);
   StepWeakElement(work[kKind275WeakB]);

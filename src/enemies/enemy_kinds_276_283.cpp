@@ -11,7 +11,7 @@
 #include "enemies/rematch_scripts.h"
 #include "enemies/script_steps.h"
 
-namespace {
+namespace enemy_kinds_276_283 {
 
 constexpr int X = kNotWritten;
 
@@ -117,17 +117,18 @@ struct AfterEffect {
 constexpr AfterEffect kAfterEffects[] = {
     {441, kResistLevel, 4}, {448, kResistLevel, 6}, {450, kArmourTurns, 5}};
 
-}  // namespace
+}  // namespace enemy_kinds_276_283
 
-CEnemy276::CEnemy276(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
-void CEnemy276::ChooseAction() { Kind211Script(*this, kKind276Rage); }
+CEnemy276::CEnemy276(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_276_283::kRows[0]); }
+void CEnemy276::ChooseAction() { Kind211Script(*this, enemy_kinds_276_283::kKind276Rage); }
 
-CEnemy277::CEnemy277(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
-void CEnemy277::ChooseAction() { Kind212Script(*this, kKind277Rage); }
+CEnemy277::CEnemy277(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_276_283::kRows[1]); }
+void CEnemy277::ChooseAction() { Kind212Script(*this, enemy_kinds_276_283::kKind277Rage); }
 
 // The wins are read through the battle before anything else is stored; a
 // value outside 0-255 (a damaged save) is held to that range.
 CEnemy278::CEnemy278(CBattle* b) {
+  using namespace enemy_kinds_276_283;
   const BattleScripts* events = b->eventList;
   const int wins = std::clamp(events != nullptr ? events->EventState(kWinsState) : 0, 0, kMostWins);
   EnemyRow row = kKind278Base;
@@ -146,6 +147,7 @@ CEnemy278::CEnemy278(CBattle* b) {
 }
 
 void CEnemy278::ChooseAction() {
+  using namespace enemy_kinds_276_283;
   const int turn = ++work[kTurns];
   if (work[kResistLevel] > 1) --work[kResistLevel];
   for (int& r : resist) r = work[kResistLevel] * kResistStep;
@@ -180,17 +182,17 @@ void CEnemy278::ChooseAction() {
   });
 }
 
-CEnemy279::CEnemy279(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
+CEnemy279::CEnemy279(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_276_283::kRows[2]); }
 void CEnemy279::ChooseAction() { Kind210Script(*this); }
 
-CEnemy280::CEnemy280(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
+CEnemy280::CEnemy280(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_276_283::kRows[3]); }
 void CEnemy280::ChooseAction() { Kind209Script(*this); }
 
-CEnemy281::CEnemy281(CBattle* b) { BuildEnemy(*this, b, kRows[4]); }
+CEnemy281::CEnemy281(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_276_283::kRows[4]); }
 void CEnemy281::ChooseAction() { Kind8Script(*this); }
 
-CEnemy282::CEnemy282(CBattle* b) { BuildEnemy(*this, b, kRows[5]); }
-void CEnemy282::ChooseAction() { Kind108Script(*this, kKind282ChangeBelow, kKind282Change); }
+CEnemy282::CEnemy282(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_276_283::kRows[5]); }
+void CEnemy282::ChooseAction() { Kind108Script(*this, enemy_kinds_276_283::kKind282ChangeBelow, enemy_kinds_276_283::kKind282Change); }
 
-CEnemy283::CEnemy283(CBattle* b) { BuildEnemy(*this, b, kRows[6]); }
+CEnemy283::CEnemy283(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_276_283::kRows[6]); }
 void CEnemy283::ChooseAction() { Kind109Script(*this); }

@@ -5,7 +5,7 @@
 #include "enemies/enemy_row.h"
 #include "enemies/rematch_scripts.h"
 
-namespace {
+namespace enemy_kinds_284_299 {
 
 constexpr int X = kNotWritten;
 
@@ -53,52 +53,52 @@ constexpr FrenzyBounds kKind294Bounds = {.hpBound = 9000000, .agility = 1000, .a
 constexpr StanceGuards kKind295Guards = {.defense = {280000, 70000}, .spirit = {70000, 280000}};
 constexpr int kKind297Summon = 455;
 
-}  // namespace
+}  // namespace enemy_kinds_284_299
 
-CEnemy284::CEnemy284(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
+CEnemy284::CEnemy284(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_284_299::kRows[0]); }
 void CEnemy284::ChooseAction() { Kind183Script(*this); }
 
-CEnemy285::CEnemy285(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
+CEnemy285::CEnemy285(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_284_299::kRows[1]); }
 void CEnemy285::ChooseAction() { Kind6Script(*this); }
 
-CEnemy286::CEnemy286(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
+CEnemy286::CEnemy286(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_284_299::kRows[2]); }
 void CEnemy286::ChooseAction() { Kind185Script(*this); }
 
-CEnemy287::CEnemy287(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
+CEnemy287::CEnemy287(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_284_299::kRows[3]); }
 void CEnemy287::ChooseAction() { Kind186Script(*this); }
 
-CEnemy288::CEnemy288(CBattle* b) { BuildEnemy(*this, b, kRows[4]); }
+CEnemy288::CEnemy288(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_284_299::kRows[4]); }
 void CEnemy288::ChooseAction() { Kind187Script(*this); }
 
-CEnemy289::CEnemy289(CBattle* b) { BuildEnemy(*this, b, kRows[5]); }
-void CEnemy289::ChooseAction() { Kind188Script(*this, kKind289HpFloor); }
+CEnemy289::CEnemy289(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_284_299::kRows[5]); }
+void CEnemy289::ChooseAction() { Kind188Script(*this, enemy_kinds_284_299::kKind289HpFloor); }
 
-CEnemy290::CEnemy290(CBattle* b) { BuildEnemy(*this, b, kRows[6]); }
+CEnemy290::CEnemy290(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_284_299::kRows[6]); }
 void CEnemy290::ChooseAction() { Kind189Script(*this); }
 
-CEnemy291::CEnemy291(CBattle* b) { BuildEnemy(*this, b, kRows[7]); }
+CEnemy291::CEnemy291(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_284_299::kRows[7]); }
 void CEnemy291::ChooseAction() { Kind190Script(*this); }
 
-CEnemy292::CEnemy292(CBattle* b) { BuildEnemy(*this, b, kRows[8]); }
-void CEnemy292::ChooseAction() { Kind191Script(*this, kKind292Bounds); }
+CEnemy292::CEnemy292(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_284_299::kRows[8]); }
+void CEnemy292::ChooseAction() { Kind191Script(*this, enemy_kinds_284_299::kKind292Bounds); }
 
-CEnemy293::CEnemy293(CBattle* b) { BuildEnemy(*this, b, kRows[9]); }
+CEnemy293::CEnemy293(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_284_299::kRows[9]); }
 void CEnemy293::ChooseAction() { Kind192Script(*this); }
 
-CEnemy294::CEnemy294(CBattle* b) { BuildEnemy(*this, b, kRows[10]); }
-void CEnemy294::ChooseAction() { Kind193Script(*this, kKind294Bounds); }
+CEnemy294::CEnemy294(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_284_299::kRows[10]); }
+void CEnemy294::ChooseAction() { Kind193Script(*this, enemy_kinds_284_299::kKind294Bounds); }
 
-CEnemy295::CEnemy295(CBattle* b) { BuildEnemy(*this, b, kRows[11]); }
-void CEnemy295::ChooseAction() { Kind194Script(*this, kKind295Guards); }
+CEnemy295::CEnemy295(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_284_299::kRows[11]); }
+void CEnemy295::ChooseAction() { Kind194Script(*this, enemy_kinds_284_299::kKind295Guards); }
 
-CEnemy296::CEnemy296(CBattle* b) { BuildEnemy(*this, b, kRows[12]); }
+CEnemy296::CEnemy296(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_284_299::kRows[12]); }
 void CEnemy296::ChooseAction() { Kind195Script(*this); }
 
-CEnemy297::CEnemy297(CBattle* b) { BuildEnemy(*this, b, kRows[13]); }
-void CEnemy297::ChooseAction() { Kind196Script(*this, kKind297Summon); }
+CEnemy297::CEnemy297(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_284_299::kRows[13]); }
+void CEnemy297::ChooseAction() { Kind196Script(*this, enemy_kinds_284_299::kKind297Summon); }
 
-CEnemy298::CEnemy298(CBattle* b) { BuildEnemy(*this, b, kRows[14]); }
+CEnemy298::CEnemy298(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_284_299::kRows[14]); }
 void CEnemy298::ChooseAction() { Kind197Script(*this); }
 
-CEnemy299::CEnemy299(CBattle* b) { BuildEnemy(*this, b, kRows[15]); }
+CEnemy299::CEnemy299(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_284_299::kRows[15]); }
 void CEnemy299::ChooseAction() { Kind198Script(*this); }

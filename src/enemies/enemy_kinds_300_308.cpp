@@ -6,7 +6,7 @@
 #include "enemies/enemy_row.h"
 #include "enemies/rematch_scripts.h"
 
-namespace {
+namespace enemy_kinds_300_308 {
 
 constexpr int X = kNotWritten;
 
@@ -55,37 +55,37 @@ constexpr SixFormBoss kKind309 = {
     .finalAgility = 800,
 };
 
-}  // namespace
+}  // namespace enemy_kinds_300_308
 
-CEnemy300::CEnemy300(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
-void CEnemy300::ChooseAction() { Kind199Script(*this, kKind300Bands); }
+CEnemy300::CEnemy300(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_300_308::kRows[0]); }
+void CEnemy300::ChooseAction() { Kind199Script(*this, enemy_kinds_300_308::kKind300Bands); }
 
-CEnemy301::CEnemy301(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
-void CEnemy301::ChooseAction() { Kind200Script(*this, kKind301RetreatBelow); }
+CEnemy301::CEnemy301(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_300_308::kRows[1]); }
+void CEnemy301::ChooseAction() { Kind200Script(*this, enemy_kinds_300_308::kKind301RetreatBelow); }
 
-CEnemy302::CEnemy302(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
-void CEnemy302::ChooseAction() { Kind201Script(*this, kKind302Bounds); }
+CEnemy302::CEnemy302(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_300_308::kRows[2]); }
+void CEnemy302::ChooseAction() { Kind201Script(*this, enemy_kinds_300_308::kKind302Bounds); }
 
-CEnemy303::CEnemy303(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
-void CEnemy303::ChooseAction() { Kind202Script(*this, kKind303LowBelow); }
+CEnemy303::CEnemy303(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_300_308::kRows[3]); }
+void CEnemy303::ChooseAction() { Kind202Script(*this, enemy_kinds_300_308::kKind303LowBelow); }
 
-CEnemy304::CEnemy304(CBattle* b) { BuildEnemy(*this, b, kRows[4]); }
-void CEnemy304::ChooseAction() { Kind203Script(*this, kKind304HpBound); }
+CEnemy304::CEnemy304(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_300_308::kRows[4]); }
+void CEnemy304::ChooseAction() { Kind203Script(*this, enemy_kinds_300_308::kKind304HpBound); }
 
-CEnemy305::CEnemy305(CBattle* b) { BuildEnemy(*this, b, kRows[5]); }
-void CEnemy305::ChooseAction() { Kind204Script(*this, kKind305Revival); }
+CEnemy305::CEnemy305(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_300_308::kRows[5]); }
+void CEnemy305::ChooseAction() { Kind204Script(*this, enemy_kinds_300_308::kKind305Revival); }
 
-CEnemy306::CEnemy306(CBattle* b) { BuildEnemy(*this, b, kRows[6]); }
-void CEnemy306::ChooseAction() { Kind205Script(*this, kKind306HpBound); }
+CEnemy306::CEnemy306(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_300_308::kRows[6]); }
+void CEnemy306::ChooseAction() { Kind205Script(*this, enemy_kinds_300_308::kKind306HpBound); }
 
-CEnemy307::CEnemy307(CBattle* b) { BuildEnemy(*this, b, kRows[7]); }
-void CEnemy307::ChooseAction() { Kind206Script(*this, kKind307Bounds); }
+CEnemy307::CEnemy307(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_300_308::kRows[7]); }
+void CEnemy307::ChooseAction() { Kind206Script(*this, enemy_kinds_300_308::kKind307Bounds); }
 
-CEnemy308::CEnemy308(CBattle* b) { BuildEnemy(*this, b, kRows[8]); }
-void CEnemy308::ChooseAction() { Kind207Script(*this, kKind308Marks); }
+CEnemy308::CEnemy308(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_300_308::kRows[8]); }
+void CEnemy308::ChooseAction() { Kind207Script(*this, enemy_kinds_300_308::kKind308Marks); }
 
 CEnemy309::CEnemy309(CBattle* b) {
-  BuildEnemy(*this, b, kRows[9]);
-  PresetSixForms(*this, kKind309);
+  BuildEnemy(*this, b, enemy_kinds_300_308::kRows[9]);
+  PresetSixForms(*this, enemy_kinds_300_308::kKind309);
 }
-void CEnemy309::ChooseAction() { RunSixForms(*this, kKind309); }
+void CEnemy309::ChooseAction() { RunSixForms(*this, enemy_kinds_300_308::kKind309); }

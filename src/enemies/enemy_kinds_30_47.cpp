@@ -3,7 +3,7 @@
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
 
-namespace {
+namespace enemy_kinds_30_47 {
 
 constexpr int X = kNotWritten;
 
@@ -81,58 +81,58 @@ constexpr Rung kKind45[] = {
 constexpr Rung kKind46[] = {{49, Rolled(164, kTargets5_20_55)}, {99, Rolled(165, kEvenTargets)}};
 constexpr Rung kKind47[] = {{49, Rolled(143, kFrontWeighted)}, {99, Untargeted(142)}};
 
-}  // namespace
+}  // namespace enemy_kinds_30_47
 
-CEnemy30::CEnemy30(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
-void CEnemy30::ChooseAction() { RunLadder(*this, kKind30); }
+CEnemy30::CEnemy30(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[0]); }
+void CEnemy30::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind30); }
 
-CEnemy31::CEnemy31(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
-void CEnemy31::ChooseAction() { RunLadder(*this, kKind31); }
+CEnemy31::CEnemy31(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[1]); }
+void CEnemy31::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind31); }
 
-CEnemy32::CEnemy32(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
-void CEnemy32::ChooseAction() { RunLadder(*this, kKind32); }
+CEnemy32::CEnemy32(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[2]); }
+void CEnemy32::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind32); }
 
-CEnemy33::CEnemy33(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
-void CEnemy33::ChooseAction() { RunLadder(*this, kKind33); }
+CEnemy33::CEnemy33(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[3]); }
+void CEnemy33::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind33); }
 
-CEnemy34::CEnemy34(CBattle* b) { BuildEnemy(*this, b, kRows[4]); }
-void CEnemy34::ChooseAction() { RunLadder(*this, kKind34); }
+CEnemy34::CEnemy34(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[4]); }
+void CEnemy34::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind34); }
 
-CEnemy35::CEnemy35(CBattle* b) { BuildEnemy(*this, b, kRows[5]); }
-void CEnemy35::ChooseAction() { RunLadder(*this, kKind35); }
+CEnemy35::CEnemy35(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[5]); }
+void CEnemy35::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind35); }
 
-CEnemy36::CEnemy36(CBattle* b) { BuildEnemy(*this, b, kRows[6]); }
-void CEnemy36::ChooseAction() { RunLadder(*this, kAttackOnly); }
+CEnemy36::CEnemy36(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[6]); }
+void CEnemy36::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kAttackOnly); }
 
-CEnemy37::CEnemy37(CBattle* b) { BuildEnemy(*this, b, kRows[7]); }
-void CEnemy37::ChooseAction() { RunLadder(*this, kKind37); }
+CEnemy37::CEnemy37(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[7]); }
+void CEnemy37::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind37); }
 
-CEnemy38::CEnemy38(CBattle* b) { BuildEnemy(*this, b, kRows[8]); }
-void CEnemy38::ChooseAction() { RunLadder(*this, kKind38); }
+CEnemy38::CEnemy38(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[8]); }
+void CEnemy38::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind38); }
 
-CEnemy39::CEnemy39(CBattle* b) { BuildEnemy(*this, b, kRows[9]); }
-void CEnemy39::ChooseAction() { RunLadder(*this, kKind39); }
+CEnemy39::CEnemy39(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[9]); }
+void CEnemy39::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind39); }
 
-CEnemy40::CEnemy40(CBattle* b) { BuildEnemy(*this, b, kRows[10]); }
-void CEnemy40::ChooseAction() { RunLadder(*this, kKind40); }
+CEnemy40::CEnemy40(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[10]); }
+void CEnemy40::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind40); }
 
-CEnemy41::CEnemy41(CBattle* b) { BuildEnemy(*this, b, kRows[11]); }
-void CEnemy41::ChooseAction() { RunLadder(*this, kAttackOnly); }
+CEnemy41::CEnemy41(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[11]); }
+void CEnemy41::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kAttackOnly); }
 
-CEnemy42::CEnemy42(CBattle* b) { BuildEnemy(*this, b, kRows[12]); }
-void CEnemy42::ChooseAction() { RunLadder(*this, kKind42); }
+CEnemy42::CEnemy42(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[12]); }
+void CEnemy42::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind42); }
 
-CEnemy43::CEnemy43(CBattle* b) { BuildEnemy(*this, b, kRows[13]); }
-void CEnemy43::ChooseAction() { RunLadder(*this, kKind43); }
+CEnemy43::CEnemy43(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[13]); }
+void CEnemy43::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind43); }
 
-CEnemy44::CEnemy44(CBattle* b) { BuildEnemy(*this, b, kRows[14]); }
-void CEnemy44::ChooseAction() { RunLadder(*this, kKind44); }
+CEnemy44::CEnemy44(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[14]); }
+void CEnemy44::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind44); }
 
-CEnemy45::CEnemy45(CBattle* b) { BuildEnemy(*this, b, kRows[15]); }
-void CEnemy45::ChooseAction() { RunLadder(*this, kKind45); }
+CEnemy45::CEnemy45(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[15]); }
+void CEnemy45::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind45); }
 
-CEnemy46::CEnemy46(CBattle* b) { BuildEnemy(*this, b, kRows[16]); }
-void CEnemy46::ChooseAction() { RunLadder(*this, kKind46); }
+CEnemy46::CEnemy46(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[16]); }
+void CEnemy46::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind46); }
 
-CEnemy47::CEnemy47(CBattle* b) { BuildEnemy(*this, b, kRows[17]); }
-void CEnemy47::ChooseAction() { RunLadder(*this, kKind47); }
+CEnemy47::CEnemy47(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[17]); }
+void CEnemy47::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind47); }

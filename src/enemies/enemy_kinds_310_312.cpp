@@ -5,7 +5,7 @@
 #include "enemies/enemy_row.h"
 #include "enemies/rematch_scripts.h"
 
-namespace {
+namespace enemy_kinds_310_312 {
 
 constexpr int X = kNotWritten;
 
@@ -23,13 +23,13 @@ constexpr EnemyRow kRows[3] = {
 
 constexpr ThresholdMarks kKind310Marks = {{13000000, 9000000, 6000000}};
 
-}  // namespace
+}  // namespace enemy_kinds_310_312
 
-CEnemy310::CEnemy310(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
-void CEnemy310::ChooseAction() { Kind273Script(*this, kKind310Marks); }
+CEnemy310::CEnemy310(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_310_312::kRows[0]); }
+void CEnemy310::ChooseAction() { Kind273Script(*this, enemy_kinds_310_312::kKind310Marks); }
 
-CEnemy311::CEnemy311(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
+CEnemy311::CEnemy311(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_310_312::kRows[1]); }
 void CEnemy311::ChooseAction() { Kind271Script(*this); }
 
-CEnemy312::CEnemy312(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
+CEnemy312::CEnemy312(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_310_312::kRows[2]); }
 void CEnemy312::ChooseAction() { Kind272Script(*this); }

@@ -4,7 +4,7 @@
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
 
-namespace {
+namespace enemy_kinds_48_84 {
 
 constexpr int X = kNotWritten;
 
@@ -41,22 +41,23 @@ constexpr Rung kKind82[] = {{32, Rolled(197, kEvenTargets)}, {65, Rolled(133, kE
 
 constexpr Rung kKind84[] = {{64, Rolled(kAttack, kTargets40_70_90)}, {99, Untargeted(102)}};
 
-}  // namespace
+}  // namespace enemy_kinds_48_84
 
-CEnemy48::CEnemy48(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
-void CEnemy48::ChooseAction() { RunLadder(*this, kKind48); }
+CEnemy48::CEnemy48(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_48_84::kRows[0]); }
+void CEnemy48::ChooseAction() { RunLadder(*this, enemy_kinds_48_84::kKind48); }
 
-CEnemy68::CEnemy68(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
+CEnemy68::CEnemy68(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_48_84::kRows[1]); }
 
 void CEnemy68::ChooseAction() {
+  using namespace enemy_kinds_48_84;
   RunScriptPasses([&] {
     const int roll = ActionRoll(*this);
     return PerformRung(*this, roll, hp >= kKind68WornBelow ? Ladder(kKind68Fresh) : Ladder(kKind68Worn));
   });
 }
 
-CEnemy82::CEnemy82(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
-void CEnemy82::ChooseAction() { RunLadder(*this, kKind82); }
+CEnemy82::CEnemy82(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_48_84::kRows[2]); }
+void CEnemy82::ChooseAction() { RunLadder(*this, enemy_kinds_48_84::kKind82); }
 
-CEnemy84::CEnemy84(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
-void CEnemy84::ChooseAction() { RunLadder(*this, kKind84); }
+CEnemy84::CEnemy84(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_48_84::kRows[3]); }
+void CEnemy84::ChooseAction() { RunLadder(*this, enemy_kinds_48_84::kKind84); }

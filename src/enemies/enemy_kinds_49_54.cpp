@@ -4,7 +4,7 @@
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
 
-namespace {
+namespace enemy_kinds_49_54 {
 
 constexpr int X = kNotWritten;
 
@@ -39,22 +39,22 @@ constexpr Rung kKind53[] = {{49, Rolled(143, kEvenTargets)}, {99, Untargeted(112
 // it: rolls 50-99 draw the decision again and kind 54 only ever attacks.
 constexpr Rung kKind54[] = {{49, Rolled(kAttack, kFrontWeighted)}};
 
-}  // namespace
+}  // namespace enemy_kinds_49_54
 
-CEnemy49::CEnemy49(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
-void CEnemy49::ChooseAction() { RunLadder(*this, kKind49); }
+CEnemy49::CEnemy49(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_49_54::kRows[0]); }
+void CEnemy49::ChooseAction() { RunLadder(*this, enemy_kinds_49_54::kKind49); }
 
-CEnemy50::CEnemy50(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
-void CEnemy50::ChooseAction() { RunLadder(*this, kKind50); }
+CEnemy50::CEnemy50(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_49_54::kRows[1]); }
+void CEnemy50::ChooseAction() { RunLadder(*this, enemy_kinds_49_54::kKind50); }
 
-CEnemy51::CEnemy51(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
-void CEnemy51::ChooseAction() { RunLadder(*this, kKind51); }
+CEnemy51::CEnemy51(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_49_54::kRows[2]); }
+void CEnemy51::ChooseAction() { RunLadder(*this, enemy_kinds_49_54::kKind51); }
 
-CEnemy52::CEnemy52(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
-void CEnemy52::ChooseAction() { RunLadder(*this, kKind52); }
+CEnemy52::CEnemy52(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_49_54::kRows[3]); }
+void CEnemy52::ChooseAction() { RunLadder(*this, enemy_kinds_49_54::kKind52); }
 
-CEnemy53::CEnemy53(CBattle* b) { BuildEnemy(*this, b, kRows[4]); }
-void CEnemy53::ChooseAction() { RunLadder(*this, kKind53); }
+CEnemy53::CEnemy53(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_49_54::kRows[4]); }
+void CEnemy53::ChooseAction() { RunLadder(*this, enemy_kinds_49_54::kKind53); }
 
-CEnemy54::CEnemy54(CBattle* b) { BuildEnemy(*this, b, kRows[5]); }
-void CEnemy54::ChooseAction() { RunLadder(*this, kKind54); }
+CEnemy54::CEnemy54(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_49_54::kRows[5]); }
+void CEnemy54::ChooseAction() { RunLadder(*this, enemy_kinds_49_54::kKind54); }

@@ -5,7 +5,7 @@
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
 
-namespace {
+namespace enemy_kinds_55_77 {
 
 constexpr EnemyRow kRows[21] = {
     // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
@@ -93,67 +93,67 @@ constexpr Rung kKind76[] = {{24, Rolled(kAttack, kFrontWeighted)}, {74, Rolled(1
 constexpr Rung kKind77[] = {
     {29, Rolled(186, kFrontWeighted)}, {59, Untargeted(187)}, {89, Untargeted(188)}, {99, OnSelf(189)}};
 
-}  // namespace
+}  // namespace enemy_kinds_55_77
 
-CEnemy55::CEnemy55(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
-void CEnemy55::ChooseAction() { RunLadder(*this, kKind55); }
+CEnemy55::CEnemy55(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_55_77::kRows[0]); }
+void CEnemy55::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind55); }
 
-CEnemy56::CEnemy56(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
-void CEnemy56::ChooseAction() { RunLadder(*this, kKind56); }
+CEnemy56::CEnemy56(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_55_77::kRows[1]); }
+void CEnemy56::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind56); }
 
-CEnemy57::CEnemy57(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
-void CEnemy57::ChooseAction() { RunLadder(*this, kKind57); }
+CEnemy57::CEnemy57(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_55_77::kRows[2]); }
+void CEnemy57::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind57); }
 
-CEnemy58::CEnemy58(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
-void CEnemy58::ChooseAction() { RunLadder(*this, kKind58); }
+CEnemy58::CEnemy58(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_55_77::kRows[3]); }
+void CEnemy58::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind58); }
 
-CEnemy59::CEnemy59(CBattle* b) { BuildEnemy(*this, b, kRows[4]); }
-void CEnemy59::ChooseAction() { RunLadder(*this, kKind59); }
+CEnemy59::CEnemy59(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_55_77::kRows[4]); }
+void CEnemy59::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind59); }
 
-CEnemy60::CEnemy60(CBattle* b) { BuildEnemy(*this, b, kRows[5]); }
-void CEnemy60::ChooseAction() { RunLadder(*this, kKind60); }
+CEnemy60::CEnemy60(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_55_77::kRows[5]); }
+void CEnemy60::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind60); }
 
-CEnemy61::CEnemy61(CBattle* b) { BuildEnemy(*this, b, kRows[6]); }
-void CEnemy61::ChooseAction() { RunLadder(*this, kKind61); }
+CEnemy61::CEnemy61(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_55_77::kRows[6]); }
+void CEnemy61::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind61); }
 
-CEnemy62::CEnemy62(CBattle* b) { BuildEnemy(*this, b, kRows[7]); }
-void CEnemy62::ChooseAction() { RunLadder(*this, kKind62); }
+CEnemy62::CEnemy62(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_55_77::kRows[7]); }
+void CEnemy62::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind62); }
 
-CEnemy63::CEnemy63(CBattle* b) { BuildEnemy(*this, b, kRows[8]); }
-void CEnemy63::ChooseAction() { RunLadder(*this, kKind63); }
+CEnemy63::CEnemy63(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_55_77::kRows[8]); }
+void CEnemy63::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind63); }
 
-CEnemy64::CEnemy64(CBattle* b) { BuildEnemy(*this, b, kRows[9]); }
-void CEnemy64::ChooseAction() { RunLadder(*this, kKind64); }
+CEnemy64::CEnemy64(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_55_77::kRows[9]); }
+void CEnemy64::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind64); }
 
-CEnemy65::CEnemy65(CBattle* b) { BuildEnemy(*this, b, kRows[10]); }
-void CEnemy65::ChooseAction() { RunLadder(*this, kKind65); }
+CEnemy65::CEnemy65(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_55_77::kRows[10]); }
+void CEnemy65::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind65); }
 
-CEnemy66::CEnemy66(CBattle* b) { BuildEnemy(*this, b, kRows[11]); }
-void CEnemy66::ChooseAction() { RunLadder(*this, kKind66); }
+CEnemy66::CEnemy66(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_55_77::kRows[11]); }
+void CEnemy66::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind66); }
 
-CEnemy67::CEnemy67(CBattle* b) { BuildEnemy(*this, b, kRows[12]); }
-void CEnemy67::ChooseAction() { RunLadder(*this, kKind67); }
+CEnemy67::CEnemy67(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_55_77::kRows[12]); }
+void CEnemy67::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind67); }
 
-CEnemy69::CEnemy69(CBattle* b) { BuildEnemy(*this, b, kRows[13]); }
-void CEnemy69::ChooseAction() { RunLadder(*this, kKind69); }
+CEnemy69::CEnemy69(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_55_77::kRows[13]); }
+void CEnemy69::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind69); }
 
-CEnemy70::CEnemy70(CBattle* b) { BuildEnemy(*this, b, kRows[14]); }
-void CEnemy70::ChooseAction() { RunLadder(*this, kKind70); }
+CEnemy70::CEnemy70(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_55_77::kRows[14]); }
+void CEnemy70::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind70); }
 
-CEnemy71::CEnemy71(CBattle* b) { BuildEnemy(*this, b, kRows[15]); }
-void CEnemy71::ChooseAction() { RunLadder(*this, kKind71); }
+CEnemy71::CEnemy71(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_55_77::kRows[15]); }
+void CEnemy71::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind71); }
 
-CEnemy72::CEnemy72(CBattle* b) { BuildEnemy(*this, b, kRows[16]); }
-void CEnemy72::ChooseAction() { RunLadder(*this, kKind72); }
+CEnemy72::CEnemy72(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_55_77::kRows[16]); }
+void CEnemy72::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind72); }
 
-CEnemy73::CEnemy73(CBattle* b) { BuildEnemy(*this, b, kRows[17]); }
-void CEnemy73::ChooseAction() { RunLadder(*this, kKind73); }
+CEnemy73::CEnemy73(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_55_77::kRows[17]); }
+void CEnemy73::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind73); }
 
-CEnemy74::CEnemy74(CBattle* b) { BuildEnemy(*this, b, kRows[18]); }
-void CEnemy74::ChooseAction() { RunLadder(*this, kKind74); }
+CEnemy74::CEnemy74(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_55_77::kRows[18]); }
+void CEnemy74::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind74); }
 
-CEnemy76::CEnemy76(CBattle* b) { BuildEnemy(*this, b, kRows[19]); }
-void CEnemy76::ChooseAction() { RunLadder(*this, kKind76); }
+CEnemy76::CEnemy76(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_55_77::kRows[19]); }
+void CEnemy76::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind76); }
 
-CEnemy77::CEnemy77(CBattle* b) { BuildEnemy(*this, b, kRows[20]); }
-void CEnemy77::ChooseAction() { RunLadder(*this, kKind77); }
+CEnemy77::CEnemy77(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_55_77::kRows[20]); }
+void CEnemy77::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind77); }

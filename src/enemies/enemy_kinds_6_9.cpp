@@ -5,7 +5,7 @@
 #include "enemies/enemy_row.h"
 #include "enemies/rematch_scripts.h"
 
-namespace {
+namespace enemy_kinds_6_9 {
 
 constexpr int X = kNotWritten;
 
@@ -63,12 +63,13 @@ constexpr Rung kKind9Upper[] = {
 constexpr Rung kKind9Lower[] = {
     {19, Rolled(116, kEvenTargets)}, {60, Untargeted(117)}, {99, Untargeted(118)}};
 
-}  // namespace
+}  // namespace enemy_kinds_6_9
 
-CEnemy6::CEnemy6(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
+CEnemy6::CEnemy6(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_6_9::kRows[0]); }
 
 // The phase is read once per turn, before the passes.
 void Kind6Script(CEnemy& e) {
+  using namespace enemy_kinds_6_9;
   if (e.hp >= HpFraction(e, 10, kKind6PhaseTenths)) {
     RunLadder(e, kKind6Upper);
     return;
@@ -85,9 +86,10 @@ void Kind6Script(CEnemy& e) {
 
 void CEnemy6::ChooseAction() { Kind6Script(*this); }
 
-CEnemy7::CEnemy7(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
+CEnemy7::CEnemy7(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_6_9::kRows[1]); }
 
 void CEnemy7::ChooseAction() {
+  using namespace enemy_kinds_6_9;
   if (work[kKind7HealedFlag] == 0 && hp < HpFraction(*this, kKind7HealThirds, 1)) {
     work[kKind7HealedFlag] = 1;
     Cast(*this, kKind7Heal);
@@ -96,10 +98,11 @@ void CEnemy7::ChooseAction() {
   RunLadder(*this, kKind7);
 }
 
-CEnemy8::CEnemy8(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
+CEnemy8::CEnemy8(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_6_9::kRows[2]); }
 
 // Every pass draws its action roll first, even where the roll is not read.
 void Kind8Script(CEnemy& e) {
+  using namespace enemy_kinds_6_9;
   RunScriptPasses([&] {
     const int roll = ActionRoll(e);
     if (e.work[kKind8OpenedFlag] == 0) {
@@ -117,9 +120,10 @@ void Kind8Script(CEnemy& e) {
 
 void CEnemy8::ChooseAction() { Kind8Script(*this); }
 
-CEnemy9::CEnemy9(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
+CEnemy9::CEnemy9(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_6_9::kRows[3]); }
 
 void CEnemy9::ChooseAction() {
+  using namespace enemy_kinds_6_9;
   const bool upper = hp >= HpFraction(*this, 10, kKind9PhaseTenths);
   RunLadder(*this, upper ? Ladder(kKind9Upper) : Ladder(kKind9Lower));
 }

@@ -9,7 +9,7 @@
 #include "enemies/enemy_row.h"
 #include "enemies/rematch_scripts.h"
 
-namespace {
+namespace enemy_kinds_75_85 {
 
 constexpr int X = kNotWritten;
 
@@ -78,19 +78,20 @@ constexpr StageBands kKind83Bands = {.stageBelow = {90000, 60000, 15000}, .lastR
 // 207, runs the same script.
 constexpr StageMarks kKind85Marks = {.stage1Below = 400000, .stage2Below = 200000};
 
-}  // namespace
+}  // namespace enemy_kinds_75_85
 
-CEnemy75::CEnemy75(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
+CEnemy75::CEnemy75(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_75_85::kRows[0]); }
 
-void CEnemy75::ChooseAction() { StanceScript(*this, kKind75Guards, kKind75A, kKind75B); }
+void CEnemy75::ChooseAction() { StanceScript(*this, enemy_kinds_75_85::kKind75Guards, enemy_kinds_75_85::kKind75A, enemy_kinds_75_85::kKind75B); }
 
-CEnemy78::CEnemy78(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
+CEnemy78::CEnemy78(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_75_85::kRows[1]); }
 
-void CEnemy78::ChooseAction() { MarkedPassesScript(*this, kKind78); }
+void CEnemy78::ChooseAction() { MarkedPassesScript(*this, enemy_kinds_75_85::kKind78); }
 
-CEnemy79::CEnemy79(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
+CEnemy79::CEnemy79(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_75_85::kRows[2]); }
 
 void CEnemy79::ChooseAction() {
+  using namespace enemy_kinds_75_85;
   RunScriptPasses([&] {
     const int c = Tick(*this, kKind79Count);
     const int roll = ActionRoll(*this);
@@ -120,15 +121,15 @@ void CEnemy79::ChooseAction() {
   });
 }
 
-CEnemy80::CEnemy80(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
-void CEnemy80::ChooseAction() { RunLadder(*this, kKind80); }
+CEnemy80::CEnemy80(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_75_85::kRows[3]); }
+void CEnemy80::ChooseAction() { RunLadder(*this, enemy_kinds_75_85::kKind80); }
 
-CEnemy81::CEnemy81(CBattle* b) { BuildEnemy(*this, b, kRows[4]); }
-void CEnemy81::ChooseAction() { RunLadder(*this, kKind81); }
+CEnemy81::CEnemy81(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_75_85::kRows[4]); }
+void CEnemy81::ChooseAction() { RunLadder(*this, enemy_kinds_75_85::kKind81); }
 
-CEnemy83::CEnemy83(CBattle* b) { BuildEnemy(*this, b, kRows[5]); }
+CEnemy83::CEnemy83(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_75_85::kRows[5]); }
 
-void CEnemy83::ChooseAction() { Kind199Script(*this, kKind83Bands); }
+void CEnemy83::ChooseAction() { Kind199Script(*this, enemy_kinds_75_85::kKind83Bands); }
 
-CEnemy85::CEnemy85(CBattle* b) { BuildEnemy(*this, b, kRows[6]); }
-void CEnemy85::ChooseAction() { Kind207Script(*this, kKind85Marks); }
+CEnemy85::CEnemy85(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_75_85::kRows[6]); }
+void CEnemy85::ChooseAction() { Kind207Script(*this, enemy_kinds_75_85::kKind85Marks); }

@@ -3,7 +3,7 @@
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
 
-namespace {
+namespace enemy_kinds_86_103 {
 
 constexpr int X = kNotWritten;
 
@@ -76,58 +76,58 @@ constexpr Rung kKind100[] = {
     {29, Rolled(kAttack, kFrontWeighted)}, {59, Rolled(111, kFrontWeighted)}, {99, Rolled(161, kFrontWeighted)}};
 constexpr Rung kKind101[] = {{34, Rolled(kAttack, kFrontWeighted)}, {69, Fixed(303, 0)}, {99, Found(302)}};
 
-}  // namespace
+}  // namespace enemy_kinds_86_103
 
-CEnemy86::CEnemy86(CBattle* b) { BuildEnemy(*this, b, kRows[0]); }
-void CEnemy86::ChooseAction() { RunLadder(*this, kKind86); }
+CEnemy86::CEnemy86(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[0]); }
+void CEnemy86::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kKind86); }
 
-CEnemy87::CEnemy87(CBattle* b) { BuildEnemy(*this, b, kRows[1]); }
-void CEnemy87::ChooseAction() { RunLadder(*this, kAttackOnly); }
+CEnemy87::CEnemy87(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[1]); }
+void CEnemy87::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kAttackOnly); }
 
-CEnemy88::CEnemy88(CBattle* b) { BuildEnemy(*this, b, kRows[2]); }
-void CEnemy88::ChooseAction() { RunLadder(*this, kAttackOr104); }
+CEnemy88::CEnemy88(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[2]); }
+void CEnemy88::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kAttackOr104); }
 
-CEnemy89::CEnemy89(CBattle* b) { BuildEnemy(*this, b, kRows[3]); }
-void CEnemy89::ChooseAction() { RunLadder(*this, kAttackOnly); }
+CEnemy89::CEnemy89(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[3]); }
+void CEnemy89::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kAttackOnly); }
 
-CEnemy90::CEnemy90(CBattle* b) { BuildEnemy(*this, b, kRows[4]); }
-void CEnemy90::ChooseAction() { RunLadder(*this, kKind90); }
+CEnemy90::CEnemy90(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[4]); }
+void CEnemy90::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kKind90); }
 
-CEnemy91::CEnemy91(CBattle* b) { BuildEnemy(*this, b, kRows[5]); }
-void CEnemy91::ChooseAction() { RunLadder(*this, kAttack104Or199); }
+CEnemy91::CEnemy91(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[5]); }
+void CEnemy91::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kAttack104Or199); }
 
-CEnemy92::CEnemy92(CBattle* b) { BuildEnemy(*this, b, kRows[6]); }
-void CEnemy92::ChooseAction() { RunLadder(*this, kThreeBlows); }
+CEnemy92::CEnemy92(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[6]); }
+void CEnemy92::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kThreeBlows); }
 
-CEnemy93::CEnemy93(CBattle* b) { BuildEnemy(*this, b, kRows[7]); }
-void CEnemy93::ChooseAction() { RunLadder(*this, kKind93); }
+CEnemy93::CEnemy93(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[7]); }
+void CEnemy93::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kKind93); }
 
-CEnemy94::CEnemy94(CBattle* b) { BuildEnemy(*this, b, kRows[8]); }
-void CEnemy94::ChooseAction() { RunLadder(*this, kKind94); }
+CEnemy94::CEnemy94(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[8]); }
+void CEnemy94::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kKind94); }
 
-CEnemy95::CEnemy95(CBattle* b) { BuildEnemy(*this, b, kRows[9]); }
-void CEnemy95::ChooseAction() { RunLadder(*this, kAttack104Or199); }
+CEnemy95::CEnemy95(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[9]); }
+void CEnemy95::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kAttack104Or199); }
 
-CEnemy96::CEnemy96(CBattle* b) { BuildEnemy(*this, b, kRows[10]); }
-void CEnemy96::ChooseAction() { RunLadder(*this, kKind96); }
+CEnemy96::CEnemy96(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[10]); }
+void CEnemy96::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kKind96); }
 
-CEnemy97::CEnemy97(CBattle* b) { BuildEnemy(*this, b, kRows[11]); }
-void CEnemy97::ChooseAction() { RunLadder(*this, kKind97); }
+CEnemy97::CEnemy97(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[11]); }
+void CEnemy97::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kKind97); }
 
-CEnemy98::CEnemy98(CBattle* b) { BuildEnemy(*this, b, kRows[12]); }
-void CEnemy98::ChooseAction() { RunLadder(*this, kKind98); }
+CEnemy98::CEnemy98(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[12]); }
+void CEnemy98::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kKind98); }
 
-CEnemy99::CEnemy99(CBattle* b) { BuildEnemy(*this, b, kRows[13]); }
-void CEnemy99::ChooseAction() { RunLadder(*this, kKind99); }
+CEnemy99::CEnemy99(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[13]); }
+void CEnemy99::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kKind99); }
 
-CEnemy100::CEnemy100(CBattle* b) { BuildEnemy(*this, b, kRows[14]); }
-void CEnemy100::ChooseAction() { RunLadder(*this, kKind100); }
+CEnemy100::CEnemy100(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[14]); }
+void CEnemy100::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kKind100); }
 
-CEnemy101::CEnemy101(CBattle* b) { BuildEnemy(*this, b, kRows[15]); }
-void CEnemy101::ChooseAction() { RunLadder(*this, kKind101); }
+CEnemy101::CEnemy101(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[15]); }
+void CEnemy101::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kKind101); }
 
-CEnemy102::CEnemy102(CBattle* b) { BuildEnemy(*this, b, kRows[16]); }
-void CEnemy102::ChooseAction() { RunLadder(*this, kAttackOnly); }
+CEnemy102::CEnemy102(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[16]); }
+void CEnemy102::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kAttackOnly); }
 
-CEnemy103::CEnemy103(CBattle* b) { BuildEnemy(*this, b, kRows[17]); }
-void CEnemy103::ChooseAction() { RunLadder(*this, kAttack104Or199); }
+CEnemy103::CEnemy103(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[17]); }
+void CEnemy103::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kAttack104Or199); }

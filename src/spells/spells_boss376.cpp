@@ -11,11 +11,11 @@
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Radians;
 using fx::Rot;
+
+namespace spells_boss376 {
 
 // clang-format off
 constexpr fx::Row kRow376 = {.targetSide = 1, .scope = ScopeOne, .magicRate = 100, .spiritRate = 50, .power = 100,
@@ -47,16 +47,16 @@ constexpr fx::Row kRow387 = {.targetSide = 1, .scope = ScopeOne, .attackRate = 1
                              .multiplier = 250, .accuracy = 9999999, .gaugeAfter = 5000};
 // clang-format on
 
-}  // namespace
+}  // namespace spells_boss376
 
 // ---- Spell 376: two rings turning apart on the target, which loses its gauge ------------
 
-namespace {
+namespace spells_boss376 {
 constexpr int kLast376 = 90;
 }
 
 CSpell376::CSpell376(CBattle* b) {
-  fx::Setup(*this, b, "崩輪", kRow376);
+  fx::Setup(*this, b, "崩輪", spells_boss376::kRow376);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell376_Graph0.png", "img/Spell_Spell376_Graph1.png",
                          "img/Spell_Spell37_Graph0.png"});
@@ -64,6 +64,7 @@ CSpell376::CSpell376(CBattle* b) {
 }
 
 int CSpell376::Play(int f) {
+  using namespace spells_boss376;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast376));
   const ScreenPos a = fx::TargetPartyPoint(*this);
   if (f >= 30) {
@@ -83,12 +84,12 @@ int CSpell376::Play(int f) {
 
 // ---- Spell 377: six rings over the screen's centre ----------------------------------------
 
-namespace {
+namespace spells_boss376 {
 constexpr int kLast377 = 120;
 }
 
 CSpell377::CSpell377(CBattle* b) {
-  fx::Setup(*this, b, "六崩輪", kRow377);
+  fx::Setup(*this, b, "六崩輪", spells_boss376::kRow377);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell377_Graph0.png", "img/Spell_Spell377_Graph1.png",
                          "img/Spell_Spell69_Graph2.png", "img/Spell_Spell25_Graph1.png"});
@@ -96,7 +97,7 @@ CSpell377::CSpell377(CBattle* b) {
 }
 
 int CSpell377::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast377));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_boss376::kLast377));
   if (f >= 30) {
     Add(f <= 109 ? 15 * (f - 30) : 255 - 25 * (f - 110));
     const double turn = Radians(9 * (f - 30));
@@ -111,12 +112,12 @@ int CSpell377::Play(int f) {
   fx::DrawRingSparks(sparks, true, image[1], image[2]);
   fx::Cue(*this, f, 30, {0});
   if (spawn) fx::Cue(*this, f, f, {1, 2, 3});
-  return fx::EndFrame(f, kLast377);
+  return fx::EndFrame(f, spells_boss376::kLast377);
 }
 
 // ---- Spell 378: four walls of plates sweeping in along the edges ---------------------------
 
-namespace {
+namespace spells_boss376 {
 
 constexpr int kLast378 = 100;
 
@@ -135,16 +136,17 @@ constexpr Wall kWalls378[4] = {
     {0, -200, 90, false, 1, -7, -6},
 };
 
-}  // namespace
+}  // namespace spells_boss376
 
 CSpell378::CSpell378(CBattle* b) {
-  fx::Setup(*this, b, "四方壁", kRow378);
+  fx::Setup(*this, b, "四方壁", spells_boss376::kRow378);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell378_Graph0.png", "img/Spell_Spell23_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル06"), fx::SoundT("_power001"), "wav/warp01.wav", "wav/power36.wav"});
 }
 
 int CSpell378::Play(int f) {
+  using namespace spells_boss376;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast378));
   const fx::Pool walls = fx::MakePool(*this, 0, 7, 20);
   if (f == 30) {
@@ -177,12 +179,12 @@ int CSpell378::Play(int f) {
 
 // ---- Spell 379: fliers crossing from the left ---------------------------------------------
 
-namespace {
+namespace spells_boss376 {
 constexpr int kLast379 = 90;
 }
 
 CSpell379::CSpell379(CBattle* b) {
-  fx::Setup(*this, b, "疾風群", kRow379);
+  fx::Setup(*this, b, "疾風群", spells_boss376::kRow379);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell330_Graph0.png", "img/Spell_Spell329_Graph0.png", "img/Spell_Spell342_Graph1.png",
                          "img/Spell_Spell25_Graph1.png", "img/Spell_Spell3_Graph13.png", "img/Spell_Spell8_Graph0.png"});
@@ -190,7 +192,7 @@ CSpell379::CSpell379(CBattle* b) {
 }
 
 int CSpell379::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast379));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_boss376::kLast379));
   const fx::Pool fliers = fx::MakePool(*this, 0, 3, 10);
   const bool spawn = f >= 30 && f <= 60 && f % 4 == 0;
   if (spawn) {
@@ -216,12 +218,12 @@ int CSpell379::Play(int f) {
     r[0] = life + 1;
   }
   if (spawn) fx::Cue(*this, f, f, {0, 1, 2});
-  return fx::EndFrame(f, kLast379);
+  return fx::EndFrame(f, spells_boss376::kLast379);
 }
 
 // ---- Spell 380: three fliers striking four times each in lightning dashes -----------------
 
-namespace {
+namespace spells_boss376 {
 
 // A strike gathers at its point, shrinking and fading, drawn twice.
 void Charge380(const CSpell& s, int x, int y, int t, double scale, double shrink, double angle) {
@@ -242,9 +244,10 @@ void Dash(const CSpell& s, ScreenPos at, int x, int y, int fade, double angle, c
 
 constexpr FlierDash kSideDash380 = {7.0, 2.5, 4.0, 0.3};
 
-}  // namespace
+}  // namespace spells_boss376
 
 void FlierStrikes(const CSpell& s, const int* r, int levelShots, const FlierDash& level) {
+  using namespace spells_boss376;
   const int life = r[0], x = r[1], y = r[2], th = r[3];
   if (life <= 23) Charge380(s, x, y, life, 10.0, 0.9, Radians(th));
   if (life >= 24 && life <= 43) {
@@ -296,7 +299,7 @@ int PlayFlierStrikes(CSpell& s, int f) {
 }
 
 CSpell380::CSpell380(CBattle* b) {
-  fx::Setup(*this, b, "雷翼", kRow380);
+  fx::Setup(*this, b, "雷翼", spells_boss376::kRow380);
   LoadFlierStrikes(*this);
 }
 
@@ -304,7 +307,7 @@ int CSpell380::Play(int f) { return PlayFlierStrikes(*this, f); }
 
 // ---- Spell 381: launchers of light and darkness leaving a net of marks --------------------
 
-namespace {
+namespace spells_boss376 {
 
 constexpr int kMarkBase381 = 150, kMarks381 = 100;
 struct Launcher381 {
@@ -321,7 +324,7 @@ void LeaveMark381(const fx::Pool& marks, int x, int y, int angle, int dark) {
   r[4] = dark;
 }
 
-}  // namespace
+}  // namespace spells_boss376
 
 void LoadLightDarkNet(CSpell& s) {
   fx::ClearWork(s, kSpellWorkSize);
@@ -331,6 +334,7 @@ void LoadLightDarkNet(CSpell& s) {
 }
 
 int PlayLightDarkNet(CSpell& s, int f) {
+  using namespace spells_boss376;
   fx::DrawBackdrop(s, f, fx::StandardDim(kLightDarkNetLast));
   const fx::Pool launchers = fx::MakePool(s, 0, 5, 4);
   const fx::Pool marks = fx::MakePool(s, kMarkBase381, 5, kMarks381);
@@ -380,7 +384,7 @@ int PlayLightDarkNet(CSpell& s, int f) {
 }
 
 CSpell381::CSpell381(CBattle* b) {
-  fx::Setup(*this, b, "光闇網", kRow381);
+  fx::Setup(*this, b, "光闇網", spells_boss376::kRow381);
   LoadLightDarkNet(*this);
 }
 
@@ -388,14 +392,14 @@ int CSpell381::Play(int f) { return PlayLightDarkNet(*this, f); }
 
 // ---- Spell 382: circles laid on the ground, beams and climbing circles --------------------
 
-namespace {
+namespace spells_boss376 {
 
 constexpr ScreenPos kRest382[4] = {{430, 320}, {580, 390}, {372, 436}, {236, 354}};
 constexpr float kCentreX382 = 408.0f, kLaid382 = 0.33f, kTurn382 = 0.18f;
 
 float Turn382(int steps) { return static_cast<float>(steps) * kTurn382; }
 
-}  // namespace
+}  // namespace spells_boss376
 
 void LoadFourCircles(CSpell& s) {
   fx::ClearWork(s, kSpellWorkSize);
@@ -405,6 +409,7 @@ void LoadFourCircles(CSpell& s) {
 }
 
 void DrawFourCircles(CSpell& s, int f) {
+  using namespace spells_boss376;
   fx::DrawBackdrop(s, f, fx::EarlyOpaqueDim());
   if (f >= 30) {
     Add(8 * (f - 29));
@@ -453,7 +458,7 @@ void DrawFourCircles(CSpell& s, int f) {
 }
 
 CSpell382::CSpell382(CBattle* b) {
-  fx::Setup(*this, b, "四環祝福", kRow382);
+  fx::Setup(*this, b, "四環祝福", spells_boss376::kRow382);
   LoadFourCircles(*this);
 }
 
@@ -468,7 +473,7 @@ int CSpell382::Play(int f) {
 
 // ---- Spell 383: sparks drawn in, two violet vortices, sparks flung out; SP emptied --------
 
-namespace {
+namespace spells_boss376 {
 
 constexpr int kLast383 = 140;
 
@@ -486,11 +491,11 @@ void SpawnInflow(const fx::Pool& pool, int f) {
   }
 }
 
-}  // namespace
+}  // namespace spells_boss376
 
 void DrawInflow(CSpell& s, int f, int image) {
   const fx::Pool inflow = fx::MakePool(s, 0, 6, 300);
-  if (f >= 30 && f <= 50) SpawnInflow(inflow, f);
+  if (f >= 30 && f <= 50) spells_boss376::SpawnInflow(inflow, f);
   if (f >= 70) return;
   for (int i = 0; i < inflow.count; ++i) {
     int* r = inflow[i];
@@ -505,7 +510,7 @@ void DrawInflow(CSpell& s, int f, int image) {
 }
 
 CSpell383::CSpell383(CBattle* b) {
-  fx::Setup(*this, b, "魔力枯渇", kRow383);
+  fx::Setup(*this, b, "魔力枯渇", spells_boss376::kRow383);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell198_Graph2.png", "img/Spell_Spell125_Graph1.png",
                          "img/Spell_Spell11_Graph5.png", "img/Spell_Spell25_Graph1.png"});
@@ -513,6 +518,7 @@ CSpell383::CSpell383(CBattle* b) {
 }
 
 int CSpell383::Play(int f) {
+  using namespace spells_boss376;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast383));
   fx::DrawTwinSwirls(*this, f, 70, 200, 0, 255);
   DrawInflow(*this, f, image[1]);
@@ -526,7 +532,7 @@ int CSpell383::Play(int f) {
 
 // ---- Spell 384: a pillar of light over the enemy, whose lowered stats are lifted ----------
 
-namespace {
+namespace spells_boss376 {
 constexpr int kLast384 = 140;
 }
 
@@ -549,13 +555,14 @@ void DrawPillarAndRays(CSpell& s, int f, int pillar, int ray) {
 }
 
 CSpell384::CSpell384(CBattle* b) {
-  fx::Setup(*this, b, "浄化", kRow384);
+  fx::Setup(*this, b, "浄化", spells_boss376::kRow384);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell3_Graph4.png", "img/Spell_Spell133_Graph2.png"});
   fx::LoadSounds(*this, {"wav/00.wav", "wav/eco00.wav", fx::SoundT("_power000")});
 }
 
 int CSpell384::Play(int f) {
+  using namespace spells_boss376;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast384));
   DrawPillarAndRays(*this, f, image[0], image[1]);
   fx::Cue(*this, f, 30, {0});
@@ -566,7 +573,7 @@ int CSpell384::Play(int f) {
 
 // ---- Spells 385 and 386: the boss takes its second or third form behind a white flash -----
 
-namespace {
+namespace spells_boss376 {
 
 constexpr int kLast385 = 90;
 
@@ -594,25 +601,25 @@ int PlayFormChange(CSpell& s, int f, int swapFrame, const char* ending) {
   return fx::EndFrame(f, kLast385);
 }
 
-}  // namespace
+}  // namespace spells_boss376
 
-CSpell385::CSpell385(CBattle* b) { SetUpFormChange(*this, b); }
-int CSpell385::Play(int f) { return PlayFormChange(*this, f, 60, "2.png"); }
+CSpell385::CSpell385(CBattle* b) { spells_boss376::SetUpFormChange(*this, b); }
+int CSpell385::Play(int f) { return spells_boss376::PlayFormChange(*this, f, 60, "2.png"); }
 
-CSpell386::CSpell386(CBattle* b) { SetUpFormChange(*this, b); }
-int CSpell386::Play(int f) { return PlayFormChange(*this, f, 30, "3.png"); }
+CSpell386::CSpell386(CBattle* b) { spells_boss376::SetUpFormChange(*this, b); }
+int CSpell386::Play(int f) { return spells_boss376::PlayFormChange(*this, f, 30, "3.png"); }
 
 // ---- Spell 387: a ring of seven colours and seven arrows coming down on the target --------
 
-namespace {
+namespace spells_boss376 {
 
 constexpr int kLast387 = 130;
 constexpr int kFirstArrow387 = 20;
 
-}  // namespace
+}  // namespace spells_boss376
 
 CSpell387::CSpell387(CBattle* b) {
-  fx::Setup(*this, b, "七色矢", kRow387);
+  fx::Setup(*this, b, "七色矢", spells_boss376::kRow387);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell342_Graph0.png", "img/Spell_Spell308_Graph2.png", "img/Spell_Spell342_Graph1.png",
                          "img/Spell_Spell21_Graph0.png"});
@@ -620,6 +627,7 @@ CSpell387::CSpell387(CBattle* b) {
 }
 
 int CSpell387::Play(int f) {
+  using namespace spells_boss376;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast387));
   const int a = fx::TargetPartyPoint(*this).x;
   const fx::Pool lights = fx::MakePool(*this, 0, 5, 14);

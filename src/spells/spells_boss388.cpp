@@ -11,11 +11,11 @@
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Radians;
 using fx::Rot;
+
+namespace spells_boss388 {
 
 // clang-format off
 constexpr fx::Row kRow388 = {.targetSide = 1, .scope = ScopeAll, .attackRate = 100, .magicRate = 100, .defenseRate = 50,
@@ -48,19 +48,19 @@ constexpr fx::Row kRow399 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 10
                              .element = ElementSpirit, .gaugeAfter = 2500};
 // clang-format on
 
-}  // namespace
+}  // namespace spells_boss388
 
 // ---- Spell 388: rings closing and opening, sparks rising and falling, squashed discs --------
 
-namespace {
+namespace spells_boss388 {
 
 constexpr int kLast388 = 120;
 constexpr int kRingBase388 = 0, kRiseBase388 = 200, kFallBase388 = 3000, kQuadBase388 = 7000;
 
-}  // namespace
+}  // namespace spells_boss388
 
 CSpell388::CSpell388(CBattle* b) {
-  fx::Setup(*this, b, "魔光環", kRow388);
+  fx::Setup(*this, b, "魔光環", spells_boss388::kRow388);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph4.png", "img/Spell_Spell8_Graph0.png", "img/Spell_Spell21_Graph0.png",
                          "img/Spell_Spell3_Graph13.png", "img/Spell_Spell205_Graph3.png", "img/Spell_Spell67_Graph0.png"});
@@ -69,6 +69,7 @@ CSpell388::CSpell388(CBattle* b) {
 }
 
 int CSpell388::Play(int f) {
+  using namespace spells_boss388;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast388));
   const fx::Pool ring = fx::MakePool(*this, kRingBase388, 7, 28);
   if (f == 30) {
@@ -139,7 +140,7 @@ int CSpell388::Play(int f) {
 
 // ---- Spell 389: two comets swinging past each other, blasts of embers, pillars -------------
 
-namespace {
+namespace spells_boss388 {
 
 constexpr int kLast389 = 120;
 constexpr int kCometBase389 = 0, kBlastBase389 = 20, kEmberBase389 = 100;
@@ -161,10 +162,10 @@ void SpawnEmber389(const fx::Pool& embers, int x, int blastY, int life) {
   r[3] = 4 + 2 * life + RandomUpTo(6);
 }
 
-}  // namespace
+}  // namespace spells_boss388
 
 CSpell389::CSpell389(CBattle* b) {
-  fx::Setup(*this, b, "紅蓮彗星", kRow389);
+  fx::Setup(*this, b, "紅蓮彗星", spells_boss388::kRow389);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph1.png", "img/Spell_Spell203_Graph3.png",
                          "img/Spell_Spell205_Graph3.png", "img/Spell_Spell56_Graph0.png", "img/Spell_Spell228_Graph2.png",
@@ -174,6 +175,7 @@ CSpell389::CSpell389(CBattle* b) {
 }
 
 int CSpell389::Play(int f) {
+  using namespace spells_boss388;
   fx::DrawBackdrop(*this, f, RedVeil389());
   const fx::Pool comets = fx::MakePool(*this, kCometBase389, 5, 2);
   if (f == 30) {
@@ -242,7 +244,7 @@ int CSpell389::Play(int f) {
 
 // ---- Spells 390 and 391: the six-form boss changes or breaks its form under a white glow --
 
-namespace {
+namespace spells_boss388 {
 
 constexpr int kLast390 = 90;
 constexpr int kFormChangeFrame = 60;
@@ -349,26 +351,26 @@ int PlayForms(CSpell& s, int f, void (*apply)(CEnemy&), std::initializer_list<in
   return fx::EndFrame(f, kLast390);
 }
 
-}  // namespace
+}  // namespace spells_boss388
 
-CSpell390::CSpell390(CBattle* b) { SetUpForms(*this, b, {"wav/power03.wav", "wav/power09.wav"}); }
-int CSpell390::Play(int f) { return PlayForms(*this, f, ChangeForm, {0, 1}); }
+CSpell390::CSpell390(CBattle* b) { spells_boss388::SetUpForms(*this, b, {"wav/power03.wav", "wav/power09.wav"}); }
+int CSpell390::Play(int f) { return spells_boss388::PlayForms(*this, f, spells_boss388::ChangeForm, {0, 1}); }
 
 CSpell391::CSpell391(CBattle* b) {
-  SetUpForms(*this, b, {"wav/power03.wav", "wav/power09.wav", "wav/氷破壊.wav"});
+  spells_boss388::SetUpForms(*this, b, {"wav/power03.wav", "wav/power09.wav", "wav/氷破壊.wav"});
 }
-int CSpell391::Play(int f) { return PlayForms(*this, f, BreakForm, {0, 1, 2}); }
+int CSpell391::Play(int f) { return spells_boss388::PlayForms(*this, f, spells_boss388::BreakForm, {0, 1, 2}); }
 
 // ---- Spell 392: nine slashes on one member, who loses a point of TP ----------------------
 
-namespace {
+namespace spells_boss388 {
 
 constexpr int kLast392 = 76;
 
-}  // namespace
+}  // namespace spells_boss388
 
 CSpell392::CSpell392(CBattle* b) {
-  fx::Setup(*this, b, "奪命斬", kRow392);
+  fx::Setup(*this, b, "奪命斬", spells_boss388::kRow392);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell81_Graph0.png", "img/Spell_Spell26_Graph0.png", "img/Spell_Spell48_Graph0.png",
                          "img/Spell_Spell44_Graph1.png", "img/Spell_Spell130_Graph1.png", "img/Spell_Spell9_Graph5.png"});
@@ -377,7 +379,7 @@ CSpell392::CSpell392(CBattle* b) {
 
 int PlayNineSlashes(CSpell& s, int f, int sounds) {
   const int* image = s.image;
-  fx::DrawBackdrop(s, f, fx::StandardDim(kLast392));
+  fx::DrawBackdrop(s, f, fx::StandardDim(spells_boss388::kLast392));
   const ScreenPos a = fx::TargetPartyPoint(s);
   if (f >= 30) {
     fx::DrawRosette(a.x, a.y, f, f - 50, image[5]);
@@ -403,19 +405,19 @@ int PlayNineSlashes(CSpell& s, int f, int sounds) {
   if (f == 30) {
     for (int k = 0; k < sounds; ++k) fx::Sound(s, k);
   }
-  return fx::EndFrame(f, kLast392);
+  return fx::EndFrame(f, spells_boss388::kLast392);
 }
 
 int CSpell392::Play(int f) {
   const int done = PlayNineSlashes(*this, f, 4);
   // The struck member loses a point of TP once the slashes have played.
-  if (f == kLast392) change::TakeFrontTp(*battle, battle->targetSlot, 1);
+  if (f == spells_boss388::kLast392) change::TakeFrontTp(*battle, battle->targetSlot, 1);
   return done;
 }
 
 // ---- Spell 393: a spinning floor, a ring, dark streaks and glyphs; the front loses TP -----
 
-namespace {
+namespace spells_boss388 {
 
 constexpr int kLast393 = 150;
 constexpr int kRingBase393 = 0, kStreakBase393 = 100, kGlyphBase393 = 4000;
@@ -436,10 +438,10 @@ void SpawnStreak393(const fx::Pool& streaks, int f) {
   r[6] = RandomUpTo(7) == 0 ? 3 : 1 + RandomUpTo(1);
 }
 
-}  // namespace
+}  // namespace spells_boss388
 
 CSpell393::CSpell393(CBattle* b) {
-  fx::Setup(*this, b, "奪命陣", kRow393);
+  fx::Setup(*this, b, "奪命陣", spells_boss388::kRow393);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell203_Graph3.png", "img/Spell_Spell16_Graph1.png", "img/Spell_Spell81_Graph3.png",
                          "img/Spell_Spell260_Graph0.png", "img/Spell_Spell346_Graph0.png", "img/Spell_Spell346_Graph1.png",
@@ -451,6 +453,7 @@ CSpell393::CSpell393(CBattle* b) {
 // The staff of ruin without its sounds: the turning floor, the ring of
 // pillars, the dark streaks, the glyphs and the closing white-out.
 void DrawStaffOfRuin(CSpell& spell, int f) {
+  using namespace spells_boss388;
   fx::DrawBackdrop(spell, f, fx::StandardDim(kLast393));
   if (f >= 30 && f <= 149) {
     const float s = 0.3f + 0.04f * static_cast<float>(f - 30);
@@ -509,15 +512,15 @@ int CSpell393::Play(int f) {
   fx::CueEvery(*this, f, 30, 85, 5, {0});
   fx::Cue(*this, f, 50, {4});
   fx::Cue(*this, f, 100, {5, 5, 5});
-  if (f == kLast393) {
+  if (f == spells_boss388::kLast393) {
     for (int s = 0; s < kFrontSlots; ++s) change::TakeFrontTp(*battle, s, 1);
   }
-  return fx::EndFrame(f, kLast393);
+  return fx::EndFrame(f, spells_boss388::kLast393);
 }
 
 // ---- Spell 394: shards of ice spinning out under a blue glow --------------------------------
 
-namespace {
+namespace spells_boss388 {
 
 constexpr int kLast394 = 110;
 
@@ -531,43 +534,44 @@ fx::Dim BlueGlow394() {
   return d;
 }
 
-}  // namespace
+}  // namespace spells_boss388
 
 CSpell394::CSpell394(CBattle* b) {
-  fx::Setup(*this, b, "氷華乱舞", kRow394);
+  fx::Setup(*this, b, "氷華乱舞", spells_boss388::kRow394);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell37_Graph0.png", "img/Spell_Spell37_Graph0.png"});
   fx::LoadSounds(*this, {"wav/freeze03.wav", "wav/風04.wav", "wav/water02.wav", fx::SoundT("_sonic001")});
 }
 
 int CSpell394::Play(int f) {
-  fx::DrawBackdrop(*this, f, BlueGlow394());
+  fx::DrawBackdrop(*this, f, spells_boss388::BlueGlow394());
   // The shards' whole-number turns are taken as radians.
   fx::PlayFlares(*this, f, 2);
   fx::Cue(*this, f, 30, {0, 1, 2, 3});
   for (int at : {50, 70, 90}) fx::Cue(*this, f, at, {0});
-  return fx::EndFrame(f, kLast394);
+  return fx::EndFrame(f, spells_boss388::kLast394);
 }
 
 // ---- Spell 395: green veils, a spinning bloom and leaves flung up --------------------------
 
-namespace {
+namespace spells_boss388 {
 
 constexpr fx::CellRect kLeafCells395[6] = {{0, 0, 40, 40},   {40, 0, 40, 40},  {80, 0, 40, 40},
                                            {120, 0, 40, 40}, {160, 0, 40, 40}, {200, 0, 40, 40}};
 constexpr int kFirstLeaf395 = 4, kLeafEnd395 = 10;
 
-}  // namespace
+}  // namespace spells_boss388
 
 void LoadGreenVeils(CSpell& s) {
   fx::ClearWork(s, kSpellWorkSize);
   fx::LoadImages(s, {"img/Spell_Spell395_Graph0.png", "img/Spell_Spell395_Graph1.png",
                      "img/Spell_Spell395_Graph2.png", "img/Spell_Spell49_Graph3.png"});
-  fx::AddCells(s, 3, kLeafCells395);
+  fx::AddCells(s, 3, spells_boss388::kLeafCells395);
   fx::AddImages(s, {"img/Spell_Spell34_Graph0.png", "img/Spell_Spell24_Graph0.png"});
 }
 
 void DrawGreenVeils(CSpell& s, int f) {
+  using namespace spells_boss388;
   fx::DrawBackdrop(s, f, fx::StandardDim(kGreenVeilsLast));
   if (f >= 30 && f <= 89) {
     Add(248 - 4 * f);
@@ -619,7 +623,7 @@ void DrawGreenVeils(CSpell& s, int f) {
 }
 
 CSpell395::CSpell395(CBattle* b) {
-  fx::Setup(*this, b, "翠嵐", kRow395);
+  fx::Setup(*this, b, "翠嵐", spells_boss388::kRow395);
   LoadGreenVeils(*this);
   fx::LoadSounds(*this, {"wav/01.wav", "wav/power34.wav", fx::SoundT("_power001"), "wav/00.wav", "wav/warp01.wav",
                          "wav/warp02.wav"});
@@ -634,7 +638,7 @@ int CSpell395::Play(int f) {
 
 // ---- Spell 396: a ring standing on its edge and stars streaking in with their trails -------
 
-namespace {
+namespace spells_boss388 {
 
 constexpr int kRingBase396 = 0, kStarBase396 = 100, kSparkBase396 = 200, kMoteBase396 = 2000;
 
@@ -652,7 +656,7 @@ void ThrowTrails396(const fx::Pool& sparks, const fx::Pool& motes, int x, int y)
   }
 }
 
-}  // namespace
+}  // namespace spells_boss388
 
 void LoadStarLances(CSpell& s) {
   fx::ClearWork(s, kSpellWorkSize);
@@ -661,6 +665,7 @@ void LoadStarLances(CSpell& s) {
 }
 
 void DrawStarLances(CSpell& s, int f) {
+  using namespace spells_boss388;
   fx::DrawBackdrop(s, f, fx::StandardDim(kStarLancesLast));
   const fx::Pool ring = fx::MakePool(s, kRingBase396, 4, 14);
   if (f == 30) {
@@ -714,7 +719,7 @@ void DrawStarLances(CSpell& s, int f) {
 }
 
 CSpell396::CSpell396(CBattle* b) {
-  fx::Setup(*this, b, "星光槍", kRow396);
+  fx::Setup(*this, b, "星光槍", spells_boss388::kRow396);
   LoadStarLances(*this);
   fx::LoadSounds(*this, {fx::SoundT("_laser000"), fx::SoundT("_laser002"), "wav/shoot08.wav", "wav/warp02.wav",
                          "wav/warp01.wav"});
@@ -729,9 +734,9 @@ int CSpell396::Play(int f) {
 
 // ---- Spell 397: rays and sparks bursting from the centre -------------------------------------
 
-namespace {
+namespace spells_boss388 {
 constexpr int kRayBase397 = 0, kSparkBase397 = 1000;
-}  // namespace
+}  // namespace spells_boss388
 
 void LoadCheerBursts(CSpell& s) {
   fx::ClearWork(s, kSpellWorkSize);
@@ -740,7 +745,7 @@ void LoadCheerBursts(CSpell& s) {
 
 void DrawCheerBursts(CSpell& s, int f) {
   fx::DrawBackdrop(s, f, fx::StandardDim(kCheerBurstsLast));
-  const fx::Pool rays = fx::MakePool(s, kRayBase397, 6, 100);
+  const fx::Pool rays = fx::MakePool(s, spells_boss388::kRayBase397, 6, 100);
   if (f >= 30 && f <= 96) {
     if (int* r = rays.SpawnFirstFree()) {
       r[1] = 320;
@@ -758,7 +763,7 @@ void DrawCheerBursts(CSpell& s, int f) {
     Rot(r[1], r[2], life * r[3] / 100.0 + 0.1, Radians(r[5]), s.image[0]);
     r[0] = life + 1;
   }
-  const fx::Pool sparks = fx::MakePool(s, kSparkBase397, 6, 100);
+  const fx::Pool sparks = fx::MakePool(s, spells_boss388::kSparkBase397, 6, 100);
   if (f >= 30 && f <= 100) {
     if (int* r = sparks.SpawnFirstFree()) {
       r[1] = 320;
@@ -781,7 +786,7 @@ void DrawCheerBursts(CSpell& s, int f) {
 }
 
 CSpell397::CSpell397(CBattle* b) {
-  fx::Setup(*this, b, "鼓舞", kRow397);
+  fx::Setup(*this, b, "鼓舞", spells_boss388::kRow397);
   LoadCheerBursts(*this);
   fx::LoadSounds(*this, {fx::SoundM("-マジカル13"), fx::SoundM("-マジカル14"), fx::SoundM("-マジカル15"),
                          fx::SoundT("_sonic001"), fx::SoundT("_power000"), "wav/eco00_r.wav"});
@@ -796,19 +801,19 @@ int CSpell397::Play(int f) {
 
 // ---- Spell 398: pink rings and rising streaks on the caster --------------------------------
 
-namespace {
+namespace spells_boss388 {
 constexpr int kLast398 = 100;
 }
 
 CSpell398::CSpell398(CBattle* b) {
-  fx::Setup(*this, b, "魔力増幅", kRow398);
+  fx::Setup(*this, b, "魔力増幅", spells_boss388::kRow398);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"});
   fx::LoadSounds(*this, {"wav/00.wav", "wav/power03.wav", "wav/power09.wav"});
 }
 
 int CSpell398::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast398));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_boss388::kLast398));
   const ScreenPos e = fx::TargetEnemyPoint(*this);
   fx::Tint(255, 180, 180);
   fx::DrawSurgeRings(f, e.x, e.y, image[0]);
@@ -817,17 +822,17 @@ int CSpell398::Play(int f) {
   fx::StartSurgeStreak(streaks, f, e.x, e.y);
   if (f >= 30) fx::DrawSurgeStreaks(streaks, image[1]);
   fx::Cue(*this, f, 30, {0, 1, 2});
-  return fx::EndFrame(f, kLast398);
+  return fx::EndFrame(f, spells_boss388::kLast398);
 }
 
 // ---- Spell 399: a fourfold barrier of turning rings and bursts -----------------------------
 
-namespace {
+namespace spells_boss388 {
 constexpr int kLast399 = 120;
 }
 
 CSpell399::CSpell399(CBattle* b) {
-  fx::Setup(*this, b, "四重結界", kRow399);
+  fx::Setup(*this, b, "四重結界", spells_boss388::kRow399);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell377_Graph0.png", "img/Spell_Spell377_Graph1.png",
                          "img/Spell_Spell69_Graph2.png", "img/Spell_Spell25_Graph1.png"});
@@ -836,7 +841,7 @@ CSpell399::CSpell399(CBattle* b) {
 }
 
 int CSpell399::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast399));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_boss388::kLast399));
   if (f >= 30) {
     const int t = f - 30;
     const int p = f < 110 ? 128 : 1448 - 12 * f;
@@ -858,5 +863,5 @@ int CSpell399::Play(int f) {
   fx::DrawRingSparks(bursts, true, image[1], image[2]);
   fx::Cue(*this, f, 30, {5});
   if (spawn) fx::Cue(*this, f, f, {0, 1, 2, 3, 4});
-  return fx::EndFrame(f, kLast399);
+  return fx::EndFrame(f, spells_boss388::kLast399);
 }

@@ -10,11 +10,11 @@
 #include "spells/enemy_effects.h"
 #include "spells/spells_boss376.h"
 
-namespace {
-
 using fx::Add;
 using fx::Radians;
 using fx::Rot;
+
+namespace spells_boss400 {
 
 // clang-format off
 constexpr fx::Row kRow400 = {.targetSide = 1, .scope = ScopeSpread, .magicRate = 300, .spiritRate = 50, .power = 100,
@@ -42,11 +42,11 @@ constexpr fx::Row kRow407 = {.targetSide = 0, .scope = ScopeSelf, .accuracy = 99
                              .buff = fx::Buffs({{BuffDefense, 15}, {BuffSpirit, 15}})};
 // clang-format on
 
-}  // namespace
+}  // namespace spells_boss400
 
 // ---- Spell 400: ten points each fire three bolts, the last straight to the right -------------
 
-namespace {
+namespace spells_boss400 {
 
 constexpr int kLast400 = 190;
 constexpr int kPoints400 = 10;
@@ -70,10 +70,10 @@ void Charge400(const CSpell& s, int x, int y, int p, double scale, double d) {
   Rot(x, y, scale, d, s.image[0]);
 }
 
-}  // namespace
+}  // namespace spells_boss400
 
 CSpell400::CSpell400(CBattle* b) {
-  fx::Setup(*this, b, "雷弾斉射", kRow400);
+  fx::Setup(*this, b, "雷弾斉射", spells_boss400::kRow400);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell380_Graph1.png", "img/Spell_Spell3_Graph13.png"});
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", fx::SoundT("_laser000"), fx::SoundT("_laser002"),
@@ -81,6 +81,7 @@ CSpell400::CSpell400(CBattle* b) {
 }
 
 int CSpell400::Play(int f) {
+  using namespace spells_boss400;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast400));
   const fx::Pool points = fx::MakePool(*this, 0, 4, kPoints400);
   SpawnFlier(points, f, 30, 79, 5);  // its points are placed as the fliers are
@@ -114,19 +115,20 @@ int CSpell400::Play(int f) {
 
 // ---- Spell 401: two flat discs spin about a growing core, sparks swirl upward -------------
 
-namespace {
+namespace spells_boss400 {
 constexpr int kLast401 = 120;
 constexpr int kSparks401 = 500;
-}  // namespace
+}  // namespace spells_boss400
 
 CSpell401::CSpell401(CBattle* b) {
-  fx::Setup(*this, b, "力場昇華", kRow401);
+  fx::Setup(*this, b, "力場昇華", spells_boss400::kRow401);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell12_Graph0.png", "img/Spell_Spell81_Graph3.png", "img/Spell_Spell382_Graph3.png"});
   fx::LoadSounds(*this, {"wav/noise15.wav", "wav/warp02.wav", fx::SoundT("_sonic001"), fx::SoundM("-属性-闇02")});
 }
 
 int CSpell401::Play(int f) {
+  using namespace spells_boss400;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast401));
   if (f >= 30) {
     const int g = f < 100 ? 10 * (f - 30) : 255 - 12 * (f - 100);
@@ -150,19 +152,20 @@ int CSpell401::Play(int f) {
 
 // ---- Spell 402: counter-turning barrier rings and widening seals; the gauge is broken -----
 
-namespace {
+namespace spells_boss400 {
 constexpr int kLast402 = 90;
 constexpr int kSeals402 = 10;
-}  // namespace
+}  // namespace spells_boss400
 
 CSpell402::CSpell402(CBattle* b) {
-  fx::Setup(*this, b, "破陣結界", kRow402);
+  fx::Setup(*this, b, "破陣結界", spells_boss400::kRow402);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell376_Graph0.png", "img/Spell_Spell376_Graph1.png", "img/Spell_Spell37_Graph0.png"});
   fx::LoadSounds(*this, {"wav/warp01_a.wav", fx::SoundT("_power001"), "wav/power36.wav", "wav/eco00.wav"});
 }
 
 int CSpell402::Play(int f) {
+  using namespace spells_boss400;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast402));
   const ScreenPos at = fx::PartyPoint(fx::TargetSlot(*this));
   if (f >= 30) {
@@ -218,7 +221,7 @@ int CSpell402::Play(int f) {
 
 // ---- Spell 403: pictures thrown onto the screen in five waves, and a storm of shards -------
 
-namespace {
+namespace spells_boss400 {
 
 constexpr int kLast403 = 150;
 constexpr int kShardBase403 = 0, kShardWords403 = 12, kShards403 = 30;
@@ -248,20 +251,21 @@ void ThrowPicture403(int* r) {
   r[5] = RandomUpTo(1);
 }
 
-}  // namespace
+}  // namespace spells_boss400
 
 CSpell403::CSpell403(CBattle* b) {
-  fx::Setup(*this, b, "砕晶嵐", kRow403);
+  fx::Setup(*this, b, "砕晶嵐", spells_boss400::kRow403);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell403_Graph0.png", "img/Spell_Spell403_Graph1.png", "img/Spell_Spell16_Graph0.png",
                          "img/Spell_Spell194_Graph0.png"});
-  fx::AddCells(*this, 3, kShardCells403);
+  fx::AddCells(*this, 3, spells_boss400::kShardCells403);
   fx::LoadSounds(*this, {"wav/crash25r.wav", "wav/warp01_a.wav", "wav/氷破壊.wav", fx::SoundM("-マジカル14"),
                          fx::SoundM("-属性-闇01"), fx::SoundM("-属性-闇03"), "wav/freeze04_0.wav", fx::SoundT("_power000"),
                          "wav/sha04.wav", fx::SoundM("-属性-闇03"), "wav/crash22_a.wav", "wav/don06.wav"});
 }
 
 int CSpell403::Play(int f) {
+  using namespace spells_boss400;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast403));
   const fx::Pool shards = fx::MakePool(*this, kShardBase403, kShardWords403, kShards403);
   if (f == kStormFrame403) fx::ShatterShards(shards);
@@ -301,7 +305,7 @@ int CSpell403::Play(int f) {
 
 // ---- Spells 404-406: a gate calls one minion into its own slot -------------------------------
 
-namespace {
+namespace spells_boss400 {
 
 constexpr const char* kGateName = "召喚門";
 
@@ -324,20 +328,20 @@ void LoadGate(CSpell& s, CBattle* b, const char* name, const fx::Row& row) {
   fx::LoadSounds(s, {"wav/power03.wav", "wav/power09.wav"});
 }
 
-}  // namespace
+}  // namespace spells_boss400
 
-CSpell404::CSpell404(CBattle* b) { LoadGate(*this, b, kGateName, kRowGate); }
-int CSpell404::Play(int f) { return fx::PlayGate(*this, f, CallMinion<0>); }
+CSpell404::CSpell404(CBattle* b) { spells_boss400::LoadGate(*this, b, spells_boss400::kGateName, spells_boss400::kRowGate); }
+int CSpell404::Play(int f) { return fx::PlayGate(*this, f, spells_boss400::CallMinion<0>); }
 
-CSpell405::CSpell405(CBattle* b) { LoadGate(*this, b, kGateName, kRowGate); }
-int CSpell405::Play(int f) { return fx::PlayGate(*this, f, CallMinion<1>); }
+CSpell405::CSpell405(CBattle* b) { spells_boss400::LoadGate(*this, b, spells_boss400::kGateName, spells_boss400::kRowGate); }
+int CSpell405::Play(int f) { return fx::PlayGate(*this, f, spells_boss400::CallMinion<1>); }
 
-CSpell406::CSpell406(CBattle* b) { LoadGate(*this, b, kGateName, kRowGate); }
-int CSpell406::Play(int f) { return fx::PlayGate(*this, f, CallMinion<2>); }
+CSpell406::CSpell406(CBattle* b) { spells_boss400::LoadGate(*this, b, spells_boss400::kGateName, spells_boss400::kRowGate); }
+int CSpell406::Play(int f) { return fx::PlayGate(*this, f, spells_boss400::CallMinion<2>); }
 
 // ---- Spell 407: soldiers fill every empty slot but the captain's --------------------------
 
-namespace {
+namespace spells_boss400 {
 
 constexpr ScreenPos kSoldierPlaces[3] = {{200, 220}, {320, 220}, {440, 220}};
 constexpr int kLancer407 = 198, kSwordsman407 = 197;
@@ -352,14 +356,14 @@ void CallSoldiers(CSpell& s) {
   }
 }
 
-}  // namespace
+}  // namespace spells_boss400
 
-CSpell407::CSpell407(CBattle* b) { LoadGate(*this, b, "兵団召集", kRow407); }
-int CSpell407::Play(int f) { return fx::PlayGate(*this, f, CallSoldiers); }
+CSpell407::CSpell407(CBattle* b) { spells_boss400::LoadGate(*this, b, "兵団召集", spells_boss400::kRow407); }
+int CSpell407::Play(int f) { return fx::PlayGate(*this, f, spells_boss400::CallSoldiers); }
 
 // ---- Spells 408 and 409: two streams spiral out of the caster, a ring circles it ------------
 
-namespace {
+namespace spells_boss400 {
 
 constexpr int kLast409 = 110;
 constexpr int kStreamWords = 6, kStreamA = 500, kStreamB = 400, kRingWords = 4, kRing = 10;
@@ -441,22 +445,22 @@ int PlaySpirals(CSpell& s, int f, double growth, std::initializer_list<int> soun
   return fx::EndFrame(f, kLast409);
 }
 
-}  // namespace
+}  // namespace spells_boss400
 
 CSpell408::CSpell408(CBattle* b) {
-  fx::Setup(*this, b, "双渦光", kRow408);
+  fx::Setup(*this, b, "双渦光", spells_boss400::kRow408);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell81_Graph3.png"});
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", "wav/warp01_a.wav", fx::SoundT("_bom001")});
 }
 
-int CSpell408::Play(int f) { return PlaySpirals(*this, f, 0.0, {2, 3}); }
+int CSpell408::Play(int f) { return spells_boss400::PlaySpirals(*this, f, 0.0, {2, 3}); }
 
 CSpell409::CSpell409(CBattle* b) {
-  fx::Setup(*this, b, "双渦閃", kRow409);
+  fx::Setup(*this, b, "双渦閃", spells_boss400::kRow409);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell3_Graph13.png"});
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", "wav/warp01_a.wav", fx::SoundT("_bom001"), "wav/don14.wav"});
 }
 
-int CSpell409::Play(int f) { return PlaySpirals(*this, f, 0.01, {2, 3, 4}); }
+int CSpell409::Play(int f) { return spells_boss400::PlaySpirals(*this, f, 0.01, {2, 3, 4}); }

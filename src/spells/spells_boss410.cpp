@@ -6,10 +6,10 @@
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_boss410 {
 
 // clang-format off
 constexpr fx::Row kRowGate = {.targetSide = 0, .scope = ScopeSelf, .accuracy = 999999, .statusPhase = 1,
@@ -20,11 +20,11 @@ constexpr fx::Row kRow416 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 14
                              .multiplier = 600, .accuracy = 999999, .element = ElementSpirit};
 // clang-format on
 
-}  // namespace
+}  // namespace spells_boss410
 
 // ---- Spells 410-412: a gate calls one follower into its own slot ----------------------------
 
-namespace {
+namespace spells_boss410 {
 
 constexpr const char* kGateName = "召喚門";
 
@@ -47,20 +47,20 @@ void LoadGate(CSpell& s, CBattle* b) {
   fx::LoadSounds(s, {"wav/power03.wav", "wav/power09.wav"});
 }
 
-}  // namespace
+}  // namespace spells_boss410
 
-CSpell410::CSpell410(CBattle* b) { LoadGate(*this, b); }
-int CSpell410::Play(int f) { return fx::PlayGate(*this, f, CallFollower<0>); }
+CSpell410::CSpell410(CBattle* b) { spells_boss410::LoadGate(*this, b); }
+int CSpell410::Play(int f) { return fx::PlayGate(*this, f, spells_boss410::CallFollower<0>); }
 
-CSpell411::CSpell411(CBattle* b) { LoadGate(*this, b); }
-int CSpell411::Play(int f) { return fx::PlayGate(*this, f, CallFollower<1>); }
+CSpell411::CSpell411(CBattle* b) { spells_boss410::LoadGate(*this, b); }
+int CSpell411::Play(int f) { return fx::PlayGate(*this, f, spells_boss410::CallFollower<1>); }
 
-CSpell412::CSpell412(CBattle* b) { LoadGate(*this, b); }
-int CSpell412::Play(int f) { return fx::PlayGate(*this, f, CallFollower<2>); }
+CSpell412::CSpell412(CBattle* b) { spells_boss410::LoadGate(*this, b); }
+int CSpell412::Play(int f) { return fx::PlayGate(*this, f, spells_boss410::CallFollower<2>); }
 
 // ---- Spells 413-416: the waves that build up stage by stage, and the strike --------------
 
-namespace {
+namespace spells_boss410 {
 
 constexpr const char* kWaveName = "四重波動";
 
@@ -113,18 +113,18 @@ int PlayCharge(CSpell& s, int f, int stage) {
   return fx::EndFrame(f, last);
 }
 
-}  // namespace
+}  // namespace spells_boss410
 
-CSpell413::CSpell413(CBattle* b) { LoadCharge(*this, b, 1); }
-int CSpell413::Play(int f) { return PlayCharge(*this, f, 1); }
+CSpell413::CSpell413(CBattle* b) { spells_boss410::LoadCharge(*this, b, 1); }
+int CSpell413::Play(int f) { return spells_boss410::PlayCharge(*this, f, 1); }
 
-CSpell414::CSpell414(CBattle* b) { LoadCharge(*this, b, 2); }
-int CSpell414::Play(int f) { return PlayCharge(*this, f, 2); }
+CSpell414::CSpell414(CBattle* b) { spells_boss410::LoadCharge(*this, b, 2); }
+int CSpell414::Play(int f) { return spells_boss410::PlayCharge(*this, f, 2); }
 
-CSpell415::CSpell415(CBattle* b) { LoadCharge(*this, b, 3); }
-int CSpell415::Play(int f) { return PlayCharge(*this, f, 3); }
+CSpell415::CSpell415(CBattle* b) { spells_boss410::LoadCharge(*this, b, 3); }
+int CSpell415::Play(int f) { return spells_boss410::PlayCharge(*this, f, 3); }
 
-namespace {
+namespace spells_boss410 {
 
 constexpr int kLast416 = 150;
 constexpr int kStreakBase416 = 0, kStreakWords416 = 7, kStreaks416 = 500;
@@ -151,9 +151,10 @@ void SpawnStreak416(const fx::Pool& streaks, int f) {
   }
 }
 
-}  // namespace
+}  // namespace spells_boss410
 
 CSpell416::CSpell416(CBattle* b) {
+  using namespace spells_boss410;
   fx::Setup(*this, b, kWaveName, kRow416);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell56_Graph0.png", "img/Spell_Spell9_Graph5.png", "img2/Spell_Spell413_Graph0.png",
@@ -166,6 +167,7 @@ CSpell416::CSpell416(CBattle* b) {
 }
 
 int CSpell416::Play(int f) {
+  using namespace spells_boss410;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast416));
   const fx::Pool streaks = fx::MakePool(*this, kStreakBase416, kStreakWords416, kStreaks416);
   if (f >= 30 && f <= 120) {

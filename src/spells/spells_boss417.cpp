@@ -12,11 +12,11 @@
 #include "spells/spells_char1.h"
 #include "spells/spells_char16.h"
 
-namespace {
-
 using fx::Add;
 using fx::Radians;
 using fx::Rot;
+
+namespace spells_boss417 {
 
 // clang-format off
 constexpr fx::Row kRow417 = {.targetSide = 1, .scope = ScopeOne, .magicRate = 125, .spiritRate = 50, .power = 100,
@@ -50,11 +50,11 @@ constexpr fx::Row kRow428 = {.targetSide = 1, .scope = ScopeOne, .magicRate = 20
                              .multiplier = 200, .accuracy = 99999999, .element = ElementMagic, .gaugeAfter = 5000};
 // clang-format on
 
-}  // namespace
+}  // namespace spells_boss417
 
 // ---- The flowers: the shared spark sheet -----------------------------------------------------
 
-namespace {
+namespace spells_boss417 {
 
 // The six 40 x 40 cells of the spark sheet in image 3, cut into images 4-9.
 constexpr int kFirstCell = 4;
@@ -67,22 +67,23 @@ void LoadFlower(CSpell& s, CBattle* b, const char* name, const fx::Row& row, con
   fx::AddCells(s, 3, fx::kTopRowCells);
 }
 
-}  // namespace
+}  // namespace spells_boss417
 
 // ---- Spell 417: three orbs fall on the target and burst into blooms and sparks ---------------
 
-namespace {
+namespace spells_boss417 {
 constexpr int kLast417 = 110;
 constexpr int kOrbWords417 = 5, kOrbs417 = 3, kSparkBase417 = 100, kSparks417 = 300, kBloomAge417 = 20;
-}  // namespace
+}  // namespace spells_boss417
 
 CSpell417::CSpell417(CBattle* b) {
-  LoadFlower(*this, b, "花弾", kRow417, "img/Spell_Spell125_Graph1.png", "img/Spell_Spell49_Graph11.png",
+  spells_boss417::LoadFlower(*this, b, "花弾", spells_boss417::kRow417, "img/Spell_Spell125_Graph1.png", "img/Spell_Spell49_Graph11.png",
              "img/Spell_Spell49_Graph11.png");
   lastSound = -1;
 }
 
 int CSpell417::Play(int f) {
+  using namespace spells_boss417;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast417));
   const fx::Pool orbs = fx::MakePool(*this, 0, kOrbWords417, kOrbs417);
   const fx::Pool sparks = fx::MakePool(*this, kSparkBase417, 6, kSparks417);
@@ -118,19 +119,20 @@ int CSpell417::Play(int f) {
 
 // ---- Spell 418: a turning ground circle, rising spirals and drift; the enemies heal ----------
 
-namespace {
+namespace spells_boss417 {
 constexpr int kLast418 = 150;
 constexpr int kRingWords418 = 7, kRings418 = 500, kDriftBase418 = 3500, kDrifts418 = 500;
 constexpr int kHeal418 = 1500000;
-}  // namespace
+}  // namespace spells_boss417
 
 CSpell418::CSpell418(CBattle* b) {
-  LoadFlower(*this, b, "花輪陣", kRow418, "img/Spell_Spell33_Graph0.png", "img/Spell_Spell21_Graph4.png",
+  spells_boss417::LoadFlower(*this, b, "花輪陣", spells_boss417::kRow418, "img/Spell_Spell33_Graph0.png", "img/Spell_Spell21_Graph4.png",
              "img/Spell_Spell125_Graph1.png");
   lastSound = -1;
 }
 
 int CSpell418::Play(int f) {
+  using namespace spells_boss417;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast418));
   if (f >= 30) {
     Add(10 * (f - 30));
@@ -200,19 +202,20 @@ int CSpell418::Play(int f) {
 
 // ---- Spell 419: blossoms open at random places and throw sparks ----------------------------
 
-namespace {
+namespace spells_boss417 {
 constexpr int kLast419 = 120;
 constexpr int kBlossoms419 = 20, kSparkBase419 = 100, kSparks419 = 600, kLife419 = 39;
-}  // namespace
+}  // namespace spells_boss417
 
 CSpell419::CSpell419(CBattle* b) {
-  LoadFlower(*this, b, "花嵐", kRow419, "img/Spell_Spell143_Graph0.png", "img/Spell_Spell49_Graph11.png",
+  spells_boss417::LoadFlower(*this, b, "花嵐", spells_boss417::kRow419, "img/Spell_Spell143_Graph0.png", "img/Spell_Spell49_Graph11.png",
              "img/Spell_Spell49_Graph11.png");
   fx::AddImages(*this, {"img/Spell_Spell362_Graph0.png", "img/Spell_Spell49_Graph0.png"});
   lastSound = -1;
 }
 
 int CSpell419::Play(int f) {
+  using namespace spells_boss417;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast419));
   const fx::Pool blossoms = fx::MakePool(*this, 0, 3, kBlossoms419);
   const fx::Pool sparks = fx::MakePool(*this, kSparkBase419, 6, kSparks419);
@@ -244,7 +247,7 @@ int CSpell419::Play(int f) {
 
 // ---- Spell 420: the charge, spinning rings and streaks, and the widening burst ---------------
 
-namespace {
+namespace spells_boss417 {
 
 constexpr int kLast420 = 160;
 constexpr int kRingWords420 = 3, kRings420 = 200, kStreakBase420 = 600, kStreakWords420 = 4, kStreaks420 = 80;
@@ -256,10 +259,10 @@ struct Layer420 {
 constexpr Layer420 kBurst420[7] = {{0.36, 0.12}, {0.24, 0.06}, {0.36, -0.2}, {0.4, -0.06},
                                    {0.48, 0.08}, {0.12, -0.1}, {0.08, 0.04}};
 
-}  // namespace
+}  // namespace spells_boss417
 
 CSpell420::CSpell420(CBattle* b) {
-  fx::Setup(*this, b, "極光砲", kRow420);
+  fx::Setup(*this, b, "極光砲", spells_boss417::kRow420);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell9_Graph0.png", "img/Spell_Spell9_Graph1.png", "img/Spell_Spell9_Graph2.png",
                          "img/Spell_Spell19_Graph13.png", "img/Spell_Spell9_Graph4.png", "img/Spell_Spell9_Graph5.png",
@@ -269,6 +272,7 @@ CSpell420::CSpell420(CBattle* b) {
 }
 
 int CSpell420::Play(int f) {
+  using namespace spells_boss417;
   fx::DrawBackdrop(*this, f, fx::HoldDim());
   if (f >= 20 && f <= 40) {
     Add(15 * (f - 20));
@@ -348,13 +352,13 @@ int CSpell420::Play(int f) {
 
 // ---- Spell 421: pillars close in on the target, then a column of light -------------------------
 
-namespace {
+namespace spells_boss417 {
 constexpr int kLast421 = 150;
 constexpr int kPillars421 = 20, kSparkBase421 = 100, kSparks421 = 50;
-}  // namespace
+}  // namespace spells_boss417
 
 CSpell421::CSpell421(CBattle* b) {
-  fx::Setup(*this, b, "断罪光柱", kRow421);
+  fx::Setup(*this, b, "断罪光柱", spells_boss417::kRow421);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell382_Graph3.png", "img/Spell_Spell125_Graph1.png", "img/Spell_Spell81_Graph3.png",
                          "img/Spell_Spell330_Graph3.png", "img/Spell_Spell382_Graph3.png", "img/Spell_Spell330_Graph2.png"});
@@ -362,6 +366,7 @@ CSpell421::CSpell421(CBattle* b) {
 }
 
 int CSpell421::Play(int f) {
+  using namespace spells_boss417;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast421));
   const int ax = fx::PartyPoint(fx::TargetSlot(*this)).x;
   const fx::Pool pillars = fx::MakePool(*this, 0, 5, kPillars421);
@@ -424,14 +429,14 @@ int CSpell421::Play(int f) {
 
 // ---- Spell 422: the comets of spell 82, growing, with longer trails--------------------------------
 
-namespace {
+namespace spells_boss417 {
 constexpr int kLast422 = 140;
 constexpr int kPoisonPerLevel422 = 25;
-}  // namespace
+}  // namespace spells_boss417
 
 CSpell422::CSpell422(CBattle* b) {
-  fx::Setup(*this, b, "審判彗星", kRow422);
-  poison = kPoisonPerLevel422 * fx::CasterEnemyLevel(*this);
+  fx::Setup(*this, b, "審判彗星", spells_boss417::kRow422);
+  poison = spells_boss417::kPoisonPerLevel422 * fx::CasterEnemyLevel(*this);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell3_Graph13.png", "img/Spell_Spell49_Graph1.png", "img/Spell_Spell49_Graph0.png",
                          "img/Spell_Spell81_Graph3.png"});
@@ -440,18 +445,18 @@ CSpell422::CSpell422(CBattle* b) {
 
 int CSpell422::Play(int f) {
   DrawComets(*this, f, 0.1, 0.6);
-  return fx::EndFrame(f, kLast422);
+  return fx::EndFrame(f, spells_boss417::kLast422);
 }
 
 // ---- Spell 423: a fan of rays, bursts and widening streams from the centre ------------------
 
-namespace {
+namespace spells_boss417 {
 constexpr int kLast423 = 120;
 constexpr int kBursts423 = 500, kStreamBase423 = 3000, kStreams423 = 500;
-}  // namespace
+}  // namespace spells_boss417
 
 CSpell423::CSpell423(CBattle* b) {
-  fx::Setup(*this, b, "審判光扇", kRow423);
+  fx::Setup(*this, b, "審判光扇", spells_boss417::kRow423);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell3_Graph13.png", "img/Spell_Spell381_Graph2.png", "img/Spell_Spell380_Graph1.png",
                          "img/Spell_Spell10_Graph0.png"});
@@ -459,6 +464,7 @@ CSpell423::CSpell423(CBattle* b) {
 }
 
 int CSpell423::Play(int f) {
+  using namespace spells_boss417;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast423));
   for (int k = 0; k < 5; ++k) {
     const int from = 30 + 7 * k;
@@ -519,7 +525,7 @@ int CSpell423::Play(int f) {
 
 // ---- Spells 424-426: the fly-by, then meteors, an explosion or two vortices --------------------
 
-namespace {
+namespace spells_boss417 {
 
 void LoadFlyBy(CSpell& s, CBattle* b, const char* name, const fx::Row& row, std::initializer_list<const char*> more) {
   fx::Setup(s, b, name, row);
@@ -576,11 +582,12 @@ void DrawExplosion425(const fx::Pool& pool, bool embers, int image) {
   }
 }
 
-}  // namespace
+}  // namespace spells_boss417
 
-CSpell424::CSpell424(CBattle* b) { LoadFlyBy(*this, b, "流星襲来", kRow424, {"img/Spell_Spell10_Graph0.png"}); }
+CSpell424::CSpell424(CBattle* b) { spells_boss417::LoadFlyBy(*this, b, "流星襲来", spells_boss417::kRow424, {"img/Spell_Spell10_Graph0.png"}); }
 
 int CSpell424::Play(int f) {
+  using namespace spells_boss417;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast424));
   DrawFlyBy(*this, f);
   const fx::Pool meteors = fx::MakePool(*this, 0, 6, kMeteors424);
@@ -612,9 +619,10 @@ int CSpell424::Play(int f) {
   return fx::EndFrame(f, kLast424);
 }
 
-CSpell425::CSpell425(CBattle* b) { LoadFlyBy(*this, b, "爆炎襲来", kRow425, {"img/Spell_Spell10_Graph1.png"}); }
+CSpell425::CSpell425(CBattle* b) { spells_boss417::LoadFlyBy(*this, b, "爆炎襲来", spells_boss417::kRow425, {"img/Spell_Spell10_Graph1.png"}); }
 
 int CSpell425::Play(int f) {
+  using namespace spells_boss417;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast425));
   DrawFlyBy(*this, f);
   const fx::Pool sparks = fx::MakePool(*this, 0, 7, kSparks425);
@@ -638,10 +646,11 @@ int CSpell425::Play(int f) {
 }
 
 CSpell426::CSpell426(CBattle* b) {
-  LoadFlyBy(*this, b, "炎渦襲来", kRow426, {"img/Spell_Spell21_Graph6.png", "img/Spell_Spell130_Graph1.png"});
+  spells_boss417::LoadFlyBy(*this, b, "炎渦襲来", spells_boss417::kRow426, {"img/Spell_Spell21_Graph6.png", "img/Spell_Spell130_Graph1.png"});
 }
 
 int CSpell426::Play(int f) {
+  using namespace spells_boss417;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast426));
   DrawFlyBy(*this, f);
   if (f >= 30) {
@@ -664,20 +673,21 @@ int CSpell426::Play(int f) {
 
 // ---- Spell 427: a slash and a spray of sparks over each occupied front slot ----------------
 
-namespace {
+namespace spells_boss417 {
 constexpr int kLast427 = 70;
 constexpr int kSparksPerSlot427 = 60;
 constexpr fx::SparkRolls kSparkRolls427 = {24, 2, 15, 20};
-}  // namespace
+}  // namespace spells_boss417
 
 CSpell427::CSpell427(CBattle* b) {
-  fx::Setup(*this, b, "薙ぎ払い", kRow427);
+  fx::Setup(*this, b, "薙ぎ払い", spells_boss417::kRow427);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell46_Graph1.png", "img/Spell_Spell3_Graph13.png"});
   fx::LoadSounds(*this, {fx::SoundT("_metalhit001"), fx::SoundT("_slash001"), fx::SoundM("-マジカル10")});
 }
 
 int CSpell427::Play(int f) {
+  using namespace spells_boss417;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast427));
   if (f >= 30) {
     Add(840 - 12 * f);
@@ -704,12 +714,12 @@ int CSpell427::Play(int f) {
 
 // ---- Spell 428: spell 6's three missiles, loosed at the party target -----------------------
 
-namespace {
+namespace spells_boss417 {
 constexpr int kLast428 = 130;
-}  // namespace
+}  // namespace spells_boss417
 
 CSpell428::CSpell428(CBattle* b) {
-  fx::Setup(*this, b, "三連魔矢", kRow428);
+  fx::Setup(*this, b, "三連魔矢", spells_boss417::kRow428);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell6_Graph0.png", "img/Spell_Spell6_Graph1.png", "img/Spell_Spell6_Graph2.png",
                          "img/Spell_Spell6_Graph3.png"});
@@ -718,5 +728,5 @@ CSpell428::CSpell428(CBattle* b) {
 
 int CSpell428::Play(int f) {
   PlayThreeMissiles(*this, f, fx::PartyPoint(fx::TargetSlot(*this)));
-  return fx::EndFrame(f, kLast428);
+  return fx::EndFrame(f, spells_boss417::kLast428);
 }

@@ -5,10 +5,10 @@
 #include "kit/kit.h"
 #include "spells/effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_char0 {
 
 constexpr fx::Row kRow1 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 20,
                            .attackRate = 150, .magicRate = 150, .defenseRate = 50, .spiritRate = 50,
@@ -44,10 +44,10 @@ struct Seal {
 };
 constexpr Seal kSeals1[4] = {{60, -20, -76, 1}, {80, 76, -20, -1}, {100, -20, 76, 1}, {120, -76, -20, -1}};
 
-}  // namespace
+}  // namespace spells_char0
 
 CSpell1::CSpell1(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(1), kRow1);
+  fx::Setup(*this, b, fx::PartySpellName(1), spells_char0::kRow1);
   fx::LoadImages(*this, {"img/Spell_Spell1_Graph0.png", "img/Spell_Spell1_Graph1.png", "img/Spell_Spell5_Graph2.png",
                          "img/Spell_Spell46_Graph0.png", "img/Spell_Spell10_Graph0.png",
                          "img/Spell_Spell46_Graph2.png"});
@@ -56,6 +56,7 @@ CSpell1::CSpell1(CBattle* b) {
 }
 
 int CSpell1::Play(int f) {
+  using namespace spells_char0;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast1));
   const ScreenPos e = fx::TargetEnemyPoint(*this);
   if (f >= 30) {
@@ -115,7 +116,7 @@ int CSpell1::Play(int f) {
 
 // ---- Spell 2: four waves of crossing slashes -------------------------------------------
 
-namespace {
+namespace spells_char0 {
 
 constexpr int kLast2 = 150;
 struct Wave {
@@ -126,10 +127,10 @@ struct Wave {
 };
 constexpr Wave kWaves2[4] = {{30, 0.0, 80, 6}, {45, 1.57, 80, 6}, {60, 0.0, 85, 5}, {75, 1.57, 80, 10}};
 
-}  // namespace
+}  // namespace spells_char0
 
 CSpell2::CSpell2(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(2), kRow2);
+  fx::Setup(*this, b, fx::PartySpellName(2), spells_char0::kRow2);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell2_Graph0.png", "img/Spell_Spell37_Graph0.png", "img/Spell_Spell8_Graph0.png"});
   fx::LoadSounds(*this, {"wav/freeze03.wav", "wav/freeze04.wav", "wav/power32.wav", fx::SoundT("_slash003"),
@@ -137,6 +138,7 @@ CSpell2::CSpell2(CBattle* b) {
 }
 
 int CSpell2::Play(int f) {
+  using namespace spells_char0;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast2));
   for (const Wave& w : kWaves2) {
     const int d = f - w.s;
@@ -179,17 +181,17 @@ int CSpell2::Play(int f) {
 
 // ---- Spell 3: six orbs bursting into sparks -------------------------------------------
 
-namespace {
+namespace spells_char0 {
 
 constexpr int kLast3 = 270;
 // Orbs: age, x, y, spin, kind. Sparks: age, x, y, size, kind.
 constexpr int kOrbBase3 = 0, kOrbWords3 = 5, kOrbs3 = 10;
 constexpr int kSparkBase3 = 1000, kSparkWords3 = 5, kSparks3 = 500, kSparksDrawn3 = 200;
 
-}  // namespace
+}  // namespace spells_char0
 
 CSpell3::CSpell3(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(3), kRow3);
+  fx::Setup(*this, b, fx::PartySpellName(3), spells_char0::kRow3);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell3_Graph0.png", "img/Spell_Spell3_Graph1.png", "img/Spell_Spell18_Graph1.png",
                          "img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph1.png",
@@ -202,6 +204,7 @@ CSpell3::CSpell3(CBattle* b) {
 }
 
 int CSpell3::Play(int f) {
+  using namespace spells_char0;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast3));
   const fx::Pool orbs = fx::MakePool(*this, kOrbBase3, kOrbWords3, kOrbs3);
   const fx::Pool sparks = fx::MakePool(*this, kSparkBase3, kSparkWords3, kSparks3);
@@ -264,7 +267,7 @@ int CSpell3::Play(int f) {
 
 // ---- Spell 4: the healing card ------------------------------------------------------------
 
-namespace {
+namespace spells_char0 {
 
 constexpr int kLast4 = 200;
 // Sparks: age, x, y, vx, vy, start angle in degrees.
@@ -272,9 +275,10 @@ constexpr int kSparkWords4 = 6, kSparks4 = 1000;
 // The card: direction d, speed v, signed half-width W in tenths of a pixel.
 constexpr int kCardDir = 9997, kCardSpeed = 9998, kCardWidth = 9999;
 
-}  // namespace
+}  // namespace spells_char0
 
 CSpell4::CSpell4(CBattle* b) {
+  using namespace spells_char0;
   fx::Setup(*this, b, fx::PartySpellName(4), kRow4);
   fx::ClearWork(*this, kSpellWorkSize);
   work[kCardWidth] = 300;
@@ -287,6 +291,7 @@ CSpell4::CSpell4(CBattle* b) {
 }
 
 int CSpell4::Play(int f) {
+  using namespace spells_char0;
   fx::DrawBackdrop(*this, f, fx::StandardDimFallingFrom(180));
   if (f >= 30) {
     Add(f <= 169 ? 8 * (f - 29) : 1615 - 8 * f);
@@ -373,7 +378,7 @@ int CSpell4::Play(int f) {
 
 // ---- Spell 5: the great protective circle --------------------------------------------------
 
-namespace {
+namespace spells_char0 {
 
 constexpr int kLast5 = 120;
 
@@ -383,10 +388,10 @@ struct SmallCircle {
 constexpr SmallCircle kCircles5[4] = {{430, 320}, {580, 390}, {372, 436}, {236, 354}};
 constexpr int kRingStarts5[4] = {90, 94, 98, 102};
 
-}  // namespace
+}  // namespace spells_char0
 
 CSpell5::CSpell5(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(5), kRow5);
+  fx::Setup(*this, b, fx::PartySpellName(5), spells_char0::kRow5);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell5_Graph0.png", "img/Spell_Spell5_Graph1.png", "img/Spell_Spell5_Graph2.png",
                          "img/Spell_Spell5_Graph3.png"});
@@ -395,6 +400,7 @@ CSpell5::CSpell5(CBattle* b) {
 }
 
 int CSpell5::Play(int f) {
+  using namespace spells_char0;
   fx::DrawBackdrop(*this, f, fx::EarlyOpaqueDim());
   if (f >= 30) {
     Add(8 * (f - 29));

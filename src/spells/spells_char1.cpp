@@ -6,10 +6,10 @@
 #include "kit/kit.h"
 #include "spells/effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_char1 {
 
 constexpr fx::Row kRow6 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 16,
                            .magicRate = 180, .spiritRate = 50, .power = 100, .multiplier = 200,
@@ -45,10 +45,10 @@ constexpr Missile kMissiles6[3] = {
     {60, 2, -170, -6, 510, -10, 30},
 };
 
-}  // namespace
+}  // namespace spells_char1
 
 CSpell6::CSpell6(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(6), kRow6);
+  fx::Setup(*this, b, fx::PartySpellName(6), spells_char1::kRow6);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell6_Graph0.png", "img/Spell_Spell6_Graph1.png", "img/Spell_Spell6_Graph2.png",
                          "img/Spell_Spell6_Graph3.png"});
@@ -57,10 +57,11 @@ CSpell6::CSpell6(CBattle* b) {
 
 int CSpell6::Play(int f) {
   PlayThreeMissiles(*this, f, fx::TargetEnemyPoint(*this));
-  return fx::EndFrame(f, kLast6);
+  return fx::EndFrame(f, spells_char1::kLast6);
 }
 
 void PlayThreeMissiles(CSpell& s, int f, ScreenPos t) {
+  using namespace spells_char1;
   const int* image = s.image;
   fx::DrawBackdrop(s, f, fx::StandardDim(kLast6));
   const fx::Pool sparks = fx::MakePool(s, 0, kSparkWords6, 3 * kSparksPerBurst6);
@@ -114,7 +115,7 @@ void PlayThreeMissiles(CSpell& s, int f, ScreenPos t) {
 
 // ---- Spell 7: eight points of light firing beams ----------------------------------------
 
-namespace {
+namespace spells_char1 {
 
 constexpr int kLast7 = 200;
 // Light points: age, x, y.
@@ -130,10 +131,10 @@ struct BeamSpark {
 };
 constexpr BeamSpark kBeamSparks7[3] = {{60, 60, 1, 0.3}, {62, 120, 2, 0.45}, {64, 180, 3, 0.6}};
 
-}  // namespace
+}  // namespace spells_char1
 
 CSpell7::CSpell7(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(7), kRow7);
+  fx::Setup(*this, b, fx::PartySpellName(7), spells_char1::kRow7);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell7_Graph3.png", "img/Spell_Spell7_Graph0.png", "img/Spell_Spell7_Graph4.png",
                          "img/Spell_Spell7_Graph1.png", "img/Spell_Spell7_Graph2.png"});
@@ -141,6 +142,7 @@ CSpell7::CSpell7(CBattle* b) {
 }
 
 int CSpell7::Play(int f) {
+  using namespace spells_char1;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast7));
   const fx::Pool points = fx::MakePool(*this, 0, kPointWords7, kPointsVisited7);
   if (fx::OnStep(f, 30, 100, 10)) {
@@ -202,23 +204,24 @@ int CSpell7::Play(int f) {
 
 // ---- Spell 8: closing rings and a band of stars ----------------------------------------
 
-namespace {
+namespace spells_char1 {
 
 constexpr int kLast8 = 180;
 // Stars: age, colour, vx, vy, growth.
 constexpr int kStarWords8 = 5, kStars8 = 200;
 constexpr int kStarTints8[6][3] = {{255, 100, 100}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}, {255, 128, 255}, {0, 255, 255}};
 
-}  // namespace
+}  // namespace spells_char1
 
 CSpell8::CSpell8(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(8), kRow8);
+  fx::Setup(*this, b, fx::PartySpellName(8), spells_char1::kRow8);
   fx::ClearWork(*this, 1000);
   fx::LoadImages(*this, {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell8_Graph1.png", "img/Spell_Spell5_Graph1.png"});
   fx::LoadSounds(*this, {"wav/warp02.wav", fx::SoundT("_laser002"), "wav/shoot03.wav", "wav/power37.wav"});
 }
 
 int CSpell8::Play(int f) {
+  using namespace spells_char1;
   fx::DrawBackdrop(*this, f, fx::EarlyOpaqueDim());
   Add(255);
   if (f >= 30 && f <= 62) {
@@ -261,7 +264,7 @@ int CSpell8::Play(int f) {
 
 // ---- Spell 9: all the caster's SP in one blow ----------------------------------------------
 
-namespace {
+namespace spells_char1 {
 
 // Rays: age, size, angle in degrees. Shards: age, angle, spin, kind.
 constexpr int kRayWords9 = 3, kRays9 = 200;
@@ -273,7 +276,7 @@ struct Bloom {
 constexpr Bloom kBlooms9[7] = {{0.36, 0.12}, {0.24, 0.06}, {0.36, -0.2}, {0.4, -0.06},
                                {0.48, 0.08}, {0.12, -0.1}, {0.08, 0.04}};
 
-}  // namespace
+}  // namespace spells_char1
 
 void LoadGreatBurst(CSpell& s, const char* blast) {
   s.spCost = fx::CasterSp(s);
@@ -287,11 +290,12 @@ void LoadGreatBurst(CSpell& s, const char* blast) {
 }
 
 CSpell9::CSpell9(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(9), kRow9);
+  fx::Setup(*this, b, fx::PartySpellName(9), spells_char1::kRow9);
   LoadGreatBurst(*this, "wav/sha04.wav");
 }
 
 int PlayGreatBurst(CSpell& s, int f, ScreenPos t) {
+  using namespace spells_char1;
   fx::DrawBackdrop(s, f, fx::HoldDim());
   if (f >= 20 && f <= 40) {
     Add(15 * (f - 20));
@@ -371,12 +375,12 @@ int CSpell9::Play(int f) { return PlayGreatBurst(*this, f, fx::TargetEnemyPoint(
 
 // ---- Spell 10: the caster's own magic ------------------------------------------------------
 
-namespace {
+namespace spells_char1 {
 constexpr int kLast10 = 60;
 }
 
 CSpell10::CSpell10(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(10), kRow10);
+  fx::Setup(*this, b, fx::PartySpellName(10), spells_char1::kRow10);
   fx::LoadImages(*this, {"img/Spell_Spell10_Graph0.png", "img/Spell_Spell10_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル14"), "wav/warp02.wav", fx::SoundT("_metalhit000")});
 }
@@ -385,5 +389,5 @@ CSpell10::CSpell10(CBattle* b) {
 int CSpell10::Play(int f) {
   fx::Cue(*this, f, 30, {0, 1});
   fx::Cue(*this, f, 60, {2});
-  return f == kLast10 ? 1 : 0;
+  return f == spells_char1::kLast10 ? 1 : 0;
 }

@@ -6,10 +6,10 @@
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_char10 {
 
 constexpr fx::Row kRow51 = {.targetSide = 1, .scope = ScopeOne, .spCost = 36, .magicRate = 250, .defenseRate = 50,
                             .power = 100, .multiplier = 200, .accuracy = 105, .statusPhase = 1,
@@ -24,11 +24,11 @@ constexpr fx::Row kRow54 = {.targetSide = 1, .scope = ScopeAll, .spCost = 48, .m
                             .power = 100, .multiplier = 500, .accuracy = 160, .statusPhase = 1,
                             .buff = fx::Buffs({{BuffSpirit, -25}}), .element = ElementMagic, .gaugeAfter = 3000};
 
-}  // namespace
+}  // namespace spells_char10
 
 // ---- Spell 51: the falling ball ---------------------------------------------------------------------
 
-namespace {
+namespace spells_char10 {
 
 constexpr int kLast51 = 120;
 // The burst's turning rays: blend top, fall a frame, then four angles (base, turn a frame).
@@ -41,7 +41,7 @@ constexpr RayFan kRays51[2] = {
     {300, 16, {{1.6, -0.012}, {-0.4, -0.01}, {2, -0.016}, {-0.6, 0.01}}},
 };
 
-}  // namespace
+}  // namespace spells_char10
 
 void LoadFallingBall(CSpell& s) {
   fx::LoadImages(s, {"img/Spell_Spell51_Graph0.png", "img/Spell_Spell51_Graph1.png", "img/Spell_Spell25_Graph1.png",
@@ -70,7 +70,7 @@ void DrawBallBurst(const CSpell& s, ScreenPos t, int u, const BallBurst& burst) 
   Add(500 - 12 * u);
   Rot(t.x, t.y, 0.8 + 0.03 * u, 0.0, s.image[1]);
   if (burst.full) {
-    for (const RayFan& fan : kRays51) {
+    for (const spells_char10::RayFan& fan : spells_char10::kRays51) {
       Add(fan.top - fan.fall * u);
       for (const auto& a : fan.angle) Rot(t.x, t.y, 1.0, a[0] + a[1] * u, s.image[4]);
     }
@@ -79,18 +79,18 @@ void DrawBallBurst(const CSpell& s, ScreenPos t, int u, const BallBurst& burst) 
 }
 
 int PlayFallingBall(CSpell& s, int f, ScreenPos t, int streakBottom) {
-  fx::DrawBackdrop(s, f, fx::StandardDim(kLast51));
+  fx::DrawBackdrop(s, f, fx::StandardDim(spells_char10::kLast51));
   fx::DrawFallingStar(f, t, s.image[0]);
   if (f >= fx::kStarLands) {
     DrawBallBurst(s, t, f - fx::kStarLands, {.streakBottom = streakBottom, .flashTop = 200, .full = true});
   }
   fx::Cue(s, f, 30, {0, 1, 2});
   fx::Cue(s, f, fx::kStarLands, {3, 4});
-  return fx::EndFrame(f, kLast51);
+  return fx::EndFrame(f, spells_char10::kLast51);
 }
 
 CSpell51::CSpell51(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(51), kRow51);
+  fx::Setup(*this, b, fx::PartySpellName(51), spells_char10::kRow51);
   fx::ClearWork(*this, kSpellWorkSize);
   LoadFallingBall(*this);
 }
@@ -102,16 +102,16 @@ int CSpell51::Play(int f) {
 
 // ---- Spell 52: fifteen sources fire from the upper corners ---------------------------------------------
 
-namespace {
+namespace spells_char10 {
 
 constexpr int kLast52 = 200;
 // Sources: age, x, y, side (0 left, 1 right).
 constexpr int kSourceWords52 = 4, kSources52 = 50;
 
-}  // namespace
+}  // namespace spells_char10
 
 CSpell52::CSpell52(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(52), kRow52);
+  fx::Setup(*this, b, fx::PartySpellName(52), spells_char10::kRow52);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell52_Graph1.png", "img/Spell_Spell51_Graph0.png", "img/Spell_Spell10_Graph0.png",
                          "img/Spell_Spell52_Graph3.png", "img/Spell_Spell52_Graph4.png", "img/Spell_Spell52_Graph5.png"});
@@ -120,6 +120,7 @@ CSpell52::CSpell52(CBattle* b) {
 }
 
 int PlayCornerSources(CSpell& s, int f, bool blendEachBurst) {
+  using namespace spells_char10;
   fx::DrawBackdrop(s, f, fx::StandardDim(kLast52));
   const fx::Pool sources = fx::MakePool(s, 0, kSourceWords52, kSources52);
   if (fx::OnStep(f, 30, 86, 4)) {
@@ -178,17 +179,17 @@ int CSpell52::Play(int f) { return PlayCornerSources(*this, f, false); }
 
 // ---- Spell 53: forty orbiters and their bursts --------------------------------------------------------
 
-namespace {
+namespace spells_char10 {
 
 constexpr int kLast53 = 180;
 // Orbiters from word 0: age, angle, spin, reach, kind. Sparks from 1000: age, x, y, angle.
 constexpr int kOrbiterWords53 = 5, kOrbiters53 = 40;
 constexpr int kSparkBase53 = 1000, kSparkWords53 = 4, kSparks53 = 40;
 
-}  // namespace
+}  // namespace spells_char10
 
 CSpell53::CSpell53(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(53), kRow53);
+  fx::Setup(*this, b, fx::PartySpellName(53), spells_char10::kRow53);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell52_Graph1.png", "img/Spell_Spell51_Graph0.png", "img/Spell_Spell46_Graph0.png",
                          "img/Spell_Spell46_Graph1.png", "img/Spell_Spell46_Graph2.png"});
@@ -196,6 +197,7 @@ CSpell53::CSpell53(CBattle* b) {
 }
 
 int CSpell53::Play(int f) {
+  using namespace spells_char10;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast53));
   const fx::Pool orbiters = fx::MakePool(*this, 0, kOrbiterWords53, kOrbiters53);
   const fx::Pool sparks = fx::MakePool(*this, kSparkBase53, kSparkWords53, kSparks53);
@@ -250,17 +252,17 @@ int CSpell53::Play(int f) {
 
 // ---- Spell 54: the spiral, the pulsing rings and the white-out -------------------------------------------
 
-namespace {
+namespace spells_char10 {
 
 constexpr int kLast54 = 180;
 constexpr int kRingStarts54[4] = {90, 100, 110, 120};
 constexpr double kQuarterTurns[4] = {0, 1.57, 3.14, 4.71};
 constexpr double kOuterScales54[4] = {1.5, 1.2, 0.9, 0.6};
 
-}  // namespace
+}  // namespace spells_char10
 
 CSpell54::CSpell54(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(54), kRow54);
+  fx::Setup(*this, b, fx::PartySpellName(54), spells_char10::kRow54);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell54_Graph0.png", "img/Spell_Spell31_Graph0.png", "img/Spell_Spell54_Graph2.png",
                          "img/Spell_Spell54_Graph3.png", "img/Spell_Spell9_Graph0.png"});
@@ -268,6 +270,7 @@ CSpell54::CSpell54(CBattle* b) {
 }
 
 int CSpell54::Play(int f) {
+  using namespace spells_char10;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast54));
   if (f >= 30 && f <= 69) {
     Add(255);

@@ -3,10 +3,10 @@
 #include "kit/kit.h"
 #include "spells/effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_char11 {
 
 constexpr fx::Row kRow56 = {.targetSide = 1, .scope = ScopeOne, .spCost = 32, .magicRate = 250, .spiritRate = 50,
                             .power = 100, .multiplier = 265, .accuracy = 140, .element = ElementMagic,
@@ -18,11 +18,11 @@ constexpr fx::Row kRow58 = {.scope = ScopeAll, .spCost = 36, .magicRate = -25, .
 
 constexpr int kCx = 320, kCy = 180;
 
-}  // namespace
+}  // namespace spells_char11
 
 // ---- Spell 56: spinning marks above and below the target, then three bursts --------------------------
 
-namespace {
+namespace spells_char11 {
 
 constexpr int kLast56 = 150;
 constexpr int kSpin56 = 0;  // word of the spin counter
@@ -55,10 +55,10 @@ void DrawBurst(const CSpell& s, int f, int x, int y, const Burst& b, int turn) {
   }
 }
 
-}  // namespace
+}  // namespace spells_char11
 
 CSpell56::CSpell56(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(56), kRow56);
+  fx::Setup(*this, b, fx::PartySpellName(56), spells_char11::kRow56);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell56_Graph0.png", "img/Spell_Spell56_Graph1.png", "img/Spell_Spell54_Graph2.png",
                          "img/Spell_Spell48_Graph0.png", "img/Spell_Spell48_Graph2.png"});
@@ -66,6 +66,7 @@ CSpell56::CSpell56(CBattle* b) {
 }
 
 int CSpell56::Play(int f) {
+  using namespace spells_char11;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast56));
   const ScreenPos t = fx::TargetEnemyPoint(*this);
   const int lx = t.x, ly = t.y + 120, hx = t.x, hy = t.y - 120;
@@ -109,7 +110,7 @@ int CSpell56::Play(int f) {
 
 // ---- Spell 57: eleven bursts and the collapse onto one point ----------------------------------------------
 
-namespace {
+namespace spells_char11 {
 
 constexpr int kLast57 = 160;
 // Bursts: age, x, y.
@@ -126,10 +127,10 @@ constexpr fx::Dim Backdrop57() {
   return d;
 }
 
-}  // namespace
+}  // namespace spells_char11
 
 CSpell57::CSpell57(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(57), kRow57);
+  fx::Setup(*this, b, fx::PartySpellName(57), spells_char11::kRow57);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell48_Graph2.png", "img/Spell_Spell57_Graph1.png", "img/Spell_Spell57_Graph2.png",
                          "img/Spell_Spell19_Graph0.png", "img/Spell_Spell23_Graph0.png"});
@@ -138,6 +139,7 @@ CSpell57::CSpell57(CBattle* b) {
 }
 
 int CSpell57::Play(int f) {
+  using namespace spells_char11;
   fx::DrawBackdrop(*this, f, Backdrop57());
   const fx::Pool bursts = fx::MakePool(*this, 0, kBurstWords57, kBursts57);
   if (fx::OnStep(f, 32, 112, 8)) {
@@ -188,7 +190,7 @@ int CSpell57::Play(int f) {
 
 // ---- Spell 58: rings that open and close, and the lifted penalties ------------------------------------------
 
-namespace {
+namespace spells_char11 {
 
 constexpr int kLast58 = 150;
 // Words 0-3: each ring's size x 200 (the fourth's also read x 300).
@@ -198,16 +200,17 @@ struct Ring {
 };
 constexpr Ring kRings58[3] = {{30, 70, 0.1}, {50, 80, -0.1}, {70, 90, 0.1}};
 
-}  // namespace
+}  // namespace spells_char11
 
 CSpell58::CSpell58(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(58), kRow58);
+  fx::Setup(*this, b, fx::PartySpellName(58), spells_char11::kRow58);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell54_Graph2.png", "img/Spell_Spell7_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル12"), fx::SoundM("-マジカル02"), "wav/warp02.wav", "wav/warp01.wav"});
 }
 
 int CSpell58::Play(int f) {
+  using namespace spells_char11;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast58));
   for (int i = 0; i < 3; ++i) {
     const Ring& r = kRings58[i];

@@ -3,10 +3,10 @@
 #include "kit/kit.h"
 #include "spells/effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_char12 {
 
 // Spells 61 and 62 take their poison from the caster's level.
 constexpr fx::Row kRow61 = {.targetSide = 1, .scope = ScopeOne, .spCost = 28, .attackRate = 150, .defenseRate = 50,
@@ -46,21 +46,21 @@ void FlyFlier(int* r, double scale, int image) {
 // The burst's scale at step k: 0.06 k size / 3 + 0.2 and the like.
 double BurstScale(double rate, int k, int size, double base) { return rate * k * size / 3 + base; }
 
-}  // namespace
+}  // namespace spells_char12
 
 // ---- Spell 61: four movers and their sparks ----------------------------------------------------------
 
-namespace {
+namespace spells_char12 {
 
 constexpr int kLast61 = 140;
 // Movers from word 0: age, x, y, heading, speed, turn. Sparks from word 100: age, x, y.
 constexpr int kMoverWords61 = 6, kMovers61 = 4;
 constexpr int kSparkBase61 = 100, kSparkWords61 = 3, kSparks61 = 100;
 
-}  // namespace
+}  // namespace spells_char12
 
 CSpell61::CSpell61(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(61), kRow61);
+  fx::Setup(*this, b, fx::PartySpellName(61), spells_char12::kRow61);
   poison = fx::LevelScaledPoison(fx::CasterLevel(*this), 100);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell6_Graph0.png", "img/Spell_Spell10_Graph1.png", "img/Spell_Spell46_Graph0.png",
@@ -69,6 +69,7 @@ CSpell61::CSpell61(CBattle* b) {
 }
 
 int CSpell61::Play(int f) {
+  using namespace spells_char12;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast61));
   const fx::Pool movers = fx::MakePool(*this, 0, kMoverWords61, kMovers61);
   const fx::Pool sparks = fx::MakePool(*this, kSparkBase61, kSparkWords61, kSparks61);
@@ -125,15 +126,15 @@ int CSpell61::Play(int f) {
 
 // ---- Spell 62: sixty fireflies around two turning pictures --------------------------------------------
 
-namespace {
+namespace spells_char12 {
 
 constexpr int kLast62 = 140;
 constexpr int kFliers62 = 60;
 
-}  // namespace
+}  // namespace spells_char12
 
 CSpell62::CSpell62(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(62), kRow62);
+  fx::Setup(*this, b, fx::PartySpellName(62), spells_char12::kRow62);
   poison = fx::LevelScaledPoison(fx::CasterLevel(*this), 90);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell6_Graph0.png", "img/Spell_Spell46_Graph0.png", "img/Spell_Spell10_Graph0.png",
@@ -142,6 +143,7 @@ CSpell62::CSpell62(CBattle* b) {
 }
 
 int CSpell62::Play(int f) {
+  using namespace spells_char12;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast62));
   if (f >= 30 && f <= 89) {
     Add(3 * (f - 30));
@@ -173,17 +175,17 @@ int CSpell62::Play(int f) {
 
 // ---- Spell 63: seventy butterflies and the wheel of blades ----------------------------------------------
 
-namespace {
+namespace spells_char12 {
 
 constexpr int kLast63 = 140;
 constexpr int kFliers63 = 100;
 // Blades from word 1000: age, base angle (hundredths of a radian), kind.
 constexpr int kBladeBase63 = 1000, kBladeWords63 = 3, kBlades63 = 1000;
 
-}  // namespace
+}  // namespace spells_char12
 
 CSpell63::CSpell63(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(63), kRow63);
+  fx::Setup(*this, b, fx::PartySpellName(63), spells_char12::kRow63);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell63_Graph0.png", "img/Spell_Spell63_Graph1.png", "img/Spell_Spell10_Graph1.png",
                          "img/Spell_Spell10_Graph0.png"});
@@ -191,6 +193,7 @@ CSpell63::CSpell63(CBattle* b) {
 }
 
 int CSpell63::Play(int f) {
+  using namespace spells_char12;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast63));
   const fx::Pool fliers = fx::MakePool(*this, 0, kFlierWords, kFliers63);
   if (f >= 30 && f <= 99) SpawnFlier(fliers[f - 30], 30);

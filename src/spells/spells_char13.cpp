@@ -6,10 +6,10 @@
 #include "kit/kit.h"
 #include "spells/effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_char13 {
 
 constexpr fx::Row kRow66 = {.targetSide = 1, .scope = ScopeOne, .spCost = 30, .attackRate = 175, .defenseRate = 50,
                             .power = 100, .multiplier = 200, .accuracy = 100, .element = ElementNone,
@@ -24,11 +24,11 @@ constexpr fx::Row kRow68 = {.targetSide = 1, .scope = ScopeAll, .spCost = 48, .a
 constexpr fx::Row kRow69 = {.targetSide = 1, .scope = ScopeOne, .spCost = 58, .attackRate = 250, .defenseRate = 40,
                             .power = 100, .multiplier = 200, .accuracy = 110, .element = ElementHeat, .gaugeAfter = 0};
 
-}  // namespace
+}  // namespace spells_char13
 
 // ---- Spell 66: four movers, their trail and the fan --------------------------------------------------
 
-namespace {
+namespace spells_char13 {
 
 constexpr int kLast66 = 110;
 // Movers from word 0: age, x, y, heading, speed, turn. Trail from word 100: age, x, y.
@@ -36,10 +36,10 @@ constexpr int kMoverWords66 = 6, kMovers66 = 4;
 constexpr int kTrailBase66 = 100, kTrailWords66 = 3, kTrail66 = 200;
 constexpr int kBurstAge66 = 100;  // the age the whole trail jumps to at frame 70
 
-}  // namespace
+}  // namespace spells_char13
 
 CSpell66::CSpell66(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(66), kRow66);
+  fx::Setup(*this, b, fx::PartySpellName(66), spells_char13::kRow66);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell6_Graph0.png", "img/Spell_Spell23_Graph0.png", "img/Spell_Spell9_Graph4.png",
                          "img/Spell_Spell57_Graph1.png", "img/Spell_Spell57_Graph2.png"});
@@ -47,6 +47,7 @@ CSpell66::CSpell66(CBattle* b) {
 }
 
 int CSpell66::Play(int f) {
+  using namespace spells_char13;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast66));
   const ScreenPos t = fx::TargetEnemyPoint(*this);
   const fx::Pool movers = fx::MakePool(*this, 0, kMoverWords66, kMovers66);
@@ -100,7 +101,7 @@ int CSpell66::Play(int f) {
 
 // ---- Spell 67: the picture and two slanted squares close on the target -------------------------------
 
-namespace {
+namespace spells_char13 {
 
 constexpr int kLast67 = 160;
 // A slanted square: its turn a frame, and sx = base + grow (f - 30) up to frame
@@ -110,10 +111,10 @@ struct Slant {
 };
 constexpr Slant kSlants67[2] = {{0.1, 0.4, 0.005, 0.85}, {-0.1, 0.8, 0.007, 1.4}};
 
-}  // namespace
+}  // namespace spells_char13
 
 CSpell67::CSpell67(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(67), kRow67);
+  fx::Setup(*this, b, fx::PartySpellName(67), spells_char13::kRow67);
   poison = fx::LevelScaledPoison(fx::CasterLevel(*this), 60);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell67_Graph0.png"});
@@ -121,6 +122,7 @@ CSpell67::CSpell67(CBattle* b) {
 }
 
 int CSpell67::Play(int f) {
+  using namespace spells_char13;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast67));
   const ScreenPos t = fx::TargetEnemyPoint(*this);
   const int k = f - 120;
@@ -156,7 +158,7 @@ int CSpell67::Play(int f) {
 
 // ---- Spell 68: the storm from both upper corners ------------------------------------------------------
 
-namespace {
+namespace spells_char13 {
 
 constexpr int kLast68 = 160;
 // Puffs from word 0: age, x, y, vx, vy, ax, ay, size. Streaks from word 4000: age, x, y, step, kind.
@@ -164,16 +166,17 @@ constexpr int kPuffWords68 = 8, kPuffs68 = 360;
 constexpr int kStreakBase68 = 4000, kStreakWords68 = 5, kStreaks68 = 720;
 constexpr double kDown45 = 0.785375, kDown135 = 2.356125;
 
-}  // namespace
+}  // namespace spells_char13
 
 CSpell68::CSpell68(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(68), kRow68);
+  fx::Setup(*this, b, fx::PartySpellName(68), spells_char13::kRow68);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell68_Graph0.png", "img/Spell_Spell68_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル25"), fx::SoundM("-マジカル27"), fx::SoundT("_slash003")});
 }
 
 int CSpell68::Play(int f) {
+  using namespace spells_char13;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast68));
   const fx::Pool puffs = fx::MakePool(*this, 0, kPuffWords68, kPuffs68);
   const fx::Pool streaks = fx::MakePool(*this, kStreakBase68, kStreakWords68, kStreaks68);
@@ -239,7 +242,7 @@ int CSpell68::Play(int f) {
 
 // ---- Spell 69: two clouds drawn back and the final blast ----------------------------------------------
 
-namespace {
+namespace spells_char13 {
 
 constexpr int kLast69 = 180;
 // Clouds from words 0 and 1000: age, x, y, heading. Blast from 2000: age, x, y, size, heading.
@@ -279,10 +282,10 @@ constexpr Shock kShocks69[3] = {{38, 4, 1.0, 15, 0.5, 0.2, 0.6, 0.3},
                                 {68, 5, 1.2, 15, 0.5, 0.3, 0.7, 0.45},
                                 {128, 4, 1.0, 8, 0.5, 0.5, 0.6, 0.6}};
 
-}  // namespace
+}  // namespace spells_char13
 
 CSpell69::CSpell69(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(69), kRow69);
+  fx::Setup(*this, b, fx::PartySpellName(69), spells_char13::kRow69);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell69_Graph0.png", "img/Spell_Spell69_Graph1.png", "img/Spell_Spell69_Graph2.png",
                          "img/Spell_Spell69_Graph3.png", "img/Spell_Spell3_Graph1.png", "img/Spell_Spell49_Graph11.png",
@@ -291,6 +294,7 @@ CSpell69::CSpell69(CBattle* b) {
 }
 
 int CSpell69::Play(int f) {
+  using namespace spells_char13;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast69));
   const ScreenPos t = fx::TargetEnemyPoint(*this);
   for (const Cloud& c : kClouds69) {

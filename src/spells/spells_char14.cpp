@@ -5,10 +5,10 @@
 #include "kit/kit.h"
 #include "spells/effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_char14 {
 
 constexpr fx::Row kRow71 = {.targetSide = 1, .scope = ScopeOne, .spCost = 32, .attackRate = 165, .defenseRate = 50,
                             .power = 100, .multiplier = 200, .accuracy = 115, .element = ElementWind,
@@ -22,20 +22,20 @@ constexpr fx::Row kRow74 = {.targetSide = 1, .scope = ScopeOne, .spCost = 70, .a
                             .power = 100, .multiplier = 250, .accuracy = 140, .element = ElementWind,
                             .gaugeAfter = 7000};
 
-}  // namespace
+}  // namespace spells_char14
 
 // ---- Spell 71: the drop, the burst and the whirlwind of rings --------------------------------------------
 
-namespace {
+namespace spells_char14 {
 
 constexpr int kLast71 = 100;
 // Rings from word 8000: age, height, size, a word nothing reads.
 constexpr int kRingBase71 = 8000, kRingWords71 = 4, kRings71 = 100;
 
-}  // namespace
+}  // namespace spells_char14
 
 CSpell71::CSpell71(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(71), kRow71);
+  fx::Setup(*this, b, fx::PartySpellName(71), spells_char14::kRow71);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell33_Graph3.png", "img/Spell_Spell71_Graph1.png", "img/Spell_Spell6_Graph0.png",
                          "img/Spell_Spell72_Graph3.png", "img/Spell_Spell25_Graph1.png", "img/Spell_Spell54_Graph3.png"});
@@ -43,6 +43,7 @@ CSpell71::CSpell71(CBattle* b) {
 }
 
 int CSpell71::Play(int f) {
+  using namespace spells_char14;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast71));
   const ScreenPos t = fx::TargetEnemyPoint(*this);
   if (f >= 30 && f <= 49) {
@@ -90,7 +91,7 @@ int CSpell71::Play(int f) {
 
 // ---- Spell 72: three pools swirling round the middle ---------------------------------------------------
 
-namespace {
+namespace spells_char14 {
 
 constexpr int kLast72 = 180;
 // Pool A from word 1000: age, size step, angle. Pool B from 2000: age, angle,
@@ -99,10 +100,10 @@ constexpr int kBaseA72 = 1000, kWordsA72 = 3, kCountA72 = 200;
 constexpr int kBaseB72 = 2000, kWordsB72 = 4, kCountB72 = 200;
 constexpr int kWordsC72 = 5, kCountC72 = 100;
 
-}  // namespace
+}  // namespace spells_char14
 
 CSpell72::CSpell72(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(72), kRow72);
+  fx::Setup(*this, b, fx::PartySpellName(72), spells_char14::kRow72);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell71_Graph0.png", "img/Spell_Spell71_Graph1.png", "img/Spell_Spell9_Graph2.png",
                          "img/Spell_Spell72_Graph3.png"});
@@ -110,6 +111,7 @@ CSpell72::CSpell72(CBattle* b) {
 }
 
 int CSpell72::Play(int f) {
+  using namespace spells_char14;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast72));
   const fx::Pool poolA = fx::MakePool(*this, kBaseA72, kWordsA72, kCountA72);
   if (f >= 30 && f <= 167 && f % 3 == 0) {
@@ -176,23 +178,24 @@ int CSpell72::Play(int f) {
 
 // ---- Spell 73: eight tinted rings and rising light -------------------------------------------------------
 
-namespace {
+namespace spells_char14 {
 
 constexpr int kLast73 = 110;
 // Streaks: age, x, y, bottom rise, top rise, width.
 constexpr int kStreakWords73 = 6, kStreaks73 = 50;
 constexpr double kRingGrowth73[8] = {0.1, 0.13, 0.16, 0.19, 0.22, 0.25, 0.28, 0.31};
 
-}  // namespace
+}  // namespace spells_char14
 
 CSpell73::CSpell73(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(73), kRow73);
+  fx::Setup(*this, b, fx::PartySpellName(73), spells_char14::kRow73);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell73_Graph0.png", "img/Spell_Spell10_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル15"), fx::SoundM("-マジカル14")});
 }
 
 int CSpell73::Play(int f) {
+  using namespace spells_char14;
   fx::DrawBackdrop(*this, f, fx::StandardDimFallingFrom(90));
   const ScreenPos p = fx::PartyPoint(fx::TargetSlot(*this));
   if (f >= 30) {
@@ -216,7 +219,7 @@ int CSpell73::Play(int f) {
 
 // ---- Spell 74: twenty slashes, and the caster quickens ----------------------------------------------------
 
-namespace {
+namespace spells_char14 {
 
 constexpr int kLast74 = 210;
 // Slashes: age, dx, dy, angle in degrees. Word 9999 counts the spawns.
@@ -230,10 +233,10 @@ bool SpawnFrame74(int f) {
   return fx::OnStep(f, 146, 170, 3);
 }
 
-}  // namespace
+}  // namespace spells_char14
 
 CSpell74::CSpell74(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(74), kRow74);
+  fx::Setup(*this, b, fx::PartySpellName(74), spells_char14::kRow74);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell74_Graph0.png", "img/Spell_Spell10_Graph1.png", "img/Spell_Spell74_Graph2.png",
                          "img/Spell_Spell74_Graph3.png", "img/Spell_Spell74_Graph4.png"});
@@ -241,6 +244,7 @@ CSpell74::CSpell74(CBattle* b) {
 }
 
 int CSpell74::Play(int f) {
+  using namespace spells_char14;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast74));
   const fx::Pool slashes = fx::MakePool(*this, 0, kSlashWords74, kSlashes74);
   if (SpawnFrame74(f)) {

@@ -3,10 +3,10 @@
 #include "kit/kit.h"
 #include "spells/effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_char15 {
 
 constexpr fx::Row kRow76 = {.targetSide = 1, .scope = ScopeOne, .spCost = 25, .magicRate = 200, .spiritRate = 50,
                             .power = 100, .multiplier = 200, .accuracy = 140, .statusPhase = 1,
@@ -45,19 +45,19 @@ void Glow(int f, int x, int y, int image) {
   Rot(x, y, 0.8 + 0.05 * k, 0.0, image);
 }
 
-}  // namespace
+}  // namespace spells_char15
 
 // ---- Spell 76: six orbs in a star, bursting into sparks ------------------------------------------------
 
-namespace {
+namespace spells_char15 {
 
 constexpr int kLast76 = 140;
 constexpr int kOrbs76 = 6, kSparks76 = 200;
 
-}  // namespace
+}  // namespace spells_char15
 
 CSpell76::CSpell76(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(76), kRow76);
+  fx::Setup(*this, b, fx::PartySpellName(76), spells_char15::kRow76);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell5_Graph1.png", "img/Spell_Spell3_Graph4.png", "img/Spell_Spell3_Graph13.png",
                          "img/Spell_Spell10_Graph0.png", "img/Spell_Spell76_Graph4.png"});
@@ -65,6 +65,7 @@ CSpell76::CSpell76(CBattle* b) {
 }
 
 int CSpell76::Play(int f) {
+  using namespace spells_char15;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast76));
   const ScreenPos t = fx::TargetEnemyPoint(*this);
   if (f >= 30 && f <= 59) {
@@ -120,7 +121,7 @@ int CSpell76::Play(int f) {
 
 // ---- Spell 77: the charge, the storm and three volleys of lightning ----------------------------------------
 
-namespace {
+namespace spells_char15 {
 
 constexpr int kLast77 = 150;
 struct Bolt {
@@ -135,10 +136,10 @@ constexpr Volley kVolleys77[3] = {{60, 4, {{12, 2.1}, {8, 2.4}, {6, 1.7}, {10, 0
                                   {80, 5, {{6, 2.2}, {8, 2.6}, {10, 1.4}, {14, 0.8}, {8, 1.1}}},
                                   {100, 4, {{8, 2.2}, {5, 1.1}, {14, 1.7}, {10, 1.9}, {}}}};
 
-}  // namespace
+}  // namespace spells_char15
 
 CSpell77::CSpell77(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(77), kRow77);
+  fx::Setup(*this, b, fx::PartySpellName(77), spells_char15::kRow77);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell5_Graph1.png", "img/Spell_Spell5_Graph3.png", "img/Spell_Spell3_Graph4.png",
                          "img/Spell_Spell77_Graph3.png", "img/Spell_Spell77_Graph4.png", "img/Spell_Spell31_Graph1.png",
@@ -148,6 +149,7 @@ CSpell77::CSpell77(CBattle* b) {
 }
 
 int CSpell77::Play(int f) {
+  using namespace spells_char15;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast77));
   if (f >= 30 && f <= 59) {
     const int k = f - 30;
@@ -185,21 +187,22 @@ int CSpell77::Play(int f) {
 
 // ---- Spell 78: glow, sparks and rings over the member -----------------------------------------------------
 
-namespace {
+namespace spells_char15 {
 
 constexpr int kLast78 = 150;
 constexpr int kSparks78 = 500, kSecondStream78 = 200;
 
-}  // namespace
+}  // namespace spells_char15
 
 CSpell78::CSpell78(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(78), kRow78);
+  fx::Setup(*this, b, fx::PartySpellName(78), spells_char15::kRow78);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell78_Graph0.png", "img/Spell_Spell3_Graph13.png"});
   fx::LoadSounds(*this, {"wav/noise21.wav", "wav/noise19.wav", fx::SoundM("-マジカル13")});
 }
 
 int CSpell78::Play(int f) {
+  using namespace spells_char15;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast78));
   const ScreenPos p = fx::PartyPoint(fx::TargetSlot(*this));
   Glow(f, p.x, p.y, image[1]);
@@ -228,7 +231,7 @@ int CSpell78::Play(int f) {
 
 // ---- Spell 79: the glow in the middle and sixteen orbiters with their trails ---------------------------------
 
-namespace {
+namespace spells_char15 {
 
 constexpr int kLast79 = 150;
 constexpr int kSparks79 = 90;
@@ -240,10 +243,10 @@ struct Wave {
 };
 constexpr Wave kWaves79[4] = {{30, 0, 16, 3}, {50, 0, 24, -5}, {70, 45, 16, 4}, {90, 45, 20, -5}};
 
-}  // namespace
+}  // namespace spells_char15
 
 CSpell79::CSpell79(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(79), kRow79);
+  fx::Setup(*this, b, fx::PartySpellName(79), spells_char15::kRow79);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell78_Graph0.png", "img/Spell_Spell3_Graph13.png", "img/Spell_Spell3_Graph4.png",
                          "img/Spell_Spell79_Graph3.png", "img/Spell_Spell79_Graph4.png"});
@@ -252,6 +255,7 @@ CSpell79::CSpell79(CBattle* b) {
 }
 
 int CSpell79::Play(int f) {
+  using namespace spells_char15;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast79));
   Glow(f, 320, 240, image[1]);
   const fx::Pool sparks = fx::MakePool(*this, kSparkBase, kSparkWords, kSparks79);

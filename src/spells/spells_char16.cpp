@@ -4,10 +4,10 @@
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_char16 {
 
 constexpr fx::Row kRow81 = {.targetSide = 1, .scope = ScopeOne, .spCost = 32, .attackRate = 165, .defenseRate = 50,
                             .power = 100, .multiplier = 165, .accuracy = 110, .statusPhase = 1, .death = 40,
@@ -26,11 +26,11 @@ constexpr fx::Row kRow84 = {.targetSide = 1, .scope = ScopeOne, .spCost = 54, .a
                             .power = 100, .multiplier = 200, .accuracy = 125, .statusPhase = 1, .death = 75,
                             .element = ElementSpirit, .gaugeAfter = 4000};
 
-}  // namespace
+}  // namespace spells_char16
 
 // ---- Spell 81: three slashes across the target -------------------------------------------------------
 
-namespace {
+namespace spells_char16 {
 
 constexpr int kLast81 = 140;
 constexpr int kSparks81 = 300;
@@ -88,10 +88,10 @@ void DrawSlash(const CSpell& s, int f, ScreenPos t, const Slash& c) {
   Rot(x, y, c.e0 + c.eGrow * u, -0.07 * u, s.image[2]);
 }
 
-}  // namespace
+}  // namespace spells_char16
 
 CSpell81::CSpell81(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(81), kRow81);
+  fx::Setup(*this, b, fx::PartySpellName(81), spells_char16::kRow81);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell81_Graph0.png", "img/Spell_Spell49_Graph1.png", "img/Spell_Spell49_Graph0.png",
                          "img/Spell_Spell81_Graph3.png"});
@@ -100,6 +100,7 @@ CSpell81::CSpell81(CBattle* b) {
 }
 
 int CSpell81::Play(int f) {
+  using namespace spells_char16;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast81));
   const ScreenPos t = fx::TargetEnemyPoint(*this);
   for (int i = 0; i < 3; ++i) {
@@ -128,7 +129,7 @@ int CSpell81::Play(int f) {
 
 // ---- Spell 82: ninety comets with rising trails --------------------------------------------------------
 
-namespace {
+namespace spells_char16 {
 
 constexpr int kLast82 = 140;
 // Comets from word 0: age, x, y, dx, dy, change of dy. Trails from word 1000:
@@ -136,10 +137,10 @@ constexpr int kLast82 = 140;
 constexpr int kCometWords82 = 6, kComets82 = 90;
 constexpr int kTrailBase82 = 1000, kTrails82 = 2000;
 
-}  // namespace
+}  // namespace spells_char16
 
 CSpell82::CSpell82(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(82), kRow82);
+  fx::Setup(*this, b, fx::PartySpellName(82), spells_char16::kRow82);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell49_Graph1.png", "img/Spell_Spell49_Graph0.png",
                          "img/Spell_Spell81_Graph3.png"});
@@ -147,6 +148,7 @@ CSpell82::CSpell82(CBattle* b) {
 }
 
 void DrawComets(CSpell& s, int f, double growth, double trailScale) {
+  using namespace spells_char16;
   fx::DrawBackdrop(s, f, fx::StandardDim(kLast82));
   const fx::Pool comets = fx::MakePool(s, 0, kCometWords82, kComets82);
   const fx::Pool trails = fx::MakePool(s, kTrailBase82, fx::kTrailMoteWords, kTrails82);
@@ -168,12 +170,12 @@ int CSpell82::Play(int f) {
   DrawComets(*this, f, 0.0, 0.35);
   fx::Cue(*this, f, 30, {0, 1});
   fx::CueEvery(*this, f, 30, 117, 3, {2});
-  return fx::EndFrame(f, kLast82);
+  return fx::EndFrame(f, spells_char16::kLast82);
 }
 
 // ---- Spell 83: two flat rings and a rain of rising streaks ---------------------------------------------
 
-namespace {
+namespace spells_char16 {
 
 constexpr int kLast83 = 150;
 constexpr int kMx83 = 320, kMy83 = 340;
@@ -181,10 +183,10 @@ constexpr int kMx83 = 320, kMy83 = 340;
 constexpr int kStreakWords83 = 7, kStreaks83 = 1000;
 constexpr int kWideStreak83 = 50;
 
-}  // namespace
+}  // namespace spells_char16
 
 CSpell83::CSpell83(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(83), kRow83);
+  fx::Setup(*this, b, fx::PartySpellName(83), spells_char16::kRow83);
   poison = fx::LevelScaledPoison(fx::CasterLevel(*this), 45);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell83_Graph0.png", "img/Spell_Spell16_Graph1.png", "img/Spell_Spell81_Graph3.png",
@@ -193,6 +195,7 @@ CSpell83::CSpell83(CBattle* b) {
 }
 
 int CSpell83::Play(int f) {
+  using namespace spells_char16;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast83));
   if (f >= 30 && f <= 139) {
     const int k = f - 30;
@@ -241,16 +244,16 @@ int CSpell83::Play(int f) {
 
 // ---- Spell 84: the beam, the flash cross and forty shards ------------------------------------------------
 
-namespace {
+namespace spells_char16 {
 
 constexpr int kLast84 = 90;
 // Shards: age, x, y, size in tenths, fade.
 constexpr int kShardWords84 = 5, kShards84 = 50;
 
-}  // namespace
+}  // namespace spells_char16
 
 CSpell84::CSpell84(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(84), kRow84);
+  fx::Setup(*this, b, fx::PartySpellName(84), spells_char16::kRow84);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell382_Graph3.png", "img/Spell_Spell125_Graph1.png", "img/Spell_Spell81_Graph3.png",
                          "img/Spell_Spell330_Graph3.png"});
@@ -259,6 +262,7 @@ CSpell84::CSpell84(CBattle* b) {
 }
 
 int CSpell84::Play(int f) {
+  using namespace spells_char16;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast84));
   const ScreenPos t = fx::TargetEnemyPoint(*this);
   if (f >= 30) {

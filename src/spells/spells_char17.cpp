@@ -3,10 +3,10 @@
 #include "kit/kit.h"
 #include "spells/effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_char17 {
 
 constexpr fx::Row kRow86 = {.targetSide = 1, .scope = ScopeOne, .spCost = 30, .attackRate = 200, .defenseRate = 50,
                             .power = 100, .multiplier = 250, .accuracy = 140, .statusPhase = 1, .paralysis = 80,
@@ -21,11 +21,11 @@ constexpr fx::Row kRow89 = {.targetSide = 1, .scope = ScopeAll, .spCost = 55, .m
                             .power = 100, .multiplier = 225, .accuracy = 160, .statusPhase = 1,
                             .buff = fx::Buffs({{BuffDefense, -15}}), .element = ElementNature, .gaugeAfter = 2800};
 
-}  // namespace
+}  // namespace spells_char17
 
 // ---- Spell 86: six rings opening over the target -------------------------------------------------------
 
-namespace {
+namespace spells_char17 {
 
 constexpr int kLast86 = 140;
 constexpr double kRingTurn86[6] = {0, 1.0, 3.6, 5.0, 1.4, 3.14};
@@ -33,7 +33,7 @@ constexpr double kRingTurn86[6] = {0, 1.0, 3.6, 5.0, 1.4, 3.14};
 // Up 8 a frame for 30 frames from s, then down 8 a frame from 255.
 int RingBlend(int f, int s) { return f <= s + 30 ? 8 * (f - s) : 255 - 8 * (f - s - 30); }
 
-}  // namespace
+}  // namespace spells_char17
 
 void LoadTurningRings(CSpell& s) {
   fx::LoadImages(s, {"img/Spell_Spell130_Graph1.png", "img/Spell_Spell29_Graph1.png"});
@@ -41,6 +41,7 @@ void LoadTurningRings(CSpell& s) {
 }
 
 void DrawTurningRings(CSpell& s, int f, ScreenPos t) {
+  using namespace spells_char17;
   fx::DrawBackdrop(s, f, fx::StandardDim(kLast86));
   for (int k = 0; k < 6; ++k) {
     const int start = 30 + 10 * k;
@@ -56,7 +57,7 @@ void DrawTurningRings(CSpell& s, int f, ScreenPos t) {
 }
 
 CSpell86::CSpell86(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(86), kRow86);
+  fx::Setup(*this, b, fx::PartySpellName(86), spells_char17::kRow86);
   fx::ClearWork(*this, kSpellWorkSize);
   LoadTurningRings(*this);
 }
@@ -65,12 +66,12 @@ int CSpell86::Play(int f) {
   DrawTurningRings(*this, f, fx::TargetEnemyPoint(*this));
   for (int at : {30, 50, 70}) fx::Cue(*this, f, at, {0});
   fx::Cue(*this, f, 30, {1, 2, 3});
-  return fx::EndFrame(f, kLast86);
+  return fx::EndFrame(f, spells_char17::kLast86);
 }
 
 // ---- Spell 87: the downpour under a blue veil -------------------------------------------------------------
 
-namespace {
+namespace spells_char17 {
 
 constexpr int kLast87 = 120;
 // Streaks from word 0: age, x, y, scale x 10, dy. Drops from 4000: age, x, y, dx, dy, growth, fade.
@@ -87,7 +88,7 @@ constexpr fx::Dim Veil87() {
   return d;
 }
 
-}  // namespace
+}  // namespace spells_char17
 
 void LoadDownpour(CSpell& s) {
   fx::LoadImages(s, {"img/Spell_Spell177_Graph1.png", "img/Spell_Spell10_Graph1.png"});
@@ -95,13 +96,14 @@ void LoadDownpour(CSpell& s) {
 }
 
 CSpell87::CSpell87(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(87), kRow87);
+  fx::Setup(*this, b, fx::PartySpellName(87), spells_char17::kRow87);
   fx::ClearWork(*this, kSpellWorkSize);
   LoadDownpour(*this);
 }
 
 // Streaks {life, x, y, size, speed}, record f - 30 on frames 30-89.
 void DrawColdStreaks(CSpell& s, int f, int blend, int image) {
+  using namespace spells_char17;
   const fx::Pool streaks = fx::MakePool(s, 0, kStreakWords87, kStreaks87);
   if (f >= 30 && f <= 89) {
     int* r = streaks[f - 30];
@@ -122,6 +124,7 @@ void DrawColdStreaks(CSpell& s, int f, int blend, int image) {
 }
 
 int PlayDownpour(CSpell& s, int f) {
+  using namespace spells_char17;
   fx::DrawBackdrop(s, f, Veil87());
   DrawColdStreaks(s, f, 100, s.image[0]);
   const fx::Pool drops = fx::MakePool(s, kDropBase87, kDropWords87, kDrops87);
@@ -137,7 +140,7 @@ int CSpell87::Play(int f) { return PlayDownpour(*this, f); }
 
 // ---- Spell 88: two unseen heads shedding sparks ------------------------------------------------------------
 
-namespace {
+namespace spells_char17 {
 
 constexpr int kLast88 = 150;
 // Heads from word 0: age, x, y, angle, speed, turn. Sparks from word 100: age, x, y, dx, dy, kind.
@@ -149,7 +152,7 @@ int Kick() { return RandomUpTo(1) == 1 ? RandomUpTo(6) + 6 : -6 - RandomUpTo(6);
 
 int TowardZero(int v) { return v > 0 ? v - 1 : v < 0 ? v + 1 : 0; }
 
-}  // namespace
+}  // namespace spells_char17
 
 void LoadSparkSpirals(CSpell& s) {
   fx::LoadImages(s, {"img/Spell_Spell10_Graph1.png", "img/Spell_Spell3_Graph13.png", "img/Spell_Spell34_Graph2.png",
@@ -158,6 +161,7 @@ void LoadSparkSpirals(CSpell& s) {
 }
 
 int PlaySparkSpirals(CSpell& s, int f, ScreenPos t) {
+  using namespace spells_char17;
   fx::DrawBackdrop(s, f, fx::StandardDim(kLast88));
   const fx::Pool heads = fx::MakePool(s, 0, kHeadWords88, kHeads88);
   const fx::Pool sparks = fx::MakePool(s, kSparkBase88, kSparkWords88, kSparks88);
@@ -218,7 +222,7 @@ int PlaySparkSpirals(CSpell& s, int f, ScreenPos t) {
 }
 
 CSpell88::CSpell88(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(88), kRow88);
+  fx::Setup(*this, b, fx::PartySpellName(88), spells_char17::kRow88);
   fx::ClearWork(*this, kSpellWorkSize);
   LoadSparkSpirals(*this);
 }
@@ -227,7 +231,7 @@ int CSpell88::Play(int f) { return PlaySparkSpirals(*this, f, fx::TargetEnemyPoi
 
 // ---- Spell 89: six pairs of rings that pause and then race outward --------------------------------------------
 
-namespace {
+namespace spells_char17 {
 
 constexpr int kLast89 = 150;
 // Ring i keeps its age in word i and its size (scale x 100) in word 100 + i.
@@ -236,10 +240,10 @@ constexpr int kBursts89[3] = {80, 90, 100};
 
 bool RingStart89(int f) { return f == 30 || f == 40 || f == 50 || f == 80 || f == 90 || f == 100; }
 
-}  // namespace
+}  // namespace spells_char17
 
 CSpell89::CSpell89(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(89), kRow89);
+  fx::Setup(*this, b, fx::PartySpellName(89), spells_char17::kRow89);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell185_Graph0.png", "img/Spell_Spell185_Graph1.png", "img/Spell_Spell3_Graph3.png"});
   fx::LoadSounds(*this, {"wav/power16.wav", "wav/power32.wav", "wav/00.wav", fx::SoundM("-属性-水05"), "wav/warp02.wav",
@@ -247,6 +251,7 @@ CSpell89::CSpell89(CBattle* b) {
 }
 
 int CSpell89::Play(int f) {
+  using namespace spells_char17;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast89));
   if (RingStart89(f)) {
     for (int i = 0; i < kRings89; ++i) {

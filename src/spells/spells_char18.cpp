@@ -6,10 +6,10 @@
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_char18 {
 
 constexpr fx::Row kRow91 = {.targetSide = 1, .scope = ScopeAll, .spCost = 46, .magicRate = 180, .spiritRate = 50,
                             .power = 100, .multiplier = 180, .accuracy = 180, .statusPhase = 1,
@@ -32,21 +32,21 @@ constexpr fx::Row kRow94 = {.scope = ScopeOne, .spCost = 68, .accuracy = 9999, .
 // Fliers: age, x, y, angle in degrees, speed.
 constexpr int kFlierWords = 5;
 
-}  // namespace
+}  // namespace spells_char18
 
 // ---- Spell 91: two magic circles burst into rings of stars ----------------------------------------------
 
-namespace {
+namespace spells_char18 {
 
 constexpr int kLast91 = 120;
 constexpr int kStars91 = 144;
 constexpr ScreenPos kCircles91[2] = {{160, 80}, {480, 80}};
 constexpr double kCircleTurns91[3] = {0.06, 0.08, -0.07};
 
-}  // namespace
+}  // namespace spells_char18
 
 CSpell91::CSpell91(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(91), kRow91);
+  fx::Setup(*this, b, fx::PartySpellName(91), spells_char18::kRow91);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell46_Graph0.png", "img/Spell_Spell8_Graph0.png", "img/Spell_Spell10_Graph0.png",
                          "img/Spell_Spell360_Graph0.png"});
@@ -54,6 +54,7 @@ CSpell91::CSpell91(CBattle* b) {
 }
 
 int CSpell91::Play(int f) {
+  using namespace spells_char18;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast91));
   if (f >= 30) {
     Add(f <= 59 ? 255 : 735 - 8 * f);
@@ -89,7 +90,7 @@ int CSpell91::Play(int f) {
 
 // ---- Spell 92: two volleys of crossing beams ------------------------------------------------------------
 
-namespace {
+namespace spells_char18 {
 
 constexpr int kLast92 = 80;
 constexpr int kBeams92 = 100;
@@ -103,16 +104,17 @@ void SpawnBeam(const fx::Pool& p, int x, int y, int angle) {
   r[4] = 60;
 }
 
-}  // namespace
+}  // namespace spells_char18
 
 CSpell92::CSpell92(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(92), kRow92);
+  fx::Setup(*this, b, fx::PartySpellName(92), spells_char18::kRow92);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell360_Graph0.png", "img/Spell_Spell8_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundT("_laser002"), "wav/warp02.wav", "wav/warp01.wav", fx::SoundT("_laser000")});
 }
 
 int CSpell92::Play(int f) {
+  using namespace spells_char18;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast92));
   const fx::Pool beams = fx::MakePool(*this, 0, kFlierWords, kBeams92);
   if (fx::OnStep(f, 30, kLast92, 2)) SpawnBeam(beams, 30 * (f - 30) - 500, 600, -35);
@@ -136,23 +138,24 @@ int CSpell92::Play(int f) {
 
 // ---- Spell 93: circles, a pillar and spiralling motes; the member's penalties lift ----------------------------
 
-namespace {
+namespace spells_char18 {
 
 constexpr int kLast93 = 120;
 // Motes: age, x, y, angle in degrees, rise, spread. Word 9999 keeps the last angle rolled.
 constexpr int kMoteWords93 = 6, kMotes93 = 500;
 constexpr int kLastAngle93 = 9999;
 
-}  // namespace
+}  // namespace spells_char18
 
 CSpell93::CSpell93(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(93), kRow93);
+  fx::Setup(*this, b, fx::PartySpellName(93), spells_char18::kRow93);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell93_Graph0.png", "img/Spell_Spell34_Graph0.png", "img/Spell_Spell8_Graph0.png"});
   fx::LoadSounds(*this, {"wav/00.wav", fx::SoundT("_power001"), fx::SoundM("-マジカル14"), fx::SoundM("-属性-炎03")});
 }
 
 int CSpell93::Play(int f) {
+  using namespace spells_char18;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast93));
   const int slot = fx::TargetSlot(*this);
   const int px = fx::PartyPoint(slot).x;
@@ -197,22 +200,23 @@ int CSpell93::Play(int f) {
 
 // ---- Spell 94: the closing ring and sparks of seven colours ---------------------------------------------------
 
-namespace {
+namespace spells_char18 {
 
 constexpr int kLast94 = 100;
 // Sparks from word 5000: age, x, y, dx, dy, colour 0-6.
 constexpr int kSparkBase94 = 5000, kSparkWords94 = 6, kSparks94 = 150;
 
-}  // namespace
+}  // namespace spells_char18
 
 CSpell94::CSpell94(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(94), kRow94);
+  fx::Setup(*this, b, fx::PartySpellName(94), spells_char18::kRow94);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell33_Graph0.png", "img/Spell_Spell308_Graph2.png"});
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", "wav/01.wav", "wav/00.wav"});
 }
 
 int CSpell94::Play(int f) {
+  using namespace spells_char18;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast94));
   const ScreenPos q = fx::PartyPoint(fx::TargetSlot(*this));
   if (f >= 30 && f <= 59) {

@@ -3,10 +3,10 @@
 #include "kit/kit.h"
 #include "spells/effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_char19 {
 
 constexpr fx::Row kRow96 = {.targetSide = 1, .scope = ScopeAll, .spCost = 48, .attackRate = 100, .defenseRate = 50,
                             .power = 100, .multiplier = 550, .accuracy = 180, .element = ElementCold,
@@ -20,11 +20,11 @@ constexpr fx::Row kRow98 = {.scope = ScopeSelf, .spCost = 64, .accuracy = 9999, 
 constexpr fx::Row kRow99 = {.targetSide = 1, .scope = ScopeOne, .spCost = 88, .attackRate = 800, .defenseRate = 50,
                             .power = 100, .multiplier = 125, .accuracy = 110, .element = ElementNone, .gaugeAfter = 0};
 
-}  // namespace
+}  // namespace spells_char19
 
 // ---- Spell 96: the cascade of falling water ----------------------------------------------------------------
 
-namespace {
+namespace spells_char19 {
 
 constexpr int kLast96 = 140;
 // Columns from word 0: age, x, y, speed, fade. Spray from 1000 and drops from
@@ -34,16 +34,17 @@ constexpr int kSprayBase96 = 1000, kDropBase96 = 4000, kRainWords96 = 7, kRain96
 constexpr fx::RainLaw kSprayLaw96 = {40, 560, -32, 12, 12, 2, 2, 3, 3};
 constexpr fx::RainLaw kDropLaw96 = {40, 560, -32, 20, 20, 0, 2, 6, 6};
 
-}  // namespace
+}  // namespace spells_char19
 
 CSpell96::CSpell96(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(96), kRow96);
+  fx::Setup(*this, b, fx::PartySpellName(96), spells_char19::kRow96);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell22_Graph2.png", "img/Spell_Spell3_Graph13.png", "img/Spell_Spell10_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-水10"), "wav/風04.wav", fx::SoundM("-属性-炎02")});
 }
 
 int CSpell96::Play(int f) {
+  using namespace spells_char19;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast96));
   const bool spawning = f >= 30 && f <= 109;
   const fx::Pool columns = fx::MakePool(*this, 0, kColumnWords96, kColumns96);
@@ -79,7 +80,7 @@ int CSpell96::Play(int f) {
 
 // ---- Spell 97: four discs and four rings of stars ------------------------------------------------------------
 
-namespace {
+namespace spells_char19 {
 
 constexpr int kLast97 = 100;
 // Stars: age, x, y, angle in degrees, speed.
@@ -89,16 +90,17 @@ struct StarRing {
 };
 constexpr StarRing kRings97[4] = {{25, 20}, {50, 22}, {75, 24}, {100, 26}};
 
-}  // namespace
+}  // namespace spells_char19
 
 CSpell97::CSpell97(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(97), kRow97);
+  fx::Setup(*this, b, fx::PartySpellName(97), spells_char19::kRow97);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell7_Graph0.png", "img/Spell_Spell46_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundT("_laser000"), "wav/01.wav"});
 }
 
 int CSpell97::Play(int f) {
+  using namespace spells_char19;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast97));
   const fx::Pool stars = fx::MakePool(*this, 0, kStarWords97, kStars97);
   for (int k = 0; k < 4; ++k) {
@@ -116,21 +118,21 @@ int CSpell97::Play(int f) {
 
 // ---- Spell 98: two discs over the caster and a white-out ---------------------------------------------------------
 
-namespace {
+namespace spells_char19 {
 
 constexpr int kLast98 = 90;
 
-}  // namespace
+}  // namespace spells_char19
 
 CSpell98::CSpell98(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(98), kRow98);
+  fx::Setup(*this, b, fx::PartySpellName(98), spells_char19::kRow98);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell189_Graph0.png", "img/Spell_Spell29_Graph1.png"});
   fx::LoadSounds(*this, {"wav/power36.wav", "wav/warp01.wav", "wav/warp02.wav", fx::SoundM("-属性-炎01")});
 }
 
 int CSpell98::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast98));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_char19::kLast98));
   const ScreenPos q = fx::PartyPoint(fx::TargetSlot(*this));
   if (f >= 30) {
     // The first disc shrinks through nothing at frame 40 and is drawn turned over after.
@@ -141,12 +143,12 @@ int CSpell98::Play(int f) {
   }
   if (f >= 70) fx::Flash(*this, 12 * (f - 70), 1);
   fx::Cue(*this, f, 30, {0, 1, 2, 3});
-  return fx::EndFrame(f, kLast98);
+  return fx::EndFrame(f, spells_char19::kLast98);
 }
 
 // ---- Spell 99: lock-on rings, the beam and the blast -------------------------------------------------------------
 
-namespace {
+namespace spells_char19 {
 
 constexpr int kLast99 = 140;
 constexpr int kSparkBase99 = 100, kSparks99 = 300;
@@ -169,10 +171,10 @@ struct Wave {
 };
 constexpr Wave kShock99[6] = {{7, 0.3, 0}, {7, 0.5, 0}, {7, 0.8, 3.14}, {4, 0.3, 0}, {4, 0.5, 0}, {1, 0.8, 3.14}};
 
-}  // namespace
+}  // namespace spells_char19
 
 CSpell99::CSpell99(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(99), kRow99);
+  fx::Setup(*this, b, fx::PartySpellName(99), spells_char19::kRow99);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell164_Graph0.png", "img/Spell_Spell144_Graph1.png", "img/Spell_Spell56_Graph0.png",
                          "img/Spell_Spell48_Graph0.png", "img/Spell_Spell130_Graph0.png", "img/Spell_Spell9_Graph5.png",
@@ -182,6 +184,7 @@ CSpell99::CSpell99(CBattle* b) {
 }
 
 int CSpell99::Play(int f) {
+  using namespace spells_char19;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast99));
   const ScreenPos t = fx::TargetEnemyPoint(*this);
   if (f >= 30 && f <= 119) {

@@ -3,10 +3,10 @@
 #include "kit/kit.h"
 #include "spells/effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_char2 {
 
 constexpr fx::Row kRow11 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 24,
                             .attackRate = 200, .defenseRate = 50, .power = 100, .multiplier = 160,
@@ -33,10 +33,10 @@ constexpr Spear kSpears11[3] = {
     {120, 123, 180, 0, -120, 2.0, 0.0},  // at the target from frame 123 already
 };
 
-}  // namespace
+}  // namespace spells_char2
 
 CSpell11::CSpell11(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(11), kRow11);
+  fx::Setup(*this, b, fx::PartySpellName(11), spells_char2::kRow11);
   fx::LoadImages(*this, {"img/Spell_Spell11_Graph0.png", "img/Spell_Spell49_Graph0.png", "img/Spell_Spell49_Graph2.png",
                          "img/Spell_Spell49_Graph1.png", "img/Spell_Spell5_Graph1.png", "img/Spell_Spell11_Graph5.png"});
   fx::LoadSounds(*this, {"wav/crash17.wav", "wav/sha04.wav", fx::SoundM("-属性-闇01"), fx::SoundT("_sonic005"),
@@ -44,6 +44,7 @@ CSpell11::CSpell11(CBattle* b) {
 }
 
 int CSpell11::Play(int f) {
+  using namespace spells_char2;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast11));
   const ScreenPos t = fx::TargetEnemyPoint(*this);
   if (f >= 30) {
@@ -118,7 +119,7 @@ int CSpell11::Play(int f) {
 
 // ---- Spell 12: the frenzy cup -----------------------------------------------------------------
 
-namespace {
+namespace spells_char2 {
 
 constexpr int kLast12 = 180;
 // Drops: age, x, y. Smoke: age, x, y, vx, vy.
@@ -126,10 +127,10 @@ constexpr int kDropWords12 = 3, kDropsVisited12 = 10;
 constexpr int kSmokeBase12 = 1000, kSmokeWords12 = 5, kSmokeSearched12 = 1000, kSmokeDrawn12 = 500;
 constexpr int kDropDx12[3] = {-30, 6, 30};
 
-}  // namespace
+}  // namespace spells_char2
 
 CSpell12::CSpell12(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(12), kRow12);
+  fx::Setup(*this, b, fx::PartySpellName(12), spells_char2::kRow12);
   poison = fx::LevelScaledPoison(fx::CasterLevel(*this), 35);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell12_Graph0.png", "img/Spell_Spell12_Graph1.png", "img/Spell_Spell12_Graph2.png",
@@ -138,6 +139,7 @@ CSpell12::CSpell12(CBattle* b) {
 }
 
 int CSpell12::Play(int f) {
+  using namespace spells_char2;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast12));
   const ScreenPos p = fx::PartyPoint(fx::TargetSlot(*this));
   const fx::Pool drops = fx::MakePool(*this, 0, kDropWords12, kDropsVisited12);

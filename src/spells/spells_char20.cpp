@@ -10,10 +10,10 @@
 #include "spells/enemy_effects.h"
 #include "spells/party_glows.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_char20 {
 
 constexpr fx::Row kRow201 = {.targetSide = 1, .scope = ScopeAll, .spCost = 60, .magicRate = 250, .spiritRate = 50,
                              .power = 100, .multiplier = 150, .accuracy = 174, .element = ElementSpirit,
@@ -42,10 +42,10 @@ struct CometStart {
 };
 constexpr CometStart kComets201[4] = {{30, 400, 128}, {40, 240, 45}, {50, 360, 106}, {60, 270, 40}};
 
-}  // namespace
+}  // namespace spells_char20
 
 CSpell201::CSpell201(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(201), kRow201);
+  fx::Setup(*this, b, fx::PartySpellName(201), spells_char20::kRow201);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell380_Graph1.png",
                          "img/Spell_Spell381_Graph2.png", "img/Spell_Spell10_Graph1.png",
@@ -55,6 +55,7 @@ CSpell201::CSpell201(CBattle* b) {
 }
 
 int CSpell201::Play(int f) {
+  using namespace spells_char20;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast201));
   const fx::Pool comets = fx::MakePool(*this, 0, kCometWords, kComets);
   const fx::Pool trail = fx::MakePool(*this, kTrailBase, kCometWords, kTrails);
@@ -113,7 +114,7 @@ int CSpell201::Play(int f) {
 
 // ---- Spell 202: particles drawn to the centre, then a burst ----------------------------------
 
-namespace {
+namespace spells_char20 {
 
 constexpr int kLast202 = 130;
 // Converging particles {age, x, y (hundredths), dx, dy, aim, picture slot}.
@@ -122,10 +123,10 @@ constexpr int kDrawWords = 7, kDrawn = 300, kDrawnLife = 20;
 constexpr int kBurstWords202 = 5, kBurst202 = 240;
 constexpr int kBurstFrame = 80;
 
-}  // namespace
+}  // namespace spells_char20
 
 CSpell202::CSpell202(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(202), kRow202);
+  fx::Setup(*this, b, fx::PartySpellName(202), spells_char20::kRow202);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell49_Graph3.png"});
   static constexpr fx::CellRect kCells[] = {{0, 0, 40, 40},   {40, 0, 40, 40},  {80, 0, 40, 40},
@@ -137,6 +138,7 @@ CSpell202::CSpell202(CBattle* b) {
 }
 
 int CSpell202::Play(int f) {
+  using namespace spells_char20;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast202));
   if (f >= 30 && f < kBurstFrame) {
     const fx::Pool drawn = fx::MakePool(*this, 0, kDrawWords, kDrawn);
@@ -197,7 +199,7 @@ int CSpell202::Play(int f) {
 
 // ---- Spell 203: blades sweeping in from both sides -------------------------------------------
 
-namespace {
+namespace spells_char20 {
 
 constexpr int kLast203 = 100;
 // Blades {age, x, y, degrees}; sparks {age, x, y, degrees, speed, brightness, fade}.
@@ -227,10 +229,10 @@ void AgeBladeSpark(int* r) {
   r[5] -= r[6];
 }
 
-}  // namespace
+}  // namespace spells_char20
 
 CSpell203::CSpell203(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(203), kRow203);
+  fx::Setup(*this, b, fx::PartySpellName(203), spells_char20::kRow203);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell382_Graph3.png", "img/Spell_Spell330_Graph2.png",
                          "img/Spell_Spell81_Graph3.png", "img/Spell_Spell16_Graph1.png"});
@@ -238,6 +240,7 @@ CSpell203::CSpell203(CBattle* b) {
 }
 
 int CSpell203::Play(int f) {
+  using namespace spells_char20;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast203));
   const fx::Pool blades = fx::MakePool(*this, 0, kBladeWords, kBlades);
   const fx::Pool small = fx::MakePool(*this, kSmallBase, kSparkWords203, kSmall);
@@ -289,7 +292,7 @@ int CSpell203::Play(int f) {
 
 // ---- Spells 204 and 205: circles turning on the party's side ---------------------------------
 
-namespace {
+namespace spells_char20 {
 
 constexpr int kLastCircles = 120;
 constexpr int kSparkWords204 = 6, kSparks204 = 500;
@@ -337,24 +340,24 @@ int PlayCircles(CSpell& s, int f, int buffA, int buffB) {
   return fx::EndFrame(f, kLastCircles);
 }
 
-}  // namespace
+}  // namespace spells_char20
 
 CSpell204::CSpell204(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(204), kRow204);
+  fx::Setup(*this, b, fx::PartySpellName(204), spells_char20::kRow204);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell5_Graph0.png", "img/Spell_Spell3_Graph13.png", "img/Spell_Spell8_Graph0.png",
                          "img/Spell_Spell67_Graph0.png"});
   fx::LoadSounds(*this, {"wav/01.wav", "wav/00.wav", fx::SoundT("_power001"), "wav/power04.wav"});
 }
 
-int CSpell204::Play(int f) { return PlayCircles(*this, f, BuffDefense, BuffSpirit); }
+int CSpell204::Play(int f) { return spells_char20::PlayCircles(*this, f, BuffDefense, BuffSpirit); }
 
 CSpell205::CSpell205(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(205), kRow205);
+  fx::Setup(*this, b, fx::PartySpellName(205), spells_char20::kRow205);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell205_Graph0.png", "img/Spell_Spell21_Graph0.png",
                          "img/Spell_Spell21_Graph4.png", "img/Spell_Spell205_Graph3.png"});
   fx::LoadSounds(*this, {"wav/01.wav", fx::SoundM("-属性-炎01"), fx::SoundT("_power001"), fx::SoundM("-属性-炎08")});
 }
 
-int CSpell205::Play(int f) { return PlayCircles(*this, f, BuffAttack, BuffMagic); }
+int CSpell205::Play(int f) { return spells_char20::PlayCircles(*this, f, BuffAttack, BuffMagic); }

@@ -5,10 +5,10 @@
 #include "spells/enemy_effects.h"
 #include "spells/party_glows.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_char21 {
 
 constexpr auto kSixStats = [](int delta) {
   return fx::Buffs({{BuffAttack, delta},
@@ -49,10 +49,10 @@ constexpr fx::Dim RedDim(int last) {
   return d;
 }
 
-}  // namespace
+}  // namespace spells_char21
 
 CSpell206::CSpell206(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(206), kRow206);
+  fx::Setup(*this, b, fx::PartySpellName(206), spells_char21::kRow206);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell192_Graph0.png", "img/Spell_Spell49_Graph11.png",
                          "img/Spell_Spell49_Graph2.png"});
@@ -60,6 +60,7 @@ CSpell206::CSpell206(CBattle* b) {
 }
 
 int CSpell206::Play(int f) {
+  using namespace spells_char21;
   fx::DrawBackdrop(*this, f, RedDim(kLast206));
   if (f >= 30) {
     const int d = f - 30;
@@ -81,16 +82,16 @@ int CSpell206::Play(int f) {
 
 // ---- Spell 207: six orbs trailing bubbles ----------------------------------------------------
 
-namespace {
+namespace spells_char21 {
 
 // Bubbles {age, x, y, size, hold, spare} from work[1000]; glow dots {age, x, y} from work[5000].
 constexpr int kBubbleBase = 1000, kBubbleWords = 6;
 constexpr int kDotBase = 5000;
 
-}  // namespace
+}  // namespace spells_char21
 
 CSpell207::CSpell207(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(207), kRow207);
+  fx::Setup(*this, b, fx::PartySpellName(207), spells_char21::kRow207);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell193_Graph0.png", "img/Spell_Spell193_Graph1.png",
                          "img/Spell_Spell21_Graph0.png"});
@@ -98,6 +99,7 @@ CSpell207::CSpell207(CBattle* b) {
 }
 
 int CSpell207::Play(int f) {
+  using namespace spells_char21;
   return fx::PlayOrbVolley(*this, f, {.bubbleBase = kBubbleBase, .bubbleWords = kBubbleWords, .emberBase = kDotBase,
                                       .bubbleBlend = 0});
 }
@@ -105,7 +107,7 @@ int CSpell207::Play(int f) {
 // ---- Spell 208: rings close on the enemy, which bursts ---------------------------------------
 
 CSpell208::CSpell208(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(208), kRow208);
+  fx::Setup(*this, b, fx::PartySpellName(208), spells_char21::kRow208);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadSealShatter(*this);
 }
@@ -114,49 +116,49 @@ int CSpell208::Play(int f) { return fx::PlaySealSpell(*this, f, fx::TargetEnemyP
 
 // ---- Spell 209: motes drifting over the screen -----------------------------------------------
 
-namespace {
+namespace spells_char21 {
 
 constexpr int kLast209 = 130;
 constexpr int kPoisonFactor209 = 60;
 
-}  // namespace
+}  // namespace spells_char21
 
 CSpell209::CSpell209(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(209), kRow209);
-  poison = fx::LevelScaledPoison(fx::CasterLevel(*this), kPoisonFactor209);
+  fx::Setup(*this, b, fx::PartySpellName(209), spells_char21::kRow209);
+  poison = fx::LevelScaledPoison(fx::CasterLevel(*this), spells_char21::kPoisonFactor209);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell34_Graph0.png", "img/Spell_Spell29_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル15"), "wav/noise15.wav"});
 }
 
 int CSpell209::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast209));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_char21::kLast209));
   fx::DrawDriftingMotes(*this, f, image[0]);
   fx::Cue(*this, f, 30, {0, 1});
-  return fx::EndFrame(f, kLast209);
+  return fx::EndFrame(f, spells_char21::kLast209);
 }
 
 // ---- Spell 210: rings and rising streaks at the caster ---------------------------------------
 
-namespace {
+namespace spells_char21 {
 
 constexpr int kLast210 = 110;
 // The dim fades from frame 90, gone by frame 100.
 constexpr int kDimFall210 = 90;
 
-}  // namespace
+}  // namespace spells_char21
 
 CSpell210::CSpell210(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(210), kRow210);
+  fx::Setup(*this, b, fx::PartySpellName(210), spells_char21::kRow210);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"});
   fx::LoadSounds(*this, {"wav/00.wav", "wav/power03.wav", "wav/power09.wav"});
 }
 
 int CSpell210::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDimFallingFrom(kDimFall210));
+  fx::DrawBackdrop(*this, f, fx::StandardDimFallingFrom(spells_char21::kDimFall210));
   const ScreenPos p = fx::PartyPoint(fx::TargetSlot(*this));
   fx::RingsAndStreaks(*this, f, p.x, p.y, p.y, 0, image[0], image[1]);
   fx::Cue(*this, f, 30, {0, 1, 2});
-  return fx::EndFrame(f, kLast210);
+  return fx::EndFrame(f, spells_char21::kLast210);
 }

@@ -9,10 +9,10 @@
 #include "spells/enemy_effects.h"
 #include "spells/party_glows.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_char22 {
 
 constexpr fx::Row kRow211 = {.targetSide = 1, .scope = ScopeOne, .spCost = 40, .magicRate = 250, .spiritRate = 50,
                              .power = 100, .multiplier = 150, .accuracy = 132, .gaugeAfter = 4000};
@@ -46,10 +46,10 @@ void StartOrbSpark(const fx::Pool& pool, int x, int y, int degrees, int colour) 
   r[4] = colour;
 }
 
-}  // namespace
+}  // namespace spells_char22
 
 CSpell211::CSpell211(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(211), kRow211);
+  fx::Setup(*this, b, fx::PartySpellName(211), spells_char22::kRow211);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell312_Graph0.png", "img/Spell_Spell312_Graph2.png",
                          "img/Spell_Spell308_Graph2.png"});
@@ -58,6 +58,7 @@ CSpell211::CSpell211(CBattle* b) {
 }
 
 int CSpell211::Play(int f) {
+  using namespace spells_char22;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast211));
   const ScreenPos e = fx::TargetEnemyPoint(*this);
   const fx::Pool orbs = fx::MakePool(*this, 0, kOrbWords211, kOrbs211);
@@ -129,7 +130,7 @@ int CSpell211::Play(int f) {
 
 // ---- Spell 212: two waves crossing among drifting particles ----------------------------------
 
-namespace {
+namespace spells_char22 {
 
 constexpr int kLast212 = 120;
 // Particles {age, x, y, degrees, speed, turn, growth, scale (percent)}.
@@ -154,16 +155,17 @@ void StartDrift(int* r, int f, int growthLow) {
   r[7] = f - 30 + RandomUpTo(40);
 }
 
-}  // namespace
+}  // namespace spells_char22
 
 CSpell212::CSpell212(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(212), kRow212);
+  fx::Setup(*this, b, fx::PartySpellName(212), spells_char22::kRow212);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell177_Graph0.png", "img/Spell_Spell314_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル15"), fx::SoundM("-属性-水04"), fx::SoundM("-属性-水13")});
 }
 
 int CSpell212::Play(int f) {
+  using namespace spells_char22;
   fx::DrawBackdrop(*this, f, BlueGrayDim(kLast212));
   if (f >= 30) {
     Add(f <= 109 ? 100 : 100 - 10 * (f - 110));
@@ -199,7 +201,7 @@ int CSpell212::Play(int f) {
 
 // ---- Spell 213: points swinging through a growing glow ---------------------------------------
 
-namespace {
+namespace spells_char22 {
 
 constexpr int kLast213 = 110;
 // Points {age, x, y, degrees, unused, radius, radius step}.
@@ -207,10 +209,10 @@ constexpr int kPointWords = 7, kPoints = 14;
 // Square counters: one starts on each of frames 30, 40, 50 and 60.
 constexpr int kSquareBase = 9000, kSquareCounters = 5;
 
-}  // namespace
+}  // namespace spells_char22
 
 CSpell213::CSpell213(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(213), kRow213);
+  fx::Setup(*this, b, fx::PartySpellName(213), spells_char22::kRow213);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell5_Graph0.png", "img/Spell_Spell3_Graph13.png",
                          "img/Spell_Spell67_Graph0.png"});
@@ -220,6 +222,7 @@ CSpell213::CSpell213(CBattle* b) {
 }
 
 int CSpell213::Play(int f) {
+  using namespace spells_char22;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast213));
   if (f >= 30) {
     const int d = f - 30;
@@ -275,7 +278,7 @@ int CSpell213::Play(int f) {
 
 // ---- Spell 214: a heal falling on one member's column ----------------------------------------
 
-namespace {
+namespace spells_char22 {
 
 constexpr int kLast214 = 100;
 // Falling lights {age, x, y, fall, size}; the streaks follow from work[1000].
@@ -294,10 +297,10 @@ void HealHalf(CSpell& s) {
   if (c.hp <= c.maxHp) c.hp += c.maxHp / 2;
 }
 
-}  // namespace
+}  // namespace spells_char22
 
 CSpell214::CSpell214(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(214), kRow214);
+  fx::Setup(*this, b, fx::PartySpellName(214), spells_char22::kRow214);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell3_Graph4.png", "img/Spell_Spell4_Graph5.png", "img/Spell_Spell73_Graph0.png",
                          "img/Spell_Spell10_Graph1.png"});
@@ -305,6 +308,7 @@ CSpell214::CSpell214(CBattle* b) {
 }
 
 int CSpell214::Play(int f) {
+  using namespace spells_char22;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast214));
   const int x = fx::PartyPoint(fx::TargetSlot(*this)).x;
   if (f >= 30) {
@@ -338,7 +342,7 @@ int CSpell214::Play(int f) {
 
 // ---- Spell 215: counter-turning rings, rays and a white-out -----------------------------------
 
-namespace {
+namespace spells_char22 {
 
 constexpr int kLast215 = 120;
 constexpr int kFade215 = 100;
@@ -351,10 +355,10 @@ constexpr Ring215 kRings215[10] = {{0.35, -1, 10}, {0.45, 1, 20}, {0.6, -1, 20},
                                    {1.2, 1, 40},   {1.4, -1, 40}, {1.6, 1, 50}, {1.8, -1, 50}, {2.0, 1, 60}};
 constexpr double kSpiralGrowth215[4] = {0.06, 0.1, 0.15, 0.22};
 
-}  // namespace
+}  // namespace spells_char22
 
 CSpell215::CSpell215(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(215), kRow215);
+  fx::Setup(*this, b, fx::PartySpellName(215), spells_char22::kRow215);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell31_Graph0.png", "img/Spell_Spell31_Graph1.png",
                          "img/Spell_Spell215_Graph3.png", "img/Spell_Spell67_Graph0.png",
@@ -364,6 +368,7 @@ CSpell215::CSpell215(CBattle* b) {
 }
 
 int CSpell215::Play(int f) {
+  using namespace spells_char22;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast215));
   if (f >= 30) {
     for (const Ring215& r : kRings215) {

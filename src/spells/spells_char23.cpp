@@ -6,10 +6,10 @@
 #include "spells/enemy_effects.h"
 #include "spells/party_glows.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_char23 {
 
 constexpr fx::Row kRow216 = {.targetSide = 1, .scope = ScopeOne, .spCost = 48, .attackRate = 200, .defenseRate = 50,
                              .power = 100, .multiplier = 225, .accuracy = 110, .element = ElementNature,
@@ -36,10 +36,10 @@ constexpr int kPieceWords = 7, kPieces = 30, kPieceLife = 30;
 constexpr double kFanTurns216[8] = {0.01, -0.01, 0.014, -0.018, -0.01, -0.01, 0.014, 0.01};
 constexpr int kFanFades216[8] = {20, 25, 22, 30, 20, 25, 22, 30};
 
-}  // namespace
+}  // namespace spells_char23
 
 CSpell216::CSpell216(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(216), kRow216);
+  fx::Setup(*this, b, fx::PartySpellName(216), spells_char23::kRow216);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell304_Graph0.png", "img/Spell_Spell304_Graph1.png"});
   static constexpr fx::CellRect kCells[] = {{0, 0, 100, 100},   {100, 0, 100, 100}, {200, 0, 100, 100},
@@ -50,6 +50,7 @@ CSpell216::CSpell216(CBattle* b) {
 }
 
 int CSpell216::Play(int f) {
+  using namespace spells_char23;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast216));
   const ScreenPos e = fx::TargetEnemyPoint(*this);
   if (f >= 30 && f < kImpact216) {
@@ -105,7 +106,7 @@ int CSpell216::Play(int f) {
 
 // ---- Spell 217: a light bursts at the centre, then blocks rise --------------------------------
 
-namespace {
+namespace spells_char23 {
 
 constexpr int kLast217 = 150;
 struct Block217 {
@@ -132,10 +133,10 @@ void SinkAndBurst(int f, ScreenPos to, int times, int light, int burst) {
   }
 }
 
-}  // namespace
+}  // namespace spells_char23
 
 CSpell217::CSpell217(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(217), kRow217);
+  fx::Setup(*this, b, fx::PartySpellName(217), spells_char23::kRow217);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell305_Graph0.png", "img/Spell_Spell305_Graph1.png",
                          "img/Spell_Spell305_Graph2.png", "img/Spell_Spell3_Graph2.png", "img/Spell_Spell3_Graph3.png",
@@ -144,6 +145,7 @@ CSpell217::CSpell217(CBattle* b) {
 }
 
 int CSpell217::Play(int f) {
+  using namespace spells_char23;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast217));
   SinkAndBurst(f, {320, 240}, 1, image[3], image[6]);
   if (f >= 90) {
@@ -167,7 +169,7 @@ int CSpell217::Play(int f) {
 
 // ---- Spell 218: a light sinks onto the enemy and strips its raises ---------------------------
 
-namespace {
+namespace spells_char23 {
 
 constexpr int kLast218 = 120;
 constexpr int kBurst218 = 90;
@@ -185,10 +187,10 @@ void StripRaises(CSpell& s) {
   }
 }
 
-}  // namespace
+}  // namespace spells_char23
 
 CSpell218::CSpell218(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(218), kRow218);
+  fx::Setup(*this, b, fx::PartySpellName(218), spells_char23::kRow218);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph4.png", "img/Spell_Spell49_Graph0.png",
                          "img/Spell_Spell306_Graph3.png"});
@@ -196,6 +198,7 @@ CSpell218::CSpell218(CBattle* b) {
 }
 
 int CSpell218::Play(int f) {
+  using namespace spells_char23;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast218));
   const ScreenPos e = fx::TargetEnemyPoint(*this);
   SinkAndBurst(f, e, 2, image[0], image[0]);
@@ -224,22 +227,23 @@ int CSpell218::Play(int f) {
 
 // ---- Spell 219: a glow and sparkles on the caster ---------------------------------------------
 
-namespace {
+namespace spells_char23 {
 
 constexpr int kLast219 = 90;
 // Sparkles {age, x, y, unused, degrees, growth, fade}.
 constexpr int kSparkleWords = 7, kSparkles = 300, kSparkleLife = 19;
 
-}  // namespace
+}  // namespace spells_char23
 
 CSpell219::CSpell219(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(219), kRow219);
+  fx::Setup(*this, b, fx::PartySpellName(219), spells_char23::kRow219);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell307_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundT("_power001"), "wav/warp01_a.wav", "wav/power36.wav"});
 }
 
 int CSpell219::Play(int f) {
+  using namespace spells_char23;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast219));
   const ScreenPos p = fx::PartyPoint(fx::TargetSlot(*this));
   if (f >= 30) {

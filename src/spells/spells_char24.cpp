@@ -5,10 +5,10 @@
 #include "spells/enemy_effects.h"
 #include "spells/party_glows.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_char24 {
 
 constexpr fx::Row kRow221 = {.targetSide = 1, .scope = ScopeOne, .spCost = 60, .magicRate = 200, .spiritRate = 50,
                              .power = 100, .multiplier = 200, .accuracy = 125, .element = ElementHeat,
@@ -33,10 +33,10 @@ constexpr int kTrailWords221 = 6, kTrail221 = 15;
 constexpr int kEmberBase221 = 1000, kEmberWords = 4, kEmbers221 = 200;
 constexpr int kFirstEmberAge = 10;
 
-}  // namespace
+}  // namespace spells_char24
 
 CSpell221::CSpell221(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(221), kRow221);
+  fx::Setup(*this, b, fx::PartySpellName(221), spells_char24::kRow221);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell340_Graph0.png", "img/Spell_Spell21_Graph4.png", "img/Spell_Spell21_Graph0.png",
                          "img/Spell_Spell21_Graph1.png"});
@@ -45,6 +45,7 @@ CSpell221::CSpell221(CBattle* b) {
 }
 
 int CSpell221::Play(int f) {
+  using namespace spells_char24;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast221));
   const ScreenPos e = fx::TargetEnemyPoint(*this);
   if (f >= 30) {
@@ -98,7 +99,7 @@ int CSpell221::Play(int f) {
 
 // ---- Spell 222: a pulsing glow and twenty-five double bursts ---------------------------------
 
-namespace {
+namespace spells_char24 {
 
 constexpr int kLast222 = 150;
 // Two pools of {age, x, y, degrees, speed, size}; two turning counters.
@@ -127,10 +128,10 @@ void SetBurst(int* r, int degrees, int speed, int size) {
   r[5] = size;
 }
 
-}  // namespace
+}  // namespace spells_char24
 
 CSpell222::CSpell222(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(222), kRow222);
+  fx::Setup(*this, b, fx::PartySpellName(222), spells_char24::kRow222);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell340_Graph0.png", "img/Spell_Spell312_Graph2.png", "img/Spell_Spell16_Graph2.png",
                          "img/Spell_Spell25_Graph1.png"});
@@ -138,6 +139,7 @@ CSpell222::CSpell222(CBattle* b) {
 }
 
 int CSpell222::Play(int f) {
+  using namespace spells_char24;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast222));
   if (f >= 30) {
     Add(128);
@@ -168,7 +170,7 @@ int CSpell222::Play(int f) {
 
 // ---- Spell 223: five coloured comets ----------------------------------------------------------
 
-namespace {
+namespace spells_char24 {
 
 constexpr int kLast223 = 110;
 // Comets {age, x, y, dx, colour}; sparks {age, x, y, degrees, speed, colour}.
@@ -181,10 +183,10 @@ void TintColour(int c) {
   fx::Tint(t[0], t[1], t[2]);
 }
 
-}  // namespace
+}  // namespace spells_char24
 
 CSpell223::CSpell223(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(223), kRow223);
+  fx::Setup(*this, b, fx::PartySpellName(223), spells_char24::kRow223);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell342_Graph0.png", "img/Spell_Spell342_Graph1.png",
                          "img/Spell_Spell312_Graph2.png", "img/Spell_Spell25_Graph1.png"});
@@ -192,6 +194,7 @@ CSpell223::CSpell223(CBattle* b) {
 }
 
 int PlayColouredComets(CSpell& s, int f) {
+  using namespace spells_char24;
   fx::DrawBackdrop(s, f, fx::StandardDim(kLast223));
   const fx::Pool comets = fx::MakePool(s, 0, kCometWords223, kComets223);
   const fx::Pool sparks = fx::MakePool(s, kSparkBase223, kSparkWords223, kSparks223);
@@ -247,7 +250,7 @@ int CSpell223::Play(int f) { return PlayColouredComets(*this, f); }
 
 // ---- Spell 224: five fireballs fan out and explode -------------------------------------------
 
-namespace {
+namespace spells_char24 {
 
 constexpr int kLast224 = 150;
 // Fireballs {age, x, y, degrees, speed}; sparks {age, x, y, dx, dy, growth, fade}.
@@ -256,10 +259,10 @@ constexpr int kBallDegrees[5] = {160, 125, 90, 55, 20};
 constexpr int kSparkBase224 = 70, kSparks224 = 250, kSparksPerBlast = 50;
 constexpr fx::SparkRolls kSparkRolls224 = {32, 6, 15, 20};
 
-}  // namespace
+}  // namespace spells_char24
 
 CSpell224::CSpell224(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(224), kRow224);
+  fx::Setup(*this, b, fx::PartySpellName(224), spells_char24::kRow224);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell340_Graph0.png", "img/Spell_Spell21_Graph0.png", "img/Spell_Spell0_Graph0.png",
                          "img/Spell_Spell144_Graph1.png", "img/Spell_Spell48_Graph2.png"});
@@ -268,6 +271,7 @@ CSpell224::CSpell224(CBattle* b) {
 }
 
 int CSpell224::Play(int f) {
+  using namespace spells_char24;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast224));
   if (f >= 30) {
     Add(128);

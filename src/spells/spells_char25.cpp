@@ -9,10 +9,10 @@
 #include "spells/enemy_effects.h"
 #include "spells/party_glows.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_char25 {
 
 // The strike costs its owner a recoil on the last frame.
 constexpr fx::Row kRow226 = {.targetSide = 1, .scope = ScopeOne, .spCost = 66, .attackRate = 200, .defenseRate = 50,
@@ -48,10 +48,10 @@ void Recoil(CSpell& s) {
   if (c->hp < 0) c->hp = 1;
 }
 
-}  // namespace
+}  // namespace spells_char25
 
 CSpell226::CSpell226(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(226), kRow226);
+  fx::Setup(*this, b, fx::PartySpellName(226), spells_char25::kRow226);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell342_Graph0.png", "img/Spell_Spell308_Graph2.png",
                          "img/Spell_Spell342_Graph1.png", "img/Spell_Spell21_Graph0.png"});
@@ -59,6 +59,7 @@ CSpell226::CSpell226(CBattle* b) {
 }
 
 int CSpell226::Play(int f) {
+  using namespace spells_char25;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast226));
   const ScreenPos e = fx::TargetEnemyPoint(*this);
   const fx::Pool band = fx::MakePool(*this, 0, kBandWords, kBand);
@@ -133,7 +134,7 @@ int CSpell226::Play(int f) {
 
 // ---- Spell 227: rings spinning at the centre, sparks and halos -------------------------------
 
-namespace {
+namespace spells_char25 {
 
 constexpr int kLast227 = 120;
 // Rings {age, x, y, degrees, picture, radius, step}; sparks {age, x, y,
@@ -151,10 +152,10 @@ void OtherFrontGauges(CSpell& s, Change change) {
     if (k != fx::ActorSlot(s)) s.battle->partyGauge[k] = change(s.battle->partyGauge[k]);
 }
 
-}  // namespace
+}  // namespace spells_char25
 
 CSpell227::CSpell227(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(227), kRow227);
+  fx::Setup(*this, b, fx::PartySpellName(227), spells_char25::kRow227);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph4.png", "img/Spell_Spell8_Graph0.png", "img/Spell_Spell21_Graph0.png",
                          "img/Spell_Spell3_Graph13.png", "img/Spell_Spell205_Graph3.png",
@@ -164,6 +165,7 @@ CSpell227::CSpell227(CBattle* b) {
 }
 
 int CSpell227::Play(int f) {
+  using namespace spells_char25;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast227));
   const fx::Pool rings = fx::MakePool(*this, 0, kRingWords227, kRings227);
   if (f == 30) {
@@ -235,7 +237,7 @@ int CSpell227::Play(int f) {
 
 // ---- Spell 228: wheels, bursts and pillars under a red dim -----------------------------------
 
-namespace {
+namespace spells_char25 {
 
 constexpr int kLast228 = 120;
 constexpr int kBurstFrame228 = 80;
@@ -261,10 +263,10 @@ void StartEmber(const fx::Pool& pool, int x, int burstY, int age) {
   r[3] = RandomUpTo(6) + 2 * age + 4;
 }
 
-}  // namespace
+}  // namespace spells_char25
 
 CSpell228::CSpell228(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(228), kRow228);
+  fx::Setup(*this, b, fx::PartySpellName(228), spells_char25::kRow228);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph1.png", "img/Spell_Spell203_Graph3.png",
                          "img/Spell_Spell205_Graph3.png", "img/Spell_Spell56_Graph0.png",
@@ -274,6 +276,7 @@ CSpell228::CSpell228(CBattle* b) {
 }
 
 int CSpell228::Play(int f) {
+  using namespace spells_char25;
   fx::DrawBackdrop(*this, f, RedGrayDim(kLast228));
   const fx::Pool wheels = fx::MakePool(*this, 0, kWheelWords, 2);
   if (f == 30) {

@@ -7,10 +7,10 @@
 #include "spells/enemy_effects.h"
 #include "spells/party_glows.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_char26 {
 
 constexpr fx::Row kRow231 = {.targetSide = 1, .scope = ScopeOne, .spCost = 10, .attackRate = 100, .defenseRate = 50,
                              .power = 100, .multiplier = 125, .accuracy = 110, .gaugeAfter = 9000};
@@ -31,16 +31,17 @@ constexpr int kLast231 = 100;
 // Flashes {age, x, y, size (tenths)}.
 constexpr int kFlashWords = 4, kFlashes = 20;
 
-}  // namespace
+}  // namespace spells_char26
 
 CSpell231::CSpell231(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(231), kRow231);
+  fx::Setup(*this, b, fx::PartySpellName(231), spells_char26::kRow231);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell0_Graph0.png", "img/Spell_Spell21_Graph0.png"});
   fx::LoadSounds(*this, {"wav/fm001.wav", "wav/fm000.wav", "wav/hit_p09.wav", "wav/warp01_a.wav"});
 }
 
 int CSpell231::Play(int f) {
+  using namespace spells_char26;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast231));
   const ScreenPos e = fx::TargetEnemyPoint(*this);
   const fx::Pool flashes = fx::MakePool(*this, 0, kFlashWords, kFlashes);
@@ -74,7 +75,7 @@ int CSpell231::Play(int f) {
 
 // ---- Spell 232: sparks orbit the enemy, then a seal opens -------------------------------------
 
-namespace {
+namespace spells_char26 {
 
 constexpr int kLast232 = 130;
 constexpr int kSeal232 = 90;
@@ -94,11 +95,11 @@ void DrawSeal(int x, int y, int f, double s, double wide, int blend, int flat, i
   Rot(x, y, wide, -0.1 * f, turning);
 }
 
-}  // namespace
+}  // namespace spells_char26
 
 CSpell232::CSpell232(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(232), kRow232);
-  poison = fx::LevelScaledPoison(fx::CasterLevel(*this), kPoisonFactor232);
+  fx::Setup(*this, b, fx::PartySpellName(232), spells_char26::kRow232);
+  poison = fx::LevelScaledPoison(fx::CasterLevel(*this), spells_char26::kPoisonFactor232);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell312_Graph2.png", "img/Spell_Spell21_Graph5.png",
                          "img/Spell_Spell21_Graph6.png"});
@@ -107,6 +108,7 @@ CSpell232::CSpell232(CBattle* b) {
 }
 
 int CSpell232::Play(int f) {
+  using namespace spells_char26;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast232));
   const ScreenPos e = fx::TargetEnemyPoint(*this);
   if (f >= kSeal232) {
@@ -167,7 +169,7 @@ int CSpell232::Play(int f) {
 
 // ---- Spell 233: a seal, spiralling sparks and volleys of blades -------------------------------
 
-namespace {
+namespace spells_char26 {
 
 constexpr int kLast233 = 120;
 // Sparks {age, x, y, degrees, radius, centre x, centre y, drift};
@@ -176,10 +178,10 @@ constexpr int kSpiralWords = 8, kSpirals = 64, kGroup = 8;
 constexpr int kMoteBase233 = 600, kMotes233 = 800;
 constexpr int kBladeBase = 3000, kBladeWords = 6, kBlades233 = 1000, kVolley = 20, kBladeLife = 30;
 
-}  // namespace
+}  // namespace spells_char26
 
 CSpell233::CSpell233(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(233), kRow233);
+  fx::Setup(*this, b, fx::PartySpellName(233), spells_char26::kRow233);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph5.png",
                          "img/Spell_Spell21_Graph6.png", "img/Spell_Spell68_Graph1.png"});
@@ -187,6 +189,7 @@ CSpell233::CSpell233(CBattle* b) {
 }
 
 int CSpell233::Play(int f) {
+  using namespace spells_char26;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast233));
   if (f >= 30) DrawSeal(320, 240, f, f <= 37 ? 1 + 0.1 * (f - 30) : 1.8, 1.8, 2200 - 20 * f, image[2], image[3]);
   const fx::Pool spirals = fx::MakePool(*this, 0, kSpiralWords, kSpirals);
@@ -256,15 +259,15 @@ int CSpell233::Play(int f) {
 
 // ---- Spell 234: a spinning core and sparks streaming from a circle --------------------------
 
-namespace {
+namespace spells_char26 {
 
 constexpr int kLast234 = 140;
 constexpr int kSparkWords234 = 5, kSparks234 = 300;
 
-}  // namespace
+}  // namespace spells_char26
 
 CSpell234::CSpell234(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(234), kRow234);
+  fx::Setup(*this, b, fx::PartySpellName(234), spells_char26::kRow234);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell3_Graph0.png", "img/Spell_Spell3_Graph4.png",
                          "img/Spell_Spell3_Graph13.png", "img/Spell_Spell21_Graph6.png", "img/Spell_Spell31_Graph1.png",
@@ -273,6 +276,7 @@ CSpell234::CSpell234(CBattle* b) {
 }
 
 int CSpell234::Play(int f) {
+  using namespace spells_char26;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast234));
   if (f >= 30) {
     Add(f <= 109 ? 10 * (f - 30) : 255 - 10 * (f - 110));

@@ -9,10 +9,10 @@
 #include "spells/enemy_effects.h"
 #include "spells/party_glows.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_char27 {
 
 constexpr fx::Row kRow236 = {.targetSide = 1, .scope = ScopeAll, .spCost = 64, .magicRate = 175, .spiritRate = 50,
                              .power = 100, .multiplier = 175, .accuracy = 200, .gaugeAfter = 3000};
@@ -67,16 +67,17 @@ void DrawTwinGlow(int f, int d, double slow, double fast, int image) {
   Rot(320, 60, 0.3 + fast * d, -0.1 * f, image);
 }
 
-}  // namespace
+}  // namespace spells_char27
 
 CSpell236::CSpell236(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(236), kRow236);
+  fx::Setup(*this, b, fx::PartySpellName(236), spells_char27::kRow236);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell308_Graph0.png", "img/Spell_Spell9_Graph0.png", "img/Spell_Spell308_Graph2.png"});
   fx::LoadSounds(*this, {fx::SoundT("_laser002"), fx::SoundT("_laser000"), "wav/00.wav", "wav/01.wav"});
 }
 
 int CSpell236::Play(int f) {
+  using namespace spells_char27;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast236));
   const fx::Pool streamers = fx::MakePool(*this, 0, kStreamWords, kStreamers);
   const fx::Pool drops = fx::MakePool(*this, kDropBase, kStreamWords, kDrops);
@@ -127,17 +128,17 @@ int CSpell236::Play(int f) {
 
 // ---- Spell 237: sparks bloom on one member, whose gauge runs over ----------------------------
 
-namespace {
+namespace spells_char27 {
 
 constexpr int kLast237 = 90;
 // Sparks {age, x, y, speed, degrees}.
 constexpr int kBloomWords = 5, kBlooms = 30;
 constexpr int kOverfullGauge = 11000;
 
-}  // namespace
+}  // namespace spells_char27
 
 CSpell237::CSpell237(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(237), kRow237);
+  fx::Setup(*this, b, fx::PartySpellName(237), spells_char27::kRow237);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell3_Graph13.png", "img/Spell_Spell10_Graph0.png", "img/Spell_Spell54_Graph3.png",
                          "img/Spell_Spell5_Graph1.png"});
@@ -145,6 +146,7 @@ CSpell237::CSpell237(CBattle* b) {
 }
 
 int CSpell237::Play(int f) {
+  using namespace spells_char27;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast237));
   const ScreenPos p = fx::PartyPoint(fx::TargetSlot(*this));
   const fx::Pool blooms = fx::MakePool(*this, 0, kBloomWords, kBlooms);
@@ -194,7 +196,7 @@ int CSpell237::Play(int f) {
 
 // ---- Spell 238: fountains and a ring of sparks at the top ------------------------------------
 
-namespace {
+namespace spells_char27 {
 
 constexpr int kLast238 = 150;
 constexpr int kSparkWords238 = 5, kInner = 300, kOuterBase = 1500, kOuter = 300;
@@ -223,10 +225,10 @@ void StartFountain(const fx::Pool& pool, int x, int degrees) {
   r[5] = 0;
 }
 
-}  // namespace
+}  // namespace spells_char27
 
 CSpell238::CSpell238(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(238), kRow238);
+  fx::Setup(*this, b, fx::PartySpellName(238), spells_char27::kRow238);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell3_Graph0.png", "img/Spell_Spell308_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-炎05"), fx::SoundM("-属性-闇01"), fx::SoundM("-属性-炎08"),
@@ -234,6 +236,7 @@ CSpell238::CSpell238(CBattle* b) {
 }
 
 int CSpell238::Play(int f) {
+  using namespace spells_char27;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast238));
   const int blend = 3000 - 20 * f;
   const fx::CircleSparks ring = {320, 60, 150, -90, 270, 0.02, 1, {image[0], image[0]}, {image[1], image[1]}};
@@ -285,7 +288,7 @@ int CSpell238::Play(int f) {
 
 // ---- Spell 239: a standing ring and reddish bursts; the caster is cured ----------------------
 
-namespace {
+namespace spells_char27 {
 
 constexpr int kLast239 = 100;
 // Ring pictures {age, x, y, degrees, speed, kind} (36 of 144 records used);
@@ -304,10 +307,10 @@ void CureCaster(CSpell& s) {
   }
 }
 
-}  // namespace
+}  // namespace spells_char27
 
 CSpell239::CSpell239(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(239), kRow239);
+  fx::Setup(*this, b, fx::PartySpellName(239), spells_char27::kRow239);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell56_Graph1.png", "img/Spell_Spell56_Graph0.png", "img/Spell_Spell18_Graph0.png",
                          "img/Spell_Spell7_Graph4.png", "img/Spell_Spell8_Graph1.png"});
@@ -315,6 +318,7 @@ CSpell239::CSpell239(CBattle* b) {
 }
 
 int CSpell239::Play(int f) {
+  using namespace spells_char27;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast239));
   const int blend = 2000 - 20 * f;
   const fx::Pool ring = fx::MakePool(*this, 0, kRingWords239, kRing239);
@@ -375,7 +379,7 @@ int CSpell239::Play(int f) {
 
 // ---- Spell 240: seven orbs, bending beams and a coloured shower ------------------------------
 
-namespace {
+namespace spells_char27 {
 
 constexpr int kLast240 = 150;
 constexpr int kBeamFrame = 50;
@@ -395,10 +399,10 @@ void StartShowerDrop(const fx::Pool& pool, int degrees, int tint) {
   r[5] = tint;
 }
 
-}  // namespace
+}  // namespace spells_char27
 
 CSpell240::CSpell240(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(240), kRow240);
+  fx::Setup(*this, b, fx::PartySpellName(240), spells_char27::kRow240);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell312_Graph0.png", "img/Spell_Spell0_Graph0.png", "img/Spell_Spell312_Graph2.png",
                          "img/Spell_Spell308_Graph2.png"});
@@ -407,6 +411,7 @@ CSpell240::CSpell240(CBattle* b) {
 }
 
 int CSpell240::Play(int f) {
+  using namespace spells_char27;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast240));
   const int blend = 3000 - 20 * f;
   if (f >= 30) {

@@ -10,10 +10,10 @@
 #include "spells/enemy_effects.h"
 #include "spells/party_glows.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_char28 {
 
 constexpr fx::Row kRow241 = {.targetSide = 1, .scope = ScopeOne, .spCost = 36, .attackRate = 225, .defenseRate = 50,
                              .power = 100, .multiplier = 100, .accuracy = 110, .element = ElementNature,
@@ -114,28 +114,29 @@ void PlayBoulder(CSpell& s, int f, int start, int heightWord, int image) {
   if (f % 2 == 0) ++speed;
 }
 
-}  // namespace
+}  // namespace spells_char28
 
 // ---- Spell 241: a boulder dropped onto one enemy ------------------------------------------------
 
-namespace {
+namespace spells_char28 {
 constexpr int kLast241 = 120;
 constexpr Impact kImpact241 = {.start = 80, .swirlShift = 0, .swirl = 0, .ring = 2, .spark = 3, .shockA = 4,
                                .shockB = 1, .firstCell = 7, .sparkBase = 500, .debrisBase = 0, .crashA = 2,
                                .crashB = 3};
-}  // namespace
+}  // namespace spells_char28
 
 CSpell241::CSpell241(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(241), kRow241);
+  fx::Setup(*this, b, fx::PartySpellName(241), spells_char28::kRow241);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell48_Graph0.png", "img/Spell_Spell23_Graph0.png", "img/Spell_Spell9_Graph5.png",
                          "img/Spell_Spell44_Graph1.png", "img/Spell_Spell48_Graph2.png", "img/Spell_Spell131_Graph0.png",
                          "img/Spell_Spell304_Graph1.png"});
-  fx::AddCells(*this, 6, kDebrisCells);
+  fx::AddCells(*this, 6, spells_char28::kDebrisCells);
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", "wav/crash20_c.wav", "wav/crash21.wav"});
 }
 
 int CSpell241::Play(int f) {
+  using namespace spells_char28;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast241));
   PlayBoulder(*this, f, 30, 9998, image[5]);
   PlayImpact(*this, f, kImpact241);
@@ -145,7 +146,7 @@ int CSpell241::Play(int f) {
 
 // ---- Spell 242: a black hole in the centre drinks in the screen ---------------------------------
 
-namespace {
+namespace spells_char28 {
 
 constexpr int kLast242 = 120;
 // Particles {age, x, y, x speed, y speed, aim degrees}, positions and speeds
@@ -164,16 +165,17 @@ void StartSink(const fx::Pool& pool) {
   r[5] = aim;
 }
 
-}  // namespace
+}  // namespace spells_char28
 
 CSpell242::CSpell242(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(242), kRow242);
+  fx::Setup(*this, b, fx::PartySpellName(242), spells_char28::kRow242);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell242_Graph0.png", "img/Spell_Spell83_Graph3.png", "img/Spell_Spell16_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-闇02"), "wav/warp00.wav", fx::SoundT("_sonic005")});
 }
 
 int CSpell242::Play(int f) {
+  using namespace spells_char28;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast242));
   if (f >= 30) {
     const int c = f - 30;
@@ -207,19 +209,20 @@ int CSpell242::Play(int f) {
 
 // ---- Spell 243: a swirl round one member, whose stat modifiers settle ---------------------------
 
-namespace {
+namespace spells_char28 {
 
 constexpr int kLast243 = 120;
-}  // namespace
+}  // namespace spells_char28
 
 CSpell243::CSpell243(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(243), kRow243);
+  fx::Setup(*this, b, fx::PartySpellName(243), spells_char28::kRow243);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell243_Graph0.png", "img/Spell_Spell29_Graph1.png"});
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", fx::SoundT("_sonic004")});
 }
 
 int CSpell243::Play(int f) {
+  using namespace spells_char28;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast243));
   const int slot = fx::TargetSlot(*this);
   const int x = fx::PartyPoint(slot).x;
@@ -234,28 +237,28 @@ int CSpell243::Play(int f) {
 
 // ---- Spell 244: rings and streaks rise from the caster ------------------------------------------
 
-namespace {
+namespace spells_char28 {
 constexpr int kLast244 = 100;
-}  // namespace
+}  // namespace spells_char28
 
 CSpell244::CSpell244(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(244), kRow244);
+  fx::Setup(*this, b, fx::PartySpellName(244), spells_char28::kRow244);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell244_Graph0.png", "img/Spell_Spell16_Graph1.png"});
   fx::LoadSounds(*this, {"wav/noise20.wav", "wav/power04.wav", "wav/power19.wav"});
 }
 
 int CSpell244::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast244));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_char28::kLast244));
   const ScreenPos p = fx::PartyPoint(fx::TargetSlot(*this));
   fx::RingsAndStreaks(*this, f, p.x, p.y, p.y, 0, image[0], image[1]);
   fx::Cue(*this, f, 30, {0, 1, 2});
-  return fx::EndFrame(f, kLast244);
+  return fx::EndFrame(f, spells_char28::kLast244);
 }
 
 // ---- Spell 245: a whirl of cuts, then the boulder -----------------------------------------------
 
-namespace {
+namespace spells_char28 {
 
 constexpr int kLast245 = 130;
 constexpr Impact kImpact245 = {.start = 90, .swirlShift = 10, .swirl = 9, .ring = 10, .spark = 11, .shockA = 13,
@@ -273,13 +276,13 @@ void PlaceOnOrbit(int* r, ScreenPos e, int radius) {
   r[2] = static_cast<int>(std::sin(t) * radius + e.y);
 }
 
-}  // namespace
+}  // namespace spells_char28
 
 CSpell245::CSpell245(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(245), kRow245);
+  fx::Setup(*this, b, fx::PartySpellName(245), spells_char28::kRow245);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell72_Graph3.png", "img/Spell_Spell253_Graph3.png", "img/Spell_Spell304_Graph1.png"});
-  fx::AddCells(*this, 2, kDebrisCells);
+  fx::AddCells(*this, 2, spells_char28::kDebrisCells);
   fx::AddImages(*this, {"img/Spell_Spell48_Graph0.png", "img/Spell_Spell9_Graph5.png", "img/Spell_Spell44_Graph1.png",
                         "img/Spell_Spell23_Graph0.png", "img/Spell_Spell48_Graph2.png",
                         "img/Spell_Spell131_Graph0.png"});
@@ -288,6 +291,7 @@ CSpell245::CSpell245(CBattle* b) {
 }
 
 int CSpell245::Play(int f) {
+  using namespace spells_char28;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast245));
   const ScreenPos e = fx::TargetEnemyPoint(*this);
   PlayBoulder(*this, f, 40, 9996, image[14]);

@@ -8,7 +8,7 @@
 #include "spells/effects.h"
 #include "spells/spells_enemy328.h"
 
-namespace {
+namespace spells_char29 {
 
 // The two plays also cut enemy gauges on their last frame.
 constexpr fx::Row kRow246 = {.targetSide = 1, .scope = ScopeOne, .spCost = 64, .magicRate = 175, .spiritRate = 50,
@@ -31,41 +31,41 @@ int GaugeCut(const CBattle& b) {
   return b.battleId > 0 ? 1000 : 0;
 }
 
-}  // namespace
+}  // namespace spells_char29
 
 CSpell246::CSpell246(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(246), kRow246);
+  fx::Setup(*this, b, fx::PartySpellName(246), spells_char29::kRow246);
   LoadButterflyBurst(*this);
 }
 
 int CSpell246::Play(int f) {
   DrawButterflyBurst(*this, f, fx::TargetEnemyPoint(*this));
-  if (f == kButterflyBurstLast) change::LowerEnemyGauge(*battle, fx::TargetSlot(*this), GaugeCut(*battle));
+  if (f == kButterflyBurstLast) change::LowerEnemyGauge(*battle, fx::TargetSlot(*this), spells_char29::GaugeCut(*battle));
   return fx::EndFrame(f, kButterflyBurstLast);
 }
 
 CSpell247::CSpell247(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(247), kRow247);
+  fx::Setup(*this, b, fx::PartySpellName(247), spells_char29::kRow247);
   LoadSpearCurtain(*this);
 }
 
 int CSpell247::Play(int f) { return PlaySpearCurtain(*this, f); }
 
 CSpell248::CSpell248(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(248), kRow248);
+  fx::Setup(*this, b, fx::PartySpellName(248), spells_char29::kRow248);
   LoadButterflyOrbits(*this);
 }
 
 int CSpell248::Play(int f) {
   DrawButterflyOrbits(*this, f);
   if (f == kButterflyOrbitsLast) {
-    for (int slot = 0; slot < kEnemySlots; ++slot) change::LowerEnemyGauge(*battle, slot, GaugeCut(*battle));
+    for (int slot = 0; slot < kEnemySlots; ++slot) change::LowerEnemyGauge(*battle, slot, spells_char29::GaugeCut(*battle));
   }
   return fx::EndFrame(f, kButterflyOrbitsLast);
 }
 
 CSpell249::CSpell249(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(249), kRow249);
+  fx::Setup(*this, b, fx::PartySpellName(249), spells_char29::kRow249);
   LoadFlowerGate(*this);
 }
 

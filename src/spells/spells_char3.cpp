@@ -5,10 +5,10 @@
 #include "kit/kit.h"
 #include "spells/effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_char3 {
 
 constexpr fx::Row kRow16 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 24,
                             .attackRate = 150, .magicRate = 50, .defenseRate = 50, .spiritRate = 25,
@@ -31,10 +31,10 @@ constexpr int kLast16 = 124;
 constexpr int kSparkWords16 = 4, kSparks16 = 40;
 constexpr int kShardBase16 = 200, kShardWords16 = 6, kShards16 = 500;
 
-}  // namespace
+}  // namespace spells_char3
 
 CSpell16::CSpell16(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(16), kRow16);
+  fx::Setup(*this, b, fx::PartySpellName(16), spells_char3::kRow16);
   fx::ClearWork(*this, 1000);
   fx::LoadImages(*this, {"img/Spell_Spell16_Graph0.png", "img/Spell_Spell16_Graph1.png", "img/Spell_Spell16_Graph2.png",
                          "img/Spell_Spell5_Graph1.png"});
@@ -43,6 +43,7 @@ CSpell16::CSpell16(CBattle* b) {
 }
 
 int CSpell16::Play(int f) {
+  using namespace spells_char3;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast16));
   const ScreenPos p = fx::PartyPoint(fx::ActorSlot(*this));
   if (f >= 60 && f <= 89) {
@@ -116,16 +117,16 @@ int CSpell16::Play(int f) {
 
 // ---- Spell 17: a thousand knives, a hundred and fifty of them drawn ----------------------
 
-namespace {
+namespace spells_char3 {
 
 constexpr int kLast17 = 130;
 // Knives: age, x, y, vx, vy, angle (degrees).
 constexpr int kKnifeWords17 = 6, kKnives17 = 1000, kKnivesSpawned17 = 150;
 
-}  // namespace
+}  // namespace spells_char3
 
 CSpell17::CSpell17(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(17), kRow17);
+  fx::Setup(*this, b, fx::PartySpellName(17), spells_char3::kRow17);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell16_Graph2.png", "img/Spell_Spell16_Graph0.png", "img/Spell_Spell5_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル27"), fx::SoundT("_slash003"), "wav/chari16.wav", "wav/chari15_b.wav",
@@ -133,6 +134,7 @@ CSpell17::CSpell17(CBattle* b) {
 }
 
 int CSpell17::Play(int f) {
+  using namespace spells_char3;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast17));
   const ScreenPos t = fx::TargetEnemyPoint(*this);
   if (f >= 30 && f <= 59) {
@@ -201,22 +203,23 @@ int CSpell17::Play(int f) {
 
 // ---- Spell 18: bursts all over the screen ---------------------------------------------------
 
-namespace {
+namespace spells_char3 {
 
 constexpr int kLast18 = 120;
 // Bursts: age, x, y, angle word.
 constexpr int kBurstWords18 = 4, kBursts18 = 200;
 
-}  // namespace
+}  // namespace spells_char3
 
 CSpell18::CSpell18(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(18), kRow18);
+  fx::Setup(*this, b, fx::PartySpellName(18), spells_char3::kRow18);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell362_Graph0.png", "img/Spell_Spell18_Graph1.png", "img/Spell_Spell49_Graph2.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル13"), fx::SoundT("_power000"), "wav/hit_s08_a.wav", "wav/hit34.wav"});
 }
 
 int CSpell18::Play(int f) {
+  using namespace spells_char3;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast18));
   const fx::Pool bursts = fx::MakePool(*this, 0, kBurstWords18, kBursts18);
   if (fx::OnStep(f, 30, 100, 2)) {
@@ -250,7 +253,7 @@ int CSpell18::Play(int f) {
 
 // ---- Spell 19: the clock face -------------------------------------------------------------
 
-namespace {
+namespace spells_char3 {
 
 constexpr int kLast19 = 154;
 constexpr ScreenPos kDial19 = {320, 200};
@@ -265,10 +268,10 @@ constexpr Numeral kNumerals19[12] = {
     {8, 232, 250, 7, -4},  {9, 220, 200, 8, 0},   {10, 232, 152, 7, 4}, {11, 268, 116, 4, 7},
 };
 
-}  // namespace
+}  // namespace spells_char3
 
 CSpell19::CSpell19(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(19), kRow19);
+  fx::Setup(*this, b, fx::PartySpellName(19), spells_char3::kRow19);
   fx::LoadImages(*this, {"img/Spell_Spell19_Graph0.png", "img/Spell_Spell19_Graph1.png", "img/Spell_Spell19_Graph2.png",
                          "img/Spell_Spell19_Graph3.png", "img/Spell_Spell19_Graph4.png", "img/Spell_Spell19_Graph5.png",
                          "img/Spell_Spell19_Graph6.png", "img/Spell_Spell19_Graph7.png", "img/Spell_Spell19_Graph8.png",
@@ -280,6 +283,7 @@ CSpell19::CSpell19(CBattle* b) {
 }
 
 int CSpell19::Play(int f) {
+  using namespace spells_char3;
   fx::DrawBackdrop(*this, f, fx::LowDim());
   const ScreenPos d = kDial19;
   if (f >= 30) {
@@ -325,7 +329,7 @@ int CSpell19::Play(int f) {
 
 // ---- Spell 20: the shadow figures ------------------------------------------------------------
 
-namespace {
+namespace spells_char3 {
 
 constexpr int kLast20 = 170;
 struct Figure {
@@ -333,16 +337,17 @@ struct Figure {
 };
 constexpr Figure kFigures20[5] = {{100, 80, 30}, {136, 220, 40}, {260, 160, 50}, {420, 200, 60}, {540, 160, 70}};
 
-}  // namespace
+}  // namespace spells_char3
 
 CSpell20::CSpell20(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(20), kRow20);
+  fx::Setup(*this, b, fx::PartySpellName(20), spells_char3::kRow20);
   fx::LoadImages(*this, {"img/Spell_Spell20_Graph0.png", "img/Spell_Spell20_Graph1.png", "img/Spell_Spell20_Graph2.png",
                          "img/Spell_Spell20_Graph3.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-闇02"), "wav/crash20_c.wav", "wav/mizu10_b.wav", fx::SoundT("_mind001")});
 }
 
 int CSpell20::Play(int f) {
+  using namespace spells_char3;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast20));
   if (f >= 30) {
     fx::Alpha(5 * (f - 29));

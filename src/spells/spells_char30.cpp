@@ -11,10 +11,10 @@
 #include "spells/enemy_effects.h"
 #include "spells/spells_boss376.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_char30 {
 
 constexpr fx::Row kRow251 = {.targetSide = 1, .scope = ScopeAll, .spCost = 64, .magicRate = 125, .spiritRate = 50,
                              .power = 100, .multiplier = 300, .accuracy = 180, .statusPhase = 1, .paralysis = 35,
@@ -30,12 +30,12 @@ constexpr fx::Row kRow254 = {.scope = ScopeAll, .spCost = 244, .power = 100, .mu
 constexpr fx::Row kRow255 = {.scope = ScopeAll, .spCost = 88, .accuracy = 999999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffDefense, 50}, {BuffSpirit, 50}}), .gaugeAfter = 3000};
 
-}  // namespace
+}  // namespace spells_char30
 
 // ---- Spell 251: light and dark beams across the screen ----------------------------------------
 
 CSpell251::CSpell251(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(251), kRow251);
+  fx::Setup(*this, b, fx::PartySpellName(251), spells_char30::kRow251);
   LoadLightDarkNet(*this);
 }
 
@@ -44,7 +44,7 @@ int CSpell251::Play(int f) { return PlayLightDarkNet(*this, f); }
 // ---- Spell 252: three fliers striking in lightning dashes ---------------------------------------
 
 CSpell252::CSpell252(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(252), kRow252);
+  fx::Setup(*this, b, fx::PartySpellName(252), spells_char30::kRow252);
   LoadFlierStrikes(*this);
 }
 
@@ -52,7 +52,7 @@ int CSpell252::Play(int f) { return PlayFlierStrikes(*this, f); }
 
 // ---- Spell 253: a summoned figure flies in, cuts the enemy and leaves ---------------------------
 
-namespace {
+namespace spells_char30 {
 
 constexpr int kLast253 = 120;
 // Halos {age, x, y, growth, fade, degrees}; strikes {age, dx, dy, degrees}.
@@ -78,9 +78,10 @@ ScreenPos FigurePoint(int f, ScreenPos e) {
   return {e.x - 25 * (f - 90), e.y - 15 * (f - 90)};
 }
 
-}  // namespace
+}  // namespace spells_char30
 
 CSpell253::CSpell253(CBattle* b) {
+  using namespace spells_char30;
   fx::Setup(*this, b, fx::PartySpellName(253), kRow253);
   const Standing magic = StandingOf(*b->party, kMagicAide), power = StandingOf(*b->party, kPowerAide);
   magicRate += Bonus(magic);
@@ -93,6 +94,7 @@ CSpell253::CSpell253(CBattle* b) {
 }
 
 int CSpell253::Play(int f) {
+  using namespace spells_char30;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast253));
   const ScreenPos e = fx::TargetEnemyPoint(*this);
   if (f >= 30) {
@@ -165,16 +167,16 @@ int CSpell253::Play(int f) {
 
 // ---- Spell 254: a cyan swirl readies the rest of the front row ----------------------------------
 
-namespace {
+namespace spells_char30 {
 
 constexpr int kLast254 = 100;
 // Character 27 is made to act first of all.
 constexpr int kEagerChara = 27, kEagerGauge = 12000;
 
-}  // namespace
+}  // namespace spells_char30
 
 CSpell254::CSpell254(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(254), kRow254);
+  fx::Setup(*this, b, fx::PartySpellName(254), spells_char30::kRow254);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell198_Graph2.png", "img/Spell_Spell125_Graph1.png", "img/Spell_Spell11_Graph5.png",
                          "img/Spell_Spell25_Graph1.png"});
@@ -182,6 +184,7 @@ CSpell254::CSpell254(CBattle* b) {
 }
 
 int CSpell254::Play(int f) {
+  using namespace spells_char30;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast254));
   fx::DrawTwinSwirls(*this, f, 30, 0, 255, 255);
   fx::PlaySpinOut(*this, f, 30, 60, image[1]);
@@ -203,7 +206,7 @@ int CSpell254::Play(int f) {
 // ---- Spell 255: four seals on the floor and a rising barrier --------------------------------------
 
 CSpell255::CSpell255(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(255), kRow255);
+  fx::Setup(*this, b, fx::PartySpellName(255), spells_char30::kRow255);
   LoadFourCircles(*this);
 }
 

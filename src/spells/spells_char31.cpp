@@ -11,10 +11,10 @@
 #include "spells/party_glows.h"
 #include "spells/spells_boss388.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_char31 {
 
 constexpr fx::Row kRow256 = {.targetSide = 1, .scope = ScopeOne, .spCost = 52, .attackRate = 200, .defenseRate = 25,
                              .power = 100, .multiplier = 175, .accuracy = 125, .gaugeAfter = 4800};
@@ -40,17 +40,17 @@ constexpr fx::Row kRow263 = {
     .targetSide = 1, .scope = ScopeAll, .spCost = 88, .accuracy = 200, .statusPhase = 1,
     .buff = fx::Buffs({{BuffAttack, -100}, {BuffDefense, -100}, {BuffMagic, -100}, {BuffSpirit, -100}})};
 
-}  // namespace
+}  // namespace spells_char31
 
 // ---- Spell 256: a rosette of rings, crossed cuts and sparks on one enemy --------------------------
 
-namespace {
+namespace spells_char31 {
 constexpr int kLast256 = 76;
 constexpr fx::SparkRolls kSparkRolls256 = {24, 2, 15, 20};
-}  // namespace
+}  // namespace spells_char31
 
 CSpell256::CSpell256(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(256), kRow256);
+  fx::Setup(*this, b, fx::PartySpellName(256), spells_char31::kRow256);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell81_Graph0.png", "img/Spell_Spell26_Graph0.png", "img/Spell_Spell48_Graph0.png",
                          "img/Spell_Spell44_Graph1.png", "img/Spell_Spell130_Graph1.png", "img/Spell_Spell9_Graph5.png"});
@@ -58,6 +58,7 @@ CSpell256::CSpell256(CBattle* b) {
 }
 
 int CSpell256::Play(int f) {
+  using namespace spells_char31;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast256));
   const ScreenPos e = fx::TargetEnemyPoint(*this);
   const int t = f - 30;
@@ -85,14 +86,14 @@ int CSpell256::Play(int f) {
 
 // ---- Spell 257: puffs and sparks from the centre; the caster's TP is spent ----------------------
 
-namespace {
+namespace spells_char31 {
 
 constexpr int kLast257 = kCheerBurstsLast;
 
-}  // namespace
+}  // namespace spells_char31
 
 CSpell257::CSpell257(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(257), kRow257);
+  fx::Setup(*this, b, fx::PartySpellName(257), spells_char31::kRow257);
   if (fx::Caster(*this).tp > 0) {
     statusPhase = 1;
     for (int k : {BuffAttack, BuffDefense, BuffMagic, BuffSpirit}) buff[k] = 100;
@@ -106,25 +107,25 @@ int CSpell257::Play(int f) {
   DrawCheerBursts(*this, f);
   fx::Cue(*this, f, 30, {0, 2, 3, 4, 5});
   for (int at : {40, 50, 60}) fx::Cue(*this, f, at, {3, 4});
-  if (f == kLast257) {
+  if (f == spells_char31::kLast257) {
     const int slot = fx::ActorSlot(*this);
     if (slot >= 0 && slot < kFrontSlots && battle->party->formation[slot] != kEmptySlot) {
       battle->party->chara[battle->party->formation[slot]]->tp = 0;
     }
   }
-  return fx::EndFrame(f, kLast257);
+  return fx::EndFrame(f, spells_char31::kLast257);
 }
 
 // ---- Spell 258: green light and fluttering leaves over the enemies ------------------------------
 
-namespace {
+namespace spells_char31 {
 
 constexpr int kLast258 = kGreenVeilsLast;
 
-}  // namespace
+}  // namespace spells_char31
 
 CSpell258::CSpell258(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(258), kRow258);
+  fx::Setup(*this, b, fx::PartySpellName(258), spells_char31::kRow258);
   LoadGreenVeils(*this);
   fx::LoadSounds(*this, {"wav/01.wav", "wav/power34.wav", fx::SoundT("_power000"), "wav/00.wav", "wav/warp01.wav",
                          "wav/warp02.wav"});
@@ -134,19 +135,19 @@ int CSpell258::Play(int f) {
   DrawGreenVeils(*this, f);
   fx::Cue(*this, f, 30, {0, 2});
   fx::Cue(*this, f, 50, {3, 4, 5});
-  return fx::EndFrame(f, kLast258);
+  return fx::EndFrame(f, spells_char31::kLast258);
 }
 
 // ---- Spell 259: a bobbing column of stars and comets across the screen ---------------------------
 
-namespace {
+namespace spells_char31 {
 
 constexpr int kLast259 = kStarLancesLast;
 
-}  // namespace
+}  // namespace spells_char31
 
 CSpell259::CSpell259(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(259), kRow259);
+  fx::Setup(*this, b, fx::PartySpellName(259), spells_char31::kRow259);
   LoadStarLances(*this);
   fx::LoadSounds(*this, {fx::SoundT("_laser000"), fx::SoundT("_laser002"), "wav/shoot08.wav", "wav/warp02.wav",
                          "wav/warp01.wav"});
@@ -156,12 +157,12 @@ int CSpell259::Play(int f) {
   DrawStarLances(*this, f);
   fx::Cue(*this, f, 30, {0, 1});
   if (fx::OnStep(f, 80, 110, 4)) fx::Cue(*this, f, f, {2, 3, 4});
-  return fx::EndFrame(f, kLast259);
+  return fx::EndFrame(f, spells_char31::kLast259);
 }
 
 // ---- Spell 260: a widening seal, swaying lights and rising dark streaks -------------------------
 
-namespace {
+namespace spells_char31 {
 
 constexpr int kLast260 = 150;
 // Lights are records 0-13 of seven words {age, x, y, phase, unused, radius,
@@ -185,10 +186,10 @@ void StartDarkStreak(const fx::Pool& run, int f) {
   r[6] = RandomUpTo(7) == 0 ? kWideStreak : 1 + RandomUpTo(1);
 }
 
-}  // namespace
+}  // namespace spells_char31
 
 CSpell260::CSpell260(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(260), kRow260);
+  fx::Setup(*this, b, fx::PartySpellName(260), spells_char31::kRow260);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell203_Graph3.png", "img/Spell_Spell16_Graph1.png", "img/Spell_Spell81_Graph3.png",
                          "img/Spell_Spell260_Graph0.png", "img/Spell_Spell346_Graph0.png", "img/Spell_Spell346_Graph1.png",
@@ -198,6 +199,7 @@ CSpell260::CSpell260(CBattle* b) {
 }
 
 int CSpell260::Play(int f) {
+  using namespace spells_char31;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast260));
   const int t = f - 30;
   if (f >= 30 && f <= 149) {
@@ -259,19 +261,20 @@ int CSpell260::Play(int f) {
 
 // ---- Spell 261: a turning picture with a trail of afterimages -----------------------------------
 
-namespace {
+namespace spells_char31 {
 constexpr int kLast261 = 110;
 constexpr int kTrail261 = 20;
-}  // namespace
+}  // namespace spells_char31
 
 CSpell261::CSpell261(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(261), kRow261);
+  fx::Setup(*this, b, fx::PartySpellName(261), spells_char31::kRow261);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img2/Spell_Spell261_Graph0.png", "img/Spell_Spell16_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル26"), fx::SoundT("_power000"), "wav/power07.wav", "wav/noise15.wav"});
 }
 
 int CSpell261::Play(int f) {
+  using namespace spells_char31;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast261));
   if (f == 30) {
     for (int i = 0; i < kTrail261; ++i) work[i] = -6 * i;
@@ -296,22 +299,23 @@ int CSpell261::Play(int f) {
 
 // ---- Spell 262: sparks rising and glows drifting; the other front gauges halve -------------------
 
-namespace {
+namespace spells_char31 {
 
 constexpr int kLast262 = 120;
 // Sparks {age, x, y, dx, dy, size}; glows {age, x, dx, size}.
 constexpr int kSparkWords262 = 6, kSparks262 = 300, kGlowBase262 = 2000, kGlowWords262 = 4, kGlows262 = 100;
 
-}  // namespace
+}  // namespace spells_char31
 
 CSpell262::CSpell262(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(262), kRow262);
+  fx::Setup(*this, b, fx::PartySpellName(262), spells_char31::kRow262);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell382_Graph3.png"});
   fx::LoadSounds(*this, {"wav/eco00_r.wav", fx::SoundM("-マジカル09"), fx::SoundM("-マジカル10"), fx::SoundM("-マジカル13")});
 }
 
 int CSpell262::Play(int f) {
+  using namespace spells_char31;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast262));
   const fx::Pool sparks = fx::MakePool(*this, 0, kSparkWords262, kSparks262);
   if (f >= 30 && f <= 79) {
@@ -364,16 +368,16 @@ int CSpell262::Play(int f) {
 
 // ---- Spell 263: three pictures meet in the centre and burst ---------------------------------------
 
-namespace {
+namespace spells_char31 {
 
 constexpr int kLast263 = 110;
 // Burst {age, x, y, degrees, speed, size}.
 constexpr int kBurstWords263 = 6, kBurst263 = 200;
 
-}  // namespace
+}  // namespace spells_char31
 
 CSpell263::CSpell263(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(263), kRow263);
+  fx::Setup(*this, b, fx::PartySpellName(263), spells_char31::kRow263);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell34_Graph0.png", "img/Spell_Spell3_Graph13.png",
                          "img/Spell_Spell243_Graph0.png", "img/Spell_Spell3_Graph1.png", "img/Spell_Spell3_Graph3.png",
@@ -383,6 +387,7 @@ CSpell263::CSpell263(CBattle* b) {
 }
 
 int CSpell263::Play(int f) {
+  using namespace spells_char31;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast263));
   if (f >= 30 && f <= 69) {
     const int t = f - 30;

@@ -10,12 +10,12 @@
 #include "spells/party_glows.h"
 #include "spells/spells_boss376.h"
 
-namespace {
-
 using fx::Add;
 using fx::Radians;
 using fx::Rot;
 using fx::Sub;
+
+namespace spells_char33 {
 
 constexpr fx::Row kRow266 = {
     .targetSide = 1, .scope = ScopeOne, .spCost = 48, .magicRate = 150, .spiritRate = 50, .power = 100,
@@ -65,23 +65,23 @@ void DrawSweep(const CSpell& s, int f) {
   Rot(10 * f, 280, 1.0, 0.0, s.image[1]);
 }
 
-}  // namespace
+}  // namespace spells_char33
 
 // ---- Spell 266: a ring turning both ways on one enemy, with bursts -----------------------------
 
-namespace {
+namespace spells_char33 {
 constexpr int kLast266 = 90;
-}  // namespace
+}  // namespace spells_char33
 
 CSpell266::CSpell266(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(266), kRow266);
+  fx::Setup(*this, b, fx::PartySpellName(266), spells_char33::kRow266);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell376_Graph0.png", "img/Spell_Spell376_Graph1.png", "img/Spell_Spell37_Graph0.png"});
   fx::LoadSounds(*this, {"wav/warp01_a.wav", fx::SoundT("_power000"), "wav/power36.wav", "wav/eco00.wav"});
 }
 
 int CSpell266::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast266));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_char33::kLast266));
   const ScreenPos e = fx::TargetEnemyPoint(*this);
   const int t = f - 30;
   if (f >= 30) {
@@ -114,17 +114,17 @@ int CSpell266::Play(int f) {
   }
   fx::Cue(*this, f, 30, {0});
   if (burstFrame) fx::Cue(*this, f, f, {1, 2, 3});
-  return fx::EndFrame(f, kLast266);
+  return fx::EndFrame(f, spells_char33::kLast266);
 }
 
 // ---- Spell 267: a seal turning in the centre, with bursts --------------------------------------
 
-namespace {
+namespace spells_char33 {
 constexpr int kLast267 = 120;
-}  // namespace
+}  // namespace spells_char33
 
 CSpell267::CSpell267(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(267), kRow267);
+  fx::Setup(*this, b, fx::PartySpellName(267), spells_char33::kRow267);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell377_Graph0.png", "img/Spell_Spell377_Graph1.png", "img/Spell_Spell69_Graph2.png",
                          "img/Spell_Spell25_Graph1.png"});
@@ -133,7 +133,7 @@ CSpell267::CSpell267(CBattle* b) {
 }
 
 int CSpell267::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast267));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_char33::kLast267));
   const int t = f - 30;
   if (f >= 30) {
     const int c = f <= 109 ? 128 : 128 - 12 * (f - 110);
@@ -151,12 +151,12 @@ int CSpell267::Play(int f) {
   fx::DrawRingSparks(bursts, true, image[1], image[2]);
   fx::Cue(*this, f, 30, {5});
   if (burstFrame) fx::Cue(*this, f, f, {0, 1, 2, 3, 4});
-  return fx::EndFrame(f, kLast267);
+  return fx::EndFrame(f, spells_char33::kLast267);
 }
 
 // ---- Spell 268: orbs, flashes and a shattering centre --------------------------------------------
 
-namespace {
+namespace spells_char33 {
 
 constexpr int kLast268 = 150;
 constexpr int kShatter = 106;
@@ -183,20 +183,21 @@ struct Flash268 {
 constexpr Flash268 kFlashes268[5] = {{30, 50, 128, 8}, {66, 76, 80, 8}, {76, 86, 80, 8}, {86, 96, 80, 8},
                                      {106, 126, 128, 6}};
 
-}  // namespace
+}  // namespace spells_char33
 
 CSpell268::CSpell268(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(268), kRow268);
+  fx::Setup(*this, b, fx::PartySpellName(268), spells_char33::kRow268);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell403_Graph0.png", "img/Spell_Spell403_Graph1.png", "img/Spell_Spell16_Graph0.png",
                          "img/Spell_Spell194_Graph0.png"});
-  fx::AddCells(*this, 3, kShards268);
+  fx::AddCells(*this, 3, spells_char33::kShards268);
   fx::LoadSounds(*this, {"wav/crash25r.wav", "wav/warp01_a.wav", "wav/氷破壊.wav", fx::SoundM("-マジカル13"),
                          fx::SoundM("-属性-闇02"), fx::SoundM("-属性-闇01"), "wav/freeze04_0.wav",
                          fx::SoundT("_power000")});
 }
 
 int CSpell268::Play(int f) {
+  using namespace spells_char33;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast268));
   const fx::Pool fragments = fx::MakePool(*this, kFragmentBase, kFragmentWords, kFragments);
   if (f == kShatter) fx::ShatterShards(fragments);
@@ -238,16 +239,16 @@ int CSpell268::Play(int f) {
 
 // ---- Spell 269: fliers striking three times in lightning dashes ----------------------------------
 
-namespace {
+namespace spells_char33 {
 
 constexpr int kLast269 = 190;
 // Its level dash is the smaller one, and there is only one.
 constexpr FlierDash kLevelDash269 = {8.0, 3.0, 6.0, 0.5};
 
-}  // namespace
+}  // namespace spells_char33
 
 CSpell269::CSpell269(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(269), kRow269);
+  fx::Setup(*this, b, fx::PartySpellName(269), spells_char33::kRow269);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell380_Graph1.png", "img/Spell_Spell3_Graph13.png"});
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", fx::SoundT("_laser000"), fx::SoundT("_laser002"),
@@ -255,6 +256,7 @@ CSpell269::CSpell269(CBattle* b) {
 }
 
 int CSpell269::Play(int f) {
+  using namespace spells_char33;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast269));
   const fx::Pool bolts = fx::MakePool(*this, 0, 4, 10);
   SpawnFlier(bolts, f, 30, 75, 5);
@@ -270,19 +272,19 @@ int CSpell269::Play(int f) {
 
 // ---- Spell 270: two squares turning under the caster and a rising swirl ---------------------------
 
-namespace {
+namespace spells_char33 {
 constexpr int kLast270 = 120;
-}  // namespace
+}  // namespace spells_char33
 
 CSpell270::CSpell270(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(270), kRow270);
+  fx::Setup(*this, b, fx::PartySpellName(270), spells_char33::kRow270);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell12_Graph0.png", "img/Spell_Spell81_Graph3.png", "img/Spell_Spell382_Graph3.png"});
   fx::LoadSounds(*this, {"wav/noise15.wav", "wav/warp02.wav", fx::SoundT("_sonic005"), fx::SoundM("-属性-闇01")});
 }
 
 int CSpell270::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast270));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_char33::kLast270));
   const ScreenPos a = fx::PartyPoint(fx::TargetSlot(*this));
   const fx::Spiral swirl = {.cx = a.x, .cy = a.y, .rising = 1, .fade = 8};
   const fx::Pool swirls = fx::MakePool(*this, 0, 6, 500);
@@ -303,29 +305,30 @@ int CSpell270::Play(int f) {
     fx::DrawSpiralSparks(swirls, swirl, image[2]);
   }
   fx::Cue(*this, f, 30, {0, 1, 2, 3});
-  return fx::EndFrame(f, kLast270);
+  return fx::EndFrame(f, spells_char33::kLast270);
 }
 
 // ---- Spell 271: meteors falling after the sweep -----------------------------------------------
 
-namespace {
+namespace spells_char33 {
 
 constexpr int kLast271 = 130;
 // Meteors {age, x, y, fall a frame, size %, shrink}; freed when they shrink away.
 constexpr int kMeteorWords = 6, kMeteors = 30;
 
-}  // namespace
+}  // namespace spells_char33
 
 CSpell271::CSpell271(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(271), kRow271);
+  fx::Setup(*this, b, fx::PartySpellName(271), spells_char33::kRow271);
   fx::ClearWork(*this, kSpellWorkSize);
-  LoadSweep(*this);
+  spells_char33::LoadSweep(*this);
   fx::AddImages(*this, {"img/Spell_Spell10_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-闇02"), fx::SoundM("-マジカル27"), fx::SoundM("-マジカル10"),
                          fx::SoundT("_slash003"), "wav/warp01_a.wav", "wav/バン.wav", fx::SoundM("-属性-炎08")});
 }
 
 int CSpell271::Play(int f) {
+  using namespace spells_char33;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast271));
   DrawSweep(*this, f);
   const fx::Pool meteors = fx::MakePool(*this, 0, kMeteorWords, kMeteors);
@@ -360,7 +363,7 @@ int CSpell271::Play(int f) {
 
 // ---- Spell 272: sparks and smoke from the centre; the caster trades guard for magic -------------
 
-namespace {
+namespace spells_char33 {
 
 constexpr int kLast272 = 140;
 // Sparks and smoke {age, x, dx, y, dy, size %, growth}.
@@ -395,12 +398,12 @@ void DrawFromCentre(const fx::Pool& pool, bool smoke, int image) {
   }
 }
 
-}  // namespace
+}  // namespace spells_char33
 
 CSpell272::CSpell272(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(272), kRow272);
+  fx::Setup(*this, b, fx::PartySpellName(272), spells_char33::kRow272);
   fx::ClearWork(*this, kSpellWorkSize);
-  LoadSweep(*this);
+  spells_char33::LoadSweep(*this);
   fx::AddImages(*this, {"img/Spell_Spell10_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-闇02"), fx::SoundM("-マジカル27"), fx::SoundM("-マジカル10"), "wav/warp01.wav",
                          "wav/warp02.wav", "wav/warp00.wav", fx::SoundM("-属性-炎01"), "wav/バン.wav",
@@ -408,6 +411,7 @@ CSpell272::CSpell272(CBattle* b) {
 }
 
 int CSpell272::Play(int f) {
+  using namespace spells_char33;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast272));
   DrawSweep(*this, f);
   const fx::Pool sparks = fx::MakePool(*this, 0, kPuffWords272, kSparks272);
@@ -436,21 +440,22 @@ int CSpell272::Play(int f) {
 
 // ---- Spell 273: two suns spinning above and below the screen ---------------------------------------
 
-namespace {
+namespace spells_char33 {
 constexpr int kLast273 = 120;
 constexpr ScreenPos kSuns[2] = {{320, -400}, {320, 880}};
-}  // namespace
+}  // namespace spells_char33
 
 CSpell273::CSpell273(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(273), kRow273);
+  fx::Setup(*this, b, fx::PartySpellName(273), spells_char33::kRow273);
   fx::ClearWork(*this, kSpellWorkSize);
-  LoadSweep(*this);
+  spells_char33::LoadSweep(*this);
   fx::AddImages(*this, {"img/Spell_Spell21_Graph6.png", "img/Spell_Spell130_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-闇02"), fx::SoundM("-マジカル27"), fx::SoundM("-マジカル10"),
                          fx::SoundM("-属性-闇01"), fx::SoundM("-属性-炎01"), fx::SoundM("-属性-炎06"), "wav/bom36.wav"});
 }
 
 int CSpell273::Play(int f) {
+  using namespace spells_char33;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast273));
   DrawSweep(*this, f);
   if (f >= 30) {

@@ -10,11 +10,11 @@
 #include "spells/enemy_effects.h"
 #include "spells/spells_char1.h"
 
-namespace {
-
 using fx::Add;
 using fx::Radians;
 using fx::Rot;
+
+namespace spells_char35 {
 
 constexpr fx::Row kRow276 = {.targetSide = 1, .scope = ScopeOne, .spCost = 48, .attackRate = 100, .magicRate = 150,
                              .defenseRate = 10, .spiritRate = 50, .power = 100, .multiplier = 150, .accuracy = 125,
@@ -44,16 +44,16 @@ constexpr fx::Row kRow284 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 55
 
 constexpr int kFirstLeafCell = 4;
 
-}  // namespace
+}  // namespace spells_char35
 
 // ---- Spell 276: pairs of thunderbolts moving apart over one enemy -------------------------------
 
-namespace {
+namespace spells_char35 {
 constexpr int kLast276 = 90;
-}  // namespace
+}  // namespace spells_char35
 
 CSpell276::CSpell276(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(276), kRow276);
+  fx::Setup(*this, b, fx::PartySpellName(276), spells_char35::kRow276);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell201_Graph5.png", "img/Spell_Spell21_Graph4.png"});
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", fx::SoundT("_laser000"), fx::SoundT("_laser002"),
@@ -61,7 +61,7 @@ CSpell276::CSpell276(CBattle* b) {
 }
 
 int CSpell276::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast276));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_char35::kLast276));
   const int ex = fx::TargetEnemyPoint(*this).x;
   const int t = f - 30;
   const fx::Pool bolts = fx::MakePool(*this, 0, 5, 50);
@@ -88,12 +88,12 @@ int CSpell276::Play(int f) {
     r[2] += r[3];
   }
   if (boltFrame) fx::Cue(*this, f, f, {0, 1, 2, 3, 4});
-  return fx::EndFrame(f, kLast276);
+  return fx::EndFrame(f, spells_char35::kLast276);
 }
 
 // ---- Spell 277: two fans of streaks sweeping out of the centre -----------------------------------
 
-namespace {
+namespace spells_char35 {
 
 constexpr int kLast277 = 136;
 // Streaks {age, x, y, degrees, speed, picture}, eight a frame written by number.
@@ -111,16 +111,17 @@ void Wrap(int* r) {
   }
 }
 
-}  // namespace
+}  // namespace spells_char35
 
 CSpell277::CSpell277(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(277), kRow277);
+  fx::Setup(*this, b, fx::PartySpellName(277), spells_char35::kRow277);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell16_Graph2.png", "img2/Spell_Spell277_Graph1.png", "img/Spell_Spell376_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-闇02"), "wav/gun11.wav", "wav/eco00.wav", "wav/warp02.wav"});
 }
 
 int CSpell277::Play(int f) {
+  using namespace spells_char35;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast277));
   const int t = f - 30;
   const fx::Pool streaks = fx::MakePool(*this, kStreakBase277, kStreakWords277, kStreaks277);
@@ -161,16 +162,16 @@ int CSpell277::Play(int f) {
 
 // ---- Spell 278: shards bursting out of one enemy ---------------------------------------------------
 
-namespace {
+namespace spells_char35 {
 
 constexpr int kLast278 = 90;
 // Shards {age, x, y, speed, degrees, size %, growth}.
 constexpr int kShardWords278 = 7, kShards278 = 500;
 
-}  // namespace
+}  // namespace spells_char35
 
 CSpell278::CSpell278(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(278), kRow278);
+  fx::Setup(*this, b, fx::PartySpellName(278), spells_char35::kRow278);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell10_Graph1.png", "img/Spell_Spell10_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundT("_metalhit000"), fx::SoundM("-属性-水08"), fx::SoundM("-マジカル15"),
@@ -178,6 +179,7 @@ CSpell278::CSpell278(CBattle* b) {
 }
 
 int CSpell278::Play(int f) {
+  using namespace spells_char35;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast278));
   const ScreenPos e = fx::TargetEnemyPoint(*this);
   const fx::Pool shards = fx::MakePool(*this, 0, kShardWords278, kShards278);
@@ -217,16 +219,16 @@ int CSpell278::Play(int f) {
 
 // ---- Spell 279: a shrinking ring and a storm of leaves -----------------------------------------------
 
-namespace {
+namespace spells_char35 {
 
 constexpr int kLast279 = 150;
 // Leaves {age, x, 0, y, 0, size %, growth, degrees, spin, picture}.
 constexpr int kLeafWords279 = 10, kLeaves279 = 50;
 
-}  // namespace
+}  // namespace spells_char35
 
 CSpell279::CSpell279(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(279), kRow279);
+  fx::Setup(*this, b, fx::PartySpellName(279), spells_char35::kRow279);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell9_Graph0.png", "img/Spell_Spell33_Graph0.png", "img/Spell_Spell33_Graph1.png",
                          "img/Spell_Spell33_Graph2.png", "img/Spell_Spell33_Graph3.png", "img/Spell_Spell33_Graph4.png",
@@ -236,6 +238,7 @@ CSpell279::CSpell279(CBattle* b) {
 }
 
 int CSpell279::Play(int f) {
+  using namespace spells_char35;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast279));
   const int t = f - 30;
   if (f >= 30) {
@@ -281,17 +284,17 @@ int CSpell279::Play(int f) {
 
 // ---- Spell 281: three seeds bursting into leaves on one enemy --------------------------------------
 
-namespace {
+namespace spells_char35 {
 
 constexpr int kLast281 = 110;
 // Seeds {age, x, y, dx, dy}, records by number; leaves from work[60].
 constexpr int kSeedWords = 5, kSeeds = 3, kLeafBase281 = 60, kLeaves281 = 300, kBurstAge = 20;
 constexpr int kSeedFrames[kSeeds] = {30, 45, 60};
 
-}  // namespace
+}  // namespace spells_char35
 
 CSpell281::CSpell281(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(281), kRow281);
+  fx::Setup(*this, b, fx::PartySpellName(281), spells_char35::kRow281);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell125_Graph1.png", "img/Spell_Spell49_Graph11.png", "img/Spell_Spell49_Graph11.png",
                          "img/Spell_Spell49_Graph3.png"});
@@ -300,6 +303,7 @@ CSpell281::CSpell281(CBattle* b) {
 }
 
 int CSpell281::Play(int f) {
+  using namespace spells_char35;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast281));
   const ScreenPos at = fx::TargetEnemyPoint(*this);
   const fx::Pool seeds = fx::MakePool(*this, 0, kSeedWords, kSeeds);
@@ -341,17 +345,17 @@ int CSpell281::Play(int f) {
 
 // ---- Spell 282: a circle on the ground, rising leaves and dust; the front line heals ---------------
 
-namespace {
+namespace spells_char35 {
 
 constexpr int kLast282 = 150;
 // Rising leaves {age, x, y, degrees, rise, spread, cell}; dust {age, x, y,
 // dx, dy, -, -} from work[3500].
 constexpr int kRiseWords = 7, kRisers = 500, kDustBase = 3500, kDust = 500;
 
-}  // namespace
+}  // namespace spells_char35
 
 CSpell282::CSpell282(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(282), kRow282);
+  fx::Setup(*this, b, fx::PartySpellName(282), spells_char35::kRow282);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell33_Graph0.png", "img/Spell_Spell21_Graph4.png", "img/Spell_Spell125_Graph1.png",
                          "img/Spell_Spell49_Graph3.png"});
@@ -360,6 +364,7 @@ CSpell282::CSpell282(CBattle* b) {
 }
 
 int CSpell282::Play(int f) {
+  using namespace spells_char35;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast282));
   if (f >= 30) {
     const int t = f - 30;
@@ -435,16 +440,16 @@ int CSpell282::Play(int f) {
 
 // ---- Spell 283: blossoms opening into leaves; the front line's lowered stats ease ------------------
 
-namespace {
+namespace spells_char35 {
 
 constexpr int kLast283 = 120;
 // Blossoms {age, x, y}; leaves from work[60].
 constexpr int kBlossoms = 20, kLeafBase283 = 60, kLeaves283 = 600, kBloomLife = 39;
 
-}  // namespace
+}  // namespace spells_char35
 
 CSpell283::CSpell283(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(283), kRow283);
+  fx::Setup(*this, b, fx::PartySpellName(283), spells_char35::kRow283);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell143_Graph0.png", "img/Spell_Spell49_Graph11.png", "img/Spell_Spell49_Graph11.png",
                          "img/Spell_Spell49_Graph3.png"});
@@ -455,6 +460,7 @@ CSpell283::CSpell283(CBattle* b) {
 }
 
 int CSpell283::Play(int f) {
+  using namespace spells_char35;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast283));
   const fx::Pool blossoms = fx::MakePool(*this, 0, 3, kBlossoms);
   const fx::Pool leaves = fx::MakePool(*this, kLeafBase283, 6, kLeaves283);
@@ -500,7 +506,7 @@ int CSpell283::Play(int f) {
 // ---- Spell 284: everything the caster has, spent on one great burst over the centre ------------
 
 CSpell284::CSpell284(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(284), kRow284);
+  fx::Setup(*this, b, fx::PartySpellName(284), spells_char35::kRow284);
   LoadGreatBurst(*this, "wav/bom36.wav");
 }
 

@@ -9,10 +9,10 @@
 #include "spells/enemy_effects.h"
 #include "spells/party_glows.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_char37 {
 
 constexpr fx::Row kRow286 = {.targetSide = 1, .scope = ScopeOne, .spCost = 24, .attackRate = 200, .defenseRate = 50,
                              .power = 100, .multiplier = 200, .accuracy = 125, .gaugeAfter = 6800};
@@ -28,11 +28,11 @@ constexpr fx::Row kRow288 = {.targetSide = 1, .scope = ScopeAll, .spCost = 80, .
 constexpr fx::Row kRow289 = {.scope = ScopeOne, .spCost = 40, .accuracy = 99999999, .statusPhase = 1, .poison = -1,
                              .paralysis = -1, .silence = -1, .gaugeAfter = 6500};
 
-}  // namespace
+}  // namespace spells_char37
 
 // ---- Spell 286: a fist falls on one enemy ------------------------------------------------------
 
-namespace {
+namespace spells_char37 {
 
 constexpr int kLast286 = 70;
 // The six glints along the screen's middle row: x offset from the enemy, how
@@ -43,10 +43,10 @@ struct Glint {
 };
 constexpr Glint kGlints286[] = {{0, 0, 5.0}, {20, 1, 1.0}, {60, -1, 1.0}, {140, -1, 1.5}, {0, -1, 3.0}, {-110, 1, 1.0}};
 
-}  // namespace
+}  // namespace spells_char37
 
 CSpell286::CSpell286(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(286), kRow286);
+  fx::Setup(*this, b, fx::PartySpellName(286), spells_char37::kRow286);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell330_Graph2.png", "img/Spell_Spell330_Graph3.png",
                          "img/Spell_Spell382_Graph3.png"});
@@ -54,6 +54,7 @@ CSpell286::CSpell286(CBattle* b) {
 }
 
 int CSpell286::Play(int f) {
+  using namespace spells_char37;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast286));
   if (f >= 30) {
     const ScreenPos e = fx::TargetEnemyPoint(*this);
@@ -74,7 +75,7 @@ int CSpell286::Play(int f) {
 
 // ---- Spell 287: poisoned claws spraying from the centre ---------------------------------------
 
-namespace {
+namespace spells_char37 {
 
 constexpr int kLast287 = 90;
 constexpr int kPoisonFactor287 = 70;
@@ -82,18 +83,19 @@ constexpr int kClawStarts287[] = {30, 40, 50};
 constexpr fx::Spray kSpray287 = {.base = 200, .count = 500, .perFrame = 8, .first = 30, .last = 60, .x = 320,
                                  .y = 240, .speedMin = 10, .speedSpan = 10, .spinSpan = 4};
 
-}  // namespace
+}  // namespace spells_char37
 
 CSpell287::CSpell287(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(287), kRow287);
+  fx::Setup(*this, b, fx::PartySpellName(287), spells_char37::kRow287);
   // The caster's level when the spell is made, not when it lands.
-  poison = fx::LevelScaledPoison(fx::CasterLevel(*this), kPoisonFactor287);
+  poison = fx::LevelScaledPoison(fx::CasterLevel(*this), spells_char37::kPoisonFactor287);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell372_Graph0.png", "img/Spell_Spell81_Graph3.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-闇01"), fx::SoundM("-属性-闇02"), "wav/noise15.wav"});
 }
 
 int CSpell287::Play(int f) {
+  using namespace spells_char37;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast287));
   for (int g : kClawStarts287) {
     if (f < g) continue;
@@ -108,7 +110,7 @@ int CSpell287::Play(int f) {
 
 // ---- Spell 288: a crest over the field, rings thrown out from it --------------------------------
 
-namespace {
+namespace spells_char37 {
 
 constexpr int kLast288 = 150;
 constexpr int kCrestHeld288 = 50, kCrestBurst288 = 70, kThrowLast288 = 110;
@@ -119,10 +121,10 @@ constexpr double kHaloScales288[3] = {0.6, 1.0, 1.4};
 constexpr double kHaloGrowth288[3] = {0.3, 0.2, 0.1};
 constexpr double kHaloTurns288[3] = {0.08, -0.08, 0.08};
 
-}  // namespace
+}  // namespace spells_char37
 
 CSpell288::CSpell288(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(288), kRow288);
+  fx::Setup(*this, b, fx::PartySpellName(288), spells_char37::kRow288);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img2/Spell_Spell288_Graph0.png", "img/Spell_Spell93_Graph0.png",
                          "img/Spell_Spell34_Graph0.png"});
@@ -131,6 +133,7 @@ CSpell288::CSpell288(CBattle* b) {
 }
 
 int CSpell288::Play(int f) {
+  using namespace spells_char37;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast288));
   if (f >= 30) {
     if (f < kCrestHeld288) {
@@ -165,22 +168,23 @@ int CSpell288::Play(int f) {
 
 // ---- Spell 289: a swirl of light lifts one member's ailments ------------------------------------
 
-namespace {
+namespace spells_char37 {
 
 constexpr int kLast289 = 120;
 // The six stat modifiers the play turns positive; the resistances stay.
 constexpr int kTurnedBuffs289 = BuffEvasion + 1;
 
-}  // namespace
+}  // namespace spells_char37
 
 CSpell289::CSpell289(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(289), kRow289);
+  fx::Setup(*this, b, fx::PartySpellName(289), spells_char37::kRow289);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell29_Graph1.png"});
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", fx::SoundT("_sonic004")});
 }
 
 int CSpell289::Play(int f) {
+  using namespace spells_char37;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast289));
   const int px = fx::PartyPoint(fx::TargetSlot(*this)).x;
   fx::PlayMemberSwirl(*this, f, px, 0.3, 0.05, image[0]);

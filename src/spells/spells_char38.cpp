@@ -6,10 +6,10 @@
 #include "kit/kit.h"
 #include "spells/effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_char38 {
 
 constexpr fx::Row kRow291 = {.targetSide = 1, .scope = ScopeAll, .spCost = 52, .attackRate = 185, .defenseRate = 50,
                              .power = 100, .multiplier = 185, .accuracy = 140, .gaugeAfter = 4000};
@@ -87,10 +87,10 @@ int PlayRally(CSpell& s, int f, int tint) {
 
 constexpr const char* kRallyPictures[] = {"img/Spell_Spell342_Graph0.png", "img/Spell_Spell243_Graph0.png"};
 
-}  // namespace
+}  // namespace spells_char38
 
 CSpell291::CSpell291(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(291), kRow291);
+  fx::Setup(*this, b, fx::PartySpellName(291), spells_char38::kRow291);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img2/Spell_Spell291_Graph0.png", "img/Spell_Spell377_Graph1.png",
                          "img/Spell_Spell12_Graph0.png"});
@@ -98,41 +98,44 @@ CSpell291::CSpell291(CBattle* b) {
                          fx::SoundM("-マジカル02")});
 }
 
-int CSpell291::Play(int f) { return PlayCrush(*this, f); }
+int CSpell291::Play(int f) { return spells_char38::PlayCrush(*this, f); }
 
 CSpell292::CSpell292(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(292), kRow292);
+  fx::Setup(*this, b, fx::PartySpellName(292), spells_char38::kRow292);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img2/Spell_Spell292_Graph0.png", "img/Spell_Spell376_Graph1.png",
                          "img/Spell_Spell22_Graph0.png"});
   fx::LoadSounds(*this, {"wav/00.wav", fx::SoundM("-属性-炎05"), fx::SoundM("-マジカル15"), fx::SoundM("-マジカル02")});
 }
 
-int CSpell292::Play(int f) { return PlayCrush(*this, f); }
+int CSpell292::Play(int f) { return spells_char38::PlayCrush(*this, f); }
 
 CSpell293::CSpell293(CBattle* b) {
+  using namespace spells_char38;
   fx::Setup(*this, b, fx::PartySpellName(293), kRow293);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {kRallyPictures[0], kRallyPictures[1]});
   fx::LoadSounds(*this, {"wav/01.wav", "wav/00.wav", fx::SoundM("-マジカル10"), fx::SoundM("-属性-炎06")});
 }
 
-int CSpell293::Play(int f) { return PlayRally(*this, f, 0); }
+int CSpell293::Play(int f) { return spells_char38::PlayRally(*this, f, 0); }
 
 CSpell294::CSpell294(CBattle* b) {
+  using namespace spells_char38;
   fx::Setup(*this, b, fx::PartySpellName(294), kRow294);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {kRallyPictures[0], kRallyPictures[1]});
   fx::LoadSounds(*this, {"wav/01.wav", "wav/00.wav", fx::SoundM("-マジカル10"), fx::SoundM("-属性-闇02")});
 }
 
-int CSpell294::Play(int f) { return PlayRally(*this, f, 6); }
+int CSpell294::Play(int f) { return spells_char38::PlayRally(*this, f, 6); }
 
 CSpell295::CSpell295(CBattle* b) {
+  using namespace spells_char38;
   fx::Setup(*this, b, fx::PartySpellName(295), kRow295);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {kRallyPictures[0], kRallyPictures[1]});
   fx::LoadSounds(*this, {"wav/01.wav", "wav/00.wav", fx::SoundM("-マジカル10"), fx::SoundM("-属性-水13")});
 }
 
-int CSpell295::Play(int f) { return PlayRally(*this, f, 5); }
+int CSpell295::Play(int f) { return spells_char38::PlayRally(*this, f, 5); }

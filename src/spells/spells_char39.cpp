@@ -7,10 +7,10 @@
 #include "spells/party_glows.h"
 #include "spells/spirit_trails.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_char39 {
 
 constexpr fx::Row kRow296 = {.targetSide = 1, .scope = ScopeOne, .spCost = 120, .attackRate = 666, .power = 100,
                              .multiplier = 100, .accuracy = 99999999, .gaugeAfter = 1500};
@@ -28,11 +28,11 @@ constexpr fx::Row kRow297 = {.targetSide = 1, .scope = ScopeAll, .spCost = 100, 
 constexpr fx::Row kRow298 = {.targetSide = 1, .scope = ScopeAll, .spCost = 240, .magicRate = 200, .spiritRate = 50,
                              .power = 100, .multiplier = 300, .accuracy = 160, .gaugeAfter = 4000};
 
-}  // namespace
+}  // namespace spells_char39
 
 // ---- Spell 296: beams close in on one enemy, which bursts ----------------------------------------
 
-namespace {
+namespace spells_char39 {
 
 constexpr int kLast296 = 150;
 constexpr int kBurst296 = 90;
@@ -52,10 +52,10 @@ void StartBeam(const fx::Pool& beams, int x, int f) {
   r[4] = (f - 30) / 5 * 50 + 100;
 }
 
-}  // namespace
+}  // namespace spells_char39
 
 CSpell296::CSpell296(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(296), kRow296);
+  fx::Setup(*this, b, fx::PartySpellName(296), spells_char39::kRow296);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell382_Graph3.png", "img/Spell_Spell125_Graph1.png",
                          "img/Spell_Spell81_Graph3.png", "img/Spell_Spell330_Graph3.png",
@@ -65,6 +65,7 @@ CSpell296::CSpell296(CBattle* b) {
 }
 
 int CSpell296::Play(int f) {
+  using namespace spells_char39;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast296));
   const ScreenPos e = fx::TargetEnemyPoint(*this);
   const fx::Pool beams = fx::MakePool(*this, kBeamBase296, kBeamWords296, kBeams296);
@@ -121,7 +122,7 @@ int CSpell296::Play(int f) {
 
 // ---- Spell 297: comets streak across the screen, trailing spirits --------------------------------
 
-namespace {
+namespace spells_char39 {
 
 constexpr int kLast297 = 140;
 constexpr int kPoisonFactor297 = 40;
@@ -130,12 +131,12 @@ constexpr int kPoisonFactor297 = 40;
 constexpr int kComets297 = 90, kCometLast297 = 119;
 constexpr int kTrailBase297 = 1000, kTrail297 = 2000;
 
-}  // namespace
+}  // namespace spells_char39
 
 CSpell297::CSpell297(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(297), kRow297);
+  fx::Setup(*this, b, fx::PartySpellName(297), spells_char39::kRow297);
   // The caster's level when the spell is made, not when it lands.
-  poison = fx::LevelScaledPoison(fx::CasterLevel(*this), kPoisonFactor297);
+  poison = fx::LevelScaledPoison(fx::CasterLevel(*this), spells_char39::kPoisonFactor297);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell3_Graph13.png", "img/Spell_Spell49_Graph1.png", "img/Spell_Spell49_Graph0.png",
                          "img/Spell_Spell81_Graph3.png"});
@@ -143,6 +144,7 @@ CSpell297::CSpell297(CBattle* b) {
 }
 
 int CSpell297::Play(int f) {
+  using namespace spells_char39;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast297));
   const fx::Pool comets = fx::MakePool(*this, 0, fx::kSpiritWords, kComets297);
   const fx::Pool trail = fx::MakePool(*this, kTrailBase297, fx::kTrailWords, kTrail297);
@@ -165,7 +167,7 @@ int CSpell297::Play(int f) {
 
 // ---- Spell 298: a fan of light, thrown rings and a downward spray of rays ------------------------
 
-namespace {
+namespace spells_char39 {
 
 constexpr int kLast298 = 120;
 // The fan: pairs of rays mirrored about straight down, each from its frame.
@@ -178,10 +180,10 @@ constexpr FanPair kFan298[] = {{30, {90, 90}}, {37, {105, 75}}, {44, {120, 60}},
 constexpr int kRingWords298 = 6, kRings298 = 500, kRingLast298 = 90;
 constexpr int kRayBase298 = 5000, kRayWords298 = 5, kRays298 = 500, kRayLast298 = 95, kRaySpeed298 = 60;
 
-}  // namespace
+}  // namespace spells_char39
 
 CSpell298::CSpell298(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(298), kRow298);
+  fx::Setup(*this, b, fx::PartySpellName(298), spells_char39::kRow298);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell3_Graph13.png", "img/Spell_Spell381_Graph2.png",
                          "img/Spell_Spell380_Graph1.png", "img/Spell_Spell10_Graph0.png"});
@@ -190,6 +192,7 @@ CSpell298::CSpell298(CBattle* b) {
 }
 
 int CSpell298::Play(int f) {
+  using namespace spells_char39;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast298));
   for (const FanPair& p : kFan298) {
     if (f < p.from) continue;

@@ -6,10 +6,10 @@
 #include "kit/kit.h"
 #include "spells/effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_char4 {
 
 constexpr fx::Row kRow21 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 52,
                             .magicRate = 225, .spiritRate = 50, .power = 100, .multiplier = 225,
@@ -53,10 +53,10 @@ void RollEmber(int* e, int x0) {
   e[3] = RandomUpTo(6) + 4;
 }
 
-}  // namespace
+}  // namespace spells_char4
 
 CSpell21::CSpell21(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(21), kRow21);
+  fx::Setup(*this, b, fx::PartySpellName(21), spells_char4::kRow21);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph1.png", "img/Spell_Spell33_Graph0.png",
                          "img/Spell_Spell5_Graph1.png", "img/Spell_Spell21_Graph4.png", "img/Spell_Spell21_Graph5.png",
@@ -67,6 +67,7 @@ CSpell21::CSpell21(CBattle* b) {
 }
 
 int CSpell21::Play(int f) {
+  using namespace spells_char4;
   fx::DrawBackdrop(*this, f, Backdrop21());
   if (f >= 85) fx::Glow(*this, 8 * (f - 80), 255, 0, 0);
   if (f >= 160) fx::Flash(*this, 13 * (f - 160), 1);
@@ -144,7 +145,7 @@ int CSpell21::Play(int f) {
 
 // ---- Spell 22: three ice sites ----------------------------------------------------------------
 
-namespace {
+namespace spells_char4 {
 
 constexpr int kLast22 = 130;
 // Drops: age, x, y, dx, dy; 120 a site.
@@ -160,10 +161,10 @@ struct Pillar {
 };
 constexpr Pillar kPillars22[3] = {{0, 0, 0}, {5, -60, 32}, {10, 48, 22}};
 
-}  // namespace
+}  // namespace spells_char4
 
 CSpell22::CSpell22(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(22), kRow22);
+  fx::Setup(*this, b, fx::PartySpellName(22), spells_char4::kRow22);
   fx::ClearWork(*this, 5000);
   fx::LoadImages(*this, {"img/Spell_Spell22_Graph0.png", "img/Spell_Spell22_Graph1.png", "img/Spell_Spell22_Graph2.png",
                          "img/Spell_Spell10_Graph1.png"});
@@ -172,6 +173,7 @@ CSpell22::CSpell22(CBattle* b) {
 }
 
 int CSpell22::Play(int f) {
+  using namespace spells_char4;
   fx::DrawBackdrop(*this, f, fx::LowDim());
   for (int i = 0; i < 3; ++i) {
     const Site& s = kSites22[i];
@@ -233,7 +235,7 @@ int CSpell22::Play(int f) {
 
 // ---- Spell 23: the gale ---------------------------------------------------------------------
 
-namespace {
+namespace spells_char4 {
 
 constexpr int kLast23 = 120;
 // Streaks: age, x, y, speed, length, height. Lines: age, speed, y. Gusts: age, y, size, x.
@@ -246,16 +248,17 @@ struct GustSeries {
 constexpr GustSeries kGustSeries23[3] = {{150, 50, 260}, {400, 60, 210}, {500, 70, 240}};
 constexpr int kGustsPerSeries23 = 13;
 
-}  // namespace
+}  // namespace spells_char4
 
 CSpell23::CSpell23(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(23), kRow23);
+  fx::Setup(*this, b, fx::PartySpellName(23), spells_char4::kRow23);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell23_Graph0.png", "img/Spell_Spell33_Graph5.png"});
   fx::LoadSounds(*this, {"wav/風_023.wav", "wav/eco00.wav", "wav/power36.wav"});
 }
 
 int CSpell23::Play(int f) {
+  using namespace spells_char4;
   fx::DrawBackdrop(*this, f, fx::LowDim());
   const fx::Pool streaks = fx::MakePool(*this, 0, kStreakWords23, kStreaks23);
   const fx::Pool lines = fx::MakePool(*this, kLineBase23, kLineWords23, kLines23);
@@ -315,7 +318,7 @@ int CSpell23::Play(int f) {
 
 // ---- Spell 24: nine double blooms -------------------------------------------------------------
 
-namespace {
+namespace spells_char4 {
 
 constexpr int kLast24 = 150;
 // Blooms: age, y, size, a spare word.
@@ -324,16 +327,17 @@ constexpr int kBloomY24[9] = {260, 250, 220, 200, 180, 150, 140, 132, 160};
 
 int BloomBlend(int age) { return age <= 50 ? 12 * age : 255 - 12 * (age - 50); }
 
-}  // namespace
+}  // namespace spells_char4
 
 // Its pool's words start at 0 with the object; nothing else is cleared.
 CSpell24::CSpell24(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(24), kRow24);
+  fx::Setup(*this, b, fx::PartySpellName(24), spells_char4::kRow24);
   fx::LoadImages(*this, {"img/Spell_Spell24_Graph0.png", "img/Spell_Spell33_Graph4.png"});
   fx::LoadSounds(*this, {"wav/warp02.wav", fx::SoundM("-属性-炎01"), fx::SoundM("-属性-炎08"), fx::SoundM("-マジカル14")});
 }
 
 int CSpell24::Play(int f) {
+  using namespace spells_char4;
   fx::DrawBackdrop(*this, f, fx::LowDim());
   const fx::Pool blooms = fx::MakePool(*this, 0, kBloomWords24, kBloomsWalked24);
   if (fx::OnStep(f, 50, 90, 5)) {
@@ -368,7 +372,7 @@ int CSpell24::Play(int f) {
 
 // ---- Spell 25: columns circling the target ------------------------------------------------------
 
-namespace {
+namespace spells_char4 {
 
 constexpr int kLast25 = 100;
 // Columns: age, x, y; stream A from record 0, stream B from record 800.
@@ -390,18 +394,19 @@ void SpawnColumn(int* column, int& phase, ScreenPos t) {
   if (++phase == kPhases25) phase = 0;
 }
 
-}  // namespace
+}  // namespace spells_char4
 
 CSpell25::CSpell25(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(25), kRow25);
+  fx::Setup(*this, b, fx::PartySpellName(25), spells_char4::kRow25);
   fx::ClearWork(*this, kSpellWorkSize);
-  work[kPhaseB25] = 11;
+  work[spells_char4::kPhaseB25] = 11;
   fx::LoadImages(*this, {"img/Spell_Spell25_Graph0.png", "img/Spell_Spell25_Graph1.png", "img/Spell_Spell5_Graph1.png"});
   fx::LoadSounds(*this, {"wav/warp02.wav", fx::SoundT("_sonic005"), fx::SoundM("-属性-水06"), fx::SoundM("-属性-水07"),
                          "wav/warp01.wav", fx::SoundM("-属性-水12")});
 }
 
 int CSpell25::Play(int f) {
+  using namespace spells_char4;
   fx::DrawBackdrop(*this, f, fx::LowDim());
   const ScreenPos t = fx::TargetEnemyPoint(*this);
   if (f >= 30) {

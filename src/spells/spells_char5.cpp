@@ -5,10 +5,10 @@
 #include "kit/kit.h"
 #include "spells/effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_char5 {
 
 constexpr fx::Row kRow26 = {.targetSide = 1, .scope = ScopeOne, .spCost = 18, .attackRate = 200, .defenseRate = 50,
                             .power = 100, .multiplier = 125, .accuracy = 100, .element = ElementNone,
@@ -22,20 +22,20 @@ constexpr fx::Row kRow29 = {.scope = ScopeSelf, .spCost = 48, .accuracy = 9999, 
                             .buff = fx::Buffs({{BuffAttack, 100}, {BuffDefense, -50}, {BuffSpirit, -50}}),
                             .gaugeAfter = 9999};
 
-}  // namespace
+}  // namespace spells_char5
 
 // ---- Spell 26: eleven slashes across the target ---------------------------------------------
 
-namespace {
+namespace spells_char5 {
 
 constexpr int kLast26 = 90;
 // Slashes: age, dx, dy, angle in whole degrees.
 constexpr int kSlashWords26 = 4, kSlashes26 = 20;
 
-}  // namespace
+}  // namespace spells_char5
 
 CSpell26::CSpell26(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(26), kRow26);
+  fx::Setup(*this, b, fx::PartySpellName(26), spells_char5::kRow26);
   fx::ClearWork(*this, 1000);
   fx::LoadImages(*this, {"img/Spell_Spell26_Graph0.png", "img/Spell_Spell26_Graph1.png", "img/Spell_Spell48_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル15"), "wav/hit_s08_a.wav", "wav/hit11.wav", "wav/hit34.wav",
@@ -43,6 +43,7 @@ CSpell26::CSpell26(CBattle* b) {
 }
 
 int CSpell26::Play(int f) {
+  using namespace spells_char5;
   fx::DrawBackdrop(*this, f, fx::LowDim());
   const fx::Pool slashes = fx::MakePool(*this, 0, kSlashWords26, kSlashes26);
   if (fx::OnStep(f, 30, 70, 4)) {
@@ -80,7 +81,7 @@ int CSpell26::Play(int f) {
 
 // ---- Spell 27: bands, lines and five sweeps under a red glow ----------------------------------
 
-namespace {
+namespace spells_char5 {
 
 constexpr int kLast27 = 110;
 // Bands: age, x, y, vx, length, height. Lines: age, speed, y.
@@ -106,16 +107,17 @@ void SweepYs(int i, int f, int d, int q, int& y1, int& y2) {
   }
 }
 
-}  // namespace
+}  // namespace spells_char5
 
 CSpell27::CSpell27(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(27), kRow27);
+  fx::Setup(*this, b, fx::PartySpellName(27), spells_char5::kRow27);
   fx::ClearWork(*this, 5000);
   fx::LoadImages(*this, {"img/Spell_Spell27_Graph0.png"});
   fx::LoadSounds(*this, {"wav/風01.wav", fx::SoundM("-属性-炎04"), fx::SoundM("-属性-炎06")});
 }
 
 int CSpell27::Play(int f) {
+  using namespace spells_char5;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast27));
   const fx::Pool bands = fx::MakePool(*this, 0, kBandWords27, kBands27);
   const fx::Pool lines = fx::MakePool(*this, kLineBase27, kLineWords27, kLines27);
@@ -144,14 +146,14 @@ int CSpell27::Play(int f) {
 
 // ---- Spell 28: the twin picture over the caster -------------------------------------------------
 
-namespace {
+namespace spells_char5 {
 
 constexpr int kLast28 = 130;
 
-}  // namespace
+}  // namespace spells_char5
 
 CSpell28::CSpell28(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(28), kRow28);
+  fx::Setup(*this, b, fx::PartySpellName(28), spells_char5::kRow28);
   fx::LoadImages(*this, {"img/Spell_Spell10_Graph1.png", "img/Spell_Spell10_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル08"), fx::SoundT("_power000"), fx::SoundM("-マジカル12")});
 }
@@ -172,27 +174,28 @@ int CSpell28::Play(int f) {
   }
   fx::Cue(*this, f, 30, {0});
   fx::Cue(*this, f, 96, {1, 2});
-  return fx::EndFrame(f, kLast28);
+  return fx::EndFrame(f, spells_char5::kLast28);
 }
 
 // ---- Spell 29: reddened rings and rising streaks -----------------------------------------------
 
-namespace {
+namespace spells_char5 {
 
 constexpr int kLast29 = 70;
 // Streaks: age, x, y, slow, fast, width.
 constexpr int kStreakWords29 = 6, kStreaks29 = 50;
 
-}  // namespace
+}  // namespace spells_char5
 
 CSpell29::CSpell29(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(29), kRow29);
+  fx::Setup(*this, b, fx::PartySpellName(29), spells_char5::kRow29);
   fx::ClearWork(*this, 1000);
   fx::LoadImages(*this, {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"});
   fx::LoadSounds(*this, {"wav/noise15.wav", fx::SoundM("-マジカル13"), fx::SoundM("-属性-氷01")});
 }
 
 int CSpell29::Play(int f) {
+  using namespace spells_char5;
   fx::DrawBackdrop(*this, f, fx::LowDim());
   const int slot = fx::TargetSlot(*this);
   const ScreenPos p = fx::PartyPoint(slot);

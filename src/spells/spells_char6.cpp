@@ -5,10 +5,10 @@
 #include "kit/kit.h"
 #include "spells/effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_char6 {
 
 constexpr fx::Row kRow31 = {.targetSide = 1, .scope = ScopeOne, .spCost = 20, .attackRate = 150, .defenseRate = 50,
                             .power = 100, .multiplier = 300, .accuracy = 150, .element = ElementSpirit,
@@ -22,25 +22,26 @@ constexpr fx::Row kRow34 = {.scope = ScopeOne, .spCost = 10, .attackRate = -33, 
                             .multiplier = 100, .accuracy = 99999, .statusPhase = 1, .poison = -1, .paralysis = -1,
                             .silence = -1, .gaugeAfter = 5000};
 
-}  // namespace
+}  // namespace spells_char6
 
 // ---- Spell 31: the spirit swell under blue and white ---------------------------------------------
 
-namespace {
+namespace spells_char6 {
 
 constexpr int kLast31 = 100;
 constexpr double kRingTurn31 = 0.5233333333333334;
 
-}  // namespace
+}  // namespace spells_char6
 
 CSpell31::CSpell31(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(31), kRow31);
+  fx::Setup(*this, b, fx::PartySpellName(31), spells_char6::kRow31);
   fx::LoadImages(*this, {"img/Spell_Spell31_Graph0.png", "img/Spell_Spell31_Graph1.png", "img/Spell_Spell31_Graph2.png",
                          "img/Spell_Spell25_Graph1.png"});
   fx::LoadSounds(*this, {"wav/warp02.wav", fx::SoundT("_laser002"), fx::SoundT("_sonic004")});
 }
 
 int CSpell31::Play(int f) {
+  using namespace spells_char6;
   if (f >= 30 && f <= 44) fx::DrawBackdrop(*this, f, fx::LowDim());
   if (f >= 45) {
     fx::Alpha(128 - 12 * (f - 45));
@@ -73,7 +74,7 @@ int CSpell31::Play(int f) {
 
 // ---- Spell 32: the column, the charge and the burst ---------------------------------------------
 
-namespace {
+namespace spells_char6 {
 
 constexpr int kLast32 = 120;
 // Sparks: age, x, y, vx, vy, colour.
@@ -93,10 +94,10 @@ struct BlastRing {
 };
 constexpr BlastRing kBlast32[4] = {{300, 0, 0.5, 0.7}, {330, 32, 0.5, 1.0}, {300, 0, 1.0, 0.4}, {390, 32, 1.5, 0.5}};
 
-}  // namespace
+}  // namespace spells_char6
 
 CSpell32::CSpell32(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(32), kRow32);
+  fx::Setup(*this, b, fx::PartySpellName(32), spells_char6::kRow32);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell32_Graph0.png", "img/Spell_Spell32_Graph1.png", "img/Spell_Spell32_Graph2.png",
                          "img/Spell_Spell32_Graph3.png", "img/Spell_Spell33_Graph0.png"});
@@ -105,6 +106,7 @@ CSpell32::CSpell32(CBattle* b) {
 }
 
 int CSpell32::Play(int f) {
+  using namespace spells_char6;
   fx::DrawBackdrop(*this, f, fx::HoldDim());
   const ScreenPos t = fx::TargetEnemyPoint(*this);
   if (f >= 30 && f <= 40) {
@@ -165,7 +167,7 @@ int CSpell32::Play(int f) {
 
 // ---- Spell 33: nine turning shapes over the floor ring -------------------------------------------
 
-namespace {
+namespace spells_char6 {
 
 constexpr int kLast33 = 160;
 // Shapes: age, y, size, picture slot.
@@ -177,10 +179,10 @@ struct ShapeSpawn {
 constexpr ShapeSpawn kShapeSpawns33[9] = {{376, 14, 5}, {366, 12, 4}, {336, 20, 4}, {316, 16, 3}, {296, 18, 3},
                                           {266, 24, 2}, {256, 30, 2}, {246, 28, 1}, {276, 36, 1}};
 
-}  // namespace
+}  // namespace spells_char6
 
 CSpell33::CSpell33(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(33), kRow33);
+  fx::Setup(*this, b, fx::PartySpellName(33), spells_char6::kRow33);
   fx::ClearWork(*this, 1000);
   fx::LoadImages(*this, {"img/Spell_Spell33_Graph0.png", "img/Spell_Spell33_Graph1.png", "img/Spell_Spell33_Graph2.png",
                          "img/Spell_Spell33_Graph3.png", "img/Spell_Spell33_Graph4.png", "img/Spell_Spell33_Graph5.png"});
@@ -188,6 +190,7 @@ CSpell33::CSpell33(CBattle* b) {
 }
 
 int CSpell33::Play(int f) {
+  using namespace spells_char6;
   fx::DrawBackdrop(*this, f, fx::LowDim());
   const ScreenPos p = fx::PartyPoint(fx::TargetSlot(*this));
   if (f >= 30) {
@@ -223,7 +226,7 @@ int CSpell33::Play(int f) {
 
 // ---- Spell 34: orbs and streaks over the member healed --------------------------------------------
 
-namespace {
+namespace spells_char6 {
 
 constexpr int kLast34 = 96;
 // Orbs from word 1000: age, x, y, size. Streaks from word 0: age, x, y, slow, fast, width.
@@ -231,10 +234,10 @@ constexpr int kOrbBase34 = 1000, kOrbWords34 = 4, kOrbs34 = 20;
 constexpr int kStreakWords34 = 6, kStreaks34 = 50;
 constexpr fx::EmberLaw kOrbLaw34 = {30, 60, 60, 30, 4, 6};
 
-}  // namespace
+}  // namespace spells_char6
 
 CSpell34::CSpell34(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(34), kRow34);
+  fx::Setup(*this, b, fx::PartySpellName(34), spells_char6::kRow34);
   fx::ClearWork(*this, 2000);
   fx::LoadImages(*this, {"img/Spell_Spell34_Graph0.png", "img/Spell_Spell34_Graph1.png", "img/Spell_Spell34_Graph2.png"});
   fx::LoadSounds(*this, {"wav/power04.wav", "wav/power34.wav", "wav/warp02.wav", "wav/eco00_r.wav",
@@ -242,6 +245,7 @@ CSpell34::CSpell34(CBattle* b) {
 }
 
 int CSpell34::Play(int f) {
+  using namespace spells_char6;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast34));
   const int x0 = 114 * fx::TargetSlot(*this) + 242;
   const fx::Pool orbs = fx::MakePool(*this, kOrbBase34, kOrbWords34, kOrbs34);

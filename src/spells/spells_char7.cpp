@@ -3,10 +3,10 @@
 #include "kit/kit.h"
 #include "spells/effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_char7 {
 
 constexpr fx::Row kRow36 = {.targetSide = 1, .scope = ScopeOne, .spCost = 20, .attackRate = 150, .magicRate = 150,
                             .defenseRate = 50, .spiritRate = 50, .power = 130, .multiplier = 130, .accuracy = 115,
@@ -43,20 +43,20 @@ void Burst(int f, int s, int g, int x, int y, int image) {
   Rot(x, y, 0.3 + 0.3 * (f - g), 0.0, image);
 }
 
-}  // namespace
+}  // namespace spells_char7
 
 // ---- Spell 36: three icicles into the target --------------------------------------------------
 
-namespace {
+namespace spells_char7 {
 
 constexpr int kLast36 = 120;
 constexpr int kShards36 = 30;
 constexpr fx::ShardRoll kShardRoll36 = {7, 10, 4, 8, 2};
 
-}  // namespace
+}  // namespace spells_char7
 
 CSpell36::CSpell36(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(36), kRow36);
+  fx::Setup(*this, b, fx::PartySpellName(36), spells_char7::kRow36);
   fx::ClearWork(*this, 1000);
   fx::LoadImages(*this, {"img/Spell_Spell36_Graph0.png", "img/Spell_Spell36_Graph1.png"});
   fx::AddCells(*this, 1, fx::kIceCells);
@@ -65,6 +65,7 @@ CSpell36::CSpell36(CBattle* b) {
 }
 
 int CSpell36::Play(int f) {
+  using namespace spells_char7;
   fx::DrawBackdrop(*this, f, BlueDim(110));
   const ScreenPos t = fx::TargetEnemyPoint(*this);
   Burst(f, 60, 60, t.x - 30, t.y + 20, image[8]);
@@ -97,7 +98,7 @@ int CSpell36::Play(int f) {
 
 // ---- Spell 37: five icicles out of the centre --------------------------------------------------
 
-namespace {
+namespace spells_char7 {
 
 constexpr int kLast37 = 160;
 constexpr int kShards37 = 100;
@@ -116,10 +117,10 @@ constexpr IceShot kShots37[5] = {{50, 80, 140, 270, -6, 1, true},
                                  {86, 104, 410, 390, 3, 5, false},
                                  {98, 112, 440, 300, 4, 2, false}};
 
-}  // namespace
+}  // namespace spells_char7
 
 CSpell37::CSpell37(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(37), kRow37);
+  fx::Setup(*this, b, fx::PartySpellName(37), spells_char7::kRow37);
   fx::ClearWork(*this, 1000);
   fx::LoadImages(*this, {"img/Spell_Spell37_Graph0.png", "img/Spell_Spell36_Graph1.png"});
   fx::AddCells(*this, 1, fx::kIceCells);
@@ -129,6 +130,7 @@ CSpell37::CSpell37(CBattle* b) {
 }
 
 int CSpell37::Play(int f) {
+  using namespace spells_char7;
   fx::DrawBackdrop(*this, f, BlueDim(150));
   const fx::Pool rings = fx::MakePool(*this, kRingBase37, kRingWords37, kRings37);
   if (fx::OnStep(f, 30, 118, 8)) {
@@ -169,7 +171,7 @@ int CSpell37::Play(int f) {
 
 // ---- Spell 38: the diamond of crystals ------------------------------------------------------------
 
-namespace {
+namespace spells_char7 {
 
 constexpr int kLast38 = 180;
 // Crystals from word 0: age, x, y, angle in whole degrees. Shards from word 1000.
@@ -215,10 +217,10 @@ void SpawnRing(const fx::Pool& p, int ring) {
   }
 }
 
-}  // namespace
+}  // namespace spells_char7
 
 CSpell38::CSpell38(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(38), kRow38);
+  fx::Setup(*this, b, fx::PartySpellName(38), spells_char7::kRow38);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell38_Graph0.png", "img/Spell_Spell10_Graph0.png", "img/Spell_Spell37_Graph0.png",
                          "img/Spell_Spell36_Graph1.png"});
@@ -227,6 +229,7 @@ CSpell38::CSpell38(CBattle* b) {
 }
 
 int CSpell38::Play(int f) {
+  using namespace spells_char7;
   fx::DrawBackdrop(*this, f, Backdrop38());
   if (f >= 50) {
     Add(255);
@@ -260,7 +263,7 @@ int CSpell38::Play(int f) {
 
 // ---- Spell 39: five ice pieces over the caster -----------------------------------------------------
 
-namespace {
+namespace spells_char7 {
 
 constexpr int kLast39 = 140;
 // A piece flies in over 30 frames from its start s and rests at (X + rx, ry);
@@ -274,18 +277,19 @@ constexpr Piece kPieces39[5] = {{1, 30, 218, 390, -1, -2},
                                 {5, 54, 254, 418, 1, 1},
                                 {6, 62, 242, 406, -1, 1}};
 
-}  // namespace
+}  // namespace spells_char7
 
 CSpell39::CSpell39(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(39), kRow39);
+  fx::Setup(*this, b, fx::PartySpellName(39), spells_char7::kRow39);
   fx::LoadImages(*this, {"img/Spell_Spell36_Graph1.png"});
-  fx::AddCells(*this, 0, kIceCutsB);
+  fx::AddCells(*this, 0, spells_char7::kIceCutsB);
   fx::AddImages(*this, {"img/Spell_Spell36_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル13"), "wav/freeze01.wav", fx::SoundT("_metalhit000"),
                          fx::SoundM("-属性-氷01")});
 }
 
 int CSpell39::Play(int f) {
+  using namespace spells_char7;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast39));
   const int x = 114 * fx::TargetSlot(*this);
   for (const Piece& p : kPieces39) {

@@ -3,10 +3,10 @@
 #include "kit/kit.h"
 #include "spells/effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_char8 {
 
 constexpr fx::Row kRow41 = {.targetSide = 1, .scope = ScopeOne, .spCost = 20, .magicRate = 225, .spiritRate = 10,
                             .power = 100, .multiplier = 150, .accuracy = 110, .element = ElementNature,
@@ -19,26 +19,27 @@ constexpr fx::Row kRow43 = {.scope = ScopeOne, .spCost = 12, .accuracy = 9999, .
 constexpr fx::Row kRow44 = {.scope = ScopeOne, .spCost = 18, .magicRate = -180, .power = 100, .multiplier = 100,
                             .accuracy = 9999, .gaugeAfter = 5000};
 
-}  // namespace
+}  // namespace spells_char8
 
 // ---- Spell 41: eleven leaves burst around the target ----------------------------------------------
 
-namespace {
+namespace spells_char8 {
 
 constexpr int kLast41 = 120;
 // Leaves: age, x, y; the spawn searches 100 records, the walk visits 50.
 constexpr int kLeafWords41 = 3, kLeavesSearched41 = 100, kLeavesWalked41 = 50;
 
-}  // namespace
+}  // namespace spells_char8
 
 CSpell41::CSpell41(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(41), kRow41);
+  fx::Setup(*this, b, fx::PartySpellName(41), spells_char8::kRow41);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell41_Graph0.png", "img/Spell_Spell0_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-水10"), "wav/warp01.wav", fx::SoundT("_hit003"), fx::SoundT("_gun002")});
 }
 
 int CSpell41::Play(int f) {
+  using namespace spells_char8;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast41));
   const ScreenPos t = fx::TargetEnemyPoint(*this);
   const fx::Pool leaves = fx::MakePool(*this, 0, kLeafWords41, kLeavesSearched41);
@@ -74,7 +75,7 @@ int CSpell41::Play(int f) {
 
 // ---- Spell 42: the orange whirl and the spiralling leaves -----------------------------------------
 
-namespace {
+namespace spells_char8 {
 
 constexpr int kLast42 = 152;
 // Leaves: age, offset x, offset y (the picture's own point on the centre), spin.
@@ -82,16 +83,17 @@ constexpr int kLeafWords42 = 4, kLeaves42 = 100;
 // The whirl's three turns start at frames 30, 34 and 38 at these sizes.
 constexpr double kWhirlScale42[3] = {1.2, 1.4, 1.6};
 
-}  // namespace
+}  // namespace spells_char8
 
 CSpell42::CSpell42(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(42), kRow42);
+  fx::Setup(*this, b, fx::PartySpellName(42), spells_char8::kRow42);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell41_Graph0.png", "img/Spell_Spell5_Graph1.png"});
   fx::LoadSounds(*this, {"wav/風04.wav", "wav/warp01.wav", "wav/がらがら.wav"});
 }
 
 int CSpell42::Play(int f) {
+  using namespace spells_char8;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast42));
   const fx::Pool leaves = fx::MakePool(*this, 0, kLeafWords42, kLeaves42);
   if (f >= 30 && f <= 112) {
@@ -124,21 +126,21 @@ int CSpell42::Play(int f) {
 
 // ---- Spell 43: the picture winding down inside orange rings -----------------------------------------
 
-namespace {
+namespace spells_char8 {
 
 constexpr int kLast43 = 120;
 
-}  // namespace
+}  // namespace spells_char8
 
 CSpell43::CSpell43(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(43), kRow43);
+  fx::Setup(*this, b, fx::PartySpellName(43), spells_char8::kRow43);
   fx::LoadImages(*this, {"img/Spell_Spell43_Graph0.png", "img/Spell_Spell24_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundT("_sonic005"), fx::SoundM("-マジカル12"), fx::SoundM("-マジカル14"),
                          fx::SoundT("_metalhit001")});
 }
 
 int CSpell43::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast43));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_char8::kLast43));
   const ScreenPos p = fx::PartyPoint(fx::TargetSlot(*this));
   if (f >= 54 && f <= 83) {
     Add(4 * f - 120);
@@ -164,22 +166,22 @@ int CSpell43::Play(int f) {
   fx::Cue(*this, f, 30, {0, 1});
   fx::Cue(*this, f, 42, {1, 2});
   fx::Cue(*this, f, 84, {3});
-  return fx::EndFrame(f, kLast43);
+  return fx::EndFrame(f, spells_char8::kLast43);
 }
 
 // ---- Spell 44: widening rings and sparkles over the member healed ---------------------------------
 
-namespace {
+namespace spells_char8 {
 
 constexpr int kLast44 = 130;
 // Sparkles from word 1000: age, x, y, size 4-10.
 constexpr int kSparkleBase44 = 1000, kSparkleWords44 = 4, kSparkles44 = 20;
 constexpr fx::EmberLaw kSparkleLaw44 = {30, 60, 60, 30, 4, 6};
 
-}  // namespace
+}  // namespace spells_char8
 
 CSpell44::CSpell44(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(44), kRow44);
+  fx::Setup(*this, b, fx::PartySpellName(44), spells_char8::kRow44);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell43_Graph0.png", "img/Spell_Spell44_Graph1.png", "img/Spell_Spell21_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル12"), fx::SoundM("-マジカル14"), fx::SoundT("_sonic005"),
@@ -187,6 +189,7 @@ CSpell44::CSpell44(CBattle* b) {
 }
 
 int CSpell44::Play(int f) {
+  using namespace spells_char8;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast44));
   const ScreenPos p = fx::PartyPoint(fx::TargetSlot(*this));
   if (f >= 30) {

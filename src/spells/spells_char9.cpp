@@ -6,10 +6,10 @@
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_char9 {
 
 constexpr fx::Row kRow46 = {.targetSide = 1, .scope = ScopeOne, .spCost = 40, .attackRate = 200, .defenseRate = 50,
                             .power = 100, .multiplier = 200, .accuracy = 120, .element = ElementNone,
@@ -30,20 +30,20 @@ constexpr fx::Row kRow50 = {.scope = ScopeSelf, .spCost = 50, .accuracy = 9999, 
 // Hits: age, x, y.
 constexpr int kHitWords = 3;
 
-}  // namespace
+}  // namespace spells_char9
 
 // ---- Spell 46: a wide slash and four bursts ---------------------------------------------------------
 
-namespace {
+namespace spells_char9 {
 
 constexpr int kLast46 = 90;
 constexpr int kHits46 = 10;
 
-}  // namespace
+}  // namespace spells_char9
 
 // Its burst pool's words start at 0 with the object; nothing else is cleared.
 CSpell46::CSpell46(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(46), kRow46);
+  fx::Setup(*this, b, fx::PartySpellName(46), spells_char9::kRow46);
   fx::LoadImages(*this, {"img/Spell_Spell46_Graph0.png", "img/Spell_Spell46_Graph1.png", "img/Spell_Spell46_Graph2.png",
                          "img/Spell_Spell10_Graph0.png"});
   fx::LoadSounds(*this, {"wav/warp02.wav", "wav/warp01.wav", fx::SoundT("_metalhit000"), fx::SoundT("_metalhit001"),
@@ -51,6 +51,7 @@ CSpell46::CSpell46(CBattle* b) {
 }
 
 int CSpell46::Play(int f) {
+  using namespace spells_char9;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast46));
   const ScreenPos t = fx::TargetEnemyPoint(*this);
   const fx::Pool hits = fx::MakePool(*this, 0, kHitWords, kHits46);
@@ -83,7 +84,7 @@ int CSpell46::Play(int f) {
 
 // ---- Spell 47: the circle and twenty-three slashes -------------------------------------------------
 
-namespace {
+namespace spells_char9 {
 
 constexpr int kLast47 = 200;
 // Slashes: age, x, y, angle in degrees; record f / 2.
@@ -113,7 +114,7 @@ int NextDirection(int* history) {
   return d;
 }
 
-}  // namespace
+}  // namespace spells_char9
 
 void LoadSlashStorm(CSpell& s) {
   fx::LoadImages(s, {"img/Spell_Spell46_Graph0.png", "img/Spell_Spell47_Graph1.png", "img/Spell_Spell46_Graph2.png",
@@ -123,6 +124,7 @@ void LoadSlashStorm(CSpell& s) {
 }
 
 int PlaySlashStorm(CSpell& s, int f, ScreenPos t) {
+  using namespace spells_char9;
   fx::DrawBackdrop(s, f, fx::StandardDim(kLast47));
   if (f >= 30 && f <= 169) {
     Add(f <= 39 ? 12 * (f - 30) : f <= 119 ? 128 : 128 + 12 * (f - 120));
@@ -178,7 +180,7 @@ int PlaySlashStorm(CSpell& s, int f, ScreenPos t) {
 }
 
 CSpell47::CSpell47(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(47), kRow47);
+  fx::Setup(*this, b, fx::PartySpellName(47), spells_char9::kRow47);
   fx::ClearWork(*this, kSpellWorkSize);
   LoadSlashStorm(*this);
 }
@@ -187,7 +189,7 @@ int CSpell47::Play(int f) { return PlaySlashStorm(*this, f, fx::TargetEnemyPoint
 
 // ---- Spell 48: wind, bursts and six whirling columns ------------------------------------------------
 
-namespace {
+namespace spells_char9 {
 
 constexpr int kLast48 = 180;
 // Streaks from word 0, lines from 3000, bursts (age, x, y) from 6000, columns
@@ -197,7 +199,7 @@ constexpr int kLineBase48 = 3000, kLineWords48 = 3, kLines48 = 600;
 constexpr int kBurstBase48 = 6000, kBursts48 = 50;
 constexpr int kColumnBase48 = 7000, kColumnWords48 = 4, kColumns48 = 20;
 
-}  // namespace
+}  // namespace spells_char9
 
 void LoadGale(CSpell& s, const char* wind) {
   fx::LoadImages(s, {"img/Spell_Spell48_Graph0.png", "img/Spell_Spell48_Graph1.png", "img/Spell_Spell48_Graph2.png",
@@ -207,6 +209,7 @@ void LoadGale(CSpell& s, const char* wind) {
 }
 
 void DrawGaleWinds(CSpell& s, int f, const GaleWinds& winds) {
+  using namespace spells_char9;
   fx::DrawBackdrop(s, f, fx::StandardDim(kLast48));
   const fx::Pool streaks = fx::MakePool(s, 0, kStreakWords48, kStreaks48);
   const fx::Pool lines = fx::MakePool(s, kLineBase48, kLineWords48, kLines48);
@@ -251,16 +254,17 @@ int EndGale(CSpell& s, int f) {
   fx::CueEvery(s, f, 30, 96, 6, {2, 3});
   fx::Cue(s, f, 100, {4});
   fx::Cue(s, f, 140, {5, 6});
-  return fx::EndFrame(f, kLast48);
+  return fx::EndFrame(f, spells_char9::kLast48);
 }
 
 CSpell48::CSpell48(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(48), kRow48);
+  fx::Setup(*this, b, fx::PartySpellName(48), spells_char9::kRow48);
   fx::ClearWork(*this, kSpellWorkSize);
   LoadGale(*this, "wav/風02.wav");
 }
 
 int CSpell48::Play(int f) {
+  using namespace spells_char9;
   DrawGaleWinds(*this, f, {.yMin = 50, .yRange = 300, .hitYMin = 120, .hitYRange = 180});
   const fx::Pool columns = fx::MakePool(*this, kColumnBase48, kColumnWords48, kColumns48);
   if (f >= 140) {
@@ -293,7 +297,7 @@ int CSpell48::Play(int f) {
 
 // ---- Spell 49: a storm of leaves and three blasts ---------------------------------------------------
 
-namespace {
+namespace spells_char9 {
 
 constexpr int kLast49 = 210;
 // Leaves from word 0: age, x, y, vx, vy, cell 0-5. Lines from word 3000.
@@ -315,9 +319,10 @@ constexpr LeafStorm kStorm49 = {
                 {144, 200, 50, 200, 280, 280, false, 150, 0}},
 };
 
-}  // namespace
+}  // namespace spells_char9
 
 int PlayLeafStorm(CSpell& s, int f, const LeafStorm& storm) {
+  using namespace spells_char9;
   fx::DrawBackdrop(s, f, fx::StandardDim(kLast49));
   if (f >= 30 && f <= 59) {
     Add(300 - 10 * (f - 30));
@@ -401,34 +406,34 @@ int PlayLeafStorm(CSpell& s, int f, const LeafStorm& storm) {
 void LoadLeafStorm(CSpell& s, const char* wind) {
   fx::LoadImages(s, {"img/Spell_Spell49_Graph0.png", "img/Spell_Spell49_Graph1.png", "img/Spell_Spell49_Graph2.png",
                      "img/Spell_Spell49_Graph3.png"});
-  fx::AddCells(s, 3, kLeafCells49);
+  fx::AddCells(s, 3, spells_char9::kLeafCells49);
   fx::AddImages(s, {"img/Spell_Spell16_Graph0.png", "img/Spell_Spell49_Graph11.png", "img/Spell_Spell49_Graph12.png"});
   fx::LoadSounds(s, {wind, fx::SoundT("_gun002"), "wav/crash17.wav", fx::SoundT("_slash003"), fx::SoundT("_slash003"),
                      "wav/freeze07.wav", "wav/freeze06.wav"});
 }
 
 CSpell49::CSpell49(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(49), kRow49);
+  fx::Setup(*this, b, fx::PartySpellName(49), spells_char9::kRow49);
   fx::ClearWork(*this, kSpellWorkSize);
   LoadLeafStorm(*this, "wav/風02.wav");
 }
 
-int CSpell49::Play(int f) { return PlayLeafStorm(*this, f, kStorm49); }
+int CSpell49::Play(int f) { return PlayLeafStorm(*this, f, spells_char9::kStorm49); }
 
 // ---- Spell 50: never cast; only the darkening ----------------------------------------------------------
 
-namespace {
+namespace spells_char9 {
 
 constexpr int kLast50 = 60;
 
-}  // namespace
+}  // namespace spells_char9
 
 CSpell50::CSpell50(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(50), kRow50);
+  fx::Setup(*this, b, fx::PartySpellName(50), spells_char9::kRow50);
   fx::LoadImages(*this, {"img/Spell_Spell0_Graph0.png"});
 }
 
 int CSpell50::Play(int f) {
   fx::DrawBackdrop(*this, f, fx::LowDim());
-  return fx::EndFrame(f, kLast50);
+  return fx::EndFrame(f, spells_char9::kLast50);
 }

@@ -6,10 +6,10 @@
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_enemy100 {
 
 constexpr fx::Row kRow100 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 120,
                              .spiritRate = 60, .power = 100, .multiplier = 100, .accuracy = 80,
@@ -41,11 +41,11 @@ constexpr fx::Row kRow108 = {.targetSide = SideOpposing, .scope = ScopeSpread, .
 constexpr fx::Row kRow109 = {.accuracy = 9999999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffAttack, 50}}), .gaugeAfter = 7500};
 
-}  // namespace
+}  // namespace spells_enemy100
 
 // ---- Spell 100: cold mist drifting over every member --------------------------------------
 
-namespace {
+namespace spells_enemy100 {
 
 constexpr int kLast100 = 80;
 
@@ -56,15 +56,16 @@ struct Drift {
 };
 constexpr Drift kDrifts100[3] = {{31, 5, 190, 1, 380}, {36, 6, 295, -1, 400}, {41, 8, 178, 1, 416}};
 
-}  // namespace
+}  // namespace spells_enemy100
 
 CSpell100::CSpell100(CBattle* b) {
-  fx::Setup(*this, b, "漂う冷気", kRow100);
+  fx::Setup(*this, b, "漂う冷気", spells_enemy100::kRow100);
   fx::LoadImages(*this, {"img/Spell_Spell100_Graph0.png"});
   fx::LoadSounds(*this, {"wav/freeze00.wav", "wav/freeze02.wav"});
 }
 
 int CSpell100::Play(int f) {
+  using namespace spells_enemy100;
   for (int i = 0; i < 4; ++i) {
     if (!fx::FrontHolds(*this, i)) continue;
     for (const Drift& d : kDrifts100) {
@@ -79,7 +80,7 @@ int CSpell100::Play(int f) {
 
 // ---- Spell 101: slowing spores over every member ------------------------------------------
 
-namespace {
+namespace spells_enemy100 {
 
 constexpr int kLast101 = 90;
 
@@ -94,10 +95,10 @@ constexpr int kPages101 = 5;
 constexpr int kBookFrames101 = 40;  // first .. first + 40
 constexpr int kJitter101 = 6;
 
-}  // namespace
+}  // namespace spells_enemy100
 
 CSpell101::CSpell101(CBattle* b) {
-  fx::Setup(*this, b, "鈍足の胞子", kRow101);
+  fx::Setup(*this, b, "鈍足の胞子", spells_enemy100::kRow101);
   fx::LoadImages(*this, {"img/Spell_Spell101_Graph0.png", "img/Spell_Spell101_Graph1.png",
                          "img/Spell_Spell101_Graph2.png", "img/Spell_Spell101_Graph3.png",
                          "img/Spell_Spell101_Graph4.png", "img/Spell_Spell101_Graph5.png",
@@ -107,6 +108,7 @@ CSpell101::CSpell101(CBattle* b) {
 }
 
 int CSpell101::Play(int f) {
+  using namespace spells_enemy100;
   for (int i = 0; i < 4 && f >= 30; ++i) {
     if (!fx::FrontHolds(*this, i)) continue;
     fx::Alpha(255);
@@ -125,7 +127,7 @@ int CSpell101::Play(int f) {
 
 // ---- Spells 102 and 103: whirling leaves ---------------------------------------------------
 
-namespace {
+namespace spells_enemy100 {
 
 constexpr int kLast102 = 120;
 // Records of three words: age, x, y. Never freed.
@@ -172,9 +174,10 @@ void PlayLeaves(CSpell& s, int f, const LeafRow& row, Old&& old) {
   }
 }
 
-}  // namespace
+}  // namespace spells_enemy100
 
 CSpell102::CSpell102(CBattle* b) {
+  using namespace spells_enemy100;
   fx::Setup(*this, b, "舞い木の葉", kRow102);
   fx::ClearWork(*this, kLeaves * kLeafWords);
   fx::LoadImages(*this, {"img/Spell_Spell102_Graph0.png"});
@@ -182,6 +185,7 @@ CSpell102::CSpell102(CBattle* b) {
 }
 
 int CSpell102::Play(int f) {
+  using namespace spells_enemy100;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast102));
   PlayLeaves(*this, f, kLeaves102, [](int, int, int) {});
   fx::Cue(*this, f, 30, {0, 1});
@@ -189,6 +193,7 @@ int CSpell102::Play(int f) {
 }
 
 CSpell103::CSpell103(CBattle* b) {
+  using namespace spells_enemy100;
   fx::Setup(*this, b, "降りしきる木の葉", kRow103);
   fx::ClearWork(*this, kLeaves * kLeafWords);
   fx::LoadImages(*this, {"img/Spell_Spell102_Graph0.png"});
@@ -196,6 +201,7 @@ CSpell103::CSpell103(CBattle* b) {
 }
 
 int CSpell103::Play(int f) {
+  using namespace spells_enemy100;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast102));
   PlayLeaves(*this, f, kLeaves103, [this](int x, int y, int age) {
     const int fall = age - kLeafLife;
@@ -208,14 +214,14 @@ int CSpell103::Play(int f) {
 
 // ---- Spell 104: a tackle ------------------------------------------------------------------
 
-namespace {
+namespace spells_enemy100 {
 
 constexpr int kLast104 = 120;
 
-}  // namespace
+}  // namespace spells_enemy100
 
 CSpell104::CSpell104(CBattle* b) {
-  fx::Setup(*this, b, "体当たり", kRow104);
+  fx::Setup(*this, b, "体当たり", spells_enemy100::kRow104);
   fx::LoadImages(*this, {"img/Spell_Spell48_Graph2.png", "img/Spell_Spell0_Graph0.png",
                          "img/Spell_Spell21_Graph1.png"});
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", "wav/bosu11_a.wav", "wav/bosu13.wav",
@@ -223,7 +229,7 @@ CSpell104::CSpell104(CBattle* b) {
 }
 
 int CSpell104::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast104));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_enemy100::kLast104));
   const ScreenPos p = fx::TargetPartyPoint(*this);
   if (f >= 30 && f <= 69) {
     const int s = f - 30;
@@ -246,12 +252,12 @@ int CSpell104::Play(int f) {
   }
   fx::Cue(*this, f, 30, {0, 1});
   fx::Cue(*this, f, 70, {2, 3, 4});
-  return fx::EndFrame(f, kLast104);
+  return fx::EndFrame(f, spells_enemy100::kLast104);
 }
 
 // ---- Spell 105: a spirit blast ------------------------------------------------------------
 
-namespace {
+namespace spells_enemy100 {
 
 constexpr int kLast105 = 100;
 
@@ -260,16 +266,17 @@ constexpr fx::Dim kDim105{.rise = 13, .hold = 128, .fallStart = 45, .fallTop = 1
 
 constexpr double kTilt105 = 0.5233333333333334;  // 30 degrees through the degree factor
 
-}  // namespace
+}  // namespace spells_enemy100
 
 CSpell105::CSpell105(CBattle* b) {
-  fx::Setup(*this, b, "霊魂の衝撃", kRow105);
+  fx::Setup(*this, b, "霊魂の衝撃", spells_enemy100::kRow105);
   fx::LoadImages(*this, {"img/Spell_Spell31_Graph0.png", "img/Spell_Spell31_Graph1.png",
                          "img/Spell_Spell31_Graph2.png", "img/Spell_Spell25_Graph1.png"});
   fx::LoadSounds(*this, {"wav/warp02.wav", fx::SoundT("_laser002"), fx::SoundT("_sonic004")});
 }
 
 int CSpell105::Play(int f) {
+  using namespace spells_enemy100;
   fx::DrawBackdrop(*this, f, kDim105);
   if (f >= 45) fx::Glow(*this, 8 * (f - 45), 0, 0, 255);
   if (f >= 80) fx::Flash(*this, 13 * (f - 80), 1);
@@ -301,7 +308,7 @@ int CSpell105::Play(int f) {
 
 // ---- Spell 106: a crushing blow -----------------------------------------------------------
 
-namespace {
+namespace spells_enemy100 {
 
 constexpr int kLast106 = 120;
 
@@ -319,9 +326,10 @@ struct Ring {
 };
 constexpr Ring kRings106[4] = {{300, 406, 1.0, 1.2}, {330, 374, 1.0, 1.8}, {300, 406, 1.0, 0.5}, {390, 374, 1.5, 0.6}};
 
-}  // namespace
+}  // namespace spells_enemy100
 
 CSpell106::CSpell106(CBattle* b) {
+  using namespace spells_enemy100;
   fx::Setup(*this, b, "渾身の一撃", kRow106);
   fx::ClearWork(*this, kSparks106 * kSparkWords106);
   fx::LoadImages(*this, {"img/Spell_Spell32_Graph0.png", "img/Spell_Spell32_Graph1.png",
@@ -332,6 +340,7 @@ CSpell106::CSpell106(CBattle* b) {
 }
 
 int CSpell106::Play(int f) {
+  using namespace spells_enemy100;
   fx::DrawBackdrop(*this, f, fx::HoldDim());
   const ScreenPos p = fx::TargetPartyPoint(*this);
   if (f >= 30 && f <= 89) {
@@ -384,7 +393,7 @@ int CSpell106::Play(int f) {
 
 // ---- Spell 107: claws from every side -----------------------------------------------------
 
-namespace {
+namespace spells_enemy100 {
 
 constexpr int kLast107 = 90;
 
@@ -394,9 +403,10 @@ constexpr int kStrikeWords107 = 4;
 constexpr int kStrikes107 = 20;
 constexpr int kStrikeLife107 = 20;
 
-}  // namespace
+}  // namespace spells_enemy100
 
 CSpell107::CSpell107(CBattle* b) {
+  using namespace spells_enemy100;
   fx::Setup(*this, b, "乱れ爪", kRow107);
   fx::ClearWork(*this, kStrikes107 * kStrikeWords107);
   fx::LoadImages(*this, {"img/Spell_Spell26_Graph0.png", "img/Spell_Spell26_Graph1.png",
@@ -406,6 +416,7 @@ CSpell107::CSpell107(CBattle* b) {
 }
 
 int CSpell107::Play(int f) {
+  using namespace spells_enemy100;
   fx::DrawBackdrop(*this, f, fx::LowDim());
   const ScreenPos p = fx::TargetPartyPoint(*this);
   const fx::Pool strikes = fx::MakePool(*this, 0, kStrikeWords107, kStrikes107);
@@ -448,7 +459,7 @@ int CSpell107::Play(int f) {
 
 // ---- Spell 108: a blazing breath ----------------------------------------------------------
 
-namespace {
+namespace spells_enemy100 {
 
 constexpr int kLast108 = 110;
 
@@ -483,9 +494,10 @@ Rect Tongue(int i, int t) {
   }
 }
 
-}  // namespace
+}  // namespace spells_enemy100
 
 CSpell108::CSpell108(CBattle* b) {
+  using namespace spells_enemy100;
   fx::Setup(*this, b, "灼熱の息吹", kRow108);
   fx::ClearWork(*this, kStreakBase108 + kStreaks108 * kStreakWords108);
   fx::LoadImages(*this, {"img/Spell_Spell27_Graph0.png"});
@@ -493,6 +505,7 @@ CSpell108::CSpell108(CBattle* b) {
 }
 
 int CSpell108::Play(int f) {
+  using namespace spells_enemy100;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast108));
   const fx::Pool flames = fx::MakePool(*this, kFlameBase108, kFlameWords108, kFlames108);
   const fx::Pool streaks = fx::MakePool(*this, kStreakBase108, kStreakWords108, kStreaks108);
@@ -539,14 +552,14 @@ int CSpell108::Play(int f) {
 
 // ---- Spell 109: a war cry that raises the caster's attack ---------------------------------
 
-namespace {
+namespace spells_enemy100 {
 
 constexpr int kLast109 = 70;
 
-}  // namespace
+}  // namespace spells_enemy100
 
 CSpell109::CSpell109(CBattle* b) {
-  fx::Setup(*this, b, "猛り", kRow109);
+  fx::Setup(*this, b, "猛り", spells_enemy100::kRow109);
   fx::ClearWork(*this, fx::kWarCryWords);
   fx::LoadImages(*this, {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル02"), fx::SoundM("-マジカル03"), fx::SoundM("-マジカル13"),
@@ -556,5 +569,5 @@ CSpell109::CSpell109(CBattle* b) {
 int CSpell109::Play(int f) {
   fx::PlayWarCry(*this, f);
   fx::Cue(*this, f, 30, {0, 1, 2, 3});
-  return fx::EndFrame(f, kLast109);
+  return fx::EndFrame(f, spells_enemy100::kLast109);
 }

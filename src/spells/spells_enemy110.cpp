@@ -4,10 +4,13 @@
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+using fx::BreakIntoShards;
+using fx::DrawShards;
+using fx::ShardRoll;
+
+namespace spells_enemy110 {
 
 // The caster heals itself: negative rates make the raw value negative.
 constexpr fx::Row kRow110 = {.attackRate = -100, .magicRate = -100, .power = 100, .multiplier = 100,
@@ -55,9 +58,6 @@ constexpr int kShardsPerBreak = 6;
 
 // How the shards of one break are rolled and how they fly: the ice shards
 // the party's ice spells share.
-using fx::BreakIntoShards;
-using fx::DrawShards;
-using fx::ShardRoll;
 
 // ---- Icicles flying in straight lines onto the points where they burst --------------------
 
@@ -101,11 +101,11 @@ void BurstFlash(const CSpell& s, int f, int impact) {
 constexpr fx::CellRect kIceCells[6] = {{0, 0, 73, 76},   {73, 0, 135, 76}, {111, 0, 67, 76},
                                        {178, 0, 102, 76}, {208, 0, 72, 76}, {239, 0, 33, 76}};
 
-}  // namespace
+}  // namespace spells_enemy110
 
 // ---- Spell 110: a ring of light that heals the caster -------------------------------------
 
-namespace {
+namespace spells_enemy110 {
 
 constexpr int kLast110 = 160;
 
@@ -119,9 +119,10 @@ struct Ring110 {
 constexpr Ring110 kRingRows110[9] = {{260, 14, 5}, {250, 12, 4}, {220, 20, 4}, {200, 16, 3}, {180, 18, 3},
                                      {150, 24, 2}, {140, 30, 2}, {132, 28, 1}, {160, 36, 1}};
 
-}  // namespace
+}  // namespace spells_enemy110
 
 CSpell110::CSpell110(CBattle* b) {
+  using namespace spells_enemy110;
   fx::Setup(*this, b, "癒しの円環", kRow110);
   fx::ClearWork(*this, kRings110 * kRingWords110);
   fx::LoadImages(*this, {"img/Spell_Spell33_Graph0.png", "img/Spell_Spell33_Graph1.png",
@@ -131,6 +132,7 @@ CSpell110::CSpell110(CBattle* b) {
 }
 
 int CSpell110::Play(int f) {
+  using namespace spells_enemy110;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast110));
   if (f >= 30) {
     Add(128);
@@ -164,31 +166,31 @@ int CSpell110::Play(int f) {
 
 // ---- Spell 111: a falling blade -----------------------------------------------------------
 
-namespace {
+namespace spells_enemy110 {
 
 constexpr int kLast111 = 50;
 
-}  // namespace
+}  // namespace spells_enemy110
 
 CSpell111::CSpell111(CBattle* b) {
-  fx::Setup(*this, b, "スラッシュ", kRow111);
+  fx::Setup(*this, b, "スラッシュ", spells_enemy110::kRow111);
   fx::LoadImages(*this, {"img/Spell_Spell111_Graph0.png", "img/Spell_Spell46_Graph0.png",
                          "img/Spell_Spell46_Graph2.png"});
   fx::LoadSounds(*this, {fx::SoundT("_slash003")});
 }
 
 int CSpell111::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast111));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_enemy110::kLast111));
   const ScreenPos p = fx::TargetPartyPoint(*this);
   fx::DrawFallingBlade(*this, f, p.x, 246, 0);
   if (f >= 34) fx::HitTrio(p.x, p.y, f - 34, image[1], image[2]);
   fx::Cue(*this, f, 30, {0});
-  return fx::EndFrame(f, kLast111);
+  return fx::EndFrame(f, spells_enemy110::kLast111);
 }
 
 // ---- Spell 112: shadows rising under each member ------------------------------------------
 
-namespace {
+namespace spells_enemy110 {
 
 constexpr int kLast112 = 130;
 
@@ -197,9 +199,10 @@ constexpr int kShadowWords112 = 2;
 constexpr int kShadows112 = 4;
 constexpr int kShadowRise112 = 30;  // fades in until this age, then bursts
 
-}  // namespace
+}  // namespace spells_enemy110
 
 CSpell112::CSpell112(CBattle* b) {
+  using namespace spells_enemy110;
   fx::Setup(*this, b, "影縛り", kRow112);
   fx::ClearWork(*this, kShadows112 * kShadowWords112);
   fx::LoadImages(*this, {"img/Spell_Spell12_Graph2.png", "img/Spell_Spell26_Graph1.png"});
@@ -208,6 +211,7 @@ CSpell112::CSpell112(CBattle* b) {
 }
 
 int CSpell112::Play(int f) {
+  using namespace spells_enemy110;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast112));
   const fx::Pool shadows = fx::MakePool(*this, 0, kShadowWords112, kShadows112);
   if (fx::OnStep(f, 30, 60, 10)) {
@@ -241,7 +245,7 @@ int CSpell112::Play(int f) {
 
 // ---- Spell 113: a poisonous mist over the party -------------------------------------------
 
-namespace {
+namespace spells_enemy110 {
 
 constexpr int kLast113 = 140;
 
@@ -251,9 +255,10 @@ constexpr int kMists113 = 1000;
 constexpr int kMistLife113 = 59;
 constexpr int kPoisonPerLevel113 = 15;
 
-}  // namespace
+}  // namespace spells_enemy110
 
 CSpell113::CSpell113(CBattle* b) {
+  using namespace spells_enemy110;
   fx::Setup(*this, b, "怪しい霧", kRow113);
   poison = kPoisonPerLevel113 * fx::CasterEnemyLevel(*this);
   fx::ClearWork(*this, kMists113 * kMistWords113);
@@ -262,6 +267,7 @@ CSpell113::CSpell113(CBattle* b) {
 }
 
 int CSpell113::Play(int f) {
+  using namespace spells_enemy110;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast113));
   const fx::Pool mist = fx::MakePool(*this, 0, kMistWords113, kMists113);
   if (f >= 30 && f <= 79) {
@@ -288,7 +294,7 @@ int CSpell113::Play(int f) {
 
 // ---- Spell 114: hail onto one member ------------------------------------------------------
 
-namespace {
+namespace spells_enemy110 {
 
 constexpr int kLast114 = 120;
 
@@ -300,9 +306,10 @@ constexpr int kHailBreak114 = 50;  // gone from this age
 constexpr fx::CellRect kHailCells114[6] = {{0, 0, 72, 76},  {73, 0, 39, 76},  {113, 0, 65, 76},
                                            {179, 0, 29, 76}, {209, 0, 30, 76}, {240, 0, 31, 76}};
 
-}  // namespace
+}  // namespace spells_enemy110
 
 CSpell114::CSpell114(CBattle* b) {
+  using namespace spells_enemy110;
   fx::Setup(*this, b, "フリーズレイン", kRow114);
   fx::ClearWork(*this, kHails114 * kHailWords114);
   fx::LoadImages(*this, {"img/Spell_Spell36_Graph1.png"});
@@ -312,6 +319,7 @@ CSpell114::CSpell114(CBattle* b) {
 }
 
 int CSpell114::Play(int f) {
+  using namespace spells_enemy110;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast114));
   const ScreenPos p = fx::TargetPartyPoint(*this);
   const fx::Pool hail = fx::MakePool(*this, 0, kHailWords114, kHails114);
@@ -349,7 +357,7 @@ int CSpell114::Play(int f) {
 
 // ---- Spell 115: fireballs circling one member ---------------------------------------------
 
-namespace {
+namespace spells_enemy110 {
 
 constexpr int kLast115 = 140;
 
@@ -373,9 +381,10 @@ struct Blast115 {
 };
 constexpr Blast115 kBlastRows115[3] = {{70, 40, 376, 40, 366}, {90, -40, 396, -40, 396}, {110, 30, 436, 30, 436}};
 
-}  // namespace
+}  // namespace spells_enemy110
 
 CSpell115::CSpell115(CBattle* b) {
+  using namespace spells_enemy110;
   fx::Setup(*this, b, "ファイアボール", kRow115);
   fx::ClearWork(*this, kBlasts115 * kBlastWords115);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph5.png", "img/Spell_Spell21_Graph0.png",
@@ -385,6 +394,7 @@ CSpell115::CSpell115(CBattle* b) {
 }
 
 int CSpell115::Play(int f) {
+  using namespace spells_enemy110;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast115));
   const ScreenPos p = fx::TargetPartyPoint(*this);
   for (const Orbit115& o : kOrbits115) {
@@ -427,7 +437,7 @@ int CSpell115::Play(int f) {
 
 // ---- Spell 116: three icicles onto one member ---------------------------------------------
 
-namespace {
+namespace spells_enemy110 {
 
 constexpr int kLast116 = 108;
 
@@ -440,9 +450,10 @@ constexpr Icicle kIcicles116[3] = {
 constexpr int kShards116 = 30;
 constexpr ShardRoll kShardRoll116 = {7, 10, 4, 8, 2};
 
-}  // namespace
+}  // namespace spells_enemy110
 
 CSpell116::CSpell116(CBattle* b) {
+  using namespace spells_enemy110;
   fx::Setup(*this, b, "アイシクルランス", kRow116);
   fx::ClearWork(*this, kShards116 * kShardWords);
   fx::LoadImages(*this, {"img/Spell_Spell36_Graph0.png", "img/Spell_Spell36_Graph1.png"});
@@ -452,6 +463,7 @@ CSpell116::CSpell116(CBattle* b) {
 }
 
 int CSpell116::Play(int f) {
+  using namespace spells_enemy110;
   fx::DrawBackdrop(*this, f, fx::LowDim());
   if (f >= 30) fx::Glow(*this, fx::DimLevel(fx::LowDim(), f), 0, 0, 255);
   const int x = fx::TargetPartyPoint(*this).x;
@@ -474,7 +486,7 @@ int CSpell116::Play(int f) {
 
 // ---- Spell 117: icicles flying out of a blizzard ------------------------------------------
 
-namespace {
+namespace spells_enemy110 {
 
 constexpr int kLast117 = 134;
 
@@ -494,9 +506,10 @@ constexpr Icicle kIcicles117[5] = {
 constexpr int kShards117 = 100;
 constexpr ShardRoll kShardRoll117 = {7, 15, 6, 12, 2};
 
-}  // namespace
+}  // namespace spells_enemy110
 
 CSpell117::CSpell117(CBattle* b) {
+  using namespace spells_enemy110;
   fx::Setup(*this, b, "ブリザード", kRow117);
   fx::ClearWork(*this, kRingBase117 + kRings117 * kRingWords117);
   fx::LoadImages(*this, {"img/Spell_Spell37_Graph0.png", "img/Spell_Spell36_Graph1.png"});
@@ -507,6 +520,7 @@ CSpell117::CSpell117(CBattle* b) {
 }
 
 int CSpell117::Play(int f) {
+  using namespace spells_enemy110;
   fx::DrawBackdrop(*this, f, fx::LowDim());
   const fx::Pool rings = fx::MakePool(*this, kRingBase117, kRingWords117, kRings117);
   if (fx::OnStep(f, 30, kLast117, kRingEvery117)) {
@@ -539,7 +553,7 @@ int CSpell117::Play(int f) {
 
 // ---- Spell 118: a diamond of crystals over the whole screen -------------------------------
 
-namespace {
+namespace spells_enemy110 {
 
 constexpr int kLast118 = 180;
 
@@ -581,9 +595,10 @@ void SpawnCrystalRing(const fx::Pool& crystals, int k) {
   }
 }
 
-}  // namespace
+}  // namespace spells_enemy110
 
 CSpell118::CSpell118(CBattle* b) {
+  using namespace spells_enemy110;
   fx::Setup(*this, b, "ダイヤモンドダスト", kRow118);
   fx::ClearWork(*this, kShardBase118 + kShards118 * kShardWords);
   fx::LoadImages(*this, {"img/Spell_Spell38_Graph0.png", "img/Spell_Spell10_Graph0.png",
@@ -593,6 +608,7 @@ CSpell118::CSpell118(CBattle* b) {
 }
 
 int CSpell118::Play(int f) {
+  using namespace spells_enemy110;
   if (f >= 50) fx::Glow(*this, f <= 57 ? 13 * (f - 49) : 128, 0, 0, 255);
   if (f >= 50) {
     Add(255);
@@ -627,7 +643,7 @@ int CSpell118::Play(int f) {
 
 // ---- Spell 119: a wide slash and four hits ------------------------------------------------
 
-namespace {
+namespace spells_enemy110 {
 
 constexpr int kLast119 = 90;
 
@@ -635,9 +651,10 @@ constexpr int kLast119 = 90;
 constexpr int kHitWords119 = 3;
 constexpr int kHits119 = 10;
 
-}  // namespace
+}  // namespace spells_enemy110
 
 CSpell119::CSpell119(CBattle* b) {
+  using namespace spells_enemy110;
   fx::Setup(*this, b, "ワイドスラッシュ", kRow119);
   fx::ClearWork(*this, kHits119 * kHitWords119);
   fx::LoadImages(*this, {"img/Spell_Spell46_Graph0.png", "img/Spell_Spell46_Graph1.png",
@@ -647,6 +664,7 @@ CSpell119::CSpell119(CBattle* b) {
 }
 
 int CSpell119::Play(int f) {
+  using namespace spells_enemy110;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast119));
   const ScreenPos p = fx::TargetPartyPoint(*this);
   if (f >= 30 && f <= 40) {

@@ -5,10 +5,10 @@
 #include "spells/enemy_effects.h"
 #include "spells/spells_char9.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_enemy120 {
 
 constexpr fx::Row kRow120 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 100,
                              .defenseRate = 50, .power = 100, .multiplier = 250,
@@ -73,12 +73,12 @@ void PlayWindRings(CSpell& s, int f) {
   }
 }
 
-}  // namespace
+}  // namespace spells_enemy120
 
 // ---- Spell 120: a slowing blade and a storm of cuts, the slashes of spell 47 ---------------
 
 CSpell120::CSpell120(CBattle* b) {
-  fx::Setup(*this, b, "千刃斬り", kRow120);
+  fx::Setup(*this, b, "千刃斬り", spells_enemy120::kRow120);
   fx::ClearWork(*this, kSpellWorkSize);
   LoadSlashStorm(*this);
 }
@@ -88,21 +88,23 @@ int CSpell120::Play(int f) { return PlaySlashStorm(*this, f, fx::TargetPartyPoin
 
 // ---- Spell 121: a gale over the party, the winds of spell 48 -------------------------------
 
-namespace {
+namespace spells_enemy120 {
 
 // Whirlwinds: age, x, strength, strength step; record (f - 140) / 2 on every
 // second frame of 140-150.
 constexpr int kWhirlBase121 = 7000, kWhirlWords121 = 4, kWhirls121 = 20;
 
-}  // namespace
+}  // namespace spells_enemy120
 
 CSpell121::CSpell121(CBattle* b) {
+  using namespace spells_enemy120;
   fx::Setup(*this, b, "烈風撃", kRow121);
   fx::ClearWork(*this, kWhirlBase121 + kWhirls121 * kWhirlWords121);
   LoadGale(*this, "wav/風04.wav");
 }
 
 int CSpell121::Play(int f) {
+  using namespace spells_enemy120;
   DrawGaleWinds(*this, f, {.yMin = 250, .yRange = 230, .hitYMin = 250, .hitYRange = 200});
   if (f >= 140) {
     const int c = f - 140;
@@ -134,7 +136,7 @@ int CSpell121::Play(int f) {
 
 // ---- Spell 122: a storm of blossoms, the leaf storm of spell 49 ---------------------------
 
-namespace {
+namespace spells_enemy120 {
 
 constexpr int kLineBase122 = 3000, kLines122 = 600;
 
@@ -151,32 +153,33 @@ constexpr LeafStorm kStorm122 = {
                 {144, 200, 50, 200, 400, 280, false, 150, 0}},
 };
 
-}  // namespace
+}  // namespace spells_enemy120
 
 CSpell122::CSpell122(CBattle* b) {
+  using namespace spells_enemy120;
   fx::Setup(*this, b, "花吹雪", kRow122);
   fx::ClearWork(*this, kLineBase122 + kLines122 * kLineWords);
   LoadLeafStorm(*this, "wav/風00.wav");
 }
 
-int CSpell122::Play(int f) { return PlayLeafStorm(*this, f, kStorm122); }
+int CSpell122::Play(int f) { return PlayLeafStorm(*this, f, spells_enemy120::kStorm122); }
 
 // ---- Spell 123: focus -----------------------------------------------------------------------
 
-namespace {
+namespace spells_enemy120 {
 
 constexpr int kLast123 = 100;
 
-}  // namespace
+}  // namespace spells_enemy120
 
 CSpell123::CSpell123(CBattle* b) {
-  fx::Setup(*this, b, "集中", kRow123);
+  fx::Setup(*this, b, "集中", spells_enemy120::kRow123);
   fx::LoadImages(*this, {"img/Spell_Spell46_Graph2.png", "img/Spell_Spell10_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル14"), "wav/warp02.wav", fx::SoundT("_metalhit000")});
 }
 
 int CSpell123::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast123));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_enemy120::kLast123));
   // Drawn on whatever enemy slot the script named; the spirit goes to the caster.
   const ScreenPos e = fx::TargetEnemyPoint(*this);
   if (f >= 30 && f <= 69) {
@@ -189,18 +192,19 @@ int CSpell123::Play(int f) {
   }
   fx::Cue(*this, f, 30, {0, 1});
   fx::Cue(*this, f, 60, {2});
-  return fx::EndFrame(f, kLast123);
+  return fx::EndFrame(f, spells_enemy120::kLast123);
 }
 
 // ---- Spells 124 and 129: freezing and burning winds ---------------------------------------
 
-namespace {
+namespace spells_enemy120 {
 
 constexpr int kLast124 = 110;
 
-}  // namespace
+}  // namespace spells_enemy120
 
 CSpell124::CSpell124(CBattle* b) {
+  using namespace spells_enemy120;
   fx::Setup(*this, b, "凍える風", kRow124);
   fx::ClearWork(*this, kWindRings * kWindRingWords);
   fx::LoadImages(*this, {"img/Spell_Spell46_Graph2.png", "img/Spell_Spell10_Graph0.png"});
@@ -208,6 +212,7 @@ CSpell124::CSpell124(CBattle* b) {
 }
 
 int CSpell124::Play(int f) {
+  using namespace spells_enemy120;
   constexpr fx::Dim dim = fx::StandardDim(kLast124);
   fx::DrawBackdrop(*this, f, dim);
   if (f >= 30) fx::Glow(*this, fx::DimLevel(dim, f), 0, 0, 255);
@@ -217,6 +222,7 @@ int CSpell124::Play(int f) {
 }
 
 CSpell129::CSpell129(CBattle* b) {
+  using namespace spells_enemy120;
   fx::Setup(*this, b, "火炎の風", kRow129);
   fx::ClearWork(*this, kWindRings * kWindRingWords);
   fx::LoadImages(*this, {"img/Spell_Spell48_Graph2.png", "img/Spell_Spell10_Graph0.png"});
@@ -224,6 +230,7 @@ CSpell129::CSpell129(CBattle* b) {
 }
 
 int CSpell129::Play(int f) {
+  using namespace spells_enemy120;
   // No dim: a red glow with the dim's law in its place.
   if (f >= 30) fx::Glow(*this, fx::DimLevel(fx::StandardDim(kLast124), f), 255, 0, 0);
   PlayWindRings(*this, f);
@@ -233,7 +240,7 @@ int CSpell129::Play(int f) {
 
 // ---- Spell 125: a column of sparks and binding seals --------------------------------------
 
-namespace {
+namespace spells_enemy120 {
 
 constexpr int kLast125 = 110;
 
@@ -243,9 +250,10 @@ constexpr int kSparkWords125 = 5, kSparks125 = 50, kSparkLife125 = 64;
 // frames 32, 36, ..., 48.
 constexpr int kSealBase125 = 1000, kSealWords125 = 5, kSeals125 = 10;
 
-}  // namespace
+}  // namespace spells_enemy120
 
 CSpell125::CSpell125(CBattle* b) {
+  using namespace spells_enemy120;
   fx::Setup(*this, b, "呪縛の封印", kRow125);
   fx::ClearWork(*this, kSealBase125 + kSeals125 * kSealWords125);
   fx::LoadImages(*this, {"img/Spell_Spell125_Graph0.png", "img/Spell_Spell125_Graph1.png"});
@@ -253,6 +261,7 @@ CSpell125::CSpell125(CBattle* b) {
 }
 
 int CSpell125::Play(int f) {
+  using namespace spells_enemy120;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast125));
   const ScreenPos p = fx::TargetPartyPoint(*this);
   const fx::Pool sparks = fx::MakePool(*this, 0, kSparkWords125, kSparks125);
@@ -299,40 +308,40 @@ int CSpell125::Play(int f) {
 
 // ---- Spell 126: a war cry over an ally ----------------------------------------------------
 
-namespace {
+namespace spells_enemy120 {
 
 constexpr int kLast126 = 70;
 
-}  // namespace
+}  // namespace spells_enemy120
 
 CSpell126::CSpell126(CBattle* b) {
-  fx::Setup(*this, b, "鼓舞の雄叫び", kRow126);
+  fx::Setup(*this, b, "鼓舞の雄叫び", spells_enemy120::kRow126);
   fx::ClearWork(*this, fx::kWarCryWords);
   fx::LoadImages(*this, {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"});
 }
 
 int CSpell126::Play(int f) {
   fx::PlayWarCry(*this, f);
-  return fx::EndFrame(f, kLast126);
+  return fx::EndFrame(f, spells_enemy120::kLast126);
 }
 
 // ---- Spell 127: two slashes -----------------------------------------------------------------
 
-namespace {
+namespace spells_enemy120 {
 
 constexpr int kLast127 = 70;
 
-}  // namespace
+}  // namespace spells_enemy120
 
 CSpell127::CSpell127(CBattle* b) {
-  fx::Setup(*this, b, "二段斬り", kRow127);
+  fx::Setup(*this, b, "二段斬り", spells_enemy120::kRow127);
   fx::LoadImages(*this, {"img/Spell_Spell111_Graph0.png", "img/Spell_Spell46_Graph0.png",
                          "img/Spell_Spell46_Graph2.png"});
   fx::LoadSounds(*this, {"wav/warp01.wav", fx::SoundT("_slash003"), fx::SoundT("_metalhit001")});
 }
 
 int CSpell127::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast127));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_enemy120::kLast127));
   const int x = fx::TargetPartyPoint(*this).x;
   fx::DrawFallingBlade(*this, f, x - 28, 218, 0);
   if (f >= 34) fx::HitTrio(x - 28, 378, f - 34, image[1], image[2]);
@@ -353,26 +362,26 @@ int CSpell127::Play(int f) {
   fx::Cue(*this, f, 30, {0});
   fx::Cue(*this, f, 40, {1});
   fx::Cue(*this, f, 44, {2});
-  return fx::EndFrame(f, kLast127);
+  return fx::EndFrame(f, spells_enemy120::kLast127);
 }
 
 // ---- Spell 128: a diving blade ------------------------------------------------------------
 
-namespace {
+namespace spells_enemy120 {
 
 constexpr int kLast128 = 60;
 
-}  // namespace
+}  // namespace spells_enemy120
 
 CSpell128::CSpell128(CBattle* b) {
-  fx::Setup(*this, b, "スラッシュダイブ", kRow128);
+  fx::Setup(*this, b, "スラッシュダイブ", spells_enemy120::kRow128);
   fx::LoadImages(*this, {"img/Spell_Spell74_Graph0.png", "img/Spell_Spell74_Graph4.png",
                          "img/Spell_Spell74_Graph3.png", "img/Spell_Spell68_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundT("_sonic001"), "wav/warp01.wav", fx::SoundT("_slash003")});
 }
 
 int CSpell128::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast128));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_enemy120::kLast128));
   const ScreenPos p = fx::TargetPartyPoint(*this);
   if (f >= 30) {
     const int d = f - 30;
@@ -392,5 +401,5 @@ int CSpell128::Play(int f) {
   fx::Cue(*this, f, 25, {0});
   fx::Cue(*this, f, 30, {1});
   fx::Cue(*this, f, 35, {2});
-  return fx::EndFrame(f, kLast128);
+  return fx::EndFrame(f, spells_enemy120::kLast128);
 }

@@ -4,10 +4,10 @@
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_enemy130 {
 
 constexpr fx::Row kRow130 = {.accuracy = 9999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffDefense, 100}}), .gaugeAfter = 6000};
@@ -39,11 +39,11 @@ constexpr fx::Row kRow138 = {.targetSide = SideOpposing, .scope = ScopeAll, .mag
 constexpr fx::Row kRow139 = {.targetSide = SideOpposing, .scope = ScopeOne, .accuracy = 9999999,
                              .statusPhase = 1, .silence = 200, .gaugeAfter = 4500};
 
-}  // namespace
+}  // namespace spells_enemy130
 
 // ---- Spell 130: three shields closing on the caster ---------------------------------------
 
-namespace {
+namespace spells_enemy130 {
 
 constexpr int kLast130 = 80;
 
@@ -55,15 +55,16 @@ struct Closing {
 constexpr Closing kShields130[3] = {{30, 4.0, 1.0}, {40, 4.3, 1.3}, {50, 4.6, 1.6}};
 constexpr int kShrinkFrames130 = 30;
 
-}  // namespace
+}  // namespace spells_enemy130
 
 CSpell130::CSpell130(CBattle* b) {
-  fx::Setup(*this, b, "鉄壁の構え", kRow130);
+  fx::Setup(*this, b, "鉄壁の構え", spells_enemy130::kRow130);
   fx::LoadImages(*this, {"img/Spell_Spell10_Graph0.png", "img/Spell_Spell29_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundT("_coin000"), "wav/power33.wav"});
 }
 
 int CSpell130::Play(int f) {
+  using namespace spells_enemy130;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast130));
   // Its users aim it at their own slot, so this is the caster.
   const ScreenPos e = fx::TargetEnemyPoint(*this);
@@ -80,20 +81,20 @@ int CSpell130::Play(int f) {
 
 // ---- Spell 131: a guard ring over every enemy ---------------------------------------------
 
-namespace {
+namespace spells_enemy130 {
 
 constexpr int kLast131 = 110;
 
-}  // namespace
+}  // namespace spells_enemy130
 
 CSpell131::CSpell131(CBattle* b) {
-  fx::Setup(*this, b, "守護の陣", kRow131);
+  fx::Setup(*this, b, "守護の陣", spells_enemy130::kRow131);
   fx::LoadImages(*this, {"img/Spell_Spell131_Graph0.png", "img/Spell_Spell130_Graph1.png"});
   fx::LoadSounds(*this, {"wav/power34.wav", fx::SoundM("-マジカル08"), fx::SoundM("-マジカル13"), "wav/power32.wav"});
 }
 
 int CSpell131::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast131));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_enemy130::kLast131));
   for (int i = 0; i < kEnemySlots; ++i) {
     if (!fx::EnemyPresent(*this, i)) continue;
     const ScreenPos e = fx::EnemyPoint(*this, i);
@@ -113,12 +114,12 @@ int CSpell131::Play(int f) {
   if (f >= 80) fx::Flash(*this, 100 - 8 * (f - 80), 1);
   fx::Cue(*this, f, 30, {0, 1, 2});
   fx::Cue(*this, f, 80, {3});
-  return fx::EndFrame(f, kLast131);
+  return fx::EndFrame(f, spells_enemy130::kLast131);
 }
 
 // ---- Spell 132: wind blades sweeping the front row ----------------------------------------
 
-namespace {
+namespace spells_enemy130 {
 
 constexpr int kLast132 = 70;
 
@@ -134,9 +135,10 @@ constexpr int kHitWords132 = 3, kHits132 = 20;
 constexpr int kWaves132[3] = {32, 42, 47};
 constexpr fx::Layer kHitLayers132[3] = {{240, 16, 0.4, 0.08, 0.1}, {300, 20, 0.3, 0.1, -0.1}, {240, 30, 0.2, 0.16, 0.0}};
 
-}  // namespace
+}  // namespace spells_enemy130
 
 CSpell132::CSpell132(CBattle* b) {
+  using namespace spells_enemy130;
   fx::Setup(*this, b, "裂空刃", kRow132);
   fx::ClearWork(*this, kHits132 * kHitWords132);
   fx::LoadImages(*this, {"img/Spell_Spell74_Graph4.png", "img/Spell_Spell74_Graph2.png",
@@ -145,6 +147,7 @@ CSpell132::CSpell132(CBattle* b) {
 }
 
 int CSpell132::Play(int f) {
+  using namespace spells_enemy130;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast132));
   if (f >= 30) Add(155);
   for (const Sweep& w : kSweeps132)
@@ -166,7 +169,7 @@ int CSpell132::Play(int f) {
 
 // ---- Spell 133: a magic shot bursting into a fan of rays ----------------------------------
 
-namespace {
+namespace spells_enemy130 {
 
 constexpr int kLast133 = 76;
 constexpr int kBurst133 = 38;
@@ -179,10 +182,10 @@ struct Ray {
 constexpr Ray kRays133[8] = {{20, 0.02},  {25, -0.02}, {22, 0.024}, {30, -0.028},
                              {20, -0.03}, {25, -0.02}, {22, 0.024}, {30, 0.02}};
 
-}  // namespace
+}  // namespace spells_enemy130
 
 CSpell133::CSpell133(CBattle* b) {
-  fx::Setup(*this, b, "魔弾", kRow133);
+  fx::Setup(*this, b, "魔弾", spells_enemy130::kRow133);
   fx::LoadImages(*this, {"img/Spell_Spell46_Graph0.png", "img/Spell_Spell10_Graph0.png",
                          "img/Spell_Spell133_Graph2.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル14"), fx::SoundT("_power001"), fx::SoundT("_bom27_a"),
@@ -190,6 +193,7 @@ CSpell133::CSpell133(CBattle* b) {
 }
 
 int CSpell133::Play(int f) {
+  using namespace spells_enemy130;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast133));
   const ScreenPos p = fx::TargetPartyPoint(*this);
   if (f >= 30 && f < kBurst133) {
@@ -215,7 +219,7 @@ int CSpell133::Play(int f) {
 
 // ---- Spell 134: twin stars above and below the target -------------------------------------
 
-namespace {
+namespace spells_enemy130 {
 
 constexpr int kLast134 = 150;
 constexpr int kAbove134 = 286, kBelow134 = 526;
@@ -241,10 +245,10 @@ struct FlashRun {
 };
 constexpr FlashRun kFlashes134[4] = {{30, 49, 200, 10}, {85, 99, 100, 7}, {105, 119, 165, 11}, {120, 149, 255, 16}};
 
-}  // namespace
+}  // namespace spells_enemy130
 
 CSpell134::CSpell134(CBattle* b) {
-  fx::Setup(*this, b, "双星魔撃", kRow134);
+  fx::Setup(*this, b, "双星魔撃", spells_enemy130::kRow134);
   fx::ClearWork(*this, 1);
   fx::LoadImages(*this, {"img/Spell_Spell56_Graph0.png", "img/Spell_Spell56_Graph1.png",
                          "img/Spell_Spell54_Graph2.png", "img/Spell_Spell48_Graph0.png",
@@ -253,6 +257,7 @@ CSpell134::CSpell134(CBattle* b) {
 }
 
 int CSpell134::Play(int f) {
+  using namespace spells_enemy130;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast134));
   const int t = fx::TargetPartyPoint(*this).x;
   const ScreenPos stars[2] = {{t, kBelow134}, {t, kAbove134}};  // D, then U
@@ -302,7 +307,7 @@ int CSpell134::Play(int f) {
 
 // ---- Spell 135: a chain of blasts over the upper screen -----------------------------------
 
-namespace {
+namespace spells_enemy130 {
 
 constexpr int kLast135 = 160;
 
@@ -320,9 +325,10 @@ constexpr int kCentreX135 = 320, kCentreY135 = 180;
 
 bool BlastFrame135(int f) { return f >= 30 && f <= 119 && f % 8 == 0; }
 
-}  // namespace
+}  // namespace spells_enemy130
 
 CSpell135::CSpell135(CBattle* b) {
+  using namespace spells_enemy130;
   fx::Setup(*this, b, fx::PartySpellName(57), kRow135);
   fx::ClearWork(*this, kBlasts135 * kBlastWords135);
   fx::LoadImages(*this, {"img/Spell_Spell48_Graph2.png", "img/Spell_Spell57_Graph1.png",
@@ -333,6 +339,7 @@ CSpell135::CSpell135(CBattle* b) {
 }
 
 int CSpell135::Play(int f) {
+  using namespace spells_enemy130;
   fx::DrawBackdrop(*this, f, kDim135);
   const fx::Pool blasts = fx::MakePool(*this, 0, kBlastWords135, kBlasts135);
   if (BlastFrame135(f)) {
@@ -392,7 +399,7 @@ int CSpell135::Play(int f) {
 
 // ---- Spell 136: rings that swell, collapse and turn inside out ----------------------------
 
-namespace {
+namespace spells_enemy130 {
 
 constexpr int kLast136 = 150;
 
@@ -404,16 +411,17 @@ struct Swell {
 constexpr Swell kSwells136[3] = {{30, 70, 0.1}, {50, 80, -0.1}, {70, 90, 0.1}};
 constexpr int kCore136 = 90;  // the fourth counter grows by f - 90 from here
 
-}  // namespace
+}  // namespace spells_enemy130
 
 CSpell136::CSpell136(CBattle* b) {
-  fx::Setup(*this, b, "魔渦崩し", kRow136);
+  fx::Setup(*this, b, "魔渦崩し", spells_enemy130::kRow136);
   fx::ClearWork(*this, 4);
   fx::LoadImages(*this, {"img/Spell_Spell54_Graph2.png", "img/Spell_Spell7_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル12"), fx::SoundM("-マジカル02"), "wav/warp02.wav", "wav/warp01.wav"});
 }
 
 int CSpell136::Play(int f) {
+  using namespace spells_enemy130;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast136));
   if (f >= 30) Add(255);
   for (int k = 0; k < 3; ++k) {
@@ -436,7 +444,7 @@ int CSpell136::Play(int f) {
 
 // ---- Spell 137: a falling blade that shatters on the target -------------------------------
 
-namespace {
+namespace spells_enemy130 {
 
 constexpr int kLast137 = 100;
 constexpr int kImpact137 = 50;
@@ -445,9 +453,10 @@ constexpr int kImpact137 = 50;
 // on the impact frame.
 constexpr int kShardWords137 = 8, kShards137 = 30;
 
-}  // namespace
+}  // namespace spells_enemy130
 
 CSpell137::CSpell137(CBattle* b) {
+  using namespace spells_enemy130;
   fx::Setup(*this, b, "落刃", kRow137);
   fx::ClearWork(*this, kShards137 * kShardWords137);
   fx::LoadImages(*this, {"img/Spell_Spell74_Graph0.png", "img/Spell_Spell6_Graph1.png",
@@ -456,6 +465,7 @@ CSpell137::CSpell137(CBattle* b) {
 }
 
 int CSpell137::Play(int f) {
+  using namespace spells_enemy130;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast137));
   const ScreenPos p = fx::TargetPartyPoint(*this);
   if (f >= 30) {
@@ -503,21 +513,22 @@ int CSpell137::Play(int f) {
 
 // ---- Spell 138: a numbing miasma over the whole row ---------------------------------------
 
-namespace {
+namespace spells_enemy130 {
 
 constexpr int kLast138 = 140;
 constexpr fx::MoteField kMiasma138 = {79, 3, fx::kMotes, 59, 29, 3, 180, 118};
 
-}  // namespace
+}  // namespace spells_enemy130
 
 CSpell138::CSpell138(CBattle* b) {
-  fx::Setup(*this, b, "痺れの瘴気", kRow138);
+  fx::Setup(*this, b, "痺れの瘴気", spells_enemy130::kRow138);
   fx::ClearWork(*this, fx::kSparkBase + fx::kSparks * fx::kSparkWords);
   fx::LoadImages(*this, {"img/Spell_Spell113_Graph0.png", "img/Spell_Spell77_Graph3.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-闇02"), fx::SoundM("-マジカル15"), "wav/noise19.wav"});
 }
 
 int CSpell138::Play(int f) {
+  using namespace spells_enemy130;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast138));
   fx::PlayMotesAndSparks(*this, f, kMiasma138, 40, 560, image[0], image[1]);
   fx::Cue(*this, f, 30, {0, 1, 2});
@@ -526,20 +537,20 @@ int CSpell138::Play(int f) {
 
 // ---- Spell 139: a sealing sigil on the target ---------------------------------------------
 
-namespace {
+namespace spells_enemy130 {
 
 constexpr int kLast139 = 90;
 
-}  // namespace
+}  // namespace spells_enemy130
 
 CSpell139::CSpell139(CBattle* b) {
-  fx::Setup(*this, b, "封声の印", kRow139);
+  fx::Setup(*this, b, "封声の印", spells_enemy130::kRow139);
   fx::LoadImages(*this, {"img/Spell_Spell139_Graph0.png", "img/Spell_Spell10_Graph0.png"});
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", fx::SoundT("_metalhit000")});
 }
 
 int CSpell139::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast139));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_enemy130::kLast139));
   const ScreenPos p = fx::TargetPartyPoint(*this);
   if (f >= 30 && f <= 59) {
     const int g = f - 30;
@@ -557,5 +568,5 @@ int CSpell139::Play(int f) {
   }
   fx::Cue(*this, f, 30, {0, 1});
   fx::Cue(*this, f, 60, {2});
-  return fx::EndFrame(f, kLast139);
+  return fx::EndFrame(f, spells_enemy130::kLast139);
 }

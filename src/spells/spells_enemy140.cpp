@@ -9,10 +9,10 @@
 #include "spells/enemy_effects.h"
 #include "spells/spells_char10.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_enemy140 {
 
 constexpr fx::Row kRow140 = {.targetSide = SideOpposing, .scope = ScopeSpread, .magicRate = 100,
                              .spiritRate = 50, .power = 100, .multiplier = 150, .accuracy = 9999999,
@@ -43,11 +43,11 @@ constexpr fx::Row kRow148 = {.targetSide = SideOpposing, .scope = ScopeAll, .mag
                              .defenseRate = 50, .power = 100, .multiplier = 100, .accuracy = 999999,
                              .gaugeAfter = 3000};
 
-}  // namespace
+}  // namespace spells_enemy140
 
 // ---- Spell 140: chains of flame running along the party row -------------------------------
 
-namespace {
+namespace spells_enemy140 {
 
 constexpr int kLast140 = 130;
 
@@ -71,9 +71,10 @@ constexpr Ring kRings140[6] = {{30, 300, 340, true},  {40, 80, 420, false}, {50,
                                {60, 400, 380, false}, {70, 340, 400, true}, {80, 510, 380, false}};
 constexpr int kRingFrames140 = 40;
 
-}  // namespace
+}  // namespace spells_enemy140
 
 CSpell140::CSpell140(CBattle* b) {
+  using namespace spells_enemy140;
   fx::Setup(*this, b, "連鎖火炎", kRow140);
   fx::ClearWork(*this, kFlames140 * kFlameWords140);
   fx::LoadImages(*this, {"img/Spell_Spell140_Graph0.png", "img/Spell_Spell26_Graph1.png",
@@ -82,6 +83,7 @@ CSpell140::CSpell140(CBattle* b) {
 }
 
 int CSpell140::Play(int f) {
+  using namespace spells_enemy140;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast140));
   const fx::Pool flames = fx::MakePool(*this, 0, kFlameWords140, kFlames140);
   for (const Chain& c : kChains140) {
@@ -125,7 +127,7 @@ int CSpell140::Play(int f) {
 
 // ---- Spell 141: thorn vines lashing the target --------------------------------------------
 
-namespace {
+namespace spells_enemy140 {
 
 constexpr int kLast141 = 90;
 
@@ -139,9 +141,10 @@ constexpr Vine kVines141[4] = {{30, 10, 0, 6}, {36, 40, 480, -25}, {42, 50, 0, 1
 constexpr int kHitWords141 = 3, kHits141 = 10;
 constexpr int kHitFrames141[4] = {35, 39, 47, 51};
 
-}  // namespace
+}  // namespace spells_enemy140
 
 CSpell141::CSpell141(CBattle* b) {
+  using namespace spells_enemy140;
   fx::Setup(*this, b, "茨の鞭", kRow141);
   fx::ClearWork(*this, kHits141 * kHitWords141);
   fx::LoadImages(*this, {"img/Spell_Spell141_Graph0.png", "img/Spell_Spell74_Graph2.png",
@@ -150,6 +153,7 @@ CSpell141::CSpell141(CBattle* b) {
 }
 
 int CSpell141::Play(int f) {
+  using namespace spells_enemy140;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast141));
   const ScreenPos p = fx::TargetPartyPoint(*this);
   if (f >= 30) Add(600 - 10 * (f - 30));
@@ -171,7 +175,7 @@ int CSpell141::Play(int f) {
 
 // ---- Spell 142: will-o'-wisps around the target -------------------------------------------
 
-namespace {
+namespace spells_enemy140 {
 
 constexpr int kLast142 = 100;
 
@@ -182,9 +186,10 @@ constexpr int kEmberBase142 = 100, kEmberWords142 = 4, kEmbers142 = 500;
 constexpr int kEmbersPerWisp142 = 4;
 constexpr int kWispLife142 = 30;
 
-}  // namespace
+}  // namespace spells_enemy140
 
 CSpell142::CSpell142(CBattle* b) {
+  using namespace spells_enemy140;
   fx::Setup(*this, b, "鬼火", kRow142);
   fx::ClearWork(*this, kEmberBase142 + kEmbers142 * kEmberWords142);
   fx::LoadImages(*this, {"img/Spell_Spell142_Graph0.png", "img/Spell_Spell125_Graph1.png"});
@@ -192,6 +197,7 @@ CSpell142::CSpell142(CBattle* b) {
 }
 
 int CSpell142::Play(int f) {
+  using namespace spells_enemy140;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast142));
   const int t = fx::TargetPartyPoint(*this).x;
   const fx::Pool wisps = fx::MakePool(*this, 0, kWispWords142, kWisps142);
@@ -235,21 +241,22 @@ int CSpell142::Play(int f) {
 
 // ---- Spell 143: a soul-sapping pillar that drains the target's SP -------------------------
 
-namespace {
+namespace spells_enemy140 {
 
 constexpr int kLast143 = 90;
 constexpr int kRise143 = 60;
 constexpr int kDrain143 = 60;
 
-}  // namespace
+}  // namespace spells_enemy140
 
 CSpell143::CSpell143(CBattle* b) {
-  fx::Setup(*this, b, "魂吸いの柱", kRow143);
+  fx::Setup(*this, b, "魂吸いの柱", spells_enemy140::kRow143);
   fx::LoadImages(*this, {"img/Spell_Spell143_Graph0.png", "img/Spell_Spell69_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundT("_death000"), fx::SoundT("_power001"), fx::SoundM("-マジカル12")});
 }
 
 int CSpell143::Play(int f) {
+  using namespace spells_enemy140;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast143));
   const ScreenPos p = fx::TargetPartyPoint(*this);
   if (f >= 30) {
@@ -278,7 +285,7 @@ int CSpell143::Play(int f) {
 
 // ---- Spell 144: flares wheeling over a red wash -------------------------------------------
 
-namespace {
+namespace spells_enemy140 {
 
 constexpr int kLast144 = 110;
 
@@ -292,10 +299,10 @@ constexpr fx::Dim Wash144() {
   return d;
 }
 
-}  // namespace
+}  // namespace spells_enemy140
 
 CSpell144::CSpell144(CBattle* b) {
-  fx::Setup(*this, b, "紅蓮の閃光", kRow144);
+  fx::Setup(*this, b, "紅蓮の閃光", spells_enemy140::kRow144);
   fx::ClearWork(*this, fx::kFlareWords);
   fx::LoadImages(*this, {"img/Spell_Spell144_Graph1.png", "img/Spell_Spell144_Graph1.png"});
   fx::LoadSounds(*this, {"wav/風04.wav", fx::SoundM("-マジカル13"), fx::SoundM("-属性-水09"), "wav/fire02.wav",
@@ -303,29 +310,30 @@ CSpell144::CSpell144(CBattle* b) {
 }
 
 int CSpell144::Play(int f) {
-  fx::DrawBackdrop(*this, f, Wash144());
+  fx::DrawBackdrop(*this, f, spells_enemy140::Wash144());
   fx::PlayFlares(*this, f, 3);  // on every third frame
   fx::Cue(*this, f, 30, {0, 1, 2, 3, 4});
-  return fx::EndFrame(f, kLast144);
+  return fx::EndFrame(f, spells_enemy140::kLast144);
 }
 
 // ---- Spell 145: a paralysing haze about the target ----------------------------------------
 
-namespace {
+namespace spells_enemy140 {
 
 constexpr int kLast145 = 110;
 constexpr fx::MoteField kHaze145 = {69, 1, 300, 39, 19, 5, 200, 100};
 
-}  // namespace
+}  // namespace spells_enemy140
 
 CSpell145::CSpell145(CBattle* b) {
-  fx::Setup(*this, b, "縛糸", kRow145);
+  fx::Setup(*this, b, "縛糸", spells_enemy140::kRow145);
   fx::ClearWork(*this, fx::kSparkBase + fx::kSparks * fx::kSparkWords);
   fx::LoadImages(*this, {"img/Spell_Spell113_Graph0.png", "img/Spell_Spell77_Graph3.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-闇01"), "wav/noise19.wav"});
 }
 
 int CSpell145::Play(int f) {
+  using namespace spells_enemy140;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast145));
   fx::PlayMotesAndSparks(*this, f, kHaze145, fx::TargetPartyPoint(*this).x - 30, 60, image[0], image[1]);
   fx::Cue(*this, f, 30, {0, 1});
@@ -334,14 +342,14 @@ int CSpell145::Play(int f) {
 
 // ---- Spell 146: a fireball dropped on the enemy slot of the target's number ---------------
 
-namespace {
+namespace spells_enemy140 {
 
 constexpr int kLast146 = 120;
 
-}  // namespace
+}  // namespace spells_enemy140
 
 CSpell146::CSpell146(CBattle* b) {
-  fx::Setup(*this, b, fx::PartySpellName(51), kRow146);
+  fx::Setup(*this, b, fx::PartySpellName(51), spells_enemy140::kRow146);
   fx::LoadImages(*this, {"img/Spell_Spell51_Graph0.png", "img/Spell_Spell51_Graph1.png",
                          "img/Spell_Spell25_Graph1.png", "img/Spell_Spell22_Graph2.png",
                          "img/Spell_Spell9_Graph4.png"});
@@ -349,7 +357,7 @@ CSpell146::CSpell146(CBattle* b) {
 }
 
 int CSpell146::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast146));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_enemy140::kLast146));
   // Drawn where the enemy of the party target's slot number stands, as the
   // party's own version of this spell draws on its enemy target.
   const ScreenPos e = fx::TargetEnemyPoint(*this);
@@ -360,20 +368,21 @@ int CSpell146::Play(int f) {
   }
   fx::Cue(*this, f, 30, {0, 1, 2});
   fx::Cue(*this, f, fx::kStarLands, {3});
-  return fx::EndFrame(f, kLast146);
+  return fx::EndFrame(f, spells_enemy140::kLast146);
 }
 
 // ---- Spell 147: dolls firing from two triangles of the upper screen -----------------------
 
-namespace {
+namespace spells_enemy140 {
 
 // Dolls: {age, x, y, side}, record (f - 30) / 4 on every fourth frame below
 // 90; even records stand left (side 0), odd ones right (side 1).
 constexpr int kDollWords147 = 4, kDolls147 = 50;
 
-}  // namespace
+}  // namespace spells_enemy140
 
 CSpell147::CSpell147(CBattle* b) {
+  using namespace spells_enemy140;
   fx::Setup(*this, b, fx::PartySpellName(52), kRow147);
   fx::ClearWork(*this, kDolls147 * kDollWords147);
   fx::LoadImages(*this, {"img/Spell_Spell52_Graph1.png", "img/Spell_Spell51_Graph0.png",
@@ -387,7 +396,7 @@ int CSpell147::Play(int f) { return PlayCornerSources(*this, f, true); }
 
 // ---- Spell 148: dolls spiralling out of the upper screen ----------------------------------
 
-namespace {
+namespace spells_enemy140 {
 
 constexpr int kLast148 = 180;
 
@@ -399,9 +408,10 @@ constexpr int kBurstBase148 = 1000, kBurstWords148 = 4;
 constexpr int kBurstAge148 = 10, kBurstLife148 = 14;
 constexpr int kCentreX148 = 320, kCentreY148 = 180;
 
-}  // namespace
+}  // namespace spells_enemy140
 
 CSpell148::CSpell148(CBattle* b) {
+  using namespace spells_enemy140;
   fx::Setup(*this, b, fx::PartySpellName(53), kRow148);
   fx::ClearWork(*this, kBurstBase148 + kDolls148 * kBurstWords148);
   fx::LoadImages(*this, {"img/Spell_Spell52_Graph1.png", "img/Spell_Spell51_Graph0.png",
@@ -411,6 +421,7 @@ CSpell148::CSpell148(CBattle* b) {
 }
 
 int CSpell148::Play(int f) {
+  using namespace spells_enemy140;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast148));
   const fx::Pool dolls = fx::MakePool(*this, 0, kDollWords148, kDolls148);
   const fx::Pool bursts = fx::MakePool(*this, kBurstBase148, kBurstWords148, kDolls148);

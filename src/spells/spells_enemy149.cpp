@@ -6,10 +6,10 @@
 #include "spells/enemy_effects.h"
 #include "spells/spells_char10.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_enemy149 {
 
 constexpr fx::Row kRow149 = {.targetSide = SideOpposing, .scope = ScopeOne, .magicRate = 150,
                              .defenseRate = 70, .power = 100, .multiplier = 150, .accuracy = 999999,
@@ -39,12 +39,12 @@ constexpr fx::Row kRow157 = {.targetSide = SideOpposing, .scope = ScopeOne, .acc
 constexpr fx::Row kRow158 = {.scope = ScopeAll, .magicRate = -200, .power = 100, .multiplier = 100,
                              .accuracy = 9999999, .gaugeAfter = 3000};
 
-}  // namespace
+}  // namespace spells_enemy149
 
 // ---- Spell 149: a star falling onto the caster and bursting there, the ball of spell 51 ----
 
 CSpell149::CSpell149(CBattle* b) {
-  fx::Setup(*this, b, "流星落とし", kRow149);
+  fx::Setup(*this, b, "流星落とし", spells_enemy149::kRow149);
   LoadFallingBall(*this);
 }
 
@@ -57,7 +57,7 @@ int CSpell149::Play(int f) {
 
 // ---- Spell 150: a silencing mist drifting over the party row -------------------------------
 
-namespace {
+namespace spells_enemy149 {
 
 constexpr int kLast150 = 140;
 // Four motes a frame on frames 30-79 in the first free records, shown for
@@ -65,16 +65,17 @@ constexpr int kLast150 = 140;
 // no twinkling sparks.
 constexpr fx::MoteField kMist150 = {79, 4, fx::kMotes, 59, 29, 3, 180, 0};
 
-}  // namespace
+}  // namespace spells_enemy149
 
 CSpell150::CSpell150(CBattle* b) {
-  fx::Setup(*this, b, "沈黙の霧", kRow150);
+  fx::Setup(*this, b, "沈黙の霧", spells_enemy149::kRow150);
   fx::ClearWork(*this, fx::kMotes * fx::kMoteWords);
   fx::LoadImages(*this, {"img/Spell_Spell150_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-闇02"), fx::SoundM("-マジカル15")});
 }
 
 int CSpell150::Play(int f) {
+  using namespace spells_enemy149;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast150));
   fx::PlayMotesAndSparks(*this, f, kMist150, 40, 560, image[0], -1);
   fx::Cue(*this, f, 30, {0, 1});
@@ -84,7 +85,7 @@ int CSpell150::Play(int f) {
 // ---- Spell 151: a blessing of spirit on an ally ---------------------------------------------
 
 CSpell151::CSpell151(CBattle* b) {
-  fx::Setup(*this, b, "精神の加護", kRow151);
+  fx::Setup(*this, b, "精神の加護", spells_enemy149::kRow151);
   fx::LoadImages(*this, {"img/Spell_Spell47_Graph3.png", "img/Spell_Spell5_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル27"), fx::SoundM("-マジカル13"), fx::SoundT("_coin000"),
                          fx::SoundM("-マジカル15")});
@@ -101,7 +102,7 @@ int CSpell151::Play(int f) {
 
 // ---- Spells 152-155: flares spinning over a tinted wash, one tint per element --------------
 
-namespace {
+namespace spells_enemy149 {
 
 constexpr int kLast152 = 110;
 
@@ -136,47 +137,47 @@ constexpr Hue kTint153 = {60, 255, 0};
 constexpr Hue kTint154 = {100, 0, 255};
 constexpr Hue kTint155 = {0, 255, 255};
 
-}  // namespace
+}  // namespace spells_enemy149
 
 CSpell152::CSpell152(CBattle* b) {
-  fx::Setup(*this, b, "疾風閃", kRow152);
+  fx::Setup(*this, b, "疾風閃", spells_enemy149::kRow152);
   fx::ClearWork(*this, fx::kFlareWords);
-  LoadFlares(*this, "img/Spell_Spell48_Graph2.png");
+  spells_enemy149::LoadFlares(*this, "img/Spell_Spell48_Graph2.png");
   fx::LoadSounds(*this, {"wav/風04.wav", fx::SoundM("-属性-水07"), "wav/noise20.wav"});
 }
 
-int CSpell152::Play(int f) { return PlayTintedFlares(*this, f, kTint152, {0, 1, 2}); }
+int CSpell152::Play(int f) { return spells_enemy149::PlayTintedFlares(*this, f, spells_enemy149::kTint152, {0, 1, 2}); }
 
 CSpell153::CSpell153(CBattle* b) {
-  fx::Setup(*this, b, "翠緑閃", kRow153);
+  fx::Setup(*this, b, "翠緑閃", spells_enemy149::kRow153);
   fx::ClearWork(*this, fx::kFlareWords);
-  LoadFlares(*this, "img/Spell_Spell141_Graph2.png");
+  spells_enemy149::LoadFlares(*this, "img/Spell_Spell141_Graph2.png");
   fx::LoadSounds(*this, {"wav/風04.wav", fx::SoundM("-マジカル13"), fx::SoundM("-属性-水07")});
 }
 
-int CSpell153::Play(int f) { return PlayTintedFlares(*this, f, kTint153, {0, 1, 2}); }
+int CSpell153::Play(int f) { return spells_enemy149::PlayTintedFlares(*this, f, spells_enemy149::kTint153, {0, 1, 2}); }
 
 CSpell154::CSpell154(CBattle* b) {
-  fx::Setup(*this, b, "魔光閃", kRow154);
+  fx::Setup(*this, b, "魔光閃", spells_enemy149::kRow154);
   fx::ClearWork(*this, fx::kFlareWords);
-  LoadFlares(*this, "img/Spell_Spell49_Graph2.png");
+  spells_enemy149::LoadFlares(*this, "img/Spell_Spell49_Graph2.png");
   fx::LoadSounds(*this, {"wav/風04.wav", fx::SoundM("-マジカル13"), fx::SoundM("-属性-水07"), fx::SoundM("-属性-闇02")});
 }
 
-int CSpell154::Play(int f) { return PlayTintedFlares(*this, f, kTint154, {0, 1, 2, 3}); }
+int CSpell154::Play(int f) { return spells_enemy149::PlayTintedFlares(*this, f, spells_enemy149::kTint154, {0, 1, 2, 3}); }
 
 CSpell155::CSpell155(CBattle* b) {
-  fx::Setup(*this, b, "霊光閃", kRow155);
+  fx::Setup(*this, b, "霊光閃", spells_enemy149::kRow155);
   fx::ClearWork(*this, fx::kFlareWords);
-  LoadFlares(*this, "img/Spell_Spell155_Graph0.png");
+  spells_enemy149::LoadFlares(*this, "img/Spell_Spell155_Graph0.png");
   fx::LoadSounds(*this, {"wav/風04.wav", fx::SoundM("-マジカル13"), fx::SoundM("-属性-水07")});
 }
 
-int CSpell155::Play(int f) { return PlayTintedFlares(*this, f, kTint155, {0, 1, 2}); }
+int CSpell155::Play(int f) { return spells_enemy149::PlayTintedFlares(*this, f, spells_enemy149::kTint155, {0, 1, 2}); }
 
 // ---- Spells 156 and 157: a light from above, and motes raining under it ---------------------
 
-namespace {
+namespace spells_enemy149 {
 
 constexpr int kLast156 = 140;
 
@@ -219,9 +220,10 @@ void PlayRain(CSpell& s, int f, const Rain& rain) {
   }
 }
 
-}  // namespace
+}  // namespace spells_enemy149
 
 CSpell156::CSpell156(CBattle* b) {
+  using namespace spells_enemy149;
   fx::Setup(*this, b, "癒しの光", kRow156);
   fx::ClearWork(*this, kDrops156 * kDropWords156);
   fx::LoadImages(*this, {"img/Spell_Spell3_Graph4.png", "img/Spell_Spell4_Graph5.png"});
@@ -230,13 +232,14 @@ CSpell156::CSpell156(CBattle* b) {
 
 int CSpell156::Play(int f) {
   const ScreenPos t = fx::TargetEnemyPoint(*this);
-  PlayRain(*this, f, {{t.x, t.y - 400}, 0.04, t.x - 60, t.y - 300, fx::BlendAdd});
+  spells_enemy149::PlayRain(*this, f, {{t.x, t.y - 400}, 0.04, t.x - 60, t.y - 300, fx::BlendAdd});
   fx::Cue(*this, f, 30, {0, 1, 2});
   fx::Cue(*this, f, 50, {3});
-  return fx::EndFrame(f, kLast156);
+  return fx::EndFrame(f, spells_enemy149::kLast156);
 }
 
 CSpell157::CSpell157(CBattle* b) {
+  using namespace spells_enemy149;
   fx::Setup(*this, b, "衰弱の呪い", kRow157);
   fx::ClearWork(*this, kDrops156 * kDropWords156);
   fx::LoadImages(*this, {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell4_Graph5.png"});
@@ -246,14 +249,14 @@ CSpell157::CSpell157(CBattle* b) {
 int CSpell157::Play(int f) {
   // Drawn above the member's panel, from beyond the top of the screen.
   const int p = fx::TargetPartyPoint(*this).x;
-  PlayRain(*this, f, {{p, -200}, 0.05, p - 60, -100, fx::BlendSub});
+  spells_enemy149::PlayRain(*this, f, {{p, -200}, 0.05, p - 60, -100, fx::BlendSub});
   fx::Cue(*this, f, 30, {0, 1, 2});
-  return fx::EndFrame(f, kLast156);
+  return fx::EndFrame(f, spells_enemy149::kLast156);
 }
 
 // ---- Spell 158: lights turning high over the enemies, healing them all ---------------------
 
-namespace {
+namespace spells_enemy149 {
 
 constexpr int kLast158 = 140;
 
@@ -262,9 +265,10 @@ constexpr int kLast158 = 140;
 // of age from its start angle, for 40 frames.
 constexpr int kWheelWords158 = 3, kWheels158 = 100;
 
-}  // namespace
+}  // namespace spells_enemy149
 
 CSpell158::CSpell158(CBattle* b) {
+  using namespace spells_enemy149;
   fx::Setup(*this, b, "癒しの輪光", kRow158);
   fx::ClearWork(*this, kWheels158 * kWheelWords158);
   fx::LoadImages(*this, {"img/Spell_Spell3_Graph4.png", "img/Spell_Spell133_Graph2.png"});
@@ -272,6 +276,7 @@ CSpell158::CSpell158(CBattle* b) {
 }
 
 int CSpell158::Play(int f) {
+  using namespace spells_enemy149;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast158));
   const int u = f - 30;
   if (f >= 30) {

@@ -6,10 +6,10 @@
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_enemy159 {
 
 constexpr fx::Row kRow159 = {.scope = ScopeOne, .accuracy = 9999999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffDefense, 200}}), .gaugeAfter = 5000};
@@ -49,12 +49,12 @@ constexpr fx::Row kRow168 = {.targetSide = SideOpposing, .scope = ScopeSpread, .
 // The sparks of these spells: 300 records of fx::kBurstWords.
 constexpr int kSparks = 300;
 
-}  // namespace
+}  // namespace spells_enemy159
 
 // ---- Spell 159: a blessing of defence on an ally --------------------------------------------
 
 CSpell159::CSpell159(CBattle* b) {
-  fx::Setup(*this, b, "守りの加護", kRow159);
+  fx::Setup(*this, b, "守りの加護", spells_enemy159::kRow159);
   fx::LoadImages(*this, {"img/Spell_Spell47_Graph3.png", "img/Spell_Spell67_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル27"), fx::SoundM("-マジカル13"), fx::SoundT("_coin000")});
 }
@@ -68,21 +68,22 @@ int CSpell159::Play(int f) {
 
 // ---- Spell 160: a numbing blow closing on the target -------------------------------------
 
-namespace {
+namespace spells_enemy159 {
 
 constexpr int kLast160 = 90;
 constexpr int kBlow160 = 50;
 
-}  // namespace
+}  // namespace spells_enemy159
 
 CSpell160::CSpell160(CBattle* b) {
-  fx::Setup(*this, b, "痺れ打ち", kRow160);
+  fx::Setup(*this, b, "痺れ打ち", spells_enemy159::kRow160);
   fx::LoadImages(*this, {"img/Spell_Spell160_Graph0.png", "img/Spell_Spell144_Graph1.png",
                          "img/Spell_Spell0_Graph0.png"});
   fx::LoadSounds(*this, {"wav/warp02.wav", "wav/warp01.wav", "wav/バン.wav"});
 }
 
 int CSpell160::Play(int f) {
+  using namespace spells_enemy159;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast160));
   const ScreenPos p = fx::TargetPartyPoint(*this);
   if (f >= 30 && f < kBlow160) {
@@ -118,7 +119,7 @@ int CSpell160::Play(int f) {
 
 // ---- Spell 161: two poisoned bites, each bursting into sparks -------------------------------
 
-namespace {
+namespace spells_enemy159 {
 
 constexpr int kLast161 = 70;
 constexpr int kPoisonPerLevel161 = 20;
@@ -129,9 +130,10 @@ constexpr int kSparkBase161 = 100;
 constexpr int kSparksPerHit161 = 30;
 constexpr fx::SparkRolls kRolls161 = {12, 2, 15, 20};
 
-}  // namespace
+}  // namespace spells_enemy159
 
 CSpell161::CSpell161(CBattle* b) {
+  using namespace spells_enemy159;
   fx::Setup(*this, b, "毒牙", kRow161);
   // The caster's level when the spell is made, not when it lands.
   poison = kPoisonPerLevel161 * fx::CasterEnemyLevel(*this);
@@ -142,6 +144,7 @@ CSpell161::CSpell161(CBattle* b) {
 }
 
 int CSpell161::Play(int f) {
+  using namespace spells_enemy159;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast161));
   const ScreenPos p = fx::TargetPartyPoint(*this);
   const fx::Pool hits = fx::MakePool(*this, 0, kHitWords161, kHits161);
@@ -166,7 +169,7 @@ int CSpell161::Play(int f) {
 
 // ---- Spells 162 and 167: sparks falling across the whole screen ----------------------------
 
-namespace {
+namespace spells_enemy159 {
 
 constexpr int kLast162 = 140;
 constexpr int kPoisonPerLevel162 = 16;
@@ -199,33 +202,34 @@ void LoadSparkFall(CSpell& s, const char* spark, const char* sound) {
   fx::LoadSounds(s, {fx::SoundM("-属性-闇02"), fx::SoundM("-マジカル03"), sound});
 }
 
-}  // namespace
+}  // namespace spells_enemy159
 
 CSpell162::CSpell162(CBattle* b) {
+  using namespace spells_enemy159;
   fx::Setup(*this, b, "毒の雨", kRow162);
   poison = kPoisonPerLevel162 * fx::CasterEnemyLevel(*this);
   LoadSparkFall(*this, "img/Spell_Spell81_Graph3.png", "wav/noise15.wav");
 }
 
 int CSpell162::Play(int f) {
-  PlaySparkFall(*this, f);
+  spells_enemy159::PlaySparkFall(*this, f);
   fx::Cue(*this, f, 70, {2});
-  return fx::EndFrame(f, kLast162);
+  return fx::EndFrame(f, spells_enemy159::kLast162);
 }
 
 CSpell167::CSpell167(CBattle* b) {
-  fx::Setup(*this, b, "痺れ粉", kRow167);
-  LoadSparkFall(*this, "img/Spell_Spell56_Graph0.png", "wav/noise11_b.wav");
+  fx::Setup(*this, b, "痺れ粉", spells_enemy159::kRow167);
+  spells_enemy159::LoadSparkFall(*this, "img/Spell_Spell56_Graph0.png", "wav/noise11_b.wav");
 }
 
 int CSpell167::Play(int f) {
-  PlaySparkFall(*this, f);
-  return fx::EndFrame(f, kLast162);
+  spells_enemy159::PlaySparkFall(*this, f);
+  return fx::EndFrame(f, spells_enemy159::kLast162);
 }
 
 // ---- Spell 163: seven bursts of claws about the target ------------------------------------
 
-namespace {
+namespace spells_enemy159 {
 
 constexpr int kLast163 = 80;
 
@@ -233,9 +237,10 @@ constexpr int kLast163 = 80;
 constexpr int kHitWords163 = 3, kHits163 = 10;
 constexpr fx::Layer kLayers163[3] = {{300, 15, 0.05, 0.05, 0.1}, {300, 20, 0.05, 0.07, -0.1}, {300, 25, 0.1, 0.1, 0.0}};
 
-}  // namespace
+}  // namespace spells_enemy159
 
 CSpell163::CSpell163(CBattle* b) {
+  using namespace spells_enemy159;
   fx::Setup(*this, b, "乱れ爪", kRow163);
   fx::ClearWork(*this, kHits163 * kHitWords163);
   fx::LoadImages(*this, {"img/Spell_Spell78_Graph0.png", "img/Spell_Spell46_Graph2.png"});
@@ -243,6 +248,7 @@ CSpell163::CSpell163(CBattle* b) {
 }
 
 int CSpell163::Play(int f) {
+  using namespace spells_enemy159;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast163));
   const int p = fx::TargetPartyPoint(*this).x;
   const fx::Pool hits = fx::MakePool(*this, 0, kHitWords163, kHits163);
@@ -261,7 +267,7 @@ int CSpell163::Play(int f) {
 
 // ---- Spells 164 and 165: a charged blow and its impact under the target -------------------
 
-namespace {
+namespace spells_enemy159 {
 
 constexpr int kLast164 = 120;
 constexpr int kImpact164 = 85;
@@ -285,16 +291,17 @@ void DrawSquare(const CSpell& s, int x, float angle, float sx, float sy) {
   for (int i = 0; i < 2; ++i) fx::Quad(s.image[0], 110.0f, static_cast<float>(x), 426.0f, angle, sx, sy);
 }
 
-}  // namespace
+}  // namespace spells_enemy159
 
 CSpell164::CSpell164(CBattle* b) {
-  fx::Setup(*this, b, "魔方陣撃", kRow164);
+  fx::Setup(*this, b, "魔方陣撃", spells_enemy159::kRow164);
   fx::LoadImages(*this, {"img/Spell_Spell164_Graph0.png", "img/Spell_Spell5_Graph3.png",
                          "img/Spell_Spell25_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundT("_mind000"), fx::SoundT("_power001"), fx::SoundT("_laser000")});
 }
 
 int CSpell164::Play(int f) {
+  using namespace spells_enemy159;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast164));
   const int p = fx::TargetPartyPoint(*this).x;
   // The squares stop turning at frame 70 and stay at full strength.
@@ -321,21 +328,22 @@ int CSpell164::Play(int f) {
   return fx::EndFrame(f, kLast164);
 }
 
-namespace {
+namespace spells_enemy159 {
 
 constexpr int kLast165 = 100;
 constexpr int kImpact165 = 60;
 
-}  // namespace
+}  // namespace spells_enemy159
 
 CSpell165::CSpell165(CBattle* b) {
-  fx::Setup(*this, b, "麻痺の一撃", kRow165);
+  fx::Setup(*this, b, "麻痺の一撃", spells_enemy159::kRow165);
   fx::LoadImages(*this, {"img/Spell_Spell12_Graph2.png", "img/Spell_Spell5_Graph3.png",
                          "img/Spell_Spell25_Graph1.png", "img/Spell_Spell11_Graph5.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-闇02"), fx::SoundT("_laser000"), "wav/warp01.wav"});
 }
 
 int CSpell165::Play(int f) {
+  using namespace spells_enemy159;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast165));
   const int p = fx::TargetPartyPoint(*this).x;
   if (f >= 30) {
@@ -359,7 +367,7 @@ int CSpell165::Play(int f) {
 
 // ---- Spell 166: a curse bursting on each member in turn and emptying their SP --------------
 
-namespace {
+namespace spells_enemy159 {
 
 constexpr int kLast166 = 140;
 constexpr fx::SparkRolls kRolls166 = {24, 2, 10, 10};
@@ -368,16 +376,17 @@ constexpr int kSparkAge166 = 49;
 // Front slot k's station starts on frame 30 + 20 k.
 constexpr int StationStart(int k) { return 30 + 20 * k; }
 
-}  // namespace
+}  // namespace spells_enemy159
 
 CSpell166::CSpell166(CBattle* b) {
-  fx::Setup(*this, b, "虚無の呪詛", kRow166);
-  fx::ClearWork(*this, kSparks * fx::kBurstWords);
+  fx::Setup(*this, b, "虚無の呪詛", spells_enemy159::kRow166);
+  fx::ClearWork(*this, spells_enemy159::kSparks * fx::kBurstWords);
   fx::LoadImages(*this, {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell143_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundT("_death000"), fx::SoundT("_death001"), fx::SoundT("_power001")});
 }
 
 int CSpell166::Play(int f) {
+  using namespace spells_enemy159;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast166));
   for (int k = 0; k < kFrontSlots; ++k) {
     if (f != StationStart(k) || !fx::FrontHolds(*this, k)) continue;
@@ -406,7 +415,7 @@ int CSpell166::Play(int f) {
 
 // ---- Spell 168: petals spun about the screen's centre -------------------------------------
 
-namespace {
+namespace spells_enemy159 {
 
 constexpr int kLast168 = 152;
 
@@ -416,9 +425,10 @@ constexpr int kLast168 = 152;
 constexpr int kPetalWords168 = 4, kPetals168 = 100;
 constexpr int kPetalLife168 = 80;
 
-}  // namespace
+}  // namespace spells_enemy159
 
 CSpell168::CSpell168(CBattle* b) {
+  using namespace spells_enemy159;
   fx::Setup(*this, b, "花嵐", kRow168);
   fx::ClearWork(*this, kPetals168 * kPetalWords168);
   // Picture 1 is loaded and never drawn.
@@ -427,6 +437,7 @@ CSpell168::CSpell168(CBattle* b) {
 }
 
 int CSpell168::Play(int f) {
+  using namespace spells_enemy159;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast168));
   const fx::Pool petals = fx::MakePool(*this, 0, kPetalWords168, kPetals168);
   if (f >= 30 && f <= 112) {

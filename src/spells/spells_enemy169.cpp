@@ -9,10 +9,10 @@
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_enemy169 {
 
 constexpr fx::Row kRow169 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 100,
                              .defenseRate = 50, .power = 100, .multiplier = 115,
@@ -102,11 +102,11 @@ void DrawRays(ScreenPos p, int c, int lateFade, int image) {
   for (double a : late) Rot(p.x, p.y, 1.0, a, image);
 }
 
-}  // namespace
+}  // namespace spells_enemy169
 
 // ---- Spell 169: a wind touch in three gusts ---------------------------------------------------
 
-namespace {
+namespace spells_enemy169 {
 
 constexpr int kLast169 = 80;
 // Gusts on frames 30, 40 and 50, each at its own point beside the target.
@@ -120,10 +120,10 @@ constexpr int kPuffBase169 = 100, kPuffs169 = 100, kPuffsPerGust169 = 30;
 constexpr fx::SparkRolls kPuffRolls169 = {12, 4, 15, 20};
 constexpr int kMoteBase169 = 5000, kMoteWords169 = 4, kMotes169 = 200, kMoteLife169 = 10;
 
-}  // namespace
+}  // namespace spells_enemy169
 
 CSpell169::CSpell169(CBattle* b) {
-  fx::Setup(*this, b, "痺れ風", kRow169);
+  fx::Setup(*this, b, "痺れ風", spells_enemy169::kRow169);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell0_Graph0.png", "img/Spell_Spell3_Graph13.png",
                          "img/Spell_Spell77_Graph3.png"});
@@ -131,6 +131,7 @@ CSpell169::CSpell169(CBattle* b) {
 }
 
 int CSpell169::Play(int f) {
+  using namespace spells_enemy169;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast169));
   const int s = fx::TargetSlot(*this);
   for (int g = 0; g < kGusts169; ++g) {
@@ -169,22 +170,23 @@ int CSpell169::Play(int f) {
 
 // ---- Spell 170: a curse bursting on a member and emptying its SP ------------------------------
 
-namespace {
+namespace spells_enemy169 {
 
 constexpr int kLast170 = 80;
 constexpr int kSparks170 = 300, kSparksSet170 = 60, kSparkLife170 = 49;
 constexpr fx::SparkRolls kRolls170 = {24, 2, 10, 10};
 
-}  // namespace
+}  // namespace spells_enemy169
 
 CSpell170::CSpell170(CBattle* b) {
-  fx::Setup(*this, b, "魔力喰い", kRow170);
+  fx::Setup(*this, b, "魔力喰い", spells_enemy169::kRow170);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell143_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundT("_death000"), fx::SoundT("_power001")});
 }
 
 int CSpell170::Play(int f) {
+  using namespace spells_enemy169;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast170));
   const ScreenPos p = fx::TargetPartyPoint(*this);
   if (f == 30) fx::SparkBurst(*this, 0, 0, kSparksSet170, p.x, p.y, kRolls170);
@@ -205,20 +207,21 @@ int CSpell170::Play(int f) {
 
 // ---- Spell 171: a weakening veil over the screen's upper middle -------------------------------
 
-namespace {
+namespace spells_enemy169 {
 
 constexpr int kLast171 = 90;
 constexpr int kVeilEnd171 = 80;
 
-}  // namespace
+}  // namespace spells_enemy169
 
 CSpell171::CSpell171(CBattle* b) {
-  fx::Setup(*this, b, "衰弱の帳", kRow171);
+  fx::Setup(*this, b, "衰弱の帳", spells_enemy169::kRow171);
   fx::LoadImages(*this, {"img/Spell_Spell83_Graph3.png", "img/Spell_Spell29_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル15"), fx::SoundM("-属性-水14"), "wav/power37.wav"});
 }
 
 int CSpell171::Play(int f) {
+  using namespace spells_enemy169;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast171));
   if (f >= 30 && f <= kVeilEnd171) {
     const int b = f - 30;
@@ -235,16 +238,16 @@ int CSpell171::Play(int f) {
 
 // ---- Spell 172: a burning blow falling on a member --------------------------------------------
 
-namespace {
+namespace spells_enemy169 {
 
 constexpr int kLast172 = 76;
 constexpr int kBlowEnd172 = 70;
 constexpr int kSparkBase172 = 2000, kSparkSteps172 = 7;
 
-}  // namespace
+}  // namespace spells_enemy169
 
 CSpell172::CSpell172(CBattle* b) {
-  fx::Setup(*this, b, "灼熱撃", kRow172);
+  fx::Setup(*this, b, "灼熱撃", spells_enemy169::kRow172);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell81_Graph0.png", "img/Spell_Spell49_Graph1.png",
                          "img/Spell_Spell49_Graph0.png", "img/Spell_Spell81_Graph3.png",
@@ -253,6 +256,7 @@ CSpell172::CSpell172(CBattle* b) {
 }
 
 int CSpell172::Play(int f) {
+  using namespace spells_enemy169;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast172));
   const ScreenPos p = fx::TargetPartyPoint(*this);
   const int b = f - 30;
@@ -282,7 +286,7 @@ int CSpell172::Play(int f) {
 
 // ---- Spell 173: motes gathering over the party, then a blast ----------------------------------
 
-namespace {
+namespace spells_enemy169 {
 
 constexpr int kLast173 = 140;
 constexpr int kBlast173 = 80;
@@ -314,10 +318,10 @@ void StartBlastSpark(int* r) {
   r[6] = RandomUpTo(16) + 6;
 }
 
-}  // namespace
+}  // namespace spells_enemy169
 
 CSpell173::CSpell173(CBattle* b) {
-  fx::Setup(*this, b, "魔爆", kRow173);
+  fx::Setup(*this, b, "魔爆", spells_enemy169::kRow173);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell34_Graph0.png", "img/Spell_Spell6_Graph0.png",
                          "img/Spell_Spell6_Graph3.png"});
@@ -326,6 +330,7 @@ CSpell173::CSpell173(CBattle* b) {
 }
 
 int CSpell173::Play(int f) {
+  using namespace spells_enemy169;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast173));
   const int b = f - 30;
   if (f >= 30 && f <= kBlast173) {
@@ -375,7 +380,7 @@ int CSpell173::Play(int f) {
 
 // ---- Spell 174: four orbiters leaving marks that burst at once --------------------------------
 
-namespace {
+namespace spells_enemy169 {
 
 constexpr int kLast174 = 110;
 constexpr int kBurst174 = 70;
@@ -387,10 +392,10 @@ constexpr int kOrbiters174 = 4, kOrbiterWords174 = 6, kOrbiterLife174 = 38;
 constexpr int kMarkBase174 = 100, kMarkWords174 = 3, kMarks174 = 200;
 constexpr int kMarkLife174 = 79, kMarkBurst174 = 100, kMarkBurstEnd174 = 129;
 
-}  // namespace
+}  // namespace spells_enemy169
 
 CSpell174::CSpell174(CBattle* b) {
-  fx::Setup(*this, b, "星環撃", kRow174);
+  fx::Setup(*this, b, "星環撃", spells_enemy169::kRow174);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell6_Graph0.png", "img/Spell_Spell23_Graph0.png",
                          "img/Spell_Spell9_Graph4.png", "img/Spell_Spell57_Graph1.png",
@@ -399,6 +404,7 @@ CSpell174::CSpell174(CBattle* b) {
 }
 
 int CSpell174::Play(int f) {
+  using namespace spells_enemy169;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast174));
   const ScreenPos p = fx::TargetPartyPoint(*this);
   const fx::Pool orbiters = fx::MakePool(*this, 0, kOrbiterWords174, kOrbiters174);
@@ -453,7 +459,7 @@ int CSpell174::Play(int f) {
 
 // ---- Spell 175: a binding seal of turning squares ---------------------------------------------
 
-namespace {
+namespace spells_enemy169 {
 
 constexpr int kLast175 = 160;
 constexpr int kTighten175 = 120;
@@ -479,15 +485,16 @@ void SealQuad(int image, ScreenPos p, double angle, SealScale q) {
            static_cast<float>(q.sx), static_cast<float>(q.sy));
 }
 
-}  // namespace
+}  // namespace spells_enemy169
 
 CSpell175::CSpell175(CBattle* b) {
-  fx::Setup(*this, b, "束縛の印", kRow175);
+  fx::Setup(*this, b, "束縛の印", spells_enemy169::kRow175);
   fx::LoadImages(*this, {"img/Spell_Spell67_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル02"), fx::SoundM("-マジカル13"), fx::SoundM("-マジカル12")});
 }
 
 int CSpell175::Play(int f) {
+  using namespace spells_enemy169;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast175));
   const ScreenPos p = fx::TargetPartyPoint(*this);
   if (f >= 30) {
@@ -511,7 +518,7 @@ int CSpell175::Play(int f) {
 
 // ---- Spell 176: a three-step strike -----------------------------------------------------------
 
-namespace {
+namespace spells_enemy169 {
 
 constexpr int kLast176 = 180;
 constexpr int kStrike1 = 38, kStrike2 = 68, kStrike3 = 128;
@@ -579,10 +586,10 @@ void DrawShortCharge(ScreenPos p, int u, int image) {
   Rot(p.x, p.y, 5 - 0.7 * u, 3.14, image);
 }
 
-}  // namespace
+}  // namespace spells_enemy169
 
 CSpell176::CSpell176(CBattle* b) {
-  fx::Setup(*this, b, "三段撃", kRow176);
+  fx::Setup(*this, b, "三段撃", spells_enemy169::kRow176);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell69_Graph0.png", "img/Spell_Spell69_Graph1.png",
                          "img/Spell_Spell69_Graph2.png", "img/Spell_Spell69_Graph3.png",
@@ -594,6 +601,7 @@ CSpell176::CSpell176(CBattle* b) {
 }
 
 int CSpell176::Play(int f) {
+  using namespace spells_enemy169;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast176));
   const ScreenPos p = fx::TargetPartyPoint(*this);
   const fx::Pool fly1 = fx::MakePool(*this, 0, kFlyWords176, kFly176);

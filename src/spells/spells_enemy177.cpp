@@ -8,10 +8,10 @@
 #include "spells/spells_char16.h"
 #include "spells/spells_char17.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_enemy177 {
 
 constexpr fx::Row kRow177 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 100,
                              .spiritRate = 50, .power = 100, .multiplier = 135, .accuracy = 9999999,
@@ -44,11 +44,11 @@ constexpr fx::Row kRow184 = {.targetSide = SideOpposing, .scope = ScopeOne, .att
                              .defenseRate = 50, .power = 100, .multiplier = 250,
                              .accuracy = 9999999, .element = ElementNature};
 
-}  // namespace
+}  // namespace spells_enemy177
 
 // ---- Spell 177: an ice storm ----------------------------------------------------------------
 
-namespace {
+namespace spells_enemy177 {
 
 constexpr int kLast177 = 110;
 constexpr int kVeilFade177 = 100;
@@ -63,9 +63,10 @@ constexpr fx::CellRect kShardCells177[] = {{0, 0, 73, 76},   {73, 0, 135, 76}, {
 constexpr int kShardSheet177 = 3, kFirstShard177 = 4;
 constexpr int kRainLast = 89;  // the frost and shards start with the cold streaks, on frames 30-89
 
-}  // namespace
+}  // namespace spells_enemy177
 
 CSpell177::CSpell177(CBattle* b) {
+  using namespace spells_enemy177;
   fx::Setup(*this, b, "氷嵐", kRow177);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell177_Graph0.png", "img/Spell_Spell177_Graph1.png",
@@ -75,6 +76,7 @@ CSpell177::CSpell177(CBattle* b) {
 }
 
 int CSpell177::Play(int f) {
+  using namespace spells_enemy177;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast177));
   if (f >= 30) {
     // A veil over the whole width whose lower edge sinks 10 pixels a frame.
@@ -124,7 +126,7 @@ int CSpell177::Play(int f) {
 
 // ---- Spell 178: a beam along the party row --------------------------------------------------
 
-namespace {
+namespace spells_enemy177 {
 
 constexpr int kLast178 = 100;
 constexpr int kBeam178 = 55;
@@ -132,10 +134,10 @@ constexpr int kBeam178 = 55;
 constexpr int kBurstStart178[kFrontSlots] = {55, 57, 58, 59};
 constexpr int kPuffs178 = 480, kPuffLife178 = 34;
 
-}  // namespace
+}  // namespace spells_enemy177
 
 CSpell178::CSpell178(CBattle* b) {
-  fx::Setup(*this, b, "光条", kRow178);
+  fx::Setup(*this, b, "光条", spells_enemy177::kRow178);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell3_Graph13.png",
                          "img/Spell_Spell46_Graph0.png"});
@@ -143,6 +145,7 @@ CSpell178::CSpell178(CBattle* b) {
 }
 
 int CSpell178::Play(int f) {
+  using namespace spells_enemy177;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast178));
   if (f >= 30) {
     Add(f <= kBeam178 ? 255 : 480 - 12 * (f - kBeam178));
@@ -168,7 +171,7 @@ int CSpell178::Play(int f) {
 
 // ---- Spell 179: orbs dropping, then rising with a trail -------------------------------------
 
-namespace {
+namespace spells_enemy177 {
 
 constexpr int kLast179 = 100;
 // Orbs {life, x, y, dx, dy, ddy} from work[0], record f - 30 on 30-39; each
@@ -177,16 +180,17 @@ constexpr int kLast179 = 100;
 constexpr int kOrbWords179 = 6, kOrbs179 = 10;
 constexpr int kTrailBase179 = 1000, kTrail179 = 2000;
 
-}  // namespace
+}  // namespace spells_enemy177
 
 CSpell179::CSpell179(CBattle* b) {
-  fx::Setup(*this, b, "冥府の灯", kRow179);
+  fx::Setup(*this, b, "冥府の灯", spells_enemy177::kRow179);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell16_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundT("_power001"), fx::SoundT("_sonic005")});
 }
 
 int CSpell179::Play(int f) {
+  using namespace spells_enemy177;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast179));
   const ScreenPos p = fx::TargetPartyPoint(*this);
   const fx::Pool orbs = fx::MakePool(*this, 0, kOrbWords179, kOrbs179);
@@ -208,7 +212,7 @@ int CSpell179::Play(int f) {
 
 // ---- Spell 180: a poisoning howl from the caster --------------------------------------------
 
-namespace {
+namespace spells_enemy177 {
 
 constexpr int kLast180 = 70;
 constexpr int kPoisonPerLevel180 = 12;
@@ -219,17 +223,18 @@ constexpr double kWaveTurns180[3] = {1.2, 3.2, 0.0};
 constexpr double kShadowGrowth180[3] = {0.16, 0.2, 0.24};
 constexpr double kGlowGrowth180[3] = {0.5, 0.6, 0.7};
 
-}  // namespace
+}  // namespace spells_enemy177
 
 CSpell180::CSpell180(CBattle* b) {
-  fx::Setup(*this, b, "毒の咆哮", kRow180);
+  fx::Setup(*this, b, "毒の咆哮", spells_enemy177::kRow180);
   // The caster's level when the spell is made, not when it lands.
-  poison = kPoisonPerLevel180 * fx::CasterEnemyLevel(*this);
+  poison = spells_enemy177::kPoisonPerLevel180 * fx::CasterEnemyLevel(*this);
   fx::LoadImages(*this, {"img/Spell_Spell5_Graph1.png", "img/Spell_Spell69_Graph3.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-闇01")});
 }
 
 int CSpell180::Play(int f) {
+  using namespace spells_enemy177;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast180));
   const ScreenPos c = fx::CasterPoint(*this);
   for (int w = 0; w < 3; ++w) {
@@ -246,7 +251,7 @@ int CSpell180::Play(int f) {
 
 // ---- Spell 181: a storm of petals and wind streaks ------------------------------------------
 
-namespace {
+namespace spells_enemy177 {
 
 constexpr int kLast181 = 110;
 // Petals {life, x, y, dx, rise, picture} from work[0], 240 set on frame 30;
@@ -260,28 +265,29 @@ constexpr fx::CellRect kLeafCells181[] = {{0, 0, 40, 40},   {40, 0, 40, 40},  {8
                                           {120, 0, 40, 40}, {160, 0, 40, 40}, {200, 0, 40, 40}};
 constexpr int kLeafSheet181 = 3, kFirstLeaf181 = 4, kLeaves181 = 6, kStreakImage181 = 12;
 
-}  // namespace
+}  // namespace spells_enemy177
 
 void LoadPetalStorm(CSpell& s) {
   fx::ClearWork(s, kSpellWorkSize);
   fx::LoadImages(s, {"img/Spell_Spell49_Graph0.png", "img/Spell_Spell49_Graph1.png", "img/Spell_Spell49_Graph2.png",
                      "img/Spell_Spell49_Graph3.png"});
-  fx::AddCells(s, kLeafSheet181, kLeafCells181);
+  fx::AddCells(s, spells_enemy177::kLeafSheet181, spells_enemy177::kLeafCells181);
   fx::AddImages(s, {"img/Spell_Spell16_Graph0.png", "img/Spell_Spell49_Graph11.png", "img/Spell_Spell49_Graph12.png"});
   fx::LoadSounds(s, {"wav/風04.wav"});
 }
 
 CSpell181::CSpell181(CBattle* b) {
-  fx::Setup(*this, b, "花吹雪", kRow181);
+  fx::Setup(*this, b, "花吹雪", spells_enemy177::kRow181);
   LoadPetalStorm(*this);
 }
 
 int CSpell181::Play(int f) {
   PlayPetalStorm(*this, f);
-  return fx::EndFrame(f, kLast181);
+  return fx::EndFrame(f, spells_enemy177::kLast181);
 }
 
 void PlayPetalStorm(CSpell& s, int f) {
+  using namespace spells_enemy177;
   const int* image = s.image;
   fx::DrawBackdrop(s, f, fx::StandardDim(kLast181));
   const fx::Pool petals = fx::MakePool(s, 0, kPetalWords181, kPetals181);
@@ -333,14 +339,14 @@ void PlayPetalStorm(CSpell& s, int f) {
 
 // ---- Spell 182: rings spinning about a member, the rings of spell 86 -------------------------
 
-namespace {
+namespace spells_enemy177 {
 
 constexpr int kLast182 = 140;
 
-}  // namespace
+}  // namespace spells_enemy177
 
 CSpell182::CSpell182(CBattle* b) {
-  fx::Setup(*this, b, "回転輪", kRow182);
+  fx::Setup(*this, b, "回転輪", spells_enemy177::kRow182);
   LoadTurningRings(*this);
 }
 
@@ -350,13 +356,13 @@ int CSpell182::Play(int f) {
   fx::Cue(*this, f, 30, {0, 1});
   fx::Cue(*this, f, 50, {0});
   fx::Cue(*this, f, 70, {0});
-  return fx::EndFrame(f, kLast182);
+  return fx::EndFrame(f, spells_enemy177::kLast182);
 }
 
 // ---- Spell 183: cold rain under a blue veil, the downpour of spell 87 -------------------------
 
 CSpell183::CSpell183(CBattle* b) {
-  fx::Setup(*this, b, "冷雨", kRow183);
+  fx::Setup(*this, b, "冷雨", spells_enemy177::kRow183);
   fx::ClearWork(*this, kSpellWorkSize);
   LoadDownpour(*this);
 }
@@ -366,7 +372,7 @@ int CSpell183::Play(int f) { return PlayDownpour(*this, f); }
 // ---- Spell 184: two spirals of sparks, the spirals of spell 88 ------------------------------
 
 CSpell184::CSpell184(CBattle* b) {
-  fx::Setup(*this, b, "双螺旋", kRow184);
+  fx::Setup(*this, b, "双螺旋", spells_enemy177::kRow184);
   fx::ClearWork(*this, kSpellWorkSize);
   LoadSparkSpirals(*this);
 }

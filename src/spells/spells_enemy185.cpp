@@ -8,10 +8,10 @@
 #include "spells/enemy_effects.h"
 #include "spells/party_glows.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_enemy185 {
 
 constexpr fx::Row kRow185 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 100, .spiritRate = 50, .power = 100,
                              .multiplier = 175, .accuracy = 9999999, .element = ElementNature};
@@ -31,11 +31,11 @@ constexpr fx::Row kRow190 = {.targetSide = 1, .scope = ScopeOne, .attackRate = 3
 constexpr fx::Row kRow191 = {.accuracy = 99999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffDefense, 15}, {BuffSpirit, 15}})};
 
-}  // namespace
+}  // namespace spells_enemy185
 
 // ---- Spell 185: rings swelling over the whole screen ------------------------------------------
 
-namespace {
+namespace spells_enemy185 {
 
 constexpr int kLast185 = 150;
 // Rings {age, size in hundredths} from work[0], each started in the first free record.
@@ -43,10 +43,10 @@ constexpr int kRings185 = 100;
 constexpr int kRingStarts185[] = {30, 40, 50, 80, 90, 100};
 constexpr int kBursts185[] = {80, 90, 100};
 
-}  // namespace
+}  // namespace spells_enemy185
 
 CSpell185::CSpell185(CBattle* b) {
-  fx::Setup(*this, b, "大地の波紋", kRow185);
+  fx::Setup(*this, b, "大地の波紋", spells_enemy185::kRow185);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell185_Graph0.png", "img/Spell_Spell185_Graph1.png",
                          "img/Spell_Spell3_Graph3.png"});
@@ -55,6 +55,7 @@ CSpell185::CSpell185(CBattle* b) {
 }
 
 int CSpell185::Play(int f) {
+  using namespace spells_enemy185;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast185));
   const fx::Pool rings = fx::MakePool(*this, 0, 2, kRings185);
   for (int start : kRingStarts185) {
@@ -87,7 +88,7 @@ int CSpell185::Play(int f) {
 
 // ---- Spell 186: two thrusts at the target and a spray of sparks --------------------------------
 
-namespace {
+namespace spells_enemy185 {
 
 constexpr int kLast186 = 85;
 // Sparks {life, x, y, size, degrees} from work[0], four a frame by number on
@@ -105,16 +106,17 @@ void StartSparks186(const fx::Pool& sparks, int f, int x, int y) {
   }
 }
 
-}  // namespace
+}  // namespace spells_enemy185
 
 CSpell186::CSpell186(CBattle* b) {
-  fx::Setup(*this, b, "炎の二段突き", kRow186);
+  fx::Setup(*this, b, "炎の二段突き", spells_enemy185::kRow186);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell3_Graph14.png", "img/Spell_Spell3_Graph13.png"});
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/バン.wav"});
 }
 
 int CSpell186::Play(int f) {
+  using namespace spells_enemy185;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast186));
   const int dx = 114 * fx::TargetSlot(*this);
   const fx::Pool sparks = fx::MakePool(*this, 0, kSparkWords186, kSparks186);
@@ -152,7 +154,7 @@ int CSpell186::Play(int f) {
 
 // ---- Spell 187: a waterfall from the top of the screen ----------------------------------------
 
-namespace {
+namespace spells_enemy185 {
 
 constexpr int kLast187 = 140;
 constexpr int kSpawnLast187 = 109;
@@ -198,10 +200,10 @@ void PlayDrops(CSpell& s, int f, const Drops& d, int image) {
   }
 }
 
-}  // namespace
+}  // namespace spells_enemy185
 
 CSpell187::CSpell187(CBattle* b) {
-  fx::Setup(*this, b, "氷瀑", kRow187);
+  fx::Setup(*this, b, "氷瀑", spells_enemy185::kRow187);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell22_Graph2.png", "img/Spell_Spell3_Graph13.png",
                          "img/Spell_Spell10_Graph1.png"});
@@ -209,6 +211,7 @@ CSpell187::CSpell187(CBattle* b) {
 }
 
 int CSpell187::Play(int f) {
+  using namespace spells_enemy185;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast187));
   const fx::Pool streams = fx::MakePool(*this, 0, kStreamWords187, kStreams187);
   if (f >= 30 && f <= kSpawnLast187) {
@@ -235,7 +238,7 @@ int CSpell187::Play(int f) {
 
 // ---- Spell 188: a spinning core throws four rings along their tangents ------------------------
 
-namespace {
+namespace spells_enemy185 {
 
 constexpr int kLast188 = 100;
 // Particles {life, x, y, heading, speed} from work[0]: ring k fills records
@@ -244,16 +247,17 @@ constexpr int kLast188 = 100;
 constexpr int kRingWords188 = 5, kPerRing188 = 36, kRingCount188 = 4;
 constexpr int kRingStart188[kRingCount188] = {30, 40, 50, 60};
 
-}  // namespace
+}  // namespace spells_enemy185
 
 CSpell188::CSpell188(CBattle* b) {
-  fx::Setup(*this, b, "旋核の環", kRow188);
+  fx::Setup(*this, b, "旋核の環", spells_enemy185::kRow188);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell7_Graph0.png", "img/Spell_Spell46_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundT("_laser000"), "wav/01.wav"});
 }
 
 int CSpell188::Play(int f) {
+  using namespace spells_enemy185;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast188));
   const fx::Pool particles = fx::MakePool(*this, 0, kRingWords188, kPerRing188 * kRingCount188);
   if (f >= 30) Add(255);
@@ -288,21 +292,22 @@ int CSpell188::Play(int f) {
 
 // ---- Spell 189: a shimmer on the caster, then a white-out -------------------------------------
 
-namespace {
+namespace spells_enemy185 {
 
 constexpr int kLast189 = 90;
 constexpr int kWhiteOut189 = 70;
 
-}  // namespace
+}  // namespace spells_enemy185
 
 CSpell189::CSpell189(CBattle* b) {
-  fx::Setup(*this, b, "鉄壁の揺らめき", kRow189);
+  fx::Setup(*this, b, "鉄壁の揺らめき", spells_enemy185::kRow189);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell189_Graph0.png", "img/Spell_Spell29_Graph1.png"});
   fx::LoadSounds(*this, {"wav/power36.wav", "wav/warp01.wav", "wav/warp02.wav", fx::SoundM("-属性-炎01")});
 }
 
 int CSpell189::Play(int f) {
+  using namespace spells_enemy185;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast189));
   if (f >= 30) {
     const ScreenPos c = fx::CasterPoint(*this);
@@ -319,7 +324,7 @@ int CSpell189::Play(int f) {
 
 // ---- Spell 190: a charged beam bursts on one member -------------------------------------------
 
-namespace {
+namespace spells_enemy185 {
 
 constexpr int kLast190 = 140;
 constexpr int kImpact190 = 100;
@@ -335,10 +340,10 @@ constexpr int kShardFades190[8] = {20, 25, 22, 30, 20, 25, 22, 30};
 // Sparks {life, x, y, dx, dy, growth, fade} from work[0]: 60 of 300.
 constexpr int kSparks190 = 60;
 
-}  // namespace
+}  // namespace spells_enemy185
 
 CSpell190::CSpell190(CBattle* b) {
-  fx::Setup(*this, b, "灼撃", kRow190);
+  fx::Setup(*this, b, "灼撃", spells_enemy185::kRow190);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell164_Graph0.png", "img/Spell_Spell144_Graph1.png",
                          "img/Spell_Spell56_Graph0.png", "img/Spell_Spell48_Graph0.png",
@@ -349,6 +354,7 @@ CSpell190::CSpell190(CBattle* b) {
 }
 
 int CSpell190::Play(int f) {
+  using namespace spells_enemy185;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast190));
   const ScreenPos t = fx::TargetPartyPoint(*this);
   if (f >= 30 && f <= 119) {
@@ -410,7 +416,7 @@ int CSpell190::Play(int f) {
 
 // ---- Spell 191: the summoning of minions ------------------------------------------------------
 
-namespace {
+namespace spells_enemy185 {
 
 constexpr int kLast191 = 90;
 constexpr int kSummon191 = 60;
@@ -420,18 +426,19 @@ constexpr int kFirstSlot191 = 1;
 // A roll above 50 of 0-100 calls the first kind, anything else the second.
 constexpr int kKindHigh191 = 80, kKindLow191 = 81, kRollMax191 = 100, kRollSplit191 = 50;
 
-}  // namespace
+}  // namespace spells_enemy185
 
 CSpell191::CSpell191(CBattle* b) {
-  fx::Setup(*this, b, "眷属召喚", kRow191);
+  fx::Setup(*this, b, "眷属召喚", spells_enemy185::kRow191);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"});
   fx::LoadSounds(*this, {"wav/power03.wav", "wav/power09.wav"});
 }
 
-int CSpell191::Play(int f) { return PlayMinionCall(*this, f, kKindHigh191, kKindLow191); }
+int CSpell191::Play(int f) { return PlayMinionCall(*this, f, spells_enemy185::kKindHigh191, spells_enemy185::kKindLow191); }
 
 int PlayMinionCall(CSpell& s, int f, int kindHigh, int kindLow) {
+  using namespace spells_enemy185;
   CBattle* battle = s.battle;
   fx::DrawBackdrop(s, f, fx::StandardDim(kLast191));
   if (f == kSummon191) {

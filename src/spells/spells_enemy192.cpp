@@ -8,10 +8,10 @@
 #include "spells/party_glows.h"
 #include "spells/spirit_trails.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_enemy192 {
 
 constexpr fx::Row kRow192 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 100, .spiritRate = 50, .power = 100,
                              .multiplier = 100, .accuracy = 9999999, .statusPhase = 1,
@@ -63,11 +63,11 @@ void DrawSouls(CSpell& s, const fx::Pool& spirits, int image) {
   fx::DrawRisingTrail(trail, kMoteScale, image);
 }
 
-}  // namespace
+}  // namespace spells_enemy192
 
 // ---- Spell 192: a red veil, staring eyes and radiating rays ----------------------------------
 
-namespace {
+namespace spells_enemy192 {
 
 constexpr int kLast192 = 90;
 constexpr int kEyesFade192 = 70;
@@ -83,10 +83,10 @@ constexpr fx::Dim RedVeil(int last) {
   return d;
 }
 
-}  // namespace
+}  // namespace spells_enemy192
 
 CSpell192::CSpell192(CBattle* b) {
-  fx::Setup(*this, b, "凝視の呪い", kRow192);
+  fx::Setup(*this, b, "凝視の呪い", spells_enemy192::kRow192);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell192_Graph0.png", "img/Spell_Spell49_Graph11.png",
                          "img/Spell_Spell49_Graph2.png"});
@@ -94,6 +94,7 @@ CSpell192::CSpell192(CBattle* b) {
 }
 
 int CSpell192::Play(int f) {
+  using namespace spells_enemy192;
   fx::DrawBackdrop(*this, f, RedVeil(kLast192));
   if (f >= 30) {
     const int n = f - 30;
@@ -111,16 +112,16 @@ int CSpell192::Play(int f) {
 
 // ---- Spell 193: six orbs fly out, trailing embers and sparks ---------------------------------
 
-namespace {
+namespace spells_enemy192 {
 
 // Sparks {count, x, y, size, hold} from work[100]; embers {life, x, y} from work[3000].
 constexpr int kSparkBase193 = 100, kSparkWords193 = 5;
 constexpr int kEmberBase193 = 3000;
 
-}  // namespace
+}  // namespace spells_enemy192
 
 CSpell193::CSpell193(CBattle* b) {
-  fx::Setup(*this, b, "六連魔弾", kRow193);
+  fx::Setup(*this, b, "六連魔弾", spells_enemy192::kRow193);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell193_Graph0.png", "img/Spell_Spell193_Graph1.png",
                          "img/Spell_Spell21_Graph0.png"});
@@ -129,6 +130,7 @@ CSpell193::CSpell193(CBattle* b) {
 
 // The sparks are drawn with blend none, its parameter left at full.
 int CSpell193::Play(int f) {
+  using namespace spells_enemy192;
   return fx::PlayOrbVolley(*this, f, {.bubbleBase = kSparkBase193, .bubbleWords = kSparkWords193,
                                       .emberBase = kEmberBase193, .bubbleBlend = 255});
 }
@@ -136,7 +138,7 @@ int CSpell193::Play(int f) {
 // ---- Spell 194: a seal closes on the target and shatters, the seal of spell 208 ----------
 
 CSpell194::CSpell194(CBattle* b) {
-  fx::Setup(*this, b, "封印の砕片", kRow194);
+  fx::Setup(*this, b, "封印の砕片", spells_enemy192::kRow194);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadSealShatter(*this);
 }
@@ -146,53 +148,53 @@ int CSpell194::Play(int f) { return fx::PlaySealSpell(*this, f, fx::TargetPartyP
 
 // ---- Spell 195: poison bubbles drifting over the whole screen, the motes of spell 209 ------
 
-namespace {
+namespace spells_enemy192 {
 constexpr int kLast195 = 130;
 }
 
 CSpell195::CSpell195(CBattle* b) {
-  fx::Setup(*this, b, "毒泡の霧", kRow195);
+  fx::Setup(*this, b, "毒泡の霧", spells_enemy192::kRow195);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell34_Graph0.png", "img/Spell_Spell29_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル15"), "wav/noise15.wav"});
 }
 
 int CSpell195::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast195));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_enemy192::kLast195));
   fx::None();
   fx::DrawDriftingMotes(*this, f, image[0]);
   fx::Cue(*this, f, 30, {0, 1});
   // The last bubble's additive blend is left in force when the play returns.
-  return f == kLast195 ? 1 : 0;
+  return f == spells_enemy192::kLast195 ? 1 : 0;
 }
 
 // ---- Spell 196: pink rings and rising streaks on the caster -----------------------------------
 
-namespace {
+namespace spells_enemy192 {
 
 constexpr int kLast196 = 100;
 
-}  // namespace
+}  // namespace spells_enemy192
 
 CSpell196::CSpell196(CBattle* b) {
-  fx::Setup(*this, b, "魔力の昂ぶり", kRow196);
+  fx::Setup(*this, b, "魔力の昂ぶり", spells_enemy192::kRow196);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"});
   fx::LoadSounds(*this, {"wav/00.wav", "wav/power03.wav", "wav/power09.wav"});
 }
 
 int CSpell196::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast196));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_enemy192::kLast196));
   // The casters set the target to their own slot.
   const ScreenPos p = fx::TargetEnemyPoint(*this);
   fx::RingsAndStreaks(*this, f, p.x, p.y, p.y, 0, image[0], image[1]);
   fx::Cue(*this, f, 30, {0, 1, 2});
-  return fx::EndFrame(f, kLast196);
+  return fx::EndFrame(f, spells_enemy192::kLast196);
 }
 
 // ---- Spell 197: spinning discs under the target, spirits rising from it ----------------------
 
-namespace {
+namespace spells_enemy192 {
 
 constexpr int kLast197 = 100;
 constexpr int kSpirits197 = 20, kSpiritLast197 = 49, kSpiritDx197 = 8;
@@ -211,10 +213,10 @@ constexpr Disc kDiscs197[] = {
     {40, 80, 390, 0.22f, 1.5f, 0.072f, 0.4f, 0.025f, 40, 12, 40},
 };
 
-}  // namespace
+}  // namespace spells_enemy192
 
 CSpell197::CSpell197(CBattle* b) {
-  fx::Setup(*this, b, "死神の輪", kRow197);
+  fx::Setup(*this, b, "死神の輪", spells_enemy192::kRow197);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell16_Graph0.png", "img/Spell_Spell33_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundT("_power001"), fx::SoundT("_sonic005"), fx::SoundT("_death000"),
@@ -222,6 +224,7 @@ CSpell197::CSpell197(CBattle* b) {
 }
 
 int CSpell197::Play(int f) {
+  using namespace spells_enemy192;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast197));
   const ScreenPos t = fx::TargetPartyPoint(*this);
   for (const Disc& d : kDiscs197) {
@@ -246,16 +249,16 @@ int CSpell197::Play(int f) {
 
 // ---- Spell 198: a purple vortex, spirits rising from every member ----------------------------
 
-namespace {
+namespace spells_enemy192 {
 
 constexpr int kLast198 = 120;
 // Ten spirits from each occupied front slot, slot s on frames 30 + 5s to 39 + 5s.
 constexpr int kSpirits198 = 50, kPerSlot198 = 10, kSlotDelay198 = 5, kSpiritDx198 = 4;
 
-}  // namespace
+}  // namespace spells_enemy192
 
 CSpell198::CSpell198(CBattle* b) {
-  fx::Setup(*this, b, "怨霊の渦", kRow198);
+  fx::Setup(*this, b, "怨霊の渦", spells_enemy192::kRow198);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell16_Graph0.png",
                          "img/Spell_Spell198_Graph2.png"});
@@ -264,6 +267,7 @@ CSpell198::CSpell198(CBattle* b) {
 }
 
 int CSpell198::Play(int f) {
+  using namespace spells_enemy192;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast198));
   fx::Tint(200, 0, 255);
   if (f >= 30) {
@@ -289,7 +293,7 @@ int CSpell198::Play(int f) {
 
 // ---- Spell 199: fire bombs tossed up, bursting into flames ------------------------------------
 
-namespace {
+namespace spells_enemy192 {
 
 constexpr int kLast199 = 150;
 // Bombs {life, x, y, dx, dy} from work[0], one on each of frames 30, 40 and
@@ -307,10 +311,10 @@ void StartFlame(const fx::Pool& flames, int x, const int* bomb) {
   r[3] = RandomUpTo(6) + bomb[0] - 26;
 }
 
-}  // namespace
+}  // namespace spells_enemy192
 
 CSpell199::CSpell199(CBattle* b) {
-  fx::Setup(*this, b, "火炎弾", kRow199);
+  fx::Setup(*this, b, "火炎弾", spells_enemy192::kRow199);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph1.png", "img/Spell_Spell21_Graph4.png"});
   fx::LoadSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", fx::SoundM("-属性-炎01"), fx::SoundM("-属性-炎04"),
@@ -318,6 +322,7 @@ CSpell199::CSpell199(CBattle* b) {
 }
 
 int CSpell199::Play(int f) {
+  using namespace spells_enemy192;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast199));
   const fx::Pool bombs = fx::MakePool(*this, 0, kBombWords, kBombs);
   const fx::Pool flames = fx::MakePool(*this, kFlameBase, kFlameWords, kFlames);

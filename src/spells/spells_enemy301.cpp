@@ -8,11 +8,11 @@
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Radians;
 using fx::Rot;
+
+namespace spells_enemy301 {
 
 // clang-format off
 constexpr fx::Row kRow301 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 85,
@@ -83,11 +83,11 @@ void SinkingOrb(int f, ScreenPos rest, int drop, int copies, int image) {
   for (int i = 0; i < copies; ++i) Rot(rest.x, y, 1.0, 0.0, image);
 }
 
-}  // namespace
+}  // namespace spells_enemy301
 
 // ---- Spell 301: shards tumbling over the whole screen --------------------------------------
 
-namespace {
+namespace spells_enemy301 {
 
 constexpr int kLast301 = 120;
 // Records: age, x, y, heading, speed, spin, growth, size; never freed.
@@ -105,15 +105,16 @@ void Roll301(int* r) {
   r[7] = RandomUpTo(60) + 30;
 }
 
-}  // namespace
+}  // namespace spells_enemy301
 
 CSpell301::CSpell301(CBattle* b) {
-  fx::Setup(*this, b, "魔晶の乱舞", kRow301);
+  fx::Setup(*this, b, "魔晶の乱舞", spells_enemy301::kRow301);
   fx::LoadImages(*this, {"img/Spell_Spell301_Graph0.png", "img/Spell_Spell81_Graph3.png"});
   fx::LoadSounds(*this, {"wav/warp00.wav", "wav/power05.wav", "wav/warp01.wav", "wav/warp02.wav"});
 }
 
 int CSpell301::Play(int f) {
+  using namespace spells_enemy301;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast301));
   if (f < 30) return fx::EndFrame(f, kLast301);
   const fx::Pool pool = fx::MakePool(*this, 0, kWords301, kPool301);
@@ -145,21 +146,22 @@ int CSpell301::Play(int f) {
 
 // ---- Spell 302: a falling slash and sparks on one member -----------------------------------
 
-namespace {
+namespace spells_enemy301 {
 
 constexpr int kLast302 = 76;
 constexpr int kSlashEnd302 = 70;
 
-}  // namespace
+}  // namespace spells_enemy301
 
 CSpell302::CSpell302(CBattle* b) {
-  fx::Setup(*this, b, "重撃", kRow302);
+  fx::Setup(*this, b, "重撃", spells_enemy301::kRow302);
   fx::LoadImages(*this, {"img/Spell_Spell81_Graph0.png", "img/Spell_Spell46_Graph1.png",
                          "img/Spell_Spell46_Graph0.png", "img/Spell_Spell3_Graph13.png"});
   fx::LoadSounds(*this, {fx::SoundT("_metalhit001"), fx::SoundT("_slash003")});
 }
 
 int CSpell302::Play(int f) {
+  using namespace spells_enemy301;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast302));
   if (f < 30) return fx::EndFrame(f, kLast302);
   const ScreenPos p = fx::TargetPartyPoint(*this);
@@ -182,21 +184,22 @@ int CSpell302::Play(int f) {
 
 // ---- Spell 303: slashes down the front row, one slot after another -------------------------
 
-namespace {
+namespace spells_enemy301 {
 
 constexpr int kLast303 = 70;
 constexpr int kFirstSlash303 = 32, kSlashStep303 = 4;
 
-}  // namespace
+}  // namespace spells_enemy301
 
 CSpell303::CSpell303(CBattle* b) {
-  fx::Setup(*this, b, "薙ぎ払い", kRow303);
+  fx::Setup(*this, b, "薙ぎ払い", spells_enemy301::kRow303);
   fx::LoadImages(*this, {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell46_Graph1.png",
                          "img/Spell_Spell3_Graph13.png"});
   fx::LoadSounds(*this, {fx::SoundT("_metalhit001"), fx::SoundT("_slash003"), fx::SoundM("-マジカル14")});
 }
 
 int CSpell303::Play(int f) {
+  using namespace spells_enemy301;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast303));
   if (f < 30) return fx::EndFrame(f, kLast303);
   const int h = f - 30;
@@ -222,7 +225,7 @@ int CSpell303::Play(int f) {
 
 // ---- Spell 304: a block pressed down onto one member ---------------------------------------
 
-namespace {
+namespace spells_enemy301 {
 
 constexpr int kLast304 = 80;
 constexpr int kImpact304 = 50;
@@ -240,17 +243,18 @@ struct Ray304 {
 constexpr Ray304 kRays304[8] = {{20, 120, 0.01},  {25, 300, -0.01}, {22, 180, 0.014}, {30, 40, -0.018},
                                 {20, 190, -0.01}, {25, 260, -0.01}, {22, 90, 0.014},  {30, 320, 0.01}};
 
-}  // namespace
+}  // namespace spells_enemy301
 
 CSpell304::CSpell304(CBattle* b) {
-  fx::Setup(*this, b, "圧壊", kRow304);
+  fx::Setup(*this, b, "圧壊", spells_enemy301::kRow304);
   fx::LoadImages(*this, {"img/Spell_Spell304_Graph0.png", "img/Spell_Spell304_Graph1.png"});
-  fx::AddCells(*this, 1, kCells304);
+  fx::AddCells(*this, 1, spells_enemy301::kCells304);
   fx::AddImages(*this, {"img/Spell_Spell0_Graph0.png", "img/Spell_Spell9_Graph5.png"});
   fx::LoadSounds(*this, {"wav/warp02.wav", "wav/warp01.wav", fx::SoundT("_bom001"), "wav/crash20_c.wav"});
 }
 
 int CSpell304::Play(int f) {
+  using namespace spells_enemy301;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast304));
   if (f < 30) return fx::EndFrame(f, kLast304);
   const ScreenPos p = fx::TargetPartyPoint(*this);
@@ -309,7 +313,7 @@ int CSpell304::Play(int f) {
 
 // ---- Spell 305: an orb sinks, rocks rise over the whole screen -----------------------------
 
-namespace {
+namespace spells_enemy301 {
 
 constexpr int kLast305 = 150;
 constexpr int kRise305 = 90;
@@ -325,10 +329,10 @@ constexpr Rock305 kRocks305[9] = {
     {2, 120, 108, 750, 370}, {1, 580, 111, 740, 340}, {2, 60, 114, 820, 420},
 };
 
-}  // namespace
+}  // namespace spells_enemy301
 
 CSpell305::CSpell305(CBattle* b) {
-  fx::Setup(*this, b, "大地の怒り", kRow305);
+  fx::Setup(*this, b, "大地の怒り", spells_enemy301::kRow305);
   fx::LoadImages(*this, {"img/Spell_Spell305_Graph0.png", "img/Spell_Spell305_Graph1.png",
                          "img/Spell_Spell305_Graph2.png", "img/Spell_Spell3_Graph2.png",
                          "img/Spell_Spell3_Graph3.png", "img/Spell_Spell7_Graph2.png",
@@ -337,6 +341,7 @@ CSpell305::CSpell305(CBattle* b) {
 }
 
 int CSpell305::Play(int f) {
+  using namespace spells_enemy301;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast305));
   if (f < 30) return fx::EndFrame(f, kLast305);
   SinkingOrb(f, kCentre305, 120, 1, image[3]);
@@ -364,21 +369,22 @@ int CSpell305::Play(int f) {
 
 // ---- Spell 306: an orb sinks onto one member and breaks its strength -----------------------
 
-namespace {
+namespace spells_enemy301 {
 
 constexpr int kLast306 = 120;
 constexpr int kStrike306 = 90;
 
-}  // namespace
+}  // namespace spells_enemy301
 
 CSpell306::CSpell306(CBattle* b) {
-  fx::Setup(*this, b, "脱力の楔", kRow306);
+  fx::Setup(*this, b, "脱力の楔", spells_enemy301::kRow306);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph4.png",
                          "img/Spell_Spell49_Graph0.png", "img/Spell_Spell306_Graph3.png"});
   fx::LoadSounds(*this, {fx::SoundT("_mind000"), fx::SoundT("_metalhit001"), "wav/01.wav"});
 }
 
 int CSpell306::Play(int f) {
+  using namespace spells_enemy301;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast306));
   if (f < 30) return fx::EndFrame(f, kLast306);
   const ScreenPos p = fx::TargetPartyPoint(*this);
@@ -405,22 +411,23 @@ int CSpell306::Play(int f) {
 
 // ---- Spell 307: the caster's guard, a swelling glow and glints -----------------------------
 
-namespace {
+namespace spells_enemy301 {
 
 constexpr int kLast307 = 90;
 // Glint records: age, x, y, heading, growth, fade; drawn below age 20, never
 // moved or freed.
 constexpr int kWords307 = 6, kPool307 = 300, kSpawnLast307 = 76, kGlintAge307 = 20;
 
-}  // namespace
+}  // namespace spells_enemy301
 
 CSpell307::CSpell307(CBattle* b) {
-  fx::Setup(*this, b, "鉄壁の構え", kRow307);
+  fx::Setup(*this, b, "鉄壁の構え", spells_enemy301::kRow307);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell307_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundT("_power001"), "wav/warp01_a.wav", "wav/power36.wav"});
 }
 
 int CSpell307::Play(int f) {
+  using namespace spells_enemy301;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast307));
   if (f < 30) return fx::EndFrame(f, kLast307);
   const ScreenPos e = fx::TargetEnemyPoint(*this);
@@ -453,7 +460,7 @@ int CSpell307::Play(int f) {
 
 // ---- Spell 308: rainbow streaks and sparks from a point above ------------------------------
 
-namespace {
+namespace spells_enemy301 {
 
 constexpr int kLast308 = 130;
 constexpr int kWhiteOut308 = 110;
@@ -493,16 +500,17 @@ void SourceGlow308(int f, double scale1, double scale2, int image) {
   Rot(kSource308.x, kSource308.y, scale2, -0.1 * f, image);
 }
 
-}  // namespace
+}  // namespace spells_enemy301
 
 CSpell308::CSpell308(CBattle* b) {
-  fx::Setup(*this, b, "虹光の奔流", kRow308);
+  fx::Setup(*this, b, "虹光の奔流", spells_enemy301::kRow308);
   fx::LoadImages(*this, {"img/Spell_Spell308_Graph0.png", "img/Spell_Spell9_Graph0.png",
                          "img/Spell_Spell308_Graph2.png"});
   fx::LoadSounds(*this, {fx::SoundT("_laser002"), fx::SoundT("_laser000"), "wav/00.wav", "wav/01.wav"});
 }
 
 int CSpell308::Play(int f) {
+  using namespace spells_enemy301;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast308));
   if (f < 30) return fx::EndFrame(f, kLast308);
   const fx::Pool streaks = fx::MakePool(*this, 0, kWords308, kPool308);
@@ -552,7 +560,7 @@ int CSpell308::Play(int f) {
 
 // ---- Spell 309: orbs fly out and bloom; the enemies shake off their penalties --------------
 
-namespace {
+namespace spells_enemy301 {
 
 constexpr int kLast309 = 90;
 // Orb records: age, x, y, speed, heading; never freed.
@@ -561,16 +569,17 @@ constexpr int kFlyAge309 = 17, kBloomAge309 = 30;
 // The penalties cleared at the end: the stat words of the first three slots.
 constexpr int kClearedSlots309 = 3, kStatBuffs309 = 6;
 
-}  // namespace
+}  // namespace spells_enemy301
 
 CSpell309::CSpell309(CBattle* b) {
-  fx::Setup(*this, b, "覇気の解放", kRow309);
+  fx::Setup(*this, b, "覇気の解放", spells_enemy301::kRow309);
   fx::LoadImages(*this, {"img/Spell_Spell3_Graph13.png", "img/Spell_Spell10_Graph0.png",
                          "img/Spell_Spell54_Graph3.png", "img/Spell_Spell5_Graph1.png"});
   fx::LoadSounds(*this, {"wav/01.wav", "wav/00.wav", fx::SoundT("_laser002"), fx::SoundT("_laser000")});
 }
 
 int CSpell309::Play(int f) {
+  using namespace spells_enemy301;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast309));
   if (f < 30) return fx::EndFrame(f, kLast309);
   const fx::Pool orbs = fx::MakePool(*this, 0, kWords309, kOrbs309);

@@ -6,10 +6,10 @@
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_enemy310 {
 
 // clang-format off
 constexpr fx::Row kRow310 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 150,
@@ -42,11 +42,11 @@ constexpr fx::Row kRow318 = {.targetSide = SideOpposing, .scope = ScopeAll, .att
                              .multiplier = 160, .accuracy = 999999, .gaugeAfter = 5000};
 // clang-format on
 
-}  // namespace
+}  // namespace spells_enemy310
 
 // ---- Spell 310: flames gathering on a ring and pouring down --------------------------------
 
-namespace {
+namespace spells_enemy310 {
 
 constexpr int kLast310 = 150;
 // Pools A (records 0-299) and B (300-599) share one layout of five words:
@@ -86,10 +86,10 @@ void TintedAdd(int blend, int colour) {
   fx::RainbowTint(colour);
 }
 
-}  // namespace
+}  // namespace spells_enemy310
 
 CSpell310::CSpell310(CBattle* b) {
-  fx::Setup(*this, b, "紅蓮の輪舞", kRow310);
+  fx::Setup(*this, b, "紅蓮の輪舞", spells_enemy310::kRow310);
   fx::LoadImages(*this,
                  {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell3_Graph0.png", "img/Spell_Spell308_Graph0.png"});
   fx::LoadSounds(*this,
@@ -97,6 +97,7 @@ CSpell310::CSpell310(CBattle* b) {
 }
 
 int CSpell310::Play(int f) {
+  using namespace spells_enemy310;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast310));
   if (f < 30) return fx::EndFrame(f, kLast310);
   const int glow = 3000 - 20 * f;
@@ -174,7 +175,7 @@ int CSpell310::Play(int f) {
 
 // ---- Spell 311: a ring of leaves and a red swirl -------------------------------------------
 
-namespace {
+namespace spells_enemy310 {
 
 constexpr int kLast311 = 100;
 // Ring records: age, x, y, heading, speed (always 0), kind.
@@ -188,10 +189,10 @@ constexpr int kSwirl311 = 200;
 constexpr int kSwirlBatch311 = 50;
 constexpr int kSwirlFrames311[4] = {30, 40, 50, 60};
 
-}  // namespace
+}  // namespace spells_enemy310
 
 CSpell311::CSpell311(CBattle* b) {
-  fx::Setup(*this, b, "樹海の渦", kRow311);
+  fx::Setup(*this, b, "樹海の渦", spells_enemy310::kRow311);
   fx::LoadImages(*this, {"img/Spell_Spell56_Graph1.png", "img/Spell_Spell56_Graph0.png", "img/Spell_Spell18_Graph0.png",
                          "img/Spell_Spell7_Graph4.png", "img/Spell_Spell8_Graph1.png"});
   fx::LoadSounds(*this,
@@ -199,6 +200,7 @@ CSpell311::CSpell311(CBattle* b) {
 }
 
 int CSpell311::Play(int f) {
+  using namespace spells_enemy310;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast311));
   const int glow = 2000 - 20 * f;
   const fx::Pool ring = fx::MakePool(*this, 0, kRingWords311, kRing311);
@@ -259,7 +261,7 @@ int CSpell311::Play(int f) {
 
 // ---- Spell 312: seven coloured orbs, sparks from above and bolts turning on the party ------
 
-namespace {
+namespace spells_enemy310 {
 
 constexpr int kLast312 = 150;
 constexpr int kOrbY312[7] = {230, 220, 210, 200, 210, 220, 230};
@@ -274,10 +276,10 @@ constexpr int kSparkWords312 = 6;
 constexpr int kSparks312 = 1000;
 constexpr int kSparkLife312 = 50;
 
-}  // namespace
+}  // namespace spells_enemy310
 
 CSpell312::CSpell312(CBattle* b) {
-  fx::Setup(*this, b, "七彩の雷", kRow312);
+  fx::Setup(*this, b, "七彩の雷", spells_enemy310::kRow312);
   fx::LoadImages(*this, {"img/Spell_Spell312_Graph0.png", "img/Spell_Spell0_Graph0.png",
                          "img/Spell_Spell312_Graph2.png", "img/Spell_Spell308_Graph2.png"});
   fx::LoadSounds(*this, {fx::SoundT("_gun002"), "wav/warp01.wav", "wav/warp02.wav", "wav/00.wav", "wav/gun11.wav",
@@ -285,6 +287,7 @@ CSpell312::CSpell312(CBattle* b) {
 }
 
 int CSpell312::Play(int f) {
+  using namespace spells_enemy310;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast312));
   if (f < 30) return fx::EndFrame(f, kLast312);
   const int glow = 3000 - 20 * f;
@@ -358,7 +361,7 @@ int CSpell312::Play(int f) {
 
 // ---- Spell 313: orbs circling the target, shedding trails and dots -------------------------
 
-namespace {
+namespace spells_enemy310 {
 
 constexpr int kLast313 = 130;
 // Orbs: age, x, y, angle.
@@ -374,10 +377,10 @@ constexpr int kDotWords313 = 4;
 constexpr int kDots313 = 300;
 constexpr int kTrailTint313[2][3] = {{255, 128, 128}, {128, 128, 255}};
 
-}  // namespace
+}  // namespace spells_enemy310
 
 CSpell313::CSpell313(CBattle* b) {
-  fx::Setup(*this, b, "魔星の環", kRow313);
+  fx::Setup(*this, b, "魔星の環", spells_enemy310::kRow313);
   fx::LoadImages(*this,
                  {"img/Spell_Spell312_Graph0.png", "img/Spell_Spell312_Graph2.png", "img/Spell_Spell308_Graph2.png"});
   fx::LoadSounds(*this, {fx::SoundT("_power001"), fx::SoundT("_sonic004"), "wav/hit_p09.wav", "wav/バン.wav",
@@ -385,6 +388,7 @@ CSpell313::CSpell313(CBattle* b) {
 }
 
 int CSpell313::Play(int f) {
+  using namespace spells_enemy310;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast313));
   const int glow = 2600 - 20 * f;
   const ScreenPos p = fx::TargetPartyPoint(*this);
@@ -460,7 +464,7 @@ int CSpell313::Play(int f) {
 
 // ---- Spell 314: crossing beams and drifting frost under a blue veil ------------------------
 
-namespace {
+namespace spells_enemy310 {
 
 constexpr int kLast314 = 120;
 // The standard schedule, drawn with the gray screen under a blue tint.
@@ -486,15 +490,16 @@ void RollFlake314(int* r, int f, int growthBase) {
   r[7] += RandomUpTo(40);
 }
 
-}  // namespace
+}  // namespace spells_enemy310
 
 CSpell314::CSpell314(CBattle* b) {
-  fx::Setup(*this, b, "凍てつく霧雨", kRow314);
+  fx::Setup(*this, b, "凍てつく霧雨", spells_enemy310::kRow314);
   fx::LoadImages(*this, {"img/Spell_Spell177_Graph0.png", "img/Spell_Spell314_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル15"), fx::SoundM("-属性-水04"), fx::SoundM("-属性-水13")});
 }
 
 int CSpell314::Play(int f) {
+  using namespace spells_enemy310;
   fx::DrawBackdrop(*this, f, BlueVeil314());
   if (f >= 30) {
     Add(f < 110 ? 100 : 100 - 10 * (f - 110));
@@ -529,7 +534,7 @@ int CSpell314::Play(int f) {
 
 // ---- Spell 315: a core, closing pillars and spreading rings --------------------------------
 
-namespace {
+namespace spells_enemy310 {
 
 constexpr int kLast315 = 110;
 // Pillars: age, x, y, angle, radius, step.
@@ -539,10 +544,10 @@ constexpr int kPillars315 = 14;
 constexpr int kRingBase315 = 9000;
 constexpr int kRings315 = 5;
 
-}  // namespace
+}  // namespace spells_enemy310
 
 CSpell315::CSpell315(CBattle* b) {
-  fx::Setup(*this, b, "魔封の柱", kRow315);
+  fx::Setup(*this, b, "魔封の柱", spells_enemy310::kRow315);
   fx::LoadImages(*this, {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell5_Graph0.png", "img/Spell_Spell3_Graph13.png",
                          "img/Spell_Spell67_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundT("_power001"), "wav/power04.wav", "wav/01.wav", "wav/00.wav", "wav/power04.wav",
@@ -551,6 +556,7 @@ CSpell315::CSpell315(CBattle* b) {
 }
 
 int CSpell315::Play(int f) {
+  using namespace spells_enemy310;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast315));
   if (f >= 30) {
     Add(f < 80 ? 10 * (f - 30) : 300 - 10 * (f - 80));
@@ -599,7 +605,7 @@ int CSpell315::Play(int f) {
 
 // ---- Spell 316: a healing rain on an ally --------------------------------------------------
 
-namespace {
+namespace spells_enemy310 {
 
 constexpr int kLast316 = 100;
 // Drops: age, x, y, fall, size (tenths, cut to whole units).
@@ -608,16 +614,17 @@ constexpr int kDrops316 = 100;
 // Streaks from work[1000]: age, x, y, low rise, high rise, width.
 constexpr int kStreakBase316 = 1000;
 
-}  // namespace
+}  // namespace spells_enemy310
 
 CSpell316::CSpell316(CBattle* b) {
-  fx::Setup(*this, b, "癒しの雨", kRow316);
+  fx::Setup(*this, b, "癒しの雨", spells_enemy310::kRow316);
   fx::LoadImages(*this, {"img/Spell_Spell3_Graph4.png", "img/Spell_Spell4_Graph5.png", "img/Spell_Spell73_Graph0.png",
                          "img/Spell_Spell10_Graph1.png"});
   fx::LoadSounds(*this, {"wav/00.wav", "wav/warp01.wav", "wav/warp02.wav"});
 }
 
 int CSpell316::Play(int f) {
+  using namespace spells_enemy310;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast316));
   const ScreenPos e = fx::TargetEnemyPoint(*this);
   if (f >= 30) {
@@ -656,7 +663,7 @@ int CSpell316::Play(int f) {
 
 // ---- Spell 317: spinning discs, a widening glow and the ray fan ----------------------------
 
-namespace {
+namespace spells_enemy310 {
 
 constexpr int kLast317 = 120;
 constexpr int kFade317 = 100;  // the discs fade out and the screen whitens from here
@@ -673,10 +680,10 @@ constexpr Disc317 kDiscs317[10] = {{0.35, -1, 10}, {0.45, 1, 20}, {0.6, -1, 20},
 // The four rings of image 3: growth a frame and turn direction.
 constexpr double kRingGrowth317[4] = {0.06, 0.1, 0.15, 0.22};
 
-}  // namespace
+}  // namespace spells_enemy310
 
 CSpell317::CSpell317(CBattle* b) {
-  fx::Setup(*this, b, "霊光の渦", kRow317);
+  fx::Setup(*this, b, "霊光の渦", spells_enemy310::kRow317);
   fx::LoadImages(*this,
                  {"img/Spell_Spell31_Graph0.png", "img/Spell_Spell31_Graph1.png", "img/Spell_Spell215_Graph3.png",
                   "img/Spell_Spell67_Graph0.png", "img/Spell_Spell133_Graph2.png"});
@@ -685,6 +692,7 @@ CSpell317::CSpell317(CBattle* b) {
 }
 
 int CSpell317::Play(int f) {
+  using namespace spells_enemy310;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast317));
   if (f >= 30) {
     for (const Disc317& d : kDiscs317) {
@@ -716,7 +724,7 @@ int CSpell317::Play(int f) {
 
 // ---- Spell 318: orbs flung from the caster, each leaving a trail ---------------------------
 
-namespace {
+namespace spells_enemy310 {
 
 constexpr int kLast318 = 210;
 // Orbs: age, x, y, heading, speed, picture. Never freed; drawn while young.
@@ -729,10 +737,10 @@ constexpr int kTrailBase318 = 1000;
 constexpr int kTrails318 = 1000;
 constexpr int kTrailLife318 = 40;
 
-}  // namespace
+}  // namespace spells_enemy310
 
 CSpell318::CSpell318(CBattle* b) {
-  fx::Setup(*this, b, "魔闘連撃", kRow318);
+  fx::Setup(*this, b, "魔闘連撃", spells_enemy310::kRow318);
   fx::LoadImages(*this,
                  {"img/Spell_Spell10_Graph1.png", "img/Spell_Spell29_Graph1.png", "img/Spell_Spell3_Graph13.png",
                   "img/Spell_Spell21_Graph0.png", "img/Spell_Spell2_Graph0.png", "img/Spell_Spell16_Graph0.png"});
@@ -741,6 +749,7 @@ CSpell318::CSpell318(CBattle* b) {
 }
 
 int CSpell318::Play(int f) {
+  using namespace spells_enemy310;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast318));
   if (f < 30) return fx::EndFrame(f, kLast318);
   const ScreenPos c = fx::CasterPoint(*this);

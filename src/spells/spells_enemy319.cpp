@@ -7,10 +7,10 @@
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_enemy319 {
 
 // clang-format off
 constexpr fx::Row kRow319 = {.targetSide = SideOpposing, .scope = ScopeAll, .attackRate = 100,
@@ -51,11 +51,11 @@ void TwinSpin(int x, int y, int c, double grow1, double grow2, int image) {
   Rot(x, y, 0.3 + grow2 * c, -0.06 * c, image);
 }
 
-}  // namespace
+}  // namespace spells_enemy319
 
 // ---- Spell 319: rings of needles from the caster, every fourth frame -----------------------
 
-namespace {
+namespace spells_enemy319 {
 
 constexpr int kLast319 = 160;
 // Needles: age, x, y, heading, speed, size in tenths. Never freed.
@@ -65,15 +65,16 @@ constexpr int kNeedlesPerRing319 = 20;
 constexpr int kNeedleLife319 = 30;
 constexpr int kRingEvery319 = 4;
 
-}  // namespace
+}  // namespace spells_enemy319
 
 CSpell319::CSpell319(CBattle* b) {
-  fx::Setup(*this, b, "千本針", kRow319);
+  fx::Setup(*this, b, "千本針", spells_enemy319::kRow319);
   fx::LoadImages(*this, {"img/Spell_Spell68_Graph1.png", "img/Spell_Spell2_Graph0.png"});
   fx::LoadSounds(*this, {"wav/cursor25.wav", "wav/chari15_a.wav", "wav/chari15_b.wav"});
 }
 
 int CSpell319::Play(int f) {
+  using namespace spells_enemy319;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast319));
   const fx::Pool pool = fx::MakePool(*this, 0, kNeedleWords319, kNeedles319);
   // Each ring is turned by one roll and is faster and larger than the last.
@@ -108,7 +109,7 @@ int CSpell319::Play(int f) {
 
 // ---- Spell 320: discs closing on the target, then a burst of rays and sparks ---------------
 
-namespace {
+namespace spells_enemy319 {
 
 constexpr int kLast320 = 76;
 constexpr int kHit320 = 38;
@@ -117,10 +118,10 @@ constexpr int kSparks320 = 300;
 // How fast each of the eight rays fades, in drawing order.
 constexpr int kRayFades320[8] = {20, 25, 22, 30, 20, 25, 22, 30};
 
-}  // namespace
+}  // namespace spells_enemy319
 
 CSpell320::CSpell320(CBattle* b) {
-  fx::Setup(*this, b, "魔光穿", kRow320);
+  fx::Setup(*this, b, "魔光穿", spells_enemy319::kRow320);
   fx::LoadImages(*this,
                  {"img/Spell_Spell46_Graph0.png", "img/Spell_Spell10_Graph0.png", "img/Spell_Spell133_Graph2.png",
                   "img/Spell_Spell3_Graph13.png", "img/Spell_Spell46_Graph2.png"});
@@ -128,6 +129,7 @@ CSpell320::CSpell320(CBattle* b) {
 }
 
 int CSpell320::Play(int f) {
+  using namespace spells_enemy319;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast320));
   const ScreenPos t = fx::TargetPartyPoint(*this);
   const int c = f - kHit320;
@@ -162,7 +164,7 @@ int CSpell320::Play(int f) {
 
 // ---- Spell 321: kind 108 rises out of the screen and kind 109 takes slot 0 -----------------
 
-namespace {
+namespace spells_enemy319 {
 
 constexpr int kLast321 = 200;
 // The picture stands where the scripted battle puts kind 108: enemy slot 0.
@@ -180,18 +182,19 @@ void WhiteBox321(int f) {
   DrawRect(320 - 40 * (f - 30), 178 - open, 320 + 40 * (f - 30), 182 + open, ColorOf(255, 255, 255), 1);
 }
 
-}  // namespace
+}  // namespace spells_enemy319
 
 CSpell321::CSpell321(CBattle* b) {
-  fx::Setup(*this, b, "変貌", kRow321);
+  fx::Setup(*this, b, "変貌", spells_enemy319::kRow321);
   fx::LoadImages(*this, {"img/Spell_Spell321_Graph0.png", "img/Spell_Spell29_Graph1.png"});
   fx::LoadSounds(*this,
                  {fx::SoundT("_power001"), fx::SoundM("-マジカル14"), fx::SoundT("_power000"), "wav/warp02.wav"});
 }
 
-int CSpell321::Play(int f) { return PlayReplacement(*this, f, kNewKind321); }
+int CSpell321::Play(int f) { return PlayReplacement(*this, f, spells_enemy319::kNewKind321); }
 
 int PlayReplacement(CSpell& s, int f, int kind) {
+  using namespace spells_enemy319;
   fx::DrawBackdrop(s, f, fx::StandardDim(kLast321));
   WhiteBox321(f);
   const int x = kStand321.x, y = kStand321.y;
@@ -221,7 +224,7 @@ int PlayReplacement(CSpell& s, int f, int kind) {
 
 // ---- Spell 322: two wheels and two waves of rings and sparks over the party ----------------
 
-namespace {
+namespace spells_enemy319 {
 
 constexpr int kLast322 = 100;
 // Spin totals of the two wheels, kept from frame to frame.
@@ -255,10 +258,10 @@ void Wave322(CSpell& s, int f, const WaveSlot (&wave)[4], int image) {
   }
 }
 
-}  // namespace
+}  // namespace spells_enemy319
 
 CSpell322::CSpell322(CBattle* b) {
-  fx::Setup(*this, b, "双輪の波動", kRow322);
+  fx::Setup(*this, b, "双輪の波動", spells_enemy319::kRow322);
   fx::LoadImages(*this,
                  {"img/Spell_Spell52_Graph5.png", "img/Spell_Spell54_Graph3.png", "img/Spell_Spell18_Graph1.png",
                   "img/Spell_Spell46_Graph0.png", "img/Spell_Spell21_Graph0.png", "img/Spell_Spell3_Graph13.png"});
@@ -266,6 +269,7 @@ CSpell322::CSpell322(CBattle* b) {
 }
 
 int CSpell322::Play(int f) {
+  using namespace spells_enemy319;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast322));
   if (f >= 30) {
     const int a = TurnWheel(&work[kSpinA322], f, 30);
@@ -288,25 +292,25 @@ int CSpell322::Play(int f) {
 
 // ---- Spell 323: the darkening alone (the factory never builds it) --------------------------
 
-namespace {
+namespace spells_enemy319 {
 
 constexpr int kLast323 = 60;
 
-}  // namespace
+}  // namespace spells_enemy319
 
 CSpell323::CSpell323(CBattle* b) {
-  fx::Setup(*this, b, "焦熱の波", kRow323);
+  fx::Setup(*this, b, "焦熱の波", spells_enemy319::kRow323);
   fx::LoadImages(*this, {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"});
 }
 
 int CSpell323::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast323));
-  return fx::EndFrame(f, kLast323);
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_enemy319::kLast323));
+  return fx::EndFrame(f, spells_enemy319::kLast323);
 }
 
 // ---- Spell 324: two flattened squares, a falling column and a shower of sparks -------------
 
-namespace {
+namespace spells_enemy319 {
 
 constexpr int kLast324 = 150;
 constexpr int kTurn324 = 70;  // the squares swell again and the column falls from here
@@ -326,16 +330,17 @@ constexpr Square324 kSquares324[2] = {
     {-0.04f, -0.08f, 1.0f, 0.03f, 0.01f, 0.33f, 0.01f, 0.0033f},
 };
 
-}  // namespace
+}  // namespace spells_enemy319
 
 CSpell324::CSpell324(CBattle* b) {
-  fx::Setup(*this, b, "烈風陣", kRow324);
+  fx::Setup(*this, b, "烈風陣", spells_enemy319::kRow324);
   fx::LoadImages(*this, {"img/Spell_Spell130_Graph1.png", "img/Spell_Spell56_Graph0.png", "img/Spell_Spell9_Graph6.png",
                          "img/Spell_Spell44_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundM("-マジカル08"), "wav/バン.wav", "wav/shoot08.wav", "wav/gun11.wav"});
 }
 
 int CSpell324::Play(int f) {
+  using namespace spells_enemy319;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast324));
   if (f >= 30) {
     const bool before = f < kTurn324;
@@ -384,7 +389,7 @@ int CSpell324::Play(int f) {
 
 // ---- Spells 325 and 326: explosions ringing out from the caster ----------------------------
 
-namespace {
+namespace spells_enemy319 {
 
 constexpr int kLast325 = 100;
 // Explosions: age, x, y, size, heading. They stand where they were placed.
@@ -440,17 +445,17 @@ int Play325(CSpell& s, int f) {
   return fx::EndFrame(f, kLast325);
 }
 
-}  // namespace
+}  // namespace spells_enemy319
 
-CSpell325::CSpell325(CBattle* b) { Construct325(*this, b, kRow325); }
-int CSpell325::Play(int f) { return Play325(*this, f); }
+CSpell325::CSpell325(CBattle* b) { spells_enemy319::Construct325(*this, b, spells_enemy319::kRow325); }
+int CSpell325::Play(int f) { return spells_enemy319::Play325(*this, f); }
 
-CSpell326::CSpell326(CBattle* b) { Construct325(*this, b, kRow326); }
-int CSpell326::Play(int f) { return Play325(*this, f); }
+CSpell326::CSpell326(CBattle* b) { spells_enemy319::Construct325(*this, b, spells_enemy319::kRow326); }
+int CSpell326::Play(int f) { return spells_enemy319::Play325(*this, f); }
 
 // ---- Spell 327: a beam falling down the target's column ------------------------------------
 
-namespace {
+namespace spells_enemy319 {
 
 constexpr int kLast327 = 100;
 // Blobs: age, x, y, one set each frame, each 30 pixels below the last.
@@ -458,7 +463,7 @@ constexpr int kWords327 = 3;
 constexpr int kBlobs327 = 100;
 constexpr int kBlobLife327 = 60;
 
-}  // namespace
+}  // namespace spells_enemy319
 
 void LoadFallingBeam(CSpell& s) {
   fx::LoadImages(s, {"img/Spell_Spell3_Graph13.png", "img/Spell_Spell21_Graph0.png", "img/Spell_Spell11_Graph5.png",
@@ -467,13 +472,14 @@ void LoadFallingBeam(CSpell& s) {
 }
 
 CSpell327::CSpell327(CBattle* b) {
-  fx::Setup(*this, b, kBeamName327, kRow327);
+  fx::Setup(*this, b, kBeamName327, spells_enemy319::kRow327);
   LoadFallingBeam(*this);
 }
 
 int CSpell327::Play(int f) { return PlayFallingBeam(*this, f); }
 
 int PlayFallingBeam(CSpell& s, int f) {
+  using namespace spells_enemy319;
   const int* image = s.image;
   fx::DrawBackdrop(s, f, fx::StandardDim(kLast327));
   const fx::Pool blobs = fx::MakePool(s, 0, kWords327, kBlobs327);

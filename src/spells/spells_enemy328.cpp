@@ -11,11 +11,11 @@
 #include "spells/spells_enemy177.h"
 #include "spells/spells_enemy319.h"
 
-namespace {
-
 using fx::Add;
 using fx::Radians;
 using fx::Rot;
+
+namespace spells_enemy328 {
 
 // clang-format off
 constexpr fx::Row kRow328 = {.targetSide = 1, .scope = ScopeOne, .attackRate = 150, .defenseRate = 50, .power = 100,
@@ -45,12 +45,12 @@ constexpr fx::Row kRow336 = {.targetSide = 1, .scope = ScopeOne, .attackRate = 1
 constexpr fx::CellRect kSixCells[6] = {{0, 0, 40, 40},   {40, 0, 40, 40},  {80, 0, 40, 40},
                                        {120, 0, 40, 40}, {160, 0, 40, 40}, {200, 0, 40, 40}};
 
-}  // namespace
+}  // namespace spells_enemy328
 
 // ---- Spell 328: the beam of 327, leaving the caster's gauge at half -------------------------
 
 CSpell328::CSpell328(CBattle* b) {
-  fx::Setup(*this, b, kBeamName327, kRow328);
+  fx::Setup(*this, b, kBeamName327, spells_enemy328::kRow328);
   LoadFallingBeam(*this);
 }
 
@@ -58,9 +58,9 @@ int CSpell328::Play(int f) { return PlayFallingBeam(*this, f); }
 
 // ---- Spell 329: butterflies burst from the target, which loses its gauge ------------------
 
-namespace {
+namespace spells_enemy328 {
 constexpr int kFirstSpark329 = 60;
-}  // namespace
+}  // namespace spells_enemy328
 
 void LoadButterflyBurst(CSpell& s) {
   fx::ClearWork(s, kSpellWorkSize);
@@ -79,13 +79,13 @@ void DrawButterflyBurst(CSpell& s, int f, ScreenPos t) {
     Rot(t.x, t.y, 3 * (f - 30) + 0.5, 0.0, s.image[2]);
     Rot(t.x, t.y, 4 * (f - 30) + 0.5, 0.0, s.image[2]);
   }
-  if (f == 30) fx::SparkBurst(s, 0, kFirstSpark329, t.x, t.y);
-  fx::DrawBurstSparks(s, 0, kFirstSpark329, fx::kBurstSparks, fx::kAnyAge, s.image[3]);
+  if (f == 30) fx::SparkBurst(s, 0, spells_enemy328::kFirstSpark329, t.x, t.y);
+  fx::DrawBurstSparks(s, 0, spells_enemy328::kFirstSpark329, fx::kBurstSparks, fx::kAnyAge, s.image[3]);
   fx::Cue(s, f, 30, {0, 1, 2});
 }
 
 CSpell329::CSpell329(CBattle* b) {
-  fx::Setup(*this, b, "胡蝶葬", kRow329);
+  fx::Setup(*this, b, "胡蝶葬", spells_enemy328::kRow329);
   LoadButterflyBurst(*this);
 }
 
@@ -97,11 +97,11 @@ int CSpell329::Play(int f) {
 
 // ---- Spell 330: a curtain on the left fires ten spears across the screen ------------------
 
-namespace {
+namespace spells_enemy328 {
 
 constexpr int kEmberBase330 = 100, kMoteBase330 = 2000;
 
-}  // namespace
+}  // namespace spells_enemy328
 
 void LoadSpearCurtain(CSpell& s) {
   fx::ClearWork(s, kSpellWorkSize);
@@ -123,8 +123,8 @@ int PlaySpearCurtain(CSpell& s, int f) {
     fx::Stretch(-48, 75, 168, 405, s.image[0]);
   }
   const fx::Pool spears = fx::MakePool(s, 0, 3, 10);
-  const fx::Pool embers = fx::MakePool(s, kEmberBase330, 7, 250);
-  const fx::Pool motes = fx::MakePool(s, kMoteBase330, 7, 500);
+  const fx::Pool embers = fx::MakePool(s, spells_enemy328::kEmberBase330, 7, 250);
+  const fx::Pool motes = fx::MakePool(s, spells_enemy328::kMoteBase330, 7, 500);
   const bool spawn = f >= 50 && f <= 90 && f % 4 == 0;
   if (spawn) {
     if (int* r = spears.SpawnFirstFree()) {
@@ -156,7 +156,7 @@ int PlaySpearCurtain(CSpell& s, int f) {
 }
 
 CSpell330::CSpell330(CBattle* b) {
-  fx::Setup(*this, b, "霊槍幕", kRow330);
+  fx::Setup(*this, b, "霊槍幕", spells_enemy328::kRow330);
   LoadSpearCurtain(*this);
 }
 
@@ -164,7 +164,7 @@ int CSpell330::Play(int f) { return PlaySpearCurtain(*this, f); }
 
 // ---- Spell 331: butterflies circle the centre and burst twice; the front's gauges halve ---
 
-namespace {
+namespace spells_enemy328 {
 
 constexpr int kBurstBase331 = 3000;
 
@@ -197,7 +197,7 @@ void SpawnOrbits331(const fx::Pool& pool, int f) {
   }
 }
 
-}  // namespace
+}  // namespace spells_enemy328
 
 void LoadButterflyOrbits(CSpell& s) {
   fx::ClearWork(s, kSpellWorkSize);
@@ -209,7 +209,7 @@ void LoadButterflyOrbits(CSpell& s) {
 void DrawButterflyOrbits(CSpell& s, int f) {
   fx::DrawBackdrop(s, f, fx::StandardDim(kButterflyOrbitsLast));
   const fx::Pool orbits = fx::MakePool(s, 0, 8, 300);
-  SpawnOrbits331(orbits, f);
+  spells_enemy328::SpawnOrbits331(orbits, f);
   for (int i = 0; i < orbits.count; ++i) {
     int* r = orbits[i];
     const int age = r[0];
@@ -222,7 +222,7 @@ void DrawButterflyOrbits(CSpell& s, int f) {
     r[3] += r[4];
     r[5] += r[6];
   }
-  const fx::Pool bursts = fx::MakePool(s, kBurstBase331, 6, 60);
+  const fx::Pool bursts = fx::MakePool(s, spells_enemy328::kBurstBase331, 6, 60);
   if (f == 30) fx::SpawnButterflies(bursts, 0, 320, 240);
   if (f == 70) fx::SpawnButterflies(bursts, 28, 320, 240);
   fx::DrawButterflies(s, bursts, f, 0.01);
@@ -231,7 +231,7 @@ void DrawButterflyOrbits(CSpell& s, int f) {
 }
 
 CSpell331::CSpell331(CBattle* b) {
-  fx::Setup(*this, b, "胡蝶乱舞", kRow331);
+  fx::Setup(*this, b, "胡蝶乱舞", spells_enemy328::kRow331);
   LoadButterflyOrbits(*this);
 }
 
@@ -243,7 +243,7 @@ int CSpell331::Play(int f) {
 
 // ---- Spell 332: a gate, petals, a spinning flower, rays and four spirals ------------------
 
-namespace {
+namespace spells_enemy328 {
 
 constexpr int kSpinAngle332 = 9999, kSpinSpeed332 = 9998;
 constexpr int kFirstSpiral332 = 50, kSpiralEnd332 = 500, kFirstPetal332 = 500, kPetals332 = 100;
@@ -261,9 +261,10 @@ constexpr Spiral332 kSpirals332[4] = {{70, 50, 50, -90}, {80, 90, 100, 90}, {90,
 
 int Fade332(int f, int start) { return f < 120 ? 12 * (f - start) : 255 - 12 * (f - 120); }
 
-}  // namespace
+}  // namespace spells_enemy328
 
 void LoadFlowerGate(CSpell& s) {
+  using namespace spells_enemy328;
   fx::ClearWork(s, kSpellWorkSize);
   fx::LoadImages(s, {"img/Spell_Spell330_Graph0.png", "img/Spell_Spell0_Graph0.png", "img/Spell_Spell21_Graph4.png",
                      "img/Spell_Spell52_Graph3.png", "img/Spell_Spell3_Graph1.png", "img/Spell_Spell63_Graph0.png",
@@ -278,6 +279,7 @@ void LoadFlowerGate(CSpell& s) {
 }
 
 int PlayFlowerGate(CSpell& s, int f) {
+  using namespace spells_enemy328;
   fx::DrawBackdrop(s, f, fx::StandardDim(kFlowerGateLast));
   if (f >= 30 && f <= 39) {
     const int c = f - 30;
@@ -389,7 +391,7 @@ int PlayFlowerGate(CSpell& s, int f) {
 }
 
 CSpell332::CSpell332(CBattle* b) {
-  fx::Setup(*this, b, "冥花門", kRow332);
+  fx::Setup(*this, b, "冥花門", spells_enemy328::kRow332);
   LoadFlowerGate(*this);
 }
 
@@ -397,13 +399,13 @@ int CSpell332::Play(int f) { return PlayFlowerGate(*this, f); }
 
 // ---- Spell 333: a slash along the party row and bursts at every member --------------------
 
-namespace {
+namespace spells_enemy328 {
 constexpr int kLast333 = 100;
 constexpr int kStarts333[kFrontSlots] = {55, 57, 58, 59};
-}  // namespace
+}  // namespace spells_enemy328
 
 CSpell333::CSpell333(CBattle* b) {
-  fx::Setup(*this, b, "横一閃", kRow333);
+  fx::Setup(*this, b, "横一閃", spells_enemy328::kRow333);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph4.png", "img/Spell_Spell81_Graph3.png", "img/Spell_Spell49_Graph0.png",
                          "img/Spell_Spell330_Graph2.png"});
@@ -414,6 +416,7 @@ CSpell333::CSpell333(CBattle* b) {
 int CSpell333::Play(int f) { return PlayRowSlash(*this, f, -1); }
 
 int PlayRowSlash(CSpell& s, int f, int halo) {
+  using namespace spells_enemy328;
   const int* image = s.image;
   fx::DrawBackdrop(s, f, fx::StandardDim(kLast333));
   if (f >= 30 && f <= 54) {
@@ -445,12 +448,12 @@ int PlayRowSlash(CSpell& s, int f, int halo) {
 
 // ---- Spell 334: the petal storm of 181 --------------------------------------------------
 
-namespace {
+namespace spells_enemy328 {
 constexpr int kLast334 = 110;
 }
 
 CSpell334::CSpell334(CBattle* b) {
-  fx::Setup(*this, b, "花嵐", kRow334);
+  fx::Setup(*this, b, "花嵐", spells_enemy328::kRow334);
   LoadPetalStorm(*this);
 }
 
@@ -458,12 +461,12 @@ int CSpell334::Play(int f) {
   PlayPetalStorm(*this, f);
   // This play leaves the unblended mode with its parameter at 255.
   SetBlend(fx::BlendNone, 255);
-  return f == kLast334 ? 1 : 0;
+  return f == spells_enemy328::kLast334 ? 1 : 0;
 }
 
 // ---- Spell 335: three cuts at the target --------------------------------------------------
 
-namespace {
+namespace spells_enemy328 {
 
 constexpr int kLast335 = 90;
 
@@ -473,10 +476,10 @@ struct Cut335 {
 };
 constexpr Cut335 kCuts335[2] = {{30, 50, 376, 35}, {40, -30, 426, 136}};
 
-}  // namespace
+}  // namespace spells_enemy328
 
 CSpell335::CSpell335(CBattle* b) {
-  fx::Setup(*this, b, "三連斬", kRow335);
+  fx::Setup(*this, b, "三連斬", spells_enemy328::kRow335);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell52_Graph1.png", "img/Spell_Spell51_Graph0.png", "img/Spell_Spell46_Graph0.png",
                          "img/Spell_Spell46_Graph1.png", "img/Spell_Spell46_Graph2.png"});
@@ -484,6 +487,7 @@ CSpell335::CSpell335(CBattle* b) {
 }
 
 int CSpell335::Play(int f) {
+  using namespace spells_enemy328;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast335));
   const ScreenPos t = fx::TargetPartyPoint(*this);
   for (const Cut335& c : kCuts335) {
@@ -515,19 +519,19 @@ int CSpell335::Play(int f) {
 
 // ---- Spell 336: three pairs of prints landing about the target ----------------------------
 
-namespace {
+namespace spells_enemy328 {
 constexpr int kLast336 = 100;
 }
 
 CSpell336::CSpell336(CBattle* b) {
-  fx::Setup(*this, b, "衝撃痕", kRow336);
+  fx::Setup(*this, b, "衝撃痕", spells_enemy328::kRow336);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell0_Graph0.png", "img/Spell_Spell21_Graph0.png"});
   fx::LoadSounds(*this, {"wav/fm001.wav", "wav/fm000.wav", "wav/hit_p09.wav", "wav/warp01_a.wav"});
 }
 
 int CSpell336::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast336));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_enemy328::kLast336));
   const int tx = fx::TargetPartyPoint(*this).x;
   const fx::Pool prints = fx::MakePool(*this, 0, 4, 20);
   if (f == 30 || f == 45 || f == 60) {
@@ -555,5 +559,5 @@ int CSpell336::Play(int f) {
   fx::Cue(*this, f, 30, {0, 2, 3});
   fx::Cue(*this, f, 45, {1, 2, 3});
   fx::Cue(*this, f, 60, {0, 2, 3});
-  return fx::EndFrame(f, kLast336);
+  return fx::EndFrame(f, spells_enemy328::kLast336);
 }

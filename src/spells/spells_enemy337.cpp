@@ -8,11 +8,11 @@
 #include "spells/enemy_effects.h"
 #include "spells/spells_char24.h"
 
-namespace {
-
 using fx::Add;
 using fx::Radians;
 using fx::Rot;
+
+namespace spells_enemy337 {
 
 // clang-format off
 constexpr fx::Row kRow337 = {.targetSide = 1, .scope = ScopeOne, .attackRate = 100, .defenseRate = 50, .power = 100,
@@ -89,17 +89,17 @@ void DrawPulse(int f, int y, int image) {
   Rot(320, y, 1.25, 0.0, image);
 }
 
-}  // namespace
+}  // namespace spells_enemy337
 
 // ---- Spell 337: eight orbs circle the target and their streaks fly in ---------------------
 
-namespace {
+namespace spells_enemy337 {
 constexpr int kLast337 = 130;
 constexpr int kTrailBase337 = 300, kStreakBase337 = 2000;
-}  // namespace
+}  // namespace spells_enemy337
 
 CSpell337::CSpell337(CBattle* b) {
-  fx::Setup(*this, b, "呪縛環", kRow337);
+  fx::Setup(*this, b, "呪縛環", spells_enemy337::kRow337);
   poison = 20 * fx::CasterEnemyLevel(*this);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell312_Graph2.png", "img/Spell_Spell21_Graph5.png",
@@ -109,6 +109,7 @@ CSpell337::CSpell337(CBattle* b) {
 }
 
 int CSpell337::Play(int f) {
+  using namespace spells_enemy337;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast337));
   const int px = fx::TargetPartyPoint(*this).x;
   if (f >= 90) {
@@ -171,13 +172,13 @@ int CSpell337::Play(int f) {
 
 // ---- Spell 338: six rings spin out and drift apart amid bursts ----------------------------
 
-namespace {
+namespace spells_enemy337 {
 constexpr int kLast338 = 120;
 constexpr int kTrailBase338 = 600, kBurstBase338 = 3000;
-}  // namespace
+}  // namespace spells_enemy337
 
 CSpell338::CSpell338(CBattle* b) {
-  fx::Setup(*this, b, "散華輪", kRow338);
+  fx::Setup(*this, b, "散華輪", spells_enemy337::kRow338);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph5.png",
                          "img/Spell_Spell21_Graph6.png", "img/Spell_Spell68_Graph1.png"});
@@ -185,6 +186,7 @@ CSpell338::CSpell338(CBattle* b) {
 }
 
 int CSpell338::Play(int f) {
+  using namespace spells_enemy337;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast338));
   if (f >= 30) {
     const double scale = f < 38 ? 1 + 0.1 * (f - 30) : 1.8;
@@ -241,12 +243,12 @@ int CSpell338::Play(int f) {
 
 // ---- Spell 339: a wheel of fire whose flames fly outward ------------------------------------
 
-namespace {
+namespace spells_enemy337 {
 constexpr int kLast339 = 140;
 }
 
 CSpell339::CSpell339(CBattle* b) {
-  fx::Setup(*this, b, "火輪", kRow339);
+  fx::Setup(*this, b, "火輪", spells_enemy337::kRow339);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell3_Graph0.png", "img/Spell_Spell3_Graph4.png",
                          "img/Spell_Spell3_Graph13.png", "img/Spell_Spell21_Graph6.png", "img/Spell_Spell31_Graph1.png",
@@ -255,7 +257,7 @@ CSpell339::CSpell339(CBattle* b) {
 }
 
 int CSpell339::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast339));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_enemy337::kLast339));
   if (f >= 30) {
     Add(f < 110 ? 10 * (f - 30) : 255 - 10 * (f - 110));
     Rot(320, 240, 1.2, 0.05 * f, image[4]);
@@ -305,18 +307,18 @@ int CSpell339::Play(int f) {
   }
   fx::Cue(*this, f, 30, {0, 1});
   fx::CueEvery(*this, f, 40, 120, 7, {2, 3});
-  return fx::EndFrame(f, kLast339);
+  return fx::EndFrame(f, spells_enemy337::kLast339);
 }
 
 // ---- Spell 340: a fire bird dives onto the target and climbs through it -------------------
 
-namespace {
+namespace spells_enemy337 {
 constexpr int kLast340 = 90;
 constexpr int kSegments340 = 16, kSparkBase340 = 1000;
-}  // namespace
+}  // namespace spells_enemy337
 
 CSpell340::CSpell340(CBattle* b) {
-  fx::Setup(*this, b, "火鳥", kRow340);
+  fx::Setup(*this, b, "火鳥", spells_enemy337::kRow340);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell340_Graph0.png", "img/Spell_Spell21_Graph4.png", "img/Spell_Spell21_Graph0.png",
                          "img/Spell_Spell21_Graph1.png"});
@@ -325,6 +327,7 @@ CSpell340::CSpell340(CBattle* b) {
 }
 
 int CSpell340::Play(int f) {
+  using namespace spells_enemy337;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast340));
   const int px = fx::TargetPartyPoint(*this).x;
   if (f >= 30) {
@@ -381,13 +384,13 @@ int CSpell340::Play(int f) {
 
 // ---- Spell 341: green and white bursts turning opposite ways ------------------------------
 
-namespace {
+namespace spells_enemy337 {
 constexpr int kLast341 = 150;
 constexpr int kTurnA341 = 9999, kTurnB341 = 9998, kPoolB341 = 5000;
-}  // namespace
+}  // namespace spells_enemy337
 
 CSpell341::CSpell341(CBattle* b) {
-  fx::Setup(*this, b, "旋風陣", kRow341);
+  fx::Setup(*this, b, "旋風陣", spells_enemy337::kRow341);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell340_Graph0.png", "img/Spell_Spell312_Graph2.png", "img/Spell_Spell16_Graph2.png",
                          "img/Spell_Spell25_Graph1.png"});
@@ -395,6 +398,7 @@ CSpell341::CSpell341(CBattle* b) {
 }
 
 int CSpell341::Play(int f) {
+  using namespace spells_enemy337;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast341));
   if (f >= 30) {
     Add(128);
@@ -434,7 +438,7 @@ int CSpell341::Play(int f) {
 // ---- Spell 342: five coloured shots crossing the screen, the comets of spell 223 ---------
 
 CSpell342::CSpell342(CBattle* b) {
-  fx::Setup(*this, b, "五色弾", kRow342);
+  fx::Setup(*this, b, "五色弾", spells_enemy337::kRow342);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell342_Graph0.png", "img/Spell_Spell342_Graph1.png", "img/Spell_Spell312_Graph2.png",
                          "img/Spell_Spell25_Graph1.png"});
@@ -445,16 +449,16 @@ int CSpell342::Play(int f) { return PlayColouredComets(*this, f); }
 
 // ---- Spell 343: five rocks thrown from on high, slowing and bursting ----------------------
 
-namespace {
+namespace spells_enemy337 {
 
 constexpr int kLast343 = 150;
 constexpr int kDebrisBase343 = 70, kWaveBase343 = 5000;
 constexpr int kRockHeadings343[5] = {160, 125, 90, 55, 20};
 
-}  // namespace
+}  // namespace spells_enemy337
 
 CSpell343::CSpell343(CBattle* b) {
-  fx::Setup(*this, b, "岩砕", kRow343);
+  fx::Setup(*this, b, "岩砕", spells_enemy337::kRow343);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell340_Graph0.png", "img/Spell_Spell21_Graph0.png", "img/Spell_Spell0_Graph0.png",
                          "img/Spell_Spell144_Graph1.png", "img/Spell_Spell48_Graph2.png"});
@@ -463,6 +467,7 @@ CSpell343::CSpell343(CBattle* b) {
 }
 
 int CSpell343::Play(int f) {
+  using namespace spells_enemy337;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast343));
   if (f >= 30) {
     Add(128);
@@ -526,20 +531,20 @@ int CSpell343::Play(int f) {
 
 // ---- Spell 344: the surge on the caster, rising from it -------------------------------------
 
-namespace {
+namespace spells_enemy337 {
 constexpr int kLast344 = 110;
 constexpr int kDimLast344 = 100;  // its darkening ends ten frames before the play
-}  // namespace
+}  // namespace spells_enemy337
 
 CSpell344::CSpell344(CBattle* b) {
-  fx::Setup(*this, b, "硬化", kRow344);
+  fx::Setup(*this, b, "硬化", spells_enemy337::kRow344);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell25_Graph1.png", "img/Spell_Spell4_Graph5.png", "img/Spell_Spell3_Graph13.png"});
   fx::LoadSounds(*this, {"wav/00.wav", "wav/power04.wav"});
 }
 
 int CSpell344::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kDimLast344));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_enemy337::kDimLast344));
   const ScreenPos e = fx::TargetEnemyPoint(*this);
   if (f >= 30) {
     Add(255 - 3 * (f - 30));
@@ -553,24 +558,24 @@ int CSpell344::Play(int f) {
   fx::StartSurgeStreak(streaks, f, e.x, e.y);
   if (f >= 30) fx::DrawSurgeStreaks(streaks, image[1]);
   fx::Cue(*this, f, 30, {0, 1});
-  return fx::EndFrame(f, kLast344);
+  return fx::EndFrame(f, spells_enemy337::kLast344);
 }
 
 // ---- Spell 345: the glow above swells and the screen whitens -------------------------------
 
-namespace {
+namespace spells_enemy337 {
 constexpr int kLast345 = 130;
 }
 
 CSpell345::CSpell345(CBattle* b) {
-  fx::Setup(*this, b, "炎護", kRow345);
+  fx::Setup(*this, b, "炎護", spells_enemy337::kRow345);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell340_Graph0.png", "img/Spell_Spell21_Graph0.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-炎01"), fx::SoundM("-属性-炎08"), "wav/01.wav", "wav/eco00.wav"});
 }
 
 int CSpell345::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast345));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_enemy337::kLast345));
   if (f >= 30) {
     const int g = f - 30;
     Add(128);
@@ -587,17 +592,17 @@ int CSpell345::Play(int f) {
   fx::Cue(*this, f, 30, {0});
   fx::Cue(*this, f, 60, {0});
   fx::Cue(*this, f, 90, {1, 2, 3});
-  return fx::EndFrame(f, kLast345);
+  return fx::EndFrame(f, spells_enemy337::kLast345);
 }
 
 // ---- Spell 346: pieces across the middle, then two turning quads and a white-out -----------
 
-namespace {
+namespace spells_enemy337 {
 constexpr int kLast346 = 140;
 }
 
 CSpell346::CSpell346(CBattle* b) {
-  fx::Setup(*this, b, "地裂", kRow346);
+  fx::Setup(*this, b, "地裂", spells_enemy337::kRow346);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell346_Graph0.png", "img/Spell_Spell346_Graph1.png", "img/Spell_Spell346_Graph2.png",
                          "img/Spell_Spell26_Graph1.png", "img/Spell_Spell130_Graph1.png"});
@@ -605,7 +610,7 @@ CSpell346::CSpell346(CBattle* b) {
 }
 
 int CSpell346::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast346));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_enemy337::kLast346));
   if (f >= 100) {
     const int b = f - 100;
     Add(255);
@@ -626,5 +631,5 @@ int CSpell346::Play(int f) {
   fx::Cue(*this, f, 30, {0});
   fx::CueEvery(*this, f, 30, 90, 5, {1, 4});
   fx::Cue(*this, f, 100, {2, 3});
-  return fx::EndFrame(f, kLast346);
+  return fx::EndFrame(f, spells_enemy337::kLast346);
 }

@@ -6,11 +6,11 @@
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Radians;
 using fx::Rot;
+
+namespace spells_enemy347 {
 
 // clang-format off
 constexpr fx::Row kRow347 = {.targetSide = 0, .scope = ScopeAll, .accuracy = 99999999, .statusPhase = 1,
@@ -36,16 +36,16 @@ constexpr fx::Row kRow355 = {.targetSide = 1, .scope = ScopeAll, .attackRate = 1
                              .multiplier = 100, .accuracy = 9999999, .gaugeAfter = 3000};
 // clang-format on
 
-}  // namespace
+}  // namespace spells_enemy347
 
 // ---- Spell 347: the glow swells, rings spread and the screen whitens -----------------------
 
-namespace {
+namespace spells_enemy347 {
 constexpr int kLast347 = 110;
 }
 
 CSpell347::CSpell347(CBattle* b) {
-  fx::Setup(*this, b, "鉄壁陣", kRow347);
+  fx::Setup(*this, b, "鉄壁陣", spells_enemy347::kRow347);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell347_Graph0.png", "img/Spell_Spell21_Graph4.png", "img/Spell_Spell12_Graph3.png",
                          "img/Spell_Spell81_Graph3.png"});
@@ -53,7 +53,7 @@ CSpell347::CSpell347(CBattle* b) {
 }
 
 int CSpell347::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast347));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_enemy347::kLast347));
   if (f >= 30) {
     const int g = f - 30;
     Add(128);
@@ -72,24 +72,25 @@ int CSpell347::Play(int f) {
   if (f >= 80) fx::Flash(*this, 8 * (f - 80), 1);
   fx::Cue(*this, f, 30, {0, 1, 3});
   for (int at : {50, 65, 80}) fx::Cue(*this, f, at, {2});
-  return fx::EndFrame(f, kLast347);
+  return fx::EndFrame(f, spells_enemy347::kLast347);
 }
 
 // ---- Spell 348: turning discs, a dark core and particles flung out -------------------------
 
-namespace {
+namespace spells_enemy347 {
 constexpr int kLast348 = 120;
 constexpr int kParticleBase348 = 100;
-}  // namespace
+}  // namespace spells_enemy347
 
 CSpell348::CSpell348(CBattle* b) {
-  fx::Setup(*this, b, "魔重波", kRow348);
+  fx::Setup(*this, b, "魔重波", spells_enemy347::kRow348);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell12_Graph0.png", "img/Spell_Spell83_Graph3.png", "img/Spell_Spell3_Graph4.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-闇02"), "wav/noise15.wav", "wav/power26.wav"});
 }
 
 int CSpell348::Play(int f) {
+  using namespace spells_enemy347;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast348));
   if (f >= 30) {
     const int b = f - 30;
@@ -138,19 +139,19 @@ int CSpell348::Play(int f) {
 
 // ---- Spell 349: thorns strike from the top and bottom edges in turn -----------------------
 
-namespace {
+namespace spells_enemy347 {
 constexpr int kLast349 = 130;
 }
 
 CSpell349::CSpell349(CBattle* b) {
-  fx::Setup(*this, b, "茨雨", kRow349);
+  fx::Setup(*this, b, "茨雨", spells_enemy347::kRow349);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell141_Graph0.png", "img/Spell_Spell6_Graph2.png", "img/Spell_Spell141_Graph2.png"});
   fx::LoadSounds(*this, {"wav/eco00.wav", "wav/fm001.wav", "wav/fm000.wav"});
 }
 
 int CSpell349::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast349));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_enemy347::kLast349));
   const fx::Pool strikes = fx::MakePool(*this, 0, 6, 100);
   const bool spawn = fx::OnStep(f, 30, 100, 2);
   if (spawn) {
@@ -177,12 +178,12 @@ int CSpell349::Play(int f) {
     r[0] = age + 1;
   }
   if (spawn) fx::Cue(*this, f, f, {0, 1, 2});
-  return fx::EndFrame(f, kLast349);
+  return fx::EndFrame(f, spells_enemy347::kLast349);
 }
 
 // ---- Spell 350: a falling light, a burst and ripples turning on the ground ----------------
 
-namespace {
+namespace spells_enemy347 {
 
 constexpr int kLast350 = 90;
 struct Ripple350 {
@@ -191,10 +192,10 @@ struct Ripple350 {
 constexpr Ripple350 kRipples350[9] = {{50, 260, 14}, {52, 250, 12}, {54, 220, 20}, {56, 200, 16}, {58, 180, 18},
                                       {60, 150, 20}, {62, 140, 16}, {64, 132, 14}, {66, 160, 12}};
 
-}  // namespace
+}  // namespace spells_enemy347
 
 CSpell350::CSpell350(CBattle* b) {
-  fx::Setup(*this, b, "大地震", kRow350);
+  fx::Setup(*this, b, "大地震", spells_enemy347::kRow350);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell33_Graph3.png", "img/Spell_Spell44_Graph1.png", "img/Spell_Spell346_Graph2.png",
                          "img/Spell_Spell26_Graph1.png"});
@@ -203,6 +204,7 @@ CSpell350::CSpell350(CBattle* b) {
 }
 
 int CSpell350::Play(int f) {
+  using namespace spells_enemy347;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast350));
   if (f >= 30 && f <= 49) {
     Add(128);
@@ -241,12 +243,12 @@ int CSpell350::Play(int f) {
 
 // ---- Spell 351: a gust strikes the target and scatters debris ------------------------------
 
-namespace {
+namespace spells_enemy347 {
 constexpr int kLast351 = 60;
 }
 
 CSpell351::CSpell351(CBattle* b) {
-  fx::Setup(*this, b, "烈風撃", kRow351);
+  fx::Setup(*this, b, "烈風撃", spells_enemy347::kRow351);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell351_Graph0.png", "img/Spell_Spell351_Graph1.png", "img/Spell_Spell48_Graph0.png",
                          "img/Spell_Spell44_Graph1.png", "img/Spell_Spell56_Graph0.png"});
@@ -254,7 +256,7 @@ CSpell351::CSpell351(CBattle* b) {
 }
 
 int CSpell351::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast351));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_enemy347::kLast351));
   const ScreenPos t = fx::TargetPartyPoint(*this);
   if (f >= 30) {
     Add(700 - 10 * f);
@@ -270,28 +272,29 @@ int CSpell351::Play(int f) {
   fx::DrawBurstSparks(*this, 0, 0, 300, fx::kAnyAge, image[3]);
   if (f >= 30) fx::Flash(*this, 340 - 8 * f, 1);
   fx::Cue(*this, f, 30, {0, 1, 2, 3});
-  return fx::EndFrame(f, kLast351);
+  return fx::EndFrame(f, spells_enemy347::kLast351);
 }
 
 // ---- Spell 352: rings over the enemies, whose fellows' gauges fill --------------------------
 
-namespace {
+namespace spells_enemy347 {
 
 constexpr int kLast352 = 100;
 constexpr int kFullGauge352 = 10000;
 
 int Strength352(int f, int start) { return f < 80 ? 8 * (f - start) : 240 - 12 * (f - 80); }
 
-}  // namespace
+}  // namespace spells_enemy347
 
 CSpell352::CSpell352(CBattle* b) {
-  fx::Setup(*this, b, "鼓舞激励", kRow352);
+  fx::Setup(*this, b, "鼓舞激励", spells_enemy347::kRow352);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell47_Graph3.png", "img/Spell_Spell5_Graph1.png"});
   fx::LoadSounds(*this, {fx::SoundT("_power001"), "wav/power37.wav"});
 }
 
 int CSpell352::Play(int f) {
+  using namespace spells_enemy347;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast352));
   if (f >= 30) {
     Add(Strength352(f, 30));
@@ -317,13 +320,13 @@ int CSpell352::Play(int f) {
 
 // ---- Spell 353: stars fall on the party with showers of sparks ------------------------------
 
-namespace {
+namespace spells_enemy347 {
 constexpr int kLast353 = 105;
 constexpr int kSparkBase353 = 100, kEmberBase353 = 2000;
-}  // namespace
+}  // namespace spells_enemy347
 
 CSpell353::CSpell353(CBattle* b) {
-  fx::Setup(*this, b, "流星雨", kRow353);
+  fx::Setup(*this, b, "流星雨", spells_enemy347::kRow353);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell330_Graph0.png", "img/Spell_Spell4_Graph5.png", "img/Spell_Spell3_Graph4.png",
                          "img/Spell_Spell330_Graph3.png", "img/Spell_Spell3_Graph13.png", "img/Spell_Spell8_Graph0.png"});
@@ -331,6 +334,7 @@ CSpell353::CSpell353(CBattle* b) {
 }
 
 int CSpell353::Play(int f) {
+  using namespace spells_enemy347;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast353));
   const fx::Pool stars = fx::MakePool(*this, 0, 3, 20);
   const fx::Pool sparks = fx::MakePool(*this, kSparkBase353, 7, 250);
@@ -383,12 +387,12 @@ int CSpell353::Play(int f) {
 
 // ---- Spell 354: pieces of the ground thrown up over a growing light ------------------------
 
-namespace {
+namespace spells_enemy347 {
 constexpr int kLast354 = 150;
 }
 
 CSpell354::CSpell354(CBattle* b) {
-  fx::Setup(*this, b, "岩盤崩し", kRow354);
+  fx::Setup(*this, b, "岩盤崩し", spells_enemy347::kRow354);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell346_Graph0.png", "img/Spell_Spell346_Graph1.png", "img/Spell_Spell346_Graph2.png",
                          "img/Spell_Spell26_Graph1.png"});
@@ -396,7 +400,7 @@ CSpell354::CSpell354(CBattle* b) {
 }
 
 int CSpell354::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast354));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_enemy347::kLast354));
   if (f >= 30) {
     Add(255);
     Rot(320, 260, 1 + 3 * (f - 30), 0.0, image[3]);
@@ -421,17 +425,17 @@ int CSpell354::Play(int f) {
   }
   fx::Cue(*this, f, 30, {0});
   fx::CueEvery(*this, f, 30, 96, 6, {1, 2});
-  return fx::EndFrame(f, kLast354);
+  return fx::EndFrame(f, spells_enemy347::kLast354);
 }
 
 // ---- Spell 355: a rain of arrows over the party ---------------------------------------------
 
-namespace {
+namespace spells_enemy347 {
 constexpr int kLast355 = 100;
 }
 
 CSpell355::CSpell355(CBattle* b) {
-  fx::Setup(*this, b, "矢の雨", kRow355);
+  fx::Setup(*this, b, "矢の雨", spells_enemy347::kRow355);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell25_Graph1.png", "img/Spell_Spell11_Graph5.png",
                          "img/Spell_Spell25_Graph1.png"});
@@ -439,7 +443,7 @@ CSpell355::CSpell355(CBattle* b) {
 }
 
 int CSpell355::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast355));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_enemy347::kLast355));
   const fx::Pool arrows = fx::MakePool(*this, 0, 3, 200);
   const bool spawn = fx::OnStep(f, 30, 86, 4);
   if (spawn) {
@@ -459,5 +463,5 @@ int CSpell355::Play(int f) {
     r[0] = age + 1;
   }
   if (spawn) fx::Cue(*this, f, f, {0, 1, 2});
-  return fx::EndFrame(f, kLast355);
+  return fx::EndFrame(f, spells_enemy347::kLast355);
 }

@@ -8,11 +8,11 @@
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Radians;
 using fx::Rot;
+
+namespace spells_enemy356 {
 
 // clang-format off
 constexpr fx::Row kRow356 = {.targetSide = 1, .scope = ScopeSpread, .attackRate = 100, .defenseRate = 50, .power = 100,
@@ -72,23 +72,23 @@ void PlayTurnRings(CSpell& s, int f, int last, int step, int add, int fade, doub
   }
 }
 
-}  // namespace
+}  // namespace spells_enemy356
 
 // ---- Spell 356: whirling columns along the party row -------------------------------------
 
-namespace {
+namespace spells_enemy356 {
 constexpr int kLast356 = 80;
 }
 
 CSpell356::CSpell356(CBattle* b) {
-  fx::Setup(*this, b, "旋風柱", kRow356);
+  fx::Setup(*this, b, "旋風柱", spells_enemy356::kRow356);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell33_Graph3.png", "img/Spell_Spell8_Graph0.png"});
   fx::LoadSounds(*this, {"wav/eco00.wav", "wav/eco00_r.wav", fx::SoundT("_slash003")});
 }
 
 int CSpell356::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast356));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_enemy356::kLast356));
   if (f >= 30) {
     Add(375 - 4 * f);
     Rot(320, 406, 10 - 0.2 * (f - 30), 0.0, image[1]);
@@ -117,17 +117,17 @@ int CSpell356::Play(int f) {
   fx::Cue(*this, f, 30, {0});
   fx::Cue(*this, f, 50, {1});
   fx::CueEvery(*this, f, 30, 69, 3, {2});
-  return fx::EndFrame(f, kLast356);
+  return fx::EndFrame(f, spells_enemy356::kLast356);
 }
 
 // ---- Spell 357: the captured screen torn in two ------------------------------------------
 
-namespace {
+namespace spells_enemy356 {
 constexpr int kLast357 = 100;
 }
 
 CSpell357::CSpell357(CBattle* b) {
-  fx::Setup(*this, b, "空間断裂", kRow357);
+  fx::Setup(*this, b, "空間断裂", spells_enemy356::kRow357);
   fx::ClearWork(*this, kSpellWorkSize);
   image[0] = CreateBlankImage(640, 480, 0);
   lastImage = 0;
@@ -136,7 +136,7 @@ CSpell357::CSpell357(CBattle* b) {
 }
 
 int CSpell357::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast357));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_enemy356::kLast357));
   if (f == 30) CaptureScreenRect(0, 0, 640, 480, image[0]);
   const fx::Pool ghosts = fx::MakePool(*this, 0, 4, 2);
   if (f == 30) {
@@ -154,17 +154,17 @@ int CSpell357::Play(int f) {
     if (r[0] % 2 == 0) r[2] += r[3];
   }
   fx::Cue(*this, f, 30, {0, 1, 2, 3});
-  return fx::EndFrame(f, kLast357);
+  return fx::EndFrame(f, spells_enemy356::kLast357);
 }
 
 // ---- Spell 358: the gust of 351 on one member, with its sparks -----------------------------
 
-namespace {
+namespace spells_enemy356 {
 constexpr int kLast358 = 60;
 }
 
 CSpell358::CSpell358(CBattle* b) {
-  fx::Setup(*this, b, "風刃", kRow358);
+  fx::Setup(*this, b, "風刃", spells_enemy356::kRow358);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell351_Graph0.png", "img/Spell_Spell351_Graph1.png", "img/Spell_Spell48_Graph0.png",
                          "img/Spell_Spell44_Graph1.png", "img/Spell_Spell56_Graph0.png"});
@@ -172,7 +172,7 @@ CSpell358::CSpell358(CBattle* b) {
 }
 
 int CSpell358::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast358));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_enemy356::kLast358));
   const ScreenPos p = fx::TargetPartyPoint(*this);
   if (f >= 30) {
     const int g = f - 30;
@@ -189,18 +189,18 @@ int CSpell358::Play(int f) {
   fx::DrawBurstSparks(*this, 0, 0, fx::kBurstSparks, fx::kAnyAge, image[3]);
   if (f >= 30) fx::Flash(*this, 100 - 8 * (f - 30), 1);
   fx::Cue(*this, f, 30, {0, 1, 2, 3});
-  return fx::EndFrame(f, kLast358);
+  return fx::EndFrame(f, spells_enemy356::kLast358);
 }
 
 // ---- Spell 359: fire bursts over a red wash --------------------------------------------------
 
-namespace {
+namespace spells_enemy356 {
 constexpr int kLast359 = 100;
 constexpr int kBallBase359 = 100, kSparkBase359 = 200;
-}  // namespace
+}  // namespace spells_enemy356
 
 CSpell359::CSpell359(CBattle* b) {
-  fx::Setup(*this, b, "爆炎群", kRow359);
+  fx::Setup(*this, b, "爆炎群", spells_enemy356::kRow359);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell48_Graph2.png", "img/Spell_Spell21_Graph0.png", "img/Spell_Spell0_Graph0.png",
                          "img/Spell_Spell144_Graph1.png"});
@@ -209,6 +209,7 @@ CSpell359::CSpell359(CBattle* b) {
 }
 
 int CSpell359::Play(int f) {
+  using namespace spells_enemy356;
   fx::DrawBackdrop(*this, f, Wash(kLast359, 255, 0, 0));
   PlayTurnRings(*this, f, 80, 2, 100, 0, 0.5, image[0], -1);
   const fx::Pool balls = fx::MakePool(*this, kBallBase359, 5, 10);
@@ -254,7 +255,7 @@ int CSpell359::Play(int f) {
 
 // ---- Spells 360-362: crossing blades; the caster quickens ----------------------------------
 
-namespace {
+namespace spells_enemy356 {
 
 constexpr int kLast360 = 90;
 constexpr int kCounter360 = kSpellWorkSize - 1;
@@ -334,38 +335,41 @@ int PlayBlades(CSpell& s, int f, const Blades& k, std::initializer_list<int> sou
   return fx::EndFrame(f, kLast360);
 }
 
-}  // namespace
+}  // namespace spells_enemy356
 
 CSpell360::CSpell360(CBattle* b) {
-  fx::Setup(*this, b, "交差斬", kRow360);
-  SetUpBlades(*this, {"img/Spell_Spell360_Graph0.png", "img/Spell_Spell10_Graph1.png", "img/Spell_Spell46_Graph0.png",
+  fx::Setup(*this, b, "交差斬", spells_enemy356::kRow360);
+  spells_enemy356::SetUpBlades(*this, {"img/Spell_Spell360_Graph0.png", "img/Spell_Spell10_Graph1.png", "img/Spell_Spell46_Graph0.png",
                       "img/Spell_Spell25_Graph1.png", "img/Spell_Spell74_Graph4.png"}, 4);
 }
 
 int CSpell360::Play(int f) {
+  using namespace spells_enemy356;
   const int done = PlayBlades(*this, f, kBlades360, {0, 1, 2, 3});
   if (f == kLast360) change::RaiseEnemyBuff(*battle, battle->actorSlot, BuffAgility, 30, 100);
   return done;
 }
 
 CSpell361::CSpell361(CBattle* b) {
-  fx::Setup(*this, b, "乱れ斬", kRow361);
-  SetUpBlades(*this, {"img/Spell_Spell360_Graph0.png", "img/Spell_Spell25_Graph1.png", "img/Spell_Spell46_Graph0.png"}, 4);
+  fx::Setup(*this, b, "乱れ斬", spells_enemy356::kRow361);
+  spells_enemy356::SetUpBlades(*this, {"img/Spell_Spell360_Graph0.png", "img/Spell_Spell25_Graph1.png", "img/Spell_Spell46_Graph0.png"}, 4);
 }
 
 int CSpell361::Play(int f) {
+  using namespace spells_enemy356;
   const int done = PlayBlades(*this, f, kBlades361, {0, 1, 2, 3});
   if (f == kLast360) change::RaiseEnemyBuff(*battle, battle->actorSlot, BuffAgility, 30, 100);
   return done;
 }
 
 CSpell362::CSpell362(CBattle* b) {
-  fx::Setup(*this, b, "神速斬", kRow362);
-  SetUpBlades(*this, {"img/Spell_Spell362_Graph0.png", "img/Spell_Spell29_Graph1.png", "img/Spell_Spell69_Graph2.png",
+  fx::Setup(*this, b, "神速斬", spells_enemy356::kRow362);
+  spells_enemy356::SetUpBlades(*this, {"img/Spell_Spell362_Graph0.png", "img/Spell_Spell29_Graph1.png", "img/Spell_Spell69_Graph2.png",
                       "img/Spell_Spell11_Graph5.png", "img/Spell_Spell74_Graph4.png"}, 5);
 }
 
 int CSpell362::Play(int f) {
+  using namespace spells_enemy356;
   const int done = PlayBlades(*this, f, kBlades362, {0, 1, 2, 3, 4});
   if (f == kLast360) change::SetEnemyBuff(*battle, battle->actorSlot, BuffAgility, 200);
   return done;
@@ -373,12 +377,12 @@ int CSpell362::Play(int f) {
 
 // ---- Spell 363: a purple wash with turning sigils; poison by the caster's level ------------
 
-namespace {
+namespace spells_enemy356 {
 constexpr int kLast363 = 110;
 }
 
 CSpell363::CSpell363(CBattle* b) {
-  fx::Setup(*this, b, "毒霧陣", kRow363);
+  fx::Setup(*this, b, "毒霧陣", spells_enemy356::kRow363);
   poison = 120 * fx::CasterEnemyLevel(*this);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell49_Graph2.png", "img/Spell_Spell198_Graph2.png", "img/Spell_Spell11_Graph5.png",
@@ -387,6 +391,7 @@ CSpell363::CSpell363(CBattle* b) {
 }
 
 int CSpell363::Play(int f) {
+  using namespace spells_enemy356;
   fx::DrawBackdrop(*this, f, Wash(kLast363, 100, 0, 255));
   fx::Tint(200, 0, 255);
   for (int start : {30, 40}) {
@@ -403,24 +408,24 @@ int CSpell363::Play(int f) {
 
 // ---- Spell 364: four bursts about the target -------------------------------------------------
 
-namespace {
+namespace spells_enemy356 {
 constexpr int kLast364 = 110;
 constexpr BurstSet kFourBursts = {32, 56, 8, 23, 120, 12, false, 3};
-}  // namespace
+}  // namespace spells_enemy356
 
 CSpell364::CSpell364(CBattle* b) {
-  fx::Setup(*this, b, "四連爆", kRow364);
+  fx::Setup(*this, b, "四連爆", spells_enemy356::kRow364);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell48_Graph2.png", "img/Spell_Spell0_Graph0.png", "img/Spell_Spell57_Graph2.png",
                          "img/Spell_Spell19_Graph0.png", "img/Spell_Spell44_Graph1.png"});
   fx::LoadSounds(*this, {"wav/warp01_a.wav", "wav/hit_p09.wav", fx::SoundT("_gun002")});
 }
 
-int CSpell364::Play(int f) { return PlayBursts(*this, f, kFourBursts); }
+int CSpell364::Play(int f) { return PlayBursts(*this, f, spells_enemy356::kFourBursts); }
 
 int PlayBursts(CSpell& s, int f, const BurstSet& k) {
   const int* image = s.image;
-  fx::DrawBackdrop(s, f, fx::StandardDim(kLast364));
+  fx::DrawBackdrop(s, f, fx::StandardDim(spells_enemy356::kLast364));
   const fx::Pool bursts = fx::MakePool(s, 0, 3, 10);
   const bool fill = fx::OnStep(f, k.firstFill, k.lastFill, k.step);
   if (fill) {
@@ -456,17 +461,17 @@ int PlayBursts(CSpell& s, int f, const BurstSet& k) {
   if (fill) {
     for (int j = 0; j < k.sounds; ++j) fx::Sound(s, j);
   }
-  return fx::EndFrame(f, kLast364);
+  return fx::EndFrame(f, spells_enemy356::kLast364);
 }
 
 // ---- Spell 365: rings and the rosette over the centre ---------------------------------------
 
-namespace {
+namespace spells_enemy356 {
 constexpr int kLast365 = 80;
 }
 
 CSpell365::CSpell365(CBattle* b) {
-  fx::Setup(*this, b, "炎華", kRow365);
+  fx::Setup(*this, b, "炎華", spells_enemy356::kRow365);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell144_Graph1.png", "img/Spell_Spell130_Graph1.png", "img/Spell_Spell9_Graph5.png",
                          "img/Spell_Spell25_Graph1.png"});
@@ -476,6 +481,7 @@ CSpell365::CSpell365(CBattle* b) {
 int CSpell365::Play(int f) { return PlayRingsAndRosette(*this, f, 4); }
 
 int PlayRingsAndRosette(CSpell& s, int f, int sounds) {
+  using namespace spells_enemy356;
   fx::DrawBackdrop(s, f, fx::StandardDim(kLast365));
   PlayTurnRings(s, f, 60, 3, 150, 8, 0.4, s.image[0], s.image[1]);
   if (f >= 30) fx::DrawRosette(320, 240, f, f - 50, s.image[2]);

@@ -10,11 +10,11 @@
 #include "spells/spells_enemy328.h"
 #include "spells/spells_enemy356.h"
 
-namespace {
-
 using fx::Add;
 using fx::Radians;
 using fx::Rot;
+
+namespace spells_enemy366 {
 
 // clang-format off
 constexpr fx::Row kRow366 = {.targetSide = 0, .scope = ScopeAll, .accuracy = 999999, .statusPhase = 1,
@@ -44,11 +44,11 @@ constexpr fx::Row kRow375 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 10
                              .buff = fx::Buffs({{BuffAgility, -50}}), .element = ElementWind, .gaugeAfter = 1000};
 // clang-format on
 
-}  // namespace
+}  // namespace spells_enemy366
 
 // ---- Spell 366: falling motes under the pillar of light -----------------------------------
 
-namespace {
+namespace spells_enemy366 {
 
 constexpr int kLast366 = 140;
 // The halos take the rays' records of 384 from work[0]; the motes follow.
@@ -69,9 +69,10 @@ void SpawnMotes366(const fx::Pool& motes) {
   }
 }
 
-}  // namespace
+}  // namespace spells_enemy366
 
 CSpell366::CSpell366(CBattle* b) {
+  using namespace spells_enemy366;
   fx::Setup(*this, b, "疾風の光", kRow366);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell3_Graph4.png", "img/Spell_Spell133_Graph2.png"});
@@ -83,6 +84,7 @@ CSpell366::CSpell366(CBattle* b) {
 }
 
 int CSpell366::Play(int f) {
+  using namespace spells_enemy366;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast366));
   DrawPillarAndRays(*this, f, image[0], image[1]);
   const fx::Pool motes = fx::MakePool(*this, kMoteBase366, 6, kMotes366);
@@ -108,19 +110,19 @@ int CSpell366::Play(int f) {
 
 // ---- Spell 367: slashes all over the screen ---------------------------------------------
 
-namespace {
+namespace spells_enemy366 {
 constexpr int kLast367 = 90;
 }
 
 CSpell367::CSpell367(CBattle* b) {
-  fx::Setup(*this, b, "千刃", kRow367);
+  fx::Setup(*this, b, "千刃", spells_enemy366::kRow367);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell360_Graph0.png", "img/Spell_Spell18_Graph1.png", "img/Spell_Spell49_Graph2.png"});
   fx::LoadSounds(*this, {fx::SoundT("_metalhit001"), fx::SoundT("_slash003"), "wav/chari15_b.wav", "wav/warp02.wav"});
 }
 
 int CSpell367::Play(int f) {
-  fx::DrawBackdrop(*this, f, fx::StandardDim(kLast367));
+  fx::DrawBackdrop(*this, f, fx::StandardDim(spells_enemy366::kLast367));
   const fx::Pool slashes = fx::MakePool(*this, 0, 4, 41);
   if (f >= 30 && f <= 70) {
     int* r = slashes[f - 30];
@@ -141,13 +143,13 @@ int CSpell367::Play(int f) {
   fx::Cue(*this, f, 30, {0});
   // The fifth sound is started too; no sound fills its slot.
   fx::CueEvery(*this, f, 30, 70, 2, {1, 2, 3, 4});
-  return fx::EndFrame(f, kLast367);
+  return fx::EndFrame(f, spells_enemy366::kLast367);
 }
 
 // ---- Spell 368: the row slash of 333 with a halo on each member ----------------------------
 
 CSpell368::CSpell368(CBattle* b) {
-  fx::Setup(*this, b, "封声閃", kRow368);
+  fx::Setup(*this, b, "封声閃", spells_enemy366::kRow368);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell21_Graph4.png", "img/Spell_Spell81_Graph3.png", "img/Spell_Spell49_Graph0.png",
                          "img/Spell_Spell330_Graph2.png", "img/Spell_Spell306_Graph3.png"});
@@ -159,12 +161,13 @@ int CSpell368::Play(int f) { return PlayRowSlash(*this, f, 4); }
 
 // ---- Spell 369: the screen cut along the party row -------------------------------------------
 
-namespace {
+namespace spells_enemy366 {
 constexpr int kLast369 = 90;
 constexpr int kUpper369 = 4, kStrip369 = 5;
-}  // namespace
+}  // namespace spells_enemy366
 
 CSpell369::CSpell369(CBattle* b) {
+  using namespace spells_enemy366;
   fx::Setup(*this, b, "断界", kRow369);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell21_Graph0.png", "img/Spell_Spell11_Graph5.png",
@@ -176,6 +179,7 @@ CSpell369::CSpell369(CBattle* b) {
 }
 
 int CSpell369::Play(int f) {
+  using namespace spells_enemy366;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast369));
   if (f == 30) {
     CaptureScreenRect(0, 0, 640, 406, image[kUpper369]);
@@ -200,7 +204,7 @@ int CSpell369::Play(int f) {
 // ---- Spell 370: the nine slashes of 392, without the TP drain -------------------------------
 
 CSpell370::CSpell370(CBattle* b) {
-  fx::Setup(*this, b, "九閃", kRow370);
+  fx::Setup(*this, b, "九閃", spells_enemy366::kRow370);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell81_Graph0.png", "img/Spell_Spell26_Graph0.png", "img/Spell_Spell48_Graph0.png",
                          "img/Spell_Spell44_Graph1.png", "img/Spell_Spell130_Graph1.png", "img/Spell_Spell9_Graph5.png"});
@@ -211,24 +215,24 @@ int CSpell370::Play(int f) { return PlayNineSlashes(*this, f, 3); }
 
 // ---- Spell 371: ten bursts about the target, each with a rosette ----------------------------
 
-namespace {
+namespace spells_enemy366 {
 constexpr BurstSet kTenBursts = {30, 89, 6, 29, 60, 6, true, 5};
 }
 
 CSpell371::CSpell371(CBattle* b) {
-  fx::Setup(*this, b, "十連爆", kRow371);
+  fx::Setup(*this, b, "十連爆", spells_enemy366::kRow371);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell48_Graph2.png", "img/Spell_Spell0_Graph0.png", "img/Spell_Spell57_Graph2.png",
                          "img/Spell_Spell19_Graph0.png", "img/Spell_Spell44_Graph1.png", "img/Spell_Spell9_Graph5.png"});
   fx::LoadSounds(*this, {"wav/warp01_a.wav", "wav/hit_p09.wav", fx::SoundT("_gun002"), "wav/バン.wav", "wav/warp02.wav"});
 }
 
-int CSpell371::Play(int f) { return PlayBursts(*this, f, kTenBursts); }
+int CSpell371::Play(int f) { return PlayBursts(*this, f, spells_enemy366::kTenBursts); }
 
 // ---- Spell 372: the rings and rosette of 365 -----------------------------------------------
 
 CSpell372::CSpell372(CBattle* b) {
-  fx::Setup(*this, b, "魔華", kRow372);
+  fx::Setup(*this, b, "魔華", spells_enemy366::kRow372);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell372_Graph0.png", "img/Spell_Spell69_Graph3.png", "img/Spell_Spell9_Graph5.png",
                          "img/Spell_Spell25_Graph1.png"});
@@ -239,7 +243,7 @@ int CSpell372::Play(int f) { return PlayRingsAndRosette(*this, f, 3); }
 
 // ---- Spell 373: a white glow, and a kind-162 enemy joins in slot 1 or 2 ------------------
 
-namespace {
+namespace spells_enemy366 {
 
 constexpr int kSummonedKind373 = 162;
 struct Place373 {
@@ -248,10 +252,10 @@ struct Place373 {
 };
 constexpr Place373 kPlaces373[2] = {{1, {150, 200}}, {2, {490, 200}}};
 
-}  // namespace
+}  // namespace spells_enemy366
 
 CSpell373::CSpell373(CBattle* b) {
-  fx::Setup(*this, b, "召喚", kRow373);
+  fx::Setup(*this, b, "召喚", spells_enemy366::kRow373);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell3_Graph13.png", "img/Spell_Spell21_Graph0.png", "img/Spell_Spell11_Graph5.png",
                          "img/Spell_Spell25_Graph1.png"});
@@ -259,6 +263,7 @@ CSpell373::CSpell373(CBattle* b) {
 }
 
 int CSpell373::Play(int f) {
+  using namespace spells_enemy366;
   return fx::PlayGate(*this, f, [](CSpell& s) {
     // Only the first empty slot of the two is asked; slots 0 and 3 never are.
     for (const Place373& p : kPlaces373) {
@@ -271,13 +276,13 @@ int CSpell373::Play(int f) {
 
 // ---- Spell 374: lightning strikes from left to right ------------------------------------
 
-namespace {
+namespace spells_enemy366 {
 constexpr int kLast374 = 110;
 constexpr int kSparkBase374 = 100, kSparks374 = 300;
-}  // namespace
+}  // namespace spells_enemy366
 
 CSpell374::CSpell374(CBattle* b) {
-  fx::Setup(*this, b, "雷撃陣", kRow374);
+  fx::Setup(*this, b, "雷撃陣", spells_enemy366::kRow374);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell351_Graph0.png", "img/Spell_Spell351_Graph1.png", "img/Spell_Spell48_Graph0.png",
                          "img/Spell_Spell44_Graph1.png", "img/Spell_Spell56_Graph0.png", "img/Spell_Spell26_Graph1.png"});
@@ -285,6 +290,7 @@ CSpell374::CSpell374(CBattle* b) {
 }
 
 int CSpell374::Play(int f) {
+  using namespace spells_enemy366;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast374));
   const fx::Pool strikes = fx::MakePool(*this, 0, 5, 20);
   const fx::Pool sparks = fx::MakePool(*this, kSparkBase374, fx::kBurstWords, kSparks374);
@@ -331,13 +337,13 @@ int CSpell374::Play(int f) {
 
 // ---- Spell 375: motes drawn in, then a storm of rings and sparkles -----------------------
 
-namespace {
+namespace spells_enemy366 {
 constexpr int kLast375 = 150;
 constexpr int kRings375 = 100, kSparkleBase375 = 600, kSparkles375 = 600;
-}  // namespace
+}  // namespace spells_enemy366
 
 CSpell375::CSpell375(CBattle* b) {
-  fx::Setup(*this, b, "雷嵐", kRow375);
+  fx::Setup(*this, b, "雷嵐", spells_enemy366::kRow375);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell44_Graph1.png", "img/Spell_Spell351_Graph0.png", "img/Spell_Spell351_Graph1.png",
                          "img/Spell_Spell3_Graph13.png", "img/Spell_Spell31_Graph0.png"});
@@ -345,6 +351,7 @@ CSpell375::CSpell375(CBattle* b) {
 }
 
 int CSpell375::Play(int f) {
+  using namespace spells_enemy366;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast375));
   if (f >= 30 && f <= 37) {
     Add(255 - 30 * (f - 30));

@@ -7,10 +7,10 @@
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
 
-namespace {
-
 using fx::Add;
 using fx::Rot;
+
+namespace spells_enemy_429 {
 
 // clang-format off
 constexpr fx::Row kRow429 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 175, .spiritRate = 50,
@@ -91,29 +91,29 @@ constexpr fx::Row kRow460 = Order({{BuffAttack, 50}, {BuffDefense, 100}, {BuffMa
 constexpr fx::Row kRow461 = Order({{BuffAgility, 100}});
 // clang-format on
 
-}  // namespace
+}  // namespace spells_enemy_429
 
 // ---- The plays borrowed whole: only the row is the spell's own ---------------------------
 
-CSpell429::CSpell429(CBattle* b) : CSpell144(b) { fx::Setup(*this, b, "炎獄の杖", kRow429); }
-CSpell430::CSpell430(CBattle* b) : CSpell394(b) { fx::Setup(*this, b, "氷獄の杖", kRow430); }
-CSpell431::CSpell431(CBattle* b) : CSpell131(b) { fx::Setup(*this, b, "石の肌", kRow431); }
-CSpell432::CSpell432(CBattle* b) : CSpell369(b) { fx::Setup(*this, b, "死神の薙ぎ", kRow432); }
-CSpell433::CSpell433(CBattle* b) : CSpell172(b) { fx::Setup(*this, b, "炎の剣", kRow433); }
-CSpell434::CSpell434(CBattle* b) : CSpell374(b) { fx::Setup(*this, b, "雷嵐", kRow434); }
-CSpell435::CSpell435(CBattle* b) : CSpell364(b) { fx::Setup(*this, b, "痺れの大槌", kRow435); }
-CSpell436::CSpell436(CBattle* b) : CSpell335(b) { fx::Setup(*this, b, "三段斬り", kRow436); }
-CSpell438::CSpell438(CBattle* b) : CSpell349(b) { fx::Setup(*this, b, "大森林", kRow438); }
-CSpell442::CSpell442(CBattle* b) : CSpell353(b) { fx::Setup(*this, b, "星降り", kRow442); }
-CSpell444::CSpell444(CBattle* b) : CSpell367(b) { fx::Setup(*this, b, "刃の嵐", kRow444); }
-CSpell446::CSpell446(CBattle* b) : CSpell348(b) { fx::Setup(*this, b, "虚無の呼び声", kRow446); }
-CSpell447::CSpell447(CBattle* b) : CSpell173(b) { fx::Setup(*this, b, "魔力の嵐", kRow447); }
-CSpell451::CSpell451(CBattle* b) : CSpell316(b) { fx::Setup(*this, b, "回復の薬", kRow451); }
-CSpell452::CSpell452(CBattle* b) : CSpell316(b) { fx::Setup(*this, b, "大回復の薬", kRow452); }
+CSpell429::CSpell429(CBattle* b) : CSpell144(b) { fx::Setup(*this, b, "炎獄の杖", spells_enemy_429::kRow429); }
+CSpell430::CSpell430(CBattle* b) : CSpell394(b) { fx::Setup(*this, b, "氷獄の杖", spells_enemy_429::kRow430); }
+CSpell431::CSpell431(CBattle* b) : CSpell131(b) { fx::Setup(*this, b, "石の肌", spells_enemy_429::kRow431); }
+CSpell432::CSpell432(CBattle* b) : CSpell369(b) { fx::Setup(*this, b, "死神の薙ぎ", spells_enemy_429::kRow432); }
+CSpell433::CSpell433(CBattle* b) : CSpell172(b) { fx::Setup(*this, b, "炎の剣", spells_enemy_429::kRow433); }
+CSpell434::CSpell434(CBattle* b) : CSpell374(b) { fx::Setup(*this, b, "雷嵐", spells_enemy_429::kRow434); }
+CSpell435::CSpell435(CBattle* b) : CSpell364(b) { fx::Setup(*this, b, "痺れの大槌", spells_enemy_429::kRow435); }
+CSpell436::CSpell436(CBattle* b) : CSpell335(b) { fx::Setup(*this, b, "三段斬り", spells_enemy_429::kRow436); }
+CSpell438::CSpell438(CBattle* b) : CSpell349(b) { fx::Setup(*this, b, "大森林", spells_enemy_429::kRow438); }
+CSpell442::CSpell442(CBattle* b) : CSpell353(b) { fx::Setup(*this, b, "星降り", spells_enemy_429::kRow442); }
+CSpell444::CSpell444(CBattle* b) : CSpell367(b) { fx::Setup(*this, b, "刃の嵐", spells_enemy_429::kRow444); }
+CSpell446::CSpell446(CBattle* b) : CSpell348(b) { fx::Setup(*this, b, "虚無の呼び声", spells_enemy_429::kRow446); }
+CSpell447::CSpell447(CBattle* b) : CSpell173(b) { fx::Setup(*this, b, "魔力の嵐", spells_enemy_429::kRow447); }
+CSpell451::CSpell451(CBattle* b) : CSpell316(b) { fx::Setup(*this, b, "回復の薬", spells_enemy_429::kRow451); }
+CSpell452::CSpell452(CBattle* b) : CSpell316(b) { fx::Setup(*this, b, "大回復の薬", spells_enemy_429::kRow452); }
 
 // ---- Spell 437: a giant blade of light shrinking onto the target's column -------------------
 
-namespace {
+namespace spells_enemy_429 {
 
 constexpr int kLast437 = 90;
 // The play is laid out about a point high over the target: the target
@@ -121,10 +121,10 @@ constexpr int kLast437 = 90;
 constexpr int kLightHeight437 = 160;
 constexpr int kMoteWords437 = 5, kMotes437 = 50, kMoteLife437 = 64;
 
-}  // namespace
+}  // namespace spells_enemy_429
 
 CSpell437::CSpell437(CBattle* b) {
-  fx::Setup(*this, b, "光の刃", kRow437);
+  fx::Setup(*this, b, "光の刃", spells_enemy_429::kRow437);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell382_Graph3.png", "img/Spell_Spell56_Graph0.png", "img/Spell_Spell44_Graph1.png",
                          "img/Spell_Spell26_Graph1.png"});
@@ -133,6 +133,7 @@ CSpell437::CSpell437(CBattle* b) {
 }
 
 int CSpell437::Play(int f) {
+  using namespace spells_enemy_429;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast437));
   const int ax = fx::TargetPartyPoint(*this).x, ay = kLightHeight437;
   if (f >= 30) {
@@ -175,7 +176,7 @@ int CSpell437::Play(int f) {
 
 // ---- Spell 439: hands rise from every member and each loses half its HP -------------------
 
-namespace {
+namespace spells_enemy_429 {
 
 constexpr int kLast439 = 120;
 // Hands {life, x, y, dx, vy, ay}, ten records a front slot; trails {life,
@@ -183,10 +184,10 @@ constexpr int kLast439 = 120;
 constexpr int kHandWords439 = 6, kHands439 = 50, kHandsPerSlot439 = 10;
 constexpr int kTrailBase439 = 1000, kTrails439 = 2000;
 
-}  // namespace
+}  // namespace spells_enemy_429
 
 CSpell439::CSpell439(CBattle* b) {
-  fx::Setup(*this, b, "破滅の呪い", kRow439);
+  fx::Setup(*this, b, "破滅の呪い", spells_enemy_429::kRow439);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell16_Graph0.png", "img/Spell_Spell198_Graph2.png"});
   fx::LoadSounds(*this, {fx::SoundM("-属性-闇02"), fx::SoundT("_power001"), fx::SoundT("_sonic005"),
@@ -194,6 +195,7 @@ CSpell439::CSpell439(CBattle* b) {
 }
 
 int CSpell439::Play(int f) {
+  using namespace spells_enemy_429;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast439));
   if (f >= 30) {
     fx::Tint(200, 0, 255);
@@ -232,7 +234,7 @@ int CSpell439::Play(int f) {
 
 // ---- Spells 440, 441, 443, 448, 449, 450: the surge on the caster -------------------------
 
-namespace {
+namespace spells_enemy_429 {
 
 constexpr int kLastSurge = 110;
 constexpr int kSurgeDimEnd = 100;  // the backdrop is gone ten frames before the play ends
@@ -258,29 +260,29 @@ int PlaySurge(CSpell& s, int f) {
   return fx::EndFrame(f, kLastSurge);
 }
 
-}  // namespace
+}  // namespace spells_enemy_429
 
-CSpell440::CSpell440(CBattle* b) { SetUpSurge(*this, b, "加速", kRow440); }
-int CSpell440::Play(int f) { return PlaySurge(*this, f); }
-CSpell441::CSpell441(CBattle* b) { SetUpSurge(*this, b, "耐性", kRow441); }
-int CSpell441::Play(int f) { return PlaySurge(*this, f); }
-CSpell443::CSpell443(CBattle* b) { SetUpSurge(*this, b, "狂戦士化", kRow443); }
-int CSpell443::Play(int f) { return PlaySurge(*this, f); }
-CSpell448::CSpell448(CBattle* b) { SetUpSurge(*this, b, "大いなる耐性", kRow448); }
-int CSpell448::Play(int f) { return PlaySurge(*this, f); }
-CSpell449::CSpell449(CBattle* b) { SetUpSurge(*this, b, "神速", kRow449); }
-int CSpell449::Play(int f) { return PlaySurge(*this, f); }
-CSpell450::CSpell450(CBattle* b) { SetUpSurge(*this, b, "不死身", kRow450); }
-int CSpell450::Play(int f) { return PlaySurge(*this, f); }
+CSpell440::CSpell440(CBattle* b) { spells_enemy_429::SetUpSurge(*this, b, "加速", spells_enemy_429::kRow440); }
+int CSpell440::Play(int f) { return spells_enemy_429::PlaySurge(*this, f); }
+CSpell441::CSpell441(CBattle* b) { spells_enemy_429::SetUpSurge(*this, b, "耐性", spells_enemy_429::kRow441); }
+int CSpell441::Play(int f) { return spells_enemy_429::PlaySurge(*this, f); }
+CSpell443::CSpell443(CBattle* b) { spells_enemy_429::SetUpSurge(*this, b, "狂戦士化", spells_enemy_429::kRow443); }
+int CSpell443::Play(int f) { return spells_enemy_429::PlaySurge(*this, f); }
+CSpell448::CSpell448(CBattle* b) { spells_enemy_429::SetUpSurge(*this, b, "大いなる耐性", spells_enemy_429::kRow448); }
+int CSpell448::Play(int f) { return spells_enemy_429::PlaySurge(*this, f); }
+CSpell449::CSpell449(CBattle* b) { spells_enemy_429::SetUpSurge(*this, b, "神速", spells_enemy_429::kRow449); }
+int CSpell449::Play(int f) { return spells_enemy_429::PlaySurge(*this, f); }
+CSpell450::CSpell450(CBattle* b) { spells_enemy_429::SetUpSurge(*this, b, "不死身", spells_enemy_429::kRow450); }
+int CSpell450::Play(int f) { return spells_enemy_429::PlaySurge(*this, f); }
 
 // ---- Spell 445: the staff of destruction ---------------------------------------------------
 
-namespace {
+namespace spells_enemy_429 {
 constexpr int kLast445 = 150;
 }
 
 CSpell445::CSpell445(CBattle* b) {
-  fx::Setup(*this, b, "破壊の杖", kRow445);
+  fx::Setup(*this, b, "破壊の杖", spells_enemy_429::kRow445);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell203_Graph3.png", "img/Spell_Spell16_Graph1.png", "img/Spell_Spell81_Graph3.png",
                          "img/Spell_Spell260_Graph0.png", "img/Spell_Spell346_Graph0.png", "img/Spell_Spell346_Graph1.png",
@@ -296,12 +298,12 @@ int CSpell445::Play(int f) {
   fx::CueEvery(*this, f, 30, 85, 5, {0});
   fx::Cue(*this, f, 50, {5});  // sound 4 is loaded and never played
   fx::Cue(*this, f, 100, {6, 6, 6});
-  return fx::EndFrame(f, kLast445);
+  return fx::EndFrame(f, spells_enemy_429::kLast445);
 }
 
 // ---- Spell 453: the time stop ---------------------------------------------------------------
 
-namespace {
+namespace spells_enemy_429 {
 
 constexpr int kLast453 = 110;
 // Twenty copies of the turning picture, copy i where the head was i frames
@@ -310,15 +312,16 @@ constexpr int kTrail453 = 20;
 constexpr int kHeldGauge453 = kGaugeFull - 1;
 constexpr int kStopSteps453 = 25;
 
-}  // namespace
+}  // namespace spells_enemy_429
 
 CSpell453::CSpell453(CBattle* b) {
-  fx::Setup(*this, b, "時間停止", kRow453);
-  fx::ClearWork(*this, kTrail453);
+  fx::Setup(*this, b, "時間停止", spells_enemy_429::kRow453);
+  fx::ClearWork(*this, spells_enemy_429::kTrail453);
   fx::LoadImages(*this, {"img2/Spell_Spell261_Graph0.png", "img/Spell_Spell16_Graph1.png"});
 }
 
 int CSpell453::Play(int f) {
+  using namespace spells_enemy_429;
   fx::DrawBackdrop(*this, f, fx::StandardDim(kLast453));
   if (f == 30) {
     for (int i = 0; i < kTrail453; ++i) work[i] = -6 * i;
@@ -344,25 +347,25 @@ int CSpell453::Play(int f) {
 
 // ---- Spells 454 and 455: a new form in slot 0, minions in the empty slots ----------------
 
-namespace {
+namespace spells_enemy_429 {
 constexpr int kNewForm454 = 283;
 constexpr int kMinionHigh455 = 298, kMinionLow455 = 299;
-}  // namespace
+}  // namespace spells_enemy_429
 
-CSpell454::CSpell454(CBattle* b) : CSpell321(b) { fx::Setup(*this, b, "転生", kRow454); }
-int CSpell454::Play(int f) { return PlayReplacement(*this, f, kNewForm454); }
+CSpell454::CSpell454(CBattle* b) : CSpell321(b) { fx::Setup(*this, b, "転生", spells_enemy_429::kRow454); }
+int CSpell454::Play(int f) { return PlayReplacement(*this, f, spells_enemy_429::kNewForm454); }
 
-CSpell455::CSpell455(CBattle* b) : CSpell191(b) { fx::Setup(*this, b, "配下召喚", kRow455); }
-int CSpell455::Play(int f) { return PlayMinionCall(*this, f, kMinionHigh455, kMinionLow455); }
+CSpell455::CSpell455(CBattle* b) : CSpell191(b) { fx::Setup(*this, b, "配下召喚", spells_enemy_429::kRow455); }
+int CSpell455::Play(int f) { return PlayMinionCall(*this, f, spells_enemy_429::kMinionHigh455, spells_enemy_429::kMinionLow455); }
 
 // ---- Spells 456-461: the commander's orders ---------------------------------------------------
 
-CSpell456::CSpell456(CBattle* b) : CSpell151(b) { fx::Setup(*this, b, "攻撃命令", kRow456); }
-CSpell457::CSpell457(CBattle* b) : CSpell151(b) { fx::Setup(*this, b, "防御命令", kRow457); }
-CSpell458::CSpell458(CBattle* b) : CSpell151(b) { fx::Setup(*this, b, "魔攻命令", kRow458); }
-CSpell459::CSpell459(CBattle* b) : CSpell151(b) { fx::Setup(*this, b, "魔防命令", kRow459); }
-CSpell460::CSpell460(CBattle* b) : CSpell151(b) { fx::Setup(*this, b, "総攻撃命令", kRow460); }
-CSpell461::CSpell461(CBattle* b) : CSpell151(b) { fx::Setup(*this, b, "突撃命令", kRow461); }
+CSpell456::CSpell456(CBattle* b) : CSpell151(b) { fx::Setup(*this, b, "攻撃命令", spells_enemy_429::kRow456); }
+CSpell457::CSpell457(CBattle* b) : CSpell151(b) { fx::Setup(*this, b, "防御命令", spells_enemy_429::kRow457); }
+CSpell458::CSpell458(CBattle* b) : CSpell151(b) { fx::Setup(*this, b, "魔攻命令", spells_enemy_429::kRow458); }
+CSpell459::CSpell459(CBattle* b) : CSpell151(b) { fx::Setup(*this, b, "魔防命令", spells_enemy_429::kRow459); }
+CSpell460::CSpell460(CBattle* b) : CSpell151(b) { fx::Setup(*this, b, "総攻撃命令", spells_enemy_429::kRow460); }
+CSpell461::CSpell461(CBattle* b) : CSpell151(b) { fx::Setup(*this, b, "突撃命令", spells_enemy_429::kRow461); }
 
 // The last order also readies every ally at once.
 int CSpell461::Play(int f) {

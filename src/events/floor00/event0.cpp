@@ -19,7 +19,7 @@
 
 using namespace script;
 
-namespace {
+namespace event0 {
 
 constexpr int kQuarvelSlot = 1;  // scene 1's place
 constexpr int kRiftSlot = 6;     // scene 5's, under the rift
@@ -342,14 +342,14 @@ class Prologue {
   CParty& party;
 };
 
-}  // namespace
+}  // namespace event0
 
 CEvent0::CEvent0(CEventList* list) {
   LoadPictures(*this, list,
                {File("img/Town_BackGround_Quarvel.png"), File(town_scene::kWembricStand), Portrait(0),
                 Portrait(2), Portrait(3), File("img/Event_EV0_Graph6.png"), Portrait(1), Portrait(4)});
-  for (int k = 0; k < 2; ++k) sound[k] = LoadSoundFile(kSounds[k], kSoundBuffers, -1);
+  for (int k = 0; k < 2; ++k) sound[k] = LoadSoundFile(event0::kSounds[k], event0::kSoundBuffers, -1);
   lastSound = 1;
 }
 
-int CEvent0::Run() { return Prologue(*this).Run(); }
+int CEvent0::Run() { return event0::Prologue(*this).Run(); }

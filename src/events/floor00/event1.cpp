@@ -10,7 +10,7 @@
 
 using namespace script;
 
-namespace {
+namespace event1 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -81,11 +81,11 @@ void DrawFlash(const CEvent& e) {
 
 constexpr town_scene::TownScene kTownScene = {&kScene, &CTown::backGroundShrine, 0, DrawFlash};
 
-}  // namespace
+}  // namespace event1
 
 CEvent1::CEvent1(CEventList* list) {
   LoadPictures(*this, list,
                {Portrait(0), Portrait(1), File("img/Town_TovarekShrine_Solberrin.png")});
 }
 
-int CEvent1::Run() { return town_scene::Play(*this, kTownScene); }
+int CEvent1::Run() { return town_scene::Play(*this, event1::kTownScene); }

@@ -7,7 +7,7 @@
 
 using namespace script;
 
-namespace {
+namespace event2 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -43,10 +43,10 @@ constexpr Scene kScene = MakeScene(2, kSteps, 1, {}, town_scene::Opening);
 
 constexpr town_scene::TownScene kTownScene = {&kScene, &CTown::backGroundLibrary, 100, nullptr};
 
-}  // namespace
+}  // namespace event2
 
 CEvent2::CEvent2(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(4)});
 }
 
-int CEvent2::Run() { return town_scene::Play(*this, kTownScene); }
+int CEvent2::Run() { return town_scene::Play(*this, event2::kTownScene); }

@@ -7,7 +7,7 @@
 
 using namespace script;
 
-namespace {
+namespace event3 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -44,10 +44,10 @@ constexpr Scene kScene = MakeScene(3, kSteps, 1, {}, town_scene::Opening);
 
 constexpr town_scene::TownScene kTownScene = {&kScene, &CTown::backGroundMansion, 0, nullptr};
 
-}  // namespace
+}  // namespace event3
 
 CEvent3::CEvent3(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(2), Portrait(3)});
 }
 
-int CEvent3::Run() { return town_scene::Play(*this, kTownScene); }
+int CEvent3::Run() { return town_scene::Play(*this, event3::kTownScene); }

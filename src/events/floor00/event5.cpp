@@ -6,7 +6,7 @@
 
 using namespace script;
 
-namespace {
+namespace event5 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -38,11 +38,11 @@ constexpr Scene kScene = MakeScene(5, kSteps, 1, {}, town_scene::Opening);
 
 constexpr town_scene::TownScene kTownScene = {&kScene, &CTown::backGroundRecord, 0, nullptr};
 
-}  // namespace
+}  // namespace event5
 
 CEvent5::CEvent5(CEventList* list) {
   LoadPictures(*this, list,
                {Portrait(0), Portrait(1), File("img/Town_TeskarilHouse_Teskaril.png")});
 }
 
-int CEvent5::Run() { return town_scene::Play(*this, kTownScene); }
+int CEvent5::Run() { return town_scene::Play(*this, event5::kTownScene); }

@@ -6,7 +6,7 @@
 
 using namespace script;
 
-namespace {
+namespace event6 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -33,10 +33,10 @@ constexpr Scene kScene = MakeScene(6, kSteps, 10, {}, town_scene::Opening);
 
 constexpr town_scene::TownScene kTownScene = {&kScene, &CTown::backGroundTown, 0, nullptr};
 
-}  // namespace
+}  // namespace event6
 
 CEvent6::CEvent6(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), File(town_scene::kWembricStand)});
 }
 
-int CEvent6::Run() { return town_scene::Play(*this, kTownScene); }
+int CEvent6::Run() { return town_scene::Play(*this, event6::kTownScene); }

@@ -7,7 +7,7 @@
 
 using namespace script;
 
-namespace {
+namespace event7 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -66,7 +66,7 @@ int OwnStep(CEvent& e, const Scene& scene, int index) {
 
 constexpr town_scene::TownScene kTownScene = {&kScene, &CTown::backGroundTown, 0, nullptr};
 
-}  // namespace
+}  // namespace event7
 
 CEvent7::CEvent7(CEventList* list) {
   LoadPictures(*this, list,
@@ -74,4 +74,4 @@ CEvent7::CEvent7(CEventList* list) {
                 Portrait(2)});
 }
 
-int CEvent7::Run() { return town_scene::Play(*this, kTownScene); }
+int CEvent7::Run() { return town_scene::Play(*this, event7::kTownScene); }

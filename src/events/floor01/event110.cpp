@@ -6,7 +6,7 @@
 
 using namespace script;
 
-namespace {
+namespace event110 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -36,14 +36,14 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(110, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event110
 
 CEvent110::CEvent110(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(3), Portrait(4)});
 }
 
 int CEvent110::Run() {
-  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
+  if (PlaySceneStep(*this, event110::kScene) == kSceneFinished) {
     SetStates(*eventList, {110, 129}, EventDone);
     ArmStandardSet(*eventList);
     return EndDungeonScript(*this, kNoTpCheck);

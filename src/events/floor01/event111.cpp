@@ -6,7 +6,7 @@
 
 using namespace script;
 
-namespace {
+namespace event111 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -61,14 +61,14 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(111, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event111
 
 CEvent111::CEvent111(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(5), Portrait(2)});
 }
 
 int CEvent111::Run() {
-  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
+  if (PlaySceneStep(*this, event111::kScene) == kSceneFinished) {
     SetState(*eventList, 111, EventDone);
     SetState(*eventList, 112, EventArmed);
     return EndDungeonScript(*this, kNoTpCheck);

@@ -6,7 +6,7 @@
 
 using namespace script;
 
-namespace {
+namespace event112 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kQuenlithSlot = 2;
@@ -57,7 +57,7 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(112, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event112
 
 CEvent112::CEvent112(CEventList* list) {
   LoadPictures(*this, list,
@@ -65,7 +65,7 @@ CEvent112::CEvent112(CEventList* list) {
 }
 
 int CEvent112::Run() {
-  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
+  if (PlaySceneStep(*this, event112::kScene) == kSceneFinished) {
     SetState(*eventList, 112, EventDone);
     SetState(*eventList, 113, EventArmed);
     return EndDungeonScript(*this, kNoTpCheck);

@@ -8,7 +8,7 @@
 
 using namespace script;
 
-namespace {
+namespace event113 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -64,7 +64,7 @@ constexpr ScriptBattle kBattle = {1, "bgm3/戦闘04.OGG", assets::music::kMidBos
 constexpr Scene kScene = MakeScene(113, kSteps, 1, kBattle);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event113
 
 CEvent113::CEvent113(CEventList* list) {
   LoadPictures(*this, list,
@@ -72,7 +72,7 @@ CEvent113::CEvent113(CEventList* list) {
 }
 
 int CEvent113::Run() {
-  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
+  if (PlaySceneStep(*this, event113::kScene) == kSceneFinished) {
     JoinChara(*eventList, cast::kPirrow);
     SetState(*eventList, 113, EventDone);
     return EndDungeonScript(*this, kTpCheck);

@@ -5,7 +5,7 @@
 
 using namespace script;
 
-namespace {
+namespace event114 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -29,14 +29,14 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(114, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event114
 
 CEvent114::CEvent114(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(2), Portrait(3)});
 }
 
 int CEvent114::Run() {
-  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
+  if (PlaySceneStep(*this, event114::kScene) == kSceneFinished) {
     SetState(*eventList, 114, EventDone);
     return EndDungeonScript(*this, kNoTpCheck);
   }

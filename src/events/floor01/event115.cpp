@@ -6,7 +6,7 @@
 
 using namespace script;
 
-namespace {
+namespace event115 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kQuenlithSlot = 2;
@@ -30,14 +30,14 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(115, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event115
 
 CEvent115::CEvent115(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(2), Portrait(3)});
 }
 
 int CEvent115::Run() {
-  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
+  if (PlaySceneStep(*this, event115::kScene) == kSceneFinished) {
     SetState(*eventList, 115, EventDone);
     return EndDungeonScript(*this, kNoTpCheck);
   }

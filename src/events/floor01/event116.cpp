@@ -8,7 +8,7 @@
 
 using namespace script;
 
-namespace {
+namespace event116 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kQuenlithSlot = 2;
@@ -59,7 +59,7 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(116, kSteps, 1, {2, "bgm3/戦闘04.OGG", assets::music::kMidBossBattle});
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event116
 
 CEvent116::CEvent116(CEventList* list) {
   LoadPictures(*this, list,
@@ -67,7 +67,7 @@ CEvent116::CEvent116(CEventList* list) {
 }
 
 int CEvent116::Run() {
-  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
+  if (PlaySceneStep(*this, event116::kScene) == kSceneFinished) {
     JoinChara(*eventList, 6);
     SetState(*eventList, 116, EventDone);
     // The voice of 114 is hers: once she is found, 134 tells it instead.

@@ -9,7 +9,7 @@
 
 using namespace script;
 
-namespace {
+namespace event117 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -90,7 +90,7 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(117, kSteps, 1, {}, OwnStep);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event117
 
 CEvent117::CEvent117(CEventList* list) {
   LoadPictures(*this, list,
@@ -98,6 +98,7 @@ CEvent117::CEvent117(CEventList* list) {
 }
 
 int CEvent117::Run() {
+  using namespace event117;
   DrawDungeonView(*this);
   if (step >= kCrestSteps) DrawImage(kCrestX, kCrestY, image[kCrest], 0);
   if (RunSceneStep(*this, kScene) == kSceneFinished) {

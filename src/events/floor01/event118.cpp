@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event118 {
 
 constexpr Chest kChest = {118, 1, 8, 0, "入手！", kChestLow};
 
-}  // namespace
+}  // namespace event118
 
 CEvent118::CEvent118(CEventList* list) { LoadChest(*this, list); }
 
-int CEvent118::Run() { return RunChest(*this, kChest); }
+int CEvent118::Run() { return RunChest(*this, event118::kChest); }

@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event119 {
 
 constexpr Chest kChest = {119, 1, 52, 0, "獲得！", kChestLow};
 
-}  // namespace
+}  // namespace event119
 
 CEvent119::CEvent119(CEventList* list) { LoadChest(*this, list); }
 
-int CEvent119::Run() { return RunChest(*this, kChest); }
+int CEvent119::Run() { return RunChest(*this, event119::kChest); }

@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event120 {
 
 constexpr Chest kChest = {120, 1, kSkillPointsItem, 300, "SkillPts300獲得！", kChestLow};
 
-}  // namespace
+}  // namespace event120
 
 CEvent120::CEvent120(CEventList* list) { LoadChest(*this, list); }
 
-int CEvent120::Run() { return RunChest(*this, kChest); }
+int CEvent120::Run() { return RunChest(*this, event120::kChest); }

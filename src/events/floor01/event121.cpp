@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event121 {
 
 constexpr Chest kChest = {121, 1, 20, 0, "獲得！", kChestLow};
 
-}  // namespace
+}  // namespace event121
 
 CEvent121::CEvent121(CEventList* list) { LoadChest(*this, list); }
 
-int CEvent121::Run() { return RunChest(*this, kChest); }
+int CEvent121::Run() { return RunChest(*this, event121::kChest); }

@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event122 {
 
 constexpr Stairs kStairs = {1, {2, 39, 17, 1, 0}};
 
-}  // namespace
+}  // namespace event122
 
 CEvent122::CEvent122(CEventList* list) { LoadStairs(*this, list); }
 
-int CEvent122::Run() { return RunStairs(*this, kStairs); }
+int CEvent122::Run() { return RunStairs(*this, event122::kStairs); }

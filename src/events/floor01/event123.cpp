@@ -6,7 +6,7 @@
 
 using namespace script;
 
-namespace {
+namespace event123 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -40,14 +40,14 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(123, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event123
 
 CEvent123::CEvent123(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(2), Portrait(4)});
 }
 
 int CEvent123::Run() {
-  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
+  if (PlaySceneStep(*this, event123::kScene) == kSceneFinished) {
     SetState(*eventList, 123, EventDone);
     SetState(*eventList, 124, EventArmed);
     return EndDungeonScript(*this, kNoTpCheck);

@@ -5,7 +5,7 @@
 
 using namespace script;
 
-namespace {
+namespace event124 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -22,11 +22,11 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(124, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event124
 
 CEvent124::CEvent124(CEventList* list) { LoadPictures(*this, list, {Portrait(0), Portrait(1)}); }
 
 int CEvent124::Run() {
-  if (PlaySceneStep(*this, kScene) == kSceneFinished) return EndDungeonScript(*this, kNoTpCheck);
+  if (PlaySceneStep(*this, event124::kScene) == kSceneFinished) return EndDungeonScript(*this, kNoTpCheck);
   return FinishDungeonFrame(*this, 1);
 }

@@ -9,7 +9,7 @@
 
 using namespace script;
 
-namespace {
+namespace event125 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -103,7 +103,7 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(125, kSteps, 1, {}, OwnStep);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event125
 
 CEvent125::CEvent125(CEventList* list) {
   LoadPictures(*this, list,
@@ -112,6 +112,7 @@ CEvent125::CEvent125(CEventList* list) {
 }
 
 int CEvent125::Run() {
+  using namespace event125;
   DrawDungeonView(*this);
   // The ice lies where it was rolled until the screen is black.
   if (step > kSlideStep && step <= kNoticeStep) DrawImage(98, 48, image[kFrozen], 0);

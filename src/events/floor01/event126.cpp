@@ -4,7 +4,7 @@
 
 using namespace script;
 
-namespace {
+namespace event126 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kGlimovaSlot = 2;
@@ -16,11 +16,11 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(126, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event126
 
 CEvent126::CEvent126(CEventList* list) { LoadPictures(*this, list, {Portrait(0), Portrait(7)}); }
 
 int CEvent126::Run() {
-  if (PlaySceneStep(*this, kScene) == kSceneFinished) return EndDungeonScript(*this, kNoTpCheck);
+  if (PlaySceneStep(*this, event126::kScene) == kSceneFinished) return EndDungeonScript(*this, kNoTpCheck);
   return FinishDungeonFrame(*this, 1);
 }

@@ -10,7 +10,7 @@
 
 using namespace script;
 
-namespace {
+namespace event127 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -103,7 +103,7 @@ constexpr Scene kLeaveScene = MakeScene(127, kLeave, 1).NumberedFrom(kLeaveStep)
 // The seal lies on the floor in these steps, under the dialogue.
 bool ShowsSeal(int step) { return step == 2 || step == 3 || step == 10 || step == 11 || step == 30; }
 
-}  // namespace
+}  // namespace event127
 
 CEvent127::CEvent127(CEventList* list) {
   LoadPictures(*this, list,
@@ -111,6 +111,7 @@ CEvent127::CEvent127(CEventList* list) {
 }
 
 int CEvent127::Run() {
+  using namespace event127;
   DrawDungeonView(*this);
   if (ShowsSeal(step)) DrawImage(kSealX, kSealY, image[kSeal], 0);
   if (step < kBreakStep) {

@@ -12,7 +12,7 @@
 
 using namespace script;
 
-namespace {
+namespace event128 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -71,13 +71,14 @@ constexpr Scene kAllScene =
 [[maybe_unused]] const bool kChecked =
     RegisterScene(kNoneScene) && RegisterScene(kSomeScene) && RegisterScene(kAllScene);
 
-}  // namespace
+}  // namespace event128
 
 CEvent128::CEvent128(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(4)});
 }
 
 int CEvent128::Run() {
+  using namespace event128;
   DrawDungeonView(*this);
   if (step < kSomeBroken) {
     if (RunSceneStep(*this, kNoneScene) == kSceneFinished) return EndDungeonScript(*this, kNoTpCheck);

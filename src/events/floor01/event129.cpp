@@ -7,7 +7,7 @@
 
 using namespace script;
 
-namespace {
+namespace event129 {
 
 constexpr int kGroveA = 1;
 constexpr int kGroveB = 2;
@@ -34,7 +34,7 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(129, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event129
 
 CEvent129::CEvent129(CEventList* list) {
   LoadPictures(*this, list,
@@ -43,7 +43,7 @@ CEvent129::CEvent129(CEventList* list) {
 }
 
 int CEvent129::Run() {
-  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
+  if (PlaySceneStep(*this, event129::kScene) == kSceneFinished) {
     SetState(*eventList, 129, EventDone);
     SetState(*eventList, 110, EventArmed);
     ArmStandardSet(*eventList);

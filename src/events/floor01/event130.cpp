@@ -6,12 +6,12 @@
 
 using namespace script;
 
-namespace {
+namespace event130 {
 
 constexpr QuestBattle kQuest = {130, 1, {12, "bgm3/戦闘03.OGG", assets::music::kMidBossBattle}};
 
-}  // namespace
+}  // namespace event130
 
 CEvent130::CEvent130(CEventList* list) { LoadQuestBattle(*this, list); }
 
-int CEvent130::Run() { return RunQuestBattle(*this, kQuest); }
+int CEvent130::Run() { return RunQuestBattle(*this, event130::kQuest); }

@@ -8,7 +8,7 @@
 
 using namespace script;
 
-namespace {
+namespace event131 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -57,13 +57,14 @@ constexpr Darkness kDarkness[] = {
 };
 constexpr int kDarkSteps = sizeof kDarkness / sizeof kDarkness[0];
 
-}  // namespace
+}  // namespace event131
 
 CEvent131::CEvent131(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(2), Portrait(4)});
 }
 
 int CEvent131::Run() {
+  using namespace event131;
   DrawDungeonView(*this);
   if (step >= 0 && step < kDarkSteps) {
     const int c = frameCounter < kDialogueSlide ? frameCounter + 1 : kDialogueSlide;

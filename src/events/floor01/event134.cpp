@@ -6,7 +6,7 @@
 
 using namespace script;
 
-namespace {
+namespace event134 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -30,14 +30,14 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(134, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event134
 
 CEvent134::CEvent134(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(2), Portrait(3)});
 }
 
 int CEvent134::Run() {
-  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
+  if (PlaySceneStep(*this, event134::kScene) == kSceneFinished) {
     SetState(*eventList, 134, EventDone);
     SetState(*eventList, 135, EventArmed);
     return EndDungeonScript(*this, kNoTpCheck);

@@ -8,7 +8,7 @@
 
 using namespace script;
 
-namespace {
+namespace event135 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -37,11 +37,12 @@ constexpr Scene kBeforeScene = MakeScene(135, kBefore, 10, kBattle);
 constexpr Scene kAfterScene = MakeScene(135, kAfter, 10).NumberedFrom(kAfterStep);
 [[maybe_unused]] const bool kChecked = RegisterScene(kBeforeScene) && RegisterScene(kAfterScene);
 
-}  // namespace
+}  // namespace event135
 
 CEvent135::CEvent135(CEventList* list) { LoadPictures(*this, list, {Portrait(0), Portrait(1)}); }
 
 int CEvent135::Run() {
+  using namespace event135;
   DrawDungeonView(*this);
   if (step < kAfterStep) {
     // The battle is handed off; its wait goes on from the page's counter.

@@ -10,7 +10,7 @@
 
 using namespace script;
 
-namespace {
+namespace event136 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -68,13 +68,14 @@ constexpr Scene kInvitedScene = MakeScene(136, kInvited, 10).NumberedFrom(kInvit
 [[maybe_unused]] const bool kChecked =
     RegisterScene(kAtTheStallScene) && RegisterScene(kThreatScene) && RegisterScene(kInvitedScene);
 
-}  // namespace
+}  // namespace event136
 
 CEvent136::CEvent136(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(cast::kTullivar)});
 }
 
 int CEvent136::Run() {
+  using namespace event136;
   DrawDungeonView(*this);
   if (step < kThreatStep) {
     if (RunSceneStep(*this, kAtTheStallScene) == kSceneFinished) {

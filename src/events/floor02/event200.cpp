@@ -8,7 +8,7 @@
 
 using namespace script;
 
-namespace {
+namespace event200 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -34,7 +34,7 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(200, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event200
 
 CEvent200::CEvent200(CEventList* list) {
   LoadPictures(*this, list,
@@ -43,7 +43,7 @@ CEvent200::CEvent200(CEventList* list) {
 }
 
 int CEvent200::Run() {
-  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
+  if (PlaySceneStep(*this, event200::kScene) == kSceneFinished) {
     SetState(*eventList, 200, EventDone);
     EndDungeonScript(*this, kNoTpCheck);
     CParty& party = *eventList->party;

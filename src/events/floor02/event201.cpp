@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event201 {
 
 constexpr Stairs kStairs = {2, {1, 40, 18, 0, 0}};
 
-}  // namespace
+}  // namespace event201
 
 CEvent201::CEvent201(CEventList* list) { LoadStairs(*this, list); }
 
-int CEvent201::Run() { return RunStairs(*this, kStairs); }
+int CEvent201::Run() { return RunStairs(*this, event201::kStairs); }

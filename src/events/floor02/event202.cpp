@@ -8,7 +8,7 @@
 
 using namespace script;
 
-namespace {
+namespace event202 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -41,14 +41,14 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(202, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event202
 
 CEvent202::CEvent202(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(3), Portrait(4)});
 }
 
 int CEvent202::Run() {
-  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
+  if (PlaySceneStep(*this, event202::kScene) == kSceneFinished) {
     SetState(*eventList, 202, EventDone);
     EndDungeonScript(*this, kNoTpCheck);
     // The relay point on this cell starts on the dungeon's next idle frame.

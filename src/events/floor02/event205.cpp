@@ -9,7 +9,7 @@
 
 using namespace script;
 
-namespace {
+namespace event205 {
 
 constexpr int kBlock = 1;
 constexpr int kCalvessaSlot = 2;
@@ -37,7 +37,7 @@ constexpr Scene kScene = MakeScene(205, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 const Page& kAsks = kSteps[2].page;
 
-}  // namespace
+}  // namespace event205
 
 CEvent205::CEvent205(CEventList* list) {
   LoadPictures(*this, list,
@@ -45,6 +45,7 @@ CEvent205::CEvent205(CEventList* list) {
 }
 
 int CEvent205::Run() {
+  using namespace event205;
   DrawDungeonView(*this);
   if (step >= 4) floor2::DrawBlock(*this, kBlock, floor2::kBlockX);
   switch (step) {

@@ -7,7 +7,7 @@
 
 using namespace script;
 
-namespace {
+namespace event206 {
 
 constexpr int kBlock = 1;
 constexpr int kCalvessaSlot = 2;
@@ -23,13 +23,14 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(206, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event206
 
 CEvent206::CEvent206(CEventList* list) {
   LoadPictures(*this, list, {File("img/Event_EV205_Graph1.png"), Portrait(0), Portrait(1)});
 }
 
 int CEvent206::Run() {
+  using namespace event206;
   DrawDungeonView(*this);
   if (step == 0) {
     CountUp(*this, kSlideFrames);

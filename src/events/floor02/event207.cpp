@@ -7,7 +7,7 @@
 
 using namespace script;
 
-namespace {
+namespace event207 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -59,7 +59,7 @@ constexpr Scene kScene = MakeScene(207, kSteps, 1);
 const Page& kFlees = kSteps[kFlight - 1].page;
 const Page& kProtests = kSteps[kNotice - 1].page;
 
-}  // namespace
+}  // namespace event207
 
 CEvent207::CEvent207(CEventList* list) {
   LoadPictures(*this, list,
@@ -67,6 +67,7 @@ CEvent207::CEvent207(CEventList* list) {
 }
 
 int CEvent207::Run() {
+  using namespace event207;
   DrawDungeonView(*this);
   switch (step) {
     case kFlight:

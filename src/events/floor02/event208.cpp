@@ -7,7 +7,7 @@
 
 using namespace script;
 
-namespace {
+namespace event208 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -59,7 +59,7 @@ constexpr Scene kScene = MakeScene(208, kSteps, 1).NumberedFrom(3);
 const Page& kAttacks = kSteps[kSpell - 1 - 3].page;
 const Page& kSilent = kSteps[kNotice - 1 - 3].page;
 
-}  // namespace
+}  // namespace event208
 
 CEvent208::CEvent208(CEventList* list) {
   LoadPictures(*this, list,
@@ -67,6 +67,7 @@ CEvent208::CEvent208(CEventList* list) {
 }
 
 int CEvent208::Run() {
+  using namespace event208;
   DrawDungeonView(*this);
   switch (step) {
     case 0:

@@ -6,7 +6,7 @@
 
 using namespace script;
 
-namespace {
+namespace event209 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -34,13 +34,14 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(209, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event209
 
 CEvent209::CEvent209(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(2), Portrait(7)});
 }
 
 int CEvent209::Run() {
+  using namespace event209;
   DrawDungeonView(*this);
   if (step == kFlight) {
     CountUp(*this, kFlightFrames);

@@ -9,7 +9,7 @@
 
 using namespace script;
 
-namespace {
+namespace event210 {
 
 constexpr int kGlimovaSlot = 1;
 constexpr int kCalvessaSlot = 2;
@@ -54,13 +54,14 @@ constexpr Scene kScene = MakeScene(
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 const Page& kLetGo = kSteps[kDragged - 1].page;
 
-}  // namespace
+}  // namespace event210
 
 CEvent210::CEvent210(CEventList* list) {
   LoadPictures(*this, list, {Portrait(7), Portrait(0), Portrait(1), Portrait(2)});
 }
 
 int CEvent210::Run() {
+  using namespace event210;
   DrawDungeonView(*this);
   switch (step) {
     case kDragged - 1:

@@ -9,7 +9,7 @@
 
 using namespace script;
 
-namespace {
+namespace event211 {
 
 constexpr int kBlock = 1;
 constexpr int kCalvessaSlot = 2;
@@ -82,7 +82,7 @@ constexpr Scene kNobodyScene = MakeScene(211, kNobody, 1).NumberedFrom(kNoCarrie
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 [[maybe_unused]] const bool kNobodyChecked = RegisterScene(kNobodyScene);
 
-}  // namespace
+}  // namespace event211
 
 CEvent211::CEvent211(CEventList* list) {
   LoadPictures(*this, list,
@@ -91,6 +91,7 @@ CEvent211::CEvent211(CEventList* list) {
 }
 
 int CEvent211::Run() {
+  using namespace event211;
   DrawDungeonView(*this);
   if (step >= 1 && step < kCarried) floor2::DrawBlock(*this, kBlock, floor2::kBlockX);
   switch (step) {

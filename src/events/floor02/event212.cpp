@@ -9,7 +9,7 @@
 
 using namespace script;
 
-namespace {
+namespace event212 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -54,7 +54,7 @@ constexpr Scene kNobodyScene = MakeScene(212, kNobody, 1).NumberedFrom(kNoCarrie
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 [[maybe_unused]] const bool kNobodyChecked = RegisterScene(kNobodyScene);
 
-}  // namespace
+}  // namespace event212
 
 CEvent212::CEvent212(CEventList* list) {
   LoadPictures(*this, list,
@@ -63,6 +63,7 @@ CEvent212::CEvent212(CEventList* list) {
 }
 
 int CEvent212::Run() {
+  using namespace event212;
   DrawDungeonView(*this);
   if (step >= 1 && step < kCarried) floor2::DrawBlock(*this, kBlock, floor2::kBlockX);
   switch (step) {

@@ -10,7 +10,7 @@
 
 using namespace script;
 
-namespace {
+namespace event213 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -66,13 +66,14 @@ void DrawBuilders(const CEvent& e) {
   SetBrightness(255, 255, 255);
 }
 
-}  // namespace
+}  // namespace event213
 
 CEvent213::CEvent213(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(2), Portrait(3), Portrait(7)});
 }
 
 int CEvent213::Run() {
+  using namespace event213;
   DrawDungeonView(*this);
   CDungeon& dungeon = *eventList->dungeon;
   switch (step) {

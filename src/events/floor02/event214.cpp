@@ -7,7 +7,7 @@
 
 using namespace script;
 
-namespace {
+namespace event214 {
 
 constexpr int kVestraneSlot = 1;
 constexpr int kCalvessaSlot = 2;
@@ -56,14 +56,14 @@ constexpr Scene kScene =
     MakeScene(214, kSteps, 1, {5, "bgm3/戦闘04.OGG", assets::music::kBossBattle});
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event214
 
 CEvent214::CEvent214(CEventList* list) {
   LoadPictures(*this, list, {Portrait(9), Portrait(0), Portrait(1), Portrait(2), Portrait(3)});
 }
 
 int CEvent214::Run() {
-  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
+  if (PlaySceneStep(*this, event214::kScene) == kSceneFinished) {
     JoinChara(*eventList, 9);
     SetState(*eventList, 214, EventDone);
     EndDungeonScript(*this, kTpCheck);

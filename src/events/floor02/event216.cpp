@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event216 {
 
 constexpr Chest kChest = {216, 2, 38, 0, "獲得！", kChestHigh};
 
-}  // namespace
+}  // namespace event216
 
 CEvent216::CEvent216(CEventList* list) { LoadChest(*this, list); }
 
-int CEvent216::Run() { return RunChest(*this, kChest); }
+int CEvent216::Run() { return RunChest(*this, event216::kChest); }

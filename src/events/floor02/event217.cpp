@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event217 {
 
 constexpr Chest kChest = {217, 2, 37, 0, "獲得！", kChestLow};
 
-}  // namespace
+}  // namespace event217
 
 CEvent217::CEvent217(CEventList* list) { LoadChest(*this, list); }
 
-int CEvent217::Run() { return RunChest(*this, kChest); }
+int CEvent217::Run() { return RunChest(*this, event217::kChest); }

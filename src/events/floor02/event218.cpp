@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event218 {
 
 constexpr Chest kChest = {218, 2, kSkillPointsItem, 600, "SkillPts.600獲得！", kChestLow};
 
-}  // namespace
+}  // namespace event218
 
 CEvent218::CEvent218(CEventList* list) { LoadChest(*this, list); }
 
-int CEvent218::Run() { return RunChest(*this, kChest); }
+int CEvent218::Run() { return RunChest(*this, event218::kChest); }

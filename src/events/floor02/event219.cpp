@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event219 {
 
 constexpr Chest kChest = {219, 2, 55, 0, "獲得！", kChestLow};
 
-}  // namespace
+}  // namespace event219
 
 CEvent219::CEvent219(CEventList* list) { LoadChest(*this, list); }
 
-int CEvent219::Run() { return RunChest(*this, kChest); }
+int CEvent219::Run() { return RunChest(*this, event219::kChest); }

@@ -9,7 +9,7 @@
 
 using namespace script;
 
-namespace {
+namespace event221 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -56,13 +56,14 @@ void DrawDarkness(const CEvent& e, int level) {
   DrawOverlay(e.eventList->system->blackScreen, 1, level, 0);
 }
 
-}  // namespace
+}  // namespace event221
 
 CEvent221::CEvent221(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(2), Portrait(4)});
 }
 
 int CEvent221::Run() {
+  using namespace event221;
   DrawDungeonView(*this);
   if (step < kBlack) {
     // The level of the counter this frame's page counts to.

@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event222 {
 
 constexpr Stairs kStairs = {2, {3, 24, 2, 1, 0}};
 
-}  // namespace
+}  // namespace event222
 
 CEvent222::CEvent222(CEventList* list) { LoadStairs(*this, list); }
 
-int CEvent222::Run() { return RunStairs(*this, kStairs); }
+int CEvent222::Run() { return RunStairs(*this, event222::kStairs); }

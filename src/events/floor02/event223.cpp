@@ -7,7 +7,7 @@
 
 using namespace script;
 
-namespace {
+namespace event223 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -47,14 +47,14 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(223, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event223
 
 CEvent223::CEvent223(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(3), Portrait(12)});
 }
 
 int CEvent223::Run() {
-  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
+  if (PlaySceneStep(*this, event223::kScene) == kSceneFinished) {
     SetState(*eventList, 223, EventDone);
     SetStates(*eventList, {130, 224, 312, 416, 225}, EventArmed);
     return EndDungeonScript(*this, kNoTpCheck);

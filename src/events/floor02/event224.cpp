@@ -6,13 +6,13 @@
 
 using namespace script;
 
-namespace {
+namespace event224 {
 
 constexpr QuestBattle kQuest = {
     224, 2, {12, assets::music::kMidBossBattle, assets::music::kMidBossBattle}};
 
-}  // namespace
+}  // namespace event224
 
 CEvent224::CEvent224(CEventList* list) { LoadQuestBattle(*this, list); }
 
-int CEvent224::Run() { return RunQuestBattle(*this, kQuest); }
+int CEvent224::Run() { return RunQuestBattle(*this, event224::kQuest); }

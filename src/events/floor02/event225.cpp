@@ -9,7 +9,7 @@
 
 using namespace script;
 
-namespace {
+namespace event225 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -47,13 +47,14 @@ constexpr Scene kDoneScene = MakeScene(225, kDone, 10).NumberedFrom(kAllFour);
 [[maybe_unused]] const bool kWaitingChecked = RegisterScene(kWaitingScene);
 [[maybe_unused]] const bool kDoneChecked = RegisterScene(kDoneScene);
 
-}  // namespace
+}  // namespace event225
 
 CEvent225::CEvent225(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(3), Portrait(12)});
 }
 
 int CEvent225::Run() {
+  using namespace event225;
   DrawDungeonView(*this);
   if (step == 0) {
     bool all = true;

@@ -8,7 +8,7 @@
 
 using namespace script;
 
-namespace {
+namespace event226 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -49,13 +49,14 @@ constexpr Scene kRecruitScene = MakeScene(226, kRecruit, 10).NumberedFrom(kFound
 [[maybe_unused]] const bool kRefusalChecked = RegisterScene(kRefusalScene);
 [[maybe_unused]] const bool kRecruitChecked = RegisterScene(kRecruitScene);
 
-}  // namespace
+}  // namespace event226
 
 CEvent226::CEvent226(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(14)});
 }
 
 int CEvent226::Run() {
+  using namespace event226;
   DrawDungeonView(*this);
   if (step == 0) {
     bool all = true;

@@ -9,7 +9,7 @@
 
 using namespace script;
 
-namespace {
+namespace event300 {
 
 constexpr int kCardA = 1;
 constexpr int kCardB = 2;
@@ -47,7 +47,7 @@ constexpr Scene kDastheaScene = MakeScene(300, kDastheaSteps, 1).NumberedFrom(kD
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 [[maybe_unused]] const bool kDastheaChecked = RegisterScene(kDastheaScene);
 
-}  // namespace
+}  // namespace event300
 
 CEvent300::CEvent300(CEventList* list) {
   LoadPictures(*this, list,
@@ -56,6 +56,7 @@ CEvent300::CEvent300(CEventList* list) {
 }
 
 int CEvent300::Run() {
+  using namespace event300;
   CParty& party = *eventList->party;
   bool finished = false;
   if (step < kDastheaStep) {

@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event301 {
 
 constexpr Stairs kStairs = {3, {2, 12, 18, 0, 0}};
 
-}  // namespace
+}  // namespace event301
 
 CEvent301::CEvent301(CEventList* list) { LoadStairs(*this, list); }
 
-int CEvent301::Run() { return RunStairs(*this, kStairs); }
+int CEvent301::Run() { return RunStairs(*this, event301::kStairs); }

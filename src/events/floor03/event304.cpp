@@ -8,7 +8,7 @@
 
 using namespace script;
 
-namespace {
+namespace event304 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -75,13 +75,14 @@ constexpr Scene kTalkScene = MakeScene(304, kTalk, 10, {}, LeaveStep).NumberedFr
 [[maybe_unused]] const bool kQuarrelChecked = RegisterScene(kQuarrelScene);
 [[maybe_unused]] const bool kTalkChecked = RegisterScene(kTalkScene);
 
-}  // namespace
+}  // namespace event304
 
 CEvent304::CEvent304(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(10), Portrait(9)});
 }
 
 int CEvent304::Run() {
+  using namespace event304;
   if (step < kQuarrelStep) {
     if (PlaySceneStep(*this, kCallScene) == kSceneFinished) GoTo(*this, kQuarrelStep, 0);
   } else if (step < kTalkStep) {

@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event305 {
 
 constexpr Stairs kStairs = {3, {4, 27, 3, 1, 1}};
 
-}  // namespace
+}  // namespace event305
 
 CEvent305::CEvent305(CEventList* list) { LoadStairs(*this, list); }
 
-int CEvent305::Run() { return RunStairs(*this, kStairs); }
+int CEvent305::Run() { return RunStairs(*this, event305::kStairs); }

@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event306 {
 
 constexpr Stairs kStairs = {3, {4, 22, 49, 1, 1}};
 
-}  // namespace
+}  // namespace event306
 
 CEvent306::CEvent306(CEventList* list) { LoadStairs(*this, list); }
 
-int CEvent306::Run() { return RunStairs(*this, kStairs); }
+int CEvent306::Run() { return RunStairs(*this, event306::kStairs); }

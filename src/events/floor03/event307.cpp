@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event307 {
 
 constexpr Stairs kStairs = {3, {4, 27, 49, 1, 1}};
 
-}  // namespace
+}  // namespace event307
 
 CEvent307::CEvent307(CEventList* list) { LoadStairs(*this, list); }
 
-int CEvent307::Run() { return RunStairs(*this, kStairs); }
+int CEvent307::Run() { return RunStairs(*this, event307::kStairs); }

@@ -8,7 +8,7 @@
 
 using namespace script;
 
-namespace {
+namespace event309 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -43,14 +43,14 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(309, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event309
 
 CEvent309::CEvent309(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(4)});
 }
 
 int CEvent309::Run() {
-  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
+  if (PlaySceneStep(*this, event309::kScene) == kSceneFinished) {
     SetState(*eventList, 309, EventDone);
     SetState(*eventList, 415, EventArmed);
     return EndDungeonScript(*this, kNoTpCheck);

@@ -5,13 +5,13 @@
 
 using namespace script;
 
-namespace {
+namespace event310 {
 
 constexpr SealedCircle kCircle = {3, floor3::kCrestGuard, 1, 44, 28, floor3::kCrestRefusal, 2};
 [[maybe_unused]] const bool kChecked = RegisterPages(310, floor3::kCrestRefusal, 2);
 
-}  // namespace
+}  // namespace event310
 
 CEvent310::CEvent310(CEventList* list) { LoadSealedCircle(*this, list, 4); }
 
-int CEvent310::Run() { return RunSealedCircle(*this, kCircle); }
+int CEvent310::Run() { return RunSealedCircle(*this, event310::kCircle); }

@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event311 {
 
 constexpr SealedCircle kCircle = {3, floor3::kCrestGuard, 1, 44, 30, floor3::kCrestRefusal, 2};
 
-}  // namespace
+}  // namespace event311
 
 CEvent311::CEvent311(CEventList* list) { LoadSealedCircle(*this, list, 4); }
 
-int CEvent311::Run() { return RunSealedCircle(*this, kCircle); }
+int CEvent311::Run() { return RunSealedCircle(*this, event311::kCircle); }

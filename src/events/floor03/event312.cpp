@@ -5,12 +5,12 @@
 
 using namespace script;
 
-namespace {
+namespace event312 {
 
 constexpr QuestBattle kQuest = {312, 3, {12, "bgm3/戦闘03.OGG", assets::music::kMidBossBattle}};
 
-}  // namespace
+}  // namespace event312
 
 CEvent312::CEvent312(CEventList* list) { LoadQuestBattle(*this, list); }
 
-int CEvent312::Run() { return RunQuestBattle(*this, kQuest); }
+int CEvent312::Run() { return RunQuestBattle(*this, event312::kQuest); }

@@ -8,7 +8,7 @@
 
 using namespace script;
 
-namespace {
+namespace event313 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -50,13 +50,14 @@ int SlideCount(const CEvent& e) {
   return e.frameCounter < kDialogueSlide ? e.frameCounter + 1 : kDialogueSlide;
 }
 
-}  // namespace
+}  // namespace event313
 
 CEvent313::CEvent313(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(2)});
 }
 
 int CEvent313::Run() {
+  using namespace event313;
   DrawDungeonView(*this);
   if (step < kDeepen) {
     DrawDarkness(*this, 40 * (step / 10) + 10 * SlideCount(*this));

@@ -9,7 +9,7 @@
 
 using namespace script;
 
-namespace {
+namespace event314 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -45,15 +45,15 @@ constexpr Scene kScene =
     MakeScene(314, kSteps, 10, {13, "bgm3/戦闘04.OGG", assets::music::kMidBossBattle});
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event314
 
 CEvent314::CEvent314(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(2), Portrait(11)});
 }
 
 int CEvent314::Run() {
-  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
-    JoinWithTp(*eventList, 11, kNestivaTp);
+  if (PlaySceneStep(*this, event314::kScene) == kSceneFinished) {
+    JoinWithTp(*eventList, 11, event314::kNestivaTp);
     SetState(*eventList, 314, EventDone);
     SetState(*eventList, 918, EventArmed);
     return EndDungeonScript(*this, kTpCheck);

@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event316 {
 
 constexpr Chest kChest = {316, 3, kSkillPointsItem, 1000, "SkillPts1000獲得！", kChestHigh};
 
-}  // namespace
+}  // namespace event316
 
 CEvent316::CEvent316(CEventList* list) { LoadChest(*this, list); }
 
-int CEvent316::Run() { return RunChest(*this, kChest); }
+int CEvent316::Run() { return RunChest(*this, event316::kChest); }

@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event317 {
 
 constexpr Chest kChest = {317, 3, 53, 0, "獲得！", kChestHigh};
 
-}  // namespace
+}  // namespace event317
 
 CEvent317::CEvent317(CEventList* list) { LoadChest(*this, list); }
 
-int CEvent317::Run() { return RunChest(*this, kChest); }
+int CEvent317::Run() { return RunChest(*this, event317::kChest); }

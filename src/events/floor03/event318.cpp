@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event318 {
 
 constexpr Chest kChest = {318, 3, 63, 0, "獲得！", kChestHigh};
 
-}  // namespace
+}  // namespace event318
 
 CEvent318::CEvent318(CEventList* list) { LoadChest(*this, list); }
 
-int CEvent318::Run() { return RunChest(*this, kChest); }
+int CEvent318::Run() { return RunChest(*this, event318::kChest); }

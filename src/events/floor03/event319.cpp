@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event319 {
 
 constexpr Chest kChest = {319, 3, 4, 0, "獲得！", kChestHigh};
 
-}  // namespace
+}  // namespace event319
 
 CEvent319::CEvent319(CEventList* list) { LoadChest(*this, list); }
 
-int CEvent319::Run() { return RunChest(*this, kChest); }
+int CEvent319::Run() { return RunChest(*this, event319::kChest); }

@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event320 {
 
 constexpr Chest kChest = {320, 3, kSkillPointsItem, 800, "SkillPts800獲得！", kChestHigh};
 
-}  // namespace
+}  // namespace event320
 
 CEvent320::CEvent320(CEventList* list) { LoadChest(*this, list); }
 
-int CEvent320::Run() { return RunChest(*this, kChest); }
+int CEvent320::Run() { return RunChest(*this, event320::kChest); }

@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event321 {
 
 constexpr Chest kChest = {321, 3, 5, 0, "獲得！", kChestHigh};
 
-}  // namespace
+}  // namespace event321
 
 CEvent321::CEvent321(CEventList* list) { LoadChest(*this, list); }
 
-int CEvent321::Run() { return RunChest(*this, kChest); }
+int CEvent321::Run() { return RunChest(*this, event321::kChest); }

@@ -6,12 +6,12 @@
 
 using namespace script;
 
-namespace {
+namespace event323 {
 
 constexpr FloorSwitch kSwitch = {323, 3, 523, EventArmed, kSideEventSwitchPage};
 
-}  // namespace
+}  // namespace event323
 
 CEvent323::CEvent323(CEventList* list) { LoadFloorSwitch(*this, list); }
 
-int CEvent323::Run() { return RunFloorSwitch(*this, kSwitch); }
+int CEvent323::Run() { return RunFloorSwitch(*this, event323::kSwitch); }

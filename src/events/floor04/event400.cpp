@@ -7,7 +7,7 @@
 
 using namespace script;
 
-namespace {
+namespace event400 {
 
 constexpr int kCardA = 1;
 constexpr int kCardB = 2;
@@ -32,7 +32,7 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(400, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event400
 
 CEvent400::CEvent400(CEventList* list) {
   LoadPictures(*this, list,
@@ -41,6 +41,6 @@ CEvent400::CEvent400(CEventList* list) {
 }
 
 int CEvent400::Run() {
-  if (PlaySceneStep(*this, kScene) == kSceneFinished) return EndArrival(*this, 4);
+  if (PlaySceneStep(*this, event400::kScene) == kSceneFinished) return EndArrival(*this, 4);
   return FinishDungeonFrame(*this, 4);
 }

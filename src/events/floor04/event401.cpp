@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event401 {
 
 constexpr Stairs kStairs = {4, {3, 24, 10, 0, 0}};
 
-}  // namespace
+}  // namespace event401
 
 CEvent401::CEvent401(CEventList* list) { LoadStairs(*this, list); }
 
-int CEvent401::Run() { return RunStairs(*this, kStairs); }
+int CEvent401::Run() { return RunStairs(*this, event401::kStairs); }

@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event402 {
 
 constexpr Stairs kStairs = {4, {3, 22, 39, 0, 0}};
 
-}  // namespace
+}  // namespace event402
 
 CEvent402::CEvent402(CEventList* list) { LoadStairs(*this, list); }
 
-int CEvent402::Run() { return RunStairs(*this, kStairs); }
+int CEvent402::Run() { return RunStairs(*this, event402::kStairs); }

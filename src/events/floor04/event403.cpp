@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event403 {
 
 constexpr Stairs kStairs = {4, {3, 26, 39, 0, 0}};
 
-}  // namespace
+}  // namespace event403
 
 CEvent403::CEvent403(CEventList* list) { LoadStairs(*this, list); }
 
-int CEvent403::Run() { return RunStairs(*this, kStairs); }
+int CEvent403::Run() { return RunStairs(*this, event403::kStairs); }

@@ -6,13 +6,13 @@
 
 using namespace script;
 
-namespace {
+namespace event411 {
 
 constexpr SealedCircle kWarp = {4, floor4::kDolls, 4, 27, 7, floor4::kDollRefusal, 3};
 [[maybe_unused]] const bool kChecked = RegisterPages(411, floor4::kDollRefusal, 3);
 
-}  // namespace
+}  // namespace event411
 
 CEvent411::CEvent411(CEventList* list) { LoadSealedCircle(*this, list, 2); }
 
-int CEvent411::Run() { return RunSealedCircle(*this, kWarp); }
+int CEvent411::Run() { return RunSealedCircle(*this, event411::kWarp); }

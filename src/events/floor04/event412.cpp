@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event412 {
 
 constexpr SealedCircle kWarp = {4, floor4::kDolls, 4, 27, 5, floor4::kDollRefusal, 3, 0};
 
-}  // namespace
+}  // namespace event412
 
 CEvent412::CEvent412(CEventList* list) { LoadSealedCircle(*this, list, 2); }
 
-int CEvent412::Run() { return RunSealedCircle(*this, kWarp); }
+int CEvent412::Run() { return RunSealedCircle(*this, event412::kWarp); }

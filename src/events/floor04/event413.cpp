@@ -9,7 +9,7 @@
 
 using namespace script;
 
-namespace {
+namespace event413 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -79,7 +79,7 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(413, kSteps, 10, {10, "bgm3/戦闘04.OGG", assets::music::kBossBattle});
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event413
 
 CEvent413::CEvent413(CEventList* list) {
   LoadPictures(*this, list,
@@ -87,7 +87,7 @@ CEvent413::CEvent413(CEventList* list) {
 }
 
 int CEvent413::Run() {
-  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
+  if (PlaySceneStep(*this, event413::kScene) == kSceneFinished) {
     JoinChara(*eventList, 10);
     SetState(*eventList, 413, EventDone);
     SetStates(*eventList, {500, 501}, EventArmed);

@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event414 {
 
 constexpr Stairs kStairs = {4, {5, 24, 26, 1, 0}};
 
-}  // namespace
+}  // namespace event414
 
 CEvent414::CEvent414(CEventList* list) { LoadStairs(*this, list); }
 
-int CEvent414::Run() { return RunStairs(*this, kStairs); }
+int CEvent414::Run() { return RunStairs(*this, event414::kStairs); }

@@ -7,7 +7,7 @@
 
 using namespace script;
 
-namespace {
+namespace event415 {
 
 constexpr Page kPages[kGuardianPageCount] = {
     GuardianPage(0, {"何かいるわね。", "見るからに強そうなのが。"}),
@@ -21,8 +21,8 @@ constexpr Page kPages[kGuardianPageCount] = {
 [[maybe_unused]] const bool kChecked = RegisterPages(415, kPages, kGuardianPageCount);
 constexpr GuardianBattle kGuardian = {415, 4, {11, "bgm3/戦闘03.OGG", assets::music::kMidBossBattle}, kPages};
 
-}  // namespace
+}  // namespace event415
 
 CEvent415::CEvent415(CEventList* list) { LoadGuardianBattle(*this, list); }
 
-int CEvent415::Run() { return RunGuardianBattle(*this, kGuardian); }
+int CEvent415::Run() { return RunGuardianBattle(*this, event415::kGuardian); }

@@ -5,12 +5,12 @@
 
 using namespace script;
 
-namespace {
+namespace event416 {
 
 constexpr QuestBattle kQuest = {416, 4, {12, "bgm3/戦闘03.OGG", assets::music::kMidBossBattle}};
 
-}  // namespace
+}  // namespace event416
 
 CEvent416::CEvent416(CEventList* list) { LoadQuestBattle(*this, list); }
 
-int CEvent416::Run() { return RunQuestBattle(*this, kQuest); }
+int CEvent416::Run() { return RunQuestBattle(*this, event416::kQuest); }

@@ -7,15 +7,15 @@
 
 using namespace script;
 
-namespace {
+namespace event418 {
 
 constexpr FloorSwitch kSwitch = {
     418, 4, 603, EventDone,
     {1, 2, L, {"何も知らせが出ないってことは、", "本筋とは関係ないスイッチね。", "気にせず先へ進みましょ。"}}};
 [[maybe_unused]] const bool kChecked = RegisterPages(418, &kSwitch.last, 1);
 
-}  // namespace
+}  // namespace event418
 
 CEvent418::CEvent418(CEventList* list) { LoadFloorSwitch(*this, list); }
 
-int CEvent418::Run() { return RunFloorSwitch(*this, kSwitch); }
+int CEvent418::Run() { return RunFloorSwitch(*this, event418::kSwitch); }

@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event419 {
 
 constexpr Chest kChest = {419, 4, 17, 0, "獲得！", kChestHigh};
 
-}  // namespace
+}  // namespace event419
 
 CEvent419::CEvent419(CEventList* list) { LoadChest(*this, list); }
 
-int CEvent419::Run() { return RunChest(*this, kChest); }
+int CEvent419::Run() { return RunChest(*this, event419::kChest); }

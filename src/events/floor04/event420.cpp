@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event420 {
 
 constexpr Chest kChest = {420, 4, 32, 0, "獲得！", kChestHigh};
 
-}  // namespace
+}  // namespace event420
 
 CEvent420::CEvent420(CEventList* list) { LoadChest(*this, list); }
 
-int CEvent420::Run() { return RunChest(*this, kChest); }
+int CEvent420::Run() { return RunChest(*this, event420::kChest); }

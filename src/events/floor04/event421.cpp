@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event421 {
 
 constexpr Chest kChest = {421, 4, kSkillPointsItem, 1200, "SkillPts1200獲得！", kChestHigh};
 
-}  // namespace
+}  // namespace event421
 
 CEvent421::CEvent421(CEventList* list) { LoadChest(*this, list); }
 
-int CEvent421::Run() { return RunChest(*this, kChest); }
+int CEvent421::Run() { return RunChest(*this, event421::kChest); }

@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event422 {
 
 constexpr Chest kChest = {422, 4, 56, 0, "獲得！", kChestHigh};
 
-}  // namespace
+}  // namespace event422
 
 CEvent422::CEvent422(CEventList* list) { LoadChest(*this, list); }
 
-int CEvent422::Run() { return RunChest(*this, kChest); }
+int CEvent422::Run() { return RunChest(*this, event422::kChest); }

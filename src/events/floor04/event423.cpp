@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event423 {
 
 constexpr Chest kChest = {423, 4, kSkillPointsItem, 1200, "SkillPts1200獲得！", kChestHigh};
 
-}  // namespace
+}  // namespace event423
 
 CEvent423::CEvent423(CEventList* list) { LoadChest(*this, list); }
 
-int CEvent423::Run() { return RunChest(*this, kChest); }
+int CEvent423::Run() { return RunChest(*this, event423::kChest); }

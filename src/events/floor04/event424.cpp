@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event424 {
 
 constexpr Chest kChest = {424, 4, kSkillPointsItem, 1000, "SkillPts1000獲得！", kChestHigh};
 
-}  // namespace
+}  // namespace event424
 
 CEvent424::CEvent424(CEventList* list) { LoadChest(*this, list); }
 
-int CEvent424::Run() { return RunChest(*this, kChest); }
+int CEvent424::Run() { return RunChest(*this, event424::kChest); }

@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event425 {
 
 constexpr Chest kChest = {425, 4, 49, 0, "獲得！", kChestHigh};
 
-}  // namespace
+}  // namespace event425
 
 CEvent425::CEvent425(CEventList* list) { LoadChest(*this, list); }
 
-int CEvent425::Run() { return RunChest(*this, kChest); }
+int CEvent425::Run() { return RunChest(*this, event425::kChest); }

@@ -6,12 +6,12 @@
 
 using namespace script;
 
-namespace {
+namespace event427 {
 
 constexpr FloorSwitch kSwitch = {427, 4, 524, EventArmed, kSideEventSwitchPage};
 
-}  // namespace
+}  // namespace event427
 
 CEvent427::CEvent427(CEventList* list) { LoadFloorSwitch(*this, list); }
 
-int CEvent427::Run() { return RunFloorSwitch(*this, kSwitch); }
+int CEvent427::Run() { return RunFloorSwitch(*this, event427::kSwitch); }

@@ -5,13 +5,13 @@
 
 using namespace script;
 
-namespace {
+namespace event428 {
 
 constexpr ForcedBattle kBattle = PostGameBattle(428, 4, 64);
 
-}  // namespace
+}  // namespace event428
 
 // No one is shown, so no picture is loaded.
 CEvent428::CEvent428(CEventList* list) { LoadPictures(*this, list, {}); }
 
-int CEvent428::Run() { return RunForcedBattle(*this, kBattle); }
+int CEvent428::Run() { return RunForcedBattle(*this, event428::kBattle); }

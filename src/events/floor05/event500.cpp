@@ -7,7 +7,7 @@
 
 using namespace script;
 
-namespace {
+namespace event500 {
 
 constexpr int kCardA = 1;
 constexpr int kCardB = 2;
@@ -27,7 +27,7 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(500, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event500
 
 CEvent500::CEvent500(CEventList* list) {
   LoadPictures(*this, list,
@@ -36,6 +36,6 @@ CEvent500::CEvent500(CEventList* list) {
 }
 
 int CEvent500::Run() {
-  if (PlaySceneStep(*this, kScene) == kSceneFinished) return EndArrival(*this, 5);
+  if (PlaySceneStep(*this, event500::kScene) == kSceneFinished) return EndArrival(*this, 5);
   return FinishDungeonFrame(*this, 5);
 }

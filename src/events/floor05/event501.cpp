@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event501 {
 
 constexpr Stairs kStairs = {5, {4, 27, 9, 0, 0}};
 
-}  // namespace
+}  // namespace event501
 
 CEvent501::CEvent501(CEventList* list) { LoadStairs(*this, list); }
 
-int CEvent501::Run() { return RunStairs(*this, kStairs); }
+int CEvent501::Run() { return RunStairs(*this, event501::kStairs); }

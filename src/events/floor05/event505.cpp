@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event505 {
 
 constexpr SealedCircle kCircle = {5, floor5::kRedSunGuard, 1, 24, 34, floor5::kRedSunRefusal, 2};
 
-}  // namespace
+}  // namespace event505
 
 CEvent505::CEvent505(CEventList* list) { LoadSealedCircle(*this, list, 4); }
 
-int CEvent505::Run() { return RunSealedCircle(*this, kCircle); }
+int CEvent505::Run() { return RunSealedCircle(*this, event505::kCircle); }

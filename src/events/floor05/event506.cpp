@@ -4,13 +4,13 @@
 
 using namespace script;
 
-namespace {
+namespace event506 {
 
 constexpr SealedCircle kCircle = {5, floor5::kGreenWindGuard, 1, 17, 32, floor5::kGreenWindRefusal, 2};
 [[maybe_unused]] const bool kChecked = RegisterPages(506, floor5::kGreenWindRefusal, 2);
 
-}  // namespace
+}  // namespace event506
 
 CEvent506::CEvent506(CEventList* list) { LoadSealedCircle(*this, list, 4); }
 
-int CEvent506::Run() { return RunSealedCircle(*this, kCircle); }
+int CEvent506::Run() { return RunSealedCircle(*this, event506::kCircle); }

@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event507 {
 
 constexpr SealedCircle kCircle = {5, floor5::kGreenWindGuard, 1, 16, 31, floor5::kGreenWindRefusal, 2};
 
-}  // namespace
+}  // namespace event507
 
 CEvent507::CEvent507(CEventList* list) { LoadSealedCircle(*this, list, 4); }
 
-int CEvent507::Run() { return RunSealedCircle(*this, kCircle); }
+int CEvent507::Run() { return RunSealedCircle(*this, event507::kCircle); }

@@ -7,7 +7,7 @@
 
 using namespace script;
 
-namespace {
+namespace event508 {
 
 constexpr Page kPages[kGuardianPageCount] = {
     GuardianPage(0, {"何かいるわね。", "見るからに強そうなのが。"}),
@@ -21,8 +21,8 @@ constexpr Page kPages[kGuardianPageCount] = {
 [[maybe_unused]] const bool kChecked = RegisterPages(508, kPages, kGuardianPageCount);
 constexpr GuardianBattle kGuardian = {508, 5, {14, "bgm3/戦闘03.OGG", assets::music::kMidBossBattle}, kPages};
 
-}  // namespace
+}  // namespace event508
 
 CEvent508::CEvent508(CEventList* list) { LoadGuardianBattle(*this, list); }
 
-int CEvent508::Run() { return RunGuardianBattle(*this, kGuardian); }
+int CEvent508::Run() { return RunGuardianBattle(*this, event508::kGuardian); }

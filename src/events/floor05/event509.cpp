@@ -5,7 +5,7 @@
 
 using namespace script;
 
-namespace {
+namespace event509 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -25,13 +25,14 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(509, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event509
 
 CEvent509::CEvent509(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(10), Portrait(9)});
 }
 
 int CEvent509::Run() {
+  using namespace event509;
   DrawDungeonView(*this);
   if (floor5::RunSpring(*this, kScene, kFlashStep) == kSceneFinished) {
     // Left armed: the spring works on every visit.

@@ -6,7 +6,7 @@
 
 using namespace script;
 
-namespace {
+namespace event510 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -37,13 +37,14 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(510, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event510
 
 CEvent510::CEvent510(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(10), Portrait(9), Portrait(3)});
 }
 
 int CEvent510::Run() {
+  using namespace event510;
   DrawDungeonView(*this);
   if (floor5::RunSpring(*this, kScene, kFlashStep) == kSceneFinished) {
     SetState(*eventList, 510, EventDone);

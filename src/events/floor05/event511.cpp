@@ -5,7 +5,7 @@
 
 using namespace script;
 
-namespace {
+namespace event511 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -26,13 +26,14 @@ constexpr Scene kCupsScene = MakeScene(511, kCups, 10).NumberedFrom(kCupsStep);
 [[maybe_unused]] const bool kArriveChecked = RegisterScene(kArriveScene);
 [[maybe_unused]] const bool kCupsChecked = RegisterScene(kCupsScene);
 
-}  // namespace
+}  // namespace event511
 
 CEvent511::CEvent511(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(10), Portrait(9), Portrait(3)});
 }
 
 int CEvent511::Run() {
+  using namespace event511;
   DrawDungeonView(*this);
   if (step < kCupsStep) {
     if (RunSceneStep(*this, kArriveScene) == kSceneFinished) GoTo(*this, kCupsStep, 0);

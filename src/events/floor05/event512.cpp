@@ -10,7 +10,7 @@
 
 using namespace script;
 
-namespace {
+namespace event512 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -56,13 +56,14 @@ constexpr Scene kRecruitScene =
 [[maybe_unused]] const bool kShortChecked = RegisterScene(kShortScene);
 [[maybe_unused]] const bool kRecruitChecked = RegisterScene(kRecruitScene);
 
-}  // namespace
+}  // namespace event512
 
 CEvent512::CEvent512(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(3), Portrait(9), Portrait(13)});
 }
 
 int CEvent512::Run() {
+  using namespace event512;
   DrawDungeonView(*this);
   if (step == 0) {
     step = eventList->party->battleCount >= kBattlesNeeded ? kRecruitStep : kShortStep;

@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event513 {
 
 constexpr Stairs kStairs = {5, {6, 4, 33, 1, 0}};
 
-}  // namespace
+}  // namespace event513
 
 CEvent513::CEvent513(CEventList* list) { LoadStairs(*this, list); }
 
-int CEvent513::Run() { return RunStairs(*this, kStairs); }
+int CEvent513::Run() { return RunStairs(*this, event513::kStairs); }

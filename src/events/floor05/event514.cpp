@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event514 {
 
 constexpr Stairs kStairs = {5, {6, 9, 44, 1, 0}};
 
-}  // namespace
+}  // namespace event514
 
 CEvent514::CEvent514(CEventList* list) { LoadStairs(*this, list); }
 
-int CEvent514::Run() { return RunStairs(*this, kStairs); }
+int CEvent514::Run() { return RunStairs(*this, event514::kStairs); }

@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event518 {
 
 constexpr Chest kChest = {518, 5, kSkillPointsItem, 2000, "SkillPts2000獲得！", kChestHigh};
 
-}  // namespace
+}  // namespace event518
 
 CEvent518::CEvent518(CEventList* list) { LoadChest(*this, list); }
 
-int CEvent518::Run() { return RunChest(*this, kChest); }
+int CEvent518::Run() { return RunChest(*this, event518::kChest); }

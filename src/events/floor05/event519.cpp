@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event519 {
 
 constexpr Chest kChest = {519, 5, 48, 0, "獲得！", kChestHigh};
 
-}  // namespace
+}  // namespace event519
 
 CEvent519::CEvent519(CEventList* list) { LoadChest(*this, list); }
 
-int CEvent519::Run() { return RunChest(*this, kChest); }
+int CEvent519::Run() { return RunChest(*this, event519::kChest); }

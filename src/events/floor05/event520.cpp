@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event520 {
 
 constexpr Chest kChest = {520, 5, 43, 0, "獲得！", kChestHigh};
 
-}  // namespace
+}  // namespace event520
 
 CEvent520::CEvent520(CEventList* list) { LoadChest(*this, list); }
 
-int CEvent520::Run() { return RunChest(*this, kChest); }
+int CEvent520::Run() { return RunChest(*this, event520::kChest); }

@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event521 {
 
 constexpr Chest kChest = {521, 5, 58, 0, "獲得！", kChestHigh};
 
-}  // namespace
+}  // namespace event521
 
 CEvent521::CEvent521(CEventList* list) { LoadChest(*this, list); }
 
-int CEvent521::Run() { return RunChest(*this, kChest); }
+int CEvent521::Run() { return RunChest(*this, event521::kChest); }

@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event523 {
 
 constexpr TeleportTile kTile = {5, 33, 18};
 
-}  // namespace
+}  // namespace event523
 
 CEvent523::CEvent523(CEventList* list) { LoadMoveScript(*this, list); }
 
-int CEvent523::Run() { return RunTeleportTile(*this, kTile); }
+int CEvent523::Run() { return RunTeleportTile(*this, event523::kTile); }

@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event524 {
 
 constexpr TeleportTile kTile = {5, 31, 17};
 
-}  // namespace
+}  // namespace event524
 
 CEvent524::CEvent524(CEventList* list) { LoadMoveScript(*this, list); }
 
-int CEvent524::Run() { return RunTeleportTile(*this, kTile); }
+int CEvent524::Run() { return RunTeleportTile(*this, event524::kTile); }

@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event525 {
 
 constexpr TeleportTile kTile = {5, 30, 19};
 
-}  // namespace
+}  // namespace event525
 
 CEvent525::CEvent525(CEventList* list) { LoadMoveScript(*this, list); }
 
-int CEvent525::Run() { return RunTeleportTile(*this, kTile); }
+int CEvent525::Run() { return RunTeleportTile(*this, event525::kTile); }

@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event526 {
 
 constexpr Stairs kStairs = {5, {6, 32, 6, 1, 0}};
 
-}  // namespace
+}  // namespace event526
 
 CEvent526::CEvent526(CEventList* list) { LoadStairs(*this, list); }
 
-int CEvent526::Run() { return RunStairs(*this, kStairs); }
+int CEvent526::Run() { return RunStairs(*this, event526::kStairs); }

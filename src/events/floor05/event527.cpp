@@ -4,13 +4,13 @@
 
 using namespace script;
 
-namespace {
+namespace event527 {
 
 constexpr ForcedBattle kBattle = PostGameBattle(527, 5, 57);
 
-}  // namespace
+}  // namespace event527
 
 // No one is shown, so no picture is loaded.
 CEvent527::CEvent527(CEventList* list) { LoadPictures(*this, list, {}); }
 
-int CEvent527::Run() { return RunForcedBattle(*this, kBattle); }
+int CEvent527::Run() { return RunForcedBattle(*this, event527::kBattle); }

@@ -4,13 +4,13 @@
 
 using namespace script;
 
-namespace {
+namespace event528 {
 
 constexpr ForcedBattle kBattle = PostGameBattle(528, 5, 58);
 
-}  // namespace
+}  // namespace event528
 
 // No one is shown, so no picture is loaded.
 CEvent528::CEvent528(CEventList* list) { LoadPictures(*this, list, {}); }
 
-int CEvent528::Run() { return RunForcedBattle(*this, kBattle); }
+int CEvent528::Run() { return RunForcedBattle(*this, event528::kBattle); }

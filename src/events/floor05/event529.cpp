@@ -4,13 +4,13 @@
 
 using namespace script;
 
-namespace {
+namespace event529 {
 
 constexpr ForcedBattle kBattle = PostGameBattle(529, 5, 59);
 
-}  // namespace
+}  // namespace event529
 
 // No one is shown, so no picture is loaded.
 CEvent529::CEvent529(CEventList* list) { LoadPictures(*this, list, {}); }
 
-int CEvent529::Run() { return RunForcedBattle(*this, kBattle); }
+int CEvent529::Run() { return RunForcedBattle(*this, event529::kBattle); }

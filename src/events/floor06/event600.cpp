@@ -7,7 +7,7 @@
 
 using namespace script;
 
-namespace {
+namespace event600 {
 
 constexpr int kCardA = 1;
 constexpr int kCardB = 2;
@@ -41,7 +41,7 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(600, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event600
 
 CEvent600::CEvent600(CEventList* list) {
   LoadPictures(*this, list,
@@ -50,6 +50,6 @@ CEvent600::CEvent600(CEventList* list) {
 }
 
 int CEvent600::Run() {
-  if (PlaySceneStep(*this, kScene) == kSceneFinished) return EndArrival(*this, 6);
+  if (PlaySceneStep(*this, event600::kScene) == kSceneFinished) return EndArrival(*this, 6);
   return FinishDungeonFrame(*this, 6);
 }

@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event601 {
 
 constexpr Stairs kStairs = {6, {5, 17, 33, 0, 0}};
 
-}  // namespace
+}  // namespace event601
 
 CEvent601::CEvent601(CEventList* list) { LoadStairs(*this, list); }
 
-int CEvent601::Run() { return RunStairs(*this, kStairs); }
+int CEvent601::Run() { return RunStairs(*this, event601::kStairs); }

@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event602 {
 
 constexpr Stairs kStairs = {6, {5, 24, 44, 0, 0}};
 
-}  // namespace
+}  // namespace event602
 
 CEvent602::CEvent602(CEventList* list) { LoadStairs(*this, list); }
 
-int CEvent602::Run() { return RunStairs(*this, kStairs); }
+int CEvent602::Run() { return RunStairs(*this, event602::kStairs); }

@@ -8,7 +8,7 @@
 
 using namespace script;
 
-namespace {
+namespace event603 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kBolinzerSlot = 3;
@@ -29,13 +29,14 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(603, kSteps, 10).NumberedFrom(kTalkStep);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event603
 
 CEvent603::CEvent603(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(10)});
 }
 
 int CEvent603::Run() {
+  using namespace event603;
   DrawDungeonView(*this);
   if (step == 0) {
     CountUp(*this, kFadeFrames);

@@ -7,7 +7,7 @@
 
 using namespace script;
 
-namespace {
+namespace event604 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -30,14 +30,14 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(604, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event604
 
 CEvent604::CEvent604(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(15)});
 }
 
 int CEvent604::Run() {
-  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
+  if (PlaySceneStep(*this, event604::kScene) == kSceneFinished) {
     JoinChara(*eventList, 15);
     SetState(*eventList, 604, EventDone);
     SetState(*eventList, 1018, EventArmed);

@@ -7,7 +7,7 @@
 
 using namespace script;
 
-namespace {
+namespace event605 {
 
 constexpr Page kPages[kGuardianPageCount] = {
     GuardianPage(0, {"何かいるわね。", "見るからに強そうなのが。"}),
@@ -21,8 +21,8 @@ constexpr Page kPages[kGuardianPageCount] = {
 [[maybe_unused]] const bool kChecked = RegisterPages(605, kPages, kGuardianPageCount);
 constexpr GuardianBattle kGuardian = {605, 6, {15, "bgm3/戦闘03.OGG", assets::music::kMidBossBattle}, kPages};
 
-}  // namespace
+}  // namespace event605
 
 CEvent605::CEvent605(CEventList* list) { LoadGuardianBattle(*this, list); }
 
-int CEvent605::Run() { return RunGuardianBattle(*this, kGuardian); }
+int CEvent605::Run() { return RunGuardianBattle(*this, event605::kGuardian); }

@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event606 {
 
 constexpr Stairs kStairs = {6, {7, 28, 14, 1, 0}};
 
-}  // namespace
+}  // namespace event606
 
 CEvent606::CEvent606(CEventList* list) { LoadStairs(*this, list); }
 
-int CEvent606::Run() { return RunStairs(*this, kStairs); }
+int CEvent606::Run() { return RunStairs(*this, event606::kStairs); }

@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event608 {
 
 constexpr Chest kChest = {608, 6, 9, 0, "獲得！", kChestHigh, "Ｔシャツ"};
 
-}  // namespace
+}  // namespace event608
 
 CEvent608::CEvent608(CEventList* list) { LoadChest(*this, list); }
 
-int CEvent608::Run() { return RunChest(*this, kChest); }
+int CEvent608::Run() { return RunChest(*this, event608::kChest); }

@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event609 {
 
 constexpr Chest kChest = {609, 6, 59, 0, "獲得！", kChestHigh};
 
-}  // namespace
+}  // namespace event609
 
 CEvent609::CEvent609(CEventList* list) { LoadChest(*this, list); }
 
-int CEvent609::Run() { return RunChest(*this, kChest); }
+int CEvent609::Run() { return RunChest(*this, event609::kChest); }

@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event610 {
 
 constexpr Chest kChest = {610, 6, kSkillPointsItem, 2400, "SkillPts2400獲得！", kChestHigh};
 
-}  // namespace
+}  // namespace event610
 
 CEvent610::CEvent610(CEventList* list) { LoadChest(*this, list); }
 
-int CEvent610::Run() { return RunChest(*this, kChest); }
+int CEvent610::Run() { return RunChest(*this, event610::kChest); }

@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event611 {
 
 constexpr Chest kChest = {611, 6, 62, 0, "獲得！", kChestHigh};
 
-}  // namespace
+}  // namespace event611
 
 CEvent611::CEvent611(CEventList* list) { LoadChest(*this, list); }
 
-int CEvent611::Run() { return RunChest(*this, kChest); }
+int CEvent611::Run() { return RunChest(*this, event611::kChest); }

@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event612 {
 
 constexpr Chest kChest = {612, 6, kSkillPointsItem, 3000, "SkillPts3000獲得！", kChestHigh};
 
-}  // namespace
+}  // namespace event612
 
 CEvent612::CEvent612(CEventList* list) { LoadChest(*this, list); }
 
-int CEvent612::Run() { return RunChest(*this, kChest); }
+int CEvent612::Run() { return RunChest(*this, event612::kChest); }

@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event613 {
 
 constexpr Chest kChest = {613, 6, 26, 0, "獲得！", kChestHigh};
 
-}  // namespace
+}  // namespace event613
 
 CEvent613::CEvent613(CEventList* list) { LoadChest(*this, list); }
 
-int CEvent613::Run() { return RunChest(*this, kChest); }
+int CEvent613::Run() { return RunChest(*this, event613::kChest); }

@@ -6,12 +6,12 @@
 
 using namespace script;
 
-namespace {
+namespace event615 {
 
 constexpr FloorSwitch kSwitch = {615, 6, 525, EventArmed, kSideEventSwitchPage};
 
-}  // namespace
+}  // namespace event615
 
 CEvent615::CEvent615(CEventList* list) { LoadFloorSwitch(*this, list); }
 
-int CEvent615::Run() { return RunFloorSwitch(*this, kSwitch); }
+int CEvent615::Run() { return RunFloorSwitch(*this, event615::kSwitch); }

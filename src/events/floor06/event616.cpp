@@ -4,12 +4,12 @@
 
 using namespace script;
 
-namespace {
+namespace event616 {
 
 constexpr Stairs kStairs = {6, {5, 31, 19, 0, 0}};
 
-}  // namespace
+}  // namespace event616
 
 CEvent616::CEvent616(CEventList* list) { LoadStairs(*this, list); }
 
-int CEvent616::Run() { return RunStairs(*this, kStairs); }
+int CEvent616::Run() { return RunStairs(*this, event616::kStairs); }

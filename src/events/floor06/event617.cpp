@@ -8,7 +8,7 @@
 
 using namespace script;
 
-namespace {
+namespace event617 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -31,8 +31,8 @@ constexpr Page kPages[kSealPages] = {
 [[maybe_unused]] const bool kChecked = RegisterPages(617, kPages, kSealPages);
 constexpr SealBattle kSeal = {617, 6, {27, "bgm3/戦闘10.OGG", assets::music::kHiddenBossBattle}, kPages};
 
-}  // namespace
+}  // namespace event617
 
 CEvent617::CEvent617(CEventList* list) { LoadSealBattle(*this, list); }
 
-int CEvent617::Run() { return RunSealBattle(*this, kSeal); }
+int CEvent617::Run() { return RunSealBattle(*this, event617::kSeal); }

@@ -7,7 +7,7 @@
 
 using namespace script;
 
-namespace {
+namespace event700 {
 
 constexpr int kCardA = 1;
 constexpr int kCardB = 2;
@@ -36,7 +36,7 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(700, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event700
 
 CEvent700::CEvent700(CEventList* list) {
   LoadPictures(*this, list,
@@ -45,7 +45,7 @@ CEvent700::CEvent700(CEventList* list) {
 }
 
 int CEvent700::Run() {
-  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
+  if (PlaySceneStep(*this, event700::kScene) == kSceneFinished) {
     SetState(*eventList, 700, EventDone);
     EndDungeonScript(*this, kNoTpCheck);
     CParty& party = *eventList->party;

@@ -8,7 +8,7 @@
 
 using namespace script;
 
-namespace {
+namespace event760 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -37,14 +37,14 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(760, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event760
 
 CEvent760::CEvent760(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(16)});
 }
 
 int CEvent760::Run() {
-  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
+  if (PlaySceneStep(*this, event760::kScene) == kSceneFinished) {
     SetState(*eventList, 760, EventDone);
     SetStates(*eventList, {761, 803, 804, 805, 806}, EventArmed);
     return EndDungeonScript(*this, kNoTpCheck);

@@ -7,7 +7,7 @@
 
 using namespace script;
 
-namespace {
+namespace event761 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -56,13 +56,14 @@ constexpr Scene kReminderScene = MakeScene(761, kReminder, 10).NumberedFrom(kRem
 [[maybe_unused]] const bool kChecked = RegisterScene(kClosingScene) && RegisterScene(kGivesInScene) &&
                                        RegisterScene(kJoinsScene) && RegisterScene(kReminderScene);
 
-}  // namespace
+}  // namespace event761
 
 CEvent761::CEvent761(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(16)});
 }
 
 int CEvent761::Run() {
+  using namespace event761;
   CEventList& list = *eventList;
   if (step == 0) {
     // The branch is taken on the first frame, which shows the view alone.

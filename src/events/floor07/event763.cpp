@@ -7,7 +7,7 @@
 
 using namespace script;
 
-namespace {
+namespace event763 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -50,14 +50,14 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(763, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event763
 
 CEvent763::CEvent763(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(9), Portrait(10), Portrait(18)});
 }
 
 int CEvent763::Run() {
-  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
+  if (PlaySceneStep(*this, event763::kScene) == kSceneFinished) {
     SetState(*eventList, 763, EventDone);
     SetState(*eventList, 810, EventArmed);
     return EndDungeonScript(*this, kNoTpCheck);

@@ -8,7 +8,7 @@
 
 using namespace script;
 
-namespace {
+namespace event764 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -44,13 +44,14 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(764, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event764
 
 CEvent764::CEvent764(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(19)});
 }
 
 int CEvent764::Run() {
+  using namespace event764;
   // She is gone in a white flash that fades as it counts.
   return RunVanishingMeeting(*this, kScene, {764, 7, kFlashStep, kFlashWork});
 }

@@ -8,7 +8,7 @@
 
 using namespace script;
 
-namespace {
+namespace event773 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -34,14 +34,14 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(773, kSteps, 10, {26, "bgm3/戦闘03.OGG", assets::music::kMidBossBattle});
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event773
 
 CEvent773::CEvent773(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(4)});
 }
 
 int CEvent773::Run() {
-  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
+  if (PlaySceneStep(*this, event773::kScene) == kSceneFinished) {
     SetState(*eventList, 773, EventDone);
     return EndDungeonScript(*this, kTpCheck);
   }

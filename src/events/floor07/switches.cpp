@@ -9,7 +9,7 @@
 
 using namespace script;
 
-namespace {
+namespace floor07_switches {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -69,16 +69,16 @@ int RunCircle(CEvent& e, int x, int y, int reveal) {
   return RunSealedCircle(e, {7, kSwitches, 2, x, y, kRefusal, 4, reveal});
 }
 
-}  // namespace
+}  // namespace floor07_switches
 
-CEvent704::CEvent704(CEventList* list) { LoadSealedCircle(*this, list, kHembrelChara); }
-int CEvent704::Run() { return RunSwitch(*this, 704, 705); }
+CEvent704::CEvent704(CEventList* list) { LoadSealedCircle(*this, list, floor07_switches::kHembrelChara); }
+int CEvent704::Run() { return floor07_switches::RunSwitch(*this, 704, 705); }
 
-CEvent705::CEvent705(CEventList* list) { LoadSealedCircle(*this, list, kHembrelChara); }
-int CEvent705::Run() { return RunSwitch(*this, 705, 704); }
+CEvent705::CEvent705(CEventList* list) { LoadSealedCircle(*this, list, floor07_switches::kHembrelChara); }
+int CEvent705::Run() { return floor07_switches::RunSwitch(*this, 705, 704); }
 
-CEvent706::CEvent706(CEventList* list) { LoadSealedCircle(*this, list, kHembrelChara); }
-int CEvent706::Run() { return RunCircle(*this, 24, 5, 1); }
+CEvent706::CEvent706(CEventList* list) { LoadSealedCircle(*this, list, floor07_switches::kHembrelChara); }
+int CEvent706::Run() { return floor07_switches::RunCircle(*this, 24, 5, 1); }
 
-CEvent707::CEvent707(CEventList* list) { LoadSealedCircle(*this, list, kHembrelChara); }
-int CEvent707::Run() { return RunCircle(*this, 24, 7, 0); }
+CEvent707::CEvent707(CEventList* list) { LoadSealedCircle(*this, list, floor07_switches::kHembrelChara); }
+int CEvent707::Run() { return floor07_switches::RunCircle(*this, 24, 7, 0); }

@@ -65,164 +65,164 @@ const WarpLanding kWarps[kWarpCount] = {
 
 }  // namespace floor7
 
-namespace {
+namespace floor07_warp_tiles {
 
 int Warp(CEvent& e, int eventNo) {
   const floor7::WarpLanding& to = floor7::kWarps[eventNo - floor7::kFirstWarp];
   return RunTeleportTile(e, {7, to.x, to.y});
 }
 
-}  // namespace
+}  // namespace floor07_warp_tiles
 
 CEvent709::CEvent709(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent709::Run() { return Warp(*this, 709); }
+int CEvent709::Run() { return floor07_warp_tiles::Warp(*this, 709); }
 
 CEvent710::CEvent710(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent710::Run() { return Warp(*this, 710); }
+int CEvent710::Run() { return floor07_warp_tiles::Warp(*this, 710); }
 
 CEvent711::CEvent711(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent711::Run() { return Warp(*this, 711); }
+int CEvent711::Run() { return floor07_warp_tiles::Warp(*this, 711); }
 
 CEvent712::CEvent712(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent712::Run() { return Warp(*this, 712); }
+int CEvent712::Run() { return floor07_warp_tiles::Warp(*this, 712); }
 
 CEvent713::CEvent713(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent713::Run() { return Warp(*this, 713); }
+int CEvent713::Run() { return floor07_warp_tiles::Warp(*this, 713); }
 
 CEvent714::CEvent714(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent714::Run() { return Warp(*this, 714); }
+int CEvent714::Run() { return floor07_warp_tiles::Warp(*this, 714); }
 
 CEvent715::CEvent715(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent715::Run() { return Warp(*this, 715); }
+int CEvent715::Run() { return floor07_warp_tiles::Warp(*this, 715); }
 
 CEvent716::CEvent716(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent716::Run() { return Warp(*this, 716); }
+int CEvent716::Run() { return floor07_warp_tiles::Warp(*this, 716); }
 
 CEvent717::CEvent717(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent717::Run() { return Warp(*this, 717); }
+int CEvent717::Run() { return floor07_warp_tiles::Warp(*this, 717); }
 
 CEvent718::CEvent718(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent718::Run() { return Warp(*this, 718); }
+int CEvent718::Run() { return floor07_warp_tiles::Warp(*this, 718); }
 
 CEvent719::CEvent719(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent719::Run() { return Warp(*this, 719); }
+int CEvent719::Run() { return floor07_warp_tiles::Warp(*this, 719); }
 
 CEvent720::CEvent720(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent720::Run() { return Warp(*this, 720); }
+int CEvent720::Run() { return floor07_warp_tiles::Warp(*this, 720); }
 
 CEvent721::CEvent721(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent721::Run() { return Warp(*this, 721); }
+int CEvent721::Run() { return floor07_warp_tiles::Warp(*this, 721); }
 
 CEvent722::CEvent722(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent722::Run() { return Warp(*this, 722); }
+int CEvent722::Run() { return floor07_warp_tiles::Warp(*this, 722); }
 
 CEvent723::CEvent723(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent723::Run() { return Warp(*this, 723); }
+int CEvent723::Run() { return floor07_warp_tiles::Warp(*this, 723); }
 
 CEvent724::CEvent724(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent724::Run() { return Warp(*this, 724); }
+int CEvent724::Run() { return floor07_warp_tiles::Warp(*this, 724); }
 
 CEvent725::CEvent725(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent725::Run() { return Warp(*this, 725); }
+int CEvent725::Run() { return floor07_warp_tiles::Warp(*this, 725); }
 
 CEvent726::CEvent726(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent726::Run() { return Warp(*this, 726); }
+int CEvent726::Run() { return floor07_warp_tiles::Warp(*this, 726); }
 
 CEvent727::CEvent727(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent727::Run() { return Warp(*this, 727); }
+int CEvent727::Run() { return floor07_warp_tiles::Warp(*this, 727); }
 
 CEvent728::CEvent728(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent728::Run() { return Warp(*this, 728); }
+int CEvent728::Run() { return floor07_warp_tiles::Warp(*this, 728); }
 
 CEvent729::CEvent729(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent729::Run() { return Warp(*this, 729); }
+int CEvent729::Run() { return floor07_warp_tiles::Warp(*this, 729); }
 
 CEvent730::CEvent730(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent730::Run() { return Warp(*this, 730); }
+int CEvent730::Run() { return floor07_warp_tiles::Warp(*this, 730); }
 
 CEvent731::CEvent731(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent731::Run() { return Warp(*this, 731); }
+int CEvent731::Run() { return floor07_warp_tiles::Warp(*this, 731); }
 
 CEvent732::CEvent732(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent732::Run() { return Warp(*this, 732); }
+int CEvent732::Run() { return floor07_warp_tiles::Warp(*this, 732); }
 
 CEvent733::CEvent733(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent733::Run() { return Warp(*this, 733); }
+int CEvent733::Run() { return floor07_warp_tiles::Warp(*this, 733); }
 
 CEvent734::CEvent734(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent734::Run() { return Warp(*this, 734); }
+int CEvent734::Run() { return floor07_warp_tiles::Warp(*this, 734); }
 
 CEvent735::CEvent735(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent735::Run() { return Warp(*this, 735); }
+int CEvent735::Run() { return floor07_warp_tiles::Warp(*this, 735); }
 
 CEvent736::CEvent736(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent736::Run() { return Warp(*this, 736); }
+int CEvent736::Run() { return floor07_warp_tiles::Warp(*this, 736); }
 
 CEvent737::CEvent737(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent737::Run() { return Warp(*this, 737); }
+int CEvent737::Run() { return floor07_warp_tiles::Warp(*this, 737); }
 
 CEvent738::CEvent738(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent738::Run() { return Warp(*this, 738); }
+int CEvent738::Run() { return floor07_warp_tiles::Warp(*this, 738); }
 
 CEvent739::CEvent739(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent739::Run() { return Warp(*this, 739); }
+int CEvent739::Run() { return floor07_warp_tiles::Warp(*this, 739); }
 
 CEvent740::CEvent740(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent740::Run() { return Warp(*this, 740); }
+int CEvent740::Run() { return floor07_warp_tiles::Warp(*this, 740); }
 
 CEvent741::CEvent741(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent741::Run() { return Warp(*this, 741); }
+int CEvent741::Run() { return floor07_warp_tiles::Warp(*this, 741); }
 
 CEvent742::CEvent742(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent742::Run() { return Warp(*this, 742); }
+int CEvent742::Run() { return floor07_warp_tiles::Warp(*this, 742); }
 
 CEvent743::CEvent743(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent743::Run() { return Warp(*this, 743); }
+int CEvent743::Run() { return floor07_warp_tiles::Warp(*this, 743); }
 
 CEvent744::CEvent744(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent744::Run() { return Warp(*this, 744); }
+int CEvent744::Run() { return floor07_warp_tiles::Warp(*this, 744); }
 
 CEvent745::CEvent745(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent745::Run() { return Warp(*this, 745); }
+int CEvent745::Run() { return floor07_warp_tiles::Warp(*this, 745); }
 
 CEvent746::CEvent746(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent746::Run() { return Warp(*this, 746); }
+int CEvent746::Run() { return floor07_warp_tiles::Warp(*this, 746); }
 
 CEvent747::CEvent747(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent747::Run() { return Warp(*this, 747); }
+int CEvent747::Run() { return floor07_warp_tiles::Warp(*this, 747); }
 
 CEvent748::CEvent748(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent748::Run() { return Warp(*this, 748); }
+int CEvent748::Run() { return floor07_warp_tiles::Warp(*this, 748); }
 
 CEvent749::CEvent749(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent749::Run() { return Warp(*this, 749); }
+int CEvent749::Run() { return floor07_warp_tiles::Warp(*this, 749); }
 
 CEvent750::CEvent750(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent750::Run() { return Warp(*this, 750); }
+int CEvent750::Run() { return floor07_warp_tiles::Warp(*this, 750); }
 
 CEvent751::CEvent751(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent751::Run() { return Warp(*this, 751); }
+int CEvent751::Run() { return floor07_warp_tiles::Warp(*this, 751); }
 
 CEvent752::CEvent752(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent752::Run() { return Warp(*this, 752); }
+int CEvent752::Run() { return floor07_warp_tiles::Warp(*this, 752); }
 
 CEvent753::CEvent753(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent753::Run() { return Warp(*this, 753); }
+int CEvent753::Run() { return floor07_warp_tiles::Warp(*this, 753); }
 
 CEvent754::CEvent754(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent754::Run() { return Warp(*this, 754); }
+int CEvent754::Run() { return floor07_warp_tiles::Warp(*this, 754); }
 
 CEvent755::CEvent755(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent755::Run() { return Warp(*this, 755); }
+int CEvent755::Run() { return floor07_warp_tiles::Warp(*this, 755); }
 
 CEvent756::CEvent756(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent756::Run() { return Warp(*this, 756); }
+int CEvent756::Run() { return floor07_warp_tiles::Warp(*this, 756); }
 
 CEvent757::CEvent757(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent757::Run() { return Warp(*this, 757); }
+int CEvent757::Run() { return floor07_warp_tiles::Warp(*this, 757); }
 
 CEvent758::CEvent758(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent758::Run() { return Warp(*this, 758); }
+int CEvent758::Run() { return floor07_warp_tiles::Warp(*this, 758); }
 
 CEvent759::CEvent759(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent759::Run() { return Warp(*this, 759); }
+int CEvent759::Run() { return floor07_warp_tiles::Warp(*this, 759); }

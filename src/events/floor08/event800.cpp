@@ -11,7 +11,7 @@
 
 using namespace script;
 
-namespace {
+namespace event800 {
 
 constexpr int kCardA = 1;
 constexpr int kCardB = 2;
@@ -30,7 +30,7 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(800, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event800
 
 CEvent800::CEvent800(CEventList* list) {
   LoadPictures(*this, list,
@@ -39,7 +39,7 @@ CEvent800::CEvent800(CEventList* list) {
 }
 
 int CEvent800::Run() {
-  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
+  if (PlaySceneStep(*this, event800::kScene) == kSceneFinished) {
     CEventList& list = *eventList;
     CParty& party = *list.party;
     SetState(list, 800, EventDone);

@@ -9,7 +9,7 @@
 
 using namespace script;
 
-namespace {
+namespace event810 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -66,13 +66,14 @@ constexpr Scene kRescueScene = MakeScene(810, kRescue, 10, {19, "bgm3/戦闘03.O
                                    .NumberedFrom(kRescueStep);
 [[maybe_unused]] const bool kChecked = RegisterScene(kRefusalScene) && RegisterScene(kRescueScene);
 
-}  // namespace
+}  // namespace event810
 
 CEvent810::CEvent810(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(18)});
 }
 
 int CEvent810::Run() {
+  using namespace event810;
   CEventList& list = *eventList;
   if (step == 0) {
     // The roster is counted afresh on every visit.

@@ -7,7 +7,7 @@
 
 using namespace script;
 
-namespace {
+namespace event811 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -39,13 +39,14 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(811, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event811
 
 CEvent811::CEvent811(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(19)});
 }
 
 int CEvent811::Run() {
+  using namespace event811;
   // She is gone in a white flash that fades as it counts.
   return RunVanishingMeeting(*this, kScene, {811, 8, kFlashStep, kFlashWork, 906});
 }

@@ -5,7 +5,7 @@
 
 using namespace script;
 
-namespace {
+namespace frogs {
 
 constexpr RecruitLines k807[] = {
     {170, {"溶けるから平気ですって！？", "そういう問題じゃないわよ！"}},
@@ -25,13 +25,13 @@ constexpr RecruitLines k809[] = {
                                        RegisterRecruitLines(808, k808, 2) &&
                                        RegisterRecruitLines(809, k809, 5);
 
-}  // namespace
+}  // namespace frogs
 
 CEvent807::CEvent807(CEventList* list) { LoadWanderingRecruit(*this, list); }
-int CEvent807::Run() { return RunWanderingRecruit(*this, {807, 8, k807, 1}); }
+int CEvent807::Run() { return RunWanderingRecruit(*this, {807, 8, frogs::k807, 1}); }
 
 CEvent808::CEvent808(CEventList* list) { LoadWanderingRecruit(*this, list); }
-int CEvent808::Run() { return RunWanderingRecruit(*this, {808, 8, k808, 2}); }
+int CEvent808::Run() { return RunWanderingRecruit(*this, {808, 8, frogs::k808, 2}); }
 
 CEvent809::CEvent809(CEventList* list) { LoadWanderingRecruit(*this, list); }
-int CEvent809::Run() { return RunWanderingRecruit(*this, {809, 8, k809, 5}); }
+int CEvent809::Run() { return RunWanderingRecruit(*this, {809, 8, frogs::k809, 5}); }

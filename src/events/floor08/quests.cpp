@@ -7,7 +7,7 @@
 
 using namespace script;
 
-namespace {
+namespace quests {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -69,16 +69,16 @@ int RunQuest(CEvent& e, int eventNo) {
   return FinishDungeonFrame(e, 8);
 }
 
-}  // namespace
+}  // namespace quests
 
-CEvent803::CEvent803(CEventList* list) { LoadQuest(*this, list); }
-int CEvent803::Run() { return RunQuest(*this, 803); }
+CEvent803::CEvent803(CEventList* list) { quests::LoadQuest(*this, list); }
+int CEvent803::Run() { return quests::RunQuest(*this, 803); }
 
-CEvent804::CEvent804(CEventList* list) { LoadQuest(*this, list); }
-int CEvent804::Run() { return RunQuest(*this, 804); }
+CEvent804::CEvent804(CEventList* list) { quests::LoadQuest(*this, list); }
+int CEvent804::Run() { return quests::RunQuest(*this, 804); }
 
-CEvent805::CEvent805(CEventList* list) { LoadQuest(*this, list); }
-int CEvent805::Run() { return RunQuest(*this, 805); }
+CEvent805::CEvent805(CEventList* list) { quests::LoadQuest(*this, list); }
+int CEvent805::Run() { return quests::RunQuest(*this, 805); }
 
-CEvent806::CEvent806(CEventList* list) { LoadQuest(*this, list); }
-int CEvent806::Run() { return RunQuest(*this, 806); }
+CEvent806::CEvent806(CEventList* list) { quests::LoadQuest(*this, list); }
+int CEvent806::Run() { return quests::RunQuest(*this, 806); }

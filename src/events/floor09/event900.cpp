@@ -9,7 +9,7 @@
 
 using namespace script;
 
-namespace {
+namespace event900 {
 
 constexpr int kCardA = 1;
 constexpr int kCardB = 2;
@@ -37,7 +37,7 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(900, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event900
 
 CEvent900::CEvent900(CEventList* list) {
   LoadPictures(*this, list,
@@ -46,7 +46,7 @@ CEvent900::CEvent900(CEventList* list) {
 }
 
 int CEvent900::Run() {
-  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
+  if (PlaySceneStep(*this, event900::kScene) == kSceneFinished) {
     CEventList& list = *eventList;
     CParty& party = *list.party;
     SetState(list, 900, EventDone);

@@ -7,7 +7,7 @@
 
 using namespace script;
 
-namespace {
+namespace event906 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -53,13 +53,14 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(906, kSteps, 10, {20, "bgm3/戦闘04.OGG", assets::music::kMidBossBattle});
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event906
 
 CEvent906::CEvent906(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(19)});
 }
 
 int CEvent906::Run() {
+  using namespace event906;
   if (PlaySceneStep(*this, kScene) == kSceneFinished) {
     JoinCharaWithPresets(*eventList, kAzelbryChara, kAzelbry);
     SetState(*eventList, 906, EventDone);

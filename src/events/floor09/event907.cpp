@@ -9,7 +9,7 @@
 
 using namespace script;
 
-namespace {
+namespace event907 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -61,13 +61,14 @@ constexpr Scene kGuessScene = MakeScene(907, kGuess, 10).NumberedFrom(kGuessStep
 constexpr Scene kExplainScene = MakeScene(907, kExplain, 10).NumberedFrom(kExplainStep);
 [[maybe_unused]] const bool kChecked = RegisterScene(kGuessScene) && RegisterScene(kExplainScene);
 
-}  // namespace
+}  // namespace event907
 
 CEvent907::CEvent907(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(4), Portrait(5)});
 }
 
 int CEvent907::Run() {
+  using namespace event907;
   CEventList& list = *eventList;
   if (step < kGuessStep) DrawDungeonView(*this);
   switch (step) {

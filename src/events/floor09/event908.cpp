@@ -9,7 +9,7 @@
 
 using namespace script;
 
-namespace {
+namespace event908 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -134,7 +134,7 @@ constexpr SceneStep kSteps[] = {
 constexpr Scene kScene = MakeScene(908, kSteps, 10, {21, "bgm3/戦闘04.OGG", assets::music::kMidBossBattle});
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
 
-}  // namespace
+}  // namespace event908
 
 CEvent908::CEvent908(CEventList* list) {
   LoadPictures(*this, list,
@@ -143,6 +143,7 @@ CEvent908::CEvent908(CEventList* list) {
 }
 
 int CEvent908::Run() {
+  using namespace event908;
   if (PlaySceneStep(*this, kScene) == kSceneFinished) {
     JoinCharaWithPresets(*eventList, kIsmerdaChara, kIsmerda);
     SetState(*eventList, 908, EventDone);

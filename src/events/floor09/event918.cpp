@@ -11,7 +11,7 @@
 
 using namespace script;
 
-namespace {
+namespace event918 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -61,13 +61,14 @@ constexpr Scene kLongScene = MakeScene(918, kLong, 10).NumberedFrom(kLongStep);
 [[maybe_unused]] const bool kChecked = RegisterScene(kShortScene) && RegisterScene(kLongScene);
 const Page& kMeal = kLong[7].page;
 
-}  // namespace
+}  // namespace event918
 
 CEvent918::CEvent918(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(11), Portrait(9)});
 }
 
 int CEvent918::Run() {
+  using namespace event918;
   CEventList& list = *eventList;
   int& flash = list.system->work[kFlashWork];
   if (step == 0) {

@@ -7,7 +7,7 @@
 
 using namespace script;
 
-namespace {
+namespace event923 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -30,8 +30,8 @@ constexpr Page kPages[kSealPages] = {
 [[maybe_unused]] const bool kChecked = RegisterPages(923, kPages, kSealPages);
 constexpr SealBattle kSeal = {923, 9, {66, "bgm3/戦闘10.OGG", assets::music::kHiddenBossBattle}, kPages};
 
-}  // namespace
+}  // namespace event923
 
 CEvent923::CEvent923(CEventList* list) { LoadSealBattle(*this, list); }
 
-int CEvent923::Run() { return RunSealBattle(*this, kSeal); }
+int CEvent923::Run() { return RunSealBattle(*this, event923::kSeal); }

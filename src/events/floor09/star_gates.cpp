@@ -5,14 +5,14 @@
 
 using namespace script;
 
-namespace {
+namespace star_gates {
 
 int Gate(CEvent& e, int x, int y) { return RunStarGate(e, {9, 2, "二つの星を持たぬもの、", x, y, 0}); }
 
-}  // namespace
+}  // namespace star_gates
 
 CEvent919::CEvent919(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent919::Run() { return Gate(*this, 31, 18); }
+int CEvent919::Run() { return star_gates::Gate(*this, 31, 18); }
 
 CEvent920::CEvent920(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent920::Run() { return Gate(*this, 9, 0); }
+int CEvent920::Run() { return star_gates::Gate(*this, 9, 0); }

@@ -11,7 +11,7 @@
 
 using namespace script;
 
-namespace {
+namespace event1000 {
 
 constexpr int kCardA = 1;
 constexpr int kCardB = 2;
@@ -52,7 +52,7 @@ constexpr struct {
     {2001, 2010}, {2012, 2019},
 };
 
-}  // namespace
+}  // namespace event1000
 
 CEvent1000::CEvent1000(CEventList* list) {
   LoadPictures(*this, list,
@@ -61,12 +61,12 @@ CEvent1000::CEvent1000(CEventList* list) {
 }
 
 int CEvent1000::Run() {
-  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
+  if (PlaySceneStep(*this, event1000::kScene) == kSceneFinished) {
     CEventList& list = *eventList;
     CParty& party = *list.party;
     SetState(list, 1000, EventDone);
     EndDungeonScript(*this, kNoTpCheck);
-    for (const auto& run : kArmed) {
+    for (const auto& run : event1000::kArmed) {
       for (int n = run.first; n <= run.last; ++n) SetState(list, n, EventArmed);
     }
     for (int& s : party.star) s = 0;

@@ -10,7 +10,7 @@
 
 using namespace script;
 
-namespace {
+namespace event1017 {
 
 constexpr int kScreen = 1;
 constexpr int kCurtainFrames = 48;
@@ -33,13 +33,14 @@ void DrawCurtains(const CEvent& e) {
   DrawImage(640 - kCurtainPerFrame * e.frameCounter, 0, black, 1);
 }
 
-}  // namespace
+}  // namespace event1017
 
 CEvent1017::CEvent1017(CEventList* list) {
   LoadPictures(*this, list, {File("img/Event_EV1221_Graph1.png")});
 }
 
 int CEvent1017::Run() {
+  using namespace event1017;
   DrawDungeonView(*this);
   switch (step) {
     case 0:

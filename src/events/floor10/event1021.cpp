@@ -12,7 +12,7 @@
 
 using namespace script;
 
-namespace {
+namespace event1021 {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -64,13 +64,14 @@ constexpr Scene kVanishScene = MakeScene(1021, kVanish, 10).NumberedFrom(kVanish
 [[maybe_unused]] const bool kChecked = RegisterScene(kWonderScene) && RegisterScene(kVanishScene);
 const Page& kSighting = kVanish[1].page;
 
-}  // namespace
+}  // namespace event1021
 
 CEvent1021::CEvent1021(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(9)});
 }
 
 int CEvent1021::Run() {
+  using namespace event1021;
   CEventList& list = *eventList;
   int& flash = list.system->work[kFlashWork];
   if (step == 0) {

@@ -9,7 +9,7 @@
 
 using namespace script;
 
-namespace {
+namespace keeper {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
@@ -94,28 +94,29 @@ constexpr Scene kChallengeScene =
 [[maybe_unused]] const bool kChecked =
     RegisterScene(kFirstScene) && RegisterScene(kRefusalScene) && RegisterScene(kChallengeScene);
 
-}  // namespace
+}  // namespace keeper
 
 CEvent1018::CEvent1018(CEventList* list) {
-  LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(15), Portrait(kBraskelleChara)});
+  LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(15), Portrait(keeper::kBraskelleChara)});
 }
 
 int CEvent1018::Run() {
-  if (PlaySceneStep(*this, kFirstScene) == kSceneFinished) {
+  if (PlaySceneStep(*this, keeper::kFirstScene) == kSceneFinished) {
     CEventList& list = *eventList;
     SetState(list, 1018, EventDone);
     SetState(list, 1019, EventArmed);
-    for (int n : kButterflies) SetState(list, n, EventArmed);
+    for (int n : keeper::kButterflies) SetState(list, n, EventArmed);
     return EndDungeonScript(*this, kNoTpCheck);
   }
   return FinishDungeonFrame(*this, 10);
 }
 
 CEvent1019::CEvent1019(CEventList* list) {
-  LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(15), Portrait(kBraskelleChara)});
+  LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(15), Portrait(keeper::kBraskelleChara)});
 }
 
 int CEvent1019::Run() {
+  using namespace keeper;
   CEventList& list = *eventList;
   if (step == 0) {
     DrawDungeonView(*this);

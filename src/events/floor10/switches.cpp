@@ -8,7 +8,7 @@
 
 using namespace script;
 
-namespace {
+namespace floor10_switches {
 
 constexpr int kCalvessaSlot = 1;
 constexpr int kHembrelSlot = 2;
@@ -38,31 +38,31 @@ constexpr int kRedVar[] = {kRed};
 
 int Barrier(CEvent& e, int variable, int pass) { return RunBarrierTile(e, {10, variable, pass}); }
 
-}  // namespace
+}  // namespace floor10_switches
 
 CEvent1007::CEvent1007(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent1007::Run() { return Barrier(*this, kBlue, 1); }
+int CEvent1007::Run() { return floor10_switches::Barrier(*this, floor10_switches::kBlue, 1); }
 
 CEvent1008::CEvent1008(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent1008::Run() { return Barrier(*this, kBlue, 0); }
+int CEvent1008::Run() { return floor10_switches::Barrier(*this, floor10_switches::kBlue, 0); }
 
 CEvent1010::CEvent1010(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent1010::Run() { return Barrier(*this, kRed, 0); }
+int CEvent1010::Run() { return floor10_switches::Barrier(*this, floor10_switches::kRed, 0); }
 
 CEvent1011::CEvent1011(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent1011::Run() { return Barrier(*this, kGreen, 0); }
+int CEvent1011::Run() { return floor10_switches::Barrier(*this, floor10_switches::kGreen, 0); }
 
 CEvent1012::CEvent1012(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent1012::Run() { return Barrier(*this, kGreen, 0); }
+int CEvent1012::Run() { return floor10_switches::Barrier(*this, floor10_switches::kGreen, 0); }
 
-CEvent1013::CEvent1013(CEventList* list) { LoadSwitchEvent(*this, list, kHembrelChara); }
-int CEvent1013::Run() { return RunSwitchEvent(*this, {10, kBluePages.data(), kBlue, kBlueVar, 1}); }
+CEvent1013::CEvent1013(CEventList* list) { LoadSwitchEvent(*this, list, floor10_switches::kHembrelChara); }
+int CEvent1013::Run() { return RunSwitchEvent(*this, {10, floor10_switches::kBluePages.data(), floor10_switches::kBlue, floor10_switches::kBlueVar, 1}); }
 
 CEvent1014::CEvent1014(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent1014::Run() { return Barrier(*this, kGreen, 1); }
+int CEvent1014::Run() { return floor10_switches::Barrier(*this, floor10_switches::kGreen, 1); }
 
 CEvent1015::CEvent1015(CEventList* list) { LoadMoveScript(*this, list); }
-int CEvent1015::Run() { return Barrier(*this, kBlue, 0); }
+int CEvent1015::Run() { return floor10_switches::Barrier(*this, floor10_switches::kBlue, 0); }
 
-CEvent1016::CEvent1016(CEventList* list) { LoadSwitchEvent(*this, list, kHembrelChara); }
-int CEvent1016::Run() { return RunSwitchEvent(*this, {10, kRedPages.data(), kRed, kRedVar, 1}); }
+CEvent1016::CEvent1016(CEventList* list) { LoadSwitchEvent(*this, list, floor10_switches::kHembrelChara); }
+int CEvent1016::Run() { return RunSwitchEvent(*this, {10, floor10_switches::kRedPages.data(), floor10_switches::kRed, floor10_switches::kRedVar, 1}); }

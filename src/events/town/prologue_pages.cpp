@@ -5,7 +5,7 @@
 
 using namespace script;
 
-namespace {
+namespace prologue_pages {
 
 // Image slots of the prologue.
 constexpr int kWembricSlot = 2;
@@ -172,6 +172,6 @@ bool RegisterPrologue() {
 }
 [[maybe_unused]] const bool kChecked = RegisterPrologue();
 
-}  // namespace
+}  // namespace prologue_pages
 
-std::span<const ProloguePage> ProloguePages() { return kPages; }
+std::span<const ProloguePage> ProloguePages() { return prologue_pages::kPages; }
