@@ -7,6 +7,13 @@
 //
 // Every table registers itself (RegisterScene), so that one test checks that
 // every line of every page fits the balloon.
+//
+// A script file keeps what it defines for itself (its scene, slots, helpers)
+// in a namespace named after the file, `namespace event214 { ... }`; the
+// class's constructor and Run reach it as `event214::kScene`, or open it with
+// `using namespace event214;` as their first line. The content files compile
+// sixteen to a translation unit, where an anonymous namespace or a constant
+// at file scope would meet the other files' (docs/building.md).
 #pragma once
 
 #include "events/steps.h"
