@@ -184,14 +184,12 @@ struct InkBox {
 // samples reach no ink can be passed over at the cost of four look-ups. The
 // counts take the picture with a border of one texel without ink all round,
 // so that a footprint reaching one texel past an edge needs no clamp.
-// With the counts come each row's runs of ink, and each column's: a screen
-// row's samples lie on a line through the picture, which crosses its rows (or
-// columns) one after the other, and within each the pixels whose samples reach
-// ink are solved exactly, run by run, instead of looked up in groups. Nearest
-// sampling reaches texel column x from row y; bilinear the columns x0 and
-// x0 + 1 (clamped) of rows y0 and y0 + 1 (clamped), and its runs are kept by x0
-// (-1 to w - 1) for each y0 (-1 to h - 1); column runs likewise with the axes
-// swapped.
+// With the counts come each row's runs of ink, for draws whose every screen
+// row samples one row of the picture (unturned ones): there the pixels whose
+// samples reach ink are solved exactly, run by run, instead of looked up in
+// groups. Nearest sampling reaches texel column x from row y; bilinear the
+// columns x0 and x0 + 1 (clamped) of rows y0 and y0 + 1 (clamped), and its
+// runs are kept by x0 (-1 to w - 1) for each y0 (-1 to h - 1).
 struct InkRuns {
   std::vector<std::int32_t> runs;   // half-open [first, end) pairs, row after row
   std::vector<std::uint32_t> rows;  // row r's pairs from rows[r] to rows[r + 1]
@@ -201,8 +199,7 @@ struct InkMap {
   InkBox box;
   int w = 0, h = 0;
   std::vector<std::uint32_t> counts;  // (w + 3) x (h + 3); empty where the box is mostly ink
-  // Empty without the counts; [0] along rows, [1] along columns.
-  InkRuns nearest[2], bilinear[2];
+  InkRuns nearest, bilinear;          // empty with the counts
   std::size_t Stride() const { return static_cast<std::size_t>(w) + 3; }
   // The ink texels in columns x0..x1 and rows y0..y1 (inclusive; -1 to w and
   // -1 to h).
@@ -360,10 +357,9 @@ Picture* FindPixels(int handle) {
 // window, a backdrop) is mostly ink, and its first draw need not pay for them.
 constexpr int kInkCountTexels = 256 * 256;
 
-// The runs of both samplings along rows from a test of each texel (for the
-// runs along columns, give the picture's axes swapped).
+// The runs of both samplings from a test of each texel.
 template <class IsInk>
-void BuildInkRuns(int w, int h, IsInk isInk, InkRuns* nearest, InkRuns* bilinear) {
+void BuildInkRuns(int w, int h, IsInk isInk, InkMap* map) {
   std::vector<bool> column(static_cast<std::size_t>(w));
   // Adds the runs of the columns marked, each widened `before` to the left.
   auto addRow = [&](InkRuns& out, int before) {
@@ -379,11 +375,11 @@ void BuildInkRuns(int w, int h, IsInk isInk, InkRuns* nearest, InkRuns* bilinear
     }
     out.rows.push_back(static_cast<std::uint32_t>(out.runs.size() / 2));
   };
-  nearest->rows.push_back(0);
-  bilinear->rows.push_back(0);
+  map->nearest.rows.push_back(0);
+  map->bilinear.rows.push_back(0);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) column[static_cast<std::size_t>(x)] = isInk(x, y);
-    addRow(*nearest, 0);
+    addRow(map->nearest, 0);
   }
   // x0 reaches ink where column x0 or x0 + 1 holds some: a run of columns
   // [a, b) is reached from x0 in [a - 1, b), and runs a column apart join.
@@ -394,7 +390,7 @@ void BuildInkRuns(int w, int h, IsInk isInk, InkRuns* nearest, InkRuns* bilinear
       const std::size_t i = static_cast<std::size_t>(x);
       if (column[i] && !column[i + 1] && column[i + 2]) column[i + 1] = true;
     }
-    addRow(*bilinear, 1);
+    addRow(map->bilinear, 1);
   }
 }
 
@@ -455,10 +451,7 @@ const std::shared_ptr<const InkMap>& InkOf(Picture& pic, InkKind kind) {
     if (inkTexels * 3 > cutTexels * 2) {
       map->counts = std::vector<std::uint32_t>();
     } else {
-      auto isInk = [&](int x, int y) { return (rowOf(y)[x] & bits) != 0; };
-      BuildInkRuns(pic.w, pic.h, isInk, &map->nearest[0], &map->bilinear[0]);
-      BuildInkRuns(pic.h, pic.w, [&](int y, int x) { return isInk(x, y); }, &map->nearest[1],
-                   &map->bilinear[1]);
+      BuildInkRuns(pic.w, pic.h, [&](int x, int y) { return (rowOf(y)[x] & bits) != 0; }, map.get());
     }
   }
   known = std::move(map);
@@ -1110,80 +1103,62 @@ void InkSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op) {
   if (gathering) draw(start, hi);
 }
 
-// Pixels lo..hi of a row, solved exactly from the runs of ink along one axis
-// of the picture (rows or columns): pixel x's sample has the key s0 + x ds
-// across the runs (the runs' row) and t0 + x dt along them, in 16.16 with the
-// footprint's reach taken off, so that the keys' whole parts are the texel row
-// and column the runs are kept by. The row's pixels cross the runs' rows one
-// after the other; within each, the pixels whose keys lie in a run are solved
-// from the sample points and drawn left to right, and spans a few pixels apart
-// are drawn as one, which costs less than a call.
+// Pixels lo..hi of a row that samples one row of the picture (dvx = 0): the
+// pixels whose samples reach a run of ink are solved from the sample points,
+// exactly, and drawn; runs a few pixels apart are drawn as one span, which
+// costs less than a call.
 constexpr i64 kRunJoin = 8;
 
-void LineSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op, const InkRuns& runs,
-               i64 s0, i64 ds, i64 t0, i64 dt) {
+void RunSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op) {
   const Map& m = op.m;
-  const i64 base = op.in.reach != 0;  // bilinear runs start at row -1
-  const i64 lastRow = static_cast<i64>(runs.rows.size()) - 2;
+  const InkMap& ink = *op.in.ink;
+  const bool bilinear = op.in.reach != 0;
+  const InkRuns& runs = bilinear ? ink.bilinear : ink.nearest;
+  // The row of runs: y0 + 1 for bilinear sampling (y0 from -1), else y.
+  const i64 r = std::clamp<i64>(((vr - op.in.reach) >> 16) + bilinear, 0,
+                                static_cast<i64>(runs.rows.size()) - 2);
+  const std::int32_t* first = runs.runs.data() + 2 * std::size_t{runs.rows[r]};
+  const std::int32_t* end = runs.runs.data() + 2 * std::size_t{runs.rows[r + 1]};
+  // Pixel x's key, the column it is looked up by, is (t0 + x dux) >> 16.
+  const i64 t0 = ur - op.in.reach, d = m.dux;
+  if (d == 0) {
+    const i64 key = t0 >> 16;
+    for (const std::int32_t* p = first; p != end; p += 2) {
+      if (key >= p[0] && key < p[1]) {
+        op.span(row + lo, static_cast<int>(hi - lo + 1), op.src, ur + lo * d, vr, d, 0, op.mod);
+        return;
+      }
+    }
+    return;
+  }
   i64 start = 0, stop = -1;  // the span gathered so far, pixels start..stop
   auto flush = [&] {
     if (stop >= start)
-      op.span(row + start, static_cast<int>(stop - start + 1), op.src, ur + start * m.dux,
-              vr + start * m.dvx, m.dux, m.dvx, op.mod);
+      op.span(row + start, static_cast<int>(stop - start + 1), op.src, ur + start * d, vr, d, 0,
+              op.mod);
   };
-  auto add = [&](i64 x0, i64 x1) {
+  // Keys [a, b) are the sample points t0 + x d in [a << 16, b << 16): pixels
+  // ceil((a << 16 - t0) / d) .. floor(((b << 16) - 1 - t0) / d) for d > 0,
+  // the other way round for d < 0. Pixels come out left to right either way.
+  const i64 n = (end - first) / 2;
+  for (i64 k = 0; k < n; ++k) {
+    const std::int32_t* p = first + 2 * (d > 0 ? k : n - 1 - k);
+    const i64 a = i64{p[0]} << 16, b = (i64{p[1]} << 16) - 1;
+    i64 x0 = d > 0 ? CeilDiv(a - t0, d) : CeilDiv(t0 - b, -d);
+    i64 x1 = d > 0 ? FloorDiv(b - t0, d) : FloorDiv(t0 - a, -d);
+    x0 = std::max(x0, lo);
+    x1 = std::min(x1, hi);
+    if (x0 > x1) continue;
     if (stop >= start && x0 - stop <= kRunJoin) {
-      stop = std::max(stop, x1);
+      stop = x1;
     } else {
       flush();
       start = x0;
       stop = x1;
     }
-  };
-  for (i64 x = lo; x <= hi;) {
-    // Pixels x..xe share the key row.
-    const i64 key = (s0 + x * ds) >> 16;
-    i64 xe = hi;
-    if (ds > 0) xe = std::min(hi, FloorDiv(((key + 1) << 16) - 1 - s0, ds));
-    if (ds < 0) xe = std::min(hi, FloorDiv(s0 - (key << 16), -ds));
-    const i64 r = std::clamp(key + base, i64{0}, lastRow);
-    const std::int32_t* first = runs.runs.data() + 2 * std::size_t{runs.rows[r]};
-    const std::int32_t* end = runs.runs.data() + 2 * std::size_t{runs.rows[r + 1]};
-    const i64 ta = t0 + x * dt, tb = t0 + xe * dt;
-    const i64 kmin = std::min(ta, tb) >> 16, kmax = std::max(ta, tb) >> 16;
-    if (dt == 0) {
-      for (const std::int32_t* p = first; p != end; p += 2) {
-        if (kmin >= p[0] && kmin < p[1]) {
-          add(x, xe);
-          break;
-        }
-      }
-    } else {
-      // Keys [a, b) are the points t0 + x dt in [a << 16, b << 16): pixels
-      // ceil((a << 16 - t0) / dt) .. floor(((b << 16) - 1 - t0) / dt) for
-      // dt > 0, the other way round for dt < 0. The runs are taken in the
-      // order their pixels come, and those the segment's keys miss cost no
-      // division.
-      const i64 n = (end - first) / 2;
-      for (i64 k = 0; k < n; ++k) {
-        const std::int32_t* p = first + 2 * (dt > 0 ? k : n - 1 - k);
-        if (dt > 0 ? p[0] > kmax : p[1] <= kmin) break;
-        if (p[1] <= kmin || p[0] > kmax) continue;
-        const i64 a = i64{p[0]} << 16, b = (i64{p[1]} << 16) - 1;
-        const i64 x0 = std::max(x, dt > 0 ? CeilDiv(a - t0, dt) : CeilDiv(t0 - b, -dt));
-        const i64 x1 = std::min(xe, dt > 0 ? FloorDiv(b - t0, dt) : FloorDiv(t0 - a, -dt));
-        if (x0 <= x1) add(x0, x1);
-      }
-    }
-    x = xe + 1;
   }
   flush();
 }
-
-// Turned draws solve their runs along the axis of the picture that their rows
-// cross the least, while its rows are this many pixels long at least: shorter
-// ones cost more to solve than the groups' look-ups.
-constexpr i64 kRunStep = kOne / 4;
 
 // The rows of a picture draw that lie in the band.
 void RasterBand(const RasterOp& op, const Rect& band) {
@@ -1216,18 +1191,9 @@ void RasterBand(const RasterOp& op, const Rect& band) {
     if (!inU.Narrow(&lo, &hi) || !inV.Narrow(&lo, &hi)) continue;
     if (in.cut && (!inSum.Narrow(&lo, &hi) || !inDiff.Narrow(&lo, &hi))) continue;
     i64 ur = m.u0 + (y - m.oy) * m.duy, vr = m.v0 + (y - m.oy) * m.dvy;
-    if (in.ink) {
-      const InkRuns* runs = in.reach != 0 ? in.ink->bilinear : in.ink->nearest;
-      const i64 su = ur - in.reach, sv = vr - in.reach;
-      const i64 du = m.dux < 0 ? -m.dux : m.dux, dv = m.dvx < 0 ? -m.dvx : m.dvx;
-      if (dv <= du && dv <= kRunStep) {
-        LineSpans(g_screen + y * kW + m.ox, lo, hi, ur, vr, op, runs[0], sv, m.dvx, su, m.dux);
-        continue;
-      }
-      if (du < dv && du <= kRunStep) {
-        LineSpans(g_screen + y * kW + m.ox, lo, hi, ur, vr, op, runs[1], su, m.dux, sv, m.dvx);
-        continue;
-      }
+    if (in.ink && m.dvx == 0) {
+      RunSpans(g_screen + y * kW + m.ox, lo, hi, ur, vr, op);
+      continue;
     }
     if (in.ink && hi - lo >= 2 * kInkGroup) {
       InkSpans(g_screen + y * kW + m.ox, lo, hi, ur, vr, op);
