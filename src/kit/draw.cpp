@@ -1065,7 +1065,11 @@ void Raster(const std::shared_ptr<Pixels>& px, const Source& src, const Map& m, 
 // drawn as one span, the others left out. The samples of a group lie on a
 // segment, so the texels they reach lie in the box of its two ends' footprints.
 // Groups are asked four at a time first, which passes over long stretches
-// without ink (a turned ray across the screen) in fewer look-ups.
+// without ink (a turned ray across the screen) in fewer look-ups. Solving a
+// turned row's pixels exactly, as RunSpans does for unturned ones, costs a
+// division for every picture row the row crosses and more for every run it
+// meets: for the magnified sparks and orbs of the heaviest spells that is
+// more than blending the groups' pixels that reach no ink.
 constexpr int kInkGroup = 16;
 constexpr int kInkStretch = 4 * kInkGroup;
 

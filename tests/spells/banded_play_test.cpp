@@ -13,7 +13,7 @@ class BandedPlay : public PlayDigestTest {
 
 TEST_F(BandedPlay, HeaviestSpellsPlayTheSameInBandsAsOnOneThread) {
   if (!HasAssets()) GTEST_SKIP() << "the game folder is not laid out";
-  for (int no : {312, 301, 319, 8, 311, 187, 96, 240, 113}) {
+  for (int no : {312, 301, 319, 8, 311, 187, 96, 240, 113, 239}) {
     kit::test::UseRenderThreads(1);
     const std::vector<std::uint64_t> serial = Digests(no, 7);
     kit::test::UseRenderThreads(5);

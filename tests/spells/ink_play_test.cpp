@@ -15,7 +15,7 @@ TEST_F(InkPlay, HeavySpellsPlayTheSameHeldToTheirInk) {
   if (!HasAssets()) GTEST_SKIP() << "the game folder is not laid out";
   // Rays and sparks added by the hundred, additive rings, turned bolts; bursts
   // of rays scaled up unturned, falling by the hundred.
-  for (int no : {312, 389, 240, 187, 96, 113}) {
+  for (int no : {312, 389, 240, 187, 96, 113, 311, 239}) {
     kit::test::ClipToInk(false);
     const std::vector<std::uint64_t> all = Digests(no, 11);
     kit::test::ClipToInk(true);
