@@ -12,13 +12,13 @@
 #include "dungeon/event_list.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
+#include "party/cast.h"
 #include "party/party.h"
 #include "shell/shell.h"
 #include "shell/system.h"
 
 namespace headless_boxes_test {
 
-constexpr int kDasthea = 6;  // her farewell is the widest one line
 constexpr int kChest = 118;  // floor 1's chest that says "入手！"
 constexpr int kStall = 136;  // floor 1's recruit without a battle
 constexpr int kStallJoinStep = 350;
@@ -87,9 +87,9 @@ TEST(HeadlessBoxes, FloorPagesChestJoinAndTpCheckFramesAreDumped) {
 
     // The TP check: Dasthea alone in front at 0 TP leaves, then nobody is left.
     for (int slot = 0; slot < kPartySlots; ++slot) party.formation[slot] = kEmptySlot;
-    party.formation[0] = kDasthea;
-    party.joined[kDasthea] = 1;
-    party.chara[kDasthea]->tp = 0;
+    party.formation[0] = cast::kDasthea;  // her farewell is the widest one line
+    party.joined[cast::kDasthea] = 1;
+    party.chara[cast::kDasthea]->tp = 0;
     dungeon.mode = ModeTpCheck;
     for (int i = 0; i < 20 && !(dungeon.tpCheckStage == 1 && dungeon.tpCheckFrame == 8); ++i) frames(1, 0);
     ASSERT_EQ(dungeon.tpCheckStage, 1);

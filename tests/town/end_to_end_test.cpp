@@ -20,6 +20,7 @@
 #include "events/floor01/standard_set.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
+#include "party/cast.h"
 #include "party/party.h"
 #include "shell/shell.h"
 #include "shell/system.h"
@@ -85,7 +86,6 @@ class Player {
 // Event 116 on floor 1: her cell, her number and battle 2's boss.
 constexpr int kDastheaX = 29;
 constexpr int kDastheaY = 27;
-constexpr int kDasthea = 6;
 constexpr int kDastheaHp = 4000;
 constexpr int kWornDownHp = 30;
 
@@ -405,7 +405,7 @@ TEST(EndToEnd, TitleToFloorOneBattleEventAndHomeAgain) {
     p.Settle();
     ASSERT_EQ(dungeon.IsActive(), 1);
     EXPECT_EQ(events.eventState[116], EventDone);
-    EXPECT_EQ(s.party->joined[kDasthea], 1);
+    EXPECT_EQ(s.party->joined[cast::kDasthea], 1);
 
     // Home through the camp menu's return.
     p.Frames(40);
