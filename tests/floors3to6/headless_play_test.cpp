@@ -50,7 +50,6 @@ TEST(FloorsPlay, FromFloorThreesArrivalThroughTheStoryToFloorSeven) {
     auto compile = [&] { walk.Compile(); };
     compile();
     auto talk = [&] { walk.Talk(); };
-    auto step = [&](char direction) { walk.Step(direction); };
     auto walkTo = [&](int x, int y) { walk.WalkTo(x, y); };
     auto play = [&](int x, int y, const std::string& picture) { walk.Play(x, y, picture); };
     // The arrival on the cell the party stands on, card and talk.
@@ -77,53 +76,7 @@ TEST(FloorsPlay, FromFloorThreesArrivalThroughTheStoryToFloorSeven) {
       compile();
     };
 
-    arrive(3);
-    play(24, 4, "floor3_event302_relay.png");
-    EXPECT_EQ(events.eventState[303], EventArmed);
-    play(24, 7, "floor3_event304_doll_hunt.png");
-    for (int n : {308, 408, 409, 410, 411, 412, 413}) EXPECT_EQ(events.eventState[n], EventArmed) << n;
-    play(5, 12, "floor3_event313_darkness.png");
-    play(12, 23, "floor3_event314_nestiva.png");
-    EXPECT_EQ(party.joined[11], 1);
-    play(16, 27, "floor3_event308_doll.png");
-    play(44, 30, "floor3_event309_crest.png");
-    EXPECT_EQ(events.eventState[415], EventArmed);
-    climb(24, 9, "floor3_event305_stairs.png");
-    EXPECT_EQ(dungeon.GetX(), 27);
-    EXPECT_EQ(dungeon.GetY(), 3);
-
-    arrive(4);
-    play(21, 20, "floor4_event408_doll.png");
-    play(5, 16, "floor4_event409_doll.png");
-    play(27, 19, "floor4_event410_doll.png");
-    play(10, 20, "floor4_event415_guardian.png");
-    play(27, 5, "floor4_event411_warp.png");
-    EXPECT_EQ(dungeon.GetY(), 7);
-    step('D');
-    step('D');
-    ASSERT_EQ(events.running, 1);
-    frames(6, 0);
-    DumpScreen("floor4_event413_bolinzer.png");
-    talk();
-    EXPECT_EQ(party.joined[10], 1);
-    climb(27, 10, "floor4_event414_stairs.png");
-
-    arrive(5);
-    play(24, 31, "floor5_event502_relay.png");
-    play(45, 47, "floor5_event508_guardian.png");
-    play(39, 47, "floor5_event509_spring.png");
-    play(16, 31, "floor5_event506_circle.png");
-    EXPECT_EQ(dungeon.GetX(), 17);
-    EXPECT_EQ(dungeon.GetY(), 32);
-    climb(18, 33, "floor5_event513_stairs.png");
-
-    arrive(6);
-    play(26, 17, "floor6_event604_belvorith.png");
-    EXPECT_EQ(party.joined[15], 1);
-    play(15, 10, "floor6_event605_guardian.png");
-    climb(48, 9, "floor6_event606_stairs.png");
-    EXPECT_EQ(dungeon.GetX(), 28);
-    EXPECT_EQ(dungeon.GetY(), 14);
+    floors3to6_story::WalkTheRoute(s, arrive, play, climb);
 
     events.SaveStates(1);
     ASSERT_EQ(party.Save(1), 1);

@@ -59,6 +59,7 @@ TEST(FloorsReplay, TheProgramReplaysFloorsThreeToSixFrameForFrame) {
   WithScenes(1, [&](const Scenes& s) {
     recorded = std::make_unique<Recorder>(s);
     Recorder& rec = *recorded;
+    rec.prefix = "replay_";
     CDungeon& dungeon = *s.dungeon;
     CEventList& events = *s.eventList;
     CParty& party = *s.party;
@@ -69,7 +70,7 @@ TEST(FloorsReplay, TheProgramReplaysFloorsThreeToSixFrameForFrame) {
       ASSERT_EQ(dungeon.floor, floor);
       ASSERT_EQ(events.running, 1) << floor;
       rec.Frames(90);
-      rec.Dump("replay_floor" + std::to_string(floor) + "_arrival_card.png");
+      rec.Dump("floor" + std::to_string(floor) + "_arrival_card.png");
       rec.Settle();
       EXPECT_EQ(events.eventState[floor * 100], EventDone) << floor;
       EXPECT_EQ(party.deepestFloor, floor);
@@ -94,47 +95,11 @@ TEST(FloorsReplay, TheProgramReplaysFloorsThreeToSixFrameForFrame) {
     ASSERT_EQ(dungeon.floor, 2);
 
     // Over the ice bridge to the stairs.
-    play(10, 20, "replay_floor2_event213_bridge_again.png");
-    climb(12, 19, "replay_floor2_event222_stairs_again.png");
-    arrive(3);
-    play(24, 4, "replay_floor3_event302_relay.png");
-    EXPECT_EQ(events.eventState[303], EventArmed);
-    play(24, 7, "replay_floor3_event304_doll_hunt.png");
-    for (int n : {308, 408, 409, 410, 411, 412, 413}) EXPECT_EQ(events.eventState[n], EventArmed) << n;
-    play(5, 12, "replay_floor3_event313_darkness.png");
-    play(12, 23, "replay_floor3_event314_nestiva.png");
-    EXPECT_EQ(party.joined[11], 1);
-    play(16, 27, "replay_floor3_event308_doll.png");
-    play(44, 30, "replay_floor3_event309_crest.png");
-    EXPECT_EQ(events.eventState[415], EventArmed);
-    climb(24, 9, "replay_floor3_event305_stairs.png");
-
-    arrive(4);
-    play(21, 20, "replay_floor4_event408_doll.png");
-    play(5, 16, "replay_floor4_event409_doll.png");
-    play(27, 19, "replay_floor4_event410_doll.png");
-    play(10, 20, "replay_floor4_event415_guardian.png");
-    play(27, 5, "replay_floor4_event411_warp.png");
-    play(27, 9, "replay_floor4_event413_bolinzer.png");
-    EXPECT_EQ(party.joined[10], 1);
-    climb(27, 10, "replay_floor4_event414_stairs.png");
-
-    arrive(5);
-    play(24, 31, "replay_floor5_event502_relay.png");
-    play(45, 47, "replay_floor5_event508_guardian.png");
-    play(39, 47, "replay_floor5_event509_spring.png");
-    play(16, 31, "replay_floor5_event506_circle.png");
-    climb(18, 33, "replay_floor5_event513_stairs.png");
-
-    arrive(6);
-    play(26, 17, "replay_floor6_event604_belvorith.png");
-    EXPECT_EQ(party.joined[15], 1);
-    play(15, 10, "replay_floor6_event605_guardian.png");
-    climb(48, 9, "replay_floor6_event606_stairs.png");
-    EXPECT_EQ(dungeon.GetX(), 28);
-    EXPECT_EQ(dungeon.GetY(), 14);
+    play(10, 20, "floor2_event213_bridge_again.png");
+    climb(12, 19, "floor2_event222_stairs_again.png");
+    floors3to6_story::WalkTheRoute(s, arrive, play, climb);
     rec.Settle();
-    rec.Dump("replay_floor7_landing.png");
+    rec.Dump("floor7_landing.png");
 
     rec.HomeAndSave(1);
     EXPECT_EQ(party.deepestFloor, 6);  // floor 7's arrival is its own floor's story
