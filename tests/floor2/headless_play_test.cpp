@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "../floor_play.h"
 #include "../shell/gate_entry.h"
+#include "floor2_route.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
 #include "party/party.h"
@@ -36,12 +36,7 @@ TEST(Floor2Play, UpFromFloorOneThroughTheStoryAndOnToFloorThree) {
     const FrameRunner& frames = walk.frames;
     party.Load(kDataSlot);
     events.LoadStates(kDataSlot);
-    // Floor 1 done as far as its stairs: the standard set armed.
-    for (int n = 0; n < 3100; ++n) events.eventState[n] = EventOff;
-    const int standard[] = {122, 200, 201, 202, 203, 204, 205, 213, 214, 216,
-                            217, 218, 219, 220, 221, 222, 223, 226};
-    for (int n : standard) events.eventState[n] = EventArmed;
-    events.eventState[0] = events.eventState[6] = EventDone;
+    floor2_route::ArmFloorTwo(events);
     EnterFloorOne(s);
     const int pts = party.skillPts;
     const int items[] = {37, 38, 55};
@@ -77,58 +72,37 @@ TEST(Floor2Play, UpFromFloorOneThroughTheStoryAndOnToFloorThree) {
     EXPECT_EQ(events.eventState[200], EventDone);
     EXPECT_EQ(party.deepestFloor, 2);
 
-    // The circle, and the relay point straight after it on the same cell.
-    play(38, 17, "floor2_event202_circle.png");
-    frames(1, 0);
-    ASSERT_EQ(events.running, 1);
-    frames(10, 0);
-    DumpScreen("floor2_event203_relay_flash.png");
-    frames(20, 0);
-    DumpScreen("floor2_event203_relay_notice.png");
-    talk();
-    EXPECT_EQ(events.eventState[203], EventDone);
-    EXPECT_EQ(events.eventState[204], EventArmed);
-
-    play(34, 19, "floor2_event216_chest.png");
-    play(26, 18, "floor2_event205_block.png");
-    play(42, 40, "floor2_event207_first_meeting.png");
-    play(39, 29, "floor2_event217_chest.png");
-    play(9, 35, "floor2_event208_second_meeting.png");
-    play(9, 32, "floor2_event218_chest.png");
-    play(21, 29, "floor2_event209_third_meeting.png");
-    play(42, 40, "floor2_event210_glimova.png");
-    EXPECT_EQ(party.joined[7], 1);
-    play(26, 18, "floor2_event211_block.png");
-    EXPECT_EQ(events.eventState[212], EventArmed);  // nobody to carry it yet
-    play(20, 14, "floor2_event219_chest.png");
-
-    // The side scenes on this side of the passage: the darkness, Zobrelle and
-    // her insect of this floor, the scrapbook, and Kolvenna still refusing.
-    play(15, 11, "floor2_event221_darkness.png", 40);
-    EXPECT_EQ(events.eventState[313], EventArmed);
-    play(31, 12, "floor2_event223_zobrelle.png");
-    play(9, 30, "floor2_event224_insect.png");
-    play(25, 37, "floor2_event220_scrapbook.png");
-    play(37, 19, "floor2_event226_kolvenna.png");
-    EXPECT_EQ(party.joined[14], 0);
-
-    // The collapsed passage: Glimova's bridge sets the party down beyond it.
-    walkTo(10, 20);
-    ASSERT_EQ(events.running, 1);
-    for (int i = 0; i < 2000 && events.currentEvent->step != 23; ++i) frames(1, i % 2 ? kPadButton1 : 0);
-    frames(20, 0);
-    DumpScreen("floor2_event213_bridge.png");
-    talk();
-    EXPECT_EQ(dungeon.GetX(), 10);
-    EXPECT_EQ(dungeon.GetY(), 22);
-
-    // Past the stairs (declined for now) to Vestrane.
-    walkTo(12, 19);
-    ASSERT_EQ(events.running, 1);
-    frames(1, kPadButton2);
-    ASSERT_EQ(events.running, 0);
-    play(12, 17, "floor2_event214_vestrane.png");
-    EXPECT_EQ(party.joined[9], 1);
+    for (const floor2_route::Stop& stop : floor2_route::kRoute) {
+      if (stop.event == 213) {
+        // The bridge is dumped as it sets the party down.
+        walkTo(stop.x, stop.y);
+        ASSERT_EQ(events.running, 1);
+        for (int i = 0; i < 2000 && events.currentEvent->step != 23; ++i) frames(1, i % 2 ? kPadButton1 : 0);
+        frames(20, 0);
+        DumpScreen(stop.picture);
+        talk();
+      } else if (stop.event == 214) {
+        // Past the stairs (declined for now) to Vestrane.
+        walkTo(12, 19);
+        ASSERT_EQ(events.running, 1);
+        frames(1, kPadButton2);
+        ASSERT_EQ(events.running, 0);
+        play(stop.x, stop.y, stop.picture, stop.pageFrames);
+      } else {
+        play(stop.x, stop.y, stop.picture, stop.pageFrames);
+      }
+      if (stop.event == 202) {
+        // The relay point straight after the circle on the same cell.
+        frames(1, 0);
+        ASSERT_EQ(events.running, 1);
+        frames(10, 0);
+        DumpScreen("floor2_event203_relay_flash.png");
+        frames(20, 0);
+        DumpScreen("floor2_event203_relay_notice.png");
+        talk();
+      }
+      floor2_route::ExpectLeftBy(stop, dungeon, events, party);
+    }
 
     // Up to floor 3.
     walkTo(12, 19);

@@ -15,6 +15,7 @@
 
 #include "../floor_replay.h"
 #include "../shell/headless_run.h"
+#include "floor2_route.h"
 #include "dungeon/event_states.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
@@ -40,13 +41,8 @@ TEST(Floor2Replay, TheProgramReplaysTheStoryOfFloorTwoFrameForFrame) {
   GameFolderRun run;
 
   // Slot 1: floor 1 done as far as its stairs, the party at level 50.
-  floor_replay::WriteStartSlotFromData(1, kLevel, kTp, 0, [](CEventList& events, CParty&) {
-    for (int n = 0; n < 3100; ++n) events.eventState[n] = EventOff;
-    for (int n : {122, 200, 201, 202, 203, 204, 205, 213, 214, 216, 217, 218, 219, 220, 221, 222, 223, 226}) {
-      events.eventState[n] = EventArmed;
-    }
-    events.eventState[0] = events.eventState[6] = EventDone;
-  });
+  floor_replay::WriteStartSlotFromData(
+      1, kLevel, kTp, 0, [](CEventList& events, CParty&) { floor2_route::ArmFloorTwo(events); });
 
   // The test run, from the program's first frame.
   floor_replay::StartAsTheProgram(kSeed);
@@ -54,6 +50,7 @@ TEST(Floor2Replay, TheProgramReplaysTheStoryOfFloorTwoFrameForFrame) {
   WithScenes(1, [&](const Scenes& s) {
     recorded = std::make_unique<Recorder>(s);
     Recorder& rec = *recorded;
+    rec.prefix = "replay_";
     CDungeon& dungeon = *s.dungeon;
     CEventList& events = *s.eventList;
     CParty& party = *s.party;
@@ -75,34 +72,25 @@ TEST(Floor2Replay, TheProgramReplaysTheStoryOfFloorTwoFrameForFrame) {
     ASSERT_EQ(dungeon.floor, 2);
     ASSERT_EQ(events.running, 1);
     rec.Frames(90);
-    rec.Dump("replay_floor2_event200_card.png");
+    rec.Dump("floor2_event200_card.png");
     rec.Settle();
     EXPECT_EQ(events.eventState[200], EventDone);
 
-    rec.Play(38, 17, "replay_floor2_event202_circle.png", Floor2Stairs);  // and its relay point
-    EXPECT_EQ(events.eventState[203], EventDone);
-    rec.Play(34, 19, "replay_floor2_event216_chest.png", Floor2Stairs);
-    rec.Play(26, 18, "replay_floor2_event205_block.png", Floor2Stairs);
-    rec.Play(42, 40, "replay_floor2_event207_first_meeting.png", Floor2Stairs);
-    rec.Play(9, 35, "replay_floor2_event208_second_meeting.png", Floor2Stairs);
-    rec.Play(21, 29, "replay_floor2_event209_third_meeting.png", Floor2Stairs);
-    rec.Play(42, 40, "replay_floor2_event210_glimova.png", Floor2Stairs);
-    EXPECT_EQ(party.joined[7], 1);
-    rec.Play(26, 18, "replay_floor2_event211_block.png", Floor2Stairs);
-    rec.Play(10, 20, "replay_floor2_event213_bridge.png", Floor2Stairs);
-    EXPECT_EQ(dungeon.GetX(), 10);
-    EXPECT_EQ(dungeon.GetY(), 22);
-    rec.Play(12, 17, "replay_floor2_event214_vestrane.png", Floor2Stairs);
-    EXPECT_EQ(party.joined[9], 1);
+    // The story of the floor; its chests and side scenes are passed by.
+    for (const floor2_route::Stop& stop : floor2_route::kRoute) {
+      if (stop.aside) continue;
+      rec.Play(stop.x, stop.y, stop.picture, Floor2Stairs);
+      floor2_route::ExpectLeftBy(stop, dungeon, events, party);
+    }
 
     // Up to floor 3.
     rec.WalkTo(12, 19, Floor2Stairs);
     ASSERT_EQ(events.running, 1);
-    rec.Dump("replay_floor2_event222_stairs.png");
+    rec.Dump("floor2_event222_stairs.png");
     rec.Frame(kPadButton1);
     rec.Frames(120);
     EXPECT_EQ(dungeon.floor, 3);
-    rec.Dump("replay_floor3_landing.png");
+    rec.Dump("floor3_landing.png");
     for (int n : {200, 203, 205, 207, 208, 209, 210, 211, 214}) EXPECT_EQ(events.eventState[n], EventDone) << n;
 
     rec.Settle();
