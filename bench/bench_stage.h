@@ -10,6 +10,7 @@
 
 #include "archive/archive_key.h"
 #include "battle/battle.h"
+#include "battle/enemy.h"
 #include "battle/spell.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
@@ -84,9 +85,15 @@ struct Stage {
 
   // Spell `no` as the battle creates it: cast by the party's first member on
   // the second enemy (party spells, below 300), or by the first enemy on the
-  // third member (enemy spells).
+  // third member (enemy spells). The form changes are cast by the boss whose
+  // pictures they swap, put in the first enemy's place.
   std::unique_ptr<CSpell> MakeSpell(int no) {
     const bool enemy = no >= 300;
+    if (const int kind = FormCasterKind(no); kind >= 0) {
+      delete battle.enemy[0];
+      battle.enemy[0] = nullptr;
+      battle.CreateEnemy(kind, 0);
+    }
     battle.actorSide = enemy ? 1 : 0;
     battle.actorSlot = 0;
     battle.targetSlot = enemy ? 2 : 1;
@@ -95,6 +102,21 @@ struct Stage {
     std::unique_ptr<CSpell> s(battle.currentSpell);
     battle.currentSpell = nullptr;
     return s;
+  }
+
+  // The enemy kind that casts a form change on itself: the three-form boss
+  // (385, 386) and the six-form one (390, 391); -1 for other spells.
+  static int FormCasterKind(int no) {
+    switch (no) {
+      case 385:
+      case 386:
+        return 85;
+      case 390:
+      case 391:
+        return 174;
+      default:
+        return -1;
+    }
   }
 };
 
