@@ -113,6 +113,24 @@ class Tape {
   std::vector<std::pair<int, std::string>> dumps_;
 };
 
+// From the program's first frame: slot 1 loaded from the title, and the
+// town's gate opened, by a tape that settles what runs with decide.
+template <class Run>
+void LoadSlotOneToTheGate(const Scenes& s, Run& run) {
+  run.Frames(190);
+  run.Tap(kPadDown);  // load
+  run.Tap(kPadButton1);
+  run.Tap(kPadButton1);  // slot 1
+  run.Frames(61);
+  ASSERT_EQ(s.system->gameMode, GameModePlay);
+  run.Settle();
+  ASSERT_EQ(s.town->IsActive(), 1);
+  for (int i = 0; i < 3; ++i) run.Tap(kPadDown);
+  run.Tap(kPadButton1);
+  run.Settle();
+  ASSERT_EQ(s.town->facility, FacilityGate);
+}
+
 // The test run of floors 2 to 6: the walk around the armed events.
 class Recorder : public Tape {
  public:
@@ -241,22 +259,6 @@ class Recorder : public Tape {
     Settle();
   }
 
-  // From the program's first frame: slot 1 loaded from the title, and the
-  // town's gate opened.
-  void LoadSlotOneToTheGate() {
-    Frames(190);
-    Tap(kPadDown);  // load
-    Tap(kPadButton1);
-    Tap(kPadButton1);  // slot 1
-    Frames(61);
-    ASSERT_EQ(s_.system->gameMode, GameModePlay);
-    Settle();
-    ASSERT_EQ(s_.town->IsActive(), 1);
-    for (int i = 0; i < 3; ++i) Tap(kPadDown);
-    Tap(kPadButton1);
-    Settle();
-    ASSERT_EQ(s_.town->facility, FacilityGate);
-  }
   // From the dungeon, standing, home through the camp menu's return, and
   // the party and the event states saved into `slot` at the record house.
   void HomeAndSave(int slot) {

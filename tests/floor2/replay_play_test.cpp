@@ -55,7 +55,7 @@ TEST(Floor2Replay, TheProgramReplaysTheStoryOfFloorTwoFrameForFrame) {
     CEventList& events = *s.eventList;
     CParty& party = *s.party;
 
-    rec.LoadSlotOneToTheGate();
+    floor_replay::LoadSlotOneToTheGate(s, rec);
     rec.Tap(kPadDown);
     rec.Tap(kPadButton1);
     rec.Settle();

@@ -86,7 +86,7 @@ TEST(FloorsReplay, TheProgramReplaysFloorsThreeToSixFrameForFrame) {
       ASSERT_EQ(dungeon.floor, from + 1);
     };
 
-    rec.LoadSlotOneToTheGate();
+    floor_replay::LoadSlotOneToTheGate(s, rec);
     rec.Tap(kPadDown);
     rec.Tap(kPadDown);  // floor 2's restart point
     rec.Tap(kPadButton1);

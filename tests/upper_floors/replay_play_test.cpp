@@ -52,18 +52,8 @@ TEST(UpperFloorsReplay, TheProgramReplaysFloorsSevenToTenFrameForFrame) {
     CDungeon& dungeon = *s.dungeon;
     CTown& town = *s.town;
 
-    w.Frames(190);
-    w.Tap(kPadDown);  // load
-    w.Tap(kPadButton1);
-    w.Tap(kPadButton1);  // slot 1
-    w.Frames(61);
-    ASSERT_EQ(s.system->gameMode, GameModePlay);
-    w.Settle();
-    ASSERT_EQ(town.IsActive(), 1);
-    for (int i = 0; i < 3; ++i) w.Tap(kPadDown);
-    w.Tap(kPadButton1);
-    w.Settle();
-    ASSERT_EQ(town.facility, FacilityGate);
+    floor_replay::LoadSlotOneToTheGate(s, w);
+    if (HasFatalFailure()) return;
     w.Frames(10);
     for (int i = 0; i < 10 && town.menuState[CTown::kGateList + town.gateCursor] != kFloorFiveRestart; ++i) {
       w.Tap(kPadDown);
