@@ -19,6 +19,7 @@
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -376,6 +377,22 @@ inline void StartAsTheProgram(std::uint32_t seed) {
   SetFilterMode(1);     // bilinear
   SetSoundLoadMode(3);  // music streamed
   kit::test::SeedRandom(seed);
+}
+
+// The test run from the program's first frame under `seed`: `play` walks the
+// scenes on a recorder whose dumps are named "replay_..."; null where the
+// scenes never ran.
+inline std::unique_ptr<Recorder> RecordFromTheStart(std::uint32_t seed,
+                                                    const std::function<void(const Scenes&, Recorder&)>& play) {
+  StartAsTheProgram(seed);
+  std::unique_ptr<Recorder> recorded;
+  WithScenes(1, [&](const Scenes& s) {
+    recorded = std::make_unique<Recorder>(s);
+    recorded->prefix = "replay_";
+    play(s, *recorded);
+  });
+  kit::test::ClearInput();
+  return recorded;
 }
 
 // The program, started in a folder of its own (`folder`, under the test's

@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "../floor_replay.h"
@@ -45,12 +44,7 @@ TEST(Floor2Replay, TheProgramReplaysTheStoryOfFloorTwoFrameForFrame) {
       1, kLevel, kTp, 0, [](CEventList& events, CParty&) { floor2_route::ArmFloorTwo(events); });
 
   // The test run, from the program's first frame.
-  floor_replay::StartAsTheProgram(kSeed);
-  std::unique_ptr<Recorder> recorded;
-  WithScenes(1, [&](const Scenes& s) {
-    recorded = std::make_unique<Recorder>(s);
-    Recorder& rec = *recorded;
-    rec.prefix = "replay_";
+  const auto recorded = floor_replay::RecordFromTheStart(kSeed, [&](const Scenes& s, Recorder& rec) {
     CDungeon& dungeon = *s.dungeon;
     CEventList& events = *s.eventList;
     CParty& party = *s.party;
@@ -98,7 +92,6 @@ TEST(Floor2Replay, TheProgramReplaysTheStoryOfFloorTwoFrameForFrame) {
     rec.HomeAndSave(1);
     EXPECT_EQ(party.deepestFloor, 2);
   });
-  kit::test::ClearInput();
   ASSERT_TRUE(recorded != nullptr);
   floor_replay::ExpectProgramReplays(*recorded, "replay_floor2", kSeed, "save_start");
   // The program's save is the test run's, party and states.

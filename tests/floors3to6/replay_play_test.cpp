@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "../floor_replay.h"
@@ -54,12 +53,7 @@ TEST(FloorsReplay, TheProgramReplaysFloorsThreeToSixFrameForFrame) {
     for (int k : {7, 9}) party.joined[k] = 1;
   });
 
-  floor_replay::StartAsTheProgram(kSeed);
-  std::unique_ptr<Recorder> recorded;
-  WithScenes(1, [&](const Scenes& s) {
-    recorded = std::make_unique<Recorder>(s);
-    Recorder& rec = *recorded;
-    rec.prefix = "replay_";
+  const auto recorded = floor_replay::RecordFromTheStart(kSeed, [&](const Scenes& s, Recorder& rec) {
     CDungeon& dungeon = *s.dungeon;
     CEventList& events = *s.eventList;
     CParty& party = *s.party;
@@ -104,7 +98,6 @@ TEST(FloorsReplay, TheProgramReplaysFloorsThreeToSixFrameForFrame) {
     rec.HomeAndSave(1);
     EXPECT_EQ(party.deepestFloor, 6);  // floor 7's arrival is its own floor's story
   });
-  kit::test::ClearInput();
   ASSERT_TRUE(recorded != nullptr);
   floor_replay::ExpectProgramReplays(*recorded, "replay_floors3to6", kSeed, "save_start");
   // The program's save is the test run's, party and states.
