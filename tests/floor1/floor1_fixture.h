@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "../shell/temp_dir.h"
@@ -77,6 +78,35 @@ class Floor1Test : public ::testing::Test {
     ev().running = 1;
     script_ = ev().currentEvent;
     steps_.clear();
+  }
+
+  // Steps onto (x, y) of `floor` as a completed step does and plays what
+  // starts there to its end, battles won; the class name of the script, ""
+  // for none.
+  std::string VisitOn(int floor, int x, int y) {
+    dungeon().SetPosition(floor, x, y);
+    dungeon().cellChecked = 0;
+    dungeon().mode = ModeIdle;
+    dungeon().SetActive(1);
+    system().transitionMode = TransitionNone;
+    kit::test::SetInput(0);
+    RunFrame(*s_);
+    if (ev().running == 0) return "";
+    const std::string name = typeid(*ev().currentEvent).name();
+    for (int i = 0; i < 40000 && (ev().running || battle().active); ++i) {
+      if (battle().active) {
+        battle().active = 0;
+        ev().running = 1;
+        system().transitionMode = TransitionNone;
+        continue;
+      }
+      kit::test::SetInput(i % 2 ? kDecide : 0);
+      RunFrame(*s_);
+    }
+    EXPECT_EQ(ev().running, 0);
+    EXPECT_EQ(ev().currentEvent, nullptr);
+    EXPECT_EQ(dungeon().active, 1);
+    return name.substr(name.find("CEvent"));
   }
 
   // One frame of the script with these pad bits down; its result.

@@ -56,25 +56,7 @@ class ClearingTest : public Floor1Test {
  protected:
   // Steps onto the clearing and plays what starts there; the class name of
   // the script, or "" when none started.
-  std::string Visit() {
-    dungeon().SetPosition(1, 11, 27);
-    dungeon().cellChecked = 0;
-    dungeon().mode = ModeIdle;
-    dungeon().SetActive(1);
-    system().transitionMode = TransitionNone;
-    kit::test::SetInput(0);
-    RunFrame(*s_);
-    if (ev().running == 0) return "";
-    const std::string name = typeid(*ev().currentEvent).name();
-    for (int i = 0; i < 20000 && ev().running; ++i) {
-      kit::test::SetInput(i % 2 ? kDecide : 0);
-      RunFrame(*s_);
-    }
-    EXPECT_EQ(ev().running, 0);
-    EXPECT_EQ(ev().currentEvent, nullptr);
-    EXPECT_EQ(dungeon().active, 1);
-    return name.substr(name.find("CEvent"));
-  }
+  std::string Visit() { return VisitOn(1, 11, 27); }
 };
 
 TEST_F(ClearingTest, EachVisitPlaysTheFirstArmedSceneOfTheClearing) {

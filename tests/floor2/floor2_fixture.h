@@ -19,34 +19,8 @@ class Floor2Test : public Floor1Test {
     });
   }
 
-  // Steps onto (x, y) as a completed step does and plays what starts there
-  // to its end, battles won; the class name of the script, "" for none.
+  // Onto (x, y) of floor 2 (VisitOn).
   std::string Visit(int x, int y) { return VisitOn(2, x, y); }
-  // The same on any floor.
-  std::string VisitOn(int floor, int x, int y) {
-    dungeon().SetPosition(floor, x, y);
-    dungeon().cellChecked = 0;
-    dungeon().mode = ModeIdle;
-    dungeon().SetActive(1);
-    system().transitionMode = TransitionNone;
-    kit::test::SetInput(0);
-    RunFrame(*s_);
-    if (ev().running == 0) return "";
-    const std::string name = typeid(*ev().currentEvent).name();
-    for (int i = 0; i < 40000 && (ev().running || battle().active); ++i) {
-      if (battle().active) {
-        battle().active = 0;
-        ev().running = 1;
-        system().transitionMode = TransitionNone;
-        continue;
-      }
-      kit::test::SetInput(i % 2 ? kDecide : 0);
-      RunFrame(*s_);
-    }
-    EXPECT_EQ(ev().running, 0);
-    EXPECT_EQ(dungeon().active, 1);
-    return name.substr(name.find("CEvent"));
-  }
 
   // The parameters of the blends set right before `draw` in these calls.
   static std::vector<int> BlendsBefore(const std::vector<std::string>& calls, const std::string& mode,
