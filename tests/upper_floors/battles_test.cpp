@@ -16,22 +16,11 @@ class UpperBattlesTest : public UpperFloorTest {
     dungeon.mode = ModeIdle;
     return UpperFloorTest::StartAt(eventNo);
   }
-  // Decide on every second frame, battles won at once; the steps passed and
-  // the battle fought.
-  std::string Play(int* battleId) {
-    std::string steps;
-    int last = -1;
-    for (int n = 1; n <= 5000 && !ended; ++n) {
-      if (Script().step != last) steps += std::to_string(last = Script().step) + " ";
-      Frame(n % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
-      if (battle.active) {
-        *battleId = battle.battleId;
-        battle.active = 0;
-        events.running = 1;
-        system.transitionMode = TransitionNone;
-      }
-    }
-    return steps;
+  // Decide on every second frame, battles won at once; the steps passed (the
+  // battle fought in lastBattle).
+  std::string Play() {
+    lastBattle = -1;
+    return PlaySteps(5000, true);
   }
 };
 
@@ -41,9 +30,8 @@ TEST_F(UpperBattlesTest, EachGhostFightsBattle17ThenSaysItsOwnGoodbyeAndIsDone) 
     ASSERT_NE(StartAt(n), nullptr);
     EXPECT_EQ(Script().lastImage, 2);
     EXPECT_EQ(events.eventSymbol[n], SymbolBattle);
-    int id = -1;
-    EXPECT_EQ(Play(&id), "0 10 20 30 40 50 60 70 80 90 100 110 ");
-    EXPECT_EQ(id, 17);
+    EXPECT_EQ(Play(), "0 10 20 30 40 50 60 70 80 90 100 110 ");
+    EXPECT_EQ(lastBattle, 17);
     EXPECT_EQ(events.eventState[n], EventDone);
     EXPECT_EQ(modeAtEnd, ModeIdle);
   }
@@ -52,9 +40,8 @@ TEST_F(UpperBattlesTest, EachGhostFightsBattle17ThenSaysItsOwnGoodbyeAndIsDone) 
 TEST_F(UpperBattlesTest, TheBossByTheExitIsBattle26AndEndsWithTheTpCheck) {
   ASSERT_NE(StartAt(773), nullptr);
   EXPECT_EQ(Script().lastImage, 3);
-  int id = -1;
-  EXPECT_EQ(Play(&id), "0 10 20 30 40 50 60 70 80 90 100 110 120 130 140 ");
-  EXPECT_EQ(id, 26);
+  EXPECT_EQ(Play(), "0 10 20 30 40 50 60 70 80 90 100 110 120 130 140 ");
+  EXPECT_EQ(lastBattle, 26);
   EXPECT_EQ(events.eventState[773], EventDone);
   EXPECT_EQ(modeAtEnd, ModeTpCheck);
 }
@@ -73,15 +60,14 @@ TEST_F(UpperBattlesTest, APostGameBattleStartsAtOnceAndTheLastOfTheEighteenEarns
     Frame();
     EXPECT_EQ(Script().step, 10);
     EXPECT_EQ(battle.battleId, c.battleId);
-    int id = -1;
-    Play(&id);
+    Play();
     EXPECT_EQ(events.eventState[c.eventNo], EventDone);
     EXPECT_EQ(modeAtEnd, ModeTpCheck);
     EXPECT_EQ(party.star[kPostGameStar], 0);
     // Won last of all: the star.
     events.eventState[1932] = EventDone;
     ASSERT_NE(StartAt(c.eventNo), nullptr);
-    Play(&id);
+    Play();
     EXPECT_EQ(party.star[kPostGameStar], 1);
   }
 }

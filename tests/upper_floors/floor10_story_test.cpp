@@ -16,15 +16,7 @@ class Floor10StoryTest : public UpperFloorTest {
     }
     return n;
   }
-  std::string Play() {
-    std::string steps;
-    int last = -1;
-    for (int n = 1; n <= 3000 && !ended; ++n) {
-      if (Script().step != last) steps += std::to_string(last = Script().step) + " ";
-      Frame(n % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
-    }
-    return steps;
-  }
+  std::string Play() { return PlaySteps(3000); }
 };
 
 TEST_F(Floor10StoryTest, TheTerminalsCurtainsMove48FramesEachAndTwoPressesReleaseTheLock) {

@@ -19,29 +19,11 @@ class LateEventsTest : public UpperFloorTest {
  protected:
   // Decide on every second frame, battles won at once; the steps passed and
   // every text drawn.
-  std::string Play(std::string* texts = nullptr, int limit = 5000) {
-    std::string steps;
-    int last = -1;
-    for (int n = 1; n <= limit && !ended; ++n) {
-      if (Script().step != last) steps += std::to_string(last = Script().step) + " ";
-      const auto calls = Frame(n % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
-      if (texts != nullptr) {
-        for (const auto& a : ArgsOf(calls, "DrawTextFormat")) *texts += a + "\n";
-      }
-      if (battle.active) {
-        lastBattle = battle.battleId;
-        battle.active = 0;
-        events.running = 1;
-        system.transitionMode = TransitionNone;
-      }
-    }
-    return steps;
-  }
+  std::string Play(std::string* texts = nullptr, int limit = 5000) { return PlaySteps(limit, true, texts); }
   static bool Drawn(const std::string& texts, int x, int y, const std::string& line) {
     return texts.find(std::to_string(x) + "," + std::to_string(y) + ",16777215,\"" + line + "\"") !=
            std::string::npos;
   }
-  int lastBattle = -1;
 };
 
 // Pendrask's line at step 170 in each member's words, and 809's second line
@@ -156,12 +138,7 @@ TEST_F(LateEventsTest, BraskelleRefusesUntilAllTenButterfliesAreDoneThenFightsAn
   EXPECT_EQ(Script().step, 100);  // straight on, on the second frame
   for (int n = 1; n < 3000 && Script().step != 270; ++n) {
     Frame(n % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
-    if (battle.active) {
-      lastBattle = battle.battleId;
-      battle.active = 0;
-      events.running = 1;
-      system.transitionMode = TransitionNone;
-    }
+    WinBattle();
   }
   ASSERT_EQ(Script().step, 270);
   EXPECT_EQ(lastBattle, 23);

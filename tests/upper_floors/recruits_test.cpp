@@ -10,20 +10,7 @@ class RecruitsTest : public UpperFloorTest {
  protected:
   // Decide on every second frame (every frame in a join notice), battles won
   // at once; the steps passed.
-  std::string Play() {
-    std::string steps;
-    int last = -1;
-    for (int n = 1; n <= 5000 && !ended; ++n) {
-      if (Script().step != last) steps += std::to_string(last = Script().step) + " ";
-      Frame(n % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
-      if (battle.active) {
-        battle.active = 0;
-        events.running = 1;
-        system.transitionMode = TransitionNone;
-      }
-    }
-    return steps;
-  }
+  std::string Play() { return PlaySteps(5000, true); }
   void Roster(int count) {
     for (int k = 0; k < kCharaCount; ++k) party.joined[k] = 0;
     for (int k = 0; k < count; ++k) party.joined[k] = 1;

@@ -22,8 +22,10 @@ class UpperFloorTest : public ScriptTest {
     ended = 0;
     return Start(eventNo);
   }
-  // Decide on every second frame; the steps the script went through.
-  std::string PlaySteps(int limit) {
+  // Decide on every second frame; the steps the script went through. With
+  // `winBattles`, a battle the script starts is won at once (WinBattle); with
+  // `texts`, every text drawn is added to it, a line each.
+  std::string PlaySteps(int limit, bool winBattles = false, std::string* texts = nullptr) {
     std::string steps;
     int last = -1;
     for (int n = 1; n <= limit && !ended; ++n) {
@@ -31,8 +33,21 @@ class UpperFloorTest : public ScriptTest {
         last = events.currentEvent->step;
         steps += std::to_string(last) + " ";
       }
-      Frame(n % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
+      const auto calls = Frame(n % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
+      if (texts != nullptr) {
+        for (const auto& a : ArgsOf(calls, "DrawTextFormat")) *texts += a + "\n";
+      }
+      if (winBattles) WinBattle();
     }
     return steps;
   }
+  // A battle the script has started is won at once, its id kept in lastBattle.
+  void WinBattle() {
+    if (!battle.active) return;
+    lastBattle = battle.battleId;
+    battle.active = 0;
+    events.running = 1;
+    system.transitionMode = TransitionNone;
+  }
+  int lastBattle = -1;
 };
