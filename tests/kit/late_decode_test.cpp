@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "kit_fixture.h"
+#include "png_writer.h"
 
 namespace late_decode_test {
 
@@ -209,26 +210,11 @@ TEST_F(LateDecodeTest, EveryFileTheDecoderReadsPassesTheCheckWithItsSize) {
 // transforms: every filter type, odd widths and noisy pixels, against libpng.
 bool WriteFiltered(const std::string& path, int w, int h, bool alpha, int filter,
                    const std::vector<png_byte>& samples) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(f);
-    return false;
-  }
-  png_init_io(png, f);
-  png_set_IHDR(png, info, w, h, 8, alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_filter(png, 0, filter);
-  png_write_info(png, info);
   const std::size_t stride = static_cast<std::size_t>(w) * (alpha ? 4 : 3);
-  for (int y = 0; y < h; ++y) png_write_row(png, samples.data() + y * stride);
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  std::fclose(f);
-  return true;
+  std::vector<std::vector<png_byte>> rows;
+  for (int y = 0; y < h; ++y) rows.emplace_back(samples.begin() + y * stride, samples.begin() + (y + 1) * stride);
+  return png_writer::WriteRawPng(path, w, h, 8, alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, rows, {}, {},
+                                 nullptr, filter);
 }
 
 TEST_F(LateDecodeTest, ShippedKindsDecodeAsLibpngDoesUnderEveryFilter) {

@@ -6,37 +6,11 @@
 #include <iterator>
 
 #include "kit_fixture.h"
+#include "png_writer.h"
 
 namespace {
 
-// Writes a PNG of any colour type with libpng directly: rows of raw samples.
-bool WriteRawPng(const std::string& path, int w, int h, int depth, int colourType,
-                 const std::vector<std::vector<png_byte>>& rows,
-                 const std::vector<png_color>& palette = {}, const std::vector<png_byte>& trns = {},
-                 const png_color_16* trnsColour = nullptr) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(f);
-    return false;
-  }
-  png_init_io(png, f);
-  png_set_IHDR(png, info, w, h, depth, colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  if (!palette.empty()) png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
-  if (!trns.empty() || trnsColour)
-    png_set_tRNS(png, info, trns.empty() ? nullptr : trns.data(), static_cast<int>(trns.size()),
-                 trnsColour);
-  png_write_info(png, info);
-  for (const auto& row : rows) png_write_row(png, row.data());
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  std::fclose(f);
-  return true;
-}
+using png_writer::WriteRawPng;
 
 std::vector<std::uint8_t> ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
