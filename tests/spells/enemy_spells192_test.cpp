@@ -223,51 +223,12 @@ TEST_F(EnemySpell192Test, ShardsOfTheSealKeepFadingPastZero) {
 namespace enemy_spells192_test {
 
 TEST_F(EnemySpell192Test, MinionsAnswerTheSummonInEmptySlotsOnly) {
-  struct Case {
-    std::array<bool, 4> occupied;
-    std::vector<int> rolls;
-    std::array<int, 4> kinds;  // the kind the roll calls; -1: the slot stays as it was
-  };
-  const Case cases[] = {
-      {{true, true, true, true}, {}, {-1, -1, -1, -1}},
-      {{true, true, false, true}, {51}, {-1, -1, 80, -1}},
-      {{true, false, false, false}, {50, 100, 0}, {-1, 81, 80, 81}},  // one roll a slot, in slot order
-      {{false, false, true, false}, {51, 51}, {-1, 80, -1, 80}},  // slot 0 is never filled
-  };
-  const ScreenPos stands[4] = {{0, 0}, {200, 220}, {320, 220}, {440, 220}};
-  for (const Case& c : cases) {
-    for (bool shown : {true, false}) {
-      SCOPED_TRACE(testing::Message() << c.kinds[1] << c.kinds[2] << c.kinds[3] << shown);
-      for (int slot = 0; slot < 4; ++slot) {
-        delete battle.enemy[slot];
-        battle.enemy[slot] = nullptr;
-        battle.enemyPos[slot] = {7, 7};
-        if (c.occupied[slot]) PutEnemy(slot);
-      }
-      battle.actorSlot = c.occupied[0] ? 0 : 2;
-      if (shown) {
-        auto s = Cast(191);
-        PlayUpTo(*s, 60);
-        EXPECT_EQ(battle.enemy[1] != nullptr, c.occupied[1]);  // nothing before frame 60
-        ScriptRandom(c.rolls);
-        s->Play(60);
-      } else {
-        ScriptRandom(c.rolls);
-        AnimateUnseen(191);
-      }
-      EXPECT_EQ(RandomMaxima(), std::vector<int>(c.rolls.size(), 100));
-      for (int slot = 0; slot < 4; ++slot) {
-        SCOPED_TRACE(slot);
-        if (c.kinds[slot] < 0) {
-          EXPECT_EQ(battle.enemy[slot] != nullptr, c.occupied[slot]);
-          EXPECT_EQ(battle.enemyPos[slot].x, 7);
-          continue;
-        }
-        EXPECT_EQ(battle.enemyPos[slot].x, stands[slot].x);
-        EXPECT_EQ(battle.enemyPos[slot].y, stands[slot].y);
-      }
-    }
-  }
+  ExpectSummons(191, {
+                         {{true, true, true, true}, {}, {-1, -1, -1, -1}},
+                         {{true, true, false, true}, {51}, {-1, -1, 80, -1}},
+                         {{true, false, false, false}, {50, 100, 0}, {-1, 81, 80, 81}},  // one roll a slot, in slot order
+                         {{false, false, true, false}, {51, 51}, {-1, 80, -1, 80}},  // slot 0 is never filled
+                     });
 }
 
 TEST_F(EnemySpell192Test, RingsGrowQuickSlowThenEverFaster) {

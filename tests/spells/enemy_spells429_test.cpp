@@ -200,55 +200,14 @@ TEST_F(EnemySpells429Test, AnEmptySlot0IsFilledByTheReplacementToo) {
 // ---- Spell 455: the summons ---------------------------------------------------------------
 
 TEST_F(EnemySpells429Test, TheSummonsFillEachEmptySlotOfOneToThreeFromItsOwnRoll) {
-  struct Case {
-    bool occupied[4];
-    std::vector<int> rolls;
-    int kinds[4];  // -1: left as it was
-  };
-  const Case cases[] = {
-      {{true, true, false, true}, {51}, {-1, -1, 298, -1}},
-      {{true, true, false, true}, {50}, {-1, -1, 299, -1}},
-      {{true, false, true, false}, {100, 0}, {-1, 298, -1, 299}},
-      {{true, false, false, false}, {0, 51, 50}, {-1, 299, 298, 299}},
-      {{true, true, true, true}, {}, {-1, -1, -1, -1}},
-      {{false, false, true, true}, {77}, {-1, 298, -1, -1}},  // slot 0 is never filled
-  };
-  const ScreenPos stands[4] = {{0, 0}, {200, 220}, {320, 220}, {440, 220}};
-  for (const Case& c : cases) {
-    for (bool shown : {true, false}) {
-      SCOPED_TRACE(testing::Message() << c.kinds[1] << " " << c.kinds[2] << " " << c.kinds[3] << " " << shown);
-      ClearEnemySlots();
-      for (int slot = 0; slot < 4; ++slot) {
-        battle.enemyPos[slot] = {7, 7};
-        if (c.occupied[slot]) PutEnemy(slot);
-      }
-      battle.actorSlot = c.occupied[0] ? 0 : 2;
-      if (shown) {
-        auto s = Cast(455);
-        PlayUpTo(*s, 60);
-        for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(battle.enemy[slot] != nullptr, c.occupied[slot]);
-        ScriptRandom(c.rolls);
-        s->Play(60);
-      } else {
-        ScriptRandom(c.rolls);
-        AnimateUnseen(455);
-      }
-      EXPECT_EQ(RandomMaxima(), std::vector<int>(c.rolls.size(), 100));
-      for (int slot = 0; slot < 4; ++slot) {
-        SCOPED_TRACE(slot);
-        if (c.kinds[slot] < 0) {
-          EXPECT_EQ(battle.enemy[slot] != nullptr, c.occupied[slot]);
-          EXPECT_EQ(battle.enemyPos[slot].x, 7);
-          continue;
-        }
-        ASSERT_NE(battle.enemy[slot], nullptr);
-        EXPECT_STREQ(typeid(*battle.enemy[slot]).name(), ("9CEnemy" + std::to_string(c.kinds[slot])).c_str());
-        EXPECT_EQ(battle.enemyPos[slot].x, stands[slot].x);
-        EXPECT_EQ(battle.enemyPos[slot].y, stands[slot].y);
-      }
-      kit::test::StopScriptingRandom();
-    }
-  }
+  ExpectSummons(455, {
+                         {{true, true, false, true}, {51}, {-1, -1, 298, -1}},
+                         {{true, true, false, true}, {50}, {-1, -1, 299, -1}},
+                         {{true, false, true, false}, {100, 0}, {-1, 298, -1, 299}},
+                         {{true, false, false, false}, {0, 51, 50}, {-1, 299, 298, 299}},
+                         {{true, true, true, true}, {}, {-1, -1, -1, -1}},
+                         {{false, false, true, true}, {77}, {-1, 298, -1, -1}},  // slot 0 is never filled
+                     });
 }
 
 // ---- Spells 456-461: the orders ----------------------------------------------------------
