@@ -106,6 +106,41 @@ void DumpPlayFrame(const CBattle& battle, const std::string& playing) {
   DumpScreen(name);
 }
 
+// The field emptied and kind `kind` put alone in slot 1, in the middle.
+void PutAlone(CBattle& battle, int kind) {
+  for (CEnemy*& e : battle.enemy) {
+    delete e;
+    e = nullptr;
+  }
+  if (kind < 0) return;
+  battle.CreateEnemy(kind, 1);
+  ASSERT_NE(battle.enemy[1], nullptr);
+  battle.enemyPos[1] = {320, 170};
+}
+
+// Rolls of a fixed sequence, i * step % modulo, so that a run is the same on
+// every machine.
+std::vector<int> FixedRolls(int step, int modulo) {
+  std::vector<int> rolls(200000);
+  for (size_t i = 0; i < rolls.size(); ++i) rolls[i] = static_cast<int>(i * step % modulo);
+  return rolls;
+}
+
+// Frame `i` of a party that only attacks: decide on every second frame of
+// its command.
+void AttackStep(const Scenes& s, int i) {
+  const CBattle& battle = *s.battle;
+  int bits = 0;
+  if (battle.phase == PhaseCommand) bits = i % 2 ? kPadButton1 : 0;
+  Step(s, bits);
+}
+
+// An enemy's spell is playing its animation.
+bool EnemyPlaying(const CBattle& battle) {
+  return battle.phase == PhaseAction && battle.actionStage == StageAnimate && battle.actorSide == 1 &&
+         battle.currentSpell != nullptr;
+}
+
 // Each party turn: down to the spells, decide, the first spell, decide (and
 // decide the target when it asks for one); a frame without a key between
 // presses, since a press counts on its first frame down. Runs until `wanted`
@@ -239,21 +274,14 @@ TEST(SpellBattle, Kind8OpensWithItsNeedleRingsOnTheWholeFront) {
     CBattle& battle = *s.battle;
     CParty& party = *s.party;
     StartFloorOneBattle(s, 1);  // the guardian acts first
-    for (CEnemy*& e : battle.enemy) {
-      delete e;
-      e = nullptr;
-    }
-    battle.CreateEnemy(8, 1);
-    ASSERT_NE(battle.enemy[1], nullptr);
-    battle.enemyPos[1] = {320, 170};
+    PutAlone(battle, 8);
+    if (HasFatalFailure()) return;
 
     std::string played;
     int lastFrame = -1;
     for (int i = 0; i < 3000 && battle.IsActive() == 1; ++i) {
       Step(s, 0);
-      const bool enemyPlay = battle.phase == PhaseAction && battle.actionStage == StageAnimate &&
-                             battle.actorSide == 1 && battle.currentSpell != nullptr;
-      if (enemyPlay) {
+      if (EnemyPlaying(battle)) {
         played = ClassName(*battle.currentSpell);
         lastFrame = battle.actionFrame;
         DumpPlayFrame(battle, played);
@@ -285,30 +313,20 @@ TEST(SpellBattle, FloorOnesIceQueenCastsHerSpells) {
     CParty& party = *s.party;
     StartFloorOneBattle(s, 200, 60000);  // she outlasts the run
     if (HasFailure()) return;
-    for (CEnemy*& e : battle.enemy) {
-      delete e;
-      e = nullptr;
-    }
+    PutAlone(battle, -1);
     battle.battleId = 4;
     battle.CreateFormation();
     battle.formationReady = 1;
     ASSERT_NE(battle.enemy[0], nullptr);
-    // Rolls of a fixed sequence, so the run is the same on every machine.
-    std::vector<int> rolls(200000);
-    for (size_t i = 0; i < rolls.size(); ++i) rolls[i] = static_cast<int>(i * 37 % 100);
-    kit::test::ScriptRandom(rolls);
+    kit::test::ScriptRandom(FixedRolls(37, 100));
 
     // The party only attacks: decide twice (and the target) each turn.
     std::set<std::string> played;
     int hpBefore = 0;
     for (int k : kFront) hpBefore += party.Chara(k).hp;
     for (int i = 0; i < 30000 && battle.IsActive() == 1 && played.size() < 3; ++i) {
-      int bits = 0;
-      if (battle.phase == PhaseCommand) bits = i % 2 ? kPadButton1 : 0;
-      Step(s, bits);
-      if (battle.phase != PhaseAction || battle.actionStage != StageAnimate || battle.actorSide != 1 ||
-          battle.currentSpell == nullptr)
-        continue;
+      AttackStep(s, i);
+      if (!EnemyPlaying(battle)) continue;
       const std::string playing = ClassName(*battle.currentSpell);
       const int f = battle.actionFrame;
       if (playing == "CSpell0" || (f != 60 && f != 100)) continue;
@@ -340,29 +358,17 @@ TEST(SpellBattle, Kind50ScattersItsPowderOverTheWholeScreen) {
     CBattle& battle = *s.battle;
     StartFloorOneBattle(s, 1, 60000);  // it acts first and the party outlasts it
     if (HasFailure()) return;
-    for (CEnemy*& e : battle.enemy) {
-      delete e;
-      e = nullptr;
-    }
-    battle.CreateEnemy(50, 1);
-    ASSERT_NE(battle.enemy[1], nullptr);
-    battle.enemyPos[1] = {320, 170};
-    // Rolls of a fixed sequence up to the width of the screen, so the run is
-    // the same on every machine and the powder spreads across it.
-    std::vector<int> rolls(200000);
-    for (size_t i = 0; i < rolls.size(); ++i) rolls[i] = static_cast<int>(i * 7919 % 561);
-    kit::test::ScriptRandom(rolls);
+    PutAlone(battle, 50);
+    if (HasFatalFailure()) return;
+    // Rolls up to the width of the screen: the powder spreads across it.
+    kit::test::ScriptRandom(FixedRolls(7919, 561));
 
     // The party only attacks until the kind picks its powder.
     bool playing = false;
     int lastFrame = -1;
     for (int i = 0; i < 30000 && battle.IsActive() == 1; ++i) {
-      int bits = 0;
-      if (battle.phase == PhaseCommand) bits = i % 2 ? kPadButton1 : 0;
-      Step(s, bits);
-      const bool powder = battle.phase == PhaseAction && battle.actionStage == StageAnimate &&
-                          battle.actorSide == 1 && battle.currentSpell != nullptr &&
-                          ClassName(*battle.currentSpell) == "CSpell167";
+      AttackStep(s, i);
+      const bool powder = EnemyPlaying(battle) && ClassName(*battle.currentSpell) == "CSpell167";
       if (powder) {
         playing = true;
         lastFrame = battle.actionFrame;
@@ -397,27 +403,16 @@ TEST(SpellBattle, Kinds82And108CastTheirSpiritAndFireSpells) {
       CBattle& battle = *s.battle;
       StartFloorOneBattle(s, 1, 60000);  // it acts first and the party outlasts it
       if (HasFailure()) return;
-      for (CEnemy*& e : battle.enemy) {
-        delete e;
-        e = nullptr;
-      }
-      battle.CreateEnemy(c.kind, 1);
-      ASSERT_NE(battle.enemy[1], nullptr);
+      PutAlone(battle, c.kind);
+      if (HasFatalFailure()) return;
       battle.enemy[1]->hp = battle.enemy[1]->maxHp = 1000000;
-      battle.enemyPos[1] = {320, 170};
-      std::vector<int> rolls(200000);
-      for (size_t i = 0; i < rolls.size(); ++i) rolls[i] = static_cast<int>(i * 37 % 100);
-      kit::test::ScriptRandom(rolls);
+      kit::test::ScriptRandom(FixedRolls(37, 100));
 
       // The party only attacks while the kind works through its script.
       std::map<std::string, int> seen;
       for (int i = 0; i < 60000 && battle.IsActive() == 1 && seen.size() < c.lastFrames.size(); ++i) {
-        int bits = 0;
-        if (battle.phase == PhaseCommand) bits = i % 2 ? kPadButton1 : 0;
-        Step(s, bits);
-        if (battle.phase != PhaseAction || battle.actionStage != StageAnimate || battle.actorSide != 1 ||
-            battle.currentSpell == nullptr)
-          continue;
+        AttackStep(s, i);
+        if (!EnemyPlaying(battle)) continue;
         const std::string playing = ClassName(*battle.currentSpell);
         if (c.lastFrames.count(playing) == 0) continue;
         DumpPlayFrame(battle, playing);
