@@ -5,7 +5,6 @@
 // shut something off that lies beyond it.
 #include <gtest/gtest.h>
 
-#include <queue>
 #include <set>
 #include <string>
 #include <utility>
@@ -14,6 +13,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/event_placement.h"
 #include "dungeon/floor_map.h"
+#include "floor_reach.h"
 
 namespace barrier_rules_test {
 
@@ -41,36 +41,9 @@ constexpr Switch kSwitches[] = {
 // Where the stairs from below set the party down.
 constexpr Switch kArrivals[] = {{1100, 11, 34, 24}, {1200, 12, 23, 24}};
 
-using Cells = std::set<std::pair<int, int>>;
-
-std::vector<unsigned char> Compile(int floor) {
-  std::vector<unsigned char> masks(kMapCells);
-  std::string error;
-  EXPECT_TRUE(CompileFloorMap(FloorMapDrawing(floor), masks.data(), &error)) << floor << ": " << error;
-  return masks;
-}
-
-// The cells reachable on foot from (x, y), never stepping onto a cell of
-// `shut`.
-Cells Reachable(const std::vector<unsigned char>& masks, int x, int y, const Cells& shut) {
-  static constexpr struct {
-    int bit, dx, dy;
-  } kSides[] = {{WallOpenUp, 0, -1}, {WallOpenRight, 1, 0}, {WallOpenDown, 0, 1}, {WallOpenLeft, -1, 0}};
-  Cells seen{{x, y}};
-  std::queue<std::pair<int, int>> open;
-  open.push({x, y});
-  while (!open.empty()) {
-    const auto [cx, cy] = open.front();
-    open.pop();
-    for (const auto& s : kSides) {
-      const int nx = cx + s.dx, ny = cy + s.dy;
-      if (!(masks[cy * kMapSize + cx] & s.bit) || nx < 0 || ny < 0 || nx >= kMapSize || ny >= kMapSize) continue;
-      if (shut.count({nx, ny})) continue;
-      if (seen.insert({nx, ny}).second) open.push({nx, ny});
-    }
-  }
-  return seen;
-}
+using floor_reach::Cells;
+using floor_reach::Compile;
+using floor_reach::Reachable;
 
 // The barriers of `floor` closed while every switch is OFF.
 Cells ShutAtStart(int floor) {

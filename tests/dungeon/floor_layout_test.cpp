@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
-#include <queue>
 #include <set>
 #include <string>
 #include <utility>
@@ -14,6 +13,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/event_placement.h"
 #include "dungeon/floor_map.h"
+#include "floor_reach.h"
 
 namespace {
 
@@ -61,39 +61,20 @@ constexpr ScriptedMove kScriptedMoves[] = {
     {6, 45, 1, 4, 33},    // the trap warp back to the arrival (603)
 };
 
-using Masks = std::vector<unsigned char>;
-
-Masks Compile(int floor) {
-  Masks masks(kMapCells);
-  std::string error;
-  EXPECT_TRUE(CompileFloorMap(FloorMapDrawing(floor), masks.data(), &error)) << floor << ": " << error;
-  return masks;
-}
+using floor_reach::Compile;
+using floor_reach::Masks;
 
 // Every cell reachable on foot from (x, y): a side counts only where the
 // cell stepped from has it open. With `floor`, the floor's scripted moves
 // count as steps too.
 std::set<std::pair<int, int>> Reachable(const Masks& masks, int x, int y, int floor = 0) {
-  static constexpr struct {
-    int bit, dx, dy;
-  } kSides[] = {{WallOpenUp, 0, -1}, {WallOpenRight, 1, 0}, {WallOpenDown, 0, 1}, {WallOpenLeft, -1, 0}};
-  std::set<std::pair<int, int>> seen{{x, y}};
-  std::queue<std::pair<int, int>> open;
-  open.push({x, y});
-  while (!open.empty()) {
-    const auto [cx, cy] = open.front();
-    open.pop();
-    for (const auto& s : kSides) {
-      const int nx = cx + s.dx, ny = cy + s.dy;
-      if (!(masks[cy * kMapSize + cx] & s.bit) || nx < 0 || ny < 0 || nx >= kMapSize || ny >= kMapSize) continue;
-      if (seen.insert({nx, ny}).second) open.push({nx, ny});
-    }
+  return floor_reach::Reachable(masks, x, y, {}, [floor](int cx, int cy) {
+    std::vector<std::pair<int, int>> to;
     for (const ScriptedMove& m : kScriptedMoves) {
-      if (m.floor != floor || m.x != cx || m.y != cy) continue;
-      if (seen.insert({m.tx, m.ty}).second) open.push({m.tx, m.ty});
+      if (m.floor == floor && m.x == cx && m.y == cy) to.push_back({m.tx, m.ty});
     }
-  }
-  return seen;
+    return to;
+  });
 }
 
 struct FloorCells {
