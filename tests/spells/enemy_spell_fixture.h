@@ -41,6 +41,30 @@ class EnemySpellTest : public SpellTest {
     return frames;
   }
 
+  // The maxima RandomUpTo was called with on `frame` of a fresh cast.
+  std::vector<int> RollsOn(int no, int frame) {
+    auto s = Cast(no);
+    spelltest::PlayUpTo(*s, frame);
+    kit::test::ScriptRandom({});
+    s->Play(frame);
+    return kit::test::RandomMaxima();
+  }
+
+  // The sound slots `frame` of a fresh cast started, in order.
+  std::vector<int> SoundsOn(int no, int frame) {
+    auto s = Cast(no);
+    spelltest::PlayUpTo(*s, frame);
+    return spelltest::SoundSlots(*s, Frame(*s, frame));
+  }
+
+  // The records of the pool of `count` records of `words` words from work
+  // word `base` that are taken once a fresh cast has played `frames` frames.
+  int TakenAfter(int no, int frames, int base, int words, int count) {
+    auto s = Cast(no);
+    spelltest::PlayUpTo(*s, frames);
+    return spelltest::Taken(*s, base, words, count);
+  }
+
   // A summon's case: the slots taken before it, its rolls (one of 100 for
   // each empty slot of 1-3, in slot order) and the kind each slot is given
   // (-1: the slot stays as it was).

@@ -58,11 +58,7 @@ TEST_F(EnemySpell192Test, RollsComeInOrderOnTheirFrames) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.no * 1000 + c.frame);
-    auto s = Cast(c.no);
-    PlayUpTo(*s, c.frame);
-    ScriptRandom({});
-    s->Play(c.frame);
-    EXPECT_EQ(RandomMaxima(), c.maxima);
+    EXPECT_EQ(RollsOn(c.no, c.frame), c.maxima);
   }
 }
 
@@ -152,9 +148,7 @@ TEST_F(EnemySpell192Test, PoolsFillAsFarAsTheirStartsReach) {
   const Case cases[] = {{197, 0, 6, 20, 20}, {198, 0, 6, 50, 40}, {199, 0, 5, 5, 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.no);
-    auto s = Cast(c.no);
-    PlayUpTo(*s, 200);
-    EXPECT_EQ(Taken(*s, c.base, c.words, c.count), c.taken);
+    EXPECT_EQ(TakenAfter(c.no, 200, c.base, c.words, c.count), c.taken);
   }
 }
 

@@ -1,6 +1,5 @@
 // The frame for the party spells' play tests: party slot 0 casts on slot 1
-// of the spell's side, with helpers that play a spell up to a frame and
-// report what that frame rolled or sounded.
+// of the spell's side.
 #pragma once
 
 #include <memory>
@@ -21,21 +20,5 @@ class PartyCastTest : public EnemySpellTest {
     spelltest::PlayUpTo(s, 30);
     if (!shown) s.ReleaseHandles();
     for (int f = 30; f < last; ++f) s.Play(f);
-  }
-
-  // The maxima RandomUpTo was called with on `frame` of a fresh cast.
-  std::vector<int> RollsOn(int no, int frame) {
-    auto s = Cast(no);
-    spelltest::PlayUpTo(*s, frame);
-    kit::test::ScriptRandom({});
-    s->Play(frame);
-    return kit::test::RandomMaxima();
-  }
-
-  // The sound slots `frame` of a fresh cast started, in order.
-  std::vector<int> SoundsOn(int no, int frame) {
-    auto s = Cast(no);
-    spelltest::PlayUpTo(*s, frame);
-    return spelltest::SoundSlots(*s, Frame(*s, frame));
   }
 };

@@ -83,9 +83,7 @@ TEST_F(PartySpell29Test, RecordsAndCountsOfTheScreenWideSpells) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.no * 10000 + c.base);
-    auto s = Cast(c.no);
-    PlayUpTo(*s, c.no == 247 ? 121 : c.no == 248 ? 131 : 141);
-    EXPECT_EQ(Taken(*s, c.base, c.words, c.count), c.taken);
+    EXPECT_EQ(TakenAfter(c.no, c.no == 247 ? 121 : c.no == 248 ? 131 : 141, c.base, c.words, c.count), c.taken);
   }
 }
 

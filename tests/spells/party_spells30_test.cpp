@@ -11,7 +11,6 @@ namespace party_spells30_test {
 
 using spelltest::PlayUpTo;
 using spelltest::Repeat;
-using spelltest::Taken;
 
 class PartySpell30Test : public PartyCastTest {};
 
@@ -123,9 +122,7 @@ TEST_F(PartySpell30Test, PoolsFillAsFarAsTheirStartsReach) {
   const int last[] = {100, 160, 120, 100};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.no * 10000 + c.base);
-    auto s = Cast(c.no);
-    PlayUpTo(*s, last[c.no - 251] + 1);
-    EXPECT_EQ(Taken(*s, c.base, c.words, c.count), c.taken);
+    EXPECT_EQ(TakenAfter(c.no, last[c.no - 251] + 1, c.base, c.words, c.count), c.taken);
   }
 }
 

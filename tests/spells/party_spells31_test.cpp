@@ -9,9 +9,7 @@
 
 namespace party_spells31_test {
 
-using spelltest::PlayUpTo;
 using spelltest::Repeat;
-using spelltest::Taken;
 
 class PartySpell31Test : public PartyCastTest {};
 
@@ -128,9 +126,7 @@ TEST_F(PartySpell31Test, PoolsFillAsFarAsTheirStartsReach) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.no * 10000 + c.base);
-    auto s = Cast(c.no);
-    PlayUpTo(*s, c.last + 1);
-    EXPECT_EQ(Taken(*s, c.base, c.words, c.count), c.taken);
+    EXPECT_EQ(TakenAfter(c.no, c.last + 1, c.base, c.words, c.count), c.taken);
   }
 }
 

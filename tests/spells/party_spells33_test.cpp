@@ -12,7 +12,6 @@ using kit::test::ScriptRandom;
 using spelltest::DrawsOf;
 using spelltest::PlayUpTo;
 using spelltest::Repeat;
-using spelltest::Taken;
 
 class PartySpell33Test : public PartyCastTest {};
 
@@ -142,9 +141,7 @@ TEST_F(PartySpell33Test, PoolsFillAsFarAsTheirStartsReach) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.no * 10000 + c.base);
-    auto s = Cast(c.no);
-    PlayUpTo(*s, c.last + 1);
-    EXPECT_EQ(Taken(*s, c.base, c.words, c.count), c.taken);
+    EXPECT_EQ(TakenAfter(c.no, c.last + 1, c.base, c.words, c.count), c.taken);
   }
 }
 

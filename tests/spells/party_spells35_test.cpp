@@ -12,7 +12,6 @@ namespace party_spells35_test {
 using spelltest::DrawsOf;
 using spelltest::PlayUpTo;
 using spelltest::Repeat;
-using spelltest::Taken;
 
 class PartySpell35Test : public PartyCastTest {};
 
@@ -126,9 +125,7 @@ TEST_F(PartySpell35Test, PoolsFillAsFarAsTheirStartsReach) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.no * 10000 + c.base);
-    auto s = Cast(c.no);
-    PlayUpTo(*s, c.last + 1);
-    EXPECT_EQ(Taken(*s, c.base, c.words, c.count), c.taken);
+    EXPECT_EQ(TakenAfter(c.no, c.last + 1, c.base, c.words, c.count), c.taken);
   }
 }
 

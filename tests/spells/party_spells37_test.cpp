@@ -11,8 +11,6 @@
 
 namespace party_spells37_test {
 
-using kit::test::RandomMaxima;
-using kit::test::ScriptRandom;
 using spelltest::Call;
 using spelltest::DrawsOf;
 using spelltest::Only;
@@ -117,11 +115,7 @@ TEST_F(PartySpell37Test, RollsComeInOrderOnTheirFrames) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.no * 1000 + c.frame);
-    auto s = Cast(c.no);
-    PlayUpTo(*s, c.frame);
-    ScriptRandom({});
-    s->Play(c.frame);
-    EXPECT_EQ(RandomMaxima(), c.maxima);
+    EXPECT_EQ(RollsOn(c.no, c.frame), c.maxima);
   }
 }
 
