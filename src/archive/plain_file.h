@@ -7,7 +7,10 @@
 // file_worker.h). An asynchronous file's reads return at once with their
 // count, and the destination is filled once PlainIdleCheck gives 1; every
 // other read has finished when it returns. Direct files are read on the
-// caller's thread. Either way the bytes read are the same.
+// caller's thread, and so are the reads an asynchronous file without
+// read-ahead waits for while its worker is idle (an archive's tables and
+// headers: a hand-over to the worker and back costs more than a short read).
+// Either way the bytes read are the same.
 #pragma once
 
 #include <cstddef>
@@ -22,7 +25,7 @@
 class FileWorker;
 
 struct PlainFile {
-  int fd = -1;  // direct files only
+  int fd = -1;  // direct files, and the waited reads of asynchronous ones without read-ahead
   int readAhead = 0;
   int asynchronous = 0;
   int threaded = 0;  // a worker serves the file: read-ahead or asynchronous
