@@ -11,7 +11,9 @@
 //
 // Run from the build folder after scripts/game-folder:
 //   cd build && taskset -c 2-4 bench/bench_scenes
-// (BENCH_SCENES_CHANGES=n stops after the first n changes)
+// (BENCH_SCENES_CHANGES=n stops after the first n changes; BENCH_SCENES_PACED=1
+// gives every frame its 1/60 s, as the game does, so that work done ahead
+// has the time it has in the game, and the run takes that long)
 // (or name the game folder in BENCH_GAME_DIR). It plays a new game; the
 // automaps it walks go to the game folder's save folder, as the game's do.
 #include <time.h>
@@ -20,7 +22,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench_stage.h"
@@ -95,6 +99,10 @@ class Player {
     const double wall = WallMs() - w0 + pendingWall_, cpu = CpuMs() - c0 + pendingCpu_;
     const double main = ThreadMs() - m0 + pendingMain_;
     pendingWall_ = pendingCpu_ = pendingMain_ = 0;
+    if (paced_) {  // the rest of the frame's 1/60 s, as the game waits in PresentScreen
+      const double left = w0 + 1000.0 / 60 - WallMs();
+      if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
+    }
     Change& c = changes_.back();
     if (wall > c.worstWall) {
       c.worstWall = wall;
@@ -158,6 +166,10 @@ class Player {
 
  private:
   const Scenes& s_;
+  const bool paced_ = [] {
+    const char* v = std::getenv("BENCH_SCENES_PACED");
+    return v && *v && std::strcmp(v, "0") != 0;
+  }();
   std::vector<Change> changes_;
   double pendingWall_ = 0, pendingCpu_ = 0, pendingMain_ = 0;
 };
