@@ -48,15 +48,6 @@ std::unique_ptr<PlainFile> OpenPlainFile(const char* path, int readAhead, int un
   return file;
 }
 
-bool TryResize(std::vector<std::uint8_t>* buffer, std::size_t size) {
-  try {
-    buffer->resize(size);
-    return true;
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-}
-
 bool ReadPlainFileAt(PlainFile* file, std::uint64_t offset, void* destination, std::size_t size) {
   if (file->worker && (file->fd < 0 || !file->worker->Idle())) {
     file->worker->Read(destination, offset, size, true);

@@ -16,6 +16,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,7 +67,38 @@ int ClosePlainFile(std::unique_ptr<PlainFile> file);
 
 // Resizes a buffer for bytes whose size a file claims. False instead of an
 // exception when there is no memory for it.
-bool TryResize(std::vector<std::uint8_t>* buffer, std::size_t size);
+template <typename Bytes>
+bool TryResize(Bytes* buffer, std::size_t size) {
+  try {
+    buffer->resize(size);
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+// Grows without clearing what it adds: for buffers that a read or a decoder
+// fills whole before anything reads them (and that are dropped when it
+// falls short), where clearing megabytes first is time thrown away.
+template <typename T>
+struct Uncleared : std::allocator<T> {
+  template <typename U>
+  struct rebind {
+    using other = Uncleared<U>;
+  };
+  Uncleared() = default;
+  template <typename U>
+  Uncleared(const Uncleared<U>&) noexcept {}
+  template <typename U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+using UnclearedBytes = std::vector<std::uint8_t, Uncleared<std::uint8_t>>;
 
 // Reads exactly `size` bytes at `offset` without touching the position; a
 // threaded file's read is waited for.
