@@ -11,6 +11,9 @@
 //
 // Run from the build folder after scripts/game-folder:
 //   cd build && taskset -c 2-4 bench/bench_scenes
+// (BENCH_SCENES_CHANGES=n stops after the first n changes; BENCH_SCENES_PACED=1
+// gives every frame its 1/60 s, as the game does, so that work done ahead
+// has the time it has in the game, and the run takes that long)
 // (or name the game folder in BENCH_GAME_DIR). It plays a new game; the
 // automaps it walks go to the game folder's save folder, as the game's do.
 #include <time.h>
@@ -18,7 +21,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench_stage.h"
@@ -54,6 +60,10 @@ struct Change {
   int frames = 0;
   double worstWall = 0, worstCpu = 0, worstMain = 0;
   int worstAt = 0;
+  // The frame that took the main thread the most CPU: on a busy host the
+  // wall time of a frame waits for cores, its main thread's CPU does not.
+  double mostMain = 0;
+  int mostMainAt = 0;
 };
 
 class Player {
@@ -62,7 +72,14 @@ class Player {
 
   // Starts a change: the frames from here on are its own. A load between
   // frames (`load`) counts in its first frame.
+  // BENCH_SCENES_CHANGES=n stops after the first n changes (to profile
+  // the start alone).
   void Begin(const std::string& name) {
+    static const char* const kLimit = std::getenv("BENCH_SCENES_CHANGES");
+    if (kLimit && *kLimit && changes_.size() >= std::strtoul(kLimit, nullptr, 10)) {
+      Report();
+      std::exit(0);
+    }
     changes_.push_back(Change{name});
   }
   // Work the game does inside a frame, done by the bench between frames.
@@ -82,12 +99,20 @@ class Player {
     const double wall = WallMs() - w0 + pendingWall_, cpu = CpuMs() - c0 + pendingCpu_;
     const double main = ThreadMs() - m0 + pendingMain_;
     pendingWall_ = pendingCpu_ = pendingMain_ = 0;
+    if (paced_) {  // the rest of the frame's 1/60 s, as the game waits in PresentScreen
+      const double left = w0 + 1000.0 / 60 - WallMs();
+      if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
+    }
     Change& c = changes_.back();
     if (wall > c.worstWall) {
       c.worstWall = wall;
       c.worstCpu = cpu;
       c.worstMain = main;
       c.worstAt = c.frames;
+    }
+    if (main > c.mostMain) {
+      c.mostMain = main;
+      c.mostMainAt = c.frames;
     }
     ++c.frames;
     return go == 1;
@@ -130,16 +155,21 @@ class Player {
   }
 
   void Report() const {
-    std::printf("%-38s %6s %16s %8s %8s\n", "scene change", "frames", "worst wall ms", "its CPU",
-                "main's");
+    std::printf("%-38s %6s %16s %8s %8s %16s\n", "scene change", "frames", "worst wall ms", "its CPU",
+                "main's", "most main CPU");
     for (const Change& c : changes_) {
-      std::printf("%-38s %6d %7.1f (#%4d) %8.1f %8.1f%s\n", c.name.c_str(), c.frames, c.worstWall,
-                  c.worstAt, c.worstCpu, c.worstMain, c.worstWall > 33.0 ? "   over 33 ms" : "");
+      std::printf("%-38s %6d %7.1f (#%4d) %8.1f %8.1f %7.1f (#%4d)%s%s\n", c.name.c_str(), c.frames,
+                  c.worstWall, c.worstAt, c.worstCpu, c.worstMain, c.mostMain, c.mostMainAt,
+                  c.worstWall > 33.0 ? "   over 33 ms" : "", c.mostMain > 33.0 ? " (main too)" : "");
     }
   }
 
  private:
   const Scenes& s_;
+  const bool paced_ = [] {
+    const char* v = std::getenv("BENCH_SCENES_PACED");
+    return v && *v && std::strcmp(v, "0") != 0;
+  }();
   std::vector<Change> changes_;
   double pendingWall_ = 0, pendingCpu_ = 0, pendingMain_ = 0;
 };

@@ -117,14 +117,14 @@ bool BlockHeaderFits(const std::uint8_t* header, const ArchiveEntry& entry) {
 }
 
 // LZ-decodes a block read and decoded (coding) whole.
-bool ExpandBlock(const std::vector<std::uint8_t>& block, const ArchiveEntry& entry,
-                 std::vector<std::uint8_t>* decoded) {
-  if (block.size() < kLzHeaderSize || block.size() != entry.compressedSize ||
-      !BlockHeaderFits(block.data(), entry)) {
+// DecodeLz fills the output whole or fails, when the output is dropped.
+bool ExpandBlock(const std::uint8_t* block, std::size_t blockSize, const ArchiveEntry& entry,
+                 UnclearedBytes* decoded) {
+  if (blockSize < kLzHeaderSize || blockSize != entry.compressedSize ||
+      !BlockHeaderFits(block, entry)) {
     return false;
   }
-  return TryResize(decoded, entry.size) &&
-         DecodeLz(block.data(), block.size(), decoded->data(), decoded->size());
+  return TryResize(decoded, entry.size) && DecodeLz(block, blockSize, decoded->data(), decoded->size());
 }
 
 // A compressed entry that fails to decode is found when it is first read (the
@@ -138,11 +138,11 @@ void ReportDamagedEntry(const Archive& archive, std::string_view path) {
 }
 
 bool DecodeCompressedEntry(Archive* archive, const ArchiveEntry& entry, std::uint64_t offset,
-                           std::vector<std::uint8_t>* decoded) {
-  std::vector<std::uint8_t> block;
+                           UnclearedBytes* decoded) {
+  UnclearedBytes block;  // read whole, or dropped
   return TryResize(&block, entry.compressedSize) &&
          ReadDecoded(archive, offset, block.data(), block.size()) &&
-         ExpandBlock(block, entry, decoded);
+         ExpandBlock(block.data(), block.size(), entry, decoded);
 }
 
 // Whether reads of the stream may be left in flight: only through a worker.
@@ -303,7 +303,7 @@ int PollArchiveStream(ArchiveStream* stream) {
   const Key& key = stream->archive->key;
   if (stream->pending == 1) {
     CodeBytes(stream->block.data(), stream->block.size(), stream->pendingOffset, key);
-    if (!ExpandBlock(stream->block, stream->entry, &stream->decoded)) {
+    if (!ExpandBlock(stream->block.data(), stream->block.size(), stream->entry, &stream->decoded)) {
       ReportDamagedEntry(*stream->archive, stream->path);
       stream->decoded.clear();
       stream->damaged = 1;

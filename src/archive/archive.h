@@ -62,7 +62,7 @@ struct ArchiveDirectory {
 struct ArchiveStream {
   Archive* archive = nullptr;  // not owned
   ArchiveEntry entry;
-  std::vector<std::uint8_t> decoded;  // whole content of a compressed entry
+  UnclearedBytes decoded;  // whole content of a compressed entry
   int atEnd = 0;
   std::int64_t position = 0;
   int asynchronous = 0;

@@ -32,9 +32,12 @@ std::unique_ptr<PlainFile> OpenPlainFile(const char* path, int readAhead, int un
   file->asynchronous = asynchronous;
   file->threaded = readAhead != 0 || asynchronous != 0;
   if (file->threaded) {
-    // The size is taken here; the worker opens the file for itself.
-    ::close(file->fd);
-    file->fd = -1;
+    // The size is taken here; the worker opens the file for itself. A file
+    // without read-ahead keeps this descriptor for the reads waited for.
+    if (readAhead != 0) {
+      ::close(file->fd);
+      file->fd = -1;
+    }
     try {
       file->worker = std::make_unique<FileWorker>(path, readAhead != 0);
     } catch (const std::exception&) {
@@ -45,17 +48,8 @@ std::unique_ptr<PlainFile> OpenPlainFile(const char* path, int readAhead, int un
   return file;
 }
 
-bool TryResize(std::vector<std::uint8_t>* buffer, std::size_t size) {
-  try {
-    buffer->resize(size);
-    return true;
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-}
-
 bool ReadPlainFileAt(PlainFile* file, std::uint64_t offset, void* destination, std::size_t size) {
-  if (file->worker) {
+  if (file->worker && (file->fd < 0 || !file->worker->Idle())) {
     file->worker->Read(destination, offset, size, true);
     return file->worker->Wait() == size;
   }

@@ -7,12 +7,17 @@
 // file_worker.h). An asynchronous file's reads return at once with their
 // count, and the destination is filled once PlainIdleCheck gives 1; every
 // other read has finished when it returns. Direct files are read on the
-// caller's thread. Either way the bytes read are the same.
+// caller's thread, and so are the reads an asynchronous file without
+// read-ahead waits for while its worker is idle (an archive's tables and
+// headers: a hand-over to the worker and back costs more than a short read).
+// Either way the bytes read are the same.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +27,7 @@
 class FileWorker;
 
 struct PlainFile {
-  int fd = -1;  // direct files only
+  int fd = -1;  // direct files, and the waited reads of asynchronous ones without read-ahead
   int readAhead = 0;
   int asynchronous = 0;
   int threaded = 0;  // a worker serves the file: read-ahead or asynchronous
@@ -62,7 +67,38 @@ int ClosePlainFile(std::unique_ptr<PlainFile> file);
 
 // Resizes a buffer for bytes whose size a file claims. False instead of an
 // exception when there is no memory for it.
-bool TryResize(std::vector<std::uint8_t>* buffer, std::size_t size);
+template <typename Bytes>
+bool TryResize(Bytes* buffer, std::size_t size) {
+  try {
+    buffer->resize(size);
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+// Grows without clearing what it adds: for buffers that a read or a decoder
+// fills whole before anything reads them (and that are dropped when it
+// falls short), where clearing megabytes first is time thrown away.
+template <typename T>
+struct Uncleared : std::allocator<T> {
+  template <typename U>
+  struct rebind {
+    using other = Uncleared<U>;
+  };
+  Uncleared() = default;
+  template <typename U>
+  Uncleared(const Uncleared<U>&) noexcept {}
+  template <typename U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+using UnclearedBytes = std::vector<std::uint8_t, Uncleared<std::uint8_t>>;
 
 // Reads exactly `size` bytes at `offset` without touching the position; a
 // threaded file's read is waited for.

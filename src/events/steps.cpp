@@ -64,6 +64,10 @@ void LoadPictures(CEvent& e, CEventList* list, std::initializer_list<Picture> pi
     e.image[slot] = p.chara >= 0 ? list->LoadStandPicture(p.chara) : LoadImageFile(p.path, 0);
   }
   e.lastImage = slot;
+  // Every scene's frame shows the party's panel, and most a balloon: a scene
+  // started from the town's main menu may be the first to show them.
+  if (list->party) list->party->PreparePanel();
+  if (list->system) PrepareImage(list->system->balloon);
 }
 
 // ---- Frame layers -----------------------------------------------------------

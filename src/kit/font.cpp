@@ -1,11 +1,15 @@
 #include "kit/font.h"
 
 #include <fontconfig/fontconfig.h>
+#include <pthread.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <mutex>
 #include <unordered_map>
+
+#include "kit/work_ahead.h"
 
 namespace kit::detail {
 
@@ -49,8 +53,21 @@ std::vector<std::uint8_t> Dilate(const std::vector<std::uint8_t>& src, int w, in
 }
 
 // Open sets of faces. fontconfig is shut down with the last one, so that a
-// finished kit leaves nothing of it behind.
+// finished kit leaves nothing of it behind. Faces may be opened on a worker
+// (Font::OpenAhead): an opening, and the count with fontconfig's end, go
+// under the lock, and so does a fork, so that a child never inherits
+// fontconfig half-way through an opening on a thread it does not have.
 int g_openFaces = 0;
+std::mutex g_fontconfigLock;
+
+void HoldFontconfigAcrossForks() {
+  static const bool once = [] {
+    pthread_atfork([] { g_fontconfigLock.lock(); }, [] { g_fontconfigLock.unlock(); },
+                   [] { g_fontconfigLock.unlock(); });
+    return true;
+  }();
+  (void)once;
+}
 
 }  // namespace
 
@@ -78,7 +95,9 @@ struct Font::Faces {
       if (e.charset) FcCharSetDestroy(e.charset);
     }
     if (library) FT_Done_FreeType(library);
-    if (fontconfig && --g_openFaces == 0) FcFini();
+    if (!fontconfig) return;
+    std::lock_guard<std::mutex> lock(g_fontconfigLock);
+    if (--g_openFaces == 0) FcFini();
   }
 
   FT_Face FaceAt(std::size_t i) {
@@ -140,11 +159,28 @@ struct Font::Faces {
 };
 
 Font::Font() = default;
-Font::~Font() = default;
+Font::~Font() { DropAhead(); }
+
+void Font::DropAhead() {
+  if (!ahead_) return;
+  CancelAhead(*ahead_);
+  FinishAhead(*ahead_);  // a worker's opening runs to its end
+  ahead_.reset();
+  aheadFaces_.reset();
+}
 
 void Font::Invalidate() {
+  DropAhead();
   faces_.reset();
   ++generation_;
+}
+
+void Font::OpenAhead() {
+  if (faces_ || ahead_) return;
+  std::unique_ptr<Faces>* slot = &aheadFaces_;  // lives until the work has run or was dropped
+  ahead_ = WorkAhead([slot, style = style_, weight = weight_, size = size_, face = face_] {
+    *slot = Build(style, weight, size, face);
+  });
 }
 
 void Font::SetStyle(int style) {
@@ -173,24 +209,37 @@ void Font::Close() { Invalidate(); }
 
 Font::Faces* Font::Open() {
   if (faces_) return faces_.get();
+  if (ahead_) {
+    FinishAhead(*ahead_);
+    ahead_.reset();
+    faces_ = std::move(aheadFaces_);
+  } else {
+    faces_ = Build(style_, weight_, size_, face_);
+  }
+  return faces_.get();
+}
+
+std::unique_ptr<Font::Faces> Font::Build(int style, int weight, int size, const std::string& face) {
+  HoldFontconfigAcrossForks();
+  std::lock_guard<std::mutex> lock(g_fontconfigLock);
   auto faces = std::make_unique<Faces>();
-  faces->size = size_;
-  faces->antialias = (style_ & kFontAntialias) != 0;
-  faces->edge = edged();
+  faces->size = size;
+  faces->antialias = (style & kFontAntialias) != 0;
+  faces->edge = (style & kFontEdge) != 0;
   if (FT_Init_FreeType(&faces->library) != 0) faces->library = nullptr;
   if (faces->library && FcInit()) {
-    faces->fontconfig = true;
     ++g_openFaces;
+    faces->fontconfig = true;
     FcPattern* pattern = FcPatternCreate();
-    if (!face_.empty()) {
-      FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face_.c_str()));
+    if (!face.empty()) {
+      FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
     }
     for (const char* family : kPreferredFamilies) {
       FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
     }
     FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
-    FcPatternAddInteger(pattern, FC_WEIGHT, weight_ >= 7 ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddDouble(pattern, FC_PIXEL_SIZE, size_);
+    FcPatternAddInteger(pattern, FC_WEIGHT, weight >= 7 ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddDouble(pattern, FC_PIXEL_SIZE, size);
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result;
@@ -219,8 +268,7 @@ Font::Faces* Font::Open() {
       break;
     }
   }
-  faces_ = std::move(faces);
-  return faces_.get();
+  return faces;
 }
 
 int Font::Ascent() { return Open()->ascent; }

@@ -9,6 +9,8 @@
 
 namespace kit::detail {
 
+class AheadTask;
+
 // One rendered character. The body's top-left lies at (left, top) from the
 // pen on the baseline; the edge, present with an edged style, is the body
 // grown by one pixel each way, so it starts one pixel up and left of it.
@@ -50,11 +52,19 @@ class Font {
   const Glyph* Get(char32_t c);
   // Drops every face and rendered glyph (they come back on the next use).
   void Close();
+  // Opens the faces for the settings as they stand on a worker thread
+  // (work_ahead.h), so that the first text drawn does not wait for
+  // fontconfig; that first use takes them, or waits for them. Nothing when
+  // they are open or being opened; a change of setting drops them.
+  void OpenAhead();
 
  private:
   struct Faces;
   void Invalidate();
+  void DropAhead();
   Faces* Open();
+  // Touches nothing but what it makes, so that a worker can run it.
+  static std::unique_ptr<Faces> Build(int style, int weight, int size, const std::string& face);
 
   int style_ = 0;
   int weight_ = 6;
@@ -62,6 +72,8 @@ class Font {
   std::string face_;
   std::unique_ptr<Faces> faces_;
   std::uint64_t generation_ = 0;
+  std::shared_ptr<AheadTask> ahead_;
+  std::unique_ptr<Faces> aheadFaces_;  // written by ahead_'s work
 };
 
 Font& DefaultFont();

@@ -627,8 +627,10 @@ int ClearScreen() {
 int PresentScreen() {
   Core& c = C();
   StartFrameIfNeeded(c);
+  const bool first = c.frames.presented == 0;
   c.frames.presented = c.frames.current;
   c.frames.open = false;
+  if (first) kit::detail::TextAhead();
   // No window: a frame is drawn only when something looks at it (a dump, a
   // screen capture, a test reading pixels). Its recorded draws wait for that,
   // and the next ClearScreen drops them unseen; the game's logic never reads

@@ -55,6 +55,10 @@ void SoundStop();
 // Text module hook, called at EndPlatform.
 void TextStop();
 
+// After the first frame: the default font's faces are opened on a worker, so
+// that the first text of a later scene does not wait for fontconfig.
+void TextAhead();
+
 // Text module hooks for kit::test::WatchTexts, called by the core: a cleared
 // screen forgets the texts drawn so far, a presented one judges them.
 void TextWatchClear();

@@ -29,20 +29,31 @@ void Resampler::Push(const std::int16_t* in, std::size_t frames, StereoPcm* out)
   }
   if (frames == 0) return;
   // The frames seen so far end in last_; the new chunk continues after it.
+  // Outputs fall at pos_, pos_ + step_, ... while a frame follows theirs.
   const std::size_t count = frames + (haveLast_ ? 1 : 0);
-  auto at = [&](std::size_t i, int c) -> std::int16_t {
-    if (haveLast_) return i == 0 ? last_[c] : in[(i - 1) * 2 + c];
-    return in[i * 2 + c];
-  };
-  for (std::size_t i = pos_ >> 32; i + 1 < count; i = pos_ >> 32) {
-    const std::uint64_t frac = pos_ & (kOne - 1);
-    out->push_back(Lerp(at(i, 0), at(i + 1, 0), frac));
-    out->push_back(Lerp(at(i, 1), at(i + 1, 1), frac));
-    pos_ += step_;
+  const std::uint64_t end = static_cast<std::uint64_t>(count - 1) << 32;
+  const std::size_t n = pos_ < end ? static_cast<std::size_t>((end - pos_ + step_ - 1) / step_) : 0;
+  const std::size_t base = out->size();
+  out->resize(base + 2 * n);
+  std::int16_t* o = out->data() + base;
+  std::size_t k = 0;
+  if (haveLast_) {  // between last_ and the chunk's first frame
+    for (; k < n && pos_ < kOne; ++k, pos_ += step_, o += 2) {
+      o[0] = Lerp(last_[0], in[0], pos_);
+      o[1] = Lerp(last_[1], in[1], pos_);
+    }
   }
-  pos_ -= static_cast<std::uint64_t>(count - 1) << 32;
-  last_[0] = at(count - 1, 0);
-  last_[1] = at(count - 1, 1);
+  // The chunk's frame i is the joined frame i + skip.
+  const std::size_t skip = haveLast_ ? 1 : 0;
+  for (; k < n; ++k, pos_ += step_, o += 2) {
+    const std::int16_t* a = in + ((pos_ >> 32) - skip) * 2;
+    const std::uint64_t frac = pos_ & (kOne - 1);
+    o[0] = Lerp(a[0], a[2], frac);
+    o[1] = Lerp(a[1], a[3], frac);
+  }
+  pos_ -= end;
+  last_[0] = in[(frames - 1) * 2];
+  last_[1] = in[(frames - 1) * 2 + 1];
   haveLast_ = true;
 }
 

@@ -7,6 +7,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -296,18 +297,30 @@ int DecodePlain(const std::uint8_t* data, std::size_t size, int width, int heigh
   const int bpp = colour == 6 ? 4 : 3;
   const std::size_t rawSize =
       (static_cast<std::size_t>(width) * bpp + 1) * static_cast<std::size_t>(height);
-  thread_local std::vector<std::uint8_t> kept;
-  std::vector<std::uint8_t> own;
-  std::vector<std::uint8_t>& raw = rawSize <= kKeptScratch ? kept : own;
-  if (raw.size() < rawSize) raw.resize(rawSize);
-  if (!InflateRows(&walk, c, raw.data(), rawSize)) return kNotPlain;
+  // Inflating fills the rows whole before they are read: no zeros first.
+  thread_local std::unique_ptr<std::uint8_t[]> kept;
+  thread_local std::size_t keptSize = 0;
+  std::unique_ptr<std::uint8_t[]> own;
+  std::uint8_t* raw = nullptr;
+  if (rawSize <= kKeptScratch) {
+    if (keptSize < rawSize) {
+      kept.reset();
+      kept = std::make_unique_for_overwrite<std::uint8_t[]>(rawSize);
+      keptSize = rawSize;
+    }
+    raw = kept.get();
+  } else {
+    own = std::make_unique_for_overwrite<std::uint8_t[]>(rawSize);
+    raw = own.get();
+  }
+  if (!InflateRows(&walk, c, raw, rawSize)) return kNotPlain;
   // After the rows, libpng reads on to IEND and fails at a broken chunk or a
   // second header; unknown critical chunks it skips there.
   do {
     if (!walk.Next(&c) || c.Is("IHDR")) return kNotPlain;
   } while (!c.Is("IEND"));
-  const bool ok = bpp == 4 ? UnfilterRows<4>(raw.data(), width, height, pixels)
-                           : UnfilterRows<3>(raw.data(), width, height, pixels);
+  const bool ok = bpp == 4 ? UnfilterRows<4>(raw, width, height, pixels)
+                           : UnfilterRows<3>(raw, width, height, pixels);
   return ok ? 1 : kNotPlain;
 }
 

@@ -242,6 +242,8 @@ void TextWatchPresent() {
   watch.frame.clear();
 }
 
+void TextAhead() { DefaultFont().OpenAhead(); }
+
 void TextStop() {
   Cache().texts.clear();
   DefaultFont().Close();

@@ -105,6 +105,9 @@ class CParty {
   // Drawing.
   void DrawPanelBase(int x, int y);
   void DrawPanelSlot(int slot, int x, int y);
+  // Has the pictures of the panel (DrawPanelBase and the front slots) decoded
+  // ahead, for a scene that shows it after a cover or a fade.
+  void PreparePanel() const;
   void DrawCharaBox(int chara, int x, int y);
   void DrawStatus(int chara, int x, int y);
   void DrawStatusPreview(int chara, int x, int y);

@@ -34,6 +34,17 @@ void DrawFraction(const CSystem& s, int current, int maximum, int right, int y) 
 
 }  // namespace
 
+void CParty::PreparePanel() const {
+  for (int image : {charaInfoBase1, charaInfoBase2, charaInfoFrame, emptyFace}) PrepareImage(image);
+  for (int slot = 0; slot < kFrontSlots; ++slot) {
+    const int k = formation[slot];
+    if (k >= 0 && k < kCharaCount) PrepareImage(chara[k]->lFace);
+  }
+  if (!system) return;
+  PrepareImage(system->mFigure[0]);  // the digits are cells of one picture
+  PrepareImage(system->mSlash);
+}
+
 void CParty::DrawPanelSlot(int slot, int x, int y) {
   int k = formation[slot];
   if (k < 0 || k >= kCharaCount) k = kEmptySlot;  // only 0-39 name a character

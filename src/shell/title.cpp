@@ -124,6 +124,10 @@ void CTitle::PrepareAhead() const {
   for (int image : {titleBack, circleLogo, titleLogo, flashPicture, sparkPicture, glowPicture, circle1,
                     circle2, relief1, relief2, colorLayer, menuText[0], dataLoad1, dataLoad2})
     PrepareImage(image);
+  if (system) {  // the new game's white flash and the fade to the town
+    PrepareImage(system->whiteScreen);
+    PrepareImage(system->blackScreen);
+  }
   if (town) town->PrepareMainMenu();
 }
 

@@ -147,9 +147,11 @@ int CTown::Run() {
 }
 
 void CTown::PrepareMainMenu() const {
-  for (int image : {system->wallPaper, backGroundBase, backGroundTown, menuEntry[0], triangleCursor})
+  for (int image : {system->wallPaper, system->fadeBlock, backGroundBase, backGroundTown, menuEntry[0],
+                    triangleCursor, shrineBalloon})
     PrepareImage(image);
   PrepareImage(party->Chara(0).stand);
+  party->PreparePanel();
 }
 
 void CTown::PrepareFacility(int facilityNo) const {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "game_folder.h"
 
@@ -76,6 +77,33 @@ TEST(PlainFile, OpensOnlyRegularFiles) {
   EXPECT_FALSE(OpenPlainFile(nullptr, 0, 1, 0));
   ASSERT_EQ(mkfifo("fifo", 0600), 0);
   EXPECT_FALSE(OpenPlainFile("fifo", 0, 1, 0)) << "must not hang either";
+}
+
+// An asynchronous file without read-ahead reads what it waits for on the
+// caller's thread while its worker is idle, and through the worker while a
+// read is in flight: the bytes are the file's either way.
+TEST(PlainFile, WaitedReadsBesideAReadInFlightGetTheFilesBytes) {
+  GameFolder folder;
+  std::vector<std::uint8_t> bytes(std::size_t{1} << 20);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + (i >> 9));
+  folder.Write("big", bytes);
+  auto file = OpenPlainFile("big", 0, 1, 1);
+  ASSERT_TRUE(file);
+  ASSERT_TRUE(file->worker);
+  std::vector<std::uint8_t> later(bytes.size()), now(4096);
+  for (std::size_t round = 0; round < 8; ++round) {
+    const std::size_t at = 123457 * round;
+    ASSERT_TRUE(ReadPlainFileAt(file.get(), at, now.data(), now.size())) << round;
+    EXPECT_TRUE(std::equal(now.begin(), now.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at)));
+    std::fill(later.begin(), later.end(), 0);
+    ReadPlainFileLater(file.get(), 0, later.data(), later.size());
+    ASSERT_TRUE(ReadPlainFileAt(file.get(), at + 1, now.data(), now.size())) << round;
+    EXPECT_TRUE(std::equal(now.begin(), now.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at + 1)));
+    while (PlainIdleCheck(file.get()) == 0) {
+    }
+    EXPECT_EQ(later, bytes) << round;
+  }
+  EXPECT_FALSE(ReadPlainFileAt(file.get(), bytes.size() - 10, now.data(), now.size())) << "past the end";
 }
 
 }  // namespace

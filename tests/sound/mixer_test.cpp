@@ -36,7 +36,35 @@ StereoPcm Ramp(std::size_t frames) {
   return out;
 }
 
+// Output k lies at k times the source frames per output (32.32 fixed point),
+// between the two source frames around it; past the last frame's position
+// nothing more comes, and up to it the last frame repeats.
+StereoPcm ByTheFormula(const StereoPcm& source, int rate) {
+  const std::uint64_t step = (static_cast<std::uint64_t>(rate) << 32) / 44100;
+  const std::size_t frames = source.size() / 2;
+  StereoPcm out;
+  for (std::uint64_t at = 0;; at += step) {
+    const std::size_t i = static_cast<std::size_t>(at >> 32);
+    if (i >= frames) break;
+    const std::int64_t frac = static_cast<std::int64_t>(at & 0xFFFFFFFFu);
+    for (int c = 0; c < 2; ++c) {
+      const std::int64_t a = source[i * 2 + c];
+      const std::int64_t b = i + 1 < frames ? source[(i + 1) * 2 + c] : a;
+      out.push_back(static_cast<std::int16_t>(a + ((b - a) * frac >> 32)));
+    }
+  }
+  return out;
+}
+
 }  // namespace
+
+TEST(Resampler, EveryOutputLiesOnTheLineBetweenItsSourceFrames) {
+  const StereoPcm source = Ramp(3001);
+  for (int rate : {8000, 11025, 22050, 32000, 48000}) {
+    EXPECT_EQ(ToMixRate(source, rate), ByTheFormula(source, rate)) << rate;
+    EXPECT_EQ(ToMixRate(Mono({-32768}), rate), ByTheFormula(Mono({-32768}), rate)) << rate;
+  }
+}
 
 TEST(Resampler, HalfRateInterpolatesAndKeepsLength) {
   EXPECT_EQ(ToMixRate(Mono({0, 100, 200}), 22050), Mono({0, 50, 100, 150, 200, 200}));

@@ -350,6 +350,9 @@ CEvent0::CEvent0(CEventList* list) {
                 Portrait(2), Portrait(3), File("img/Event_EV0_Graph6.png"), Portrait(1), Portrait(4)});
   for (int k = 0; k < 2; ++k) sound[k] = LoadSoundFile(event0::kSounds[k], event0::kSoundBuffers, -1);
   lastSound = 1;
+  // The mansion and the white-out follow the first pages: decoded meanwhile.
+  if (list->town) PrepareImage(list->town->backGroundMansion);
+  if (list->system) PrepareImage(list->system->whiteScreen);
 }
 
 int CEvent0::Run() { return event0::Prologue(*this).Run(); }
