@@ -1065,7 +1065,8 @@ void Raster(const std::shared_ptr<Pixels>& px, const Source& src, const Map& m, 
 // drawn as one span, the others left out. The samples of a group lie on a
 // segment, so the texels they reach lie in the box of its two ends' footprints.
 // Groups are asked four at a time first, which passes over long stretches
-// without ink (a turned ray across the screen) in fewer look-ups. Solving a
+// without ink (a turned ray across the screen) in fewer look-ups; but not
+// right after a group with ink, where the stretch mostly has ink too. Solving a
 // turned row's pixels exactly, as RunSpans does for unturned ones, costs a
 // division for every picture row the row crosses and more for every run it
 // meets: for the magnified sparks and orbs of the heaviest spells that is
@@ -1103,7 +1104,7 @@ void InkSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op) {
   i64 u = ur - op.in.reach + lo * du, v = vr - op.in.reach + lo * dv;
   for (i64 s = lo; s <= hi; s += kInkStretch, u += uStretch, v += vStretch) {
     const i64 end = std::min<i64>(s + kInkStretch - 1, hi);
-    if (!reaches(u, v, end - s)) {
+    if (!gathering && !reaches(u, v, end - s)) {
       group(s, false);
       continue;
     }
