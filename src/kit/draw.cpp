@@ -1083,11 +1083,10 @@ void InkSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op) {
     op.span(row + first, static_cast<int>(last - first + 1), op.src, ur + first * du,
             vr + first * dv, du, dv, op.mod);
   };
-  // Whether the pixels from one whose footprint's corner is (u, v) to n pixels
-  // further reach ink. The samples lie inside the picture, so that their
+  // Whether the pixels between two whose footprints' corners are (u, v) and
+  // (u2, v2) reach ink. The samples lie inside the picture, so that their
   // footprints reach at most one texel past its edges.
-  auto reaches = [&](i64 u, i64 v, i64 n) {
-    const i64 u2 = u + n * du, v2 = v + n * dv;
+  auto reaches = [&](i64 u, i64 v, i64 u2, i64 v2) {
     return ink.Count(std::min(u, u2) >> 16, std::min(v, v2) >> 16, (std::max(u, u2) >> 16) + next,
                      (std::max(v, v2) >> 16) + next) != 0;
   };
@@ -1100,17 +1099,19 @@ void InkSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op) {
   };
   // The footprints' corners step along with the stretches and the groups.
   const i64 uGroup = kInkGroup * du, vGroup = kInkGroup * dv;
+  const i64 uLast = (kInkGroup - 1) * du, vLast = (kInkGroup - 1) * dv;  // a whole group's last pixel
   const i64 uStretch = kInkStretch * du, vStretch = kInkStretch * dv;
   i64 u = ur - op.in.reach + lo * du, v = vr - op.in.reach + lo * dv;
   for (i64 s = lo; s <= hi; s += kInkStretch, u += uStretch, v += vStretch) {
     const i64 end = std::min<i64>(s + kInkStretch - 1, hi);
-    if (!gathering && !reaches(u, v, end - s)) {
+    if (!gathering && !reaches(u, v, u + (end - s) * du, v + (end - s) * dv)) {
       group(s, false);
       continue;
     }
-    i64 ua = u, va = v;
-    for (i64 a = s; a <= end; a += kInkGroup, ua += uGroup, va += vGroup)
-      group(a, reaches(ua, va, std::min<i64>(kInkGroup - 1, end - a)));
+    i64 a = s, ua = u, va = v;
+    for (; a + kInkGroup - 1 <= end; a += kInkGroup, ua += uGroup, va += vGroup)
+      group(a, reaches(ua, va, ua + uLast, va + vLast));
+    if (a <= end) group(a, reaches(ua, va, ua + (end - a) * du, va + (end - a) * dv));  // the row's end
   }
   if (gathering) draw(start, hi);
 }
