@@ -1065,7 +1065,8 @@ void Raster(const std::shared_ptr<Pixels>& px, const Source& src, const Map& m, 
 // drawn as one span, the others left out. The samples of a group lie on a
 // segment, so the texels they reach lie in the box of its two ends' footprints.
 // Groups are asked four at a time first, which passes over long stretches
-// without ink (a turned ray across the screen) in fewer look-ups. Solving a
+// without ink (a turned ray across the screen) in fewer look-ups; but not
+// right after a group with ink, where the stretch mostly has ink too. Solving a
 // turned row's pixels exactly, as RunSpans does for unturned ones, costs a
 // division for every picture row the row crosses and more for every run it
 // meets: for the magnified sparks and orbs of the heaviest spells that is
@@ -1076,18 +1077,18 @@ constexpr int kInkStretch = 4 * kInkGroup;
 void InkSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op) {
   const Map& m = op.m;
   const InkMap& ink = *op.in.ink;
-  const i64 reach = op.in.reach, next = reach != 0;  // bilinear: the texel after as well
+  const i64 du = m.dux, dv = m.dvx;
+  const i64 next = op.in.reach != 0;  // bilinear: the texel after as well
   auto draw = [&](i64 first, i64 last) {
-    op.span(row + first, static_cast<int>(last - first + 1), op.src, ur + first * m.dux,
-            vr + first * m.dvx, m.dux, m.dvx, op.mod);
+    op.span(row + first, static_cast<int>(last - first + 1), op.src, ur + first * du,
+            vr + first * dv, du, dv, op.mod);
   };
-  // Whether the samples of pixels a..b reach ink. The samples lie inside the
-  // picture, so that their footprints reach at most one texel past its edges.
-  auto reaches = [&](i64 a, i64 b) {
-    const i64 ua = ur + a * m.dux - reach, ub = ur + b * m.dux - reach;
-    const i64 va = vr + a * m.dvx - reach, vb = vr + b * m.dvx - reach;
-    return ink.Count(std::min(ua, ub) >> 16, std::min(va, vb) >> 16,
-                     (std::max(ua, ub) >> 16) + next, (std::max(va, vb) >> 16) + next) != 0;
+  // Whether the pixels between two whose footprints' corners are (u, v) and
+  // (u2, v2) reach ink. The samples lie inside the picture, so that their
+  // footprints reach at most one texel past its edges.
+  auto reaches = [&](i64 u, i64 v, i64 u2, i64 v2) {
+    return ink.Count(std::min(u, u2) >> 16, std::min(v, v2) >> 16, (std::max(u, u2) >> 16) + next,
+                     (std::max(v, v2) >> 16) + next) != 0;
   };
   bool gathering = false;
   i64 start = lo;  // while gathering, the first pixel of the span
@@ -1096,13 +1097,21 @@ void InkSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op) {
     if (!inked && gathering) draw(start, a - 1);
     gathering = inked;
   };
-  for (i64 s = lo; s <= hi; s += kInkStretch) {
+  // The footprints' corners step along with the stretches and the groups.
+  const i64 uGroup = kInkGroup * du, vGroup = kInkGroup * dv;
+  const i64 uLast = (kInkGroup - 1) * du, vLast = (kInkGroup - 1) * dv;  // a whole group's last pixel
+  const i64 uStretch = kInkStretch * du, vStretch = kInkStretch * dv;
+  i64 u = ur - op.in.reach + lo * du, v = vr - op.in.reach + lo * dv;
+  for (i64 s = lo; s <= hi; s += kInkStretch, u += uStretch, v += vStretch) {
     const i64 end = std::min<i64>(s + kInkStretch - 1, hi);
-    if (!reaches(s, end)) {
+    if (!gathering && !reaches(u, v, u + (end - s) * du, v + (end - s) * dv)) {
       group(s, false);
       continue;
     }
-    for (i64 a = s; a <= end; a += kInkGroup) group(a, reaches(a, std::min<i64>(a + kInkGroup - 1, end)));
+    i64 a = s, ua = u, va = v;
+    for (; a + kInkGroup - 1 <= end; a += kInkGroup, ua += uGroup, va += vGroup)
+      group(a, reaches(ua, va, ua + uLast, va + vLast));
+    if (a <= end) group(a, reaches(ua, va, ua + (end - a) * du, va + (end - a) * dv));  // the row's end
   }
   if (gathering) draw(start, hi);
 }

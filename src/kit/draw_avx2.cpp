@@ -42,6 +42,7 @@ struct Avx2 {
   static R Add16(R a, R b) { return _mm256_add_epi16(a, b); }
   static R Sub16(R a, R b) { return _mm256_sub_epi16(a, b); }
   static R Mullo16(R a, R b) { return _mm256_mullo_epi16(a, b); }
+  static R MulhiU16(R a, R b) { return _mm256_mulhi_epu16(a, b); }
   static R Min16(R a, R b) { return _mm256_min_epi16(a, b); }
   static R Max16(R a, R b) { return _mm256_max_epi16(a, b); }
   static R Madd16(R a, R b) { return _mm256_madd_epi16(a, b); }
@@ -65,10 +66,10 @@ struct Avx2 {
   }
 
   // As Sse2::Pairs on each half: lanes first, first + 1 and first + 4, first + 5.
-  static R Pairs(const std::uint32_t* p, const std::int32_t* idx, int first) {
+  static R Pairs(const std::uint32_t* p, const std::uint32_t* idx, int first) {
     return _mm256_setr_m128i(Half(p, idx, first), Half(p, idx, first + 4));
   }
-  static __m128i Half(const std::uint32_t* p, const std::int32_t* idx, int first) {
+  static __m128i Half(const std::uint32_t* p, const std::uint32_t* idx, int first) {
     return _mm_unpacklo_epi32(Pair(p + idx[first]), Pair(p + idx[first + 1]));
   }
   static __m128i Pair(const std::uint32_t* p) {

@@ -35,6 +35,7 @@ struct Avx512 {
   static R Add16(R a, R b) { return _mm512_add_epi16(a, b); }
   static R Sub16(R a, R b) { return _mm512_sub_epi16(a, b); }
   static R Mullo16(R a, R b) { return _mm512_mullo_epi16(a, b); }
+  static R MulhiU16(R a, R b) { return _mm512_mulhi_epu16(a, b); }
   static R Min16(R a, R b) { return _mm512_min_epi16(a, b); }
   static R Max16(R a, R b) { return _mm512_max_epi16(a, b); }
   static R Madd16(R a, R b) { return _mm512_madd_epi16(a, b); }
@@ -92,13 +93,13 @@ struct Avx512 {
 
   // As Sse2::Pairs on each part: lanes first, first + 1, then first + 4,
   // first + 5 and so on.
-  [[gnu::always_inline]] static R Pairs(const std::uint32_t* p, const std::int32_t* idx, int first) {
+  [[gnu::always_inline]] static R Pairs(const std::uint32_t* p, const std::uint32_t* idx, int first) {
     R x = _mm512_castsi128_si512(Part(p, idx, first));
     x = _mm512_inserti32x4(x, Part(p, idx, first + 4), 1);
     x = _mm512_inserti32x4(x, Part(p, idx, first + 8), 2);
     return _mm512_inserti32x4(x, Part(p, idx, first + 12), 3);
   }
-  [[gnu::always_inline]] static __m128i Part(const std::uint32_t* p, const std::int32_t* idx, int first) {
+  [[gnu::always_inline]] static __m128i Part(const std::uint32_t* p, const std::uint32_t* idx, int first) {
     return _mm_unpacklo_epi32(Pair(p + idx[first]), Pair(p + idx[first + 1]));
   }
   static __m128i Pair(const std::uint32_t* p) {

@@ -120,6 +120,7 @@ struct Sse2 {
   static R Add16(R a, R b) { return _mm_add_epi16(a, b); }
   static R Sub16(R a, R b) { return _mm_sub_epi16(a, b); }
   static R Mullo16(R a, R b) { return _mm_mullo_epi16(a, b); }
+  static R MulhiU16(R a, R b) { return _mm_mulhi_epu16(a, b); }
   static R Min16(R a, R b) { return _mm_min_epi16(a, b); }
   static R Max16(R a, R b) { return _mm_max_epi16(a, b); }
   static R Madd16(R a, R b) { return _mm_madd_epi16(a, b); }
@@ -153,7 +154,7 @@ struct Sse2 {
 
   // The texel pairs at p + idx[first] and p + idx[first + 1] (per half):
   // [left of the first, left of the second, right of the first, right of the second].
-  static R Pairs(const std::uint32_t* p, const std::int32_t* idx, int first) {
+  static R Pairs(const std::uint32_t* p, const std::uint32_t* idx, int first) {
     return _mm_unpacklo_epi32(Pair(p + idx[first]), Pair(p + idx[first + 1]));
   }
   static __m128i Pair(const std::uint32_t* p) {
@@ -179,10 +180,11 @@ class Blend {
 
  public:
   explicit Blend(const Mod& m)
-      : m_(m),
-        bright_(V::Set64(static_cast<std::int64_t>(m.b) | static_cast<std::int64_t>(m.g) << 16 |
+      : bright_(V::Set64(static_cast<std::int64_t>(m.b) | static_cast<std::int64_t>(m.g) << 16 |
                          static_cast<std::int64_t>(m.r) << 32 | std::int64_t{255} << 48)),
-        param_(V::Set16(static_cast<int>(m.p))) {}
+        param_(V::Set16(m.scaleP ? static_cast<int>(m.p) : 255)),
+        round_(V::Set16(128)),
+        spread_(V::Set16(257)) {}
 
   // Transparent premultiplied pixels leave the screen as it is. Adding or
   // taking away their colour, which is 0, does too, and the screen's top byte
@@ -192,6 +194,14 @@ class Blend {
       return false;
     } else {
       return V::NoneSet(s, AlphaBits());
+    }
+  }
+  // The same for source pixels in 16-bit channels, as Wide takes them.
+  bool SkipsWide(R lo, R hi) const {
+    if constexpr (Opaque || Mode == 2 || Mode == 3) {
+      return false;
+    } else {
+      return V::NoneSet(V::Or(lo, hi), WideAlpha());
     }
   }
 
@@ -210,36 +220,53 @@ class Blend {
 
   // d: screen pixels; s: premultiplied source pixels.
   R operator()(R d, R s) const {
-    const R zero = V::Zero();
-    if constexpr (Opaque) s = V::Or(s, AlphaBits());
+    if constexpr (Mode == 0 && !Modulated && Opaque) {
+      return V::And(s, ColourBits());
+    } else {
+      const R zero = V::Zero();
+      return Wide(d, V::Unpacklo8(s, zero), V::Unpackhi8(s, zero));
+    }
+  }
+
+  // The same with the source in 16-bit channels, the first half of each
+  // 128-bit part's pixels in lo and the second in hi (as unpacked from bytes):
+  // the bilinear spans weigh their samples in 16 bits, and packing them only to
+  // unpack them again costs three instructions a register.
+  R Wide(R d, R lo, R hi) const {
+    if constexpr (Opaque && Mode != 2 && Mode != 3) {  // adding and taking away ignore alpha
+      lo = V::Or(lo, WideAlpha());
+      hi = V::Or(hi, WideAlpha());
+    }
     R out;
     if constexpr (Mode == 0 && !Modulated && Opaque) {
-      out = s;
+      out = V::PackUs16(lo, hi);
     } else if constexpr (Mode == 2 || Mode == 3) {
-      if constexpr (Modulated) {
-        s = V::PackUs16(Half(zero, V::Unpacklo8(s, zero)), Half(zero, V::Unpackhi8(s, zero)));
-      }
-      s = V::And(s, ColourBits());
+      const R zero = V::Zero();
+      const R s = V::And(V::PackUs16(Half(zero, lo), Half(zero, hi)), ColourBits());
       out = Mode == 2 ? V::AddsU8(d, s) : V::SubsU8(d, s);
     } else {
-      out = V::PackUs16(Half(V::Unpacklo8(d, zero), V::Unpacklo8(s, zero)),
-                        Half(V::Unpackhi8(d, zero), V::Unpackhi8(s, zero)));
+      const R zero = V::Zero();
+      out = V::PackUs16(Half(V::Unpacklo8(d, zero), lo), Half(V::Unpackhi8(d, zero), hi));
     }
     return V::And(out, ColourBits());
   }
 
  private:
   static R AlphaBits() { return V::Set32(static_cast<int>(0xFF000000u)); }
+  static R WideAlpha() { return V::Set64(std::int64_t{0xFF} << 48); }
   static R ColourBits() { return V::Set32(0x00FFFFFF); }
-  static R Div255(R x) {
-    x = V::Add16(x, V::Set16(128));
-    return V::template Srl16<8>(V::Add16(x, V::template Srl16<8>(x)));
-  }
+  // div255 as draw.cpp has it, (y + (y >> 8)) >> 8 with y = x + 128, is
+  // (y 257) >> 16 exactly for every y below 65536 (y + y / 256 and
+  // y + floor(y / 256) have the same floor over 256, the latter being whole):
+  // one high multiply in place of a shift and an add and a shift.
+  R Div255(R x) const { return V::MulhiU16(V::Add16(x, round_), spread_); }
   // Pixels in 16-bit lanes.
   R Half(R d, R s) const {
     if constexpr (Modulated) {
-      if (m_.bright) s = Div255(V::Mullo16(s, bright_));
-      if (m_.scaleP) s = Div255(V::Mullo16(s, param_));
+      // Both always: a factor of 255 gives every channel back as it was, and
+      // the two multiplies cost no more than the tests that would pass them by.
+      s = Div255(V::Mullo16(s, bright_));
+      s = Div255(V::Mullo16(s, param_));
     }
     if constexpr (Mode <= 1) {
       R inv = V::Sub16(V::Set16(255), V::template Shuffle16<0xFF>(s));
@@ -252,8 +279,10 @@ class Blend {
     }
   }
 
-  const Mod& m_;
-  R bright_, param_;
+  // The modulation's factors, and div255's constants kept at hand: rebuilt in
+  // the loop, as the compiler does where registers run short, they cost three
+  // instructions each time.
+  R bright_, param_, round_, spread_;
 };
 
 // Whether BilinearSpans can draw a picture with these steps: the picture has
@@ -351,12 +380,12 @@ struct BilinearSpans {
       // Each pixel's weights in its four channels, a apart from b.
       const Rows r = Across(src, first, rowColumn, lowHalves, du < 0,
                             V::template Spread<0, 0>(weight), V::template Spread<0, 1>(weight));
-      const R s = V::PackUs16(Lerp16(r.upperA, r.lowerA, V::template Spread<1, 0>(weight)),
-                              Lerp16(r.upperB, r.lowerB, V::template Spread<1, 1>(weight)));
+      const R lo = Lerp16(r.upperA, r.lowerA, V::template Spread<1, 0>(weight));
+      const R hi = Lerp16(r.upperB, r.lowerB, V::template Spread<1, 1>(weight));
       if (i + kN <= n) {
-        if (!blend.Skips(s)) V::Store(dst + i, blend(V::Load(dst + i), s));
+        if (!blend.SkipsWide(lo, hi)) V::Store(dst + i, blend.Wide(V::Load(dst + i), lo, hi));
       } else {  // the row's last few pixels
-        V::StoreFirst(dst + i, blend(V::LoadFirst(dst + i, n - i), s), n - i);
+        V::StoreFirst(dst + i, blend.Wide(V::LoadFirst(dst + i, n - i), lo, hi), n - i);
       }
     }
   }
@@ -400,7 +429,7 @@ struct BilinearSpans {
           row(block.Texels(V::Add32(at, V::Set32(4))), block.Texels(V::Add32(at, V::Set32(5))));
       return Rows{upperA, upperB, lowerA, lowerB};
     } else {
-      alignas(64) std::int32_t idx[V::kPixels];
+      alignas(64) std::uint32_t idx[V::kPixels];  // unsigned: no sign extension to address
       V::Store(idx, V::Madd16(first, rowColumn));
       const u32* below = src.pixels + src.stride;
       // Pairs hold [left, left, right, right] of two lanes in each 128-bit part.
