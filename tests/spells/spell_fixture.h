@@ -83,6 +83,11 @@ inline std::vector<Call> Only(const std::vector<Call>& calls, const std::string&
   return out;
 }
 
+// "Spell312": a test over spell numbers, named by its spell.
+inline std::string SpellParamName(const ::testing::TestParamInfo<int>& info) {
+  return "Spell" + std::to_string(info.param);
+}
+
 // A handle as the trace writes it.
 inline std::string H(int handle) { return std::to_string(handle); }
 
