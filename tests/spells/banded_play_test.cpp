@@ -6,21 +6,24 @@
 
 namespace banded_play_test {
 
-class BandedPlay : public PlayDigestTest {
+class BandedPlay : public PlayDigestTest, public ::testing::WithParamInterface<int> {
  protected:
   ~BandedPlay() override { kit::test::UseRenderThreads(0); }
 };
 
-TEST_F(BandedPlay, HeaviestSpellsPlayTheSameInBandsAsOnOneThread) {
+// Each spell a test of its own, so that the plays run side by side.
+TEST_P(BandedPlay, HeaviestSpellsPlayTheSameInBandsAsOnOneThread) {
   if (!HasAssets()) GTEST_SKIP() << "the game folder is not laid out";
-  for (int no : {312, 301, 319, 8, 311, 187, 96, 240, 113, 239}) {
-    kit::test::UseRenderThreads(1);
-    const std::vector<std::uint64_t> serial = Digests(no, 7);
-    kit::test::UseRenderThreads(5);
-    const std::vector<std::uint64_t> banded = Digests(no, 7);
-    EXPECT_GT(serial.size(), 60u) << no;
-    EXPECT_EQ(serial, banded) << "spell " << no;
-  }
+  const int no = GetParam();
+  kit::test::UseRenderThreads(1);
+  const std::vector<std::uint64_t> serial = Digests(no, 7);
+  kit::test::UseRenderThreads(5);
+  const std::vector<std::uint64_t> banded = Digests(no, 7);
+  EXPECT_GT(serial.size(), 60u) << no;
+  EXPECT_EQ(serial, banded) << "spell " << no;
 }
+
+INSTANTIATE_TEST_SUITE_P(HeaviestSpells, BandedPlay, ::testing::Values(312, 301, 319, 8, 311, 187, 96, 240, 113, 239),
+                         spelltest::SpellParamName);
 
 }  // namespace banded_play_test

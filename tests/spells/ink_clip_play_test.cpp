@@ -5,7 +5,7 @@
 
 namespace ink_clip_play_test {
 
-class InkClipPlay : public PlayDigestTest {
+class InkClipPlay : public PlayDigestTest, public ::testing::WithParamInterface<int> {
  protected:
   ~InkClipPlay() override { kit::test::ClipToInk(true); }
 
@@ -15,14 +15,16 @@ class InkClipPlay : public PlayDigestTest {
   }
 };
 
-TEST_F(InkClipPlay, HeavySpellsPlayTheSameWithAndWithoutTheClip) {
+// Each spell a test of its own, so that the plays run side by side.
+TEST_P(InkClipPlay, HeavySpellsPlayTheSameWithAndWithoutTheClip) {
   if (!HasAssets()) GTEST_SKIP() << "the game folder is not laid out";
-  for (int no : {312, 240, 202, 8}) {
-    const std::vector<std::uint64_t> all = Digests(no, false);
-    const std::vector<std::uint64_t> clipped = Digests(no, true);
-    EXPECT_GT(all.size(), 60u) << no;
-    EXPECT_EQ(all, clipped) << "spell " << no;
-  }
+  const int no = GetParam();
+  const std::vector<std::uint64_t> all = Digests(no, false);
+  const std::vector<std::uint64_t> clipped = Digests(no, true);
+  EXPECT_GT(all.size(), 60u) << no;
+  EXPECT_EQ(all, clipped) << "spell " << no;
 }
+
+INSTANTIATE_TEST_SUITE_P(HeavySpells, InkClipPlay, ::testing::Values(312, 240, 202, 8), spelltest::SpellParamName);
 
 }  // namespace ink_clip_play_test

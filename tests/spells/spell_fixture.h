@@ -3,8 +3,10 @@
 // real pictures and sounds, with a trace reader for the kit calls of a play.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -47,23 +49,29 @@ struct Call {
   double Real(size_t i) const { return std::stod(args.at(i)); }
 };
 
+// Every frame of every spell play goes through here (thousands of calls a
+// test), so the line is cut in place: one allocation for the arguments'
+// list and none for the text between the tabs.
 inline std::vector<Call> Parse(const std::vector<std::string>& lines) {
   std::vector<Call> calls;
+  calls.reserve(lines.size());
   for (const std::string& line : lines) {
-    Call c;
-    const size_t tab1 = line.find('\t');
-    const size_t tab2 = line.find('\t', tab1 + 1);
-    c.op = line.substr(0, tab1);
-    const std::string args = line.substr(tab1 + 1, tab2 - tab1 - 1);
-    c.result = line.substr(tab2 + 1);
+    const std::string_view text(line);
+    Call& c = calls.emplace_back();
+    const size_t tab1 = text.find('\t');
+    const size_t tab2 = text.find('\t', tab1 + 1);
+    c.op = text.substr(0, tab1);
+    const std::string_view args = text.substr(tab1 + 1, tab2 - tab1 - 1);
+    c.result = text.substr(tab2 + 1);
+    if (args.empty()) continue;
+    c.args.reserve(static_cast<size_t>(std::count(args.begin(), args.end(), ',')) + 1);
     size_t start = 0;
-    while (!args.empty()) {
+    while (true) {
       const size_t comma = args.find(',', start);
-      c.args.push_back(args.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-      if (comma == std::string::npos) break;
+      c.args.emplace_back(args.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+      if (comma == std::string_view::npos) break;
       start = comma + 1;
     }
-    calls.push_back(std::move(c));
   }
   return calls;
 }
@@ -73,6 +81,11 @@ inline std::vector<Call> Only(const std::vector<Call>& calls, const std::string&
   for (const Call& c : calls)
     if (c.op == op) out.push_back(c);
   return out;
+}
+
+// "Spell312": a test over spell numbers, named by its spell.
+inline std::string SpellParamName(const ::testing::TestParamInfo<int>& info) {
+  return "Spell" + std::to_string(info.param);
 }
 
 // A handle as the trace writes it.
