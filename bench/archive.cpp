@@ -76,7 +76,7 @@ void ReadAll(benchmark::State& state, const char* folder, bool reopenArchive) {
   const PictureSet& set = Pictures();
   const fs::path previous = fs::current_path();
   fs::current_path(set.root / folder);
-  std::vector<std::uint8_t> data;
+  AssetBytes data;
   for (auto _ : state) {
     if (reopenArchive) ReleaseUnreferencedArchives();
     for (const std::string& path : set.paths) {

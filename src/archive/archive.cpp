@@ -377,6 +377,18 @@ int CloseArchiveStream(ArchiveStream* stream) {
   return 0;
 }
 
+bool TakeArchiveContent(ArchiveStream* stream, UnclearedBytes* out) {
+  FinishPending(stream);
+  if (!stream->archive || stream->damaged || !stream->entry.IsCompressed() ||
+      stream->position != 0 || stream->decoded.size() != stream->entry.size) {
+    return false;
+  }
+  *out = std::move(stream->decoded);
+  stream->decoded = UnclearedBytes();
+  stream->position = stream->entry.size;
+  return true;
+}
+
 std::int64_t ReadWholeEntry(Archive* archive, std::string_view path, void* destination,
                             std::size_t capacity) {
   ArchiveStream stream;

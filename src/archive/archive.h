@@ -109,6 +109,10 @@ int ArchiveStreamAtEnd(ArchiveStream* stream);  // -1 when at the end, else 0
 // one is in flight.
 int PollArchiveStream(ArchiveStream* stream);
 int CloseArchiveStream(ArchiveStream* stream);
+// Hands the whole content of a compressed entry that nothing has read from yet
+// over to *out, without a copy, and leaves the stream at its end. False for
+// anything else (a stored entry, a damaged block), which the caller reads.
+bool TakeArchiveContent(ArchiveStream* stream, UnclearedBytes* out);
 
 // -1 when the path names no readable file; its size when destination is null,
 // capacity is 0 or below the size; otherwise 0 once the content is written.

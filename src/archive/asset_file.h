@@ -6,5 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "archive/plain_file.h"
+
+// An asset's bytes: read whole, so never cleared first.
+using AssetBytes = UnclearedBytes;
+
 // Reads the whole asset into *out. False when it cannot be found or read.
-bool ReadAssetFile(const char* path, std::vector<std::uint8_t>* out);
+bool ReadAssetFile(const char* path, AssetBytes* out);

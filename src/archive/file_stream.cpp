@@ -539,3 +539,9 @@ FindHandle StreamFindFirst(const char* pattern, FileInfo* info) {
 }
 int StreamFindNext(FindHandle find, FileInfo* info) { return Layer().table.findNext(find, info); }
 int StreamFindClose(FindHandle find) { return Layer().table.findClose(find); }
+
+bool StreamTakeContent(StreamHandle handle, UnclearedBytes* out) {
+  if (Layer().table.read != ArchiveRead) return false;
+  FileSlot* slot = SlotOf(handle);
+  return slot && slot->isArchive && TakeArchiveContent(&slot->stream, out);
+}

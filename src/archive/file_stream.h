@@ -25,6 +25,7 @@
 #include <string_view>
 
 #include "archive/file_info.h"
+#include "archive/plain_file.h"
 
 using StreamHandle = std::uintptr_t;
 using FindHandle = std::intptr_t;  // -1 when nothing matched
@@ -103,3 +104,8 @@ int StreamGetDirectory(char* buffer256);
 FindHandle StreamFindFirst(const char* pattern, FileInfo* info);
 int StreamFindNext(FindHandle find, FileInfo* info);
 int StreamFindClose(FindHandle find);
+
+// The whole content of a stream just opened, when the default table holds it
+// decoded in memory (a compressed archive entry), handed over without a copy;
+// false otherwise, and the caller reads it.
+bool StreamTakeContent(StreamHandle handle, UnclearedBytes* out);

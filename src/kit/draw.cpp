@@ -93,7 +93,7 @@ class PixelBuffer {
 // the first draw that needs it if no worker has started it. It touches
 // nothing but its own fields, and can be run again from the start.
 struct DecodeJob {
-  std::vector<std::uint8_t> encoded;
+  AssetBytes encoded;
   int w = 0, h = 0;
   PixelBuffer straight, pm;
   bool ok = false;
@@ -115,7 +115,7 @@ struct Pixels {
   unsigned edits = 0;    // counts writes after the load, so that ink boxes go stale
   bool pending = false;  // `job` holds the file's bytes, not decoded yet as far as we know
   bool broken = false;   // it failed to decode: every handle on it acts as released
-  std::vector<std::uint8_t> encoded;
+  AssetBytes encoded;
   std::size_t hash = 0;  // of `encoded`
   std::string path;      // for the report of a file that fails late
   std::shared_ptr<DecodeJob> job;
@@ -130,7 +130,7 @@ struct Pixels {
 // twice, a scene entered again) shares the pixels instead of decoding anew.
 struct KeptPicture {
   std::size_t hash = 0;
-  std::vector<std::uint8_t> encoded;
+  AssetBytes encoded;
   PixelBuffer straight, pm;
   std::size_t Bytes() const { return encoded.size() + 4 * (straight.size() + pm.size()); }
 };
@@ -138,7 +138,7 @@ std::list<KeptPicture> g_kept;
 std::size_t g_keptBytes = 0;
 constexpr std::size_t kKeptBytes = std::size_t{64} << 20;
 
-std::size_t HashOf(const std::vector<std::uint8_t>& bytes) {
+std::size_t HashOf(const AssetBytes& bytes) {
   return std::hash<std::string_view>{}(
       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
@@ -331,7 +331,7 @@ bool EnsureDecoded(Pixels& px) {
   }
   px.task.reset();
   px.job.reset();
-  px.encoded = std::vector<std::uint8_t>();
+  px.encoded = AssetBytes();
   px.path = std::string();
   return !px.broken;
 }
@@ -507,7 +507,7 @@ std::shared_ptr<Pixels> ReadPicture(const char* path) {
     break;
   }
   if (TakeKept(*px)) {
-    px->encoded = std::vector<std::uint8_t>();
+    px->encoded = AssetBytes();
     return px;
   }
   px->path = path;

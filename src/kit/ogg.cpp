@@ -11,23 +11,23 @@ namespace {
 
 // vorbisfile reads through these callbacks from the bytes in memory.
 struct MemoryFile {
-  std::shared_ptr<const std::vector<std::uint8_t>> bytes;
+  SharedBytes bytes;
   std::size_t pos = 0;
 };
 
 size_t ReadCallback(void* out, size_t size, size_t count, void* source) {
   auto* f = static_cast<MemoryFile*>(source);
   if (size == 0) return 0;
-  const std::size_t left = f->bytes->size() - f->pos;
+  const std::size_t left = f->bytes.size - f->pos;
   const std::size_t n = std::min(count, left / size);
-  std::memcpy(out, f->bytes->data() + f->pos, n * size);
+  std::memcpy(out, f->bytes.data + f->pos, n * size);
   f->pos += n * size;
   return n;
 }
 
 int SeekCallback(void* source, ogg_int64_t offset, int whence) {
   auto* f = static_cast<MemoryFile*>(source);
-  const auto size = static_cast<ogg_int64_t>(f->bytes->size());
+  const auto size = static_cast<ogg_int64_t>(f->bytes.size);
   ogg_int64_t base = 0;
   if (whence == SEEK_CUR) base = static_cast<ogg_int64_t>(f->pos);
   else if (whence == SEEK_END) base = size;
@@ -58,8 +58,9 @@ bool IsOgg(const std::uint8_t* data, std::size_t size) {
 }
 
 struct OggDecoder::State {
+  explicit State(SharedBytes bytes) : file{std::move(bytes)} {}
   MemoryFile file;
-  OggVorbis_File vf;
+  OggVorbis_File vf{};
 };
 
 OggDecoder::OggDecoder() = default;
@@ -68,14 +69,13 @@ OggDecoder::~OggDecoder() {
   if (state_) ov_clear(&state_->vf);
 }
 
-bool OggDecoder::Open(std::shared_ptr<const std::vector<std::uint8_t>> file) {
+bool OggDecoder::Open(SharedBytes file) {
   if (state_) {
     ov_clear(&state_->vf);
     state_.reset();
   }
-  if (!file || !IsOgg(file->data(), file->size())) return false;
-  auto state = std::make_unique<State>();
-  state->file.bytes = std::move(file);
+  if (!IsOgg(file.data, file.size)) return false;
+  auto state = std::make_unique<State>(std::move(file));
   if (ov_open_callbacks(&state->file, &state->vf, nullptr, 0, kCallbacks) != 0) return false;
   const vorbis_info* info = ov_info(&state->vf, -1);
   if (!info || info->channels < 1 || info->rate < kMinSourceRate || info->rate > kMaxSourceRate) {
@@ -115,8 +115,7 @@ std::size_t OggDecoder::Read(std::int16_t* out, std::size_t frames) {
 
 bool OggDecoder::Rewind() { return state_ && ov_raw_seek(&state_->vf, 0) == 0; }
 
-bool DecodeOgg(std::shared_ptr<const std::vector<std::uint8_t>> file, std::size_t maxFrames,
-               SourcePcm* out) {
+bool DecodeOgg(SharedBytes file, std::size_t maxFrames, SourcePcm* out) {
   OggDecoder decoder;
   if (!decoder.Open(std::move(file))) return false;
   out->rate = decoder.rate();

@@ -54,7 +54,7 @@ struct Channel {
 
 struct Sound {
   StereoPcm pcm;  // effects: the whole sound, at the mixer's rate
-  std::shared_ptr<const std::vector<std::uint8_t>> file;  // streamed music
+  std::shared_ptr<const AssetBytes> file;  // streamed music
   int rate = kMixRate;
   std::vector<Channel> channels;  // sized once: the mixer holds pointers into it
 };
@@ -202,12 +202,12 @@ void StopAll(Sound& sound) {
 }
 
 std::unique_ptr<Sound> Load(const char* path) {
-  std::vector<std::uint8_t> bytes;
+  AssetBytes bytes;
   if (!path || !ReadAssetFile(path, &bytes)) return nullptr;
   auto sound = std::make_unique<Sound>();
   SourcePcm source;
   if (IsOgg(bytes.data(), bytes.size())) {
-    auto file = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+    auto file = std::make_shared<const AssetBytes>(std::move(bytes));
     if (S().loadMode == kStreamMode) {
       OggDecoder probe;
       if (!probe.Open(file)) return nullptr;

@@ -12,6 +12,17 @@
 
 namespace kit::detail {
 
+// A sound file's bytes in memory, and whatever keeps them alive for the
+// voices that decode them.
+struct SharedBytes {
+  template <class Bytes>
+  SharedBytes(std::shared_ptr<const Bytes> bytes)  // NOLINT: converts by design
+      : owner(bytes), data(bytes ? bytes->data() : nullptr), size(bytes ? bytes->size() : 0) {}
+  std::shared_ptr<const void> owner;
+  const std::uint8_t* data;
+  std::size_t size;
+};
+
 // A decoded sound at its own rate, in stereo frames.
 struct SourcePcm {
   int rate = 0;
@@ -37,7 +48,7 @@ class OggDecoder {
   OggDecoder& operator=(const OggDecoder&) = delete;
 
   // False when the bytes are not an OGG Vorbis stream we can play.
-  bool Open(std::shared_ptr<const std::vector<std::uint8_t>> file);
+  bool Open(SharedBytes file);
   int rate() const { return rate_; }
   // Up to `frames` frames into out; 0 at the end of the stream (or at the
   // first damaged part that cannot be read past).
@@ -54,7 +65,6 @@ class OggDecoder {
 
 // Decodes a whole OGG Vorbis file; false when it is not one or runs longer
 // than maxFrames.
-bool DecodeOgg(std::shared_ptr<const std::vector<std::uint8_t>> file, std::size_t maxFrames,
-               SourcePcm* out);
+bool DecodeOgg(SharedBytes file, std::size_t maxFrames, SourcePcm* out);
 
 }  // namespace kit::detail

@@ -273,17 +273,65 @@ TEST(AssetFile, ReadsArchivedAndLooseAssets) {
   GameFolder folder;
   folder.Write("IMG.DXA", PackTree({FileNode("a.png", "archived"), FileNode("empty", "")}));
   folder.Write("wav/s.wav", Bytes("loose"));
-  std::vector<std::uint8_t> data{1, 2, 3};
+  AssetBytes data{1, 2, 3};
+  auto text = [&] { return std::string(data.begin(), data.end()); };
   EXPECT_TRUE(ReadAssetFile("img/a.png", &data));
-  EXPECT_EQ(data, Bytes("archived"));
+  EXPECT_EQ(text(), "archived");
   EXPECT_TRUE(ReadAssetFile("img/empty", &data));
   EXPECT_TRUE(data.empty());
   EXPECT_TRUE(ReadAssetFile("wav/s.wav", &data));
-  EXPECT_EQ(data, Bytes("loose"));
+  EXPECT_EQ(text(), "loose");
   EXPECT_FALSE(ReadAssetFile("img/none.png", &data));
   EXPECT_FALSE(ReadAssetFile("no/such/file.png", &data));
   EXPECT_FALSE(ReadAssetFile("wav", &data)) << "a folder is no asset";
   EXPECT_FALSE(ReadAssetFile(nullptr, &data));
+}
+
+// A compressed entry is held decoded whole by its stream and handed over as
+// it is; a stored one, a loose file and a stream already read from are read.
+TEST(AssetFile, TakesCompressedEntriesAndReadsTheRest) {
+  GameFolder folder;
+  const std::string repeated(5000, 'r');
+  folder.Write("IMG.DXA", PackTree({FileNode("big", repeated), FileNode("short", "xy")}));
+  folder.Write("wav/big", Bytes(repeated));
+  for (const char* path : {"img/big", "img/short", "wav/big"}) {
+    AssetBytes data;
+    EXPECT_TRUE(ReadAssetFile(path, &data)) << path;
+    EXPECT_EQ(std::string(data.begin(), data.end()), path == std::string("img/short") ? "xy" : repeated)
+        << path;
+  }
+  struct Case {
+    const char* path;
+    std::size_t readFirst;
+    bool taken;
+  };
+  for (const Case c : {Case{"img/big", 0, true}, Case{"img/big", 1, false},
+                       Case{"img/short", 0, false}, Case{"wav/big", 0, false}}) {
+    const StreamHandle h = StreamOpen(c.path);
+    ASSERT_NE(h, 0u) << c.path;
+    std::uint8_t first = 0;
+    if (c.readFirst) {
+      EXPECT_EQ(StreamRead(&first, 1, 1, h), 1) << c.path;
+    }
+    AssetBytes data;
+    EXPECT_EQ(StreamTakeContent(h, &data), c.taken) << c.path;
+    if (c.taken) {
+      EXPECT_EQ(data.size(), repeated.size());
+      EXPECT_EQ(StreamTell(h), 5000) << "the stream is left at its end";
+      EXPECT_EQ(StreamRead(&first, 1, 1, h), 0);
+    } else {
+      EXPECT_TRUE(data.empty()) << c.path;
+      EXPECT_EQ(StreamTell(h), static_cast<std::int64_t>(c.readFirst)) << c.path;
+    }
+    StreamClose(h);
+  }
+  // Another table's handles are none of the archive layer's.
+  SetStreamTable(&LooseFileStreamTable());
+  const StreamHandle h = StreamOpen("wav/big");
+  AssetBytes data;
+  EXPECT_FALSE(StreamTakeContent(h, &data));
+  StreamClose(h);
+  SetStreamTable(nullptr);
 }
 
 TEST(ArchiveKeySetting, VariableOverridesTheBuiltInKey) {

@@ -144,9 +144,9 @@ class GameFolder : public ::testing::Test {
     SetArchiveKey(ArchiveKeySetting());  // as the game does before its first load
   }
   static std::vector<std::uint8_t> Read(const std::string& path) {
-    std::vector<std::uint8_t> data;
+    AssetBytes data;
     EXPECT_TRUE(ReadAssetFile(path.c_str(), &data)) << path;
-    return data;
+    return std::vector<std::uint8_t>(data.begin(), data.end());
   }
 };
 
