@@ -1,6 +1,7 @@
 // The sound mixer and what feeds it. Everything the mixer plays is already in
 // its own format, so mixing is plain addition: decoding and rate conversion
-// happen on the main thread, never inside the audio callback.
+// happen before (on the main thread or a decode worker), never inside the
+// audio callback.
 //
 // Not thread-safe by itself: with a sound device the owner holds the device
 // lock around every call that the audio callback could race with.

@@ -2,7 +2,9 @@
 // that many plays of one sound overlap; a start when all are busy restarts
 // the one started longest ago.
 //
-// Effects are decoded whole at load time. Music loaded after
+// Effects are decoded whole: an OGG one at its load, a WAV one (once its
+// header has passed at the load) on a decode worker, and its first play
+// waits for that. Music loaded after
 // SetSoundLoadMode(3) streams: each voice has its own decoder, which the main
 // thread runs a little ahead inside PumpMessages; the audio callback only adds
 // up frames that are already decoded, under the device lock that every
@@ -26,6 +28,7 @@
 #include "kit/mixer.h"
 #include "kit/sound_codec.h"
 #include "kit/sound_test.h"
+#include "kit/work_ahead.h"
 
 namespace kit::detail {
 namespace {
@@ -52,12 +55,50 @@ struct Channel {
   bool decoderDone = false;
 };
 
+// A WAV effect's decoding and conversion to the mixer's rate, done on a
+// worker from the load on, or by its first play if no worker has started it.
+// It touches nothing but its own fields, and can be run again from the start.
+struct EffectJob {
+  AssetBytes file;
+  WavLayout layout;
+  StereoPcm pcm;
+  void Run() {
+    StereoPcm frames;
+    DecodeWavFrames(file.data(), layout, &frames);
+    pcm = layout.rate == kMixRate ? std::move(frames) : ToMixRate(frames, layout.rate);
+  }
+};
+
 struct Sound {
   StereoPcm pcm;  // effects: the whole sound, at the mixer's rate
   std::shared_ptr<const AssetBytes> file;  // streamed music
   int rate = kMixRate;
   std::vector<Channel> channels;  // sized once: the mixer holds pointers into it
+  // An effect still decoding ahead; `pcm` and the voices wait for it.
+  std::shared_ptr<EffectJob> job;
+  std::shared_ptr<AheadTask> task;
+  Sound() = default;
+  Sound(const Sound&) = delete;
+  Sound& operator=(const Sound&) = delete;
+  ~Sound() {
+    if (task) CancelAhead(*task);
+  }
 };
+
+// The voices of an effect get its samples once they are decoded, which its
+// first play waits for.
+void TakeDecoded(Sound& sound) {
+  if (sound.job) {
+    FinishAhead(*sound.task);
+    sound.pcm = std::move(sound.job->pcm);
+    sound.job.reset();
+    sound.task.reset();
+  }
+  for (Channel& ch : sound.channels) {
+    ch.voice.samples = sound.pcm.data();
+    ch.voice.frames = sound.pcm.size() / 2;
+  }
+}
 
 struct State {
   std::unordered_map<int, std::unique_ptr<Sound>> sounds;
@@ -151,6 +192,7 @@ void RewindStream(Channel& ch, const Sound& sound) {
 
 int Play(Sound& sound, int type, int fromTop) {
   State& s = S();
+  if (sound.job) TakeDecoded(sound);
   const bool loop = type == 3;
   if (!fromTop) {
     // Resume the voice started last, unless one still plays.
@@ -216,10 +258,16 @@ std::unique_ptr<Sound> Load(const char* path) {
       return sound;
     }
     if (!DecodeOgg(std::move(file), kMaxDecodedFrames, &source)) return nullptr;
-  } else if (!DecodeWav(bytes.data(), bytes.size(), &source)) {
-    return nullptr;
+    sound->pcm = ToMixRate(source.frames, source.rate);
+    return sound;
   }
-  sound->pcm = ToMixRate(source.frames, source.rate);
+  // A WAV that passes the header check decodes whatever its samples hold, so
+  // its load can answer at once and leave the decoding to a worker.
+  auto job = std::make_shared<EffectJob>();
+  if (!ReadWavLayout(bytes.data(), bytes.size(), &job->layout)) return nullptr;
+  job->file = std::move(bytes);
+  sound->task = WorkAhead([job] { job->Run(); });
+  sound->job = std::move(job);
   return sound;
 }
 
@@ -322,10 +370,7 @@ int LoadSoundFile(const char* path, int buffers, int unused) {
   int handle = -1;
   if (std::unique_ptr<Sound> sound = Load(path)) {
     sound->channels = std::vector<Channel>(std::clamp(buffers, 1, kMaxBuffers));
-    for (Channel& ch : sound->channels) {
-      ch.voice.samples = sound->pcm.data();
-      ch.voice.frames = sound->pcm.size() / 2;
-    }
+    if (!sound->job) TakeDecoded(*sound);
     handle = S().nextHandle++;
     S().sounds.emplace(handle, std::move(sound));
   } else if (path) {
@@ -379,3 +424,5 @@ int kit::test::PlayingVoices(int sound) {
 }
 
 int kit::test::LastSoundHandle() { return S().nextHandle - 1; }
+
+const std::vector<std::int16_t>& kit::test::LastMixedFrames() { return S().silentOut; }

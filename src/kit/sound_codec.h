@@ -36,6 +36,17 @@ inline constexpr int kMaxSourceRate = 384000;
 // False for anything but a well-formed PCM WAV.
 bool DecodeWav(const std::uint8_t* data, std::size_t size, SourcePcm* out);
 
+// Where a well-formed PCM WAV keeps its samples: what DecodeWav checks,
+// without decoding. Once a file passes, its decoding cannot fail.
+struct WavLayout {
+  int rate = 0, channels = 0, bits = 0;
+  std::size_t pcmOffset = 0;  // from the file's first byte
+  std::size_t frames = 0;
+};
+bool ReadWavLayout(const std::uint8_t* data, std::size_t size, WavLayout* out);
+// The frames of a file that passed ReadWavLayout, in stereo at its own rate.
+void DecodeWavFrames(const std::uint8_t* data, const WavLayout& layout, StereoPcm* out);
+
 bool IsOgg(const std::uint8_t* data, std::size_t size);
 
 // Reads an OGG Vorbis file held in memory, chunk by chunk, as stereo frames

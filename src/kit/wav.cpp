@@ -16,7 +16,7 @@ constexpr std::uint16_t kFormatExtensible = 0xFFFE;
 
 }  // namespace
 
-bool DecodeWav(const std::uint8_t* data, std::size_t size, SourcePcm* out) {
+bool ReadWavLayout(const std::uint8_t* data, std::size_t size, WavLayout* out) {
   if (!data || size < 12 || std::memcmp(data, "RIFF", 4) != 0 ||
       std::memcmp(data + 8, "WAVE", 4) != 0) {
     return false;
@@ -52,12 +52,21 @@ bool DecodeWav(const std::uint8_t* data, std::size_t size, SourcePcm* out) {
       rate > static_cast<std::uint32_t>(kMaxSourceRate)) {
     return false;
   }
-
-  const int bytesPerSample = bits / 8;
-  const std::size_t frames = pcmBytes / (bytesPerSample * channels);
   out->rate = static_cast<int>(rate);
-  out->frames.resize(frames * 2);
-  std::int16_t* dst = out->frames.data();
+  out->channels = channels;
+  out->bits = bits;
+  out->pcmOffset = static_cast<std::size_t>(pcm - data);
+  out->frames = pcmBytes / (bits / 8 * channels);
+  return true;
+}
+
+void DecodeWavFrames(const std::uint8_t* data, const WavLayout& layout, StereoPcm* out) {
+  const std::uint8_t* pcm = data + layout.pcmOffset;
+  const int channels = layout.channels, bits = layout.bits;
+  const int bytesPerSample = bits / 8;
+  const std::size_t frames = layout.frames;
+  out->resize(frames * 2);
+  std::int16_t* dst = out->data();
   for (std::size_t i = 0; i < frames; ++i) {
     for (int c = 0; c < 2; ++c) {
       const std::uint8_t* s = pcm + (i * channels + (c < channels ? c : 0)) * bytesPerSample;
@@ -65,6 +74,13 @@ bool DecodeWav(const std::uint8_t* data, std::size_t size, SourcePcm* out) {
                                  : static_cast<std::int16_t>(U16(s));
     }
   }
+}
+
+bool DecodeWav(const std::uint8_t* data, std::size_t size, SourcePcm* out) {
+  WavLayout layout;
+  if (!ReadWavLayout(data, size, &layout)) return false;
+  out->rate = layout.rate;
+  DecodeWavFrames(data, layout, &out->frames);
   return true;
 }
 

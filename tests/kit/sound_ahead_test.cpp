@@ -1,0 +1,90 @@
+// WAV effects are decoded ahead on worker threads from their load on:
+// whichever thread decodes one, its first play waits for it and plays the
+// file's samples at the mixer's rate, and one released before its decode is
+// dropped.
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "kit/mixer.h"
+#include "kit/sound_codec.h"
+#include "kit/sound_test.h"
+#include "kit_fixture.h"
+
+namespace sound_ahead_test {
+
+// A 16-bit PCM WAV of `frames` frames of a pattern different for each seed.
+std::vector<std::uint8_t> Wav(int rate, int channels, int frames, unsigned seed) {
+  const std::uint32_t dataBytes = static_cast<std::uint32_t>(frames * channels * 2);
+  std::vector<std::uint8_t> out;
+  auto u32 = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  };
+  auto u16 = [&](unsigned v) {
+    out.push_back(static_cast<std::uint8_t>(v));
+    out.push_back(static_cast<std::uint8_t>(v >> 8));
+  };
+  out.insert(out.end(), {'R', 'I', 'F', 'F'});
+  u32(36 + dataBytes);
+  out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+  u32(16);
+  u16(1);
+  u16(static_cast<unsigned>(channels));
+  u32(static_cast<std::uint32_t>(rate));
+  u32(static_cast<std::uint32_t>(rate * channels * 2));
+  u16(static_cast<unsigned>(channels * 2));
+  u16(16);
+  out.insert(out.end(), {'d', 'a', 't', 'a'});
+  u32(dataBytes);
+  std::uint32_t v = seed * 2654435761u + 1;
+  for (int i = 0; i < frames * channels; ++i) {
+    v = v * 1664525u + 1013904223u;
+    u16(v >> 20);  // quiet: a single voice never clips
+  }
+  return out;
+}
+
+class DecodeAheadSoundTest : public KitTest {
+ protected:
+  static std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    const std::string path = TempPath(name);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    return path;
+  }
+};
+
+TEST_F(DecodeAheadSoundTest, EffectsDecodedOnWorkersPlayTheFilesSamples) {
+  struct Effect {
+    std::vector<std::uint8_t> bytes;
+    int handle;
+  };
+  std::vector<Effect> effects;
+  const int rates[] = {44100, 22050, 11025, 48000};
+  for (unsigned i = 0; i < 12; ++i) {
+    const int rate = rates[i % 4];
+    std::vector<std::uint8_t> bytes = Wav(rate, 1 + static_cast<int>(i % 2), rate / 10, i);
+    const int handle = LoadSoundFile(Write("ahead" + std::to_string(i) + ".wav", bytes).c_str(), 2);
+    ASSERT_GT(handle, 0);
+    effects.push_back({std::move(bytes), handle});
+    // Released at once, while queued or being decoded.
+    const int dropped = LoadSoundFile(TempPath("ahead" + std::to_string(i) + ".wav").c_str(), 1);
+    ASSERT_GT(dropped, 0);
+    ASSERT_EQ(ReleaseSound(dropped), 0);
+  }
+  // Played at once, backwards: some are still queued, some being decoded,
+  // some done.
+  for (auto it = effects.rbegin(); it != effects.rend(); ++it) {
+    kit::detail::SourcePcm source;
+    ASSERT_TRUE(kit::detail::DecodeWav(it->bytes.data(), it->bytes.size(), &source));
+    kit::detail::StereoPcm expected = kit::detail::ToMixRate(source.frames, source.rate);
+    expected.resize(kit::detail::kFramesPerTick * 2);
+    ASSERT_EQ(PlaySoundHandle(it->handle, 1, 1), 0);
+    PumpMessages();
+    EXPECT_EQ(kit::test::LastMixedFrames(), expected) << "effect " << it->handle;
+    ASSERT_EQ(StopSound(it->handle), 0);
+    ASSERT_EQ(ReleaseSound(it->handle), 0);
+  }
+}
+
+}  // namespace sound_ahead_test
