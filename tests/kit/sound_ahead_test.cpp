@@ -60,9 +60,9 @@ TEST_F(DecodeAheadSoundTest, EffectsDecodedOnWorkersPlayTheFilesSamples) {
     int handle;
   };
   std::vector<Effect> effects;
-  const int rates[] = {44100, 22050, 11025, 48000};
+  constexpr int kRates[] = {44100, 22050, 11025, 48000};
   for (unsigned i = 0; i < 12; ++i) {
-    const int rate = rates[i % 4];
+    const int rate = kRates[i % 4];
     std::vector<std::uint8_t> bytes = Wav(rate, 1 + static_cast<int>(i % 2), rate / 10, i);
     const int handle = LoadSoundFile(Write("ahead" + std::to_string(i) + ".wav", bytes).c_str(), 2);
     ASSERT_GT(handle, 0);
