@@ -37,8 +37,9 @@ constexpr int kStreamMode = 3;
 constexpr int kMaxBuffers = 32;
 // About a third of a second decoded ahead: enough to ride out a slow frame.
 constexpr std::size_t kRingFrames = 16384;
-// A non-streamed OGG is decoded whole; longer ones are refused.
-constexpr std::size_t kMaxDecodedFrames = std::size_t{kMixRate} * 600;
+// A non-streamed OGG is decoded whole, and so is a WAV; longer ones are refused.
+constexpr std::size_t kMaxDecodedSeconds = 600;
+constexpr std::size_t kMaxDecodedFrames = std::size_t{kMixRate} * kMaxDecodedSeconds;
 constexpr std::size_t kDecodeChunk = 4096;
 // A start decodes only this much at once; the frame loop tops up the rest.
 constexpr std::size_t kPrimeFrames = 4096;
@@ -265,6 +266,9 @@ std::unique_ptr<Sound> Load(const char* path) {
   // its load can answer at once and leave the decoding to a worker.
   auto job = std::make_shared<EffectJob>();
   if (!ReadWavLayout(bytes.data(), bytes.size(), &job->layout)) return nullptr;
+  // Refused past the same ten minutes as a whole OGG: at a low rate a few
+  // megabytes of samples convert to gigabytes at the mix rate.
+  if (job->layout.frames > static_cast<std::size_t>(job->layout.rate) * kMaxDecodedSeconds) return nullptr;
   job->file = std::move(bytes);
   sound->task = WorkAhead([job] { job->Run(); });
   sound->job = std::move(job);

@@ -72,6 +72,16 @@ TEST_F(Sound, OneSecondPlaysSixtyFramesWhateverItsFormat) {
   }
 }
 
+TEST_F(Sound, AWavOfMoreThanTenMinutesIsRefusedLikeALongOgg) {
+  // At 1,000 Hz, mono, 8 bits, one frame more than ten minutes is a 600 KB
+  // file that would take 106 MB at the mix rate; longer files, gigabytes.
+  const std::string path = fixtures::WriteFile("long.wav", fixtures::WavTone(1000, 1, 8, 600001));
+  EXPECT_EQ(LoadSoundFile(path.c_str(), 3), -1);
+  const int shorter = LoadSoundFile(fixtures::WriteFile("short.wav", fixtures::WavTone(1000, 1, 8, 1000)).c_str(), 3);
+  EXPECT_GT(shorter, 0);
+  ReleaseSound(shorter);
+}
+
 TEST_F(Sound, LoopedKeepsPlayingUntilStopped) {
   for (int mode : {0, 3}) {
     SetSoundLoadMode(mode);
