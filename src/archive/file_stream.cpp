@@ -4,9 +4,13 @@
 #include <array>
 #include <climits>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
+#include <map>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "archive/archive.h"
 #include "archive/plain_file.h"
@@ -116,11 +120,127 @@ bool Normalize(const char* path, std::string* out, std::size_t* rootLength) {
   return true;
 }
 
+// Whether a relative path names the same file as its folded form below the
+// working directory (img/a.png: no "." or "..", no repeated, leading or
+// trailing separator, no '\'). Such a path opens as it stands, from the
+// working directory as it is at the call, without asking for the directory's
+// name: most loads of a missing picture end there.
+bool FoldsToItself(const char* path) {
+  if (!path || !*path || *path == '/') return false;
+  for (const char* component = path;;) {
+    const char* end = component;
+    while (*end && *end != '/') {
+      if (*end == '\\') return false;
+      ++end;
+    }
+    const std::size_t length = static_cast<std::size_t>(end - component);
+    if (length == 0 || (component[0] == '.' && (length == 1 || (length == 2 && component[1] == '.'))))
+      return false;
+    if (!*end) return true;
+    component = end + 1;
+  }
+}
+
 std::string DisplayPath(const std::string& path) { return path.empty() ? "/" : path; }
+
+// The names a directory held when it was read, kept while its status shows
+// no change: every load of a missing file asks its directories for an
+// archive, and a test run loads thousands of them from one folder.
+struct DirectoryListing {
+  dev_t device = 0;
+  ino_t inode = 0;
+  timespec modified = {};
+  timespec changed = {};
+  std::vector<std::string> names;
+};
+
+bool SameTime(const timespec& a, const timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// Adding, removing or renaming a name sets the directory's modification time
+// to the clock's time, a few milliseconds behind at most (seconds on some
+// file systems), so a listing is kept only when the directory was last
+// modified seconds before it was read: any later change shows as a new time.
+constexpr time_t kSettledSeconds = 3;
+constexpr std::size_t kMostListings = 64;
+
+std::map<std::string, DirectoryListing>& Listings() {
+  static std::map<std::string, DirectoryListing> listings;
+  return listings;
+}
+
+// Every name of an open directory, which it closes.
+std::vector<std::string> ReadNames(DIR* dir) {
+  std::vector<std::string> names;
+  while (const dirent* e = readdir(dir)) names.emplace_back(e->d_name);
+  closedir(dir);
+  return names;
+}
+
+enum class Listed { kMissing, kKept, kUnsettled };
+
+// The kept names of `directory`, reading them again when it changed; kMissing
+// when the directory cannot be looked at (nothing in it could be opened),
+// kUnsettled when it changed too lately to keep a listing of.
+Listed ListDirectory(const std::string& directory, const std::vector<std::string>** names) {
+  timespec now;
+  clock_gettime(CLOCK_REALTIME, &now);
+  struct stat status;
+  if (stat(DisplayPath(directory).c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+    return Listed::kMissing;
+  }
+  auto& listings = Listings();
+  auto found = listings.find(directory);
+  if (found != listings.end()) {
+    const DirectoryListing& kept = found->second;
+    if (kept.device == status.st_dev && kept.inode == status.st_ino &&
+        SameTime(kept.modified, status.st_mtim) && SameTime(kept.changed, status.st_ctim)) {
+      *names = &kept.names;
+      return Listed::kKept;
+    }
+    listings.erase(found);
+  }
+  if (status.st_mtim.tv_sec > now.tv_sec - kSettledSeconds) return Listed::kUnsettled;
+  DIR* dir = opendir(DisplayPath(directory).c_str());
+  if (!dir) return Listed::kUnsettled;
+  DirectoryListing listing;
+  listing.device = status.st_dev;
+  listing.inode = status.st_ino;
+  listing.modified = status.st_mtim;
+  listing.changed = status.st_ctim;
+  listing.names = ReadNames(dir);
+  if (listings.size() >= kMostListings) listings.clear();
+  *names = &listings.emplace(directory, std::move(listing)).first->second.names;
+  return Listed::kKept;
+}
+
+// The name itself when the directory holds it, else the smallest in byte
+// order of those equal to it without regard to ASCII case.
+bool FindInNames(const std::vector<std::string>& names, const std::string& directory,
+                 std::string_view name, std::string* out) {
+  const std::string* best = nullptr;
+  for (const std::string& candidate : names) {
+    if (candidate == name) {
+      best = &candidate;
+      break;
+    }
+    if (EqualsIgnoringAsciiCase(candidate, name) && (!best || candidate < *best)) best = &candidate;
+  }
+  if (!best) return false;
+  *out = directory + "/" + *best;
+  return true;
+}
 
 // The file of the directory `directory` whose name equals `name` without regard
 // to ASCII case; the smallest such name in byte order when there are several.
 bool FindNameIgnoringCase(const std::string& directory, std::string_view name, std::string* out) {
+  const std::vector<std::string>* names = nullptr;
+  switch (ListDirectory(directory, &names)) {
+    case Listed::kMissing: return false;
+    case Listed::kKept: return FindInNames(*names, directory, name, out);
+    case Listed::kUnsettled: break;
+  }
   // The packer's own spelling is the upper-case one, the smallest of all.
   const std::string exact = directory + "/" + std::string(name);
   if (access(exact.c_str(), F_OK) == 0) {
@@ -128,17 +248,7 @@ bool FindNameIgnoringCase(const std::string& directory, std::string_view name, s
     return true;
   }
   DIR* dir = opendir(DisplayPath(directory).c_str());
-  if (!dir) return false;
-  std::string best;
-  while (const dirent* e = readdir(dir)) {
-    if (EqualsIgnoringAsciiCase(e->d_name, name) && (best.empty() || e->d_name < best)) {
-      best = e->d_name;
-    }
-  }
-  closedir(dir);
-  if (best.empty()) return false;
-  *out = directory + "/" + best;
-  return true;
+  return dir && FindInNames(ReadNames(dir), directory, name, out);
 }
 
 ArchiveCacheEntry* CachedArchive(int index) {
@@ -361,6 +471,9 @@ int ArchiveFindClose(FindHandle find) {
 PlainFile* PlainOf(StreamHandle handle) { return reinterpret_cast<PlainFile*>(handle); }
 
 StreamHandle LooseOpen(const char* path, int readAhead, int unused, int asynchronous) {
+  if (readAhead == 0 && asynchronous == 0 && FoldsToItself(path)) {
+    return reinterpret_cast<StreamHandle>(OpenPlainFile(path, 0, unused, 0).release());
+  }
   std::string normalized;
   std::size_t rootLength;
   if (!Normalize(path, &normalized, &rootLength)) return 0;

@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
-#include <set>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -551,8 +551,14 @@ void Trace(const char* op, std::initializer_list<TraceArg> args, TraceArg result
 
 void ReportUnreadable(const char* what, const char* path) {
   // A scene that loads the same missing file on every entry says so once.
-  static std::set<std::string> reported;
-  if (!reported.insert(std::string(what) + '\0' + path).second) return;
+  // The key is built in one kept buffer: a test loads thousands of missing
+  // files, nearly all of them reported before.
+  static std::unordered_set<std::string> reported;
+  static std::string key;
+  key.assign(what);
+  key += '\0';
+  key += path;
+  if (reported.count(key) != 0 || !reported.insert(key).second) return;
   std::fprintf(stderr, "vorrendal: cannot read %s %s\n", what, path);
 }
 

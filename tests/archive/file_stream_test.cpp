@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -229,6 +231,56 @@ TEST(FileStream, TablesCanBeSwitched) {
   EXPECT_EQ(ReadThroughTable("img/a"), "loose") << "an installed table stays";
   SetStreamTable(nullptr);
   EXPECT_EQ(ReadThroughTable("img/a"), "archived");
+}
+
+// A folder whose names last changed an hour ago, as the game folder is once
+// installed: its listing is kept between lookups, and every change after
+// that is still seen.
+void SettleFolder(const std::filesystem::path& folder) {
+  std::filesystem::last_write_time(folder, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+}
+
+TEST(FileStream, ASettledFolderIsLookedAtAgainOnceItChanges) {
+  GameFolder folder;
+  folder.Write("img/a.png", Bytes("loose a"));
+  folder.Write("img.dxa", PackTree({FileNode("b.png", "lower-case archive")}));
+  folder.Write("Img.dxa", PackTree({FileNode("b.png", "mixed-case archive")}));
+  std::filesystem::rename(folder.path() / "img.dxa", folder.path() / "lower.keep");
+  std::filesystem::rename(folder.path() / "Img.dxa", folder.path() / "mixed.keep");
+  SettleFolder(folder.path());
+  EXPECT_EQ(ReadThroughTable("img/a.png"), "loose a");
+  EXPECT_EQ(ReadThroughTable("img/b.png"), "<none>");
+  EXPECT_EQ(ReadThroughTable("img/a.png"), "loose a") << "the kept listing, asked again";
+
+  // Names added, renamed in and removed after the listing was kept.
+  std::filesystem::rename(folder.path() / "lower.keep", folder.path() / "img.dxa");
+  EXPECT_EQ(ReadThroughTable("img/b.png"), "lower-case archive");
+  ReleaseUnreferencedArchives();
+  std::filesystem::rename(folder.path() / "mixed.keep", folder.path() / "Img.dxa");
+  SettleFolder(folder.path());
+  EXPECT_EQ(ReadThroughTable("img/b.png"), "mixed-case archive") << "the smallest name of the two";
+  EXPECT_EQ(ReadThroughTable("img/a.png"), "<none>") << "the archive serves img/";
+  ReleaseUnreferencedArchives();
+  std::filesystem::remove(folder.path() / "Img.dxa");
+  std::filesystem::remove(folder.path() / "img.dxa");
+  EXPECT_EQ(ReadThroughTable("img/a.png"), "loose a");
+  EXPECT_EQ(ReadThroughTable("img/b.png"), "<none>");
+
+  // The same relative path from another working folder, loose and archived.
+  GameFolder other;
+  other.Write("img/a.png", Bytes("other a"));
+  SettleFolder(other.path());
+  EXPECT_EQ(ReadThroughTable("img/a.png"), "other a");
+  SetUseArchive(0);
+  EXPECT_EQ(ReadThroughTable("img/a.png"), "other a");
+  std::filesystem::current_path(folder.path());
+  EXPECT_EQ(ReadThroughTable("img/a.png"), "loose a");
+  EXPECT_EQ(ReadThroughTable("img//a.png"), "loose a");
+  EXPECT_EQ(ReadThroughTable("./img/a.png"), "loose a");
+  EXPECT_EQ(ReadThroughTable("img/a.png/"), "loose a") << "a trailing separator folds away";
+  EXPECT_EQ(ReadThroughTable("img"), "<none>");
+  SetUseArchive(1);
+  std::filesystem::current_path(other.path());
 }
 
 std::vector<std::string> List(const char* pattern) {
