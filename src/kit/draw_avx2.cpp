@@ -43,6 +43,7 @@ struct Avx2 {
   static R Sub16(R a, R b) { return _mm256_sub_epi16(a, b); }
   static R Mullo16(R a, R b) { return _mm256_mullo_epi16(a, b); }
   static R MulhiU16(R a, R b) { return _mm256_mulhi_epu16(a, b); }
+  static R Mulhi16(R a, R b) { return _mm256_mulhi_epi16(a, b); }
   static R Min16(R a, R b) { return _mm256_min_epi16(a, b); }
   static R Max16(R a, R b) { return _mm256_max_epi16(a, b); }
   static R Madd16(R a, R b) { return _mm256_madd_epi16(a, b); }

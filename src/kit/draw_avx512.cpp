@@ -36,6 +36,7 @@ struct Avx512 {
   static R Sub16(R a, R b) { return _mm512_sub_epi16(a, b); }
   static R Mullo16(R a, R b) { return _mm512_mullo_epi16(a, b); }
   static R MulhiU16(R a, R b) { return _mm512_mulhi_epu16(a, b); }
+  static R Mulhi16(R a, R b) { return _mm512_mulhi_epi16(a, b); }
   static R Min16(R a, R b) { return _mm512_min_epi16(a, b); }
   static R Max16(R a, R b) { return _mm512_max_epi16(a, b); }
   static R Madd16(R a, R b) { return _mm512_madd_epi16(a, b); }

@@ -121,6 +121,7 @@ struct Sse2 {
   static R Sub16(R a, R b) { return _mm_sub_epi16(a, b); }
   static R Mullo16(R a, R b) { return _mm_mullo_epi16(a, b); }
   static R MulhiU16(R a, R b) { return _mm_mulhi_epu16(a, b); }
+  static R Mulhi16(R a, R b) { return _mm_mulhi_epi16(a, b); }
   static R Min16(R a, R b) { return _mm_min_epi16(a, b); }
   static R Max16(R a, R b) { return _mm_max_epi16(a, b); }
   static R Madd16(R a, R b) { return _mm_madd_epi16(a, b); }
@@ -332,11 +333,12 @@ struct BilinearSpans {
   using u32 = std::uint32_t;
   using i64 = std::int64_t;
 
-  // (a 256 + (b - a) f) >> 8 on 16-bit lanes is (a (256 - f) + b f) >> 8
-  // exactly: the sum stays below 65536 and the wrap of the product cancels.
-  static R Lerp16(R a, R b, R f) {
-    return V::template Srl16<8>(
-        V::Add16(V::template Sll16<8>(a), V::Mullo16(V::Sub16(b, a), f)));
+  // (a (256 - f) + b f) >> 8 on 16-bit lanes, taking twice the weight f (0 to
+  // 256): a 256 being whole, it is a + floor((b - a) f / 256), and the signed
+  // high half of (b - a) 128 times 2 f is that floor, both factors within 16
+  // bits. One instruction fewer than weighing a 256 and shifting back.
+  static R Lerp16(R a, R b, R twice) {
+    return V::Add16(a, V::Mulhi16(V::template Sll16<7>(V::Sub16(b, a)), twice));
   }
 
   // A group's rows, each weighed across: upper and lower, for pixels 0 and 1
@@ -374,7 +376,8 @@ struct BilinearSpans {
       // Lanes past the end of the row, whatever they hold, stay inside as well.
       const R first = V::Min16(V::Max16(whole, zero), last);
       const R moved = V::template Sll16<8>(V::Sub16(whole, first));
-      const R weight = V::Min16(V::Max16(V::Add16(moved, frac), zero), full);
+      R weight = V::Min16(V::Max16(V::Add16(moved, frac), zero), full);
+      weight = V::Add16(weight, weight);  // as Lerp16 takes it
       uu = V::Add32(uu, uStep);
       vv = V::Add32(vv, vStep);
       // Each pixel's weights in its four channels, a apart from b.
