@@ -1083,12 +1083,22 @@ void InkSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op) {
     op.span(row + first, static_cast<int>(last - first + 1), op.src, ur + first * du,
             vr + first * dv, du, dv, op.mod);
   };
-  // Whether the pixels between two whose footprints' corners are (u, v) and
-  // (u2, v2) reach ink. The samples lie inside the picture, so that their
+  // Whether the pixels from one whose footprint's corner is (u, v) over the
+  // next k reach ink: their footprints lie in the box from (u, v) + low to
+  // (u, v) + high, whose corners follow from the steps' signs (and, bilinear,
+  // the texel after). The samples lie inside the picture, so that their
   // footprints reach at most one texel past its edges.
-  auto reaches = [&](i64 u, i64 v, i64 u2, i64 v2) {
-    return ink.Count(std::min(u, u2) >> 16, std::min(v, v2) >> 16, (std::max(u, u2) >> 16) + next,
-                     (std::max(v, v2) >> 16) + next) != 0;
+  struct Reach {
+    i64 uLow, vLow, uHigh, vHigh;
+  };
+  auto reachOf = [&](i64 k) {
+    const i64 uk = k * du, vk = k * dv;
+    return Reach{std::min<i64>(uk, 0), std::min<i64>(vk, 0), std::max<i64>(uk, 0) + (next << 16),
+                 std::max<i64>(vk, 0) + (next << 16)};
+  };
+  auto reaches = [&](i64 u, i64 v, const Reach& r) {
+    return ink.Count((u + r.uLow) >> 16, (v + r.vLow) >> 16, (u + r.uHigh) >> 16,
+                     (v + r.vHigh) >> 16) != 0;
   };
   bool gathering = false;
   i64 start = lo;  // while gathering, the first pixel of the span
@@ -1099,19 +1109,20 @@ void InkSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op) {
   };
   // The footprints' corners step along with the stretches and the groups.
   const i64 uGroup = kInkGroup * du, vGroup = kInkGroup * dv;
-  const i64 uLast = (kInkGroup - 1) * du, vLast = (kInkGroup - 1) * dv;  // a whole group's last pixel
   const i64 uStretch = kInkStretch * du, vStretch = kInkStretch * dv;
+  const Reach wholeGroup = reachOf(kInkGroup - 1), wholeStretch = reachOf(kInkStretch - 1);
   i64 u = ur - op.in.reach + lo * du, v = vr - op.in.reach + lo * dv;
   for (i64 s = lo; s <= hi; s += kInkStretch, u += uStretch, v += vStretch) {
     const i64 end = std::min<i64>(s + kInkStretch - 1, hi);
-    if (!gathering && !reaches(u, v, u + (end - s) * du, v + (end - s) * dv)) {
+    if (!gathering &&
+        !reaches(u, v, end - s == kInkStretch - 1 ? wholeStretch : reachOf(end - s))) {
       group(s, false);
       continue;
     }
     i64 a = s, ua = u, va = v;
     for (; a + kInkGroup - 1 <= end; a += kInkGroup, ua += uGroup, va += vGroup)
-      group(a, reaches(ua, va, ua + uLast, va + vLast));
-    if (a <= end) group(a, reaches(ua, va, ua + (end - a) * du, va + (end - a) * dv));  // the row's end
+      group(a, reaches(ua, va, wholeGroup));
+    if (a <= end) group(a, reaches(ua, va, reachOf(end - a)));  // the row's end
   }
   if (gathering) draw(start, hi);
 }
