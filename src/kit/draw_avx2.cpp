@@ -56,8 +56,10 @@ struct Avx2 {
   template <int N> static R Srl16(R a) { return _mm256_srli_epi16(a, N); }
   template <int N> static R Sll32(R a) { return _mm256_slli_epi32(a, N); }
   template <int N> static R Srl32(R a) { return _mm256_srli_epi32(a, N); }
-  template <int Imm> static R Shuffle16(R a) {
-    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(a, Imm), Imm);
+  // Two word shuffles: with sixteen registers, a byte shuffle's pattern is
+  // loaded afresh each time and costs more.
+  static R SpreadAlpha(R a) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(a, 0xFF), 0xFF);
   }
   static R Unpacklo8(R a, R b) { return _mm256_unpacklo_epi8(a, b); }
   static R Unpackhi8(R a, R b) { return _mm256_unpackhi_epi8(a, b); }

@@ -141,6 +141,8 @@ struct Sse2 {
   template <int Imm> static R Shuffle16(R a) {
     return _mm_shufflehi_epi16(_mm_shufflelo_epi16(a, Imm), Imm);
   }
+  // Each pixel's alpha (16-bit lane 3) in all four of its lanes.
+  static R SpreadAlpha(R a) { return Shuffle16<0xFF>(a); }
   static R Unpacklo8(R a, R b) { return _mm_unpacklo_epi8(a, b); }
   static R Unpackhi8(R a, R b) { return _mm_unpackhi_epi8(a, b); }
   static R Unpacklo32(R a, R b) { return _mm_unpacklo_epi32(a, b); }
@@ -170,6 +172,10 @@ template <int Axis, int Part>
 __m128i SpreadBytes() {
   constexpr char a = 2 * Axis + 8 * Part, b = a + 4;
   return _mm_setr_epi8(a, a + 1, a, a + 1, a, a + 1, a, a + 1, b, b + 1, b, b + 1, b, b + 1, b, b + 1);
+}
+// The bytes that SpreadAlpha picks: one byte shuffle in place of two word shuffles.
+inline __m128i AlphaBytes() {
+  return _mm_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
 }
 #endif
 
@@ -238,18 +244,18 @@ class Blend {
       lo = V::Or(lo, WideAlpha());
       hi = V::Or(hi, WideAlpha());
     }
-    R out;
+    const R zero = V::Zero();
     if constexpr (Mode == 0 && !Modulated && Opaque) {
-      out = V::PackUs16(lo, hi);
+      return V::And(V::PackUs16(lo, hi), ColourBits());
     } else if constexpr (Mode == 2 || Mode == 3) {
-      const R zero = V::Zero();
-      const R s = V::And(V::PackUs16(Half(zero, lo), Half(zero, hi)), ColourBits());
-      out = Mode == 2 ? V::AddsU8(d, s) : V::SubsU8(d, s);
+      // The screen's top byte is 0 and stays so: the source's colour alone is
+      // added, and taking anything from 0 leaves 0.
+      const R s = V::PackUs16(Half(zero, lo), Half(zero, hi));
+      return Mode == 2 ? V::AddsU8(d, V::And(s, ColourBits())) : V::SubsU8(d, s);
     } else {
-      const R zero = V::Zero();
-      out = V::PackUs16(Half(V::Unpacklo8(d, zero), lo), Half(V::Unpackhi8(d, zero), hi));
+      const R out = V::PackUs16(Half(V::Unpacklo8(d, zero), lo), Half(V::Unpackhi8(d, zero), hi));
+      return V::And(out, ColourBits());
     }
-    return V::And(out, ColourBits());
   }
 
  private:
@@ -270,10 +276,10 @@ class Blend {
       s = Div255(V::Mullo16(s, param_));
     }
     if constexpr (Mode <= 1) {
-      R inv = V::Sub16(V::Set16(255), V::template Shuffle16<0xFF>(s));
+      R inv = V::Sub16(V::Set16(255), V::SpreadAlpha(s));
       return V::Add16(s, Div255(V::Mullo16(d, inv)));
     } else if constexpr (Mode == 4) {
-      R inv = V::Sub16(V::Set16(255), V::template Shuffle16<0xFF>(s));
+      R inv = V::Sub16(V::Set16(255), V::SpreadAlpha(s));
       return V::Add16(V::template Srl16<8>(V::Mullo16(d, s)), Div255(V::Mullo16(d, inv)));
     } else {
       return s;  // add and subtract work on bytes
