@@ -179,6 +179,16 @@ inline __m128i AlphaBytes() {
 }
 #endif
 
+// x, as a value the compiler must keep where it is. Left to itself it builds
+// a broadcast constant afresh at every use inside a loop (an immediate moved
+// to a general register and broadcast: two instructions) rather than keep it
+// in one of the vector registers it has to spare.
+template <class R>
+[[gnu::always_inline]] inline R Kept(R x) {
+  asm("" : "+v"(x));
+  return x;
+}
+
 // The blend of a register of pixels, the same figures as Modulate and
 // BlendPixel of draw.cpp give for each.
 template <class V, int Mode, bool Modulated, bool Opaque>
@@ -190,8 +200,10 @@ class Blend {
       : bright_(V::Set64(static_cast<std::int64_t>(m.b) | static_cast<std::int64_t>(m.g) << 16 |
                          static_cast<std::int64_t>(m.r) << 32 | std::int64_t{255} << 48)),
         param_(V::Set16(m.scaleP ? static_cast<int>(m.p) : 255)),
-        round_(V::Set16(128)),
-        spread_(V::Set16(257)) {}
+        round_(Kept(V::Set16(128))),
+        spread_(Kept(V::Set16(257))),
+        max_(Kept(V::Set16(255))),
+        colour_(Kept(V::Set32(0x00FFFFFF))) {}
 
   // Transparent premultiplied pixels leave the screen as it is. Adding or
   // taking away their colour, which is 0, does too, and the screen's top byte
@@ -215,9 +227,9 @@ class Blend {
   // Screen pixels that no source can change: white where adding, black where
   // taking away. Many additive draws over one another whiten the screen, and
   // there the samples need not be worked out at all.
-  static bool Saturated(R d) {
+  bool Saturated(R d) const {
     if constexpr (Mode == 2) {
-      return V::AllEqual(d, ColourBits());
+      return V::AllEqual(d, colour_);
     } else if constexpr (Mode == 3) {
       return V::AllEqual(d, V::Zero());
     } else {
@@ -228,7 +240,7 @@ class Blend {
   // d: screen pixels; s: premultiplied source pixels.
   R operator()(R d, R s) const {
     if constexpr (Mode == 0 && !Modulated && Opaque) {
-      return V::And(s, ColourBits());
+      return V::And(s, colour_);
     } else {
       const R zero = V::Zero();
       return Wide(d, V::Unpacklo8(s, zero), V::Unpackhi8(s, zero));
@@ -246,22 +258,21 @@ class Blend {
     }
     const R zero = V::Zero();
     if constexpr (Mode == 0 && !Modulated && Opaque) {
-      return V::And(V::PackUs16(lo, hi), ColourBits());
+      return V::And(V::PackUs16(lo, hi), colour_);
     } else if constexpr (Mode == 2 || Mode == 3) {
       // The screen's top byte is 0 and stays so: the source's colour alone is
       // added, and taking anything from 0 leaves 0.
       const R s = V::PackUs16(Half(zero, lo), Half(zero, hi));
-      return Mode == 2 ? V::AddsU8(d, V::And(s, ColourBits())) : V::SubsU8(d, s);
+      return Mode == 2 ? V::AddsU8(d, V::And(s, colour_)) : V::SubsU8(d, s);
     } else {
       const R out = V::PackUs16(Half(V::Unpacklo8(d, zero), lo), Half(V::Unpackhi8(d, zero), hi));
-      return V::And(out, ColourBits());
+      return V::And(out, colour_);
     }
   }
 
  private:
   static R AlphaBits() { return V::Set32(static_cast<int>(0xFF000000u)); }
   static R WideAlpha() { return V::Set64(std::int64_t{0xFF} << 48); }
-  static R ColourBits() { return V::Set32(0x00FFFFFF); }
   // div255 as draw.cpp has it, (y + (y >> 8)) >> 8 with y = x + 128, is
   // (y 257) >> 16 exactly for every y below 65536 (y + y / 256 and
   // y + floor(y / 256) have the same floor over 256, the latter being whole):
@@ -276,20 +287,18 @@ class Blend {
       s = Div255(V::Mullo16(s, param_));
     }
     if constexpr (Mode <= 1) {
-      R inv = V::Sub16(V::Set16(255), V::SpreadAlpha(s));
+      R inv = V::Sub16(max_, V::SpreadAlpha(s));
       return V::Add16(s, Div255(V::Mullo16(d, inv)));
     } else if constexpr (Mode == 4) {
-      R inv = V::Sub16(V::Set16(255), V::SpreadAlpha(s));
+      R inv = V::Sub16(max_, V::SpreadAlpha(s));
       return V::Add16(V::template Srl16<8>(V::Mullo16(d, s)), Div255(V::Mullo16(d, inv)));
     } else {
       return s;  // add and subtract work on bytes
     }
   }
 
-  // The modulation's factors, and div255's constants kept at hand: rebuilt in
-  // the loop, as the compiler does where registers run short, they cost three
-  // instructions each time.
-  R bright_, param_, round_, spread_;
+  // The modulation's factors, and the constants kept at hand (Kept).
+  R bright_, param_, round_, spread_, max_, colour_;
 };
 
 // Whether BilinearSpans can draw a picture with these steps: the picture has
