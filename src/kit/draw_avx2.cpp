@@ -64,9 +64,9 @@ struct Avx2 {
   static R Unpacklo8(R a, R b) { return _mm256_unpacklo_epi8(a, b); }
   static R Unpackhi8(R a, R b) { return _mm256_unpackhi_epi8(a, b); }
   static R PackUs16(R a, R b) { return _mm256_packus_epi16(a, b); }
-  template <int Axis, int Part> static R Spread(R w) {
-    return _mm256_shuffle_epi8(w, _mm256_broadcastsi128_si256(SpreadBytes<Axis, Part>()));
-  }
+  static R Shuffle8(R a, R pattern) { return _mm256_shuffle_epi8(a, pattern); }
+  static R Broadcast128(__m128i a) { return _mm256_broadcastsi128_si256(a); }
+  using Spreads = ByteSpreads<Avx2>;
 
   // As Sse2::Pairs on each half: lanes first, first + 1 and first + 4, first + 5.
   static R Pairs(const std::uint32_t* p, const std::uint32_t* idx, int first) {

@@ -53,9 +53,11 @@ struct Avx512 {
   static R Unpacklo8(R a, R b) { return _mm512_unpacklo_epi8(a, b); }
   static R Unpackhi8(R a, R b) { return _mm512_unpackhi_epi8(a, b); }
   static R PackUs16(R a, R b) { return _mm512_packus_epi16(a, b); }
-  template <int Axis, int Part> static R Spread(R w) {
-    return _mm512_shuffle_epi8(w, _mm512_broadcast_i32x4(SpreadBytes<Axis, Part>()));
-  }
+  static R Shuffle8(R a, R pattern) { return _mm512_shuffle_epi8(a, pattern); }
+  // Zero-masked: the plain form starts from an undefined register, which the
+  // compiler then calls uninitialized where the value is Kept.
+  static R Broadcast128(__m128i a) { return _mm512_maskz_broadcast_i32x4(0xFFFF, a); }
+  using Spreads = ByteSpreads<Avx512>;
 
   static R BroadcastFirst(R a) { return _mm512_broadcastd_epi32(_mm512_castsi512_si128(a)); }
   static int FirstLane(R a) { return _mm_cvtsi128_si32(_mm512_castsi512_si128(a)); }

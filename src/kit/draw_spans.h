@@ -150,10 +150,12 @@ struct Sse2 {
   static R PackUs16(R a, R b) { return _mm_packus_epi16(a, b); }
   // Each lane's column (Axis 0) or row (1) weight over the four channels of
   // pixels 0 and 1 (Part 0) or 2 and 3 (Part 1) of each 128-bit part.
-  template <int Axis, int Part> static R Spread(R w) {
-    const R x = Shuffle16<Axis == 0 ? 0xA0 : 0xF5>(w);
-    return Part == 0 ? Unpacklo32(x, x) : Unpackhi32(x, x);
-  }
+  struct Spreads {
+    template <int Axis, int Part> R Of(R w) const {
+      const R x = Shuffle16<Axis == 0 ? 0xA0 : 0xF5>(w);
+      return Part == 0 ? Unpacklo32(x, x) : Unpackhi32(x, x);
+    }
+  };
 
   // The texel pairs at p + idx[first] and p + idx[first + 1] (per half):
   // [left of the first, left of the second, right of the first, right of the second].
@@ -188,6 +190,23 @@ template <class R>
   asm("" : "+v"(x));
   return x;
 }
+
+// Sse2::Spreads for registers with a byte shuffle (V::Shuffle8), its four
+// patterns loaded once for a span.
+template <class V>
+class ByteSpreads {
+  using R = typename V::R;
+
+ public:
+  ByteSpreads() : column0_(Mask<0, 0>()), column1_(Mask<0, 1>()), row0_(Mask<1, 0>()), row1_(Mask<1, 1>()) {}
+  template <int Axis, int Part> R Of(R w) const {
+    return V::Shuffle8(w, Axis == 0 ? (Part == 0 ? column0_ : column1_) : (Part == 0 ? row0_ : row1_));
+  }
+
+ private:
+  template <int Axis, int Part> static R Mask() { return Kept(V::Broadcast128(SpreadBytes<Axis, Part>())); }
+  R column0_, column1_, row0_, row1_;
+};
 
 // The blend of a register of pixels, the same figures as Modulate and
 // BlendPixel of draw.cpp give for each.
@@ -375,6 +394,7 @@ struct BilinearSpans {
     const R rowColumn = V::Set32(src.stride << 16 | 1);
     const R lowHalves = V::Set32(0xFFFF), highHalves = V::Set32(static_cast<int>(0xFFFF0000u));
     const R full = V::Set16(256);
+    const typename V::Spreads spread{};
     for (int i = 0; i < n; i += kN) {
       if constexpr (Mode == 2 || Mode == 3) {
         if (i + kN <= n && blend.Saturated(V::Load(dst + i))) {
@@ -397,9 +417,9 @@ struct BilinearSpans {
       vv = V::Add32(vv, vStep);
       // Each pixel's weights in its four channels, a apart from b.
       const Rows r = Across(src, first, rowColumn, lowHalves, du < 0,
-                            V::template Spread<0, 0>(weight), V::template Spread<0, 1>(weight));
-      const R lo = Lerp16(r.upperA, r.lowerA, V::template Spread<1, 0>(weight));
-      const R hi = Lerp16(r.upperB, r.lowerB, V::template Spread<1, 1>(weight));
+                            spread.template Of<0, 0>(weight), spread.template Of<0, 1>(weight));
+      const R lo = Lerp16(r.upperA, r.lowerA, spread.template Of<1, 0>(weight));
+      const R hi = Lerp16(r.upperB, r.lowerB, spread.template Of<1, 1>(weight));
       if (i + kN <= n) {
         if (!blend.SkipsWide(lo, hi)) V::Store(dst + i, blend.Wide(V::Load(dst + i), lo, hi));
       } else {  // the row's last few pixels
