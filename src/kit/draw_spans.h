@@ -474,8 +474,14 @@ struct BilinearSpans {
       auto pairs = [&](R p, R w) {
         return Lerp16(V::Unpacklo8(p, zero), V::Unpackhi8(p, zero), w);
       };
-      return Rows{pairs(V::Pairs(src.pixels, idx, 0), wa), pairs(V::Pairs(src.pixels, idx, 2), wb),
-                  pairs(V::Pairs(below, idx, 0), wa), pairs(V::Pairs(below, idx, 2), wb)};
+      // Both rows of pixels a, then of pixels b: each pixel's index is then
+      // needed for a short while, and the sixteen of the widest spans do not
+      // outgrow the general registers.
+      const R upperA = pairs(V::Pairs(src.pixels, idx, 0), wa);
+      const R lowerA = pairs(V::Pairs(below, idx, 0), wa);
+      const R upperB = pairs(V::Pairs(src.pixels, idx, 2), wb);
+      const R lowerB = pairs(V::Pairs(below, idx, 2), wb);
+      return Rows{upperA, upperB, lowerA, lowerB};
     }
   }
 };
