@@ -198,16 +198,20 @@ struct InkRuns {
 struct InkMap {
   InkBox box;
   int w = 0, h = 0;
-  std::vector<std::uint32_t> counts;  // (w + 3) x (h + 3); empty where the box is mostly ink
-  InkRuns nearest, bilinear;          // empty with the counts
+  // (w + 3) x (h + 3); empty where the box is mostly ink. Kept modulo 2^16,
+  // which halves what the look-ups pull into the cache: counts are kept for
+  // pictures of at most 2^16 texels whose ink fills at most two thirds of
+  // them, so every rectangle's count is below 2^16 and comes out exact.
+  std::vector<std::uint16_t> counts;
+  InkRuns nearest, bilinear;  // empty with the counts
   std::size_t Stride() const { return static_cast<std::size_t>(w) + 3; }
   // The ink texels in columns x0..x1 and rows y0..y1 (inclusive; -1 to w and
   // -1 to h).
-  std::uint32_t Count(i64 x0, i64 y0, i64 x1, i64 y1) const {
+  std::uint16_t Count(i64 x0, i64 y0, i64 x1, i64 y1) const {
     const std::size_t stride = Stride();
-    const std::uint32_t* top = counts.data() + static_cast<std::size_t>(y0 + 1) * stride + 1;
-    const std::uint32_t* bottom = counts.data() + static_cast<std::size_t>(y1 + 2) * stride + 1;
-    return bottom[x1 + 1] - bottom[x0] - top[x1 + 1] + top[x0];
+    const std::uint16_t* top = counts.data() + static_cast<std::size_t>(y0 + 1) * stride + 1;
+    const std::uint16_t* bottom = counts.data() + static_cast<std::size_t>(y1 + 2) * stride + 1;
+    return static_cast<std::uint16_t>(bottom[x1 + 1] - bottom[x0] - top[x1 + 1] + top[x0]);
   }
 };
 
@@ -353,7 +357,7 @@ Picture* FindPixels(int handle) {
 // Effect pictures are mostly transparent, or black where drawn adding: a draw
 // only needs the screen pixels whose samples can reach a texel of ink.
 // Ink counts are kept for effect-sized pictures only (a 256 x 256 sprite's
-// take a quarter of a megabyte): a large picture drawn with transparency (a
+// take an eighth of a megabyte): a large picture drawn with transparency (a
 // window, a backdrop) is mostly ink, and its first draw need not pay for them.
 constexpr int kInkCountTexels = 256 * 256;
 
@@ -426,18 +430,20 @@ const std::shared_ptr<const InkMap>& InkOf(Picture& pic, InkKind kind) {
   if (box.x0 < box.x1 && pic.w * pic.h <= kInkCountTexels) {
     const std::size_t stride = map->Stride();
     map->counts.assign(stride * (static_cast<std::size_t>(pic.h) + 3), 0);
+    std::size_t inkTexels = 0;
     for (int y = 0; y < pic.h; ++y) {
       const u32* row = rowOf(y);
-      const std::uint32_t* above = map->counts.data() + static_cast<std::size_t>(y + 1) * stride + 1;
-      std::uint32_t* here = map->counts.data() + static_cast<std::size_t>(y + 2) * stride + 1;
-      std::uint32_t inRow = 0;
+      const std::uint16_t* above = map->counts.data() + static_cast<std::size_t>(y + 1) * stride + 1;
+      std::uint16_t* here = map->counts.data() + static_cast<std::size_t>(y + 2) * stride + 1;
+      unsigned inRow = 0;
       for (int x = 0; x < pic.w; ++x) {
         inRow += (row[x] & bits) != 0;
-        here[x + 1] = above[x + 1] + inRow;
+        here[x + 1] = static_cast<std::uint16_t>(above[x + 1] + inRow);
       }
-      here[pic.w + 1] = above[pic.w + 1] + inRow;
+      here[pic.w + 1] = static_cast<std::uint16_t>(above[pic.w + 1] + inRow);
+      inkTexels += inRow;
     }
-    const std::uint32_t* last = map->counts.data() + static_cast<std::size_t>(pic.h + 1) * stride;
+    const std::uint16_t* last = map->counts.data() + static_cast<std::size_t>(pic.h + 1) * stride;
     std::copy(last, last + stride, map->counts.data() + static_cast<std::size_t>(pic.h + 2) * stride);
     // Where ink fills most of the box with its corners cut (a disc, a soft
     // glow), looking for gaps costs more than it saves.
@@ -447,9 +453,8 @@ const std::shared_ptr<const InkMap>& InkOf(Picture& pic, InkKind kind) {
       const int x1 = std::min({box.x1 - 1, box.sum1 - y, box.diff1 + y});
       cutTexels += static_cast<std::size_t>(std::max(0, x1 - x0 + 1));
     }
-    const std::size_t inkTexels = last[stride - 1];
     if (inkTexels * 3 > cutTexels * 2) {
-      map->counts = std::vector<std::uint32_t>();
+      map->counts = std::vector<std::uint16_t>();
     } else {
       BuildInkRuns(pic.w, pic.h, [&](int x, int y) { return (rowOf(y)[x] & bits) != 0; }, map.get());
     }
