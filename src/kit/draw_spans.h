@@ -217,7 +217,7 @@ class Blend {
  public:
   explicit Blend(const Mod& m)
       : bright_(V::Set64(static_cast<std::int64_t>(m.b) | static_cast<std::int64_t>(m.g) << 16 |
-                         static_cast<std::int64_t>(m.r) << 32 | std::int64_t{255} << 48)),
+                         static_cast<std::int64_t>(m.r) << 32 | kAlphaFactor << 48)),
         param_(V::Set16(m.scaleP ? static_cast<int>(m.p) : 255)),
         round_(Kept(V::Set16(128))),
         spread_(Kept(V::Set16(257))),
@@ -282,7 +282,8 @@ class Blend {
       // The screen's top byte is 0 and stays so: the source's colour alone is
       // added, and taking anything from 0 leaves 0.
       const R s = V::PackUs16(Half(zero, lo), Half(zero, hi));
-      return Mode == 2 ? V::AddsU8(d, V::And(s, colour_)) : V::SubsU8(d, s);
+      if constexpr (Mode == 3) return V::SubsU8(d, s);
+      return V::AddsU8(d, Modulated ? s : V::And(s, colour_));
     } else {
       const R out = V::PackUs16(Half(V::Unpacklo8(d, zero), lo), Half(V::Unpackhi8(d, zero), hi));
       return V::And(out, colour_);
@@ -290,6 +291,10 @@ class Blend {
   }
 
  private:
+  // Adding modulated pixels weighs their alpha by 0 rather than 255: the
+  // modulation then leaves it 0 (div255 of 0 is 0), and the sum needs no mask
+  // to keep the screen's top byte 0. Alpha plays no part in adding.
+  static constexpr std::int64_t kAlphaFactor = Mode == 2 ? 0 : 255;
   static R AlphaBits() { return V::Set32(static_cast<int>(0xFF000000u)); }
   static R WideAlpha() { return V::Set64(std::int64_t{0xFF} << 48); }
   // div255 as draw.cpp has it, (y + (y >> 8)) >> 8 with y = x + 128, is
