@@ -198,16 +198,20 @@ struct InkRuns {
 struct InkMap {
   InkBox box;
   int w = 0, h = 0;
-  std::vector<std::uint32_t> counts;  // (w + 3) x (h + 3); empty where the box is mostly ink
-  InkRuns nearest, bilinear;          // empty with the counts
+  // (w + 3) x (h + 3); empty where the box is mostly ink. Kept modulo 2^16,
+  // which halves what the look-ups pull into the cache: counts are kept for
+  // pictures of at most 2^16 texels whose ink fills at most two thirds of
+  // them, so every rectangle's count is below 2^16 and comes out exact.
+  std::vector<std::uint16_t> counts;
+  InkRuns nearest, bilinear;  // empty with the counts
   std::size_t Stride() const { return static_cast<std::size_t>(w) + 3; }
   // The ink texels in columns x0..x1 and rows y0..y1 (inclusive; -1 to w and
   // -1 to h).
-  std::uint32_t Count(i64 x0, i64 y0, i64 x1, i64 y1) const {
+  std::uint16_t Count(i64 x0, i64 y0, i64 x1, i64 y1) const {
     const std::size_t stride = Stride();
-    const std::uint32_t* top = counts.data() + static_cast<std::size_t>(y0 + 1) * stride + 1;
-    const std::uint32_t* bottom = counts.data() + static_cast<std::size_t>(y1 + 2) * stride + 1;
-    return bottom[x1 + 1] - bottom[x0] - top[x1 + 1] + top[x0];
+    const std::uint16_t* top = counts.data() + static_cast<std::size_t>(y0 + 1) * stride + 1;
+    const std::uint16_t* bottom = counts.data() + static_cast<std::size_t>(y1 + 2) * stride + 1;
+    return static_cast<std::uint16_t>(bottom[x1 + 1] - bottom[x0] - top[x1 + 1] + top[x0]);
   }
 };
 
@@ -353,7 +357,7 @@ Picture* FindPixels(int handle) {
 // Effect pictures are mostly transparent, or black where drawn adding: a draw
 // only needs the screen pixels whose samples can reach a texel of ink.
 // Ink counts are kept for effect-sized pictures only (a 256 x 256 sprite's
-// take a quarter of a megabyte): a large picture drawn with transparency (a
+// take an eighth of a megabyte): a large picture drawn with transparency (a
 // window, a backdrop) is mostly ink, and its first draw need not pay for them.
 constexpr int kInkCountTexels = 256 * 256;
 
@@ -426,18 +430,20 @@ const std::shared_ptr<const InkMap>& InkOf(Picture& pic, InkKind kind) {
   if (box.x0 < box.x1 && pic.w * pic.h <= kInkCountTexels) {
     const std::size_t stride = map->Stride();
     map->counts.assign(stride * (static_cast<std::size_t>(pic.h) + 3), 0);
+    std::size_t inkTexels = 0;
     for (int y = 0; y < pic.h; ++y) {
       const u32* row = rowOf(y);
-      const std::uint32_t* above = map->counts.data() + static_cast<std::size_t>(y + 1) * stride + 1;
-      std::uint32_t* here = map->counts.data() + static_cast<std::size_t>(y + 2) * stride + 1;
-      std::uint32_t inRow = 0;
+      const std::uint16_t* above = map->counts.data() + static_cast<std::size_t>(y + 1) * stride + 1;
+      std::uint16_t* here = map->counts.data() + static_cast<std::size_t>(y + 2) * stride + 1;
+      unsigned inRow = 0;
       for (int x = 0; x < pic.w; ++x) {
         inRow += (row[x] & bits) != 0;
-        here[x + 1] = above[x + 1] + inRow;
+        here[x + 1] = static_cast<std::uint16_t>(above[x + 1] + inRow);
       }
-      here[pic.w + 1] = above[pic.w + 1] + inRow;
+      here[pic.w + 1] = static_cast<std::uint16_t>(above[pic.w + 1] + inRow);
+      inkTexels += inRow;
     }
-    const std::uint32_t* last = map->counts.data() + static_cast<std::size_t>(pic.h + 1) * stride;
+    const std::uint16_t* last = map->counts.data() + static_cast<std::size_t>(pic.h + 1) * stride;
     std::copy(last, last + stride, map->counts.data() + static_cast<std::size_t>(pic.h + 2) * stride);
     // Where ink fills most of the box with its corners cut (a disc, a soft
     // glow), looking for gaps costs more than it saves.
@@ -447,9 +453,8 @@ const std::shared_ptr<const InkMap>& InkOf(Picture& pic, InkKind kind) {
       const int x1 = std::min({box.x1 - 1, box.sum1 - y, box.diff1 + y});
       cutTexels += static_cast<std::size_t>(std::max(0, x1 - x0 + 1));
     }
-    const std::size_t inkTexels = last[stride - 1];
     if (inkTexels * 3 > cutTexels * 2) {
-      map->counts = std::vector<std::uint32_t>();
+      map->counts = std::vector<std::uint16_t>();
     } else {
       BuildInkRuns(pic.w, pic.h, [&](int x, int y) { return (rowOf(y)[x] & bits) != 0; }, map.get());
     }
@@ -1083,12 +1088,22 @@ void InkSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op) {
     op.span(row + first, static_cast<int>(last - first + 1), op.src, ur + first * du,
             vr + first * dv, du, dv, op.mod);
   };
-  // Whether the pixels between two whose footprints' corners are (u, v) and
-  // (u2, v2) reach ink. The samples lie inside the picture, so that their
+  // Whether the pixels from one whose footprint's corner is (u, v) over the
+  // next k reach ink: their footprints lie in the box from (u, v) + low to
+  // (u, v) + high, whose corners follow from the steps' signs (and, bilinear,
+  // the texel after). The samples lie inside the picture, so that their
   // footprints reach at most one texel past its edges.
-  auto reaches = [&](i64 u, i64 v, i64 u2, i64 v2) {
-    return ink.Count(std::min(u, u2) >> 16, std::min(v, v2) >> 16, (std::max(u, u2) >> 16) + next,
-                     (std::max(v, v2) >> 16) + next) != 0;
+  struct Reach {
+    i64 uLow, vLow, uHigh, vHigh;
+  };
+  auto reachOf = [&](i64 k) {
+    const i64 uk = k * du, vk = k * dv;
+    return Reach{std::min<i64>(uk, 0), std::min<i64>(vk, 0), std::max<i64>(uk, 0) + (next << 16),
+                 std::max<i64>(vk, 0) + (next << 16)};
+  };
+  auto reaches = [&](i64 u, i64 v, const Reach& r) {
+    return ink.Count((u + r.uLow) >> 16, (v + r.vLow) >> 16, (u + r.uHigh) >> 16,
+                     (v + r.vHigh) >> 16) != 0;
   };
   bool gathering = false;
   i64 start = lo;  // while gathering, the first pixel of the span
@@ -1099,19 +1114,20 @@ void InkSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op) {
   };
   // The footprints' corners step along with the stretches and the groups.
   const i64 uGroup = kInkGroup * du, vGroup = kInkGroup * dv;
-  const i64 uLast = (kInkGroup - 1) * du, vLast = (kInkGroup - 1) * dv;  // a whole group's last pixel
   const i64 uStretch = kInkStretch * du, vStretch = kInkStretch * dv;
+  const Reach wholeGroup = reachOf(kInkGroup - 1), wholeStretch = reachOf(kInkStretch - 1);
   i64 u = ur - op.in.reach + lo * du, v = vr - op.in.reach + lo * dv;
   for (i64 s = lo; s <= hi; s += kInkStretch, u += uStretch, v += vStretch) {
     const i64 end = std::min<i64>(s + kInkStretch - 1, hi);
-    if (!gathering && !reaches(u, v, u + (end - s) * du, v + (end - s) * dv)) {
+    if (!gathering &&
+        !reaches(u, v, end - s == kInkStretch - 1 ? wholeStretch : reachOf(end - s))) {
       group(s, false);
       continue;
     }
     i64 a = s, ua = u, va = v;
     for (; a + kInkGroup - 1 <= end; a += kInkGroup, ua += uGroup, va += vGroup)
-      group(a, reaches(ua, va, ua + uLast, va + vLast));
-    if (a <= end) group(a, reaches(ua, va, ua + (end - a) * du, va + (end - a) * dv));  // the row's end
+      group(a, reaches(ua, va, wholeGroup));
+    if (a <= end) group(a, reaches(ua, va, reachOf(end - a)));  // the row's end
   }
   if (gathering) draw(start, hi);
 }

@@ -43,6 +43,7 @@ struct Avx2 {
   static R Sub16(R a, R b) { return _mm256_sub_epi16(a, b); }
   static R Mullo16(R a, R b) { return _mm256_mullo_epi16(a, b); }
   static R MulhiU16(R a, R b) { return _mm256_mulhi_epu16(a, b); }
+  static R Mulhi16(R a, R b) { return _mm256_mulhi_epi16(a, b); }
   static R Min16(R a, R b) { return _mm256_min_epi16(a, b); }
   static R Max16(R a, R b) { return _mm256_max_epi16(a, b); }
   static R Madd16(R a, R b) { return _mm256_madd_epi16(a, b); }
@@ -55,15 +56,17 @@ struct Avx2 {
   template <int N> static R Srl16(R a) { return _mm256_srli_epi16(a, N); }
   template <int N> static R Sll32(R a) { return _mm256_slli_epi32(a, N); }
   template <int N> static R Srl32(R a) { return _mm256_srli_epi32(a, N); }
-  template <int Imm> static R Shuffle16(R a) {
-    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(a, Imm), Imm);
+  // Two word shuffles: with sixteen registers, a byte shuffle's pattern is
+  // loaded afresh each time and costs more.
+  static R SpreadAlpha(R a) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(a, 0xFF), 0xFF);
   }
   static R Unpacklo8(R a, R b) { return _mm256_unpacklo_epi8(a, b); }
   static R Unpackhi8(R a, R b) { return _mm256_unpackhi_epi8(a, b); }
   static R PackUs16(R a, R b) { return _mm256_packus_epi16(a, b); }
-  template <int Axis, int Part> static R Spread(R w) {
-    return _mm256_shuffle_epi8(w, _mm256_broadcastsi128_si256(SpreadBytes<Axis, Part>()));
-  }
+  static R Shuffle8(R a, R pattern) { return _mm256_shuffle_epi8(a, pattern); }
+  static R Broadcast128(__m128i a) { return _mm256_broadcastsi128_si256(a); }
+  using Spreads = ByteSpreads<Avx2>;
 
   // As Sse2::Pairs on each half: lanes first, first + 1 and first + 4, first + 5.
   static R Pairs(const std::uint32_t* p, const std::uint32_t* idx, int first) {

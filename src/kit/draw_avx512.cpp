@@ -36,6 +36,7 @@ struct Avx512 {
   static R Sub16(R a, R b) { return _mm512_sub_epi16(a, b); }
   static R Mullo16(R a, R b) { return _mm512_mullo_epi16(a, b); }
   static R MulhiU16(R a, R b) { return _mm512_mulhi_epu16(a, b); }
+  static R Mulhi16(R a, R b) { return _mm512_mulhi_epi16(a, b); }
   static R Min16(R a, R b) { return _mm512_min_epi16(a, b); }
   static R Max16(R a, R b) { return _mm512_max_epi16(a, b); }
   static R Madd16(R a, R b) { return _mm512_madd_epi16(a, b); }
@@ -48,15 +49,15 @@ struct Avx512 {
   template <int N> static R Srl16(R a) { return _mm512_srli_epi16(a, N); }
   template <int N> static R Sll32(R a) { return _mm512_slli_epi32(a, N); }
   template <int N> static R Srl32(R a) { return _mm512_srli_epi32(a, N); }
-  template <int Imm> static R Shuffle16(R a) {
-    return _mm512_shufflehi_epi16(_mm512_shufflelo_epi16(a, Imm), Imm);
-  }
+  static R SpreadAlpha(R a) { return _mm512_shuffle_epi8(a, _mm512_broadcast_i32x4(AlphaBytes())); }
   static R Unpacklo8(R a, R b) { return _mm512_unpacklo_epi8(a, b); }
   static R Unpackhi8(R a, R b) { return _mm512_unpackhi_epi8(a, b); }
   static R PackUs16(R a, R b) { return _mm512_packus_epi16(a, b); }
-  template <int Axis, int Part> static R Spread(R w) {
-    return _mm512_shuffle_epi8(w, _mm512_broadcast_i32x4(SpreadBytes<Axis, Part>()));
-  }
+  static R Shuffle8(R a, R pattern) { return _mm512_shuffle_epi8(a, pattern); }
+  // Zero-masked: the plain form starts from an undefined register, which the
+  // compiler then calls uninitialized where the value is Kept.
+  static R Broadcast128(__m128i a) { return _mm512_maskz_broadcast_i32x4(0xFFFF, a); }
+  using Spreads = ByteSpreads<Avx512>;
 
   static R BroadcastFirst(R a) { return _mm512_broadcastd_epi32(_mm512_castsi512_si128(a)); }
   static int FirstLane(R a) { return _mm_cvtsi128_si32(_mm512_castsi512_si128(a)); }

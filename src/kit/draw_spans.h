@@ -121,6 +121,7 @@ struct Sse2 {
   static R Sub16(R a, R b) { return _mm_sub_epi16(a, b); }
   static R Mullo16(R a, R b) { return _mm_mullo_epi16(a, b); }
   static R MulhiU16(R a, R b) { return _mm_mulhi_epu16(a, b); }
+  static R Mulhi16(R a, R b) { return _mm_mulhi_epi16(a, b); }
   static R Min16(R a, R b) { return _mm_min_epi16(a, b); }
   static R Max16(R a, R b) { return _mm_max_epi16(a, b); }
   static R Madd16(R a, R b) { return _mm_madd_epi16(a, b); }
@@ -140,6 +141,8 @@ struct Sse2 {
   template <int Imm> static R Shuffle16(R a) {
     return _mm_shufflehi_epi16(_mm_shufflelo_epi16(a, Imm), Imm);
   }
+  // Each pixel's alpha (16-bit lane 3) in all four of its lanes.
+  static R SpreadAlpha(R a) { return Shuffle16<0xFF>(a); }
   static R Unpacklo8(R a, R b) { return _mm_unpacklo_epi8(a, b); }
   static R Unpackhi8(R a, R b) { return _mm_unpackhi_epi8(a, b); }
   static R Unpacklo32(R a, R b) { return _mm_unpacklo_epi32(a, b); }
@@ -147,10 +150,12 @@ struct Sse2 {
   static R PackUs16(R a, R b) { return _mm_packus_epi16(a, b); }
   // Each lane's column (Axis 0) or row (1) weight over the four channels of
   // pixels 0 and 1 (Part 0) or 2 and 3 (Part 1) of each 128-bit part.
-  template <int Axis, int Part> static R Spread(R w) {
-    const R x = Shuffle16<Axis == 0 ? 0xA0 : 0xF5>(w);
-    return Part == 0 ? Unpacklo32(x, x) : Unpackhi32(x, x);
-  }
+  struct Spreads {
+    template <int Axis, int Part> R Of(R w) const {
+      const R x = Shuffle16<Axis == 0 ? 0xA0 : 0xF5>(w);
+      return Part == 0 ? Unpacklo32(x, x) : Unpackhi32(x, x);
+    }
+  };
 
   // The texel pairs at p + idx[first] and p + idx[first + 1] (per half):
   // [left of the first, left of the second, right of the first, right of the second].
@@ -170,7 +175,38 @@ __m128i SpreadBytes() {
   constexpr char a = 2 * Axis + 8 * Part, b = a + 4;
   return _mm_setr_epi8(a, a + 1, a, a + 1, a, a + 1, a, a + 1, b, b + 1, b, b + 1, b, b + 1, b, b + 1);
 }
+// The bytes that SpreadAlpha picks: one byte shuffle in place of two word shuffles.
+inline __m128i AlphaBytes() {
+  return _mm_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+}
 #endif
+
+// x, as a value the compiler must keep where it is. Left to itself it builds
+// a broadcast constant afresh at every use inside a loop (an immediate moved
+// to a general register and broadcast: two instructions) rather than keep it
+// in one of the vector registers it has to spare.
+template <class R>
+[[gnu::always_inline]] inline R Kept(R x) {
+  asm("" : "+v"(x));
+  return x;
+}
+
+// Sse2::Spreads for registers with a byte shuffle (V::Shuffle8), its four
+// patterns loaded once for a span.
+template <class V>
+class ByteSpreads {
+  using R = typename V::R;
+
+ public:
+  ByteSpreads() : column0_(Mask<0, 0>()), column1_(Mask<0, 1>()), row0_(Mask<1, 0>()), row1_(Mask<1, 1>()) {}
+  template <int Axis, int Part> R Of(R w) const {
+    return V::Shuffle8(w, Axis == 0 ? (Part == 0 ? column0_ : column1_) : (Part == 0 ? row0_ : row1_));
+  }
+
+ private:
+  template <int Axis, int Part> static R Mask() { return Kept(V::Broadcast128(SpreadBytes<Axis, Part>())); }
+  R column0_, column1_, row0_, row1_;
+};
 
 // The blend of a register of pixels, the same figures as Modulate and
 // BlendPixel of draw.cpp give for each.
@@ -181,10 +217,12 @@ class Blend {
  public:
   explicit Blend(const Mod& m)
       : bright_(V::Set64(static_cast<std::int64_t>(m.b) | static_cast<std::int64_t>(m.g) << 16 |
-                         static_cast<std::int64_t>(m.r) << 32 | std::int64_t{255} << 48)),
+                         static_cast<std::int64_t>(m.r) << 32 | kAlphaFactor << 48)),
         param_(V::Set16(m.scaleP ? static_cast<int>(m.p) : 255)),
-        round_(V::Set16(128)),
-        spread_(V::Set16(257)) {}
+        round_(Kept(V::Set16(128))),
+        spread_(Kept(V::Set16(257))),
+        max_(Kept(V::Set16(255))),
+        colour_(Kept(V::Set32(0x00FFFFFF))) {}
 
   // Transparent premultiplied pixels leave the screen as it is. Adding or
   // taking away their colour, which is 0, does too, and the screen's top byte
@@ -208,9 +246,9 @@ class Blend {
   // Screen pixels that no source can change: white where adding, black where
   // taking away. Many additive draws over one another whiten the screen, and
   // there the samples need not be worked out at all.
-  static bool Saturated(R d) {
+  bool Saturated(R d) const {
     if constexpr (Mode == 2) {
-      return V::AllEqual(d, ColourBits());
+      return V::AllEqual(d, colour_);
     } else if constexpr (Mode == 3) {
       return V::AllEqual(d, V::Zero());
     } else {
@@ -221,7 +259,7 @@ class Blend {
   // d: screen pixels; s: premultiplied source pixels.
   R operator()(R d, R s) const {
     if constexpr (Mode == 0 && !Modulated && Opaque) {
-      return V::And(s, ColourBits());
+      return V::And(s, colour_);
     } else {
       const R zero = V::Zero();
       return Wide(d, V::Unpacklo8(s, zero), V::Unpackhi8(s, zero));
@@ -237,24 +275,28 @@ class Blend {
       lo = V::Or(lo, WideAlpha());
       hi = V::Or(hi, WideAlpha());
     }
-    R out;
+    const R zero = V::Zero();
     if constexpr (Mode == 0 && !Modulated && Opaque) {
-      out = V::PackUs16(lo, hi);
+      return V::And(V::PackUs16(lo, hi), colour_);
     } else if constexpr (Mode == 2 || Mode == 3) {
-      const R zero = V::Zero();
-      const R s = V::And(V::PackUs16(Half(zero, lo), Half(zero, hi)), ColourBits());
-      out = Mode == 2 ? V::AddsU8(d, s) : V::SubsU8(d, s);
+      // The screen's top byte is 0 and stays so: the source's colour alone is
+      // added, and taking anything from 0 leaves 0.
+      const R s = V::PackUs16(Half(zero, lo), Half(zero, hi));
+      if constexpr (Mode == 3) return V::SubsU8(d, s);
+      return V::AddsU8(d, Modulated ? s : V::And(s, colour_));
     } else {
-      const R zero = V::Zero();
-      out = V::PackUs16(Half(V::Unpacklo8(d, zero), lo), Half(V::Unpackhi8(d, zero), hi));
+      const R out = V::PackUs16(Half(V::Unpacklo8(d, zero), lo), Half(V::Unpackhi8(d, zero), hi));
+      return V::And(out, colour_);
     }
-    return V::And(out, ColourBits());
   }
 
  private:
+  // Adding modulated pixels weighs their alpha by 0 rather than 255: the
+  // modulation then leaves it 0 (div255 of 0 is 0), and the sum needs no mask
+  // to keep the screen's top byte 0. Alpha plays no part in adding.
+  static constexpr std::int64_t kAlphaFactor = Mode == 2 ? 0 : 255;
   static R AlphaBits() { return V::Set32(static_cast<int>(0xFF000000u)); }
   static R WideAlpha() { return V::Set64(std::int64_t{0xFF} << 48); }
-  static R ColourBits() { return V::Set32(0x00FFFFFF); }
   // div255 as draw.cpp has it, (y + (y >> 8)) >> 8 with y = x + 128, is
   // (y 257) >> 16 exactly for every y below 65536 (y + y / 256 and
   // y + floor(y / 256) have the same floor over 256, the latter being whole):
@@ -269,20 +311,18 @@ class Blend {
       s = Div255(V::Mullo16(s, param_));
     }
     if constexpr (Mode <= 1) {
-      R inv = V::Sub16(V::Set16(255), V::template Shuffle16<0xFF>(s));
+      R inv = V::Sub16(max_, V::SpreadAlpha(s));
       return V::Add16(s, Div255(V::Mullo16(d, inv)));
     } else if constexpr (Mode == 4) {
-      R inv = V::Sub16(V::Set16(255), V::template Shuffle16<0xFF>(s));
+      R inv = V::Sub16(max_, V::SpreadAlpha(s));
       return V::Add16(V::template Srl16<8>(V::Mullo16(d, s)), Div255(V::Mullo16(d, inv)));
     } else {
       return s;  // add and subtract work on bytes
     }
   }
 
-  // The modulation's factors, and div255's constants kept at hand: rebuilt in
-  // the loop, as the compiler does where registers run short, they cost three
-  // instructions each time.
-  R bright_, param_, round_, spread_;
+  // The modulation's factors, and the constants kept at hand (Kept).
+  R bright_, param_, round_, spread_, max_, colour_;
 };
 
 // Whether BilinearSpans can draw a picture with these steps: the picture has
@@ -332,11 +372,12 @@ struct BilinearSpans {
   using u32 = std::uint32_t;
   using i64 = std::int64_t;
 
-  // (a 256 + (b - a) f) >> 8 on 16-bit lanes is (a (256 - f) + b f) >> 8
-  // exactly: the sum stays below 65536 and the wrap of the product cancels.
-  static R Lerp16(R a, R b, R f) {
-    return V::template Srl16<8>(
-        V::Add16(V::template Sll16<8>(a), V::Mullo16(V::Sub16(b, a), f)));
+  // (a (256 - f) + b f) >> 8 on 16-bit lanes, taking twice the weight f (0 to
+  // 256): a 256 being whole, it is a + floor((b - a) f / 256), and the signed
+  // high half of (b - a) 128 times 2 f is that floor, both factors within 16
+  // bits. One instruction fewer than weighing a 256 and shifting back.
+  static R Lerp16(R a, R b, R twice) {
+    return V::Add16(a, V::Mulhi16(V::template Sll16<7>(V::Sub16(b, a)), twice));
   }
 
   // A group's rows, each weighed across: upper and lower, for pixels 0 and 1
@@ -358,6 +399,7 @@ struct BilinearSpans {
     const R rowColumn = V::Set32(src.stride << 16 | 1);
     const R lowHalves = V::Set32(0xFFFF), highHalves = V::Set32(static_cast<int>(0xFFFF0000u));
     const R full = V::Set16(256);
+    const typename V::Spreads spread{};
     for (int i = 0; i < n; i += kN) {
       if constexpr (Mode == 2 || Mode == 3) {
         if (i + kN <= n && blend.Saturated(V::Load(dst + i))) {
@@ -374,14 +416,15 @@ struct BilinearSpans {
       // Lanes past the end of the row, whatever they hold, stay inside as well.
       const R first = V::Min16(V::Max16(whole, zero), last);
       const R moved = V::template Sll16<8>(V::Sub16(whole, first));
-      const R weight = V::Min16(V::Max16(V::Add16(moved, frac), zero), full);
+      R weight = V::Min16(V::Max16(V::Add16(moved, frac), zero), full);
+      weight = V::Add16(weight, weight);  // as Lerp16 takes it
       uu = V::Add32(uu, uStep);
       vv = V::Add32(vv, vStep);
       // Each pixel's weights in its four channels, a apart from b.
       const Rows r = Across(src, first, rowColumn, lowHalves, du < 0,
-                            V::template Spread<0, 0>(weight), V::template Spread<0, 1>(weight));
-      const R lo = Lerp16(r.upperA, r.lowerA, V::template Spread<1, 0>(weight));
-      const R hi = Lerp16(r.upperB, r.lowerB, V::template Spread<1, 1>(weight));
+                            spread.template Of<0, 0>(weight), spread.template Of<0, 1>(weight));
+      const R lo = Lerp16(r.upperA, r.lowerA, spread.template Of<1, 0>(weight));
+      const R hi = Lerp16(r.upperB, r.lowerB, spread.template Of<1, 1>(weight));
       if (i + kN <= n) {
         if (!blend.SkipsWide(lo, hi)) V::Store(dst + i, blend.Wide(V::Load(dst + i), lo, hi));
       } else {  // the row's last few pixels
@@ -436,8 +479,14 @@ struct BilinearSpans {
       auto pairs = [&](R p, R w) {
         return Lerp16(V::Unpacklo8(p, zero), V::Unpackhi8(p, zero), w);
       };
-      return Rows{pairs(V::Pairs(src.pixels, idx, 0), wa), pairs(V::Pairs(src.pixels, idx, 2), wb),
-                  pairs(V::Pairs(below, idx, 0), wa), pairs(V::Pairs(below, idx, 2), wb)};
+      // Both rows of pixels a, then of pixels b: each pixel's index is then
+      // needed for a short while, and the sixteen of the widest spans do not
+      // outgrow the general registers.
+      const R upperA = pairs(V::Pairs(src.pixels, idx, 0), wa);
+      const R lowerA = pairs(V::Pairs(below, idx, 0), wa);
+      const R upperB = pairs(V::Pairs(src.pixels, idx, 2), wb);
+      const R lowerB = pairs(V::Pairs(below, idx, 2), wb);
+      return Rows{upperA, upperB, lowerA, lowerB};
     }
   }
 };
