@@ -143,7 +143,8 @@ class CDungeon final : public BattleDungeon {
   void ReturnToTown();
   // The screen position of a cell's tile, scrolled with a running step.
   void CellPosition(int col, int row, int* sx, int* sy) const;
-  // Calls draw(n) for each armed event of this floor on the cell, in rising number.
+  // Calls draw(col, n) for each armed event of this floor on the row, by
+  // rising column and, on a cell, rising number.
   template <typename F>
-  void ForArmedEvents(int col, int row, F draw) const;
+  void ForArmedEventsInRow(int row, F draw) const;
 };

@@ -47,12 +47,26 @@ void CDungeon::CellPosition(int col, int row, int* sx, int* sy) const {
 }
 
 template <typename F>
-void CDungeon::ForArmedEvents(int col, int row, F draw) const {
-  if (floor < 1 || floor > kLastFloor) return;
-  const int here = floor * 10000 + col * 100 + row;
+void CDungeon::ForArmedEventsInRow(int row, F draw) const {
+  if (floor < 1 || floor > kLastFloor || row < 0 || row >= kMapSize) return;
+  // One pass over the floor's events for the whole row, not one per cell:
+  // the row's symbols are drawn every frame.
+  struct Found {
+    int col, n;
+  };
+  Found found[kEventsPerFloor];
+  int count = 0;
+  const long long rowStart = floor * 10000LL + row;  // a location is floor * 10000 + col * 100 + row
   for (int n = floor * kEventsPerFloor; n < (floor + 1) * kEventsPerFloor; ++n) {
-    if (eventList->eventState[n] == EventArmed && eventList->eventLocation[n] == here) draw(n);
+    if (eventList->eventState[n] != EventArmed) continue;
+    const long long offset = eventList->eventLocation[n] - rowStart;
+    if (offset < 0 || offset % 100 != 0 || offset / 100 >= kMapSize) continue;
+    // Insertion by column; equal columns keep their rising numbers.
+    int at = count++;
+    for (; at > 0 && found[at - 1].col > offset / 100; --at) found[at] = found[at - 1];
+    found[at] = {static_cast<int>(offset / 100), n};
   }
+  for (int i = 0; i < count; ++i) draw(found[i].col, found[i].n);
 }
 
 void CDungeon::Draw() {
@@ -93,17 +107,14 @@ void CDungeon::DrawFloor() {
 }
 
 void CDungeon::DrawSymbolRow(int row) {
-  if (row < 0 || row >= kMapSize) return;
-  for (int col = 0; col < kMapSize; ++col) {
-    if (observMap[row][col] != kExplored) continue;
+  ForArmedEventsInRow(row, [&](int col, int n) {
+    if (observMap[row][col] != kExplored) return;
+    const int symbol = eventList->eventSymbol[n];
+    if (symbol < 0 || symbol >= kSymbolCount) return;
     int sx, sy;
     CellPosition(col, row, &sx, &sy);
-    ForArmedEvents(col, row, [&](int n) {
-      const int symbol = eventList->eventSymbol[n];
-      if (symbol < 0 || symbol >= kSymbolCount) return;
-      DrawImageRotated(sx, sy, 1.0, 0.0, eventList->symbolImage[symbol], kTransparent);
-    });
-  }
+    DrawImageRotated(sx, sy, 1.0, 0.0, eventList->symbolImage[symbol], kTransparent);
+  });
 }
 
 void CDungeon::DrawPartySymbol() {
@@ -130,12 +141,9 @@ void CDungeon::DrawMap() {
     }
   }
   for (int row = 0; row < kMapSize; ++row) {
-    for (int col = 0; col < kMapSize; ++col) {
-      if (observMap[row][col] != kExplored) continue;
-      ForArmedEvents(col, row, [&](int) {
-        DrawImage(89 + 9 * col, 10 + 9 * row, miniEventSymbol, kTransparent);
-      });
-    }
+    ForArmedEventsInRow(row, [&](int col, int) {
+      if (observMap[row][col] == kExplored) DrawImage(89 + 9 * col, 10 + 9 * row, miniEventSymbol, kTransparent);
+    });
   }
   DrawImage(89 + 9 * x, 10 + 9 * y, miniCharaSymbol, kTransparent);
 }

@@ -394,10 +394,10 @@ void BuildInkRuns(int w, int h, IsInk isInk, InkMap* map) {
   }
 }
 
-const std::shared_ptr<const InkMap>& InkOf(Picture& pic, InkKind kind) {
+// Out of line: inlined into every draw's set-up, its locals would make each
+// draw clear kilobytes of stack under AddressSanitizer, map built or not.
+[[gnu::noinline]] std::shared_ptr<const InkMap> MakeInkMap(const Picture& pic, InkKind kind) {
   const Pixels& px = *pic.px;
-  std::shared_ptr<const InkMap>& known = pic.ink[kind];
-  if (known && pic.inkEdits[kind] == px.edits) return known;
   const u32 bits = kind == InkWord ? 0xFFFFFFFFu : 0x00FFFFFFu;
   const u32* pixels = (kind == InkOpaqueColour ? px.straight : px.pm).data();
   auto rowOf = [&](int y) { return pixels + static_cast<std::size_t>(pic.y + y) * px.w + pic.x; };
@@ -454,8 +454,14 @@ const std::shared_ptr<const InkMap>& InkOf(Picture& pic, InkKind kind) {
       BuildInkRuns(pic.w, pic.h, [&](int x, int y) { return (rowOf(y)[x] & bits) != 0; }, map.get());
     }
   }
-  known = std::move(map);
-  pic.inkEdits[kind] = px.edits;
+  return map;
+}
+
+const std::shared_ptr<const InkMap>& InkOf(Picture& pic, InkKind kind) {
+  std::shared_ptr<const InkMap>& known = pic.ink[kind];
+  if (known && pic.inkEdits[kind] == pic.px->edits) return known;
+  known = MakeInkMap(pic, kind);
+  pic.inkEdits[kind] = pic.px->edits;
   return known;
 }
 
