@@ -1653,12 +1653,30 @@ void DrawCoverage(int x, int y, int w, int h, const std::uint8_t* coverage, int 
   scaleOnly.bright = false;
   // The glyph's coverage is the source alpha of the (brightened) colour; the
   // source pixel depends on nothing else, so it is worked out once per value.
-  u32 source[256];
-  for (u32 cov = 0; cov < 256; ++cov) {
-    u32 s = (cov << 24) | Div255x2((colour & 0x00FF00FFu) * cov) |
-            (Div255((colour >> 8 & 0xFF) * cov) << 8);
-    source[cov] = Modulate(s, scaleOnly);
+  // A text's edge and body take turns, the same few colours frame after
+  // frame: the last few tables are kept.
+  struct SourceTable {
+    u32 colour, p;
+    bool scaleP, made;
+    u32 pixels[256];
+  };
+  static SourceTable tables[4];
+  static int nextTable = 0;
+  SourceTable* table = nullptr;
+  for (SourceTable& t : tables) {
+    if (t.made && t.colour == colour && t.scaleP == scaleOnly.scaleP && (!t.scaleP || t.p == scaleOnly.p)) table = &t;
   }
+  if (!table) {
+    table = &tables[nextTable];
+    nextTable = (nextTable + 1) % 4;
+    *table = SourceTable{colour, scaleOnly.p, scaleOnly.scaleP, true, {}};
+    for (u32 cov = 0; cov < 256; ++cov) {
+      u32 s = (cov << 24) | Div255x2((colour & 0x00FF00FFu) * cov) |
+              (Div255((colour >> 8 & 0xFF) * cov) << 8);
+      table->pixels[cov] = Modulate(s, scaleOnly);
+    }
+  }
+  const u32* source = table->pixels;
   if (!Banding()) return CoverageMode(g_state.blend, r, x, y, coverage, pitch, source);
   // Recorded: the visible part of the mask and the source pixels are kept, as
   // the caller's mask does not outlive the call.
