@@ -134,6 +134,8 @@ class CDungeon final : public BattleDungeon {
   void Draw();
   void DrawFloor();
   void DrawSymbolRow(int row);
+  // The symbols row by row, the party's sprite after its own row's.
+  void DrawSymbolsAndParty();
   void DrawPartySymbol();
   void DrawTpCheck();
   void DrawMap();
@@ -143,7 +145,11 @@ class CDungeon final : public BattleDungeon {
   void ReturnToTown();
   // The screen position of a cell's tile, scrolled with a running step.
   void CellPosition(int col, int row, int* sx, int* sy) const;
-  // Calls draw(n) for each armed event of this floor on the cell, in rising number.
-  template <typename F>
-  void ForArmedEvents(int col, int row, F draw) const;
+  struct ArmedEvent {
+    int row, col, n;
+  };
+  // The armed events of this floor on rows [firstRow, endRow), by rising row,
+  // column and, on a cell, number; returns how many (kEventsPerFloor at most).
+  int ArmedEventsOn(int firstRow, int endRow, ArmedEvent* out) const;
+  void DrawSymbols(const ArmedEvent* first, const ArmedEvent* end);
 };

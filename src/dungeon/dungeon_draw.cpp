@@ -46,22 +46,41 @@ void CDungeon::CellPosition(int col, int row, int* sx, int* sy) const {
   }
 }
 
-template <typename F>
-void CDungeon::ForArmedEvents(int col, int row, F draw) const {
-  if (floor < 1 || floor > kLastFloor) return;
-  const int here = floor * 10000 + col * 100 + row;
+int CDungeon::ArmedEventsOn(int firstRow, int endRow, ArmedEvent* out) const {
+  if (floor < 1 || floor > kLastFloor) return 0;
+  int count = 0;
   for (int n = floor * kEventsPerFloor; n < (floor + 1) * kEventsPerFloor; ++n) {
-    if (eventList->eventState[n] == EventArmed && eventList->eventLocation[n] == here) draw(n);
+    if (eventList->eventState[n] != EventArmed) continue;
+    // floor * 10000 + col * 100 + row, on a cell of the map
+    const long long offset = eventList->eventLocation[n] - floor * 10000LL;
+    if (offset < 0 || offset / 100 >= kMapSize || offset % 100 >= kMapSize) continue;
+    const ArmedEvent e{static_cast<int>(offset % 100), static_cast<int>(offset / 100), n};
+    if (e.row < firstRow || e.row >= endRow) continue;
+    // Insertion by row and column; on one cell the numbers keep rising.
+    int at = count++;
+    for (; at > 0 && (out[at - 1].row > e.row || (out[at - 1].row == e.row && out[at - 1].col > e.col)); --at) {
+      out[at] = out[at - 1];
+    }
+    out[at] = e;
+  }
+  return count;
+}
+
+void CDungeon::DrawSymbols(const ArmedEvent* first, const ArmedEvent* end) {
+  for (const ArmedEvent* e = first; e != end; ++e) {
+    if (observMap[e->row][e->col] != kExplored) continue;
+    const int symbol = eventList->eventSymbol[e->n];
+    if (symbol < 0 || symbol >= kSymbolCount) continue;
+    int sx, sy;
+    CellPosition(e->col, e->row, &sx, &sy);
+    DrawImageRotated(sx, sy, 1.0, 0.0, eventList->symbolImage[symbol], kTransparent);
   }
 }
 
 void CDungeon::Draw() {
   DrawImage(0, 0, system->wallPaper, 0);
   DrawFloor();
-  for (int row = 0; row < kMapSize; ++row) {
-    DrawSymbolRow(row);
-    if (row == y) DrawPartySymbol();
-  }
+  DrawSymbolsAndParty();
   DrawImage(0, 0, floorGround, kTransparent);
   DrawImage(0, 0, backGround, kTransparent);
   if (mode == ModeTpCheck) DrawTpCheck();
@@ -93,16 +112,21 @@ void CDungeon::DrawFloor() {
 }
 
 void CDungeon::DrawSymbolRow(int row) {
-  if (row < 0 || row >= kMapSize) return;
-  for (int col = 0; col < kMapSize; ++col) {
-    if (observMap[row][col] != kExplored) continue;
-    int sx, sy;
-    CellPosition(col, row, &sx, &sy);
-    ForArmedEvents(col, row, [&](int n) {
-      const int symbol = eventList->eventSymbol[n];
-      if (symbol < 0 || symbol >= kSymbolCount) return;
-      DrawImageRotated(sx, sy, 1.0, 0.0, eventList->symbolImage[symbol], kTransparent);
-    });
+  ArmedEvent armed[kEventsPerFloor];
+  DrawSymbols(armed, armed + ArmedEventsOn(row, row + 1, armed));
+}
+
+void CDungeon::DrawSymbolsAndParty() {
+  // The floor's armed events are looked up once for all the rows.
+  ArmedEvent armed[kEventsPerFloor];
+  const ArmedEvent* const end = armed + ArmedEventsOn(0, kMapSize, armed);
+  const ArmedEvent* first = armed;
+  for (int row = 0; row < kMapSize; ++row) {
+    const ArmedEvent* next = first;
+    while (next != end && next->row == row) ++next;
+    DrawSymbols(first, next);
+    first = next;
+    if (row == y) DrawPartySymbol();
   }
 }
 
@@ -129,13 +153,10 @@ void CDungeon::DrawMap() {
       }
     }
   }
-  for (int row = 0; row < kMapSize; ++row) {
-    for (int col = 0; col < kMapSize; ++col) {
-      if (observMap[row][col] != kExplored) continue;
-      ForArmedEvents(col, row, [&](int) {
-        DrawImage(89 + 9 * col, 10 + 9 * row, miniEventSymbol, kTransparent);
-      });
-    }
+  ArmedEvent armed[kEventsPerFloor];
+  const int count = ArmedEventsOn(0, kMapSize, armed);
+  for (const ArmedEvent* e = armed; e != armed + count; ++e) {
+    if (observMap[e->row][e->col] == kExplored) DrawImage(89 + 9 * e->col, 10 + 9 * e->row, miniEventSymbol, kTransparent);
   }
   DrawImage(89 + 9 * x, 10 + 9 * y, miniCharaSymbol, kTransparent);
 }

@@ -78,10 +78,7 @@ void DrawViewUnder(CEvent& e) {
   CDungeon& d = Dungeon(e);
   DrawImage(0, 0, System(e).wallPaper, kOpaque);
   d.DrawFloor();
-  for (int row = 0; row < kMapSize; ++row) {
-    d.DrawSymbolRow(row);
-    if (row == d.y) d.DrawPartySymbol();
-  }
+  d.DrawSymbolsAndParty();
   DrawImage(0, 0, d.floorGround, kTransparent);
 }
 

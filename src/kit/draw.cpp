@@ -398,10 +398,10 @@ void BuildInkRuns(int w, int h, IsInk isInk, InkMap* map) {
   }
 }
 
-const std::shared_ptr<const InkMap>& InkOf(Picture& pic, InkKind kind) {
+// Out of line: inlined into every draw's set-up, its locals would make each
+// draw clear kilobytes of stack under AddressSanitizer, map built or not.
+[[gnu::noinline]] std::shared_ptr<const InkMap> MakeInkMap(const Picture& pic, InkKind kind) {
   const Pixels& px = *pic.px;
-  std::shared_ptr<const InkMap>& known = pic.ink[kind];
-  if (known && pic.inkEdits[kind] == px.edits) return known;
   const u32 bits = kind == InkWord ? 0xFFFFFFFFu : 0x00FFFFFFu;
   const u32* pixels = (kind == InkOpaqueColour ? px.straight : px.pm).data();
   auto rowOf = [&](int y) { return pixels + static_cast<std::size_t>(pic.y + y) * px.w + pic.x; };
@@ -459,8 +459,14 @@ const std::shared_ptr<const InkMap>& InkOf(Picture& pic, InkKind kind) {
       BuildInkRuns(pic.w, pic.h, [&](int x, int y) { return (rowOf(y)[x] & bits) != 0; }, map.get());
     }
   }
-  known = std::move(map);
-  pic.inkEdits[kind] = px.edits;
+  return map;
+}
+
+const std::shared_ptr<const InkMap>& InkOf(Picture& pic, InkKind kind) {
+  std::shared_ptr<const InkMap>& known = pic.ink[kind];
+  if (known && pic.inkEdits[kind] == pic.px->edits) return known;
+  known = MakeInkMap(pic, kind);
+  pic.inkEdits[kind] = pic.px->edits;
   return known;
 }
 
@@ -1663,12 +1669,30 @@ void DrawCoverage(int x, int y, int w, int h, const std::uint8_t* coverage, int 
   scaleOnly.bright = false;
   // The glyph's coverage is the source alpha of the (brightened) colour; the
   // source pixel depends on nothing else, so it is worked out once per value.
-  u32 source[256];
-  for (u32 cov = 0; cov < 256; ++cov) {
-    u32 s = (cov << 24) | Div255x2((colour & 0x00FF00FFu) * cov) |
-            (Div255((colour >> 8 & 0xFF) * cov) << 8);
-    source[cov] = Modulate(s, scaleOnly);
+  // A text's edge and body take turns, the same few colours frame after
+  // frame: the last few tables are kept.
+  struct SourceTable {
+    u32 colour, p;
+    bool scaleP, made;
+    u32 pixels[256];
+  };
+  static SourceTable tables[4];
+  static int nextTable = 0;
+  SourceTable* table = nullptr;
+  for (SourceTable& t : tables) {
+    if (t.made && t.colour == colour && t.scaleP == scaleOnly.scaleP && (!t.scaleP || t.p == scaleOnly.p)) table = &t;
   }
+  if (!table) {
+    table = &tables[nextTable];
+    nextTable = (nextTable + 1) % 4;
+    *table = SourceTable{colour, scaleOnly.p, scaleOnly.scaleP, true, {}};
+    for (u32 cov = 0; cov < 256; ++cov) {
+      u32 s = (cov << 24) | Div255x2((colour & 0x00FF00FFu) * cov) |
+              (Div255((colour >> 8 & 0xFF) * cov) << 8);
+      table->pixels[cov] = Modulate(s, scaleOnly);
+    }
+  }
+  const u32* source = table->pixels;
   if (!Banding()) return CoverageMode(g_state.blend, r, x, y, coverage, pitch, source);
   // Recorded: the visible part of the mask and the source pixels are kept, as
   // the caller's mask does not outlive the call.

@@ -94,7 +94,7 @@ void StreamRing::Write(const std::int16_t* frames, std::size_t count) {
 
 std::size_t StreamRing::MixInto(std::int32_t* acc, std::size_t count) {
   count = std::min(count, Available());
-  for (std::size_t i = 0; i < count; ++i) {
+  for (std::size_t i = 0; acc && i < count; ++i) {
     const std::size_t at = static_cast<std::size_t>((read_ + i) & (capacity_ - 1));
     acc[i * 2] += data_[at * 2];
     acc[i * 2 + 1] += data_[at * 2 + 1];
@@ -118,8 +118,7 @@ void Mixer::Stop(Voice* voice) {
   std::erase(active_, voice);
 }
 
-void Mixer::MixVoice(Voice* v, int frames) {
-  std::int32_t* acc = acc_.data();
+void Mixer::MixVoice(Voice* v, int frames, std::int32_t* acc) {
   if (v->ring) {
     const std::size_t n = v->ring->MixInto(acc, static_cast<std::size_t>(frames));
     v->position += n;
@@ -134,9 +133,11 @@ void Mixer::MixVoice(Voice* v, int frames) {
       v->position = 0;
     }
     const std::size_t n = std::min<std::size_t>(frames - done, v->frames - v->position);
-    const std::int16_t* src = v->samples + v->position * 2;
-    std::int32_t* dst = acc + done * 2;
-    for (std::size_t i = 0; i < n * 2; ++i) dst[i] += src[i];
+    if (acc) {
+      const std::int16_t* src = v->samples + v->position * 2;
+      std::int32_t* dst = acc + done * 2;
+      for (std::size_t i = 0; i < n * 2; ++i) dst[i] += src[i];
+    }
     done += static_cast<int>(n);
     v->position += n;
   }
@@ -146,11 +147,16 @@ void Mixer::MixVoice(Voice* v, int frames) {
 
 void Mixer::Mix(std::int16_t* out, int frames) {
   acc_.assign(static_cast<std::size_t>(frames) * 2, 0);
-  for (Voice* v : active_) MixVoice(v, frames);
+  for (Voice* v : active_) MixVoice(v, frames, acc_.data());
   std::erase_if(active_, [](const Voice* v) { return !v->playing; });
   for (std::size_t i = 0; i < acc_.size(); ++i) {
     out[i] = static_cast<std::int16_t>(std::clamp(acc_[i], -32768, 32767));
   }
+}
+
+void Mixer::Skip(int frames) {
+  for (Voice* v : active_) MixVoice(v, frames, nullptr);
+  std::erase_if(active_, [](const Voice* v) { return !v->playing; });
 }
 
 }  // namespace kit::detail

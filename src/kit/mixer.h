@@ -51,7 +51,8 @@ class StreamRing {
   std::size_t Available() const { return static_cast<std::size_t>(write_ - read_); }
   std::size_t Free() const { return capacity_ - Available(); }
   void Write(const std::int16_t* frames, std::size_t count);  // count <= Free()
-  // Adds up to `count` frames into acc (interleaved); returns how many.
+  // Adds up to `count` frames into acc (interleaved), or with a null acc only
+  // passes over them; returns how many.
   std::size_t MixInto(std::int32_t* acc, std::size_t count);
   void Clear();
   bool ended = false;
@@ -79,10 +80,14 @@ class Mixer {
   void Stop(Voice* voice);
   // Writes `frames` mixed frames to out; voices that run out stop.
   void Mix(std::int16_t* out, int frames);
+  // Moves every voice on by `frames` as Mix does, adding nothing up: with no
+  // device the mix goes nowhere, and only where the voices stand counts.
+  void Skip(int frames);
   std::size_t ActiveCount() const { return active_.size(); }
 
  private:
-  void MixVoice(Voice* voice, int frames);
+  // Adds the voice's next frames into acc, or with a null acc only moves it on.
+  void MixVoice(Voice* voice, int frames, std::int32_t* acc);
   std::vector<Voice*> active_;
   std::vector<std::int32_t> acc_;
 };

@@ -51,7 +51,10 @@ struct Channel {
   std::unique_ptr<StreamRing> ring;
   std::unique_ptr<OggDecoder> decoder;
   Resampler resampler;
-  StereoPcm pending;  // converted frames that did not fit in the ring yet
+  // Converted frames that did not fit in the ring yet: those from frame
+  // pendingAt on (the front is passed over, not erased, as the ring takes it).
+  StereoPcm pending;
+  std::size_t pendingAt = 0;
   bool loop = false;
   bool decoderDone = false;
 };
@@ -111,7 +114,6 @@ struct State {
   bool ownsAudioSubsystem = false;
   StereoPcm decoded;  // scratch of the stream refill
   std::vector<std::int16_t> chunk = std::vector<std::int16_t>(kDecodeChunk * 2);
-  std::vector<std::int16_t> silentOut = std::vector<std::int16_t>(kFramesPerTick * 2);
 };
 
 State& S() {
@@ -155,9 +157,13 @@ void Refill(Channel& ch, std::size_t fill = kRingFrames) {
       DeviceLock lock;
       const std::size_t held = ch.ring->Available();
       room = held < fill ? std::min(fill - held, ch.ring->Free()) : 0;
-      const std::size_t n = std::min(room, ch.pending.size() / 2);
-      ch.ring->Write(ch.pending.data(), n);
-      ch.pending.erase(ch.pending.begin(), ch.pending.begin() + n * 2);
+      const std::size_t n = std::min(room, ch.pending.size() / 2 - ch.pendingAt);
+      ch.ring->Write(ch.pending.data() + ch.pendingAt * 2, n);
+      ch.pendingAt += n;
+      if (ch.pendingAt * 2 == ch.pending.size()) {
+        ch.pending.clear();
+        ch.pendingAt = 0;
+      }
       room -= n;
       if (ch.decoderDone && ch.pending.empty()) ch.ring->ended = true;
     }
@@ -188,6 +194,7 @@ void RewindStream(Channel& ch, const Sound& sound) {
   }
   ch.resampler.Reset();
   ch.pending.clear();
+  ch.pendingAt = 0;
   ch.ring->Clear();
 }
 
@@ -342,7 +349,7 @@ void SoundPump() {
       if (ch.ring) Refill(ch);
     }
   }
-  if (!s.device) s.mixer.Mix(s.silentOut.data(), kFramesPerTick);
+  if (!s.device) s.mixer.Skip(kFramesPerTick);
 }
 
 void SoundStop() {

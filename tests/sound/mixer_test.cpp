@@ -151,3 +151,44 @@ TEST(StreamRing, WrapsAround) {
   EXPECT_EQ(ring.MixInto(acc.data() + 4, 6), 4u);
   EXPECT_EQ(acc, (std::vector<std::int32_t>{1, -1, 2, -2, 3, -3, 4, -4, 5, -5, 6, -6}));
 }
+
+TEST(Mixer, SkipMovesEveryVoiceOnAsMixDoes) {
+  // A one-shot, a loop, an empty sound and a stream that runs dry, ends and
+  // drains: after each step the skipped voices stand where the mixed ones do.
+  const StereoPcm shot = Ramp(10), loop = Ramp(7), none;
+  const StereoPcm fill = Ramp(6);
+  struct Side {
+    StreamRing ring{8};
+    Voice voices[4];
+    Mixer mixer;
+  } mixed, skipped;
+  for (Side* side : {&mixed, &skipped}) {
+    side->voices[0] = Voice{.samples = shot.data(), .frames = 10};
+    side->voices[1] = Voice{.samples = loop.data(), .frames = 7, .loop = true};
+    side->voices[2] = Voice{.samples = none.data(), .frames = 0, .loop = true};
+    side->voices[3] = Voice{.ring = &side->ring};
+    side->ring.Write(fill.data(), 6);
+    for (Voice& v : side->voices) side->mixer.Start(&v);
+  }
+  StereoPcm out(16 * 2);
+  const int kSteps[] = {3, 4, 1, 9, 2, 16, 5};
+  for (std::size_t step = 0; step < std::size(kSteps); ++step) {
+    if (step == 4) {  // the decoder's last frames
+      for (Side* side : {&mixed, &skipped}) {
+        side->ring.Write(fill.data(), 3);
+        side->ring.ended = true;
+      }
+    }
+    mixed.mixer.Mix(out.data(), kSteps[step]);
+    skipped.mixer.Skip(kSteps[step]);
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(skipped.voices[k].position, mixed.voices[k].position) << step << " voice " << k;
+      EXPECT_EQ(skipped.voices[k].playing, mixed.voices[k].playing) << step << " voice " << k;
+    }
+    EXPECT_EQ(skipped.ring.Available(), mixed.ring.Available()) << step;
+    EXPECT_EQ(skipped.mixer.ActiveCount(), mixed.mixer.ActiveCount()) << step;
+  }
+  EXPECT_FALSE(mixed.voices[0].playing);
+  EXPECT_TRUE(mixed.voices[1].playing);
+  EXPECT_FALSE(mixed.voices[3].playing);
+}
