@@ -114,6 +114,10 @@ struct State {
   bool ownsAudioSubsystem = false;
   StereoPcm decoded;  // scratch of the stream refill
   std::vector<std::int16_t> chunk = std::vector<std::int16_t>(kDecodeChunk * 2);
+  // Without a device nobody hears the mix: the voices only move on, unless a
+  // test asked to see what they would have played.
+  bool keepMixed = false;
+  std::vector<std::int16_t> mixed;
 };
 
 State& S() {
@@ -349,7 +353,13 @@ void SoundPump() {
       if (ch.ring) Refill(ch);
     }
   }
-  if (!s.device) s.mixer.Skip(kFramesPerTick);
+  if (s.device) return;
+  if (s.keepMixed) {
+    s.mixed.resize(kFramesPerTick * 2);
+    s.mixer.Mix(s.mixed.data(), kFramesPerTick);
+  } else {
+    s.mixer.Skip(kFramesPerTick);
+  }
 }
 
 void SoundStop() {
@@ -436,4 +446,9 @@ int kit::test::PlayingVoices(int sound) {
 
 int kit::test::LastSoundHandle() { return S().nextHandle - 1; }
 
-const std::vector<std::int16_t>& kit::test::LastMixedFrames() { return S().silentOut; }
+void kit::test::KeepMixedFrames(bool keep) {
+  S().keepMixed = keep;
+  S().mixed.clear();
+}
+
+const std::vector<std::int16_t>& kit::test::LastMixedFrames() { return S().mixed; }

@@ -10,8 +10,10 @@ namespace kit::test {
 // Voices of the handle that are playing now; -1 for an unknown handle.
 int PlayingVoices(int sound);
 
-// The stereo frames the mixer wrote at the last PumpMessages without a sound
-// device (one frame's worth).
+// Without a sound device the mixer only moves its voices on; kept, it mixes
+// them as a device would hear them, and LastMixedFrames holds the stereo
+// frames of the last PumpMessages (one frame's worth).
+void KeepMixedFrames(bool keep);
 const std::vector<std::int16_t>& LastMixedFrames();
 
 }  // namespace kit::test

@@ -74,6 +74,7 @@ TEST_F(DecodeAheadSoundTest, EffectsDecodedOnWorkersPlayTheFilesSamples) {
   }
   // Played at once, backwards: some are still queued, some being decoded,
   // some done.
+  kit::test::KeepMixedFrames(true);
   for (auto it = effects.rbegin(); it != effects.rend(); ++it) {
     kit::detail::SourcePcm source;
     ASSERT_TRUE(kit::detail::DecodeWav(it->bytes.data(), it->bytes.size(), &source));
@@ -85,6 +86,7 @@ TEST_F(DecodeAheadSoundTest, EffectsDecodedOnWorkersPlayTheFilesSamples) {
     ASSERT_EQ(StopSound(it->handle), 0);
     ASSERT_EQ(ReleaseSound(it->handle), 0);
   }
+  kit::test::KeepMixedFrames(false);
 }
 
 }  // namespace sound_ahead_test
