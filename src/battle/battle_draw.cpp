@@ -5,6 +5,7 @@
 #include "battle/enemy.h"
 #include "battle/spell.h"
 #include "kit/kit.h"
+#include "kit/kit_args.h"
 #include "party/equip.h"
 #include "party/party.h"
 #include "shell/system.h"
@@ -23,7 +24,7 @@ constexpr int kNamePitch = 113;  // the names under the strip sit one pixel clos
 
 enum BlendMode : int { BlendNone = 0, BlendAlpha = 1, BlendAdd = 2 };
 
-const unsigned kWhite = 0xFFFFFF;
+using kit::kWhite;
 
 const char* const kCommandWords[5] = {"攻撃", "スペル", "集中", "キャラ入替", "逃走"};
 

@@ -7,6 +7,7 @@
 #include "dungeon/event_list.h"
 #include "dungeon/tp_check.h"
 #include "kit/kit.h"
+#include "kit/kit_args.h"
 #include "party/party.h"
 #include "shell/key_input.h"
 #include "shell/system.h"
@@ -19,11 +20,9 @@ constexpr float kEncounterThreshold = 50.0f;
 constexpr int kEncounterRoll = 100;
 constexpr int kStepGaugeRoll = 15;
 constexpr int kLastStepFrame = 9;
-constexpr int kTpSlideFrames = 8;
-constexpr int kLooped = 3;
-constexpr int kOnce = 1;
+using kit::kLooped;
+using kit::kOnce;
 
-bool IsChara(int slotValue) { return slotValue >= 0 && slotValue < kCharaCount; }
 
 }  // namespace
 
@@ -147,7 +146,7 @@ void CDungeon::CheckEncounter() {
 
 void CDungeon::RunTpCheck() {
   const bool decide = keyInput->IsTriggered(ButtonDecide) != 0;
-  switch (StepTpCheck(*party, tpCheckSlot, tpCheckStage, tpCheckFrame, decide, kTpSlideFrames)) {
+  switch (StepTpCheck(*party, tpCheckSlot, tpCheckStage, tpCheckFrame, decide, kDungeonTpSlideFrames)) {
     case TpCheckGoesHome:
       system->transitionMode = TransitionCover;  // home at full cover
       break;

@@ -10,20 +10,20 @@
 #include "dungeon/floor_names.h"
 #include "dungeon/tp_check.h"
 #include "kit/kit.h"
+#include "kit/kit_args.h"
 #include "party/party.h"
 #include "shell/system.h"
 
 namespace {
 
-constexpr unsigned int kWhite = 0xFFFFFF;
+using kit::kWhite;
 constexpr int kOriginX = 280;  // the party's own tile
 constexpr int kOriginY = 174;
 constexpr int kColumnPitch = 48;
 constexpr int kRowPitch = 36;
 constexpr int kViewColumns = 15;  // each side of the party
 constexpr int kViewRows = 10;
-constexpr int kTransparent = 1;
-constexpr int kTpSlideFrames = 8;
+using kit::kTransparent;
 
 }  // namespace
 
@@ -138,7 +138,7 @@ void CDungeon::DrawPartySymbol() {
 }
 
 void CDungeon::DrawTpCheck() {
-  DrawTpCheckFrame(*party, *system, tpCheckSlot, tpCheckStage, tpCheckFrame, kTpSlideFrames, system->lllChoices,
+  DrawTpCheckFrame(*party, *system, tpCheckSlot, tpCheckStage, tpCheckFrame, kDungeonTpSlideFrames, system->lllChoices,
                    kFarewells, static_cast<int>(std::size(kFarewells)));
 }
 

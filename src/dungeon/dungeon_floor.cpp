@@ -70,7 +70,7 @@ constexpr const char* kMapGrid = "img/Dungeon_MapGrid.png";
 constexpr const char* kMiniGrid = "img/Dungeon_MiniGrid.png";
 constexpr const char* kMiniCharaSymbol = "img/Dungeon_MiniCharaSymbol.png";
 constexpr const char* kMiniEventSymbol = "img/Dungeon_MiniEventSymbol.png";
-constexpr const char* kBackGround = "img/Dungeon_BackGround.png";
+constexpr const char* kDungeonBackGround = "img/Dungeon_BackGround.png";
 constexpr const char* kCharaSymbol = "img/Dungeon_CharaSymbol.png";
 
 void ReleaseAll(int* handles, int count) {
@@ -101,7 +101,7 @@ void CDungeon::LoadFloor(int floorNo) {
   LoadImageCells(kMiniGrid, 16, 1, 16, 9, 9, miniGrid);
   miniCharaSymbol = LoadImageFile(kMiniCharaSymbol);
   miniEventSymbol = LoadImageFile(kMiniEventSymbol);
-  backGround = LoadImageFile(kBackGround);
+  backGround = LoadImageFile(kDungeonBackGround);
   LoadImageCells(kCharaSymbol, 12, 3, 4, 50, 50, charaSymbol);
   floorGround = LoadImageFile(FloorPicture(kFloorGround, floorNo).c_str());
   battle->LoadPanorama(FloorPicture(kPanorama, floorNo).c_str());
@@ -141,7 +141,7 @@ void CDungeon::LoadFloor(int floorNo) {
 
 void CDungeon::PrepareFloor(int floorNo) const {
   // The first frame draws the ground and the grid; the battle's come later.
-  for (const char* path : {kBackGround, kMapGrid, kMiniGrid, kMiniCharaSymbol, kMiniEventSymbol, kCharaSymbol})
+  for (const char* path : {kDungeonBackGround, kMapGrid, kMiniGrid, kMiniCharaSymbol, kMiniEventSymbol, kCharaSymbol})
     PrepareImageFile(path);
   PrepareImageFile(FloorPicture(kFloorGround, floorNo).c_str());
   PrepareImageFile(FloorPicture(kPanorama, floorNo).c_str());

@@ -3,11 +3,12 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "kit/kit.h"
+#include "kit/kit_args.h"
 #include "shell/system.h"
 
 namespace {
 
-constexpr int kTransparent = 1;
+using kit::kTransparent;
 constexpr int kDimmed = 170;
 constexpr int kFull = 255;
 constexpr int kPortraitY = 30;

@@ -2,16 +2,17 @@
 
 #include "dungeon/farewell_lines.h"
 #include "kit/kit.h"
+#include "kit/kit_args.h"
 #include "party/party.h"
 #include "shell/system.h"
 
+bool IsChara(int slotValue) { return slotValue >= 0 && slotValue < kCharaCount; }
+
 namespace {
 
-constexpr unsigned int kWhite = 0xFFFFFF;
-constexpr int kTransparent = 1;
-constexpr int kAlpha = 1;
-
-bool IsChara(int slotValue) { return slotValue >= 0 && slotValue < kCharaCount; }
+using kit::kWhite;
+using kit::kTransparent;
+using kit::kAlpha;
 
 void DrawAlpha(int param, int x, int y, int image) {
   SetBlend(kAlpha, param);

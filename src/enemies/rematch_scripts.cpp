@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kAttack = 0;
+constexpr int kAttackSpell = 0;
 constexpr Move At0(int spell) { return Fixed(spell, 0); }
 
 // The first hit points of an enemy slot that holds an enemy below `below`.
@@ -21,14 +21,14 @@ constexpr int kKind183HealFifths = 5;
 constexpr int kKind183HealPercent = 15;
 constexpr int kKind183Heal = 110;
 constexpr Rung kKind183[] = {
-    {9, Rolled(kAttack, kFrontWeighted)}, {29, Rolled(105, kFrontWeighted)}, {50, Rolled(106, kTargets40_70_90)},
+    {9, Rolled(kAttackSpell, kFrontWeighted)}, {29, Rolled(105, kFrontWeighted)}, {50, Rolled(106, kTargets40_70_90)},
     {70, Rolled(364, kTargets40_70_90)},  {90, At0(355)},                   {99, At0(354)}};
 
 // ---- Kind 185 ---------------------------------------------------------------
 
 constexpr int kKind185PhaseTenths = 4;
 constexpr Rung kKind185Upper[] = {
-    {14, Rolled(kAttack, kFrontWeighted)}, {35, Rolled(114, kEvenTargets)}, {75, Rolled(116, kEvenTargets)},
+    {14, Rolled(kAttackSpell, kFrontWeighted)}, {35, Rolled(114, kEvenTargets)}, {75, Rolled(116, kEvenTargets)},
     {99, Untargeted(117)}};
 constexpr Rung kKind185Lower[] = {
     {19, Rolled(116, kEvenTargets)}, {50, Untargeted(117)}, {80, Untargeted(118)}, {99, Untargeted(394)}};
@@ -38,7 +38,7 @@ constexpr Rung kKind185Lower[] = {
 constexpr int kKind186PartnerSlot = 0;
 constexpr int kKind186FollowUp = 10;
 constexpr Rung kKind186Paired[] = {
-    {19, FirstOrSecondPick(kAttack)}, {69, FirstOrSecondPick(119)}, {89, Untargeted(122)}, {99, Fixed(123, 1)}};
+    {19, FirstOrSecondPick(kAttackSpell)}, {69, FirstOrSecondPick(119)}, {89, Untargeted(122)}, {99, Fixed(123, 1)}};
 constexpr int kKind186Prepare = 123;
 constexpr int kKind186Release = 121;
 constexpr Rung kKind186Alone[] = {
@@ -77,7 +77,7 @@ constexpr Rung kKind192[] = {{39, Rolled(302, kFrontWeighted)}, {69, At0(303)}, 
 // ---- Kinds 193-195 ------------------------------------------------------------
 
 constexpr Rung kKind193Calm[] = {
-    FallsThrough(19, Rolled(kAttack, kFrontWeighted)), {39, Rolled(364, kFrontWeighted)}, {59, Rolled(175, kFrontWeighted)},
+    FallsThrough(19, Rolled(kAttackSpell, kFrontWeighted)), {39, Rolled(364, kFrontWeighted)}, {59, Rolled(175, kFrontWeighted)},
     {99, Found(174)}};
 constexpr Rung kKind193Frenzy[] = {{9, Rolled(174, kFrontWeighted)}, {19, Rolled(175, kFrontWeighted)}, {99, Found(176)}};
 
@@ -85,7 +85,7 @@ constexpr int kPassWord = 3;  // the pass counter of kinds 194-196, 202, 203 and
 constexpr int kKind194PhaseLength = 5;
 constexpr Move kKind194Closing[2] = {Found(184), At0(185)};
 constexpr Rung kKind194Phase0[] = {
-    {14, Rolled(kAttack, kFrontWeighted)}, {59, Rolled(182, kFrontWeighted)}, {79, Rolled(161, kFrontWeighted)},
+    {14, Rolled(kAttackSpell, kFrontWeighted)}, {59, Rolled(182, kFrontWeighted)}, {79, Rolled(161, kFrontWeighted)},
     {99, Remembered(356)}};
 constexpr Rung kKind194Phase1[] = {{44, At0(183)}, {59, At0(166)}, {79, At0(349)}, {99, At0(374)}};
 
@@ -103,7 +103,7 @@ constexpr Rung kKind196[] = {
     {34, Rolled(194, kFrontWeighted)}, {69, Untargeted(192)}, {84, Untargeted(348)}, {99, Untargeted(195)}};
 
 constexpr Rung kKind197[] = {
-    {19, Rolled(kAttack, kFrontWeighted)}, {39, Rolled(127, kFrontWeighted)}, {59, Rolled(160, kFrontWeighted)},
+    {19, Rolled(kAttackSpell, kFrontWeighted)}, {39, Rolled(127, kFrontWeighted)}, {59, Rolled(160, kFrontWeighted)},
     {79, At0(303)}, {99, At0(368)}};
 // The last two rungs split the rolls above 59 between them.
 constexpr Rung kKind198[] = {
@@ -119,7 +119,7 @@ constexpr int kKind199FollowUpSpell = 305;
 constexpr int kKind199LastResortChances = 25;  // of 101
 constexpr int kKind199LastResort = 307;
 constexpr Rung kKind199[] = {
-    {39, FirstOrSecondPick(304)}, {69, FirstOrSecondPick(302)}, FallsThrough(79, Rolled(kAttack, kFrontWeighted)),
+    {39, FirstOrSecondPick(304)}, {69, FirstOrSecondPick(302)}, FallsThrough(79, Rolled(kAttackSpell, kFrontWeighted)),
     {99, Rolled(306, kFrontWeighted)}};
 
 constexpr int kKind200Lowered = 3;

@@ -3,13 +3,14 @@
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"
 #include "events/scene.h"
+#include "events/template_slots.h"
 
 namespace script {
 
 namespace {
 
-constexpr int kCalvessaSlot = 1;
-constexpr int kDrubelleSlot = 2;
+using portraits::kCalvessaSlot;
+using portraits::kDrubelleSlot;
 
 constexpr SceneStep kSteps[] = {
     Say(L, kCalvessaSlot, 0, {"あら、何かしら？"}),
@@ -24,7 +25,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kCalvessaSlot, kDrubelleSlot, {"はいはい。", "好きにしなさい。"}),
 };
 constexpr Scene kScene = MakeScene(774, kSteps, 10);
-[[maybe_unused]] const bool kChecked = RegisterScene(kScene);
+[[maybe_unused]] const bool kFragmentSceneChecked = RegisterScene(kScene);
 
 }  // namespace
 

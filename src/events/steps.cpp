@@ -6,6 +6,7 @@
 #include "dungeon/event_list.h"
 #include "dungeon/floor_names.h"
 #include "kit/kit.h"
+#include "kit/kit_args.h"
 #include "party/equip.h"
 #include "party/party.h"
 #include "shell/key_input.h"
@@ -16,8 +17,8 @@ namespace script {
 
 namespace {
 
-constexpr unsigned int kWhite = 0xFFFFFF;
-constexpr int kTransparent = 1;
+using kit::kWhite;
+using kit::kTransparent;
 constexpr int kOpaque = 0;
 constexpr int kDimmed = 170;
 constexpr int kFull = 255;

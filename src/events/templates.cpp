@@ -6,7 +6,9 @@
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"
 #include "events/scene.h"
+#include "events/template_slots.h"
 #include "kit/kit.h"
+#include "kit/kit_args.h"
 #include "party/party.h"
 #include "shell/system.h"
 
@@ -14,10 +16,10 @@ namespace script {
 
 namespace {
 
-constexpr int kCalvessaSlot = 1;
-constexpr int kDrubelleSlot = 2;
+using portraits::kCalvessaSlot;
+using portraits::kDrubelleSlot;
 constexpr int kChestSlot = 3;
-constexpr int kTransparent = 1;
+using kit::kTransparent;
 constexpr int kChestX = 220;
 constexpr int kChestStartX = 620;
 constexpr int kChestPerFrame = 40;
@@ -32,12 +34,12 @@ constexpr Page kChestPages[] = {
     {kCalvessaSlot, kDrubelleSlot, L, {"とりゃ。"}},
     {kCalvessaSlot, kDrubelleSlot, L, {"やめとこ。"}},
 };
-const Page& kFound = kChestPages[0];
-const Page& kAsks = kChestPages[1];
+const Page& kChestFound = kChestPages[0];
+const Page& kChestAsks = kChestPages[1];
 const Page& kHesitates = kChestPages[2];
 const Page& kOpens = kChestPages[3];
 const Page& kLeaves = kChestPages[4];
-[[maybe_unused]] const bool kChecked = RegisterPages(-1, kChestPages, 5);
+[[maybe_unused]] const bool kChestPagesChecked = RegisterPages(-1, kChestPages, 5);
 
 void DrawChestAt(const CEvent& e, const Chest& chest) {
   DrawImage(kChestX, chest.chestY, e.image[kChestSlot], kTransparent);
@@ -83,19 +85,19 @@ int RunChest(CEvent& e, const Chest& chest) {
   DrawDungeonView(e);
   switch (e.step) {
     case 0:
-      if (DialogueStep(e, kFound)) GoTo(e, 1, 0);
+      if (DialogueStep(e, kChestFound)) GoTo(e, 1, 0);
       break;
     case 1:
       CountUp(e, kChestSlide);
       DrawSlidingPicture(e, kChestSlot, kChestStartX, kChestPerFrame, chest.chestY, kTransparent);
       DrawImage(0, 30, e.image[kCalvessaSlot], kTransparent);
       DrawSettledBalloon(e, L);
-      DrawLines(kFound);
+      DrawLines(kChestFound);
       if (e.frameCounter == kChestSlide && DecidePressed(e)) GoTo(e, 2, 0);
       break;
     case 2:
       DrawChestAt(e, chest);
-      if (DialogueStep(e, kAsks)) GoTo(e, 3, 0);
+      if (DialogueStep(e, kChestAsks)) GoTo(e, 3, 0);
       break;
     case 3:
       DrawChestAt(e, chest);

@@ -8,6 +8,7 @@
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"
 #include "events/scene.h"
+#include "events/template_slots.h"
 #include "events/templates.h"
 #include "party/party.h"
 
@@ -16,8 +17,8 @@ namespace script {
 namespace {
 
 // Each table registers its pages under its first member, floor 1's.
-constexpr int kCalvessaSlot = 1;
-constexpr int kDrubelleSlot = 2;
+using portraits::kCalvessaSlot;
+using portraits::kDrubelleSlot;
 constexpr int kThirdSlot = 3;  // Hembrel for the butterflies and guardians, Tolvanne for the insects
 
 constexpr SceneStep kButterflySteps[] = {

@@ -2,6 +2,7 @@
 // floor that has one, with the member's own words.
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"
+#include "events/template_slots.h"
 #include "events/templates.h"
 #include "kit/kit.h"
 #include "shell/system.h"
@@ -10,7 +11,7 @@ namespace script {
 
 namespace {
 
-constexpr int kCalvessaSlot = 1;
+using portraits::kCalvessaSlot;
 constexpr int kSeal = 4;
 constexpr int kSealX = 260;
 constexpr int kSealY = 75;

@@ -49,10 +49,7 @@ constexpr i64 kOne = 65536;  // 1.0 in 16.16
 // Coordinates beyond this are clamped, so that no setup product can overflow.
 constexpr i64 kCoordLimit = i64{1} << 20;
 
-int Result(const char* op, std::initializer_list<TraceArg> args, int result) {
-  if (kit::detail::Tracing()) kit::detail::Trace(op, args, result);
-  return result;
-}
+using kit::detail::Result;
 
 // ---- Pictures -----------------------------------------------------------------
 

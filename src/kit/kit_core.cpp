@@ -280,10 +280,7 @@ void Emit(const char* op, std::initializer_list<TraceArg> args, const TraceArg* 
   if (c.traceFile) std::fprintf(c.traceFile, "%lld\t%s\n", c.frames.current, line.c_str());
 }
 
-int Result(const char* op, std::initializer_list<TraceArg> args, int result) {
-  if (kit::detail::Tracing()) kit::detail::Trace(op, args, result);
-  return result;
-}
+using kit::detail::Result;
 
 // ---- Input ----------------------------------------------------------------------
 

@@ -33,6 +33,12 @@ bool Tracing();
 void Trace(const char* op, std::initializer_list<TraceArg> args);
 void Trace(const char* op, std::initializer_list<TraceArg> args, TraceArg result);
 
+// Traces a call with its arguments and result, and returns the result.
+inline int Result(const char* op, std::initializer_list<TraceArg> args, int result) {
+  if (Tracing()) Trace(op, args, result);
+  return result;
+}
+
 // Says on stderr, once per path, that a picture or sound could not be read
 // (missing, or not a file of its kind); the loader still returns -1.
 // `what` is "picture" or "sound".

@@ -145,7 +145,7 @@ void AudioCallback(void*, Uint8* stream, int bytes) {
   S().mixer.Mix(reinterpret_cast<std::int16_t*>(stream), bytes / 4);
 }
 
-Sound* Find(int handle) {
+Sound* FindSound(int handle) {
   auto it = S().sounds.find(handle);
   return it == S().sounds.end() ? nullptr : it->second.get();
 }
@@ -402,14 +402,14 @@ int LoadSoundFile(const char* path, int buffers, int unused) {
 }
 
 int PlaySoundHandle(int sound, int type, int fromTop) {
-  Sound* s = Find(sound);
+  Sound* s = FindSound(sound);
   const int result = s ? Play(*s, type, fromTop) : -1;
   if (Tracing()) Trace("PlaySoundHandle", {sound, type, fromTop}, result);
   return result;
 }
 
 int StopSound(int sound) {
-  Sound* s = Find(sound);
+  Sound* s = FindSound(sound);
   if (s) StopAll(*s);
   const int result = s ? 0 : -1;
   if (Tracing()) Trace("StopSound", {sound}, result);
@@ -436,7 +436,7 @@ int ReleaseSound(int sound) {
 }
 
 int kit::test::PlayingVoices(int sound) {
-  Sound* s = Find(sound);
+  Sound* s = FindSound(sound);
   if (!s) return -1;
   DeviceLock lock;
   int n = 0;

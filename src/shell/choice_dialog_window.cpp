@@ -5,6 +5,7 @@
 
 #include "kit/dialog_window.h"
 #include "kit/kit.h"
+#include "kit/kit_args.h"
 #include "shell/window_mode.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr int kRadioSize = 11;
 const unsigned int kFace = 0xF0F0F0;   // the button-face background
 const unsigned int kText = 0x070000;
 const unsigned int kShadow = 0xA0A0A0;
-const unsigned int kWhite = 0xFFFFFF;
+using kit::kWhite;
 
 void DrawFrame(const DialogRect& r, unsigned int fill, unsigned int edge) {
   DrawRect(r.x, r.y, r.x + r.w, r.y + r.h, fill, 1);

@@ -5,6 +5,7 @@
 
 #include "dungeon/event_list.h"
 #include "kit/kit.h"
+#include "kit/kit_args.h"
 #include "party/party.h"
 #include "savedata/layout.h"
 #include "savedata/savedata.h"
@@ -34,14 +35,14 @@ constexpr int kGlowFirst = 200;
 constexpr int kGlowEnd = 500;
 enum ParticleField { Age, X, Y, Direction, Speed, Scale, Growth, Glow };
 
-constexpr int kMusicBuffers = 3;
-constexpr unsigned int kWhite = 0xFFFFFF;
+constexpr int kTitleMusicBuffers = 3;
+using kit::kWhite;
 
 constexpr int kSummaryBytes = 14;
 constexpr int kCharaNumbers = 40;
 
 
-void BlendNone() { SetBlend(0, 0); }
+void ClearBlend() { SetBlend(0, 0); }
 
 // Draws a picture scaled and turned about its centre.
 void DrawCentred(int x, int y, float scale, int image) {
@@ -115,7 +116,7 @@ CTitle::CTitle() {
   colorLayer = LoadImageFile("img/Title_Color.png");
   for (int& h : menuText) h = -1;
   LoadImageCells("img/Title_Moji.png", kMenuEntries, 1, kMenuEntries, 165, 32, menuText);
-  titleMusic = LoadSoundFile("bgm/Title.ogg", kMusicBuffers);
+  titleMusic = LoadSoundFile("bgm/Title.ogg", kTitleMusicBuffers);
 }
 
 // What the intro and the menu show after the first frame, and the town's
@@ -177,7 +178,7 @@ int CTitle::Run() {
   if (titleState == TitleNewGame) {
     SetBlend(1, 6 * fadeFrame);
     DrawImage(0, 0, system->blackScreen, 0);
-    BlendNone();
+    ClearBlend();
   } else if (titleState == TitleLoadMenu) {
     DrawLoadMenu();
   }
@@ -185,7 +186,7 @@ int CTitle::Run() {
 }
 
 void CTitle::Reopen() {
-  if (titleMusic == -1) titleMusic = LoadSoundFile("bgm/Title.ogg", kMusicBuffers);
+  if (titleMusic == -1) titleMusic = LoadSoundFile("bgm/Title.ogg", kTitleMusicBuffers);
   introFrame = 0;
   menuCursor = 0;
   titleState = TitleMenu;
@@ -219,7 +220,7 @@ void CTitle::StartGame(int slot) {
 void CTitle::DrawLogo(int f) {
   SetBlend(1, f <= 70 ? 10 * f : 255 - 10 * (f - 70));
   DrawImage(400, 410, circleLogo, 1);
-  BlendNone();
+  ClearBlend();
 }
 
 void CTitle::DrawTitlePicture(int f) {
@@ -227,7 +228,7 @@ void CTitle::DrawTitlePicture(int f) {
   if (f >= 140) {
     SetBlend(1, 12 * (f - 140));
     DrawImage(0, 0, colorLayer, 1);
-    BlendNone();
+    ClearBlend();
   }
   // The two reliefs slide apart, then rest.
   const int slide = f <= 144 ? 5 * (f - kPictureStart) : 130;
@@ -239,7 +240,7 @@ void CTitle::DrawTitlePicture(int f) {
   const bool spawning = f >= kPictureStart && f <= kSpawnEnd;
   if (spawning) SpawnGlowParticles(f);
   DrawGlowParticles();
-  BlendNone();
+  ClearBlend();
   DrawCentred(324, 114, 1.0f, titleLogo);
   if (spawning) SpawnSparkParticles(f);
   DrawSparkParticles();
@@ -250,13 +251,13 @@ void CTitle::DrawTitlePicture(int f) {
   DrawCentred(320, 100, flashScale, flashPicture);
   SetBlend(2, flash);
   DrawCentred(320, 100, flashScale, flashPicture);
-  BlendNone();
+  ClearBlend();
 
   if (f == kIntroFrames) {
     const int band = 40 * menuCursor;
     SetBlend(1, 128);
     DrawRect(0, 334 + band, 640, 366 + band, ColorOf(0, 0, 0), 1);
-    BlendNone();
+    ClearBlend();
     DrawSegment(0, 333 + band, 640, 333 + band, kWhite, 1);
     DrawSegment(0, 367 + band, 640, 367 + band, kWhite, 1);
   }
@@ -265,7 +266,7 @@ void CTitle::DrawTitlePicture(int f) {
   if (f < 140) {
     SetBlend(1, 255 - 12 * (f - kPictureStart));
     DrawImage(0, 0, system->whiteScreen, 1);
-    BlendNone();
+    ClearBlend();
   }
 }
 
@@ -278,14 +279,14 @@ void CTitle::DrawMenuEntries(int f) {
     if (t < 10) {
       SetBlend(1, 25 * t);
       DrawCentred(320, y, 2.0f - 0.1f * static_cast<float>(t), menuText[k]);
-      BlendNone();
+      ClearBlend();
       continue;
     }
     DrawCentred(320, y, 1.0f, menuText[k]);
     if (k == menuCursor) {
       SetBlend(2, 255);
       DrawCentred(320, y, 1.0f, menuText[k]);
-      BlendNone();
+      ClearBlend();
     }
   }
 }
@@ -351,7 +352,7 @@ void CTitle::DrawSparkParticles() {
     DrawCentred(q[X] / 100, q[Y] / 100, scale, sparkPicture);
     MoveParticle(q);
   }
-  BlendNone();
+  ClearBlend();
 }
 
 void CTitle::RunLoadMenu() {
@@ -391,7 +392,7 @@ void CTitle::RunLoadMenu() {
 void CTitle::DrawLoadMenu() {
   SetBlend(1, 178);
   DrawImage(0, 0, system->blackScreen, 0);
-  BlendNone();
+  ClearBlend();
   DrawImage(0, 210, dataLoad1, 1);
   DrawTextFormat(500, 342, kWhite, "ＤＡＴＡ%d", slotCursor + 1);
   for (int i = 0; i < kSaveSlots; ++i) {
@@ -399,7 +400,7 @@ void CTitle::DrawLoadMenu() {
     if (i == slotCursor) {
       SetBlend(2, 255);
       DrawImage(430, 32 + 50 * i, dataLoad2, 1);
-      BlendNone();
+      ClearBlend();
     }
     DrawTextFormat(550, 48 + 50 * i, kWhite, "ＤＡＴＡ%d", i + 1);
   }
@@ -424,6 +425,6 @@ void CTitle::DrawLoadMenu() {
   if (loadState == 1) {
     SetBlend(1, 6 * loadFade);
     DrawImage(0, 0, system->blackScreen, 0);
-    BlendNone();
+    ClearBlend();
   }
 }

@@ -6,6 +6,10 @@
 
 namespace town {
 
+// The menus' grey of what cannot be chosen and cyan of what is chosen.
+inline constexpr unsigned int kGrey = 0x646464;
+inline constexpr unsigned int kCyan = 0x00FFFF;
+
 // Draws a picture in a blend mode and returns the blend to none.
 inline void DrawBlended(int mode, int param, int x, int y, int image, int transparent = 1) {
   SetBlend(mode, param);

@@ -1,11 +1,13 @@
 // The camp menu's input: the main list and its five screens, the rest with
 // its TP check, and the hand-over at full cover.
 #include "town/menu.h"
+#include "town/menu_layout.h"
 
 #include "battle/single.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/tp_check.h"
 #include "kit/kit.h"
+#include "kit/kit_args.h"
 #include "party/equip.h"
 #include "party/party.h"
 #include "shell/key_input.h"
@@ -14,16 +16,16 @@
 
 namespace {
 
-constexpr int kOnce = 1;
-constexpr int kMainEntries = 5;
+using kit::kOnce;
+constexpr int kMenuEntryCount = 5;
 constexpr int kTownEntries = 3;  // from the town, rest and the return are refused
 constexpr int kGridColumns = 4;
-constexpr int kTakeOffRow = 10;
+using camp::kTakeOffRow;
 constexpr int kItemRows = 10;
 constexpr int kItemPages = 15;
 constexpr int kRestCost = 2;      // TP a rest takes from each member who rests
 constexpr int kFlashFrames = 12;
-constexpr int kSlideFrames = 8;
+using camp::kMenuSlideFrames;
 // Counts are saved in one byte: an item is not taken off past this.
 
 void Play(int sound) { PlaySoundHandle(sound, kOnce, 1); }
@@ -99,10 +101,10 @@ int CMenu::Run() {
 
 void CMenu::RunMain() {
   if (Pressed(ButtonDown)) {
-    mainCursor = mainCursor >= kMainEntries - 1 ? 0 : mainCursor + 1;
+    mainCursor = mainCursor >= kMenuEntryCount - 1 ? 0 : mainCursor + 1;
     Play(system->selectSound);
   } else if (Pressed(ButtonUp)) {
-    mainCursor = mainCursor <= 0 ? kMainEntries - 1 : mainCursor - 1;
+    mainCursor = mainCursor <= 0 ? kMenuEntryCount - 1 : mainCursor - 1;
     Play(system->selectSound);
   } else if (Pressed(ButtonDecide)) {
     if (fromDungeon != 0 || mainCursor < kTownEntries) {
@@ -354,7 +356,7 @@ void CMenu::RunRest() {
 }
 
 void CMenu::RunTpCheck() {
-  switch (StepTpCheck(*party, tpCheckSlot, tpCheckStage, tpCheckFrame, Pressed(ButtonDecide), kSlideFrames)) {
+  switch (StepTpCheck(*party, tpCheckSlot, tpCheckStage, tpCheckFrame, Pressed(ButtonDecide), kMenuSlideFrames)) {
     case TpCheckGoesHome:
       system->transitionMode = TransitionCover;  // home at full cover
       break;

@@ -7,29 +7,31 @@
 #include "dungeon/floor_names.h"
 #include "dungeon/tp_check.h"
 #include "kit/kit.h"
+#include "kit/kit_args.h"
 #include "party/equip.h"
 #include "party/party.h"
 #include "shell/system.h"
 #include "town/blend_draw.h"
 #include "town/menu.h"
+#include "town/menu_layout.h"
 
 namespace {
 
 using town::DrawBlended;
 using town::DrawFrame;
 
-constexpr unsigned int kWhite = 0xFFFFFF;
-constexpr unsigned int kGrey = 0x646464;
-constexpr unsigned int kCyan = 0x00FFFF;
+using kit::kWhite;
+using town::kGrey;
+using town::kCyan;
 constexpr unsigned int kYellow = 0xFFFF28;
-constexpr int kTransparent = 1;
+using kit::kTransparent;
 constexpr int kOpaque = 0;
-constexpr int kAlpha = 1;
-constexpr int kAdd = 2;
-constexpr int kSlideFrames = 8;
-constexpr int kTakeOffRow = 10;
+using kit::kAlpha;
+using kit::kAdd;
+using camp::kMenuSlideFrames;
+using camp::kTakeOffRow;
 
-constexpr const char* kEntries[5] = {"ステータス確認", "隊列変更", "装備変更", "休憩",
+constexpr const char* kCampEntries[5] = {"ステータス確認", "隊列変更", "装備変更", "休憩",
                                      "Oboroyaに戻る"};
 constexpr const char* kSkillLabels[kSkillCount] = {
     "ＨＰ　　Lv%d",   "ＳＰ　　Lv%d",   "ＴＰ　　Lv%d",   "攻撃　　Lv%d",   "防御　　Lv%d",
@@ -73,7 +75,7 @@ void CMenu::DrawEntryList() {
   for (int i = 0; i < 5; ++i) {
     const int x = i == mainCursor ? 24 : 8;
     DrawFrame(x, 60 + 24 * i, system->llChoices, i == mainCursor, 200);
-    DrawTextFormat(x + 20, 62 + 24 * i, kWhite, "%s", kEntries[i]);
+    DrawTextFormat(x + 20, 62 + 24 * i, kWhite, "%s", kCampEntries[i]);
   }
 }
 
@@ -223,7 +225,7 @@ void CMenu::DrawRest() {
 void CMenu::DrawTpCheckStand() { ::DrawTpCheckStand(*party, tpCheckSlot, tpCheckStage, tpCheckFrame); }
 
 void CMenu::DrawTpCheckNotice() {
-  ::DrawTpCheckNotice(*party, *system, tpCheckSlot, tpCheckStage, tpCheckFrame, kSlideFrames, system->llChoices,
+  ::DrawTpCheckNotice(*party, *system, tpCheckSlot, tpCheckStage, tpCheckFrame, kMenuSlideFrames, system->llChoices,
                       kRestFarewells, static_cast<int>(std::size(kRestFarewells)));
 }
 

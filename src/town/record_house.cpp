@@ -9,6 +9,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "kit/kit.h"
+#include "kit/kit_args.h"
 #include "party/equip.h"
 #include "party/party.h"
 #include "savedata/layout.h"
@@ -51,9 +52,9 @@ int SellItems(CParty& party, const CEquip& equip, int item, int count) {
 
 namespace {
 
-constexpr int kOnce = 1;
-constexpr int kLooped = 3;
-constexpr int kMainEntries = 5;
+using kit::kOnce;
+using kit::kLooped;
+constexpr int kHouseEntryCount = 5;
 constexpr int kEntryReturn = 4;
 constexpr int kLoadFrames = 60;
 constexpr int kRematchPairs = 3;
@@ -62,7 +63,7 @@ constexpr int kRematch = 3014;
 // The shown-price ceiling past which the count no longer grows.
 constexpr int kShownPriceLimit = 1000000000;
 
-void Play(int sound) { PlaySoundHandle(sound, kOnce, 1); }
+void PlayOnce(int sound) { PlaySoundHandle(sound, kOnce, 1); }
 
 // A cursor over n entries, wrapping at both ends.
 int Wrapped(int value, int n) { return (value % n + n) % n; }
@@ -104,24 +105,24 @@ void CTown::RunRecordMain() {
   int& cursor = menuState[kRecordCursor];
   int& state = menuState[kRecordState];
   if (keyInput->IsTriggered(ButtonUp)) {
-    cursor = Wrapped(cursor - 1, kMainEntries);
-    Play(system->selectSound);
+    cursor = Wrapped(cursor - 1, kHouseEntryCount);
+    PlayOnce(system->selectSound);
   } else if (keyInput->IsTriggered(ButtonDown)) {
-    cursor = Wrapped(cursor + 1, kMainEntries);
-    Play(system->selectSound);
+    cursor = Wrapped(cursor + 1, kHouseEntryCount);
+    PlayOnce(system->selectSound);
   } else if (keyInput->IsTriggered(ButtonDecide)) {
-    Play(system->decisionSound);
-    static constexpr int kOpens[kMainEntries] = {RecordSaveList, RecordLoadList, RecordMusic,
+    PlayOnce(system->decisionSound);
+    static constexpr int kOpens[kHouseEntryCount] = {RecordSaveList, RecordLoadList, RecordMusic,
                                                  RecordSaleList, RecordMain};
     if (cursor == kEntryReturn) {
       system->transitionMode = TransitionCover;  // the town leaves the house at full cover
     } else {
-      state = kOpens[Wrapped(cursor, kMainEntries)];
+      state = kOpens[Wrapped(cursor, kHouseEntryCount)];
       if (state == RecordMusic) menuState[kMusicCursor] = party->musicSet;
     }
   } else if (keyInput->IsTriggered(ButtonCancel)) {
     system->transitionMode = TransitionCover;
-    Play(system->cancelSound);
+    PlayOnce(system->cancelSound);
   }
 }
 
@@ -129,18 +130,18 @@ void CTown::RunMusicOption() {
   int& cursor = menuState[kMusicCursor];
   if (keyInput->IsTriggered(ButtonUp) || keyInput->IsTriggered(ButtonDown)) {
     cursor = cursor == 0 ? 1 : 0;
-    Play(system->selectSound);
+    PlayOnce(system->selectSound);
   } else if (keyInput->IsTriggered(ButtonDecide)) {
     menuState[kRecordState] = RecordMain;
     party->musicSet = cursor;
-    Play(system->decisionSound);
+    PlayOnce(system->decisionSound);
     // The house's own piece changes at once; the others follow on their next load.
     ChangeMusic(FacilityRecord);
     PlaySoundHandle(menuState[kTownMusic], kLooped, 1);
   } else if (keyInput->IsTriggered(ButtonCancel)) {
     menuState[kRecordState] = RecordMain;
     cursor = party->musicSet;
-    Play(system->cancelSound);
+    PlayOnce(system->cancelSound);
   }
 }
 
@@ -150,28 +151,28 @@ void CTown::RunSaleList() {
   const int item = record::SaleItem(page, row);
   if (keyInput->IsTriggered(ButtonUp)) {
     row = Wrapped(row - 1, record::kSaleRows);
-    Play(system->selectSound);
+    PlayOnce(system->selectSound);
   } else if (keyInput->IsTriggered(ButtonDown)) {
     row = Wrapped(row + 1, record::kSaleRows);
-    Play(system->selectSound);
+    PlayOnce(system->selectSound);
   } else if (keyInput->IsTriggered(ButtonRight)) {
     page = Wrapped(page + 1, record::kSalePages);
-    Play(system->selectSound);
+    PlayOnce(system->selectSound);
   } else if (keyInput->IsTriggered(ButtonLeft)) {
     page = Wrapped(page - 1, record::kSalePages);
-    Play(system->selectSound);
+    PlayOnce(system->selectSound);
   } else if (keyInput->IsTriggered(ButtonDecide)) {
     // The last unit of an item is never for sale.
     if (party->itemOwned[item] < 2) return;
     menuState[kRecordState] = RecordSaleCount;
-    Play(system->decisionSound);
+    PlayOnce(system->decisionSound);
     menuState[kSaleCount] = 1;
     menuState[kSalePrice] = SaleUnitPrice(*party, *party->equip, item, 1);
   } else if (keyInput->IsTriggered(ButtonCancel)) {
     menuState[kRecordState] = RecordMain;
     page = 0;
     row = 0;
-    Play(system->cancelSound);
+    PlayOnce(system->cancelSound);
   }
 }
 
@@ -182,21 +183,21 @@ void CTown::RunSaleCount() {
   if (keyInput->IsTriggered(ButtonUp)) {
     if (count + 1 >= party->itemOwned[item] || price >= kShownPriceLimit) return;
     ++count;
-    Play(system->selectSound);
+    PlayOnce(system->selectSound);
     price += SaleUnitPrice(*party, *party->equip, item, count);
   } else if (keyInput->IsTriggered(ButtonDown)) {
     if (count <= 1) return;
     --count;
-    Play(system->selectSound);
+    PlayOnce(system->selectSound);
     price -= SaleUnitPrice(*party, *party->equip, item, count + 1);
   } else if (keyInput->IsTriggered(ButtonDecide)) {
     menuState[kRecordState] = RecordSaleConfirm;
-    Play(system->decisionSound);
+    PlayOnce(system->decisionSound);
   } else if (keyInput->IsTriggered(ButtonCancel)) {
     menuState[kRecordState] = RecordSaleList;
     count = 1;
     price = 0;
-    Play(system->cancelSound);
+    PlayOnce(system->cancelSound);
   }
 }
 
@@ -205,17 +206,17 @@ void CTown::RunSaleConfirm() {
   const bool decide = keyInput->IsTriggered(ButtonDecide);
   if (keyInput->IsTriggered(ButtonUp) || keyInput->IsTriggered(ButtonDown)) {
     confirm = confirm == 0 ? 1 : 0;
-    Play(system->selectSound);
+    PlayOnce(system->selectSound);
   } else if (decide && confirm == 0) {
     const int item = record::SaleItem(menuState[kSalePage], menuState[kSaleRow]);
     record::SellItems(*party, *party->equip, item, menuState[kSaleCount]);
     menuState[kRecordState] = RecordSaleList;
     menuState[kSaleCount] = 1;
-    Play(menuState[kSkillUpSound]);
+    PlayOnce(menuState[kSkillUpSound]);
   } else if (decide || keyInput->IsTriggered(ButtonCancel)) {
     menuState[kRecordState] = RecordSaleCount;
     confirm = 0;
-    Play(system->cancelSound);
+    PlayOnce(system->cancelSound);
   }
 }
 
@@ -295,7 +296,7 @@ void CTown::RunSaveMenu() {
       ok = savedata::CommitSlotSave(slot);
     }
     done = ok ? SaveWritten : SaveFailed;
-    if (!ok) Play(system->errorSound);
+    if (!ok) PlayOnce(system->errorSound);
   } else if (keyInput->IsTriggered(ButtonDecide) || keyInput->IsTriggered(ButtonCancel)) {
     done = SavePending;
     menuState[kSummariesRead] = 0;
@@ -347,7 +348,7 @@ void CTown::RunLoadMenu() {
     state = RecordLoadList;
     wait = 0;
     menuState[kConfirmCursor] = 0;
-    Play(system->errorSound);
+    PlayOnce(system->errorSound);
     return;
   }
   eventList->LoadStates(slot);

@@ -2,6 +2,7 @@
 // the five entries, and the save, load, music and sale screens.
 #include "dungeon/event_list.h"
 #include "kit/kit.h"
+#include "kit/kit_args.h"
 #include "party/equip.h"
 #include "party/party.h"
 #include "savedata/savedata.h"
@@ -15,12 +16,12 @@ namespace {
 using town::DrawBlended;
 using town::DrawFrame;
 
-constexpr unsigned int kWhite = 0xFFFFFF;
-constexpr unsigned int kGrey = 0x646464;
-constexpr unsigned int kCyan = 0x00FFFF;
-constexpr int kTransparent = 1;
-constexpr int kAlpha = 1;
-constexpr int kAdd = 2;
+using kit::kWhite;
+using town::kGrey;
+using town::kCyan;
+using kit::kTransparent;
+using kit::kAlpha;
+using kit::kAdd;
 
 // An earned achievement's row: a line across the room and its label above.
 constexpr const char* kStarLabels[6] = {
@@ -30,7 +31,7 @@ constexpr const char* kStarLabels[6] = {
 constexpr int kVictorsHome = 3000;  // done once the floor-30 story is over
 constexpr int kVictorWins = 3013;   // a counter, not a script
 
-constexpr const char* kEntries[5] = {"冒険の記録", "記録を読み込む", "BGM選択", "装備品売却",
+constexpr const char* kHouseEntries[5] = {"冒険の記録", "記録を読み込む", "BGM選択", "装備品売却",
                                      "Oboroyaに戻る"};
 constexpr const char* kGreeting[2] = {"いらっしゃい、よく来てくれたわね。",
                                       "今日はどんな用事かしら？"};
@@ -67,7 +68,7 @@ void CTown::DrawRecordHouse() {
   DrawTextFormat(88, 367, kWhite, "%s", kGreeting[1]);
   for (int i = 0; i < 5; ++i) {
     DrawFrame(440, 58 + 24 * i, system->llChoices, i == menuState[kRecordCursor], 255);
-    DrawTextFormat(454, 60 + 24 * i, kWhite, "%s", kEntries[i]);
+    DrawTextFormat(454, 60 + 24 * i, kWhite, "%s", kHouseEntries[i]);
   }
   switch (menuState[kRecordState]) {
     case RecordSaveList:

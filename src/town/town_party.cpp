@@ -42,8 +42,8 @@ constexpr CommandBox kCommands[] = {
 
 // The screen position of formation slot s: three rows of four, the front
 // row at the bottom.
-int SlotX(int s) { return 184 + 114 * (s % 4); }
-int SlotY(int s) {
+int PartySlotX(int s) { return 184 + 114 * (s % 4); }
+int PartySlotY(int s) {
   constexpr int kRowY[3] = {356, 226, 108};
   return kRowY[s / 4];
 }
@@ -193,7 +193,7 @@ void CTown::DrawPartyChange() {
   }
 
   party->DrawPanelBase(0, 350);
-  for (int s = 0; s < kPartySlots; ++s) party->DrawPanelSlot(s, SlotX(s), SlotY(s));
+  for (int s = 0; s < kPartySlots; ++s) party->DrawPanelSlot(s, PartySlotX(s), PartySlotY(s));
   if (partySlot >= 0 && partySlot < kPartySlots) {
     const int y = partySlot < 4 ? 356 : 344 - 118 * (partySlot / 4);
     SetBlend(2, 255);
