@@ -14,15 +14,15 @@ enum TpCheckOutcome {
   TpCheckGoesHome,     // decide on the empty front's notice: the caller covers the screen
 };
 
-// One frame of the check. `slot`, `stage` and `frame` are the caller's own
-// check state; `decide` is this frame's decide button and `slideFrames` the
-// length of a notice's slide.
 // A formation slot's value that names a character (not empty).
 bool IsChara(int slotValue);
 
 // The dungeon's notices slide in and out in this many frames.
 inline constexpr int kDungeonTpSlideFrames = 8;
 
+// One frame of the check. `slot`, `stage` and `frame` are the caller's own
+// check state; `decide` is this frame's decide button and `slideFrames` the
+// length of a notice's slide.
 TpCheckOutcome StepTpCheck(CParty& party, int& slot, int& stage, int& frame, bool decide, int slideFrames);
 
 // The check's pictures and texts for this frame: the leaving member's

@@ -555,7 +555,7 @@ void ReportUnreadable(const char* what, const char* path) {
   key.assign(what);
   key += '\0';
   key += path;
-  if (reported.count(key) != 0 || !reported.insert(key).second) return;
+  if (!reported.insert(key).second) return;
   std::fprintf(stderr, "vorrendal: cannot read %s %s\n", what, path);
 }
 
