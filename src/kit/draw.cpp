@@ -1705,9 +1705,6 @@ void DrawCoverage(int x, int y, int w, int h, const std::uint8_t* coverage, int 
 }  // namespace kit::detail
 
 namespace kit::test {
-}  // namespace kit::detail
-
-namespace kit::test {
 
 void UseDrawLoops(DrawLoops loops) { g_loops = loops; }
 
