@@ -128,17 +128,30 @@ class InkClip : public KitTest {
     }
   }
 
-  std::vector<std::uint32_t> Shot(bool clip, kit::test::DrawLoops loops, int p,
-                                  std::uint32_t seed, const InkBlend& b, int filter,
-                                  int transparent = 1) {
+  // The scene drawn with every covered pixel blended, kept, then drawn with
+  // the ink clip; the first pixel where they part, or -1. The kept screen
+  // goes into one buffer for the whole test: a fresh 1.2 MB copy per scene
+  // is all new pages under the sanitizers.
+  int FirstDifference(kit::test::DrawLoops loops, int p, std::uint32_t seed, const InkBlend& b,
+                      int filter, int transparent = 1) {
+    Shot(false, loops, p, seed, b, filter, transparent);
+    const std::uint32_t* screen = kit::test::BackScreen();
+    all_.assign(screen, screen + kScreenWidth * kScreenHeight);
+    Shot(true, loops, p, seed, b, filter, transparent);
+    screen = kit::test::BackScreen();
+    const auto at = std::mismatch(all_.begin(), all_.end(), screen).first;
+    return at == all_.end() ? -1 : static_cast<int>(at - all_.begin());
+  }
+
+  void Shot(bool clip, kit::test::DrawLoops loops, int p, std::uint32_t seed, const InkBlend& b,
+            int filter, int transparent) {
     kit::test::ClipToInk(clip);
     kit::test::UseDrawLoops(loops);
     Scene(p, seed, b, filter, transparent);
-    const std::uint32_t* screen = kit::test::BackScreen();
-    return {screen, screen + kScreenWidth * kScreenHeight};
   }
 
   int background_ = -1;
+  std::vector<std::uint32_t> all_;
 };
 
 TEST_F(InkClip, RandomDrawsComeOutAsWhenEveryCoveredPixelIsBlended) {
@@ -151,11 +164,8 @@ TEST_F(InkClip, RandomDrawsComeOutAsWhenEveryCoveredPixelIsBlended) {
       for (int filter : {0, 1})
         for (DrawLoops loops : {DrawLoops::Plain, DrawLoops::Widest}) {
           ++seed;
-          const auto all = Shot(false, loops, pic, seed, b, filter);
-          const auto clipped = Shot(true, loops, pic, seed, b, filter);
-          const auto at = std::mismatch(all.begin(), all.end(), clipped.begin()).first;
-          const int first = static_cast<int>(at - all.begin());
-          EXPECT_TRUE(at == all.end())
+          const int first = FirstDifference(loops, pic, seed, b, filter);
+          EXPECT_EQ(first, -1)
               << m.name << ", blend " << b.mode << "/" << b.param << ", filter " << filter
               << ", loops " << static_cast<int>(loops) << ": first at (" << first % kScreenWidth
               << ", " << first / kScreenWidth << ")";
@@ -191,11 +201,8 @@ TEST_F(InkClip, RandomBlackTexelsAddedComeOutAsWhenEveryCoveredPixelIsBlended) {
           for (int filter : {0, 1})
             for (DrawLoops loops : {DrawLoops::Plain, DrawLoops::Widest}) {
               ++seed;
-              const auto all = Shot(false, loops, pic, seed, b, filter, transparent);
-              const auto clipped = Shot(true, loops, pic, seed, b, filter, transparent);
-              const auto at = std::mismatch(all.begin(), all.end(), clipped.begin()).first;
-              const int first = static_cast<int>(at - all.begin());
-              EXPECT_TRUE(at == all.end())
+              const int first = FirstDifference(loops, pic, seed, b, filter, transparent);
+              EXPECT_EQ(first, -1)
                   << m.name << (opaque ? ", opaque" : ", half transparent") << ", blend "
                   << b.mode << "/" << b.param << ", transparent " << transparent << ", filter "
                   << filter << ", loops " << static_cast<int>(loops) << ": first at ("
