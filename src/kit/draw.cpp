@@ -1023,8 +1023,47 @@ struct CoverageOp {
   int mode;
 };
 
+using RecordedOp = std::variant<RasterOp, FillOp, CoverageOp>;
+
+// The recorded operations, in blocks of a fixed size that are kept once made.
+// Draws that nobody looks at pile up for as long as the screen is neither
+// cleared nor read (a test playing a spell frame after frame), and one growing
+// array would be copied to new memory at each doubling; the blocks are filled
+// in place and emptied, not given back, when the record is dropped.
+class OpLog {
+ public:
+  template <class Op>
+  void Add(const Op& op) {
+    if (full_ == blocks_.size()) blocks_.emplace_back().reserve(kBlockOps);
+    std::vector<RecordedOp>& block = blocks_[full_];
+    block.emplace_back(op);
+    if (block.size() == kBlockOps) ++full_;
+  }
+  bool Empty() const { return blocks_.empty() || blocks_.front().empty(); }
+  void Clear() {
+    for (std::vector<RecordedOp>& block : blocks_) {
+      if (block.empty()) break;
+      block.clear();
+    }
+    full_ = 0;
+  }
+  template <class Fn>
+  void ForEach(Fn fn) const {
+    for (const std::vector<RecordedOp>& block : blocks_) {
+      if (block.empty()) break;
+      for (const RecordedOp& op : block) fn(op);
+    }
+  }
+
+ private:
+  // About 40 KB a block: small enough for the allocator's size classes.
+  static constexpr std::size_t kBlockOps = 40960 / sizeof(RecordedOp);
+  std::vector<std::vector<RecordedOp>> blocks_;
+  std::size_t full_ = 0;  // blocks filled to kBlockOps, before the one filling
+};
+
 struct Recorder {
-  std::vector<std::variant<RasterOp, FillOp, CoverageOp>> ops;
+  OpLog ops;
   std::vector<std::shared_ptr<const Pixels>> keep;  // pictures released before the replay
   std::vector<std::uint8_t> coverage;
   std::vector<u32> sources;
@@ -1065,7 +1104,7 @@ void Raster(const std::shared_ptr<Pixels>& px, const Source& src, const Map& m, 
   clip = Intersect(clip, Rect{});
   if (clip.y0 >= clip.y1 || clip.x0 >= clip.x1 || in.u0 > in.u1 || in.v0 > in.v1) return;
   if (g_recorder.keep.empty() || g_recorder.keep.back() != px) g_recorder.keep.push_back(px);
-  g_recorder.ops.emplace_back(op);
+  g_recorder.ops.Add(op);
 }
 
 // Pixels lo..hi of a row (columns from the map's origin; samples from (ur, vr)
@@ -1435,7 +1474,7 @@ void FillBand(const FillOp& op, const Rect& band) {
 void FillOrRecord(FillShape shape, const Rect& r, const Triangle& t, u32 s, FillFn fill) {
   const FillOp op{shape, r, t, s, fill};
   if (Banding()) {
-    g_recorder.ops.emplace_back(op);
+    g_recorder.ops.Add(op);
   } else {
     FillBand(op, Rect{});
   }
@@ -1573,7 +1612,7 @@ pid_t g_poolProcess = 0;
 
 void ReplayBand(int b) {
   const Rect band{0, i64{b} * kBandRows, kW, i64{b + 1} * kBandRows};
-  for (const auto& op : g_recorder.ops) {
+  g_recorder.ops.ForEach([&band](const RecordedOp& op) {
     if (const auto* r = std::get_if<RasterOp>(&op)) {
       RasterBand(*r, band);
     } else if (const auto* f = std::get_if<FillOp>(&op)) {
@@ -1581,11 +1620,11 @@ void ReplayBand(int b) {
     } else {
       CoverageBand(std::get<CoverageOp>(op), band);
     }
-  }
+  });
 }
 
 void ForgetRecorded() {
-  g_recorder.ops.clear();
+  g_recorder.ops.Clear();
   g_recorder.keep.clear();
   g_recorder.coverage.clear();
   g_recorder.sources.clear();
@@ -1601,7 +1640,7 @@ void FinishBands() {
     std::fill(g_screen, g_screen + kW * kH, 0u);
     g_clearPending = false;
   }
-  if (g_recorder.ops.empty()) return;
+  if (g_recorder.ops.Empty()) return;
   const int threads = RenderThreads();
   if (g_pool && g_poolProcess != getpid()) {
     // A child made by fork: the pool's threads live in the parent only, so
@@ -1698,8 +1737,13 @@ void DrawCoverage(int x, int y, int w, int h, const std::uint8_t* coverage, int 
     const std::uint8_t* row = coverage + (yy - y) * pitch;
     g_recorder.coverage.insert(g_recorder.coverage.end(), row + (r.x0 - x), row + (r.x1 - x));
   }
-  g_recorder.sources.insert(g_recorder.sources.end(), source, source + 256);
-  g_recorder.ops.emplace_back(op);
+  // The glyphs of a text share their source pixels: kept once while they stay.
+  std::vector<u32>& sources = g_recorder.sources;
+  if (sources.size() >= 256 && std::equal(source, source + 256, sources.end() - 256))
+    op.source -= 256;
+  else
+    sources.insert(sources.end(), source, source + 256);
+  g_recorder.ops.Add(op);
 }
 
 }  // namespace kit::detail
