@@ -135,6 +135,17 @@ std::list<KeptPicture> g_kept;
 std::size_t g_keptBytes = 0;
 constexpr std::size_t kKeptBytes = std::size_t{64} << 20;
 
+// The pixels of the last few blank pictures made, which new blanks of the
+// same kind share until they are written to (a spell that makes screen-sized
+// canvases each time it is cast, and may never capture into them). Only
+// pictures up to the screen's size are kept.
+struct BlankPixels {
+  int w = 0, h = 0, useAlpha = 0;
+  PixelBuffer straight, pm;
+};
+std::list<BlankPixels> g_blanks;
+constexpr std::size_t kKeptBlanks = 4;
+
 std::size_t HashOf(const AssetBytes& bytes) {
   return std::hash<std::string_view>{}(
       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
@@ -1690,6 +1701,7 @@ void ReleaseAllImages() {
   g_prepared.clear();
   g_kept.clear();
   g_keptBytes = 0;
+  g_blanks.clear();
 }
 
 void DrawCoverage(int x, int y, int w, int h, const std::uint8_t* coverage, int pitch,
@@ -1815,9 +1827,20 @@ int CreateBlankImage(int w, int h, int useAlpha) {
     auto px = std::make_shared<Pixels>();
     px->w = w;
     px->h = h;
-    px->straight.Allocate(static_cast<std::size_t>(w) * h);
-    std::fill(px->straight.begin(), px->straight.end(), useAlpha ? 0u : 0xFF000000u);
-    BuildPremultiplied(px.get());
+    const auto same = [&](const BlankPixels& b) { return b.w == w && b.h == h && b.useAlpha == useAlpha; };
+    if (auto it = std::find_if(g_blanks.begin(), g_blanks.end(), same); it != g_blanks.end()) {
+      px->straight = it->straight;
+      px->pm = it->pm;
+      g_blanks.splice(g_blanks.begin(), g_blanks, it);
+    } else {
+      px->straight.Allocate(static_cast<std::size_t>(w) * h);
+      std::fill(px->straight.begin(), px->straight.end(), useAlpha ? 0u : 0xFF000000u);
+      BuildPremultiplied(px.get());
+      if (i64{w} * h <= i64{kW} * kH) {
+        g_blanks.push_front(BlankPixels{w, h, useAlpha, px->straight, px->pm});
+        if (g_blanks.size() > kKeptBlanks) g_blanks.pop_back();
+      }
+    }
     handle = AddPicture(std::move(px), 0, 0, w, h);
   }
   return Result("CreateBlankImage", {w, h, useAlpha}, handle);
