@@ -147,8 +147,7 @@ std::list<BlankPixels> g_blanks;
 constexpr std::size_t kKeptBlanks = 4;
 
 std::size_t HashOf(const AssetBytes& bytes) {
-  return std::hash<std::string_view>{}(
-      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  return kit::detail::HashOfBytes(bytes.data(), bytes.size());
 }
 
 // At the load: the pixels of a file decoded before, if they are still kept.
@@ -1679,6 +1678,10 @@ void FinishBands() {
 // ---- Kit-internal ------------------------------------------------------------------------
 
 namespace kit::detail {
+
+std::size_t HashOfBytes(const std::uint8_t* data, std::size_t size) {
+  return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(data), size));
+}
 
 std::uint32_t* Screen() {
   FinishBands();

@@ -3,6 +3,7 @@
 // and the software renderer. Not for code outside src/kit/.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -43,6 +44,10 @@ inline int Result(const char* op, std::initializer_list<TraceArg> args, int resu
 // (missing, or not a file of its kind); the loader still returns -1.
 // `what` is "picture" or "sound".
 void ReportUnreadable(const char* what, const char* path);
+
+// A hash of a file's bytes, by which a file loaded again finds the decoded
+// pictures or samples kept from its last load.
+std::size_t HashOfBytes(const std::uint8_t* data, std::size_t size);
 
 // Blends an 8-bit coverage mask (a text glyph run) in colour rgb (0xRRGGBB)
 // onto the back screen at (x, y), clipped, under the current blend mode and

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <list>
 #include <memory>
 #include <unordered_map>
 
@@ -64,6 +65,7 @@ struct Channel {
 // It touches nothing but its own fields, and can be run again from the start.
 struct EffectJob {
   AssetBytes file;
+  std::size_t hash = 0;  // of `file`
   WavLayout layout;
   StereoPcm pcm;
   void Run() {
@@ -74,7 +76,9 @@ struct EffectJob {
 };
 
 struct Sound {
-  StereoPcm pcm;  // effects: the whole sound, at the mixer's rate
+  // Effects: the whole sound, at the mixer's rate, shared by the loads of one
+  // file while it is kept.
+  std::shared_ptr<const StereoPcm> pcm;
   std::shared_ptr<const AssetBytes> file;  // streamed music
   int rate = kMixRate;
   std::vector<Channel> channels;  // sized once: the mixer holds pointers into it
@@ -89,18 +93,64 @@ struct Sound {
   }
 };
 
+// Decoded effects kept by their file's bytes, most recently used first, so
+// that an effect loaded again (a spell's sounds on every cast) shares its
+// samples instead of decoding them into new memory.
+struct KeptEffect {
+  std::size_t hash = 0;
+  AssetBytes file;
+  std::shared_ptr<const StereoPcm> pcm;
+  std::size_t Bytes() const { return file.size() + 2 * pcm->size(); }
+};
+constexpr std::size_t kKeptEffectBytes = std::size_t{32} << 20;
+
+struct KeptEffects {
+  std::list<KeptEffect> list;
+  std::size_t bytes = 0;
+};
+
+KeptEffects& KeptEffectList() {
+  static KeptEffects kept;
+  return kept;
+}
+
+std::shared_ptr<const StereoPcm> TakeKeptEffect(std::size_t hash, const AssetBytes& file) {
+  std::list<KeptEffect>& list = KeptEffectList().list;
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (it->hash != hash || it->file != file) continue;
+    list.splice(list.begin(), list, it);
+    return it->pcm;
+  }
+  return nullptr;
+}
+
+void KeepEffect(std::size_t hash, AssetBytes file, std::shared_ptr<const StereoPcm> pcm) {
+  KeptEffects& kept = KeptEffectList();
+  kept.list.push_front(KeptEffect{hash, std::move(file), std::move(pcm)});
+  kept.bytes += kept.list.front().Bytes();
+  while (kept.bytes > kKeptEffectBytes && kept.list.size() > 1) {
+    kept.bytes -= kept.list.back().Bytes();
+    kept.list.pop_back();
+  }
+}
+
 // The voices of an effect get its samples once they are decoded, which its
 // first play waits for.
 void TakeDecoded(Sound& sound) {
   if (sound.job) {
     FinishAhead(*sound.task);
-    sound.pcm = std::move(sound.job->pcm);
+    EffectJob& job = *sound.job;
+    sound.pcm = TakeKeptEffect(job.hash, job.file);  // decoded meanwhile by another load
+    if (!sound.pcm) {
+      sound.pcm = std::make_shared<const StereoPcm>(std::move(job.pcm));
+      KeepEffect(job.hash, std::move(job.file), sound.pcm);
+    }
     sound.job.reset();
     sound.task.reset();
   }
   for (Channel& ch : sound.channels) {
-    ch.voice.samples = sound.pcm.data();
-    ch.voice.frames = sound.pcm.size() / 2;
+    ch.voice.samples = sound.pcm ? sound.pcm->data() : nullptr;
+    ch.voice.frames = sound.pcm ? sound.pcm->size() / 2 : 0;
   }
 }
 
@@ -270,7 +320,7 @@ std::unique_ptr<Sound> Load(const char* path) {
       return sound;
     }
     if (!DecodeOgg(std::move(file), kMaxDecodedFrames, &source)) return nullptr;
-    sound->pcm = ToMixRate(source.frames, source.rate);
+    sound->pcm = std::make_shared<const StereoPcm>(ToMixRate(source.frames, source.rate));
     return sound;
   }
   // A WAV that passes the header check decodes whatever its samples hold, so
@@ -280,6 +330,8 @@ std::unique_ptr<Sound> Load(const char* path) {
   // Refused past the same ten minutes as a whole OGG: at a low rate a few
   // megabytes of samples convert to gigabytes at the mix rate.
   if (job->layout.frames > static_cast<std::size_t>(job->layout.rate) * kMaxDecodedSeconds) return nullptr;
+  job->hash = HashOfBytes(bytes.data(), bytes.size());
+  if ((sound->pcm = TakeKeptEffect(job->hash, bytes))) return sound;
   job->file = std::move(bytes);
   sound->task = WorkAhead([job] { job->Run(); });
   sound->job = std::move(job);
