@@ -62,4 +62,29 @@ TEST_F(KeptPictureTest, AFileThatChangedIsDecodedAnew) {
   EXPECT_EQ(At(0, 2), 0x0000FFu);
 }
 
+// Blank pictures of one size start from shared cleared pixels: a capture into
+// one shows in no other, made before or after it, with or without alpha.
+TEST_F(KeptPictureTest, BlanksOfOneSizeStayApartWhenCapturedInto) {
+  for (int useAlpha : {0, 1}) {
+    SCOPED_TRACE(useAlpha);
+    const int first = CreateBlankImage(4, 3, useAlpha);
+    const int second = CreateBlankImage(4, 3, useAlpha);
+    ASSERT_GT(second, first);
+    FillScreen(0x445566);
+    ASSERT_EQ(CaptureScreenRect(0, 0, 4, 3, second), 0);
+    const int third = CreateBlankImage(4, 3, useAlpha);
+    FillScreen(0x778899);
+    ClearScreen();
+    DrawImage(0, 0, first, 0);
+    DrawImage(10, 0, second, 0);
+    DrawImage(20, 0, third, 0);
+    EXPECT_EQ(At(3, 2), 0u);
+    EXPECT_EQ(At(13, 2), 0x445566u);
+    EXPECT_EQ(At(23, 2), 0u);
+    ReleaseImage(first);
+    ReleaseImage(second);
+    ReleaseImage(third);
+  }
+}
+
 }  // namespace kept_picture_test

@@ -89,4 +89,33 @@ TEST_F(DecodeAheadSoundTest, EffectsDecodedOnWorkersPlayTheFilesSamples) {
   kit::test::KeepMixedFrames(false);
 }
 
+// An effect loaded again shares the samples of its last load, which plays on
+// when the first handle is released; a file whose bytes changed is decoded
+// anew.
+TEST_F(DecodeAheadSoundTest, AnEffectLoadedAgainPlaysItsFilesSamplesAfterTheFirstIsReleased) {
+  kit::test::KeepMixedFrames(true);
+  for (unsigned seed : {5u, 5u, 6u}) {
+    SCOPED_TRACE(seed);
+    const std::vector<std::uint8_t> bytes = Wav(22050, 2, 2205, seed);
+    const std::string path = Write("again.wav", bytes);
+    const int first = LoadSoundFile(path.c_str(), 1);
+    ASSERT_GT(first, 0);
+    ASSERT_EQ(PlaySoundHandle(first, 1, 1), 0);  // waits for its samples
+    ASSERT_EQ(StopSound(first), 0);
+    const int second = LoadSoundFile(path.c_str(), 1);
+    ASSERT_GT(second, first);
+    ASSERT_EQ(ReleaseSound(first), 0);
+    kit::detail::SourcePcm source;
+    ASSERT_TRUE(kit::detail::DecodeWav(bytes.data(), bytes.size(), &source));
+    kit::detail::StereoPcm expected = kit::detail::ToMixRate(source.frames, source.rate);
+    expected.resize(kit::detail::kFramesPerTick * 2);
+    ASSERT_EQ(PlaySoundHandle(second, 1, 1), 0);
+    PumpMessages();
+    EXPECT_EQ(kit::test::LastMixedFrames(), expected);
+    ASSERT_EQ(StopSound(second), 0);
+    ASSERT_EQ(ReleaseSound(second), 0);
+  }
+  kit::test::KeepMixedFrames(false);
+}
+
 }  // namespace sound_ahead_test
