@@ -1068,6 +1068,7 @@ class OpLog {
  private:
   // About 40 KB a block: small enough for the allocator's size classes.
   static constexpr std::size_t kBlockOps = 40960 / sizeof(RecordedOp);
+  static_assert(kBlockOps >= 64);
   std::vector<std::vector<RecordedOp>> blocks_;
   std::size_t full_ = 0;  // blocks filled to kBlockOps, before the one filling
 };
