@@ -482,19 +482,26 @@ struct InkShelf {
   std::vector<Entry> entries;
 };
 
-const std::shared_ptr<const InkMap>& InkOf(Picture& pic, InkKind kind) {
+// Out of line for the frame's sake, as MakeInkMap: InkOf is on every draw's
+// path, and this only on a picture's first.
+[[gnu::noinline]] void FindInkMap(Picture& pic, InkKind kind) {
   std::shared_ptr<const InkMap>& known = pic.ink[kind];
-  if (known && pic.inkEdits[kind] == pic.px->edits) return known;
   pic.inkEdits[kind] = pic.px->edits;
   Pixels& px = *pic.px;
   if (!px.inks) px.inks = std::make_shared<InkShelf>();
   for (const InkShelf::Entry& e : px.inks->entries) {
     if (e.x == pic.x && e.y == pic.y && e.w == pic.w && e.h == pic.h && e.kind == kind) {
-      return known = e.map;
+      known = e.map;
+      return;
     }
   }
   known = MakeInkMap(pic, kind);
   px.inks->entries.push_back({pic.x, pic.y, pic.w, pic.h, kind, known});
+}
+
+const std::shared_ptr<const InkMap>& InkOf(Picture& pic, InkKind kind) {
+  const std::shared_ptr<const InkMap>& known = pic.ink[kind];
+  if (!known || pic.inkEdits[kind] != pic.px->edits) FindInkMap(pic, kind);
   return known;
 }
 
@@ -846,7 +853,7 @@ struct Rect {
   i64 x0 = 0, y0 = 0, x1 = kW, y1 = kH;  // half-open
 };
 
-Rect Intersect(Rect a, const Rect& b) {
+Rect Intersect(Rect a, Rect b) {
   a.x0 = std::max(a.x0, b.x0);
   a.y0 = std::max(a.y0, b.y0);
   a.x1 = std::min(a.x1, b.x1);
@@ -1104,8 +1111,17 @@ void Raster(const std::shared_ptr<Pixels>& px, const Source& src, const Map& m, 
   const Rect on = Intersect(clip, Rect{});
   if (on.y0 >= on.y1 || on.x0 >= on.x1 || in.u0 > in.u1 || in.v0 > in.v1) return;
   if (g_recorder.keep.empty() || g_recorder.keep.back() != px) g_recorder.keep.push_back(px);
-  g_recorder.ops.emplace_back(std::in_place_type<RasterOp>, src, m, clip,
-                              tri ? *tri : Triangle{}, tri != nullptr, span, mod, in);
+  // Filled in where it lies: passed in, each field would be a temporary of
+  // its own on the frame.
+  RasterOp& op = std::get<RasterOp>(g_recorder.ops.emplace_back(std::in_place_type<RasterOp>));
+  op.src = src;
+  op.m = m;
+  op.clip = clip;
+  if (tri) op.tri = *tri;
+  op.hasTri = tri != nullptr;
+  op.span = span;
+  op.mod = mod;
+  op.in = in;
 }
 
 // Pixels lo..hi of a row (columns from the map's origin; samples from (ur, vr)
