@@ -853,7 +853,9 @@ struct Rect {
   i64 x0 = 0, y0 = 0, x1 = kW, y1 = kH;  // half-open
 };
 
-Rect Intersect(Rect a, Rect b) {
+// Inlined even where the sanitizer build's optimisation would call it: every
+// recorded draw and every band of its replay takes two.
+[[gnu::always_inline]] inline Rect Intersect(Rect a, Rect b) {
   a.x0 = std::max(a.x0, b.x0);
   a.y0 = std::max(a.y0, b.y0);
   a.x1 = std::min(a.x1, b.x1);
