@@ -105,11 +105,17 @@ struct DecodeJob {
 // are decoded ahead on worker threads from the load on, and the first draw
 // that needs one takes its pixels, waiting for its worker or decoding them
 // itself if no worker has started.
+struct InkShelf;
+
 struct Pixels {
   int w = 0, h = 0;
   PixelBuffer straight;  // 0xAARRGGBB
   PixelBuffer pm;        // premultiplied copy; empty while every pixel is opaque
   unsigned edits = 0;    // counts writes after the load, so that ink boxes go stale
+  // The ink maps of these very pixel words, shared with the kept copy of a
+  // file's pixels (and every load that takes them): null until first needed,
+  // and dropped for a fresh one when the pixels change.
+  std::shared_ptr<InkShelf> inks;
   bool pending = false;  // `job` holds the file's bytes, not decoded yet as far as we know
   bool broken = false;   // it failed to decode: every handle on it acts as released
   AssetBytes encoded;
@@ -129,6 +135,7 @@ struct KeptPicture {
   std::size_t hash = 0;
   AssetBytes encoded;
   PixelBuffer straight, pm;
+  std::shared_ptr<InkShelf> inks;
   std::size_t Bytes() const { return encoded.size() + 4 * (straight.size() + pm.size()); }
 };
 std::list<KeptPicture> g_kept;
@@ -156,6 +163,7 @@ bool TakeKept(Pixels& px) {
     if (it->hash != px.hash || it->encoded != px.encoded) continue;
     px.straight = it->straight;
     px.pm = it->pm;
+    px.inks = it->inks;
     g_kept.splice(g_kept.begin(), g_kept, it);
     return true;
   }
@@ -168,6 +176,8 @@ void Keep(Pixels& px) {
   kept.encoded = std::move(px.encoded);
   kept.straight = px.straight;
   kept.pm = px.pm;
+  if (!px.inks) px.inks = std::make_shared<InkShelf>();
+  kept.inks = px.inks;
   g_keptBytes += kept.Bytes();
   g_kept.push_front(std::move(kept));
   while (g_keptBytes > kKeptBytes && g_kept.size() > 1) {
@@ -469,11 +479,39 @@ void BuildInkRuns(int w, int h, IsInk isInk, InkMap* map) {
   return map;
 }
 
-const std::shared_ptr<const InkMap>& InkOf(Picture& pic, InkKind kind) {
+// The ink maps made of one set of pixel words, by the rectangle and the kind
+// of ink: a picture loaded again (a spell's picture at every cast, an enemy's
+// at every battle) or another handle on the same rectangle finds its maps
+// made.
+struct InkShelf {
+  struct Entry {
+    int x, y, w, h;
+    InkKind kind;
+    std::shared_ptr<const InkMap> map;
+  };
+  std::vector<Entry> entries;
+};
+
+// Out of line for the frame's sake, as MakeInkMap: InkOf is on every draw's
+// path, and this only on a picture's first.
+[[gnu::noinline]] void FindInkMap(Picture& pic, InkKind kind) {
   std::shared_ptr<const InkMap>& known = pic.ink[kind];
-  if (known && pic.inkEdits[kind] == pic.px->edits) return known;
-  known = MakeInkMap(pic, kind);
   pic.inkEdits[kind] = pic.px->edits;
+  Pixels& px = *pic.px;
+  if (!px.inks) px.inks = std::make_shared<InkShelf>();
+  for (const InkShelf::Entry& e : px.inks->entries) {
+    if (e.x == pic.x && e.y == pic.y && e.w == pic.w && e.h == pic.h && e.kind == kind) {
+      known = e.map;
+      return;
+    }
+  }
+  known = MakeInkMap(pic, kind);
+  px.inks->entries.push_back({pic.x, pic.y, pic.w, pic.h, kind, known});
+}
+
+const std::shared_ptr<const InkMap>& InkOf(Picture& pic, InkKind kind) {
+  const std::shared_ptr<const InkMap>& known = pic.ink[kind];
+  if (!known || pic.inkEdits[kind] != pic.px->edits) FindInkMap(pic, kind);
   return known;
 }
 
@@ -825,7 +863,9 @@ struct Rect {
   i64 x0 = 0, y0 = 0, x1 = kW, y1 = kH;  // half-open
 };
 
-Rect Intersect(Rect a, const Rect& b) {
+// Inlined even where the sanitizer build's optimisation would call it: every
+// recorded draw and every band of its replay takes two.
+[[gnu::always_inline]] inline Rect Intersect(Rect a, Rect b) {
   a.x0 = std::max(a.x0, b.x0);
   a.y0 = std::max(a.y0, b.y0);
   a.x1 = std::min(a.x1, b.x1);
@@ -1042,12 +1082,19 @@ using RecordedOp = std::variant<RasterOp, FillOp, CoverageOp>;
 // in place and emptied, not given back, when the record is dropped.
 class OpLog {
  public:
+  // A new operation, value-initialised, to be filled in where it lies: the
+  // block never moves it.
   template <class Op>
-  void Add(const Op& op) {
+  Op& Emplace() {
     if (full_ == blocks_.size()) blocks_.emplace_back().reserve(kBlockOps);
     std::vector<RecordedOp>& block = blocks_[full_];
-    block.emplace_back(op);
+    Op& op = std::get<Op>(block.emplace_back(std::in_place_type<Op>));
     if (block.size() == kBlockOps) ++full_;
+    return op;
+  }
+  template <class Op>
+  void Add(const Op& op) {
+    Emplace<Op>() = op;
   }
   bool Empty() const { return blocks_.empty() || blocks_.front().empty(); }
   void Clear() {
@@ -1103,19 +1150,37 @@ int RenderThreads() {
 
 bool Banding() { return RenderThreads() > 1; }
 
-void RasterBand(const RasterOp& op, const Rect& band);
+// Out of line, as is drawing at once below: every draw is recorded through
+// Raster, and under AddressSanitizer each call pays for its frame's locals,
+// the kilobytes of a band's set-up included, were they inlined.
+[[gnu::noinline]] void RasterBand(const RasterOp& op, const Rect& band);
+
+[[gnu::noinline]] void RasterNow(const Source& src, const Map& m, const Rect& clip,
+                                 const Triangle* tri, SpanFn span, const Mod& mod,
+                                 const Samples& in) {
+  RasterBand(RasterOp{src, m, clip, tri ? *tri : Triangle{}, tri != nullptr, span, mod, in}, Rect{});
+}
 
 // Draws the picture through the map over the rows [clip.y0, clip.y1), on the
 // pixels whose centres map to the sample points `in` (and inside the triangle,
 // if any), or records that draw.
-void Raster(const std::shared_ptr<Pixels>& px, const Source& src, const Map& m, Rect clip,
+void Raster(const std::shared_ptr<Pixels>& px, const Source& src, const Map& m, const Rect& clip,
             const Triangle* tri, SpanFn span, const Mod& mod, const Samples& in) {
-  RasterOp op{src, m, clip, tri ? *tri : Triangle{}, tri != nullptr, span, mod, in};
-  if (!Banding()) return RasterBand(op, Rect{});
-  clip = Intersect(clip, Rect{});
-  if (clip.y0 >= clip.y1 || clip.x0 >= clip.x1 || in.u0 > in.u1 || in.v0 > in.v1) return;
+  if (!Banding()) return RasterNow(src, m, clip, tri, span, mod, in);
+  const Rect on = Intersect(clip, Rect{});
+  if (on.y0 >= on.y1 || on.x0 >= on.x1 || in.u0 > in.u1 || in.v0 > in.v1) return;
   if (g_recorder.keep.empty() || g_recorder.keep.back() != px) g_recorder.keep.push_back(px);
-  g_recorder.ops.Add(op);
+  // Filled in where it lies: passed in, each field would be a temporary of
+  // its own on the frame.
+  RasterOp& op = g_recorder.ops.Emplace<RasterOp>();
+  op.src = src;
+  op.m = m;
+  op.clip = clip;
+  if (tri) op.tri = *tri;
+  op.hasTri = tri != nullptr;
+  op.span = span;
+  op.mod = mod;
+  op.in = in;
 }
 
 // Pixels lo..hi of a row (columns from the map's origin; samples from (ur, vr)
@@ -1861,6 +1926,7 @@ int CaptureScreenRect(int x1, int y1, int x2, int y2, int image, int flag) {
     r = Intersect(r, Rect{x1, y1, i64{x1} + pic->w, i64{y1} + pic->h});
     Pixels& px = *pic->px;
     ++px.edits;
+    px.inks.reset();  // those of the words before; a kept copy keeps them
     px.straight.Unshare();
     px.pm.Unshare();
     for (i64 y = r.y0; y < r.y1; ++y) {

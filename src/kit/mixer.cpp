@@ -155,8 +155,15 @@ void Mixer::Mix(std::int16_t* out, int frames) {
 }
 
 void Mixer::Skip(int frames) {
-  for (Voice* v : active_) MixVoice(v, frames, nullptr);
+  for (Voice* v : active_) {
+    if (!v->held) MixVoice(v, frames, nullptr);
+  }
   std::erase_if(active_, [](const Voice* v) { return !v->playing; });
+}
+
+void Mixer::SkipVoice(Voice* voice, int frames) {
+  MixVoice(voice, frames, nullptr);
+  if (!voice->playing) std::erase(active_, voice);
 }
 
 }  // namespace kit::detail

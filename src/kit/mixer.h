@@ -72,6 +72,8 @@ struct Voice {
   StreamRing* ring = nullptr;
   bool loop = false;  // static sounds; a stream loops in its decoder
   bool playing = false;
+  // A stream that its owner moves on by itself: Skip passes it over.
+  bool held = false;
 };
 
 class Mixer {
@@ -80,9 +82,13 @@ class Mixer {
   void Stop(Voice* voice);
   // Writes `frames` mixed frames to out; voices that run out stop.
   void Mix(std::int16_t* out, int frames);
-  // Moves every voice on by `frames` as Mix does, adding nothing up: with no
-  // device the mix goes nowhere, and only where the voices stand counts.
+  // Moves every voice but the held ones on by `frames` as Mix does, adding
+  // nothing up: with no device the mix goes nowhere, and only where the
+  // voices stand counts.
   void Skip(int frames);
+  // Moves one voice on by `frames` as Skip would have while it played, for a
+  // held voice that is paying what it owes (it may have been stopped since).
+  void SkipVoice(Voice* voice, int frames);
   std::size_t ActiveCount() const { return active_.size(); }
 
  private:

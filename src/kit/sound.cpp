@@ -58,6 +58,13 @@ struct Channel {
   std::size_t pendingAt = 0;
   bool loop = false;
   bool decoderDone = false;
+  // Held (voice.held): a looping stream that nobody hears is neither decoded
+  // nor moved on; it owes the frame loop's refills and moves on instead, and
+  // pays them, the very calls in the very order, once something needs its
+  // frames. What it owes: so many ticks of a refill and a move on,
+  // then, stopped since, one more refill.
+  std::uint64_t owedTicks = 0;
+  bool owedRefill = false;
 };
 
 // A WAV effect's decoding and conversion to the mixer's rate, done on a
@@ -81,6 +88,9 @@ struct Sound {
   std::shared_ptr<const StereoPcm> pcm;
   std::shared_ptr<const AssetBytes> file;  // streamed music
   int rate = kMixRate;
+  // Streamed: whether it plays on from its top at every loop point (its
+  // decoder rewinds and reads frames there); -1 until first asked.
+  int loopsForever = -1;
   std::vector<Channel> channels;  // sized once: the mixer holds pointers into it
   // An effect still decoding ahead; `pcm` and the voices wait for it.
   std::shared_ptr<EffectJob> job;
@@ -235,8 +245,41 @@ void Refill(Channel& ch, std::size_t fill = kRingFrames) {
   }
 }
 
+// Pays what a held channel owes and lets the frame loop move it on again.
+void CatchUp(Channel& ch) {
+  if (!ch.voice.held) return;
+  ch.voice.held = false;
+  for (; ch.owedTicks > 0; --ch.owedTicks) {
+    Refill(ch);
+    S().mixer.SkipVoice(&ch.voice, kFramesPerTick);
+  }
+  if (ch.owedRefill) Refill(ch);
+  ch.owedRefill = false;
+}
+
+void CatchUpAll() {
+  for (auto& [handle, sound] : S().sounds) {
+    for (Channel& ch : sound->channels) CatchUp(ch);
+  }
+}
+
+// A looping stream that rewinds and reads frames at its top never ends, so
+// holding it changes nothing anyone can see until its frames are asked for.
+bool LoopsForever(Sound& sound) {
+  if (sound.loopsForever < 0) {
+    OggDecoder probe;
+    sound.loopsForever =
+        probe.Open(sound.file) && probe.Rewind() && probe.Read(S().chunk.data(), kDecodeChunk) > 0;
+  }
+  return sound.loopsForever == 1;
+}
+
 // Readies a streamed channel to play from the top.
 void RewindStream(Channel& ch, const Sound& sound) {
+  // Whatever a held channel owes is undone by the rewind.
+  ch.voice.held = false;
+  ch.owedTicks = 0;
+  ch.owedRefill = false;
   if (!ch.decoder) {
     ch.decoder = std::make_unique<OggDecoder>();
     ch.ring = std::make_unique<StreamRing>(kRingFrames);
@@ -257,6 +300,7 @@ int Play(Sound& sound, int type, int fromTop) {
   if (sound.job) TakeDecoded(sound);
   const bool loop = type == 3;
   if (!fromTop) {
+    for (Channel& ch : sound.channels) CatchUp(ch);
     // Resume the voice started last, unless one still plays.
     Channel* last = &sound.channels[0];
     for (Channel& ch : sound.channels) {
@@ -386,6 +430,7 @@ void OpenDevice(State& s) {
 void SoundStart(bool device) {
   State& s = S();
   if (!device || s.device) return;
+  CatchUpAll();
   {
     QuietStderr quiet;
     OpenDevice(s);
@@ -398,11 +443,23 @@ void SoundStart(bool device) {
 
 void SoundPump() {
   State& s = S();
+  const bool unheard = !s.device && !s.keepMixed;
   for (auto& [handle, sound] : s.sounds) {
     if (!sound->file) continue;
     // Stopped voices keep their ring topped up too, ready to resume.
     for (Channel& ch : sound->channels) {
-      if (ch.ring) Refill(ch);
+      if (!ch.ring) continue;
+      if (unheard && !ch.voice.held && ch.voice.playing && ch.loop && !ch.decoderDone &&
+          LoopsForever(*sound)) {
+        ch.voice.held = true;
+      }
+      if (!ch.voice.held) {
+        Refill(ch);
+      } else if (ch.voice.playing) {
+        ++ch.owedTicks;
+      } else {
+        ch.owedRefill = true;
+      }
     }
   }
   if (s.device) return;
@@ -499,6 +556,7 @@ int kit::test::PlayingVoices(int sound) {
 int kit::test::LastSoundHandle() { return S().nextHandle - 1; }
 
 void kit::test::KeepMixedFrames(bool keep) {
+  if (keep) CatchUpAll();
   S().keepMixed = keep;
   S().mixed.clear();
 }

@@ -87,4 +87,28 @@ TEST_F(KeptPictureTest, BlanksOfOneSizeStayApartWhenCapturedInto) {
   }
 }
 
+// Where a picture's ink lies is worked out once for the file's pixels and
+// shared by its loads; a capture gives its own load ink of its own.
+TEST_F(KeptPictureTest, ACaptureMovesTheInkOfItsOwnLoadOnly) {
+  const std::string path = TempPath("kept_ink.png");
+  std::vector<std::uint32_t> px(16 * 16, 0x00000000u);
+  px[0] = 0xFF102030u;  // ink in the top-left texel alone
+  ASSERT_TRUE(WritePngFile(path.c_str(), px.data(), 16, 16, true));
+  const int first = LoadImageFile(path.c_str());
+  DrawImageStretched(0, 0, 160, 160, first, 1);  // its ink found here
+  EXPECT_EQ(At(5, 5), 0x102030u);
+  EXPECT_EQ(At(155, 155), 0u);
+
+  FillScreen(0x445566);
+  ASSERT_EQ(CaptureScreenRect(0, 0, 16, 16, first), 0);
+  const int second = LoadImageFile(path.c_str());
+  ClearScreen();
+  DrawImageStretched(0, 0, 160, 160, first, 1);
+  DrawImageStretched(200, 0, 360, 160, second, 1);
+  EXPECT_EQ(At(5, 5), 0x445566u);
+  EXPECT_EQ(At(155, 155), 0x445566u);
+  EXPECT_EQ(At(205, 5), 0x102030u);
+  EXPECT_EQ(At(355, 155), 0u);
+}
+
 }  // namespace kept_picture_test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -148,6 +149,49 @@ TEST_F(Sound, WithoutFromTopAStoppedSoundGoesOnWhereItStopped) {
   EXPECT_EQ(FramesPlaying(h), 40);
   PlaySoundHandle(h, kOnce, 0);  // at its end: from the top
   EXPECT_EQ(FramesPlaying(h), 60);
+}
+
+TEST_F(Sound, AnUnheardLoopingStreamPlaysOnAsIfItHadBeenHeardAllAlong) {
+  // 10,000 frames at 22,050 Hz loop every 27.2 frames of the game, converted
+  // across every loop point; one buffer, so a start from the top restarts it.
+  SetSoundLoadMode(3);
+  const std::string path = fixtures::WriteFile("loop.ogg", fixtures::OggTone(22050, 2, 10000));
+  const struct {
+    const char* name;
+    int before;  // frames played first
+    int stop;    // then stopped for so many frames and resumed; -1: not stopped
+    int fromTop;  // or started again: from the top (1) or where it stands (0)
+    int after;
+  } cases[] = {
+      {"through four loop points", 110, -1, -1, 0},
+      {"stopped and resumed", 40, 5, 0, 30},
+      {"stopped and resumed in one frame", 40, 0, 0, 30},
+      {"started again from the top", 40, -1, 1, 30},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::int16_t> heard[2];
+    for (const bool allAlong : {true, false}) {
+      kit::test::KeepMixedFrames(allAlong);
+      const int h = LoadSoundFile(path.c_str(), 1);
+      PlaySoundHandle(h, kLoop, 1);
+      Pump(c.before);
+      if (c.stop >= 0) {
+        StopSound(h);
+        Pump(c.stop);
+      }
+      if (c.fromTop >= 0) PlaySoundHandle(h, kLoop, c.fromTop);
+      Pump(c.after);
+      EXPECT_EQ(IsSoundPlaying(h), 1) << c.name;
+      kit::test::KeepMixedFrames(true);
+      Pump(1);
+      heard[allAlong] = kit::test::LastMixedFrames();
+      ReleaseSound(h);
+    }
+    kit::test::KeepMixedFrames(false);
+    ASSERT_EQ(heard[1].size(), 735u * 2) << c.name;
+    EXPECT_NE(*std::max_element(heard[1].begin(), heard[1].end()), 0) << c.name;
+    EXPECT_EQ(heard[0], heard[1]) << c.name;
+  }
 }
 
 TEST_F(Sound, OneFileInTwoHandlesPlaysIndependently) {
