@@ -711,11 +711,6 @@ int RandomUpTo(int max) {
   return Result("RandomUpTo", {max}, result);
 }
 
-// The archive reader owns the key; this stands in until it is linked.
-__attribute__((weak)) int SetArchiveKey(const char* key) {
-  return Result("SetArchiveKey", {key}, 0);
-}
-
 // ---- Test seams -----------------------------------------------------------------------------
 
 namespace kit::test {
