@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -236,16 +237,17 @@ Core::Core() {
 
 // ---- Trace ---------------------------------------------------------------------
 
+// Numbers go through std::to_chars: the very text of printf's "%lld" and
+// "%.9g" without its format parsing, which took a tenth of a spell test that
+// records every frame's calls.
 void AppendArg(std::string* out, const TraceArg& a) {
   char buf[64];
   switch (a.kind) {
     case TraceArg::Kind::Int:
-      std::snprintf(buf, sizeof buf, "%lld", a.i);
-      out->append(buf);
+      out->append(buf, std::to_chars(buf, buf + sizeof buf, a.i).ptr);
       break;
     case TraceArg::Kind::Real:
-      std::snprintf(buf, sizeof buf, "%.9g", a.d);
-      out->append(buf);
+      out->append(buf, std::to_chars(buf, buf + sizeof buf, a.d, std::chars_format::general, 9).ptr);
       break;
     case TraceArg::Kind::Text:
       out->push_back('"');
@@ -276,8 +278,15 @@ void Emit(const char* op, std::initializer_list<TraceArg> args, const TraceArg* 
   }
   line.push_back('\t');
   if (result) AppendArg(&line, *result);
-  if (c.recording) c.record.push_back(line);
-  if (c.traceFile) std::fprintf(c.traceFile, "%lld\t%s\n", c.frames.current, line.c_str());
+  if (c.traceFile) {
+    char frame[24];
+    const char* end = std::to_chars(frame, frame + sizeof frame, c.frames.current).ptr;
+    std::fwrite(frame, 1, static_cast<std::size_t>(end - frame), c.traceFile);
+    std::fputc('\t', c.traceFile);
+    std::fwrite(line.data(), 1, line.size(), c.traceFile);
+    std::fputc('\n', c.traceFile);
+  }
+  if (c.recording) c.record.push_back(std::move(line));
 }
 
 using kit::detail::Result;

@@ -553,6 +553,14 @@ std::string BlockName(const ::testing::TestParamInfo<int>& info) {
 
 class SpellContractTest : public SpellTest, public ::testing::WithParamInterface<int> {
  protected:
+  // The calls that KitState and Handles follow, of what was recorded.
+  static std::vector<Call> Followed(const std::vector<std::string>& lines) {
+    static constexpr std::string_view kOps[] = {"SetBlend",      "SetBrightness", "LoadImageFile",
+                                                "LoadSoundFile", "SubImage",      "CreateBlankImage",
+                                                "ReleaseImage",  "ReleaseSound"};
+    return spelltest::Parse(lines, kOps);
+  }
+
   // Enemies a play built in place of the staged dummies (spell 321 makes kind
   // 109), and the casters whose picture a play swapped (the form changes),
   // own their pictures: deleting them releases what the play loaded, so no
@@ -590,7 +598,7 @@ TEST_P(SpellContractTest, EverySpellKeepsTheFrameContract) {
 
     kit::test::StartRecording();
     CSpell* s = Make(c.no);
-    auto calls = spelltest::Parse(kit::test::StopRecording());
+    auto calls = Followed(kit::test::StopRecording());
     ASSERT_NE(s, nullptr);
     Handles handles;
     handles.Follow(calls);
@@ -611,8 +619,9 @@ TEST_P(SpellContractTest, EverySpellKeepsTheFrameContract) {
 
     KitState state;
     for (int f = 0; f <= c.last; ++f) {
-      int result = -1;
-      const auto frame = Frame(*s, f, &result);
+      kit::test::StartRecording();
+      const int result = s->Play(f);
+      const auto frame = Followed(kit::test::StopRecording());
       ASSERT_EQ(result, f == c.last ? 1 : 0) << "frame " << f;
       state.Follow(frame);
       // Spell 195 leaves its bubbles' additive blend in force from frame 30 on.
@@ -639,7 +648,7 @@ TEST_P(SpellContractTest, EverySpellKeepsTheFrameContract) {
     kit::test::StartRecording();
     delete s;
     DeleteBuiltEnemies();
-    handles.Follow(spelltest::Parse(kit::test::StopRecording()));
+    handles.Follow(Followed(kit::test::StopRecording()));
     handles.ExpectEachReleasedOnce();
   }
 }
@@ -673,7 +682,7 @@ TEST_P(SpellContractTest, WithAnimationsOffEverySpellEndsInFrame30AndReleasesOnc
     delete s;
     DeleteBuiltEnemies();
     Handles handles;
-    handles.Follow(spelltest::Parse(kit::test::StopRecording()));
+    handles.Follow(Followed(kit::test::StopRecording()));
     handles.ExpectEachReleasedOnce();
   }
 }
