@@ -67,6 +67,7 @@ struct Core {
   std::FILE* traceFile = nullptr;
   bool recording = false;
   std::vector<std::string> record;
+  std::vector<std::string> recordOps;  // empty: every call
 
   std::string dumpDir;
   FrameList dumpFrames;
@@ -268,6 +269,9 @@ void AppendArg(std::string* out, const TraceArg& a) {
 
 void Emit(const char* op, std::initializer_list<TraceArg> args, const TraceArg* result) {
   Core& c = C();
+  const bool record = c.recording && (c.recordOps.empty() ||
+                                      std::find(c.recordOps.begin(), c.recordOps.end(), op) != c.recordOps.end());
+  if (!record && !c.traceFile) return;
   std::string line = op;
   line.push_back('\t');
   bool first = true;
@@ -286,7 +290,7 @@ void Emit(const char* op, std::initializer_list<TraceArg> args, const TraceArg* 
     std::fwrite(line.data(), 1, line.size(), c.traceFile);
     std::fputc('\n', c.traceFile);
   }
-  if (c.recording) c.record.push_back(std::move(line));
+  if (record) c.record.push_back(std::move(line));
 }
 
 using kit::detail::Result;
@@ -766,9 +770,13 @@ void SeedRandom(std::uint32_t seed) {
   c.rng.seed(seed);
 }
 
-void StartRecording() {
-  C().record.clear();
-  C().recording = true;
+void StartRecording() { StartRecording({}); }
+
+void StartRecording(std::vector<std::string> ops) {
+  Core& c = C();
+  c.record.clear();
+  c.recordOps = std::move(ops);
+  c.recording = true;
 }
 
 std::vector<std::string> StopRecording() {

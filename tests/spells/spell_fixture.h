@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,40 +49,29 @@ struct Call {
   double Real(size_t i) const { return std::stod(args.at(i)); }
 };
 
-// Cuts one trace line into its call. Every frame of every spell play goes
-// through here (thousands of calls a test), so the line is cut in place: one
-// allocation for the arguments' list and none for the text between the tabs.
-inline void ParseLine(std::string_view text, size_t tab1, Call& c) {
-  const size_t tab2 = text.find('\t', tab1 + 1);
-  c.op = text.substr(0, tab1);
-  const std::string_view args = text.substr(tab1 + 1, tab2 - tab1 - 1);
-  c.result = text.substr(tab2 + 1);
-  if (args.empty()) return;
-  c.args.reserve(static_cast<size_t>(std::count(args.begin(), args.end(), ',')) + 1);
-  size_t start = 0;
-  while (true) {
-    const size_t comma = args.find(',', start);
-    c.args.emplace_back(args.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
-  }
-}
-
+// Every frame of every spell play goes through here (thousands of calls a
+// test), so the line is cut in place: one allocation for the arguments'
+// list and none for the text between the tabs.
 inline std::vector<Call> Parse(const std::vector<std::string>& lines) {
   std::vector<Call> calls;
   calls.reserve(lines.size());
-  for (const std::string& line : lines) ParseLine(line, line.find('\t'), calls.emplace_back());
-  return calls;
-}
-
-// The calls named in `ops` alone, in order: a test that follows a few kinds
-// of call through every frame of many plays leaves the others' lines uncut.
-inline std::vector<Call> Parse(const std::vector<std::string>& lines, std::span<const std::string_view> ops) {
-  std::vector<Call> calls;
   for (const std::string& line : lines) {
     const std::string_view text(line);
+    Call& c = calls.emplace_back();
     const size_t tab1 = text.find('\t');
-    if (std::find(ops.begin(), ops.end(), text.substr(0, tab1)) != ops.end()) ParseLine(text, tab1, calls.emplace_back());
+    const size_t tab2 = text.find('\t', tab1 + 1);
+    c.op = text.substr(0, tab1);
+    const std::string_view args = text.substr(tab1 + 1, tab2 - tab1 - 1);
+    c.result = text.substr(tab2 + 1);
+    if (args.empty()) continue;
+    c.args.reserve(static_cast<size_t>(std::count(args.begin(), args.end(), ',')) + 1);
+    size_t start = 0;
+    while (true) {
+      const size_t comma = args.find(',', start);
+      c.args.emplace_back(args.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+      if (comma == std::string_view::npos) break;
+      start = comma + 1;
+    }
   }
   return calls;
 }

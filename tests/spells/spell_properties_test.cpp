@@ -553,12 +553,10 @@ std::string BlockName(const ::testing::TestParamInfo<int>& info) {
 
 class SpellContractTest : public SpellTest, public ::testing::WithParamInterface<int> {
  protected:
-  // The calls that KitState and Handles follow, of what was recorded.
-  static std::vector<Call> Followed(const std::vector<std::string>& lines) {
-    static constexpr std::string_view kOps[] = {"SetBlend",      "SetBrightness", "LoadImageFile",
-                                                "LoadSoundFile", "SubImage",      "CreateBlankImage",
-                                                "ReleaseImage",  "ReleaseSound"};
-    return spelltest::Parse(lines, kOps);
+  // Records the calls that KitState and Handles follow, and no others.
+  static void RecordFollowed() {
+    kit::test::StartRecording({"SetBlend", "SetBrightness", "LoadImageFile", "LoadSoundFile", "SubImage",
+                               "CreateBlankImage", "ReleaseImage", "ReleaseSound"});
   }
 
   // Enemies a play built in place of the staged dummies (spell 321 makes kind
@@ -596,9 +594,9 @@ TEST_P(SpellContractTest, EverySpellKeepsTheFrameContract) {
     const auto gaugeBefore = std::to_array(battle.partyGauge);
     const int spBefore = party.chara[0]->sp;
 
-    kit::test::StartRecording();
+    RecordFollowed();
     CSpell* s = Make(c.no);
-    auto calls = Followed(kit::test::StopRecording());
+    auto calls = spelltest::Parse(kit::test::StopRecording());
     ASSERT_NE(s, nullptr);
     Handles handles;
     handles.Follow(calls);
@@ -619,9 +617,9 @@ TEST_P(SpellContractTest, EverySpellKeepsTheFrameContract) {
 
     KitState state;
     for (int f = 0; f <= c.last; ++f) {
-      kit::test::StartRecording();
+      RecordFollowed();
       const int result = s->Play(f);
-      const auto frame = Followed(kit::test::StopRecording());
+      const auto frame = spelltest::Parse(kit::test::StopRecording());
       ASSERT_EQ(result, f == c.last ? 1 : 0) << "frame " << f;
       state.Follow(frame);
       // Spell 195 leaves its bubbles' additive blend in force from frame 30 on.
@@ -645,10 +643,10 @@ TEST_P(SpellContractTest, EverySpellKeepsTheFrameContract) {
       EXPECT_EQ(party.chara[0]->sp, spBefore);
     }
 
-    kit::test::StartRecording();
+    RecordFollowed();
     delete s;
     DeleteBuiltEnemies();
-    handles.Follow(Followed(kit::test::StopRecording()));
+    handles.Follow(spelltest::Parse(kit::test::StopRecording()));
     handles.ExpectEachReleasedOnce();
   }
 }
@@ -671,7 +669,7 @@ TEST_P(SpellContractTest, WithAnimationsOffEverySpellEndsInFrame30AndReleasesOnc
   for (const Case& c : Block(GetParam())) {
     SCOPED_TRACE(c.no);
     Stage(c);
-    kit::test::StartRecording();
+    RecordFollowed();
     CSpell* s = Make(c.no);
     battle.currentSpell = s;
     battle.actionStage = StageAnimate;
@@ -682,7 +680,7 @@ TEST_P(SpellContractTest, WithAnimationsOffEverySpellEndsInFrame30AndReleasesOnc
     delete s;
     DeleteBuiltEnemies();
     Handles handles;
-    handles.Follow(Followed(kit::test::StopRecording()));
+    handles.Follow(spelltest::Parse(kit::test::StopRecording()));
     handles.ExpectEachReleasedOnce();
   }
 }
