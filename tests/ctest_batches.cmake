@@ -20,9 +20,13 @@
 #   batch_label     the folder's label
 #   batch_long      tests/long_tests.txt
 #   batch_out       the ctest file written here (kept until the program changes)
+#   batch_seconds   optional: a smaller batch for this program, in hundredths
 cmake_policy(VERSION 3.16)
 # Seconds are counted in hundredths: CMake's arithmetic is on integers.
 set(kBatchSeconds 600)
+if(DEFINED batch_seconds)
+  set(kBatchSeconds ${batch_seconds})
+endif()
 set(kUnlistedSeconds 12)
 # A bound on a batch's filter, should many tests be unlisted and longer.
 set(kBatchTests 48)
@@ -35,7 +39,8 @@ endif()
 if(NOT EXISTS "${batch_out}" OR
    NOT "${batch_out}" IS_NEWER_THAN "${batch_binary}" OR
    NOT "${batch_out}" IS_NEWER_THAN "${batch_long}" OR
-   NOT "${batch_out}" IS_NEWER_THAN "${CMAKE_CURRENT_LIST_FILE}")
+   NOT "${batch_out}" IS_NEWER_THAN "${CMAKE_CURRENT_LIST_FILE}" OR
+   NOT "${batch_out}" IS_NEWER_THAN "${CMAKE_PARENT_LIST_FILE}")
   execute_process(COMMAND "${batch_binary}" --gtest_list_tests
                   WORKING_DIRECTORY "${batch_workdir}"
                   OUTPUT_VARIABLE listing RESULT_VARIABLE result TIMEOUT 60)
