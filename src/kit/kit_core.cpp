@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -66,6 +67,7 @@ struct Core {
   std::FILE* traceFile = nullptr;
   bool recording = false;
   std::vector<std::string> record;
+  std::vector<std::string> recordOps;  // empty: every call
 
   std::string dumpDir;
   FrameList dumpFrames;
@@ -236,16 +238,17 @@ Core::Core() {
 
 // ---- Trace ---------------------------------------------------------------------
 
+// Numbers go through std::to_chars: the very text of printf's "%lld" and
+// "%.9g" without its format parsing, which took a tenth of a spell test that
+// records every frame's calls.
 void AppendArg(std::string* out, const TraceArg& a) {
   char buf[64];
   switch (a.kind) {
     case TraceArg::Kind::Int:
-      std::snprintf(buf, sizeof buf, "%lld", a.i);
-      out->append(buf);
+      out->append(buf, std::to_chars(buf, buf + sizeof buf, a.i).ptr);
       break;
     case TraceArg::Kind::Real:
-      std::snprintf(buf, sizeof buf, "%.9g", a.d);
-      out->append(buf);
+      out->append(buf, std::to_chars(buf, buf + sizeof buf, a.d, std::chars_format::general, 9).ptr);
       break;
     case TraceArg::Kind::Text:
       out->push_back('"');
@@ -266,6 +269,9 @@ void AppendArg(std::string* out, const TraceArg& a) {
 
 void Emit(const char* op, std::initializer_list<TraceArg> args, const TraceArg* result) {
   Core& c = C();
+  const bool record = c.recording && (c.recordOps.empty() ||
+                                      std::find(c.recordOps.begin(), c.recordOps.end(), op) != c.recordOps.end());
+  if (!record && !c.traceFile) return;
   std::string line = op;
   line.push_back('\t');
   bool first = true;
@@ -276,8 +282,15 @@ void Emit(const char* op, std::initializer_list<TraceArg> args, const TraceArg* 
   }
   line.push_back('\t');
   if (result) AppendArg(&line, *result);
-  if (c.recording) c.record.push_back(line);
-  if (c.traceFile) std::fprintf(c.traceFile, "%lld\t%s\n", c.frames.current, line.c_str());
+  if (c.traceFile) {
+    char frame[24];
+    const char* end = std::to_chars(frame, frame + sizeof frame, c.frames.current).ptr;
+    std::fwrite(frame, 1, static_cast<std::size_t>(end - frame), c.traceFile);
+    std::fputc('\t', c.traceFile);
+    std::fwrite(line.data(), 1, line.size(), c.traceFile);
+    std::fputc('\n', c.traceFile);
+  }
+  if (record) c.record.push_back(std::move(line));
 }
 
 using kit::detail::Result;
@@ -752,9 +765,13 @@ void SeedRandom(std::uint32_t seed) {
   c.rng.seed(seed);
 }
 
-void StartRecording() {
-  C().record.clear();
-  C().recording = true;
+void StartRecording() { StartRecording({}); }
+
+void StartRecording(std::vector<std::string> ops) {
+  Core& c = C();
+  c.record.clear();
+  c.recordOps = std::move(ops);
+  c.recording = true;
 }
 
 std::vector<std::string> StopRecording() {

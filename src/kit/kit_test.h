@@ -24,6 +24,9 @@ void SeedRandom(std::uint32_t seed);
 
 // Records every kit call as a trace line (without the frame number column).
 void StartRecording();
+// Records only the calls of these names: a test that follows a few kinds of
+// call through many frames leaves the others unwritten.
+void StartRecording(std::vector<std::string> ops);
 std::vector<std::string> StopRecording();
 
 // Replaces the keyboard and controller state until ClearInput.

@@ -30,6 +30,22 @@ TEST_F(KitTest, RecordsEveryCallAsATraceLine) {
   EXPECT_TRUE(kit::test::StopRecording().empty());
 }
 
+TEST_F(KitTest, RecordsOnlyTheNamedCallsWhenGivenNames) {
+  kit::test::StartRecording({"SetBlend", "ColorOf"});
+  SetBlend(2, 128);
+  DrawImageRotated(3, 4, 1.5, 0.25, -1, 1);
+  ColorOf(-1, 2147483647, 0);
+  SetBlend(0, 0);
+  EXPECT_EQ(kit::test::StopRecording(),
+            (std::vector<std::string>{"SetBlend\t2,128\t0", "ColorOf\t-1,2147483647,0\t65280",
+                                      "SetBlend\t0,0\t0"}));
+  // A plain start records every call again.
+  kit::test::StartRecording();
+  DrawImageRotated(-7, 0, 1e-7, -3.14159274, -1, 0);
+  EXPECT_EQ(kit::test::StopRecording(),
+            (std::vector<std::string>{"DrawImageRotated\t-7,0,1e-07,-3.14159274,-1,0,0\t-1"}));
+}
+
 TEST_F(KitTest, ScriptedRandomNumbers) {
   kit::test::ScriptRandom({5, 200, -3});
   EXPECT_EQ(RandomUpTo(10), 5);

@@ -553,6 +553,12 @@ std::string BlockName(const ::testing::TestParamInfo<int>& info) {
 
 class SpellContractTest : public SpellTest, public ::testing::WithParamInterface<int> {
  protected:
+  // Records the calls that KitState and Handles follow, and no others.
+  static void RecordFollowed() {
+    kit::test::StartRecording({"SetBlend", "SetBrightness", "LoadImageFile", "LoadSoundFile", "SubImage",
+                               "CreateBlankImage", "ReleaseImage", "ReleaseSound"});
+  }
+
   // Enemies a play built in place of the staged dummies (spell 321 makes kind
   // 109), and the casters whose picture a play swapped (the form changes),
   // own their pictures: deleting them releases what the play loaded, so no
@@ -588,7 +594,7 @@ TEST_P(SpellContractTest, EverySpellKeepsTheFrameContract) {
     const auto gaugeBefore = std::to_array(battle.partyGauge);
     const int spBefore = party.chara[0]->sp;
 
-    kit::test::StartRecording();
+    RecordFollowed();
     CSpell* s = Make(c.no);
     auto calls = spelltest::Parse(kit::test::StopRecording());
     ASSERT_NE(s, nullptr);
@@ -611,8 +617,9 @@ TEST_P(SpellContractTest, EverySpellKeepsTheFrameContract) {
 
     KitState state;
     for (int f = 0; f <= c.last; ++f) {
-      int result = -1;
-      const auto frame = Frame(*s, f, &result);
+      RecordFollowed();
+      const int result = s->Play(f);
+      const auto frame = spelltest::Parse(kit::test::StopRecording());
       ASSERT_EQ(result, f == c.last ? 1 : 0) << "frame " << f;
       state.Follow(frame);
       // Spell 195 leaves its bubbles' additive blend in force from frame 30 on.
@@ -636,7 +643,7 @@ TEST_P(SpellContractTest, EverySpellKeepsTheFrameContract) {
       EXPECT_EQ(party.chara[0]->sp, spBefore);
     }
 
-    kit::test::StartRecording();
+    RecordFollowed();
     delete s;
     DeleteBuiltEnemies();
     handles.Follow(spelltest::Parse(kit::test::StopRecording()));
@@ -662,7 +669,7 @@ TEST_P(SpellContractTest, WithAnimationsOffEverySpellEndsInFrame30AndReleasesOnc
   for (const Case& c : Block(GetParam())) {
     SCOPED_TRACE(c.no);
     Stage(c);
-    kit::test::StartRecording();
+    RecordFollowed();
     CSpell* s = Make(c.no);
     battle.currentSpell = s;
     battle.actionStage = StageAnimate;
