@@ -1073,7 +1073,14 @@ struct CoverageOp {
   int mode;
 };
 
-using RecordedOp = std::variant<RasterOp, FillOp, CoverageOp>;
+// The screen's pixels at a probe's indices, read between two draws; the rows
+// the indices lie on, so that the bands they miss pass over it.
+struct ProbeOp {
+  kit::detail::ScreenProbe* probe;
+  i64 y0, y1;
+};
+
+using RecordedOp = std::variant<RasterOp, FillOp, CoverageOp, ProbeOp>;
 
 // The recorded operations, in blocks of a fixed size that are kept once made.
 // Draws that nobody looks at pile up for as long as the screen is neither
@@ -1125,8 +1132,11 @@ struct Recorder {
   std::vector<std::shared_ptr<const Pixels>> keep;  // pictures released before the replay
   std::vector<std::uint8_t> coverage;
   std::vector<u32> sources;
+  std::vector<std::shared_ptr<kit::detail::ScreenProbe>> probes;  // read by the replay
 };
 Recorder g_recorder;
+// Replays of recorded draws so far, for kit::test::ScreenReplays.
+long long g_replays = 0;
 
 // The render threads asked for: 0 until first needed, then the count from
 // VORRENDAL_RENDER_THREADS (1 draws every call at once on the calling thread,
@@ -1602,6 +1612,16 @@ void CoverageBand(const CoverageOp& op, const Rect& band) {
                op.r.x1 - op.r.x0, g_recorder.sources.data() + op.source);
 }
 
+// The probe's pixels on the band's rows; the indices ascend, row by row.
+void ProbeBand(const ProbeOp& op, const Rect& band) {
+  if (op.y1 <= band.y0 || op.y0 >= band.y1) return;
+  const std::vector<int>& at = op.probe->indices;
+  const auto first = std::lower_bound(at.begin(), at.end(), band.y0 * kW);
+  const auto last = std::lower_bound(first, at.end(), band.y1 * kW);
+  u32* pixels = op.probe->pixels.data();
+  for (auto i = first; i != last; ++i) pixels[i - at.begin()] = g_screen[*i];
+}
+
 // ---- Replaying the bands ------------------------------------------------------------------
 
 // A fixed set of worker threads, made once, that take bands from a shared count
@@ -1693,13 +1713,20 @@ void ReplayBand(int b) {
       RasterBand(*r, band);
     } else if (const auto* f = std::get_if<FillOp>(&op)) {
       FillBand(*f, band);
+    } else if (const auto* c = std::get_if<CoverageOp>(&op)) {
+      CoverageBand(*c, band);
     } else {
-      CoverageBand(std::get<CoverageOp>(op), band);
+      ProbeBand(std::get<ProbeOp>(op), band);
     }
   });
 }
 
 void ForgetRecorded() {
+  for (const std::shared_ptr<kit::detail::ScreenProbe>& probe : g_recorder.probes) {
+    if (probe->state == kit::detail::ScreenProbe::State::Pending)
+      probe->state = kit::detail::ScreenProbe::State::Dropped;
+  }
+  g_recorder.probes.clear();
   g_recorder.ops.Clear();
   g_recorder.keep.clear();
   g_recorder.coverage.clear();
@@ -1736,6 +1763,9 @@ void FinishBands() {
     static const std::function<void(int)> job = ReplayBand;
     g_pool->Run(kBands, job);
   }
+  ++g_replays;
+  for (const std::shared_ptr<kit::detail::ScreenProbe>& probe : g_recorder.probes)
+    probe->state = kit::detail::ScreenProbe::State::Read;
   ForgetRecorded();
 }
 
@@ -1763,6 +1793,22 @@ void ClearDrawing() {
 }
 
 void ResetDrawState() { g_state = DrawState{}; }
+
+void ProbeScreen(const std::shared_ptr<ScreenProbe>& probe) {
+  probe->pixels.assign(probe->indices.size(), 0);
+  if (probe->indices.empty()) {
+    probe->state = ScreenProbe::State::Read;
+    return;
+  }
+  if (!Banding()) {
+    const std::uint32_t* screen = Screen();
+    for (std::size_t i = 0; i < probe->indices.size(); ++i) probe->pixels[i] = screen[probe->indices[i]];
+    probe->state = ScreenProbe::State::Read;
+    return;
+  }
+  g_recorder.ops.Add(ProbeOp{probe.get(), probe->indices.front() / kW, probe->indices.back() / kW + 1});
+  g_recorder.probes.push_back(probe);
+}
 
 void ReleaseAllImages() {
   FinishBands();
@@ -1842,6 +1888,8 @@ void UseRenderThreads(int threads) {
 }
 
 int RenderThreadCount() { return RenderThreads(); }
+
+long long ScreenReplays() { return g_replays; }
 
 int LastImageHandle() { return static_cast<int>(g_pictures.size()); }
 

@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace kit::detail {
 
@@ -70,8 +72,23 @@ void TextStop();
 // that the first text of a later scene does not wait for fontconfig.
 void TextAhead();
 
+// The screen's pixels at some indices (y * 640 + x, ascending) at one point of
+// the frame's draws. With one render thread they are read at once; in bands
+// the probe is recorded among the draws, and each band copies the pixels of
+// its own rows when the draws are replayed (the pixels are sized beforehand,
+// and no two bands write the same entry). Draws dropped unseen (a ClearScreen
+// before anything looked at the screen) drop the probe unread.
+struct ScreenProbe {
+  enum class State { Pending, Read, Dropped };
+  std::vector<int> indices;
+  std::vector<std::uint32_t> pixels;  // as many as indices, once read
+  State state = State::Pending;
+};
+void ProbeScreen(const std::shared_ptr<ScreenProbe>& probe);
+
 // Text module hooks for kit::test::WatchTexts, called by the core: a cleared
-// screen forgets the texts drawn so far, a presented one judges them.
+// screen forgets the texts drawn so far, a presented one probes their pixels
+// on the finished frame.
 void TextWatchClear();
 void TextWatchPresent();
 

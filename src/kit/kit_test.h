@@ -54,9 +54,11 @@ void UseDrawLoops(DrawLoops loops);
 void ClipToInk(bool on);
 
 // While on, every text drawn remembers the screen pixels its letters set;
-// when the frame is presented, a text whose letters a later draw of the same
-// frame changed (a picture, a box, another text) counts as covered. A veil
-// that only darkens them (a menu dimmed under another) does not cover.
+// a text whose letters a later draw of the same frame changed (a picture, a
+// box, another text) counts as covered in the frame as presented. A veil that
+// only darkens them (a menu dimmed under another) does not cover. Watching
+// draws nothing by itself: in bands, the pixels are read when the frame is
+// drawn for a look at it (BackScreen, a dump), or for CoveredTexts.
 struct CoveredText {
   std::string text;
   int x = 0, y = 0;
@@ -66,7 +68,11 @@ struct CoveredText {
 void WatchTexts(bool on);
 // The covered texts of the last presented frame, in drawing order: changed
 // in at least the given share of their letters' pixels (with `all`, every
-// text of the frame, covered or not).
+// text of the frame, covered or not). The frame is drawn first if nothing
+// has looked at it yet. A frame whose recorded draws were dropped unseen
+// (in bands, the next ClearScreen drops a frame nobody looked at) reports
+// no text at all: look at the frame (BackScreen) or ask before clearing.
+// With one render thread every frame is drawn as it comes and still reports.
 std::vector<CoveredText> CoveredTexts(float share = 0.1f, bool all = false);
 
 // How many threads render: 1 draws every call at once on the calling thread,
@@ -76,6 +82,9 @@ std::vector<CoveredText> CoveredTexts(float share = 0.1f, bool all = false);
 // the process may run on.
 void UseRenderThreads(int threads);
 int RenderThreadCount();
+// How many times recorded draws have been replayed onto the screen so far: a
+// frame nobody looks at adds none.
+long long ScreenReplays();
 
 // The newest picture and sound handles given out so far (0: none yet). A
 // handle is never given out twice, so a fixture that notes them when it starts

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -130,38 +131,37 @@ bool Render(Font& font, std::string_view text, Rendered* out) {
   return true;
 }
 
-// The texts of the frame so far and the pixels their letters set, for
-// kit::test::WatchTexts.
+// The texts of the frame so far and of the last presented frame, with the
+// pixels their letters set, for kit::test::WatchTexts. The pixels are probed
+// among the frame's draws, so that watching draws no frame that nobody
+// looks at: they are read when the frame is, and compared when a test asks.
 struct TextWatch {
-  struct Ink {
-    int index;
-    std::uint32_t pixel;
-  };
   struct Watched {
     kit::test::CoveredText text;
-    std::vector<Ink> ink;
+    // The letters' solid cores right after the text is drawn, and the same
+    // pixels on the finished frame.
+    std::shared_ptr<ScreenProbe> drawn, shown;
   };
   bool on = false;
-  std::vector<Watched> frame;
-  std::vector<kit::test::CoveredText> presented;
+  std::vector<Watched> frame, presented;
 
   void Remember(std::string_view text, int x, int y, int left, int top, const Rendered& r) {
     Watched w;
     w.text.text = std::string(text);
     w.text.x = x;
     w.text.y = y;
-    const std::uint32_t* screen = Screen();
+    w.drawn = std::make_shared<ScreenProbe>();
     for (int row = 0; row < r.h; ++row) {
       for (int col = 0; col < r.w; ++col) {
         const int sx = left + col, sy = top + row;
         if (sx < 0 || sy < 0 || sx >= kScreenWidth || sy >= kScreenHeight) continue;
         // Only the letters' solid cores: their soft rims blend with anything.
         if (r.body[static_cast<std::size_t>(row) * r.w + col] < 200) continue;
-        const int index = sy * kScreenWidth + sx;
-        w.ink.push_back({index, screen[index]});
+        w.drawn->indices.push_back(sy * kScreenWidth + sx);
       }
     }
-    w.text.inkPixels = static_cast<int>(w.ink.size());
+    w.text.inkPixels = static_cast<int>(w.drawn->indices.size());
+    ProbeScreen(w.drawn);
     frame.push_back(std::move(w));
   }
 };
@@ -230,16 +230,13 @@ void TextWatchClear() { Watch().frame.clear(); }
 void TextWatchPresent() {
   TextWatch& watch = Watch();
   if (!watch.on) return;
-  watch.presented.clear();
-  const std::uint32_t* screen = Screen();
-  for (TextWatch::Watched& w : watch.frame) {
-    for (const TextWatch::Ink& ink : w.ink) {
-      const std::uint32_t now = screen[ink.index];
-      w.text.changedPixels += Differs(now, ink.pixel) && !Dimmed(now, ink.pixel);
-    }
-    watch.presented.push_back(std::move(w.text));
-  }
+  watch.presented = std::move(watch.frame);
   watch.frame.clear();
+  for (TextWatch::Watched& w : watch.presented) {
+    w.shown = std::make_shared<ScreenProbe>();
+    w.shown->indices = w.drawn->indices;
+    ProbeScreen(w.shown);
+  }
 }
 
 void TextAhead() { DefaultFont().OpenAhead(); }
@@ -262,10 +259,25 @@ void WatchTexts(bool on) {
 }
 
 std::vector<CoveredText> CoveredTexts(float share, bool all) {
+  const std::vector<TextWatch::Watched>& presented = Watch().presented;
+  // The presented frame drawn, if nobody has looked at it yet.
+  for (const TextWatch::Watched& w : presented) {
+    if (w.shown->state == ScreenProbe::State::Pending) {
+      Screen();
+      break;
+    }
+  }
   std::vector<CoveredText> covered;
-  for (const CoveredText& t : Watch().presented) {
+  for (const TextWatch::Watched& w : presented) {
+    // Draws dropped unseen: the frame has no pixels to judge.
+    if (w.drawn->state != ScreenProbe::State::Read || w.shown->state != ScreenProbe::State::Read) return {};
+    CoveredText t = w.text;
+    for (std::size_t i = 0; i < w.drawn->pixels.size(); ++i) {
+      const std::uint32_t now = w.shown->pixels[i], ink = w.drawn->pixels[i];
+      t.changedPixels += Differs(now, ink) && !Dimmed(now, ink);
+    }
     if (all || (t.inkPixels > 0 && static_cast<float>(t.changedPixels) >= share * static_cast<float>(t.inkPixels)))
-      covered.push_back(t);
+      covered.push_back(std::move(t));
   }
   return covered;
 }

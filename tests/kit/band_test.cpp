@@ -2,7 +2,7 @@
 // drawn call by call on one: random mixes of every drawing call, with the
 // blend, brightness and filter changing between them, captures of the screen
 // half-way and pictures released before the screen is looked at, must come out
-// bit for bit the same.
+// bit for bit the same, and so must what the text watch reads of them.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,16 +31,23 @@ class Bands : public KitTest {
     ASSERT_GT(opaque_, 0);
   }
   void TearDown() override {
+    kit::test::WatchTexts(false);
     kit::test::UseRenderThreads(0);
     SetFilterMode(0);
     KitTest::TearDown();
   }
 
   // A frame of `calls` random drawing calls from `seed`, on `threads` render
-  // threads; the screen afterwards.
-  std::vector<std::uint32_t> Frame(unsigned seed, int calls, int threads) {
+  // threads, presented with its texts watched; the screen afterwards, and the
+  // changed and ink pixels of each text.
+  struct Drawn {
+    std::vector<std::uint32_t> screen;
+    std::vector<int> texts;
+  };
+  Drawn Frame(unsigned seed, int calls, int threads) {
     kit::test::UseRenderThreads(threads);
     kit::test::InitHeadless();
+    kit::test::WatchTexts(true);
     ClearScreen();
     SetFilterMode(0);
     // Fresh each frame: a capture reaching off the screen leaves the rest as it was.
@@ -90,18 +97,34 @@ class Bands : public KitTest {
         }
       }
     }
+    PresentScreen();
+    Drawn drawn;
     const std::uint32_t* screen = kit::test::BackScreen();
-    return std::vector<std::uint32_t>(screen, screen + kScreenWidth * kScreenHeight);
+    drawn.screen.assign(screen, screen + kScreenWidth * kScreenHeight);
+    for (const kit::test::CoveredText& t : kit::test::CoveredTexts(0.1f, true)) {
+      drawn.texts.push_back(t.changedPixels);
+      drawn.texts.push_back(t.inkPixels);
+    }
+    return drawn;
   }
 
   // Each seed's frame drawn on one thread and on each count of threads.
   void ExpectSameInBands(unsigned firstSeed, unsigned lastSeed, std::vector<int> threadCounts) {
     for (unsigned seed = firstSeed; seed <= lastSeed; ++seed) {
-      const std::vector<std::uint32_t> serial = Frame(seed, 400, 1);
+      const Drawn one = Frame(seed, 400, 1);
+      const std::vector<std::uint32_t>& serial = one.screen;
       ASSERT_EQ(kit::test::RenderThreadCount(), 1);
+      ASSERT_GT(one.texts.size(), 20u);  // about one call in fourteen is a text
+      int covered = 0;
+      for (std::size_t i = 0; i < one.texts.size(); i += 2) covered += one.texts[i] > 0;
+      ASSERT_GT(covered, 5);  // most of them lie under later draws
       for (int threads : threadCounts) {
-        const std::vector<std::uint32_t> banded = Frame(seed, 400, threads);
+        const Drawn inBands = Frame(seed, 400, threads);
+        const std::vector<std::uint32_t>& banded = inBands.screen;
         ASSERT_EQ(kit::test::RenderThreadCount(), threads);
+        // The text watch reads its pixels amid the bands, captures' partial
+        // replays included: the same figures.
+        EXPECT_EQ(inBands.texts, one.texts) << "seed " << seed << ", " << threads << " threads";
         int wrong = 0, first = -1;
         for (std::size_t i = 0; i < serial.size(); ++i)
           if (serial[i] != banded[i]) {
