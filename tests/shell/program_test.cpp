@@ -83,7 +83,7 @@ TEST_F(ProgramTest, QuitOnTheTitleExits0WithoutShowingThatFrame) {
   EXPECT_EQ(frames.rbegin()->first, 183);
 }
 
-TEST_F(ProgramTest, StartedElsewhereFindsItsGameFolderAndKeepsSavesApart) {
+TEST_F(ProgramTest, StartedElsewhereFindsItsGameFolderAndKeepsItsOwnSaves) {
   // The game folder beside the executable is found; the files named in the
   // environment are taken from where the game was started.
   fs::create_directories("elsewhere");
