@@ -1,6 +1,8 @@
 #include "spells/effects.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "battle/battle.h"
 #include "battle/single.h"
@@ -45,7 +47,9 @@ const char* PartySpellName(int n) {
 }
 
 void ClearWork(CSpell& s, int words) {
-  for (int i = 0; i < words && i < kSpellWorkSize; ++i) s.work[i] = 0;
+  // Every spell made clears its work area: one fill, not a store at a time
+  // (which, checked store by store, was a sixth of a test that makes spells).
+  std::memset(s.work, 0, sizeof s.work[0] * static_cast<std::size_t>(std::clamp(words, 0, kSpellWorkSize)));
 }
 
 void LoadImages(CSpell& s, std::initializer_list<const char*> paths) {
