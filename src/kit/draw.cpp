@@ -1891,6 +1891,8 @@ int RenderThreadCount() { return RenderThreads(); }
 
 long long ScreenReplays() { return g_replays; }
 
+DrawSettings CurrentDrawSettings() { return {g_state.blend, g_state.param, g_state.r, g_state.g, g_state.b}; }
+
 int LastImageHandle() { return static_cast<int>(g_pictures.size()); }
 
 }  // namespace kit::test

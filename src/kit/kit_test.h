@@ -92,6 +92,13 @@ long long ScreenReplays();
 int LastImageHandle();
 int LastSoundHandle();
 
+// The blend and brightness the next draw takes, as the calls before left them
+// (clamped as the kit holds them).
+struct DrawSettings {
+  int blend, param, r, g, b;
+};
+DrawSettings CurrentDrawSettings();
+
 // The back screen, 640 x 480 pixels of 0x00RRGGBB.
 const std::uint32_t* BackScreen();
 std::uint32_t ScreenPixel(int x, int y);

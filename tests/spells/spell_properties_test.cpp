@@ -473,22 +473,6 @@ std::array<int, 30> Words(const CSpell& s) {
   return w;
 }
 
-// The kit's blend and brightness as a trace leaves them.
-struct KitState {
-  int blend = 0;
-  int r = 255, g = 255, b = 255;
-  void Follow(const std::vector<Call>& calls) {
-    for (const Call& c : calls) {
-      if (c.op == "SetBlend") blend = c.Int(0);
-      if (c.op == "SetBrightness") {
-        r = c.Int(0);
-        g = c.Int(1);
-        b = c.Int(2);
-      }
-    }
-  }
-};
-
 // Loaded handles and how often each was released.
 struct Handles {
   std::map<int, int> images, sounds;  // handle -> releases
@@ -553,10 +537,10 @@ std::string BlockName(const ::testing::TestParamInfo<int>& info) {
 
 class SpellContractTest : public SpellTest, public ::testing::WithParamInterface<int> {
  protected:
-  // Records the calls that KitState and Handles follow, and no others.
+  // Records the calls that Handles follows, and no others.
   static void RecordFollowed() {
-    kit::test::StartRecording({"SetBlend", "SetBrightness", "LoadImageFile", "LoadSoundFile", "SubImage",
-                               "CreateBlankImage", "ReleaseImage", "ReleaseSound"});
+    kit::test::StartRecording(
+        {"LoadImageFile", "LoadSoundFile", "SubImage", "CreateBlankImage", "ReleaseImage", "ReleaseSound"});
   }
 
   // Enemies a play built in place of the staged dummies (spell 321 makes kind
@@ -615,14 +599,14 @@ TEST_P(SpellContractTest, EverySpellKeepsTheFrameContract) {
       EXPECT_STRNE(s->name, "");
     }
 
-    KitState state;
     for (int f = 0; f <= c.last; ++f) {
       RecordFollowed();
       const int result = s->Play(f);
       const auto frame = spelltest::Parse(kit::test::StopRecording());
       ASSERT_EQ(result, f == c.last ? 1 : 0) << "frame " << f;
-      state.Follow(frame);
-      // Spell 195 leaves its bubbles' additive blend in force from frame 30 on.
+      // What the frame leaves for the next drawer. Spell 195 leaves its
+      // bubbles' additive blend in force from frame 30 on.
+      const kit::test::DrawSettings state = kit::test::CurrentDrawSettings();
       ASSERT_EQ(state.blend, c.no == 195 && f >= 30 ? 2 : 0) << "frame " << f;
       ASSERT_EQ(state.r + state.g + state.b, 3 * 255) << "frame " << f;
       handles.Follow(frame);
