@@ -14,6 +14,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -68,6 +69,10 @@ struct Core {
   bool recording = false;
   std::vector<std::string> record;
   std::vector<std::string> recordOps;  // empty: every call
+  // Whether the recording takes a call, by the address of its name: the
+  // names are the kit's literals, so a filtered recording asks the list once
+  // per name instead of comparing every call with every name.
+  std::unordered_map<const char*, bool> recorded;
 
   std::string dumpDir;
   FrameList dumpFrames;
@@ -269,8 +274,12 @@ void AppendArg(std::string* out, const TraceArg& a) {
 
 void Emit(const char* op, std::initializer_list<TraceArg> args, const TraceArg* result) {
   Core& c = C();
-  const bool record = c.recording && (c.recordOps.empty() ||
-                                      std::find(c.recordOps.begin(), c.recordOps.end(), op) != c.recordOps.end());
+  bool record = c.recording && c.recordOps.empty();
+  if (c.recording && !record) {
+    auto [it, fresh] = c.recorded.try_emplace(op, false);
+    if (fresh) it->second = std::find(c.recordOps.begin(), c.recordOps.end(), op) != c.recordOps.end();
+    record = it->second;
+  }
   if (!record && !c.traceFile) return;
   std::string line = op;
   line.push_back('\t');
@@ -771,6 +780,7 @@ void StartRecording(std::vector<std::string> ops) {
   Core& c = C();
   c.record.clear();
   c.recordOps = std::move(ops);
+  c.recorded.clear();
   c.recording = true;
 }
 

@@ -31,7 +31,8 @@ struct TraceArg {
 };
 
 // Cheap test whether anybody listens (trace file or in-memory recorder), so
-// that calls format nothing when nobody does.
+// that calls format nothing when nobody does. A call's name is a literal: a
+// recording that takes some names only knows them by their addresses.
 bool Tracing();
 void Trace(const char* op, std::initializer_list<TraceArg> args);
 void Trace(const char* op, std::initializer_list<TraceArg> args, TraceArg result);
