@@ -96,6 +96,23 @@ TEST_F(KitTest, BrightnessAndBlendPersistAcrossFrames) {
   EXPECT_EQ(At(0, 0), 0x304000u);
 }
 
+// What a test reads back is what the next draw takes: clamped, and an
+// unknown blend mode is none.
+TEST_F(KitTest, TheCurrentDrawSettingsAreTheClampedCallsBefore) {
+  SetBlend(2, 128);
+  SetBrightness(-5, 300, 77);
+  kit::test::DrawSettings now = kit::test::CurrentDrawSettings();
+  EXPECT_EQ(now.blend, 2);
+  EXPECT_EQ(now.param, 128);
+  EXPECT_EQ(now.r, 0);
+  EXPECT_EQ(now.g, 255);
+  EXPECT_EQ(now.b, 77);
+  SetBlend(9, -3);
+  now = kit::test::CurrentDrawSettings();
+  EXPECT_EQ(now.blend, 0);
+  EXPECT_EQ(now.param, 0);
+}
+
 TEST_F(KitTest, RectanglesAndLinesTakeTheBlendAndBrightness) {
   FillScreen(kScreen);
   SetBlend(1, 128);
