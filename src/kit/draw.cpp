@@ -1800,13 +1800,14 @@ void ProbeScreen(const std::shared_ptr<ScreenProbe>& probe) {
     probe->state = ScreenProbe::State::Read;
     return;
   }
+  const ProbeOp op{probe.get(), probe->indices.front() / kW, probe->indices.back() / kW + 1};
   if (!Banding()) {
-    const std::uint32_t* screen = Screen();
-    for (std::size_t i = 0; i < probe->indices.size(); ++i) probe->pixels[i] = screen[probe->indices[i]];
+    Screen();
+    ProbeBand(op, Rect{});
     probe->state = ScreenProbe::State::Read;
     return;
   }
-  g_recorder.ops.Add(ProbeOp{probe.get(), probe->indices.front() / kW, probe->indices.back() / kW + 1});
+  g_recorder.ops.Add(op);
   g_recorder.probes.push_back(probe);
 }
 
