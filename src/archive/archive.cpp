@@ -57,17 +57,32 @@ bool NameMatches(const Archive& archive, std::uint32_t nameOffset, const NameRec
          std::memcmp(p + 4, name.padded.data(), name.padded.size()) == 0;
 }
 
+// The stored record of a directory's index-th entry, or null where it would
+// lie outside the table; *offset is its offset in the file table.
+const std::uint8_t* DirectoryRecord(const Archive& archive, const ArchiveDirectory& directory,
+                                    std::uint32_t index, std::uint32_t* offset) {
+  const std::size_t size = FileEntrySize(archive.header.version);
+  const std::uint64_t entry = directory.firstEntry + std::uint64_t{index} * size;
+  const std::uint64_t at = std::uint64_t{archive.header.fileTable} + entry;
+  if (entry > 0xFFFFFFFFu || !Within(at, size, archive.tableBlock.size())) return nullptr;
+  *offset = static_cast<std::uint32_t>(entry);
+  return archive.tableBlock.data() + at;
+}
+
 // The first entry of `directory` of the kind sought whose name matches.
 bool FindChild(const Archive& archive, const ArchiveDirectory& directory,
                std::string_view component, bool wantDirectory, ArchiveEntry* out) {
   NameRecord name;
   if (!BuildNameRecord(component, &name)) return false;
+  // Every file's path passes over its whole directory once (is it a
+  // subdirectory?), so a record is read whole only where it matches.
   for (std::uint32_t i = 0; i < directory.count; ++i) {
-    ArchiveEntry entry;
-    if (!ReadDirectoryEntry(archive, directory, i, &entry)) return false;
-    if (entry.IsDirectory() == wantDirectory && NameMatches(archive, entry.nameOffset, name)) {
-      *out = entry;
-      return true;
+    std::uint32_t offset;
+    const std::uint8_t* p = DirectoryRecord(archive, directory, i, &offset);
+    if (!p) return false;
+    const bool isDirectory = (LoadU32(p + kEntryAttributes) & kDirectoryAttribute) != 0;
+    if (isDirectory == wantDirectory && NameMatches(archive, LoadU32(p + kEntryName), name)) {
+      return ReadArchiveEntry(archive, offset, out);
     }
   }
   return false;
@@ -139,7 +154,15 @@ void ReportDamagedEntry(const Archive& archive, std::string_view path) {
 
 bool DecodeCompressedEntry(Archive* archive, const ArchiveEntry& entry, std::uint64_t offset,
                            UnclearedBytes* decoded) {
-  UnclearedBytes block;  // read whole, or dropped
+  // The stored block is dropped once expanded: each thread reads into a
+  // buffer of its own, where fresh memory for every file would cost a page
+  // fault a page. A block larger than any picture is read where it is made,
+  // so that the buffer a thread keeps stays small.
+  constexpr std::uint32_t kKeptBlockBytes = 8u << 20;
+  thread_local UnclearedBytes kept;
+  UnclearedBytes own;
+  UnclearedBytes& block = entry.compressedSize <= kKeptBlockBytes ? kept : own;
+  block.clear();  // nothing to move when it grows
   return TryResize(&block, entry.compressedSize) &&
          ReadDecoded(archive, offset, block.data(), block.size()) &&
          ExpandBlock(block.data(), block.size(), entry, decoded);
@@ -235,9 +258,8 @@ bool ReadArchiveEntry(const Archive& archive, std::uint32_t offset, ArchiveEntry
 
 bool ReadDirectoryEntry(const Archive& archive, const ArchiveDirectory& directory,
                         std::uint32_t index, ArchiveEntry* out) {
-  const std::uint64_t offset =
-      directory.firstEntry + std::uint64_t{index} * FileEntrySize(archive.header.version);
-  return offset <= 0xFFFFFFFFu && ReadArchiveEntry(archive, static_cast<std::uint32_t>(offset), out);
+  std::uint32_t offset;
+  return DirectoryRecord(archive, directory, index, &offset) && ReadArchiveEntry(archive, offset, out);
 }
 
 std::string_view StoredEntryName(const Archive& archive, const ArchiveEntry& entry) {
