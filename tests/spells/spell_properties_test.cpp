@@ -600,6 +600,10 @@ TEST_P(SpellContractTest, EverySpellKeepsTheFrameContract) {
     }
 
     for (int f = 0; f <= c.last; ++f) {
+      // Each frame on a cleared screen, as in the battle: a spell that
+      // captures the screen then draws the frame's draws, not every draw of
+      // the block's plays before it.
+      ClearScreen();
       RecordFollowed();
       const int result = s->Play(f);
       const auto frame = spelltest::Parse(kit::test::StopRecording());
@@ -635,11 +639,12 @@ TEST_P(SpellContractTest, EverySpellKeepsTheFrameContract) {
   }
 }
 
-// Drives the animation stage as the battle's display frames would; returns
-// the number of display frames it took.
+// Drives the animation stage as the battle's display frames would, each on a
+// cleared screen; returns the number of display frames it took.
 int Animate(CBattle& battle) {
   int frames = 0;
   for (int guard = 0; guard < 1000 && battle.actionStage == StageAnimate; ++guard) {
+    ClearScreen();
     battle.DrawAction();
     ++frames;
     if (battle.actionStage == StageAnimate) ++battle.actionFrame;
