@@ -1,9 +1,11 @@
 // WAV effects are decoded ahead on worker threads from their load on:
 // whichever thread decodes one, its first play waits for it and plays the
 // file's samples at the mixer's rate, and one released before its decode is
-// dropped.
+// dropped (after it, kept for the next load of its file).
+#include <chrono>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "kit/mixer.h"
@@ -51,6 +53,18 @@ class DecodeAheadSoundTest : public KitTest {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                 static_cast<std::streamsize>(bytes.size()));
     return path;
+  }
+
+  // Played from the top with the mixed frames kept, the sound's first frame
+  // of mixing is the first 735 frames of the WAV `bytes` at the mixer's rate.
+  static void ExpectPlaysFirstTickOf(int sound, const std::vector<std::uint8_t>& bytes) {
+    kit::detail::SourcePcm source;
+    ASSERT_TRUE(kit::detail::DecodeWav(bytes.data(), bytes.size(), &source));
+    kit::detail::StereoPcm expected = kit::detail::ToMixRate(source.frames, source.rate);
+    expected.resize(kit::detail::kFramesPerTick * 2);
+    ASSERT_EQ(PlaySoundHandle(sound, 1, 1), 0);
+    PumpMessages();
+    EXPECT_EQ(kit::test::LastMixedFrames(), expected);
   }
 };
 
@@ -105,16 +119,28 @@ TEST_F(DecodeAheadSoundTest, AnEffectLoadedAgainPlaysItsFilesSamplesAfterTheFirs
     const int second = LoadSoundFile(path.c_str(), 1);
     ASSERT_GT(second, first);
     ASSERT_EQ(ReleaseSound(first), 0);
-    kit::detail::SourcePcm source;
-    ASSERT_TRUE(kit::detail::DecodeWav(bytes.data(), bytes.size(), &source));
-    kit::detail::StereoPcm expected = kit::detail::ToMixRate(source.frames, source.rate);
-    expected.resize(kit::detail::kFramesPerTick * 2);
-    ASSERT_EQ(PlaySoundHandle(second, 1, 1), 0);
-    PumpMessages();
-    EXPECT_EQ(kit::test::LastMixedFrames(), expected);
+    ExpectPlaysFirstTickOf(second, bytes);
     ASSERT_EQ(StopSound(second), 0);
     ASSERT_EQ(ReleaseSound(second), 0);
   }
+  kit::test::KeepMixedFrames(false);
+}
+
+// What a worker decoded for an effect released before its first play is what
+// the next load of the file plays (kept if the worker was done by then,
+// decoded again if not: either way the file's samples).
+TEST_F(DecodeAheadSoundTest, AnEffectReleasedUnplayedGivesItsSamplesToTheNextLoad) {
+  kit::test::KeepMixedFrames(true);
+  const std::vector<std::uint8_t> bytes = Wav(22050, 2, 2205, 9);
+  const std::string path = Write("unplayed.wav", bytes);
+  const int first = LoadSoundFile(path.c_str(), 1);
+  ASSERT_GT(first, 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // its worker is done
+  ASSERT_EQ(ReleaseSound(first), 0);
+  const int second = LoadSoundFile(path.c_str(), 1);
+  ASSERT_GT(second, first);
+  ExpectPlaysFirstTickOf(second, bytes);
+  ASSERT_EQ(ReleaseSound(second), 0);
   kit::test::KeepMixedFrames(false);
 }
 

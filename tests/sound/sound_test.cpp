@@ -195,15 +195,29 @@ TEST_F(Sound, AnUnheardLoopingStreamPlaysOnAsIfItHadBeenHeardAllAlong) {
 }
 
 TEST_F(Sound, OneFileInTwoHandlesPlaysIndependently) {
-  const int a = OneSecond();
-  const int b = OneSecond();
-  ASSERT_GT(b, a);
-  PlaySoundHandle(a, kOnce, 1);
-  Pump(30);
-  PlaySoundHandle(b, kOnce, 1);
-  EXPECT_EQ(FramesPlaying(a), 30);
-  EXPECT_EQ(IsSoundPlaying(b), 1);
-  EXPECT_EQ(FramesPlaying(b), 30);
+  // Two loads of one file share its decoded samples: each plays on its own,
+  // and the samples outlive the handle released first.
+  const struct {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+  } files[] = {
+      {"second.wav", fixtures::WavTone(44100, 2, 16, 44100)},
+      {"second.ogg", fixtures::OggTone(22050, 2, 22050)},  // decoded whole
+  };
+  for (const auto& f : files) {
+    const std::string path = fixtures::WriteFile(f.name, f.bytes);
+    const int a = LoadSoundFile(path.c_str(), 3);
+    const int b = LoadSoundFile(path.c_str(), 3);
+    ASSERT_GT(b, a);
+    PlaySoundHandle(a, kOnce, 1);
+    Pump(30);
+    PlaySoundHandle(b, kOnce, 1);
+    EXPECT_EQ(FramesPlaying(a), 30) << f.name;
+    EXPECT_EQ(IsSoundPlaying(b), 1) << f.name;
+    EXPECT_EQ(ReleaseSound(a), 0);
+    EXPECT_EQ(FramesPlaying(b), 30) << f.name;
+    ReleaseSound(b);
+  }
 }
 
 TEST_F(Sound, HandlesAreNeverZeroNorReusedAndDeadOnesAreHarmless) {
