@@ -164,17 +164,6 @@ void TakeDecoded(Sound& sound) {
   }
 }
 
-// An effect released before its first play keeps what its worker decoded,
-// once the worker is done: a spell made and dropped without sounding would
-// otherwise have its sounds decoded again at the next load of their files.
-void KeepDecodedAhead(Sound& sound) {
-  if (!sound.job || !AheadDone(*sound.task)) return;
-  FinishAhead(*sound.task);
-  EffectJob& job = *sound.job;
-  if (TakeKeptEffect(job.hash, job.file)) return;
-  KeepEffect(job.hash, std::move(job.file), std::make_shared<const StereoPcm>(std::move(job.pcm)));
-}
-
 struct State {
   std::unordered_map<int, std::unique_ptr<Sound>> sounds;
   int nextHandle = 1;
@@ -366,8 +355,8 @@ std::unique_ptr<Sound> Load(const char* path) {
   auto sound = std::make_unique<Sound>();
   SourcePcm source;
   if (IsOgg(bytes.data(), bytes.size())) {
+    auto file = std::make_shared<const AssetBytes>(std::move(bytes));
     if (S().loadMode == kStreamMode) {
-      auto file = std::make_shared<const AssetBytes>(std::move(bytes));
       OggDecoder probe;
       if (!probe.Open(file)) return nullptr;
       sound->rate = probe.rate();
@@ -376,12 +365,12 @@ std::unique_ptr<Sound> Load(const char* path) {
     }
     // Decoded whole, a piece of music is kept as an effect is: a scene that
     // loads its music on every entry shares the samples of the entry before.
-    const std::size_t hash = HashOfBytes(bytes.data(), bytes.size());
-    if ((sound->pcm = TakeKeptEffect(hash, bytes))) return sound;
-    if (!DecodeOgg(std::make_shared<const AssetBytes>(bytes), kMaxDecodedFrames, &source)) return nullptr;
+    const std::size_t hash = HashOfBytes(file->data(), file->size());
+    if ((sound->pcm = TakeKeptEffect(hash, *file))) return sound;
+    if (!DecodeOgg(file, kMaxDecodedFrames, &source)) return nullptr;
     sound->pcm = std::make_shared<const StereoPcm>(ToMixRate(source.frames, source.rate));
     // A long piece would push every effect out and stay alone: it is not kept.
-    if (2 * sound->pcm->size() <= kKeptEffectBytes / 4) KeepEffect(hash, std::move(bytes), sound->pcm);
+    if (2 * sound->pcm->size() <= kKeptEffectBytes / 4) KeepEffect(hash, *file, sound->pcm);
     return sound;
   }
   // A WAV that passes the header check decodes whatever its samples hold, so
@@ -554,7 +543,11 @@ int ReleaseSound(int sound) {
   int result = -1;
   if (it != S().sounds.end()) {
     StopAll(*it->second);
-    KeepDecodedAhead(*it->second);
+    // An effect released before its first play keeps what its worker decoded
+    // once the worker is done: a spell made and dropped without sounding
+    // would otherwise have its sounds decoded again at the next load.
+    Sound& released = *it->second;
+    if (released.job && AheadDone(*released.task)) TakeDecoded(released);
     S().sounds.erase(it);
     result = 0;
   }
