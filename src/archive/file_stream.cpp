@@ -31,6 +31,7 @@ struct ArchiveCacheEntry {
   int refCount = 0;
   Archive archive;
   std::string path;  // absolute, the archive's own name upper-cased: /game/IMG.DXA
+  std::uint64_t serial = 0;  // counts the archives the cache opened, from 1
 };
 
 // A find handle of the archive-aware table.
@@ -46,6 +47,7 @@ struct FileLayer {
   std::array<std::unique_ptr<ArchiveCacheEntry>, kMaxCachedArchives> archives;
   int archiveCount = 0;
   int archiveLimit = kMaxCachedArchives;
+  std::uint64_t archivesOpened = 0;
   // The archive found last, so that a run of loads from one directory skips
   // the search: its cache path, the length of its directory part ("/game/")
   // and of the prefix it covers ("/game/IMG").
@@ -296,6 +298,7 @@ int OpenCachedArchive(int hint, const std::string& path) {
   }
   entry->refCount = 1;
   entry->path = path;
+  entry->serial = ++layer.archivesOpened;
   layer.archives[emptySlot] = std::move(entry);
   ++layer.archiveCount;
   return emptySlot;
@@ -624,6 +627,24 @@ StreamHandle OpenArchiveOrFile(const char* path, int readAhead, int unused, int 
   layer.files[slotIndex] = std::move(slot);
   ++layer.openFileCount;
   return static_cast<StreamHandle>(slotIndex) | kHandleTag;
+}
+
+bool StampAsset(const char* path, AssetStamp* out) {
+  FileLayer& layer = Layer();
+  if (!path || !out || layer.table.open != OpenArchiveOrFile) return false;
+  std::string normalized, rest;
+  std::size_t rootLength;
+  int index;
+  if (!Normalize(path, &normalized, &rootLength) ||
+      FindArchiveForNormalized(normalized, rootLength, &index, nullptr, &rest) != 0) {
+    return false;
+  }
+  const ArchiveCacheEntry& cached = *layer.archives[index];
+  ArchiveEntry entry;
+  const bool found = FindFileEntry(cached.archive, rest, &entry);
+  if (found) *out = AssetStamp{cached.serial, entry.offset};
+  ReleaseArchiveReference(index);
+  return found;
 }
 
 void StartFileLayer() {

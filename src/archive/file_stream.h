@@ -105,6 +105,20 @@ FindHandle StreamFindFirst(const char* pattern, FileInfo* info);
 int StreamFindNext(FindHandle find, FileInfo* info);
 int StreamFindClose(FindHandle find);
 
+// What a path reads, named without reading it: the archive entry that serves
+// it (the archive by the order the cache opened it in, the entry by its place
+// in the archive's file table). An archive stays open in the cache and is read
+// through its own handle from the tables it read at its open, so one stamp
+// always stands for one content. False for a path that no archive serves (a
+// loose file can be written anew under its name), for one that its archive
+// lacks, and while a table other than the default one is in force.
+struct AssetStamp {
+  std::uint64_t archive = 0;
+  std::uint32_t entry = 0;
+  bool operator==(const AssetStamp&) const = default;
+};
+bool StampAsset(const char* path, AssetStamp* out);
+
 // The whole content of a stream just opened, when the default table holds it
 // decoded in memory (a compressed archive entry), handed over without a copy;
 // false otherwise, and the caller reads it.

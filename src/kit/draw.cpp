@@ -86,11 +86,14 @@ class PixelBuffer {
   std::size_t size_ = 0;
 };
 
+using kit::detail::FileBytes;
+using kit::detail::SameBytes;
+
 // A picture file's decoding, done on a worker thread from the load on, or by
 // the first draw that needs it if no worker has started it. It touches
 // nothing but its own fields, and can be run again from the start.
 struct DecodeJob {
-  AssetBytes encoded;
+  FileBytes encoded;
   int w = 0, h = 0;
   PixelBuffer straight, pm;
   bool ok = false;
@@ -118,7 +121,7 @@ struct Pixels {
   std::shared_ptr<InkShelf> inks;
   bool pending = false;  // `job` holds the file's bytes, not decoded yet as far as we know
   bool broken = false;   // it failed to decode: every handle on it acts as released
-  AssetBytes encoded;
+  FileBytes encoded;
   std::size_t hash = 0;  // of `encoded`
   std::string path;      // for the report of a file that fails late
   std::shared_ptr<DecodeJob> job;
@@ -133,10 +136,10 @@ struct Pixels {
 // twice, a scene entered again) shares the pixels instead of decoding anew.
 struct KeptPicture {
   std::size_t hash = 0;
-  AssetBytes encoded;
+  FileBytes encoded;
   PixelBuffer straight, pm;
   std::shared_ptr<InkShelf> inks;
-  std::size_t Bytes() const { return encoded.size() + 4 * (straight.size() + pm.size()); }
+  std::size_t Bytes() const { return encoded->size() + 4 * (straight.size() + pm.size()); }
 };
 std::list<KeptPicture> g_kept;
 std::size_t g_keptBytes = 0;
@@ -153,14 +156,10 @@ struct BlankPixels {
 std::list<BlankPixels> g_blanks;
 constexpr std::size_t kKeptBlanks = 4;
 
-std::size_t HashOf(const AssetBytes& bytes) {
-  return kit::detail::HashOfBytes(bytes.data(), bytes.size());
-}
-
 // At the load: the pixels of a file decoded before, if they are still kept.
 bool TakeKept(Pixels& px) {
   for (auto it = g_kept.begin(); it != g_kept.end(); ++it) {
-    if (it->hash != px.hash || it->encoded != px.encoded) continue;
+    if (it->hash != px.hash || !SameBytes(it->encoded, px.encoded)) continue;
     px.straight = it->straight;
     px.pm = it->pm;
     px.inks = it->inks;
@@ -292,7 +291,7 @@ void BuildPremultiplied(Pixels* p) { BuildPremultiplied(p->straight, p->pm); }
 
 void DecodeJob::Run() {
   straight.Allocate(static_cast<std::size_t>(w) * h);
-  ok = DecodePngInto(encoded.data(), encoded.size(), w, h, straight.data());
+  ok = DecodePngInto(encoded->data(), encoded->size(), w, h, straight.data());
   if (ok) {
     BuildPremultiplied(straight, pm);
   } else {
@@ -352,7 +351,7 @@ bool EnsureDecoded(Pixels& px) {
   }
   px.task.reset();
   px.job.reset();
-  px.encoded = AssetBytes();
+  px.encoded.reset();
   px.path = std::string();
   return !px.broken;
 }
@@ -549,21 +548,20 @@ void SettlePrepared() {
 std::shared_ptr<Pixels> ReadPicture(const char* path) {
   if (!path) return nullptr;
   auto px = std::make_shared<Pixels>();
-  if (!ReadAssetFile(path, &px->encoded) ||
-      !ReadPngSize(px->encoded.data(), px->encoded.size(), &px->w, &px->h)) {
+  if (!kit::detail::ReadSharedAsset(path, &px->encoded, &px->hash) ||
+      !ReadPngSize(px->encoded->data(), px->encoded->size(), &px->w, &px->h)) {
     kit::detail::ReportUnreadable("picture", path);
     return nullptr;
   }
-  px->hash = HashOf(px->encoded);
   SettlePrepared();
   for (auto it = g_prepared.begin(); it != g_prepared.end(); ++it) {
-    if ((*it)->hash != px->hash || (*it)->job->encoded != px->encoded) continue;
+    if ((*it)->hash != px->hash || !SameBytes((*it)->job->encoded, px->encoded)) continue;
     SettlePrepared(**it, true);
     g_prepared.erase(it);
     break;
   }
   if (TakeKept(*px)) {
-    px->encoded = AssetBytes();
+    px->encoded.reset();
     return px;
   }
   px->path = path;
@@ -1775,10 +1773,6 @@ void FinishBands() {
 
 namespace kit::detail {
 
-std::size_t HashOfBytes(const std::uint8_t* data, std::size_t size) {
-  return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(data), size));
-}
-
 std::uint32_t* Screen() {
   FinishBands();
   return g_screen;
@@ -2012,15 +2006,14 @@ void PrepareImageFile(const char* path) {
   if (!path) return;
   SettlePrepared();
   auto px = std::make_shared<Pixels>();
-  if (!ReadAssetFile(path, &px->encoded) ||
-      !ReadPngSize(px->encoded.data(), px->encoded.size(), &px->w, &px->h))
+  if (!kit::detail::ReadSharedAsset(path, &px->encoded, &px->hash) ||
+      !ReadPngSize(px->encoded->data(), px->encoded->size(), &px->w, &px->h))
     return;
-  px->hash = HashOf(px->encoded);
   for (const KeptPicture& k : g_kept) {
-    if (k.hash == px->hash && k.encoded == px->encoded) return;
+    if (k.hash == px->hash && SameBytes(k.encoded, px->encoded)) return;
   }
   for (const auto& p : g_prepared) {
-    if (p->hash == px->hash && p->job->encoded == px->encoded) return;
+    if (p->hash == px->hash && SameBytes(p->job->encoded, px->encoded)) return;
   }
   HoldEncoded(*px);
   DecodeAhead(*px);

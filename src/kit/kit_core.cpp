@@ -628,6 +628,7 @@ int EndPlatform() {
     kit::detail::SoundStop();
     kit::detail::TextStop();
     kit::detail::ReleaseAllImages();
+    kit::detail::ForgetSharedAssets();
     CloseWindow(c);
     if (c.sdlStarted) SDL_Quit();
     c.sdlStarted = false;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "archive/asset_file.h"
+
 namespace kit::detail {
 
 // True under VORRENDAL_HEADLESS=1 (or after kit::test::InitHeadless).
@@ -51,6 +53,21 @@ void ReportUnreadable(const char* what, const char* path);
 // A hash of a file's bytes, by which a file loaded again finds the decoded
 // pictures or samples kept from its last load.
 std::size_t HashOfBytes(const std::uint8_t* data, std::size_t size);
+
+// An asset file's bytes as read whole, shared by whoever holds them; never
+// written once read.
+using FileBytes = std::shared_ptr<const AssetBytes>;
+
+inline bool SameBytes(const FileBytes& a, const FileBytes& b) {
+  return a == b || (a && b && *a == *b);
+}
+
+// The bytes of an asset and their hash; false when it cannot be read. An
+// archive entry read lately is not read again: its load shares the bytes of
+// the one before (the archive layer names an entry's content by its stamp).
+bool ReadSharedAsset(const char* path, FileBytes* out, std::size_t* hash);
+// At the kit's end: what ReadSharedAsset holds is given back.
+void ForgetSharedAssets();
 
 // Blends an 8-bit coverage mask (a text glyph run) in colour rgb (0xRRGGBB)
 // onto the back screen at (x, y), clipped, under the current blend mode and

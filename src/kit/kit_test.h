@@ -86,6 +86,10 @@ int RenderThreadCount();
 // frame nobody looks at adds none.
 long long ScreenReplays();
 
+// How many asset files the picture and sound loads have read so far; a load
+// that shares the bytes of an archive entry read before adds none.
+long long AssetFilesRead();
+
 // The newest picture and sound handles given out so far (0: none yet). A
 // handle is never given out twice, so a fixture that notes them when it starts
 // can release what its scenes loaded when it ends.

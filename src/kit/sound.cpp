@@ -71,13 +71,13 @@ struct Channel {
 // worker from the load on, or by its first play if no worker has started it.
 // It touches nothing but its own fields, and can be run again from the start.
 struct EffectJob {
-  AssetBytes file;
+  FileBytes file;
   std::size_t hash = 0;  // of `file`
   WavLayout layout;
   StereoPcm pcm;
   void Run() {
     StereoPcm frames;
-    DecodeWavFrames(file.data(), layout, &frames);
+    DecodeWavFrames(file->data(), layout, &frames);
     pcm = layout.rate == kMixRate ? std::move(frames) : ToMixRate(frames, layout.rate);
   }
 };
@@ -108,9 +108,9 @@ struct Sound {
 // every cast) shares its samples instead of decoding them into new memory.
 struct KeptEffect {
   std::size_t hash = 0;
-  AssetBytes file;
+  FileBytes file;
   std::shared_ptr<const StereoPcm> pcm;
-  std::size_t Bytes() const { return file.size() + 2 * pcm->size(); }
+  std::size_t Bytes() const { return file->size() + 2 * pcm->size(); }
 };
 constexpr std::size_t kKeptEffectBytes = std::size_t{32} << 20;
 
@@ -124,17 +124,17 @@ KeptEffects& KeptEffectList() {
   return kept;
 }
 
-std::shared_ptr<const StereoPcm> TakeKeptEffect(std::size_t hash, const AssetBytes& file) {
+std::shared_ptr<const StereoPcm> TakeKeptEffect(std::size_t hash, const FileBytes& file) {
   std::list<KeptEffect>& list = KeptEffectList().list;
   for (auto it = list.begin(); it != list.end(); ++it) {
-    if (it->hash != hash || it->file != file) continue;
+    if (it->hash != hash || !SameBytes(it->file, file)) continue;
     list.splice(list.begin(), list, it);
     return it->pcm;
   }
   return nullptr;
 }
 
-void KeepEffect(std::size_t hash, AssetBytes file, std::shared_ptr<const StereoPcm> pcm) {
+void KeepEffect(std::size_t hash, FileBytes file, std::shared_ptr<const StereoPcm> pcm) {
   KeptEffects& kept = KeptEffectList();
   kept.list.push_front(KeptEffect{hash, std::move(file), std::move(pcm)});
   kept.bytes += kept.list.front().Bytes();
@@ -350,12 +350,12 @@ void StopAll(Sound& sound) {
 }
 
 std::unique_ptr<Sound> Load(const char* path) {
-  AssetBytes bytes;
-  if (!path || !ReadAssetFile(path, &bytes)) return nullptr;
+  FileBytes file;
+  std::size_t hash = 0;
+  if (!path || !ReadSharedAsset(path, &file, &hash)) return nullptr;
   auto sound = std::make_unique<Sound>();
   SourcePcm source;
-  if (IsOgg(bytes.data(), bytes.size())) {
-    auto file = std::make_shared<const AssetBytes>(std::move(bytes));
+  if (IsOgg(file->data(), file->size())) {
     if (S().loadMode == kStreamMode) {
       OggDecoder probe;
       if (!probe.Open(file)) return nullptr;
@@ -365,24 +365,23 @@ std::unique_ptr<Sound> Load(const char* path) {
     }
     // Decoded whole, a piece of music is kept as an effect is: a scene that
     // loads its music on every entry shares the samples of the entry before.
-    const std::size_t hash = HashOfBytes(file->data(), file->size());
-    if ((sound->pcm = TakeKeptEffect(hash, *file))) return sound;
+    if ((sound->pcm = TakeKeptEffect(hash, file))) return sound;
     if (!DecodeOgg(file, kMaxDecodedFrames, &source)) return nullptr;
     sound->pcm = std::make_shared<const StereoPcm>(ToMixRate(source.frames, source.rate));
     // A long piece would push every effect out and stay alone: it is not kept.
-    if (2 * sound->pcm->size() <= kKeptEffectBytes / 4) KeepEffect(hash, *file, sound->pcm);
+    if (2 * sound->pcm->size() <= kKeptEffectBytes / 4) KeepEffect(hash, file, sound->pcm);
     return sound;
   }
   // A WAV that passes the header check decodes whatever its samples hold, so
   // its load can answer at once and leave the decoding to a worker.
   auto job = std::make_shared<EffectJob>();
-  if (!ReadWavLayout(bytes.data(), bytes.size(), &job->layout)) return nullptr;
+  if (!ReadWavLayout(file->data(), file->size(), &job->layout)) return nullptr;
   // Refused past the same ten minutes as a whole OGG: at a low rate a few
   // megabytes of samples convert to gigabytes at the mix rate.
   if (job->layout.frames > static_cast<std::size_t>(job->layout.rate) * kMaxDecodedSeconds) return nullptr;
-  job->hash = HashOfBytes(bytes.data(), bytes.size());
-  if ((sound->pcm = TakeKeptEffect(job->hash, bytes))) return sound;
-  job->file = std::move(bytes);
+  job->hash = hash;
+  if ((sound->pcm = TakeKeptEffect(hash, file))) return sound;
+  job->file = std::move(file);
   sound->task = WorkAhead([job] { job->Run(); });
   sound->job = std::move(job);
   return sound;

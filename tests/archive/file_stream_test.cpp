@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,30 @@ TEST(FileStream, TablesCanBeSwitched) {
   EXPECT_EQ(ReadThroughTable("img/a"), "loose") << "an installed table stays";
   SetStreamTable(nullptr);
   EXPECT_EQ(ReadThroughTable("img/a"), "archived");
+}
+
+// Stamps name archive entries only, and each for as long as its archive stays
+// open: a loose file, a missing one, a directory, and any file while the
+// archives are off have none.
+TEST(FileStream, StampsNameTheEntriesOfOpenArchives) {
+  GameFolder folder;
+  folder.Write("IMG.DXA", PackTree({FileNode("a", "x"), FileNode("b", "x"), DirNode("d", {})}));
+  folder.Write("wav/s.wav", Bytes("loose"));
+  auto stamp = [](const char* path) {
+    AssetStamp s;
+    return StampAsset(path, &s) ? std::optional<AssetStamp>(s) : std::nullopt;
+  };
+  const auto a = stamp("img/a");
+  ASSERT_TRUE(a && stamp("img/b"));
+  EXPECT_EQ(stamp("./IMG/A"), a);
+  EXPECT_NE(stamp("img/b"), a);
+  for (const char* none : {"wav/s.wav", "img/c", "img/d", "img"}) EXPECT_EQ(stamp(none), std::nullopt) << none;
+  SetUseArchive(0);
+  EXPECT_EQ(stamp("img/a"), std::nullopt);
+  SetUseArchive(1);
+  EXPECT_EQ(stamp("img/a"), a);
+  ReleaseUnreferencedArchives();
+  EXPECT_NE(stamp("img/a"), a);
 }
 
 // A folder whose names last changed an hour ago, as the game folder is once

@@ -1,6 +1,10 @@
 // A file loaded again shares the pixels decoded before: loads stay apart all
 // the same (a capture shows only in its own load), and a file whose bytes
 // changed is decoded anew.
+#include <fstream>
+#include <iterator>
+
+#include "../archive/game_folder.h"
 #include "kit_fixture.h"
 
 namespace kept_picture_test {
@@ -60,6 +64,37 @@ TEST_F(KeptPictureTest, AFileThatChangedIsDecodedAnew) {
   EXPECT_EQ(At(0, 1), 0x00FF00u);
   DrawImage(0, 2, before, 0);
   EXPECT_EQ(At(0, 2), 0x0000FFu);
+}
+
+// A picture of an archive is read once while its archive stays open: a load
+// shares the bytes the loads of the same entry before it read, drawn or not;
+// another entry is read for itself, though its bytes are the same; opened
+// anew, the archive is read anew.
+TEST_F(KeptPictureTest, AnArchivesPictureIsReadOnceUntilTheArchiveIsOpenedAnew) {
+  GameFolder folder;
+  auto pack = [&](std::uint32_t colour) {
+    std::ifstream in(Write("packed.png", colour), std::ios::binary);
+    const std::string png{std::istreambuf_iterator<char>(in), {}};
+    folder.Write("IMG.DXA", PackTree({FileNode("A.PNG", png), FileNode("B.PNG", png)}));
+  };
+  pack(0xFF0000FFu);
+  const long long before = kit::test::AssetFilesRead();
+  ReleaseImage(LoadImageFile("img/a.png"));  // never drawn
+  const int blue = LoadImageFile("img/A.PNG");
+  EXPECT_EQ(kit::test::AssetFilesRead(), before + 1);
+  DrawImage(0, 0, blue, 0);
+  EXPECT_EQ(At(0, 0), 0x0000FFu);
+  const int other = LoadImageFile("img/b.png");
+  EXPECT_EQ(kit::test::AssetFilesRead(), before + 2);
+  ReleaseImage(blue);
+  ReleaseImage(other);
+
+  ReleaseUnreferencedArchives();
+  pack(0xFF00FF00u);
+  const int green = LoadImageFile("img/a.png");
+  EXPECT_EQ(kit::test::AssetFilesRead(), before + 3);
+  DrawImage(0, 1, green, 0);
+  EXPECT_EQ(At(0, 1), 0x00FF00u);
 }
 
 // Blank pictures of one size start from shared cleared pixels: a capture into

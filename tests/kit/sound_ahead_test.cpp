@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "../archive/game_folder.h"
 #include "kit/mixer.h"
 #include "kit/sound_codec.h"
 #include "kit/sound_test.h"
@@ -141,6 +142,32 @@ TEST_F(DecodeAheadSoundTest, AnEffectReleasedUnplayedGivesItsSamplesToTheNextLoa
   ASSERT_GT(second, first);
   ExpectPlaysFirstTickOf(second, bytes);
   ASSERT_EQ(ReleaseSound(second), 0);
+  kit::test::KeepMixedFrames(false);
+}
+
+// An effect of an archive is read once while its archive stays open: its
+// loads share the bytes (and so the samples); opened anew, the archive is
+// read anew.
+TEST_F(DecodeAheadSoundTest, AnArchivesEffectIsReadOnceUntilTheArchiveIsOpenedAnew) {
+  kit::test::KeepMixedFrames(true);
+  GameFolder folder;
+  const long long before = kit::test::AssetFilesRead();
+  for (unsigned seed : {5u, 6u}) {
+    SCOPED_TRACE(seed);
+    const std::vector<std::uint8_t> bytes = Wav(22050, 2, 2205, seed);
+    dxa::PackNode effect;
+    effect.name = "E.WAV";
+    effect.data = bytes;
+    folder.Write("WAV.DXA", PackTree({effect}));
+    const int first = LoadSoundFile("wav/e.wav", 1);
+    const int second = LoadSoundFile("wav/E.WAV", 1);
+    ASSERT_GT(second, first);
+    EXPECT_EQ(kit::test::AssetFilesRead(), before + seed - 4);
+    ASSERT_EQ(ReleaseSound(first), 0);
+    ExpectPlaysFirstTickOf(second, bytes);
+    ASSERT_EQ(ReleaseSound(second), 0);
+    ReleaseUnreferencedArchives();
+  }
   kit::test::KeepMixedFrames(false);
 }
 
