@@ -70,10 +70,8 @@ const std::uint8_t* DirectoryRecord(const Archive& archive, const ArchiveDirecto
 }
 
 // The first entry of `directory` of the kind sought whose name matches.
-bool FindChild(const Archive& archive, const ArchiveDirectory& directory,
-               std::string_view component, bool wantDirectory, ArchiveEntry* out) {
-  NameRecord name;
-  if (!BuildNameRecord(component, &name)) return false;
+bool FindChild(const Archive& archive, const ArchiveDirectory& directory, const NameRecord& name,
+               bool wantDirectory, ArchiveEntry* out) {
   // Every file's path passes over its whole directory once (is it a
   // subdirectory?), so a record is read whole only where it matches.
   for (std::uint32_t i = 0; i < directory.count; ++i) {
@@ -95,8 +93,9 @@ bool StepInto(const Archive& archive, std::string_view component, ArchiveDirecto
     return directory->parent != kNoParent &&
            ReadArchiveDirectory(archive, directory->parent, directory);
   }
+  NameRecord name;
   ArchiveEntry entry;
-  return FindChild(archive, *directory, component, true, &entry) &&
+  return BuildNameRecord(component, &name) && FindChild(archive, *directory, name, true, &entry) &&
          ReadArchiveDirectory(archive, entry.dataOffset, directory);
 }
 
@@ -281,11 +280,13 @@ bool FindFileEntry(const Archive& archive, std::string_view path, ArchiveEntry* 
   }
   // A last component that names a directory names no file, even when a file
   // of that name sits beside it.
+  NameRecord record;
   ArchiveEntry directoryEntry;
-  if (name == "." || name == ".." || FindChild(archive, directory, name, true, &directoryEntry)) {
+  if (name == "." || name == ".." || !BuildNameRecord(name, &record) ||
+      FindChild(archive, directory, record, true, &directoryEntry)) {
     return false;
   }
-  return FindChild(archive, directory, name, false, out);
+  return FindChild(archive, directory, record, false, out);
 }
 
 int OpenArchiveStream(ArchiveStream* stream, Archive* archive, std::string_view path,
