@@ -632,13 +632,9 @@ StreamHandle OpenArchiveOrFile(const char* path, int readAhead, int unused, int 
 bool StampAsset(const char* path, AssetStamp* out) {
   FileLayer& layer = Layer();
   if (!path || !out || layer.table.open != OpenArchiveOrFile) return false;
-  std::string normalized, rest;
-  std::size_t rootLength;
+  std::string rest;
   int index;
-  if (!Normalize(path, &normalized, &rootLength) ||
-      FindArchiveForNormalized(normalized, rootLength, &index, nullptr, &rest) != 0) {
-    return false;
-  }
+  if (FindArchiveForPath(path, &index, nullptr, &rest) != 0) return false;
   const ArchiveCacheEntry& cached = *layer.archives[index];
   ArchiveEntry entry;
   const bool found = FindFileEntry(cached.archive, rest, &entry);

@@ -42,11 +42,11 @@ constexpr std::size_t kSharedBytes = std::size_t{32} << 20;
 
 std::uint64_t KeyOf(const AssetStamp& stamp) { return stamp.archive << 32 | stamp.entry; }
 
-}  // namespace
-
 std::size_t HashOfBytes(const std::uint8_t* data, std::size_t size) {
   return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(data), size));
 }
+
+}  // namespace
 
 bool ReadSharedAsset(const char* path, FileBytes* out, std::size_t* hash) {
   Entries& shared = Shared();

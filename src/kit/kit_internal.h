@@ -50,10 +50,6 @@ inline int Result(const char* op, std::initializer_list<TraceArg> args, int resu
 // `what` is "picture" or "sound".
 void ReportUnreadable(const char* what, const char* path);
 
-// A hash of a file's bytes, by which a file loaded again finds the decoded
-// pictures or samples kept from its last load.
-std::size_t HashOfBytes(const std::uint8_t* data, std::size_t size);
-
 // An asset file's bytes as read whole, shared by whoever holds them; never
 // written once read.
 using FileBytes = std::shared_ptr<const AssetBytes>;
@@ -62,9 +58,11 @@ inline bool SameBytes(const FileBytes& a, const FileBytes& b) {
   return a == b || (a && b && *a == *b);
 }
 
-// The bytes of an asset and their hash; false when it cannot be read. An
-// archive entry read lately is not read again: its load shares the bytes of
-// the one before (the archive layer names an entry's content by its stamp).
+// The bytes of an asset and their hash, by which a file loaded again finds
+// the decoded pictures or samples kept from its last load; false when it
+// cannot be read. An archive entry read lately is not read again: its load
+// shares the bytes of the one before (the archive layer names an entry's
+// content by its stamp).
 bool ReadSharedAsset(const char* path, FileBytes* out, std::size_t* hash);
 // At the kit's end: what ReadSharedAsset holds is given back.
 void ForgetSharedAssets();
