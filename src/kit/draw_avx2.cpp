@@ -52,6 +52,10 @@ struct Avx2 {
   static R SubsU8(R a, R b) { return _mm256_subs_epu8(a, b); }
   static bool NoneSet(R a, R b) { return _mm256_testz_si256(a, b) != 0; }
   static bool AllEqual(R a, R b) { return _mm256_movemask_epi8(_mm256_cmpeq_epi32(a, b)) == -1; }
+  static bool AnyAbove(R a, std::uint32_t x) {
+    const R most = Set32(static_cast<int>(x));
+    return !AllEqual(_mm256_max_epu32(a, most), most);
+  }
   template <int N> static R Sll16(R a) { return _mm256_slli_epi16(a, N); }
   template <int N> static R Srl16(R a) { return _mm256_srli_epi16(a, N); }
   template <int N> static R Sll32(R a) { return _mm256_slli_epi32(a, N); }

@@ -45,6 +45,9 @@ struct Avx512 {
   static R SubsU8(R a, R b) { return _mm512_subs_epu8(a, b); }
   static bool NoneSet(R a, R b) { return _mm512_test_epi32_mask(a, b) == 0; }
   static bool AllEqual(R a, R b) { return _mm512_cmpeq_epi32_mask(a, b) == 0xFFFF; }
+  static bool AnyAbove(R a, std::uint32_t x) {
+    return _mm512_cmpgt_epu32_mask(a, Set32(static_cast<int>(x))) != 0;
+  }
   template <int N> static R Sll16(R a) { return _mm512_slli_epi16(a, N); }
   template <int N> static R Srl16(R a) { return _mm512_srli_epi16(a, N); }
   template <int N> static R Sll32(R a) { return _mm512_slli_epi32(a, N); }

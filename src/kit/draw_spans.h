@@ -18,41 +18,11 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
 
-namespace kit::spans {
-
-// What the current blend and brightness do to a premultiplied source pixel.
-struct Mod {
-  std::uint32_t r = 255, g = 255, b = 255, p = 255;
-  bool bright = false;  // brightness is not (255, 255, 255)
-  bool scaleP = false;  // the blend parameter scales the source (modes 1-3, p < 255)
-};
-
-// A picture as the inner loops read it.
-struct Source {
-  const std::uint32_t* pixels = nullptr;  // the picture's top-left pixel
-  int stride = 0, w = 0, h = 0;
-  bool opaque = true;  // every sample counts as alpha 255
-  bool clean = true;   // and its top byte is 0, so rows may be copied as they are
-};
-
-// How the bilinear spans fetch a group's texels: two loads for each pixel's
-// pair of rows (any draw), or by permutes from one block of 4 x 4 texels
-// (BlockSpansFit) or from 32 texels of each of two rows (RowSpansFit).
-enum class Gather { Pairs, Blocks, Rows };
-
-// Draws n pixels from dst on, sampling at (u, v) + i (du, dv) in 16.16 texels.
-using SpanFn = void (*)(std::uint32_t* dst, int n, const Source& src, std::int64_t u,
-                        std::int64_t v, std::int64_t du, std::int64_t dv, const Mod& m);
-
-// The eight-pixel bilinear span for a blend (draw_avx2.cpp); call only where
-// the processor has AVX2. Null where the library was built without it.
-SpanFn BilinearSpanAvx2(int mode, bool modulated, bool opaque);
-// The same sixteen pixels wide (draw_avx512.cpp), where the processor has
-// AVX-512 (F and BW), fetching texels as `gather` says.
-SpanFn BilinearSpanAvx512(int mode, bool modulated, bool opaque, Gather gather);
-
-}  // namespace kit::spans
+#include "kit/spans.h"
 
 namespace {
 
@@ -133,6 +103,12 @@ struct Sse2 {
     return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(a, b), Zero())) == 0xFFFF;
   }
   static bool AllEqual(R a, R b) { return _mm_movemask_epi8(_mm_cmpeq_epi32(a, b)) == 0xFFFF; }
+  // Whether a lane of a, unsigned, is above x.
+  static bool AnyAbove(R a, std::uint32_t x) {
+    const R bias = Set32(static_cast<int>(0x80000000u));  // SSE2 compares signed only
+    const R above = _mm_cmpgt_epi32(_mm_xor_si128(a, bias), _mm_xor_si128(Set32(static_cast<int>(x)), bias));
+    return _mm_movemask_epi8(above) != 0;
+  }
   template <int N> static R Sll16(R a) { return _mm_slli_epi16(a, N); }
   template <int N> static R Srl16(R a) { return _mm_srli_epi16(a, N); }
   template <int N> static R Sll32(R a) { return _mm_slli_epi32(a, N); }
@@ -325,6 +301,71 @@ class Blend {
   R bright_, param_, round_, spread_, max_, colour_;
 };
 
+// The reads of the wide spans, checked under AddressSanitizer. Their files are
+// built there without the compiler's check on each load (CMakeLists.txt): the
+// four texel loads a pixel, checked one by one, took more time than all the
+// rest of a turned sprite's span. These check once a span that the ends of
+// the screen run and of the picture's texels are live memory (a freed picture
+// or screen is dead throughout, and a block has no dead bytes inside), and
+// once a group of pixels that every texel it reads lies within the picture,
+// which is stricter than a load's check: a read past a row of a picture cut
+// from a larger one stays inside the block. Elsewhere they are nothing.
+class ReadChecks {
+ public:
+  ReadChecks(const std::uint32_t* dst, int n, const Source& src)
+#if defined(__SANITIZE_ADDRESS__)
+      : pixels_(src.pixels),
+        texels_(static_cast<std::size_t>(src.h - 1) * static_cast<std::size_t>(src.stride) +
+                static_cast<std::size_t>(src.w)) {
+    Ends(dst, dst + n);
+    Ends(pixels_, pixels_ + texels_);
+  }
+#else
+  {
+  }
+#endif
+
+  // Texels first to last are read: offsets from the picture's top-left texel,
+  // where a negative one has wrapped round past the end.
+  void Texels(std::size_t first, std::size_t last) const {
+#if defined(__SANITIZE_ADDRESS__)
+    if (first >= texels_) Report(At(first));
+    if (last >= texels_) Report(At(last));
+#endif
+  }
+
+  // The pairs of rows of two texels at the offsets in `at`, stored in `idx`.
+  template <class V>
+  void Pairs(typename V::R at, const std::uint32_t* idx, int stride) const {
+#if defined(__SANITIZE_ADDRESS__)
+    const auto lastPair = static_cast<std::uint32_t>(texels_ - static_cast<std::size_t>(stride) - 2);
+    if (!V::AnyAbove(at, lastPair)) return;
+    for (int k = 0; k < V::kPixels; ++k) Texels(idx[k], idx[k] + static_cast<std::size_t>(stride) + 1);
+#endif
+  }
+
+#if defined(__SANITIZE_ADDRESS__)
+ private:
+  [[gnu::noinline, gnu::cold]] static void Report(const volatile void* at) {
+    void* frame = __builtin_frame_address(0);
+    __asan_report_error(__builtin_return_address(0), frame, frame, const_cast<void*>(at), 0,
+                        sizeof(std::uint32_t));
+  }
+  static void Ends(const std::uint32_t* first, const std::uint32_t* end) {
+    if (end <= first) return;
+    const char* last = reinterpret_cast<const char*>(end) - 1;
+    if (__asan_address_is_poisoned(first)) Report(first);
+    if (__asan_address_is_poisoned(last)) Report(last);
+  }
+  // The address of a texel, whether or not it is the picture's.
+  const char* At(std::size_t texel) const {
+    return reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(pixels_) + sizeof(*pixels_) * texel);
+  }
+  const std::uint32_t* pixels_;
+  std::size_t texels_;
+#endif
+};
+
 // Whether BilinearSpans can draw a picture with these steps: the picture has
 // 2 x 2 texels or more and below 32768 a side, so that the 16-bit halves of a
 // lane hold a texel's column and row, and the steps are moderate, so that four
@@ -391,6 +432,7 @@ struct BilinearSpans {
     constexpr int kN = V::kPixels;
     static_assert(G == Gather::Pairs || V::kBlocks);
     const Blend<V, Mode, Modulated, Opaque> blend(m);
+    const ReadChecks checks(dst, n, src);
     const R zero = V::Zero();
     // Sample points less half a texel: the texel pair starts at their whole part.
     R uu = V::Lanes(u - 32768, du), vv = V::Lanes(v - 32768, dv);
@@ -421,7 +463,7 @@ struct BilinearSpans {
       uu = V::Add32(uu, uStep);
       vv = V::Add32(vv, vStep);
       // Each pixel's weights in its four channels, a apart from b.
-      const Rows r = Across(src, first, rowColumn, lowHalves, du < 0,
+      const Rows r = Across(src, checks, first, rowColumn, lowHalves, du < 0,
                             spread.template Of<0, 0>(weight), spread.template Of<0, 1>(weight));
       const R lo = Lerp16(r.upperA, r.lowerA, spread.template Of<1, 0>(weight));
       const R hi = Lerp16(r.upperB, r.lowerB, spread.template Of<1, 1>(weight));
@@ -436,8 +478,8 @@ struct BilinearSpans {
  private:
   // The texel pairs from `first` on, lane by lane, weighed across by wa
   // (pixels a) and wb (pixels b).
-  [[gnu::always_inline]] static Rows Across(const Source& src, R first, R rowColumn,
-                                            R lowHalves, bool back, R wa, R wb) {
+  [[gnu::always_inline]] static Rows Across(const Source& src, const ReadChecks& checks, R first,
+                                            R rowColumn, R lowHalves, bool back, R wa, R wb) {
     const R zero = V::Zero();
     auto row = [&](R left, R right) {
       return std::pair{Lerp16(V::Unpacklo8(left, zero), V::Unpacklo8(right, zero), wa),
@@ -449,7 +491,9 @@ struct BilinearSpans {
       // pair lies among them (RowSpansFit).
       const int lead = V::FirstLane(first);
       const int corner = std::clamp((lead & 0xFFFF) - (back ? 30 : 0), 0, src.w - 32);
-      const std::uint32_t* upper = src.pixels + static_cast<std::ptrdiff_t>(lead >> 16) * src.stride + corner;
+      const std::ptrdiff_t start = static_cast<std::ptrdiff_t>(lead >> 16) * src.stride + corner;
+      checks.Texels(start, start + src.stride + 31);
+      const std::uint32_t* upper = src.pixels + start;
       const typename V::Run32 above(upper), below(upper + src.stride);
       const R at = V::Add32(V::And(first, lowHalves), V::Set32(-corner));
       const R next = V::Add32(at, V::Set32(1));
@@ -464,8 +508,9 @@ struct BilinearSpans {
                                          zero),
                                 V::Set32((src.h - 4) << 16 | (src.w - 4)));
       const R at = V::Madd16(V::Sub16(first, corner), V::Set32(4 << 16 | 1));
-      const typename V::Block block(src.pixels + V::FirstLane(V::Madd16(corner, rowColumn)),
-                                    src.stride);
+      const int start = V::FirstLane(V::Madd16(corner, rowColumn));
+      checks.Texels(start, start + 3 * static_cast<std::size_t>(src.stride) + 3);
+      const typename V::Block block(src.pixels + start, src.stride);
       const auto [upperA, upperB] =
           row(block.Texels(at), block.Texels(V::Add32(at, V::Set32(1))));
       const auto [lowerA, lowerB] =
@@ -473,7 +518,9 @@ struct BilinearSpans {
       return Rows{upperA, upperB, lowerA, lowerB};
     } else {
       alignas(64) std::uint32_t idx[V::kPixels];  // unsigned: no sign extension to address
-      V::Store(idx, V::Madd16(first, rowColumn));
+      const R at = V::Madd16(first, rowColumn);
+      V::Store(idx, at);
+      checks.Pairs<V>(at, idx, src.stride);
       const u32* below = src.pixels + src.stride;
       // Pairs hold [left, left, right, right] of two lanes in each 128-bit part.
       auto pairs = [&](R p, R w) {
