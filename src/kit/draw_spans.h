@@ -308,8 +308,9 @@ class Blend {
 // the screen run and of the picture's texels are live memory (a freed picture
 // or screen is dead throughout, and a block has no dead bytes inside), and
 // once a group of pixels that every texel it reads lies within the picture,
-// which is stricter than a load's check: a read past a row of a picture cut
-// from a larger one stays inside the block. Elsewhere they are nothing.
+// which is stricter than a load's check: a read past the last texel of a
+// picture cut from a larger one still lies inside the block. Elsewhere they
+// are nothing.
 class ReadChecks {
  public:
   ReadChecks(const std::uint32_t* dst, int n, const Source& src)
