@@ -316,8 +316,8 @@ class ReadChecks {
   ReadChecks(const std::uint32_t* dst, int n, const Source& src)
 #if defined(__SANITIZE_ADDRESS__)
       : pixels_(src.pixels),
-        texels_(static_cast<std::size_t>(src.h - 1) * static_cast<std::size_t>(src.stride) +
-                static_cast<std::size_t>(src.w)) {
+        stride_(static_cast<std::size_t>(src.stride)),
+        texels_(static_cast<std::size_t>(src.h - 1) * stride_ + static_cast<std::size_t>(src.w)) {
     Ends(dst, dst + n);
     Ends(pixels_, pixels_ + texels_);
   }
@@ -337,11 +337,10 @@ class ReadChecks {
 
   // The pairs of rows of two texels at the offsets in `at`, stored in `idx`.
   template <class V>
-  void Pairs(typename V::R at, const std::uint32_t* idx, int stride) const {
+  void Pairs(typename V::R at, const std::uint32_t* idx) const {
 #if defined(__SANITIZE_ADDRESS__)
-    const auto lastPair = static_cast<std::uint32_t>(texels_ - static_cast<std::size_t>(stride) - 2);
-    if (!V::AnyAbove(at, lastPair)) return;
-    for (int k = 0; k < V::kPixels; ++k) Texels(idx[k], idx[k] + static_cast<std::size_t>(stride) + 1);
+    if (!V::AnyAbove(at, static_cast<std::uint32_t>(texels_ - stride_ - 2))) return;
+    for (int k = 0; k < V::kPixels; ++k) Texels(idx[k], idx[k] + stride_ + 1);
 #endif
   }
 
@@ -363,7 +362,7 @@ class ReadChecks {
     return reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(pixels_) + sizeof(*pixels_) * texel);
   }
   const std::uint32_t* pixels_;
-  std::size_t texels_;
+  std::size_t stride_, texels_;
 #endif
 };
 
@@ -521,7 +520,7 @@ struct BilinearSpans {
       alignas(64) std::uint32_t idx[V::kPixels];  // unsigned: no sign extension to address
       const R at = V::Madd16(first, rowColumn);
       V::Store(idx, at);
-      checks.Pairs<V>(at, idx, src.stride);
+      checks.Pairs<V>(at, idx);
       const u32* below = src.pixels + src.stride;
       // Pairs hold [left, left, right, right] of two lanes in each 128-bit part.
       auto pairs = [&](R p, R w) {
