@@ -73,6 +73,9 @@ struct Core {
   // names are the kit's literals, so a filtered recording asks the list once
   // per name instead of comparing every call with every name.
   std::unordered_map<const char*, bool> recorded;
+  // Where a call's line is written before it goes to the file or the
+  // recording: kept, so that a traced call allocates at most its recorded copy.
+  std::string line;
 
   std::string dumpDir;
   FrameList dumpFrames;
@@ -281,7 +284,8 @@ void Emit(const char* op, std::initializer_list<TraceArg> args, const TraceArg* 
     record = it->second;
   }
   if (!record && !c.traceFile) return;
-  std::string line = op;
+  std::string& line = c.line;
+  line.assign(op);
   line.push_back('\t');
   bool first = true;
   for (const auto& a : args) {
@@ -299,7 +303,7 @@ void Emit(const char* op, std::initializer_list<TraceArg> args, const TraceArg* 
     std::fwrite(line.data(), 1, line.size(), c.traceFile);
     std::fputc('\n', c.traceFile);
   }
-  if (record) c.record.push_back(std::move(line));
+  if (record) c.record.emplace_back(line);
 }
 
 using kit::detail::Result;

@@ -25,6 +25,7 @@ inline TraceCall ParseTrace(const std::string& line) {
 
 inline std::vector<TraceCall> ParseTrace(const std::vector<std::string>& lines) {
   std::vector<TraceCall> calls;
+  calls.reserve(lines.size());
   for (const auto& line : lines) calls.push_back(ParseTrace(line));
   return calls;
 }
