@@ -83,8 +83,8 @@ class ContentRelations : public EnemyTest {
     for (int percent : kHpPercents) {
       for (int first = 0; first < 100; first += step) {
         e.hp = std::max(1, static_cast<int>(static_cast<long long>(maxHp) * percent / 100));
-        std::vector<int> rolls;
-        for (int i = 0; i < 400; ++i) rolls.push_back((first + i) % 100);
+        std::vector<int> rolls(400);
+        for (int i = 0; i < 400; ++i) rolls[i] = (first + i) % 100;
         const Choice c = Choose(e, std::move(rolls), slot);
         chosen->insert(c.casts.begin(), c.casts.end());
       }

@@ -99,8 +99,7 @@ class Bands : public KitTest {
     }
     PresentScreen();
     Drawn drawn;
-    const std::uint32_t* screen = kit::test::BackScreen();
-    drawn.screen.assign(screen, screen + kScreenWidth * kScreenHeight);
+    CopyScreen(&drawn.screen);
     for (const kit::test::CoveredText& t : kit::test::CoveredTexts(0.1f, true)) {
       drawn.texts.push_back(t.changedPixels);
       drawn.texts.push_back(t.inkPixels);
@@ -125,12 +124,10 @@ class Bands : public KitTest {
         // The text watch reads its pixels amid the bands, captures' partial
         // replays included: the same figures.
         EXPECT_EQ(inBands.texts, one.texts) << "seed " << seed << ", " << threads << " threads";
-        int wrong = 0, first = -1;
-        for (std::size_t i = 0; i < serial.size(); ++i)
-          if (serial[i] != banded[i]) {
-            if (first < 0) first = static_cast<int>(i);
-            ++wrong;
-          }
+        const int first = FirstDifference(serial, banded.data());
+        int wrong = 0;
+        for (std::size_t i = first < 0 ? serial.size() : first; i < serial.size(); ++i)
+          wrong += serial[i] != banded[i];
         EXPECT_EQ(wrong, 0) << "seed " << seed << ", " << threads << " threads: first at ("
                             << first % kScreenWidth << ", " << first / kScreenWidth << ")";
       }

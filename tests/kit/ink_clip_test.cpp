@@ -135,12 +135,9 @@ class InkClip : public KitTest {
   int FirstDifference(kit::test::DrawLoops loops, int p, std::uint32_t seed, const InkBlend& b,
                       int filter, int transparent = 1) {
     Shot(false, loops, p, seed, b, filter, transparent);
-    const std::uint32_t* screen = kit::test::BackScreen();
-    all_.assign(screen, screen + kScreenWidth * kScreenHeight);
+    CopyScreen(&all_);
     Shot(true, loops, p, seed, b, filter, transparent);
-    screen = kit::test::BackScreen();
-    const auto at = std::mismatch(all_.begin(), all_.end(), screen).first;
-    return at == all_.end() ? -1 : static_cast<int>(at - all_.begin());
+    return KitTest::FirstDifference(all_, kit::test::BackScreen());
   }
 
   void Shot(bool clip, kit::test::DrawLoops loops, int p, std::uint32_t seed, const InkBlend& b,

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -46,4 +48,17 @@ class KitTest : public ::testing::Test {
   }
 
   static std::uint32_t At(int x, int y) { return kit::test::ScreenPixel(x, y); }
+
+  // The back screen copied whole into `out`, and the first pixel where two
+  // screens differ (-1: nowhere). By memcpy and memcmp, which the sanitizers
+  // check once a call: a copy or a compare by elements is checked a pixel at
+  // a time, and AddressSanitizer's memmove copies a byte at a time.
+  static void CopyScreen(std::vector<std::uint32_t>* out) {
+    out->resize(kScreenWidth * kScreenHeight);
+    std::memcpy(out->data(), kit::test::BackScreen(), out->size() * sizeof(std::uint32_t));
+  }
+  static int FirstDifference(const std::vector<std::uint32_t>& a, const std::uint32_t* b) {
+    if (std::memcmp(a.data(), b, a.size() * sizeof(std::uint32_t)) == 0) return -1;
+    return static_cast<int>(std::mismatch(a.begin(), a.end(), b).first - a.begin());
+  }
 };

@@ -133,8 +133,7 @@ class VectorDraw : public KitTest {
     SetBrightness(b.r, b.g, b.b);
     SetFilterMode(filter);
     scene(pic);
-    const std::uint32_t* screen = kit::test::BackScreen();
-    out->assign(screen, screen + kScreenWidth * kScreenHeight);
+    CopyScreen(out);
   }
 
   int background_ = -1;
@@ -209,9 +208,8 @@ TEST_F(VectorDraw, WhiteAndBlackStripesMatchThePlainLoops) {
         Draw(DrawLoops::Plain, pic, b, 1, scene, &plain);
         for (DrawLoops loops : {DrawLoops::FourWide, DrawLoops::EightWide, DrawLoops::Widest}) {
           Draw(loops, pic, b, 1, scene, &fast);
-          const auto at = std::mismatch(plain.begin(), plain.end(), fast.begin()).first;
-          const int first = static_cast<int>(at - plain.begin());
-          EXPECT_TRUE(at == plain.end())
+          const int first = FirstDifference(plain, fast.data());
+          EXPECT_EQ(first, -1)
               << k.name << ", blend " << b.mode << "/" << b.param << ", " << name << ", loops "
               << static_cast<int>(loops) << ": first at (" << first % kScreenWidth << ", "
               << first / kScreenWidth << ")";

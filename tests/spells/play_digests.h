@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "spell_fixture.h"
@@ -18,11 +20,11 @@ class PlayDigestTest : public SpellTest {
   // Plays spell `no` to its end with the game's bilinear sampling, the rolls
   // scripted from `seed`, and digests the screen after each frame.
   std::vector<std::uint64_t> Digests(int no, std::uint32_t seed) {
-    std::vector<int> rolls;
+    std::vector<int> rolls(100000);
     std::uint32_t s = seed;
-    for (int i = 0; i < 100000; ++i) {
+    for (int& roll : rolls) {
       s = s * 1664525u + 1013904223u;
-      rolls.push_back(static_cast<int>(s >> 22));  // 0-1023, clamped to each roll's range
+      roll = static_cast<int>(s >> 22);  // 0-1023, clamped to each roll's range
     }
     kit::test::ScriptRandom(rolls);
     SetFilterMode(1);
@@ -38,10 +40,11 @@ class PlayDigestTest : public SpellTest {
       SetBrightness(255, 255, 255);
       DrawRect(0, 0, kScreenWidth, kScreenHeight, 0x806040u, 1);
       const int done = spell->Play(f);
-      std::uint64_t h = 1469598103934665603u;
-      const std::uint32_t* screen = kit::test::BackScreen();
-      for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) h = (h ^ screen[i]) * 1099511628211u;
-      out.push_back(h);
+      // Hashed by the standard library's own bytes hash, which the sanitizers
+      // leave unchecked: a loop here would check every pixel of every frame.
+      const std::string_view bytes(reinterpret_cast<const char*>(kit::test::BackScreen()),
+                                   kScreenWidth * kScreenHeight * sizeof(std::uint32_t));
+      out.push_back(std::hash<std::string_view>{}(bytes));
       if (done != 0) break;
     }
     return out;
