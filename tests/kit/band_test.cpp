@@ -124,12 +124,10 @@ class Bands : public KitTest {
         // The text watch reads its pixels amid the bands, captures' partial
         // replays included: the same figures.
         EXPECT_EQ(inBands.texts, one.texts) << "seed " << seed << ", " << threads << " threads";
-        const int first = FirstDifference(serial, banded.data());
-        int wrong = 0;
-        for (std::size_t i = first < 0 ? serial.size() : first; i < serial.size(); ++i)
-          wrong += serial[i] != banded[i];
-        EXPECT_EQ(wrong, 0) << "seed " << seed << ", " << threads << " threads: first at ("
-                            << first % kScreenWidth << ", " << first / kScreenWidth << ")";
+        int first = -1;
+        EXPECT_EQ(DifferentPixels(serial, banded, &first), 0)
+            << "seed " << seed << ", " << threads << " threads: first at ("
+            << first % kScreenWidth << ", " << first / kScreenWidth << ")";
       }
     }
   }

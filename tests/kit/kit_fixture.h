@@ -61,4 +61,12 @@ class KitTest : public ::testing::Test {
     if (std::memcmp(a.data(), b, a.size() * sizeof(std::uint32_t)) == 0) return -1;
     return static_cast<int>(std::mismatch(a.begin(), a.end(), b).first - a.begin());
   }
+  // How many pixels of two screens differ, the first of them in `first`.
+  static int DifferentPixels(const std::vector<std::uint32_t>& a,
+                             const std::vector<std::uint32_t>& b, int* first) {
+    *first = FirstDifference(a, b.data());
+    int wrong = 0;
+    for (std::size_t i = *first < 0 ? a.size() : *first; i < a.size(); ++i) wrong += a[i] != b[i];
+    return wrong;
+  }
 };

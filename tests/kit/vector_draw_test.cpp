@@ -169,16 +169,11 @@ TEST_F(VectorDraw, MatchesThePlainLoops) {
           Draw(DrawLoops::Plain, pic, b, filter, scene, &plain);
           for (DrawLoops loops : {DrawLoops::FourWide, DrawLoops::EightWide, DrawLoops::Widest}) {
             Draw(loops, pic, b, filter, scene, &fast);
-            int wrong = 0, first = -1;
-            for (std::size_t i = 0; i < plain.size(); ++i)
-              if (plain[i] != fast[i]) {
-                if (first < 0) first = static_cast<int>(i);
-                ++wrong;
-              }
-            EXPECT_EQ(wrong, 0) << k.name << ", blend " << b.mode << "/" << b.param << ", filter "
-                                << filter << ", " << name << ", loops "
-                                << static_cast<int>(loops) << ": first at ("
-                                << first % kScreenWidth << ", " << first / kScreenWidth << ")";
+            int first = -1;
+            EXPECT_EQ(DifferentPixels(plain, fast, &first), 0)
+                << k.name << ", blend " << b.mode << "/" << b.param << ", filter " << filter
+                << ", " << name << ", loops " << static_cast<int>(loops) << ": first at ("
+                << first % kScreenWidth << ", " << first / kScreenWidth << ")";
           }
         }
   }
