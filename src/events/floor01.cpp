@@ -1,8 +1,10 @@
 // Floor 1's scripts by number.
 #include "events/event_factory.h"
+#include "events/floor_members.h"
 #include "events/floor01/events.h"
 
 CEvent* CreateFloor01Script(int eventNo, CEventList* eventList) {
+  if (CEvent* member = script::CreateMemberScript(floor01_members::kMembers, eventNo, eventList)) return member;
   switch (eventNo) {
     case 110: return new CEvent110(eventList);
     case 111: return new CEvent111(eventList);
@@ -12,11 +14,6 @@ CEvent* CreateFloor01Script(int eventNo, CEventList* eventList) {
     case 115: return new CEvent115(eventList);
     case 116: return new CEvent116(eventList);
     case 117: return new CEvent117(eventList);
-    case 118: return new CEvent118(eventList);
-    case 119: return new CEvent119(eventList);
-    case 120: return new CEvent120(eventList);
-    case 121: return new CEvent121(eventList);
-    case 122: return new CEvent122(eventList);
     case 123: return new CEvent123(eventList);
     case 124: return new CEvent124(eventList);
     case 125: return new CEvent125(eventList);
@@ -24,10 +21,7 @@ CEvent* CreateFloor01Script(int eventNo, CEventList* eventList) {
     case 127: return new CEvent127(eventList);
     case 128: return new CEvent128(eventList);
     case 129: return new CEvent129(eventList);
-    case 130: return new CEvent130(eventList);
     case 131: return new CEvent131(eventList);
-    case 132: return new CEvent132(eventList);
-    case 133: return new CEvent133(eventList);
     case 134: return new CEvent134(eventList);
     case 135: return new CEvent135(eventList);
     case 136: return new CEvent136(eventList);

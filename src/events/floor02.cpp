@@ -1,14 +1,13 @@
 // Floor 2's scripts by number.
 #include "events/event_factory.h"
+#include "events/floor_members.h"
 #include "events/floor02/events.h"
 
 CEvent* CreateFloor02Script(int eventNo, CEventList* eventList) {
+  if (CEvent* member = script::CreateMemberScript(floor02_members::kMembers, eventNo, eventList)) return member;
   switch (eventNo) {
     case 200: return new CEvent200(eventList);
-    case 201: return new CEvent201(eventList);
     case 202: return new CEvent202(eventList);
-    case 203: return new CEvent203(eventList);
-    case 204: return new CEvent204(eventList);
     case 205: return new CEvent205(eventList);
     case 206: return new CEvent206(eventList);
     case 207: return new CEvent207(eventList);
@@ -19,18 +18,10 @@ CEvent* CreateFloor02Script(int eventNo, CEventList* eventList) {
     case 212: return new CEvent212(eventList);
     case 213: return new CEvent213(eventList);
     case 214: return new CEvent214(eventList);
-    case 216: return new CEvent216(eventList);
-    case 217: return new CEvent217(eventList);
-    case 218: return new CEvent218(eventList);
-    case 219: return new CEvent219(eventList);
-    case 220: return new CEvent220(eventList);
     case 221: return new CEvent221(eventList);
-    case 222: return new CEvent222(eventList);
     case 223: return new CEvent223(eventList);
-    case 224: return new CEvent224(eventList);
     case 225: return new CEvent225(eventList);
     case 226: return new CEvent226(eventList);
-    case 227: return new CEvent227(eventList);
     default: return nullptr;
   }
 }

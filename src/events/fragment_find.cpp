@@ -31,12 +31,12 @@ constexpr Scene kScene = MakeScene(774, kSteps, 10);
 
 void LoadFragmentFind(CEvent& e, CEventList* list) { LoadPictures(e, list, {Portrait(0), Portrait(1)}); }
 
-int RunFragmentFind(CEvent& e, int eventNo, int floor) {
+int RunFragmentFind(CEvent& e, int eventNo) {
   if (PlaySceneStep(e, kScene) == kSceneFinished) {
     SetState(*e.eventList, eventNo, EventDone);
     return EndDungeonScript(e, kNoTpCheck);
   }
-  return FinishDungeonFrame(e, floor);
+  return FinishDungeonFrame(e, FloorOfEvent(eventNo));
 }
 
 }  // namespace script

@@ -9,6 +9,6 @@ class CEventList;
 namespace script {
 
 void LoadFragmentFind(CEvent& e, CEventList* list);
-int RunFragmentFind(CEvent& e, int eventNo, int floor);
+int RunFragmentFind(CEvent& e, int eventNo);
 
 }  // namespace script

@@ -279,8 +279,8 @@ struct FloorChange {
   int floor;
   int x;
   int y;
-  int up;            // stairs up: the arrival cell is looked up at once
-  int raiseDeepest;  // the deepest floor reached is raised to this one
+  int up = 0;            // stairs up: the arrival cell is looked up at once
+  int raiseDeepest = 0;  // the deepest floor reached is raised to this one
 };
 // At full cover: the floor left's explored map written, the party placed on
 // the new floor, the floor loaded and the arrival cell revealed.
@@ -316,6 +316,9 @@ void GainItem(CParty& party, int item);
 void GainSkillPts(CParty& party, int amount);
 
 // ---- Event states and the end -------------------------------------------------
+
+// Event numbers run floor × 100 + k: a script's floor is its number's.
+constexpr int FloorOfEvent(int eventNo) { return eventNo / 100; }
 
 void SetState(CEventList& list, int eventNo, int state);
 void SetStates(CEventList& list, std::initializer_list<int> eventNos, int state);

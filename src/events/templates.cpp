@@ -81,7 +81,7 @@ void LoadChest(CEvent& e, CEventList* list) {
   LoadPictures(e, list, {Portrait(0), Portrait(1), File(kChestPicture)});
 }
 
-int RunChest(CEvent& e, const Chest& chest) {
+int RunChest(CEvent& e, int eventNo, const Chest& chest) {
   DrawDungeonView(e);
   switch (e.step) {
     case 0:
@@ -131,7 +131,7 @@ int RunChest(CEvent& e, const Chest& chest) {
       DrawGain(e, chest);
       if (e.frameCounter == kChestSlide && DecidePressed(e)) {
         Gain(e, chest);
-        SetState(*e.eventList, chest.eventNo, EventDone);
+        SetState(*e.eventList, eventNo, EventDone);
         return EndDungeonScript(e, kNoTpCheck);
       }
       break;
@@ -141,12 +141,12 @@ int RunChest(CEvent& e, const Chest& chest) {
       if (DialogueStep(e, kLeaves)) return EndDungeonScript(e, kNoTpCheck);
       break;
   }
-  return FinishDungeonFrame(e, chest.floor);
+  return FinishDungeonFrame(e, FloorOfEvent(eventNo));
 }
 
 void LoadStairs(CEvent& e, CEventList* list) { LoadPictures(e, list, {}); }
 
-int RunStairs(CEvent& e, const Stairs& stairs) {
+int RunStairs(CEvent& e, int eventNo, const Stairs& stairs) {
   DrawDungeonView(e);
   const char* question = stairs.to.up ? "上の階層に移動しますか？" : "下の階層に移動しますか？";
   switch (e.step) {
@@ -177,7 +177,7 @@ int RunStairs(CEvent& e, const Stairs& stairs) {
       if (e.frameCounter == 0) return EndDungeonScript(e, kNoTpCheck);
       break;
   }
-  return FinishDungeonFrame(e, e.step < 2 ? stairs.floor : stairs.to.floor);
+  return FinishDungeonFrame(e, e.step < 2 ? FloorOfEvent(eventNo) : stairs.to.floor);
 }
 
 }  // namespace script
@@ -195,7 +195,7 @@ constexpr int kRelayNoticeFade = 66;
 
 void LoadRelay(CEvent& e, CEventList* list) { LoadPictures(e, list, {}); }
 
-int RunRelayPoint(CEvent& e, const RelayPoint& relay) {
+int RunRelayPoint(CEvent& e, int eventNo, const RelayPoint& relay) {
   DrawDungeonView(e);
   if (e.step == 0) {
     CountUp(e, kRelayFlashFrames);
@@ -204,20 +204,20 @@ int RunRelayPoint(CEvent& e, const RelayPoint& relay) {
     CountUp(e, kDialogueSlide);
     DrawMessageNotice(e, kRelayNoticeFade * e.frameCounter, kRelayLines);
     if (e.frameCounter == kDialogueSlide && DecidePressed(e)) {
-      SetState(*e.eventList, relay.eventNo, EventDone);
-      SetState(*e.eventList, relay.eventNo + 1, EventArmed);
+      SetState(*e.eventList, eventNo, EventDone);
+      SetState(*e.eventList, eventNo + 1, EventArmed);
       return EndDungeonScript(e, kNoTpCheck);
     }
   }
-  DrawDungeonFooter(e, relay.floor);
+  DrawDungeonFooter(e, FloorOfEvent(eventNo));
   // The blue light rises over everything, the footer included.
   if (e.step == 0) DrawTintedFlash(e, 0, 0, 255, 11 * e.frameCounter, 0);
   return 0;
 }
 
-int RunRelayTwin(CEvent& e, int floor) {
+int RunRelayTwin(CEvent& e, int eventNo) {
   DrawDungeonView(e);
-  DrawDungeonFooter(e, floor);
+  DrawDungeonFooter(e, FloorOfEvent(eventNo));
   return EndDungeonScript(e, kNoTpCheck);
 }
 

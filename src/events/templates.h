@@ -1,14 +1,16 @@
 // The events that recur on every floor with only their values changed. A
-// member is a class whose constructor calls the template's loader and whose
-// Run calls the template with its constants:
+// member is a row of its floor's table (events/members.h) naming its
+// template and its values; the template's loader and runner play it, with
+// the row's event number, from which the floor follows:
 //
-//   constexpr Chest kChest = {118, 1, 8, 0, "入手！", kChestLow};
-//   CEvent118::CEvent118(CEventList* list) { LoadChest(*this, list); }
-//   int CEvent118::Run() { return RunChest(*this, kChest); }
+//   {118, Chest{.item = 8, .text = "入手！"}},
 //
-// The scripted battle with recruit and the story scene are scene tables
-// (events/scene.h) with the battle, join-notice and exit-slide steps.
+// A script with steps of its own may call a template's runner too, with its
+// own number. The scripted battle with recruit and the story scene are scene
+// tables (events/scene.h) with the battle, join-notice and exit-slide steps.
 #pragma once
+
+#include <span>
 
 #include "events/steps.h"
 
@@ -22,14 +24,12 @@ inline constexpr int kChestHigh = 35;  // and where it stands higher
 inline constexpr int kSkillPointsItem = -1;  // the item of a chest of skill points
 
 struct Chest {
-  int eventNo;
-  int floor;     // whose name the footer shows
-  int item;      // the item gained, or kSkillPointsItem for skill points
-  int skillPts;  // the points gained by a chest without an item
+  int item = kSkillPointsItem;  // the item gained, or kSkillPointsItem for skill points
+  int skillPts = 0;             // the points gained by a chest without an item
   // After the item's name in 「」: "獲得！" (or "入手！"); a skill-point chest's
   // whole notice: "SkillPts300獲得！".
-  const char* text;
-  int chestY;
+  const char* text = "獲得！";
+  int chestY = kChestLow;
   // The item's name as the notice writes it, where it differs from the item
   // table's; null: the table's.
   const char* name = nullptr;
@@ -39,17 +39,16 @@ struct Chest {
 void LoadChest(CEvent& e, CEventList* list);
 // One frame of a chest: the find, the choice, the opening with its gain, or
 // the chest left closed (still armed).
-int RunChest(CEvent& e, const Chest& chest);
+int RunChest(CEvent& e, int eventNo, const Chest& chest);
 
 struct Stairs {
-  int floor;  // the floor left
   FloorChange to;  // to.up: stairs up, whose arrival cell is looked up at once
 };
 // The stairs load nothing.
 void LoadStairs(CEvent& e, CEventList* list);
 // One frame of the stairs: the question, the floor change under the cover,
 // the uncover on the new floor. Stairs stay armed either way.
-int RunStairs(CEvent& e, const Stairs& stairs);
+int RunStairs(CEvent& e, int eventNo, const Stairs& stairs);
 
 // ---- Relay point and relay twin ----------------------------------------------
 //
@@ -66,15 +65,13 @@ int RunStairs(CEvent& e, const Stairs& stairs);
 //   406     4      (28, 47)  407
 //   502     5      (24, 31)  503
 struct RelayPoint {
-  int eventNo;  // the relay point; eventNo + 1 is its twin
-  int floor;    // whose name the footer shows
 };
 inline constexpr int kRelayFlashFrames = 24;
 // Relay points and twins load nothing.
 void LoadRelay(CEvent& e, CEventList* list);
-int RunRelayPoint(CEvent& e, const RelayPoint& relay);
+int RunRelayPoint(CEvent& e, int eventNo, const RelayPoint& relay);
 // One frame of the view and footer of `floor`, then the end; no state written.
-int RunRelayTwin(CEvent& e, int floor);
+int RunRelayTwin(CEvent& e, int eventNo);
 
 // ---- Scripted battles ---------------------------------------------------------
 //
@@ -91,11 +88,9 @@ int RunRelayTwin(CEvent& e, int floor);
 //   227     2      (29, 37)
 //   322 426 522 614 772 815 916 1020 on floors 3-10
 struct Butterfly {
-  int eventNo;
-  int floor;
 };
 void LoadButterfly(CEvent& e, CEventList* list);
-int RunButterfly(CEvent& e, const Butterfly& butterfly);
+int RunButterfly(CEvent& e, int eventNo, const Butterfly& butterfly);
 
 // One of Zobrelle's four insects (characters 0, 1, 3; battle 12); done after
 // the victory, without the TP check. The music differs: 130, 312 and 416 play
@@ -107,12 +102,10 @@ int RunButterfly(CEvent& e, const Butterfly& butterfly);
 //   312     3      "bgm3/戦闘03.OGG"
 //   416     4      "bgm3/戦闘03.OGG"
 struct QuestBattle {
-  int eventNo;
-  int floor;
   ScriptBattle battle;
 };
 void LoadQuestBattle(CEvent& e, CEventList* list);
-int RunQuestBattle(CEvent& e, const QuestBattle& quest);
+int RunQuestBattle(CEvent& e, int eventNo, const QuestBattle& quest);
 
 // A crest's guardian (characters 0, 1, 4 in slots 1-3): steps 0, 10, 20 talk
 // and hand off, 30 waits, 40 pauses, 50-80 talk; done with the TP check. The
@@ -126,8 +119,6 @@ int RunQuestBattle(CEvent& e, const QuestBattle& quest);
 //   2111 2209 2406 2505 on floors 21-25 (their own battles and music)
 inline constexpr int kGuardianPageCount = 7;
 struct GuardianBattle {
-  int eventNo;
-  int floor;
   ScriptBattle battle;
   const Page* pages;  // kGuardianPageCount pages, made with GuardianPage
 };
@@ -139,7 +130,7 @@ constexpr Page GuardianPage(int index, Lines line) {
   return {kLeft[index], kRight[index], kSpeaker[index], line};
 }
 void LoadGuardianBattle(CEvent& e, CEventList* list);
-int RunGuardianBattle(CEvent& e, const GuardianBattle& guardian);
+int RunGuardianBattle(CEvent& e, int eventNo, const GuardianBattle& guardian);
 
 // A battle without words, from the first frame: the hand-off, 60 frames of
 // wait, 40 after the victory, then done with the TP check. A member may name
@@ -149,15 +140,13 @@ int RunGuardianBattle(CEvent& e, const GuardianBattle& guardian);
 //   members: 428 527 528 529 816 1036 1241 1242 1817 1932-1935 2032-2036,
 //   each with its own battle; all of them name the same eighteen for star 3.
 struct ForcedBattle {
-  int eventNo;
-  int floor;
   ScriptBattle battle;
-  const int* starEvents = nullptr;  // all done: star `star` earned
-  int starEventCount = 0;
+  std::span<const int> starEvents;  // all done: star `star` earned
   int star = -1;
+  bool shown = true;  // false: no one stands in the scene, so no portrait is loaded
 };
 void LoadForcedBattle(CEvent& e, CEventList* list);
-int RunForcedBattle(CEvent& e, const ForcedBattle& battle);
+int RunForcedBattle(CEvent& e, int eventNo, const ForcedBattle& battle);
 
 // One of Bolinzer's four dolls (characters 0 and 1 in slots 1-2): the same
 // five pages around the hand-off in every member, each fighting its own
@@ -170,12 +159,10 @@ int RunForcedBattle(CEvent& e, const ForcedBattle& battle);
 //   409     4      8
 //   410     4      9
 struct DollBattle {
-  int eventNo;
-  int floor;
   int battleId;
 };
 void LoadDollBattle(CEvent& e, CEventList* list);
-int RunDollBattle(CEvent& e, const DollBattle& doll);
+int RunDollBattle(CEvent& e, int eventNo, const DollBattle& doll);
 
 // A wandering recruit (characters 0, 1, 7, 17 in slots 1-4): Glimova freezes
 // a frog and the party gets item 38; the event is done. The one that
@@ -197,16 +184,13 @@ struct RecruitLines {
   Lines line;
 };
 struct WanderingRecruit {
-  int eventNo;
-  int floor;
-  const RecruitLines* own = nullptr;
-  int ownCount = 0;
+  std::span<const RecruitLines> own;
 };
 // Adds a member's own recruit lines to the checked pages; true, for a
 // constant that runs it at start-up.
 bool RegisterRecruitLines(int eventNo, const RecruitLines* own, int count);
 void LoadWanderingRecruit(CEvent& e, CEventList* list);
-int RunWanderingRecruit(CEvent& e, const WanderingRecruit& recruit);
+int RunWanderingRecruit(CEvent& e, int eventNo, const WanderingRecruit& recruit);
 
 // ---- Scrapbook note -------------------------------------------------------------
 //
@@ -218,11 +202,9 @@ int RunWanderingRecruit(CEvent& e, const WanderingRecruit& recruit);
 //   220     2
 //   315 417 515 on floors 3-5
 struct ScrapbookNote {
-  int eventNo;
-  int floor;
 };
 void LoadScrapbookNote(CEvent& e, CEventList* list);
-int RunScrapbookNote(CEvent& e, const ScrapbookNote& note);
+int RunScrapbookNote(CEvent& e, int eventNo, const ScrapbookNote& note);
 
 // ---- Shard note -------------------------------------------------------------------
 //
@@ -235,11 +217,9 @@ int RunScrapbookNote(CEvent& e, const ScrapbookNote& note);
 //   618     6
 //   774 917 1122 1230 on floors 7-12
 struct ShardNote {
-  int eventNo;
-  int floor;
 };
 void LoadShardNote(CEvent& e, CEventList* list);
-int RunShardNote(CEvent& e, const ShardNote& note);
+int RunShardNote(CEvent& e, int eventNo, const ShardNote& note);
 
 // ---- Moves within a floor ---------------------------------------------------
 //
@@ -257,20 +237,22 @@ void LoadMoveScript(CEvent& e, CEventList* list);
 // to 1 on every frame of the rise where a member opens its partner tile.
 //
 //   members: 523-525 (floor 5), 709-759 and 921-922 (floors 7 and 9, the warp
-//   tiles), 1702-1772, 2225-2256, 2307-2315, 2415-2422, 2506-2523, 2605-2624,
-//   2708-2712, 2903-2914, each with its own destination
+//   tiles), 1702-1772, 2307-2315, 2506, 2507 and 2516-2523 (2508-2515 are
+//   sealed circles), 2605-2624, 2711-2712, 2903-2914, each with its own
+//   destination. The riddle gates 2225-2256 and the number gates 2415-2422
+//   are gates of their own (a notice, then the move or the push-back), and
+//   2707-2710 are the circle switches of floor 27's sealed circles.
 struct TeleportTile {
-  int floor;
   int x;  // the destination on the same floor
   int y;
   int arms = -1;    // an event armed while the white rises, or -1
   int reveal = 1;   // 0: the landing cell is not marked explored
 };
-int RunTeleportTile(CEvent& e, const TeleportTile& tile);
+int RunTeleportTile(CEvent& e, int eventNo, const TeleportTile& tile);
 
 // Forced-step tile: the teleport tile's frames, the party carried one cell on
 // along its facing (floors 28 and 29).
-int RunForcedStepTile(CEvent& e, int floor);
+int RunForcedStepTile(CEvent& e, int eventNo);
 
 // Sealed circle and warp: step 0 tests that every guard event is done; if so
 // the fade and move of steps 10-30 (82 frames), else the refusal pages from
@@ -292,20 +274,18 @@ int RunForcedStepTile(CEvent& e, int floor);
 //   2713    27     2707 2708 2709 2710    (23, 8)      4
 //   2714    27     2707 2708 2709 2710    (23, 7)      4
 struct SealedCircle {
-  int floor;
-  const int* guards;  // events that must all be done
-  int guardCount;
+  std::span<const int> guards;  // events that must all be done
   int x;
   int y;
-  const Page* refusal;  // steps 100, 110, ...
-  int refusalCount;
+  std::span<const Page> refusal;  // steps 100, 110, ...
   int reveal = 1;
+  int thirdChara = 4;  // the portrait of slot 3
 };
 inline constexpr Page kCircleStuck = {1, 0, L, {"…………。", "この魔法陣、動かないわ。"}};
 // The second refusal page of a circle: character 4 on the right names the seal.
 constexpr Page CircleSealed(Lines line) { return {1, 3, R, line}; }
 void LoadSealedCircle(CEvent& e, CEventList* list, int thirdChara);
-int RunSealedCircle(CEvent& e, const SealedCircle& circle);
+int RunSealedCircle(CEvent& e, int eventNo, const SealedCircle& circle);
 
 // Barrier tile: on its first frame it lets the party stay when its variable
 // holds the passing value and ends; otherwise the fade sends the party one
@@ -314,11 +294,10 @@ int RunSealedCircle(CEvent& e, const SealedCircle& circle);
 //   members: 1113-1120 (floor 11), 1210-1220 (floor 12) on the red, green and
 //   blue variables 1200-1202, each with its passing value
 struct BarrierTile {
-  int floor;
   int variable;  // an event number used as a switch
   int pass;      // the value that lets the party through
 };
-int RunBarrierTile(CEvent& e, const BarrierTile& barrier);
+int RunBarrierTile(CEvent& e, int eventNo, const BarrierTile& barrier);
 
 // Star gate: a notice (its first line names the threshold) closed by decide,
 // then the fade; with enough stars the party goes to the destination,
@@ -331,14 +310,13 @@ int RunBarrierTile(CEvent& e, const BarrierTile& barrier);
 //   2021    20     2          (37, 5)      no
 //   2022-2031 on floor 20, 2102-2103, 2203-2204, 2705-2706: their own values
 struct StarGate {
-  int floor;
   int threshold;
   const char* firstLine;  // "二つの星を持たぬもの、" and so on
   int x;
   int y;
   int bounded;
 };
-int RunStarGate(CEvent& e, const StarGate& gate);
+int RunStarGate(CEvent& e, int eventNo, const StarGate& gate);
 
 // ---- Switches -------------------------------------------------------------------
 
@@ -356,19 +334,17 @@ int RunStarGate(CEvent& e, const StarGate& gate);
 //   1229    12     1       -      -        1200 1201 1202
 inline constexpr int kSwitchPageCount = 7;
 struct SwitchEvent {
-  int floor;
   // Steps 0, 10, 20, 30, 100, 110 and 200; where `shows` names a variable,
   // the second line of step 20 is its state.
   const Page* pages;
+  int secondChara = 4;  // the portrait of slot 2, who reads the switch
   int shows = -1;
-  const int* toggles = nullptr;
-  int toggleCount = 0;
-  const int* sets = nullptr;
-  int setCount = 0;
+  std::span<const int> toggles;
+  std::span<const int> sets;
 };
 inline constexpr ChoiceForm kSwitchChoice = {620, -40, 300, 324, 12, 2, 5, "押す…Ｚｷｰ", "やめる…Ｘｷｰ"};
 void LoadSwitchEvent(CEvent& e, CEventList* list, int secondChara);
-int RunSwitchEvent(CEvent& e, const SwitchEvent& sw);
+int RunSwitchEvent(CEvent& e, int eventNo, const SwitchEvent& sw);
 
 // Floor switch (floors 3-6): nine pages in which character 0 presses a
 // switch over character 1's doubts, with no choice; the last page is the
@@ -380,14 +356,12 @@ int RunSwitchEvent(CEvent& e, const SwitchEvent& sw);
 //   427     4      524     1
 //   615     6      525     1
 struct FloorSwitch {
-  int eventNo;
-  int floor;
   int target;
   int targetState;
   Page last;  // step 80: character 0 speaks
 };
 void LoadFloorSwitch(CEvent& e, CEventList* list);
-int RunFloorSwitch(CEvent& e, const FloorSwitch& sw);
+int RunFloorSwitch(CEvent& e, int eventNo, const FloorSwitch& sw);
 
 // ---- A meeting that ends in a vanishing flash ---------------------------------------
 //
@@ -422,13 +396,11 @@ int RunVanishingMeeting(CEvent& e, const Scene& scene, const VanishingMeeting& m
 //   923     9      66
 inline constexpr int kSealPages = 12;
 struct SealBattle {
-  int eventNo;
-  int floor;
   ScriptBattle battle;
   // Steps 0, 2, 3, 10, 12, 15, 16, 17, 19, 20, 21 and 30.
   const Page* pages;
 };
 void LoadSealBattle(CEvent& e, CEventList* list);
-int RunSealBattle(CEvent& e, const SealBattle& seal);
+int RunSealBattle(CEvent& e, int eventNo, const SealBattle& seal);
 
 }  // namespace script

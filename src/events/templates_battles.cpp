@@ -157,33 +157,33 @@ void LoadButterfly(CEvent& e, CEventList* list) {
   LoadPictures(e, list, {Portrait(0), Portrait(1), Portrait(4)});
 }
 
-int RunButterfly(CEvent& e, const Butterfly& butterfly) {
+int RunButterfly(CEvent& e, int eventNo, const Butterfly& butterfly) {
   if (PlaySceneStep(e, kButterfly) == kSceneFinished) {
-    SetState(*e.eventList, butterfly.eventNo, EventDone);
+    SetState(*e.eventList, eventNo, EventDone);
     return EndDungeonScript(e, kTpCheck);
   }
-  return FinishDungeonFrame(e, butterfly.floor);
+  return FinishDungeonFrame(e, FloorOfEvent(eventNo));
 }
 
 void LoadQuestBattle(CEvent& e, CEventList* list) {
   LoadPictures(e, list, {Portrait(0), Portrait(1), Portrait(3)});
 }
 
-int RunQuestBattle(CEvent& e, const QuestBattle& quest) {
+int RunQuestBattle(CEvent& e, int eventNo, const QuestBattle& quest) {
   Scene scene = kQuest;
   scene.battle = quest.battle;
   if (PlaySceneStep(e, scene) == kSceneFinished) {
-    SetState(*e.eventList, quest.eventNo, EventDone);
+    SetState(*e.eventList, eventNo, EventDone);
     return EndDungeonScript(e, kNoTpCheck);
   }
-  return FinishDungeonFrame(e, quest.floor);
+  return FinishDungeonFrame(e, FloorOfEvent(eventNo));
 }
 
 void LoadGuardianBattle(CEvent& e, CEventList* list) {
   LoadPictures(e, list, {Portrait(0), Portrait(1), Portrait(4)});
 }
 
-int RunGuardianBattle(CEvent& e, const GuardianBattle& guardian) {
+int RunGuardianBattle(CEvent& e, int eventNo, const GuardianBattle& guardian) {
   DrawDungeonView(e);
   const Page* p = guardian.pages;
   switch (e.step) {
@@ -214,12 +214,12 @@ int RunGuardianBattle(CEvent& e, const GuardianBattle& guardian) {
     }
     case 80:
       if (DialogueStep(e, p[6])) {
-        SetState(*e.eventList, guardian.eventNo, EventDone);
+        SetState(*e.eventList, eventNo, EventDone);
         return EndDungeonScript(e, kTpCheck);
       }
       break;
   }
-  return FinishDungeonFrame(e, guardian.floor);
+  return FinishDungeonFrame(e, FloorOfEvent(eventNo));
 }
 
 void LoadForcedBattle(CEvent& e, CEventList* list) {
@@ -227,7 +227,7 @@ void LoadForcedBattle(CEvent& e, CEventList* list) {
   LoadPictures(e, list, {Portrait(0), Portrait(1), Portrait(4)});
 }
 
-int RunForcedBattle(CEvent& e, const ForcedBattle& battle) {
+int RunForcedBattle(CEvent& e, int eventNo, const ForcedBattle& battle) {
   DrawDungeonView(e);
   switch (e.step) {
     case 0:
@@ -240,52 +240,50 @@ int RunForcedBattle(CEvent& e, const ForcedBattle& battle) {
     case kForcedAfter:
       if (PauseStep(e, kAfterBattleFrames)) {
         CEventList& list = *e.eventList;
-        SetState(list, battle.eventNo, EventDone);
+        SetState(list, eventNo, EventDone);
         EndDungeonScript(e, kTpCheck);
-        bool all = battle.starEventCount > 0;
-        for (int i = 0; i < battle.starEventCount && all; ++i) {
-          all = StateOf(list, battle.starEvents[i]) == EventDone;
-        }
+        bool all = !battle.starEvents.empty();
+        for (int n : battle.starEvents) all = all && StateOf(list, n) == EventDone;
         if (all && battle.star >= 0 && battle.star < 6) list.party->star[battle.star] = 1;
         return 1;
       }
       break;
   }
-  return FinishDungeonFrame(e, battle.floor);
+  return FinishDungeonFrame(e, FloorOfEvent(eventNo));
 }
 
 void LoadScrapbookNote(CEvent& e, CEventList* list) {
   LoadPictures(e, list, {Portrait(0), Portrait(1)});
 }
 
-int RunScrapbookNote(CEvent& e, const ScrapbookNote& note) {
+int RunScrapbookNote(CEvent& e, int eventNo, const ScrapbookNote& note) {
   if (PlaySceneStep(e, kNote) == kSceneFinished) {
-    SetState(*e.eventList, note.eventNo, EventDone);
+    SetState(*e.eventList, eventNo, EventDone);
     return EndDungeonScript(e, kNoTpCheck);
   }
-  return FinishDungeonFrame(e, note.floor);
+  return FinishDungeonFrame(e, FloorOfEvent(eventNo));
 }
 
 void LoadDollBattle(CEvent& e, CEventList* list) { LoadPictures(e, list, {Portrait(0), Portrait(1)}); }
 
-int RunDollBattle(CEvent& e, const DollBattle& doll) {
+int RunDollBattle(CEvent& e, int eventNo, const DollBattle& doll) {
   Scene scene = kDoll;
   scene.battle = {doll.battleId, "bgm3/戦闘03.OGG", assets::music::kMidBossBattle};
   if (PlaySceneStep(e, scene) == kSceneFinished) {
-    SetState(*e.eventList, doll.eventNo, EventDone);
+    SetState(*e.eventList, eventNo, EventDone);
     return EndDungeonScript(e, kTpCheck);
   }
-  return FinishDungeonFrame(e, doll.floor);
+  return FinishDungeonFrame(e, FloorOfEvent(eventNo));
 }
 
 void LoadShardNote(CEvent& e, CEventList* list) { LoadPictures(e, list, {Portrait(0), Portrait(1)}); }
 
-int RunShardNote(CEvent& e, const ShardNote& note) {
+int RunShardNote(CEvent& e, int eventNo, const ShardNote& note) {
   if (PlaySceneStep(e, kShard) == kSceneFinished) {
-    SetState(*e.eventList, note.eventNo, EventDone);
+    SetState(*e.eventList, eventNo, EventDone);
     return EndDungeonScript(e, kNoTpCheck);
   }
-  return FinishDungeonFrame(e, note.floor);
+  return FinishDungeonFrame(e, FloorOfEvent(eventNo));
 }
 
 void LoadWanderingRecruit(CEvent& e, CEventList* list) {
@@ -323,11 +321,11 @@ bool RegisterRecruitLines(int eventNo, const RecruitLines* own, int count) {
   return true;
 }
 
-int RunWanderingRecruit(CEvent& e, const WanderingRecruit& recruit) {
+int RunWanderingRecruit(CEvent& e, int eventNo, const WanderingRecruit& recruit) {
   CEventList& list = *e.eventList;
   if (e.step < kPendraskStep) {
     if (PlaySceneStep(e, kFrog) == kSceneFinished) {
-      SetState(list, recruit.eventNo, EventDone);
+      SetState(list, eventNo, EventDone);
       bool all = true;
       for (int n : kWanderingSet) all = all && StateOf(list, n) == EventDone;
       // The seventh goes on into Pendrask's scene in the next frame.
@@ -338,9 +336,9 @@ int RunWanderingRecruit(CEvent& e, const WanderingRecruit& recruit) {
     // The member's own lines in place of the template's.
     SceneStep steps[kPendraskCount];
     std::copy(std::begin(kPendraskSteps), std::end(kPendraskSteps), steps);
-    for (int i = 0; i < recruit.ownCount; ++i) {
-      const int index = RecruitPageIndex(recruit.own[i].step);
-      if (index >= 0) steps[index].page = RecruitPage(index, recruit.own[i].line);
+    for (const RecruitLines& own : recruit.own) {
+      const int index = RecruitPageIndex(own.step);
+      if (index >= 0) steps[index].page = RecruitPage(index, own.line);
     }
     Scene scene = kPendraskScene;
     scene.steps = steps;
@@ -349,7 +347,7 @@ int RunWanderingRecruit(CEvent& e, const WanderingRecruit& recruit) {
       return EndDungeonScript(e, kNoTpCheck);
     }
   }
-  return FinishDungeonFrame(e, recruit.floor);
+  return FinishDungeonFrame(e, FloorOfEvent(eventNo));
 }
 
 }  // namespace script

@@ -97,42 +97,41 @@ constexpr int kFloorSwitchCommon = sizeof kFloorSwitchPages / sizeof kFloorSwitc
 
 void LoadMoveScript(CEvent& e, CEventList* list) { LoadPictures(e, list, {}); }
 
-int RunTeleportTile(CEvent& e, const TeleportTile& tile) {
-  return RunTile(e, tile.floor, tile.arms, [&] { MoveTo(e, tile.x, tile.y, tile.reveal); });
+int RunTeleportTile(CEvent& e, int eventNo, const TeleportTile& tile) {
+  return RunTile(e, FloorOfEvent(eventNo), tile.arms, [&] { MoveTo(e, tile.x, tile.y, tile.reveal); });
 }
 
-int RunForcedStepTile(CEvent& e, int floor) {
-  return RunTile(e, floor, -1, [&] { StepParty(e, 1); });
+int RunForcedStepTile(CEvent& e, int eventNo) {
+  return RunTile(e, FloorOfEvent(eventNo), -1, [&] { StepParty(e, 1); });
 }
 
 void LoadSealedCircle(CEvent& e, CEventList* list, int thirdChara) {
   LoadPictures(e, list, {Portrait(0), Portrait(1), Portrait(thirdChara)});
 }
 
-int RunSealedCircle(CEvent& e, const SealedCircle& circle) {
+int RunSealedCircle(CEvent& e, int eventNo, const SealedCircle& circle) {
   DrawDungeonView(e);
   if (e.step == 0) {
     bool open = true;
-    for (int i = 0; i < circle.guardCount && open; ++i) {
-      open = StateOf(*e.eventList, circle.guards[i]) == EventDone;
-    }
+    for (int guard : circle.guards) open = open && StateOf(*e.eventList, guard) == EventDone;
     e.step = open ? kRise : kRefusal;
   } else if (e.step < kRefusal) {
     if (FadeMoveStep(e, [&] { MoveTo(e, circle.x, circle.y, circle.reveal); })) return 1;
   } else {
     const int i = (e.step - kRefusal) / 10;
-    if (i >= 0 && i < circle.refusalCount && DialogueStep(e, circle.refusal[i])) {
-      if (i + 1 == circle.refusalCount) return EndDungeonScript(e, kNoTpCheck);
+    const int count = static_cast<int>(circle.refusal.size());
+    if (i >= 0 && i < count && DialogueStep(e, circle.refusal[i])) {
+      if (i + 1 == count) return EndDungeonScript(e, kNoTpCheck);
       // A speaker who goes on with the same two portraits does not slide in again.
       GoTo(e, e.step + 10, SlideRuleCounter(circle.refusal[i], circle.refusal[i + 1], e.frameCounter));
     }
   }
-  DrawDungeonFooter(e, circle.floor);
+  DrawDungeonFooter(e, FloorOfEvent(eventNo));
   if (e.step > 0 && e.step < kRefusal) DrawWhiteFade(e);
   return 0;
 }
 
-int RunBarrierTile(CEvent& e, const BarrierTile& barrier) {
+int RunBarrierTile(CEvent& e, int eventNo, const BarrierTile& barrier) {
   DrawDungeonView(e);
   if (e.step == 0) {
     if (StateOf(*e.eventList, barrier.variable) == barrier.pass) return EndDungeonScript(e, kNoTpCheck);
@@ -140,12 +139,12 @@ int RunBarrierTile(CEvent& e, const BarrierTile& barrier) {
   } else if (FadeMoveStep(e, [&] { StepParty(e, -1); })) {
     return 1;
   }
-  DrawDungeonFooter(e, barrier.floor);
+  DrawDungeonFooter(e, FloorOfEvent(eventNo));
   DrawWhiteFade(e);
   return 0;
 }
 
-int RunStarGate(CEvent& e, const StarGate& gate) {
+int RunStarGate(CEvent& e, int eventNo, const StarGate& gate) {
   DrawDungeonView(e);
   if (e.step == 0) {
     CountUp(e, kDialogueSlide);
@@ -160,7 +159,7 @@ int RunStarGate(CEvent& e, const StarGate& gate) {
              })) {
     return 1;
   }
-  DrawDungeonFooter(e, gate.floor);
+  DrawDungeonFooter(e, FloorOfEvent(eventNo));
   if (e.step == 0) {
     // The notice's own fade, kept in the system's work area between gates.
     int& fade = e.eventList->system->work[0];
@@ -175,7 +174,7 @@ void LoadSwitchEvent(CEvent& e, CEventList* list, int secondChara) {
   LoadPictures(e, list, {Portrait(0), Portrait(secondChara)});
 }
 
-int RunSwitchEvent(CEvent& e, const SwitchEvent& sw) {
+int RunSwitchEvent(CEvent& e, int eventNo, const SwitchEvent& sw) {
   DrawDungeonView(e);
   CEventList& list = *e.eventList;
   const Page* p = sw.pages;
@@ -215,11 +214,11 @@ int RunSwitchEvent(CEvent& e, const SwitchEvent& sw) {
       break;
     case 110:
       if (DialogueStep(e, p[5])) {
-        for (int i = 0; i < sw.toggleCount; ++i) {
+        for (int n : sw.toggles) {
           // Only ON turns OFF: any other value, as the state line reads it, is OFF.
-          SetState(list, sw.toggles[i], StateOf(list, sw.toggles[i]) == 1 ? 0 : 1);
+          SetState(list, n, StateOf(list, n) == 1 ? 0 : 1);
         }
-        for (int i = 0; i < sw.setCount; ++i) SetState(list, sw.sets[i], 1);
+        for (int n : sw.sets) SetState(list, n, 1);
         return EndDungeonScript(e, kNoTpCheck);
       }
       break;
@@ -227,22 +226,22 @@ int RunSwitchEvent(CEvent& e, const SwitchEvent& sw) {
       if (DialogueStep(e, p[6])) return EndDungeonScript(e, kNoTpCheck);
       break;
   }
-  return FinishDungeonFrame(e, sw.floor);
+  return FinishDungeonFrame(e, FloorOfEvent(eventNo));
 }
 
 void LoadFloorSwitch(CEvent& e, CEventList* list) { LoadPictures(e, list, {Portrait(0), Portrait(1)}); }
 
-int RunFloorSwitch(CEvent& e, const FloorSwitch& sw) {
+int RunFloorSwitch(CEvent& e, int eventNo, const FloorSwitch& sw) {
   DrawDungeonView(e);
   const int i = e.step / 10;
   if (i >= 0 && i < kFloorSwitchCommon) {
     if (DialogueStep(e, kFloorSwitchPages[i])) GoTo(e, e.step + 10, 0);
   } else if (i == kFloorSwitchCommon && DialogueStep(e, sw.last)) {
-    SetState(*e.eventList, sw.eventNo, EventDone);
+    SetState(*e.eventList, eventNo, EventDone);
     SetState(*e.eventList, sw.target, sw.targetState);
     return EndDungeonScript(e, kNoTpCheck);
   }
-  return FinishDungeonFrame(e, sw.floor);
+  return FinishDungeonFrame(e, FloorOfEvent(eventNo));
 }
 
 }  // namespace script

@@ -36,7 +36,7 @@ void LoadSealBattle(CEvent& e, CEventList* list) {
   LoadPictures(e, list, {Portrait(0), Portrait(1), Portrait(4), File("img/Event_EV117_Graph4.png")});
 }
 
-int RunSealBattle(CEvent& e, const SealBattle& seal) {
+int RunSealBattle(CEvent& e, int eventNo, const SealBattle& seal) {
   const Page* p = seal.pages;
   DrawDungeonView(e);
   switch (e.step) {
@@ -102,7 +102,7 @@ int RunSealBattle(CEvent& e, const SealBattle& seal) {
       break;
     case 21:
       if (DialogueStep(e, p[AfterIndex(e.step)])) {
-        SetState(*e.eventList, seal.eventNo, EventDone);
+        SetState(*e.eventList, eventNo, EventDone);
         return EndDungeonScript(e, kTpCheck);
       }
       break;
@@ -114,7 +114,7 @@ int RunSealBattle(CEvent& e, const SealBattle& seal) {
     default:
       break;
   }
-  return FinishDungeonFrame(e, seal.floor);
+  return FinishDungeonFrame(e, FloorOfEvent(eventNo));
 }
 
 }  // namespace script

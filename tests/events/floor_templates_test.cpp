@@ -51,14 +51,14 @@ class FloorTemplateTest : public ScriptTest {
 
 // ---- Relay point and twin ------------------------------------------------------
 
-constexpr RelayPoint kRelays[] = {{203, 2}, {302, 3}, {404, 4}, {406, 4}, {502, 5}};
+constexpr int kRelays[] = {203, 302, 404, 406, 502};
 
 TEST_F(FloorTemplateTest, TheRelayPointFlashesThenOpensItsTwinOnDecideAtFour) {
-  for (const RelayPoint& relay : kRelays) {
-    SCOPED_TRACE(relay.eventNo);
-    events.eventState[relay.eventNo] = EventArmed;
-    events.eventState[relay.eventNo + 1] = EventOff;
-    Begin(LoadRelay, [relay](CEvent& e) { return RunRelayPoint(e, relay); });
+  for (int relay : kRelays) {
+    SCOPED_TRACE(relay);
+    events.eventState[relay] = EventArmed;
+    events.eventState[relay + 1] = EventOff;
+    Begin(LoadRelay, [relay](CEvent& e) { return RunRelayPoint(e, relay, {}); });
     EXPECT_EQ(Script().lastImage, 0);
     // The blue flash in the first 23 frames, 11 a frame, over the footer.
     for (int f = 1; f <= 23; ++f) {
@@ -77,19 +77,19 @@ TEST_F(FloorTemplateTest, TheRelayPointFlashesThenOpensItsTwinOnDecideAtFour) {
     }
     Frame({ButtonCancel});
     EXPECT_EQ(ended, 0);
-    EXPECT_EQ(events.eventState[relay.eventNo], EventArmed);
+    EXPECT_EQ(events.eventState[relay], EventArmed);
     calls = Frame({ButtonDecide});
     ASSERT_EQ(ended, 1);
     EXPECT_FALSE(HasFooter(calls));
-    EXPECT_EQ(events.eventState[relay.eventNo], EventDone);
-    EXPECT_EQ(events.eventState[relay.eventNo + 1], EventArmed);
+    EXPECT_EQ(events.eventState[relay], EventDone);
+    EXPECT_EQ(events.eventState[relay + 1], EventArmed);
     EXPECT_EQ(dungeon.active, 1);
   }
 }
 
 TEST_F(FloorTemplateTest, TheTwinDrawsOneWholeFrameAndChangesNothing) {
   events.eventState[204] = EventArmed;
-  Begin(LoadRelay, [](CEvent& e) { return RunRelayTwin(e, 2); });
+  Begin(LoadRelay, [](CEvent& e) { return RunRelayTwin(e, 204); });
   const auto calls = Frame();
   EXPECT_EQ(ended, 1);
   EXPECT_TRUE(HasFooter(calls));
@@ -116,12 +116,12 @@ TEST_F(FloorTemplateTest, EachBattleTemplateHandsOffItsBattleAndEndsDoneAfterThe
       GuardianPage(6, {"g"})};
   const ScriptBattle mid = {12, assets::music::kMidBossBattle, assets::music::kMidBossBattle};
   const BattleCase cases[] = {
-      {"butterfly", LoadButterfly, [](CEvent& e) { return RunButterfly(e, {227, 2}); }, 227, 24, 60, 1},
-      {"insect", LoadQuestBattle, [mid](CEvent& e) { return RunQuestBattle(e, {224, 2, mid}); }, 224, 12, 60,
+      {"butterfly", LoadButterfly, [](CEvent& e) { return RunButterfly(e, 227, {}); }, 227, 24, 60, 1},
+      {"insect", LoadQuestBattle, [mid](CEvent& e) { return RunQuestBattle(e, 224, {mid}); }, 224, 12, 60,
        0},
       {"guardian", LoadGuardianBattle,
        [](CEvent& e) {
-         return RunGuardianBattle(e, {415, 4, {11, "bgm3/戦闘03.OGG", "x"}, kGuardianPages});
+         return RunGuardianBattle(e, 415, {{11, "bgm3/戦闘03.OGG", "x"}, kGuardianPages});
        },
        415, 11, 20, 1},
   };
@@ -172,7 +172,7 @@ TEST_F(FloorTemplateTest, TheInsectOfFloorTwoPlaysTheMidBossPieceWhateverTheMusi
   const ScriptBattle mid = {12, assets::music::kMidBossBattle, assets::music::kMidBossBattle};
   for (int set : {0, 1}) {
     party.musicSet = set;
-    Begin(LoadQuestBattle, [mid](CEvent& e) { return RunQuestBattle(e, {224, 2, mid}); });
+    Begin(LoadQuestBattle, [mid](CEvent& e) { return RunQuestBattle(e, 224, {mid}); });
     GoTo(Script(), 60, 4);
     kit::test::StartRecording();
     Press({ButtonDecide});
@@ -195,9 +195,9 @@ TEST_F(FloorTemplateTest, AForcedBattleStartsAtOnceAndEarnsItsStarWhenAllItsKind
     for (int i = 0; i < 18; ++i) events.eventState[kEighteen[i]] = i < done - 1 ? EventDone : EventArmed;
     // The one that runs is the last of the list.
     party.star[3] = 0;
-    const ForcedBattle fb = {428, 4, {57, "bgm3/戦闘04.OGG", "x"}, kEighteen, 18, 3};
+    const ForcedBattle fb = {{57, "bgm3/戦闘04.OGG", "x"}, kEighteen, 3};
     if (done == 17) events.eventState[527] = EventArmed;
-    Begin(LoadForcedBattle, [fb](CEvent& e) { return RunForcedBattle(e, fb); });
+    Begin(LoadForcedBattle, [fb](CEvent& e) { return RunForcedBattle(e, 428, fb); });
     Frame();
     EXPECT_EQ(battle.battleId, 57);
     int frames = 0;
@@ -217,7 +217,7 @@ TEST_F(FloorTemplateTest, AForcedBattleStartsAtOnceAndEarnsItsStarWhenAllItsKind
 
 TEST_F(FloorTemplateTest, TheNoteTakesFourDecidesAndIsDone) {
   events.eventState[220] = EventArmed;
-  Begin(LoadScrapbookNote, [](CEvent& e) { return RunScrapbookNote(e, {220, 2}); });
+  Begin(LoadScrapbookNote, [](CEvent& e) { return RunScrapbookNote(e, 220, {}); });
   EXPECT_EQ(Script().lastImage, 2);
   EXPECT_EQ(FramesToEnd({ButtonDecide}), 4);
   EXPECT_EQ(events.eventState[220], EventDone);
@@ -239,9 +239,10 @@ TEST_F(FloorTemplateTest, ATeleportTileTakes81FramesAndLandsOnItsCellUnderFullWh
     dungeon.SetPosition(c.floor, 10, 10);
     dungeon.facing = FacingUp;
     dungeon.cellChecked = 1;
-    const TeleportTile tile = {c.floor, c.x, c.y, c.arms};
+    const TeleportTile tile = {c.x, c.y, c.arms};
+    const int eventNo = c.floor * 100;
     if (c.arms >= 0) events.eventState[c.arms] = EventOff;
-    Begin(LoadMoveScript, [tile](CEvent& e) { return RunTeleportTile(e, tile); });
+    Begin(LoadMoveScript, [tile, eventNo](CEvent& e) { return RunTeleportTile(e, eventNo, tile); });
     for (int f = 1; f <= 40; ++f) {
       const auto calls = Frame({ButtonDecide});
       EXPECT_TRUE(Has(ArgsOf(calls, "SetBlend"), "2," + std::to_string(7 * f))) << f;
@@ -268,7 +269,7 @@ TEST_F(FloorTemplateTest, AForcedStepTileCarriesThePartyOneCellAlongItsFacing) {
   for (const auto& c : cases) {
     dungeon.SetPosition(28, 10, 10);
     dungeon.facing = c.facing;
-    Begin(LoadMoveScript, [](CEvent& e) { return RunForcedStepTile(e, 28); });
+    Begin(LoadMoveScript, [](CEvent& e) { return RunForcedStepTile(e, 2803); });
     EXPECT_EQ(FramesToEnd({}), 81);
     EXPECT_EQ(dungeon.x, c.x) << c.facing;
     EXPECT_EQ(dungeon.y, c.y) << c.facing;
@@ -290,9 +291,9 @@ TEST_F(FloorTemplateTest, ASealedCircleRefusesUntilItsGuardsAreDoneThenMovesIn82
     SCOPED_TRACE(c.count);
     for (int i = 0; i < c.count; ++i) events.eventState[c.guards[i]] = i == 0 ? EventArmed : EventDone;
     dungeon.SetPosition(3, 44, 30);
-    const SealedCircle circle = {3, c.guards, c.count, c.x, c.y, kRefusal, 2, c.reveal};
+    const SealedCircle circle = {{c.guards, static_cast<size_t>(c.count)}, c.x, c.y, kRefusal, c.reveal};
     Begin([](CEvent& e, CEventList* l) { LoadSealedCircle(e, l, 4); },
-          [circle](CEvent& e) { return RunSealedCircle(e, circle); });
+          [circle](CEvent& e) { return RunSealedCircle(e, 310, circle); });
     EXPECT_EQ(Script().lastImage, 3);
     Frame();
     EXPECT_EQ(Script().step, 100);
@@ -301,7 +302,7 @@ TEST_F(FloorTemplateTest, ASealedCircleRefusesUntilItsGuardsAreDoneThenMovesIn82
 
     events.eventState[c.guards[0]] = EventDone;
     Begin([](CEvent& e, CEventList* l) { LoadSealedCircle(e, l, 4); },
-          [circle](CEvent& e) { return RunSealedCircle(e, circle); });
+          [circle](CEvent& e) { return RunSealedCircle(e, 310, circle); });
     EXPECT_EQ(FramesToEnd({}), 82);
     EXPECT_EQ(dungeon.x, c.x);
     EXPECT_EQ(dungeon.y, c.y);
@@ -319,7 +320,7 @@ TEST_F(FloorTemplateTest, ABarrierLetsThePassingValueThroughAndSendsTheRestBack)
     events.eventState[1202] = c.value;
     dungeon.SetPosition(11, 17, 28);
     dungeon.facing = c.facing;
-    Begin(LoadMoveScript, [](CEvent& e) { return RunBarrierTile(e, {11, 1202, 1}); });
+    Begin(LoadMoveScript, [](CEvent& e) { return RunBarrierTile(e, 1113, {1202, 1}); });
     EXPECT_EQ(FramesToEnd({}), c.frames);
     EXPECT_EQ(dungeon.x, c.x) << c.facing;
     EXPECT_EQ(dungeon.y, c.y) << c.facing;
@@ -341,8 +342,8 @@ TEST_F(FloorTemplateTest, AStarGateCountsItsKindOfStarsAgainstItsThreshold) {
     dungeon.SetPosition(20, 37, 5);
     dungeon.facing = FacingDown;
     system.work[0] = 0;
-    const StarGate gate = {20, c.threshold, "二つの星を持たぬもの、", 37, 6, c.bounded};
-    Begin(LoadMoveScript, [gate](CEvent& e) { return RunStarGate(e, gate); });
+    const StarGate gate = {c.threshold, "二つの星を持たぬもの、", 37, 6, c.bounded};
+    Begin(LoadMoveScript, [gate](CEvent& e) { return RunStarGate(e, 2020, gate); });
     auto calls = Frame();
     EXPECT_TRUE(Has(ArgsOf(calls, "SetBlend"), "1,32"));
     EXPECT_EQ(system.work[0], 1);
@@ -369,11 +370,11 @@ constexpr Page kSwitchPages[kSwitchPageCount] = {
 
 TEST_F(FloorTemplateTest, AColourSwitchShowsItsStateAndTogglesOnlyWhenPressed) {
   static constexpr int kRed[] = {1200};
-  const SwitchEvent sw = {11, kSwitchPages, 1200, kRed, 1};
+  const SwitchEvent sw = {.pages = kSwitchPages, .shows = 1200, .toggles = kRed};
   for (int choice : {ButtonDecide, ButtonCancel}) {
     for (int before : {0, 1}) {
       events.eventState[1200] = before;
-      Begin([](CEvent& e, CEventList* l) { LoadSwitchEvent(e, l, 4); }, [sw](CEvent& e) { return RunSwitchEvent(e, sw); });
+      Begin([](CEvent& e, CEventList* l) { LoadSwitchEvent(e, l, 4); }, [sw](CEvent& e) { return RunSwitchEvent(e, 1112, sw); });
       Frame({ButtonDecide});
       Frame({ButtonDecide});
       EXPECT_EQ(Script().frameCounter, 4);  // kept into the state line
@@ -401,8 +402,9 @@ TEST_F(FloorTemplateTest, AFloorSwitchIsPressedAfterNinePagesAndWritesItsTarget)
   for (const auto& c : cases) {
     events.eventState[c.eventNo] = EventArmed;
     events.eventState[c.target] = EventArmed;
-    const FloorSwitch sw = {c.eventNo, c.eventNo / 100, c.target, c.state, {1, 2, L, {"先へ進みましょ。"}}};
-    Begin(LoadFloorSwitch, [sw](CEvent& e) { return RunFloorSwitch(e, sw); });
+    const FloorSwitch sw = {c.target, c.state, {1, 2, L, {"先へ進みましょ。"}}};
+    const int eventNo = c.eventNo;
+    Begin(LoadFloorSwitch, [sw, eventNo](CEvent& e) { return RunFloorSwitch(e, eventNo, sw); });
     EXPECT_EQ(FramesToEnd({ButtonDecide}), 9);
     EXPECT_EQ(events.eventState[c.eventNo], EventDone);
     EXPECT_EQ(events.eventState[c.target], c.state);

@@ -9,22 +9,22 @@ namespace {
 
 using namespace script;
 
-constexpr Chest kItemChest = {118, 1, 8, 0, "入手！", kChestLow};
-constexpr Chest kPointsChest = {120, 1, kSkillPointsItem, 300, "SkillPts300獲得！", kChestHigh};
+constexpr Chest kItemChest = {.item = 8, .text = "入手！"};
+constexpr Chest kPointsChest = {.skillPts = 300, .text = "SkillPts300獲得！", .chestY = kChestHigh};
 
-template <const Chest& chest>
+template <const Chest& chest, int eventNo>
 class CTestChest : public CEvent {
  public:
   explicit CTestChest(CEventList* list) { LoadChest(*this, list); }
-  int Run() override { return RunChest(*this, chest); }
+  int Run() override { return RunChest(*this, eventNo, chest); }
 };
 
-constexpr Stairs kUp = {1, {2, 39, 17, 1, 0}};
+constexpr Stairs kUp = {.to = {.floor = 2, .x = 39, .y = 17, .up = 1}};
 
 class CTestStairs : public CEvent {
  public:
   explicit CTestStairs(CEventList* list) { LoadStairs(*this, list); }
-  int Run() override { return RunStairs(*this, kUp); }
+  int Run() override { return RunStairs(*this, 122, kUp); }
 };
 
 class TemplateTest : public ScriptTest {
@@ -38,7 +38,7 @@ class TemplateTest : public ScriptTest {
 
 TEST_F(TemplateTest, TheChestTakesDecideOnlyWhereItsStepsAllow) {
   events.eventState[118] = EventArmed;
-  Begin<CTestChest<kItemChest>>();
+  Begin<CTestChest<kItemChest, 118>>();
   EXPECT_EQ(Script().lastImage, 3);
   // Step 0: decide on its first frame.
   EXPECT_EQ(FramesInStep(0, {ButtonDecide}), 1);
@@ -80,7 +80,7 @@ TEST_F(TemplateTest, TheChestTakesDecideOnlyWhereItsStepsAllow) {
 
 TEST_F(TemplateTest, TheGainNoticeNamesTheItemThroughAFormat) {
   equip.name[8] = "100%の指輪";  // a name that would be a format
-  Begin<CTestChest<kItemChest>>();
+  Begin<CTestChest<kItemChest, 118>>();
   GoTo(Script(), 11, 0);
   const auto texts = ArgsOf(Frame(), "DrawTextFormat");
   EXPECT_TRUE(Has(texts, "182,162,16777215,\"「100%の指輪」入手！\""));
@@ -101,7 +101,7 @@ TEST_F(TemplateTest, AFullCountStaysAt255AndSkillPointsHoldAtTheTop) {
 TEST_F(TemplateTest, AClosedChestStaysArmedAndASkillPointChestPays) {
   events.eventState[120] = EventArmed;
   party.skillPts = 1000;
-  Begin<CTestChest<kPointsChest>>();
+  Begin<CTestChest<kPointsChest, 120>>();
   GoTo(Script(), 5, 5);
   Frame({ButtonCancel});
   EXPECT_EQ(Script().step, 20);
@@ -111,7 +111,7 @@ TEST_F(TemplateTest, AClosedChestStaysArmedAndASkillPointChestPays) {
   EXPECT_EQ(events.eventState[120], EventArmed);
   EXPECT_EQ(party.skillPts, 1000);
 
-  Begin<CTestChest<kPointsChest>>();
+  Begin<CTestChest<kPointsChest, 120>>();
   GoTo(Script(), 11, 0);
   for (int f = 1; f <= 10; ++f) Frame({ButtonDecide});
   EXPECT_EQ(ended, 1);

@@ -19,6 +19,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"
+#include "events/members.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
 #include "party/party.h"
@@ -33,6 +34,16 @@ inline constexpr int kCancel = kPadButton2;  // X
 
 inline bool Has(const std::vector<std::string>& calls, const std::string& call) {
   return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
+
+// What started: "row n" for a member of a floor's table, else the script's
+// class, "CEventN".
+inline std::string ScriptName(const CEvent& script) {
+  if (const auto* member = dynamic_cast<const script::MemberScript*>(&script)) {
+    return "row " + std::to_string(member->EventNo());
+  }
+  const std::string name = typeid(script).name();
+  return name.substr(name.find("CEvent"));
 }
 
 class Floor1Test : public ::testing::Test {
@@ -92,7 +103,7 @@ class Floor1Test : public ::testing::Test {
     kit::test::SetInput(0);
     RunFrame(*s_);
     if (ev().running == 0) return "";
-    const std::string name = typeid(*ev().currentEvent).name();
+    const std::string name = ScriptName(*ev().currentEvent);
     for (int i = 0; i < 40000 && (ev().running || battle().active); ++i) {
       if (battle().active) {
         battle().active = 0;
@@ -106,7 +117,7 @@ class Floor1Test : public ::testing::Test {
     EXPECT_EQ(ev().running, 0);
     EXPECT_EQ(ev().currentEvent, nullptr);
     EXPECT_EQ(dungeon().active, 1);
-    return name.substr(name.find("CEvent"));
+    return name;
   }
 
   // One frame of the script with these pad bits down; its result.

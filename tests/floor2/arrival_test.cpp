@@ -55,14 +55,14 @@ TEST_F(Floor2Test, TheCircleSceneHandsTheCellToTheRelayPointThenTheTwin) {
     EXPECT_EQ(dungeon().cellChecked, 0);
     RunFrame(*s_);
     ASSERT_EQ(ev().running, 1);
-    EXPECT_NE(std::string(typeid(*ev().currentEvent).name()).find("CEvent203"), std::string::npos);
+    EXPECT_EQ(ScriptName(*ev().currentEvent), "row 203");
     for (int i = 0; i < 200 && ev().running; ++i) {
       kit::test::SetInput(i % 2 ? kDecide : 0);
       RunFrame(*s_);
     }
     EXPECT_EQ(ev().eventState[203], EventDone);
     EXPECT_EQ(ev().eventState[204], EventArmed);
-    EXPECT_EQ(Visit(38, 17), "CEvent204");
+    EXPECT_EQ(Visit(38, 17), "row 204");
     EXPECT_EQ(ev().eventState[204], EventArmed);
   });
 }

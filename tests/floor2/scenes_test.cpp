@@ -132,7 +132,7 @@ TEST_F(Floor2Test, ZobrelleWaitsForAllFourInsectsThenIsDraftedWithFifteenTp) {
     for (int n : {130, 224, 312, 416, 225}) EXPECT_EQ(ev().eventState[n], EventArmed) << n;
     EXPECT_EQ(Visit(31, 12), "CEvent225");
     EXPECT_EQ(ev().eventState[225], EventArmed);
-    EXPECT_EQ(Visit(9, 30), "CEvent224");
+    EXPECT_EQ(Visit(9, 30), "row 224");
     EXPECT_EQ(ev().eventState[224], EventDone);
     ev().eventState[130] = ev().eventState[312] = EventDone;
     EXPECT_EQ(Visit(31, 12), "CEvent225");  // three of four
@@ -170,7 +170,7 @@ TEST_F(Floor2Test, KolvennaJoinsOnlyOnceAllFiveScrapbooksAreFound) {
     EXPECT_EQ(Visit(37, 19), "CEvent226");
     EXPECT_EQ(party().joined[14], 0);
     EXPECT_EQ(ev().eventState[226], EventArmed);
-    EXPECT_EQ(Visit(25, 37), "CEvent220");
+    EXPECT_EQ(Visit(25, 37), "row 220");
     EXPECT_EQ(ev().eventState[220], EventDone);
     EXPECT_EQ(Visit(37, 19), "CEvent226");
     EXPECT_EQ(party().joined[14], 1);
@@ -184,7 +184,7 @@ TEST_F(Floor2Test, TheButterflyOfFloorTwoStartsOnlyOnceArmed) {
   Play2([&] {
     EXPECT_EQ(Visit(29, 37), "");
     ev().eventState[227] = EventArmed;
-    EXPECT_EQ(Visit(29, 37), "CEvent227");
+    EXPECT_EQ(Visit(29, 37), "row 227");
     EXPECT_EQ(ev().eventState[227], EventDone);
     EXPECT_EQ(Visit(29, 37), "");
   });

@@ -55,7 +55,7 @@ TEST_F(FloorsTest, FloorThreesOneTimeMembersTakeTheirPagesAndAreDone) {
 TEST_F(FloorsTest, TheSwitchOfFloorThreeOpensTheTileOfFloorFive) {
   PlayOn(3, [&] {
     ev().eventState[323] = EventArmed;
-    EXPECT_EQ(VisitCell(6, 10), "CEvent323");
+    EXPECT_EQ(VisitCell(6, 10), "row 323");
     EXPECT_EQ(ev().eventState[323], EventDone);
     EXPECT_EQ(ev().eventState[523], EventArmed);
   });
@@ -64,10 +64,10 @@ TEST_F(FloorsTest, TheSwitchOfFloorThreeOpensTheTileOfFloorFive) {
 TEST_F(FloorsTest, TheRelayPointOfFloorThreeHandsItsCellToItsTwin) {
   PlayOn(3, [&] {
     ev().eventState[302] = EventArmed;
-    EXPECT_EQ(VisitCell(24, 4), "CEvent302");
+    EXPECT_EQ(VisitCell(24, 4), "row 302");
     EXPECT_EQ(ev().eventState[302], EventDone);
     EXPECT_EQ(ev().eventState[303], EventArmed);
-    EXPECT_EQ(VisitCell(24, 4), "CEvent303");
+    EXPECT_EQ(VisitCell(24, 4), "row 303");
   });
 }
 

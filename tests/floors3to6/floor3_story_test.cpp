@@ -86,13 +86,13 @@ TEST_F(FloorsTest, TheCrestSceneComesFirstOnItsCellThenTheCircleRefusesUntilTheG
     for (int n : {309, 310, 311}) ev().eventState[n] = EventArmed;
     EXPECT_EQ(VisitCell(44, 30), "CEvent309");
     EXPECT_EQ(ev().eventState[415], EventArmed);
-    EXPECT_EQ(VisitCell(44, 30), "CEvent310");
+    EXPECT_EQ(VisitCell(44, 30), "row 310");
     EXPECT_EQ(dungeon().x, 44);
     EXPECT_EQ(dungeon().y, 30);
     ev().eventState[415] = EventDone;
-    EXPECT_EQ(VisitCell(44, 30), "CEvent310");
+    EXPECT_EQ(VisitCell(44, 30), "row 310");
     EXPECT_EQ(dungeon().y, 28);
-    EXPECT_EQ(VisitCell(44, 28), "CEvent311");
+    EXPECT_EQ(VisitCell(44, 28), "row 311");
     EXPECT_EQ(dungeon().y, 30);
     EXPECT_EQ(ev().eventState[310], EventArmed);
   });
@@ -178,7 +178,7 @@ TEST_F(FloorsTest, StairsUpOfFloorThreeCountFloorFourReached) {
     PlayOn(3, [&] {
       party().deepestFloor = deepest;
       for (int n : {305, 306, 307}) ev().eventState[n] = EventArmed;
-      EXPECT_EQ(VisitCell(23, 39), "CEvent306");
+      EXPECT_EQ(VisitCell(23, 39), "row 306");
       EXPECT_EQ(dungeon().floor, 4);
       EXPECT_EQ(dungeon().x, 22);
       EXPECT_EQ(dungeon().y, 49);

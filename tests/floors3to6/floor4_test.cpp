@@ -10,14 +10,14 @@ TEST_F(FloorsTest, TheWarpsRefuseUntilTheFourthDollFallsThenMoveWithoutRevealing
     for (int n : {411, 412}) ev().eventState[n] = EventArmed;
     for (int n : {308, 408, 409}) ev().eventState[n] = EventDone;
     ev().eventState[410] = EventArmed;
-    EXPECT_EQ(VisitCell(27, 5), "CEvent411");
+    EXPECT_EQ(VisitCell(27, 5), "row 411");
     EXPECT_EQ(dungeon().y, 5);
     ev().eventState[410] = EventDone;
-    EXPECT_EQ(VisitCell(27, 5), "CEvent411");
+    EXPECT_EQ(VisitCell(27, 5), "row 411");
     EXPECT_EQ(dungeon().y, 7);
     EXPECT_EQ(dungeon().observMap[7][27], 1);
     dungeon().observMap[5][27] = 0;
-    EXPECT_EQ(VisitCell(27, 7), "CEvent412");
+    EXPECT_EQ(VisitCell(27, 7), "row 412");
     EXPECT_EQ(dungeon().y, 5);
     EXPECT_EQ(dungeon().observMap[5][27], 0);
   });
@@ -69,11 +69,11 @@ TEST_F(FloorsTest, TheSwitchOfFloorFourShutsTheTrapWarpOfFloorSix) {
   PlayOn(4, [&] {
     ev().eventState[418] = EventArmed;
     ev().eventState[603] = EventArmed;
-    EXPECT_EQ(VisitCell(22, 26), "CEvent418");
+    EXPECT_EQ(VisitCell(22, 26), "row 418");
     EXPECT_EQ(ev().eventState[418], EventDone);
     EXPECT_EQ(ev().eventState[603], EventDone);
     ev().eventState[427] = EventArmed;
-    EXPECT_EQ(VisitCell(6, 30), "CEvent427");
+    EXPECT_EQ(VisitCell(6, 30), "row 427");
     EXPECT_EQ(ev().eventState[524], EventArmed);
   });
 }
@@ -82,7 +82,7 @@ TEST_F(FloorsTest, TheGuardianOfFloorFourOpensFloorThreesCircles) {
   PlayOn(4, [&] {
     EXPECT_EQ(VisitCell(10, 20), "");  // until the crest scene arms it
     ev().eventState[415] = EventArmed;
-    EXPECT_EQ(VisitCell(10, 20), "CEvent415");
+    EXPECT_EQ(VisitCell(10, 20), "row 415");
     EXPECT_EQ(ev().eventState[415], EventDone);
   });
 }

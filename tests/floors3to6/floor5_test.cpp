@@ -88,12 +88,12 @@ TEST_F(FloorsTest, EachFrogGivesTheItemAndTheSeventhBringsPendrask) {
     for (int n : kWanderingSet) ev().eventState[n] = EventDone;
     ev().eventState[516] = EventArmed;  // the last of the seven
     const int owned = party().itemOwned[kFrogItem];
-    EXPECT_EQ(VisitCell(7, 25), "CEvent516");
+    EXPECT_EQ(VisitCell(7, 25), "row 516");
     EXPECT_EQ(party().joined[17], 1);
     ev().eventState[517] = EventArmed;
     party().joined[17] = 0;
     ev().eventState[516] = EventArmed;  // not all seven done: no Pendrask
-    EXPECT_EQ(VisitCell(41, 35), "CEvent517");
+    EXPECT_EQ(VisitCell(41, 35), "row 517");
     EXPECT_EQ(party().joined[17], 0);
     EXPECT_EQ(party().itemOwned[kFrogItem], owned + 2);
     EXPECT_EQ(party().itemSeen[kFrogItem], 1);
@@ -135,10 +135,10 @@ TEST_F(FloorsTest, EachCircleOfFloorFiveOpensWithItsOwnGuardian) {
       SCOPED_TRACE(c.eventNo);
       ev().eventState[c.eventNo] = EventArmed;
       ev().eventState[c.guard == 605 ? 508 : 605] = EventDone;  // the other guardian opens nothing here
-      EXPECT_EQ(VisitCell(c.x, c.y), "CEvent" + std::to_string(c.eventNo));
+      EXPECT_EQ(VisitCell(c.x, c.y), "row " + std::to_string(c.eventNo));
       EXPECT_EQ(dungeon().x, c.x);
       ev().eventState[c.guard] = EventDone;
-      EXPECT_EQ(VisitCell(c.x, c.y), "CEvent" + std::to_string(c.eventNo));
+      EXPECT_EQ(VisitCell(c.x, c.y), "row " + std::to_string(c.eventNo));
       EXPECT_EQ(dungeon().x, c.toX);
       EXPECT_EQ(dungeon().y, c.toY);
     });
@@ -158,7 +158,7 @@ TEST_F(FloorsTest, EachTeleportTileWorksOnceItsSwitchHasArmedIt) {
       SCOPED_TRACE(t.eventNo);
       EXPECT_EQ(VisitCell(t.x, t.y), "");
       ev().eventState[t.eventNo] = EventArmed;
-      EXPECT_EQ(VisitCell(t.x, t.y), "CEvent" + std::to_string(t.eventNo));
+      EXPECT_EQ(VisitCell(t.x, t.y), "row " + std::to_string(t.eventNo));
       EXPECT_EQ(dungeon().x, t.toX);
       EXPECT_EQ(dungeon().y, t.toY);
       EXPECT_EQ(ev().eventState[t.eventNo], EventArmed);

@@ -43,7 +43,7 @@ class FloorsTest : public Floor2Test {
     ev().eventState[c.eventNo] = EventArmed;
     const int points = party().skillPts;
     const int owned = c.item >= 0 ? party().itemOwned[c.item] : 0;
-    EXPECT_EQ(VisitCell(c.x, c.y), "CEvent" + std::to_string(c.eventNo));
+    EXPECT_EQ(VisitCell(c.x, c.y), "row " + std::to_string(c.eventNo));
     EXPECT_EQ(party().skillPts, points + c.points);
     if (c.item >= 0) {
       EXPECT_EQ(party().itemOwned[c.item], owned + 1);
@@ -60,7 +60,7 @@ class FloorsTest : public Floor2Test {
       SCOPED_TRACE(s.eventNo);
       party().deepestFloor = floor;
       ev().eventState[s.eventNo] = EventArmed;
-      EXPECT_EQ(VisitCell(s.x, s.y), "CEvent" + std::to_string(s.eventNo));
+      EXPECT_EQ(VisitCell(s.x, s.y), "row " + std::to_string(s.eventNo));
       EXPECT_EQ(dungeon().floor, s.floor);
       EXPECT_EQ(dungeon().x, s.toX);
       EXPECT_EQ(dungeon().y, s.toY);

@@ -110,7 +110,7 @@ TEST(ContentNamespaces, EveryContentFileKeepsItsOwnNamesInItsNamespace) {
     ++files;
     for (std::string& s : SharedNames(rel, source)) shared.push_back(s);
   }
-  EXPECT_GT(files, 250);
+  EXPECT_GT(files, 200);
   std::ostringstream list;
   for (const std::string& s : shared) list << s << "\n";
   EXPECT_TRUE(shared.empty()) << "names a content file shares with its batch (docs/building.md):\n" << list.str();

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "dungeon/floor_map.h"
-#include "events/floor07/warps.h"
+#include "warp_rows.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST(UpperLandings, EveryWarpCircleAndStairsLandingIsAnOpenCell) {
       {11, 32, 36}, {11, 29, 19},
   };
   for (int n = floor7::kFirstWarp; n <= floor7::kLastWarp; ++n) {
-    const floor7::WarpLanding& w = floor7::kWarps[n - floor7::kFirstWarp];
+    const floor7::WarpLanding w = floor7::WarpOf(n);
     landings.push_back({7, w.x, w.y});
   }
   for (const Landing& l : landings) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../events/script_fixture.h"
-#include "events/floor07/warps.h"
+#include "warp_rows.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ class MembersTest : public ScriptTest {
 constexpr int kLateWarps[] = {921, 922};
 
 Cell Landing(int eventNo) {
-  const floor7::WarpLanding& w = floor7::kWarps[eventNo - floor7::kFirstWarp];
+  const floor7::WarpLanding w = floor7::WarpOf(eventNo);
   return {w.x, w.y};
 }
 

@@ -11,7 +11,7 @@
 #include "upper_play.h"
 #include "../floor_play.h"
 #include "events/floor01/standard_set.h"
-#include "events/floor07/warps.h"
+#include "warp_rows.h"
 #include "events/steps.h"
 #include "party/party.h"
 
@@ -47,7 +47,7 @@ inline Hop HopOf(const CEventList& events, int n) {
     return {Hop::Stairs};
   }
   if (n >= floor7::kFirstWarp && n <= floor7::kLastWarp) {
-    const floor7::WarpLanding& w = floor7::kWarps[n - floor7::kFirstWarp];
+    const floor7::WarpLanding w = floor7::WarpOf(n);
     return {Hop::Warp, w.x, w.y};
   }
   if (n == 506 || n == 507) return {Hop::Warp, n == 506 ? 17 : 16, n == 506 ? 32 : 31};  // open since 508

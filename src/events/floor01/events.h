@@ -54,36 +54,6 @@ class CEvent117 : public CEvent {
   int Run() override;
 };
 
-class CEvent118 : public CEvent {
- public:
-  explicit CEvent118(CEventList* list);
-  int Run() override;
-};
-
-class CEvent119 : public CEvent {
- public:
-  explicit CEvent119(CEventList* list);
-  int Run() override;
-};
-
-class CEvent120 : public CEvent {
- public:
-  explicit CEvent120(CEventList* list);
-  int Run() override;
-};
-
-class CEvent121 : public CEvent {
- public:
-  explicit CEvent121(CEventList* list);
-  int Run() override;
-};
-
-class CEvent122 : public CEvent {
- public:
-  explicit CEvent122(CEventList* list);
-  int Run() override;
-};
-
 class CEvent123 : public CEvent {
  public:
   explicit CEvent123(CEventList* list);
@@ -126,27 +96,9 @@ class CEvent129 : public CEvent {
   int Run() override;
 };
 
-class CEvent130 : public CEvent {
- public:
-  explicit CEvent130(CEventList* list);
-  int Run() override;
-};
-
 class CEvent131 : public CEvent {
  public:
   explicit CEvent131(CEventList* list);
-  int Run() override;
-};
-
-class CEvent132 : public CEvent {
- public:
-  explicit CEvent132(CEventList* list);
-  int Run() override;
-};
-
-class CEvent133 : public CEvent {
- public:
-  explicit CEvent133(CEventList* list);
   int Run() override;
 };
 

@@ -12,27 +12,9 @@ class CEvent200 : public CEvent {
   int Run() override;
 };
 
-class CEvent201 : public CEvent {
- public:
-  explicit CEvent201(CEventList* list);
-  int Run() override;
-};
-
 class CEvent202 : public CEvent {
  public:
   explicit CEvent202(CEventList* list);
-  int Run() override;
-};
-
-class CEvent203 : public CEvent {
- public:
-  explicit CEvent203(CEventList* list);
-  int Run() override;
-};
-
-class CEvent204 : public CEvent {
- public:
-  explicit CEvent204(CEventList* list);
   int Run() override;
 };
 
@@ -96,57 +78,15 @@ class CEvent214 : public CEvent {
   int Run() override;
 };
 
-class CEvent216 : public CEvent {
- public:
-  explicit CEvent216(CEventList* list);
-  int Run() override;
-};
-
-class CEvent217 : public CEvent {
- public:
-  explicit CEvent217(CEventList* list);
-  int Run() override;
-};
-
-class CEvent218 : public CEvent {
- public:
-  explicit CEvent218(CEventList* list);
-  int Run() override;
-};
-
-class CEvent219 : public CEvent {
- public:
-  explicit CEvent219(CEventList* list);
-  int Run() override;
-};
-
-class CEvent220 : public CEvent {
- public:
-  explicit CEvent220(CEventList* list);
-  int Run() override;
-};
-
 class CEvent221 : public CEvent {
  public:
   explicit CEvent221(CEventList* list);
   int Run() override;
 };
 
-class CEvent222 : public CEvent {
- public:
-  explicit CEvent222(CEventList* list);
-  int Run() override;
-};
-
 class CEvent223 : public CEvent {
  public:
   explicit CEvent223(CEventList* list);
-  int Run() override;
-};
-
-class CEvent224 : public CEvent {
- public:
-  explicit CEvent224(CEventList* list);
   int Run() override;
 };
 
@@ -162,8 +102,3 @@ class CEvent226 : public CEvent {
   int Run() override;
 };
 
-class CEvent227 : public CEvent {
- public:
-  explicit CEvent227(CEventList* list);
-  int Run() override;
-};

@@ -65,8 +65,8 @@ constexpr Page kRefusal[] = {
 [[maybe_unused]] const bool kRefusalChecked = RegisterPages(706, kRefusal, 4);
 
 // The circle to (x, y); the one at the top does not mark its landing explored.
-int RunCircle(CEvent& e, int x, int y, int reveal) {
-  return RunSealedCircle(e, {7, kSwitches, 2, x, y, kRefusal, 4, reveal});
+int RunCircle(CEvent& e, int eventNo, int x, int y, int reveal) {
+  return RunSealedCircle(e, eventNo, {.guards = kSwitches, .x = x, .y = y, .refusal = kRefusal, .reveal = reveal});
 }
 
 }  // namespace floor07_switches
@@ -78,7 +78,7 @@ CEvent705::CEvent705(CEventList* list) { LoadSealedCircle(*this, list, floor07_s
 int CEvent705::Run() { return floor07_switches::RunSwitch(*this, 705, 704); }
 
 CEvent706::CEvent706(CEventList* list) { LoadSealedCircle(*this, list, floor07_switches::kHembrelChara); }
-int CEvent706::Run() { return floor07_switches::RunCircle(*this, 24, 5, 1); }
+int CEvent706::Run() { return floor07_switches::RunCircle(*this, 706, 24, 5, 1); }
 
 CEvent707::CEvent707(CEventList* list) { LoadSealedCircle(*this, list, floor07_switches::kHembrelChara); }
-int CEvent707::Run() { return floor07_switches::RunCircle(*this, 24, 7, 0); }
+int CEvent707::Run() { return floor07_switches::RunCircle(*this, 707, 24, 7, 0); }

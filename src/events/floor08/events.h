@@ -12,18 +12,6 @@ class CEvent800 : public CEvent {
   int Run() override;
 };
 
-class CEvent801 : public CEvent {
- public:
-  explicit CEvent801(CEventList* list);
-  int Run() override;
-};
-
-class CEvent802 : public CEvent {
- public:
-  explicit CEvent802(CEventList* list);
-  int Run() override;
-};
-
 class CEvent803 : public CEvent {
  public:
   explicit CEvent803(CEventList* list);
@@ -48,24 +36,6 @@ class CEvent806 : public CEvent {
   int Run() override;
 };
 
-class CEvent807 : public CEvent {
- public:
-  explicit CEvent807(CEventList* list);
-  int Run() override;
-};
-
-class CEvent808 : public CEvent {
- public:
-  explicit CEvent808(CEventList* list);
-  int Run() override;
-};
-
-class CEvent809 : public CEvent {
- public:
-  explicit CEvent809(CEventList* list);
-  int Run() override;
-};
-
 class CEvent810 : public CEvent {
  public:
   explicit CEvent810(CEventList* list);
@@ -78,32 +48,3 @@ class CEvent811 : public CEvent {
   int Run() override;
 };
 
-class CEvent812 : public CEvent {
- public:
-  explicit CEvent812(CEventList* list);
-  int Run() override;
-};
-
-class CEvent813 : public CEvent {
- public:
-  explicit CEvent813(CEventList* list);
-  int Run() override;
-};
-
-class CEvent814 : public CEvent {
- public:
-  explicit CEvent814(CEventList* list);
-  int Run() override;
-};
-
-class CEvent815 : public CEvent {
- public:
-  explicit CEvent815(CEventList* list);
-  int Run() override;
-};
-
-class CEvent816 : public CEvent {
- public:
-  explicit CEvent816(CEventList* list);
-  int Run() override;
-};

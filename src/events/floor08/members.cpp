@@ -3,28 +3,45 @@
 #include "events/floor08/events.h"
 #include "events/post_game_battles.h"
 #include "events/templates.h"
+#include "events/floor_members.h"
+#include "events/members.h"
 
 using namespace script;
 
-CEvent801::CEvent801(CEventList* list) { LoadStairs(*this, list); }
-int CEvent801::Run() { return RunStairs(*this, {8, {7, 24, 1, 0, 0}}); }
+namespace frogs {
 
-CEvent802::CEvent802(CEventList* list) { LoadStairs(*this, list); }
-int CEvent802::Run() { return RunStairs(*this, {8, {9, 26, 12, 1, 0}}); }
+constexpr RecruitLines k807[] = {
+    {170, {"溶けるから平気ですって！？", "そういう問題じゃないわよ！"}},
+};
+constexpr RecruitLines k808[] = {
+    {170, {"そのうち溶ける！？", "本気で言ってるの！？"}},
+    {200, {"言い訳は聞かないわ！", "カエルたちの恨み、思い知りなさい！"}},
+};
+constexpr RecruitLines k809[] = {
+    {170, {"溶ければ元通りですって？", "カエルをなんだと思ってるのよ！"}},
+    {270, {"さて、Pendrask。", "私たちに負けたからには、", "この奇妙な空間の探索を", "手伝ってもらうわよ。"}},
+    {280, {"ちょっと、", "そんな決まり知らないわよ！"}},
+    {290, {"言ってないもの。", "知らなくて当然よ。"}},
+    {310, {"うう……", "なんでこうなるのよ……"}},
+};
 
-CEvent812::CEvent812(CEventList* list) { LoadChest(*this, list); }
-int CEvent812::Run() { return RunChest(*this, {812, 8, 51, 0, "獲得！", kChestHigh}); }
+}  // namespace frogs
 
-CEvent813::CEvent813(CEventList* list) { LoadChest(*this, list); }
-int CEvent813::Run() { return RunChest(*this, {813, 8, 41, 0, "獲得！", kChestHigh}); }
+namespace floor08_members {
 
-CEvent814::CEvent814(CEventList* list) { LoadChest(*this, list); }
-int CEvent814::Run() { return RunChest(*this, {814, 8, 44, 0, "獲得！", kChestHigh}); }
+constexpr MemberRow kRows[] = {
+    {801, Stairs{.to = {.floor = 7, .x = 24, .y = 1}}},
+    {802, Stairs{.to = {.floor = 9, .x = 26, .y = 12, .up = 1}}},
+    {807, WanderingRecruit{.own = {frogs::k807, 1}}},
+    {808, WanderingRecruit{.own = {frogs::k808, 2}}},
+    {809, WanderingRecruit{.own = {frogs::k809, 5}}},
+    {812, Chest{.item = 51, .chestY = kChestHigh}},
+    {813, Chest{.item = 41, .chestY = kChestHigh}},
+    {814, Chest{.item = 44, .chestY = kChestHigh}},
+    {815, Butterfly{}},
+    {816, PostGameBattle(60)},
+};
+[[maybe_unused]] const bool kChecked = RegisterMemberPages(kRows);
+const std::span<const MemberRow> kMembers = kRows;
 
-CEvent815::CEvent815(CEventList* list) { LoadButterfly(*this, list); }
-int CEvent815::Run() { return RunButterfly(*this, {815, 8}); }
-
-CEvent816::CEvent816(CEventList* list) { LoadPictures(*this, list, {}); }  // it shows no picture
-int CEvent816::Run() {
-  return RunForcedBattle(*this, PostGameBattle(816, 8, 60));
-}
+}  // namespace floor08_members

@@ -1,49 +1,64 @@
-// Floor 9's members of the shared templates: stairs, relay points and
-// their twins, chests and the glowing butterfly.
-#include "events/floor09/events.h"
+// Floor 9's members of the shared templates, one row each.
+#include "assets/manifest.h"
+#include "events/floor_members.h"
 #include "events/fragment_find.h"
+#include "events/members.h"
+#include "events/scene.h"
 #include "events/templates.h"
 
 using namespace script;
 
-CEvent901::CEvent901(CEventList* list) { LoadStairs(*this, list); }
-int CEvent901::Run() { return RunStairs(*this, {9, {8, 42, 31, 0, 0}}); }
+// Floor 9: a crest seal of the post-game, armed by the end of the story.
+// Breaking it (battle 66) marks it done; leaving it keeps it armed.
+namespace event923 {
 
-CEvent902::CEvent902(CEventList* list) { LoadRelay(*this, list); }
-int CEvent902::Run() { return RunRelayPoint(*this, {902, 9}); }
+constexpr int kCalvessaSlot = 1;
+constexpr int kDrubelleSlot = 2;
+constexpr int kHembrelSlot = 3;
 
-CEvent903::CEvent903(CEventList* list) { LoadRelay(*this, list); }
-int CEvent903::Run() { return RunRelayTwin(*this, 9); }
+constexpr Page kPages[kSealPages] = {
+    {kCalvessaSlot, 0, L, {"ん。"}},
+    {kCalvessaSlot, 0, L, {"これ、話に聞いてた", "紋章の封印の一つね。", "すごい力を感じるわ。"}},
+    {kCalvessaSlot, kHembrelSlot, R, {"どうする？", "この封印、解いてみる？"}},
+    {kCalvessaSlot, kHembrelSlot, L, {"もちろん。"}},
+    {kCalvessaSlot, kDrubelleSlot, R, {"来るぞ、構えろ！"}},
+    {kCalvessaSlot, 0, L, {"……何だったの、今の。", "いろんな意味で滅茶苦茶だったわ。"}},
+    {kCalvessaSlot, kDrubelleSlot, R, {"名前からして", "舌を噛みそうな奴だったな。", "誰も覚えられないぜ、あれ。"}},
+    {kCalvessaSlot, kDrubelleSlot, L, {"何の話をしてるのよ。"}},
+    {kCalvessaSlot, kDrubelleSlot, L, {"……あら？"}},
+    {kCalvessaSlot, kDrubelleSlot, L, {"あいつを倒したら、", "紋章の封印が", "弱まったみたいね。"}},
+    {kCalvessaSlot, kDrubelleSlot, R, {"これで封印が", "解けてるといいんだがな。", "後で確かめに行こうぜ。"}},
+    {kCalvessaSlot, kHembrelSlot, L, {"んー…", "やめとこ。"}},
+};
 
-CEvent904::CEvent904(CEventList* list) { LoadRelay(*this, list); }
-int CEvent904::Run() { return RunRelayPoint(*this, {904, 9}); }
+}  // namespace event923
 
-CEvent905::CEvent905(CEventList* list) { LoadRelay(*this, list); }
-int CEvent905::Run() { return RunRelayTwin(*this, 9); }
+namespace floor09_members {
 
-CEvent909::CEvent909(CEventList* list) { LoadChest(*this, list); }
-int CEvent909::Run() { return RunChest(*this, {909, 9, 64, 0, "獲得！", kChestHigh}); }
+constexpr MemberRow kRows[] = {
+    {901, Stairs{.to = {.floor = 8, .x = 42, .y = 31}}},
+    {902, RelayPoint{}},
+    {903, RelayTwin{}},
+    {904, RelayPoint{}},
+    {905, RelayTwin{}},
+    {909, Chest{.item = 64, .chestY = kChestHigh}},
+    {910, Chest{.item = 51, .chestY = kChestHigh}},
+    {911, Chest{.item = 67, .chestY = kChestHigh}},
+    {912, Chest{.item = 45, .chestY = kChestHigh}},
+    {913, Chest{.skillPts = 3600, .text = "SkillPts3600獲得！", .chestY = kChestHigh}},
+    {914, Chest{.skillPts = 4000, .text = "SkillPts4000獲得！", .chestY = kChestHigh}},
+    {915, Stairs{.to = {.floor = 10, .x = 23, .y = 26, .up = 1}}},
+    {916, Butterfly{}},
+    {917, FragmentFind{}},
+    {919, StarGate{.threshold = 2, .firstLine = "二つの星を持たぬもの、", .x = 31, .y = 18}},
+    {920, StarGate{.threshold = 2, .firstLine = "二つの星を持たぬもの、", .x = 9, .y = 0}},
+    {921, TeleportTile{.x = 24, .y = 15, .arms = 922}},
+    {922, TeleportTile{.x = 24, .y = 16}},
+    // a crest seal of the post-game, armed by the end of the story.
+    // Breaking it (battle 66) marks it done; leaving it keeps it armed.
+    {923, SealBattle{.battle = {66, "bgm3/戦闘10.OGG", assets::music::kHiddenBossBattle}, .pages = event923::kPages}},
+};
+[[maybe_unused]] const bool kChecked = RegisterMemberPages(kRows);
+const std::span<const MemberRow> kMembers = kRows;
 
-CEvent910::CEvent910(CEventList* list) { LoadChest(*this, list); }
-int CEvent910::Run() { return RunChest(*this, {910, 9, 51, 0, "獲得！", kChestHigh}); }
-
-CEvent911::CEvent911(CEventList* list) { LoadChest(*this, list); }
-int CEvent911::Run() { return RunChest(*this, {911, 9, 67, 0, "獲得！", kChestHigh}); }
-
-CEvent912::CEvent912(CEventList* list) { LoadChest(*this, list); }
-int CEvent912::Run() { return RunChest(*this, {912, 9, 45, 0, "獲得！", kChestHigh}); }
-
-CEvent913::CEvent913(CEventList* list) { LoadChest(*this, list); }
-int CEvent913::Run() { return RunChest(*this, {913, 9, kSkillPointsItem, 3600, "SkillPts3600獲得！", kChestHigh}); }
-
-CEvent914::CEvent914(CEventList* list) { LoadChest(*this, list); }
-int CEvent914::Run() { return RunChest(*this, {914, 9, kSkillPointsItem, 4000, "SkillPts4000獲得！", kChestHigh}); }
-
-CEvent915::CEvent915(CEventList* list) { LoadStairs(*this, list); }
-int CEvent915::Run() { return RunStairs(*this, {9, {10, 23, 26, 1, 0}}); }
-
-CEvent916::CEvent916(CEventList* list) { LoadButterfly(*this, list); }
-int CEvent916::Run() { return RunButterfly(*this, {916, 9}); }
-
-CEvent917::CEvent917(CEventList* list) { LoadFragmentFind(*this, list); }
-int CEvent917::Run() { return RunFragmentFind(*this, 917, 9); }
+}  // namespace floor09_members

@@ -3,76 +3,78 @@
 #include "events/floor10/events.h"
 #include "events/post_game_battles.h"
 #include "events/templates.h"
+#include "dungeon/event_list.h"
+#include "events/floor_members.h"
+#include "events/members.h"
+#include "events/scene.h"
 
 using namespace script;
 
-CEvent1001::CEvent1001(CEventList* list) { LoadStairs(*this, list); }
-int CEvent1001::Run() { return RunStairs(*this, {10, {9, 23, 11, 0, 0}}); }
+namespace floor10_switches {
 
-CEvent1002::CEvent1002(CEventList* list) { LoadStairs(*this, list); }
-int CEvent1002::Run() { return RunStairs(*this, {10, {11, 26, 25, 1, 11}}); }
+constexpr int kCalvessaSlot = 1;
+constexpr int kHembrelSlot = 2;
+constexpr int kHembrelChara = 4;
+constexpr int kRed = 1200;
+constexpr int kGreen = 1201;
+constexpr int kBlue = 1202;
 
-CEvent1003::CEvent1003(CEventList* list) { LoadStairs(*this, list); }
-int CEvent1003::Run() { return RunStairs(*this, {10, {11, 17, 41, 1, 11}}); }
-
-CEvent1004::CEvent1004(CEventList* list) { LoadStairs(*this, list); }
-int CEvent1004::Run() { return RunStairs(*this, {10, {11, 1, 49, 1, 11}}); }
-
-CEvent1005::CEvent1005(CEventList* list) { LoadStairs(*this, list); }
-int CEvent1005::Run() { return RunStairs(*this, {10, {11, 32, 36, 1, 11}}); }
-
-CEvent1006::CEvent1006(CEventList* list) { LoadStairs(*this, list); }
-int CEvent1006::Run() { return RunStairs(*this, {10, {11, 29, 19, 1, 11}}); }
-
-CEvent1009::CEvent1009(CEventList* list) { LoadStairs(*this, list); }
-int CEvent1009::Run() { return RunStairs(*this, {10, {11, 34, 24, 1, 0}}); }
-
-CEvent1020::CEvent1020(CEventList* list) { LoadButterfly(*this, list); }
-int CEvent1020::Run() { return RunButterfly(*this, {1020, 10}); }
-
-CEvent1022::CEvent1022(CEventList* list) { LoadChest(*this, list); }
-int CEvent1022::Run() { return RunChest(*this, {1022, 10, 74, 0, "獲得！", kChestHigh}); }
-
-CEvent1023::CEvent1023(CEventList* list) { LoadChest(*this, list); }
-int CEvent1023::Run() { return RunChest(*this, {1023, 10, 2, 0, "獲得！", kChestHigh}); }
-
-CEvent1024::CEvent1024(CEventList* list) { LoadChest(*this, list); }
-int CEvent1024::Run() { return RunChest(*this, {1024, 10, kSkillPointsItem, 12000, "SkillPts.12000獲得！", kChestHigh}); }
-
-CEvent1025::CEvent1025(CEventList* list) { LoadChest(*this, list); }
-int CEvent1025::Run() { return RunChest(*this, {1025, 10, 22, 0, "獲得！", kChestHigh}); }
-
-CEvent1026::CEvent1026(CEventList* list) { LoadChest(*this, list); }
-int CEvent1026::Run() { return RunChest(*this, {1026, 10, 14, 0, "獲得！", kChestHigh}); }
-
-CEvent1027::CEvent1027(CEventList* list) { LoadChest(*this, list); }
-int CEvent1027::Run() { return RunChest(*this, {1027, 10, 73, 0, "獲得！", kChestHigh}); }
-
-CEvent1028::CEvent1028(CEventList* list) { LoadChest(*this, list); }
-int CEvent1028::Run() { return RunChest(*this, {1028, 10, 18, 0, "獲得！", kChestHigh}); }
-
-CEvent1029::CEvent1029(CEventList* list) { LoadChest(*this, list); }
-int CEvent1029::Run() { return RunChest(*this, {1029, 10, 46, 0, "獲得！", kChestHigh}); }
-
-CEvent1030::CEvent1030(CEventList* list) { LoadChest(*this, list); }
-int CEvent1030::Run() { return RunChest(*this, {1030, 10, 47, 0, "獲得！", kChestHigh}); }
-
-CEvent1031::CEvent1031(CEventList* list) { LoadChest(*this, list); }
-int CEvent1031::Run() { return RunChest(*this, {1031, 10, kSkillPointsItem, 6000, "SkillPts.6000獲得！", kChestHigh}); }
-
-CEvent1032::CEvent1032(CEventList* list) { LoadChest(*this, list); }
-int CEvent1032::Run() { return RunChest(*this, {1032, 10, kSkillPointsItem, 7200, "SkillPts.7200獲得！", kChestHigh}); }
-
-CEvent1033::CEvent1033(CEventList* list) { LoadChest(*this, list); }
-int CEvent1033::Run() { return RunChest(*this, {1033, 10, 14, 0, "獲得！", kChestHigh}); }
-
-CEvent1034::CEvent1034(CEventList* list) { LoadChest(*this, list); }
-int CEvent1034::Run() { return RunChest(*this, {1034, 10, 26, 0, "獲得！", kChestHigh}); }
-
-CEvent1035::CEvent1035(CEventList* list) { LoadChest(*this, list); }
-int CEvent1035::Run() { return RunChest(*this, {1035, 10, 53, 0, "獲得！", kChestHigh}); }
-
-CEvent1036::CEvent1036(CEventList* list) { LoadPictures(*this, list, {}); }  // it shows no picture
-int CEvent1036::Run() {
-  return RunForcedBattle(*this, PostGameBattle(1036, 10, 61));
+// The pages of one switch: its colour is named in the second.
+constexpr std::array<Page, kSwitchPageCount> SwitchPagesOf(const char* colourLine) {
+  return {{
+      {kCalvessaSlot, 0, L, {"あら？", "何かあるわね。"}},
+      {kCalvessaSlot, kHembrelSlot, R, {colourLine}},
+      {kCalvessaSlot, kHembrelSlot, R, {"現在、このスイッチは", "OFF状態のようね。", "どうする？　スイッチを押す？"}},
+      {kCalvessaSlot, kHembrelSlot, L, {"そうねぇ…"}},
+      {kCalvessaSlot, kHembrelSlot, L, {"せっかくだし、押してみるわ。", "えいっ。"}},
+      {kCalvessaSlot, kHembrelSlot, R, {"これで道が開けると", "いいんだけどね。"}},
+      {kCalvessaSlot, kHembrelSlot, L, {"うーん、いいや。", "やめとこ。"}},
+  }};
 }
+constexpr auto kBluePages = SwitchPagesOf("青いスイッチ…みたいね。");
+constexpr auto kRedPages = SwitchPagesOf("赤いスイッチ…みたいね。");
+constexpr int kBlueVar[] = {kBlue};
+constexpr int kRedVar[] = {kRed};
+
+}  // namespace floor10_switches
+
+namespace floor10_members {
+
+constexpr MemberRow kRows[] = {
+    {1001, Stairs{.to = {.floor = 9, .x = 23, .y = 11}}},
+    {1002, Stairs{.to = {.floor = 11, .x = 26, .y = 25, .up = 1, .raiseDeepest = 11}}},
+    {1003, Stairs{.to = {.floor = 11, .x = 17, .y = 41, .up = 1, .raiseDeepest = 11}}},
+    {1004, Stairs{.to = {.floor = 11, .x = 1, .y = 49, .up = 1, .raiseDeepest = 11}}},
+    {1005, Stairs{.to = {.floor = 11, .x = 32, .y = 36, .up = 1, .raiseDeepest = 11}}},
+    {1006, Stairs{.to = {.floor = 11, .x = 29, .y = 19, .up = 1, .raiseDeepest = 11}}},
+    {1007, BarrierTile{.variable = floor10_switches::kBlue, .pass = 1}},
+    {1008, BarrierTile{.variable = floor10_switches::kBlue, .pass = 0}},
+    {1009, Stairs{.to = {.floor = 11, .x = 34, .y = 24, .up = 1}}},
+    {1010, BarrierTile{.variable = floor10_switches::kRed, .pass = 0}},
+    {1011, BarrierTile{.variable = floor10_switches::kGreen, .pass = 0}},
+    {1012, BarrierTile{.variable = floor10_switches::kGreen, .pass = 0}},
+    {1013, SwitchEvent{.pages = floor10_switches::kBluePages.data(), .secondChara = floor10_switches::kHembrelChara, .shows = floor10_switches::kBlue, .toggles = {floor10_switches::kBlueVar, 1}}},
+    {1014, BarrierTile{.variable = floor10_switches::kGreen, .pass = 1}},
+    {1015, BarrierTile{.variable = floor10_switches::kBlue, .pass = 0}},
+    {1016, SwitchEvent{.pages = floor10_switches::kRedPages.data(), .secondChara = floor10_switches::kHembrelChara, .shows = floor10_switches::kRed, .toggles = {floor10_switches::kRedVar, 1}}},
+    {1020, Butterfly{}},
+    {1022, Chest{.item = 74, .chestY = kChestHigh}},
+    {1023, Chest{.item = 2, .chestY = kChestHigh}},
+    {1024, Chest{.skillPts = 12000, .text = "SkillPts.12000獲得！", .chestY = kChestHigh}},
+    {1025, Chest{.item = 22, .chestY = kChestHigh}},
+    {1026, Chest{.item = 14, .chestY = kChestHigh}},
+    {1027, Chest{.item = 73, .chestY = kChestHigh}},
+    {1028, Chest{.item = 18, .chestY = kChestHigh}},
+    {1029, Chest{.item = 46, .chestY = kChestHigh}},
+    {1030, Chest{.item = 47, .chestY = kChestHigh}},
+    {1031, Chest{.skillPts = 6000, .text = "SkillPts.6000獲得！", .chestY = kChestHigh}},
+    {1032, Chest{.skillPts = 7200, .text = "SkillPts.7200獲得！", .chestY = kChestHigh}},
+    {1033, Chest{.item = 14, .chestY = kChestHigh}},
+    {1034, Chest{.item = 26, .chestY = kChestHigh}},
+    {1035, Chest{.item = 53, .chestY = kChestHigh}},
+    {1036, PostGameBattle(61)},
+};
+[[maybe_unused]] const bool kChecked = RegisterMemberPages(kRows);
+const std::span<const MemberRow> kMembers = kRows;
+
+}  // namespace floor10_members

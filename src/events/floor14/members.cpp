@@ -1,0 +1,10 @@
+// Floor 14's members of the shared templates, one row each.
+#include "events/floor_members.h"
+
+using namespace script;
+
+namespace floor14_members {
+
+const std::span<const MemberRow> kMembers{};
+
+}  // namespace floor14_members

@@ -1,0 +1,7 @@
+// Floor 17's scripts by number: its members' rows, then its own classes.
+#include "events/event_factory.h"
+#include "events/floor_members.h"
+
+CEvent* CreateFloor17Script(int eventNo, CEventList* eventList) {
+  return script::CreateMemberScript(floor17_members::kMembers, eventNo, eventList);
+}

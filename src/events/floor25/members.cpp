@@ -1,0 +1,10 @@
+// Floor 25's members of the shared templates, one row each.
+#include "events/floor_members.h"
+
+using namespace script;
+
+namespace floor25_members {
+
+const std::span<const MemberRow> kMembers{};
+
+}  // namespace floor25_members

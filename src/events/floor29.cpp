@@ -1,0 +1,7 @@
+// Floor 29's scripts by number: its members' rows, then its own classes.
+#include "events/event_factory.h"
+#include "events/floor_members.h"
+
+CEvent* CreateFloor29Script(int eventNo, CEventList* eventList) {
+  return script::CreateMemberScript(floor29_members::kMembers, eventNo, eventList);
+}

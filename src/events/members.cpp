@@ -1,0 +1,102 @@
+#include "events/members.h"
+
+#include "events/fragment_find.h"
+#include "events/scene.h"
+#include "events/steps.h"
+
+namespace script {
+
+namespace {
+
+// What each template loads into the script's slots.
+void Load(CEvent& e, CEventList* list, const Stairs&) { LoadStairs(e, list); }
+void Load(CEvent& e, CEventList* list, const RelayPoint&) { LoadRelay(e, list); }
+void Load(CEvent& e, CEventList* list, const RelayTwin&) { LoadRelay(e, list); }
+void Load(CEvent& e, CEventList* list, const Chest&) { LoadChest(e, list); }
+void Load(CEvent& e, CEventList* list, const Butterfly&) { LoadButterfly(e, list); }
+void Load(CEvent& e, CEventList* list, const QuestBattle&) { LoadQuestBattle(e, list); }
+void Load(CEvent& e, CEventList* list, const GuardianBattle&) { LoadGuardianBattle(e, list); }
+void Load(CEvent& e, CEventList* list, const ForcedBattle& v) {
+  if (v.shown) {
+    LoadForcedBattle(e, list);
+  } else {
+    LoadPictures(e, list, {});
+  }
+}
+void Load(CEvent& e, CEventList* list, const DollBattle&) { LoadDollBattle(e, list); }
+void Load(CEvent& e, CEventList* list, const WanderingRecruit&) { LoadWanderingRecruit(e, list); }
+void Load(CEvent& e, CEventList* list, const ScrapbookNote&) { LoadScrapbookNote(e, list); }
+void Load(CEvent& e, CEventList* list, const ShardNote&) { LoadShardNote(e, list); }
+void Load(CEvent& e, CEventList* list, const FragmentFind&) { LoadFragmentFind(e, list); }
+void Load(CEvent& e, CEventList* list, const TeleportTile&) { LoadMoveScript(e, list); }
+void Load(CEvent& e, CEventList* list, const ForcedStepTile&) { LoadMoveScript(e, list); }
+void Load(CEvent& e, CEventList* list, const SealedCircle& c) { LoadSealedCircle(e, list, c.thirdChara); }
+void Load(CEvent& e, CEventList* list, const BarrierTile&) { LoadMoveScript(e, list); }
+void Load(CEvent& e, CEventList* list, const StarGate&) { LoadMoveScript(e, list); }
+void Load(CEvent& e, CEventList* list, const SwitchEvent& s) { LoadSwitchEvent(e, list, s.secondChara); }
+void Load(CEvent& e, CEventList* list, const FloorSwitch&) { LoadFloorSwitch(e, list); }
+void Load(CEvent& e, CEventList* list, const SealBattle&) { LoadSealBattle(e, list); }
+
+// One frame of each template.
+int Run(CEvent& e, int n, const Stairs& v) { return RunStairs(e, n, v); }
+int Run(CEvent& e, int n, const RelayPoint& v) { return RunRelayPoint(e, n, v); }
+int Run(CEvent& e, int n, const RelayTwin&) { return RunRelayTwin(e, n); }
+int Run(CEvent& e, int n, const Chest& v) { return RunChest(e, n, v); }
+int Run(CEvent& e, int n, const Butterfly& v) { return RunButterfly(e, n, v); }
+int Run(CEvent& e, int n, const QuestBattle& v) { return RunQuestBattle(e, n, v); }
+int Run(CEvent& e, int n, const GuardianBattle& v) { return RunGuardianBattle(e, n, v); }
+int Run(CEvent& e, int n, const ForcedBattle& v) { return RunForcedBattle(e, n, v); }
+int Run(CEvent& e, int n, const DollBattle& v) { return RunDollBattle(e, n, v); }
+int Run(CEvent& e, int n, const WanderingRecruit& v) { return RunWanderingRecruit(e, n, v); }
+int Run(CEvent& e, int n, const ScrapbookNote& v) { return RunScrapbookNote(e, n, v); }
+int Run(CEvent& e, int n, const ShardNote& v) { return RunShardNote(e, n, v); }
+int Run(CEvent& e, int n, const FragmentFind&) { return RunFragmentFind(e, n); }
+int Run(CEvent& e, int n, const TeleportTile& v) { return RunTeleportTile(e, n, v); }
+int Run(CEvent& e, int n, const ForcedStepTile&) { return RunForcedStepTile(e, n); }
+int Run(CEvent& e, int n, const SealedCircle& v) { return RunSealedCircle(e, n, v); }
+int Run(CEvent& e, int n, const BarrierTile& v) { return RunBarrierTile(e, n, v); }
+int Run(CEvent& e, int n, const StarGate& v) { return RunStarGate(e, n, v); }
+int Run(CEvent& e, int n, const SwitchEvent& v) { return RunSwitchEvent(e, n, v); }
+int Run(CEvent& e, int n, const FloorSwitch& v) { return RunFloorSwitch(e, n, v); }
+int Run(CEvent& e, int n, const SealBattle& v) { return RunSealBattle(e, n, v); }
+
+}  // namespace
+
+MemberScript::MemberScript(const MemberRow& row, CEventList* list) : row_(row) {
+  std::visit([&](const auto& values) { Load(*this, list, values); }, row_.member);
+}
+
+int MemberScript::Run() {
+  return std::visit([&](const auto& values) { return script::Run(*this, row_.eventNo, values); }, row_.member);
+}
+
+bool RegisterMemberPages(std::span<const MemberRow> rows) {
+  for (const MemberRow& row : rows) {
+    const int n = row.eventNo;
+    if (const auto* v = std::get_if<GuardianBattle>(&row.member)) RegisterPages(n, v->pages, kGuardianPageCount);
+    if (const auto* v = std::get_if<SwitchEvent>(&row.member)) RegisterPages(n, v->pages, kSwitchPageCount);
+    if (const auto* v = std::get_if<SealBattle>(&row.member)) RegisterPages(n, v->pages, kSealPages);
+    if (const auto* v = std::get_if<FloorSwitch>(&row.member)) RegisterPages(n, &v->last, 1);
+    if (const auto* v = std::get_if<SealedCircle>(&row.member)) {
+      RegisterPages(n, v->refusal.data(), static_cast<int>(v->refusal.size()));
+    }
+    if (const auto* v = std::get_if<WanderingRecruit>(&row.member)) {
+      RegisterRecruitLines(n, v->own.data(), static_cast<int>(v->own.size()));
+    }
+  }
+  return true;
+}
+
+const MemberRow* FindMember(std::span<const MemberRow> rows, int eventNo) {
+  for (const MemberRow& row : rows) {
+    if (row.eventNo == eventNo) return &row;
+  }
+  return nullptr;
+}
+
+CEvent* CreateMemberScript(std::span<const MemberRow> rows, int eventNo, CEventList* list) {
+  const MemberRow* row = FindMember(rows, eventNo);
+  return row != nullptr ? new MemberScript(*row, list) : nullptr;
+}
+
+}  // namespace script
