@@ -12,6 +12,7 @@ CEvent* CreateFloor14Script(int eventNo, CEventList* eventList) {
     case 1410: return new CEvent1410(eventList);
     case 1411: return new CEvent1411(eventList);
     case 1412: return new CEvent1412(eventList);
+    case 1413: return new CEvent1413(eventList);
     default: return nullptr;
   }
 }
