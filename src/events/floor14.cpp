@@ -6,6 +6,8 @@
 CEvent* CreateFloor14Script(int eventNo, CEventList* eventList) {
   if (CEvent* member = script::CreateMemberScript(floor14_members::kMembers, eventNo, eventList)) return member;
   switch (eventNo) {
+    case 1403: return new CEvent1403(eventList);
+    case 1406: return new CEvent1406(eventList);
     case 1407: return new CEvent1407(eventList);
     case 1408: return new CEvent1408(eventList);
     case 1409: return new CEvent1409(eventList);

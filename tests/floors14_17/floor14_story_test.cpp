@@ -41,6 +41,57 @@ class Floor14Story : public CellScriptTest {
   }
 };
 
+TEST_F(Floor14Story, TheMeetingOfKwellithAndWembricFadesToBlackAndBackInSixtyFramesEach) {
+  system.work[0] = 0;
+  ASSERT_NE(StartOnCell(1403), nullptr);
+  EXPECT_EQ(Script().lastImage, 6);
+  Frame({ButtonDecide});
+  Frame({});
+  Frame({ButtonDecide});
+  ASSERT_EQ(Script().step, 20);
+  for (int f = 1; f <= 60; ++f) {
+    const auto calls = Frame({ButtonDecide});
+    ASSERT_EQ(system.work[0], f);
+    ASSERT_TRUE(Has(ArgsOf(calls, "SetBlend"), "1," + std::to_string(6 * f))) << f;
+  }
+  EXPECT_EQ(Script().step, 21);
+  for (int f = 59; f >= 0; --f) {
+    Frame({ButtonDecide});
+    ASSERT_EQ(system.work[0], f);
+  }
+  EXPECT_EQ(Script().step, 30);
+  EXPECT_EQ(Script().frameCounter, 0);
+  EXPECT_TRUE(Play(1403).empty());
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(modeAtEnd, ModeIdle);
+  EXPECT_EQ(events.eventState[1403], EventDone);
+  EXPECT_EQ(system.work[0], 0);
+}
+
+TEST_F(Floor14Story, SelvindeFightsBattle29JoinsAndOpensTheChase) {
+  events.eventState[1407] = EventOff;
+  ASSERT_NE(StartOnCell(1406), nullptr);
+  EXPECT_EQ(Script().lastImage, 4);
+  const int joinExp = party.JoinExp();
+  EXPECT_EQ(Play(1406), std::vector<int>{29});
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(modeAtEnd, ModeTpCheck);
+  EXPECT_EQ(events.eventState[1406], EventDone);
+  EXPECT_EQ(events.eventState[1407], EventArmed);
+  EXPECT_EQ(party.chara[29]->exp, joinExp);
+  ExpectPresets(29, 12, {73, 168, 75, 151, 99, 234}, 8);
+  EXPECT_EQ(party.chara[29]->deathResist, 50);
+}
+
+TEST_F(Floor14Story, ALostFightWithSelvindeLeavesTheChaseClosed) {
+  events.eventState[1407] = EventOff;
+  ASSERT_NE(StartOnCell(1406), nullptr);
+  EXPECT_EQ(Play(1406, 1), std::vector<int>{29});
+  EXPECT_EQ(events.eventState[1406], EventArmed);
+  EXPECT_EQ(events.eventState[1407], EventOff);
+  EXPECT_EQ(party.joined[29], 0);
+}
+
 TEST_F(Floor14Story, TheFirstChaseSceneWhitensAtOnceFadesForSixtyFramesAndArmsTheNext) {
   system.work[1] = 0;
   events.eventState[1408] = EventOff;
