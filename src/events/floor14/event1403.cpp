@@ -6,6 +6,7 @@
 #include "events/floor14/events.h"
 #include "events/overlays.h"
 #include "events/scene.h"
+#include "events/scene_cut.h"
 #include "kit/kit_args.h"
 
 using namespace script;
@@ -99,6 +100,8 @@ constexpr Scene kSpottedScene = MakeScene(1403, kSpotted, 10);
 constexpr Scene kTalkScene = MakeScene(1403, kTalk, 10).NumberedFrom(kTalkStep);
 [[maybe_unused]] const bool kSpottedChecked = RegisterScene(kSpottedScene);
 [[maybe_unused]] const bool kTalkChecked = RegisterScene(kTalkScene);
+constexpr SceneCut kCut = {.before = kSpottedScene, .after = kTalkScene, .upStep = kFadeUp, .downStep = kFadeDown,
+                           .entry = kBlack.entry, .frames = kFadeFrames};
 
 }  // namespace event1403
 
@@ -108,17 +111,7 @@ CEvent1403::CEvent1403(CEventList* list) {
 
 int CEvent1403::Run() {
   using namespace event1403;
-  if (step < kFadeUp) {
-    // Ismerda's page stands while the screen goes black.
-    if (PlaySceneStep(*this, kSpottedScene) == kSceneFinished) step = kFadeUp;
-  } else if (step == kFadeUp) {
-    DrawDungeonView(*this);
-    DrawHeldPage(*this, kSpotted[1].page);
-    if (WorkCountUp(*this, kBlack.entry, kFadeFrames) == kFadeFrames) GoTo(*this, kFadeDown, 0);
-  } else if (step == kFadeDown) {
-    DrawDungeonView(*this);
-    if (WorkCountDown(*this, kBlack.entry) == 0) GoTo(*this, kTalkStep, 0);
-  } else if (PlaySceneStep(*this, kTalkScene) == kSceneFinished) {
+  if (PlaySceneCutStep(*this, kCut) == kSceneFinished) {
     SetState(*eventList, 1403, EventDone);
     SetWork(*this, kBlack.entry, 0);
     return EndDungeonScript(*this, kNoTpCheck);
