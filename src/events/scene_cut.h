@@ -6,11 +6,19 @@
 // the footer and the overlay that reads the counter.
 #pragma once
 
+#include "events/overlays.h"
 #include "events/scene.h"
+#include "kit/kit_args.h"
 
 class CEvent;
 
 namespace script {
+
+// The black of such a cut: alpha 6 × the work entry 0, which is opaque from
+// 43 up, over a counter that runs 60 frames each way.
+inline constexpr int kBlackCutFrames = 60;
+inline constexpr WorkOverlay kBlackCut = {.screen = OverlayScreen::Black, .blendMode = kit::kAlpha, .factor = 6,
+                                          .entry = 0, .transparent = 1};
 
 struct SceneCut {
   Scene before;

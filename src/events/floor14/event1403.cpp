@@ -4,10 +4,8 @@
 // Ismerda calls after her, and the party is left to wonder.
 #include "dungeon/event_list.h"
 #include "events/floor14/events.h"
-#include "events/overlays.h"
 #include "events/scene.h"
 #include "events/scene_cut.h"
-#include "kit/kit_args.h"
 
 using namespace script;
 
@@ -22,9 +20,6 @@ constexpr int kHembrelSlot = 6;
 constexpr int kFadeUp = 20;
 constexpr int kFadeDown = 21;
 constexpr int kTalkStep = 30;
-constexpr int kFadeFrames = 60;
-constexpr WorkOverlay kBlack = {.screen = OverlayScreen::Black, .blendMode = kit::kAlpha, .factor = 6, .entry = 0,
-                                .transparent = 1};
 
 constexpr int K = kKwellithSlot;
 constexpr int W = kWembricSlot;
@@ -101,7 +96,7 @@ constexpr Scene kTalkScene = MakeScene(1403, kTalk, 10).NumberedFrom(kTalkStep);
 [[maybe_unused]] const bool kSpottedChecked = RegisterScene(kSpottedScene);
 [[maybe_unused]] const bool kTalkChecked = RegisterScene(kTalkScene);
 constexpr SceneCut kCut = {.before = kSpottedScene, .after = kTalkScene, .upStep = kFadeUp, .downStep = kFadeDown,
-                           .entry = kBlack.entry, .frames = kFadeFrames};
+                           .entry = kBlackCut.entry, .frames = kBlackCutFrames};
 
 }  // namespace event1403
 
@@ -113,10 +108,10 @@ int CEvent1403::Run() {
   using namespace event1403;
   if (PlaySceneCutStep(*this, kCut) == kSceneFinished) {
     SetState(*eventList, 1403, EventDone);
-    SetWork(*this, kBlack.entry, 0);
+    SetWork(*this, kBlackCut.entry, 0);
     return EndDungeonScript(*this, kNoTpCheck);
   }
   DrawDungeonFooter(*this, 14);
-  DrawWorkOverlay(*this, kBlack);
+  DrawWorkOverlay(*this, kBlackCut);
   return 0;
 }

@@ -5,10 +5,8 @@
 #include "assets/manifest.h"
 #include "dungeon/event_list.h"
 #include "events/floor16/events.h"
-#include "events/overlays.h"
 #include "events/scene.h"
 #include "events/scene_cut.h"
-#include "kit/kit_args.h"
 
 using namespace script;
 
@@ -24,9 +22,6 @@ constexpr int kKwellithChara = 30;
 constexpr int kFadeUp = 20;
 constexpr int kFadeDown = 30;
 constexpr int kTalkStep = 40;
-constexpr int kFadeFrames = 60;
-constexpr WorkOverlay kBlack = {.screen = OverlayScreen::Black, .blendMode = kit::kAlpha, .factor = 6, .entry = 0,
-                                .transparent = 1};
 
 constexpr JoinPresets kKwellith = {
     .recoveryRate = 10,
@@ -132,7 +127,7 @@ constexpr Scene kTalkScene =
 [[maybe_unused]] const bool kApproachChecked = RegisterScene(kApproachScene);
 [[maybe_unused]] const bool kTalkChecked = RegisterScene(kTalkScene);
 constexpr SceneCut kCut = {.before = kApproachScene, .after = kTalkScene, .upStep = kFadeUp, .downStep = kFadeDown,
-                           .entry = kBlack.entry, .frames = kFadeFrames};
+                           .entry = kBlackCut.entry, .frames = kBlackCutFrames};
 
 }  // namespace event1612
 
@@ -149,6 +144,6 @@ int CEvent1612::Run() {
   }
   DrawDungeonFooter(*this, 16);
   StepTransitionIfRunning(*this);
-  DrawWorkOverlay(*this, kBlack);
+  DrawWorkOverlay(*this, kBlackCut);
   return 0;
 }
