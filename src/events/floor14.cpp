@@ -6,6 +6,7 @@
 CEvent* CreateFloor14Script(int eventNo, CEventList* eventList) {
   if (CEvent* member = script::CreateMemberScript(floor14_members::kMembers, eventNo, eventList)) return member;
   switch (eventNo) {
+    case 1400: return new CEvent1400(eventList);
     case 1403: return new CEvent1403(eventList);
     case 1406: return new CEvent1406(eventList);
     case 1407: return new CEvent1407(eventList);

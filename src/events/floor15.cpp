@@ -6,6 +6,7 @@
 CEvent* CreateFloor15Script(int eventNo, CEventList* eventList) {
   if (CEvent* member = script::CreateMemberScript(floor15_members::kMembers, eventNo, eventList)) return member;
   switch (eventNo) {
+    case 1500: return new CEvent1500(eventList);
     case 1505: return new CEvent1505(eventList);
     default: return nullptr;
   }

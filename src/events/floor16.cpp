@@ -6,6 +6,7 @@
 CEvent* CreateFloor16Script(int eventNo, CEventList* eventList) {
   if (CEvent* member = script::CreateMemberScript(floor16_members::kMembers, eventNo, eventList)) return member;
   switch (eventNo) {
+    case 1600: return new CEvent1600(eventList);
     case 1612: return new CEvent1612(eventList);
     default: return nullptr;
   }

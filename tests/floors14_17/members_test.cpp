@@ -29,7 +29,6 @@ const T* RowOf(int eventNo) {
 // ---- Stairs ---------------------------------------------------------------------
 
 constexpr int kStairs[] = {1401, 1402, 1501, 1504, 1601, 1613, 1701, 1773};
-constexpr int kArrivals[] = {1400, 1500, 1600, 1700};
 
 TEST_F(Floors14To17Members, StairsUpLandOnTheArrivalAboveAndLookItUpStairsDownLandBesideTheStairsUpBelow) {
   for (int n : kStairs) {
