@@ -1,9 +1,8 @@
 // Floor 14's start scene: the floor's title card, then a floor of many rooms
 // that Tolvanne would rather clean; the deepest floor becomes 14.
-#include "dungeon/event_list.h"
+#include "events/arrival.h"
 #include "events/floor14/events.h"
 #include "events/scene.h"
-#include "party/party.h"
 
 using namespace script;
 
@@ -36,13 +35,4 @@ CEvent1400::CEvent1400(CEventList* list) {
                {File("img/Event_EV1400_Graph1.png"), File("img/Event_EV1400_Graph2.png"), Portrait(0), Portrait(1), Portrait(3), Portrait(20)});
 }
 
-int CEvent1400::Run() {
-  if (PlaySceneStep(*this, event1400::kScene) == kSceneFinished) {
-    SetState(*eventList, 1400, EventDone);
-    EndDungeonScript(*this, kNoTpCheck);
-    CParty& party = *eventList->party;
-    if (party.deepestFloor < 14) party.deepestFloor = 14;
-    return 1;
-  }
-  return FinishDungeonFrame(*this, 14);
-}
+int CEvent1400::Run() { return PlayArrivalScene(*this, event1400::kScene); }

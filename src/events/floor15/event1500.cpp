@@ -1,10 +1,9 @@
 // Floor 15's start scene: the floor's title card, then a dim cave of magic
 // circles sealed by flower crests; Hembrel suspects the space is growing.
 // The deepest floor becomes 15.
-#include "dungeon/event_list.h"
+#include "events/arrival.h"
 #include "events/floor15/events.h"
 #include "events/scene.h"
-#include "party/party.h"
 
 using namespace script;
 
@@ -64,13 +63,4 @@ CEvent1500::CEvent1500(CEventList* list) {
                {File("img/Event_EV1500_Graph1.png"), File("img/Event_EV1500_Graph2.png"), Portrait(0), Portrait(1), Portrait(2), Portrait(4), Portrait(20), Portrait(22)});
 }
 
-int CEvent1500::Run() {
-  if (PlaySceneStep(*this, event1500::kScene) == kSceneFinished) {
-    SetState(*eventList, 1500, EventDone);
-    EndDungeonScript(*this, kNoTpCheck);
-    CParty& party = *eventList->party;
-    if (party.deepestFloor < 15) party.deepestFloor = 15;
-    return 1;
-  }
-  return FinishDungeonFrame(*this, 15);
-}
+int CEvent1500::Run() { return PlayArrivalScene(*this, event1500::kScene); }

@@ -1,9 +1,8 @@
 // Floor 16's start scene: the floor's title card, then walls of a stuff no
 // one knows, and Drubelle's itch to touch it; the deepest floor becomes 16.
-#include "dungeon/event_list.h"
+#include "events/arrival.h"
 #include "events/floor16/events.h"
 #include "events/scene.h"
-#include "party/party.h"
 
 using namespace script;
 
@@ -43,13 +42,4 @@ CEvent1600::CEvent1600(CEventList* list) {
                {File("img/Event_EV1600_Graph1.png"), File("img/Event_EV1600_Graph2.png"), Portrait(0), Portrait(1), Portrait(2), Portrait(10), Portrait(21), Portrait(22)});
 }
 
-int CEvent1600::Run() {
-  if (PlaySceneStep(*this, event1600::kScene) == kSceneFinished) {
-    SetState(*eventList, 1600, EventDone);
-    EndDungeonScript(*this, kNoTpCheck);
-    CParty& party = *eventList->party;
-    if (party.deepestFloor < 16) party.deepestFloor = 16;
-    return 1;
-  }
-  return FinishDungeonFrame(*this, 16);
-}
+int CEvent1600::Run() { return PlayArrivalScene(*this, event1600::kScene); }

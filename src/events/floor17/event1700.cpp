@@ -1,10 +1,9 @@
 // Floor 17's start scene: the floor's title card, then a floor paved with
 // warp circles, and the party resolves to map its jumps; the deepest floor
 // becomes 17.
-#include "dungeon/event_list.h"
+#include "events/arrival.h"
 #include "events/floor17/events.h"
 #include "events/scene.h"
-#include "party/party.h"
 
 using namespace script;
 
@@ -44,13 +43,4 @@ CEvent1700::CEvent1700(CEventList* list) {
                {File("img/Event_EV1700_Graph1.png"), File("img/Event_EV1700_Graph2.png"), Portrait(0), Portrait(1), Portrait(2), Portrait(10)});
 }
 
-int CEvent1700::Run() {
-  if (PlaySceneStep(*this, event1700::kScene) == kSceneFinished) {
-    SetState(*eventList, 1700, EventDone);
-    EndDungeonScript(*this, kNoTpCheck);
-    CParty& party = *eventList->party;
-    if (party.deepestFloor < 17) party.deepestFloor = 17;
-    return 1;
-  }
-  return FinishDungeonFrame(*this, 17);
-}
+int CEvent1700::Run() { return PlayArrivalScene(*this, event1700::kScene); }
