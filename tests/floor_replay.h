@@ -31,6 +31,7 @@
 #include "kit/kit.h"
 #include "kit/kit_test.h"
 #include "party/party.h"
+#include "raise_party.h"
 #include "shell/headless_run.h"
 #include "town/menu.h"
 #include "town/town.h"
@@ -242,17 +243,20 @@ inline void ExpectSlotStates(const fs::path& slot, std::initializer_list<int> do
   for (int n : armed) EXPECT_EQ(bytes[EventStateOffset(n)], EventArmed) << n;
 }
 
-// Every joined character at `level`, with `tp` TP for every random battle of
-// the walk (a drained party goes home) and, given `bonus`, trained that far
-// in attack and defence and four times that in HP.
-inline void RaiseJoined(CParty& party, int level, int tp, int bonus = 0) {
+// Every joined character raised to `level` at the shrine (RaiseParty), with
+// `tp` TP for every random battle of the walk (a drained party goes home)
+// and, given `bonus`, trained that much further in attack and defence and
+// four times that in HP.
+inline void RaiseJoined(CTown& town, int level, int tp, int bonus = 0) {
+  raise_party::RaiseParty(town, level);
+  CParty& party = *town.party;
   for (int k = 0; k < kCharaCount; ++k) {
     if (party.joined[k] != 1) continue;
     CChara& c = party.Chara(k);
-    c.level = level;
     if (bonus > 0) {
-      c.bonusAttack = c.bonusDefense = bonus;
-      c.bonusHp = bonus * 4;
+      c.bonusAttack += bonus;
+      c.bonusDefense += bonus;
+      c.bonusHp += bonus * 4;
     }
     c.Recalculate(0);
     c.maxTp = c.tp = tp;
@@ -281,7 +285,7 @@ inline void WriteStartSlotFromData(int deepestFloor, int level, int tp, int bonu
     party.Load(kDataSlot);
     events.LoadStates(kDataSlot);
     arm(events, party);
-    RaiseJoined(party, level, tp, bonus);
+    RaiseJoined(*s.town, level, tp, bonus);
     party.deepestFloor = deepestFloor;
   });
 }
