@@ -2,6 +2,7 @@
 // the celebration and the bonus points.
 #include <iterator>
 #include <sstream>
+#include <vector>
 
 #include "../raise_party.h"
 #include "facility_fixture.h"
@@ -196,29 +197,24 @@ TEST_F(LevelUpTest, RaiseCharaLeavesACharacterAsTheShrineDoes) {
     Frame({ButtonDecide});  // confirmed
     ASSERT_EQ(town.levelUpState, 0);
   }
-  const struct {
-    int level, exp, bonusHp, bonusAttack, bonusDefense, bonusMagic, maxHp, attack, defense;
-  } shrine = {c.level, c.exp, c.bonusHp, c.bonusAttack, c.bonusDefense, c.bonusMagic, c.maxHp, c.attack, c.defense};
-  EXPECT_EQ(shrine.level, 5);
-  EXPECT_EQ(shrine.exp, 0);
+  // level, EXP, bonuses of HP, attack, defence and magic, and what they make.
+  auto figures = [&] {
+    return std::vector<int>{c.level,        c.exp,        c.bonusHp, c.bonusAttack, c.bonusDefense,
+                            c.bonusMagic,   c.maxHp,      c.attack,  c.defense};
+  };
+  const std::vector<int> shrine = figures();
+  EXPECT_EQ(shrine[0], 5);
+  EXPECT_EQ(shrine[1], 0);
   // Each level's growth, and two points on attack, one on defence, one on HP.
-  EXPECT_EQ(shrine.bonusHp, before[0] + 4 * 3 + 2);
-  EXPECT_EQ(shrine.bonusAttack, before[2] + 4 * 2 + 2 * 2);
-  EXPECT_EQ(shrine.bonusDefense, before[3] + 4 * 2 + 2);
+  EXPECT_EQ(shrine[2], before[0] + 4 * 3 + 2);
+  EXPECT_EQ(shrine[3], before[2] + 4 * 2 + 2 * 2);
+  EXPECT_EQ(shrine[4], before[3] + 4 * 2 + 2);
 
   // The same character as it stood before the shrine.
   for (size_t i = 0; i < std::size(bonuses); ++i) *bonuses[i] = before[i];
   Join(0, 1, 0);
   raise_party::RaiseChara(town, 0, 5);
-  EXPECT_EQ(c.level, shrine.level);
-  EXPECT_EQ(c.exp, 0);
-  EXPECT_EQ(c.bonusHp, shrine.bonusHp);
-  EXPECT_EQ(c.bonusAttack, shrine.bonusAttack);
-  EXPECT_EQ(c.bonusDefense, shrine.bonusDefense);
-  EXPECT_EQ(c.bonusMagic, shrine.bonusMagic);
-  EXPECT_EQ(c.maxHp, shrine.maxHp);
-  EXPECT_EQ(c.attack, shrine.attack);
-  EXPECT_EQ(c.defense, shrine.defense);
+  EXPECT_EQ(figures(), shrine);
   EXPECT_EQ(town.levelUpState, 0);
 }
 
