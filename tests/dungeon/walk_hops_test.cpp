@@ -78,14 +78,19 @@ struct Fixture {
   }
 };
 
-// A gate on the short way: shut, the walk goes round; open by its state (a
-// switch variable at its passing value, a guardian done), straight through.
-TEST(WalkHops, AGateIsWalkedThroughOnlyWhileItsStatesLetThePartyStay) {
-  const Fixture map{
+// A gate G on the short way from S to T, and a long way round.
+Fixture GateMap() {
+  return Fixture{
       "S.G.T",
       ".###.",
       ".....",
   };
+}
+
+// A gate on the short way: shut, the walk goes round; open by its state (a
+// switch variable at its passing value, a guardian done), straight through.
+TEST(WalkHops, AGateIsWalkedThroughOnlyWhileItsStatesLetThePartyStay) {
+  const Fixture map = GateMap();
   static constexpr HopRow kHops[] = {
       {.what = HopRow::Gate, .first = 1107, .open = {{1202, 1}, {1105, EventDone}}},
   };
@@ -109,11 +114,7 @@ TEST(WalkHops, AGateIsWalkedThroughOnlyWhileItsStatesLetThePartyStay) {
 
 // A predicate stands for what a state list cannot say (a number gate's sum).
 TEST(WalkHops, AGateMayBeOpenedByAPredicateOverTheStates) {
-  const Fixture map{
-      "S.G.T",
-      ".###.",
-      ".....",
-  };
+  const Fixture map = GateMap();
   static constexpr HopRow kHops[] = {
       {.what = HopRow::Gate,
        .first = 2410,
