@@ -12,6 +12,7 @@
 
 #include "../shell/gate_entry.h"
 #include "../walk.h"
+#include "floor_reach.h"
 #include "kit/kit_test.h"
 #include "dungeon/event_list.h"
 #include "dungeon/event_states.h"
@@ -27,25 +28,11 @@ using walk::Leg;
 // A fixture floor drawn as rows of cells from (0, 0): '#' is rock, any other
 // letter an open cell joined to its open neighbours; letters name cells.
 struct Fixture {
-  std::vector<unsigned char> masks = std::vector<unsigned char>(kMapCells, 0);
+  floor_reach::Masks masks;
   std::vector<std::string> rows;
 
-  explicit Fixture(std::initializer_list<const char*> drawing) : rows(drawing.begin(), drawing.end()) {
-    for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
-      for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
-        if (!Open(x, y)) continue;
-        unsigned char& m = masks[y * kMapSize + x];
-        if (Open(x, y - 1)) m |= WallOpenUp;
-        if (Open(x, y + 1)) m |= WallOpenDown;
-        if (Open(x - 1, y)) m |= WallOpenLeft;
-        if (Open(x + 1, y)) m |= WallOpenRight;
-      }
-    }
-  }
-  bool Open(int x, int y) const {
-    return y >= 0 && y < static_cast<int>(rows.size()) && x >= 0 && x < static_cast<int>(rows[y].size()) &&
-           rows[y][x] != '#';
-  }
+  explicit Fixture(std::initializer_list<const char*> drawing)
+      : masks(floor_reach::Drawn(drawing)), rows(drawing.begin(), drawing.end()) {}
   std::pair<int, int> Find(char letter) const {
     for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
       const auto x = rows[y].find(letter);
