@@ -2,7 +2,22 @@
 // way over the walls as the dungeon holds them, with what each armed event's
 // cell does to a walk (a hop), every frame's buttons kept so that the
 // program can be made to play the same run. A floor's block describes its
-// walk as data: rows of hops by event number and a list of legs.
+// walk as data: rows of hops by event number and a list of legs, as
+//
+//   constexpr walk::HopRow kHops[] = {
+//       {.what = walk::HopRow::Stairs, .first = 1101, .last = 1102},
+//       {.what = walk::HopRow::Gate, .first = 1113, .open = {{1200, 1}}},
+//       {.what = walk::HopRow::Warp, .first = 1318, .landing = CrystalLanding},
+//       {.what = walk::HopRow::Forced, .first = 2803, .last = 2848},
+//       {.what = walk::HopRow::Aside, .first = 1130, .last = 1135},
+//   };
+//   constexpr walk::Leg kLegs[] = {
+//       {.what = walk::Leg::Play, .x = 17, .y = 34, .picture = "floor11_switch.png"},
+//       {.what = walk::Leg::Climb, .x = 24, .y = 0, .picture = "floor11_stairs.png"},
+//       {.what = walk::Leg::Town, .restart = 10},
+//   };
+//   walk::Walk w(s, walk::HopsOf(kHops));
+//   w.Follow(kLegs);
 #pragma once
 
 #include <gtest/gtest.h>
@@ -365,6 +380,18 @@ class Walk : public Tape {
                          << " mode " << s_.dungeon->mode;
   }
 
+  // Whatever runs played out with decide on every other frame until nothing
+  // has run for 30 frames; decide takes stairs too, so a town leg starts
+  // with the party standing free or in the ending.
+  void PlayOut() {
+    int quiet = 0;
+    for (int i = 0; i < 400000 && quiet < 30; ++i) {
+      quiet = Busy() ? 0 : quiet + 1;
+      Frame(Busy() && i % 2 ? kPadButton1 : 0);
+    }
+    ASSERT_FALSE(Busy());
+  }
+
   // One step; the cell's script, if any, starts on the idle frame after.
   void Step(char direction) {
     started_ = -1;
@@ -431,10 +458,11 @@ class Walk : public Tape {
   }
   // Back in the town, then into the dungeon again at restart point `restart`.
   void TownLeg(int restart) {
-    Settle();
+    PlayOut();  // the ending, or the scene the party stands in
     if (s_.dungeon->IsActive() != 0) HomeThroughTheCampMenu(s_, *this);
     if (::testing::Test::HasFatalFailure()) return;
-    Settle();
+    PlayOut();
+    ASSERT_EQ(s_.town->IsActive(), 1);
     EnterAtRestart(s_, *this, restart);
     started_ = -1;
   }
