@@ -189,30 +189,49 @@ class Recorder : public Tape {
     Settle();
   }
 
-  // From the dungeon, standing, home through the camp menu's return, and
-  // the party and the event states saved into `slot` at the record house.
-  void HomeAndSave(int slot) {
-    CTown& town = *s_.town;
-    walk::HomeThroughTheCampMenu(s_, *this);
-    if (::testing::Test::HasFatalFailure()) return;
-    Tap(kPadUp);  // the record house, the last entry
-    Tap(kPadButton1);
-    Settle();
-    ASSERT_EQ(town.facility, FacilityRecord);
-    Tap(kPadButton1);  // save
-    ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordSaveList);
-    for (int i = 1; i < slot; ++i) Tap(kPadDown);
-    Tap(kPadButton1);
-    Tap(kPadDown);  // yes
-    Tap(kPadButton1);
-    ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordSaved);
-    ASSERT_EQ(town.menuState[CTown::kSaveDone], CTown::SaveWritten);
-    Tap(kPadButton1);
-    Tap(kPadButton2);
-    Tap(kPadButton2);
-    Settle();
-    ASSERT_EQ(town.facility, FacilityMain);
-  }
+  // From the dungeon, standing, home, and the party and the event states
+  // saved into `slot` (HomeAndSave below).
+  void HomeAndSave(int slot);
+};
+
+// From the dungeon, standing, home through the camp menu's return, and the
+// party and the event states saved into `slot` at the record house; the
+// run's Settle plays out what runs with decide.
+template <class Run>
+void HomeAndSave(const Scenes& s, Run& run, int slot) {
+  CTown& town = *s.town;
+  walk::HomeThroughTheCampMenu(s, run);
+  if (::testing::Test::HasFatalFailure()) return;
+  run.Tap(kPadUp);  // the record house, the last entry
+  run.Tap(kPadButton1);
+  run.Settle();
+  ASSERT_EQ(town.facility, FacilityRecord);
+  run.Tap(kPadButton1);  // save
+  ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordSaveList);
+  for (int i = 1; i < slot; ++i) run.Tap(kPadDown);
+  run.Tap(kPadButton1);
+  run.Tap(kPadDown);  // yes
+  run.Tap(kPadButton1);
+  ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordSaved);
+  ASSERT_EQ(town.menuState[CTown::kSaveDone], CTown::SaveWritten);
+  run.Tap(kPadButton1);
+  run.Tap(kPadButton2);
+  run.Tap(kPadButton2);
+  run.Settle();
+  ASSERT_EQ(town.facility, FacilityMain);
+}
+
+inline void Recorder::HomeAndSave(int slot) { floor_replay::HomeAndSave(s_, *this, slot); }
+
+// What the program needs of a test run, kept past its scenes.
+struct Recorded {
+  std::string script;
+  int frames = 0;
+  std::vector<std::pair<int, std::string>> dumps;
+  std::string InputScript() const { return script; }
+  int FrameCount() const { return frames; }
+  const std::vector<std::pair<int, std::string>>& Dumps() const { return dumps; }
+  static Recorded Of(const Tape& tape) { return {tape.InputScript(), tape.FrameCount(), tape.Dumps()}; }
 };
 
 // Read whole: the dumps are screen-sized, and a char at a time was a few

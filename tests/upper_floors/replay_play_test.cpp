@@ -37,15 +37,7 @@ TEST(UpperFloorsReplay, TheProgramReplaysFloorsSevenToTenFrameForFrame) {
 
   // The test run, from the program's first frame.
   floor_replay::StartAsTheProgram(kSeed);
-  // What the program needs of the walk, kept past its scenes.
-  struct Record {
-    std::string script;
-    int frames = 0;
-    std::vector<std::pair<int, std::string>> dumps;
-    std::string InputScript() const { return script; }
-    int FrameCount() const { return frames; }
-    const std::vector<std::pair<int, std::string>>& Dumps() const { return dumps; }
-  } record;
+  floor_replay::Recorded record;
   WithScenes(1, [&](const Scenes& s) {
     upper_play::Walk w(s, upper_story::HopOf);
     w.prefix = "replay_";
@@ -73,7 +65,7 @@ TEST(UpperFloorsReplay, TheProgramReplaysFloorsSevenToTenFrameForFrame) {
     ASSERT_EQ(dungeon.GetY(), 14);
     upper_story::PlayFloorsSevenToTen(s, w);
 
-    record = {w.InputScript(), w.FrameCount(), w.Dumps()};
+    record = floor_replay::Recorded::Of(w);
   });
   kit::test::ClearInput();
   if (HasFatalFailure()) return;
