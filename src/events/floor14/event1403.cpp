@@ -82,7 +82,7 @@ constexpr SceneStep kTalk[] = {
     Say(R, K, W, {"それじゃあ、", "今度こそ本当にさようなら。", "……ははっ。"}),
     Say(L, K, 0, {"……行ったわね。"}),
     Say(L, K, 0, {"あの男の好きには", "させないわ。", "私も急がないと。"}),
-    Say(L, K, 0, {"……さて、", "私も行きましょう。"}),
+    Say(L, K, 0, {"……さて、", "私も行くわ。"}),
     Say(R, K, kIsmerdaSlot, {"Kwellith様！", "お待ちを！"}),
     Say(L, kDrubelleSlot, kIsmerdaSlot, {"……行っちまったな。", "こっちには気づいてたのか？"}),
     Say(R, kDrubelleSlot, kIsmerdaSlot, {"気づいていないはずがない。"}),

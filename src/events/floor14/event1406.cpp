@@ -59,7 +59,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kSelvindeSlot, kVestraneSlot, {"だめよ。", "手加減したら", "試す意味がないでしょう？"}),
     Say(R, kSelvindeSlot, kCalvessaSlot, {"望むところよ。", "後悔しても知らないわよ。"}),
     Say(L, kDrubelleSlot, kCalvessaSlot, {"よし、", "いっちょやってやるか！"}),
-    Say(R, kDrubelleSlot, kSelvindeSlot, {"元気がいいわね。", "お腹が空いてきたわ。", "早く終わらせて、", "ご飯にしましょう。"}),
+    Say(R, kDrubelleSlot, kSelvindeSlot, {"元気がいいわね。", "お腹が空いてきたわ。", "早く終わらせて、", "ご飯にしたいわ。"}),
     Say(L, kCalvessaSlot, kSelvindeSlot, {"……なんか調子が狂うわね。", "まあいいわ。", "行くわよ！"}),
     SayThenBattle(R, kCalvessaSlot, kVestraneSlot, {"Calvessa、", "気を抜かないで！"}),
     BattleWait(),

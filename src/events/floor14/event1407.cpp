@@ -40,7 +40,7 @@ constexpr SceneStep kMeeting[] = {
 constexpr Page kVanishing = {0, kSelvindeSlot, L, kParting};
 constexpr SceneStep kAfter[] = {
     Say(R, 0, kDrubelleSlot, {"消えちまったぜ……。"}),
-    Say(L, kSelvindeSlot, kDrubelleSlot, {"逃げられちゃったわね。", "追いかけましょう。"}),
+    Say(L, kSelvindeSlot, kDrubelleSlot, {"逃げられちゃったわね。", "追いかけるわよ。"}),
     Say(R, kSelvindeSlot, kCalvessaSlot, {"しょうがないわね。", "行くわよ。"}),
 };
 constexpr Scene kMeetingScene = MakeScene(1407, kMeeting, 10);

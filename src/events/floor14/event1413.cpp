@@ -20,13 +20,13 @@ constexpr SceneStep kSteps[] = {
     Say(L, kSevrillaSlot, 0, {"ねえねえ、", "ここって面白いところなの？", "壊してもいいもの、たくさんある？"}),
     Say(R, kSevrillaSlot, kQuenlithSlot, {"Sevrilla！？　どうしてここに……"}),
     Say(L, kDrubelleSlot, kQuenlithSlot, {"おいおい、", "お前の妹じゃないか。"}),
-    Say(R, kDrubelleSlot, kSevrillaSlot, {"魔法使いも一緒なのね。", "ちょうどよかった、", "一緒に遊びましょうよ。"}),
+    Say(R, kDrubelleSlot, kSevrillaSlot, {"魔法使いも一緒なのね。", "ちょうどよかった、", "一緒に遊ぼうよ。"}),
     Say(R, kDrubelleSlot, kSevrillaSlot, {"……あ、でも今日は", "先に行くところがあるの。", "上の階層で待ってるから、", "追いかけてきてね！"}),
     Say(L, kDrubelleSlot, kSevrillaSlot, {"あっ、おい待て！"}),
     Say(R, kDrubelleSlot, kQuenlithSlot, {"……行ってしまったわ。", "相変わらず落ち着きのない子ね。"}),
     Say(L, kDrubelleSlot, kQuenlithSlot, {"放っておいていいのか？"}),
     Say(R, kDrubelleSlot, kQuenlithSlot, {"いいわけないでしょう。", "あの子を一人にしておくと危ないわ。"}),
-    Say(R, kDrubelleSlot, kQuenlithSlot, {"この迷宮ごと", "壊しかねないもの。", "急いで追いかけるわよ。", "上の階層へ行きましょう。"}),
+    Say(R, kDrubelleSlot, kQuenlithSlot, {"この迷宮ごと", "壊しかねないもの。", "急いで追いかけるわよ。", "上の階層へ行くわよ。"}),
 };
 constexpr Scene kScene = MakeScene(1413, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

@@ -18,7 +18,7 @@ constexpr Page kPages[kGuardianPageCount] = {
     GuardianPage(3, {"ふう、", "なかなか手強かったぜ。"}),
     GuardianPage(4, {"「ドラセナの刻印」が", "消えていくわ。"}),
     GuardianPage(5, {"これで十五層の魔法陣が", "動くようになったのかしら？"}),
-    GuardianPage(6, {"ええ、そのはずよ。", "確かめに行きましょう。"}),
+    GuardianPage(6, {"ええ、そのはずよ。", "確かめに行くわよ。"}),
 };
 
 }  // namespace event1420

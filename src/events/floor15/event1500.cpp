@@ -44,14 +44,14 @@ constexpr SceneStep kSteps[] = {
     Say(R, kMorvaineSlot, kCalvessaSlot, {"面白がってる場合じゃないわよ。", "それが本当なら、", "いつまで経っても", "終わらないじゃない。"}),
     Say(L, kDrubelleSlot, kCalvessaSlot, {"終わらないなら、", "終わるまで進めばいいさ。"}),
     Say(R, kDrubelleSlot, kCalvessaSlot, {"簡単に言ってくれるわね。", "付き合わされる", "こっちの身にもなりなさいよ。"}),
-    Say(L, kHembrelSlot, kCalvessaSlot, {"とにかく、", "守護者を探しましょう。"}),
+    Say(L, kHembrelSlot, kCalvessaSlot, {"とにかく、", "守護者を探すのよ。"}),
     Say(R, kHembrelSlot, kMorvaineSlot, {"そうね。", "ここで立ち話をしていても", "何も変わらないもの。"}),
     Say(L, kCalvessaSlot, kMorvaineSlot, {"……分かったわよ。"}),
     Say(R, kCalvessaSlot, kDrubelleSlot, {"よし、決まりだな。", "行こうぜ。"}),
     Say(L, kMorvaineSlot, kDrubelleSlot, {"ふふ、頼もしいこと。", "期待しているわ。"}),
     Say(R, kMorvaineSlot, kHembrelSlot, {"あなたも戦うのよ。"}),
     Say(L, kMorvaineSlot, kHembrelSlot, {"あら、もちろんよ。", "私だって、退屈は", "嫌いなんだもの。"}),
-    Say(R, kMorvaineSlot, kHembrelSlot, {"それなら結構。", "……けほっ。", "さっさと行きましょう。"}),
+    Say(R, kMorvaineSlot, kHembrelSlot, {"それなら結構。", "……けほっ。", "さっさと行くわよ。"}),
 };
 constexpr Scene kScene = MakeScene(1500, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

@@ -18,7 +18,7 @@ constexpr Page kPages[kGuardianPageCount] = {
     GuardianPage(3, {"よし、", "これで終わりだな。"}),
     GuardianPage(4, {"「アスターの刻印」の封印も", "解けたようね。"}),
     GuardianPage(5, {"十五層の魔法陣が、", "また一つ動くってわけね。"}),
-    GuardianPage(6, {"残りの魔法陣も", "調べてみましょう。"}),
+    GuardianPage(6, {"残りの魔法陣も", "調べに行くわよ。"}),
 };
 
 }  // namespace event1526

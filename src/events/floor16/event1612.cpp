@@ -89,7 +89,7 @@ constexpr SceneStep kTalk[] = {
     Say(L, kIsmerdaSlot, kKwellithSlot, {"……承知した。"}),
     Say(R, kIsmerdaSlot, kKwellithSlot, {"Ismerda、", "あなたも遠慮はいらないわ。", "主人だと思わずにかかってきなさい。"}),
     Say(R, kIsmerdaSlot, kKwellithSlot, {"それくらいでなければ、", "私の相手は", "務まらないもの。"}),
-    Say(R, kIsmerdaSlot, kKwellithSlot, {"さあ、", "始めましょうか。"}),
+    Say(R, kIsmerdaSlot, kKwellithSlot, {"さあ、", "始めるわよ。"}),
     Say(L, kDrubelleSlot, kKwellithSlot, {"へっ、", "望むところだぜ！"}),
     Say(R, kDrubelleSlot, kKwellithSlot, {"いい返事ね。", "それじゃあ――"}),
     SayThenBattle(R, kDrubelleSlot, kKwellithSlot, {"行くわよ。", "全力でかかってきなさい！", "あらあら、逃げるなら今のうちよ？"}),
@@ -118,7 +118,7 @@ constexpr SceneStep kTalk[] = {
     Say(R, kDrubelleSlot, kKwellithSlot, {"よろしくね、", "魔法使いさん。"}),
     Say(R, kDrubelleSlot, kKwellithSlot, {"期待しているわ。"}),
     Say(L, kCalvessaSlot, kKwellithSlot, {"……足を引っ張らないでよね。"}),
-    Say(R, kCalvessaSlot, kKwellithSlot, {"あらあら、", "それはこちらの台詞よ。", "さあ、先へ進みましょう。", "あの男が待っているわ。"}),
+    Say(R, kCalvessaSlot, kKwellithSlot, {"あらあら、", "それはこちらの台詞よ。", "さあ、先へ進むわよ。", "あの男が待っているわ。"}),
     JoinNotice("Kwellithが仲間に加わった！"),
 };
 constexpr Scene kApproachScene = MakeScene(1612, kApproach, 10);

@@ -53,7 +53,7 @@ constexpr Page kOrb1610[] = {
 };
 constexpr Page kOrb1611[] = {
     {kDrubelle, 0, L, {"最後の青い玉だな。"}},
-    {kDrubelle, kCalvessa, R, {"これで全部ね。", "さっさと済ませましょう。"}},
+    {kDrubelle, kCalvessa, R, {"これで全部ね。", "さっさと済ませるわよ。"}},
     {kToucher, kCalvessa, L, {"あら、綺麗な玉ね。", "私が触れてみても", "いいかしら？"}},
     {kToucher, kCalvessa, R, {"どうぞ。", "……消えたわね。"}},
     {kToucher, kCalvessa, L, {"ふふ、あっけないものね。", "これで道は開けたのかしら。", "楽しみだわ。"}},

@@ -31,7 +31,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kDrubelleSlot, kCalvessaSlot, {"……考えたら", "負けな気がしてきたぜ。", "気にしないでおこう。"}),
     Say(R, kDrubelleSlot, kCalvessaSlot, {"そうしなさい。", "この空間は", "そういうところよ。"}),
     Say(L, kBolinzerSlot, kCalvessaSlot, {"階段はきっと", "この階層の奥にあるわ。", "魔法陣をうまく使えば", "たどり着けるはずよ。"}),
-    Say(R, kBolinzerSlot, kQuenlithSlot, {"それじゃあ、", "行きましょうか。"}),
+    Say(R, kBolinzerSlot, kQuenlithSlot, {"それじゃあ、", "行くわよ。"}),
 };
 constexpr Scene kScene = MakeScene(1700, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
