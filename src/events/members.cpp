@@ -36,6 +36,7 @@ void Load(CEvent& e, CEventList* list, const StarGate&) { LoadMoveScript(e, list
 void Load(CEvent& e, CEventList* list, const SwitchEvent& s) { LoadSwitchEvent(e, list, s.secondChara); }
 void Load(CEvent& e, CEventList* list, const FloorSwitch&) { LoadFloorSwitch(e, list); }
 void Load(CEvent& e, CEventList* list, const SealBattle&) { LoadSealBattle(e, list); }
+void Load(CEvent& e, CEventList* list, const FailSafeTerminal&) { LoadFailSafeTerminal(e, list); }
 
 // One frame of each template.
 int Run(CEvent& e, int n, const Stairs& v) { return RunStairs(e, n, v); }
@@ -59,6 +60,7 @@ int Run(CEvent& e, int n, const StarGate& v) { return RunStarGate(e, n, v); }
 int Run(CEvent& e, int n, const SwitchEvent& v) { return RunSwitchEvent(e, n, v); }
 int Run(CEvent& e, int n, const FloorSwitch& v) { return RunFloorSwitch(e, n, v); }
 int Run(CEvent& e, int n, const SealBattle& v) { return RunSealBattle(e, n, v); }
+int Run(CEvent& e, int n, const FailSafeTerminal& v) { return RunFailSafeTerminal(e, n, v); }
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include <variant>
 
 #include "dungeon/event.h"
+#include "events/fail_safe.h"
 #include "events/templates.h"
 
 class CEventList;
@@ -35,7 +36,8 @@ struct ForcedStepTile {};
 using Member = std::variant<Stairs, RelayPoint, RelayTwin, Chest, Butterfly, QuestBattle, GuardianBattle,
                             ForcedBattle, DollBattle, WanderingRecruit, ScrapbookNote, ShardNote, FragmentFind,
                             TeleportTile, ForcedStepTile, SealedCircle, BarrierTile, StarGate, SwitchEvent,
-                            FloorSwitch, SealBattle>;
+                            FloorSwitch, SealBattle,
+                            FailSafeTerminal>;
 
 struct MemberRow {
   int eventNo;

@@ -8,59 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "../events/script_fixture.h"
+#include "../events/on_cell_fixture.h"
 #include "warp_rows.h"
 
 namespace {
 
 using Cell = std::pair<int, int>;
 
-class MembersTest : public ScriptTest {
- protected:
-  MembersTest() {
-    for (auto& row : dungeon.trueMap)
-      for (int& v : row) v = 15;
-  }
-  Cell CellOf(int eventNo) const {
-    const int code = events.eventLocation[eventNo] % 10000;
-    return {code / 100, code % 100};
-  }
-  int FloorOf(int eventNo) const { return events.eventLocation[eventNo] / 10000; }
-  // Stands on the event's cell and starts it; null when nothing starts.
-  CEvent* StartOnCell(int eventNo) {
-    const Cell c = CellOf(eventNo);
-    dungeon.SetPosition(FloorOf(eventNo), c.first, c.second);
-    events.eventState[eventNo] = EventArmed;
-    dungeon.cellChecked = 1;  // as the trigger leaves it
-    ended = 0;
-    return Start(eventNo);
-  }
-  int RunToEnd(std::initializer_list<int> buttons, int limit = 5000) {
-    for (int n = 1; n <= limit; ++n) {
-      Frame(buttons);
-      if (ended) return n;
-      if (battle.active) {  // the scripted battle is won at once
-        battle.active = 0;
-        events.running = 1;
-        system.transitionMode = TransitionNone;
-      }
-    }
-    return -1;
-  }
-  // Decide on every second frame, so that each press counts once.
-  int PlayToEnd(int limit = 5000) {
-    for (int n = 1; n <= limit; ++n) {
-      Frame(n % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
-      if (ended) return n;
-      if (battle.active) {
-        battle.active = 0;
-        events.running = 1;
-        system.transitionMode = TransitionNone;
-      }
-    }
-    return -1;
-  }
-};
+class MembersTest : public OnCellTest {};
 
 constexpr int kLateWarps[] = {921, 922};
 
@@ -227,14 +182,6 @@ constexpr int kChests[] = {765,  766,  767,  768,  769,  770,  771,  812,  813, 
                            909,  910,  911,  912,  913,  914,  1022, 1023, 1024, 1025,
                            1026, 1027, 1028, 1029, 1030, 1031, 1032, 1033, 1034, 1035};
 
-// The text drawn by the notice of the gain, "" when none.
-std::string NoticeText(const std::vector<TraceCall>& calls) {
-  for (const auto& a : ArgsOf(calls, "DrawTextFormat")) {
-    if (a.rfind("182,162,", 0) == 0) return a.substr(8);
-  }
-  return "";
-}
-
 TEST_F(MembersTest, AnOpenedChestGivesWhatItsNoticeSaysOnceAndALeftOneWaits) {
   int items = 0;
   int points = 0;
@@ -256,11 +203,7 @@ TEST_F(MembersTest, AnOpenedChestGivesWhatItsNoticeSaysOnceAndALeftOneWaits) {
     int owned[150];
     std::copy(std::begin(party.itemOwned), std::end(party.itemOwned), owned);
     ASSERT_NE(StartOnCell(n), nullptr);
-    std::string notice;
-    for (int i = 0; i < 200 && !ended; ++i) {
-      const auto calls = Frame(i % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
-      if (notice.empty()) notice = NoticeText(calls);
-    }
+    const std::string notice = OpenChest();
     ASSERT_EQ(ended, 1);
     EXPECT_EQ(events.eventState[n], EventDone);
     std::vector<int> gained;

@@ -1,0 +1,13 @@
+// The event scripts of floor 12 with steps of their own, created by the
+// floor's switch (events/floor12.cpp).
+#pragma once
+
+#include "dungeon/event.h"
+
+class CEventList;
+
+class CEvent1221 : public CEvent {
+ public:
+  explicit CEvent1221(CEventList* list);
+  int Run() override;
+};
