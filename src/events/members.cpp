@@ -37,6 +37,7 @@ void Load(CEvent& e, CEventList* list, const SwitchEvent& s) { LoadSwitchEvent(e
 void Load(CEvent& e, CEventList* list, const FloorSwitch&) { LoadFloorSwitch(e, list); }
 void Load(CEvent& e, CEventList* list, const SealBattle&) { LoadSealBattle(e, list); }
 void Load(CEvent& e, CEventList* list, const FailSafeTerminal&) { LoadFailSafeTerminal(e, list); }
+void Load(CEvent& e, CEventList* list, const BinaryTeleporter&) { LoadMoveScript(e, list); }
 
 // One frame of each template.
 int Run(CEvent& e, int n, const Stairs& v) { return RunStairs(e, n, v); }
@@ -61,6 +62,7 @@ int Run(CEvent& e, int n, const SwitchEvent& v) { return RunSwitchEvent(e, n, v)
 int Run(CEvent& e, int n, const FloorSwitch& v) { return RunFloorSwitch(e, n, v); }
 int Run(CEvent& e, int n, const SealBattle& v) { return RunSealBattle(e, n, v); }
 int Run(CEvent& e, int n, const FailSafeTerminal& v) { return RunFailSafeTerminal(e, n, v); }
+int Run(CEvent& e, int n, const BinaryTeleporter& v) { return RunBinaryTeleporter(e, n, v); }
 
 }  // namespace
 
@@ -76,7 +78,10 @@ bool RegisterMemberPages(std::span<const MemberRow> rows) {
   for (const MemberRow& row : rows) {
     const int n = row.eventNo;
     if (const auto* v = std::get_if<GuardianBattle>(&row.member)) RegisterPages(n, v->pages, kGuardianPageCount);
-    if (const auto* v = std::get_if<SwitchEvent>(&row.member)) RegisterPages(n, v->pages, kSwitchPageCount);
+    if (const auto* v = std::get_if<SwitchEvent>(&row.member)) {
+      RegisterPages(n, v->pages, kSwitchPageCount);
+      if (v->statePages != nullptr) RegisterPages(n, v->statePages, kSwitchStatePages);
+    }
     if (const auto* v = std::get_if<SealBattle>(&row.member)) RegisterPages(n, v->pages, kSealPages);
     if (const auto* v = std::get_if<FloorSwitch>(&row.member)) RegisterPages(n, &v->last, 1);
     if (const auto* v = std::get_if<SealedCircle>(&row.member)) {

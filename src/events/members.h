@@ -19,6 +19,7 @@
 #include <variant>
 
 #include "dungeon/event.h"
+#include "events/binary_teleporter.h"
 #include "events/fail_safe.h"
 #include "events/templates.h"
 
@@ -37,7 +38,8 @@ using Member = std::variant<Stairs, RelayPoint, RelayTwin, Chest, Butterfly, Que
                             ForcedBattle, DollBattle, WanderingRecruit, ScrapbookNote, ShardNote, FragmentFind,
                             TeleportTile, ForcedStepTile, SealedCircle, BarrierTile, StarGate, SwitchEvent,
                             FloorSwitch, SealBattle,
-                            FailSafeTerminal>;
+                            FailSafeTerminal,
+                            BinaryTeleporter>;
 
 struct MemberRow {
   int eventNo;

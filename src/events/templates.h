@@ -333,6 +333,8 @@ int RunStarGate(CEvent& e, int eventNo, const StarGate& gate);
 //   1218    12     4       1201   1201     -
 //   1229    12     1       -      -        1200 1201 1202
 inline constexpr int kSwitchPageCount = 7;
+inline constexpr int kSwitchStatePages = 3;  // while the variable shows 0, 1, any other value
+inline constexpr ChoiceForm kSwitchChoice = {620, -40, 300, 324, 12, 2, 5, "押す…Ｚｷｰ", "やめる…Ｘｷｰ"};
 struct SwitchEvent {
   // Steps 0, 10, 20, 30, 100, 110 and 200; where `shows` names a variable,
   // the second line of step 20 is its state.
@@ -341,8 +343,13 @@ struct SwitchEvent {
   int shows = -1;
   std::span<const int> toggles;
   std::span<const int> sets;
+  // Where given, step 20 says statePages[0], [1] or [2] as `shows` holds 0,
+  // 1 or any other value, in place of the second page with its state line.
+  const Page* statePages = nullptr;
+  const ChoiceForm* choice = &kSwitchChoice;
+  // 1: a toggled variable holding neither 0 nor 1 is left as it is.
+  int keepOther = 0;
 };
-inline constexpr ChoiceForm kSwitchChoice = {620, -40, 300, 324, 12, 2, 5, "押す…Ｚｷｰ", "やめる…Ｘｷｰ"};
 void LoadSwitchEvent(CEvent& e, CEventList* list, int secondChara);
 int RunSwitchEvent(CEvent& e, int eventNo, const SwitchEvent& sw);
 

@@ -131,7 +131,7 @@ TEST_F(FloorsTest, EachColourSwitchTogglesTheVariableItsColourLineNames) {
       {"緑のスイッチ…みたいね。", colour_switch::kGreen},
       {"青いスイッチ…みたいね。", colour_switch::kBlue}};
   int colour = 0;
-  for (const auto& [n, sw] : RowsOf<SwitchEvent>()) {
+  for (const auto& [n, sw] : RowsOf<SwitchEvent>({11, 12})) {
     SCOPED_TRACE(n);
     EXPECT_EQ(events.eventSymbol[n], SymbolEvent);
     if (sw.sets.empty()) {

@@ -1,5 +1,9 @@
 // Floor 13's members of the shared templates: stairs, the relay point, the
-// tile back to the teleport hall and the chests.
+// seven crystals and the teleporter that reads them, the tile back to the
+// teleport hall and the chests.
+#include <array>
+
+#include "events/binary_teleporter.h"
 #include "events/floor_members.h"
 #include "events/members.h"
 #include "events/templates.h"
@@ -8,10 +12,64 @@ using namespace script;
 
 namespace floor13_members {
 
+// Crystal k (1-7) is event 1303 + k and holds the bit 1310 + k; Drubelle reads
+// its number and whether magic flows through it, and lights or stops it.
+constexpr int kFirstBit = 1311;
+constexpr int kBits = 7;
+constexpr int kDrubelleChara = 1;
+constexpr ChoiceForm kCrystalChoice = {620, -40, 300, 324, 12, 2, 5, "頼む…Ｚｷｰ", "やめる…Ｘｷｰ"};
+constexpr Page kCrystalStates[kSwitchStatePages] = {
+    {1, 2, R, {"うーん、どうやら、", "この水晶には魔力が通ってないな。", "私が魔力を流す事も出来るけど、", "Calvessa、どうする？"}},
+    {1, 2, R, {"この水晶には魔力が通ってるぞ。", "魔力の流れを止めてもいいけど、", "Calvessa、どうする？"}},
+    {1, 2, R, {}},
+};
+constexpr std::array<Page, kSwitchPageCount> CrystalPages(const char* numberLine) {
+  return {{
+      {1, 0, L, {"あら。なにかしら、これ。", "黒く光る玉…？"}},
+      {1, 2, R, {"これは魔力のジェネレータなんかに", "よく使われる、黒水晶だな。", numberLine, "書いてあるぜ。"}},
+      kCrystalStates[0],  // step 20 says the state page instead
+      {1, 2, L, {"そうねぇ…"}},
+      {1, 2, L, {"そうねぇ。", "じゃ、お願い。"}},
+      {1, 2, R, {"ほいよ。…こんな感じかな。", "これでＯＫだぜ。"}},
+      {1, 2, L, {"うーん、いいや。", "放っておいていいわ。"}},
+  }};
+}
+constexpr std::array<Page, kSwitchPageCount> kCrystalPages[kBits] = {
+    CrystalPages("水晶の上に「１」って"), CrystalPages("水晶の上に「２」って"), CrystalPages("水晶の上に「３」って"),
+    CrystalPages("水晶の上に「４」って"), CrystalPages("水晶の上に「５」って"), CrystalPages("水晶の上に「６」って"),
+    CrystalPages("水晶の上に「７」って"),
+};
+constexpr int kBitOf[kBits][1] = {{1311}, {1312}, {1313}, {1314}, {1315}, {1316}, {1317}};
+constexpr SwitchEvent Crystal(int k) {
+  return {.pages = kCrystalPages[k - 1].data(),
+          .secondChara = kDrubelleChara,
+          .shows = kBitOf[k - 1][0],
+          .toggles = kBitOf[k - 1],
+          .statePages = kCrystalStates,
+          .choice = &kCrystalChoice,
+          .keepOther = 1};
+}
+
+// The teleporter's landings: the single codes first, then the ranges.
+constexpr CodeLanding kLandings[] = {
+    {11, 11, 2, 30},   {30, 30, 14, 17},   {59, 59, 5, 10},    {64, 64, 45, 10},   {77, 77, 25, 6},
+    {101, 101, 48, 30}, {121, 121, 36, 17}, {0, 10, 3, 48},     {12, 21, 47, 48},   {22, 32, 10, 38},
+    {33, 43, 40, 38},  {44, 54, 2, 31},    {55, 65, 48, 31},   {66, 76, 18, 34},   {77, 87, 31, 34},
+    {88, 97, 16, 22},  {98, 107, 34, 22},  {108, 117, 14, 3},  {118, 127, 36, 3},
+};
+
 constexpr MemberRow kRows[] = {
     {1301, Stairs{.to = {.floor = 12, .x = 25, .y = 10}}},
     {1302, RelayPoint{}},
     {1303, RelayTwin{}},
+    {1304, Crystal(1)},
+    {1305, Crystal(2)},
+    {1306, Crystal(3)},
+    {1307, Crystal(4)},
+    {1308, Crystal(5)},
+    {1309, Crystal(6)},
+    {1310, Crystal(7)},
+    {1318, BinaryTeleporter{.firstBit = kFirstBit, .bits = kBits, .landings = kLandings}},
     {1319, TeleportTile{.x = 25, .y = 26}},
     {1332, Stairs{.to = {.floor = 14, .x = 26, .y = 9, .up = 1}}},
     {1334, Chest{.item = 44, .chestY = kChestHigh}},
