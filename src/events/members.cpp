@@ -38,6 +38,7 @@ void Load(CEvent& e, CEventList* list, const FloorSwitch&) { LoadFloorSwitch(e, 
 void Load(CEvent& e, CEventList* list, const SealBattle&) { LoadSealBattle(e, list); }
 void Load(CEvent& e, CEventList* list, const FailSafeTerminal&) { LoadFailSafeTerminal(e, list); }
 void Load(CEvent& e, CEventList* list, const BinaryTeleporter&) { LoadMoveScript(e, list); }
+void Load(CEvent& e, CEventList* list, const Memo&) { LoadMemo(e, list); }
 
 // One frame of each template.
 int Run(CEvent& e, int n, const Stairs& v) { return RunStairs(e, n, v); }
@@ -63,6 +64,7 @@ int Run(CEvent& e, int n, const FloorSwitch& v) { return RunFloorSwitch(e, n, v)
 int Run(CEvent& e, int n, const SealBattle& v) { return RunSealBattle(e, n, v); }
 int Run(CEvent& e, int n, const FailSafeTerminal& v) { return RunFailSafeTerminal(e, n, v); }
 int Run(CEvent& e, int n, const BinaryTeleporter& v) { return RunBinaryTeleporter(e, n, v); }
+int Run(CEvent& e, int n, const Memo& v) { return RunMemo(e, n, v); }
 
 }  // namespace
 
@@ -83,6 +85,9 @@ bool RegisterMemberPages(std::span<const MemberRow> rows) {
       if (v->statePages != nullptr) RegisterPages(n, v->statePages, kSwitchStatePages);
     }
     if (const auto* v = std::get_if<SealBattle>(&row.member)) RegisterPages(n, v->pages, kSealPages);
+    if (const auto* v = std::get_if<Memo>(&row.member)) {
+      RegisterPages(n, v->closing.data(), static_cast<int>(v->closing.size()));
+    }
     if (const auto* v = std::get_if<FloorSwitch>(&row.member)) RegisterPages(n, &v->last, 1);
     if (const auto* v = std::get_if<SealedCircle>(&row.member)) {
       RegisterPages(n, v->refusal.data(), static_cast<int>(v->refusal.size()));

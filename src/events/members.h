@@ -21,6 +21,7 @@
 #include "dungeon/event.h"
 #include "events/binary_teleporter.h"
 #include "events/fail_safe.h"
+#include "events/memo.h"
 #include "events/templates.h"
 
 class CEventList;
@@ -39,7 +40,8 @@ using Member = std::variant<Stairs, RelayPoint, RelayTwin, Chest, Butterfly, Que
                             TeleportTile, ForcedStepTile, SealedCircle, BarrierTile, StarGate, SwitchEvent,
                             FloorSwitch, SealBattle,
                             FailSafeTerminal,
-                            BinaryTeleporter>;
+                            BinaryTeleporter,
+                            Memo>;
 
 struct MemberRow {
   int eventNo;

@@ -58,6 +58,28 @@ constexpr CodeLanding kLandings[] = {
     {88, 97, 16, 22},  {98, 107, 34, 22},  {108, 117, 14, 3},  {118, 127, 36, 3},
 };
 
+// The memos' closing pages, Calvessa on the left and Drubelle on the right.
+constexpr Page kContraption[] = {
+    {1, 2, R, {"なんだそりゃ。", "ややこしい仕掛けだな。", "聞いてるだけで嫌になるぜ。"}},
+};
+constexpr Page kThreeAndSeven[] = {
+    {1, 2, R, {"３と７は起動状態だな！", "Calvessa、ちゃんと覚えておけよ。"}},
+    {1, 2, L, {"分かってるわよ。", "３と８が起動状態、でしょ。"}},
+    {1, 2, R, {"……こりゃ、私が覚えておいた方が", "よさそうだな。"}},
+};
+constexpr Page kInnerNumber[] = {
+    {1, 2, R, {"で、それがどうしたんだ？"}},
+    {1, 2, L, {"覚えておけば、", "いつか役に立つかもしれないわよ。", "……たぶん、立たないけど。"}},
+};
+constexpr Page kChestCodes[] = {
+    {1, 2, R, {"Calvessa、30と59に行ってみようぜ。"}},
+    {1, 2, L, {"……何のことだか、さっぱりだわ。"}},
+};
+constexpr Page kStairsCode[] = {
+    {1, 2, R, {"…77？", "77って、何の数字だ？"}},
+    {1, 2, L, {"この数字の意味が分かれば、", "すぐ次の階層に行けそうなのにね。"}},
+};
+
 constexpr MemberRow kRows[] = {
     {1301, Stairs{.to = {.floor = 12, .x = 25, .y = 10}}},
     {1302, RelayPoint{}},
@@ -71,6 +93,23 @@ constexpr MemberRow kRows[] = {
     {1310, Crystal(7)},
     {1318, BinaryTeleporter{.firstBit = kFirstBit, .bits = kBits, .landings = kLandings}},
     {1319, TeleportTile{.x = 25, .y = 26}},
+    {1320, Memo{{"どうやら、転移装置の周囲にある", "７つの黒水晶の起動状況によって", "どこに転移するかが決定されるようだ……。"},
+                kContraption}},
+    {1321, Memo{{"次の階層へ転移したいならば、", "３番水晶、７番水晶は起動状態に", "しておかなければいけないらしい……。"},
+                kThreeAndSeven}},
+    {1322, Memo{{"中央の転移装置による転移場所は、", "黒水晶を操作する事によって変化する",
+                 "装置内部の数値によって決定されている。"},
+                kInnerNumber}},
+    {1323, Memo{{"30と59に宝箱。"}, kChestCodes}},
+    {1324, Memo{{"階段は77。"}, kStairsCode}},
+    {1325, Memo{{"第２、第５、第６をOFFに。"}}},
+    {1326, Memo{{"○××○○×○"}}},
+    {1327, Memo{{"次の階層に行くためには、", "第１水晶は起動、第５水晶は不通状態に", "しておくことが必要だ。"}}},
+    {1328, Memo{{"第１、第３、第４、第７はON"}}},
+    {1329, Memo{{"11、64に宝箱があったぞ！"}}},
+    {1330, Memo{{"次のフロアに行くためには、少なくとも", "第２、第６水晶は魔力を切っておく", "必要があるようだ。"}}},
+    {1331, Memo{{"第１水晶は１、第２水晶は２、第３水晶は４、", "第４水晶は８、転移装置内部の数値を", "上昇させるようだ。",
+                 "では、他の水晶は………。"}}},
     {1332, Stairs{.to = {.floor = 14, .x = 26, .y = 9, .up = 1}}},
     {1334, Chest{.item = 44, .chestY = kChestHigh}},
     {1335, Chest{.item = 23, .chestY = kChestHigh}},
