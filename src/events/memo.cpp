@@ -9,16 +9,16 @@ namespace script {
 namespace {
 
 // Steps 0, 10 and 20 (the same page under the panel), and 30.
-constexpr Page kReadingPages[] = {
+constexpr Page kMemoReadingPages[] = {
     {1, 0, L, {"あら、メモが落ちてるわ。"}},
     {1, 2, R, {"えーっと、", "ナニ何…"}},
     {1, 2, L, {"…だってさ。"}},
 };
-constexpr const Page& kFound = kReadingPages[0];
-constexpr const Page& kReading = kReadingPages[1];
-constexpr const Page& kSummed = kReadingPages[2];
-constexpr int kClosingStep = 40;
-[[maybe_unused]] const bool kChecked = RegisterPages(1320, kReadingPages, 3);
+constexpr const Page& kMemoFound = kMemoReadingPages[0];
+constexpr const Page& kMemoReading = kMemoReadingPages[1];
+constexpr const Page& kMemoSummed = kMemoReadingPages[2];
+constexpr int kMemoClosingStep = 40;
+[[maybe_unused]] const bool kMemoReadingChecked = RegisterPages(1320, kMemoReadingPages, 3);
 
 int EndMemo(CEvent& e) {
   e.eventList->system->work[kMemoPanelWork] = 0;
@@ -34,23 +34,23 @@ int RunMemo(CEvent& e, int eventNo, const Memo& memo) {
   const int closing = static_cast<int>(memo.closing.size());
   switch (e.step) {
     case 0:
-      if (DialogueStep(e, kFound)) GoTo(e, 10, 0);
+      if (DialogueStep(e, kMemoFound)) GoTo(e, 10, 0);
       break;
     case 10:
       // The same page goes on under the panel without sliding again.
-      if (DialogueStep(e, kReading)) GoTo(e, 20, kDialogueSlide);
+      if (DialogueStep(e, kMemoReading)) GoTo(e, 20, kDialogueSlide);
       break;
     case 20:
-      if (DialogueStep(e, kReading)) GoTo(e, 30, 0);
+      if (DialogueStep(e, kMemoReading)) GoTo(e, 30, 0);
       break;
     case 30:
-      if (DialogueStep(e, kSummed)) {
+      if (DialogueStep(e, kMemoSummed)) {
         if (closing == 0) return EndMemo(e);
-        GoTo(e, kClosingStep, 0);
+        GoTo(e, kMemoClosingStep, 0);
       }
       break;
     default: {
-      const int i = (e.step - kClosingStep) / 10;
+      const int i = (e.step - kMemoClosingStep) / 10;
       if (i >= 0 && i < closing && DialogueStep(e, memo.closing[i])) {
         if (i + 1 == closing) return EndMemo(e);
         GoTo(e, e.step + 10, 0);

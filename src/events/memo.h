@@ -22,7 +22,7 @@ inline constexpr int kMemoPanelPerCount = 32;
 
 struct Memo {
   Lines text;                  // the panel's lines
-  std::span<const Page> closing;  // steps 40, 50, ...
+  std::span<const Page> closing{};  // steps 40, 50, ...
 };
 // Characters 0 and 1 into slots 1 and 2.
 void LoadMemo(CEvent& e, CEventList* list);

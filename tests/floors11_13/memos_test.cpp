@@ -44,7 +44,9 @@ TEST_F(FloorsTest, TheMemoPanelRisesBy32AFrameFromThePressThatOpensIt) {
     param = std::min(f, 8) * 32;
     EXPECT_TRUE(Has(ArgsOf(calls, "SetBlend"), "1," + std::to_string(param))) << f;
     EXPECT_TRUE(Has(ArgsOf(calls, "SetBlend"), "0,255")) << f;
-    if (f == 1) EXPECT_TRUE(Has(ArgsOf(calls, "DrawTextFormat"), "90,150,16777215,\"○××○○×○\""));
+    if (f == 1) {
+      EXPECT_TRUE(Has(ArgsOf(calls, "DrawTextFormat"), "90,150,16777215,\"○××○○×○\""));
+    }
   }
   EXPECT_EQ(param, 256);
   const auto closing = Frame({ButtonDecide});

@@ -77,7 +77,9 @@ TEST_F(TeleportHallTest, EveryCodeLandsOnAnOpenCellAndTheSingleCodesComeBeforeTh
       ++singles;
       // A single code inside a range is read before it.
       for (const auto& later : t.landings) {
-        if (&later > row && later.low <= code && code <= later.high) EXPECT_NE(later.x * 100 + later.y, row->x * 100 + row->y);
+        if (&later > row && later.low <= code && code <= later.high) {
+          EXPECT_NE(Cell(later.x, later.y), Cell(row->x, row->y));
+        }
       }
     }
     EXPECT_NE(Cell(row->x, row->y), CellOf(1318)) << code;
