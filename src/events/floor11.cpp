@@ -8,6 +8,7 @@ CEvent* CreateFloor11Script(int eventNo, CEventList* eventList) {
   switch (eventNo) {
     case 1123: return new CEvent1123(eventList);
     case 1124: return new CEvent1124(eventList);
+    case 1125: return new CEvent1125(eventList);
     default: return nullptr;
   }
 }

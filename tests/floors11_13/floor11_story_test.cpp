@@ -86,5 +86,24 @@ TEST_F(FloorsTest, WhicheverOfTheFourSightingsEndsLastArmsFloor14sSequel) {
   EXPECT_EQ(events.eventState[kSequel], EventOff);
 }
 
+TEST_F(FloorsTest, SevrillasVisitCallsFromTheEmptyLeftAndArmsTheMeetingOnFloor12) {
+  events.eventState[1232] = EventOff;
+  ASSERT_NE(StartOnCell(1125), nullptr);
+  EXPECT_EQ(Script().lastImage, 6);
+  Frame({ButtonDecide});
+  Frame({ButtonDecide});
+  ASSERT_EQ(Script().step, 20);
+  const auto call = Frame();
+  EXPECT_TRUE(Has(ArgsOf(call, "DrawTextFormat"), "208,230,16777215,\"お姉様ーっ！\""));
+  int retort = 0;
+  for (int n = 1; n < 3000 && !ended; ++n) {
+    Frame(n % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
+    retort += !ended && Script().step == 81;
+  }
+  EXPECT_GT(retort, 0);
+  EXPECT_EQ(events.eventState[1125], EventDone);
+  EXPECT_EQ(events.eventState[1232], EventArmed);
+}
+
 }  // namespace
 }  // namespace floors11_13

@@ -26,14 +26,14 @@ constexpr const char* kRefusalLines[3] = {"フェイル　セイフ　ロック�
 
 constexpr SceneStep kLocked[] = {
     Say(L, kDrubelleSlot, 0, {"なんだ、こりゃ？", "分厚い扉が閉まってて、", "これ以上先に進めないぜ。"}),
-    Say(R, kDrubelleSlot, kCalvessaSlot, {"フェイル　セイフ　ロック……？", "何なのよ、それ。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"フェイルセイフ……ロック？", "何なのよ、それ。"}),
     Say(L, kHembrelSlot, kCalvessaSlot, {"ロックと名乗るくらいだから、", "侵入者を防ぐための仕掛けね。"}),
     Say(L, kHembrelSlot, kCalvessaSlot, {"この端末の表示を見る限り、", "どこかにある四つのロック機能を", "全部解除すれば、", "ここの扉が開くみたいよ。"}),
     Say(R, kHembrelSlot, kCalvessaSlot, {"はぁ……", "面倒くさいわねぇ。"}),
 };
 constexpr SceneStep kOpen[] = {
     Say(L, kCalvessaSlot, 0, {"やれやれ、やっと面倒事が片付いたわ。"}),
-    Say(R, kCalvessaSlot, kIsmerdaSlot, {"これでようやく", "Rostwyndの者たちに会えるな。"}),
+    Say(R, kCalvessaSlot, kIsmerdaSlot, {"これでようやく", "Rostwyndの人たちに会えるな。"}),
     Say(L, kHembrelSlot, kIsmerdaSlot, {"そうだといいのだけど。", "あまり時間は無いわ。", "先を急ぐわよ。"}),
 };
 constexpr Scene kLockedScene = MakeScene(1221, kLocked, 10).NumberedFrom(kLockedStep);
