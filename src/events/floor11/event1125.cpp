@@ -68,6 +68,5 @@ int CEvent1125::Run() {
     SetState(*eventList, kMeetAgain, EventArmed);
     return EndDungeonScript(*this, kNoTpCheck);
   }
-  DrawDungeonFooter(*this, 11);
-  return 0;
+  return FinishDungeonFrame(*this, 11);
 }

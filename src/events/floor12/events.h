@@ -11,3 +11,9 @@ class CEvent1221 : public CEvent {
   explicit CEvent1221(CEventList* list);
   int Run() override;
 };
+
+class CEvent1232 : public CEvent {
+ public:
+  explicit CEvent1232(CEventList* list);
+  int Run() override;
+};
