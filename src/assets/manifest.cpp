@@ -733,6 +733,8 @@ void AddEvents(Builder& b) {
   };
   b.Picture("img/Town_BackGround_Quarvel.png", "townscene", 640, 480, 0x586878, "クァーヴェル墓地", 7);
   b.Music(music::kPrologue, "title", 14000, 206);
+  b.Music(music::kUninvitedGuest, "boss", 14000, 207);
+  b.Music(music::kAfterTheTheft, "library", 14000, 208);
   int seed = 300;
   for (const char* path : kScenes) {
     b.Picture(path, "scene", 440, 362, kEffectColours[seed % 7], {}, seed);

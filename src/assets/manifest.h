@@ -48,6 +48,10 @@ inline constexpr const char* kBossBattle = "bgm/Battle_Boss.ogg";  // floor 30 a
 inline constexpr const char* kMidBossBattle = "bgm/MidBossBattle.ogg";
 inline constexpr const char* kHiddenBossBattle = "bgm/HiddenBossBattle.ogg";
 inline constexpr const char* kVictory = "bgm/Victory.ogg";
+// Floor 12's boss scene: the piece of Wembric's visit, then the one after
+// the theft.
+inline constexpr const char* kUninvitedGuest = "bgm/Event_UninvitedGuest_Vorrendal.ogg";
+inline constexpr const char* kAfterTheTheft = "bgm/Event_AfterTheTheft_Vorrendal.ogg";
 inline constexpr const char* kGameOver = "bgm/GameOver.ogg";
 // The floors' music: piece k (1-11) of the floor table.
 std::string FloorPiece(int piece);  // "bgm/Floor01.ogg" ...

@@ -7,6 +7,7 @@ CEvent* CreateFloor12Script(int eventNo, CEventList* eventList) {
   if (CEvent* member = script::CreateMemberScript(floor12_members::kMembers, eventNo, eventList)) return member;
   switch (eventNo) {
     case 1221: return new CEvent1221(eventList);
+    case 1224: return new CEvent1224(eventList);
     case 1232: return new CEvent1232(eventList);
     default: return nullptr;
   }

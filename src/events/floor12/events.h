@@ -17,3 +17,9 @@ class CEvent1232 : public CEvent {
   explicit CEvent1232(CEventList* list);
   int Run() override;
 };
+
+class CEvent1224 : public CEvent {
+ public:
+  explicit CEvent1224(CEventList* list);
+  int Run() override;
+};
