@@ -8,6 +8,8 @@ CEvent* CreateFloor12Script(int eventNo, CEventList* eventList) {
   switch (eventNo) {
     case 1221: return new CEvent1221(eventList);
     case 1224: return new CEvent1224(eventList);
+    case 1225: return new CEvent1225(eventList);
+    case 1231: return new CEvent1231(eventList);
     case 1232: return new CEvent1232(eventList);
     default: return nullptr;
   }

@@ -111,3 +111,86 @@ TEST_F(BossSceneTest, AJoinNoticeTakesItsPressFromThe116thFrameAndTheEndArmsTheN
 
 }  // namespace
 }  // namespace floors11_13
+
+namespace floors11_13 {
+namespace {
+
+class FollowUpTest : public BossSceneTest {
+ protected:
+  // Plays the scene, winning its battle; the battle's number, 0 when none.
+  int PlayNotingBattle() {
+    int fought = 0;
+    for (int n = 1; n <= 5000 && !ended; ++n) {
+      Frame(n % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
+      if (battle.active) {
+        fought = battle.battleId;
+        battle.active = 0;
+        events.running = 1;
+        system.transitionMode = TransitionNone;
+      }
+    }
+    return fought;
+  }
+};
+
+TEST_F(FollowUpTest, Scene1225WaitsForFloor14ThenFightsBattle34AndTindriskJoinsWithHerPresets) {
+  party.joined[24] = 0;
+  events.eventState[1231] = EventOff;
+  for (int arrival : {EventArmed, EventDone}) {
+    SCOPED_TRACE(arrival);
+    events.eventState[1400] = arrival;
+    ASSERT_NE(StartOnCell(1225), nullptr);
+    EXPECT_EQ(Script().lastImage, 5);
+    Frame();
+    EXPECT_EQ(Script().step, arrival == EventDone ? 300 : 1);
+    const int fought = PlayNotingBattle();
+    ASSERT_EQ(ended, 1);
+    EXPECT_EQ(fought, arrival == EventDone ? 34 : 0);
+    EXPECT_EQ(events.eventState[1225], arrival == EventDone ? EventDone : EventArmed);
+    EXPECT_EQ(events.eventState[1231], arrival == EventDone ? EventArmed : EventOff);
+    EXPECT_EQ(modeAtEnd, arrival == EventDone ? ModeTpCheck : 0);
+  }
+  EXPECT_EQ(party.joined[24], 1);
+  const CChara& tindrisk = party.Chara(24);
+  EXPECT_EQ(tindrisk.recoveryRate, 24);
+  EXPECT_EQ(tindrisk.resist[0], 176);
+  EXPECT_EQ(tindrisk.deathResist, 30);
+  EXPECT_EQ(tindrisk.maxTp, 18);
+  EXPECT_EQ(tindrisk.tp, 18);
+}
+
+TEST_F(FollowUpTest, Scene1231FightsOnlyFrom1000BattlesOfTheFour) {
+  events.eventState[1600] = EventDone;
+  party.joined[18] = 1;
+  for (int sum : {999, 1000}) {
+    SCOPED_TRACE(sum);
+    party.Chara(18).battleCount = 400;
+    party.Chara(21).battleCount = 300;
+    party.Chara(22).battleCount = 200;
+    party.Chara(24).battleCount = sum - 900;
+    ASSERT_NE(StartOnCell(1231), nullptr);
+    EXPECT_EQ(PlayNotingBattle(), sum >= 1000 ? 35 : 0);
+    EXPECT_EQ(events.eventState[1231], sum >= 1000 ? EventDone : EventArmed);
+  }
+  EXPECT_EQ(party.joined[27], 1);
+  EXPECT_EQ(party.Chara(27).maxTp, 12);
+}
+
+TEST_F(FollowUpTest, Scene1231WaitsForLirawenAndForFloor16) {
+  for (int c : {18, 21, 22, 24}) party.Chara(c).battleCount = 500;
+  struct Case {
+    int arrival, lirawen;
+  };
+  for (const Case& c : {Case{EventArmed, 1}, Case{EventDone, 0}}) {
+    events.eventState[1600] = c.arrival;
+    party.joined[18] = c.lirawen;
+    ASSERT_NE(StartOnCell(1231), nullptr);
+    Frame();
+    EXPECT_EQ(Script().step, 1);
+    ASSERT_GT(PlayToEnd(), 0);
+    EXPECT_EQ(events.eventState[1231], EventArmed);
+  }
+}
+
+}  // namespace
+}  // namespace floors11_13

@@ -23,3 +23,15 @@ class CEvent1224 : public CEvent {
   explicit CEvent1224(CEventList* list);
   int Run() override;
 };
+
+class CEvent1225 : public CEvent {
+ public:
+  explicit CEvent1225(CEventList* list);
+  int Run() override;
+};
+
+class CEvent1231 : public CEvent {
+ public:
+  explicit CEvent1231(CEventList* list);
+  int Run() override;
+};
