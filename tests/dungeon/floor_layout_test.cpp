@@ -7,6 +7,7 @@
 // what opens it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <span>
@@ -24,6 +25,7 @@
 #include "dungeon/floor_map.h"
 #include "dungeon_fixture.h"
 #include "events/floor01/standard_set.h"
+#include "events/floor_members.h"
 #include "floor_reach.h"
 
 namespace {
@@ -75,6 +77,12 @@ constexpr ScriptedMove kScriptedMoves[] = {
     {3, 44, 30, 44, 28},  {3, 44, 28, 44, 30},  // the circles of the blue moon's crest (310, 311)
     {4, 27, 5, 27, 7},    {4, 27, 7, 27, 5},    // the warps the dolls keep shut (411, 412), armed by the story
 };
+
+// The floors above the standard set whose teleport tiles are rows armed from
+// the start, so that their landings are moves; a floor's binary teleporter is
+// a move to every landing of its rows, any code being one the crystals can
+// spell.
+constexpr int kRowMoveFloors[] = {13};
 
 // What a floor keeps shut until a state: the cell of `event` (a sealed
 // circle or warp, a barrier, a passage a scene opens) is not stepped onto
@@ -201,6 +209,19 @@ bool HasShutRows(int floor) {
   }
   return false;
 }
+Moves RowMovesOf(int floor) {
+  Moves moves;
+  if (std::find(std::begin(kRowMoveFloors), std::end(kRowMoveFloors), floor) == std::end(kRowMoveFloors)) return moves;
+  for (const script::MemberRow& row : script::FloorMembers(floor)) {
+    const auto [x, y] = CellOfEvent(row.eventNo);
+    if (const auto* tile = std::get_if<script::TeleportTile>(&row.member)) moves.push_back({floor, x, y, tile->x, tile->y});
+    if (const auto* t = std::get_if<script::BinaryTeleporter>(&row.member)) {
+      for (const script::CodeLanding& l : t->landings) moves.push_back({floor, x, y, l.x, l.y});
+    }
+  }
+  return moves;
+}
+
 // As a floor stands when the party first arrives: every switch variable 0,
 // nothing done.
 bool HoldsAtTheStart(const walk::StateIs& c) { return c.value == 0; }
@@ -221,7 +242,11 @@ class FloorLayout : public DungeonTest, public ::testing::WithParamInterface<int
     for (const ScriptedMove& m : kScriptedMoves) {
       if (m.floor == floor) moves.push_back(m);
     }
-    if (floor > kLastStandardFloor) return moves;
+    if (floor > kLastStandardFloor) {
+      const Moves rows = RowMovesOf(floor);
+      moves.insert(moves.end(), rows.begin(), rows.end());
+      return moves;
+    }
     CEventList start;
     ArmStandardSet(start);
     for (int n = floor * kEventsPerFloor; n < (floor + 1) * kEventsPerFloor; ++n) {
@@ -458,6 +483,28 @@ TEST_P(FloorLayout, EachGateShutAtTheStartShutsSomethingOff) {
     if (!opened.count(CellOfEvent(row.event))) continue;  // behind another gate
     EXPECT_GT(opened.size(), closed.size() + gates) << row.event;
   }
+}
+
+// Floor 13: the stairs up stand in a pocket that only the teleporter's
+// landing at code 77 opens; every other landing lies on the floor's walks.
+TEST_F(FloorLayout, Floor13sStairsUpAreReachedOnlyByTheTeleporterAtCode77) {
+  const Masks masks = Compile(13);
+  const auto arrival = CellOfEvent(1300);
+  const auto stairs = CellOfEvent(1332);
+  const Cells onFoot = Reachable(masks, arrival.first, arrival.second, Moves{});
+  EXPECT_FALSE(onFoot.count(stairs));
+  EXPECT_TRUE(onFoot.count(CellOfEvent(1318)));
+  const Moves moves = MovesOf(13, true);
+  EXPECT_EQ(moves.size(), 20u);  // nineteen landings and the tile back to the hall
+  int pocket = 0;
+  for (const ScriptedMove& m : moves) {
+    const Cells from = Reachable(masks, m.tx, m.ty, Moves{});
+    if (!from.count(stairs)) continue;
+    ++pocket;
+    EXPECT_EQ(std::make_pair(m.tx, m.ty), std::make_pair(25, 6));
+    EXPECT_FALSE(onFoot.count({m.tx, m.ty}));
+  }
+  EXPECT_EQ(pocket, 1);
 }
 
 TEST(FloorLayoutTables, NameEveryFloorEvent) {
