@@ -39,6 +39,7 @@ void Load(CEvent& e, CEventList* list, const SealBattle&) { LoadSealBattle(e, li
 void Load(CEvent& e, CEventList* list, const FailSafeTerminal&) { LoadFailSafeTerminal(e, list); }
 void Load(CEvent& e, CEventList* list, const BinaryTeleporter&) { LoadMoveScript(e, list); }
 void Load(CEvent& e, CEventList* list, const Memo&) { LoadMemo(e, list); }
+void Load(CEvent& e, CEventList* list, const BlueOrb& v) { LoadBlueOrb(e, list, v); }
 
 // One frame of each template.
 int Run(CEvent& e, int n, const Stairs& v) { return RunStairs(e, n, v); }
@@ -65,6 +66,7 @@ int Run(CEvent& e, int n, const SealBattle& v) { return RunSealBattle(e, n, v); 
 int Run(CEvent& e, int n, const FailSafeTerminal& v) { return RunFailSafeTerminal(e, n, v); }
 int Run(CEvent& e, int n, const BinaryTeleporter& v) { return RunBinaryTeleporter(e, n, v); }
 int Run(CEvent& e, int n, const Memo& v) { return RunMemo(e, n, v); }
+int Run(CEvent& e, int n, const BlueOrb& v) { return RunBlueOrb(e, n, v); }
 
 }  // namespace
 
@@ -94,6 +96,9 @@ bool RegisterMemberPages(std::span<const MemberRow> rows) {
     }
     if (const auto* v = std::get_if<WanderingRecruit>(&row.member)) {
       RegisterRecruitLines(n, v->own.data(), static_cast<int>(v->own.size()));
+    }
+    if (const auto* v = std::get_if<BlueOrb>(&row.member)) {
+      RegisterPages(n, v->pages.data(), static_cast<int>(v->pages.size()));
     }
   }
   return true;

@@ -20,6 +20,7 @@
 
 #include "dungeon/event.h"
 #include "events/binary_teleporter.h"
+#include "events/blue_orb.h"
 #include "events/fail_safe.h"
 #include "events/memo.h"
 #include "events/templates.h"
@@ -41,7 +42,8 @@ using Member = std::variant<Stairs, RelayPoint, RelayTwin, Chest, Butterfly, Que
                             FloorSwitch, SealBattle,
                             FailSafeTerminal,
                             BinaryTeleporter,
-                            Memo>;
+                            Memo,
+                            BlueOrb>;
 
 struct MemberRow {
   int eventNo;

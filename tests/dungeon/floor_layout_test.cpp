@@ -104,7 +104,24 @@ constexpr UntilState kShutUntil[] = {
     {1007, {{1202, 1}}},        {1008, {{1202, 0}}},                     // floor 10's barriers by colour
     {1010, {{1200, 0}}},        {1011, {{1201, 0}}},  {1012, {{1201, 0}}},
     {1014, {{1201, 1}}},        {1015, {{1202, 0}}},
+    {1516, {{1421, EventDone}}},  {1517, {{1421, EventDone}}},           // the Cattleya crest's guardian
+    {1518, {{1421, EventDone}}},  {1519, {{1421, EventDone}}},
+    {1520, {{1420, EventDone}}},  {1521, {{1420, EventDone}}},           // the Dracaena crest's
+    {1522, {{1526, EventDone}}},  {1523, {{1526, EventDone}}},           // the Aster crest's
+    {1524, {{1526, EventDone}}},  {1525, {{1526, EventDone}}},
+    {1604, {{1608, EventDone}}},  {1605, {{1609, EventDone}}},           // floor 16's blocks, by their orbs
+    {1606, {{1610, EventDone}}},  {1607, {{1611, EventDone}}},
+    {1625, {{1527, EventDone}}},  {1626, {{1527, EventDone}}},           // the Lily crest's, on floor 15
+    {1627, {{1527, EventDone}}},  {1628, {{1527, EventDone}}},
+    {1629, {{1527, EventDone}}},  {1630, {{1527, EventDone}}},
 };
+
+// The warps of floors 14-17, which the floor-10 arrival arms with the rest of
+// those floors: floor 15's circles and warp pair (1529 opens on 1528's first
+// use, so it is reached only by then), floor 16's circles and floor 17's
+// maze. Floor 16's blocks share the warp symbol but only push back: they are
+// shut cells above.
+constexpr std::pair<int, int> kLaterWarps[] = {{1516, 1525}, {1528, 1529}, {1625, 1630}, {1702, 1772}};
 
 // Warp tiles armed from the start that a state disarms for good: walked over
 // from then on.
@@ -245,6 +262,15 @@ class FloorLayout : public DungeonTest, public ::testing::WithParamInterface<int
     if (floor > kLastStandardFloor) {
       const Moves rows = RowMovesOf(floor);
       moves.insert(moves.end(), rows.begin(), rows.end());
+      for (const auto& [first, last] : kLaterWarps) {
+        if (first / kEventsPerFloor != floor) continue;
+        for (int n = first; n <= last; ++n) {
+          const auto [x, y] = CellOfEvent(n);
+          const auto [tx, ty] = LandingOf(floor, n, x, y);
+          EXPECT_FALSE(tx == x && ty == y) << "warp " << n << " does not move the party";
+          moves.push_back({floor, x, y, tx, ty});
+        }
+      }
       return moves;
     }
     CEventList start;
@@ -332,7 +358,11 @@ TEST_P(FloorLayout, EveryNamedCellIsOpenAndReachableFromEachArrival) {
     for (const ScriptedMove& m : moves) moveCell = moveCell || (m.x == cell.first && m.y == cell.second);
     if (!moveCell) required.push_back(cell);
   }
-  for (const ScriptedMove& m : moves) required.push_back({m.tx, m.ty});
+  for (const ScriptedMove& m : moves) {
+    // A move never sets the party down in rock.
+    EXPECT_NE(masks[m.ty * kMapSize + m.tx], 0) << "move from " << m.x << "," << m.y << " into rock";
+    required.push_back({m.tx, m.ty});
+  }
   for (const std::string& miss : Unreached(masks, cells.arrivals, required, moves)) ADD_FAILURE() << miss;
 }
 
