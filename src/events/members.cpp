@@ -36,6 +36,7 @@ void Load(CEvent& e, CEventList* list, const StarGate&) { LoadMoveScript(e, list
 void Load(CEvent& e, CEventList* list, const SwitchEvent& s) { LoadSwitchEvent(e, list, s.secondChara); }
 void Load(CEvent& e, CEventList* list, const FloorSwitch&) { LoadFloorSwitch(e, list); }
 void Load(CEvent& e, CEventList* list, const SealBattle&) { LoadSealBattle(e, list); }
+void Load(CEvent& e, CEventList* list, const BarrierTalk& v) { LoadBarrierTalk(e, list, v.memberChara); }
 
 // One frame of each template.
 int Run(CEvent& e, int n, const Stairs& v) { return RunStairs(e, n, v); }
@@ -59,6 +60,7 @@ int Run(CEvent& e, int n, const StarGate& v) { return RunStarGate(e, n, v); }
 int Run(CEvent& e, int n, const SwitchEvent& v) { return RunSwitchEvent(e, n, v); }
 int Run(CEvent& e, int n, const FloorSwitch& v) { return RunFloorSwitch(e, n, v); }
 int Run(CEvent& e, int n, const SealBattle& v) { return RunSealBattle(e, n, v); }
+int Run(CEvent& e, int n, const BarrierTalk& v) { return RunBarrierTalk(e, n, v); }
 
 }  // namespace
 
@@ -83,6 +85,7 @@ bool RegisterMemberPages(std::span<const MemberRow> rows) {
     if (const auto* v = std::get_if<WanderingRecruit>(&row.member)) {
       RegisterRecruitLines(n, v->own.data(), static_cast<int>(v->own.size()));
     }
+    if (const auto* v = std::get_if<BarrierTalk>(&row.member)) RegisterBarrierTalk(n, *v);
   }
   return true;
 }
