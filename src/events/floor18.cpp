@@ -7,6 +7,7 @@ CEvent* CreateFloor18Script(int eventNo, CEventList* eventList) {
   if (CEvent* member = script::CreateMemberScript(floor18_members::kMembers, eventNo, eventList)) return member;
   switch (eventNo) {
     case 1800: return new CEvent1800(eventList);
+    case 1816: return new CEvent1816(eventList);
     default: return nullptr;
   }
 }
