@@ -5,8 +5,9 @@
 //
 // How an event class is written
 // -----------------------------
-// Each event n is a class CEventN derived from CEvent (dungeon/event.h),
-// declared in its floor's header (events/floorNN/events.h), defined in its
+// A member of a shared template is a row of its floor's table
+// (events/members.h). Any other event n is a class CEventN derived from CEvent
+// (dungeon/event.h), declared in its floor's header (events/floorNN/events.h), defined in its
 // own file (events/floorNN/eventN.cpp) and created by the switch of its
 // floor's file (events/floorNN.cpp). It adds no fields of its own: all its
 // progress lives in `step` and `frameCounter`, what it decides for later in
