@@ -733,6 +733,9 @@ void AddEvents(Builder& b) {
   };
   b.Picture("img/Town_BackGround_Quarvel.png", "townscene", 640, 480, 0x586878, "クァーヴェル墓地", 7);
   b.Music(music::kPrologue, "title", 14000, 206);
+  b.Music(music::kLastBossBattle, "boss", 16000, 207);
+  b.Music(music::kEndingEvent, "title", 16000, 208);
+  b.Music(music::kEnding, "title", 20000, 209);
   int seed = 300;
   for (const char* path : kScenes) {
     b.Picture(path, "scene", 440, 362, kEffectColours[seed % 7], {}, seed);

@@ -7,6 +7,7 @@ CEvent* CreateFloor20Script(int eventNo, CEventList* eventList) {
   if (CEvent* member = script::CreateMemberScript(floor20_members::kMembers, eventNo, eventList)) return member;
   switch (eventNo) {
     case 2000: return new CEvent2000(eventList);
+    case 2019: return new CEvent2019(eventList);
     default: return nullptr;
   }
 }

@@ -1,17 +1,11 @@
 // Floor 18's boss scene: its odd steps between the tens, battle 41 fifty-six
 // frames after the last decide before it, the talk forty frames after the
 // victory, and Wembric's join with his fixed figures.
-#include "../upper_floors/upper_floors_fixture.h"
+#include "floors18_20.h"
 
 namespace {
 
 class Floor18BossScene : public UpperFloorTest {};
-
-std::string Tens(int from, int to) {
-  std::string s;
-  for (int n = from; n <= to; n += 10) s += std::to_string(n) + " ";
-  return s;
-}
 
 TEST_F(Floor18BossScene, PlaysEveryStepInOrderFightsBattle41AndJoinsWembricWithHisFigures) {
   party.joined[31] = 0;
