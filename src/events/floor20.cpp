@@ -8,6 +8,8 @@ CEvent* CreateFloor20Script(int eventNo, CEventList* eventList) {
   switch (eventNo) {
     case 2000: return new CEvent2000(eventList);
     case 2019: return new CEvent2019(eventList);
+    case 2037: return new CEvent2037(eventList);
+    case 2040: return new CEvent2040(eventList);
     default: return nullptr;
   }
 }

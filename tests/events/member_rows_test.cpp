@@ -15,7 +15,7 @@ namespace {
 
 // The floors whose scripts are all written; each block of floors adds its
 // own as it lands.
-constexpr int kBuiltFloors[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 18, 19};
+constexpr int kBuiltFloors[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 18, 19, 20};
 
 TEST(MemberRows, EveryPlacedEventOfABuiltFloorBuildsAScriptAndNoOtherNumberDoes) {
   TempDir dir;
@@ -33,8 +33,9 @@ TEST(MemberRows, EveryPlacedEventOfABuiltFloorBuildsAScriptAndNoOtherNumberDoes)
         delete script;
       }
     }
-    // The town's 7, floors 1-10's 310, floor 18's 18 and floor 19's 36.
-    EXPECT_EQ(built, 371);
+    // The town's 7, floors 1-10's 310, floor 18's 18, floor 19's 36 and
+    // floor 20's 47.
+    EXPECT_EQ(built, 418);
   });
 }
 
