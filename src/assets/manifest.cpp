@@ -735,6 +735,9 @@ void AddEvents(Builder& b) {
   b.Music(music::kPrologue, "title", 14000, 206);
   b.Music(music::kUninvitedGuest, "boss", 14000, 207);
   b.Music(music::kAfterTheTheft, "library", 14000, 208);
+  b.Music(music::kLastBossBattle, "boss", 16000, 209);
+  b.Music(music::kEndingEvent, "title", 16000, 210);
+  b.Music(music::kEnding, "title", 20000, 211);
   int seed = 300;
   for (const char* path : kScenes) {
     b.Picture(path, "scene", 440, 362, kEffectColours[seed % 7], {}, seed);

@@ -53,6 +53,9 @@ inline constexpr const char* kVictory = "bgm/Victory.ogg";
 inline constexpr const char* kUninvitedGuest = "bgm/Event_UninvitedGuest_Vorrendal.ogg";
 inline constexpr const char* kAfterTheTheft = "bgm/Event_AfterTheTheft_Vorrendal.ogg";
 inline constexpr const char* kGameOver = "bgm/GameOver.ogg";
+inline constexpr const char* kLastBossBattle = "bgm/LastBossBattle.ogg";  // the final battle
+inline constexpr const char* kEndingEvent = "bgm/EndingEvent.ogg";        // the scenes after it
+inline constexpr const char* kEnding = "bgm/Ending.ogg";                  // the ending pictures
 // The floors' music: piece k (1-11) of the floor table.
 std::string FloorPiece(int piece);  // "bgm/Floor01.ogg" ...
 }  // namespace music

@@ -40,6 +40,7 @@ void Load(CEvent& e, CEventList* list, const FailSafeTerminal&) { LoadFailSafeTe
 void Load(CEvent& e, CEventList* list, const BinaryTeleporter&) { LoadMoveScript(e, list); }
 void Load(CEvent& e, CEventList* list, const Memo&) { LoadMemo(e, list); }
 void Load(CEvent& e, CEventList* list, const BlueOrb& v) { LoadBlueOrb(e, list, v); }
+void Load(CEvent& e, CEventList* list, const BarrierTalk& v) { LoadBarrierTalk(e, list, v.memberChara); }
 
 // One frame of each template.
 int Run(CEvent& e, int n, const Stairs& v) { return RunStairs(e, n, v); }
@@ -67,6 +68,7 @@ int Run(CEvent& e, int n, const FailSafeTerminal& v) { return RunFailSafeTermina
 int Run(CEvent& e, int n, const BinaryTeleporter& v) { return RunBinaryTeleporter(e, n, v); }
 int Run(CEvent& e, int n, const Memo& v) { return RunMemo(e, n, v); }
 int Run(CEvent& e, int n, const BlueOrb& v) { return RunBlueOrb(e, n, v); }
+int Run(CEvent& e, int n, const BarrierTalk& v) { return RunBarrierTalk(e, n, v); }
 
 }  // namespace
 
@@ -100,6 +102,7 @@ bool RegisterMemberPages(std::span<const MemberRow> rows) {
     if (const auto* v = std::get_if<BlueOrb>(&row.member)) {
       RegisterPages(n, v->pages.data(), static_cast<int>(v->pages.size()));
     }
+    if (const auto* v = std::get_if<BarrierTalk>(&row.member)) RegisterBarrierTalk(n, *v);
   }
   return true;
 }

@@ -24,6 +24,7 @@
 #include "events/fail_safe.h"
 #include "events/memo.h"
 #include "events/templates.h"
+#include "events/templates_floor20.h"
 
 class CEventList;
 
@@ -43,7 +44,8 @@ using Member = std::variant<Stairs, RelayPoint, RelayTwin, Chest, Butterfly, Que
                             FailSafeTerminal,
                             BinaryTeleporter,
                             Memo,
-                            BlueOrb>;
+                            BlueOrb,
+                            BarrierTalk>;
 
 struct MemberRow {
   int eventNo;

@@ -117,10 +117,15 @@ int RunQuestBattle(CEvent& e, int eventNo, const QuestBattle& quest);
 //   508     5      14      5
 //   605     6      15      5
 //   2111 2209 2406 2505 on floors 21-25 (their own battles and music)
+//   1903-1906   19  42-45   20 (the seal guardians; the last one won arms 2000)
 inline constexpr int kGuardianPageCount = 7;
 struct GuardianBattle {
   ScriptBattle battle;
   const Page* pages;  // kGuardianPageCount pages, made with GuardianPage
+  // A guardian of a group: once every event of `group` is done (its own
+  // state written first), `armsWhenGroupDone` is armed.
+  std::span<const int> group = {};
+  int armsWhenGroupDone = -1;
 };
 // Page i (steps 0, 10, 20, 50, 60, 70, 80) with the template's portraits.
 constexpr Page GuardianPage(int index, Lines line) {

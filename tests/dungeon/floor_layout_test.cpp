@@ -53,7 +53,7 @@ constexpr Cell kArrivalCells[] = {
     {11, 34, 24}, {11, 26, 25}, {11, 17, 41}, {11, 1, 49},  {11, 32, 36}, {11, 29, 19},
     {11, 23, 24}, {11, 45, 47}, {11, 44, 6},  {11, 49, 47}, {11, 13, 49}, {11, 32, 31},
     {12, 23, 24}, {12, 44, 46}, {12, 44, 6},  {12, 48, 48}, {12, 13, 48}, {12, 32, 31},
-    {17, 25, 4},  {28, 25, 2},
+    {17, 25, 4},  {18, 24, 47}, {19, 24, 40}, {28, 25, 2},
 };
 
 // Moves that scripts make within a floor, which walking alone cannot, where
@@ -76,6 +76,16 @@ constexpr ScriptedMove kScriptedMoves[] = {
     {2, 10, 20, 10, 22},  // the ice bridge over the collapsed passage (event 213)
     {3, 44, 30, 44, 28},  {3, 44, 28, 44, 30},  // the circles of the blue moon's crest (310, 311)
     {4, 27, 5, 27, 7},    {4, 27, 7, 27, 5},    // the warps the dolls keep shut (411, 412), armed by the story
+    // Floor 18's teleport tiles (1805-1807).
+    {18, 30, 16, 25, 0},  {18, 40, 26, 14, 22}, {18, 1, 45, 14, 22},
+    // Floor 19's outbound tiles (1907-1910, 1916) and their return tiles (1911-1915).
+    {19, 1, 15, 22, 43},  {19, 23, 7, 23, 43},  {19, 26, 7, 25, 43},  {19, 32, 8, 26, 43},  {19, 24, 14, 24, 43},
+    {19, 22, 43, 1, 15},  {19, 23, 43, 23, 7},  {19, 25, 43, 26, 7},  {19, 26, 43, 32, 8},  {19, 24, 43, 24, 14},
+    // Floor 20's sealed circles across the corridor (2002-2009) and the
+    // warp pair the ending opens (2038, 2039).
+    {20, 24, 34, 24, 33}, {20, 24, 33, 24, 34}, {20, 24, 32, 24, 31}, {20, 24, 31, 24, 32},
+    {20, 24, 30, 24, 29}, {20, 24, 29, 24, 30}, {20, 24, 28, 24, 27}, {20, 24, 27, 24, 28},
+    {20, 45, 32, 24, 42}, {20, 24, 42, 45, 32},
 };
 
 // The floors above the standard set whose teleport tiles are rows armed from
@@ -114,6 +124,10 @@ constexpr UntilState kShutUntil[] = {
     {1625, {{1527, EventDone}}},  {1626, {{1527, EventDone}}},           // the Lily crest's, on floor 15
     {1627, {{1527, EventDone}}},  {1628, {{1527, EventDone}}},
     {1629, {{1527, EventDone}}},  {1630, {{1527, EventDone}}},
+    {2002, {{1903, EventDone}}}, {2003, {{1903, EventDone}}},            // floor 20's circles by their guardians
+    {2004, {{1905, EventDone}}}, {2005, {{1905, EventDone}}},
+    {2006, {{1904, EventDone}}}, {2007, {{1904, EventDone}}},
+    {2008, {{1906, EventDone}}}, {2009, {{1906, EventDone}}},
 };
 
 // The warps of floors 14-17, which the floor-10 arrival arms with the rest of
@@ -419,9 +433,9 @@ TEST(FloorRules, FloorTwosStoryCellsFollowOneAnotherInOrder) {
   }
 }
 
-// Floors 3-5: what a sealed circle or warp keeps shut lies beyond it, out of
-// reach on foot from the floor's arrival until the guardian or the dolls
-// fall.
+// Floors 3-5 and 20: what a sealed circle or warp keeps shut lies beyond it,
+// out of reach on foot from the floor's arrival until the guardian or the
+// dolls fall.
 TEST(FloorRules, SealedCirclesAndWarpsShutOffWhatLiesBeyond) {
   const struct {
     int floor;
@@ -431,6 +445,8 @@ TEST(FloorRules, SealedCirclesAndWarpsShutOffWhatLiesBeyond) {
       {3, 24, 2, {{44, 28}}},
       {4, 27, 3, {{27, 7}, {27, 9}, {27, 10}}},  // the join scene and the stairs up
       {5, 24, 26, {{17, 32}, {18, 33}, {17, 33}, {24, 36}, {24, 43}, {24, 44}}},
+      // Floor 20: each circle of the corridor, the relay point and the final event.
+      {20, 24, 38, {{24, 33}, {24, 31}, {24, 29}, {24, 27}, {24, 10}, {24, 5}}},
   };
   for (const auto& s : kSealed) {
     const auto onFoot = Reachable(Compile(s.floor), s.fromX, s.fromY);
