@@ -1,7 +1,12 @@
 // Floor 21's scripts by number: its members' rows, then its own classes.
 #include "events/event_factory.h"
 #include "events/floor_members.h"
+#include "events/floor21/events.h"
 
 CEvent* CreateFloor21Script(int eventNo, CEventList* eventList) {
-  return script::CreateMemberScript(floor21_members::kMembers, eventNo, eventList);
+  if (CEvent* member = script::CreateMemberScript(floor21_members::kMembers, eventNo, eventList)) return member;
+  switch (eventNo) {
+    case 2100: return new CEvent2100(eventList);
+    default: return nullptr;
+  }
 }

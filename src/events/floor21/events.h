@@ -1,0 +1,13 @@
+// The event scripts of floor 21: one class per event, created by the floor's
+// switch (events/floor21.cpp).
+#pragma once
+
+#include "dungeon/event.h"
+
+class CEventList;
+
+class CEvent2100 : public CEvent {
+ public:
+  explicit CEvent2100(CEventList* list);
+  int Run() override;
+};
