@@ -1,10 +1,45 @@
-// Floor 24's members of the shared templates, one row each.
+// Floor 24's members of the shared templates: stairs, relay point, the guardian of the pyracantha crest and
+// chests.
+#include "assets/manifest.h"
 #include "events/floor_members.h"
+#include "events/members.h"
+#include "events/templates.h"
 
 using namespace script;
 
+namespace event2406 {
+
+constexpr Page kPages[kGuardianPageCount] = {
+    GuardianPage(0, {"また何かいるわね。", "見るからに強そうなのが。"}),
+    GuardianPage(1, {"あれはきっと、", "「ピラカンサ」の紋章を守っている", "守護者ね。"}),
+    GuardianPage(2, {"話が早くて助かるぜ。", "さっさと片付けちまおう！"}),
+    GuardianPage(3, {"へっ、", "見かけ倒しだったな。"}),
+    GuardianPage(4, {"「ピラカンサ」の紋章の封印が", "解けたみたいね。"}),
+    GuardianPage(5, {"その紋章もどこか遠くなの？"}),
+    GuardianPage(6, {"25階にあるみたいね。", "上の階に行けば分かるわ。", "さあ、先へ進みましょう。"}),
+};
+
+}  // namespace event2406
+
 namespace floor24_members {
 
-const std::span<const MemberRow> kMembers{};
+constexpr MemberRow kRows[] = {
+    // stairs down to floor 23, beside its stairs up.
+    {2401, Stairs{.to = {.floor = 23, .x = 7, .y = 31}}},
+    // stairs up to floor 25, onto its arrival.
+    {2402, Stairs{.to = {.floor = 25, .x = 23, .y = 33, .up = 1}}},
+    {2403, RelayPoint{}},
+    {2404, RelayTwin{}},
+    {2406, GuardianBattle{.battle = {71, "bgm3/戦闘10.OGG", assets::music::kDeepBossBattle}, .pages = event2406::kPages}},
+    {2431, Chest{.skillPts = 488000, .text = "SkillPts.488000獲得！", .chestY = kChestHigh}},
+    {2432, Chest{.skillPts = 156000, .text = "SkillPts.156000獲得！", .chestY = kChestHigh}},
+    {2433, Chest{.item = 87, .chestY = kChestHigh}},
+    {2434, Chest{.item = 134, .chestY = kChestHigh}},
+    {2435, Chest{.item = 104, .chestY = kChestHigh}},
+    {2436, Chest{.item = 123, .chestY = kChestHigh}},
+    {2437, Chest{.item = 106, .chestY = kChestHigh}},
+};
+[[maybe_unused]] const bool kChecked = RegisterMemberPages(kRows);
+const std::span<const MemberRow> kMembers = kRows;
 
 }  // namespace floor24_members
