@@ -36,6 +36,8 @@ void Load(CEvent& e, CEventList* list, const StarGate&) { LoadMoveScript(e, list
 void Load(CEvent& e, CEventList* list, const SwitchEvent& s) { LoadSwitchEvent(e, list, s.secondChara); }
 void Load(CEvent& e, CEventList* list, const FloorSwitch&) { LoadFloorSwitch(e, list); }
 void Load(CEvent& e, CEventList* list, const SealBattle&) { LoadSealBattle(e, list); }
+void Load(CEvent& e, CEventList* list, const RodPlacement&) { LoadRodPlacement(e, list); }
+void Load(CEvent& e, CEventList* list, const FlowerPickup&) { LoadFlowerPickup(e, list); }
 
 // One frame of each template.
 int Run(CEvent& e, int n, const Stairs& v) { return RunStairs(e, n, v); }
@@ -59,6 +61,8 @@ int Run(CEvent& e, int n, const StarGate& v) { return RunStarGate(e, n, v); }
 int Run(CEvent& e, int n, const SwitchEvent& v) { return RunSwitchEvent(e, n, v); }
 int Run(CEvent& e, int n, const FloorSwitch& v) { return RunFloorSwitch(e, n, v); }
 int Run(CEvent& e, int n, const SealBattle& v) { return RunSealBattle(e, n, v); }
+int Run(CEvent& e, int n, const RodPlacement& v) { return RunRodPlacement(e, n, v); }
+int Run(CEvent& e, int n, const FlowerPickup& v) { return RunFlowerPickup(e, n, v); }
 
 }  // namespace
 
@@ -83,6 +87,8 @@ bool RegisterMemberPages(std::span<const MemberRow> rows) {
     if (const auto* v = std::get_if<WanderingRecruit>(&row.member)) {
       RegisterRecruitLines(n, v->own.data(), static_cast<int>(v->own.size()));
     }
+    if (std::holds_alternative<RodPlacement>(row.member)) RegisterRodPages(n);
+    if (const auto* v = std::get_if<FlowerPickup>(&row.member)) RegisterFlowerPages(n, *v);
   }
   return true;
 }

@@ -17,7 +17,7 @@ constexpr Page kPages[kGuardianPageCount] = {
     GuardianPage(3, {"へっ、楽勝だったな。", "肩慣らしにもならないぜ。"}),
     GuardianPage(4, {"「ムスカリ」の紋章の封印が", "解けたみたいね。"}),
     GuardianPage(5, {"で、その紋章はどこにあるのよ？"}),
-    GuardianPage(6, {"25階にあるみたいね。", "行けば分かるわ。", "さあ、先へ進みましょう。"}),
+    GuardianPage(6, {"二十五層にあるみたいね。", "行けば分かるわ。", "さあ、先へ進みましょう。"}),
 };
 
 }  // namespace event2111
@@ -32,6 +32,10 @@ constexpr MemberRow kRows[] = {
     {2103, StarGate{.threshold = 3, .firstLine = "三つの星を持たぬもの、", .x = 24, .y = 5, .bounded = 1}},
     // stairs up to floor 22, onto its arrival.
     {2104, Stairs{.to = {.floor = 22, .x = 24, .y = 46, .up = 1}}},
+    // Vardessa's first control rod.
+    {2109, RodPlacement{}},
+    // Drubelle's sunflower.
+    {2110, FlowerPickup{.named = FlowerNamed({"これって、ひまわりじゃない。", "なんでこんな所に咲いてるのよ？"})}},
     {2111, GuardianBattle{.battle = {69, "bgm3/戦闘10.OGG", assets::music::kDeepBossBattle}, .pages = event2111::kPages}},
     // the teleport that opens its way back on first use.
     {2112, TeleportTile{.x = 26, .y = 3, .arms = 2113}},

@@ -16,7 +16,7 @@ constexpr Page kPages[kGuardianPageCount] = {
     GuardianPage(3, {"へっ、今度も楽勝だったな。", "もう少し骨のあるやつはいないのか？"}),
     GuardianPage(4, {"「キュラス」の紋章の封印が", "解けたみたいね。"}),
     GuardianPage(5, {"今度の紋章はどこなのよ？"}),
-    GuardianPage(6, {"これも25階にあるみたいね。", "行けば分かるわ。", "さあ、先へ進みましょう。"}),
+    GuardianPage(6, {"これも二十五層にあるみたいね。", "行けば分かるわ。", "さあ、先へ進みましょう。"}),
 };
 
 }  // namespace event2209
@@ -29,8 +29,11 @@ constexpr MemberRow kRows[] = {
     // the star gates past the arrival: four stars each way.
     {2203, StarGate{.threshold = 4, .firstLine = "四つの星を持たぬもの、", .x = 24, .y = 44, .bounded = 1}},
     {2204, StarGate{.threshold = 4, .firstLine = "四つの星を持たぬもの、", .x = 24, .y = 45, .bounded = 1}},
+    {2205, RodPlacement{}},
     // stairs up to floor 23, onto its arrival.
     {2206, Stairs{.to = {.floor = 23, .x = 24, .y = 5, .up = 1}}},
+    // Drubelle's rhododendron.
+    {2207, FlowerPickup{.named = FlowerNamed({"これ、シャクナゲじゃない。", "なんでこんな所に咲いてるのよ？"})}},
     {2208, RelayPoint{}},
     {2209, GuardianBattle{.battle = {70, "bgm3/戦闘10.OGG", assets::music::kDeepBossBattle}, .pages = event2209::kPages}},
     // the teleport beside the guardian, back to the relay point; it opens

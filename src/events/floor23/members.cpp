@@ -16,6 +16,9 @@ constexpr MemberRow kRows[] = {
     {2304, RelayTwin{}},
     // the corners and edges send the party back to the arrival's corridor,
     // the last three to the far corner.
+    {2305, RodPlacement{}},
+    // Drubelle's fleabane.
+    {2306, FlowerPickup{.named = FlowerNamed({"ハルジオンじゃない。", "なんでこんな所に咲いてるのよ？"})}},
     {2307, TeleportTile{.x = 24, .y = 3}},
     {2308, TeleportTile{.x = 24, .y = 3}},
     {2309, TeleportTile{.x = 24, .y = 3}},

@@ -16,7 +16,7 @@ constexpr Page kPages[kGuardianPageCount] = {
     GuardianPage(3, {"へっ、", "見かけ倒しだったな。"}),
     GuardianPage(4, {"「ピラカンサ」の紋章の封印が", "解けたみたいね。"}),
     GuardianPage(5, {"その紋章もどこか遠くなの？"}),
-    GuardianPage(6, {"25階にあるみたいね。", "上の階に行けば分かるわ。", "さあ、先へ進みましょう。"}),
+    GuardianPage(6, {"二十五層にあるみたいね。", "上の階層に行けば分かるわ。", "さあ、先へ進みましょう。"}),
 };
 
 }  // namespace event2406
@@ -30,6 +30,7 @@ constexpr MemberRow kRows[] = {
     {2402, Stairs{.to = {.floor = 25, .x = 23, .y = 33, .up = 1}}},
     {2403, RelayPoint{}},
     {2404, RelayTwin{}},
+    {2405, RodPlacement{}},
     {2406, GuardianBattle{.battle = {71, "bgm3/戦闘10.OGG", assets::music::kDeepBossBattle}, .pages = event2406::kPages}},
     {2431, Chest{.skillPts = 488000, .text = "SkillPts.488000獲得！", .chestY = kChestHigh}},
     {2432, Chest{.skillPts = 156000, .text = "SkillPts.156000獲得！", .chestY = kChestHigh}},

@@ -1,0 +1,150 @@
+#include "events/templates_post_game.h"
+
+#include <cstdio>
+
+#include "dungeon/event.h"
+#include "dungeon/event_list.h"
+#include "events/overlays.h"
+#include "events/scene.h"
+#include "party/party.h"
+#include "shell/system.h"
+
+namespace script {
+
+namespace {
+
+// ---- Control rod ----------------------------------------------------------------
+
+constexpr int kRodCalvessa = 1;
+constexpr int kRodDrubelle = 2;
+constexpr int kRodVardessa = 3;
+constexpr int kRodsInAll = 4;
+constexpr int kRodLastStep = 100;
+constexpr int kRodOtherStep = 300;
+
+struct StepPage {
+  int step;
+  Page page;
+};
+constexpr StepPage kRodPages[] = {
+    {0, {kRodVardessa, 0, L, {"ふむ……"}}},
+    {10, {kRodVardessa, kRodCalvessa, R, {"どうしたのよ、Vardessa。", "急に立ち止まって。"}}},
+    {20, {kRodVardessa, kRodCalvessa, L, {"ここがちょうどいい場所だね。", "よいしょっと！"}}},
+    {30, {kRodVardessa, kRodDrubelle, R, {"なんだ、そのでっかい棒は？", "どこから出したんだよ。"}}},
+    {40, {kRodVardessa, kRodDrubelle, L, {"Gastovaを抑える制御棒だよ。", "空を鎮めるために必要なんだ。", kRodCountLine}}},
+    {100, {kRodVardessa, kRodCalvessa, R, {"たしか、全部で", "四本じゃなかった？"}}},
+    {110, {kRodVardessa, kRodCalvessa, L, {"そうだよ。", "これで四本そろったわ。", "今のGastovaなら、", "あなたたちでも相手になるかな。"}}},
+    {120, {kRodVardessa, kRodDrubelle, R, {"なら話は早いぜ。", "さっさと片付けに行こう！"}}},
+    {300, {kRodVardessa, kRodCalvessa, R, {"で、全部で何本あるのよ？"}}},
+    {310, {kRodVardessa, kRodCalvessa, L, {"四本だよ。"}}},
+    {320, {kRodVardessa, kRodDrubelle, R, {"うへえ、まだあるのかよ。", "面倒くさいぜ……"}}},
+};
+// The count's page as the checks read it: the widest count there is.
+constexpr Page kRodCountExample = {kRodVardessa, kRodDrubelle, L, {"これで4本目だね。"}};
+
+const Page* RodPage(int step) {
+  for (const StepPage& p : kRodPages) {
+    if (p.step == step) return &p.page;
+  }
+  return nullptr;
+}
+
+int RodsDone(const CEventList& list) {
+  int done = 0;
+  for (int n : kRodEvents) done += StateOf(list, n) == EventDone;
+  return done;
+}
+
+// ---- Flower pickup ----------------------------------------------------------------
+
+constexpr int kFlowerCalvessa = kFlowerCalvessaSlot;
+constexpr int kFlowerDrubelle = kFlowerDrubelleSlot;
+constexpr int kFlowerNamedStep = 30;
+constexpr int kFlowerKeepStep = 50;
+constexpr int kFlowerLastStep = 70;
+constexpr StepPage kFlowerPages[] = {
+    {0, {kFlowerDrubelle, 0, L, {"おっ？", "なんだこれ？"}}},
+    {10, {kFlowerDrubelle, kFlowerCalvessa, R, {"また何か", "役に立たない物を見つけたの？"}}},
+    {20, {kFlowerDrubelle, kFlowerCalvessa, L, {"まあ、これを見てみろって。", "ほら。"}}},
+    {40, {kFlowerDrubelle, kFlowerCalvessa, L, {"しかもこの花、", "ほんの少しだけど", "魔力を帯びてるんだ。"}}},
+    {50, {kFlowerDrubelle, kFlowerCalvessa, L, {"不思議だな。", "ここで枯らすのはもったいないし、", "私がもらっとくぜ。"}}},
+    {60, {kFlowerDrubelle, kFlowerCalvessa, R, {"……もう好きにしなさい。", "いちいち言うのも疲れたわ。"}}},
+    {70, {kFlowerDrubelle, kFlowerCalvessa, L, {"へへっ、", "いい拾い物をしたぜ！"}}},
+};
+
+const Page* FlowerPage(int step) {
+  for (const StepPage& p : kFlowerPages) {
+    if (p.step == step) return &p.page;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void LoadRodPlacement(CEvent& e, CEventList* list) {
+  LoadPictures(e, list, {Portrait(0), Portrait(1), Portrait(35)});
+}
+
+int RunRodPlacement(CEvent& e, int eventNo, const RodPlacement&) {
+  CEventList& list = *e.eventList;
+  DrawDungeonView(e);
+  const Page* page = RodPage(e.step);
+  if (page == nullptr) return FinishDungeonFrame(e, FloorOfEvent(eventNo));
+  if (e.step == kRodCountStep) {
+    char count[32];
+    std::snprintf(count, sizeof count, kRodCountLine, WorkValue(e, kRodCountWork));
+    Page shown = *page;
+    shown.line[2] = count;
+    if (DialogueStep(e, shown)) GoTo(e, WorkValue(e, kRodCountWork) == kRodsInAll ? kRodLastStep : kRodOtherStep, 0);
+    return FinishDungeonFrame(e, FloorOfEvent(eventNo));
+  }
+  if (!DialogueStep(e, *page)) return FinishDungeonFrame(e, FloorOfEvent(eventNo));
+  if (e.step == kRodLastStep + 20 || e.step == kRodOtherStep + 20) {
+    SetState(list, eventNo, EventDone);
+    SetWork(e, kRodCountWork, 0);
+    return EndDungeonScript(e, kNoTpCheck);
+  }
+  // This rod is still armed: the one added is the rod going in.
+  if (e.step == kRodCountStep - 10) SetWork(e, kRodCountWork, RodsDone(list) + 1);
+  GoTo(e, e.step + 10, 0);
+  return FinishDungeonFrame(e, FloorOfEvent(eventNo));
+}
+
+bool RegisterRodPages(int eventNo) {
+  for (const StepPage& p : kRodPages) {
+    if (p.step != kRodCountStep) RegisterPages(eventNo, &p.page, 1);
+  }
+  RegisterPages(eventNo, &kRodCountExample, 1);
+  return true;
+}
+
+void LoadFlowerPickup(CEvent& e, CEventList* list) { LoadPictures(e, list, {Portrait(0), Portrait(1)}); }
+
+int RunFlowerPickup(CEvent& e, int eventNo, const FlowerPickup& flower) {
+  DrawDungeonView(e);
+  const Page* page = e.step == kFlowerNamedStep ? &flower.named : FlowerPage(e.step);
+  if (page == nullptr || !DialogueStep(e, *page)) return FinishDungeonFrame(e, FloorOfEvent(eventNo));
+  if (e.step == kFlowerLastStep) {
+    SetState(*e.eventList, eventNo, EventDone);
+    return EndDungeonScript(e, kNoTpCheck);
+  }
+  // The same pair goes on talking without sliding in again.
+  GoTo(e, e.step + 10, e.step + 10 == kFlowerKeepStep ? e.frameCounter : 0);
+  return FinishDungeonFrame(e, FloorOfEvent(eventNo));
+}
+
+bool RegisterFlowerPages(int eventNo, const FlowerPickup& flower) {
+  for (const StepPage& p : kFlowerPages) RegisterPages(eventNo, &p.page, 1);
+  return RegisterPages(eventNo, &flower.named, 1);
+}
+
+int FinishPostGameArrival(CEvent& e, int eventNo) {
+  CParty& party = *e.eventList->party;
+  SetState(*e.eventList, eventNo, EventDone);
+  EndDungeonScript(e, kNoTpCheck);
+  const int floor = FloorOfEvent(eventNo);
+  if (party.deepestFloor < floor) party.deepestFloor = floor;
+  return 1;
+}
+
+}  // namespace script
