@@ -3,7 +3,10 @@
 // (events/members.h).
 #pragma once
 
+#include <span>
+
 #include "events/steps.h"
+#include "events/templates.h"
 
 class CEvent;
 class CEventList;
@@ -53,6 +56,40 @@ constexpr Page FlowerNamed(Lines line) { return {kFlowerDrubelleSlot, kFlowerCal
 void LoadFlowerPickup(CEvent& e, CEventList* list);
 int RunFlowerPickup(CEvent& e, int eventNo, const FlowerPickup& flower);
 bool RegisterFlowerPages(int eventNo, const FlowerPickup& flower);
+
+// ---- Crest-sealed circles ----------------------------------------------------------
+//
+// The circles of floors 22-25 that a crest seals come in pairs on
+// neighbouring cells, each leading onto the other once the guardian that
+// holds the crest is beaten; until then they refuse with the crest's name.
+// One crest, one guardian, on whatever floor its circles lie.
+//
+//   crest       guardian  circles
+//   ムスカリ    2111      2510 2511
+//   キュラス    2209      2512 2513
+//   ピラカンサ  2406      2212 2213 2514 2515
+//   シャガ      2505      2215 2216 2407 2408 2508 2509
+struct CrestSeal {
+  std::span<const int> guards;
+  std::span<const Page> refusal;
+};
+inline constexpr int kMuscariGuardian[] = {2111};
+inline constexpr int kKyrusGuardian[] = {2209};
+inline constexpr int kPyracanthaGuardian[] = {2406};
+inline constexpr int kShagaGuardian[] = {2505};
+inline constexpr Page kMuscariRefusal[] = {kCircleStuck, CircleSealed({"ここは「ムスカリの刻印」で", "封印されているようね。"})};
+inline constexpr Page kKyrusRefusal[] = {kCircleStuck, CircleSealed({"ここは「キュラスの刻印」で", "封印されているようね。"})};
+inline constexpr Page kPyracanthaRefusal[] = {kCircleStuck,
+                                              CircleSealed({"ここは「ピラカンサの刻印」で", "封印されているようね。"})};
+inline constexpr Page kShagaRefusal[] = {kCircleStuck, CircleSealed({"ここは「シャガの刻印」で", "封印されているようね。"})};
+inline constexpr CrestSeal kMuscari = {kMuscariGuardian, kMuscariRefusal};
+inline constexpr CrestSeal kKyrus = {kKyrusGuardian, kKyrusRefusal};
+inline constexpr CrestSeal kPyracantha = {kPyracanthaGuardian, kPyracanthaRefusal};
+inline constexpr CrestSeal kShaga = {kShagaGuardian, kShagaRefusal};
+// The circle of `crest` leading to (x, y), its partner's cell.
+constexpr SealedCircle CrestCircle(const CrestSeal& crest, int x, int y) {
+  return {.guards = crest.guards, .x = x, .y = y, .refusal = crest.refusal};
+}
 
 // ---- Arrival -------------------------------------------------------------------
 //

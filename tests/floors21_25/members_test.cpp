@@ -164,6 +164,36 @@ TEST(PostGameRows, Floor23sTeleportsSendTheCornersToTwoCells) {
   }
 }
 
+// ---- Sealed circles -----------------------------------------------------------------
+
+TEST(PostGameRows, SealedCirclesComeInPairsOnNeighbouringCellsWithOneSeal) {
+  int circles = 0;
+  ForEach<script::SealedCircle>([&](int n, const script::SealedCircle& c) {
+    SCOPED_TRACE(n);
+    ++circles;
+    int partner = -1;
+    ForEach<script::SealedCircle>([&](int m, const script::SealedCircle&) {
+      if (script::FloorOfEvent(m) == script::FloorOfEvent(n) && PlacedCell(m) == Cell(c.x, c.y)) partner = m;
+    });
+    ASSERT_NE(partner, -1);
+    const auto* other = As<script::SealedCircle>(partner);
+    EXPECT_EQ(Cell(other->x, other->y), PlacedCell(n));
+    EXPECT_EQ(Distance(PlacedCell(n), PlacedCell(partner)), 1);
+    EXPECT_TRUE(std::equal(c.guards.begin(), c.guards.end(), other->guards.begin(), other->guards.end()));
+    EXPECT_TRUE(post_game_start::IsArmedBy2100(n));
+    // A crest's circles name the crest of the guardian that holds it.
+    if (c.guards.size() == 1) {
+      const auto* guardian = As<script::GuardianBattle>(c.guards[0]);
+      ASSERT_NE(guardian, nullptr);
+      const std::string named = c.refusal[1].line[0];
+      const std::string told = guardian->pages[4].line[0];
+      const std::string crest = told.substr(0, told.find("」") + std::string("」").size());
+      EXPECT_NE(named.find(crest.substr(0, crest.size() - std::string("」").size())), std::string::npos) << named;
+    }
+  });
+  EXPECT_EQ(circles, 16);
+}
+
 // ---- Chests and guardians ------------------------------------------------------------
 
 TEST(PostGameRows, SixtySevenChestsOfRealItemsOrTheirOwnPointsNotice) {
@@ -264,6 +294,30 @@ TEST_F(PostGameMembersTest, Gate2203NeedsFourStars) {
   EXPECT_EQ(Cross(2203, FacingUp), Cell(24, 46));
   Stars({1, 1, 1, 1});
   EXPECT_EQ(Cross(2203, FacingUp), Cell(24, 44));
+}
+
+TEST_F(PostGameMembersTest, Circle2512RefusesUntilFloor22sGuardianIsBeaten) {
+  for (int guardian : {EventOff, EventArmed, EventDone}) {
+    SCOPED_TRACE(guardian);
+    events.eventState[2209] = guardian;
+    ASSERT_NE(StartAt(2512), nullptr);
+    const std::string steps = PlaySteps(200);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(steps, guardian == EventDone ? "0 10 20 30 " : "0 100 110 ");
+    EXPECT_EQ(Cell(dungeon.x, dungeon.y), guardian == EventDone ? Cell(24, 43) : Cell(25, 43));
+    EXPECT_EQ(events.eventState[2512], EventArmed);
+  }
+}
+
+TEST_F(PostGameMembersTest, Circle2260HintsUntilAllThreeSwitchesAreUsed) {
+  for (int used = 2; used <= 3; ++used) {
+    SCOPED_TRACE(used);
+    for (int i = 0; i < 3; ++i) events.eventState[2257 + i] = i < used ? EventDone : EventArmed;
+    ASSERT_NE(StartAt(2260), nullptr);
+    const std::string steps = PlaySteps(200);
+    EXPECT_EQ(steps, used == 3 ? "0 10 20 30 " : "0 100 110 120 ");
+    EXPECT_EQ(Cell(dungeon.x, dungeon.y), used == 3 ? Cell(24, 9) : Cell(24, 8));
+  }
 }
 
 TEST_F(PostGameMembersTest, TheWayBackOfATeleportOpensOnItsFirstUse) {

@@ -21,6 +21,19 @@ constexpr Page kPages[kGuardianPageCount] = {
 
 }  // namespace event2209
 
+// Floor 22: the pair of circles no crest seals; the three circle
+// switches open it.
+namespace floor22 {
+
+constexpr int kCircleSwitches[] = {2257, 2258, 2259};
+constexpr Page kSwitchRefusal[] = {
+    kCircleStuck,
+    CircleSealed({"うーん…、", "この魔法陣は、刻印とか", "そういうモノで封じられてるワケじゃ", "なさそうね。"}),
+    CircleSealed({"このフロアを調べたら", "何か分かるかしら？", "とりあえず、他のところを", "探してみましょ。"}),
+};
+
+}  // namespace floor22
+
 namespace floor22_members {
 
 constexpr MemberRow kRows[] = {
@@ -40,7 +53,15 @@ constexpr MemberRow kRows[] = {
     // its way back on first use.
     {2210, TeleportTile{.x = 22, .y = 47, .arms = 2211}},
     {2211, TeleportTile{.x = 3, .y = 48}},
+    // the pyracantha crest's pair, open once floor 24's guardian is beaten.
+    {2212, CrestCircle(kPyracantha, 33, 33)},
+    {2213, CrestCircle(kPyracantha, 34, 33)},
     {2214, RelayTwin{}},
+    // the iris crest's pair, open once floor 25's guardian is beaten.
+    {2215, CrestCircle(kShaga, 41, 46)},
+    {2216, CrestCircle(kShaga, 41, 45)},
+    {2260, SealedCircle{.guards = floor22::kCircleSwitches, .x = 24, .y = 9, .refusal = floor22::kSwitchRefusal}},
+    {2261, SealedCircle{.guards = floor22::kCircleSwitches, .x = 24, .y = 8, .refusal = floor22::kSwitchRefusal}},
     {2262, Chest{.skillPts = 80000, .text = "SkillPts.80000獲得！", .chestY = kChestHigh}},
     {2263, Chest{.skillPts = 80000, .text = "SkillPts.80000獲得！", .chestY = kChestHigh}},
     {2264, Chest{.skillPts = 80000, .text = "SkillPts.80000獲得！", .chestY = kChestHigh}},

@@ -32,6 +32,9 @@ constexpr MemberRow kRows[] = {
     {2404, RelayTwin{}},
     {2405, RodPlacement{}},
     {2406, GuardianBattle{.battle = {71, "bgm3/戦闘10.OGG", assets::music::kDeepBossBattle}, .pages = event2406::kPages}},
+    // the iris crest's pair, open once floor 25's guardian is beaten.
+    {2407, CrestCircle(kShaga, 4, 18)},
+    {2408, CrestCircle(kShaga, 3, 18)},
     {2431, Chest{.skillPts = 488000, .text = "SkillPts.488000獲得！", .chestY = kChestHigh}},
     {2432, Chest{.skillPts = 156000, .text = "SkillPts.156000獲得！", .chestY = kChestHigh}},
     {2433, Chest{.item = 87, .chestY = kChestHigh}},

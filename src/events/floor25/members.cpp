@@ -35,6 +35,15 @@ constexpr MemberRow kRows[] = {
     // its way back on first use.
     {2506, TeleportTile{.x = 24, .y = 30, .arms = 2507}},
     {2507, TeleportTile{.x = 29, .y = 2}},
+    // the crests' pairs: iris, muscari, kyrus, pyracantha.
+    {2508, CrestCircle(kShaga, 25, 18)},
+    {2509, CrestCircle(kShaga, 24, 18)},
+    {2510, CrestCircle(kMuscari, 37, 31)},
+    {2511, CrestCircle(kMuscari, 37, 30)},
+    {2512, CrestCircle(kKyrus, 24, 43)},
+    {2513, CrestCircle(kKyrus, 25, 43)},
+    {2514, CrestCircle(kPyracantha, 12, 31)},
+    {2515, CrestCircle(kPyracantha, 12, 30)},
     // four two-way pairs.
     {2516, TeleportTile{.x = 23, .y = 1}},
     {2517, TeleportTile{.x = 25, .y = 21}},
