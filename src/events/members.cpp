@@ -38,6 +38,10 @@ void Load(CEvent& e, CEventList* list, const FloorSwitch&) { LoadFloorSwitch(e, 
 void Load(CEvent& e, CEventList* list, const SealBattle&) { LoadSealBattle(e, list); }
 void Load(CEvent& e, CEventList* list, const RodPlacement&) { LoadRodPlacement(e, list); }
 void Load(CEvent& e, CEventList* list, const FlowerPickup&) { LoadFlowerPickup(e, list); }
+void Load(CEvent& e, CEventList* list, const CrystalSwitch&) { LoadCrystalSwitch(e, list); }
+void Load(CEvent& e, CEventList* list, const RiddleGate&) { LoadMoveScript(e, list); }
+void Load(CEvent& e, CEventList* list, const NumberGate&) { LoadMoveScript(e, list); }
+void Load(CEvent& e, CEventList* list, const CircleSwitch&) { LoadCircleSwitch(e, list); }
 
 // One frame of each template.
 int Run(CEvent& e, int n, const Stairs& v) { return RunStairs(e, n, v); }
@@ -63,6 +67,10 @@ int Run(CEvent& e, int n, const FloorSwitch& v) { return RunFloorSwitch(e, n, v)
 int Run(CEvent& e, int n, const SealBattle& v) { return RunSealBattle(e, n, v); }
 int Run(CEvent& e, int n, const RodPlacement& v) { return RunRodPlacement(e, n, v); }
 int Run(CEvent& e, int n, const FlowerPickup& v) { return RunFlowerPickup(e, n, v); }
+int Run(CEvent& e, int n, const CrystalSwitch& v) { return RunCrystalSwitch(e, n, v); }
+int Run(CEvent& e, int n, const RiddleGate& v) { return RunRiddleGate(e, n, v); }
+int Run(CEvent& e, int n, const NumberGate& v) { return RunNumberGate(e, n, v); }
+int Run(CEvent& e, int n, const CircleSwitch& v) { return RunCircleSwitch(e, n, v); }
 
 }  // namespace
 
@@ -89,6 +97,8 @@ bool RegisterMemberPages(std::span<const MemberRow> rows) {
     }
     if (std::holds_alternative<RodPlacement>(row.member)) RegisterRodPages(n);
     if (const auto* v = std::get_if<FlowerPickup>(&row.member)) RegisterFlowerPages(n, *v);
+    if (const auto* v = std::get_if<CrystalSwitch>(&row.member)) RegisterCrystalPages(n, *v);
+    if (std::holds_alternative<CircleSwitch>(row.member)) RegisterCircleSwitchPages(n);
   }
   return true;
 }

@@ -37,7 +37,8 @@ using Member = std::variant<Stairs, RelayPoint, RelayTwin, Chest, Butterfly, Que
                             ForcedBattle, DollBattle, WanderingRecruit, ScrapbookNote, ShardNote, FragmentFind,
                             TeleportTile, ForcedStepTile, SealedCircle, BarrierTile, StarGate, SwitchEvent,
                             FloorSwitch, SealBattle,
-                            RodPlacement, FlowerPickup>;
+                            RodPlacement, FlowerPickup,
+                            CrystalSwitch, RiddleGate, NumberGate, CircleSwitch>;
 
 struct MemberRow {
   int eventNo;

@@ -318,6 +318,21 @@ struct StarGate {
 };
 int RunStarGate(CEvent& e, int eventNo, const StarGate& gate);
 
+// The frames of a gate with an inscription: the notice, closed by decide,
+// then the fade over a move: to (x, y), or one cell on along the party's
+// facing, when the gate lets the party pass; else one cell back. A gate
+// that clears the notice's fade count leaves the next notice to fade in
+// from nothing. Star gates, and the riddle and number gates of floors 22
+// and 24 (events/templates_post_game.h).
+struct GateWay {
+  bool passes;
+  int x = 0;
+  int y = 0;
+  bool forward = false;
+  bool clearsNotice = false;
+};
+int RunInscriptionGate(CEvent& e, int eventNo, const Lines& inscription, const GateWay& way);
+
 // ---- Switches -------------------------------------------------------------------
 
 // Switch event (floors 10-12): characters 0 and a second character talk,

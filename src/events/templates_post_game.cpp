@@ -138,6 +138,140 @@ bool RegisterFlowerPages(int eventNo, const FlowerPickup& flower) {
   return RegisterPages(eventNo, &flower.named, 1);
 }
 
+// ---- Crystal switch --------------------------------------------------------------
+
+void LoadCrystalSwitch(CEvent& e, CEventList* list) { LoadPictures(e, list, {Portrait(0), Portrait(1)}); }
+
+int RunCrystalSwitch(CEvent& e, int eventNo, const CrystalSwitch& crystal) {
+  CEventList& list = *e.eventList;
+  const CrystalTalk& talk = *crystal.talk;
+  DrawDungeonView(e);
+  switch (e.step) {
+    case 0:
+      if (DialogueStep(e, talk.seen)) GoTo(e, 10, 0);
+      break;
+    case 10:
+      // Drubelle goes on: the portraits stay.
+      if (DialogueStep(e, crystal.told)) GoTo(e, 20, e.frameCounter);
+      break;
+    case 20:
+      if (DialogueStep(e, crystal.form)) GoTo(e, 30, 0);
+      break;
+    case 30:
+      if (DialogueStep(e, talk.reply)) GoTo(e, 40, 0);
+      break;
+    case 40:
+      // The boxes slide in; no button counts until they rest.
+      CountUp(e, kCrystalChoice.bound);
+      DrawSettledPage(e, talk.reply);
+      DrawChoice(e, kCrystalChoice, e.frameCounter);
+      if (e.frameCounter == kCrystalChoice.bound) e.step = 50;
+      break;
+    case 50: {
+      DrawSettledPage(e, talk.reply);
+      DrawChoice(e, kCrystalChoice, e.frameCounter);
+      const int choice = ChoiceMade(e);
+      if (choice == kChoiceFirst) GoTo(e, 100, kDialogueSlide);
+      if (choice == kChoiceSecond) GoTo(e, 200, kDialogueSlide);
+      break;
+    }
+    case 100:
+      if (DialogueStep(e, talk.ask)) GoTo(e, 110, 0);
+      break;
+    case 110:
+      if (DialogueStep(e, talk.done)) {
+        SetState(list, eventNo, EventOff);
+        SetState(list, crystal.partner, EventArmed);
+        return EndDungeonScript(e, kNoTpCheck);
+      }
+      break;
+    case 200:
+      if (DialogueStep(e, talk.leave)) return EndDungeonScript(e, kNoTpCheck);
+      break;
+  }
+  return FinishDungeonFrame(e, FloorOfEvent(eventNo));
+}
+
+bool RegisterCrystalPages(int eventNo, const CrystalSwitch& crystal) {
+  RegisterPages(eventNo, &crystal.told, 1);
+  RegisterPages(eventNo, &crystal.form, 1);
+  const CrystalTalk& t = *crystal.talk;
+  for (const Page* p : {&t.seen, &t.reply, &t.ask, &t.done, &t.leave}) RegisterPages(eventNo, p, 1);
+  return true;
+}
+
+// ---- Riddle gate and number gate ----------------------------------------------------
+
+int RunRiddleGate(CEvent& e, int eventNo, const RiddleGate& gate) {
+  const bool passes = StateOf(*e.eventList, gate.tests) >= EventArmed;
+  return RunInscriptionGate(e, eventNo, {gate.inscription, "", "", ""},
+                            {.passes = passes, .x = gate.x, .y = gate.y, .clearsNotice = true});
+}
+
+int CrystalSum(const CEventList& list) {
+  int sum = 0;
+  for (int bit = 0; bit < 3; ++bit) {
+    if (StateOf(list, kNumberGateCrystals[bit]) >= EventArmed) sum += 1 << bit;
+  }
+  return sum;
+}
+
+int RunNumberGate(CEvent& e, int eventNo, const NumberGate& gate) {
+  const bool passes = CrystalSum(*e.eventList) == gate.number;
+  return RunInscriptionGate(e, eventNo, {gate.firstLine, "この先に進む事が許される……", "", ""},
+                            {.passes = passes, .forward = true});
+}
+
+// ---- Circle switch -------------------------------------------------------------------
+
+namespace {
+
+constexpr int kInscriptionFrames = 8;
+constexpr int kInscriptionFade = 32;
+constexpr int kSwitchCalvessa = 1;
+constexpr int kSwitchDrubelle = 2;
+constexpr Lines kStarInscription = {"真実の元に歩みたくば、", "星に魔力を注げ……", "", ""};
+constexpr Page kCircleSwitchPages[] = {
+    {kSwitchDrubelle, 0, L, {"星の形をした台座があるぜ。"}},
+    {kSwitchDrubelle, kSwitchCalvessa, R, {"魔力を注げって書いてあるわね。", "あんた、やってみなさいよ。"}},
+    {kSwitchDrubelle, kSwitchCalvessa, L, {"しょうがないな。", "よっと……", "ほら、魔力を注いでやったぜ。"}},
+    {kSwitchDrubelle, kSwitchCalvessa, R, {"……何も起きないじゃない。"}},
+    {kSwitchDrubelle, kSwitchCalvessa, L, {"どこか別の場所で", "何か変わったのかもしれないな。"}},
+};
+constexpr int kCircleSwitchPageCount = 5;
+
+}  // namespace
+
+void LoadCircleSwitch(CEvent& e, CEventList* list) { LoadPictures(e, list, {Portrait(0), Portrait(1)}); }
+
+int RunCircleSwitch(CEvent& e, int eventNo, const CircleSwitch&) {
+  DrawDungeonView(e);
+  if (e.step == 0) {
+    CountUp(e, kCircleSwitchWait);
+    if (e.frameCounter == kCircleSwitchWait && DecidePressed(e)) GoTo(e, 10, 0);
+  } else {
+    const int i = e.step / 10 - 1;
+    if (i >= 0 && i < kCircleSwitchPageCount && DialogueStep(e, kCircleSwitchPages[i])) {
+      if (i + 1 == kCircleSwitchPageCount) {
+        SetState(*e.eventList, eventNo, EventDone);
+        return EndDungeonScript(e, kTpCheck);
+      }
+      GoTo(e, e.step + 10, 0);
+    }
+  }
+  DrawDungeonFooter(e, FloorOfEvent(eventNo));
+  if (e.step == 0) {
+    // The inscription's fade is left where it stands for the next one.
+    const int fade = WorkCountUp(e, 0, kInscriptionFrames);
+    DrawMessageNotice(e, kInscriptionFade * fade, kStarInscription);
+  }
+  return 0;
+}
+
+bool RegisterCircleSwitchPages(int eventNo) {
+  return RegisterPages(eventNo, kCircleSwitchPages, kCircleSwitchPageCount);
+}
+
 int FinishPostGameArrival(CEvent& e, int eventNo) {
   CParty& party = *e.eventList->party;
   SetState(*e.eventList, eventNo, EventDone);

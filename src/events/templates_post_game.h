@@ -91,6 +91,86 @@ constexpr SealedCircle CrestCircle(const CrestSeal& crest, int x, int y) {
   return {.guards = crest.guards, .x = x, .y = y, .refusal = crest.refusal};
 }
 
+// ---- Crystal switch --------------------------------------------------------------
+//
+// One cell holds a crystal's lit and unlit forms, exactly one of them armed.
+// Characters 0 and 1 look at it, say which crystal it is and how it stands,
+// and on "頼む" the forms swap: this one off, its partner armed. "やめる"
+// changes nothing. A form is never done.
+//
+//   members  floor  lit forms   unlit forms  partner
+//   2217-24  22     2217-2220   2221-2224    4 numbers away
+//   2409-14  24     2409-2411   2412-2414    3 numbers away
+//
+// The floor's gates read the forms (the riddle gates one form each, the
+// number gates the lit forms as a sum).
+inline constexpr ChoiceForm kCrystalChoice = {620, -40, 300, 324, 12, 2, 5, "頼む…Ｚｷｰ", "やめる…Ｘｷｰ"};
+inline constexpr int kCrystalCalvessaSlot = 1;
+inline constexpr int kCrystalDrubelleSlot = 2;
+// The pages a floor's crystals share: steps 0, 30 (held beside the
+// choice), 100, 110 and 200.
+struct CrystalTalk {
+  Page seen;
+  Page reply;
+  Page ask;
+  Page done;
+  Page leave;
+};
+struct CrystalSwitch {
+  int partner;  // the other form on the cell
+  Page told;    // step 10: which crystal it is
+  Page form;    // step 20: lit or unlit, and the question
+  const CrystalTalk* talk;
+};
+// Drubelle, on the right, tells the crystal and its form.
+constexpr CrystalSwitch Crystal(const CrystalTalk& talk, int partner, Lines told, Lines form) {
+  return {partner, {kCrystalCalvessaSlot, kCrystalDrubelleSlot, R, told},
+          {kCrystalCalvessaSlot, kCrystalDrubelleSlot, R, form}, &talk};
+}
+// Characters 0 and 1.
+void LoadCrystalSwitch(CEvent& e, CEventList* list);
+int RunCrystalSwitch(CEvent& e, int eventNo, const CrystalSwitch& crystal);
+bool RegisterCrystalPages(int eventNo, const CrystalSwitch& crystal);
+
+// ---- Riddle gate and number gate ----------------------------------------------------
+//
+// Gates with an inscription (RunInscriptionGate): the riddle gates of floor
+// 22 pass while the crystal form they name is armed, to their partner
+// gate's cell, and clear the notice's fade at the end; the number gates of
+// floor 24 pass while the lit crystals' values (red 1, green 2, blue 4) add
+// up to their number, one cell on along the party's facing, and leave the
+// fade as it is.
+struct RiddleGate {
+  const char* inscription;
+  int tests;  // the crystal form that must be armed
+  int x;
+  int y;
+};
+int RunRiddleGate(CEvent& e, int eventNo, const RiddleGate& gate);
+
+inline constexpr int kNumberGateCrystals[] = {2409, 2410, 2411};  // the lit forms, values 1, 2, 4
+struct NumberGate {
+  int number;
+  const char* firstLine;  // "星に零の魔を注いだ者のみ" and so on
+};
+// The lit crystals' sum, 0-7.
+int CrystalSum(const CEventList& list);
+int RunNumberGate(CEvent& e, int eventNo, const NumberGate& gate);
+
+// ---- Circle switch -------------------------------------------------------------------
+//
+// A star on floor 22 that Drubelle pours magic into: an inscription that
+// cannot be closed for its first 59 frames, five pages, then the switch is
+// done (with the TP check). The three together open the circles 2260/2261.
+//
+//   members: 2257 2258 2259
+struct CircleSwitch {};
+inline constexpr int kCircleSwitchWait = 60;
+// Characters 0 and 1.
+void LoadCircleSwitch(CEvent& e, CEventList* list);
+int RunCircleSwitch(CEvent& e, int eventNo, const CircleSwitch& sw);
+bool RegisterCircleSwitchPages(int eventNo);
+
 // ---- Arrival -------------------------------------------------------------------
 //
 // The end of a floor's start scene on floors 22-25: done for good, and the

@@ -32,6 +32,15 @@ constexpr Page kSwitchRefusal[] = {
     CircleSealed({"このフロアを調べたら", "何か分かるかしら？", "とりあえず、他のところを", "探してみましょ。"}),
 };
 
+// The four crystals' shared pages.
+constexpr CrystalTalk kCrystalTalk = {
+    .seen = {kCrystalCalvessaSlot, 0, L, {"あら、赤く光る玉があるわ。", "これ、何かしら。"}},
+    .reply = {kCrystalCalvessaSlot, kCrystalDrubelleSlot, L, {"そうねぇ…"}},
+    .ask = {kCrystalCalvessaSlot, kCrystalDrubelleSlot, L, {"じゃあ、", "あんたがやっておいて。"}},
+    .done = {kCrystalCalvessaSlot, kCrystalDrubelleSlot, R, {"よし、", "やっておいたぜ。"}},
+    .leave = {kCrystalCalvessaSlot, kCrystalDrubelleSlot, L, {"やっぱり、", "今はやめておくわ。"}},
+};
+
 }  // namespace floor22
 
 namespace floor22_members {
@@ -60,6 +69,70 @@ constexpr MemberRow kRows[] = {
     // the iris crest's pair, open once floor 25's guardian is beaten.
     {2215, CrestCircle(kShaga, 41, 46)},
     {2216, CrestCircle(kShaga, 41, 45)},
+    // the four crystals, lit forms then unlit ones: each swaps for its
+    // partner on the same cell.
+    {2217, Crystal(floor22::kCrystalTalk, 2221,
+                   {"こいつは魔力のスイッチを", "管理する赤い水晶だな。", "水晶の上に「１」って", "書いてあるぜ。"},
+                   {"この水晶には魔力が通ってるな。", "魔力の流れを止めてもいいけど、", "どうする？"})},
+    {2218, Crystal(floor22::kCrystalTalk, 2222,
+                   {"こいつは魔力のスイッチを", "管理する赤い水晶だな。", "水晶の上に「２」って", "書いてあるぜ。"},
+                   {"この水晶には魔力が通ってるな。", "魔力の流れを止めてもいいけど、", "どうする？"})},
+    {2219, Crystal(floor22::kCrystalTalk, 2223,
+                   {"こいつは魔力のスイッチを", "管理する赤い水晶だな。", "水晶の上に「３」って", "書いてあるぜ。"},
+                   {"この水晶には魔力が通ってるな。", "魔力の流れを止めてもいいけど、", "どうする？"})},
+    {2220, Crystal(floor22::kCrystalTalk, 2224,
+                   {"こいつは魔力のスイッチを", "管理する赤い水晶だな。", "水晶の上に「４」って", "書いてあるぜ。"},
+                   {"この水晶には魔力が通ってるな。", "魔力の流れを止めてもいいけど、", "どうする？"})},
+    {2221, Crystal(floor22::kCrystalTalk, 2217,
+                   {"こいつは魔力のスイッチを", "管理する赤い水晶だな。", "水晶の上に「１」って", "書いてあるぜ。"},
+                   {"この水晶には魔力が通ってないな。", "魔力を流してもいいけど、", "どうする？"})},
+    {2222, Crystal(floor22::kCrystalTalk, 2218,
+                   {"こいつは魔力のスイッチを", "管理する赤い水晶だな。", "水晶の上に「２」って", "書いてあるぜ。"},
+                   {"この水晶には魔力が通ってないな。", "魔力を流してもいいけど、", "どうする？"})},
+    {2223, Crystal(floor22::kCrystalTalk, 2219,
+                   {"こいつは魔力のスイッチを", "管理する赤い水晶だな。", "水晶の上に「３」って", "書いてあるぜ。"},
+                   {"この水晶には魔力が通ってないな。", "魔力を流してもいいけど、", "どうする？"})},
+    {2224, Crystal(floor22::kCrystalTalk, 2220,
+                   {"こいつは魔力のスイッチを", "管理する赤い水晶だな。", "水晶の上に「４」って", "書いてあるぜ。"},
+                   {"この水晶には魔力が通ってないな。", "魔力を流してもいいけど、", "どうする？"})},
+    // the riddle gates in pairs: each passes to its partner's cell while
+    // the crystal form it names is armed.
+    {2225, RiddleGate{"第一の星に魔力を通せ……", 2217, 24, 33}},
+    {2226, RiddleGate{"第一の星に魔力を通せ……", 2217, 24, 34}},
+    {2227, RiddleGate{"第四の星に魔力を通せ……", 2220, 20, 35}},
+    {2228, RiddleGate{"第四の星に魔力を通せ……", 2220, 20, 36}},
+    {2229, RiddleGate{"第四の星の魔力を断て……", 2224, 28, 35}},
+    {2230, RiddleGate{"第四の星の魔力を断て……", 2224, 28, 36}},
+    {2231, RiddleGate{"第三の星の魔力を断て……", 2223, 15, 33}},
+    {2232, RiddleGate{"第三の星の魔力を断て……", 2223, 14, 33}},
+    {2233, RiddleGate{"第一の星の魔力を断て……", 2221, 15, 37}},
+    {2234, RiddleGate{"第一の星の魔力を断て……", 2221, 15, 36}},
+    {2235, RiddleGate{"第一の星に魔力を通せ……", 2217, 15, 29}},
+    {2236, RiddleGate{"第一の星に魔力を通せ……", 2217, 15, 30}},
+    {2237, RiddleGate{"第二の星に魔力を通せ……", 2218, 8, 22}},
+    {2238, RiddleGate{"第二の星に魔力を通せ……", 2218, 7, 22}},
+    {2239, RiddleGate{"第三の星に魔力を通せ……", 2219, 33, 30}},
+    {2240, RiddleGate{"第三の星に魔力を通せ……", 2219, 33, 29}},
+    {2241, RiddleGate{"第三の星の魔力を断て……", 2223, 33, 37}},
+    {2242, RiddleGate{"第三の星の魔力を断て……", 2223, 33, 36}},
+    {2243, RiddleGate{"第二の星に魔力を通せ……", 2218, 24, 27}},
+    {2244, RiddleGate{"第二の星に魔力を通せ……", 2218, 24, 26}},
+    {2245, RiddleGate{"第二の星の魔力を断て……", 2222, 30, 25}},
+    {2246, RiddleGate{"第二の星の魔力を断て……", 2222, 30, 24}},
+    {2247, RiddleGate{"第四の星の魔力を断て……", 2224, 18, 14}},
+    {2248, RiddleGate{"第四の星の魔力を断て……", 2224, 18, 13}},
+    {2249, RiddleGate{"第四の星に魔力を注げ……", 2220, 10, 15}},
+    {2250, RiddleGate{"第四の星に魔力を注げ……", 2220, 10, 14}},
+    {2251, RiddleGate{"第三の星の魔力を断て……", 2223, 30, 19}},
+    {2252, RiddleGate{"第三の星の魔力を断て……", 2223, 30, 17}},
+    {2253, RiddleGate{"第四の星に魔力を注げ……", 2220, 33, 14}},
+    {2254, RiddleGate{"第四の星に魔力を注げ……", 2220, 32, 14}},
+    {2255, RiddleGate{"第三の星に魔力を注げ……", 2219, 24, 13}},
+    {2256, RiddleGate{"第三の星に魔力を注げ……", 2219, 24, 12}},
+    // the stars that together open the circles 2260 and 2261.
+    {2257, CircleSwitch{}},
+    {2258, CircleSwitch{}},
+    {2259, CircleSwitch{}},
     {2260, SealedCircle{.guards = floor22::kCircleSwitches, .x = 24, .y = 9, .refusal = floor22::kSwitchRefusal}},
     {2261, SealedCircle{.guards = floor22::kCircleSwitches, .x = 24, .y = 8, .refusal = floor22::kSwitchRefusal}},
     {2262, Chest{.skillPts = 80000, .text = "SkillPts.80000獲得！", .chestY = kChestHigh}},

@@ -21,6 +21,19 @@ constexpr Page kPages[kGuardianPageCount] = {
 
 }  // namespace event2406
 
+// Floor 24: the three crystals' shared pages.
+namespace floor24 {
+
+constexpr CrystalTalk kCrystalTalk = {
+    .seen = {kCrystalCalvessaSlot, 0, L, {"あら、二十二層にあったのと", "同じような玉があるわ。"}},
+    .reply = {kCrystalCalvessaSlot, kCrystalDrubelleSlot, L, {"そうねぇ…"}},
+    .ask = {kCrystalCalvessaSlot, kCrystalDrubelleSlot, L, {"じゃあ、", "あんたがやっておいて。"}},
+    .done = {kCrystalCalvessaSlot, kCrystalDrubelleSlot, R, {"よし、", "やっておいたぜ。"}},
+    .leave = {kCrystalCalvessaSlot, kCrystalDrubelleSlot, L, {"やっぱり、", "今はやめておくわ。"}},
+};
+
+}  // namespace floor24
+
 namespace floor24_members {
 
 constexpr MemberRow kRows[] = {
@@ -35,6 +48,29 @@ constexpr MemberRow kRows[] = {
     // the iris crest's pair, open once floor 25's guardian is beaten.
     {2407, CrestCircle(kShaga, 4, 18)},
     {2408, CrestCircle(kShaga, 3, 18)},
+    // the red, green and blue crystals, lit forms then unlit ones.
+    {2409, Crystal(floor24::kCrystalTalk, 2412, {"こいつにも水晶が", "付いてるけど、", "数字は書いてないな。", "赤い水晶だぜ。"},
+                   {"この水晶には魔力が通ってるな。", "魔力の流れを止めてもいいけど、", "どうする？"})},
+    {2410, Crystal(floor24::kCrystalTalk, 2413, {"こいつにも水晶が", "付いてるけど、", "数字は書いてないな。", "緑の水晶だぜ。"},
+                   {"この水晶には魔力が通ってるな。", "魔力の流れを止めてもいいけど、", "どうする？"})},
+    {2411, Crystal(floor24::kCrystalTalk, 2414, {"こいつにも水晶が", "付いてるけど、", "数字は書いてないな。", "青い水晶だぜ。"},
+                   {"この水晶には魔力が通ってるな。", "魔力の流れを止めてもいいけど、", "どうする？"})},
+    {2412, Crystal(floor24::kCrystalTalk, 2409, {"こいつにも水晶が", "付いてるけど、", "数字は書いてないな。", "赤い水晶だぜ。"},
+                   {"この水晶には魔力が通ってないな。", "魔力を流してもいいけど、", "どうする？"})},
+    {2413, Crystal(floor24::kCrystalTalk, 2410, {"こいつにも水晶が", "付いてるけど、", "数字は書いてないな。", "緑の水晶だぜ。"},
+                   {"この水晶には魔力が通ってないな。", "魔力を流してもいいけど、", "どうする？"})},
+    {2414, Crystal(floor24::kCrystalTalk, 2411, {"こいつにも水晶が", "付いてるけど、", "数字は書いてないな。", "青い水晶だぜ。"},
+                   {"この水晶には魔力が通ってないな。", "魔力を流してもいいけど、", "どうする？"})},
+    // the number gates: each carries the party on while the lit crystals
+    // add up to its number.
+    {2415, NumberGate{0, "星に零の魔を注いだ者のみ"}},
+    {2416, NumberGate{1, "星に一の魔を注いだ者のみ"}},
+    {2417, NumberGate{2, "星に二の魔を注いだ者のみ"}},
+    {2418, NumberGate{3, "星に三の魔を注いだ者のみ"}},
+    {2419, NumberGate{4, "星に四の魔を注いだ者のみ"}},
+    {2420, NumberGate{5, "星に五の魔を注いだ者のみ"}},
+    {2421, NumberGate{6, "星に六の魔を注いだ者のみ"}},
+    {2422, NumberGate{7, "星に七の魔を注いだ者のみ"}},
     {2431, Chest{.skillPts = 488000, .text = "SkillPts.488000獲得！", .chestY = kChestHigh}},
     {2432, Chest{.skillPts = 156000, .text = "SkillPts.156000獲得！", .chestY = kChestHigh}},
     {2433, Chest{.item = 87, .chestY = kChestHigh}},
