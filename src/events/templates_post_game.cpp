@@ -140,15 +140,23 @@ bool RegisterFlowerPages(int eventNo, const FlowerPickup& flower) {
 
 // ---- Crystal switch --------------------------------------------------------------
 
+namespace {
+
+constexpr Page kCrystalReply = {kCrystalCalvessaSlot, kCrystalDrubelleSlot, L, {"そうねぇ…"}};
+constexpr Page kCrystalAsk = {kCrystalCalvessaSlot, kCrystalDrubelleSlot, L, {"じゃあ、", "あんたがやっておいて。"}};
+constexpr Page kCrystalDone = {kCrystalCalvessaSlot, kCrystalDrubelleSlot, R, {"よし、", "やっておいたぜ。"}};
+constexpr Page kCrystalLeave = {kCrystalCalvessaSlot, kCrystalDrubelleSlot, L, {"やっぱり、", "今はやめておくわ。"}};
+
+}  // namespace
+
 void LoadCrystalSwitch(CEvent& e, CEventList* list) { LoadPictures(e, list, {Portrait(0), Portrait(1)}); }
 
 int RunCrystalSwitch(CEvent& e, int eventNo, const CrystalSwitch& crystal) {
   CEventList& list = *e.eventList;
-  const CrystalTalk& talk = *crystal.talk;
   DrawDungeonView(e);
   switch (e.step) {
     case 0:
-      if (DialogueStep(e, talk.seen)) GoTo(e, 10, 0);
+      if (DialogueStep(e, *crystal.seen)) GoTo(e, 10, 0);
       break;
     case 10:
       // Drubelle goes on: the portraits stay.
@@ -158,17 +166,17 @@ int RunCrystalSwitch(CEvent& e, int eventNo, const CrystalSwitch& crystal) {
       if (DialogueStep(e, crystal.form)) GoTo(e, 30, 0);
       break;
     case 30:
-      if (DialogueStep(e, talk.reply)) GoTo(e, 40, 0);
+      if (DialogueStep(e, kCrystalReply)) GoTo(e, 40, 0);
       break;
     case 40:
       // The boxes slide in; no button counts until they rest.
       CountUp(e, kCrystalChoice.bound);
-      DrawSettledPage(e, talk.reply);
+      DrawSettledPage(e, kCrystalReply);
       DrawChoice(e, kCrystalChoice, e.frameCounter);
       if (e.frameCounter == kCrystalChoice.bound) e.step = 50;
       break;
     case 50: {
-      DrawSettledPage(e, talk.reply);
+      DrawSettledPage(e, kCrystalReply);
       DrawChoice(e, kCrystalChoice, e.frameCounter);
       const int choice = ChoiceMade(e);
       if (choice == kChoiceFirst) GoTo(e, 100, kDialogueSlide);
@@ -176,17 +184,17 @@ int RunCrystalSwitch(CEvent& e, int eventNo, const CrystalSwitch& crystal) {
       break;
     }
     case 100:
-      if (DialogueStep(e, talk.ask)) GoTo(e, 110, 0);
+      if (DialogueStep(e, kCrystalAsk)) GoTo(e, 110, 0);
       break;
     case 110:
-      if (DialogueStep(e, talk.done)) {
+      if (DialogueStep(e, kCrystalDone)) {
         SetState(list, eventNo, EventOff);
         SetState(list, crystal.partner, EventArmed);
         return EndDungeonScript(e, kNoTpCheck);
       }
       break;
     case 200:
-      if (DialogueStep(e, talk.leave)) return EndDungeonScript(e, kNoTpCheck);
+      if (DialogueStep(e, kCrystalLeave)) return EndDungeonScript(e, kNoTpCheck);
       break;
   }
   return FinishDungeonFrame(e, FloorOfEvent(eventNo));
@@ -195,8 +203,9 @@ int RunCrystalSwitch(CEvent& e, int eventNo, const CrystalSwitch& crystal) {
 bool RegisterCrystalPages(int eventNo, const CrystalSwitch& crystal) {
   RegisterPages(eventNo, &crystal.told, 1);
   RegisterPages(eventNo, &crystal.form, 1);
-  const CrystalTalk& t = *crystal.talk;
-  for (const Page* p : {&t.seen, &t.reply, &t.ask, &t.done, &t.leave}) RegisterPages(eventNo, p, 1);
+  for (const Page* p : {crystal.seen, &kCrystalReply, &kCrystalAsk, &kCrystalDone, &kCrystalLeave}) {
+    RegisterPages(eventNo, p, 1);
+  }
   return true;
 }
 

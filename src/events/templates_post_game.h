@@ -107,25 +107,19 @@ constexpr SealedCircle CrestCircle(const CrestSeal& crest, int x, int y) {
 inline constexpr ChoiceForm kCrystalChoice = {620, -40, 300, 324, 12, 2, 5, "頼む…Ｚｷｰ", "やめる…Ｘｷｰ"};
 inline constexpr int kCrystalCalvessaSlot = 1;
 inline constexpr int kCrystalDrubelleSlot = 2;
-// The pages a floor's crystals share: steps 0, 30 (held beside the
-// choice), 100, 110 and 200.
-struct CrystalTalk {
-  Page seen;
-  Page reply;
-  Page ask;
-  Page done;
-  Page leave;
-};
+// The pages after step 20 are the template's; a floor's crystals share
+// Calvessa's first look (step 0).
 struct CrystalSwitch {
   int partner;  // the other form on the cell
   Page told;    // step 10: which crystal it is
   Page form;    // step 20: lit or unlit, and the question
-  const CrystalTalk* talk;
+  const Page* seen;
 };
+constexpr Page CrystalSeen(Lines line) { return {kCrystalCalvessaSlot, 0, L, line}; }
 // Drubelle, on the right, tells the crystal and its form.
-constexpr CrystalSwitch Crystal(const CrystalTalk& talk, int partner, Lines told, Lines form) {
+constexpr CrystalSwitch Crystal(const Page& seen, int partner, Lines told, Lines form) {
   return {partner, {kCrystalCalvessaSlot, kCrystalDrubelleSlot, R, told},
-          {kCrystalCalvessaSlot, kCrystalDrubelleSlot, R, form}, &talk};
+          {kCrystalCalvessaSlot, kCrystalDrubelleSlot, R, form}, &seen};
 }
 // Characters 0 and 1.
 void LoadCrystalSwitch(CEvent& e, CEventList* list);

@@ -32,14 +32,8 @@ constexpr Page kSwitchRefusal[] = {
     CircleSealed({"このフロアを調べたら", "何か分かるかしら？", "とりあえず、他のところを", "探してみましょ。"}),
 };
 
-// The four crystals' shared pages.
-constexpr CrystalTalk kCrystalTalk = {
-    .seen = {kCrystalCalvessaSlot, 0, L, {"あら、赤く光る玉があるわ。", "これ、何かしら。"}},
-    .reply = {kCrystalCalvessaSlot, kCrystalDrubelleSlot, L, {"そうねぇ…"}},
-    .ask = {kCrystalCalvessaSlot, kCrystalDrubelleSlot, L, {"じゃあ、", "あんたがやっておいて。"}},
-    .done = {kCrystalCalvessaSlot, kCrystalDrubelleSlot, R, {"よし、", "やっておいたぜ。"}},
-    .leave = {kCrystalCalvessaSlot, kCrystalDrubelleSlot, L, {"やっぱり、", "今はやめておくわ。"}},
-};
+// Calvessa's first look at each of the four crystals.
+constexpr Page kCrystalSeen = CrystalSeen({"あら、赤く光る玉があるわ。", "これ、何かしら。"});
 
 }  // namespace floor22
 
@@ -71,28 +65,28 @@ constexpr MemberRow kRows[] = {
     {2216, CrestCircle(kShaga, 41, 45)},
     // the four crystals, lit forms then unlit ones: each swaps for its
     // partner on the same cell.
-    {2217, Crystal(floor22::kCrystalTalk, 2221,
+    {2217, Crystal(floor22::kCrystalSeen, 2221,
                    {"こいつは魔力のスイッチを", "管理する赤い水晶だな。", "水晶の上に「１」って", "書いてあるぜ。"},
                    {"この水晶には魔力が通ってるな。", "魔力の流れを止めてもいいけど、", "どうする？"})},
-    {2218, Crystal(floor22::kCrystalTalk, 2222,
+    {2218, Crystal(floor22::kCrystalSeen, 2222,
                    {"こいつは魔力のスイッチを", "管理する赤い水晶だな。", "水晶の上に「２」って", "書いてあるぜ。"},
                    {"この水晶には魔力が通ってるな。", "魔力の流れを止めてもいいけど、", "どうする？"})},
-    {2219, Crystal(floor22::kCrystalTalk, 2223,
+    {2219, Crystal(floor22::kCrystalSeen, 2223,
                    {"こいつは魔力のスイッチを", "管理する赤い水晶だな。", "水晶の上に「３」って", "書いてあるぜ。"},
                    {"この水晶には魔力が通ってるな。", "魔力の流れを止めてもいいけど、", "どうする？"})},
-    {2220, Crystal(floor22::kCrystalTalk, 2224,
+    {2220, Crystal(floor22::kCrystalSeen, 2224,
                    {"こいつは魔力のスイッチを", "管理する赤い水晶だな。", "水晶の上に「４」って", "書いてあるぜ。"},
                    {"この水晶には魔力が通ってるな。", "魔力の流れを止めてもいいけど、", "どうする？"})},
-    {2221, Crystal(floor22::kCrystalTalk, 2217,
+    {2221, Crystal(floor22::kCrystalSeen, 2217,
                    {"こいつは魔力のスイッチを", "管理する赤い水晶だな。", "水晶の上に「１」って", "書いてあるぜ。"},
                    {"この水晶には魔力が通ってないな。", "魔力を流してもいいけど、", "どうする？"})},
-    {2222, Crystal(floor22::kCrystalTalk, 2218,
+    {2222, Crystal(floor22::kCrystalSeen, 2218,
                    {"こいつは魔力のスイッチを", "管理する赤い水晶だな。", "水晶の上に「２」って", "書いてあるぜ。"},
                    {"この水晶には魔力が通ってないな。", "魔力を流してもいいけど、", "どうする？"})},
-    {2223, Crystal(floor22::kCrystalTalk, 2219,
+    {2223, Crystal(floor22::kCrystalSeen, 2219,
                    {"こいつは魔力のスイッチを", "管理する赤い水晶だな。", "水晶の上に「３」って", "書いてあるぜ。"},
                    {"この水晶には魔力が通ってないな。", "魔力を流してもいいけど、", "どうする？"})},
-    {2224, Crystal(floor22::kCrystalTalk, 2220,
+    {2224, Crystal(floor22::kCrystalSeen, 2220,
                    {"こいつは魔力のスイッチを", "管理する赤い水晶だな。", "水晶の上に「４」って", "書いてあるぜ。"},
                    {"この水晶には魔力が通ってないな。", "魔力を流してもいいけど、", "どうする？"})},
     // the riddle gates in pairs: each passes to its partner's cell while

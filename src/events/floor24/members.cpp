@@ -21,16 +21,10 @@ constexpr Page kPages[kGuardianPageCount] = {
 
 }  // namespace event2406
 
-// Floor 24: the three crystals' shared pages.
+// Floor 24: Calvessa's first look at each of the three crystals.
 namespace floor24 {
 
-constexpr CrystalTalk kCrystalTalk = {
-    .seen = {kCrystalCalvessaSlot, 0, L, {"あら、二十二層にあったのと", "同じような玉があるわ。"}},
-    .reply = {kCrystalCalvessaSlot, kCrystalDrubelleSlot, L, {"そうねぇ…"}},
-    .ask = {kCrystalCalvessaSlot, kCrystalDrubelleSlot, L, {"じゃあ、", "あんたがやっておいて。"}},
-    .done = {kCrystalCalvessaSlot, kCrystalDrubelleSlot, R, {"よし、", "やっておいたぜ。"}},
-    .leave = {kCrystalCalvessaSlot, kCrystalDrubelleSlot, L, {"やっぱり、", "今はやめておくわ。"}},
-};
+constexpr Page kCrystalSeen = CrystalSeen({"あら、二十二層にあったのと", "同じような玉があるわ。"});
 
 }  // namespace floor24
 
@@ -49,17 +43,17 @@ constexpr MemberRow kRows[] = {
     {2407, CrestCircle(kShaga, 4, 18)},
     {2408, CrestCircle(kShaga, 3, 18)},
     // the red, green and blue crystals, lit forms then unlit ones.
-    {2409, Crystal(floor24::kCrystalTalk, 2412, {"こいつにも水晶が", "付いてるけど、", "数字は書いてないな。", "赤い水晶だぜ。"},
+    {2409, Crystal(floor24::kCrystalSeen, 2412, {"こいつにも水晶が", "付いてるけど、", "数字は書いてないな。", "赤い水晶だぜ。"},
                    {"この水晶には魔力が通ってるな。", "魔力の流れを止めてもいいけど、", "どうする？"})},
-    {2410, Crystal(floor24::kCrystalTalk, 2413, {"こいつにも水晶が", "付いてるけど、", "数字は書いてないな。", "緑の水晶だぜ。"},
+    {2410, Crystal(floor24::kCrystalSeen, 2413, {"こいつにも水晶が", "付いてるけど、", "数字は書いてないな。", "緑の水晶だぜ。"},
                    {"この水晶には魔力が通ってるな。", "魔力の流れを止めてもいいけど、", "どうする？"})},
-    {2411, Crystal(floor24::kCrystalTalk, 2414, {"こいつにも水晶が", "付いてるけど、", "数字は書いてないな。", "青い水晶だぜ。"},
+    {2411, Crystal(floor24::kCrystalSeen, 2414, {"こいつにも水晶が", "付いてるけど、", "数字は書いてないな。", "青い水晶だぜ。"},
                    {"この水晶には魔力が通ってるな。", "魔力の流れを止めてもいいけど、", "どうする？"})},
-    {2412, Crystal(floor24::kCrystalTalk, 2409, {"こいつにも水晶が", "付いてるけど、", "数字は書いてないな。", "赤い水晶だぜ。"},
+    {2412, Crystal(floor24::kCrystalSeen, 2409, {"こいつにも水晶が", "付いてるけど、", "数字は書いてないな。", "赤い水晶だぜ。"},
                    {"この水晶には魔力が通ってないな。", "魔力を流してもいいけど、", "どうする？"})},
-    {2413, Crystal(floor24::kCrystalTalk, 2410, {"こいつにも水晶が", "付いてるけど、", "数字は書いてないな。", "緑の水晶だぜ。"},
+    {2413, Crystal(floor24::kCrystalSeen, 2410, {"こいつにも水晶が", "付いてるけど、", "数字は書いてないな。", "緑の水晶だぜ。"},
                    {"この水晶には魔力が通ってないな。", "魔力を流してもいいけど、", "どうする？"})},
-    {2414, Crystal(floor24::kCrystalTalk, 2411, {"こいつにも水晶が", "付いてるけど、", "数字は書いてないな。", "青い水晶だぜ。"},
+    {2414, Crystal(floor24::kCrystalSeen, 2411, {"こいつにも水晶が", "付いてるけど、", "数字は書いてないな。", "青い水晶だぜ。"},
                    {"この水晶には魔力が通ってないな。", "魔力を流してもいいけど、", "どうする？"})},
     // the number gates: each carries the party on while the lit crystals
     // add up to its number.
