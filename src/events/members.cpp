@@ -42,6 +42,7 @@ void Load(CEvent& e, CEventList* list, const CrystalSwitch&) { LoadCrystalSwitch
 void Load(CEvent& e, CEventList* list, const RiddleGate&) { LoadMoveScript(e, list); }
 void Load(CEvent& e, CEventList* list, const NumberGate&) { LoadMoveScript(e, list); }
 void Load(CEvent& e, CEventList* list, const CircleSwitch&) { LoadCircleSwitch(e, list); }
+void Load(CEvent& e, CEventList* list, const FlowerCircle&) { LoadFlowerCircle(e, list); }
 
 // One frame of each template.
 int Run(CEvent& e, int n, const Stairs& v) { return RunStairs(e, n, v); }
@@ -71,6 +72,7 @@ int Run(CEvent& e, int n, const CrystalSwitch& v) { return RunCrystalSwitch(e, n
 int Run(CEvent& e, int n, const RiddleGate& v) { return RunRiddleGate(e, n, v); }
 int Run(CEvent& e, int n, const NumberGate& v) { return RunNumberGate(e, n, v); }
 int Run(CEvent& e, int n, const CircleSwitch& v) { return RunCircleSwitch(e, n, v); }
+int Run(CEvent& e, int n, const FlowerCircle& v) { return RunFlowerCircle(e, n, v); }
 
 }  // namespace
 
@@ -99,6 +101,7 @@ bool RegisterMemberPages(std::span<const MemberRow> rows) {
     if (const auto* v = std::get_if<FlowerPickup>(&row.member)) RegisterFlowerPages(n, *v);
     if (const auto* v = std::get_if<CrystalSwitch>(&row.member)) RegisterCrystalPages(n, *v);
     if (std::holds_alternative<CircleSwitch>(row.member)) RegisterCircleSwitchPages(n);
+    if (const auto* v = std::get_if<FlowerCircle>(&row.member)) RegisterFlowerCirclePages(n, *v);
   }
   return true;
 }

@@ -38,7 +38,8 @@ using Member = std::variant<Stairs, RelayPoint, RelayTwin, Chest, Butterfly, Que
                             TeleportTile, ForcedStepTile, SealedCircle, BarrierTile, StarGate, SwitchEvent,
                             FloorSwitch, SealBattle,
                             RodPlacement, FlowerPickup,
-                            CrystalSwitch, RiddleGate, NumberGate, CircleSwitch>;
+                            CrystalSwitch, RiddleGate, NumberGate, CircleSwitch,
+                            FlowerCircle>;
 
 struct MemberRow {
   int eventNo;

@@ -231,6 +231,84 @@ int RunNumberGate(CEvent& e, int eventNo, const NumberGate& gate) {
                             {.passes = passes, .forward = true});
 }
 
+// ---- Flower circle -------------------------------------------------------------------
+
+namespace {
+
+constexpr int kFlowerCircleHembrel = 3;
+constexpr int kRefusedFade = 10;
+constexpr int kRefusedTalk = 40;
+constexpr int kPassage = 100;
+constexpr int kPassedFade = 120;
+constexpr int kPassedTalk = 150;
+constexpr int kFlowerCircleLast = 180;
+constexpr StepPage kFlowerCirclePages[] = {
+    {40, {kFlowerCircleCalvessa, 0, L, {"…あれ？", "戻されちゃった。"}}},
+    {50, {kFlowerCircleCalvessa, kFlowerCircleDrubelle, R, {"うーん、", "何だ、この魔法陣？"}}},
+    {60, {kFlowerCircleHembrel, kFlowerCircleDrubelle, L,
+          {"どうやらこの仕掛けは、この階層の", "他の仕掛けとは別口のようね。", "どうやったら進めるのかしら…。"}}},
+    {100, {kFlowerCircleDrubelle, 0, L, {"おっ？", "なんだか懐がぽかぽかするぜ。"}}},
+    {150, {kFlowerCircleDrubelle, 0, L, {"おおっ、", "通り抜けられたぜ！"}}},
+    {160, {kFlowerCircleDrubelle, kFlowerCircleCalvessa, R, {"……どういうことよ。"}}},
+    {180, {kFlowerCircleDrubelle, kFlowerCircleCalvessa, R, {"……調子に乗るんじゃないわよ。"}}},
+};
+
+const Page* FlowerCirclePage(const FlowerCircle& circle, int step) {
+  if (step == 110) return &circle.glows;
+  if (step == 170) return &circle.credit;
+  for (const StepPage& p : kFlowerCirclePages) {
+    if (p.step == step) return &p.page;
+  }
+  return nullptr;
+}
+
+// The white rise, the move and the fall from step `first`; the talk at
+// `then` follows the fall.
+template <typename Move>
+void FadeAround(CEvent& e, int first, int then, Move move) {
+  if (e.step == first) {
+    CountUp(e, kMoveFadeFrames);
+    if (e.frameCounter == kMoveFadeFrames) e.step = first + 10;
+  } else if (e.step == first + 10) {
+    move();
+    e.step = first + 20;
+  } else {
+    CountDown(e);
+    if (e.frameCounter == 0) GoTo(e, then, 0);
+  }
+}
+
+}  // namespace
+
+void LoadFlowerCircle(CEvent& e, CEventList* list) {
+  LoadPictures(e, list, {Portrait(0), Portrait(1), Portrait(4)});
+}
+
+int RunFlowerCircle(CEvent& e, int eventNo, const FlowerCircle& circle) {
+  DrawDungeonView(e);
+  const int step = e.step;
+  if (step == 0) {
+    e.step = StateOf(*e.eventList, circle.flower) == EventDone ? kPassage : kRefusedFade;
+  } else if (step >= kRefusedFade && step < kRefusedTalk) {
+    FadeAround(e, kRefusedFade, kRefusedTalk, [&] { StepParty(e, -1); });
+  } else if (step >= kPassedFade && step < kPassedTalk) {
+    FadeAround(e, kPassedFade, kPassedTalk, [&] { StepParty(e, 1); });
+  } else if (const Page* page = FlowerCirclePage(circle, step); page != nullptr && DialogueStep(e, *page)) {
+    if (step == kRefusedTalk + 20 || step == kFlowerCircleLast) return EndDungeonScript(e, kNoTpCheck);
+    GoTo(e, step + 10, 0);
+  }
+  DrawDungeonFooter(e, FloorOfEvent(eventNo));
+  const bool fading = (e.step >= kRefusedFade && e.step < kRefusedTalk) || (e.step >= kPassedFade && e.step < kPassedTalk);
+  if (fading) DrawWhiteFade(e);
+  return 0;
+}
+
+bool RegisterFlowerCirclePages(int eventNo, const FlowerCircle& circle) {
+  for (const StepPage& p : kFlowerCirclePages) RegisterPages(eventNo, &p.page, 1);
+  RegisterPages(eventNo, &circle.glows, 1);
+  return RegisterPages(eventNo, &circle.credit, 1);
+}
+
 // ---- Circle switch -------------------------------------------------------------------
 
 namespace {

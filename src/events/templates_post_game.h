@@ -151,6 +151,32 @@ struct NumberGate {
 int CrystalSum(const CEventList& list);
 int RunNumberGate(CEvent& e, int eventNo, const NumberGate& gate);
 
+// ---- Flower circle -------------------------------------------------------------------
+//
+// A circle of floor 24 that lets the party across, one cell on along its
+// facing, once Drubelle carries its flower (the pickup is done); else it
+// pushes the party back and the party wonders at it. The fade comes first
+// and the talk after it on the refusal; on the passage, the glow is told
+// first. Pages 110 and 170 name the member's flower.
+//
+//   member  cell      flower (pickup)
+//   2426    (15, 27)  sunflower (2110)
+//   2427    (15, 24)  rhododendron (2207)
+//   2428    (15, 15)  fleabane (2306)
+inline constexpr int kFlowerCircleCalvessa = 1;
+inline constexpr int kFlowerCircleDrubelle = 2;
+struct FlowerCircle {
+  int flower;   // the pickup that must be done
+  Page glows;   // step 110: Calvessa sees the flower glow
+  Page credit;  // step 170: Drubelle credits the flower
+};
+constexpr Page FlowerGlows(Lines line) { return {kFlowerCircleDrubelle, kFlowerCircleCalvessa, R, line}; }
+constexpr Page FlowerCredit(Lines line) { return {kFlowerCircleDrubelle, kFlowerCircleCalvessa, L, line}; }
+// Characters 0, 1 and 4.
+void LoadFlowerCircle(CEvent& e, CEventList* list);
+int RunFlowerCircle(CEvent& e, int eventNo, const FlowerCircle& circle);
+bool RegisterFlowerCirclePages(int eventNo, const FlowerCircle& circle);
+
 // ---- Circle switch -------------------------------------------------------------------
 //
 // A star on floor 22 that Drubelle pours magic into: an inscription that

@@ -141,4 +141,26 @@ TEST_F(PuzzlesTest, ACircleSwitchWaitsSixtyFramesThenIsDoneWithTheTpCheck) {
   EXPECT_EQ(modeAtEnd, ModeTpCheck);
 }
 
+TEST_F(PuzzlesTest, EachFlowerCircleCarriesOnlyTheBearerOfItsOwnFlower) {
+  AtAreaStart();
+  events.eventState[2207] = EventDone;  // the rhododendron alone
+  for (int circle : {2426, 2427, 2428}) {
+    SCOPED_TRACE(circle);
+    StartAt(circle);
+    dungeon.facing = FacingUp;
+    const Cell from = Here();
+    const std::string steps = PlaySteps(400);
+    EXPECT_EQ(ended, 1);
+    if (circle == 2427) {
+      EXPECT_EQ(steps, "0 100 110 120 130 140 150 160 170 180 ");
+      EXPECT_EQ(Here(), Cell(from.first, from.second - 1));
+    } else {
+      EXPECT_EQ(steps, "0 10 20 30 40 50 60 ");
+      EXPECT_EQ(Here(), Cell(from.first, from.second + 1));
+    }
+    EXPECT_EQ(dungeon.facing, FacingUp);
+    EXPECT_EQ(events.eventState[circle], EventArmed);
+  }
+}
+
 }  // namespace
