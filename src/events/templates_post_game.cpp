@@ -42,8 +42,10 @@ constexpr StepPage kRodPages[] = {
 // The count's page as the checks read it: the widest count there is.
 constexpr Page kRodCountExample = {kRodVardessa, kRodDrubelle, L, {"これで4本目だね。"}};
 
-const Page* RodPage(int step) {
-  for (const StepPage& p : kRodPages) {
+// The page of `step` in a table of pages by step, or null.
+template <int N>
+const Page* PageAt(const StepPage (&pages)[N], int step) {
+  for (const StepPage& p : pages) {
     if (p.step == step) return &p.page;
   }
   return nullptr;
@@ -72,13 +74,6 @@ constexpr StepPage kFlowerPages[] = {
     {70, {kFlowerDrubelle, kFlowerCalvessa, L, {"へへっ、", "いい拾い物をしたぜ！"}}},
 };
 
-const Page* FlowerPage(int step) {
-  for (const StepPage& p : kFlowerPages) {
-    if (p.step == step) return &p.page;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 void LoadRodPlacement(CEvent& e, CEventList* list) {
@@ -88,7 +83,7 @@ void LoadRodPlacement(CEvent& e, CEventList* list) {
 int RunRodPlacement(CEvent& e, int eventNo, const RodPlacement&) {
   CEventList& list = *e.eventList;
   DrawDungeonView(e);
-  const Page* page = RodPage(e.step);
+  const Page* page = PageAt(kRodPages, e.step);
   if (page == nullptr) return FinishDungeonFrame(e, FloorOfEvent(eventNo));
   if (e.step == kRodCountStep) {
     char count[32];
@@ -122,7 +117,7 @@ void LoadFlowerPickup(CEvent& e, CEventList* list) { LoadPictures(e, list, {Port
 
 int RunFlowerPickup(CEvent& e, int eventNo, const FlowerPickup& flower) {
   DrawDungeonView(e);
-  const Page* page = e.step == kFlowerNamedStep ? &flower.named : FlowerPage(e.step);
+  const Page* page = e.step == kFlowerNamedStep ? &flower.named : PageAt(kFlowerPages, e.step);
   if (page == nullptr || !DialogueStep(e, *page)) return FinishDungeonFrame(e, FloorOfEvent(eventNo));
   if (e.step == kFlowerLastStep) {
     SetState(*e.eventList, eventNo, EventDone);
@@ -256,10 +251,7 @@ constexpr StepPage kFlowerCirclePages[] = {
 const Page* FlowerCirclePage(const FlowerCircle& circle, int step) {
   if (step == 110) return &circle.glows;
   if (step == 170) return &circle.credit;
-  for (const StepPage& p : kFlowerCirclePages) {
-    if (p.step == step) return &p.page;
-  }
-  return nullptr;
+  return PageAt(kFlowerCirclePages, step);
 }
 
 // The white rise, the move and the fall from step `first`; the talk at
