@@ -6,7 +6,6 @@
 #include "dungeon/event_list.h"
 #include "events/overlays.h"
 #include "events/scene.h"
-#include "party/party.h"
 #include "shell/system.h"
 
 namespace script {
@@ -349,15 +348,6 @@ int RunCircleSwitch(CEvent& e, int eventNo, const CircleSwitch&) {
 
 bool RegisterCircleSwitchPages(int eventNo) {
   return RegisterPages(eventNo, kCircleSwitchPages, kCircleSwitchPageCount);
-}
-
-int FinishPostGameArrival(CEvent& e, int eventNo) {
-  CParty& party = *e.eventList->party;
-  SetState(*e.eventList, eventNo, EventDone);
-  EndDungeonScript(e, kNoTpCheck);
-  const int floor = FloorOfEvent(eventNo);
-  if (party.deepestFloor < floor) party.deepestFloor = floor;
-  return 1;
 }
 
 }  // namespace script

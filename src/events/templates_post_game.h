@@ -191,10 +191,4 @@ void LoadCircleSwitch(CEvent& e, CEventList* list);
 int RunCircleSwitch(CEvent& e, int eventNo, const CircleSwitch& sw);
 bool RegisterCircleSwitchPages(int eventNo);
 
-// ---- Arrival -------------------------------------------------------------------
-//
-// The end of a floor's start scene on floors 22-25: done for good, and the
-// deepest floor raised to the scene's floor (never lowered).
-int FinishPostGameArrival(CEvent& e, int eventNo);
-
 }  // namespace script

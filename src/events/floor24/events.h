@@ -11,3 +11,21 @@ class CEvent2400 : public CEvent {
   explicit CEvent2400(CEventList* list);
   int Run() override;
 };
+
+class CEvent2423 : public CEvent {
+ public:
+  explicit CEvent2423(CEventList* list);
+  int Run() override;
+};
+
+class CEvent2429 : public CEvent {
+ public:
+  explicit CEvent2429(CEventList* list);
+  int Run() override;
+};
+
+class CEvent2430 : public CEvent {
+ public:
+  explicit CEvent2430(CEventList* list);
+  int Run() override;
+};

@@ -26,6 +26,15 @@ namespace floor24 {
 
 constexpr Page kCrystalSeen = CrystalSeen({"あら、二十二層にあったのと", "同じような玉があるわ。"});
 
+// The circles whose seal the switch 2423 undoes.
+constexpr int kCircleSwitch[] = {2423};
+constexpr Page kSwitchRefusal[] = {
+    {1, 0, L, {"…この魔法陣、動かないわ。"}},
+    CircleSealed({"誰かがこの魔法陣に", "細工をしたみたいね。"}),
+    CircleSealed({"でも、細工自体は単純よ。", "この階層のどこかに、", "元に戻す仕掛けが", "あるはずだわ。"}),
+    {1, 3, L, {"じゃあ、まずは", "それを探すしかないわね。"}},
+};
+
 }  // namespace floor24
 
 namespace floor24_members {
@@ -65,6 +74,8 @@ constexpr MemberRow kRows[] = {
     {2420, NumberGate{5, "星に五の魔を注いだ者のみ"}},
     {2421, NumberGate{6, "星に六の魔を注いだ者のみ"}},
     {2422, NumberGate{7, "星に七の魔を注いだ者のみ"}},
+    {2424, SealedCircle{.guards = floor24::kCircleSwitch, .x = 22, .y = 37, .refusal = floor24::kSwitchRefusal}},
+    {2425, SealedCircle{.guards = floor24::kCircleSwitch, .x = 22, .y = 36, .refusal = floor24::kSwitchRefusal}},
     // the circles that let only the flowers' bearer across.
     {2426, FlowerCircle{.flower = 2110,
                         .glows = FlowerGlows({"あんたが拾った「ひまわり」が", "光ってるじゃない。", "魔法陣に反応してるのかしら。"}),

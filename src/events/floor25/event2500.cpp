@@ -2,7 +2,7 @@
 // nobody expected him, with Kwellith close behind.
 #include "events/floor25/events.h"
 #include "events/scene.h"
-#include "events/templates_post_game.h"
+#include "events/floor_steps3.h"
 
 using namespace script;
 
@@ -40,6 +40,6 @@ CEvent2500::CEvent2500(CEventList* list) {
 }
 
 int CEvent2500::Run() {
-  if (PlaySceneStep(*this, event2500::kScene) == kSceneFinished) return FinishPostGameArrival(*this, 2500);
+  if (PlaySceneStep(*this, event2500::kScene) == kSceneFinished) return EndArrival(*this, 25);
   return FinishDungeonFrame(*this, 25);
 }
