@@ -43,6 +43,9 @@ void Load(CEvent& e, CEventList* list, const RiddleGate&) { LoadMoveScript(e, li
 void Load(CEvent& e, CEventList* list, const NumberGate&) { LoadMoveScript(e, list); }
 void Load(CEvent& e, CEventList* list, const CircleSwitch&) { LoadCircleSwitch(e, list); }
 void Load(CEvent& e, CEventList* list, const FlowerCircle&) { LoadFlowerCircle(e, list); }
+void Load(CEvent& e, CEventList* list, const CrestGate&) { LoadMoveScript(e, list); }
+void Load(CEvent& e, CEventList* list, const CrestGuardian&) { LoadCrestGuardian(e, list); }
+void Load(CEvent& e, CEventList* list, const RodSealCircle&) { LoadRodSealCircle(e, list); }
 
 // One frame of each template.
 int Run(CEvent& e, int n, const Stairs& v) { return RunStairs(e, n, v); }
@@ -73,6 +76,9 @@ int Run(CEvent& e, int n, const RiddleGate& v) { return RunRiddleGate(e, n, v); 
 int Run(CEvent& e, int n, const NumberGate& v) { return RunNumberGate(e, n, v); }
 int Run(CEvent& e, int n, const CircleSwitch& v) { return RunCircleSwitch(e, n, v); }
 int Run(CEvent& e, int n, const FlowerCircle& v) { return RunFlowerCircle(e, n, v); }
+int Run(CEvent& e, int n, const CrestGate& v) { return RunCrestGate(e, n, v); }
+int Run(CEvent& e, int n, const CrestGuardian& v) { return RunCrestGuardian(e, n, v); }
+int Run(CEvent& e, int n, const RodSealCircle& v) { return RunRodSealCircle(e, n, v); }
 
 }  // namespace
 
@@ -102,6 +108,8 @@ bool RegisterMemberPages(std::span<const MemberRow> rows) {
     if (const auto* v = std::get_if<CrystalSwitch>(&row.member)) RegisterCrystalPages(n, *v);
     if (std::holds_alternative<CircleSwitch>(row.member)) RegisterCircleSwitchPages(n);
     if (const auto* v = std::get_if<FlowerCircle>(&row.member)) RegisterFlowerCirclePages(n, *v);
+    if (const auto* v = std::get_if<CrestGuardian>(&row.member)) RegisterCrestGuardianPages(n, *v);
+    if (std::holds_alternative<RodSealCircle>(row.member)) RegisterRodSealPages(n);
   }
   return true;
 }

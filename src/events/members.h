@@ -39,7 +39,7 @@ using Member = std::variant<Stairs, RelayPoint, RelayTwin, Chest, Butterfly, Que
                             FloorSwitch, SealBattle,
                             RodPlacement, FlowerPickup,
                             CrystalSwitch, RiddleGate, NumberGate, CircleSwitch,
-                            FlowerCircle>;
+                            FlowerCircle, CrestGate, CrestGuardian, RodSealCircle>;
 
 struct MemberRow {
   int eventNo;

@@ -286,6 +286,9 @@ inline constexpr Page kCircleStuck = {1, 0, L, {"…………。", "この魔法
 constexpr Page CircleSealed(Lines line) { return {1, 3, R, line}; }
 void LoadSealedCircle(CEvent& e, CEventList* list, int thirdChara);
 int RunSealedCircle(CEvent& e, int eventNo, const SealedCircle& circle);
+// Steps 10, 20 and 30 of the circles' white fade, the move a teleport to
+// (x, y) of the same floor; 1 on the frame the script ends.
+int FadeTeleportStep(CEvent& e, int x, int y);
 
 // Barrier tile: on its first frame it lets the party stay when its variable
 // holds the passing value and ends; otherwise the fade sends the party one

@@ -131,6 +131,10 @@ int RunSealedCircle(CEvent& e, int eventNo, const SealedCircle& circle) {
   return 0;
 }
 
+int FadeTeleportStep(CEvent& e, int x, int y) {
+  return FadeMoveStep(e, [&] { MoveParty(e, x, y); });
+}
+
 int RunBarrierTile(CEvent& e, int eventNo, const BarrierTile& barrier) {
   DrawDungeonView(e);
   if (e.step == 0) {

@@ -4,7 +4,10 @@
 
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"
+#include "assets/manifest.h"
 #include "events/overlays.h"
+#include "party/cast.h"
+#include "party/party.h"
 #include "events/scene.h"
 #include "shell/system.h"
 
@@ -348,6 +351,114 @@ int RunCircleSwitch(CEvent& e, int eventNo, const CircleSwitch&) {
 
 bool RegisterCircleSwitchPages(int eventNo) {
   return RegisterPages(eventNo, kCircleSwitchPages, kCircleSwitchPageCount);
+}
+
+// ---- Crest gate and crest guardian --------------------------------------------------------
+
+int RunCrestGate(CEvent& e, int eventNo, const CrestGate& gate) {
+  const bool passes = StateOf(*e.eventList, gate.guardian) == EventDone;
+  return RunInscriptionGate(e, eventNo, {gate.crestLine, "打ち破れ……", "", ""}, {.passes = passes, .forward = true});
+}
+
+namespace {
+
+constexpr int kGuardCalvessa = 1;
+constexpr int kGuardDrubelle = 2;
+constexpr int kGuardHandOff = 30;
+constexpr int kGuardWait = 70;
+constexpr int kGuardPause = 80;
+constexpr int kGuardRemark = 90;
+constexpr int kGuardLast = 100;
+constexpr StepPage kCrestGuardianPages[] = {
+    {0, {kGuardCalvessa, 0, L, {"……この感じ、", "どこかで覚えがあるわ。"}}},
+    {10, {kGuardCalvessa, kGuardDrubelle, R, {"どうしたんだ？", "急に立ち止まって。"}}},
+    {20, {kGuardCalvessa, kGuardDrubelle, L, {"血染めの紋章のときと", "よく似た気配がするのよ。", "この先に何かいるわ。"}}},
+    {30, {kGuardCalvessa, kGuardDrubelle, L, {"まあ、何が出てきても", "吹き飛ばすだけだけどね。", "そこのあんた、", "覚悟しなさい！"}}},
+    {100, {kGuardDrubelle, kGuardCalvessa, R, {"楽勝だったわね。", "さっさと先に進むわよ。"}}},
+};
+
+}  // namespace
+
+void LoadCrestGuardian(CEvent& e, CEventList* list) { LoadPictures(e, list, {Portrait(0), Portrait(1)}); }
+
+int RunCrestGuardian(CEvent& e, int eventNo, const CrestGuardian& guardian) {
+  DrawDungeonView(e);
+  const Page* page = e.step == kGuardRemark ? &guardian.remark : PageAt(kCrestGuardianPages, e.step);
+  if (e.step == kGuardWait) {
+    if (BattleWaitStep(e)) GoTo(e, kGuardPause, 0);
+  } else if (e.step == kGuardPause) {
+    if (PauseStep(e, kAfterBattleFrames)) GoTo(e, kGuardRemark, 0);
+  } else if (page != nullptr && DialogueStep(e, *page)) {
+    if (e.step == kGuardLast) {
+      SetState(*e.eventList, eventNo, EventDone);
+      return EndDungeonScript(e, kTpCheck);
+    }
+    if (e.step == kGuardHandOff) {
+      HandOffBattle(e, {guardian.battleId, "bgm3/戦闘10.OGG", assets::music::kDeepBossBattle});
+      e.step = kGuardWait;  // the counter stays
+    } else {
+      // Calvessa goes on from step 20 to 30 without the portraits moving.
+      GoTo(e, e.step + 10, e.step == 20 ? e.frameCounter : 0);
+    }
+  }
+  return FinishDungeonFrame(e, FloorOfEvent(eventNo));
+}
+
+bool RegisterCrestGuardianPages(int eventNo, const CrestGuardian& guardian) {
+  for (const StepPage& p : kCrestGuardianPages) RegisterPages(eventNo, &p.page, 1);
+  return RegisterPages(eventNo, &guardian.remark, 1);
+}
+
+// ---- Rod seal circle ------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kSealCalvessa = 1;
+constexpr int kSealDrubelle = 2;
+constexpr int kSealVardessa = 5;
+constexpr int kSealRise = 10;
+constexpr int kRodsMissing = 100;
+constexpr int kNotJoined = 300;
+constexpr StepPage kRodSealPages[] = {
+    {100, {kSealCalvessa, 0, L, {"この先にGastovaがいるの？"}}},
+    {110, {kSealCalvessa, kSealVardessa, R, {"そうだよ。", "でも、四本の制御棒をそれぞれの", "階層に立てるまでは通せないね。"}}},
+    {300, {kSealCalvessa, 0, L, {"これが、Vardessaが", "仕掛けたっていう魔法陣ね。"}}},
+    {310, {kSealCalvessa, kSealDrubelle, R, {"本人を見つけて聞くのが", "一番の近道だろうな。"}}},
+};
+
+bool RodsAllPlaced(const CEventList& list) {
+  for (int n : kRodEvents) {
+    if (StateOf(list, n) != EventDone) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void LoadRodSealCircle(CEvent& e, CEventList* list) {
+  LoadPictures(e, list, {Portrait(0), Portrait(1), Portrait(4), Portrait(18), Portrait(35)});
+}
+
+int RunRodSealCircle(CEvent& e, int eventNo, const RodSealCircle& circle) {
+  DrawDungeonView(e);
+  const CEventList& list = *e.eventList;
+  if (e.step == 0) {
+    const bool joined = list.party->joined[cast::kVardessa] == 1;
+    e.step = joined && RodsAllPlaced(list) ? kSealRise : joined ? kRodsMissing : kNotJoined;
+  } else if (e.step < kRodsMissing) {
+    if (FadeTeleportStep(e, circle.x, circle.y)) return 1;
+  } else if (const Page* page = PageAt(kRodSealPages, e.step); page != nullptr && DialogueStep(e, *page)) {
+    if (e.step == kRodsMissing + 10 || e.step == kNotJoined + 10) return EndDungeonScript(e, kNoTpCheck);
+    GoTo(e, e.step + 10, 0);
+  }
+  DrawDungeonFooter(e, FloorOfEvent(eventNo));
+  if (e.step > 0 && e.step < kRodsMissing) DrawWhiteFade(e);
+  return 0;
+}
+
+bool RegisterRodSealPages(int eventNo) {
+  for (const StepPage& p : kRodSealPages) RegisterPages(eventNo, &p.page, 1);
+  return true;
 }
 
 }  // namespace script

@@ -177,6 +177,61 @@ void LoadFlowerCircle(CEvent& e, CEventList* list);
 int RunFlowerCircle(CEvent& e, int eventNo, const FlowerCircle& circle);
 bool RegisterFlowerCirclePages(int eventNo, const FlowerCircle& circle);
 
+// ---- Crest gate and crest guardian (floor 21) ------------------------------------------
+//
+// The gates before floor 21's stairs: an inscription naming a crest, then
+// the fade; the party goes one cell on once the guardian holding that crest
+// is beaten, else one cell back. The notice's fade is left as it stands.
+//
+//   member  crest       guardian
+//   2130    ムスカリ    2111
+//   2131    ピラカンサ  2406
+//   2132    シャガ      2505
+//   2133    キュラス    2209
+struct CrestGate {
+  const char* crestLine;  // "ムスカリの刻印を" and so on
+  int guardian;
+};
+int RunCrestGate(CEvent& e, int eventNo, const CrestGate& gate);
+
+// The four crest guardians of floor 21 (characters 0 and 1): Calvessa feels
+// something like the blood-stained crest and picks a fight; after the
+// battle Drubelle remarks on the foe and Calvessa moves on. Done with the
+// TP check. Floor 30's doors wait for all four.
+//
+//   member  battle
+//   2126    80
+//   2127    81
+//   2128    82
+//   2129    83
+inline constexpr int kCrestGuardians[] = {2126, 2127, 2128, 2129};
+struct CrestGuardian {
+  int battleId;
+  Page remark;  // step 90, Drubelle alone: made with GuardianRemark
+};
+constexpr Page GuardianRemark(Lines line) { return {2, 0, L, line}; }
+void LoadCrestGuardian(CEvent& e, CEventList* list);
+int RunCrestGuardian(CEvent& e, int eventNo, const CrestGuardian& guardian);
+bool RegisterCrestGuardianPages(int eventNo, const CrestGuardian& guardian);
+
+// ---- Rod seal circle (floor 21) ------------------------------------------------------------
+//
+// The circle in the middle of floor 21 that Vardessa set: once she has
+// joined and her four rods stand, it carries the party to the other cell of
+// the pair; while the rods are missing she says so, and before she joins
+// Calvessa only guesses who set it. Characters 0, 1, 4, 18 and 35.
+//
+//   member  cell      destination
+//   2106    (24, 14)  (24, 13)
+//   2107    (24, 13)  (24, 14)
+struct RodSealCircle {
+  int x;
+  int y;
+};
+void LoadRodSealCircle(CEvent& e, CEventList* list);
+int RunRodSealCircle(CEvent& e, int eventNo, const RodSealCircle& circle);
+bool RegisterRodSealPages(int eventNo);
+
 // ---- Circle switch -------------------------------------------------------------------
 //
 // A star on floor 22 that Drubelle pours magic into: an inscription that

@@ -32,6 +32,9 @@ constexpr MemberRow kRows[] = {
     {2103, StarGate{.threshold = 3, .firstLine = "三つの星を持たぬもの、", .x = 24, .y = 5, .bounded = 1}},
     // stairs up to floor 22, onto its arrival.
     {2104, Stairs{.to = {.floor = 22, .x = 24, .y = 46, .up = 1}}},
+    // the circle Vardessa set, open once she has joined and her rods stand.
+    {2106, RodSealCircle{.x = 24, .y = 13}},
+    {2107, RodSealCircle{.x = 24, .y = 14}},
     // Vardessa's first control rod.
     {2109, RodPlacement{}},
     // Drubelle's sunflower.
@@ -51,6 +54,20 @@ constexpr MemberRow kRows[] = {
     {2122, Chest{.item = 112, .chestY = kChestHigh}},
     {2123, Chest{.item = 78, .chestY = kChestHigh}},
     {2124, Chest{.item = 71, .chestY = kChestHigh}},
+    // the four crest guardians that floor 30's doors wait for.
+    {2126, CrestGuardian{.battleId = 80, .remark = GuardianRemark({"相変わらず見事な回りっぷりだったな。", "まるで洗濯機だぜ。"})}},
+    {2127, CrestGuardian{.battleId = 81,
+                         .remark = GuardianRemark({"あの弾幕を", "ひるまず抜けられる人間なんて", "いないと思ってたぜ。"})}},
+    {2128, CrestGuardian{.battleId = 82,
+                         .remark = GuardianRemark({"こいつのゲームが移植されるって噂、", "本当だといいな。"})}},
+    {2129, CrestGuardian{.battleId = 83,
+                         .remark = GuardianRemark({"一作だけの出番じゃ", "もったいないくらい", "いいキャラだったぜ。"})}},
+    // the gates before the stairs, each open once its crest's guardian is
+    // beaten.
+    {2130, CrestGate{.crestLine = "ムスカリの刻印を", .guardian = 2111}},
+    {2131, CrestGate{.crestLine = "ピラカンサの刻印を", .guardian = 2406}},
+    {2132, CrestGate{.crestLine = "シャガの刻印を", .guardian = 2505}},
+    {2133, CrestGate{.crestLine = "キュラスの刻印を", .guardian = 2209}},
 };
 [[maybe_unused]] const bool kChecked = RegisterMemberPages(kRows);
 const std::span<const MemberRow> kMembers = kRows;

@@ -4,6 +4,7 @@
 #include "dungeon/event_list.h"
 #include "events/floor24/events.h"
 #include "events/scene.h"
+#include "party/cast.h"
 
 using namespace script;
 
@@ -12,7 +13,6 @@ namespace event2429 {
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
 constexpr int kPrasmoorSlot = 3;
-constexpr int kPrasmoor = 36;
 
 constexpr SceneStep kSteps[] = {
     Say(L, kCalvessaSlot, 0, {"一面、白い花畑ね。"}),
@@ -65,7 +65,7 @@ CEvent2429::CEvent2429(CEventList* list) { LoadPictures(*this, list, {Portrait(0
 int CEvent2429::Run() {
   using namespace event2429;
   if (PlaySceneStep(*this, kScene) == kSceneFinished) {
-    JoinCharaWithPresets(*eventList, kPrasmoor, kPresets);
+    JoinCharaWithPresets(*eventList, cast::kPrasmoor, kPresets);
     SetState(*eventList, 2429, EventDone);
     return EndDungeonScript(*this, kTpCheck);
   }

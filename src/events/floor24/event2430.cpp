@@ -3,6 +3,7 @@
 #include "dungeon/event_list.h"
 #include "events/floor24/events.h"
 #include "events/scene.h"
+#include "party/cast.h"
 
 using namespace script;
 
@@ -11,7 +12,6 @@ namespace event2430 {
 constexpr int kCalvessaSlot = 1;
 constexpr int kDrubelleSlot = 2;
 constexpr int kKelmarowSlot = 3;
-constexpr int kKelmarow = 38;
 
 constexpr SceneStep kSteps[] = {
     Say(L, kKelmarowSlot, 0, {"あっ、", "こんな所に人がいるなんて！"}),
@@ -50,7 +50,7 @@ CEvent2430::CEvent2430(CEventList* list) { LoadPictures(*this, list, {Portrait(0
 int CEvent2430::Run() {
   using namespace event2430;
   if (PlaySceneStep(*this, kScene) == kSceneFinished) {
-    JoinCharaWithPresets(*eventList, kKelmarow, kPresets);
+    JoinCharaWithPresets(*eventList, cast::kKelmarow, kPresets);
     SetState(*eventList, 2430, EventDone);
     return EndDungeonScript(*this, kNoTpCheck);
   }
