@@ -15,7 +15,7 @@ namespace {
 
 // The floors whose scripts are all written; each block of floors adds its
 // own as it lands.
-constexpr int kBuiltFloors[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 22, 23, 24, 25};
+constexpr int kBuiltFloors[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 21, 22, 23, 24, 25};
 
 TEST(MemberRows, EveryPlacedEventOfABuiltFloorBuildsAScriptAndNoOtherNumberDoes) {
   TempDir dir;
@@ -33,8 +33,8 @@ TEST(MemberRows, EveryPlacedEventOfABuiltFloorBuildsAScriptAndNoOtherNumberDoes)
         delete script;
       }
     }
-    // The town's 7, floors 1-10's 310, and floors 22-25's 78, 30, 38 and 42.
-    EXPECT_EQ(built, 505);
+    // The town's 7, floors 1-10's 310, and floors 21-25's 34, 78, 30, 38 and 42.
+    EXPECT_EQ(built, 539);
   });
 }
 

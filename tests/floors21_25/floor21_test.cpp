@@ -89,4 +89,45 @@ TEST_F(Floor21Test, VardessasCircleWaitsForHerAndHerFourRods) {
   }
 }
 
+TEST_F(Floor21Test, TheStoryCircleOpensItsOwnEventsAndTheMeeting) {
+  for (int n : {2106, 2107, 2108}) events.eventState[n] = EventOff;
+  StartAt(2105);
+  EXPECT_EQ(PlaySteps(300), "0 100 110 120 130 140 150 160 170 180 190 200 210 ");
+  EXPECT_EQ(events.eventState[2105], EventDone);
+  for (int n : {2106, 2107, 2108}) EXPECT_EQ(events.eventState[n], EventArmed) << n;
+}
+
+TEST_F(Floor21Test, VardessaJoinsAfter120FramesOfHerNoticeAndArmsTheRods) {
+  party.joined[cast::kVardessa] = 0;
+  for (int rod : script::kRodEvents) events.eventState[rod] = EventOff;
+  StartAt(2108);
+  while (Script().step != 310) Frame(Script().frameCounter == 4 ? std::initializer_list<int>{ButtonDecide}
+                                                                  : std::initializer_list<int>{});
+  for (int i = 1; i < 120; ++i) Frame({ButtonDecide});
+  EXPECT_EQ(ended, 0);
+  Frame({ButtonDecide});
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(party.joined[cast::kVardessa], 1);
+  EXPECT_EQ(party.Chara(cast::kVardessa).resist[2], 238);
+  EXPECT_EQ(party.Chara(cast::kVardessa).maxTp, 9);
+  EXPECT_EQ(events.eventState[2108], EventDone);
+  for (int rod : script::kRodEvents) EXPECT_EQ(events.eventState[rod], EventArmed) << rod;
+}
+
+TEST_F(Floor21Test, GastovaFightsBattle75AndJoinsWithHerPresets) {
+  party.joined[cast::kGastova] = 0;
+  StartAt(2125);
+  std::string steps = PlaySteps(4000, true);
+  // The notice waits 120 frames for its decide.
+  EXPECT_EQ(steps.substr(steps.size() - 8), "290 300 ");
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(lastBattle, 75);
+  EXPECT_EQ(modeAtEnd, ModeTpCheck);
+  EXPECT_EQ(party.joined[cast::kGastova], 1);
+  EXPECT_EQ(party.Chara(cast::kGastova).resist[0], 282);
+  EXPECT_EQ(party.Chara(cast::kGastova).debuffResist, 30);
+  EXPECT_EQ(party.Chara(cast::kGastova).tp, 6);
+  EXPECT_EQ(events.eventState[2125], EventDone);
+}
+
 }  // namespace

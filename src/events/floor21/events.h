@@ -11,3 +11,21 @@ class CEvent2100 : public CEvent {
   explicit CEvent2100(CEventList* list);
   int Run() override;
 };
+
+class CEvent2105 : public CEvent {
+ public:
+  explicit CEvent2105(CEventList* list);
+  int Run() override;
+};
+
+class CEvent2108 : public CEvent {
+ public:
+  explicit CEvent2108(CEventList* list);
+  int Run() override;
+};
+
+class CEvent2125 : public CEvent {
+ public:
+  explicit CEvent2125(CEventList* list);
+  int Run() override;
+};
