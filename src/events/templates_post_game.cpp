@@ -461,4 +461,12 @@ bool RegisterRodSealPages(int eventNo) {
   return true;
 }
 
+// ---- Joins ------------------------------------------------------------------------------
+
+int FinishJoin(CEvent& e, int eventNo, int chara, const JoinPresets& presets, int tpCheck) {
+  JoinCharaWithPresets(*e.eventList, chara, presets);
+  SetState(*e.eventList, eventNo, EventDone);
+  return EndDungeonScript(e, tpCheck);
+}
+
 }  // namespace script

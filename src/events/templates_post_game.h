@@ -232,6 +232,14 @@ void LoadRodSealCircle(CEvent& e, CEventList* list);
 int RunRodSealCircle(CEvent& e, int eventNo, const RodSealCircle& circle);
 bool RegisterRodSealPages(int eventNo);
 
+// ---- Joins ------------------------------------------------------------------------------
+//
+// The end of a join scene of floors 21 and 24: the character joins with the
+// scene's presets (nothing is read or written for one already joined), the
+// scene is done, and the dungeon takes over, with the TP check after a
+// battle. Returns 1.
+int FinishJoin(CEvent& e, int eventNo, int chara, const JoinPresets& presets, int tpCheck);
+
 // ---- Circle switch -------------------------------------------------------------------
 //
 // A star on floor 22 that Drubelle pours magic into: an inscription that

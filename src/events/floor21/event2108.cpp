@@ -72,10 +72,8 @@ CEvent2108::CEvent2108(CEventList* list) {
 int CEvent2108::Run() {
   using namespace event2108;
   if (PlaySceneStep(*this, kScene) == kSceneFinished) {
-    JoinCharaWithPresets(*eventList, cast::kVardessa, kPresets);
-    SetState(*eventList, 2108, EventDone);
     for (int rod : kRodEvents) SetState(*eventList, rod, EventArmed);
-    return EndDungeonScript(*this, kNoTpCheck);
+    return FinishJoin(*this, 2108, cast::kVardessa, kPresets, kNoTpCheck);
   }
   return FinishDungeonFrame(*this, 21);
 }

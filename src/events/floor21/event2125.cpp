@@ -5,6 +5,7 @@
 #include "dungeon/event_list.h"
 #include "events/floor21/events.h"
 #include "events/scene.h"
+#include "events/templates_post_game.h"
 #include "party/cast.h"
 
 using namespace script;
@@ -70,9 +71,7 @@ CEvent2125::CEvent2125(CEventList* list) {
 int CEvent2125::Run() {
   using namespace event2125;
   if (PlaySceneStep(*this, kScene) == kSceneFinished) {
-    JoinCharaWithPresets(*eventList, cast::kGastova, kPresets);
-    SetState(*eventList, 2125, EventDone);
-    return EndDungeonScript(*this, kTpCheck);
+    return FinishJoin(*this, 2125, cast::kGastova, kPresets, kTpCheck);
   }
   return FinishDungeonFrame(*this, 21);
 }

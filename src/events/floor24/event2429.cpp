@@ -4,6 +4,7 @@
 #include "dungeon/event_list.h"
 #include "events/floor24/events.h"
 #include "events/scene.h"
+#include "events/templates_post_game.h"
 #include "party/cast.h"
 
 using namespace script;
@@ -65,9 +66,7 @@ CEvent2429::CEvent2429(CEventList* list) { LoadPictures(*this, list, {Portrait(0
 int CEvent2429::Run() {
   using namespace event2429;
   if (PlaySceneStep(*this, kScene) == kSceneFinished) {
-    JoinCharaWithPresets(*eventList, cast::kPrasmoor, kPresets);
-    SetState(*eventList, 2429, EventDone);
-    return EndDungeonScript(*this, kTpCheck);
+    return FinishJoin(*this, 2429, cast::kPrasmoor, kPresets, kTpCheck);
   }
   return FinishDungeonFrame(*this, 24);
 }

@@ -3,6 +3,7 @@
 #include "dungeon/event_list.h"
 #include "events/floor24/events.h"
 #include "events/scene.h"
+#include "events/templates_post_game.h"
 #include "party/cast.h"
 
 using namespace script;
@@ -50,9 +51,7 @@ CEvent2430::CEvent2430(CEventList* list) { LoadPictures(*this, list, {Portrait(0
 int CEvent2430::Run() {
   using namespace event2430;
   if (PlaySceneStep(*this, kScene) == kSceneFinished) {
-    JoinCharaWithPresets(*eventList, cast::kKelmarow, kPresets);
-    SetState(*eventList, 2430, EventDone);
-    return EndDungeonScript(*this, kNoTpCheck);
+    return FinishJoin(*this, 2430, cast::kKelmarow, kPresets, kNoTpCheck);
   }
   return FinishDungeonFrame(*this, 24);
 }
