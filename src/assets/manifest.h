@@ -47,6 +47,8 @@ inline constexpr const char* kBattle3 = "bgm2/Battle_Deep.ogg";    // floors 20,
 inline constexpr const char* kBossBattle = "bgm/Battle_Boss.ogg";  // floor 30 and story bosses
 inline constexpr const char* kMidBossBattle = "bgm/MidBossBattle.ogg";
 inline constexpr const char* kHiddenBossBattle = "bgm/HiddenBossBattle.ogg";
+// The scripted fights of floors 21-25 under the second music set.
+inline constexpr const char* kDeepBossBattle = "bgm2/Battle_DeepBoss.ogg";
 inline constexpr const char* kVictory = "bgm/Victory.ogg";
 // Floor 12's boss scene: the piece of Wembric's visit, then the one after
 // the theft.

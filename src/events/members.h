@@ -25,6 +25,7 @@
 #include "events/memo.h"
 #include "events/templates.h"
 #include "events/templates_floor20.h"
+#include "events/templates_post_game.h"
 
 class CEventList;
 
@@ -45,7 +46,10 @@ using Member = std::variant<Stairs, RelayPoint, RelayTwin, Chest, Butterfly, Que
                             BinaryTeleporter,
                             Memo,
                             BlueOrb,
-                            BarrierTalk>;
+                            BarrierTalk,
+                            RodPlacement, FlowerPickup,
+                            CrystalSwitch, RiddleGate, NumberGate, CircleSwitch,
+                            FlowerCircle, CrestGate, CrestGuardian, RodSealCircle>;
 
 struct MemberRow {
   int eventNo;

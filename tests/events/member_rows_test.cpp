@@ -15,7 +15,7 @@ namespace {
 
 // The floors whose scripts are all written; each block of floors adds its
 // own as it lands.
-constexpr int kBuiltFloors[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+constexpr int kBuiltFloors[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
 
 TEST(MemberRows, EveryPlacedEventOfABuiltFloorBuildsAScriptAndNoOtherNumberDoes) {
   TempDir dir;
@@ -33,9 +33,9 @@ TEST(MemberRows, EveryPlacedEventOfABuiltFloorBuildsAScriptAndNoOtherNumberDoes)
         delete script;
       }
     }
-    // The town's 7, floors 1-10's 310, floors 11-13's 123, 14-17's 159 and
-    // 18-20's 101.
-    EXPECT_EQ(built, 700);
+    // The town's 7, floors 1-10's 310, floors 11-13's 123, 14-17's 159,
+    // 18-20's 101 and 21-25's 222.
+    EXPECT_EQ(built, 922);
   });
 }
 
