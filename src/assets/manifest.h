@@ -47,6 +47,7 @@ inline constexpr const char* kBattle3 = "bgm2/Battle_Deep.ogg";    // floors 20,
 inline constexpr const char* kBossBattle = "bgm/Battle_Boss.ogg";  // floor 30 and story bosses
 inline constexpr const char* kMidBossBattle = "bgm/MidBossBattle.ogg";
 inline constexpr const char* kHiddenBossBattle = "bgm/HiddenBossBattle.ogg";
+inline constexpr const char* kEndAreaBattle = "bgm2/Battle_EndArea.ogg";  // story battles of floors 26-30
 inline constexpr const char* kVictory = "bgm/Victory.ogg";
 inline constexpr const char* kGameOver = "bgm/GameOver.ogg";
 // The floors' music: piece k (1-11) of the floor table.

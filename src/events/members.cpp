@@ -36,6 +36,8 @@ void Load(CEvent& e, CEventList* list, const StarGate&) { LoadMoveScript(e, list
 void Load(CEvent& e, CEventList* list, const SwitchEvent& s) { LoadSwitchEvent(e, list, s.secondChara); }
 void Load(CEvent& e, CEventList* list, const FloorSwitch&) { LoadFloorSwitch(e, list); }
 void Load(CEvent& e, CEventList* list, const SealBattle&) { LoadSealBattle(e, list); }
+void Load(CEvent& e, CEventList* list, const CircleSwitch&) { LoadCircleSwitch(e, list); }
+void Load(CEvent& e, CEventList* list, const Door&) { LoadMoveScript(e, list); }
 
 // One frame of each template.
 int Run(CEvent& e, int n, const Stairs& v) { return RunStairs(e, n, v); }
@@ -59,6 +61,8 @@ int Run(CEvent& e, int n, const StarGate& v) { return RunStarGate(e, n, v); }
 int Run(CEvent& e, int n, const SwitchEvent& v) { return RunSwitchEvent(e, n, v); }
 int Run(CEvent& e, int n, const FloorSwitch& v) { return RunFloorSwitch(e, n, v); }
 int Run(CEvent& e, int n, const SealBattle& v) { return RunSealBattle(e, n, v); }
+int Run(CEvent& e, int n, const CircleSwitch&) { return RunCircleSwitch(e, n); }
+int Run(CEvent& e, int n, const Door& v) { return RunDoor(e, n, v); }
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 
 #include "dungeon/event.h"
 #include "events/templates.h"
+#include "events/templates_end_area.h"
 
 class CEventList;
 
@@ -35,7 +36,8 @@ struct ForcedStepTile {};
 using Member = std::variant<Stairs, RelayPoint, RelayTwin, Chest, Butterfly, QuestBattle, GuardianBattle,
                             ForcedBattle, DollBattle, WanderingRecruit, ScrapbookNote, ShardNote, FragmentFind,
                             TeleportTile, ForcedStepTile, SealedCircle, BarrierTile, StarGate, SwitchEvent,
-                            FloorSwitch, SealBattle>;
+                            FloorSwitch, SealBattle,
+                            CircleSwitch, Door>;
 
 struct MemberRow {
   int eventNo;

@@ -317,6 +317,11 @@ struct StarGate {
   int bounded;
 };
 int RunStarGate(CEvent& e, int eventNo, const StarGate& gate);
+// The star gate's steps under any rule, known before the gate starts: the
+// inscription (four lines, "" for an empty one) until decide, the rising
+// white, then the destination when `opens`, else one cell back; the white
+// falls and the script ends (floor 30's doors share them).
+int RunInscribedGate(CEvent& e, int eventNo, bool opens, int x, int y, const Lines& inscription);
 
 // ---- Switches -------------------------------------------------------------------
 

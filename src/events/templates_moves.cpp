@@ -145,14 +145,19 @@ int RunBarrierTile(CEvent& e, int eventNo, const BarrierTile& barrier) {
 }
 
 int RunStarGate(CEvent& e, int eventNo, const StarGate& gate) {
+  const bool opens = CountStars(*e.eventList->party, gate.bounded) >= gate.threshold;
+  return RunInscribedGate(e, eventNo, opens, gate.x, gate.y, {gate.firstLine, "この先に進む事能わず……", "", ""});
+}
+
+int RunInscribedGate(CEvent& e, int eventNo, bool opens, int x, int y, const Lines& inscription) {
   DrawDungeonView(e);
   if (e.step == 0) {
     CountUp(e, kDialogueSlide);
     // There is no way to decline.
     if (DecidePressed(e)) GoTo(e, kRise, 0);
   } else if (FadeMoveStep(e, [&] {
-               if (CountStars(*e.eventList->party, gate.bounded) >= gate.threshold) {
-                 MoveParty(e, gate.x, gate.y);
+               if (opens) {
+                 MoveParty(e, x, y);
                } else {
                  StepParty(e, -1);
                }
@@ -164,7 +169,7 @@ int RunStarGate(CEvent& e, int eventNo, const StarGate& gate) {
     // The notice's own fade, kept in the system's work area between gates.
     int& fade = e.eventList->system->work[0];
     if (fade < kNoticeFrames) ++fade;
-    DrawMessageNotice(e, kNoticeFade * fade, {gate.firstLine, "この先に進む事能わず……", "", ""});
+    DrawMessageNotice(e, kNoticeFade * fade, inscription);
   }
   DrawWhiteFade(e);
   return 0;

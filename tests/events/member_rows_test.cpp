@@ -15,7 +15,7 @@ namespace {
 
 // The floors whose scripts are all written; each block of floors adds its
 // own as it lands.
-constexpr int kBuiltFloors[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+constexpr int kBuiltFloors[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 26, 27, 28, 29, 30};
 
 TEST(MemberRows, EveryPlacedEventOfABuiltFloorBuildsAScriptAndNoOtherNumberDoes) {
   TempDir dir;
@@ -33,8 +33,8 @@ TEST(MemberRows, EveryPlacedEventOfABuiltFloorBuildsAScriptAndNoOtherNumberDoes)
         delete script;
       }
     }
-    // The town's 7 and floors 1-10's 310.
-    EXPECT_EQ(built, 317);
+    // The town's 7, floors 1-10's 310 and floors 26-30's 204.
+    EXPECT_EQ(built, 521);
   });
 }
 
