@@ -141,7 +141,7 @@ int RunGuardianBattle(CEvent& e, int eventNo, const GuardianBattle& guardian);
 //   each with its own battle; all of them name the same eighteen for star 3.
 struct ForcedBattle {
   ScriptBattle battle;
-  std::span<const int> starEvents;  // all done: star `star` earned
+  std::span<const int> starEvents{};  // all done: star `star` earned
   int star = -1;
   bool shown = true;  // false: no one stands in the scene, so no portrait is loaded
 };
@@ -184,7 +184,7 @@ struct RecruitLines {
   Lines line;
 };
 struct WanderingRecruit {
-  std::span<const RecruitLines> own;
+  std::span<const RecruitLines> own{};
 };
 // Adds a member's own recruit lines to the checked pages; true, for a
 // constant that runs it at start-up.
@@ -274,10 +274,10 @@ int RunForcedStepTile(CEvent& e, int eventNo);
 //   2713    27     2707 2708 2709 2710    (23, 8)      4
 //   2714    27     2707 2708 2709 2710    (23, 7)      4
 struct SealedCircle {
-  std::span<const int> guards;  // events that must all be done
+  std::span<const int> guards{};  // events that must all be done
   int x;
   int y;
-  std::span<const Page> refusal;  // steps 100, 110, ...
+  std::span<const Page> refusal{};  // steps 100, 110, ...
   int reveal = 1;
   int thirdChara = 4;  // the portrait of slot 3
 };
@@ -314,7 +314,7 @@ struct StarGate {
   const char* firstLine;  // "二つの星を持たぬもの、" and so on
   int x;
   int y;
-  int bounded;
+  int bounded = 0;  // 1: only star entries 1-9 count
 };
 int RunStarGate(CEvent& e, int eventNo, const StarGate& gate);
 // The star gate's steps under any rule, known before the gate starts: the
@@ -344,8 +344,8 @@ struct SwitchEvent {
   const Page* pages;
   int secondChara = 4;  // the portrait of slot 2, who reads the switch
   int shows = -1;
-  std::span<const int> toggles;
-  std::span<const int> sets;
+  std::span<const int> toggles{};
+  std::span<const int> sets{};
 };
 inline constexpr ChoiceForm kSwitchChoice = {620, -40, 300, 324, 12, 2, 5, "押す…Ｚｷｰ", "やめる…Ｘｷｰ"};
 void LoadSwitchEvent(CEvent& e, CEventList* list, int secondChara);

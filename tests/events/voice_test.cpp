@@ -1,7 +1,9 @@
 // Every page is spoken in its speaker's voice (docs/dialogue.md): the
 // characters who speak plainly never end a sentence in です・ます, the polite
 // ones never in だよ・だぜ, Drubelle never in a lady's かしら or ですわ, and
-// Tolvanne and Pirrow never write their "I" as 私. The speaker of a page is
+// Tolvanne and Pirrow never write their "I" as 私. A few change register for
+// one listener (a servant for her mistress, the two outsiders for each other);
+// their rule is waived when that listener stands on the other side. The speaker of a page is
 // the character whose standing picture its script loaded into the speaking
 // side's slot; the loads are read from the kit's recorded calls, in slot
 // order.
@@ -77,22 +79,40 @@ struct Rule {
   std::vector<int> charas;
   std::vector<const char*> endings;  // forbidden before a sentence's end
   bool anywhere;                     // forbidden wherever they stand
-  int waivedFor = -1;                // the listener (the other side) the rule does not hold for
+  std::vector<int> waivedFor = {};   // the listeners (the other side) the rule does not hold for
 };
+
+const std::vector<const char*> kPoliteEndings = {"です", "ます", "ました", "ません", "でした", "ください"};
+const std::vector<const char*> kPlainEndings = {"だよ", "だね", "だぜ", "だな", "じゃない"};
 
 const std::vector<Rule>& Rules() {
   static const std::vector<Rule> rules = {
-      {{kCalvessa, kDrubelle, kQuenlith, kHembrel, kGlimova, kOndrala, kVestrane, kBolinzer, kNestiva, kZobrelle, kGorvinel,
-        kUlvenmar, kAzelbry, kIsmerda, kMorvaine, kTullivar, kWembric},
-       {"です", "ます", "ました", "ません", "でした", "ください"},
+      {{kCalvessa, kDrubelle, kQuenlith, kHembrel, kGlimova, kOndrala, kBolinzer, kNestiva, kZobrelle, kGorvinel, kPendrask,
+        kAzelbry, kIsmerda, kTullivar, kWembric, kBraskelle, kTindrisk, kSevrilla, kJorrith, kDremmick, kTorvish, kSelvinde,
+        kKwellith, kGastova, kVardessa, kPrasmoor, kKelmarow, kNuvaresk},
+       kPoliteEndings,
        false},
-      {{kPirrow, kDasthea, kKolvenna, kBelvorith, kLirawen, kHalvesk, kTolvanne}, {"だよ", "だね", "だぜ", "だな", "じゃない"}, false},
+      {{kPirrow, kDasthea, kKolvenna, kBelvorith, kLirawen, kHalvesk, kTolvanne}, kPlainEndings, false},
       {{kDrubelle}, {"かしら", "ですわ", "わよ", "わね"}, true},
       {{kTolvanne, kPirrow}, {"私"}, true},
-      // Halvesk serves Morvaine politely and speaks plainly to everyone else.
-      {{kHalvesk}, {"です", "ます", "ました", "ません", "でした", "ください", "ございます"}, false, kMorvaine},
+      // Halvesk serves Morvaine and the princess politely and speaks plainly to everyone else.
+      {{kHalvesk}, {"です", "ます", "ました", "ません", "でした", "ください", "ございます"}, false, {kMorvaine, kDremmick}},
+      // Plain speakers who are polite to one person above them.
+      {{kVestrane}, kPoliteEndings, false, {kSelvinde}},
+      {{kMorvaine}, kPoliteEndings, false, {kDremmick}},
+      {{kUlvenmar}, kPoliteEndings, false, {kNuvaresk}},
+      // The two from the outside world are polite to everyone but each other.
+      {{kZintara}, kPlainEndings, false, {kIvrelle}},
+      {{kIvrelle}, kPlainEndings, false, {kZintara}},
   };
   return rules;
+}
+
+bool Waived(const Rule& rule, int listener) {
+  for (int k : rule.waivedFor) {
+    if (k == listener) return true;
+  }
+  return false;
 }
 
 // What may follow an ending at a sentence's end: up to two sentence-final
@@ -115,7 +135,7 @@ bool EndsSentence(std::string rest) {
 
 // Phrases a plain speaker uses that only look polite.
 bool InAllowedPhrase(const std::string& line, std::size_t at) {
-  for (const char* phrase : {"ますます", "ものですか", "ますように"}) {
+  for (const char* phrase : {"ますます", "ものですか", "ますように", "参りました"}) {
     const std::string p = phrase;
     for (std::size_t start = at >= p.size() ? at - p.size() : 0; start <= at; ++start) {
       if (line.compare(start, p.size(), p) == 0 && start + p.size() > at) return true;
@@ -155,7 +175,7 @@ TEST(Voice, EveryPageIsSpokenInItsSpeakersRegister) {
     for (const Rule& rule : Rules()) {
       bool applies = false;
       for (int k : rule.charas) applies = applies || k == chara;
-      if (!applies || (rule.waivedFor >= 0 && rule.waivedFor == listener)) continue;
+      if (!applies || Waived(rule, listener)) continue;
       for (const char* line : p.line) {
         if (line == nullptr) continue;
         const std::string offence = Offence(line, rule);
@@ -182,7 +202,12 @@ TEST(Voice, TheCheckCatchesAnEndingOfTheWrongRegister) {
   EXPECT_EQ(Offence("あなたたちのお相手は私です。", halvesk), "です");
   EXPECT_EQ(Offence("ここで足止めいたします。", halvesk), "ます");
   EXPECT_EQ(Offence("あなたたちの相手は私よ。", halvesk), "");
-  EXPECT_EQ(halvesk.waivedFor, kMorvaine);
+  EXPECT_EQ(halvesk.waivedFor, (std::vector<int>{kMorvaine, kDremmick}));
+  EXPECT_EQ(Offence("参りました。", plain), "");  // Pendrask giving up
+  const Rule& zintara = Rules()[8];
+  EXPECT_EQ(Offence("もう、心配したんだよ！", zintara), "だよ");
+  EXPECT_EQ(Offence("ここはどこなんでしょうか？", zintara), "");
+  EXPECT_EQ(zintara.waivedFor, (std::vector<int>{kIvrelle}));
 }
 
 }  // namespace voice_test
