@@ -10,11 +10,11 @@
 #include <functional>
 #include <initializer_list>
 #include <iterator>
-#include <queue>
 #include <string>
 #include <vector>
 
 #include "shell/headless_run.h"
+#include "walk.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event.h"
@@ -30,37 +30,7 @@ namespace floor_play {
 // on no cell of `avoid`; "" when there is none.
 inline std::string PathOn(const unsigned char* masks, int x, int y, int tx, int ty,
                           const std::vector<int>& avoid) {
-  static constexpr struct {
-    int bit, dx, dy;
-    char letter;
-  } kSides[] = {{WallOpenUp, 0, -1, 'U'}, {WallOpenRight, 1, 0, 'R'}, {WallOpenDown, 0, 1, 'D'},
-                {WallOpenLeft, -1, 0, 'L'}};
-  std::vector<int> from(kMapCells, -1);
-  std::vector<char> how(kMapCells, 0);
-  std::queue<int> open;
-  const int target = ty * kMapSize + tx;
-  from[y * kMapSize + x] = y * kMapSize + x;
-  open.push(y * kMapSize + x);
-  while (!open.empty() && from[target] < 0) {
-    const int c = open.front();
-    open.pop();
-    for (const auto& s : kSides) {
-      const int nx = c % kMapSize + s.dx, ny = c / kMapSize + s.dy;
-      if (!(masks[c] & s.bit) || nx < 0 || ny < 0 || nx >= kMapSize || ny >= kMapSize) continue;
-      const int n = ny * kMapSize + nx;
-      if (from[n] >= 0) continue;
-      bool blocked = false;
-      for (int a : avoid) blocked = blocked || (a == n && n != target);
-      if (blocked) continue;
-      from[n] = c;
-      how[n] = s.letter;
-      open.push(n);
-    }
-  }
-  if (from[target] < 0) return "";
-  std::string path;
-  for (int c = target; c != y * kMapSize + x; c = from[c]) path.insert(path.begin(), how[c]);
-  return path;
+  return walk::PathAround(masks, x, y, tx, ty, avoid);
 }
 
 // The party on the current floor of the running program.

@@ -27,9 +27,11 @@
 
 #include "battle/enemy.h"
 #include "floor_play.h"
+#include "walk.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
 #include "party/party.h"
+#include "raise_party.h"
 #include "shell/headless_run.h"
 #include "town/menu.h"
 #include "town/town.h"
@@ -38,81 +40,8 @@ namespace floor_replay {
 
 namespace fs = std::filesystem;
 
-// The input as the program reads it: "FIRST[-LAST] KEY..." for each run of
-// frames with the same buttons down.
-inline std::string ScriptOf(const std::vector<int>& input) {
-  static constexpr std::pair<int, const char*> kNames[] = {{kPadButton1, "PAD1"}, {kPadButton2, "PAD2"},
-                                                           {kPadUp, "PADUP"},     {kPadDown, "PADDOWN"},
-                                                           {kPadLeft, "PADLEFT"}, {kPadRight, "PADRIGHT"}};
-  std::string out;
-  for (size_t i = 0; i < input.size();) {
-    size_t j = i;
-    while (j + 1 < input.size() && input[j + 1] == input[i]) ++j;
-    if (input[i] != 0) {
-      out += std::to_string(i + 1);
-      if (j > i) out += "-" + std::to_string(j + 1);
-      for (const auto& [bit, name] : kNames) {
-        if (input[i] & bit) out += std::string(" ") + name;
-      }
-      out += "\n";
-    }
-    i = j + 1;
-  }
-  return out;
-}
-
-// A run in the test frame by frame: every frame's buttons kept, and the
-// frames dumped by name (after `prefix`, which keeps runs apart).
-class Tape {
- public:
-  explicit Tape(const Scenes& s) : s_(s) {}
-  virtual ~Tape() = default;
-
-  void Frame(int bits) {
-    kit::test::SetInput(bits);
-    input_.push_back(bits);
-    const bool scriptWasRunning = s_.eventList->running != 0;
-    ASSERT_EQ(RunFrame(s_), 1);
-    AfterFrame(scriptWasRunning);
-  }
-  void Frames(int n, int bits = 0) {
-    for (int i = 0; i < n; ++i) Frame(bits);
-  }
-  void Tap(int bits) {
-    Frame(bits);
-    Frame(0);
-  }
-  bool Busy() const {
-    // The TP check after a random battle waits for decide as well.
-    return s_.eventList->running != 0 || s_.battle->IsActive() != 0 ||
-           s_.system->transitionMode != TransitionNone ||
-           (s_.dungeon->IsActive() != 0 && s_.dungeon->mode == ModeTpCheck);
-  }
-  void Dump(const std::string& name) {
-    DumpScreen((prefix + name).c_str());
-    dumps_.emplace_back(static_cast<int>(input_.size()), prefix + name);
-  }
-  // One step; the cell's script, if any, starts on the idle frame after.
-  void Step(char direction) {
-    Frame(PadBit(direction));
-    Frames(11, 0);
-  }
-
-  std::string prefix;
-  std::string InputScript() const { return ScriptOf(input_); }
-  int FrameCount() const { return static_cast<int>(input_.size()); }
-  const std::vector<std::pair<int, std::string>>& Dumps() const { return dumps_; }
-
- protected:
-  // After each frame that ran, told whether a script ran before it.
-  virtual void AfterFrame(bool /*scriptWasRunning*/) {}
-
-  const Scenes& s_;
-
- private:
-  std::vector<int> input_;
-  std::vector<std::pair<int, std::string>> dumps_;
-};
+using walk::ScriptOf;
+using walk::Tape;
 
 // From the program's first frame: slot 1 loaded from the title, and the
 // town's gate opened, by a tape that settles what runs with decide.
@@ -264,23 +193,8 @@ class Recorder : public Tape {
   // the party and the event states saved into `slot` at the record house.
   void HomeAndSave(int slot) {
     CTown& town = *s_.town;
-    CMenu& menu = *s_.menu;
-    ASSERT_FALSE(Busy());
-    Tap(kPadButton2);
-    for (int i = 0; i < 200 && (menu.IsActive() == 0 || s_.system->transitionMode != TransitionNone); ++i) Frame(0);
-    ASSERT_EQ(menu.IsActive(), 1);
-    for (int i = 0; i < 4; ++i) Tap(kPadDown);
-    Tap(kPadButton1);
-    ASSERT_EQ(menu.screen, MenuReturn);
-    Tap(kPadDown);
-    Tap(kPadButton1);
-    ASSERT_EQ(menu.returnStage, 1);
-    Tap(kPadDown);
-    Tap(kPadButton1);
-    for (int i = 0; i < 200 && town.IsActive() == 0; ++i) Frame(0);
-    ASSERT_EQ(town.IsActive(), 1);
-    Settle();
-    ASSERT_EQ(town.facility, FacilityMain);
+    walk::HomeThroughTheCampMenu(s_, *this);
+    if (::testing::Test::HasFatalFailure()) return;
     Tap(kPadUp);  // the record house, the last entry
     Tap(kPadButton1);
     Settle();
@@ -329,17 +243,20 @@ inline void ExpectSlotStates(const fs::path& slot, std::initializer_list<int> do
   for (int n : armed) EXPECT_EQ(bytes[EventStateOffset(n)], EventArmed) << n;
 }
 
-// Every joined character at `level`, with `tp` TP for every random battle of
-// the walk (a drained party goes home) and, given `bonus`, trained that far
-// in attack and defence and four times that in HP.
-inline void RaiseJoined(CParty& party, int level, int tp, int bonus = 0) {
+// Every joined character raised to `level` at the shrine (RaiseParty), with
+// `tp` TP for every random battle of the walk (a drained party goes home)
+// and, given `bonus`, trained that much further in attack and defence and
+// four times that in HP.
+inline void RaiseJoined(CTown& town, int level, int tp, int bonus = 0) {
+  raise_party::RaiseParty(town, level);
+  CParty& party = *town.party;
   for (int k = 0; k < kCharaCount; ++k) {
     if (party.joined[k] != 1) continue;
     CChara& c = party.Chara(k);
-    c.level = level;
     if (bonus > 0) {
-      c.bonusAttack = c.bonusDefense = bonus;
-      c.bonusHp = bonus * 4;
+      c.bonusAttack += bonus;
+      c.bonusDefense += bonus;
+      c.bonusHp += bonus * 4;
     }
     c.Recalculate(0);
     c.maxTp = c.tp = tp;
@@ -368,7 +285,7 @@ inline void WriteStartSlotFromData(int deepestFloor, int level, int tp, int bonu
     party.Load(kDataSlot);
     events.LoadStates(kDataSlot);
     arm(events, party);
-    RaiseJoined(party, level, tp, bonus);
+    RaiseJoined(*s.town, level, tp, bonus);
     party.deepestFloor = deepestFloor;
   });
 }

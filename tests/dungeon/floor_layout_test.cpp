@@ -1,18 +1,29 @@
 // The validator of the shipped floor layouts: every floor compiles, keeps its
 // border closed, and every cell the game sends the party to or places an
-// event on is open and reachable on foot from each of the floor's arrival
-// cells, under the one-way rule of the wall test.
+// event on is open and reachable from each of the floor's arrival cells, on
+// foot under the one-way rule of the wall test and by the floor's scripted
+// moves, never walking over a cell whose script moves the party; and what a
+// floor keeps shut until a state shuts something off without shutting off
+// what opens it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
+#include <span>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "../walk.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/event.h"
+#include "dungeon/event_list.h"
 #include "dungeon/event_placement.h"
+#include "dungeon/event_states.h"
 #include "dungeon/floor_map.h"
+#include "dungeon_fixture.h"
+#include "events/floor01/standard_set.h"
 #include "floor_reach.h"
 
 namespace {
@@ -43,9 +54,17 @@ constexpr Cell kArrivalCells[] = {
     {17, 25, 4},  {28, 25, 2},
 };
 
-// Moves that scripts make within a floor, which walking alone cannot: each
-// is open once its event runs (the order in which that happens is each
-// floor's own story test below).
+// Moves that scripts make within a floor, which walking alone cannot, where
+// the warp tiles armed from the start (below) do not tell them: each is
+// open once its event runs (the order in which that happens is each floor's
+// own story test below). A warp tile (the automap's warp symbol) that the
+// standard set arms is a move too, to where its own script sets the party
+// down; one that a side story arms later (floor 5's teleport tiles, floor
+// 9's late pair) is an ordinary cell until then. The cells of the moves are
+// not walked through.
+// The floors whose warp tiles the standard set arms from the start.
+constexpr int kLastStandardFloor = 10;
+
 struct ScriptedMove {
   int floor;
   int x, y;    // the event's cell
@@ -54,27 +73,84 @@ struct ScriptedMove {
 constexpr ScriptedMove kScriptedMoves[] = {
     {2, 10, 20, 10, 22},  // the ice bridge over the collapsed passage (event 213)
     {3, 44, 30, 44, 28},  {3, 44, 28, 44, 30},  // the circles of the blue moon's crest (310, 311)
-    {4, 27, 5, 27, 7},    {4, 27, 7, 27, 5},    // the warps the dolls keep shut (411, 412)
-    {5, 24, 34, 24, 36},  {5, 24, 36, 24, 34},  // the circles of the red sun's crest (504, 505)
-    {5, 16, 31, 17, 32},  {5, 17, 32, 16, 31},  // the circles of the green wind's crest (506, 507)
-    {5, 33, 19, 33, 18},  {5, 32, 17, 31, 17},  {5, 30, 18, 30, 19},  // teleport tiles 523-525
-    {6, 45, 1, 4, 33},    // the trap warp back to the arrival (603)
+    {4, 27, 5, 27, 7},    {4, 27, 7, 27, 5},    // the warps the dolls keep shut (411, 412), armed by the story
 };
 
+// What a floor keeps shut until a state: the cell of `event` (a sealed
+// circle or warp, a barrier, a passage a scene opens) is not stepped onto
+// until every `open` condition holds. Floors 11 and 12's barriers are the
+// barrier test's.
+struct UntilState {
+  int event;
+  walk::StateIs open[4];
+};
+constexpr UntilState kShutUntil[] = {
+    {213, {{210, EventDone}}},                                            // the bridge, once Glimova has joined
+    {310, {{415, EventDone}}},                                            // the crest's guardian
+    {411, {{308, EventDone}, {408, EventDone}, {409, EventDone}, {410, EventDone}}},  // the dolls
+    {412, {{308, EventDone}, {408, EventDone}, {409, EventDone}, {410, EventDone}}},
+    {504, {{605, EventDone}}},  {505, {{605, EventDone}}},               // the red sun's guardian
+    {506, {{508, EventDone}}},  {507, {{508, EventDone}}},               // the green wind's
+    {706, {{704, EventDone}, {705, EventDone}}},                          // floor 7's two switches
+    {707, {{704, EventDone}, {705, EventDone}}},
+    {1007, {{1202, 1}}},        {1008, {{1202, 0}}},                     // floor 10's barriers by colour
+    {1010, {{1200, 0}}},        {1011, {{1201, 0}}},  {1012, {{1201, 0}}},
+    {1014, {{1201, 1}}},        {1015, {{1202, 0}}},
+};
+
+// Warp tiles armed from the start that a state disarms for good: walked over
+// from then on.
+constexpr UntilState kDisarmedBy[] = {
+    {603, {{418, EventDone}}},  // floor 6's trap warp, by floor 4's switch
+};
+
+using floor_reach::Cells;
 using floor_reach::Compile;
 using floor_reach::Masks;
 
-// Every cell reachable on foot from (x, y): a side counts only where the
-// cell stepped from has it open. With `floor`, the floor's scripted moves
-// count as steps too.
-std::set<std::pair<int, int>> Reachable(const Masks& masks, int x, int y, int floor = 0) {
-  return floor_reach::Reachable(masks, x, y, {}, [floor](int cx, int cy) {
-    std::vector<std::pair<int, int>> to;
-    for (const ScriptedMove& m : kScriptedMoves) {
-      if (m.floor == floor && m.x == cx && m.y == cy) to.push_back({m.tx, m.ty});
+using Moves = std::vector<ScriptedMove>;
+
+// Every cell reachable from (x, y) over `masks`, by `moves` too, never
+// walking over a move cell, and stepping on no cell of `shut`.
+Cells Reachable(const Masks& masks, int x, int y, const Moves& moves, const Cells& shut = {}) {
+  Cells moveCells;
+  for (const ScriptedMove& m : moves) moveCells.insert({m.x, m.y});
+  return floor_reach::Reachable(
+      masks, x, y, shut,
+      [&](int cx, int cy) {
+        std::vector<std::pair<int, int>> to;
+        for (const ScriptedMove& m : moves) {
+          if (m.x == cx && m.y == cy) to.push_back({m.tx, m.ty});
+        }
+        return to;
+      },
+      moveCells);
+}
+
+// The walk of floor 2's story before the bridge (moves of floor 0: none).
+Cells Reachable(const Masks& masks, int x, int y, int floor = 0) {
+  Moves moves;
+  for (const ScriptedMove& m : kScriptedMoves) {
+    if (m.floor == floor) moves.push_back(m);
+  }
+  return Reachable(masks, x, y, moves);
+}
+
+// The named cells some arrival does not reach, as "from X,Y to X,Y".
+std::vector<std::string> Unreached(const Masks& masks, const std::vector<std::pair<int, int>>& arrivals,
+                                   const std::vector<std::pair<int, int>>& required, const Moves& moves,
+                                   const Cells& shut = {}) {
+  std::vector<std::string> out;
+  for (const auto& [ax, ay] : arrivals) {
+    const Cells reach = Reachable(masks, ax, ay, moves, shut);
+    for (const auto& [x, y] : required) {
+      if (!reach.count({x, y})) {
+        out.push_back("from " + std::to_string(ax) + "," + std::to_string(ay) + " to " + std::to_string(x) + "," +
+                      std::to_string(y));
+      }
     }
-    return to;
-  });
+  }
+  return out;
 }
 
 struct FloorCells {
@@ -100,7 +176,104 @@ FloorCells CellsOf(int floor) {
   return cells;
 }
 
-class FloorLayout : public ::testing::TestWithParam<int> {};
+std::pair<int, int> CellOfEvent(int n) {
+  for (const EventPlacement& p : kFloorEventPlacements) {
+    if (p.first <= n && n <= p.last) return {p.x, p.y};
+  }
+  return {-1, -1};
+}
+
+// The shut cells of a floor under `holds`: the cells of its rows whose
+// conditions do not all hold.
+Cells ShutOn(int floor, const std::function<bool(const walk::StateIs&)>& holds) {
+  Cells shut;
+  for (const UntilState& row : kShutUntil) {
+    if (row.event / kEventsPerFloor != floor) continue;
+    bool open = true;
+    for (const walk::StateIs& c : row.open) open = open && (c.index < 0 || holds(c));
+    if (!open) shut.insert(CellOfEvent(row.event));
+  }
+  return shut;
+}
+bool HasShutRows(int floor) {
+  for (const UntilState& row : kShutUntil) {
+    if (row.event / kEventsPerFloor == floor) return true;
+  }
+  return false;
+}
+// As a floor stands when the party first arrives: every switch variable 0,
+// nothing done.
+bool HoldsAtTheStart(const walk::StateIs& c) { return c.value == 0; }
+
+// The floors with the dungeon's scenes wired, so that the warp tiles' own
+// scripts say where they land.
+class FloorLayout : public DungeonTest, public ::testing::WithParamInterface<int> {
+ protected:
+  FloorLayout() { events.SetSystem(&system)->SetKeyInput(&keys)->SetParty(&party)->SetBattle(&battle); }
+
+  // The floor's moves: the table's, and where each warp tile armed from the
+  // start sets the party down as its script runs with every state done (a
+  // sealed circle's guards fallen) from its cell, but, with `disarmed`, the
+  // tiles a state disarms for good. The floors above the standard set's
+  // state their moves in the table as their scripts come.
+  Moves MovesOf(int floor, bool disarmed) {
+    Moves moves;
+    for (const ScriptedMove& m : kScriptedMoves) {
+      if (m.floor == floor) moves.push_back(m);
+    }
+    if (floor > kLastStandardFloor) return moves;
+    CEventList start;
+    ArmStandardSet(start);
+    for (int n = floor * kEventsPerFloor; n < (floor + 1) * kEventsPerFloor; ++n) {
+      if (events.eventSymbol[n] != SymbolWarp || start.eventState[n] != EventArmed) continue;
+      bool disarmable = false;
+      for (const UntilState& d : kDisarmedBy) disarmable = disarmable || d.event == n;
+      if (disarmed && disarmable) continue;
+      const auto [x, y] = CellOfEvent(n);
+      const auto [tx, ty] = LandingOf(floor, n, x, y);
+      EXPECT_FALSE(tx == x && ty == y) << "warp tile " << n << " does not move the party";
+      moves.push_back({floor, x, y, tx, ty});
+    }
+    return moves;
+  }
+
+  // A floor as the party first finds it: its walls, the floor-start scene's
+  // cell, its moves and its gates shut at the start.
+  struct AtTheStart {
+    Masks masks;
+    std::pair<int, int> arrival;
+    Moves moves;
+    Cells shut;
+    Cells Reach(const Cells& shutCells) const {
+      return Reachable(masks, arrival.first, arrival.second, moves, shutCells);
+    }
+  };
+  AtTheStart StartOf(int floor) {
+    return {Compile(floor), CellOfEvent(floor * kEventsPerFloor), MovesOf(floor, false), ShutOn(floor, HoldsAtTheStart)};
+  }
+
+ private:
+  std::pair<int, int> LandingOf(int floor, int n, int x, int y) {
+    for (int& state : events.eventState) state = EventDone;
+    dungeon.SetPosition(floor, x, y);
+    dungeon.active = 0;
+    events.currentEvent = nullptr;
+    events.CreateEventScript(n);
+    if (events.currentEvent == nullptr) {
+      ADD_FAILURE() << "no script for warp tile " << n;
+      return {x, y};
+    }
+    events.running = 1;
+    int ended = 0;
+    for (int frame = 0; frame < 1000 && !ended; ++frame) ended = events.currentEvent->Run();
+    EXPECT_EQ(ended, 1) << "warp tile " << n << " never ends";
+    delete events.currentEvent;
+    events.currentEvent = nullptr;
+    events.running = 0;
+    return {dungeon.GetX(), dungeon.GetY()};
+  }
+};
+
 
 TEST_P(FloorLayout, CompilesWithAClosedBorder) {
   const Masks masks = Compile(GetParam());
@@ -124,13 +297,18 @@ TEST_P(FloorLayout, EveryNamedCellIsOpenAndReachableFromEachArrival) {
   for (const auto& [x, y] : cells.required) {
     EXPECT_NE(masks[y * kMapSize + x], 0) << "closed cell " << x << "," << y;
   }
-  for (const auto& [ax, ay] : cells.arrivals) {
-    const auto reach = Reachable(masks, ax, ay, floor);
-    for (const auto& cell : cells.required) {
-      EXPECT_TRUE(reach.count(cell)) << "from " << ax << "," << ay << " to " << cell.first << ","
-                                     << cell.second;
-    }
+  // What the floor asks for once every gate has opened and every trap is
+  // disarmed: the cells of its events and arrivals, and where its moves set
+  // the party down; a move's own cell is only passed through.
+  const Moves moves = MovesOf(floor, true);
+  std::vector<std::pair<int, int>> required;
+  for (const auto& cell : cells.required) {
+    bool moveCell = false;
+    for (const ScriptedMove& m : moves) moveCell = moveCell || (m.x == cell.first && m.y == cell.second);
+    if (!moveCell) required.push_back(cell);
   }
+  for (const ScriptedMove& m : moves) required.push_back({m.tx, m.ty});
+  for (const std::string& miss : Unreached(masks, cells.arrivals, required, moves)) ADD_FAILURE() << miss;
 }
 
 // Walking is worth it: most of a floor is corridors and rooms, not one field.
@@ -204,6 +382,81 @@ TEST(FloorRules, SealedCirclesAndWarpsShutOffWhatLiesBeyond) {
     for (const auto& cell : s.beyond) {
       EXPECT_FALSE(onFoot.count(cell)) << s.floor << ": " << cell.first << "," << cell.second;
     }
+  }
+}
+
+// The validator on a fixture floor: the goal G lies past the warp tile W,
+// which sends the party back to the start; walking over W would reach G, so
+// the layout fails.
+TEST(FloorLayoutValidator, FailsAFloorWhoseGoalIsReachedOnlyOverAWarpTile) {
+  const Masks masks = floor_reach::Drawn({
+      "S.W.G",
+      "##.##",
+  });
+  const Moves warp = {{0, 2, 0, 0, 0}};
+  EXPECT_EQ(Unreached(masks, {{0, 0}}, {{4, 0}, {2, 1}}, warp),
+            (std::vector<std::string>{"from 0,0 to 4,0", "from 0,0 to 2,1"}));
+  // Set down on W by another move (from the cell before it), the party walks
+  // off W, for W's own script does not start.
+  const Moves landing = {{0, 2, 0, 0, 0}, {0, 1, 0, 2, 0}};
+  EXPECT_TRUE(Unreached(masks, {{0, 0}}, {{4, 0}, {2, 1}}, landing).empty());
+  // Without the warp the same floor passes.
+  EXPECT_TRUE(Unreached(masks, {{0, 0}}, {{4, 0}, {2, 1}}, {}).empty());
+}
+
+
+TEST(FloorShutRows, NamePlacedEventsInFloorOrder) {
+  int last = 0;
+  for (const UntilState& row : kShutUntil) {
+    EXPECT_NE(CellOfEvent(row.event).first, -1) << row.event;
+    EXPECT_GT(row.event, last);
+    last = row.event;
+  }
+}
+
+// What opens a floor's gates lies on the floor's side of them: every
+// condition that is an event placed on the same floor is reachable from the
+// floor-start scene while every gate stands as at the start.
+TEST_P(FloorLayout, WhatOpensItsGatesIsReachedWhileTheyAreShut) {
+  const int floor = GetParam();
+  if (!HasShutRows(floor)) return;
+  const AtTheStart start = StartOf(floor);
+  const Cells reach = start.Reach(start.shut);
+  for (const UntilState& row : kShutUntil) {
+    if (row.event / kEventsPerFloor != floor) continue;
+    for (const walk::StateIs& c : row.open) {
+      if (c.index < 0 || c.index / kEventsPerFloor != floor || CellOfEvent(c.index).first < 0) continue;
+      EXPECT_TRUE(reach.count(CellOfEvent(c.index))) << row.event << " waits for " << c.index;
+    }
+  }
+}
+
+bool SameConditions(const UntilState& a, const UntilState& b) {
+  for (size_t i = 0; i < std::size(a.open); ++i) {
+    if (a.open[i].index != b.open[i].index || a.open[i].value != b.open[i].value) return false;
+  }
+  return true;
+}
+
+// Each gate shut at the start shuts something off: opened alone, with the
+// gates the same states open (a pair of circles), it lets the party reach
+// more than their own cells (unless it lies behind another gate).
+TEST_P(FloorLayout, EachGateShutAtTheStartShutsSomethingOff) {
+  const int floor = GetParam();
+  if (!HasShutRows(floor)) return;
+  const AtTheStart start = StartOf(floor);
+  const Cells& shut = start.shut;
+  const Cells closed = start.Reach(shut);
+  for (const UntilState& row : kShutUntil) {
+    if (row.event / kEventsPerFloor != floor || !shut.count(CellOfEvent(row.event))) continue;
+    Cells others = shut;
+    size_t gates = 0;
+    for (const UntilState& twin : kShutUntil) {
+      if (twin.event / kEventsPerFloor == floor && SameConditions(row, twin)) gates += others.erase(CellOfEvent(twin.event));
+    }
+    const Cells opened = start.Reach(others);
+    if (!opened.count(CellOfEvent(row.event))) continue;  // behind another gate
+    EXPECT_GT(opened.size(), closed.size() + gates) << row.event;
   }
 }
 

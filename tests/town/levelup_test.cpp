@@ -1,7 +1,10 @@
 // The level-up facility: the levels offered for the EXP held, their costs,
 // the celebration and the bonus points.
+#include <iterator>
 #include <sstream>
+#include <vector>
 
+#include "../raise_party.h"
 #include "facility_fixture.h"
 
 namespace {
@@ -165,6 +168,54 @@ TEST_F(LevelUpTest, DecideEndsTheCelebrationAtOnce) {
   Frame({ButtonDecide});
   EXPECT_EQ(town.levelUpState, 3);
   EXPECT_EQ(system.work[100], 1);
+}
+
+// The play-throughs' parties grow as a player's does at the shrine: four
+// levels bought one at a time with the buttons, each point on attack, defence
+// and HP in turn, leave character 0 as RaiseChara leaves it; the EXP it
+// earned for them is spent, the growth of each level and the points are kept.
+TEST_F(LevelUpTest, RaiseCharaLeavesACharacterAsTheShrineDoes) {
+  using raise_party::RowAttack;
+  using raise_party::RowDefense;
+  using raise_party::RowHp;
+  CChara& c = *party.chara[0];
+  int* const bonuses[] = {&c.bonusHp, &c.bonusSp, &c.bonusAttack, &c.bonusDefense,
+                          &c.bonusMagic, &c.bonusSpirit, &c.bonusAgility, &c.bonusEvasion};
+  int before[std::size(bonuses)];
+  for (size_t i = 0; i < std::size(bonuses); ++i) before[i] = *bonuses[i];
+  Choose(kCost[4]);
+  for (int level = 2; level <= 5; ++level) {
+    if (level > 2) Frame({ButtonDecide});  // chosen again
+    ASSERT_EQ(town.levelUpState, 1);
+    Frame({ButtonDecide});  // one level
+    Frame({ButtonDecide});  // the celebration cut short
+    ASSERT_EQ(town.levelUpState, 3);
+    const int row = (level - 2) % 3 == 0 ? RowAttack : (level - 2) % 3 == 1 ? RowDefense : RowHp;
+    while (town.bonusCursor != row) Frame({ButtonDown});
+    Frame({ButtonDecide});  // the point
+    Frame({ButtonDecide});  // the end row
+    Frame({ButtonDecide});  // confirmed
+    ASSERT_EQ(town.levelUpState, 0);
+  }
+  // level, EXP, bonuses of HP, attack, defence and magic, and what they make.
+  auto figures = [&] {
+    return std::vector<int>{c.level,        c.exp,        c.bonusHp, c.bonusAttack, c.bonusDefense,
+                            c.bonusMagic,   c.maxHp,      c.attack,  c.defense};
+  };
+  const std::vector<int> shrine = figures();
+  EXPECT_EQ(shrine[0], 5);
+  EXPECT_EQ(shrine[1], 0);
+  // Each level's growth, and two points on attack, one on defence, one on HP.
+  EXPECT_EQ(shrine[2], before[0] + 4 * 3 + 2);
+  EXPECT_EQ(shrine[3], before[2] + 4 * 2 + 2 * 2);
+  EXPECT_EQ(shrine[4], before[3] + 4 * 2 + 2);
+
+  // The same character as it stood before the shrine.
+  for (size_t i = 0; i < std::size(bonuses); ++i) *bonuses[i] = before[i];
+  Join(0, 1, 0);
+  raise_party::RaiseChara(town, 0, 5);
+  EXPECT_EQ(figures(), shrine);
+  EXPECT_EQ(town.levelUpState, 0);
 }
 
 class BonusTest : public LevelUpTest {

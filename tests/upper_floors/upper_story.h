@@ -10,6 +10,7 @@
 
 #include "upper_play.h"
 #include "../floor_play.h"
+#include "../raise_party.h"
 #include "events/floor01/standard_set.h"
 #include "warp_rows.h"
 #include "events/steps.h"
@@ -20,10 +21,10 @@ namespace upper_story {
 using upper_play::Hop;
 using upper_play::Walk;
 
-// The party raised so that decide alone wins every battle of these floors
-// (at level 99 floor 7's random battles beat it, at 200 floor 8's ghosts
-// can), with TP for every random battle of the walk (a drained party goes
-// home).
+// The party raised at the shrine so that decide alone wins every battle of
+// these floors (at a bare level 99 floor 7's random battles beat it, at 200
+// floor 8's ghosts can), with TP for every random battle of the walk (a
+// drained party goes home).
 inline constexpr int kLevel = 999;
 inline constexpr int kTp = 999;
 
@@ -88,11 +89,9 @@ inline void FloorSevenAsTheStoryLeavesIt(const Scenes& s) {
   events.eventState[918] = EventArmed;
   events.eventState[1018] = EventArmed;
   for (int c : {7, 9, 10, 11, 15}) script::JoinChara(events, c);
+  raise_party::RaiseParty(*s.town, kLevel);
   for (int k = 0; k < kCharaCount; ++k) {
-    if (party.joined[k] != 1) continue;
-    party.Chara(k).level = kLevel;
-    party.Chara(k).Recalculate(0);
-    party.Chara(k).maxTp = party.Chara(k).tp = kTp;
+    if (party.joined[k] == 1) party.Chara(k).maxTp = party.Chara(k).tp = kTp;
   }
   party.deepestFloor = 6;
 }
