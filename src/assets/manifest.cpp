@@ -226,6 +226,7 @@ void AddBattle(Builder& b) {
   b.Music(music::kMidBossBattle, "boss", 12000, 15);
   b.Music(music::kHiddenBossBattle, "boss", 14000, 16);
   b.Music(music::kDeepBossBattle, "boss", 14000, 19);
+  b.Music(music::kEndAreaBattle, "boss", 14000, 20);
   b.Music(music::kVictory, "victory", 8000, 17);
   b.Music(music::kGameOver, "gameover", 10000, 18);
   b.NumberedMusic("戦闘", 11, "battle", "boss", {3, 4, 10}, 12000, 40);

@@ -49,6 +49,7 @@ inline constexpr const char* kMidBossBattle = "bgm/MidBossBattle.ogg";
 inline constexpr const char* kHiddenBossBattle = "bgm/HiddenBossBattle.ogg";
 // The scripted fights of floors 21-25 under the second music set.
 inline constexpr const char* kDeepBossBattle = "bgm2/Battle_DeepBoss.ogg";
+inline constexpr const char* kEndAreaBattle = "bgm2/Battle_EndArea.ogg";  // story battles of floors 26-30
 inline constexpr const char* kVictory = "bgm/Victory.ogg";
 // Floor 12's boss scene: the piece of Wembric's visit, then the one after
 // the theft.

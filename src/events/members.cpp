@@ -51,6 +51,8 @@ void Load(CEvent& e, CEventList* list, const FlowerCircle&) { LoadFlowerCircle(e
 void Load(CEvent& e, CEventList* list, const CrestGate&) { LoadMoveScript(e, list); }
 void Load(CEvent& e, CEventList* list, const CrestGuardian&) { LoadCrestGuardian(e, list); }
 void Load(CEvent& e, CEventList* list, const RodSealCircle&) { LoadRodSealCircle(e, list); }
+void Load(CEvent& e, CEventList* list, const PatternSwitch&) { LoadPatternSwitch(e, list); }
+void Load(CEvent& e, CEventList* list, const Door&) { LoadMoveScript(e, list); }
 
 // One frame of each template.
 int Run(CEvent& e, int n, const Stairs& v) { return RunStairs(e, n, v); }
@@ -89,6 +91,8 @@ int Run(CEvent& e, int n, const FlowerCircle& v) { return RunFlowerCircle(e, n, 
 int Run(CEvent& e, int n, const CrestGate& v) { return RunCrestGate(e, n, v); }
 int Run(CEvent& e, int n, const CrestGuardian& v) { return RunCrestGuardian(e, n, v); }
 int Run(CEvent& e, int n, const RodSealCircle& v) { return RunRodSealCircle(e, n, v); }
+int Run(CEvent& e, int n, const PatternSwitch&) { return RunPatternSwitch(e, n); }
+int Run(CEvent& e, int n, const Door& v) { return RunDoor(e, n, v); }
 
 }  // namespace
 

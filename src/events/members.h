@@ -24,6 +24,7 @@
 #include "events/fail_safe.h"
 #include "events/memo.h"
 #include "events/templates.h"
+#include "events/templates_end_area.h"
 #include "events/templates_floor20.h"
 #include "events/templates_post_game.h"
 
@@ -49,7 +50,8 @@ using Member = std::variant<Stairs, RelayPoint, RelayTwin, Chest, Butterfly, Que
                             BarrierTalk,
                             RodPlacement, FlowerPickup,
                             CrystalSwitch, RiddleGate, NumberGate, CircleSwitch,
-                            FlowerCircle, CrestGate, CrestGuardian, RodSealCircle>;
+                            FlowerCircle, CrestGate, CrestGuardian, RodSealCircle,
+                            PatternSwitch, Door>;
 
 struct MemberRow {
   int eventNo;

@@ -330,8 +330,8 @@ int RunStarGate(CEvent& e, int eventNo, const StarGate& gate);
 // then the fade over a move: to (x, y), or one cell on along the party's
 // facing, when the gate lets the party pass; else one cell back. A gate
 // that clears the notice's fade count leaves the next notice to fade in
-// from nothing. Star gates, and the riddle and number gates of floors 22
-// and 24 (events/templates_post_game.h).
+// from nothing. Star gates, the riddle and number gates of floors 22 and 24
+// (events/templates_post_game.h) and floor 30's doors.
 struct GateWay {
   bool passes;
   int x = 0;
