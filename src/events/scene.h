@@ -16,6 +16,9 @@
 // at file scope would meet the other files' (docs/building.md).
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include "events/steps.h"
 
 class CEvent;
@@ -108,6 +111,19 @@ template <int N>
 constexpr Scene MakeScene(int eventNo, const SceneStep (&steps)[N], int stride,
                           ScriptBattle battle = {}, OwnStep own = nullptr) {
   return {eventNo, steps, N, stride, battle, own};
+}
+
+// Two tables as one, for scenes that share their opening or their end.
+template <int A, int B>
+constexpr std::array<SceneStep, A + B> JoinSteps(const SceneStep (&a)[A], const SceneStep (&b)[B]) {
+  std::array<SceneStep, A + B> steps{};
+  for (int i = 0; i < A; ++i) steps[i] = a[i];
+  for (int i = 0; i < B; ++i) steps[A + i] = b[i];
+  return steps;
+}
+template <std::size_t N>
+constexpr Scene SceneOf(int eventNo, const std::array<SceneStep, N>& steps, int stride) {
+  return {eventNo, steps.data(), static_cast<int>(N), stride};
 }
 
 // The table's index of `step`, -1 when no step of the table has that number.

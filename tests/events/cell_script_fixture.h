@@ -4,6 +4,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "script_fixture.h"
@@ -56,5 +57,17 @@ class CellScriptTest : public ScriptTest {
       WinBattle();
     }
     return -1;
+  }
+  // Plays a started chest open, deciding on every second frame; the text of
+  // its notice with its colour ("16777215,\"...\""), "" when none was drawn.
+  std::string OpenChest() {
+    std::string notice;
+    for (int i = 0; i < 200 && !ended; ++i) {
+      const auto calls = Frame(i % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
+      for (const auto& a : ArgsOf(calls, "DrawTextFormat")) {
+        if (notice.empty() && a.rfind("182,162,", 0) == 0) notice = a.substr(8);
+      }
+    }
+    return notice;
   }
 };
