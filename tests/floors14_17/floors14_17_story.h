@@ -13,6 +13,7 @@
 #include "../floor_replay.h"
 #include "../raise_party.h"
 #include "../walk.h"
+#include "events/binary_teleporter.h"
 #include "events/floor01/standard_set.h"
 #include "events/floor_members.h"
 #include "events/steps.h"
@@ -27,7 +28,18 @@ using walk::Walk;
 // every random battle of the walk, as the floors 7-10 walk found.
 inline constexpr int kLevel = 999;
 inline constexpr int kTp = 999;
-inline constexpr int kFloor14Restart = 12;  // the gate's id of floor 14's restart point
+inline constexpr int kFloor13Restart = 11;  // the gate's id of floor 13's restart point
+// Floor 13's crystals as its story leaves them: lit 1, 3, 4 and 7, the
+// teleporter's code 77 to the stairs' pocket.
+inline constexpr int kLitCrystals[] = {1311, 1313, 1314, 1317};
+
+// Where floor 13's teleporter sets the party down under the crystals' code.
+inline std::pair<int, int> TeleporterLanding(const CEventList& events) {
+  const script::MemberRow* row = script::FindMember(script::FloorMembers(13), 1318);
+  const auto* t = row != nullptr ? std::get_if<script::BinaryTeleporter>(&row->member) : nullptr;
+  const script::CodeLanding* l = t != nullptr ? script::LandingOfCode(*t, script::TeleporterCode(events, *t)) : nullptr;
+  return l != nullptr ? std::pair<int, int>{l->x, l->y} : std::pair<int, int>{-1, -1};
+}
 
 // The rows of the walk's hops: stairs declined, warps and open circles taken
 // where they shorten the way, blocks shut until their orb, chests aside,
@@ -35,6 +47,11 @@ inline constexpr int kFloor14Restart = 12;  // the gate's id of floor 14's resta
 inline std::span<const HopRow> HopRows() {
   static const std::vector<HopRow> rows = [] {
     std::vector<HopRow> r = {
+        {.what = HopRow::Stairs, .first = 1301},
+        {.what = HopRow::Stairs, .first = 1332},
+        {.what = HopRow::Pass, .first = 1303},
+        {.what = HopRow::Warp, .first = 1318, .landing = TeleporterLanding},
+        {.what = HopRow::Warp, .first = 1319, .x = 25, .y = 26},
         {.what = HopRow::Stairs, .first = 1401, .last = 1402},
         {.what = HopRow::Stairs, .first = 1501},
         {.what = HopRow::Stairs, .first = 1504},
@@ -73,10 +90,10 @@ inline walk::HopOf HopOf() { return walk::HopsOf(HopRows()); }
 
 // The states and party as floors 11-13 leave them: the standard set and the
 // floor-10 arrival's arming, the four story events whose last arms 1406, the
-// floor-13 scene that arms 1413, the six shard finds; floor 14's relay point
-// already set, for the program comes in at its restart point (floor 13's
-// stairs are another floor's scripts); the six old hands' 3000 battles; the
-// party of floors 1-13 raised at the shrine; deepest floor 13.
+// floor-13 scene that arms 1413, the six shard finds; floor 13's story done,
+// its relay point set and its crystals spelling the stairs' code; the six
+// old hands' 3000 battles; the party of floors 1-13 raised at the shrine;
+// deepest floor 13.
 inline void AsFloorThirteenLeavesIt(const Scenes& s) {
   CEventList& events = *s.eventList;
   CParty& party = *s.party;
@@ -91,10 +108,16 @@ inline void AsFloorThirteenLeavesIt(const Scenes& s) {
   for (const auto& run : kArmedBy1000) {
     for (int n = run.first; n <= run.last; ++n) events.eventState[n] = EventArmed;
   }
-  for (int n : {1000, 918, 1021, 1123, 1124, 1333, 324, 618, 774, 917, 1122, 1230, 1404}) {
-    events.eventState[n] = EventDone;
+  for (int n : {1000, 918, 1021, 1123, 1124, 324, 618, 774, 917, 1122, 1230}) events.eventState[n] = EventDone;
+  // Floor 13: read, opened and seen; the crystals, the teleporter and its
+  // tile, the stairs and the relay's twin stay armed.
+  for (int n = 1300; n <= 1347; ++n) events.eventState[n] = EventDone;
+  for (int n = 1311; n <= 1317; ++n) events.eventState[n] = EventOff;
+  for (int n : kLitCrystals) events.eventState[n] = 1;
+  for (int n : {1301, 1303, 1304, 1305, 1306, 1307, 1308, 1309, 1310, 1318, 1319, 1332}) {
+    events.eventState[n] = EventArmed;
   }
-  for (int n : {1405, 1406, 1413}) events.eventState[n] = EventArmed;
+  for (int n : {1406, 1413}) events.eventState[n] = EventArmed;
   for (int c : {2, 3, 4, 5, 7, 9, 10, 20, 21, 22}) script::JoinChara(events, c);
   floor_replay::RaiseJoined(*s.town, kLevel, kTp);
   for (int c : {0, 1, 2, 3, 4, 6}) party.Chara(c).battleCount = 500;
@@ -123,7 +146,8 @@ inline void PlayHere(const Scenes& s, Walk& w, int eventNo, const std::string& p
   w.Settle();
 }
 
-// Floors 14 to 17 from floor 14's restart point to floor 17's relay point.
+// Floors 14 to 17 from floor 14's arrival, as floor 13's stairs leave the
+// party, to floor 17's relay point.
 inline void PlayFloorsFourteenToSeventeen(const Scenes& s, Walk& w) {
   CDungeon& dungeon = *s.dungeon;
   CEventList& events = *s.eventList;
@@ -131,14 +155,11 @@ inline void PlayFloorsFourteenToSeventeen(const Scenes& s, Walk& w) {
   using Cell = std::pair<int, int>;
   auto at = [&] { return Cell(dungeon.GetX(), dungeon.GetY()); };
 
-  // Floor 14: the arrival past the stairs down, Kwellith and Wembric,
-  // Selvinde, the chase, Torvish, the guardians, Sevrilla.
-  w.WalkTo(26, 9);
-  w.Frames(90);
-  w.Dump("floor14_event1400_card.png");
-  w.Settle();
-  EXPECT_EQ(events.eventState[1400], EventDone);
-  EXPECT_EQ(party.deepestFloor, 14);
+  // Floor 14: the arrival, the relay point past the stairs down, Kwellith
+  // and Wembric, Selvinde, the chase, Torvish, the guardians, Sevrilla.
+  Arrive(s, w, 14);
+  w.Play(26, 11, "floor14_event1404_relay.png");
+  EXPECT_EQ(events.eventState[1405], EventArmed);
   w.Play(34, 47, "floor14_event1403_kwellith.png", 200);
   w.Play(26, 23, "floor14_event1406_selvinde.png");
   EXPECT_EQ(party.joined[29], 1);
@@ -187,7 +208,7 @@ inline void PlayFloorsFourteenToSeventeen(const Scenes& s, Walk& w) {
   w.WalkTo(23, 27);
   w.Step('R');
   ASSERT_EQ(w.Started(), 1605);
-  w.Frames(40);
+  w.Frames(16);  // the white rising over the block
   w.Dump("floor16_event1605_block.png");
   w.Settle();
   EXPECT_EQ(at(), Cell(23, 27));

@@ -1,7 +1,7 @@
 // Floors 14 to 17 played by the program itself: a run in the test, from the
 // title with no help but the buttons, loads a slot that holds floors 11-13's
-// story, enters at floor 14's restart point and plays the story of floors 14
-// to 17 up to floor 17's relay point (every random battle fought, every
+// story, enters at floor 13's restart point, takes its teleporter to the
+// stairs up and plays the story of floors 14 to 17 up to floor 17's relay point (every random battle fought, every
 // scripted battle won by the party), then goes home and saves, keeping the
 // buttons of each frame; the program is then started with that input, the
 // same seed and a copy of the same slot, and the frames it dumps at the
@@ -42,14 +42,19 @@ TEST(Floors14To17Replay, TheProgramReplaysFloorsFourteenToSeventeenFrameForFrame
     floor_replay::LoadSlotOneToTheGate(s, w);
     if (HasFatalFailure()) return;
     w.Frames(10);
-    for (int i = 0; i < 20 && town.menuState[CTown::kGateList + town.gateCursor] != story::kFloor14Restart; ++i) {
+    for (int i = 0; i < 20 && town.menuState[CTown::kGateList + town.gateCursor] != story::kFloor13Restart; ++i) {
       w.Tap(kPadDown);
     }
-    ASSERT_EQ(town.menuState[CTown::kGateList + town.gateCursor], story::kFloor14Restart);
+    ASSERT_EQ(town.menuState[CTown::kGateList + town.gateCursor], story::kFloor13Restart);
     w.Tap(kPadButton1);
     w.Settle();
     ASSERT_EQ(s.dungeon->IsActive(), 1);
+    ASSERT_EQ(s.dungeon->floor, 13);
+    // The teleporter at code 77 to the stairs' pocket, and up.
+    w.Climb(25, 3, "floor13_event1332_stairs.png");
     ASSERT_EQ(s.dungeon->floor, 14);
+    ASSERT_EQ(s.dungeon->GetX(), 26);
+    ASSERT_EQ(s.dungeon->GetY(), 9);
     story::PlayFloorsFourteenToSeventeen(s, w);
     if (HasFatalFailure()) return;
     floor_replay::HomeAndSave(s, w, 1);
