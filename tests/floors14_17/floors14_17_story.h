@@ -25,7 +25,9 @@ using walk::HopRow;
 using walk::Walk;
 
 // Raised so that decide alone wins every battle of these floors, with TP for
-// every random battle of the walk, as the floors 7-10 walk found.
+// every random battle of the walk: at 450 Selvinde's battle (29) on floor 14
+// never ends, at 600 all four floors are won; 999 wins the random battles
+// sooner, which keeps the run short.
 inline constexpr int kLevel = 999;
 inline constexpr int kTp = 999;
 inline constexpr int kFloor13Restart = 11;  // the gate's id of floor 13's restart point
@@ -137,8 +139,16 @@ inline void Arrive(const Scenes& s, Walk& w, int floor) {
   EXPECT_EQ(s.party->deepestFloor, floor);
 }
 
-// The scene of the event on the cell the party has stepped back onto.
-inline void PlayHere(const Scenes& s, Walk& w, int eventNo, const std::string& picture) {
+// Off the cell one step `away` and back onto it until the event there has
+// started (a random battle on the way back takes the cell's look-up), its
+// scene dumped and played out.
+inline void BackOnto(const Scenes& s, Walk& w, int eventNo, char away, char back, const std::string& picture) {
+  for (int tries = 0; tries < 8 && !(s.eventList->running && w.Started() == eventNo); ++tries) {
+    w.Step(away);
+    if (w.Busy()) w.Settle();
+    w.Step(back);
+    if (w.Busy() && !(s.eventList->running && w.Started() == eventNo)) w.Settle();
+  }
   ASSERT_EQ(w.Started(), eventNo);
   ASSERT_EQ(s.eventList->running, 1);
   w.Frames(6);
@@ -171,8 +181,7 @@ inline void PlayFloorsFourteenToSeventeen(const Scenes& s, Walk& w) {
   EXPECT_EQ(party.joined[26], 1);
   w.Play(16, 36, "floor14_event1411_torvish.png");
   EXPECT_EQ(events.eventState[1412], EventArmed);
-  w.Out();
-  PlayHere(s, w, 1412, "floor14_event1412_torvish_joins.png");
+  BackOnto(s, w, 1412, 'U', 'D', "floor14_event1412_torvish_joins.png");
   EXPECT_EQ(party.joined[28], 1);
   w.Play(2, 5, "floor14_event1420_guardian.png");
   w.Play(47, 26, "floor14_event1421_guardian.png");
@@ -191,10 +200,7 @@ inline void PlayFloorsFourteenToSeventeen(const Scenes& s, Walk& w) {
   w.Play(27, 38, "floor15_event1520_circle.png");
   EXPECT_EQ(at(), Cell(27, 39));
   // Off the partner's cell away from the first circle, and back onto it.
-  w.Step('D');
-  if (w.Busy()) w.Settle();
-  w.Step('U');
-  PlayHere(s, w, 1521, "floor15_event1521_circle_back.png");
+  BackOnto(s, w, 1521, 'D', 'U', "floor15_event1521_circle_back.png");
   EXPECT_EQ(at(), Cell(27, 38));
   w.Play(2, 47, "floor15_event1505_sevrilla.png");
   EXPECT_EQ(party.joined[25], 1);
