@@ -64,6 +64,7 @@ int RunStairs(CEvent& e, int eventNo, const Stairs& stairs);
 //   404     4      (21, 47)  405
 //   406     4      (28, 47)  407
 //   502     5      (24, 31)  503
+//   1404 1502 1602 1774 on floors 14-17, each with the next number
 struct RelayPoint {
 };
 inline constexpr int kRelayFlashFrames = 24;
@@ -117,6 +118,8 @@ int RunQuestBattle(CEvent& e, int eventNo, const QuestBattle& quest);
 //   508     5      14      5
 //   605     6      15      5
 //   2111 2209 2406 2505 on floors 21-25 (their own battles and music)
+//   1420 1421 1526 1527 on floors 14-15, battles 37-40, the last one's
+//   circles on floor 16
 //   1903-1906   19  42-45   20 (the seal guardians; the last one won arms 2000)
 inline constexpr int kGuardianPageCount = 7;
 struct GuardianBattle {
@@ -278,6 +281,8 @@ int RunForcedStepTile(CEvent& e, int eventNo);
 //   507     5      508                    (16, 31)     4
 //   2713    27     2707 2708 2709 2710    (23, 8)      4
 //   2714    27     2707 2708 2709 2710    (23, 7)      4
+//   1516-1525 on floor 15 and 1625-1630 on floor 16, each onto its partner's
+//   cell, guarded by one of 1420, 1421, 1526, 1527
 struct SealedCircle {
   std::span<const int> guards{};  // events that must all be done
   int x;
@@ -300,7 +305,9 @@ int FadeTeleportStep(CEvent& e, int x, int y);
 // cell back against its facing (82 frames).
 //
 //   members: 1113-1120 (floor 11), 1210-1220 (floor 12) on the red, green and
-//   blue variables 1200-1202, each with its passing value
+//   blue variables 1200-1202, each with its passing value; floor 16's blocks
+//   1604-1607 on their own states, which pass at done: a block runs only
+//   while armed, so it pushes back until its orb writes it done
 struct BarrierTile {
   int variable;  // an event number used as a switch
   int pass;      // the value that lets the party through
