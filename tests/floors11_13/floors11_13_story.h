@@ -163,6 +163,8 @@ inline void FloorElevenAsTheStoryLeavesIt(const Scenes& s) {
   for (int n = 1200; n <= 1202; ++n) events.eventState[n] = 0;
   events.eventState[1202] = 1;
   for (int n = 1311; n <= 1317; ++n) events.eventState[n] = 0;
+  // Pirrow has joined on floor 1; a slot keeps the records of the joined.
+  script::JoinChara(events, 5);
   party.Chara(4).battleCount = 250;
   party.Chara(5).battleCount = 250;
   party.deepestFloor = 10;
