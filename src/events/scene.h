@@ -42,11 +42,19 @@ struct SceneStep {
   int bound = 0;
   const char* text = nullptr;  // a notice's text
   int startCounter = -1;       // entered from a page: -1 by the slide rule
+  int keepCounter = 0;         // 1: entered with the counter the page before left
 
   // The same step, entered from a dialogue page with this counter.
   constexpr SceneStep StartingAt(int counter) const {
     SceneStep s = *this;
     s.startCounter = counter;
+    return s;
+  }
+  // The same step, entered with the counter the page before left, so that
+  // its portraits stand still although the picture changes.
+  constexpr SceneStep KeepingCounter() const {
+    SceneStep s = *this;
+    s.keepCounter = 1;
     return s;
   }
 };

@@ -451,6 +451,13 @@ int StateOf(const CEventList& list, int eventNo) {
   return eventNo >= 0 && eventNo < kEventCount ? list.eventState[eventNo] : EventOff;
 }
 
+bool AllDone(const CEventList& list, std::span<const int> eventNos) {
+  for (int n : eventNos) {
+    if (StateOf(list, n) != EventDone) return false;
+  }
+  return true;
+}
+
 int EndDungeonScript(CEvent& e, int tpCheck) {
   e.eventList->running = 0;
   CDungeon& d = Dungeon(e);

@@ -52,6 +52,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <span>
 
 class CEvent;
 class CEventList;
@@ -324,6 +325,8 @@ constexpr int FloorOfEvent(int eventNo) { return eventNo / 100; }
 void SetState(CEventList& list, int eventNo, int state);
 void SetStates(CEventList& list, std::initializer_list<int> eventNos, int state);
 int StateOf(const CEventList& list, int eventNo);
+// Every event of the list done; true for an empty list.
+bool AllDone(const CEventList& list, std::span<const int> eventNos);
 
 inline constexpr int kNoTpCheck = 0;
 inline constexpr int kTpCheck = 1;

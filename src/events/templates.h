@@ -119,10 +119,15 @@ int RunQuestBattle(CEvent& e, int eventNo, const QuestBattle& quest);
 //   508     5      14      5
 //   605     6      15      5
 //   2111 2209 2406 2505 on floors 21-25 (their own battles and music)
+//   1903-1906   19  42-45   20 (the seal guardians; the last one won arms 2000)
 inline constexpr int kGuardianPageCount = 7;
 struct GuardianBattle {
   ScriptBattle battle;
   const Page* pages;  // kGuardianPageCount pages, made with GuardianPage
+  // A guardian of a group: once every event of `group` is done (its own
+  // state written first), `armsWhenGroupDone` is armed.
+  std::span<const int> group = {};
+  int armsWhenGroupDone = -1;
 };
 // Page i (steps 0, 10, 20, 50, 60, 70, 80) with the template's portraits.
 constexpr Page GuardianPage(int index, Lines line) {
@@ -288,6 +293,9 @@ inline constexpr Page kCircleStuck = {1, 0, L, {"…………。", "この魔法
 constexpr Page CircleSealed(Lines line) { return {1, 3, R, line}; }
 void LoadSealedCircle(CEvent& e, CEventList* list, int thirdChara);
 int RunSealedCircle(CEvent& e, int eventNo, const SealedCircle& circle);
+// Steps 10, 20 and 30 of the circles' white fade, the move a teleport to
+// (x, y) of the same floor; 1 on the frame the script ends.
+int FadeTeleportStep(CEvent& e, int x, int y);
 
 // Barrier tile: on its first frame it lets the party stay when its variable
 // holds the passing value and ends; otherwise the fade sends the party one
@@ -319,6 +327,21 @@ struct StarGate {
   int bounded = 0;  // 1: only star entries 1-9 count
 };
 int RunStarGate(CEvent& e, int eventNo, const StarGate& gate);
+
+// The frames of a gate with an inscription: the notice, closed by decide,
+// then the fade over a move: to (x, y), or one cell on along the party's
+// facing, when the gate lets the party pass; else one cell back. A gate
+// that clears the notice's fade count leaves the next notice to fade in
+// from nothing. Star gates, the riddle and number gates of floors 22 and 24
+// (events/templates_post_game.h) and floor 30's doors.
+struct GateWay {
+  bool passes;
+  int x = 0;
+  int y = 0;
+  bool forward = false;
+  bool clearsNotice = false;
+};
+int RunInscriptionGate(CEvent& e, int eventNo, const Lines& inscription, const GateWay& way);
 
 // ---- Switches -------------------------------------------------------------------
 

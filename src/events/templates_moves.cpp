@@ -131,6 +131,10 @@ int RunSealedCircle(CEvent& e, int eventNo, const SealedCircle& circle) {
   return 0;
 }
 
+int FadeTeleportStep(CEvent& e, int x, int y) {
+  return FadeMoveStep(e, [&] { MoveParty(e, x, y); });
+}
+
 int RunBarrierTile(CEvent& e, int eventNo, const BarrierTile& barrier) {
   DrawDungeonView(e);
   if (e.step == 0) {
@@ -144,19 +148,22 @@ int RunBarrierTile(CEvent& e, int eventNo, const BarrierTile& barrier) {
   return 0;
 }
 
-int RunStarGate(CEvent& e, int eventNo, const StarGate& gate) {
+int RunInscriptionGate(CEvent& e, int eventNo, const Lines& inscription, const GateWay& way) {
   DrawDungeonView(e);
   if (e.step == 0) {
     CountUp(e, kDialogueSlide);
     // There is no way to decline.
     if (DecidePressed(e)) GoTo(e, kRise, 0);
   } else if (FadeMoveStep(e, [&] {
-               if (CountStars(*e.eventList->party, gate.bounded) >= gate.threshold) {
-                 MoveParty(e, gate.x, gate.y);
-               } else {
+               if (!way.passes) {
                  StepParty(e, -1);
+               } else if (way.forward) {
+                 StepParty(e, 1);
+               } else {
+                 MoveParty(e, way.x, way.y);
                }
              })) {
+    if (way.clearsNotice) e.eventList->system->work[0] = 0;
     return 1;
   }
   DrawDungeonFooter(e, FloorOfEvent(eventNo));
@@ -164,10 +171,16 @@ int RunStarGate(CEvent& e, int eventNo, const StarGate& gate) {
     // The notice's own fade, kept in the system's work area between gates.
     int& fade = e.eventList->system->work[0];
     if (fade < kNoticeFrames) ++fade;
-    DrawMessageNotice(e, kNoticeFade * fade, {gate.firstLine, "この先に進む事能わず……", "", ""});
+    DrawMessageNotice(e, kNoticeFade * fade, inscription);
   }
   DrawWhiteFade(e);
   return 0;
+}
+
+int RunStarGate(CEvent& e, int eventNo, const StarGate& gate) {
+  const bool passes = CountStars(*e.eventList->party, gate.bounded) >= gate.threshold;
+  return RunInscriptionGate(e, eventNo, {gate.firstLine, "この先に進む事能わず……", "", ""},
+                            {.passes = passes, .x = gate.x, .y = gate.y});
 }
 
 void LoadSwitchEvent(CEvent& e, CEventList* list, int secondChara) {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "../events/on_cell_fixture.h"
+#include "../events/cell_script_fixture.h"
 #include "events/floor_members.h"
 #include "events/members.h"
 
@@ -14,7 +14,7 @@ namespace floors11_13 {
 
 using Cell = std::pair<int, int>;
 
-class FloorsTest : public OnCellTest {
+class FloorsTest : public CellScriptTest {
  protected:
   Cell Here() const { return {dungeon.x, dungeon.y}; }
 };

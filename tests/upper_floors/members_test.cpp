@@ -8,14 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "../events/on_cell_fixture.h"
+#include "../events/cell_script_fixture.h"
 #include "warp_rows.h"
 
 namespace {
 
-using Cell = std::pair<int, int>;
+using Cell = CellScriptTest::Cell;
 
-class MembersTest : public OnCellTest {};
+class MembersTest : public CellScriptTest {};
 
 constexpr int kLateWarps[] = {921, 922};
 
@@ -182,6 +182,14 @@ constexpr int kChests[] = {765,  766,  767,  768,  769,  770,  771,  812,  813, 
                            909,  910,  911,  912,  913,  914,  1022, 1023, 1024, 1025,
                            1026, 1027, 1028, 1029, 1030, 1031, 1032, 1033, 1034, 1035};
 
+// The text drawn by the notice of the gain, "" when none.
+std::string NoticeText(const std::vector<TraceCall>& calls) {
+  for (const auto& a : ArgsOf(calls, "DrawTextFormat")) {
+    if (a.rfind("182,162,", 0) == 0) return a.substr(8);
+  }
+  return "";
+}
+
 TEST_F(MembersTest, AnOpenedChestGivesWhatItsNoticeSaysOnceAndALeftOneWaits) {
   int items = 0;
   int points = 0;
@@ -203,7 +211,11 @@ TEST_F(MembersTest, AnOpenedChestGivesWhatItsNoticeSaysOnceAndALeftOneWaits) {
     int owned[150];
     std::copy(std::begin(party.itemOwned), std::end(party.itemOwned), owned);
     ASSERT_NE(StartOnCell(n), nullptr);
-    const std::string notice = OpenChest();
+    std::string notice;
+    for (int i = 0; i < 200 && !ended; ++i) {
+      const auto calls = Frame(i % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
+      if (notice.empty()) notice = NoticeText(calls);
+    }
     ASSERT_EQ(ended, 1);
     EXPECT_EQ(events.eventState[n], EventDone);
     std::vector<int> gained;

@@ -1,19 +1,20 @@
-// Scripts started through the factory on their own cells, over an open
-// floor, as the dungeon's trigger starts them.
+// Scripts started on their own cells, as the dungeon's trigger starts them,
+// on an open map, with the scripted battles won at once: the fixture of the
+// floors' member-row tests.
 #pragma once
 
 #include <initializer_list>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "script_fixture.h"
 
-class OnCellTest : public ScriptTest {
- protected:
+class CellScriptTest : public ScriptTest {
+ public:
   using Cell = std::pair<int, int>;
 
-  OnCellTest() {
+ protected:
+  CellScriptTest() {
     for (auto& row : dungeon.trueMap)
       for (int& v : row) v = 15;
   }
@@ -31,8 +32,15 @@ class OnCellTest : public ScriptTest {
     ended = 0;
     return Start(eventNo);
   }
-  // Frames with these buttons until the script ends; -1 past the limit. A
-  // scripted battle is won at once.
+  // A battle the script handed over to is won at once.
+  void WinBattle() {
+    if (battle.active) {
+      battle.active = 0;
+      events.running = 1;
+      system.transitionMode = TransitionNone;
+    }
+  }
+  // Frames with these buttons until the script ends; -1 past the limit.
   int RunToEnd(std::initializer_list<int> buttons, int limit = 5000) {
     for (int n = 1; n <= limit; ++n) {
       Frame(buttons);
@@ -61,14 +69,5 @@ class OnCellTest : public ScriptTest {
       }
     }
     return notice;
-  }
-
- private:
-  void WinBattle() {
-    if (battle.active) {
-      battle.active = 0;
-      events.running = 1;
-      system.transitionMode = TransitionNone;
-    }
   }
 };
