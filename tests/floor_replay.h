@@ -61,6 +61,33 @@ void LoadSlotOneToTheGate(const Scenes& s, Run& run) {
   ASSERT_EQ(s.town->facility, FacilityGate);
 }
 
+// From the town's main menu, the party and the event states saved into
+// `slot` at the record house, and back to the main menu; the run's Settle
+// plays out what runs with decide.
+template <class Run>
+void SaveAtTheRecordHouse(const Scenes& s, Run& run, int slot) {
+  CTown& town = *s.town;
+  ASSERT_EQ(town.facility, FacilityMain);
+  // Up to the record house, the last entry (one tap from the first).
+  for (int i = 0; i < 5 && town.mainCursor != FacilityRecord - 1; ++i) run.Tap(kPadUp);
+  run.Tap(kPadButton1);
+  run.Settle();
+  ASSERT_EQ(town.facility, FacilityRecord);
+  run.Tap(kPadButton1);  // save
+  ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordSaveList);
+  for (int i = 1; i < slot; ++i) run.Tap(kPadDown);
+  run.Tap(kPadButton1);
+  run.Tap(kPadDown);  // yes
+  run.Tap(kPadButton1);
+  ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordSaved);
+  ASSERT_EQ(town.menuState[CTown::kSaveDone], CTown::SaveWritten);
+  run.Tap(kPadButton1);
+  run.Tap(kPadButton2);
+  run.Tap(kPadButton2);
+  run.Settle();
+  ASSERT_EQ(town.facility, FacilityMain);
+}
+
 // The test run of floors 2 to 6: the walk around the armed events.
 class Recorder : public Tape {
  public:
@@ -192,26 +219,9 @@ class Recorder : public Tape {
   // From the dungeon, standing, home through the camp menu's return, and
   // the party and the event states saved into `slot` at the record house.
   void HomeAndSave(int slot) {
-    CTown& town = *s_.town;
     walk::HomeThroughTheCampMenu(s_, *this);
     if (::testing::Test::HasFatalFailure()) return;
-    Tap(kPadUp);  // the record house, the last entry
-    Tap(kPadButton1);
-    Settle();
-    ASSERT_EQ(town.facility, FacilityRecord);
-    Tap(kPadButton1);  // save
-    ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordSaveList);
-    for (int i = 1; i < slot; ++i) Tap(kPadDown);
-    Tap(kPadButton1);
-    Tap(kPadDown);  // yes
-    Tap(kPadButton1);
-    ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordSaved);
-    ASSERT_EQ(town.menuState[CTown::kSaveDone], CTown::SaveWritten);
-    Tap(kPadButton1);
-    Tap(kPadButton2);
-    Tap(kPadButton2);
-    Settle();
-    ASSERT_EQ(town.facility, FacilityMain);
+    SaveAtTheRecordHouse(s_, *this, slot);
   }
 };
 
