@@ -4,6 +4,7 @@
 // cells, each circle names the seal its guardian names, chests give items
 // that exist. A few runs show the figures the rows lead to.
 #include <algorithm>
+#include <filesystem>
 #include <array>
 #include <string>
 #include <utility>
@@ -179,6 +180,18 @@ TEST_F(Floors18To20Rows, StarGatesComeInPairsWithOneThresholdNamedInTheirFirstLi
 }
 
 // ---- Runs ----------------------------------------------------------------------
+
+TEST_F(Floors18To20Rows, Floor20sStairsUpLandOnFloor21sStartWithTheCellToBeLookedUpAtOnce) {
+  ASSERT_NE(StartAt(2050), nullptr);
+  Frame({ButtonDecide});
+  for (int n = 0; n < 200 && !ended; ++n) Frame();
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(dungeon.floor, 21);
+  EXPECT_EQ(Cell(dungeon.x, dungeon.y), CellOf(2100));
+  EXPECT_EQ(dungeon.cellChecked, 0);
+  EXPECT_EQ(events.eventState[2050], EventArmed);
+  EXPECT_TRUE(std::filesystem::exists("save/data/DT20.kzd"));
+}
 
 TEST_F(Floors18To20Rows, TheLastGuardianBeatenArmsFloor20sArrivalInEveryOrder) {
   std::array<int, 4> order = {1903, 1904, 1905, 1906};
