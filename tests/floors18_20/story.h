@@ -20,7 +20,9 @@ namespace floors18_20_story {
 using walk::HopRow;
 
 // The party raised at the shrine so that decide alone wins Wembric's,
-// the guardians' and Ivrelle's battles, with TP for every random battle.
+// the guardians' and Ivrelle's battles, with TP for every random battle: at
+// level 999 untrained the party loses Ivrelle's battle (trained 100 too, 200
+// wins it), at 300 it is stopped on floor 19.
 inline constexpr int kLevel = 999;
 inline constexpr int kTp = 999;
 inline constexpr int kBonus = 400;
