@@ -291,6 +291,9 @@ inline constexpr Page kCircleStuck = {1, 0, L, {"…………。", "この魔法
 constexpr Page CircleSealed(Lines line) { return {1, 3, R, line}; }
 void LoadSealedCircle(CEvent& e, CEventList* list, int thirdChara);
 int RunSealedCircle(CEvent& e, int eventNo, const SealedCircle& circle);
+// Steps 10, 20 and 30 of the circles' white fade, the move a teleport to
+// (x, y) of the same floor; 1 on the frame the script ends.
+int FadeTeleportStep(CEvent& e, int x, int y);
 
 // Barrier tile: on its first frame it lets the party stay when its variable
 // holds the passing value and ends; otherwise the fade sends the party one
@@ -323,6 +326,21 @@ struct StarGate {
 };
 int RunStarGate(CEvent& e, int eventNo, const StarGate& gate);
 
+// The frames of a gate with an inscription: the notice, closed by decide,
+// then the fade over a move: to (x, y), or one cell on along the party's
+// facing, when the gate lets the party pass; else one cell back. A gate
+// that clears the notice's fade count leaves the next notice to fade in
+// from nothing. Star gates, the riddle and number gates of floors 22 and 24
+// (events/templates_post_game.h) and floor 30's doors.
+struct GateWay {
+  bool passes;
+  int x = 0;
+  int y = 0;
+  bool forward = false;
+  bool clearsNotice = false;
+};
+int RunInscriptionGate(CEvent& e, int eventNo, const Lines& inscription, const GateWay& way);
+
 // ---- Switches -------------------------------------------------------------------
 
 // Switch event (floors 10-12): characters 0 and a second character talk,
@@ -338,6 +356,8 @@ int RunStarGate(CEvent& e, int eventNo, const StarGate& gate);
 //   1218    12     4       1201   1201     -
 //   1229    12     1       -      -        1200 1201 1202
 inline constexpr int kSwitchPageCount = 7;
+inline constexpr int kSwitchStatePages = 3;  // while the variable shows 0, 1, any other value
+inline constexpr ChoiceForm kSwitchChoice = {620, -40, 300, 324, 12, 2, 5, "押す…Ｚｷｰ", "やめる…Ｘｷｰ"};
 struct SwitchEvent {
   // Steps 0, 10, 20, 30, 100, 110 and 200; where `shows` names a variable,
   // the second line of step 20 is its state.
@@ -346,8 +366,13 @@ struct SwitchEvent {
   int shows = -1;
   std::span<const int> toggles{};
   std::span<const int> sets{};
+  // Where given, step 20 says statePages[0], [1] or [2] as `shows` holds 0,
+  // 1 or any other value, in place of the second page with its state line.
+  const Page* statePages = nullptr;
+  const ChoiceForm* choice = &kSwitchChoice;
+  // 1: a toggled variable holding neither 0 nor 1 is left as it is.
+  int keepOther = 0;
 };
-inline constexpr ChoiceForm kSwitchChoice = {620, -40, 300, 324, 12, 2, 5, "押す…Ｚｷｰ", "やめる…Ｘｷｰ"};
 void LoadSwitchEvent(CEvent& e, CEventList* list, int secondChara);
 int RunSwitchEvent(CEvent& e, int eventNo, const SwitchEvent& sw);
 
