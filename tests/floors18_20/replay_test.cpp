@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "events/floor_members.h"
 #include "story.h"
 #include "town/town.h"
 
@@ -24,8 +23,6 @@ constexpr int kFloor17Restart = 15;  // the gate's id of floor 17's restart poin
 
 TEST(Floors18To20Replay, TheProgramReplaysFloors18To20FrameForFrame) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
-  // The way in is floor 17's stairs up, which floor 17's own scripts bring.
-  if (script::FindMember(script::FloorMembers(17), 1773) == nullptr) GTEST_SKIP() << "floor 17's stairs up are not built";
   GameFolderRun run;
   floor_replay::WriteStartSlot(Floor18AsTheStoryLeavesIt);
   floor_replay::StartAsTheProgram(kSeed);
