@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <array>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <variant>
 
 #include "../upper_floors/upper_floors_fixture.h"
+#include "events/floor21/events.h"
 #include "events/floor_members.h"
 #include "events/post_game_battles.h"
 
@@ -191,6 +193,15 @@ TEST_F(Floors18To20Rows, Floor20sStairsUpLandOnFloor21sStartWithTheCellToBeLooke
   EXPECT_EQ(dungeon.cellChecked, 0);
   EXPECT_EQ(events.eventState[2050], EventArmed);
   EXPECT_TRUE(std::filesystem::exists("save/data/DT20.kzd"));
+  // The dungeon's next idle frame starts floor 21's start on the landing.
+  events.eventState[2100] = EventArmed;
+  dungeon.active = 1;
+  dungeon.mode = ModeIdle;
+  system.transitionMode = TransitionNone;
+  for (int n = 0; n < 3 && events.running == 0; ++n) dungeon.Run();
+  EXPECT_EQ(events.running, 1);
+  ASSERT_NE(events.currentEvent, nullptr);
+  EXPECT_EQ(typeid(*events.currentEvent), typeid(CEvent2100));
 }
 
 TEST_F(Floors18To20Rows, TheLastGuardianBeatenArmsFloor20sArrivalInEveryOrder) {
