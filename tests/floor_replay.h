@@ -88,6 +88,33 @@ struct RunRecord {
   }
 };
 
+// From the town's main menu, the party and the event states saved into
+// `slot` at the record house, and back to the main menu; the run's Settle
+// plays out what runs with decide.
+template <class Run>
+void SaveAtTheRecordHouse(const Scenes& s, Run& run, int slot) {
+  CTown& town = *s.town;
+  ASSERT_EQ(town.facility, FacilityMain);
+  // Up to the record house, the last entry (one tap from the first).
+  for (int i = 0; i < 5 && town.mainCursor != FacilityRecord - 1; ++i) run.Tap(kPadUp);
+  run.Tap(kPadButton1);
+  run.Settle();
+  ASSERT_EQ(town.facility, FacilityRecord);
+  run.Tap(kPadButton1);  // save
+  ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordSaveList);
+  for (int i = 1; i < slot; ++i) run.Tap(kPadDown);
+  run.Tap(kPadButton1);
+  run.Tap(kPadDown);  // yes
+  run.Tap(kPadButton1);
+  ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordSaved);
+  ASSERT_EQ(town.menuState[CTown::kSaveDone], CTown::SaveWritten);
+  run.Tap(kPadButton1);
+  run.Tap(kPadButton2);
+  run.Tap(kPadButton2);
+  run.Settle();
+  ASSERT_EQ(town.facility, FacilityMain);
+}
+
 // The test run of floors 2 to 6: the walk around the armed events.
 class Recorder : public Tape {
  public:
@@ -224,26 +251,9 @@ class Recorder : public Tape {
 // party and the event states saved into `slot` at the record house.
 template <class Run>
 void HomeAndSave(const Scenes& s, Run& run, int slot) {
-  CTown& town = *s.town;
   walk::HomeThroughTheCampMenu(s, run);
   if (::testing::Test::HasFatalFailure()) return;
-  run.Tap(kPadUp);  // the record house, the last entry
-  run.Tap(kPadButton1);
-  run.Settle();
-  ASSERT_EQ(town.facility, FacilityRecord);
-  run.Tap(kPadButton1);  // save
-  ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordSaveList);
-  for (int i = 1; i < slot; ++i) run.Tap(kPadDown);
-  run.Tap(kPadButton1);
-  run.Tap(kPadDown);  // yes
-  run.Tap(kPadButton1);
-  ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordSaved);
-  ASSERT_EQ(town.menuState[CTown::kSaveDone], CTown::SaveWritten);
-  run.Tap(kPadButton1);
-  run.Tap(kPadButton2);
-  run.Tap(kPadButton2);
-  run.Settle();
-  ASSERT_EQ(town.facility, FacilityMain);
+  SaveAtTheRecordHouse(s, run, slot);
 }
 
 inline void Recorder::HomeAndSave(int slot) { floor_replay::HomeAndSave(s_, *this, slot); }
