@@ -329,6 +329,19 @@ void EnterAtRestart(const Scenes& s, Run& run, int restart) {
   ASSERT_EQ(s.dungeon->GetY(), point ? point->y : 19);
 }
 
+// The party put in the dungeon on (x, y) of `floor`, as stairs leave it: the
+// floor loaded, the cell revealed and not yet looked up.
+inline void StandOnTheCell(const Scenes& s, int floor, int x, int y) {
+  s.system->gameMode = GameModePlay;
+  s.town->SetActive(0);
+  s.dungeon->SetPosition(floor, x, y);
+  s.dungeon->SetActive(1);
+  s.dungeon->LoadFloor(floor);
+  s.battle->LoadResources();
+  s.dungeon->Reveal(x, y);
+  s.dungeon->cellChecked = 0;
+}
+
 // ---- The walk ------------------------------------------------------------------
 
 // One leg of a floor's walk, as data:
@@ -354,6 +367,17 @@ class Walk : public Tape {
 
   // The event a script started for on the last cell the party arrived at.
   int Started() const { return started_; }
+  // The armed event of the lowest number on (x, y) of the current floor, as
+  // the dungeon picks it; -1 for none.
+  int ArmedAt(int x, int y) const {
+    const CEventList& events = *s_.eventList;
+    const int floor = s_.dungeon->floor;
+    const int here = floor * 10000 + x * 100 + y;
+    for (int n = floor * kEventsPerFloor; n < (floor + 1) * kEventsPerFloor; ++n) {
+      if (events.eventState[n] == EventArmed && events.eventLocation[n] == here) return n;
+    }
+    return -1;
+  }
 
   // Scenes, battles and transitions played out with decide on every other
   // frame (stairs declined), until nothing has run for `calm` frames, or
@@ -484,17 +508,6 @@ class Walk : public Tape {
  private:
   void AfterFrame(bool scriptWasRunning) override {
     if (!scriptWasRunning && s_.eventList->running && !s_.battle->IsActive()) started_ = ArmedHere();
-  }
-  // The armed event of the lowest number on (x, y) of the current floor, as
-  // the dungeon picks it; -1 for none.
-  int ArmedAt(int x, int y) const {
-    const CEventList& events = *s_.eventList;
-    const int floor = s_.dungeon->floor;
-    const int here = floor * 10000 + x * 100 + y;
-    for (int n = floor * kEventsPerFloor; n < (floor + 1) * kEventsPerFloor; ++n) {
-      if (events.eventState[n] == EventArmed && events.eventLocation[n] == here) return n;
-    }
-    return -1;
   }
   int ArmedHere() const { return ArmedAt(s_.dungeon->GetX(), s_.dungeon->GetY()); }
   Hop Hopping(int event) const { return event < 0 ? Hop{Hop::Pass} : hopOf_(*s_.eventList, event); }

@@ -742,7 +742,9 @@ void AddEvents(Builder& b) {
   b.Music(music::kEnding, "title", 20000, 211);
   int seed = 300;
   for (const char* path : kScenes) {
-    b.Picture(path, "scene", 440, 362, kEffectColours[seed % 7], {}, seed);
+    // The ending's pictures cover the whole screen.
+    const bool ending = std::string(path).rfind("img/Event_EV2019_", 0) == 0;
+    b.Picture(path, "scene", ending ? 640 : 440, ending ? 480 : 362, kEffectColours[seed % 7], {}, seed);
     ++seed;
   }
 }

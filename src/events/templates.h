@@ -64,6 +64,8 @@ int RunStairs(CEvent& e, int eventNo, const Stairs& stairs);
 //   404     4      (21, 47)  405
 //   406     4      (28, 47)  407
 //   502     5      (24, 31)  503
+//   1227    12     (32, 45)  1228
+//   1302    13     (25, 19)  1303
 //   1404 1502 1602 1774 on floors 14-17, each with the next number
 struct RelayPoint {
 };
@@ -245,7 +247,7 @@ void LoadMoveScript(CEvent& e, CEventList* list);
 // to 1 on every frame of the rise where a member opens its partner tile.
 //
 //   members: 523-525 (floor 5), 709-759 and 921-922 (floors 7 and 9, the warp
-//   tiles), 1702-1772, 2307-2315, 2506, 2507 and 2516-2523 (2508-2515 are
+//   tiles), 1319 (floor 13, back beside the teleporter), 1702-1772, 2307-2315, 2506, 2507 and 2516-2523 (2508-2515 are
 //   sealed circles), 2605-2624, 2711-2712, 2903-2914, each with its own
 //   destination. The riddle gates 2225-2256 and the number gates 2415-2422
 //   are gates of their own (a notice, then the move or the push-back), and
@@ -362,6 +364,8 @@ int RunInscriptionGate(CEvent& e, int eventNo, const Lines& inscription, const G
 //   1212    12     4       1202   1202     -
 //   1218    12     4       1201   1201     -
 //   1229    12     1       -      -        1200 1201 1202
+//   1304-1310 13   1       1311-1317 (each its own bit, with state pages,
+//                          its own choice and values other than 0 and 1 kept)
 inline constexpr int kSwitchPageCount = 7;
 inline constexpr int kSwitchStatePages = 3;  // while the variable shows 0, 1, any other value
 inline constexpr ChoiceForm kSwitchChoice = {620, -40, 300, 324, 12, 2, 5, "押す…Ｚｷｰ", "やめる…Ｘｷｰ"};

@@ -77,6 +77,14 @@ TEST_F(FloorsTest, WhicheverOfTheFourSightingsEndsLastArmsFloor14sSequel) {
     ASSERT_GT(PlayToEnd(), 0);
     EXPECT_EQ(events.eventState[kSequel], EventArmed);
   }
+  // Floor 10's scene ending last arms it as well.
+  events.eventState[1021] = EventArmed;
+  events.eventState[kSequel] = EventOff;
+  party.Chara(9).battleCount = 201;
+  ASSERT_NE(StartOnCell(1021), nullptr);
+  ASSERT_GT(PlayToEnd(), 0);
+  EXPECT_EQ(events.eventState[1021], EventDone);
+  EXPECT_EQ(events.eventState[kSequel], EventArmed);
   // With floor 9's scene still waiting, nothing is armed.
   events.eventState[918] = EventArmed;
   events.eventState[1124] = EventDone;

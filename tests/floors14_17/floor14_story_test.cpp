@@ -99,7 +99,9 @@ TEST_F(Floor14Story, TheFirstChaseSceneWhitensAtOnceFadesForSixtyFramesAndArmsTh
   EXPECT_EQ(Script().lastImage, 4);
   for (int n = 0; n < 200 && Script().step < 90; ++n) {
     Frame(n % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
-    if (Script().step < 90) ASSERT_EQ(system.work[1], 0);
+    if (Script().step < 90) {
+      ASSERT_EQ(system.work[1], 0);
+    }
   }
   ASSERT_EQ(Script().step, 90);
   EXPECT_EQ(system.work[1], 60);

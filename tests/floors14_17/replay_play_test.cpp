@@ -33,7 +33,7 @@ TEST(Floors14To17Replay, TheProgramReplaysFloorsFourteenToSeventeenFrameForFrame
   floor_replay::WriteStartSlot(story::AsFloorThirteenLeavesIt);
 
   floor_replay::StartAsTheProgram(kSeed);
-  floor_replay::Recorded record;
+  floor_replay::RunRecord record;
   const auto started = std::chrono::steady_clock::now();
   WithScenes(1, [&](const Scenes& s) {
     story::Walk w(s, story::HopOf());
@@ -59,7 +59,7 @@ TEST(Floors14To17Replay, TheProgramReplaysFloorsFourteenToSeventeenFrameForFrame
     if (HasFatalFailure()) return;
     floor_replay::HomeAndSave(s, w, 1);
     if (HasFatalFailure()) return;
-    record = floor_replay::Recorded::Of(w);
+    record = floor_replay::RunRecord::Of(w);
   });
   kit::test::ClearInput();
   if (HasFatalFailure()) return;

@@ -2,6 +2,7 @@
 // its swirl, flashes, fades and pictures, and the closing work that ends the
 // story in the town: stars, joins, the post-game's arming, the explored map,
 // and nothing written to a slot.
+#include <algorithm>
 #include <filesystem>
 
 #include "floors18_20.h"
@@ -124,12 +125,13 @@ TEST_F(FinalEvent, TheEndingEventMusicStartsOnTheThirdFrameAfterTheVictory) {
 TEST_F(FinalEvent, TheGuidesFlashIsOpaqueFor18FramesAndGoneAfter60) {
   ASSERT_NE(StartAt(2019), nullptr);
   PlayTo(810);
-  Frame({ButtonDecide});
+  const auto decideFrame = ArgsOf(Frame({ButtonDecide}), "SetBlend");
   EXPECT_EQ(Script().step, 820);
   EXPECT_EQ(system.work[9999], 60);
   // Opaque for 18 frames: the decide's own frame at 6 × 60, then 59 down to
   // 43 in the fade, which reaches 0 on its 60th frame.
-  EXPECT_EQ(OpaqueFrames(820), 17);
+  EXPECT_NE(std::find(decideFrame.begin(), decideFrame.end(), "1,360"), decideFrame.end());
+  EXPECT_EQ(1 + OpaqueFrames(820), 18);
   EXPECT_EQ(Script().step, 830);
   EXPECT_EQ(system.work[9999], 0);
 }

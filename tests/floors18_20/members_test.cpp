@@ -4,12 +4,15 @@
 // cells, each circle names the seal its guardian names, chests give items
 // that exist. A few runs show the figures the rows lead to.
 #include <algorithm>
+#include <filesystem>
 #include <array>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <variant>
 
 #include "../upper_floors/upper_floors_fixture.h"
+#include "events/floor21/events.h"
 #include "events/floor_members.h"
 #include "events/post_game_battles.h"
 
@@ -179,6 +182,27 @@ TEST_F(Floors18To20Rows, StarGatesComeInPairsWithOneThresholdNamedInTheirFirstLi
 }
 
 // ---- Runs ----------------------------------------------------------------------
+
+TEST_F(Floors18To20Rows, Floor20sStairsUpLandOnFloor21sStartWithTheCellToBeLookedUpAtOnce) {
+  ASSERT_NE(StartAt(2050), nullptr);
+  Frame({ButtonDecide});
+  for (int n = 0; n < 200 && !ended; ++n) Frame();
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(dungeon.floor, 21);
+  EXPECT_EQ(Cell(dungeon.x, dungeon.y), CellOf(2100));
+  EXPECT_EQ(dungeon.cellChecked, 0);
+  EXPECT_EQ(events.eventState[2050], EventArmed);
+  EXPECT_TRUE(std::filesystem::exists("save/data/DT20.kzd"));
+  // The dungeon's next idle frame starts floor 21's start on the landing.
+  events.eventState[2100] = EventArmed;
+  dungeon.active = 1;
+  dungeon.mode = ModeIdle;
+  system.transitionMode = TransitionNone;
+  for (int n = 0; n < 3 && events.running == 0; ++n) dungeon.Run();
+  EXPECT_EQ(events.running, 1);
+  ASSERT_NE(events.currentEvent, nullptr);
+  EXPECT_EQ(typeid(*events.currentEvent), typeid(CEvent2100));
+}
 
 TEST_F(Floors18To20Rows, TheLastGuardianBeatenArmsFloor20sArrivalInEveryOrder) {
   std::array<int, 4> order = {1903, 1904, 1905, 1906};

@@ -12,6 +12,7 @@
 #include "events/event_music.h"
 #include "events/floor20/events.h"
 #include "events/overlays.h"
+#include "events/post_game_battles.h"
 #include "events/scene.h"
 #include "party/party.h"
 #include "shell/system.h"
@@ -287,14 +288,6 @@ constexpr int kStoryItems = 100;  // items 0-99 for star 2
 constexpr int kFirstRush = 2037;
 constexpr int kSealsStory = 117;  // the floor-1 scene that tells of the seals
 
-// Each character's rematch, armed once the character has joined.
-struct Rematch {
-  int chara;
-  int eventNo;
-};
-constexpr Rematch kRematches[] = {{24, 1817}, {6, 2032},  {17, 2033}, {29, 2034}, {26, 2035}, {21, 2036},
-                                  {22, 1932}, {5, 1933},  {31, 1934}, {30, 1935}, {25, 527},  {7, 528},
-                                  {11, 529},  {19, 816},  {23, 1036}, {10, 1241}, {13, 1242}, {9, 428}};
 constexpr int kUnlocked[] = {919, 920, 2020, 2021, 2022, 2023, 2024, 2025, 2026, 2027, 2028, 2029, 2030, 2031, 921, 2038};
 constexpr int kBarrierTalks[] = {2042, 2043, 2044, 2045, 2050};
 constexpr int kPostGameStart[] = {2100, 2101, 2102, 2103, 2104};
