@@ -28,7 +28,7 @@ namespace event1421 {
 
 constexpr Page kPages[kGuardianPageCount] = {
     GuardianPage(0, {"なんだか、", "嫌な感じがするわね。"}),
-    GuardianPage(1, {"あれは", "「カトレアの刻印」の守護者", "みたいね。"}),
+    GuardianPage(1, {"あれは", "「カトレアの刻印」を守る", "守護者みたいね。"}),
     GuardianPage(2, {"へっ、相手にとって", "不足はないぜ！"}),
     GuardianPage(3, {"片付いたな。", "まあ、こんなもんだぜ。"}),
     GuardianPage(4, {"「カトレアの刻印」の封印が", "解けたみたいね。"}),

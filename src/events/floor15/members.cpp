@@ -13,7 +13,7 @@ namespace event1526 {
 
 constexpr Page kPages[kGuardianPageCount] = {
     GuardianPage(0, {"また何かいるわよ。", "今度は何なの？"}),
-    GuardianPage(1, {"あれが", "「アスターの刻印」の守護者", "でしょうね。"}),
+    GuardianPage(1, {"あそこにいるのが、", "「アスターの刻印」を守る", "守護者でしょうね。"}),
     GuardianPage(2, {"話が早くて助かるぜ。", "さっさと片付けようぜ！"}),
     GuardianPage(3, {"よし、", "これで終わりだな。"}),
     GuardianPage(4, {"「アスターの刻印」の封印も", "解けたようね。"}),
@@ -29,12 +29,12 @@ namespace event1527 {
 
 constexpr Page kPages[kGuardianPageCount] = {
     GuardianPage(0, {"ちょっと、", "道を塞がないでくれる？"}),
-    GuardianPage(1, {"これは", "「リリーの刻印」の守護者", "ね。"}),
+    GuardianPage(1, {"気をつけて。", "「リリーの刻印」の守護者よ。", "手強そうだわ。"}),
     GuardianPage(2, {"どいてくれないなら、", "力ずくで通るまでだぜ！"}),
     GuardianPage(3, {"ふぅ、", "しぶとい奴だったぜ。"}),
     GuardianPage(4, {"「リリーの刻印」が", "消えたわ。"}),
     GuardianPage(5, {"今度は十六層の魔法陣が", "動くようになったってこと？"}),
-    GuardianPage(6, {"そうよ。", "この刻印は下の階層のものなの。"}),
+    GuardianPage(6, {"そうよ。", "この刻印は上の階層のものなの。"}),
 };
 
 }  // namespace event1527
