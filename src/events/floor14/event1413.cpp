@@ -26,7 +26,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, kDrubelleSlot, kQuenlithSlot, {"……行ってしまったわ。", "相変わらず落ち着きのない子ね。"}),
     Say(L, kDrubelleSlot, kQuenlithSlot, {"放っておいていいのか？"}),
     Say(R, kDrubelleSlot, kQuenlithSlot, {"いいわけないでしょう。", "あの子を一人にしておくと危ないわ。"}),
-    Say(R, kDrubelleSlot, kQuenlithSlot, {"この迷宮ごと", "壊しかねないもの。", "急いで追いかけるわよ。", "上の階層へ行くわよ。"}),
+    Say(R, kDrubelleSlot, kQuenlithSlot, {"この迷宮ごと", "壊しかねないもの。", "急いで追いかけるわよ。", "行き先は上の階層ね。"}),
 };
 constexpr Scene kScene = MakeScene(1413, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
