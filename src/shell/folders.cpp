@@ -66,7 +66,12 @@ std::string UserFolder(const char* overrideDir, const char* xdgDataHome, const c
   // Relative names would follow the game's change of folder: the XDG rules
   // ignore them, and an override is taken from where it was given.
   std::error_code e;
-  if (overrideDir && *overrideDir) return fs::absolute(overrideDir, e).string();
+  if (overrideDir && *overrideDir) {
+    // Named as the player would write it: no "/./" in what the game says.
+    fs::path dir = fs::absolute(overrideDir, e).lexically_normal();
+    if (!dir.has_filename() && dir != dir.root_path()) dir = dir.parent_path();
+    return dir.string();
+  }
   if (xdgDataHome && *xdgDataHome == '/') return std::string(xdgDataHome) + "/vorrendal";
   if (home && *home == '/') return std::string(home) + "/.local/share/vorrendal";
   return "";

@@ -61,6 +61,8 @@ TEST(PlayersFolder, OverrideThenXdgThenHome) {
   TempDir dir;
   const std::string here = fs::current_path().string();
   EXPECT_EQ(folders::UserFolder("mine", "/xdg", "/home/p"), here + "/mine");
+  EXPECT_EQ(folders::UserFolder(".", "/xdg", "/home/p"), here);
+  EXPECT_EQ(folders::UserFolder("mine/../other/", "/xdg", "/home/p"), here + "/other");
   EXPECT_EQ(folders::UserFolder("", "/xdg", "/home/p"), "/xdg/vorrendal");
   EXPECT_EQ(folders::UserFolder(nullptr, "relative", "/home/p"), "/home/p/.local/share/vorrendal");
   EXPECT_EQ(folders::UserFolder(nullptr, nullptr, "/home/p"), "/home/p/.local/share/vorrendal");
