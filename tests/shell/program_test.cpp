@@ -51,8 +51,7 @@ class ProgramTest : public ::testing::Test {
   // Runs the program with the environment given and nothing else of the
   // test's; returns its exit code, with what it said on stderr in *said.
   int RunSaying(const std::string& env, std::string* said) {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
-                                "VORRENDAL_SAVE_DIR=. VORRENDAL_FRAMES=5 " + env +
+    const std::string command = "env -i PATH=/usr/bin:/bin VORRENDAL_SAVE_DIR=. VORRENDAL_FRAMES=5 " + env +
                                 " timeout 60 '" VORRENDAL_BINARY_DIR "/vorrendal' >/dev/null 2>said.txt";
     const int status = std::system(command.c_str());
     std::ifstream in("said.txt");
