@@ -86,7 +86,12 @@ inline constexpr const char* kDamagedSlotText = "データが壊れているた�
 
 // The summary a load menu shows: bytes 66-79 of the slot's A00.
 struct SlotSummary {
-  bool empty;  // no A00, a short one, or the empty mark FF FF
+  // No A00 (a slot never saved) or the empty mark FF FF at bytes 68-69.
+  bool empty;
+  // A slot that holds something else than a save that loads: an A00 short
+  // of its 100 bytes or showing no character (0-39), or a file that a load
+  // needs missing or short. The menus say so instead of inviting a save over it.
+  bool damaged;
   int floor;
   int chara;   // the character whose face stands for the slot
   int level;

@@ -219,14 +219,19 @@ void RecoverSlots() {
 
 SlotSummary ReadSlotSummary(int slot) {
   RecoverSlots();
-  SlotSummary s{true, 0, 0, 0, 0, 0};
+  SlotSummary s{true, false, 0, 0, 0, 0, 0};
   std::vector<std::uint8_t> b;
-  if (!ReadFile(SlotPath(slot, "A00.kzd"), &b, kHeaderBytes) || b.size() < kHeaderBytes) return s;
-  if (Get2(&b[kShownCharaOffset]) == kEmptySlotMark) return s;
+  if (!ReadFile(SlotPath(slot, "A00.kzd"), &b, kHeaderBytes)) return s;
+  const bool marked = b.size() >= kShownCharaOffset + 2 &&
+                      Get2(&b[kShownCharaOffset]) == kEmptySlotMark;
+  if (marked) return s;
   s.empty = false;
+  if (b.size() < kHeaderBytes || Get2(&b[kShownCharaOffset]) >= kCharaCount || !SlotLoads(slot)) {
+    s.damaged = true;
+    return s;
+  }
   s.floor = Get2(&b[66]);
-  const int shown = Get2(&b[68]);
-  s.chara = shown < kCharaCount ? shown : 0;  // the face drawn must exist
+  s.chara = Get2(&b[kShownCharaOffset]);
   s.level = Get2(&b[70]);
   s.battles = Get4(&b[72]);
   s.seconds = Get4(&b[76]);
