@@ -8,6 +8,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "savedata/file_io.h"
 #include "savedata/layout.h"
 #include "savedata/savedata.h"
 
@@ -30,15 +31,18 @@ bool HoldsSave(const fs::path& slot) {
   return (shown[0] << 8 | shown[1]) != savedata::kEmptySlotMark;
 }
 
+// Copies the plain files of a folder into a new one, and waits until the
+// copies and the folder are on the disk.
 bool CopyFiles(const fs::path& from, const fs::path& to) {
   std::error_code e;
   fs::create_directories(to, e);
   if (e) return false;
   for (const auto& entry : fs::directory_iterator(from, e)) {
     if (!entry.is_regular_file()) continue;
-    if (!fs::copy_file(entry.path(), to / entry.path().filename(), e)) return false;
+    const fs::path copy = to / entry.path().filename();
+    if (!fs::copy_file(entry.path(), copy, e) || !savedata::io::SyncFile(copy.string())) return false;
   }
-  return !e;
+  return !e && savedata::io::SyncDir(to.string());
 }
 
 }  // namespace
@@ -93,9 +97,11 @@ bool FillUserFolder(const std::string& gameDir, const std::string& userDir) {
       const fs::path old = game / "save" / name;
       if (HoldsSave(old)) ok = CopyFiles(old, staged / name);
     }
-    if (!ok) return false;
+    // Renamed in only once all of it is on the disk: a power cut must not
+    // leave empty copies in place of the saves, which no later start copies again.
+    if (!ok || !savedata::io::SyncDir(staged.string())) return false;
     fs::rename(staged, save, e);
-    if (e) return false;
+    if (e || !savedata::io::SyncDir(user.string())) return false;
   }
   fs::create_directories(save / "data", e);
   if (e) return false;
