@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -52,11 +53,14 @@ bool EndsWith(const std::string& s, const char* tail) {
 // Whether the process that a neighbour's suffix names may still be saving.
 // Older builds named no process: theirs are always left over.
 bool OwnerRunning(const std::string& suffix) {
-  if (suffix.size() < 2 || suffix.find_first_not_of("0123456789", 1) != std::string::npos) {
+  // A name that no process of ours could have made is a leftover too.
+  constexpr std::size_t kMostDigits = 9;
+  if (suffix.size() < 2 || suffix.size() > 1 + kMostDigits ||
+      suffix.find_first_not_of("0123456789", 1) != std::string::npos) {
     return false;
   }
-  const long pid = std::stol(suffix.substr(1));
-  if (pid == ::getpid()) return false;  // our own save is open only between Begin and Commit
+  const long pid = std::strtol(suffix.c_str() + 1, nullptr, 10);
+  if (pid <= 0 || pid == ::getpid()) return false;  // our own save is open only between Begin and Commit
   return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 

@@ -283,6 +283,24 @@ TEST_F(SwitchTest, OneProcessAtATimeHoldsTheSaveFolder) {
   for (int fd : {ready[0], ready[1], release[0], release[1]}) close(fd);
 }
 
+TEST_F(SwitchTest, LeftoversOfEndedSavesGoAndTheStagingOfARunningOneStays) {
+  Prepare();
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  ASSERT_GT(ended, 0);
+  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+  const std::string running = "save1.new." + std::to_string(getppid());
+  for (const std::string& name : {std::string("save1.new"), std::string("save1.old"),
+                                  "save1.new." + std::to_string(ended), running,
+                                  std::string("save1.old.99999999999999999999"), std::string("save1.new.0")}) {
+    std::filesystem::create_directory("save/" + name);
+    WriteBytes("save/" + name + "/A00.kzd", Bytes(100, 7));
+  }
+  savedata::RecoverSlots();
+  EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", running, "save2", "save3"}));
+  EXPECT_EQ(ReadFolder("save/save1"), old_);
+}
+
 // Where the folder cannot be locked, two copies saving one slot at once still
 // switch in whole saves, one or the other's, never a mix.
 TEST_F(SwitchTest, TwoProcessesSavingOneSlotLeaveOneWholeSave) {
