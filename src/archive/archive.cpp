@@ -428,11 +428,11 @@ std::int64_t ReadWholeEntry(Archive* archive, std::string_view path, void* desti
 namespace {
 
 void CollectDamaged(Archive* archive, std::uint32_t directoryOffset, const std::string& prefix,
-                    std::vector<std::uint32_t>* visited, std::vector<std::string>* damaged) {
+                    std::vector<std::uint32_t>* visited, std::vector<DamagedEntry>* damaged) {
   ArchiveDirectory directory;
   if (std::find(visited->begin(), visited->end(), directoryOffset) != visited->end() ||
       !ReadArchiveDirectory(*archive, directoryOffset, &directory)) {
-    damaged->push_back(prefix.empty() ? "/" : prefix);
+    damaged->push_back({prefix, 0});
     return;
   }
   visited->push_back(directoryOffset);
@@ -440,7 +440,7 @@ void CollectDamaged(Archive* archive, std::uint32_t directoryOffset, const std::
     ArchiveEntry entry;
     if (!ReadDirectoryEntry(*archive, directory, i, &entry)) {
       // The rest of the directory lies outside the table as well.
-      damaged->push_back(prefix + "#" + std::to_string(i));
+      damaged->push_back({prefix, static_cast<int>(i)});
       return;
     }
     const std::string path = prefix + std::string(StoredEntryName(*archive, entry));
@@ -455,15 +455,15 @@ void CollectDamaged(Archive* archive, std::uint32_t directoryOffset, const std::
          (entry.compressedSize < kLzHeaderSize ||
           !ReadDecoded(archive, offset, header, sizeof header) ||
           !BlockHeaderFits(header, entry)))) {
-      damaged->push_back(path);
+      damaged->push_back({path});
     }
   }
 }
 
 }  // namespace
 
-std::vector<std::string> FindDamagedEntries(Archive* archive) {
-  std::vector<std::string> damaged;
+std::vector<DamagedEntry> FindDamagedEntries(Archive* archive) {
+  std::vector<DamagedEntry> damaged;
   std::vector<std::uint32_t> visited;
   if (archive->file) CollectDamaged(archive, 0, "", &visited, &damaged);
   return damaged;

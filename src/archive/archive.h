@@ -119,15 +119,20 @@ bool TakeArchiveContent(ArchiveStream* stream, UnclearedBytes* out);
 std::int64_t ReadWholeEntry(Archive* archive, std::string_view path, void* destination,
                             std::size_t capacity);
 
-// The files of an open archive that show damage without being decoded, by
-// their stored paths ('/'-separated): records outside the tables, data outside
-// the file, or a compressed block whose header disagrees with the entry (its
-// sizes). A directory whose records lie outside the tables counts as one
-// damaged path, and so does a directory reached a second time (a loop in the
-// tree). Damage inside a compressed block's tokens shows when the file is
-// first read: its open fails and names it on stderr, once, as
+// What of an open archive shows damage without being decoded. A file, by its
+// stored path ('/'-separated): data outside the file, or a compressed block
+// whose header disagrees with the entry (its sizes). Or a directory whose
+// records lie outside the tables from its entry firstLost on (0: the whole
+// directory, as for one reached a second time, a loop in the tree): none of
+// the files below those entries can be found. The root directory is "".
+// Damage inside a compressed block's tokens shows when the file is first
+// read: its open fails and names it on stderr, once, as
 // "IMG.DXA: 1 damaged file cannot be read: a.png".
-std::vector<std::string> FindDamagedEntries(Archive* archive);
+struct DamagedEntry {
+  std::string path;  // a directory's ends with '/', but for the root
+  int firstLost = -1;  // -1: a file
+};
+std::vector<DamagedEntry> FindDamagedEntries(Archive* archive);
 
 // Table access, for walking an archive's tree. False when out of the tables.
 bool ReadArchiveDirectory(const Archive& archive, std::uint32_t offset, ArchiveDirectory* out);

@@ -24,6 +24,17 @@ std::string ArchiveNameOf(const std::string& folder) {
   return name + ".DXA";
 }
 
+// What a directory's damaged records hide: every file below its entries from
+// the first lost one on.
+std::string LostFiles(const DamagedEntry& d) {
+  const std::string where = d.path.empty() ? "" : " in " + d.path;
+  if (d.firstLost == 0) {
+    return (d.path.empty() ? "none of its files" : "none of the files" + where) + " can be read";
+  }
+  return "the files" + where + " after the first " + std::to_string(d.firstLost) + " entr" +
+         (d.firstLost == 1 ? "y" : "ies") + " cannot be read";
+}
+
 }  // namespace
 
 std::vector<std::string> CheckAssetArchives(const std::vector<std::string>& folders,
@@ -44,13 +55,20 @@ std::vector<std::string> CheckAssetArchives(const std::vector<std::string>& fold
                              : "none of its files can be read"));
       continue;
     }
-    const std::vector<std::string> damaged = FindDamagedEntries(&archive);
+    std::vector<std::string> files;
+    for (const DamagedEntry& d : FindDamagedEntries(&archive)) {
+      if (d.firstLost < 0) {
+        files.push_back(d.path);
+      } else {
+        lines.push_back(name + ": damaged file tables: " + LostFiles(d));
+      }
+    }
     CloseArchive(&archive);
-    if (damaged.empty()) continue;
-    std::string line = name + ": " + std::to_string(damaged.size()) + " damaged file" +
-                       (damaged.size() == 1 ? "" : "s") + " cannot be read:";
-    for (std::size_t i = 0; i < damaged.size() && i < kNamesShown; ++i) line += " " + damaged[i];
-    if (damaged.size() > kNamesShown) line += " ...";
+    if (files.empty()) continue;
+    std::string line = name + ": " + std::to_string(files.size()) + " damaged file" +
+                       (files.size() == 1 ? "" : "s") + " cannot be read:";
+    for (std::size_t i = 0; i < files.size() && i < kNamesShown; ++i) line += " " + files[i];
+    if (files.size() > kNamesShown) line += " ...";
     lines.push_back(line);
   }
   return lines;

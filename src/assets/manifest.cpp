@@ -357,7 +357,6 @@ void AddEnemies(Builder& b) {
       {"img/Enemy_12F_呪鎧の亡霊騎士.png", "呪鎧の亡霊騎士", 128, 0xF77276},
       {"img/Enemy_BOSS_三賢の長.png", "三賢の長", 256, 0x7E7EBF},
       {"img/Enemy_BOSS_三賢の炎.png", "三賢の炎", 256, 0xF13079},
-      {"img/Enemy_BOSS_三賢の盾.png", "三賢の盾", 256, 0x7AF9B7},
       {"img/Enemy_13F_影走りの暗殺者.png", "影走りの暗殺者", 128, 0xF8FF37},
       {"img/Enemy_13F_双剣の蜥蜴王.png", "双剣の蜥蜴王", 128, 0xF8F539},
       {"img/Enemy_13F_烈風の剣士.png", "烈風の剣士", 128, 0x7F7A3E},

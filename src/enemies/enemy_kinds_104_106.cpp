@@ -19,8 +19,9 @@ constexpr EnemyRow kRows[3] = {
      0, 24, 50, 0, 30000, 24000, 74, 50, "img/Enemy_BOSS_三賢の長.png"},
     {"三賢の炎", 55, 240000, 100, X, 1080, 2400, 1360, 4800, 152, 0, {65, 100, 100, 100, 80, 100},
      10, 20, 50, 0, 0, 0, 75, 50, "img/Enemy_BOSS_三賢の炎.png"},
-    {"三賢の盾", 55, 180000, 100, X, 1000, 4800, 1140, 2400, 170, 0, {100, 100, 100, 100, 400, 65},
-     0, 0, 50, 0, 0, 0, 61, 512, "img/Enemy_BOSS_三賢の盾.png"},
+    // Kind 106 is a version of kind 79 and shares its picture, and so its name.
+    {"軍勢の将", 55, 180000, 100, X, 1000, 4800, 1140, 2400, 170, 0, {100, 100, 100, 100, 400, 65},
+     0, 0, 50, 0, 0, 0, 61, 512, "img/Enemy_BOSS_軍勢の将.png"},
 };
 
 constexpr int kCharge = 123;  // the self-cast that a follow-up answers

@@ -56,9 +56,9 @@ template <typename Move>
 int RunTile(CEvent& e, int floor, int arms, Move move) {
   DrawDungeonView(e);
   if (e.step == 0) {
-    if (arms >= 0) SetState(*e.eventList, arms, EventArmed);
     CountUp(e, kMoveFadeFrames);
     if (e.frameCounter == kMoveFadeFrames) e.step = 10;
+    if (arms >= 0) SetState(*e.eventList, arms, EventArmed);  // after the fade test
   } else if (e.step == 10) {
     move();
     e.step = 20;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+
 #include "kit/kit.h"
 #include "kit/kit_core.h"
 
@@ -29,7 +30,32 @@ DialogInput::Key KeyOf(SDL_Keycode code) {
   }
 }
 
+bool Set(const char* value) { return value && *value; }
+
+bool Opens(const char* driver) {
+  if (SDL_VideoInit(driver) != 0) return false;
+  SDL_VideoQuit();
+  return true;
+}
+
 }  // namespace
+
+std::string MissingDisplay() {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (Set(asked)) {
+    if (Opens(nullptr)) return "";
+    return std::string("SDL_VIDEODRIVER=") + asked + " cannot be used (" + SDL_GetError() + ")";
+  }
+  // Only the displays the environment names are tried, then the console's:
+  // SDL's own search would end off screen, and its look for a Wayland
+  // display that none names prints a line of its own.
+  const char* x = SDL_getenv("DISPLAY");
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  if ((Set(x) && Opens("x11")) || (Set(wayland) && Opens("wayland")) || Opens("KMSDRM")) return "";
+  if (!Set(x) && !Set(wayland)) return "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
+  return std::string("the display ") + (Set(x) ? "DISPLAY=" : "WAYLAND_DISPLAY=") +
+         (Set(x) ? x : wayland) + " cannot be reached";
+}
 
 int OpenDialogWindow(const char* caption, int width, int height) {
   if (SDL_InitSubSystem(kSubsystems) != 0) return -1;

@@ -3,7 +3,15 @@
 // ordinary drawing calls; ShowDialogScreen shows its top-left corner.
 #pragma once
 
+#include <string>
+
 namespace kit {
+
+// What keeps the game from opening a window, for the player: empty when a
+// display can show one. Without a display SDL falls back on drawing off
+// screen, where a window would wait for input that never comes: that is no
+// display, unless SDL_VIDEODRIVER asks for it.
+std::string MissingDisplay();
 
 struct DialogInput {
   enum Kind { CloseBox, MouseDown, MouseUp, KeyDown, KeyUp };

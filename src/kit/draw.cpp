@@ -97,6 +97,7 @@ struct DecodeJob {
   int w = 0, h = 0;
   PixelBuffer straight, pm;
   bool ok = false;
+  bool badChecksum = false;  // decoded all the same
   void Run();
 };
 
@@ -291,7 +292,7 @@ void BuildPremultiplied(Pixels* p) { BuildPremultiplied(p->straight, p->pm); }
 
 void DecodeJob::Run() {
   straight.Allocate(static_cast<std::size_t>(w) * h);
-  ok = DecodePngInto(encoded->data(), encoded->size(), w, h, straight.data());
+  ok = DecodePngInto(encoded->data(), encoded->size(), w, h, straight.data(), &badChecksum);
   if (ok) {
     BuildPremultiplied(straight, pm);
   } else {
@@ -327,6 +328,12 @@ void DecodeAhead(Pixels& px) {
   px.task = kit::detail::WorkAhead([job = px.job] { job->Run(); });
 }
 
+void ReportChecksum(const DecodeJob& job, const std::string& path) {
+  if (job.badChecksum) {
+    kit::detail::ReportDamaged("picture", path.c_str(), "the checksum of its image data is wrong; shown as decoded");
+  }
+}
+
 // Decodes a picture still held as its file's bytes. A file that passed the
 // load's header check can still fail here, through its compressed data: it is
 // reported as a load failure is, and from then on acts as a released picture.
@@ -345,6 +352,7 @@ bool EnsureDecoded(Pixels& px) {
     kit::detail::ReportUnreadable("picture", px.path.c_str());
     px.broken = true;
   } else {
+    ReportChecksum(job, px.path);
     px.straight = std::move(job.straight);
     px.pm = std::move(job.pm);
     Keep(px);
@@ -530,6 +538,7 @@ bool SettlePrepared(Pixels& px, bool wait) {
   kit::detail::FinishAhead(*px.task);
   DecodeJob& job = *px.job;
   if (job.ok) {
+    ReportChecksum(job, px.path);
     px.encoded = std::move(job.encoded);
     px.straight = std::move(job.straight);
     px.pm = std::move(job.pm);
@@ -2015,6 +2024,7 @@ void PrepareImageFile(const char* path) {
   for (const auto& p : g_prepared) {
     if (p->hash == px->hash && SameBytes(p->job->encoded, px->encoded)) return;
   }
+  px->path = path;
   HoldEncoded(*px);
   DecodeAhead(*px);
   if (g_prepared.size() == kMostPrepared) g_prepared.erase(g_prepared.begin());

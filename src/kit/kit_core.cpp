@@ -572,17 +572,30 @@ void Trace(const char* op, std::initializer_list<TraceArg> args, TraceArg result
   if (Tracing()) Emit(op, args, &result);
 }
 
-void ReportUnreadable(const char* what, const char* path) {
-  // A scene that loads the same missing file on every entry says so once.
-  // The key is built in one kept buffer: a test loads thousands of missing
-  // files, nearly all of them reported before.
+namespace {
+
+// A scene that loads the same damaged file on every entry says so once.
+// The key is built in one kept buffer: a test loads thousands of missing
+// files, nearly all of them reported before.
+bool FirstReport(const char* kind, const char* what, const char* path) {
   static std::unordered_set<std::string> reported;
   static std::string key;
-  key.assign(what);
+  key.assign(kind);
+  key += '\0';
+  key += what;
   key += '\0';
   key += path;
-  if (!reported.insert(key).second) return;
-  std::fprintf(stderr, "vorrendal: cannot read %s %s\n", what, path);
+  return reported.insert(key).second;
+}
+
+}  // namespace
+
+void ReportUnreadable(const char* what, const char* path) {
+  if (FirstReport("unreadable", what, path)) std::fprintf(stderr, "vorrendal: cannot read %s %s\n", what, path);
+}
+
+void ReportDamaged(const char* what, const char* path, const char* how) {
+  if (FirstReport("damaged", what, path)) std::fprintf(stderr, "vorrendal: damaged %s %s: %s\n", what, path, how);
 }
 
 }  // namespace kit::detail

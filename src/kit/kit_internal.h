@@ -49,6 +49,9 @@ inline int Result(const char* op, std::initializer_list<TraceArg> args, int resu
 // (missing, or not a file of its kind); the loader still returns -1.
 // `what` is "picture" or "sound".
 void ReportUnreadable(const char* what, const char* path);
+// Says on stderr, once per path, that a picture or sound is damaged but still
+// used as far as it reads: `how` tells what the player gets of it.
+void ReportDamaged(const char* what, const char* path, const char* how);
 
 // An asset file's bytes as read whole, shared by whoever holds them; never
 // written once read.

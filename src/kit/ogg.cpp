@@ -1,6 +1,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "kit/sound_codec.h"
@@ -55,6 +56,30 @@ constexpr std::size_t kReadFrames = 1024;
 
 bool IsOgg(const std::uint8_t* data, std::size_t size) {
   return data && size >= 4 && std::memcmp(data, "OggS", 4) == 0;
+}
+
+bool OggPagesWhole(const std::uint8_t* data, std::size_t size) {
+  if (!IsOgg(data, size) || size > static_cast<std::size_t>(LONG_MAX)) return false;
+  ogg_sync_state sync;
+  ogg_sync_init(&sync);
+  char* buffer = ogg_sync_buffer(&sync, static_cast<long>(size));
+  bool whole = buffer != nullptr;
+  bool ended = false;
+  if (whole) {
+    std::memcpy(buffer, data, size);
+    ogg_sync_wrote(&sync, static_cast<long>(size));
+    ogg_page page;
+    for (int r; (r = ogg_sync_pageout(&sync, &page)) != 0;) {
+      if (r < 0) {
+        whole = false;  // bytes skipped to find the next page
+      } else {
+        ended = ogg_page_eos(&page) != 0;
+      }
+    }
+    whole = whole && ended && sync.returned == sync.fill;  // no half page left at the end
+  }
+  ogg_sync_clear(&sync);
+  return whole;
 }
 
 struct OggDecoder::State {

@@ -31,6 +31,16 @@ void ReadFromMemory(png_structp png, png_bytep out, png_size_t n) {
 // libpng reports errors by longjmp; warnings are not worth a line on stderr.
 void Quiet(png_structp, png_const_charp) {}
 
+// zlib's word for image data whose checksum disagrees, which libpng passes on
+// as a warning once every row is read.
+constexpr const char* kBadChecksum = "incorrect data check";
+
+// A warning of the read: a bad checksum is noted where the error pointer says.
+void NoteChecksum(png_structp png, png_const_charp message) {
+  auto* bad = static_cast<bool*>(png_get_error_ptr(png));
+  if (bad && message && std::strstr(message, kBadChecksum)) *bad = true;
+}
+
 void Fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
 // Where the rows go: a new image, or the caller's pixels of a known size.
@@ -81,9 +91,11 @@ bool DecodeRows(png_structp png, png_infop info, MemoryReader* reader, const Des
   return true;
 }
 
-bool Decode(const std::uint8_t* data, std::size_t size, const Destination& out) {
+bool Decode(const std::uint8_t* data, std::size_t size, const Destination& out,
+            bool* badChecksum = nullptr) {
   if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) return false;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, Quiet);
+  png_structp png =
+      png_create_read_struct(PNG_LIBPNG_VER_STRING, badChecksum, Fail, NoteChecksum);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
   if (!info) {
@@ -337,15 +349,20 @@ bool DecodePng(const std::uint8_t* data, std::size_t size, PngImage* out) {
 }
 
 bool DecodePngInto(const std::uint8_t* data, std::size_t size, int width, int height,
-                   std::uint32_t* pixels) {
+                   std::uint32_t* pixels, bool* badChecksum) {
   if (!pixels || width <= 0 || height <= 0) return false;
   const int plain = DecodePlain(data, size, width, height, pixels);
   if (plain != kNotPlain) return plain == 1;
+  // A checksum fault, which the fast path leaves to libpng, is the one
+  // damage libpng lets by: only when the rows were read before it showed.
   Destination to;
   to.width = width;
   to.height = height;
   to.pixels = pixels;
-  return Decode(data, size, to);
+  bool bad = false;
+  const bool ok = Decode(data, size, to, &bad);
+  if (badChecksum) *badChecksum = ok && bad;
+  return ok;
 }
 
 bool ReadPngSize(const std::uint8_t* data, std::size_t size, int* width, int* height) {

@@ -30,9 +30,12 @@ bool ReadPngSize(const std::uint8_t* data, std::size_t size, int* width, int* he
 
 // DecodePng into the caller's width x height pixels, which it overwrites whole
 // (they need no clearing first). False, with the pixels left in any state,
-// when the file does not decode or is of another size.
+// when the file does not decode or is of another size. A wrong zlib checksum
+// of the image data that shows only after the last row (in an IDAT chunk of
+// its own) is no error to libpng: the picture decodes, and *badChecksum (when
+// given) is set. Before it, it fails the decode as any damage does.
 bool DecodePngInto(const std::uint8_t* data, std::size_t size, int width, int height,
-                   std::uint32_t* pixels);
+                   std::uint32_t* pixels, bool* badChecksum = nullptr);
 
 // Writes w x h pixels as an 8-bit RGBA (alpha true) or RGB (alpha false; the
 // top byte is ignored) PNG. False when the file cannot be written.

@@ -356,17 +356,27 @@ std::unique_ptr<Sound> Load(const char* path) {
   auto sound = std::make_unique<Sound>();
   SourcePcm source;
   if (IsOgg(file->data(), file->size())) {
+    // Said once it is known to play at all.
+    const bool damaged = !OggPagesWhole(file->data(), file->size());
+    auto playable = [&] {
+      if (damaged) ReportDamaged("sound", path, "pages of it are damaged or missing; plays what can be read");
+    };
     if (S().loadMode == kStreamMode) {
       OggDecoder probe;
       if (!probe.Open(file)) return nullptr;
+      playable();
       sound->rate = probe.rate();
       sound->file = std::move(file);
       return sound;
     }
     // Decoded whole, a piece of music is kept as an effect is: a scene that
     // loads its music on every entry shares the samples of the entry before.
-    if ((sound->pcm = TakeKeptEffect(hash, file))) return sound;
+    if ((sound->pcm = TakeKeptEffect(hash, file))) {
+      playable();
+      return sound;
+    }
     if (!DecodeOgg(file, kMaxDecodedFrames, &source)) return nullptr;
+    playable();
     sound->pcm = std::make_shared<const StereoPcm>(ToMixRate(source.frames, source.rate));
     // A long piece would push every effect out and stay alone: it is not kept.
     if (2 * sound->pcm->size() <= kKeptEffectBytes / 4) KeepEffect(hash, file, sound->pcm);
@@ -376,6 +386,7 @@ std::unique_ptr<Sound> Load(const char* path) {
   // its load can answer at once and leave the decoding to a worker.
   auto job = std::make_shared<EffectJob>();
   if (!ReadWavLayout(file->data(), file->size(), &job->layout)) return nullptr;
+  if (job->layout.cutShort) ReportDamaged("sound", path, "cut short; plays the samples that are there");
   // Refused past the same ten minutes as a whole OGG: at a low rate a few
   // megabytes of samples convert to gigabytes at the mix rate.
   if (job->layout.frames > static_cast<std::size_t>(job->layout.rate) * kMaxDecodedSeconds) return nullptr;

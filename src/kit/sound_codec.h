@@ -42,12 +42,18 @@ struct WavLayout {
   int rate = 0, channels = 0, bits = 0;
   std::size_t pcmOffset = 0;  // from the file's first byte
   std::size_t frames = 0;
+  bool cutShort = false;  // a chunk runs past the file's end: its samples stop there
 };
 bool ReadWavLayout(const std::uint8_t* data, std::size_t size, WavLayout* out);
 // The frames of a file that passed ReadWavLayout, in stereo at its own rate.
 void DecodeWavFrames(const std::uint8_t* data, const WavLayout& layout, StereoPcm* out);
 
 bool IsOgg(const std::uint8_t* data, std::size_t size);
+
+// Whether every page of an OGG file is whole (capture pattern and CRC right),
+// and the last one ends its stream: a damaged or lost page plays as a gap,
+// a file cut short ends early.
+bool OggPagesWhole(const std::uint8_t* data, std::size_t size);
 
 // Reads an OGG Vorbis file held in memory, chunk by chunk, as stereo frames
 // at the file's own rate.

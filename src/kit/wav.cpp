@@ -21,6 +21,7 @@ bool ReadWavLayout(const std::uint8_t* data, std::size_t size, WavLayout* out) {
       std::memcmp(data + 8, "WAVE", 4) != 0) {
     return false;
   }
+  out->cutShort = false;
   const std::uint8_t* fmt = nullptr;
   const std::uint8_t* pcm = nullptr;
   std::size_t pcmBytes = 0;
@@ -37,7 +38,10 @@ bool ReadWavLayout(const std::uint8_t* data, std::size_t size, WavLayout* out) {
       pcm = chunk + 8;
       pcmBytes = length < rest ? length : rest;
     }
-    if (length > rest) break;
+    if (length > rest) {
+      out->cutShort = true;
+      break;
+    }
     at += 8 + length + (length & 1);
   }
   if (!fmt || !pcm) return false;

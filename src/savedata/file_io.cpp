@@ -2,9 +2,11 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "savedata/savedata.h"
@@ -134,15 +136,42 @@ bool SyncFileSystem(const std::string& path) {
 
 std::vector<std::string> ListFiles(const std::string& dir) {
   std::vector<std::string> names;
+  for (const std::string& name : ListEntries(dir)) {
+    struct stat st;
+    if (::stat((dir + "/" + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(name);
+  }
+  return names;
+}
+
+std::vector<std::string> ListEntries(const std::string& dir) {
+  std::vector<std::string> names;
   DIR* d = ::opendir(dir.c_str());
   if (!d) return names;
   while (const dirent* e = ::readdir(d)) {
     const std::string name = e->d_name;
-    struct stat st;
-    if (::stat((dir + "/" + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(name);
+    if (name != "." && name != "..") names.push_back(name);
   }
   ::closedir(d);
   return names;
+}
+
+int LockFolder(const std::string& dir) {
+  static std::vector<std::string> held;
+  static pid_t holder = 0;
+  if (holder != ::getpid()) held.clear();  // a forked copy holds nothing of its own
+  holder = ::getpid();
+  if (std::find(held.begin(), held.end(), dir) != held.end()) return 1;
+  // A file of its own, not the folder: locks on folders are not kept on
+  // every file system. Its descriptor stays open, and the lock with it.
+  const int fd = ::open((dir + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return -1;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const bool taken = errno == EWOULDBLOCK;
+    ::close(fd);
+    return taken ? 0 : -1;
+  }
+  held.push_back(dir);
+  return 1;
 }
 
 bool LinkOrCopy(const std::string& from, const std::string& to) {

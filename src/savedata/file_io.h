@@ -23,6 +23,13 @@ bool SyncFile(const std::string& path);
 bool SyncFileSystem(const std::string& path);
 // The names of the plain files of a folder.
 std::vector<std::string> ListFiles(const std::string& dir);
+// The names of everything in a folder but "." and "..".
+std::vector<std::string> ListEntries(const std::string& dir);
+// Takes the lock that lets one process at a time use a folder, held until the
+// process ends: 1 taken (or already ours), 0 held by another process, -1 when
+// the folder cannot be locked (no lock file can be made, or the file system
+// keeps no locks).
+int LockFolder(const std::string& dir);
 // A second name for a file, or a copy where links cannot be made.
 bool LinkOrCopy(const std::string& from, const std::string& to);
 // Removes a folder of plain files, a read-only one too.

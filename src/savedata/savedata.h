@@ -1,9 +1,10 @@
 // The data folder and the three save slots: paths, slot summaries, and the
 // switch that makes a save of a slot all-or-nothing.
 //
-// A slot is saved into a staging folder beside it ("save/save1.new/"), which
-// starts as a copy of the slot; when every file is written and synced, the
-// two folders are exchanged in one step and the old one is removed. A save
+// A slot is saved into a staging folder beside it ("save/save1.new.PID/",
+// the process's own), which starts as a copy of the slot; when every file is
+// written and synced, the two folders are exchanged in one step and the old
+// one is removed. A save
 // killed at any moment thus leaves the complete old or the complete new slot;
 // RecoverSlots removes what an interrupted switch left behind.
 //
@@ -40,6 +41,13 @@ void SetSaveFolder(const std::string& folder);
 const std::string& SaveFolder();
 // A working file: SaveFolder() + "/data/" + name.
 std::string WorkPath(const char* name);
+
+// Locks SaveFolder() for the rest of the process: two copies of the game on
+// one save folder would each load and save over the other's progress.
+// 1 locked (or already ours), 0 when another process holds it, -1 when the
+// folder cannot be locked at all (the saves then go on unguarded, each save
+// still whole).
+int LockSaveFolder();
 
 // "save/data/" for slot 0, "save/save1/" to "save/save3/" for 1-3.
 std::string SlotFolder(int slot);
@@ -78,7 +86,12 @@ inline constexpr const char* kDamagedSlotText = "データが壊れているた�
 
 // The summary a load menu shows: bytes 66-79 of the slot's A00.
 struct SlotSummary {
-  bool empty;  // no A00, a short one, or the empty mark FF FF
+  // No A00 (a slot never saved) or the empty mark FF FF at bytes 68-69.
+  bool empty;
+  // A slot that holds something else than a save that loads: an A00 short
+  // of its 100 bytes or showing no character (0-39), or a file that a load
+  // needs missing or short. The menus say so instead of inviting a save over it.
+  bool damaged;
   int floor;
   int chara;   // the character whose face stands for the slot
   int level;

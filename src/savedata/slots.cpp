@@ -1,4 +1,9 @@
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -31,29 +36,64 @@ OpenSave openSaves[kSlotCount + 1];
 
 bool IsSaveSlot(int slot) { return slot >= 1 && slot <= kSlotCount; }
 
-// The slot folder without its closing slash, and its two neighbours of a switch.
+// The slot folder without its closing slash, and its two neighbours of a
+// switch. They carry the process's number: two copies of the game saving one
+// slot (one started where the save folder cannot be locked) never write into
+// each other's staging.
 std::string LiveFolder(int slot) { return Root() + "/save" + std::to_string(slot); }
-std::string StageFolder(int slot) { return LiveFolder(slot) + ".new"; }
-std::string OldFolder(int slot) { return LiveFolder(slot) + ".old"; }
+std::string OwnSuffix() { return "." + std::to_string(::getpid()); }
+std::string StageFolder(int slot) { return LiveFolder(slot) + ".new" + OwnSuffix(); }
+std::string OldFolder(int slot) { return LiveFolder(slot) + ".old" + OwnSuffix(); }
 
 bool EndsWith(const std::string& s, const char* tail) {
   const std::string t = tail;
   return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
 }
 
+// Whether the process that a neighbour's suffix names may still be saving.
+// Older builds named no process: theirs are always left over.
+bool OwnerRunning(const std::string& suffix) {
+  // A name that no process of ours could have made is a leftover too.
+  constexpr std::size_t kMostDigits = 9;
+  if (suffix.size() < 2 || suffix.size() > 1 + kMostDigits ||
+      suffix.find_first_not_of("0123456789", 1) != std::string::npos) {
+    return false;
+  }
+  const long pid = std::strtol(suffix.c_str() + 1, nullptr, 10);
+  if (pid <= 0 || pid == ::getpid()) return false;  // our own save is open only between Begin and Commit
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// The staging (".new") or set-aside (".old") folders of a slot that no running
+// save owns, by full path.
+std::vector<std::string> Leftovers(int slot, const char* kind) {
+  const std::string prefix = "save" + std::to_string(slot) + kind;
+  std::vector<std::string> found;
+  for (const std::string& name : io::ListEntries(Root())) {
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string suffix = name.substr(prefix.size());
+    if (!suffix.empty() && suffix[0] != '.') continue;
+    if (!OwnerRunning(suffix)) found.push_back(Root() + "/" + name);
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
 void RecoverSlot(int slot) {
   const std::string live = LiveFolder(slot);
+  const std::vector<std::string> staged = Leftovers(slot, ".new");
+  const std::vector<std::string> old = Leftovers(slot, ".old");
   if (!io::Exists(live)) {
     // Only the fallback switch leaves no live folder, and only once the
     // staging folder was complete.
-    if (io::Exists(StageFolder(slot))) {
-      io::Rename(StageFolder(slot), live);
-    } else if (io::Exists(OldFolder(slot))) {
-      io::Rename(OldFolder(slot), live);
+    if (!staged.empty()) {
+      io::Rename(staged.front(), live);
+    } else if (!old.empty()) {
+      io::Rename(old.front(), live);
     }
   }
-  io::RemoveFolder(StageFolder(slot));
-  io::RemoveFolder(OldFolder(slot));
+  for (const std::string& dir : staged) io::RemoveFolder(dir);
+  for (const std::string& dir : old) io::RemoveFolder(dir);
 }
 
 }  // namespace
@@ -64,6 +104,8 @@ void SetSaveFolder(const std::string& folder) {
 }
 
 const std::string& SaveFolder() { return Root(); }
+
+int LockSaveFolder() { return io::MakeDir(Root()) ? io::LockFolder(Root()) : -1; }
 
 std::string WorkPath(const char* name) { return WorkFolder() + name; }
 
@@ -181,14 +223,19 @@ void RecoverSlots() {
 
 SlotSummary ReadSlotSummary(int slot) {
   RecoverSlots();
-  SlotSummary s{true, 0, 0, 0, 0, 0};
+  SlotSummary s{true, false, 0, 0, 0, 0, 0};
   std::vector<std::uint8_t> b;
-  if (!ReadFile(SlotPath(slot, "A00.kzd"), &b, kHeaderBytes) || b.size() < kHeaderBytes) return s;
-  if (Get2(&b[kShownCharaOffset]) == kEmptySlotMark) return s;
+  if (!ReadFile(SlotPath(slot, "A00.kzd"), &b, kHeaderBytes)) return s;
+  const bool marked = b.size() >= kShownCharaOffset + 2 &&
+                      Get2(&b[kShownCharaOffset]) == kEmptySlotMark;
+  if (marked) return s;
   s.empty = false;
+  if (b.size() < kHeaderBytes || Get2(&b[kShownCharaOffset]) >= kCharaCount || !SlotLoads(slot)) {
+    s.damaged = true;
+    return s;
+  }
   s.floor = Get2(&b[66]);
-  const int shown = Get2(&b[68]);
-  s.chara = shown < kCharaCount ? shown : 0;  // the face drawn must exist
+  s.chara = Get2(&b[kShownCharaOffset]);
   s.level = Get2(&b[70]);
   s.battles = Get4(&b[72]);
   s.seconds = Get4(&b[76]);

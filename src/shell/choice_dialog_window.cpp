@@ -62,7 +62,7 @@ int ShowChoiceDialog(const char* caption, const char* okText, const char* prompt
   for (char c : promptText) lines += c == '\n';
   const int count = static_cast<int>(choices.size());
   const ChoiceDialogLayout layout = LayoutChoiceDialog(lines, count);
-  if (count < 1 || preselected < 0 || preselected >= count) return -1;
+  if (count > 0 && (preselected < 0 || preselected >= count)) return -1;
   if (kit::OpenDialogWindow(caption, layout.width, layout.height) != 0) return -1;
 
   CChoiceDialog dialog(count, preselected);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "savedata/file_io.h"
 #include "savedata/layout.h"
 #include "savedata/savedata.h"
 
@@ -30,15 +31,18 @@ bool HoldsSave(const fs::path& slot) {
   return (shown[0] << 8 | shown[1]) != savedata::kEmptySlotMark;
 }
 
+// Copies the plain files of a folder into a new one, and waits until the
+// copies and the folder are on the disk.
 bool CopyFiles(const fs::path& from, const fs::path& to) {
   std::error_code e;
   fs::create_directories(to, e);
   if (e) return false;
   for (const auto& entry : fs::directory_iterator(from, e)) {
     if (!entry.is_regular_file()) continue;
-    if (!fs::copy_file(entry.path(), to / entry.path().filename(), e)) return false;
+    const fs::path copy = to / entry.path().filename();
+    if (!fs::copy_file(entry.path(), copy, e) || !savedata::io::SyncFile(copy.string())) return false;
   }
-  return !e;
+  return !e && savedata::io::SyncDir(to.string());
 }
 
 }  // namespace
@@ -66,7 +70,12 @@ std::string UserFolder(const char* overrideDir, const char* xdgDataHome, const c
   // Relative names would follow the game's change of folder: the XDG rules
   // ignore them, and an override is taken from where it was given.
   std::error_code e;
-  if (overrideDir && *overrideDir) return fs::absolute(overrideDir, e).string();
+  if (overrideDir && *overrideDir) {
+    // Named as the player would write it: no "/./" in what the game says.
+    fs::path dir = fs::absolute(overrideDir, e).lexically_normal();
+    if (!dir.has_filename() && dir != dir.root_path()) dir = dir.parent_path();
+    return dir.string();
+  }
   if (xdgDataHome && *xdgDataHome == '/') return std::string(xdgDataHome) + "/vorrendal";
   if (home && *home == '/') return std::string(home) + "/.local/share/vorrendal";
   return "";
@@ -88,9 +97,11 @@ bool FillUserFolder(const std::string& gameDir, const std::string& userDir) {
       const fs::path old = game / "save" / name;
       if (HoldsSave(old)) ok = CopyFiles(old, staged / name);
     }
-    if (!ok) return false;
+    // Renamed in only once all of it is on the disk: a power cut must not
+    // leave empty copies in place of the saves, which no later start copies again.
+    if (!ok || !savedata::io::SyncDir(staged.string())) return false;
     fs::rename(staged, save, e);
-    if (e) return false;
+    if (e || !savedata::io::SyncDir(user.string())) return false;
   }
   fs::create_directories(save / "data", e);
   if (e) return false;

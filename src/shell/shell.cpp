@@ -10,6 +10,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"
+#include "kit/dialog_window.h"
 #include "kit/kit.h"
 #include "party/equip.h"
 #include "party/party.h"
@@ -166,7 +167,23 @@ void RunMainLoop(const Scenes& scenes) {
   }
 }
 
+int ReportAlreadyRunning(const char* saveFolder) {
+  std::fprintf(stderr, "vorrendal: the game is already running with the saves in %s; this copy ends\n",
+               saveFolder);
+  if (!HeadlessRun() && kit::MissingDisplay().empty()) {
+    ShowChoiceDialog(kWindowTitle, "終了", "ゲームはすでに起動しています", {}, 0);
+  }
+  return 1;
+}
+
 int RunGame() {
+  // Without a display the window-mode question would wait for ever.
+  const std::string missing = HeadlessRun() ? "" : kit::MissingDisplay();
+  if (!missing.empty()) {
+    std::fprintf(stderr, "vorrendal: cannot open a window: %s; VORRENDAL_HEADLESS=1 runs the game without one\n",
+                 missing.c_str());
+    return 1;
+  }
   SetWindowTitle(kWindowTitle);
   const int windowed = SelectWindowMode(kWindowTitle, kWindowModePreselected);
   ChangeWindowMode(windowed);

@@ -30,9 +30,14 @@ struct Scenes {
   CEventList* eventList;
 };
 
-// The whole program; returns the exit code: 0 after a normal end, -1 when
-// the kit cannot be started.
+// The whole program; returns the exit code: 0 after a normal end, 1 when no
+// display can show the window (after a line on stderr), -1 when the kit
+// cannot be started.
 int RunGame();
+
+// Says on stderr, and in a window where there is a display, that another copy
+// of the game runs on the same saves; returns the exit code, 1.
+int ReportAlreadyRunning(const char* saveFolder);
 
 // The game's text face, size and weight, as the start sets them.
 void SetDefaultFont();

@@ -7,7 +7,6 @@
 #include "kit/kit.h"
 #include "kit/kit_args.h"
 #include "party/party.h"
-#include "savedata/layout.h"
 #include "savedata/savedata.h"
 #include "shell/key_input.h"
 #include "shell/system.h"
@@ -38,7 +37,6 @@ enum ParticleField { Age, X, Y, Direction, Speed, Scale, Growth, Glow };
 constexpr int kTitleMusicBuffers = 3;
 using kit::kWhite;
 
-constexpr int kSummaryBytes = 14;
 constexpr int kCharaNumbers = 40;
 
 
@@ -73,32 +71,7 @@ int RandomDirection() {
   return base + RandomUpTo(60) - 30;
 }
 
-int ReadBigEndian(const unsigned char* bytes, int count) {
-  unsigned int value = 0;
-  for (int i = 0; i < count; ++i) value = value << 8 | bytes[i];
-  return static_cast<int>(value);
-}
-
 }  // namespace
-
-SlotSummary ReadSlotSummary(const char* path) {
-  SlotSummary summary;
-  std::FILE* fp = std::fopen(path, "rb");
-  if (!fp) return summary;
-  unsigned char bytes[kSummaryBytes];
-  const bool read = std::fseek(fp, savedata::kSummaryOffset, SEEK_SET) == 0 &&
-                    std::fread(bytes, 1, kSummaryBytes, fp) == kSummaryBytes;
-  std::fclose(fp);
-  if (!read) return summary;
-  const int chara = ReadBigEndian(bytes + 2, 2);
-  if (chara >= kCharaNumbers) return summary;  // empty, or no character we could show
-  summary.floor = ReadBigEndian(bytes, 2);
-  summary.chara = chara;
-  summary.level = ReadBigEndian(bytes + 4, 2);
-  summary.battles = ReadBigEndian(bytes + 6, 4);
-  summary.seconds = ReadBigEndian(bytes + 10, 4);
-  return summary;
-}
 
 CTitle::CTitle() {
   titleBack = LoadImageFile("img/Title_TitleBack.png");
@@ -359,13 +332,12 @@ void CTitle::RunLoadMenu() {
   if (summaryLoaded == 0) {
     summaryLoaded = 1;
     for (int k = 0; k < kSaveSlots; ++k) {
-      const SlotSummary s = ReadSlotSummary(savedata::SlotPath(k + 1, "A00.kzd").c_str());
+      const savedata::SlotSummary s = savedata::ReadSlotSummary(k + 1);
       slotFloor[k] = s.floor;
-      slotChara[k] = s.chara;
+      slotChara[k] = s.empty ? kSlotEmpty : s.damaged ? kSlotDamaged : s.chara;
       slotLevel[k] = s.level;
       slotBattles[k] = s.battles;
       slotSeconds[k] = s.seconds;
-      if (s.chara != kSlotEmpty && !savedata::SlotLoads(k + 1)) slotChara[k] = kSlotDamaged;
     }
   }
 

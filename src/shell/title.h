@@ -20,17 +20,6 @@ inline constexpr int kSlotEmpty = 0xFFFF;
 // slotChara of a slot whose save is damaged: it cannot be loaded.
 inline constexpr int kSlotDamaged = 0xFFFE;
 
-// Bytes 66-79 of a slot's A00 file. A missing, short or unreadable file, and
-// a shown character that is no character number, read as an empty slot.
-struct SlotSummary {
-  int floor = 0;
-  int chara = kSlotEmpty;
-  int level = 0;
-  int battles = 0;
-  int seconds = 0;
-};
-SlotSummary ReadSlotSummary(const char* path);
-
 class CTitle {
  public:
   CKeyInput* keyInput = nullptr;

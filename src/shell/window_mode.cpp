@@ -12,13 +12,13 @@ constexpr int kStickDown = 0xBFFF;
 constexpr int kLineHeight = 15;
 constexpr int kDialogWidth = 180;
 
-// The same rule as the kit's: set, not empty and not "0".
-bool Headless() {
+}  // namespace
+
+// The same rule as the kit's.
+bool HeadlessRun() {
   const char* value = std::getenv("VORRENDAL_HEADLESS");
   return value && *value && std::strcmp(value, "0") != 0;
 }
-
-}  // namespace
 
 ChoiceDialogLayout LayoutChoiceDialog(int lines, int count) {
   ChoiceDialogLayout layout;
@@ -50,7 +50,7 @@ void CChoiceDialog::PollJoystick(bool button1, int stickY) {
 }
 
 int SelectWindowMode(const char* caption, int preselected) {
-  if (Headless()) return preselected;
+  if (HeadlessRun()) return preselected;
   const int choice = ShowChoiceDialog(caption, "ゲーム起動", "ウィンドウモードを選択してください",
                                       {"フルスクリーン", "ウィンドウモード"}, preselected);
   if (choice == -1) std::exit(0);

@@ -11,6 +11,9 @@
 // Without a screen (VORRENDAL_HEADLESS=1) it takes `preselected` at once.
 int SelectWindowMode(const char* caption, int preselected);
 
+// VORRENDAL_HEADLESS set, not empty and not "0": no window, no dialog.
+bool HeadlessRun();
+
 // Where the dialog's parts lie, in pixels of its client area.
 struct DialogRect {
   int x, y, w, h;
@@ -50,6 +53,7 @@ class CChoiceDialog {
 };
 
 // Shows the dialog until it is closed; the chosen index, or -1 after the
-// close box or when no window could be made.
+// close box or when no window could be made. With no choices it is a message
+// that the button or the close box dismisses.
 int ShowChoiceDialog(const char* caption, const char* okText, const char* prompt,
                      const std::vector<std::string>& choices, int preselected);

@@ -536,11 +536,13 @@ fx::Dim BlueGlow394() {
 
 }  // namespace spells_boss388
 
-CSpell394::CSpell394(CBattle* b) {
+CSpell394::CSpell394(CBattle* b) : CSpell394(b, fx::SoundT("_sonic001")) {}
+
+CSpell394::CSpell394(CBattle* b, const char* sweep) {
   fx::Setup(*this, b, "氷華乱舞", spells_boss388::kRow394);
   fx::ClearWork(*this, kSpellWorkSize);
   fx::LoadImages(*this, {"img/Spell_Spell37_Graph0.png", "img/Spell_Spell37_Graph0.png"});
-  fx::LoadSounds(*this, {"wav/freeze03.wav", "wav/風04.wav", "wav/water02.wav", fx::SoundT("_sonic001")});
+  fx::LoadSounds(*this, {"wav/freeze03.wav", "wav/風04.wav", "wav/water02.wav", sweep});
 }
 
 int CSpell394::Play(int f) {

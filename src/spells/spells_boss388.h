@@ -39,6 +39,10 @@ class CSpell394 : public CSpell {
  public:
   explicit CSpell394(CBattle* battle);
   int Play(int frame) override;
+
+ protected:
+  // The play with another sweep for its fourth sound (the frost wand's).
+  CSpell394(CBattle* battle, const char* sweep);
 };
 class CSpell395 : public CSpell {
  public:

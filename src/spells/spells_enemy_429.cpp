@@ -96,7 +96,9 @@ constexpr fx::Row kRow461 = Order({{BuffAgility, 100}});
 // ---- The plays borrowed whole: only the row is the spell's own ---------------------------
 
 CSpell429::CSpell429(CBattle* b) : CSpell144(b) { fx::Setup(*this, b, "炎獄の杖", spells_enemy_429::kRow429); }
-CSpell430::CSpell430(CBattle* b) : CSpell394(b) { fx::Setup(*this, b, "氷獄の杖", spells_enemy_429::kRow430); }
+CSpell430::CSpell430(CBattle* b) : CSpell394(b, fx::SoundT("_sonic004")) {
+  fx::Setup(*this, b, "氷獄の杖", spells_enemy_429::kRow430);
+}
 CSpell431::CSpell431(CBattle* b) : CSpell131(b) { fx::Setup(*this, b, "石の肌", spells_enemy_429::kRow431); }
 CSpell432::CSpell432(CBattle* b) : CSpell369(b) { fx::Setup(*this, b, "死神の薙ぎ", spells_enemy_429::kRow432); }
 CSpell433::CSpell433(CBattle* b) : CSpell172(b) { fx::Setup(*this, b, "炎の剣", spells_enemy_429::kRow433); }

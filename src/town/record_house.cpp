@@ -220,26 +220,18 @@ void CTown::RunSaleConfirm() {
   }
 }
 
-// Bytes 66-79 of each slot's A00; a missing or short file, or a face that no
-// character has, counts as a slot with no game, which cannot be loaded.
+// Bytes 66-79 of each slot's A00: a slot with no save shows no face, and one
+// that cannot be loaded says it is damaged.
 void CTown::ReadSlotSummaries() {
   if (menuState[kSummariesRead] != 0) return;
   menuState[kSummariesRead] = 1;
-  savedata::RecoverSlots();
   for (int k = 0; k < savedata::kSlotCount; ++k) {
-    std::vector<std::uint8_t> b;
-    const bool whole = savedata::ReadFile(savedata::SlotPath(k + 1, "A00.kzd"), &b,
-                                          savedata::kHeaderBytes) &&
-                       b.size() >= savedata::kHeaderBytes;
-    const std::uint8_t* p = whole ? &b[savedata::kSummaryOffset] : nullptr;
-    int face = p ? savedata::Get2(p + 2) : kEmptySlotFace;
-    if (face < 0 || face >= kCharaCount) face = kEmptySlotFace;
-    if (face != kEmptySlotFace && !savedata::SlotLoads(k + 1)) face = kDamagedSlotFace;
-    menuState[kSlotFloor + k] = p ? savedata::Get2(p) : 0;
-    menuState[kSlotFace + k] = face;
-    menuState[kSlotLevel + k] = p ? savedata::Get2(p + 4) : 0;
-    menuState[kSlotBattles + k] = p ? savedata::Get4(p + 6) : 0;
-    menuState[kSlotSeconds + k] = p ? savedata::Get4(p + 10) : 0;
+    const savedata::SlotSummary s = savedata::ReadSlotSummary(k + 1);
+    menuState[kSlotFloor + k] = s.floor;
+    menuState[kSlotFace + k] = s.empty ? kEmptySlotFace : s.damaged ? kDamagedSlotFace : s.chara;
+    menuState[kSlotLevel + k] = s.level;
+    menuState[kSlotBattles + k] = s.battles;
+    menuState[kSlotSeconds + k] = s.seconds;
   }
 }
 

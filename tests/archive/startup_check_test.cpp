@@ -85,4 +85,49 @@ TEST(StartupCheck, DamagedFilesAreNamedAndTheRestStillRead) {
             Lines{"IMG.DXA: 5 damaged files cannot be read: a.png c.png d.png ..."});
 }
 
+// The tables lie at the end of the file: damage there loses every file, or
+// every file of a directory, and the line says so instead of naming one.
+TEST(StartupCheck, DamagedTablesSayWhatIsLost) {
+  GameFolder folder;
+  std::vector<dxa::PackNode> files;
+  std::uint32_t noise = 12345;
+  for (char c = 'a'; c <= 'h'; ++c) {
+    std::string content(3000, ' ');
+    for (char& byte : content) byte = static_cast<char>((noise = noise * 1103515245u + 12345u) >> 24);
+    files.push_back(FileNode(std::string(1, c) + ".png", content));
+  }
+  files.push_back(DirNode("SUB", {FileNode("s.png", "s"), FileNode("t.png", "t")}));
+  const auto bytes = PackTree(files);
+  ASSERT_GT(bytes.size(), 5u * 4096);
+
+  auto damaged = bytes;
+  for (std::size_t i = damaged.size() - 4096; i < damaged.size(); ++i) {
+    damaged[i] = static_cast<std::uint8_t>((noise = noise * 1103515245u + 12345u) >> 24);
+  }
+  folder.Write("IMG.DXA", damaged);
+  EXPECT_EQ(CheckAssetArchives({"img"}, kBuiltInArchiveKey),
+            Lines{"IMG.DXA: damaged file tables: none of its files can be read"});
+
+  // SUB's record points outside the tables: its two files are lost, no other.
+  folder.Write("IMG.DXA", bytes);
+  Archive archive;
+  ASSERT_EQ(OpenArchive(&archive, "IMG.DXA", kBuiltInArchiveKey), 0);
+  ArchiveDirectory root;
+  ASSERT_TRUE(ReadArchiveDirectory(archive, 0, &root));
+  ArchiveEntry sub;
+  for (std::uint32_t i = 0; i < root.count && !sub.IsDirectory(); ++i) {
+    ASSERT_TRUE(ReadDirectoryEntry(archive, root, i, &sub));
+  }
+  ASSERT_TRUE(sub.IsDirectory());
+  const std::size_t record =
+      archive.header.tableOffset + archive.header.directoryTable + sub.dataOffset;
+  CloseArchive(&archive);
+  damaged = bytes;
+  Patch32(&damaged, record + dxa::kDirFirstEntry, 0xFFFFFF00u);
+  folder.Write("IMG.DXA", damaged);
+  EXPECT_EQ(CheckAssetArchives({"img"}, kBuiltInArchiveKey),
+            Lines{"IMG.DXA: damaged file tables: none of the files in SUB/ can be read"});
+  EXPECT_EQ(ReadThroughTable("img/h.png"), std::string(files[7].data.begin(), files[7].data.end()));
+}
+
 }  // namespace

@@ -60,16 +60,19 @@ TEST_F(EnemyTest, KindsTenTo182AreBuiltWhole) {
     byName[e.name].insert(kind);
     byPicture[picture].insert(kind);
   }
-  // One foe met three times shares its name and picture; kinds 20-23 share a
-  // row but not a name.
+  // One foe met three times shares its name and picture, and so does kind
+  // 106, a version of kind 79 (the picture's name is the kind's); kinds
+  // 20-23 share a row but not a name.
   for (const auto& [name, kinds] : byName) {
     if (kinds.size() > 1) {
-      EXPECT_EQ(kinds, (std::set<int>{76, 77, 78})) << name;
+      EXPECT_TRUE(kinds == (std::set<int>{76, 77, 78}) || kinds == (std::set<int>{79, 106})) << name;
     }
   }
   for (const auto& [picture, kinds] : byPicture) {
     if (kinds.size() > 1) {
-      EXPECT_TRUE(kinds == (std::set<int>{76, 77, 78}) || kinds == (std::set<int>{107, 110})) << picture;
+      EXPECT_TRUE(kinds == (std::set<int>{76, 77, 78}) || kinds == (std::set<int>{107, 110}) ||
+                  kinds == (std::set<int>{79, 106}))
+          << picture;
     }
   }
 }

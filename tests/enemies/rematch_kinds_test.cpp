@@ -31,8 +31,8 @@ TEST_F(EnemyTest, ThirdVersionsWearTheirSecondVersionsPictures) {
     EXPECT_EQ(second.rfind("LoadImageFile\t\"img/Enemy_BOSS_", 0), 0u) << second;
     EXPECT_EQ(PictureOf(*this, battle, kind + 101), second);
   }
-  // Kinds 196 and 202 are one member's two versions and share one picture.
-  EXPECT_EQ(PictureOf(*this, battle, 196), PictureOf(*this, battle, 202));
+  // Kinds 196 and 202 are versions of kinds 79 and 106: one picture for all four.
+  for (int kind : {106, 196, 202}) EXPECT_EQ(PictureOf(*this, battle, kind), PictureOf(*this, battle, 79)) << kind;
   // The first three wear their first versions' pictures.
   for (const auto& [later, first] : {std::pair{183, 7}, {184, 6}, {185, 9}, {193, 68}}) {
     const std::string mine = PictureOf(*this, battle, later);

@@ -243,4 +243,50 @@ TEST_F(LateDecodeTest, ShippedKindsDecodeAsLibpngDoesUnderEveryFilter) {
   }
 }
 
+// A wrong zlib checksum of the image data, the file's only fault: where it
+// comes after the rows (here in an IDAT chunk of its own, as a packer may
+// leave it) the picture shows as decoded and says so, once; where it comes
+// with the last row, the picture cannot be read, and says that.
+TEST_F(LateDecodeTest, AWrongChecksumOfTheImageDataIsNamedOnce) {
+  std::vector<std::uint8_t> png = Good(6, 4);
+  const std::size_t idat = ChunkAt(png, "IDAT");
+  ASSERT_NE(idat, 0u);
+  const std::size_t length = Big32(&png[idat]);
+  ASSERT_EQ(ChunkAt(png, "IEND"), idat + 12 + length);  // one IDAT
+  std::vector<std::uint8_t> stream(png.begin() + static_cast<std::ptrdiff_t>(idat + 8),
+                                   png.begin() + static_cast<std::ptrdiff_t>(idat + 8 + length));
+  stream.back() ^= 0x01;  // the last byte of the Adler-32
+  const std::vector<std::uint8_t> sum(stream.end() - 4, stream.end());
+  std::vector<std::uint8_t> rows(stream.begin(), stream.end() - 4);
+  png.erase(png.begin() + static_cast<std::ptrdiff_t>(idat),
+            png.begin() + static_cast<std::ptrdiff_t>(idat + 12 + length));
+  std::vector<std::uint8_t> oneChunk = WithChunk(png, "IDAT", stream, true);
+  std::vector<std::uint8_t> split = WithChunk(WithChunk(png, "IDAT", rows, true), "IDAT", sum, true);
+
+  const std::string path = TempPath("late_checksum.png");
+  WriteAll(path, split);
+  for (int load = 0; load < 2; ++load) {
+    const int pic = LoadImageFile(path.c_str());
+    ASSERT_GT(pic, 0);
+    FillScreen(0);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(DrawImage(0, 0, pic, 0), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              load == 0 ? "vorrendal: damaged picture " + path +
+                              ": the checksum of its image data is wrong; shown as decoded\n"
+                        : "");
+    EXPECT_EQ(At(5, 3), 23u * 0x010203u) << "load " << load;  // pixel 23 as written
+    ReleaseImage(pic);
+  }
+
+  const std::string withTheRows = TempPath("late_checksum_one_chunk.png");
+  WriteAll(withTheRows, oneChunk);
+  const int pic = LoadImageFile(withTheRows.c_str());
+  ASSERT_GT(pic, 0);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(DrawImage(0, 0, pic, 0), -1);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "vorrendal: cannot read picture " + withTheRows + "\n");
+}
+
 }  // namespace late_decode_test

@@ -171,4 +171,61 @@ TEST_F(DecodeAheadSoundTest, AnArchivesEffectIsReadOnceUntilTheArchiveIsOpenedAn
   kit::test::KeepMixedFrames(false);
 }
 
+// The Ogg page checksum: CRC-32 with the polynomial 0x04C11DB7, unreflected,
+// over the page with its checksum field zeroed.
+void FixOggPageCrc(std::vector<std::uint8_t>* ogg, std::size_t page, std::size_t length) {
+  std::uint8_t* p = ogg->data() + page;
+  std::fill(p + 22, p + 26, 0);
+  std::uint32_t crc = 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    crc ^= std::uint32_t{p[i]} << 24;
+    for (int k = 0; k < 8; ++k) crc = crc & 0x80000000u ? crc << 1 ^ 0x04C11DB7u : crc << 1;
+  }
+  for (int i = 0; i < 4; ++i) p[22 + i] = static_cast<std::uint8_t>(crc >> (8 * i));
+}
+
+// Damage that leaves a sound playable is said once, at its first load.
+TEST_F(DecodeAheadSoundTest, DamagedSoundsThatStillPlayAreNamedOnce) {
+  std::ifstream in(std::string(VORRENDAL_SOURCE_DIR) + "/fuzz/corpus/sound/vorbis-head.ogg",
+                   std::ios::binary);
+  const std::vector<std::uint8_t> head{std::istreambuf_iterator<char>(in), {}};
+  // The stream's first 8 KB: three whole pages (headers, then sound) and
+  // part of a fourth. The three, the last marked as the stream's end, are a
+  // whole file.
+  constexpr std::size_t kThirdPage = 3691, kWholeEnd = 7901;
+  ASSERT_GE(head.size(), kWholeEnd);
+  std::vector<std::uint8_t> whole(head.begin(), head.begin() + kWholeEnd);
+  whole[kThirdPage + 5] |= 4;
+  FixOggPageCrc(&whole, kThirdPage, kWholeEnd - kThirdPage);
+  std::vector<std::uint8_t> flipped = whole;
+  flipped[kThirdPage + 2000] ^= 0x5A;
+  std::vector<std::uint8_t> wav = Wav(22050, 1, 2205, 7);
+  std::vector<std::uint8_t> cut(wav.begin(), wav.end() - 1000);
+
+  const struct {
+    const char* name;
+    const std::vector<std::uint8_t>& bytes;
+    const char* said;  // after the path
+  } cases[] = {
+      {"whole.ogg", whole, nullptr},
+      {"flipped.ogg", flipped, "pages of it are damaged or missing; plays what can be read"},
+      {"head.ogg", head, "pages of it are damaged or missing; plays what can be read"},
+      {"whole.wav", wav, nullptr},
+      {"cut.wav", cut, "cut short; plays the samples that are there"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = Write(c.name, c.bytes);
+    for (int load = 0; load < 2; ++load) {
+      ::testing::internal::CaptureStderr();
+      const int sound = LoadSoundFile(path.c_str(), 1);
+      const std::string said = ::testing::internal::GetCapturedStderr();
+      EXPECT_GT(sound, 0) << c.name;
+      EXPECT_EQ(said, c.said && load == 0 ? "vorrendal: damaged sound " + path + ": " + c.said + "\n"
+                                          : std::string())
+          << c.name << ", load " << load;
+      ReleaseSound(sound);
+    }
+  }
+}
+
 }  // namespace sound_ahead_test

@@ -253,7 +253,7 @@ TEST_F(SaveTest, ASlotWithAFileMissingOrShortIsRefusedWhole) {
   EXPECT_EQ(ReadBytes("save/save3/A00.kzd"), saved);
 }
 
-TEST_F(SaveTest, MissingOrShortHeaderCountsAsEmpty) {
+TEST_F(SaveTest, AMissingOrShortHeaderLoadsNothing) {
   CParty fresh;
   fresh.skillPts = 5;
   EXPECT_EQ(fresh.Load(1), 0);  // an empty slot has no party to load
@@ -266,12 +266,15 @@ TEST_F(SaveTest, MissingOrShortHeaderCountsAsEmpty) {
   EXPECT_EQ(fresh.Load(3), 0);
 
   EXPECT_TRUE(savedata::ReadSlotSummary(1).empty);  // FF FF
-  EXPECT_TRUE(savedata::ReadSlotSummary(2).empty);  // short
+  EXPECT_FALSE(savedata::ReadSlotSummary(2).empty);  // short: something else than a save
+  EXPECT_TRUE(savedata::ReadSlotSummary(2).damaged);
   EXPECT_TRUE(savedata::ReadSlotSummary(3).empty);  // missing
+  EXPECT_FALSE(savedata::ReadSlotSummary(3).damaged);
   Play();
   ASSERT_EQ(party().Save(2), 1);
   const savedata::SlotSummary s = savedata::ReadSlotSummary(2);
   EXPECT_FALSE(s.empty);
+  EXPECT_FALSE(s.damaged);
   EXPECT_EQ(s.floor, 12);
   EXPECT_EQ(s.chara, 7);
   EXPECT_EQ(s.level, 33);

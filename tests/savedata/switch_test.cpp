@@ -182,11 +182,12 @@ TEST_F(SwitchTest, ASaveSyncsOnlyTheSlotsOwnFilesAndFolders) {
   ASSERT_TRUE(savedata::WriteSlotFile(1, "E00.kzd", states.data(), states.size()));
   ASSERT_TRUE(savedata::CommitSlotSave(1));
   std::vector<std::string> want;
+  const std::string stage = "save/save1.new." + std::to_string(getpid());  // this process's own
   for (const char* name : {"A00", "B00", "B01", "F00", "C00", "C01", "C02", "C03", "C04", "C07",
                            "C09", "E00"}) {
-    want.push_back(std::string("file save/save1.new/") + name + ".kzd");
+    want.push_back("file " + stage + "/" + name + ".kzd");
   }
-  want.push_back("dir save/save1.new");
+  want.push_back("dir " + stage);
   want.push_back("dir save");  // the switch itself
   EXPECT_EQ(savedata::test::Syncs(), want);
   Folder saved = new_;
@@ -245,6 +246,94 @@ TEST_F(SwitchTest, AReadOnlySlotKeepsItsSaveAndTheFailureIsReported) {
   ASSERT_EQ(::stat("save/save1", &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0555u);
   ASSERT_EQ(::chmod("save/save1", 0755), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The exit code of a child process that runs `run`.
+int InChild(const std::function<int()>& run) {
+  const pid_t child = fork();
+  if (child == 0) _exit(run());
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+TEST_F(SwitchTest, OneProcessAtATimeHoldsTheSaveFolder) {
+  int ready[2], release[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(release), 0);
+  const pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    const char took = static_cast<char>(savedata::LockSaveFolder());
+    char any;
+    _exit(write(ready[1], &took, 1) == 1 && read(release[0], &any, 1) >= 0 ? 0 : 1);
+  }
+  char took = 0;
+  ASSERT_EQ(read(ready[0], &took, 1), 1);
+  EXPECT_EQ(took, 1);
+  EXPECT_EQ(InChild(savedata::LockSaveFolder), 0);  // a second copy of the game
+  ASSERT_EQ(write(release[1], "x", 1), 1);
+  int status = 0;
+  ASSERT_EQ(waitpid(holder, &status, 0), holder);
+  EXPECT_EQ(InChild(savedata::LockSaveFolder), 1);  // free once the first has ended
+  for (int fd : {ready[0], ready[1], release[0], release[1]}) close(fd);
+}
+
+TEST_F(SwitchTest, LeftoversOfEndedSavesGoAndTheStagingOfARunningOneStays) {
+  Prepare();
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  ASSERT_GT(ended, 0);
+  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+  const std::string running = "save1.new." + std::to_string(getppid());
+  for (const std::string& name : {std::string("save1.new"), std::string("save1.old"),
+                                  "save1.new." + std::to_string(ended), running,
+                                  std::string("save1.old.99999999999999999999"), std::string("save1.new.0")}) {
+    std::filesystem::create_directory("save/" + name);
+    WriteBytes("save/" + name + "/A00.kzd", Bytes(100, 7));
+  }
+  savedata::RecoverSlots();
+  EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", running, "save2", "save3"}));
+  EXPECT_EQ(ReadFolder("save/save1"), old_);
+}
+
+// Where the folder cannot be locked, two copies saving one slot at once still
+// switch in whole saves, one or the other's, never a mix.
+TEST_F(SwitchTest, TwoProcessesSavingOneSlotLeaveOneWholeSave) {
+  constexpr int kSaves = 40;
+  const char* const kFiles[] = {"A00.kzd", "B00.kzd", "B01.kzd", "F00.kzd", "C00.kzd", "E00.kzd"};
+  for (int round = 0; round < 3; ++round) {
+    pid_t writers[2];
+    for (int writer = 0; writer < 2; ++writer) {
+      writers[writer] = fork();
+      ASSERT_GE(writers[writer], 0);
+      if (writers[writer] != 0) continue;
+      int switched = 0;
+      for (int i = 0; i < kSaves; ++i) {
+        if (!savedata::BeginSlotSave(1)) continue;
+        const Bytes mark{static_cast<std::uint8_t>(writer), static_cast<std::uint8_t>(i)};
+        for (const char* name : kFiles) savedata::WriteSlotFile(1, name, mark.data(), mark.size());
+        switched += savedata::CommitSlotSave(1);
+      }
+      _exit(switched == kSaves ? 0 : 1);
+    }
+    for (pid_t writer : writers) {
+      int status = 0;
+      ASSERT_EQ(waitpid(writer, &status, 0), writer);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+    }
+    savedata::RecoverSlots();
+    EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save2", "save3"}));
+    const Folder slot = ReadFolder("save/save1");
+    ASSERT_EQ(slot.size(), std::size(kFiles)) << "round " << round;
+    const Bytes last = slot.at("A00.kzd");
+    EXPECT_EQ(last[1], kSaves - 1);  // each writer's last save
+    for (const auto& [name, bytes] : slot) EXPECT_EQ(bytes, last) << name << ", round " << round;
+  }
 }
 
 }  // namespace

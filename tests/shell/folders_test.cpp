@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "savedata/layout.h"
+#include "savedata/savedata_test.h"
 #include "temp_dir.h"
 
 namespace folders_test {
@@ -61,6 +63,8 @@ TEST(PlayersFolder, OverrideThenXdgThenHome) {
   TempDir dir;
   const std::string here = fs::current_path().string();
   EXPECT_EQ(folders::UserFolder("mine", "/xdg", "/home/p"), here + "/mine");
+  EXPECT_EQ(folders::UserFolder(".", "/xdg", "/home/p"), here);
+  EXPECT_EQ(folders::UserFolder("mine/../other/", "/xdg", "/home/p"), here + "/other");
   EXPECT_EQ(folders::UserFolder("", "/xdg", "/home/p"), "/xdg/vorrendal");
   EXPECT_EQ(folders::UserFolder(nullptr, "relative", "/home/p"), "/home/p/.local/share/vorrendal");
   EXPECT_EQ(folders::UserFolder(nullptr, nullptr, "/home/p"), "/home/p/.local/share/vorrendal");
@@ -96,6 +100,29 @@ TEST(PlayersFolder, FirstStartCopiesTheGameFoldersSavesOnce) {
   EXPECT_FALSE(fs::exists(user / "save/save2"));
   EXPECT_FALSE(fs::exists(user / "save/save1/C03.kzd"));
   EXPECT_EQ(Read(user / "setting"), "changed");
+}
+
+TEST(PlayersFolder, TheFirstStartsCopyIsOnTheDiskBeforeItTakesTheSavesPlace) {
+  TempDir dir;
+  const fs::path game = dir.path() / "game", user = dir.path() / "user";
+  WriteSlotHeader(game / "save/save1", 3, 'a');
+  WriteSlotHeader(game / "save/save3", 4, 'b');
+  const std::string first = (user / "save.first").string();
+  // A sync that fails leaves no "save" folder: the next start copies anew.
+  savedata::test::ResetOperations();
+  savedata::test::FailAtOperation(5);
+  EXPECT_FALSE(folders::FillUserFolder(game.string(), user.string()));
+  savedata::test::FailAtOperation(0);
+  EXPECT_FALSE(fs::exists(user / "save"));
+
+  savedata::test::ResetSyncs();
+  ASSERT_TRUE(folders::FillUserFolder(game.string(), user.string()));
+  // Each copy and its folder, then the folder renamed whole, then its parent.
+  EXPECT_EQ(savedata::test::Syncs(),
+            (std::vector<std::string>{"file " + first + "/save1/A00.kzd", "dir " + first + "/save1",
+                                      "file " + first + "/save3/A00.kzd", "dir " + first + "/save3",
+                                      "dir " + first, "dir " + user.string()}));
+  EXPECT_EQ(Read(user / "save/save3/A00.kzd"), Read(game / "save/save3/A00.kzd"));
 }
 
 TEST(PlayersFolder, WithoutASettingOfItsOwnTheGameFoldersIsRead) {

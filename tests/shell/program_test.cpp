@@ -1,7 +1,10 @@
 // Runs the game program itself without a screen, with scripted input.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <png.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -42,6 +45,17 @@ class ProgramTest : public ::testing::Test {
         "VORRENDAL_TRACE=trace.txt " +
         env + " '" VORRENDAL_BINARY_DIR "/vorrendal' >/dev/null 2>&1";
     const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
+  }
+
+  // Runs the program with the environment given and nothing else of the
+  // test's; returns its exit code, with what it said on stderr in *said.
+  int RunSaying(const std::string& env, std::string* said) {
+    const std::string command = "env -i PATH=/usr/bin:/bin VORRENDAL_SAVE_DIR=. VORRENDAL_FRAMES=5 " + env +
+                                " timeout 60 '" VORRENDAL_BINARY_DIR "/vorrendal' >/dev/null 2>said.txt";
+    const int status = std::system(command.c_str());
+    std::ifstream in("said.txt");
+    said->assign(std::istreambuf_iterator<char>(in), {});
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
   }
 
@@ -158,6 +172,36 @@ TEST_F(ProgramTest, TitleFrameDumps) {
     EXPECT_EQ(DumpPixel(std::string("dumps/") + name, 0, 333), 0xFFFFFFu) << name;
     EXPECT_EQ(DumpPixel(std::string("dumps/") + name, 639, 367), 0xFFFFFFu) << name;
   }
+}
+
+TEST_F(ProgramTest, ASecondCopyOnTheSameSavesSaysSoAndEnds) {
+  // This test stands for the first copy: it holds the save folder's lock.
+  fs::create_directories("save");
+  const int first = open("save/lock", O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(first, 0);
+  ASSERT_EQ(flock(first, LOCK_EX), 0);
+  std::string said;
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1", &said), 1);
+  EXPECT_EQ(said, "vorrendal: the game is already running with the saves in " +
+                      fs::current_path().string() + "/save; this copy ends\n");
+  close(first);
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1", &said), 0);
+  EXPECT_EQ(said, "");
+}
+
+TEST_F(ProgramTest, WithoutADisplayOneLineSaysWhatIsMissingAndTheExitCodeIs1) {
+  std::string said;
+  for (const char* headless : {"", "VORRENDAL_HEADLESS=0"}) {
+    EXPECT_EQ(RunSaying(headless, &said), 1) << headless;
+    EXPECT_EQ(said,
+              "vorrendal: cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY are not "
+              "set); VORRENDAL_HEADLESS=1 runs the game without one\n")
+        << headless;
+  }
+  EXPECT_EQ(RunSaying("DISPLAY=:77", &said), 1);
+  EXPECT_EQ(said,
+            "vorrendal: cannot open a window: the display DISPLAY=:77 cannot be reached; "
+            "VORRENDAL_HEADLESS=1 runs the game without one\n");
 }
 
 }  // namespace

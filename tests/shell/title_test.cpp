@@ -11,6 +11,7 @@
 #include "kit/kit.h"
 #include "kit/kit_test.h"
 #include "party/party.h"
+#include "savedata/savedata.h"
 #include "shell/key_input.h"
 #include "shell/system.h"
 #include "temp_dir.h"
@@ -82,8 +83,10 @@ class TitleTest : public ::testing::Test {
 
 TEST(SlotSummary, ReadsBytes66To79) {
   TempDir dir;
-  TempDir::Write("full", PartyHeader(12, 39, 57, 1234, 3725));
-  const SlotSummary s = ReadSlotSummary("full");
+  WriteSlot(1, PartyHeader(12, 39, 57, 1234, 3725));
+  const savedata::SlotSummary s = savedata::ReadSlotSummary(1);
+  EXPECT_FALSE(s.empty);
+  EXPECT_FALSE(s.damaged);
   EXPECT_EQ(s.floor, 12);
   EXPECT_EQ(s.chara, 39);
   EXPECT_EQ(s.level, 57);
@@ -91,16 +94,39 @@ TEST(SlotSummary, ReadsBytes66To79) {
   EXPECT_EQ(s.seconds, 3725);
 }
 
-TEST(SlotSummary, WhatCannotBeShownIsAnEmptySlot) {
+TEST(SlotSummary, OnlyTheEmptyMarkOrNoHeaderIsAnEmptySlot) {
   TempDir dir;
-  TempDir::Write("empty", PartyHeader(0, 0xFFFF, 0, 0, 0));
-  TempDir::Write("chara40", PartyHeader(3, 40, 5, 6, 7));
-  TempDir::Write("chara1000", PartyHeader(3, 1000, 5, 6, 7));
-  auto header = PartyHeader(3, 2, 5, 6, 7);
-  header.resize(79);
-  TempDir::Write("short", header);
-  for (const char* path : {"empty", "chara40", "chara1000", "short", "missing"}) {
-    EXPECT_EQ(ReadSlotSummary(path).chara, kSlotEmpty) << path;
+  std::vector<unsigned char> noise(100);
+  for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<unsigned char>(i * 37 + 11);
+  auto shortHeader = PartyHeader(3, 2, 5, 6, 7);
+  shortHeader.resize(79);
+  auto markOnly = PartyHeader(0, 0xFFFF, 0, 0, 0);
+  markOnly.resize(70);
+  const struct {
+    const char* what;
+    std::vector<unsigned char> header;  // empty: no A00
+    bool empty, damaged;
+  } cases[] = {
+      {"the empty mark", PartyHeader(0, 0xFFFF, 0, 0, 0), true, false},
+      {"the empty mark in a short file", markOnly, true, false},
+      {"no A00", {}, true, false},
+      {"character 40", PartyHeader(3, 40, 5, 6, 7), false, true},
+      {"character 1000", PartyHeader(3, 1000, 5, 6, 7), false, true},
+      {"79 bytes", shortHeader, false, true},
+      {"noise", noise, false, true},
+      {"no bytes", std::vector<unsigned char>{}, false, true},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all("save");
+    WriteSlot(2, PartyHeader(3, 2, 5, 6, 7));
+    if (std::string(c.what) == "no A00") {
+      std::filesystem::remove("save/save2/A00.kzd");
+    } else {
+      TempDir::Write("save/save2/A00.kzd", c.header);
+    }
+    const savedata::SlotSummary s = savedata::ReadSlotSummary(2);
+    EXPECT_EQ(s.empty, c.empty) << c.what;
+    EXPECT_EQ(s.damaged, c.damaged) << c.what;
   }
 }
 
@@ -288,11 +314,10 @@ TEST_F(TitleTest, LoadingASlotFadesFor60Frames) {
 }
 
 TEST_F(TitleTest, ADamagedSlotSaysSoAndCannotBeLoaded) {
-  // Slot 1 without B01, slot 2 with a short F00, slot 3 whole.
+  // Slot 1 without B01, slot 2 whose A00 shows no character, slot 3 whole.
   WriteSlot(1, PartyHeader(4, 3, 20, 77, 3725));
   std::filesystem::remove("save/save1/B01.kzd");
-  WriteSlot(2, PartyHeader(4, 3, 20, 77, 3725));
-  TempDir::Write("save/save2/F00.kzd", std::vector<unsigned char>(149, 0));
+  WriteSlot(2, PartyHeader(4, 40, 20, 77, 3725));
   WriteSlot(3, PartyHeader(4, 3, 20, 77, 3725));
   RunToMenu();
   Frame(kPadDown);
@@ -306,6 +331,12 @@ TEST_F(TitleTest, ADamagedSlotSaysSoAndCannotBeLoaded) {
   EXPECT_NE(std::find(texts.begin(), texts.end(),
                       "60,220,16777215,\"データが壊れているため読み込めません\""),
             texts.end());
+  Frame(kPadDown, &calls);
+  const auto second = ArgsOf(calls, "DrawTextFormat");
+  EXPECT_NE(std::find(second.begin(), second.end(),
+                      "60,220,16777215,\"データが壊れているため読み込めません\""),
+            second.end());
+  Frame(kPadUp);
   Frame(kPadButton1, &calls);
   EXPECT_EQ(title.loadState, 0);
   EXPECT_EQ(ArgsOf(calls, "PlaySoundHandle"),

@@ -441,6 +441,22 @@ TEST_F(EnemySpells429Test, TheWandsFillTheirRingRecordsAtTheirOwnSteps) {
   }
 }
 
+// The frost wand plays spell 394's play with a sweep of its own, sonic no. 4.
+TEST_F(EnemySpells429Test, TheFrostWandsFourthSoundIsTheFourthSonicSweep) {
+  for (const auto& [no, sweep] : {std::pair{394, "\"wav/se_t_sonic001.wav\""},
+                                  std::pair{430, "\"wav/se_t_sonic004.wav\""}}) {
+    kit::test::StartRecording({"LoadSoundFile"});
+    auto s = Cast(no);
+    const auto loads = spelltest::Parse(kit::test::StopRecording());
+    std::vector<std::string> paths;
+    for (const Call& c : loads) paths.push_back(c.args.at(0));
+    EXPECT_EQ(paths, (std::vector<std::string>{"\"wav/freeze03.wav\"", "\"wav/風04.wav\"",
+                                               "\"wav/water02.wav\"", sweep}))
+        << no;
+    EXPECT_EQ(s->lastSound, 3);
+  }
+}
+
 TEST_F(EnemySpells429Test, TheBladeOfLightFollowsTheTargetsColumnAndItsMotesSinkByRecord) {
   for (int target : {0, 3}) {
     SCOPED_TRACE(target);

@@ -293,7 +293,7 @@ TEST_F(RecordHouseTest, AchievementsKeepTheirOwnRows) {
 
 namespace {
 
-TEST_F(RecordHouseTest, ASlotWhoseFaceNoCharacterHasCannotBeLoaded) {
+TEST_F(RecordHouseTest, ASlotWhoseFaceNoCharacterHasIsDamagedAndCannotBeLoaded) {
   ASSERT_EQ(party().Save(1), 1);
   std::vector<std::uint8_t> a00;
   ASSERT_TRUE(savedata::ReadFile("save/save1/A00.kzd", &a00));
@@ -302,9 +302,9 @@ TEST_F(RecordHouseTest, ASlotWhoseFaceNoCharacterHasCannotBeLoaded) {
   ASSERT_TRUE(savedata::WriteFileAtomic("save/save1/A00.kzd", a00.data(), a00.size()));
   State(CTown::kRecordState) = CTown::RecordLoadList;
   Step({ButtonDecide});
-  EXPECT_EQ(State(CTown::kSlotFace), CTown::kEmptySlotFace);
+  EXPECT_EQ(State(CTown::kSlotFace), CTown::kDamagedSlotFace);
   EXPECT_EQ(State(CTown::kRecordState), CTown::RecordLoadList);
-  EXPECT_TRUE(Has(Texts(), "60,220,16777215,\"ＮＯ　ＤＡＴＡ\""));
+  EXPECT_TRUE(Has(Texts(), "60,220,16777215,\"データが壊れているため読み込めません\""));
 }
 
 }  // namespace
