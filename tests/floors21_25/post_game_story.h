@@ -1,0 +1,127 @@
+// The story of floors 21 to 25 as the play-throughs walk it: what each
+// event's cell does to a walk, the state floor 20's stairs leave, and the
+// scenes in the story's order with what each must leave.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "../raise_party.h"
+#include "../walk.h"
+#include "events/floor_members.h"
+#include "events/steps.h"
+#include "events/templates_post_game.h"
+#include "party/cast.h"
+#include "party/party.h"
+
+namespace post_game_story {
+
+using walk::Hop;
+using walk::Walk;
+
+// The party as a player brings it to the post-game floors: raised at the
+// shrine far past the bosses of floors 21-25, TP for every random battle.
+inline constexpr int kLevel = 999;
+inline constexpr int kTp = 999;
+inline constexpr int kStars = 4;  // the stars the start slot holds: enough for both floors' star gates
+
+inline bool In(int n, std::initializer_list<int> list) {
+  for (int m : list) {
+    if (m == n) return true;
+  }
+  return false;
+}
+
+inline bool Done(const CEventList& events, int n) { return events.eventState[n] == EventDone; }
+
+// What a cell's armed event does to the walk, by its row where it is a
+// member of a shared template.
+inline Hop HopOf(const CEventList& events, int n) {
+  if (In(n, {2101, 2104, 2201, 2206, 2301, 2302, 2401, 2402, 2501, 2502})) return {Hop::Stairs};
+  // Relay twins and the stairs' neighbours that do nothing.
+  if (In(n, {2214, 2304, 2404, 2504})) return {Hop::Pass};
+  const script::MemberRow* row = script::FindMember(script::FloorMembers(script::FloorOfEvent(n)), n);
+  if (row == nullptr) return {Hop::Block};
+  const auto& v = row->member;
+  if (std::holds_alternative<script::Chest>(v)) return {Hop::Aside};
+  if (const auto* g = std::get_if<script::StarGate>(&v)) return {Hop::Warp, g->x, g->y};
+  if (const auto* t = std::get_if<script::TeleportTile>(&v)) return {Hop::Warp, t->x, t->y};
+  if (const auto* c = std::get_if<script::SealedCircle>(&v)) {
+    for (int guard : c->guards) {
+      if (!Done(events, guard)) return {Hop::Block};
+    }
+    return {Hop::Warp, c->x, c->y};
+  }
+  if (const auto* c = std::get_if<script::RodSealCircle>(&v)) {
+    bool open = events.party->joined[cast::kVardessa] == 1;
+    for (int rod : script::kRodEvents) open = open && Done(events, rod);
+    return open ? Hop{Hop::Warp, c->x, c->y} : Hop{Hop::Block};
+  }
+  if (const auto* g = std::get_if<script::RiddleGate>(&v)) {
+    return events.eventState[g->tests] >= EventArmed ? Hop{Hop::Warp, g->x, g->y} : Hop{Hop::Block};
+  }
+  if (const auto* g = std::get_if<script::NumberGate>(&v)) {
+    return script::CrystalSum(events) == g->number ? Hop{Hop::Forced} : Hop{Hop::Block};
+  }
+  if (const auto* g = std::get_if<script::CrestGate>(&v)) return Done(events, g->guardian) ? Hop{Hop::Forced} : Hop{Hop::Block};
+  if (const auto* c = std::get_if<script::FlowerCircle>(&v)) return Done(events, c->flower) ? Hop{Hop::Forced} : Hop{Hop::Block};
+  return {Hop::Block};
+}
+
+// The states and party as floor 20's last scene and stairs leave them: the
+// events of floors 1-20 as the story left them do not matter here, floor
+// 21's start scene and its stairs and gates are armed (2101-2104 by floor
+// 20's finale), the stars of the record house are won; the party stands on
+// floor 21's arrival cell, not yet looked up.
+inline void FloorTwentyOneAsTheStoryLeavesIt(const Scenes& s) {
+  CEventList& events = *s.eventList;
+  CParty& party = *s.party;
+  party.Load(kDataSlot);
+  events.LoadStates(kDataSlot);
+  for (int n = 0; n < 3100; ++n) events.eventState[n] = EventOff;
+  for (int n = 2100; n <= 2104; ++n) events.eventState[n] = EventArmed;
+  for (int c : {2, 3, 4, 7, 9, 10, 11, 18}) script::JoinChara(events, c);
+  raise_party::RaiseParty(*s.town, kLevel);
+  for (int k = 0; k < kCharaCount; ++k) {
+    if (party.joined[k] == 1) party.Chara(k).maxTp = party.Chara(k).tp = kTp;
+  }
+  for (int i = 0; i < 6; ++i) party.star[i] = i < kStars ? 1 : 0;
+  party.deepestFloor = 20;
+}
+
+// The arrival scene on the cell the party stands on, played out.
+inline void Arrive(const Scenes& s, Walk& w, int floor) {
+  CEventList& events = *s.eventList;
+  for (int i = 0; i < 120 && !events.running; ++i) w.Frame(0);
+  ASSERT_EQ(events.running, 1) << floor;
+  w.Frames(90);
+  w.Dump("post_floor" + std::to_string(floor) + "_arrival_card.png");
+  w.Settle();
+  EXPECT_EQ(events.eventState[floor * 100], EventDone) << floor;
+  EXPECT_GE(s.party->deepestFloor, floor);
+}
+
+// Floor 21 from its arrival to floor 22's landing: the start scene, the
+// circle, Vardessa, the first rod, the sunflower, the muscari guardian, up.
+inline void PlayFloorTwentyOne(const Scenes& s, Walk& w) {
+  CEventList& events = *s.eventList;
+  CParty& party = *s.party;
+  Arrive(s, w, 21);
+  if (::testing::Test::HasFatalFailure()) return;
+  EXPECT_EQ(events.eventState[2105], EventArmed);
+  EXPECT_EQ(events.eventState[136], EventArmed);
+  w.Play(24, 14, "post_floor21_event2105_circle.png");
+  w.Play(41, 32, "post_floor21_event2108_vardessa.png");
+  EXPECT_EQ(party.joined[cast::kVardessa], 1);
+  for (int rod : script::kRodEvents) EXPECT_EQ(events.eventState[rod], EventArmed) << rod;
+  w.Play(16, 20, "post_floor21_event2109_rod.png");
+  w.Play(16, 24, "post_floor21_event2110_sunflower.png");
+  w.Play(25, 21, "post_floor21_event2111_guardian.png");
+  for (int n : {2105, 2108, 2109, 2110, 2111}) EXPECT_EQ(events.eventState[n], EventDone) << n;
+  w.Climb(24, 47, "post_floor21_event2104_stairs.png");
+  ASSERT_EQ(s.dungeon->floor, 22);
+}
+
+}  // namespace post_game_story
