@@ -65,6 +65,7 @@ int RunStairs(CEvent& e, int eventNo, const Stairs& stairs);
 //   406     4      (28, 47)  407
 //   502     5      (24, 31)  503
 struct RelayPoint {
+  int twin = -1;  // the twin's number where it is not the next one (2208's is 2214)
 };
 inline constexpr int kRelayFlashFrames = 24;
 // Relay points and twins load nothing.

@@ -33,6 +33,10 @@ TEST(PostGamePlay, FromFloorTwentyOnesArrivalThroughTheStory) {
     s.dungeon->cellChecked = 0;
     walk::Walk w(s, post_game_story::HopOf);
     post_game_story::PlayFloorTwentyOne(s, w);
+    if (HasFatalFailure()) return;
+    post_game_story::PlayFloorTwentyTwo(s, w);
+    if (HasFatalFailure()) return;
+    post_game_story::PlayFloorTwentyThree(s, w);
     frames = w.FrameCount();
   });
   kit::test::ClearInput();

@@ -91,6 +91,92 @@ inline void FloorTwentyOneAsTheStoryLeavesIt(const Scenes& s) {
   party.deepestFloor = 20;
 }
 
+// ---- Crystals ----------------------------------------------------------------------
+
+// A floor's crystals: crystal k's lit form is lit + k, its unlit form unlit + k.
+struct Crystals {
+  int count;
+  int lit;
+  int unlit;
+};
+inline constexpr Crystals kFloor22Crystals = {4, 2217, 2221};
+inline constexpr Crystals kFloor24Crystals = {3, 2409, 2412};
+
+inline int ArmedAt(const Scenes& s, int x, int y) {
+  const CEventList& events = *s.eventList;
+  const int floor = s.dungeon->floor;
+  const int here = floor * 10000 + x * 100 + y;
+  for (int n = floor * kEventsPerFloor; n < (floor + 1) * kEventsPerFloor; ++n) {
+    if (events.eventState[n] == EventArmed && events.eventLocation[n] == here) return n;
+  }
+  return -1;
+}
+
+// Whether the walk finds a way from (x, y) to (tx, ty) with the states as they stand.
+inline bool WayThere(const Scenes& s, int x, int y, int tx, int ty) {
+  unsigned char masks[kMapCells];
+  const CDungeon& d = *s.dungeon;
+  for (int cy = 0; cy < kMapSize; ++cy) {
+    for (int cx = 0; cx < kMapSize; ++cx) masks[cy * kMapSize + cx] = static_cast<unsigned char>(d.trueMap[cy][cx]);
+  }
+  const auto hopAt = [&](int cx, int cy) {
+    const int n = ArmedAt(s, cx, cy);
+    return n < 0 ? Hop{Hop::Pass} : HopOf(*s.eventList, n);
+  };
+  return (x == tx && y == ty) || !walk::PathOn(masks, x, y, tx, ty, hopAt, true).empty();
+}
+
+// Sets crystal k lit or not in the states alone (for the search below).
+inline void SetCrystal(CEventList& events, const Crystals& c, int k, bool lit) {
+  events.eventState[c.lit + k] = lit ? EventArmed : EventOff;
+  events.eventState[c.unlit + k] = lit ? EventOff : EventArmed;
+}
+inline int LitMask(const CEventList& events, const Crystals& c) {
+  int mask = 0;
+  for (int k = 0; k < c.count; ++k) mask |= events.eventState[c.lit + k] == EventArmed ? 1 << k : 0;
+  return mask;
+}
+
+// Walks to (tx, ty), first turning the crystals to the fewest changes that
+// open a way there from the last crystal changed, each changed by playing
+// its scene.
+inline void ToThroughCrystals(const Scenes& s, Walk& w, const Crystals& c, int tx, int ty) {
+  CEventList& events = *s.eventList;
+  const int x = s.dungeon->GetX(), y = s.dungeon->GetY();
+  if (WayThere(s, x, y, tx, ty)) return;
+  const int before = LitMask(events, c);
+  const auto cellOf = [&](int k, bool lit) {
+    const int code = events.eventLocation[(lit ? c.lit : c.unlit) + k];
+    return std::pair<int, int>{code % 10000 / 100, code % 100};
+  };
+  int best = -1;
+  for (int changes = 1; changes <= c.count && best < 0; ++changes) {
+    for (int mask = 0; mask < (1 << c.count) && best < 0; ++mask) {
+      if (__builtin_popcount(mask ^ before) != changes) continue;
+      int last = -1;
+      bool reached = true;
+      for (int k = 0; k < c.count; ++k) {
+        if (((mask ^ before) >> k & 1) == 0) continue;
+        const auto [cx, cy] = cellOf(k, before >> k & 1);
+        reached = reached && WayThere(s, x, y, cx, cy);
+        last = k;
+      }
+      for (int k = 0; k < c.count; ++k) SetCrystal(events, c, k, mask >> k & 1);
+      const auto [lx, ly] = cellOf(last, mask >> last & 1);
+      if (reached && WayThere(s, lx, ly, tx, ty)) best = mask;
+      for (int k = 0; k < c.count; ++k) SetCrystal(events, c, k, before >> k & 1);
+    }
+  }
+  ASSERT_GE(best, 0) << "no setting of the crystals opens a way to " << tx << "," << ty;
+  for (int k = 0; k < c.count; ++k) {
+    if (((best ^ before) >> k & 1) == 0) continue;
+    const auto [cx, cy] = cellOf(k, before >> k & 1);
+    w.Play(cx, cy, "post_floor" + std::to_string(s.dungeon->floor) + "_crystal" + std::to_string(k + 1) + ".png");
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  ASSERT_EQ(LitMask(events, c), best);
+}
+
 // The arrival scene on the cell the party stands on, played out.
 inline void Arrive(const Scenes& s, Walk& w, int floor) {
   CEventList& events = *s.eventList;
@@ -122,6 +208,54 @@ inline void PlayFloorTwentyOne(const Scenes& s, Walk& w) {
   for (int n : {2105, 2108, 2109, 2110, 2111}) EXPECT_EQ(events.eventState[n], EventDone) << n;
   w.Climb(24, 47, "post_floor21_event2104_stairs.png");
   ASSERT_EQ(s.dungeon->floor, 22);
+}
+
+// Floor 22 from its arrival to floor 23's landing: the relay point, the
+// teleport that carries the party home and opens its way back onto the
+// kyrus guardian's cell, the guardian, the rod, the three star switches
+// (the far two once crystal 3 is lit), the pair they open and the stairs.
+inline void PlayFloorTwentyTwo(const Scenes& s, Walk& w) {
+  CEventList& events = *s.eventList;
+  Arrive(s, w, 22);
+  if (::testing::Test::HasFatalFailure()) return;
+  w.Play(22, 47, "post_floor22_event2208_relay.png");
+  EXPECT_EQ(events.eventState[2214], EventArmed);
+  const struct {
+    int x, y;
+    const char* picture;
+  } kScenes[] = {
+      {3, 48, "post_floor22_event2210_teleport.png"}, {4, 48, "post_floor22_event2209_guardian.png"},
+      {8, 33, "post_floor22_event2205_rod.png"},      {5, 16, "post_floor22_event2257_switch.png"},
+      {27, 9, "post_floor22_event2259_switch.png"},   {39, 34, "post_floor22_event2258_switch.png"},
+  };
+  for (const auto& scene : kScenes) {
+    SCOPED_TRACE(scene.picture);
+    ToThroughCrystals(s, w, kFloor22Crystals, scene.x, scene.y);
+    if (::testing::Test::HasFatalFailure()) return;
+    w.Play(scene.x, scene.y, scene.picture);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  EXPECT_EQ(events.eventState[2211], EventArmed);
+  for (int n : {2205, 2209, 2257, 2258, 2259}) EXPECT_EQ(events.eventState[n], EventDone) << n;
+  ToThroughCrystals(s, w, kFloor22Crystals, 24, 4);
+  if (::testing::Test::HasFatalFailure()) return;
+  w.Climb(24, 4, "post_floor22_event2206_stairs.png");
+  ASSERT_EQ(s.dungeon->floor, 23);
+}
+
+// Floor 23 from its arrival to floor 24's landing: the relay point, the
+// rod, the fleabane, and the stairs up across the floor of warping corners.
+inline void PlayFloorTwentyThree(const Scenes& s, Walk& w) {
+  CEventList& events = *s.eventList;
+  Arrive(s, w, 23);
+  if (::testing::Test::HasFatalFailure()) return;
+  w.Play(24, 6, "post_floor23_event2303_relay.png");
+  w.Play(42, 20, "post_floor23_event2305_rod.png");
+  w.Play(42, 34, "post_floor23_event2306_fleabane.png");
+  for (int n : {2303, 2305, 2306}) EXPECT_EQ(events.eventState[n], EventDone) << n;
+  EXPECT_EQ(events.eventState[2304], EventArmed);
+  w.Climb(7, 30, "post_floor23_event2302_stairs.png");
+  ASSERT_EQ(s.dungeon->floor, 24);
 }
 
 }  // namespace post_game_story
