@@ -37,6 +37,8 @@ TEST(PostGamePlay, FromFloorTwentyOnesArrivalThroughTheStory) {
     post_game_story::PlayFloorTwentyTwo(s, w);
     if (HasFatalFailure()) return;
     post_game_story::PlayFloorTwentyThree(s, w);
+    if (HasFatalFailure()) return;
+    post_game_story::PlayFloorTwentyFour(s, w);
     frames = w.FrameCount();
   });
   kit::test::ClearInput();

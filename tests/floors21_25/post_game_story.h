@@ -258,4 +258,48 @@ inline void PlayFloorTwentyThree(const Scenes& s, Walk& w) {
   ASSERT_EQ(s.dungeon->floor, 24);
 }
 
+// The gate's ids of the restart points of floors 22 and 24.
+inline constexpr int kFloor22Restart = 18;
+inline constexpr int kFloor24Restart = 20;
+
+// Floor 24 from its arrival to floor 25's landing: the relay point, the
+// pyracantha guardian and Kelmarow on the arrival's side; home, floor 22
+// again for the rhododendron behind the circle the guardian opened; floor
+// 24 again through the flower circle, the rod, the switch, the crystals to
+// the number gates, Prasmoor's battle and join, and the stairs behind the
+// circles the switch opened.
+inline void PlayFloorTwentyFour(const Scenes& s, Walk& w) {
+  CEventList& events = *s.eventList;
+  CParty& party = *s.party;
+  Arrive(s, w, 24);
+  if (::testing::Test::HasFatalFailure()) return;
+  w.Play(7, 33, "post_floor24_event2403_relay.png");
+  w.Play(8, 39, "post_floor24_event2406_guardian.png");
+  w.Play(0, 18, "post_floor24_event2430_kelmarow.png");
+  EXPECT_EQ(party.joined[cast::kKelmarow], 1);
+  for (int n : {2403, 2406, 2430}) EXPECT_EQ(events.eventState[n], EventDone) << n;
+
+  w.TownLeg(kFloor22Restart);
+  if (::testing::Test::HasFatalFailure()) return;
+  ToThroughCrystals(s, w, kFloor22Crystals, 32, 33);
+  if (::testing::Test::HasFatalFailure()) return;
+  w.Play(32, 33, "post_floor22_event2207_rhododendron.png");
+  EXPECT_EQ(events.eventState[2207], EventDone);
+  w.TownLeg(kFloor24Restart);
+  if (::testing::Test::HasFatalFailure()) return;
+
+  w.Play(46, 33, "post_floor24_event2405_rod.png");
+  w.Play(24, 25, "post_floor24_event2423_switch.png");
+  // The crystals to the sum of the gate on the way, then Prasmoor.
+  ToThroughCrystals(s, w, kFloor24Crystals, 15, 18);
+  if (::testing::Test::HasFatalFailure()) return;
+  w.Play(15, 18, "post_floor24_event2429_prasmoor.png");
+  EXPECT_EQ(party.joined[cast::kPrasmoor], 1);
+  for (int n : {2405, 2423, 2429}) EXPECT_EQ(events.eventState[n], EventDone) << n;
+  ToThroughCrystals(s, w, kFloor24Crystals, 22, 33);
+  if (::testing::Test::HasFatalFailure()) return;
+  w.Climb(22, 33, "post_floor24_event2402_stairs.png");
+  ASSERT_EQ(s.dungeon->floor, 25);
+}
+
 }  // namespace post_game_story
