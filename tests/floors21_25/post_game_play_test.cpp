@@ -1,7 +1,14 @@
-// The running program through floors 21 to 25, by the buttons alone, from
-// floor 21's arrival as floor 20's stairs leave the party. Random battles
-// are fought where they come and the scripted ones are won by the party
-// with decide; the scenes are dumped as pictures of the build.
+// The running program through floors 21 to 25 by the buttons, from floor
+// 21's arrival as floor 20's stairs leave the party: the start scene, the
+// circle and Vardessa, the rods of floors 21-24 and the flowers of 21-23,
+// the guardians of floors 21, 22, 24 and 25, floor 22's crystals, riddle
+// gates and star switches, floor 24's crystals to its number gates,
+// Kelmarow and Prasmoor; then back by floor 22's restart point and its
+// stairs down to floor 21's circle, Gastova and the four crest guardians.
+// Random battles are fought where they come and the scripted ones won by
+// the party with decide, but for the five bosses that outlast a party that
+// only attacks (the test brings their HP down to one); the scenes are
+// dumped as pictures of the build.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,7 +22,7 @@ namespace post_game_play_test {
 
 constexpr std::uint32_t kSeed = 7;
 
-TEST(PostGamePlay, FromFloorTwentyOnesArrivalThroughTheStory) {
+TEST(PostGamePlay, FromFloorTwentyOnesArrivalThroughFloorTwentyFiveAndBack) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
   GameFolderRun run;
   kit::test::SeedRandom(kSeed);
@@ -39,6 +46,12 @@ TEST(PostGamePlay, FromFloorTwentyOnesArrivalThroughTheStory) {
     post_game_story::PlayFloorTwentyThree(s, w);
     if (HasFatalFailure()) return;
     post_game_story::PlayFloorTwentyFour(s, w);
+    if (HasFatalFailure()) return;
+    post_game_story::PlayFloorTwentyFive(s, w);
+    if (HasFatalFailure()) return;
+    post_game_story::PlayBackOnFloorTwentyOne(s, w);
+    if (HasFatalFailure()) return;
+    post_game_story::ExpectTheStoryDone(s);
     frames = w.FrameCount();
   });
   kit::test::ClearInput();

@@ -10,6 +10,7 @@
 
 #include "../raise_party.h"
 #include "../walk.h"
+#include "battle/enemy.h"
 #include "events/floor_members.h"
 #include "events/steps.h"
 #include "events/templates_post_game.h"
@@ -258,6 +259,24 @@ inline void PlayFloorTwentyThree(const Scenes& s, Walk& w) {
   ASSERT_EQ(s.dungeon->floor, 24);
 }
 
+// The scene of `eventNo` on its cell, its battle won with the test's help:
+// the bosses of floor 25 and of the crest gates outlast a party that only
+// attacks, so the test brings the foe's HP down to one, and the party's
+// next blow wins by the battle's own rules.
+inline void PlayWinning(const Scenes& s, Walk& w, int eventNo, const std::string& picture) {
+  CEventList& events = *s.eventList;
+  const int code = events.eventLocation[eventNo];
+  w.WalkTo(code % 10000 / 100, code % 100);
+  w.Frames(6);
+  w.Dump(picture);
+  for (int i = 0; i < 20000 && events.eventState[eventNo] != EventDone; ++i) {
+    CBattle& battle = *s.battle;
+    if (battle.IsActive() && battle.enemy[0] != nullptr && battle.enemy[0]->hp > 1) battle.enemy[0]->hp = 1;
+    w.Frame(i % 2 ? kPadButton1 : 0);
+  }
+  w.Settle();
+}
+
 // The gate's ids of the restart points of floors 22 and 24.
 inline constexpr int kFloor22Restart = 18;
 inline constexpr int kFloor24Restart = 20;
@@ -300,6 +319,61 @@ inline void PlayFloorTwentyFour(const Scenes& s, Walk& w) {
   if (::testing::Test::HasFatalFailure()) return;
   w.Climb(22, 33, "post_floor24_event2402_stairs.png");
   ASSERT_EQ(s.dungeon->floor, 25);
+}
+
+// Floor 25 from its arrival: the relay point, the iris guardian by the
+// teleports; then home, the restart point of floor 22, down its stairs to
+// floor 21, through Vardessa's circle to Gastova, and the four crest
+// guardians behind their gates.
+
+inline void PlayFloorTwentyFive(const Scenes& s, Walk& w) {
+  CEventList& events = *s.eventList;
+  Arrive(s, w, 25);
+  if (::testing::Test::HasFatalFailure()) return;
+  w.Play(25, 30, "post_floor25_event2503_relay.png");
+  PlayWinning(s, w, 2505, "post_floor25_event2505_guardian.png");
+  for (int n : {2503, 2505}) EXPECT_EQ(events.eventState[n], EventDone) << n;
+  EXPECT_EQ(events.eventState[2504], EventArmed);
+}
+
+inline void PlayBackOnFloorTwentyOne(const Scenes& s, Walk& w) {
+  CEventList& events = *s.eventList;
+  CParty& party = *s.party;
+  w.TownLeg(kFloor22Restart);
+  if (::testing::Test::HasFatalFailure()) return;
+  w.Climb(24, 47, "post_floor22_event2201_stairs.png");
+  ASSERT_EQ(s.dungeon->floor, 21);
+  w.Play(24, 10, "post_floor21_event2125_gastova.png");
+  EXPECT_EQ(party.joined[cast::kGastova], 1);
+  const struct {
+    int x, y;
+    const char* picture;
+  } kGuardians[] = {
+      {20, 3, "post_floor21_event2126_crest.png"},
+      {21, 4, "post_floor21_event2127_crest.png"},
+      {27, 4, "post_floor21_event2128_crest.png"},
+      {28, 3, "post_floor21_event2129_crest.png"},
+  };
+  for (const auto& g : kGuardians) {
+    PlayWinning(s, w, ArmedAt(s, g.x, g.y), g.picture);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  for (int n = 2125; n <= 2129; ++n) EXPECT_EQ(events.eventState[n], EventDone) << n;
+}
+
+// What the story leaves: the scenes, rods, flowers, guardians and switches
+// done, the relay points' twins armed, the four who joined, floor 25 the
+// deepest.
+inline void ExpectTheStoryDone(const Scenes& s) {
+  const CEventList& events = *s.eventList;
+  const CParty& party = *s.party;
+  for (int n : {2100, 2105, 2108, 2109, 2110, 2111, 2125, 2126, 2127, 2128, 2129, 2200, 2205, 2207, 2208, 2209,
+                2257, 2258, 2259, 2300, 2303, 2305, 2306, 2400, 2403, 2405, 2406, 2429, 2430, 2500, 2503, 2505}) {
+    EXPECT_EQ(events.eventState[n], EventDone) << n;
+  }
+  for (int n : {2214, 2304, 2404, 2504}) EXPECT_EQ(events.eventState[n], EventArmed) << n;
+  for (int c : {cast::kGastova, cast::kVardessa, cast::kPrasmoor, cast::kKelmarow}) EXPECT_EQ(party.joined[c], 1) << c;
+  EXPECT_EQ(party.deepestFloor, 25);
 }
 
 }  // namespace post_game_story
