@@ -191,28 +191,7 @@ class Recorder : public Tape {
 
   // From the dungeon, standing, home through the camp menu's return, and
   // the party and the event states saved into `slot` at the record house.
-  void HomeAndSave(int slot) {
-    CTown& town = *s_.town;
-    walk::HomeThroughTheCampMenu(s_, *this);
-    if (::testing::Test::HasFatalFailure()) return;
-    Tap(kPadUp);  // the record house, the last entry
-    Tap(kPadButton1);
-    Settle();
-    ASSERT_EQ(town.facility, FacilityRecord);
-    Tap(kPadButton1);  // save
-    ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordSaveList);
-    for (int i = 1; i < slot; ++i) Tap(kPadDown);
-    Tap(kPadButton1);
-    Tap(kPadDown);  // yes
-    Tap(kPadButton1);
-    ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordSaved);
-    ASSERT_EQ(town.menuState[CTown::kSaveDone], CTown::SaveWritten);
-    Tap(kPadButton1);
-    Tap(kPadButton2);
-    Tap(kPadButton2);
-    Settle();
-    ASSERT_EQ(town.facility, FacilityMain);
-  }
+  void HomeAndSave(int slot) { walk::HomeAndSave(s_, *this, slot); }
 };
 
 // Read whole: the dumps are screen-sized, and a char at a time was a few

@@ -294,6 +294,32 @@ void HomeThroughTheCampMenu(const Scenes& s, Run& run) {
   ASSERT_EQ(town.facility, FacilityMain);
 }
 
+// From the dungeon, standing, home through the camp menu's return, and the
+// party and the event states saved into `slot` at the record house.
+template <class Run>
+void HomeAndSave(const Scenes& s, Run& run, int slot) {
+  CTown& town = *s.town;
+  HomeThroughTheCampMenu(s, run);
+  if (::testing::Test::HasFatalFailure()) return;
+  run.Tap(kPadUp);  // the record house, the last entry
+  run.Tap(kPadButton1);
+  run.Settle();
+  ASSERT_EQ(town.facility, FacilityRecord);
+  run.Tap(kPadButton1);  // save
+  ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordSaveList);
+  for (int i = 1; i < slot; ++i) run.Tap(kPadDown);
+  run.Tap(kPadButton1);
+  run.Tap(kPadDown);  // yes
+  run.Tap(kPadButton1);
+  ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordSaved);
+  ASSERT_EQ(town.menuState[CTown::kSaveDone], CTown::SaveWritten);
+  run.Tap(kPadButton1);
+  run.Tap(kPadButton2);
+  run.Tap(kPadButton2);
+  run.Settle();
+  ASSERT_EQ(town.facility, FacilityMain);
+}
+
 // From the town's main menu through the gate into the dungeon at restart
 // point `restart` (1: floor 1's entrance), played out up to the first frame
 // the party stands on its cell.

@@ -52,6 +52,14 @@ TEST(PostGamePlay, FromFloorTwentyOnesArrivalThroughFloorTwentyFiveAndBack) {
     post_game_story::PlayBackOnFloorTwentyOne(s, w);
     if (HasFatalFailure()) return;
     post_game_story::ExpectTheStoryDone(s);
+    // Home, and the slot saved at the record house holds the same story.
+    walk::HomeAndSave(s, w, 1);
+    if (HasFatalFailure()) return;
+    for (int& state : s.eventList->eventState) state = EventOff;
+    s.party->deepestFloor = 0;
+    s.eventList->LoadStates(1);
+    ASSERT_EQ(s.party->Load(1), 1);
+    post_game_story::ExpectTheStoryDone(s);
     frames = w.FrameCount();
   });
   kit::test::ClearInput();
