@@ -294,32 +294,6 @@ void HomeThroughTheCampMenu(const Scenes& s, Run& run) {
   ASSERT_EQ(town.facility, FacilityMain);
 }
 
-// From the dungeon, standing, home through the camp menu's return, and the
-// party and the event states saved into `slot` at the record house.
-template <class Run>
-void HomeAndSave(const Scenes& s, Run& run, int slot) {
-  CTown& town = *s.town;
-  HomeThroughTheCampMenu(s, run);
-  if (::testing::Test::HasFatalFailure()) return;
-  run.Tap(kPadUp);  // the record house, the last entry
-  run.Tap(kPadButton1);
-  run.Settle();
-  ASSERT_EQ(town.facility, FacilityRecord);
-  run.Tap(kPadButton1);  // save
-  ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordSaveList);
-  for (int i = 1; i < slot; ++i) run.Tap(kPadDown);
-  run.Tap(kPadButton1);
-  run.Tap(kPadDown);  // yes
-  run.Tap(kPadButton1);
-  ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordSaved);
-  ASSERT_EQ(town.menuState[CTown::kSaveDone], CTown::SaveWritten);
-  run.Tap(kPadButton1);
-  run.Tap(kPadButton2);
-  run.Tap(kPadButton2);
-  run.Settle();
-  ASSERT_EQ(town.facility, FacilityMain);
-}
-
 // From the town's main menu through the gate into the dungeon at restart
 // point `restart` (1: floor 1's entrance), played out up to the first frame
 // the party stands on its cell.
@@ -356,6 +330,19 @@ void EnterAtRestart(const Scenes& s, Run& run, int restart) {
   ASSERT_EQ(s.dungeon->GetY(), point ? point->y : 19);
 }
 
+// The party put in the dungeon on (x, y) of `floor`, as stairs leave it: the
+// floor loaded, the cell revealed and not yet looked up.
+inline void StandOnTheCell(const Scenes& s, int floor, int x, int y) {
+  s.system->gameMode = GameModePlay;
+  s.town->SetActive(0);
+  s.dungeon->SetPosition(floor, x, y);
+  s.dungeon->SetActive(1);
+  s.dungeon->LoadFloor(floor);
+  s.battle->LoadResources();
+  s.dungeon->Reveal(x, y);
+  s.dungeon->cellChecked = 0;
+}
+
 // ---- The walk ------------------------------------------------------------------
 
 // One leg of a floor's walk, as data:
@@ -381,6 +368,17 @@ class Walk : public Tape {
 
   // The event a script started for on the last cell the party arrived at.
   int Started() const { return started_; }
+  // The armed event of the lowest number on (x, y) of the current floor, as
+  // the dungeon picks it; -1 for none.
+  int ArmedAt(int x, int y) const {
+    const CEventList& events = *s_.eventList;
+    const int floor = s_.dungeon->floor;
+    const int here = floor * 10000 + x * 100 + y;
+    for (int n = floor * kEventsPerFloor; n < (floor + 1) * kEventsPerFloor; ++n) {
+      if (events.eventState[n] == EventArmed && events.eventLocation[n] == here) return n;
+    }
+    return -1;
+  }
 
   // Scenes, battles and transitions played out with decide on every other
   // frame (stairs declined), until nothing has run for `calm` frames, or
@@ -511,17 +509,6 @@ class Walk : public Tape {
  private:
   void AfterFrame(bool scriptWasRunning) override {
     if (!scriptWasRunning && s_.eventList->running && !s_.battle->IsActive()) started_ = ArmedHere();
-  }
-  // The armed event of the lowest number on (x, y) of the current floor, as
-  // the dungeon picks it; -1 for none.
-  int ArmedAt(int x, int y) const {
-    const CEventList& events = *s_.eventList;
-    const int floor = s_.dungeon->floor;
-    const int here = floor * 10000 + x * 100 + y;
-    for (int n = floor * kEventsPerFloor; n < (floor + 1) * kEventsPerFloor; ++n) {
-      if (events.eventState[n] == EventArmed && events.eventLocation[n] == here) return n;
-    }
-    return -1;
   }
   int ArmedHere() const { return ArmedAt(s_.dungeon->GetX(), s_.dungeon->GetY()); }
   Hop Hopping(int event) const { return event < 0 ? Hop{Hop::Pass} : hopOf_(*s_.eventList, event); }

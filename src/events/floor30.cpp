@@ -1,7 +1,18 @@
 // Floor 30's scripts by number: its members' rows, then its own classes.
 #include "events/event_factory.h"
 #include "events/floor_members.h"
+#include "events/floor30/events.h"
 
 CEvent* CreateFloor30Script(int eventNo, CEventList* eventList) {
-  return script::CreateMemberScript(floor30_members::kMembers, eventNo, eventList);
+  if (CEvent* member = script::CreateMemberScript(floor30_members::kMembers, eventNo, eventList)) return member;
+  switch (eventNo) {
+    case 3000: return new CEvent3000(eventList);
+    case 3010: return new CEvent3010(eventList);
+    case 3011: return new CEvent3011(eventList);
+    case 3012: return new CEvent3012(eventList);
+    case 3014: return new CEvent3014(eventList);
+    case 3015: return new CEvent3015(eventList);
+    case 3016: return new CEvent3016(eventList);
+    default: return nullptr;
+  }
 }

@@ -64,6 +64,8 @@ int RunStairs(CEvent& e, int eventNo, const Stairs& stairs);
 //   404     4      (21, 47)  405
 //   406     4      (28, 47)  407
 //   502     5      (24, 31)  503
+//   1227    12     (32, 45)  1228
+//   1302    13     (25, 19)  1303
 struct RelayPoint {
   int twin = -1;  // the twin's number where it is not the next one (2208's is 2214)
 };
@@ -118,10 +120,15 @@ int RunQuestBattle(CEvent& e, int eventNo, const QuestBattle& quest);
 //   508     5      14      5
 //   605     6      15      5
 //   2111 2209 2406 2505 on floors 21-25 (their own battles and music)
+//   1903-1906   19  42-45   20 (the seal guardians; the last one won arms 2000)
 inline constexpr int kGuardianPageCount = 7;
 struct GuardianBattle {
   ScriptBattle battle;
   const Page* pages;  // kGuardianPageCount pages, made with GuardianPage
+  // A guardian of a group: once every event of `group` is done (its own
+  // state written first), `armsWhenGroupDone` is armed.
+  std::span<const int> group = {};
+  int armsWhenGroupDone = -1;
 };
 // Page i (steps 0, 10, 20, 50, 60, 70, 80) with the template's portraits.
 constexpr Page GuardianPage(int index, Lines line) {
@@ -238,7 +245,7 @@ void LoadMoveScript(CEvent& e, CEventList* list);
 // to 1 on every frame of the rise where a member opens its partner tile.
 //
 //   members: 523-525 (floor 5), 709-759 and 921-922 (floors 7 and 9, the warp
-//   tiles), 1702-1772, 2307-2315, 2506, 2507 and 2516-2523 (2508-2515 are
+//   tiles), 1319 (floor 13, back beside the teleporter), 1702-1772, 2307-2315, 2506, 2507 and 2516-2523 (2508-2515 are
 //   sealed circles), 2605-2624, 2711-2712, 2903-2914, each with its own
 //   destination. The riddle gates 2225-2256 and the number gates 2415-2422
 //   are gates of their own (a notice, then the move or the push-back), and
@@ -326,8 +333,8 @@ int RunStarGate(CEvent& e, int eventNo, const StarGate& gate);
 // then the fade over a move: to (x, y), or one cell on along the party's
 // facing, when the gate lets the party pass; else one cell back. A gate
 // that clears the notice's fade count leaves the next notice to fade in
-// from nothing. Star gates, and the riddle and number gates of floors 22
-// and 24 (events/templates_post_game.h).
+// from nothing. Star gates, the riddle and number gates of floors 22 and 24
+// (events/templates_post_game.h) and floor 30's doors.
 struct GateWay {
   bool passes;
   int x = 0;
@@ -351,7 +358,11 @@ int RunInscriptionGate(CEvent& e, int eventNo, const Lines& inscription, const G
 //   1212    12     4       1202   1202     -
 //   1218    12     4       1201   1201     -
 //   1229    12     1       -      -        1200 1201 1202
+//   1304-1310 13   1       1311-1317 (each its own bit, with state pages,
+//                          its own choice and values other than 0 and 1 kept)
 inline constexpr int kSwitchPageCount = 7;
+inline constexpr int kSwitchStatePages = 3;  // while the variable shows 0, 1, any other value
+inline constexpr ChoiceForm kSwitchChoice = {620, -40, 300, 324, 12, 2, 5, "押す…Ｚｷｰ", "やめる…Ｘｷｰ"};
 struct SwitchEvent {
   // Steps 0, 10, 20, 30, 100, 110 and 200; where `shows` names a variable,
   // the second line of step 20 is its state.
@@ -360,8 +371,13 @@ struct SwitchEvent {
   int shows = -1;
   std::span<const int> toggles{};
   std::span<const int> sets{};
+  // Where given, step 20 says statePages[0], [1] or [2] as `shows` holds 0,
+  // 1 or any other value, in place of the second page with its state line.
+  const Page* statePages = nullptr;
+  const ChoiceForm* choice = &kSwitchChoice;
+  // 1: a toggled variable holding neither 0 nor 1 is left as it is.
+  int keepOther = 0;
 };
-inline constexpr ChoiceForm kSwitchChoice = {620, -40, 300, 324, 12, 2, 5, "押す…Ｚｷｰ", "やめる…Ｘｷｰ"};
 void LoadSwitchEvent(CEvent& e, CEventList* list, int secondChara);
 int RunSwitchEvent(CEvent& e, int eventNo, const SwitchEvent& sw);
 

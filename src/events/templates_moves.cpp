@@ -200,7 +200,12 @@ int RunSwitchEvent(CEvent& e, int eventNo, const SwitchEvent& sw) {
       break;
     case 20: {
       Page state = p[2];
-      if (sw.shows >= 0) state.line[1] = StateOf(list, sw.shows) == 1 ? "ON状態のようね。" : "OFF状態のようね。";
+      if (sw.statePages != nullptr) {
+        const int value = StateOf(list, sw.shows);
+        state = sw.statePages[value == 0 ? 0 : value == 1 ? 1 : 2];
+      } else if (sw.shows >= 0) {
+        state.line[1] = StateOf(list, sw.shows) == 1 ? "ON状態のようね。" : "OFF状態のようね。";
+      }
       if (DialogueStep(e, state)) GoTo(e, 30, 0);
       break;
     }
@@ -210,11 +215,11 @@ int RunSwitchEvent(CEvent& e, int eventNo, const SwitchEvent& sw) {
     case 40:
     case 50: {
       // The boxes slide in; no button counts until they rest.
-      CountUp(e, kSwitchChoice.bound);
+      CountUp(e, sw.choice->bound);
       DrawSettledPage(e, p[3]);
-      DrawChoice(e, kSwitchChoice, e.frameCounter);
+      DrawChoice(e, *sw.choice, e.frameCounter);
       if (e.step == 40) {
-        if (e.frameCounter == kSwitchChoice.bound) e.step = 50;
+        if (e.frameCounter == sw.choice->bound) e.step = 50;
         break;
       }
       const int choice = ChoiceMade(e);
@@ -228,8 +233,11 @@ int RunSwitchEvent(CEvent& e, int eventNo, const SwitchEvent& sw) {
     case 110:
       if (DialogueStep(e, p[5])) {
         for (int n : sw.toggles) {
-          // Only ON turns OFF: any other value, as the state line reads it, is OFF.
-          SetState(list, n, StateOf(list, n) == 1 ? 0 : 1);
+          // Only ON turns OFF: any other value, as the state line reads it, is
+          // OFF, unless the switch keeps such values.
+          const int value = StateOf(list, n);
+          if (sw.keepOther && value != 0 && value != 1) continue;
+          SetState(list, n, value == 1 ? 0 : 1);
         }
         for (int n : sw.sets) SetState(list, n, 1);
         return EndDungeonScript(e, kNoTpCheck);

@@ -7,6 +7,7 @@
 // what opens it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <span>
@@ -24,6 +25,7 @@
 #include "dungeon/floor_map.h"
 #include "dungeon_fixture.h"
 #include "events/floor01/standard_set.h"
+#include "events/floor_members.h"
 #include "floor_reach.h"
 
 namespace {
@@ -51,7 +53,7 @@ constexpr Cell kArrivalCells[] = {
     {11, 34, 24}, {11, 26, 25}, {11, 17, 41}, {11, 1, 49},  {11, 32, 36}, {11, 29, 19},
     {11, 23, 24}, {11, 45, 47}, {11, 44, 6},  {11, 49, 47}, {11, 13, 49}, {11, 32, 31},
     {12, 23, 24}, {12, 44, 46}, {12, 44, 6},  {12, 48, 48}, {12, 13, 48}, {12, 32, 31},
-    {17, 25, 4},  {28, 25, 2},
+    {17, 25, 4},  {18, 24, 47}, {19, 24, 40}, {26, 25, 2},  {27, 24, 2},  {28, 25, 2},  {29, 24, 2},
     // the stairs down of floors 22-25, beside the stairs up below
     {21, 24, 46}, {22, 24, 5},  {23, 7, 31},  {24, 22, 32},
 };
@@ -76,6 +78,16 @@ constexpr ScriptedMove kScriptedMoves[] = {
     {2, 10, 20, 10, 22},  // the ice bridge over the collapsed passage (event 213)
     {3, 44, 30, 44, 28},  {3, 44, 28, 44, 30},  // the circles of the blue moon's crest (310, 311)
     {4, 27, 5, 27, 7},    {4, 27, 7, 27, 5},    // the warps the dolls keep shut (411, 412), armed by the story
+    // Floor 18's teleport tiles (1805-1807).
+    {18, 30, 16, 25, 0},  {18, 40, 26, 14, 22}, {18, 1, 45, 14, 22},
+    // Floor 19's outbound tiles (1907-1910, 1916) and their return tiles (1911-1915).
+    {19, 1, 15, 22, 43},  {19, 23, 7, 23, 43},  {19, 26, 7, 25, 43},  {19, 32, 8, 26, 43},  {19, 24, 14, 24, 43},
+    {19, 22, 43, 1, 15},  {19, 23, 43, 23, 7},  {19, 25, 43, 26, 7},  {19, 26, 43, 32, 8},  {19, 24, 43, 24, 14},
+    // Floor 20's sealed circles across the corridor (2002-2009) and the
+    // warp pair the ending opens (2038, 2039).
+    {20, 24, 34, 24, 33}, {20, 24, 33, 24, 34}, {20, 24, 32, 24, 31}, {20, 24, 31, 24, 32},
+    {20, 24, 30, 24, 29}, {20, 24, 29, 24, 30}, {20, 24, 28, 24, 27}, {20, 24, 27, 24, 28},
+    {20, 45, 32, 24, 42}, {20, 24, 42, 45, 32},
     // Floor 21: the star gates of the entrance (2102, 2103), Vardessa's circle (2106, 2107), the teleport
     // and its way back (2112, 2113), the crest gates (2130-2133), which carry the party on either way.
     {21, 24, 5, 24, 6}, {21, 24, 6, 24, 5}, {21, 24, 14, 24, 13}, {21, 24, 13, 24, 14}, {21, 25, 23, 26, 3},
@@ -111,7 +123,35 @@ constexpr ScriptedMove kScriptedMoves[] = {
     {25, 37, 31, 37, 30}, {25, 25, 43, 24, 43}, {25, 24, 43, 25, 43}, {25, 12, 30, 12, 31},
     {25, 12, 31, 12, 30}, {25, 25, 21, 23, 1}, {25, 23, 1, 25, 21}, {25, 34, 31, 34, 18}, {25, 34, 18, 34, 31},
     {25, 24, 40, 44, 45}, {25, 44, 45, 24, 40}, {25, 15, 30, 10, 25}, {25, 10, 25, 15, 30},
+    // Floor 26's teleport maze, each tile onto its partner (2605-2624).
+    {26, 24, 24, 3, 3},   {26, 3, 3, 24, 24},   {26, 21, 26, 10, 26}, {26, 10, 26, 21, 26},
+    {26, 3, 38, 4, 48},   {26, 4, 48, 3, 38},   {26, 16, 35, 27, 34}, {26, 27, 34, 16, 35},
+    {26, 19, 48, 24, 48}, {26, 24, 48, 19, 48}, {26, 13, 43, 48, 44}, {26, 48, 44, 13, 43},
+    {26, 21, 36, 42, 43}, {26, 42, 43, 21, 36}, {26, 32, 36, 32, 12}, {26, 32, 12, 32, 36},
+    {26, 41, 33, 48, 19}, {26, 48, 19, 41, 33}, {26, 37, 0, 26, 8},   {26, 26, 8, 37, 0},
+    // Floor 27: the star gates (2705, 2706), the one-way tiles (2711, 2712) and
+    // the sealed circles (2713, 2714).
+    {27, 26, 7, 26, 8},   {27, 26, 8, 26, 7},   {27, 3, 26, 21, 26},  {27, 19, 43, 28, 26},
+    {27, 23, 7, 23, 8},   {27, 23, 8, 23, 7},
+    // Floor 29's six teleport pairs (2903-2914).
+    {29, 3, 3, 23, 47},   {29, 23, 47, 3, 3},   {29, 4, 12, 36, 37},  {29, 36, 37, 4, 12},
+    {29, 2, 38, 32, 44},  {29, 32, 44, 2, 38},  {29, 12, 43, 42, 7},  {29, 42, 7, 12, 43},
+    {29, 17, 47, 42, 45}, {29, 42, 45, 17, 47}, {29, 23, 11, 29, 49}, {29, 29, 49, 23, 11},
+    // Floor 30's doors, each onto the other cell of its pair (3004-3009).
+    {30, 28, 12, 29, 8},  {30, 29, 8, 28, 12},  {30, 20, 12, 19, 8},  {30, 19, 8, 20, 12},
+    {30, 24, 16, 24, 17}, {30, 24, 17, 24, 16},
 };
+
+// The floors above the standard set whose teleport tiles are rows armed from
+// the start, so that their landings are moves; a floor's binary teleporter is
+// a move to every landing of its rows, any code being one the crystals can
+// spell.
+constexpr int kRowMoveFloors[] = {13};
+
+// The forced-step tiles: stepped onto, each carries the party one cell on.
+constexpr struct {
+  int first, last;
+} kForcedSteps[] = {{2803, 2848}, {2917, 2937}};
 
 // What a floor keeps shut until a state: the cell of `event` (a sealed
 // circle or warp, a barrier, a passage a scene opens) is not stepped onto
@@ -133,6 +173,20 @@ constexpr UntilState kShutUntil[] = {
     {1007, {{1202, 1}}},        {1008, {{1202, 0}}},                     // floor 10's barriers by colour
     {1010, {{1200, 0}}},        {1011, {{1201, 0}}},  {1012, {{1201, 0}}},
     {1014, {{1201, 1}}},        {1015, {{1202, 0}}},
+    {1516, {{1421, EventDone}}},  {1517, {{1421, EventDone}}},           // the Cattleya crest's guardian
+    {1518, {{1421, EventDone}}},  {1519, {{1421, EventDone}}},
+    {1520, {{1420, EventDone}}},  {1521, {{1420, EventDone}}},           // the Dracaena crest's
+    {1522, {{1526, EventDone}}},  {1523, {{1526, EventDone}}},           // the Aster crest's
+    {1524, {{1526, EventDone}}},  {1525, {{1526, EventDone}}},
+    {1604, {{1608, EventDone}}},  {1605, {{1609, EventDone}}},           // floor 16's blocks, by their orbs
+    {1606, {{1610, EventDone}}},  {1607, {{1611, EventDone}}},
+    {1625, {{1527, EventDone}}},  {1626, {{1527, EventDone}}},           // the Lily crest's, on floor 15
+    {1627, {{1527, EventDone}}},  {1628, {{1527, EventDone}}},
+    {1629, {{1527, EventDone}}},  {1630, {{1527, EventDone}}},
+    {2002, {{1903, EventDone}}}, {2003, {{1903, EventDone}}},            // floor 20's circles by their guardians
+    {2004, {{1905, EventDone}}}, {2005, {{1905, EventDone}}},
+    {2006, {{1904, EventDone}}}, {2007, {{1904, EventDone}}},
+    {2008, {{1906, EventDone}}}, {2009, {{1906, EventDone}}},
     // Vardessa's circle, once her four rods stand; the crest gates, once their guardians fall
     {2106, {{2109, EventDone}, {2205, EventDone}, {2305, EventDone}, {2405, EventDone}}},
     {2107, {{2109, EventDone}, {2205, EventDone}, {2305, EventDone}, {2405, EventDone}}},
@@ -145,7 +199,18 @@ constexpr UntilState kShutUntil[] = {
     {2426, {{2110, EventDone}}},  {2427, {{2207, EventDone}}},  {2428, {{2306, EventDone}}},
     // floor 25's iris pair
     {2508, {{2505, EventDone}}},  {2509, {{2505, EventDone}}},
+    {2713, {{2707, EventDone}, {2708, EventDone}, {2709, EventDone}, {2710, EventDone}}},  // floor 27's four switches
+    {2714, {{2707, EventDone}, {2708, EventDone}, {2709, EventDone}, {2710, EventDone}}},
+    {3008, {{3010, EventDone}, {3011, EventDone}}},                       // the first two superbosses
+    {3009, {{3010, EventDone}, {3011, EventDone}}},
 };
+
+// The warps of floors 14-17, which the floor-10 arrival arms with the rest of
+// those floors: floor 15's circles and warp pair (1529 opens on 1528's first
+// use, so it is reached only by then), floor 16's circles and floor 17's
+// maze. Floor 16's blocks share the warp symbol but only push back: they are
+// shut cells above.
+constexpr std::pair<int, int> kLaterWarps[] = {{1516, 1525}, {1528, 1529}, {1625, 1630}, {1702, 1772}};
 
 // Warp tiles armed from the start that a state disarms for good: walked over
 // from then on.
@@ -161,7 +226,8 @@ using Moves = std::vector<ScriptedMove>;
 
 // Every cell reachable from (x, y) over `masks`, by `moves` too, never
 // walking over a move cell, and stepping on no cell of `shut`.
-Cells Reachable(const Masks& masks, int x, int y, const Moves& moves, const Cells& shut = {}) {
+Cells Reachable(const Masks& masks, int x, int y, const Moves& moves, const Cells& shut = {},
+                const Cells& forced = {}) {
   Cells moveCells;
   for (const ScriptedMove& m : moves) moveCells.insert({m.x, m.y});
   return floor_reach::Reachable(
@@ -173,7 +239,7 @@ Cells Reachable(const Masks& masks, int x, int y, const Moves& moves, const Cell
         }
         return to;
       },
-      moveCells);
+      moveCells, forced);
 }
 
 // The walk of floor 2's story before the bridge (moves of floor 0: none).
@@ -188,10 +254,10 @@ Cells Reachable(const Masks& masks, int x, int y, int floor = 0) {
 // The named cells some arrival does not reach, as "from X,Y to X,Y".
 std::vector<std::string> Unreached(const Masks& masks, const std::vector<std::pair<int, int>>& arrivals,
                                    const std::vector<std::pair<int, int>>& required, const Moves& moves,
-                                   const Cells& shut = {}) {
+                                   const Cells& shut = {}, const Cells& forced = {}) {
   std::vector<std::string> out;
   for (const auto& [ax, ay] : arrivals) {
-    const Cells reach = Reachable(masks, ax, ay, moves, shut);
+    const Cells reach = Reachable(masks, ax, ay, moves, shut, forced);
     for (const auto& [x, y] : required) {
       if (!reach.count({x, y})) {
         out.push_back("from " + std::to_string(ax) + "," + std::to_string(ay) + " to " + std::to_string(x) + "," +
@@ -232,6 +298,17 @@ std::pair<int, int> CellOfEvent(int n) {
   return {-1, -1};
 }
 
+// The cells of a floor's forced-step tiles.
+Cells ForcedCellsOf(int floor) {
+  Cells cells;
+  for (const auto& run : kForcedSteps) {
+    for (int n = run.first; n <= run.last; ++n) {
+      if (n / kEventsPerFloor == floor) cells.insert(CellOfEvent(n));
+    }
+  }
+  return cells;
+}
+
 // The shut cells of a floor under `holds`: the cells of its rows whose
 // conditions do not all hold.
 Cells ShutOn(int floor, const std::function<bool(const walk::StateIs&)>& holds) {
@@ -250,6 +327,19 @@ bool HasShutRows(int floor) {
   }
   return false;
 }
+Moves RowMovesOf(int floor) {
+  Moves moves;
+  if (std::find(std::begin(kRowMoveFloors), std::end(kRowMoveFloors), floor) == std::end(kRowMoveFloors)) return moves;
+  for (const script::MemberRow& row : script::FloorMembers(floor)) {
+    const auto [x, y] = CellOfEvent(row.eventNo);
+    if (const auto* tile = std::get_if<script::TeleportTile>(&row.member)) moves.push_back({floor, x, y, tile->x, tile->y});
+    if (const auto* t = std::get_if<script::BinaryTeleporter>(&row.member)) {
+      for (const script::CodeLanding& l : t->landings) moves.push_back({floor, x, y, l.x, l.y});
+    }
+  }
+  return moves;
+}
+
 // As a floor stands when the party first arrives: every switch variable 0,
 // nothing done.
 bool HoldsAtTheStart(const walk::StateIs& c) { return c.value == 0; }
@@ -270,7 +360,20 @@ class FloorLayout : public DungeonTest, public ::testing::WithParamInterface<int
     for (const ScriptedMove& m : kScriptedMoves) {
       if (m.floor == floor) moves.push_back(m);
     }
-    if (floor > kLastStandardFloor) return moves;
+    if (floor > kLastStandardFloor) {
+      const Moves rows = RowMovesOf(floor);
+      moves.insert(moves.end(), rows.begin(), rows.end());
+      for (const auto& [first, last] : kLaterWarps) {
+        if (first / kEventsPerFloor != floor) continue;
+        for (int n = first; n <= last; ++n) {
+          const auto [x, y] = CellOfEvent(n);
+          const auto [tx, ty] = LandingOf(floor, n, x, y);
+          EXPECT_FALSE(tx == x && ty == y) << "warp " << n << " does not move the party";
+          moves.push_back({floor, x, y, tx, ty});
+        }
+      }
+      return moves;
+    }
     CEventList start;
     ArmStandardSet(start);
     for (int n = floor * kEventsPerFloor; n < (floor + 1) * kEventsPerFloor; ++n) {
@@ -293,12 +396,14 @@ class FloorLayout : public DungeonTest, public ::testing::WithParamInterface<int
     std::pair<int, int> arrival;
     Moves moves;
     Cells shut;
+    Cells forced;
     Cells Reach(const Cells& shutCells) const {
-      return Reachable(masks, arrival.first, arrival.second, moves, shutCells);
+      return Reachable(masks, arrival.first, arrival.second, moves, shutCells, forced);
     }
   };
   AtTheStart StartOf(int floor) {
-    return {Compile(floor), CellOfEvent(floor * kEventsPerFloor), MovesOf(floor, false), ShutOn(floor, HoldsAtTheStart)};
+    return {Compile(floor), CellOfEvent(floor * kEventsPerFloor), MovesOf(floor, false), ShutOn(floor, HoldsAtTheStart),
+            ForcedCellsOf(floor)};
   }
 
  private:
@@ -350,14 +455,39 @@ TEST_P(FloorLayout, EveryNamedCellIsOpenAndReachableFromEachArrival) {
   // disarmed: the cells of its events and arrivals, and where its moves set
   // the party down; a move's own cell is only passed through.
   const Moves moves = MovesOf(floor, true);
+  const Cells forced = ForcedCellsOf(floor);
   std::vector<std::pair<int, int>> required;
   for (const auto& cell : cells.required) {
-    bool moveCell = false;
+    bool moveCell = forced.count(cell) != 0;
     for (const ScriptedMove& m : moves) moveCell = moveCell || (m.x == cell.first && m.y == cell.second);
     if (!moveCell) required.push_back(cell);
   }
-  for (const ScriptedMove& m : moves) required.push_back({m.tx, m.ty});
-  for (const std::string& miss : Unreached(masks, cells.arrivals, required, moves)) ADD_FAILURE() << miss;
+  for (const ScriptedMove& m : moves) {
+    // A move never sets the party down in rock.
+    EXPECT_NE(masks[m.ty * kMapSize + m.tx], 0) << "move from " << m.x << "," << m.y << " into rock";
+    required.push_back({m.tx, m.ty});
+  }
+  for (const std::string& miss : Unreached(masks, cells.arrivals, required, moves, {}, forced)) ADD_FAILURE() << miss;
+}
+
+// A forced step takes no notice of the walls where it lands: from every side
+// the party can step onto a tile, the cell one on is an open cell.
+TEST_P(FloorLayout, EveryForcedStepLandsOnAnOpenCell) {
+  const int floor = GetParam();
+  const Masks masks = Compile(floor);
+  static constexpr struct {
+    int bit, dx, dy;
+  } kInto[] = {{WallOpenDown, 0, 1}, {WallOpenLeft, -1, 0}, {WallOpenUp, 0, -1}, {WallOpenRight, 1, 0}};
+  for (const auto& [x, y] : ForcedCellsOf(floor)) {
+    for (const auto& s : kInto) {
+      // The cell the party steps from, opening toward the tile.
+      const int fx = x - s.dx, fy = y - s.dy;
+      if (fx < 0 || fy < 0 || fx >= kMapSize || fy >= kMapSize || !(masks[fy * kMapSize + fx] & s.bit)) continue;
+      const int lx = x + s.dx, ly = y + s.dy;
+      ASSERT_TRUE(lx >= 0 && ly >= 0 && lx < kMapSize && ly < kMapSize);
+      EXPECT_NE(masks[ly * kMapSize + lx], 0) << "tile " << x << "," << y << " lands on rock at " << lx << "," << ly;
+    }
+  }
 }
 
 // Walking is worth it: most of a floor is corridors and rooms, not one field.
@@ -413,9 +543,9 @@ TEST(FloorRules, FloorTwosStoryCellsFollowOneAnotherInOrder) {
   }
 }
 
-// Floors 3-5: what a sealed circle or warp keeps shut lies beyond it, out of
-// reach on foot from the floor's arrival until the guardian or the dolls
-// fall.
+// Floors 3-5 and 20: what a sealed circle or warp keeps shut lies beyond it,
+// out of reach on foot from the floor's arrival until the guardian or the
+// dolls fall.
 TEST(FloorRules, SealedCirclesAndWarpsShutOffWhatLiesBeyond) {
   const struct {
     int floor;
@@ -425,11 +555,46 @@ TEST(FloorRules, SealedCirclesAndWarpsShutOffWhatLiesBeyond) {
       {3, 24, 2, {{44, 28}}},
       {4, 27, 3, {{27, 7}, {27, 9}, {27, 10}}},  // the join scene and the stairs up
       {5, 24, 26, {{17, 32}, {18, 33}, {17, 33}, {24, 36}, {24, 43}, {24, 44}}},
+      // Floor 20: each circle of the corridor, the relay point and the final event.
+      {20, 24, 38, {{24, 33}, {24, 31}, {24, 29}, {24, 27}, {24, 10}, {24, 5}}},
   };
   for (const auto& s : kSealed) {
     const auto onFoot = Reachable(Compile(s.floor), s.fromX, s.fromY);
     for (const auto& cell : s.beyond) {
       EXPECT_FALSE(onFoot.count(cell)) << s.floor << ": " << cell.first << "," << cell.second;
+    }
+  }
+}
+
+// Floors 27-30: what their moves guard lies beyond them. Walking alone, over
+// every cell but those named, the party does not reach floor 27's guardian
+// and stairs up (past the sealed circles and the star gates), floor 28's
+// and 29's stairs up (past a forced step, or a teleport), nor floor 30's
+// three superbosses (past their doors).
+TEST(FloorRules, TheEndAreasMovesGuardWhatLiesBeyondThem) {
+  const auto cellsOf = [](std::initializer_list<int> firstLast) {
+    Cells cells;
+    const int* v = firstLast.begin();
+    for (size_t i = 0; i + 1 < firstLast.size(); i += 2) {
+      for (int n = v[i]; n <= v[i + 1]; ++n) cells.insert(CellOfEvent(n));
+    }
+    return cells;
+  };
+  const struct {
+    int floor;
+    Cells avoided;  // cells not stepped on
+    std::vector<std::pair<int, int>> beyond;
+  } kGuarded[] = {
+      {27, {}, {{24, 6}, {24, 1}, {24, 2}}},
+      {28, cellsOf({2803, 2848}), {{25, 1}, {25, 2}}},
+      {29, cellsOf({2903, 2914, 2917, 2937}), {{24, 1}, {24, 2}}},
+      {30, {}, {{37, 8}, {11, 8}, {24, 38}}},
+  };
+  for (const auto& g : kGuarded) {
+    const auto [x, y] = CellOfEvent(g.floor * kEventsPerFloor);
+    const Cells onFoot = floor_reach::Reachable(Compile(g.floor), x, y, g.avoided);
+    for (const auto& cell : g.beyond) {
+      EXPECT_FALSE(onFoot.count(cell)) << g.floor << ": " << cell.first << "," << cell.second;
     }
   }
 }
@@ -507,6 +672,28 @@ TEST_P(FloorLayout, EachGateShutAtTheStartShutsSomethingOff) {
     if (!opened.count(CellOfEvent(row.event))) continue;  // behind another gate
     EXPECT_GT(opened.size(), closed.size() + gates) << row.event;
   }
+}
+
+// Floor 13: the stairs up stand in a pocket that only the teleporter's
+// landing at code 77 opens; every other landing lies on the floor's walks.
+TEST_F(FloorLayout, Floor13sStairsUpAreReachedOnlyByTheTeleporterAtCode77) {
+  const Masks masks = Compile(13);
+  const auto arrival = CellOfEvent(1300);
+  const auto stairs = CellOfEvent(1332);
+  const Cells onFoot = Reachable(masks, arrival.first, arrival.second, Moves{});
+  EXPECT_FALSE(onFoot.count(stairs));
+  EXPECT_TRUE(onFoot.count(CellOfEvent(1318)));
+  const Moves moves = MovesOf(13, true);
+  EXPECT_EQ(moves.size(), 20u);  // nineteen landings and the tile back to the hall
+  int pocket = 0;
+  for (const ScriptedMove& m : moves) {
+    const Cells from = Reachable(masks, m.tx, m.ty, Moves{});
+    if (!from.count(stairs)) continue;
+    ++pocket;
+    EXPECT_EQ(std::make_pair(m.tx, m.ty), std::make_pair(25, 6));
+    EXPECT_FALSE(onFoot.count({m.tx, m.ty}));
+  }
+  EXPECT_EQ(pocket, 1);
 }
 
 TEST(FloorLayoutTables, NameEveryFloorEvent) {

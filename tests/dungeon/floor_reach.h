@@ -36,9 +36,11 @@ using MovesFrom = std::function<std::vector<std::pair<int, int>>(int, int)>;
 // cell; they count as steps too. A cell of `moveCells` moves the party as it
 // arrives on foot, so it is not walked through: from there the party goes on
 // only by its moves. Set down on it by a move (the landing's event does not
-// start) or starting on it, the party walks off it and takes no move.
+// start) or starting on it, the party walks off it and takes no move. A cell
+// of `forced` carries the party stepping onto it one cell on, the way it
+// stepped, whatever the walls there; it is set down on that cell.
 inline Cells Reachable(const Masks& masks, int x, int y, const Cells& shut = {}, const MovesFrom& moves = nullptr,
-                       const Cells& moveCells = {}) {
+                       const Cells& moveCells = {}, const Cells& forced = {}) {
   static constexpr struct {
     int bit, dx, dy;
   } kSides[] = {{WallOpenUp, 0, -1}, {WallOpenRight, 1, 0}, {WallOpenDown, 0, 1}, {WallOpenLeft, -1, 0}};
@@ -61,7 +63,15 @@ inline Cells Reachable(const Masks& masks, int x, int y, const Cells& shut = {},
       for (const auto& s : kSides) {
         const int nx = cx + s.dx, ny = cy + s.dy;
         if (!(masks[cy * kMapSize + cx] & s.bit) || nx < 0 || ny < 0 || nx >= kMapSize || ny >= kMapSize) continue;
-        if (!shut.count({nx, ny})) reach(nx, ny, false);
+        if (shut.count({nx, ny})) continue;
+        if (forced.count({nx, ny})) {
+          const int fx = nx + s.dx, fy = ny + s.dy;
+          if (fx < 0 || fy < 0 || fx >= kMapSize || fy >= kMapSize || shut.count({fx, fy})) continue;
+          seen.insert({nx, ny});
+          reach(fx, fy, true);
+          continue;
+        }
+        reach(nx, ny, false);
       }
     }
     if (!moves || (moveCell && setDown)) continue;

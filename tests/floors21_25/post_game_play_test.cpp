@@ -15,6 +15,7 @@
 #include <cstdio>
 
 #include "../shell/headless_run.h"
+#include "../floor_replay.h"
 #include "post_game_story.h"
 #include "town/town.h"
 
@@ -53,7 +54,7 @@ TEST(PostGamePlay, FromFloorTwentyOnesArrivalThroughFloorTwentyFiveAndBack) {
     if (HasFatalFailure()) return;
     post_game_story::ExpectTheStoryDone(s);
     // Home, and the slot saved at the record house holds the same story.
-    walk::HomeAndSave(s, w, 1);
+    floor_replay::HomeAndSave(s, w, 1);
     if (HasFatalFailure()) return;
     for (int& state : s.eventList->eventState) state = EventOff;
     s.party->deepestFloor = 0;

@@ -1,10 +1,80 @@
-// Floor 28's members of the shared templates, one row each.
+// Floor 28's members of the shared templates: the stairs, the 46
+// forced-step tiles and eighteen chests. 2822 and 2823 share (25, 31): the
+// dungeon starts the lower number, so 2823 never runs.
 #include "events/floor_members.h"
 
 using namespace script;
 
 namespace floor28_members {
 
-const std::span<const MemberRow> kMembers{};
+constexpr MemberRow kRows[] = {
+    {2801, Stairs{.to = {.floor = 27, .x = 24, .y = 2}}},
+    {2802, Stairs{.to = {.floor = 29, .x = 25, .y = 2, .up = 1}}},
+    {2803, ForcedStepTile{}},
+    {2804, ForcedStepTile{}},
+    {2805, ForcedStepTile{}},
+    {2806, ForcedStepTile{}},
+    {2807, ForcedStepTile{}},
+    {2808, ForcedStepTile{}},
+    {2809, ForcedStepTile{}},
+    {2810, ForcedStepTile{}},
+    {2811, ForcedStepTile{}},
+    {2812, ForcedStepTile{}},
+    {2813, ForcedStepTile{}},
+    {2814, ForcedStepTile{}},
+    {2815, ForcedStepTile{}},
+    {2816, ForcedStepTile{}},
+    {2817, ForcedStepTile{}},
+    {2818, ForcedStepTile{}},
+    {2819, ForcedStepTile{}},
+    {2820, ForcedStepTile{}},
+    {2821, ForcedStepTile{}},
+    {2822, ForcedStepTile{}},
+    {2823, ForcedStepTile{}},
+    {2824, ForcedStepTile{}},
+    {2825, ForcedStepTile{}},
+    {2826, ForcedStepTile{}},
+    {2827, ForcedStepTile{}},
+    {2828, ForcedStepTile{}},
+    {2829, ForcedStepTile{}},
+    {2830, ForcedStepTile{}},
+    {2831, ForcedStepTile{}},
+    {2832, ForcedStepTile{}},
+    {2833, ForcedStepTile{}},
+    {2834, ForcedStepTile{}},
+    {2835, ForcedStepTile{}},
+    {2836, ForcedStepTile{}},
+    {2837, ForcedStepTile{}},
+    {2838, ForcedStepTile{}},
+    {2839, ForcedStepTile{}},
+    {2840, ForcedStepTile{}},
+    {2841, ForcedStepTile{}},
+    {2842, ForcedStepTile{}},
+    {2843, ForcedStepTile{}},
+    {2844, ForcedStepTile{}},
+    {2845, ForcedStepTile{}},
+    {2846, ForcedStepTile{}},
+    {2847, ForcedStepTile{}},
+    {2848, ForcedStepTile{}},
+    {2849, Chest{.skillPts = 196000, .text = "SkillPts.196000獲得！", .chestY = kChestHigh}},
+    {2850, Chest{.skillPts = 128000, .text = "SkillPts.128000獲得！", .chestY = kChestHigh}},
+    {2851, Chest{.skillPts = 218000, .text = "SkillPts.218000獲得！", .chestY = kChestHigh}},
+    {2852, Chest{.skillPts = 120000, .text = "SkillPts.120000獲得！", .chestY = kChestHigh}},
+    {2853, Chest{.skillPts = 168000, .text = "SkillPts.168000獲得！", .chestY = kChestHigh}},
+    {2854, Chest{.skillPts = 128000, .text = "SkillPts.128000獲得！", .chestY = kChestHigh}},
+    {2855, Chest{.item = 128, .chestY = kChestHigh}},
+    {2856, Chest{.item = 127, .chestY = kChestHigh}},
+    {2857, Chest{.item = 104, .chestY = kChestHigh}},
+    {2858, Chest{.item = 44, .chestY = kChestHigh}},
+    {2859, Chest{.item = 68, .chestY = kChestHigh}},
+    {2860, Chest{.item = 124, .chestY = kChestHigh}},
+    {2861, Chest{.item = 107, .chestY = kChestHigh}},
+    {2862, Chest{.item = 80, .chestY = kChestHigh}},
+    {2863, Chest{.item = 94, .chestY = kChestHigh}},
+    {2864, Chest{.item = 119, .chestY = kChestHigh}},
+    {2865, Chest{.item = 141, .chestY = kChestHigh}},
+    {2866, Chest{.item = 116, .chestY = kChestHigh}},
+};
+const std::span<const MemberRow> kMembers = kRows;
 
 }  // namespace floor28_members
