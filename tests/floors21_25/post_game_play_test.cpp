@@ -5,10 +5,8 @@
 // gates and star switches, floor 24's crystals to its number gates,
 // Kelmarow and Prasmoor; then back by floor 22's restart point and its
 // stairs down to floor 21's circle, Gastova and the four crest guardians.
-// Random battles are fought where they come and the scripted ones won by
-// the party with decide, but for the five bosses that outlast a party that
-// only attacks (the test brings their HP down to one); the scenes are
-// dumped as pictures of the build.
+// Random battles are fought where they come and the scripted ones are won
+// by the party with decide; the scenes are dumped as pictures of the build.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -40,17 +38,7 @@ TEST(PostGamePlay, FromFloorTwentyOnesArrivalThroughFloorTwentyFiveAndBack) {
     s.dungeon->Reveal(24, 4);
     s.dungeon->cellChecked = 0;
     walk::Walk w(s, post_game_story::HopOf);
-    post_game_story::PlayFloorTwentyOne(s, w);
-    if (HasFatalFailure()) return;
-    post_game_story::PlayFloorTwentyTwo(s, w);
-    if (HasFatalFailure()) return;
-    post_game_story::PlayFloorTwentyThree(s, w);
-    if (HasFatalFailure()) return;
-    post_game_story::PlayFloorTwentyFour(s, w);
-    if (HasFatalFailure()) return;
-    post_game_story::PlayFloorTwentyFive(s, w);
-    if (HasFatalFailure()) return;
-    post_game_story::PlayBackOnFloorTwentyOne(s, w);
+    post_game_story::PlayTheStory(s, w);
     if (HasFatalFailure()) return;
     post_game_story::ExpectTheStoryDone(s);
     // Home, and the slot saved at the record house holds the same story.

@@ -8,9 +8,9 @@
 #include <initializer_list>
 #include <string>
 
+#include "../floor_replay.h"
 #include "../raise_party.h"
 #include "../walk.h"
-#include "battle/enemy.h"
 #include "events/floor_members.h"
 #include "events/steps.h"
 #include "events/templates_post_game.h"
@@ -26,6 +26,7 @@ using walk::Walk;
 // shrine far past the bosses of floors 21-25, TP for every random battle.
 inline constexpr int kLevel = 999;
 inline constexpr int kTp = 999;
+inline constexpr int kBonus = 5000;
 inline constexpr int kStars = 4;  // the stars the start slot holds: enough for both floors' star gates
 
 inline bool In(int n, std::initializer_list<int> list) {
@@ -84,10 +85,7 @@ inline void FloorTwentyOneAsTheStoryLeavesIt(const Scenes& s) {
   for (int n = 0; n < 3100; ++n) events.eventState[n] = EventOff;
   for (int n = 2100; n <= 2104; ++n) events.eventState[n] = EventArmed;
   for (int c : {2, 3, 4, 7, 9, 10, 11, 18}) script::JoinChara(events, c);
-  raise_party::RaiseParty(*s.town, kLevel);
-  for (int k = 0; k < kCharaCount; ++k) {
-    if (party.joined[k] == 1) party.Chara(k).maxTp = party.Chara(k).tp = kTp;
-  }
+  floor_replay::RaiseJoined(*s.town, kLevel, kTp, kBonus);
   for (int i = 0; i < 6; ++i) party.star[i] = i < kStars ? 1 : 0;
   party.deepestFloor = 20;
 }
@@ -259,24 +257,6 @@ inline void PlayFloorTwentyThree(const Scenes& s, Walk& w) {
   ASSERT_EQ(s.dungeon->floor, 24);
 }
 
-// The scene of `eventNo` on its cell, its battle won with the test's help:
-// the bosses of floor 25 and of the crest gates outlast a party that only
-// attacks, so the test brings the foe's HP down to one, and the party's
-// next blow wins by the battle's own rules.
-inline void PlayWinning(const Scenes& s, Walk& w, int eventNo, const std::string& picture) {
-  CEventList& events = *s.eventList;
-  const int code = events.eventLocation[eventNo];
-  w.WalkTo(code % 10000 / 100, code % 100);
-  w.Frames(6);
-  w.Dump(picture);
-  for (int i = 0; i < 20000 && events.eventState[eventNo] != EventDone; ++i) {
-    CBattle& battle = *s.battle;
-    if (battle.IsActive() && battle.enemy[0] != nullptr && battle.enemy[0]->hp > 1) battle.enemy[0]->hp = 1;
-    w.Frame(i % 2 ? kPadButton1 : 0);
-  }
-  w.Settle();
-}
-
 // The gate's ids of the restart points of floors 22 and 24.
 inline constexpr int kFloor22Restart = 18;
 inline constexpr int kFloor24Restart = 20;
@@ -331,7 +311,7 @@ inline void PlayFloorTwentyFive(const Scenes& s, Walk& w) {
   Arrive(s, w, 25);
   if (::testing::Test::HasFatalFailure()) return;
   w.Play(25, 30, "post_floor25_event2503_relay.png");
-  PlayWinning(s, w, 2505, "post_floor25_event2505_guardian.png");
+  w.Play(28, 4, "post_floor25_event2505_guardian.png");
   for (int n : {2503, 2505}) EXPECT_EQ(events.eventState[n], EventDone) << n;
   EXPECT_EQ(events.eventState[2504], EventArmed);
 }
@@ -355,10 +335,20 @@ inline void PlayBackOnFloorTwentyOne(const Scenes& s, Walk& w) {
       {28, 3, "post_floor21_event2129_crest.png"},
   };
   for (const auto& g : kGuardians) {
-    PlayWinning(s, w, ArmedAt(s, g.x, g.y), g.picture);
+    w.Play(g.x, g.y, g.picture);
     if (::testing::Test::HasFatalFailure()) return;
   }
   for (int n = 2125; n <= 2129; ++n) EXPECT_EQ(events.eventState[n], EventDone) << n;
+}
+
+// The whole story from floor 21's arrival, floor by floor and back to floor
+// 21's crest guardians.
+inline void PlayTheStory(const Scenes& s, Walk& w) {
+  for (auto* play : {PlayFloorTwentyOne, PlayFloorTwentyTwo, PlayFloorTwentyThree, PlayFloorTwentyFour,
+                     PlayFloorTwentyFive, PlayBackOnFloorTwentyOne}) {
+    play(s, w);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
 }
 
 // What the story leaves: the scenes, rods, flowers, guardians and switches
