@@ -279,7 +279,8 @@ void HomeThroughTheCampMenu(const Scenes& s, Run& run) {
   run.Tap(kPadButton2);
   for (int i = 0; i < 200 && (menu.IsActive() == 0 || s.system->transitionMode != TransitionNone); ++i) run.Frame(0);
   ASSERT_EQ(menu.IsActive(), 1);
-  for (int i = 0; i < 4; ++i) run.Tap(kPadDown);
+  // The menu keeps its cursor from the last time it was open.
+  for (int i = 0; i < 8 && menu.mainCursor != MenuReturn - 1; ++i) run.Tap(kPadDown);
   run.Tap(kPadButton1);
   ASSERT_EQ(menu.screen, MenuReturn);
   run.Tap(kPadDown);

@@ -205,7 +205,7 @@ int RunRelayPoint(CEvent& e, int eventNo, const RelayPoint& relay) {
     DrawMessageNotice(e, kRelayNoticeFade * e.frameCounter, kRelayLines);
     if (e.frameCounter == kDialogueSlide && DecidePressed(e)) {
       SetState(*e.eventList, eventNo, EventDone);
-      SetState(*e.eventList, eventNo + 1, EventArmed);
+      SetState(*e.eventList, relay.twin >= 0 ? relay.twin : eventNo + 1, EventArmed);
       return EndDungeonScript(e, kNoTpCheck);
     }
   }

@@ -68,6 +68,7 @@ int RunStairs(CEvent& e, int eventNo, const Stairs& stairs);
 //   1302    13     (25, 19)  1303
 //   1404 1502 1602 1774 on floors 14-17, each with the next number
 struct RelayPoint {
+  int twin = -1;  // the twin's number where it is not the next one (2208's is 2214)
 };
 inline constexpr int kRelayFlashFrames = 24;
 // Relay points and twins load nothing.

@@ -370,7 +370,7 @@ constexpr int kGuardPause = 80;
 constexpr int kGuardRemark = 90;
 constexpr int kGuardLast = 100;
 constexpr StepPage kCrestGuardianPages[] = {
-    {0, {kGuardCalvessa, 0, L, {"……この感じ、", "どこかで覚えがあるわ。"}}},
+    {0, {kGuardCalvessa, 0, L, {"……この感じ、どこかで覚えがあるわ。"}}},
     {10, {kGuardCalvessa, kGuardDrubelle, R, {"どうしたんだ？", "急に立ち止まって。"}}},
     {20, {kGuardCalvessa, kGuardDrubelle, L, {"血染めの紋章のときと", "よく似た気配がするのよ。", "この先に何かいるわ。"}}},
     {30, {kGuardCalvessa, kGuardDrubelle, L, {"まあ、何が出てきても", "吹き飛ばすだけだけどね。", "そこのあんた、", "覚悟しなさい！"}}},

@@ -90,7 +90,7 @@ TEST(PostGameRows, StairsUpLandOnTheNextArrivalAndStairsDownBesideTheStairsUp) {
 
 TEST(PostGameRows, EachRelayPointHasOneTwinOnItsCellThatWaitsForIt) {
   int relays = 0;
-  ForEach<script::RelayPoint>([&](int n, const script::RelayPoint&) {
+  ForEach<script::RelayPoint>([&](int n, const script::RelayPoint& row) {
     ++relays;
     int twins = 0;
     ForEach<script::RelayTwin>([&](int twin, const script::RelayTwin&) {
@@ -99,6 +99,10 @@ TEST(PostGameRows, EachRelayPointHasOneTwinOnItsCellThatWaitsForIt) {
       EXPECT_FALSE(post_game_start::IsArmedBy2100(twin)) << twin;
     });
     EXPECT_EQ(twins, 1) << n;
+    // The relay arms the twin on its cell.
+    const int twin = row.twin >= 0 ? row.twin : n + 1;
+    EXPECT_EQ(PlacedCell(twin), PlacedCell(n)) << n;
+    EXPECT_NE(As<script::RelayTwin>(twin), nullptr) << n;
     EXPECT_TRUE(post_game_start::IsArmedBy2100(n)) << n;
   });
   EXPECT_EQ(relays, 4);

@@ -17,7 +17,7 @@ constexpr Page kPages[kGuardianPageCount] = {
     GuardianPage(3, {"へっ、楽勝だったな。", "肩慣らしにもならないぜ。"}),
     GuardianPage(4, {"「ムスカリ」の紋章の封印が", "解けたみたいね。"}),
     GuardianPage(5, {"で、その紋章はどこにあるのよ？"}),
-    GuardianPage(6, {"二十五層にあるみたいね。", "行けば分かるわ。", "さあ、先へ進みましょう。"}),
+    GuardianPage(6, {"二十五層にあるみたいね。", "行けば分かるわ。", "さあ、先へ進むわよ。"}),
 };
 
 }  // namespace event2111

@@ -16,7 +16,7 @@ constexpr Page kPages[kGuardianPageCount] = {
     GuardianPage(3, {"へっ、今度も楽勝だったな。", "もう少し骨のあるやつはいないのか？"}),
     GuardianPage(4, {"「キュラス」の紋章の封印が", "解けたみたいね。"}),
     GuardianPage(5, {"今度の紋章はどこなのよ？"}),
-    GuardianPage(6, {"これも二十五層にあるみたいね。", "行けば分かるわ。", "さあ、先へ進みましょう。"}),
+    GuardianPage(6, {"これも二十五層にあるみたいね。", "行けば分かるわ。", "さあ、先へ進むわよ。"}),
 };
 
 }  // namespace event2209
@@ -50,7 +50,7 @@ constexpr MemberRow kRows[] = {
     {2206, Stairs{.to = {.floor = 23, .x = 24, .y = 5, .up = 1}}},
     // Drubelle's rhododendron.
     {2207, FlowerPickup{.named = FlowerNamed({"これ、シャクナゲじゃない。", "なんでこんな所に咲いてるのよ？"})}},
-    {2208, RelayPoint{}},
+    {2208, RelayPoint{.twin = 2214}},
     {2209, GuardianBattle{.battle = {70, "bgm3/戦闘10.OGG", assets::music::kDeepBossBattle}, .pages = event2209::kPages}},
     // the teleport beside the guardian, back to the relay point; it opens
     // its way back on first use.

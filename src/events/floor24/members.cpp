@@ -16,7 +16,7 @@ constexpr Page kPages[kGuardianPageCount] = {
     GuardianPage(3, {"へっ、", "見かけ倒しだったな。"}),
     GuardianPage(4, {"「ピラカンサ」の紋章の封印が", "解けたみたいね。"}),
     GuardianPage(5, {"その紋章もどこか遠くなの？"}),
-    GuardianPage(6, {"二十五層にあるみたいね。", "上の階層に行けば分かるわ。", "さあ、先へ進みましょう。"}),
+    GuardianPage(6, {"二十五層にあるみたいね。", "上の階層に行けば分かるわ。", "さあ、先へ進むわよ。"}),
 };
 
 }  // namespace event2406

@@ -16,7 +16,7 @@ constexpr Page kPages[kGuardianPageCount] = {
     GuardianPage(3, {"へっ、これで終わりか。", "あっけないもんだな。"}),
     GuardianPage(4, {"「シャガ」の紋章の封印が", "解けたみたいね。"}),
     GuardianPage(5, {"で、今度の紋章はどこ？"}),
-    GuardianPage(6, {"この階層にあるみたいね。", "歩いていれば見つかるわ。", "さあ、探しましょう。"}),
+    GuardianPage(6, {"この階層にあるみたいね。", "歩いていれば見つかるわ。", "さあ、探しに行くわよ。"}),
 };
 
 }  // namespace event2505
