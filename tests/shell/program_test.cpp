@@ -51,7 +51,12 @@ class ProgramTest : public ::testing::Test {
   // Runs the program with the environment given and nothing else of the
   // test's; returns its exit code, with what it said on stderr in *said.
   int RunSaying(const std::string& env, std::string* said) {
-    const std::string command = "env -i PATH=/usr/bin:/bin VORRENDAL_SAVE_DIR=. VORRENDAL_FRAMES=5 " + env +
+    // Probing for a display loads the desktop's message bus library, which
+    // keeps a block to the end; under the leak checker that would add its
+    // report to the one line the test reads.
+    const std::string command = "env -i PATH=/usr/bin:/bin VORRENDAL_SAVE_DIR=. VORRENDAL_FRAMES=5 "
+                                "LSAN_OPTIONS=print_suppressions=0:suppressions='" VORRENDAL_SOURCE_DIR "/tests/shell/desktop_leaks.supp' " +
+                                env +
                                 " timeout 60 '" VORRENDAL_BINARY_DIR "/vorrendal' >/dev/null 2>said.txt";
     const int status = std::system(command.c_str());
     std::ifstream in("said.txt");
