@@ -19,7 +19,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, kCalvessaSlot, kDrubelleSlot, {"どれどれ……", "くんくん。"}),
     Say(R, kCalvessaSlot, kDrubelleSlot, {"確かに酒の匂いだ。", "酒に縁のある、", "いい物かもしれないぜ。"}),
     Say(L, kCalvessaSlot, kDrubelleSlot, {"欲しいの？"}),
-    Say(R, kCalvessaSlot, kDrubelleSlot, {"出会いは全部運命だぜ。", "酒の神様の持ち物で、", "持ち主に酒運をくれるかもな。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"拾ったのも何かの縁だぜ。", "酒の神様の持ち物で、", "持ち主に酒を呼ぶかもな。"}),
     Say(L, kCalvessaSlot, kDrubelleSlot, {"そんなことばかり言ってるから、", "あんたの家はいつまでも", "片付かないのよ。"}),
     Say(R, kCalvessaSlot, kDrubelleSlot, {"後で欲しいって言っても、", "どんなに頼まれても", "渡さないからな。"}),
     Say(L, kCalvessaSlot, kDrubelleSlot, {"はいはい。", "好きにしなさい。"}),

@@ -80,10 +80,27 @@ struct Rule {
   std::vector<const char*> endings;  // forbidden before a sentence's end
   bool anywhere;                     // forbidden wherever they stand
   std::vector<int> waivedFor = {};   // the listeners (the other side) the rule does not hold for
+  bool bare = false;                 // the ending closes the sentence itself, no particle or 、 after it
 };
 
 const std::vector<const char*> kPoliteEndings = {"です", "ます", "ました", "ません", "でした", "ください"};
 const std::vector<const char*> kPlainEndings = {"だよ", "だね", "だぜ", "だな", "じゃない"};
+// A boy's or a rough man's close: 「…だろ？」, 「…だけさ！」, 「…行くぞ。」,
+// 「…なんだよ。」, 「…じゃないか。」, 「…頼む。」. The さ is the one after a
+// verb or an adjective (「まさか」 and 「さ、行くわよ」 are anyone's).
+const std::vector<const char*> kMasculineEndings = {"だぜ", "ぞ",     "だろ",   "だけさ", "るさ",   "つさ", "いさ",
+                                                    "のさ", "るんだ", "たんだ", "いんだ", "なんだ", "んだよ", "だね",
+                                                    "じゃないか", "だな", "頼む"};
+
+std::vector<int> Except(std::vector<int> out) {
+  std::vector<int> in;
+  for (int k = 0; k < 40; ++k) {
+    bool left = false;
+    for (int o : out) left = left || o == k;
+    if (!left) in.push_back(k);
+  }
+  return in;
+}
 
 const std::vector<Rule>& Rules() {
   static const std::vector<Rule> rules = {
@@ -104,6 +121,33 @@ const std::vector<Rule>& Rules() {
       // The two from the outside world are polite to everyone but each other.
       {{kZintara}, kPlainEndings, false, {kIvrelle}},
       {{kIvrelle}, kPlainEndings, false, {kZintara}},
+      // The women of the sheet never close a sentence the way a boy or a
+      // rough man does; Drubelle, Ulvenmar, Jorrith, Torvish, Gastova,
+      // Vardessa, Kelmarow, Azelbry, Gorvinel, Ismerda and Wembric may.
+      {{kCalvessa, kQuenlith, kHembrel, kGlimova, kOndrala, kVestrane, kBolinzer, kZobrelle, kPendrask, kHalvesk,
+        kMorvaine, kBraskelle, kTindrisk, kSevrilla, kDremmick, kSelvinde, kKwellith, kPrasmoor, kTullivar, kNuvaresk},
+       kMasculineEndings,
+       false,
+       {},
+       true},
+      // The polite speakers, out of their politeness, do not turn rough either.
+      {{kPirrow, kDasthea, kKolvenna, kBelvorith, kLirawen, kTolvanne, kZintara, kIvrelle}, {"だぜ", "ぞ", "だろ"}, false, {}, true},
+      // Each row's own "never".
+      {{kBraskelle}, {"貴方"}, true},
+      {{kTindrisk}, {"かしら"}, false},
+      {{kSevrilla}, {"わね"}, false},
+      {{kJorrith}, {"のだ", "のだー"}, false},
+      {{kTorvish, kKelmarow}, {"わよ", "かしら"}, false},
+      {{kWembric}, {"俺"}, true},
+      {{kWembric}, {"だぜ"}, false},
+      {{kHalvesk, kSelvinde, kKwellith, kNuvaresk}, {"だよ"}, false},
+      {{kDremmick}, {"かい"}, false},
+      // Words the sheet gives to some mouths only: お屋敷 to the mansion's
+      // maid, gatekeeper and the cat, 事件 to the reporter, 異変 to the shrine
+      // maiden and those who hold her to her business.
+      {Except({kTolvanne, kDasthea, kPirrow}), {"お屋敷"}, true},
+      {Except({kKolvenna}), {"事件"}, true},
+      {Except({kCalvessa, kBolinzer, kVestrane, kDrubelle, kMorvaine, kHalvesk, kDremmick, kBraskelle}), {"異変"}, true},
   };
   return rules;
 }
@@ -117,7 +161,16 @@ bool Waived(const Rule& rule, int listener) {
 
 // What may follow an ending at a sentence's end: up to two sentence-final
 // particles, then the line's end or a mark.
-bool EndsSentence(std::string rest) {
+// A bare ending takes no particle and no 、 (「なんだか、」, 「頼むわよ」 are
+// not 「なんだ。」, 「頼む。」).
+bool EndsSentence(std::string rest, bool bare = false) {
+  if (bare) {
+    if (rest.empty()) return true;
+    for (const char* mark : {"。", "！", "？", "…", "」", "――", "～"}) {
+      if (rest.compare(0, std::strlen(mark), mark) == 0) return true;
+    }
+    return false;
+  }
   for (int i = 0; i < 2; ++i) {
     for (const char* particle : {"ね", "よ", "か", "わ"}) {
       if (rest.compare(0, std::strlen(particle), particle) == 0) {
@@ -133,9 +186,11 @@ bool EndsSentence(std::string rest) {
   return false;
 }
 
-// Phrases a plain speaker uses that only look polite.
+// Phrases that only look like a wrong ending, and the fixed lines that keep one.
 bool InAllowedPhrase(const std::string& line, std::size_t at) {
-  for (const char* phrase : {"ますます", "ものですか", "ますように", "参りました"}) {
+  for (const char* phrase : {"ますます", "ものですか", "ますように", "参りました", "どうぞ",
+                             // Braskelle's challenge as it was written for the game
+                             "貴方達が10匹"}) {
     const std::string p = phrase;
     for (std::size_t start = at >= p.size() ? at - p.size() : 0; start <= at; ++start) {
       if (line.compare(start, p.size(), p) == 0 && start + p.size() > at) return true;
@@ -144,12 +199,33 @@ bool InAllowedPhrase(const std::string& line, std::size_t at) {
   return false;
 }
 
-std::string Offence(const std::string& line, const Rule& rule) {
+// A line without what it quotes: a parody or a sign in 「」 speaks in
+// someone else's voice (「通さんぞ」).
+std::string WithoutQuotes(const std::string& line) {
+  std::string out;
+  int depth = 0;
+  for (std::size_t i = 0; i < line.size();) {
+    if (line.compare(i, 3, "「") == 0) {
+      ++depth;
+      i += 3;
+    } else if (line.compare(i, 3, "」") == 0 && depth > 0) {
+      --depth;
+      i += 3;
+    } else {
+      if (depth == 0) out += line[i];
+      ++i;
+    }
+  }
+  return out;
+}
+
+std::string Offence(const std::string& quoted, const Rule& rule) {
+  const std::string line = WithoutQuotes(quoted);
   for (const char* ending : rule.endings) {
     const std::string e = ending;
     for (std::size_t at = line.find(e); at != std::string::npos; at = line.find(e, at + 1)) {
       if (InAllowedPhrase(line, at)) continue;
-      if (rule.anywhere || EndsSentence(line.substr(at + e.size()))) return e;
+      if (rule.anywhere || EndsSentence(line.substr(at + e.size()), rule.bare)) return e;
     }
   }
   return "";
@@ -208,6 +284,35 @@ TEST(Voice, TheCheckCatchesAnEndingOfTheWrongRegister) {
   EXPECT_EQ(Offence("もう、心配したんだよ！", zintara), "だよ");
   EXPECT_EQ(Offence("ここはどこなんでしょうか？", zintara), "");
   EXPECT_EQ(zintara.waivedFor, (std::vector<int>{kIvrelle}));
+}
+
+TEST(Voice, TheCheckCatchesABoysCloseInAWomansMouth) {
+  const Rule& women = Rules()[10];
+  EXPECT_EQ(women.endings, kMasculineEndings);
+  struct Case {
+    const char* line;
+    const char* offence;
+  };
+  const Case cases[] = {
+      {"この階層にもいるんだろ？", "だろ"},
+      {"あたいたちに壊されるだけさ！", "だけさ"},
+      {"強いやつに従うもんだぞ！", "ぞ"},
+      {"ただの遊びじゃないか。", "じゃないか"},
+      {"どう返せばいいんだ？", "いんだ"},
+      {"こいつらの相手を頼む。", "頼む"},
+      {"焼き芋だね！", "だね"},
+      {"この階層にもいるんでしょ？", ""},
+      {"まさか、あんたまで", ""},          // not a close
+      {"さ、次に行くわよ。", ""},          // 「さ、」 opens a sentence
+      {"なんだか、嫌な気配がするわね。", ""},  // 「なんだか」 is not 「なんだ」
+      {"これからよろしく頼むわよ。", ""},    // closed by わよ
+      {"はい、どうぞ。", ""},
+      {"「通さんぞ」なんて言われても", ""},  // a parody in quotation marks
+      {"「通さんぞ」", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Offence(c.line, women), c.offence) << c.line;
+  EXPECT_EQ(Offence("貴方達が10匹全部倒し終わるまで", Rules()[12]), "");  // her fixed challenge
+  EXPECT_EQ(Offence("貴方の番よ。", Rules()[12]), "貴方");
 }
 
 }  // namespace voice_test

@@ -127,7 +127,8 @@ TEST_F(LateEventsTest, BraskelleRefusesUntilAllTenButterfliesAreDoneThenFightsAn
   ASSERT_NE(StartAt(1019), nullptr);
   std::string texts;
   EXPECT_EQ(Play(&texts), "0 10 20 30 40 50 60 70 80 ");
-  EXPECT_TRUE(Drawn(texts, 208, 230, "…って。何よ、まだdavを"));
+  // The butterflies by name, where a stray token once stood.
+  EXPECT_TRUE(Drawn(texts, 208, 230, "…って。何よ、まだ蝶を"));
   EXPECT_EQ(events.eventState[1019], EventArmed);
   EXPECT_EQ(party.joined[23], 0);
 

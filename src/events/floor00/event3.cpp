@@ -18,7 +18,7 @@ constexpr SceneStep kSteps[] = {
     Own(),  // the opening
     Say(L, kQuenlithSlot, 0, {"壁は崩れて、窓ガラスは粉々……！", "廊下には瓦まで落ちてるし、", "ああもう、腹が立つわ！"}),
     Say(R, kQuenlithSlot, kCalvessaSlot, {"それでも、無事なところだけで", "うちの神殿の母屋より", "ずっと広いじゃない。ぜいたくね。"}),
-    Say(L, kDrubelleSlot, kCalvessaSlot, {"私の本だらけの家より", "ずっときれいだしな。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"私の本だらけの家より", "ずっと綺麗だしな。"}),
     Say(R, kDrubelleSlot, kTolvanneSlot, {"お屋敷を皆様のお宅と", "比べないでくださいませ。"}),
     Say(L, kCalvessaSlot, kTolvanneSlot, {"寝室と台所が", "無事でよかったわ。"}),
     Say(R, kCalvessaSlot, kQuenlithSlot, {"……あなた、まさか", "またここに居座る気？"}),

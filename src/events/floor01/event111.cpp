@@ -49,7 +49,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, kCalvessaSlot, kQuenlithSlot, {"逃げられたわね。"}),
     Say(L, kDrubelleSlot, kQuenlithSlot, {"お前らがいじめるからだぞ。", "あんなに怯えてたじゃないか。"}),
     Say(R, kDrubelleSlot, kCalvessaSlot,
-        {"私のせいじゃないわよ。", "Quenlithが猫鍋にするなんて", "冗談を言うからでしょ。"}),
+        {"私のせいじゃないわよ。", "Quenlithが猫を鍋で煮込むなんて", "冗談を言うからでしょ。"}),
     Say(L, kQuenlithSlot, kCalvessaSlot, {"そんなこと言ってないわよ。"}),
     Say(R, kQuenlithSlot, kDrubelleSlot, {"それにしても、", "見事な小悪党っぷりの", "逃げ方だったな。"}),
     Say(L, kCalvessaSlot, kDrubelleSlot, {"どちらかといえば、", "悪役は私たちの方だった気もするけど。"}),

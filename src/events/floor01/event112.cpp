@@ -22,7 +22,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kPirrowSlot, kHembrelSlot, {"も、もう見つかっちゃったんですか！？", "早すぎます……！"}),
     Say(R, kPirrowSlot, kQuenlithSlot, {"Tolvanne、", "あの猫を捕まえなさい。"}),
     Say(L, kTolvanneSlot, kQuenlithSlot, {"あれは、猫でございますわね？"}),
-    Say(R, kTolvanneSlot, kQuenlithSlot, {"見ればわかるでしょう。", "いいから早く捕まえるのよ。"}),
+    Say(R, kTolvanneSlot, kQuenlithSlot, {"見れば分かるでしょう。", "いいから早く捕まえるのよ。"}),
     Say(L, kTolvanneSlot, kQuenlithSlot,
         {"お嬢様、猫はいけませんわ。", "お屋敷の絨毯が", "毛だらけになってしまいます。", "お掃除するのはわたくしですのよ？"}),
     Say(R, kTolvanneSlot, kQuenlithSlot, {"飼うわけじゃないわよ。", "少し痛めつけて話を聞くだけ。"}),

@@ -55,7 +55,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kCalvessaSlot, kDrubelleSlot,
         {"それに、こっちも人手が", "足りていないしね。", "負けたんだから、", "探索を手伝ってもらうわよ。"}),
     Say(R, kCalvessaSlot, kPirrowSlot,
-        {"うう……わかりました。", "一人で探すより、", "その方がIsmerda様に", "早く会えるかもしれませんし……"}),
+        {"うう……分かりました。", "一人で探すより、", "その方がIsmerda様に", "早く会えるかもしれませんし……"}),
     Say(L, kCalvessaSlot, kPirrowSlot, {"決まりね。", "これからよろしく頼むわよ。"}),
     JoinNotice("Pirrowが仲間に加わった！"),
     Say(R, kCalvessaSlot, kPirrowSlot, {"それじゃあ、わたしは", "一足先に町へ戻っていますね。"}),

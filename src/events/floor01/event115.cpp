@@ -13,7 +13,7 @@ constexpr int kQuenlithSlot = 2;
 constexpr int kTolvanneSlot = 3;
 
 constexpr SceneStep kSteps[] = {
-    Say(R, 0, 0, {"………………"}),
+    Say(R, 0, 0, {"…………。"}),
     Say(R, 0, 0, {"ひっく……ぐすっ……", "うぅ……"}),
     Say(L, kCalvessaSlot, 0, {"……今の、聞こえた？"}),
     Say(R, kCalvessaSlot, kTolvanneSlot, {"またあのすすり泣きですわ。"}),

@@ -85,7 +85,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, kCalvessaSlot, kGlimovaSlot, {"やったー！", "復活おめでとう！"}),
     Say(L, kOndralaSlot, kGlimovaSlot, {"おめでとう、じゃないわよ！", "誰のせいで凍ってたと思ってるの！"}),
     Say(R, kOndralaSlot, kGlimovaSlot, {"あたいのアイスを食べようとした", "あんたが悪いんじゃない！"}),
-    Say(L, kDrubelleSlot, kGlimovaSlot, {"どっちもどっちだぜ。", "喧嘩両成敗ってやつだな。"}),
+    Say(L, kDrubelleSlot, kGlimovaSlot, {"どっちもどっちだぜ。", "ケンカ両成敗ってやつだな。"}),
     Say(R, kDrubelleSlot, kOndralaSlot, {"違うわよ！", "食べようとなんてしてないわ。"}),
     Say(R, kDrubelleSlot, kOndralaSlot, {"ただ、その妖精が", "何を食べてるのか", "聞いてみただけなのに……"}),
     Say(R, kDrubelleSlot, kOndralaSlot, {"いきなり、その子に", "凍らされたのよ！"}),

@@ -24,7 +24,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kTolvanneSlot, kDrubelleSlot, {"見たところ、どこにでもある", "普通の雑木林のようですわね。"}),
     Say(R, kTolvanneSlot, kQuenlithSlot, {"どうして残念そうなのよ。", "普通なら結構なことじゃない。"}),
     Say(R, kTolvanneSlot, kQuenlithSlot,
-        {"もし血みどろの不気味な場所だったら、", "私は今すぐにでも", "屋敷に帰っていたわよ。"}),
+        {"もし血みどろの不気味な場所だったら、", "私は今ごろ", "屋敷に帰っているところよ。"}),
     Say(L, kCalvessaSlot, kQuenlithSlot,
         {"さっさと歩いて済ませましょ。", "神殿のおせんべいが湿気る前に帰りたいわ。"}),
     Say(R, kCalvessaSlot, kDrubelleSlot, {"ああ、賛成だ。"}),

@@ -27,7 +27,7 @@ constexpr SceneStep kAfter[] = {
     Say(L, kDrubelleSlot, 0, {"今のは、いったい何だったんだ？", "魔物って感じでもなかったぜ。"}),
     Say(R, kDrubelleSlot, kCalvessaSlot, {"今の力は、", "恨みそのものだったわ。"}),
     Say(R, kDrubelleSlot, kCalvessaSlot, {"一方通行の道を通ったせいで、", "見てもらえずに終わったイベントたちの", "積もり積もった恨みよ。"}),
-    Say(L, kDrubelleSlot, kCalvessaSlot, {"……。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"…………。"}),
     Say(L, kDrubelleSlot, kCalvessaSlot, {"まともなイベントを期待した", "私が馬鹿だったぜ。", "どうせこんなことだろうと、", "最初から思ってたんだ。"}),
     Say(R, kDrubelleSlot, kCalvessaSlot, {"地図に「！」が出ていたのに、", "見て見ぬふりをして", "遠回りしたんだもの。", "その罰ね。"}),
     Say(L, kDrubelleSlot, kCalvessaSlot, {"はいはい、分かったよ。", "次からは「！」を見逃さないさ。", "先に進もうぜ。"}),

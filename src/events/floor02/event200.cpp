@@ -18,7 +18,7 @@ constexpr int kCardB = 5;
 
 constexpr SceneStep kSteps[] = {
     ArrivalBanner(kCardA, kCardB),
-    Say(L, kCalvessaSlot, 0, {"ここが二層目ね。"}),
+    Say(L, kCalvessaSlot, 0, {"ここが二層ね。"}),
     Say(R, kCalvessaSlot, kDrubelleSlot, {"氷の妖精が迷い戸惑う通路、だとさ。"}),
     Say(L, kQuenlithSlot, kDrubelleSlot, {"迷い戸惑う氷の妖精って……", "どう考えてもGlimovaのことよね。", "名前にされるなんて気の毒だわ。"}),
     Say(R, kQuenlithSlot, kCalvessaSlot, {"あの子なら本当に", "迷ってそうだけどね。", "もし見かけたら連れていきましょ。",

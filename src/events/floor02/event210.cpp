@@ -29,7 +29,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kGlimovaSlot, kCalvessaSlot, {"そうよ、最強のあたいが", "あんたたちなんかに", "負けるはずないんだから！"}),
     Say(R, kGlimovaSlot, kQuenlithSlot, {"やっとその気に", "なってくれたようね。"}),
     Say(L, kCalvessaSlot, kQuenlithSlot, {"やっぱり私たちには", "正面からのケンカが", "一番性に合ってるわね。"}),
-    SayThenBattle(R, kCalvessaSlot, kGlimovaSlot, {"あたいが勝ったら", "絶対に許さないんだから！", "いっくよー！"}),
+    SayThenBattle(R, kCalvessaSlot, kGlimovaSlot, {"あたいを本気にさせたこと、", "後悔させてやるんだから！", "いっくよー！"}),
     BattleWait(),
     Pause(kAfterBattleFrames),
     Say(R, 0, kGlimovaSlot, {"う、うう……"}),

@@ -27,7 +27,7 @@ constexpr int kNoCarrier = 40;
 
 constexpr SceneStep kSteps[] = {
     Own(),  // the block slides in
-    Say(L, kCalvessaSlot, 0, {"で、Glimova。", "これをやったのはあなたなのね？"}),
+    Say(L, kCalvessaSlot, 0, {"で、Glimova。", "これをやったのはあんたなのね？"}),
     Say(R, kCalvessaSlot, kGlimovaSlot, {"そうよ。"}),
     Say(L, kDrubelleSlot, kGlimovaSlot, {"少しは悪びれろよ……"}),
     Say(R, kDrubelleSlot, kCalvessaSlot, {"今は少しでも人手が欲しいの。", "さっさと氷を溶かして、", "Ondralaを出してあげなさい。", "いいわね？"}),
@@ -40,12 +40,12 @@ constexpr SceneStep kSteps[] = {
     Say(R, kGlimovaSlot, kCalvessaSlot, {"なによ、", "バカバカバカバカ", "バーカ！"}),
     Say(L, kDrubelleSlot, kCalvessaSlot, {"バカの大安売りだな。", "そこまで言われると", "ありがたみがないぜ。"}),
     Say(R, kDrubelleSlot, kHembrelSlot, {"ありがたみ、", "ではないと思うけど……"}),
-    Say(R, kDrubelleSlot, kHembrelSlot, {"とにかく、こうなることは", "最初から予想できて", "いたけどね。"}),
+    Say(R, kDrubelleSlot, kHembrelSlot, {"とにかく、こうなることは", "最初から分かっていたわ。", "驚くことじゃないのよ。"}),
     Say(L, kCalvessaSlot, kHembrelSlot, {"どういうこと？"}),
     Say(R, kCalvessaSlot, kDrubelleSlot, {"まあ落ち着けよ、Calvessa。"}),
     Say(L, kHembrelSlot, kDrubelleSlot, {"Glimovaには、", "自分の氷を元に戻せないのよ。"}),
     Say(L, kHembrelSlot, kDrubelleSlot, {"Glimovaの力は", "熱を奪うだけのもので、", "氷そのものを生み出したり", "消したりはできないの。"}),
-    Say(L, kHembrelSlot, kDrubelleSlot, {"だから、Glimovaに", "任せておいても", "Ondralaは", "元には戻らないわ。"}),
+    Say(L, kHembrelSlot, kDrubelleSlot, {"だから、Glimovaに任せても", "Ondralaは元に戻らないわ。", "氷を溶かす手を", "ほかに考えないとね。"}),
     Say(R, kHembrelSlot, kGlimovaSlot, {"じゃあ、あんたなら", "何とかできるっていうの？"}),
     Say(L, kHembrelSlot, kGlimovaSlot, {"火の魔法で", "溶かすことならできるけど……"}),
     Say(R, kHembrelSlot, kDrubelleSlot, {"そんなことしたら、", "中のOndralaまで丸焼きだぜ。"}),

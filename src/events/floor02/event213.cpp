@@ -37,10 +37,10 @@ constexpr SceneStep kBlocked[] = {
     Say(R, kDrubelleSlot, kQuenlithSlot, {"誰か、足場を作れるような", "力を持ってる人はいないの？"}),
     Say(R, kDrubelleSlot, kQuenlithSlot, {"たとえば、ここに氷の通路を", "作れるような人とか。"}),
     Say(L, kDrubelleSlot, kQuenlithSlot, {"いや、だから飛んで渡れば……"}),
-    Say(R, kDrubelleSlot, kTolvanneSlot, {"そんな都合のいい力を持った", "妖精が、この階層を", "うろついているはずございませんわ。"}),
+    Say(R, kDrubelleSlot, kTolvanneSlot, {"そんな都合のいい力を持った", "妖精が、この階層を", "うろついているはずがございませんわ。"}),
     Say(L, kDrubelleSlot, kTolvanneSlot, {"おーい、聞いてるかー？"}),
     Say(R, kDrubelleSlot, kCalvessaSlot, {"仕方ないわね。", "ここは後回しにして、また来ましょ。"}),
-    Say(L, kDrubelleSlot, kCalvessaSlot, {"……………。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"…………。"}),
     Say(L, kDrubelleSlot, kCalvessaSlot, {"……へいへい。"}),
 };
 constexpr SceneStep kBridgeSteps[] = {

@@ -28,7 +28,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kCalvessaSlot, kZobrelleSlot, {"　はい", "→いいえ"}),
     Say(R, kCalvessaSlot, kZobrelleSlot, {"お願いだから", "最後まで聞いてよー！"}),
     Say(L, kCalvessaSlot, kZobrelleSlot, {"もう厄介事の", "においしかしないわ。"}),
-    Say(R, kCalvessaSlot, kDrubelleSlot, {"まあ、話だけ聞いて", "フラグだけ立てておいて、", "面倒なら無視すりゃいいさ。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"まあ、話を聞いて", "フラグを立てておいて、", "面倒なら無視すりゃいいさ。"}),
     Say(L, kCalvessaSlot, kDrubelleSlot, {"それもそうね。", "で、その強い虫が", "どうしたの？"}),
     Say(R, kCalvessaSlot, kZobrelleSlot, {"はあ……", "それがね。"}),
     Say(R, kCalvessaSlot, kZobrelleSlot, {"強く育てた虫を四匹、", "力を試すために", "この迷宮へ", "連れてきたんだけど……"}),

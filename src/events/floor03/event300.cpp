@@ -22,7 +22,7 @@ constexpr int kDastheaStep = 11;
 
 constexpr SceneStep kSteps[] = {
     ArrivalBanner(kCardA, kCardB),
-    Say(L, kCalvessaSlot, 0, {"ここが三層目……あら？"}),
+    Say(L, kCalvessaSlot, 0, {"ここが三層……あら？"}),
     Say(R, kCalvessaSlot, kDrubelleSlot, {"普通の町並みに見えるぜ。"}),
     Say(L, kCalvessaSlot, kDrubelleSlot, {"でも、人っ子ひとりいないわね。"}),
     Say(R, kCalvessaSlot, kQuenlithSlot, {"私は気に入ったわ。", "静かで落ち着いていて、", "なかなか素敵な町じゃない。"}),
@@ -35,7 +35,7 @@ constexpr SceneStep kSteps[] = {
 };
 constexpr SceneStep kDastheaSteps[] = {
     Say(L, kDastheaSlot, kQuenlithSlot, {"あの、家を建てるということは、", "この町の誰かの土地を", "勝手に使うことになりませんか？"}),
-    Say(L, kDastheaSlot, kQuenlithSlot, {"……いえ、今の質問は忘れてください。", "その代わり、皆さんの身は", "私がしっかりお守りします。"}),
+    Say(L, kDastheaSlot, kQuenlithSlot, {"……いえ、今の質問は忘れてください。", "とにかく、皆さんの身は", "私がしっかりお守りします。"}),
     Say(R, kDastheaSlot, kCalvessaSlot, {"あはは、真面目ねえ。"}),
     Say(L, kDrubelleSlot, kCalvessaSlot, {"笑いごとじゃないだろ、Calvessa。"}),
     Say(R, kDrubelleSlot, kHembrelSlot, {"Drubelleこそ、", "他人の家から本を持ち出すのは", "立派な泥棒よ。"}),

@@ -34,7 +34,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, kDrubelleSlot, kCalvessaSlot, {"「ここから先は通さんぞ。", "通りたければ、", "長老の頼みを聞いて", "くるがよい」"}),
     Say(L, kDrubelleSlot, kCalvessaSlot, {"「長老の家はあっちじゃ。", "早く行くがよい」"}),
     Say(R, kDrubelleSlot, kCalvessaSlot, {"「……と見せかけて、", "実は長老が", "黒幕だったりするのよね」"}),
-    Say(L, kHembrelSlot, kCalvessaSlot, {"いい加減にしなさい。", "文句を言っていても、", "紋章は開かないわよ。"}),
+    Say(L, kHembrelSlot, kCalvessaSlot, {"いい加減にしなさい。", "文句を言っていても、", "紋章の封印は解けないわよ。"}),
     Say(L, kHembrelSlot, kCalvessaSlot, {"これは「蒼月の紋章」よ。", "どこか別の階層に、", "この紋章の守護者がいるはず。", "探しに行きましょう。"}),
     Say(R, kHembrelSlot, kDrubelleSlot, {"ほにゃらら……", "うにゃうにゃ……", "ぽぽぽーん。"}),
     Say(L, kHembrelSlot, kDrubelleSlot, {"ふざけていないで、", "さっさと歩きなさい。"}),

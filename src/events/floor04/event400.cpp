@@ -22,11 +22,11 @@ constexpr SceneStep kSteps[] = {
     Say(R, kCalvessaSlot, kHembrelSlot, {"ここは……知っている場所だわ。"}),
     Say(L, kDrubelleSlot, kHembrelSlot, {"知ってるのか？"}),
     Say(R, kDrubelleSlot, kHembrelSlot, {"ええ。", "この名前には由来があるのよ。"}),
-    Say(R, kDrubelleSlot, kHembrelSlot, {"昔、人形遣いたちが", "住んでいたという館の名前で、", "夜になると人形たちが", "勝手に歩き回ったそうよ。"}),
+    Say(R, kDrubelleSlot, kHembrelSlot, {"昔、人形遣いたちが", "住んでいたという屋敷の名前で、", "夜になると人形たちが", "勝手に歩き回ったそうよ。"}),
     Say(L, kCalvessaSlot, kHembrelSlot, {"さっぱり意味が分からないわ。"}),
     Say(R, kCalvessaSlot, kHembrelSlot, {"階層の名前なんて、", "あまり意味はないのかもしれないわね。"}),
-    Say(L, kGlimovaSlot, kHembrelSlot, {"人形といえば、", "誰かが言ってた四体の人形って", "この階層にもいるんだろ？", "あたいがまとめて倒してやる！"}),
-    Say(L, kGlimovaSlot, kHembrelSlot, {"あたいたちを止めようなんて、", "百年早いんだよ。", "人形なんかに頼るやつは、", "大したことないに決まってる！"}),
+    Say(L, kGlimovaSlot, kHembrelSlot, {"人形といえば、", "誰かが言ってた四体の人形って", "この階層にもいるんでしょ？", "あたいがまとめて倒してやる！"}),
+    Say(L, kGlimovaSlot, kHembrelSlot, {"あたいたちを止めようなんて、", "百年早いわよ。", "人形なんかに頼るやつは、", "大したことないに決まってるもん！"}),
     Say(R, kGlimovaSlot, kDrubelleSlot, {"お前だって二層で", "私たちの邪魔をしてたじゃないか。", "人のこと言えないぜ。"}),
 };
 constexpr Scene kScene = MakeScene(400, kSteps, 10);

@@ -28,7 +28,7 @@ constexpr SceneStep kShort[] = {
     Say(L, kVestraneSlot, kDrubelleSlot, {"あなたたち、お酒のことになると", "目の色が変わるわね。"}),
     Say(R, kVestraneSlot, kCalvessaSlot, {"あら？", "何か落ちてるわ。"}),
     Say(L, kVestraneSlot, kCalvessaSlot, {"赤い杯ね。"}),
-    Say(R, kVestraneSlot, kCalvessaSlot, {"何よ、イベントマークの上に", "杯が落ちてただけ？", "つまらないわね、先へ行きましょ。"}),
+    Say(R, kVestraneSlot, kCalvessaSlot, {"何よ、「！」の上に", "杯が落ちてただけ？", "つまらないわね、先へ行きましょ。"}),
 };
 constexpr SceneStep kRecruit[] = {
     Say(L, kTolvanneSlot, 0, {"……お酒の匂いがいたしますわ。"}),
@@ -39,7 +39,7 @@ constexpr SceneStep kRecruit[] = {
     Say(R, kGorvinelSlot, kCalvessaSlot, {"そうだ、あんたも", "手伝ってくれない？", "自分の力を試すには", "ちょうどいい場所よ。"}),
     Say(L, kGorvinelSlot, kCalvessaSlot, {"そうだねえ。", "泉の酒にも", "飽きてきたところだし、", "ついていってもいいかな。"}),
     Say(L, kGorvinelSlot, kCalvessaSlot, {"でも、どうせ力を試すなら、", "あんたたちで", "試させてもらおうかね。"}),
-    Say(R, kGorvinelSlot, kCalvessaSlot, {"……誘うんじゃなかったわ。"}),
+    Say(R, kGorvinelSlot, kCalvessaSlot, {"……はぁ。", "誘うんじゃなかったわ。"}),
     Say(L, kDrubelleSlot, kCalvessaSlot, {"話が早くていいぜ。", "単純なのは嫌いじゃない。"}),
     SayThenBattle(R, kDrubelleSlot, kGorvinelSlot, {"それじゃ、", "いっちょ始めようか！"}),
     BattleWait(),

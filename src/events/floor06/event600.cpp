@@ -22,8 +22,8 @@ constexpr int kQuenlithSlot = 9;
 constexpr SceneStep kSteps[] = {
     ArrivalBanner(kCardA, kCardB),
     Say(L, kBolinzerSlot, 0, {"秋の味覚といえば、やっぱり栗よね。"}),
-    Say(R, kBolinzerSlot, kGlimovaSlot, {"あたいは断然、", "焼き芋だね！"}),
-    Say(R, kBolinzerSlot, kGlimovaSlot, {"落ち葉を集めて火をつけて、", "ほくほくに焼けたのを", "ふーふーしながら食べるんだ！"}),
+    Say(R, kBolinzerSlot, kGlimovaSlot, {"あたいは断然、", "焼き芋よ！"}),
+    Say(R, kBolinzerSlot, kGlimovaSlot, {"落ち葉を集めて火をつけて、", "ほくほくに焼けたのを", "ふーふーしながら食べるのよ！"}),
     Say(L, kVestraneSlot, kGlimovaSlot, {"それは", "おいしそうね。"}),
     Say(R, kVestraneSlot, kDrubelleSlot, {"いやいや、", "秋といえばきのこだろ。", "焼いてよし、煮てよし、", "鍋に入れてもよしだぜ。"}),
     Say(L, kCalvessaSlot, kDrubelleSlot, {"私は果物ね。", "それにお煎餅と", "熱いお茶があれば十分よ。"}),

@@ -32,7 +32,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kUlvenmarSlot, kDrubelleSlot, {"おお、話の分かる人が", "いるじゃないか。"}),
     Say(L, kUlvenmarSlot, kDrubelleSlot, {"それじゃ、四体のことは", "あんたたちに任せたよ。", "あたいはここで", "ひと眠りさせてもらうからね。"}),
     Say(R, kUlvenmarSlot, kDrubelleSlot, {"ふふふ……"}),
-    Say(R, kUlvenmarSlot, kDrubelleSlot, {"私たちに借りを作ったこと、", "後で後悔することに", "なるかもしれないぜ。"}),
+    Say(R, kUlvenmarSlot, kDrubelleSlot, {"私たちに借りを作ったこと、", "いずれ後悔することに", "なるかもしれないぜ。"}),
 };
 constexpr Scene kScene = MakeScene(760, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

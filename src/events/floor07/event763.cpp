@@ -24,7 +24,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kLirawenSlot, kCalvessaSlot, {"Calvessaさんみたいに", "暇そうな人を疑う人なんて、", "いるわけないじゃないですか。"}),
     Say(R, kLirawenSlot, kDrubelleSlot, {"はっはっは、", "疑ってた連中がここにいるぜ。"}),
     Say(L, kVestraneSlot, kDrubelleSlot, {"うう……"}),
-    Say(R, kVestraneSlot, kBolinzerSlot, {"……どうせ私たちは", "見る目がなかったよ。"}),
+    Say(R, kVestraneSlot, kBolinzerSlot, {"……どうせ私たちは", "見る目がなかったわよ。"}),
     Say(L, kLirawenSlot, kBolinzerSlot, {"あやや、悪いこと言っちゃいましたかね。"}),
     Say(R, kLirawenSlot, kDrubelleSlot, {"そいつらは放っとけ。", "で、何の用だ？"}),
     Say(L, kLirawenSlot, kDrubelleSlot, {"ええ、ちょっとある屋敷の", "様子がおかしかったので、", "お知らせに来たんですよ。"}),
@@ -43,7 +43,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kCalvessaSlot, kLirawenSlot, {"そう、残念ね。", "人手が増えると思ったのに。"}),
     Say(R, kCalvessaSlot, kLirawenSlot, {"それでは皆さん、", "お気をつけて。"}),
     Say(L, kCalvessaSlot, kLirawenSlot, {"……あの屋敷の連中がねえ。"}),
-    Say(R, kCalvessaSlot, kDrubelleSlot, {"あいつらがわざわざ外に", "出てくるなんて、分からないな。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"あいつらがわざわざ外に", "出てくるなんて、妙な話だな。"}),
     Say(L, kCalvessaSlot, kDrubelleSlot, {"深い階層に行けば", "追いつけるはずよ。", "会ったら直接聞いてやりましょ。",
                                 "さあ、急ぐわよ！"}),
 };

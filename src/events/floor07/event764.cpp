@@ -22,7 +22,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, kAzelbrySlot, kDrubelleSlot, {"何が直ったんだ？"}),
     Say(L, kAzelbrySlot, kDrubelleSlot, {"ひゅいっ！？"}),
     Say(L, kAzelbrySlot, kDrubelleSlot, {"な、なんだ、あんたたちか。", "いるならいるって", "言ってくれればいいのに。"}),
-    Say(R, kAzelbrySlot, kCalvessaSlot, {"さっきのお礼を言いたくてね。"}),
+    Say(R, kAzelbrySlot, kCalvessaSlot, {"この前のお礼を言いたくてね。"}),
     Say(L, kAzelbrySlot, kCalvessaSlot, {"さっき？", "……ああ、あれね。"}),
     Say(L, kAzelbrySlot, kCalvessaSlot, {"お礼なんていらないよ。", "作った機械の性能を試したくて、",
                                "ちょっと勝負を", "ふっかけてみただけだから。"}),

@@ -24,7 +24,7 @@ constexpr SceneStep kSteps[] = {
     ArrivalBanner(kCardA, kCardB),
     Say(L, kDrubelleSlot, 0, {"うわ、真っ暗だな。"}),
     Say(R, kDrubelleSlot, kCalvessaSlot, {"足元もろくに見えないわね。"}),
-    Say(L, kBolinzerSlot, kCalvessaSlot, {"おまけに、やけに広いぞ。", "端がまるで見えやしない。"}),
+    Say(L, kBolinzerSlot, kCalvessaSlot, {"おまけに、やけに広いわね。", "端がまるで見えないわ。"}),
     Say(R, kBolinzerSlot, kVestraneSlot, {"暗くても広くても、", "一歩ずつ進めば大丈夫よ。", "みんなで手分けして、", "しっかり調べていきましょう！"}),
 };
 constexpr Scene kScene = MakeScene(800, kSteps, 10);

@@ -27,11 +27,11 @@ constexpr SceneStep kSteps[] = {
     Say(R, kCalvessaSlot, kDrubelleSlot, {"……決まったな。"}),
     Say(L, kQuenlithSlot, kDrubelleSlot, {"ええ、ばっちりね。"}),
     Say(R, kQuenlithSlot, kHembrelSlot, {"…………。"}),
-    Say(L, kBolinzerSlot, kHembrelSlot, {"……なあ、今のには", "どう返せばいいんだ？"}),
+    Say(L, kBolinzerSlot, kHembrelSlot, {"……ねえ、今のには", "どう返せばいいのかしら？"}),
     Say(R, kBolinzerSlot, kDrubelleSlot, {"ここの名前だよ。", "死ぬがよい大迷宮、ってな。"}),
     Say(R, kBolinzerSlot, kDrubelleSlot, {"せっかく三人で", "悪役ごっこをしてやったんだ。", "少しは乗ってくれても",
                                 "いいんじゃないか？"}),
-    Say(L, kBolinzerSlot, kDrubelleSlot, {"……Hembrel、", "こいつらの相手を頼む。"}),
+    Say(L, kBolinzerSlot, kDrubelleSlot, {"……Hembrel、", "この人たちの相手はお願いするわ。"}),
     Say(R, kBolinzerSlot, kHembrelSlot, {"お断りよ。", "私も付き合いきれないわ。"}),
 };
 constexpr Scene kScene = MakeScene(900, kSteps, 10);

@@ -66,7 +66,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kMorvaineSlot, kHalveskSlot, {"ええ。", "私は姫様のところへ行くわ。", "封印の儀式を", "仕上げなくてはならないもの。"}),
     Say(R, kMorvaineSlot, kHalveskSlot, {"かしこまりました。", "この者たちは", "ここで足止めいたします。",
                                "どうぞお急ぎください。"}),
-    Say(L, kMorvaineSlot, kHalveskSlot, {"任せたわよ。", "それでは皆さん、", "ごきげんよう。"}),
+    Say(L, kMorvaineSlot, kHalveskSlot, {"任せたわよ。", "それではあなたたち、", "ごきげんよう。"}),
     Say(R, kMorvaineSlot, kIsmerdaSlot, {"待て……！"}),  // 280
     Say(R, kMorvaineSlot, kIsmerdaSlot, {"くっ、体が……", "思うように動かん……", "追わなくては……"}),
     Say(L, kPirrowSlot, kIsmerdaSlot, {"Ismerda様、動かないで！"}),
@@ -86,7 +86,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kQuenlithSlot, 0, {"どう？", "少しは話す気になった？"}),  // 410
     Say(R, kQuenlithSlot, kHalveskSlot, {"……ふふ、", "さすがに強いわね。"}),
     Say(R, kQuenlithSlot, kHalveskSlot, {"でも、時間は", "十分に稼がせてもらったわ。"}),
-    Say(R, kQuenlithSlot, kHalveskSlot, {"私の役目はここまでよ。", "それじゃ、", "失礼するわね。"}),
+    Say(R, kQuenlithSlot, kHalveskSlot, {"私の役目はここまでよ。", "お嬢様はもう遠くへ行かれたわ。", "それじゃ、失礼するわね。"}),
     Say(L, kDrubelleSlot, kHalveskSlot, {"あっ、待て！"}),  // 450
     Say(R, kDrubelleSlot, kCalvessaSlot, {"待ちなさい。"}),
     Say(L, kDrubelleSlot, kCalvessaSlot, {"なんで止めるんだよ。"}),
@@ -100,7 +100,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kPirrowSlot, kIsmerdaSlot, {"はい。", "皆さん、とても", "頼りになる方々なんです。"}),
     Say(R, kPirrowSlot, kIsmerdaSlot, {"そうか……", "皆、礼を言わせてくれ。", "Pirrowを連れてきてくれて、",
                              "本当にありがとう。"}),
-    Say(R, kPirrowSlot, kIsmerdaSlot, {"感謝する。"}),
+    Say(R, kPirrowSlot, kIsmerdaSlot, {"この借りは必ず返そう。"}),
     Say(L, kPirrowSlot, kIsmerdaSlot, {"えへへ……"}),
     Say(R, kPirrowSlot, kIsmerdaSlot, {"さて、礼の代わりと", "言っては何だが、", "私の知っていることを話そう。"}),
     Say(L, kCalvessaSlot, kIsmerdaSlot, {"助かるわ。", "あんな連中と戦ってたんだから、", "何か知ってるんでしょ？"}),  // 600
@@ -111,7 +111,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, kHembrelSlot, kIsmerdaSlot, {"……Kwellithのことだ。", "あの異空間が現れる前から、", "様子がどうもおかしかった。"}),
     Say(R, kHembrelSlot, kIsmerdaSlot, {"何かを探しているように", "あちこちを歩き回って、", "誰とも口をきかなかった。"}),
     Say(R, kHembrelSlot, kIsmerdaSlot, {"そして異空間が現れると、", "すぐに飛び込んでいった。"}),
-    Say(R, kHembrelSlot, kIsmerdaSlot, {"まるで、その時を", "ずっと待っていた", "かのようにな。"}),
+    Say(R, kHembrelSlot, kIsmerdaSlot, {"まるで、その時を", "ずっと待っていたかのようにな。", "……胸騒ぎがする。"}),
     Say(R, kHembrelSlot, kIsmerdaSlot, {"私はそれを追って", "ここまで来たのだが、", "途中であの二人に出くわして、",
                               "あのありさまだ。"}),
     Say(L, kDrubelleSlot, kIsmerdaSlot, {"Kwellithが何かを", "探していた、か……"}),  // 700

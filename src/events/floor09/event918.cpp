@@ -37,7 +37,7 @@ constexpr SceneStep kShort[] = {
     Say(L, kDrubelleSlot, 0, {"なんでわざわざ", "Nestivaのぼんやりっぷりを", "見せられなきゃならないんだ？"}),
     Say(R, kDrubelleSlot, kCalvessaSlot, {"何かの条件を満たせば、", "違う場面に", "変わるのかもしれないわね。"}),
     Say(L, kVestraneSlot, kCalvessaSlot, {"あなたたち、いつもそういう", "話を始めるわよね。"}),
-    Say(R, kVestraneSlot, kCalvessaSlot, {"当然よ。", "私たちは", "主人公なんだから。"}),
+    Say(R, kVestraneSlot, kCalvessaSlot, {"当然よ。私たちは", "主人公なんだから。", "脇役とは目のつけどころが違うの。"}),
     Say(L, kDrubelleSlot, kCalvessaSlot, {"今日も主人公でありますように。"}),
     Say(R, kDrubelleSlot, kVestraneSlot, {"主人公でもそうでなくても、", "少しは常識を持ってくれると", "助かるんだけど……"}),
 };
@@ -52,7 +52,7 @@ constexpr SceneStep kLong[] = {
     Say(R, kCalvessaSlot, kNestivaSlot, {"黒猫なのかー。", "食べてもいい猫なのかー？"}),
     Say(L, kVestraneSlot, kNestivaSlot, {"きゃっ！？"}),
     Say(R, kVestraneSlot, kCalvessaSlot, {"黒猫が急に消えたわ。"}),
-    Say(R, kVestraneSlot, kCalvessaSlot, {"あの光り方……", "ただの猫じゃ", "なかったみたいね。", "いったい何だったのかしら。"}),
+    Say(R, kVestraneSlot, kCalvessaSlot, {"あの光り方……", "ただの猫じゃなかったみたいね。", "いったい何だったのかしら。", "……まあいいわ。"}),
     Say(L, kNestivaSlot, kCalvessaSlot, {"ごはんが", "いなくなったのかー。"}),
     Say(R, kNestivaSlot, kDrubelleSlot, {"オチをありがとう。", "これで心置きなく", "先に進めるぜ。"}),
 };

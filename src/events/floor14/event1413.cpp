@@ -16,7 +16,7 @@ constexpr SceneStep kSteps[] = {
     // Sevrilla, not yet seen.
     Say(L, 0, 0, {"あはは！", "見つけた、見つけた！"}),
     Say(L, kSevrillaSlot, 0, {"お姉様、こんなところにいたのね！"}).KeepingCounter(),
-    Say(L, kSevrillaSlot, 0, {"お屋敷にいないから、", "探しに来ちゃった。"}),
+    Say(L, kSevrillaSlot, 0, {"屋敷にいないから、", "探しに来ちゃった。"}),
     Say(L, kSevrillaSlot, 0, {"ねえねえ、", "ここって面白いところなの？", "壊してもいいもの、たくさんある？"}),
     Say(R, kSevrillaSlot, kQuenlithSlot, {"Sevrilla！？　どうしてここに……"}),
     Say(L, kDrubelleSlot, kQuenlithSlot, {"おいおい、", "お前の妹じゃないか。"}),

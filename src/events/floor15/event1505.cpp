@@ -69,7 +69,7 @@ constexpr SceneStep kBattle[] = {
     Pause(kAfterBattleFrames),
     Say(L, kSevrillaSlot, 0, {"あはは、負けちゃった！", "でも、とっても", "楽しかったわ！"}),
     Say(R, kSevrillaSlot, kQuenlithSlot, {"まったく……", "少しは加減というものを", "覚えなさい。", "こっちは必死だったのよ。"}),
-    Say(R, kSevrillaSlot, kQuenlithSlot, {"それで、", "気は済んだのかしら？", "お屋敷に帰りなさい。"}),
+    Say(R, kSevrillaSlot, kQuenlithSlot, {"それで、", "気は済んだのかしら？", "屋敷に帰りなさい。"}),
     Say(L, kCalvessaSlot, kQuenlithSlot, {"ちょっと待ちなさいよ。", "せっかくだし、手伝わせたら？"}),
     Say(R, kCalvessaSlot, kQuenlithSlot, {"この子を？", "正気なの？"}),
     Say(L, kCalvessaSlot, kQuenlithSlot, {"あれだけ強いんだもの。", "味方にしておけば", "頼りになるじゃない。", "敵に回すよりましでしょ。"}),

@@ -44,7 +44,7 @@ constexpr SceneStep kBefore[] = {
     Say(L, kWembricSlot, kKwellithSlot, {"だったら、", "力ずくで聞き出すまでさ。", "お互いにね。"}),
     Say(L, kWembricSlot, kKwellithSlot,
         {"というわけで、", "CalvessaもDrubelleも", "後のことは僕に任せて、", "ここから帰ってくれないかい？"}),
-    Say(R, kWembricSlot, kQuenlithSlot, {"こちらから喧嘩を売る", "手間が省けたわね。", "望むところよ。"}),
+    Say(R, kWembricSlot, kQuenlithSlot, {"こちらからケンカを売る", "手間が省けたわね。", "望むところよ。"}),
     Say(L, kMorvaineSlot, kQuenlithSlot, {"二度あることは三度ある、", "なんて言うけれど……", "三度目の正直という言葉もあるわ。"}),
     Say(L, kMorvaineSlot, kQuenlithSlot, {"今度こそ、負けないわよ。"}),
     Say(R, kMorvaineSlot, kKwellithSlot, {"前は彼の方が一枚上手だったけれど、", "今度も同じようにいくかしら？"}),

@@ -95,7 +95,7 @@ constexpr SceneStep kLines[] = {
     Say(R, kDrubelleSlot, kCalvessaSlot, {"こんなボス、いたっけ？"}),  // 1050: fight 21
     Say(L, kDrubelleSlot, 0, {"これだけいると、", "見たこともないボスが混ざってても", "気づかないかもな。"}),
     Say(R, kDrubelleSlot, kWembricSlot, {"まあ、", "戦う回数が増えないなら", "それでいいよ。"}),  // 1090: fight 22
-    Say(L, kSevrillaSlot, 0, {"今の私なら、", "もっときれいに", "壊せちゃうもん。"}),
+    Say(L, kSevrillaSlot, 0, {"今の私なら、", "もっと綺麗に", "壊せちゃうもん。"}),
     Say(R, kSevrillaSlot, kDrubelleSlot, {"頼むから、", "ここでは絶対に", "武器を振り回すなよ。", "絶対だぞ。"}),  // 1130: fight 23
     Say(L, kKwellithSlot, 0, {"ここから先は、", "何も考えずに戦っていると", "痛い目を見るわよ。", "気をつけなさい。"}),
     Say(R, kKwellithSlot, kHembrelSlot, {"ダメージで", "余計にTPが減ることにも", "注意が必要ね。"}),  // 1170: fight 24

@@ -1,0 +1,85 @@
+// Pages of the story scenes of floors 4, 5, 9 and 10 as the running program
+// draws them, each dumped as a picture of the build: the pages that gained a
+// line, the keeper's refusal and Bolinzer's and Glimova's lines, each inside
+// its balloon and clear of everything drawn over it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../shell/gate_entry.h"
+#include "../shell/headless_run.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/event.h"
+#include "dungeon/event_list.h"
+#include "party/party.h"
+#include "kit/kit_test.h"
+#include "shell/shell.h"
+
+namespace mended_pages_test {
+
+struct Shot {
+  int eventNo;
+  const char* line;     // the first line of the page to stop at
+  const char* picture;  // its name among the dumps
+};
+
+bool OnScreen(const std::string& line) {
+  for (const kit::test::CoveredText& t : kit::test::CoveredTexts(0.1f, true)) {
+    if (t.text.find(line) != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST(MendedPages, ThePagesAreDrawnInTheirBalloons) {
+  if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
+  GameFolderRun run;
+  kit::test::ScriptRandom({0, 0});
+  kit::test::WatchTexts(true);
+  const Shot shots[] = {
+      {400, "あたいたちを止めようなんて、", "mended_floor4_event400_glimova.png"},
+      {413, "なんですって？", "mended_floor4_event413_bristles.png"},
+      {512, "……はぁ。", "mended_floor5_event512_regrets.png"},
+      {900, "……ねえ、今のには", "mended_floor9_event900_bolinzer.png"},
+      {1019, "…って。何よ、まだ蝶を", "mended_floor10_event1019_refusal.png"},
+  };
+
+  WithScenes(1, [&](const Scenes& s) {
+    CDungeon& dungeon = *s.dungeon;
+    CEventList& events = *s.eventList;
+    const FrameRunner frames{s};
+    NewGameToTown(s, frames);
+    if (::testing::Test::HasFatalFailure()) return;
+    EnterFloorOne(s);
+    frames(40, 0);
+    for (int i = 0; i < 60 && events.running == 1; ++i) frames(1, kPadButton1), frames(8, 0);
+    ASSERT_EQ(events.running, 0);
+
+    s.party->battleCount = 400;  // Gorvinel waits for a party of so many battles
+    for (const Shot& shot : shots) {
+      const int at = events.eventLocation[shot.eventNo];
+      dungeon.SetPosition(at / 10000, at / 100 % 100, at % 100);
+      dungeon.LoadFloor(at / 10000);
+      events.eventState[shot.eventNo] = EventArmed;
+      dungeon.Reveal(dungeon.GetX(), dungeon.GetY());
+      dungeon.cellChecked = 0;
+      frames(10, 0);
+      ASSERT_EQ(events.running, 1) << shot.eventNo;
+      bool found = false;
+      for (int page = 0; page < 80 && events.running == 1 && !found; ++page) {
+        frames(30, 0);
+        found = OnScreen(shot.line);
+        if (!found) frames(1, kPadButton1);
+      }
+      ASSERT_TRUE(found) << shot.eventNo << ": " << shot.line;
+      DumpScreen(shot.picture, shot.line);
+      // The rest of the scene is not played: the dungeon takes over again.
+      delete events.currentEvent;
+      events.currentEvent = nullptr;
+      events.running = 0;
+      dungeon.mode = ModeIdle;
+      dungeon.SetActive(1);
+    }
+  });
+}
+
+}  // namespace mended_pages_test

@@ -1,0 +1,150 @@
+// Every page names each thing by the one name docs/dialogue.md gives it and
+// spells the words the sheet settles one way.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dungeon/farewell_lines.h"
+#include "events/dialogue_check.h"
+#include "events/event_factory.h"
+
+namespace {
+
+using namespace script;
+
+struct Banned {
+  const char* term;
+  const char* use;                   // what the sheet says instead
+  std::vector<const char*> within;   // longer words the term may stand in
+};
+
+const std::vector<Banned>& BannedTerms() {
+  static const std::vector<Banned> banned = {
+      {"神社", "神殿", {}},
+      {"書庫", "図書館", {}},
+      {"館", "屋敷, 図書館, 記録館", {"図書館", "記録館"}},
+      {"ダンジョン", "迷宮, 異空間", {}},
+      // The fixed stairs notice and the sealed circle of floor 22 keep their フロア.
+      {"フロア", "階層", {"次のフロアに行くためには", "このフロアを調べたら"}},
+      {"層目", "二層, 三層", {}},
+      {"大結界", "結界", {}},
+      {"外界", "外の世界", {}},
+      {"セーブポイント", "中継ポイント", {}},
+      {"クリスタル", "水晶", {}},
+      {"破片", "欠片", {}},
+      {"かけら", "欠片", {"かけられ"}},
+      {"イベントマーク", "「！」", {}},
+      {"奇妙な空間", "この空間", {}},
+      // The settled spellings.
+      {"わかる", "分かる", {}},
+      {"わから", "分から", {}},
+      {"わかり", "分かり", {}},
+      {"わかっ", "分かっ", {}},
+      {"喧嘩", "ケンカ", {}},
+      {"きれい", "綺麗", {}},
+  };
+  return banned;
+}
+
+// Where `term` stands in `line` outside every allowed longer word, the byte
+// it starts at; npos where it does not.
+std::size_t Misuse(const std::string& line, const Banned& b) {
+  const std::string term = b.term;
+  for (std::size_t at = line.find(term); at != std::string::npos; at = line.find(term, at + 1)) {
+    bool allowed = false;
+    for (const char* word : b.within) {
+      const std::string w = word;
+      const std::size_t offset = w.find(term);
+      allowed = allowed || (at >= offset && line.compare(at - offset, w.size(), w) == 0);
+    }
+    if (!allowed) return at;
+  }
+  return std::string::npos;
+}
+
+// The length of every run of 「…」 in a line, in characters.
+std::vector<int> EllipsisRuns(const std::string& line) {
+  const std::string dot = "…";
+  std::vector<int> runs;
+  for (std::size_t at = line.find(dot); at != std::string::npos; at = line.find(dot, at)) {
+    int n = 0;
+    while (line.compare(at, dot.size(), dot) == 0) {
+      ++n;
+      at += dot.size();
+    }
+    runs.push_back(n);
+  }
+  return runs;
+}
+
+// A page that says nothing is 「…………。」.
+bool IsSilence(const std::string& line) {
+  return line.find_first_not_of("\xE2\x80\xA6\xE3\x80\x82") == std::string::npos && !line.empty();
+}
+
+std::vector<std::string> Faults(const std::string& line) {
+  std::vector<std::string> faults;
+  for (const Banned& b : BannedTerms()) {
+    if (Misuse(line, b) != std::string::npos) faults.push_back(std::string(b.term) + " (say " + b.use + ")");
+  }
+  // A single 「…」 is the fixed lines' own (「…って。何よ、まだ蝶を」);
+  // dialogue doubles it, so three or five is a slip.
+  for (int n : EllipsisRuns(line)) {
+    if (n > 1 && n % 2 != 0) faults.push_back("an ellipsis of " + std::to_string(n));
+  }
+  if (IsSilence(line) && line != "…………。") faults.push_back("a silence other than …………。");
+  return faults;
+}
+
+TEST(Glossary, EveryPageUsesTheSheetsNamesAndSpellings) {
+  int lines = 0;
+  for (const RegisteredPage& r : RegisteredPages()) {
+    for (const char* line : r.page->line) {
+      if (line == nullptr) continue;
+      ++lines;
+      for (const std::string& fault : Faults(line)) {
+        ADD_FAILURE() << "event " << r.eventNo << " step " << r.index << ": " << line << ": " << fault;
+      }
+    }
+  }
+  for (int k = 0; k < 40; ++k) {
+    for (int i = 0; i < kFarewells[k].count; ++i) {
+      for (const std::string& fault : Faults(kFarewells[k].line[i])) {
+        ADD_FAILURE() << "farewell of " << k << ": " << kFarewells[k].line[i] << ": " << fault;
+      }
+    }
+  }
+  EXPECT_GT(lines, 5000);
+}
+
+TEST(Glossary, TheCheckFindsEachTermOutsideItsAllowedWords) {
+  struct Case {
+    const char* line;
+    std::size_t faults;
+  };
+  const Case cases[] = {
+      {"神社のおせんべいが湿気る前に帰りたいわ。", 1},
+      {"図書館から勝手に本を", 0},
+      {"テスカリルの記録館", 0},
+      {"あの館に戻るわよ。", 1},
+      {"次のフロアに行くためには", 0},
+      {"次のフロアへ行くわよ。", 1},
+      {"ここが二層目ね。", 1},
+      {"ここが二層ね。", 0},
+      {"何よ、イベントマークの上に", 1},
+      {"わかったわよ。", 1},
+      {"分かったわよ。", 0},
+      {"……………。", 2},  // odd, and a silence of five
+      {"…………。", 0},
+      {"…………", 1},  // a silence without its stop
+      {"………動かないな。", 1},
+      {"……動かないな。", 0},
+      {"…でも、", 0},  // a fixed line's single dot
+      {"迷惑をかけられて、", 0},
+      {"欠片を見つけたわ。", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Faults(c.line).size(), c.faults) << c.line;
+}
+
+}  // namespace
