@@ -38,6 +38,7 @@
 #include "dungeon/floor_map.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
+#include "party/party.h"
 #include "shell/headless_run.h"
 #include "shell/shell.h"
 #include "shell/system.h"
@@ -331,6 +332,20 @@ void EnterAtRestart(const Scenes& s, Run& run, int restart) {
 
 // ---- The walk ------------------------------------------------------------------
 
+// The running program standing on floor `floor`'s cell (x, y) as the stairs
+// up from below leave it: the floor loaded, the cell revealed, its event
+// looked up on the first frame.
+inline void StandOn(const Scenes& s, int floor, int x, int y) {
+  s.system->gameMode = GameModePlay;
+  s.town->SetActive(0);
+  s.dungeon->SetPosition(floor, x, y);
+  s.dungeon->SetActive(1);
+  s.dungeon->LoadFloor(floor);
+  s.battle->LoadResources();
+  s.dungeon->Reveal(x, y);
+  s.dungeon->cellChecked = 0;
+}
+
 // One leg of a floor's walk, as data:
 // - WalkTo: to (x, y), until the event armed there has started;
 // - Play: onto (x, y), `picture` dumped after `pageFrames`, the scene
@@ -428,6 +443,20 @@ class Walk : public Tape {
     Frames(pageFrames, 0);
     Dump(picture);
     Settle();
+  }
+  // The arrival scene on the cell the party stands on: its title card and
+  // its talk dumped as `name` + "_arrival_card.png" and "_arrival_talk.png",
+  // then played out; the scene is done and the deepest floor is `floor`.
+  void Arrive(int floor, const std::string& name) {
+    for (int i = 0; i < 120 && !s_.eventList->running; ++i) Frame(0);
+    ASSERT_EQ(s_.eventList->running, 1) << floor;
+    Frames(90);
+    Dump(name + "_arrival_card.png");
+    Frames(100);
+    Dump(name + "_arrival_talk.png");
+    Settle();
+    EXPECT_EQ(s_.eventList->eventState[floor * kEventsPerFloor], EventDone) << floor;
+    EXPECT_EQ(s_.party->deepestFloor, floor);
   }
   // Up or down the stairs at (x, y), the cover dumped as the question shows.
   void Climb(int x, int y, const std::string& picture) {

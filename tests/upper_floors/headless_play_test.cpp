@@ -35,14 +35,7 @@ TEST(UpperFloorsPlay, FromFloorSevensArrivalThroughTheStoryToFloorEleven) {
   int frames = 0;
   WithScenes(1, [&](const Scenes& s) {
     upper_story::FloorSevenAsTheStoryLeavesIt(s);
-    s.system->gameMode = GameModePlay;
-    s.town->SetActive(0);
-    s.dungeon->SetPosition(7, 28, 14);
-    s.dungeon->SetActive(1);
-    s.dungeon->LoadFloor(7);
-    s.battle->LoadResources();
-    s.dungeon->Reveal(28, 14);
-    s.dungeon->cellChecked = 0;
+    walk::StandOn(s, 7, 28, 14);
     upper_play::Walk w(s, upper_story::HopOf);
     upper_story::PlayFloorsSevenToTen(s, w);
     frames = w.FrameCount();
