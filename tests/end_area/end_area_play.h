@@ -103,7 +103,7 @@ inline constexpr HopRow kHops[] = {
     {.what = HopRow::Warp, .first = 3008, .x = 24, .y = 17, .open = {{3010, 2}, {3011, 2}}},
     {.what = HopRow::Warp, .first = 3009, .x = 24, .y = 16, .open = {{3010, 2}, {3011, 2}}},
 };
-inline const walk::HopOf HopOf = walk::HopsOf(kHops);
+inline const walk::HopOf kHopOf = walk::HopsOf(kHops);
 
 // What event 2100 arms of floors 26-30 when the post-game opens.
 inline void ArmTheEndArea(CEventList& events) {

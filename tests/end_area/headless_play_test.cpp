@@ -27,7 +27,7 @@ TEST(EndAreaPlay, FromFloorTwentySixsLandingToFloorThirtysDoors) {
   WithScenes(1, [&](const Scenes& s) {
     end_area_play::ShapeTheStart(s);
     walk::StandOn(s, 26, 1, 2);
-    walk::Walk w(s, end_area_play::HopOf);
+    walk::Walk w(s, end_area_play::kHopOf);
     end_area_play::PlayTheEndArea(s, w);
     frames = w.FrameCount();
     if (HasFatalFailure()) return;
