@@ -61,6 +61,29 @@ void LoadSlotOneToTheGate(const Scenes& s, Run& run) {
   ASSERT_EQ(s.town->facility, FacilityGate);
 }
 
+// From the gate opened by LoadSlotOneToTheGate into the dungeon at the
+// restart point of id `restart`, played out until the party stands there.
+template <class Run>
+void EnterTheGateAt(const Scenes& s, Run& run, int restart) {
+  CTown& town = *s.town;
+  run.Frames(10);
+  for (int i = 0; i < 30 && town.menuState[CTown::kGateList + town.gateCursor] != restart; ++i) run.Tap(kPadDown);
+  ASSERT_EQ(town.menuState[CTown::kGateList + town.gateCursor], restart);
+  run.Tap(kPadButton1);
+  run.Settle();
+  ASSERT_EQ(s.dungeon->IsActive(), 1);
+}
+
+// What the program needs of a test run, kept past its scenes.
+struct Record {
+  std::string script;
+  int frames = 0;
+  std::vector<std::pair<int, std::string>> dumps;
+  std::string InputScript() const { return script; }
+  int FrameCount() const { return frames; }
+  const std::vector<std::pair<int, std::string>>& Dumps() const { return dumps; }
+};
+
 // The test run of floors 2 to 6: the walk around the armed events.
 class Recorder : public Tape {
  public:

@@ -18,12 +18,14 @@ namespace end_area_play {
 
 using walk::HopRow;
 
-// The party raised at the shrine and trained (attack and defence +1000 %,
-// HP +4000 %) until decide alone wins every random battle of floors 26-30
-// and the battles of Nuvaresk and the guardian, with TP for every random
-// battle of the walk (a drained party goes home). At a bare level 999 floor
-// 26's Nuvaresk outlasts it.
-inline constexpr int kLevel = 999;
+// The party raised at the shrine to level 2000 and trained (attack and
+// defence +1000 %, HP +4000 %), so that decide alone wins every random
+// battle of floors 26-30 and the battles of Nuvaresk and the guardian under
+// both runs' dice, with TP for every random battle of the walk (a drained
+// party goes home). At level 999 so trained the guardian outlasts it under
+// the program's dice; trained +2000 % instead, some random battles of floor
+// 30 never end.
+inline constexpr int kLevel = 2000;
 inline constexpr int kBonus = 1000;
 inline constexpr int kTp = 999;
 
@@ -134,16 +136,23 @@ inline void ShapeTheStart(const Scenes& s) {
   party.deepestFloor = 25;
 }
 
-// Floors 26 to 30 from floor 26's landing to the superbosses' doors.
-inline void PlayTheEndArea(const Scenes& s, walk::Walk& w) {
+// Floors 26 to 30 from floor 26's landing to the superbosses' doors; with
+// `fromTheRelay`, from floor 26's restart point beside the landing, its
+// relay point already set.
+inline void PlayTheEndArea(const Scenes& s, walk::Walk& w, bool fromTheRelay = false) {
   CDungeon& dungeon = *s.dungeon;
   CEventList& events = *s.eventList;
   CParty& party = *s.party;
   auto arrive = [&](int floor) { w.Arrive(floor, "end_floor" + std::to_string(floor)); };
   // Floor 26: the relay, the maze to Nuvaresk, the stairs up.
-  arrive(26);
-  if (::testing::Test::HasFatalFailure()) return;
-  w.Play(2, 2, "end_floor26_relay.png");
+  if (fromTheRelay) {
+    w.Play(1, 2, "end_floor26_arrival.png", 90);
+    EXPECT_EQ(events.eventState[2600], EventDone);
+  } else {
+    arrive(26);
+    if (::testing::Test::HasFatalFailure()) return;
+    w.Play(2, 2, "end_floor26_relay.png");
+  }
   w.Play(24, 27, "end_floor26_event2625.png");
   ASSERT_EQ(events.eventState[2625], EventDone);
   ASSERT_EQ(party.joined[39], 1);

@@ -37,31 +37,16 @@ TEST(UpperFloorsReplay, TheProgramReplaysFloorsSevenToTenFrameForFrame) {
 
   // The test run, from the program's first frame.
   floor_replay::StartAsTheProgram(kSeed);
-  // What the program needs of the walk, kept past its scenes.
-  struct Record {
-    std::string script;
-    int frames = 0;
-    std::vector<std::pair<int, std::string>> dumps;
-    std::string InputScript() const { return script; }
-    int FrameCount() const { return frames; }
-    const std::vector<std::pair<int, std::string>>& Dumps() const { return dumps; }
-  } record;
+  floor_replay::Record record;
   WithScenes(1, [&](const Scenes& s) {
     upper_play::Walk w(s, upper_story::HopOf);
     w.prefix = "replay_";
     CDungeon& dungeon = *s.dungeon;
-    CTown& town = *s.town;
 
     floor_replay::LoadSlotOneToTheGate(s, w);
     if (HasFatalFailure()) return;
-    w.Frames(10);
-    for (int i = 0; i < 10 && town.menuState[CTown::kGateList + town.gateCursor] != kFloorFiveRestart; ++i) {
-      w.Tap(kPadDown);
-    }
-    ASSERT_EQ(town.menuState[CTown::kGateList + town.gateCursor], kFloorFiveRestart);
-    w.Tap(kPadButton1);
-    w.Settle();
-    ASSERT_EQ(dungeon.IsActive(), 1);
+    floor_replay::EnterTheGateAt(s, w, kFloorFiveRestart);
+    if (HasFatalFailure()) return;
     ASSERT_EQ(dungeon.floor, 5);
 
     // Floor 5's circle to its stairs, floor 6 across to its own.
