@@ -61,13 +61,13 @@ void LoadSlotOneToTheGate(const Scenes& s, Run& run) {
   ASSERT_EQ(s.town->facility, FacilityGate);
 }
 
-// From the gate opened by LoadSlotOneToTheGate into the dungeon at the
-// restart point of id `restart`, played out until the party stands there.
+// From the gate as LoadSlotOneToTheGate leaves it, into the dungeon at the
+// restart point of gate id `restart`, played out until the party stands.
 template <class Run>
-void EnterTheGateAt(const Scenes& s, Run& run, int restart) {
+void EnterAtTheGate(const Scenes& s, Run& run, int restart) {
   CTown& town = *s.town;
   run.Frames(10);
-  for (int i = 0; i < 30 && town.menuState[CTown::kGateList + town.gateCursor] != restart; ++i) run.Tap(kPadDown);
+  for (int i = 0; i < 10 && town.menuState[CTown::kGateList + town.gateCursor] != restart; ++i) run.Tap(kPadDown);
   ASSERT_EQ(town.menuState[CTown::kGateList + town.gateCursor], restart);
   run.Tap(kPadButton1);
   run.Settle();
@@ -75,14 +75,45 @@ void EnterTheGateAt(const Scenes& s, Run& run, int restart) {
 }
 
 // What the program needs of a test run, kept past its scenes.
-struct Record {
+struct RunRecord {
   std::string script;
   int frames = 0;
   std::vector<std::pair<int, std::string>> dumps;
   std::string InputScript() const { return script; }
   int FrameCount() const { return frames; }
   const std::vector<std::pair<int, std::string>>& Dumps() const { return dumps; }
+  template <class Run>
+  static RunRecord Of(const Run& run) {
+    return {run.InputScript(), run.FrameCount(), run.Dumps()};
+  }
 };
+
+// From the town's main menu, the party and the event states saved into
+// `slot` at the record house, and back to the main menu; the run's Settle
+// plays out what runs with decide.
+template <class Run>
+void SaveAtTheRecordHouse(const Scenes& s, Run& run, int slot) {
+  CTown& town = *s.town;
+  ASSERT_EQ(town.facility, FacilityMain);
+  // Up to the record house, the last entry (one tap from the first).
+  for (int i = 0; i < 5 && town.mainCursor != FacilityRecord - 1; ++i) run.Tap(kPadUp);
+  run.Tap(kPadButton1);
+  run.Settle();
+  ASSERT_EQ(town.facility, FacilityRecord);
+  run.Tap(kPadButton1);  // save
+  ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordSaveList);
+  for (int i = 1; i < slot; ++i) run.Tap(kPadDown);
+  run.Tap(kPadButton1);
+  run.Tap(kPadDown);  // yes
+  run.Tap(kPadButton1);
+  ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordSaved);
+  ASSERT_EQ(town.menuState[CTown::kSaveDone], CTown::SaveWritten);
+  run.Tap(kPadButton1);
+  run.Tap(kPadButton2);
+  run.Tap(kPadButton2);
+  run.Settle();
+  ASSERT_EQ(town.facility, FacilityMain);
+}
 
 // The test run of floors 2 to 6: the walk around the armed events.
 class Recorder : public Tape {
@@ -212,31 +243,20 @@ class Recorder : public Tape {
     Settle();
   }
 
-  // From the dungeon, standing, home through the camp menu's return, and
-  // the party and the event states saved into `slot` at the record house.
-  void HomeAndSave(int slot) {
-    CTown& town = *s_.town;
-    walk::HomeThroughTheCampMenu(s_, *this);
-    if (::testing::Test::HasFatalFailure()) return;
-    Tap(kPadUp);  // the record house, the last entry
-    Tap(kPadButton1);
-    Settle();
-    ASSERT_EQ(town.facility, FacilityRecord);
-    Tap(kPadButton1);  // save
-    ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordSaveList);
-    for (int i = 1; i < slot; ++i) Tap(kPadDown);
-    Tap(kPadButton1);
-    Tap(kPadDown);  // yes
-    Tap(kPadButton1);
-    ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordSaved);
-    ASSERT_EQ(town.menuState[CTown::kSaveDone], CTown::SaveWritten);
-    Tap(kPadButton1);
-    Tap(kPadButton2);
-    Tap(kPadButton2);
-    Settle();
-    ASSERT_EQ(town.facility, FacilityMain);
-  }
+  // From the dungeon, standing, home and saved into `slot` (HomeAndSave).
+  void HomeAndSave(int slot);
 };
+
+// From the dungeon, standing, home through the camp menu's return, and the
+// party and the event states saved into `slot` at the record house.
+template <class Run>
+void HomeAndSave(const Scenes& s, Run& run, int slot) {
+  walk::HomeThroughTheCampMenu(s, run);
+  if (::testing::Test::HasFatalFailure()) return;
+  SaveAtTheRecordHouse(s, run, slot);
+}
+
+inline void Recorder::HomeAndSave(int slot) { floor_replay::HomeAndSave(s_, *this, slot); }
 
 // Read whole: the dumps are screen-sized, and a char at a time was a few
 // percent of a replay under the sanitizers.

@@ -330,12 +330,9 @@ void EnterAtRestart(const Scenes& s, Run& run, int restart) {
   ASSERT_EQ(s.dungeon->GetY(), point ? point->y : 19);
 }
 
-// ---- The walk ------------------------------------------------------------------
-
-// The running program standing on floor `floor`'s cell (x, y) as the stairs
-// up from below leave it: the floor loaded, the cell revealed, its event
-// looked up on the first frame.
-inline void StandOn(const Scenes& s, int floor, int x, int y) {
+// The party put in the dungeon on (x, y) of `floor`, as stairs leave it: the
+// floor loaded, the cell revealed and not yet looked up.
+inline void StandOnTheCell(const Scenes& s, int floor, int x, int y) {
   s.system->gameMode = GameModePlay;
   s.town->SetActive(0);
   s.dungeon->SetPosition(floor, x, y);
@@ -345,6 +342,8 @@ inline void StandOn(const Scenes& s, int floor, int x, int y) {
   s.dungeon->Reveal(x, y);
   s.dungeon->cellChecked = 0;
 }
+
+// ---- The walk ------------------------------------------------------------------
 
 // One leg of a floor's walk, as data:
 // - WalkTo: to (x, y), until the event armed there has started;
@@ -369,6 +368,17 @@ class Walk : public Tape {
 
   // The event a script started for on the last cell the party arrived at.
   int Started() const { return started_; }
+  // The armed event of the lowest number on (x, y) of the current floor, as
+  // the dungeon picks it; -1 for none.
+  int ArmedAt(int x, int y) const {
+    const CEventList& events = *s_.eventList;
+    const int floor = s_.dungeon->floor;
+    const int here = floor * 10000 + x * 100 + y;
+    for (int n = floor * kEventsPerFloor; n < (floor + 1) * kEventsPerFloor; ++n) {
+      if (events.eventState[n] == EventArmed && events.eventLocation[n] == here) return n;
+    }
+    return -1;
+  }
 
   // Scenes, battles and transitions played out with decide on every other
   // frame (stairs declined), until nothing has run for `calm` frames, or
@@ -513,17 +523,6 @@ class Walk : public Tape {
  private:
   void AfterFrame(bool scriptWasRunning) override {
     if (!scriptWasRunning && s_.eventList->running && !s_.battle->IsActive()) started_ = ArmedHere();
-  }
-  // The armed event of the lowest number on (x, y) of the current floor, as
-  // the dungeon picks it; -1 for none.
-  int ArmedAt(int x, int y) const {
-    const CEventList& events = *s_.eventList;
-    const int floor = s_.dungeon->floor;
-    const int here = floor * 10000 + x * 100 + y;
-    for (int n = floor * kEventsPerFloor; n < (floor + 1) * kEventsPerFloor; ++n) {
-      if (events.eventState[n] == EventArmed && events.eventLocation[n] == here) return n;
-    }
-    return -1;
   }
   int ArmedHere() const { return ArmedAt(s_.dungeon->GetX(), s_.dungeon->GetY()); }
   Hop Hopping(int event) const { return event < 0 ? Hop{Hop::Pass} : hopOf_(*s_.eventList, event); }

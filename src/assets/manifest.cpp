@@ -225,7 +225,8 @@ void AddBattle(Builder& b) {
   b.Music(music::kBossBattle, "boss", 14000, 14);
   b.Music(music::kMidBossBattle, "boss", 12000, 15);
   b.Music(music::kHiddenBossBattle, "boss", 14000, 16);
-  b.Music(music::kEndAreaBattle, "boss", 14000, 19);
+  b.Music(music::kDeepBossBattle, "boss", 14000, 19);
+  b.Music(music::kEndAreaBattle, "boss", 14000, 20);
   b.Music(music::kVictory, "victory", 8000, 17);
   b.Music(music::kGameOver, "gameover", 10000, 18);
   b.NumberedMusic("戦闘", 11, "battle", "boss", {3, 4, 10}, 12000, 40);
@@ -734,9 +735,16 @@ void AddEvents(Builder& b) {
   };
   b.Picture("img/Town_BackGround_Quarvel.png", "townscene", 640, 480, 0x586878, "クァーヴェル墓地", 7);
   b.Music(music::kPrologue, "title", 14000, 206);
+  b.Music(music::kUninvitedGuest, "boss", 14000, 207);
+  b.Music(music::kAfterTheTheft, "library", 14000, 208);
+  b.Music(music::kLastBossBattle, "boss", 16000, 209);
+  b.Music(music::kEndingEvent, "title", 16000, 210);
+  b.Music(music::kEnding, "title", 20000, 211);
   int seed = 300;
   for (const char* path : kScenes) {
-    b.Picture(path, "scene", 440, 362, kEffectColours[seed % 7], {}, seed);
+    // The ending's pictures cover the whole screen.
+    const bool ending = std::string(path).rfind("img/Event_EV2019_", 0) == 0;
+    b.Picture(path, "scene", ending ? 640 : 440, ending ? 480 : 362, kEffectColours[seed % 7], {}, seed);
     ++seed;
   }
 }

@@ -47,9 +47,18 @@ inline constexpr const char* kBattle3 = "bgm2/Battle_Deep.ogg";    // floors 20,
 inline constexpr const char* kBossBattle = "bgm/Battle_Boss.ogg";  // floor 30 and story bosses
 inline constexpr const char* kMidBossBattle = "bgm/MidBossBattle.ogg";
 inline constexpr const char* kHiddenBossBattle = "bgm/HiddenBossBattle.ogg";
+// The scripted fights of floors 21-25 under the second music set.
+inline constexpr const char* kDeepBossBattle = "bgm2/Battle_DeepBoss.ogg";
 inline constexpr const char* kEndAreaBattle = "bgm2/Battle_EndArea.ogg";  // story battles of floors 26-30
 inline constexpr const char* kVictory = "bgm/Victory.ogg";
+// Floor 12's boss scene: the piece of Wembric's visit, then the one after
+// the theft.
+inline constexpr const char* kUninvitedGuest = "bgm/Event_UninvitedGuest_Vorrendal.ogg";
+inline constexpr const char* kAfterTheTheft = "bgm/Event_AfterTheTheft_Vorrendal.ogg";
 inline constexpr const char* kGameOver = "bgm/GameOver.ogg";
+inline constexpr const char* kLastBossBattle = "bgm/LastBossBattle.ogg";  // the final battle
+inline constexpr const char* kEndingEvent = "bgm/EndingEvent.ogg";        // the scenes after it
+inline constexpr const char* kEnding = "bgm/Ending.ogg";                  // the ending pictures
 // The floors' music: piece k (1-11) of the floor table.
 std::string FloorPiece(int piece);  // "bgm/Floor01.ogg" ...
 }  // namespace music

@@ -7,7 +7,6 @@ CEvent* CreateFloor10Script(int eventNo, CEventList* eventList) {
   if (CEvent* member = script::CreateMemberScript(floor10_members::kMembers, eventNo, eventList)) return member;
   switch (eventNo) {
     case 1000: return new CEvent1000(eventList);
-    case 1017: return new CEvent1017(eventList);
     case 1018: return new CEvent1018(eventList);
     case 1019: return new CEvent1019(eventList);
     case 1021: return new CEvent1021(eventList);

@@ -1,7 +1,16 @@
 // Floor 12's scripts by number: its members' rows, then its own classes.
 #include "events/event_factory.h"
 #include "events/floor_members.h"
+#include "events/floor12/events.h"
 
 CEvent* CreateFloor12Script(int eventNo, CEventList* eventList) {
-  return script::CreateMemberScript(floor12_members::kMembers, eventNo, eventList);
+  if (CEvent* member = script::CreateMemberScript(floor12_members::kMembers, eventNo, eventList)) return member;
+  switch (eventNo) {
+    case 1221: return new CEvent1221(eventList);
+    case 1224: return new CEvent1224(eventList);
+    case 1225: return new CEvent1225(eventList);
+    case 1231: return new CEvent1231(eventList);
+    case 1232: return new CEvent1232(eventList);
+    default: return nullptr;
+  }
 }

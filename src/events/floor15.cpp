@@ -1,7 +1,13 @@
 // Floor 15's scripts by number: its members' rows, then its own classes.
 #include "events/event_factory.h"
+#include "events/floor15/events.h"
 #include "events/floor_members.h"
 
 CEvent* CreateFloor15Script(int eventNo, CEventList* eventList) {
-  return script::CreateMemberScript(floor15_members::kMembers, eventNo, eventList);
+  if (CEvent* member = script::CreateMemberScript(floor15_members::kMembers, eventNo, eventList)) return member;
+  switch (eventNo) {
+    case 1500: return new CEvent1500(eventList);
+    case 1505: return new CEvent1505(eventList);
+    default: return nullptr;
+  }
 }

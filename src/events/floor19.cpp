@@ -1,7 +1,12 @@
 // Floor 19's scripts by number: its members' rows, then its own classes.
 #include "events/event_factory.h"
+#include "events/floor19/events.h"
 #include "events/floor_members.h"
 
 CEvent* CreateFloor19Script(int eventNo, CEventList* eventList) {
-  return script::CreateMemberScript(floor19_members::kMembers, eventNo, eventList);
+  if (CEvent* member = script::CreateMemberScript(floor19_members::kMembers, eventNo, eventList)) return member;
+  switch (eventNo) {
+    case 1900: return new CEvent1900(eventList);
+    default: return nullptr;
+  }
 }

@@ -1,7 +1,15 @@
 // Floor 20's scripts by number: its members' rows, then its own classes.
 #include "events/event_factory.h"
+#include "events/floor20/events.h"
 #include "events/floor_members.h"
 
 CEvent* CreateFloor20Script(int eventNo, CEventList* eventList) {
-  return script::CreateMemberScript(floor20_members::kMembers, eventNo, eventList);
+  if (CEvent* member = script::CreateMemberScript(floor20_members::kMembers, eventNo, eventList)) return member;
+  switch (eventNo) {
+    case 2000: return new CEvent2000(eventList);
+    case 2019: return new CEvent2019(eventList);
+    case 2037: return new CEvent2037(eventList);
+    case 2040: return new CEvent2040(eventList);
+    default: return nullptr;
+  }
 }

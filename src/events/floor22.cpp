@@ -1,7 +1,12 @@
 // Floor 22's scripts by number: its members' rows, then its own classes.
 #include "events/event_factory.h"
 #include "events/floor_members.h"
+#include "events/floor22/events.h"
 
 CEvent* CreateFloor22Script(int eventNo, CEventList* eventList) {
-  return script::CreateMemberScript(floor22_members::kMembers, eventNo, eventList);
+  if (CEvent* member = script::CreateMemberScript(floor22_members::kMembers, eventNo, eventList)) return member;
+  switch (eventNo) {
+    case 2200: return new CEvent2200(eventList);
+    default: return nullptr;
+  }
 }

@@ -36,7 +36,22 @@ void Load(CEvent& e, CEventList* list, const StarGate&) { LoadMoveScript(e, list
 void Load(CEvent& e, CEventList* list, const SwitchEvent& s) { LoadSwitchEvent(e, list, s.secondChara); }
 void Load(CEvent& e, CEventList* list, const FloorSwitch&) { LoadFloorSwitch(e, list); }
 void Load(CEvent& e, CEventList* list, const SealBattle&) { LoadSealBattle(e, list); }
+void Load(CEvent& e, CEventList* list, const FailSafeTerminal&) { LoadFailSafeTerminal(e, list); }
+void Load(CEvent& e, CEventList* list, const BinaryTeleporter&) { LoadMoveScript(e, list); }
+void Load(CEvent& e, CEventList* list, const Memo&) { LoadMemo(e, list); }
+void Load(CEvent& e, CEventList* list, const BlueOrb& v) { LoadBlueOrb(e, list, v); }
+void Load(CEvent& e, CEventList* list, const BarrierTalk& v) { LoadBarrierTalk(e, list, v.memberChara); }
+void Load(CEvent& e, CEventList* list, const RodPlacement&) { LoadRodPlacement(e, list); }
+void Load(CEvent& e, CEventList* list, const FlowerPickup&) { LoadFlowerPickup(e, list); }
+void Load(CEvent& e, CEventList* list, const CrystalSwitch&) { LoadCrystalSwitch(e, list); }
+void Load(CEvent& e, CEventList* list, const RiddleGate&) { LoadMoveScript(e, list); }
+void Load(CEvent& e, CEventList* list, const NumberGate&) { LoadMoveScript(e, list); }
 void Load(CEvent& e, CEventList* list, const CircleSwitch&) { LoadCircleSwitch(e, list); }
+void Load(CEvent& e, CEventList* list, const FlowerCircle&) { LoadFlowerCircle(e, list); }
+void Load(CEvent& e, CEventList* list, const CrestGate&) { LoadMoveScript(e, list); }
+void Load(CEvent& e, CEventList* list, const CrestGuardian&) { LoadCrestGuardian(e, list); }
+void Load(CEvent& e, CEventList* list, const RodSealCircle&) { LoadRodSealCircle(e, list); }
+void Load(CEvent& e, CEventList* list, const PatternSwitch&) { LoadPatternSwitch(e, list); }
 void Load(CEvent& e, CEventList* list, const Door&) { LoadMoveScript(e, list); }
 
 // One frame of each template.
@@ -61,7 +76,22 @@ int Run(CEvent& e, int n, const StarGate& v) { return RunStarGate(e, n, v); }
 int Run(CEvent& e, int n, const SwitchEvent& v) { return RunSwitchEvent(e, n, v); }
 int Run(CEvent& e, int n, const FloorSwitch& v) { return RunFloorSwitch(e, n, v); }
 int Run(CEvent& e, int n, const SealBattle& v) { return RunSealBattle(e, n, v); }
-int Run(CEvent& e, int n, const CircleSwitch&) { return RunCircleSwitch(e, n); }
+int Run(CEvent& e, int n, const FailSafeTerminal& v) { return RunFailSafeTerminal(e, n, v); }
+int Run(CEvent& e, int n, const BinaryTeleporter& v) { return RunBinaryTeleporter(e, n, v); }
+int Run(CEvent& e, int n, const Memo& v) { return RunMemo(e, n, v); }
+int Run(CEvent& e, int n, const BlueOrb& v) { return RunBlueOrb(e, n, v); }
+int Run(CEvent& e, int n, const BarrierTalk& v) { return RunBarrierTalk(e, n, v); }
+int Run(CEvent& e, int n, const RodPlacement& v) { return RunRodPlacement(e, n, v); }
+int Run(CEvent& e, int n, const FlowerPickup& v) { return RunFlowerPickup(e, n, v); }
+int Run(CEvent& e, int n, const CrystalSwitch& v) { return RunCrystalSwitch(e, n, v); }
+int Run(CEvent& e, int n, const RiddleGate& v) { return RunRiddleGate(e, n, v); }
+int Run(CEvent& e, int n, const NumberGate& v) { return RunNumberGate(e, n, v); }
+int Run(CEvent& e, int n, const CircleSwitch& v) { return RunCircleSwitch(e, n, v); }
+int Run(CEvent& e, int n, const FlowerCircle& v) { return RunFlowerCircle(e, n, v); }
+int Run(CEvent& e, int n, const CrestGate& v) { return RunCrestGate(e, n, v); }
+int Run(CEvent& e, int n, const CrestGuardian& v) { return RunCrestGuardian(e, n, v); }
+int Run(CEvent& e, int n, const RodSealCircle& v) { return RunRodSealCircle(e, n, v); }
+int Run(CEvent& e, int n, const PatternSwitch&) { return RunPatternSwitch(e, n); }
 int Run(CEvent& e, int n, const Door& v) { return RunDoor(e, n, v); }
 
 }  // namespace
@@ -78,8 +108,14 @@ bool RegisterMemberPages(std::span<const MemberRow> rows) {
   for (const MemberRow& row : rows) {
     const int n = row.eventNo;
     if (const auto* v = std::get_if<GuardianBattle>(&row.member)) RegisterPages(n, v->pages, kGuardianPageCount);
-    if (const auto* v = std::get_if<SwitchEvent>(&row.member)) RegisterPages(n, v->pages, kSwitchPageCount);
+    if (const auto* v = std::get_if<SwitchEvent>(&row.member)) {
+      RegisterPages(n, v->pages, kSwitchPageCount);
+      if (v->statePages != nullptr) RegisterPages(n, v->statePages, kSwitchStatePages);
+    }
     if (const auto* v = std::get_if<SealBattle>(&row.member)) RegisterPages(n, v->pages, kSealPages);
+    if (const auto* v = std::get_if<Memo>(&row.member)) {
+      RegisterPages(n, v->closing.data(), static_cast<int>(v->closing.size()));
+    }
     if (const auto* v = std::get_if<FloorSwitch>(&row.member)) RegisterPages(n, &v->last, 1);
     if (const auto* v = std::get_if<SealedCircle>(&row.member)) {
       RegisterPages(n, v->refusal.data(), static_cast<int>(v->refusal.size()));
@@ -87,6 +123,17 @@ bool RegisterMemberPages(std::span<const MemberRow> rows) {
     if (const auto* v = std::get_if<WanderingRecruit>(&row.member)) {
       RegisterRecruitLines(n, v->own.data(), static_cast<int>(v->own.size()));
     }
+    if (const auto* v = std::get_if<BlueOrb>(&row.member)) {
+      RegisterPages(n, v->pages.data(), static_cast<int>(v->pages.size()));
+    }
+    if (const auto* v = std::get_if<BarrierTalk>(&row.member)) RegisterBarrierTalk(n, *v);
+    if (std::holds_alternative<RodPlacement>(row.member)) RegisterRodPages(n);
+    if (const auto* v = std::get_if<FlowerPickup>(&row.member)) RegisterFlowerPages(n, *v);
+    if (const auto* v = std::get_if<CrystalSwitch>(&row.member)) RegisterCrystalPages(n, *v);
+    if (std::holds_alternative<CircleSwitch>(row.member)) RegisterCircleSwitchPages(n);
+    if (const auto* v = std::get_if<FlowerCircle>(&row.member)) RegisterFlowerCirclePages(n, *v);
+    if (const auto* v = std::get_if<CrestGuardian>(&row.member)) RegisterCrestGuardianPages(n, *v);
+    if (std::holds_alternative<RodSealCircle>(row.member)) RegisterRodSealPages(n);
   }
   return true;
 }

@@ -19,8 +19,14 @@
 #include <variant>
 
 #include "dungeon/event.h"
+#include "events/binary_teleporter.h"
+#include "events/blue_orb.h"
+#include "events/fail_safe.h"
+#include "events/memo.h"
 #include "events/templates.h"
 #include "events/templates_end_area.h"
+#include "events/templates_floor20.h"
+#include "events/templates_post_game.h"
 
 class CEventList;
 
@@ -37,7 +43,15 @@ using Member = std::variant<Stairs, RelayPoint, RelayTwin, Chest, Butterfly, Que
                             ForcedBattle, DollBattle, WanderingRecruit, ScrapbookNote, ShardNote, FragmentFind,
                             TeleportTile, ForcedStepTile, SealedCircle, BarrierTile, StarGate, SwitchEvent,
                             FloorSwitch, SealBattle,
-                            CircleSwitch, Door>;
+                            FailSafeTerminal,
+                            BinaryTeleporter,
+                            Memo,
+                            BlueOrb,
+                            BarrierTalk,
+                            RodPlacement, FlowerPickup,
+                            CrystalSwitch, RiddleGate, NumberGate, CircleSwitch,
+                            FlowerCircle, CrestGate, CrestGuardian, RodSealCircle,
+                            PatternSwitch, Door>;
 
 struct MemberRow {
   int eventNo;

@@ -23,6 +23,7 @@ bool IsPage(StepKind kind) { return kind == StepKind::Say || kind == StepKind::S
 int CounterAfterPage(const CEvent& e, const Scene& scene, int index) {
   if (index + 1 >= scene.count) return 0;
   const SceneStep& next = scene.steps[index + 1];
+  if (next.keepCounter) return e.frameCounter;
   if (next.startCounter >= 0) return next.startCounter;
   // Only another page keeps the portraits where they stand; a step that
   // counts something else starts its count afresh.

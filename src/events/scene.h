@@ -16,6 +16,9 @@
 // at file scope would meet the other files' (docs/building.md).
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include "events/steps.h"
 
 class CEvent;
@@ -39,11 +42,19 @@ struct SceneStep {
   int bound = 0;
   const char* text = nullptr;  // a notice's text
   int startCounter = -1;       // entered from a page: -1 by the slide rule
+  int keepCounter = 0;         // 1: entered with the counter the page before left
 
   // The same step, entered from a dialogue page with this counter.
   constexpr SceneStep StartingAt(int counter) const {
     SceneStep s = *this;
     s.startCounter = counter;
+    return s;
+  }
+  // The same step, entered with the counter the page before left, so that
+  // its portraits stand still although the picture changes.
+  constexpr SceneStep KeepingCounter() const {
+    SceneStep s = *this;
+    s.keepCounter = 1;
     return s;
   }
 };
@@ -100,6 +111,19 @@ template <int N>
 constexpr Scene MakeScene(int eventNo, const SceneStep (&steps)[N], int stride,
                           ScriptBattle battle = {}, OwnStep own = nullptr) {
   return {eventNo, steps, N, stride, battle, own};
+}
+
+// Two tables as one, for scenes that share their opening or their end.
+template <int A, int B>
+constexpr std::array<SceneStep, A + B> JoinSteps(const SceneStep (&a)[A], const SceneStep (&b)[B]) {
+  std::array<SceneStep, A + B> steps{};
+  for (int i = 0; i < A; ++i) steps[i] = a[i];
+  for (int i = 0; i < B; ++i) steps[A + i] = b[i];
+  return steps;
+}
+template <std::size_t N>
+constexpr Scene SceneOf(int eventNo, const std::array<SceneStep, N>& steps, int stride) {
+  return {eventNo, steps.data(), static_cast<int>(N), stride};
 }
 
 // The table's index of `step`, -1 when no step of the table has that number.

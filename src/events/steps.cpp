@@ -325,13 +325,13 @@ void DrawTintedFlash(const CEvent& e, int r, int g, int b, int param, int mirror
   SetBrightness(kFull, kFull, kFull);
 }
 
-void DrawMessageNotice(const CEvent& e, int alpha, const Lines& lines) {
+void DrawMessageNotice(const CEvent& e, int alpha, const Lines& lines, int noneParam) {
   SetBlend(kBlendAlpha, alpha);
   DrawImage(80, 140, System(e).messageBox, kTransparent);
   for (int i = 0; i < kMaxLines; ++i) {
     if (lines[i] != nullptr) DrawTextFormat(90, 150 + kLinePitch * i, kWhite, "%s", lines[i]);
   }
-  SetBlend(kBlendNone, 0);
+  SetBlend(kBlendNone, noneParam);
 }
 
 void DrawArrivalBanner(const CEvent& e, int slotA, int slotB, int c) {
@@ -449,6 +449,13 @@ void SetStates(CEventList& list, std::initializer_list<int> eventNos, int state)
 
 int StateOf(const CEventList& list, int eventNo) {
   return eventNo >= 0 && eventNo < kEventCount ? list.eventState[eventNo] : EventOff;
+}
+
+bool AllDone(const CEventList& list, std::span<const int> eventNos) {
+  for (int n : eventNos) {
+    if (StateOf(list, n) != EventDone) return false;
+  }
+  return true;
 }
 
 int EndDungeonScript(CEvent& e, int tpCheck) {

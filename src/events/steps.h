@@ -52,6 +52,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <span>
 
 class CEvent;
 class CEventList;
@@ -245,7 +246,7 @@ void DrawWhiteFade(const CEvent& e);
 void DrawTintedFlash(const CEvent& e, int r, int g, int b, int param, int mirrored);
 // The large message box at (80, 140) under alpha `alpha` with up to four
 // lines at x 90, y 150 + 17 × i (null lines are skipped, "" drawn empty).
-void DrawMessageNotice(const CEvent& e, int alpha, const Lines& lines);
+void DrawMessageNotice(const CEvent& e, int alpha, const Lines& lines, int noneParam = 0);
 
 // A white flash that fades as it counts: the system's work entry `entry`
 // goes up by 1 and whiteScreen is added at 255 - 5 × that count. The count
@@ -324,6 +325,8 @@ constexpr int FloorOfEvent(int eventNo) { return eventNo / 100; }
 void SetState(CEventList& list, int eventNo, int state);
 void SetStates(CEventList& list, std::initializer_list<int> eventNos, int state);
 int StateOf(const CEventList& list, int eventNo);
+// Every event of the list done; true for an empty list.
+bool AllDone(const CEventList& list, std::span<const int> eventNos);
 
 inline constexpr int kNoTpCheck = 0;
 inline constexpr int kTpCheck = 1;

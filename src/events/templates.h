@@ -64,6 +64,9 @@ int RunStairs(CEvent& e, int eventNo, const Stairs& stairs);
 //   404     4      (21, 47)  405
 //   406     4      (28, 47)  407
 //   502     5      (24, 31)  503
+//   1227    12     (32, 45)  1228
+//   1302    13     (25, 19)  1303
+//   1404 1502 1602 1774 on floors 14-17, each with the next number
 struct RelayPoint {
 };
 inline constexpr int kRelayFlashFrames = 24;
@@ -117,10 +120,17 @@ int RunQuestBattle(CEvent& e, int eventNo, const QuestBattle& quest);
 //   508     5      14      5
 //   605     6      15      5
 //   2111 2209 2406 2505 on floors 21-25 (their own battles and music)
+//   1420 1421 1526 1527 on floors 14-15, battles 37-40, the last one's
+//   circles on floor 16
+//   1903-1906   19  42-45   20 (the seal guardians; the last one won arms 2000)
 inline constexpr int kGuardianPageCount = 7;
 struct GuardianBattle {
   ScriptBattle battle;
   const Page* pages;  // kGuardianPageCount pages, made with GuardianPage
+  // A guardian of a group: once every event of `group` is done (its own
+  // state written first), `armsWhenGroupDone` is armed.
+  std::span<const int> group = {};
+  int armsWhenGroupDone = -1;
 };
 // Page i (steps 0, 10, 20, 50, 60, 70, 80) with the template's portraits.
 constexpr Page GuardianPage(int index, Lines line) {
@@ -237,7 +247,7 @@ void LoadMoveScript(CEvent& e, CEventList* list);
 // to 1 on every frame of the rise where a member opens its partner tile.
 //
 //   members: 523-525 (floor 5), 709-759 and 921-922 (floors 7 and 9, the warp
-//   tiles), 1702-1772, 2307-2315, 2506, 2507 and 2516-2523 (2508-2515 are
+//   tiles), 1319 (floor 13, back beside the teleporter), 1702-1772, 2307-2315, 2506, 2507 and 2516-2523 (2508-2515 are
 //   sealed circles), 2605-2624, 2711-2712, 2903-2914, each with its own
 //   destination. The riddle gates 2225-2256 and the number gates 2415-2422
 //   are gates of their own (a notice, then the move or the push-back), and
@@ -273,6 +283,8 @@ int RunForcedStepTile(CEvent& e, int eventNo);
 //   507     5      508                    (16, 31)     4
 //   2713    27     2707 2708 2709 2710    (23, 8)      4
 //   2714    27     2707 2708 2709 2710    (23, 7)      4
+//   1516-1525 on floor 15 and 1625-1630 on floor 16, each onto its partner's
+//   cell, guarded by one of 1420, 1421, 1526, 1527
 struct SealedCircle {
   std::span<const int> guards{};  // events that must all be done
   int x;
@@ -286,13 +298,18 @@ inline constexpr Page kCircleStuck = {1, 0, L, {"…………。", "この魔法
 constexpr Page CircleSealed(Lines line) { return {1, 3, R, line}; }
 void LoadSealedCircle(CEvent& e, CEventList* list, int thirdChara);
 int RunSealedCircle(CEvent& e, int eventNo, const SealedCircle& circle);
+// Steps 10, 20 and 30 of the circles' white fade, the move a teleport to
+// (x, y) of the same floor; 1 on the frame the script ends.
+int FadeTeleportStep(CEvent& e, int x, int y);
 
 // Barrier tile: on its first frame it lets the party stay when its variable
 // holds the passing value and ends; otherwise the fade sends the party one
 // cell back against its facing (82 frames).
 //
 //   members: 1113-1120 (floor 11), 1210-1220 (floor 12) on the red, green and
-//   blue variables 1200-1202, each with its passing value
+//   blue variables 1200-1202, each with its passing value; floor 16's blocks
+//   1604-1607 on their own states, which pass at done: a block runs only
+//   while armed, so it pushes back until its orb writes it done
 struct BarrierTile {
   int variable;  // an event number used as a switch
   int pass;      // the value that lets the party through
@@ -317,11 +334,21 @@ struct StarGate {
   int bounded = 0;  // 1: only star entries 1-9 count
 };
 int RunStarGate(CEvent& e, int eventNo, const StarGate& gate);
-// The star gate's steps under any rule, known before the gate starts: the
-// inscription (four lines, "" for an empty one) until decide, the rising
-// white, then the destination when `opens`, else one cell back; the white
-// falls and the script ends (floor 30's doors share them).
-int RunInscribedGate(CEvent& e, int eventNo, bool opens, int x, int y, const Lines& inscription);
+
+// The frames of a gate with an inscription: the notice, closed by decide,
+// then the fade over a move: to (x, y), or one cell on along the party's
+// facing, when the gate lets the party pass; else one cell back. A gate
+// that clears the notice's fade count leaves the next notice to fade in
+// from nothing. Star gates, the riddle and number gates of floors 22 and 24
+// (events/templates_post_game.h) and floor 30's doors.
+struct GateWay {
+  bool passes;
+  int x = 0;
+  int y = 0;
+  bool forward = false;
+  bool clearsNotice = false;
+};
+int RunInscriptionGate(CEvent& e, int eventNo, const Lines& inscription, const GateWay& way);
 
 // ---- Switches -------------------------------------------------------------------
 
@@ -337,7 +364,11 @@ int RunInscribedGate(CEvent& e, int eventNo, bool opens, int x, int y, const Lin
 //   1212    12     4       1202   1202     -
 //   1218    12     4       1201   1201     -
 //   1229    12     1       -      -        1200 1201 1202
+//   1304-1310 13   1       1311-1317 (each its own bit, with state pages,
+//                          its own choice and values other than 0 and 1 kept)
 inline constexpr int kSwitchPageCount = 7;
+inline constexpr int kSwitchStatePages = 3;  // while the variable shows 0, 1, any other value
+inline constexpr ChoiceForm kSwitchChoice = {620, -40, 300, 324, 12, 2, 5, "押す…Ｚｷｰ", "やめる…Ｘｷｰ"};
 struct SwitchEvent {
   // Steps 0, 10, 20, 30, 100, 110 and 200; where `shows` names a variable,
   // the second line of step 20 is its state.
@@ -346,8 +377,13 @@ struct SwitchEvent {
   int shows = -1;
   std::span<const int> toggles{};
   std::span<const int> sets{};
+  // Where given, step 20 says statePages[0], [1] or [2] as `shows` holds 0,
+  // 1 or any other value, in place of the second page with its state line.
+  const Page* statePages = nullptr;
+  const ChoiceForm* choice = &kSwitchChoice;
+  // 1: a toggled variable holding neither 0 nor 1 is left as it is.
+  int keepOther = 0;
 };
-inline constexpr ChoiceForm kSwitchChoice = {620, -40, 300, 324, 12, 2, 5, "押す…Ｚｷｰ", "やめる…Ｘｷｰ"};
 void LoadSwitchEvent(CEvent& e, CEventList* list, int secondChara);
 int RunSwitchEvent(CEvent& e, int eventNo, const SwitchEvent& sw);
 

@@ -214,7 +214,11 @@ int RunGuardianBattle(CEvent& e, int eventNo, const GuardianBattle& guardian) {
     }
     case 80:
       if (DialogueStep(e, p[6])) {
-        SetState(*e.eventList, eventNo, EventDone);
+        CEventList& list = *e.eventList;
+        SetState(list, eventNo, EventDone);
+        if (guardian.armsWhenGroupDone >= 0 && AllDone(list, guardian.group)) {
+          SetState(list, guardian.armsWhenGroupDone, EventArmed);
+        }
         return EndDungeonScript(e, kTpCheck);
       }
       break;

@@ -27,9 +27,9 @@ constexpr Scene kSwitchScene = MakeScene(2707, kSwitchSteps, 10);
 
 }  // namespace templates_end_area
 
-void LoadCircleSwitch(CEvent& e, CEventList* list) { LoadPictures(e, list, {Portrait(0), Portrait(1)}); }
+void LoadPatternSwitch(CEvent& e, CEventList* list) { LoadPictures(e, list, {Portrait(0), Portrait(1)}); }
 
-int RunCircleSwitch(CEvent& e, int eventNo) {
+int RunPatternSwitch(CEvent& e, int eventNo) {
   if (PlaySceneStep(e, templates_end_area::kSwitchScene) == kSceneFinished) {
     SetState(*e.eventList, eventNo, EventDone);
     return EndDungeonScript(e, kNoTpCheck);
@@ -47,7 +47,8 @@ bool DoorOpens(const CEventList& list, const Door& door) {
 }
 
 int RunDoor(CEvent& e, int eventNo, const Door& door) {
-  return RunInscribedGate(e, eventNo, DoorOpens(*e.eventList, door), door.x, door.y, door.inscription);
+  return RunInscriptionGate(e, eventNo, door.inscription,
+                            {.passes = DoorOpens(*e.eventList, door), .x = door.x, .y = door.y});
 }
 
 }  // namespace script

@@ -11,12 +11,12 @@ class CEventList;
 
 namespace script {
 
-// Circle switch (floor 27): characters 0 and 1 find a pattern on the floor,
+// Pattern switch, a circle switch of floor 27: characters 0 and 1 find a pattern on the floor,
 // Drubelle passes her magic through it, and the switch is done. The four
 // switches 2707-2710 together open the sealed circles 2713 and 2714.
-struct CircleSwitch {};
-void LoadCircleSwitch(CEvent& e, CEventList* list);
-int RunCircleSwitch(CEvent& e, int eventNo);
+struct PatternSwitch {};
+void LoadPatternSwitch(CEvent& e, CEventList* list);
+int RunPatternSwitch(CEvent& e, int eventNo);
 
 // Door (floor 30): the star gate's steps under the door's own rule and
 // inscription; the party comes out on the other cell of the pair, or goes

@@ -131,6 +131,10 @@ int RunSealedCircle(CEvent& e, int eventNo, const SealedCircle& circle) {
   return 0;
 }
 
+int FadeTeleportStep(CEvent& e, int x, int y) {
+  return FadeMoveStep(e, [&] { MoveParty(e, x, y); });
+}
+
 int RunBarrierTile(CEvent& e, int eventNo, const BarrierTile& barrier) {
   DrawDungeonView(e);
   if (e.step == 0) {
@@ -144,24 +148,22 @@ int RunBarrierTile(CEvent& e, int eventNo, const BarrierTile& barrier) {
   return 0;
 }
 
-int RunStarGate(CEvent& e, int eventNo, const StarGate& gate) {
-  const bool opens = CountStars(*e.eventList->party, gate.bounded) >= gate.threshold;
-  return RunInscribedGate(e, eventNo, opens, gate.x, gate.y, {gate.firstLine, "この先に進む事能わず……", "", ""});
-}
-
-int RunInscribedGate(CEvent& e, int eventNo, bool opens, int x, int y, const Lines& inscription) {
+int RunInscriptionGate(CEvent& e, int eventNo, const Lines& inscription, const GateWay& way) {
   DrawDungeonView(e);
   if (e.step == 0) {
     CountUp(e, kDialogueSlide);
     // There is no way to decline.
     if (DecidePressed(e)) GoTo(e, kRise, 0);
   } else if (FadeMoveStep(e, [&] {
-               if (opens) {
-                 MoveParty(e, x, y);
-               } else {
+               if (!way.passes) {
                  StepParty(e, -1);
+               } else if (way.forward) {
+                 StepParty(e, 1);
+               } else {
+                 MoveParty(e, way.x, way.y);
                }
              })) {
+    if (way.clearsNotice) e.eventList->system->work[0] = 0;
     return 1;
   }
   DrawDungeonFooter(e, FloorOfEvent(eventNo));
@@ -173,6 +175,12 @@ int RunInscribedGate(CEvent& e, int eventNo, bool opens, int x, int y, const Lin
   }
   DrawWhiteFade(e);
   return 0;
+}
+
+int RunStarGate(CEvent& e, int eventNo, const StarGate& gate) {
+  const bool passes = CountStars(*e.eventList->party, gate.bounded) >= gate.threshold;
+  return RunInscriptionGate(e, eventNo, {gate.firstLine, "この先に進む事能わず……", "", ""},
+                            {.passes = passes, .x = gate.x, .y = gate.y});
 }
 
 void LoadSwitchEvent(CEvent& e, CEventList* list, int secondChara) {
@@ -192,7 +200,12 @@ int RunSwitchEvent(CEvent& e, int eventNo, const SwitchEvent& sw) {
       break;
     case 20: {
       Page state = p[2];
-      if (sw.shows >= 0) state.line[1] = StateOf(list, sw.shows) == 1 ? "ON状態のようね。" : "OFF状態のようね。";
+      if (sw.statePages != nullptr) {
+        const int value = StateOf(list, sw.shows);
+        state = sw.statePages[value == 0 ? 0 : value == 1 ? 1 : 2];
+      } else if (sw.shows >= 0) {
+        state.line[1] = StateOf(list, sw.shows) == 1 ? "ON状態のようね。" : "OFF状態のようね。";
+      }
       if (DialogueStep(e, state)) GoTo(e, 30, 0);
       break;
     }
@@ -202,11 +215,11 @@ int RunSwitchEvent(CEvent& e, int eventNo, const SwitchEvent& sw) {
     case 40:
     case 50: {
       // The boxes slide in; no button counts until they rest.
-      CountUp(e, kSwitchChoice.bound);
+      CountUp(e, sw.choice->bound);
       DrawSettledPage(e, p[3]);
-      DrawChoice(e, kSwitchChoice, e.frameCounter);
+      DrawChoice(e, *sw.choice, e.frameCounter);
       if (e.step == 40) {
-        if (e.frameCounter == kSwitchChoice.bound) e.step = 50;
+        if (e.frameCounter == sw.choice->bound) e.step = 50;
         break;
       }
       const int choice = ChoiceMade(e);
@@ -220,8 +233,11 @@ int RunSwitchEvent(CEvent& e, int eventNo, const SwitchEvent& sw) {
     case 110:
       if (DialogueStep(e, p[5])) {
         for (int n : sw.toggles) {
-          // Only ON turns OFF: any other value, as the state line reads it, is OFF.
-          SetState(list, n, StateOf(list, n) == 1 ? 0 : 1);
+          // Only ON turns OFF: any other value, as the state line reads it, is
+          // OFF, unless the switch keeps such values.
+          const int value = StateOf(list, n);
+          if (sw.keepOther && value != 0 && value != 1) continue;
+          SetState(list, n, value == 1 ? 0 : 1);
         }
         for (int n : sw.sets) SetState(list, n, 1);
         return EndDungeonScript(e, kNoTpCheck);

@@ -7,6 +7,7 @@
 // what opens it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <span>
@@ -24,6 +25,7 @@
 #include "dungeon/floor_map.h"
 #include "dungeon_fixture.h"
 #include "events/floor01/standard_set.h"
+#include "events/floor_members.h"
 #include "floor_reach.h"
 
 namespace {
@@ -51,7 +53,7 @@ constexpr Cell kArrivalCells[] = {
     {11, 34, 24}, {11, 26, 25}, {11, 17, 41}, {11, 1, 49},  {11, 32, 36}, {11, 29, 19},
     {11, 23, 24}, {11, 45, 47}, {11, 44, 6},  {11, 49, 47}, {11, 13, 49}, {11, 32, 31},
     {12, 23, 24}, {12, 44, 46}, {12, 44, 6},  {12, 48, 48}, {12, 13, 48}, {12, 32, 31},
-    {17, 25, 4},  {26, 25, 2},  {27, 24, 2},  {28, 25, 2},  {29, 24, 2},
+    {17, 25, 4},  {18, 24, 47}, {19, 24, 40}, {26, 25, 2},  {27, 24, 2},  {28, 25, 2},  {29, 24, 2},
 };
 
 // Moves that scripts make within a floor, which walking alone cannot, where
@@ -74,6 +76,16 @@ constexpr ScriptedMove kScriptedMoves[] = {
     {2, 10, 20, 10, 22},  // the ice bridge over the collapsed passage (event 213)
     {3, 44, 30, 44, 28},  {3, 44, 28, 44, 30},  // the circles of the blue moon's crest (310, 311)
     {4, 27, 5, 27, 7},    {4, 27, 7, 27, 5},    // the warps the dolls keep shut (411, 412), armed by the story
+    // Floor 18's teleport tiles (1805-1807).
+    {18, 30, 16, 25, 0},  {18, 40, 26, 14, 22}, {18, 1, 45, 14, 22},
+    // Floor 19's outbound tiles (1907-1910, 1916) and their return tiles (1911-1915).
+    {19, 1, 15, 22, 43},  {19, 23, 7, 23, 43},  {19, 26, 7, 25, 43},  {19, 32, 8, 26, 43},  {19, 24, 14, 24, 43},
+    {19, 22, 43, 1, 15},  {19, 23, 43, 23, 7},  {19, 25, 43, 26, 7},  {19, 26, 43, 32, 8},  {19, 24, 43, 24, 14},
+    // Floor 20's sealed circles across the corridor (2002-2009) and the
+    // warp pair the ending opens (2038, 2039).
+    {20, 24, 34, 24, 33}, {20, 24, 33, 24, 34}, {20, 24, 32, 24, 31}, {20, 24, 31, 24, 32},
+    {20, 24, 30, 24, 29}, {20, 24, 29, 24, 30}, {20, 24, 28, 24, 27}, {20, 24, 27, 24, 28},
+    {20, 45, 32, 24, 42}, {20, 24, 42, 45, 32},
     // Floor 26's teleport maze, each tile onto its partner (2605-2624).
     {26, 24, 24, 3, 3},   {26, 3, 3, 24, 24},   {26, 21, 26, 10, 26}, {26, 10, 26, 21, 26},
     {26, 3, 38, 4, 48},   {26, 4, 48, 3, 38},   {26, 16, 35, 27, 34}, {26, 27, 34, 16, 35},
@@ -92,6 +104,12 @@ constexpr ScriptedMove kScriptedMoves[] = {
     {30, 28, 12, 29, 8},  {30, 29, 8, 28, 12},  {30, 20, 12, 19, 8},  {30, 19, 8, 20, 12},
     {30, 24, 16, 24, 17}, {30, 24, 17, 24, 16},
 };
+
+// The floors above the standard set whose teleport tiles are rows armed from
+// the start, so that their landings are moves; a floor's binary teleporter is
+// a move to every landing of its rows, any code being one the crystals can
+// spell.
+constexpr int kRowMoveFloors[] = {13};
 
 // The forced-step tiles: stepped onto, each carries the party one cell on.
 constexpr struct {
@@ -118,11 +136,32 @@ constexpr UntilState kShutUntil[] = {
     {1007, {{1202, 1}}},        {1008, {{1202, 0}}},                     // floor 10's barriers by colour
     {1010, {{1200, 0}}},        {1011, {{1201, 0}}},  {1012, {{1201, 0}}},
     {1014, {{1201, 1}}},        {1015, {{1202, 0}}},
+    {1516, {{1421, EventDone}}},  {1517, {{1421, EventDone}}},           // the Cattleya crest's guardian
+    {1518, {{1421, EventDone}}},  {1519, {{1421, EventDone}}},
+    {1520, {{1420, EventDone}}},  {1521, {{1420, EventDone}}},           // the Dracaena crest's
+    {1522, {{1526, EventDone}}},  {1523, {{1526, EventDone}}},           // the Aster crest's
+    {1524, {{1526, EventDone}}},  {1525, {{1526, EventDone}}},
+    {1604, {{1608, EventDone}}},  {1605, {{1609, EventDone}}},           // floor 16's blocks, by their orbs
+    {1606, {{1610, EventDone}}},  {1607, {{1611, EventDone}}},
+    {1625, {{1527, EventDone}}},  {1626, {{1527, EventDone}}},           // the Lily crest's, on floor 15
+    {1627, {{1527, EventDone}}},  {1628, {{1527, EventDone}}},
+    {1629, {{1527, EventDone}}},  {1630, {{1527, EventDone}}},
+    {2002, {{1903, EventDone}}}, {2003, {{1903, EventDone}}},            // floor 20's circles by their guardians
+    {2004, {{1905, EventDone}}}, {2005, {{1905, EventDone}}},
+    {2006, {{1904, EventDone}}}, {2007, {{1904, EventDone}}},
+    {2008, {{1906, EventDone}}}, {2009, {{1906, EventDone}}},
     {2713, {{2707, EventDone}, {2708, EventDone}, {2709, EventDone}, {2710, EventDone}}},  // floor 27's four switches
     {2714, {{2707, EventDone}, {2708, EventDone}, {2709, EventDone}, {2710, EventDone}}},
     {3008, {{3010, EventDone}, {3011, EventDone}}},                       // the first two superbosses
     {3009, {{3010, EventDone}, {3011, EventDone}}},
 };
+
+// The warps of floors 14-17, which the floor-10 arrival arms with the rest of
+// those floors: floor 15's circles and warp pair (1529 opens on 1528's first
+// use, so it is reached only by then), floor 16's circles and floor 17's
+// maze. Floor 16's blocks share the warp symbol but only push back: they are
+// shut cells above.
+constexpr std::pair<int, int> kLaterWarps[] = {{1516, 1525}, {1528, 1529}, {1625, 1630}, {1702, 1772}};
 
 // Warp tiles armed from the start that a state disarms for good: walked over
 // from then on.
@@ -239,6 +278,19 @@ bool HasShutRows(int floor) {
   }
   return false;
 }
+Moves RowMovesOf(int floor) {
+  Moves moves;
+  if (std::find(std::begin(kRowMoveFloors), std::end(kRowMoveFloors), floor) == std::end(kRowMoveFloors)) return moves;
+  for (const script::MemberRow& row : script::FloorMembers(floor)) {
+    const auto [x, y] = CellOfEvent(row.eventNo);
+    if (const auto* tile = std::get_if<script::TeleportTile>(&row.member)) moves.push_back({floor, x, y, tile->x, tile->y});
+    if (const auto* t = std::get_if<script::BinaryTeleporter>(&row.member)) {
+      for (const script::CodeLanding& l : t->landings) moves.push_back({floor, x, y, l.x, l.y});
+    }
+  }
+  return moves;
+}
+
 // As a floor stands when the party first arrives: every switch variable 0,
 // nothing done.
 bool HoldsAtTheStart(const walk::StateIs& c) { return c.value == 0; }
@@ -259,7 +311,20 @@ class FloorLayout : public DungeonTest, public ::testing::WithParamInterface<int
     for (const ScriptedMove& m : kScriptedMoves) {
       if (m.floor == floor) moves.push_back(m);
     }
-    if (floor > kLastStandardFloor) return moves;
+    if (floor > kLastStandardFloor) {
+      const Moves rows = RowMovesOf(floor);
+      moves.insert(moves.end(), rows.begin(), rows.end());
+      for (const auto& [first, last] : kLaterWarps) {
+        if (first / kEventsPerFloor != floor) continue;
+        for (int n = first; n <= last; ++n) {
+          const auto [x, y] = CellOfEvent(n);
+          const auto [tx, ty] = LandingOf(floor, n, x, y);
+          EXPECT_FALSE(tx == x && ty == y) << "warp " << n << " does not move the party";
+          moves.push_back({floor, x, y, tx, ty});
+        }
+      }
+      return moves;
+    }
     CEventList start;
     ArmStandardSet(start);
     for (int n = floor * kEventsPerFloor; n < (floor + 1) * kEventsPerFloor; ++n) {
@@ -348,7 +413,11 @@ TEST_P(FloorLayout, EveryNamedCellIsOpenAndReachableFromEachArrival) {
     for (const ScriptedMove& m : moves) moveCell = moveCell || (m.x == cell.first && m.y == cell.second);
     if (!moveCell) required.push_back(cell);
   }
-  for (const ScriptedMove& m : moves) required.push_back({m.tx, m.ty});
+  for (const ScriptedMove& m : moves) {
+    // A move never sets the party down in rock.
+    EXPECT_NE(masks[m.ty * kMapSize + m.tx], 0) << "move from " << m.x << "," << m.y << " into rock";
+    required.push_back({m.tx, m.ty});
+  }
   for (const std::string& miss : Unreached(masks, cells.arrivals, required, moves, {}, forced)) ADD_FAILURE() << miss;
 }
 
@@ -425,9 +494,9 @@ TEST(FloorRules, FloorTwosStoryCellsFollowOneAnotherInOrder) {
   }
 }
 
-// Floors 3-5: what a sealed circle or warp keeps shut lies beyond it, out of
-// reach on foot from the floor's arrival until the guardian or the dolls
-// fall.
+// Floors 3-5 and 20: what a sealed circle or warp keeps shut lies beyond it,
+// out of reach on foot from the floor's arrival until the guardian or the
+// dolls fall.
 TEST(FloorRules, SealedCirclesAndWarpsShutOffWhatLiesBeyond) {
   const struct {
     int floor;
@@ -437,6 +506,8 @@ TEST(FloorRules, SealedCirclesAndWarpsShutOffWhatLiesBeyond) {
       {3, 24, 2, {{44, 28}}},
       {4, 27, 3, {{27, 7}, {27, 9}, {27, 10}}},  // the join scene and the stairs up
       {5, 24, 26, {{17, 32}, {18, 33}, {17, 33}, {24, 36}, {24, 43}, {24, 44}}},
+      // Floor 20: each circle of the corridor, the relay point and the final event.
+      {20, 24, 38, {{24, 33}, {24, 31}, {24, 29}, {24, 27}, {24, 10}, {24, 5}}},
   };
   for (const auto& s : kSealed) {
     const auto onFoot = Reachable(Compile(s.floor), s.fromX, s.fromY);
@@ -552,6 +623,28 @@ TEST_P(FloorLayout, EachGateShutAtTheStartShutsSomethingOff) {
     if (!opened.count(CellOfEvent(row.event))) continue;  // behind another gate
     EXPECT_GT(opened.size(), closed.size() + gates) << row.event;
   }
+}
+
+// Floor 13: the stairs up stand in a pocket that only the teleporter's
+// landing at code 77 opens; every other landing lies on the floor's walks.
+TEST_F(FloorLayout, Floor13sStairsUpAreReachedOnlyByTheTeleporterAtCode77) {
+  const Masks masks = Compile(13);
+  const auto arrival = CellOfEvent(1300);
+  const auto stairs = CellOfEvent(1332);
+  const Cells onFoot = Reachable(masks, arrival.first, arrival.second, Moves{});
+  EXPECT_FALSE(onFoot.count(stairs));
+  EXPECT_TRUE(onFoot.count(CellOfEvent(1318)));
+  const Moves moves = MovesOf(13, true);
+  EXPECT_EQ(moves.size(), 20u);  // nineteen landings and the tile back to the hall
+  int pocket = 0;
+  for (const ScriptedMove& m : moves) {
+    const Cells from = Reachable(masks, m.tx, m.ty, Moves{});
+    if (!from.count(stairs)) continue;
+    ++pocket;
+    EXPECT_EQ(std::make_pair(m.tx, m.ty), std::make_pair(25, 6));
+    EXPECT_FALSE(onFoot.count({m.tx, m.ty}));
+  }
+  EXPECT_EQ(pocket, 1);
 }
 
 TEST(FloorLayoutTables, NameEveryFloorEvent) {

@@ -26,7 +26,7 @@ TEST(EndAreaPlay, FromFloorTwentySixsLandingToFloorThirtysDoors) {
   int frames = 0;
   WithScenes(1, [&](const Scenes& s) {
     end_area_play::ShapeTheStart(s);
-    walk::StandOn(s, 26, 1, 2);
+    walk::StandOnTheCell(s, 26, 1, 2);
     walk::Walk w(s, end_area_play::kHopOf);
     end_area_play::PlayTheEndArea(s, w);
     frames = w.FrameCount();

@@ -33,17 +33,17 @@ TEST(EndAreaReplay, TheProgramReplaysFloorsTwentySixToThirtyFrameForFrame) {
   });
 
   floor_replay::StartAsTheProgram(kSeed);
-  floor_replay::Record record;
+  floor_replay::RunRecord record;
   WithScenes(1, [&](const Scenes& s) {
     walk::Walk w(s, end_area_play::kHopOf);
     w.prefix = "replay_";
     floor_replay::LoadSlotOneToTheGate(s, w);
     if (HasFatalFailure()) return;
-    floor_replay::EnterTheGateAt(s, w, kFloorTwentySixRestart);
+    floor_replay::EnterAtTheGate(s, w, kFloorTwentySixRestart);
     if (HasFatalFailure()) return;
     ASSERT_EQ(s.dungeon->floor, 26);
     end_area_play::PlayTheEndArea(s, w, true);
-    record = {w.InputScript(), w.FrameCount(), w.Dumps()};
+    record = floor_replay::RunRecord::Of(w);
   });
   kit::test::ClearInput();
   if (HasFatalFailure()) return;

@@ -147,9 +147,6 @@ TEST_F(FightChainTest, ADecideOnTheArmingLinesFirstFrameLeavesAFiftyNineFrameSwi
   ASSERT_EQ(Script().step, 50);
   EXPECT_EQ(Script().frameCounter, 1);
   EXPECT_EQ(SwirlFrames(), 59);
-  // The battle holds the script asleep; the test ends it there.
-  delete events.currentEvent;
-  events.currentEvent = nullptr;
 }
 
 TEST_F(FightChainTest, ALostSecondFightLeavesTheEventArmed) {

@@ -15,7 +15,8 @@ namespace {
 
 // The floors whose scripts are all written; each block of floors adds its
 // own as it lands.
-constexpr int kBuiltFloors[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 26, 27, 28, 29, 30};
+constexpr int kBuiltFloors[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                                16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
 
 TEST(MemberRows, EveryPlacedEventOfABuiltFloorBuildsAScriptAndNoOtherNumberDoes) {
   TempDir dir;
@@ -33,8 +34,8 @@ TEST(MemberRows, EveryPlacedEventOfABuiltFloorBuildsAScriptAndNoOtherNumberDoes)
         delete script;
       }
     }
-    // The town's 7, floors 1-10's 310 and floors 26-30's 204.
-    EXPECT_EQ(built, 521);
+    // The town's 7 and the floors' 1,119: every placed number.
+    EXPECT_EQ(built, 1126);
   });
 }
 

@@ -19,12 +19,14 @@ class ScriptTest : public DungeonTest {
     dungeon.active = 0;
     dungeon.cellChecked = 1;
   }
-  ~ScriptTest() override {
-    if (events.running != 0) delete events.currentEvent;
-  }
+  // A script still held, running or asleep under a battle, is the test's
+  // to end: the main loop would delete it once the battle ended.
+  ~ScriptTest() override { delete events.currentEvent; }
 
   // Starts event n as the dungeon's trigger does.
   CEvent* Start(int eventNo) {
+    // A script the test left asleep under a battle is given up.
+    delete events.currentEvent;
     events.currentEvent = nullptr;
     events.CreateEventScript(eventNo);
     events.running = events.currentEvent != nullptr ? 1 : 0;

@@ -35,7 +35,7 @@ TEST(UpperFloorsPlay, FromFloorSevensArrivalThroughTheStoryToFloorEleven) {
   int frames = 0;
   WithScenes(1, [&](const Scenes& s) {
     upper_story::FloorSevenAsTheStoryLeavesIt(s);
-    walk::StandOn(s, 7, 28, 14);
+    walk::StandOnTheCell(s, 7, 28, 14);
     upper_play::Walk w(s, upper_story::HopOf);
     upper_story::PlayFloorsSevenToTen(s, w);
     frames = w.FrameCount();

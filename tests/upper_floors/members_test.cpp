@@ -8,59 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "../events/script_fixture.h"
+#include "../events/cell_script_fixture.h"
 #include "warp_rows.h"
 
 namespace {
 
-using Cell = std::pair<int, int>;
+using Cell = CellScriptTest::Cell;
 
-class MembersTest : public ScriptTest {
- protected:
-  MembersTest() {
-    for (auto& row : dungeon.trueMap)
-      for (int& v : row) v = 15;
-  }
-  Cell CellOf(int eventNo) const {
-    const int code = events.eventLocation[eventNo] % 10000;
-    return {code / 100, code % 100};
-  }
-  int FloorOf(int eventNo) const { return events.eventLocation[eventNo] / 10000; }
-  // Stands on the event's cell and starts it; null when nothing starts.
-  CEvent* StartOnCell(int eventNo) {
-    const Cell c = CellOf(eventNo);
-    dungeon.SetPosition(FloorOf(eventNo), c.first, c.second);
-    events.eventState[eventNo] = EventArmed;
-    dungeon.cellChecked = 1;  // as the trigger leaves it
-    ended = 0;
-    return Start(eventNo);
-  }
-  int RunToEnd(std::initializer_list<int> buttons, int limit = 5000) {
-    for (int n = 1; n <= limit; ++n) {
-      Frame(buttons);
-      if (ended) return n;
-      if (battle.active) {  // the scripted battle is won at once
-        battle.active = 0;
-        events.running = 1;
-        system.transitionMode = TransitionNone;
-      }
-    }
-    return -1;
-  }
-  // Decide on every second frame, so that each press counts once.
-  int PlayToEnd(int limit = 5000) {
-    for (int n = 1; n <= limit; ++n) {
-      Frame(n % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
-      if (ended) return n;
-      if (battle.active) {
-        battle.active = 0;
-        events.running = 1;
-        system.transitionMode = TransitionNone;
-      }
-    }
-    return -1;
-  }
-};
+class MembersTest : public CellScriptTest {};
 
 constexpr int kLateWarps[] = {921, 922};
 

@@ -37,7 +37,7 @@ TEST(UpperFloorsReplay, TheProgramReplaysFloorsSevenToTenFrameForFrame) {
 
   // The test run, from the program's first frame.
   floor_replay::StartAsTheProgram(kSeed);
-  floor_replay::Record record;
+  floor_replay::RunRecord record;
   WithScenes(1, [&](const Scenes& s) {
     upper_play::Walk w(s, upper_story::HopOf);
     w.prefix = "replay_";
@@ -45,7 +45,7 @@ TEST(UpperFloorsReplay, TheProgramReplaysFloorsSevenToTenFrameForFrame) {
 
     floor_replay::LoadSlotOneToTheGate(s, w);
     if (HasFatalFailure()) return;
-    floor_replay::EnterTheGateAt(s, w, kFloorFiveRestart);
+    floor_replay::EnterAtTheGate(s, w, kFloorFiveRestart);
     if (HasFatalFailure()) return;
     ASSERT_EQ(dungeon.floor, 5);
 
@@ -58,7 +58,7 @@ TEST(UpperFloorsReplay, TheProgramReplaysFloorsSevenToTenFrameForFrame) {
     ASSERT_EQ(dungeon.GetY(), 14);
     upper_story::PlayFloorsSevenToTen(s, w);
 
-    record = {w.InputScript(), w.FrameCount(), w.Dumps()};
+    record = floor_replay::RunRecord::Of(w);
   });
   kit::test::ClearInput();
   if (HasFatalFailure()) return;

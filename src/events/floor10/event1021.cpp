@@ -7,8 +7,6 @@
 #include "events/floor10/events.h"
 #include "events/scene.h"
 #include "events/soul_thread.h"
-#include "party/party.h"
-#include "shell/system.h"
 
 using namespace script;
 
@@ -21,11 +19,6 @@ constexpr int kVestraneChara = 9;
 constexpr int kWonderStep = 10;
 constexpr int kVanishStep = 300;
 constexpr int kFlashStep = 320;
-constexpr int kAfterFlashStep = 330;
-constexpr int kFlashWork = 1;
-constexpr int kFlashFrames = 40;
-constexpr int kFlashPerCount = 6;
-constexpr int kBattlesNeeded = 200;
 
 constexpr SceneStep kWonder[] = {
     Say(L, kVestraneSlot, 0, {"……あれ？", "ここは、いったい……"}),
@@ -62,7 +55,11 @@ constexpr SceneStep kVanish[] = {
 constexpr Scene kWonderScene = MakeScene(1021, kWonder, 10).NumberedFrom(kWonderStep);
 constexpr Scene kVanishScene = MakeScene(1021, kVanish, 10).NumberedFrom(kVanishStep);
 [[maybe_unused]] const bool kChecked = RegisterScene(kWonderScene) && RegisterScene(kVanishScene);
-const Page& kSighting = kVanish[1].page;
+constexpr SoulSighting kSighting = {.eventNo = 1021,
+                                    .keyChara = kVestraneChara,
+                                    .shortScene = &kWonderScene,
+                                    .fullScene = &kVanishScene,
+                                    .flashStep = kFlashStep};
 
 }  // namespace event1021
 
@@ -70,35 +67,4 @@ CEvent1021::CEvent1021(CEventList* list) {
   LoadPictures(*this, list, {Portrait(0), Portrait(1), Portrait(9)});
 }
 
-int CEvent1021::Run() {
-  using namespace event1021;
-  CEventList& list = *eventList;
-  int& flash = list.system->work[kFlashWork];
-  if (step == 0) {
-    DrawDungeonView(*this);
-    step = list.party->Chara(kVestraneChara).battleCount > kBattlesNeeded ? kVanishStep : kWonderStep;
-  } else if (step < kVanishStep) {
-    // The first form changes nothing and plays again on the next visit.
-    if (PlaySceneStep(*this, kWonderScene) == kSceneFinished) return EndDungeonScript(*this, kNoTpCheck);
-  } else if (step == kVanishStep + 10) {
-    DrawDungeonView(*this);
-    if (DialogueStep(*this, kSighting)) {
-      step = kFlashStep;  // the counter stays
-      flash = kFlashFrames;
-    }
-  } else if (step == kFlashStep) {
-    DrawDungeonView(*this);
-    DrawHeldPage(*this, kSighting);
-    if (flash > 0) --flash;
-    if (flash == 0) GoTo(*this, kAfterFlashStep, 0);
-  } else if (PlaySceneStep(*this, kVanishScene) == kSceneFinished) {
-    SetState(list, 1021, EventDone);
-    ArmSoulThreadSequel(list);
-    EndDungeonScript(*this, kNoTpCheck);
-    flash = 0;
-    return 1;
-  }
-  DrawDungeonFooter(*this, 10);
-  DrawOverlay(list.system->whiteScreen, 2, kFlashPerCount * flash, 1);
-  return 0;
-}
+int CEvent1021::Run() { return RunSoulSighting(*this, event1021::kSighting); }

@@ -12,12 +12,6 @@ class CEvent1000 : public CEvent {
   int Run() override;
 };
 
-class CEvent1017 : public CEvent {
- public:
-  explicit CEvent1017(CEventList* list);
-  int Run() override;
-};
-
 class CEvent1018 : public CEvent {
  public:
   explicit CEvent1018(CEventList* list);

@@ -1,5 +1,6 @@
 // Floor 10's members of the shared templates: stairs, relay points and
 // their twins, chests and the glowing butterfly.
+#include "events/fail_safe.h"
 #include "events/floor10/events.h"
 #include "events/post_game_battles.h"
 #include "events/templates.h"
@@ -57,6 +58,7 @@ constexpr MemberRow kRows[] = {
     {1014, BarrierTile{.variable = floor10_switches::kGreen, .pass = 1}},
     {1015, BarrierTile{.variable = floor10_switches::kBlue, .pass = 0}},
     {1016, SwitchEvent{.pages = floor10_switches::kRedPages.data(), .secondChara = floor10_switches::kHembrelChara, .shows = floor10_switches::kRed, .toggles = {floor10_switches::kRedVar, 1}}},
+    {1017, FailSafeTerminal{}},
     {1020, Butterfly{}},
     {1022, Chest{.item = 74, .chestY = kChestHigh}},
     {1023, Chest{.item = 2, .chestY = kChestHigh}},

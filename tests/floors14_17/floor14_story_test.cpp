@@ -1,0 +1,195 @@
+// Floor 14's story scripts: the chase 1407-1410 with its flash, its fights
+// and Jorrith's join, and Torvish's two visits 1411 and 1412.
+#include <vector>
+
+#include "../events/cell_script_fixture.h"
+#include "party/party.h"
+
+namespace {
+
+class Floor14Story : public CellScriptTest {
+ protected:
+  // Decide every second frame; the battles' numbers in the order they were
+  // fought, each won at once unless it is the `loseAt`-th (counted from 1),
+  // which the battle's defeat ends by deleting the script.
+  std::vector<int> Play(int eventNo, int loseAt = 0) {
+    std::vector<int> fought;
+    ended = 0;
+    for (int n = 1; n <= 20000 && !ended && events.currentEvent != nullptr; ++n) {
+      Frame(n % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
+      if (!battle.active) continue;
+      fought.push_back(battle.battleId);
+      if (static_cast<int>(fought.size()) == loseAt) {
+        delete events.currentEvent;
+        events.currentEvent = nullptr;
+        battle.active = 0;
+        system.transitionMode = TransitionNone;
+        break;
+      }
+      WinBattle();
+    }
+    EXPECT_LT(events.eventState[eventNo], 3);
+    return fought;
+  }
+  void ExpectPresets(int chara, int recovery, std::vector<int> resist, int tp) {
+    const CChara& c = *party.chara[chara];
+    EXPECT_EQ(party.joined[chara], 1);
+    EXPECT_EQ(c.recoveryRate, recovery);
+    EXPECT_EQ(std::vector<int>(std::begin(c.resist), std::end(c.resist)), resist);
+    EXPECT_EQ(c.maxTp, tp);
+    EXPECT_EQ(c.tp, tp);
+  }
+};
+
+TEST_F(Floor14Story, TheMeetingOfKwellithAndWembricFadesToBlackAndBackInSixtyFramesEach) {
+  system.work[0] = 0;
+  ASSERT_NE(StartOnCell(1403), nullptr);
+  EXPECT_EQ(Script().lastImage, 6);
+  Frame({ButtonDecide});
+  Frame({});
+  Frame({ButtonDecide});
+  ASSERT_EQ(Script().step, 20);
+  for (int f = 1; f <= 60; ++f) {
+    const auto calls = Frame({ButtonDecide});
+    ASSERT_EQ(system.work[0], f);
+    ASSERT_TRUE(Has(ArgsOf(calls, "SetBlend"), "1," + std::to_string(6 * f))) << f;
+  }
+  EXPECT_EQ(Script().step, 21);
+  for (int f = 59; f >= 0; --f) {
+    Frame({ButtonDecide});
+    ASSERT_EQ(system.work[0], f);
+  }
+  EXPECT_EQ(Script().step, 30);
+  EXPECT_EQ(Script().frameCounter, 0);
+  EXPECT_TRUE(Play(1403).empty());
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(modeAtEnd, ModeIdle);
+  EXPECT_EQ(events.eventState[1403], EventDone);
+  EXPECT_EQ(system.work[0], 0);
+}
+
+TEST_F(Floor14Story, SelvindeFightsBattle29JoinsAndOpensTheChase) {
+  events.eventState[1407] = EventOff;
+  ASSERT_NE(StartOnCell(1406), nullptr);
+  EXPECT_EQ(Script().lastImage, 4);
+  const int joinExp = party.JoinExp();
+  EXPECT_EQ(Play(1406), std::vector<int>{29});
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(modeAtEnd, ModeTpCheck);
+  EXPECT_EQ(events.eventState[1406], EventDone);
+  EXPECT_EQ(events.eventState[1407], EventArmed);
+  EXPECT_EQ(party.chara[29]->exp, joinExp);
+  ExpectPresets(29, 12, {73, 168, 75, 151, 99, 234}, 8);
+  EXPECT_EQ(party.chara[29]->deathResist, 50);
+}
+
+TEST_F(Floor14Story, ALostFightWithSelvindeLeavesTheChaseClosed) {
+  events.eventState[1407] = EventOff;
+  ASSERT_NE(StartOnCell(1406), nullptr);
+  EXPECT_EQ(Play(1406, 1), std::vector<int>{29});
+  EXPECT_EQ(events.eventState[1406], EventArmed);
+  EXPECT_EQ(events.eventState[1407], EventOff);
+  EXPECT_EQ(party.joined[29], 0);
+}
+
+TEST_F(Floor14Story, TheFirstChaseSceneWhitensAtOnceFadesForSixtyFramesAndArmsTheNext) {
+  system.work[1] = 0;
+  events.eventState[1408] = EventOff;
+  ASSERT_NE(StartOnCell(1407), nullptr);
+  EXPECT_EQ(Script().lastImage, 4);
+  for (int n = 0; n < 200 && Script().step < 90; ++n) {
+    Frame(n % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
+    if (Script().step < 90) {
+      ASSERT_EQ(system.work[1], 0);
+    }
+  }
+  ASSERT_EQ(Script().step, 90);
+  EXPECT_EQ(system.work[1], 60);
+  int frames = 0;
+  while (Script().step == 90) {
+    const auto calls = Frame({ButtonDecide});
+    ++frames;
+    ASSERT_TRUE(Has(ArgsOf(calls, "SetBlend"), "2," + std::to_string(6 * (60 - frames)))) << frames;
+  }
+  EXPECT_EQ(frames, 60);
+  EXPECT_EQ(Script().step, 100);
+  EXPECT_EQ(events.eventState[1408], EventOff);
+  Play(1407);
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(system.work[1], 0);
+  EXPECT_EQ(events.eventState[1407], EventDone);
+  EXPECT_EQ(events.eventState[1408], EventArmed);
+}
+
+TEST_F(Floor14Story, EachFollowerFightArmsTheNextChaseEvent) {
+  for (int n : {1408, 1409}) {
+    SCOPED_TRACE(n);
+    events.eventState[n + 1] = EventOff;
+    ASSERT_NE(StartOnCell(n), nullptr);
+    EXPECT_EQ(Play(n), std::vector<int>{30});
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(modeAtEnd, ModeTpCheck);
+    EXPECT_EQ(events.eventState[n], EventDone);
+    EXPECT_EQ(events.eventState[n + 1], EventArmed);
+  }
+}
+
+TEST_F(Floor14Story, ARunOfTheLastChaseLostAtItsFourthFightStaysArmedAndRestartsFromTheFirst) {
+  ASSERT_NE(StartOnCell(1410), nullptr);
+  EXPECT_EQ(Play(1410, 4), (std::vector<int>{30, 30, 31, 31}));
+  EXPECT_EQ(events.eventState[1410], EventArmed);
+  EXPECT_EQ(party.joined[26], 0);
+  ASSERT_NE(StartOnCell(1410), nullptr);
+  EXPECT_EQ(Script().step, 0);
+  const int joinExp = party.JoinExp();
+  EXPECT_EQ(Play(1410), (std::vector<int>{30, 30, 31, 31, 32, 33}));
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(modeAtEnd, ModeTpCheck);
+  EXPECT_EQ(events.eventState[1410], EventDone);
+  EXPECT_EQ(party.chara[26]->exp, joinExp);
+  ExpectPresets(26, 16, {180, 52, 102, 60, 99, 160}, 15);
+}
+
+TEST_F(Floor14Story, TorvishsFirstVisitArmsTheSecondWhichStartsOnlyOnTheNextStepOntoTheCell) {
+  events.eventState[1412] = EventOff;
+  ASSERT_NE(StartOnCell(1411), nullptr);
+  Play(1411);
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(events.eventState[1411], EventDone);
+  EXPECT_EQ(events.eventState[1412], EventArmed);
+  EXPECT_EQ(CellOf(1412), CellOf(1411));
+}
+
+TEST_F(Floor14Story, WithFiveShardsTorvishAsksAndWaitsWithAllSixSheJoins) {
+  constexpr int kShards[] = {324, 618, 774, 917, 1122, 1230};
+  for (int missing : kShards) {
+    SCOPED_TRACE(missing);
+    for (int n : kShards) events.eventState[n] = n == missing ? EventArmed : EventDone;
+    ASSERT_NE(StartOnCell(1412), nullptr);
+    // The first frame only looks: no balloon yet.
+    EXPECT_FALSE(Has(ArgsOf(Frame({ButtonDecide}), "DrawImageMirrored"), ""));
+    EXPECT_EQ(Script().step, 10);
+    Play(1412);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(events.eventState[1412], EventArmed);
+    EXPECT_EQ(party.joined[28], 0);
+  }
+  for (int n : kShards) events.eventState[n] = EventDone;
+  ASSERT_NE(StartOnCell(1412), nullptr);
+  Frame();
+  EXPECT_EQ(Script().step, 300);
+  const int joinExp = party.JoinExp();
+  // The notice waits 120 frames before decide counts.
+  while (Script().step < 600) Frame(Script().frameCounter % 2 ? std::initializer_list<int>{} : std::initializer_list<int>{ButtonDecide});
+  int waited = 0;
+  while (!ended) {
+    Frame(waited % 2 ? std::initializer_list<int>{} : std::initializer_list<int>{ButtonDecide});
+    ++waited;
+  }
+  EXPECT_GE(waited, 120);
+  EXPECT_EQ(events.eventState[1412], EventDone);
+  EXPECT_EQ(party.chara[28]->exp, joinExp);
+  ExpectPresets(28, 14, {69, 165, 159, 162, 160, 60}, 16);
+}
+
+}  // namespace
