@@ -45,6 +45,8 @@ inline bool EveryoneJoined(const CEventList& events) {
 constexpr walk::StateIs kSwitchesDone[] = {{2707, 2}, {2708, 2}, {2709, 2}, {2710, 2}};
 
 inline constexpr HopRow kHops[] = {
+    {.what = HopRow::Stairs, .first = 2501, .last = 2502},
+    {.what = HopRow::Pass, .first = 2504},
     {.what = HopRow::Stairs, .first = 2601, .last = 2602},
     {.what = HopRow::Pass, .first = 2604},
     {.what = HopRow::Warp, .first = 2605, .x = 3, .y = 3},
