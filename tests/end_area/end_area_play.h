@@ -121,14 +121,16 @@ inline void ArmTheEndArea(CEventList& events) {
   }
 }
 
-// The slot as floor 25's stairs up leave the party: the post-game opened
-// (2100 done, its set armed), floor 21's four battles won, characters 0-38
+// The slot as floor 25's stairs up leave the party: the town's scenes seen,
+// the post-game opened (2100 done, its set armed), floor 21's four battles won, characters 0-38
 // joined and raised, all six stars earned, the deepest floor 25.
 inline void ShapeTheStart(const Scenes& s) {
   CEventList& events = *s.eventList;
   CParty& party = *s.party;
   party.Load(kDataSlot);
   events.LoadStates(kDataSlot);
+  // The town's introductions long seen.
+  for (int n : {0, 1, 2, 3, 5, 6}) events.eventState[n] = EventDone;
   events.eventState[2100] = EventDone;
   ArmTheEndArea(events);
   for (int n = 2126; n <= 2129; ++n) events.eventState[n] = EventDone;

@@ -2,7 +2,8 @@
 // title with no help but the buttons, loads a slot that holds the end area
 // as the post-game opened it and floor 25 played through, enters at floor
 // 25's restart point, climbs its stairs up to floor 26's landing and plays
-// the walk of the headless play-through up to floor 30's first two doors (every random battle fought, every scripted
+// the walk of the headless play-through up to floor 30's first two doors,
+// goes home and saves at the record house (every random battle fought, every scripted
 // battle won by the party), keeping the buttons of each frame; the program
 // is then started with that input, the same seed and a copy of the same
 // slot, and the frames it dumps at the scenes must be the test run's to the
@@ -54,11 +55,24 @@ TEST(EndAreaReplay, TheProgramReplaysFloorsTwentySixToThirtyFrameForFrame) {
     ASSERT_EQ(s.dungeon->GetX(), 1);
     ASSERT_EQ(s.dungeon->GetY(), 2);
     end_area_play::PlayTheEndArea(s, w);
+    if (HasFatalFailure()) return;
+    // Home, and saved at the record house, which arms no rematch while the
+    // superbosses stand.
+    walk::HomeThroughTheCampMenu(s, w);
+    if (HasFatalFailure()) return;
+    floor_replay::SaveAtTheRecordHouse(s, w, 1);
     record = floor_replay::RunRecord::Of(w);
   });
   kit::test::ClearInput();
   if (HasFatalFailure()) return;
   floor_replay::ExpectProgramReplays(record, "replay_end_area", kSeed, "save_start");
+  floor_replay::ExpectSlotStates(
+      "program/save/save1",
+      {2600, 2603, 2625, 2700, 2703, 2707, 2708, 2709, 2710, 2729, 2800, 2900, 2915, 3000, 3002},
+      {2604, 2704, 2916, 3003, 3004, 3005, 3006, 3007, 3008, 3009, 3010, 3011, 3012});
+  const std::vector<char> states = floor_replay::FileBytes("program/save/save1/E00.kzd");
+  ASSERT_EQ(static_cast<int>(states.size()), kEventFileBytes);
+  for (int n : {3013, 3014, 3015, 3016}) EXPECT_EQ(states[EventStateOffset(n)], EventOff) << n;
 }
 
 }  // namespace end_area_replay_play_test
