@@ -38,6 +38,7 @@
 #include "dungeon/floor_map.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
+#include "party/party.h"
 #include "shell/headless_run.h"
 #include "shell/shell.h"
 #include "shell/system.h"
@@ -453,6 +454,20 @@ class Walk : public Tape {
     Frames(pageFrames, 0);
     Dump(picture);
     Settle();
+  }
+  // The arrival scene on the cell the party stands on: its title card and
+  // its talk dumped as `name` + "_arrival_card.png" and "_arrival_talk.png",
+  // then played out; the scene is done and the deepest floor is `floor`.
+  void Arrive(int floor, const std::string& name) {
+    for (int i = 0; i < 120 && !s_.eventList->running; ++i) Frame(0);
+    ASSERT_EQ(s_.eventList->running, 1) << floor;
+    Frames(90);
+    Dump(name + "_arrival_card.png");
+    Frames(100);
+    Dump(name + "_arrival_talk.png");
+    Settle();
+    EXPECT_EQ(s_.eventList->eventState[floor * kEventsPerFloor], EventDone) << floor;
+    EXPECT_EQ(s_.party->deepestFloor, floor);
   }
   // Up or down the stairs at (x, y), the cover dumped as the question shows.
   void Climb(int x, int y, const std::string& picture) {

@@ -101,18 +101,7 @@ inline void PlayFloorsSevenToTen(const Scenes& s, Walk& w) {
   CDungeon& dungeon = *s.dungeon;
   CEventList& events = *s.eventList;
   CParty& party = *s.party;
-  // The arrival on the cell the party stands on: title card and talk.
-  auto arrive = [&](int floor) {
-    for (int i = 0; i < 120 && !events.running; ++i) w.Frame(0);
-    ASSERT_EQ(events.running, 1) << floor;
-    w.Frames(90);
-    w.Dump("upper_floor" + std::to_string(floor) + "_arrival_card.png");
-    w.Frames(100);
-    w.Dump("upper_floor" + std::to_string(floor) + "_arrival_talk.png");
-    w.Settle();
-    EXPECT_EQ(events.eventState[floor * 100], EventDone) << floor;
-    EXPECT_EQ(party.deepestFloor, floor);
-  };
+  auto arrive = [&](int floor) { w.Arrive(floor, "upper_floor" + std::to_string(floor)); };
 
   // Floor 7: the task, the switches, the circle to the stairs' side.
   arrive(7);
