@@ -463,12 +463,12 @@ const Case kCases[] = {
 // clang-format on
 
 std::array<int, 30> Words(const CSpell& s) {
-  std::array<int, 30> w{s.targetSide, s.scope,      s.spCost,      s.attackRate, s.magicRate,
+  std::array<int, 30> w{static_cast<int>(s.targetSide), static_cast<int>(s.scope),     s.spCost,      s.attackRate, s.magicRate,
                         s.defenseRate, s.spiritRate, s.power,       s.multiplier, s.accuracy,
                         s.statusPhase, s.poison,     s.paralysis,   s.silence,    s.death,
                         s.fifthAilment};
   for (int i = 0; i < kBuffCount; ++i) w[16 + i] = s.buff[i];
-  w[28] = s.element;
+  w[28] = static_cast<int>(s.element);
   w[29] = s.gaugeAfter;
   return w;
 }
@@ -559,7 +559,7 @@ class SpellContractTest : public SpellTest, public ::testing::WithParamInterface
   void Stage(const Case& c) {
     battle.actorSide = PartySpell(c.no) ? 0 : 1;
     battle.actorSlot = 0;
-    battle.targetSlot = c.words[0] == 0 && c.words[1] == ScopeSelf ? battle.actorSlot : 1;
+    battle.targetSlot = c.words[0] == 0 && c.words[1] == static_cast<int>(ScopeSelf) ? battle.actorSlot : 1;
     if (battle.actorSide == 1) {
       for (int slot = 0; slot < kEnemySlots; ++slot)
         if (battle.enemy[slot] == nullptr) PutEnemy(slot);
