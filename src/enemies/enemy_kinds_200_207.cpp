@@ -11,27 +11,27 @@ namespace enemy_kinds_200_207 {
 constexpr int X = kNotWritten;
 
 constexpr EnemyRow kRows[9] = {
-    // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
+    // kind, name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
-    {"三賢の長 Ver.2", 174, 900000, 100, X, 680, 10000, 12800, 20000, 244, 0, {140, 140, 70, 70, 140, 140},
+    {200, "三賢の長 Ver.2", 174, 900000, 100, X, 680, 10000, 12800, 20000, 244, 0, {140, 140, 70, 70, 140, 140},
      0, 24, 50, 0, 360000, 240000, kNoItem, 0, "img/Enemy_BOSS_三賢の長.png"},
-    {"三賢の炎 Ver.2", 174, 1240000, 100, X, 1080, 18000, 10800, 18000, 256, 0, {65, 100, 100, 100, 70, 100},
+    {201, "三賢の炎 Ver.2", 174, 1240000, 100, X, 1080, 18000, 10800, 18000, 256, 0, {65, 100, 100, 100, 70, 100},
      10, 28, 50, 0, 0, 0, kNoItem, 0, "img/Enemy_BOSS_三賢の炎.png"},
-    {"軍勢の将 Ver.2", 174, 1120000, 100, X, 1000, 20000, 10800, 100, 264, 0, {100, 100, 100, 100, 400, 50},
+    {202, "軍勢の将 Ver.2", 174, 1120000, 100, X, 1000, 20000, 10800, 100, 264, 0, {100, 100, 100, 100, 400, 50},
      0, 0, 50, 0, 0, 0, 61, 0, "img/Enemy_BOSS_軍勢の将.png"},
-    {"氷獄の女帝 Ver.2", 176, 1500000, 100, X, 9800, 12000, 17800, 36000, 300, 160, {60, 200, 100, 100, 75, 600},
+    {203, "氷獄の女帝 Ver.2", 176, 1500000, 100, X, 9800, 12000, 17800, 36000, 300, 160, {60, 200, 100, 100, 75, 600},
      0, 24, 50, 24, 240000, 128000, 78, 0, "img/Enemy_BOSS_氷獄の女帝.png"},
-    {"不死の覇王 Ver.2", 178, 1280000, 100, X, 16800, 16000, 16800, 10000, 400, 20, {500, 50, 100, 100, 100, 100},
+    {204, "不死の覇王 Ver.2", 178, 1280000, 100, X, 16800, 16000, 16800, 10000, 400, 20, {500, 50, 100, 100, 100, 100},
      50, 24, 50, 0, 240000, 128000, 40, 0, "img/Enemy_BOSS_不死の覇王.png"},
-    {"灼熱の魔竜 Ver.2", 180, 1600000, 100, X, 9000, 10000, 12000, 20000, 560, 240, {300, 50, 100, 100, 70, 300},
+    {205, "灼熱の魔竜 Ver.2", 180, 1600000, 100, X, 9000, 10000, 12000, 20000, 560, 240, {300, 50, 100, 100, 70, 300},
      0, 22, 50, 22, 240000, 128000, 77, 0, "img/Enemy_BOSS_灼熱の魔竜.png"},
-    {"Sevrilla=Noir Ver.2", 182, 1120000, 100, X, 16000, 20000, 16000, 5000, 360, 80, {500, 50, 100, 100, 500, 60},
+    {206, "Sevrilla=Noir Ver.2", 182, 1120000, 100, X, 16000, 20000, 16000, 5000, 360, 80, {500, 50, 100, 100, 500, 60},
      0, 24, 50, 24, 240000, 128000, 75, 0, "img/Enemy_BOSS_Sevrilla Noir.png"},
-    {"三相の魔王 Ver.2", 184, 1920000, 100, X, 12000, 40000, 20000, 32000, 432, 80, {100, 100, 100, 50, 75, 200},
+    {207, "三相の魔王 Ver.2", 184, 1920000, 100, X, 12000, 40000, 20000, 32000, 432, 80, {100, 100, 100, 50, 75, 200},
      0, 30, 50, 0, 488000, 288000, 91, 0, "img/Enemy_BOSS_三相の魔王1.png"},
     // Its drop chance of 0 never lets item 74 fall.
-    {"Wembric Ver.2", 186, 1660000, 100, X, 12400, 24000, 14000, 18000, 400, 80, {100, 100, 100, 100, 100, 100},
+    {208, "Wembric Ver.2", 186, 1660000, 100, X, 12400, 24000, 14000, 18000, 400, 80, {100, 100, 100, 100, 100, 100},
      50, 50, 50, 50, 488000, 288000, 74, 0, "img/Enemy_BOSS_Wembric_初期.png"},
 };
 
@@ -55,32 +55,32 @@ constexpr SixFormBoss kKind208 = {
 
 }  // namespace enemy_kinds_200_207
 
-CEnemy200::CEnemy200(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_200_207::kRows[0]); }
+CEnemy200::CEnemy200(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_200_207::kRows, 200)); }
 void CEnemy200::ChooseAction() { Kind200Script(*this, enemy_kinds_200_207::kKind200RetreatBelow); }
 
-CEnemy201::CEnemy201(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_200_207::kRows[1]); }
+CEnemy201::CEnemy201(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_200_207::kRows, 201)); }
 void CEnemy201::ChooseAction() { Kind201Script(*this, enemy_kinds_200_207::kKind201Bounds); }
 
-CEnemy202::CEnemy202(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_200_207::kRows[2]); }
+CEnemy202::CEnemy202(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_200_207::kRows, 202)); }
 void CEnemy202::ChooseAction() { Kind202Script(*this, enemy_kinds_200_207::kKind202LowBelow); }
 
-CEnemy203::CEnemy203(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_200_207::kRows[3]); }
+CEnemy203::CEnemy203(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_200_207::kRows, 203)); }
 void CEnemy203::ChooseAction() { Kind203Script(*this, enemy_kinds_200_207::kKind203HpBound); }
 
-CEnemy204::CEnemy204(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_200_207::kRows[4]); }
+CEnemy204::CEnemy204(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_200_207::kRows, 204)); }
 void CEnemy204::ChooseAction() { Kind204Script(*this, enemy_kinds_200_207::kKind204Revival); }
 
-CEnemy205::CEnemy205(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_200_207::kRows[5]); }
+CEnemy205::CEnemy205(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_200_207::kRows, 205)); }
 void CEnemy205::ChooseAction() { Kind205Script(*this, enemy_kinds_200_207::kKind205HpBound); }
 
-CEnemy206::CEnemy206(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_200_207::kRows[6]); }
+CEnemy206::CEnemy206(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_200_207::kRows, 206)); }
 void CEnemy206::ChooseAction() { Kind206Script(*this, enemy_kinds_200_207::kKind206Bounds); }
 
-CEnemy207::CEnemy207(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_200_207::kRows[7]); }
+CEnemy207::CEnemy207(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_200_207::kRows, 207)); }
 void CEnemy207::ChooseAction() { Kind207Script(*this, enemy_kinds_200_207::kKind207Marks); }
 
 CEnemy208::CEnemy208(CBattle* b) {
-  BuildEnemy(*this, b, enemy_kinds_200_207::kRows[8]);
+  BuildEnemy(*this, b, RowOfKind(enemy_kinds_200_207::kRows, 208));
   PresetSixForms(*this, enemy_kinds_200_207::kKind208);
 }
 void CEnemy208::ChooseAction() { RunSixForms(*this, enemy_kinds_200_207::kKind208); }

@@ -11,28 +11,28 @@ namespace enemy_kinds_300_308 {
 constexpr int X = kNotWritten;
 
 constexpr EnemyRow kRows[10] = {
-    // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
+    // kind, name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
-    {"蓄力の魔神 Ver.3", 172, 4800000, 100, X, 78000, 500000, 100, 500000, 880, 0, {100, 100, 65, 400, 100, 100},
+    {300, "蓄力の魔神 Ver.3", 172, 4800000, 100, X, 78000, 500000, 100, 500000, 880, 0, {100, 100, 65, 400, 100, 100},
      0, 50, 50, 10, 812000, 125600, 121, 80, "img/Enemy_BOSS_蓄力の魔神.png"},
-    {"三賢の長 Ver.3", 400, 6000000, 100, X, 6800, 50000, 68000, 140000, 580, 0, {200, 140, 70, 70, 200, 140},
+    {301, "三賢の長 Ver.3", 400, 6000000, 100, X, 6800, 50000, 68000, 140000, 580, 0, {200, 140, 70, 70, 200, 140},
      0, 30, 50, 0, 920000, 240000, 147, 40, "img/Enemy_BOSS_三賢の長.png"},
-    {"三賢の炎 Ver.3", 400, 8000000, 100, X, 1080, 100000, 60000, 100000, 660, 0, {65, 100, 100, 100, 70, 100},
+    {302, "三賢の炎 Ver.3", 400, 8000000, 100, X, 1080, 100000, 60000, 100000, 660, 0, {65, 100, 100, 100, 70, 100},
      10, 32, 50, 0, 0, 0, kNoItem, 0, "img/Enemy_BOSS_三賢の炎.png"},
-    {"軍勢の将 Ver.3", 400, 7200000, 100, X, 1000, 100000, 52000, 0, 672, 0, {100, 100, 100, 100, 400, 50},
+    {303, "軍勢の将 Ver.3", 400, 7200000, 100, X, 1000, 100000, 52000, 0, 672, 0, {100, 100, 100, 100, 400, 50},
      0, 20, 50, 0, 0, 0, 61, 0, "img/Enemy_BOSS_軍勢の将.png"},
-    {"氷獄の女帝 Ver.3", 400, 12800000, 100, X, 9800, 70000, 72000, 210000, 664, 160, {60, 200, 100, 100, 75, 600},
+    {304, "氷獄の女帝 Ver.3", 400, 12800000, 100, X, 9800, 70000, 72000, 210000, 664, 160, {60, 200, 100, 100, 75, 600},
      0, 30, 50, 24, 826000, 198000, 135, 40, "img/Enemy_BOSS_氷獄の女帝.png"},
-    {"不死の覇王 Ver.3", 400, 109600000, 100, X, 88000, 140000, 88000, 140000, 840, 20, {500, 50, 100, 100, 100, 100},
+    {305, "不死の覇王 Ver.3", 400, 109600000, 100, X, 88000, 140000, 88000, 140000, 840, 20, {500, 50, 100, 100, 100, 100},
      50, 20, 50, 0, 840000, 120000, 136, 50, "img/Enemy_BOSS_不死の覇王.png"},
-    {"灼熱の魔竜 Ver.3", 400, 8000000, 100, X, 50000, 50000, 64000, 100000, 800, 240, {300, 50, 100, 100, 70, 300},
+    {306, "灼熱の魔竜 Ver.3", 400, 8000000, 100, X, 50000, 50000, 64000, 100000, 800, 240, {300, 50, 100, 100, 70, 300},
      0, 30, 50, 22, 800000, 166000, 132, 40, "img/Enemy_BOSS_灼熱の魔竜.png"},
-    {"Sevrilla=Noir Ver.3", 400, 11200000, 100, X, 70000, 140000, 70000, 70000, 740, 80, {500, 50, 100, 100, 500, 60},
+    {307, "Sevrilla=Noir Ver.3", 400, 11200000, 100, X, 70000, 140000, 70000, 70000, 740, 80, {500, 50, 100, 100, 500, 60},
      0, 50, 50, 24, 1020000, 216600, 139, 0, "img/Enemy_BOSS_Sevrilla Noir.png"},
-    {"三相の魔王 Ver.3", 184, 12000000, 100, X, 80000, 200000, 98000, 200000, 960, 80, {100, 100, 100, 50, 75, 200},
+    {308, "三相の魔王 Ver.3", 184, 12000000, 100, X, 80000, 200000, 98000, 200000, 960, 80, {100, 100, 100, 50, 75, 200},
      0, 30, 50, 10, 1120000, 288000, 146, 50, "img/Enemy_BOSS_三相の魔王1.png"},
-    {"Wembric Ver.3", 186, 105000000, 100, X, 60000, 144000, 60000, 144000, 800, 80, {100, 100, 100, 100, 100, 100},
+    {309, "Wembric Ver.3", 186, 105000000, 100, X, 60000, 144000, 60000, 144000, 800, 80, {100, 100, 100, 100, 100, 100},
      50, 50, 50, 50, 1200000, 322000, 143, 50, "img/Enemy_BOSS_Wembric_初期.png"},
 };
 
@@ -57,35 +57,35 @@ constexpr SixFormBoss kKind309 = {
 
 }  // namespace enemy_kinds_300_308
 
-CEnemy300::CEnemy300(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_300_308::kRows[0]); }
+CEnemy300::CEnemy300(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_300_308::kRows, 300)); }
 void CEnemy300::ChooseAction() { Kind199Script(*this, enemy_kinds_300_308::kKind300Bands); }
 
-CEnemy301::CEnemy301(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_300_308::kRows[1]); }
+CEnemy301::CEnemy301(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_300_308::kRows, 301)); }
 void CEnemy301::ChooseAction() { Kind200Script(*this, enemy_kinds_300_308::kKind301RetreatBelow); }
 
-CEnemy302::CEnemy302(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_300_308::kRows[2]); }
+CEnemy302::CEnemy302(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_300_308::kRows, 302)); }
 void CEnemy302::ChooseAction() { Kind201Script(*this, enemy_kinds_300_308::kKind302Bounds); }
 
-CEnemy303::CEnemy303(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_300_308::kRows[3]); }
+CEnemy303::CEnemy303(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_300_308::kRows, 303)); }
 void CEnemy303::ChooseAction() { Kind202Script(*this, enemy_kinds_300_308::kKind303LowBelow); }
 
-CEnemy304::CEnemy304(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_300_308::kRows[4]); }
+CEnemy304::CEnemy304(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_300_308::kRows, 304)); }
 void CEnemy304::ChooseAction() { Kind203Script(*this, enemy_kinds_300_308::kKind304HpBound); }
 
-CEnemy305::CEnemy305(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_300_308::kRows[5]); }
+CEnemy305::CEnemy305(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_300_308::kRows, 305)); }
 void CEnemy305::ChooseAction() { Kind204Script(*this, enemy_kinds_300_308::kKind305Revival); }
 
-CEnemy306::CEnemy306(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_300_308::kRows[6]); }
+CEnemy306::CEnemy306(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_300_308::kRows, 306)); }
 void CEnemy306::ChooseAction() { Kind205Script(*this, enemy_kinds_300_308::kKind306HpBound); }
 
-CEnemy307::CEnemy307(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_300_308::kRows[7]); }
+CEnemy307::CEnemy307(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_300_308::kRows, 307)); }
 void CEnemy307::ChooseAction() { Kind206Script(*this, enemy_kinds_300_308::kKind307Bounds); }
 
-CEnemy308::CEnemy308(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_300_308::kRows[8]); }
+CEnemy308::CEnemy308(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_300_308::kRows, 308)); }
 void CEnemy308::ChooseAction() { Kind207Script(*this, enemy_kinds_300_308::kKind308Marks); }
 
 CEnemy309::CEnemy309(CBattle* b) {
-  BuildEnemy(*this, b, enemy_kinds_300_308::kRows[9]);
+  BuildEnemy(*this, b, RowOfKind(enemy_kinds_300_308::kRows, 309));
   PresetSixForms(*this, enemy_kinds_300_308::kKind309);
 }
 void CEnemy309::ChooseAction() { RunSixForms(*this, enemy_kinds_300_308::kKind309); }

@@ -9,20 +9,20 @@ namespace enemy_kinds_49_54 {
 constexpr int X = kNotWritten;
 
 constexpr EnemyRow kRows[6] = {
-    // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
+    // kind, name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
-    {"岩鎧の番兵", 20, 6600, 100, X, 800, 800, 0, 600, 52, 0, {100, 100, 100, 100, 100, 100},
+    {49, "岩鎧の番兵", 20, 6600, 100, X, 800, 800, 0, 600, 52, 0, {100, 100, 100, 100, 100, 100},
      0, 0, 10, 0, 100, 88, 1, 50, "img/Enemy_6F_岩鎧の番兵.png"},
-    {"双牙の狼", 20, 2000, 100, X, 500, 600, 0, 600, 104, 0, {70, 100, 100, 200, 100, 100},
+    {50, "双牙の狼", 20, 2000, 100, X, 500, 600, 0, 600, 104, 0, {70, 100, 100, 200, 100, 100},
      20, 50, 0, 10, 72, 70, 48, 40, "img/Enemy_6F_双牙の狼.png"},
-    {"焔の精霊", 20, 2000, 100, X, 460, 450, 460, 900, 90, 0, {50, 100, 100, 300, 130, 100},
+    {51, "焔の精霊", 20, 2000, 100, X, 460, 450, 460, 900, 90, 0, {50, 100, 100, 300, 130, 100},
      20, 20, 0, 0, 78, 70, 25, 40, "img/Enemy_6F_焔の精霊.png"},
-    {"氷晶の魔術師", 20, 2080, 100, X, 60, 400, 520, 1600, 100, 20, {250, 60, 150, 150, 150, 150},
+    {52, "氷晶の魔術師", 20, 2080, 100, X, 60, 400, 520, 1600, 100, 20, {250, 60, 150, 150, 150, 150},
      20, 20, 20, 20, 78, 70, 21, 40, "img/Enemy_6F_氷晶の魔術師.png"},
-    {"幻影コウモリ", 20, 900, 100, X, 0, 200, 500, 200, 98, 100, {100, 100, 100, 100, 200, 50},
+    {53, "幻影コウモリ", 20, 900, 100, X, 0, 200, 500, 200, 98, 100, {100, 100, 100, 100, 200, 50},
      20, 20, 50, 20, 72, 88, 50, 40, "img/Enemy_6F_幻影コウモリ.png"},
-    {"鋼殻の甲虫", 20, 2600, 100, X, 560, 700, 0, 500, 101, 30, {100, 100, 100, 100, 100, 50},
+    {54, "鋼殻の甲虫", 20, 2600, 100, X, 560, 700, 0, 500, 101, 30, {100, 100, 100, 100, 100, 50},
      0, 0, 15, 0, 88, 50, 13, 30, "img/Enemy_6F_鋼殻の甲虫.png"},
 };
 
@@ -41,20 +41,20 @@ constexpr Rung kKind54[] = {{49, Rolled(kAttack, kFrontWeighted)}};
 
 }  // namespace enemy_kinds_49_54
 
-CEnemy49::CEnemy49(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_49_54::kRows[0]); }
+CEnemy49::CEnemy49(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_49_54::kRows, 49)); }
 void CEnemy49::ChooseAction() { RunLadder(*this, enemy_kinds_49_54::kKind49); }
 
-CEnemy50::CEnemy50(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_49_54::kRows[1]); }
+CEnemy50::CEnemy50(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_49_54::kRows, 50)); }
 void CEnemy50::ChooseAction() { RunLadder(*this, enemy_kinds_49_54::kKind50); }
 
-CEnemy51::CEnemy51(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_49_54::kRows[2]); }
+CEnemy51::CEnemy51(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_49_54::kRows, 51)); }
 void CEnemy51::ChooseAction() { RunLadder(*this, enemy_kinds_49_54::kKind51); }
 
-CEnemy52::CEnemy52(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_49_54::kRows[3]); }
+CEnemy52::CEnemy52(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_49_54::kRows, 52)); }
 void CEnemy52::ChooseAction() { RunLadder(*this, enemy_kinds_49_54::kKind52); }
 
-CEnemy53::CEnemy53(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_49_54::kRows[4]); }
+CEnemy53::CEnemy53(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_49_54::kRows, 53)); }
 void CEnemy53::ChooseAction() { RunLadder(*this, enemy_kinds_49_54::kKind53); }
 
-CEnemy54::CEnemy54(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_49_54::kRows[5]); }
+CEnemy54::CEnemy54(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_49_54::kRows, 54)); }
 void CEnemy54::ChooseAction() { RunLadder(*this, enemy_kinds_49_54::kKind54); }

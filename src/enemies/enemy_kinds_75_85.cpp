@@ -14,25 +14,25 @@ namespace enemy_kinds_75_85 {
 constexpr int X = kNotWritten;
 
 constexpr EnemyRow kRows[7] = {
-    // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
+    // kind, name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
-    {"双極の守護神", 40, 188000, 100, X, 1280, 1600, 1300, 1600, 160, 40, {70, 200, 100, 200, 160, 100},
+    {75, "双極の守護神", 40, 188000, 100, X, 1280, 1600, 1300, 1600, 160, 40, {70, 200, 100, 200, 160, 100},
      0, 20, 50, 24, 4800, 3000, 73, 256, "img/Enemy_BOSS_双極の守護神.png"},
     // The third version of kinds 76 and 77, with their name and picture.
-    {"彷徨う黒騎士", 42, 176000, 100, X, 1440, 1200, 100, 1800, 188, 60, {60, 300, 100, 300, 100, 100},
+    {78, "彷徨う黒騎士", 42, 176000, 100, X, 1440, 1200, 100, 1800, 188, 60, {60, 300, 100, 300, 100, 100},
      0, 22, 50, 20, 4800, 4000, 41, 256, "img/Enemy_BOSS_彷徨う黒騎士.png"},
-    {"軍勢の将", 45, 144000, 100, X, 480, 1600, 960, 1600, 120, 40, {120, 120, 120, 120, 400, 70},
+    {79, "軍勢の将", 45, 144000, 100, X, 480, 1600, 960, 1600, 120, 40, {120, 120, 120, 120, 400, 70},
      0, 24, 50, 30, 6000, 5200, 61, 1024, "img/Enemy_BOSS_軍勢の将.png"},
     // The soldiers pay nothing but carry a drop.
-    {"鉄槍の兵士", 32, 18000, 100, X, 960, 1800, 100, 900, 88, 40, {100, 300, 100, 100, 100, 100},
+    {80, "鉄槍の兵士", 32, 18000, 100, X, 960, 1800, 100, 900, 88, 40, {100, 300, 100, 100, 100, 100},
      0, 0, 0, 20, 0, 0, 13, 1024, "img/Enemy_BOSS_鉄槍の兵士.png"},
-    {"呪術の兵士", 32, 12000, 100, X, 100, 900, 940, 1800, 88, 30, {100, 100, 100, 100, 100, 100},
+    {81, "呪術の兵士", 32, 12000, 100, X, 100, 900, 940, 1800, 88, 30, {100, 100, 100, 100, 100, 100},
      0, 0, 0, 20, 0, 0, 21, 1024, "img/Enemy_BOSS_呪術の兵士.png"},
-    {"蓄力の魔神", 52, 128000, 100, X, 1800, 15000, 320, 15000, 198, 0, {100, 100, 60, 400, 100, 100},
+    {83, "蓄力の魔神", 52, 128000, 100, X, 1800, 15000, 320, 15000, 198, 0, {100, 100, 60, 400, 100, 100},
      0, 20, 50, 10, 14000, 10800, 83, 256, "img/Enemy_BOSS_蓄力の魔神.png"},
     // The first form's picture; spells 385 and 386 load the "2" and "3" beside it.
-    {"三相の魔王", 80, 660000, 100, X, 2800, 15000, 4800, 15000, 240, 80, {100, 100, 100, 50, 100, 300},
+    {85, "三相の魔王", 80, 660000, 100, X, 2800, 15000, 4800, 15000, 240, 80, {100, 100, 100, 50, 100, 300},
      10, 30, 50, 0, 80000, 64000, 91, 256, "img/Enemy_BOSS_三相の魔王1.png"},
 };
 
@@ -80,15 +80,15 @@ constexpr StageMarks kKind85Marks = {.stage1Below = 400000, .stage2Below = 20000
 
 }  // namespace enemy_kinds_75_85
 
-CEnemy75::CEnemy75(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_75_85::kRows[0]); }
+CEnemy75::CEnemy75(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_75_85::kRows, 75)); }
 
 void CEnemy75::ChooseAction() { StanceScript(*this, enemy_kinds_75_85::kKind75Guards, enemy_kinds_75_85::kKind75A, enemy_kinds_75_85::kKind75B); }
 
-CEnemy78::CEnemy78(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_75_85::kRows[1]); }
+CEnemy78::CEnemy78(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_75_85::kRows, 78)); }
 
 void CEnemy78::ChooseAction() { MarkedPassesScript(*this, enemy_kinds_75_85::kKind78); }
 
-CEnemy79::CEnemy79(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_75_85::kRows[2]); }
+CEnemy79::CEnemy79(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_75_85::kRows, 79)); }
 
 void CEnemy79::ChooseAction() {
   using namespace enemy_kinds_75_85;
@@ -121,15 +121,15 @@ void CEnemy79::ChooseAction() {
   });
 }
 
-CEnemy80::CEnemy80(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_75_85::kRows[3]); }
+CEnemy80::CEnemy80(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_75_85::kRows, 80)); }
 void CEnemy80::ChooseAction() { RunLadder(*this, enemy_kinds_75_85::kKind80); }
 
-CEnemy81::CEnemy81(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_75_85::kRows[4]); }
+CEnemy81::CEnemy81(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_75_85::kRows, 81)); }
 void CEnemy81::ChooseAction() { RunLadder(*this, enemy_kinds_75_85::kKind81); }
 
-CEnemy83::CEnemy83(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_75_85::kRows[5]); }
+CEnemy83::CEnemy83(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_75_85::kRows, 83)); }
 
 void CEnemy83::ChooseAction() { Kind199Script(*this, enemy_kinds_75_85::kKind83Bands); }
 
-CEnemy85::CEnemy85(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_75_85::kRows[6]); }
+CEnemy85::CEnemy85(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_75_85::kRows, 85)); }
 void CEnemy85::ChooseAction() { Kind207Script(*this, enemy_kinds_75_85::kKind85Marks); }
