@@ -1,13 +1,12 @@
-// The regular enemies of floors 7-9, kinds 55-67 and 69-74, and the rare foe
-// of floors 7 and 8, kinds 76 and 77 (its third version, kind 78, is a boss
-// of its own beside kind 75).
-#include "enemies/enemy_kinds_55_77.h"
+// The regular enemies of floors 7-9, kinds 55-67 and 69-74, and kind 68, the
+// boss of battle 16, in enemy slot 0.
+#include "enemies/enemy_kinds_55_74.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
 
-namespace enemy_kinds_55_77 {
+namespace enemy_kinds_55_74 {
 
-constexpr EnemyRow kRows[21] = {
+constexpr EnemyRow kRows[] = {
     // kind, name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
@@ -38,6 +37,8 @@ constexpr EnemyRow kRows[21] = {
      20, 0, 50, 0, 140, 150, 52, 50, "img/Enemy_8F_月影の妖精.png"},
     {67, "灼熱の巨人", 28, 4800, 100, kNotWritten, 880, 1200, 580, 1200, 64, 0, {60, 100, 100, 100, 100, 50},
      0, 0, 0, 0, 160, 132, 60, 20, "img/Enemy_8F_灼熱の巨人.png"},
+    {68, "黒鉄の巨人", 32, 60000, 100, kNotWritten, 950, 3000, 10, 600, 172, 0, {120, 120, 120, 120, 136, 80},
+     0, 18, 50, 15, 3000, 2200, 79, 256, "img/Enemy_BOSS_黒鉄の巨人.png"},
     {69, "黒曜の騎士", 32, 4400, 100, kNotWritten, 1040, 1200, 200, 1200, 104, 40, {100, 100, 100, 100, 60, 60},
      0, 0, 0, 0, 180, 160, 39, 30, "img/Enemy_9F_黒曜の騎士.png"},
     {70, "剛拳の鬼", 32, 5400, 100, kNotWritten, 1180, 900, 10, 600, 88, 20, {100, 100, 100, 100, 100, 100},
@@ -50,11 +51,6 @@ constexpr EnemyRow kRows[21] = {
      0, 0, 0, 0, 160, 172, 36, 40, "img/Enemy_9F_嵐の翼竜.png"},
     {74, "鉄壁の守護像", 32, 1400, 100, kNotWritten, 850, 4000, 100, 4000, 78, 0, {100, 100, 100, 100, 100, 100},
      0, 0, 0, 0, 154, 188, 17, 40, "img/Enemy_9F_鉄壁の守護像.png"},
-    // Kinds 76, 77 and 78 are one foe met three times: one name, one picture.
-    {76, "彷徨う黒騎士", 28, 30000, 100, kNotWritten, 660, 700, 100, 700, 128, 50, {60, 200, 100, 200, 100, 100},
-     0, 10, 50, 15, 1200, 1000, 18, 1024, "img/Enemy_BOSS_彷徨う黒騎士.png"},
-    {77, "彷徨う黒騎士", 32, 42000, 100, kNotWritten, 840, 800, 100, 800, 128, 50, {60, 250, 100, 250, 100, 100},
-     0, 15, 50, 20, 2400, 2000, 34, 1024, "img/Enemy_BOSS_彷徨う黒騎士.png"},
 };
 
 constexpr int kAttack = 0;
@@ -80,6 +76,14 @@ constexpr Rung kKind65[] = {{49, Rolled(133, kEvenTargets)}, {99, Untargeted(178
 constexpr Rung kKind66[] = {{49, Rolled(143, kEvenTargets)}, {99, Rolled(179, kEvenTargets)}};
 constexpr Rung kKind67[] = {{65, Rolled(kAttack, kFrontWeighted)}, {99, Untargeted(180)}};
 
+// Kind 68 reads its hit points against a fixed mark, two fifths of its row's
+// maximum, on every pass after the roll.
+constexpr int kKind68WornBelow = 24000;
+constexpr Rung kKind68Fresh[] = {
+    {19, Rolled(kAttack, kFrontWeighted)}, {49, Rolled(175, kFrontWeighted)}, {99, Found(174)}};
+constexpr Rung kKind68Worn[] = {
+    {9, Rolled(174, kFrontWeighted)}, {19, Rolled(175, kFrontWeighted)}, {99, Found(176)}};
+
 constexpr Rung kKind69[] = {{65, Rolled(kAttack, kFrontWeighted)}, {99, Rolled(104, kFrontWeighted)}};
 constexpr Rung kKind70[] = {{74, Rolled(kAttack, kFrontWeighted)}, {99, Rolled(302, kFrontWeighted)}};
 constexpr Rung kKind71[] = {{9, Rolled(kAttack, kFrontWeighted)}, {29, Rolled(111, kFrontWeighted)},
@@ -89,71 +93,71 @@ constexpr Rung kKind73[] = {
     {32, Rolled(104, kFrontWeighted)}, {65, WhileRememberedHeld(132)}, {99, WhileRememberedHeld(181)}};
 constexpr Rung kKind74[] = {{29, Rolled(kAttack, kFrontWeighted)}, {59, OnSelf(130)}, {99, Untargeted(131)}};
 
-constexpr Rung kKind76[] = {{24, Rolled(kAttack, kFrontWeighted)}, {74, Rolled(186, kFrontWeighted)}, {99, Untargeted(187)}};
-constexpr Rung kKind77[] = {
-    {29, Rolled(186, kFrontWeighted)}, {59, Untargeted(187)}, {89, Untargeted(188)}, {99, OnSelf(189)}};
+}  // namespace enemy_kinds_55_74
 
-}  // namespace enemy_kinds_55_77
+CEnemy55::CEnemy55(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 55)); }
+void CEnemy55::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind55); }
 
-CEnemy55::CEnemy55(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_77::kRows, 55)); }
-void CEnemy55::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind55); }
+CEnemy56::CEnemy56(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 56)); }
+void CEnemy56::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind56); }
 
-CEnemy56::CEnemy56(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_77::kRows, 56)); }
-void CEnemy56::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind56); }
+CEnemy57::CEnemy57(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 57)); }
+void CEnemy57::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind57); }
 
-CEnemy57::CEnemy57(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_77::kRows, 57)); }
-void CEnemy57::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind57); }
+CEnemy58::CEnemy58(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 58)); }
+void CEnemy58::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind58); }
 
-CEnemy58::CEnemy58(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_77::kRows, 58)); }
-void CEnemy58::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind58); }
+CEnemy59::CEnemy59(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 59)); }
+void CEnemy59::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind59); }
 
-CEnemy59::CEnemy59(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_77::kRows, 59)); }
-void CEnemy59::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind59); }
+CEnemy60::CEnemy60(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 60)); }
+void CEnemy60::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind60); }
 
-CEnemy60::CEnemy60(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_77::kRows, 60)); }
-void CEnemy60::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind60); }
+CEnemy61::CEnemy61(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 61)); }
+void CEnemy61::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind61); }
 
-CEnemy61::CEnemy61(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_77::kRows, 61)); }
-void CEnemy61::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind61); }
+CEnemy62::CEnemy62(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 62)); }
+void CEnemy62::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind62); }
 
-CEnemy62::CEnemy62(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_77::kRows, 62)); }
-void CEnemy62::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind62); }
+CEnemy63::CEnemy63(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 63)); }
+void CEnemy63::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind63); }
 
-CEnemy63::CEnemy63(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_77::kRows, 63)); }
-void CEnemy63::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind63); }
+CEnemy64::CEnemy64(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 64)); }
+void CEnemy64::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind64); }
 
-CEnemy64::CEnemy64(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_77::kRows, 64)); }
-void CEnemy64::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind64); }
+CEnemy65::CEnemy65(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 65)); }
+void CEnemy65::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind65); }
 
-CEnemy65::CEnemy65(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_77::kRows, 65)); }
-void CEnemy65::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind65); }
+CEnemy66::CEnemy66(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 66)); }
+void CEnemy66::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind66); }
 
-CEnemy66::CEnemy66(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_77::kRows, 66)); }
-void CEnemy66::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind66); }
+CEnemy67::CEnemy67(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 67)); }
+void CEnemy67::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind67); }
 
-CEnemy67::CEnemy67(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_77::kRows, 67)); }
-void CEnemy67::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind67); }
+CEnemy68::CEnemy68(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 68)); }
 
-CEnemy69::CEnemy69(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_77::kRows, 69)); }
-void CEnemy69::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind69); }
+void CEnemy68::ChooseAction() {
+  using namespace enemy_kinds_55_74;
+  RunScriptPasses([&] {
+    const int roll = ActionRoll(*this);
+    return PerformRung(*this, roll, hp >= kKind68WornBelow ? Ladder(kKind68Fresh) : Ladder(kKind68Worn));
+  });
+}
 
-CEnemy70::CEnemy70(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_77::kRows, 70)); }
-void CEnemy70::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind70); }
+CEnemy69::CEnemy69(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 69)); }
+void CEnemy69::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind69); }
 
-CEnemy71::CEnemy71(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_77::kRows, 71)); }
-void CEnemy71::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind71); }
+CEnemy70::CEnemy70(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 70)); }
+void CEnemy70::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind70); }
 
-CEnemy72::CEnemy72(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_77::kRows, 72)); }
-void CEnemy72::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind72); }
+CEnemy71::CEnemy71(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 71)); }
+void CEnemy71::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind71); }
 
-CEnemy73::CEnemy73(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_77::kRows, 73)); }
-void CEnemy73::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind73); }
+CEnemy72::CEnemy72(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 72)); }
+void CEnemy72::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind72); }
 
-CEnemy74::CEnemy74(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_77::kRows, 74)); }
-void CEnemy74::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind74); }
+CEnemy73::CEnemy73(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 73)); }
+void CEnemy73::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind73); }
 
-CEnemy76::CEnemy76(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_77::kRows, 76)); }
-void CEnemy76::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind76); }
-
-CEnemy77::CEnemy77(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_77::kRows, 77)); }
-void CEnemy77::ChooseAction() { RunLadder(*this, enemy_kinds_55_77::kKind77); }
+CEnemy74::CEnemy74(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 74)); }
+void CEnemy74::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind74); }

@@ -1,12 +1,12 @@
 // The third versions met on floor 30, kinds 300-309: each runs its second
 // version's script (kind N - 101, kind 174's six forms for 309) with the
 // constants that differ, and wears the same picture.
-#include "enemies/enemy_kinds_300_308.h"
+#include "enemies/enemy_kinds_300_309.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
 #include "enemies/rematch_scripts.h"
 
-namespace enemy_kinds_300_308 {
+namespace enemy_kinds_300_309 {
 
 constexpr int X = kNotWritten;
 
@@ -55,37 +55,37 @@ constexpr SixFormBoss kKind309 = {
     .finalAgility = 800,
 };
 
-}  // namespace enemy_kinds_300_308
+}  // namespace enemy_kinds_300_309
 
-CEnemy300::CEnemy300(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_300_308::kRows, 300)); }
-void CEnemy300::ChooseAction() { Kind199Script(*this, enemy_kinds_300_308::kKind300Bands); }
+CEnemy300::CEnemy300(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_300_309::kRows, 300)); }
+void CEnemy300::ChooseAction() { Kind199Script(*this, enemy_kinds_300_309::kKind300Bands); }
 
-CEnemy301::CEnemy301(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_300_308::kRows, 301)); }
-void CEnemy301::ChooseAction() { Kind200Script(*this, enemy_kinds_300_308::kKind301RetreatBelow); }
+CEnemy301::CEnemy301(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_300_309::kRows, 301)); }
+void CEnemy301::ChooseAction() { Kind200Script(*this, enemy_kinds_300_309::kKind301RetreatBelow); }
 
-CEnemy302::CEnemy302(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_300_308::kRows, 302)); }
-void CEnemy302::ChooseAction() { Kind201Script(*this, enemy_kinds_300_308::kKind302Bounds); }
+CEnemy302::CEnemy302(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_300_309::kRows, 302)); }
+void CEnemy302::ChooseAction() { Kind201Script(*this, enemy_kinds_300_309::kKind302Bounds); }
 
-CEnemy303::CEnemy303(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_300_308::kRows, 303)); }
-void CEnemy303::ChooseAction() { Kind202Script(*this, enemy_kinds_300_308::kKind303LowBelow); }
+CEnemy303::CEnemy303(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_300_309::kRows, 303)); }
+void CEnemy303::ChooseAction() { Kind202Script(*this, enemy_kinds_300_309::kKind303LowBelow); }
 
-CEnemy304::CEnemy304(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_300_308::kRows, 304)); }
-void CEnemy304::ChooseAction() { Kind203Script(*this, enemy_kinds_300_308::kKind304HpBound); }
+CEnemy304::CEnemy304(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_300_309::kRows, 304)); }
+void CEnemy304::ChooseAction() { Kind203Script(*this, enemy_kinds_300_309::kKind304HpBound); }
 
-CEnemy305::CEnemy305(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_300_308::kRows, 305)); }
-void CEnemy305::ChooseAction() { Kind204Script(*this, enemy_kinds_300_308::kKind305Revival); }
+CEnemy305::CEnemy305(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_300_309::kRows, 305)); }
+void CEnemy305::ChooseAction() { Kind204Script(*this, enemy_kinds_300_309::kKind305Revival); }
 
-CEnemy306::CEnemy306(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_300_308::kRows, 306)); }
-void CEnemy306::ChooseAction() { Kind205Script(*this, enemy_kinds_300_308::kKind306HpBound); }
+CEnemy306::CEnemy306(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_300_309::kRows, 306)); }
+void CEnemy306::ChooseAction() { Kind205Script(*this, enemy_kinds_300_309::kKind306HpBound); }
 
-CEnemy307::CEnemy307(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_300_308::kRows, 307)); }
-void CEnemy307::ChooseAction() { Kind206Script(*this, enemy_kinds_300_308::kKind307Bounds); }
+CEnemy307::CEnemy307(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_300_309::kRows, 307)); }
+void CEnemy307::ChooseAction() { Kind206Script(*this, enemy_kinds_300_309::kKind307Bounds); }
 
-CEnemy308::CEnemy308(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_300_308::kRows, 308)); }
-void CEnemy308::ChooseAction() { Kind207Script(*this, enemy_kinds_300_308::kKind308Marks); }
+CEnemy308::CEnemy308(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_300_309::kRows, 308)); }
+void CEnemy308::ChooseAction() { Kind207Script(*this, enemy_kinds_300_309::kKind308Marks); }
 
 CEnemy309::CEnemy309(CBattle* b) {
-  BuildEnemy(*this, b, RowOfKind(enemy_kinds_300_308::kRows, 309));
-  PresetSixForms(*this, enemy_kinds_300_308::kKind309);
+  BuildEnemy(*this, b, RowOfKind(enemy_kinds_300_309::kRows, 309));
+  PresetSixForms(*this, enemy_kinds_300_309::kKind309);
 }
-void CEnemy309::ChooseAction() { RunSixForms(*this, enemy_kinds_300_308::kKind309); }
+void CEnemy309::ChooseAction() { RunSixForms(*this, enemy_kinds_300_309::kKind309); }

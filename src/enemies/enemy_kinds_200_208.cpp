@@ -1,12 +1,12 @@
 // The second versions of the story bosses, kinds 200-208. Each wears its
 // first version's picture; the scripts live in rematch_scripts.cpp, shared
 // with the third versions, and kind 208 fights in the six forms of kind 174.
-#include "enemies/enemy_kinds_200_207.h"
+#include "enemies/enemy_kinds_200_208.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
 #include "enemies/rematch_scripts.h"
 
-namespace enemy_kinds_200_207 {
+namespace enemy_kinds_200_208 {
 
 constexpr int X = kNotWritten;
 
@@ -53,34 +53,34 @@ constexpr SixFormBoss kKind208 = {
     .finalAgility = 500,
 };
 
-}  // namespace enemy_kinds_200_207
+}  // namespace enemy_kinds_200_208
 
-CEnemy200::CEnemy200(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_200_207::kRows, 200)); }
-void CEnemy200::ChooseAction() { Kind200Script(*this, enemy_kinds_200_207::kKind200RetreatBelow); }
+CEnemy200::CEnemy200(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_200_208::kRows, 200)); }
+void CEnemy200::ChooseAction() { Kind200Script(*this, enemy_kinds_200_208::kKind200RetreatBelow); }
 
-CEnemy201::CEnemy201(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_200_207::kRows, 201)); }
-void CEnemy201::ChooseAction() { Kind201Script(*this, enemy_kinds_200_207::kKind201Bounds); }
+CEnemy201::CEnemy201(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_200_208::kRows, 201)); }
+void CEnemy201::ChooseAction() { Kind201Script(*this, enemy_kinds_200_208::kKind201Bounds); }
 
-CEnemy202::CEnemy202(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_200_207::kRows, 202)); }
-void CEnemy202::ChooseAction() { Kind202Script(*this, enemy_kinds_200_207::kKind202LowBelow); }
+CEnemy202::CEnemy202(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_200_208::kRows, 202)); }
+void CEnemy202::ChooseAction() { Kind202Script(*this, enemy_kinds_200_208::kKind202LowBelow); }
 
-CEnemy203::CEnemy203(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_200_207::kRows, 203)); }
-void CEnemy203::ChooseAction() { Kind203Script(*this, enemy_kinds_200_207::kKind203HpBound); }
+CEnemy203::CEnemy203(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_200_208::kRows, 203)); }
+void CEnemy203::ChooseAction() { Kind203Script(*this, enemy_kinds_200_208::kKind203HpBound); }
 
-CEnemy204::CEnemy204(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_200_207::kRows, 204)); }
-void CEnemy204::ChooseAction() { Kind204Script(*this, enemy_kinds_200_207::kKind204Revival); }
+CEnemy204::CEnemy204(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_200_208::kRows, 204)); }
+void CEnemy204::ChooseAction() { Kind204Script(*this, enemy_kinds_200_208::kKind204Revival); }
 
-CEnemy205::CEnemy205(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_200_207::kRows, 205)); }
-void CEnemy205::ChooseAction() { Kind205Script(*this, enemy_kinds_200_207::kKind205HpBound); }
+CEnemy205::CEnemy205(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_200_208::kRows, 205)); }
+void CEnemy205::ChooseAction() { Kind205Script(*this, enemy_kinds_200_208::kKind205HpBound); }
 
-CEnemy206::CEnemy206(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_200_207::kRows, 206)); }
-void CEnemy206::ChooseAction() { Kind206Script(*this, enemy_kinds_200_207::kKind206Bounds); }
+CEnemy206::CEnemy206(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_200_208::kRows, 206)); }
+void CEnemy206::ChooseAction() { Kind206Script(*this, enemy_kinds_200_208::kKind206Bounds); }
 
-CEnemy207::CEnemy207(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_200_207::kRows, 207)); }
-void CEnemy207::ChooseAction() { Kind207Script(*this, enemy_kinds_200_207::kKind207Marks); }
+CEnemy207::CEnemy207(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_200_208::kRows, 207)); }
+void CEnemy207::ChooseAction() { Kind207Script(*this, enemy_kinds_200_208::kKind207Marks); }
 
 CEnemy208::CEnemy208(CBattle* b) {
-  BuildEnemy(*this, b, RowOfKind(enemy_kinds_200_207::kRows, 208));
-  PresetSixForms(*this, enemy_kinds_200_207::kKind208);
+  BuildEnemy(*this, b, RowOfKind(enemy_kinds_200_208::kRows, 208));
+  PresetSixForms(*this, enemy_kinds_200_208::kKind208);
 }
-void CEnemy208::ChooseAction() { RunSixForms(*this, enemy_kinds_200_207::kKind208); }
+void CEnemy208::ChooseAction() { RunSixForms(*this, enemy_kinds_200_208::kKind208); }

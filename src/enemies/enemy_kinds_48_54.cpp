@@ -1,17 +1,21 @@
-// The regular enemies of floor 6, kinds 49-54. Kind 49 also stands in slots
-// 1-3 beside the boss kind 48 in battle 15.
-#include "enemies/enemy_kinds_49_54.h"
+// The regular enemies of floor 6, kinds 49-54, and kind 48, the boss of
+// battles 14 and 15 with one plain ladder, in enemy slot 0; kind 49 also
+// stands in slots 1-3 beside it in battle 15.
+#include "enemies/enemy_kinds_48_54.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
 
-namespace enemy_kinds_49_54 {
+namespace enemy_kinds_48_54 {
 
 constexpr int X = kNotWritten;
 
-constexpr EnemyRow kRows[6] = {
+constexpr EnemyRow kRows[] = {
     // kind, name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
+    // exp, skillPts, dropItem, dropChance, picture
+    {48, "魔晶の巨像", 25, 24000, 100, X, 120, 100, 500, 1200, 140, 60, {500, 500, 500, 500, 500, 500},
+     50, 50, 50, 15, 1600, 2000, 11, 256, "img/Enemy_BOSS_魔晶の巨像.png"},
     {49, "岩鎧の番兵", 20, 6600, 100, X, 800, 800, 0, 600, 52, 0, {100, 100, 100, 100, 100, 100},
      0, 0, 10, 0, 100, 88, 1, 50, "img/Enemy_6F_岩鎧の番兵.png"},
     {50, "双牙の狼", 20, 2000, 100, X, 500, 600, 0, 600, 104, 0, {70, 100, 100, 200, 100, 100},
@@ -28,6 +32,10 @@ constexpr EnemyRow kRows[6] = {
 
 constexpr int kAttack = 0;
 
+constexpr Rung kKind48[] = {
+    {14, Rolled(143, kFrontWeighted)}, {44, Untargeted(155)}, {69, Untargeted(142)},
+    {84, Untargeted(150)}, {99, Untargeted(166)}};
+
 constexpr Rung kKind49[] = {{99, Rolled(kAttack, kFrontWeighted)}};
 constexpr Rung kKind50[] = {
     {34, Rolled(kAttack, kFrontWeighted)}, {69, Rolled(137, kFrontWeighted)}, {99, Untargeted(167)}};
@@ -39,22 +47,25 @@ constexpr Rung kKind53[] = {{49, Rolled(143, kEvenTargets)}, {99, Untargeted(112
 // it: rolls 50-99 draw the decision again and kind 54 only ever attacks.
 constexpr Rung kKind54[] = {{49, Rolled(kAttack, kFrontWeighted)}};
 
-}  // namespace enemy_kinds_49_54
+}  // namespace enemy_kinds_48_54
 
-CEnemy49::CEnemy49(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_49_54::kRows, 49)); }
-void CEnemy49::ChooseAction() { RunLadder(*this, enemy_kinds_49_54::kKind49); }
+CEnemy48::CEnemy48(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_48_54::kRows, 48)); }
+void CEnemy48::ChooseAction() { RunLadder(*this, enemy_kinds_48_54::kKind48); }
 
-CEnemy50::CEnemy50(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_49_54::kRows, 50)); }
-void CEnemy50::ChooseAction() { RunLadder(*this, enemy_kinds_49_54::kKind50); }
+CEnemy49::CEnemy49(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_48_54::kRows, 49)); }
+void CEnemy49::ChooseAction() { RunLadder(*this, enemy_kinds_48_54::kKind49); }
 
-CEnemy51::CEnemy51(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_49_54::kRows, 51)); }
-void CEnemy51::ChooseAction() { RunLadder(*this, enemy_kinds_49_54::kKind51); }
+CEnemy50::CEnemy50(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_48_54::kRows, 50)); }
+void CEnemy50::ChooseAction() { RunLadder(*this, enemy_kinds_48_54::kKind50); }
 
-CEnemy52::CEnemy52(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_49_54::kRows, 52)); }
-void CEnemy52::ChooseAction() { RunLadder(*this, enemy_kinds_49_54::kKind52); }
+CEnemy51::CEnemy51(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_48_54::kRows, 51)); }
+void CEnemy51::ChooseAction() { RunLadder(*this, enemy_kinds_48_54::kKind51); }
 
-CEnemy53::CEnemy53(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_49_54::kRows, 53)); }
-void CEnemy53::ChooseAction() { RunLadder(*this, enemy_kinds_49_54::kKind53); }
+CEnemy52::CEnemy52(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_48_54::kRows, 52)); }
+void CEnemy52::ChooseAction() { RunLadder(*this, enemy_kinds_48_54::kKind52); }
 
-CEnemy54::CEnemy54(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_49_54::kRows, 54)); }
-void CEnemy54::ChooseAction() { RunLadder(*this, enemy_kinds_49_54::kKind54); }
+CEnemy53::CEnemy53(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_48_54::kRows, 53)); }
+void CEnemy53::ChooseAction() { RunLadder(*this, enemy_kinds_48_54::kKind53); }
+
+CEnemy54::CEnemy54(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_48_54::kRows, 54)); }
+void CEnemy54::ChooseAction() { RunLadder(*this, enemy_kinds_48_54::kKind54); }
