@@ -14,7 +14,7 @@ constexpr int X = kNotWritten;
 constexpr int kUnseenChance = 50;
 constexpr int kSeenChance = 15;
 
-constexpr EnemyRow kRows[20] = {
+constexpr EnemyRow kRows[] = {
     // kind, name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture

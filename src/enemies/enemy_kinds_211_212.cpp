@@ -9,7 +9,7 @@
 
 namespace enemy_kinds_211_212 {
 
-constexpr EnemyRow kRows[2] = {
+constexpr EnemyRow kRows[] = {
     // kind, name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture

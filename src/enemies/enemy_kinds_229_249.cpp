@@ -9,7 +9,7 @@ namespace enemy_kinds_229_249 {
 
 constexpr int X = kNotWritten;
 
-constexpr EnemyRow kRows[21] = {
+constexpr EnemyRow kRows[] = {
     // kind, name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture

@@ -15,7 +15,7 @@ namespace enemy_kinds_276_283 {
 
 constexpr int X = kNotWritten;
 
-constexpr EnemyRow kRows[7] = {
+constexpr EnemyRow kRows[] = {
     // kind, name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
