@@ -71,14 +71,17 @@ enum Buff : int {
   BuffSpiritResist = 11,
 };
 
-enum SpellScope : int {
+// Side, scope and element are scoped so that a raw number in a row or a
+// comparison does not compile; the names stay usable unqualified.
+enum class SpellScope : int {
   ScopeSelf = 0,
   ScopeOne = 1,
   ScopeSpread = 2,  // every occupied slot, later ones taking less
   ScopeAll = 3,     // every occupied slot at full effect
 };
+using enum SpellScope;
 
-enum Element : int {
+enum class Element : int {
   ElementNone = 0,
   ElementHeat = 1,
   ElementCold = 2,
@@ -87,11 +90,16 @@ enum Element : int {
   ElementMagic = 5,
   ElementSpirit = 6,
 };
+using enum Element;
 
-enum SpellSide : int {
+// The resistance word of an element from heat to spirit: heat is word 0.
+constexpr int ResistIndex(Element e) { return static_cast<int>(e) - 1; }
+
+enum class SpellSide : int {
   SideOwn = 0,       // the actor's own side
   SideOpposing = 1,
 };
+using enum SpellSide;
 
 struct ScreenPos {
   int x;

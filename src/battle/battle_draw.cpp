@@ -39,7 +39,7 @@ const char* const kStatusLowered[kBuffCount] = {"攻撃減少", "防御減少", 
                                                "敏捷減少", "回避減少", "熱弱化",   "冷弱化",
                                                "風弱化",   "自然弱化", "魔弱化",   "霊弱化"};
 
-unsigned ElementColour(int element) {
+unsigned ElementColour(Element element) {
   switch (element) {
     case ElementHeat: return ColorOf(255, 100, 100);
     case ElementCold: return ColorOf(100, 128, 255);

@@ -277,7 +277,7 @@ int CBattle::HpChange(int j) {
   if (s.element >= ElementHeat && s.element <= ElementSpirit) {
     // A resistance of 0 or below would divide by zero or turn the sign; it
     // counts as the lowest positive one.
-    const int r = std::max(resist[s.element - 1], 1);
+    const int r = std::max(resist[ResistIndex(s.element)], 1);
     d = Trunc(Div(d, Div(r, 100)));
   }
   if (s.scope == ScopeSpread) {

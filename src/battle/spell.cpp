@@ -3,9 +3,9 @@
 #include "kit/kit.h"
 
 CSpell::CSpell()
-    : targetSide(0), scope(0), spCost(0), attackRate(0), magicRate(0), defenseRate(0),
+    : targetSide(SideOwn), scope(ScopeSelf), spCost(0), attackRate(0), magicRate(0), defenseRate(0),
       spiritRate(0), power(0), multiplier(0), accuracy(0), statusPhase(0), poison(0),
-      paralysis(0), silence(0), death(0), fifthAilment(0), buff{}, element(0), gaugeAfter(0),
+      paralysis(0), silence(0), death(0), fifthAilment(0), buff{}, element(ElementNone), gaugeAfter(0),
       work{}, lastImage(-1), lastSound(-1) {
   for (int& h : image) h = -1;
   for (int& h : sound) h = -1;

@@ -30,8 +30,8 @@ class CSpell {
   const char* name = "";
 
   // The thirty parameter words.
-  int targetSide;   // SpellSide
-  int scope;        // SpellScope
+  SpellSide targetSide;
+  SpellScope scope;
   int spCost;
   int attackRate;   // percent of the actor's attack; negative heals
   int magicRate;    // percent of the actor's magic; negative heals
@@ -47,7 +47,7 @@ class CSpell {
   int death;        // instant-death chance
   int fifthAilment; // closes the ailment words; always 0
   int buff[kBuffCount];  // modifier changes in Buff order
-  int element;      // Element
+  Element element;
   int gaugeAfter;   // the actor's gauge once the action ends
 
   int work[kSpellWorkSize];

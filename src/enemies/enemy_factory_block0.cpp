@@ -5,9 +5,8 @@
 #include "enemies/enemy_kinds_10_17.h"
 #include "enemies/enemy_kinds_18_29.h"
 #include "enemies/enemy_kinds_30_47.h"
-#include "enemies/enemy_kinds_48_84.h"
-#include "enemies/enemy_kinds_49_54.h"
-#include "enemies/enemy_kinds_55_77.h"
+#include "enemies/enemy_kinds_48_54.h"
+#include "enemies/enemy_kinds_55_74.h"
 #include "enemies/enemy_kinds_75_85.h"
 #include "enemies/enemy_kinds_86_103.h"
 

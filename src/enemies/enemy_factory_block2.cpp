@@ -1,6 +1,6 @@
 // Enemy kinds 200-299: one include and one case line per kind class.
 #include "enemies/enemy_factory_blocks.h"
-#include "enemies/enemy_kinds_200_207.h"
+#include "enemies/enemy_kinds_200_208.h"
 #include "enemies/enemy_kinds_209_210.h"
 #include "enemies/enemy_kinds_211_212.h"
 #include "enemies/enemy_kinds_213_216.h"

@@ -1,6 +1,6 @@
 // Enemy kinds 300-312: one include and one case line per kind class.
 #include "enemies/enemy_factory_blocks.h"
-#include "enemies/enemy_kinds_300_308.h"
+#include "enemies/enemy_kinds_300_309.h"
 #include "enemies/enemy_kinds_310_312.h"
 
 CEnemy* CreateEnemyBlock3(int kind, CBattle* battle) {

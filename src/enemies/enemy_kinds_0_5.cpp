@@ -8,21 +8,21 @@ namespace enemy_kinds_0_5 {
 
 constexpr int X = kNotWritten;
 
-constexpr EnemyRow kRows[6] = {
-    // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
+constexpr EnemyRow kRows[] = {
+    // kind, name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
-    {"フロストスライム", 2, 158, 100, X, 66, 100, 66, 0, 72, 0, {50, 100, 100, 100, 70, 70},
+    {0, "フロストスライム", 2, 158, 100, X, 66, 100, 66, 0, 72, 0, {50, 100, 100, 100, 70, 70},
      0, 14, 0, 0, 4, 5, 52, 30, "img/Enemy_1F_フロストスライム.png"},
-    {"森ネズミ", 1, 150, 100, X, 66, 30, 4, 30, 90, 4, {100, 100, 100, 100, 100, 100},
+    {1, "森ネズミ", 1, 150, 100, X, 66, 30, 4, 30, 90, 4, {100, 100, 100, 100, 100, 100},
      4, 4, X, 4, 3, 3, 24, 50, "img/Enemy_1F_森ネズミ.png"},
-    {"大ガエル", 2, 178, 100, X, 74, 50, 4, 40, 92, 6, {100, 100, 100, 100, 100, 100},
+    {2, "大ガエル", 2, 178, 100, X, 74, 50, 4, 40, 92, 6, {100, 100, 100, 100, 100, 100},
      4, 4, X, 4, 5, 5, 0, 50, "img/Enemy_1F_大ガエル.png"},
-    {"突進イノシシ", 4, 340, 100, X, 140, 70, 4, 0, 88, 0, {100, 100, 100, 100, 100, 70},
+    {3, "突進イノシシ", 4, 340, 100, X, 140, 70, 4, 0, 88, 0, {100, 100, 100, 100, 100, 70},
      20, 4, X, 10, 10, 8, 12, 40, "img/Enemy_1F_突進イノシシ.png"},
-    {"木霊トレント", 3, 308, 160, X, 114, 40, 90, 80, 78, 0, {50, 85, 100, 130, 110, 110},
+    {4, "木霊トレント", 3, 308, 160, X, 114, 40, 90, 80, 78, 0, {50, 85, 100, 130, 110, 110},
      24, 24, X, 1, 8, 8, 37, 20, "img/Enemy_1F_木霊トレント.png"},
-    {"眠り茸", 3, 408, 160, X, 96, 40, 4, 40, 77, 0, {50, 75, 100, 150, 110, 110},
+    {5, "眠り茸", 3, 408, 160, X, 96, 40, 4, 40, 77, 0, {50, 75, 100, 150, 110, 110},
      24, 24, X, 1, 7, 8, 36, 50, "img/Enemy_1F_眠り茸.png"},
 };
 
@@ -43,7 +43,7 @@ void AttackOnly(CEnemy& e) {
 
 }  // namespace enemy_kinds_0_5
 
-CEnemy0::CEnemy0(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_0_5::kRows[0]); }
+CEnemy0::CEnemy0(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_0_5::kRows, 0)); }
 
 // One pass only, its roll kept out of work: with nobody in the front it
 // chooses nothing (the battle never asks then).
@@ -58,17 +58,17 @@ void CEnemy0::ChooseAction() {
   if (s >= 0) CastAt(*this, kAttack, s);
 }
 
-CEnemy1::CEnemy1(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_0_5::kRows[1]); }
+CEnemy1::CEnemy1(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_0_5::kRows, 1)); }
 void CEnemy1::ChooseAction() { enemy_kinds_0_5::AttackOnly(*this); }
 
-CEnemy2::CEnemy2(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_0_5::kRows[2]); }
+CEnemy2::CEnemy2(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_0_5::kRows, 2)); }
 void CEnemy2::ChooseAction() { enemy_kinds_0_5::AttackOnly(*this); }
 
-CEnemy3::CEnemy3(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_0_5::kRows[3]); }
+CEnemy3::CEnemy3(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_0_5::kRows, 3)); }
 void CEnemy3::ChooseAction() { RunLadder(*this, enemy_kinds_0_5::kKind3); }
 
-CEnemy4::CEnemy4(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_0_5::kRows[4]); }
+CEnemy4::CEnemy4(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_0_5::kRows, 4)); }
 void CEnemy4::ChooseAction() { RunLadder(*this, enemy_kinds_0_5::kKind4); }
 
-CEnemy5::CEnemy5(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_0_5::kRows[5]); }
+CEnemy5::CEnemy5(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_0_5::kRows, 5)); }
 void CEnemy5::ChooseAction() { RunLadder(*this, enemy_kinds_0_5::kKind5); }

@@ -10,17 +10,17 @@ namespace enemy_kinds_104_106 {
 
 constexpr int X = kNotWritten;
 
-constexpr EnemyRow kRows[3] = {
-    // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
+constexpr EnemyRow kRows[] = {
+    // kind, name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
     // Kind 104 alone pays EXP and skill points; each of the three carries a drop.
-    {"三賢の長", 55, 120000, 100, X, 680, 2400, 1240, 2400, 144, 0, {140, 140, 80, 80, 140, 140},
+    {104, "三賢の長", 55, 120000, 100, X, 680, 2400, 1240, 2400, 144, 0, {140, 140, 80, 80, 140, 140},
      0, 24, 50, 0, 30000, 24000, 74, 50, "img/Enemy_BOSS_三賢の長.png"},
-    {"三賢の炎", 55, 240000, 100, X, 1080, 2400, 1360, 4800, 152, 0, {65, 100, 100, 100, 80, 100},
+    {105, "三賢の炎", 55, 240000, 100, X, 1080, 2400, 1360, 4800, 152, 0, {65, 100, 100, 100, 80, 100},
      10, 20, 50, 0, 0, 0, 75, 50, "img/Enemy_BOSS_三賢の炎.png"},
     // Kind 106 is a version of kind 79 and shares its picture, and so its name.
-    {"軍勢の将", 55, 180000, 100, X, 1000, 4800, 1140, 2400, 170, 0, {100, 100, 100, 100, 400, 65},
+    {106, "軍勢の将", 55, 180000, 100, X, 1000, 4800, 1140, 2400, 170, 0, {100, 100, 100, 100, 400, 65},
      0, 0, 50, 0, 0, 0, 61, 512, "img/Enemy_BOSS_軍勢の将.png"},
 };
 
@@ -79,7 +79,7 @@ int LoweredStats(const CEnemy& e) {
 
 }  // namespace enemy_kinds_104_106
 
-CEnemy104::CEnemy104(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_104_106::kRows[0]); }
+CEnemy104::CEnemy104(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_104_106::kRows, 104)); }
 
 void CEnemy104::ChooseAction() {
   using namespace enemy_kinds_104_106;
@@ -108,7 +108,7 @@ void CEnemy104::ChooseAction() {
   });
 }
 
-CEnemy105::CEnemy105(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_104_106::kRows[1]); }
+CEnemy105::CEnemy105(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_104_106::kRows, 105)); }
 
 void CEnemy105::ChooseAction() {
   using namespace enemy_kinds_104_106;
@@ -138,7 +138,7 @@ void CEnemy105::ChooseAction() {
   });
 }
 
-CEnemy106::CEnemy106(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_104_106::kRows[2]); }
+CEnemy106::CEnemy106(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_104_106::kRows, 106)); }
 
 void CEnemy106::ChooseAction() {
   using namespace enemy_kinds_104_106;

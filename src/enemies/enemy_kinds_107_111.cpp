@@ -11,23 +11,23 @@ namespace enemy_kinds_107_111 {
 
 constexpr int X = kNotWritten;
 
-constexpr EnemyRow kRows[5] = {
-    // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
+constexpr EnemyRow kRows[] = {
+    // kind, name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
-    {"氷牙の魔狼", 35, 80000, 100, X, 700, 1400, 1140, 700, 158, 16, {400, 60, 100, 100, 150, 100},
+    {107, "氷牙の魔狼", 35, 80000, 100, X, 700, 1400, 1140, 700, 158, 16, {400, 60, 100, 100, 150, 100},
      0, 24, 50, 20, 5000, 4000, 39, 1024, "img/Enemy_BOSS_氷牙の魔狼.png"},
     // Kind 108 pays nothing: the rewards come with the form it turns into.
-    {"終焉の神像", 100, 1666666, 100, X, 5500, 15000, 5500, 15000, 250, 0, {100, 100, 100, 100, 100, 100},
+    {108, "終焉の神像", 100, 1666666, 100, X, 5500, 15000, 5500, 15000, 250, 0, {100, 100, 100, 100, 100, 100},
      14, 24, 50, 20, 0, 0, kNoItem, 0, "img/Enemy_BOSS_終焉の神像１.png"},
-    {"終焉の神像・覚醒", 140, 200000, 100, X, 7500, 12000, 7500, 12000, 660, 180,
+    {109, "終焉の神像・覚醒", 140, 200000, 100, X, 7500, 12000, 7500, 12000, 660, 180,
      {100, 100, 100, 100, 100, 100}, 50, 50, 50, 50, 300000, 200000, kNoItem, 0,
      "img/Enemy_BOSS_終焉の神像２.png"},
     // Kind 110 is kind 107 grown stronger, in the same picture.
-    {"氷牙の魔狼王", 45, 200000, 100, X, 1300, 3000, 2400, 2400, 158, 16, {400, 65, 100, 100, 150, 100},
+    {110, "氷牙の魔狼王", 45, 200000, 100, X, 1300, 3000, 2400, 2400, 158, 16, {400, 65, 100, 100, 150, 100},
      0, 24, 50, 20, 6600, 4600, 39, 1024, "img/Enemy_BOSS_氷牙の魔狼.png"},
     // The picture is named for what it is, not for the name the party sees.
-    {"迷い森の主", 12, 12000, 100, X, 200, 800, 240, 800, 120, 6, {75, 150, 150, 150, 150, 50},
+    {111, "迷い森の主", 12, 12000, 100, X, 200, 800, 240, 800, 120, 6, {75, 150, 150, 150, 150, 50},
      10, 50, 50, 10, 0, 2000, 46, 1024, "img/Enemy_BOSS_森の古樹.png"},
 };
 
@@ -83,10 +83,10 @@ constexpr Rung kKind111[] = {
 
 }  // namespace enemy_kinds_107_111
 
-CEnemy107::CEnemy107(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_107_111::kRows[0]); }
+CEnemy107::CEnemy107(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_107_111::kRows, 107)); }
 void CEnemy107::ChooseAction() { RunCycle(*this, enemy_kinds_107_111::kWolfCycle, enemy_kinds_107_111::kCycleStep); }
 
-CEnemy108::CEnemy108(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_107_111::kRows[1]); }
+CEnemy108::CEnemy108(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_107_111::kRows, 108)); }
 
 void Kind108Script(CEnemy& e, int changeBelow, int change) {
   RunScriptPasses([&] {
@@ -101,7 +101,7 @@ void Kind108Script(CEnemy& e, int changeBelow, int change) {
 
 void CEnemy108::ChooseAction() { Kind108Script(*this, enemy_kinds_107_111::kKind108ChangeBelow, enemy_kinds_107_111::kKind108Change); }
 
-CEnemy109::CEnemy109(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_107_111::kRows[2]); }
+CEnemy109::CEnemy109(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_107_111::kRows, 109)); }
 
 void Kind109Script(CEnemy& e) {
   using namespace enemy_kinds_107_111;
@@ -123,8 +123,8 @@ void Kind109Script(CEnemy& e) {
 
 void CEnemy109::ChooseAction() { Kind109Script(*this); }
 
-CEnemy110::CEnemy110(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_107_111::kRows[3]); }
+CEnemy110::CEnemy110(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_107_111::kRows, 110)); }
 void CEnemy110::ChooseAction() { RunCycle(*this, enemy_kinds_107_111::kWolfCycle, enemy_kinds_107_111::kCycleStep); }
 
-CEnemy111::CEnemy111(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_107_111::kRows[4]); }
+CEnemy111::CEnemy111(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_107_111::kRows, 111)); }
 void CEnemy111::ChooseAction() { RunLadder(*this, enemy_kinds_107_111::kKind111); }

@@ -7,25 +7,25 @@ namespace enemy_kinds_10_17 {
 
 constexpr int X = kNotWritten;
 
-constexpr EnemyRow kRows[8] = {
-    // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
+constexpr EnemyRow kRows[] = {
+    // kind, name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
-    {"洞窟コボルト", 6, 500, 100, X, 174, 80, 4, 40, 96, 6, {75, 150, 100, 100, 100, 75},
+    {10, "洞窟コボルト", 6, 500, 100, X, 174, 80, 4, 40, 96, 6, {75, 150, 100, 100, 100, 75},
      20, 5, X, 10, 16, 12, kNoItem, 0, "img/Enemy_2F_洞窟コボルト.png"},
-    {"疾風イタチ", 8, 320, 100, X, 232, 20, 4, 20, 102, 20, {75, 150, 100, 100, 150, 75},
+    {11, "疾風イタチ", 8, 320, 100, X, 232, 20, 4, 20, 102, 20, {75, 150, 100, 100, 150, 75},
      30, 30, X, 1, 20, 14, 4, 35, "img/Enemy_2F_疾風イタチ.png"},
-    {"岩殻ガニ", 6, 300, 100, X, 148, 600, 4, 120, 82, 0, {100, 100, 100, 100, 100, 100},
+    {12, "岩殻ガニ", 6, 300, 100, X, 148, 600, 4, 120, 82, 0, {100, 100, 100, 100, 100, 100},
      30, 30, X, 30, 18, 16, 16, 40, "img/Enemy_2F_岩殻ガニ.png"},
-    {"影コウモリ", 7, 268, 100, X, 128, 40, 128, 40, 110, 66, {100, 100, 100, 100, 75, 100},
+    {13, "影コウモリ", 7, 268, 100, X, 128, 40, 128, 40, 110, 66, {100, 100, 100, 100, 75, 100},
      0, 0, X, 0, 18, 10, 32, 35, "img/Enemy_2F_影コウモリ.png"},
-    {"氷霧の精", 6, 400, 100, X, 40, 120, 148, 60, 96, 20, {75, 200, 100, 100, 150, 75},
+    {14, "氷霧の精", 6, 400, 100, X, 40, 120, 148, 60, 96, 20, {75, 200, 100, 100, 150, 75},
      30, 20, X, 10, 16, 12, 52, 40, "img/Enemy_2F_氷霧の精.png"},
-    {"灯火の魔導士", 8, 428, 100, X, 60, 40, 184, 200, 88, 0, {60, 200, 100, 100, 100, 100},
+    {15, "灯火の魔導士", 8, 428, 100, X, 60, 40, 184, 200, 88, 0, {60, 200, 100, 100, 100, 100},
      15, 15, X, 15, 16, 20, 5, 20, "img/Enemy_2F_灯火の魔導士.png"},
-    {"鉄皮オーク", 10, 600, 100, X, 194, 200, 4, 60, 78, 0, {100, 100, 100, 100, 100, 75},
+    {16, "鉄皮オーク", 10, 600, 100, X, 194, 200, 4, 60, 78, 0, {100, 100, 100, 100, 100, 75},
      15, 0, X, 15, 26, 16, 12, 50, "img/Enemy_2F_鉄皮オーク.png"},
-    {"霊光の巫女", 10, 460, 100, X, 4, 60, 188, 440, 104, 0, {150, 150, 150, 150, 150, 150},
+    {17, "霊光の巫女", 10, 460, 100, X, 4, 60, 188, 440, 104, 0, {150, 150, 150, 150, 150, 150},
      20, 20, X, 20, 28, 20, 20, 30, "img/Enemy_2F_霊光の巫女.png"},
 };
 
@@ -46,26 +46,26 @@ constexpr Rung kKind17[] = {{99, Rolled(114, kEvenTargets)}};
 
 }  // namespace enemy_kinds_10_17
 
-CEnemy10::CEnemy10(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_10_17::kRows[0]); }
+CEnemy10::CEnemy10(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_10_17::kRows, 10)); }
 void CEnemy10::ChooseAction() { RunLadder(*this, enemy_kinds_10_17::kKind10); }
 
-CEnemy11::CEnemy11(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_10_17::kRows[1]); }
+CEnemy11::CEnemy11(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_10_17::kRows, 11)); }
 void CEnemy11::ChooseAction() { RunLadder(*this, enemy_kinds_10_17::kKind11); }
 
-CEnemy12::CEnemy12(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_10_17::kRows[2]); }
+CEnemy12::CEnemy12(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_10_17::kRows, 12)); }
 void CEnemy12::ChooseAction() { RunLadder(*this, enemy_kinds_10_17::kKind12); }
 
-CEnemy13::CEnemy13(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_10_17::kRows[3]); }
+CEnemy13::CEnemy13(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_10_17::kRows, 13)); }
 void CEnemy13::ChooseAction() { RunLadder(*this, enemy_kinds_10_17::kKind13); }
 
-CEnemy14::CEnemy14(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_10_17::kRows[4]); }
+CEnemy14::CEnemy14(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_10_17::kRows, 14)); }
 void CEnemy14::ChooseAction() { RunLadder(*this, enemy_kinds_10_17::kKind14); }
 
-CEnemy15::CEnemy15(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_10_17::kRows[5]); }
+CEnemy15::CEnemy15(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_10_17::kRows, 15)); }
 void CEnemy15::ChooseAction() { RunLadder(*this, enemy_kinds_10_17::kKind15); }
 
-CEnemy16::CEnemy16(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_10_17::kRows[6]); }
+CEnemy16::CEnemy16(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_10_17::kRows, 16)); }
 void CEnemy16::ChooseAction() { RunLadder(*this, enemy_kinds_10_17::kKind16); }
 
-CEnemy17::CEnemy17(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_10_17::kRows[7]); }
+CEnemy17::CEnemy17(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_10_17::kRows, 17)); }
 void CEnemy17::ChooseAction() { RunLadder(*this, enemy_kinds_10_17::kKind17); }

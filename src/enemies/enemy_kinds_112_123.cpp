@@ -7,34 +7,34 @@ namespace enemy_kinds_112_123 {
 
 constexpr int X = kNotWritten;
 
-constexpr EnemyRow kRows[12] = {
-    // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
+constexpr EnemyRow kRows[] = {
+    // kind, name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
-    {"影走りの暗殺者", 58, 14800, 100, X, 1460, 1300, 0, 2000, 150, 80, {80, 80, 100, 200, 125, 125},
+    {112, "影走りの暗殺者", 58, 14800, 100, X, 1460, 1300, 0, 2000, 150, 80, {80, 80, 100, 200, 125, 125},
      16, 16, 8, 8, 388, 232, 57, 20, "img/Enemy_13F_影走りの暗殺者.png"},
-    {"双剣の蜥蜴王", 58, 20000, 100, X, 1680, 3000, 10, 1300, 120, 40, {100, 100, 100, 100, 60, 60},
+    {113, "双剣の蜥蜴王", 58, 20000, 100, X, 1680, 3000, 10, 1300, 120, 40, {100, 100, 100, 100, 60, 60},
      8, 8, 8, 8, 466, 280, 71, 5, "img/Enemy_13F_双剣の蜥蜴王.png"},
-    {"烈風の剣士", 58, 10000, 100, X, 2000, 1000, 0, 1000, 180, 100, {60, 75, 200, 150, 100, 100},
+    {114, "烈風の剣士", 58, 10000, 100, X, 2000, 1000, 0, 1000, 180, 100, {60, 75, 200, 150, 100, 100},
      8, 0, 8, 50, 440, 280, 30, 30, "img/Enemy_13F_烈風の剣士.png"},
     // Level 16 among floor-mates of 58, as the kind was made.
-    {"溶岩の魔人", 16, 22000, 100, X, 1600, 1800, 1740, 1800, 108, 0, {50, 75, 100, 300, 100, 100},
+    {115, "溶岩の魔人", 16, 22000, 100, X, 1600, 1800, 1740, 1800, 108, 0, {50, 75, 100, 300, 100, 100},
      25, 25, 10, 10, 392, 300, 26, 25, "img/Enemy_13F_溶岩の魔人.png"},
-    {"月下の狩人", 58, 15000, 100, X, 1400, 1500, 0, 1500, 152, 78, {50, 80, 150, 200, 100, 100},
+    {116, "月下の狩人", 58, 15000, 100, X, 1400, 1500, 0, 1500, 152, 78, {50, 80, 150, 200, 100, 100},
      20, 50, 0, 10, 412, 240, 48, 40, "img/Enemy_13F_月下の狩人.png"},
-    {"灼熱の魔女", 58, 15800, 100, X, 1800, 1300, 1680, 3900, 128, 0, {50, 80, 100, 300, 130, 100},
+    {117, "灼熱の魔女", 58, 15800, 100, X, 1800, 1300, 1680, 3900, 128, 0, {50, 80, 100, 300, 130, 100},
      20, 20, 0, 0, 400, 318, 44, 8, "img/Enemy_13F_灼熱の魔女.png"},
-    {"猛牛の魔人", 62, 24000, 100, X, 2700, 2800, 0, 1400, 132, 0, {60, 200, 100, 100, 100, 100},
+    {118, "猛牛の魔人", 62, 24000, 100, X, 2700, 2800, 0, 1400, 132, 0, {60, 200, 100, 100, 100, 100},
      0, 0, 0, 0, 500, 360, 14, 30, "img/Enemy_14F_猛牛の魔人.png"},
-    {"大賢者の亡霊", 62, 20000, 100, X, 10, 1500, 1880, 5200, 148, 0, {100, 100, 100, 100, 100, 100},
+    {119, "大賢者の亡霊", 62, 20000, 100, X, 10, 1500, 1880, 5200, 148, 0, {100, 100, 100, 100, 100, 100},
      0, 0, 0, 0, 540, 400, 22, 30, "img/Enemy_14F_大賢者の亡霊.png"},
-    {"金剛の巨兵", 62, 16000, 100, X, 1900, 12000, 0, 1400, 116, 0, {100, 150, 100, 100, 100, 100},
+    {120, "金剛の巨兵", 62, 16000, 100, X, 1900, 12000, 0, 1400, 116, 0, {100, 150, 100, 100, 100, 100},
      0, 0, 0, 0, 480, 400, 18, 35, "img/Enemy_14F_金剛の巨兵.png"},
-    {"破壊の巨人", 64, 66000, 100, X, 4000, 1400, 0, 1400, 84, 0, {100, 100, 100, 100, 100, 100},
+    {121, "破壊の巨人", 64, 66000, 100, X, 4000, 1400, 0, 1400, 84, 0, {100, 100, 100, 100, 100, 100},
      50, 50, 50, 0, 560, 200, 60, 30, "img/Enemy_14F_破壊の巨人.png"},
-    {"禁呪の魔導書", 62, 20000, 100, X, 10, 0, 1880, 12000, 100, 0, {100, 200, 200, 200, 200, 100},
+    {122, "禁呪の魔導書", 62, 20000, 100, X, 10, 0, 1880, 12000, 100, 0, {100, 200, 200, 200, 200, 100},
      50, 0, 50, 50, 500, 500, 70, 10, "img/Enemy_14F_禁呪の魔導書.png"},
-    {"混沌の魔獣", 62, 28000, 100, X, 1980, 2800, 1980, 2800, 152, 6, {200, 200, 200, 200, 50, 50},
+    {123, "混沌の魔獣", 62, 28000, 100, X, 1980, 2800, 1980, 2800, 152, 6, {200, 200, 200, 200, 50, 50},
      20, 5, 20, 10, 480, 400, kNoItem, 0, "img/Enemy_14F_混沌の魔獣.png"},
 };
 
@@ -62,38 +62,38 @@ constexpr Rung kKind123[] = {{30, Rolled(kAttack, kFrontWeighted)}, {60, Rolled(
 
 }  // namespace enemy_kinds_112_123
 
-CEnemy112::CEnemy112(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_112_123::kRows[0]); }
+CEnemy112::CEnemy112(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_112_123::kRows, 112)); }
 void CEnemy112::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kKind112); }
 
-CEnemy113::CEnemy113(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_112_123::kRows[1]); }
+CEnemy113::CEnemy113(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_112_123::kRows, 113)); }
 void CEnemy113::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kKind113); }
 
-CEnemy114::CEnemy114(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_112_123::kRows[2]); }
+CEnemy114::CEnemy114(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_112_123::kRows, 114)); }
 void CEnemy114::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kKind114); }
 
-CEnemy115::CEnemy115(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_112_123::kRows[3]); }
+CEnemy115::CEnemy115(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_112_123::kRows, 115)); }
 void CEnemy115::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kKind115); }
 
-CEnemy116::CEnemy116(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_112_123::kRows[4]); }
+CEnemy116::CEnemy116(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_112_123::kRows, 116)); }
 void CEnemy116::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kKind116); }
 
-CEnemy117::CEnemy117(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_112_123::kRows[5]); }
+CEnemy117::CEnemy117(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_112_123::kRows, 117)); }
 void CEnemy117::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kKind117); }
 
-CEnemy118::CEnemy118(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_112_123::kRows[6]); }
+CEnemy118::CEnemy118(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_112_123::kRows, 118)); }
 void CEnemy118::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kAttackOnly); }
 
-CEnemy119::CEnemy119(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_112_123::kRows[7]); }
+CEnemy119::CEnemy119(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_112_123::kRows, 119)); }
 void CEnemy119::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kKind119); }
 
-CEnemy120::CEnemy120(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_112_123::kRows[8]); }
+CEnemy120::CEnemy120(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_112_123::kRows, 120)); }
 void CEnemy120::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kAttackOr104); }
 
-CEnemy121::CEnemy121(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_112_123::kRows[9]); }
+CEnemy121::CEnemy121(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_112_123::kRows, 121)); }
 void CEnemy121::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kAttackOnly); }
 
-CEnemy122::CEnemy122(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_112_123::kRows[10]); }
+CEnemy122::CEnemy122(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_112_123::kRows, 122)); }
 void CEnemy122::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kKind122); }
 
-CEnemy123::CEnemy123(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_112_123::kRows[11]); }
+CEnemy123::CEnemy123(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_112_123::kRows, 123)); }
 void CEnemy123::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kKind123); }

@@ -9,22 +9,22 @@ namespace enemy_kinds_124_129 {
 
 constexpr int X = kNotWritten;
 
-constexpr EnemyRow kRows[6] = {
-    // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
+constexpr EnemyRow kRows[] = {
+    // kind, name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
-    {"天空の大魔導", 60, 240000, 100, X, 0, 3000, 2180, 8000, 168, 20, {125, 125, 125, 125, 200, 60},
+    {124, "天空の大魔導", 60, 240000, 100, X, 0, 3000, 2180, 8000, 168, 20, {125, 125, 125, 125, 200, 60},
      12, 18, 50, 18, 18000, 12000, 62, 256, "img/Enemy_BOSS_天空の大魔導.png"},
-    {"迅雷の剣王", 64, 320000, 100, X, 2800, 3200, 2100, 3200, 320, 20, {160, 160, 65, 100, 160, 160},
+    {125, "迅雷の剣王", 64, 320000, 100, X, 2800, 3200, 2100, 3200, 320, 20, {160, 160, 65, 100, 160, 160},
      12, 24, 50, 18, 25000, 15000, 74, 256, "img/Enemy_BOSS_迅雷の剣王.png"},
-    {"氷獄の女帝", 66, 500000, 100, X, 1800, 4000, 2300, 12000, 228, 60, {75, 200, 100, 100, 75, 600},
+    {126, "氷獄の女帝", 66, 500000, 100, X, 1800, 4000, 2300, 12000, 228, 60, {75, 200, 100, 100, 75, 600},
      10, 24, 50, 20, 36000, 20000, 78, 256, "img/Enemy_BOSS_氷獄の女帝.png"},
     // The picture carries a name other than the one the party sees.
-    {"鏡像の騎士", 60, 80000, 100, X, 1800, 6000, 1800, 3000, 148, 20, {60, 125, 125, 125, 200, 60},
+    {127, "鏡像の騎士", 60, 80000, 100, X, 1800, 6000, 1800, 3000, 148, 20, {60, 125, 125, 125, 200, 60},
      10, 20, 50, 30, 1200, 800, kNoItem, 0, "img/Enemy_BOSS_鏡の騎士.png"},
-    {"灼熱の魔竜", 70, 400000, 100, X, 2000, 2800, 2300, 4200, 280, 20, {300, 60, 100, 100, 70, 300},
+    {128, "灼熱の魔竜", 70, 400000, 100, X, 2000, 2800, 2300, 4200, 280, 20, {300, 60, 100, 100, 70, 300},
      0, 22, 50, 22, 36000, 30000, 77, 256, "img/Enemy_BOSS_灼熱の魔竜.png"},
-    {"不死の覇王", 64, 1000000, 100, X, 2500, 3600, 2500, 3600, 188, 20, {500, 50, 100, 100, 100, 100},
+    {129, "不死の覇王", 64, 1000000, 100, X, 2500, 3600, 2500, 3600, 188, 20, {500, 50, 100, 100, 100, 100},
      50, 24, 50, 0, 20000, 20000, 40, 256, "img/Enemy_BOSS_不死の覇王.png"},
 };
 
@@ -103,10 +103,10 @@ void TakeLastForm(CEnemy& e) {
 
 }  // namespace enemy_kinds_124_129
 
-CEnemy124::CEnemy124(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_124_129::kRows[0]); }
+CEnemy124::CEnemy124(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_124_129::kRows, 124)); }
 void CEnemy124::ChooseAction() { RunLadder(*this, enemy_kinds_124_129::kKind124); }
 
-CEnemy125::CEnemy125(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_124_129::kRows[1]); }
+CEnemy125::CEnemy125(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_124_129::kRows, 125)); }
 
 void CEnemy125::ChooseAction() {
   RunScriptPasses([&] {
@@ -116,7 +116,7 @@ void CEnemy125::ChooseAction() {
   });
 }
 
-CEnemy126::CEnemy126(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_124_129::kRows[2]); }
+CEnemy126::CEnemy126(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_124_129::kRows, 126)); }
 
 void CEnemy126::ChooseAction() {
   using namespace enemy_kinds_124_129;
@@ -137,10 +137,10 @@ void CEnemy126::ChooseAction() {
   });
 }
 
-CEnemy127::CEnemy127(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_124_129::kRows[3]); }
+CEnemy127::CEnemy127(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_124_129::kRows, 127)); }
 void CEnemy127::ChooseAction() { RunLadder(*this, enemy_kinds_124_129::kKind127); }
 
-CEnemy128::CEnemy128(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_124_129::kRows[4]); }
+CEnemy128::CEnemy128(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_124_129::kRows, 128)); }
 
 void CEnemy128::ChooseAction() {
   using namespace enemy_kinds_124_129;
@@ -154,7 +154,7 @@ void CEnemy128::ChooseAction() {
   });
 }
 
-CEnemy129::CEnemy129(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_124_129::kRows[5]); }
+CEnemy129::CEnemy129(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_124_129::kRows, 129)); }
 
 void CEnemy129::ChooseAction() {
   using namespace enemy_kinds_124_129;

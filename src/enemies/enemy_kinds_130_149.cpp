@@ -8,49 +8,49 @@ namespace enemy_kinds_130_149 {
 
 constexpr int X = kNotWritten;
 
-constexpr EnemyRow kRows[20] = {
-    // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
+constexpr EnemyRow kRows[] = {
+    // kind, name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
-    {"重鎧の剣闘士", 65, 38000, 100, X, 2200, 4500, 10, 1000, 110, 40, {100, 100, 100, 100, 200, 200},
+    {130, "重鎧の剣闘士", 65, 38000, 100, X, 2200, 4500, 10, 1000, 110, 40, {100, 100, 100, 100, 200, 200},
      12, 12, 8, 12, 700, 350, 71, 7, "img/Enemy_15F_重鎧の剣闘士.png"},
-    {"幻光の魔術師", 65, 28000, 100, X, 0, 1500, 2000, 6000, 152, 120, {50, 200, 200, 200, 500, 50},
+    {131, "幻光の魔術師", 65, 28000, 100, X, 0, 1500, 2000, 6000, 152, 120, {50, 200, 200, 200, 500, 50},
      20, 0, 50, 0, 620, 360, 50, 40, "img/Enemy_15F_幻光の魔術師.png"},
-    {"大斧の戦鬼", 65, 34000, 100, X, 2680, 3000, 10, 2000, 90, 20, {100, 100, 100, 100, 100, 100},
+    {132, "大斧の戦鬼", 65, 34000, 100, X, 2680, 3000, 10, 2000, 90, 20, {100, 100, 100, 100, 100, 100},
      10, 20, 24, 10, 660, 280, 14, 30, "img/Enemy_15F_大斧の戦鬼.png"},
-    {"不壊の石像", 65, 4000, 100, X, 2000, 24000, 2000, 18000, 80, 0, {100, 100, 100, 100, 100, 100},
+    {133, "不壊の石像", 65, 4000, 100, X, 2000, 24000, 2000, 18000, 80, 0, {100, 100, 100, 100, 100, 100},
      10, 50, 12, 0, 628, 400, 18, 30, "img/Enemy_15F_不壊の石像.png"},
-    {"疾風の魔鳥", 65, 26000, 100, X, 2200, 1500, 1400, 1500, 174, 100, {75, 75, 500, 100, 100, 500},
+    {134, "疾風の魔鳥", 65, 26000, 100, X, 2200, 1500, 1400, 1500, 174, 100, {75, 75, 500, 100, 100, 500},
      0, 0, 0, 0, 680, 328, 34, 20, "img/Enemy_15F_疾風の魔鳥.png"},
-    {"鉄壁の甲殻獣", 65, 14000, 100, X, 2500, 100000, 100, 1500, 100, 0, {200, 100, 200, 200, 200, 200},
+    {135, "鉄壁の甲殻獣", 65, 14000, 100, X, 2500, 100000, 100, 1500, 100, 0, {200, 100, 200, 200, 200, 200},
      0, 0, 0, 0, 660, 400, 19, 20, "img/Enemy_15F_鉄壁の甲殻獣.png"},
-    {"劫火の精霊", 72, 40000, 100, X, 1800, 1600, 2400, 4800, 140, 60, {500, 50, 100, 100, 500, 50},
+    {136, "劫火の精霊", 72, 40000, 100, X, 1800, 1600, 2400, 4800, 140, 60, {500, 50, 100, 100, 500, 50},
      50, 50, 50, 0, 840, 420, 45, 11, "img/Enemy_16F_劫火の精霊.png"},
-    {"氷刃の妖精", 72, 10000, 100, X, 2500, 1600, 2500, 6400, 186, 168, {50, 300, 100, 100, 300, 50},
+    {137, "氷刃の妖精", 72, 10000, 100, X, 2500, 1600, 2500, 6400, 186, 168, {50, 300, 100, 100, 300, 50},
      0, 12, 50, 0, 800, 500, 43, 10, "img/Enemy_16F_氷刃の妖精.png"},
-    {"冥府の司祭", 72, 40000, 100, X, 10, 1600, 2200, 16000, 128, 100, {100, 100, 100, 100, 100, 100},
+    {138, "冥府の司祭", 72, 40000, 100, X, 10, 1600, 2200, 16000, 128, 100, {100, 100, 100, 100, 100, 100},
      0, 12, 14, 50, 880, 600, 23, 2, "img/Enemy_16F_冥府の司祭.png"},
-    {"炎獄の番犬", 72, 40000, 100, X, 2000, 3200, 3000, 3200, 118, 0, {60, 150, 100, 100, 150, 60},
+    {139, "炎獄の番犬", 72, 40000, 100, X, 2000, 3200, 3000, 3200, 118, 0, {60, 150, 100, 100, 150, 60},
      0, 0, 50, 0, 780, 360, 59, 25, "img/Enemy_16F_炎獄の番犬.png"},
-    {"魔晶の守護者", 72, 20000, 100, X, 2500, 18000, 3000, 18000, 98, 0, {100, 100, 100, 100, 100, 100},
+    {140, "魔晶の守護者", 72, 20000, 100, X, 2500, 18000, 3000, 18000, 98, 0, {100, 100, 100, 100, 100, 100},
      0, 0, 0, 0, 800, 400, 19, 20, "img/Enemy_16F_魔晶の守護者.png"},
-    {"樹海の主", 72, 56800, 100, X, 1000, 3200, 2600, 3200, 188, 0, {50, 70, 100, 500, 150, 100},
+    {141, "樹海の主", 72, 56800, 100, X, 1000, 3200, 2600, 3200, 188, 0, {50, 70, 100, 500, 150, 100},
      20, 20, 10, 10, 772, 448, 44, 10, "img/Enemy_16F_樹海の主.png"},
-    {"狂戦士の王", 72, 84000, 100, X, 4500, 3200, 3000, 1600, 74, 0, {60, 100, 100, 100, 100, 50},
+    {142, "狂戦士の王", 72, 84000, 100, X, 4500, 3200, 3000, 1600, 74, 0, {60, 100, 100, 100, 100, 50},
      0, 0, 50, 0, 880, 500, 47, 40, "img/Enemy_16F_狂戦士の王.png"},
-    {"嵐の化身", 78, 28000, 100, X, 3000, 15000, 3000, 15000, 142, 40, {100, 100, 500, 100, 100, 500},
+    {143, "嵐の化身", 78, 28000, 100, X, 3000, 15000, 3000, 15000, 142, 40, {100, 100, 500, 100, 100, 500},
      0, 50, 0, 0, 1240, 520, 7, 20, "img/Enemy_17F_嵐の化身.png"},
-    {"黒鉄の騎士団長", 78, 56000, 100, X, 3200, 8000, 10, 4000, 148, 40, {150, 150, 150, 150, 150, 150},
+    {144, "黒鉄の騎士団長", 78, 56000, 100, X, 3200, 8000, 10, 4000, 148, 40, {150, 150, 150, 150, 150, 150},
      12, 12, 12, 12, 1500, 500, 71, 10, "img/Enemy_17F_黒鉄の騎士団長.png"},
-    {"大地の呪術師", 78, 50000, 100, X, 100, 3000, 3600, 6600, 138, 20, {100, 100, 50, 50, 500, 100},
+    {145, "大地の呪術師", 78, 50000, 100, X, 100, 3000, 3600, 6600, 138, 20, {100, 100, 50, 50, 500, 100},
      0, 20, 20, 10, 1400, 660, 23, 30, "img/Enemy_17F_大地の呪術師.png"},
-    {"光輝の天使", 78, 36000, 100, X, 100, 8000, 8612, 8000, 140, 20, {125, 125, 125, 125, 125, 500},
+    {146, "光輝の天使", 78, 36000, 100, X, 100, 8000, 8612, 8000, 140, 20, {125, 125, 125, 125, 125, 500},
      50, 0, 24, 0, 1380, 600, 74, 10, "img/Enemy_17F_光輝の天使.png"},
-    {"影の剣聖", 78, 50000, 100, X, 3200, 8000, 100, 3000, 212, 100, {100, 100, 100, 100, 100, 500},
+    {147, "影の剣聖", 78, 50000, 100, X, 3200, 8000, 100, 3000, 212, 100, {100, 100, 100, 100, 100, 500},
      0, 50, 24, 0, 1340, 500, 66, 10, "img/Enemy_17F_影の剣聖.png"},
-    {"虹色の妖精", 78, 30000, 100, X, 100, 3000, 3600, 8000, 188, 100, {150, 150, 150, 150, 150, 500},
+    {148, "虹色の妖精", 78, 30000, 100, X, 100, 3000, 3600, 8000, 188, 100, {150, 150, 150, 150, 150, 500},
      0, 0, 24, 50, 1340, 700, 53, 10, "img/Enemy_17F_虹色の妖精.png"},
-    {"深淵の魔眼", 78, 40000, 100, X, 0, 0, 3800, 50000, 160, 100, {100, 100, 100, 100, 50, 500},
+    {149, "深淵の魔眼", 78, 40000, 100, X, 0, 0, 3800, 50000, 160, 100, {100, 100, 100, 100, 50, 500},
      50, 50, 0, 50, 1280, 585, 46, 10, "img/Enemy_17F_深淵の魔眼.png"},
 };
 
@@ -118,16 +118,16 @@ int CountPresent(CEnemy& e, int word) {
 
 }  // namespace enemy_kinds_130_149
 
-CEnemy130::CEnemy130(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[0]); }
+CEnemy130::CEnemy130(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 130)); }
 void CEnemy130::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind130); }
 
-CEnemy131::CEnemy131(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[1]); }
+CEnemy131::CEnemy131(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 131)); }
 void CEnemy131::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind131); }
 
-CEnemy132::CEnemy132(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[2]); }
+CEnemy132::CEnemy132(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 132)); }
 void CEnemy132::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind132); }
 
-CEnemy133::CEnemy133(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[3]); }
+CEnemy133::CEnemy133(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 133)); }
 
 void CEnemy133::ChooseAction() {
   using namespace enemy_kinds_130_149;
@@ -141,10 +141,10 @@ void CEnemy133::ChooseAction() {
   });
 }
 
-CEnemy134::CEnemy134(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[4]); }
+CEnemy134::CEnemy134(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 134)); }
 void CEnemy134::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind134); }
 
-CEnemy135::CEnemy135(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[5]); }
+CEnemy135::CEnemy135(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 135)); }
 
 void CEnemy135::ChooseAction() {
   using namespace enemy_kinds_130_149;
@@ -159,19 +159,19 @@ void CEnemy135::ChooseAction() {
   });
 }
 
-CEnemy136::CEnemy136(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[6]); }
+CEnemy136::CEnemy136(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 136)); }
 void CEnemy136::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind136); }
 
-CEnemy137::CEnemy137(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[7]); }
+CEnemy137::CEnemy137(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 137)); }
 void CEnemy137::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind137); }
 
-CEnemy138::CEnemy138(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[8]); }
+CEnemy138::CEnemy138(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 138)); }
 void CEnemy138::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind138); }
 
-CEnemy139::CEnemy139(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[9]); }
+CEnemy139::CEnemy139(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 139)); }
 void CEnemy139::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind139); }
 
-CEnemy140::CEnemy140(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[10]); }
+CEnemy140::CEnemy140(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 140)); }
 
 void CEnemy140::ChooseAction() {
   using namespace enemy_kinds_130_149;
@@ -191,7 +191,7 @@ void CEnemy140::ChooseAction() {
   });
 }
 
-CEnemy141::CEnemy141(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[11]); }
+CEnemy141::CEnemy141(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 141)); }
 
 // The action roll is drawn and never read: the counter alone decides.
 void CEnemy141::ChooseAction() {
@@ -200,19 +200,19 @@ void CEnemy141::ChooseAction() {
   Cast(*this, enemy_kinds_130_149::kKind141Cycle[c % 3]);
 }
 
-CEnemy142::CEnemy142(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[12]); }
+CEnemy142::CEnemy142(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 142)); }
 void CEnemy142::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind142); }
 
-CEnemy143::CEnemy143(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[13]); }
+CEnemy143::CEnemy143(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 143)); }
 void CEnemy143::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind143); }
 
-CEnemy144::CEnemy144(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[14]); }
+CEnemy144::CEnemy144(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 144)); }
 void CEnemy144::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind144); }
 
-CEnemy145::CEnemy145(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[15]); }
+CEnemy145::CEnemy145(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 145)); }
 void CEnemy145::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind145); }
 
-CEnemy146::CEnemy146(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[16]); }
+CEnemy146::CEnemy146(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 146)); }
 
 void CEnemy146::ChooseAction() {
   using namespace enemy_kinds_130_149;
@@ -231,11 +231,11 @@ void CEnemy146::ChooseAction() {
   });
 }
 
-CEnemy147::CEnemy147(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[17]); }
+CEnemy147::CEnemy147(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 147)); }
 void CEnemy147::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind147); }
 
-CEnemy148::CEnemy148(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[18]); }
+CEnemy148::CEnemy148(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 148)); }
 void CEnemy148::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind148, enemy_kinds_130_149::kSixWay); }
 
-CEnemy149::CEnemy149(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_130_149::kRows[19]); }
+CEnemy149::CEnemy149(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 149)); }
 void CEnemy149::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind149); }

@@ -14,51 +14,51 @@ constexpr int X = kNotWritten;
 constexpr int kUnseenChance = 50;
 constexpr int kSeenChance = 15;
 
-constexpr EnemyRow kRows[20] = {
-    // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
+constexpr EnemyRow kRows[] = {
+    // kind, name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
-    {"氷炎の魔女", 84, 64000, 100, X, 0, 4000, 3600, 12000, 148, 120, {60, 60, 100, 100, 300, 500},
+    {150, "氷炎の魔女", 84, 64000, 100, X, 0, 4000, 3600, 12000, 148, 120, {60, 60, 100, 100, 300, 500},
      0, 50, 14, 0, 2200, 700, 27, 30, "img/Enemy_18F_氷炎の魔女.png"},
-    {"鋼の巨神兵", 84, 66000, 100, X, 6800, 16800, 0, 16800, 128, 0, {100, 100, 40, 100, 100, 100},
+    {151, "鋼の巨神兵", 84, 66000, 100, X, 6800, 16800, 0, 16800, 128, 0, {100, 100, 40, 100, 100, 100},
      0, 20, 16, 0, 2800, 366, 60, 30, "img/Enemy_18F_鋼の巨神兵.png"},
-    {"虚無の魔人", 84, 80000, 100, X, 3000, 8000, 3000, 8000, 198, 0, {50, 50, 50, 50, 1000, 1000},
+    {152, "虚無の魔人", 84, 80000, 100, X, 3000, 8000, 3000, 8000, 198, 0, {50, 50, 50, 50, 1000, 1000},
      24, 24, 24, 4, 2320, 660, 69, 10, "img/Enemy_18F_虚無の魔人.png"},
-    {"幻影の魔術師", 84, 20000, 100, X, 0, 2000, 3200, 12000, 160, 180, {50, 200, 200, 200, 500, 50},
+    {153, "幻影の魔術師", 84, 20000, 100, X, 0, 2000, 3200, 12000, 160, 180, {50, 200, 200, 200, 500, 50},
      20, 0, 50, 0, 2400, 540, 50, 40, "img/Enemy_18F_幻影の魔術師.png"},
-    {"暴食の巨獣", 84, 178000, 100, X, 4200, 1000, 0, 1000, 84, 0, {100, 100, 50, 100, 100, 100},
+    {154, "暴食の巨獣", 84, 178000, 100, X, 4200, 1000, 0, 1000, 84, 0, {100, 100, 50, 100, 100, 100},
      0, 0, 24, 0, 3000, 200, 3, 30, "img/Enemy_18F_暴食の巨獣.png"},
-    {"影縫いの死神", 84, 56000, 100, X, 3000, 2000, 0, 5000, 188, 120, {70, 50, 100, 200, 100, 100},
+    {155, "影縫いの死神", 84, 56000, 100, X, 3000, 2000, 0, 5000, 188, 120, {70, 50, 100, 200, 100, 100},
      20, 20, 0, 0, 2000, 800, 57, 30, "img/Enemy_18F_影縫いの死神.png"},
     // The picture carries a name other than the one the party sees.
-    {"疾風の魔剣士", 96, 72000, 100, X, 3800, 3200, 0, 3200, 360, 130, {100, 50, 500, 50, 100, 100},
+    {156, "疾風の魔剣士", 96, 72000, 100, X, 3800, 3200, 0, 3200, 360, 130, {100, 50, 500, 50, 100, 100},
      0, 0, 8, 50, 3540, 800, 67, 10, "img/Enemy_19F_疾風の魔剣.png"},
-    {"黒翼の天使", 96, 40000, 100, X, 4500, 3200, 4500, 3200, 200, 220, {100, 100, 50, 100, 300, 50},
+    {157, "黒翼の天使", 96, 40000, 100, X, 4500, 3200, 4500, 3200, 200, 220, {100, 100, 50, 100, 300, 50},
      0, 0, 50, 0, 3200, 1200, 75, 10, "img/Enemy_19F_黒翼の天使.png"},
-    {"灼岩の巨竜", 96, 124000, 100, X, 5000, 6400, 0, 3200, 164, 0, {50, 250, 100, 100, 70, 100},
+    {158, "灼岩の巨竜", 96, 124000, 100, X, 5000, 6400, 0, 3200, 164, 0, {50, 250, 100, 100, 70, 100},
      0, 0, 16, 50, 4000, 800, 15, 25, "img/Enemy_19F_灼岩の巨竜.png"},
-    {"星辰の大魔導", 96, 98000, 100, X, 10, 3200, 4000, 16000, 140, 100, {160, 160, 160, 80, 160, 160},
+    {159, "星辰の大魔導", 96, 98000, 100, X, 10, 3200, 4000, 16000, 140, 100, {160, 160, 160, 80, 160, 160},
      0, 20, 50, 20, 3800, 1200, 76, 10, "img/Enemy_19F_星辰の大魔導.png"},
-    {"覇王の番犬", 96, 332000, 100, X, 5800, 7000, 0, 7000, 300, 0, {50, 200, 100, 100, 100, 100},
+    {160, "覇王の番犬", 96, 332000, 100, X, 5800, 7000, 0, 7000, 300, 0, {50, 200, 100, 100, 100, 100},
      0, 20, 32, 50, 36800, 11200, 68, 10, "img/Enemy_20F_覇王の番犬.png"},
-    {"深森の魔樹", 96, 115800, 100, X, 1000, 3200, 4400, 7000, 148, 0, {50, 75, 150, 500, 120, 120},
+    {161, "深森の魔樹", 96, 115800, 100, X, 1000, 3200, 4400, 7000, 148, 0, {50, 75, 150, 500, 120, 120},
      20, 20, 10, 0, 4000, 1120, 44, 10, "img/Enemy_19F_深森の魔樹.png"},
-    {"紅蓮の戦乙女", 96, 208000, 100, X, 4400, 700, 4400, 7000, 180, 0, {200, 60, 150, 150, 60, 200},
+    {162, "紅蓮の戦乙女", 96, 208000, 100, X, 4400, 700, 4400, 7000, 180, 0, {200, 60, 150, 150, 60, 200},
      11, 20, 50, 24, 4800, 1400, 79, 10, "img/Enemy_19F_紅蓮の戦乙女.png"},
-    {"天翔ける竜騎士", 96, 98000, 100, X, 4200, 4000, 2800, 5200, 220, 0, {50, 100, 500, 150, 100, 100},
+    {163, "天翔ける竜騎士", 96, 98000, 100, X, 4200, 4000, 2800, 5200, 220, 0, {50, 100, 500, 150, 100, 100},
      0, 0, 10, 50, 4200, 1000, 80, 10, "img/Enemy_19F_天翔ける竜騎士.png"},
-    {"大地の守護竜", 110, 400000, 100, X, 7000, 14400, 100, 6400, 168, 0, {70, 100, 100, 500, 100, 100},
+    {164, "大地の守護竜", 110, 400000, 100, X, 7000, 14400, 100, 6400, 168, 0, {70, 100, 100, 500, 100, 100},
      20, 26, 32, 50, 32000, 10000, 89, 10, "img/Enemy_20F_大地の守護竜.png"},
     // The drop chances of kinds 165, 166, 168 and 169 are set by what the party has seen.
-    {"閃光の剣士", 110, 240000, 100, X, 8000, 6000, 100, 6000, 380, 0, {100, 100, 60, 100, 100, 100},
+    {165, "閃光の剣士", 110, 240000, 100, X, 8000, 6000, 100, 6000, 380, 0, {100, 100, 60, 100, 100, 100},
      0, 24, 31, 15, 28800, 15400, 96, X, "img/Enemy_20F_閃光の剣士.png"},
-    {"鋼鉄の要塞", 110, 240000, 100, X, 9000, 25000, 10, 20000, 260, 40, {150, 150, 150, 150, 150, 150},
+    {166, "鋼鉄の要塞", 110, 240000, 100, X, 9000, 25000, 10, 20000, 260, 40, {150, 150, 150, 150, 150, 150},
      0, 24, 50, 50, 56800, 8000, 92, X, "img/Enemy_20F_鋼鉄の要塞.png"},
-    {"七色の魔人", 110, 320000, 100, X, 5880, 10000, 5880, 10000, 520, 20, {160, 160, 65, 100, 160, 160},
+    {167, "七色の魔人", 110, 320000, 100, X, 5880, 10000, 5880, 10000, 520, 20, {160, 160, 65, 100, 160, 160},
      12, 24, 50, 18, 28000, 18000, 81, 7, "img/Enemy_20F_七色の魔人.png"},
-    {"炎帝の化身", 110, 376000, 100, X, 7000, 12000, 7000, 12000, 300, 0, {500, 60, 200, 200, 200, 60},
+    {168, "炎帝の化身", 110, 376000, 100, X, 7000, 12000, 7000, 12000, 300, 0, {500, 60, 200, 200, 200, 60},
      11, 20, 50, 24, 36400, 16400, 98, X, "img/Enemy_20F_炎帝の化身.png"},
-    {"嵐帝の化身", 100, 420000, 100, X, 7800, 15000, 7800, 5000, 320, 40, {100, 100, 500, 65, 100, 100},
+    {169, "嵐帝の化身", 100, 420000, 100, X, 7800, 15000, 7800, 5000, 320, 40, {100, 100, 500, 65, 100, 100},
      16, 50, 30, 24, 42200, 9800, 97, X, "img/Enemy_20F_嵐帝の化身.png"},
 };
 
@@ -175,28 +175,28 @@ void BuildSeenDrop(CEnemy& e, CBattle* b, const EnemyRow& row) {
 
 }  // namespace enemy_kinds_150_169
 
-CEnemy150::CEnemy150(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_150_169::kRows[0]); }
+CEnemy150::CEnemy150(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 150)); }
 void CEnemy150::ChooseAction() { RunLadder(*this, enemy_kinds_150_169::kKind150); }
 
-CEnemy151::CEnemy151(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_150_169::kRows[1]); }
+CEnemy151::CEnemy151(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 151)); }
 void CEnemy151::ChooseAction() { RunLadder(*this, enemy_kinds_150_169::kKind151); }
 
-CEnemy152::CEnemy152(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_150_169::kRows[2]); }
+CEnemy152::CEnemy152(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 152)); }
 void CEnemy152::ChooseAction() { RunLadder(*this, enemy_kinds_150_169::kKind152); }
 
-CEnemy153::CEnemy153(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_150_169::kRows[3]); }
+CEnemy153::CEnemy153(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 153)); }
 void CEnemy153::ChooseAction() { RunLadder(*this, enemy_kinds_150_169::kKind153); }
 
-CEnemy154::CEnemy154(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_150_169::kRows[4]); }
+CEnemy154::CEnemy154(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 154)); }
 void CEnemy154::ChooseAction() { RunLadder(*this, enemy_kinds_150_169::kKind154); }
 
-CEnemy155::CEnemy155(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_150_169::kRows[5]); }
+CEnemy155::CEnemy155(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 155)); }
 void CEnemy155::ChooseAction() { RunLadder(*this, enemy_kinds_150_169::kKind155); }
 
-CEnemy156::CEnemy156(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_150_169::kRows[6]); }
+CEnemy156::CEnemy156(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 156)); }
 void CEnemy156::ChooseAction() { RunLadder(*this, enemy_kinds_150_169::kKind156); }
 
-CEnemy157::CEnemy157(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_150_169::kRows[7]); }
+CEnemy157::CEnemy157(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 157)); }
 
 void CEnemy157::ChooseAction() {
   using namespace enemy_kinds_150_169;
@@ -210,10 +210,10 @@ void CEnemy157::ChooseAction() {
   });
 }
 
-CEnemy158::CEnemy158(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_150_169::kRows[8]); }
+CEnemy158::CEnemy158(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 158)); }
 void CEnemy158::ChooseAction() { RunLadder(*this, enemy_kinds_150_169::kKind158); }
 
-CEnemy159::CEnemy159(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_150_169::kRows[9]); }
+CEnemy159::CEnemy159(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 159)); }
 
 // Two passes in three try spell 358; an empty slot goes on to the ladder.
 void CEnemy159::ChooseAction() {
@@ -226,7 +226,7 @@ void CEnemy159::ChooseAction() {
   });
 }
 
-CEnemy160::CEnemy160(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_150_169::kRows[10]); }
+CEnemy160::CEnemy160(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 160)); }
 
 void CEnemy160::ChooseAction() {
   using namespace enemy_kinds_150_169;
@@ -240,10 +240,10 @@ void CEnemy160::ChooseAction() {
   });
 }
 
-CEnemy161::CEnemy161(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_150_169::kRows[11]); }
+CEnemy161::CEnemy161(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 161)); }
 void CEnemy161::ChooseAction() { RunLadder(*this, enemy_kinds_150_169::kKind161); }
 
-CEnemy162::CEnemy162(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_150_169::kRows[12]); }
+CEnemy162::CEnemy162(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 162)); }
 
 void CEnemy162::ChooseAction() {
   using namespace enemy_kinds_150_169;
@@ -257,10 +257,10 @@ void CEnemy162::ChooseAction() {
   });
 }
 
-CEnemy163::CEnemy163(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_150_169::kRows[13]); }
+CEnemy163::CEnemy163(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 163)); }
 void CEnemy163::ChooseAction() { RunLadder(*this, enemy_kinds_150_169::kKind163); }
 
-CEnemy164::CEnemy164(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_150_169::kRows[14]); }
+CEnemy164::CEnemy164(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 164)); }
 
 void CEnemy164::ChooseAction() {
   using namespace enemy_kinds_150_169;
@@ -275,7 +275,7 @@ void CEnemy164::ChooseAction() {
   });
 }
 
-CEnemy165::CEnemy165(CBattle* b) { enemy_kinds_150_169::BuildSeenDrop(*this, b, enemy_kinds_150_169::kRows[15]); }
+CEnemy165::CEnemy165(CBattle* b) { enemy_kinds_150_169::BuildSeenDrop(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 165)); }
 
 void CEnemy165::ChooseAction() {
   using namespace enemy_kinds_150_169;
@@ -287,7 +287,7 @@ void CEnemy165::ChooseAction() {
   });
 }
 
-CEnemy166::CEnemy166(CBattle* b) { enemy_kinds_150_169::BuildSeenDrop(*this, b, enemy_kinds_150_169::kRows[16]); }
+CEnemy166::CEnemy166(CBattle* b) { enemy_kinds_150_169::BuildSeenDrop(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 166)); }
 
 void CEnemy166::ChooseAction() {
   using namespace enemy_kinds_150_169;
@@ -298,7 +298,7 @@ void CEnemy166::ChooseAction() {
   });
 }
 
-CEnemy167::CEnemy167(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_150_169::kRows[17]); }
+CEnemy167::CEnemy167(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 167)); }
 
 void CEnemy167::ChooseAction() {
   using namespace enemy_kinds_150_169;
@@ -309,7 +309,7 @@ void CEnemy167::ChooseAction() {
   });
 }
 
-CEnemy168::CEnemy168(CBattle* b) { enemy_kinds_150_169::BuildSeenDrop(*this, b, enemy_kinds_150_169::kRows[18]); }
+CEnemy168::CEnemy168(CBattle* b) { enemy_kinds_150_169::BuildSeenDrop(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 168)); }
 
 void CEnemy168::ChooseAction() {
   using namespace enemy_kinds_150_169;
@@ -331,7 +331,7 @@ void CEnemy168::ChooseAction() {
   });
 }
 
-CEnemy169::CEnemy169(CBattle* b) { enemy_kinds_150_169::BuildSeenDrop(*this, b, enemy_kinds_150_169::kRows[19]); }
+CEnemy169::CEnemy169(CBattle* b) { enemy_kinds_150_169::BuildSeenDrop(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 169)); }
 
 void CEnemy169::ChooseAction() {
   using namespace enemy_kinds_150_169;

@@ -11,39 +11,39 @@ namespace enemy_kinds_170_182 {
 
 constexpr int X = kNotWritten;
 
-constexpr EnemyRow kRows[13] = {
-    // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
+constexpr EnemyRow kRows[] = {
+    // kind, name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
-    {"古城の魔術王", 68, 360000, 100, X, 3000, 8000, 2300, 4000, 180, 20, {125, 125, 125, 125, 60, 150},
+    {170, "古城の魔術王", 68, 360000, 100, X, 3000, 8000, 2300, 4000, 180, 20, {125, 125, 125, 125, 60, 150},
      10, 10, 50, 30, 12600, 5680, 65, 256, "img/Enemy_BOSS_古城の魔術王.png"},
     // Its picture carries a name of its own.
-    {"灰燼の魔竜王", 82, 560000, 100, X, 3000, 6000, 6000, 4800, 198, 16, {400, 60, 100, 100, 150, 100},
+    {171, "灰燼の魔竜王", 82, 560000, 100, X, 3000, 6000, 6000, 4800, 198, 16, {400, 60, 100, 100, 150, 100},
      0, 24, 50, 24, 52000, 40000, 83, 256, "img/Enemy_BOSS_灰燼の竜王.png"},
-    {"鋼の竜騎将", 80, 480000, 100, X, 5400, 12000, 100, 12000, 148, 0, {100, 100, 60, 100, 100, 100},
+    {172, "鋼の竜騎将", 80, 480000, 100, X, 5400, 12000, 100, 12000, 148, 0, {100, 100, 60, 100, 100, 100},
      16, 24, 50, 0, 24400, 12800, 69, 256, "img/Enemy_BOSS_鋼の竜騎将.png"},
     // The picture's name has a blank where the name has its "=".
-    {"Sevrilla=Noir", 80, 480000, 100, X, 4000, 6600, 3000, 6600, 234, 80, {500, 50, 100, 100, 500, 60},
+    {173, "Sevrilla=Noir", 80, 480000, 100, X, 4000, 6600, 3000, 6600, 234, 80, {500, 50, 100, 100, 500, 60},
      0, 24, 50, 24, 32000, 30000, 75, 256, "img/Enemy_BOSS_Sevrilla Noir.png"},
     // The element forms' pictures are loaded by spells 390 and 391.
-    {"Wembric", 100, 1360000, 100, X, 5200, 7200, 5200, 7200, 306, 80, {100, 100, 100, 100, 100, 100},
+    {174, "Wembric", 100, 1360000, 100, X, 5200, 7200, 5200, 7200, 306, 80, {100, 100, 100, 100, 100, 100},
      50, 50, 50, 50, 156000, 118800, 74, 1024, "img/Enemy_BOSS_Wembric_初期.png"},
-    {"天の四将・蒼", 105, 660000, 100, X, 4000, 7200, 5000, 7200, 480, 104, {100, 100, 60, 100, 100, 100},
+    {175, "天の四将・蒼", 105, 660000, 100, X, 4000, 7200, 5000, 7200, 480, 104, {100, 100, 60, 100, 100, 100},
      10, 24, 50, 50, 46800, 23400, 31, 1024, "img/Enemy_BOSS_天の四将・蒼.png"},
-    {"天の四将・白", 105, 450000, 100, X, 0, 0, 6200, 100000, 280, 104, {100, 100, 100, 100, 100, 60},
+    {176, "天の四将・白", 105, 450000, 100, X, 0, 0, 6200, 100000, 280, 104, {100, 100, 100, 100, 100, 60},
      10, 50, 50, 20, 31200, 44800, 23, 1024, "img/Enemy_BOSS_天の四将・白.png"},
-    {"天の四将・紫", 105, 580000, 100, X, 0, 6000, 7800, 15000, 348, 104, {100, 100, 100, 60, 600, 600},
+    {177, "天の四将・紫", 105, 580000, 100, X, 0, 6000, 7800, 15000, 348, 104, {100, 100, 100, 60, 600, 600},
      0, 50, 50, 0, 34600, 39660, 7, 1024, "img/Enemy_BOSS_天の四将・紫.png"},
-    {"天の四将・紅", 105, 1000000, 100, X, 6500, 10000, 0, 5000, 220, 0, {100, 60, 100, 100, 100, 100},
+    {178, "天の四将・紅", 105, 1000000, 100, X, 6500, 10000, 0, 5000, 220, 0, {100, 60, 100, 100, 100, 100},
      20, 20, 50, 20, 50000, 22400, 15, 1024, "img/Enemy_BOSS_天の四将・紅.png"},
-    {"Ivrelle", 150, 103500000, 100, X, 6800, 10000, 6800, 10000, 100, 0, {100, 100, 100, 100, 100, 100},
+    {179, "Ivrelle", 150, 103500000, 100, X, 6800, 10000, 6800, 10000, 100, 0, {100, 100, 100, 100, 100, 100},
      6, 28, 50, 28, 160000, 128000, kNoItem, 0, "img/Enemy_BOSS_Ivrelle.png"},
     // The companions pay nothing when they die.
-    {"蒼刃の従者", 120, 100600000, 100, X, 6800, 16000, 0, 6000, 180, 0, {100, 100, 65, 100, 100, 100},
+    {180, "蒼刃の従者", 120, 100600000, 100, X, 6800, 16000, 0, 6000, 180, 0, {100, 100, 65, 100, 100, 100},
      8, 16, 50, 50, 0, 0, kNoItem, 0, "img/Enemy_BOSS_蒼刃の従者.png"},
-    {"紅術の従者", 120, 100500000, 100, X, 0, 6000, 6000, 16000, 200, 0, {65, 100, 100, 100, 100, 100},
+    {181, "紅術の従者", 120, 100500000, 100, X, 0, 6000, 6000, 16000, 200, 0, {65, 100, 100, 100, 100, 100},
      6, 50, 50, 6, 0, 0, kNoItem, 0, "img/Enemy_BOSS_紅術の従者.png"},
-    {"白盾の従者", 120, 800000, 100, X, 6000, 16000, 6000, 16000, 166, 0, {100, 100, 100, 100, 100, 65},
+    {182, "白盾の従者", 120, 800000, 100, X, 6000, 16000, 6000, 16000, 166, 0, {100, 100, 100, 100, 100, 65},
      6, 50, 50, 50, 0, 0, kNoItem, 0, "img/Enemy_BOSS_白盾の従者.png"},
 };
 
@@ -155,10 +155,10 @@ constexpr CompanionSpecial kKind182Special = {15, 14, kLastChance, Fixed(383, 0)
 
 }  // namespace enemy_kinds_170_182
 
-CEnemy170::CEnemy170(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_170_182::kRows[0]); }
+CEnemy170::CEnemy170(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_170_182::kRows, 170)); }
 void CEnemy170::ChooseAction() { RunLadder(*this, enemy_kinds_170_182::kKind170); }
 
-CEnemy171::CEnemy171(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_170_182::kRows[1]); }
+CEnemy171::CEnemy171(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_170_182::kRows, 171)); }
 
 // The cycle moves on before its target roll, so an empty slot hands the turn
 // to the next step, counting the pass again.
@@ -177,7 +177,7 @@ void CEnemy171::ChooseAction() {
   });
 }
 
-CEnemy172::CEnemy172(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_170_182::kRows[2]); }
+CEnemy172::CEnemy172(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_170_182::kRows, 172)); }
 
 void CEnemy172::ChooseAction() {
   RunScriptPasses([&] {
@@ -190,17 +190,17 @@ void CEnemy172::ChooseAction() {
   });
 }
 
-CEnemy173::CEnemy173(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_170_182::kRows[3]); }
+CEnemy173::CEnemy173(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_170_182::kRows, 173)); }
 
 void CEnemy173::ChooseAction() { BlazeScript(*this, enemy_kinds_170_182::kKind173Bounds, enemy_kinds_170_182::kKind173); }
 
 CEnemy174::CEnemy174(CBattle* b) {
-  BuildEnemy(*this, b, enemy_kinds_170_182::kRows[4]);
+  BuildEnemy(*this, b, RowOfKind(enemy_kinds_170_182::kRows, 174));
   PresetSixForms(*this, enemy_kinds_170_182::kKind174);
 }
 void CEnemy174::ChooseAction() { RunSixForms(*this, enemy_kinds_170_182::kKind174); }
 
-CEnemy175::CEnemy175(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_170_182::kRows[5]); }
+CEnemy175::CEnemy175(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_170_182::kRows, 175)); }
 
 // The action roll is drawn and never read: the counter alone decides.
 void CEnemy175::ChooseAction() {
@@ -208,7 +208,7 @@ void CEnemy175::ChooseAction() {
   Cast(*this, enemy_kinds_170_182::kKind175Cycle[Tick(*this, enemy_kinds_170_182::kCount) % 6]);
 }
 
-CEnemy176::CEnemy176(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_170_182::kRows[6]); }
+CEnemy176::CEnemy176(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_170_182::kRows, 176)); }
 
 void CEnemy176::ChooseAction() {
   using namespace enemy_kinds_170_182;
@@ -222,7 +222,7 @@ void CEnemy176::ChooseAction() {
   });
 }
 
-CEnemy177::CEnemy177(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_170_182::kRows[7]); }
+CEnemy177::CEnemy177(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_170_182::kRows, 177)); }
 
 void CEnemy177::ChooseAction() {
   using namespace enemy_kinds_170_182;
@@ -237,7 +237,7 @@ void CEnemy177::ChooseAction() {
   });
 }
 
-CEnemy178::CEnemy178(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_170_182::kRows[8]); }
+CEnemy178::CEnemy178(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_170_182::kRows, 178)); }
 
 void CEnemy178::ChooseAction() {
   using namespace enemy_kinds_170_182;
@@ -252,14 +252,14 @@ void CEnemy178::ChooseAction() {
   });
 }
 
-CEnemy179::CEnemy179(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_170_182::kRows[9]); }
+CEnemy179::CEnemy179(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_170_182::kRows, 179)); }
 void CEnemy179::ChooseAction() { CompanionLeaderScript(*this, enemy_kinds_170_182::kKind179); }
 
-CEnemy180::CEnemy180(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_170_182::kRows[10]); }
+CEnemy180::CEnemy180(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_170_182::kRows, 180)); }
 void CEnemy180::ChooseAction() { CompanionScript(*this, enemy_kinds_170_182::kKind180Speed, enemy_kinds_170_182::kKind180Special, enemy_kinds_170_182::kKind180); }
 
-CEnemy181::CEnemy181(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_170_182::kRows[11]); }
+CEnemy181::CEnemy181(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_170_182::kRows, 181)); }
 void CEnemy181::ChooseAction() { CompanionScript(*this, enemy_kinds_170_182::kKind181Speed, enemy_kinds_170_182::kKind181Special, enemy_kinds_170_182::kKind181); }
 
-CEnemy182::CEnemy182(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_170_182::kRows[12]); }
+CEnemy182::CEnemy182(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_170_182::kRows, 182)); }
 void CEnemy182::ChooseAction() { CompanionScript(*this, enemy_kinds_170_182::kKind182Speed, enemy_kinds_170_182::kKind182Special, enemy_kinds_170_182::kKind182); }

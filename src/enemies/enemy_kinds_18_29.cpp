@@ -11,35 +11,35 @@ namespace enemy_kinds_18_29 {
 
 constexpr int X = kNotWritten;
 
-constexpr EnemyRow kRows[12] = {
-    // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
+constexpr EnemyRow kRows[] = {
+    // kind, name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
-    {"双頭の呪術師", 15, 8800, 1000, X, 160, 160, 160, 80, 90, 0, {100, 200, 100, 100, 125, 75},
+    {18, "双頭の呪術師", 15, 8800, 1000, X, 160, 160, 160, 80, 90, 0, {100, 200, 100, 100, 125, 75},
      24, 24, X, 16, 400, 200, kNoItem, 0, "img/Enemy_BOSS_双頭の呪術師.png"},
-    {"剛腕の戦鬼", 15, 24000, 1000, X, 230, 200, 40, 100, 128, 0, {100, 100, 100, 100, 100, 100},
+    {19, "剛腕の戦鬼", 15, 24000, 1000, X, 230, 200, 40, 100, 128, 0, {100, 100, 100, 100, 100, 100},
      8, 16, X, 8, 660, 360, 54, 256, "img/Enemy_BOSS_剛腕の戦鬼.png"},
     // Kinds 20-23 share one row; only their names and pictures differ.
-    {"試練の石像・壱", 15, 150, 100, X, 66, 30, 4, 30, 90, 4, {100, 100, 100, 100, 100, 100},
+    {20, "試練の石像・壱", 15, 150, 100, X, 66, 30, 4, 30, 90, 4, {100, 100, 100, 100, 100, 100},
      4, 4, X, 4, 3, 3, kNoItem, 0, "img/Enemy_BOSS_試練の石像・壱.png"},
-    {"試練の石像・弐", 15, 150, 100, X, 66, 30, 4, 30, 90, 4, {100, 100, 100, 100, 100, 100},
+    {21, "試練の石像・弐", 15, 150, 100, X, 66, 30, 4, 30, 90, 4, {100, 100, 100, 100, 100, 100},
      4, 4, X, 4, 3, 3, kNoItem, 0, "img/Enemy_BOSS_試練の石像・弐.png"},
-    {"試練の石像・参", 15, 150, 100, X, 66, 30, 4, 30, 90, 4, {100, 100, 100, 100, 100, 100},
+    {22, "試練の石像・参", 15, 150, 100, X, 66, 30, 4, 30, 90, 4, {100, 100, 100, 100, 100, 100},
      4, 4, X, 4, 3, 3, kNoItem, 0, "img/Enemy_BOSS_試練の石像・参.png"},
-    {"試練の石像・肆", 15, 150, 100, X, 66, 30, 4, 30, 90, 4, {100, 100, 100, 100, 100, 100},
+    {23, "試練の石像・肆", 15, 150, 100, X, 66, 30, 4, 30, 90, 4, {100, 100, 100, 100, 100, 100},
      4, 4, X, 4, 3, 3, kNoItem, 0, "img/Enemy_BOSS_試練の石像・肆.png"},
     // Kind 24 carries the whole reward of battle 10; its three allies pay nothing.
-    {"四柱の大魔導", 18, 32000, 100, X, 280, 400, 380, 400, 104, 22, {150, 150, 150, 150, 200, 150},
+    {24, "四柱の大魔導", 18, 32000, 100, X, 280, 400, 380, 400, 104, 22, {150, 150, 150, 150, 200, 150},
      4, 20, 50, 24, 2000, 2400, 70, 256, "img/Enemy_BOSS_四柱の大魔導.png"},
-    {"紅玉の柱", 15, 12800, 100, X, 80, 200, 300, 1600, 90, 4, {150, 150, 150, 150, 150, 150},
+    {25, "紅玉の柱", 15, 12800, 100, X, 80, 200, 300, 1600, 90, 4, {150, 150, 150, 150, 150, 150},
      0, 50, 50, 0, 0, 0, kNoItem, 0, "img/Enemy_BOSS_紅玉の柱.png"},
-    {"翠玉の柱", 15, 12800, 100, X, 100, 1600, 320, 1600, 90, 4, {100, 100, 100, 100, 100, 100},
+    {26, "翠玉の柱", 15, 12800, 100, X, 100, 1600, 320, 1600, 90, 4, {100, 100, 100, 100, 100, 100},
      0, 50, 50, 50, 0, 0, kNoItem, 0, "img/Enemy_BOSS_翠玉の柱.png"},
-    {"蒼玉の柱", 15, 12800, 100, X, 400, 1600, 100, 200, 90, 4, {100, 100, 100, 100, 100, 100},
+    {27, "蒼玉の柱", 15, 12800, 100, X, 400, 1600, 100, 200, 90, 4, {100, 100, 100, 100, 100, 100},
      0, 0, 50, 50, 0, 0, kNoItem, 0, "img/Enemy_BOSS_蒼玉の柱.png"},
-    {"焔角の魔獣", 16, 24000, 100, X, 370, 400, 340, 400, 136, 16, {400, 40, 100, 100, 200, 100},
+    {28, "焔角の魔獣", 16, 24000, 100, X, 370, 400, 340, 400, 136, 16, {400, 40, 100, 100, 200, 100},
      0, 12, 30, 16, 660, 1000, 39, 1024, "img/Enemy_BOSS_焔角の魔獣.png"},
-    {"影縫いの魔女", 15, 30000, 100, X, 200, 250, 320, 500, 128, 40, {100, 100, 100, 100, 300, 65},
+    {29, "影縫いの魔女", 15, 30000, 100, X, 200, 250, 320, 500, 128, 40, {100, 100, 100, 100, 300, 65},
      0, 15, 50, 22, 1200, 1500, 51, 1024, "img/Enemy_BOSS_影縫いの魔女.png"},
 };
 
@@ -96,7 +96,7 @@ bool KeepAllyBuff(CEnemy& e, int slot, int buff, int spell) {
 
 }  // namespace enemy_kinds_18_29
 
-CEnemy18::CEnemy18(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_18_29::kRows[0]); }
+CEnemy18::CEnemy18(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_18_29::kRows, 18)); }
 
 void CEnemy18::ChooseAction() {
   using namespace enemy_kinds_18_29;
@@ -107,22 +107,22 @@ void CEnemy18::ChooseAction() {
   });
 }
 
-CEnemy19::CEnemy19(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_18_29::kRows[1]); }
+CEnemy19::CEnemy19(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_18_29::kRows, 19)); }
 void CEnemy19::ChooseAction() { Kind186Script(*this); }
 
-CEnemy20::CEnemy20(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_18_29::kRows[2]); }
+CEnemy20::CEnemy20(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_18_29::kRows, 20)); }
 void CEnemy20::ChooseAction() { RunScriptPasses([&] { return Perform(*this, enemy_kinds_18_29::kStatueMove); }); }
 
-CEnemy21::CEnemy21(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_18_29::kRows[3]); }
+CEnemy21::CEnemy21(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_18_29::kRows, 21)); }
 void CEnemy21::ChooseAction() { RunScriptPasses([&] { return Perform(*this, enemy_kinds_18_29::kStatueMove); }); }
 
-CEnemy22::CEnemy22(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_18_29::kRows[4]); }
+CEnemy22::CEnemy22(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_18_29::kRows, 22)); }
 void CEnemy22::ChooseAction() { RunScriptPasses([&] { return Perform(*this, enemy_kinds_18_29::kStatueMove); }); }
 
-CEnemy23::CEnemy23(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_18_29::kRows[5]); }
+CEnemy23::CEnemy23(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_18_29::kRows, 23)); }
 void CEnemy23::ChooseAction() { RunScriptPasses([&] { return Perform(*this, enemy_kinds_18_29::kStatueMove); }); }
 
-CEnemy24::CEnemy24(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_18_29::kRows[6]); }
+CEnemy24::CEnemy24(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_18_29::kRows, 24)); }
 
 void CEnemy24::ChooseAction() {
   using namespace enemy_kinds_18_29;
@@ -138,13 +138,13 @@ void CEnemy24::ChooseAction() {
   });
 }
 
-CEnemy25::CEnemy25(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_18_29::kRows[7]); }
+CEnemy25::CEnemy25(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_18_29::kRows, 25)); }
 void CEnemy25::ChooseAction() { Kind190Script(*this); }
 
-CEnemy26::CEnemy26(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_18_29::kRows[8]); }
+CEnemy26::CEnemy26(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_18_29::kRows, 26)); }
 void CEnemy26::ChooseAction() { Kind191Script(*this, enemy_kinds_18_29::kKind26Bounds); }
 
-CEnemy27::CEnemy27(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_18_29::kRows[9]); }
+CEnemy27::CEnemy27(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_18_29::kRows, 27)); }
 
 void CEnemy27::ChooseAction() {
   using namespace enemy_kinds_18_29;
@@ -155,8 +155,8 @@ void CEnemy27::ChooseAction() {
   });
 }
 
-CEnemy28::CEnemy28(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_18_29::kRows[10]); }
+CEnemy28::CEnemy28(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_18_29::kRows, 28)); }
 void CEnemy28::ChooseAction() { RunCycle(*this, enemy_kinds_18_29::kKind28Cycle, enemy_kinds_18_29::kKind28Step); }
 
-CEnemy29::CEnemy29(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_18_29::kRows[11]); }
+CEnemy29::CEnemy29(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_18_29::kRows, 29)); }
 void CEnemy29::ChooseAction() { Kind188Script(*this, enemy_kinds_18_29::kKind29FavourFrom); }

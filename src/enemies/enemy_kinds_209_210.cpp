@@ -9,13 +9,13 @@
 
 namespace enemy_kinds_209_210 {
 
-constexpr EnemyRow kRows[2] = {
-    // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
+constexpr EnemyRow kRows[] = {
+    // kind, name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
-    {"獄炎の魔竜", 160, 1280000, 100, kNotWritten, 8000, 30000, 12800, 1000000, 368, 0,
+    {209, "獄炎の魔竜", 160, 1280000, 100, kNotWritten, 8000, 30000, 12800, 1000000, 368, 0,
      {100, 60, 100, 100, 200, 100}, 0, 50, 50, 6, 168000, 226800, 47, 0, "img2/Enemy_BOSS_獄炎の魔竜.png"},
-    {"封印の守護騎士", 140, 1200000, 100, kNotWritten, 10000, 12000, 10000, 8000, 620, 188,
+    {210, "封印の守護騎士", 140, 1200000, 100, kNotWritten, 10000, 12000, 10000, 8000, 620, 188,
      {100, 100, 100, 100, 100, 100}, 0, 28, 50, 28, 188800, 148000, 66, 0,
      "img2/Enemy_BOSS_封印の守護騎士.png"},
 };
@@ -54,7 +54,7 @@ constexpr Rung kKind210B[] = {{24, At0(322)}, {49, At0(324)}, {74, At0(199)}, {9
 
 }  // namespace enemy_kinds_209_210
 
-CEnemy209::CEnemy209(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_209_210::kRows[0]); }
+CEnemy209::CEnemy209(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_209_210::kRows, 209)); }
 
 // Every rung aims at a whole side, so a pass always chooses.
 void Kind209Script(CEnemy& e) {
@@ -76,7 +76,7 @@ void Kind209Script(CEnemy& e) {
 
 void CEnemy209::ChooseAction() { Kind209Script(*this); }
 
-CEnemy210::CEnemy210(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_209_210::kRows[1]); }
+CEnemy210::CEnemy210(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_209_210::kRows, 210)); }
 
 void Kind210Script(CEnemy& e) {
   using namespace enemy_kinds_209_210;

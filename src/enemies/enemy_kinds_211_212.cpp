@@ -9,15 +9,15 @@
 
 namespace enemy_kinds_211_212 {
 
-constexpr EnemyRow kRows[2] = {
-    // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
+constexpr EnemyRow kRows[] = {
+    // kind, name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
     // 211 wears the picture of kind 210, whose kin it is.
-    {"紅の守護騎士", 168, 1500000, 100, kNotWritten, 11800, 1000000, 8000, 12000, 432, 0,
+    {211, "紅の守護騎士", 168, 1500000, 100, kNotWritten, 11800, 1000000, 8000, 12000, 432, 0,
      {100, 100, 100, 100, 100, 100}, 0, 28, 50, 28, 188800, 148000, 66, 0,
      "img2/Enemy_BOSS_封印の守護騎士.png"},
-    {"蒼の守護術師", 168, 1500000, 100, kNotWritten, 8000, 24000, 14800, 1000000, 432, 0,
+    {212, "蒼の守護術師", 168, 1500000, 100, kNotWritten, 8000, 24000, 14800, 1000000, 432, 0,
      {100, 100, 100, 100, 100, 100}, 0, 30, 50, 30, 188800, 148000, 66, 0,
      "img2/Enemy_BOSS_蒼の守護術師.png"},
 };
@@ -105,8 +105,8 @@ constexpr GuardianRage kKind212Rage = {.wornBelow = 500000, .enrageAfterWornPass
 void Kind211Script(CEnemy& e, const GuardianRage& rage) { enemy_kinds_211_212::RunGuardian(e, enemy_kinds_211_212::kKind211, rage); }
 void Kind212Script(CEnemy& e, const GuardianRage& rage) { enemy_kinds_211_212::RunGuardian(e, enemy_kinds_211_212::kKind212, rage); }
 
-CEnemy211::CEnemy211(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_211_212::kRows[0]); }
+CEnemy211::CEnemy211(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_211_212::kRows, 211)); }
 void CEnemy211::ChooseAction() { Kind211Script(*this, enemy_kinds_211_212::kKind211Rage); }
 
-CEnemy212::CEnemy212(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_211_212::kRows[1]); }
+CEnemy212::CEnemy212(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_211_212::kRows, 212)); }
 void CEnemy212::ChooseAction() { Kind212Script(*this, enemy_kinds_211_212::kKind212Rage); }

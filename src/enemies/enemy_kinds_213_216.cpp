@@ -9,18 +9,18 @@
 
 namespace enemy_kinds_213_216 {
 
-constexpr EnemyRow kRows[4] = {
-    // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
+constexpr EnemyRow kRows[] = {
+    // kind, name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
     // 213 wears the picture of its first version, kind 179.
-    {"Ivrelle Ver.2", 250, 106000000, 100, kNotWritten, 22000, 20000, 22000, 14000, 200, 0,
+    {213, "Ivrelle Ver.2", 250, 106000000, 100, kNotWritten, 22000, 20000, 22000, 14000, 200, 0,
      {100, 100, 100, 100, 100, 100}, 6, 28, 50, 28, 320000, 180000, kNoItem, 0, "img/Enemy_BOSS_Ivrelle.png"},
-    {"氷刃の従者", 220, 101600000, 100, kNotWritten, 22000, 30000, 20000, 10000, 250, 0,
+    {214, "氷刃の従者", 220, 101600000, 100, kNotWritten, 22000, 30000, 20000, 10000, 250, 0,
      {60, 100, 250, 100, 100, 500}, 8, 20, 50, 50, 0, 0, kNoItem, 0, "img2/Enemy_BOSS_氷刃の従者.png"},
-    {"炎術の従者", 220, 101500000, 100, kNotWritten, 0, 10000, 25400, 30000, 300, 0,
+    {215, "炎術の従者", 220, 101500000, 100, kNotWritten, 0, 10000, 25400, 30000, 300, 0,
      {100, 60, 250, 100, 500, 100}, 8, 50, 50, 10, 0, 0, kNoItem, 0, "img2/Enemy_BOSS_炎術の従者.png"},
-    {"岩盾の従者", 220, 1000000, 100, kNotWritten, 26800, 1000000, 26800, 1000000, 280, 0,
+    {216, "岩盾の従者", 220, 1000000, 100, kNotWritten, 26800, 1000000, 26800, 1000000, 280, 0,
      {100, 100, 60, 100, 100, 100}, 0, 50, 50, 50, 0, 0, kNoItem, 0, "img2/Enemy_BOSS_岩盾の従者.png"},
 };
 
@@ -109,16 +109,16 @@ void GuardStepOf(CEnemy& e) {
 
 }  // namespace enemy_kinds_213_216
 
-CEnemy213::CEnemy213(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_213_216::kRows[0]); }
+CEnemy213::CEnemy213(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_213_216::kRows, 213)); }
 void CEnemy213::ChooseAction() { CompanionLeaderScript(*this, enemy_kinds_213_216::kKind213); }
 
-CEnemy214::CEnemy214(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_213_216::kRows[1]); }
+CEnemy214::CEnemy214(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_213_216::kRows, 214)); }
 void CEnemy214::ChooseAction() { CompanionScript(*this, enemy_kinds_213_216::kKind214Speed, enemy_kinds_213_216::kKind214Special, enemy_kinds_213_216::kKind214); }
 
-CEnemy215::CEnemy215(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_213_216::kRows[2]); }
+CEnemy215::CEnemy215(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_213_216::kRows, 215)); }
 void CEnemy215::ChooseAction() { CompanionScript(*this, enemy_kinds_213_216::kKind215Speed, enemy_kinds_213_216::kKind215Special, enemy_kinds_213_216::kKind215); }
 
-CEnemy216::CEnemy216(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_213_216::kRows[3]); }
+CEnemy216::CEnemy216(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_213_216::kRows, 216)); }
 void CEnemy216::ChooseAction() {
   using namespace enemy_kinds_213_216;
   RunScriptPasses([&] {

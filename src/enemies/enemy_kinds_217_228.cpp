@@ -9,33 +9,33 @@ namespace enemy_kinds_217_228 {
 
 constexpr int X = kNotWritten;
 
-constexpr EnemyRow kRows[12] = {
-    // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
+constexpr EnemyRow kRows[] = {
+    // kind, name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
-    {"毒霧の大蠍", 184, 140000, 100, X, 14000, 8000, 4, 8000, 380, 36, {50, 50, 200, 300, 100, 100},
+    {217, "毒霧の大蠍", 184, 140000, 100, X, 14000, 8000, 4, 8000, 380, 36, {50, 50, 200, 300, 100, 100},
      50, 50, 10, 0, 12000, 3220, 40, 10, "img2/Enemy_21F_毒霧の大蠍.png"},
-    {"白磁の石像", 184, 40000, 100, X, 12000, 160000, 0, 160000, 162, 0, {100, 50, 100, 100, 300, 300},
+    {218, "白磁の石像", 184, 40000, 100, X, 12000, 160000, 0, 160000, 162, 0, {100, 50, 100, 100, 300, 300},
      0, 50, 0, 0, 10000, 4080, 103, 15, "img2/Enemy_21F_白磁の石像.png"},
-    {"戦斧の蜥蜴人", 184, 160000, 100, X, 12200, 40000, 4, 10000, 228, 0, {100, 100, 100, 100, 100, 100},
+    {219, "戦斧の蜥蜴人", 184, 160000, 100, X, 12200, 40000, 4, 10000, 228, 0, {100, 100, 100, 100, 100, 100},
      0, 0, 12, 12, 14400, 2800, 71, 30, "img2/Enemy_21F_戦斧の蜥蜴人.png"},
-    {"癒しの妖樹", 184, 150000, 100, X, 4000, 20000, 18000, 60000, 240, 36, {100, 50, 100, 200, 100, 100},
+    {220, "癒しの妖樹", 184, 150000, 100, X, 4000, 20000, 18000, 60000, 240, 36, {100, 50, 100, 200, 100, 100},
      5, 15, 15, 20, 13200, 4000, 118, 20, "img2/Enemy_21F_癒しの妖樹.png"},
-    {"双頭の魔獣", 184, 280000, 100, X, 12800, 10000, 12800, 10000, 192, 36, {100, 100, 100, 100, 200, 50},
+    {221, "双頭の魔獣", 184, 280000, 100, X, 12800, 10000, 12800, 10000, 192, 36, {100, 100, 100, 100, 200, 50},
      0, 24, 24, 5, 12280, 3200, 80, 20, "img2/Enemy_21F_双頭の魔獣.png"},
-    {"岩砕きの巨人", 184, 400000, 100, X, 21400, 0, 0, 0, 110, 36, {100, 50, 100, 100, 100, 100},
+    {222, "岩砕きの巨人", 184, 400000, 100, X, 21400, 0, 0, 0, 110, 36, {100, 50, 100, 100, 100, 100},
      50, 50, 20, 0, 14800, 2400, 75, 20, "img2/Enemy_21F_岩砕きの巨人.png"},
-    {"嵐の魔鳥", 200, 240000, 100, X, 10000, 10000, 15000, 50000, 212, 36, {50, 50, 255, 100, 50, 100},
+    {223, "嵐の魔鳥", 200, 240000, 100, X, 10000, 10000, 15000, 50000, 212, 36, {50, 50, 255, 100, 50, 100},
      0, 8, 12, 24, 15680, 4000, 84, 15, "img2/Enemy_22F_嵐の魔鳥.png"},
-    {"幻惑の魔導士", 200, 192000, 100, X, 11000, 24000, 15200, 60000, 240, 36, {100, 100, 100, 100, 500, 50},
+    {224, "幻惑の魔導士", 200, 192000, 100, X, 11000, 24000, 15200, 60000, 240, 36, {100, 100, 100, 100, 500, 50},
      5, 5, 15, 5, 16000, 3660, 106, 20, "img2/Enemy_22F_幻惑の魔導士.png"},
-    {"鉄槌の小鬼", 11, 180000, 100, X, 14000, 120000, 0, 0, 248, 36, {100, 100, 100, 100, 100, 100},
+    {225, "鉄槌の小鬼", 11, 180000, 100, X, 14000, 120000, 0, 0, 248, 36, {100, 100, 100, 100, 100, 100},
      24, 24, 24, 24, 15200, 2280, 115, 20, "img2/Enemy_22F_鉄槌の小鬼.png"},
-    {"影縫いの暗殺者", 200, 48000, 100, X, 12800, 0, 4, 96000, 380, 36, {100, 100, 100, 100, 100, 100},
+    {226, "影縫いの暗殺者", 200, 48000, 100, X, 12800, 0, 4, 96000, 380, 36, {100, 100, 100, 100, 100, 100},
      5, 5, 5, 5, 14000, 4000, 112, 15, "img2/Enemy_22F_影縫いの暗殺者.png"},
-    {"鋼翼の飛竜", 200, 280000, 100, X, 15000, 48000, 0, 0, 282, 36, {50, 50, 100, 100, 100, 100},
+    {227, "鋼翼の飛竜", 200, 280000, 100, X, 15000, 48000, 0, 0, 282, 36, {50, 50, 100, 100, 100, 100},
      12, 12, 0, 0, 16980, 2120, 87, 15, "img2/Enemy_22F_鋼翼の飛竜.png"},
-    {"祝福の小妖精", 11, 32000, 100, X, 0, 10000, 80000, 10000, 400, 0, {100, 100, 100, 100, 100, 100},
+    {228, "祝福の小妖精", 11, 32000, 100, X, 0, 10000, 80000, 10000, 400, 0, {100, 100, 100, 100, 100, 100},
      0, 0, 0, 0, 15000, 3000, 108, 10, "img2/Enemy_22F_祝福の小妖精.png"},
 };
 
@@ -87,40 +87,40 @@ constexpr int kKind228Heal = 158;
 
 }  // namespace enemy_kinds_217_228
 
-CEnemy217::CEnemy217(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_217_228::kRows[0]); }
+CEnemy217::CEnemy217(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_217_228::kRows, 217)); }
 void CEnemy217::ChooseAction() { RunLadder(*this, enemy_kinds_217_228::kKind217); }
 
-CEnemy218::CEnemy218(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_217_228::kRows[1]); }
+CEnemy218::CEnemy218(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_217_228::kRows, 218)); }
 void CEnemy218::ChooseAction() { RunLadderAfterOpening(*this, enemy_kinds_217_228::kKind218, enemy_kinds_217_228::At0(347), enemy_kinds_217_228::kKind218Passes); }
 
-CEnemy219::CEnemy219(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_217_228::kRows[2]); }
+CEnemy219::CEnemy219(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_217_228::kRows, 219)); }
 void CEnemy219::ChooseAction() { RunLadder(*this, enemy_kinds_217_228::kKind219); }
 
-CEnemy220::CEnemy220(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_217_228::kRows[3]); }
+CEnemy220::CEnemy220(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_217_228::kRows, 220)); }
 void CEnemy220::ChooseAction() { RunLadderRaisingMagic(*this, enemy_kinds_217_228::kKind220, enemy_kinds_217_228::kKind220Heal); }
 
-CEnemy221::CEnemy221(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_217_228::kRows[4]); }
+CEnemy221::CEnemy221(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_217_228::kRows, 221)); }
 void CEnemy221::ChooseAction() { RunLadder(*this, enemy_kinds_217_228::kKind221); }
 
-CEnemy222::CEnemy222(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_217_228::kRows[5]); }
+CEnemy222::CEnemy222(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_217_228::kRows, 222)); }
 void CEnemy222::ChooseAction() { RunLadder(*this, enemy_kinds_217_228::kKind222); }
 
-CEnemy223::CEnemy223(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_217_228::kRows[6]); }
+CEnemy223::CEnemy223(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_217_228::kRows, 223)); }
 void CEnemy223::ChooseAction() { RunLadder(*this, enemy_kinds_217_228::kKind223); }
 
-CEnemy224::CEnemy224(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_217_228::kRows[7]); }
+CEnemy224::CEnemy224(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_217_228::kRows, 224)); }
 void CEnemy224::ChooseAction() { RunLadder(*this, enemy_kinds_217_228::kKind224); }
 
-CEnemy225::CEnemy225(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_217_228::kRows[8]); }
+CEnemy225::CEnemy225(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_217_228::kRows, 225)); }
 void CEnemy225::ChooseAction() { RunLadder(*this, enemy_kinds_217_228::kKind225); }
 
-CEnemy226::CEnemy226(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_217_228::kRows[9]); }
+CEnemy226::CEnemy226(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_217_228::kRows, 226)); }
 void CEnemy226::ChooseAction() { RunLadder(*this, enemy_kinds_217_228::kKind226); }
 
-CEnemy227::CEnemy227(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_217_228::kRows[10]); }
+CEnemy227::CEnemy227(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_217_228::kRows, 227)); }
 void CEnemy227::ChooseAction() { RunLadder(*this, enemy_kinds_217_228::kKind227); }
 
-CEnemy228::CEnemy228(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_217_228::kRows[11]); }
+CEnemy228::CEnemy228(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_217_228::kRows, 228)); }
 void CEnemy228::ChooseAction() {
   using namespace enemy_kinds_217_228;
   ++work[kKind228Passes];

@@ -9,51 +9,51 @@ namespace enemy_kinds_229_249 {
 
 constexpr int X = kNotWritten;
 
-constexpr EnemyRow kRows[21] = {
-    // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
+constexpr EnemyRow kRows[] = {
+    // kind, name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
-    {"紅蓮の剣鬼", 216, 138000, 100, X, 15000, 10, 4, 56000, 400, 36, {50, 100, 100, 100, 100, 50},
+    {229, "紅蓮の剣鬼", 216, 138000, 100, X, 15000, 10, 4, 56000, 400, 36, {50, 100, 100, 100, 100, 50},
      5, 50, 50, 5, 17000, 4880, 101, 20, "img2/Enemy_23F_紅蓮の剣鬼.png"},
-    {"雷雲の精霊", 216, 240000, 100, X, 12000, 11200, 18000, 112000, 280, 36, {100, 100, 100, 100, 100, 100},
+    {230, "雷雲の精霊", 216, 240000, 100, X, 12000, 11200, 18000, 112000, 280, 36, {100, 100, 100, 100, 100, 100},
      5, 5, 5, 5, 18400, 4800, 125, 15, "img2/Enemy_23F_雷雲の精霊.png"},
-    {"大地の祈祷師", 216, 256000, 100, X, 14000, 56000, 16000, 56000, 240, 36, {100, 100, 50, 50, 500, 500},
+    {231, "大地の祈祷師", 216, 256000, 100, X, 14000, 56000, 16000, 56000, 240, 36, {100, 100, 50, 50, 500, 500},
      0, 15, 50, 15, 20000, 5480, 119, 20, "img2/Enemy_23F_大地の祈祷師.png"},
-    {"鉄甲の重騎兵", 216, 232000, 100, X, 17200, 56000, 0, 23000, 255, 36, {100, 100, 100, 100, 100, 100},
+    {232, "鉄甲の重騎兵", 216, 232000, 100, X, 17200, 56000, 0, 23000, 255, 36, {100, 100, 100, 100, 100, 100},
      5, 5, 5, 5, 18820, 4200, 123, 15, "img2/Enemy_23F_鉄甲の重騎兵.png"},
-    {"六彩の魔晶", 216, 252000, 100, X, 10000, 56000, 20000, 56000, 200, 36, {200, 200, 200, 200, 200, 200},
+    {233, "六彩の魔晶", 216, 252000, 100, X, 10000, 56000, 20000, 56000, 200, 36, {200, 200, 200, 200, 200, 200},
      5, 5, 5, 5, 16160, 6600, 77, 20, "img2/Enemy_23F_六彩の魔晶.png"},
-    {"星屑の魔女", 230, 120000, 100, X, 0, 0, 19200, 200000, 412, 0, {100, 100, 100, 100, 200, 100},
+    {234, "星屑の魔女", 230, 120000, 100, X, 0, 0, 19200, 200000, 412, 0, {100, 100, 100, 100, 200, 100},
      5, 5, 5, 5, 20000, 6500, 133, 10, "img2/Enemy_24F_星屑の魔女.png"},
-    {"腐毒の巨蟲", 230, 560000, 100, X, 25500, 0, 25500, 0, 132, 36, {50, 100, 100, 100, 100, 50},
+    {235, "腐毒の巨蟲", 230, 560000, 100, X, 25500, 0, 25500, 0, 132, 36, {50, 100, 100, 100, 100, 50},
      0, 50, 50, 0, 27200, 8888, 132, 15, "img2/Enemy_24F_腐毒の巨蟲.png"},
-    {"氷炎の魔人", 230, 280000, 100, X, 0, 64000, 21200, 64000, 325, 36, {500, 50, 100, 100, 50, 500},
+    {236, "氷炎の魔人", 230, 280000, 100, X, 0, 64000, 21200, 64000, 325, 36, {500, 50, 100, 100, 50, 500},
      50, 10, 50, 5, 22800, 6120, 113, 10, "img2/Enemy_24F_氷炎の魔人.png"},
-    {"守護の石兵", 230, 72000, 100, X, 15800, 240000, 4, 240000, 180, 36, {100, 100, 100, 100, 100, 100},
+    {237, "守護の石兵", 230, 72000, 100, X, 15800, 240000, 4, 240000, 180, 36, {100, 100, 100, 100, 100, 100},
      0, 16, 15, 0, 25000, 8000, 105, 20, "img2/Enemy_24F_守護の石兵.png"},
-    {"黒曜の騎士", 230, 322000, 100, X, 20800, 50000, 20800, 50000, 278, 0, {75, 100, 200, 200, 100, 50},
+    {238, "黒曜の騎士", 230, 322000, 100, X, 20800, 50000, 20800, 50000, 278, 0, {75, 100, 200, 200, 100, 50},
      5, 5, 50, 5, 22200, 5120, 116, 15, "img2/Enemy_24F_黒曜の騎士.png"},
-    {"疾風の刺客", 248, 168000, 100, X, 18800, 0, 4, 0, 748, 0, {100, 100, 100, 100, 100, 100},
+    {239, "疾風の刺客", 248, 168000, 100, X, 18800, 0, 4, 0, 748, 0, {100, 100, 100, 100, 100, 100},
      0, 0, 0, 0, 32000, 8840, 114, 10, "img2/Enemy_25F_疾風の刺客.png"},
-    {"深淵の魔眼", 248, 326000, 100, X, 10000, 36000, 25000, 72000, 268, 36, {100, 100, 100, 100, 500, 500},
+    {240, "深淵の魔眼", 248, 326000, 100, X, 10000, 36000, 25000, 72000, 268, 36, {100, 100, 100, 100, 500, 500},
      0, 18, 18, 10, 28000, 7200, 124, 15, "img2/Enemy_25F_深淵の魔眼.png"},
-    {"獄門の番犬", 248, 420000, 100, X, 26000, 40000, 26000, 40000, 280, 36, {75, 100, 100, 100, 100, 50},
+    {241, "獄門の番犬", 248, 420000, 100, X, 26000, 40000, 26000, 40000, 280, 36, {75, 100, 100, 100, 100, 50},
      5, 5, 50, 5, 29500, 7780, 107, 20, "img2/Enemy_25F_獄門の番犬.png"},
-    {"悪戯な小悪魔", 11, 64000, 100, X, 10, 10, 10, 10, 480, 36, {100, 100, 100, 100, 100, 100},
+    {242, "悪戯な小悪魔", 11, 64000, 100, X, 10, 10, 10, 10, 480, 36, {100, 100, 100, 100, 100, 100},
      5, 5, 5, 5, 25000, 7500, 108, 10, "img2/Enemy_25F_悪戯な小悪魔.png"},
-    {"破城の巨獣", 258, 920000, 100, X, 40000, 0, 0, 0, 120, 36, {100, 100, 100, 100, 100, 100},
+    {243, "破城の巨獣", 258, 920000, 100, X, 40000, 0, 0, 0, 120, 36, {100, 100, 100, 100, 100, 100},
      0, 20, 0, 0, 33330, 3330, 117, 15, "img2/Enemy_25F_破城の巨獣.png"},
-    {"氷結の甲竜", 288, 440000, 100, X, 36000, 160000, 0, 0, 232, 36, {100, 500, 50, 500, 100, 100},
+    {244, "氷結の甲竜", 288, 440000, 100, X, 36000, 160000, 0, 0, 232, 36, {100, 500, 50, 500, 100, 100},
      0, 10, 15, 10, 37200, 6680, 102, 15, "img2/Enemy_25F_氷結の甲竜.png"},
-    {"光輪の天使", 280, 348800, 100, X, 0, 40000, 31200, 120000, 300, 36, {200, 100, 100, 50, 200, 200},
+    {245, "光輪の天使", 280, 348800, 100, X, 0, 40000, 31200, 120000, 300, 36, {200, 100, 100, 50, 200, 200},
      0, 0, 15, 50, 33880, 8400, 133, 10, "img2/Enemy_26F_光輪の天使.png"},
-    {"灼岩の魔獣", 260, 448000, 100, X, 31800, 80000, 0, 20000, 332, 36, {70, 100, 500, 50, 100, 100},
+    {246, "灼岩の魔獣", 260, 448000, 100, X, 31800, 80000, 0, 20000, 332, 36, {70, 100, 500, 50, 100, 100},
      0, 0, 20, 0, 35200, 8550, 79, 25, "img2/Enemy_26F_灼岩の魔獣.png"},
-    {"狂乱の魔剣士", 256, 312000, 100, 100, 25600, 38800, 25600, 61200, 432, 36, {100, 100, 200, 100, 100, 100},
+    {247, "狂乱の魔剣士", 256, 312000, 100, 100, 25600, 38800, 25600, 61200, 432, 36, {100, 100, 200, 100, 100, 100},
      5, 5, 5, 5, 31200, 11800, 135, 12, "img2/Enemy_26F_狂乱の魔剣士.png"},
-    {"聖樹の司祭", 260, 320000, 100, 100, 0, 48000, 26000, 128000, 320, 36, {70, 70, 100, 200, 100, 100},
+    {248, "聖樹の司祭", 260, 320000, 100, 100, 0, 48000, 26000, 128000, 320, 36, {70, 70, 100, 200, 100, 100},
      5, 5, 5, 5, 32200, 9000, 111, 14, "img2/Enemy_26F_聖樹の司祭.png"},
-    {"猛毒の女王蜂", 260, 200000, 100, X, 30400, 80000, 10, 80000, 512, 36, {200, 200, 200, 200, 200, 200},
+    {249, "猛毒の女王蜂", 260, 200000, 100, X, 30400, 80000, 10, 80000, 512, 36, {200, 200, 200, 200, 200, 200},
      50, 50, 50, 0, 34800, 9240, 127, 10, "img2/Enemy_26F_猛毒の女王蜂.png"},
 };
 
@@ -105,65 +105,65 @@ constexpr Rung kKind249[] = {
 
 }  // namespace enemy_kinds_229_249
 
-CEnemy229::CEnemy229(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[0]); }
+CEnemy229::CEnemy229(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 229)); }
 void CEnemy229::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind229); }
 
-CEnemy230::CEnemy230(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[1]); }
+CEnemy230::CEnemy230(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 230)); }
 void CEnemy230::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind230); }
 
-CEnemy231::CEnemy231(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[2]); }
+CEnemy231::CEnemy231(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 231)); }
 void CEnemy231::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind231); }
 
-CEnemy232::CEnemy232(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[3]); }
+CEnemy232::CEnemy232(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 232)); }
 void CEnemy232::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind232); }
 
-CEnemy233::CEnemy233(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[4]); }
+CEnemy233::CEnemy233(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 233)); }
 void CEnemy233::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind233); }
 
-CEnemy234::CEnemy234(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[5]); }
+CEnemy234::CEnemy234(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 234)); }
 void CEnemy234::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind234); }
 
-CEnemy235::CEnemy235(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[6]); }
+CEnemy235::CEnemy235(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 235)); }
 void CEnemy235::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind235); }
 
-CEnemy236::CEnemy236(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[7]); }
+CEnemy236::CEnemy236(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 236)); }
 void CEnemy236::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind236); }
 
-CEnemy237::CEnemy237(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[8]); }
+CEnemy237::CEnemy237(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 237)); }
 void CEnemy237::ChooseAction() { RunLadderUnlessAlone(*this, enemy_kinds_229_249::kKind237, enemy_kinds_229_249::kAlone, enemy_kinds_229_249::kCountWord); }
 
-CEnemy238::CEnemy238(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[9]); }
+CEnemy238::CEnemy238(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 238)); }
 void CEnemy238::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind238); }
 
-CEnemy239::CEnemy239(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[10]); }
+CEnemy239::CEnemy239(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 239)); }
 void CEnemy239::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind239); }
 
-CEnemy240::CEnemy240(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[11]); }
+CEnemy240::CEnemy240(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 240)); }
 void CEnemy240::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind240); }
 
-CEnemy241::CEnemy241(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[12]); }
+CEnemy241::CEnemy241(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 241)); }
 void CEnemy241::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind241); }
 
-CEnemy242::CEnemy242(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[13]); }
+CEnemy242::CEnemy242(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 242)); }
 void CEnemy242::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind242); }
 
-CEnemy243::CEnemy243(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[14]); }
+CEnemy243::CEnemy243(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 243)); }
 void CEnemy243::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind243); }
 
-CEnemy244::CEnemy244(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[15]); }
+CEnemy244::CEnemy244(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 244)); }
 void CEnemy244::ChooseAction() { RunLadderUnlessAlone(*this, enemy_kinds_229_249::kKind244, enemy_kinds_229_249::kAlone, enemy_kinds_229_249::kCountWord); }
 
-CEnemy245::CEnemy245(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[16]); }
+CEnemy245::CEnemy245(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 245)); }
 void CEnemy245::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind245); }
 
-CEnemy246::CEnemy246(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[17]); }
+CEnemy246::CEnemy246(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 246)); }
 void CEnemy246::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind246); }
 
-CEnemy247::CEnemy247(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[18]); }
+CEnemy247::CEnemy247(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 247)); }
 void CEnemy247::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind247); }
 
-CEnemy248::CEnemy248(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[19]); }
+CEnemy248::CEnemy248(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 248)); }
 void CEnemy248::ChooseAction() { RunLadderRaisingMagic(*this, enemy_kinds_229_249::kKind248, enemy_kinds_229_249::kKind248Heal); }
 
-CEnemy249::CEnemy249(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_229_249::kRows[20]); }
+CEnemy249::CEnemy249(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 249)); }
 void CEnemy249::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind249); }

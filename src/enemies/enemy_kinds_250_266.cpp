@@ -9,43 +9,43 @@ namespace enemy_kinds_250_266 {
 
 constexpr int X = kNotWritten;
 
-constexpr EnemyRow kRows[17] = {
-    // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
+constexpr EnemyRow kRows[] = {
+    // kind, name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
-    {"不動の石棺", 300, 132000, 100, X, 38000, 500000, 38000, 500000, 160, 36, {100, 200, 100, 100, 100, 100},
+    {250, "不動の石棺", 300, 132000, 100, X, 38000, 500000, 38000, 500000, 160, 36, {100, 200, 100, 100, 100, 100},
      0, 0, 15, 0, 40000, 12200, 105, 20, "img2/Enemy_27F_不動の石棺.png"},
-    {"暴風の魔鳥王", 300, 700000, 100, X, 30000, 0, 30000, 0, 396, 36, {100, 100, 50, 100, 400, 100},
+    {251, "暴風の魔鳥王", 300, 700000, 100, X, 30000, 0, 30000, 0, 396, 36, {100, 100, 50, 100, 400, 100},
      0, 10, 15, 20, 42200, 10000, 130, 10, "img2/Enemy_27F_暴風の魔鳥王.png"},
-    {"月夜の妖術師", 276, 352000, 100, X, 25000, 44000, 31400, 128000, 376, 36, {100, 100, 100, 100, 500, 50},
+    {252, "月夜の妖術師", 276, 352000, 100, X, 25000, 44000, 31400, 128000, 376, 36, {100, 100, 100, 100, 500, 50},
      0, 10, 14, 14, 39600, 92000, 95, 20, "img2/Enemy_27F_月夜の妖術師.png"},
-    {"断罪の処刑人", 300, 426000, 100, X, 30000, 88000, 0, 88000, 330, 36, {100, 100, 100, 100, 100, 100},
+    {253, "断罪の処刑人", 300, 426000, 100, X, 30000, 88000, 0, 88000, 330, 36, {100, 100, 100, 100, 100, 100},
      0, 12, 12, 0, 41200, 10600, 139, 10, "img2/Enemy_27F_断罪の処刑人.png"},
-    {"滅びの魔導書", 300, 456000, 100, X, 33200, 88000, 33200, 88000, 340, 36, {100, 100, 100, 100, 100, 100},
+    {254, "滅びの魔導書", 300, 456000, 100, X, 33200, 88000, 33200, 88000, 340, 36, {100, 100, 100, 100, 100, 100},
      15, 15, 15, 15, 43400, 12000, 123, 15, "img2/Enemy_27F_滅びの魔導書.png"},
-    {"生命の大樹", 324, 300000, 100, X, 10000, 96000, 42000, 96000, 326, 36, {100, 100, 100, 100, 100, 100},
+    {255, "生命の大樹", 324, 300000, 100, X, 10000, 96000, 42000, 96000, 326, 36, {100, 100, 100, 100, 100, 100},
      0, 15, 50, 5, 42000, 12500, 129, 10, "img2/Enemy_28F_生命の大樹.png"},
-    {"虹色の小悪魔", 324, 96000, 100, X, 10, 10, 10, 10, 560, 36, {100, 100, 100, 100, 100, 100},
+    {256, "虹色の小悪魔", 324, 96000, 100, X, 10, 10, 10, 10, 560, 36, {100, 100, 100, 100, 100, 100},
      0, 0, 0, 0, 48000, 12000, 108, 10, "img2/Enemy_28F_虹色の小悪魔.png"},
-    {"蒼炎の魔狐", 324, 408000, 100, X, 36660, 48000, 36660, 48000, 580, 36, {200, 50, 1000, 200, 50, 100},
+    {257, "蒼炎の魔狐", 324, 408000, 100, X, 36660, 48000, 36660, 48000, 580, 36, {200, 50, 1000, 200, 50, 100},
      0, 15, 50, 5, 41200, 10400, 113, 10, "img2/Enemy_28F_蒼炎の魔狐.png"},
-    {"七曜の魔晶", 324, 500000, 100, X, 30000, 96000, 40000, 96000, 366, 36, {200, 200, 200, 200, 200, 200},
+    {258, "七曜の魔晶", 324, 500000, 100, X, 30000, 96000, 40000, 96000, 366, 36, {200, 200, 200, 200, 200, 200},
      0, 0, 50, 0, 43560, 9990, 120, 10, "img2/Enemy_28F_七曜の魔晶.png"},
-    {"巨岩の破壊神", 11, 1660000, 100, X, 120000, 10, 10, 10, 128, 36, {100, 100, 100, 100, 100, 100},
+    {259, "巨岩の破壊神", 11, 1660000, 100, X, 120000, 10, 10, 10, 128, 36, {100, 100, 100, 100, 100, 100},
      50, 12, 24, 12, 44000, 12400, 117, 15, "img2/Enemy_28F_巨岩の破壊神.png"},
-    {"冥界の死神", 324, 240000, 100, X, 49800, 200000, 49800, 200000, 248, 36, {200, 200, 200, 100, 200, 1000},
+    {260, "冥界の死神", 324, 240000, 100, X, 49800, 200000, 49800, 200000, 248, 36, {200, 200, 200, 100, 200, 1000},
      0, 20, 20, 20, 42960, 11780, 93, 10, "img2/Enemy_28F_冥界の死神.png"},
-    {"終末の魔鳥", 348, 560000, 100, X, 39800, 120000, 49800, 40000, 356, 36, {400, 100, 400, 100, 400, 50},
+    {261, "終末の魔鳥", 348, 560000, 100, X, 39800, 120000, 49800, 40000, 356, 36, {400, 100, 400, 100, 400, 50},
      0, 0, 12, 5, 52500, 15000, 121, 10, "img2/Enemy_29F_終末の魔鳥.png"},
-    {"深海の妖術師", 348, 480000, 100, X, 1000, 102000, 47000, 102000, 402, 36, {100, 50, 200, 70, 1000, 150},
+    {262, "深海の妖術師", 348, 480000, 100, X, 1000, 102000, 47000, 102000, 402, 36, {100, 50, 200, 70, 1000, 150},
      0, 20, 5, 5, 48000, 16000, 110, 25, "img2/Enemy_29F_深海の妖術師.png"},
-    {"狂戦士の亡霊", 348, 720000, 100, X, 48120, 20000, 10, 20000, 440, 36, {100, 100, 100, 100, 100, 100},
+    {263, "狂戦士の亡霊", 348, 720000, 100, X, 48120, 20000, 10, 20000, 440, 36, {100, 100, 100, 100, 100, 100},
      0, 0, 16, 50, 60000, 8800, 124, 12, "img2/Enemy_29F_狂戦士の亡霊.png"},
-    {"不滅の霊体", 348, 400000, 100, X, 25000, 84800, 50000, 1000000000, 312, 36, {500, 500, 500, 500, 100, 500},
+    {264, "不滅の霊体", 348, 400000, 100, X, 25000, 84800, 50000, 1000000000, 312, 36, {500, 500, 500, 500, 100, 500},
      0, 16, 12, 16, 54444, 14444, 125, 15, "img2/Enemy_29F_不滅の霊体.png"},
-    {"鋼鉄の処刑人", 348, 510000, 100, X, 51200, 144000, 10, 84000, 390, 36, {100, 100, 100, 100, 100, 100},
+    {265, "鋼鉄の処刑人", 348, 510000, 100, X, 51200, 144000, 10, 84000, 390, 36, {100, 100, 100, 100, 100, 100},
      50, 50, 50, 50, 50000, 13550, 131, 10, "img2/Enemy_29F_鋼鉄の処刑人.png"},
-    {"虚無の魔導書", 348, 466000, 100, X, 50000, 200000, 50000, 200000, 280, 0, {200, 200, 200, 200, 200, 200},
+    {266, "虚無の魔導書", 348, 466000, 100, X, 50000, 200000, 50000, 200000, 280, 0, {200, 200, 200, 200, 200, 200},
      0, 20, 50, 20, 57800, 16400, 91, 10, "img2/Enemy_29F_虚無の魔導書.png"},
 };
 
@@ -89,53 +89,53 @@ constexpr Rung kKind266[] = {{19, At0(375)}, {39, At0(374)}, {59, At0(355)}, {79
 
 }  // namespace enemy_kinds_250_266
 
-CEnemy250::CEnemy250(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_250_266::kRows[0]); }
+CEnemy250::CEnemy250(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 250)); }
 void CEnemy250::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind250); }
 
-CEnemy251::CEnemy251(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_250_266::kRows[1]); }
+CEnemy251::CEnemy251(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 251)); }
 void CEnemy251::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind251); }
 
-CEnemy252::CEnemy252(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_250_266::kRows[2]); }
+CEnemy252::CEnemy252(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 252)); }
 void CEnemy252::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKinds252And262); }
 
-CEnemy253::CEnemy253(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_250_266::kRows[3]); }
+CEnemy253::CEnemy253(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 253)); }
 void CEnemy253::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind253); }
 
-CEnemy254::CEnemy254(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_250_266::kRows[4]); }
+CEnemy254::CEnemy254(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 254)); }
 void CEnemy254::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind254); }
 
-CEnemy255::CEnemy255(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_250_266::kRows[5]); }
+CEnemy255::CEnemy255(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 255)); }
 void CEnemy255::ChooseAction() { RunLadderRaisingMagic(*this, enemy_kinds_250_266::kKind255, enemy_kinds_250_266::kKind255Heal); }
 
-CEnemy256::CEnemy256(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_250_266::kRows[6]); }
+CEnemy256::CEnemy256(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 256)); }
 void CEnemy256::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind256); }
 
-CEnemy257::CEnemy257(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_250_266::kRows[7]); }
+CEnemy257::CEnemy257(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 257)); }
 void CEnemy257::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind257); }
 
-CEnemy258::CEnemy258(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_250_266::kRows[8]); }
+CEnemy258::CEnemy258(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 258)); }
 void CEnemy258::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind258); }
 
-CEnemy259::CEnemy259(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_250_266::kRows[9]); }
+CEnemy259::CEnemy259(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 259)); }
 void CEnemy259::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind259); }
 
-CEnemy260::CEnemy260(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_250_266::kRows[10]); }
+CEnemy260::CEnemy260(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 260)); }
 void CEnemy260::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind260); }
 
-CEnemy261::CEnemy261(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_250_266::kRows[11]); }
+CEnemy261::CEnemy261(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 261)); }
 void CEnemy261::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind261); }
 
-CEnemy262::CEnemy262(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_250_266::kRows[12]); }
+CEnemy262::CEnemy262(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 262)); }
 void CEnemy262::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKinds252And262); }
 
-CEnemy263::CEnemy263(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_250_266::kRows[13]); }
+CEnemy263::CEnemy263(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 263)); }
 void CEnemy263::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind263); }
 
-CEnemy264::CEnemy264(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_250_266::kRows[14]); }
+CEnemy264::CEnemy264(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 264)); }
 void CEnemy264::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind264); }
 
-CEnemy265::CEnemy265(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_250_266::kRows[15]); }
+CEnemy265::CEnemy265(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 265)); }
 void CEnemy265::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind265); }
 
-CEnemy266::CEnemy266(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_250_266::kRows[16]); }
+CEnemy266::CEnemy266(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 266)); }
 void CEnemy266::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind266); }

@@ -10,27 +10,27 @@ namespace enemy_kinds_267_275 {
 
 constexpr int X = kNotWritten;
 
-constexpr EnemyRow kRows[9] = {
-    // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
+constexpr EnemyRow kRows[] = {
+    // kind, name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
-    {"氷壁の覇者", 232, 6000000, 100, X, 26200, 80000, 16200, 32000, 400, 36, {100, 50, 100, 100, 100, 100},
+    {267, "氷壁の覇者", 232, 6000000, 100, X, 26200, 80000, 16200, 32000, 400, 36, {100, 50, 100, 100, 100, 100},
      0, 31, 50, 22, 540000, 144000, 139, 256, "img2/Enemy_30F_氷壁の覇者.png"},
-    {"幽玄の妖狐", 232, 10000000, 100, X, 21200, 20000, 21200, 40000, 480, 36, {100, 100, 100, 100, 100, 50},
+    {268, "幽玄の妖狐", 232, 10000000, 100, X, 21200, 20000, 21200, 40000, 480, 36, {100, 100, 100, 100, 100, 50},
      0, 30, 50, 22, 600000, 188000, 131, 256, "img2/Enemy_30F_幽玄の妖狐.png"},
-    {"灼熱の魔神", 248, 6000000, 100, X, 18800, 40000, 60000, 40000, 444, 36, {1000, 40, 100, 100, 360, 200},
+    {269, "灼熱の魔神", 248, 6000000, 100, X, 18800, 40000, 60000, 40000, 444, 36, {1000, 40, 100, 100, 360, 200},
      0, 5, 50, 30, 626800, 198000, 126, 512, "img2/Enemy_30F_灼熱の魔神.png"},
-    {"雷鳴の戦神", 256, 11200000, 100, X, 22000, 66000, 26000, 66000, 600, 36, {60, 100, 100, 100, 100, 100},
+    {270, "雷鳴の戦神", 256, 11200000, 100, X, 22000, 66000, 26000, 66000, 600, 36, {60, 100, 100, 100, 100, 100},
      0, 30, 50, 10, 844000, 220000, 145, 256, "img2/Enemy_30F_雷鳴の戦神.png"},
-    {"Prasmoor", 268, 115000000, 100, X, 22000, 30000, 36800, 60000, 450, 36, {50, 75, 150, 1000, 200, 100},
+    {271, "Prasmoor", 268, 115000000, 100, X, 22000, 30000, 36800, 60000, 450, 36, {50, 75, 150, 1000, 200, 100},
      0, 32, 50, 24, 844000, 220000, 141, 256, "img2/Enemy_Prasmoor.png"},
-    {"Nuvaresk", 280, 14000000, 100, X, 20000, 10000, 39200, 66000, 420, 36, {100, 140, 100, 100, 65, 500},
+    {272, "Nuvaresk", 280, 14000000, 100, X, 20000, 10000, 39200, 66000, 420, 36, {100, 140, 100, 100, 65, 500},
      0, 50, 50, 50, 1120000, 312400, 137, 256, "img2/Enemy_Nuvaresk.png"},
-    {"Gastova", 280, 11000000, 100, X, 30000, 12000, 40000, 24000, 588, 36, {1000, 50, 150, 75, 200, 100},
+    {273, "Gastova", 280, 11000000, 100, X, 30000, 12000, 40000, 24000, 588, 36, {1000, 50, 150, 75, 200, 100},
      0, 50, 50, 50, 1024800, 346000, 136, 256, "img2/Enemy_Gastova.png"},
-    {"四封の大魔導", 284, 5000000, 100, X, 32800, 320000, 32800, 320000, 518, 36, {100, 50, 100, 100, 100, 100},
+    {274, "四封の大魔導", 284, 5000000, 100, X, 32800, 320000, 32800, 320000, 518, 36, {100, 50, 100, 100, 100, 100},
      50, 50, 50, 50, 1440000, 480000, 135, 333, "img2/Enemy_30F_四封の大魔導.png"},
-    {"六元の覇王", 666, 64000000, 100, X, 99999, 180000, 99999, 180000, 480, 36, {100, 100, 100, 100, 100, 100},
+    {275, "六元の覇王", 666, 64000000, 100, X, 99999, 180000, 99999, 180000, 480, 36, {100, 100, 100, 100, 100, 100},
      0, 50, 50, 28, 3280000, 666666, 149, 100, "img2/Enemy_六元の覇王.png"},
 };
 
@@ -128,7 +128,7 @@ bool BeatPass(CEnemy& e, const Beat& beat, Ladder ladder) {
 
 }  // namespace enemy_kinds_267_275
 
-CEnemy267::CEnemy267(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_267_275::kRows[0]); }
+CEnemy267::CEnemy267(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_267_275::kRows, 267)); }
 void CEnemy267::ChooseAction() {
   using namespace enemy_kinds_267_275;
   if (hp < kKind267GrowBelow) {
@@ -142,31 +142,31 @@ void CEnemy267::ChooseAction() {
   });
 }
 
-CEnemy268::CEnemy268(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_267_275::kRows[1]); }
+CEnemy268::CEnemy268(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_267_275::kRows, 268)); }
 void CEnemy268::ChooseAction() {
   using namespace enemy_kinds_267_275;
   RunScriptPasses([&] { return BeatPass(*this, kKind268Beat, kKind268); });
 }
 
-CEnemy269::CEnemy269(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_267_275::kRows[2]); }
+CEnemy269::CEnemy269(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_267_275::kRows, 269)); }
 void CEnemy269::ChooseAction() { RunLadder(*this, enemy_kinds_267_275::kKind269); }
 
-CEnemy270::CEnemy270(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_267_275::kRows[3]); }
+CEnemy270::CEnemy270(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_267_275::kRows, 270)); }
 void CEnemy270::ChooseAction() {
   using namespace enemy_kinds_267_275;
   RunScriptPasses([&] { return BeatPass(*this, kKind270Beat, kKind270); });
 }
 
-CEnemy271::CEnemy271(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_267_275::kRows[4]); }
+CEnemy271::CEnemy271(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_267_275::kRows, 271)); }
 void CEnemy271::ChooseAction() { Kind271Script(*this); }
 
-CEnemy272::CEnemy272(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_267_275::kRows[5]); }
+CEnemy272::CEnemy272(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_267_275::kRows, 272)); }
 void CEnemy272::ChooseAction() { Kind272Script(*this); }
 
-CEnemy273::CEnemy273(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_267_275::kRows[6]); }
+CEnemy273::CEnemy273(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_267_275::kRows, 273)); }
 void CEnemy273::ChooseAction() { Kind273Script(*this, enemy_kinds_267_275::kKind273Marks); }
 
-CEnemy274::CEnemy274(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_267_275::kRows[7]); }
+CEnemy274::CEnemy274(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_267_275::kRows, 274)); }
 void CEnemy274::ChooseAction() {
   using namespace enemy_kinds_267_275;
   RunScriptPasses([&] {
@@ -198,7 +198,7 @@ void CEnemy274::ChooseAction() {
 
 CEnemy275::CEnemy275(CBattle* b) {
   using namespace enemy_kinds_267_275;
-  BuildEnemy(*this, b, kRows[8]);
+  BuildEnemy(*this, b, RowOfKind(kRows, 275));
   work[kKind275WeakA] = 1;
   work[kKind275WeakB] = 2;
 }

@@ -15,23 +15,23 @@ namespace enemy_kinds_276_283 {
 
 constexpr int X = kNotWritten;
 
-constexpr EnemyRow kRows[7] = {
-    // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
+constexpr EnemyRow kRows[] = {
+    // kind, name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
-    {"紅の守護騎士 Ver.2", 600, 130000000, 100, X, 74000, 1000000000, 50000, 88000, 732, 0, {100, 100, 100, 100, 100, 100},
+    {276, "紅の守護騎士 Ver.2", 600, 130000000, 100, X, 74000, 1000000000, 50000, 88000, 732, 0, {100, 100, 100, 100, 100, 100},
      0, 32, 50, 28, 3000000, 800000, 144, 100, "img2/Enemy_BOSS_封印の守護騎士.png"},
-    {"蒼の守護術師 Ver.2", 600, 130000000, 100, X, 50000, 88000, 88000, 1000000000, 732, 0, {100, 100, 100, 100, 100, 100},
+    {277, "蒼の守護術師 Ver.2", 600, 130000000, 100, X, 50000, 88000, 88000, 1000000000, 732, 0, {100, 100, 100, 100, 100, 100},
      0, 32, 50, 30, 0, 0, 66, 0, "img2/Enemy_BOSS_蒼の守護術師.png"},
-    {"封印の守護騎士 Ver.2", 400, 20000000, 100, X, 48800, 120000, 30000, 80000, 732, 0, {100, 100, 100, 100, 100, 100},
+    {279, "封印の守護騎士 Ver.2", 400, 20000000, 100, X, 48800, 120000, 30000, 80000, 732, 0, {100, 100, 100, 100, 100, 100},
      0, 28, 50, 28, 1888000, 1480000, 66, 0, "img2/Enemy_BOSS_封印の守護騎士.png"},
-    {"獄炎の魔竜 Ver.2", 160, 12800000, 100, X, 12800, 132000, 72000, 1000000000, 800, 0, {100, 60, 100, 100, 200, 100},
+    {280, "獄炎の魔竜 Ver.2", 160, 12800000, 100, X, 12800, 132000, 72000, 1000000000, 800, 0, {100, 60, 100, 100, 200, 100},
      0, 50, 50, 4, 1680000, 1680000, 47, 0, "img2/Enemy_BOSS_獄炎の魔竜.png"},
-    {"？？？ Ver.2", 422, 9999999, 50000, 50000, 36200, 240000, 36200, 120000, 1000, 0, {150, 150, 150, 150, 150, 150},
+    {281, "？？？ Ver.2", 422, 9999999, 50000, 50000, 36200, 240000, 36200, 120000, 1000, 0, {150, 150, 150, 150, 150, 150},
      50, 50, 50, 50, 2000000, 1680000, kNoItem, 0, "img/Enemy_BOSS_深淵の番人.png"},
-    {"終焉の神像 Ver.2", 100, 116666666, 100, X, 56000, 150000, 56000, 150000, 400, 0, {100, 100, 100, 100, 100, 100},
+    {282, "終焉の神像 Ver.2", 100, 116666666, 100, X, 56000, 150000, 56000, 150000, 400, 0, {100, 100, 100, 100, 100, 100},
      14, 24, 50, 20, 0, 0, kNoItem, 0, "img/Enemy_BOSS_終焉の神像１.png"},
-    {"終焉の神像・覚醒 Ver.2", 140, 20000000, 100, X, 56000, 100000, 56000, 100000, 1100, 0, {100, 100, 100, 100, 100, 100},
+    {283, "終焉の神像・覚醒 Ver.2", 140, 20000000, 100, X, 56000, 100000, 56000, 100000, 1100, 0, {100, 100, 100, 100, 100, 100},
      50, 50, 50, 50, 2000000, 1000000, kNoItem, 0, "img/Enemy_BOSS_終焉の神像２.png"},
 };
 
@@ -49,7 +49,7 @@ constexpr int kKind282Change = 454;
 // ---- Kind 278 -----------------------------------------------------------------
 
 constexpr EnemyRow kKind278Base = {
-    "無限の魔王", 1000, 0, 100, X, 0, 0, 0, 0, 0, 0, {100, 100, 100, 100, 100, 100},
+    278, "無限の魔王", 1000, 0, 100, X, 0, 0, 0, 0, 0, 0, {100, 100, 100, 100, 100, 100},
     0, 32, 50, 28, 6400000, 1280000, 148, 0, "img2/Enemy_BOSS_無限の魔王.png"};
 
 constexpr int kWinsState = 3013;
@@ -119,10 +119,10 @@ constexpr AfterEffect kAfterEffects[] = {
 
 }  // namespace enemy_kinds_276_283
 
-CEnemy276::CEnemy276(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_276_283::kRows[0]); }
+CEnemy276::CEnemy276(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_276_283::kRows, 276)); }
 void CEnemy276::ChooseAction() { Kind211Script(*this, enemy_kinds_276_283::kKind276Rage); }
 
-CEnemy277::CEnemy277(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_276_283::kRows[1]); }
+CEnemy277::CEnemy277(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_276_283::kRows, 277)); }
 void CEnemy277::ChooseAction() { Kind212Script(*this, enemy_kinds_276_283::kKind277Rage); }
 
 // The wins are read through the battle before anything else is stored; a
@@ -182,17 +182,17 @@ void CEnemy278::ChooseAction() {
   });
 }
 
-CEnemy279::CEnemy279(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_276_283::kRows[2]); }
+CEnemy279::CEnemy279(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_276_283::kRows, 279)); }
 void CEnemy279::ChooseAction() { Kind210Script(*this); }
 
-CEnemy280::CEnemy280(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_276_283::kRows[3]); }
+CEnemy280::CEnemy280(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_276_283::kRows, 280)); }
 void CEnemy280::ChooseAction() { Kind209Script(*this); }
 
-CEnemy281::CEnemy281(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_276_283::kRows[4]); }
+CEnemy281::CEnemy281(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_276_283::kRows, 281)); }
 void CEnemy281::ChooseAction() { Kind8Script(*this); }
 
-CEnemy282::CEnemy282(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_276_283::kRows[5]); }
+CEnemy282::CEnemy282(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_276_283::kRows, 282)); }
 void CEnemy282::ChooseAction() { Kind108Script(*this, enemy_kinds_276_283::kKind282ChangeBelow, enemy_kinds_276_283::kKind282Change); }
 
-CEnemy283::CEnemy283(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_276_283::kRows[6]); }
+CEnemy283::CEnemy283(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_276_283::kRows, 283)); }
 void CEnemy283::ChooseAction() { Kind109Script(*this); }

@@ -7,45 +7,45 @@ namespace enemy_kinds_30_47 {
 
 constexpr int X = kNotWritten;
 
-constexpr EnemyRow kRows[18] = {
-    // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
+constexpr EnemyRow kRows[] = {
+    // kind, name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
-    {"苔むす石兵", 12, 920, 100, X, 240, 300, 4, 200, 92, 0, {120, 120, 120, 120, 120, 120},
+    {30, "苔むす石兵", 12, 920, 100, X, 240, 300, 4, 200, 92, 0, {120, 120, 120, 120, 120, 120},
      5, 5, X, 5, 40, 36, 1, 30, "img/Enemy_3F_苔むす石兵.png"},
-    {"刃羽の怪鳥", 11, 480, 100, X, 300, 50, 4, 50, 104, 36, {70, 70, 150, 150, 100, 100},
+    {31, "刃羽の怪鳥", 11, 480, 100, X, 300, 50, 4, 50, 104, 36, {70, 70, 150, 150, 100, 100},
      5, 5, X, 5, 36, 28, 30, 10, "img/Enemy_3F_刃羽の怪鳥.png"},
-    {"熱砂のサラマンダー", 12, 660, 100, X, 180, 150, 250, 400, 92, 18, {300, 50, 150, 150, 150, 150},
+    {32, "熱砂のサラマンダー", 12, 660, 100, X, 180, 150, 250, 400, 92, 18, {300, 50, 150, 150, 150, 150},
      32, 32, X, 0, 36, 24, 39, 35, "img/Enemy_3F_熱砂のサラマンダー.png"},
-    {"盾甲の亀", 12, 600, 100, X, 200, 770, 50, 400, 70, 18, {170, 70, 100, 250, 100, 100},
+    {33, "盾甲の亀", 12, 600, 100, X, 200, 770, 50, 400, 70, 18, {170, 70, 100, 250, 100, 100},
      0, 0, X, 0, 32, 36, 16, 50, "img/Enemy_3F_盾甲の亀.png"},
-    {"雷纏いの獅子", 12, 780, 100, X, 220, 200, 220, 200, 108, 28, {100, 100, 300, 200, 100, 100},
+    {34, "雷纏いの獅子", 12, 780, 100, X, 220, 200, 220, 200, 108, 28, {100, 100, 300, 200, 100, 100},
      0, 20, X, 20, 38, 30, 24, 50, "img/Enemy_3F_雷纏いの獅子.png"},
-    {"呪詛の人形", 12, 640, 100, X, 10, 100, 250, 600, 78, 0, {100, 100, 100, 100, 250, 150},
+    {35, "呪詛の人形", 12, 640, 100, X, 10, 100, 250, 600, 78, 0, {100, 100, 100, 100, 250, 150},
      32, 32, X, 32, 38, 30, 5, 25, "img/Enemy_3F_呪詛の人形.png"},
-    {"鉄塊ゴーレム", 14, 700, 100, X, 280, 800, 4, 150, 80, 0, {150, 150, 100, 100, 100, 100},
+    {36, "鉄塊ゴーレム", 14, 700, 100, X, 280, 800, 4, 150, 80, 0, {150, 150, 100, 100, 100, 100},
      5, 5, X, 5, 40, 44, 17, 25, "img/Enemy_4F_鉄塊ゴーレム.png"},
-    {"風切りの猛禽", 14, 800, 100, X, 280, 250, 4, 350, 108, 0, {100, 100, 200, 100, 150, 100},
+    {37, "風切りの猛禽", 14, 800, 100, X, 280, 250, 4, 350, 108, 0, {100, 100, 200, 100, 150, 100},
      5, 5, X, 5, 48, 40, 28, 50, "img/Enemy_4F_風切りの猛禽.png"},
-    {"毒沼のヒドラ", 14, 900, 100, X, 240, 400, 300, 400, 92, 20, {100, 100, 100, 100, 200, 50},
+    {38, "毒沼のヒドラ", 14, 900, 100, X, 240, 400, 300, 400, 92, 20, {100, 100, 100, 100, 200, 50},
      25, 25, X, 5, 46, 40, 25, 40, "img/Enemy_4F_毒沼のヒドラ.png"},
-    {"骸骨の魔術師", 14, 700, 100, X, 240, 400, 280, 400, 88, 20, {150, 150, 150, 150, 200, 40},
+    {39, "骸骨の魔術師", 14, 700, 100, X, 240, 400, 280, 400, 88, 20, {150, 150, 150, 150, 200, 40},
      25, 25, X, 25, 50, 44, 4, 50, "img/Enemy_4F_骸骨の魔術師.png"},
-    {"幻惑の妖狐", 14, 800, 100, X, 150, 200, 300, 500, 92, 20, {150, 150, 150, 150, 150, 150},
+    {40, "幻惑の妖狐", 14, 800, 100, X, 150, 200, 300, 500, 92, 20, {150, 150, 150, 150, 150, 150},
      5, 5, X, 25, 50, 50, 49, 50, "img/Enemy_4F_幻惑の妖狐.png"},
-    {"大岩の巨人", 14, 2400, 100, X, 400, 500, 0, 500, 54, 0, {100, 70, 70, 150, 100, 100},
+    {41, "大岩の巨人", 14, 2400, 100, X, 400, 500, 0, 500, 54, 0, {100, 70, 70, 150, 100, 100},
      30, 5, 30, 5, 60, 40, 60, 20, "img/Enemy_4F_大岩の巨人.png"},
-    {"鋼鉄の騎士", 16, 1660, 100, X, 350, 750, 0, 500, 100, 0, {100, 100, 100, 100, 100, 100},
+    {42, "鋼鉄の騎士", 16, 1660, 100, X, 350, 750, 0, 500, 100, 0, {100, 100, 100, 100, 100, 100},
      0, 0, 10, 0, 60, 50, 54, 10, "img/Enemy_5F_鋼鉄の騎士.png"},
-    {"樹海の大蛇", 16, 1200, 100, X, 350, 500, 0, 500, 104, 32, {75, 75, 100, 300, 100, 100},
+    {43, "樹海の大蛇", 16, 1200, 100, X, 350, 500, 0, 500, 104, 32, {75, 75, 100, 300, 100, 100},
      50, 20, 10, 0, 55, 70, 47, 45, "img/Enemy_5F_樹海の大蛇.png"},
-    {"旋風のカマキリ", 16, 1000, 100, X, 400, 300, 0, 300, 120, 32, {100, 100, 300, 100, 100, 100},
+    {44, "旋風のカマキリ", 16, 1000, 100, X, 400, 300, 0, 300, 120, 32, {100, 100, 300, 100, 100, 100},
      0, 0, 0, 0, 55, 70, 29, 30, "img/Enemy_5F_旋風のカマキリ.png"},
-    {"溶岩の魔獣", 16, 1600, 100, X, 380, 500, 360, 500, 76, 0, {50, 75, 100, 300, 100, 100},
+    {45, "溶岩の魔獣", 16, 1600, 100, X, 380, 500, 360, 500, 76, 0, {50, 75, 100, 300, 100, 100},
      25, 25, 10, 10, 64, 48, 37, 40, "img/Enemy_5F_溶岩の魔獣.png"},
-    {"宵闇の狩人", 16, 1200, 100, X, 300, 250, 0, 600, 100, 20, {125, 125, 100, 200, 125, 125},
+    {46, "宵闇の狩人", 16, 1200, 100, X, 300, 250, 0, 600, 100, 20, {125, 125, 100, 200, 125, 125},
      10, 10, 10, 10, 60, 60, 57, 10, "img/Enemy_5F_宵闇の狩人.png"},
-    {"星読みの魔女", 16, 1200, 100, X, 60, 400, 360, 1200, 88, 60, {70, 70, 70, 200, 200, 200},
+    {47, "星読みの魔女", 16, 1200, 100, X, 60, 400, 360, 1200, 88, 60, {70, 70, 70, 200, 200, 200},
      25, 25, 50, 0, 68, 48, 33, 30, "img/Enemy_5F_星読みの魔女.png"},
 };
 
@@ -83,56 +83,56 @@ constexpr Rung kKind47[] = {{49, Rolled(143, kFrontWeighted)}, {99, Untargeted(1
 
 }  // namespace enemy_kinds_30_47
 
-CEnemy30::CEnemy30(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[0]); }
+CEnemy30::CEnemy30(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 30)); }
 void CEnemy30::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind30); }
 
-CEnemy31::CEnemy31(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[1]); }
+CEnemy31::CEnemy31(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 31)); }
 void CEnemy31::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind31); }
 
-CEnemy32::CEnemy32(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[2]); }
+CEnemy32::CEnemy32(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 32)); }
 void CEnemy32::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind32); }
 
-CEnemy33::CEnemy33(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[3]); }
+CEnemy33::CEnemy33(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 33)); }
 void CEnemy33::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind33); }
 
-CEnemy34::CEnemy34(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[4]); }
+CEnemy34::CEnemy34(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 34)); }
 void CEnemy34::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind34); }
 
-CEnemy35::CEnemy35(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[5]); }
+CEnemy35::CEnemy35(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 35)); }
 void CEnemy35::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind35); }
 
-CEnemy36::CEnemy36(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[6]); }
+CEnemy36::CEnemy36(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 36)); }
 void CEnemy36::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kAttackOnly); }
 
-CEnemy37::CEnemy37(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[7]); }
+CEnemy37::CEnemy37(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 37)); }
 void CEnemy37::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind37); }
 
-CEnemy38::CEnemy38(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[8]); }
+CEnemy38::CEnemy38(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 38)); }
 void CEnemy38::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind38); }
 
-CEnemy39::CEnemy39(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[9]); }
+CEnemy39::CEnemy39(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 39)); }
 void CEnemy39::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind39); }
 
-CEnemy40::CEnemy40(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[10]); }
+CEnemy40::CEnemy40(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 40)); }
 void CEnemy40::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind40); }
 
-CEnemy41::CEnemy41(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[11]); }
+CEnemy41::CEnemy41(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 41)); }
 void CEnemy41::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kAttackOnly); }
 
-CEnemy42::CEnemy42(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[12]); }
+CEnemy42::CEnemy42(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 42)); }
 void CEnemy42::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind42); }
 
-CEnemy43::CEnemy43(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[13]); }
+CEnemy43::CEnemy43(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 43)); }
 void CEnemy43::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind43); }
 
-CEnemy44::CEnemy44(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[14]); }
+CEnemy44::CEnemy44(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 44)); }
 void CEnemy44::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind44); }
 
-CEnemy45::CEnemy45(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[15]); }
+CEnemy45::CEnemy45(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 45)); }
 void CEnemy45::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind45); }
 
-CEnemy46::CEnemy46(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[16]); }
+CEnemy46::CEnemy46(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 46)); }
 void CEnemy46::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind46); }
 
-CEnemy47::CEnemy47(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_30_47::kRows[17]); }
+CEnemy47::CEnemy47(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 47)); }
 void CEnemy47::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind47); }

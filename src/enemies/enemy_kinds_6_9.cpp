@@ -9,19 +9,19 @@ namespace enemy_kinds_6_9 {
 
 constexpr int X = kNotWritten;
 
-constexpr EnemyRow kRows[4] = {
-    // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
+constexpr EnemyRow kRows[] = {
+    // kind, name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
-    {"炎牙の獣王", 8, 4000, 1000, 1000, 110, 80, 102, 40, 148, 20, {100, 60, 100, 100, 150, 150},
+    {6, "炎牙の獣王", 8, 4000, 1000, 1000, 110, 80, 102, 40, 148, 20, {100, 60, 100, 100, 150, 150},
      30, 15, X, 30, 212, 160, 21, 256, "img/Enemy_BOSS_炎牙の獣王.png"},
-    {"幽冥の司祭", 10, 4000, 1000, 1000, 80, 150, 1806, 0, 118, 6, {150, 150, 100, 150, 130, 110},
+    {7, "幽冥の司祭", 10, 4000, 1000, 1000, 80, 150, 1806, 0, 118, 6, {150, 150, 100, 150, 130, 110},
      30, 24, X, 30, 280, 138, 55, 256, "img/Enemy_BOSS_幽冥の司祭.png"},
     // Its name stays hidden; the picture is named for what it is.
-    {"？？？", 150, 999999, 50000, 50000, 8000, 12000, 8000, 36000, 280, 0,
+    {8, "？？？", 150, 999999, 50000, 50000, 8000, 12000, 8000, 36000, 280, 0,
      {150, 150, 150, 150, 150, 150}, 50, 50, 50, 50, 200000, 168000, kNoItem, 0,
      "img/Enemy_BOSS_深淵の番人.png"},
-    {"氷河の女王", 14, 13200, 1000, 1000, 160, 154, 148, 50, 142, 20, {65, 250, 100, 120, 120, 120},
+    {9, "氷河の女王", 14, 13200, 1000, 1000, 160, 154, 148, 50, 142, 20, {65, 250, 100, 120, 120, 120},
      20, 24, X, 15, 740, 360, 5, 256, "img/Enemy_BOSS_氷河の女王.png"},
 };
 
@@ -65,7 +65,7 @@ constexpr Rung kKind9Lower[] = {
 
 }  // namespace enemy_kinds_6_9
 
-CEnemy6::CEnemy6(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_6_9::kRows[0]); }
+CEnemy6::CEnemy6(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_6_9::kRows, 6)); }
 
 // The phase is read once per turn, before the passes.
 void Kind6Script(CEnemy& e) {
@@ -86,7 +86,7 @@ void Kind6Script(CEnemy& e) {
 
 void CEnemy6::ChooseAction() { Kind6Script(*this); }
 
-CEnemy7::CEnemy7(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_6_9::kRows[1]); }
+CEnemy7::CEnemy7(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_6_9::kRows, 7)); }
 
 void CEnemy7::ChooseAction() {
   using namespace enemy_kinds_6_9;
@@ -98,7 +98,7 @@ void CEnemy7::ChooseAction() {
   RunLadder(*this, kKind7);
 }
 
-CEnemy8::CEnemy8(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_6_9::kRows[2]); }
+CEnemy8::CEnemy8(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_6_9::kRows, 8)); }
 
 // Every pass draws its action roll first, even where the roll is not read.
 void Kind8Script(CEnemy& e) {
@@ -120,7 +120,7 @@ void Kind8Script(CEnemy& e) {
 
 void CEnemy8::ChooseAction() { Kind8Script(*this); }
 
-CEnemy9::CEnemy9(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_6_9::kRows[3]); }
+CEnemy9::CEnemy9(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_6_9::kRows, 9)); }
 
 void CEnemy9::ChooseAction() {
   using namespace enemy_kinds_6_9;

@@ -10,6 +10,20 @@ class CEnemy75 : public CEnemy {
   void ChooseAction() override;
 };
 
+// Kind 76, the rare foe of floor 7, alone in slot 0: the first of three versions.
+class CEnemy76 : public CEnemy {
+ public:
+  explicit CEnemy76(CBattle* battle);
+  void ChooseAction() override;
+};
+
+// Kind 77, the rare foe of floor 8, alone in slot 0: the second version.
+class CEnemy77 : public CEnemy {
+ public:
+  explicit CEnemy77(CBattle* battle);
+  void ChooseAction() override;
+};
+
 // Kind 78, the boss of battle 20, the third version of kinds 76 and 77: fixed moves on every sixth and fifth pass.
 class CEnemy78 : public CEnemy {
  public:
@@ -38,10 +52,24 @@ class CEnemy81 : public CEnemy {
   void ChooseAction() override;
 };
 
+// Kind 82, the boss of battle 17: one plain ladder.
+class CEnemy82 : public CEnemy {
+ public:
+  explicit CEnemy82(CBattle* battle);
+  void ChooseAction() override;
+};
+
 // Kind 83, the boss of battle 23: charges once per hit-point band and strikes on the turn after.
 class CEnemy83 : public CEnemy {
  public:
   explicit CEnemy83(CBattle* battle);
+  void ChooseAction() override;
+};
+
+// Kind 84, the boss of battle 24: plain attacks or a spell on the whole front.
+class CEnemy84 : public CEnemy {
+ public:
+  explicit CEnemy84(CBattle* battle);
   void ChooseAction() override;
 };
 

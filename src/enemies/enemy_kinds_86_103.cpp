@@ -7,45 +7,45 @@ namespace enemy_kinds_86_103 {
 
 constexpr int X = kNotWritten;
 
-constexpr EnemyRow kRows[18] = {
-    // name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
+constexpr EnemyRow kRows[] = {
+    // kind, name, level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion,
     // resist (heat, cold, wind, nature, magic, spirit), poison, paralysis, death, debuff,
     // exp, skillPts, dropItem, dropChance, picture
-    {"深淵の樹霊", 40, 6400, 100, X, 200, 1000, 1000, 3200, 104, 0, {70, 70, 150, 500, 150, 150},
+    {86, "深淵の樹霊", 40, 6400, 100, X, 200, 1000, 1000, 3200, 104, 0, {70, 70, 150, 500, 150, 150},
      0, 10, 0, 0, 220, 200, 22, 20, "img/Enemy_10F_深淵の樹霊.png"},
-    {"疾駆の黒豹", 40, 5000, 100, X, 980, 800, 0, 800, 230, 50, {100, 100, 100, 100, 100, 100},
+    {87, "疾駆の黒豹", 40, 5000, 100, X, 980, 800, 0, 800, 230, 50, {100, 100, 100, 100, 100, 100},
      0, 0, 0, 0, 220, 200, 29, 15, "img/Enemy_10F_疾駆の黒豹.png"},
-    {"岩盤の大亀", 40, 7400, 100, X, 1100, 4000, 0, 600, 80, 0, {100, 100, 100, 100, 100, 100},
+    {88, "岩盤の大亀", 40, 7400, 100, X, 1100, 4000, 0, 600, 80, 0, {100, 100, 100, 100, 100, 100},
      0, 0, 0, 0, 200, 250, 18, 20, "img/Enemy_10F_岩盤の大亀.png"},
-    {"狂乱の牛鬼", 40, 8200, 100, X, 1440, 1000, 0, 1000, 80, 0, {100, 100, 100, 100, 100, 100},
+    {89, "狂乱の牛鬼", 40, 8200, 100, X, 1440, 1000, 0, 1000, 80, 0, {100, 100, 100, 100, 100, 100},
      0, 0, 0, 0, 240, 160, 50, 30, "img/Enemy_10F_狂乱の牛鬼.png"},
-    {"嵐呼びの妖精", 40, 6400, 100, X, 0, 800, 1000, 2400, 104, 0, {100, 100, 400, 100, 100, 100},
+    {90, "嵐呼びの妖精", 40, 6400, 100, X, 0, 800, 1000, 2400, 104, 0, {100, 100, 400, 100, 100, 100},
      0, 0, 0, 0, 208, 160, 42, 10, "img/Enemy_10F_嵐呼びの妖精.png"},
-    {"魔剣の亡霊", 40, 7800, 100, X, 1100, 1500, 1100, 1000, 100, 0, {140, 140, 140, 140, 140, 140},
+    {91, "魔剣の亡霊", 40, 7800, 100, X, 1100, 1500, 1100, 1000, 100, 0, {140, 140, 140, 140, 140, 140},
      0, 0, 0, 0, 190, 224, 17, 30, "img/Enemy_10F_魔剣の亡霊.png"},
-    {"双剣の蜥蜴人", 42, 9800, 100, X, 1240, 2200, 10, 1100, 108, 20, {60, 60, 100, 100, 100, 100},
+    {92, "双剣の蜥蜴人", 42, 9800, 100, X, 1240, 2200, 10, 1100, 108, 20, {60, 60, 100, 100, 100, 100},
      0, 0, 0, 0, 266, 220, 54, 25, "img/Enemy_11F_双剣の蜥蜴人.png"},
-    {"黄昏の賢者", 42, 8000, 100, X, 0, 1100, 1140, 3300, 106, 20, {125, 125, 125, 125, 500, 50},
+    {93, "黄昏の賢者", 42, 8000, 100, X, 0, 1100, 1140, 3300, 106, 20, {125, 125, 125, 125, 500, 50},
      0, 0, 50, 0, 248, 200, 45, 10, "img/Enemy_11F_黄昏の賢者.png"},
-    {"雷鳴の妖精", 42, 7600, 100, X, 0, 800, 1100, 3300, 106, 0, {100, 100, 100, 100, 500, 50},
+    {94, "雷鳴の妖精", 42, 7600, 100, X, 0, 800, 1100, 3300, 106, 0, {100, 100, 100, 100, 500, 50},
      0, 0, 50, 0, 240, 212, 50, 30, "img/Enemy_11F_雷鳴の妖精.png"},
-    {"魔鎧の亡霊", 44, 9800, 100, X, 1280, 1650, 1280, 1100, 100, 0, {140, 140, 140, 140, 140, 140},
+    {95, "魔鎧の亡霊", 44, 9800, 100, X, 1280, 1650, 1280, 1100, 100, 0, {140, 140, 140, 140, 140, 140},
      0, 0, 0, 0, 252, 190, 18, 30, "img/Enemy_11F_魔鎧の亡霊.png"},
-    {"大槌の巨鬼", 44, 14800, 100, X, 1780, 1100, 1080, 1100, 68, 0, {75, 100, 100, 100, 100, 50},
+    {96, "大槌の巨鬼", 44, 14800, 100, X, 1780, 1100, 1080, 1100, 68, 0, {75, 100, 100, 100, 100, 50},
      0, 0, 50, 0, 280, 162, 47, 40, "img/Enemy_11F_大槌の巨鬼.png"},
-    {"毒牙の蛇女", 42, 4000, 100, X, 1340, 550, 1340, 550, 144, 120, {100, 100, 100, 100, 75, 50},
+    {97, "毒牙の蛇女", 42, 4000, 100, X, 1340, 550, 1340, 550, 144, 120, {100, 100, 100, 100, 75, 50},
      0, 0, 50, 0, 238, 260, 34, 10, "img/Enemy_11F_毒牙の蛇女.png"},
-    {"星霜の魔導師", 45, 8800, 100, X, 10, 1200, 1520, 3600, 108, 0, {140, 140, 140, 140, 280, 100},
+    {98, "星霜の魔導師", 45, 8800, 100, X, 10, 1200, 1520, 3600, 108, 0, {140, 140, 140, 140, 280, 100},
      0, 0, 0, 0, 320, 300, 22, 25, "img/Enemy_12F_星霜の魔導師.png"},
-    {"砂塵の魔獣", 45, 8400, 100, X, 1440, 1200, 640, 1200, 114, 0, {100, 100, 500, 150, 100, 100},
+    {99, "砂塵の魔獣", 45, 8400, 100, X, 1440, 1200, 640, 1200, 114, 0, {100, 100, 500, 150, 100, 100},
      0, 0, 0, 0, 300, 260, 30, 20, "img/Enemy_12F_砂塵の魔獣.png"},
-    {"炎刃の剣豪", 45, 6600, 100, X, 1800, 900, 640, 900, 120, 0, {50, 200, 100, 100, 200, 100},
+    {100, "炎刃の剣豪", 45, 6600, 100, X, 1800, 900, 640, 900, 120, 0, {50, 200, 100, 100, 200, 100},
      0, 0, 50, 0, 308, 212, 58, 20, "img/Enemy_12F_炎刃の剣豪.png"},
-    {"鋼鱗の地竜", 45, 12000, 100, X, 1450, 2400, 0, 1200, 108, 0, {100, 100, 100, 100, 100, 100},
+    {101, "鋼鱗の地竜", 45, 12000, 100, X, 1450, 2400, 0, 1200, 108, 0, {100, 100, 100, 100, 100, 100},
      0, 0, 0, 0, 308, 212, 14, 25, "img/Enemy_12F_鋼鱗の地竜.png"},
-    {"疾風の人狼", 45, 6400, 100, X, 1300, 900, 0, 900, 240, 0, {100, 100, 100, 100, 100, 100},
+    {102, "疾風の人狼", 45, 6400, 100, X, 1300, 900, 0, 900, 240, 0, {100, 100, 100, 100, 100, 100},
      0, 0, 0, 0, 280, 300, 31, 10, "img/Enemy_12F_疾風の人狼.png"},
-    {"呪鎧の亡霊騎士", 45, 12800, 100, X, 1480, 1800, 1400, 1200, 100, 0, {140, 140, 140, 140, 140, 140},
+    {103, "呪鎧の亡霊騎士", 45, 12800, 100, X, 1480, 1800, 1400, 1200, 100, 0, {140, 140, 140, 140, 140, 140},
      0, 0, 0, 0, 300, 300, 18, 30, "img/Enemy_12F_呪鎧の亡霊騎士.png"},
 };
 
@@ -78,56 +78,56 @@ constexpr Rung kKind101[] = {{34, Rolled(kAttack, kFrontWeighted)}, {69, Fixed(3
 
 }  // namespace enemy_kinds_86_103
 
-CEnemy86::CEnemy86(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[0]); }
+CEnemy86::CEnemy86(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 86)); }
 void CEnemy86::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kKind86); }
 
-CEnemy87::CEnemy87(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[1]); }
+CEnemy87::CEnemy87(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 87)); }
 void CEnemy87::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kAttackOnly); }
 
-CEnemy88::CEnemy88(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[2]); }
+CEnemy88::CEnemy88(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 88)); }
 void CEnemy88::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kAttackOr104); }
 
-CEnemy89::CEnemy89(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[3]); }
+CEnemy89::CEnemy89(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 89)); }
 void CEnemy89::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kAttackOnly); }
 
-CEnemy90::CEnemy90(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[4]); }
+CEnemy90::CEnemy90(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 90)); }
 void CEnemy90::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kKind90); }
 
-CEnemy91::CEnemy91(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[5]); }
+CEnemy91::CEnemy91(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 91)); }
 void CEnemy91::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kAttack104Or199); }
 
-CEnemy92::CEnemy92(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[6]); }
+CEnemy92::CEnemy92(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 92)); }
 void CEnemy92::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kThreeBlows); }
 
-CEnemy93::CEnemy93(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[7]); }
+CEnemy93::CEnemy93(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 93)); }
 void CEnemy93::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kKind93); }
 
-CEnemy94::CEnemy94(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[8]); }
+CEnemy94::CEnemy94(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 94)); }
 void CEnemy94::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kKind94); }
 
-CEnemy95::CEnemy95(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[9]); }
+CEnemy95::CEnemy95(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 95)); }
 void CEnemy95::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kAttack104Or199); }
 
-CEnemy96::CEnemy96(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[10]); }
+CEnemy96::CEnemy96(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 96)); }
 void CEnemy96::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kKind96); }
 
-CEnemy97::CEnemy97(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[11]); }
+CEnemy97::CEnemy97(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 97)); }
 void CEnemy97::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kKind97); }
 
-CEnemy98::CEnemy98(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[12]); }
+CEnemy98::CEnemy98(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 98)); }
 void CEnemy98::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kKind98); }
 
-CEnemy99::CEnemy99(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[13]); }
+CEnemy99::CEnemy99(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 99)); }
 void CEnemy99::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kKind99); }
 
-CEnemy100::CEnemy100(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[14]); }
+CEnemy100::CEnemy100(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 100)); }
 void CEnemy100::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kKind100); }
 
-CEnemy101::CEnemy101(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[15]); }
+CEnemy101::CEnemy101(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 101)); }
 void CEnemy101::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kKind101); }
 
-CEnemy102::CEnemy102(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[16]); }
+CEnemy102::CEnemy102(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 102)); }
 void CEnemy102::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kAttackOnly); }
 
-CEnemy103::CEnemy103(CBattle* b) { BuildEnemy(*this, b, enemy_kinds_86_103::kRows[17]); }
+CEnemy103::CEnemy103(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 103)); }
 void CEnemy103::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kAttack104Or199); }

@@ -1,9 +1,11 @@
 // The constructor row of an enemy kind: the numbers and the picture that its
 // constructor stores. Kinds keep their rows in constexpr tables, one table per
-// group of kinds, and their constructors hand the row to BuildEnemy.
+// group of kinds, each row led by its kind; a constructor finds its row by
+// kind (RowOfKind) and hands it to BuildEnemy.
 #pragma once
 
 #include <climits>
+#include <cstddef>
 
 class CBattle;
 class CEnemy;
@@ -13,6 +15,7 @@ class CEnemy;
 inline constexpr int kNotWritten = INT_MIN;
 
 struct EnemyRow {
+  int kind;
   const char* name;
   int level;
   int hp;  // hp and maxHp
@@ -35,6 +38,20 @@ struct EnemyRow {
   int dropChance;
   const char* picture;
 };
+
+// The row of `kind` in a table, found at compile time: a kind the table does
+// not hold, or holds twice, does not compile.
+template <std::size_t N>
+consteval const EnemyRow& RowOfKind(const EnemyRow (&rows)[N], int kind) {
+  const EnemyRow* found = nullptr;
+  for (const EnemyRow& r : rows) {
+    if (r.kind != kind) continue;
+    if (found != nullptr) throw "the kind has two rows";
+    found = &r;
+  }
+  if (found == nullptr) throw "the table has no row for the kind";
+  return *found;
+}
 
 // Stores the row in the enemy in row order, loads and measures the picture,
 // then wires the enemy to the battle and its party and clears the script

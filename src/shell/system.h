@@ -10,10 +10,11 @@ enum TransitionMode : int {
   TransitionBattle = 3,  // the battle swirl
 };
 
-enum GameMode : int {
+enum class GameMode : int {
   GameModeTitle = 0,
   GameModePlay = 1,
 };
+using enum GameMode;
 
 inline constexpr int kSystemWorkSize = 10000;
 // The frames of a cover wipe, and of an uncover; at the last the screen is
@@ -26,7 +27,7 @@ class CSystem {
   // here while it is TransitionNone; it never writes transitionFrame.
   int transitionFrame = kCoverFrames;
   TransitionMode transitionMode = TransitionUncover;  // the first scene opens from full cover
-  int gameMode = GameModeTitle;
+  GameMode gameMode = GameModeTitle;
 
   int sFigure[10];  // digits 0-9, 8 x 12
   int sSlash;

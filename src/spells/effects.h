@@ -36,11 +36,14 @@ namespace fx {
 // Written with designated initializers naming only what differs from zero,
 // in this order: {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 16, ...}.
 struct Row {
-  int targetSide = 0, scope = 0, spCost = 0, attackRate = 0, magicRate = 0, defenseRate = 0,
+  SpellSide targetSide = SideOwn;
+  SpellScope scope = ScopeSelf;
+  int spCost = 0, attackRate = 0, magicRate = 0, defenseRate = 0,
       spiritRate = 0, power = 0, multiplier = 0, accuracy = 0, statusPhase = 0, poison = 0,
       paralysis = 0, silence = 0, death = 0, spare = 0;
   std::array<int, kBuffCount> buff{};
-  int element = 0, gaugeAfter = 0;
+  Element element = ElementNone;
+  int gaugeAfter = 0;
 };
 
 // The modifier deltas of a row by Buff name: Buffs({{BuffDefense, 50}, {BuffSpirit, 50}}).

@@ -18,32 +18,32 @@ using fx::Rot;
 namespace spells_boss376 {
 
 // clang-format off
-constexpr fx::Row kRow376 = {.targetSide = 1, .scope = ScopeOne, .magicRate = 100, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow376 = {.targetSide = SideOpposing, .scope = ScopeOne, .magicRate = 100, .spiritRate = 50, .power = 100,
                              .multiplier = 150, .accuracy = 999999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffDefense, -50}, {BuffSpirit, -50}}), .element = ElementSpirit, .gaugeAfter = 4500};
-constexpr fx::Row kRow377 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 100, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow377 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 100, .spiritRate = 50, .power = 100,
                              .multiplier = 150, .accuracy = 9999999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffDefense, -100}, {BuffSpirit, -100}}), .element = ElementSpirit, .gaugeAfter = 2000};
-constexpr fx::Row kRow378 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 70, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow378 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 70, .spiritRate = 50, .power = 100,
                              .multiplier = 250, .accuracy = 9999999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffAttack, -50}, {BuffMagic, -50}}), .element = ElementSpirit, .gaugeAfter = 2000};
-constexpr fx::Row kRow379 = {.targetSide = 1, .scope = ScopeSpread, .magicRate = 150, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow379 = {.targetSide = SideOpposing, .scope = ScopeSpread, .magicRate = 150, .spiritRate = 50, .power = 100,
                              .multiplier = 150, .accuracy = 9999999, .element = ElementWind, .gaugeAfter = 4000};
-constexpr fx::Row kRow380 = {.targetSide = 1, .scope = ScopeSpread, .magicRate = 250, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow380 = {.targetSide = SideOpposing, .scope = ScopeSpread, .magicRate = 250, .spiritRate = 50, .power = 100,
                              .multiplier = 100, .accuracy = 9999999, .element = ElementWind, .gaugeAfter = 2500};
-constexpr fx::Row kRow381 = {.targetSide = 1, .scope = ScopeSpread, .magicRate = 100, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow381 = {.targetSide = SideOpposing, .scope = ScopeSpread, .magicRate = 100, .spiritRate = 50, .power = 100,
                              .multiplier = 200, .accuracy = 9999999, .statusPhase = 1, .paralysis = 100,
                              .buff = fx::Buffs({{BuffAgility, -40}}), .element = ElementSpirit, .gaugeAfter = 2000};
-constexpr fx::Row kRow382 = {.targetSide = 0, .scope = ScopeAll, .accuracy = 999999, .statusPhase = 1,
+constexpr fx::Row kRow382 = {.targetSide = SideOwn, .scope = ScopeAll, .accuracy = 999999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffAttack, 50}, {BuffDefense, 50}, {BuffMagic, 50}, {BuffSpirit, 50},
                                                 {BuffAgility, 50}, {BuffEvasion, 50}}),
                              .element = ElementSpirit, .gaugeAfter = 5000};
-constexpr fx::Row kRow383 = {.targetSide = 1, .scope = ScopeAll, .power = 100, .multiplier = 100, .accuracy = 999999};
-constexpr fx::Row kRow384 = {.targetSide = 0, .scope = ScopeOne, .accuracy = 999999, .statusPhase = 1, .poison = -1,
+constexpr fx::Row kRow383 = {.targetSide = SideOpposing, .scope = ScopeAll, .power = 100, .multiplier = 100, .accuracy = 999999};
+constexpr fx::Row kRow384 = {.targetSide = SideOwn, .scope = ScopeOne, .accuracy = 999999, .statusPhase = 1, .poison = -1,
                              .paralysis = -1, .gaugeAfter = 5000};
-constexpr fx::Row kRow385 = {.targetSide = 0, .scope = ScopeSelf, .accuracy = 999999, .statusPhase = 1,
+constexpr fx::Row kRow385 = {.targetSide = SideOwn, .scope = ScopeSelf, .accuracy = 999999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffDefense, 50}, {BuffSpirit, 50}}), .gaugeAfter = 5000};
-constexpr fx::Row kRow387 = {.targetSide = 1, .scope = ScopeOne, .attackRate = 100, .defenseRate = 50, .power = 100,
+constexpr fx::Row kRow387 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 100, .defenseRate = 50, .power = 100,
                              .multiplier = 250, .accuracy = 9999999, .gaugeAfter = 5000};
 // clang-format on
 

@@ -18,31 +18,31 @@ using fx::Rot;
 namespace spells_boss388 {
 
 // clang-format off
-constexpr fx::Row kRow388 = {.targetSide = 1, .scope = ScopeAll, .attackRate = 100, .magicRate = 100, .defenseRate = 50,
+constexpr fx::Row kRow388 = {.targetSide = SideOpposing, .scope = ScopeAll, .attackRate = 100, .magicRate = 100, .defenseRate = 50,
                              .spiritRate = 50, .power = 100, .multiplier = 180, .accuracy = 9999999,
                              .element = ElementMagic, .gaugeAfter = 1000};
-constexpr fx::Row kRow389 = {.targetSide = 1, .scope = ScopeAll, .attackRate = 100, .magicRate = 100, .defenseRate = 50,
+constexpr fx::Row kRow389 = {.targetSide = SideOpposing, .scope = ScopeAll, .attackRate = 100, .magicRate = 100, .defenseRate = 50,
                              .spiritRate = 50, .power = 100, .multiplier = 225, .accuracy = 9999999,
                              .element = ElementHeat};
-constexpr fx::Row kRow390 = {.targetSide = 0, .scope = ScopeOne, .accuracy = 999999, .statusPhase = 1,
+constexpr fx::Row kRow390 = {.targetSide = SideOwn, .scope = ScopeOne, .accuracy = 999999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffDefense, 7}, {BuffSpirit, 7}}), .gaugeAfter = 5000};
-constexpr fx::Row kRow392 = {.targetSide = 1, .scope = ScopeOne, .attackRate = 100, .magicRate = 100, .defenseRate = 50,
+constexpr fx::Row kRow392 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 100, .magicRate = 100, .defenseRate = 50,
                              .spiritRate = 50, .power = 100, .multiplier = 100, .accuracy = 9999999, .gaugeAfter = 5000};
-constexpr fx::Row kRow393 = {.targetSide = 1, .scope = ScopeAll, .attackRate = 70, .magicRate = 70, .defenseRate = 50,
+constexpr fx::Row kRow393 = {.targetSide = SideOpposing, .scope = ScopeAll, .attackRate = 70, .magicRate = 70, .defenseRate = 50,
                              .spiritRate = 50, .power = 100, .multiplier = 135, .accuracy = 9999999, .gaugeAfter = 2500};
-constexpr fx::Row kRow394 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 100, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow394 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 100, .spiritRate = 50, .power = 100,
                              .multiplier = 175, .accuracy = 9999999, .element = ElementCold, .gaugeAfter = 3000};
-constexpr fx::Row kRow395 = {.targetSide = 1, .scope = ScopeAll, .attackRate = 100, .magicRate = 100, .defenseRate = 50,
+constexpr fx::Row kRow395 = {.targetSide = SideOpposing, .scope = ScopeAll, .attackRate = 100, .magicRate = 100, .defenseRate = 50,
                              .spiritRate = 50, .power = 100, .multiplier = 150, .accuracy = 9999999,
                              .element = ElementNature};
-constexpr fx::Row kRow396 = {.targetSide = 1, .scope = ScopeSpread, .magicRate = 100, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow396 = {.targetSide = SideOpposing, .scope = ScopeSpread, .magicRate = 100, .spiritRate = 50, .power = 100,
                              .multiplier = 300, .accuracy = 9999999, .element = ElementMagic, .gaugeAfter = 2000};
-constexpr fx::Row kRow397 = {.targetSide = 0, .scope = ScopeAll, .accuracy = 999999, .statusPhase = 1,
+constexpr fx::Row kRow397 = {.targetSide = SideOwn, .scope = ScopeAll, .accuracy = 999999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffAttack, 66}, {BuffDefense, 66}, {BuffMagic, 66}, {BuffSpirit, 66}}),
                              .gaugeAfter = 5000};
-constexpr fx::Row kRow398 = {.targetSide = 0, .scope = ScopeOne, .accuracy = 999999, .statusPhase = 1,
+constexpr fx::Row kRow398 = {.targetSide = SideOwn, .scope = ScopeOne, .accuracy = 999999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffMagic, 200}}), .gaugeAfter = 2500};
-constexpr fx::Row kRow399 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 100, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow399 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 100, .spiritRate = 50, .power = 100,
                              .multiplier = 150, .accuracy = 999999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffAttack, -100}, {BuffDefense, -100}, {BuffMagic, -100}, {BuffSpirit, -100}}),
                              .element = ElementSpirit, .gaugeAfter = 2500};

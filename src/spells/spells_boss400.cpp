@@ -17,28 +17,28 @@ using fx::Rot;
 namespace spells_boss400 {
 
 // clang-format off
-constexpr fx::Row kRow400 = {.targetSide = 1, .scope = ScopeSpread, .magicRate = 300, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow400 = {.targetSide = SideOpposing, .scope = ScopeSpread, .magicRate = 300, .spiritRate = 50, .power = 100,
                              .multiplier = 100, .accuracy = 999999, .element = ElementWind, .gaugeAfter = 2500};
-constexpr fx::Row kRow401 = {.targetSide = 0, .scope = ScopeOne, .accuracy = 999999, .statusPhase = 1,
+constexpr fx::Row kRow401 = {.targetSide = SideOwn, .scope = ScopeOne, .accuracy = 999999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffAttack, 50}, {BuffDefense, 50}, {BuffMagic, 50}, {BuffSpirit, 50},
                                                 {BuffAgility, 50}}),
                              .gaugeAfter = 5000};
-constexpr fx::Row kRow402 = {.targetSide = 1, .scope = ScopeOne, .magicRate = 100, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow402 = {.targetSide = SideOpposing, .scope = ScopeOne, .magicRate = 100, .spiritRate = 50, .power = 100,
                              .multiplier = 150, .accuracy = 999999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffAttack, -100}, {BuffDefense, -100}, {BuffMagic, -100},
                                                 {BuffSpirit, -100}, {BuffAgility, -100}}),
                              .element = ElementSpirit, .gaugeAfter = 4000};
-constexpr fx::Row kRow403 = {.targetSide = 1, .scope = ScopeAll, .attackRate = 100, .magicRate = 100, .defenseRate = 50,
+constexpr fx::Row kRow403 = {.targetSide = SideOpposing, .scope = ScopeAll, .attackRate = 100, .magicRate = 100, .defenseRate = 50,
                              .spiritRate = 50, .power = 100, .multiplier = 100, .accuracy = 999999,
                              .element = ElementMagic, .gaugeAfter = 4000};
-constexpr fx::Row kRow408 = {.targetSide = 1, .scope = ScopeAll, .attackRate = 100, .magicRate = 100, .defenseRate = 50,
+constexpr fx::Row kRow408 = {.targetSide = SideOpposing, .scope = ScopeAll, .attackRate = 100, .magicRate = 100, .defenseRate = 50,
                              .spiritRate = 50, .power = 100, .multiplier = 200, .accuracy = 999999,
                              .element = ElementMagic, .gaugeAfter = 5000};
-constexpr fx::Row kRow409 = {.targetSide = 1, .scope = ScopeAll, .attackRate = 200, .magicRate = 200, .defenseRate = 50,
+constexpr fx::Row kRow409 = {.targetSide = SideOpposing, .scope = ScopeAll, .attackRate = 200, .magicRate = 200, .defenseRate = 50,
                              .spiritRate = 50, .power = 100, .multiplier = 100, .accuracy = 999999, .gaugeAfter = 2000};
-constexpr fx::Row kRowGate = {.targetSide = 0, .scope = ScopeSelf, .accuracy = 999999, .statusPhase = 1,
+constexpr fx::Row kRowGate = {.targetSide = SideOwn, .scope = ScopeSelf, .accuracy = 999999, .statusPhase = 1,
                               .buff = fx::Buffs({{BuffDefense, 15}, {BuffSpirit, 15}})};
-constexpr fx::Row kRow407 = {.targetSide = 0, .scope = ScopeSelf, .accuracy = 99999, .statusPhase = 1,
+constexpr fx::Row kRow407 = {.targetSide = SideOwn, .scope = ScopeSelf, .accuracy = 99999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffDefense, 15}, {BuffSpirit, 15}})};
 // clang-format on
 

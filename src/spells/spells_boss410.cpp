@@ -12,11 +12,11 @@ using fx::Rot;
 namespace spells_boss410 {
 
 // clang-format off
-constexpr fx::Row kRowGate = {.targetSide = 0, .scope = ScopeSelf, .accuracy = 999999, .statusPhase = 1,
+constexpr fx::Row kRowGate = {.targetSide = SideOwn, .scope = ScopeSelf, .accuracy = 999999, .statusPhase = 1,
                               .buff = fx::Buffs({{BuffDefense, 10}, {BuffSpirit, 10}})};
-constexpr fx::Row kRowCharge = {.targetSide = 0, .scope = ScopeSelf, .accuracy = 999999, .statusPhase = 1,
+constexpr fx::Row kRowCharge = {.targetSide = SideOwn, .scope = ScopeSelf, .accuracy = 999999, .statusPhase = 1,
                                 .buff = fx::Buffs({{BuffMagic, 25}, {BuffSpirit, 25}}), .gaugeAfter = 4000};
-constexpr fx::Row kRow416 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 140, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow416 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 140, .spiritRate = 50, .power = 100,
                              .multiplier = 600, .accuracy = 999999, .element = ElementSpirit};
 // clang-format on
 

@@ -19,34 +19,34 @@ using fx::Rot;
 namespace spells_boss417 {
 
 // clang-format off
-constexpr fx::Row kRow417 = {.targetSide = 1, .scope = ScopeOne, .magicRate = 125, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow417 = {.targetSide = SideOpposing, .scope = ScopeOne, .magicRate = 125, .spiritRate = 50, .power = 100,
                              .multiplier = 150, .accuracy = 99999999, .element = ElementNature, .gaugeAfter = 6600};
-constexpr fx::Row kRow418 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 125, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow418 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 125, .spiritRate = 50, .power = 100,
                              .multiplier = 125, .accuracy = 99999999, .element = ElementNature, .gaugeAfter = 1000};
-constexpr fx::Row kRow419 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 125, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow419 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 125, .spiritRate = 50, .power = 100,
                              .multiplier = 200, .accuracy = 99999999, .element = ElementNature, .gaugeAfter = 2400};
-constexpr fx::Row kRow420 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 500, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow420 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 500, .spiritRate = 50, .power = 100,
                              .multiplier = 200, .accuracy = 99999999, .element = ElementMagic};
-constexpr fx::Row kRow421 = {.targetSide = 1, .scope = ScopeOne, .attackRate = 400, .power = 100, .multiplier = 100,
+constexpr fx::Row kRow421 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 400, .power = 100, .multiplier = 100,
                              .accuracy = 99999999};
 // The poison strength is the caster's level times 25, set when the spell is made.
-constexpr fx::Row kRow422 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 100, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow422 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 100, .spiritRate = 50, .power = 100,
                              .multiplier = 165, .accuracy = 99999999, .statusPhase = 1, .paralysis = 40, .death = 40,
                              .buff = fx::Buffs({{BuffAttack, -40}, {BuffDefense, -40}, {BuffMagic, -40}, {BuffSpirit, -40},
                                                 {BuffAgility, -40}, {BuffEvasion, -40}}),
                              .element = ElementSpirit, .gaugeAfter = 2000};
-constexpr fx::Row kRow423 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 150, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow423 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 150, .spiritRate = 50, .power = 100,
                              .multiplier = 250, .accuracy = 99999999};
-constexpr fx::Row kRow424 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 300, .power = 100, .multiplier = 100,
+constexpr fx::Row kRow424 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 300, .power = 100, .multiplier = 100,
                              .accuracy = 99999999, .element = ElementMagic};
-constexpr fx::Row kRow425 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 150, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow425 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 150, .spiritRate = 50, .power = 100,
                              .multiplier = 150, .accuracy = 99999999, .element = ElementHeat, .gaugeAfter = 3800};
-constexpr fx::Row kRow426 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 80, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow426 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 80, .spiritRate = 50, .power = 100,
                              .multiplier = 300, .accuracy = 99999999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffSpirit, -50}}), .element = ElementHeat, .gaugeAfter = 3000};
-constexpr fx::Row kRow427 = {.targetSide = 1, .scope = ScopeSpread, .attackRate = 150, .defenseRate = 50, .power = 100,
+constexpr fx::Row kRow427 = {.targetSide = SideOpposing, .scope = ScopeSpread, .attackRate = 150, .defenseRate = 50, .power = 100,
                              .multiplier = 150, .accuracy = 99999999, .gaugeAfter = 6000};
-constexpr fx::Row kRow428 = {.targetSide = 1, .scope = ScopeOne, .magicRate = 200, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow428 = {.targetSide = SideOpposing, .scope = ScopeOne, .magicRate = 200, .spiritRate = 50, .power = 100,
                              .multiplier = 200, .accuracy = 99999999, .element = ElementMagic, .gaugeAfter = 5000};
 // clang-format on
 

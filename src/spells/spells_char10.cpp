@@ -11,16 +11,16 @@ using fx::Rot;
 
 namespace spells_char10 {
 
-constexpr fx::Row kRow51 = {.targetSide = 1, .scope = ScopeOne, .spCost = 36, .magicRate = 250, .defenseRate = 50,
+constexpr fx::Row kRow51 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 36, .magicRate = 250, .defenseRate = 50,
                             .power = 100, .multiplier = 200, .accuracy = 105, .statusPhase = 1,
                             .buff = fx::Buffs({{BuffAttack, -18}}), .element = ElementHeat, .gaugeAfter = 4000};
-constexpr fx::Row kRow52 = {.targetSide = 1, .scope = ScopeAll, .spCost = 48, .magicRate = 150, .spiritRate = 50,
+constexpr fx::Row kRow52 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 48, .magicRate = 150, .spiritRate = 50,
                             .power = 100, .multiplier = 275, .accuracy = 160, .statusPhase = 1,
                             .buff = fx::Buffs({{BuffMagic, -18}}), .element = ElementNone, .gaugeAfter = 4000};
-constexpr fx::Row kRow53 = {.targetSide = 1, .scope = ScopeAll, .spCost = 60, .magicRate = 200, .defenseRate = 50,
+constexpr fx::Row kRow53 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 60, .magicRate = 200, .defenseRate = 50,
                             .power = 100, .multiplier = 200, .accuracy = 125, .statusPhase = 1,
                             .buff = fx::Buffs({{BuffDefense, -25}}), .element = ElementNone, .gaugeAfter = 3000};
-constexpr fx::Row kRow54 = {.targetSide = 1, .scope = ScopeAll, .spCost = 48, .magicRate = 100, .spiritRate = 50,
+constexpr fx::Row kRow54 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 48, .magicRate = 100, .spiritRate = 50,
                             .power = 100, .multiplier = 500, .accuracy = 160, .statusPhase = 1,
                             .buff = fx::Buffs({{BuffSpirit, -25}}), .element = ElementMagic, .gaugeAfter = 3000};
 

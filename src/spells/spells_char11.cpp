@@ -8,10 +8,10 @@ using fx::Rot;
 
 namespace spells_char11 {
 
-constexpr fx::Row kRow56 = {.targetSide = 1, .scope = ScopeOne, .spCost = 32, .magicRate = 250, .spiritRate = 50,
+constexpr fx::Row kRow56 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 32, .magicRate = 250, .spiritRate = 50,
                             .power = 100, .multiplier = 265, .accuracy = 140, .element = ElementMagic,
                             .gaugeAfter = 4000};
-constexpr fx::Row kRow57 = {.targetSide = 1, .scope = ScopeAll, .spCost = 40, .magicRate = 200, .power = 100,
+constexpr fx::Row kRow57 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 40, .magicRate = 200, .power = 100,
                             .multiplier = 100, .accuracy = 150, .element = ElementMagic, .gaugeAfter = 3800};
 constexpr fx::Row kRow58 = {.scope = ScopeAll, .spCost = 36, .magicRate = -25, .power = 100, .multiplier = 100,
                             .accuracy = 9999, .gaugeAfter = 3000};

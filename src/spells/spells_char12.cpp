@@ -9,13 +9,13 @@ using fx::Rot;
 namespace spells_char12 {
 
 // Spells 61 and 62 take their poison from the caster's level.
-constexpr fx::Row kRow61 = {.targetSide = 1, .scope = ScopeOne, .spCost = 28, .attackRate = 150, .defenseRate = 50,
+constexpr fx::Row kRow61 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 28, .attackRate = 150, .defenseRate = 50,
                             .power = 100, .multiplier = 200, .accuracy = 125, .statusPhase = 1,
                             .element = ElementNature, .gaugeAfter = 4500};
-constexpr fx::Row kRow62 = {.targetSide = 1, .scope = ScopeAll, .spCost = 50, .attackRate = 125, .defenseRate = 50,
+constexpr fx::Row kRow62 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 50, .attackRate = 125, .defenseRate = 50,
                             .power = 100, .multiplier = 200, .accuracy = 110, .statusPhase = 1,
                             .element = ElementNature, .gaugeAfter = 3600};
-constexpr fx::Row kRow63 = {.targetSide = 1, .scope = ScopeAll, .spCost = 68, .attackRate = 200, .defenseRate = 50,
+constexpr fx::Row kRow63 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 68, .attackRate = 200, .defenseRate = 50,
                             .power = 100, .multiplier = 225, .accuracy = 140, .element = ElementNature,
                             .gaugeAfter = 3200};
 

@@ -11,17 +11,17 @@ using fx::Rot;
 
 namespace spells_char13 {
 
-constexpr fx::Row kRow66 = {.targetSide = 1, .scope = ScopeOne, .spCost = 30, .attackRate = 175, .defenseRate = 50,
+constexpr fx::Row kRow66 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 30, .attackRate = 175, .defenseRate = 50,
                             .power = 100, .multiplier = 200, .accuracy = 100, .element = ElementNone,
                             .gaugeAfter = 1800};
 // Its poison is set from the caster's level.
-constexpr fx::Row kRow67 = {.targetSide = 1, .scope = ScopeOne, .spCost = 32, .attackRate = 150, .defenseRate = 50,
+constexpr fx::Row kRow67 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 32, .attackRate = 150, .defenseRate = 50,
                             .power = 100, .multiplier = 100, .accuracy = 140, .statusPhase = 1, .paralysis = 30,
                             .element = ElementSpirit, .gaugeAfter = 6500};
-constexpr fx::Row kRow68 = {.targetSide = 1, .scope = ScopeAll, .spCost = 48, .attackRate = 100, .defenseRate = 50,
+constexpr fx::Row kRow68 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 48, .attackRate = 100, .defenseRate = 50,
                             .power = 100, .multiplier = 250, .accuracy = 150, .element = ElementWind,
                             .gaugeAfter = 4000};
-constexpr fx::Row kRow69 = {.targetSide = 1, .scope = ScopeOne, .spCost = 58, .attackRate = 250, .defenseRate = 40,
+constexpr fx::Row kRow69 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 58, .attackRate = 250, .defenseRate = 40,
                             .power = 100, .multiplier = 200, .accuracy = 110, .element = ElementHeat, .gaugeAfter = 0};
 
 }  // namespace spells_char13

@@ -10,15 +10,15 @@ using fx::Rot;
 
 namespace spells_char14 {
 
-constexpr fx::Row kRow71 = {.targetSide = 1, .scope = ScopeOne, .spCost = 32, .attackRate = 165, .defenseRate = 50,
+constexpr fx::Row kRow71 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 32, .attackRate = 165, .defenseRate = 50,
                             .power = 100, .multiplier = 200, .accuracy = 115, .element = ElementWind,
                             .gaugeAfter = 6500};
-constexpr fx::Row kRow72 = {.targetSide = 1, .scope = ScopeAll, .spCost = 50, .attackRate = 115, .defenseRate = 50,
+constexpr fx::Row kRow72 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 50, .attackRate = 115, .defenseRate = 50,
                             .power = 100, .multiplier = 250, .accuracy = 140, .element = ElementWind,
                             .gaugeAfter = 6000};
 constexpr fx::Row kRow73 = {.scope = ScopeOne, .spCost = 28, .accuracy = 99999999, .statusPhase = 1,
                             .buff = fx::Buffs({{BuffAgility, 50}}), .gaugeAfter = 7500};
-constexpr fx::Row kRow74 = {.targetSide = 1, .scope = ScopeOne, .spCost = 70, .attackRate = 150, .defenseRate = 50,
+constexpr fx::Row kRow74 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 70, .attackRate = 150, .defenseRate = 50,
                             .power = 100, .multiplier = 250, .accuracy = 140, .element = ElementWind,
                             .gaugeAfter = 7000};
 

@@ -8,15 +8,15 @@ using fx::Rot;
 
 namespace spells_char15 {
 
-constexpr fx::Row kRow76 = {.targetSide = 1, .scope = ScopeOne, .spCost = 25, .magicRate = 200, .spiritRate = 50,
+constexpr fx::Row kRow76 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 25, .magicRate = 200, .spiritRate = 50,
                             .power = 100, .multiplier = 200, .accuracy = 140, .statusPhase = 1,
                             .buff = fx::Buffs({{BuffDefense, -50}}), .element = ElementWind, .gaugeAfter = 4500};
-constexpr fx::Row kRow77 = {.targetSide = 1, .scope = ScopeAll, .spCost = 48, .magicRate = 200, .spiritRate = 50,
+constexpr fx::Row kRow77 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 48, .magicRate = 200, .spiritRate = 50,
                             .power = 100, .multiplier = 190, .accuracy = 160, .statusPhase = 1,
                             .buff = fx::Buffs({{BuffDefense, -40}}), .element = ElementWind, .gaugeAfter = 3800};
 constexpr fx::Row kRow78 = {.scope = ScopeOne, .spCost = 40, .accuracy = 9999, .statusPhase = 1, .paralysis = 300,
                             .buff = fx::Buffs({{BuffAttack, 72}, {BuffMagic, 72}}), .gaugeAfter = 6000};
-constexpr fx::Row kRow79 = {.targetSide = 1, .scope = ScopeAll, .spCost = 60, .magicRate = 250, .spiritRate = 50,
+constexpr fx::Row kRow79 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 60, .magicRate = 250, .spiritRate = 50,
                             .power = 100, .multiplier = 175, .accuracy = 150, .element = ElementWind,
                             .gaugeAfter = 2800};
 

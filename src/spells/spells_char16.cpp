@@ -9,20 +9,20 @@ using fx::Rot;
 
 namespace spells_char16 {
 
-constexpr fx::Row kRow81 = {.targetSide = 1, .scope = ScopeOne, .spCost = 32, .attackRate = 165, .defenseRate = 50,
+constexpr fx::Row kRow81 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 32, .attackRate = 165, .defenseRate = 50,
                             .power = 100, .multiplier = 165, .accuracy = 110, .statusPhase = 1, .death = 40,
                             .element = ElementNone, .gaugeAfter = 4500};
-constexpr fx::Row kRow82 = {.targetSide = 1, .scope = ScopeSpread, .spCost = 48, .attackRate = 150, .defenseRate = 50,
+constexpr fx::Row kRow82 = {.targetSide = SideOpposing, .scope = ScopeSpread, .spCost = 48, .attackRate = 150, .defenseRate = 50,
                             .power = 100, .multiplier = 165, .accuracy = 125, .statusPhase = 1, .death = 40,
                             .element = ElementCold, .gaugeAfter = 4000};
 // Its poison is set from the caster's level.
-constexpr fx::Row kRow83 = {.targetSide = 1, .scope = ScopeAll, .spCost = 60, .attackRate = 50, .defenseRate = 50,
+constexpr fx::Row kRow83 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 60, .attackRate = 50, .defenseRate = 50,
                             .power = 100, .multiplier = 250, .accuracy = 150, .statusPhase = 1, .paralysis = 30,
                             .death = 30,
                             .buff = fx::Buffs({{BuffDefense, -25}, {BuffSpirit, -25}, {BuffAgility, -25},
                                                {BuffEvasion, -150}}),
                             .element = ElementSpirit, .gaugeAfter = 5000};
-constexpr fx::Row kRow84 = {.targetSide = 1, .scope = ScopeOne, .spCost = 54, .attackRate = 250, .defenseRate = 50,
+constexpr fx::Row kRow84 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 54, .attackRate = 250, .defenseRate = 50,
                             .power = 100, .multiplier = 200, .accuracy = 125, .statusPhase = 1, .death = 75,
                             .element = ElementSpirit, .gaugeAfter = 4000};
 

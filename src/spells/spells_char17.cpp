@@ -8,16 +8,16 @@ using fx::Rot;
 
 namespace spells_char17 {
 
-constexpr fx::Row kRow86 = {.targetSide = 1, .scope = ScopeOne, .spCost = 30, .attackRate = 200, .defenseRate = 50,
+constexpr fx::Row kRow86 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 30, .attackRate = 200, .defenseRate = 50,
                             .power = 100, .multiplier = 250, .accuracy = 140, .statusPhase = 1, .paralysis = 80,
                             .element = ElementMagic, .gaugeAfter = 4500};
-constexpr fx::Row kRow87 = {.targetSide = 1, .scope = ScopeAll, .spCost = 65, .magicRate = 200, .spiritRate = 50,
+constexpr fx::Row kRow87 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 65, .magicRate = 200, .spiritRate = 50,
                             .power = 100, .multiplier = 225, .accuracy = 180, .statusPhase = 1,
                             .buff = fx::Buffs({{BuffSpirit, -25}}), .element = ElementCold, .gaugeAfter = 2800};
-constexpr fx::Row kRow88 = {.targetSide = 1, .scope = ScopeOne, .spCost = 50, .attackRate = 300, .defenseRate = 50,
+constexpr fx::Row kRow88 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 50, .attackRate = 300, .defenseRate = 50,
                             .power = 100, .multiplier = 265, .accuracy = 140, .element = ElementNature,
                             .gaugeAfter = 2000};
-constexpr fx::Row kRow89 = {.targetSide = 1, .scope = ScopeAll, .spCost = 55, .magicRate = 200, .spiritRate = 50,
+constexpr fx::Row kRow89 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 55, .magicRate = 200, .spiritRate = 50,
                             .power = 100, .multiplier = 225, .accuracy = 160, .statusPhase = 1,
                             .buff = fx::Buffs({{BuffDefense, -15}}), .element = ElementNature, .gaugeAfter = 2800};
 

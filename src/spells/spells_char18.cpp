@@ -11,10 +11,10 @@ using fx::Rot;
 
 namespace spells_char18 {
 
-constexpr fx::Row kRow91 = {.targetSide = 1, .scope = ScopeAll, .spCost = 46, .magicRate = 180, .spiritRate = 50,
+constexpr fx::Row kRow91 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 46, .magicRate = 180, .spiritRate = 50,
                             .power = 100, .multiplier = 180, .accuracy = 180, .statusPhase = 1,
                             .buff = fx::Buffs({{BuffEvasion, -50}}), .element = ElementSpirit, .gaugeAfter = 3500};
-constexpr fx::Row kRow92 = {.targetSide = 1, .scope = ScopeSpread, .spCost = 66, .magicRate = 200, .spiritRate = 50,
+constexpr fx::Row kRow92 = {.targetSide = SideOpposing, .scope = ScopeSpread, .spCost = 66, .magicRate = 200, .spiritRate = 50,
                             .power = 100, .multiplier = 200, .accuracy = 180, .element = ElementNone,
                             .gaugeAfter = 4500};
 constexpr fx::Row kRow93 = {.scope = ScopeOne, .spCost = 48, .magicRate = -100, .power = 100, .multiplier = 100,

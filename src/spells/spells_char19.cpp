@@ -8,16 +8,16 @@ using fx::Rot;
 
 namespace spells_char19 {
 
-constexpr fx::Row kRow96 = {.targetSide = 1, .scope = ScopeAll, .spCost = 48, .attackRate = 100, .defenseRate = 50,
+constexpr fx::Row kRow96 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 48, .attackRate = 100, .defenseRate = 50,
                             .power = 100, .multiplier = 550, .accuracy = 180, .element = ElementCold,
                             .gaugeAfter = 4000};
-constexpr fx::Row kRow97 = {.targetSide = 1, .scope = ScopeAll, .spCost = 50, .attackRate = 200, .defenseRate = 50,
+constexpr fx::Row kRow97 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 50, .attackRate = 200, .defenseRate = 50,
                             .power = 100, .multiplier = 250, .accuracy = 180, .element = ElementNature,
                             .gaugeAfter = 3600};
 constexpr fx::Row kRow98 = {.scope = ScopeSelf, .spCost = 64, .accuracy = 9999, .statusPhase = 1,
                             .buff = fx::Buffs({{BuffDefense, 50}, {BuffSpirit, 50}, {BuffAgility, 50}, {BuffEvasion, 66}}),
                             .element = ElementNature, .gaugeAfter = 3600};
-constexpr fx::Row kRow99 = {.targetSide = 1, .scope = ScopeOne, .spCost = 88, .attackRate = 800, .defenseRate = 50,
+constexpr fx::Row kRow99 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 88, .attackRate = 800, .defenseRate = 50,
                             .power = 100, .multiplier = 125, .accuracy = 110, .element = ElementNone, .gaugeAfter = 0};
 
 }  // namespace spells_char19

@@ -15,13 +15,13 @@ using fx::Rot;
 
 namespace spells_char20 {
 
-constexpr fx::Row kRow201 = {.targetSide = 1, .scope = ScopeAll, .spCost = 60, .magicRate = 250, .spiritRate = 50,
+constexpr fx::Row kRow201 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 60, .magicRate = 250, .spiritRate = 50,
                              .power = 100, .multiplier = 150, .accuracy = 174, .element = ElementSpirit,
                              .gaugeAfter = 4000};
-constexpr fx::Row kRow202 = {.targetSide = 1, .scope = ScopeAll, .spCost = 60, .magicRate = 150, .spiritRate = 50,
+constexpr fx::Row kRow202 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 60, .magicRate = 150, .spiritRate = 50,
                              .power = 100, .multiplier = 350, .accuracy = 174, .element = ElementMagic,
                              .gaugeAfter = 4000};
-constexpr fx::Row kRow203 = {.targetSide = 1, .scope = ScopeSpread, .spCost = 48, .attackRate = 175,
+constexpr fx::Row kRow203 = {.targetSide = SideOpposing, .scope = ScopeSpread, .spCost = 48, .attackRate = 175,
                              .magicRate = 175, .defenseRate = 50, .spiritRate = 50, .power = 100,
                              .multiplier = 200, .accuracy = 120, .gaugeAfter = 7000};
 // The front row gets its raises from the status stage; the play lifts the reserve.

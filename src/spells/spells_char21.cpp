@@ -19,17 +19,17 @@ constexpr auto kSixStats = [](int delta) {
                     {BuffEvasion, delta}});
 };
 
-constexpr fx::Row kRow206 = {.targetSide = 1, .scope = ScopeAll, .spCost = 56, .magicRate = 155, .spiritRate = 50,
+constexpr fx::Row kRow206 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 56, .magicRate = 155, .spiritRate = 50,
                              .power = 100, .multiplier = 250, .accuracy = 160, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffSpirit, -35}}), .element = ElementMagic, .gaugeAfter = 3500};
-constexpr fx::Row kRow207 = {.targetSide = 1, .scope = ScopeAll, .spCost = 56, .magicRate = 135, .spiritRate = 50,
+constexpr fx::Row kRow207 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 56, .magicRate = 135, .spiritRate = 50,
                              .power = 100, .multiplier = 350, .accuracy = 132, .element = ElementMagic,
                              .gaugeAfter = 3500};
-constexpr fx::Row kRow208 = {.targetSide = 1, .scope = ScopeOne, .spCost = 48, .magicRate = 200, .spiritRate = 50,
+constexpr fx::Row kRow208 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 48, .magicRate = 200, .spiritRate = 50,
                              .power = 100, .multiplier = 200, .accuracy = 116, .statusPhase = 1,
                              .buff = kSixStats(-15), .element = ElementHeat, .gaugeAfter = 3000};
 // The poison grows with the caster's level; the constructor sets it.
-constexpr fx::Row kRow209 = {.targetSide = 1, .scope = ScopeAll, .spCost = 48, .magicRate = 100, .spiritRate = 50,
+constexpr fx::Row kRow209 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 48, .magicRate = 100, .spiritRate = 50,
                              .power = 100, .multiplier = 200, .accuracy = 180, .statusPhase = 1,
                              .element = ElementNature, .gaugeAfter = 3000};
 // All six stats up for the caster itself: its own side, itself alone.

@@ -14,17 +14,17 @@ using fx::Rot;
 
 namespace spells_char22 {
 
-constexpr fx::Row kRow211 = {.targetSide = 1, .scope = ScopeOne, .spCost = 40, .magicRate = 250, .spiritRate = 50,
+constexpr fx::Row kRow211 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 40, .magicRate = 250, .spiritRate = 50,
                              .power = 100, .multiplier = 150, .accuracy = 132, .gaugeAfter = 4000};
-constexpr fx::Row kRow212 = {.targetSide = 1, .scope = ScopeAll, .spCost = 60, .magicRate = 175, .spiritRate = 50,
+constexpr fx::Row kRow212 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 60, .magicRate = 175, .spiritRate = 50,
                              .power = 100, .multiplier = 175, .accuracy = 180, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffAttack, -18}}), .element = ElementCold, .gaugeAfter = 3000};
-constexpr fx::Row kRow213 = {.targetSide = 1, .scope = ScopeAll, .spCost = 60, .magicRate = 175, .spiritRate = 50,
+constexpr fx::Row kRow213 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 60, .magicRate = 175, .spiritRate = 50,
                              .power = 100, .multiplier = 175, .accuracy = 180, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffMagic, -18}}), .element = ElementMagic, .gaugeAfter = 3000};
 // The heal is the play's own, on its last frame.
 constexpr fx::Row kRow214 = {.scope = ScopeOne, .spCost = 88, .accuracy = 9999999, .gaugeAfter = 2500};
-constexpr fx::Row kRow215 = {.targetSide = 1, .scope = ScopeAll, .spCost = 138, .magicRate = 200, .spiritRate = 50,
+constexpr fx::Row kRow215 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 138, .magicRate = 200, .spiritRate = 50,
                              .power = 100, .multiplier = 300, .accuracy = 200, .element = ElementSpirit};
 
 // ---- Spell 211: orbs spiralling out of the enemy ---------------------------------------------

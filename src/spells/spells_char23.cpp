@@ -11,14 +11,14 @@ using fx::Rot;
 
 namespace spells_char23 {
 
-constexpr fx::Row kRow216 = {.targetSide = 1, .scope = ScopeOne, .spCost = 48, .attackRate = 200, .defenseRate = 50,
+constexpr fx::Row kRow216 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 48, .attackRate = 200, .defenseRate = 50,
                              .power = 100, .multiplier = 225, .accuracy = 110, .element = ElementNature,
                              .gaugeAfter = 3000};
-constexpr fx::Row kRow217 = {.targetSide = 1, .scope = ScopeAll, .spCost = 64, .attackRate = 150, .defenseRate = 50,
+constexpr fx::Row kRow217 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 64, .attackRate = 150, .defenseRate = 50,
                              .power = 100, .multiplier = 350, .accuracy = 150, .element = ElementNature,
                              .gaugeAfter = 1000};
 // The play may strip the target's raised modifiers before the damage.
-constexpr fx::Row kRow218 = {.targetSide = 1, .scope = ScopeOne, .spCost = 76, .attackRate = 150, .defenseRate = 50,
+constexpr fx::Row kRow218 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 76, .attackRate = 150, .defenseRate = 50,
                              .power = 100, .multiplier = 250, .accuracy = 999999, .element = ElementMagic,
                              .gaugeAfter = 3000};
 // A stance on the caster itself (its own side, itself alone): hard and still,

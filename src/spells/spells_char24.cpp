@@ -10,16 +10,16 @@ using fx::Rot;
 
 namespace spells_char24 {
 
-constexpr fx::Row kRow221 = {.targetSide = 1, .scope = ScopeOne, .spCost = 60, .magicRate = 200, .spiritRate = 50,
+constexpr fx::Row kRow221 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 60, .magicRate = 200, .spiritRate = 50,
                              .power = 100, .multiplier = 200, .accuracy = 125, .element = ElementHeat,
                              .gaugeAfter = 4000};
-constexpr fx::Row kRow222 = {.targetSide = 1, .scope = ScopeAll, .spCost = 60, .magicRate = 135, .spiritRate = 50,
+constexpr fx::Row kRow222 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 60, .magicRate = 135, .spiritRate = 50,
                              .power = 100, .multiplier = 250, .accuracy = 160, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffAttack, -12}, {BuffMagic, -12}}), .element = ElementWind,
                              .gaugeAfter = 3000};
-constexpr fx::Row kRow223 = {.targetSide = 1, .scope = ScopeSpread, .spCost = 60, .magicRate = 125, .spiritRate = 50,
+constexpr fx::Row kRow223 = {.targetSide = SideOpposing, .scope = ScopeSpread, .spCost = 60, .magicRate = 125, .spiritRate = 50,
                              .power = 100, .multiplier = 350, .accuracy = 135, .gaugeAfter = 3000};
-constexpr fx::Row kRow224 = {.targetSide = 1, .scope = ScopeAll, .spCost = 118, .magicRate = 200, .spiritRate = 50,
+constexpr fx::Row kRow224 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 118, .magicRate = 200, .spiritRate = 50,
                              .power = 100, .multiplier = 275, .accuracy = 160, .element = ElementHeat,
                              .gaugeAfter = 500};
 

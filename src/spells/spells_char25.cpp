@@ -15,14 +15,14 @@ using fx::Rot;
 namespace spells_char25 {
 
 // The strike costs its owner a recoil on the last frame.
-constexpr fx::Row kRow226 = {.targetSide = 1, .scope = ScopeOne, .spCost = 66, .attackRate = 200, .defenseRate = 50,
+constexpr fx::Row kRow226 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 66, .attackRate = 200, .defenseRate = 50,
                              .power = 100, .multiplier = 225, .accuracy = 125, .gaugeAfter = 5000};
 // The other front members' gauges are halved on the last frame.
-constexpr fx::Row kRow227 = {.targetSide = 1, .scope = ScopeAll, .spCost = 100, .attackRate = 200, .magicRate = 200,
+constexpr fx::Row kRow227 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 100, .attackRate = 200, .magicRate = 200,
                              .defenseRate = 50, .spiritRate = 50, .power = 100, .multiplier = 150, .accuracy = 180,
                              .element = ElementMagic, .gaugeAfter = 5000};
 // ... and emptied by this one.
-constexpr fx::Row kRow228 = {.targetSide = 1, .scope = ScopeAll, .spCost = 166, .attackRate = 300, .magicRate = 300,
+constexpr fx::Row kRow228 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 166, .attackRate = 300, .magicRate = 300,
                              .defenseRate = 50, .spiritRate = 50, .power = 100, .multiplier = 150, .accuracy = 200,
                              .element = ElementHeat, .gaugeAfter = 2000};
 

@@ -12,16 +12,16 @@ using fx::Rot;
 
 namespace spells_char26 {
 
-constexpr fx::Row kRow231 = {.targetSide = 1, .scope = ScopeOne, .spCost = 10, .attackRate = 100, .defenseRate = 50,
+constexpr fx::Row kRow231 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 10, .attackRate = 100, .defenseRate = 50,
                              .power = 100, .multiplier = 125, .accuracy = 110, .gaugeAfter = 9000};
 // The poison grows with the caster's level; the constructor sets it.
-constexpr fx::Row kRow232 = {.targetSide = 1, .scope = ScopeOne, .spCost = 60, .attackRate = 150, .magicRate = 150,
+constexpr fx::Row kRow232 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 60, .attackRate = 150, .magicRate = 150,
                              .defenseRate = 50, .spiritRate = 50, .power = 100, .multiplier = 175, .accuracy = 140,
                              .statusPhase = 1, .buff = fx::Buffs({{BuffDefense, -50}}), .element = ElementSpirit,
                              .gaugeAfter = 3200};
-constexpr fx::Row kRow233 = {.targetSide = 1, .scope = ScopeAll, .spCost = 72, .attackRate = 320, .defenseRate = 50,
+constexpr fx::Row kRow233 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 72, .attackRate = 320, .defenseRate = 50,
                              .power = 100, .multiplier = 100, .accuracy = 180, .gaugeAfter = 3000};
-constexpr fx::Row kRow234 = {.targetSide = 1, .scope = ScopeAll, .spCost = 84, .attackRate = 200, .magicRate = 200,
+constexpr fx::Row kRow234 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 84, .attackRate = 200, .magicRate = 200,
                              .defenseRate = 50, .spiritRate = 50, .power = 100, .multiplier = 200, .accuracy = 180,
                              .element = ElementHeat, .gaugeAfter = 3500};
 

@@ -14,7 +14,7 @@ using fx::Rot;
 
 namespace spells_char27 {
 
-constexpr fx::Row kRow236 = {.targetSide = 1, .scope = ScopeAll, .spCost = 64, .magicRate = 175, .spiritRate = 50,
+constexpr fx::Row kRow236 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 64, .magicRate = 175, .spiritRate = 50,
                              .power = 100, .multiplier = 175, .accuracy = 200, .gaugeAfter = 3000};
 // The play also lifts the member's gauge past full on its last frame.
 constexpr fx::Row kRow237 = {.scope = ScopeOne, .spCost = 132, .accuracy = 999999, .statusPhase = 1,
@@ -25,12 +25,12 @@ constexpr fx::Row kRow237 = {.scope = ScopeOne, .spCost = 132, .accuracy = 99999
                                                 {BuffAgility, 25},
                                                 {BuffEvasion, 25}}),
                              .gaugeAfter = 5000};
-constexpr fx::Row kRow238 = {.targetSide = 1, .scope = ScopeAll, .spCost = 64, .magicRate = 250, .power = 100,
+constexpr fx::Row kRow238 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 64, .magicRate = 250, .power = 100,
                              .multiplier = 100, .accuracy = 150, .element = ElementHeat, .gaugeAfter = 4000};
 // The play also cures the caster on its last frame.
-constexpr fx::Row kRow239 = {.targetSide = 1, .scope = ScopeAll, .spCost = 64, .magicRate = 125, .power = 100,
+constexpr fx::Row kRow239 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 64, .magicRate = 125, .power = 100,
                              .multiplier = 250, .accuracy = 160, .element = ElementNature, .gaugeAfter = 4000};
-constexpr fx::Row kRow240 = {.targetSide = 1, .scope = ScopeAll, .spCost = 158, .magicRate = 250, .power = 100,
+constexpr fx::Row kRow240 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 158, .magicRate = 250, .power = 100,
                              .multiplier = 250, .accuracy = 200, .element = ElementSpirit};
 
 // ---- Spell 236: streamers and drops from the top of the screen --------------------------------

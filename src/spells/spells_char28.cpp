@@ -15,10 +15,10 @@ using fx::Rot;
 
 namespace spells_char28 {
 
-constexpr fx::Row kRow241 = {.targetSide = 1, .scope = ScopeOne, .spCost = 36, .attackRate = 225, .defenseRate = 50,
+constexpr fx::Row kRow241 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 36, .attackRate = 225, .defenseRate = 50,
                              .power = 100, .multiplier = 100, .accuracy = 110, .element = ElementNature,
                              .gaugeAfter = 4500};
-constexpr fx::Row kRow242 = {.targetSide = 1, .scope = ScopeAll, .spCost = 60, .attackRate = 150, .magicRate = 150,
+constexpr fx::Row kRow242 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 60, .attackRate = 150, .magicRate = 150,
                              .defenseRate = 50, .spiritRate = 50, .power = 100, .multiplier = 150,
                              .accuracy = 999999, .statusPhase = 1, .buff = fx::Buffs({{BuffAgility, -40}}),
                              .element = ElementWind, .gaugeAfter = 2500};
@@ -28,7 +28,7 @@ constexpr fx::Row kRow243 = {.scope = ScopeOne, .spCost = 48, .accuracy = 999999
 constexpr fx::Row kRow244 = {.scope = ScopeSelf, .spCost = 80, .accuracy = 999999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffAttack, 75}, {BuffDefense, 75}, {BuffAgility, -75}}),
                              .gaugeAfter = 8000};
-constexpr fx::Row kRow245 = {.targetSide = 1, .scope = ScopeOne, .spCost = 88, .attackRate = 250, .defenseRate = 40,
+constexpr fx::Row kRow245 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 88, .attackRate = 250, .defenseRate = 40,
                              .power = 100, .multiplier = 200, .accuracy = 110, .element = ElementWind};
 
 // ---- The boulder and the impact it ends in (241 and 245) --------------------------------------

@@ -11,16 +11,16 @@
 namespace spells_char29 {
 
 // The two plays also cut enemy gauges on their last frame.
-constexpr fx::Row kRow246 = {.targetSide = 1, .scope = ScopeOne, .spCost = 64, .magicRate = 175, .spiritRate = 50,
+constexpr fx::Row kRow246 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 64, .magicRate = 175, .spiritRate = 50,
                              .power = 100, .multiplier = 175, .accuracy = 999999, .statusPhase = 1, .death = 75,
                              .element = ElementSpirit, .gaugeAfter = 3800};
-constexpr fx::Row kRow247 = {.targetSide = 1, .scope = ScopeSpread, .spCost = 64, .magicRate = 300, .spiritRate = 50,
+constexpr fx::Row kRow247 = {.targetSide = SideOpposing, .scope = ScopeSpread, .spCost = 64, .magicRate = 300, .spiritRate = 50,
                              .power = 100, .multiplier = 125, .accuracy = 125, .element = ElementSpirit,
                              .gaugeAfter = 3000};
-constexpr fx::Row kRow248 = {.targetSide = 1, .scope = ScopeAll, .spCost = 96, .magicRate = 200, .spiritRate = 50,
+constexpr fx::Row kRow248 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 96, .magicRate = 200, .spiritRate = 50,
                              .power = 100, .multiplier = 200, .accuracy = 999999, .statusPhase = 1, .death = 66,
                              .element = ElementSpirit, .gaugeAfter = 1000};
-constexpr fx::Row kRow249 = {.targetSide = 1, .scope = ScopeAll, .spCost = 188, .magicRate = 300, .spiritRate = 50,
+constexpr fx::Row kRow249 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 188, .magicRate = 300, .spiritRate = 50,
                              .power = 100, .multiplier = 300, .accuracy = 180, .statusPhase = 1, .death = 100,
                              .element = ElementSpirit, .gaugeAfter = 4000};
 

@@ -16,14 +16,14 @@ using fx::Rot;
 
 namespace spells_char30 {
 
-constexpr fx::Row kRow251 = {.targetSide = 1, .scope = ScopeAll, .spCost = 64, .magicRate = 125, .spiritRate = 50,
+constexpr fx::Row kRow251 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 64, .magicRate = 125, .spiritRate = 50,
                              .power = 100, .multiplier = 300, .accuracy = 180, .statusPhase = 1, .paralysis = 35,
                              .buff = fx::Buffs({{BuffAgility, -15}}), .element = ElementSpirit, .gaugeAfter = 4000};
-constexpr fx::Row kRow252 = {.targetSide = 1, .scope = ScopeSpread, .spCost = 64, .magicRate = 250, .defenseRate = 50,
+constexpr fx::Row kRow252 = {.targetSide = SideOpposing, .scope = ScopeSpread, .spCost = 64, .magicRate = 250, .defenseRate = 50,
                              .power = 100, .multiplier = 150, .accuracy = 130, .element = ElementWind,
                              .gaugeAfter = 4000};
 // The constructor raises magicRate and multiplier by the formation.
-constexpr fx::Row kRow253 = {.targetSide = 1, .scope = ScopeOne, .spCost = 100, .magicRate = 150, .defenseRate = 50,
+constexpr fx::Row kRow253 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 100, .magicRate = 150, .defenseRate = 50,
                              .power = 100, .multiplier = 150, .accuracy = 140, .gaugeAfter = 5000};
 // Nothing through the battle: the play readies the other front members.
 constexpr fx::Row kRow254 = {.scope = ScopeAll, .spCost = 244, .power = 100, .multiplier = 100, .accuracy = 999999};

@@ -16,20 +16,20 @@ using fx::Rot;
 
 namespace spells_char31 {
 
-constexpr fx::Row kRow256 = {.targetSide = 1, .scope = ScopeOne, .spCost = 52, .attackRate = 200, .defenseRate = 25,
+constexpr fx::Row kRow256 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 52, .attackRate = 200, .defenseRate = 25,
                              .power = 100, .multiplier = 175, .accuracy = 125, .gaugeAfter = 4800};
 // Its status stage and modifiers only when the caster has TP (the constructor).
 constexpr fx::Row kRow257 = {.scope = ScopeAll, .spCost = 188, .power = 100, .multiplier = 100, .accuracy = 9999999};
-constexpr fx::Row kRow258 = {.targetSide = 1, .scope = ScopeAll, .spCost = 88, .attackRate = 200, .defenseRate = 50,
+constexpr fx::Row kRow258 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 88, .attackRate = 200, .defenseRate = 50,
                              .power = 100, .multiplier = 200, .accuracy = 200, .element = ElementNature,
                              .gaugeAfter = 3000};
-constexpr fx::Row kRow259 = {.targetSide = 1, .scope = ScopeSpread, .spCost = 88, .attackRate = 150, .magicRate = 150,
+constexpr fx::Row kRow259 = {.targetSide = SideOpposing, .scope = ScopeSpread, .spCost = 88, .attackRate = 150, .magicRate = 150,
                              .defenseRate = 50, .spiritRate = 50, .power = 100, .multiplier = 250, .accuracy = 200,
                              .element = ElementMagic, .gaugeAfter = 3000};
-constexpr fx::Row kRow260 = {.targetSide = 1, .scope = ScopeAll, .spCost = 132, .attackRate = 150, .magicRate = 150,
+constexpr fx::Row kRow260 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 132, .attackRate = 150, .magicRate = 150,
                              .defenseRate = 50, .spiritRate = 50, .power = 100, .multiplier = 200, .accuracy = 300,
                              .gaugeAfter = 2000};
-constexpr fx::Row kRow261 = {.targetSide = 1, .scope = ScopeAll, .spCost = 60, .magicRate = 50, .power = 100,
+constexpr fx::Row kRow261 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 60, .magicRate = 50, .power = 100,
                              .multiplier = 100, .accuracy = 200, .statusPhase = 1, .paralysis = 120,
                              .buff = fx::Buffs({{BuffAgility, -100}})};
 // The play also halves the other front gauges on its last frame.
@@ -37,7 +37,7 @@ constexpr fx::Row kRow262 = {
     .scope = ScopeAll, .spCost = 124, .magicRate = 50, .power = 100, .multiplier = 100, .accuracy = 99999999,
     .statusPhase = 1, .buff = fx::Buffs({{BuffAttack, 75}, {BuffDefense, 75}, {BuffMagic, 75}, {BuffSpirit, 75}})};
 constexpr fx::Row kRow263 = {
-    .targetSide = 1, .scope = ScopeAll, .spCost = 88, .accuracy = 200, .statusPhase = 1,
+    .targetSide = SideOpposing, .scope = ScopeAll, .spCost = 88, .accuracy = 200, .statusPhase = 1,
     .buff = fx::Buffs({{BuffAttack, -100}, {BuffDefense, -100}, {BuffMagic, -100}, {BuffSpirit, -100}})};
 
 }  // namespace spells_char31

@@ -18,19 +18,19 @@ using fx::Sub;
 namespace spells_char33 {
 
 constexpr fx::Row kRow266 = {
-    .targetSide = 1, .scope = ScopeOne, .spCost = 48, .magicRate = 150, .spiritRate = 50, .power = 100,
+    .targetSide = SideOpposing, .scope = ScopeOne, .spCost = 48, .magicRate = 150, .spiritRate = 50, .power = 100,
     .multiplier = 250, .accuracy = 140, .statusPhase = 1,
     .buff = fx::Buffs({{BuffAttack, -15}, {BuffDefense, -15}, {BuffMagic, -15}, {BuffSpirit, -15}}),
     .element = ElementSpirit, .gaugeAfter = 5000};
 constexpr fx::Row kRow267 = {
-    .targetSide = 1, .scope = ScopeAll, .spCost = 144, .magicRate = 150, .spiritRate = 50, .power = 100,
+    .targetSide = SideOpposing, .scope = ScopeAll, .spCost = 144, .magicRate = 150, .spiritRate = 50, .power = 100,
     .multiplier = 350, .accuracy = 160, .statusPhase = 1,
     .buff = fx::Buffs({{BuffAttack, -25}, {BuffDefense, -25}, {BuffMagic, -25}, {BuffSpirit, -25}}),
     .element = ElementSpirit, .gaugeAfter = 1500};
-constexpr fx::Row kRow268 = {.targetSide = 1, .scope = ScopeAll, .spCost = 92, .attackRate = 200, .magicRate = 200,
+constexpr fx::Row kRow268 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 92, .attackRate = 200, .magicRate = 200,
                              .defenseRate = 50, .spiritRate = 50, .power = 100, .multiplier = 150, .accuracy = 200,
                              .element = ElementMagic, .gaugeAfter = 4000};
-constexpr fx::Row kRow269 = {.targetSide = 1, .scope = ScopeSpread, .spCost = 144, .magicRate = 300, .spiritRate = 50,
+constexpr fx::Row kRow269 = {.targetSide = SideOpposing, .scope = ScopeSpread, .spCost = 144, .magicRate = 300, .spiritRate = 50,
                              .power = 100, .multiplier = 150, .accuracy = 200, .element = ElementWind,
                              .gaugeAfter = 3000};
 constexpr fx::Row kRow270 = {.scope = ScopeSelf, .spCost = 88, .accuracy = 99999999, .statusPhase = 1,
@@ -40,13 +40,13 @@ constexpr fx::Row kRow270 = {.scope = ScopeSelf, .spCost = 88, .accuracy = 99999
                                                 {BuffSpirit, 75},
                                                 {BuffAgility, 75},
                                                 {BuffEvasion, 75}})};
-constexpr fx::Row kRow271 = {.targetSide = 1, .scope = ScopeAll, .spCost = 168, .magicRate = 350, .power = 100,
+constexpr fx::Row kRow271 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 168, .magicRate = 350, .power = 100,
                              .multiplier = 100, .accuracy = 99999999, .element = ElementMagic};
 // The play also shifts the caster's own modifiers on its last frame.
-constexpr fx::Row kRow272 = {.targetSide = 1, .scope = ScopeAll, .spCost = 80, .magicRate = 150, .spiritRate = 50,
+constexpr fx::Row kRow272 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 80, .magicRate = 150, .spiritRate = 50,
                              .power = 100, .multiplier = 150, .accuracy = 99999999, .element = ElementHeat,
                              .gaugeAfter = 5000};
-constexpr fx::Row kRow273 = {.targetSide = 1, .scope = ScopeAll, .spCost = 112, .magicRate = 150, .spiritRate = 50,
+constexpr fx::Row kRow273 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 112, .magicRate = 150, .spiritRate = 50,
                              .power = 100, .multiplier = 300, .accuracy = 200, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffSpirit, -25}}), .element = ElementHeat, .gaugeAfter = 3000};
 

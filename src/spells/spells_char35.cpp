@@ -16,30 +16,30 @@ using fx::Rot;
 
 namespace spells_char35 {
 
-constexpr fx::Row kRow276 = {.targetSide = 1, .scope = ScopeOne, .spCost = 48, .attackRate = 100, .magicRate = 150,
+constexpr fx::Row kRow276 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 48, .attackRate = 100, .magicRate = 150,
                              .defenseRate = 10, .spiritRate = 50, .power = 100, .multiplier = 150, .accuracy = 125,
                              .element = ElementSpirit, .gaugeAfter = 6600};
-constexpr fx::Row kRow277 = {.targetSide = 1, .scope = ScopeAll, .spCost = 96, .magicRate = 200, .defenseRate = 50,
+constexpr fx::Row kRow277 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 96, .magicRate = 200, .defenseRate = 50,
                              .power = 100, .multiplier = 175, .accuracy = 150, .gaugeAfter = 3500};
-constexpr fx::Row kRow278 = {.targetSide = 1, .scope = ScopeOne, .spCost = 88, .magicRate = 250, .spiritRate = 50,
+constexpr fx::Row kRow278 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 88, .magicRate = 250, .spiritRate = 50,
                              .power = 100, .multiplier = 250, .accuracy = 125, .element = ElementCold,
                              .gaugeAfter = 2500};
-constexpr fx::Row kRow279 = {.targetSide = 1, .scope = ScopeAll, .spCost = 148, .magicRate = 200, .spiritRate = 50,
+constexpr fx::Row kRow279 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 148, .magicRate = 200, .spiritRate = 50,
                              .power = 100, .multiplier = 300, .accuracy = 125, .element = ElementWind,
                              .gaugeAfter = 2000};
-constexpr fx::Row kRow281 = {.targetSide = 1, .scope = ScopeOne, .spCost = 32, .magicRate = 175, .spiritRate = 50,
+constexpr fx::Row kRow281 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 32, .magicRate = 175, .spiritRate = 50,
                              .power = 100, .multiplier = 175, .accuracy = 225, .element = ElementNature,
                              .gaugeAfter = 6600};
 // The play also heals the front line on its last frame.
-constexpr fx::Row kRow282 = {.targetSide = 1, .scope = ScopeAll, .spCost = 144, .magicRate = 150, .spiritRate = 50,
+constexpr fx::Row kRow282 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 144, .magicRate = 150, .spiritRate = 50,
                              .power = 100, .multiplier = 300, .accuracy = 150, .element = ElementNature,
                              .gaugeAfter = 1000};
 // The play also eases the front line's lowered stats on its last frame.
-constexpr fx::Row kRow283 = {.targetSide = 1, .scope = ScopeAll, .spCost = 96, .magicRate = 300, .spiritRate = 50,
+constexpr fx::Row kRow283 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 96, .magicRate = 300, .spiritRate = 50,
                              .power = 100, .multiplier = 125, .accuracy = 125, .element = ElementNature,
                              .gaugeAfter = 2400};
 // The constructor sets spCost and multiplier from the caster's SP.
-constexpr fx::Row kRow284 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 550, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow284 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 550, .spiritRate = 50, .power = 100,
                              .accuracy = 125, .element = ElementMagic};
 
 constexpr int kFirstLeafCell = 4;

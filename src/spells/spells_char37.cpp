@@ -14,13 +14,13 @@ using fx::Rot;
 
 namespace spells_char37 {
 
-constexpr fx::Row kRow286 = {.targetSide = 1, .scope = ScopeOne, .spCost = 24, .attackRate = 200, .defenseRate = 50,
+constexpr fx::Row kRow286 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 24, .attackRate = 200, .defenseRate = 50,
                              .power = 100, .multiplier = 200, .accuracy = 125, .gaugeAfter = 6800};
 // The poison grows with the caster's level, set by the constructor.
-constexpr fx::Row kRow287 = {.targetSide = 1, .scope = ScopeAll, .spCost = 80, .attackRate = 200, .defenseRate = 50,
+constexpr fx::Row kRow287 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 80, .attackRate = 200, .defenseRate = 50,
                              .power = 100, .multiplier = 200, .accuracy = 150, .statusPhase = 1, .paralysis = 70,
                              .element = ElementNature, .gaugeAfter = 2500};
-constexpr fx::Row kRow288 = {.targetSide = 1, .scope = ScopeAll, .spCost = 80, .attackRate = 200, .defenseRate = 50,
+constexpr fx::Row kRow288 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 80, .attackRate = 200, .defenseRate = 50,
                              .power = 100, .multiplier = 300, .accuracy = 150, .statusPhase = 1, .paralysis = 20,
                              .gaugeAfter = 3500};
 // Negative strengths cure; the play also turns the member's lowered stats

@@ -11,9 +11,9 @@ using fx::Rot;
 
 namespace spells_char38 {
 
-constexpr fx::Row kRow291 = {.targetSide = 1, .scope = ScopeAll, .spCost = 52, .attackRate = 185, .defenseRate = 50,
+constexpr fx::Row kRow291 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 52, .attackRate = 185, .defenseRate = 50,
                              .power = 100, .multiplier = 185, .accuracy = 140, .gaugeAfter = 4000};
-constexpr fx::Row kRow292 = {.targetSide = 1, .scope = ScopeAll, .spCost = 52, .attackRate = 185, .spiritRate = 50,
+constexpr fx::Row kRow292 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 52, .attackRate = 185, .spiritRate = 50,
                              .power = 100, .multiplier = 185, .accuracy = 140, .gaugeAfter = 4000};
 constexpr fx::Row kRow293 = {.scope = ScopeAll, .spCost = 80, .accuracy = 99999999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffAttack, 48}}), .gaugeAfter = 3000};

@@ -12,10 +12,10 @@ using fx::Rot;
 
 namespace spells_char39 {
 
-constexpr fx::Row kRow296 = {.targetSide = 1, .scope = ScopeOne, .spCost = 120, .attackRate = 666, .power = 100,
+constexpr fx::Row kRow296 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 120, .attackRate = 666, .power = 100,
                              .multiplier = 100, .accuracy = 99999999, .gaugeAfter = 1500};
 // The poison grows with the caster's level, set by the constructor.
-constexpr fx::Row kRow297 = {.targetSide = 1, .scope = ScopeAll, .spCost = 100, .magicRate = 130, .spiritRate = 50,
+constexpr fx::Row kRow297 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 100, .magicRate = 130, .spiritRate = 50,
                              .power = 100, .multiplier = 300, .accuracy = 150, .statusPhase = 1, .paralysis = 30,
                              .death = 40,
                              .buff = fx::Buffs({{BuffAttack, -20},
@@ -25,7 +25,7 @@ constexpr fx::Row kRow297 = {.targetSide = 1, .scope = ScopeAll, .spCost = 100, 
                                                 {BuffAgility, -20},
                                                 {BuffEvasion, -20}}),
                              .element = ElementSpirit, .gaugeAfter = 1400};
-constexpr fx::Row kRow298 = {.targetSide = 1, .scope = ScopeAll, .spCost = 240, .magicRate = 200, .spiritRate = 50,
+constexpr fx::Row kRow298 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 240, .magicRate = 200, .spiritRate = 50,
                              .power = 100, .multiplier = 300, .accuracy = 160, .gaugeAfter = 4000};
 
 }  // namespace spells_char39

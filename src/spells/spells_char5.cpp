@@ -10,10 +10,10 @@ using fx::Rot;
 
 namespace spells_char5 {
 
-constexpr fx::Row kRow26 = {.targetSide = 1, .scope = ScopeOne, .spCost = 18, .attackRate = 200, .defenseRate = 50,
+constexpr fx::Row kRow26 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 18, .attackRate = 200, .defenseRate = 50,
                             .power = 100, .multiplier = 125, .accuracy = 100, .element = ElementNone,
                             .gaugeAfter = 8500};
-constexpr fx::Row kRow27 = {.targetSide = 1, .scope = ScopeSpread, .spCost = 24, .attackRate = 165,
+constexpr fx::Row kRow27 = {.targetSide = SideOpposing, .scope = ScopeSpread, .spCost = 24, .attackRate = 165,
                             .defenseRate = 25, .power = 100, .multiplier = 200, .accuracy = 125,
                             .element = ElementNone, .gaugeAfter = 6500};
 constexpr fx::Row kRow28 = {.scope = ScopeSelf, .spCost = 24, .accuracy = 9999, .statusPhase = 1,

@@ -10,10 +10,10 @@ using fx::Rot;
 
 namespace spells_char6 {
 
-constexpr fx::Row kRow31 = {.targetSide = 1, .scope = ScopeOne, .spCost = 20, .attackRate = 150, .defenseRate = 50,
+constexpr fx::Row kRow31 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 20, .attackRate = 150, .defenseRate = 50,
                             .power = 100, .multiplier = 300, .accuracy = 150, .element = ElementSpirit,
                             .gaugeAfter = 5000};
-constexpr fx::Row kRow32 = {.targetSide = 1, .scope = ScopeOne, .spCost = 20, .attackRate = 450, .defenseRate = 50,
+constexpr fx::Row kRow32 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 20, .attackRate = 450, .defenseRate = 50,
                             .power = 100, .multiplier = 100, .accuracy = 95, .element = ElementNone,
                             .gaugeAfter = 5000};
 constexpr fx::Row kRow33 = {.scope = ScopeSelf, .spCost = 44, .attackRate = -120, .magicRate = -120, .power = 100,

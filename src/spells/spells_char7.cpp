@@ -8,14 +8,14 @@ using fx::Rot;
 
 namespace spells_char7 {
 
-constexpr fx::Row kRow36 = {.targetSide = 1, .scope = ScopeOne, .spCost = 20, .attackRate = 150, .magicRate = 150,
+constexpr fx::Row kRow36 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 20, .attackRate = 150, .magicRate = 150,
                             .defenseRate = 50, .spiritRate = 50, .power = 130, .multiplier = 130, .accuracy = 115,
                             .statusPhase = 1, .buff = fx::Buffs({{BuffAgility, -50}}), .element = ElementCold,
                             .gaugeAfter = 5000};
-constexpr fx::Row kRow37 = {.targetSide = 1, .scope = ScopeAll, .spCost = 40, .attackRate = 200, .defenseRate = 50,
+constexpr fx::Row kRow37 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 40, .attackRate = 200, .defenseRate = 50,
                             .power = 100, .multiplier = 165, .accuracy = 135, .statusPhase = 1, .paralysis = 35,
                             .element = ElementCold, .gaugeAfter = 4000};
-constexpr fx::Row kRow38 = {.targetSide = 1, .scope = ScopeAll, .spCost = 52, .attackRate = 200, .magicRate = 200,
+constexpr fx::Row kRow38 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 52, .attackRate = 200, .magicRate = 200,
                             .defenseRate = 50, .spiritRate = 50, .power = 100, .multiplier = 135, .accuracy = 130,
                             .statusPhase = 1, .buff = fx::Buffs({{BuffAgility, -30}}), .element = ElementCold,
                             .gaugeAfter = 2500};

@@ -8,10 +8,10 @@ using fx::Rot;
 
 namespace spells_char8 {
 
-constexpr fx::Row kRow41 = {.targetSide = 1, .scope = ScopeOne, .spCost = 20, .magicRate = 225, .spiritRate = 10,
+constexpr fx::Row kRow41 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 20, .magicRate = 225, .spiritRate = 10,
                             .power = 100, .multiplier = 150, .accuracy = 110, .element = ElementNature,
                             .gaugeAfter = 5000};
-constexpr fx::Row kRow42 = {.targetSide = 1, .scope = ScopeAll, .spCost = 38, .magicRate = 200, .spiritRate = 30,
+constexpr fx::Row kRow42 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 38, .magicRate = 200, .spiritRate = 30,
                             .power = 100, .multiplier = 150, .accuracy = 150, .element = ElementNature,
                             .gaugeAfter = 5000};
 constexpr fx::Row kRow43 = {.scope = ScopeOne, .spCost = 12, .accuracy = 9999, .statusPhase = 1,

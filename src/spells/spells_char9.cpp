@@ -11,16 +11,16 @@ using fx::Rot;
 
 namespace spells_char9 {
 
-constexpr fx::Row kRow46 = {.targetSide = 1, .scope = ScopeOne, .spCost = 40, .attackRate = 200, .defenseRate = 50,
+constexpr fx::Row kRow46 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 40, .attackRate = 200, .defenseRate = 50,
                             .power = 100, .multiplier = 200, .accuracy = 120, .element = ElementNone,
                             .gaugeAfter = 4000};
-constexpr fx::Row kRow47 = {.targetSide = 1, .scope = ScopeOne, .spCost = 88, .attackRate = 250, .defenseRate = 50,
+constexpr fx::Row kRow47 = {.targetSide = SideOpposing, .scope = ScopeOne, .spCost = 88, .attackRate = 250, .defenseRate = 50,
                             .power = 100, .multiplier = 300, .accuracy = 150, .element = ElementNone,
                             .gaugeAfter = 1000};
-constexpr fx::Row kRow48 = {.targetSide = 1, .scope = ScopeAll, .spCost = 110, .attackRate = 250, .defenseRate = 50,
+constexpr fx::Row kRow48 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 110, .attackRate = 250, .defenseRate = 50,
                             .power = 100, .multiplier = 250, .accuracy = 110, .element = ElementWind,
                             .gaugeAfter = 0};
-constexpr fx::Row kRow49 = {.targetSide = 1, .scope = ScopeAll, .spCost = 88, .attackRate = 200, .defenseRate = 25,
+constexpr fx::Row kRow49 = {.targetSide = SideOpposing, .scope = ScopeAll, .spCost = 88, .attackRate = 200, .defenseRate = 25,
                             .power = 100, .multiplier = 200, .accuracy = 125, .element = ElementNature,
                             .gaugeAfter = 5000};
 constexpr fx::Row kRow50 = {.scope = ScopeSelf, .spCost = 50, .accuracy = 9999, .statusPhase = 1,

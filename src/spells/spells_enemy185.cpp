@@ -13,19 +13,19 @@ using fx::Rot;
 
 namespace spells_enemy185 {
 
-constexpr fx::Row kRow185 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 100, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow185 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 100, .spiritRate = 50, .power = 100,
                              .multiplier = 175, .accuracy = 9999999, .element = ElementNature};
-constexpr fx::Row kRow186 = {.targetSide = 1, .scope = ScopeOne, .attackRate = 100, .defenseRate = 50, .power = 100,
+constexpr fx::Row kRow186 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 100, .defenseRate = 50, .power = 100,
                              .multiplier = 200, .accuracy = 9999999, .element = ElementHeat, .gaugeAfter = 5000};
-constexpr fx::Row kRow187 = {.targetSide = 1, .scope = ScopeSpread, .attackRate = 100, .defenseRate = 50, .power = 100,
+constexpr fx::Row kRow187 = {.targetSide = SideOpposing, .scope = ScopeSpread, .attackRate = 100, .defenseRate = 50, .power = 100,
                              .multiplier = 150, .accuracy = 9999999, .element = ElementCold, .gaugeAfter = 3000};
-constexpr fx::Row kRow188 = {.targetSide = 1, .scope = ScopeAll, .attackRate = 100, .defenseRate = 50, .power = 100,
+constexpr fx::Row kRow188 = {.targetSide = SideOpposing, .scope = ScopeAll, .attackRate = 100, .defenseRate = 50, .power = 100,
                              .multiplier = 100, .accuracy = 9999999, .element = ElementNature, .gaugeAfter = 3000};
 constexpr fx::Row kRow189 = {.accuracy = 9999999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffDefense, 100}, {BuffSpirit, 100}, {BuffAgility, 50},
                                                 {BuffEvasion, 100}}),
                              .gaugeAfter = 5000};
-constexpr fx::Row kRow190 = {.targetSide = 1, .scope = ScopeOne, .attackRate = 300, .defenseRate = 50, .power = 100,
+constexpr fx::Row kRow190 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 300, .defenseRate = 50, .power = 100,
                              .multiplier = 100, .accuracy = 9999999, .element = ElementHeat, .gaugeAfter = 1000};
 // The caster spends its whole turn: its gauge is left empty.
 constexpr fx::Row kRow191 = {.accuracy = 99999, .statusPhase = 1,

@@ -13,11 +13,11 @@ using fx::Rot;
 
 namespace spells_enemy192 {
 
-constexpr fx::Row kRow192 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 100, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow192 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 100, .spiritRate = 50, .power = 100,
                              .multiplier = 100, .accuracy = 9999999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffDefense, -25}, {BuffSpirit, -25}}), .element = ElementMagic,
                              .gaugeAfter = 3500};
-constexpr fx::Row kRow193 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 100, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow193 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 100, .spiritRate = 50, .power = 100,
                              .multiplier = 200, .accuracy = 9999999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffAttack, -50},
                                                 {BuffDefense, -50},
@@ -25,7 +25,7 @@ constexpr fx::Row kRow193 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 10
                                                 {BuffSpirit, -50},
                                                 {BuffAgility, -50}}),
                              .element = ElementMagic, .gaugeAfter = 3000};
-constexpr fx::Row kRow194 = {.targetSide = 1, .scope = ScopeOne, .magicRate = 150, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow194 = {.targetSide = SideOpposing, .scope = ScopeOne, .magicRate = 150, .spiritRate = 50, .power = 100,
                              .multiplier = 100, .accuracy = 9999999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffAttack, -100},
                                                 {BuffDefense, -100},
@@ -33,7 +33,7 @@ constexpr fx::Row kRow194 = {.targetSide = 1, .scope = ScopeOne, .magicRate = 15
                                                 {BuffSpirit, -100},
                                                 {BuffAgility, -100}}),
                              .element = ElementMagic, .gaugeAfter = 4000};
-constexpr fx::Row kRow195 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 75, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow195 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 75, .spiritRate = 50, .power = 100,
                              .multiplier = 100, .accuracy = 9999999, .statusPhase = 1, .poison = 600,
                              .element = ElementNature, .gaugeAfter = 3500};
 constexpr fx::Row kRow196 = {.accuracy = 9999999, .statusPhase = 1,
@@ -43,13 +43,13 @@ constexpr fx::Row kRow196 = {.accuracy = 9999999, .statusPhase = 1,
                                                 {BuffSpirit, 40},
                                                 {BuffAgility, 40}}),
                              .gaugeAfter = 5000};
-constexpr fx::Row kRow197 = {.targetSide = 1, .scope = ScopeOne, .magicRate = 100, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow197 = {.targetSide = SideOpposing, .scope = ScopeOne, .magicRate = 100, .spiritRate = 50, .power = 100,
                              .multiplier = 125, .accuracy = 9999999, .statusPhase = 1, .death = 100,
                              .element = ElementSpirit, .gaugeAfter = 4000};
-constexpr fx::Row kRow198 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 100, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow198 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 100, .spiritRate = 50, .power = 100,
                              .multiplier = 100, .accuracy = 9999999, .statusPhase = 1, .death = 50,
                              .element = ElementSpirit, .gaugeAfter = 2500};
-constexpr fx::Row kRow199 = {.targetSide = 1, .scope = ScopeSpread, .magicRate = 100, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow199 = {.targetSide = SideOpposing, .scope = ScopeSpread, .magicRate = 100, .spiritRate = 50, .power = 100,
                              .multiplier = 100, .accuracy = 9999999, .element = ElementHeat, .gaugeAfter = 4000};
 
 // The souls of 197 and 198: spirits from work[0], their trail of 2000 motes

@@ -18,26 +18,26 @@ using fx::Rot;
 namespace spells_enemy328 {
 
 // clang-format off
-constexpr fx::Row kRow328 = {.targetSide = 1, .scope = ScopeOne, .attackRate = 150, .defenseRate = 50, .power = 100,
+constexpr fx::Row kRow328 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 150, .defenseRate = 50, .power = 100,
                              .multiplier = 150, .accuracy = 999999, .element = ElementWind, .gaugeAfter = 5000};
-constexpr fx::Row kRow329 = {.targetSide = 1, .scope = ScopeOne, .magicRate = 100, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow329 = {.targetSide = SideOpposing, .scope = ScopeOne, .magicRate = 100, .spiritRate = 50, .power = 100,
                              .multiplier = 175, .accuracy = 999999, .statusPhase = 1, .death = 60, .gaugeAfter = 5000};
-constexpr fx::Row kRow330 = {.targetSide = 1, .scope = ScopeSpread, .magicRate = 175, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow330 = {.targetSide = SideOpposing, .scope = ScopeSpread, .magicRate = 175, .spiritRate = 50, .power = 100,
                              .multiplier = 175, .accuracy = 9999999, .element = ElementSpirit, .gaugeAfter = 3800};
-constexpr fx::Row kRow331 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 80, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow331 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 80, .spiritRate = 50, .power = 100,
                              .multiplier = 250, .accuracy = 9999999, .statusPhase = 1, .death = 60,
                              .element = ElementSpirit, .gaugeAfter = 2500};
-constexpr fx::Row kRow332 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 120, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow332 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 120, .spiritRate = 50, .power = 100,
                              .multiplier = 200, .accuracy = 9999999, .statusPhase = 1, .death = 200,
                              .element = ElementSpirit, .gaugeAfter = 500};
-constexpr fx::Row kRow333 = {.targetSide = 1, .scope = ScopeSpread, .attackRate = 100, .defenseRate = 50, .power = 100,
+constexpr fx::Row kRow333 = {.targetSide = SideOpposing, .scope = ScopeSpread, .attackRate = 100, .defenseRate = 50, .power = 100,
                              .multiplier = 160, .accuracy = 9999999, .gaugeAfter = 3000};
-constexpr fx::Row kRow334 = {.targetSide = 1, .scope = ScopeSpread, .attackRate = 100, .magicRate = 100, .defenseRate = 50,
+constexpr fx::Row kRow334 = {.targetSide = SideOpposing, .scope = ScopeSpread, .attackRate = 100, .magicRate = 100, .defenseRate = 50,
                              .spiritRate = 50, .power = 100, .multiplier = 100, .accuracy = 9999999,
                              .element = ElementNature, .gaugeAfter = 2000};
-constexpr fx::Row kRow335 = {.targetSide = 1, .scope = ScopeOne, .attackRate = 100, .defenseRate = 50, .power = 100,
+constexpr fx::Row kRow335 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 100, .defenseRate = 50, .power = 100,
                              .multiplier = 300, .accuracy = 9999999, .gaugeAfter = 2000};
-constexpr fx::Row kRow336 = {.targetSide = 1, .scope = ScopeOne, .attackRate = 100, .defenseRate = 50, .power = 100,
+constexpr fx::Row kRow336 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 100, .defenseRate = 50, .power = 100,
                              .multiplier = 125, .accuracy = 9999999, .gaugeAfter = 9900};
 // clang-format on
 

@@ -15,29 +15,29 @@ using fx::Rot;
 namespace spells_enemy337 {
 
 // clang-format off
-constexpr fx::Row kRow337 = {.targetSide = 1, .scope = ScopeOne, .attackRate = 100, .defenseRate = 50, .power = 100,
+constexpr fx::Row kRow337 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 100, .defenseRate = 50, .power = 100,
                              .multiplier = 200, .accuracy = 9999999, .statusPhase = 1, .silence = 100,
                              .buff = fx::Buffs({{BuffDefense, -100}}), .element = ElementSpirit, .gaugeAfter = 4000};
-constexpr fx::Row kRow338 = {.targetSide = 1, .scope = ScopeSpread, .attackRate = 150, .defenseRate = 50, .power = 100,
+constexpr fx::Row kRow338 = {.targetSide = SideOpposing, .scope = ScopeSpread, .attackRate = 150, .defenseRate = 50, .power = 100,
                              .multiplier = 150, .accuracy = 9999999, .gaugeAfter = 3000};
-constexpr fx::Row kRow339 = {.targetSide = 1, .scope = ScopeAll, .attackRate = 100, .magicRate = 100, .defenseRate = 50,
+constexpr fx::Row kRow339 = {.targetSide = SideOpposing, .scope = ScopeAll, .attackRate = 100, .magicRate = 100, .defenseRate = 50,
                              .spiritRate = 50, .power = 100, .multiplier = 160, .accuracy = 9999999,
                              .element = ElementHeat, .gaugeAfter = 1500};
-constexpr fx::Row kRow340 = {.targetSide = 1, .scope = ScopeOne, .attackRate = 140, .defenseRate = 50, .power = 100,
+constexpr fx::Row kRow340 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 140, .defenseRate = 50, .power = 100,
                              .multiplier = 200, .accuracy = 99999999, .element = ElementHeat, .gaugeAfter = 4000};
-constexpr fx::Row kRow341 = {.targetSide = 1, .scope = ScopeAll, .attackRate = 100, .magicRate = 100, .defenseRate = 50,
+constexpr fx::Row kRow341 = {.targetSide = SideOpposing, .scope = ScopeAll, .attackRate = 100, .magicRate = 100, .defenseRate = 50,
                              .spiritRate = 50, .power = 100, .multiplier = 100, .accuracy = 99999999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffAttack, -100}, {BuffMagic, -100}}), .element = ElementWind,
                              .gaugeAfter = 4000};
-constexpr fx::Row kRow342 = {.targetSide = 1, .scope = ScopeSpread, .attackRate = 100, .defenseRate = 50, .power = 100,
+constexpr fx::Row kRow342 = {.targetSide = SideOpposing, .scope = ScopeSpread, .attackRate = 100, .defenseRate = 50, .power = 100,
                              .multiplier = 200, .accuracy = 99999999, .element = ElementNature, .gaugeAfter = 3000};
-constexpr fx::Row kRow343 = {.targetSide = 1, .scope = ScopeAll, .attackRate = 150, .defenseRate = 50, .power = 100,
+constexpr fx::Row kRow343 = {.targetSide = SideOpposing, .scope = ScopeAll, .attackRate = 150, .defenseRate = 50, .power = 100,
                              .multiplier = 300, .accuracy = 99999999, .element = ElementHeat};
-constexpr fx::Row kRow344 = {.targetSide = 0, .scope = ScopeSelf, .accuracy = 99999, .statusPhase = 1,
+constexpr fx::Row kRow344 = {.targetSide = SideOwn, .scope = ScopeSelf, .accuracy = 99999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffDefense, 15}, {BuffSpirit, 15}}), .gaugeAfter = 8000};
-constexpr fx::Row kRow345 = {.targetSide = 0, .scope = ScopeSelf, .accuracy = 999999, .statusPhase = 1,
+constexpr fx::Row kRow345 = {.targetSide = SideOwn, .scope = ScopeSelf, .accuracy = 999999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffDefense, 15}, {BuffSpirit, 15}}), .gaugeAfter = 5000};
-constexpr fx::Row kRow346 = {.targetSide = 1, .scope = ScopeAll, .attackRate = 100, .defenseRate = 50, .power = 100,
+constexpr fx::Row kRow346 = {.targetSide = SideOpposing, .scope = ScopeAll, .attackRate = 100, .defenseRate = 50, .power = 100,
                              .multiplier = 300, .accuracy = 300, .element = ElementNature, .gaugeAfter = 1000};
 // clang-format on
 

@@ -13,26 +13,26 @@ using fx::Rot;
 namespace spells_enemy347 {
 
 // clang-format off
-constexpr fx::Row kRow347 = {.targetSide = 0, .scope = ScopeAll, .accuracy = 99999999, .statusPhase = 1,
+constexpr fx::Row kRow347 = {.targetSide = SideOwn, .scope = ScopeAll, .accuracy = 99999999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffDefense, 100}, {BuffSpirit, 100}}), .gaugeAfter = 1000};
-constexpr fx::Row kRow348 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 100, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow348 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 100, .spiritRate = 50, .power = 100,
                              .multiplier = 150, .accuracy = 99999999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffAgility, -50}}), .element = ElementMagic, .gaugeAfter = 2000};
-constexpr fx::Row kRow349 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 125, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow349 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 125, .spiritRate = 50, .power = 100,
                              .multiplier = 175, .accuracy = 99999999, .element = ElementNature, .gaugeAfter = 1000};
-constexpr fx::Row kRow350 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 80, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow350 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 80, .spiritRate = 50, .power = 100,
                              .multiplier = 300, .accuracy = 99999999, .element = ElementNature, .gaugeAfter = 1000};
-constexpr fx::Row kRow351 = {.targetSide = 1, .scope = ScopeOne, .magicRate = 150, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow351 = {.targetSide = SideOpposing, .scope = ScopeOne, .magicRate = 150, .spiritRate = 50, .power = 100,
                              .multiplier = 120, .accuracy = 99999, .statusPhase = 1, .paralysis = 50,
                              .element = ElementWind, .gaugeAfter = 5000};
-constexpr fx::Row kRow352 = {.targetSide = 0, .scope = ScopeAll, .accuracy = 999999, .statusPhase = 1,
+constexpr fx::Row kRow352 = {.targetSide = SideOwn, .scope = ScopeAll, .accuracy = 999999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffDefense, 25}, {BuffSpirit, 25}}), .gaugeAfter = 1000};
-constexpr fx::Row kRow353 = {.targetSide = 1, .scope = ScopeSpread, .magicRate = 100, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow353 = {.targetSide = SideOpposing, .scope = ScopeSpread, .magicRate = 100, .spiritRate = 50, .power = 100,
                              .multiplier = 250, .accuracy = 99999999, .statusPhase = 1, .paralysis = 50,
                              .element = ElementSpirit, .gaugeAfter = 1000};
-constexpr fx::Row kRow354 = {.targetSide = 1, .scope = ScopeAll, .attackRate = 100, .defenseRate = 50, .power = 100,
+constexpr fx::Row kRow354 = {.targetSide = SideOpposing, .scope = ScopeAll, .attackRate = 100, .defenseRate = 50, .power = 100,
                              .multiplier = 135, .accuracy = 9999999, .element = ElementNature, .gaugeAfter = 2000};
-constexpr fx::Row kRow355 = {.targetSide = 1, .scope = ScopeAll, .attackRate = 100, .defenseRate = 50, .power = 100,
+constexpr fx::Row kRow355 = {.targetSide = SideOpposing, .scope = ScopeAll, .attackRate = 100, .defenseRate = 50, .power = 100,
                              .multiplier = 100, .accuracy = 9999999, .gaugeAfter = 3000};
 // clang-format on
 

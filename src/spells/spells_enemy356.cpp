@@ -15,29 +15,29 @@ using fx::Rot;
 namespace spells_enemy356 {
 
 // clang-format off
-constexpr fx::Row kRow356 = {.targetSide = 1, .scope = ScopeSpread, .attackRate = 100, .defenseRate = 50, .power = 100,
+constexpr fx::Row kRow356 = {.targetSide = SideOpposing, .scope = ScopeSpread, .attackRate = 100, .defenseRate = 50, .power = 100,
                              .multiplier = 175, .accuracy = 9999999, .element = ElementWind, .gaugeAfter = 3000};
-constexpr fx::Row kRow357 = {.targetSide = 1, .scope = ScopeAll, .attackRate = 100, .magicRate = 100, .defenseRate = 50,
+constexpr fx::Row kRow357 = {.targetSide = SideOpposing, .scope = ScopeAll, .attackRate = 100, .magicRate = 100, .defenseRate = 50,
                              .spiritRate = 50, .power = 100, .multiplier = 100, .accuracy = 9999999, .statusPhase = 1,
                              .paralysis = 50, .silence = 100, .death = 50,
                              .buff = fx::Buffs({{BuffAttack, -50}, {BuffDefense, -50}, {BuffMagic, -50}, {BuffSpirit, -50}}),
                              .element = ElementMagic};
-constexpr fx::Row kRow358 = {.targetSide = 1, .scope = ScopeOne, .magicRate = 100, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow358 = {.targetSide = SideOpposing, .scope = ScopeOne, .magicRate = 100, .spiritRate = 50, .power = 100,
                              .multiplier = 100, .accuracy = 9999999, .element = ElementWind, .gaugeAfter = 10200};
-constexpr fx::Row kRow359 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 110, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow359 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 110, .spiritRate = 50, .power = 100,
                              .multiplier = 200, .accuracy = 9999999, .element = ElementHeat, .gaugeAfter = 2000};
-constexpr fx::Row kRow360 = {.targetSide = 1, .scope = ScopeSpread, .attackRate = 120, .power = 100, .multiplier = 120,
+constexpr fx::Row kRow360 = {.targetSide = SideOpposing, .scope = ScopeSpread, .attackRate = 120, .power = 100, .multiplier = 120,
                              .accuracy = 9999999, .gaugeAfter = 3000};
-constexpr fx::Row kRow361 = {.targetSide = 1, .scope = ScopeOne, .attackRate = 120, .power = 100, .multiplier = 150,
+constexpr fx::Row kRow361 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 120, .power = 100, .multiplier = 150,
                              .accuracy = 9999999, .gaugeAfter = 4500};
-constexpr fx::Row kRow362 = {.targetSide = 1, .scope = ScopeSpread, .attackRate = 120, .power = 100, .multiplier = 120,
+constexpr fx::Row kRow362 = {.targetSide = SideOpposing, .scope = ScopeSpread, .attackRate = 120, .power = 100, .multiplier = 120,
                              .accuracy = 9999999, .gaugeAfter = 5000};
-constexpr fx::Row kRow363 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 50, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow363 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 50, .spiritRate = 50, .power = 100,
                              .multiplier = 100, .accuracy = 9999999, .statusPhase = 1, .element = ElementNature,
                              .gaugeAfter = 3600};
-constexpr fx::Row kRow364 = {.targetSide = 1, .scope = ScopeOne, .attackRate = 120, .power = 100, .multiplier = 100,
+constexpr fx::Row kRow364 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 120, .power = 100, .multiplier = 100,
                              .accuracy = 9999999, .statusPhase = 1, .paralysis = 200, .gaugeAfter = 5000};
-constexpr fx::Row kRow365 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 100, .spiritRate = 25, .power = 100,
+constexpr fx::Row kRow365 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 100, .spiritRate = 25, .power = 100,
                              .multiplier = 100, .accuracy = 999999, .element = ElementHeat, .gaugeAfter = 3000};
 // clang-format on
 

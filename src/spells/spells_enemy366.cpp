@@ -17,29 +17,29 @@ using fx::Rot;
 namespace spells_enemy366 {
 
 // clang-format off
-constexpr fx::Row kRow366 = {.targetSide = 0, .scope = ScopeAll, .accuracy = 999999, .statusPhase = 1,
+constexpr fx::Row kRow366 = {.targetSide = SideOwn, .scope = ScopeAll, .accuracy = 999999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffAgility, 60}}), .gaugeAfter = 2000};
-constexpr fx::Row kRow367 = {.targetSide = 1, .scope = ScopeSpread, .attackRate = 100, .defenseRate = 50, .power = 100,
+constexpr fx::Row kRow367 = {.targetSide = SideOpposing, .scope = ScopeSpread, .attackRate = 100, .defenseRate = 50, .power = 100,
                              .multiplier = 250, .accuracy = 999999, .gaugeAfter = 2000};
-constexpr fx::Row kRow368 = {.targetSide = 1, .scope = ScopeSpread, .attackRate = 100, .defenseRate = 50, .power = 100,
+constexpr fx::Row kRow368 = {.targetSide = SideOpposing, .scope = ScopeSpread, .attackRate = 100, .defenseRate = 50, .power = 100,
                              .multiplier = 100, .accuracy = 9999999, .statusPhase = 1, .silence = 128, .gaugeAfter = 2500};
-constexpr fx::Row kRow369 = {.targetSide = 1, .scope = ScopeAll, .attackRate = 50, .defenseRate = 50, .power = 100,
+constexpr fx::Row kRow369 = {.targetSide = SideOpposing, .scope = ScopeAll, .attackRate = 50, .defenseRate = 50, .power = 100,
                              .multiplier = 100, .accuracy = 9999999, .statusPhase = 1, .death = 66, .gaugeAfter = 2500};
-constexpr fx::Row kRow370 = {.targetSide = 1, .scope = ScopeOne, .attackRate = 500, .defenseRate = 50, .power = 100,
+constexpr fx::Row kRow370 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 500, .defenseRate = 50, .power = 100,
                              .multiplier = 500, .accuracy = 9999999, .statusPhase = 1, .paralysis = 500, .silence = 250,
                              .death = 100, .gaugeAfter = 3000};
-constexpr fx::Row kRow371 = {.targetSide = 1, .scope = ScopeOne, .attackRate = 200, .power = 100, .multiplier = 100,
+constexpr fx::Row kRow371 = {.targetSide = SideOpposing, .scope = ScopeOne, .attackRate = 200, .power = 100, .multiplier = 100,
                              .accuracy = 9999999, .statusPhase = 1, .paralysis = 200, .gaugeAfter = 3000};
-constexpr fx::Row kRow374 = {.targetSide = 1, .scope = ScopeSpread, .magicRate = 100, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow374 = {.targetSide = SideOpposing, .scope = ScopeSpread, .magicRate = 100, .spiritRate = 50, .power = 100,
                              .multiplier = 200, .accuracy = 9999999, .statusPhase = 1, .paralysis = 100,
                              .buff = fx::Buffs({{BuffDefense, -30}, {BuffSpirit, -30}}), .element = ElementWind,
                              .gaugeAfter = 3000};
-constexpr fx::Row kRow372 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 100, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow372 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 100, .spiritRate = 50, .power = 100,
                              .multiplier = 180, .accuracy = 999999, .statusPhase = 1, .paralysis = 200, .silence = 100,
                              .death = 50, .element = ElementMagic};
-constexpr fx::Row kRow373 = {.targetSide = 0, .scope = ScopeSelf, .accuracy = 999999, .statusPhase = 1,
+constexpr fx::Row kRow373 = {.targetSide = SideOwn, .scope = ScopeSelf, .accuracy = 999999, .statusPhase = 1,
                              .buff = fx::Buffs({{BuffDefense, 20}, {BuffSpirit, 20}})};
-constexpr fx::Row kRow375 = {.targetSide = 1, .scope = ScopeAll, .magicRate = 100, .spiritRate = 50, .power = 100,
+constexpr fx::Row kRow375 = {.targetSide = SideOpposing, .scope = ScopeAll, .magicRate = 100, .spiritRate = 50, .power = 100,
                              .multiplier = 200, .accuracy = 9999999, .statusPhase = 1, .paralysis = 200,
                              .buff = fx::Buffs({{BuffAgility, -50}}), .element = ElementWind, .gaugeAfter = 1000};
 // clang-format on

@@ -45,6 +45,22 @@ const RestartPoint* FindRestartPoint(int id);
 
 class CTown final : public BattleTown, public DungeonTown {
  public:
+  enum class TrainState : int {
+    TrainChoose = 0,
+    TrainSkill = 1,
+    TrainCannot = 2,   // notice: the skill cannot be trained
+    TrainTooPoor = 3,  // notice: not enough skill points
+  };
+  using enum TrainState;
+  enum class PartyState : int {
+    PartyMove = 0,       // over the slots and the commands
+    PartyChoose = 1,     // a character for partySlot
+    PartyAlready = 2,    // notice: the character is in the party already
+    PartyNoFighter = 3,  // notice: the four front slots are empty
+    PartyConfirm = 4,    // confirm command -1 or -2
+  };
+  using enum PartyState;
+
   CKeyInput* keyInput = nullptr;
   CParty* party = nullptr;
   CSystem* system = nullptr;
@@ -63,12 +79,12 @@ class CTown final : public BattleTown, public DungeonTown {
   int expNeeded = 0;   // what levelCount levels cost
   int levelUpFrame = 0;
   int bonusCursor = 0;  // bonus row 0-14
-  int trainState = 0;
+  TrainState trainState = TrainChoose;
   int trainCursor = 0;
   int trainPage = 0;
   int skillCursor = 0;
   int trainFrame = 0;
-  int partyState = 0;
+  PartyState partyState = PartyMove;
   int partySlot = 0;  // formation slot 0-11, or a command -1, -2, -3
   int partyCursor = 0;
   int partyPage = 0;

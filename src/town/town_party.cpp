@@ -12,14 +12,6 @@
 
 namespace {
 
-enum PartyState : int {
-  PartyMove = 0,       // over the slots and the commands
-  PartyChoose = 1,     // a character for partySlot
-  PartyAlready = 2,    // notice: the character is in the party already
-  PartyNoFighter = 3,  // notice: the four front slots are empty
-  PartyConfirm = 4,    // confirm command -1 or -2
-};
-
 enum PartyCommand : int {
   UnequipOutsiders = -1,
   UnequipEverybody = -2,

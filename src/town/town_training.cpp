@@ -9,13 +9,6 @@
 
 namespace {
 
-enum TrainState : int {
-  TrainChoose = 0,
-  TrainSkill = 1,
-  TrainCannot = 2,   // notice: the skill cannot be trained
-  TrainTooPoor = 3,  // notice: not enough skill points
-};
-
 constexpr int kLastSkill = kSkillCount - 1;
 constexpr int kLibrarian = 4;  // the keeper, who is also character 4
 

@@ -111,7 +111,7 @@ TEST_F(BattleTest, ElementResistancesDivideTheDamage) {
     Put(0, 0);
     TestEnemy& e = PutEnemy(0);
     e.hp = e.maxHp = 100000;
-    e.resist[ElementCold - 1] = c.resist;
+    e.resist[ResistIndex(ElementCold)] = c.resist;
     TestSpell& s = Act(0, 0, 0);
     s.element = ElementCold;
     ScriptRandom({10});
@@ -122,7 +122,7 @@ TEST_F(BattleTest, ElementResistancesDivideTheDamage) {
 }
 
 struct SpreadCase {
-  int scope;
+  SpellScope scope;
   std::vector<int> present;   // enemy slots holding an enemy
   std::vector<int> expected;  // damage by slot 0-3, -1 where none
 };
@@ -137,7 +137,7 @@ TEST_F(BattleTest, SpreadFallsOffOverOccupiedSlots) {
       {ScopeAll, {0, 1, 2, 3}, {1000, 1000, 1000, 1000}},
   };
   for (const SpreadCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "scope " << c.scope << ", " << c.present.size() << " targets");
+    SCOPED_TRACE(testing::Message() << "scope " << static_cast<int>(c.scope) << ", " << c.present.size() << " targets");
     Put(0, 0);
     for (int slot : c.present) PutEnemy(slot).hp = 5000;
     TestSpell& s = Act(0, 0, 0);

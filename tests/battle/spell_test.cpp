@@ -2,6 +2,7 @@
 // cut, and the numbers the two factories create.
 #include <algorithm>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 #include "battle/spell0.h"
@@ -10,6 +11,12 @@
 #include "kit/kit.h"
 
 namespace {
+
+// A bare number is no side, scope or element: a row must name them.
+static_assert(!std::is_assignable_v<SpellSide&, int> && !std::is_assignable_v<SpellScope&, int> &&
+              !std::is_assignable_v<Element&, int>);
+static_assert(!std::is_convertible_v<SpellSide, int> && !std::is_convertible_v<SpellScope, int> &&
+              !std::is_convertible_v<Element, int>);
 
 // Fills image slots 0, 1 and 9-16 and sound slot 3, and records a wrong last
 // index, as a careless constructor might.
@@ -118,9 +125,9 @@ TEST_F(BattleTest, WithAnimationsOnEveryFrameIsShown) {
 TEST_F(BattleTest, TheBasicAttack) {
   CSpell0 s(&battle);
   EXPECT_STREQ(s.name, "攻撃");
-  const int words[] = {s.targetSide, s.scope, s.spCost, s.attackRate, s.magicRate, s.defenseRate,
+  const int words[] = {static_cast<int>(s.targetSide), static_cast<int>(s.scope), s.spCost, s.attackRate, s.magicRate, s.defenseRate,
                        s.spiritRate, s.power, s.multiplier, s.accuracy, s.statusPhase, s.poison,
-                       s.paralysis, s.silence, s.death, s.fifthAilment, s.element, s.gaugeAfter};
+                       s.paralysis, s.silence, s.death, s.fifthAilment, static_cast<int>(s.element), s.gaugeAfter};
   const int expected[] = {1, 1, 0, 100, 0, 50, 0, 100, 100, 100, 0, 0, 0, 0, 0, 0, 0, 5000};
   EXPECT_TRUE(std::equal(std::begin(words), std::end(words), std::begin(expected)));
   for (int b : s.buff) EXPECT_EQ(b, 0);

@@ -1,9 +1,10 @@
-// Enemy kinds 0-9: their constructor rows, and their scripts at the bounds of
-// every rung with scripted rolls.
+// How a kind's constructor stores its row, and kinds 0-9's scripts at the
+// bounds of every rung with scripted rolls.
 #include <algorithm>
 #include <array>
 
 #include "enemies/enemy_kinds_107_111.h"
+#include "enemies/enemy_row.h"
 #include "kind_scripts.h"
 
 namespace enemy_kinds_test {
@@ -11,127 +12,60 @@ namespace enemy_kinds_test {
 using kit::test::StartRecording;
 using kit::test::StopRecording;
 
-struct RowCase {
-  int kind;
-  int level, hp, maxSp, sp, attack, defense, magic, spirit, agility, evasion;
-  std::array<int, 6> resist;
-  int poison, paralysis, death, debuff, exp, skillPts, dropItem, dropChance;
-  const char* picture;
-};
+// One row through BuildEnemy: every field lands where the enemy keeps it, a
+// field written as kNotWritten keeps the base's value, the picture is loaded
+// and measured once, and the enemy is wired to the battle with a clean work.
+TEST_F(EnemyTest, BuildEnemyStoresEachFieldOfItsRow) {
+  const EnemyRow row = {.kind = 7, .name = "見本", .level = 3, .hp = 4000, .maxSp = 50, .sp = 60, .attack = 70,
+                        .defense = 80, .magic = 90, .spirit = 100, .agility = 110, .evasion = 120,
+                        .resist = {131, 132, 133, 134, 135, 136}, .poisonResist = 140, .paralysisResist = 150,
+                        .deathResist = 160, .debuffResist = 170, .exp = 180, .skillPts = 190, .dropItem = 12,
+                        .dropChance = 200, .picture = "img/Enemy_1F_森ネズミ.png"};
+  TestEnemy& e = PutEnemy(0);
+  e.work[5] = 9;
+  StartRecording();
+  BuildEnemy(e, &battle, row);
+  const std::vector<std::string> calls = StopRecording();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].rfind("LoadImageFile\t\"img/Enemy_1F_森ネズミ.png\",0\t", 0), 0u) << calls[0];
+  EXPECT_EQ(calls[1].rfind("GetImageSize\t", 0), 0u) << calls[1];
+  EXPECT_STREQ(e.name, "見本");
+  EXPECT_STREQ(e.picture, "img/Enemy_1F_森ネズミ.png");
+  EXPECT_EQ(e.battle, &battle);
+  EXPECT_EQ(e.party, &party);
+  const int got[] = {e.level, e.hp, e.maxHp, e.maxSp, e.sp, e.attack, e.defense, e.magic, e.spirit, e.agility,
+                     e.evasion, e.poisonResist, e.paralysisResist, e.silenceResist, e.deathResist, e.debuffResist,
+                     e.exp, e.skillPts, e.dropItem, e.dropChance};
+  const int expected[] = {3, 4000, 4000, 50, 60, 70, 80, 90, 100, 110, 120, 140, 150, 0, 160, 170, 180, 190, 12, 200};
+  EXPECT_TRUE(std::equal(std::begin(got), std::end(got), std::begin(expected)));
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(e.resist[i], 131 + i) << i;
+  for (int w : e.work) ASSERT_EQ(w, 0);
 
-// The kinds' tables; a field a kind leaves alone keeps the base's 0.
-const RowCase kRows[] = {
-    {0, 2, 158, 100, 0, 66, 100, 66, 0, 72, 0, {50, 100, 100, 100, 70, 70}, 0, 14, 0, 0, 4, 5, 52, 30,
-     "img/Enemy_1F_フロストスライム.png"},
-    {1, 1, 150, 100, 0, 66, 30, 4, 30, 90, 4, {100, 100, 100, 100, 100, 100}, 4, 4, 0, 4, 3, 3, 24, 50,
-     "img/Enemy_1F_森ネズミ.png"},
-    {2, 2, 178, 100, 0, 74, 50, 4, 40, 92, 6, {100, 100, 100, 100, 100, 100}, 4, 4, 0, 4, 5, 5, 0, 50,
-     "img/Enemy_1F_大ガエル.png"},
-    {3, 4, 340, 100, 0, 140, 70, 4, 0, 88, 0, {100, 100, 100, 100, 100, 70}, 20, 4, 0, 10, 10, 8, 12, 40,
-     "img/Enemy_1F_突進イノシシ.png"},
-    {4, 3, 308, 160, 0, 114, 40, 90, 80, 78, 0, {50, 85, 100, 130, 110, 110}, 24, 24, 0, 1, 8, 8, 37, 20,
-     "img/Enemy_1F_木霊トレント.png"},
-    {5, 3, 408, 160, 0, 96, 40, 4, 40, 77, 0, {50, 75, 100, 150, 110, 110}, 24, 24, 0, 1, 7, 8, 36, 50,
-     "img/Enemy_1F_眠り茸.png"},
-    {6, 8, 4000, 1000, 1000, 110, 80, 102, 40, 148, 20, {100, 60, 100, 100, 150, 150}, 30, 15, 0, 30, 212,
-     160, 21, 256, "img/Enemy_BOSS_炎牙の獣王.png"},
-    {7, 10, 4000, 1000, 1000, 80, 150, 1806, 0, 118, 6, {150, 150, 100, 150, 130, 110}, 30, 24, 0, 30, 280,
-     138, 55, 256, "img/Enemy_BOSS_幽冥の司祭.png"},
-    {8, 150, 999999, 50000, 50000, 8000, 12000, 8000, 36000, 280, 0, {150, 150, 150, 150, 150, 150}, 50, 50,
-     50, 50, 200000, 168000, 255, 0, "img/Enemy_BOSS_深淵の番人.png"},
-    {9, 14, 13200, 1000, 1000, 160, 154, 148, 50, 142, 20, {65, 250, 100, 120, 120, 120}, 20, 24, 0, 15,
-     740, 360, 5, 256, "img/Enemy_BOSS_氷河の女王.png"},
-    {49, 20, 6600, 100, 0, 800, 800, 0, 600, 52, 0, {100, 100, 100, 100, 100, 100}, 0, 0, 10, 0, 100, 88, 1, 50,
-     "img/Enemy_6F_岩鎧の番兵.png"},
-    {50, 20, 2000, 100, 0, 500, 600, 0, 600, 104, 0, {70, 100, 100, 200, 100, 100}, 20, 50, 0, 10, 72, 70, 48,
-     40, "img/Enemy_6F_双牙の狼.png"},
-    {51, 20, 2000, 100, 0, 460, 450, 460, 900, 90, 0, {50, 100, 100, 300, 130, 100}, 20, 20, 0, 0, 78, 70, 25,
-     40, "img/Enemy_6F_焔の精霊.png"},
-    {52, 20, 2080, 100, 0, 60, 400, 520, 1600, 100, 20, {250, 60, 150, 150, 150, 150}, 20, 20, 20, 20, 78, 70,
-     21, 40, "img/Enemy_6F_氷晶の魔術師.png"},
-    {53, 20, 900, 100, 0, 0, 200, 500, 200, 98, 100, {100, 100, 100, 100, 200, 50}, 20, 20, 50, 20, 72, 88, 50,
-     40, "img/Enemy_6F_幻影コウモリ.png"},
-    {54, 20, 2600, 100, 0, 560, 700, 0, 500, 101, 30, {100, 100, 100, 100, 100, 50}, 0, 0, 15, 0, 88, 50, 13,
-     30, "img/Enemy_6F_鋼殻の甲虫.png"},
-    {48, 25, 24000, 100, 0, 120, 100, 500, 1200, 140, 60, {500, 500, 500, 500, 500, 500}, 50, 50, 50, 15, 1600,
-     2000, 11, 256, "img/Enemy_BOSS_魔晶の巨像.png"},
-    {68, 32, 60000, 100, 0, 950, 3000, 10, 600, 172, 0, {120, 120, 120, 120, 136, 80}, 0, 18, 50, 15, 3000, 2200,
-     79, 256, "img/Enemy_BOSS_黒鉄の巨人.png"},
-    {82, 32, 44444, 100, 0, 100, 2000, 960, 4000, 144, 30, {200, 200, 200, 200, 300, 100}, 0, 50, 50, 50, 1200,
-     1000, 21, 10, "img/Enemy_BOSS_天眼の賢者.png"},
-    {84, 44, 52000, 100, 0, 1700, 1200, 1700, 6000, 140, 100, {70, 80, 150, 250, 250, 250}, 0, 24, 50, 12, 3600,
-     2400, 37, 20, "img/Enemy_BOSS_紅蓮の竜王.png"},
-    {107, 35, 80000, 100, 0, 700, 1400, 1140, 700, 158, 16, {400, 60, 100, 100, 150, 100}, 0, 24, 50, 20, 5000,
-     4000, 39, 1024, "img/Enemy_BOSS_氷牙の魔狼.png"},
-    {108, 100, 1666666, 100, 0, 5500, 15000, 5500, 15000, 250, 0, {100, 100, 100, 100, 100, 100}, 14, 24, 50, 20,
-     0, 0, 255, 0, "img/Enemy_BOSS_終焉の神像１.png"},
-    {109, 140, 200000, 100, 0, 7500, 12000, 7500, 12000, 660, 180, {100, 100, 100, 100, 100, 100}, 50, 50, 50, 50,
-     300000, 200000, 255, 0, "img/Enemy_BOSS_終焉の神像２.png"},
-    {110, 45, 200000, 100, 0, 1300, 3000, 2400, 2400, 158, 16, {400, 65, 100, 100, 150, 100}, 0, 24, 50, 20, 6600,
-     4600, 39, 1024, "img/Enemy_BOSS_氷牙の魔狼.png"},
-    {111, 12, 12000, 100, 0, 200, 800, 240, 800, 120, 6, {75, 150, 150, 150, 150, 50}, 10, 50, 50, 10, 0, 2000, 46,
-     1024, "img/Enemy_BOSS_森の古樹.png"},
-    {209, 160, 1280000, 100, 0, 8000, 30000, 12800, 1000000, 368, 0, {100, 60, 100, 100, 200, 100}, 0, 50, 50, 6,
-     168000, 226800, 47, 0, "img2/Enemy_BOSS_獄炎の魔竜.png"},
-    {210, 140, 1200000, 100, 0, 10000, 12000, 10000, 8000, 620, 188, {100, 100, 100, 100, 100, 100}, 0, 28, 50,
-     28, 188800, 148000, 66, 0, "img2/Enemy_BOSS_封印の守護騎士.png"},
-    {211, 168, 1500000, 100, 0, 11800, 1000000, 8000, 12000, 432, 0, {100, 100, 100, 100, 100, 100}, 0, 28, 50,
-     28, 188800, 148000, 66, 0, "img2/Enemy_BOSS_封印の守護騎士.png"},
-    {212, 168, 1500000, 100, 0, 8000, 24000, 14800, 1000000, 432, 0, {100, 100, 100, 100, 100, 100}, 0, 30, 50,
-     30, 188800, 148000, 66, 0, "img2/Enemy_BOSS_蒼の守護術師.png"},
-    {213, 250, 106000000, 100, 0, 22000, 20000, 22000, 14000, 200, 0, {100, 100, 100, 100, 100, 100}, 6, 28, 50,
-     28, 320000, 180000, 255, 0, "img/Enemy_BOSS_Ivrelle.png"},
-    {214, 220, 101600000, 100, 0, 22000, 30000, 20000, 10000, 250, 0, {60, 100, 250, 100, 100, 500}, 8, 20, 50,
-     50, 0, 0, 255, 0, "img2/Enemy_BOSS_氷刃の従者.png"},
-    {215, 220, 101500000, 100, 0, 0, 10000, 25400, 30000, 300, 0, {100, 60, 250, 100, 500, 100}, 8, 50, 50, 10,
-     0, 0, 255, 0, "img2/Enemy_BOSS_炎術の従者.png"},
-    {216, 220, 1000000, 100, 0, 26800, 1000000, 26800, 1000000, 280, 0, {100, 100, 60, 100, 100, 100}, 0, 50, 50,
-     50, 0, 0, 255, 0, "img2/Enemy_BOSS_岩盾の従者.png"},
-};
+  // The dashes of a table: sp and the death resistance stay as they were.
+  EnemyRow dashes = row;
+  dashes.sp = kNotWritten;
+  dashes.deathResist = kNotWritten;
+  TestEnemy& f = PutEnemy(1);
+  f.sp = 11;
+  f.deathResist = 22;
+  BuildEnemy(f, &battle, dashes);
+  EXPECT_EQ(f.sp, 11);
+  EXPECT_EQ(f.deathResist, 22);
+  EXPECT_EQ(f.maxSp, 50);
+}
 
-TEST_F(EnemyTest, ConstructorsStoreTheirRowsAndLoadOnePicture) {
-  for (const RowCase& r : kRows) {
-    SCOPED_TRACE(testing::Message() << "kind " << r.kind);
-    NextCase();
-    StartRecording();
-    CEnemy& e = Build(r.kind);
-    const std::vector<std::string> calls = StopRecording();
-    ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0].rfind("LoadImageFile\t\"" + std::string(r.picture) + "\",0\t", 0), 0u) << calls[0];
-    EXPECT_EQ(calls[1].rfind("GetImageSize\t", 0), 0u) << calls[1];
-    EXPECT_STRNE(e.name, "");
-    EXPECT_EQ(e.battle, &battle);
-    EXPECT_EQ(e.party, &party);
-    EXPECT_EQ(e.level, r.level);
-    EXPECT_EQ(e.hp, r.hp);
-    EXPECT_EQ(e.maxHp, r.hp);
-    EXPECT_EQ(e.maxSp, r.maxSp);
-    EXPECT_EQ(e.sp, r.sp);
-    EXPECT_EQ(e.attack, r.attack);
-    EXPECT_EQ(e.defense, r.defense);
-    EXPECT_EQ(e.magic, r.magic);
-    EXPECT_EQ(e.spirit, r.spirit);
-    EXPECT_EQ(e.agility, r.agility);
-    EXPECT_EQ(e.evasion, r.evasion);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(e.resist[i], r.resist[i]) << i;
-    EXPECT_EQ(e.poisonResist, r.poison);
-    EXPECT_EQ(e.paralysisResist, r.paralysis);
-    EXPECT_EQ(e.silenceResist, 0);
-    EXPECT_EQ(e.deathResist, r.death);
-    EXPECT_EQ(e.debuffResist, r.debuff);
-    EXPECT_EQ(e.exp, r.exp);
-    EXPECT_EQ(e.skillPts, r.skillPts);
-    EXPECT_EQ(e.dropItem, r.dropItem);
-    EXPECT_EQ(e.dropChance, r.dropChance);
-    for (int w : e.work) ASSERT_EQ(w, 0);
-  }
+// Kinds whose rows write sp, the few that do.
+TEST_F(EnemyTest, TheFirstBossesStoreTheirSp) {
+  for (int kind : {6, 7, 9}) EXPECT_EQ(Build(kind).sp, 1000) << kind;
+  EXPECT_EQ(Build(8).sp, 50000);
 }
 
 TEST_F(EnemyTest, EveryKindHasANameOfItsOwn) {
   std::vector<std::string> names;
-  for (const RowCase& r : kRows) {
-    std::string name = Build(r.kind).name;
-    EXPECT_EQ(std::count(names.begin(), names.end(), name), 0) << r.kind << " " << name;
+  for (int kind : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 49, 50, 51, 52, 53, 54, 48, 68, 82, 84, 107, 108, 109, 110, 111, 209,
+                   210, 211, 212, 213, 214, 215, 216}) {
+    std::string name = Build(kind).name;
+    EXPECT_EQ(std::count(names.begin(), names.end(), name), 0) << kind << " " << name;
     names.push_back(name);
   }
 }

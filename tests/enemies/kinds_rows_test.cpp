@@ -1,11 +1,13 @@
-// Kinds 10-182 as built: every kind exists, loads exactly one picture under
-// its floor's or the bosses' prefix, starts whole, and has a name of its own
-// but where one foe comes back as several kinds.
+// The kinds as built, checked by relations rather than copies of their rows:
+// every kind the factory knows loads exactly one picture and starts whole;
+// kinds 10-182 carry their floor's or the bosses' prefix, and a name of their
+// own but where one foe comes back as several kinds.
 #include <map>
 #include <set>
 #include <string>
 
 #include "enemies/enemy_actions.h"
+#include "enemies/enemy_factory.h"
 #include "enemy_fixture.h"
 
 namespace kinds_rows_test {
@@ -30,33 +32,17 @@ int FloorOf(int kind) {
 TEST_F(EnemyTest, KindsTenTo182AreBuiltWhole) {
   std::map<std::string, std::set<int>> byName;
   std::map<std::string, std::set<int>> byPicture;
+  // What every kind owes when built is checked by EveryKindIsBuiltWhole; here
+  // the floors' pictures and names.
   for (int kind = 10; kind <= 182; ++kind) {
     SCOPED_TRACE(kind);
     NextCase();
-    StartRecording();
     CEnemy& e = Build(kind);
-    const std::vector<std::string> calls = StopRecording();
-    ASSERT_EQ(calls.size(), 2u);
-    const std::string prefix = "LoadImageFile\t\"";
-    ASSERT_EQ(calls[0].rfind(prefix, 0), 0u) << calls[0];
-    const std::string picture = calls[0].substr(prefix.size(), calls[0].find('"', prefix.size()) - prefix.size());
+    const std::string picture = e.picture;
     const int floor = FloorOf(kind);
     const std::string expected = floor > 0 ? "img/Enemy_" + std::to_string(floor) + "F_" : "img/Enemy_BOSS_";
     EXPECT_EQ(picture.rfind(expected, 0), 0u) << picture;
-    EXPECT_EQ(calls[1].rfind("GetImageSize\t", 0), 0u);
-    EXPECT_STRNE(e.name, "");
-    EXPECT_EQ(e.battle, &battle);
-    EXPECT_EQ(e.party, &party);
-    EXPECT_EQ(e.hp, e.maxHp);
-    EXPECT_GT(e.hp, 0);
-    EXPECT_EQ(e.silenceResist, 0);
     EXPECT_EQ(e.sp, 0);  // no kind of these floors stores sp
-    EXPECT_TRUE(e.dropItem == kNoItem || (e.dropItem >= 0 && e.dropItem < kItemCount)) << e.dropItem;
-    if (e.dropItem == kNoItem) {
-      EXPECT_EQ(e.dropChance, 0);
-    }
-    const int presets = kind == 174 ? SixFormStoredWord(kSixFormElements) + 1 : 0;
-    for (int w = presets; w < kEnemyWorkSize; ++w) ASSERT_EQ(e.work[w], 0) << w;
     byName[e.name].insert(kind);
     byPicture[picture].insert(kind);
   }
@@ -74,6 +60,43 @@ TEST_F(EnemyTest, KindsTenTo182AreBuiltWhole) {
                   kinds == (std::set<int>{79, 106}))
           << picture;
     }
+  }
+}
+
+// Every kind the factory knows, as built: one picture among the enemies',
+// a name, whole hit points, no silence resistance (no row has the word), a
+// drop that is an item or none (none never falls), and a clean work but for
+// the six-form bosses' presets and the words kinds 275 and 278 start with.
+TEST_F(EnemyTest, EveryKindIsBuiltWhole) {
+  for (int kind = 0; kind < kEnemyKindCount; ++kind) {
+    SCOPED_TRACE(kind);
+    NextCase();
+    StartRecording();
+    CEnemy& e = Build(kind);
+    const std::vector<std::string> calls = StopRecording();
+    ASSERT_EQ(calls.size(), 2u);
+    const std::string picture = std::string("LoadImageFile\t\"") + e.picture + "\",0\t";
+    EXPECT_EQ(calls[0].rfind(picture, 0), 0u) << calls[0];
+    EXPECT_TRUE(std::string(e.picture).starts_with("img/Enemy_") || std::string(e.picture).starts_with("img2/Enemy_"))
+        << e.picture;
+    EXPECT_EQ(calls[1].rfind("GetImageSize\t", 0), 0u);
+    EXPECT_STRNE(e.name, "");
+    EXPECT_EQ(e.battle, &battle);
+    EXPECT_EQ(e.party, &party);
+    EXPECT_EQ(e.hp, e.maxHp);
+    EXPECT_GT(e.hp, 0);
+    EXPECT_GT(e.level, 0);
+    EXPECT_EQ(e.silenceResist, 0);
+    EXPECT_TRUE(e.dropItem == kNoItem || (e.dropItem >= 0 && e.dropItem < kItemCount)) << e.dropItem;
+    if (e.dropItem == kNoItem) {
+      EXPECT_EQ(e.dropChance, 0);
+    }
+    // Kind 275 starts with its two weak elements marked, kind 278 with the
+    // wins it was built for and what they grant (far_bosses_test.cpp).
+    if (kind == 275 || kind == 278) continue;
+    const bool sixForms = kind == 174 || kind == 208 || kind == 309;
+    const int presets = sixForms ? SixFormStoredWord(kSixFormElements) + 1 : 0;
+    for (int w = presets; w < kEnemyWorkSize; ++w) ASSERT_EQ(e.work[w], 0) << w;
   }
 }
 

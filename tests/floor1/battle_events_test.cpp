@@ -2,8 +2,8 @@
 // the swirl, the pause after the win, the joins and the ends.
 #include <typeinfo>
 
-#include "enemies/enemy_kinds_49_54.h"
-#include "enemies/enemy_kinds_48_84.h"
+#include "enemies/enemy_kinds_48_54.h"
+#include "enemies/enemy_kinds_75_85.h"
 #include "enemies/enemy_kinds_107_111.h"
 #include "enemies/enemy_kinds_211_212.h"
 #include "floor1_fixture.h"

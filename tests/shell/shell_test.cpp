@@ -274,7 +274,7 @@ TEST_F(ShellTest, ActiveScenesGoBeforeTheScript) {
 
 TEST_F(ShellTest, EscapeEndsTheLoopAfterTheFrameIsShown) {
   WithScenes(1, [this](const Scenes& s) {
-    for (int mode : {GameModeTitle, GameModePlay}) {
+    for (GameMode mode : {GameModeTitle, GameModePlay}) {
       s.system->gameMode = mode;
       kit::test::SetInput(0, {kEscape});
       std::vector<TraceCall> calls;

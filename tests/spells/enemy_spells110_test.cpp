@@ -75,7 +75,7 @@ TEST_F(EnemySpell110Test, HealingRingsRiseOverTheGroundCircleAndFadeByAge) {
   auto s = Cast(110);
   EXPECT_LT(s->attackRate, 0);  // a heal: the raw value turns negative
   EXPECT_LT(s->magicRate, 0);
-  EXPECT_EQ(s->targetSide, 0);
+  EXPECT_EQ(s->targetSide, SideOwn);
   EXPECT_EQ(s->scope, ScopeSelf);
   EXPECT_TRUE(Only(Frame(*s, 29), "DrawImageQuad").empty());
   auto calls = Frame(*s, 30);

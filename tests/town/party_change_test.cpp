@@ -32,7 +32,7 @@ TEST_F(PartyChangeTest, TheCursorMovesOverTheSlotsAndTheCommands) {
   };
   for (const auto& t : kCases) {
     town.partySlot = t.from;
-    town.partyState = 0;
+    town.partyState = CTown::PartyMove;
     const auto calls = Frame({t.button});
     EXPECT_EQ(town.partySlot, t.to) << t.button << " from " << t.from;
     EXPECT_EQ(Sounds(calls).size(), t.sounds ? 1u : 0u) << t.button << " from " << t.from;
@@ -43,7 +43,7 @@ TEST_F(PartyChangeTest, RightOnTheRightColumnLetsDecideAct) {
   town.partySlot = 3;
   Frame({ButtonRight, ButtonDecide});
   EXPECT_EQ(town.partySlot, 3);
-  EXPECT_EQ(town.partyState, 1);
+  EXPECT_EQ(town.partyState, CTown::PartyChoose);
 }
 
 TEST_F(PartyChangeTest, ChoosingFillsOrEmptiesTheSlot) {
@@ -52,12 +52,12 @@ TEST_F(PartyChangeTest, ChoosingFillsOrEmptiesTheSlot) {
   Join(1, 1, 0);
   town.partySlot = 0;
   Frame({ButtonDecide});
-  ASSERT_EQ(town.partyState, 1);
+  ASSERT_EQ(town.partyState, CTown::PartyChoose);
   town.partyPage = 1;
   town.partyCursor = 1;  // character 9
   EXPECT_EQ(Sounds(Frame({ButtonDecide})), std::vector<int>{kDecision});
   EXPECT_EQ(party.formation[0], 9);
-  EXPECT_EQ(town.partyState, 0);
+  EXPECT_EQ(town.partyState, CTown::PartyMove);
   // An empty box (character 10 has not joined) empties the slot.
   Frame({ButtonDecide});
   town.partyCursor = 2;
@@ -73,11 +73,11 @@ TEST_F(PartyChangeTest, AMemberAlreadyInASlotIsRefusedEvenForItsOwnSlot) {
   town.partyPage = 0;
   town.partyCursor = 2;
   EXPECT_EQ(Sounds(Frame({ButtonDecide})), std::vector<int>{kError});
-  EXPECT_EQ(town.partyState, 2);
+  EXPECT_EQ(town.partyState, CTown::PartyAlready);
   // The keeper herself answers in her own words.
   EXPECT_TRUE(Drew(Frame(), "88,350,…あのねえ。"));
   Frame({ButtonCancel});
-  EXPECT_EQ(town.partyState, 1);
+  EXPECT_EQ(town.partyState, CTown::PartyChoose);
   EXPECT_EQ(party.formation[5], 2);
 }
 
@@ -88,20 +88,20 @@ TEST_F(PartyChangeTest, EmptyingThePartyBarsTheWayOutUntilAFighterStands) {
   town.partySlot = -3;
   EXPECT_EQ(Sounds(Frame({ButtonDecide})), std::vector<int>{kDecision});
   for (int s = 0; s < kPartySlots; ++s) EXPECT_EQ(party.formation[s], kEmptySlot) << s;
-  EXPECT_EQ(town.partyState, 0);
+  EXPECT_EQ(town.partyState, CTown::PartyMove);
   EXPECT_EQ(Sounds(Frame({ButtonCancel})), std::vector<int>{kError});
-  EXPECT_EQ(town.partyState, 3);
+  EXPECT_EQ(town.partyState, CTown::PartyNoFighter);
   EXPECT_EQ(system.transitionMode, TransitionNone);
   EXPECT_TRUE(Drew(Frame(), "224,28,…頭にウジでも湧いたのかしら？"));
   for (int f = 2; f <= 60; ++f) Frame();
-  EXPECT_EQ(town.partyState, 0);
+  EXPECT_EQ(town.partyState, CTown::PartyMove);
   // A member in the reserve only still does not count; a value no character
   // has counts as empty.
   party.formation[4] = 0;
   party.formation[1] = 300;
   Frame({ButtonCancel});
-  EXPECT_EQ(town.partyState, 3);
-  town.partyState = 0;
+  EXPECT_EQ(town.partyState, CTown::PartyNoFighter);
+  town.partyState = CTown::PartyMove;
   party.formation[3] = 0;
   EXPECT_EQ(Sounds(Frame({ButtonCancel})), std::vector<int>{kCancel});
   EXPECT_EQ(system.transitionMode, TransitionCover);
@@ -115,10 +115,10 @@ TEST_F(PartyChangeTest, UnequippingOutsidersLeavesTheSlotsDressed) {
   party.itemOwned[20] = 0;
   town.partySlot = -1;
   Frame({ButtonDecide});
-  ASSERT_EQ(town.partyState, 4);
+  ASSERT_EQ(town.partyState, CTown::PartyConfirm);
   EXPECT_TRUE(Drew(Frame(), "224,28,それじゃ、うちでヒマしてる奴らの"));
   Frame({ButtonDecide});
-  EXPECT_EQ(town.partyState, 0);
+  EXPECT_EQ(town.partyState, CTown::PartyMove);
   EXPECT_EQ(party.chara[0]->equipment[0], 10);
   EXPECT_EQ(party.chara[5]->equipment[0], kNoItem);
   EXPECT_EQ(party.itemOwned[10], 2);
@@ -138,7 +138,7 @@ TEST_F(PartyChangeTest, CancelOnTheConfirmationStripsNothing) {
   town.partySlot = -2;
   Frame({ButtonDecide});
   EXPECT_EQ(Sounds(Frame({ButtonCancel})), std::vector<int>{kCancel});
-  EXPECT_EQ(town.partyState, 0);
+  EXPECT_EQ(town.partyState, CTown::PartyMove);
   EXPECT_EQ(party.chara[5]->equipment[0], 10);
 }
 

@@ -12,7 +12,7 @@ class TrainingTest : public FacilityTest {
     town.trainPage = k / 8;
     town.trainCursor = k % 8;
     Frame({ButtonDecide});
-    EXPECT_EQ(town.trainState, 1);
+    EXPECT_EQ(town.trainState, CTown::TrainSkill);
     town.skillCursor = skill;
     return c;
   }
@@ -29,7 +29,7 @@ TEST_F(TrainingTest, TrainingPaysTheCostShownAndRaisesTheSkill) {
   EXPECT_EQ(party.skillPts, 13);
   EXPECT_EQ(c.skillLevel[1], 3);
   EXPECT_EQ(c.bonusSp, sp + 1);
-  EXPECT_EQ(town.trainState, 1);
+  EXPECT_EQ(town.trainState, CTown::TrainSkill);
   EXPECT_TRUE(Drew(Frame(), "400,25,消費SkillPts.　15"));
 }
 
@@ -51,7 +51,7 @@ TEST_F(TrainingTest, TooFewPointsRefusesWithTheErrorSoundAndPaysNothing) {
   c.skillLevel[0] = 2;
   party.skillPts = 7;
   EXPECT_EQ(Sounds(Frame({ButtonDecide})), std::vector<int>{kError});
-  EXPECT_EQ(town.trainState, 3);
+  EXPECT_EQ(town.trainState, CTown::TrainTooPoor);
   EXPECT_EQ(party.skillPts, 7);
   EXPECT_EQ(c.skillLevel[0], 2);
   EXPECT_TRUE(Drew(Frame(), "88,370,…ポイントが足りないんだけど。"));
@@ -71,15 +71,15 @@ TEST_F(TrainingTest, ASkillAtLevelZeroCannotBeTrainedAndSaysSoSilently) {
     party.skillPts = 1000;
     EXPECT_TRUE(Drew(Frame(), "400,25,消費SkillPts.　--")) << t.chara;
     EXPECT_TRUE(Sounds(Frame({ButtonDecide})).empty()) << t.chara;
-    EXPECT_EQ(town.trainState, 2) << t.chara;
+    EXPECT_EQ(town.trainState, CTown::TrainCannot) << t.chara;
     EXPECT_EQ(party.skillPts, 1000) << t.chara;
     EXPECT_TRUE(Drew(Frame(), t.firstLine)) << t.chara;
     // The notice lasts 60 frames in all.
     for (int f = 2; f < 60; ++f) Frame();
-    EXPECT_EQ(town.trainState, 2) << t.chara;
+    EXPECT_EQ(town.trainState, CTown::TrainCannot) << t.chara;
     Frame();
-    EXPECT_EQ(town.trainState, 1) << t.chara;
-    town.trainState = 0;
+    EXPECT_EQ(town.trainState, CTown::TrainSkill) << t.chara;
+    town.trainState = CTown::TrainChoose;
   }
 }
 
@@ -88,7 +88,7 @@ TEST_F(TrainingTest, DecideOrCancelEndsTheNoticeEarly) {
   c.skillLevel[5] = 0;
   Frame({ButtonDecide});
   Frame({ButtonCancel});
-  EXPECT_EQ(town.trainState, 1);
+  EXPECT_EQ(town.trainState, CTown::TrainSkill);
   EXPECT_EQ(town.trainFrame, 0);
 }
 
@@ -96,7 +96,7 @@ TEST_F(TrainingTest, AnEmptyBoxIsNotChosen) {
   town.facility = FacilityTraining;
   town.trainCursor = 3;  // character 3 has not joined
   EXPECT_TRUE(Sounds(Frame({ButtonDecide})).empty());
-  EXPECT_EQ(town.trainState, 0);
+  EXPECT_EQ(town.trainState, CTown::TrainChoose);
 }
 
 TEST_F(TrainingTest, TheGridTurnsPagesAtItsSides) {

@@ -1,7 +1,14 @@
-// Enemy kinds 49-54: one class each, defined in enemy_kinds_49_54.cpp.
+// Enemy kinds 48-54: one class each, defined in enemy_kinds_48_54.cpp.
 #pragma once
 
 #include "battle/enemy.h"
+
+// Kind 48, the boss of battles 14 and 15 (with three of kind 49 beside it): one plain ladder.
+class CEnemy48 : public CEnemy {
+ public:
+  explicit CEnemy48(CBattle* battle);
+  void ChooseAction() override;
+};
 
 // Kind 49, a floor-6 enemy that also guards kind 48 in battle 15: plain attacks only.
 class CEnemy49 : public CEnemy {

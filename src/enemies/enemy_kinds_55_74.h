@@ -1,4 +1,4 @@
-// Enemy kinds 55-77: one class each, defined in enemy_kinds_55_77.cpp.
+// Enemy kinds 55-74: one class each, defined in enemy_kinds_55_74.cpp.
 #pragma once
 
 #include "battle/enemy.h"
@@ -94,6 +94,13 @@ class CEnemy67 : public CEnemy {
   void ChooseAction() override;
 };
 
+// Kind 68, the boss of battle 16: its ladder turns harsher below 24,000 hit points.
+class CEnemy68 : public CEnemy {
+ public:
+  explicit CEnemy68(CBattle* battle);
+  void ChooseAction() override;
+};
+
 // Kind 69, a floor-9 enemy: attacks or spell 104 on one member.
 class CEnemy69 : public CEnemy {
  public:
@@ -133,19 +140,5 @@ class CEnemy73 : public CEnemy {
 class CEnemy74 : public CEnemy {
  public:
   explicit CEnemy74(CBattle* battle);
-  void ChooseAction() override;
-};
-
-// Kind 76, the rare foe of floor 7, alone in slot 0: the first of three versions.
-class CEnemy76 : public CEnemy {
- public:
-  explicit CEnemy76(CBattle* battle);
-  void ChooseAction() override;
-};
-
-// Kind 77, the rare foe of floor 8, alone in slot 0: the second version.
-class CEnemy77 : public CEnemy {
- public:
-  explicit CEnemy77(CBattle* battle);
   void ChooseAction() override;
 };

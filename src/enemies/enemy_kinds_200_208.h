@@ -1,4 +1,4 @@
-// Enemy kinds 200-208: one class each, defined in enemy_kinds_200_207.cpp.
+// Enemy kinds 200-208: one class each, defined in enemy_kinds_200_208.cpp.
 #pragma once
 
 #include "battle/enemy.h"

@@ -1,4 +1,4 @@
-// Enemy kinds 300-309: one class each, defined in enemy_kinds_300_308.cpp.
+// Enemy kinds 300-309: one class each, defined in enemy_kinds_300_309.cpp.
 #pragma once
 
 #include "battle/enemy.h"
