@@ -1,12 +1,15 @@
 // The walk of the end area's play-through: floors 26 to 30 from floor 26's
 // landing, as floor 25's stairs up leave the party, to floor 30's doors,
 // every random battle fought where it comes and every scripted battle won by
-// the party with decide; the maze, the circles, the star gates, the forced
-// steps, the teleports and the doors taken where the way needs them.
+// the party with decide, the superbosses with a player's orders; the maze,
+// the circles, the star gates, the forced steps, the teleports and the doors
+// taken where the way needs them.
 #pragma once
 
 #include <initializer_list>
 #include <string>
+
+#include "battle/enemy.h"
 
 #include "../floor_replay.h"
 #include "../walk.h"
@@ -140,6 +143,52 @@ inline void ShapeTheStart(const Scenes& s) {
   party.deepestFloor = 25;
 }
 
+// How a player fights the three superbosses with the front row as the start
+// leaves it (Calvessa, Drubelle, Quenlith, Tolvanne), each blow of the kind
+// the target's guard lets through:
+// - battle 77 (kind 275, defence and spirit 180,000, every element but its
+//   two weak ones at resistance 500): Quenlith's 三槍撃 and Tolvanne's
+//   千刃乱舞, blows without an element, Drubelle's 全魔解放 (magic 700 %),
+//   Calvessa's attack;
+// - battle 78 (the knight in slot 0 with defence 1,000,000,000 and spirit
+//   88,000, the mage in slot 1 the other way round): Drubelle's 全魔解放,
+//   which counts no defence, on the knight; the others' blows, which count
+//   no spirit, on the mage;
+// - battle 79 (kind 278, defence and spirit 200,000, for five turns after
+//   its armour 1,000,000,000): as battle 77.
+// Random battles are fought with decide alone.
+struct Skill {
+  int chara, slot, sp;
+};
+inline constexpr Skill kBlows[] = {{2, 0, 24}, {3, 1, 48}};  // no spirit counted
+inline constexpr Skill kMagic[] = {{4, 4, 52}, {1, 0, 16}};  // no defence counted
+inline constexpr int kReserve = 4;  // the reserve slot Hembrel stands in
+
+inline walk::Walk::Order SuperbossOrder(const CBattle& b) {
+  using Order = walk::Walk::Order;
+  if (b.battleId < 77 || b.battleId > 79) return {};
+  const CParty& party = *b.party;
+  // A fallen member's place taken by Hembrel.
+  if (party.formation[kReserve] != kEmptySlot) {
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
+      if (party.formation[slot] == kEmptySlot) return {.command = CommandSwap, .front = slot, .reserve = kReserve};
+    }
+  }
+  const int k = party.formation[b.actorSlot];
+  const int sp = b.party->Chara(k).sp;
+  const bool pair = b.battleId == 78;
+  for (const Skill& magic : kMagic) {
+    if (k != magic.chara || b.enemy[0] == nullptr) continue;
+    if (sp < magic.sp) return {.command = CommandFocus};
+    return {.command = CommandSpell, .spell = magic.slot, .target = 0};
+  }
+  const int target = pair && b.enemy[1] != nullptr ? 1 : 0;
+  for (const Skill& blow : kBlows) {
+    if (k == blow.chara && sp >= blow.sp) return {.command = CommandSpell, .spell = blow.slot, .target = target};
+  }
+  return {.command = CommandAttack, .target = target};
+}
+
 // Floors 26 to 30 from floor 26's landing to the superbosses' doors; with
 // `fromTheRelay`, from floor 26's restart point beside the landing, its
 // relay point already set.
@@ -194,9 +243,12 @@ inline void PlayTheEndArea(const Scenes& s, walk::Walk& w, bool fromTheRelay = f
   arrive(30);
   if (::testing::Test::HasFatalFailure()) return;
   w.Play(24, 2, "end_floor30_relay.png");
+  w.orders = SuperbossOrder;
   w.Play(28, 12, "end_floor30_door3004.png");
   ASSERT_EQ(dungeon.GetX(), 29);
   ASSERT_EQ(dungeon.GetY(), 8);
+  w.Play(37, 8, "end_floor30_event3010.png");
+  ASSERT_EQ(events.eventState[3010], EventDone);
   // Back through its twin and on through the second door.
   w.Play(20, 12, "end_floor30_door3006.png");
   ASSERT_EQ(dungeon.GetX(), 19);

@@ -68,8 +68,8 @@ TEST(EndAreaReplay, TheProgramReplaysFloorsTwentySixToThirtyFrameForFrame) {
   floor_replay::ExpectProgramReplays(record, "replay_end_area", kSeed, "save_start");
   floor_replay::ExpectSlotStates(
       "program/save/save1",
-      {2600, 2603, 2625, 2700, 2703, 2707, 2708, 2709, 2710, 2729, 2800, 2900, 2915, 3000, 3002},
-      {2604, 2704, 2916, 3003, 3004, 3005, 3006, 3007, 3008, 3009, 3010, 3011, 3012});
+      {2600, 2603, 2625, 2700, 2703, 2707, 2708, 2709, 2710, 2729, 2800, 2900, 2915, 3000, 3002, 3010},
+      {2604, 2704, 2916, 3003, 3004, 3005, 3006, 3007, 3008, 3009, 3011, 3012});
   const std::vector<char> states = floor_replay::FileBytes("program/save/save1/E00.kzd");
   ASSERT_EQ(static_cast<int>(states.size()), kEventFileBytes);
   for (int n : {3013, 3014, 3015, 3016}) EXPECT_EQ(states[EventStateOffset(n)], EventOff) << n;
