@@ -262,30 +262,24 @@ inline void PlayTheEndArea(const Scenes& s, walk::Walk& w, bool fromTheRelay = f
   if (::testing::Test::HasFatalFailure()) return;
   w.Play(24, 2, "end_floor30_relay.png");
   w.orders = SuperbossOrder;
-  w.Play(28, 12, "end_floor30_door3004.png");
-  ASSERT_EQ(dungeon.GetX(), 29);
-  ASSERT_EQ(dungeon.GetY(), 8);
-  w.Play(37, 8, "end_floor30_event3010.png");
-  ASSERT_EQ(events.eventState[3010], EventDone);
-  // Home to rest (the superboss drains the party's SP), back at the relay
-  // point and on through the second door.
-  w.TownLeg(kFloorThirtyRestart);
-  if (::testing::Test::HasFatalFailure()) return;
-  ASSERT_EQ(dungeon.floor, 30);
-  w.Play(20, 12, "end_floor30_door3006.png");
-  ASSERT_EQ(dungeon.GetX(), 19);
-  ASSERT_EQ(dungeon.GetY(), 8);
-  w.Play(11, 8, "end_floor30_event3011.png");
-  ASSERT_EQ(events.eventState[3011], EventDone);
-  // Home to rest again; the third door opens now.
-  w.TownLeg(kFloorThirtyRestart);
-  if (::testing::Test::HasFatalFailure()) return;
-  ASSERT_EQ(dungeon.floor, 30);
-  w.Play(24, 16, "end_floor30_door3008.png");
-  ASSERT_EQ(dungeon.GetX(), 24);
-  ASSERT_EQ(dungeon.GetY(), 17);
-  w.Play(24, 38, "end_floor30_event3012.png");
-  ASSERT_EQ(events.eventState[3012], EventDone);
+  // Each door, where it leads, and the superboss beyond it; home to rest
+  // after the first two (battle 77 can drain the party's SP), back at the
+  // relay point. The third door opens once the first two have fallen.
+  constexpr struct {
+    int door, x, y, landX, landY, boss, bossX, bossY;
+  } kDoors[] = {{3004, 28, 12, 29, 8, 3010, 37, 8}, {3006, 20, 12, 19, 8, 3011, 11, 8}, {3008, 24, 16, 24, 17, 3012, 24, 38}};
+  for (const auto& d : kDoors) {
+    if (d.door != kDoors[0].door) {
+      w.TownLeg(kFloorThirtyRestart);
+      if (::testing::Test::HasFatalFailure()) return;
+      ASSERT_EQ(dungeon.floor, 30);
+    }
+    w.Play(d.x, d.y, "end_floor30_door" + std::to_string(d.door) + ".png");
+    ASSERT_EQ(dungeon.GetX(), d.landX) << d.door;
+    ASSERT_EQ(dungeon.GetY(), d.landY) << d.door;
+    w.Play(d.bossX, d.bossY, "end_floor30_event" + std::to_string(d.boss) + ".png");
+    ASSERT_EQ(events.eventState[d.boss], EventDone);
+  }
   EXPECT_EQ(events.eventState[3013], 1);
 }
 
