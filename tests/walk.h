@@ -381,6 +381,46 @@ class Walk : public Tape {
     return -1;
   }
 
+  // What a player picks for the front member whose turn it is: the command,
+  // the spell's slot and the enemy's slot (-1: where the cursor starts).
+  struct Order {
+    int command = CommandAttack;
+    int spell = 0;
+    int target = -1;
+    int front = 0;    // CommandSwap: the front slot given up
+    int reserve = 4;  // and the reserve slot that takes it
+  };
+  // How the party fights; unset, decide alone (each attacks the first enemy).
+  std::function<Order(const CBattle&)> orders;
+
+  // The button that takes the command menu one step toward the order, on a
+  // frame the walk would press decide.
+  int Press() const {
+    const CBattle& b = *s_.battle;
+    if (!orders || b.IsActive() == 0 || b.phase != PhaseCommand || b.actorSide != 0) return kPadButton1;
+    const Order o = orders(b);
+    switch (b.commandState) {
+      case InputMain:
+        return b.commandCursor == o.command ? kPadButton1 : kPadDown;
+      case InputSpellList:
+        return b.spellCursor == o.spell ? kPadButton1 : kPadDown;
+      case InputTarget:
+        if (o.target >= 0 && b.enemy[o.target] != nullptr && b.targetSlot != o.target) {
+          return b.targetSlot < o.target ? kPadRight : kPadLeft;
+        }
+        return kPadButton1;
+      case InputSwapOut:
+        if (b.swapOutCursor != o.front) return b.swapOutCursor < o.front ? kPadRight : kPadLeft;
+        return kPadButton1;
+      case InputSwapIn:
+        if (b.swapInCursor % 4 != o.reserve % 4) return b.swapInCursor % 4 < o.reserve % 4 ? kPadRight : kPadLeft;
+        if (b.swapInCursor != o.reserve) return b.swapInCursor < o.reserve ? kPadUp : kPadDown;
+        return kPadButton1;
+      default:
+        return kPadButton1;
+    }
+  }
+
   // Scenes, battles and transitions played out with decide on every other
   // frame (stairs declined), until nothing has run for `calm` frames, or
   // until the script of event `stopAt` has started and stands alone.
@@ -394,7 +434,7 @@ class Walk : public Tape {
         Frame(kPadButton2);  // not now
       } else if (Busy()) {
         quiet = 0;
-        Frame(i % 2 ? kPadButton1 : 0);
+        Frame(i % 2 ? Press() : 0);
       } else {
         ++quiet;
         Frame(0);
@@ -413,7 +453,7 @@ class Walk : public Tape {
     int quiet = 0;
     for (int i = 0; i < 400000 && quiet < 30; ++i) {
       quiet = Busy() ? 0 : quiet + 1;
-      Frame(Busy() && i % 2 ? kPadButton1 : 0);
+      Frame(Busy() && i % 2 ? Press() : 0);
     }
     ASSERT_FALSE(Busy());
   }

@@ -1,12 +1,15 @@
 // The walk of the end area's play-through: floors 26 to 30 from floor 26's
 // landing, as floor 25's stairs up leave the party, to floor 30's doors,
 // every random battle fought where it comes and every scripted battle won by
-// the party with decide; the maze, the circles, the star gates, the forced
-// steps, the teleports and the doors taken where the way needs them.
+// the party with decide, the superbosses with a player's orders; the maze,
+// the circles, the star gates, the forced steps, the teleports and the doors
+// taken where the way needs them.
 #pragma once
 
 #include <initializer_list>
 #include <string>
+
+#include "battle/enemy.h"
 
 #include "../floor_replay.h"
 #include "../walk.h"
@@ -140,7 +143,71 @@ inline void ShapeTheStart(const Scenes& s) {
   party.deepestFloor = 25;
 }
 
-// Floors 26 to 30 from floor 26's landing to the superbosses' doors; with
+// How a player fights the three superbosses: Hembrel takes Calvessa's place
+// in the front row on Calvessa's first turn (Calvessa's blows count the
+// guard whole, Hembrel's spell a quarter of the spirit alone), and takes the
+// place of any member who falls while she waits; each blow is of the kind
+// the target's guard lets through:
+// - the spells 魔柱旋 (Hembrel, magic 250 %, a quarter of the spirit,
+//   about 6,500,000) and 魔弾三連 (Drubelle, magic 180 %, half the spirit,
+//   about 3,700,000) count no defence: they go at enemy slot 0;
+// - 三槍撃 (Quenlith, attack 200 % x 1.6, about 6,500,000) and 千刃乱舞
+//   (Tolvanne, attack 100 % x 5.5, about 7,300,000), half the defence and
+//   no spirit, go at the mage of battle 78 (slot 1) while it stands, else at
+//   slot 0;
+// - a member short of SP for the spell focuses, a silenced one strikes.
+// Battle 77 (kind 275: defence and spirit 180,000, 64,000,000 HP) and battle
+// 79 (kind 278 at no wins: 200,000, 100,000,000 HP) fall to all four. In
+// battle 78 the knight (defence 1,000,000,000) takes only the spells and the
+// mage (spirit 1,000,000,000) only the blows. The pair falls together: a
+// worn guardian (below 100,000,000) whose partner stands hale sinks to one
+// hit point, and the last one standing rises again with 10,000,000 if it was
+// worn, else 70,000,000; so the blows spare the worn mage until the knight
+// is worn too. Random battles are fought with decide alone.
+struct Skill {
+  int chara, slot, sp;
+};
+inline constexpr Skill kBlows[] = {{2, 0, 24}, {3, 1, 48}};  // no spirit counted
+inline constexpr Skill kMagic[] = {{4, 4, 52}, {1, 0, 16}};  // no defence counted
+inline constexpr int kReserve = 4;                           // the reserve slot Hembrel stands in
+inline constexpr int kGivesWay = 0;                          // Calvessa
+inline constexpr int kWorn = 100000000;                      // the pair's worn mark
+inline constexpr int kFloorThirtyRestart = 25;               // the gate's id of floor 30's restart point
+
+inline walk::Walk::Order SuperbossOrder(const CBattle& b) {
+  if (b.battleId < 77 || b.battleId > 79) return {};
+  const CParty& party = *b.party;
+  // A fallen member's place taken by the one in reserve.
+  if (party.formation[kReserve] != kEmptySlot) {
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
+      if (party.formation[slot] == kEmptySlot) return {.command = CommandSwap, .front = slot, .reserve = kReserve};
+    }
+  }
+  const int k = party.formation[b.actorSlot];
+  const int sp = b.party->Chara(k).sp;
+  if (k == kGivesWay && party.formation[kReserve] != kEmptySlot) {
+    return {.command = CommandSwap, .front = b.actorSlot, .reserve = kReserve};
+  }
+  const bool pair = b.battleId == 78;
+  // Silenced, a member can only strike.
+  const bool silenced = b.partyAilment[b.actorSlot][AilmentSilence] != 0;
+  for (const Skill& magic : kMagic) {
+    if (k != magic.chara || b.enemy[0] == nullptr || silenced) continue;
+    if (sp < magic.sp) return {.command = CommandFocus};
+    return {.command = CommandSpell, .spell = magic.slot, .target = 0};
+  }
+  const int target = pair && b.enemy[1] != nullptr ? 1 : 0;
+  // The worn mage spared until the knight is worn too.
+  if (pair && target == 1 && b.enemy[0] != nullptr && b.enemy[1]->hp < kWorn && b.enemy[0]->hp >= kWorn) {
+    return {.command = CommandFocus};
+  }
+  for (const Skill& blow : kBlows) {
+    if (k == blow.chara && sp >= blow.sp && !silenced) return {.command = CommandSpell, .spell = blow.slot, .target = target};
+  }
+  return {.command = CommandAttack, .target = target};
+}
+
+// Floors 26 to 30 from floor 26's landing through the three superbosses; with
 // `fromTheRelay`, from floor 26's restart point beside the landing, its
 // relay point already set.
 inline void PlayTheEndArea(const Scenes& s, walk::Walk& w, bool fromTheRelay = false) {
@@ -194,13 +261,26 @@ inline void PlayTheEndArea(const Scenes& s, walk::Walk& w, bool fromTheRelay = f
   arrive(30);
   if (::testing::Test::HasFatalFailure()) return;
   w.Play(24, 2, "end_floor30_relay.png");
-  w.Play(28, 12, "end_floor30_door3004.png");
-  ASSERT_EQ(dungeon.GetX(), 29);
-  ASSERT_EQ(dungeon.GetY(), 8);
-  // Back through its twin and on through the second door.
-  w.Play(20, 12, "end_floor30_door3006.png");
-  ASSERT_EQ(dungeon.GetX(), 19);
-  ASSERT_EQ(dungeon.GetY(), 8);
+  w.orders = SuperbossOrder;
+  // Each door, where it leads, and the superboss beyond it; home to rest
+  // after the first two (battle 77 can drain the party's SP), back at the
+  // relay point. The third door opens once the first two have fallen.
+  constexpr struct {
+    int door, x, y, landX, landY, boss, bossX, bossY;
+  } kDoors[] = {{3004, 28, 12, 29, 8, 3010, 37, 8}, {3006, 20, 12, 19, 8, 3011, 11, 8}, {3008, 24, 16, 24, 17, 3012, 24, 38}};
+  for (const auto& d : kDoors) {
+    if (d.door != kDoors[0].door) {
+      w.TownLeg(kFloorThirtyRestart);
+      if (::testing::Test::HasFatalFailure()) return;
+      ASSERT_EQ(dungeon.floor, 30);
+    }
+    w.Play(d.x, d.y, "end_floor30_door" + std::to_string(d.door) + ".png");
+    ASSERT_EQ(dungeon.GetX(), d.landX) << d.door;
+    ASSERT_EQ(dungeon.GetY(), d.landY) << d.door;
+    w.Play(d.bossX, d.bossY, "end_floor30_event" + std::to_string(d.boss) + ".png");
+    ASSERT_EQ(events.eventState[d.boss], EventDone);
+  }
+  EXPECT_EQ(events.eventState[3013], 1);
 }
 
 }  // namespace end_area_play

@@ -3,11 +3,14 @@
 // relay, the maze to Nuvaresk's battle and join, the stairs; floor 27's
 // arrival, relay, the four switches, the circle, the guardian and the star
 // gate; floor 28's forced steps; floor 29's relay and teleports; floor 30's
-// relay and its first two doors. Random battles are fought where they come
-// and the scripted ones are won by the party with decide. The saved states
-// hold the walk.
+// relay, its three doors and the three superbosses beyond them (battles
+// 77-79), fought with a player's orders, with a rest at home after each of
+// the first two. Random battles are fought where they come and the other
+// scripted ones are won by the party with decide. The saved states hold the
+// walk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -27,6 +30,8 @@ TEST(EndAreaPlay, FromFloorTwentySixsLandingToFloorThirtysDoors) {
   WithScenes(1, [&](const Scenes& s) {
     end_area_play::ShapeTheStart(s);
     walk::StandOnTheCell(s, 26, 1, 2);
+    // The formation the gate keeps for the way home, as the stairs found it.
+    std::copy(s.party->formation, s.party->formation + kPartySlots, s.town->menuState + CTown::kSavedFormation);
     walk::Walk w(s, end_area_play::kHopOf);
     end_area_play::PlayTheEndArea(s, w);
     frames = w.FrameCount();
@@ -36,11 +41,13 @@ TEST(EndAreaPlay, FromFloorTwentySixsLandingToFloorThirtysDoors) {
     events.SaveStates(1);
     for (int n = 0; n < 3100; ++n) events.eventState[n] = EventOff;
     events.LoadStates(1);
-    for (int n : {2600, 2603, 2625, 2700, 2703, 2707, 2708, 2709, 2710, 2729, 2800, 2900, 2915, 3000, 3002}) {
+    for (int n : {2600, 2603, 2625, 2700, 2703, 2707, 2708, 2709, 2710, 2729, 2800, 2900, 2915, 3000, 3002, 3010, 3011, 3012}) {
       EXPECT_EQ(events.eventState[n], EventDone) << n;
     }
-    for (int n : {2604, 2704, 2916, 3003, 3010, 3011, 3012}) EXPECT_EQ(events.eventState[n], EventArmed) << n;
-    for (int n : {3013, 3014, 3015, 3016}) EXPECT_EQ(events.eventState[n], EventOff) << n;
+    for (int n : {2604, 2704, 2916, 3003}) EXPECT_EQ(events.eventState[n], EventArmed) << n;
+    EXPECT_EQ(events.eventState[3013], 1);
+    // The rematches wait for the record house.
+    for (int n : {3014, 3015, 3016}) EXPECT_EQ(events.eventState[n], EventOff) << n;
     EXPECT_EQ(s.party->joined[39], 1);
     EXPECT_EQ(s.party->deepestFloor, 30);
   });

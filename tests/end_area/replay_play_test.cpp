@@ -2,14 +2,16 @@
 // title with no help but the buttons, loads a slot that holds the end area
 // as the post-game opened it and floor 25 played through, enters at floor
 // 25's restart point, climbs its stairs up to floor 26's landing and plays
-// the walk of the headless play-through up to floor 30's first two doors,
-// goes home and saves at the record house (every random battle fought, every scripted
-// battle won by the party), keeping the buttons of each frame; the program
+// the walk of the headless play-through through floor 30's three doors and
+// superbosses, goes home and saves at the record house, which arms the
+// rematches (every random battle fought, every scripted battle won by the
+// party), keeping the buttons of each frame; the program
 // is then started with that input, the same seed and a copy of the same
 // slot, and the frames it dumps at the scenes must be the test run's to the
 // byte.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,8 +58,8 @@ TEST(EndAreaReplay, TheProgramReplaysFloorsTwentySixToThirtyFrameForFrame) {
     ASSERT_EQ(s.dungeon->GetY(), 2);
     end_area_play::PlayTheEndArea(s, w);
     if (HasFatalFailure()) return;
-    // Home, and saved at the record house, which arms no rematch while the
-    // superbosses stand.
+    // Home, and saved at the record house, which arms the rematches now that
+    // the three superbosses are beaten.
     walk::HomeThroughTheCampMenu(s, w);
     if (HasFatalFailure()) return;
     floor_replay::SaveAtTheRecordHouse(s, w, 1);
@@ -68,11 +70,20 @@ TEST(EndAreaReplay, TheProgramReplaysFloorsTwentySixToThirtyFrameForFrame) {
   floor_replay::ExpectProgramReplays(record, "replay_end_area", kSeed, "save_start");
   floor_replay::ExpectSlotStates(
       "program/save/save1",
-      {2600, 2603, 2625, 2700, 2703, 2707, 2708, 2709, 2710, 2729, 2800, 2900, 2915, 3000, 3002},
-      {2604, 2704, 2916, 3003, 3004, 3005, 3006, 3007, 3008, 3009, 3010, 3011, 3012});
+      {2600, 2603, 2625, 2700, 2703, 2707, 2708, 2709, 2710, 2729, 2800, 2900, 2915, 3000, 3002, 3010, 3011, 3012},
+      {2604, 2704, 2916, 3003, 3004, 3005, 3006, 3007, 3008, 3009, 3014, 3015, 3016});
   const std::vector<char> states = floor_replay::FileBytes("program/save/save1/E00.kzd");
   ASSERT_EQ(static_cast<int>(states.size()), kEventFileBytes);
-  for (int n : {3013, 3014, 3015, 3016}) EXPECT_EQ(states[EventStateOffset(n)], EventOff) << n;
+  EXPECT_EQ(states[EventStateOffset(3013)], 1);
+  // The program's party: all forty joined, the deepest floor 30.
+  namespace fs = std::filesystem;
+  fs::remove_all("save/save3");
+  fs::copy("program/save/save1", "save/save3", fs::copy_options::recursive);
+  WithScenes(1, [&](const Scenes& s) {
+    ASSERT_EQ(s.party->Load(3), 1);
+    for (int k = 0; k < kCharaCount; ++k) EXPECT_EQ(s.party->joined[k], 1) << k;
+    EXPECT_EQ(s.party->deepestFloor, 30);
+  });
 }
 
 }  // namespace end_area_replay_play_test
