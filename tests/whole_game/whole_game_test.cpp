@@ -1,0 +1,255 @@
+// The whole game in one play-through: a new game from the title, the
+// prologue and the town, then the floors in the story's order, each block's
+// span played by its own walk and ended home with a save at the record house;
+// the next span loads that save from the title, so that what a span leaves
+// is what the next one finds. Between spans the party is raised at the
+// town's shrine (the level's EXP earned, the level bought), the one thing
+// not played. Each span is replayed by the program from the same save
+// folder with the recorded buttons and seed: its dumped frames must be the
+// test run's to the byte and its saved slot the test's, file for file.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../floor2/floor2_route.h"
+#include "../floor_replay.h"
+#include "../floors3to6/story_states.h"
+#include "../walk.h"
+#include "dungeon/event_states.h"
+#include "party/party.h"
+#include "town/town.h"
+
+namespace whole_game_test {
+
+namespace fs = std::filesystem;
+using walk::Hop;
+using walk::HopRow;
+
+constexpr std::uint32_t kSeed = 7;
+constexpr int kFloorTwoRestart = 2;
+constexpr int kFloorFiveRestart = 6;
+constexpr int kTpSkill = 2;  // the library's row that trains TP
+
+// One span: played in the test from the program's first frame on a copy of
+// `start` (the save folder), recorded, and replayed by the program.
+struct Span {
+  std::string name;
+  walk::HopOf hops;
+  std::function<void(const Scenes&, walk::Walk&)> play;
+};
+
+// The save folder as the last span left it, the party raised at the town:
+// every joined character's levels bought at the shrine up to `level` (each
+// level's EXP earned), and its TP trained at the library up to `tp` (each
+// point's skill points earned), so that it lasts a span's random battles.
+void RaiseTheSavedParty(int level, int tp) {
+  WithScenes(1, [&](const Scenes& s) {
+    CParty& party = *s.party;
+    ASSERT_EQ(party.Load(1), 1);
+    s.eventList->LoadStates(1);
+    raise_party::RaiseParty(*s.town, level);
+    const int points = party.skillPts;
+    for (int k = 0; k < kCharaCount; ++k) {
+      if (party.joined[k] != 1) continue;
+      while (party.Chara(k).maxTp < tp) {
+        party.skillPts = party.SkillCost(k, kTpSkill);
+        party.TrainSkill(k, kTpSkill);
+      }
+    }
+    party.skillPts = points;
+    ASSERT_EQ(party.Save(1), 1);
+    s.eventList->SaveStates(1);
+  });
+}
+
+// The levels the span's party is raised to before it, by name.
+struct Figures {
+  int frames = 0;
+  double seconds = 0;
+};
+
+Figures PlaySpan(const Span& span, const fs::path& start) {
+  Figures figures;
+  const auto began = std::chrono::steady_clock::now();
+  floor_replay::StartAsTheProgram(kSeed);
+  floor_replay::RunRecord record;
+  WithScenes(1, [&](const Scenes& s) {
+    walk::Walk w(s, span.hops);
+    w.prefix = "whole_" + span.name + "_";
+    span.play(s, w);
+    if (::testing::Test::HasFatalFailure()) return;
+    record = floor_replay::RunRecord::Of(w);
+  });
+  kit::test::ClearInput();
+  if (::testing::Test::HasFatalFailure()) return figures;
+  const fs::path program = "program_" + span.name;
+  floor_replay::ExpectProgramReplays(record, "whole_" + span.name, kSeed, start, program);
+  EXPECT_EQ(floor_replay::SlotFiles(program / "save" / "save1"), floor_replay::SlotFiles("save/save1")) << span.name;
+  figures.frames = record.frames;
+  figures.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  return figures;
+}
+
+// From the title, slot 1 loaded and the gate's restart point `restart` (1:
+// floor 1's entrance) entered.
+void LoadAndEnter(const Scenes& s, walk::Walk& w, int restart) {
+  floor_replay::LoadSlotOneToTheGate(s, w);
+  if (::testing::Test::HasFatalFailure()) return;
+  if (restart > 1) {
+    floor_replay::EnterAtTheGate(s, w, restart);
+    return;
+  }
+  w.Tap(kPadDown);  // floor 1's entrance
+  w.Tap(kPadButton1);
+  for (int i = 0; i < 400 && s.dungeon->IsActive() == 0; ++i) w.Frame(0);
+  ASSERT_EQ(s.dungeon->IsActive(), 1);
+}
+
+// ---- The new game --------------------------------------------------------------
+
+void PlayTheNewGame(const Scenes& s, walk::Walk& w) {
+  w.Frames(190);  // the title's intro
+  w.Tap(kPadButton1);  // new game
+  w.Frames(61);
+  ASSERT_EQ(s.system->gameMode, GameModePlay);
+  w.Frames(40);
+  w.Dump("prologue.png");
+  w.Settle();
+  ASSERT_EQ(s.town->IsActive(), 1);
+  ASSERT_EQ(s.town->facility, FacilityMain);
+  EXPECT_EQ(s.eventList->eventState[0], EventDone);
+  floor_replay::SaveAtTheRecordHouse(s, w, 1);
+}
+
+// ---- Floors 1 and 2 ------------------------------------------------------------
+
+constexpr HopRow kFloorsOneTwo[] = {
+    {.what = HopRow::Stairs, .first = 122},
+    {.what = HopRow::Stairs, .first = 201},
+    {.what = HopRow::Stairs, .first = 222},
+};
+
+void PlayFloorsOneAndTwo(const Scenes& s, walk::Walk& w) {
+  CDungeon& dungeon = *s.dungeon;
+  CEventList& events = *s.eventList;
+  LoadAndEnter(s, w, 1);
+  if (::testing::Test::HasFatalFailure()) return;
+  w.Settle();  // floor 1's start scene
+  w.Dump("floor1_entrance.png");
+  EXPECT_EQ(events.eventState[129], EventDone);
+  // The darkness: it arms floor 2's, which floor 3's darkness follows from.
+  w.Play(13, 13, "floor1_event131_darkness.png", 40);
+  EXPECT_EQ(events.eventState[221], EventArmed);
+  w.Climb(40, 17, "floor1_event122_stairs.png");
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_EQ(dungeon.floor, 2);
+  w.Frames(90);
+  w.Dump("floor2_event200_card.png");
+  w.Settle();
+  EXPECT_EQ(events.eventState[200], EventDone);
+  for (const floor2_route::Stop& stop : floor2_route::kRoute) {
+    // Of the side scenes, the darkness and Zobrelle's arm what floors 3 and
+    // 4 play: floor 3's darkness and the insects.
+    if (stop.aside && stop.event != 221 && stop.event != 223) continue;
+    w.Play(stop.x, stop.y, stop.picture, stop.pageFrames);
+    if (::testing::Test::HasFatalFailure()) return;
+    floor2_route::ExpectLeftBy(stop, dungeon, events, *s.party);
+  }
+  floor_replay::HomeAndSave(s, w, 1);
+}
+
+// ---- Floors 3 to 6 -------------------------------------------------------------
+
+Hop FloorsThreeToSixHop(const CEventList&, int n) {
+  if (floors3to6_story::IsStairs(n) || n == 201 || n == 222) return {Hop::Stairs};
+  if (floors3to6_story::IsMove(n)) return {Hop::Block};
+  return {Hop::Aside};
+}
+
+void PlayFloorsThreeToSix(const Scenes& s, walk::Walk& w) {
+  CDungeon& dungeon = *s.dungeon;
+  CEventList& events = *s.eventList;
+  CParty& party = *s.party;
+  LoadAndEnter(s, w, kFloorTwoRestart);
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_EQ(dungeon.floor, 2);
+  w.Play(10, 20, "floor2_event213_bridge_again.png");
+  auto arrive = [&](int floor) {
+    for (int i = 0; i < 300 && !(events.running && !s.battle->IsActive()); ++i) w.Frame(0);
+    ASSERT_EQ(dungeon.floor, floor);
+    ASSERT_EQ(events.running, 1) << floor;
+    w.Frames(90);
+    w.Dump("floor" + std::to_string(floor) + "_arrival_card.png");
+    w.Settle();
+    EXPECT_EQ(events.eventState[floor * 100], EventDone) << floor;
+    EXPECT_EQ(party.deepestFloor, floor);
+  };
+  auto climb = [&](int x, int y, const std::string& picture) {
+    const int from = dungeon.floor;
+    w.WalkTo(x, y);
+    ASSERT_EQ(events.running, 1);
+    w.Dump(picture);
+    w.Frame(kPadButton1);
+    for (int i = 0; i < 300 && dungeon.floor == from; ++i) w.Frame(0);
+    ASSERT_EQ(dungeon.floor, from + 1);
+  };
+  climb(12, 19, "floor2_event222_stairs.png");
+  arrive(3);
+  for (const floors3to6_story::Stop& stop : floors3to6_story::kRoute) {
+    if (::testing::Test::HasFatalFailure()) return;
+    if (stop.event == 606) break;  // floor 7's arrival is the next span's
+    if (floors3to6_story::IsStairs(stop.event)) {
+      climb(stop.x, stop.y, stop.picture);
+    } else {
+      w.Play(stop.x, stop.y, stop.picture);
+    }
+    if (::testing::Test::HasFatalFailure()) return;
+    floors3to6_story::ExpectLeftBy(stop.event, events, party);
+    if (stop.landX >= 0) {
+      EXPECT_EQ(dungeon.GetX(), stop.landX) << stop.event;
+      EXPECT_EQ(dungeon.GetY(), stop.landY) << stop.event;
+    }
+    if (floors3to6_story::IsStairs(stop.event)) arrive(stop.event / 100 + 1);
+  }
+  floor_replay::HomeAndSave(s, w, 1);
+}
+
+// ---- The chain -----------------------------------------------------------------
+
+TEST(WholeGame, FromANewGameThroughTheFloorsReplayedByTheProgram) {
+  if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
+  GameFolderRun run;
+  struct Step {
+    Span span;
+    int level, tp;  // the party raised to before the span; 0: as it stands
+  };
+  const Step kSteps[] = {
+      {{"new_game", walk::HopsOf({}), PlayTheNewGame}, 0, 0},
+      {{"floors1_2", walk::HopsOf(kFloorsOneTwo, {Hop::Aside}), PlayFloorsOneAndTwo}, 50, 200},
+      {{"floors3_6", FloorsThreeToSixHop, PlayFloorsThreeToSix}, 99, 200},
+  };
+  fs::create_directory("save");
+  int total = 0;
+  double seconds = 0;
+  for (const Step& step : kSteps) {
+    SCOPED_TRACE(step.span.name);
+    if (step.level > 0) RaiseTheSavedParty(step.level, step.tp);
+    if (HasFatalFailure()) return;
+    const fs::path start = "start_" + step.span.name;
+    fs::copy("save", start, fs::copy_options::recursive);
+    const Figures f = PlaySpan(step.span, start);
+    if (HasFatalFailure()) return;
+    total += f.frames;
+    seconds += f.seconds;
+    std::printf("%s: %d frames, %.1f s, level %d\n", step.span.name.c_str(), f.frames, f.seconds, step.level);
+  }
+  std::printf("the whole game: %d frames in %.1f s\n", total, seconds);
+}
+
+}  // namespace whole_game_test
