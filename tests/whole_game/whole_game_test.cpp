@@ -19,7 +19,9 @@
 
 #include "../floor2/floor2_route.h"
 #include "../floor_replay.h"
+#include "../floors11_13/floors11_13_story.h"
 #include "../floors3to6/story_states.h"
+#include "../upper_floors/upper_story.h"
 #include "../walk.h"
 #include "dungeon/event_states.h"
 #include "party/party.h"
@@ -34,6 +36,7 @@ using walk::HopRow;
 constexpr std::uint32_t kSeed = 7;
 constexpr int kFloorTwoRestart = 2;
 constexpr int kFloorFiveRestart = 6;
+constexpr int kFloorNineEastRestart = 8;
 constexpr int kTpSkill = 2;  // the library's row that trains TP
 
 // One span: played in the test from the program's first frame on a copy of
@@ -96,6 +99,14 @@ Figures PlaySpan(const Span& span, const fs::path& start) {
   return figures;
 }
 
+// Onto the cell of floor event `n` as the event list places it, played out.
+void PlayEvent(const Scenes& s, walk::Walk& w, int n, const std::string& picture, int pageFrames = 6) {
+  const int at = s.eventList->eventLocation[n];
+  ASSERT_EQ(at / 10000, s.dungeon->floor) << n;
+  w.Play(at / 100 % 100, at % 100, picture, pageFrames);
+  EXPECT_NE(s.eventList->eventState[n], EventArmed) << n;
+}
+
 // From the title, slot 1 loaded and the gate's restart point `restart` (1:
 // floor 1's entrance) entered.
 void LoadAndEnter(const Scenes& s, walk::Walk& w, int restart) {
@@ -143,6 +154,11 @@ void PlayFloorsOneAndTwo(const Scenes& s, walk::Walk& w) {
   w.Settle();  // floor 1's start scene
   w.Dump("floor1_entrance.png");
   EXPECT_EQ(events.eventState[129], EventDone);
+  // Pirrow met, found again and fought: she joins.
+  PlayEvent(s, w, 111, "floor1_event111_pirrow.png");
+  PlayEvent(s, w, 112, "floor1_event112_pirrow_again.png");
+  PlayEvent(s, w, 113, "floor1_event113_pirrow_joins.png");
+  EXPECT_EQ(s.party->joined[5], 1);
   // The darkness: it arms floor 2's, which floor 3's darkness follows from.
   w.Play(13, 13, "floor1_event131_darkness.png", 40);
   EXPECT_EQ(events.eventState[221], EventArmed);
@@ -220,6 +236,64 @@ void PlayFloorsThreeToSix(const Scenes& s, walk::Walk& w) {
   floor_replay::HomeAndSave(s, w, 1);
 }
 
+// ---- Floors 7 to 10 -----------------------------------------------------------
+
+void PlayFloorsSevenToTen(const Scenes& s, walk::Walk& w) {
+  CDungeon& dungeon = *s.dungeon;
+  LoadAndEnter(s, w, kFloorFiveRestart);
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_EQ(dungeon.floor, 5);
+  w.Climb(18, 33, "floor5_event513_stairs.png");
+  ASSERT_EQ(dungeon.floor, 6);
+  w.Climb(48, 9, "floor6_event606_stairs.png");
+  ASSERT_EQ(dungeon.floor, 7);
+  upper_story::PlayFloorsSevenToTen(s, w);
+  if (::testing::Test::HasFatalFailure()) return;
+  floor_replay::HomeAndSave(s, w, 1);
+}
+
+// ---- Floors 11 to 13 -----------------------------------------------------------
+
+// What floors 7-10 leave armed across the ways of floors 1-10, played where
+// no other way is left: the butterflies floor 10's keeper lets loose, the
+// keeper's challenge that waits for them, and Vestrane's trace that waits
+// for her count.
+constexpr int kLeftArmed[] = {133, 227, 322, 426, 522, 614, 772, 815, 916, 1019, 1020, 1021};
+
+walk::HopOf FloorsElevenToThirteenHops() {
+  const walk::HopOf story = floors11_13_story::HopOf();
+  return [story](const CEventList& events, int n) {
+    for (int b : kLeftArmed) {
+      if (b == n) return Hop{Hop::Aside};
+    }
+    return story(events, n);
+  };
+}
+
+void PlayFloorsElevenToThirteen(const Scenes& s, walk::Walk& w) {
+  CDungeon& dungeon = *s.dungeon;
+  // Floor 9's relay point is not on the last span's way: the party climbs
+  // from floor 5's and takes it on the way, as the restart point of the
+  // next time.
+  LoadAndEnter(s, w, kFloorFiveRestart);
+  if (::testing::Test::HasFatalFailure()) return;
+  w.Climb(18, 33, "floor5_event513_stairs_again.png");
+  w.Climb(48, 9, "floor6_event606_stairs_again.png");
+  w.Climb(24, 0, "floor7_event708_stairs_again.png");
+  w.Climb(41, 31, "floor8_event802_stairs_again.png");
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_EQ(dungeon.floor, 9);
+  w.Play(27, 12, "floor9_event902_relay.png");
+  EXPECT_EQ(s.eventList->eventState[902], EventDone);
+  w.Climb(24, 11, "floor9_event915_stairs.png");
+  ASSERT_EQ(dungeon.floor, 10);
+  w.Climb(35, 22, "floor10_event1009_stairs.png");
+  ASSERT_EQ(dungeon.floor, 11);
+  floors11_13_story::PlayFloorsElevenToThirteen(s, w);
+  if (::testing::Test::HasFatalFailure()) return;
+  floor_replay::HomeAndSave(s, w, 1);
+}
+
 // ---- The chain -----------------------------------------------------------------
 
 TEST(WholeGame, FromANewGameThroughTheFloorsReplayedByTheProgram) {
@@ -233,6 +307,8 @@ TEST(WholeGame, FromANewGameThroughTheFloorsReplayedByTheProgram) {
       {{"new_game", walk::HopsOf({}), PlayTheNewGame}, 0, 0},
       {{"floors1_2", walk::HopsOf(kFloorsOneTwo, {Hop::Aside}), PlayFloorsOneAndTwo}, 50, 200},
       {{"floors3_6", FloorsThreeToSixHop, PlayFloorsThreeToSix}, 99, 200},
+      {{"floors7_10", upper_story::HopOf, PlayFloorsSevenToTen}, 999, 250},
+      // {{"floors11_13", FloorsElevenToThirteenHops(), PlayFloorsElevenToThirteen}, 999, 250},
   };
   fs::create_directory("save");
   int total = 0;
