@@ -9,6 +9,7 @@
 // test run's to the byte and its saved slot the test's, file for file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include "../floors3to6/story_states.h"
 #include "../upper_floors/upper_story.h"
 #include "../walk.h"
+#include "events/soul_thread.h"
 #include "dungeon/event_states.h"
 #include "party/party.h"
 #include "town/town.h"
@@ -37,6 +39,10 @@ constexpr std::uint32_t kSeed = 7;
 constexpr int kFloorTwoRestart = 2;
 constexpr int kFloorFiveRestart = 6;
 constexpr int kFloorNineEastRestart = 8;
+constexpr int kHembrel = 4;
+constexpr int kPirrow = 5;
+constexpr int kVestrane = 9;
+constexpr int kNestiva = 11;
 constexpr int kTpSkill = 2;  // the library's row that trains TP
 
 // One span: played in the test from the program's first frame on a copy of
@@ -107,19 +113,82 @@ void PlayEvent(const Scenes& s, walk::Walk& w, int n, const std::string& picture
   EXPECT_NE(s.eventList->eventState[n], EventArmed) << n;
 }
 
+// From the title, slot 1 loaded, up to the town's main menu.
+void LoadToTheTown(const Scenes& s, walk::Walk& w) {
+  w.Frames(190);
+  w.Tap(kPadDown);  // load
+  w.Tap(kPadButton1);
+  w.Tap(kPadButton1);  // slot 1
+  w.Frames(61);
+  ASSERT_EQ(s.system->gameMode, GameModePlay);
+  w.Settle();
+  ASSERT_EQ(s.town->IsActive(), 1);
+  ASSERT_EQ(s.town->facility, FacilityMain);
+}
+
+// At the mansion, slot `slot` of the formation given box `box` of the
+// character grid (a box of nobody empties the slot).
+void ChooseForSlot(const Scenes& s, walk::Walk& w, int slot, int box) {
+  CTown& town = *s.town;
+  // Slots 0-3 are the front row at the bottom; Up goes four slots back.
+  for (int i = 0; i < 12 && town.partySlot != slot; ++i) {
+    if (town.partySlot / 4 != slot / 4) {
+      w.Tap(town.partySlot < slot ? kPadUp : kPadDown);
+    } else {
+      w.Tap(town.partySlot < slot ? kPadRight : kPadLeft);
+    }
+  }
+  ASSERT_EQ(town.partySlot, slot);
+  w.Tap(kPadButton1);
+  // The grid: two columns of four boxes a page; Right and Left cross pages.
+  const int page = box / kGridBoxes, at = box % kGridBoxes;
+  for (int i = 0; i < 60 && !(town.partyPage == page && town.partyCursor == at); ++i) {
+    if (town.partyPage != page) {
+      w.Tap(town.partyPage < page ? kPadRight : kPadLeft);
+    } else if (town.partyCursor / 2 != at / 2) {
+      w.Tap(town.partyCursor < at ? kPadDown : kPadUp);
+    } else {
+      w.Tap(town.partyCursor < at ? kPadRight : kPadLeft);
+    }
+  }
+  w.Tap(kPadButton1);
+  ASSERT_EQ(s.party->formation[slot], s.party->joined[box] == 1 ? box : kEmptySlot);
+}
+
+// At the mansion, character `chara` put in front slot `slot`; whoever stood
+// there takes the character's place in the rows behind. Back to the main
+// menu.
+void PutInFront(const Scenes& s, walk::Walk& w, int slot, int chara) {
+  CTown& town = *s.town;
+  CParty& party = *s.party;
+  for (int i = 0; i < 5 && town.mainCursor != FacilityParty - 1; ++i) w.Tap(kPadDown);
+  w.Tap(kPadButton1);
+  w.Settle();
+  ASSERT_EQ(town.facility, FacilityParty);
+  int behind = -1;
+  for (int k = kFrontSlots; k < kPartySlots; ++k) {
+    if (party.formation[k] == chara) behind = k;
+  }
+  const int displaced = party.formation[slot];
+  int nobody = 0;
+  while (party.joined[nobody] == 1) ++nobody;
+  if (behind >= 0) ChooseForSlot(s, w, behind, nobody);
+  ChooseForSlot(s, w, slot, chara);
+  if (behind >= 0 && displaced != kEmptySlot) ChooseForSlot(s, w, behind, displaced);
+  if (::testing::Test::HasFatalFailure()) return;
+  w.Tap(kPadButton2);
+  w.Settle();
+  ASSERT_EQ(town.facility, FacilityMain);
+}
+
 // From the title, slot 1 loaded and the gate's restart point `restart` (1:
 // floor 1's entrance) entered.
 void LoadAndEnter(const Scenes& s, walk::Walk& w, int restart) {
-  floor_replay::LoadSlotOneToTheGate(s, w);
+  LoadToTheTown(s, w);
   if (::testing::Test::HasFatalFailure()) return;
-  if (restart > 1) {
-    floor_replay::EnterAtTheGate(s, w, restart);
-    return;
-  }
-  w.Tap(kPadDown);  // floor 1's entrance
-  w.Tap(kPadButton1);
-  for (int i = 0; i < 400 && s.dungeon->IsActive() == 0; ++i) w.Frame(0);
-  ASSERT_EQ(s.dungeon->IsActive(), 1);
+  walk::EnterAtRestart(s, w, restart);
+  if (::testing::Test::HasFatalFailure()) return;
+  w.Settle();
 }
 
 // ---- The new game --------------------------------------------------------------
@@ -158,7 +227,7 @@ void PlayFloorsOneAndTwo(const Scenes& s, walk::Walk& w) {
   PlayEvent(s, w, 111, "floor1_event111_pirrow.png");
   PlayEvent(s, w, 112, "floor1_event112_pirrow_again.png");
   PlayEvent(s, w, 113, "floor1_event113_pirrow_joins.png");
-  EXPECT_EQ(s.party->joined[5], 1);
+  EXPECT_EQ(s.party->joined[kPirrow], 1);
   // The darkness: it arms floor 2's, which floor 3's darkness follows from.
   w.Play(13, 13, "floor1_event131_darkness.png", 40);
   EXPECT_EQ(events.eventState[221], EventArmed);
@@ -192,8 +261,16 @@ void PlayFloorsThreeToSix(const Scenes& s, walk::Walk& w) {
   CDungeon& dungeon = *s.dungeon;
   CEventList& events = *s.eventList;
   CParty& party = *s.party;
-  LoadAndEnter(s, w, kFloorTwoRestart);
+  LoadToTheTown(s, w);
   if (::testing::Test::HasFatalFailure()) return;
+  // Hembrel and Pirrow fight in front from here: floor 11 asks what they
+  // have seen of battle.
+  PutInFront(s, w, 2, kHembrel);
+  PutInFront(s, w, 3, kPirrow);
+  if (::testing::Test::HasFatalFailure()) return;
+  walk::EnterAtRestart(s, w, kFloorTwoRestart);
+  if (::testing::Test::HasFatalFailure()) return;
+  w.Settle();
   ASSERT_EQ(dungeon.floor, 2);
   w.Play(10, 20, "floor2_event213_bridge_again.png");
   auto arrive = [&](int floor) {
@@ -270,13 +347,52 @@ walk::HopOf FloorsElevenToThirteenHops() {
   };
 }
 
+// Random battles fought on the spot (off the cell and back) until each of
+// `charas` has fought more than `battles`; home and back through restart
+// point `restart` whenever a front member's TP runs low, as a player rests.
+void FightUntil(const Scenes& s, walk::Walk& w, std::initializer_list<int> charas, int battles, int restart) {
+  CParty& party = *s.party;
+  auto short_of = [&] {
+    for (int k : charas) {
+      if (party.Chara(k).battleCount <= battles) return true;
+    }
+    return false;
+  };
+  for (int i = 0; i < 20000 && short_of(); ++i) {
+    int tp = 255;
+    for (int slot = 0; slot < kFrontSlots; ++slot) {
+      if (party.formation[slot] != kEmptySlot) tp = std::min(tp, party.Chara(party.formation[slot]).tp);
+    }
+    if (tp < 20) {
+      walk::HomeThroughTheCampMenu(s, w);
+      if (::testing::Test::HasFatalFailure()) return;
+      walk::EnterAtRestart(s, w, restart);
+      if (::testing::Test::HasFatalFailure()) return;
+      w.Settle();
+    }
+    w.Out();
+    if (w.Busy()) w.Settle();
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  EXPECT_FALSE(short_of());
+}
+
 void PlayFloorsElevenToThirteen(const Scenes& s, walk::Walk& w) {
   CDungeon& dungeon = *s.dungeon;
-  // Floor 9's relay point is not on the last span's way: the party climbs
-  // from floor 5's and takes it on the way, as the restart point of the
-  // next time.
-  LoadAndEnter(s, w, kFloorFiveRestart);
+  CEventList& events = *s.eventList;
+  // Nestiva and Vestrane fight in front from here: the souls of floors 9
+  // and 10 show themselves to each after two hundred battles, and floor
+  // 11's last sighting waits for both.
+  LoadToTheTown(s, w);
   if (::testing::Test::HasFatalFailure()) return;
+  PutInFront(s, w, 2, kNestiva);
+  PutInFront(s, w, 3, kVestrane);
+  if (::testing::Test::HasFatalFailure()) return;
+  // Floor 9's relay point was not on the last span's way: the party climbs
+  // from floor 5's and takes it, as the restart point of the next times.
+  walk::EnterAtRestart(s, w, kFloorFiveRestart);
+  if (::testing::Test::HasFatalFailure()) return;
+  w.Settle();
   w.Climb(18, 33, "floor5_event513_stairs_again.png");
   w.Climb(48, 9, "floor6_event606_stairs_again.png");
   w.Climb(24, 0, "floor7_event708_stairs_again.png");
@@ -284,9 +400,23 @@ void PlayFloorsElevenToThirteen(const Scenes& s, walk::Walk& w) {
   if (::testing::Test::HasFatalFailure()) return;
   ASSERT_EQ(dungeon.floor, 9);
   w.Play(27, 12, "floor9_event902_relay.png");
-  EXPECT_EQ(s.eventList->eventState[902], EventDone);
+  EXPECT_EQ(events.eventState[902], EventDone);
+  FightUntil(s, w, {kNestiva, kVestrane}, script::kSightingBattles, kFloorNineEastRestart);
+  if (::testing::Test::HasFatalFailure()) return;
+  std::printf("the souls' fights: Nestiva %d, Vestrane %d, frame %d\n", s.party->Chara(kNestiva).battleCount,
+              s.party->Chara(kVestrane).battleCount, w.FrameCount());
+  w.Play(36, 18, "floor9_event918_souls.png");
+  EXPECT_EQ(events.eventState[918], EventDone);
+  // Rested before the floors above.
+  walk::HomeThroughTheCampMenu(s, w);
+  if (::testing::Test::HasFatalFailure()) return;
+  walk::EnterAtRestart(s, w, kFloorNineEastRestart);
+  if (::testing::Test::HasFatalFailure()) return;
+  w.Settle();
   w.Climb(24, 11, "floor9_event915_stairs.png");
   ASSERT_EQ(dungeon.floor, 10);
+  w.Play(31, 12, "floor10_event1021_souls.png");
+  EXPECT_EQ(events.eventState[1021], EventDone);
   w.Climb(35, 22, "floor10_event1009_stairs.png");
   ASSERT_EQ(dungeon.floor, 11);
   floors11_13_story::PlayFloorsElevenToThirteen(s, w);
@@ -308,7 +438,7 @@ TEST(WholeGame, FromANewGameThroughTheFloorsReplayedByTheProgram) {
       {{"floors1_2", walk::HopsOf(kFloorsOneTwo, {Hop::Aside}), PlayFloorsOneAndTwo}, 50, 200},
       {{"floors3_6", FloorsThreeToSixHop, PlayFloorsThreeToSix}, 99, 200},
       {{"floors7_10", upper_story::HopOf, PlayFloorsSevenToTen}, 999, 250},
-      // {{"floors11_13", FloorsElevenToThirteenHops(), PlayFloorsElevenToThirteen}, 999, 250},
+      {{"floors11_13", FloorsElevenToThirteenHops(), PlayFloorsElevenToThirteen}, 999, 250},
   };
   fs::create_directory("save");
   int total = 0;
