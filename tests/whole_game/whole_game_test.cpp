@@ -21,6 +21,7 @@
 #include "../floor2/floor2_route.h"
 #include "../floor_replay.h"
 #include "../floors11_13/floors11_13_story.h"
+#include "../floors14_17/floors14_17_story.h"
 #include "../floors3to6/story_states.h"
 #include "../upper_floors/upper_story.h"
 #include "../walk.h"
@@ -43,6 +44,9 @@ constexpr int kHembrel = 4;
 constexpr int kPirrow = 5;
 constexpr int kVestrane = 9;
 constexpr int kNestiva = 11;
+// The six whose battles Sevrilla counts, and the count she waits for.
+constexpr int kVeterans[] = {0, 1, 2, 3, 4, 6};
+constexpr int kVeteransBattles = 3000;
 constexpr int kTpSkill = 2;  // the library's row that trains TP
 
 // One span: played in the test from the program's first frame on a copy of
@@ -109,6 +113,7 @@ Figures PlaySpan(const Span& span, const fs::path& start) {
 void PlayEvent(const Scenes& s, walk::Walk& w, int n, const std::string& picture, int pageFrames = 6) {
   const int at = s.eventList->eventLocation[n];
   ASSERT_EQ(at / 10000, s.dungeon->floor) << n;
+  ASSERT_EQ(s.eventList->eventState[n], EventArmed) << n;
   w.Play(at / 100 % 100, at % 100, picture, pageFrames);
   EXPECT_NE(s.eventList->eventState[n], EventArmed) << n;
 }
@@ -296,6 +301,10 @@ void PlayFloorsThreeToSix(const Scenes& s, walk::Walk& w) {
   arrive(3);
   for (const floors3to6_story::Stop& stop : floors3to6_story::kRoute) {
     if (::testing::Test::HasFatalFailure()) return;
+    // The shards of floors 3 and 6, before their stairs: floor 14's Torvish
+    // asks for all six.
+    if (stop.event == 305) PlayEvent(s, w, 324, "floor3_event324_shard.png");
+    if (stop.event == 606) PlayEvent(s, w, 618, "floor6_event618_shard.png");
     if (stop.event == 606) break;  // floor 7's arrival is the next span's
     if (floors3to6_story::IsStairs(stop.event)) {
       climb(stop.x, stop.y, stop.picture);
@@ -347,18 +356,12 @@ walk::HopOf FloorsElevenToThirteenHops() {
   };
 }
 
-// Random battles fought on the spot (off the cell and back) until each of
-// `charas` has fought more than `battles`; home and back through restart
-// point `restart` whenever a front member's TP runs low, as a player rests.
-void FightUntil(const Scenes& s, walk::Walk& w, std::initializer_list<int> charas, int battles, int restart) {
+// Random battles fought on the spot (off the cell and back) until `enough`
+// holds; home and back through restart point `restart` whenever a front
+// member's TP runs low, as a player rests.
+void FightUntil(const Scenes& s, walk::Walk& w, const std::function<bool()>& enough, int restart) {
   CParty& party = *s.party;
-  auto short_of = [&] {
-    for (int k : charas) {
-      if (party.Chara(k).battleCount <= battles) return true;
-    }
-    return false;
-  };
-  for (int i = 0; i < 20000 && short_of(); ++i) {
+  for (int i = 0; i < 40000 && !enough(); ++i) {
     int tp = 255;
     for (int slot = 0; slot < kFrontSlots; ++slot) {
       if (party.formation[slot] != kEmptySlot) tp = std::min(tp, party.Chara(party.formation[slot]).tp);
@@ -374,7 +377,17 @@ void FightUntil(const Scenes& s, walk::Walk& w, std::initializer_list<int> chara
     if (w.Busy()) w.Settle();
     if (::testing::Test::HasFatalFailure()) return;
   }
-  EXPECT_FALSE(short_of());
+  EXPECT_TRUE(enough());
+}
+
+// Each of `charas` has fought more than `battles`.
+std::function<bool()> EachFought(CParty& party, std::initializer_list<int> charas, int battles) {
+  return [&party, list = std::vector<int>(charas), battles] {
+    for (int k : list) {
+      if (party.Chara(k).battleCount <= battles) return false;
+    }
+    return true;
+  };
 }
 
 void PlayFloorsElevenToThirteen(const Scenes& s, walk::Walk& w) {
@@ -395,13 +408,15 @@ void PlayFloorsElevenToThirteen(const Scenes& s, walk::Walk& w) {
   w.Settle();
   w.Climb(18, 33, "floor5_event513_stairs_again.png");
   w.Climb(48, 9, "floor6_event606_stairs_again.png");
+  PlayEvent(s, w, 774, "floor7_event774_shard.png");
   w.Climb(24, 0, "floor7_event708_stairs_again.png");
   w.Climb(41, 31, "floor8_event802_stairs_again.png");
   if (::testing::Test::HasFatalFailure()) return;
   ASSERT_EQ(dungeon.floor, 9);
   w.Play(27, 12, "floor9_event902_relay.png");
   EXPECT_EQ(events.eventState[902], EventDone);
-  FightUntil(s, w, {kNestiva, kVestrane}, script::kSightingBattles, kFloorNineEastRestart);
+  PlayEvent(s, w, 917, "floor9_event917_shard.png");
+  FightUntil(s, w, EachFought(*s.party, {kNestiva, kVestrane}, script::kSightingBattles), kFloorNineEastRestart);
   if (::testing::Test::HasFatalFailure()) return;
   std::printf("the souls' fights: Nestiva %d, Vestrane %d, frame %d\n", s.party->Chara(kNestiva).battleCount,
               s.party->Chara(kVestrane).battleCount, w.FrameCount());
@@ -424,6 +439,46 @@ void PlayFloorsElevenToThirteen(const Scenes& s, walk::Walk& w) {
   floor_replay::HomeAndSave(s, w, 1);
 }
 
+// ---- Floors 14 to 17 ----------------------------------------------------------
+
+void PlayFloorsFourteenToSeventeen(const Scenes& s, walk::Walk& w) {
+  CDungeon& dungeon = *s.dungeon;
+  CParty& party = *s.party;
+  // Floor 12's shard, the last of the six Torvish asks for on floor 14,
+  // was found on floors 11-13's way. The old hands fight in front again: Sevrilla on floor 15 waits for
+  // three thousand battles between them.
+  LoadToTheTown(s, w);
+  if (::testing::Test::HasFatalFailure()) return;
+  PutInFront(s, w, 2, 2);
+  PutInFront(s, w, 3, 3);
+  if (::testing::Test::HasFatalFailure()) return;
+  walk::EnterAtRestart(s, w, floors14_17_story::kFloor13Restart);
+  if (::testing::Test::HasFatalFailure()) return;
+  w.Settle();
+  ASSERT_EQ(dungeon.floor, 13);
+  FightUntil(
+      s, w,
+      [&party] {
+        int sum = 0;
+        for (int c : kVeterans) sum += party.Chara(c).battleCount;
+        return sum >= kVeteransBattles;
+      },
+      floors14_17_story::kFloor13Restart);
+  if (::testing::Test::HasFatalFailure()) return;
+  walk::HomeThroughTheCampMenu(s, w);
+  if (::testing::Test::HasFatalFailure()) return;
+  walk::EnterAtRestart(s, w, floors14_17_story::kFloor13Restart);
+  if (::testing::Test::HasFatalFailure()) return;
+  w.Settle();
+  // The teleporter at code 77 to the stairs' pocket, and up.
+  w.Climb(25, 3, "floor13_event1332_stairs.png");
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_EQ(dungeon.floor, 14);
+  floors14_17_story::PlayFloorsFourteenToSeventeen(s, w);
+  if (::testing::Test::HasFatalFailure()) return;
+  floor_replay::HomeAndSave(s, w, 1);
+}
+
 // ---- The chain -----------------------------------------------------------------
 
 TEST(WholeGame, FromANewGameThroughTheFloorsReplayedByTheProgram) {
@@ -439,6 +494,7 @@ TEST(WholeGame, FromANewGameThroughTheFloorsReplayedByTheProgram) {
       {{"floors3_6", FloorsThreeToSixHop, PlayFloorsThreeToSix}, 99, 200},
       {{"floors7_10", upper_story::HopOf, PlayFloorsSevenToTen}, 999, 250},
       {{"floors11_13", FloorsElevenToThirteenHops(), PlayFloorsElevenToThirteen}, 999, 250},
+      {{"floors14_17", floors14_17_story::HopOf(), PlayFloorsFourteenToSeventeen}, 999, 250},
   };
   fs::create_directory("save");
   int total = 0;
