@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +23,8 @@
 #include "../floor_replay.h"
 #include "../floors11_13/floors11_13_story.h"
 #include "../floors14_17/floors14_17_story.h"
+#include "../floors18_20/story.h"
+#include "../floors21_25/post_game_story.h"
 #include "../floors3to6/story_states.h"
 #include "../upper_floors/upper_story.h"
 #include "../walk.h"
@@ -47,6 +50,7 @@ constexpr int kNestiva = 11;
 // The six whose battles Sevrilla counts, and the count she waits for.
 constexpr int kVeterans[] = {0, 1, 2, 3, 4, 6};
 constexpr int kVeteransBattles = 3000;
+constexpr int kFloorSeventeenRestart = 15;
 constexpr int kTpSkill = 2;  // the library's row that trains TP
 
 // One span: played in the test from the program's first frame on a copy of
@@ -479,14 +483,100 @@ void PlayFloorsFourteenToSeventeen(const Scenes& s, walk::Walk& w) {
   floor_replay::HomeAndSave(s, w, 1);
 }
 
+// ---- Floors 18 to 20 and the ending ------------------------------------------
+
+void PlayFloorsEighteenToTwenty(const Scenes& s, walk::Walk& w) {
+  CDungeon& dungeon = *s.dungeon;
+  LoadAndEnter(s, w, kFloorSeventeenRestart);
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_EQ(dungeon.floor, 17);
+  w.Climb(25, 5, "floor17_event1773_stairs.png");
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_EQ(dungeon.floor, 18);
+  // To the ending, its save at the record house, and back to floor 20.
+  floors18_20_story::PlayFloors18To20(s, w);
+  if (::testing::Test::HasFatalFailure()) return;
+  floor_replay::HomeAndSave(s, w, 1);
+}
+
+// ---- Floors 21 to 25 -----------------------------------------------------------
+
+// Not yet in the chain: floor 21's circle and star gates want four stars of
+// the record house, and the chain wins only the ending's by floor 20.
+
+void PlayFloorsTwentyOneToTwentyFive(const Scenes& s, walk::Walk& w) {
+  CDungeon& dungeon = *s.dungeon;
+  LoadAndEnter(s, w, floors18_20_story::kFloor20Restart);
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_EQ(dungeon.floor, 20);
+  w.Climb(25, 7, "floor20_event2050_stairs.png");
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_EQ(dungeon.floor, 21);
+  post_game_story::PlayTheStory(s, w);
+  if (::testing::Test::HasFatalFailure()) return;
+  floor_replay::HomeAndSave(s, w, 1);
+}
+
 // ---- The chain -----------------------------------------------------------------
 
-TEST(WholeGame, FromANewGameThroughTheFloorsReplayedByTheProgram) {
+// What each span's save holds, as the story leaves it: its scenes done, what
+// waits for later armed.
+void ExpectSavedStates(const std::string& name, const fs::path& slot) {
+  using floor_replay::ExpectSlotStates;
+  if (name == "new_game") ExpectSlotStates(slot, {0, 6}, {129});
+  if (name == "floors1_2") {
+    ExpectSlotStates(slot, {111, 112, 113, 129, 131, 200, 202, 203, 205, 207, 208, 209, 210, 211, 214, 216, 221, 223},
+                     {122, 201, 213, 222, 313, 130, 312, 416});
+  }
+  if (name == "floors3_6") {
+    ExpectSlotStates(slot, {300, 302, 304, 308, 309, 313, 314, 324, 400, 408, 409, 410, 413, 415, 500, 502, 508, 600, 604,
+                            605, 618},
+                     {303, 310, 311, 411, 412, 501, 509, 506, 507, 606, 918, 1018});
+  }
+  if (name == "floors7_10") {
+    // The town's scene (7) played as the party came home.
+    ExpectSlotStates(slot, {7, 700, 704, 705, 760, 761, 763, 773, 800, 803, 804, 805, 806, 900, 908, 1000, 1017, 1018},
+                     {701, 706, 707, 708, 762, 801, 802, 810, 915, 918, 1009, 1013, 1016, 1019, 1020, 1021});
+  }
+  if (name == "floors11_13") {
+    ExpectSlotStates(slot, {774, 902, 917, 918, 1021, 1121, 1122, 1123, 1124, 1125, 1221, 1222, 1223, 1224, 1227, 1230,
+                            1232, 1300, 1302, 1333},
+                     {1225, 1228, 1303, 1406, 1413});
+  }
+  if (name == "floors14_17") floors14_17_story::ExpectSavedSlot(slot);
+  if (name == "floors18_20") {
+    ExpectSlotStates(slot, {1800, 1816, 1900, 1903, 1904, 1905, 1906, 2000, 2010},
+                     {2019, 2038, 2042, 2043, 2044, 2045, 2050, 2100, 2101, 2102, 2103, 2104});
+  }
+}
+
+// The party of a saved slot, for the figures: its first member's level,
+// the joined and the stars.
+std::string PartyFigures() {
+  std::string out;
+  WithScenes(1, [&](const Scenes& s) {
+    CParty& party = *s.party;
+    ASSERT_EQ(party.Load(1), 1);
+    int joined = 0, stars = 0;
+    for (int k = 0; k < kCharaCount; ++k) joined += party.joined[k] == 1;
+    for (int i = 0; i < 6; ++i) stars += party.star[i] == 1;
+    out = "level " + std::to_string(party.Chara(0).level) + ", " + std::to_string(joined) + " joined, " +
+          std::to_string(stars) + " stars, deepest floor " + std::to_string(party.deepestFloor);
+  });
+  return out;
+}
+
+TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
   GameFolderRun run;
   struct Step {
     Span span;
-    int level, tp;  // the party raised to before the span; 0: as it stands
+    // The party raised to before the span (0: as it stands): floor 2's
+    // random battles beat a party below 50, floors 3-6's one below 99;
+    // from floor 7 on the walk takes every battle with decide alone,
+    // which asks for the very top of the shrine. TP at most 255 (one
+    // byte in the slot), as much as a span's battles take.
+    int level, tp;
   };
   const Step kSteps[] = {
       {{"new_game", walk::HopsOf({}), PlayTheNewGame}, 0, 0},
@@ -495,11 +585,20 @@ TEST(WholeGame, FromANewGameThroughTheFloorsReplayedByTheProgram) {
       {{"floors7_10", upper_story::HopOf, PlayFloorsSevenToTen}, 999, 250},
       {{"floors11_13", FloorsElevenToThirteenHops(), PlayFloorsElevenToThirteen}, 999, 250},
       {{"floors14_17", floors14_17_story::HopOf(), PlayFloorsFourteenToSeventeen}, 999, 250},
+      {{"floors18_20", walk::HopsOf(floors18_20_story::kHops), PlayFloorsEighteenToTwenty}, 999, 250},
   };
+  // The sanitizers' run takes the new game and floors 1-2: the spans after
+  // them are the same machinery at six to ten times the frames.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  constexpr int kSpans = 2;
+#else
+  constexpr int kSpans = static_cast<int>(std::size(kSteps));
+#endif
   fs::create_directory("save");
   int total = 0;
   double seconds = 0;
-  for (const Step& step : kSteps) {
+  for (int i = 0; i < kSpans; ++i) {
+    const Step& step = kSteps[i];
     SCOPED_TRACE(step.span.name);
     if (step.level > 0) RaiseTheSavedParty(step.level, step.tp);
     if (HasFatalFailure()) return;
@@ -507,9 +606,11 @@ TEST(WholeGame, FromANewGameThroughTheFloorsReplayedByTheProgram) {
     fs::copy("save", start, fs::copy_options::recursive);
     const Figures f = PlaySpan(step.span, start);
     if (HasFatalFailure()) return;
+    ExpectSavedStates(step.span.name, "program_" + step.span.name + "/save/save1");
     total += f.frames;
     seconds += f.seconds;
-    std::printf("%s: %d frames, %.1f s, level %d\n", step.span.name.c_str(), f.frames, f.seconds, step.level);
+    std::printf("%s: %d frames, %.1f s; saved: %s\n", step.span.name.c_str(), f.frames, f.seconds,
+                PartyFigures().c_str());
   }
   std::printf("the whole game: %d frames in %.1f s\n", total, seconds);
 }
