@@ -122,6 +122,15 @@ void PlayEvent(const Scenes& s, walk::Walk& w, int n, const std::string& picture
   EXPECT_NE(s.eventList->eventState[n], EventArmed) << n;
 }
 
+// Where event `n` has just carried the party: (x, y) of its floor. The span
+// stops there, as the walk after it would stray.
+void ExpectLanding(const Scenes& s, int n, int x, int y) {
+  const CDungeon& dungeon = *s.dungeon;
+  ASSERT_TRUE(dungeon.GetX() == x && dungeon.GetY() == y)
+      << "floor " << dungeon.floor << ": event " << n << " landed the party on " << dungeon.GetX() << ","
+      << dungeon.GetY() << ", not on " << x << "," << y;
+}
+
 // From the title, slot 1 loaded, up to the town's main menu.
 void LoadToTheTown(const Scenes& s, walk::Walk& w) {
   w.Frames(190);
@@ -317,10 +326,8 @@ void PlayFloorsThreeToSix(const Scenes& s, walk::Walk& w) {
     }
     if (::testing::Test::HasFatalFailure()) return;
     floors3to6_story::ExpectLeftBy(stop.event, events, party);
-    if (stop.landX >= 0) {
-      EXPECT_EQ(dungeon.GetX(), stop.landX) << stop.event;
-      EXPECT_EQ(dungeon.GetY(), stop.landY) << stop.event;
-    }
+    if (stop.landX >= 0) ExpectLanding(s, stop.event, stop.landX, stop.landY);
+    if (::testing::Test::HasFatalFailure()) return;
     if (floors3to6_story::IsStairs(stop.event)) arrive(stop.event / 100 + 1);
   }
   floor_replay::HomeAndSave(s, w, 1);
