@@ -587,10 +587,10 @@ TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
   };
   const Step kSteps[] = {
       {{"new_game", walk::HopsOf({}), PlayTheNewGame}, 0, 0},
-      {{"floors1_2", walk::HopsOf(kFloorsOneTwo, {Hop::Aside}), PlayFloorsOneAndTwo}, 50, 200},
+      {{"floors1_2", walk::HopsOf(kFloorsOneTwo, {Hop::Aside}), PlayFloorsOneAndTwo}, 30, 200},
       {{"floors3_6", FloorsThreeToSixHop, PlayFloorsThreeToSix}, 99, 200},
-      {{"floors7_10", upper_story::HopOf, PlayFloorsSevenToTen}, 999, 250},
-      {{"floors11_13", FloorsElevenToThirteenHops(), PlayFloorsElevenToThirteen}, 999, 250},
+      {{"floors7_10", upper_story::HopOf, PlayFloorsSevenToTen}, 500, 250},
+      {{"floors11_13", FloorsElevenToThirteenHops(), PlayFloorsElevenToThirteen}, 500, 250},
       {{"floors14_17", floors14_17_story::HopOf(), PlayFloorsFourteenToSeventeen}, 999, 250},
       {{"floors18_20", walk::HopsOf(floors18_20_story::kHops), PlayFloorsEighteenToTwenty}, 999, 250},
   };
