@@ -578,20 +578,21 @@ TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
   GameFolderRun run;
   struct Step {
     Span span;
-    // The party raised to before the span (0: as it stands): floor 2's
-    // random battles beat a party below 50, floors 3-6's one below 99;
-    // from floor 7 on the walk takes every battle with decide alone,
-    // which asks for the very top of the shrine. TP at most 255 (one
-    // byte in the slot), as much as a span's battles take.
+    // The party raised to before the span (0: as it stands), each the
+    // lowest of those tried at which decide alone wins the span's battles:
+    // floors 1-2 at 30; floor 4's Bolinzer holds out below 99 (85 and 70
+    // tried); floors 7-10 at 250, 11-13 at 300, 14-17 at 500; the final
+    // battle of floor 20 beats a party of 500. TP at most 255 (one byte in
+    // the slot), as much as a span's battles take between rests.
     int level, tp;
   };
   const Step kSteps[] = {
       {{"new_game", walk::HopsOf({}), PlayTheNewGame}, 0, 0},
       {{"floors1_2", walk::HopsOf(kFloorsOneTwo, {Hop::Aside}), PlayFloorsOneAndTwo}, 30, 200},
       {{"floors3_6", FloorsThreeToSixHop, PlayFloorsThreeToSix}, 99, 200},
-      {{"floors7_10", upper_story::HopOf, PlayFloorsSevenToTen}, 500, 250},
-      {{"floors11_13", FloorsElevenToThirteenHops(), PlayFloorsElevenToThirteen}, 500, 250},
-      {{"floors14_17", floors14_17_story::HopOf(), PlayFloorsFourteenToSeventeen}, 999, 250},
+      {{"floors7_10", upper_story::HopOf, PlayFloorsSevenToTen}, 250, 250},
+      {{"floors11_13", FloorsElevenToThirteenHops(), PlayFloorsElevenToThirteen}, 300, 250},
+      {{"floors14_17", floors14_17_story::HopOf(), PlayFloorsFourteenToSeventeen}, 500, 250},
       {{"floors18_20", walk::HopsOf(floors18_20_story::kHops), PlayFloorsEighteenToTwenty}, 999, 250},
   };
   // The sanitizers' run takes the new game and floors 1-2: the spans after
