@@ -3,19 +3,20 @@
 // span played by its own walk and ended home with a save at the record house;
 // the next span loads that save from the title, so that what a span leaves
 // is what the next one finds. Between spans the party is raised at the
-// town's shrine (the level's EXP earned, the level bought), the one thing
-// not played. Each span is replayed by the program from the same save
+// town (levels bought at the shrine, TP trained at the library, the EXP and
+// skill points earned), the one thing not played. Each span is replayed by the program from the same save
 // folder with the recorded buttons and seed: its dumped frames must be the
 // test run's to the byte and its saved slot the test's, file for file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,9 @@
 #include "../floors3to6/story_states.h"
 #include "../upper_floors/upper_story.h"
 #include "../walk.h"
-#include "events/soul_thread.h"
 #include "dungeon/event_states.h"
+#include "events/soul_thread.h"
+#include "party/cast.h"
 #include "party/party.h"
 #include "town/town.h"
 
@@ -43,12 +45,13 @@ constexpr std::uint32_t kSeed = 7;
 constexpr int kFloorTwoRestart = 2;
 constexpr int kFloorFiveRestart = 6;
 constexpr int kFloorNineEastRestart = 8;
-constexpr int kHembrel = 4;
-constexpr int kPirrow = 5;
-constexpr int kVestrane = 9;
-constexpr int kNestiva = 11;
+using cast::kHembrel;
+using cast::kNestiva;
+using cast::kPirrow;
+using cast::kVestrane;
 // The six whose battles Sevrilla counts, and the count she waits for.
-constexpr int kVeterans[] = {0, 1, 2, 3, 4, 6};
+constexpr int kVeterans[] = {cast::kCalvessa, cast::kDrubelle, cast::kQuenlith,
+                             cast::kTolvanne, cast::kHembrel,  cast::kDasthea};
 constexpr int kVeteransBattles = 3000;
 constexpr int kFloorSeventeenRestart = 15;
 constexpr int kTpSkill = 2;  // the library's row that trains TP
@@ -85,7 +88,7 @@ void RaiseTheSavedParty(int level, int tp) {
   });
 }
 
-// The levels the span's party is raised to before it, by name.
+// What a span took: its frames, and its seconds in the test and the program.
 struct Figures {
   int frames = 0;
   double seconds = 0;
@@ -460,8 +463,8 @@ void PlayFloorsFourteenToSeventeen(const Scenes& s, walk::Walk& w) {
   // three thousand battles between them.
   LoadToTheTown(s, w);
   if (::testing::Test::HasFatalFailure()) return;
-  PutInFront(s, w, 2, 2);
-  PutInFront(s, w, 3, 3);
+  PutInFront(s, w, 2, cast::kQuenlith);
+  PutInFront(s, w, 3, cast::kTolvanne);
   if (::testing::Test::HasFatalFailure()) return;
   walk::EnterAtRestart(s, w, floors14_17_story::kFloor13Restart);
   if (::testing::Test::HasFatalFailure()) return;
