@@ -407,13 +407,13 @@ std::function<bool()> EachFought(CParty& party, std::initializer_list<int> chara
 void PlayFloorsElevenToThirteen(const Scenes& s, walk::Walk& w) {
   CDungeon& dungeon = *s.dungeon;
   CEventList& events = *s.eventList;
-  // Nestiva and Vestrane fight in front from here: the souls of floors 9
-  // and 10 show themselves to each after two hundred battles, and floor
-  // 11's last sighting waits for both.
+  // Nestiva and Vestrane fight in front beside Hembrel and Pirrow: the
+  // souls of floors 9, 10 and 11 show themselves to each of the four after
+  // two hundred battles, and floor 14's sequel waits for all four.
   LoadToTheTown(s, w);
   if (::testing::Test::HasFatalFailure()) return;
-  PutInFront(s, w, 2, kNestiva);
-  PutInFront(s, w, 3, kVestrane);
+  PutInFront(s, w, 0, kNestiva);
+  PutInFront(s, w, 1, kVestrane);
   if (::testing::Test::HasFatalFailure()) return;
   // Floor 9's relay point was not on the last span's way: the party climbs
   // from floor 5's and takes it, as the restart point of the next times.
@@ -430,10 +430,12 @@ void PlayFloorsElevenToThirteen(const Scenes& s, walk::Walk& w) {
   w.Play(27, 12, "floor9_event902_relay.png");
   EXPECT_EQ(events.eventState[902], EventDone);
   PlayEvent(s, w, 917, "floor9_event917_shard.png");
-  FightUntil(s, w, EachFought(*s.party, {kNestiva, kVestrane}, script::kSightingBattles), kFloorNineEastRestart);
+  FightUntil(s, w, EachFought(*s.party, {kNestiva, kVestrane, kHembrel, kPirrow}, script::kSightingBattles),
+             kFloorNineEastRestart);
   if (::testing::Test::HasFatalFailure()) return;
-  std::printf("the souls' fights: Nestiva %d, Vestrane %d, frame %d\n", s.party->Chara(kNestiva).battleCount,
-              s.party->Chara(kVestrane).battleCount, w.FrameCount());
+  std::printf("the souls' fights: Nestiva %d, Vestrane %d, Hembrel %d, Pirrow %d, frame %d\n",
+              s.party->Chara(kNestiva).battleCount, s.party->Chara(kVestrane).battleCount,
+              s.party->Chara(kHembrel).battleCount, s.party->Chara(kPirrow).battleCount, w.FrameCount());
   w.Play(36, 18, "floor9_event918_souls.png");
   EXPECT_EQ(events.eventState[918], EventDone);
   // Rested before the floors above.
@@ -463,6 +465,8 @@ void PlayFloorsFourteenToSeventeen(const Scenes& s, walk::Walk& w) {
   // three thousand battles between them.
   LoadToTheTown(s, w);
   if (::testing::Test::HasFatalFailure()) return;
+  PutInFront(s, w, 0, cast::kCalvessa);
+  PutInFront(s, w, 1, cast::kDrubelle);
   PutInFront(s, w, 2, cast::kQuenlith);
   PutInFront(s, w, 3, cast::kTolvanne);
   if (::testing::Test::HasFatalFailure()) return;
@@ -584,19 +588,20 @@ TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
     // The party raised to before the span (0: as it stands), each the
     // lowest of those tried at which decide alone wins the span's battles:
     // floors 1-2 at 30; floor 4's Bolinzer holds out below 99 (85 and 70
-    // tried); floors 7-10 at 250, 11-13 at 300, 14-17 at 500; the final
-    // battle of floor 20 beats a party of 500. TP at most 255 (one byte in
-    // the slot), as much as a span's battles take between rests.
+    // tried); floors 7-10 at 200 and 11-13 at 250; floor 14's sequel
+    // battle beats a party of 400, the final battle of floor 20 one of 500.
+    // TP at most 255 (one byte in the slot), as much as a span's battles
+    // take between rests.
     int level, tp;
   };
   const Step kSteps[] = {
       {{"new_game", walk::HopsOf({}), PlayTheNewGame}, 0, 0},
       {{"floors1_2", walk::HopsOf(kFloorsOneTwo, {Hop::Aside}), PlayFloorsOneAndTwo}, 30, 200},
       {{"floors3_6", FloorsThreeToSixHop, PlayFloorsThreeToSix}, 99, 200},
-      {{"floors7_10", upper_story::HopOf, PlayFloorsSevenToTen}, 250, 250},
-      {{"floors11_13", FloorsElevenToThirteenHops(), PlayFloorsElevenToThirteen}, 300, 250},
+      {{"floors7_10", upper_story::HopOf, PlayFloorsSevenToTen}, 200, 250},
+      {{"floors11_13", FloorsElevenToThirteenHops(), PlayFloorsElevenToThirteen}, 250, 250},
       {{"floors14_17", floors14_17_story::HopOf(), PlayFloorsFourteenToSeventeen}, 500, 250},
-      {{"floors18_20", walk::HopsOf(floors18_20_story::kHops), PlayFloorsEighteenToTwenty}, 999, 250},
+      {{"floors18_20", walk::HopsOf(floors18_20_story::kHops), PlayFloorsEighteenToTwenty}, 750, 250},
   };
   // The sanitizers' run takes the new game and floors 1-2: the spans after
   // them are the same machinery at six to ten times the frames.
