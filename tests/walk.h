@@ -429,7 +429,8 @@ class Walk : public Tape {
     for (int i = 0; i < 400000 && quiet < calm; ++i) {
       const bool scene = s_.eventList->running && !s_.battle->IsActive() &&
                          s_.system->transitionMode == TransitionNone;
-      if (scene && started_ == stopAt) return;
+      // A town scene has no cell: it is played out, not taken for `stopAt`.
+      if (scene && stopAt >= 0 && started_ == stopAt) return;
       if (scene && Hopping(started_).what == Hop::Stairs) {
         Frame(kPadButton2);  // not now
       } else if (Busy()) {
