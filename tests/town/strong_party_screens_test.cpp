@@ -131,6 +131,9 @@ TEST(StrongPartyScreens, TownCampMenuSaveAndLoadListOfALevel999Party) {
     for (int i = 0; i < 600 && town.menuState[CTown::kSaveDone] == CTown::SavePending; ++i) frames(1, 0);
     ASSERT_EQ(town.menuState[CTown::kSaveDone], CTown::SaveWritten);
     frames(2, 0);
+    // Under the message the list still shows the summary read before the
+    // save: the slots are read again once the message is closed.
+    EXPECT_EQ(town.menuState[CTown::kSlotFace], CTown::kEmptySlotFace);
     DumpScreen("strong_record_saved.png", "セーブが終了しました！");
     frames(1, kPadButton1);
     frames(2, 0);
