@@ -55,21 +55,8 @@ inline void OpenEncounter(const Scenes& s) {
   const FrameRunner frames{s};
   NewGameToTown(s, frames);
   if (::testing::Test::HasFatalFailure()) return;
-  EnterFloorOne(s);
-  frames(40, 0);
-  // A new game's entry cell holds floor 1's start scene: its banner, then
-  // nine pages, each closed by decide.
-  ASSERT_EQ(s.eventList->running, 1);
-  frames(190, 0);
-  for (int page = 0; page < 9; ++page) {
-    frames(1, kPadButton1);
-    frames(1, 0);
-  }
-  ASSERT_EQ(s.eventList->running, 0);
-  frames(1, 0, {kMKey});
-  frames(1, kPadUp);
-  frames(10, 0);
-  for (int i = 0; i < 200 && battle.IsActive() == 0; ++i) frames(1, 0);
+  MeetFloorOneEncounter(s);
+  if (::testing::Test::HasFatalFailure()) return;
   ASSERT_EQ(battle.IsActive(), 1);
   battle.CreateFormation();
   battle.formationReady = 1;

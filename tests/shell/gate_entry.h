@@ -52,3 +52,25 @@ inline void NewGameToTown(const Scenes& s, const FrameRunner& frames, const char
   SkipTownOpening(s);
   frames(30, 0);
 }
+
+// From the town to an active battle: the gate's entry onto floor 1, its start
+// scene's banner and nine pages, each closed by decide, then the M key's
+// encounter on the next step. Runs in a test body (fatal failures return
+// early; the caller checks the battle's IsActive).
+inline void MeetFloorOneEncounter(const Scenes& s) {
+  constexpr int kMKeyCode = 50;  // held in the dungeon, the next step meets a battle
+  const FrameRunner frames{s};
+  EnterFloorOne(s);
+  frames(40, 0);
+  ASSERT_EQ(s.eventList->running, 1);
+  frames(190, 0);
+  for (int page = 0; page < 9; ++page) {
+    frames(1, kPadButton1);
+    frames(1, 0);
+  }
+  ASSERT_EQ(s.eventList->running, 0);
+  frames(1, 0, {kMKeyCode});
+  frames(1, kPadUp);
+  frames(10, 0);
+  for (int i = 0; i < 200 && s.battle->IsActive() == 0; ++i) frames(1, 0);
+}
