@@ -90,18 +90,15 @@ struct Stage {
   std::unique_ptr<CSpell> MakeSpell(int no) {
     const bool enemy = no >= 300;
     if (const int kind = FormCasterKind(no); kind >= 0) {
-      delete battle.enemy[0];
-      battle.enemy[0] = nullptr;
+      battle.enemy[0].reset();
       battle.CreateEnemy(kind, 0);
     }
     battle.actorSide = enemy ? 1 : 0;
     battle.actorSlot = 0;
     battle.targetSlot = enemy ? 2 : 1;
-    battle.currentSpell = nullptr;
+    battle.currentSpell.reset();
     battle.CreateSpell(no);
-    std::unique_ptr<CSpell> s(battle.currentSpell);
-    battle.currentSpell = nullptr;
-    return s;
+    return std::move(battle.currentSpell);
   }
 
   // The enemy kind that casts a form change on itself: the three-form boss

@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
   for (int kind = 0; kind < kEnemyKindCount; ++kind) {
     std::unique_ptr<CEnemy> enemy;
     enemies.push_back(Time(
-        "enemy " + std::to_string(kind), [&] { enemy.reset(NewEnemy(kind, &stage.battle)); },
+        "enemy " + std::to_string(kind), [&] { enemy = NewEnemy(kind, &stage.battle); },
         [&] { enemy.reset(); }));
   }
   Report("an enemy joining a battle", enemies, all);

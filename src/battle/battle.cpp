@@ -110,12 +110,10 @@ CBattle::CBattle()
   for (int& d : dropItem) d = kNoItem;
 }
 
+// The enemies in slot order, then the spell.
 CBattle::~CBattle() {
-  for (CEnemy*& e : enemy) {
-    delete e;
-    e = nullptr;
-  }
-  delete currentSpell;
+  for (auto& e : enemy) e.reset();
+  currentSpell.reset();
 }
 
 namespace {
@@ -264,10 +262,7 @@ void CBattle::ResetBattle() {
   gainedExp = 0;
   gainedSkillPts = 0;
   for (int& d : dropItem) d = kNoItem;
-  for (CEnemy*& e : enemy) {
-    delete e;
-    e = nullptr;
-  }
+  for (auto& e : enemy) e.reset();
 }
 
 void CBattle::ExitToDungeonOrEvent() {
@@ -325,11 +320,9 @@ void CBattle::ChangeScene() {
 }
 
 void CBattle::CreateSpell(int spellNo) {
-  CSpell* spell = NewSpell(spellNo, this);
-  if (spell != nullptr) currentSpell = spell;
+  if (auto spell = NewSpell(spellNo, this)) currentSpell = std::move(spell);
 }
 
 void CBattle::CreateEnemy(int kind, int slot) {
-  CEnemy* e = NewEnemy(kind, this);
-  if (e != nullptr) enemy[slot] = e;
+  if (auto e = NewEnemy(kind, this)) enemy[slot] = std::move(e);
 }

@@ -6,6 +6,8 @@
 // the screen, ChangeScene ends the battle and hands over.
 #pragma once
 
+#include <memory>
+
 #include "battle/battle_defs.h"
 #include "battle/battle_links.h"
 
@@ -93,9 +95,9 @@ class CBattle {
   int active;
   BattlePhase phase;
   int battleId;  // 0 a random encounter; never reset by the battle
-  CEnemy* enemy[kEnemySlots];  // owned; null when the slot is empty
+  std::unique_ptr<CEnemy> enemy[kEnemySlots];  // null when the slot is empty
   ScreenPos enemyPos[kEnemySlots];
-  CSpell* currentSpell;       // owned; null between actions
+  std::unique_ptr<CSpell> currentSpell;  // null between actions
   int partyGauge[12];
   int enemyGauge[kEnemySlots];
   int partyAilment[12][kAilmentWords];

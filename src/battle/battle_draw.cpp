@@ -109,7 +109,7 @@ void CBattle::DrawGauge(int side, int slot, int x, int y) {
 void CBattle::DrawEnemies(int fadeFrame) {
   const bool fading = fadeFrame >= 0 && !TargetsParty();
   for (int s = 0; s < kEnemySlots; ++s) {
-    const CEnemy* e = enemy[s];
+    const CEnemy* e = enemy[s].get();
     if (e == nullptr) continue;
     const bool dying = fading && died[s] == 1;
     if (dying) {
@@ -120,7 +120,7 @@ void CBattle::DrawEnemies(int fadeFrame) {
     if (dying) SetBrightness(255, 255, 255);
   }
   for (int s = 0; s < kEnemySlots; ++s) {
-    const CEnemy* e = enemy[s];
+    const CEnemy* e = enemy[s].get();
     if (e == nullptr) continue;
     const bool dying = fading && died[s] == 1;
     if (dying) SetBlend(BlendAlpha, 255 - 4 * fadeFrame);
@@ -386,7 +386,7 @@ void CBattle::DrawActionNames() {
     DrawSlidingPair(160 + kNamePitch * actorSlot, 344, f, colour, Member(actorSlot).name, currentSpell->name);
     return;
   }
-  const CEnemy* e = enemy[actorSlot];
+  const CEnemy* e = enemy[actorSlot].get();
   if (e == nullptr) return;
   DrawSlidingPair(enemyPos[actorSlot].x, enemyPos[actorSlot].y + e->height / 2 - 34, f, colour, e->name,
                   currentSpell->name);

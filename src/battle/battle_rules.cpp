@@ -102,7 +102,7 @@ bool CBattle::AnyFrontOccupied() const {
 }
 
 bool CBattle::AnyEnemy() const {
-  for (const CEnemy* e : enemy) {
+  for (const auto& e : enemy) {
     if (e != nullptr) return true;
   }
   return false;
@@ -387,8 +387,7 @@ void CBattle::RemoveMember(int slot) {
 }
 
 void CBattle::RemoveEnemy(int slot) {
-  delete enemy[slot];
-  enemy[slot] = nullptr;
+  enemy[slot].reset();
   for (int& w : enemyAilment[slot]) w = 0;
   for (int& w : enemyBuff[slot]) w = 0;
   enemyGauge[slot] = 0;
@@ -406,8 +405,7 @@ void CBattle::ClearTargets() {
 }
 
 void CBattle::DeleteSpell() {
-  delete currentSpell;
-  currentSpell = nullptr;
+  currentSpell.reset();
 }
 
 void CBattle::StopBattleMusic() {

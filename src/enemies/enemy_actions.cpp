@@ -77,7 +77,7 @@ int EnemiesPresent(const CEnemy& e, int first, int last) {
 
 int EnemyBuff(const CEnemy& e, int slot, int buff) { return e.battle->enemyBuff[slot][buff]; }
 
-CEnemy* EnemyAt(const CEnemy& e, int slot) { return e.battle->enemy[slot]; }
+CEnemy* EnemyAt(const CEnemy& e, int slot) { return e.battle->enemy[slot].get(); }
 
 int EnemyHp(const CEnemy& e, int slot) {
   const CEnemy* other = EnemyAt(e, slot);

@@ -1,13 +1,13 @@
 // The enemy factory's blocks. NewEnemy hands a kind to the block of its
 // hundred; each block is a switch in its own file
 // (enemy_factory_blockN.cpp) that gains one line per kind class:
-//     case 17: return new CEnemy17(battle);
+//     case 17: return std::make_unique<CEnemy17>(battle);
 // A kind whose class does not exist yet creates nothing.
 #pragma once
 
 #include "enemies/enemy_factory.h"
 
-CEnemy* CreateEnemyBlock0(int kind, CBattle* battle);  // 0-99
-CEnemy* CreateEnemyBlock1(int kind, CBattle* battle);  // 100-199
-CEnemy* CreateEnemyBlock2(int kind, CBattle* battle);  // 200-299
-CEnemy* CreateEnemyBlock3(int kind, CBattle* battle);  // 300-312
+std::unique_ptr<CEnemy> CreateEnemyBlock0(int kind, CBattle* battle);  // 0-99
+std::unique_ptr<CEnemy> CreateEnemyBlock1(int kind, CBattle* battle);  // 100-199
+std::unique_ptr<CEnemy> CreateEnemyBlock2(int kind, CBattle* battle);  // 200-299
+std::unique_ptr<CEnemy> CreateEnemyBlock3(int kind, CBattle* battle);  // 300-312

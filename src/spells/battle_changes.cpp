@@ -24,14 +24,14 @@ CChara* MemberIn(const CBattle& b, int partySlot) {
 
 }  // namespace
 
-CEnemy* EnemyIn(const CBattle& b, int slot) { return EnemySlot(slot) ? b.enemy[slot] : nullptr; }
+CEnemy* EnemyIn(const CBattle& b, int slot) { return EnemySlot(slot) ? b.enemy[slot].get() : nullptr; }
 
 bool Summon(CBattle& b, int slot, int kind, ScreenPos at, int gauge) {
   if (!EnemySlot(slot) || b.enemy[slot] != nullptr) return false;
   b.enemyPos[slot] = at;
-  CEnemy* e = NewEnemy(kind, &b);
+  auto e = NewEnemy(kind, &b);
   if (e == nullptr) return false;
-  b.enemy[slot] = e;
+  b.enemy[slot] = std::move(e);
   if (gauge != kKeepGauge) b.enemyGauge[slot] = gauge;
   return true;
 }
@@ -40,10 +40,9 @@ bool Replace(CBattle& b, int slot, int kind, ScreenPos at) {
   if (!EnemySlot(slot)) return false;
   // The new enemy is built first so that a kind without a class leaves the
   // old one standing instead of an empty slot.
-  CEnemy* e = NewEnemy(kind, &b);
+  auto e = NewEnemy(kind, &b);
   if (e == nullptr) return false;
-  delete b.enemy[slot];
-  b.enemy[slot] = e;
+  b.enemy[slot] = std::move(e);
   b.enemyPos[slot] = at;
   return true;
 }
@@ -108,7 +107,7 @@ void LowerEnemyBuff(CBattle& b, int slot, int buff, int delta, int floor) {
 }
 
 void HealEnemies(CBattle& b, int amount) {
-  for (CEnemy* e : b.enemy) {
+  for (const auto& e : b.enemy) {
     if (e == nullptr) continue;
     e->hp += amount;
     if (e->hp > e->maxHp) e->hp = e->maxHp;

@@ -1,6 +1,8 @@
 // The spell factory: the one door through which the battle makes spells.
 #pragma once
 
+#include <memory>
+
 class CBattle;
 class CSpell;
 
@@ -21,4 +23,4 @@ constexpr bool IsSpellNumber(int no) {
 }
 
 // The spell class of number no, or nullptr when no class exists for it.
-CSpell* NewSpell(int no, CBattle* battle);
+std::unique_ptr<CSpell> NewSpell(int no, CBattle* battle);

@@ -101,16 +101,14 @@ void MakeEverySpell(CBattle& battle) {
   for (int n = 0; n < 500; ++n) {
     battle.currentSpell = nullptr;
     battle.CreateSpell(n);
-    delete battle.currentSpell;
-    battle.currentSpell = nullptr;
+    battle.currentSpell.reset();
   }
 }
 
 void MakeEveryEnemy(CBattle& battle) {
   for (int kind = 0; kind < 313; ++kind) {
     battle.CreateEnemy(kind, 0);
-    delete battle.enemy[0];
-    battle.enemy[0] = nullptr;
+    battle.enemy[0].reset();
   }
 }
 

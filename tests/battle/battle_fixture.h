@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "../shell/scene_fixture.h"
@@ -108,22 +110,34 @@ class BattleTest : public ::testing::Test {
     return *party.chara[chara];
   }
 
-  TestEnemy& PutEnemy(int slot) {
-    auto* e = new TestEnemy(&battle);
-    battle.enemy[slot] = e;
-    return *e;
+  // An enemy of class E (a TestEnemy or one of its kin) in `slot`, owned by
+  // the battle.
+  template <class E = TestEnemy>
+  E& PutEnemy(int slot) {
+    auto owned = std::make_unique<E>(&battle);
+    E& e = *owned;
+    battle.enemy[slot] = std::move(owned);
+    return e;
+  }
+
+  // A spell of class S as the battle's current spell, owned by the battle.
+  template <class S, class... Args>
+  S& HoldSpell(Args&&... args) {
+    auto owned = std::make_unique<S>(&battle, std::forward<Args>(args)...);
+    S& s = *owned;
+    battle.currentSpell = std::move(owned);
+    return s;
   }
 
   TestSpell& Act(int actorSide, int actorSlot, int targetSlot, int lastFrame = 60) {
-    auto* s = new TestSpell(&battle, lastFrame);
-    battle.currentSpell = s;
+    TestSpell& s = HoldSpell<TestSpell>(lastFrame);
     battle.actorSide = actorSide;
     battle.actorSlot = actorSlot;
     battle.targetSlot = targetSlot;
     battle.phase = PhaseAction;
     battle.actionStage = StageAnimate;
     battle.actionFrame = 0;
-    return *s;
+    return s;
   }
 
   // From the action's first step (cost and targets) to its HP changes.
@@ -137,12 +151,8 @@ class BattleTest : public ::testing::Test {
   // Clears what one case of a table left: the spell, the enemies and every
   // per-slot and per-target word.
   void NextCase() {
-    delete battle.currentSpell;
-    battle.currentSpell = nullptr;
-    for (CEnemy*& e : battle.enemy) {
-      delete e;
-      e = nullptr;
-    }
+    battle.currentSpell.reset();
+    for (auto& e : battle.enemy) e.reset();
     for (int j = 0; j < kTargetSlots; ++j) {
       battle.targeted[j] = battle.damage[j] = battle.hit[j] = battle.died[j] = 0;
       for (int& w : battle.ailmentChanged[j]) w = 0;

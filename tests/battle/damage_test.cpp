@@ -191,8 +191,7 @@ TEST_F(BattleTest, ATargetGoneDuringThePlayTakesNothing) {
   TestSpell& s = Act(0, 0, 0);
   s.scope = ScopeAll;
   battle.ResolveAction();  // both enemies marked
-  delete battle.enemy[0];
-  battle.enemy[0] = nullptr;
+  battle.enemy[0].reset();
   battle.actionStage = StageResult;
   battle.actionFrame = 0;
   kit::test::ScriptRandom({10});

@@ -329,7 +329,7 @@ TEST_F(OutcomeTest, TheEnemyTurnCallsTheScriptOnceAndActsInTheSameFrame) {
   Put(0, 0);
   TestEnemy& e = PutEnemy(2);
   e.choose = [this] {
-    battle.currentSpell = new TestSpell(&battle);
+    battle.currentSpell = std::make_unique<TestSpell>(&battle);
     battle.targetSlot = 0;
   };
   battle.actorSide = 1;
@@ -341,7 +341,7 @@ TEST_F(OutcomeTest, TheEnemyTurnCallsTheScriptOnceAndActsInTheSameFrame) {
   EXPECT_EQ(battle.phase, PhaseAction);
   ASSERT_NE(battle.currentSpell, nullptr);
   // The drawing of the same frame already plays frame 0.
-  EXPECT_EQ(static_cast<TestSpell*>(battle.currentSpell)->played, std::vector<int>{0});
+  EXPECT_EQ(static_cast<TestSpell*>(battle.currentSpell.get())->played, std::vector<int>{0});
 }
 
 }  // namespace

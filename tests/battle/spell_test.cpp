@@ -45,7 +45,7 @@ int CountCalls(const std::vector<std::string>& calls, const std::string& op, int
 }
 
 TEST_F(BattleTest, TheBaseStartsEmptyAndReleasesEveryFilledSlotOnce) {
-  auto* s = new HandleSpell(&battle, 60);
+  auto s = std::make_unique<HandleSpell>(&battle, 60);
   std::vector<int> handles;
   for (int h : s->image)
     if (h != -1) handles.push_back(h);
@@ -57,7 +57,7 @@ TEST_F(BattleTest, TheBaseStartsEmptyAndReleasesEveryFilledSlotOnce) {
   EXPECT_EQ(s->lastImage, -1);
   EXPECT_EQ(s->lastSound, -1);
   s->ReleaseHandles();
-  delete s;
+  s.reset();
   const auto calls = kit::test::StopRecording();
   for (int h : handles) EXPECT_EQ(CountCalls(calls, "ReleaseImage", h), 1) << h;
   EXPECT_EQ(CountCalls(calls, "ReleaseSound", 77), 1);
@@ -80,8 +80,7 @@ void Animate(CBattle& battle) {
 
 TEST_F(BattleTest, WithAnimationsOffThePlayIsCutAtFrame30) {
   battle.showAnimation = 0;
-  auto* s = new HandleSpell(&battle, 100);
-  battle.currentSpell = s;
+  const HandleSpell* s = &HoldSpell<HandleSpell>(100);
   std::vector<int> handles;
   for (int h : s->image)
     if (h != -1) handles.push_back(h);
@@ -93,8 +92,7 @@ TEST_F(BattleTest, WithAnimationsOffThePlayIsCutAtFrame30) {
   EXPECT_EQ(s->played, expected);
   EXPECT_EQ(battle.actionStage, StageResult);
   EXPECT_EQ(battle.actionFrame, 0);
-  delete battle.currentSpell;
-  battle.currentSpell = nullptr;
+  battle.currentSpell.reset();
   const auto calls = kit::test::StopRecording();
   for (int h : handles) EXPECT_EQ(CountCalls(calls, "ReleaseImage", h), 1) << h;
 }
@@ -103,8 +101,7 @@ TEST_F(BattleTest, APlayEndingByFrame30IsNotCut) {
   battle.showAnimation = 0;
   for (int last : {20, 30}) {
     SCOPED_TRACE(last);
-    auto* s = new HandleSpell(&battle, last);
-    battle.currentSpell = s;
+    const HandleSpell* s = &HoldSpell<HandleSpell>(last);
     battle.actionStage = StageAnimate;
     battle.actionFrame = 0;
     Animate(battle);
@@ -115,8 +112,7 @@ TEST_F(BattleTest, APlayEndingByFrame30IsNotCut) {
 }
 
 TEST_F(BattleTest, WithAnimationsOnEveryFrameIsShown) {
-  auto* s = new TestSpell(&battle, 70);
-  battle.currentSpell = s;
+  const TestSpell* s = &HoldSpell<TestSpell>(70);
   Animate(battle);
   EXPECT_EQ(s->played.size(), 71u);
   EXPECT_EQ(s->played.back(), 70);
@@ -212,19 +208,17 @@ TEST_F(BattleTest, TheSpellFactoryCreatesOnlyNumberedClasses) {
     EXPECT_FALSE(IsSpellNumber(n)) << n;
 
   for (int n = -3; n <= 470; ++n) {
-    auto* sentinel = new TestSpell(&battle);
-    battle.currentSpell = sentinel;
+    // A made spell takes the sentinel's place; no spell leaves it standing.
+    HoldSpell<TestSpell>();
     battle.CreateSpell(n);
-    if (battle.currentSpell != sentinel) {
+    ASSERT_NE(battle.currentSpell, nullptr);
+    if (typeid(*battle.currentSpell) != typeid(TestSpell)) {
       EXPECT_TRUE(IsSpellNumber(n)) << n;
       EXPECT_EQ(typeid(*battle.currentSpell).name(), MangledClass("CSpell", n));
-      delete battle.currentSpell;
+    } else {
+      EXPECT_NE(n, 0);
     }
-    if (n == 0) {
-      EXPECT_NE(battle.currentSpell, sentinel);
-    }
-    delete sentinel;
-    battle.currentSpell = nullptr;
+    battle.currentSpell.reset();
   }
 }
 
@@ -232,7 +226,7 @@ TEST_F(BattleTest, TheEnemyFactoryLeavesTheSlotAloneOutsideItsKinds) {
   for (int kind : {-1, 313, 1000}) {
     TestEnemy& sentinel = PutEnemy(1);
     battle.CreateEnemy(kind, 1);
-    EXPECT_EQ(battle.enemy[1], &sentinel) << kind;
+    EXPECT_EQ(battle.enemy[1].get(), &sentinel) << kind;
     NextCase();
   }
   for (int kind = 0; kind < 313; ++kind) {

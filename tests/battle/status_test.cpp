@@ -167,7 +167,7 @@ TEST_F(StatusTest, RollsFollowTheOrderAilmentsDeathModifiers) {
 TEST_F(StatusTest, TheDeathMarkRemovesTheEnemyWithItsRewardsAtTheStageEnd) {
   TestSpell& s = StatusSpell();
   s.death = 50;
-  TestEnemy& e = *static_cast<TestEnemy*>(battle.enemy[0]);
+  TestEnemy& e = *static_cast<TestEnemy*>(battle.enemy[0].get());
   e.exp = 30;
   e.skillPts = 4;
   PutEnemy(1);

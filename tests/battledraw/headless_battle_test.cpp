@@ -4,6 +4,7 @@
 // dumped as a picture of the build, and the way back to the dungeon.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,7 @@ class CStandIn : public CEnemy {
 };
 
 bool AnyEnemy(const CBattle& b) {
-  for (const CEnemy* e : b.enemy)
+  for (const auto& e : b.enemy)
     if (e != nullptr) return true;
   return false;
 }
@@ -120,7 +121,7 @@ TEST(HeadlessRun, ANewGamesFirstBattleFromTheMKeyToTheVictoryScreen) {
     battle.CreateFormation();
     battle.formationReady = 1;
     if (!AnyEnemy(battle)) {
-      battle.enemy[0] = new CStandIn(&battle);
+      battle.enemy[0] = std::make_unique<CStandIn>(&battle);
       battle.enemyPos[0] = {320, 200};
     }
     // From here every roll is 50: floor 1's kinds all choose their basic

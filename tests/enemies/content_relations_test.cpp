@@ -55,10 +55,7 @@ class ContentRelations : public EnemyTest {
   std::vector<int> BuiltKinds() {
     std::vector<int> kinds;
     for (int k = 0; k < kEnemyKindCount; ++k) {
-      if (CEnemy* e = NewEnemy(k, &battle)) {
-        kinds.push_back(k);
-        delete e;
-      }
+      if (NewEnemy(k, &battle) != nullptr) kinds.push_back(k);
     }
     return kinds;
   }
@@ -92,10 +89,7 @@ class ContentRelations : public EnemyTest {
   }
 
   void ClearEnemies() {
-    for (CEnemy*& e : battle.enemy) {
-      delete e;
-      e = nullptr;
-    }
+    for (auto& e : battle.enemy) e.reset();
   }
 };
 
@@ -150,9 +144,7 @@ TEST_P(KindChoices, EveryKindChoosesSpellsTheFactoryBuilds) {
     for (int n : spells) {
       EXPECT_TRUE(IsSpellNumber(n)) << "kind " << kind << " chooses " << n << ", which is no spell";
       if (!IsSpellNumber(n)) continue;
-      CSpell* s = NewSpell(n, &battle);
-      EXPECT_NE(s, nullptr) << "kind " << kind << " chooses spell " << n << ", which has no class";
-      delete s;
+      EXPECT_NE(NewSpell(n, &battle), nullptr) << "kind " << kind << " chooses spell " << n << ", which has no class";
     }
   }
 }
@@ -168,9 +160,7 @@ TEST_F(ContentRelations, TheFactoryBuildsEveryDeclaredClassOfASpellNumber) {
     const bool partySpell = (n >= 1 && n <= 99) || (n >= 201 && n <= 298);
     battle.actorSide = partySpell ? 0 : 1;
     battle.actorSlot = 0;
-    CSpell* s = NewSpell(n, &battle);
-    EXPECT_EQ(s != nullptr, IsSpellNumber(n)) << "CSpell" << n;
-    delete s;
+    EXPECT_EQ(NewSpell(n, &battle) != nullptr, IsSpellNumber(n)) << "CSpell" << n;
   }
   ClearEnemies();
 }
@@ -210,12 +200,11 @@ TEST_F(ContentRelations, SelfScopeSpellsTakeTheirOwnSide) {
     const bool partySpell = (n >= 1 && n <= 99) || (n >= 201 && n <= 298);
     battle.actorSide = partySpell ? 0 : 1;
     battle.actorSlot = 0;
-    CSpell* s = NewSpell(n, &battle);
+    const auto s = NewSpell(n, &battle);
     if (s == nullptr) continue;
     if (s->scope == ScopeSelf) {
       EXPECT_EQ(s->targetSide, SideOwn) << "spell " << n;
     }
-    delete s;
   }
   ClearEnemies();
 }

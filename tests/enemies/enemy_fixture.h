@@ -31,15 +31,13 @@ class EnemyTest : public BattleTest {
   }
   ~EnemyTest() override {
     ObserveCasts(previous_);
-    delete battle.currentSpell;
-    battle.currentSpell = nullptr;
+    battle.currentSpell.reset();
   }
 
   // Builds the kind in enemy slot 0 (the slot the bosses stand in), as the
   // battle's factory does.
   CEnemy& Build(int kind) {
-    delete battle.enemy[0];
-    battle.enemy[0] = nullptr;
+    battle.enemy[0].reset();
     battle.CreateEnemy(kind, 0);
     EXPECT_NE(battle.enemy[0], nullptr) << kind;
     return *battle.enemy[0];
@@ -59,8 +57,7 @@ class EnemyTest : public BattleTest {
     e.ChooseAction();
     Choice c{Casts(), battle.targetSlot, kit::test::RandomMaxima(), kit::test::RandomScriptExhausted()};
     kit::test::StopScriptingRandom();
-    delete battle.currentSpell;
-    battle.currentSpell = nullptr;
+    battle.currentSpell.reset();
     return c;
   }
 

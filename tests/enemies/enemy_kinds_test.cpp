@@ -397,9 +397,9 @@ TEST_F(KindScripts, Kind108TurnsIntoKind109) {
   kit::test::StopScriptingRandom();
   ASSERT_NE(battle.currentSpell, nullptr);
   for (int f = 1; f < 100; ++f) battle.currentSpell->Play(f);
-  EXPECT_EQ(battle.enemy[0], &e);
+  EXPECT_EQ(battle.enemy[0].get(), &e);
   battle.currentSpell->Play(100);
-  CEnemy* risen = battle.enemy[0];
+  CEnemy* risen = battle.enemy[0].get();
   ASSERT_NE(risen, nullptr);
   EXPECT_EQ(typeid(*risen), typeid(CEnemy109));
   EXPECT_EQ(risen->hp, 200000);
@@ -407,8 +407,7 @@ TEST_F(KindScripts, Kind108TurnsIntoKind109) {
   for (int w : risen->work) ASSERT_EQ(w, 0);
   EXPECT_EQ(battle.enemyPos[0].x, 335);
   EXPECT_EQ(battle.enemyPos[0].y, 95);
-  delete battle.currentSpell;
-  battle.currentSpell = nullptr;
+  battle.currentSpell.reset();
   // Its first turn opens the charge of spell 327.
   const Choice got = Choose(*risen, {99});
   EXPECT_EQ(got.casts, std::vector<int>{327});
@@ -478,8 +477,7 @@ TEST_F(KindScripts, FreshStateAndUntouchedTarget) {
   EXPECT_EQ(battle.targetSlot, 2);
   EXPECT_EQ(Casts(), std::vector<int>{102});
   kit::test::StopScriptingRandom();
-  delete battle.currentSpell;
-  battle.currentSpell = nullptr;
+  battle.currentSpell.reset();
   // Kind 3 never rolls a target: work[0] and work[1] stay 0.
   CEnemy& k3 = Build(3);
   Front("..x.");

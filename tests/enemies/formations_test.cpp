@@ -18,15 +18,11 @@ class FormationKinds : public EnemyTest {
   // Builds the list's enemies into their slots and checks each arrived.
   void ExpectAllCreated(const FormationList& list, const std::string& where) {
     for (const Placement& p : list.Placements()) {
-      delete battle.enemy[p.slot];
-      battle.enemy[p.slot] = nullptr;
+      battle.enemy[p.slot].reset();
       battle.CreateEnemy(p.kind, p.slot);
       EXPECT_NE(battle.enemy[p.slot], nullptr) << where << " kind " << p.kind << " slot " << p.slot;
     }
-    for (CEnemy*& e : battle.enemy) {
-      delete e;
-      e = nullptr;
-    }
+    for (auto& e : battle.enemy) e.reset();
   }
 };
 

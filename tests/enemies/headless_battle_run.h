@@ -60,10 +60,7 @@ inline void OpenEncounter(const Scenes& s) {
   ASSERT_EQ(battle.IsActive(), 1);
   battle.CreateFormation();
   battle.formationReady = 1;
-  for (CEnemy*& e : battle.enemy) {
-    delete e;
-    e = nullptr;
-  }
+  for (auto& e : battle.enemy) e.reset();
 }
 
 // A battle test in the running program (the caller has checked that the game

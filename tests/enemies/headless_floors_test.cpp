@@ -82,7 +82,7 @@ TEST(HeadlessRun, RandomBattlesOfFloors2_5_10And15) {
       // Every enemy acts first, so each floor's scripts choose before the end.
       int enemies = 0;
       for (int slot = 0; slot < kEnemySlots; ++slot) {
-        CEnemy* e = battle.enemy[slot];
+        CEnemy* e = battle.enemy[slot].get();
         if (e == nullptr) continue;
         ++enemies;
         battle.enemyGauge[slot] = kGaugeFull;

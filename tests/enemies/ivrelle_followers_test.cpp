@@ -25,8 +25,7 @@ class IvrelleFight : public EnemyTest {
     return *battle.enemy[slot];
   }
   void Remove(int slot) {
-    delete battle.enemy[slot];
-    battle.enemy[slot] = nullptr;
+    battle.enemy[slot].reset();
   }
 
   // Choose, with the enemy acting from its own slot.

@@ -69,8 +69,7 @@ class AllyScripts : public KindScripts {
   // test goes in `slot` whatever the list says there.
   CEnemy& Place(int kind, int slot, std::vector<int> allies) {
     for (int s = 0; s < kEnemySlots; ++s) {
-      delete battle.enemy[s];
-      battle.enemy[s] = nullptr;
+      battle.enemy[s].reset();
       for (int& b : battle.enemyBuff[s]) b = 0;
       if (s != slot && allies[s] >= 0) battle.CreateEnemy(allies[s], s);
     }

@@ -176,8 +176,7 @@ TEST_F(AllyScripts, Kind19ChainsWhileItsPartnerStands) {
   EXPECT_EQ(e.work[10], 0);
   // With the partner gone the flag is never read again.
   Choose(e, {95}, 1);
-  delete battle.enemy[0];
-  battle.enemy[0] = nullptr;
+  battle.enemy[0].reset();
   got = Choose(e, {30}, 1);
   EXPECT_EQ(got.casts, std::vector<int>{120});
   EXPECT_EQ(e.work[10], 1);

@@ -403,8 +403,7 @@ TEST_F(CompanionScripts, PhaseThreeSpecialsAndAgility) {
   CEnemy& e = Companion(182, 3, 3, {-1, -1, -1, 182});
   e.work[3] = 12;
   EXPECT_EQ(Choose(e, {50, 99}, 3).casts, std::vector<int>{150});
-  delete battle.enemy[0];
-  battle.enemy[0] = nullptr;
+  battle.enemy[0].reset();
   EXPECT_EQ(Choose(e, {50}, 3).casts, std::vector<int>{383});
   EXPECT_EQ(e.work[5], 3);
 }

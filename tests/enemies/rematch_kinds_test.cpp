@@ -18,8 +18,7 @@ std::string PictureOf(EnemyTest& t, CBattle& battle, int kind) {
   StartRecording();
   battle.CreateEnemy(kind, 3);
   const std::vector<std::string> calls = StopRecording();
-  delete battle.enemy[3];
-  battle.enemy[3] = nullptr;
+  battle.enemy[3].reset();
   (void)t;
   return calls.empty() ? "" : calls[0];
 }
@@ -431,7 +430,7 @@ TEST_F(ScriptCases, WrittenFigures) {
   EXPECT_EQ(e->hp, 1280000);
   NextCase();
   battle.CreateEnemy(204, 0);
-  e = battle.enemy[0];
+  e = battle.enemy[0].get();
   e->hp = 444999;
   e->work[3] = 1;
   battle.enemyBuff[0][BuffAttack] = -20;
@@ -456,7 +455,7 @@ TEST_F(ScriptCases, WrittenFigures) {
   // Kind 305 revives to its own figures.
   NextCase();
   battle.CreateEnemy(305, 0);
-  e = battle.enemy[0];
+  e = battle.enemy[0].get();
   e->hp = 99199999;
   e->work[3] = 1;
   c = Choose(*e, {99}, 0);

@@ -19,8 +19,7 @@ class SealGuardians : public EnemyTest {
   CEnemy& k212() { return *battle.enemy[1]; }
   CEnemy& Kind(int kind) { return kind == 211 ? k211() : k212(); }
   void Remove(int slot) {
-    delete battle.enemy[slot];
-    battle.enemy[slot] = nullptr;
+    battle.enemy[slot].reset();
   }
 
   struct Case {

@@ -144,11 +144,9 @@ std::vector<std::string> FormLoads(CBattle& battle, int spell, int last) {
   battle.actorSide = 1;
   battle.actorSlot = 0;
   battle.targetSlot = 0;
-  delete battle.currentSpell;
-  battle.currentSpell = nullptr;
+  battle.currentSpell.reset();
   battle.CreateSpell(spell);
-  CSpell* s = battle.currentSpell;
-  battle.currentSpell = nullptr;
+  std::unique_ptr<CSpell> s = std::move(battle.currentSpell);
   std::vector<std::string> loads;
   if (s == nullptr) return loads;
   for (int f = 0; f < 30; ++f) s->Play(f);
@@ -159,7 +157,7 @@ std::vector<std::string> FormLoads(CBattle& battle, int spell, int last) {
     const size_t open = line.find('"'), close = line.find('"', open + 1);
     loads.push_back(line.substr(open + 1, close - open - 1));
   }
-  delete s;
+  s.reset();
   return loads;
 }
 

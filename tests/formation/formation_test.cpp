@@ -24,10 +24,7 @@ class FormationTest : public BattleTest {
   // A formation fills its slots without emptying them first, as a battle
   // starts with none; the tests that form again empty them themselves.
   void ClearEnemies() {
-    for (CEnemy*& e : battle.enemy) {
-      delete e;
-      e = nullptr;
-    }
+    for (auto& e : battle.enemy) e.reset();
   }
 
   // The maxima an encounter at this cell draws.

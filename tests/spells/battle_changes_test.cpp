@@ -27,10 +27,7 @@ class BattleChangeTest : public SpellTest {
     for (int& g : battle.enemyGauge) g = 1234;
   }
   ~BattleChangeTest() override {
-    for (CEnemy*& e : battle.enemy) {
-      delete e;
-      e = nullptr;
-    }
+    for (auto& e : battle.enemy) e.reset();
   }
   static std::string KindOf(const CEnemy* e) { return e == nullptr ? "none" : typeid(*e).name(); }
 };
@@ -45,7 +42,7 @@ TEST_F(BattleChangeTest, SummonsFillOnlyEmptySlotsAtTheirPositionAndGauge) {
     bool placed;
     int gaugeAfter;
   };
-  battle.enemy[1] = new CountedEnemy(&battle);
+  PutEnemy<CountedEnemy>(1);
   const Case cases[] = {
       {0, 213, {320, 160}, 10000, true, 10000},
       {2, 214, {200, 220}, change::kKeepGauge, true, 1234},
@@ -62,9 +59,9 @@ TEST_F(BattleChangeTest, SummonsFillOnlyEmptySlotsAtTheirPositionAndGauge) {
     EXPECT_EQ(pos.x, want.x);
     EXPECT_EQ(pos.y, want.y);
   }
-  EXPECT_EQ(KindOf(battle.enemy[0]), "9CEnemy213");
-  EXPECT_EQ(KindOf(battle.enemy[2]), "9CEnemy214");
-  EXPECT_EQ(KindOf(battle.enemy[3]), "9CEnemy216");
+  EXPECT_EQ(KindOf(battle.enemy[0].get()), "9CEnemy213");
+  EXPECT_EQ(KindOf(battle.enemy[2].get()), "9CEnemy214");
+  EXPECT_EQ(KindOf(battle.enemy[3].get()), "9CEnemy216");
   EXPECT_EQ(CountedEnemy::deletions, 0);
   // A full battle takes no summon at all.
   for (int slot = 0; slot < kEnemySlots; ++slot) EXPECT_FALSE(change::Summon(battle, slot, 213, {0, 0}, 0));
@@ -75,8 +72,7 @@ TEST_F(BattleChangeTest, SummonsFillOnlyEmptySlotsAtTheirPositionAndGauge) {
 TEST_F(BattleChangeTest, ASummonedEnemyLeavesNoHandleOnceDeleted) {
   kit::test::StartRecording();
   ASSERT_TRUE(change::Summon(battle, 1, 213, {320, 160}, 0));
-  delete battle.enemy[1];
-  battle.enemy[1] = nullptr;
+  battle.enemy[1].reset();
   std::map<int, int> releases;  // loaded picture -> releases
   for (const Call& c : spelltest::Parse(kit::test::StopRecording())) {
     if (c.op == "LoadImageFile" && c.result != "-1") releases[std::stoi(c.result)] = 0;
@@ -96,15 +92,14 @@ TEST_F(BattleChangeTest, AKindWithoutAClassSummonsNothingButThePositionIsWritten
 }
 
 TEST_F(BattleChangeTest, AReplacementDeletesTheOldEnemyAndReleasesItsPicture) {
-  auto* old = new CountedEnemy(&battle);
-  old->image = LoadImageFile("img/Enemy_BOSS_Ivrelle.png", 0);
-  battle.enemy[0] = old;
-  const int oldImage = old->image;
+  CountedEnemy& old = PutEnemy<CountedEnemy>(0);
+  old.image = LoadImageFile("img/Enemy_BOSS_Ivrelle.png", 0);
+  const int oldImage = old.image;
   kit::test::StartRecording();
   ASSERT_TRUE(change::Replace(battle, 0, 109, {335, 95}));
   const auto calls = spelltest::Parse(kit::test::StopRecording());
   EXPECT_EQ(CountedEnemy::deletions, 1);
-  EXPECT_EQ(KindOf(battle.enemy[0]), "9CEnemy109");
+  EXPECT_EQ(KindOf(battle.enemy[0].get()), "9CEnemy109");
   EXPECT_EQ(battle.enemyPos[0].x, 335);
   EXPECT_EQ(battle.enemyPos[0].y, 95);
   EXPECT_EQ(battle.enemyGauge[0], 1234);
@@ -115,18 +110,17 @@ TEST_F(BattleChangeTest, AReplacementDeletesTheOldEnemyAndReleasesItsPicture) {
   }
   // An empty slot is simply filled; a slot out of range is not touched.
   EXPECT_TRUE(change::Replace(battle, 3, 213, {10, 20}));
-  EXPECT_EQ(KindOf(battle.enemy[3]), "9CEnemy213");
+  EXPECT_EQ(KindOf(battle.enemy[3].get()), "9CEnemy213");
   EXPECT_FALSE(change::Replace(battle, 4, 213, {10, 20}));
 }
 
 TEST_F(BattleChangeTest, AReplacementByAKindWithoutAClassKeepsTheOldEnemy) {
-  auto* old = new CountedEnemy(&battle);
-  battle.enemy[1] = old;
+  const CEnemy* old = &PutEnemy<CountedEnemy>(1);
   battle.enemyPos[1] = {260, 200};
   for (int kind : kNoClass) {
     SCOPED_TRACE(kind);
     EXPECT_FALSE(change::Replace(battle, 1, kind, {1, 1}));
-    EXPECT_EQ(battle.enemy[1], old);
+    EXPECT_EQ(battle.enemy[1].get(), old);
     EXPECT_EQ(battle.enemyPos[1].x, 260);
   }
   EXPECT_EQ(CountedEnemy::deletions, 0);

@@ -94,13 +94,12 @@ TEST_F(BossSpellTest, GaugeSpTpAndModifierWritesHappenOnTheLastFrameOnly) {
 
     // The rally fills its fellows' gauges, not its own nor an empty slot's.
     battle.actorSlot = 1;
-    CEnemy* gone = battle.enemy[3];
-    battle.enemy[3] = nullptr;
+    std::unique_ptr<CEnemy> gone = std::move(battle.enemy[3]);
     for (int& g : battle.enemyGauge) g = 1200;
     PlayThrough(352, 100, shown, [&] { EXPECT_EQ(battle.enemyGauge[0], 1200); });
     const int filled[4] = {10000, 1200, 10000, 1200};
     for (int k = 0; k < 4; ++k) EXPECT_EQ(battle.enemyGauge[k], filled[k]) << k;
-    battle.enemy[3] = gone;
+    battle.enemy[3] = std::move(gone);
     battle.actorSlot = 0;
 
     // The cleansing lifts the lowered stats of the target enemy only.
@@ -182,8 +181,7 @@ TEST_F(BossSpellTest, TheSummonTakesSlot1ThenSlot2AndNeverSlots0Or3) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.placedIn);
       for (int slot = 0; slot < kEnemySlots; ++slot) {
-        delete battle.enemy[slot];
-        battle.enemy[slot] = nullptr;
+        battle.enemy[slot].reset();
         battle.enemyPos[slot] = {7, 7};
       }
       PutEnemy(0);  // the caster

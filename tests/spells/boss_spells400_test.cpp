@@ -32,8 +32,7 @@ class BossSpells400Test : public EnemySpellTest {
   // The caster alone in slot 0; `taken` lists the other slots that hold an enemy.
   void Field(std::initializer_list<int> taken) {
     for (int slot = 0; slot < kEnemySlots; ++slot) {
-      delete battle.enemy[slot];
-      battle.enemy[slot] = nullptr;
+      battle.enemy[slot].reset();
       battle.enemyPos[slot] = kUntouched;
     }
     PutEnemy(0);
@@ -57,10 +56,7 @@ class BossSpells400Test : public EnemySpellTest {
   }
 
   ~BossSpells400Test() override {
-    for (CEnemy*& e : battle.enemy) {
-      delete e;
-      e = nullptr;
-    }
+    for (auto& e : battle.enemy) e.reset();
   }
 };
 
@@ -85,13 +81,13 @@ TEST_F(BossSpells400Test, EachGateFillsItsOwnSlotOnlyWhenItIsEmpty) {
         const bool placed = slot == c.slot;
         EXPECT_EQ(battle.enemyPos[slot].x, placed ? c.at.x : kUntouched.x) << slot;
         EXPECT_EQ(battle.enemyPos[slot].y, placed ? c.at.y : kUntouched.y) << slot;
-        EXPECT_EQ(KindOf(battle.enemy[slot]), placed ? c.kind : "none") << slot;
+        EXPECT_EQ(KindOf(battle.enemy[slot].get()), placed ? c.kind : "none") << slot;
       }
       // Taken: the occupant keeps its slot and its place.
       Field({c.slot});
-      const CEnemy* occupant = battle.enemy[c.slot];
+      const CEnemy* occupant = battle.enemy[c.slot].get();
       Summon(c.spell, shown);
-      EXPECT_EQ(battle.enemy[c.slot], occupant);
+      EXPECT_EQ(battle.enemy[c.slot].get(), occupant);
       EXPECT_EQ(battle.enemyPos[c.slot].x, kUntouched.x);
     }
   }
@@ -118,8 +114,7 @@ TEST_F(BossSpells400Test, SoldiersRollOncePerEmptySlotAndSlot0IsNeverFilled) {
       Field({});
       for (int slot : c.taken) PutEnemy(slot);
       // The caster's own slot stands empty too: the gate never looks at it.
-      delete battle.enemy[0];
-      battle.enemy[0] = nullptr;
+      battle.enemy[0].reset();
       ScriptRandom(c.rolls);
       Summon(407, shown);
       EXPECT_TRUE(kit::test::RandomScriptExhausted());
@@ -129,10 +124,10 @@ TEST_F(BossSpells400Test, SoldiersRollOncePerEmptySlotAndSlot0IsNeverFilled) {
       for (int slot = 1; slot < kEnemySlots; ++slot) {
         const std::string want = c.kinds[slot];
         if (want == "test") {
-          EXPECT_NE(dynamic_cast<TestEnemy*>(battle.enemy[slot]), nullptr) << slot;
+          EXPECT_NE(dynamic_cast<TestEnemy*>(battle.enemy[slot].get()), nullptr) << slot;
           EXPECT_EQ(battle.enemyPos[slot].x, kUntouched.x) << slot;
         } else {
-          EXPECT_EQ(KindOf(battle.enemy[slot]), want) << slot;
+          EXPECT_EQ(KindOf(battle.enemy[slot].get()), want) << slot;
           EXPECT_EQ(battle.enemyPos[slot].x, places[slot].x) << slot;
           EXPECT_EQ(battle.enemyPos[slot].y, places[slot].y) << slot;
         }

@@ -19,15 +19,14 @@ class EnemySpellTest : public SpellTest {
   }
   ~EnemySpellTest() override { kit::test::StopScriptingRandom(); }
 
-  std::unique_ptr<CSpell> Cast(int no) { return std::unique_ptr<CSpell>(Make(no)); }
+  std::unique_ptr<CSpell> Cast(int no) { return Make(no); }
 
   // Plays spell `no` as the battle does with the animations off; returns the
   // display frames the animation stage took.
   int AnimateUnseen(int no) {
     battle.showAnimation = 0;
     battle.phase = PhaseAction;
-    CSpell* s = Make(no);
-    battle.currentSpell = s;
+    battle.currentSpell = Make(no);
     battle.actionStage = StageAnimate;
     battle.actionFrame = 0;
     int frames = 0;
@@ -36,8 +35,7 @@ class EnemySpellTest : public SpellTest {
       ++frames;
       if (battle.actionStage == StageAnimate) ++battle.actionFrame;
     }
-    battle.currentSpell = nullptr;
-    delete s;
+    battle.currentSpell.reset();
     return frames;
   }
 
@@ -82,8 +80,7 @@ class EnemySpellTest : public SpellTest {
       for (bool shown : {true, false}) {
         SCOPED_TRACE(testing::Message() << c.kinds[1] << " " << c.kinds[2] << " " << c.kinds[3] << " " << shown);
         for (int slot = 0; slot < 4; ++slot) {
-          delete battle.enemy[slot];
-          battle.enemy[slot] = nullptr;
+          battle.enemy[slot].reset();
           battle.enemyPos[slot] = {7, 7};
           if (c.occupied[slot]) PutEnemy(slot);
         }

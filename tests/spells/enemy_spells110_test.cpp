@@ -201,8 +201,7 @@ TEST_F(EnemySpell110Test, MistPoisonIsFifteenTimesTheCastersLevelAtCasting) {
     EXPECT_EQ(s->poison, poison) << level;
     battle.enemy[0]->level = level + 1;  // read once, when cast
     EXPECT_EQ(s->poison, poison);
-    delete battle.enemy[0];
-    battle.enemy[0] = nullptr;
+    battle.enemy[0].reset();
   }
   // An empty caster slot gives no poison and no crash.
   EXPECT_EQ(Cast(113)->poison, 0);

@@ -167,8 +167,7 @@ TEST_F(EnemySpellTest, SoulPillarDrainsOnceWithAnimationsOff) {
   }
   EXPECT_EQ(battle.actionStage, StageResult);
   EXPECT_EQ(target.sp, 40);
-  delete battle.currentSpell;
-  battle.currentSpell = nullptr;
+  battle.currentSpell.reset();
 }
 
 TEST_F(EnemySpellTest, SoulPillarOnAnEmptySlotDrainsNobody) {

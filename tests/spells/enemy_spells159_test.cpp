@@ -67,8 +67,7 @@ TEST_F(EnemySpellTest, PoisonIsTheCastersLevelTimesTwentyOrSixteenAtCasting) {
     EXPECT_EQ(bite->poison, c[1]);
     EXPECT_EQ(rain->poison, c[2]);
   }
-  delete battle.enemy[0];
-  battle.enemy[0] = nullptr;
+  battle.enemy[0].reset();
   EXPECT_EQ(Cast(161)->poison, 0);  // an empty caster slot: none, and no crash
 }
 

@@ -154,8 +154,7 @@ TEST_F(EnemySpellTest, HowlPoisonIsTwelveTimesTheCastersLevelAndItsWavesCentreOn
   for (int f = 62; f < 70; ++f) s->Play(f);
   ExpectRotated(DrawsOf(Frame(*s, 70), s->image[0])[0], 120, 180, 0.3 + 0.16 * 24, 1.2, s->image[0]);
 
-  delete battle.enemy[0];
-  battle.enemy[0] = nullptr;
+  battle.enemy[0].reset();
   EXPECT_EQ(Cast(180)->poison, 0);  // an empty caster slot: none, and no crash
 }
 

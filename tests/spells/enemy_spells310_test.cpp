@@ -299,7 +299,7 @@ TEST_F(TransformationTest, TheWhiteBoxWidensThenOpensUpAndDown) {
 }
 
 TEST_F(TransformationTest, ThePictureDarkensLightsAndRisesAndSlot0IsReplacedOnFrame100) {
-  battle.enemy[0] = new CountedEnemy(&battle);
+  PutEnemy<CountedEnemy>(0);
   CEnemy* caster = &PutEnemy(1);
   battle.actorSlot = 1;  // slot 0 goes whoever casts
   battle.targetSlot = 1;
@@ -316,7 +316,7 @@ TEST_F(TransformationTest, ThePictureDarkensLightsAndRisesAndSlot0IsReplacedOnFr
   EXPECT_EQ(Only(calls, "SetBrightness").at(0).args, (std::vector<std::string>{"0", "0", "0"}));
   EXPECT_EQ(BlendParams(calls, 1).back(), 255);
   EXPECT_EQ(CountedEnemy::deletions, 1);
-  EXPECT_EQ(battle.enemy[1], caster);
+  EXPECT_EQ(battle.enemy[1].get(), caster);
   ExpectKind109InSlot0();
   calls = Frame(*s, 129);
   EXPECT_EQ(Only(calls, "SetBrightness").at(0).args, (std::vector<std::string>{"232", "232", "232"}));
@@ -329,7 +329,7 @@ TEST_F(TransformationTest, ThePictureDarkensLightsAndRisesAndSlot0IsReplacedOnFr
 TEST_F(TransformationTest, UnseenItStillReplacesSlot0OnceAndEndsOnFrame200) {
   battle.showAnimation = 0;
   battle.phase = PhaseAction;
-  battle.enemy[0] = new CountedEnemy(&battle);
+  PutEnemy<CountedEnemy>(0);
   battle.targetSlot = 0;
   battle.currentSpell = Make(321);
   battle.actionStage = StageAnimate;
@@ -343,8 +343,7 @@ TEST_F(TransformationTest, UnseenItStillReplacesSlot0OnceAndEndsOnFrame200) {
   EXPECT_EQ(frames, 31);
   EXPECT_EQ(CountedEnemy::deletions, 1);
   ExpectKind109InSlot0();
-  delete battle.currentSpell;
-  battle.currentSpell = nullptr;
+  battle.currentSpell.reset();
 }
 
 TEST_F(TransformationTest, AnEmptySlot0IsFilledWithoutDeletingAnything) {

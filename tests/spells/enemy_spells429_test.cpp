@@ -40,10 +40,7 @@ class EnemySpells429Test : public EnemySpellTest {
   EnemySpells429Test() { CountedFoe::deletions = 0; }
 
   void ClearEnemySlots() {
-    for (CEnemy*& e : battle.enemy) {
-      delete e;
-      e = nullptr;
-    }
+    for (auto& e : battle.enemy) e.reset();
   }
 
   // Plays `no` to its end as the battle would, shown (frame by frame) or
@@ -147,7 +144,7 @@ TEST_F(EnemySpells429Test, TheReplacementPutsKind283InSlot0OnFrame100ShownOrUnse
     SCOPED_TRACE(shown ? "shown" : "unseen");
     ClearEnemySlots();
     CountedFoe::deletions = 0;
-    battle.enemy[0] = new CountedFoe(&battle);
+    PutEnemy<CountedFoe>(0);
     battle.enemyPos[0] = {1, 2};
     battle.actorSlot = 0;
     battle.targetSlot = 0;
@@ -163,20 +160,19 @@ TEST_F(EnemySpells429Test, TheReplacementPutsKind283InSlot0OnFrame100ShownOrUnse
 }
 
 TEST_F(EnemySpells429Test, TheReplacementHoldsTheCasterUntilFrame100AndTheNewFormTakesTheModifiers) {
-  battle.enemy[0] = new CountedFoe(&battle);
-  CEnemy* caster = battle.enemy[0];
+  const CEnemy* caster = &PutEnemy<CountedFoe>(0);
   battle.actorSlot = 0;
   battle.targetSlot = 0;
   {
     auto s = Cast(454);
     PlayUpTo(*s, 100);
-    EXPECT_EQ(battle.enemy[0], caster);
+    EXPECT_EQ(battle.enemy[0].get(), caster);
     s->Play(100);
     EXPECT_EQ(CountedFoe::deletions, 1);
     EXPECT_STREQ(typeid(*battle.enemy[0]).name(), "9CEnemy283");
   }
   ClearEnemySlots();
-  battle.enemy[0] = new CountedFoe(&battle);
+  PutEnemy<CountedFoe>(0);
   for (int& b : battle.enemyBuff[0]) b = 0;
   ScriptRandom({});
   RunAction(454);

@@ -454,8 +454,7 @@ TEST_F(EnemySpellTest, UnseenRunsRollAsOnScreen) {
       if (battle.actionStage == StageAnimate) ++battle.actionFrame;
     }
     EXPECT_EQ(RandomMaxima().size(), c.rolls);
-    delete battle.currentSpell;
-    battle.currentSpell = nullptr;
+    battle.currentSpell.reset();
   }
 }
 

@@ -98,7 +98,7 @@ class PartyFamilyTest : public SpellTest {
   // Spell `no` cast by the party on slot 1, or by enemy slot 0 on party slot 2.
   std::unique_ptr<CSpell> Cast(int no, bool enemy = false) {
     if (enemy) {
-      delete battle.enemy[0];  // a case before may have put one there
+      battle.enemy[0].reset();  // a case before may have put one there
       PutEnemy(0);
       battle.actorSide = 1;
       battle.actorSlot = 0;

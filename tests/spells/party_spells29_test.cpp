@@ -49,8 +49,7 @@ TEST_F(PartySpell29Test, ButterfliesCutEnemyGaugesOnTheirLastFrameByTheKindOfBat
 }
 
 TEST_F(PartySpell29Test, TheCutLowersEmptyEnemySlotsToo) {
-  delete battle.enemy[3];
-  battle.enemy[3] = nullptr;
+  battle.enemy[3].reset();
   battle.battleId = 0;
   battle.enemyGauge[3] = 3000;
   auto s = Cast(248);

@@ -44,8 +44,8 @@ std::string ClassName(const CSpell& s) {
 
 // A sturdy target for floors whose kinds have no class yet; it always
 // attacks the first front member.
-CEnemy* Target(CBattle& battle) {
-  auto* e = new TestEnemy(&battle);
+std::unique_ptr<CEnemy> Target(CBattle& battle) {
+  auto e = std::make_unique<TestEnemy>(&battle);
   e->hp = e->maxHp = 1000000;
   e->image = LoadImageFile("img/Spell_Spell0_Graph0.png", 0);
   GetImageSize(e->image, &e->width, &e->height);
@@ -108,10 +108,7 @@ void DumpPlayFrame(const CBattle& battle, const std::string& playing) {
 
 // The field emptied and kind `kind` put alone in slot 1, in the middle.
 void PutAlone(CBattle& battle, int kind) {
-  for (CEnemy*& e : battle.enemy) {
-    delete e;
-    e = nullptr;
-  }
+  for (auto& e : battle.enemy) e.reset();
   if (kind < 0) return;
   battle.CreateEnemy(kind, 1);
   ASSERT_NE(battle.enemy[1], nullptr);
@@ -151,7 +148,7 @@ std::vector<std::string> PlayFirstSpells(const Scenes& s, const int (&front)[4],
   StartFloorOneBattle(s, 200, 5000, front);
   const FrameRunner frames{s};
   bool anyEnemy = false;
-  for (CEnemy* e : battle.enemy) anyEnemy = anyEnemy || e != nullptr;
+  for (const auto& e : battle.enemy) anyEnemy = anyEnemy || e != nullptr;
   if (!anyEnemy) {
     battle.enemy[0] = Target(battle);
     battle.enemyPos[0] = {320, 200};
@@ -227,10 +224,7 @@ TEST(SpellBattle, Characters5To19CastTheirFirstSpellsFromTheMenu) {
       CBattle& battle = *s.battle;
       StartFloorOneBattle(s, 200, 60000, front);
       if (HasFailure()) return;
-      for (CEnemy*& e : battle.enemy) {
-        delete e;
-        e = nullptr;
-      }
+      for (auto& e : battle.enemy) e.reset();
       battle.enemy[1] = Target(battle);
       battle.enemyPos[1] = {320, 200};
       const FrameRunner frames{s};

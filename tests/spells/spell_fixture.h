@@ -189,12 +189,10 @@ class SpellTest : protected spelltest::InGameFolder, public BattleTest {
   }
 
   // A spell made by the battle's factory, owned by the test.
-  CSpell* Make(int no) {
-    battle.currentSpell = nullptr;
+  std::unique_ptr<CSpell> Make(int no) {
+    battle.currentSpell.reset();
     battle.CreateSpell(no);
-    CSpell* s = battle.currentSpell;
-    battle.currentSpell = nullptr;
-    return s;
+    return std::move(battle.currentSpell);
   }
 
   // The kit calls of one frame of a play.

@@ -539,11 +539,8 @@ class SpellContractTest : public SpellTest, public ::testing::WithParamInterface
   // own their pictures: deleting them releases what the play loaded, so no
   // handle is left behind. Stage puts fresh dummies in the emptied slots.
   void DeleteBuiltEnemies() {
-    for (CEnemy*& e : battle.enemy) {
-      if (e != nullptr && (dynamic_cast<TestEnemy*>(e) == nullptr || e->image != -1)) {
-        delete e;
-        e = nullptr;
-      }
+    for (auto& e : battle.enemy) {
+      if (e != nullptr && (dynamic_cast<TestEnemy*>(e.get()) == nullptr || e->image != -1)) e.reset();
     }
   }
 
@@ -582,7 +579,7 @@ TEST_P(SpellContractTest, EverySpellKeepsTheFrameContract) {
     const int spBefore = party.chara[0]->sp;
 
     RecordFollowed();
-    CSpell* s = Make(c.no);
+    std::unique_ptr<CSpell> s = Make(c.no);
     auto calls = spelltest::Parse(kit::test::StopRecording());
     ASSERT_NE(s, nullptr);
     Handles handles;
@@ -634,7 +631,7 @@ TEST_P(SpellContractTest, EverySpellKeepsTheFrameContract) {
     }
 
     RecordFollowed();
-    delete s;
+    s.reset();
     DeleteBuiltEnemies();
     handles.Follow(spelltest::Parse(kit::test::StopRecording()));
     handles.ExpectEachReleasedOnce();
@@ -661,14 +658,12 @@ TEST_P(SpellContractTest, WithAnimationsOffEverySpellEndsInFrame30AndReleasesOnc
     SCOPED_TRACE(c.no);
     Stage(c);
     RecordFollowed();
-    CSpell* s = Make(c.no);
-    battle.currentSpell = s;
+    battle.currentSpell = Make(c.no);
     battle.actionStage = StageAnimate;
     battle.actionFrame = 0;
     EXPECT_EQ(Animate(battle), 31);
     EXPECT_EQ(battle.actionStage, StageResult);
-    battle.currentSpell = nullptr;
-    delete s;
+    battle.currentSpell.reset();
     DeleteBuiltEnemies();
     Handles handles;
     handles.Follow(spelltest::Parse(kit::test::StopRecording()));
@@ -690,12 +685,10 @@ TEST_F(SpellNumberTest, EveryNumberTheFactoryMakesHasAContractCase) {
   for (int n = 0; n <= 461; ++n) {
     numbers += IsSpellNumber(n) ? 1 : 0;
     battle.actorSide = PartySpell(n) ? 0 : 1;
-    CSpell* s = NewSpell(n, &battle);
-    if (s == nullptr) {
+    if (NewSpell(n, &battle) == nullptr) {
       if (IsSpellNumber(n)) missing += " " + std::to_string(n);
       continue;
     }
-    delete s;
     ++made;
     EXPECT_TRUE(IsSpellNumber(n)) << n;
     EXPECT_TRUE(n == 0 || covered.count(n) == 1) << "spell " << n << " has no contract case";
