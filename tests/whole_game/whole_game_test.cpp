@@ -43,6 +43,7 @@ using walk::HopRow;
 
 constexpr std::uint32_t kSeed = 7;
 constexpr int kFloorTwoRestart = 2;
+constexpr int kFloorThreeRestart = 3;
 constexpr int kFloorFiveRestart = 6;
 constexpr int kFloorNineEastRestart = 8;
 using cast::kHembrel;
@@ -513,10 +514,62 @@ void PlayFloorsEighteenToTwenty(const Scenes& s, walk::Walk& w) {
   floor_replay::HomeAndSave(s, w, 1);
 }
 
+// ---- The crest seals -------------------------------------------------------------
+
+// Three of the four crest seals that floor 1's crest spread, each broken in
+// its battle: floor 1's, floor 6's past the trap warp that floor 4's switch
+// shuts off, and floor 9's, which the ending uncovered. Floor 20's, the
+// fourth, waits behind star gates of two stars, and the crest's star 4
+// (128) behind all four.
+constexpr HopRow kFloorOneHops[] = {{.what = HopRow::Stairs, .first = 122}};
+
+// Floor 1 by its own rows, floors 3-4 as their span took them, floors 5-9
+// as the climb of floors 11-13 did.
+walk::HopOf SealsHops() {
+  const walk::HopOf one = walk::HopsOf(kFloorOneHops, {Hop::Aside});
+  const walk::HopOf middle = FloorsElevenToThirteenHops();
+  return [=](const CEventList& events, int n) {
+    if (n < 300) return one(events, n);
+    return n < 500 ? FloorsThreeToSixHop(events, n) : middle(events, n);
+  };
+}
+
+void PlayTheCrestSeals(const Scenes& s, walk::Walk& w) {
+  CDungeon& dungeon = *s.dungeon;
+  LoadAndEnter(s, w, 1);
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_EQ(dungeon.floor, 1);
+  PlayEvent(s, w, 127, "floor1_event127_seal.png");
+  // Home, in again at `restart` and up the stairs at (x, y) to `floor`.
+  auto climbFrom = [&](int restart, int x, int y, const std::string& picture, int floor) {
+    w.TownLeg(restart);
+    if (::testing::Test::HasFatalFailure()) return;
+    w.Settle();
+    w.Climb(x, y, picture);
+    ASSERT_EQ(dungeon.floor, floor);
+  };
+  // Floor 6's seal lies past the trap warp that floor 4's switch shuts off.
+  climbFrom(kFloorThreeRestart, 24, 9, "floor3_event305_stairs_seals.png", 4);
+  if (::testing::Test::HasFatalFailure()) return;
+  PlayEvent(s, w, 418, "floor4_event418_switch.png");
+  climbFrom(kFloorFiveRestart, 18, 33, "floor5_event513_stairs_seals.png", 6);
+  if (::testing::Test::HasFatalFailure()) return;
+  PlayEvent(s, w, 617, "floor6_event617_seal.png");
+  w.TownLeg(kFloorNineEastRestart);
+  if (::testing::Test::HasFatalFailure()) return;
+  w.Settle();
+  PlayEvent(s, w, 923, "floor9_event923_seal.png");
+  // Floor 20's seal lies past the star gates of two stars; the crest after it.
+  floor_replay::HomeAndSave(s, w, 1);
+}
+
 // ---- Floors 21 to 25 -----------------------------------------------------------
 
-// Not yet in the chain: floor 21's circle and star gates want four stars of
-// the record house, and the chain wins only the ending's by floor 20.
+// Not yet in the chain: floor 21's star gates want three stars and floor
+// 22's four, and the chain holds only the ending's. The ending again with
+// characters 0-31 all joined (star 1), the eighteen rematches (star 3) or
+// items 0-99 all found (star 2) win the second; floor 20's crest seal opens
+// behind its gates of two stars, and floor 1's crest then gives star 4.
 
 void PlayFloorsTwentyOneToTwentyFive(const Scenes& s, walk::Walk& w) {
   CDungeon& dungeon = *s.dungeon;
@@ -562,6 +615,7 @@ void ExpectSavedStates(const std::string& name, const fs::path& slot) {
     ExpectSlotStates(slot, {1800, 1816, 1900, 1903, 1904, 1905, 1906, 2000, 2010},
                      {2019, 2038, 2042, 2043, 2044, 2045, 2050, 2100, 2101, 2102, 2103, 2104});
   }
+  if (name == "seals") ExpectSlotStates(slot, {117, 127, 418, 603, 617, 923}, {128, 2019, 2041, 2042, 2100});
 }
 
 // The party of a saved slot, for the figures: its first member's level,
@@ -574,7 +628,13 @@ std::string PartyFigures() {
     int joined = 0, stars = 0;
     for (int k = 0; k < kCharaCount; ++k) joined += party.joined[k] == 1;
     for (int i = 0; i < 6; ++i) stars += party.star[i] == 1;
-    out = "level " + std::to_string(party.Chara(0).level) + ", " + std::to_string(joined) + " joined, " +
+    // Star 1 asks for characters 0-31 in the roster, star 2 for items 0-99
+    // found, at the end of the story.
+    int story = 0, seen = 0;
+    for (int k = 0; k < 32; ++k) story += party.joined[k] == 1;
+    for (int i = 0; i < 100; ++i) seen += party.itemSeen[i] != 0;
+    out = "level " + std::to_string(party.Chara(0).level) + ", " + std::to_string(joined) + " joined (" +
+          std::to_string(story) + " of 0-31), items 0-99 found " + std::to_string(seen) + ", " +
           std::to_string(stars) + " stars, deepest floor " + std::to_string(party.deepestFloor);
   });
   return out;
@@ -602,6 +662,7 @@ TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
       {{"floors11_13", FloorsElevenToThirteenHops(), PlayFloorsElevenToThirteen}, 250, 250},
       {{"floors14_17", floors14_17_story::HopOf(), PlayFloorsFourteenToSeventeen}, 500, 250},
       {{"floors18_20", walk::HopsOf(floors18_20_story::kHops), PlayFloorsEighteenToTwenty}, 750, 250},
+      {{"seals", SealsHops(), PlayTheCrestSeals}, 0, 0},
   };
   // The sanitizers' run takes the new game and floors 1-2: the spans after
   // them are the same machinery at six to ten times the frames.
