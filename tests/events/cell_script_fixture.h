@@ -58,6 +58,16 @@ class CellScriptTest : public ScriptTest {
     }
     return -1;
   }
+  // Plays a started chest to its choice and leaves it shut, deciding on
+  // every second frame; true once the script has ended.
+  bool LeaveChestShut() {
+    for (int i = 0; i < 200 && !ended; ++i) {
+      Frame(Script().step == 5 ? std::initializer_list<int>{ButtonCancel}
+            : i % 2            ? std::initializer_list<int>{ButtonDecide}
+                               : std::initializer_list<int>{});
+    }
+    return ended == 1;
+  }
   // Plays a started chest open, deciding on every second frame; the text of
   // its notice with its colour ("16777215,\"...\""), "" when none was drawn.
   std::string OpenChest() {

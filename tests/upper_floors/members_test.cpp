@@ -199,12 +199,7 @@ TEST_F(MembersTest, AnOpenedChestGivesWhatItsNoticeSaysOnceAndALeftOneWaits) {
     party.skillPts = 0;
     ASSERT_NE(StartOnCell(n), nullptr);
     EXPECT_EQ(Script().lastImage, 3);
-    for (int i = 0; i < 200 && !ended; ++i) {
-      Frame(Script().step == 5 ? std::initializer_list<int>{ButtonCancel}
-            : i % 2                ? std::initializer_list<int>{ButtonDecide}
-                                   : std::initializer_list<int>{});
-    }
-    ASSERT_EQ(ended, 1);
+    ASSERT_TRUE(LeaveChestShut());
     EXPECT_EQ(events.eventState[n], EventArmed);
     EXPECT_EQ(party.skillPts, 0);
 
