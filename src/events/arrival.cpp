@@ -9,14 +9,16 @@ namespace script {
 
 int PlayArrivalScene(CEvent& e, const Scene& scene) {
   const int floor = FloorOfEvent(scene.eventNo);
-  if (PlaySceneStep(e, scene) == kSceneFinished) {
-    SetState(*e.eventList, scene.eventNo, EventDone);
-    EndDungeonScript(e, kNoTpCheck);
-    CParty& party = *e.eventList->party;
-    if (party.deepestFloor < floor) party.deepestFloor = floor;
-    return 1;
-  }
+  if (PlaySceneStep(e, scene) == kSceneFinished) return EndArrival(e, floor);
   return FinishDungeonFrame(e, floor);
+}
+
+int EndArrival(CEvent& e, int floor) {
+  SetState(*e.eventList, floor * kEventsPerFloor, EventDone);
+  EndDungeonScript(e, kNoTpCheck);
+  CParty& party = *e.eventList->party;
+  if (party.deepestFloor < floor) party.deepestFloor = floor;
+  return 1;
 }
 
 }  // namespace script

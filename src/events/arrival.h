@@ -11,5 +11,9 @@ struct Scene;
 
 // One frame of the scene's event `scene.eventNo`: 1 on the frame it ends.
 int PlayArrivalScene(CEvent& e, const Scene& scene);
+// The end of a floor's start scene (event floor × 100): its state done, the
+// dungeon back, and the deepest floor reached raised to this floor (never
+// lowered). Returns 1.
+int EndArrival(CEvent& e, int floor);
 
 }  // namespace script

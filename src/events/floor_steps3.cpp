@@ -14,14 +14,6 @@ namespace {
 
 }  // namespace
 
-int EndArrival(CEvent& e, int floor) {
-  SetState(*e.eventList, floor * kEventsPerFloor, EventDone);
-  EndDungeonScript(e, kNoTpCheck);
-  CParty& party = *e.eventList->party;
-  if (party.deepestFloor < floor) party.deepestFloor = floor;
-  return 1;
-}
-
 void JoinWithTp(CEventList& list, int chara, int tp) {
   if (chara < 0 || chara >= kCharaCount) return;
   CParty& party = *list.party;

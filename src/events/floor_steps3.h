@@ -9,10 +9,6 @@ class CEventList;
 
 namespace script {
 
-// The end of a floor's arrival scene: its state done, the dungeon back, and
-// the deepest floor reached raised to this floor (never lowered). Returns 1.
-int EndArrival(CEvent& e, int floor);
-
 // Character `chara` joins as JoinChara does; only when the record was read
 // now are its TP and maximum TP set to `tp`.
 void JoinWithTp(CEventList& list, int chara, int tp);

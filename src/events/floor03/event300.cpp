@@ -3,7 +3,7 @@
 // joined. The deepest floor reached becomes 3.
 #include "dungeon/event_list.h"
 #include "events/floor03/events.h"
-#include "events/floor_steps3.h"
+#include "events/arrival.h"
 #include "events/scene.h"
 #include "party/party.h"
 

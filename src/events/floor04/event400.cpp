@@ -2,7 +2,7 @@
 // floor's name and Glimova scorns the one who set dolls on them. The
 // deepest floor reached becomes 4.
 #include "events/floor04/events.h"
-#include "events/floor_steps3.h"
+#include "events/arrival.h"
 #include "events/scene.h"
 
 using namespace script;
@@ -41,6 +41,5 @@ CEvent400::CEvent400(CEventList* list) {
 }
 
 int CEvent400::Run() {
-  if (PlaySceneStep(*this, event400::kScene) == kSceneFinished) return EndArrival(*this, 4);
-  return FinishDungeonFrame(*this, 4);
+  return PlayArrivalScene(*this, event400::kScene);
 }

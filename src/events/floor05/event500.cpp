@@ -2,7 +2,7 @@
 // sake and Drubelle means to search every corner. The deepest floor reached
 // becomes 5.
 #include "events/floor05/events.h"
-#include "events/floor_steps3.h"
+#include "events/arrival.h"
 #include "events/scene.h"
 
 using namespace script;
@@ -36,6 +36,5 @@ CEvent500::CEvent500(CEventList* list) {
 }
 
 int CEvent500::Run() {
-  if (PlaySceneStep(*this, event500::kScene) == kSceneFinished) return EndArrival(*this, 5);
-  return FinishDungeonFrame(*this, 5);
+  return PlayArrivalScene(*this, event500::kScene);
 }

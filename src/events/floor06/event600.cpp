@@ -2,7 +2,7 @@
 // the best food of autumn until Tolvanne gives up. The deepest floor reached
 // becomes 6.
 #include "events/floor06/events.h"
-#include "events/floor_steps3.h"
+#include "events/arrival.h"
 #include "events/scene.h"
 
 using namespace script;
@@ -50,6 +50,5 @@ CEvent600::CEvent600(CEventList* list) {
 }
 
 int CEvent600::Run() {
-  if (PlaySceneStep(*this, event600::kScene) == kSceneFinished) return EndArrival(*this, 6);
-  return FinishDungeonFrame(*this, 6);
+  return PlayArrivalScene(*this, event600::kScene);
 }

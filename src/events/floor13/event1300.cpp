@@ -5,6 +5,7 @@
 #include "events/floor13/events.h"
 #include "events/scene.h"
 #include "party/party.h"
+#include "events/arrival.h"
 
 using namespace script;
 
@@ -52,13 +53,5 @@ CEvent1300::CEvent1300(CEventList* list) {
 
 int CEvent1300::Run() {
   using namespace event1300;
-  if (PlaySceneStep(*this, kScene) == kSceneFinished) {
-    CEventList& list = *eventList;
-    CParty& party = *list.party;
-    SetState(list, 1300, EventDone);
-    EndDungeonScript(*this, kNoTpCheck);
-    if (party.deepestFloor < kFloor) party.deepestFloor = kFloor;
-    return 1;
-  }
-  return FinishDungeonFrame(*this, kFloor);
+  return PlayArrivalScene(*this, kScene);
 }

@@ -4,7 +4,7 @@
 // becomes 18.
 #include "dungeon/event_list.h"
 #include "events/floor18/events.h"
-#include "events/floor_steps3.h"
+#include "events/arrival.h"
 #include "events/scene.h"
 
 using namespace script;
@@ -51,6 +51,5 @@ CEvent1800::CEvent1800(CEventList* list) {
 
 int CEvent1800::Run() {
   using namespace event1800;
-  if (PlaySceneStep(*this, kScene) == kSceneFinished) return EndArrival(*this, kFloor);
-  return FinishDungeonFrame(*this, kFloor);
+  return PlayArrivalScene(*this, kScene);
 }

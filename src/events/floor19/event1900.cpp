@@ -4,7 +4,7 @@
 // becomes 19.
 #include "dungeon/event_list.h"
 #include "events/floor19/events.h"
-#include "events/floor_steps3.h"
+#include "events/arrival.h"
 #include "events/scene.h"
 
 using namespace script;
@@ -68,6 +68,5 @@ CEvent1900::CEvent1900(CEventList* list) {
 
 int CEvent1900::Run() {
   using namespace event1900;
-  if (PlaySceneStep(*this, kScene) == kSceneFinished) return EndArrival(*this, kFloor);
-  return FinishDungeonFrame(*this, kFloor);
+  return PlayArrivalScene(*this, kScene);
 }

@@ -6,7 +6,7 @@
 #include "dungeon/event_list.h"
 #include "events/floor07/chests.h"
 #include "events/floor20/events.h"
-#include "events/floor_steps3.h"
+#include "events/arrival.h"
 #include "events/scene.h"
 #include "party/party.h"
 

@@ -2,7 +2,7 @@
 // floor too quiet and the party bickers over who goes first.
 #include "events/floor22/events.h"
 #include "events/scene.h"
-#include "events/floor_steps3.h"
+#include "events/arrival.h"
 
 using namespace script;
 
@@ -34,6 +34,5 @@ CEvent2200::CEvent2200(CEventList* list) {
 }
 
 int CEvent2200::Run() {
-  if (PlaySceneStep(*this, event2200::kScene) == kSceneFinished) return EndArrival(*this, 22);
-  return FinishDungeonFrame(*this, 22);
+  return PlayArrivalScene(*this, event2200::kScene);
 }

@@ -2,7 +2,7 @@
 // corners that throw the party back, and Calvessa waves it off.
 #include "events/floor23/events.h"
 #include "events/scene.h"
-#include "events/floor_steps3.h"
+#include "events/arrival.h"
 
 using namespace script;
 
@@ -33,6 +33,5 @@ CEvent2300::CEvent2300(CEventList* list) {
 }
 
 int CEvent2300::Run() {
-  if (PlaySceneStep(*this, event2300::kScene) == kSceneFinished) return EndArrival(*this, 23);
-  return FinishDungeonFrame(*this, 23);
+  return PlayArrivalScene(*this, event2300::kScene);
 }

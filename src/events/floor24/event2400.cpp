@@ -2,7 +2,7 @@
 // walking and Calvessa agrees for once.
 #include "events/floor24/events.h"
 #include "events/scene.h"
-#include "events/floor_steps3.h"
+#include "events/arrival.h"
 
 using namespace script;
 
@@ -31,6 +31,5 @@ CEvent2400::CEvent2400(CEventList* list) {
 }
 
 int CEvent2400::Run() {
-  if (PlaySceneStep(*this, event2400::kScene) == kSceneFinished) return EndArrival(*this, 24);
-  return FinishDungeonFrame(*this, 24);
+  return PlayArrivalScene(*this, event2400::kScene);
 }

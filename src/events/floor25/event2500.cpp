@@ -2,7 +2,7 @@
 // nobody expected him, with Kwellith close behind.
 #include "events/floor25/events.h"
 #include "events/scene.h"
-#include "events/floor_steps3.h"
+#include "events/arrival.h"
 
 using namespace script;
 
@@ -40,6 +40,5 @@ CEvent2500::CEvent2500(CEventList* list) {
 }
 
 int CEvent2500::Run() {
-  if (PlaySceneStep(*this, event2500::kScene) == kSceneFinished) return EndArrival(*this, 25);
-  return FinishDungeonFrame(*this, 25);
+  return PlayArrivalScene(*this, event2500::kScene);
 }

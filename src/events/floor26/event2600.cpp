@@ -2,7 +2,7 @@
 // give Tolvanne two ways to a fire fortress, and Pendrask's jab at wicked
 // fairies flies past Glimova. The deepest floor reached becomes 26.
 #include "events/floor26/events.h"
-#include "events/floor_steps3.h"
+#include "events/arrival.h"
 #include "events/scene.h"
 
 using namespace script;
@@ -41,6 +41,5 @@ CEvent2600::CEvent2600(CEventList* list) {
 }
 
 int CEvent2600::Run() {
-  if (PlaySceneStep(*this, event2600::kScene) == kSceneFinished) return EndArrival(*this, 26);
-  return FinishDungeonFrame(*this, 26);
+  return PlayArrivalScene(*this, event2600::kScene);
 }

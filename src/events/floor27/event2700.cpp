@@ -2,7 +2,7 @@
 // the party came prepared, Dremmick corrects her quotation, and nobody gets
 // Calvessa to say the catchphrase. The deepest floor reached becomes 27.
 #include "events/floor27/events.h"
-#include "events/floor_steps3.h"
+#include "events/arrival.h"
 #include "events/scene.h"
 
 using namespace script;
@@ -45,6 +45,5 @@ CEvent2700::CEvent2700(CEventList* list) {
 }
 
 int CEvent2700::Run() {
-  if (PlaySceneStep(*this, event2700::kScene) == kSceneFinished) return EndArrival(*this, 27);
-  return FinishDungeonFrame(*this, 27);
+  return PlayArrivalScene(*this, event2700::kScene);
 }

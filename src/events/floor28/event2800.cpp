@@ -2,7 +2,7 @@
 // unsung hero of another game until Calvessa puts the game talk off until
 // they are home. The deepest floor reached becomes 28.
 #include "events/floor28/events.h"
-#include "events/floor_steps3.h"
+#include "events/arrival.h"
 #include "events/scene.h"
 
 using namespace script;
@@ -39,6 +39,5 @@ CEvent2800::CEvent2800(CEventList* list) {
 }
 
 int CEvent2800::Run() {
-  if (PlaySceneStep(*this, event2800::kScene) == kSceneFinished) return EndArrival(*this, 28);
-  return FinishDungeonFrame(*this, 28);
+  return PlayArrivalScene(*this, event2800::kScene);
 }

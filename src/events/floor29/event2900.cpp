@@ -2,7 +2,7 @@
 // floor name that sounds like the climax, proposes one, and regrets it as
 // the others shout it. The deepest floor reached becomes 29.
 #include "events/floor29/events.h"
-#include "events/floor_steps3.h"
+#include "events/arrival.h"
 #include "events/scene.h"
 
 using namespace script;
@@ -45,6 +45,5 @@ CEvent2900::CEvent2900(CEventList* list) {
 }
 
 int CEvent2900::Run() {
-  if (PlaySceneStep(*this, event2900::kScene) == kSceneFinished) return EndArrival(*this, 29);
-  return FinishDungeonFrame(*this, 29);
+  return PlayArrivalScene(*this, event2900::kScene);
 }

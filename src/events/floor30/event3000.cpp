@@ -2,7 +2,7 @@
 // Drubelle with her floor name, Hembrel feels something unlike all floors
 // before, and the party answers with fire. The deepest floor becomes 30.
 #include "events/floor30/events.h"
-#include "events/floor_steps3.h"
+#include "events/arrival.h"
 #include "events/scene.h"
 
 using namespace script;
@@ -44,6 +44,5 @@ CEvent3000::CEvent3000(CEventList* list) {
 }
 
 int CEvent3000::Run() {
-  if (PlaySceneStep(*this, event3000::kScene) == kSceneFinished) return EndArrival(*this, 30);
-  return FinishDungeonFrame(*this, 30);
+  return PlayArrivalScene(*this, event3000::kScene);
 }
