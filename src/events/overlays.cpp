@@ -2,14 +2,12 @@
 
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"
-#include "kit/kit.h"
+#include "events/steps.h"
 #include "shell/system.h"
 
 namespace script {
 
 namespace overlays {
-
-constexpr int kBlendOff = 0;
 
 // The entry, or null outside the work area.
 int* WorkEntry(const CEvent& e, int entry) {
@@ -39,9 +37,7 @@ bool InRange(const CEvent& e, const WorkOverlay& o) { return e.step >= o.firstSt
 void DrawCountedOverlay(const CEvent& e, const WorkOverlay& overlay, int count) {
   if (!overlays::InRange(e, overlay)) return;
   if (overlay.skipAtZero && count == 0) return;
-  SetBlend(overlay.blendMode, overlay.factor * count);
-  DrawImage(0, 0, overlays::OverlayPicture(e, overlay), overlay.transparent);
-  SetBlend(overlays::kBlendOff, 0);
+  DrawOverlay(overlays::OverlayPicture(e, overlay), overlay.blendMode, overlay.factor * count, overlay.transparent);
 }
 
 void DrawWorkOverlay(const CEvent& e, const WorkOverlay& overlay) {
