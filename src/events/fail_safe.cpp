@@ -31,12 +31,7 @@ void DrawTerminalLines(const char* const (&lines)[3]) {
   for (int i = 0; i < 3; ++i) DrawTextFormat(180, 160 + 30 * i, kWhite, "%s", lines[i]);
 }
 
-bool AllLocksReleased(const CEventList& list) {
-  for (int n : kFailSafeLocks) {
-    if (StateOf(list, n) != EventDone) return false;
-  }
-  return true;
-}
+bool AllLocksReleased(const CEventList& list) { return AllDone(list, kFailSafeLocks); }
 
 int RunFailSafeTerminal(CEvent& e, int eventNo, const FailSafeTerminal&) {
   DrawDungeonView(e);

@@ -10,10 +10,7 @@
 namespace script {
 
 void ArmSoulThreadSequel(CEventList& list) {
-  for (int n : kSoulThread) {
-    if (StateOf(list, n) != EventDone) return;
-  }
-  SetState(list, kSoulThreadSequel, EventArmed);
+  if (AllDone(list, kSoulThread)) SetState(list, kSoulThreadSequel, EventArmed);
 }
 
 int RunSoulSighting(CEvent& e, const SoulSighting& s) {

@@ -246,8 +246,7 @@ int RunForcedBattle(CEvent& e, int eventNo, const ForcedBattle& battle) {
         CEventList& list = *e.eventList;
         SetState(list, eventNo, EventDone);
         EndDungeonScript(e, kTpCheck);
-        bool all = !battle.starEvents.empty();
-        for (int n : battle.starEvents) all = all && StateOf(list, n) == EventDone;
+        const bool all = !battle.starEvents.empty() && AllDone(list, battle.starEvents);
         if (all && battle.star >= 0 && battle.star < 6) list.party->star[battle.star] = 1;
         return 1;
       }
@@ -330,10 +329,8 @@ int RunWanderingRecruit(CEvent& e, int eventNo, const WanderingRecruit& recruit)
   if (e.step < kPendraskStep) {
     if (PlaySceneStep(e, kFrog) == kSceneFinished) {
       SetState(list, eventNo, EventDone);
-      bool all = true;
-      for (int n : kWanderingSet) all = all && StateOf(list, n) == EventDone;
       // The seventh goes on into Pendrask's scene in the next frame.
-      if (!all) return EndDungeonScript(e, kNoTpCheck);
+      if (!AllDone(list, kWanderingSet)) return EndDungeonScript(e, kNoTpCheck);
       GoTo(e, kPendraskStep, 0);
     }
   } else {

@@ -42,8 +42,7 @@ bool DoorOpens(const CEventList& list, const Door& door) {
   if (door.everyone) {
     for (int c = 0; c < kCharaCount; ++c) open = open && list.party->joined[c] == 1;
   }
-  for (int n : door.done) open = open && StateOf(list, n) == EventDone;
-  return open;
+  return open && AllDone(list, door.done);
 }
 
 int RunDoor(CEvent& e, int eventNo, const Door& door) {

@@ -112,9 +112,7 @@ void LoadSealedCircle(CEvent& e, CEventList* list, int thirdChara) {
 int RunSealedCircle(CEvent& e, int eventNo, const SealedCircle& circle) {
   DrawDungeonView(e);
   if (e.step == 0) {
-    bool open = true;
-    for (int guard : circle.guards) open = open && StateOf(*e.eventList, guard) == EventDone;
-    e.step = open ? kRise : kRefusal;
+    e.step = AllDone(*e.eventList, circle.guards) ? kRise : kRefusal;
   } else if (e.step < kRefusal) {
     if (FadeMoveStep(e, [&] { MoveTo(e, circle.x, circle.y, circle.reveal); })) return 1;
   } else {

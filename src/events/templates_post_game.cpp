@@ -426,12 +426,7 @@ constexpr StepPage kRodSealPages[] = {
     {310, {kSealCalvessa, kSealDrubelle, R, {"本人を見つけて聞くのが", "一番の近道だろうな。"}}},
 };
 
-bool RodsAllPlaced(const CEventList& list) {
-  for (int n : kRodEvents) {
-    if (StateOf(list, n) != EventDone) return false;
-  }
-  return true;
-}
+bool RodsAllPlaced(const CEventList& list) { return AllDone(list, kRodEvents); }
 
 }  // namespace
 

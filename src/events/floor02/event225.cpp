@@ -57,9 +57,7 @@ int CEvent225::Run() {
   using namespace event225;
   DrawDungeonView(*this);
   if (step == 0) {
-    bool all = true;
-    for (int n : kInsects) all = all && StateOf(*eventList, n) == EventDone;
-    step = all ? kAllFour : kNotYet;
+    step = AllDone(*eventList, kInsects) ? kAllFour : kNotYet;
   } else if (step < kAllFour) {
     // Left armed: she asks again on the next visit.
     if (RunSceneStep(*this, kWaitingScene) == kSceneFinished) return EndDungeonScript(*this, kNoTpCheck);

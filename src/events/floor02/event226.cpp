@@ -59,9 +59,7 @@ int CEvent226::Run() {
   using namespace event226;
   DrawDungeonView(*this);
   if (step == 0) {
-    bool all = true;
-    for (int n : kScrapbooks) all = all && StateOf(*eventList, n) == EventDone;
-    step = all ? kFound : kMissing;
+    step = AllDone(*eventList, kScrapbooks) ? kFound : kMissing;
   } else if (step >= kMissing) {
     // Left armed: she refuses again on the next visit.
     if (RunSceneStep(*this, kRefusalScene) == kSceneFinished) return EndDungeonScript(*this, kNoTpCheck);

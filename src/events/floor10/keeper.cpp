@@ -120,9 +120,7 @@ int CEvent1019::Run() {
   CEventList& list = *eventList;
   if (step == 0) {
     DrawDungeonView(*this);
-    bool all = true;
-    for (int n : kButterflies) all = all && StateOf(list, n) == EventDone;
-    step = all ? kChallengeStep : kRefusalStep;
+    step = AllDone(list, kButterflies) ? kChallengeStep : kRefusalStep;
   } else if (step < kChallengeStep) {
     // Stays armed: she waits for the last butterfly.
     if (PlaySceneStep(*this, kRefusalScene) == kSceneFinished) return EndDungeonScript(*this, kNoTpCheck);

@@ -83,9 +83,7 @@ int CEvent1412::Run() {
   using namespace event1412;
   DrawDungeonView(*this);
   if (step == 0) {
-    bool all = true;
-    for (int n : kShardFinds) all = all && StateOf(*eventList, n) == EventDone;
-    step = all ? kJoinStep : kRefusalStep;
+    step = AllDone(*eventList, kShardFinds) ? kJoinStep : kRefusalStep;
   } else if (step < kJoinStep) {
     // Refused: nothing written, so the event waits for the next visit.
     if (RunSceneStep(*this, kRefusalScene) == kSceneFinished) return EndDungeonScript(*this, kNoTpCheck);
