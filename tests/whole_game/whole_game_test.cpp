@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -671,10 +672,24 @@ TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
 #else
   constexpr int kSpans = static_cast<int>(std::size(kSteps));
 #endif
-  fs::create_directory("save");
+  // For work on a later span: VORRENDAL_WHOLE_GAME_FROM names the span to
+  // start at, with the save folder VORRENDAL_WHOLE_GAME_SAVE as the spans
+  // before it left it; VORRENDAL_WHOLE_GAME_KEEP names a folder that keeps
+  // each span's saved folder as after_<span>.
+  const char* from = std::getenv("VORRENDAL_WHOLE_GAME_FROM");
+  const char* fromSave = std::getenv("VORRENDAL_WHOLE_GAME_SAVE");
+  const char* keep = std::getenv("VORRENDAL_WHOLE_GAME_KEEP");
+  int first = 0;
+  if (from != nullptr && fromSave != nullptr) {
+    while (first < kSpans && kSteps[first].span.name != from) ++first;
+    ASSERT_LT(first, kSpans) << "no span " << from;
+    fs::copy(fromSave, "save", fs::copy_options::recursive);
+  } else {
+    fs::create_directory("save");
+  }
   int total = 0;
   double seconds = 0;
-  for (int i = 0; i < kSpans; ++i) {
+  for (int i = first; i < kSpans; ++i) {
     const Step& step = kSteps[i];
     SCOPED_TRACE(step.span.name);
     if (step.level > 0) RaiseTheSavedParty(step.level, step.tp);
@@ -684,6 +699,12 @@ TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
     const Figures f = PlaySpan(step.span, start);
     if (HasFatalFailure()) return;
     ExpectSavedStates(step.span.name, "program_" + step.span.name + "/save/save1");
+    if (keep != nullptr) {
+      const fs::path kept = fs::path(keep) / ("after_" + step.span.name);
+      fs::remove_all(kept);
+      fs::create_directories(kept);
+      fs::copy("save", kept, fs::copy_options::recursive);
+    }
     total += f.frames;
     seconds += f.seconds;
     std::printf("%s: %d frames, %.1f s; saved: %s\n", step.span.name.c_str(), f.frames, f.seconds,
