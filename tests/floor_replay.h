@@ -67,8 +67,8 @@ template <class Run>
 void EnterAtTheGate(const Scenes& s, Run& run, int restart) {
   CTown& town = *s.town;
   run.Frames(10);
-  for (int i = 0; i < 10 && town.menuState[CTown::kGateList + town.gateCursor] != restart; ++i) run.Tap(kPadDown);
-  ASSERT_EQ(town.menuState[CTown::kGateList + town.gateCursor], restart);
+  for (int i = 0; i < 10 && town.gateList[town.gateCursor] != restart; ++i) run.Tap(kPadDown);
+  ASSERT_EQ(town.gateList[town.gateCursor], restart);
   run.Tap(kPadButton1);
   run.Settle();
   ASSERT_EQ(s.dungeon->IsActive(), 1);
@@ -101,13 +101,14 @@ void SaveAtTheRecordHouse(const Scenes& s, Run& run, int slot) {
   run.Settle();
   ASSERT_EQ(town.facility, FacilityRecord);
   run.Tap(kPadButton1);  // save
-  ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordSaveList);
+  // Spelled out in full: GCC 12 fails on a member `using enum` name inside a template.
+  ASSERT_EQ(town.recordState, CTown::RecordState::RecordSaveList);
   for (int i = 1; i < slot; ++i) run.Tap(kPadDown);
   run.Tap(kPadButton1);
   run.Tap(kPadDown);  // yes
   run.Tap(kPadButton1);
-  ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordSaved);
-  ASSERT_EQ(town.menuState[CTown::kSaveDone], CTown::SaveWritten);
+  ASSERT_EQ(town.recordState, CTown::RecordState::RecordSaved);
+  ASSERT_EQ(town.saveDone, CTown::SaveOutcome::SaveWritten);
   run.Tap(kPadButton1);
   run.Tap(kPadButton2);
   run.Tap(kPadButton2);

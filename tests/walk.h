@@ -311,13 +311,13 @@ void EnterAtRestart(const Scenes& s, Run& run, int restart) {
   // The list is built as the gate is first shown: entry 1 is floor 1's
   // entrance, the restart points follow.
   for (int i = 0; i < 40; ++i) {
-    const bool there = restart > 1 ? town.menuState[CTown::kGateList + town.gateCursor] == restart
+    const bool there = restart > 1 ? town.gateList[town.gateCursor] == restart
                                    : town.gateCursor == 1;
     if (there) break;
     run.Tap(kPadDown);
   }
   if (restart > 1) {
-    ASSERT_EQ(town.menuState[CTown::kGateList + town.gateCursor], restart) << "restart point not in the gate's list";
+    ASSERT_EQ(town.gateList[town.gateCursor], restart) << "restart point not in the gate's list";
   } else {
     ASSERT_EQ(town.gateCursor, 1);
   }

@@ -85,7 +85,7 @@ void CTown::ArmRematches() {
 }
 
 void CTown::RunRecordHouse() {
-  switch (menuState[kRecordState]) {
+  switch (recordState) {
     case RecordMain: RunRecordMain(); break;
     case RecordSaveList:
     case RecordSaveConfirm:
@@ -102,23 +102,21 @@ void CTown::RunRecordHouse() {
 }
 
 void CTown::RunRecordMain() {
-  int& cursor = menuState[kRecordCursor];
-  int& state = menuState[kRecordState];
   if (keyInput->IsTriggered(ButtonUp)) {
-    cursor = Wrapped(cursor - 1, kHouseEntryCount);
+    recordCursor = Wrapped(recordCursor - 1, kHouseEntryCount);
     PlayOnce(system->selectSound);
   } else if (keyInput->IsTriggered(ButtonDown)) {
-    cursor = Wrapped(cursor + 1, kHouseEntryCount);
+    recordCursor = Wrapped(recordCursor + 1, kHouseEntryCount);
     PlayOnce(system->selectSound);
   } else if (keyInput->IsTriggered(ButtonDecide)) {
     PlayOnce(system->decisionSound);
-    static constexpr int kOpens[kHouseEntryCount] = {RecordSaveList, RecordLoadList, RecordMusic,
-                                                 RecordSaleList, RecordMain};
-    if (cursor == kEntryReturn) {
+    static constexpr RecordState kOpens[kHouseEntryCount] = {RecordSaveList, RecordLoadList,
+                                                             RecordMusic, RecordSaleList, RecordMain};
+    if (recordCursor == kEntryReturn) {
       system->transitionMode = TransitionCover;  // the town leaves the house at full cover
     } else {
-      state = kOpens[Wrapped(cursor, kHouseEntryCount)];
-      if (state == RecordMusic) menuState[kMusicCursor] = party->musicSet;
+      recordState = kOpens[Wrapped(recordCursor, kHouseEntryCount)];
+      if (recordState == RecordMusic) musicCursor = party->musicSet;
     }
   } else if (keyInput->IsTriggered(ButtonCancel)) {
     system->transitionMode = TransitionCover;
@@ -127,95 +125,89 @@ void CTown::RunRecordMain() {
 }
 
 void CTown::RunMusicOption() {
-  int& cursor = menuState[kMusicCursor];
   if (keyInput->IsTriggered(ButtonUp) || keyInput->IsTriggered(ButtonDown)) {
-    cursor = cursor == 0 ? 1 : 0;
+    musicCursor = musicCursor == 0 ? 1 : 0;
     PlayOnce(system->selectSound);
   } else if (keyInput->IsTriggered(ButtonDecide)) {
-    menuState[kRecordState] = RecordMain;
-    party->musicSet = cursor;
+    recordState = RecordMain;
+    party->musicSet = musicCursor;
     PlayOnce(system->decisionSound);
     // The house's own piece changes at once; the others follow on their next load.
     ChangeMusic(FacilityRecord);
-    PlaySoundHandle(menuState[kTownMusic], kLooped, 1);
+    PlaySoundHandle(townMusic, kLooped, 1);
   } else if (keyInput->IsTriggered(ButtonCancel)) {
-    menuState[kRecordState] = RecordMain;
-    cursor = party->musicSet;
+    recordState = RecordMain;
+    musicCursor = party->musicSet;
     PlayOnce(system->cancelSound);
   }
 }
 
 void CTown::RunSaleList() {
-  int& row = menuState[kSaleRow];
-  int& page = menuState[kSalePage];
-  const int item = record::SaleItem(page, row);
+  const int item = record::SaleItem(salePage, saleRow);
   if (keyInput->IsTriggered(ButtonUp)) {
-    row = Wrapped(row - 1, record::kSaleRows);
+    saleRow = Wrapped(saleRow - 1, record::kSaleRows);
     PlayOnce(system->selectSound);
   } else if (keyInput->IsTriggered(ButtonDown)) {
-    row = Wrapped(row + 1, record::kSaleRows);
+    saleRow = Wrapped(saleRow + 1, record::kSaleRows);
     PlayOnce(system->selectSound);
   } else if (keyInput->IsTriggered(ButtonRight)) {
-    page = Wrapped(page + 1, record::kSalePages);
+    salePage = Wrapped(salePage + 1, record::kSalePages);
     PlayOnce(system->selectSound);
   } else if (keyInput->IsTriggered(ButtonLeft)) {
-    page = Wrapped(page - 1, record::kSalePages);
+    salePage = Wrapped(salePage - 1, record::kSalePages);
     PlayOnce(system->selectSound);
   } else if (keyInput->IsTriggered(ButtonDecide)) {
     // The last unit of an item is never for sale.
     if (party->itemOwned[item] < 2) return;
-    menuState[kRecordState] = RecordSaleCount;
+    recordState = RecordSaleCount;
     PlayOnce(system->decisionSound);
-    menuState[kSaleCount] = 1;
-    menuState[kSalePrice] = SaleUnitPrice(*party, *party->equip, item, 1);
+    saleCount = 1;
+    salePrice = SaleUnitPrice(*party, *party->equip, item, 1);
   } else if (keyInput->IsTriggered(ButtonCancel)) {
-    menuState[kRecordState] = RecordMain;
-    page = 0;
-    row = 0;
+    recordState = RecordMain;
+    salePage = 0;
+    saleRow = 0;
     PlayOnce(system->cancelSound);
   }
 }
 
 void CTown::RunSaleCount() {
-  int& count = menuState[kSaleCount];
-  int& price = menuState[kSalePrice];
-  const int item = record::SaleItem(menuState[kSalePage], menuState[kSaleRow]);
+  const int item = record::SaleItem(salePage, saleRow);
   if (keyInput->IsTriggered(ButtonUp)) {
-    if (count + 1 >= party->itemOwned[item] || price >= kShownPriceLimit) return;
-    ++count;
+    if (saleCount + 1 >= party->itemOwned[item] || salePrice >= kShownPriceLimit) return;
+    ++saleCount;
     PlayOnce(system->selectSound);
-    price += SaleUnitPrice(*party, *party->equip, item, count);
+    salePrice += SaleUnitPrice(*party, *party->equip, item, saleCount);
   } else if (keyInput->IsTriggered(ButtonDown)) {
-    if (count <= 1) return;
-    --count;
+    if (saleCount <= 1) return;
+    --saleCount;
     PlayOnce(system->selectSound);
-    price -= SaleUnitPrice(*party, *party->equip, item, count + 1);
+    salePrice -= SaleUnitPrice(*party, *party->equip, item, saleCount + 1);
   } else if (keyInput->IsTriggered(ButtonDecide)) {
-    menuState[kRecordState] = RecordSaleConfirm;
+    recordState = RecordSaleConfirm;
     PlayOnce(system->decisionSound);
   } else if (keyInput->IsTriggered(ButtonCancel)) {
-    menuState[kRecordState] = RecordSaleList;
-    count = 1;
-    price = 0;
+    recordState = RecordSaleList;
+    saleCount = 1;
+    salePrice = 0;
     PlayOnce(system->cancelSound);
   }
 }
 
 void CTown::RunSaleConfirm() {
-  int& confirm = menuState[kSaleConfirm];
   const bool decide = keyInput->IsTriggered(ButtonDecide);
   if (keyInput->IsTriggered(ButtonUp) || keyInput->IsTriggered(ButtonDown)) {
-    confirm = confirm == 0 ? 1 : 0;
+    saleConfirm = saleConfirm == 0 ? 1 : 0;
     PlayOnce(system->selectSound);
-  } else if (decide && confirm == 0) {
-    const int item = record::SaleItem(menuState[kSalePage], menuState[kSaleRow]);
-    record::SellItems(*party, *party->equip, item, menuState[kSaleCount]);
-    menuState[kRecordState] = RecordSaleList;
-    menuState[kSaleCount] = 1;
-    PlayOnce(menuState[kSkillUpSound]);
+  } else if (decide && saleConfirm == 0) {
+    const int item = record::SaleItem(salePage, saleRow);
+    record::SellItems(*party, *party->equip, item, saleCount);
+    recordState = RecordSaleList;
+    saleCount = 1;
+    PlayOnce(skillUpSound);
   } else if (decide || keyInput->IsTriggered(ButtonCancel)) {
-    menuState[kRecordState] = RecordSaleCount;
-    confirm = 0;
+    recordState = RecordSaleCount;
+    saleConfirm = 0;
     PlayOnce(system->cancelSound);
   }
 }
@@ -223,44 +215,54 @@ void CTown::RunSaleConfirm() {
 // Bytes 66-79 of each slot's A00: a slot with no save shows no face, and one
 // that cannot be loaded says it is damaged.
 void CTown::ReadSlotSummaries() {
-  if (menuState[kSummariesRead] != 0) return;
-  menuState[kSummariesRead] = 1;
+  if (summariesRead != 0) return;
+  summariesRead = 1;
   for (int k = 0; k < savedata::kSlotCount; ++k) {
     const savedata::SlotSummary s = savedata::ReadSlotSummary(k + 1);
-    menuState[kSlotFloor + k] = s.floor;
-    menuState[kSlotFace + k] = s.empty ? kEmptySlotFace : s.damaged ? kDamagedSlotFace : s.chara;
-    menuState[kSlotLevel + k] = s.level;
-    menuState[kSlotBattles + k] = s.battles;
-    menuState[kSlotSeconds + k] = s.seconds;
+    slotFloor[k] = s.floor;
+    slotFace[k] = s.empty ? kEmptySlotFace : s.damaged ? kDamagedSlotFace : s.chara;
+    slotLevel[k] = s.level;
+    slotBattles[k] = s.battles;
+    slotSeconds[k] = s.seconds;
   }
 }
 
 namespace {
 
+static_assert(CTown::kRecordSlots == savedata::kSlotCount);
+
+// A slot menu's screens: its list, its yes/no question, and what a yes starts.
+struct SlotScreens {
+  CTown::RecordState list, confirm, chosen;
+};
+constexpr SlotScreens kSaveScreens{CTown::RecordSaveList, CTown::RecordSaveConfirm, CTown::RecordSaved};
+constexpr SlotScreens kLoadScreens{CTown::RecordLoadList, CTown::RecordLoadConfirm, CTown::RecordLoading};
+
 // The slot list and the yes/no question that the save and load menus share.
-// Returns the state the menu moves to.
-int RunSlotChoice(const CKeyInput& keys, int state, int listState, int* cursor, int* confirm,
-                  bool slotTakesDecide, int* summariesRead) {
-  if (state == listState) {
+// Returns the screen the menu moves to.
+CTown::RecordState RunSlotChoice(const CKeyInput& keys, CTown::RecordState state,
+                                 const SlotScreens& screens, int& cursor, int& confirm,
+                                 bool slotTakesDecide, int& summariesRead) {
+  if (state == screens.list) {
     if (keys.IsTriggered(ButtonUp)) {
-      *cursor = Wrapped(*cursor - 1, savedata::kSlotCount);
+      cursor = Wrapped(cursor - 1, CTown::kRecordSlots);
     } else if (keys.IsTriggered(ButtonDown)) {
-      *cursor = Wrapped(*cursor + 1, savedata::kSlotCount);
+      cursor = Wrapped(cursor + 1, CTown::kRecordSlots);
     } else if (keys.IsTriggered(ButtonDecide)) {
-      if (slotTakesDecide) return listState + 1;
+      if (slotTakesDecide) return screens.confirm;
     } else if (keys.IsTriggered(ButtonCancel)) {
-      *summariesRead = 0;
-      *cursor = 0;
+      summariesRead = 0;
+      cursor = 0;
       return CTown::RecordMain;
     }
-  } else if (state == listState + 1) {
+  } else if (state == screens.confirm) {
     if (keys.IsTriggered(ButtonUp) || keys.IsTriggered(ButtonDown)) {
-      *confirm = *confirm == 0 ? 1 : 0;
+      confirm = confirm == 0 ? 1 : 0;
     } else if (keys.IsTriggered(ButtonDecide)) {
-      return *confirm == 0 ? listState : listState + 2;
+      return confirm == 0 ? screens.list : screens.chosen;
     } else if (keys.IsTriggered(ButtonCancel)) {
-      *confirm = 0;
-      return listState;
+      confirm = 0;
+      return screens.list;
     }
   }
   return state;
@@ -270,14 +272,12 @@ int RunSlotChoice(const CKeyInput& keys, int state, int listState, int* cursor, 
 
 void CTown::RunSaveMenu() {
   ReadSlotSummaries();
-  int& state = menuState[kRecordState];
-  state = RunSlotChoice(*keyInput, state, RecordSaveList, &menuState[kSlotCursor],
-                        &menuState[kConfirmCursor], true, &menuState[kSummariesRead]);
-  if (state != RecordSaved) return;
-  int& done = menuState[kSaveDone];
-  if (done == SavePending) {
+  recordState = RunSlotChoice(*keyInput, recordState, kSaveScreens, slotCursor, confirmCursor,
+                              true, summariesRead);
+  if (recordState != RecordSaved) return;
+  if (saveDone == SavePending) {
     // One save: the slot takes every file of it or keeps the old ones.
-    const int slot = menuState[kSlotCursor] + 1;
+    const int slot = slotCursor + 1;
     bool ok = savedata::BeginSlotSave(slot);
     if (ok) {
       party->Save(slot);
@@ -287,66 +287,62 @@ void CTown::RunSaveMenu() {
       }
       ok = savedata::CommitSlotSave(slot);
     }
-    done = ok ? SaveWritten : SaveFailed;
+    saveDone = ok ? SaveWritten : SaveFailed;
     if (!ok) PlayOnce(system->errorSound);
   } else if (keyInput->IsTriggered(ButtonDecide) || keyInput->IsTriggered(ButtonCancel)) {
-    done = SavePending;
-    menuState[kSummariesRead] = 0;
-    state = RecordSaveList;
-    menuState[kConfirmCursor] = 0;
+    saveDone = SavePending;
+    summariesRead = 0;
+    recordState = RecordSaveList;
+    confirmCursor = 0;
   }
 }
 
 void CTown::OpenLoadMenuAfterDefeat() {
-  menuState[kRecordState] = RecordLoadList;
-  menuState[kLoadWait] = 0;
+  recordState = RecordLoadList;
+  loadWait = 0;
 }
 
 bool CTown::RunLoadMenuAfterDefeat() {
   RunLoadMenu();
-  if (menuState[kRecordState] != RecordMain) return false;
+  if (recordState != RecordMain) return false;
   // A slot must be loaded: backing out of the list only returns to it.
-  for (int k = 0; k < savedata::kSlotCount; ++k) {
-    const int face = menuState[kSlotFace + k];
+  for (const int face : slotFace) {
     if (face != kEmptySlotFace && face != kDamagedSlotFace) {
-      menuState[kRecordState] = RecordLoadList;
+      recordState = RecordLoadList;
       return false;
     }
   }
   return true;
 }
 
-bool CTown::LeftLoadMenuAfterDefeat() const { return menuState[kRecordState] == RecordMain; }
+bool CTown::LeftLoadMenuAfterDefeat() const { return recordState == RecordMain; }
 
 void CTown::RunLoadMenu() {
   ReadSlotSummaries();
-  int& state = menuState[kRecordState];
-  int& cursor = menuState[kSlotCursor];
-  const int face = menuState[kSlotFace + Wrapped(cursor, savedata::kSlotCount)];
+  const int face = slotFace[Wrapped(slotCursor, kRecordSlots)];
   const bool hasGame = face != kEmptySlotFace && face != kDamagedSlotFace;
-  state = RunSlotChoice(*keyInput, state, RecordLoadList, &cursor, &menuState[kConfirmCursor],
-                        hasGame, &menuState[kSummariesRead]);
-  if (state != RecordLoading) return;
-  int& wait = menuState[kLoadWait];
-  if (wait < kLoadFrames) {
-    ++wait;
+  recordState = RunSlotChoice(*keyInput, recordState, kLoadScreens, slotCursor, confirmCursor,
+                              hasGame, summariesRead);
+  if (recordState != RecordLoading) return;
+  if (loadWait < kLoadFrames) {
+    ++loadWait;
     return;
   }
   // The screen is black by now; the caller's scene change ends the state.
-  const int slot = cursor + 1;
+  const int slot = slotCursor + 1;
   if (party->Load(slot) == 0) {
     // Damaged since its summary was read: the list stays and says so.
-    menuState[kSlotFace + cursor] = kDamagedSlotFace;
-    state = RecordLoadList;
-    wait = 0;
-    menuState[kConfirmCursor] = 0;
+    slotFace[slotCursor] = kDamagedSlotFace;
+    recordState = RecordLoadList;
+    loadWait = 0;
+    confirmCursor = 0;
     PlayOnce(system->errorSound);
     return;
   }
   eventList->LoadStates(slot);
-  menuState[kRecordCursor] = 0;
-  menuState[kSummariesRead] = 0;
-  cursor = 0;
-  menuState[kConfirmCursor] = 0;
+  recordCursor = 0;
+  summariesRead = 0;
+  slotCursor = 0;
+  confirmCursor = 0;
   system->transitionMode = TransitionCover;
 }

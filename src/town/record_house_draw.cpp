@@ -67,10 +67,10 @@ void CTown::DrawRecordHouse() {
   DrawTextFormat(88, 350, kWhite, "%s", kGreeting[0]);
   DrawTextFormat(88, 367, kWhite, "%s", kGreeting[1]);
   for (int i = 0; i < 5; ++i) {
-    DrawFrame(440, 58 + 24 * i, system->llChoices, i == menuState[kRecordCursor], 255);
+    DrawFrame(440, 58 + 24 * i, system->llChoices, i == recordCursor, 255);
     DrawTextFormat(454, 60 + 24 * i, kWhite, "%s", kHouseEntries[i]);
   }
-  switch (menuState[kRecordState]) {
+  switch (recordState) {
     case RecordSaveList:
     case RecordSaveConfirm:
     case RecordSaved: DrawSaveMenu(); break;
@@ -90,16 +90,16 @@ void CTown::DrawMusicOption() {
   DrawTextFormat(24, 280, kWhite, "ＢＧＭ選択");
   DrawImage(-24, 300, system->lllChoices, kTransparent);
   DrawImage(-24, 322, system->lllChoices, kTransparent);
-  DrawBlended(kAdd, 255, -24, 300 + 22 * menuState[kMusicCursor], system->lllChoices);
+  DrawBlended(kAdd, 255, -24, 300 + 22 * musicCursor, system->lllChoices);
   DrawTextFormat(8, 302, kWhite, "Ostrevan専用ＢＧＭ");
   DrawTextFormat(8, 324, kWhite, "ver1＆ver2版ＢＧＭ");
 }
 
 void CTown::DrawSale() {
   const CEquip& equip = *party->equip;
-  const int page = menuState[kSalePage];
-  const int i = record::SaleItem(page, menuState[kSaleRow]);
-  const int state = menuState[kRecordState];
+  const int page = salePage;
+  const int i = record::SaleItem(page, saleRow);
+  const RecordState state = recordState;
   Dim(*system, 150);
   DrawImage(160, 352, system->messageBox, kTransparent);
   if (party->itemSeen[i] == 1) {
@@ -107,7 +107,7 @@ void CTown::DrawSale() {
     for (int k = 0; k < 4; ++k) DrawTextFormat(164, 392 + 17 * k, kWhite, "%s", equip.text[k][i]);
   }
   for (int r = 0; r < record::kSaleRows; ++r) {
-    DrawFrame(314, 100 + 23 * r, system->lllChoices, r == menuState[kSaleRow], 120);
+    DrawFrame(314, 100 + 23 * r, system->lllChoices, r == saleRow, 120);
     const int item = record::SaleItem(page, r);
     const int y = 102 + 23 * r;
     if (party->itemSeen[item] == 1) {
@@ -136,9 +136,9 @@ void CTown::DrawSale() {
 
   if (state == RecordSaleCount || state == RecordSaleConfirm) {
     DrawFrame(-24, 264, system->llChoices, true, 200);
-    DrawTextFormat(8, 266, kWhite, "売却数…%d", menuState[kSaleCount]);
+    DrawTextFormat(8, 266, kWhite, "売却数…%d", saleCount);
     DrawImage(-24, 286, system->lllChoices, kTransparent);
-    DrawTextFormat(8, 288, kWhite, "売却時取得SkillPts　%d", menuState[kSalePrice]);
+    DrawTextFormat(8, 288, kWhite, "売却時取得SkillPts　%d", salePrice);
   }
   if (state == RecordSaleConfirm) {
     Dim(*system, 150);
@@ -146,14 +146,14 @@ void CTown::DrawSale() {
     DrawTextFormat(34, 122, kWhite, "本当に売却して宜しいですか？");
     DrawImage(230, 146, system->choices, kTransparent);
     DrawImage(230, 170, system->choices, kTransparent);
-    DrawBlended(kAdd, 200, 230, 146 + 24 * menuState[kSaleConfirm], system->choices);
+    DrawBlended(kAdd, 200, 230, 146 + 24 * saleConfirm, system->choices);
     DrawTextFormat(240, 148, kWhite, "はい");
     DrawTextFormat(240, 172, kWhite, "いいえ");
   }
 }
 
-void CTown::DrawSlotMenu(int picture, const char* const texts[3], int confirmState) {
-  const int cursor = menuState[kSlotCursor];
+void CTown::DrawSlotMenu(int picture, const char* const texts[3], RecordState confirmState) {
+  const int cursor = slotCursor;
   Dim(*system, 178);
   DrawImage(0, 210, picture, kTransparent);
   DrawTextFormat(500, 342, kWhite, "ＤＡＴＡ%d", cursor + 1);
@@ -161,24 +161,24 @@ void CTown::DrawSlotMenu(int picture, const char* const texts[3], int confirmSta
     DrawFrame(430, 32 + 50 * i, dataLoad2, i == cursor, 255);
     DrawTextFormat(550, 48 + 50 * i, kWhite, "ＤＡＴＡ%d", i + 1);
   }
-  if (menuState[kSummariesRead] == 1 && cursor >= 0 && cursor < 3) {
-    const int face = menuState[kSlotFace + cursor];
+  if (summariesRead == 1 && cursor >= 0 && cursor < 3) {
+    const int face = slotFace[cursor];
     if (face == kDamagedSlotFace) {
       DrawTextFormat(60, 220, kWhite, "%s", savedata::kDamagedSlotText);
     } else if (face < 0 || face >= kCharaCount) {
       DrawTextFormat(60, 220, kWhite, "ＮＯ　ＤＡＴＡ");
     } else {
-      const int seconds = menuState[kSlotSeconds + cursor];
+      const int seconds = slotSeconds[cursor];
       DrawImage(0, 0, party->Chara(face).stand, kTransparent);
-      DrawTextFormat(416, 274, kWhite, "Lv%d", menuState[kSlotLevel + cursor]);
-      DrawTextFormat(440, 310, kWhite, "%d階", menuState[kSlotFloor + cursor]);
-      DrawTextFormat(310, 240, kWhite, "総戦闘回数　　%d回", menuState[kSlotBattles + cursor]);
+      DrawTextFormat(416, 274, kWhite, "Lv%d", slotLevel[cursor]);
+      DrawTextFormat(440, 310, kWhite, "%d階", slotFloor[cursor]);
+      DrawTextFormat(310, 240, kWhite, "総戦闘回数　　%d回", slotBattles[cursor]);
       DrawTextFormat(310, 222, kWhite, "プレイ時間　　%4d:%2d:%2d", seconds / 3600,
                      seconds % 3600 / 60, seconds % 60);
     }
   }
-  if (menuState[kRecordState] == confirmState) {
-    const int confirm = menuState[kConfirmCursor];
+  if (recordState == confirmState) {
+    const int confirm = confirmCursor;
     Dim(*system, 128);
     DrawTextFormat(10, 158, kWhite, "%s", texts[0]);
     DrawFrame(40, 180, system->llChoices, confirm == 0, 255);
@@ -190,9 +190,9 @@ void CTown::DrawSlotMenu(int picture, const char* const texts[3], int confirmSta
 
 void CTown::DrawSaveMenu() {
   DrawSlotMenu(dataSave, kSaveTexts, RecordSaveConfirm);
-  if (menuState[kRecordState] != RecordSaved) return;
+  if (recordState != RecordSaved) return;
   Dim(*system, 128);
-  const int done = menuState[kSaveDone];
+  const SaveOutcome done = saveDone;
   if (done == SavePending) return;
   DrawImage(110, 200, system->lllChoices, kTransparent);
   // A failed save leaves the slot as it was, and says so.
@@ -202,5 +202,5 @@ void CTown::DrawSaveMenu() {
 
 void CTown::DrawLoadMenu() {
   DrawSlotMenu(dataLoad1, kLoadTexts, RecordLoadConfirm);
-  if (menuState[kRecordState] == RecordLoading) Dim(*system, menuState[kLoadWait] * 6);
+  if (recordState == RecordLoading) Dim(*system, loadWait * 6);
 }

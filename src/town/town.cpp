@@ -48,14 +48,14 @@ void PlaySound(int sound) { PlaySoundHandle(sound, kPlayOnce, 1); }
 
 }  // namespace town
 
-CTown::CTown() { menuState[kSaleCount] = 1; }
+static_assert(CTown::kSavedSlots == kPartySlots);
 
 void CTown::LoadResources() {
   // A second call (after a defeat) replaces the first call's pictures.
   ReleaseImages();
-  ReleaseSound(menuState[kSkillUpSound]);
-  StopSound(menuState[kTownMusic]);
-  ReleaseSound(menuState[kTownMusic]);
+  ReleaseSound(skillUpSound);
+  StopSound(townMusic);
+  ReleaseSound(townMusic);
 
   backGroundBase = LoadImageFile("img/Town_BackGroundBase.png");
   backGroundTown = LoadImageFile("img/Town_BackGround_Oboroya.png");
@@ -79,8 +79,8 @@ void CTown::LoadResources() {
   dataLoad1 = LoadImageFile("img/System_DataLoad1.png");
   dataLoad2 = LoadImageFile("img/System_DataLoad2.png");
   triangleCursor = LoadImageFile("img/Town_TriangleCursor.png");
-  menuState[kSkillUpSound] = LoadSoundFile("wav/Town_HastruneLibrary_SkillUp.wav", 3);
-  menuState[kTownMusic] = LoadTownMusic(FacilityMain);
+  skillUpSound = LoadSoundFile("wav/Town_HastruneLibrary_SkillUp.wav", 3);
+  townMusic = LoadTownMusic(FacilityMain);
 }
 
 void CTown::ReleaseImages() {
@@ -104,17 +104,16 @@ int CTown::LoadTownMusic(int screen) const {
 }
 
 void CTown::ChangeMusic(int screen) {
-  int& music = menuState[kTownMusic];
-  StopSound(music);
-  ReleaseSound(music);
+  StopSound(townMusic);
+  ReleaseSound(townMusic);
   // Started by the next frame's music step.
-  music = LoadTownMusic(screen);
+  townMusic = LoadTownMusic(screen);
 }
 
 int CTown::Run() {
   // A released handle reports -1, so the silent gate stays silent.
-  if (IsSoundPlaying(menuState[kTownMusic]) == 0) {
-    PlaySoundHandle(menuState[kTownMusic], town::kLooped, 1);
+  if (IsSoundPlaying(townMusic) == 0) {
+    PlaySoundHandle(townMusic, town::kLooped, 1);
   }
   eventList->StartTownEvent(kTownFrameLocation);
   if (system->transitionMode == TransitionNone) {
@@ -221,9 +220,9 @@ void CTown::ChangeScene() {
       LeaveGate();
       break;
     case FacilityRecord:
-      menuState[kRecordCursor] = 0;
-      menuState[kRecordState] = 0;
-      menuState[kLoadWait] = 0;
+      recordCursor = 0;
+      recordState = RecordMain;
+      loadWait = 0;
       BackToMainMenu();
       break;
     default:
@@ -238,7 +237,7 @@ void CTown::BackToMainMenu() {
 
 void CTown::RestoreFormation() {
   for (int slot = 0; slot < kPartySlots; ++slot) {
-    const int k = menuState[kSavedFormation + slot];
+    const int k = savedFormation[slot];
     party->formation[slot] = k;
     if (k < 0 || k >= kCharaCount) continue;  // only 0-39 name a character
     CChara& c = party->Chara(k);
@@ -249,21 +248,21 @@ void CTown::RestoreFormation() {
 }
 
 void CTown::EnterFromCampMenu() {
-  menuState[kTownMusic] = LoadTownMusic(FacilityMain);
+  townMusic = LoadTownMusic(FacilityMain);
   SetActive(1);
   RestoreFormation();
 }
 
 void CTown::EnterFromDungeon() {
   EnterFromCampMenu();
-  PlaySoundHandle(menuState[kTownMusic], 3, 1);
+  PlaySoundHandle(townMusic, 3, 1);
 }
 
 void CTown::EnterAfterDefeat() {
   facility = FacilityMain;
-  menuState[kRecordCursor] = 0;
-  menuState[kRecordState] = RecordMain;
-  menuState[kLoadWait] = 0;
+  recordCursor = 0;
+  recordState = RecordMain;
+  loadWait = 0;
   LoadResources();
   SetActive(1);
 }

@@ -93,7 +93,13 @@ class CTown final : public BattleTown, public DungeonTown {
   int gateCursor = 0;
   int gateListBuilt = 0;
   int gateLastEntry = 1;
-  int menuState[74] = {};
+  // Restart id of gate list entry e (from entry 2 on) at gateList[e].
+  static constexpr int kGateListSize = 32;
+  int gateList[kGateListSize] = {};
+  // The formation as it stood when the party last entered the dungeon; the
+  // dungeon entry writes it before anything reads it.
+  static constexpr int kSavedSlots = 12;
+  int savedFormation[kSavedSlots] = {};
   std::uint8_t drawScreen = 1;
   int backGroundBase = -1;
   int backGroundTown = -1;
@@ -108,14 +114,6 @@ class CTown final : public BattleTown, public DungeonTown {
   int mansionKeeper = -1;  // character 2's standing picture, not owned
   int partyMark = -1;
   int mansionBalloon = -1;
-
-  // Indices of menuState.
-  static constexpr int kGateList = 0;         // 0-31: restart id of gate entry 2 on
-  static constexpr int kSavedFormation = 32;  // 32-43: the formation at the dungeon entry
-  // 44-71 and 73: the record house's words (below).
-  static constexpr int kTownMusic = 72;  // whatever plays in the town
-
-  CTown();
 
   CTown* SetKeyInput(CKeyInput* p) { keyInput = p; return this; }
   CTown* SetParty(CParty* p) { party = p; return this; }
@@ -175,29 +173,7 @@ class CTown final : public BattleTown, public DungeonTown {
   void DrawGate();
 
   // Record house
-  // Its words in menuState, which the battle's game-over load menu shares.
-  static constexpr int kRecordState = 44;    // a RecordScreen
-  static constexpr int kRecordCursor = 45;   // main list 0-4
-  static constexpr int kSummariesRead = 46;  // 1 once the slot summaries are read
-  static constexpr int kSlotCursor = 47;     // slot number - 1
-  static constexpr int kConfirmCursor = 48;  // 0 no, 1 yes
-  static constexpr int kSaveDone = 49;       // a SaveOutcome
-  static constexpr int kLoadWait = 50;       // 0-60 frames before the load
-  static constexpr int kMusicCursor = 51;    // the musicSet offered
-  static constexpr int kSaleRow = 52;        // 0-9
-  static constexpr int kSalePage = 53;       // 0-14
-  static constexpr int kSaleCount = 54;      // units to sell, 1 while not chosen
-  static constexpr int kSalePrice = 55;      // what saleCount units are shown to pay
-  static constexpr int kSaleConfirm = 56;    // 0 yes, 1 no
-  static constexpr int kSlotFloor = 57;      // three words each, slots 1-3
-  static constexpr int kSlotFace = 60;       // kEmptySlotFace for a slot with no game
-  static constexpr int kSlotLevel = 63;
-  static constexpr int kSlotBattles = 66;
-  static constexpr int kSlotSeconds = 69;
-  static constexpr int kSkillUpSound = 73;
-  static constexpr int kEmptySlotFace = 0xFFFF;
-  static constexpr int kDamagedSlotFace = 0xFFFE;  // a save that does not load
-  enum RecordScreen : int {
+  enum class RecordState : int {
     RecordMain = 0,
     RecordSaveList = 1,
     RecordSaveConfirm = 2,
@@ -210,7 +186,33 @@ class CTown final : public BattleTown, public DungeonTown {
     RecordSaleCount = 11,
     RecordSaleConfirm = 12,
   };
-  enum SaveOutcome : int { SavePending = 0, SaveWritten = 1, SaveFailed = 2 };
+  using enum RecordState;
+  enum class SaveOutcome : int { SavePending = 0, SaveWritten = 1, SaveFailed = 2 };
+  using enum SaveOutcome;
+  static constexpr int kRecordSlots = 3;
+  static constexpr int kEmptySlotFace = 0xFFFF;
+  static constexpr int kDamagedSlotFace = 0xFFFE;  // a save that does not load
+  // The house's state, which the battle's game-over load menu shares.
+  RecordState recordState = RecordMain;
+  int recordCursor = 0;   // main list 0-4
+  int summariesRead = 0;  // 1 once the slot summaries are read
+  int slotCursor = 0;     // slot number - 1
+  int confirmCursor = 0;  // 0 no, 1 yes
+  SaveOutcome saveDone = SavePending;
+  int loadWait = 0;     // 0-60 frames before the load
+  int musicCursor = 0;  // the musicSet offered
+  int saleRow = 0;      // 0-9
+  int salePage = 0;     // 0-14
+  int saleCount = 1;    // units to sell, 1 while not chosen
+  int salePrice = 0;    // what saleCount units are shown to pay
+  int saleConfirm = 0;  // 0 yes, 1 no
+  // The summaries of slots 1-3; slotFace is kEmptySlotFace for a slot with no game.
+  int slotFloor[kRecordSlots] = {};
+  int slotFace[kRecordSlots] = {};
+  int slotLevel[kRecordSlots] = {};
+  int slotBattles[kRecordSlots] = {};
+  int slotSeconds[kRecordSlots] = {};
+  int skillUpSound = 0;  // the training's sound, which a sale plays too
   // The house's pictures, which LoadResources loads with the town's;
   // shrineBalloon is the speech balloon the facilities share.
   int backGroundRecord = -1;
@@ -239,15 +241,21 @@ class CTown final : public BattleTown, public DungeonTown {
   void RunSaleConfirm();
   void DrawMusicOption();
   void DrawSale();
-  void DrawSlotMenu(int picture, const char* const texts[3], int confirmState);
+  void DrawSlotMenu(int picture, const char* const texts[3], RecordState confirmState);
   // End of record house
 
   // The piece of a town screen (a facility number) in the party's music
   // set, loaded; -1 for the gate. The dungeon and the camp menu load the
   // main screen's on their way home.
   int LoadTownMusic(int screen) const;
+  // The handle of whatever plays in the town: the main menu's piece, or the
+  // facility's inside one. The town's event scenes play, stop and replace it.
+  int TownMusic() const { return townMusic; }
+  void SetTownMusic(int handle) { townMusic = handle; }
 
  private:
+  int townMusic = 0;
+
   // Stops and releases townMusic and loads the piece of a screen into it.
   void ChangeMusic(int screen);
   void BackToMainMenu();

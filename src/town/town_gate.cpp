@@ -1,6 +1,7 @@
 // The gate: the town's only way into the dungeon, at floor 1's entrance or at
 // any restart point whose relay event is done.
 #include <algorithm>
+#include <iterator>
 
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
@@ -45,10 +46,13 @@ constexpr int kEntriesPerColumn = 18;
 constexpr int kRecruitSix = 6;
 constexpr int kRecruitEvents[] = {115, 116};
 
+// Entry 0 leaves, entry 1 is floor 1's entrance, then one per restart point.
+static_assert(kRestartPointCount + 2 <= CTown::kGateListSize);
+
 }  // namespace
 
 void CTown::ResetGateList() {
-  std::fill(menuState + kGateList, menuState + kSavedFormation, 0);
+  std::fill(std::begin(gateList), std::end(gateList), 0);
   gateListBuilt = 0;
   gateLastEntry = 1;
 }
@@ -57,7 +61,7 @@ void CTown::BuildGateList() {
   for (const RestartPoint& r : kRestartPoints) {
     if (eventList->eventState[r.relayEvent] != EventDone) continue;
     ++gateLastEntry;
-    menuState[kGateList + gateLastEntry] = r.id;
+    gateList[gateLastEntry] = r.id;
   }
   gateListBuilt = 1;
 }
@@ -84,14 +88,14 @@ void CTown::RunGate() {
 void CTown::PrepareGateFloor() const {
   if (gateCursor == kLeaveEntry || !dungeon) return;
   if (gateCursor == kFloorOneEntry) return dungeon->PrepareFloor(1);
-  if (const RestartPoint* r = FindRestartPoint(menuState[kGateList + gateCursor])) dungeon->PrepareFloor(r->floor);
+  if (const RestartPoint* r = FindRestartPoint(gateList[gateCursor])) dungeon->PrepareFloor(r->floor);
 }
 
 void CTown::LeaveGate() {
   if (gateCursor == kLeaveEntry) {
     facility = FacilityMain;
     ResetGateList();
-    menuState[kTownMusic] = LoadTownMusic(FacilityMain);
+    townMusic = LoadTownMusic(FacilityMain);
     return;
   }
   if (gateCursor == kFloorOneEntry) {
@@ -105,7 +109,7 @@ void CTown::LeaveGate() {
     EnterDungeon(1, 19, 19);
     return;
   }
-  const RestartPoint* r = FindRestartPoint(menuState[kGateList + gateCursor]);
+  const RestartPoint* r = FindRestartPoint(gateList[gateCursor]);
   gateCursor = 0;
   ResetGateList();
   if (r) EnterDungeon(r->floor, r->x, r->y);
@@ -114,7 +118,7 @@ void CTown::LeaveGate() {
 void CTown::EnterDungeon(int floor, int x, int y) {
   facility = FacilityMain;
   mainCursor = 0;
-  std::copy(party->formation, party->formation + kPartySlots, menuState + kSavedFormation);
+  std::copy(party->formation, party->formation + kPartySlots, savedFormation);
   SetActive(0);
   dungeon->EnterFromTown(floor, x, y);
 }
@@ -143,7 +147,7 @@ void CTown::DrawGate() {
     if (i == kFloorOneEntry) {
       text = "ダンジョンに入る！";
     } else if (i > kFloorOneEntry) {
-      const RestartPoint* r = FindRestartPoint(menuState[kGateList + i]);
+      const RestartPoint* r = FindRestartPoint(gateList[i]);
       text = r ? r->label : "";
     }
     DrawTextFormat(436 - 200 * column, 50 + 22 * row, town::kWhite, "%s", text);

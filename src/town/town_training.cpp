@@ -48,7 +48,7 @@ void CTown::RunTraining() {
           town::PlaySound(system->errorSound);
         } else {
           party->TrainSkill(c, skillCursor);
-          town::PlaySound(menuState[kSkillUpSound]);
+          town::PlaySound(skillUpSound);
         }
       } else if (keyInput->IsTriggered(ButtonCancel)) {
         trainState = TrainChoose;

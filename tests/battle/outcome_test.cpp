@@ -279,7 +279,7 @@ TEST_F(OutcomeTest, DefeatHandsOverToTheTownAndDeletesTheEvent) {
   dungeon.mode = static_cast<DungeonMode>(2);  // no mode of its own
   town.active = 0;
   town.facility = FacilityParty;
-  town.menuState[44] = 6;
+  town.recordState = CTown::RecordLoading;
   battle.ChangeScene();
   EXPECT_EQ(battle.active, 0);
   EXPECT_EQ(battle.enemy[1], nullptr);
@@ -290,7 +290,7 @@ TEST_F(OutcomeTest, DefeatHandsOverToTheTownAndDeletesTheEvent) {
   EXPECT_EQ(dungeon.mode, 0);
   EXPECT_EQ(town.active, 1);
   EXPECT_EQ(town.facility, 0);
-  EXPECT_EQ(town.menuState[44], 0);
+  EXPECT_EQ(town.recordState, CTown::RecordMain);
   EXPECT_EQ(party.chara[0]->tp, 10);  // no TP lost
 }
 
@@ -302,16 +302,16 @@ TEST_F(OutcomeTest, TheDefeatPhaseOpensTheLoadMenuAndKeepsItOpen) {
   battle.phase = PhaseDefeat;
   Press(0);
   for (int f = 0; f < 299; ++f) battle.RunDefeat();
-  EXPECT_EQ(town.menuState[44], 4);
+  EXPECT_EQ(town.recordState, CTown::RecordLoadList);
   battle.RunDefeat();
   EXPECT_EQ(battle.defeatFrame, 300);
   EXPECT_EQ(battle.defeatState, 0);
   Press(ButtonCancel);
   battle.RunDefeat();
   EXPECT_EQ(battle.defeatState, 1);
-  town.menuState[44] = 0;  // as if the player backed out of the slot list
+  town.recordState = CTown::RecordMain;  // as if the player backed out of the slot list
   battle.RunDefeat();
-  EXPECT_EQ(town.menuState[44], 4);
+  EXPECT_EQ(town.recordState, CTown::RecordLoadList);
   EXPECT_EQ(battle.defeatFrame, 300);
 }
 
@@ -424,7 +424,7 @@ TEST_F(OutcomeTest, ABattleWithoutAFrontMemberIsLostAtOnce) {
   EXPECT_EQ(battle.partyGauge[5], gauge);  // nothing charged
   for (int f = 0; f < 300; ++f) battle.Run();
   EXPECT_EQ(battle.defeatFrame, 300);
-  EXPECT_EQ(town.menuState[CTown::kRecordState], CTown::RecordLoadList);
+  EXPECT_EQ(town.recordState, CTown::RecordLoadList);
 }
 
 }  // namespace
@@ -447,11 +447,11 @@ TEST_F(OutcomeTest, AGameOverWithNoSaveGoesBackToTheTitle) {
   ASSERT_EQ(battle.defeatState, 1);
   Press(0);
   battle.RunDefeat();
-  ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordLoadList);
-  for (int k = 0; k < 3; ++k) ASSERT_EQ(town.menuState[CTown::kSlotFace + k], CTown::kEmptySlotFace);
+  ASSERT_EQ(town.recordState, CTown::RecordLoadList);
+  for (int k = 0; k < 3; ++k) ASSERT_EQ(town.slotFace[k], CTown::kEmptySlotFace);
   Press(ButtonDecide);  // no slot takes it
   battle.RunDefeat();
-  EXPECT_EQ(town.menuState[CTown::kRecordState], CTown::RecordLoadList);
+  EXPECT_EQ(town.recordState, CTown::RecordLoadList);
   Press(ButtonCancel);
   battle.RunDefeat();
   EXPECT_EQ(system.transitionMode, TransitionCover);
@@ -460,7 +460,7 @@ TEST_F(OutcomeTest, AGameOverWithNoSaveGoesBackToTheTitle) {
   EXPECT_EQ(battle.active, 0);
   EXPECT_EQ(system.gameMode, GameModeTitle);
   EXPECT_EQ(town.active, 1);
-  EXPECT_EQ(town.menuState[CTown::kRecordState], 0);
+  EXPECT_EQ(town.recordState, CTown::RecordMain);
   EXPECT_EQ(battle.defeatFrame, 0);
 }
 

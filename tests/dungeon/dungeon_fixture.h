@@ -35,7 +35,7 @@ class DungeonTest : public ::testing::Test {
     system.transitionFrame = 0;
     for (int slot = 0; slot < kPartySlots; ++slot) {
       party.formation[slot] = kEmptySlot;
-      town.menuState[CTown::kSavedFormation + slot] = kEmptySlot;
+      town.savedFormation[slot] = kEmptySlot;
     }
     for (int k = 0; k < kCharaCount; ++k) party.chara[k]->tp = party.chara[k]->maxTp = 5;
     std::filesystem::create_directories("save/data");

@@ -170,7 +170,7 @@ TEST_F(EncounterTest, AnEmptyFrontSendsThePartyHomeWithItsAutomapWritten) {
   party.formation[0] = 5;
   party.formation[4] = 6;  // a reserve member does not keep the party going
   party.chara[5]->tp = 0;
-  for (int slot = 0; slot < kPartySlots; ++slot) town.menuState[CTown::kSavedFormation + slot] = party.formation[slot];
+  for (int slot = 0; slot < kPartySlots; ++slot) town.savedFormation[slot] = party.formation[slot];
   party.chara[5]->hp = 1;
   dungeon.mode = ModeTpCheck;
   Frame();

@@ -31,7 +31,7 @@ TEST(EndAreaPlay, FromFloorTwentySixsLandingToFloorThirtysDoors) {
     end_area_play::ShapeTheStart(s);
     walk::StandOnTheCell(s, 26, 1, 2);
     // The formation the gate keeps for the way home, as the stairs found it.
-    std::copy(s.party->formation, s.party->formation + kPartySlots, s.town->menuState + CTown::kSavedFormation);
+    std::copy(s.party->formation, s.party->formation + kPartySlots, s.town->savedFormation);
     walk::Walk w(s, end_area_play::kHopOf);
     end_area_play::PlayTheEndArea(s, w);
     frames = w.FrameCount();

@@ -126,7 +126,7 @@ TEST(Floor2Play, UpFromFloorOneThroughTheStoryAndOnToFloorThree) {
     bool listed = false;
     for (const std::string& call : kit::test::StopRecording()) listed = listed || call.find("２階から再開") != std::string::npos;
     EXPECT_TRUE(listed);
-    EXPECT_EQ(s.town->menuState[CTown::kGateList + 2], 2);
+    EXPECT_EQ(s.town->gateList[2], 2);
     DumpScreen("floor2_town_gate.png");
 
     events.SaveStates(1);

@@ -42,10 +42,10 @@ TEST(Floors14To17Replay, TheProgramReplaysFloorsFourteenToSeventeenFrameForFrame
     floor_replay::LoadSlotOneToTheGate(s, w);
     if (HasFatalFailure()) return;
     w.Frames(10);
-    for (int i = 0; i < 20 && town.menuState[CTown::kGateList + town.gateCursor] != story::kFloor13Restart; ++i) {
+    for (int i = 0; i < 20 && town.gateList[town.gateCursor] != story::kFloor13Restart; ++i) {
       w.Tap(kPadDown);
     }
-    ASSERT_EQ(town.menuState[CTown::kGateList + town.gateCursor], story::kFloor13Restart);
+    ASSERT_EQ(town.gateList[town.gateCursor], story::kFloor13Restart);
     w.Tap(kPadButton1);
     w.Settle();
     ASSERT_EQ(s.dungeon->IsActive(), 1);

@@ -314,8 +314,8 @@ TEST_F(FinalEvent, TheClosingWritesFloor20sExploredMapAndNoSlot) {
 }
 
 TEST_F(FinalEvent, TheTownsFormationComesBackWithFullHpSpAndTp) {
-  town.menuState[CTown::kSavedFormation + 0] = 0;
-  town.menuState[CTown::kSavedFormation + 1] = 4;
+  town.savedFormation[0] = 0;
+  town.savedFormation[1] = 4;
   party.Chara(4).hp = 1;
   party.Chara(4).tp = 0;
   Close();

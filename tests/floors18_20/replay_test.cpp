@@ -41,10 +41,10 @@ TEST(Floors18To20Replay, TheProgramReplaysFloors18To20FrameForFrame) {
     floor_replay::LoadSlotOneToTheGate(s, w);
     if (HasFatalFailure()) return;
     w.Frames(10);
-    for (int i = 0; i < 20 && town.menuState[CTown::kGateList + town.gateCursor] != kFloor17Restart; ++i) {
+    for (int i = 0; i < 20 && town.gateList[town.gateCursor] != kFloor17Restart; ++i) {
       w.Tap(kPadDown);
     }
-    ASSERT_EQ(town.menuState[CTown::kGateList + town.gateCursor], kFloor17Restart);
+    ASSERT_EQ(town.gateList[town.gateCursor], kFloor17Restart);
     w.Tap(kPadButton1);
     w.Settle();
     ASSERT_EQ(s.dungeon->floor, 17);

@@ -95,7 +95,7 @@ inline void Floor18AsTheStoryLeavesIt(const Scenes& s) {
 // the cell not yet looked up, so the arrival starts at once.
 inline void OnFloor18sLanding(const Scenes& s) {
   // The formation the gate keeps for the way home.
-  for (int slot = 0; slot < kPartySlots; ++slot) s.town->menuState[CTown::kSavedFormation + slot] = s.party->formation[slot];
+  for (int slot = 0; slot < kPartySlots; ++slot) s.town->savedFormation[slot] = s.party->formation[slot];
   s.system->gameMode = GameModePlay;
   s.town->SetActive(0);
   s.dungeon->SetPosition(18, 25, 6);

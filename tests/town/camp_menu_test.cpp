@@ -119,9 +119,9 @@ TEST_F(CampMenuTest, TheTpCheckSendsAMemberAtZeroHome) {
 TEST_F(CampMenuTest, AnEmptyFrontAfterARestGoesHomeWithTheSavedFormation) {
   Place(0, 0, 0);
   Place(5, 1, 4);  // in reserve, not in front
-  for (int slot = 0; slot < kPartySlots; ++slot) town.menuState[CTown::kSavedFormation + slot] = kEmptySlot;
-  town.menuState[CTown::kSavedFormation + 0] = 0;
-  town.menuState[CTown::kSavedFormation + 1] = 1;
+  for (int slot = 0; slot < kPartySlots; ++slot) town.savedFormation[slot] = kEmptySlot;
+  town.savedFormation[0] = 0;
+  town.savedFormation[1] = 1;
   dungeon.floor = 3;
   for (auto& row : dungeon.observMap)
     for (int& v : row) v = kUnexplored;

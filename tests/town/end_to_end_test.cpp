@@ -148,13 +148,13 @@ void SaveTo(Player& p, const Scenes& s, int slot) {
   p.Settle();
   ASSERT_EQ(town.facility, FacilityRecord);
   p.Tap(kPadButton1);  // save
-  ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordSaveList);
+  ASSERT_EQ(town.recordState, CTown::RecordSaveList);
   for (int i = 1; i < slot; ++i) p.Tap(kPadDown);
   p.Tap(kPadButton1);
   p.Tap(kPadDown);  // yes
   p.Tap(kPadButton1);
-  ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordSaved);
-  ASSERT_EQ(town.menuState[CTown::kSaveDone], CTown::SaveWritten);
+  ASSERT_EQ(town.recordState, CTown::RecordSaved);
+  ASSERT_EQ(town.saveDone, CTown::SaveWritten);
   p.Tap(kPadButton1);
   p.Tap(kPadButton2);
   p.Tap(kPadButton2);

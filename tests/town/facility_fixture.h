@@ -53,7 +53,7 @@ class FacilityTest : public ::testing::Test {
     system.cancelSound = kCancel;
     system.errorSound = kError;
     system.warpSound = kWarp;
-    town.menuState[CTown::kSkillUpSound] = kSkillUp;
+    town.skillUpSound = kSkillUp;
   }
   ~FacilityTest() override { kit::test::ClearInput(); }
 

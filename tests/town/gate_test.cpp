@@ -37,7 +37,7 @@ TEST_F(GateTest, EveryRestartPointMakesTwentySixEntriesInTwoColumns) {
   OpenEveryRestartPoint();
   Enter(FacilityGate);
   EXPECT_EQ(town.gateLastEntry, 25);
-  for (int i = 2; i <= 25; ++i) EXPECT_EQ(town.menuState[CTown::kGateList + i], i) << i;
+  for (int i = 2; i <= 25; ++i) EXPECT_EQ(town.gateList[i], i) << i;
   town.gateCursor = 18;
   const auto calls = Frame();
   EXPECT_TRUE(Drew(calls, "436,424,20階から再開"));  // entry 17, the first column's last
@@ -61,8 +61,8 @@ TEST_F(GateTest, TheListFollowsTheTableOrderOfDoneRelays) {
   events.eventState[3002] = EventArmed;  // not done: not offered
   Enter(FacilityGate);
   EXPECT_EQ(town.gateLastEntry, 3);
-  EXPECT_EQ(town.menuState[CTown::kGateList + 2], 2);
-  EXPECT_EQ(town.menuState[CTown::kGateList + 3], 17);
+  EXPECT_EQ(town.gateList[2], 2);
+  EXPECT_EQ(town.gateList[3], 17);
 }
 
 TEST_F(GateTest, DecideOnLeavingSoundsLikeCancelAndReturnsToTheMenu) {
@@ -73,13 +73,13 @@ TEST_F(GateTest, DecideOnLeavingSoundsLikeCancelAndReturnsToTheMenu) {
   EXPECT_EQ(town.facility, FacilityMain);
   EXPECT_EQ(town.gateListBuilt, 0);
   EXPECT_EQ(town.gateLastEntry, 1);
-  EXPECT_EQ(town.menuState[CTown::kGateList + 2], 0);
+  EXPECT_EQ(town.gateList[2], 0);
   EXPECT_EQ(town.mainCursor, 0);
 }
 
 TEST_F(GateTest, TheGateIsSilent) {
   Enter(FacilityGate);
-  EXPECT_EQ(town.menuState[CTown::kTownMusic], -1);
+  EXPECT_EQ(town.TownMusic(), -1);
   EXPECT_EQ(CountOp(Frame(), "PlaySoundHandle"), 0);
 }
 
@@ -98,9 +98,9 @@ TEST_F(GateTest, ARestartPointPlacesTheStoredFormationInTheDungeon) {
   EXPECT_EQ(town.facility, FacilityMain);
   EXPECT_EQ(town.gateCursor, 0);
   EXPECT_EQ(town.gateListBuilt, 0);
-  EXPECT_EQ(town.menuState[CTown::kSavedFormation + 0], 0);
-  EXPECT_EQ(town.menuState[CTown::kSavedFormation + 1], 3);
-  EXPECT_EQ(town.menuState[CTown::kSavedFormation + 2], kEmptySlot);
+  EXPECT_EQ(town.savedFormation[0], 0);
+  EXPECT_EQ(town.savedFormation[1], 3);
+  EXPECT_EQ(town.savedFormation[2], kEmptySlot);
   dungeon.ReleaseFloor();
 }
 

@@ -18,9 +18,8 @@ class RecordHouseTest : public TownTest {
   void SetUp() override {
     TownTest::SetUp();
     town.facility = FacilityRecord;
-    town.menuState[CTown::kSaleCount] = 1;
+    town.saleCount = 1;
   }
-  int& State(int index) { return town.menuState[index]; }
   std::vector<TraceCall> Step(std::initializer_list<int> buttons) {
     Press(buttons);
     return Record([&] { town.RunRecordHouse(); });
@@ -30,9 +29,9 @@ class RecordHouseTest : public TownTest {
   }
   // Puts the sale cursor on an item.
   void PointAt(int item) {
-    State(CTown::kRecordState) = CTown::RecordSaleList;
-    State(CTown::kSalePage) = item / 10;
-    State(CTown::kSaleRow) = item % 10;
+    town.recordState = CTown::RecordSaleList;
+    town.salePage = item / 10;
+    town.saleRow = item % 10;
   }
 };
 
@@ -103,28 +102,28 @@ TEST_F(RecordHouseTest, AtMostCountLessOneUnitsAreOffered) {
   party().skillPts = 0;
   PointAt(item);
   Step({ButtonDecide});
-  ASSERT_EQ(State(CTown::kRecordState), CTown::RecordSaleCount);
-  EXPECT_EQ(State(CTown::kSalePrice), 100);
+  ASSERT_EQ(town.recordState, CTown::RecordSaleCount);
+  EXPECT_EQ(town.salePrice, 100);
   for (int i = 0; i < 6; ++i) Step({ButtonUp});
-  EXPECT_EQ(State(CTown::kSaleCount), 4);
-  EXPECT_EQ(State(CTown::kSalePrice), 100 + 110 + 120 + 130);
+  EXPECT_EQ(town.saleCount, 4);
+  EXPECT_EQ(town.salePrice, 100 + 110 + 120 + 130);
   Step({ButtonDown});
-  EXPECT_EQ(State(CTown::kSaleCount), 3);
-  EXPECT_EQ(State(CTown::kSalePrice), 330);
+  EXPECT_EQ(town.saleCount, 3);
+  EXPECT_EQ(town.salePrice, 330);
   Step({ButtonDecide});
-  ASSERT_EQ(State(CTown::kRecordState), CTown::RecordSaleConfirm);
-  State(CTown::kSkillUpSound) = 4321;
+  ASSERT_EQ(town.recordState, CTown::RecordSaleConfirm);
+  town.skillUpSound = 4321;
   const auto calls = Step({ButtonDecide});
   EXPECT_TRUE(Has(Sounds(calls), Once(4321)));
-  EXPECT_EQ(State(CTown::kRecordState), CTown::RecordSaleList);
-  EXPECT_EQ(State(CTown::kSaleCount), 1);
+  EXPECT_EQ(town.recordState, CTown::RecordSaleList);
+  EXPECT_EQ(town.saleCount, 1);
   EXPECT_EQ(party().skillPts, 330);
   EXPECT_EQ(party().itemOwned[item], 2);
   EXPECT_TRUE(Has(Texts(), "8,207,16777215,\"売却時倍率…130％\""));
 
   party().itemOwned[item] = 1;  // the last unit stays
   Step({ButtonDecide});
-  EXPECT_EQ(State(CTown::kRecordState), CTown::RecordSaleList);
+  EXPECT_EQ(town.recordState, CTown::RecordSaleList);
 }
 
 TEST_F(RecordHouseTest, SaleListShowsUnseenItemsAndGreysTheLastUnit) {
@@ -162,14 +161,14 @@ TEST_F(RecordHouseTest, SavingToSlotTwoWritesEveryFileOfTheGame) {
   party().skillPts = 4242;
   party().joined[7] = 1;
   events().eventState[123] = 2;
-  State(CTown::kRecordState) = CTown::RecordSaveList;
+  town.recordState = CTown::RecordSaveList;
   Step({ButtonDown});
   Step({ButtonDecide});
-  ASSERT_EQ(State(CTown::kRecordState), CTown::RecordSaveConfirm);
+  ASSERT_EQ(town.recordState, CTown::RecordSaveConfirm);
   Step({ButtonUp});
   Step({ButtonDecide});
-  ASSERT_EQ(State(CTown::kRecordState), CTown::RecordSaved);
-  EXPECT_EQ(State(CTown::kSaveDone), CTown::SaveWritten);
+  ASSERT_EQ(town.recordState, CTown::RecordSaved);
+  EXPECT_EQ(town.saveDone, CTown::SaveWritten);
   EXPECT_TRUE(Has(Texts(), "140,202,16777215,\"セーブが終了しました！\""));
   for (const char* name : {"A00.kzd", "B00.kzd", "B01.kzd", "F00.kzd", "C00.kzd", "C07.kzd",
                            "E00.kzd", "DS01.kzd", "DS30.kzd"}) {
@@ -178,25 +177,25 @@ TEST_F(RecordHouseTest, SavingToSlotTwoWritesEveryFileOfTheGame) {
   EXPECT_EQ(fs::file_size("save/save2/DS17.kzd"), 2500u);
   EXPECT_EQ(fs::file_size("save/save2/E00.kzd"), 3224u);
   Step({ButtonDecide});
-  EXPECT_EQ(State(CTown::kRecordState), CTown::RecordSaveList);
-  EXPECT_EQ(State(CTown::kSaveDone), CTown::SavePending);
-  EXPECT_EQ(State(CTown::kConfirmCursor), 0);
+  EXPECT_EQ(town.recordState, CTown::RecordSaveList);
+  EXPECT_EQ(town.saveDone, CTown::SavePending);
+  EXPECT_EQ(town.confirmCursor, 0);
   Step({});
-  EXPECT_NE(State(CTown::kSlotFace + 1), CTown::kEmptySlotFace);  // the new summary
-  EXPECT_EQ(State(CTown::kSlotFace + 0), CTown::kEmptySlotFace);
+  EXPECT_NE(town.slotFace[1], CTown::kEmptySlotFace);  // the new summary
+  EXPECT_EQ(town.slotFace[0], CTown::kEmptySlotFace);
 }
 
 TEST_F(RecordHouseTest, AFailedSaveKeepsTheOldSlotAndSaysSo) {
   auto saveSlotOne = [&] {
-    State(CTown::kRecordState) = CTown::RecordSaveConfirm;
-    State(CTown::kSlotCursor) = 0;
-    State(CTown::kConfirmCursor) = 1;
-    State(CTown::kSaveDone) = CTown::SavePending;
+    town.recordState = CTown::RecordSaveConfirm;
+    town.slotCursor = 0;
+    town.confirmCursor = 1;
+    town.saveDone = CTown::SavePending;
     return Step({ButtonDecide});
   };
   party().skillPts = 1;
   saveSlotOne();
-  ASSERT_EQ(State(CTown::kSaveDone), CTown::SaveWritten);
+  ASSERT_EQ(town.saveDone, CTown::SaveWritten);
   const auto before = savedata::ReadSlotSummary(1);
   std::vector<std::uint8_t> a00;
   ASSERT_TRUE(savedata::ReadFile("save/save1/A00.kzd", &a00));
@@ -208,7 +207,7 @@ TEST_F(RecordHouseTest, AFailedSaveKeepsTheOldSlotAndSaysSo) {
   savedata::test::FailAtOperation(60);
   const auto calls = saveSlotOne();
   savedata::test::FailAtOperation(0);
-  EXPECT_EQ(State(CTown::kSaveDone), CTown::SaveFailed);
+  EXPECT_EQ(town.saveDone, CTown::SaveFailed);
   EXPECT_TRUE(Has(Sounds(calls), Once(system().errorSound)));
   const auto texts = Texts();
   EXPECT_FALSE(Has(texts, "140,202,16777215,\"セーブが終了しました！\""));
@@ -228,20 +227,20 @@ TEST_F(RecordHouseTest, LoadingWaitsSixtyFramesAndRefusesAnEmptySlot) {
   party().skillPts = 0;
   events().eventState[150] = 0;
 
-  State(CTown::kRecordState) = CTown::RecordLoadList;
+  town.recordState = CTown::RecordLoadList;
   Step({ButtonDecide});  // slot 1 holds no game
-  EXPECT_EQ(State(CTown::kRecordState), CTown::RecordLoadList);
+  EXPECT_EQ(town.recordState, CTown::RecordLoadList);
   EXPECT_TRUE(Has(Texts(), "60,220,16777215,\"ＮＯ　ＤＡＴＡ\""));
   Step({ButtonUp});
-  EXPECT_EQ(State(CTown::kSlotCursor), 2);
+  EXPECT_EQ(town.slotCursor, 2);
   Step({ButtonDecide});
-  ASSERT_EQ(State(CTown::kRecordState), CTown::RecordLoadConfirm);
+  ASSERT_EQ(town.recordState, CTown::RecordLoadConfirm);
   Step({ButtonDown});
   Step({ButtonDecide});
-  ASSERT_EQ(State(CTown::kRecordState), CTown::RecordLoading);
-  EXPECT_EQ(State(CTown::kLoadWait), 1);
+  ASSERT_EQ(town.recordState, CTown::RecordLoading);
+  EXPECT_EQ(town.loadWait, 1);
   for (int i = 0; i < 59; ++i) Step({});
-  EXPECT_EQ(State(CTown::kLoadWait), 60);
+  EXPECT_EQ(town.loadWait, 60);
   EXPECT_EQ(party().skillPts, 0);
   EXPECT_EQ(system().transitionMode, TransitionNone);
   EXPECT_TRUE(Has(ArgsOf(Record([&] { town.DrawRecordHouse(); }), "SetBlend"), "1,360"));
@@ -249,31 +248,32 @@ TEST_F(RecordHouseTest, LoadingWaitsSixtyFramesAndRefusesAnEmptySlot) {
   EXPECT_EQ(party().skillPts, 555);
   EXPECT_EQ(events().eventState[150], 2);
   EXPECT_EQ(system().transitionMode, TransitionCover);
-  EXPECT_EQ(State(CTown::kSlotCursor), 0);
-  EXPECT_EQ(State(CTown::kSummariesRead), 0);
-  EXPECT_EQ(State(CTown::kRecordState), CTown::RecordLoading);
+  EXPECT_EQ(town.slotCursor, 0);
+  EXPECT_EQ(town.summariesRead, 0);
+  EXPECT_EQ(town.recordState, CTown::RecordLoading);
 }
 
 TEST_F(RecordHouseTest, MusicOptionReplacesTheHousePieceAtOnce) {
   party().musicSet = 0;
-  const int first = State(CTown::kTownMusic) = 777;
-  State(CTown::kRecordCursor) = 2;
+  const int first = 777;
+  town.SetTownMusic(first);
+  town.recordCursor = 2;
   Step({ButtonDecide});
-  ASSERT_EQ(State(CTown::kRecordState), CTown::RecordMusic);
+  ASSERT_EQ(town.recordState, CTown::RecordMusic);
   Step({ButtonDown});
   Step({ButtonCancel});  // cancel leaves everything
   EXPECT_EQ(party().musicSet, 0);
-  EXPECT_EQ(State(CTown::kTownMusic), first);
+  EXPECT_EQ(town.TownMusic(), first);
   Step({ButtonDecide});
   Step({ButtonDown});
   const auto calls = Step({ButtonDecide});
   EXPECT_EQ(party().musicSet, 1);
-  EXPECT_EQ(State(CTown::kRecordState), CTown::RecordMain);
-  EXPECT_NE(State(CTown::kTownMusic), first);
+  EXPECT_EQ(town.recordState, CTown::RecordMain);
+  EXPECT_NE(town.TownMusic(), first);
   EXPECT_TRUE(Has(ArgsOf(calls, "StopSound"), "777"));
   EXPECT_TRUE(Has(ArgsOf(calls, "ReleaseSound"), "777"));
   EXPECT_TRUE(Has(ArgsOf(calls, "LoadSoundFile"), "\"bgm/RecordHouse.ogg\",3,-1"));
-  EXPECT_TRUE(Has(ArgsOf(calls, "PlaySoundHandle"), std::to_string(State(CTown::kTownMusic)) + ",3,1"));
+  EXPECT_TRUE(Has(ArgsOf(calls, "PlaySoundHandle"), std::to_string(town.TownMusic()) + ",3,1"));
 }
 
 TEST_F(RecordHouseTest, AchievementsKeepTheirOwnRows) {
@@ -300,10 +300,10 @@ TEST_F(RecordHouseTest, ASlotWhoseFaceNoCharacterHasIsDamagedAndCannotBeLoaded) 
   a00[68] = 0;
   a00[69] = 45;
   ASSERT_TRUE(savedata::WriteFileAtomic("save/save1/A00.kzd", a00.data(), a00.size()));
-  State(CTown::kRecordState) = CTown::RecordLoadList;
+  town.recordState = CTown::RecordLoadList;
   Step({ButtonDecide});
-  EXPECT_EQ(State(CTown::kSlotFace), CTown::kDamagedSlotFace);
-  EXPECT_EQ(State(CTown::kRecordState), CTown::RecordLoadList);
+  EXPECT_EQ(town.slotFace[0], CTown::kDamagedSlotFace);
+  EXPECT_EQ(town.recordState, CTown::RecordLoadList);
   EXPECT_TRUE(Has(Texts(), "60,220,16777215,\"データが壊れているため読み込めません\""));
 }
 
@@ -321,10 +321,10 @@ TEST_F(RecordHouseTest, ADamagedSlotSaysSoAndIsNeverLoaded) {
   ASSERT_TRUE(savedata::WriteFileAtomic("save/save1/B00.kzd", items.data(), items.size()));
   party().skillPts = 0;
 
-  State(CTown::kRecordState) = CTown::RecordLoadList;
+  town.recordState = CTown::RecordLoadList;
   Step({ButtonDecide});
-  EXPECT_EQ(State(CTown::kSlotFace), CTown::kDamagedSlotFace);
-  EXPECT_EQ(State(CTown::kRecordState), CTown::RecordLoadList);
+  EXPECT_EQ(town.slotFace[0], CTown::kDamagedSlotFace);
+  EXPECT_EQ(town.recordState, CTown::RecordLoadList);
   EXPECT_TRUE(Has(Texts(), "60,220,16777215,\"データが壊れているため読み込めません\""));
 
   // Slot 2 loses its F00 while the load waits: the list comes back and says so.
@@ -332,13 +332,13 @@ TEST_F(RecordHouseTest, ADamagedSlotSaysSoAndIsNeverLoaded) {
   Step({ButtonDecide});
   Step({ButtonDown});
   Step({ButtonDecide});
-  ASSERT_EQ(State(CTown::kRecordState), CTown::RecordLoading);
+  ASSERT_EQ(town.recordState, CTown::RecordLoading);
   fs::remove("save/save2/F00.kzd");
   std::vector<TraceCall> calls;
   for (int i = 0; i < 60; ++i) calls = Step({});
   EXPECT_EQ(party().skillPts, 0);
-  EXPECT_EQ(State(CTown::kRecordState), CTown::RecordLoadList);
-  EXPECT_EQ(State(CTown::kSlotFace + 1), CTown::kDamagedSlotFace);
+  EXPECT_EQ(town.recordState, CTown::RecordLoadList);
+  EXPECT_EQ(town.slotFace[1], CTown::kDamagedSlotFace);
   EXPECT_EQ(system().transitionMode, TransitionNone);
   EXPECT_TRUE(Has(ArgsOf(calls, "PlaySoundHandle"), std::to_string(system().errorSound) + ",1,1"));
   EXPECT_TRUE(Has(Texts(), "60,220,16777215,\"データが壊れているため読み込めません\""));

@@ -128,16 +128,16 @@ TEST(StrongPartyScreens, TownCampMenuSaveAndLoadListOfALevel999Party) {
     frames(1, kPadDown);  // "セーブする"
     frames(2, 0);
     frames(1, kPadButton1);
-    for (int i = 0; i < 600 && town.menuState[CTown::kSaveDone] == CTown::SavePending; ++i) frames(1, 0);
-    ASSERT_EQ(town.menuState[CTown::kSaveDone], CTown::SaveWritten);
+    for (int i = 0; i < 600 && town.saveDone == CTown::SavePending; ++i) frames(1, 0);
+    ASSERT_EQ(town.saveDone, CTown::SaveWritten);
     frames(2, 0);
     // Under the message the list still shows the summary read before the
     // save: the slots are read again once the message is closed.
-    EXPECT_EQ(town.menuState[CTown::kSlotFace], CTown::kEmptySlotFace);
+    EXPECT_EQ(town.slotFace[0], CTown::kEmptySlotFace);
     DumpScreen("strong_record_saved.png", "セーブが終了しました！");
     frames(1, kPadButton1);
     frames(2, 0);
-    EXPECT_EQ(town.menuState[CTown::kSlotFace], 0) << "the list shows the new save's face";
+    EXPECT_EQ(town.slotFace[0], 0) << "the list shows the new save's face";
     DumpScreen("strong_record_save_list.png", "ＤＡＴＡ1");
   });
 

@@ -120,13 +120,13 @@ TEST_F(TownSceneTest, LeavingAFacilityResetsItsGridButNotThePartyGrid) {
   EXPECT_EQ(town.partyPage, 2);
 
   town.facility = FacilityRecord;
-  town.menuState[CTown::kRecordState] = 3;
-  town.menuState[CTown::kRecordCursor] = 2;
-  town.menuState[CTown::kLoadWait] = 9;
+  town.recordState = CTown::RecordSaved;
+  town.recordCursor = 2;
+  town.loadWait = 9;
   town.ChangeScene();
-  EXPECT_EQ(town.menuState[CTown::kRecordState], 0);
-  EXPECT_EQ(town.menuState[CTown::kRecordCursor], 0);
-  EXPECT_EQ(town.menuState[CTown::kLoadWait], 0);
+  EXPECT_EQ(town.recordState, CTown::RecordMain);
+  EXPECT_EQ(town.recordCursor, 0);
+  EXPECT_EQ(town.loadWait, 0);
 }
 
 TEST_F(TownSceneTest, TheRecordHouseReArmsTheRematchesOnceTheSuperbossesFell) {
@@ -190,7 +190,7 @@ TEST_F(TownSceneTest, AnArmedTownEventStartsFromTheTownsFrame) {
 TEST_F(TownSceneTest, RestoreFormationBringsBackTheStoredSlotsRefilled) {
   const int saved[kPartySlots] = {3,         kEmptySlot, 1,         300,       7,         kEmptySlot,
                                  kEmptySlot, kEmptySlot, kEmptySlot, kEmptySlot, kEmptySlot, kEmptySlot};
-  for (int s = 0; s < kPartySlots; ++s) town.menuState[CTown::kSavedFormation + s] = saved[s];
+  for (int s = 0; s < kPartySlots; ++s) town.savedFormation[s] = saved[s];
   for (int k : {1, 3, 7, 9}) {
     CChara& c = Join(k, 5, 0);
     c.maxTp = 6;

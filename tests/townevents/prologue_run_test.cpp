@@ -70,7 +70,7 @@ TEST(PrologueRun, ANewGamePlaysThePrologueAndHandsOverToTheTown) {
     // The town uncovers with its own music.
     frames(40, 0);
     EXPECT_EQ(s.system->transitionMode, TransitionNone);
-    EXPECT_EQ(IsSoundPlaying(s.town->menuState[CTown::kTownMusic]), 1);
+    EXPECT_EQ(IsSoundPlaying(s.town->TownMusic()), 1);
     DumpScreen("prologue_town.png");
     // Event 6, armed by the new game too, follows at once on the town's frame.
     EXPECT_EQ(events.running, events.eventState[6] == EventArmed ? 1 : 0);

@@ -49,7 +49,7 @@ class TownScriptTest : public ::testing::Test {
       s.system->gameMode = GameModePlay;
       s.system->transitionMode = TransitionNone;
       s.system->transitionFrame = 0;
-      s.town->menuState[CTown::kTownMusic] = kTownMusicMark;
+      s.town->SetTownMusic(kTownMusicMark);
       s.town->SetActive(0);
       s.eventList->currentEvent = make(s.eventList);
       s.eventList->running = 1;

@@ -15,14 +15,14 @@ constexpr int kMusicBuffers = 3;
 
 }  // namespace
 
-int& TownMusic(CEventList* list) { return list->town->menuState[CTown::kTownMusic]; }
+int TownMusic(const CEventList* list) { return list->town->TownMusic(); }
 
 void SwitchMusic(CEventList* list, const char* piece, int play) {
-  int& music = TownMusic(list);
-  StopSound(music);
-  ReleaseSound(music);
-  music = LoadSoundFile(piece, kMusicBuffers, -1);
-  if (play == 1) PlaySoundHandle(music, kLooped, 1);
+  CTown& town = *list->town;
+  StopSound(town.TownMusic());
+  ReleaseSound(town.TownMusic());
+  town.SetTownMusic(LoadSoundFile(piece, kMusicBuffers, -1));
+  if (play == 1) PlaySoundHandle(town.TownMusic(), kLooped, 1);
 }
 
 int Opening(CEvent& e, const script::Scene& scene, int index) {

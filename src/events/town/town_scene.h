@@ -14,8 +14,8 @@ namespace town_scene {
 // Wembric's standing picture, never taken from the user's folder.
 inline constexpr const char* kWembricStand = "img/Chara_Wembric_Stand.png";
 
-// The town's music slot.
-int& TownMusic(CEventList* list);
+// The handle of the town's music.
+int TownMusic(const CEventList* list);
 // Stops and frees the town's music and loads `piece` into its slot; plays it
 // looped from the top when `play` is 1.
 void SwitchMusic(CEventList* list, const char* piece, int play);
