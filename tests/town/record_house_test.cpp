@@ -35,6 +35,25 @@ class RecordHouseTest : public TownTest {
   }
 };
 
+// A new town opens the house on its main list, with nothing read, one unit
+// to sell and no handle held (the kit's handles start at 1).
+TEST(RecordHouseStart, ANewTownStartsOnTheMainListWithOneUnitToSell) {
+  const CTown town;
+  EXPECT_EQ(town.recordState, CTown::RecordMain);
+  EXPECT_EQ(town.saveDone, CTown::SavePending);
+  EXPECT_EQ(town.saleCount, 1);
+  for (const int word : {town.recordCursor, town.summariesRead, town.slotCursor, town.confirmCursor,
+                         town.loadWait, town.musicCursor, town.saleRow, town.salePage, town.salePrice,
+                         town.saleConfirm, town.skillUpSound, town.TownMusic()}) {
+    EXPECT_EQ(word, 0);
+  }
+  for (int k = 0; k < CTown::kRecordSlots; ++k) {
+    EXPECT_EQ(town.slotFace[k] | town.slotFloor[k] | town.slotLevel[k] | town.slotBattles[k] |
+                  town.slotSeconds[k], 0) << k;
+  }
+  for (const int id : town.gateList) EXPECT_EQ(id, 0);
+}
+
 TEST(SalePrice, IsFiguredInSinglePrecision) {
   struct Case {
     int price, sold, paid;
