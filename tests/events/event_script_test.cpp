@@ -167,6 +167,23 @@ TEST_F(EventTest, DeletingAScriptReleasesItsSlotsAndIdlesTheDungeon) {
   }
 }
 
+TEST_F(EventTest, AScriptStillHeldGoesWithTheEventListBeforeItsSymbols) {
+  auto script = std::make_unique<CTestScript>(0, &events());
+  script->image[1] = 101;
+  script->image[2] = 102;
+  script->lastImage = 2;
+  events().currentEvent = std::move(script);
+  dungeon_.mode = ModeTpCheck;
+  kit::test::StartRecording();
+  events_.reset();
+  const std::vector<std::string> calls = CallsOf(kit::test::StopRecording());
+  // Slots 0-2 of the script, then the twelve symbol pictures.
+  ASSERT_EQ(Count(calls, "ReleaseImage"), 3 + kSymbolCount - 1);
+  EXPECT_EQ(calls[1], "ReleaseImage\t101,0");
+  EXPECT_EQ(calls[2], "ReleaseImage\t102,0");
+  EXPECT_EQ(dungeon_.mode, ModeIdle);
+}
+
 TEST_F(EventTest, ABareScriptStartsWithNothingToRelease) {
   CEvent script;
   EXPECT_EQ(script.lastImage, 0);
