@@ -54,7 +54,7 @@ void CDungeon::TriggerEvent() {
     if (eventList->eventState[n] != EventArmed || eventList->eventLocation[n] != here) continue;
     // A number without a script starts nothing: the main loop would run a
     // missing object.
-    eventList->currentEvent = nullptr;
+    eventList->currentEvent.reset();
     eventList->CreateEventScript(n);
     if (eventList->currentEvent != nullptr) {
       active = 0;

@@ -31,20 +31,18 @@ CEventList::CEventList() {
 }
 
 CEventList::~CEventList() {
+  currentEvent.reset();
   for (int k = 1; k < kSymbolCount; ++k) ReleaseImage(symbolImage[k]);
 }
 
-void CEventList::DropScriptAfterDefeat() {
-  delete currentEvent;
-  currentEvent = nullptr;
-}
+void CEventList::DropScriptAfterDefeat() { currentEvent.reset(); }
 
 int CEventList::StartTownEvent(int location) {
   for (int n = 0; n < kTownEventCount; ++n) {
     if (eventState[n] != EventArmed || eventLocation[n] != location) continue;
     // Only a script that exists may take the town's place: the main loop
     // would otherwise run nothing and the town would never come back.
-    currentEvent = nullptr;
+    currentEvent.reset();
     CreateEventScript(n);
     if (currentEvent == nullptr) return 0;
     town->SetActive(0);

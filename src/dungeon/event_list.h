@@ -2,6 +2,8 @@
 // symbol, the running script and the flag by which the main loop runs it.
 #pragma once
 
+#include <memory>
+
 #include "battle/battle_links.h"
 
 class CSystem;
@@ -50,8 +52,9 @@ class CEventList final : public BattleScripts {
   CTown* town = nullptr;
   CDungeon* dungeon = nullptr;
   CBattle* battle = nullptr;
-  // Live only while running is 1; null once its script has been deleted.
-  CEvent* currentEvent = nullptr;
+  // The script that runs, or sleeps under the battle it started; null once
+  // it has ended and been deleted.
+  std::unique_ptr<CEvent> currentEvent;
   // 1: the main loop runs currentEvent each frame.
   int running = 0;
   // floor * 10000 + x * 100 + y of each event's cell; for town events 0 or
@@ -65,6 +68,8 @@ class CEventList final : public BattleScripts {
 
   // Builds the tables and loads the symbol pictures; needs the kit.
   CEventList();
+  // Deletes a script still held, then frees the symbol pictures: its peers
+  // must outlive it, for the script's deletion returns the dungeon to idle.
   ~CEventList();
   CEventList(const CEventList&) = delete;
   CEventList& operator=(const CEventList&) = delete;

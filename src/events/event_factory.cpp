@@ -1,5 +1,7 @@
 #include "events/event_factory.h"
 
+#include <utility>
+
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "events/event_factory_test.h"
@@ -68,5 +70,5 @@ void CEventList::CreateEventScript(int eventNo) {
   if (eventLocation[eventNo] == -1) return;
   const ScriptCreator create = FloorScripts(listFloor);
   if (create == nullptr) return;
-  if (CEvent* script = create(eventNo, this)) currentEvent = script;
+  if (auto script = create(eventNo, this)) currentEvent = std::move(script);
 }

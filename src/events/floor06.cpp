@@ -3,12 +3,12 @@
 #include "events/floor_members.h"
 #include "events/floor06/events.h"
 
-CEvent* CreateFloor06Script(int eventNo, CEventList* eventList) {
-  if (CEvent* member = script::CreateMemberScript(floor06_members::kMembers, eventNo, eventList)) return member;
+std::unique_ptr<CEvent> CreateFloor06Script(int eventNo, CEventList* eventList) {
+  if (auto member = script::CreateMemberScript(floor06_members::kMembers, eventNo, eventList)) return member;
   switch (eventNo) {
-    case 600: return new CEvent600(eventList);
-    case 603: return new CEvent603(eventList);
-    case 604: return new CEvent604(eventList);
+    case 600: return std::make_unique<CEvent600>(eventList);
+    case 603: return std::make_unique<CEvent603>(eventList);
+    case 604: return std::make_unique<CEvent604>(eventList);
     default: return nullptr;
   }
 }

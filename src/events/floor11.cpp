@@ -3,12 +3,12 @@
 #include "events/floor_members.h"
 #include "events/floor11/events.h"
 
-CEvent* CreateFloor11Script(int eventNo, CEventList* eventList) {
-  if (CEvent* member = script::CreateMemberScript(floor11_members::kMembers, eventNo, eventList)) return member;
+std::unique_ptr<CEvent> CreateFloor11Script(int eventNo, CEventList* eventList) {
+  if (auto member = script::CreateMemberScript(floor11_members::kMembers, eventNo, eventList)) return member;
   switch (eventNo) {
-    case 1123: return new CEvent1123(eventList);
-    case 1124: return new CEvent1124(eventList);
-    case 1125: return new CEvent1125(eventList);
+    case 1123: return std::make_unique<CEvent1123>(eventList);
+    case 1124: return std::make_unique<CEvent1124>(eventList);
+    case 1125: return std::make_unique<CEvent1125>(eventList);
     default: return nullptr;
   }
 }

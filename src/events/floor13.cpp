@@ -3,11 +3,11 @@
 #include "events/floor_members.h"
 #include "events/floor13/events.h"
 
-CEvent* CreateFloor13Script(int eventNo, CEventList* eventList) {
-  if (CEvent* member = script::CreateMemberScript(floor13_members::kMembers, eventNo, eventList)) return member;
+std::unique_ptr<CEvent> CreateFloor13Script(int eventNo, CEventList* eventList) {
+  if (auto member = script::CreateMemberScript(floor13_members::kMembers, eventNo, eventList)) return member;
   switch (eventNo) {
-    case 1300: return new CEvent1300(eventList);
-    case 1333: return new CEvent1333(eventList);
+    case 1300: return std::make_unique<CEvent1300>(eventList);
+    case 1333: return std::make_unique<CEvent1333>(eventList);
     default: return nullptr;
   }
 }

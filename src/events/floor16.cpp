@@ -3,11 +3,11 @@
 #include "events/floor16/events.h"
 #include "events/floor_members.h"
 
-CEvent* CreateFloor16Script(int eventNo, CEventList* eventList) {
-  if (CEvent* member = script::CreateMemberScript(floor16_members::kMembers, eventNo, eventList)) return member;
+std::unique_ptr<CEvent> CreateFloor16Script(int eventNo, CEventList* eventList) {
+  if (auto member = script::CreateMemberScript(floor16_members::kMembers, eventNo, eventList)) return member;
   switch (eventNo) {
-    case 1600: return new CEvent1600(eventList);
-    case 1612: return new CEvent1612(eventList);
+    case 1600: return std::make_unique<CEvent1600>(eventList);
+    case 1612: return std::make_unique<CEvent1612>(eventList);
     default: return nullptr;
   }
 }

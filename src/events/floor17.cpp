@@ -3,10 +3,10 @@
 #include "events/floor17/events.h"
 #include "events/floor_members.h"
 
-CEvent* CreateFloor17Script(int eventNo, CEventList* eventList) {
-  if (CEvent* member = script::CreateMemberScript(floor17_members::kMembers, eventNo, eventList)) return member;
+std::unique_ptr<CEvent> CreateFloor17Script(int eventNo, CEventList* eventList) {
+  if (auto member = script::CreateMemberScript(floor17_members::kMembers, eventNo, eventList)) return member;
   switch (eventNo) {
-    case 1700: return new CEvent1700(eventList);
+    case 1700: return std::make_unique<CEvent1700>(eventList);
     default: return nullptr;
   }
 }

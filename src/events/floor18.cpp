@@ -3,11 +3,11 @@
 #include "events/floor18/events.h"
 #include "events/floor_members.h"
 
-CEvent* CreateFloor18Script(int eventNo, CEventList* eventList) {
-  if (CEvent* member = script::CreateMemberScript(floor18_members::kMembers, eventNo, eventList)) return member;
+std::unique_ptr<CEvent> CreateFloor18Script(int eventNo, CEventList* eventList) {
+  if (auto member = script::CreateMemberScript(floor18_members::kMembers, eventNo, eventList)) return member;
   switch (eventNo) {
-    case 1800: return new CEvent1800(eventList);
-    case 1816: return new CEvent1816(eventList);
+    case 1800: return std::make_unique<CEvent1800>(eventList);
+    case 1816: return std::make_unique<CEvent1816>(eventList);
     default: return nullptr;
   }
 }

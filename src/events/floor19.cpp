@@ -3,10 +3,10 @@
 #include "events/floor19/events.h"
 #include "events/floor_members.h"
 
-CEvent* CreateFloor19Script(int eventNo, CEventList* eventList) {
-  if (CEvent* member = script::CreateMemberScript(floor19_members::kMembers, eventNo, eventList)) return member;
+std::unique_ptr<CEvent> CreateFloor19Script(int eventNo, CEventList* eventList) {
+  if (auto member = script::CreateMemberScript(floor19_members::kMembers, eventNo, eventList)) return member;
   switch (eventNo) {
-    case 1900: return new CEvent1900(eventList);
+    case 1900: return std::make_unique<CEvent1900>(eventList);
     default: return nullptr;
   }
 }

@@ -3,13 +3,13 @@
 #include "events/floor_members.h"
 #include "events/floor21/events.h"
 
-CEvent* CreateFloor21Script(int eventNo, CEventList* eventList) {
-  if (CEvent* member = script::CreateMemberScript(floor21_members::kMembers, eventNo, eventList)) return member;
+std::unique_ptr<CEvent> CreateFloor21Script(int eventNo, CEventList* eventList) {
+  if (auto member = script::CreateMemberScript(floor21_members::kMembers, eventNo, eventList)) return member;
   switch (eventNo) {
-    case 2100: return new CEvent2100(eventList);
-    case 2105: return new CEvent2105(eventList);
-    case 2108: return new CEvent2108(eventList);
-    case 2125: return new CEvent2125(eventList);
+    case 2100: return std::make_unique<CEvent2100>(eventList);
+    case 2105: return std::make_unique<CEvent2105>(eventList);
+    case 2108: return std::make_unique<CEvent2108>(eventList);
+    case 2125: return std::make_unique<CEvent2125>(eventList);
     default: return nullptr;
   }
 }

@@ -3,10 +3,10 @@
 #include "events/floor_members.h"
 #include "events/floor22/events.h"
 
-CEvent* CreateFloor22Script(int eventNo, CEventList* eventList) {
-  if (CEvent* member = script::CreateMemberScript(floor22_members::kMembers, eventNo, eventList)) return member;
+std::unique_ptr<CEvent> CreateFloor22Script(int eventNo, CEventList* eventList) {
+  if (auto member = script::CreateMemberScript(floor22_members::kMembers, eventNo, eventList)) return member;
   switch (eventNo) {
-    case 2200: return new CEvent2200(eventList);
+    case 2200: return std::make_unique<CEvent2200>(eventList);
     default: return nullptr;
   }
 }

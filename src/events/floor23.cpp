@@ -3,10 +3,10 @@
 #include "events/floor_members.h"
 #include "events/floor23/events.h"
 
-CEvent* CreateFloor23Script(int eventNo, CEventList* eventList) {
-  if (CEvent* member = script::CreateMemberScript(floor23_members::kMembers, eventNo, eventList)) return member;
+std::unique_ptr<CEvent> CreateFloor23Script(int eventNo, CEventList* eventList) {
+  if (auto member = script::CreateMemberScript(floor23_members::kMembers, eventNo, eventList)) return member;
   switch (eventNo) {
-    case 2300: return new CEvent2300(eventList);
+    case 2300: return std::make_unique<CEvent2300>(eventList);
     default: return nullptr;
   }
 }

@@ -3,10 +3,10 @@
 #include "events/floor_members.h"
 #include "events/floor25/events.h"
 
-CEvent* CreateFloor25Script(int eventNo, CEventList* eventList) {
-  if (CEvent* member = script::CreateMemberScript(floor25_members::kMembers, eventNo, eventList)) return member;
+std::unique_ptr<CEvent> CreateFloor25Script(int eventNo, CEventList* eventList) {
+  if (auto member = script::CreateMemberScript(floor25_members::kMembers, eventNo, eventList)) return member;
   switch (eventNo) {
-    case 2500: return new CEvent2500(eventList);
+    case 2500: return std::make_unique<CEvent2500>(eventList);
     default: return nullptr;
   }
 }

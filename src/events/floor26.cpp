@@ -3,11 +3,11 @@
 #include "events/floor_members.h"
 #include "events/floor26/events.h"
 
-CEvent* CreateFloor26Script(int eventNo, CEventList* eventList) {
-  if (CEvent* member = script::CreateMemberScript(floor26_members::kMembers, eventNo, eventList)) return member;
+std::unique_ptr<CEvent> CreateFloor26Script(int eventNo, CEventList* eventList) {
+  if (auto member = script::CreateMemberScript(floor26_members::kMembers, eventNo, eventList)) return member;
   switch (eventNo) {
-    case 2600: return new CEvent2600(eventList);
-    case 2625: return new CEvent2625(eventList);
+    case 2600: return std::make_unique<CEvent2600>(eventList);
+    case 2625: return std::make_unique<CEvent2625>(eventList);
     default: return nullptr;
   }
 }

@@ -3,11 +3,11 @@
 #include "events/floor_members.h"
 #include "events/floor27/events.h"
 
-CEvent* CreateFloor27Script(int eventNo, CEventList* eventList) {
-  if (CEvent* member = script::CreateMemberScript(floor27_members::kMembers, eventNo, eventList)) return member;
+std::unique_ptr<CEvent> CreateFloor27Script(int eventNo, CEventList* eventList) {
+  if (auto member = script::CreateMemberScript(floor27_members::kMembers, eventNo, eventList)) return member;
   switch (eventNo) {
-    case 2700: return new CEvent2700(eventList);
-    case 2729: return new CEvent2729(eventList);
+    case 2700: return std::make_unique<CEvent2700>(eventList);
+    case 2729: return std::make_unique<CEvent2729>(eventList);
     default: return nullptr;
   }
 }

@@ -3,10 +3,10 @@
 #include "events/floor_members.h"
 #include "events/floor28/events.h"
 
-CEvent* CreateFloor28Script(int eventNo, CEventList* eventList) {
-  if (CEvent* member = script::CreateMemberScript(floor28_members::kMembers, eventNo, eventList)) return member;
+std::unique_ptr<CEvent> CreateFloor28Script(int eventNo, CEventList* eventList) {
+  if (auto member = script::CreateMemberScript(floor28_members::kMembers, eventNo, eventList)) return member;
   switch (eventNo) {
-    case 2800: return new CEvent2800(eventList);
+    case 2800: return std::make_unique<CEvent2800>(eventList);
     default: return nullptr;
   }
 }

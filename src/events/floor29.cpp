@@ -3,10 +3,10 @@
 #include "events/floor_members.h"
 #include "events/floor29/events.h"
 
-CEvent* CreateFloor29Script(int eventNo, CEventList* eventList) {
-  if (CEvent* member = script::CreateMemberScript(floor29_members::kMembers, eventNo, eventList)) return member;
+std::unique_ptr<CEvent> CreateFloor29Script(int eventNo, CEventList* eventList) {
+  if (auto member = script::CreateMemberScript(floor29_members::kMembers, eventNo, eventList)) return member;
   switch (eventNo) {
-    case 2900: return new CEvent2900(eventList);
+    case 2900: return std::make_unique<CEvent2900>(eventList);
     default: return nullptr;
   }
 }

@@ -1,5 +1,6 @@
 #include "events/members.h"
 
+#include "events/event_factory.h"
 #include "events/fragment_find.h"
 #include "events/scene.h"
 #include "events/steps.h"
@@ -145,9 +146,10 @@ const MemberRow* FindMember(std::span<const MemberRow> rows, int eventNo) {
   return nullptr;
 }
 
-CEvent* CreateMemberScript(std::span<const MemberRow> rows, int eventNo, CEventList* list) {
+std::unique_ptr<CEvent> CreateMemberScript(std::span<const MemberRow> rows, int eventNo, CEventList* list) {
   const MemberRow* row = FindMember(rows, eventNo);
-  return row != nullptr ? new MemberScript(*row, list) : nullptr;
+  if (row == nullptr) return nullptr;
+  return std::make_unique<MemberScript>(*row, list);
 }
 
 }  // namespace script

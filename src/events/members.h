@@ -75,9 +75,8 @@ class MemberScript : public CEvent {
 // number; returns true, for a constant that runs it at start-up.
 bool RegisterMemberPages(std::span<const MemberRow> rows);
 
-// The row of eventNo, or null.
+// The row of eventNo, or null. A floor's creation function makes the row's
+// script through CreateMemberScript (events/event_factory.h).
 const MemberRow* FindMember(std::span<const MemberRow> rows, int eventNo);
-// The script of eventNo's row, or null when the table has none.
-CEvent* CreateMemberScript(std::span<const MemberRow> rows, int eventNo, CEventList* list);
 
 }  // namespace script

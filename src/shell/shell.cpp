@@ -1,6 +1,7 @@
 #include "shell/shell.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "archive/archive.h"
@@ -43,10 +44,8 @@ void RunPlayFrame(const Scenes& s) {
     s.town->Run();
   } else if (s.eventList->running == 1) {
     // A finished script has already cleared running and reactivated its scene.
-    if (s.eventList->currentEvent && s.eventList->currentEvent->Run() == 1) {
-      delete s.eventList->currentEvent;
-      s.eventList->currentEvent = nullptr;
-    }
+    std::unique_ptr<CEvent>& script = s.eventList->currentEvent;
+    if (script && script->Run() == 1) script.reset();
   }
 
   CParty& party = *s.party;
@@ -140,9 +139,8 @@ void WithScenes(int showAnimation, const std::function<void(const Scenes&)>& use
 
   use(Scenes{&KeyInput, &System, &Equip, &Party, &Title, &Town, &Dungeon, &Menu, &Battle,
              &EventList});
-
-  // A script still running when the program ends goes with it.
-  delete EventList.currentEvent;
+  // A script still running when the program ends is deleted with EventList,
+  // built last and so destroyed first, while its peers still stand.
 }
 
 int RunFrame(const Scenes& s) {

@@ -117,8 +117,7 @@ void MakeEveryEvent(CEventList& events) {
     const ScriptCreator create = FloorScripts(floor);
     if (create == nullptr) continue;
     for (int n = floor * kEventsPerFloor; n < (floor + 1) * kEventsPerFloor; ++n) {
-      CEvent* script = create(n, &events);
-      delete script;
+      create(n, &events);  // built and deleted at once: its loads are what counts
     }
   }
 }

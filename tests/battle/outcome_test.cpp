@@ -274,7 +274,7 @@ TEST_F(OutcomeTest, DefeatHandsOverToTheTownAndDeletesTheEvent) {
   battle.phase = PhaseDefeat;
   battle.defeatFrame = 300;
   battle.defeatState = 1;
-  events.currentEvent = new CEvent;
+  events.currentEvent = std::make_unique<CEvent>();
   dungeon.active = 1;
   dungeon.mode = static_cast<DungeonMode>(2);  // no mode of its own
   town.active = 0;

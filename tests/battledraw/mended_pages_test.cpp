@@ -73,8 +73,7 @@ TEST(MendedPages, ThePagesAreDrawnInTheirBalloons) {
       ASSERT_TRUE(found) << shot.eventNo << ": " << shot.line;
       DumpScreen(shot.picture, shot.line);
       // The rest of the scene is not played: the dungeon takes over again.
-      delete events.currentEvent;
-      events.currentEvent = nullptr;
+      events.currentEvent.reset();
       events.running = 0;
       dungeon.mode = ModeIdle;
       dungeon.SetActive(1);

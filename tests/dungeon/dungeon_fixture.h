@@ -12,6 +12,7 @@
 #include "../shell/trace.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/event.h"
 #include "dungeon/event_list.h"
 #include "kit/kit_test.h"
 #include "party/equip.h"
@@ -40,7 +41,10 @@ class DungeonTest : public ::testing::Test {
     for (int k = 0; k < kCharaCount; ++k) party.chara[k]->tp = party.chara[k]->maxTp = 5;
     std::filesystem::create_directories("save/data");
   }
+  // A script still held, running or asleep under a battle, is deleted while
+  // the dungeon it returns to idle still stands.
   ~DungeonTest() override {
+    events.currentEvent.reset();
     kit::test::StopScriptingRandom();
     kit::test::ClearInput();
   }

@@ -421,8 +421,7 @@ class FloorLayout : public DungeonTest, public ::testing::WithParamInterface<int
     int ended = 0;
     for (int frame = 0; frame < 1000 && !ended; ++frame) ended = events.currentEvent->Run();
     EXPECT_EQ(ended, 1) << "warp tile " << n << " never ends";
-    delete events.currentEvent;
-    events.currentEvent = nullptr;
+    events.currentEvent.reset();
     events.running = 0;
     return {dungeon.GetX(), dungeon.GetY()};
   }

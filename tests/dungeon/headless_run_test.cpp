@@ -3,6 +3,7 @@
 // full map; the floor view and the map are dumped as pictures of the build.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "../shell/gate_entry.h"
@@ -87,7 +88,9 @@ class CTalkScript : public CEvent {
   int eventNo;
 };
 
-CEvent* CreateTalk(int eventNo, CEventList* list) { return new CTalkScript(eventNo, list); }
+std::unique_ptr<CEvent> CreateTalk(int eventNo, CEventList* list) {
+  return std::make_unique<CTalkScript>(eventNo, list);
+}
 
 TEST(HeadlessRun, AnArmedEventStartsOnItsCellTalksAndHandsTheFloorBack) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";

@@ -124,7 +124,7 @@ TEST_F(MovesTest, OnTheSharedCellTheDungeonStarts2822And2823Never) {
     events.running = 0;
     DungeonTest::Frame();
     ASSERT_EQ(events.running, 1);
-    const auto* started = dynamic_cast<script::MemberScript*>(events.currentEvent);
+    const auto* started = dynamic_cast<script::MemberScript*>(events.currentEvent.get());
     ASSERT_NE(started, nullptr);
     EXPECT_EQ(started->EventNo(), 2822);
     RunUntilEnd();

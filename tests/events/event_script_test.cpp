@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 
 #include "dungeon/event.h"
 #include "event_fixture.h"
@@ -14,7 +15,9 @@ class CTestScript : public CEvent {
   int eventNo;
 };
 
-CEvent* CreateTestScript(int eventNo, CEventList* list) { return new CTestScript(eventNo, list); }
+std::unique_ptr<CEvent> CreateTestScript(int eventNo, CEventList* list) {
+  return std::make_unique<CTestScript>(eventNo, list);
+}
 
 int Count(const std::vector<std::string>& calls, const std::string& op) {
   return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const std::string& c) {
@@ -31,16 +34,15 @@ class FactoryTest : public EventTest {
   }
   void TearDown() override {
     for (int f = 0; f < kScriptFloorCount; ++f) ReplaceFloorScripts(f, saved_[f]);
-    delete events().currentEvent;
+    events().currentEvent.reset();
     EventTest::TearDown();
   }
 
   // The number of the script the factory made of eventNo; -1 when none.
   int Create(int eventNo) {
-    delete events().currentEvent;
-    events().currentEvent = nullptr;
+    events().currentEvent.reset();
     events().CreateEventScript(eventNo);
-    auto* script = static_cast<CTestScript*>(events().currentEvent);
+    auto* script = static_cast<CTestScript*>(events().currentEvent.get());
     if (script == nullptr) return -1;
     EXPECT_EQ(script->eventList, &events());
     return script->eventNo;
@@ -86,10 +88,10 @@ TEST_F(FactoryTest, CreatesEveryPlacedEventOnItsOwnFloor) {
 TEST_F(FactoryTest, ANumberWithoutAScriptKeepsTheCurrentOne) {
   dungeon_.floor = 2;
   events().CreateEventScript(201);
-  CEvent* const first = events().currentEvent;
+  const CEvent* first = events().currentEvent.get();
   ASSERT_NE(first, nullptr);
   events().CreateEventScript(215);
-  EXPECT_EQ(events().currentEvent, first);
+  EXPECT_EQ(events().currentEvent.get(), first);
   EXPECT_EQ(events().running, 0);
 }
 
@@ -113,8 +115,7 @@ TEST_F(FactoryTest, TheTownStartsTheFirstArmedEventOfAPlace) {
   for (const auto& c : kCases) {
     std::fill(std::begin(events().eventState), std::end(events().eventState), EventOff);
     for (int n : c.armed) events().eventState[n] = EventArmed;
-    delete events().currentEvent;
-    events().currentEvent = nullptr;
+    events().currentEvent.reset();
     events().running = 0;
     town_.SetActive(1);
     const int result = events().StartTownEvent(c.location);
@@ -122,7 +123,7 @@ TEST_F(FactoryTest, TheTownStartsTheFirstArmedEventOfAPlace) {
     EXPECT_EQ(events().running, result);
     EXPECT_EQ(town_.IsActive(), 1 - result);
     if (c.started >= 0) {
-      EXPECT_EQ(static_cast<CTestScript*>(events().currentEvent)->eventNo, c.started);
+      EXPECT_EQ(static_cast<CTestScript*>(events().currentEvent.get())->eventNo, c.started);
     }
   }
 }
@@ -145,7 +146,8 @@ TEST_F(EventTest, DeletingAScriptReleasesItsSlotsAndIdlesTheDungeon) {
     int sounds;
   } kCases[] = {{6, -1, 7, 0}, {3, 1, 4, 2}, {0, -1, 1, 0}, {31, 31, 32, 32}};
   for (const auto& c : kCases) {
-    auto* script = new CTestScript(0, &events());
+    std::unique_ptr<CEvent> held = std::make_unique<CTestScript>(0, &events());
+    CEvent* script = held.get();
     for (int k = 1; k <= c.lastImage; ++k) script->image[k] = 100 + k;
     for (int k = 0; k <= c.lastSound; ++k) script->sound[k] = 200 + k;
     script->lastImage = c.lastImage;
@@ -153,7 +155,7 @@ TEST_F(EventTest, DeletingAScriptReleasesItsSlotsAndIdlesTheDungeon) {
     dungeon_.mode = ModeTpCheck;
     dungeon_.stepFrame = 5;
     kit::test::StartRecording();
-    delete static_cast<CEvent*>(script);
+    held.reset();
     const std::vector<std::string> calls = CallsOf(kit::test::StopRecording());
     EXPECT_EQ(Count(calls, "ReleaseImage"), c.images);
     EXPECT_EQ(Count(calls, "ReleaseSound"), c.sounds);
@@ -163,6 +165,23 @@ TEST_F(EventTest, DeletingAScriptReleasesItsSlotsAndIdlesTheDungeon) {
     EXPECT_EQ(dungeon_.mode, ModeIdle);
     EXPECT_EQ(dungeon_.stepFrame, 0);
   }
+}
+
+TEST_F(EventTest, AScriptStillHeldGoesWithTheEventListBeforeItsSymbols) {
+  auto script = std::make_unique<CTestScript>(0, &events());
+  script->image[1] = 101;
+  script->image[2] = 102;
+  script->lastImage = 2;
+  events().currentEvent = std::move(script);
+  dungeon_.mode = ModeTpCheck;
+  kit::test::StartRecording();
+  events_.reset();
+  const std::vector<std::string> calls = CallsOf(kit::test::StopRecording());
+  // Slots 0-2 of the script, then the twelve symbol pictures.
+  ASSERT_EQ(Count(calls, "ReleaseImage"), 3 + kSymbolCount - 1);
+  EXPECT_EQ(calls[1], "ReleaseImage\t101,0");
+  EXPECT_EQ(calls[2], "ReleaseImage\t102,0");
+  EXPECT_EQ(dungeon_.mode, ModeIdle);
 }
 
 TEST_F(EventTest, ABareScriptStartsWithNothingToRelease) {

@@ -67,17 +67,16 @@ TEST_F(EventTest, AMissingFileLeavesTheStates) {
 TEST_F(EventTest, LoadingTouchesNothingButTheStates) {
   Bytes bytes(3224, 1);
   WriteBytes(kSlot1, bytes);
-  CEvent script;
-  events().currentEvent = &script;
+  events().currentEvent = std::make_unique<CEvent>();
+  const CEvent* script = events().currentEvent.get();
   events().running = 1;
   events().LoadStates(1);
-  EXPECT_EQ(events().currentEvent, &script);
+  EXPECT_EQ(events().currentEvent.get(), script);
   EXPECT_EQ(events().running, 1);
   EXPECT_EQ(events().eventLocation[129], 11919);
   EXPECT_EQ(events().eventLocation[4], -1);
   EXPECT_EQ(events().eventSymbol[129], SymbolNone);
   EXPECT_EQ(events().eventState[4], 1);
-  events().currentEvent = nullptr;
 }
 
 TEST_F(EventTest, NeverWritesTheDataFolder) {

@@ -3,6 +3,7 @@
 // wait after the victory, the numbering of the lines around the fights, and
 // the state a lost fight leaves.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,7 @@ class FightChainTest : public ScriptTest {
   FightChainTest() { dungeon.floorMusic = kFloorMusic; }
   void Begin(const FightChain& chain) {
     events.eventState[chain.talk.eventNo] = EventArmed;
-    events.currentEvent = new CChainProbe(&events, chain);
+    events.currentEvent = std::make_unique<CChainProbe>(&events, chain);
     events.running = 1;
     battle.active = 0;
   }
@@ -162,8 +163,7 @@ TEST_F(FightChainTest, ALostSecondFightLeavesTheEventArmed) {
   ASSERT_EQ(battle.active, 1);
   EXPECT_EQ(battle.battleId, 1);
   // The defeat deletes the script; the main loop never calls it again.
-  delete events.currentEvent;
-  events.currentEvent = nullptr;
+  events.currentEvent.reset();
   events.running = 0;
   battle.active = 0;
   system.transitionMode = TransitionNone;

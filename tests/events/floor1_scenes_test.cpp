@@ -18,8 +18,7 @@ class FloorOneTest : public ScriptTest {
  protected:
   // Leaves the paused script behind, as a lost battle would, for the next case.
   void Drop() {
-    delete events.currentEvent;
-    events.currentEvent = nullptr;
+    events.currentEvent.reset();
     events.running = 0;
     system.transitionMode = TransitionNone;
   }

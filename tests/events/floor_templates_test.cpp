@@ -3,6 +3,7 @@
 // (teleport and forced-step tiles, sealed circles and warps, barriers, star
 // gates) and the switches.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "assets/manifest.h"
@@ -31,7 +32,7 @@ class CProbe : public CEvent {
 class FloorTemplateTest : public ScriptTest {
  protected:
   void Begin(const std::function<void(CEvent&, CEventList*)>& load, std::function<int(CEvent&)> run) {
-    events.currentEvent = new CProbe(&events, load, std::move(run));
+    events.currentEvent = std::make_unique<CProbe>(&events, load, std::move(run));
     events.running = 1;
   }
   // Frames until the script ends, with these buttons; -1 past the limit.
@@ -181,8 +182,7 @@ TEST_F(FloorTemplateTest, TheInsectOfFloorTwoPlaysTheMidBossPieceWhateverTheMusi
     bool loaded = false;
     for (const auto& a : ArgsOf(calls, "LoadSoundFile")) loaded = loaded || a.find("MidBossBattle") != std::string::npos;
     EXPECT_TRUE(loaded) << set;
-    delete events.currentEvent;
-    events.currentEvent = nullptr;
+    events.currentEvent.reset();
     events.running = 0;
   }
 }

@@ -3,6 +3,8 @@
 // and no other number does; and each floor's rows are its own.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "../shell/temp_dir.h"
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"
@@ -27,11 +29,10 @@ TEST(MemberRows, EveryPlacedEventOfABuiltFloorBuildsAScriptAndNoOtherNumberDoes)
       const ScriptCreator create = FloorScripts(floor);
       ASSERT_NE(create, nullptr) << floor;
       for (int n = floor * kEventsPerFloor; n < (floor + 1) * kEventsPerFloor; ++n) {
-        CEvent* script = create(n, s.eventList);
+        const std::unique_ptr<CEvent> script = create(n, s.eventList);
         const bool placed = s.eventList->eventLocation[n] != -1;
         EXPECT_EQ(script != nullptr, placed) << "event " << n << (placed ? " has no row or class" : " is not placed");
         built += script != nullptr;
-        delete script;
       }
     }
     // The town's 7 and the floors' 1,119: every placed number.

@@ -5,6 +5,7 @@
 // music around them.
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,7 +44,7 @@ class OverlayTest : public ScriptTest {
     system.grayScreen = kGrayHandle;
   }
   void Begin(std::function<int(CEvent&)> run, int step) {
-    events.currentEvent = new COverlayProbe(&events, std::move(run));
+    events.currentEvent = std::make_unique<COverlayProbe>(&events, std::move(run));
     events.running = 1;
     GoTo(Script(), step, 4);
   }

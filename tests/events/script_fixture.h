@@ -19,18 +19,13 @@ class ScriptTest : public DungeonTest {
     dungeon.active = 0;
     dungeon.cellChecked = 1;
   }
-  // A script still held, running or asleep under a battle, is the test's
-  // to end: the main loop would delete it once the battle ended.
-  ~ScriptTest() override { delete events.currentEvent; }
-
   // Starts event n as the dungeon's trigger does.
   CEvent* Start(int eventNo) {
     // A script the test left asleep under a battle is given up.
-    delete events.currentEvent;
-    events.currentEvent = nullptr;
+    events.currentEvent.reset();
     events.CreateEventScript(eventNo);
     events.running = events.currentEvent != nullptr ? 1 : 0;
-    return events.currentEvent;
+    return events.currentEvent.get();
   }
   // One frame of the running script with these buttons, as the main loop
   // runs it (the script is deleted on the frame it ends); its kit calls.
@@ -41,8 +36,7 @@ class ScriptTest : public DungeonTest {
     if (events.running == 1 && events.currentEvent->Run() == 1) {
       ended = 1;
       modeAtEnd = dungeon.mode;
-      delete events.currentEvent;
-      events.currentEvent = nullptr;
+      events.currentEvent.reset();
     }
     return ParseTrace(kit::test::StopRecording());
   }

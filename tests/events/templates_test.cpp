@@ -31,7 +31,7 @@ class TemplateTest : public ScriptTest {
  protected:
   template <typename T>
   void Begin() {
-    events.currentEvent = new T(&events);
+    events.currentEvent = std::make_unique<T>(&events);
     events.running = 1;
   }
 };
@@ -184,8 +184,7 @@ TEST_F(TemplateTest, ATownScriptDrawsTheTownUnderItsStepAndEndsInTheTown) {
   EXPECT_EQ(EndTownScript(Script()), 1);
   EXPECT_EQ(events.running, 0);
   EXPECT_EQ(town.IsActive(), 1);
-  delete events.currentEvent;
-  events.currentEvent = nullptr;
+  events.currentEvent.reset();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,7 @@ std::map<int, std::vector<int>> CastOfEveryScript() {
       if (create == nullptr) continue;
       for (int n = floor * kEventsPerFloor; n < (floor + 1) * kEventsPerFloor; ++n) {
         kit::test::StartRecording();
-        CEvent* script = create(n, s.eventList);
+        const std::unique_ptr<CEvent> script = create(n, s.eventList);
         const std::vector<std::string> lines = kit::test::StopRecording();
         if (script == nullptr) continue;
         std::vector<int> slots = {-1};
@@ -68,7 +69,6 @@ std::map<int, std::vector<int>> CastOfEveryScript() {
         }
         // Only a script whose loads are exactly its slots can be read this way.
         if (static_cast<int>(slots.size()) == script->lastImage + 1) cast[n] = slots;
-        delete script;
       }
     }
   });

@@ -87,7 +87,7 @@ class Floor1Test : public ::testing::Test {
     ev().CreateEventScript(eventNo);
     ASSERT_NE(ev().currentEvent, nullptr) << eventNo;
     ev().running = 1;
-    script_ = ev().currentEvent;
+    script_ = ev().currentEvent.get();
     steps_.clear();
   }
 
@@ -205,8 +205,7 @@ class Floor1Test : public ::testing::Test {
 
   // The main loop's deletion of the finished script.
   void Delete() {
-    delete script_;
-    ev().currentEvent = nullptr;
+    ev().currentEvent.reset();
     script_ = nullptr;
   }
 

@@ -48,8 +48,7 @@ TEST_F(BattleMusic, EachScriptedBattleLoadsItsPieceOfEitherSet) {
       const std::vector<std::string> pieces = PiecesUpToTheBattle(c.eventNo);
       ASSERT_EQ(battle.active, 1);
       EXPECT_EQ(pieces, std::vector<std::string>{"\"" + std::string(set == 0 ? c.first : c.other) + "\""});
-      delete events.currentEvent;
-      events.currentEvent = nullptr;
+      events.currentEvent.reset();
       events.running = 0;
       battle.active = 0;
       system.transitionMode = TransitionNone;

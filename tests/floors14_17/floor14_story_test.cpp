@@ -20,8 +20,7 @@ class Floor14Story : public CellScriptTest {
       if (!battle.active) continue;
       fought.push_back(battle.battleId);
       if (static_cast<int>(fought.size()) == loseAt) {
-        delete events.currentEvent;
-        events.currentEvent = nullptr;
+        events.currentEvent.reset();
         battle.active = 0;
         system.transitionMode = TransitionNone;
         break;

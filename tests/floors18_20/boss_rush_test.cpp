@@ -103,8 +103,7 @@ TEST_F(BossRushes, ALostFightLeavesTheRushArmedToStartOverAndGivesNothing) {
       continue;
     }
     // The last fight is lost: the battle deletes the script.
-    delete events.currentEvent;
-    events.currentEvent = nullptr;
+    events.currentEvent.reset();
     events.running = 0;
     battle.active = 0;
     break;

@@ -88,8 +88,7 @@ TEST_F(FinalEvent, FightsBattle68OnlyWithAllFourBarriersDown) {
     PlayTo(390);
     Frame({ButtonDecide});
     EXPECT_EQ(battle.battleId, c.battle);
-    delete events.currentEvent;
-    events.currentEvent = nullptr;
+    events.currentEvent.reset();
     events.running = 0;
   }
 }
@@ -106,8 +105,7 @@ TEST_F(FinalEvent, TheSwirlWaits56FramesAfterADecideAtRestAnd58AfterOneAtCounter
     while (!battle.active && frames++ < 100) Frame();
     EXPECT_EQ(frames, 60 - counter);
     WinBattle();
-    delete events.currentEvent;
-    events.currentEvent = nullptr;
+    events.currentEvent.reset();
     events.running = 0;
   }
 }

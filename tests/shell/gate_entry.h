@@ -31,8 +31,7 @@ inline void SkipTownOpening(const Scenes& s) {
   events.eventState[0] = EventDone;
   events.eventState[6] = EventDone;
   if (events.running == 1) {
-    delete events.currentEvent;
-    events.currentEvent = nullptr;
+    events.currentEvent.reset();
     events.running = 0;
     s.town->SetActive(1);
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "battle/battle.h"
@@ -175,7 +176,7 @@ TEST_F(ShellTest, AFinishedScriptIsDeletedInItsLastFrame) {
     s.town->SetActive(0);
     int runs = 0;
     bool deleted = false;
-    s.eventList->currentEvent = new CTestEvent(s.eventList, 3, &runs, &deleted);
+    s.eventList->currentEvent = std::make_unique<CTestEvent>(s.eventList, 3, &runs, &deleted);
     s.eventList->running = 1;
 
     Frame(s);
@@ -228,7 +229,7 @@ TEST_F(ShellTest, AGameThatEndsStartsTheTitleOver) {
     ASSERT_EQ(s.title->titleMusic, -1);
     s.system->work[3] = 77;  // a word of the particle pool
     s.town->SetActive(0);
-    s.eventList->currentEvent = new CEndingEvent(s.system);
+    s.eventList->currentEvent = std::make_unique<CEndingEvent>(s.system);
     s.eventList->running = 1;
     std::vector<TraceCall> calls;
     Frame(s, &calls);
@@ -242,8 +243,6 @@ TEST_F(ShellTest, AGameThatEndsStartsTheTitleOver) {
     Frame(s, &calls);
     EXPECT_EQ(s.title->introFrame, 1);
     EXPECT_EQ(ArgsOf(calls, "PlaySoundHandle").at(0), std::to_string(s.title->titleMusic) + ",3,1");
-    delete s.eventList->currentEvent;
-    s.eventList->currentEvent = nullptr;
   });
 }
 
@@ -252,7 +251,7 @@ TEST_F(ShellTest, ActiveScenesGoBeforeTheScript) {
     s.system->gameMode = GameModePlay;
     int runs = 0;
     bool deleted = false;
-    s.eventList->currentEvent = new CTestEvent(s.eventList, 100, &runs, &deleted);
+    s.eventList->currentEvent = std::make_unique<CTestEvent>(s.eventList, 100, &runs, &deleted);
     s.eventList->running = 1;
     for (auto activate : {+[](const Scenes& t) { t.battle->SetActive(1); },
                           +[](const Scenes& t) { t.menu->SetActive(1); },
@@ -269,6 +268,7 @@ TEST_F(ShellTest, ActiveScenesGoBeforeTheScript) {
     s.town->SetActive(0);
     Frame(s);
     EXPECT_EQ(runs, 1);
+    s.eventList->currentEvent.reset();  // before `deleted` goes out of scope
   });
 }
 

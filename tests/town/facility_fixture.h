@@ -14,6 +14,7 @@
 #include "../shell/trace.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/event.h"
 #include "dungeon/event_list.h"
 #include "kit/kit_test.h"
 #include "party/equip.h"
@@ -55,7 +56,12 @@ class FacilityTest : public ::testing::Test {
     system.warpSound = kWarp;
     town.skillUpSound = kSkillUp;
   }
-  ~FacilityTest() override { kit::test::ClearInput(); }
+  // A town script still held is deleted while the dungeon it returns to idle
+  // still stands.
+  ~FacilityTest() override {
+    events.currentEvent.reset();
+    kit::test::ClearInput();
+  }
 
   // Joins character k at a level with its EXP.
   CChara& Join(int k, int level, int exp) {

@@ -1,5 +1,7 @@
 // The town scene: the main menu, the hand-over at full cover, the town
 // events, the music of each screen and the formation restored after a run.
+#include <memory>
+
 #include "dungeon/event.h"
 #include "events/event_factory_test.h"
 #include "facility_fixture.h"
@@ -15,19 +17,15 @@ class CStubScript : public CEvent {
 
 int g_created = -1;
 
-CEvent* CreateStub(int eventNo, CEventList* list) {
+std::unique_ptr<CEvent> CreateStub(int eventNo, CEventList* list) {
   g_created = eventNo;
-  return new CStubScript(list);
+  return std::make_unique<CStubScript>(list);
 }
 
 class TownSceneTest : public FacilityTest {
  protected:
   TownSceneTest() : old_(ReplaceFloorScripts(0, CreateStub)) { g_created = -1; }
-  ~TownSceneTest() override {
-    ReplaceFloorScripts(0, old_);
-    delete events.currentEvent;
-    events.currentEvent = nullptr;
-  }
+  ~TownSceneTest() override { ReplaceFloorScripts(0, old_); }
   ScriptCreator old_;
 };
 

@@ -46,7 +46,7 @@ class CarryOverTest : public TownScriptTest {
   // The prologue on its last page, at rest, in a new game whose roster is
   // the first five.
   void AtLastPage(const std::function<void(const Scenes&)>& body) {
-    Play([](CEventList* list) { return static_cast<CEvent*>(new CEvent0(list)); },
+    Play([](CEventList* list) { return std::make_unique<CEvent0>(list); },
          [&](const Scenes& s) {
            for (int c = 0; c < kCharaCount; ++c) s.party->joined[c] = c < 5 ? 1 : 0;
            Script()->step = kLastPage;

@@ -47,7 +47,7 @@ TEST(PrologueRun, ANewGamePlaysThePrologueAndHandsOverToTheTown) {
     std::set<int> dumped;
     int frame = 0;
     for (; frame < 4000 && events.running == 1; ++frame) {
-      const CEvent* script = events.currentEvent;
+      const CEvent* script = events.currentEvent.get();
       const auto dump = kDumps.find(script->step);
       // Confirm every other frame, except while a page to be dumped settles.
       const bool pending = dump != kDumps.end() && dumped.count(script->step) == 0;

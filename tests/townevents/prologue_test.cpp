@@ -8,7 +8,7 @@ namespace {
 
 const std::string kMark = std::to_string(kTownMusicMark);
 
-CEvent* MakePrologue(CEventList* list) { return new CEvent0(list); }
+std::unique_ptr<CEvent> MakePrologue(CEventList* list) { return std::make_unique<CEvent0>(list); }
 
 class PrologueTest : public TownScriptTest {
  protected:
@@ -191,7 +191,7 @@ TEST_F(PrologueTest, LoadsEightPicturesAndTwoSoundsAndReleasesThemAll) {
   Play(
       [](CEventList* list) {
         kit::test::StartRecording();
-        CEvent* script = new CEvent0(list);
+        std::unique_ptr<CEvent> script = std::make_unique<CEvent0>(list);
         const std::vector<std::string> calls = CallsOf(kit::test::StopRecording());
         const std::vector<std::string> kLoads = {
             "LoadImageFile\t\"img/Town_BackGround_Quarvel.png\",0",
@@ -209,13 +209,12 @@ TEST_F(PrologueTest, LoadsEightPicturesAndTwoSoundsAndReleasesThemAll) {
         return script;
       },
       [&](const Scenes& s) {
-        CEvent* script = Script();
+        const CEvent* script = Script();
         EXPECT_EQ(script->lastImage, 8);
         EXPECT_EQ(script->lastSound, 1);
         kit::test::StartRecording();
-        s.eventList->currentEvent = nullptr;
         s.eventList->running = 0;
-        delete script;
+        s.eventList->currentEvent.reset();
         int images = 0, sounds = 0;
         for (const std::string& c : kit::test::StopRecording()) {
           images += c.rfind("ReleaseImage", 0) == 0;

@@ -7,8 +7,8 @@
 namespace {
 
 template <class T>
-CEvent* Make(CEventList* list) {
-  return new T(list);
+std::unique_ptr<CEvent> Make(CEventList* list) {
+  return std::make_unique<T>(list);
 }
 
 constexpr int kScreen = 5151;  // the town's picture of the scene's place
@@ -23,7 +23,7 @@ class TownScenesTest : public TownScriptTest {
 
 TEST_F(TownScenesTest, EachSceneOpensOnItsPlaceWithSixtyFramesAndItsMusicFromTheTop) {
   const struct {
-    CEvent* (*make)(CEventList*);
+    std::unique_ptr<CEvent> (*make)(CEventList*);
     int CTown::*place;
     int firstStep;
   } kCases[] = {
@@ -119,7 +119,7 @@ TEST_F(TownScenesTest, TheVoiceHasNoPortraitsAndTheBlankStepTakesConfirmAtOnce) 
 
 TEST_F(TownScenesTest, TheClosingWipeEndsTheSceneOnItsCoveredFrameWhateverIsPressed) {
   const struct {
-    CEvent* (*make)(CEventList*);
+    std::unique_ptr<CEvent> (*make)(CEventList*);
     int eventNo;
     int closing;
   } kCases[] = {{Make<CEvent1>, 1, 38}, {Make<CEvent3>, 3, 22}, {Make<CEvent5>, 5, 18},
@@ -148,7 +148,7 @@ TEST_F(TownScenesTest, TheClosingWipeEndsTheSceneOnItsCoveredFrameWhateverIsPres
 
 TEST_F(TownScenesTest, LoadsItsPicturesInSlotOrder) {
   const struct {
-    CEvent* (*make)(CEventList*);
+    std::unique_ptr<CEvent> (*make)(CEventList*);
     std::vector<std::string> paths;
   } kCases[] = {
       {Make<CEvent1>, {"img/Chara_Calvessa_Stand.png", "img/Chara_Drubelle_Stand.png",
@@ -169,7 +169,7 @@ TEST_F(TownScenesTest, LoadsItsPicturesInSlotOrder) {
     Play(
         [&](CEventList* list) {
           kit::test::StartRecording();
-          CEvent* script = c.make(list);
+          std::unique_ptr<CEvent> script = c.make(list);
           std::vector<std::string> expected;
           for (const std::string& p : c.paths) expected.push_back("LoadImageFile\t\"" + p + "\",0");
           EXPECT_EQ(CallsOf(kit::test::StopRecording()), expected);
@@ -182,7 +182,7 @@ TEST_F(TownScenesTest, LoadsItsPicturesInSlotOrder) {
 }
 
 TEST_F(TownScenesTest, TheTownsSwitchCreatesEachEventsOwnClass) {
-  Play([](CEventList*) { return static_cast<CEvent*>(nullptr); },
+  Play([](CEventList*) { return std::unique_ptr<CEvent>(); },
        [&](const Scenes& s) {
          CEventList& events = *s.eventList;
          s.eventList->running = 0;
@@ -202,9 +202,9 @@ TEST_F(TownScenesTest, TheTownsSwitchCreatesEachEventsOwnClass) {
            events.currentEvent = nullptr;
            events.CreateEventScript(c.eventNo);
            ASSERT_NE(events.currentEvent, nullptr) << c.eventNo;
-           EXPECT_TRUE(c.is(events.currentEvent)) << c.eventNo;
+           EXPECT_TRUE(c.is(events.currentEvent.get())) << c.eventNo;
            EXPECT_EQ(events.currentEvent->eventList, &events);
-           delete events.currentEvent;
+           events.currentEvent.reset();
          }
          events.currentEvent = nullptr;
          events.CreateEventScript(4);

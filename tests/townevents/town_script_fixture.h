@@ -42,7 +42,7 @@ class TownScriptTest : public ::testing::Test {
 
   // Runs `body` with the scenes wired, the town handing over to the script
   // that `make` builds, and the screen at rest.
-  void Play(const std::function<CEvent*(CEventList*)>& make,
+  void Play(const std::function<std::unique_ptr<CEvent>(CEventList*)>& make,
             const std::function<void(const Scenes&)>& body) {
     WithScenes(1, [&](const Scenes& s) {
       scenes_ = &s;
@@ -74,7 +74,7 @@ class TownScriptTest : public ::testing::Test {
   // The running script, null once it has ended.
   CEvent* Script() const {
     const CEventList& events = *scenes_->eventList;
-    return events.running == 1 ? events.currentEvent : nullptr;
+    return events.running == 1 ? events.currentEvent.get() : nullptr;
   }
   int Step() const { return Script() != nullptr ? Script()->step : -1; }
   int Counter() const { return Script() != nullptr ? Script()->frameCounter : -1; }

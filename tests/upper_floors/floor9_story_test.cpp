@@ -71,8 +71,7 @@ TEST_F(Floor9StoryTest, TheFightWithHalveskStarts56FramesAfterASettledDecideAndR
     system.transitionMode = TransitionNone;
     EXPECT_EQ(FramesHeld(400), 40);
     EXPECT_EQ(Script().step, 410);
-    delete events.currentEvent;
-    events.currentEvent = nullptr;
+    events.currentEvent.reset();
     events.running = 0;
   }
 }
