@@ -30,6 +30,9 @@ TEST(TownDumps, EveryScreenOfTheTown) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
   GameFolderRun run;
   kit::test::WatchTexts(true);
+  // The level-up burst scatters its sparks at random: the same seed gives
+  // the same picture from run to run.
+  kit::test::SeedRandom(1);
 
   WithScenes(1, [&](const Scenes& s) {
     CTown& town = *s.town;
