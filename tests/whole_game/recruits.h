@@ -25,9 +25,21 @@ walk::HopOf RecruitsHops() {
   };
 }
 
-// Floor event `n`'s scene on its cell, one dump named by floor and number.
-void PlayRecruitEvent(const Scenes& s, walk::Walk& w, int n, const std::string& what) {
-  PlayEvent(s, w, n, "floor" + std::to_string(n / 100) + "_event" + std::to_string(n) + "_" + what + ".png");
+// Floor events' scenes on their cells in order, each dumped by floor,
+// number and what it is.
+void PlayEvents(const Scenes& s, walk::Walk& w, std::initializer_list<std::pair<int, const char*>> list) {
+  for (const auto& [n, what] : list) {
+    PlayEvent(s, w, n, "floor" + std::to_string(n / 100) + "_event" + std::to_string(n) + "_" + what + ".png");
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+}
+
+// Home, and in again at restart point `restart` on `floor`.
+void InAgainAt(const Scenes& s, walk::Walk& w, int restart, int floor) {
+  w.TownLeg(restart);
+  if (::testing::Test::HasFatalFailure()) return;
+  w.Settle();
+  ASSERT_EQ(s.dungeon->floor, floor);
 }
 
 // Floors 1-6: Dasthea beaten on floor 1, who carries Glimova's ice off on
@@ -41,48 +53,106 @@ void PlayRecruitsOfFloorsOneToSix(const Scenes& s, walk::Walk& w) {
   LoadAndEnter(s, w, 1);
   if (::testing::Test::HasFatalFailure()) return;
   ASSERT_EQ(dungeon.floor, 1);
-  auto play = [&](std::initializer_list<std::pair<int, const char*>> events) {
-    for (const auto& [n, what] : events) {
-      PlayRecruitEvent(s, w, n, what);
-      if (::testing::Test::HasFatalFailure()) return;
-    }
-  };
-  play({{116, "dasthea"}, {130, "insect"}, {132, "scrapbook"}, {133, "butterfly"}});
+  PlayEvents(s, w, {{116, "dasthea"}, {130, "insect"}, {132, "scrapbook"}, {133, "butterfly"}});
   if (::testing::Test::HasFatalFailure()) return;
   EXPECT_EQ(party.joined[cast::kDasthea], 1);
   w.Climb(40, 17, "floor1_event122_stairs_recruits.png");
   ASSERT_EQ(dungeon.floor, 2);
-  play({{212, "carried"}, {224, "insect"}, {220, "scrapbook"}, {227, "butterfly"}});
+  PlayEvents(s, w, {{212, "carried"}, {224, "insect"}, {220, "scrapbook"}, {227, "butterfly"}});
   if (::testing::Test::HasFatalFailure()) return;
   w.Play(10, 20, "floor2_event213_bridge_recruits.png");  // Glimova's ice over the gap
   w.Climb(12, 19, "floor2_event222_stairs_recruits.png");
   ASSERT_EQ(dungeon.floor, 3);
-  play({{312, "insect"}, {322, "butterfly"}});
+  PlayEvents(s, w, {{312, "insect"}, {322, "butterfly"}});
   if (::testing::Test::HasFatalFailure()) return;
   w.Climb(24, 9, "floor3_event305_stairs_recruits.png");
   ASSERT_EQ(dungeon.floor, 4);
-  play({{416, "insect"}, {417, "scrapbook"}, {426, "butterfly"}});
+  PlayEvents(s, w, {{416, "insect"}, {417, "scrapbook"}, {426, "butterfly"}});
   if (::testing::Test::HasFatalFailure()) return;
-  w.TownLeg(kFloorFiveRestart);
+  InAgainAt(s, w, kFloorFiveRestart, 5);
   if (::testing::Test::HasFatalFailure()) return;
-  w.Settle();
-  ASSERT_EQ(dungeon.floor, 5);
-  play({{515, "scrapbook"}, {512, "gorvinel"}, {516, "wanderer"}, {517, "wanderer"}, {522, "butterfly"}});
+  PlayEvents(s, w, {{515, "scrapbook"}, {512, "gorvinel"}, {516, "wanderer"}, {517, "wanderer"}, {522, "butterfly"}});
   if (::testing::Test::HasFatalFailure()) return;
   w.Climb(18, 33, "floor5_event513_stairs_recruits.png");
   ASSERT_EQ(dungeon.floor, 6);
-  play({{607, "wanderer"}, {614, "butterfly"}});
+  PlayEvents(s, w, {{607, "wanderer"}, {614, "butterfly"}});
   if (::testing::Test::HasFatalFailure()) return;
-  w.TownLeg(kFloorTwoRestart);
+  InAgainAt(s, w, kFloorTwoRestart, 2);
   if (::testing::Test::HasFatalFailure()) return;
-  w.Settle();
-  ASSERT_EQ(dungeon.floor, 2);
-  play({{225, "zobrelle"}, {226, "kolvenna"}});
+  PlayEvents(s, w, {{225, "zobrelle"}, {226, "kolvenna"}});
   if (::testing::Test::HasFatalFailure()) return;
   w.Climb(39, 16, "floor2_event201_stairs_down.png");
   ASSERT_EQ(dungeon.floor, 1);
-  play({{125, "ondrala"}});
+  PlayEvents(s, w, {{125, "ondrala"}});
   if (::testing::Test::HasFatalFailure()) return;
   for (int k : {cast::kOndrala, cast::kZobrelle, cast::kGorvinel, cast::kKolvenna}) EXPECT_EQ(party.joined[k], 1) << k;
+  floor_replay::HomeAndSave(s, w, 1);
+}
+
+constexpr int kFloorSevenRestart = 7;
+
+// Floors 7-12: the wandering recruits of floors 7-8, the seventh bringing
+// Pendrask; Azelbry met in the rare fights of floors 7 and 8 and cornered
+// on floor 9; Lirawen on floor 8, now that the roster holds twenty; the
+// last butterflies, then their keeper Braskelle on floor 10; Tindrisk on
+// floor 12, since floor 14 has been reached, before the butterfly beyond
+// floor 10's green barrier.
+void PlayRecruitsOfFloorsSevenToTwelve(const Scenes& s, walk::Walk& w) {
+  CDungeon& dungeon = *s.dungeon;
+  CEventList& events = *s.eventList;
+  CParty& party = *s.party;
+  LoadAndEnter(s, w, kFloorFiveRestart);
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_EQ(dungeon.floor, 5);
+  w.Climb(18, 33, "floor5_event513_stairs_recruits.png");
+  w.Climb(48, 9, "floor6_event606_stairs_recruits.png");
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_EQ(dungeon.floor, 7);
+  // Floor 7's relay point, for the way back after a rest.
+  PlayEvents(s, w, {{702, "relay"}, {762, "wanderer"}, {772, "butterfly"}});
+  if (::testing::Test::HasFatalFailure()) return;
+  auto backToSeven = [&] {
+    walk::EnterAtRestart(s, w, kFloorSevenRestart);
+    if (::testing::Test::HasFatalFailure()) return;
+    w.Settle();
+  };
+  // Azelbry's rare fight comes in three random battles of a hundred.
+  FightUntil(s, w, [&] { return events.eventState[764] != EventOff; }, backToSeven);
+  if (::testing::Test::HasFatalFailure()) return;
+  PlayEvents(s, w, {{764, "azelbry"}});
+  if (::testing::Test::HasFatalFailure()) return;
+  w.Climb(24, 0, "floor7_event708_stairs_recruits.png");
+  ASSERT_EQ(dungeon.floor, 8);
+  PlayEvents(s, w, {{807, "wanderer"}, {808, "wanderer"}, {809, "pendrask"}, {810, "lirawen"}});
+  if (::testing::Test::HasFatalFailure()) return;
+  EXPECT_EQ(party.joined[cast::kPendrask], 1);
+  EXPECT_EQ(party.joined[cast::kLirawen], 1);
+  FightUntil(s, w, [&] { return events.eventState[811] != EventOff; }, [&] {
+    backToSeven();
+    if (::testing::Test::HasFatalFailure()) return;
+    w.Climb(24, 0, "floor7_event708_stairs_rested.png");
+  });
+  if (::testing::Test::HasFatalFailure()) return;
+  PlayEvents(s, w, {{811, "azelbry"}});
+  if (::testing::Test::HasFatalFailure()) return;
+  w.Climb(41, 31, "floor8_event802_stairs_recruits.png");
+  ASSERT_EQ(dungeon.floor, 9);
+  PlayEvents(s, w, {{906, "azelbry"}, {916, "butterfly"}});
+  if (::testing::Test::HasFatalFailure()) return;
+  InAgainAt(s, w, kFloorTwelveRestart, 12);
+  if (::testing::Test::HasFatalFailure()) return;
+  PlayEvents(s, w, {{1225, "tindrisk"}});
+  if (::testing::Test::HasFatalFailure()) return;
+  // The way on floor 10 to the last butterfly and its keeper passes the
+  // barrier that stands while floor 12's green switch is on.
+  w.Play(0, 34, "floor12_event1218_green_switch.png");
+  EXPECT_EQ(events.eventState[1201], 0);
+  InAgainAt(s, w, kFloorNineEastRestart, 9);
+  if (::testing::Test::HasFatalFailure()) return;
+  w.Climb(24, 11, "floor9_event915_stairs_recruits.png");
+  ASSERT_EQ(dungeon.floor, 10);
+  PlayEvents(s, w, {{1020, "butterfly"}, {1019, "braskelle"}});
+  if (::testing::Test::HasFatalFailure()) return;
+  for (int k : {cast::kAzelbry, cast::kBraskelle, cast::kTindrisk}) EXPECT_EQ(party.joined[k], 1) << k;
   floor_replay::HomeAndSave(s, w, 1);
 }

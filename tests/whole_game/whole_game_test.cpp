@@ -633,6 +633,10 @@ void ExpectSavedStates(const std::string& name, const fs::path& slot) {
                             516, 517, 522, 607, 614},
                      {762, 772, 807, 808, 809, 810, 916, 1019, 1020, 1225, 2019});
   }
+  if (name == "recruits7_12") {
+    ExpectSlotStates(slot, {702, 762, 764, 772, 807, 808, 809, 810, 811, 906, 916, 1019, 1020, 1225},
+                     {1231, 2019});
+  }
 }
 
 // The party of a saved slot, for the figures: its first member's level,
@@ -681,6 +685,7 @@ TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
       {{"floors18_20", walk::HopsOf(floors18_20_story::kHops), PlayFloorsEighteenToTwenty}, 750, 250},
       {{"seals", SealsHops(), PlayTheCrestSeals}, 0, 0},
       {{"recruits1_6", RecruitsHops(), PlayRecruitsOfFloorsOneToSix}, 0, 0},
+      {{"recruits7_12", RecruitsHops(), PlayRecruitsOfFloorsSevenToTwelve}, 0, 0},
   };
   // The sanitizers' run takes the new game and floors 1-2: the spans after
   // them are the same machinery at six to ten times the frames.
