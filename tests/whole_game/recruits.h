@@ -156,3 +156,40 @@ void PlayRecruitsOfFloorsSevenToTwelve(const Scenes& s, walk::Walk& w) {
   for (int k : {cast::kAzelbry, cast::kBraskelle, cast::kTindrisk}) EXPECT_EQ(party.joined[k], 1) << k;
   floor_replay::HomeAndSave(s, w, 1);
 }
+
+// Dremmick waits on floor 12 for a thousand battles between Lirawen,
+// Halvesk, Morvaine and Tindrisk.
+constexpr int kDremmicksWitnesses[] = {cast::kLirawen, cast::kHalvesk, cast::kMorvaine, cast::kTindrisk};
+constexpr int kDremmickBattles = 1000;
+
+// Floor 12: the four fight in front until Dremmick joins, the last of the
+// story's cast; then the ending again from floor 20, which with everyone
+// joined gives the second star and opens the boss rushes, and arms the
+// rematches of those who joined since.
+void PlayDremmickAndTheEnding(const Scenes& s, walk::Walk& w) {
+  CDungeon& dungeon = *s.dungeon;
+  CEventList& events = *s.eventList;
+  CParty& party = *s.party;
+  LoadToTheTown(s, w);
+  if (::testing::Test::HasFatalFailure()) return;
+  for (int slot = 0; slot < kFrontSlots; ++slot) PutInFront(s, w, slot, kDremmicksWitnesses[slot]);
+  if (::testing::Test::HasFatalFailure()) return;
+  walk::EnterAtRestart(s, w, kFloorTwelveRestart);
+  if (::testing::Test::HasFatalFailure()) return;
+  w.Settle();
+  ASSERT_EQ(dungeon.floor, 12);
+  FightUntil(s, w, TogetherFought(party, kDremmicksWitnesses, kDremmickBattles), kFloorTwelveRestart);
+  if (::testing::Test::HasFatalFailure()) return;
+  PlayEvents(s, w, {{1231, "dremmick"}});
+  if (::testing::Test::HasFatalFailure()) return;
+  for (int k : kLateRecruits) EXPECT_EQ(party.joined[k], 1) << k;
+  InAgainAt(s, w, floors18_20_story::kFloor20Restart, 20);
+  if (::testing::Test::HasFatalFailure()) return;
+  w.WalkTo(24, 5);
+  floors18_20_story::PlayTheEnding(s, w);
+  if (::testing::Test::HasFatalFailure()) return;
+  EXPECT_EQ(party.star[1], 1);
+  EXPECT_EQ(events.eventState[2037], EventArmed);
+  for (const script::Rematch& r : script::kRematches) EXPECT_EQ(events.eventState[r.eventNo], EventArmed) << r.eventNo;
+  floor_replay::SaveAtTheRecordHouse(s, w, 1);
+}

@@ -18,6 +18,7 @@
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -415,6 +416,15 @@ std::function<bool()> EachFought(CParty& party, std::initializer_list<int> chara
   };
 }
 
+// Between them `charas` have fought `battles` or more.
+std::function<bool()> TogetherFought(CParty& party, std::span<const int> charas, int battles) {
+  return [&party, charas, battles] {
+    int sum = 0;
+    for (int c : charas) sum += party.Chara(c).battleCount;
+    return sum >= battles;
+  };
+}
+
 void PlayFloorsElevenToThirteen(const Scenes& s, walk::Walk& w) {
   CDungeon& dungeon = *s.dungeon;
   CEventList& events = *s.eventList;
@@ -487,12 +497,7 @@ void PlayFloorsFourteenToSeventeen(const Scenes& s, walk::Walk& w) {
   ASSERT_EQ(dungeon.floor, 13);
   FightUntil(
       s, w,
-      [&party] {
-        int sum = 0;
-        for (int c : kVeterans) sum += party.Chara(c).battleCount;
-        return sum >= kVeteransBattles;
-      },
-      floors14_17_story::kFloor13Restart);
+      TogetherFought(party, kVeterans, kVeteransBattles), floors14_17_story::kFloor13Restart);
   if (::testing::Test::HasFatalFailure()) return;
   walk::HomeThroughTheCampMenu(s, w);
   if (::testing::Test::HasFatalFailure()) return;
@@ -637,6 +642,12 @@ void ExpectSavedStates(const std::string& name, const fs::path& slot) {
     ExpectSlotStates(slot, {702, 762, 764, 772, 807, 808, 809, 810, 811, 906, 916, 1019, 1020, 1225},
                      {1231, 2019});
   }
+  if (name == "second_ending") {
+    // Every rematch armed by now, and the first boss rush.
+    ExpectSlotStates(slot, {1231},
+                     {128, 428, 527, 528, 529, 816, 1036, 1241, 1242, 1817, 1932, 1933, 1934, 1935, 2019, 2032, 2033,
+                      2034, 2035, 2036, 2037, 2041});
+  }
 }
 
 // The party of a saved slot, for the figures: its first member's level,
@@ -686,6 +697,7 @@ TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
       {{"seals", SealsHops(), PlayTheCrestSeals}, 0, 0},
       {{"recruits1_6", RecruitsHops(), PlayRecruitsOfFloorsOneToSix}, 0, 0},
       {{"recruits7_12", RecruitsHops(), PlayRecruitsOfFloorsSevenToTwelve}, 0, 0},
+      {{"second_ending", RecruitsHops(), PlayDremmickAndTheEnding}, 750, 250},
   };
   // The sanitizers' run takes the new game and floors 1-2: the spans after
   // them are the same machinery at six to ten times the frames.
