@@ -12,12 +12,30 @@ constexpr int kLateRecruits[] = {cast::kDasthea,   cast::kOndrala,   cast::kZobr
                                  cast::kKolvenna,  cast::kPendrask,  cast::kLirawen,  cast::kAzelbry,
                                  cast::kBraskelle, cast::kTindrisk,  cast::kDremmick};
 
+// Floor 20's star gates carry the party across while it holds their stars,
+// its teleport tiles as they say; the rest of floors 18-20 by their rows.
+walk::HopOf FloorTwentyHops() {
+  const walk::HopOf story = walk::HopsOf(floors18_20_story::kHops);
+  return [story](const CEventList& events, int n) {
+    const script::MemberRow* row = script::FindMember(script::FloorMembers(20), n);
+    if (row != nullptr) {
+      if (const auto* g = std::get_if<script::StarGate>(&row->member)) {
+        int stars = 0;
+        for (int i = 0; i < 6; ++i) stars += events.party->star[i] > 0;
+        return stars >= g->threshold ? Hop{Hop::Warp, g->x, g->y} : Hop{Hop::Block};
+      }
+      if (const auto* t = std::get_if<script::TeleportTile>(&row->member)) return Hop{Hop::Warp, t->x, t->y};
+    }
+    return story(events, n);
+  };
+}
+
 // Floors 1-2 by their span's rows, floors 3-4 as their span took them,
 // floors 5-13 as the climb of floors 11-13 did, floors 18-20 by theirs.
 walk::HopOf RecruitsHops() {
   const walk::HopOf low = walk::HopsOf(kFloorsOneTwo, {Hop::Aside});
   const walk::HopOf middle = FloorsElevenToThirteenHops();
-  const walk::HopOf top = walk::HopsOf(floors18_20_story::kHops);
+  const walk::HopOf top = FloorTwentyHops();
   return [=](const CEventList& events, int n) {
     if (n < 300) return low(events, n);
     if (n < 500) return FloorsThreeToSixHop(events, n);
@@ -192,4 +210,72 @@ void PlayDremmickAndTheEnding(const Scenes& s, walk::Walk& w) {
   EXPECT_EQ(events.eventState[2037], EventArmed);
   for (const script::Rematch& r : script::kRematches) EXPECT_EQ(events.eventState[r.eventNo], EventArmed) << r.eventNo;
   floor_replay::SaveAtTheRecordHouse(s, w, 1);
+}
+
+// ---- The rematches ---------------------------------------------------------------
+
+constexpr int kFloorEighteenRestart = 16;
+
+// A stop of a leg through the floors: the armed event `event` played on
+// its cell, or (event 0) the stairs at (x, y) taken.
+struct Stop {
+  int event = 0;
+  int x = 0, y = 0;
+};
+// A leg: in at restart point `restart` (1: floor 1's entrance), then the
+// stops in order.
+struct Leg {
+  int restart = 0;
+  Stop stops[10] = {};
+};
+
+// The legs in order from the title, home between them; each event dumped as
+// `what`.
+void FollowLegs(const Scenes& s, walk::Walk& w, std::span<const Leg> legs, const std::string& what) {
+  CDungeon& dungeon = *s.dungeon;
+  for (const Leg& leg : legs) {
+    if (&leg == legs.data()) {
+      LoadAndEnter(s, w, leg.restart);
+    } else {
+      w.TownLeg(leg.restart);
+      if (::testing::Test::HasFatalFailure()) return;
+      w.Settle();
+    }
+    if (::testing::Test::HasFatalFailure()) return;
+    for (const Stop& stop : leg.stops) {
+      const std::string floor = "floor" + std::to_string(dungeon.floor);
+      if (stop.event > 0) {
+        PlayEvent(s, w, stop.event, floor + "_event" + std::to_string(stop.event) + "_" + what + ".png");
+      } else if (stop.x > 0 || stop.y > 0) {
+        w.Climb(stop.x, stop.y, floor + "_stairs_" + std::to_string(stop.x) + "_" + std::to_string(stop.y) + "_" + what + ".png");
+      }
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+  }
+}
+
+constexpr Stop Stairs(int x, int y) { return {.x = x, .y = y}; }
+
+// The eighteen second versions of the bosses, each on its boss's cell,
+// floor by floor: floor 4's by the stairs from floor 3, floor 8's by floor
+// 7's, floor 10's by floor 9's, floor 19's by floor 18's, the south of
+// floor 20 by floor 19's stairs and its north from the relay point (a
+// barrier and a star gate stand between them). The last of them gives the
+// third star.
+constexpr Leg kRematchLegs[] = {
+    {.restart = kFloorThreeRestart, .stops = {Stairs(24, 9), {428}}},
+    {.restart = kFloorFiveRestart, .stops = {{527}, {528}, {529}}},
+    {.restart = kFloorSevenRestart, .stops = {Stairs(24, 0), {816}}},
+    {.restart = kFloorNineEastRestart, .stops = {Stairs(24, 11), {1036}}},
+    {.restart = kFloorTwelveRestart, .stops = {{1241}, {1242}}},
+    {.restart = kFloorEighteenRestart,
+     .stops = {{1817}, Stairs(24, 48), {1932}, {1933}, {1934}, {1935}, Stairs(24, 39), {2034}, {2035}, {2036}}},
+    {.restart = floors18_20_story::kFloor20Restart, .stops = {{2032}, {2033}}},
+};
+
+void PlayTheRematches(const Scenes& s, walk::Walk& w) {
+  FollowLegs(s, w, kRematchLegs, "rematch");
+  if (::testing::Test::HasFatalFailure()) return;
+  EXPECT_EQ(s.party->star[script::kPostGameStar], 1);
+  floor_replay::HomeAndSave(s, w, 1);
 }

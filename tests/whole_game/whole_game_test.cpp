@@ -648,6 +648,11 @@ void ExpectSavedStates(const std::string& name, const fs::path& slot) {
                      {128, 428, 527, 528, 529, 816, 1036, 1241, 1242, 1817, 1932, 1933, 1934, 1935, 2019, 2032, 2033,
                       2034, 2035, 2036, 2037, 2041});
   }
+  if (name == "rematches") {
+    ExpectSlotStates(slot, {428, 527, 528, 529, 816, 1036, 1241, 1242, 1817, 1932, 1933, 1934, 1935, 2032, 2033, 2034,
+                            2035, 2036},
+                     {128, 2037, 2041, 2042, 2043, 2044, 2045});
+  }
 }
 
 // The party of a saved slot, for the figures: its first member's level,
@@ -698,6 +703,7 @@ TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
       {{"recruits1_6", RecruitsHops(), PlayRecruitsOfFloorsOneToSix}, 0, 0},
       {{"recruits7_12", RecruitsHops(), PlayRecruitsOfFloorsSevenToTwelve}, 0, 0},
       {{"second_ending", RecruitsHops(), PlayDremmickAndTheEnding}, 750, 250},
+      {{"rematches", RecruitsHops(), PlayTheRematches}, 999, 255},
   };
   // The sanitizers' run takes the new game and floors 1-2: the spans after
   // them are the same machinery at six to ten times the frames.
