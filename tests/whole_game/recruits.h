@@ -60,6 +60,18 @@ void InAgainAt(const Scenes& s, walk::Walk& w, int restart, int floor) {
   ASSERT_EQ(s.dungeon->floor, floor);
 }
 
+// From the title, slot 1 loaded, `front` put in the front row at the
+// mansion, and restart point `restart` entered.
+void LoadAndEnterWithFront(const Scenes& s, walk::Walk& w, std::span<const int> front, int restart) {
+  LoadToTheTown(s, w);
+  if (::testing::Test::HasFatalFailure()) return;
+  for (int slot = 0; slot < static_cast<int>(front.size()); ++slot) PutInFront(s, w, slot, front[slot]);
+  if (::testing::Test::HasFatalFailure()) return;
+  walk::EnterAtRestart(s, w, restart);
+  if (::testing::Test::HasFatalFailure()) return;
+  w.Settle();
+}
+
 // Floors 1-6: Dasthea beaten on floor 1, who carries Glimova's ice off on
 // floor 2 so that Ondrala thaws on floor 1; the insects of floors 1-4 for
 // Zobrelle and the scrapbooks of floors 1-5 for Kolvenna, both on floor 2;
@@ -188,13 +200,8 @@ void PlayDremmickAndTheEnding(const Scenes& s, walk::Walk& w) {
   CDungeon& dungeon = *s.dungeon;
   CEventList& events = *s.eventList;
   CParty& party = *s.party;
-  LoadToTheTown(s, w);
+  LoadAndEnterWithFront(s, w, kDremmicksWitnesses, kFloorTwelveRestart);
   if (::testing::Test::HasFatalFailure()) return;
-  for (int slot = 0; slot < kFrontSlots; ++slot) PutInFront(s, w, slot, kDremmicksWitnesses[slot]);
-  if (::testing::Test::HasFatalFailure()) return;
-  walk::EnterAtRestart(s, w, kFloorTwelveRestart);
-  if (::testing::Test::HasFatalFailure()) return;
-  w.Settle();
   ASSERT_EQ(dungeon.floor, 12);
   FightUntil(s, w, TogetherFought(party, kDremmicksWitnesses, kDremmickBattles), kFloorTwelveRestart);
   if (::testing::Test::HasFatalFailure()) return;
@@ -277,5 +284,51 @@ void PlayTheRematches(const Scenes& s, walk::Walk& w) {
   FollowLegs(s, w, kRematchLegs, "rematch");
   if (::testing::Test::HasFatalFailure()) return;
   EXPECT_EQ(s.party->star[script::kPostGameStar], 1);
+  floor_replay::HomeAndSave(s, w, 1);
+}
+
+// ---- The crest ------------------------------------------------------------------
+
+// The crest's guardians (battle 67) are the pair of floor 30's second
+// superboss at a smaller scale: the knight in enemy slot 0 takes only
+// spells, the mage in slot 1 only blows, and each worn below 500,000 while
+// its partner stands hale sinks to one hit point. They fall to the same
+// orders, from the same four in front.
+constexpr int kCrestBattle = 67;
+constexpr int kCrestWorn = 500000;
+constexpr int kCrestFront[] = {cast::kDrubelle, cast::kQuenlith, cast::kTolvanne, cast::kHembrel};
+
+walk::Walk::Order CrestOrder(const CBattle& b) {
+  if (b.battleId != kCrestBattle) return {};
+  return end_area_play::PairedGuardOrder(b, true, kCrestWorn);
+}
+
+// Floor 20's crest seal stands beyond the teleport tile of the circles'
+// side passage, reached from floor 19's stairs: the tile sends the party
+// to the south and opens the tile there that sends it back beside the seal.
+// With the four seals broken, floor 1's crest gives the fourth star.
+void PlayTheLastSealAndTheCrest(const Scenes& s, walk::Walk& w) {
+  CDungeon& dungeon = *s.dungeon;
+  CEventList& events = *s.eventList;
+  CParty& party = *s.party;
+  LoadAndEnterWithFront(s, w, kCrestFront, kFloorEighteenRestart);
+  if (::testing::Test::HasFatalFailure()) return;
+  w.Climb(24, 48, "floor18_event1804_stairs_seal.png");
+  ASSERT_EQ(dungeon.floor, 19);
+  w.Climb(24, 39, "floor19_event1902_stairs_seal.png");
+  ASSERT_EQ(dungeon.floor, 20);
+  w.Play(45, 32, "floor20_event2038_teleport.png");
+  ExpectLanding(s, 2038, 24, 42);
+  if (::testing::Test::HasFatalFailure()) return;
+  EXPECT_EQ(events.eventState[2039], EventArmed);
+  PlayEvents(s, w, {{2041, "seal"}});
+  if (::testing::Test::HasFatalFailure()) return;
+  InAgainAt(s, w, 1, 1);
+  if (::testing::Test::HasFatalFailure()) return;
+  EXPECT_EQ(party.star[4], 0);
+  w.orders = CrestOrder;
+  PlayEvents(s, w, {{128, "crest"}});
+  if (::testing::Test::HasFatalFailure()) return;
+  EXPECT_EQ(party.star[4], 1);
   floor_replay::HomeAndSave(s, w, 1);
 }

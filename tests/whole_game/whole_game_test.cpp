@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "../floor2/floor2_route.h"
+#include "../end_area/end_area_play.h"
 #include "../floor_replay.h"
 #include "../floors11_13/floors11_13_story.h"
 #include "../floors14_17/floors14_17_story.h"
@@ -653,6 +654,7 @@ void ExpectSavedStates(const std::string& name, const fs::path& slot) {
                             2035, 2036},
                      {128, 2037, 2041, 2042, 2043, 2044, 2045});
   }
+  if (name == "crest") ExpectSlotStates(slot, {128, 2041}, {2019, 2037, 2038, 2039, 2042, 2043, 2044, 2045, 2100});
 }
 
 // The party of a saved slot, for the figures: its first member's level,
@@ -704,6 +706,7 @@ TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
       {{"recruits7_12", RecruitsHops(), PlayRecruitsOfFloorsSevenToTwelve}, 0, 0},
       {{"second_ending", RecruitsHops(), PlayDremmickAndTheEnding}, 750, 250},
       {{"rematches", RecruitsHops(), PlayTheRematches}, 999, 255},
+      {{"crest", RecruitsHops(), PlayTheLastSealAndTheCrest}, 0, 0},
   };
   // The sanitizers' run takes the new game and floors 1-2: the spans after
   // them are the same machinery at six to ten times the frames.
