@@ -600,7 +600,7 @@ void PlayFloorsTwentyOneToTwentyFive(const Scenes& s, walk::Walk& w) {
   floor_replay::HomeAndSave(s, w, 1);
 }
 
-#include "recruits.h"  // the spans after the seals, on the helpers above
+#include "recruits_and_stars.h"  // the spans after the seals, on the helpers above
 
 // ---- The chain -----------------------------------------------------------------
 

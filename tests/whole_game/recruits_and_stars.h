@@ -1,7 +1,9 @@
 // The spans after the seals: the eleven of the story's cast not yet in the
-// roster recruited where they wait, then the ending played again with
-// everyone of the story joined. Included by whole_game_test.cpp inside its
-// namespace, after the helpers the spans share.
+// roster recruited where they wait and the ending played again with
+// everyone of the story joined (star[1]), the eighteen rematches (star[3]),
+// the last crest seal and floor 1's crest (star[4]).
+// Included by whole_game_test.cpp inside its namespace, after the helpers
+// the spans share.
 
 // ---- The recruits ----------------------------------------------------------------
 
@@ -194,7 +196,7 @@ constexpr int kDremmickBattles = 1000;
 
 // Floor 12: the four fight in front until Dremmick joins, the last of the
 // story's cast; then the ending again from floor 20, which with everyone
-// joined gives the second star and opens the boss rushes, and arms the
+// joined gives star[1] and opens the boss rushes, and arms the
 // rematches of those who joined since.
 void PlayDremmickAndTheEnding(const Scenes& s, walk::Walk& w) {
   CDungeon& dungeon = *s.dungeon;
@@ -268,7 +270,7 @@ constexpr Stop Stairs(int x, int y) { return {.x = x, .y = y}; }
 // 7's, floor 10's by floor 9's, floor 19's by floor 18's, the south of
 // floor 20 by floor 19's stairs and its north from the relay point (a
 // barrier and a star gate stand between them). The last of them gives the
-// third star.
+// star[3].
 constexpr Leg kRematchLegs[] = {
     {.restart = kFloorThreeRestart, .stops = {Stairs(24, 9), {428}}},
     {.restart = kFloorFiveRestart, .stops = {{527}, {528}, {529}}},
@@ -306,7 +308,7 @@ walk::Walk::Order CrestOrder(const CBattle& b) {
 // Floor 20's crest seal stands beyond the teleport tile of the circles'
 // side passage, reached from floor 19's stairs: the tile sends the party
 // to the south and opens the tile there that sends it back beside the seal.
-// With the four seals broken, floor 1's crest gives the fourth star.
+// With the four seals broken, floor 1's crest gives star[4].
 void PlayTheLastSealAndTheCrest(const Scenes& s, walk::Walk& w) {
   CDungeon& dungeon = *s.dungeon;
   CEventList& events = *s.eventList;
