@@ -269,7 +269,7 @@ constexpr Stop Stairs(int x, int y) { return {.x = x, .y = y}; }
 // floor by floor: floor 4's by the stairs from floor 3, floor 8's by floor
 // 7's, floor 10's by floor 9's, floor 19's by floor 18's, the south of
 // floor 20 by floor 19's stairs and its north from the relay point (a
-// barrier and a star gate stand between them). The last of them gives the
+// barrier and a star gate stand between them). The last of them gives
 // star[3].
 constexpr Leg kRematchLegs[] = {
     {.restart = kFloorThreeRestart, .stops = {Stairs(24, 9), {428}}},
