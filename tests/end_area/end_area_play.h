@@ -174,8 +174,9 @@ inline constexpr int kGivesWay = 0;                          // Calvessa
 inline constexpr int kWorn = 100000000;                      // the pair's worn mark
 inline constexpr int kFloorThirtyRestart = 25;               // the gate's id of floor 30's restart point
 
-inline walk::Walk::Order SuperbossOrder(const CBattle& b) {
-  if (b.battleId < 77 || b.battleId > 79) return {};
+// The orders above for any battle: `pair` where the knight stands in enemy
+// slot 0 and the mage in slot 1, worn below `worn`.
+inline walk::Walk::Order PairedGuardOrder(const CBattle& b, bool pair, int worn) {
   const CParty& party = *b.party;
   // A fallen member's place taken by the one in reserve.
   if (party.formation[kReserve] != kEmptySlot) {
@@ -188,7 +189,6 @@ inline walk::Walk::Order SuperbossOrder(const CBattle& b) {
   if (k == kGivesWay && party.formation[kReserve] != kEmptySlot) {
     return {.command = CommandSwap, .front = b.actorSlot, .reserve = kReserve};
   }
-  const bool pair = b.battleId == 78;
   // Silenced, a member can only strike.
   const bool silenced = b.partyAilment[b.actorSlot][AilmentSilence] != 0;
   for (const Skill& magic : kMagic) {
@@ -198,13 +198,18 @@ inline walk::Walk::Order SuperbossOrder(const CBattle& b) {
   }
   const int target = pair && b.enemy[1] != nullptr ? 1 : 0;
   // The worn mage spared until the knight is worn too.
-  if (pair && target == 1 && b.enemy[0] != nullptr && b.enemy[1]->hp < kWorn && b.enemy[0]->hp >= kWorn) {
+  if (pair && target == 1 && b.enemy[0] != nullptr && b.enemy[1]->hp < worn && b.enemy[0]->hp >= worn) {
     return {.command = CommandFocus};
   }
   for (const Skill& blow : kBlows) {
     if (k == blow.chara && sp >= blow.sp && !silenced) return {.command = CommandSpell, .spell = blow.slot, .target = target};
   }
   return {.command = CommandAttack, .target = target};
+}
+
+inline walk::Walk::Order SuperbossOrder(const CBattle& b) {
+  if (b.battleId < 77 || b.battleId > 79) return {};
+  return PairedGuardOrder(b, b.battleId == 78, kWorn);
 }
 
 // Floors 26 to 30 from floor 26's landing through the three superbosses; with

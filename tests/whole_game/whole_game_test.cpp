@@ -18,10 +18,12 @@
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "../floor2/floor2_route.h"
+#include "../end_area/end_area_play.h"
 #include "../floor_replay.h"
 #include "../floors11_13/floors11_13_story.h"
 #include "../floors14_17/floors14_17_story.h"
@@ -373,9 +375,10 @@ walk::HopOf FloorsElevenToThirteenHops() {
 }
 
 // Random battles fought on the spot (off the cell and back) until `enough`
-// holds; home and back through restart point `restart` whenever a front
-// member's TP runs low, as a player rests.
-void FightUntil(const Scenes& s, walk::Walk& w, const std::function<bool()>& enough, int restart) {
+// holds; whenever a front member's TP runs low the party goes home and
+// `back` brings it to where the battles go on, as a player rests.
+void FightUntil(const Scenes& s, walk::Walk& w, const std::function<bool()>& enough,
+                const std::function<void()>& back) {
   CParty& party = *s.party;
   for (int i = 0; i < 40000 && !enough(); ++i) {
     int tp = 255;
@@ -385,15 +388,23 @@ void FightUntil(const Scenes& s, walk::Walk& w, const std::function<bool()>& eno
     if (tp < 20) {
       walk::HomeThroughTheCampMenu(s, w);
       if (::testing::Test::HasFatalFailure()) return;
-      walk::EnterAtRestart(s, w, restart);
+      back();
       if (::testing::Test::HasFatalFailure()) return;
-      w.Settle();
     }
     w.Out();
     if (w.Busy()) w.Settle();
     if (::testing::Test::HasFatalFailure()) return;
   }
   EXPECT_TRUE(enough());
+}
+
+// As above, back in through restart point `restart`.
+void FightUntil(const Scenes& s, walk::Walk& w, const std::function<bool()>& enough, int restart) {
+  FightUntil(s, w, enough, [&] {
+    walk::EnterAtRestart(s, w, restart);
+    if (::testing::Test::HasFatalFailure()) return;
+    w.Settle();
+  });
 }
 
 // Each of `charas` has fought more than `battles`.
@@ -403,6 +414,15 @@ std::function<bool()> EachFought(CParty& party, std::initializer_list<int> chara
       if (party.Chara(k).battleCount <= battles) return false;
     }
     return true;
+  };
+}
+
+// Between them `charas` have fought `battles` or more.
+std::function<bool()> TogetherFought(CParty& party, std::span<const int> charas, int battles) {
+  return [&party, charas, battles] {
+    int sum = 0;
+    for (int c : charas) sum += party.Chara(c).battleCount;
+    return sum >= battles;
   };
 }
 
@@ -478,12 +498,7 @@ void PlayFloorsFourteenToSeventeen(const Scenes& s, walk::Walk& w) {
   ASSERT_EQ(dungeon.floor, 13);
   FightUntil(
       s, w,
-      [&party] {
-        int sum = 0;
-        for (int c : kVeterans) sum += party.Chara(c).battleCount;
-        return sum >= kVeteransBattles;
-      },
-      floors14_17_story::kFloor13Restart);
+      TogetherFought(party, kVeterans, kVeteransBattles), floors14_17_story::kFloor13Restart);
   if (::testing::Test::HasFatalFailure()) return;
   walk::HomeThroughTheCampMenu(s, w);
   if (::testing::Test::HasFatalFailure()) return;
@@ -585,6 +600,8 @@ void PlayFloorsTwentyOneToTwentyFive(const Scenes& s, walk::Walk& w) {
   floor_replay::HomeAndSave(s, w, 1);
 }
 
+#include "recruits_and_stars.h"  // the spans after the seals, on the helpers above
+
 // ---- The chain -----------------------------------------------------------------
 
 // What each span's save holds, as the story leaves it: its scenes done, what
@@ -617,6 +634,27 @@ void ExpectSavedStates(const std::string& name, const fs::path& slot) {
                      {2019, 2038, 2042, 2043, 2044, 2045, 2050, 2100, 2101, 2102, 2103, 2104});
   }
   if (name == "seals") ExpectSlotStates(slot, {117, 127, 418, 603, 617, 923}, {128, 2019, 2041, 2042, 2100});
+  if (name == "recruits1_6") {
+    ExpectSlotStates(slot, {116, 125, 130, 132, 133, 212, 220, 224, 225, 226, 227, 312, 322, 416, 417, 426, 512, 515,
+                            516, 517, 522, 607, 614},
+                     {762, 772, 807, 808, 809, 810, 916, 1019, 1020, 1225, 2019});
+  }
+  if (name == "recruits7_12") {
+    ExpectSlotStates(slot, {702, 762, 764, 772, 807, 808, 809, 810, 811, 906, 916, 1019, 1020, 1225},
+                     {1231, 2019});
+  }
+  if (name == "second_ending") {
+    // Every rematch armed by now, and the first boss rush.
+    ExpectSlotStates(slot, {1231},
+                     {128, 428, 527, 528, 529, 816, 1036, 1241, 1242, 1817, 1932, 1933, 1934, 1935, 2019, 2032, 2033,
+                      2034, 2035, 2036, 2037, 2041});
+  }
+  if (name == "rematches") {
+    ExpectSlotStates(slot, {428, 527, 528, 529, 816, 1036, 1241, 1242, 1817, 1932, 1933, 1934, 1935, 2032, 2033, 2034,
+                            2035, 2036},
+                     {128, 2037, 2041, 2042, 2043, 2044, 2045});
+  }
+  if (name == "crest") ExpectSlotStates(slot, {128, 2041}, {2019, 2037, 2038, 2039, 2042, 2043, 2044, 2045, 2100});
 }
 
 // The party of a saved slot, for the figures: its first member's level,
@@ -664,6 +702,11 @@ TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
       {{"floors14_17", floors14_17_story::HopOf(), PlayFloorsFourteenToSeventeen}, 500, 250},
       {{"floors18_20", walk::HopsOf(floors18_20_story::kHops), PlayFloorsEighteenToTwenty}, 750, 250},
       {{"seals", SealsHops(), PlayTheCrestSeals}, 0, 0},
+      {{"recruits1_6", RecruitsHops(), PlayRecruitsOfFloorsOneToSix}, 0, 0},
+      {{"recruits7_12", RecruitsHops(), PlayRecruitsOfFloorsSevenToTwelve}, 0, 0},
+      {{"second_ending", RecruitsHops(), PlayDremmickAndTheEnding}, 750, 250},
+      {{"rematches", RecruitsHops(), PlayTheRematches}, 999, 255},
+      {{"crest", RecruitsHops(), PlayTheLastSealAndTheCrest}, 0, 0},
   };
   // The sanitizers' run takes the new game and floors 1-2: the spans after
   // them are the same machinery at six to ten times the frames.
@@ -683,6 +726,8 @@ TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
   if (from != nullptr && fromSave != nullptr) {
     while (first < kSpans && kSteps[first].span.name != from) ++first;
     ASSERT_LT(first, kSpans) << "no span " << from;
+    // The laid-out game folder's own save folder gives way to the kept one.
+    fs::remove_all("save");
     fs::copy(fromSave, "save", fs::copy_options::recursive);
   } else {
     fs::create_directory("save");
