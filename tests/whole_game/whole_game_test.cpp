@@ -683,7 +683,7 @@ TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
   if (from != nullptr && fromSave != nullptr) {
     while (first < kSpans && kSteps[first].span.name != from) ++first;
     ASSERT_LT(first, kSpans) << "no span " << from;
-    fs::copy(fromSave, "save", fs::copy_options::recursive);
+    fs::copy(fromSave, "save", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   } else {
     fs::create_directory("save");
   }
