@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
+#include "../end_area/end_area_play.h"
 #include "../floor_replay.h"
 #include "../floors18_20/story.h"
 #include "../floors21_25/post_game_story.h"
@@ -13,9 +15,11 @@
 
 namespace post_game_spans {
 
+namespace fs = std::filesystem;
 using walk::Hop;
 using walk::HopRow;
 
+constexpr int kFloorTwentyFiveRestart = 21;  // the gate's id of floor 25's restart point
 constexpr int kTullivarsStall = 136;
 
 // ---- Floors 21 to 25 -----------------------------------------------------------
@@ -58,9 +62,109 @@ void PlayFloorsTwentyOneToTwentyFive(const Scenes& s, walk::Walk& w) {
   floor_replay::HomeAndSave(s, w, 1);
 }
 
+// ---- Floors 26 to 30 -----------------------------------------------------------
+
+walk::HopOf FloorsTwentySixToThirtyHops() { return end_area_play::kHopOf; }
+
+// The front row the superbosses' plan fights with, Hembrel waiting behind.
+void FormTheSuperbossParty(const Scenes& s, walk::Walk& w) {
+  const int front[] = {cast::kCalvessa, cast::kDrubelle, cast::kQuenlith, cast::kTolvanne};
+  for (int slot = 0; slot < kFrontSlots; ++slot) {
+    if (s.party->formation[slot] == front[slot]) continue;
+    whole_game_test::PutInFront(s, w, slot, front[slot]);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  if (s.party->formation[end_area_play::kReserve] != cast::kHembrel) {
+    whole_game_test::PutInFront(s, w, end_area_play::kReserve, cast::kHembrel);
+  }
+}
+
+// After a lost battle: the game-over picture waited out, slot 1 loaded from
+// the load menu it leads to, up to the town's main menu.
+void LoadAfterTheDefeat(const Scenes& s, walk::Walk& w) {
+  CBattle& battle = *s.battle;
+  CTown& town = *s.town;
+  for (int i = 0; i < 400 && battle.defeatFrame < 300; ++i) w.Frame(0);
+  w.Tap(kPadButton1);  // past the picture
+  ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordLoadList);
+  for (int i = 0; i < 4 && town.menuState[CTown::kSlotCursor] != 0; ++i) w.Tap(kPadUp);
+  w.Tap(kPadButton1);  // slot 1
+  w.Tap(kPadDown);     // yes
+  w.Tap(kPadButton1);
+  ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordLoading);
+  for (int i = 0; i < 600 && !(town.IsActive() == 1 && !w.Busy()); ++i) w.Frame(0);
+  w.Settle();
+  ASSERT_EQ(town.IsActive(), 1);
+  ASSERT_EQ(town.facility, FacilityMain);
+}
+
+// From the town's main menu: the superbosses' formation, floor 25's restart
+// point, up its stairs, floors 26 to 30 by the end area's walk and the three
+// superbosses by its plan, home and saved at the record house, which arms
+// the rematches now that the three have fallen.
+void PlayTheEndAreaFromTheTown(const Scenes& s, walk::Walk& w) {
+  CDungeon& dungeon = *s.dungeon;
+  FormTheSuperbossParty(s, w);
+  if (::testing::Test::HasFatalFailure()) return;
+  walk::EnterAtRestart(s, w, kFloorTwentyFiveRestart);
+  if (::testing::Test::HasFatalFailure()) return;
+  w.Settle();
+  ASSERT_EQ(dungeon.floor, 25);
+  w.Climb(1, 1, "floor25_event2501_stairs.png");
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_EQ(dungeon.floor, 26);
+  end_area_play::PlayTheEndArea(s, w);
+  if (::testing::Test::HasFatalFailure()) return;
+  floor_replay::HomeAndSave(s, w, 1);
+}
+
+// Floors 26-30 hold random battles whose death spells can fell the whole
+// front row, and superbosses the plan does not always beat: a lost battle
+// loads the span's save and the party sets out again under the dice as they
+// have rolled on, as a player would.
+constexpr int kTries = 8;
+
+void PlayFloorsTwentySixToThirty(const Scenes& s, walk::Walk& w) {
+  whole_game_test::LoadToTheTown(s, w);
+  if (::testing::Test::HasFatalFailure()) return;
+  const std::string prefix = w.prefix;
+  for (int attempt = 1; attempt <= kTries; ++attempt) {
+    try {
+      w.throwOnDefeat = true;
+      PlayTheEndAreaFromTheTown(s, w);
+      w.throwOnDefeat = false;
+      return;
+    } catch (const walk::Defeated&) {
+      w.throwOnDefeat = false;
+      std::printf("floors 26-30: try %d lost on floor %d at %d,%d (battle %d), frame %d\n", attempt, s.dungeon->floor,
+                  s.dungeon->GetX(), s.dungeon->GetY(), s.battle->battleId, w.FrameCount());
+    }
+    LoadAfterTheDefeat(s, w);
+    if (::testing::Test::HasFatalFailure()) return;
+    w.prefix = prefix + "try" + std::to_string(attempt + 1) + "_";
+  }
+  FAIL() << "floors 26-30 lost " << kTries << " times";
+}
+
 // ---- The saves -------------------------------------------------------------------
 
-void ExpectSavedStates(const std::string& name, const std::filesystem::path& slot) {
+// The party of a saved slot folder, read in place of slot 3, which is kept
+// aside meanwhile.
+void ExpectTheEnd(const fs::path& slot) {
+  const fs::path three = "save/save3", aside = "save/save3_aside";
+  if (fs::exists(three)) fs::rename(three, aside);
+  fs::copy(slot, three, fs::copy_options::recursive);
+  WithScenes(1, [&](const Scenes& s) {
+    ASSERT_EQ(s.party->Load(3), 1);
+    for (int k = 0; k < kCharaCount; ++k) EXPECT_EQ(s.party->joined[k], 1) << "character " << k;
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(s.party->star[i], 1) << "star " << i;
+    EXPECT_EQ(s.party->deepestFloor, 30);
+  });
+  fs::remove_all(three);
+  if (fs::exists(aside)) fs::rename(aside, three);
+}
+
+void ExpectSavedStates(const std::string& name, const fs::path& slot) {
   using floor_replay::ExpectSlotStates;
   if (name == "floors21_25") {
     ExpectSlotStates(slot, {136, 2100, 2105, 2108, 2109, 2110, 2111, 2125, 2126, 2127, 2128, 2129, 2200, 2205, 2207,
@@ -68,6 +172,15 @@ void ExpectSavedStates(const std::string& name, const std::filesystem::path& slo
                             2500, 2503, 2505},
                      {2101, 2102, 2103, 2104, 2214, 2304, 2404, 2504, 2600, 2601, 2602, 2603, 2700, 2800, 2900, 3000,
                       3004, 3006, 3008, 3010, 3011, 3012});
+  }
+  if (name == "floors26_30") {
+    // 3013 counts the wins over the last superboss; the record house arms
+    // the rematches 3014-3016 once all three have fallen.
+    ExpectSlotStates(
+        slot,
+        {2600, 2603, 2625, 2700, 2703, 2707, 2708, 2709, 2710, 2729, 2800, 2900, 2915, 3000, 3002, 3010, 3011, 3012},
+        {2604, 2704, 2916, 3003, 3004, 3005, 3006, 3007, 3008, 3009, 3013, 3014, 3015, 3016});
+    ExpectTheEnd(slot);
   }
 }
 

@@ -668,6 +668,8 @@ TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
       {{"seals", SealsHops(), PlayTheCrestSeals}, 0, 0},
       {{"floors21_25", post_game_spans::FloorsTwentyOneToTwentyFiveHops(), post_game_spans::PlayFloorsTwentyOneToTwentyFive},
        2000, 255, 1000},
+      {{"floors26_30", post_game_spans::FloorsTwentySixToThirtyHops(), post_game_spans::PlayFloorsTwentySixToThirty},
+       2000, 255, 1000},
   };
   // The sanitizers' run takes the new game and floors 1-2: the spans after
   // them are the same machinery at six to ten times the frames.
