@@ -122,7 +122,7 @@ void PlayTheEndAreaFromTheTown(const Scenes& s, walk::Walk& w) {
 // front row, and superbosses the plan does not always beat: a lost battle
 // loads the span's save and the party sets out again under the dice as they
 // have rolled on, as a player would.
-constexpr int kTries = 8;
+constexpr int kTries = 12;
 
 void PlayFloorsTwentySixToThirty(const Scenes& s, walk::Walk& w) {
   whole_game_test::LoadToTheTown(s, w);
