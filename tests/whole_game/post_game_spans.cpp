@@ -22,6 +22,14 @@ using walk::HopRow;
 constexpr int kFloorTwentyFiveRestart = 21;  // the gate's id of floor 25's restart point
 constexpr int kTullivarsStall = 136;
 
+// The star gates count the stars won (entries above 0): floor 22's ask four,
+// floor 27's all six.
+int StarsWon(const CParty& party) {
+  int won = 0;
+  for (int star : party.star) won += star > 0;
+  return won;
+}
+
 // ---- Floors 21 to 25 -----------------------------------------------------------
 
 // Floor 1's entrance to the stall by its stairs' row, floor 20 from its
@@ -46,6 +54,7 @@ void PlayFloorsTwentyOneToTwentyFive(const Scenes& s, walk::Walk& w) {
   CDungeon& dungeon = *s.dungeon;
   whole_game_test::LoadAndEnter(s, w, floors18_20_story::kFloor20Restart);
   if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_GE(StarsWon(*s.party), 4) << "floor 22's star gates ask four stars";
   ASSERT_EQ(dungeon.floor, 20);
   w.Climb(25, 7, "floor20_event2050_stairs.png");
   if (::testing::Test::HasFatalFailure()) return;
@@ -127,6 +136,7 @@ constexpr int kTries = 12;
 void PlayFloorsTwentySixToThirty(const Scenes& s, walk::Walk& w) {
   whole_game_test::LoadToTheTown(s, w);
   if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_EQ(StarsWon(*s.party), 6) << "floor 27's star gate asks all six stars";
   const std::string prefix = w.prefix;
   for (int attempt = 1; attempt <= kTries; ++attempt) {
     try {
