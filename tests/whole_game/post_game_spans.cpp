@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "../end_area/end_area_play.h"
@@ -107,30 +108,42 @@ void LoadAfterTheDefeat(const Scenes& s, walk::Walk& w) {
   ASSERT_EQ(town.facility, FacilityMain);
 }
 
-// From the town's main menu: the superbosses' formation, floor 25's restart
-// point, up its stairs, floors 26 to 30 by the end area's walk and the three
-// superbosses by its plan, home and saved at the record house, which arms
-// the rematches now that the three have fallen.
-void PlayTheEndAreaFromTheTown(const Scenes& s, walk::Walk& w) {
+// The legs of floors 26-30, each from the town's main menu and back there
+// with a save at the record house: leg 0 the superbosses' formation, floor
+// 25's restart point, up its stairs and floors 26 to 30 by the end area's
+// walk to floor 30's relay point; legs 1-3 each a door of floor 30 and the
+// superboss beyond it, fought by the plan, from the relay's restart point.
+// The last save, after the third, arms the rematches.
+constexpr int kLegs = 1 + static_cast<int>(std::size(end_area_play::kDoors));
+
+void PlayLeg(const Scenes& s, walk::Walk& w, int leg) {
   CDungeon& dungeon = *s.dungeon;
   FormTheSuperbossParty(s, w);
   if (::testing::Test::HasFatalFailure()) return;
-  walk::EnterAtRestart(s, w, kFloorTwentyFiveRestart);
-  if (::testing::Test::HasFatalFailure()) return;
-  w.Settle();
-  ASSERT_EQ(dungeon.floor, 25);
-  w.Climb(1, 1, "floor25_event2501_stairs.png");
-  if (::testing::Test::HasFatalFailure()) return;
-  ASSERT_EQ(dungeon.floor, 26);
-  end_area_play::PlayTheEndArea(s, w);
+  if (leg == 0) {
+    walk::EnterAtRestart(s, w, kFloorTwentyFiveRestart);
+    if (::testing::Test::HasFatalFailure()) return;
+    w.Settle();
+    ASSERT_EQ(dungeon.floor, 25);
+    w.Climb(1, 1, "floor25_event2501_stairs.png");
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(dungeon.floor, 26);
+    end_area_play::PlayToFloorThirtysRelay(s, w);
+  } else {
+    walk::EnterAtRestart(s, w, end_area_play::kFloorThirtyRestart);
+    if (::testing::Test::HasFatalFailure()) return;
+    w.Settle();
+    ASSERT_EQ(dungeon.floor, 30);
+    end_area_play::PlayDoor(s, w, end_area_play::kDoors[leg - 1]);
+  }
   if (::testing::Test::HasFatalFailure()) return;
   floor_replay::HomeAndSave(s, w, 1);
 }
 
 // Floors 26-30 hold random battles whose death spells can fell the whole
 // front row, and superbosses the plan does not always beat: a lost battle
-// loads the span's save and the party sets out again under the dice as they
-// have rolled on, as a player would.
+// loads the last save, made at home before the leg, and the party sets out
+// on the leg again under the dice as they have rolled on, as a player would.
 constexpr int kTries = 12;
 
 void PlayFloorsTwentySixToThirty(const Scenes& s, walk::Walk& w) {
@@ -138,22 +151,25 @@ void PlayFloorsTwentySixToThirty(const Scenes& s, walk::Walk& w) {
   if (::testing::Test::HasFatalFailure()) return;
   ASSERT_EQ(StarsWon(*s.party), 6) << "floor 27's star gate asks all six stars";
   const std::string prefix = w.prefix;
-  for (int attempt = 1; attempt <= kTries; ++attempt) {
+  int lost = 0;
+  for (int leg = 0; leg < kLegs;) {
     try {
       w.throwOnDefeat = true;
-      PlayTheEndAreaFromTheTown(s, w);
+      PlayLeg(s, w, leg);
       w.throwOnDefeat = false;
-      return;
+      if (::testing::Test::HasFatalFailure()) return;
+      ++leg;
+      continue;
     } catch (const walk::Defeated&) {
       w.throwOnDefeat = false;
-      std::printf("floors 26-30: try %d lost on floor %d at %d,%d (battle %d), frame %d\n", attempt, s.dungeon->floor,
+      std::printf("floors 26-30: leg %d lost on floor %d at %d,%d (battle %d), frame %d\n", leg, s.dungeon->floor,
                   s.dungeon->GetX(), s.dungeon->GetY(), s.battle->battleId, w.FrameCount());
     }
+    ASSERT_LT(++lost, kTries) << "floors 26-30 lost " << lost << " times";
     LoadAfterTheDefeat(s, w);
     if (::testing::Test::HasFatalFailure()) return;
-    w.prefix = prefix + "try" + std::to_string(attempt + 1) + "_";
+    w.prefix = prefix + "retry" + std::to_string(lost) + "_";
   }
-  FAIL() << "floors 26-30 lost " << kTries << " times";
 }
 
 // ---- The saves -------------------------------------------------------------------
