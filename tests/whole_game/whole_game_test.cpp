@@ -210,7 +210,9 @@ void PutInFront(const Scenes& s, walk::Walk& w, int slot, int chara) {
   }
   const int displaced = party.formation[slot];
   int nobody = 0;
-  while (party.joined[nobody] == 1) ++nobody;
+  while (nobody < kCharaCount && party.joined[nobody] == 1) ++nobody;
+  // A move goes through an empty box of the grid, one not yet joined.
+  ASSERT_TRUE(from < 0 || nobody < kCharaCount) << "no empty box to move character " << chara << " through";
   if (from >= 0) ChooseForSlot(s, w, from, nobody);
   ChooseForSlot(s, w, slot, chara);
   if (from >= 0 && displaced != kEmptySlot) ChooseForSlot(s, w, from, displaced);
