@@ -649,11 +649,12 @@ TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
     // floors 1-2 at 30; floor 4's Bolinzer holds out below 99 (85 and 70
     // tried); floors 7-10 at 200 and 11-13 at 250; floor 14's sequel
     // battle beats a party of 400, the final battle of floor 20 one of 500.
-    // The post-game floors once at level 2000 with attack and defence
-    // trained +1000 % and HP +4000 % at the library, as the superbosses of
-    // floor 30 ask; that beats floors 21-25 too (level 999 with +5000 % did
-    // there), and training is never undone, while at +2000 % the end
-    // area's own play met random battles of floor 30 that never ended.
+    // The post-game floors at level 2000 with attack and defence trained
+    // +5000 % and HP +20000 % at the library. Trained +1000 %, as the end
+    // area's own play was, about one run of floors 26-30 in two was lost,
+    // most to the death spells of floor 30's random battles (eight of
+    // fifteen tries over seven seeds); so trained, over ten seeds no random
+    // battle was lost and battle 78's pair beat the plan twice.
     // TP at most 255 (one byte in the slot), as much as a span's battles
     // take between rests.
     int level, tp;
@@ -669,9 +670,9 @@ TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
       {{"floors18_20", walk::HopsOf(floors18_20_story::kHops), PlayFloorsEighteenToTwenty}, 750, 250},
       {{"seals", SealsHops(), PlayTheCrestSeals}, 0, 0},
       {{"floors21_25", post_game_spans::FloorsTwentyOneToTwentyFiveHops(), post_game_spans::PlayFloorsTwentyOneToTwentyFive},
-       2000, 255, 1000},
+       2000, 255, 5000},
       {{"floors26_30", post_game_spans::FloorsTwentySixToThirtyHops(), post_game_spans::PlayFloorsTwentySixToThirty},
-       2000, 255, 1000},
+       2000, 255, 5000},
   };
   // The sanitizers' run takes the new game and floors 1-2: the spans after
   // them are the same machinery at six to ten times the frames.
