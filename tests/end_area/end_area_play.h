@@ -212,10 +212,10 @@ inline walk::Walk::Order SuperbossOrder(const CBattle& b) {
   return PairedGuardOrder(b, b.battleId == 78, kWorn);
 }
 
-// Floors 26 to 30 from floor 26's landing through the three superbosses; with
+// Floors 26 to 30 from floor 26's landing to floor 30's relay point; with
 // `fromTheRelay`, from floor 26's restart point beside the landing, its
 // relay point already set.
-inline void PlayTheEndArea(const Scenes& s, walk::Walk& w, bool fromTheRelay = false) {
+inline void PlayToFloorThirtysRelay(const Scenes& s, walk::Walk& w, bool fromTheRelay = false) {
   CDungeon& dungeon = *s.dungeon;
   CEventList& events = *s.eventList;
   CParty& party = *s.party;
@@ -262,30 +262,48 @@ inline void PlayTheEndArea(const Scenes& s, walk::Walk& w, bool fromTheRelay = f
   w.Play(28, 4, "end_floor29_relay.png");
   w.Climb(24, 1, "end_floor29_stairs.png");
   ASSERT_EQ(dungeon.floor, 30);
-  // Floor 30: the relay, each door and the superboss beyond it.
+  // Floor 30: the relay.
   arrive(30);
   if (::testing::Test::HasFatalFailure()) return;
   w.Play(24, 2, "end_floor30_relay.png");
+}
+
+// Each door of floor 30, where it leads, and the superboss beyond it. The
+// third door opens once the first two have fallen.
+struct Door {
+  int door, x, y, landX, landY, boss, bossX, bossY;
+};
+inline constexpr Door kDoors[] = {
+    {3004, 28, 12, 29, 8, 3010, 37, 8}, {3006, 20, 12, 19, 8, 3011, 11, 8}, {3008, 24, 16, 24, 17, 3012, 24, 38}};
+
+// Through door `d` and the superboss beyond it, fought by the plan.
+inline void PlayDoor(const Scenes& s, walk::Walk& w, const Door& d) {
+  CDungeon& dungeon = *s.dungeon;
   w.orders = SuperbossOrder;
-  // Each door, where it leads, and the superboss beyond it; home to rest
-  // after the first two (battle 77 can drain the party's SP), back at the
-  // relay point. The third door opens once the first two have fallen.
-  constexpr struct {
-    int door, x, y, landX, landY, boss, bossX, bossY;
-  } kDoors[] = {{3004, 28, 12, 29, 8, 3010, 37, 8}, {3006, 20, 12, 19, 8, 3011, 11, 8}, {3008, 24, 16, 24, 17, 3012, 24, 38}};
-  for (const auto& d : kDoors) {
+  w.Play(d.x, d.y, "end_floor30_door" + std::to_string(d.door) + ".png");
+  ASSERT_EQ(dungeon.GetX(), d.landX) << d.door;
+  ASSERT_EQ(dungeon.GetY(), d.landY) << d.door;
+  w.Play(d.bossX, d.bossY, "end_floor30_event" + std::to_string(d.boss) + ".png");
+  ASSERT_EQ(s.eventList->eventState[d.boss], EventDone);
+}
+
+// Floors 26 to 30 from floor 26's landing through the three superbosses
+// (`fromTheRelay` as for PlayToFloorThirtysRelay); home to rest after the
+// first two doors (battle 77 can drain the party's SP), back at the relay
+// point.
+inline void PlayTheEndArea(const Scenes& s, walk::Walk& w, bool fromTheRelay = false) {
+  PlayToFloorThirtysRelay(s, w, fromTheRelay);
+  if (::testing::Test::HasFatalFailure()) return;
+  for (const Door& d : kDoors) {
     if (d.door != kDoors[0].door) {
       w.TownLeg(kFloorThirtyRestart);
       if (::testing::Test::HasFatalFailure()) return;
-      ASSERT_EQ(dungeon.floor, 30);
+      ASSERT_EQ(s.dungeon->floor, 30);
     }
-    w.Play(d.x, d.y, "end_floor30_door" + std::to_string(d.door) + ".png");
-    ASSERT_EQ(dungeon.GetX(), d.landX) << d.door;
-    ASSERT_EQ(dungeon.GetY(), d.landY) << d.door;
-    w.Play(d.bossX, d.bossY, "end_floor30_event" + std::to_string(d.boss) + ".png");
-    ASSERT_EQ(events.eventState[d.boss], EventDone);
+    PlayDoor(s, w, d);
+    if (::testing::Test::HasFatalFailure()) return;
   }
-  EXPECT_EQ(events.eventState[3013], 1);
+  EXPECT_EQ(s.eventList->eventState[3013], 1);
 }
 
 }  // namespace end_area_play
