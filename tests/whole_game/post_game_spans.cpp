@@ -96,12 +96,12 @@ void LoadAfterTheDefeat(const Scenes& s, walk::Walk& w) {
   CTown& town = *s.town;
   for (int i = 0; i < 400 && battle.defeatFrame < 300; ++i) w.Frame(0);
   w.Tap(kPadButton1);  // past the picture
-  ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordLoadList);
-  for (int i = 0; i < 4 && town.menuState[CTown::kSlotCursor] != 0; ++i) w.Tap(kPadUp);
+  ASSERT_EQ(town.recordState, CTown::RecordLoadList);
+  for (int i = 0; i < 4 && town.slotCursor != 0; ++i) w.Tap(kPadUp);
   w.Tap(kPadButton1);  // slot 1
   w.Tap(kPadDown);     // yes
   w.Tap(kPadButton1);
-  ASSERT_EQ(town.menuState[CTown::kRecordState], CTown::RecordLoading);
+  ASSERT_EQ(town.recordState, CTown::RecordLoading);
   for (int i = 0; i < 600 && !(town.IsActive() == 1 && !w.Busy()); ++i) w.Frame(0);
   w.Settle();
   ASSERT_EQ(town.IsActive(), 1);
