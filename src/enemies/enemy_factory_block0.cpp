@@ -1,14 +1,11 @@
-// Enemy kinds 0-99: one include and one case line per kind class.
+// Enemy kinds 0-99: one include and one case line per kind class with a
+// script of its own (the ladder kinds are built from their tables).
 #include "enemies/enemy_factory_blocks.h"
 #include "enemies/enemy_kinds_0_5.h"
 #include "enemies/enemy_kinds_6_9.h"
-#include "enemies/enemy_kinds_10_17.h"
 #include "enemies/enemy_kinds_18_29.h"
-#include "enemies/enemy_kinds_30_47.h"
-#include "enemies/enemy_kinds_48_54.h"
 #include "enemies/enemy_kinds_55_74.h"
 #include "enemies/enemy_kinds_75_85.h"
-#include "enemies/enemy_kinds_86_103.h"
 
 std::unique_ptr<CEnemy> CreateEnemyBlock0(int kind, CBattle* battle) {
   switch (kind) {
@@ -18,12 +15,6 @@ std::unique_ptr<CEnemy> CreateEnemyBlock0(int kind, CBattle* battle) {
       return std::make_unique<CEnemy1>(battle);
     case 2:
       return std::make_unique<CEnemy2>(battle);
-    case 3:
-      return std::make_unique<CEnemy3>(battle);
-    case 4:
-      return std::make_unique<CEnemy4>(battle);
-    case 5:
-      return std::make_unique<CEnemy5>(battle);
     case 6:
       return std::make_unique<CEnemy6>(battle);
     case 7:
@@ -32,22 +23,6 @@ std::unique_ptr<CEnemy> CreateEnemyBlock0(int kind, CBattle* battle) {
       return std::make_unique<CEnemy8>(battle);
     case 9:
       return std::make_unique<CEnemy9>(battle);
-    case 10:
-      return std::make_unique<CEnemy10>(battle);
-    case 11:
-      return std::make_unique<CEnemy11>(battle);
-    case 12:
-      return std::make_unique<CEnemy12>(battle);
-    case 13:
-      return std::make_unique<CEnemy13>(battle);
-    case 14:
-      return std::make_unique<CEnemy14>(battle);
-    case 15:
-      return std::make_unique<CEnemy15>(battle);
-    case 16:
-      return std::make_unique<CEnemy16>(battle);
-    case 17:
-      return std::make_unique<CEnemy17>(battle);
     case 18:
       return std::make_unique<CEnemy18>(battle);
     case 19:
@@ -72,146 +47,18 @@ std::unique_ptr<CEnemy> CreateEnemyBlock0(int kind, CBattle* battle) {
       return std::make_unique<CEnemy28>(battle);
     case 29:
       return std::make_unique<CEnemy29>(battle);
-    case 30:
-      return std::make_unique<CEnemy30>(battle);
-    case 31:
-      return std::make_unique<CEnemy31>(battle);
-    case 32:
-      return std::make_unique<CEnemy32>(battle);
-    case 33:
-      return std::make_unique<CEnemy33>(battle);
-    case 34:
-      return std::make_unique<CEnemy34>(battle);
-    case 35:
-      return std::make_unique<CEnemy35>(battle);
-    case 36:
-      return std::make_unique<CEnemy36>(battle);
-    case 37:
-      return std::make_unique<CEnemy37>(battle);
-    case 38:
-      return std::make_unique<CEnemy38>(battle);
-    case 39:
-      return std::make_unique<CEnemy39>(battle);
-    case 40:
-      return std::make_unique<CEnemy40>(battle);
-    case 41:
-      return std::make_unique<CEnemy41>(battle);
-    case 42:
-      return std::make_unique<CEnemy42>(battle);
-    case 43:
-      return std::make_unique<CEnemy43>(battle);
-    case 44:
-      return std::make_unique<CEnemy44>(battle);
-    case 45:
-      return std::make_unique<CEnemy45>(battle);
-    case 46:
-      return std::make_unique<CEnemy46>(battle);
-    case 47:
-      return std::make_unique<CEnemy47>(battle);
-    case 48:
-      return std::make_unique<CEnemy48>(battle);
-    case 49:
-      return std::make_unique<CEnemy49>(battle);
-    case 50:
-      return std::make_unique<CEnemy50>(battle);
-    case 51:
-      return std::make_unique<CEnemy51>(battle);
-    case 52:
-      return std::make_unique<CEnemy52>(battle);
-    case 53:
-      return std::make_unique<CEnemy53>(battle);
-    case 54:
-      return std::make_unique<CEnemy54>(battle);
-    case 55:
-      return std::make_unique<CEnemy55>(battle);
-    case 56:
-      return std::make_unique<CEnemy56>(battle);
-    case 57:
-      return std::make_unique<CEnemy57>(battle);
-    case 58:
-      return std::make_unique<CEnemy58>(battle);
-    case 59:
-      return std::make_unique<CEnemy59>(battle);
-    case 60:
-      return std::make_unique<CEnemy60>(battle);
-    case 61:
-      return std::make_unique<CEnemy61>(battle);
-    case 62:
-      return std::make_unique<CEnemy62>(battle);
-    case 63:
-      return std::make_unique<CEnemy63>(battle);
-    case 64:
-      return std::make_unique<CEnemy64>(battle);
-    case 65:
-      return std::make_unique<CEnemy65>(battle);
-    case 66:
-      return std::make_unique<CEnemy66>(battle);
-    case 67:
-      return std::make_unique<CEnemy67>(battle);
     case 68:
       return std::make_unique<CEnemy68>(battle);
-    case 69:
-      return std::make_unique<CEnemy69>(battle);
-    case 70:
-      return std::make_unique<CEnemy70>(battle);
-    case 71:
-      return std::make_unique<CEnemy71>(battle);
-    case 72:
-      return std::make_unique<CEnemy72>(battle);
-    case 73:
-      return std::make_unique<CEnemy73>(battle);
-    case 74:
-      return std::make_unique<CEnemy74>(battle);
     case 75:
       return std::make_unique<CEnemy75>(battle);
-    case 76:
-      return std::make_unique<CEnemy76>(battle);
-    case 77:
-      return std::make_unique<CEnemy77>(battle);
     case 78:
       return std::make_unique<CEnemy78>(battle);
     case 79:
       return std::make_unique<CEnemy79>(battle);
-    case 80:
-      return std::make_unique<CEnemy80>(battle);
-    case 81:
-      return std::make_unique<CEnemy81>(battle);
-    case 82:
-      return std::make_unique<CEnemy82>(battle);
     case 83:
       return std::make_unique<CEnemy83>(battle);
-    case 84:
-      return std::make_unique<CEnemy84>(battle);
     case 85:
       return std::make_unique<CEnemy85>(battle);
-    case 86:
-      return std::make_unique<CEnemy86>(battle);
-    case 87:
-      return std::make_unique<CEnemy87>(battle);
-    case 88:
-      return std::make_unique<CEnemy88>(battle);
-    case 89:
-      return std::make_unique<CEnemy89>(battle);
-    case 90:
-      return std::make_unique<CEnemy90>(battle);
-    case 91:
-      return std::make_unique<CEnemy91>(battle);
-    case 92:
-      return std::make_unique<CEnemy92>(battle);
-    case 93:
-      return std::make_unique<CEnemy93>(battle);
-    case 94:
-      return std::make_unique<CEnemy94>(battle);
-    case 95:
-      return std::make_unique<CEnemy95>(battle);
-    case 96:
-      return std::make_unique<CEnemy96>(battle);
-    case 97:
-      return std::make_unique<CEnemy97>(battle);
-    case 98:
-      return std::make_unique<CEnemy98>(battle);
-    case 99:
-      return std::make_unique<CEnemy99>(battle);
     default:
       break;
   }

@@ -1,9 +1,8 @@
-// Enemy kinds 100-199: one include and one case line per kind class.
+// Enemy kinds 100-199: one include and one case line per kind class with a
+// script of its own (the ladder kinds are built from their tables).
 #include "enemies/enemy_factory_blocks.h"
-#include "enemies/enemy_kinds_86_103.h"
 #include "enemies/enemy_kinds_104_106.h"
 #include "enemies/enemy_kinds_107_111.h"
-#include "enemies/enemy_kinds_112_123.h"
 #include "enemies/enemy_kinds_124_129.h"
 #include "enemies/enemy_kinds_130_149.h"
 #include "enemies/enemy_kinds_150_169.h"
@@ -12,14 +11,6 @@
 
 std::unique_ptr<CEnemy> CreateEnemyBlock1(int kind, CBattle* battle) {
   switch (kind) {
-    case 100:
-      return std::make_unique<CEnemy100>(battle);
-    case 101:
-      return std::make_unique<CEnemy101>(battle);
-    case 102:
-      return std::make_unique<CEnemy102>(battle);
-    case 103:
-      return std::make_unique<CEnemy103>(battle);
     case 104:
       return std::make_unique<CEnemy104>(battle);
     case 105:
@@ -34,112 +25,32 @@ std::unique_ptr<CEnemy> CreateEnemyBlock1(int kind, CBattle* battle) {
       return std::make_unique<CEnemy109>(battle);
     case 110:
       return std::make_unique<CEnemy110>(battle);
-    case 111:
-      return std::make_unique<CEnemy111>(battle);
-    case 112:
-      return std::make_unique<CEnemy112>(battle);
-    case 113:
-      return std::make_unique<CEnemy113>(battle);
-    case 114:
-      return std::make_unique<CEnemy114>(battle);
-    case 115:
-      return std::make_unique<CEnemy115>(battle);
-    case 116:
-      return std::make_unique<CEnemy116>(battle);
-    case 117:
-      return std::make_unique<CEnemy117>(battle);
-    case 118:
-      return std::make_unique<CEnemy118>(battle);
-    case 119:
-      return std::make_unique<CEnemy119>(battle);
-    case 120:
-      return std::make_unique<CEnemy120>(battle);
-    case 121:
-      return std::make_unique<CEnemy121>(battle);
-    case 122:
-      return std::make_unique<CEnemy122>(battle);
-    case 123:
-      return std::make_unique<CEnemy123>(battle);
-    case 124:
-      return std::make_unique<CEnemy124>(battle);
     case 125:
       return std::make_unique<CEnemy125>(battle);
     case 126:
       return std::make_unique<CEnemy126>(battle);
-    case 127:
-      return std::make_unique<CEnemy127>(battle);
     case 128:
       return std::make_unique<CEnemy128>(battle);
     case 129:
       return std::make_unique<CEnemy129>(battle);
-    case 130:
-      return std::make_unique<CEnemy130>(battle);
-    case 131:
-      return std::make_unique<CEnemy131>(battle);
-    case 132:
-      return std::make_unique<CEnemy132>(battle);
     case 133:
       return std::make_unique<CEnemy133>(battle);
-    case 134:
-      return std::make_unique<CEnemy134>(battle);
     case 135:
       return std::make_unique<CEnemy135>(battle);
-    case 136:
-      return std::make_unique<CEnemy136>(battle);
-    case 137:
-      return std::make_unique<CEnemy137>(battle);
-    case 138:
-      return std::make_unique<CEnemy138>(battle);
-    case 139:
-      return std::make_unique<CEnemy139>(battle);
     case 140:
       return std::make_unique<CEnemy140>(battle);
     case 141:
       return std::make_unique<CEnemy141>(battle);
-    case 142:
-      return std::make_unique<CEnemy142>(battle);
-    case 143:
-      return std::make_unique<CEnemy143>(battle);
-    case 144:
-      return std::make_unique<CEnemy144>(battle);
-    case 145:
-      return std::make_unique<CEnemy145>(battle);
     case 146:
       return std::make_unique<CEnemy146>(battle);
-    case 147:
-      return std::make_unique<CEnemy147>(battle);
-    case 148:
-      return std::make_unique<CEnemy148>(battle);
-    case 149:
-      return std::make_unique<CEnemy149>(battle);
-    case 150:
-      return std::make_unique<CEnemy150>(battle);
-    case 151:
-      return std::make_unique<CEnemy151>(battle);
-    case 152:
-      return std::make_unique<CEnemy152>(battle);
-    case 153:
-      return std::make_unique<CEnemy153>(battle);
-    case 154:
-      return std::make_unique<CEnemy154>(battle);
-    case 155:
-      return std::make_unique<CEnemy155>(battle);
-    case 156:
-      return std::make_unique<CEnemy156>(battle);
     case 157:
       return std::make_unique<CEnemy157>(battle);
-    case 158:
-      return std::make_unique<CEnemy158>(battle);
     case 159:
       return std::make_unique<CEnemy159>(battle);
     case 160:
       return std::make_unique<CEnemy160>(battle);
-    case 161:
-      return std::make_unique<CEnemy161>(battle);
     case 162:
       return std::make_unique<CEnemy162>(battle);
-    case 163:
-      return std::make_unique<CEnemy163>(battle);
     case 164:
       return std::make_unique<CEnemy164>(battle);
     case 165:
@@ -152,8 +63,6 @@ std::unique_ptr<CEnemy> CreateEnemyBlock1(int kind, CBattle* battle) {
       return std::make_unique<CEnemy168>(battle);
     case 169:
       return std::make_unique<CEnemy169>(battle);
-    case 170:
-      return std::make_unique<CEnemy170>(battle);
     case 171:
       return std::make_unique<CEnemy171>(battle);
     case 172:

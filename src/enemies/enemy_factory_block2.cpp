@@ -1,4 +1,5 @@
-// Enemy kinds 200-299: one include and one case line per kind class.
+// Enemy kinds 200-299: one include and one case line per kind class with a
+// script of its own (the ladder kinds are built from their tables).
 #include "enemies/enemy_factory_blocks.h"
 #include "enemies/enemy_kinds_200_208.h"
 #include "enemies/enemy_kinds_209_210.h"
@@ -47,112 +48,24 @@ std::unique_ptr<CEnemy> CreateEnemyBlock2(int kind, CBattle* battle) {
       return std::make_unique<CEnemy215>(battle);
     case 216:
       return std::make_unique<CEnemy216>(battle);
-    case 217:
-      return std::make_unique<CEnemy217>(battle);
     case 218:
       return std::make_unique<CEnemy218>(battle);
-    case 219:
-      return std::make_unique<CEnemy219>(battle);
     case 220:
       return std::make_unique<CEnemy220>(battle);
-    case 221:
-      return std::make_unique<CEnemy221>(battle);
-    case 222:
-      return std::make_unique<CEnemy222>(battle);
-    case 223:
-      return std::make_unique<CEnemy223>(battle);
-    case 224:
-      return std::make_unique<CEnemy224>(battle);
-    case 225:
-      return std::make_unique<CEnemy225>(battle);
-    case 226:
-      return std::make_unique<CEnemy226>(battle);
-    case 227:
-      return std::make_unique<CEnemy227>(battle);
     case 228:
       return std::make_unique<CEnemy228>(battle);
-    case 229:
-      return std::make_unique<CEnemy229>(battle);
-    case 230:
-      return std::make_unique<CEnemy230>(battle);
-    case 231:
-      return std::make_unique<CEnemy231>(battle);
-    case 232:
-      return std::make_unique<CEnemy232>(battle);
-    case 233:
-      return std::make_unique<CEnemy233>(battle);
-    case 234:
-      return std::make_unique<CEnemy234>(battle);
-    case 235:
-      return std::make_unique<CEnemy235>(battle);
-    case 236:
-      return std::make_unique<CEnemy236>(battle);
     case 237:
       return std::make_unique<CEnemy237>(battle);
-    case 238:
-      return std::make_unique<CEnemy238>(battle);
-    case 239:
-      return std::make_unique<CEnemy239>(battle);
-    case 240:
-      return std::make_unique<CEnemy240>(battle);
-    case 241:
-      return std::make_unique<CEnemy241>(battle);
-    case 242:
-      return std::make_unique<CEnemy242>(battle);
-    case 243:
-      return std::make_unique<CEnemy243>(battle);
     case 244:
       return std::make_unique<CEnemy244>(battle);
-    case 245:
-      return std::make_unique<CEnemy245>(battle);
-    case 246:
-      return std::make_unique<CEnemy246>(battle);
-    case 247:
-      return std::make_unique<CEnemy247>(battle);
     case 248:
       return std::make_unique<CEnemy248>(battle);
-    case 249:
-      return std::make_unique<CEnemy249>(battle);
-    case 250:
-      return std::make_unique<CEnemy250>(battle);
-    case 251:
-      return std::make_unique<CEnemy251>(battle);
-    case 252:
-      return std::make_unique<CEnemy252>(battle);
-    case 253:
-      return std::make_unique<CEnemy253>(battle);
-    case 254:
-      return std::make_unique<CEnemy254>(battle);
     case 255:
       return std::make_unique<CEnemy255>(battle);
-    case 256:
-      return std::make_unique<CEnemy256>(battle);
-    case 257:
-      return std::make_unique<CEnemy257>(battle);
-    case 258:
-      return std::make_unique<CEnemy258>(battle);
-    case 259:
-      return std::make_unique<CEnemy259>(battle);
-    case 260:
-      return std::make_unique<CEnemy260>(battle);
-    case 261:
-      return std::make_unique<CEnemy261>(battle);
-    case 262:
-      return std::make_unique<CEnemy262>(battle);
-    case 263:
-      return std::make_unique<CEnemy263>(battle);
-    case 264:
-      return std::make_unique<CEnemy264>(battle);
-    case 265:
-      return std::make_unique<CEnemy265>(battle);
-    case 266:
-      return std::make_unique<CEnemy266>(battle);
     case 267:
       return std::make_unique<CEnemy267>(battle);
     case 268:
       return std::make_unique<CEnemy268>(battle);
-    case 269:
-      return std::make_unique<CEnemy269>(battle);
     case 270:
       return std::make_unique<CEnemy270>(battle);
     case 271:

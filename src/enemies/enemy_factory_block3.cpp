@@ -1,4 +1,5 @@
-// Enemy kinds 300-312: one include and one case line per kind class.
+// Enemy kinds 300-312: one include and one case line per kind class with a
+// script of its own (the ladder kinds are built from their tables).
 #include "enemies/enemy_factory_blocks.h"
 #include "enemies/enemy_kinds_300_309.h"
 #include "enemies/enemy_kinds_310_312.h"

@@ -1,7 +1,8 @@
-// The enemy factory's blocks. NewEnemy hands a kind to the block of its
-// hundred; each block is a switch in its own file
+// The enemy factory's blocks. NewEnemy builds a ladder kind from its entry
+// in the ladder tables (ladder_kinds.h) and hands any other kind to the block
+// of its hundred; each block is a switch in its own file
 // (enemy_factory_blockN.cpp) that gains one line per kind class:
-//     case 17: return std::make_unique<CEnemy17>(battle);
+//     case 18: return std::make_unique<CEnemy18>(battle);
 // A kind whose class does not exist yet creates nothing.
 #pragma once
 

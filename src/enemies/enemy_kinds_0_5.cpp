@@ -2,6 +2,7 @@
 #include "enemies/enemy_kinds_0_5.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
+#include "enemies/ladder_kinds.h"
 #include "kit/kit.h"
 
 namespace enemy_kinds_0_5 {
@@ -41,6 +42,15 @@ void AttackOnly(CEnemy& e) {
   RunScriptPasses([&] { return Perform(e, kPlainAttack); });
 }
 
+// The kinds whose whole script is one ladder, built by the shared class
+// (enemies/ladder_kinds.h).
+constexpr LadderKind kLadderKinds[] = {
+    LadderKindOf<CEnemy3>(kRows, kKind3),
+    LadderKindOf<CEnemy4>(kRows, kKind4),
+    LadderKindOf<CEnemy5>(kRows, kKind5),
+};
+constexpr LadderTable kLadderTable = {kLadderKinds};
+
 }  // namespace enemy_kinds_0_5
 
 CEnemy0::CEnemy0(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_0_5::kRows, 0)); }
@@ -63,12 +73,3 @@ void CEnemy1::ChooseAction() { enemy_kinds_0_5::AttackOnly(*this); }
 
 CEnemy2::CEnemy2(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_0_5::kRows, 2)); }
 void CEnemy2::ChooseAction() { enemy_kinds_0_5::AttackOnly(*this); }
-
-CEnemy3::CEnemy3(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_0_5::kRows, 3)); }
-void CEnemy3::ChooseAction() { RunLadder(*this, enemy_kinds_0_5::kKind3); }
-
-CEnemy4::CEnemy4(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_0_5::kRows, 4)); }
-void CEnemy4::ChooseAction() { RunLadder(*this, enemy_kinds_0_5::kKind4); }
-
-CEnemy5::CEnemy5(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_0_5::kRows, 5)); }
-void CEnemy5::ChooseAction() { RunLadder(*this, enemy_kinds_0_5::kKind5); }

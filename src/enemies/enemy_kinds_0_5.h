@@ -1,7 +1,14 @@
-// Enemy kinds 0-5: one class each, defined in enemy_kinds_0_5.cpp.
+// Enemy kinds 0-5: one class each, defined in enemy_kinds_0_5.cpp; a ladder kind
+// (enemies/ladder_enemy.h) is a shell listed in the file's ladder table.
 #pragma once
 
 #include "battle/enemy.h"
+#include "enemies/ladder_enemy.h"
+
+namespace enemy_kinds_0_5 {
+// This file's ladder kinds (enemies/ladder_kinds.h).
+extern const LadderTable kLadderTable;
+}  // namespace enemy_kinds_0_5
 
 // Kind 0, a floor-1 enemy: drifting cold on the whole front, or a plain attack on the first member.
 class CEnemy0 : public CEnemy {
@@ -25,22 +32,10 @@ class CEnemy2 : public CEnemy {
 };
 
 // Kind 3, a floor-1 enemy: attacks and tackles the first member.
-class CEnemy3 : public CEnemy {
- public:
-  explicit CEnemy3(CBattle* battle);
-  void ChooseAction() override;
-};
+class CEnemy3 final : public LadderEnemy<3> { using LadderEnemy::LadderEnemy; };
 
 // Kind 4, a floor-1 enemy: attacks, or whirls leaves over the front.
-class CEnemy4 : public CEnemy {
- public:
-  explicit CEnemy4(CBattle* battle);
-  void ChooseAction() override;
-};
+class CEnemy4 final : public LadderEnemy<4> { using LadderEnemy::LadderEnemy; };
 
 // Kind 5, a floor-1 enemy: attacks, or slows the whole front.
-class CEnemy5 : public CEnemy {
- public:
-  explicit CEnemy5(CBattle* battle);
-  void ChooseAction() override;
-};
+class CEnemy5 final : public LadderEnemy<5> { using LadderEnemy::LadderEnemy; };

@@ -4,6 +4,7 @@
 #include "enemies/enemy_kinds_107_111.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
+#include "enemies/ladder_kinds.h"
 #include "enemies/rematch_scripts.h"
 #include "kit/kit.h"
 
@@ -81,6 +82,13 @@ bool ChargeCloses(CEnemy& e) {
 constexpr Rung kKind111[] = {
     {24, Rolled(125, kFrontWeighted)}, {49, Fixed(166, 0)}, {74, Fixed(155, 0)}, {99, Fixed(138, 0)}};
 
+// The kinds whose whole script is one ladder, built by the shared class
+// (enemies/ladder_kinds.h).
+constexpr LadderKind kLadderKinds[] = {
+    LadderKindOf<CEnemy111>(kRows, kKind111),
+};
+constexpr LadderTable kLadderTable = {kLadderKinds};
+
 }  // namespace enemy_kinds_107_111
 
 CEnemy107::CEnemy107(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_107_111::kRows, 107)); }
@@ -125,6 +133,3 @@ void CEnemy109::ChooseAction() { Kind109Script(*this); }
 
 CEnemy110::CEnemy110(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_107_111::kRows, 110)); }
 void CEnemy110::ChooseAction() { RunCycle(*this, enemy_kinds_107_111::kWolfCycle, enemy_kinds_107_111::kCycleStep); }
-
-CEnemy111::CEnemy111(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_107_111::kRows, 111)); }
-void CEnemy111::ChooseAction() { RunLadder(*this, enemy_kinds_107_111::kKind111); }

@@ -1,7 +1,14 @@
-// Enemy kinds 107-111: one class each, defined in enemy_kinds_107_111.cpp.
+// Enemy kinds 107-111: one class each, defined in enemy_kinds_107_111.cpp; a ladder kind
+// (enemies/ladder_enemy.h) is a shell listed in the file's ladder table.
 #pragma once
 
 #include "battle/enemy.h"
+#include "enemies/ladder_enemy.h"
+
+namespace enemy_kinds_107_111 {
+// This file's ladder kinds (enemies/ladder_kinds.h).
+extern const LadderTable kLadderTable;
+}  // namespace enemy_kinds_107_111
 
 // Kind 107, the boss of battle 26: a fixed cycle of four moves.
 class CEnemy107 : public CEnemy {
@@ -32,8 +39,4 @@ class CEnemy110 : public CEnemy {
 };
 
 // Kind 111, the boss of battle 28: one plain ladder.
-class CEnemy111 : public CEnemy {
- public:
-  explicit CEnemy111(CBattle* battle);
-  void ChooseAction() override;
-};
+class CEnemy111 final : public LadderEnemy<111> { using LadderEnemy::LadderEnemy; };

@@ -2,6 +2,7 @@
 #include "enemies/enemy_kinds_10_17.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
+#include "enemies/ladder_kinds.h"
 
 namespace enemy_kinds_10_17 {
 
@@ -44,28 +45,18 @@ constexpr Rung kKind16[] = {{49, Rolled(kAttack, kFrontWeighted)}, {99, Rolled(1
 // it is never reached and is left out.
 constexpr Rung kKind17[] = {{99, Rolled(114, kEvenTargets)}};
 
+// The kinds whose whole script is one ladder, built by the shared class
+// (enemies/ladder_kinds.h).
+constexpr LadderKind kLadderKinds[] = {
+    LadderKindOf<CEnemy10>(kRows, kKind10),
+    LadderKindOf<CEnemy11>(kRows, kKind11),
+    LadderKindOf<CEnemy12>(kRows, kKind12),
+    LadderKindOf<CEnemy13>(kRows, kKind13),
+    LadderKindOf<CEnemy14>(kRows, kKind14),
+    LadderKindOf<CEnemy15>(kRows, kKind15),
+    LadderKindOf<CEnemy16>(kRows, kKind16),
+    LadderKindOf<CEnemy17>(kRows, kKind17),
+};
+constexpr LadderTable kLadderTable = {kLadderKinds};
+
 }  // namespace enemy_kinds_10_17
-
-CEnemy10::CEnemy10(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_10_17::kRows, 10)); }
-void CEnemy10::ChooseAction() { RunLadder(*this, enemy_kinds_10_17::kKind10); }
-
-CEnemy11::CEnemy11(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_10_17::kRows, 11)); }
-void CEnemy11::ChooseAction() { RunLadder(*this, enemy_kinds_10_17::kKind11); }
-
-CEnemy12::CEnemy12(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_10_17::kRows, 12)); }
-void CEnemy12::ChooseAction() { RunLadder(*this, enemy_kinds_10_17::kKind12); }
-
-CEnemy13::CEnemy13(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_10_17::kRows, 13)); }
-void CEnemy13::ChooseAction() { RunLadder(*this, enemy_kinds_10_17::kKind13); }
-
-CEnemy14::CEnemy14(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_10_17::kRows, 14)); }
-void CEnemy14::ChooseAction() { RunLadder(*this, enemy_kinds_10_17::kKind14); }
-
-CEnemy15::CEnemy15(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_10_17::kRows, 15)); }
-void CEnemy15::ChooseAction() { RunLadder(*this, enemy_kinds_10_17::kKind15); }
-
-CEnemy16::CEnemy16(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_10_17::kRows, 16)); }
-void CEnemy16::ChooseAction() { RunLadder(*this, enemy_kinds_10_17::kKind16); }
-
-CEnemy17::CEnemy17(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_10_17::kRows, 17)); }
-void CEnemy17::ChooseAction() { RunLadder(*this, enemy_kinds_10_17::kKind17); }

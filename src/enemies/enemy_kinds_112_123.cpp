@@ -2,6 +2,7 @@
 #include "enemies/enemy_kinds_112_123.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
+#include "enemies/ladder_kinds.h"
 
 namespace enemy_kinds_112_123 {
 
@@ -60,40 +61,22 @@ constexpr Rung kKind119[] = {{49, Untargeted(301)}, {74, Untargeted(177)}, {99, 
 constexpr Rung kKind122[] = {{39, Fixed(173, 0)}, {59, Fixed(166, 0)}, {99, Fixed(301, 0)}};
 constexpr Rung kKind123[] = {{30, Rolled(kAttack, kFrontWeighted)}, {60, Rolled(169, kFrontWeighted)}, {99, Fixed(333, 0)}};
 
+// The kinds whose whole script is one ladder, built by the shared class
+// (enemies/ladder_kinds.h).
+constexpr LadderKind kLadderKinds[] = {
+    LadderKindOf<CEnemy112>(kRows, kKind112),
+    LadderKindOf<CEnemy113>(kRows, kKind113),
+    LadderKindOf<CEnemy114>(kRows, kKind114),
+    LadderKindOf<CEnemy115>(kRows, kKind115),
+    LadderKindOf<CEnemy116>(kRows, kKind116),
+    LadderKindOf<CEnemy117>(kRows, kKind117),
+    LadderKindOf<CEnemy118>(kRows, kAttackOnly),
+    LadderKindOf<CEnemy119>(kRows, kKind119),
+    LadderKindOf<CEnemy120>(kRows, kAttackOr104),
+    LadderKindOf<CEnemy121>(kRows, kAttackOnly),
+    LadderKindOf<CEnemy122>(kRows, kKind122),
+    LadderKindOf<CEnemy123>(kRows, kKind123),
+};
+constexpr LadderTable kLadderTable = {kLadderKinds};
+
 }  // namespace enemy_kinds_112_123
-
-CEnemy112::CEnemy112(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_112_123::kRows, 112)); }
-void CEnemy112::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kKind112); }
-
-CEnemy113::CEnemy113(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_112_123::kRows, 113)); }
-void CEnemy113::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kKind113); }
-
-CEnemy114::CEnemy114(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_112_123::kRows, 114)); }
-void CEnemy114::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kKind114); }
-
-CEnemy115::CEnemy115(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_112_123::kRows, 115)); }
-void CEnemy115::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kKind115); }
-
-CEnemy116::CEnemy116(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_112_123::kRows, 116)); }
-void CEnemy116::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kKind116); }
-
-CEnemy117::CEnemy117(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_112_123::kRows, 117)); }
-void CEnemy117::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kKind117); }
-
-CEnemy118::CEnemy118(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_112_123::kRows, 118)); }
-void CEnemy118::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kAttackOnly); }
-
-CEnemy119::CEnemy119(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_112_123::kRows, 119)); }
-void CEnemy119::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kKind119); }
-
-CEnemy120::CEnemy120(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_112_123::kRows, 120)); }
-void CEnemy120::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kAttackOr104); }
-
-CEnemy121::CEnemy121(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_112_123::kRows, 121)); }
-void CEnemy121::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kAttackOnly); }
-
-CEnemy122::CEnemy122(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_112_123::kRows, 122)); }
-void CEnemy122::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kKind122); }
-
-CEnemy123::CEnemy123(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_112_123::kRows, 123)); }
-void CEnemy123::ChooseAction() { RunLadder(*this, enemy_kinds_112_123::kKind123); }

@@ -4,6 +4,7 @@
 #include "battle/battle.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
+#include "enemies/ladder_kinds.h"
 
 namespace enemy_kinds_124_129 {
 
@@ -101,10 +102,15 @@ void TakeLastForm(CEnemy& e) {
   e.agility = kKind129LastAgility;
 }
 
-}  // namespace enemy_kinds_124_129
+// The kinds whose whole script is one ladder, built by the shared class
+// (enemies/ladder_kinds.h).
+constexpr LadderKind kLadderKinds[] = {
+    LadderKindOf<CEnemy124>(kRows, kKind124),
+    LadderKindOf<CEnemy127>(kRows, kKind127),
+};
+constexpr LadderTable kLadderTable = {kLadderKinds};
 
-CEnemy124::CEnemy124(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_124_129::kRows, 124)); }
-void CEnemy124::ChooseAction() { RunLadder(*this, enemy_kinds_124_129::kKind124); }
+}  // namespace enemy_kinds_124_129
 
 CEnemy125::CEnemy125(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_124_129::kRows, 125)); }
 
@@ -136,9 +142,6 @@ void CEnemy126::ChooseAction() {
     return PerformRung(*this, roll, kKind126);
   });
 }
-
-CEnemy127::CEnemy127(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_124_129::kRows, 127)); }
-void CEnemy127::ChooseAction() { RunLadder(*this, enemy_kinds_124_129::kKind127); }
 
 CEnemy128::CEnemy128(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_124_129::kRows, 128)); }
 

@@ -1,14 +1,17 @@
-// Enemy kinds 124-129: one class each, defined in enemy_kinds_124_129.cpp.
+// Enemy kinds 124-129: one class each, defined in enemy_kinds_124_129.cpp; a ladder kind
+// (enemies/ladder_enemy.h) is a shell listed in the file's ladder table.
 #pragma once
 
 #include "battle/enemy.h"
+#include "enemies/ladder_enemy.h"
+
+namespace enemy_kinds_124_129 {
+// This file's ladder kinds (enemies/ladder_kinds.h).
+extern const LadderTable kLadderTable;
+}  // namespace enemy_kinds_124_129
 
 // Kind 124, the boss of battle 37: one plain ladder.
-class CEnemy124 : public CEnemy {
- public:
-  explicit CEnemy124(CBattle* battle);
-  void ChooseAction() override;
-};
+class CEnemy124 final : public LadderEnemy<124> { using LadderEnemy::LadderEnemy; };
 
 // Kind 125, the boss of battle 38: a ladder per remainder of its pass counter divided by 3.
 class CEnemy125 : public CEnemy {
@@ -25,11 +28,7 @@ class CEnemy126 : public CEnemy {
 };
 
 // Kind 127, the boss of battles 30-32, one to three at a time: one plain ladder.
-class CEnemy127 : public CEnemy {
- public:
-  explicit CEnemy127(CBattle* battle);
-  void ChooseAction() override;
-};
+class CEnemy127 final : public LadderEnemy<127> { using LadderEnemy::LadderEnemy; };
 
 // Kind 128, the boss of battle 33: a nine-pass cycle of blows, side spells and heavy moves.
 class CEnemy128 : public CEnemy {

@@ -3,6 +3,7 @@
 #include "battle/battle_defs.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
+#include "enemies/ladder_kinds.h"
 
 namespace enemy_kinds_130_149 {
 
@@ -116,16 +117,28 @@ int CountPresent(CEnemy& e, int word) {
   return e.work[word];
 }
 
+// The kinds whose whole script is one ladder, built by the shared class
+// (enemies/ladder_kinds.h).
+constexpr LadderKind kLadderKinds[] = {
+    LadderKindOf<CEnemy130>(kRows, kKind130),
+    LadderKindOf<CEnemy131>(kRows, kKind131),
+    LadderKindOf<CEnemy132>(kRows, kKind132),
+    LadderKindOf<CEnemy134>(kRows, kKind134),
+    LadderKindOf<CEnemy136>(kRows, kKind136),
+    LadderKindOf<CEnemy137>(kRows, kKind137),
+    LadderKindOf<CEnemy138>(kRows, kKind138),
+    LadderKindOf<CEnemy139>(kRows, kKind139),
+    LadderKindOf<CEnemy142>(kRows, kKind142),
+    LadderKindOf<CEnemy143>(kRows, kKind143),
+    LadderKindOf<CEnemy144>(kRows, kKind144),
+    LadderKindOf<CEnemy145>(kRows, kKind145),
+    LadderKindOf<CEnemy147>(kRows, kKind147),
+    LadderKindOf<CEnemy148>(kRows, kKind148, kSixWay),
+    LadderKindOf<CEnemy149>(kRows, kKind149),
+};
+constexpr LadderTable kLadderTable = {kLadderKinds};
+
 }  // namespace enemy_kinds_130_149
-
-CEnemy130::CEnemy130(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 130)); }
-void CEnemy130::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind130); }
-
-CEnemy131::CEnemy131(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 131)); }
-void CEnemy131::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind131); }
-
-CEnemy132::CEnemy132(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 132)); }
-void CEnemy132::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind132); }
 
 CEnemy133::CEnemy133(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 133)); }
 
@@ -141,9 +154,6 @@ void CEnemy133::ChooseAction() {
   });
 }
 
-CEnemy134::CEnemy134(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 134)); }
-void CEnemy134::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind134); }
-
 CEnemy135::CEnemy135(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 135)); }
 
 void CEnemy135::ChooseAction() {
@@ -158,18 +168,6 @@ void CEnemy135::ChooseAction() {
     return PerformRung(*this, roll, kKind135);
   });
 }
-
-CEnemy136::CEnemy136(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 136)); }
-void CEnemy136::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind136); }
-
-CEnemy137::CEnemy137(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 137)); }
-void CEnemy137::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind137); }
-
-CEnemy138::CEnemy138(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 138)); }
-void CEnemy138::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind138); }
-
-CEnemy139::CEnemy139(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 139)); }
-void CEnemy139::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind139); }
 
 CEnemy140::CEnemy140(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 140)); }
 
@@ -200,18 +198,6 @@ void CEnemy141::ChooseAction() {
   Cast(*this, enemy_kinds_130_149::kKind141Cycle[c % 3]);
 }
 
-CEnemy142::CEnemy142(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 142)); }
-void CEnemy142::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind142); }
-
-CEnemy143::CEnemy143(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 143)); }
-void CEnemy143::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind143); }
-
-CEnemy144::CEnemy144(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 144)); }
-void CEnemy144::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind144); }
-
-CEnemy145::CEnemy145(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 145)); }
-void CEnemy145::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind145); }
-
 CEnemy146::CEnemy146(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 146)); }
 
 void CEnemy146::ChooseAction() {
@@ -230,12 +216,3 @@ void CEnemy146::ChooseAction() {
     return PerformRung(*this, roll, kKind146);
   });
 }
-
-CEnemy147::CEnemy147(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 147)); }
-void CEnemy147::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind147); }
-
-CEnemy148::CEnemy148(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 148)); }
-void CEnemy148::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind148, enemy_kinds_130_149::kSixWay); }
-
-CEnemy149::CEnemy149(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 149)); }
-void CEnemy149::ChooseAction() { RunLadder(*this, enemy_kinds_130_149::kKind149); }

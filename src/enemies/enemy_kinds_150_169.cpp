@@ -4,6 +4,7 @@
 #include "battle/battle_defs.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
+#include "enemies/ladder_kinds.h"
 
 namespace enemy_kinds_150_169 {
 
@@ -173,28 +174,23 @@ void BuildSeenDrop(CEnemy& e, CBattle* b, const EnemyRow& row) {
   BuildEnemyWithSeenDrop(e, b, row, kUnseenChance, kSeenChance);
 }
 
+// The kinds whose whole script is one ladder, built by the shared class
+// (enemies/ladder_kinds.h).
+constexpr LadderKind kLadderKinds[] = {
+    LadderKindOf<CEnemy150>(kRows, kKind150),
+    LadderKindOf<CEnemy151>(kRows, kKind151),
+    LadderKindOf<CEnemy152>(kRows, kKind152),
+    LadderKindOf<CEnemy153>(kRows, kKind153),
+    LadderKindOf<CEnemy154>(kRows, kKind154),
+    LadderKindOf<CEnemy155>(kRows, kKind155),
+    LadderKindOf<CEnemy156>(kRows, kKind156),
+    LadderKindOf<CEnemy158>(kRows, kKind158),
+    LadderKindOf<CEnemy161>(kRows, kKind161),
+    LadderKindOf<CEnemy163>(kRows, kKind163),
+};
+constexpr LadderTable kLadderTable = {kLadderKinds};
+
 }  // namespace enemy_kinds_150_169
-
-CEnemy150::CEnemy150(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 150)); }
-void CEnemy150::ChooseAction() { RunLadder(*this, enemy_kinds_150_169::kKind150); }
-
-CEnemy151::CEnemy151(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 151)); }
-void CEnemy151::ChooseAction() { RunLadder(*this, enemy_kinds_150_169::kKind151); }
-
-CEnemy152::CEnemy152(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 152)); }
-void CEnemy152::ChooseAction() { RunLadder(*this, enemy_kinds_150_169::kKind152); }
-
-CEnemy153::CEnemy153(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 153)); }
-void CEnemy153::ChooseAction() { RunLadder(*this, enemy_kinds_150_169::kKind153); }
-
-CEnemy154::CEnemy154(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 154)); }
-void CEnemy154::ChooseAction() { RunLadder(*this, enemy_kinds_150_169::kKind154); }
-
-CEnemy155::CEnemy155(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 155)); }
-void CEnemy155::ChooseAction() { RunLadder(*this, enemy_kinds_150_169::kKind155); }
-
-CEnemy156::CEnemy156(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 156)); }
-void CEnemy156::ChooseAction() { RunLadder(*this, enemy_kinds_150_169::kKind156); }
 
 CEnemy157::CEnemy157(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 157)); }
 
@@ -209,9 +205,6 @@ void CEnemy157::ChooseAction() {
     return PerformRung(*this, roll, kKind157);
   });
 }
-
-CEnemy158::CEnemy158(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 158)); }
-void CEnemy158::ChooseAction() { RunLadder(*this, enemy_kinds_150_169::kKind158); }
 
 CEnemy159::CEnemy159(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 159)); }
 
@@ -240,9 +233,6 @@ void CEnemy160::ChooseAction() {
   });
 }
 
-CEnemy161::CEnemy161(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 161)); }
-void CEnemy161::ChooseAction() { RunLadder(*this, enemy_kinds_150_169::kKind161); }
-
 CEnemy162::CEnemy162(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 162)); }
 
 void CEnemy162::ChooseAction() {
@@ -256,9 +246,6 @@ void CEnemy162::ChooseAction() {
     return PerformRung(*this, roll, kKind162Tail);
   });
 }
-
-CEnemy163::CEnemy163(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 163)); }
-void CEnemy163::ChooseAction() { RunLadder(*this, enemy_kinds_150_169::kKind163); }
 
 CEnemy164::CEnemy164(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 164)); }
 

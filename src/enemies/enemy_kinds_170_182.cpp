@@ -5,6 +5,7 @@
 #include "battle/battle_defs.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
+#include "enemies/ladder_kinds.h"
 #include "enemies/rematch_scripts.h"
 
 namespace enemy_kinds_170_182 {
@@ -153,10 +154,14 @@ constexpr CompanionSpecial kKind181Special = {8, 7, kLastChance, OnSelf(398)};
 constexpr CompanionSpeed kKind182Speed = {200, 244};
 constexpr CompanionSpecial kKind182Special = {15, 14, kLastChance, Fixed(383, 0)};
 
-}  // namespace enemy_kinds_170_182
+// The kinds whose whole script is one ladder, built by the shared class
+// (enemies/ladder_kinds.h).
+constexpr LadderKind kLadderKinds[] = {
+    LadderKindOf<CEnemy170>(kRows, kKind170),
+};
+constexpr LadderTable kLadderTable = {kLadderKinds};
 
-CEnemy170::CEnemy170(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_170_182::kRows, 170)); }
-void CEnemy170::ChooseAction() { RunLadder(*this, enemy_kinds_170_182::kKind170); }
+}  // namespace enemy_kinds_170_182
 
 CEnemy171::CEnemy171(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_170_182::kRows, 171)); }
 

@@ -1,14 +1,17 @@
-// Enemy kinds 170-182: one class each, defined in enemy_kinds_170_182.cpp.
+// Enemy kinds 170-182: one class each, defined in enemy_kinds_170_182.cpp; a ladder kind
+// (enemies/ladder_enemy.h) is a shell listed in the file's ladder table.
 #pragma once
 
 #include "battle/enemy.h"
+#include "enemies/ladder_enemy.h"
+
+namespace enemy_kinds_170_182 {
+// This file's ladder kinds (enemies/ladder_kinds.h).
+extern const LadderTable kLadderTable;
+}  // namespace enemy_kinds_170_182
 
 // Kind 170, the boss of battle 39: one plain ladder.
-class CEnemy170 : public CEnemy {
- public:
-  explicit CEnemy170(CBattle* battle);
-  void ChooseAction() override;
-};
+class CEnemy170 final : public LadderEnemy<170> { using LadderEnemy::LadderEnemy; };
 
 // Kind 171, the boss of battle 35: a four-step cycle without an action roll, held on passes 12, 24 and 36.
 class CEnemy171 : public CEnemy {

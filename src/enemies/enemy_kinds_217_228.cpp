@@ -3,6 +3,7 @@
 #include "enemies/enemy_kinds_217_228.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
+#include "enemies/ladder_kinds.h"
 #include "enemies/script_steps.h"
 
 namespace enemy_kinds_217_228 {
@@ -85,40 +86,28 @@ constexpr int kKind228Passes = 2;
 constexpr int kKind228Opening = 347;
 constexpr int kKind228Heal = 158;
 
-}  // namespace enemy_kinds_217_228
+// The kinds whose whole script is one ladder, built by the shared class
+// (enemies/ladder_kinds.h).
+constexpr LadderKind kLadderKinds[] = {
+    LadderKindOf<CEnemy217>(kRows, kKind217),
+    LadderKindOf<CEnemy219>(kRows, kKind219),
+    LadderKindOf<CEnemy221>(kRows, kKind221),
+    LadderKindOf<CEnemy222>(kRows, kKind222),
+    LadderKindOf<CEnemy223>(kRows, kKind223),
+    LadderKindOf<CEnemy224>(kRows, kKind224),
+    LadderKindOf<CEnemy225>(kRows, kKind225),
+    LadderKindOf<CEnemy226>(kRows, kKind226),
+    LadderKindOf<CEnemy227>(kRows, kKind227),
+};
+constexpr LadderTable kLadderTable = {kLadderKinds};
 
-CEnemy217::CEnemy217(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_217_228::kRows, 217)); }
-void CEnemy217::ChooseAction() { RunLadder(*this, enemy_kinds_217_228::kKind217); }
+}  // namespace enemy_kinds_217_228
 
 CEnemy218::CEnemy218(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_217_228::kRows, 218)); }
 void CEnemy218::ChooseAction() { RunLadderAfterOpening(*this, enemy_kinds_217_228::kKind218, enemy_kinds_217_228::At0(347), enemy_kinds_217_228::kKind218Passes); }
 
-CEnemy219::CEnemy219(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_217_228::kRows, 219)); }
-void CEnemy219::ChooseAction() { RunLadder(*this, enemy_kinds_217_228::kKind219); }
-
 CEnemy220::CEnemy220(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_217_228::kRows, 220)); }
 void CEnemy220::ChooseAction() { RunLadderRaisingMagic(*this, enemy_kinds_217_228::kKind220, enemy_kinds_217_228::kKind220Heal); }
-
-CEnemy221::CEnemy221(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_217_228::kRows, 221)); }
-void CEnemy221::ChooseAction() { RunLadder(*this, enemy_kinds_217_228::kKind221); }
-
-CEnemy222::CEnemy222(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_217_228::kRows, 222)); }
-void CEnemy222::ChooseAction() { RunLadder(*this, enemy_kinds_217_228::kKind222); }
-
-CEnemy223::CEnemy223(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_217_228::kRows, 223)); }
-void CEnemy223::ChooseAction() { RunLadder(*this, enemy_kinds_217_228::kKind223); }
-
-CEnemy224::CEnemy224(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_217_228::kRows, 224)); }
-void CEnemy224::ChooseAction() { RunLadder(*this, enemy_kinds_217_228::kKind224); }
-
-CEnemy225::CEnemy225(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_217_228::kRows, 225)); }
-void CEnemy225::ChooseAction() { RunLadder(*this, enemy_kinds_217_228::kKind225); }
-
-CEnemy226::CEnemy226(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_217_228::kRows, 226)); }
-void CEnemy226::ChooseAction() { RunLadder(*this, enemy_kinds_217_228::kKind226); }
-
-CEnemy227::CEnemy227(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_217_228::kRows, 227)); }
-void CEnemy227::ChooseAction() { RunLadder(*this, enemy_kinds_217_228::kKind227); }
 
 CEnemy228::CEnemy228(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_217_228::kRows, 228)); }
 void CEnemy228::ChooseAction() {

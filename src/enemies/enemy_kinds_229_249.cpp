@@ -3,6 +3,7 @@
 #include "enemies/enemy_kinds_229_249.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
+#include "enemies/ladder_kinds.h"
 #include "enemies/script_steps.h"
 
 namespace enemy_kinds_229_249 {
@@ -103,67 +104,37 @@ constexpr Rung kKind249[] = {
     {4, Rolled(161, kFrontWeighted)}, {49, Rolled(162, kFrontWeighted)}, {74, Untargeted(167)},
     {99, Untargeted(363)}};
 
+// The kinds whose whole script is one ladder, built by the shared class
+// (enemies/ladder_kinds.h).
+constexpr LadderKind kLadderKinds[] = {
+    LadderKindOf<CEnemy229>(kRows, kKind229),
+    LadderKindOf<CEnemy230>(kRows, kKind230),
+    LadderKindOf<CEnemy231>(kRows, kKind231),
+    LadderKindOf<CEnemy232>(kRows, kKind232),
+    LadderKindOf<CEnemy233>(kRows, kKind233),
+    LadderKindOf<CEnemy234>(kRows, kKind234),
+    LadderKindOf<CEnemy235>(kRows, kKind235),
+    LadderKindOf<CEnemy236>(kRows, kKind236),
+    LadderKindOf<CEnemy238>(kRows, kKind238),
+    LadderKindOf<CEnemy239>(kRows, kKind239),
+    LadderKindOf<CEnemy240>(kRows, kKind240),
+    LadderKindOf<CEnemy241>(kRows, kKind241),
+    LadderKindOf<CEnemy242>(kRows, kKind242),
+    LadderKindOf<CEnemy243>(kRows, kKind243),
+    LadderKindOf<CEnemy245>(kRows, kKind245),
+    LadderKindOf<CEnemy246>(kRows, kKind246),
+    LadderKindOf<CEnemy247>(kRows, kKind247),
+    LadderKindOf<CEnemy249>(kRows, kKind249),
+};
+constexpr LadderTable kLadderTable = {kLadderKinds};
+
 }  // namespace enemy_kinds_229_249
-
-CEnemy229::CEnemy229(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 229)); }
-void CEnemy229::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind229); }
-
-CEnemy230::CEnemy230(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 230)); }
-void CEnemy230::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind230); }
-
-CEnemy231::CEnemy231(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 231)); }
-void CEnemy231::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind231); }
-
-CEnemy232::CEnemy232(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 232)); }
-void CEnemy232::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind232); }
-
-CEnemy233::CEnemy233(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 233)); }
-void CEnemy233::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind233); }
-
-CEnemy234::CEnemy234(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 234)); }
-void CEnemy234::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind234); }
-
-CEnemy235::CEnemy235(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 235)); }
-void CEnemy235::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind235); }
-
-CEnemy236::CEnemy236(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 236)); }
-void CEnemy236::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind236); }
 
 CEnemy237::CEnemy237(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 237)); }
 void CEnemy237::ChooseAction() { RunLadderUnlessAlone(*this, enemy_kinds_229_249::kKind237, enemy_kinds_229_249::kAlone, enemy_kinds_229_249::kCountWord); }
 
-CEnemy238::CEnemy238(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 238)); }
-void CEnemy238::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind238); }
-
-CEnemy239::CEnemy239(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 239)); }
-void CEnemy239::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind239); }
-
-CEnemy240::CEnemy240(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 240)); }
-void CEnemy240::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind240); }
-
-CEnemy241::CEnemy241(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 241)); }
-void CEnemy241::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind241); }
-
-CEnemy242::CEnemy242(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 242)); }
-void CEnemy242::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind242); }
-
-CEnemy243::CEnemy243(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 243)); }
-void CEnemy243::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind243); }
-
 CEnemy244::CEnemy244(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 244)); }
 void CEnemy244::ChooseAction() { RunLadderUnlessAlone(*this, enemy_kinds_229_249::kKind244, enemy_kinds_229_249::kAlone, enemy_kinds_229_249::kCountWord); }
 
-CEnemy245::CEnemy245(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 245)); }
-void CEnemy245::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind245); }
-
-CEnemy246::CEnemy246(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 246)); }
-void CEnemy246::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind246); }
-
-CEnemy247::CEnemy247(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 247)); }
-void CEnemy247::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind247); }
-
 CEnemy248::CEnemy248(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 248)); }
 void CEnemy248::ChooseAction() { RunLadderRaisingMagic(*this, enemy_kinds_229_249::kKind248, enemy_kinds_229_249::kKind248Heal); }
-
-CEnemy249::CEnemy249(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 249)); }
-void CEnemy249::ChooseAction() { RunLadder(*this, enemy_kinds_229_249::kKind249); }

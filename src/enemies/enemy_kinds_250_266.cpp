@@ -3,6 +3,7 @@
 #include "enemies/enemy_kinds_250_266.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
+#include "enemies/ladder_kinds.h"
 #include "enemies/script_steps.h"
 
 namespace enemy_kinds_250_266 {
@@ -87,55 +88,29 @@ constexpr Rung kKind265[] = {
     {99, At0(369)}};
 constexpr Rung kKind266[] = {{19, At0(375)}, {39, At0(374)}, {59, At0(355)}, {79, At0(346)}, {99, At0(301)}};
 
+// The kinds whose whole script is one ladder, built by the shared class
+// (enemies/ladder_kinds.h).
+constexpr LadderKind kLadderKinds[] = {
+    LadderKindOf<CEnemy250>(kRows, kKind250),
+    LadderKindOf<CEnemy251>(kRows, kKind251),
+    LadderKindOf<CEnemy252>(kRows, kKinds252And262),
+    LadderKindOf<CEnemy253>(kRows, kKind253),
+    LadderKindOf<CEnemy254>(kRows, kKind254),
+    LadderKindOf<CEnemy256>(kRows, kKind256),
+    LadderKindOf<CEnemy257>(kRows, kKind257),
+    LadderKindOf<CEnemy258>(kRows, kKind258),
+    LadderKindOf<CEnemy259>(kRows, kKind259),
+    LadderKindOf<CEnemy260>(kRows, kKind260),
+    LadderKindOf<CEnemy261>(kRows, kKind261),
+    LadderKindOf<CEnemy262>(kRows, kKinds252And262),
+    LadderKindOf<CEnemy263>(kRows, kKind263),
+    LadderKindOf<CEnemy264>(kRows, kKind264),
+    LadderKindOf<CEnemy265>(kRows, kKind265),
+    LadderKindOf<CEnemy266>(kRows, kKind266),
+};
+constexpr LadderTable kLadderTable = {kLadderKinds};
+
 }  // namespace enemy_kinds_250_266
-
-CEnemy250::CEnemy250(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 250)); }
-void CEnemy250::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind250); }
-
-CEnemy251::CEnemy251(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 251)); }
-void CEnemy251::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind251); }
-
-CEnemy252::CEnemy252(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 252)); }
-void CEnemy252::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKinds252And262); }
-
-CEnemy253::CEnemy253(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 253)); }
-void CEnemy253::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind253); }
-
-CEnemy254::CEnemy254(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 254)); }
-void CEnemy254::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind254); }
 
 CEnemy255::CEnemy255(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 255)); }
 void CEnemy255::ChooseAction() { RunLadderRaisingMagic(*this, enemy_kinds_250_266::kKind255, enemy_kinds_250_266::kKind255Heal); }
-
-CEnemy256::CEnemy256(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 256)); }
-void CEnemy256::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind256); }
-
-CEnemy257::CEnemy257(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 257)); }
-void CEnemy257::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind257); }
-
-CEnemy258::CEnemy258(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 258)); }
-void CEnemy258::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind258); }
-
-CEnemy259::CEnemy259(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 259)); }
-void CEnemy259::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind259); }
-
-CEnemy260::CEnemy260(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 260)); }
-void CEnemy260::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind260); }
-
-CEnemy261::CEnemy261(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 261)); }
-void CEnemy261::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind261); }
-
-CEnemy262::CEnemy262(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 262)); }
-void CEnemy262::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKinds252And262); }
-
-CEnemy263::CEnemy263(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 263)); }
-void CEnemy263::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind263); }
-
-CEnemy264::CEnemy264(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 264)); }
-void CEnemy264::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind264); }
-
-CEnemy265::CEnemy265(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 265)); }
-void CEnemy265::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind265); }
-
-CEnemy266::CEnemy266(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 266)); }
-void CEnemy266::ChooseAction() { RunLadder(*this, enemy_kinds_250_266::kKind266); }

@@ -4,6 +4,7 @@
 #include "enemies/enemy_kinds_267_275.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
+#include "enemies/ladder_kinds.h"
 #include "enemies/rematch_scripts.h"
 
 namespace enemy_kinds_267_275 {
@@ -126,6 +127,13 @@ bool BeatPass(CEnemy& e, const Beat& beat, Ladder ladder) {
   return PerformRung(e, roll, ladder);
 }
 
+// The kinds whose whole script is one ladder, built by the shared class
+// (enemies/ladder_kinds.h).
+constexpr LadderKind kLadderKinds[] = {
+    LadderKindOf<CEnemy269>(kRows, kKind269),
+};
+constexpr LadderTable kLadderTable = {kLadderKinds};
+
 }  // namespace enemy_kinds_267_275
 
 CEnemy267::CEnemy267(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_267_275::kRows, 267)); }
@@ -147,9 +155,6 @@ void CEnemy268::ChooseAction() {
   using namespace enemy_kinds_267_275;
   RunScriptPasses([&] { return BeatPass(*this, kKind268Beat, kKind268); });
 }
-
-CEnemy269::CEnemy269(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_267_275::kRows, 269)); }
-void CEnemy269::ChooseAction() { RunLadder(*this, enemy_kinds_267_275::kKind269); }
 
 CEnemy270::CEnemy270(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_267_275::kRows, 270)); }
 void CEnemy270::ChooseAction() {

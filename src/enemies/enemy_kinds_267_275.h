@@ -1,7 +1,14 @@
-// Enemy kinds 267-275: one class each, defined in enemy_kinds_267_275.cpp.
+// Enemy kinds 267-275: one class each, defined in enemy_kinds_267_275.cpp; a ladder kind
+// (enemies/ladder_enemy.h) is a shell listed in the file's ladder table.
 #pragma once
 
 #include "battle/enemy.h"
+#include "enemies/ladder_enemy.h"
+
+namespace enemy_kinds_267_275 {
+// This file's ladder kinds (enemies/ladder_kinds.h).
+extern const LadderTable kLadderTable;
+}  // namespace enemy_kinds_267_275
 
 // Kind 267, a boss of floor 21 fought alone: stronger each turn below 3,000,000 hit points, spell 367 every fifth pass.
 class CEnemy267 : public CEnemy {
@@ -18,11 +25,7 @@ class CEnemy268 : public CEnemy {
 };
 
 // Kind 269, a boss of floor 24 fought alone: a plain ladder.
-class CEnemy269 : public CEnemy {
- public:
-  explicit CEnemy269(CBattle* battle);
-  void ChooseAction() override;
-};
+class CEnemy269 final : public LadderEnemy<269> { using LadderEnemy::LadderEnemy; };
 
 // Kind 270, a boss of floor 25 fought alone: spell 383 on its first pass and every sixteenth.
 class CEnemy270 : public CEnemy {

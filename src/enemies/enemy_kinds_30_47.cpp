@@ -2,6 +2,7 @@
 #include "enemies/enemy_kinds_30_47.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
+#include "enemies/ladder_kinds.h"
 
 namespace enemy_kinds_30_47 {
 
@@ -81,58 +82,28 @@ constexpr Rung kKind45[] = {
 constexpr Rung kKind46[] = {{49, Rolled(164, kTargets5_20_55)}, {99, Rolled(165, kEvenTargets)}};
 constexpr Rung kKind47[] = {{49, Rolled(143, kFrontWeighted)}, {99, Untargeted(142)}};
 
+// The kinds whose whole script is one ladder, built by the shared class
+// (enemies/ladder_kinds.h).
+constexpr LadderKind kLadderKinds[] = {
+    LadderKindOf<CEnemy30>(kRows, kKind30),
+    LadderKindOf<CEnemy31>(kRows, kKind31),
+    LadderKindOf<CEnemy32>(kRows, kKind32),
+    LadderKindOf<CEnemy33>(kRows, kKind33),
+    LadderKindOf<CEnemy34>(kRows, kKind34),
+    LadderKindOf<CEnemy35>(kRows, kKind35),
+    LadderKindOf<CEnemy36>(kRows, kAttackOnly),
+    LadderKindOf<CEnemy37>(kRows, kKind37),
+    LadderKindOf<CEnemy38>(kRows, kKind38),
+    LadderKindOf<CEnemy39>(kRows, kKind39),
+    LadderKindOf<CEnemy40>(kRows, kKind40),
+    LadderKindOf<CEnemy41>(kRows, kAttackOnly),
+    LadderKindOf<CEnemy42>(kRows, kKind42),
+    LadderKindOf<CEnemy43>(kRows, kKind43),
+    LadderKindOf<CEnemy44>(kRows, kKind44),
+    LadderKindOf<CEnemy45>(kRows, kKind45),
+    LadderKindOf<CEnemy46>(kRows, kKind46),
+    LadderKindOf<CEnemy47>(kRows, kKind47),
+};
+constexpr LadderTable kLadderTable = {kLadderKinds};
+
 }  // namespace enemy_kinds_30_47
-
-CEnemy30::CEnemy30(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 30)); }
-void CEnemy30::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind30); }
-
-CEnemy31::CEnemy31(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 31)); }
-void CEnemy31::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind31); }
-
-CEnemy32::CEnemy32(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 32)); }
-void CEnemy32::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind32); }
-
-CEnemy33::CEnemy33(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 33)); }
-void CEnemy33::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind33); }
-
-CEnemy34::CEnemy34(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 34)); }
-void CEnemy34::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind34); }
-
-CEnemy35::CEnemy35(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 35)); }
-void CEnemy35::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind35); }
-
-CEnemy36::CEnemy36(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 36)); }
-void CEnemy36::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kAttackOnly); }
-
-CEnemy37::CEnemy37(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 37)); }
-void CEnemy37::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind37); }
-
-CEnemy38::CEnemy38(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 38)); }
-void CEnemy38::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind38); }
-
-CEnemy39::CEnemy39(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 39)); }
-void CEnemy39::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind39); }
-
-CEnemy40::CEnemy40(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 40)); }
-void CEnemy40::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind40); }
-
-CEnemy41::CEnemy41(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 41)); }
-void CEnemy41::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kAttackOnly); }
-
-CEnemy42::CEnemy42(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 42)); }
-void CEnemy42::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind42); }
-
-CEnemy43::CEnemy43(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 43)); }
-void CEnemy43::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind43); }
-
-CEnemy44::CEnemy44(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 44)); }
-void CEnemy44::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind44); }
-
-CEnemy45::CEnemy45(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 45)); }
-void CEnemy45::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind45); }
-
-CEnemy46::CEnemy46(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 46)); }
-void CEnemy46::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind46); }
-
-CEnemy47::CEnemy47(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_30_47::kRows, 47)); }
-void CEnemy47::ChooseAction() { RunLadder(*this, enemy_kinds_30_47::kKind47); }

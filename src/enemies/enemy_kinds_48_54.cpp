@@ -4,6 +4,7 @@
 #include "enemies/enemy_kinds_48_54.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
+#include "enemies/ladder_kinds.h"
 
 namespace enemy_kinds_48_54 {
 
@@ -47,25 +48,17 @@ constexpr Rung kKind53[] = {{49, Rolled(143, kEvenTargets)}, {99, Untargeted(112
 // it: rolls 50-99 draw the decision again and kind 54 only ever attacks.
 constexpr Rung kKind54[] = {{49, Rolled(kAttack, kFrontWeighted)}};
 
+// The kinds whose whole script is one ladder, built by the shared class
+// (enemies/ladder_kinds.h).
+constexpr LadderKind kLadderKinds[] = {
+    LadderKindOf<CEnemy48>(kRows, kKind48),
+    LadderKindOf<CEnemy49>(kRows, kKind49),
+    LadderKindOf<CEnemy50>(kRows, kKind50),
+    LadderKindOf<CEnemy51>(kRows, kKind51),
+    LadderKindOf<CEnemy52>(kRows, kKind52),
+    LadderKindOf<CEnemy53>(kRows, kKind53),
+    LadderKindOf<CEnemy54>(kRows, kKind54),
+};
+constexpr LadderTable kLadderTable = {kLadderKinds};
+
 }  // namespace enemy_kinds_48_54
-
-CEnemy48::CEnemy48(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_48_54::kRows, 48)); }
-void CEnemy48::ChooseAction() { RunLadder(*this, enemy_kinds_48_54::kKind48); }
-
-CEnemy49::CEnemy49(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_48_54::kRows, 49)); }
-void CEnemy49::ChooseAction() { RunLadder(*this, enemy_kinds_48_54::kKind49); }
-
-CEnemy50::CEnemy50(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_48_54::kRows, 50)); }
-void CEnemy50::ChooseAction() { RunLadder(*this, enemy_kinds_48_54::kKind50); }
-
-CEnemy51::CEnemy51(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_48_54::kRows, 51)); }
-void CEnemy51::ChooseAction() { RunLadder(*this, enemy_kinds_48_54::kKind51); }
-
-CEnemy52::CEnemy52(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_48_54::kRows, 52)); }
-void CEnemy52::ChooseAction() { RunLadder(*this, enemy_kinds_48_54::kKind52); }
-
-CEnemy53::CEnemy53(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_48_54::kRows, 53)); }
-void CEnemy53::ChooseAction() { RunLadder(*this, enemy_kinds_48_54::kKind53); }
-
-CEnemy54::CEnemy54(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_48_54::kRows, 54)); }
-void CEnemy54::ChooseAction() { RunLadder(*this, enemy_kinds_48_54::kKind54); }

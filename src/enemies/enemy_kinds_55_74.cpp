@@ -3,6 +3,7 @@
 #include "enemies/enemy_kinds_55_74.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
+#include "enemies/ladder_kinds.h"
 
 namespace enemy_kinds_55_74 {
 
@@ -93,46 +94,32 @@ constexpr Rung kKind73[] = {
     {32, Rolled(104, kFrontWeighted)}, {65, WhileRememberedHeld(132)}, {99, WhileRememberedHeld(181)}};
 constexpr Rung kKind74[] = {{29, Rolled(kAttack, kFrontWeighted)}, {59, OnSelf(130)}, {99, Untargeted(131)}};
 
+// The kinds whose whole script is one ladder, built by the shared class
+// (enemies/ladder_kinds.h).
+constexpr LadderKind kLadderKinds[] = {
+    LadderKindOf<CEnemy55>(kRows, kKind55),
+    LadderKindOf<CEnemy56>(kRows, kKind56),
+    LadderKindOf<CEnemy57>(kRows, kKind57),
+    LadderKindOf<CEnemy58>(kRows, kKind58),
+    LadderKindOf<CEnemy59>(kRows, kKind59),
+    LadderKindOf<CEnemy60>(kRows, kKind60),
+    LadderKindOf<CEnemy61>(kRows, kKind61),
+    LadderKindOf<CEnemy62>(kRows, kKind62),
+    LadderKindOf<CEnemy63>(kRows, kKind63),
+    LadderKindOf<CEnemy64>(kRows, kKind64),
+    LadderKindOf<CEnemy65>(kRows, kKind65),
+    LadderKindOf<CEnemy66>(kRows, kKind66),
+    LadderKindOf<CEnemy67>(kRows, kKind67),
+    LadderKindOf<CEnemy69>(kRows, kKind69),
+    LadderKindOf<CEnemy70>(kRows, kKind70),
+    LadderKindOf<CEnemy71>(kRows, kKind71),
+    LadderKindOf<CEnemy72>(kRows, kKind72),
+    LadderKindOf<CEnemy73>(kRows, kKind73),
+    LadderKindOf<CEnemy74>(kRows, kKind74),
+};
+constexpr LadderTable kLadderTable = {kLadderKinds};
+
 }  // namespace enemy_kinds_55_74
-
-CEnemy55::CEnemy55(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 55)); }
-void CEnemy55::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind55); }
-
-CEnemy56::CEnemy56(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 56)); }
-void CEnemy56::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind56); }
-
-CEnemy57::CEnemy57(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 57)); }
-void CEnemy57::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind57); }
-
-CEnemy58::CEnemy58(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 58)); }
-void CEnemy58::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind58); }
-
-CEnemy59::CEnemy59(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 59)); }
-void CEnemy59::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind59); }
-
-CEnemy60::CEnemy60(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 60)); }
-void CEnemy60::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind60); }
-
-CEnemy61::CEnemy61(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 61)); }
-void CEnemy61::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind61); }
-
-CEnemy62::CEnemy62(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 62)); }
-void CEnemy62::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind62); }
-
-CEnemy63::CEnemy63(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 63)); }
-void CEnemy63::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind63); }
-
-CEnemy64::CEnemy64(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 64)); }
-void CEnemy64::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind64); }
-
-CEnemy65::CEnemy65(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 65)); }
-void CEnemy65::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind65); }
-
-CEnemy66::CEnemy66(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 66)); }
-void CEnemy66::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind66); }
-
-CEnemy67::CEnemy67(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 67)); }
-void CEnemy67::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind67); }
 
 CEnemy68::CEnemy68(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 68)); }
 
@@ -143,21 +130,3 @@ void CEnemy68::ChooseAction() {
     return PerformRung(*this, roll, hp >= kKind68WornBelow ? Ladder(kKind68Fresh) : Ladder(kKind68Worn));
   });
 }
-
-CEnemy69::CEnemy69(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 69)); }
-void CEnemy69::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind69); }
-
-CEnemy70::CEnemy70(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 70)); }
-void CEnemy70::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind70); }
-
-CEnemy71::CEnemy71(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 71)); }
-void CEnemy71::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind71); }
-
-CEnemy72::CEnemy72(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 72)); }
-void CEnemy72::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind72); }
-
-CEnemy73::CEnemy73(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 73)); }
-void CEnemy73::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind73); }
-
-CEnemy74::CEnemy74(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 74)); }
-void CEnemy74::ChooseAction() { RunLadder(*this, enemy_kinds_55_74::kKind74); }

@@ -8,6 +8,7 @@
 #include "battle/battle_defs.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
+#include "enemies/ladder_kinds.h"
 #include "enemies/rematch_scripts.h"
 
 namespace enemy_kinds_75_85 {
@@ -100,17 +101,23 @@ constexpr Rung kKind84[] = {{64, Rolled(kAttack, kTargets40_70_90)}, {99, Untarg
 // 207, runs the same script.
 constexpr StageMarks kKind85Marks = {.stage1Below = 400000, .stage2Below = 200000};
 
+// The kinds whose whole script is one ladder, built by the shared class
+// (enemies/ladder_kinds.h).
+constexpr LadderKind kLadderKinds[] = {
+    LadderKindOf<CEnemy76>(kRows, kKind76),
+    LadderKindOf<CEnemy77>(kRows, kKind77),
+    LadderKindOf<CEnemy80>(kRows, kKind80),
+    LadderKindOf<CEnemy81>(kRows, kKind81),
+    LadderKindOf<CEnemy82>(kRows, kKind82),
+    LadderKindOf<CEnemy84>(kRows, kKind84),
+};
+constexpr LadderTable kLadderTable = {kLadderKinds};
+
 }  // namespace enemy_kinds_75_85
 
 CEnemy75::CEnemy75(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_75_85::kRows, 75)); }
 
 void CEnemy75::ChooseAction() { StanceScript(*this, enemy_kinds_75_85::kKind75Guards, enemy_kinds_75_85::kKind75A, enemy_kinds_75_85::kKind75B); }
-
-CEnemy76::CEnemy76(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_75_85::kRows, 76)); }
-void CEnemy76::ChooseAction() { RunLadder(*this, enemy_kinds_75_85::kKind76); }
-
-CEnemy77::CEnemy77(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_75_85::kRows, 77)); }
-void CEnemy77::ChooseAction() { RunLadder(*this, enemy_kinds_75_85::kKind77); }
 
 CEnemy78::CEnemy78(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_75_85::kRows, 78)); }
 
@@ -149,21 +156,9 @@ void CEnemy79::ChooseAction() {
   });
 }
 
-CEnemy80::CEnemy80(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_75_85::kRows, 80)); }
-void CEnemy80::ChooseAction() { RunLadder(*this, enemy_kinds_75_85::kKind80); }
-
-CEnemy81::CEnemy81(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_75_85::kRows, 81)); }
-void CEnemy81::ChooseAction() { RunLadder(*this, enemy_kinds_75_85::kKind81); }
-
-CEnemy82::CEnemy82(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_75_85::kRows, 82)); }
-void CEnemy82::ChooseAction() { RunLadder(*this, enemy_kinds_75_85::kKind82); }
-
 CEnemy83::CEnemy83(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_75_85::kRows, 83)); }
 
 void CEnemy83::ChooseAction() { Kind199Script(*this, enemy_kinds_75_85::kKind83Bands); }
-
-CEnemy84::CEnemy84(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_75_85::kRows, 84)); }
-void CEnemy84::ChooseAction() { RunLadder(*this, enemy_kinds_75_85::kKind84); }
 
 CEnemy85::CEnemy85(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_75_85::kRows, 85)); }
 void CEnemy85::ChooseAction() { Kind207Script(*this, enemy_kinds_75_85::kKind85Marks); }

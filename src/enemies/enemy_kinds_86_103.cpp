@@ -2,6 +2,7 @@
 #include "enemies/enemy_kinds_86_103.h"
 #include "enemies/enemy_actions.h"
 #include "enemies/enemy_row.h"
+#include "enemies/ladder_kinds.h"
 
 namespace enemy_kinds_86_103 {
 
@@ -76,58 +77,28 @@ constexpr Rung kKind100[] = {
     {29, Rolled(kAttack, kFrontWeighted)}, {59, Rolled(111, kFrontWeighted)}, {99, Rolled(161, kFrontWeighted)}};
 constexpr Rung kKind101[] = {{34, Rolled(kAttack, kFrontWeighted)}, {69, Fixed(303, 0)}, {99, Found(302)}};
 
+// The kinds whose whole script is one ladder, built by the shared class
+// (enemies/ladder_kinds.h).
+constexpr LadderKind kLadderKinds[] = {
+    LadderKindOf<CEnemy86>(kRows, kKind86),
+    LadderKindOf<CEnemy87>(kRows, kAttackOnly),
+    LadderKindOf<CEnemy88>(kRows, kAttackOr104),
+    LadderKindOf<CEnemy89>(kRows, kAttackOnly),
+    LadderKindOf<CEnemy90>(kRows, kKind90),
+    LadderKindOf<CEnemy91>(kRows, kAttack104Or199),
+    LadderKindOf<CEnemy92>(kRows, kThreeBlows),
+    LadderKindOf<CEnemy93>(kRows, kKind93),
+    LadderKindOf<CEnemy94>(kRows, kKind94),
+    LadderKindOf<CEnemy95>(kRows, kAttack104Or199),
+    LadderKindOf<CEnemy96>(kRows, kKind96),
+    LadderKindOf<CEnemy97>(kRows, kKind97),
+    LadderKindOf<CEnemy98>(kRows, kKind98),
+    LadderKindOf<CEnemy99>(kRows, kKind99),
+    LadderKindOf<CEnemy100>(kRows, kKind100),
+    LadderKindOf<CEnemy101>(kRows, kKind101),
+    LadderKindOf<CEnemy102>(kRows, kAttackOnly),
+    LadderKindOf<CEnemy103>(kRows, kAttack104Or199),
+};
+constexpr LadderTable kLadderTable = {kLadderKinds};
+
 }  // namespace enemy_kinds_86_103
-
-CEnemy86::CEnemy86(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 86)); }
-void CEnemy86::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kKind86); }
-
-CEnemy87::CEnemy87(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 87)); }
-void CEnemy87::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kAttackOnly); }
-
-CEnemy88::CEnemy88(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 88)); }
-void CEnemy88::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kAttackOr104); }
-
-CEnemy89::CEnemy89(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 89)); }
-void CEnemy89::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kAttackOnly); }
-
-CEnemy90::CEnemy90(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 90)); }
-void CEnemy90::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kKind90); }
-
-CEnemy91::CEnemy91(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 91)); }
-void CEnemy91::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kAttack104Or199); }
-
-CEnemy92::CEnemy92(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 92)); }
-void CEnemy92::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kThreeBlows); }
-
-CEnemy93::CEnemy93(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 93)); }
-void CEnemy93::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kKind93); }
-
-CEnemy94::CEnemy94(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 94)); }
-void CEnemy94::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kKind94); }
-
-CEnemy95::CEnemy95(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 95)); }
-void CEnemy95::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kAttack104Or199); }
-
-CEnemy96::CEnemy96(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 96)); }
-void CEnemy96::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kKind96); }
-
-CEnemy97::CEnemy97(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 97)); }
-void CEnemy97::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kKind97); }
-
-CEnemy98::CEnemy98(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 98)); }
-void CEnemy98::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kKind98); }
-
-CEnemy99::CEnemy99(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 99)); }
-void CEnemy99::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kKind99); }
-
-CEnemy100::CEnemy100(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 100)); }
-void CEnemy100::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kKind100); }
-
-CEnemy101::CEnemy101(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 101)); }
-void CEnemy101::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kKind101); }
-
-CEnemy102::CEnemy102(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 102)); }
-void CEnemy102::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kAttackOnly); }
-
-CEnemy103::CEnemy103(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_86_103::kRows, 103)); }
-void CEnemy103::ChooseAction() { RunLadder(*this, enemy_kinds_86_103::kAttack104Or199); }

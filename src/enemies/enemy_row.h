@@ -1,7 +1,8 @@
 // The constructor row of an enemy kind: the numbers and the picture that its
 // constructor stores. Kinds keep their rows in constexpr tables, one table per
-// group of kinds, each row led by its kind; a constructor finds its row by
-// kind (RowOfKind) and hands it to BuildEnemy.
+// group of kinds, each row led by its kind; a constructor, or a ladder kind's
+// entry (ladder_kinds.h), finds its row by kind (RowOfKind) and hands it to
+// BuildEnemy.
 #pragma once
 
 #include <climits>
