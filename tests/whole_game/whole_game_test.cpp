@@ -30,6 +30,7 @@
 #include "../floors3to6/story_states.h"
 #include "../upper_floors/upper_story.h"
 #include "../walk.h"
+#include "finds_and_barriers.h"
 #include "dungeon/event_states.h"
 #include "events/soul_thread.h"
 #include "party/cast.h"
@@ -617,6 +618,17 @@ void ExpectSavedStates(const std::string& name, const fs::path& slot) {
                      {2019, 2038, 2042, 2043, 2044, 2045, 2050, 2100, 2101, 2102, 2103, 2104});
   }
   if (name == "seals") ExpectSlotStates(slot, {117, 127, 418, 603, 617, 923}, {128, 2019, 2041, 2042, 2100});
+  // The chests of the finds opened; those of items found before left armed.
+  if (name == "lower_finds") {
+    ExpectSlotStates(slot, {118, 219, 318, 321, 425, 521, 608, 609, 611, 765, 766, 768, 813, 814, 909, 912, 1023, 1026, 1027},
+                     {1033, 1130, 2019});
+  }
+  if (name == "upper_finds") {
+    ExpectSlotStates(slot, {1133, 1137, 1140, 1239, 1240, 1339, 1342, 1343, 1344, 1346, 1347, 1418, 1507, 1513, 1614, 1616,
+                            1617, 1618, 1622, 1624, 1812, 1919, 1921, 1922, 1930, 1931, 2012, 2017},
+                     {1338, 1907, 1911, 2016, 2019});
+  }
+  if (name == "last_finds") ExpectSlotStates(slot, {2010}, {2019, 2042, 2043, 2044, 2045, 2050});
 }
 
 // The party of a saved slot, for the figures: its first member's level,
@@ -650,7 +662,9 @@ TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
     // lowest of those tried at which decide alone wins the span's battles:
     // floors 1-2 at 30; floor 4's Bolinzer holds out below 99 (85 and 70
     // tried); floors 7-10 at 200 and 11-13 at 250; floor 14's sequel
-    // battle beats a party of 400, the final battle of floor 20 one of 500.
+    // battle beats a party of 400, the final battle of floor 20 one of 500;
+    // played again after floor 20's long hunt for its enemies' drops, it
+    // beat the party of 750 and falls to one of 999.
     // TP at most 255 (one byte in the slot), as much as a span's battles
     // take between rests.
     int level, tp;
@@ -664,6 +678,9 @@ TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
       {{"floors14_17", floors14_17_story::HopOf(), PlayFloorsFourteenToSeventeen}, 500, 250},
       {{"floors18_20", walk::HopsOf(floors18_20_story::kHops), PlayFloorsEighteenToTwenty}, 750, 250},
       {{"seals", SealsHops(), PlayTheCrestSeals}, 0, 0},
+      {{"lower_finds", EveryFloorHops(), PlayTheLowerFinds}, 0, 0},
+      {{"upper_finds", EveryFloorHops(), PlayTheUpperFinds}, 0, 0},
+      {{"last_finds", EveryFloorHops(), PlayTheLastFinds}, 999, 255},
   };
   // The sanitizers' run takes the new game and floors 1-2: the spans after
   // them are the same machinery at six to ten times the frames.
@@ -683,7 +700,7 @@ TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
   if (from != nullptr && fromSave != nullptr) {
     while (first < kSpans && kSteps[first].span.name != from) ++first;
     ASSERT_LT(first, kSpans) << "no span " << from;
-    fs::copy(fromSave, "save", fs::copy_options::recursive);
+    fs::copy(fromSave, "save", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   } else {
     fs::create_directory("save");
   }
