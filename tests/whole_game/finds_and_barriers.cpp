@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "../end_area/end_area_play.h"
 #include "../floor_replay.h"
 #include "../floors11_13/floors11_13_story.h"
 #include "../floors14_17/floors14_17_story.h"
@@ -191,16 +192,27 @@ void PlayTheEndingAgain(const Scenes& s, walk::Walk& w, int battleId) {
   floors18_20_story::PlayTheEnding(s, w, battleId);
 }
 
-// The strengthened final battle: the boss's own hit points are raised back
-// while any of its three summoned guards stands, so each member strikes the
-// first guard standing of slots 1 and 2, then the boss, then the third
-// guard, whose guard holds off blows but while it lowers.
+// How a player fights the strengthened final battle. Its boss sheds a phase
+// at each loss of a million hit points, summoning a guard at each of the
+// first three; from the third on (the third guard stands in slot 3) its own
+// hit points are raised back to a million for each guard standing, so the
+// guards fall first, the boss after them. Hembrel takes Calvessa's place on
+// Calvessa's first turn and the place of any member who falls while she
+// waits; the mages cast the spells that count no defence, Quenlith and
+// Tolvanne strike with theirs, and a member short of SP focuses, as on
+// floor 30.
 walk::Walk::Order StrengthenedFinalOrder(const CBattle& b) {
   if (b.battleId != kStrengthenedFinal) return {};
-  for (int slot : {1, 2, 0, 3}) {
-    if (b.enemy[slot] != nullptr) return {.command = CommandAttack, .target = slot};
+  int target = 0;
+  if (b.enemy[0] == nullptr || b.enemy[3] != nullptr) {
+    for (int slot : {1, 2, 3, 0}) {
+      if (b.enemy[slot] != nullptr) {
+        target = slot;
+        break;
+      }
+    }
   }
-  return {};
+  return end_area_play::PartyOrder(b, target, target);
 }
 
 }  // namespace

@@ -629,6 +629,8 @@ void ExpectSavedStates(const std::string& name, const fs::path& slot) {
                      {1338, 1907, 1911, 2016, 2019});
   }
   if (name == "last_finds") ExpectSlotStates(slot, {2010}, {2019, 2042, 2043, 2044, 2045, 2050});
+  // The four barriers down (their flags 1), the talks still armed.
+  if (name == "barriers") ExpectSlotStates(slot, {2010}, {2019, 2042, 2043, 2044, 2045, 2046, 2047, 2048, 2049, 2050});
 }
 
 // The party of a saved slot, for the figures: its first member's level,
@@ -664,7 +666,9 @@ TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
     // tried); floors 7-10 at 200 and 11-13 at 250; floor 14's sequel
     // battle beats a party of 400, the final battle of floor 20 one of 500;
     // played again after floor 20's long hunt for its enemies' drops, it
-    // beat the party of 750 and falls to one of 999.
+    // beat the party of 750 and falls to one of 999. Its strengthened form,
+    // fought by a player's orders, beats a party of 999, falls to one of
+    // 1200 after a long fight and to one of 1500 in half its frames.
     // TP at most 255 (one byte in the slot), as much as a span's battles
     // take between rests.
     int level, tp;
@@ -681,6 +685,7 @@ TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
       {{"lower_finds", EveryFloorHops(), PlayTheLowerFinds}, 0, 0},
       {{"upper_finds", EveryFloorHops(), PlayTheUpperFinds}, 0, 0},
       {{"last_finds", EveryFloorHops(), PlayTheLastFinds}, 999, 255},
+      {{"barriers", EveryFloorHops(), PlayTheBarriers}, 1500, 255},
   };
   // The sanitizers' run takes the new game and floors 1-2: the spans after
   // them are the same machinery at six to ten times the frames.
