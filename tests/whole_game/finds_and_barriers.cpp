@@ -129,6 +129,16 @@ void TeleportByCode(const Scenes& s, walk::Walk& w, int code) {
   EXPECT_EQ(s.dungeon->GetY(), landing.second);
 }
 
+// A hunt's random battles: fought where an enemy may drop an item not yet
+// found, else left at the first command by escape.
+walk::Walk::Order HuntOrder(const CBattle& b) {
+  if (b.battleId != 0) return {};
+  for (const auto& e : b.enemy) {
+    if (e != nullptr && e->dropItem != kNoItem && e->dropChance > 0 && b.party->itemSeen[e->dropItem] == 0) return {};
+  }
+  return {.command = CommandEscape};
+}
+
 void PlayVisit(const Scenes& s, walk::Walk& w, const Visit& v, bool first) {
   CDungeon& dungeon = *s.dungeon;
   CEventList& events = *s.eventList;
@@ -168,10 +178,13 @@ void PlayVisit(const Scenes& s, walk::Walk& w, const Visit& v, bool first) {
   }
   if (v.hunt[0] >= 0) {
     CParty& party = *s.party;
-    const int before = w.FrameCount();
+    const int frames = w.FrameCount(), battles = party.battleCount;
+    w.orders = HuntOrder;
     FightUntil(s, w, [&party, &v] { return AllFound(party, v.hunt); }, v.huntRestart);
+    w.orders = nullptr;
     if (::testing::Test::HasFatalFailure()) return;
-    std::printf("%s's drops found in %d frames\n", floor.c_str(), w.FrameCount() - before);
+    std::printf("%s's drops found in %d frames, %d battles won\n", floor.c_str(), w.FrameCount() - frames,
+                party.battleCount - battles);
   }
 }
 
