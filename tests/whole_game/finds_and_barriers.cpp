@@ -13,6 +13,7 @@
 #include "../floors18_20/story.h"
 #include "dungeon/event_states.h"
 #include "events/floor_members.h"
+#include "party/cast.h"
 #include "party/party.h"
 #include "town/town.h"
 
@@ -160,6 +161,8 @@ void PlayVisit(const Scenes& s, walk::Walk& w, const Visit& v, bool first) {
   bool dumped = false;
   for (int n : v.finds) {
     if (n == 0) break;
+    // A chest the way of an earlier span opened is not visited again.
+    if (IsChest(n) && events.eventState[n] == EventDone) continue;
     const int at = events.eventLocation[n];
     ASSERT_EQ(at / 10000, v.floor) << n;
     ASSERT_EQ(events.eventState[n], EventArmed) << n;
@@ -228,6 +231,18 @@ walk::Walk::Order StrengthenedFinalOrder(const CBattle& b) {
   return end_area_play::PartyOrder(b, target, target);
 }
 
+// At the mansion, the party the orders above are for: Calvessa, Drubelle,
+// Quenlith and Tolvanne in front, Hembrel first in reserve.
+void FormTheFinalParty(const Scenes& s, walk::Walk& w) {
+  constexpr int kFront[] = {cast::kCalvessa, cast::kDrubelle, cast::kQuenlith, cast::kTolvanne};
+  const int* formation = s.party->formation;
+  for (int slot = 0; slot < kFrontSlots; ++slot) {
+    if (formation[slot] != kFront[slot]) PutInFront(s, w, slot, kFront[slot]);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  if (formation[end_area_play::kReserve] != cast::kHembrel) PutInFront(s, w, end_area_play::kReserve, cast::kHembrel);
+}
+
 }  // namespace
 
 walk::HopOf EveryFloorHops() {
@@ -283,8 +298,13 @@ void PlayTheLastFinds(const Scenes& s, walk::Walk& w) {
 void PlayTheBarriers(const Scenes& s, walk::Walk& w) {
   CEventList& events = *s.eventList;
   CParty& party = *s.party;
-  LoadAndEnter(s, w, floors18_20_story::kFloor20Restart);
+  LoadToTheTown(s, w);
   if (::testing::Test::HasFatalFailure()) return;
+  FormTheFinalParty(s, w);
+  if (::testing::Test::HasFatalFailure()) return;
+  walk::EnterAtRestart(s, w, floors18_20_story::kFloor20Restart);
+  if (::testing::Test::HasFatalFailure()) return;
+  w.Settle();
   ASSERT_EQ(s.dungeon->floor, 20);
   ASSERT_EQ(Stars(party), 5);
   // Each talk takes its barrier down, and a second run would put it back.

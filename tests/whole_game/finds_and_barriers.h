@@ -15,6 +15,7 @@ namespace whole_game_test {
 // Defined with the chain (whole_game_test.cpp).
 void LoadToTheTown(const Scenes& s, walk::Walk& w);
 void LoadAndEnter(const Scenes& s, walk::Walk& w, int restart);
+void PutInFront(const Scenes& s, walk::Walk& w, int slot, int chara);
 void FightUntil(const Scenes& s, walk::Walk& w, const std::function<bool()>& enough, int restart);
 walk::Hop FloorsThreeToSixHop(const CEventList& events, int n);
 walk::HopOf FloorsElevenToThirteenHops();

@@ -179,9 +179,8 @@ void ChooseForSlot(const Scenes& s, walk::Walk& w, int slot, int box) {
   ASSERT_EQ(s.party->formation[slot], s.party->joined[box] == 1 ? box : kEmptySlot);
 }
 
-// At the mansion, character `chara` put in front slot `slot`; whoever stood
-// there takes the character's place in the rows behind. Back to the main
-// menu.
+// At the mansion, character `chara` put in slot `slot`; whoever stood there
+// takes the character's place in the formation. Back to the main menu.
 void PutInFront(const Scenes& s, walk::Walk& w, int slot, int chara) {
   CTown& town = *s.town;
   CParty& party = *s.party;
@@ -189,16 +188,16 @@ void PutInFront(const Scenes& s, walk::Walk& w, int slot, int chara) {
   w.Tap(kPadButton1);
   w.Settle();
   ASSERT_EQ(town.facility, FacilityParty);
-  int behind = -1;
-  for (int k = kFrontSlots; k < kPartySlots; ++k) {
-    if (party.formation[k] == chara) behind = k;
+  int from = -1;
+  for (int k = 0; k < kPartySlots; ++k) {
+    if (k != slot && party.formation[k] == chara) from = k;
   }
   const int displaced = party.formation[slot];
   int nobody = 0;
   while (party.joined[nobody] == 1) ++nobody;
-  if (behind >= 0) ChooseForSlot(s, w, behind, nobody);
+  if (from >= 0) ChooseForSlot(s, w, from, nobody);
   ChooseForSlot(s, w, slot, chara);
-  if (behind >= 0 && displaced != kEmptySlot) ChooseForSlot(s, w, behind, displaced);
+  if (from >= 0 && displaced != kEmptySlot) ChooseForSlot(s, w, from, displaced);
   if (::testing::Test::HasFatalFailure()) return;
   w.Tap(kPadButton2);
   w.Settle();
