@@ -181,13 +181,15 @@ void PlayVisit(const Scenes& s, walk::Walk& w, const Visit& v, bool first) {
   }
   if (v.hunt[0] >= 0) {
     CParty& party = *s.party;
-    const int frames = w.FrameCount(), battles = party.battleCount;
+    // Each member in front counts every battle met; the party, those won.
+    const CChara& first = party.Chara(party.formation[0]);
+    const int frames = w.FrameCount(), met = first.battleCount, won = party.battleCount;
     w.orders = HuntOrder;
     FightUntil(s, w, [&party, &v] { return AllFound(party, v.hunt); }, v.huntRestart);
     w.orders = nullptr;
     if (::testing::Test::HasFatalFailure()) return;
-    std::printf("%s's drops found in %d frames, %d battles won\n", floor.c_str(), w.FrameCount() - frames,
-                party.battleCount - battles);
+    std::printf("%s's drops found in %d frames: %d battles met, %d won\n", floor.c_str(), w.FrameCount() - frames,
+                first.battleCount - met, party.battleCount - won);
   }
 }
 
