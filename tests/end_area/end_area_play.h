@@ -174,9 +174,12 @@ inline constexpr int kGivesWay = 0;                          // Calvessa
 inline constexpr int kWorn = 100000000;                      // the pair's worn mark
 inline constexpr int kFloorThirtyRestart = 25;               // the gate's id of floor 30's restart point
 
-// The orders above for any battle: `pair` where the knight stands in enemy
-// slot 0 and the mage in slot 1, worn below `worn`.
-inline walk::Walk::Order PairedGuardOrder(const CBattle& b, bool pair, int worn) {
+// A member's order as the floor-30 party fights: a fallen member's place
+// taken by the one in reserve, Calvessa giving way to Hembrel on her first
+// turn, the mages' spells at `magicTarget`, the others' blows at
+// `blowTarget`; a member short of SP for the spell focuses, a silenced one
+// strikes; with `holdBlows` the blows wait and the member focuses.
+inline walk::Walk::Order PartyOrder(const CBattle& b, int magicTarget, int blowTarget, bool holdBlows = false) {
   const CParty& party = *b.party;
   // A fallen member's place taken by the one in reserve.
   if (party.formation[kReserve] != kEmptySlot) {
@@ -192,19 +195,24 @@ inline walk::Walk::Order PairedGuardOrder(const CBattle& b, bool pair, int worn)
   // Silenced, a member can only strike.
   const bool silenced = b.partyAilment[b.actorSlot][AilmentSilence] != 0;
   for (const Skill& magic : kMagic) {
-    if (k != magic.chara || b.enemy[0] == nullptr || silenced) continue;
+    if (k != magic.chara || b.enemy[magicTarget] == nullptr || silenced) continue;
     if (sp < magic.sp) return {.command = CommandFocus};
-    return {.command = CommandSpell, .spell = magic.slot, .target = 0};
+    return {.command = CommandSpell, .spell = magic.slot, .target = magicTarget};
   }
+  if (holdBlows) return {.command = CommandFocus};
+  for (const Skill& blow : kBlows) {
+    if (k == blow.chara && sp >= blow.sp && !silenced) return {.command = CommandSpell, .spell = blow.slot, .target = blowTarget};
+  }
+  return {.command = CommandAttack, .target = blowTarget};
+}
+
+// The orders above for any battle: `pair` where the knight stands in enemy
+// slot 0 and the mage in slot 1, worn below `worn`.
+inline walk::Walk::Order PairedGuardOrder(const CBattle& b, bool pair, int worn) {
   const int target = pair && b.enemy[1] != nullptr ? 1 : 0;
   // The worn mage spared until the knight is worn too.
-  if (pair && target == 1 && b.enemy[0] != nullptr && b.enemy[1]->hp < worn && b.enemy[0]->hp >= worn) {
-    return {.command = CommandFocus};
-  }
-  for (const Skill& blow : kBlows) {
-    if (k == blow.chara && sp >= blow.sp && !silenced) return {.command = CommandSpell, .spell = blow.slot, .target = target};
-  }
-  return {.command = CommandAttack, .target = target};
+  const bool spare = pair && target == 1 && b.enemy[0] != nullptr && b.enemy[1]->hp < worn && b.enemy[0]->hp >= worn;
+  return PartyOrder(b, 0, target, spare);
 }
 
 inline walk::Walk::Order SuperbossOrder(const CBattle& b) {

@@ -31,6 +31,7 @@
 #include "../floors3to6/story_states.h"
 #include "../upper_floors/upper_story.h"
 #include "../walk.h"
+#include "finds_and_barriers.h"
 #include "dungeon/event_states.h"
 #include "events/soul_thread.h"
 #include "party/cast.h"
@@ -652,6 +653,19 @@ void ExpectSavedStates(const std::string& name, const fs::path& slot) {
                      {128, 2037, 2041, 2042, 2043, 2044, 2045});
   }
   if (name == "crest") ExpectSlotStates(slot, {128, 2041}, {2019, 2037, 2038, 2039, 2042, 2043, 2044, 2045, 2100});
+  // The chests of the finds opened; those of items found before left armed.
+  if (name == "lower_finds") {
+    ExpectSlotStates(slot, {118, 219, 318, 321, 425, 521, 608, 609, 611, 765, 766, 768, 813, 814, 909, 912, 1023, 1026, 1027},
+                     {1033, 1130, 2019});
+  }
+  if (name == "upper_finds") {
+    ExpectSlotStates(slot, {1133, 1137, 1140, 1239, 1240, 1339, 1342, 1343, 1344, 1346, 1347, 1418, 1507, 1513, 1614, 1616,
+                            1617, 1618, 1622, 1624, 1812, 1919, 1921, 1922, 1930, 1931, 2012, 2017},
+                     {1338, 1907, 1911, 2016, 2019});
+  }
+  if (name == "last_finds") ExpectSlotStates(slot, {2010}, {2019, 2042, 2043, 2044, 2045, 2050});
+  // The four barriers down (their flags 1), the talks still armed.
+  if (name == "barriers") ExpectSlotStates(slot, {2010}, {2019, 2042, 2043, 2044, 2045, 2046, 2047, 2048, 2049, 2050});
   post_game_spans::ExpectSavedStates(name, slot);
 }
 
@@ -686,7 +700,11 @@ TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
     // lowest of those tried at which decide alone wins the span's battles:
     // floors 1-2 at 30; floor 4's Bolinzer holds out below 99 (85 and 70
     // tried); floors 7-10 at 200 and 11-13 at 250; floor 14's sequel
-    // battle beats a party of 400, the final battle of floor 20 one of 500.
+    // battle beats a party of 400, the final battle of floor 20 one of 500;
+    // played again after floor 20's long hunt for its enemies' drops, it
+    // beat the party of 750 and falls to one of 999. Its strengthened form,
+    // fought by a player's orders, beats a party of 999, falls to one of
+    // 1200 after a long fight and to one of 1500 in half its frames.
     // The post-game floors at level 2000 with attack and defence trained
     // +5000 % and HP +20000 % at the library. Trained +1000 %, as the end
     // area's own play was, about one run of floors 26-30 in two was lost,
@@ -712,6 +730,10 @@ TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
       {{"second_ending", RecruitsHops(), PlayDremmickAndTheEnding}, 750, 250},
       {{"rematches", RecruitsHops(), PlayTheRematches}, 999, 255},
       {{"crest", RecruitsHops(), PlayTheLastSealAndTheCrest}, 0, 0},
+      {{"lower_finds", EveryFloorHops(), PlayTheLowerFinds}, 0, 0},
+      {{"upper_finds", EveryFloorHops(), PlayTheUpperFinds}, 0, 0},
+      {{"last_finds", EveryFloorHops(), PlayTheLastFinds}, 999, 255},
+      {{"barriers", EveryFloorHops(), PlayTheBarriers}, 1500, 255},
       {{"floors21_25", post_game_spans::FloorsTwentyOneToTwentyFiveHops(), post_game_spans::PlayFloorsTwentyOneToTwentyFive},
        2000, 255, 5000},
       {{"floors26_30", post_game_spans::FloorsTwentySixToThirtyHops(), post_game_spans::PlayFloorsTwentySixToThirty},
