@@ -297,9 +297,7 @@ void PlayTheLastFinds(const Scenes& s, walk::Walk& w) {
   floor_replay::SaveAtTheRecordHouse(s, w, 1);
 }
 
-void PlayTheBarriers(const Scenes& s, walk::Walk& w) {
-  CEventList& events = *s.eventList;
-  CParty& party = *s.party;
+void EnterFloorTwentyAsTheFinalParty(const Scenes& s, walk::Walk& w) {
   LoadToTheTown(s, w);
   if (::testing::Test::HasFatalFailure()) return;
   FormTheFinalParty(s, w);
@@ -308,6 +306,13 @@ void PlayTheBarriers(const Scenes& s, walk::Walk& w) {
   if (::testing::Test::HasFatalFailure()) return;
   w.Settle();
   ASSERT_EQ(s.dungeon->floor, 20);
+}
+
+void PlayTheBarriers(const Scenes& s, walk::Walk& w) {
+  CEventList& events = *s.eventList;
+  CParty& party = *s.party;
+  EnterFloorTwentyAsTheFinalParty(s, w);
+  if (::testing::Test::HasFatalFailure()) return;
   ASSERT_EQ(Stars(party), 5);
   // Each talk takes its barrier down, and a second run would put it back.
   // The first is reached through the gates of two stars, the last from the

@@ -32,6 +32,10 @@ void PlayTheUpperFinds(const Scenes& s, walk::Walk& w);
 // Floor 20: its random battles for the four items only its enemies drop,
 // and the ending again.
 void PlayTheLastFinds(const Scenes& s, walk::Walk& w);
+// From the title to floor 20's restart point, the party the final battle is
+// fought by formed at the mansion on the way: Calvessa, Drubelle, Quenlith
+// and Tolvanne in front, Hembrel first in reserve.
+void EnterFloorTwentyAsTheFinalParty(const Scenes& s, walk::Walk& w);
 // Floor 20's four barriers and the ending with the strengthened battle.
 void PlayTheBarriers(const Scenes& s, walk::Walk& w);
 

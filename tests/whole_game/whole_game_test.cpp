@@ -31,6 +31,7 @@
 #include "../floors3to6/story_states.h"
 #include "../upper_floors/upper_story.h"
 #include "../walk.h"
+#include "boss_rushes.h"
 #include "finds_and_barriers.h"
 #include "dungeon/event_states.h"
 #include "events/soul_thread.h"
@@ -653,6 +654,7 @@ void ExpectSavedStates(const std::string& name, const fs::path& slot) {
                      {128, 2037, 2041, 2042, 2043, 2044, 2045});
   }
   if (name == "crest") ExpectSlotStates(slot, {128, 2041}, {2019, 2037, 2038, 2039, 2042, 2043, 2044, 2045, 2100});
+  if (name == "boss_rushes") ExpectSlotStates(slot, {2037, 2040}, {2019, 2042, 2043, 2044, 2045});
   // The chests of the finds opened; those of items found before left armed.
   if (name == "lower_finds") {
     ExpectSlotStates(slot, {118, 219, 318, 321, 425, 521, 608, 609, 611, 765, 766, 768, 813, 814, 909, 912, 1023, 1026, 1027},
@@ -730,6 +732,7 @@ TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
       {{"second_ending", RecruitsHops(), PlayDremmickAndTheEnding}, 750, 250},
       {{"rematches", RecruitsHops(), PlayTheRematches}, 999, 255},
       {{"crest", RecruitsHops(), PlayTheLastSealAndTheCrest}, 0, 0},
+      {{"boss_rushes", EveryFloorHops(), PlayTheBossRushes}, 0, 0},
       {{"lower_finds", EveryFloorHops(), PlayTheLowerFinds}, 0, 0},
       {{"upper_finds", EveryFloorHops(), PlayTheUpperFinds}, 0, 0},
       {{"last_finds", EveryFloorHops(), PlayTheLastFinds}, 999, 255},
