@@ -665,7 +665,8 @@ void ExpectSavedStates(const std::string& name, const fs::path& slot) {
                             1617, 1618, 1622, 1624, 1812, 1919, 1921, 1922, 1930, 1931, 2012, 2017},
                      {1338, 1907, 1911, 2016, 2019});
   }
-  if (name == "last_finds") ExpectSlotStates(slot, {2010}, {2019, 2042, 2043, 2044, 2045, 2050});
+  // The ending played again leaves the finished rushes done.
+  if (name == "last_finds") ExpectSlotStates(slot, {2010, 2037, 2040}, {2019, 2042, 2043, 2044, 2045, 2050});
   // The four barriers down (their flags 1), the talks still armed.
   if (name == "barriers") ExpectSlotStates(slot, {2010}, {2019, 2042, 2043, 2044, 2045, 2046, 2047, 2048, 2049, 2050});
   post_game_spans::ExpectSavedStates(name, slot);
@@ -704,7 +705,10 @@ TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
     // tried); floors 7-10 at 200 and 11-13 at 250; floor 14's sequel
     // battle beats a party of 400, the final battle of floor 20 one of 500;
     // played again after floor 20's long hunt for its enemies' drops, it
-    // beat the party of 750 and falls to one of 999. Its strengthened form,
+    // beat the party of 750 and falls to one of 999 formed as the ending's
+    // party (with Hembrel in Calvessa's front place, as the crest left it,
+    // it lost). The boss rushes before it, 47 fights without a rest, fall
+    // to the same party of 999 as the rematches left it. Its strengthened form,
     // fought by a player's orders, beats a party of 999, falls to one of
     // 1200 after a long fight and to one of 1500 in half its frames.
     // The post-game floors at level 2000 with attack and defence trained
