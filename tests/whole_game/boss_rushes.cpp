@@ -27,12 +27,12 @@ void PlayTheBossRushes(const Scenes& s, walk::Walk& w) {
   CParty& party = *s.party;
   EnterFloorTwentyAsTheFinalParty(s, w);
   if (::testing::Test::HasFatalFailure()) return;
-  ASSERT_EQ(events.eventState[kFirstRush], EventArmed);
+  ASSERT_EQ(w.ArmedAt(kRushX, kRushY), kFirstRush) << "event " << kFirstRush << " not armed on " << kRushX << "," << kRushY;
   const int owned = party.itemOwned[kMask];
   w.Play(kRushX, kRushY, "floor20_event2037_rush.png");
   if (::testing::Test::HasFatalFailure()) return;
   EXPECT_EQ(events.eventState[kFirstRush], EventDone);
-  ASSERT_EQ(events.eventState[kSecondRush], EventArmed);
+  ASSERT_EQ(w.ArmedAt(kRushX, kRushY), kSecondRush) << "event " << kSecondRush << " not armed on " << kRushX << "," << kRushY;
   EXPECT_EQ(party.itemSeen[kMask], 1);
   EXPECT_EQ(party.itemOwned[kMask], owned + 1);
   // Off the cell and back: the second rush takes it.
