@@ -215,6 +215,11 @@ inline std::string ScriptOf(const std::vector<int>& input) {
   return out;
 }
 
+// Thrown out of a run that asked for it (`Tape::throwOnDefeat`) on the frame
+// a battle is lost, for a caller that loads the last save and tries again,
+// as a player does.
+struct Defeated {};
+
 // A run in the test frame by frame: every frame's buttons kept, and the
 // frames dumped by name (after `prefix`, which keeps runs apart).
 class Tape {
@@ -228,6 +233,7 @@ class Tape {
     const bool scriptWasRunning = s_.eventList->running != 0;
     ASSERT_EQ(RunFrame(s_), 1);
     AfterFrame(scriptWasRunning);
+    if (throwOnDefeat && s_.battle->IsActive() != 0 && s_.battle->phase == PhaseDefeat) throw Defeated{};
   }
   void Frames(int n, int bits = 0) {
     for (int i = 0; i < n; ++i) Frame(bits);
@@ -253,6 +259,7 @@ class Tape {
   }
 
   std::string prefix;
+  bool throwOnDefeat = false;
   std::string InputScript() const { return ScriptOf(input_); }
   int FrameCount() const { return static_cast<int>(input_.size()); }
   const std::vector<std::pair<int, std::string>>& Dumps() const { return dumps_; }

@@ -174,9 +174,12 @@ inline constexpr int kGivesWay = 0;                          // Calvessa
 inline constexpr int kWorn = 100000000;                      // the pair's worn mark
 inline constexpr int kFloorThirtyRestart = 25;               // the gate's id of floor 30's restart point
 
-// The orders above for any battle: `pair` where the knight stands in enemy
-// slot 0 and the mage in slot 1, worn below `worn`.
-inline walk::Walk::Order PairedGuardOrder(const CBattle& b, bool pair, int worn) {
+// A member's order as the floor-30 party fights: a fallen member's place
+// taken by the one in reserve, Calvessa giving way to Hembrel on her first
+// turn, the mages' spells at `magicTarget`, the others' blows at
+// `blowTarget`; a member short of SP for the spell focuses, a silenced one
+// strikes; with `holdBlows` the blows wait and the member focuses.
+inline walk::Walk::Order PartyOrder(const CBattle& b, int magicTarget, int blowTarget, bool holdBlows = false) {
   const CParty& party = *b.party;
   // A fallen member's place taken by the one in reserve.
   if (party.formation[kReserve] != kEmptySlot) {
@@ -192,19 +195,24 @@ inline walk::Walk::Order PairedGuardOrder(const CBattle& b, bool pair, int worn)
   // Silenced, a member can only strike.
   const bool silenced = b.partyAilment[b.actorSlot][AilmentSilence] != 0;
   for (const Skill& magic : kMagic) {
-    if (k != magic.chara || b.enemy[0] == nullptr || silenced) continue;
+    if (k != magic.chara || b.enemy[magicTarget] == nullptr || silenced) continue;
     if (sp < magic.sp) return {.command = CommandFocus};
-    return {.command = CommandSpell, .spell = magic.slot, .target = 0};
+    return {.command = CommandSpell, .spell = magic.slot, .target = magicTarget};
   }
+  if (holdBlows) return {.command = CommandFocus};
+  for (const Skill& blow : kBlows) {
+    if (k == blow.chara && sp >= blow.sp && !silenced) return {.command = CommandSpell, .spell = blow.slot, .target = blowTarget};
+  }
+  return {.command = CommandAttack, .target = blowTarget};
+}
+
+// The orders above for any battle: `pair` where the knight stands in enemy
+// slot 0 and the mage in slot 1, worn below `worn`.
+inline walk::Walk::Order PairedGuardOrder(const CBattle& b, bool pair, int worn) {
   const int target = pair && b.enemy[1] != nullptr ? 1 : 0;
   // The worn mage spared until the knight is worn too.
-  if (pair && target == 1 && b.enemy[0] != nullptr && b.enemy[1]->hp < worn && b.enemy[0]->hp >= worn) {
-    return {.command = CommandFocus};
-  }
-  for (const Skill& blow : kBlows) {
-    if (k == blow.chara && sp >= blow.sp && !silenced) return {.command = CommandSpell, .spell = blow.slot, .target = target};
-  }
-  return {.command = CommandAttack, .target = target};
+  const bool spare = pair && target == 1 && b.enemy[0] != nullptr && b.enemy[1]->hp < worn && b.enemy[0]->hp >= worn;
+  return PartyOrder(b, 0, target, spare);
 }
 
 inline walk::Walk::Order SuperbossOrder(const CBattle& b) {
@@ -212,10 +220,10 @@ inline walk::Walk::Order SuperbossOrder(const CBattle& b) {
   return PairedGuardOrder(b, b.battleId == 78, kWorn);
 }
 
-// Floors 26 to 30 from floor 26's landing through the three superbosses; with
+// Floors 26 to 30 from floor 26's landing to floor 30's relay point; with
 // `fromTheRelay`, from floor 26's restart point beside the landing, its
 // relay point already set.
-inline void PlayTheEndArea(const Scenes& s, walk::Walk& w, bool fromTheRelay = false) {
+inline void PlayToFloorThirtysRelay(const Scenes& s, walk::Walk& w, bool fromTheRelay = false) {
   CDungeon& dungeon = *s.dungeon;
   CEventList& events = *s.eventList;
   CParty& party = *s.party;
@@ -262,30 +270,48 @@ inline void PlayTheEndArea(const Scenes& s, walk::Walk& w, bool fromTheRelay = f
   w.Play(28, 4, "end_floor29_relay.png");
   w.Climb(24, 1, "end_floor29_stairs.png");
   ASSERT_EQ(dungeon.floor, 30);
-  // Floor 30: the relay, each door and the superboss beyond it.
+  // Floor 30: the relay.
   arrive(30);
   if (::testing::Test::HasFatalFailure()) return;
   w.Play(24, 2, "end_floor30_relay.png");
+}
+
+// Each door of floor 30, where it leads, and the superboss beyond it. The
+// third door opens once the first two have fallen.
+struct Door {
+  int door, x, y, landX, landY, boss, bossX, bossY;
+};
+inline constexpr Door kDoors[] = {
+    {3004, 28, 12, 29, 8, 3010, 37, 8}, {3006, 20, 12, 19, 8, 3011, 11, 8}, {3008, 24, 16, 24, 17, 3012, 24, 38}};
+
+// Through door `d` and the superboss beyond it, fought by the plan.
+inline void PlayDoor(const Scenes& s, walk::Walk& w, const Door& d) {
+  CDungeon& dungeon = *s.dungeon;
   w.orders = SuperbossOrder;
-  // Each door, where it leads, and the superboss beyond it; home to rest
-  // after the first two (battle 77 can drain the party's SP), back at the
-  // relay point. The third door opens once the first two have fallen.
-  constexpr struct {
-    int door, x, y, landX, landY, boss, bossX, bossY;
-  } kDoors[] = {{3004, 28, 12, 29, 8, 3010, 37, 8}, {3006, 20, 12, 19, 8, 3011, 11, 8}, {3008, 24, 16, 24, 17, 3012, 24, 38}};
-  for (const auto& d : kDoors) {
+  w.Play(d.x, d.y, "end_floor30_door" + std::to_string(d.door) + ".png");
+  ASSERT_EQ(dungeon.GetX(), d.landX) << d.door;
+  ASSERT_EQ(dungeon.GetY(), d.landY) << d.door;
+  w.Play(d.bossX, d.bossY, "end_floor30_event" + std::to_string(d.boss) + ".png");
+  ASSERT_EQ(s.eventList->eventState[d.boss], EventDone);
+}
+
+// Floors 26 to 30 from floor 26's landing through the three superbosses
+// (`fromTheRelay` as for PlayToFloorThirtysRelay); home to rest after the
+// first two doors (battle 77 can drain the party's SP), back at the relay
+// point.
+inline void PlayTheEndArea(const Scenes& s, walk::Walk& w, bool fromTheRelay = false) {
+  PlayToFloorThirtysRelay(s, w, fromTheRelay);
+  if (::testing::Test::HasFatalFailure()) return;
+  for (const Door& d : kDoors) {
     if (d.door != kDoors[0].door) {
       w.TownLeg(kFloorThirtyRestart);
       if (::testing::Test::HasFatalFailure()) return;
-      ASSERT_EQ(dungeon.floor, 30);
+      ASSERT_EQ(s.dungeon->floor, 30);
     }
-    w.Play(d.x, d.y, "end_floor30_door" + std::to_string(d.door) + ".png");
-    ASSERT_EQ(dungeon.GetX(), d.landX) << d.door;
-    ASSERT_EQ(dungeon.GetY(), d.landY) << d.door;
-    w.Play(d.bossX, d.bossY, "end_floor30_event" + std::to_string(d.boss) + ".png");
-    ASSERT_EQ(events.eventState[d.boss], EventDone);
+    PlayDoor(s, w, d);
+    if (::testing::Test::HasFatalFailure()) return;
   }
-  EXPECT_EQ(events.eventState[3013], 1);
+  EXPECT_EQ(s.eventList->eventState[3013], 1);
 }
 
 }  // namespace end_area_play

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "../upper_floors/upper_story.h"
@@ -89,7 +90,9 @@ inline constexpr int kWantedBits[] = {1, 0, 1, 1, 0, 0, 1};  // code 77
 
 class HallWalk {
  public:
-  HallWalk(const Scenes& s, Walk& w) : s_(s), w_(w), hops_(HopOf()) {}
+  // `wanted`: the bit of each crystal, as kWantedBits.
+  HallWalk(const Scenes& s, Walk& w, std::span<const int> wanted = kWantedBits)
+      : s_(s), w_(w), hops_(HopOf()), wanted_(wanted) {}
 
   // To (x, y) over the crystals; an event armed there plays out.
   void WalkTo(int x, int y) {
@@ -126,7 +129,7 @@ class HallWalk {
       return;
     }
     const int bit = kFirstBit + n - kFirstCrystal;
-    const bool toggle = events.eventState[bit] != kWantedBits[n - kFirstCrystal];
+    const bool toggle = events.eventState[bit] != wanted_[n - kFirstCrystal];
     for (int i = 0; i < 2000 && events.running; ++i) {
       if (events.currentEvent->step == 50) {
         w_.Frame(toggle ? kPadButton1 : kPadButton2);
@@ -139,6 +142,7 @@ class HallWalk {
   const Scenes& s_;
   Walk& w_;
   walk::HopOf hops_;
+  std::span<const int> wanted_;
 };
 
 // The states and party as the play-through of floors 7 to 10 leaves them,

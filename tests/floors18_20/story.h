@@ -122,19 +122,20 @@ inline void Arrive(const Scenes& s, walk::Walk& w, int floor) {
   EXPECT_EQ(s.party->deepestFloor, floor);
 }
 
-// The final event from its cell to the town: the battle, the guide's flash,
-// each ending picture at full strength and the town dumped on the way.
-inline void PlayTheEnding(const Scenes& s, walk::Walk& w) {
+// The final event from its cell to the town: the battle (`battleId`, fought
+// by the walk's orders), the guide's flash, each ending picture at full
+// strength and the town dumped on the way.
+inline void PlayTheEnding(const Scenes& s, walk::Walk& w, int battleId = 46) {
   CEventList& events = *s.eventList;
   const int* work = s.system->work;
   ASSERT_EQ(w.Started(), 2019);
   bool battle = false, flash = false, first = false;
   int pictures = 0;
   for (int i = 0; i < 400000 && (events.running || s.battle->IsActive() || s.town->IsActive() == 0); ++i) {
-    w.Frame(i % 2 ? kPadButton1 : 0);
+    w.Frame(i % 2 ? w.Press() : 0);
     if (!battle && s.battle->IsActive()) {
       battle = true;
-      EXPECT_EQ(s.battle->battleId, 46);
+      EXPECT_EQ(s.battle->battleId, battleId);
       w.Frames(40);
       w.Dump("floor20_event2019_battle.png");
     }

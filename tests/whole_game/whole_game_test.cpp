@@ -28,14 +28,16 @@
 #include "../floors11_13/floors11_13_story.h"
 #include "../floors14_17/floors14_17_story.h"
 #include "../floors18_20/story.h"
-#include "../floors21_25/post_game_story.h"
 #include "../floors3to6/story_states.h"
 #include "../upper_floors/upper_story.h"
 #include "../walk.h"
+#include "boss_rushes.h"
+#include "finds_and_barriers.h"
 #include "dungeon/event_states.h"
 #include "events/soul_thread.h"
 #include "party/cast.h"
 #include "party/party.h"
+#include "post_game_spans.h"
 #include "town/town.h"
 
 namespace whole_game_test {
@@ -58,7 +60,11 @@ constexpr int kVeterans[] = {cast::kCalvessa, cast::kDrubelle, cast::kQuenlith,
                              cast::kTolvanne, cast::kHembrel,  cast::kDasthea};
 constexpr int kVeteransBattles = 3000;
 constexpr int kFloorSeventeenRestart = 15;
-constexpr int kTpSkill = 2;  // the library's row that trains TP
+// The library's rows that train HP, TP, attack and defence.
+constexpr int kHpSkill = 0;
+constexpr int kTpSkill = 2;
+constexpr int kAttackSkill = 3;
+constexpr int kDefenseSkill = 4;
 
 // One span: played in the test from the program's first frame on a copy of
 // `start` (the save folder), recorded, and replayed by the program.
@@ -70,20 +76,32 @@ struct Span {
 
 // The save folder as the last span left it, the party raised at the town:
 // every joined character's levels bought at the shrine up to `level` (each
-// level's EXP earned), and its TP trained at the library up to `tp` (each
+// level's EXP earned), its TP trained at the library up to `tp` and its
+// attack and defence `trained` percent further, HP four times that (each
 // point's skill points earned), so that it lasts a span's random battles.
-void RaiseTheSavedParty(int level, int tp) {
+void RaiseTheSavedParty(int level, int tp, int trained = 0) {
   WithScenes(1, [&](const Scenes& s) {
     CParty& party = *s.party;
     ASSERT_EQ(party.Load(1), 1);
     s.eventList->LoadStates(1);
     raise_party::RaiseParty(*s.town, level);
     const int points = party.skillPts;
+    // Each level of the library's HP, attack and defence rows adds 4 %.
+    const struct {
+      int skill, level;
+    } kRows[] = {{kHpSkill, 1 + trained}, {kAttackSkill, 1 + trained / 4}, {kDefenseSkill, 1 + trained / 4}};
     for (int k = 0; k < kCharaCount; ++k) {
       if (party.joined[k] != 1) continue;
-      while (party.Chara(k).maxTp < tp) {
+      CChara& c = party.Chara(k);
+      while (c.maxTp < tp) {
         party.skillPts = party.SkillCost(k, kTpSkill);
         party.TrainSkill(k, kTpSkill);
+      }
+      for (const auto& row : kRows) {
+        while (c.skillLevel[row.skill] > 0 && c.skillLevel[row.skill] < row.level) {
+          party.skillPts = party.SkillCost(k, row.skill);
+          party.TrainSkill(k, row.skill);
+        }
       }
     }
     party.skillPts = points;
@@ -180,9 +198,9 @@ void ChooseForSlot(const Scenes& s, walk::Walk& w, int slot, int box) {
   ASSERT_EQ(s.party->formation[slot], s.party->joined[box] == 1 ? box : kEmptySlot);
 }
 
-// At the mansion, character `chara` put in front slot `slot`; whoever stood
-// there takes the character's place in the rows behind. Back to the main
-// menu.
+// At the mansion, character `chara` put in slot `slot` (a front slot, or
+// one behind); whoever stood there takes the character's old place in the
+// formation, if any. Back to the main menu.
 void PutInFront(const Scenes& s, walk::Walk& w, int slot, int chara) {
   CTown& town = *s.town;
   CParty& party = *s.party;
@@ -190,16 +208,18 @@ void PutInFront(const Scenes& s, walk::Walk& w, int slot, int chara) {
   w.Tap(kPadButton1);
   w.Settle();
   ASSERT_EQ(town.facility, FacilityParty);
-  int behind = -1;
-  for (int k = kFrontSlots; k < kPartySlots; ++k) {
-    if (party.formation[k] == chara) behind = k;
+  int from = -1;
+  for (int k = 0; k < kPartySlots; ++k) {
+    if (k != slot && party.formation[k] == chara) from = k;
   }
   const int displaced = party.formation[slot];
   int nobody = 0;
-  while (party.joined[nobody] == 1) ++nobody;
-  if (behind >= 0) ChooseForSlot(s, w, behind, nobody);
+  while (nobody < kCharaCount && party.joined[nobody] == 1) ++nobody;
+  // A move goes through an empty box of the grid, one not yet joined.
+  ASSERT_TRUE(from < 0 || nobody < kCharaCount) << "no empty box to move character " << chara << " through";
+  if (from >= 0) ChooseForSlot(s, w, from, nobody);
   ChooseForSlot(s, w, slot, chara);
-  if (behind >= 0 && displaced != kEmptySlot) ChooseForSlot(s, w, behind, displaced);
+  if (from >= 0 && displaced != kEmptySlot) ChooseForSlot(s, w, from, displaced);
   if (::testing::Test::HasFatalFailure()) return;
   w.Tap(kPadButton2);
   w.Settle();
@@ -579,27 +599,6 @@ void PlayTheCrestSeals(const Scenes& s, walk::Walk& w) {
   floor_replay::HomeAndSave(s, w, 1);
 }
 
-// ---- Floors 21 to 25 -----------------------------------------------------------
-
-// Not yet in the chain: floor 21's star gates want three stars and floor
-// 22's four, and the chain holds only the ending's. The ending again with
-// characters 0-31 all joined (star 1), the eighteen rematches (star 3) or
-// items 0-99 all found (star 2) win the second; floor 20's crest seal opens
-// behind its gates of two stars, and floor 1's crest then gives star 4.
-
-void PlayFloorsTwentyOneToTwentyFive(const Scenes& s, walk::Walk& w) {
-  CDungeon& dungeon = *s.dungeon;
-  LoadAndEnter(s, w, floors18_20_story::kFloor20Restart);
-  if (::testing::Test::HasFatalFailure()) return;
-  ASSERT_EQ(dungeon.floor, 20);
-  w.Climb(25, 7, "floor20_event2050_stairs.png");
-  if (::testing::Test::HasFatalFailure()) return;
-  ASSERT_EQ(dungeon.floor, 21);
-  post_game_story::PlayTheStory(s, w);
-  if (::testing::Test::HasFatalFailure()) return;
-  floor_replay::HomeAndSave(s, w, 1);
-}
-
 #include "recruits_and_stars.h"  // the spans after the seals, on the helpers above
 
 // ---- The chain -----------------------------------------------------------------
@@ -655,6 +654,22 @@ void ExpectSavedStates(const std::string& name, const fs::path& slot) {
                      {128, 2037, 2041, 2042, 2043, 2044, 2045});
   }
   if (name == "crest") ExpectSlotStates(slot, {128, 2041}, {2019, 2037, 2038, 2039, 2042, 2043, 2044, 2045, 2100});
+  if (name == "boss_rushes") ExpectSlotStates(slot, {2037, 2040}, {2019, 2042, 2043, 2044, 2045});
+  // The chests of the finds opened; those of items found before left armed.
+  if (name == "lower_finds") {
+    ExpectSlotStates(slot, {118, 219, 318, 321, 425, 521, 608, 609, 611, 765, 766, 768, 813, 814, 909, 912, 1023, 1026, 1027},
+                     {1033, 1130, 2019});
+  }
+  if (name == "upper_finds") {
+    ExpectSlotStates(slot, {1133, 1137, 1140, 1239, 1240, 1339, 1342, 1343, 1344, 1346, 1347, 1418, 1507, 1513, 1614, 1616,
+                            1617, 1618, 1622, 1624, 1812, 1919, 1921, 1922, 1930, 1931, 2012, 2017},
+                     {1338, 1907, 1911, 2016, 2019});
+  }
+  // The ending played again leaves the finished rushes done.
+  if (name == "last_finds") ExpectSlotStates(slot, {2010, 2037, 2040}, {2019, 2042, 2043, 2044, 2045, 2050});
+  // The four barriers down (their flags 1), the talks still armed.
+  if (name == "barriers") ExpectSlotStates(slot, {2010}, {2019, 2042, 2043, 2044, 2045, 2046, 2047, 2048, 2049, 2050});
+  post_game_spans::ExpectSavedStates(name, slot);
 }
 
 // The party of a saved slot, for the figures: its first member's level,
@@ -688,10 +703,24 @@ TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
     // lowest of those tried at which decide alone wins the span's battles:
     // floors 1-2 at 30; floor 4's Bolinzer holds out below 99 (85 and 70
     // tried); floors 7-10 at 200 and 11-13 at 250; floor 14's sequel
-    // battle beats a party of 400, the final battle of floor 20 one of 500.
+    // battle beats a party of 400, the final battle of floor 20 one of 500;
+    // played again after floor 20's long hunt for its enemies' drops, it
+    // beat the party of 750 and falls to one of 999 formed as the ending's
+    // party (with Hembrel in Calvessa's front place, as the crest left it,
+    // it lost). The boss rushes before it, 47 fights without a rest, fall
+    // to the same party of 999 as the rematches left it. Its strengthened form,
+    // fought by a player's orders, beats a party of 999, falls to one of
+    // 1200 after a long fight and to one of 1500 in half its frames.
+    // The post-game floors at level 2000 with attack and defence trained
+    // +5000 % and HP +20000 % at the library. Trained +1000 %, as the end
+    // area's own play was, about one run of floors 26-30 in two was lost,
+    // most to the death spells of floor 30's random battles (eight of
+    // fifteen tries over seven seeds); so trained, over ten seeds no random
+    // battle was lost and battle 78's pair beat the plan twice.
     // TP at most 255 (one byte in the slot), as much as a span's battles
     // take between rests.
     int level, tp;
+    int trained = 0;  // attack and defence trained that much further in percent, HP four times that
   };
   const Step kSteps[] = {
       {{"new_game", walk::HopsOf({}), PlayTheNewGame}, 0, 0},
@@ -707,6 +736,15 @@ TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
       {{"second_ending", RecruitsHops(), PlayDremmickAndTheEnding}, 750, 250},
       {{"rematches", RecruitsHops(), PlayTheRematches}, 999, 255},
       {{"crest", RecruitsHops(), PlayTheLastSealAndTheCrest}, 0, 0},
+      {{"boss_rushes", EveryFloorHops(), PlayTheBossRushes}, 0, 0},
+      {{"lower_finds", EveryFloorHops(), PlayTheLowerFinds}, 0, 0},
+      {{"upper_finds", EveryFloorHops(), PlayTheUpperFinds}, 0, 0},
+      {{"last_finds", EveryFloorHops(), PlayTheLastFinds}, 999, 255},
+      {{"barriers", EveryFloorHops(), PlayTheBarriers}, 1500, 255},
+      {{"floors21_25", post_game_spans::FloorsTwentyOneToTwentyFiveHops(), post_game_spans::PlayFloorsTwentyOneToTwentyFive},
+       2000, 255, 5000},
+      {{"floors26_30", post_game_spans::FloorsTwentySixToThirtyHops(), post_game_spans::PlayFloorsTwentySixToThirty},
+       2000, 255, 5000},
   };
   // The sanitizers' run takes the new game and floors 1-2: the spans after
   // them are the same machinery at six to ten times the frames.
@@ -737,7 +775,7 @@ TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
   for (int i = first; i < kSpans; ++i) {
     const Step& step = kSteps[i];
     SCOPED_TRACE(step.span.name);
-    if (step.level > 0) RaiseTheSavedParty(step.level, step.tp);
+    if (step.level > 0) RaiseTheSavedParty(step.level, step.tp, step.trained);
     if (HasFatalFailure()) return;
     const fs::path start = "start_" + step.span.name;
     fs::copy("save", start, fs::copy_options::recursive);
