@@ -816,9 +816,10 @@ SpanFn PickSpan(const Source& src, int filter, i64 du, i64 dv, const Mod& mod) {
 #ifdef __SSE2__
   if (BilinearSpansFit(src, du, dv)) {
     if (g_loops == DrawLoops::Widest && HasAvx512()) {
-      const Gather gather = RowSpansFit(src, du, dv)        ? Gather::Rows
-                            : BlockSpansFit(src, du, dv, 16) ? Gather::Blocks
-                                                             : Gather::Pairs;
+      const Gather gather = RowSpansFit(src, du, dv)         ? Gather::Rows
+                            : BlockSpansFit(src, du, dv, 16)  ? Gather::Blocks
+                            : WideBlockSpansFit(src, du, dv) ? Gather::WideBlocks
+                                                              : Gather::Pairs;
       if (SpanFn span = kit::spans::BilinearSpanAvx512(mode, modulated, src.opaque, gather))
         return span;
     }

@@ -63,6 +63,7 @@ struct Avx512 {
   using Spreads = ByteSpreads<Avx512>;
 
   static R BroadcastFirst(R a) { return _mm512_broadcastd_epi32(_mm512_castsi512_si128(a)); }
+  static R BroadcastLast(R a) { return _mm512_maskz_permutexvar_epi32(0xFFFF, Set32(kPixels - 1), a); }
   static int FirstLane(R a) { return _mm_cvtsi128_si32(_mm512_castsi512_si128(a)); }
 
   // A block of 4 x 4 texels in one register, row by row.
@@ -75,13 +76,38 @@ struct Avx512 {
       texels_ = _mm512_inserti32x4(x, Row(p + 3 * stride), 3);
     }
     // The texel at 4 row + column (0 to 15) for each lane.
-    R Texels(R at) const { return _mm512_permutexvar_epi32(at, texels_); }
+    R Texels(R at) const { return _mm512_maskz_permutexvar_epi32(0xFFFF, at, texels_); }  // as Broadcast128
 
    private:
     static __m128i Row(const std::uint32_t* p) {
       return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     }
     R texels_;
+  };
+
+  // A block of 8 x 8 texels in four registers, two rows each: the texel at
+  // 8 row + column (0 to 63) for each lane is one of two permutes over two
+  // registers each, the rows 0-3 or 4-7 as bit 5 of the index says.
+  class WideBlock {
+   public:
+    WideBlock(const std::uint32_t* p, int stride)
+        : rows01_(Rows(p, stride)),
+          rows23_(Rows(p + 2 * stride, stride)),
+          rows45_(Rows(p + 4 * stride, stride)),
+          rows67_(Rows(p + 6 * stride, stride)) {}
+    R Texels(R at) const {
+      const R upper = _mm512_permutex2var_epi32(rows01_, at, rows23_);
+      const R lower = _mm512_permutex2var_epi32(rows45_, at, rows67_);
+      return _mm512_mask_blend_epi32(_mm512_test_epi32_mask(at, Set32(32)), upper, lower);
+    }
+
+   private:
+    static R Rows(const std::uint32_t* p, int stride) {
+      const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+      const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + stride));
+      return _mm512_inserti64x4(_mm512_castsi256_si512(first), second, 1);
+    }
+    R rows01_, rows23_, rows45_, rows67_;
   };
 
   // 32 texels of a row in two registers.
@@ -118,6 +144,8 @@ kit::spans::SpanFn kit::spans::BilinearSpanAvx512(int mode, bool modulated, bool
   switch (gather) {
     case Gather::Rows: return Pick<BilinearSpans<Avx512, Gather::Rows>>(mode, modulated, opaque);
     case Gather::Blocks: return Pick<BilinearSpans<Avx512, Gather::Blocks>>(mode, modulated, opaque);
+    case Gather::WideBlocks:
+      return Pick<BilinearSpans<Avx512, Gather::WideBlocks>>(mode, modulated, opaque);
     default: return Pick<BilinearSpans<Avx512, Gather::Pairs>>(mode, modulated, opaque);
   }
 }

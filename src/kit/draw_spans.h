@@ -385,6 +385,17 @@ inline bool BlockSpansFit(const Source& src, std::int64_t du, std::int64_t dv, i
   return src.w >= 4 && src.h >= 4 && du < reach && du > -reach && dv < reach && dv > -reach;
 }
 
+// Whether each group of 16 pixels of a draw with these steps samples within one
+// block of 8 x 8 texels: the picture has 8 x 8 texels or more and it is
+// magnified 2.5 times or more, so that the group's sample points lie at most
+// 15 x 26214 / 65536 < 6 texels apart on either axis, and their pairs start at
+// most 6 texels from the least of them (the first lane's or the last's).
+inline bool WideBlockSpansFit(const Source& src, std::int64_t du, std::int64_t dv) {
+  constexpr std::int64_t kReach = 6 * 65536 / 15;  // 26214
+  return src.w >= 8 && src.h >= 8 && du <= kReach && du >= -kReach && dv <= kReach &&
+         dv >= -kReach;
+}
+
 // Whether every group of 16 pixels of a draw with these steps samples the
 // same two rows and pairs that start at most 30 texels from its first one's,
 // on the side the steps go: the draw is unturned (dv = 0) at most two texels
@@ -476,6 +487,16 @@ struct BilinearSpans {
   }
 
  private:
+  // The lanes' pairs out of a block `side` texels a row, from texel `at` on,
+  // weighed across by `row`.
+  template <class Block, class Row>
+  [[gnu::always_inline]] static Rows FromBlock(const Block& block, R at, int side, Row row) {
+    const auto [upperA, upperB] = row(block.Texels(at), block.Texels(V::Add32(at, V::Set32(1))));
+    const auto [lowerA, lowerB] = row(block.Texels(V::Add32(at, V::Set32(side))),
+                                      block.Texels(V::Add32(at, V::Set32(side + 1))));
+    return Rows{upperA, upperB, lowerA, lowerB};
+  }
+
   // The texel pairs from `first` on, lane by lane, weighed across by wa
   // (pixels a) and wb (pixels b).
   [[gnu::always_inline]] static Rows Across(const Source& src, const ReadChecks& checks, R first,
@@ -511,11 +532,20 @@ struct BilinearSpans {
       const int start = V::FirstLane(V::Madd16(corner, rowColumn));
       checks.Texels(start, start + 3 * static_cast<std::size_t>(src.stride) + 3);
       const typename V::Block block(src.pixels + start, src.stride);
-      const auto [upperA, upperB] =
-          row(block.Texels(at), block.Texels(V::Add32(at, V::Set32(1))));
-      const auto [lowerA, lowerB] =
-          row(block.Texels(V::Add32(at, V::Set32(4))), block.Texels(V::Add32(at, V::Set32(5))));
-      return Rows{upperA, upperB, lowerA, lowerB};
+      return FromBlock(block, at, 4, row);
+    } else if constexpr (G == Gather::WideBlocks) {
+      // The block's corner is the least pair of the lanes on each axis (the
+      // clamped pairs move with the lane, so the first lane's or the last's),
+      // moved inside the picture; every lane's pair then starts 0 to 6 texels
+      // right of and below it (WideBlockSpansFit), at texel 8 row + column.
+      // Lanes past the row's end lie on the same line and fit as well.
+      const R least = V::Min16(V::BroadcastFirst(first), V::BroadcastLast(first));
+      const R corner = V::Min16(least, V::Set32((src.h - 8) << 16 | (src.w - 8)));
+      const R at = V::Madd16(V::Sub16(first, corner), V::Set32(8 << 16 | 1));
+      const int start = V::FirstLane(V::Madd16(corner, rowColumn));
+      checks.Texels(start, start + 7 * static_cast<std::size_t>(src.stride) + 7);
+      const typename V::WideBlock block(src.pixels + start, src.stride);
+      return FromBlock(block, at, 8, row);
     } else {
       alignas(64) std::uint32_t idx[V::kPixels];  // unsigned: no sign extension to address
       const R at = V::Madd16(first, rowColumn);

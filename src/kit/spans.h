@@ -23,8 +23,9 @@ struct Source {
 
 // How the bilinear spans fetch a group's texels: two loads for each pixel's
 // pair of rows (any draw), or by permutes from one block of 4 x 4 texels
-// (BlockSpansFit) or from 32 texels of each of two rows (RowSpansFit).
-enum class Gather { Pairs, Blocks, Rows };
+// (BlockSpansFit), from 32 texels of each of two rows (RowSpansFit) or from one
+// block of 8 x 8 texels (WideBlockSpansFit).
+enum class Gather { Pairs, Blocks, Rows, WideBlocks };
 
 // Draws n pixels from dst on, sampling at (u, v) + i (du, dv) in 16.16 texels.
 using SpanFn = void (*)(std::uint32_t* dst, int n, const Source& src, std::int64_t u,
