@@ -192,9 +192,9 @@ class Blend {
 
  public:
   explicit Blend(const Mod& m)
-      : bright_(V::Set64(static_cast<std::int64_t>(m.b) | static_cast<std::int64_t>(m.g) << 16 |
-                         static_cast<std::int64_t>(m.r) << 32 | kAlphaFactor << 48)),
-        param_(V::Set16(m.scaleP ? static_cast<int>(m.p) : 255)),
+      : first_(m.bright ? Factors(m.r, m.g, m.b, kAlphaFactor) : ParamFactors(m)),
+        param_(ParamFactors(m)),
+        twice_(m.bright && m.scaleP),
         round_(Kept(V::Set16(128))),
         spread_(Kept(V::Set16(257))),
         max_(Kept(V::Set16(255))),
@@ -281,10 +281,8 @@ class Blend {
   // Pixels in 16-bit lanes.
   R Half(R d, R s) const {
     if constexpr (Modulated) {
-      // Both always: a factor of 255 gives every channel back as it was, and
-      // the two multiplies cost no more than the tests that would pass them by.
-      s = Div255(V::Mullo16(s, bright_));
-      s = Div255(V::Mullo16(s, param_));
+      s = Div255(V::Mullo16(s, first_));
+      if (twice_) s = Div255(V::Mullo16(s, param_));
     }
     if constexpr (Mode <= 1) {
       R inv = V::Sub16(max_, V::SpreadAlpha(s));
@@ -297,8 +295,31 @@ class Blend {
     }
   }
 
-  // The modulation's factors, and the constants kept at hand (Kept).
-  R bright_, param_, round_, spread_, max_, colour_;
+  // Blue, green, red and alpha factors in each pixel's four 16-bit lanes.
+  static R Factors(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::int64_t a) {
+    return V::Set64(static_cast<std::int64_t>(b) | static_cast<std::int64_t>(g) << 16 |
+                    static_cast<std::int64_t>(r) << 32 | a << 48);
+  }
+  // The parameter's step, brightness's alpha factor folded in: 0 where adding,
+  // else the parameter (255, which gives every channel back, when it does not
+  // scale).
+  static R ParamFactors(const Mod& m) {
+    const std::uint32_t p = m.scaleP ? m.p : 255;
+    return Factors(p, p, p, Mode == 2 ? 0 : p);
+  }
+
+  // The modulation: brightness, then the parameter, each a rounded multiply
+  // (Modulate). A factor of 255 gives a channel back as it was (div255(255 x)
+  // is x for every x up to 255), so where brightness or the parameter is
+  // plain, its step is left out and the other done alone: one multiply on
+  // every pixel instead of two, decided once a span. The alpha of added
+  // pixels is weighed by 0 in whichever step comes first (kAlphaFactor).
+  // Both steps together do not fold into one multiply: the two roundings
+  // differ from one for most pairs of factors.
+  R first_, param_;
+  bool twice_;
+  // The constants kept at hand (Kept).
+  R round_, spread_, max_, colour_;
 };
 
 // The reads of the wide spans, checked under AddressSanitizer. Their files are

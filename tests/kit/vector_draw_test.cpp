@@ -33,7 +33,7 @@ struct BlendKind {
 constexpr BlendKind kBlends[] = {
     {0, 255, 255, 255, 255}, {1, 128, 255, 255, 255}, {2, 255, 255, 255, 255},
     {2, 200, 90, 200, 255},  {3, 255, 255, 128, 0},   {4, 255, 255, 255, 255},
-    {1, 255, 40, 80, 120},
+    {1, 255, 40, 80, 120},   {2, 100, 255, 255, 255}, {2, 255, 200, 60, 255},
 };
 
 // Picture p turned about its point (cx, cy) at every scale and angle, spread
