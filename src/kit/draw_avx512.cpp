@@ -63,8 +63,12 @@ struct Avx512 {
   using Spreads = ByteSpreads<Avx512>;
 
   static R BroadcastFirst(R a) { return _mm512_broadcastd_epi32(_mm512_castsi512_si128(a)); }
-  static R BroadcastLast(R a) { return _mm512_maskz_permutexvar_epi32(0xFFFF, Set32(kPixels - 1), a); }
   static int FirstLane(R a) { return _mm_cvtsi128_si32(_mm512_castsi512_si128(a)); }
+
+  // The left and right texels of the lanes' pairs.
+  struct TexelPair {
+    R left, right;
+  };
 
   // A block of 4 x 4 texels in one register, row by row.
   class Block {
@@ -75,10 +79,12 @@ struct Avx512 {
       x = _mm512_inserti32x4(x, Row(p + 2 * stride), 2);
       texels_ = _mm512_inserti32x4(x, Row(p + 3 * stride), 3);
     }
-    // The texel at 4 row + column (0 to 15) for each lane.
-    R Texels(R at) const { return _mm512_maskz_permutexvar_epi32(0xFFFF, at, texels_); }  // as Broadcast128
+    // The texels at 4 row + column (0 to 15) and the next for each lane.
+    TexelPair Pairs(R at, R one) const { return {Texels(at), Texels(Add32(at, one))}; }
 
    private:
+    R Texels(R at) const { return _mm512_maskz_permutexvar_epi32(0xFFFF, at, texels_); }  // as Broadcast128
+
     static __m128i Row(const std::uint32_t* p) {
       return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     }
@@ -95,13 +101,19 @@ struct Avx512 {
           rows23_(Rows(p + 2 * stride, stride)),
           rows45_(Rows(p + 4 * stride, stride)),
           rows67_(Rows(p + 6 * stride, stride)) {}
-    R Texels(R at) const {
-      const R upper = _mm512_permutex2var_epi32(rows01_, at, rows23_);
-      const R lower = _mm512_permutex2var_epi32(rows45_, at, rows67_);
-      return _mm512_mask_blend_epi32(_mm512_test_epi32_mask(at, Set32(32)), upper, lower);
+    // The texels at 8 row + column (0 to 63, the column below 7) and the
+    // next for each lane: both in the same row, so in the same half.
+    TexelPair Pairs(R at, R one) const {
+      const __mmask16 lower = _mm512_test_epi32_mask(at, Set32(32));
+      return {Texels(at, lower), Texels(Add32(at, one), lower)};
     }
 
    private:
+    R Texels(R at, __mmask16 lower) const {
+      const R upper = _mm512_permutex2var_epi32(rows01_, at, rows23_);
+      return _mm512_mask_blend_epi32(lower, upper, _mm512_permutex2var_epi32(rows45_, at, rows67_));
+    }
+
     static R Rows(const std::uint32_t* p, int stride) {
       const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
       const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + stride));

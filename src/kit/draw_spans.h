@@ -474,6 +474,11 @@ struct BilinearSpans {
     const R lowHalves = V::Set32(0xFFFF), highHalves = V::Set32(static_cast<int>(0xFFFF0000u));
     const R full = V::Set16(256);
     const typename V::Spreads spread{};
+    const BlockSteps steps{Kept(V::Set32(1)), Kept(V::Set32(G == Gather::WideBlocks ? 8 : 4))};
+    // The least of a group's sample points (less half a texel) on each axis:
+    // the first lane's, or the last's where the steps go back.
+    const i64 uLeast = u - 32768 + std::min<i64>(0, (kN - 1) * du);
+    const i64 vLeast = v - 32768 + std::min<i64>(0, (kN - 1) * dv);
     for (int i = 0; i < n; i += kN) {
       if constexpr (Mode == 2 || Mode == 3) {
         if (i + kN <= n && blend.Saturated(V::Load(dst + i))) {
@@ -495,8 +500,9 @@ struct BilinearSpans {
       uu = V::Add32(uu, uStep);
       vv = V::Add32(vv, vStep);
       // Each pixel's weights in its four channels, a apart from b.
-      const Rows r = Across(src, checks, first, rowColumn, lowHalves, du < 0,
-                            spread.template Of<0, 0>(weight), spread.template Of<0, 1>(weight));
+      const Rows r = Across(src, checks, first, rowColumn, lowHalves, du < 0, steps,
+                            uLeast + i * du, vLeast + i * dv, spread.template Of<0, 0>(weight),
+                            spread.template Of<0, 1>(weight));
       const R lo = Lerp16(r.upperA, r.lowerA, spread.template Of<1, 0>(weight));
       const R hi = Lerp16(r.upperB, r.lowerB, spread.template Of<1, 1>(weight));
       if (i + kN <= n) {
@@ -508,20 +514,29 @@ struct BilinearSpans {
   }
 
  private:
-  // The lanes' pairs out of a block `side` texels a row, from texel `at` on,
-  // weighed across by `row`.
+  // The steps to a pair's right texel and to the row below in a block, held
+  // in registers for the span (Kept): left to itself the compiler builds them
+  // afresh for every group.
+  struct BlockSteps {
+    R one, below;
+  };
+
+  // The lanes' pairs out of a block, from texel `at` on, weighed across by `row`.
   template <class Block, class Row>
-  [[gnu::always_inline]] static Rows FromBlock(const Block& block, R at, int side, Row row) {
-    const auto [upperA, upperB] = row(block.Texels(at), block.Texels(V::Add32(at, V::Set32(1))));
-    const auto [lowerA, lowerB] = row(block.Texels(V::Add32(at, V::Set32(side))),
-                                      block.Texels(V::Add32(at, V::Set32(side + 1))));
+  [[gnu::always_inline]] static Rows FromBlock(const Block& block, R at, const BlockSteps& steps,
+                                               Row row) {
+    const auto upper = block.Pairs(at, steps.one), lower = block.Pairs(V::Add32(at, steps.below), steps.one);
+    const auto [upperA, upperB] = row(upper.left, upper.right);
+    const auto [lowerA, lowerB] = row(lower.left, lower.right);
     return Rows{upperA, upperB, lowerA, lowerB};
   }
 
   // The texel pairs from `first` on, lane by lane, weighed across by wa
   // (pixels a) and wb (pixels b).
   [[gnu::always_inline]] static Rows Across(const Source& src, const ReadChecks& checks, R first,
-                                            R rowColumn, R lowHalves, bool back, R wa, R wb) {
+                                            R rowColumn, R lowHalves, bool back,
+                                            const BlockSteps& steps, i64 uLeast, i64 vLeast, R wa,
+                                            R wb) {
     const R zero = V::Zero();
     auto row = [&](R left, R right) {
       return std::pair{Lerp16(V::Unpacklo8(left, zero), V::Unpacklo8(right, zero), wa),
@@ -538,7 +553,7 @@ struct BilinearSpans {
       const std::uint32_t* upper = src.pixels + start;
       const typename V::Run32 above(upper), below(upper + src.stride);
       const R at = V::Add32(V::And(first, lowHalves), V::Set32(-corner));
-      const R next = V::Add32(at, V::Set32(1));
+      const R next = V::Add32(at, steps.one);
       const auto [upperA, upperB] = row(above.Texels(at), above.Texels(next));
       const auto [lowerA, lowerB] = row(below.Texels(at), below.Texels(next));
       return Rows{upperA, upperB, lowerA, lowerB};
@@ -553,20 +568,21 @@ struct BilinearSpans {
       const int start = V::FirstLane(V::Madd16(corner, rowColumn));
       checks.Texels(start, start + 3 * static_cast<std::size_t>(src.stride) + 3);
       const typename V::Block block(src.pixels + start, src.stride);
-      return FromBlock(block, at, 4, row);
+      return FromBlock(block, at, steps, row);
     } else if constexpr (G == Gather::WideBlocks) {
-      // The block's corner is the least pair of the lanes on each axis (the
-      // clamped pairs move with the lane, so the first lane's or the last's),
-      // moved inside the picture; every lane's pair then starts 0 to 6 texels
-      // right of and below it (WideBlockSpansFit), at texel 8 row + column.
-      // Lanes past the row's end lie on the same line and fit as well.
-      const R least = V::Min16(V::BroadcastFirst(first), V::BroadcastLast(first));
-      const R corner = V::Min16(least, V::Set32((src.h - 8) << 16 | (src.w - 8)));
-      const R at = V::Madd16(V::Sub16(first, corner), V::Set32(8 << 16 | 1));
-      const int start = V::FirstLane(V::Madd16(corner, rowColumn));
+      // The block's corner is the least of the lanes' pairs on each axis, the
+      // pair of the least sample point (clamping keeps the order), moved
+      // inside the picture; every lane's pair then starts 0 to 6 texels right
+      // of and below it (WideBlockSpansFit), at texel 8 row + column. Lanes
+      // past the row's end lie on the same line and fit as well. Worked out
+      // on the general registers, which the vector loops leave idle.
+      const int column = static_cast<int>(std::clamp<i64>(uLeast >> 16, 0, src.w - 8));
+      const int line = static_cast<int>(std::clamp<i64>(vLeast >> 16, 0, src.h - 8));
+      const R at = V::Madd16(V::Sub16(first, V::Set32(line << 16 | column)), V::Set32(8 << 16 | 1));
+      const std::ptrdiff_t start = static_cast<std::ptrdiff_t>(line) * src.stride + column;
       checks.Texels(start, start + 7 * static_cast<std::size_t>(src.stride) + 7);
       const typename V::WideBlock block(src.pixels + start, src.stride);
-      return FromBlock(block, at, 8, row);
+      return FromBlock(block, at, steps, row);
     } else {
       alignas(64) std::uint32_t idx[V::kPixels];  // unsigned: no sign extension to address
       const R at = V::Madd16(first, rowColumn);
