@@ -757,7 +757,20 @@ inline int GatherNearest(const Source& src, i64 u, i64 v, i64 du, i64 dv, int k,
 #endif
 }
 
+// Nearest samples blended onto the screen, sixteen pixels at a time where
+// `Wide` (the processor has AVX-512), else four.
+template <bool Wide>
 struct NearestSpans {
+  template <int Mode, bool Modulated, bool Opaque>
+  static void BlendRunOf(u32* dst, const u32* src, int n, const Mod& m) {
+    if constexpr (Wide) {
+      static const kit::spans::RunFn wide = kit::spans::BlendRunAvx512(Mode, Modulated, Opaque);
+      wide(dst, src, n, m);
+    } else {
+      BlendRun<Mode, Modulated, Opaque>(dst, src, n, m);
+    }
+  }
+
   template <int Mode, bool Modulated, bool Opaque>
   static void Run(u32* dst, int n, const Source& src, i64 u, i64 v, i64 du, i64 dv, const Mod& m) {
     if (du == kOne && dv == 0) {  // an unscaled row: blend straight from it
@@ -765,7 +778,7 @@ struct NearestSpans {
       if (Mode == 0 && !Modulated && Opaque && src.clean) {
         std::memcpy(dst, row, static_cast<std::size_t>(n) * sizeof(u32));
       } else {
-        BlendRun<Mode, Modulated, Opaque>(dst, row, n, m);
+        BlendRunOf<Mode, Modulated, Opaque>(dst, row, n, m);
       }
       return;
     }
@@ -777,7 +790,7 @@ struct NearestSpans {
       u += i * du;
       v += i * dv;
       for (; i < k; ++i, u += du, v += dv) buf[i] = src.pixels[(v >> 16) * src.stride + (u >> 16)];
-      BlendRun<Mode, Modulated, Opaque>(dst, buf, k, m);
+      BlendRunOf<Mode, Modulated, Opaque>(dst, buf, k, m);
       dst += k;
       n -= k;
     }
@@ -812,7 +825,11 @@ SpanFn PickSpan(const Source& src, int filter, i64 du, i64 dv, const Mod& mod) {
   if (g_loops == DrawLoops::Plain)
     return filter ? Pick<PlainSpans<1>>(mode, modulated, src.opaque)
                   : Pick<PlainSpans<0>>(mode, modulated, src.opaque);
-  if (!filter) return Pick<NearestSpans>(mode, modulated, src.opaque);
+  if (!filter) {
+    return g_loops == DrawLoops::Widest && HasAvx512() && kit::spans::BlendRunAvx512(0, false, false)
+               ? Pick<NearestSpans<true>>(mode, modulated, src.opaque)
+               : Pick<NearestSpans<false>>(mode, modulated, src.opaque);
+  }
 #ifdef __SSE2__
   if (BilinearSpansFit(src, du, dv)) {
     if (g_loops == DrawLoops::Widest && HasAvx512()) {

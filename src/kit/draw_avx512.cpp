@@ -162,8 +162,13 @@ kit::spans::SpanFn kit::spans::BilinearSpanAvx512(int mode, bool modulated, bool
   }
 }
 
+kit::spans::RunFn kit::spans::BlendRunAvx512(int mode, bool modulated, bool opaque) {
+  return Pick<BlendRuns<Avx512>>(mode, modulated, opaque);
+}
+
 #else
 
 kit::spans::SpanFn kit::spans::BilinearSpanAvx512(int, bool, bool, Gather) { return nullptr; }
+kit::spans::RunFn kit::spans::BlendRunAvx512(int, bool, bool) { return nullptr; }
 
 #endif

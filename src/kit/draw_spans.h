@@ -33,14 +33,18 @@ using kit::spans::SpanFn;
 
 // The span K::Run<Mode, Modulated, Opaque> for a draw's blend mode, whether
 // brightness or the parameter modulate the source, and whether it is opaque.
+// (K::Run may be a span, SpanFn, or a run of source pixels, RunFn.)
+template <class K>
+using RunOf = decltype(&K::template Run<0, false, false>);
+
 template <class K, int Mode>
-SpanFn PickFor(bool modulated, bool opaque) {
+RunOf<K> PickFor(bool modulated, bool opaque) {
   if (modulated) return opaque ? &K::template Run<Mode, true, true> : &K::template Run<Mode, true, false>;
   return opaque ? &K::template Run<Mode, false, true> : &K::template Run<Mode, false, false>;
 }
 
 template <class K>
-SpanFn Pick(int mode, bool modulated, bool opaque) {
+RunOf<K> Pick(int mode, bool modulated, bool opaque) {
   switch (mode) {
     case 1: return PickFor<K, 1>(modulated, opaque);
     case 2: return PickFor<K, 2>(modulated, opaque);
@@ -385,6 +389,36 @@ class ReadChecks {
   const std::uint32_t* pixels_;
   std::size_t stride_, texels_;
 #endif
+};
+
+// A run of source pixels blended onto the screen a register at a time, the
+// last few under a mask: an unscaled, unturned row of a picture (a backdrop
+// dimmed or faded over the whole screen).
+template <class V>
+struct BlendRuns {
+  using R = typename V::R;
+
+  template <int Mode, bool Modulated, bool Opaque>
+  static void Run(std::uint32_t* dst, const std::uint32_t* src, int n, const Mod& m) {
+    constexpr int kN = V::kPixels;
+    const Blend<V, Mode, Modulated, Opaque> blend(m);
+    Source row;
+    row.pixels = src;
+    row.stride = row.w = n;
+    row.h = 1;
+    const ReadChecks checks(dst, n, row);
+    int i = 0;
+    for (; i + kN <= n; i += kN) {
+      const R s = V::Load(src + i);
+      if (!blend.Skips(s)) V::Store(dst + i, blend(V::Load(dst + i), s));
+    }
+    // The lanes past the run are blended too (a premultiplied 0 leaves a
+    // pixel as it is in every mode) and not stored.
+    if (i < n) {
+      const int k = n - i;
+      V::StoreFirst(dst + i, blend(V::LoadFirst(dst + i, k), V::LoadFirst(src + i, k)), k);
+    }
+  }
 };
 
 // Whether BilinearSpans can draw a picture with these steps: the picture has

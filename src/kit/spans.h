@@ -31,11 +31,18 @@ enum class Gather { Pairs, Blocks, Rows, WideBlocks };
 using SpanFn = void (*)(std::uint32_t* dst, int n, const Source& src, std::int64_t u,
                         std::int64_t v, std::int64_t du, std::int64_t dv, const Mod& m);
 
+// Blends n premultiplied source pixels (with alpha 255 where the draw is
+// opaque) onto n screen pixels.
+using RunFn = void (*)(std::uint32_t* dst, const std::uint32_t* src, int n, const Mod& m);
+
 // The eight-pixel bilinear span for a blend (draw_avx2.cpp); call only where
 // the processor has AVX2. Null where the library was built without it.
 SpanFn BilinearSpanAvx2(int mode, bool modulated, bool opaque);
 // The same sixteen pixels wide (draw_avx512.cpp), where the processor has
 // AVX-512 (F and BW), fetching texels as `gather` says.
 SpanFn BilinearSpanAvx512(int mode, bool modulated, bool opaque, Gather gather);
+// A run of pixels blended sixteen at a time (draw_avx512.cpp), where the
+// processor has AVX-512; null where the library was built without it.
+RunFn BlendRunAvx512(int mode, bool modulated, bool opaque);
 
 }  // namespace kit::spans
