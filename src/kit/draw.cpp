@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
@@ -1222,25 +1223,22 @@ void Raster(const std::shared_ptr<Pixels>& px, const Source& src, const Map& m, 
 // on) in groups of kInkGroup: consecutive groups whose samples reach ink are
 // drawn as one span, the others left out. The samples of a group lie on a
 // segment, so the texels they reach lie in the box of its two ends' footprints.
-// Groups are asked four at a time first, which passes over long stretches
-// without ink (a turned ray across the screen) in fewer look-ups; but not
-// right after a group with ink, where the stretch mostly has ink too. Solving a
-// turned row's pixels exactly, as RunSpans does for unturned ones, costs a
-// division for every picture row the row crosses and more for every run it
-// meets: for the magnified sparks and orbs of the heaviest spells that is
-// more than blending the groups' pixels that reach no ink.
+// Every group of the row is looked up first, each into a bit of a mask,
+// without a branch; the spans are then the runs of set bits. Deciding group
+// by group instead costs a mispredicted branch wherever the row enters or
+// leaves ink, which the rays and sparks of the heaviest frames do at random
+// a few times a row. Solving a turned row's pixels exactly, as RunSpans does
+// for unturned ones, costs a division for every picture row the row crosses
+// and more for every run it meets: for the magnified sparks and orbs of the
+// heaviest spells that is more than blending the groups' pixels that reach no
+// ink.
 constexpr int kInkGroup = 16;
-constexpr int kInkStretch = 4 * kInkGroup;
 
 void InkSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op) {
   const Map& m = op.m;
   const InkMap& ink = *op.in.ink;
   const i64 du = m.dux, dv = m.dvx;
   const i64 next = op.in.reach != 0;  // bilinear: the texel after as well
-  auto draw = [&](i64 first, i64 last) {
-    op.span(row + first, static_cast<int>(last - first + 1), op.src, ur + first * du,
-            vr + first * dv, du, dv, op.mod);
-  };
   // Whether the pixels from one whose footprint's corner is (u, v) over the
   // next k reach ink: their footprints lie in the box from (u, v) + low to
   // (u, v) + high, whose corners follow from the steps' signs (and, bilinear,
@@ -1258,31 +1256,30 @@ void InkSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op) {
     return ink.Count((u + r.uLow) >> 16, (v + r.vLow) >> 16, (u + r.uHigh) >> 16,
                      (v + r.vHigh) >> 16) != 0;
   };
-  bool gathering = false;
-  i64 start = lo;  // while gathering, the first pixel of the span
-  auto group = [&](i64 a, bool inked) {
-    if (inked && !gathering) start = a;
-    if (!inked && gathering) draw(start, a - 1);
-    gathering = inked;
-  };
-  // The footprints' corners step along with the stretches and the groups.
+  // The footprints' corners step along with the groups.
   const i64 uGroup = kInkGroup * du, vGroup = kInkGroup * dv;
-  const i64 uStretch = kInkStretch * du, vStretch = kInkStretch * dv;
-  const Reach wholeGroup = reachOf(kInkGroup - 1), wholeStretch = reachOf(kInkStretch - 1);
-  i64 u = ur - op.in.reach + lo * du, v = vr - op.in.reach + lo * dv;
-  for (i64 s = lo; s <= hi; s += kInkStretch, u += uStretch, v += vStretch) {
-    const i64 end = std::min<i64>(s + kInkStretch - 1, hi);
-    if (!gathering &&
-        !reaches(u, v, end - s == kInkStretch - 1 ? wholeStretch : reachOf(end - s))) {
-      group(s, false);
-      continue;
+  const Reach whole = reachOf(kInkGroup - 1);
+  const i64 u0 = ur - op.in.reach + lo * du, v0 = vr - op.in.reach + lo * dv;
+  const i64 groups = (hi - lo) / kInkGroup + 1;  // the last one up to hi
+  for (i64 first = 0; first < groups; first += 64) {
+    const i64 count = std::min<i64>(64, groups - first);
+    std::uint64_t inked = 0;
+    i64 u = u0 + first * uGroup, v = v0 + first * vGroup;
+    for (i64 g = 0; g < count; ++g, u += uGroup, v += vGroup) {
+      const i64 a = lo + (first + g) * kInkGroup;
+      const Reach r = a + kInkGroup - 1 <= hi ? whole : reachOf(hi - a);
+      inked |= std::uint64_t{reaches(u, v, r)} << g;
     }
-    i64 a = s, ua = u, va = v;
-    for (; a + kInkGroup - 1 <= end; a += kInkGroup, ua += uGroup, va += vGroup)
-      group(a, reaches(ua, va, wholeGroup));
-    if (a <= end) group(a, reaches(ua, va, reachOf(end - a)));  // the row's end
+    while (inked != 0) {
+      const int start = std::countr_zero(inked);
+      const int end = start + std::countr_one(inked >> start);  // past the run
+      const i64 x0 = lo + (first + start) * kInkGroup;
+      const i64 x1 = std::min<i64>(lo + (first + end) * kInkGroup - 1, hi);
+      op.span(row + x0, static_cast<int>(x1 - x0 + 1), op.src, ur + x0 * du, vr + x0 * dv, du, dv,
+              op.mod);
+      inked &= end == 64 ? 0 : ~std::uint64_t{0} << end;
+    }
   }
-  if (gathering) draw(start, hi);
 }
 
 // Pixels lo..hi of a row that samples one row of the picture (dvx = 0): the
