@@ -836,7 +836,7 @@ SpanFn PickSpan(const Source& src, int filter, i64 du, i64 dv, const Mod& mod) {
     if (g_loops == DrawLoops::Widest && HasAvx512()) {
       const Gather gather = RowSpansFit(src, du, dv)         ? Gather::Rows
                             : BlockSpansFit(src, du, dv, 16)  ? Gather::Blocks
-                            : WideBlockSpansFit(src, du, dv) ? Gather::WideBlocks
+                            : WideBlockSpansFit(src, du, dv) ? WideBlockShape(du, dv)
                                                               : Gather::Pairs;
       if (SpanFn span = kit::spans::BilinearSpanAvx512(mode, modulated, src.opaque, gather))
         return span;

@@ -82,12 +82,13 @@ struct Avx512 {
     // The texels at 4 row + column (0 to 15) and the next for each lane.
     TexelPair Pairs(R at, R one) const { return {Texels(at), Texels(Add32(at, one))}; }
 
-   private:
-    R Texels(R at) const { return _mm512_maskz_permutexvar_epi32(0xFFFF, at, texels_); }  // as Broadcast128
-
+    // A row of 4 texels.
     static __m128i Row(const std::uint32_t* p) {
       return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     }
+
+   private:
+    R Texels(R at) const { return _mm512_maskz_permutexvar_epi32(0xFFFF, at, texels_); }  // as Broadcast128
     R texels_;
   };
 
@@ -107,6 +108,12 @@ struct Avx512 {
       const __mmask16 lower = _mm512_test_epi32_mask(at, Set32(32));
       return {Texels(at, lower), Texels(Add32(at, one), lower)};
     }
+    // Two rows of 8 texels.
+    static R Rows(const std::uint32_t* p, int stride) {
+      const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+      const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + stride));
+      return _mm512_inserti64x4(_mm512_castsi256_si512(first), second, 1);
+    }
 
    private:
     R Texels(R at, __mmask16 lower) const {
@@ -114,12 +121,33 @@ struct Avx512 {
       return _mm512_mask_blend_epi32(lower, upper, _mm512_permutex2var_epi32(rows45_, at, rows67_));
     }
 
-    static R Rows(const std::uint32_t* p, int stride) {
-      const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-      const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + stride));
-      return _mm512_inserti64x4(_mm512_castsi256_si512(first), second, 1);
-    }
     R rows01_, rows23_, rows45_, rows67_;
+  };
+
+  // A block of 32 texels, Columns (8 or 4) a row, in two registers: the
+  // texel at Columns row + column for each lane is one permute.
+  template <int Columns>
+  class SmallBlock {
+   public:
+    SmallBlock(const std::uint32_t* p, int stride)
+        : first_(Half(p, stride)), second_(Half(p + 16 / Columns * stride, stride)) {}
+    // The texels at Columns row + column (the column below Columns - 1) and the next.
+    TexelPair Pairs(R at, R one) const { return {Texels(at), Texels(Add32(at, one))}; }
+
+   private:
+    R Texels(R at) const { return _mm512_permutex2var_epi32(first_, at, second_); }
+    // 16 texels: two rows of 8 or four of 4.
+    static R Half(const std::uint32_t* p, int stride) {
+      if constexpr (Columns == 8) {
+        return WideBlock::Rows(p, stride);
+      } else {
+        R x = _mm512_castsi128_si512(Block::Row(p));
+        x = _mm512_inserti32x4(x, Block::Row(p + stride), 1);
+        x = _mm512_inserti32x4(x, Block::Row(p + 2 * stride), 2);
+        return _mm512_inserti32x4(x, Block::Row(p + 3 * stride), 3);
+      }
+    }
+    R first_, second_;
   };
 
   // 32 texels of a row in two registers.
@@ -158,6 +186,10 @@ kit::spans::SpanFn kit::spans::BilinearSpanAvx512(int mode, bool modulated, bool
     case Gather::Blocks: return Pick<BilinearSpans<Avx512, Gather::Blocks>>(mode, modulated, opaque);
     case Gather::WideBlocks:
       return Pick<BilinearSpans<Avx512, Gather::WideBlocks>>(mode, modulated, opaque);
+    case Gather::FlatBlocks:
+      return Pick<BilinearSpans<Avx512, Gather::FlatBlocks>>(mode, modulated, opaque);
+    case Gather::TallBlocks:
+      return Pick<BilinearSpans<Avx512, Gather::TallBlocks>>(mode, modulated, opaque);
     default: return Pick<BilinearSpans<Avx512, Gather::Pairs>>(mode, modulated, opaque);
   }
 }

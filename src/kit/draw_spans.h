@@ -451,6 +451,18 @@ inline bool WideBlockSpansFit(const Source& src, std::int64_t du, std::int64_t d
          dv >= -kReach;
 }
 
+// The shape of the blocks for a draw that WideBlockSpansFit: where the group's
+// sample points lie less than two texels apart down (or across), their pairs
+// start at most 2 texels below (or right of) the least of them and lie in a
+// block of 8 x 4 texels (or 4 x 8), which two registers hold: one permute
+// hands out a lane's texels instead of two and a blend.
+inline Gather WideBlockShape(std::int64_t du, std::int64_t dv) {
+  constexpr std::int64_t kNear = 2 * 65536 / 15;  // 8738
+  if (dv <= kNear && dv >= -kNear) return Gather::FlatBlocks;
+  if (du <= kNear && du >= -kNear) return Gather::TallBlocks;
+  return Gather::WideBlocks;
+}
+
 // Whether every group of 16 pixels of a draw with these steps samples the
 // same two rows and pairs that start at most 30 texels from its first one's,
 // on the side the steps go: the draw is unturned (dv = 0) at most two texels
@@ -508,7 +520,7 @@ struct BilinearSpans {
     const R lowHalves = V::Set32(0xFFFF), highHalves = V::Set32(static_cast<int>(0xFFFF0000u));
     const R full = V::Set16(256);
     const typename V::Spreads spread{};
-    const BlockSteps steps{Kept(V::Set32(1)), Kept(V::Set32(G == Gather::WideBlocks ? 8 : 4))};
+    const BlockSteps steps{Kept(V::Set32(1)), Kept(V::Set32(BlockColumns()))};
     // The least of a group's sample points (less half a texel) on each axis:
     // the first lane's, or the last's where the steps go back.
     const i64 uLeast = u - 32768 + std::min<i64>(0, (kN - 1) * du);
@@ -548,6 +560,11 @@ struct BilinearSpans {
   }
 
  private:
+  // The texels a row of the blocks the lanes' texels come from.
+  static constexpr int BlockColumns() {
+    return G == Gather::Blocks || G == Gather::TallBlocks ? 4 : 8;
+  }
+
   // The steps to a pair's right texel and to the row below in a block, held
   // in registers for the span (Kept): left to itself the compiler builds them
   // afresh for every group.
@@ -603,20 +620,28 @@ struct BilinearSpans {
       checks.Texels(start, start + 3 * static_cast<std::size_t>(src.stride) + 3);
       const typename V::Block block(src.pixels + start, src.stride);
       return FromBlock(block, at, steps, row);
-    } else if constexpr (G == Gather::WideBlocks) {
+    } else if constexpr (G == Gather::WideBlocks || G == Gather::FlatBlocks ||
+                         G == Gather::TallBlocks) {
       // The block's corner is the least of the lanes' pairs on each axis, the
       // pair of the least sample point (clamping keeps the order), moved
       // inside the picture; every lane's pair then starts 0 to 6 texels right
-      // of and below it (WideBlockSpansFit), at texel 8 row + column. Lanes
-      // past the row's end lie on the same line and fit as well. Worked out
-      // on the general registers, which the vector loops leave idle.
-      const int column = static_cast<int>(std::clamp<i64>(uLeast >> 16, 0, src.w - 8));
-      const int line = static_cast<int>(std::clamp<i64>(vLeast >> 16, 0, src.h - 8));
-      const R at = V::Madd16(V::Sub16(first, V::Set32(line << 16 | column)), V::Set32(8 << 16 | 1));
+      // of and below it (WideBlockSpansFit; 0 to 2 on the block's short
+      // side), at texel `columns` row + column. Lanes past the row's end lie
+      // on the same line and fit as well. Worked out on the general
+      // registers, which the vector loops leave idle.
+      constexpr int columns = BlockColumns(), rows = 32 / columns * (G == Gather::WideBlocks ? 2 : 1);
+      const int column = static_cast<int>(std::clamp<i64>(uLeast >> 16, 0, src.w - columns));
+      const int line = static_cast<int>(std::clamp<i64>(vLeast >> 16, 0, src.h - rows));
+      const R at = V::Madd16(V::Sub16(first, V::Set32(line << 16 | column)), V::Set32(columns << 16 | 1));
       const std::ptrdiff_t start = static_cast<std::ptrdiff_t>(line) * src.stride + column;
-      checks.Texels(start, start + 7 * static_cast<std::size_t>(src.stride) + 7);
-      const typename V::WideBlock block(src.pixels + start, src.stride);
-      return FromBlock(block, at, steps, row);
+      checks.Texels(start, start + (rows - 1) * static_cast<std::size_t>(src.stride) + columns - 1);
+      if constexpr (G == Gather::WideBlocks) {
+        const typename V::WideBlock block(src.pixels + start, src.stride);
+        return FromBlock(block, at, steps, row);
+      } else {
+        const typename V::template SmallBlock<columns> block(src.pixels + start, src.stride);
+        return FromBlock(block, at, steps, row);
+      }
     } else {
       alignas(64) std::uint32_t idx[V::kPixels];  // unsigned: no sign extension to address
       const R at = V::Madd16(first, rowColumn);

@@ -24,8 +24,9 @@ struct Source {
 // How the bilinear spans fetch a group's texels: two loads for each pixel's
 // pair of rows (any draw), or by permutes from one block of 4 x 4 texels
 // (BlockSpansFit), from 32 texels of each of two rows (RowSpansFit) or from one
-// block of 8 x 8 texels (WideBlockSpansFit).
-enum class Gather { Pairs, Blocks, Rows, WideBlocks };
+// block of 8 x 8 texels, or of 8 x 4 or 4 x 8 where the lanes step less than
+// two texels down or across (WideBlockSpansFit, WideBlockShape).
+enum class Gather { Pairs, Blocks, Rows, WideBlocks, FlatBlocks, TallBlocks };
 
 // Draws n pixels from dst on, sampling at (u, v) + i (du, dv) in 16.16 texels.
 using SpanFn = void (*)(std::uint32_t* dst, int n, const Source& src, std::int64_t u,
