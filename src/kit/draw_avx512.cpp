@@ -52,7 +52,7 @@ struct Avx512 {
   template <int N> static R Srl16(R a) { return _mm512_srli_epi16(a, N); }
   template <int N> static R Sll32(R a) { return _mm512_slli_epi32(a, N); }
   template <int N> static R Srl32(R a) { return _mm512_srli_epi32(a, N); }
-  static R SpreadAlpha(R a) { return _mm512_shuffle_epi8(a, _mm512_broadcast_i32x4(AlphaBytes())); }
+  static R SpreadAlpha(R a) { return _mm512_shuffle_epi8(a, Broadcast128(AlphaBytes())); }
   static R Unpacklo8(R a, R b) { return _mm512_unpacklo_epi8(a, b); }
   static R Unpackhi8(R a, R b) { return _mm512_unpackhi_epi8(a, b); }
   static R PackUs16(R a, R b) { return _mm512_packus_epi16(a, b); }
