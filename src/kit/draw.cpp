@@ -1256,19 +1256,26 @@ void InkSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op) {
     return ink.Count((u + r.uLow) >> 16, (v + r.vLow) >> 16, (u + r.uHigh) >> 16,
                      (v + r.vHigh) >> 16) != 0;
   };
-  // The footprints' corners step along with the groups.
   const i64 uGroup = kInkGroup * du, vGroup = kInkGroup * dv;
-  const Reach whole = reachOf(kInkGroup - 1);
   const i64 u0 = ur - op.in.reach + lo * du, v0 = vr - op.in.reach + lo * dv;
   const i64 groups = (hi - lo) / kInkGroup + 1;  // the last one up to hi
+  const i64 whole = (hi - lo + 1) / kInkGroup;   // those of kInkGroup pixels: all, or all but the last
+  // A whole group's footprints' box, stepping along with the groups.
+  const Reach box = reachOf(kInkGroup - 1);
+  i64 uLow = u0 + box.uLow, vLow = v0 + box.vLow, uHigh = u0 + box.uHigh, vHigh = v0 + box.vHigh;
   for (i64 first = 0; first < groups; first += 64) {
-    const i64 count = std::min<i64>(64, groups - first);
+    const i64 count = std::min<i64>(64, groups - first), full = std::min(count, whole - first);
     std::uint64_t inked = 0;
-    i64 u = u0 + first * uGroup, v = v0 + first * vGroup;
-    for (i64 g = 0; g < count; ++g, u += uGroup, v += vGroup) {
-      const i64 a = lo + (first + g) * kInkGroup;
-      const Reach r = a + kInkGroup - 1 <= hi ? whole : reachOf(hi - a);
-      inked |= std::uint64_t{reaches(u, v, r)} << g;
+    for (i64 g = 0; g < full; ++g) {
+      inked |= std::uint64_t{ink.Count(uLow >> 16, vLow >> 16, uHigh >> 16, vHigh >> 16) != 0} << g;
+      uLow += uGroup;
+      vLow += vGroup;
+      uHigh += uGroup;
+      vHigh += vGroup;
+    }
+    if (full < count) {  // the row's last group, shorter
+      const i64 a = lo + whole * kInkGroup;
+      inked |= std::uint64_t{reaches(u0 + whole * uGroup, v0 + whole * vGroup, reachOf(hi - a))} << full;
     }
     while (inked != 0) {
       const int start = std::countr_zero(inked);
