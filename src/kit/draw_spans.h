@@ -525,6 +525,14 @@ struct BilinearSpans {
     // the first lane's, or the last's where the steps go back.
     const i64 uLeast = u - 32768 + std::min<i64>(0, (kN - 1) * du);
     const i64 vLeast = v - 32768 + std::min<i64>(0, (kN - 1) * dv);
+    // Where every pixel's pair lies inside the picture (the span keeps off its
+    // edges), no pair moves, and the clamps leave the whole parts and the
+    // weights as they are: they are passed over. Not with Gather::Pairs,
+    // whose loads take the lanes past the row's end too, which must stay
+    // inside: the block gathers hand those out by permutes, which read
+    // nothing.
+    const bool inside = G != Gather::Pairs && Inside(u - 32768, du, n, src.w) &&
+                        Inside(v - 32768, dv, n, src.h);
     for (int i = 0; i < n; i += kN) {
       if constexpr (Mode == 2 || Mode == 3) {
         if (i + kN <= n && blend.Saturated(V::Load(dst + i))) {
@@ -539,9 +547,12 @@ struct BilinearSpans {
       // A pair reaching over an edge of the picture moves inside, weighed 0 or
       // 256 (its whole part moved by -1 or +1): exactly the edge texel repeated.
       // Lanes past the end of the row, whatever they hold, stay inside as well.
-      const R first = V::Min16(V::Max16(whole, zero), last);
-      const R moved = V::template Sll16<8>(V::Sub16(whole, first));
-      R weight = V::Min16(V::Max16(V::Add16(moved, frac), zero), full);
+      R first = whole, weight = frac;
+      if (!inside) {
+        first = V::Min16(V::Max16(whole, zero), last);
+        const R moved = V::template Sll16<8>(V::Sub16(whole, first));
+        weight = V::Min16(V::Max16(V::Add16(moved, frac), zero), full);
+      }
       weight = V::Add16(weight, weight);  // as Lerp16 takes it
       uu = V::Add32(uu, uStep);
       vv = V::Add32(vv, vStep);
@@ -560,6 +571,13 @@ struct BilinearSpans {
   }
 
  private:
+  // Whether the sample points a + i d (less half a texel), i from 0 to n - 1,
+  // all start their pairs within texels 0 to size - 2.
+  static bool Inside(i64 a, i64 d, int n, int size) {
+    const i64 b = a + (n - 1) * d;
+    return std::min(a, b) >= 0 && std::max(a, b) < (i64{size} - 1) << 16;
+  }
+
   // The texels a row of the blocks the lanes' texels come from.
   static constexpr int BlockColumns() {
     return G == Gather::Blocks || G == Gather::TallBlocks ? 4 : 8;
