@@ -484,7 +484,10 @@ inline bool RowSpansFit(const Source& src, std::int64_t du, std::int64_t dv) {
 // permutes, instead of four loads for each pixel: a sprite scaled far up costs
 // little more per pixel than a plain blend. Gather::Rows (where RowSpansFit)
 // does the same from 32 texels of each of the group's two rows, for the
-// unturned draws scaled up less far or down to half.
+// unturned draws scaled up less far or down to half, and Gather::WideBlocks
+// (FlatBlocks, TallBlocks; where WideBlockSpansFit) from a block of 8 x 8 (8 x
+// 4, 4 x 8) texels, for the turned draws magnified 2.5 times or more: the
+// sparks and bolts of the heaviest spell frames.
 template <class V, Gather G>
 struct BilinearSpans {
   using R = typename V::R;
