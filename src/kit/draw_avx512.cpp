@@ -14,6 +14,7 @@ struct Avx512 {
   using R = __m512i;
   static constexpr int kPixels = 16;
   static constexpr bool kBlocks = true;
+  static constexpr bool kGathers = true;
 
   static R Zero() { return _mm512_setzero_si512(); }
   static R Set16(int x) { return _mm512_set1_epi16(static_cast<short>(x)); }
@@ -160,6 +161,20 @@ struct Avx512 {
    private:
     R low_, high_;
   };
+
+  // The offsets of lanes first and first + 1 (first 0 or 2) of each part.
+  static __m256i PairIndices(R at, int first) {
+    const R lanes = first == 0 ? _mm512_setr_epi32(0, 1, 4, 5, 8, 9, 12, 13, 0, 0, 0, 0, 0, 0, 0, 0)
+                               : _mm512_setr_epi32(2, 3, 6, 7, 10, 11, 14, 15, 0, 0, 0, 0, 0, 0, 0, 0);
+    return _mm512_castsi512_si256(_mm512_maskz_permutexvar_epi32(0xFFFF, lanes, at));
+  }
+  // As Pairs, the texel pairs at p + those offsets gathered: each pair's two
+  // texels come in one 64-bit load, then [left, right, left, right] of each
+  // part becomes [left, left, right, right].
+  static R GatherPairs(const std::uint32_t* p, __m256i at) {
+    const R pairs = _mm512_i32gather_epi64(at, static_cast<const void*>(p), 4);
+    return _mm512_shuffle_epi32(pairs, static_cast<_MM_PERM_ENUM>(0xD8));
+  }
 
   // As Sse2::Pairs on each part: lanes first, first + 1, then first + 4,
   // first + 5 and so on.

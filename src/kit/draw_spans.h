@@ -61,6 +61,7 @@ struct Sse2 {
   using R = __m128i;
   static constexpr int kPixels = 4;
   static constexpr bool kBlocks = false;  // no lane-wise permute before SSSE3
+  static constexpr bool kGathers = false;
 
   static R Zero() { return _mm_setzero_si128(); }
   static R Set16(int x) { return _mm_set1_epi16(static_cast<short>(x)); }
@@ -360,12 +361,16 @@ class ReadChecks {
 #endif
   }
 
-  // The pairs of rows of two texels at the offsets in `at`, stored in `idx`.
+  // The pairs of rows of two texels at the offsets in `at`.
   template <class V>
-  void Pairs(typename V::R at, const std::uint32_t* idx) const {
+  void Pairs(typename V::R at) const {
 #if defined(__SANITIZE_ADDRESS__)
     if (!V::AnyAbove(at, static_cast<std::uint32_t>(texels_ - stride_ - 2))) return;
+    alignas(64) std::uint32_t idx[V::kPixels];
+    V::Store(idx, at);
     for (int k = 0; k < V::kPixels; ++k) Texels(idx[k], idx[k] + stride_ + 1);
+#else
+    (void)at;
 #endif
   }
 
@@ -663,11 +668,23 @@ struct BilinearSpans {
         const typename V::template SmallBlock<columns> block(src.pixels + start, src.stride);
         return FromBlock(block, at, steps, row);
       }
+    } else if constexpr (V::kGathers) {
+      // Each pair's two texels in one gathered load, a register of the
+      // lanes of pixels a or b from each row.
+      const R at = V::Madd16(first, rowColumn);
+      checks.Pairs<V>(at);
+      const u32* below = src.pixels + src.stride;
+      auto pairs = [&](R p, R w) {
+        return Lerp16(V::Unpacklo8(p, zero), V::Unpackhi8(p, zero), w);
+      };
+      const auto a = V::PairIndices(at, 0), b = V::PairIndices(at, 2);
+      return Rows{pairs(V::GatherPairs(src.pixels, a), wa), pairs(V::GatherPairs(src.pixels, b), wb),
+                  pairs(V::GatherPairs(below, a), wa), pairs(V::GatherPairs(below, b), wb)};
     } else {
       alignas(64) std::uint32_t idx[V::kPixels];  // unsigned: no sign extension to address
       const R at = V::Madd16(first, rowColumn);
       V::Store(idx, at);
-      checks.Pairs<V>(at, idx);
+      checks.Pairs<V>(at);
       const u32* below = src.pixels + src.stride;
       // Pairs hold [left, left, right, right] of two lanes in each 128-bit part.
       auto pairs = [&](R p, R w) {
