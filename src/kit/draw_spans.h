@@ -535,12 +535,10 @@ struct BilinearSpans {
     const i64 vLeast = v - 32768 + std::min<i64>(0, (kN - 1) * dv);
     // Where every pixel's pair lies inside the picture (the span keeps off its
     // edges), no pair moves, and the clamps leave the whole parts and the
-    // weights as they are: they are passed over. Not with Gather::Pairs,
-    // whose loads take the lanes past the row's end too, which must stay
-    // inside: the block gathers hand those out by permutes, which read
-    // nothing.
-    const bool inside = G != Gather::Pairs && Inside(u - 32768, du, n, src.w) &&
-                        Inside(v - 32768, dv, n, src.h);
+    // weights as they are: they are passed over, but in the row's last group,
+    // whose lanes past the row's end must still be moved inside for the
+    // loads of Gather::Pairs (the block gathers' permutes read nothing).
+    const bool inside = Inside(u - 32768, du, n, src.w) && Inside(v - 32768, dv, n, src.h);
     for (int i = 0; i < n; i += kN) {
       if constexpr (Mode == 2 || Mode == 3) {
         if (i + kN <= n && blend.Saturated(V::Load(dst + i))) {
@@ -556,7 +554,7 @@ struct BilinearSpans {
       // 256 (its whole part moved by -1 or +1): exactly the edge texel repeated.
       // Lanes past the end of the row, whatever they hold, stay inside as well.
       R first = whole, weight = frac;
-      if (!inside) {
+      if (!inside || (G == Gather::Pairs && i + kN > n)) {
         first = V::Min16(V::Max16(whole, zero), last);
         const R moved = V::template Sll16<8>(V::Sub16(whole, first));
         weight = V::Min16(V::Max16(V::Add16(moved, frac), zero), full);
