@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
@@ -757,7 +758,20 @@ inline int GatherNearest(const Source& src, i64 u, i64 v, i64 du, i64 dv, int k,
 #endif
 }
 
+// Nearest samples blended onto the screen, sixteen pixels at a time where
+// `Wide` (the processor has AVX-512), else four.
+template <bool Wide>
 struct NearestSpans {
+  template <int Mode, bool Modulated, bool Opaque>
+  static void BlendRunOf(u32* dst, const u32* src, int n, const Mod& m) {
+    if constexpr (Wide) {
+      static const kit::spans::RunFn wide = kit::spans::BlendRunAvx512(Mode, Modulated, Opaque);
+      wide(dst, src, n, m);
+    } else {
+      BlendRun<Mode, Modulated, Opaque>(dst, src, n, m);
+    }
+  }
+
   template <int Mode, bool Modulated, bool Opaque>
   static void Run(u32* dst, int n, const Source& src, i64 u, i64 v, i64 du, i64 dv, const Mod& m) {
     if (du == kOne && dv == 0) {  // an unscaled row: blend straight from it
@@ -765,7 +779,7 @@ struct NearestSpans {
       if (Mode == 0 && !Modulated && Opaque && src.clean) {
         std::memcpy(dst, row, static_cast<std::size_t>(n) * sizeof(u32));
       } else {
-        BlendRun<Mode, Modulated, Opaque>(dst, row, n, m);
+        BlendRunOf<Mode, Modulated, Opaque>(dst, row, n, m);
       }
       return;
     }
@@ -777,7 +791,7 @@ struct NearestSpans {
       u += i * du;
       v += i * dv;
       for (; i < k; ++i, u += du, v += dv) buf[i] = src.pixels[(v >> 16) * src.stride + (u >> 16)];
-      BlendRun<Mode, Modulated, Opaque>(dst, buf, k, m);
+      BlendRunOf<Mode, Modulated, Opaque>(dst, buf, k, m);
       dst += k;
       n -= k;
     }
@@ -812,13 +826,18 @@ SpanFn PickSpan(const Source& src, int filter, i64 du, i64 dv, const Mod& mod) {
   if (g_loops == DrawLoops::Plain)
     return filter ? Pick<PlainSpans<1>>(mode, modulated, src.opaque)
                   : Pick<PlainSpans<0>>(mode, modulated, src.opaque);
-  if (!filter) return Pick<NearestSpans>(mode, modulated, src.opaque);
+  if (!filter) {
+    return g_loops == DrawLoops::Widest && HasAvx512() && kit::spans::BlendRunAvx512(0, false, false)
+               ? Pick<NearestSpans<true>>(mode, modulated, src.opaque)
+               : Pick<NearestSpans<false>>(mode, modulated, src.opaque);
+  }
 #ifdef __SSE2__
   if (BilinearSpansFit(src, du, dv)) {
     if (g_loops == DrawLoops::Widest && HasAvx512()) {
-      const Gather gather = RowSpansFit(src, du, dv)        ? Gather::Rows
-                            : BlockSpansFit(src, du, dv, 16) ? Gather::Blocks
-                                                             : Gather::Pairs;
+      const Gather gather = RowSpansFit(src, du, dv)         ? Gather::Rows
+                            : BlockSpansFit(src, du, dv, 16)  ? Gather::Blocks
+                            : WideBlockSpansFit(src, du, dv) ? WideBlockShape(du, dv)
+                                                              : Gather::Pairs;
       if (SpanFn span = kit::spans::BilinearSpanAvx512(mode, modulated, src.opaque, gather))
         return span;
     }
@@ -1204,25 +1223,22 @@ void Raster(const std::shared_ptr<Pixels>& px, const Source& src, const Map& m, 
 // on) in groups of kInkGroup: consecutive groups whose samples reach ink are
 // drawn as one span, the others left out. The samples of a group lie on a
 // segment, so the texels they reach lie in the box of its two ends' footprints.
-// Groups are asked four at a time first, which passes over long stretches
-// without ink (a turned ray across the screen) in fewer look-ups; but not
-// right after a group with ink, where the stretch mostly has ink too. Solving a
-// turned row's pixels exactly, as RunSpans does for unturned ones, costs a
-// division for every picture row the row crosses and more for every run it
-// meets: for the magnified sparks and orbs of the heaviest spells that is
-// more than blending the groups' pixels that reach no ink.
+// Every group of the row is looked up first, each into a bit of a mask,
+// without a branch; the spans are then the runs of set bits. Deciding group
+// by group instead costs a mispredicted branch wherever the row enters or
+// leaves ink, which the rays and sparks of the heaviest frames do at random
+// a few times a row. Solving a turned row's pixels exactly, as RunSpans does
+// for unturned ones, costs a division for every picture row the row crosses
+// and more for every run it meets: for the magnified sparks and orbs of the
+// heaviest spells that is more than blending the groups' pixels that reach no
+// ink.
 constexpr int kInkGroup = 16;
-constexpr int kInkStretch = 4 * kInkGroup;
 
 void InkSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op) {
   const Map& m = op.m;
   const InkMap& ink = *op.in.ink;
   const i64 du = m.dux, dv = m.dvx;
   const i64 next = op.in.reach != 0;  // bilinear: the texel after as well
-  auto draw = [&](i64 first, i64 last) {
-    op.span(row + first, static_cast<int>(last - first + 1), op.src, ur + first * du,
-            vr + first * dv, du, dv, op.mod);
-  };
   // Whether the pixels from one whose footprint's corner is (u, v) over the
   // next k reach ink: their footprints lie in the box from (u, v) + low to
   // (u, v) + high, whose corners follow from the steps' signs (and, bilinear,
@@ -1240,31 +1256,37 @@ void InkSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op) {
     return ink.Count((u + r.uLow) >> 16, (v + r.vLow) >> 16, (u + r.uHigh) >> 16,
                      (v + r.vHigh) >> 16) != 0;
   };
-  bool gathering = false;
-  i64 start = lo;  // while gathering, the first pixel of the span
-  auto group = [&](i64 a, bool inked) {
-    if (inked && !gathering) start = a;
-    if (!inked && gathering) draw(start, a - 1);
-    gathering = inked;
-  };
-  // The footprints' corners step along with the stretches and the groups.
   const i64 uGroup = kInkGroup * du, vGroup = kInkGroup * dv;
-  const i64 uStretch = kInkStretch * du, vStretch = kInkStretch * dv;
-  const Reach wholeGroup = reachOf(kInkGroup - 1), wholeStretch = reachOf(kInkStretch - 1);
-  i64 u = ur - op.in.reach + lo * du, v = vr - op.in.reach + lo * dv;
-  for (i64 s = lo; s <= hi; s += kInkStretch, u += uStretch, v += vStretch) {
-    const i64 end = std::min<i64>(s + kInkStretch - 1, hi);
-    if (!gathering &&
-        !reaches(u, v, end - s == kInkStretch - 1 ? wholeStretch : reachOf(end - s))) {
-      group(s, false);
-      continue;
+  const i64 u0 = ur - op.in.reach + lo * du, v0 = vr - op.in.reach + lo * dv;
+  const i64 groups = (hi - lo) / kInkGroup + 1;  // the last one up to hi
+  const i64 whole = (hi - lo + 1) / kInkGroup;   // those of kInkGroup pixels: all, or all but the last
+  // A whole group's footprints' box, stepping along with the groups.
+  const Reach box = reachOf(kInkGroup - 1);
+  i64 uLow = u0 + box.uLow, vLow = v0 + box.vLow, uHigh = u0 + box.uHigh, vHigh = v0 + box.vHigh;
+  for (i64 first = 0; first < groups; first += 64) {
+    const i64 count = std::min<i64>(64, groups - first), full = std::min(count, whole - first);
+    std::uint64_t inked = 0;
+    for (i64 g = 0; g < full; ++g) {
+      inked |= std::uint64_t{ink.Count(uLow >> 16, vLow >> 16, uHigh >> 16, vHigh >> 16) != 0} << g;
+      uLow += uGroup;
+      vLow += vGroup;
+      uHigh += uGroup;
+      vHigh += vGroup;
     }
-    i64 a = s, ua = u, va = v;
-    for (; a + kInkGroup - 1 <= end; a += kInkGroup, ua += uGroup, va += vGroup)
-      group(a, reaches(ua, va, wholeGroup));
-    if (a <= end) group(a, reaches(ua, va, reachOf(end - a)));  // the row's end
+    if (full < count) {  // the row's last group, shorter
+      const i64 a = lo + whole * kInkGroup;
+      inked |= std::uint64_t{reaches(u0 + whole * uGroup, v0 + whole * vGroup, reachOf(hi - a))} << full;
+    }
+    while (inked != 0) {
+      const int start = std::countr_zero(inked);
+      const int end = start + std::countr_one(inked >> start);  // past the run
+      const i64 x0 = lo + (first + start) * kInkGroup;
+      const i64 x1 = std::min<i64>(lo + (first + end) * kInkGroup - 1, hi);
+      op.span(row + x0, static_cast<int>(x1 - x0 + 1), op.src, ur + x0 * du, vr + x0 * dv, du, dv,
+              op.mod);
+      inked &= end == 64 ? 0 : ~std::uint64_t{0} << end;
+    }
   }
-  if (gathering) draw(start, hi);
 }
 
 // Pixels lo..hi of a row that samples one row of the picture (dvx = 0): the

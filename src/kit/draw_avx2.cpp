@@ -17,6 +17,7 @@ struct Avx2 {
   // each lane picked its rows first: the permutes and blends compete with the
   // weighing for the same execution units.
   static constexpr bool kBlocks = false;
+  static constexpr bool kGathers = false;
 
   static R Zero() { return _mm256_setzero_si256(); }
   static R Set16(int x) { return _mm256_set1_epi16(static_cast<short>(x)); }

@@ -14,6 +14,7 @@ struct Avx512 {
   using R = __m512i;
   static constexpr int kPixels = 16;
   static constexpr bool kBlocks = true;
+  static constexpr bool kGathers = true;
 
   static R Zero() { return _mm512_setzero_si512(); }
   static R Set16(int x) { return _mm512_set1_epi16(static_cast<short>(x)); }
@@ -52,7 +53,7 @@ struct Avx512 {
   template <int N> static R Srl16(R a) { return _mm512_srli_epi16(a, N); }
   template <int N> static R Sll32(R a) { return _mm512_slli_epi32(a, N); }
   template <int N> static R Srl32(R a) { return _mm512_srli_epi32(a, N); }
-  static R SpreadAlpha(R a) { return _mm512_shuffle_epi8(a, _mm512_broadcast_i32x4(AlphaBytes())); }
+  static R SpreadAlpha(R a) { return _mm512_shuffle_epi8(a, Broadcast128(AlphaBytes())); }
   static R Unpacklo8(R a, R b) { return _mm512_unpacklo_epi8(a, b); }
   static R Unpackhi8(R a, R b) { return _mm512_unpackhi_epi8(a, b); }
   static R PackUs16(R a, R b) { return _mm512_packus_epi16(a, b); }
@@ -65,6 +66,11 @@ struct Avx512 {
   static R BroadcastFirst(R a) { return _mm512_broadcastd_epi32(_mm512_castsi512_si128(a)); }
   static int FirstLane(R a) { return _mm_cvtsi128_si32(_mm512_castsi512_si128(a)); }
 
+  // The left and right texels of the lanes' pairs.
+  struct TexelPair {
+    R left, right;
+  };
+
   // A block of 4 x 4 texels in one register, row by row.
   class Block {
    public:
@@ -74,14 +80,75 @@ struct Avx512 {
       x = _mm512_inserti32x4(x, Row(p + 2 * stride), 2);
       texels_ = _mm512_inserti32x4(x, Row(p + 3 * stride), 3);
     }
-    // The texel at 4 row + column (0 to 15) for each lane.
-    R Texels(R at) const { return _mm512_permutexvar_epi32(at, texels_); }
+    // The texels at 4 row + column (0 to 15) and the next for each lane.
+    TexelPair Pairs(R at, R one) const { return {Texels(at), Texels(Add32(at, one))}; }
 
-   private:
+    // A row of 4 texels.
     static __m128i Row(const std::uint32_t* p) {
       return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     }
+
+   private:
+    R Texels(R at) const { return _mm512_maskz_permutexvar_epi32(0xFFFF, at, texels_); }  // as Broadcast128
     R texels_;
+  };
+
+  // A block of 8 x 8 texels in four registers, two rows each: the texel at
+  // 8 row + column (0 to 63) for each lane is one of two permutes over two
+  // registers each, the rows 0-3 or 4-7 as bit 5 of the index says.
+  class WideBlock {
+   public:
+    WideBlock(const std::uint32_t* p, int stride)
+        : rows01_(Rows(p, stride)),
+          rows23_(Rows(p + 2 * stride, stride)),
+          rows45_(Rows(p + 4 * stride, stride)),
+          rows67_(Rows(p + 6 * stride, stride)) {}
+    // The texels at 8 row + column (0 to 63, the column below 7) and the
+    // next for each lane: both in the same row, so in the same half.
+    TexelPair Pairs(R at, R one) const {
+      const __mmask16 lower = _mm512_test_epi32_mask(at, Set32(32));
+      return {Texels(at, lower), Texels(Add32(at, one), lower)};
+    }
+    // Two rows of 8 texels.
+    static R Rows(const std::uint32_t* p, int stride) {
+      const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+      const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + stride));
+      return _mm512_inserti64x4(_mm512_castsi256_si512(first), second, 1);
+    }
+
+   private:
+    R Texels(R at, __mmask16 lower) const {
+      const R upper = _mm512_permutex2var_epi32(rows01_, at, rows23_);
+      return _mm512_mask_blend_epi32(lower, upper, _mm512_permutex2var_epi32(rows45_, at, rows67_));
+    }
+
+    R rows01_, rows23_, rows45_, rows67_;
+  };
+
+  // A block of 32 texels, Columns (8 or 4) a row, in two registers: the
+  // texel at Columns row + column for each lane is one permute.
+  template <int Columns>
+  class SmallBlock {
+   public:
+    SmallBlock(const std::uint32_t* p, int stride)
+        : first_(Half(p, stride)), second_(Half(p + 16 / Columns * stride, stride)) {}
+    // The texels at Columns row + column (the column below Columns - 1) and the next.
+    TexelPair Pairs(R at, R one) const { return {Texels(at), Texels(Add32(at, one))}; }
+
+   private:
+    R Texels(R at) const { return _mm512_permutex2var_epi32(first_, at, second_); }
+    // 16 texels: two rows of 8 or four of 4.
+    static R Half(const std::uint32_t* p, int stride) {
+      if constexpr (Columns == 8) {
+        return WideBlock::Rows(p, stride);
+      } else {
+        R x = _mm512_castsi128_si512(Block::Row(p));
+        x = _mm512_inserti32x4(x, Block::Row(p + stride), 1);
+        x = _mm512_inserti32x4(x, Block::Row(p + 2 * stride), 2);
+        return _mm512_inserti32x4(x, Block::Row(p + 3 * stride), 3);
+      }
+    }
+    R first_, second_;
   };
 
   // 32 texels of a row in two registers.
@@ -94,6 +161,20 @@ struct Avx512 {
    private:
     R low_, high_;
   };
+
+  // The offsets of lanes first and first + 1 (first 0 or 2) of each part.
+  static __m256i PairIndices(R at, int first) {
+    const R lanes = first == 0 ? _mm512_setr_epi32(0, 1, 4, 5, 8, 9, 12, 13, 0, 0, 0, 0, 0, 0, 0, 0)
+                               : _mm512_setr_epi32(2, 3, 6, 7, 10, 11, 14, 15, 0, 0, 0, 0, 0, 0, 0, 0);
+    return _mm512_castsi512_si256(_mm512_maskz_permutexvar_epi32(0xFFFF, lanes, at));
+  }
+  // As Pairs, the texel pairs at p + those offsets gathered: each pair's two
+  // texels come in one 64-bit load, then [left, right, left, right] of each
+  // part becomes [left, left, right, right].
+  static R GatherPairs(const std::uint32_t* p, __m256i at) {
+    const R pairs = _mm512_i32gather_epi64(at, static_cast<const void*>(p), 4);
+    return _mm512_shuffle_epi32(pairs, static_cast<_MM_PERM_ENUM>(0xD8));
+  }
 
   // As Sse2::Pairs on each part: lanes first, first + 1, then first + 4,
   // first + 5 and so on.
@@ -118,12 +199,23 @@ kit::spans::SpanFn kit::spans::BilinearSpanAvx512(int mode, bool modulated, bool
   switch (gather) {
     case Gather::Rows: return Pick<BilinearSpans<Avx512, Gather::Rows>>(mode, modulated, opaque);
     case Gather::Blocks: return Pick<BilinearSpans<Avx512, Gather::Blocks>>(mode, modulated, opaque);
+    case Gather::WideBlocks:
+      return Pick<BilinearSpans<Avx512, Gather::WideBlocks>>(mode, modulated, opaque);
+    case Gather::FlatBlocks:
+      return Pick<BilinearSpans<Avx512, Gather::FlatBlocks>>(mode, modulated, opaque);
+    case Gather::TallBlocks:
+      return Pick<BilinearSpans<Avx512, Gather::TallBlocks>>(mode, modulated, opaque);
     default: return Pick<BilinearSpans<Avx512, Gather::Pairs>>(mode, modulated, opaque);
   }
+}
+
+kit::spans::RunFn kit::spans::BlendRunAvx512(int mode, bool modulated, bool opaque) {
+  return Pick<BlendRuns<Avx512>>(mode, modulated, opaque);
 }
 
 #else
 
 kit::spans::SpanFn kit::spans::BilinearSpanAvx512(int, bool, bool, Gather) { return nullptr; }
+kit::spans::RunFn kit::spans::BlendRunAvx512(int, bool, bool) { return nullptr; }
 
 #endif

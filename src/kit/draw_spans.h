@@ -33,14 +33,18 @@ using kit::spans::SpanFn;
 
 // The span K::Run<Mode, Modulated, Opaque> for a draw's blend mode, whether
 // brightness or the parameter modulate the source, and whether it is opaque.
+// (K::Run may be a span, SpanFn, or a run of source pixels, RunFn.)
+template <class K>
+using RunOf = decltype(&K::template Run<0, false, false>);
+
 template <class K, int Mode>
-SpanFn PickFor(bool modulated, bool opaque) {
+RunOf<K> PickFor(bool modulated, bool opaque) {
   if (modulated) return opaque ? &K::template Run<Mode, true, true> : &K::template Run<Mode, true, false>;
   return opaque ? &K::template Run<Mode, false, true> : &K::template Run<Mode, false, false>;
 }
 
 template <class K>
-SpanFn Pick(int mode, bool modulated, bool opaque) {
+RunOf<K> Pick(int mode, bool modulated, bool opaque) {
   switch (mode) {
     case 1: return PickFor<K, 1>(modulated, opaque);
     case 2: return PickFor<K, 2>(modulated, opaque);
@@ -57,6 +61,7 @@ struct Sse2 {
   using R = __m128i;
   static constexpr int kPixels = 4;
   static constexpr bool kBlocks = false;  // no lane-wise permute before SSSE3
+  static constexpr bool kGathers = false;
 
   static R Zero() { return _mm_setzero_si128(); }
   static R Set16(int x) { return _mm_set1_epi16(static_cast<short>(x)); }
@@ -192,9 +197,9 @@ class Blend {
 
  public:
   explicit Blend(const Mod& m)
-      : bright_(V::Set64(static_cast<std::int64_t>(m.b) | static_cast<std::int64_t>(m.g) << 16 |
-                         static_cast<std::int64_t>(m.r) << 32 | kAlphaFactor << 48)),
-        param_(V::Set16(m.scaleP ? static_cast<int>(m.p) : 255)),
+      : first_(m.bright ? Factors(m.r, m.g, m.b, kAlphaFactor) : ParamFactors(m)),
+        param_(ParamFactors(m)),
+        twice_(m.bright && m.scaleP),
         round_(Kept(V::Set16(128))),
         spread_(Kept(V::Set16(257))),
         max_(Kept(V::Set16(255))),
@@ -281,10 +286,8 @@ class Blend {
   // Pixels in 16-bit lanes.
   R Half(R d, R s) const {
     if constexpr (Modulated) {
-      // Both always: a factor of 255 gives every channel back as it was, and
-      // the two multiplies cost no more than the tests that would pass them by.
-      s = Div255(V::Mullo16(s, bright_));
-      s = Div255(V::Mullo16(s, param_));
+      s = Div255(V::Mullo16(s, first_));
+      if (twice_) s = Div255(V::Mullo16(s, param_));
     }
     if constexpr (Mode <= 1) {
       R inv = V::Sub16(max_, V::SpreadAlpha(s));
@@ -297,8 +300,31 @@ class Blend {
     }
   }
 
-  // The modulation's factors, and the constants kept at hand (Kept).
-  R bright_, param_, round_, spread_, max_, colour_;
+  // Blue, green, red and alpha factors in each pixel's four 16-bit lanes.
+  static R Factors(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::int64_t a) {
+    return V::Set64(static_cast<std::int64_t>(b) | static_cast<std::int64_t>(g) << 16 |
+                    static_cast<std::int64_t>(r) << 32 | a << 48);
+  }
+  // The parameter's step, brightness's alpha factor folded in: 0 where adding,
+  // else the parameter (255, which gives every channel back, when it does not
+  // scale).
+  static R ParamFactors(const Mod& m) {
+    const std::uint32_t p = m.scaleP ? m.p : 255;
+    return Factors(p, p, p, Mode == 2 ? 0 : p);
+  }
+
+  // The modulation: brightness, then the parameter, each a rounded multiply
+  // (Modulate). A factor of 255 gives a channel back as it was (div255(255 x)
+  // is x for every x up to 255), so where brightness or the parameter is
+  // plain, its step is left out and the other done alone: one multiply on
+  // every pixel instead of two, decided once a span. The alpha of added
+  // pixels is weighed by 0 in whichever step comes first (kAlphaFactor).
+  // Both steps together do not fold into one multiply: the two roundings
+  // differ from one for most pairs of factors.
+  R first_, param_;
+  bool twice_;
+  // The constants kept at hand (Kept).
+  R round_, spread_, max_, colour_;
 };
 
 // The reads of the wide spans, checked under AddressSanitizer. Their files are
@@ -335,12 +361,16 @@ class ReadChecks {
 #endif
   }
 
-  // The pairs of rows of two texels at the offsets in `at`, stored in `idx`.
+  // The pairs of rows of two texels at the offsets in `at`.
   template <class V>
-  void Pairs(typename V::R at, const std::uint32_t* idx) const {
+  void Pairs(typename V::R at) const {
 #if defined(__SANITIZE_ADDRESS__)
     if (!V::AnyAbove(at, static_cast<std::uint32_t>(texels_ - stride_ - 2))) return;
+    alignas(64) std::uint32_t idx[V::kPixels];
+    V::Store(idx, at);
     for (int k = 0; k < V::kPixels; ++k) Texels(idx[k], idx[k] + stride_ + 1);
+#else
+    (void)at;
 #endif
   }
 
@@ -366,6 +396,36 @@ class ReadChecks {
 #endif
 };
 
+// A run of source pixels blended onto the screen a register at a time, the
+// last few under a mask: an unscaled, unturned row of a picture (a backdrop
+// dimmed or faded over the whole screen).
+template <class V>
+struct BlendRuns {
+  using R = typename V::R;
+
+  template <int Mode, bool Modulated, bool Opaque>
+  static void Run(std::uint32_t* dst, const std::uint32_t* src, int n, const Mod& m) {
+    constexpr int kN = V::kPixels;
+    const Blend<V, Mode, Modulated, Opaque> blend(m);
+    Source row;
+    row.pixels = src;
+    row.stride = row.w = n;
+    row.h = 1;
+    const ReadChecks checks(dst, n, row);
+    int i = 0;
+    for (; i + kN <= n; i += kN) {
+      const R s = V::Load(src + i);
+      if (!blend.Skips(s)) V::Store(dst + i, blend(V::Load(dst + i), s));
+    }
+    // The lanes past the run are blended too (a premultiplied 0 leaves a
+    // pixel as it is in every mode) and not stored.
+    if (i < n) {
+      const int k = n - i;
+      V::StoreFirst(dst + i, blend(V::LoadFirst(dst + i, k), V::LoadFirst(src + i, k)), k);
+    }
+  }
+};
+
 // Whether BilinearSpans can draw a picture with these steps: the picture has
 // 2 x 2 texels or more and below 32768 a side, so that the 16-bit halves of a
 // lane hold a texel's column and row, and the steps are moderate, so that four
@@ -383,6 +443,29 @@ inline bool BilinearSpansFit(const Source& src, std::int64_t du, std::int64_t dv
 inline bool BlockSpansFit(const Source& src, std::int64_t du, std::int64_t dv, int lanes) {
   const std::int64_t reach = std::int64_t{65536} / (lanes - 1);
   return src.w >= 4 && src.h >= 4 && du < reach && du > -reach && dv < reach && dv > -reach;
+}
+
+// Whether each group of 16 pixels of a draw with these steps samples within one
+// block of 8 x 8 texels: the picture has 8 x 8 texels or more and it is
+// magnified 2.5 times or more, so that the group's sample points lie at most
+// 15 x 26214 / 65536 < 6 texels apart on either axis, and their pairs start at
+// most 6 texels from the least of them (the first lane's or the last's).
+inline bool WideBlockSpansFit(const Source& src, std::int64_t du, std::int64_t dv) {
+  constexpr std::int64_t kReach = 6 * 65536 / 15;  // 26214
+  return src.w >= 8 && src.h >= 8 && du <= kReach && du >= -kReach && dv <= kReach &&
+         dv >= -kReach;
+}
+
+// The shape of the blocks for a draw that WideBlockSpansFit: where the group's
+// sample points lie less than two texels apart down (or across), their pairs
+// start at most 2 texels below (or right of) the least of them and lie in a
+// block of 8 x 4 texels (or 4 x 8), which two registers hold: one permute
+// hands out a lane's texels instead of two and a blend.
+inline Gather WideBlockShape(std::int64_t du, std::int64_t dv) {
+  constexpr std::int64_t kNear = 2 * 65536 / 15;  // 8738
+  if (dv <= kNear && dv >= -kNear) return Gather::FlatBlocks;
+  if (du <= kNear && du >= -kNear) return Gather::TallBlocks;
+  return Gather::WideBlocks;
 }
 
 // Whether every group of 16 pixels of a draw with these steps samples the
@@ -406,7 +489,10 @@ inline bool RowSpansFit(const Source& src, std::int64_t du, std::int64_t dv) {
 // permutes, instead of four loads for each pixel: a sprite scaled far up costs
 // little more per pixel than a plain blend. Gather::Rows (where RowSpansFit)
 // does the same from 32 texels of each of the group's two rows, for the
-// unturned draws scaled up less far or down to half.
+// unturned draws scaled up less far or down to half, and Gather::WideBlocks
+// (FlatBlocks, TallBlocks; where WideBlockSpansFit) from a block of 8 x 8 (8 x
+// 4, 4 x 8) texels, for the turned draws magnified 2.5 times or more: the
+// sparks and bolts of the heaviest spell frames.
 template <class V, Gather G>
 struct BilinearSpans {
   using R = typename V::R;
@@ -442,6 +528,17 @@ struct BilinearSpans {
     const R lowHalves = V::Set32(0xFFFF), highHalves = V::Set32(static_cast<int>(0xFFFF0000u));
     const R full = V::Set16(256);
     const typename V::Spreads spread{};
+    const BlockSteps steps{Kept(V::Set32(1)), Kept(V::Set32(BlockColumns()))};
+    // The least of a group's sample points (less half a texel) on each axis:
+    // the first lane's, or the last's where the steps go back.
+    const i64 uLeast = u - 32768 + std::min<i64>(0, (kN - 1) * du);
+    const i64 vLeast = v - 32768 + std::min<i64>(0, (kN - 1) * dv);
+    // Where every pixel's pair lies inside the picture (the span keeps off its
+    // edges), no pair moves, and the clamps leave the whole parts and the
+    // weights as they are: they are passed over, but in the row's last group,
+    // whose lanes past the row's end must still be moved inside for the
+    // loads of Gather::Pairs (the block gathers' permutes read nothing).
+    const bool inside = Inside(u - 32768, du, n, src.w) && Inside(v - 32768, dv, n, src.h);
     for (int i = 0; i < n; i += kN) {
       if constexpr (Mode == 2 || Mode == 3) {
         if (i + kN <= n && blend.Saturated(V::Load(dst + i))) {
@@ -456,15 +553,19 @@ struct BilinearSpans {
       // A pair reaching over an edge of the picture moves inside, weighed 0 or
       // 256 (its whole part moved by -1 or +1): exactly the edge texel repeated.
       // Lanes past the end of the row, whatever they hold, stay inside as well.
-      const R first = V::Min16(V::Max16(whole, zero), last);
-      const R moved = V::template Sll16<8>(V::Sub16(whole, first));
-      R weight = V::Min16(V::Max16(V::Add16(moved, frac), zero), full);
+      R first = whole, weight = frac;
+      if (!inside || (G == Gather::Pairs && i + kN > n)) {
+        first = V::Min16(V::Max16(whole, zero), last);
+        const R moved = V::template Sll16<8>(V::Sub16(whole, first));
+        weight = V::Min16(V::Max16(V::Add16(moved, frac), zero), full);
+      }
       weight = V::Add16(weight, weight);  // as Lerp16 takes it
       uu = V::Add32(uu, uStep);
       vv = V::Add32(vv, vStep);
       // Each pixel's weights in its four channels, a apart from b.
-      const Rows r = Across(src, checks, first, rowColumn, lowHalves, du < 0,
-                            spread.template Of<0, 0>(weight), spread.template Of<0, 1>(weight));
+      const Rows r = Across(src, checks, first, rowColumn, lowHalves, du < 0, steps,
+                            uLeast + i * du, vLeast + i * dv, spread.template Of<0, 0>(weight),
+                            spread.template Of<0, 1>(weight));
       const R lo = Lerp16(r.upperA, r.lowerA, spread.template Of<1, 0>(weight));
       const R hi = Lerp16(r.upperB, r.lowerB, spread.template Of<1, 1>(weight));
       if (i + kN <= n) {
@@ -476,10 +577,41 @@ struct BilinearSpans {
   }
 
  private:
+  // Whether the sample points a + i d (less half a texel), i from 0 to n - 1,
+  // all start their pairs within texels 0 to size - 2.
+  static bool Inside(i64 a, i64 d, int n, int size) {
+    const i64 b = a + (n - 1) * d;
+    return std::min(a, b) >= 0 && std::max(a, b) < (i64{size} - 1) << 16;
+  }
+
+  // The texels a row of the blocks the lanes' texels come from.
+  static constexpr int BlockColumns() {
+    return G == Gather::Blocks || G == Gather::TallBlocks ? 4 : 8;
+  }
+
+  // The steps to a pair's right texel and to the row below in a block, held
+  // in registers for the span (Kept): left to itself the compiler builds them
+  // afresh for every group.
+  struct BlockSteps {
+    R one, below;
+  };
+
+  // The lanes' pairs out of a block, from texel `at` on, weighed across by `row`.
+  template <class Block, class Row>
+  [[gnu::always_inline]] static Rows FromBlock(const Block& block, R at, const BlockSteps& steps,
+                                               Row row) {
+    const auto upper = block.Pairs(at, steps.one), lower = block.Pairs(V::Add32(at, steps.below), steps.one);
+    const auto [upperA, upperB] = row(upper.left, upper.right);
+    const auto [lowerA, lowerB] = row(lower.left, lower.right);
+    return Rows{upperA, upperB, lowerA, lowerB};
+  }
+
   // The texel pairs from `first` on, lane by lane, weighed across by wa
   // (pixels a) and wb (pixels b).
   [[gnu::always_inline]] static Rows Across(const Source& src, const ReadChecks& checks, R first,
-                                            R rowColumn, R lowHalves, bool back, R wa, R wb) {
+                                            R rowColumn, R lowHalves, bool back,
+                                            const BlockSteps& steps, i64 uLeast, i64 vLeast, R wa,
+                                            R wb) {
     const R zero = V::Zero();
     auto row = [&](R left, R right) {
       return std::pair{Lerp16(V::Unpacklo8(left, zero), V::Unpacklo8(right, zero), wa),
@@ -496,7 +628,7 @@ struct BilinearSpans {
       const std::uint32_t* upper = src.pixels + start;
       const typename V::Run32 above(upper), below(upper + src.stride);
       const R at = V::Add32(V::And(first, lowHalves), V::Set32(-corner));
-      const R next = V::Add32(at, V::Set32(1));
+      const R next = V::Add32(at, steps.one);
       const auto [upperA, upperB] = row(above.Texels(at), above.Texels(next));
       const auto [lowerA, lowerB] = row(below.Texels(at), below.Texels(next));
       return Rows{upperA, upperB, lowerA, lowerB};
@@ -511,16 +643,46 @@ struct BilinearSpans {
       const int start = V::FirstLane(V::Madd16(corner, rowColumn));
       checks.Texels(start, start + 3 * static_cast<std::size_t>(src.stride) + 3);
       const typename V::Block block(src.pixels + start, src.stride);
-      const auto [upperA, upperB] =
-          row(block.Texels(at), block.Texels(V::Add32(at, V::Set32(1))));
-      const auto [lowerA, lowerB] =
-          row(block.Texels(V::Add32(at, V::Set32(4))), block.Texels(V::Add32(at, V::Set32(5))));
-      return Rows{upperA, upperB, lowerA, lowerB};
+      return FromBlock(block, at, steps, row);
+    } else if constexpr (G == Gather::WideBlocks || G == Gather::FlatBlocks ||
+                         G == Gather::TallBlocks) {
+      // The block's corner is the least of the lanes' pairs on each axis, the
+      // pair of the least sample point (clamping keeps the order), moved
+      // inside the picture; every lane's pair then starts 0 to 6 texels right
+      // of and below it (WideBlockSpansFit; 0 to 2 on the block's short
+      // side), at texel `columns` row + column. Lanes past the row's end lie
+      // on the same line and fit as well. Worked out on the general
+      // registers, which the vector loops leave idle.
+      constexpr int columns = BlockColumns(), rows = 32 / columns * (G == Gather::WideBlocks ? 2 : 1);
+      const int column = static_cast<int>(std::clamp<i64>(uLeast >> 16, 0, src.w - columns));
+      const int line = static_cast<int>(std::clamp<i64>(vLeast >> 16, 0, src.h - rows));
+      const R at = V::Madd16(V::Sub16(first, V::Set32(line << 16 | column)), V::Set32(columns << 16 | 1));
+      const std::ptrdiff_t start = static_cast<std::ptrdiff_t>(line) * src.stride + column;
+      checks.Texels(start, start + (rows - 1) * static_cast<std::size_t>(src.stride) + columns - 1);
+      if constexpr (G == Gather::WideBlocks) {
+        const typename V::WideBlock block(src.pixels + start, src.stride);
+        return FromBlock(block, at, steps, row);
+      } else {
+        const typename V::template SmallBlock<columns> block(src.pixels + start, src.stride);
+        return FromBlock(block, at, steps, row);
+      }
+    } else if constexpr (V::kGathers) {
+      // Each pair's two texels in one gathered load, a register of the
+      // lanes of pixels a or b from each row.
+      const R at = V::Madd16(first, rowColumn);
+      checks.Pairs<V>(at);
+      const u32* below = src.pixels + src.stride;
+      auto pairs = [&](R p, R w) {
+        return Lerp16(V::Unpacklo8(p, zero), V::Unpackhi8(p, zero), w);
+      };
+      const auto a = V::PairIndices(at, 0), b = V::PairIndices(at, 2);
+      return Rows{pairs(V::GatherPairs(src.pixels, a), wa), pairs(V::GatherPairs(src.pixels, b), wb),
+                  pairs(V::GatherPairs(below, a), wa), pairs(V::GatherPairs(below, b), wb)};
     } else {
       alignas(64) std::uint32_t idx[V::kPixels];  // unsigned: no sign extension to address
       const R at = V::Madd16(first, rowColumn);
       V::Store(idx, at);
-      checks.Pairs<V>(at, idx);
+      checks.Pairs<V>(at);
       const u32* below = src.pixels + src.stride;
       // Pairs hold [left, left, right, right] of two lanes in each 128-bit part.
       auto pairs = [&](R p, R w) {

@@ -24,13 +24,17 @@ struct SpanKind {
   const char* name;
   bool avx512;
   Gather gather;
-  std::int64_t du, dv;  // Rows: unturned; Blocks: magnified far; Pairs: anything else
+  std::int64_t du, dv;  // Rows: unturned; Blocks: magnified far; WideBlocks (Flat,
+                        // Tall): magnified 2.5 times; Pairs: anything else
 };
 
 constexpr SpanKind kKinds[] = {
     {"sixteen wide, pairs", true, Gather::Pairs, 3 * kTexel, kTexel / 2},
     {"sixteen wide, blocks", true, Gather::Blocks, 2000, 1000},
     {"sixteen wide, rows", true, Gather::Rows, kTexel, 0},
+    {"sixteen wide, wide blocks", true, Gather::WideBlocks, 20000, -9000},
+    {"sixteen wide, flat blocks", true, Gather::FlatBlocks, 20000, 5000},
+    {"sixteen wide, tall blocks", true, Gather::TallBlocks, -4000, 21000},
     {"eight wide", false, Gather::Pairs, 3 * kTexel, kTexel / 2},
 };
 

@@ -6,6 +6,7 @@
 // length from 1 to 17, so that groups of pixels end at each possible place.
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 
 #include "kit_fixture.h"
 
@@ -21,6 +22,7 @@ constexpr PictureKind kPictures[] = {
     {"2x2", 2, 2, 0},      {"3x5 alpha", 3, 5, 1}, {"32x32 alpha", 32, 32, 1},
     {"17x4 holes", 17, 4, 2}, {"1x4", 1, 4, 1},    {"4x1", 4, 1, 0},
     {"4x4 alpha", 4, 4, 1},   {"6x9 holes", 6, 9, 2},    {"40x5 alpha", 40, 5, 1},
+    {"9x8 alpha", 9, 8, 1},
 };
 
 struct BlendKind {
@@ -31,8 +33,21 @@ struct BlendKind {
 constexpr BlendKind kBlends[] = {
     {0, 255, 255, 255, 255}, {1, 128, 255, 255, 255}, {2, 255, 255, 255, 255},
     {2, 200, 90, 200, 255},  {3, 255, 255, 128, 0},   {4, 255, 255, 255, 255},
-    {1, 255, 40, 80, 120},
+    {1, 255, 40, 80, 120},   {2, 100, 255, 255, 255}, {2, 255, 200, 60, 255},
 };
+
+// Picture p turned about its point (cx, cy) at every scale and angle, spread
+// over the screen and past its edges, every other one mirrored.
+void EveryScaleAndAngle(int p, int cx, int cy, std::initializer_list<double> scales,
+                        std::initializer_list<double> angles) {
+  int i = 0;
+  for (double s : scales)
+    for (double a : angles) {
+      const int x = (i * 131) % 700 - 30, y = (i * 71) % 540 - 30;
+      DrawImageRotatedAt(x, y, cx, cy, s, a, p, 1, i % 2);
+      ++i;
+    }
+}
 
 // Scenes of several draws of picture p, each a series that covers one kind of case.
 const std::vector<std::pair<const char*, std::function<void(int)>>>& Scenes() {
@@ -76,17 +91,15 @@ const std::vector<std::pair<const char*, std::function<void(int)>>>& Scenes() {
        }},
       {"magnified past a texel a group",  // the loops that hand out texels from blocks
        [](int p) {
-         const double scales[] = {15.0, 15.01, 16.0, 23.7, -17.0, 64.0};
-         const double angles[] = {0.0, kPi / 2, kPi / 4, 3.0, -0.2};
-         int i = 0;
-         for (double s : scales)
-           for (double a : angles) {
-             const int x = (i * 131) % 700 - 30, y = (i * 71) % 540 - 30;
-             DrawImageRotatedAt(x, y, 1, 2, s, a, p, 1, i % 2);
-             ++i;
-           }
+         EveryScaleAndAngle(p, 1, 2, {15.0, 15.01, 16.0, 23.7, -17.0, 64.0},
+                            {0.0, kPi / 2, kPi / 4, 3.0, -0.2});
          DrawImageStretched(40, 300, 600, 470, p, 1);
          DrawImageStretched(630, 20, 10, 290, p, 1);  // reversed both ways
+       }},
+      {"magnified 2.5 to 15 times",  // the loops that hand out texels from blocks of 8 x 8
+       [](int p) {
+         EveryScaleAndAngle(p, 2, 3, {2.5, 2.51, 3.3, 4.0, 7.9, 14.9, -5.2},
+                            {0.0, 0.3, kPi / 2, 2.0, -1.1, kPi});
        }},
       {"unturned, up to two texels a pixel",  // the loops that hand out texels from two rows
        [](int p) {
