@@ -340,6 +340,7 @@ void ReportChecksum(const DecodeJob& job, const std::string& path) {
 bool EnsureDecoded(Pixels& px) {
   if (px.broken) return false;
   if (!px.pending) return true;
+  const kit::detail::LoadSpan span;
   px.pending = false;
   DecodeJob& job = *px.job;
   if (px.task) {
@@ -556,6 +557,7 @@ void SettlePrepared() {
 
 std::shared_ptr<Pixels> ReadPicture(const char* path) {
   if (!path) return nullptr;
+  const kit::detail::LoadSpan span;
   auto px = std::make_shared<Pixels>();
   if (!kit::detail::ReadSharedAsset(path, &px->encoded, &px->hash) ||
       !ReadPngSize(px->encoded->data(), px->encoded->size(), &px->w, &px->h)) {
@@ -2013,6 +2015,7 @@ void PrepareImage(int image) {
 
 void PrepareImageFile(const char* path) {
   if (!path) return;
+  const kit::detail::LoadSpan span;
   SettlePrepared();
   auto px = std::make_shared<Pixels>();
   if (!kit::detail::ReadSharedAsset(path, &px->encoded, &px->hash) ||

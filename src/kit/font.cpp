@@ -209,6 +209,7 @@ void Font::Close() { Invalidate(); }
 
 Font::Faces* Font::Open() {
   if (faces_) return faces_.get();
+  const LoadSpan span;
   if (ahead_) {
     FinishAhead(*ahead_);
     ahead_.reset();

@@ -1,11 +1,14 @@
 #include "kit/work_ahead.h"
 
+#include "kit/kit_test.h"
+
 #include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -130,6 +133,7 @@ std::shared_ptr<AheadTask> WorkAhead(std::function<void()> work) {
 }
 
 void FinishAhead(AheadTask& task) {
+  const LoadSpan span;
   AheadPool* pool = Pool();
   if (pool->Workers() > 0 && pool->Mine()) return pool->Finish(task);
   // Alone: whatever no thread of this process has finished is done here, from
@@ -158,4 +162,34 @@ int AheadWorkers() {
   return pool->Mine() ? pool->Workers() : 0;
 }
 
+namespace {
+
+thread_local int t_loadDepth = 0;
+std::atomic<long long> g_loadWorkNs{0};
+
+long long NowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+LoadSpan::LoadSpan() {
+  if (t_loadDepth++ == 0) startNs_ = NowNs();
+}
+
+LoadSpan::~LoadSpan() {
+  --t_loadDepth;
+  if (startNs_ >= 0) g_loadWorkNs.fetch_add(NowNs() - startNs_, std::memory_order_relaxed);
+}
+
 }  // namespace kit::detail
+
+namespace kit::test {
+
+double LoadWorkMs() {
+  return static_cast<double>(kit::detail::g_loadWorkNs.load(std::memory_order_relaxed)) / 1e6;
+}
+
+}  // namespace kit::test

@@ -31,4 +31,19 @@ bool AheadDone(AheadTask& task);
 // The worker threads running (0 when everything is done on demand).
 int AheadWorkers();
 
+// Marks the main thread's loading work while it lives (reading an asset file,
+// decoding what no worker had ready, waiting for a worker that has it in
+// hand), which kit::test::LoadWorkMs adds up. Spans may nest: the outermost
+// counts.
+class LoadSpan {
+ public:
+  LoadSpan();
+  ~LoadSpan();
+  LoadSpan(const LoadSpan&) = delete;
+  LoadSpan& operator=(const LoadSpan&) = delete;
+
+ private:
+  long long startNs_ = -1;  // -1 inside another span
+};
+
 }  // namespace kit::detail
