@@ -108,7 +108,8 @@ class Player {
     const double load = kit::test::LoadWorkMs() - l0 + pendingLoad_;
     pendingWall_ = pendingCpu_ = pendingMain_ = pendingLoad_ = 0;
     if (paced_) {  // the rest of the frame's 1/60 s, as the game waits in PresentScreen
-      const double left = w0 + 1000.0 / 60 - WallMs();
+      if (const double spare = w0 + kFrameMs - 1 - WallMs(); spare > 0) kit::test::UseSpareTime(spare);
+      const double left = w0 + kFrameMs - WallMs();
       if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
     }
     Change& c = changes_.back();

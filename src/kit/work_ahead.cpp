@@ -32,10 +32,12 @@ constexpr int kMostWorkers = 3;
 
 class AheadPool {
  public:
-  explicit AheadPool(int workers) : owner_(getpid()) {
+  AheadPool(int workers, bool spare) : owner_(getpid()), spare_(spare) {
     for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { Work(); });
   }
   int Workers() const { return static_cast<int>(threads_.size()); }
+  // Whether sized work waits for the frames' spare time (one core).
+  bool Spare() const { return spare_; }
   // False in a child forked after the pool started: the threads, and whatever
   // held the pool's lock at the fork, live in the parent only.
   bool Mine() const { return getpid() == owner_; }
@@ -99,38 +101,101 @@ class AheadPool {
   }
 
   pid_t owner_;
+  bool spare_;
   std::mutex mutex_;
   std::condition_variable wake_, done_;
   std::deque<std::shared_ptr<AheadTask>> queue_;
   std::vector<std::thread> threads_;
 };
 
-// VORRENDAL_DECODE_THREADS sets the workers (0: everything on demand).
+// VORRENDAL_DECODE_THREADS sets the workers (0: everything on demand, with no
+// spare-time work either).
 // Made on first use and never destroyed: its threads wait for work until the
 // process ends, and a forked child, which has none of them, must not join
 // them on its way out.
 AheadPool* Pool() {
   static AheadPool* pool = [] {
     if (const char* v = std::getenv("VORRENDAL_DECODE_THREADS"); v && *v) {
-      return new AheadPool(std::clamp(std::atoi(v), 0, 8));
+      return new AheadPool(std::clamp(std::atoi(v), 0, 8), false);
     }
     cpu_set_t cores;
     const int n = sched_getaffinity(0, sizeof cores, &cores) == 0
                       ? CPU_COUNT(&cores)
                       : static_cast<int>(std::thread::hardware_concurrency());
-    return new AheadPool(std::clamp(n - 1, 0, kMostWorkers));
+    const int workers = std::clamp(n - 1, 0, kMostWorkers);
+    return new AheadPool(workers, workers == 0);
   }();
   return pool;
 }
 
+// Work waiting for spare time, on the main thread only. A piece nobody wants
+// any more (its picture released) drops out by itself.
+struct SparePiece {
+  std::weak_ptr<AheadTask> task;
+  std::size_t pixels = 0;
+};
+std::deque<SparePiece> g_spare;
+constexpr std::size_t kMostSpare = 256;
+bool g_spareAlways = false;
+// What a pixel's decoding is expected to cost: a slow guess until a piece
+// has run, then the last piece's speed with a margin.
+constexpr double kFirstGuessNsPerPixel = 40.0;
+constexpr double kSpareMargin = 1.5;
+// A piece too quick for the clock to see is not taken for free.
+constexpr double kLeastNsPerPixel = 1.0;
+double g_nsPerPixel = kFirstGuessNsPerPixel;
+
+double NsBetween(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
+  return std::chrono::duration<double, std::nano>(b - a).count();
+}
+
+// Runs a piece on this thread, as FinishAhead does alone.
+void RunHere(AheadTask& task) {
+  task.state.store(AheadTask::Running, std::memory_order_relaxed);
+  task.work();
+  task.work = nullptr;
+  task.state.store(AheadTask::Done, std::memory_order_release);
+}
+
 }  // namespace
 
-std::shared_ptr<AheadTask> WorkAhead(std::function<void()> work) {
+std::shared_ptr<AheadTask> WorkAhead(std::function<void()> work, std::size_t pixels) {
   auto task = std::make_shared<AheadTask>(std::move(work));
   AheadPool* pool = Pool();
-  if (pool->Workers() > 0 && pool->Mine()) pool->Push(task);
+  if (!pool->Mine()) return task;
+  if (pixels > 0 && (pool->Spare() || g_spareAlways)) {
+    // Without frame pacing (no window) nothing spends spare time: the oldest
+    // pieces make room, to be done on demand.
+    if (g_spare.size() == kMostSpare) g_spare.pop_front();
+    g_spare.push_back(SparePiece{task, pixels});
+  } else if (pool->Workers() > 0) {
+    pool->Push(task);
+  }
   return task;
 }
+
+int UseSpareTime(std::chrono::steady_clock::time_point deadline) {
+  using Clock = std::chrono::steady_clock;
+  int ran = 0;
+  while (!g_spare.empty()) {
+    const std::shared_ptr<AheadTask> task = g_spare.front().task.lock();
+    const std::size_t pixels = g_spare.front().pixels;
+    if (!task || task->state.load(std::memory_order_acquire) != AheadTask::Queued) {
+      g_spare.pop_front();
+      continue;
+    }
+    const Clock::time_point start = Clock::now();
+    if (g_nsPerPixel * static_cast<double>(pixels) > NsBetween(start, deadline)) break;
+    g_spare.pop_front();
+    RunHere(*task);
+    g_nsPerPixel = std::max(kLeastNsPerPixel, kSpareMargin * NsBetween(start, Clock::now()) /
+                                                  static_cast<double>(pixels));
+    ++ran;
+  }
+  return ran;
+}
+
+void KeepForSpareTime(bool on) { g_spareAlways = on; }
 
 void FinishAhead(AheadTask& task) {
   const LoadSpan span;
@@ -140,9 +205,7 @@ void FinishAhead(AheadTask& task) {
   // the start (a worker of the parent may have been half-way through it).
   const int s = task.state.load(std::memory_order_acquire);
   if (s == AheadTask::Done || s == AheadTask::Cancelled) return;
-  task.work();
-  task.work = nullptr;
-  task.state.store(AheadTask::Done, std::memory_order_release);
+  RunHere(task);
 }
 
 void CancelAhead(AheadTask& task) {
@@ -187,6 +250,12 @@ LoadSpan::~LoadSpan() {
 }  // namespace kit::detail
 
 namespace kit::test {
+
+int UseSpareTime(double ms) {
+  const auto span = std::chrono::duration<double, std::milli>(ms);
+  return kit::detail::UseSpareTime(std::chrono::steady_clock::now() +
+                                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(span));
+}
 
 double LoadWorkMs() {
   return static_cast<double>(kit::detail::g_loadWorkNs.load(std::memory_order_relaxed)) / 1e6;

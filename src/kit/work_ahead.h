@@ -5,6 +5,8 @@
 // result is the same whichever thread does it and nothing is ever skipped.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -15,7 +17,21 @@ class AheadTask;
 // Queues `work` for the workers (started on first use: one fewer than the
 // cores the process may run on, at most three; none on one core, and none in
 // a process forked after they started, where Finish does every piece itself).
-std::shared_ptr<AheadTask> WorkAhead(std::function<void()> work);
+// On one core, work that says its size (`pixels`, a picture's decoding) waits
+// for the spare time of the frames instead: see UseSpareTime.
+std::shared_ptr<AheadTask> WorkAhead(std::function<void()> work, std::size_t pixels = 0);
+
+// Runs work kept for spare time, oldest first, while the next piece is
+// expected to end before `deadline` (by its pixels, at the speed the last
+// piece ran at, or a slow guess before the first); returns how many ran. A
+// frame's pacing calls it before it waits for the next tick, so that on one
+// core a scene's pictures decode in the frames of the cover or fade before
+// it. Whatever has not run by the time it is wanted runs then, as on demand.
+int UseSpareTime(std::chrono::steady_clock::time_point deadline);
+
+// For tests: sized work waits for spare time even where there are workers
+// (the work already queued stays queued).
+void KeepForSpareTime(bool on);
 
 // Returns once the task's work has run, running it here if no worker has
 // started it; what it wrote is then visible to the caller. A cancelled task
