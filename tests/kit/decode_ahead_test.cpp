@@ -249,7 +249,8 @@ TEST(WorkAhead, SpareTimeRunsWhatFitsOldestFirstAndLeavesTheRestToWhoeverWantsIt
   const auto a = piece(0, 100), b = piece(1, 100), c = piece(2, 100);
   const auto huge = piece(3, std::size_t{1} << 50);  // days of work at any speed
   const auto after = piece(4, 100);
-  const auto unsized = kit::detail::WorkAhead([&order] { order.push_back(5); });  // not for spare time
+  std::atomic<int> unsizedRuns{0};  // not for spare time: a worker's, or whoever wants it
+  const auto unsized = kit::detail::WorkAhead([&unsizedRuns] { unsizedRuns.fetch_add(1); });
   kit::detail::CancelAhead(*b);
   EXPECT_EQ(kit::detail::UseSpareTime(Clock::now() - std::chrono::seconds(1)), 0);
   EXPECT_TRUE(order.empty());
@@ -258,8 +259,9 @@ TEST(WorkAhead, SpareTimeRunsWhatFitsOldestFirstAndLeavesTheRestToWhoeverWantsIt
   EXPECT_EQ(order, (std::vector<int>{0, 2}));
   kit::detail::FinishAhead(*huge);  // wanted: it runs here, whatever it costs
   kit::detail::FinishAhead(*unsized);
+  EXPECT_EQ(unsizedRuns.load(), 1);
   EXPECT_EQ(kit::detail::UseSpareTime(Clock::now() + std::chrono::seconds(10)), 1);
-  EXPECT_EQ(order, (std::vector<int>{0, 2, 3, 5, 4}));
+  EXPECT_EQ(order, (std::vector<int>{0, 2, 3, 4}));
   for (const auto& t : {a, c, huge, after, unsized}) EXPECT_TRUE(kit::detail::AheadDone(*t));
   EXPECT_FALSE(kit::detail::AheadDone(*b));
   kit::detail::KeepForSpareTime(false);
