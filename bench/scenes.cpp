@@ -1,8 +1,8 @@
 // What the player feels of each scene change: the real game's scenes run
 // frame by frame through the main loop (headless, each frame drawn as a
 // window would show it), from the start to the title, into the town, each
-// facility and back, floors 1 to 12 and back (through the gate, or loaded at
-// full cover as the stairs load them; first entry and again), a battle and
+// facility and back, floors 1 to 12 and back (through the gate, or by the
+// stairs: first entry and again), a battle and
 // back, and the camp menu. Each change's frames are
 // timed in wall time and in the process's CPU time (every thread: the
 // render bands and the picture decoders count) and the main thread's CPU
@@ -218,8 +218,9 @@ void Play(const Scenes& s, Player& p) {
   p.CampMenu("town");
 
   // Through the gate (floor 1 and every restart point, all made open), and
-  // the floors no restart point leads to as the stairs reach them: loaded at
-  // full cover, with nothing decoded ahead.
+  // the floors no restart point leads to as the stairs reach them: prepared
+  // at the stairs' choice and loaded once the cover has closed, its frames
+  // later (the town's idle frames stand for the floor's under the cover).
   for (int id = 2; id <= 10; ++id) {
     if (const RestartPoint* r = FindRestartPoint(id)) s.eventList->eventState[r->relayEvent] = EventDone;
   }
@@ -235,6 +236,8 @@ void Play(const Scenes& s, Player& p) {
   };
   auto byStairs = [&](int floor, const std::string& name) {
     p.Begin(name);
+    p.Between([&] { s.dungeon->PrepareFloor(floor); });
+    p.Frames(kCoverFrames);
     s.system->transitionMode = TransitionCover;
     s.system->transitionFrame = kCoverFrames;
     p.Between([&] {
@@ -285,7 +288,7 @@ void Play(const Scenes& s, Player& p) {
       leave("floor " + std::to_string(floor) + " -> town" + again);
     }
     for (int floor : kStairsFloors) {
-      byStairs(floor, "floor " + std::to_string(floor) + " at full cover" + again);
+      byStairs(floor, "town -> floor " + std::to_string(floor) + " by the stairs" + again);
       settleArrival(floor);
       leave("floor " + std::to_string(floor) + " -> town" + again);
     }
