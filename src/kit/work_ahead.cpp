@@ -177,16 +177,20 @@ std::shared_ptr<AheadTask> WorkAhead(std::function<void()> work, std::size_t pix
 int UseSpareTime(std::chrono::steady_clock::time_point deadline) {
   using Clock = std::chrono::steady_clock;
   int ran = 0;
-  while (!g_spare.empty()) {
-    const std::shared_ptr<AheadTask> task = g_spare.front().task.lock();
-    const std::size_t pixels = g_spare.front().pixels;
-    if (!task || task->state.load(std::memory_order_acquire) != AheadTask::Queued) {
-      g_spare.pop_front();
-      continue;
-    }
+  for (;;) {
+    std::erase_if(g_spare, [](const SparePiece& p) {
+      const std::shared_ptr<AheadTask> task = p.task.lock();
+      return !task || task->state.load(std::memory_order_acquire) != AheadTask::Queued;
+    });
     const Clock::time_point start = Clock::now();
-    if (g_nsPerPixel * static_cast<double>(pixels) > NsBetween(start, deadline)) break;
-    g_spare.pop_front();
+    const double left = NsBetween(start, deadline);
+    const auto fits = std::find_if(g_spare.begin(), g_spare.end(), [left](const SparePiece& p) {
+      return g_nsPerPixel * static_cast<double>(p.pixels) <= left;
+    });
+    if (fits == g_spare.end()) break;
+    const std::shared_ptr<AheadTask> task = fits->task.lock();
+    const std::size_t pixels = fits->pixels;
+    g_spare.erase(fits);
     RunHere(*task);
     g_nsPerPixel = std::max(kLeastNsPerPixel, kSpareMargin * NsBetween(start, Clock::now()) /
                                                   static_cast<double>(pixels));

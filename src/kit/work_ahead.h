@@ -21,9 +21,9 @@ class AheadTask;
 // for the spare time of the frames instead: see UseSpareTime.
 std::shared_ptr<AheadTask> WorkAhead(std::function<void()> work, std::size_t pixels = 0);
 
-// Runs work kept for spare time, oldest first, while the next piece is
-// expected to end before `deadline` (by its pixels, at the speed the last
-// piece ran at, or a slow guess before the first); returns how many ran. A
+// Runs work kept for spare time while a piece is expected to end before
+// `deadline` (by its pixels, at the speed the last piece ran at, or a slow
+// guess before the first), the oldest of those first; returns how many ran. A
 // frame's pacing calls it before it waits for the next tick, so that on one
 // core a scene's pictures decode in the frames of the cover or fade before
 // it. Whatever has not run by the time it is wanted runs then, as on demand.

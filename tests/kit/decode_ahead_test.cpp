@@ -254,14 +254,14 @@ TEST(WorkAhead, SpareTimeRunsWhatFitsOldestFirstAndLeavesTheRestToWhoeverWantsIt
   kit::detail::CancelAhead(*b);
   EXPECT_EQ(kit::detail::UseSpareTime(Clock::now() - std::chrono::seconds(1)), 0);
   EXPECT_TRUE(order.empty());
-  // The huge piece stops the run: what was queued after it waits too.
-  EXPECT_EQ(kit::detail::UseSpareTime(Clock::now() + std::chrono::seconds(10)), 2);
-  EXPECT_EQ(order, (std::vector<int>{0, 2}));
+  // The huge piece never fits: the ones after it that do are not held up.
+  EXPECT_EQ(kit::detail::UseSpareTime(Clock::now() + std::chrono::seconds(10)), 3);
+  EXPECT_EQ(order, (std::vector<int>{0, 2, 4}));
+  EXPECT_EQ(kit::detail::UseSpareTime(Clock::now() + std::chrono::seconds(10)), 0);
   kit::detail::FinishAhead(*huge);  // wanted: it runs here, whatever it costs
   kit::detail::FinishAhead(*unsized);
   EXPECT_EQ(unsizedRuns.load(), 1);
-  EXPECT_EQ(kit::detail::UseSpareTime(Clock::now() + std::chrono::seconds(10)), 1);
-  EXPECT_EQ(order, (std::vector<int>{0, 2, 3, 4}));
+  EXPECT_EQ(order, (std::vector<int>{0, 2, 4, 3}));
   for (const auto& t : {a, c, huge, after, unsized}) EXPECT_TRUE(kit::detail::AheadDone(*t));
   EXPECT_FALSE(kit::detail::AheadDone(*b));
   kit::detail::KeepForSpareTime(false);
