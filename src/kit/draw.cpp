@@ -326,7 +326,7 @@ void HoldEncoded(Pixels& px) {
 void DecodeAhead(Pixels& px) {
   if (!px.pending || px.task) return;
   px.task = kit::detail::WorkAhead([job = px.job] { job->Run(); },
-                                   static_cast<std::size_t>(px.w) * static_cast<std::size_t>(px.h));
+                                   {.pixels = static_cast<std::size_t>(px.w) * static_cast<std::size_t>(px.h)});
 }
 
 void ReportChecksum(const DecodeJob& job, const std::string& path) {

@@ -132,7 +132,7 @@ AheadPool* Pool() {
 // any more (its picture released) drops out by itself.
 struct SparePiece {
   std::weak_ptr<AheadTask> task;
-  std::size_t pixels = 0;
+  AheadCost cost;
 };
 std::deque<SparePiece> g_spare;
 constexpr std::size_t kMostSpare = 256;
@@ -149,6 +149,11 @@ double NsBetween(std::chrono::steady_clock::time_point a, std::chrono::steady_cl
   return std::chrono::duration<double, std::nano>(b - a).count();
 }
 
+double ExpectedNs(const AheadCost& cost) {
+  if (cost.pixels > 0) return g_nsPerPixel * static_cast<double>(cost.pixels);
+  return static_cast<double>(cost.guess.count());
+}
+
 // Runs a piece on this thread, as FinishAhead does alone.
 void RunHere(AheadTask& task) {
   task.state.store(AheadTask::Running, std::memory_order_relaxed);
@@ -159,15 +164,15 @@ void RunHere(AheadTask& task) {
 
 }  // namespace
 
-std::shared_ptr<AheadTask> WorkAhead(std::function<void()> work, std::size_t pixels) {
+std::shared_ptr<AheadTask> WorkAhead(std::function<void()> work, AheadCost cost) {
   auto task = std::make_shared<AheadTask>(std::move(work));
   AheadPool* pool = Pool();
   if (!pool->Mine()) return task;
-  if (pixels > 0 && (pool->Spare() || g_spareAlways)) {
+  if ((cost.pixels > 0 || cost.guess.count() > 0) && (pool->Spare() || g_spareAlways)) {
     // Without frame pacing (no window) nothing spends spare time: the oldest
     // pieces make room, to be done on demand.
     if (g_spare.size() == kMostSpare) g_spare.pop_front();
-    g_spare.push_back(SparePiece{task, pixels});
+    g_spare.push_back(SparePiece{task, cost});
   } else if (pool->Workers() > 0) {
     pool->Push(task);
   }
@@ -184,16 +189,17 @@ int UseSpareTime(std::chrono::steady_clock::time_point deadline) {
     });
     const Clock::time_point start = Clock::now();
     const double left = NsBetween(start, deadline);
-    const auto fits = std::find_if(g_spare.begin(), g_spare.end(), [left](const SparePiece& p) {
-      return g_nsPerPixel * static_cast<double>(p.pixels) <= left;
-    });
+    const auto fits = std::find_if(g_spare.begin(), g_spare.end(),
+                                   [left](const SparePiece& p) { return ExpectedNs(p.cost) <= left; });
     if (fits == g_spare.end()) break;
     const std::shared_ptr<AheadTask> task = fits->task.lock();
-    const std::size_t pixels = fits->pixels;
+    const std::size_t pixels = fits->cost.pixels;
     g_spare.erase(fits);
     RunHere(*task);
-    g_nsPerPixel = std::max(kLeastNsPerPixel, kSpareMargin * NsBetween(start, Clock::now()) /
-                                                  static_cast<double>(pixels));
+    if (pixels > 0) {
+      g_nsPerPixel = std::max(kLeastNsPerPixel, kSpareMargin * NsBetween(start, Clock::now()) /
+                                                    static_cast<double>(pixels));
+    }
     ++ran;
   }
   return ran;

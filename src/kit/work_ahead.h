@@ -17,19 +17,24 @@ class AheadTask;
 // Queues `work` for the workers (started on first use: one fewer than the
 // cores the process may run on, at most three; none on one core, and none in
 // a process forked after they started, where Finish does every piece itself).
-// On one core, work that says its size (`pixels`, a picture's decoding) waits
-// for the spare time of the frames instead: see UseSpareTime.
-std::shared_ptr<AheadTask> WorkAhead(std::function<void()> work, std::size_t pixels = 0);
+// On one core, work that says what it costs waits for the spare time of the
+// frames instead: see UseSpareTime.
+struct AheadCost {
+  std::size_t pixels = 0;            // a picture's decoding: at the speed pictures decode at
+  std::chrono::nanoseconds guess{};  // anything else: a fixed guess
+};
+std::shared_ptr<AheadTask> WorkAhead(std::function<void()> work, AheadCost cost = {});
 
 // Runs work kept for spare time while a piece is expected to end before
-// `deadline` (by its pixels, at the speed the last piece ran at, or a slow
-// guess before the first), the oldest of those first; returns how many ran. A
+// `deadline` (a picture by its pixels, at the speed the last picture decoded
+// at, or a slow guess before the first; anything else by its own guess), the
+// oldest of those first; returns how many ran. A
 // frame's pacing calls it before it waits for the next tick, so that on one
 // core a scene's pictures decode in the frames of the cover or fade before
 // it. Whatever has not run by the time it is wanted runs then, as on demand.
 int UseSpareTime(std::chrono::steady_clock::time_point deadline);
 
-// For tests: sized work waits for spare time even where there are workers
+// For tests: costed work waits for spare time even where there are workers
 // (the work already queued stays queued).
 void KeepForSpareTime(bool on);
 

@@ -243,7 +243,7 @@ TEST(WorkAhead, SpareTimeRunsWhatFitsOldestFirstAndLeavesTheRestToWhoeverWantsIt
   kit::detail::KeepForSpareTime(true);
   std::vector<int> order;
   auto piece = [&order](int i, std::size_t pixels) {
-    return kit::detail::WorkAhead([&order, i] { order.push_back(i); }, pixels);
+    return kit::detail::WorkAhead([&order, i] { order.push_back(i); }, {.pixels = pixels});
   };
   using Clock = std::chrono::steady_clock;
   const auto a = piece(0, 100), b = piece(1, 100), c = piece(2, 100);
@@ -262,6 +262,13 @@ TEST(WorkAhead, SpareTimeRunsWhatFitsOldestFirstAndLeavesTheRestToWhoeverWantsIt
   kit::detail::FinishAhead(*unsized);
   EXPECT_EQ(unsizedRuns.load(), 1);
   EXPECT_EQ(order, (std::vector<int>{0, 2, 4, 3}));
+  // Work that is not a picture goes by its own guess.
+  const auto hour = kit::detail::WorkAhead([&order] { order.push_back(6); }, {.guess = std::chrono::hours(1)});
+  const auto quick = kit::detail::WorkAhead([&order] { order.push_back(7); }, {.guess = std::chrono::microseconds(1)});
+  EXPECT_EQ(kit::detail::UseSpareTime(Clock::now() + std::chrono::seconds(10)), 1);
+  EXPECT_EQ(order, (std::vector<int>{0, 2, 4, 3, 7}));
+  EXPECT_TRUE(kit::detail::AheadDone(*quick));
+  kit::detail::CancelAhead(*hour);
   for (const auto& t : {a, c, huge, after, unsized}) EXPECT_TRUE(kit::detail::AheadDone(*t));
   EXPECT_FALSE(kit::detail::AheadDone(*b));
   kit::detail::KeepForSpareTime(false);
