@@ -137,20 +137,27 @@ struct SparePiece {
 std::deque<SparePiece> g_spare;
 constexpr std::size_t kMostSpare = 256;
 bool g_spareAlways = false;
-// What a pixel's decoding is expected to cost: a slow guess until a piece
-// has run, then the last piece's speed with a margin.
+// What a pixel's decoding is expected to cost: a slow guess until a picture
+// has run, then the best speed seen with a margin. The best, as a run slowed
+// by a busy host would keep every large picture out for good, and nothing
+// would run to say otherwise; and only pictures of some size teach it, as a
+// small one's cost is mostly what any decode costs.
 constexpr double kFirstGuessNsPerPixel = 40.0;
 constexpr double kSpareMargin = 1.5;
+constexpr std::size_t kLeastTeachingPixels = 128 * 128;
 // A piece too quick for the clock to see is not taken for free.
 constexpr double kLeastNsPerPixel = 1.0;
-double g_nsPerPixel = kFirstGuessNsPerPixel;
+double g_bestNsPerPixel = 0.0;  // 0: no picture has taught it yet
 
 double NsBetween(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
   return std::chrono::duration<double, std::nano>(b - a).count();
 }
 
 double ExpectedNs(const AheadCost& cost) {
-  if (cost.pixels > 0) return g_nsPerPixel * static_cast<double>(cost.pixels);
+  if (cost.pixels > 0) {
+    const double perPixel = g_bestNsPerPixel > 0 ? kSpareMargin * g_bestNsPerPixel : kFirstGuessNsPerPixel;
+    return perPixel * static_cast<double>(cost.pixels);
+  }
   return static_cast<double>(cost.guess.count());
 }
 
@@ -196,9 +203,10 @@ int UseSpareTime(std::chrono::steady_clock::time_point deadline) {
     const std::size_t pixels = fits->cost.pixels;
     g_spare.erase(fits);
     RunHere(*task);
-    if (pixels > 0) {
-      g_nsPerPixel = std::max(kLeastNsPerPixel, kSpareMargin * NsBetween(start, Clock::now()) /
-                                                    static_cast<double>(pixels));
+    if (pixels >= kLeastTeachingPixels) {
+      const double perPixel =
+          std::max(kLeastNsPerPixel, NsBetween(start, Clock::now()) / static_cast<double>(pixels));
+      g_bestNsPerPixel = g_bestNsPerPixel > 0 ? std::min(g_bestNsPerPixel, perPixel) : perPixel;
     }
     ++ran;
   }
