@@ -1,13 +1,16 @@
 // What the player feels of each scene change: the real game's scenes run
 // frame by frame through the main loop (headless, each frame drawn as a
 // window would show it), from the start to the title, into the town, each
-// facility and back, floors 1 to 12 and back (through the gate, or loaded at
-// full cover as the stairs load them; first entry and again), a battle and
+// facility and back, floors 1 to 12 and back (through the gate, or by the
+// stairs: first entry and again), a battle and
 // back, and the camp menu. Each change's frames are
 // timed in wall time and in the process's CPU time (every thread: the
 // render bands and the picture decoders count) and the main thread's CPU
 // time, and the worst frame (by wall time) of each change is listed; a load the game does between two frames counts in the
-// frame after it.
+// frame after it. Beside them, the frame of each change whose loads (reading
+// files, decoding what no worker had ready, waiting for one) took the most
+// wall time, and that time: what the change's loads cost it apart from the
+// drawing, which on a busy host is the steadier figure.
 //
 // Run from the build folder after scripts/game-folder:
 //   cd build && taskset -c 2-4 bench/bench_scenes
@@ -54,6 +57,7 @@ double WallMs() {
 }
 
 constexpr int kCoverFrames = 36;
+constexpr double kFrameMs = 1000.0 / 60;
 
 struct Change {
   std::string name;
@@ -64,6 +68,8 @@ struct Change {
   // wall time of a frame waits for cores, its main thread's CPU does not.
   double mostMain = 0;
   int mostMainAt = 0;
+  double mostLoad = 0;  // kit::test::LoadWorkMs of the frame
+  int mostLoadAt = 0;
 };
 
 class Player {
@@ -85,22 +91,25 @@ class Player {
   // Work the game does inside a frame, done by the bench between frames.
   template <typename F>
   void Between(F&& work) {
-    const double w0 = WallMs(), c0 = CpuMs(), m0 = ThreadMs();
+    const double w0 = WallMs(), c0 = CpuMs(), m0 = ThreadMs(), l0 = kit::test::LoadWorkMs();
     work();
     pendingWall_ += WallMs() - w0;
     pendingCpu_ += CpuMs() - c0;
     pendingMain_ += ThreadMs() - m0;
+    pendingLoad_ += kit::test::LoadWorkMs() - l0;
   }
   bool Frame(int bits = 0) {
     kit::test::SetInput(bits);
-    const double w0 = WallMs(), c0 = CpuMs(), m0 = ThreadMs();
+    const double w0 = WallMs(), c0 = CpuMs(), m0 = ThreadMs(), l0 = kit::test::LoadWorkMs();
     const int go = RunFrame(s_);
     kit::test::BackScreen();  // drawn, as the window shows every frame
     const double wall = WallMs() - w0 + pendingWall_, cpu = CpuMs() - c0 + pendingCpu_;
     const double main = ThreadMs() - m0 + pendingMain_;
-    pendingWall_ = pendingCpu_ = pendingMain_ = 0;
+    const double load = kit::test::LoadWorkMs() - l0 + pendingLoad_;
+    pendingWall_ = pendingCpu_ = pendingMain_ = pendingLoad_ = 0;
     if (paced_) {  // the rest of the frame's 1/60 s, as the game waits in PresentScreen
-      const double left = w0 + 1000.0 / 60 - WallMs();
+      if (const double spare = w0 + kFrameMs - 1 - WallMs(); spare > 0) kit::test::UseSpareTime(spare);
+      const double left = w0 + kFrameMs - WallMs();
       if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
     }
     Change& c = changes_.back();
@@ -113,6 +122,10 @@ class Player {
     if (main > c.mostMain) {
       c.mostMain = main;
       c.mostMainAt = c.frames;
+    }
+    if (load > c.mostLoad) {
+      c.mostLoad = load;
+      c.mostLoadAt = c.frames;
     }
     ++c.frames;
     return go == 1;
@@ -155,12 +168,13 @@ class Player {
   }
 
   void Report() const {
-    std::printf("%-38s %6s %16s %8s %8s %16s\n", "scene change", "frames", "worst wall ms", "its CPU",
-                "main's", "most main CPU");
+    std::printf("%-38s %6s %16s %8s %8s %16s %16s\n", "scene change", "frames", "worst wall ms", "its CPU",
+                "main's", "most main CPU", "most load wall");
     for (const Change& c : changes_) {
-      std::printf("%-38s %6d %7.1f (#%4d) %8.1f %8.1f %7.1f (#%4d)%s%s\n", c.name.c_str(), c.frames,
-                  c.worstWall, c.worstAt, c.worstCpu, c.worstMain, c.mostMain, c.mostMainAt,
-                  c.worstWall > 33.0 ? "   over 33 ms" : "", c.mostMain > 33.0 ? " (main too)" : "");
+      std::printf("%-38s %6d %7.1f (#%4d) %8.1f %8.1f %7.1f (#%4d) %7.1f (#%4d)%s%s\n", c.name.c_str(),
+                  c.frames, c.worstWall, c.worstAt, c.worstCpu, c.worstMain, c.mostMain, c.mostMainAt,
+                  c.mostLoad, c.mostLoadAt, c.worstWall > kFrameMs ? "   over a frame" : "",
+                  c.mostMain > kFrameMs ? " (main too)" : "");
     }
   }
 
@@ -171,7 +185,7 @@ class Player {
     return v && *v && std::strcmp(v, "0") != 0;
   }();
   std::vector<Change> changes_;
-  double pendingWall_ = 0, pendingCpu_ = 0, pendingMain_ = 0;
+  double pendingWall_ = 0, pendingCpu_ = 0, pendingMain_ = 0, pendingLoad_ = 0;
 };
 
 
@@ -204,8 +218,9 @@ void Play(const Scenes& s, Player& p) {
   p.CampMenu("town");
 
   // Through the gate (floor 1 and every restart point, all made open), and
-  // the floors no restart point leads to as the stairs reach them: loaded at
-  // full cover, with nothing decoded ahead.
+  // the floors no restart point leads to as the stairs reach them: prepared
+  // at the stairs' choice and loaded once the cover has closed, its frames
+  // later (the town's idle frames stand for the floor's under the cover).
   for (int id = 2; id <= 10; ++id) {
     if (const RestartPoint* r = FindRestartPoint(id)) s.eventList->eventState[r->relayEvent] = EventDone;
   }
@@ -221,6 +236,8 @@ void Play(const Scenes& s, Player& p) {
   };
   auto byStairs = [&](int floor, const std::string& name) {
     p.Begin(name);
+    p.Between([&] { s.dungeon->PrepareFloor(floor); });
+    p.Frames(kCoverFrames);
     s.system->transitionMode = TransitionCover;
     s.system->transitionFrame = kCoverFrames;
     p.Between([&] {
@@ -271,7 +288,7 @@ void Play(const Scenes& s, Player& p) {
       leave("floor " + std::to_string(floor) + " -> town" + again);
     }
     for (int floor : kStairsFloors) {
-      byStairs(floor, "floor " + std::to_string(floor) + " at full cover" + again);
+      byStairs(floor, "town -> floor " + std::to_string(floor) + " by the stairs" + again);
       settleArrival(floor);
       leave("floor " + std::to_string(floor) + " -> town" + again);
     }

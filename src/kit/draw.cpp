@@ -326,7 +326,8 @@ void HoldEncoded(Pixels& px) {
 // workers.
 void DecodeAhead(Pixels& px) {
   if (!px.pending || px.task) return;
-  px.task = kit::detail::WorkAhead([job = px.job] { job->Run(); });
+  px.task = kit::detail::WorkAhead([job = px.job] { job->Run(); },
+                                   {.pixels = static_cast<std::size_t>(px.w) * static_cast<std::size_t>(px.h)});
 }
 
 void ReportChecksum(const DecodeJob& job, const std::string& path) {
@@ -341,6 +342,7 @@ void ReportChecksum(const DecodeJob& job, const std::string& path) {
 bool EnsureDecoded(Pixels& px) {
   if (px.broken) return false;
   if (!px.pending) return true;
+  const kit::detail::LoadSpan span;
   px.pending = false;
   DecodeJob& job = *px.job;
   if (px.task) {
@@ -557,6 +559,7 @@ void SettlePrepared() {
 
 std::shared_ptr<Pixels> ReadPicture(const char* path) {
   if (!path) return nullptr;
+  const kit::detail::LoadSpan span;
   auto px = std::make_shared<Pixels>();
   if (!kit::detail::ReadSharedAsset(path, &px->encoded, &px->hash) ||
       !ReadPngSize(px->encoded->data(), px->encoded->size(), &px->w, &px->h)) {
@@ -2035,6 +2038,7 @@ void PrepareImage(int image) {
 
 void PrepareImageFile(const char* path) {
   if (!path) return;
+  const kit::detail::LoadSpan span;
   SettlePrepared();
   auto px = std::make_shared<Pixels>();
   if (!kit::detail::ReadSharedAsset(path, &px->encoded, &px->hash) ||

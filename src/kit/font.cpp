@@ -6,6 +6,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <unordered_map>
 
@@ -22,6 +23,9 @@ constexpr const char* kPreferredFamilies[] = {"MotoyaLMaru", "IPAGothic"};
 constexpr int kMaxFallbacks = 16;
 constexpr int kDefaultSize = 16;
 constexpr int kMaxSize = 256;
+// What opening the faces is taken to cost when the frames' spare time does
+// it on one core (fontconfig's start: 7 ms measured here on a busy host).
+constexpr auto kOpeningGuess = std::chrono::milliseconds(12);
 
 // Grows a coverage mask by one pixel each way: each pixel takes the largest
 // coverage of its 3 x 3 neighbourhood.
@@ -178,9 +182,11 @@ void Font::Invalidate() {
 void Font::OpenAhead() {
   if (faces_ || ahead_) return;
   std::unique_ptr<Faces>* slot = &aheadFaces_;  // lives until the work has run or was dropped
-  ahead_ = WorkAhead([slot, style = style_, weight = weight_, size = size_, face = face_] {
-    *slot = Build(style, weight, size, face);
-  });
+  ahead_ = WorkAhead(
+      [slot, style = style_, weight = weight_, size = size_, face = face_] {
+        *slot = Build(style, weight, size, face);
+      },
+      {.guess = kOpeningGuess});
 }
 
 void Font::SetStyle(int style) {
@@ -209,6 +215,7 @@ void Font::Close() { Invalidate(); }
 
 Font::Faces* Font::Open() {
   if (faces_) return faces_.get();
+  const LoadSpan span;
   if (ahead_) {
     FinishAhead(*ahead_);
     ahead_.reset();

@@ -25,6 +25,7 @@
 #include "kit/kit_internal.h"
 #include "kit/kit_test.h"
 #include "kit/png.h"
+#include "kit/work_ahead.h"
 
 namespace {
 
@@ -502,6 +503,10 @@ void CloseWindow(Core& c) {
   c.window = nullptr;
 }
 
+// What a frame's spare time leaves free before its tick, for the wait's own
+// wake-up.
+constexpr auto kSpareTimeMargin = std::chrono::milliseconds(1);
+
 // Waits for the next 1/60 s tick. A frame that ran late starts the count anew
 // instead of hurrying the following frames.
 void Pace(Core& c) {
@@ -509,6 +514,11 @@ void Pace(Core& c) {
   const Uint64 period = freq / 60;
   Uint64 now = SDL_GetPerformanceCounter();
   if (c.nextTick == 0 || now > c.nextTick + period) c.nextTick = now;
+  if (now < c.nextTick) {  // what is left of the frame goes to pictures decoded ahead first
+    const auto left = std::chrono::nanoseconds((c.nextTick - now) * 1000000000 / freq);
+    kit::detail::UseSpareTime(std::chrono::steady_clock::now() + left - kSpareTimeMargin);
+    now = SDL_GetPerformanceCounter();
+  }
   while (now < c.nextTick) {
     Uint64 left = (c.nextTick - now) * 1000 / freq;
     if (left > 1) SDL_Delay(static_cast<Uint32>(left - 1));

@@ -90,6 +90,18 @@ long long ScreenReplays();
 // that shares the bytes of an archive entry read before adds none.
 long long AssetFilesRead();
 
+// The wall time, in ms, the kit's callers have spent so far in loading work:
+// reading asset files, decoding a picture, a sound or the font's faces that
+// no worker had ready, and waiting for a worker that had one in hand. What a
+// frame adds to it is what its scene's loads cost it, apart from drawing.
+double LoadWorkMs();
+
+// Spends up to `ms` of a frame's spare time as a window's frame pacing does
+// before it waits: on one core, decodes pictures queued ahead that are
+// expected to fit (see kit::detail::UseSpareTime); returns how many it did.
+// For runs without a window that pace their frames themselves.
+int UseSpareTime(double ms);
+
 // The newest picture and sound handles given out so far (0: none yet). A
 // handle is never given out twice, so a fixture that notes them when it starts
 // can release what its scenes loaded when it ends.

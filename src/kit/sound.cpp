@@ -281,6 +281,7 @@ void RewindStream(Channel& ch, const Sound& sound) {
   ch.owedTicks = 0;
   ch.owedRefill = false;
   if (!ch.decoder) {
+    const LoadSpan span;  // the stream's headers are read at its first play
     ch.decoder = std::make_unique<OggDecoder>();
     ch.ring = std::make_unique<StreamRing>(kRingFrames);
     ch.resampler = Resampler(sound.rate);
@@ -350,6 +351,7 @@ void StopAll(Sound& sound) {
 }
 
 std::unique_ptr<Sound> Load(const char* path) {
+  const LoadSpan span;
   FileBytes file;
   std::size_t hash = 0;
   if (!path || !ReadSharedAsset(path, &file, &hash)) return nullptr;

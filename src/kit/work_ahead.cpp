@@ -1,11 +1,14 @@
 #include "kit/work_ahead.h"
 
+#include "kit/kit_test.h"
+
 #include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -29,10 +32,12 @@ constexpr int kMostWorkers = 3;
 
 class AheadPool {
  public:
-  explicit AheadPool(int workers) : owner_(getpid()) {
+  AheadPool(int workers, bool spare) : owner_(getpid()), spare_(spare) {
     for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { Work(); });
   }
   int Workers() const { return static_cast<int>(threads_.size()); }
+  // Whether sized work waits for the frames' spare time (one core).
+  bool Spare() const { return spare_; }
   // False in a child forked after the pool started: the threads, and whatever
   // held the pool's lock at the fork, live in the parent only.
   bool Mine() const { return getpid() == owner_; }
@@ -96,49 +101,129 @@ class AheadPool {
   }
 
   pid_t owner_;
+  bool spare_;
   std::mutex mutex_;
   std::condition_variable wake_, done_;
   std::deque<std::shared_ptr<AheadTask>> queue_;
   std::vector<std::thread> threads_;
 };
 
-// VORRENDAL_DECODE_THREADS sets the workers (0: everything on demand).
+// VORRENDAL_DECODE_THREADS sets the workers (0: everything on demand, with no
+// spare-time work either).
 // Made on first use and never destroyed: its threads wait for work until the
 // process ends, and a forked child, which has none of them, must not join
 // them on its way out.
 AheadPool* Pool() {
   static AheadPool* pool = [] {
     if (const char* v = std::getenv("VORRENDAL_DECODE_THREADS"); v && *v) {
-      return new AheadPool(std::clamp(std::atoi(v), 0, 8));
+      return new AheadPool(std::clamp(std::atoi(v), 0, 8), false);
     }
     cpu_set_t cores;
     const int n = sched_getaffinity(0, sizeof cores, &cores) == 0
                       ? CPU_COUNT(&cores)
                       : static_cast<int>(std::thread::hardware_concurrency());
-    return new AheadPool(std::clamp(n - 1, 0, kMostWorkers));
+    const int workers = std::clamp(n - 1, 0, kMostWorkers);
+    return new AheadPool(workers, workers == 0);
   }();
   return pool;
 }
 
+// Work waiting for spare time, on the main thread only. A piece nobody wants
+// any more (its picture released) drops out by itself.
+struct SparePiece {
+  std::weak_ptr<AheadTask> task;
+  AheadCost cost;
+};
+std::deque<SparePiece> g_spare;
+constexpr std::size_t kMostSpare = 256;
+bool g_spareAlways = false;
+// What a pixel's decoding is expected to cost: a slow guess until a picture
+// has run, then the best speed seen with a margin. The best, as a run slowed
+// by a busy host would keep every large picture out for good, and nothing
+// would run to say otherwise; and only pictures of some size teach it, as a
+// small one's cost is mostly what any decode costs.
+constexpr double kFirstGuessNsPerPixel = 40.0;
+constexpr double kSpareMargin = 1.5;
+constexpr std::size_t kLeastTeachingPixels = 128 * 128;
+// A piece too quick for the clock to see is not taken for free.
+constexpr double kLeastNsPerPixel = 1.0;
+double g_bestNsPerPixel = 0.0;  // 0: no picture has taught it yet
+
+double NsBetween(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
+  return std::chrono::duration<double, std::nano>(b - a).count();
+}
+
+double ExpectedNs(const AheadCost& cost) {
+  if (cost.pixels > 0) {
+    const double perPixel = g_bestNsPerPixel > 0 ? kSpareMargin * g_bestNsPerPixel : kFirstGuessNsPerPixel;
+    return perPixel * static_cast<double>(cost.pixels);
+  }
+  return static_cast<double>(cost.guess.count());
+}
+
+// Runs a piece on this thread, as FinishAhead does alone.
+void RunHere(AheadTask& task) {
+  task.state.store(AheadTask::Running, std::memory_order_relaxed);
+  task.work();
+  task.work = nullptr;
+  task.state.store(AheadTask::Done, std::memory_order_release);
+}
+
 }  // namespace
 
-std::shared_ptr<AheadTask> WorkAhead(std::function<void()> work) {
+std::shared_ptr<AheadTask> WorkAhead(std::function<void()> work, AheadCost cost) {
   auto task = std::make_shared<AheadTask>(std::move(work));
   AheadPool* pool = Pool();
-  if (pool->Workers() > 0 && pool->Mine()) pool->Push(task);
+  if (!pool->Mine()) return task;
+  if ((cost.pixels > 0 || cost.guess.count() > 0) && (pool->Spare() || g_spareAlways)) {
+    // Without frame pacing (no window) nothing spends spare time: the oldest
+    // pieces make room, to be done on demand.
+    if (g_spare.size() == kMostSpare) g_spare.pop_front();
+    g_spare.push_back(SparePiece{task, cost});
+  } else if (pool->Workers() > 0) {
+    pool->Push(task);
+  }
   return task;
 }
 
+int UseSpareTime(std::chrono::steady_clock::time_point deadline) {
+  using Clock = std::chrono::steady_clock;
+  int ran = 0;
+  for (;;) {
+    std::erase_if(g_spare, [](const SparePiece& p) {
+      const std::shared_ptr<AheadTask> task = p.task.lock();
+      return !task || task->state.load(std::memory_order_acquire) != AheadTask::Queued;
+    });
+    const Clock::time_point start = Clock::now();
+    const double left = NsBetween(start, deadline);
+    const auto fits = std::find_if(g_spare.begin(), g_spare.end(),
+                                   [left](const SparePiece& p) { return ExpectedNs(p.cost) <= left; });
+    if (fits == g_spare.end()) break;
+    const std::shared_ptr<AheadTask> task = fits->task.lock();
+    const std::size_t pixels = fits->cost.pixels;
+    g_spare.erase(fits);
+    RunHere(*task);
+    if (pixels >= kLeastTeachingPixels) {
+      const double perPixel =
+          std::max(kLeastNsPerPixel, NsBetween(start, Clock::now()) / static_cast<double>(pixels));
+      g_bestNsPerPixel = g_bestNsPerPixel > 0 ? std::min(g_bestNsPerPixel, perPixel) : perPixel;
+    }
+    ++ran;
+  }
+  return ran;
+}
+
+void KeepForSpareTime(bool on) { g_spareAlways = on; }
+
 void FinishAhead(AheadTask& task) {
+  const LoadSpan span;
   AheadPool* pool = Pool();
   if (pool->Workers() > 0 && pool->Mine()) return pool->Finish(task);
   // Alone: whatever no thread of this process has finished is done here, from
   // the start (a worker of the parent may have been half-way through it).
   const int s = task.state.load(std::memory_order_acquire);
   if (s == AheadTask::Done || s == AheadTask::Cancelled) return;
-  task.work();
-  task.work = nullptr;
-  task.state.store(AheadTask::Done, std::memory_order_release);
+  RunHere(task);
 }
 
 void CancelAhead(AheadTask& task) {
@@ -158,4 +243,40 @@ int AheadWorkers() {
   return pool->Mine() ? pool->Workers() : 0;
 }
 
+namespace {
+
+thread_local int t_loadDepth = 0;
+std::atomic<long long> g_loadWorkNs{0};
+
+long long NowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+LoadSpan::LoadSpan() {
+  if (t_loadDepth++ == 0) startNs_ = NowNs();
+}
+
+LoadSpan::~LoadSpan() {
+  --t_loadDepth;
+  if (startNs_ >= 0) g_loadWorkNs.fetch_add(NowNs() - startNs_, std::memory_order_relaxed);
+}
+
 }  // namespace kit::detail
+
+namespace kit::test {
+
+int UseSpareTime(double ms) {
+  const auto span = std::chrono::duration<double, std::milli>(ms);
+  return kit::detail::UseSpareTime(std::chrono::steady_clock::now() +
+                                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(span));
+}
+
+double LoadWorkMs() {
+  return static_cast<double>(kit::detail::g_loadWorkNs.load(std::memory_order_relaxed)) / 1e6;
+}
+
+}  // namespace kit::test

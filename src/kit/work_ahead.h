@@ -5,6 +5,8 @@
 // result is the same whichever thread does it and nothing is ever skipped.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -15,7 +17,26 @@ class AheadTask;
 // Queues `work` for the workers (started on first use: one fewer than the
 // cores the process may run on, at most three; none on one core, and none in
 // a process forked after they started, where Finish does every piece itself).
-std::shared_ptr<AheadTask> WorkAhead(std::function<void()> work);
+// On one core, work that says what it costs waits for the spare time of the
+// frames instead: see UseSpareTime.
+struct AheadCost {
+  std::size_t pixels = 0;            // a picture's decoding: at the speed pictures decode at
+  std::chrono::nanoseconds guess{};  // anything else: a fixed guess
+};
+std::shared_ptr<AheadTask> WorkAhead(std::function<void()> work, AheadCost cost = {});
+
+// Runs work kept for spare time while a piece is expected to end before
+// `deadline` (a picture by its pixels, at the speed the last picture decoded
+// at, or a slow guess before the first; anything else by its own guess), the
+// oldest of those first; returns how many ran. A
+// frame's pacing calls it before it waits for the next tick, so that on one
+// core a scene's pictures decode in the frames of the cover or fade before
+// it. Whatever has not run by the time it is wanted runs then, as on demand.
+int UseSpareTime(std::chrono::steady_clock::time_point deadline);
+
+// For tests: costed work waits for spare time even where there are workers
+// (the work already queued stays queued).
+void KeepForSpareTime(bool on);
 
 // Returns once the task's work has run, running it here if no worker has
 // started it; what it wrote is then visible to the caller. A cancelled task
@@ -30,5 +51,20 @@ bool AheadDone(AheadTask& task);
 
 // The worker threads running (0 when everything is done on demand).
 int AheadWorkers();
+
+// Marks the main thread's loading work while it lives (reading an asset file,
+// decoding what no worker had ready, waiting for a worker that has it in
+// hand), which kit::test::LoadWorkMs adds up. Spans may nest: the outermost
+// counts.
+class LoadSpan {
+ public:
+  LoadSpan();
+  ~LoadSpan();
+  LoadSpan(const LoadSpan&) = delete;
+  LoadSpan& operator=(const LoadSpan&) = delete;
+
+ private:
+  long long startNs_ = -1;  // -1 inside another span
+};
 
 }  // namespace kit::detail

@@ -90,14 +90,17 @@ CTitle::CTitle() {
   for (int& h : menuText) h = -1;
   LoadImageCells("img/Title_Moji.png", kMenuEntries, 1, kMenuEntries, 165, 32, menuText);
   titleMusic = LoadSoundFile("bgm/Title.ogg", kTitleMusicBuffers);
-}
-
-// What the intro and the menu show after the first frame, and the town's
-// main menu that follows them, decoded on the workers while the intro plays.
-void CTitle::PrepareAhead() const {
-  for (int image : {titleBack, circleLogo, titleLogo, flashPicture, sparkPicture, glowPicture, circle1,
+  // The title's picture replaces the logo with all of these drawn at once:
+  // they decode on the workers from here, while the rest of the game loads
+  // and the window opens, in the order the intro first draws them.
+  for (int image : {circleLogo, titleBack, titleLogo, flashPicture, sparkPicture, glowPicture, circle1,
                     circle2, relief1, relief2, colorLayer, menuText[0], dataLoad1, dataLoad2})
     PrepareImage(image);
+}
+
+// What follows the intro: the new game's white flash and fade, and the
+// town's main menu, decoded on the workers while the intro plays.
+void CTitle::PrepareAhead() const {
   if (system) {  // the new game's white flash and the fade to the town
     PrepareImage(system->whiteScreen);
     PrepareImage(system->blackScreen);

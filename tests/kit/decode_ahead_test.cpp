@@ -5,6 +5,7 @@
 // draw exactly as a picture decoded on demand does. The work pool itself
 // runs each piece of work once, on a worker or on the thread that wants it.
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -39,6 +40,35 @@ std::uint32_t OnBlack(std::uint32_t c) {
   std::uint32_t out = 0;
   for (int shift = 0; shift < 24; shift += 8) out |= Div255((c >> shift & 0xFF) * a) << shift;
   return out;
+}
+
+// The bytes of a PNG file with its image data's stream damaged and its
+// chunk's CRC made right again: it passes a load's check and fails to decode.
+std::vector<std::uint8_t> Damaged(const std::string& good) {
+  std::vector<std::uint8_t> png = ReadAll(good);
+  std::size_t idat = 8;
+  auto big32 = [&](std::size_t at) {
+    return std::uint32_t{png[at]} << 24 | std::uint32_t{png[at + 1]} << 16 | std::uint32_t{png[at + 2]} << 8 |
+           png[at + 3];
+  };
+  while (!std::equal(png.begin() + static_cast<std::ptrdiff_t>(idat) + 4,
+                     png.begin() + static_cast<std::ptrdiff_t>(idat) + 8, "IDAT"))
+    idat += 12 + big32(idat);
+  const std::uint32_t length = big32(idat);
+  for (std::size_t i = idat + 10; i < idat + 8 + length; ++i) png[i] = 0xFF;
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (std::size_t i = idat + 4; i < idat + 8 + length; ++i) {
+    crc ^= png[i];
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  crc = ~crc;
+  for (int i = 0; i < 4; ++i) png[idat + 8 + length + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+  return png;
+}
+
+void WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 class DecodeAheadTest : public KitTest {
@@ -122,33 +152,10 @@ TEST_F(DecodeAheadTest, PicturesReleasedBeforeTheirDecodeAreDropped) {
 }
 
 TEST_F(DecodeAheadTest, DamagedDataFailsAtTheFirstDrawAsOnDemand) {
-  const std::string good = Write("good.png", 6, 4, 5);
-  std::vector<std::uint8_t> png = ReadAll(good);
-  // The image data's stream damaged, its chunk's CRC made right again.
-  std::size_t idat = 8;
-  auto big32 = [&](std::size_t at) {
-    return std::uint32_t{png[at]} << 24 | std::uint32_t{png[at + 1]} << 16 | std::uint32_t{png[at + 2]} << 8 |
-           png[at + 3];
-  };
-  while (!std::equal(png.begin() + static_cast<std::ptrdiff_t>(idat) + 4,
-                     png.begin() + static_cast<std::ptrdiff_t>(idat) + 8, "IDAT"))
-    idat += 12 + big32(idat);
-  const std::uint32_t length = big32(idat);
-  for (std::size_t i = idat + 10; i < idat + 8 + length; ++i) png[i] = 0xFF;
-  std::uint32_t crc = 0xFFFFFFFFu;
-  for (std::size_t i = idat + 4; i < idat + 8 + length; ++i) {
-    crc ^= png[i];
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  crc = ~crc;
-  for (int i = 0; i < 4; ++i) png[idat + 8 + length + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
-
+  const std::vector<std::uint8_t> png = Damaged(Write("good.png", 6, 4, 5));
   for (const bool prepared : {false, true}) {
     const std::string path = TempPath(prepared ? "damaged_prepared.png" : "damaged.png");
-    {
-      std::ofstream out(path, std::ios::binary);
-      out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    }
+    WriteAll(path, png);
     ::testing::internal::CaptureStderr();
     if (prepared) PrepareImageFile(path.c_str());
     const int pic = LoadImageFile(path.c_str());
@@ -190,6 +197,81 @@ TEST(WorkAhead, EveryPieceRunsOnceWhoeverWantsItFirst) {
       EXPECT_EQ(runs[i].load(), 1) << i;
     }
   }
+}
+
+// On one core the pictures decoded ahead wait for the frames' spare time.
+class SpareTimeTest : public DecodeAheadTest {
+ protected:
+  void SetUp() override {
+    DecodeAheadTest::SetUp();
+    kit::detail::KeepForSpareTime(true);
+  }
+  void TearDown() override {
+    kit::detail::KeepForSpareTime(false);
+    DecodeAheadTest::TearDown();
+  }
+};
+
+TEST_F(SpareTimeTest, PicturesDecodedInSpareTimeDrawTheFilesPixels) {
+  constexpr int kLoaded = 6;
+  std::vector<int> pics;
+  for (std::uint32_t i = 0; i < kLoaded; ++i) {
+    pics.push_back(LoadImageFile(Write("spare" + std::to_string(i) + ".png", 20 + i, 9, 500 + i).c_str()));
+    ASSERT_GT(pics.back(), 0);
+  }
+  const std::string prepared = Write("spare_prepared.png", 31, 12, 520);
+  PrepareImageFile(prepared.c_str());
+  // Decoded in spare time, a file whose data is damaged is still reported
+  // at its first draw, as on demand.
+  const std::string damaged = TempPath("spare_damaged.png");
+  WriteAll(damaged, Damaged(Write("spare_good.png", 6, 4, 530)));
+  ::testing::internal::CaptureStderr();
+  const int broken = LoadImageFile(damaged.c_str());
+  ASSERT_GT(broken, 0);
+  EXPECT_EQ(kit::test::UseSpareTime(-1.0), 0);  // no time left: nothing runs
+  EXPECT_EQ(kit::test::UseSpareTime(10000.0), kLoaded + 2);
+  EXPECT_EQ(kit::test::UseSpareTime(10000.0), 0);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  for (std::uint32_t i = 0; i < kLoaded; ++i) ExpectDrawsFile(pics[i], 20 + i, 9, 500 + i);
+  ExpectDrawsFile(LoadImageFile(prepared.c_str()), 31, 12, 520);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(DrawImage(0, 0, broken, 0), -1);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "vorrendal: cannot read picture " + damaged + "\n");
+}
+
+TEST(WorkAhead, SpareTimeRunsWhatFitsOldestFirstAndLeavesTheRestToWhoeverWantsIt) {
+  kit::detail::KeepForSpareTime(true);
+  std::vector<int> order;
+  auto piece = [&order](int i, std::size_t pixels) {
+    return kit::detail::WorkAhead([&order, i] { order.push_back(i); }, {.pixels = pixels});
+  };
+  using Clock = std::chrono::steady_clock;
+  const auto a = piece(0, 100), b = piece(1, 100), c = piece(2, 100);
+  const auto huge = piece(3, std::size_t{1} << 50);  // days of work at any speed
+  const auto after = piece(4, 100);
+  std::atomic<int> unsizedRuns{0};  // not for spare time: a worker's, or whoever wants it
+  const auto unsized = kit::detail::WorkAhead([&unsizedRuns] { unsizedRuns.fetch_add(1); });
+  kit::detail::CancelAhead(*b);
+  EXPECT_EQ(kit::detail::UseSpareTime(Clock::now() - std::chrono::seconds(1)), 0);
+  EXPECT_TRUE(order.empty());
+  // The huge piece never fits: the ones after it that do are not held up.
+  EXPECT_EQ(kit::detail::UseSpareTime(Clock::now() + std::chrono::seconds(10)), 3);
+  EXPECT_EQ(order, (std::vector<int>{0, 2, 4}));
+  EXPECT_EQ(kit::detail::UseSpareTime(Clock::now() + std::chrono::seconds(10)), 0);
+  kit::detail::FinishAhead(*huge);  // wanted: it runs here, whatever it costs
+  kit::detail::FinishAhead(*unsized);
+  EXPECT_EQ(unsizedRuns.load(), 1);
+  EXPECT_EQ(order, (std::vector<int>{0, 2, 4, 3}));
+  // Work that is not a picture goes by its own guess.
+  const auto hour = kit::detail::WorkAhead([&order] { order.push_back(6); }, {.guess = std::chrono::hours(1)});
+  const auto quick = kit::detail::WorkAhead([&order] { order.push_back(7); }, {.guess = std::chrono::microseconds(1)});
+  EXPECT_EQ(kit::detail::UseSpareTime(Clock::now() + std::chrono::seconds(10)), 1);
+  EXPECT_EQ(order, (std::vector<int>{0, 2, 4, 3, 7}));
+  EXPECT_TRUE(kit::detail::AheadDone(*quick));
+  kit::detail::CancelAhead(*hour);
+  for (const auto& t : {a, c, huge, after, unsized}) EXPECT_TRUE(kit::detail::AheadDone(*t));
+  EXPECT_FALSE(kit::detail::AheadDone(*b));
+  kit::detail::KeepForSpareTime(false);
 }
 
 }  // namespace decode_ahead_test
