@@ -179,7 +179,7 @@ class ByteSpreads {
   using R = typename V::R;
 
  public:
-  ByteSpreads() : column0_(Mask<0, 0>()), column1_(Mask<0, 1>()), row0_(Mask<1, 0>()), row1_(Mask<1, 1>()) {}
+  [[gnu::always_inline]] ByteSpreads() : column0_(Mask<0, 0>()), column1_(Mask<0, 1>()), row0_(Mask<1, 0>()), row1_(Mask<1, 1>()) {}
   template <int Axis, int Part> R Of(R w) const {
     return V::Shuffle8(w, Axis == 0 ? (Part == 0 ? column0_ : column1_) : (Part == 0 ? row0_ : row1_));
   }
@@ -196,7 +196,7 @@ class Blend {
   using R = typename V::R;
 
  public:
-  explicit Blend(const Mod& m)
+  [[gnu::always_inline]] explicit Blend(const Mod& m)
       : first_(m.bright ? Factors(m.r, m.g, m.b, kAlphaFactor) : ParamFactors(m)),
         param_(ParamFactors(m)),
         twice_(m.bright && m.scaleP),
@@ -579,7 +579,7 @@ struct BilinearSpans {
  private:
   // Whether the sample points a + i d (less half a texel), i from 0 to n - 1,
   // all start their pairs within texels 0 to size - 2.
-  static bool Inside(i64 a, i64 d, int n, int size) {
+  [[gnu::always_inline]] static bool Inside(i64 a, i64 d, int n, int size) {
     const i64 b = a + (n - 1) * d;
     return std::min(a, b) >= 0 && std::max(a, b) < (i64{size} - 1) << 16;
   }
