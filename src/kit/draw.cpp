@@ -820,19 +820,26 @@ bool HasAvx512() {
 #endif
 }
 
+// A draw's span, and where the processor has them, the same loops taking all
+// the draw's spans at once.
+struct SpanFns {
+  SpanFn one = nullptr;
+  kit::spans::SpansFn many = nullptr;
+};
+
 // The span for a draw with the current blend: the widest vector loops the
 // processor and the draw allow.
-SpanFn PickSpan(const Source& src, int filter, i64 du, i64 dv, const Mod& mod) {
+SpanFns PickSpan(const Source& src, int filter, i64 du, i64 dv, const Mod& mod) {
   using kit::test::DrawLoops;
   const int mode = g_state.blend;
   const bool modulated = mod.bright || mod.scaleP;
   if (g_loops == DrawLoops::Plain)
-    return filter ? Pick<PlainSpans<1>>(mode, modulated, src.opaque)
-                  : Pick<PlainSpans<0>>(mode, modulated, src.opaque);
+    return {filter ? Pick<PlainSpans<1>>(mode, modulated, src.opaque)
+                   : Pick<PlainSpans<0>>(mode, modulated, src.opaque)};
   if (!filter) {
-    return g_loops == DrawLoops::Widest && HasAvx512() && kit::spans::BlendRunAvx512(0, false, false)
-               ? Pick<NearestSpans<true>>(mode, modulated, src.opaque)
-               : Pick<NearestSpans<false>>(mode, modulated, src.opaque);
+    return {g_loops == DrawLoops::Widest && HasAvx512() && kit::spans::BlendRunAvx512(0, false, false)
+                ? Pick<NearestSpans<true>>(mode, modulated, src.opaque)
+                : Pick<NearestSpans<false>>(mode, modulated, src.opaque)};
   }
 #ifdef __SSE2__
   if (BilinearSpansFit(src, du, dv)) {
@@ -842,15 +849,15 @@ SpanFn PickSpan(const Source& src, int filter, i64 du, i64 dv, const Mod& mod) {
                             : WideBlockSpansFit(src, du, dv) ? WideBlockShape(du, dv)
                                                               : Gather::Pairs;
       if (SpanFn span = kit::spans::BilinearSpanAvx512(mode, modulated, src.opaque, gather))
-        return span;
+        return {span, kit::spans::BilinearSpansAvx512(mode, modulated, src.opaque, gather)};
     }
     if (g_loops != DrawLoops::FourWide && HasAvx2()) {
-      if (SpanFn span = kit::spans::BilinearSpanAvx2(mode, modulated, src.opaque)) return span;
+      if (SpanFn span = kit::spans::BilinearSpanAvx2(mode, modulated, src.opaque)) return {span};
     }
-    return Pick<BilinearSpans<Sse2, Gather::Pairs>>(mode, modulated, src.opaque);
+    return {Pick<BilinearSpans<Sse2, Gather::Pairs>>(mode, modulated, src.opaque)};
   }
 #endif
-  return Pick<PlainSpans<1>>(mode, modulated, src.opaque);
+  return {Pick<PlainSpans<1>>(mode, modulated, src.opaque)};
 }
 
 // One colour over a run of pixels; s is already modulated.
@@ -1078,7 +1085,7 @@ struct RasterOp {
   Rect clip;
   Triangle tri;
   bool hasTri;
-  SpanFn span;
+  SpanFns span;
   Mod mod;
   Samples in;
 };
@@ -1195,7 +1202,7 @@ bool Banding() { return RenderThreads() > 1; }
 [[gnu::noinline]] void RasterBand(const RasterOp& op, const Rect& band);
 
 [[gnu::noinline]] void RasterNow(const Source& src, const Map& m, const Rect& clip,
-                                 const Triangle* tri, SpanFn span, const Mod& mod,
+                                 const Triangle* tri, const SpanFns& span, const Mod& mod,
                                  const Samples& in) {
   RasterBand(RasterOp{src, m, clip, tri ? *tri : Triangle{}, tri != nullptr, span, mod, in}, Rect{});
 }
@@ -1204,7 +1211,7 @@ bool Banding() { return RenderThreads() > 1; }
 // pixels whose centres map to the sample points `in` (and inside the triangle,
 // if any), or records that draw.
 void Raster(const std::shared_ptr<Pixels>& px, const Source& src, const Map& m, const Rect& clip,
-            const Triangle* tri, SpanFn span, const Mod& mod, const Samples& in) {
+            const Triangle* tri, const SpanFns& span, const Mod& mod, const Samples& in) {
   if (!Banding()) return RasterNow(src, m, clip, tri, span, mod, in);
   const Rect on = Intersect(clip, Rect{});
   if (on.y0 >= on.y1 || on.x0 >= on.x1 || in.u0 > in.u1 || in.v0 > in.v1) return;
@@ -1222,6 +1229,32 @@ void Raster(const std::shared_ptr<Pixels>& px, const Source& src, const Map& m, 
   op.in = in;
 }
 
+// The spans of one draw in a band, handed to its loops a batch at a time
+// where they take them so (SpanFns::many), else one by one.
+class SpanBatch {
+ public:
+  explicit SpanBatch(const RasterOp& op) : op_(op) {}
+  // Pixels dst to dst + n - 1, sampling from (u, v) on.
+  void Draw(u32* dst, i64 n, i64 u, i64 v) {
+    if (!op_.span.many) {
+      op_.span.one(dst, static_cast<int>(n), op_.src, u, v, op_.m.dux, op_.m.dvx, op_.mod);
+      return;
+    }
+    jobs_[count_++] = kit::spans::SpanJob{dst, static_cast<int>(n), u, v};
+    if (count_ == kJobs) Flush();
+  }
+  void Flush() {
+    if (count_ > 0) op_.span.many(jobs_, count_, op_.src, op_.m.dux, op_.m.dvx, op_.mod);
+    count_ = 0;
+  }
+
+ private:
+  static constexpr int kJobs = 64;
+  const RasterOp& op_;
+  kit::spans::SpanJob jobs_[kJobs];
+  int count_ = 0;
+};
+
 // Pixels lo..hi of a row (columns from the map's origin; samples from (ur, vr)
 // on) in groups of kInkGroup: consecutive groups whose samples reach ink are
 // drawn as one span, the others left out. The samples of a group lie on a
@@ -1237,7 +1270,7 @@ void Raster(const std::shared_ptr<Pixels>& px, const Source& src, const Map& m, 
 // ink.
 constexpr int kInkGroup = 16;
 
-void InkSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op) {
+void InkSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op, SpanBatch& batch) {
   const Map& m = op.m;
   const InkMap& ink = *op.in.ink;
   const i64 du = m.dux, dv = m.dvx;
@@ -1285,8 +1318,7 @@ void InkSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op) {
       const int end = start + std::countr_one(inked >> start);  // past the run
       const i64 x0 = lo + (first + start) * kInkGroup;
       const i64 x1 = std::min<i64>(lo + (first + end) * kInkGroup - 1, hi);
-      op.span(row + x0, static_cast<int>(x1 - x0 + 1), op.src, ur + x0 * du, vr + x0 * dv, du, dv,
-              op.mod);
+      batch.Draw(row + x0, x1 - x0 + 1, ur + x0 * du, vr + x0 * dv);
       inked &= end == 64 ? 0 : ~std::uint64_t{0} << end;
     }
   }
@@ -1298,7 +1330,7 @@ void InkSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op) {
 // costs less than a call.
 constexpr i64 kRunJoin = 8;
 
-void RunSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op) {
+void RunSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op, SpanBatch& batch) {
   const Map& m = op.m;
   const InkMap& ink = *op.in.ink;
   const bool bilinear = op.in.reach != 0;
@@ -1314,7 +1346,7 @@ void RunSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op) {
     const i64 key = t0 >> 16;
     for (const std::int32_t* p = first; p != end; p += 2) {
       if (key >= p[0] && key < p[1]) {
-        op.span(row + lo, static_cast<int>(hi - lo + 1), op.src, ur + lo * d, vr, d, 0, op.mod);
+        batch.Draw(row + lo, hi - lo + 1, ur + lo * d, vr);
         return;
       }
     }
@@ -1323,8 +1355,7 @@ void RunSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op) {
   i64 start = 0, stop = -1;  // the span gathered so far, pixels start..stop
   auto flush = [&] {
     if (stop >= start)
-      op.span(row + start, static_cast<int>(stop - start + 1), op.src, ur + start * d, vr, d, 0,
-              op.mod);
+      batch.Draw(row + start, stop - start + 1, ur + start * d, vr);
   };
   // Keys [a, b) are the sample points t0 + x d in [a << 16, b << 16): pixels
   // ceil((a << 16 - t0) / d) .. floor(((b << 16) - 1 - t0) / d) for d > 0,
@@ -1351,11 +1382,8 @@ void RunSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op) {
 
 // The rows of a picture draw that lie in the band.
 void RasterBand(const RasterOp& op, const Rect& band) {
-  const Source& src = op.src;
   const Map& m = op.m;
   const Triangle* tri = op.hasTri ? &op.tri : nullptr;
-  const SpanFn span = op.span;
-  const Mod& mod = op.mod;
   const Samples& in = op.in;
   Rect clip = Intersect(Intersect(op.clip, Rect{}), band);
   if (clip.y0 >= clip.y1 || in.u0 > in.u1 || in.v0 > in.v1) return;
@@ -1372,6 +1400,7 @@ void RasterBand(const RasterOp& op, const Rect& band) {
       inDiff.Next();
     }
   };
+  SpanBatch batch(op);
   for (i64 y = clip.y0; y < clip.y1; ++y, next()) {
     i64 lo = clip.x0, hi = clip.x1 - 1;
     if (tri && !TriangleRow(*tri, y, &lo, &hi)) continue;
@@ -1381,17 +1410,16 @@ void RasterBand(const RasterOp& op, const Rect& band) {
     if (in.cut && (!inSum.Narrow(&lo, &hi) || !inDiff.Narrow(&lo, &hi))) continue;
     i64 ur = m.u0 + (y - m.oy) * m.duy, vr = m.v0 + (y - m.oy) * m.dvy;
     if (in.ink && m.dvx == 0) {
-      RunSpans(g_screen + y * kW + m.ox, lo, hi, ur, vr, op);
+      RunSpans(g_screen + y * kW + m.ox, lo, hi, ur, vr, op, batch);
       continue;
     }
     if (in.ink && hi - lo >= 2 * kInkGroup) {
-      InkSpans(g_screen + y * kW + m.ox, lo, hi, ur, vr, op);
+      InkSpans(g_screen + y * kW + m.ox, lo, hi, ur, vr, op, batch);
       continue;
     }
-    u32* dst = g_screen + y * kW + (lo + m.ox);
-    span(dst, static_cast<int>(hi - lo + 1), src, ur + lo * m.dux, vr + lo * m.dvx, m.dux, m.dvx,
-         mod);
+    batch.Draw(g_screen + y * kW + (lo + m.ox), hi - lo + 1, ur + lo * m.dux, vr + lo * m.dvx);
   }
+  batch.Flush();
 }
 
 // One axis of an axis-aligned draw: picture edge 0 at screen a1, edge `size` at
@@ -1435,7 +1463,7 @@ void DrawAxisAligned(Picture& pic, i64 x1, i64 y1, i64 x2, i64 y2, int transpare
   Source src = SourceOf(pic, transparent);
   Mod mod = CurrentMod();
   const int used = FilterFor(m, filter);
-  SpanFn span = PickSpan(src, used, m.dux, m.dvx, mod);
+  const SpanFns span = PickSpan(src, used, m.dux, m.dvx, mod);
   Raster(pic.px, src, m, Rect{ax.origin, ay.origin, ax.end, ay.end}, nullptr, span, mod,
          SamplesOf(pic, src, used));
 }
@@ -1485,7 +1513,7 @@ void DrawTurned(Picture& pic, double x, double y, double cx, double cy, double s
   Source src = SourceOf(pic, transparent);
   Mod mod = CurrentMod();
   const int used = FilterFor(m, g_state.filter);
-  SpanFn span = PickSpan(src, used, m.dux, m.dvx, mod);
+  const SpanFns span = PickSpan(src, used, m.dux, m.dvx, mod);
   Raster(pic.px, src, m, box, nullptr, span, mod, SamplesOf(pic, src, used));
 }
 
@@ -1527,7 +1555,7 @@ void DrawTexturedTriangle(Picture& pic, const i64 sx[3], const i64 sy[3], const 
   Source src = SourceOf(pic, transparent);
   Mod mod = CurrentMod();
   const int used = FilterFor(m, g_state.filter);
-  SpanFn span = PickSpan(src, used, m.dux, m.dvx, mod);
+  const SpanFns span = PickSpan(src, used, m.dux, m.dvx, mod);
   Raster(pic.px, src, m, box, &t, span, mod, SamplesOf(pic, src, used));
 }
 

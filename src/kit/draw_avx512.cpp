@@ -213,9 +213,26 @@ kit::spans::RunFn kit::spans::BlendRunAvx512(int mode, bool modulated, bool opaq
   return Pick<BlendRuns<Avx512>>(mode, modulated, opaque);
 }
 
+kit::spans::SpansFn kit::spans::BilinearSpansAvx512(int mode, bool modulated, bool opaque,
+                                                    Gather gather) {
+  switch (gather) {
+    case Gather::Rows: return Pick<ManyOf<BilinearSpans<Avx512, Gather::Rows>>>(mode, modulated, opaque);
+    case Gather::Blocks:
+      return Pick<ManyOf<BilinearSpans<Avx512, Gather::Blocks>>>(mode, modulated, opaque);
+    case Gather::WideBlocks:
+      return Pick<ManyOf<BilinearSpans<Avx512, Gather::WideBlocks>>>(mode, modulated, opaque);
+    case Gather::FlatBlocks:
+      return Pick<ManyOf<BilinearSpans<Avx512, Gather::FlatBlocks>>>(mode, modulated, opaque);
+    case Gather::TallBlocks:
+      return Pick<ManyOf<BilinearSpans<Avx512, Gather::TallBlocks>>>(mode, modulated, opaque);
+    default: return Pick<ManyOf<BilinearSpans<Avx512, Gather::Pairs>>>(mode, modulated, opaque);
+  }
+}
+
 #else
 
 kit::spans::SpanFn kit::spans::BilinearSpanAvx512(int, bool, bool, Gather) { return nullptr; }
 kit::spans::RunFn kit::spans::BlendRunAvx512(int, bool, bool) { return nullptr; }
+kit::spans::SpansFn kit::spans::BilinearSpansAvx512(int, bool, bool, Gather) { return nullptr; }
 
 #endif

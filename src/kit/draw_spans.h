@@ -31,6 +31,16 @@ using kit::spans::Mod;
 using kit::spans::Source;
 using kit::spans::SpanFn;
 
+// K's RunMany as its Run, for Pick.
+template <class K>
+struct ManyOf {
+  template <int Mode, bool Modulated, bool Opaque>
+  static void Run(const kit::spans::SpanJob* jobs, int count, const Source& src, std::int64_t du,
+                  std::int64_t dv, const Mod& m) {
+    K::template RunMany<Mode, Modulated, Opaque>(jobs, count, src, du, dv, m);
+  }
+};
+
 // The span K::Run<Mode, Modulated, Opaque> for a draw's blend mode, whether
 // brightness or the parameter modulate the source, and whether it is opaque.
 // (K::Run may be a span, SpanFn, or a run of source pixels, RunFn.)
@@ -179,7 +189,7 @@ class ByteSpreads {
   using R = typename V::R;
 
  public:
-  ByteSpreads() : column0_(Mask<0, 0>()), column1_(Mask<0, 1>()), row0_(Mask<1, 0>()), row1_(Mask<1, 1>()) {}
+  [[gnu::always_inline]] ByteSpreads() : column0_(Mask<0, 0>()), column1_(Mask<0, 1>()), row0_(Mask<1, 0>()), row1_(Mask<1, 1>()) {}
   template <int Axis, int Part> R Of(R w) const {
     return V::Shuffle8(w, Axis == 0 ? (Part == 0 ? column0_ : column1_) : (Part == 0 ? row0_ : row1_));
   }
@@ -196,7 +206,7 @@ class Blend {
   using R = typename V::R;
 
  public:
-  explicit Blend(const Mod& m)
+  [[gnu::always_inline]] explicit Blend(const Mod& m)
       : first_(m.bright ? Factors(m.r, m.g, m.b, kAlphaFactor) : ParamFactors(m)),
         param_(ParamFactors(m)),
         twice_(m.bright && m.scaleP),
@@ -513,73 +523,124 @@ struct BilinearSpans {
     R upperA, upperB, lowerA, lowerB;
   };
 
+  // The steps to a pair's right texel and to the row below in a block, held
+  // in registers for the spans (Kept): left to itself the compiler builds them
+  // afresh for every group.
+  struct BlockSteps {
+    R one, below;
+  };
+
   template <int Mode, bool Modulated, bool Opaque>
   static void Run(u32* dst, int n, const Source& src, i64 u, i64 v, i64 du, i64 dv, const Mod& m) {
-    constexpr int kN = V::kPixels;
-    static_assert(G == Gather::Pairs || V::kBlocks);
-    const Blend<V, Mode, Modulated, Opaque> blend(m);
-    const ReadChecks checks(dst, n, src);
-    const R zero = V::Zero();
-    // Sample points less half a texel: the texel pair starts at their whole part.
-    R uu = V::Lanes(u - 32768, du), vv = V::Lanes(v - 32768, dv);
-    const R uStep = V::Set32(static_cast<int>(kN * du)), vStep = V::Set32(static_cast<int>(kN * dv));
-    const R last = V::Set32((src.h - 2) << 16 | (src.w - 2));  // the last pair's first texel
-    const R rowColumn = V::Set32(src.stride << 16 | 1);
-    const R lowHalves = V::Set32(0xFFFF), highHalves = V::Set32(static_cast<int>(0xFFFF0000u));
-    const R full = V::Set16(256);
-    const typename V::Spreads spread{};
-    const BlockSteps steps{Kept(V::Set32(1)), Kept(V::Set32(BlockColumns()))};
-    // The least of a group's sample points (less half a texel) on each axis:
-    // the first lane's, or the last's where the steps go back.
-    const i64 uLeast = u - 32768 + std::min<i64>(0, (kN - 1) * du);
-    const i64 vLeast = v - 32768 + std::min<i64>(0, (kN - 1) * dv);
-    // Where every pixel's pair lies inside the picture (the span keeps off its
-    // edges), no pair moves, and the clamps leave the whole parts and the
-    // weights as they are: they are passed over, but in the row's last group,
-    // whose lanes past the row's end must still be moved inside for the
-    // loads of Gather::Pairs (the block gathers' permutes read nothing).
-    const bool inside = Inside(u - 32768, du, n, src.w) && Inside(v - 32768, dv, n, src.h);
-    for (int i = 0; i < n; i += kN) {
-      if constexpr (Mode == 2 || Mode == 3) {
-        if (i + kN <= n && blend.Saturated(V::Load(dst + i))) {
-          uu = V::Add32(uu, uStep);
-          vv = V::Add32(vv, vStep);
-          continue;
+    const Drawer<Mode, Modulated, Opaque> draw(src, du, dv, m);
+    draw(dst, n, u, v);
+  }
+
+  // The spans of one draw, its rows' or its ink's: what does not change from
+  // one to the next (the blend's constants, the steps, the byte patterns) is
+  // set up once. Set up for every span, it cost about a fifth of the
+  // instructions of a span of the sparks' and swirls' length, four groups.
+  template <int Mode, bool Modulated, bool Opaque>
+  static void RunMany(const kit::spans::SpanJob* jobs, int count, const Source& src, i64 du, i64 dv,
+                      const Mod& m) {
+    const Drawer<Mode, Modulated, Opaque> draw(src, du, dv, m);
+    for (int k = 0; k < count; ++k) draw(jobs[k].dst, jobs[k].n, jobs[k].u, jobs[k].v);
+  }
+
+  // The spans' set-up and loop.
+  template <int Mode, bool Modulated, bool Opaque>
+  class Drawer {
+    static constexpr int kN = V::kPixels;
+
+   public:
+    [[gnu::always_inline]] Drawer(const Source& src, i64 du, i64 dv, const Mod& m)
+        : src_(src),
+          du_(du),
+          dv_(dv),
+          blend_(m),
+          uLanes_(V::Lanes(0, du)),
+          vLanes_(V::Lanes(0, dv)),
+          uStep_(V::Set32(static_cast<int>(kN * du))),
+          vStep_(V::Set32(static_cast<int>(kN * dv))),
+          last_(V::Set32((src.h - 2) << 16 | (src.w - 2))),  // the last pair's first texel
+          rowColumn_(V::Set32(src.stride << 16 | 1)),
+          lowHalves_(V::Set32(0xFFFF)),
+          highHalves_(V::Set32(static_cast<int>(0xFFFF0000u))),
+          full_(V::Set16(256)),
+          steps_{Kept(V::Set32(1)), Kept(V::Set32(BlockColumns()))} {}
+
+    // Draws n pixels from dst on, sampling at (u, v) + i (du, dv).
+    [[gnu::always_inline]] void operator()(u32* dst, int n, i64 u, i64 v) const {
+      static_assert(G == Gather::Pairs || V::kBlocks);
+      const Source& src = src_;
+      const i64 du = du_, dv = dv_;
+      const auto& blend = blend_;
+      const ReadChecks checks(dst, n, src);
+      const R zero = V::Zero();
+      // Sample points less half a texel: the texel pair starts at their whole
+      // part. In 32 bits, as V::Lanes has them.
+      R uu = V::Add32(V::Set32(static_cast<int>(u - 32768)), uLanes_);
+      R vv = V::Add32(V::Set32(static_cast<int>(v - 32768)), vLanes_);
+      // The least of a group's sample points (less half a texel) on each axis:
+      // the first lane's, or the last's where the steps go back.
+      const i64 uLeast = u - 32768 + std::min<i64>(0, (kN - 1) * du);
+      const i64 vLeast = v - 32768 + std::min<i64>(0, (kN - 1) * dv);
+      // Where every pixel's pair lies inside the picture (the span keeps off its
+      // edges), no pair moves, and the clamps leave the whole parts and the
+      // weights as they are: they are passed over, but in the row's last group,
+      // whose lanes past the row's end must still be moved inside for the
+      // loads of Gather::Pairs (the block gathers' permutes read nothing).
+      const bool inside = Inside(u - 32768, du, n, src.w) && Inside(v - 32768, dv, n, src.h);
+      for (int i = 0; i < n; i += kN) {
+        if constexpr (Mode == 2 || Mode == 3) {
+          if (i + kN <= n && blend.Saturated(V::Load(dst + i))) {
+            uu = V::Add32(uu, uStep_);
+            vv = V::Add32(vv, vStep_);
+            continue;
+          }
+        }
+        // Whole texels and weights (the top 8 bits of the fractions), column and row.
+        const R whole = V::Or(V::And(vv, highHalves_), V::template Srl32<16>(uu));
+        const R frac = V::template Srl16<8>(V::Or(V::And(uu, lowHalves_), V::template Sll32<16>(vv)));
+        // A pair reaching over an edge of the picture moves inside, weighed 0 or
+        // 256 (its whole part moved by -1 or +1): exactly the edge texel repeated.
+        // Lanes past the end of the row, whatever they hold, stay inside as well.
+        R first = whole, weight = frac;
+        if (!inside || (G == Gather::Pairs && i + kN > n)) {
+          first = V::Min16(V::Max16(whole, zero), last_);
+          const R moved = V::template Sll16<8>(V::Sub16(whole, first));
+          weight = V::Min16(V::Max16(V::Add16(moved, frac), zero), full_);
+        }
+        weight = V::Add16(weight, weight);  // as Lerp16 takes it
+        uu = V::Add32(uu, uStep_);
+        vv = V::Add32(vv, vStep_);
+        // Each pixel's weights in its four channels, a apart from b.
+        const Rows r = Across(src, checks, first, rowColumn_, lowHalves_, du < 0, steps_,
+                              uLeast + i * du, vLeast + i * dv, spread_.template Of<0, 0>(weight),
+                              spread_.template Of<0, 1>(weight));
+        const R lo = Lerp16(r.upperA, r.lowerA, spread_.template Of<1, 0>(weight));
+        const R hi = Lerp16(r.upperB, r.lowerB, spread_.template Of<1, 1>(weight));
+        if (i + kN <= n) {
+          if (!blend.SkipsWide(lo, hi)) V::Store(dst + i, blend.Wide(V::Load(dst + i), lo, hi));
+        } else {  // the row's last few pixels
+          V::StoreFirst(dst + i, blend.Wide(V::LoadFirst(dst + i, n - i), lo, hi), n - i);
         }
       }
-      // Whole texels and weights (the top 8 bits of the fractions), column and row.
-      const R whole = V::Or(V::And(vv, highHalves), V::template Srl32<16>(uu));
-      const R frac = V::template Srl16<8>(V::Or(V::And(uu, lowHalves), V::template Sll32<16>(vv)));
-      // A pair reaching over an edge of the picture moves inside, weighed 0 or
-      // 256 (its whole part moved by -1 or +1): exactly the edge texel repeated.
-      // Lanes past the end of the row, whatever they hold, stay inside as well.
-      R first = whole, weight = frac;
-      if (!inside || (G == Gather::Pairs && i + kN > n)) {
-        first = V::Min16(V::Max16(whole, zero), last);
-        const R moved = V::template Sll16<8>(V::Sub16(whole, first));
-        weight = V::Min16(V::Max16(V::Add16(moved, frac), zero), full);
-      }
-      weight = V::Add16(weight, weight);  // as Lerp16 takes it
-      uu = V::Add32(uu, uStep);
-      vv = V::Add32(vv, vStep);
-      // Each pixel's weights in its four channels, a apart from b.
-      const Rows r = Across(src, checks, first, rowColumn, lowHalves, du < 0, steps,
-                            uLeast + i * du, vLeast + i * dv, spread.template Of<0, 0>(weight),
-                            spread.template Of<0, 1>(weight));
-      const R lo = Lerp16(r.upperA, r.lowerA, spread.template Of<1, 0>(weight));
-      const R hi = Lerp16(r.upperB, r.lowerB, spread.template Of<1, 1>(weight));
-      if (i + kN <= n) {
-        if (!blend.SkipsWide(lo, hi)) V::Store(dst + i, blend.Wide(V::Load(dst + i), lo, hi));
-      } else {  // the row's last few pixels
-        V::StoreFirst(dst + i, blend.Wide(V::LoadFirst(dst + i, n - i), lo, hi), n - i);
-      }
     }
-  }
+
+   private:
+    const Source& src_;
+    i64 du_, dv_;
+    Blend<V, Mode, Modulated, Opaque> blend_;
+    R uLanes_, vLanes_, uStep_, vStep_, last_, rowColumn_, lowHalves_, highHalves_, full_;
+    typename V::Spreads spread_{};
+    BlockSteps steps_;
+  };
 
  private:
   // Whether the sample points a + i d (less half a texel), i from 0 to n - 1,
   // all start their pairs within texels 0 to size - 2.
-  static bool Inside(i64 a, i64 d, int n, int size) {
+  [[gnu::always_inline]] static bool Inside(i64 a, i64 d, int n, int size) {
     const i64 b = a + (n - 1) * d;
     return std::min(a, b) >= 0 && std::max(a, b) < (i64{size} - 1) << 16;
   }
@@ -588,13 +649,6 @@ struct BilinearSpans {
   static constexpr int BlockColumns() {
     return G == Gather::Blocks || G == Gather::TallBlocks ? 4 : 8;
   }
-
-  // The steps to a pair's right texel and to the row below in a block, held
-  // in registers for the span (Kept): left to itself the compiler builds them
-  // afresh for every group.
-  struct BlockSteps {
-    R one, below;
-  };
 
   // The lanes' pairs out of a block, from texel `at` on, weighed across by `row`.
   template <class Block, class Row>

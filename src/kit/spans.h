@@ -32,6 +32,17 @@ enum class Gather { Pairs, Blocks, Rows, WideBlocks, FlatBlocks, TallBlocks };
 using SpanFn = void (*)(std::uint32_t* dst, int n, const Source& src, std::int64_t u,
                         std::int64_t v, std::int64_t du, std::int64_t dv, const Mod& m);
 
+// One span of a draw: n pixels from dst on, sampling from (u, v) on.
+struct SpanJob {
+  std::uint32_t* dst;
+  int n;
+  std::int64_t u, v;
+};
+
+// Draws the spans of one draw, all with the steps (du, dv).
+using SpansFn = void (*)(const SpanJob* jobs, int count, const Source& src, std::int64_t du,
+                         std::int64_t dv, const Mod& m);
+
 // Blends n premultiplied source pixels (with alpha 255 where the draw is
 // opaque) onto n screen pixels.
 using RunFn = void (*)(std::uint32_t* dst, const std::uint32_t* src, int n, const Mod& m);
@@ -42,6 +53,8 @@ SpanFn BilinearSpanAvx2(int mode, bool modulated, bool opaque);
 // The same sixteen pixels wide (draw_avx512.cpp), where the processor has
 // AVX-512 (F and BW), fetching texels as `gather` says.
 SpanFn BilinearSpanAvx512(int mode, bool modulated, bool opaque, Gather gather);
+// The same for the spans of a draw at once.
+SpansFn BilinearSpansAvx512(int mode, bool modulated, bool opaque, Gather gather);
 // A run of pixels blended sixteen at a time (draw_avx512.cpp), where the
 // processor has AVX-512; null where the library was built without it.
 RunFn BlendRunAvx512(int mode, bool modulated, bool opaque);
