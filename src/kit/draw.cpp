@@ -1302,13 +1302,28 @@ void StackBand(const StackedDraw* draws, std::size_t count, const Rect& band) {
     if (draws[i].covers) RasterBand(draws[i].op, band);
   }
   cover->measuring = false;
+  std::size_t lastBlended = count;  // the last draw that does not cover, if any
   for (std::size_t i = 0; i < count; ++i) {
-    if (draws[i].covers) {
-      const std::size_t last = i == 0 ? cover->runs.size() : firstRun[i - 1];
-      for (std::size_t r = firstRun[i]; r < last; ++r)
-        cover->Mark(cover->runs[r].y, cover->runs[r].x0, cover->runs[r].x1, false);
+    if (!draws[i].covers) lastBlended = i;
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!draws[i].covers) {
+      RasterBand(draws[i].op, band);
+      continue;
     }
-    RasterBand(draws[i].op, band);
+    // A covering draw shows on its runs alone, and draws nothing but whole
+    // spans of its rows (no ink to pass over): its spans are those runs.
+    const RasterOp& op = draws[i].op;
+    const Map& m = op.m;
+    const std::size_t last = i == 0 ? cover->runs.size() : firstRun[i - 1];
+    for (std::size_t r = firstRun[i]; r < last; ++r) {
+      const Cover::Run& run = cover->runs[r];
+      const i64 x = run.x0 - m.ox;
+      op.span(g_screen + i64{run.y} * kW + run.x0, run.x1 - run.x0 + 1, op.src,
+              m.u0 + (run.y - m.oy) * m.duy + x * m.dux, m.v0 + (run.y - m.oy) * m.dvy + x * m.dvx,
+              m.dux, m.dvx, op.mod);
+      if (lastBlended != count && i < lastBlended) cover->Mark(run.y, run.x0, run.x1, false);
+    }
   }
   t_cover = nullptr;
 }
