@@ -1244,8 +1244,7 @@ struct Cover {
     std::int32_t y, x0, x1;
   };
   std::uint64_t rows[kH][kCoverWords];
-  bool measuring = false;  // the first pass
-  bool adds = false;       // the draw being measured covers what it draws
+  bool measuring = false;  // the first pass, which visits the covering draws only
   std::vector<Run> runs;   // the first pass's, for each covering draw in turn
 
   // The first pixel from x to hi (at most hi + 1) whose bit is `set`.
@@ -1294,7 +1293,7 @@ void StackBand(const StackedDraw* draws, std::size_t count, const Rect& band) {
   const Rect rows = Intersect(band, Rect{});
   for (i64 y = rows.y0; y < rows.y1; ++y) std::fill(std::begin(cover->rows[y]), std::end(cover->rows[y]), 0);
   cover->runs.clear();
-  firstRun.assign(count + 1, 0);
+  firstRun.assign(count, 0);
   t_cover = cover.get();
   cover->measuring = true;
   for (std::size_t i = count; i-- > 0;) {
@@ -1965,7 +1964,10 @@ std::uint32_t* Screen() {
   return g_screen;
 }
 
-void DiscardDrawing() { ForgetRecorded(); }
+void DiscardDrawing() {
+  ForgetRecorded();
+  g_stack.open = false;
+}
 
 void ClearDrawing() {
   ForgetRecorded();
