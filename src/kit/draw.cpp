@@ -1116,7 +1116,20 @@ struct ProbeOp {
   i64 y0, y1;
 };
 
-using RecordedOp = std::variant<RasterOp, FillOp, CoverageOp, ProbeOp>;
+// Picture draws between BeginStackedDraws and EndStackedDraws: `covers` when
+// the draw sets every pixel it reaches whatever was there (opaque, unblended,
+// every pixel of its rows drawn), so that what lies beneath never shows.
+struct StackedDraw {
+  RasterOp op;
+  bool covers;
+};
+
+// A stack's draws, kept in the recorder's `stacked` from `first` on.
+struct StackOp {
+  std::size_t first, count;
+};
+
+using RecordedOp = std::variant<RasterOp, FillOp, CoverageOp, ProbeOp, StackOp>;
 
 // The recorded operations, in blocks of a fixed size that are kept once made.
 // Draws that nobody looks at pile up for as long as the screen is neither
@@ -1169,6 +1182,7 @@ struct Recorder {
   std::vector<std::uint8_t> coverage;
   std::vector<u32> sources;
   std::vector<std::shared_ptr<kit::detail::ScreenProbe>> probes;  // read by the replay
+  std::vector<StackedDraw> stacked;
 };
 Recorder g_recorder;
 // Replays of recorded draws so far, for kit::test::ScreenReplays.
@@ -1207,11 +1221,140 @@ bool Banding() { return RenderThreads() > 1; }
   RasterBand(RasterOp{src, m, clip, tri ? *tri : Triangle{}, tri != nullptr, span, mod, in}, Rect{});
 }
 
+// The draws of the open stack, not yet drawn or recorded, and their pictures.
+struct PendingStack {
+  bool open = false;
+  std::vector<StackedDraw> draws;
+  std::vector<std::shared_ptr<const Pixels>> keep;
+};
+PendingStack g_stack;
+
+void Stack(const std::shared_ptr<Pixels>& px, const Source& src, const Map& m, const Rect& clip,
+           const Triangle* tri, const SpanFns& span, const Mod& mod, const Samples& in) {
+  const Rect on = Intersect(clip, Rect{});
+  if (on.y0 >= on.y1 || on.x0 >= on.x1 || in.u0 > in.u1 || in.v0 > in.v1) return;
+  if (g_stack.keep.empty() || g_stack.keep.back() != px) g_stack.keep.push_back(px);
+  const bool covers = g_state.blend == 0 && src.opaque && !in.ink;
+  g_stack.draws.push_back(
+      StackedDraw{RasterOp{src, m, clip, tri ? *tri : Triangle{}, tri != nullptr, span, mod, in}, covers});
+}
+
+// The pixels of a stack's band that later covering draws hide, a bit each.
+// A stack replays in two passes. The first goes through the covering draws
+// last first and notes the runs of each row that each is the last to cover
+// (what no later one has covered yet). The second draws every draw in order,
+// each on the pixels no later draw covers: a covering draw first gives back
+// the runs it was the last to cover, which it alone of the rest may draw on.
+constexpr int kCoverWords = (kW + 63) / 64;
+struct Cover {
+  struct Run {
+    std::int32_t y, x0, x1;
+  };
+  std::uint64_t rows[kH][kCoverWords];
+  bool measuring = false;  // the first pass, which visits the covering draws only
+  std::vector<Run> runs;   // the first pass's, for each covering draw in turn
+
+  // The first pixel from x to hi (at most hi + 1) whose bit is `set`.
+  i64 Next(i64 y, i64 x, i64 hi, bool set) const {
+    while (x <= hi) {
+      const std::uint64_t word = (set ? rows[y][x >> 6] : ~rows[y][x >> 6]) >> (x & 63);
+      if (word != 0) return std::min(hi + 1, x + std::countr_zero(word));
+      x = (x | 63) + 1;
+    }
+    return hi + 1;
+  }
+  void Mark(i64 y, i64 lo, i64 hi, bool set) {
+    for (i64 x = lo; x <= hi;) {
+      const i64 end = std::min(hi, x | 63);
+      const int n = static_cast<int>(end - x + 1);
+      const std::uint64_t bits = (n == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << n) - 1)) << (x & 63);
+      rows[y][x >> 6] = set ? rows[y][x >> 6] | bits : rows[y][x >> 6] & ~bits;
+      x = end + 1;
+    }
+  }
+  // Screen pixels lo..hi of row y, of the draw being replayed: measured, or
+  // drawn (draw(a, b)) on each run that no later draw covers.
+  template <class Draw>
+  void Visit(i64 y, i64 lo, i64 hi, Draw&& draw) {
+    for (i64 x = Next(y, lo, hi, false); x <= hi;) {
+      const i64 end = Next(y, x, hi, true);
+      if (measuring) {
+        runs.push_back(Run{static_cast<std::int32_t>(y), static_cast<std::int32_t>(x),
+                           static_cast<std::int32_t>(end - 1)});
+      } else {
+        draw(x, end - 1);
+      }
+      x = end > hi ? end : Next(y, end, hi, false);
+    }
+    if (measuring) Mark(y, lo, hi, true);
+  }
+};
+// Set while a band of a stack replays on this thread.
+thread_local Cover* t_cover = nullptr;
+
+// The rows of a stack's draws that lie in the band.
+void StackBand(const StackedDraw* draws, std::size_t count, const Rect& band) {
+  static thread_local std::unique_ptr<Cover> cover;
+  static thread_local std::vector<std::size_t> firstRun;
+  if (!cover) cover = std::make_unique<Cover>();
+  const Rect rows = Intersect(band, Rect{});
+  for (i64 y = rows.y0; y < rows.y1; ++y) std::fill(std::begin(cover->rows[y]), std::end(cover->rows[y]), 0);
+  cover->runs.clear();
+  firstRun.assign(count, 0);
+  t_cover = cover.get();
+  cover->measuring = true;
+  for (std::size_t i = count; i-- > 0;) {
+    firstRun[i] = cover->runs.size();
+    if (draws[i].covers) RasterBand(draws[i].op, band);
+  }
+  cover->measuring = false;
+  std::size_t lastBlended = count;  // the last draw that does not cover, if any
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!draws[i].covers) lastBlended = i;
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!draws[i].covers) {
+      RasterBand(draws[i].op, band);
+      continue;
+    }
+    // A covering draw shows on its runs alone, and draws nothing but whole
+    // spans of its rows (no ink to pass over): its spans are those runs.
+    const RasterOp& op = draws[i].op;
+    const Map& m = op.m;
+    const std::size_t last = i == 0 ? cover->runs.size() : firstRun[i - 1];
+    for (std::size_t r = firstRun[i]; r < last; ++r) {
+      const Cover::Run& run = cover->runs[r];
+      const i64 x = run.x0 - m.ox;
+      op.span.one(g_screen + i64{run.y} * kW + run.x0, run.x1 - run.x0 + 1, op.src,
+              m.u0 + (run.y - m.oy) * m.duy + x * m.dux, m.v0 + (run.y - m.oy) * m.dvy + x * m.dvx,
+              m.dux, m.dvx, op.mod);
+      if (lastBlended != count && i < lastBlended) cover->Mark(run.y, run.x0, run.x1, false);
+    }
+  }
+  t_cover = nullptr;
+}
+
+// Draws the open stack's draws so far, or records them as one operation.
+void EmitStack() {
+  if (g_stack.draws.empty()) return;
+  if (!Banding()) {
+    StackBand(g_stack.draws.data(), g_stack.draws.size(), Rect{});
+  } else {
+    const StackOp op{g_recorder.stacked.size(), g_stack.draws.size()};
+    g_recorder.stacked.insert(g_recorder.stacked.end(), g_stack.draws.begin(), g_stack.draws.end());
+    g_recorder.keep.insert(g_recorder.keep.end(), g_stack.keep.begin(), g_stack.keep.end());
+    g_recorder.ops.Add(op);
+  }
+  g_stack.draws.clear();
+  g_stack.keep.clear();
+}
+
 // Draws the picture through the map over the rows [clip.y0, clip.y1), on the
 // pixels whose centres map to the sample points `in` (and inside the triangle,
 // if any), or records that draw.
 void Raster(const std::shared_ptr<Pixels>& px, const Source& src, const Map& m, const Rect& clip,
             const Triangle* tri, const SpanFns& span, const Mod& mod, const Samples& in) {
+  if (g_stack.open) return Stack(px, src, m, clip, tri, span, mod, in);
   if (!Banding()) return RasterNow(src, m, clip, tri, span, mod, in);
   const Rect on = Intersect(clip, Rect{});
   if (on.y0 >= on.y1 || on.x0 >= on.x1 || in.u0 > in.u1 || in.v0 > in.v1) return;
@@ -1385,6 +1528,7 @@ void RasterBand(const RasterOp& op, const Rect& band) {
   const Map& m = op.m;
   const Triangle* tri = op.hasTri ? &op.tri : nullptr;
   const Samples& in = op.in;
+  Cover* const cover = t_cover;
   Rect clip = Intersect(Intersect(op.clip, Rect{}), band);
   if (clip.y0 >= clip.y1 || in.u0 > in.u1 || in.v0 > in.v1) return;
   AxisRows inU(m.u0 + (clip.y0 - m.oy) * m.duy, m.dux, m.duy, in.u0, in.u1);
@@ -1408,16 +1552,17 @@ void RasterBand(const RasterOp& op, const Rect& band) {
     hi -= m.ox;
     if (!inU.Narrow(&lo, &hi) || !inV.Narrow(&lo, &hi)) continue;
     if (in.cut && (!inSum.Narrow(&lo, &hi) || !inDiff.Narrow(&lo, &hi))) continue;
-    i64 ur = m.u0 + (y - m.oy) * m.duy, vr = m.v0 + (y - m.oy) * m.dvy;
-    if (in.ink && m.dvx == 0) {
-      RunSpans(g_screen + y * kW + m.ox, lo, hi, ur, vr, op, batch);
-      continue;
+    const i64 ur = m.u0 + (y - m.oy) * m.duy, vr = m.v0 + (y - m.oy) * m.dvy;
+    auto draw = [&](i64 lo, i64 hi) {
+      if (in.ink && m.dvx == 0) return RunSpans(g_screen + y * kW + m.ox, lo, hi, ur, vr, op, batch);
+      if (in.ink && hi - lo >= 2 * kInkGroup) return InkSpans(g_screen + y * kW + m.ox, lo, hi, ur, vr, op, batch);
+      batch.Draw(g_screen + y * kW + (lo + m.ox), hi - lo + 1, ur + lo * m.dux, vr + lo * m.dvx);
+    };
+    if (cover) {  // in a stack: only what later draws leave uncovered
+      cover->Visit(y, lo + m.ox, hi + m.ox, [&](i64 a, i64 b) { draw(a - m.ox, b - m.ox); });
+    } else {
+      draw(lo, hi);
     }
-    if (in.ink && hi - lo >= 2 * kInkGroup) {
-      InkSpans(g_screen + y * kW + m.ox, lo, hi, ur, vr, op, batch);
-      continue;
-    }
-    batch.Draw(g_screen + y * kW + (lo + m.ox), hi - lo + 1, ur + lo * m.dux, vr + lo * m.dvx);
   }
   batch.Flush();
 }
@@ -1618,6 +1763,7 @@ void FillBand(const FillOp& op, const Rect& band) {
 
 // Fills the shape at once, or records the fill.
 void FillOrRecord(FillShape shape, const Rect& r, const Triangle& t, u32 s, FillFn fill) {
+  EmitStack();
   const FillOp op{shape, r, t, s, fill};
   if (Banding()) {
     g_recorder.ops.Add(op);
@@ -1775,6 +1921,8 @@ void ReplayBand(int b) {
       FillBand(*f, band);
     } else if (const auto* c = std::get_if<CoverageOp>(&op)) {
       CoverageBand(*c, band);
+    } else if (const auto* s = std::get_if<StackOp>(&op)) {
+      StackBand(g_recorder.stacked.data() + s->first, s->count, band);
     } else {
       ProbeBand(std::get<ProbeOp>(op), band);
     }
@@ -1791,6 +1939,9 @@ void ForgetRecorded() {
   g_recorder.keep.clear();
   g_recorder.coverage.clear();
   g_recorder.sources.clear();
+  g_recorder.stacked.clear();
+  g_stack.draws.clear();
+  g_stack.keep.clear();
 }
 
 // A ClearScreen not yet done: with draws recorded, the screen is cleared
@@ -1803,6 +1954,7 @@ void FinishBands() {
     std::fill(g_screen, g_screen + kW * kH, 0u);
     g_clearPending = false;
   }
+  EmitStack();
   if (g_recorder.ops.Empty()) return;
   const int threads = RenderThreads();
   if (g_pool && g_poolProcess != getpid()) {
@@ -1840,7 +1992,10 @@ std::uint32_t* Screen() {
   return g_screen;
 }
 
-void DiscardDrawing() { ForgetRecorded(); }
+void DiscardDrawing() {
+  ForgetRecorded();
+  g_stack.open = false;
+}
 
 void ClearDrawing() {
   ForgetRecorded();
@@ -1856,6 +2011,7 @@ void ProbeScreen(const std::shared_ptr<ScreenProbe>& probe) {
     probe->state = ScreenProbe::State::Read;
     return;
   }
+  EmitStack();
   const ProbeOp op{probe.get(), probe->indices.front() / kW, probe->indices.back() / kW + 1};
   if (!Banding()) {
     Screen();
@@ -1913,6 +2069,7 @@ void DrawCoverage(int x, int y, int w, int h, const std::uint8_t* coverage, int 
     }
   }
   const u32* source = table->pixels;
+  EmitStack();
   if (!Banding()) return CoverageMode(g_state.blend, r, x, y, coverage, pitch, source);
   // Recorded: the visible part of the mask and the source pixels are kept, as
   // the caller's mask does not outlive the call.
@@ -2177,6 +2334,13 @@ int DrawImageQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
   }
   return Result("DrawImageQuad", {x1, y1, x2, y2, x3, y3, x4, y4, image, transparent},
                 pic ? 0 : -1);
+}
+
+void BeginStackedDraws() { g_stack.open = true; }
+
+void EndStackedDraws() {
+  EmitStack();
+  g_stack.open = false;
 }
 
 int DrawRect(int x1, int y1, int x2, int y2, unsigned int colour, int filled) {

@@ -87,8 +87,10 @@ int CSystem::StepTransition() {
 
 // The wipe runs from the top-left corner along the diagonals: a tile starts
 // small and spinning when the frame passes its diagonal and lies flat once the
-// frame is more than 30 past it.
+// frame is more than 30 past it. The tiles overlap, a grown one hiding dozens
+// drawn before it: stacked, only what shows of each is drawn.
 void CSystem::DrawWipe(int frame) const {
+  BeginStackedDraws();
   for (int i = 0; i < kTileColumns; ++i) {
     for (int j = 0; j < kTileRows; ++j) {
       const int d = i + j;
@@ -102,6 +104,7 @@ void CSystem::DrawWipe(int frame) const {
       }
     }
   }
+  EndStackedDraws();
 }
 
 // The scene as drawn in the swirl's first frame spins and grows about a point

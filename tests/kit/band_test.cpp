@@ -44,7 +44,8 @@ class Bands : public KitTest {
     std::vector<std::uint32_t> screen;
     std::vector<int> texts;
   };
-  Drawn Frame(unsigned seed, int calls, int threads) {
+  // With `stacked`, stacks of draws open and close at random among them.
+  Drawn Frame(unsigned seed, int calls, int threads, bool stacked = false) {
     kit::test::UseRenderThreads(threads);
     kit::test::InitHeadless();
     kit::test::WatchTexts(true);
@@ -58,8 +59,10 @@ class Bands : public KitTest {
     auto real = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
     auto x = [&] { return pick(-60, kScreenWidth + 60); };
     auto y = [&] { return pick(-60, kScreenHeight + 60); };
+    std::mt19937 stacks(seed + 1000);
     DrawRect(0, 0, kScreenWidth, kScreenHeight, 0x806040u, 1);
     for (int i = 0; i < calls; ++i) {
+      if (stacked && stacks() % 12 == 0) (stacks() % 3 == 0 ? EndStackedDraws : BeginStackedDraws)();
       const int pic = pick(0, 2) == 0 ? opaque_ : alpha_;
       const int transparent = pick(0, 3) != 0;
       switch (pick(0, 13)) {
@@ -97,6 +100,7 @@ class Bands : public KitTest {
         }
       }
     }
+    if (stacked) EndStackedDraws();
     PresentScreen();
     Drawn drawn;
     CopyScreen(&drawn.screen);
@@ -134,6 +138,58 @@ class Bands : public KitTest {
 
   int alpha_ = -1, opaque_ = -1, captured_ = -1;
 };
+
+// Stacked, the draws reach the screen last first, each on what later opaque
+// draws leave uncovered: the same screen as drawn in order, on one thread or
+// in bands, with texts, fills, captures and released pictures among them.
+TEST_F(Bands, StackedDrawsComeOutAsDrawnInOrder) {
+  for (unsigned seed = 21; seed <= 26; ++seed) {
+    const std::vector<std::uint32_t> inOrder = Frame(seed, 400, 1).screen;
+    for (int threads : {1, 3}) {
+      const std::vector<std::uint32_t> stacked = Frame(seed, 400, threads, true).screen;
+      int first = -1;
+      EXPECT_EQ(DifferentPixels(inOrder, stacked, &first), 0)
+          << "seed " << seed << ", " << threads << " threads: first at (" << first % kScreenWidth
+          << ", " << first / kScreenWidth << ")";
+    }
+  }
+}
+
+// A wipe's grid of opaque tiles, turned and grown over one another, with a
+// blended one now and then: what shows of each is drawn, and nothing else.
+TEST_F(Bands, StackedTilesHideWhatLiesBeneath) {
+  auto wipe = [&](int threads, bool stacked) {
+    kit::test::UseRenderThreads(threads);
+    kit::test::InitHeadless();
+    ClearScreen();
+    SetFilterMode(1);
+    if (stacked) BeginStackedDraws();
+    for (int i = 0; i < 20; ++i) {
+      for (int j = 0; j < 15; ++j) {
+        const int age = (i * 7 + j * 5) % 31;
+        SetBlend((i + j) % 9 == 0 ? 1 : 0, 160);
+        if (age == 0) {
+          DrawImage(32 * i, 32 * j, opaque_, 0);
+        } else {
+          DrawImageRotated(32 * i + 16, 32 * j + 16, 0.33 * age, 12.0 * age,
+                           (i * j) % 11 == 0 ? alpha_ : opaque_, (i * j) % 11 == 0);
+        }
+      }
+    }
+    if (stacked) EndStackedDraws();
+    SetBlend(0, 255);
+    PresentScreen();
+    std::vector<std::uint32_t> screen;
+    CopyScreen(&screen);
+    return screen;
+  };
+  const std::vector<std::uint32_t> inOrder = wipe(1, false);
+  for (int threads : {1, 4}) {
+    int first = -1;
+    EXPECT_EQ(DifferentPixels(inOrder, wipe(threads, true), &first), 0)
+        << threads << " threads: first at (" << first % kScreenWidth << ", " << first / kScreenWidth << ")";
+  }
+}
 
 TEST_F(Bands, RandomFramesMatchOneThreadBitForBit) { ExpectSameInBands(1, 12, {2, 3, 8}); }
 
