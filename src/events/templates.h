@@ -16,6 +16,7 @@
 
 class CEvent;
 class CEventList;
+class CParty;
 
 namespace script {
 
@@ -335,6 +336,9 @@ struct StarGate {
   int bounded = 0;  // 1: only star entries 1-9 count
 };
 int RunStarGate(CEvent& e, int eventNo, const StarGate& gate);
+// The stars a gate counts: with `bounded`, the entries from 1 to 9, else
+// every entry above 0.
+int CountStars(const CParty& party, int bounded);
 
 // The frames of a gate with an inscription: the notice, closed by decide,
 // then the fade over a move: to (x, y), or one cell on along the party's

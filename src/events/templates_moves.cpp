@@ -71,15 +71,6 @@ int RunTile(CEvent& e, int floor, int arms, Move move) {
   return 0;
 }
 
-int CountStars(const CParty& party, int bounded) {
-  int n = 0;
-  for (int i = 0; i < kStars; ++i) {
-    const int s = party.star[i];
-    n += bounded ? s >= 1 && s <= kBoundedStarMax : s > 0;
-  }
-  return n;
-}
-
 constexpr Page kFloorSwitchPages[] = {
     {1, 0, L, {"あら、これは何かしら？"}},
     {1, 2, R, {"どう見てもスイッチだな。"}},
@@ -94,6 +85,15 @@ constexpr int kFloorSwitchCommon = sizeof kFloorSwitchPages / sizeof kFloorSwitc
 [[maybe_unused]] const bool kFloorSwitchChecked = RegisterPages(323, kFloorSwitchPages, kFloorSwitchCommon);
 
 }  // namespace
+
+int CountStars(const CParty& party, int bounded) {
+  int n = 0;
+  for (int i = 0; i < kStars; ++i) {
+    const int s = party.star[i];
+    n += bounded ? s >= 1 && s <= kBoundedStarMax : s > 0;
+  }
+  return n;
+}
 
 void LoadMoveScript(CEvent& e, CEventList* list) { LoadPictures(e, list, {}); }
 

@@ -13,6 +13,7 @@
 #include "../floors18_20/story.h"
 #include "dungeon/event_states.h"
 #include "events/floor_members.h"
+#include "events/templates.h"
 #include "party/cast.h"
 #include "party/party.h"
 #include "town/town.h"
@@ -27,17 +28,6 @@ namespace {
 constexpr int kFinal = 46;
 constexpr int kStrengthenedFinal = 68;
 
-constexpr HopRow kFloorsOneTwoStairs[] = {
-    {.what = HopRow::Stairs, .first = 122},
-    {.what = HopRow::Stairs, .first = 201},
-    {.what = HopRow::Stairs, .first = 222},
-};
-
-int Stars(const CParty& party) {
-  int stars = 0;
-  for (int v : party.star) stars += v > 0;
-  return stars;
-}
 
 // One floor's visit: entered from the town at the gate's restart point
 // `restart` (0: from the floor the last visit left the party on), then up or
@@ -248,7 +238,7 @@ void FormTheFinalParty(const Scenes& s, walk::Walk& w) {
 }  // namespace
 
 walk::HopOf EveryFloorHops() {
-  const walk::HopOf low = walk::HopsOf(kFloorsOneTwoStairs, {Hop::Aside});
+  const walk::HopOf low = walk::HopsOf(kFloorsOneTwo, {Hop::Aside});
   const walk::HopOf middle = FloorsElevenToThirteenHops();
   const walk::HopOf upper = floors14_17_story::HopOf();
   const walk::HopOf top = walk::HopsOf(floors18_20_story::kHops);
@@ -260,12 +250,7 @@ walk::HopOf EveryFloorHops() {
     if (n >= 1300 && n < 1400 && upper(events, n).what != Hop::Block) return upper(events, n);
     if (n < 1400) return middle(events, n);
     if (n < 1800) return upper(events, n);
-    if (const script::MemberRow* row = script::FindMember(script::FloorMembers(n / 100), n)) {
-      if (const auto* g = std::get_if<script::StarGate>(&row->member)) {
-        return Stars(*events.party) >= g->threshold ? Hop{Hop::Warp, g->x, g->y} : Hop{Hop::Block};
-      }
-      if (const auto* t = std::get_if<script::TeleportTile>(&row->member)) return {Hop::Warp, t->x, t->y};
-    }
+    if (const std::optional<Hop> hop = GateOrTileHop(events, n / 100, n)) return *hop;
     return top(events, n);
   };
 }
@@ -313,7 +298,7 @@ void PlayTheBarriers(const Scenes& s, walk::Walk& w) {
   CParty& party = *s.party;
   EnterFloorTwentyAsTheFinalParty(s, w);
   if (::testing::Test::HasFatalFailure()) return;
-  ASSERT_EQ(Stars(party), 5);
+  ASSERT_EQ(script::CountStars(party, 0), 5);
   // Each talk takes its barrier down, and a second run would put it back.
   // The first is reached through the gates of two stars, the last from the
   // way below; past it the gates of five and four stars lead to the pocket

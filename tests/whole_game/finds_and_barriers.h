@@ -4,21 +4,9 @@
 // last battle strengthened.
 #pragma once
 
-#include <functional>
-#include <string>
-
-#include "../walk.h"
-#include "shell/shell.h"
+#include "chain.h"
 
 namespace whole_game_test {
-
-// Defined with the chain (whole_game_test.cpp).
-void LoadToTheTown(const Scenes& s, walk::Walk& w);
-void LoadAndEnter(const Scenes& s, walk::Walk& w, int restart);
-void PutInFront(const Scenes& s, walk::Walk& w, int slot, int chara);
-void FightUntil(const Scenes& s, walk::Walk& w, const std::function<bool()>& enough, int restart);
-walk::Hop FloorsThreeToSixHop(const CEventList& events, int n);
-walk::HopOf FloorsElevenToThirteenHops();
 
 // Every floor's hops, 1 to 20, as the story's spans walk them, with floor
 // 20's star gates open to the stars the party holds.

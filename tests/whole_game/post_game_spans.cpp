@@ -11,6 +11,7 @@
 #include "../floors18_20/story.h"
 #include "../floors21_25/post_game_story.h"
 #include "dungeon/event_states.h"
+#include "events/templates.h"
 #include "party/cast.h"
 #include "party/party.h"
 
@@ -22,14 +23,6 @@ using walk::HopRow;
 
 constexpr int kFloorTwentyFiveRestart = 21;  // the gate's id of floor 25's restart point
 constexpr int kTullivarsStall = 136;
-
-// The star gates count the stars won (entries above 0): floor 22's ask four,
-// floor 27's all six.
-int StarsWon(const CParty& party) {
-  int won = 0;
-  for (int star : party.star) won += star > 0;
-  return won;
-}
 
 // ---- Floors 21 to 25 -----------------------------------------------------------
 
@@ -55,7 +48,7 @@ void PlayFloorsTwentyOneToTwentyFive(const Scenes& s, walk::Walk& w) {
   CDungeon& dungeon = *s.dungeon;
   whole_game_test::LoadAndEnter(s, w, floors18_20_story::kFloor20Restart);
   if (::testing::Test::HasFatalFailure()) return;
-  ASSERT_GE(StarsWon(*s.party), 4) << "floor 22's star gates ask four stars";
+  ASSERT_GE(script::CountStars(*s.party, 0), 4) << "floor 22's star gates ask four stars";
   ASSERT_EQ(dungeon.floor, 20);
   w.Climb(25, 7, "floor20_event2050_stairs.png");
   if (::testing::Test::HasFatalFailure()) return;
@@ -149,7 +142,7 @@ constexpr int kTries = 12;
 void PlayFloorsTwentySixToThirty(const Scenes& s, walk::Walk& w) {
   whole_game_test::LoadToTheTown(s, w);
   if (::testing::Test::HasFatalFailure()) return;
-  ASSERT_EQ(StarsWon(*s.party), 6) << "floor 27's star gate asks all six stars";
+  ASSERT_EQ(script::CountStars(*s.party, 0), 6) << "floor 27's star gate asks all six stars";
   const std::string prefix = w.prefix;
   int lost = 0;
   for (int leg = 0; leg < kLegs;) {

@@ -6,17 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "../walk.h"
-
-namespace whole_game_test {
-
-// The chain's own steps (whole_game_test.cpp).
-void LoadAndEnter(const Scenes& s, walk::Walk& w, int restart);
-void LoadToTheTown(const Scenes& s, walk::Walk& w);
-void PutInFront(const Scenes& s, walk::Walk& w, int slot, int chara);
-void PlayEvent(const Scenes& s, walk::Walk& w, int n, const std::string& picture, int pageFrames);
-
-}  // namespace whole_game_test
+#include "chain.h"
 
 namespace post_game_spans {
 

@@ -19,15 +19,7 @@ constexpr int kLateRecruits[] = {cast::kDasthea,   cast::kOndrala,   cast::kZobr
 walk::HopOf FloorTwentyHops() {
   const walk::HopOf story = walk::HopsOf(floors18_20_story::kHops);
   return [story](const CEventList& events, int n) {
-    const script::MemberRow* row = script::FindMember(script::FloorMembers(20), n);
-    if (row != nullptr) {
-      if (const auto* g = std::get_if<script::StarGate>(&row->member)) {
-        int stars = 0;
-        for (int i = 0; i < 6; ++i) stars += events.party->star[i] > 0;
-        return stars >= g->threshold ? Hop{Hop::Warp, g->x, g->y} : Hop{Hop::Block};
-      }
-      if (const auto* t = std::get_if<script::TeleportTile>(&row->member)) return Hop{Hop::Warp, t->x, t->y};
-    }
+    if (const std::optional<Hop> hop = GateOrTileHop(events, 20, n)) return *hop;
     return story(events, n);
   };
 }

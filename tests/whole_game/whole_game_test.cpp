@@ -18,6 +18,7 @@
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -32,9 +33,12 @@
 #include "../upper_floors/upper_story.h"
 #include "../walk.h"
 #include "boss_rushes.h"
+#include "chain.h"
 #include "finds_and_barriers.h"
 #include "dungeon/event_states.h"
+#include "events/floor_members.h"
 #include "events/soul_thread.h"
+#include "events/templates.h"
 #include "party/cast.h"
 #include "party/party.h"
 #include "post_game_spans.h"
@@ -139,7 +143,7 @@ Figures PlaySpan(const Span& span, const fs::path& start) {
 }
 
 // Onto the cell of floor event `n` as the event list places it, played out.
-void PlayEvent(const Scenes& s, walk::Walk& w, int n, const std::string& picture, int pageFrames = 6) {
+void PlayEvent(const Scenes& s, walk::Walk& w, int n, const std::string& picture, int pageFrames) {
   const int at = s.eventList->eventLocation[n];
   ASSERT_EQ(at / 10000, s.dungeon->floor) << n;
   ASSERT_EQ(s.eventList->eventState[n], EventArmed) << n;
@@ -253,12 +257,6 @@ void PlayTheNewGame(const Scenes& s, walk::Walk& w) {
 }
 
 // ---- Floors 1 and 2 ------------------------------------------------------------
-
-constexpr HopRow kFloorsOneTwo[] = {
-    {.what = HopRow::Stairs, .first = 122},
-    {.what = HopRow::Stairs, .first = 201},
-    {.what = HopRow::Stairs, .first = 222},
-};
 
 void PlayFloorsOneAndTwo(const Scenes& s, walk::Walk& w) {
   CDungeon& dungeon = *s.dungeon;
@@ -599,6 +597,17 @@ void PlayTheCrestSeals(const Scenes& s, walk::Walk& w) {
   floor_replay::HomeAndSave(s, w, 1);
 }
 
+std::optional<Hop> GateOrTileHop(const CEventList& events, int floor, int n) {
+  const script::MemberRow* row = script::FindMember(script::FloorMembers(floor), n);
+  if (row == nullptr) return std::nullopt;
+  if (const auto* g = std::get_if<script::StarGate>(&row->member)) {
+    return script::CountStars(*events.party, g->bounded) >= g->threshold ? Hop{Hop::Warp, g->x, g->y}
+                                                                         : Hop{Hop::Block};
+  }
+  if (const auto* t = std::get_if<script::TeleportTile>(&row->member)) return Hop{Hop::Warp, t->x, t->y};
+  return std::nullopt;
+}
+
 #include "recruits_and_stars.h"  // the spans after the seals, on the helpers above
 
 // ---- The chain -----------------------------------------------------------------
@@ -679,9 +688,9 @@ std::string PartyFigures() {
   WithScenes(1, [&](const Scenes& s) {
     CParty& party = *s.party;
     ASSERT_EQ(party.Load(1), 1);
-    int joined = 0, stars = 0;
+    int joined = 0;
     for (int k = 0; k < kCharaCount; ++k) joined += party.joined[k] == 1;
-    for (int i = 0; i < 6; ++i) stars += party.star[i] == 1;
+    const int stars = script::CountStars(party, 0);
     // Star 1 asks for characters 0-31 in the roster, star 2 for items 0-99
     // found, at the end of the story.
     int story = 0, seen = 0;
