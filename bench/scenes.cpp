@@ -17,6 +17,7 @@
 // (BENCH_SCENES_CHANGES=n stops after the first n changes; BENCH_SCENES_PACED=1
 // gives every frame its 1/60 s, as the game does, so that work done ahead
 // has the time it has in the game, and the run takes that long)
+// (BENCH_SCENES_FRAMES=text lists each frame of the changes named with it)
 // (or name the game folder in BENCH_GAME_DIR). It plays a new game; the
 // automaps it walks go to the game folder's save folder, as the game's do.
 #include <time.h>
@@ -113,6 +114,11 @@ class Player {
       if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
     }
     Change& c = changes_.back();
+    // BENCH_SCENES_FRAMES=text lists every frame of the changes whose name
+    // holds the text: wall time and the main thread's CPU time, in ms.
+    static const char* const kListed = std::getenv("BENCH_SCENES_FRAMES");
+    if (kListed && *kListed && c.name.find(kListed) != std::string::npos)
+      std::printf("  %s #%d: wall %.2f main %.2f\n", c.name.c_str(), c.frames, wall, main);
     if (wall > c.worstWall) {
       c.worstWall = wall;
       c.worstCpu = cpu;

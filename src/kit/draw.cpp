@@ -1116,11 +1116,12 @@ struct ProbeOp {
   i64 y0, y1;
 };
 
-// Picture draws between BeginStackedDraws and EndStackedDraws: `covers` when
-// the draw sets every pixel it reaches whatever was there (opaque, unblended,
-// every pixel of its rows drawn), so that what lies beneath never shows.
+// Draws between BeginStackedDraws and EndStackedDraws: `covers` when a
+// picture draw sets every pixel it reaches whatever was there (opaque,
+// unblended, every pixel of its rows drawn), so that what lies beneath never
+// shows. Fills and texts are kept in order among them; none of them covers.
 struct StackedDraw {
-  RasterOp op;
+  std::variant<RasterOp, FillOp, CoverageOp> op;
   bool covers;
 };
 
@@ -1214,6 +1215,8 @@ bool Banding() { return RenderThreads() > 1; }
 // Raster, and under AddressSanitizer each call pays for its frame's locals,
 // the kilobytes of a band's set-up included, were they inlined.
 [[gnu::noinline]] void RasterBand(const RasterOp& op, const Rect& band);
+void FillBand(const FillOp& op, const Rect& band);
+void CoverageBand(const CoverageOp& op, const Rect& band);
 
 [[gnu::noinline]] void RasterNow(const Source& src, const Map& m, const Rect& clip,
                                  const Triangle* tri, const SpanFns& span, const Mod& mod,
@@ -1228,6 +1231,8 @@ struct PendingStack {
   std::vector<std::shared_ptr<const Pixels>> keep;
 };
 PendingStack g_stack;
+// Off, stacks are not opened (kit::test::StackDraws).
+bool g_stacking = true;
 
 void Stack(const std::shared_ptr<Pixels>& px, const Source& src, const Map& m, const Rect& clip,
            const Triangle* tri, const SpanFns& span, const Mod& mod, const Samples& in) {
@@ -1263,12 +1268,13 @@ struct Cover {
     }
     return hi + 1;
   }
-  void Mark(i64 y, i64 lo, i64 hi, bool set) {
+  // Pixels lo..hi of row y no longer covered by a later draw.
+  void Uncover(i64 y, i64 lo, i64 hi) {
     for (i64 x = lo; x <= hi;) {
       const i64 end = std::min(hi, x | 63);
       const int n = static_cast<int>(end - x + 1);
       const std::uint64_t bits = (n == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << n) - 1)) << (x & 63);
-      rows[y][x >> 6] = set ? rows[y][x >> 6] | bits : rows[y][x >> 6] & ~bits;
+      rows[y][x >> 6] &= ~bits;
       x = end + 1;
     }
   }
@@ -1276,21 +1282,47 @@ struct Cover {
   // drawn (draw(a, b)) on each run that no later draw covers.
   template <class Draw>
   void Visit(i64 y, i64 lo, i64 hi, Draw&& draw) {
+    if (measuring) return Measure(y, lo, hi);
     for (i64 x = Next(y, lo, hi, false); x <= hi;) {
       const i64 end = Next(y, x, hi, true);
-      if (measuring) {
-        runs.push_back(Run{static_cast<std::int32_t>(y), static_cast<std::int32_t>(x),
-                           static_cast<std::int32_t>(end - 1)});
-      } else {
-        draw(x, end - 1);
-      }
+      draw(x, end - 1);
       x = end > hi ? end : Next(y, end, hi, false);
     }
-    if (measuring) Mark(y, lo, hi, true);
+  }
+  // Notes the runs of lo..hi that no later draw covers and covers lo..hi, a
+  // word of 64 pixels at a time: most of a wipe's rows lie under tiles drawn
+  // later, and a covered word costs a test and an or. A run that goes on into
+  // the next word is one run, as it would be found pixel by pixel.
+  void Measure(i64 y, i64 lo, i64 hi) {
+    std::uint64_t* row = rows[y];
+    const i64 first = lo >> 6, last = hi >> 6;
+    const std::size_t before = runs.size();
+    for (i64 w = first; w <= last; ++w) {
+      std::uint64_t mask = ~std::uint64_t{0};
+      if (w == first) mask &= ~std::uint64_t{0} << (lo & 63);
+      if (w == last) mask &= ~std::uint64_t{0} >> (63 - (hi & 63));
+      std::uint64_t fresh = mask & ~row[w];
+      row[w] |= mask;
+      while (fresh != 0) {
+        const int start = std::countr_zero(fresh);
+        const int length = std::countr_one(fresh >> start);
+        const auto x0 = static_cast<std::int32_t>(w * 64 + start);
+        const auto x1 = static_cast<std::int32_t>(x0 + length - 1);
+        if (runs.size() > before && runs.back().x1 + 1 == x0) {
+          runs.back().x1 = x1;
+        } else {
+          runs.push_back(Run{static_cast<std::int32_t>(y), x0, x1});
+        }
+        fresh = start + length == 64 ? 0 : fresh & (~std::uint64_t{0} << (start + length));
+      }
+    }
   }
 };
 // Set while a band of a stack replays on this thread.
 thread_local Cover* t_cover = nullptr;
+
+// A covering draw's runs, each pixels x0..x1 of its row.
+void DrawRuns(const RasterOp& op, const Cover::Run* first, const Cover::Run* end);
 
 // The rows of a stack's draws that lie in the band.
 void StackBand(const StackedDraw* draws, std::size_t count, const Rect& band) {
@@ -1305,7 +1337,7 @@ void StackBand(const StackedDraw* draws, std::size_t count, const Rect& band) {
   cover->measuring = true;
   for (std::size_t i = count; i-- > 0;) {
     firstRun[i] = cover->runs.size();
-    if (draws[i].covers) RasterBand(draws[i].op, band);
+    if (draws[i].covers) RasterBand(std::get<RasterOp>(draws[i].op), band);
   }
   cover->measuring = false;
   std::size_t lastBlended = count;  // the last draw that does not cover, if any
@@ -1314,21 +1346,24 @@ void StackBand(const StackedDraw* draws, std::size_t count, const Rect& band) {
   }
   for (std::size_t i = 0; i < count; ++i) {
     if (!draws[i].covers) {
-      RasterBand(draws[i].op, band);
+      // A fill or a text is drawn whole: a later covering draw still sets
+      // every pixel of its own over it, and they are small beside the pictures.
+      if (const auto* r = std::get_if<RasterOp>(&draws[i].op)) {
+        RasterBand(*r, band);
+      } else if (const auto* f = std::get_if<FillOp>(&draws[i].op)) {
+        FillBand(*f, band);
+      } else {
+        CoverageBand(std::get<CoverageOp>(draws[i].op), band);
+      }
       continue;
     }
     // A covering draw shows on its runs alone, and draws nothing but whole
     // spans of its rows (no ink to pass over): its spans are those runs.
-    const RasterOp& op = draws[i].op;
-    const Map& m = op.m;
     const std::size_t last = i == 0 ? cover->runs.size() : firstRun[i - 1];
-    for (std::size_t r = firstRun[i]; r < last; ++r) {
-      const Cover::Run& run = cover->runs[r];
-      const i64 x = run.x0 - m.ox;
-      op.span.one(g_screen + i64{run.y} * kW + run.x0, run.x1 - run.x0 + 1, op.src,
-              m.u0 + (run.y - m.oy) * m.duy + x * m.dux, m.v0 + (run.y - m.oy) * m.dvy + x * m.dvx,
-              m.dux, m.dvx, op.mod);
-      if (lastBlended != count && i < lastBlended) cover->Mark(run.y, run.x0, run.x1, false);
+    const Cover::Run* const runs = cover->runs.data();
+    DrawRuns(std::get<RasterOp>(draws[i].op), runs + firstRun[i], runs + last);
+    if (lastBlended != count && i < lastBlended) {
+      for (std::size_t r = firstRun[i]; r < last; ++r) cover->Uncover(runs[r].y, runs[r].x0, runs[r].x1);
     }
   }
   t_cover = nullptr;
@@ -1339,6 +1374,9 @@ void EmitStack() {
   if (g_stack.draws.empty()) return;
   if (!Banding()) {
     StackBand(g_stack.draws.data(), g_stack.draws.size(), Rect{});
+    // The stack's texts kept their masks there, recorded for nothing else.
+    g_recorder.coverage.clear();
+    g_recorder.sources.clear();
   } else {
     const StackOp op{g_recorder.stacked.size(), g_stack.draws.size()};
     g_recorder.stacked.insert(g_recorder.stacked.end(), g_stack.draws.begin(), g_stack.draws.end());
@@ -1397,6 +1435,19 @@ class SpanBatch {
   kit::spans::SpanJob jobs_[kJobs];
   int count_ = 0;
 };
+
+// Handed to the wide loops a batch at a time: the runs of one draw are pixels
+// of their own, as the spans of a row are.
+void DrawRuns(const RasterOp& op, const Cover::Run* first, const Cover::Run* end) {
+  const Map& m = op.m;
+  SpanBatch batch(op);
+  for (const Cover::Run* run = first; run != end; ++run) {
+    const i64 x = run->x0 - m.ox;
+    batch.Draw(g_screen + i64{run->y} * kW + run->x0, run->x1 - run->x0 + 1,
+               m.u0 + (run->y - m.oy) * m.duy + x * m.dux, m.v0 + (run->y - m.oy) * m.dvy + x * m.dvx);
+  }
+  batch.Flush();
+}
 
 // Pixels lo..hi of a row (columns from the map's origin; samples from (ur, vr)
 // on) in groups of kInkGroup: consecutive groups whose samples reach ink are
@@ -1763,9 +1814,10 @@ void FillBand(const FillOp& op, const Rect& band) {
 
 // Fills the shape at once, or records the fill.
 void FillOrRecord(FillShape shape, const Rect& r, const Triangle& t, u32 s, FillFn fill) {
-  EmitStack();
   const FillOp op{shape, r, t, s, fill};
-  if (Banding()) {
+  if (g_stack.open) {
+    g_stack.draws.push_back(StackedDraw{op, false});
+  } else if (Banding()) {
     g_recorder.ops.Add(op);
   } else {
     FillBand(op, Rect{});
@@ -2069,10 +2121,9 @@ void DrawCoverage(int x, int y, int w, int h, const std::uint8_t* coverage, int 
     }
   }
   const u32* source = table->pixels;
-  EmitStack();
-  if (!Banding()) return CoverageMode(g_state.blend, r, x, y, coverage, pitch, source);
-  // Recorded: the visible part of the mask and the source pixels are kept, as
-  // the caller's mask does not outlive the call.
+  if (!Banding() && !g_stack.open) return CoverageMode(g_state.blend, r, x, y, coverage, pitch, source);
+  // Recorded or stacked: the visible part of the mask and the source pixels
+  // are kept, as the caller's mask does not outlive the call.
   CoverageOp op{r, g_recorder.coverage.size(), g_recorder.sources.size(), g_state.blend};
   for (i64 yy = r.y0; yy < r.y1; ++yy) {
     const std::uint8_t* row = coverage + (yy - y) * pitch;
@@ -2084,7 +2135,11 @@ void DrawCoverage(int x, int y, int w, int h, const std::uint8_t* coverage, int 
     op.source -= 256;
   else
     sources.insert(sources.end(), source, source + 256);
-  g_recorder.ops.Add(op);
+  if (g_stack.open) {
+    g_stack.draws.push_back(StackedDraw{op, false});
+  } else {
+    g_recorder.ops.Add(op);
+  }
 }
 
 }  // namespace kit::detail
@@ -2094,6 +2149,11 @@ namespace kit::test {
 void UseDrawLoops(DrawLoops loops) { g_loops = loops; }
 
 void ClipToInk(bool on) { g_clipToInk = on; }
+
+void StackDraws(bool on) {
+  EndStackedDraws();
+  g_stacking = on;
+}
 
 void UseRenderThreads(int threads) {
   FinishBands();
@@ -2336,7 +2396,9 @@ int DrawImageQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
                 pic ? 0 : -1);
 }
 
-void BeginStackedDraws() { g_stack.open = true; }
+void BeginStackedDraws() {
+  if (g_stacking) g_stack.open = true;
+}
 
 void EndStackedDraws() {
   EmitStack();

@@ -84,11 +84,12 @@ int DrawImageStretched(int x1, int y1, int x2, int y2, int image, int transparen
 int DrawImageQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int image,
                   int transparent);
 int DrawRect(int x1, int y1, int x2, int y2, unsigned int colour, int filled);
-// The picture draws between these two may reach the screen last first, each
-// on the pixels no later draw has covered: an opaque, unblended draw hides
-// what lies beneath it. The screen comes out as if they were drawn in order;
-// the draws beneath cost only what shows of them. Other drawing in between
-// (fills, text) keeps its place.
+// The draws between these two may reach the screen last first, each picture
+// on the pixels no later draw has covered: an opaque, unblended picture draw
+// hides what lies beneath it. The screen comes out as if they were drawn in
+// order; the pictures beneath cost only what shows of them. Fills and text in
+// between keep their place. Opening a stack already open changes nothing; the
+// first EndStackedDraws closes it.
 void BeginStackedDraws();
 void EndStackedDraws();
 int DrawSegment(int x1, int y1, int x2, int y2, unsigned int colour, int thickness);

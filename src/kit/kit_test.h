@@ -53,6 +53,10 @@ void UseDrawLoops(DrawLoops loops);
 // picture maps to, as the reference for that saving.
 void ClipToInk(bool on);
 
+// Whether BeginStackedDraws opens a stack (the default), or leaves every draw
+// to reach the screen as it comes, as the reference for the stacks.
+void StackDraws(bool on);
+
 // While on, every text drawn remembers the screen pixels its letters set;
 // a text whose letters a later draw of the same frame changed (a picture, a
 // box, another text) counts as covered in the frame as presented. A veil that

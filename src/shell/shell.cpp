@@ -150,7 +150,13 @@ int RunFrame(const Scenes& s) {
     // Quitting leaves at once: this frame is neither shown nor followed by messages.
     if (s.title->Run() == 1) return 0;
   } else {
+    // Under a transition much of the scene's screen is hidden (the swirl grows
+    // over all of it, the wipe's tiles over more of it frame by frame):
+    // stacked with the transition's draws, only what shows of it is drawn.
+    const bool stacked = s.system->transitionMode != TransitionNone;
+    if (stacked) BeginStackedDraws();
     RunPlayFrame(s);
+    if (stacked) EndStackedDraws();
     // A game over with no save to load ends the game.
     if (s.system->gameMode == GameModeTitle) s.title->Reopen();
   }
