@@ -34,6 +34,8 @@ struct Avx512 {
   static R And(R a, R b) { return _mm512_and_si512(a, b); }
   static R Or(R a, R b) { return _mm512_or_si512(a, b); }
   static R Add16(R a, R b) { return _mm512_add_epi16(a, b); }
+  // The same with each pixel's alpha (16-bit lane 3 of four) cleared.
+  static R AddColours16(R a, R b) { return _mm512_maskz_add_epi16(0x77777777, a, b); }
   static R Sub16(R a, R b) { return _mm512_sub_epi16(a, b); }
   static R Mullo16(R a, R b) { return _mm512_mullo_epi16(a, b); }
   static R MulhiU16(R a, R b) { return _mm512_mulhi_epu16(a, b); }

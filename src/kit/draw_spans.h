@@ -207,9 +207,11 @@ class Blend {
 
  public:
   [[gnu::always_inline]] explicit Blend(const Mod& m)
-      : first_(m.bright ? Factors(m.r, m.g, m.b, kAlphaFactor) : ParamFactors(m)),
-        param_(ParamFactors(m)),
-        twice_(m.bright && m.scaleP),
+      : twice_(m.bright && m.scaleP),
+        first_(m.bright ? Factors(m.r, m.g, m.b, Alpha(kAlphaFactor, !twice_)) : ParamFactors(m, true)),
+        param_(ParamFactors(m, twice_)),
+        firstRound_(Rounds(!twice_)),
+        paramRound_(Rounds(true)),
         round_(Kept(V::Set16(128))),
         spread_(Kept(V::Set16(257))),
         max_(Kept(V::Set16(255))),
@@ -277,7 +279,11 @@ class Blend {
       return V::AddsU8(d, Modulated ? s : V::And(s, colour_));
     } else {
       const R out = V::PackUs16(Half(V::Unpacklo8(d, zero), lo), Half(V::Unpackhi8(d, zero), hi));
-      return V::And(out, colour_);
+      if constexpr (Mode <= 1 && kClearsAlpha) {
+        return out;  // Half left alpha 0
+      } else {
+        return V::And(out, colour_);
+      }
     }
   }
 
@@ -296,12 +302,17 @@ class Blend {
   // Pixels in 16-bit lanes.
   R Half(R d, R s) const {
     if constexpr (Modulated) {
-      s = Div255(V::Mullo16(s, first_));
-      if (twice_) s = Div255(V::Mullo16(s, param_));
+      s = V::MulhiU16(V::Add16(V::Mullo16(s, first_), firstRound_), spread_);
+      if (twice_) s = V::MulhiU16(V::Add16(V::Mullo16(s, param_), paramRound_), spread_);
     }
     if constexpr (Mode <= 1) {
-      R inv = V::Sub16(max_, V::SpreadAlpha(s));
-      return V::Add16(s, Div255(V::Mullo16(d, inv)));
+      // Modulated, the alpha lane already holds 255 - ea (kInverts).
+      const R inv = Modulated ? V::SpreadAlpha(s) : V::Sub16(max_, V::SpreadAlpha(s));
+      if constexpr (kClearsAlpha) {
+        return V::AddColours16(s, Div255(V::Mullo16(d, inv)));
+      } else {
+        return V::Add16(s, Div255(V::Mullo16(d, inv)));
+      }
     } else if constexpr (Mode == 4) {
       R inv = V::Sub16(max_, V::SpreadAlpha(s));
       return V::Add16(V::template Srl16<8>(V::Mullo16(d, s)), Div255(V::Mullo16(d, inv)));
@@ -317,10 +328,31 @@ class Blend {
   }
   // The parameter's step, brightness's alpha factor folded in: 0 where adding,
   // else the parameter (255, which gives every channel back, when it does not
-  // scale).
-  static R ParamFactors(const Mod& m) {
+  // scale). `last`: the modulation's last step (kInverts).
+  static R ParamFactors(const Mod& m, bool last) {
     const std::uint32_t p = m.scaleP ? m.p : 255;
-    return Factors(p, p, p, Mode == 2 ? 0 : p);
+    return Factors(p, p, p, Alpha(Mode == 2 ? 0 : p, last));
+  }
+
+  // Alpha blending needs of the modulated alpha ea only 255 - ea, the screen's
+  // weight; the result's alpha is cleared. So the modulation's last step
+  // works it out in the alpha lane in place of ea: 255 - div255(x) is
+  // div255(65025 - x) for every x up to 65025 (x / 255 is never a half, 255
+  // being odd, so rounding 255 - x / 255 half up gives 255 less the rounded
+  // x / 255), and 65025 - a s + 128 is the 16-bit sum of s (-a) and 65153,
+  // within 16 bits. That saves a subtraction on every register of pixels.
+  static constexpr bool kInverts = Modulated && Mode <= 1;
+  // Whether the registers have an add that clears the alpha lanes (under a
+  // lane mask, at no cost), which spares the mask after packing.
+  static constexpr bool kClearsAlpha = requires(R a) { V::AddColours16(a, a); };
+  static std::int64_t Alpha(std::int64_t a, bool last) {
+    return kInverts && last ? (0x10000 - a) & 0xFFFF : a;
+  }
+  // The rounding added before a step's high multiply: 65153 in the alpha
+  // lane of the inverting step.
+  static R Rounds(bool last) {
+    const std::uint64_t alpha = kInverts && last ? 65153 : 128;
+    return V::Set64(static_cast<std::int64_t>(0x0000008000800080u | alpha << 48));
   }
 
   // The modulation: brightness, then the parameter, each a rounded multiply
@@ -331,8 +363,11 @@ class Blend {
   // pixels is weighed by 0 in whichever step comes first (kAlphaFactor).
   // Both steps together do not fold into one multiply: the two roundings
   // differ from one for most pairs of factors.
-  R first_, param_;
   bool twice_;
+  R first_, param_;
+  // 128 a lane, but for kInverts (firstRound_ that of the first step, which
+  // is also the last where it is the only one).
+  R firstRound_, paramRound_;
   // The constants kept at hand (Kept).
   R round_, spread_, max_, colour_;
 };
@@ -629,7 +664,9 @@ struct BilinearSpans {
     }
 
    private:
-    const Source& src_;
+    // A copy: a store to the screen could change a picture's fields for all
+    // the compiler knows, so that it read those of a reference every group.
+    Source src_;
     i64 du_, dv_;
     Blend<V, Mode, Modulated, Opaque> blend_;
     R uLanes_, vLanes_, uStep_, vStep_, last_, rowColumn_, lowHalves_, highHalves_, full_;
