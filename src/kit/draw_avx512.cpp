@@ -45,6 +45,9 @@ struct Avx512 {
   static R Madd16(R a, R b) { return _mm512_madd_epi16(a, b); }
   static R Add32(R a, R b) { return _mm512_add_epi32(a, b); }
   static R AddsU8(R a, R b) { return _mm512_adds_epu8(a, b); }
+  static R MaxU8(R a, R b) { return _mm512_max_epu8(a, b); }
+  // Whether no byte of a is above the corresponding one of b.
+  static bool NoneAboveU8(R a, R b) { return _mm512_cmpgt_epu8_mask(a, b) == 0; }
   static R SubsU8(R a, R b) { return _mm512_subs_epu8(a, b); }
   static bool NoneSet(R a, R b) { return _mm512_test_epi32_mask(a, b) == 0; }
   static bool AllEqual(R a, R b) { return _mm512_cmpeq_epi32_mask(a, b) == 0xFFFF; }
