@@ -34,6 +34,8 @@ struct Avx512 {
   static R And(R a, R b) { return _mm512_and_si512(a, b); }
   static R Or(R a, R b) { return _mm512_or_si512(a, b); }
   static R Add16(R a, R b) { return _mm512_add_epi16(a, b); }
+  // The same with each pixel's alpha (16-bit lane 3 of four) cleared.
+  static R AddColours16(R a, R b) { return _mm512_maskz_add_epi16(0x77777777, a, b); }
   static R Sub16(R a, R b) { return _mm512_sub_epi16(a, b); }
   static R Mullo16(R a, R b) { return _mm512_mullo_epi16(a, b); }
   static R MulhiU16(R a, R b) { return _mm512_mulhi_epu16(a, b); }
@@ -43,6 +45,9 @@ struct Avx512 {
   static R Madd16(R a, R b) { return _mm512_madd_epi16(a, b); }
   static R Add32(R a, R b) { return _mm512_add_epi32(a, b); }
   static R AddsU8(R a, R b) { return _mm512_adds_epu8(a, b); }
+  static R MaxU8(R a, R b) { return _mm512_max_epu8(a, b); }
+  // Whether no byte of a is above the corresponding one of b.
+  static bool NoneAboveU8(R a, R b) { return _mm512_cmpgt_epu8_mask(a, b) == 0; }
   static R SubsU8(R a, R b) { return _mm512_subs_epu8(a, b); }
   static bool NoneSet(R a, R b) { return _mm512_test_epi32_mask(a, b) == 0; }
   static bool AllEqual(R a, R b) { return _mm512_cmpeq_epi32_mask(a, b) == 0xFFFF; }

@@ -207,13 +207,16 @@ class Blend {
 
  public:
   [[gnu::always_inline]] explicit Blend(const Mod& m)
-      : first_(m.bright ? Factors(m.r, m.g, m.b, kAlphaFactor) : ParamFactors(m)),
-        param_(ParamFactors(m)),
-        twice_(m.bright && m.scaleP),
+      : twice_(m.bright && m.scaleP),
+        first_(m.bright ? Factors(m.r, m.g, m.b, Alpha(kAlphaFactor, !twice_)) : ParamFactors(m, true)),
+        param_(ParamFactors(m, twice_)),
+        firstRound_(Rounds(!twice_)),
+        paramRound_(Rounds(true)),
         round_(Kept(V::Set16(128))),
         spread_(Kept(V::Set16(257))),
         max_(Kept(V::Set16(255))),
-        colour_(Kept(V::Set32(0x00FFFFFF))) {}
+        colour_(Kept(V::Set32(0x00FFFFFF))),
+        dark_(Darks(m)) {}
 
   // Transparent premultiplied pixels leave the screen as it is. Adding or
   // taking away their colour, which is 0, does too, and the screen's top byte
@@ -231,6 +234,22 @@ class Blend {
       return false;
     } else {
       return V::NoneSet(V::Or(lo, hi), WideAlpha());
+    }
+  }
+
+  // Whether sources whose every byte is at most the corresponding one of m
+  // (the greatest of the texels a group's samples weigh, byte by byte) leave
+  // the screen as it is, adding or taking away: a weighed sample lies
+  // between its texels, and the modulation rounds small values to 0 (at a
+  // parameter of 80, every value to 3 of a channel of brightness 100), so
+  // that its colour is then 0. Alpha blending, too few groups pass to pay
+  // for the test.
+  static constexpr bool kDarks = Mode == 2 || Mode == 3;
+  bool Dark(R m) const {
+    if constexpr (kDarks) {
+      return V::NoneAboveU8(m, dark_);
+    } else {
+      return false;
     }
   }
 
@@ -277,7 +296,11 @@ class Blend {
       return V::AddsU8(d, Modulated ? s : V::And(s, colour_));
     } else {
       const R out = V::PackUs16(Half(V::Unpacklo8(d, zero), lo), Half(V::Unpackhi8(d, zero), hi));
-      return V::And(out, colour_);
+      if constexpr (Mode <= 1 && kClearsAlpha) {
+        return out;  // Half left alpha 0
+      } else {
+        return V::And(out, colour_);
+      }
     }
   }
 
@@ -296,12 +319,17 @@ class Blend {
   // Pixels in 16-bit lanes.
   R Half(R d, R s) const {
     if constexpr (Modulated) {
-      s = Div255(V::Mullo16(s, first_));
-      if (twice_) s = Div255(V::Mullo16(s, param_));
+      s = V::MulhiU16(V::Add16(V::Mullo16(s, first_), firstRound_), spread_);
+      if (twice_) s = V::MulhiU16(V::Add16(V::Mullo16(s, param_), paramRound_), spread_);
     }
     if constexpr (Mode <= 1) {
-      R inv = V::Sub16(max_, V::SpreadAlpha(s));
-      return V::Add16(s, Div255(V::Mullo16(d, inv)));
+      // Modulated, the alpha lane already holds 255 - ea (kInverts).
+      const R inv = Modulated ? V::SpreadAlpha(s) : V::Sub16(max_, V::SpreadAlpha(s));
+      if constexpr (kClearsAlpha) {
+        return V::AddColours16(s, Div255(V::Mullo16(d, inv)));
+      } else {
+        return V::Add16(s, Div255(V::Mullo16(d, inv)));
+      }
     } else if constexpr (Mode == 4) {
       R inv = V::Sub16(max_, V::SpreadAlpha(s));
       return V::Add16(V::template Srl16<8>(V::Mullo16(d, s)), Div255(V::Mullo16(d, inv)));
@@ -317,10 +345,55 @@ class Blend {
   }
   // The parameter's step, brightness's alpha factor folded in: 0 where adding,
   // else the parameter (255, which gives every channel back, when it does not
-  // scale).
-  static R ParamFactors(const Mod& m) {
+  // scale). `last`: the modulation's last step (kInverts).
+  static R ParamFactors(const Mod& m, bool last) {
     const std::uint32_t p = m.scaleP ? m.p : 255;
-    return Factors(p, p, p, Mode == 2 ? 0 : p);
+    return Factors(p, p, p, Alpha(Mode == 2 ? 0 : p, last));
+  }
+
+  // Alpha blending needs of the modulated alpha ea only 255 - ea, the screen's
+  // weight; the result's alpha is cleared. So the modulation's last step
+  // works it out in the alpha lane in place of ea: 255 - div255(x) is
+  // div255(65025 - x) for every x up to 65025 (x / 255 is never a half, 255
+  // being odd, so rounding 255 - x / 255 half up gives 255 less the rounded
+  // x / 255), and 65025 - a s + 128 is the 16-bit sum of s (-a) and 65153,
+  // within 16 bits. That saves a subtraction on every register of pixels.
+  static constexpr bool kInverts = Modulated && Mode <= 1;
+  // Whether the registers have an add that clears the alpha lanes (under a
+  // lane mask, at no cost), which spares the mask after packing.
+  static constexpr bool kClearsAlpha = requires(R a) { V::AddColours16(a, a); };
+  static std::int64_t Alpha(std::int64_t a, bool last) {
+    return kInverts && last ? (0x10000 - a) & 0xFFFF : a;
+  }
+  // The greatest value of each colour byte of a source pixel that the
+  // modulation takes to 0 (as Modulate does: brightness, then the parameter,
+  // each rounded), 0 where nothing modulates; alpha plays no part (255).
+  static R Darks(const Mod& m) {
+    if constexpr (!kDarks) {
+      return V::Zero();
+    } else {
+      const bool bright = Modulated && m.bright, scales = Modulated && m.scaleP;
+      auto greatest = [&](std::uint32_t factor) {
+        std::uint32_t s = 0;
+        for (; s < 255; ++s) {
+          std::uint32_t x = s + 1;
+          if (bright) x = Div255Of(x * factor);
+          if (scales) x = Div255Of(x * m.p);
+          if (x != 0) break;
+        }
+        return s;
+      };
+      return V::Set32(static_cast<int>(greatest(m.b) | greatest(m.g) << 8 | greatest(m.r) << 16 |
+                                       std::uint32_t{255} << 24));
+    }
+  }
+  static constexpr std::uint32_t Div255Of(std::uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
+
+  // The rounding added before a step's high multiply: 65153 in the alpha
+  // lane of the inverting step.
+  static R Rounds(bool last) {
+    const std::uint64_t alpha = kInverts && last ? 65153 : 128;
+    return V::Set64(static_cast<std::int64_t>(0x0000008000800080u | alpha << 48));
   }
 
   // The modulation: brightness, then the parameter, each a rounded multiply
@@ -331,10 +404,14 @@ class Blend {
   // pixels is weighed by 0 in whichever step comes first (kAlphaFactor).
   // Both steps together do not fold into one multiply: the two roundings
   // differ from one for most pairs of factors.
-  R first_, param_;
   bool twice_;
+  R first_, param_;
+  // 128 a lane, but for kInverts (firstRound_ that of the first step, which
+  // is also the last where it is the only one).
+  R firstRound_, paramRound_;
   // The constants kept at hand (Kept).
   R round_, spread_, max_, colour_;
+  R dark_;  // Darks
 };
 
 // The reads of the wide spans, checked under AddressSanitizer. Their files are
@@ -517,6 +594,14 @@ struct BilinearSpans {
     return V::Add16(a, V::Mulhi16(V::template Sll16<7>(V::Sub16(b, a)), twice));
   }
 
+  // A group's texels as fetched, bytes: the upper row's left and right
+  // texels (a, b) and the lower row's (c, d), lane by lane, or where the
+  // texels come in pairs (Gather::Pairs), the pairs of pixels a and b of the
+  // upper row (a, b) and of the lower (c, d).
+  struct Texels {
+    R a, b, c, d;
+  };
+
   // A group's rows, each weighed across: upper and lower, for pixels 0 and 1
   // (a) and 2 and 3 (b) of each 128-bit part, in 16-bit channels.
   struct Rows {
@@ -536,6 +621,8 @@ struct BilinearSpans {
     draw(dst, n, u, v);
   }
 
+  static constexpr int kProbe = 8;  // groups tested before judging (RunMany)
+
   // The spans of one draw, its rows' or its ink's: what does not change from
   // one to the next (the blend's constants, the steps, the byte patterns) is
   // set up once. Set up for every span, it cost about a fifth of the
@@ -544,7 +631,20 @@ struct BilinearSpans {
   static void RunMany(const kit::spans::SpanJob* jobs, int count, const Source& src, i64 du, i64 dv,
                       const Mod& m) {
     const Drawer<Mode, Modulated, Opaque> draw(src, du, dv, m);
-    for (int k = 0; k < count; ++k) draw(jobs[k].dst, jobs[k].n, jobs[k].u, jobs[k].v);
+    int k = 0;
+    if constexpr (Blend<V, Mode, Modulated, Opaque>::kDarks && G != Gather::Rows) {
+      // Groups whose texels leave the screen as it is (Blend::Dark) are
+      // passed over. They come in runs in some draws and rarely, at random,
+      // in others, where the test and its branch, then hard to foresee, cost
+      // more than they save: a batch's spans are tested while at least a
+      // quarter of the groups pass, judged from kProbe groups on, and drawn
+      // by the loop without the test after. The unturned draws (Gather::Rows), whose
+      // spans keep to their ink runs, are not tested: there it did not pay.
+      int tested = 0, passed = 0;
+      for (; k < count && (tested < kProbe || 4 * passed >= tested); ++k)
+        draw.template Draw<true>(jobs[k].dst, jobs[k].n, jobs[k].u, jobs[k].v, tested, passed);
+    }
+    for (; k < count; ++k) draw(jobs[k].dst, jobs[k].n, jobs[k].u, jobs[k].v);
   }
 
   // The spans' set-up and loop.
@@ -571,6 +671,14 @@ struct BilinearSpans {
 
     // Draws n pixels from dst on, sampling at (u, v) + i (du, dv).
     [[gnu::always_inline]] void operator()(u32* dst, int n, i64 u, i64 v) const {
+      int tested = 0, passed = 0;
+      Draw<false>(dst, n, u, v, tested, passed);
+    }
+
+    // The same; with Test, passing over the groups whose texels leave the
+    // screen as it is (Blend::Dark), counting those tested and those passed.
+    template <bool Test>
+    [[gnu::always_inline]] void Draw(u32* dst, int n, i64 u, i64 v, int& tested, int& passed) const {
       static_assert(G == Gather::Pairs || V::kBlocks);
       const Source& src = src_;
       const i64 du = du_, dv = dv_;
@@ -615,9 +723,16 @@ struct BilinearSpans {
         uu = V::Add32(uu, uStep_);
         vv = V::Add32(vv, vStep_);
         // Each pixel's weights in its four channels, a apart from b.
-        const Rows r = Across(src, checks, first, rowColumn_, lowHalves_, du < 0, steps_,
-                              uLeast + i * du, vLeast + i * dv, spread_.template Of<0, 0>(weight),
-                              spread_.template Of<0, 1>(weight));
+        const Texels t = Fetch(src, checks, first, rowColumn_, lowHalves_, du < 0, steps_,
+                               uLeast + i * du, vLeast + i * dv);
+        if constexpr (Test) {
+          ++tested;
+          if (blend.Dark(V::MaxU8(V::MaxU8(t.a, t.b), V::MaxU8(t.c, t.d)))) {
+            ++passed;
+            continue;
+          }
+        }
+        const Rows r = Across(t, spread_.template Of<0, 0>(weight), spread_.template Of<0, 1>(weight));
         const R lo = Lerp16(r.upperA, r.lowerA, spread_.template Of<1, 0>(weight));
         const R hi = Lerp16(r.upperB, r.lowerB, spread_.template Of<1, 1>(weight));
         if (i + kN <= n) {
@@ -629,7 +744,9 @@ struct BilinearSpans {
     }
 
    private:
-    const Source& src_;
+    // A copy: a store to the screen could change a picture's fields for all
+    // the compiler knows, so that it read those of a reference every group.
+    Source src_;
     i64 du_, dv_;
     Blend<V, Mode, Modulated, Opaque> blend_;
     R uLanes_, vLanes_, uStep_, vStep_, last_, rowColumn_, lowHalves_, highHalves_, full_;
@@ -650,27 +767,18 @@ struct BilinearSpans {
     return G == Gather::Blocks || G == Gather::TallBlocks ? 4 : 8;
   }
 
-  // The lanes' pairs out of a block, from texel `at` on, weighed across by `row`.
-  template <class Block, class Row>
-  [[gnu::always_inline]] static Rows FromBlock(const Block& block, R at, const BlockSteps& steps,
-                                               Row row) {
+  // The lanes' pairs out of a block, from texel `at` on.
+  template <class Block>
+  [[gnu::always_inline]] static Texels FromBlock(const Block& block, R at, const BlockSteps& steps) {
     const auto upper = block.Pairs(at, steps.one), lower = block.Pairs(V::Add32(at, steps.below), steps.one);
-    const auto [upperA, upperB] = row(upper.left, upper.right);
-    const auto [lowerA, lowerB] = row(lower.left, lower.right);
-    return Rows{upperA, upperB, lowerA, lowerB};
+    return Texels{upper.left, upper.right, lower.left, lower.right};
   }
 
-  // The texel pairs from `first` on, lane by lane, weighed across by wa
-  // (pixels a) and wb (pixels b).
-  [[gnu::always_inline]] static Rows Across(const Source& src, const ReadChecks& checks, R first,
-                                            R rowColumn, R lowHalves, bool back,
-                                            const BlockSteps& steps, i64 uLeast, i64 vLeast, R wa,
-                                            R wb) {
+  // The texels of the pairs from `first` on, lane by lane.
+  [[gnu::always_inline]] static Texels Fetch(const Source& src, const ReadChecks& checks, R first,
+                                             R rowColumn, R lowHalves, bool back,
+                                             const BlockSteps& steps, i64 uLeast, i64 vLeast) {
     const R zero = V::Zero();
-    auto row = [&](R left, R right) {
-      return std::pair{Lerp16(V::Unpacklo8(left, zero), V::Unpacklo8(right, zero), wa),
-                       Lerp16(V::Unpackhi8(left, zero), V::Unpackhi8(right, zero), wb)};
-    };
     if constexpr (G == Gather::Rows) {
       // 32 texels of each row from the first lane's pair, or from 30 left of
       // it where the lanes step back, moved inside the picture: every lane's
@@ -683,9 +791,7 @@ struct BilinearSpans {
       const typename V::Run32 above(upper), below(upper + src.stride);
       const R at = V::Add32(V::And(first, lowHalves), V::Set32(-corner));
       const R next = V::Add32(at, steps.one);
-      const auto [upperA, upperB] = row(above.Texels(at), above.Texels(next));
-      const auto [lowerA, lowerB] = row(below.Texels(at), below.Texels(next));
-      return Rows{upperA, upperB, lowerA, lowerB};
+      return Texels{above.Texels(at), above.Texels(next), below.Texels(at), below.Texels(next)};
     } else if constexpr (G == Gather::Blocks) {
       // The block's corner is one texel up and left of the first lane's pair,
       // moved inside the picture; every lane's pair then starts 0 to 2 texels
@@ -697,7 +803,7 @@ struct BilinearSpans {
       const int start = V::FirstLane(V::Madd16(corner, rowColumn));
       checks.Texels(start, start + 3 * static_cast<std::size_t>(src.stride) + 3);
       const typename V::Block block(src.pixels + start, src.stride);
-      return FromBlock(block, at, steps, row);
+      return FromBlock(block, at, steps);
     } else if constexpr (G == Gather::WideBlocks || G == Gather::FlatBlocks ||
                          G == Gather::TallBlocks) {
       // The block's corner is the least of the lanes' pairs on each axis, the
@@ -715,10 +821,10 @@ struct BilinearSpans {
       checks.Texels(start, start + (rows - 1) * static_cast<std::size_t>(src.stride) + columns - 1);
       if constexpr (G == Gather::WideBlocks) {
         const typename V::WideBlock block(src.pixels + start, src.stride);
-        return FromBlock(block, at, steps, row);
+        return FromBlock(block, at, steps);
       } else {
         const typename V::template SmallBlock<columns> block(src.pixels + start, src.stride);
-        return FromBlock(block, at, steps, row);
+        return FromBlock(block, at, steps);
       }
     } else if constexpr (V::kGathers) {
       // Each pair's two texels in one gathered load, a register of the
@@ -726,12 +832,9 @@ struct BilinearSpans {
       const R at = V::Madd16(first, rowColumn);
       checks.Pairs<V>(at);
       const u32* below = src.pixels + src.stride;
-      auto pairs = [&](R p, R w) {
-        return Lerp16(V::Unpacklo8(p, zero), V::Unpackhi8(p, zero), w);
-      };
       const auto a = V::PairIndices(at, 0), b = V::PairIndices(at, 2);
-      return Rows{pairs(V::GatherPairs(src.pixels, a), wa), pairs(V::GatherPairs(src.pixels, b), wb),
-                  pairs(V::GatherPairs(below, a), wa), pairs(V::GatherPairs(below, b), wb)};
+      return Texels{V::GatherPairs(src.pixels, a), V::GatherPairs(src.pixels, b), V::GatherPairs(below, a),
+                    V::GatherPairs(below, b)};
     } else {
       alignas(64) std::uint32_t idx[V::kPixels];  // unsigned: no sign extension to address
       const R at = V::Madd16(first, rowColumn);
@@ -739,16 +842,26 @@ struct BilinearSpans {
       checks.Pairs<V>(at);
       const u32* below = src.pixels + src.stride;
       // Pairs hold [left, left, right, right] of two lanes in each 128-bit part.
+      return Texels{V::Pairs(src.pixels, idx, 0), V::Pairs(src.pixels, idx, 2), V::Pairs(below, idx, 0),
+                    V::Pairs(below, idx, 2)};
+    }
+  }
+
+  // The texels weighed across, by wa (pixels a) and wb (pixels b).
+  [[gnu::always_inline]] static Rows Across(const Texels& t, R wa, R wb) {
+    const R zero = V::Zero();
+    if constexpr (G == Gather::Pairs) {
       auto pairs = [&](R p, R w) {
         return Lerp16(V::Unpacklo8(p, zero), V::Unpackhi8(p, zero), w);
       };
-      // Both rows of pixels a, then of pixels b: each pixel's index is then
-      // needed for a short while, and the sixteen of the widest spans do not
-      // outgrow the general registers.
-      const R upperA = pairs(V::Pairs(src.pixels, idx, 0), wa);
-      const R lowerA = pairs(V::Pairs(below, idx, 0), wa);
-      const R upperB = pairs(V::Pairs(src.pixels, idx, 2), wb);
-      const R lowerB = pairs(V::Pairs(below, idx, 2), wb);
+      return Rows{pairs(t.a, wa), pairs(t.b, wb), pairs(t.c, wa), pairs(t.d, wb)};
+    } else {
+      auto row = [&](R left, R right) {
+        return std::pair{Lerp16(V::Unpacklo8(left, zero), V::Unpacklo8(right, zero), wa),
+                         Lerp16(V::Unpackhi8(left, zero), V::Unpackhi8(right, zero), wb)};
+      };
+      const auto [upperA, upperB] = row(t.a, t.b);
+      const auto [lowerA, lowerB] = row(t.c, t.d);
       return Rows{upperA, upperB, lowerA, lowerB};
     }
   }

@@ -149,6 +149,14 @@ class VectorDraw : public KitTest {
     CopyScreen(out);
   }
 
+  // The background: a different colour in every pixel nearby.
+  void BusyBackground() {
+    std::vector<std::uint32_t> bg;
+    for (int i = 0; i < kScreenWidth * kScreenHeight; ++i)
+      bg.push_back(0xFF000000u | (static_cast<std::uint32_t>(i) * 2654435761u >> 8));
+    background_ = MakePicture(kScreenWidth, kScreenHeight, bg);
+  }
+
   int background_ = -1;
 };
 
@@ -167,10 +175,7 @@ std::vector<std::uint32_t> Pixels(const PictureKind& k) {
 
 TEST_F(VectorDraw, MatchesThePlainLoops) {
   using kit::test::DrawLoops;
-  std::vector<std::uint32_t> bg;
-  for (int i = 0; i < kScreenWidth * kScreenHeight; ++i)
-    bg.push_back(0xFF000000u | (static_cast<std::uint32_t>(i) * 2654435761u >> 8));
-  background_ = MakePicture(kScreenWidth, kScreenHeight, bg);
+  BusyBackground();
   ASSERT_GT(background_, 0);
   std::vector<std::uint32_t> plain, fast;  // kept: fresh screens each time cost page faults
   for (const PictureKind& k : kPictures) {
@@ -225,6 +230,50 @@ TEST_F(VectorDraw, WhiteAndBlackStripesMatchThePlainLoops) {
       }
     }
   }
+}
+
+// Adding or taking away a dim picture faded and tinted, the modulation rounds
+// its darkest texels to 0 (with brightness 100 and parameter 80, every value
+// up to 3) and the vector loops pass over groups of pixels whose texels are
+// all so dark. Dim texels from 0 to 4, 3 or 2 a channel, black ones below
+// them, a bright square among
+// them and bright texels alone here and there (so that a group may reach
+// one through a single pixel's single texel), drawn at each tint right at
+// those limits and unmodulated (where only black counts): the loops still
+// match the plain ones.
+TEST_F(VectorDraw, DimTexelsOfTintedFadedDrawsMatchThePlainLoops) {
+  using kit::test::DrawLoops;
+  BusyBackground();
+  ASSERT_GT(background_, 0);
+  std::vector<std::uint32_t> dim;
+  for (std::uint32_t y = 0; y < 24; ++y)
+    for (std::uint32_t x = 0; x < 24; ++x) {
+      const bool bright = (x >= 14 && x < 18 && y >= 5 && y < 9) || (x % 5 == 2 && y % 7 == 3);
+      const bool black = y >= 16;  // what an unmodulated draw passes over
+      const std::uint32_t b = bright ? 200 : black ? 0 : (x + 2 * y) % 5,
+                          g = bright ? 90 : black ? 0 : (3 * x + y) % 4,
+                          r = bright ? 255 : black ? 0 : (x * y) % 3;
+      dim.push_back(0xFF000000u | r << 16 | g << 8 | b);
+    }
+  const int pic = MakePicture(24, 24, dim);
+  ASSERT_GT(pic, 0);
+  const BlendKind tints[] = {
+      {2, 80, 255, 100, 100}, {2, 120, 100, 175, 255}, {2, 255, 255, 255, 255},
+      {3, 80, 100, 255, 175}, {2, 255, 100, 100, 100},
+  };
+  std::vector<std::uint32_t> plain, fast;
+  for (const BlendKind& b : tints)
+    for (const auto& [name, scene] : Scenes()) {
+      Draw(DrawLoops::Plain, pic, b, 1, scene, &plain);
+      for (DrawLoops loops : {DrawLoops::FourWide, DrawLoops::EightWide, DrawLoops::Widest}) {
+        Draw(loops, pic, b, 1, scene, &fast);
+        const int first = FirstDifference(plain, fast.data());
+        EXPECT_EQ(first, -1) << "blend " << b.mode << "/" << b.param << " at (" << b.r << ", "
+                             << b.g << ", " << b.b << "), " << name << ", loops "
+                             << static_cast<int>(loops) << ": first at (" << first % kScreenWidth
+                             << ", " << first / kScreenWidth << ")";
+      }
+    }
 }
 
 // The vector loops tell apart the edge texels: a 2 x 2 picture blown up eight
