@@ -23,6 +23,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -158,10 +159,13 @@ struct BlankPixels {
 std::list<BlankPixels> g_blanks;
 constexpr std::size_t kKeptBlanks = 4;
 
-// At the load: the pixels of a file decoded before, if they are still kept.
-bool TakeKept(Pixels& px) {
+// The pixels of a file decoded before, if they are still kept: at the load
+// (`encoded` the file's bytes, px.encoded), or for a picture still held as
+// its bytes (`encoded` its job's) that another load of the same file has
+// decoded since.
+bool TakeKept(Pixels& px, const FileBytes& encoded) {
   for (auto it = g_kept.begin(); it != g_kept.end(); ++it) {
-    if (it->hash != px.hash || !SameBytes(it->encoded, px.encoded)) continue;
+    if (it->hash != px.hash || !SameBytes(it->encoded, encoded)) continue;
     px.straight = it->straight;
     px.pm = it->pm;
     px.inks = it->inks;
@@ -170,6 +174,7 @@ bool TakeKept(Pixels& px) {
   }
   return false;
 }
+bool TakeKept(Pixels& px) { return TakeKept(px, px.encoded); }
 
 void Keep(Pixels& px) {
   KeptPicture kept;
@@ -322,10 +327,25 @@ void HoldEncoded(Pixels& px) {
   px.job->h = px.h;
 }
 
+// A picture still held as its file's bytes whose file another load has
+// decoded since (a scene's load of a picture the start-up loaded too) takes
+// those pixels instead of decoding them again, unless its own decoding is
+// already done.
+bool TakeKeptTwin(Pixels& px) {
+  if (!px.pending || (px.task && kit::detail::AheadDone(*px.task))) return false;
+  if (!TakeKept(px, px.job->encoded)) return false;
+  if (px.task) kit::detail::CancelAhead(*px.task);
+  px.pending = false;
+  px.task.reset();
+  px.job.reset();
+  px.path = std::string();
+  return true;
+}
+
 // Queues the decoding of a picture still held as its file's bytes for the
 // workers.
 void DecodeAhead(Pixels& px) {
-  if (!px.pending || px.task) return;
+  if (!px.pending || px.task || TakeKeptTwin(px)) return;
   px.task = kit::detail::WorkAhead([job = px.job] { job->Run(); },
                                    {.pixels = static_cast<std::size_t>(px.w) * static_cast<std::size_t>(px.h)});
 }
@@ -341,8 +361,10 @@ void ReportChecksum(const DecodeJob& job, const std::string& path) {
 // reported as a load failure is, and from then on acts as a released picture.
 bool EnsureDecoded(Pixels& px) {
   if (px.broken) return false;
-  if (!px.pending) return true;
-  const kit::detail::LoadSpan span;
+  if (!px.pending || TakeKeptTwin(px)) return true;
+  // Decoded ahead, its pixels are only taken here: no loading work.
+  std::optional<kit::detail::LoadSpan> span;
+  if (!px.task || !kit::detail::AheadDone(*px.task)) span.emplace();
   px.pending = false;
   DecodeJob& job = *px.job;
   if (px.task) {

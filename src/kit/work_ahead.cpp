@@ -216,6 +216,7 @@ int UseSpareTime(std::chrono::steady_clock::time_point deadline) {
 void KeepForSpareTime(bool on) { g_spareAlways = on; }
 
 void FinishAhead(AheadTask& task) {
+  if (AheadDone(task)) return;  // no loading work left: nothing to count
   const LoadSpan span;
   AheadPool* pool = Pool();
   if (pool->Workers() > 0 && pool->Mine()) return pool->Finish(task);

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "../archive/game_folder.h"
+#include "kit/work_ahead.h"
 #include "kit_fixture.h"
 
 namespace kept_picture_test {
@@ -144,6 +145,35 @@ TEST_F(KeptPictureTest, ACaptureMovesTheInkOfItsOwnLoadOnly) {
   EXPECT_EQ(At(155, 155), 0x445566u);
   EXPECT_EQ(At(205, 5), 0x102030u);
   EXPECT_EQ(At(355, 155), 0u);
+}
+
+// A picture still held as its file's bytes (loaded at the start, or queued for
+// spare time) whose file a later load has decoded since takes those pixels at
+// its first draw: no loading work there, and it stays a load of its own.
+TEST_F(KeptPictureTest, APictureNotDecodedYetTakesThePixelsOfItsFileDecodedSince) {
+  kit::detail::KeepForSpareTime(true);  // neither decodes on a worker meanwhile
+  struct Restore {
+    ~Restore() { kit::detail::KeepForSpareTime(false); }
+  } restore;
+  const std::string path = Write("kept_twin.png", 0xFF405060u);
+  const int early = LoadImageFile(path.c_str());
+  PresentScreen();
+  const int late = LoadImageFile(path.c_str());
+  DrawImage(0, 0, late, 1);  // decoded here
+  const double before = kit::test::LoadWorkMs();
+  DrawImage(10, 0, early, 1);
+  EXPECT_EQ(kit::test::LoadWorkMs(), before);
+  EXPECT_EQ(At(10, 0), 0x405060u);
+  EXPECT_EQ(At(11, 1), 0x800000u);
+  FillScreen(0x112233);
+  ASSERT_EQ(CaptureScreenRect(0, 0, 4, 3, early), 0);
+  ClearScreen();
+  DrawImage(0, 0, late, 0);
+  DrawImage(10, 0, early, 0);
+  EXPECT_EQ(At(0, 0), 0x405060u);
+  EXPECT_EQ(At(10, 0), 0x112233u);
+  // Its own decoding, queued for spare time, is dropped.
+  EXPECT_EQ(kit::test::UseSpareTime(10000.0), 0);
 }
 
 }  // namespace kept_picture_test
