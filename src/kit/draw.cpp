@@ -1374,8 +1374,8 @@ void EmitStack() {
 // Draws the picture through the map over the rows [clip.y0, clip.y1), on the
 // pixels whose centres map to the sample points `in` (and inside the triangle,
 // if any), or records that draw.
-void Raster(const std::shared_ptr<Pixels>& px, const Source& src, const Map& m, const Rect& clip,
-            const Triangle* tri, const SpanFns& span, const Mod& mod, const Samples& in) {
+void RasterAsSetUp(const std::shared_ptr<Pixels>& px, const Source& src, const Map& m, const Rect& clip,
+                   const Triangle* tri, const SpanFns& span, const Mod& mod, const Samples& in) {
   if (g_stack.open) return Stack(px, src, m, clip, tri, span, mod, in);
   if (!Banding()) return RasterNow(src, m, clip, tri, span, mod, in);
   const Rect on = Intersect(clip, Rect{});
@@ -1392,6 +1392,94 @@ void Raster(const std::shared_ptr<Pixels>& px, const Source& src, const Map& m, 
   op.span = span;
   op.mod = mod;
   op.in = in;
+}
+
+// ---- A picture multiplied over a copy of another, both the screen's size ----------
+//
+// The town multiplies its backdrop over its wallpaper every frame: two
+// pictures of the screen's size drawn whole at the origin, the first copied
+// over every pixel, the second multiplied onto that. What the pair leaves on
+// the screen depends on nothing but the two draws as they were set up, so
+// the product is worked out once, row by row with the draws' own loops, and
+// copied for as long as neither draw changes (the pictures, their pixels,
+// their loops, the brightness).
+
+// A draw of a picture of the screen's size, whole and unscaled at the origin.
+struct WholeDraw {
+  std::shared_ptr<Pixels> px;  // held, so that no other picture can take its place
+  Source src;
+  unsigned edits = 0;
+  SpanFn span = nullptr;
+  Mod mod;
+  bool operator==(const WholeDraw& o) const {
+    return px == o.px && src.pixels == o.src.pixels && src.opaque == o.src.opaque && edits == o.edits &&
+           span == o.span && mod.r == o.mod.r && mod.g == o.mod.g && mod.b == o.mod.b && mod.p == o.mod.p &&
+           mod.bright == o.mod.bright && mod.scaleP == o.mod.scaleP;
+  }
+};
+
+bool IsWholeDraw(const Source& src, const Map& m, const Rect& clip, const Triangle* tri, const SpanFns& span,
+                 const Samples& in) {
+  return !tri && !span.many && src.w == kW && src.h == kH && m.ox == 0 && m.oy == 0 && m.u0 == kOne / 2 &&
+         m.v0 == kOne / 2 && m.dux == kOne && m.dvy == kOne && m.duy == 0 && m.dvx == 0 && clip.x0 <= 0 &&
+         clip.y0 <= 0 && clip.x1 >= kW && clip.y1 >= kH && !in.cut && !in.ink && in.u0 <= 0 && in.v0 <= 0 &&
+         in.u1 >= (i64{kW} << 16) - 1 && in.v1 >= (i64{kH} << 16) - 1;
+}
+
+// The copy the screen holds whole, as the last thing drawn on it; empty once
+// anything else has drawn (or cleared, or dropped the frame's draws).
+std::optional<WholeDraw> g_screenCopy;
+
+struct Product {
+  WholeDraw copy, multiplied;
+  std::shared_ptr<Pixels> px;
+};
+Product g_product;
+
+void ForgetScreenCopy() { g_screenCopy.reset(); }
+
+// The product of the copy and the multiplied draw over it, copied whole.
+void DrawProduct(const WholeDraw& copy, const WholeDraw& multiplied, const Map& m, const Rect& clip,
+                 const Samples& in) {
+  if (!g_product.px || !(g_product.copy == copy) || !(g_product.multiplied == multiplied)) {
+    auto px = std::make_shared<Pixels>();
+    px->w = kW;
+    px->h = kH;
+    px->straight.Allocate(std::size_t{kW} * kH);
+    std::fill(px->straight.begin(), px->straight.end(), 0u);
+    for (int y = 0; y < kH; ++y) {
+      u32* row = px->straight.data() + std::size_t{kW} * y;
+      const i64 v = m.v0 + y * m.dvy;
+      copy.span(row, kW, copy.src, m.u0, v, m.dux, m.dvx, copy.mod);
+      multiplied.span(row, kW, multiplied.src, m.u0, v, m.dux, m.dvx, multiplied.mod);
+    }
+    g_product = Product{copy, multiplied, std::move(px)};
+  }
+  // The screen's words have a zero top byte: copied as an opaque picture.
+  Picture pic;
+  pic.px = g_product.px;
+  pic.w = kW;
+  pic.h = kH;
+  const Source src = SourceOf(pic, 0);
+  const int blend = std::exchange(g_state.blend, 0);
+  const SpanFns span = PickSpan(src, 0, m.dux, m.dvx, Mod{});
+  g_state.blend = blend;
+  RasterAsSetUp(g_product.px, src, m, clip, nullptr, span, Mod{}, in);
+}
+
+void Raster(const std::shared_ptr<Pixels>& px, const Source& src, const Map& m, const Rect& clip,
+            const Triangle* tri, const SpanFns& span, const Mod& mod, const Samples& in) {
+  const std::optional<WholeDraw> under = std::exchange(g_screenCopy, std::nullopt);
+  if (!g_stack.open && IsWholeDraw(src, m, clip, tri, span, in)) {
+    WholeDraw draw{px, src, px->edits, span.one, mod};
+    if (g_state.blend == 0 && src.opaque) {  // sets every pixel, whatever lay beneath
+      RasterAsSetUp(px, src, m, clip, tri, span, mod, in);
+      g_screenCopy = std::move(draw);
+      return;
+    }
+    if (g_state.blend == 4 && under) return DrawProduct(*under, draw, m, clip, in);
+  }
+  RasterAsSetUp(px, src, m, clip, tri, span, mod, in);
 }
 
 // The spans of one draw in a band, handed to its loops a batch at a time
@@ -1785,6 +1873,7 @@ void FillBand(const FillOp& op, const Rect& band) {
 
 // Fills the shape at once, or records the fill.
 void FillOrRecord(FillShape shape, const Rect& r, const Triangle& t, u32 s, FillFn fill) {
+  ForgetScreenCopy();
   EmitStack();
   const FillOp op{shape, r, t, s, fill};
   if (Banding()) {
@@ -1952,6 +2041,7 @@ void ReplayBand(int b) {
 }
 
 void ForgetRecorded() {
+  ForgetScreenCopy();
   for (const std::shared_ptr<kit::detail::ScreenProbe>& probe : g_recorder.probes) {
     if (probe->state == kit::detail::ScreenProbe::State::Pending)
       probe->state = kit::detail::ScreenProbe::State::Dropped;
@@ -2052,11 +2142,13 @@ void ReleaseAllImages() {
   g_kept.clear();
   g_keptBytes = 0;
   g_blanks.clear();
+  g_product = Product{};
 }
 
 void DrawCoverage(int x, int y, int w, int h, const std::uint8_t* coverage, int pitch,
                   std::uint32_t rgb) {
   if (!coverage || w <= 0 || h <= 0 || DrawsNothing()) return;
+  ForgetScreenCopy();
   Rect r = Intersect(Rect{x, y, i64{x} + w, i64{y} + h}, Rect{});
   if (r.x0 >= r.x1 || r.y0 >= r.y1) return;
   Mod mod = CurrentMod();
