@@ -23,17 +23,6 @@ std::vector<std::uint8_t> ReadAll(const std::string& path) {
 
 std::uint32_t Div255(std::uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
 
-// Pixels with every alpha from opaque to clear, different for each `seed`.
-std::vector<std::uint32_t> Pattern(int w, int h, std::uint32_t seed) {
-  std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
-  std::uint32_t v = seed * 2654435761u + 1;
-  for (std::uint32_t& p : px) {
-    v = v * 1664525u + 1013904223u;
-    p = v;
-  }
-  return px;
-}
-
 // The pixel a transparent draw of `c` leaves on black: its premultiplied colour.
 std::uint32_t OnBlack(std::uint32_t c) {
   const std::uint32_t a = c >> 24;
@@ -80,7 +69,7 @@ class DecodeAheadTest : public KitTest {
 
   static std::string Write(const std::string& name, int w, int h, std::uint32_t seed) {
     const std::string path = TempPath(name);
-    const std::vector<std::uint32_t> px = Pattern(w, h, seed);
+    const std::vector<std::uint32_t> px = PatternPixels(w, h, seed);
     EXPECT_TRUE(WritePngFile(path.c_str(), px.data(), w, h, true));
     return path;
   }
@@ -89,7 +78,7 @@ class DecodeAheadTest : public KitTest {
   static void ExpectDrawsFile(int pic, int w, int h, std::uint32_t seed) {
     FillScreen(0);
     ASSERT_EQ(DrawImage(0, 0, pic, 1), 0);
-    const std::vector<std::uint32_t> px = Pattern(w, h, seed);
+    const std::vector<std::uint32_t> px = PatternPixels(w, h, seed);
     int wrong = 0;
     for (int y = 0; y < h; ++y) {
       for (int x = 0; x < w; ++x) wrong += At(x, y) != OnBlack(px[static_cast<std::size_t>(y) * w + x]);

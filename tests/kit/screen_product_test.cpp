@@ -9,16 +9,6 @@
 
 namespace screen_product_test {
 
-std::vector<std::uint32_t> Pattern(std::uint32_t seed) {
-  std::vector<std::uint32_t> px(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
-  std::uint32_t v = seed * 2654435761u + 1;
-  for (std::uint32_t& p : px) {
-    v = v * 1664525u + 1013904223u;
-    p = v;
-  }
-  return px;
-}
-
 class ScreenProductTest : public KitTest, public ::testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
@@ -71,8 +61,8 @@ class ScreenProductTest : public KitTest, public ::testing::WithParamInterface<i
 
 TEST_P(ScreenProductTest, LeavesTheScreenAsTheDrawsDoWhateverChanged) {
   Scene s;
-  s.under = MakePicture(kScreenWidth, kScreenHeight, Pattern(1));
-  s.over = MakePicture(kScreenWidth, kScreenHeight, Pattern(2));
+  s.under = MakePicture(kScreenWidth, kScreenHeight, PatternPixels(kScreenWidth, kScreenHeight, 1));
+  s.over = MakePicture(kScreenWidth, kScreenHeight, PatternPixels(kScreenWidth, kScreenHeight, 2));
   ASSERT_GT(s.under, 0);
   ASSERT_GT(s.over, 0);
   ExpectAsDrawnAfresh(s, "first");
@@ -100,7 +90,7 @@ TEST_P(ScreenProductTest, LeavesTheScreenAsTheDrawsDoWhateverChanged) {
   DrawRect(0, 0, 640, 100, 0x30C0A0, 1);
   ASSERT_EQ(CaptureScreenRect(0, 0, kScreenWidth, kScreenHeight, s.over), 0);  // into its own pixels now
   ExpectAsDrawnAfresh(s, "captured into again");
-  s.under = MakePicture(kScreenWidth, kScreenHeight, Pattern(3));
+  s.under = MakePicture(kScreenWidth, kScreenHeight, PatternPixels(kScreenWidth, kScreenHeight, 3));
   ExpectAsDrawnAfresh(s, "another picture beneath");
 }
 
