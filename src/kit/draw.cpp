@@ -331,9 +331,12 @@ void HoldEncoded(Pixels& px) {
 // decoded since (a scene's load of a picture the start-up loaded too) takes
 // those pixels instead of decoding them again, unless its own decoding is
 // already done.
+void SettlePrepared();
+bool SettleDecodedTwin(const Pixels& px);
+
 bool TakeKeptTwin(Pixels& px) {
   if (!px.pending || (px.task && kit::detail::AheadDone(*px.task))) return false;
-  if (!TakeKept(px, px.job->encoded)) return false;
+  if (!TakeKept(px, px.job->encoded) && !(SettleDecodedTwin(px) && TakeKept(px, px.job->encoded))) return false;
   if (px.task) kit::detail::CancelAhead(*px.task);
   px.pending = false;
   px.task.reset();
@@ -387,6 +390,23 @@ bool EnsureDecoded(Pixels& px) {
   px.encoded.reset();
   px.path = std::string();
   return !px.broken;
+}
+
+// Another picture of the same file, decoded ahead but not drawn yet (a
+// picture prepared by one scene and loaded again by another, or loaded twice
+// at the start), has its pixels kept, for `px` to take them; false if there
+// is none.
+bool SettleDecodedTwin(const Pixels& px) {
+  SettlePrepared();
+  for (const std::unique_ptr<Picture>& pic : g_pictures) {
+    if (!pic) continue;
+    Pixels& twin = *pic->px;
+    if (&twin == &px || !twin.pending || !twin.task || !kit::detail::AheadDone(*twin.task) ||
+        twin.hash != px.hash || !SameBytes(twin.job->encoded, px.job->encoded))
+      continue;
+    return EnsureDecoded(twin);
+  }
+  return false;
 }
 
 // The picture of a live handle; null for -1, 0, a released handle and a
@@ -2352,6 +2372,7 @@ void PrepareImageFile(const char* path) {
   px->path = path;
   HoldEncoded(*px);
   DecodeAhead(*px);
+  if (!px->pending) return;  // another load of the file had it decoded: kept now
   if (g_prepared.size() == kMostPrepared) g_prepared.erase(g_prepared.begin());
   g_prepared.push_back(std::move(px));
 }

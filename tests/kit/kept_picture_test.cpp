@@ -147,17 +147,29 @@ TEST_F(KeptPictureTest, ACaptureMovesTheInkOfItsOwnLoadOnly) {
   EXPECT_EQ(At(355, 155), 0u);
 }
 
-// A picture still held as its file's bytes (loaded at the start, or queued for
-// spare time) whose file a later load has decoded since takes those pixels at
-// its first draw: no loading work there, and it stays a load of its own.
-TEST_F(KeptPictureTest, APictureNotDecodedYetTakesThePixelsOfItsFileDecodedSince) {
-  kit::detail::KeepForSpareTime(true);  // neither decodes on a worker meanwhile
-  struct Restore {
-    ~Restore() { kit::detail::KeepForSpareTime(false); }
-  } restore;
+// Loads after a frame, decoded ahead in spare time, as on one core: none
+// decodes on a worker meanwhile.
+class KeptAheadTest : public KeptPictureTest {
+ protected:
+  void SetUp() override {
+    KeptPictureTest::SetUp();
+    kit::detail::KeepForSpareTime(true);
+    PresentScreen();
+    kit::test::UseSpareTime(10000.0);  // whatever a first frame queues
+  }
+  void TearDown() override {
+    kit::detail::KeepForSpareTime(false);
+    KeptPictureTest::TearDown();
+  }
+};
+
+// A picture still held as its file's bytes (queued for spare time) whose file
+// a later load has decoded since takes those pixels at its first draw: no
+// loading work there, its own decoding dropped, and it stays a load of its
+// own.
+TEST_F(KeptAheadTest, APictureNotDecodedYetTakesThePixelsOfItsFileDecodedSince) {
   const std::string path = Write("kept_twin.png", 0xFF405060u);
   const int early = LoadImageFile(path.c_str());
-  PresentScreen();
   const int late = LoadImageFile(path.c_str());
   DrawImage(0, 0, late, 1);  // decoded here
   const double before = kit::test::LoadWorkMs();
@@ -174,6 +186,23 @@ TEST_F(KeptPictureTest, APictureNotDecodedYetTakesThePixelsOfItsFileDecodedSince
   EXPECT_EQ(At(10, 0), 0x112233u);
   // Its own decoding, queued for spare time, is dropped.
   EXPECT_EQ(kit::test::UseSpareTime(10000.0), 0);
+}
+
+// A picture decoded ahead but not drawn yet is found by the next load of its
+// file, which queues no decoding of its own.
+TEST_F(KeptAheadTest, ALoadTakesThePixelsOfItsFileDecodedAheadButNotDrawn) {
+  const std::string path = Write("kept_ahead.png", 0xFF607080u);
+  const int first = LoadImageFile(path.c_str());
+  EXPECT_EQ(kit::test::UseSpareTime(10000.0), 1);
+  const int second = LoadImageFile(path.c_str());
+  EXPECT_EQ(kit::test::UseSpareTime(10000.0), 0);
+  const double before = kit::test::LoadWorkMs();
+  DrawImage(0, 0, second, 1);
+  DrawImage(10, 0, first, 1);
+  EXPECT_EQ(kit::test::LoadWorkMs(), before);
+  EXPECT_EQ(At(0, 0), 0x607080u);
+  EXPECT_EQ(At(10, 0), 0x607080u);
+  EXPECT_EQ(At(11, 1), 0x800000u);
 }
 
 }  // namespace kept_picture_test
