@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
@@ -575,6 +576,26 @@ bool g_clipToInk = true;
 std::vector<std::shared_ptr<Pixels>> g_prepared;
 constexpr std::size_t kMostPrepared = 64;
 
+// Files to prepare in spare time (one core), not read yet.
+struct ReadAhead {
+  std::string path;
+  std::shared_ptr<kit::detail::AheadTask> task;
+};
+std::vector<ReadAhead> g_readsAhead;
+// What a file's reading is taken to cost (an archive entry expanded, its
+// bytes hashed): the big pictures take about half of it on this machine.
+constexpr std::chrono::microseconds kReadGuess{1000};
+
+// A file loaded before its reading ahead ran reads it itself: the reading
+// ahead is dropped.
+void DropReadAhead(const char* path) {
+  std::erase_if(g_readsAhead, [path](const ReadAhead& r) {
+    if (r.path != path) return false;
+    kit::detail::CancelAhead(*r.task);
+    return true;
+  });
+}
+
 // A prepared file's pixels to the kept pictures, waiting for its worker if
 // `wait`; false while it is still decoding. One that failed to decode is
 // dropped unreported: its load decodes it again and reports it then.
@@ -602,6 +623,7 @@ void SettlePrepared() {
 std::shared_ptr<Pixels> ReadPicture(const char* path) {
   if (!path) return nullptr;
   const kit::detail::LoadSpan span;
+  DropReadAhead(path);
   auto px = std::make_shared<Pixels>();
   if (!kit::detail::ReadSharedAsset(path, &px->encoded, &px->hash) ||
       !ReadPngSize(px->encoded->data(), px->encoded->size(), &px->w, &px->h)) {
@@ -2159,6 +2181,8 @@ void ReleaseAllImages() {
   FinishBands();
   for (auto& p : g_pictures) p.reset();
   g_prepared.clear();
+  for (const ReadAhead& r : g_readsAhead) kit::detail::CancelAhead(*r.task);
+  g_readsAhead.clear();
   g_kept.clear();
   g_keptBytes = 0;
   g_blanks.clear();
@@ -2355,8 +2379,10 @@ void PrepareImage(int image) {
   if (Picture* pic = Find(image)) DecodeAhead(*pic->px);
 }
 
-void PrepareImageFile(const char* path) {
-  if (!path) return;
+namespace {
+
+// The file prepared: read, and its decoding queued.
+void PrepareFileNow(const char* path) {
   const kit::detail::LoadSpan span;
   SettlePrepared();
   auto px = std::make_shared<Pixels>();
@@ -2375,6 +2401,19 @@ void PrepareImageFile(const char* path) {
   if (!px->pending) return;  // another load of the file had it decoded: kept now
   if (g_prepared.size() == kMostPrepared) g_prepared.erase(g_prepared.begin());
   g_prepared.push_back(std::move(px));
+}
+
+}  // namespace
+
+void PrepareImageFile(const char* path) {
+  if (!path) return;
+  if (!kit::detail::SpareTimeOnly()) return PrepareFileNow(path);
+  // On one core even the reading waits for a frame's spare time; a load of
+  // the file before then reads it itself.
+  std::erase_if(g_readsAhead, [](const ReadAhead& r) { return kit::detail::AheadDone(*r.task); });
+  if (g_readsAhead.size() == kMostPrepared) g_readsAhead.erase(g_readsAhead.begin());
+  g_readsAhead.push_back(ReadAhead{path, kit::detail::WorkAhead([p = std::string(path)] { PrepareFileNow(p.c_str()); },
+                                                                {.guess = kReadGuess})});
 }
 
 int ReleaseImage(int image, int flags) {
