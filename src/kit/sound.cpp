@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <list>
 #include <memory>
@@ -81,6 +82,16 @@ struct EffectJob {
     pcm = layout.rate == kMixRate ? std::move(frames) : ToMixRate(frames, layout.rate);
   }
 };
+
+// What an effect's decoding and rate conversion are taken to cost, for the
+// frames' spare time on one core: its frames in and at the mixer's rate out,
+// at a slow guess of the speed.
+std::chrono::nanoseconds EffectDecodeGuess(const WavLayout& layout) {
+  constexpr double kNsPerFrame = 20.0;
+  const double out = static_cast<double>(layout.frames) * kMixRate / std::max(layout.rate, 1);
+  return std::chrono::nanoseconds(
+      static_cast<long long>(kNsPerFrame * (static_cast<double>(layout.frames) + out)) + 1);
+}
 
 struct Sound {
   // Effects: the whole sound, at the mixer's rate, shared by the loads of one
@@ -395,7 +406,7 @@ std::unique_ptr<Sound> Load(const char* path) {
   job->hash = hash;
   if ((sound->pcm = TakeKeptEffect(hash, file))) return sound;
   job->file = std::move(file);
-  sound->task = WorkAhead([job] { job->Run(); });
+  sound->task = WorkAhead([job] { job->Run(); }, {.guess = EffectDecodeGuess(job->layout)});
   sound->job = std::move(job);
   return sound;
 }

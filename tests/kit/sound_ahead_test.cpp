@@ -12,6 +12,7 @@
 #include "kit/mixer.h"
 #include "kit/sound_codec.h"
 #include "kit/sound_test.h"
+#include "kit/work_ahead.h"
 #include "kit_fixture.h"
 
 namespace sound_ahead_test {
@@ -102,6 +103,30 @@ TEST_F(DecodeAheadSoundTest, EffectsDecodedOnWorkersPlayTheFilesSamples) {
     ASSERT_EQ(ReleaseSound(it->handle), 0);
   }
   kit::test::KeepMixedFrames(false);
+}
+
+// On one core an effect waits for the frames' spare time to be decoded, and
+// its first play then finds its samples ready: no loading work there.
+TEST_F(DecodeAheadSoundTest, OnOneCoreAnEffectIsDecodedInSpareTime) {
+  kit::detail::KeepForSpareTime(true);
+  struct Restore {
+    ~Restore() {
+      kit::detail::KeepForSpareTime(false);
+      kit::test::KeepMixedFrames(false);
+    }
+  } restore;
+  kit::test::UseSpareTime(10000.0);  // whatever was queued before
+  const std::vector<std::uint8_t> bytes = Wav(22050, 2, 2205, 7);
+  const int sound = LoadSoundFile(Write("spare.wav", bytes).c_str(), 1);
+  ASSERT_GT(sound, 0);
+  EXPECT_EQ(kit::test::UseSpareTime(-1.0), 0);
+  EXPECT_EQ(kit::test::UseSpareTime(10000.0), 1);
+  kit::test::KeepMixedFrames(true);
+  const double before = kit::test::LoadWorkMs();
+  ExpectPlaysFirstTickOf(sound, bytes);
+  EXPECT_EQ(kit::test::LoadWorkMs(), before);
+  StopSound(sound);
+  ReleaseSound(sound);
 }
 
 // An effect loaded again shares the samples of its last load, which plays on
