@@ -361,6 +361,29 @@ void StopAll(Sound& sound) {
   for (Channel& ch : sound.channels) S().mixer.Stop(&ch.voice);
 }
 
+// Whether an OGG's pages are whole, for the last files checked, by their
+// bytes: music loaded at every entry of a scene (the battle's and the
+// victory's on every floor, the town's on every return from a facility)
+// shares the bytes of the load before, whose pages need not be read again.
+struct PagesChecked {
+  std::weak_ptr<const AssetBytes> bytes;
+  bool whole = false;
+};
+constexpr std::size_t kPagesChecked = 8;
+PagesChecked g_pagesChecked[kPagesChecked];
+std::size_t g_nextPagesChecked = 0;
+long long g_pageChecks = 0;
+
+bool PagesWhole(const FileBytes& file) {
+  for (const PagesChecked& c : g_pagesChecked) {
+    if (c.bytes.lock() == file) return c.whole;
+  }
+  ++g_pageChecks;
+  const bool whole = OggPagesWhole(file->data(), file->size());
+  g_pagesChecked[g_nextPagesChecked++ % kPagesChecked] = PagesChecked{file, whole};
+  return whole;
+}
+
 std::unique_ptr<Sound> Load(const char* path) {
   const LoadSpan span;
   FileBytes file;
@@ -370,7 +393,7 @@ std::unique_ptr<Sound> Load(const char* path) {
   SourcePcm source;
   if (IsOgg(file->data(), file->size())) {
     // Said once it is known to play at all.
-    const bool damaged = !OggPagesWhole(file->data(), file->size());
+    const bool damaged = !PagesWhole(file);
     auto playable = [&] {
       if (damaged) ReportDamaged("sound", path, "pages of it are damaged or missing; plays what can be read");
     };
@@ -588,6 +611,8 @@ int kit::test::PlayingVoices(int sound) {
 }
 
 int kit::test::LastSoundHandle() { return S().nextHandle - 1; }
+
+long long kit::test::OggPageChecks() { return kit::detail::g_pageChecks; }
 
 void kit::test::KeepMixedFrames(bool keep) {
   if (keep) CatchUpAll();

@@ -196,6 +196,35 @@ TEST_F(DecodeAheadSoundTest, AnArchivesEffectIsReadOnceUntilTheArchiveIsOpenedAn
   kit::test::KeepMixedFrames(false);
 }
 
+// An OGG's pages are read through once for the bytes that the loads of an
+// archive entry share, and at every load of a loose file, which may have
+// been written anew.
+TEST_F(DecodeAheadSoundTest, AnOggsPagesAreCheckedOnceForTheBytesItsLoadsShare) {
+  std::ifstream in(std::string(VORRENDAL_SOURCE_DIR) + "/fuzz/corpus/sound/vorbis-head.ogg",
+                   std::ios::binary);
+  const std::vector<std::uint8_t> ogg{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_FALSE(ogg.empty());
+  GameFolder folder;
+  dxa::PackNode music;
+  music.name = "M.OGG";
+  music.data = ogg;
+  folder.Write("WAV.DXA", PackTree({music}));
+  const std::string loose = Write("loose.ogg", ogg);
+  ::testing::internal::CaptureStderr();  // the file is cut short: said once for each path
+  const long long before = kit::test::OggPageChecks();
+  std::vector<int> sounds;
+  for (const char* path : {"wav/m.ogg", "wav/M.OGG", "wav/m.ogg"}) sounds.push_back(LoadSoundFile(path, 1));
+  EXPECT_EQ(kit::test::OggPageChecks(), before + 1);
+  for (int i = 0; i < 2; ++i) sounds.push_back(LoadSoundFile(loose.c_str(), 1));
+  EXPECT_EQ(kit::test::OggPageChecks(), before + 3);
+  ::testing::internal::GetCapturedStderr();
+  for (int sound : sounds) {
+    EXPECT_GT(sound, 0);
+    ReleaseSound(sound);
+  }
+  ReleaseUnreferencedArchives();
+}
+
 // The Ogg page checksum: CRC-32 with the polynomial 0x04C11DB7, unreflected,
 // over the page with its checksum field zeroed.
 void FixOggPageCrc(std::vector<std::uint8_t>* ogg, std::size_t page, std::size_t length) {
