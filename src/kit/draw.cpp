@@ -1468,9 +1468,18 @@ bool IsWholeDraw(const Source& src, const Map& m, const Rect& clip, const Triang
          in.u1 >= (i64{kW} << 16) - 1 && in.v1 >= (i64{kH} << 16) - 1;
 }
 
-// The copy the screen holds whole, as the last thing drawn on it; empty once
-// anything else has drawn (or cleared, or dropped the frame's draws).
-std::optional<WholeDraw> g_screenCopy;
+// A copy over the whole screen, not drawn yet: the draw after it may be the
+// multiplied one, whose product then takes the place of both. Anything else
+// that draws on the screen or looks at it draws it first; a frame dropped or
+// cleared drops it.
+struct PendingCopy {
+  WholeDraw draw;
+  Map m;
+  Rect clip;
+  SpanFns span;
+  Samples in;
+};
+std::optional<PendingCopy> g_screenCopy;
 
 struct Product {
   WholeDraw copy, multiplied;
@@ -1479,6 +1488,12 @@ struct Product {
 Product g_product;
 
 void ForgetScreenCopy() { g_screenCopy.reset(); }
+
+void DrawScreenCopy() {
+  if (!g_screenCopy) return;
+  const PendingCopy c = *std::exchange(g_screenCopy, std::nullopt);
+  RasterAsSetUp(c.draw.px, c.draw.src, c.m, c.clip, nullptr, c.span, c.draw.mod, c.in);
+}
 
 // The product of the copy and the multiplied draw over it, copied whole.
 void DrawProduct(const WholeDraw& copy, const WholeDraw& multiplied, const Map& m, const Rect& clip,
@@ -1511,16 +1526,19 @@ void DrawProduct(const WholeDraw& copy, const WholeDraw& multiplied, const Map& 
 
 void Raster(const std::shared_ptr<Pixels>& px, const Source& src, const Map& m, const Rect& clip,
             const Triangle* tri, const SpanFns& span, const Mod& mod, const Samples& in) {
-  const std::optional<WholeDraw> under = std::exchange(g_screenCopy, std::nullopt);
   if (!g_stack.open && IsWholeDraw(src, m, clip, tri, span, in)) {
     WholeDraw draw{px, src, px->edits, span.one, mod};
     if (g_state.blend == 0 && src.opaque) {  // sets every pixel, whatever lay beneath
-      RasterAsSetUp(px, src, m, clip, tri, span, mod, in);
-      g_screenCopy = std::move(draw);
+      DrawScreenCopy();
+      g_screenCopy = PendingCopy{std::move(draw), m, clip, span, in};
       return;
     }
-    if (g_state.blend == 4 && under) return DrawProduct(*under, draw, m, clip, in);
+    if (g_state.blend == 4 && g_screenCopy) {
+      const WholeDraw under = std::exchange(g_screenCopy, std::nullopt)->draw;
+      return DrawProduct(under, draw, m, clip, in);
+    }
   }
+  DrawScreenCopy();
   RasterAsSetUp(px, src, m, clip, tri, span, mod, in);
 }
 
@@ -1915,7 +1933,7 @@ void FillBand(const FillOp& op, const Rect& band) {
 
 // Fills the shape at once, or records the fill.
 void FillOrRecord(FillShape shape, const Rect& r, const Triangle& t, u32 s, FillFn fill) {
-  ForgetScreenCopy();
+  DrawScreenCopy();
   EmitStack();
   const FillOp op{shape, r, t, s, fill};
   if (Banding()) {
@@ -2104,6 +2122,7 @@ bool g_clearPending = false;
 
 // Replays what is recorded onto the screen.
 void FinishBands() {
+  DrawScreenCopy();
   if (g_clearPending) {
     std::fill(g_screen, g_screen + kW * kH, 0u);
     g_clearPending = false;
@@ -2160,6 +2179,7 @@ void ClearDrawing() {
 void ResetDrawState() { g_state = DrawState{}; }
 
 void ProbeScreen(const std::shared_ptr<ScreenProbe>& probe) {
+  DrawScreenCopy();
   probe->pixels.assign(probe->indices.size(), 0);
   if (probe->indices.empty()) {
     probe->state = ScreenProbe::State::Read;
@@ -2192,7 +2212,7 @@ void ReleaseAllImages() {
 void DrawCoverage(int x, int y, int w, int h, const std::uint8_t* coverage, int pitch,
                   std::uint32_t rgb) {
   if (!coverage || w <= 0 || h <= 0 || DrawsNothing()) return;
-  ForgetScreenCopy();
+  DrawScreenCopy();
   Rect r = Intersect(Rect{x, y, i64{x} + w, i64{y} + h}, Rect{});
   if (r.x0 >= r.x1 || r.y0 >= r.y1) return;
   Mod mod = CurrentMod();

@@ -1,8 +1,9 @@
 // A picture multiplied over a copy of another, both of the screen's size and
 // drawn whole at the origin (the town's backdrop over its wallpaper), leaves
-// the very screen that drawing the multiplied picture in two halves leaves:
-// the first time, again, and after any of the two draws' inputs changed;
-// with one render thread and with several.
+// the very screen that drawing both pictures in two halves leaves:
+// the first time, again, after any of the two draws' inputs changed, and
+// with the screen drawn on or looked at between them; with one render thread
+// and with several.
 #include <vector>
 
 #include "kit_fixture.h"
@@ -25,23 +26,34 @@ class ScreenProductTest : public KitTest, public ::testing::WithParamInterface<i
     int under = -1, over = -1;
     int transparent = 0;
     bool rectBetween = false;
+    bool lookBetween = false;  // a pixel read between the two draws
     int r = 255, g = 255, b = 255;  // the multiplied draw's brightness
   };
 
-  // The frame, with the multiplied picture whole or in two halves.
+  // A picture drawn in two halves, top and bottom: no whole draw.
+  static void DrawHalves(int image, int transparent) {
+    const int top = SubImage(0, 0, kScreenWidth, kScreenHeight / 2, image);
+    const int bottom = SubImage(0, kScreenHeight / 2, kScreenWidth, kScreenHeight / 2, image);
+    DrawImage(0, 0, top, transparent);
+    DrawImage(0, kScreenHeight / 2, bottom, transparent);
+    ReleaseImage(top);
+    ReleaseImage(bottom);
+  }
+
+  // The frame, with both pictures drawn whole or in two halves.
   static std::vector<std::uint32_t> Draw(const Scene& s, bool halves) {
     ClearScreen();
-    DrawImage(0, 0, s.under, 0);
+    if (halves) {
+      DrawHalves(s.under, 0);
+    } else {
+      DrawImage(0, 0, s.under, 0);
+    }
     if (s.rectBetween) DrawRect(100, 100, 300, 200, 0x204060, 1);
+    const std::uint32_t seen = s.lookBetween ? kit::test::ScreenPixel(320, 240) : 0;
     SetBrightness(s.r, s.g, s.b);
     SetBlend(4, 0);
     if (halves) {
-      const int top = SubImage(0, 0, kScreenWidth, kScreenHeight / 2, s.over);
-      const int bottom = SubImage(0, kScreenHeight / 2, kScreenWidth, kScreenHeight / 2, s.over);
-      DrawImage(0, 0, top, s.transparent);
-      DrawImage(0, kScreenHeight / 2, bottom, s.transparent);
-      ReleaseImage(top);
-      ReleaseImage(bottom);
+      DrawHalves(s.over, s.transparent);
     } else {
       DrawImage(0, 0, s.over, s.transparent);
     }
@@ -49,6 +61,7 @@ class ScreenProductTest : public KitTest, public ::testing::WithParamInterface<i
     SetBrightness(255, 255, 255);
     std::vector<std::uint32_t> screen;
     CopyScreen(&screen);
+    screen.push_back(seen);
     return screen;
   }
 
@@ -80,6 +93,9 @@ TEST_P(ScreenProductTest, LeavesTheScreenAsTheDrawsDoWhateverChanged) {
   s.rectBetween = true;
   ExpectAsDrawnAfresh(s, "a rectangle between");
   s.rectBetween = false;
+  s.lookBetween = true;
+  ExpectAsDrawnAfresh(s, "looked at between");
+  s.lookBetween = false;
   ExpectAsDrawnAfresh(s, "back as it was");
   // The multiplied picture captured into: its pixels change in place.
   ClearScreen();
