@@ -346,12 +346,29 @@ bool TakeKeptTwin(Pixels& px) {
   return true;
 }
 
+// The pictures queued for decoding ahead, by their file's hash: where a load
+// of the same file finds pixels decoded ahead but not drawn yet. Those drawn
+// or gone drop out as it is searched.
+struct Queued {
+  std::size_t hash;
+  std::weak_ptr<Pixels> px;
+};
+std::vector<Queued> g_queued;
+constexpr std::size_t kMostQueued = 512;
+
+bool Settled(const Queued& q) {
+  const std::shared_ptr<Pixels> px = q.px.lock();
+  return !px || !px->pending;
+}
+
 // Queues the decoding of a picture still held as its file's bytes for the
 // workers.
-void DecodeAhead(Pixels& px) {
-  if (!px.pending || px.task || TakeKeptTwin(px)) return;
-  px.task = kit::detail::WorkAhead([job = px.job] { job->Run(); },
-                                   {.pixels = static_cast<std::size_t>(px.w) * static_cast<std::size_t>(px.h)});
+void DecodeAhead(const std::shared_ptr<Pixels>& px) {
+  if (!px->pending || px->task || TakeKeptTwin(*px)) return;
+  px->task = kit::detail::WorkAhead([job = px->job] { job->Run(); },
+                                    {.pixels = static_cast<std::size_t>(px->w) * static_cast<std::size_t>(px->h)});
+  if (g_queued.size() >= kMostQueued) std::erase_if(g_queued, Settled);
+  if (g_queued.size() < kMostQueued) g_queued.push_back(Queued{px->hash, px});
 }
 
 void ReportChecksum(const DecodeJob& job, const std::string& path) {
@@ -399,13 +416,14 @@ bool EnsureDecoded(Pixels& px) {
 // is none.
 bool SettleDecodedTwin(const Pixels& px) {
   SettlePrepared();
-  for (const std::unique_ptr<Picture>& pic : g_pictures) {
-    if (!pic) continue;
-    Pixels& twin = *pic->px;
-    if (&twin == &px || !twin.pending || !twin.task || !kit::detail::AheadDone(*twin.task) ||
-        twin.hash != px.hash || !SameBytes(twin.job->encoded, px.job->encoded))
+  std::erase_if(g_queued, Settled);
+  for (const Queued& q : g_queued) {
+    if (q.hash != px.hash) continue;
+    const std::shared_ptr<Pixels> twin = q.px.lock();
+    if (twin.get() == &px || !twin->task || !kit::detail::AheadDone(*twin->task) ||
+        !SameBytes(twin->job->encoded, px.job->encoded))
       continue;
-    return EnsureDecoded(twin);
+    return EnsureDecoded(*twin);
   }
   return false;
 }
@@ -643,7 +661,7 @@ std::shared_ptr<Pixels> ReadPicture(const char* path) {
   }
   px->path = path;
   HoldEncoded(*px);
-  if (kit::test::PresentedFrames() > 0) DecodeAhead(*px);
+  if (kit::test::PresentedFrames() > 0) DecodeAhead(px);
   return px;
 }
 
@@ -2201,6 +2219,7 @@ void ReleaseAllImages() {
   FinishBands();
   for (auto& p : g_pictures) p.reset();
   g_prepared.clear();
+  g_queued.clear();
   for (const ReadAhead& r : g_readsAhead) kit::detail::CancelAhead(*r.task);
   g_readsAhead.clear();
   g_kept.clear();
@@ -2396,7 +2415,7 @@ int GetImageSize(int image, int* w, int* h) {
 }
 
 void PrepareImage(int image) {
-  if (Picture* pic = Find(image)) DecodeAhead(*pic->px);
+  if (Picture* pic = Find(image)) DecodeAhead(pic->px);
 }
 
 namespace {
@@ -2417,7 +2436,7 @@ void PrepareFileNow(const char* path) {
   }
   px->path = path;
   HoldEncoded(*px);
-  DecodeAhead(*px);
+  DecodeAhead(px);
   if (!px->pending) return;  // another load of the file had it decoded: kept now
   if (g_prepared.size() == kMostPrepared) g_prepared.erase(g_prepared.begin());
   g_prepared.push_back(std::move(px));
