@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
@@ -23,6 +24,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -158,10 +160,13 @@ struct BlankPixels {
 std::list<BlankPixels> g_blanks;
 constexpr std::size_t kKeptBlanks = 4;
 
-// At the load: the pixels of a file decoded before, if they are still kept.
-bool TakeKept(Pixels& px) {
+// The pixels of a file decoded before, if they are still kept: at the load
+// (`encoded` the file's bytes, px.encoded), or for a picture still held as
+// its bytes (`encoded` its job's) that another load of the same file has
+// decoded since.
+bool TakeKept(Pixels& px, const FileBytes& encoded) {
   for (auto it = g_kept.begin(); it != g_kept.end(); ++it) {
-    if (it->hash != px.hash || !SameBytes(it->encoded, px.encoded)) continue;
+    if (it->hash != px.hash || !SameBytes(it->encoded, encoded)) continue;
     px.straight = it->straight;
     px.pm = it->pm;
     px.inks = it->inks;
@@ -170,6 +175,7 @@ bool TakeKept(Pixels& px) {
   }
   return false;
 }
+bool TakeKept(Pixels& px) { return TakeKept(px, px.encoded); }
 
 void Keep(Pixels& px) {
   KeptPicture kept;
@@ -322,12 +328,47 @@ void HoldEncoded(Pixels& px) {
   px.job->h = px.h;
 }
 
+// A picture still held as its file's bytes whose file another load has
+// decoded since (a scene's load of a picture the start-up loaded too) takes
+// those pixels instead of decoding them again, unless its own decoding is
+// already done.
+void SettlePrepared();
+bool SettleDecodedTwin(const Pixels& px);
+
+bool TakeKeptTwin(Pixels& px) {
+  if (!px.pending || (px.task && kit::detail::AheadDone(*px.task))) return false;
+  if (!TakeKept(px, px.job->encoded) && !(SettleDecodedTwin(px) && TakeKept(px, px.job->encoded))) return false;
+  if (px.task) kit::detail::CancelAhead(*px.task);
+  px.pending = false;
+  px.task.reset();
+  px.job.reset();
+  px.path = std::string();
+  return true;
+}
+
+// The pictures queued for decoding ahead, by their file's hash: where a load
+// of the same file finds pixels decoded ahead but not drawn yet. Those drawn
+// or gone drop out as it is searched.
+struct Queued {
+  std::size_t hash;
+  std::weak_ptr<Pixels> px;
+};
+std::vector<Queued> g_queued;
+constexpr std::size_t kMostQueued = 512;
+
+bool Settled(const Queued& q) {
+  const std::shared_ptr<Pixels> px = q.px.lock();
+  return !px || !px->pending;
+}
+
 // Queues the decoding of a picture still held as its file's bytes for the
 // workers.
-void DecodeAhead(Pixels& px) {
-  if (!px.pending || px.task) return;
-  px.task = kit::detail::WorkAhead([job = px.job] { job->Run(); },
-                                   {.pixels = static_cast<std::size_t>(px.w) * static_cast<std::size_t>(px.h)});
+void DecodeAhead(const std::shared_ptr<Pixels>& px) {
+  if (!px->pending || px->task || TakeKeptTwin(*px)) return;
+  px->task = kit::detail::WorkAhead([job = px->job] { job->Run(); },
+                                    {.pixels = static_cast<std::size_t>(px->w) * static_cast<std::size_t>(px->h)});
+  if (g_queued.size() >= kMostQueued) std::erase_if(g_queued, Settled);
+  if (g_queued.size() < kMostQueued) g_queued.push_back(Queued{px->hash, px});
 }
 
 void ReportChecksum(const DecodeJob& job, const std::string& path) {
@@ -341,8 +382,10 @@ void ReportChecksum(const DecodeJob& job, const std::string& path) {
 // reported as a load failure is, and from then on acts as a released picture.
 bool EnsureDecoded(Pixels& px) {
   if (px.broken) return false;
-  if (!px.pending) return true;
-  const kit::detail::LoadSpan span;
+  if (!px.pending || TakeKeptTwin(px)) return true;
+  // Decoded ahead, its pixels are only taken here: no loading work.
+  std::optional<kit::detail::LoadSpan> span;
+  if (!px.task || !kit::detail::AheadDone(*px.task)) span.emplace();
   px.pending = false;
   DecodeJob& job = *px.job;
   if (px.task) {
@@ -365,6 +408,24 @@ bool EnsureDecoded(Pixels& px) {
   px.encoded.reset();
   px.path = std::string();
   return !px.broken;
+}
+
+// Another picture of the same file, decoded ahead but not drawn yet (a
+// picture prepared by one scene and loaded again by another, or loaded twice
+// at the start), has its pixels kept, for `px` to take them; false if there
+// is none.
+bool SettleDecodedTwin(const Pixels& px) {
+  SettlePrepared();
+  std::erase_if(g_queued, Settled);
+  for (const Queued& q : g_queued) {
+    if (q.hash != px.hash) continue;
+    const std::shared_ptr<Pixels> twin = q.px.lock();
+    if (twin.get() == &px || !twin->task || !kit::detail::AheadDone(*twin->task) ||
+        !SameBytes(twin->job->encoded, px.job->encoded))
+      continue;
+    return EnsureDecoded(*twin);
+  }
+  return false;
 }
 
 // The picture of a live handle; null for -1, 0, a released handle and a
@@ -533,6 +594,26 @@ bool g_clipToInk = true;
 std::vector<std::shared_ptr<Pixels>> g_prepared;
 constexpr std::size_t kMostPrepared = 64;
 
+// Files to prepare in spare time (one core), not read yet.
+struct ReadAhead {
+  std::string path;
+  std::shared_ptr<kit::detail::AheadTask> task;
+};
+std::vector<ReadAhead> g_readsAhead;
+// What a file's reading is taken to cost (an archive entry expanded, its
+// bytes hashed): the big pictures take about half of it on this machine.
+constexpr std::chrono::microseconds kReadGuess{1000};
+
+// A file loaded before its reading ahead ran reads it itself: the reading
+// ahead is dropped.
+void DropReadAhead(const char* path) {
+  std::erase_if(g_readsAhead, [path](const ReadAhead& r) {
+    if (r.path != path) return false;
+    kit::detail::CancelAhead(*r.task);
+    return true;
+  });
+}
+
 // A prepared file's pixels to the kept pictures, waiting for its worker if
 // `wait`; false while it is still decoding. One that failed to decode is
 // dropped unreported: its load decodes it again and reports it then.
@@ -560,6 +641,7 @@ void SettlePrepared() {
 std::shared_ptr<Pixels> ReadPicture(const char* path) {
   if (!path) return nullptr;
   const kit::detail::LoadSpan span;
+  DropReadAhead(path);
   auto px = std::make_shared<Pixels>();
   if (!kit::detail::ReadSharedAsset(path, &px->encoded, &px->hash) ||
       !ReadPngSize(px->encoded->data(), px->encoded->size(), &px->w, &px->h)) {
@@ -579,7 +661,7 @@ std::shared_ptr<Pixels> ReadPicture(const char* path) {
   }
   px->path = path;
   HoldEncoded(*px);
-  if (kit::test::PresentedFrames() > 0) DecodeAhead(*px);
+  if (kit::test::PresentedFrames() > 0) DecodeAhead(px);
   return px;
 }
 
@@ -1390,8 +1472,8 @@ void EmitStack() {
 // Draws the picture through the map over the rows [clip.y0, clip.y1), on the
 // pixels whose centres map to the sample points `in` (and inside the triangle,
 // if any), or records that draw.
-void Raster(const std::shared_ptr<Pixels>& px, const Source& src, const Map& m, const Rect& clip,
-            const Triangle* tri, const SpanFns& span, const Mod& mod, const Samples& in) {
+void RasterAsSetUp(const std::shared_ptr<Pixels>& px, const Source& src, const Map& m, const Rect& clip,
+                   const Triangle* tri, const SpanFns& span, const Mod& mod, const Samples& in) {
   if (g_stack.open) return Stack(px, src, m, clip, tri, span, mod, in);
   if (!Banding()) return RasterNow(src, m, clip, tri, span, mod, in);
   const Rect on = Intersect(clip, Rect{});
@@ -1408,6 +1490,112 @@ void Raster(const std::shared_ptr<Pixels>& px, const Source& src, const Map& m, 
   op.span = span;
   op.mod = mod;
   op.in = in;
+}
+
+// ---- A picture multiplied over a copy of another, both the screen's size ----------
+//
+// The town multiplies its backdrop over its wallpaper every frame: two
+// pictures of the screen's size drawn whole at the origin, the first copied
+// over every pixel, the second multiplied onto that. What the pair leaves on
+// the screen depends on nothing but the two draws as they were set up, so
+// the product is worked out once, row by row with the draws' own loops, and
+// copied for as long as neither draw changes (the pictures, their pixels,
+// their loops, the brightness).
+
+// A draw of a picture of the screen's size, whole and unscaled at the origin.
+struct WholeDraw {
+  std::shared_ptr<Pixels> px;  // held, so that no other picture can take its place
+  Source src;
+  unsigned edits = 0;
+  SpanFn span = nullptr;
+  Mod mod;
+  bool operator==(const WholeDraw& o) const {
+    return px == o.px && src.pixels == o.src.pixels && src.opaque == o.src.opaque && edits == o.edits &&
+           span == o.span && mod.r == o.mod.r && mod.g == o.mod.g && mod.b == o.mod.b && mod.p == o.mod.p &&
+           mod.bright == o.mod.bright && mod.scaleP == o.mod.scaleP;
+  }
+};
+
+bool IsWholeDraw(const Source& src, const Map& m, const Rect& clip, const Triangle* tri, const SpanFns& span,
+                 const Samples& in) {
+  return !tri && !span.many && src.w == kW && src.h == kH && m.ox == 0 && m.oy == 0 && m.u0 == kOne / 2 &&
+         m.v0 == kOne / 2 && m.dux == kOne && m.dvy == kOne && m.duy == 0 && m.dvx == 0 && clip.x0 <= 0 &&
+         clip.y0 <= 0 && clip.x1 >= kW && clip.y1 >= kH && !in.cut && !in.ink && in.u0 <= 0 && in.v0 <= 0 &&
+         in.u1 >= (i64{kW} << 16) - 1 && in.v1 >= (i64{kH} << 16) - 1;
+}
+
+// A copy over the whole screen, not drawn yet: the draw after it may be the
+// multiplied one, whose product then takes the place of both. Anything else
+// that draws on the screen or looks at it draws it first; a frame dropped or
+// cleared drops it.
+struct PendingCopy {
+  WholeDraw draw;
+  Map m;
+  Rect clip;
+  SpanFns span;
+  Samples in;
+};
+std::optional<PendingCopy> g_screenCopy;
+
+struct Product {
+  WholeDraw copy, multiplied;
+  std::shared_ptr<Pixels> px;
+};
+Product g_product;
+
+void ForgetScreenCopy() { g_screenCopy.reset(); }
+
+void DrawScreenCopy() {
+  if (!g_screenCopy) return;
+  const PendingCopy c = *std::exchange(g_screenCopy, std::nullopt);
+  RasterAsSetUp(c.draw.px, c.draw.src, c.m, c.clip, nullptr, c.span, c.draw.mod, c.in);
+}
+
+// The product of the copy and the multiplied draw over it, copied whole.
+void DrawProduct(const WholeDraw& copy, const WholeDraw& multiplied, const Map& m, const Rect& clip,
+                 const Samples& in) {
+  if (!g_product.px || !(g_product.copy == copy) || !(g_product.multiplied == multiplied)) {
+    auto px = std::make_shared<Pixels>();
+    px->w = kW;
+    px->h = kH;
+    px->straight.Allocate(std::size_t{kW} * kH);
+    std::fill(px->straight.begin(), px->straight.end(), 0u);
+    for (int y = 0; y < kH; ++y) {
+      u32* row = px->straight.data() + std::size_t{kW} * y;
+      const i64 v = m.v0 + y * m.dvy;
+      copy.span(row, kW, copy.src, m.u0, v, m.dux, m.dvx, copy.mod);
+      multiplied.span(row, kW, multiplied.src, m.u0, v, m.dux, m.dvx, multiplied.mod);
+    }
+    g_product = Product{copy, multiplied, std::move(px)};
+  }
+  // The screen's words have a zero top byte: copied as an opaque picture.
+  Picture pic;
+  pic.px = g_product.px;
+  pic.w = kW;
+  pic.h = kH;
+  const Source src = SourceOf(pic, 0);
+  const int blend = std::exchange(g_state.blend, 0);
+  const SpanFns span = PickSpan(src, 0, m.dux, m.dvx, Mod{});
+  g_state.blend = blend;
+  RasterAsSetUp(g_product.px, src, m, clip, nullptr, span, Mod{}, in);
+}
+
+void Raster(const std::shared_ptr<Pixels>& px, const Source& src, const Map& m, const Rect& clip,
+            const Triangle* tri, const SpanFns& span, const Mod& mod, const Samples& in) {
+  if (!g_stack.open && IsWholeDraw(src, m, clip, tri, span, in)) {
+    WholeDraw draw{px, src, px->edits, span.one, mod};
+    if (g_state.blend == 0 && src.opaque) {  // sets every pixel, whatever lay beneath
+      DrawScreenCopy();
+      g_screenCopy = PendingCopy{std::move(draw), m, clip, span, in};
+      return;
+    }
+    if (g_state.blend == 4 && g_screenCopy) {
+      const WholeDraw under = std::exchange(g_screenCopy, std::nullopt)->draw;
+      return DrawProduct(under, draw, m, clip, in);
+    }
+  }
+  DrawScreenCopy();
+  RasterAsSetUp(px, src, m, clip, tri, span, mod, in);
 }
 
 // The spans of one draw in a band, handed to its loops a batch at a time
@@ -1814,6 +2002,7 @@ void FillBand(const FillOp& op, const Rect& band) {
 
 // Fills the shape at once, or records the fill.
 void FillOrRecord(FillShape shape, const Rect& r, const Triangle& t, u32 s, FillFn fill) {
+  DrawScreenCopy();
   const FillOp op{shape, r, t, s, fill};
   if (g_stack.open) {
     g_stack.draws.push_back(StackedDraw{op, false});
@@ -1982,6 +2171,7 @@ void ReplayBand(int b) {
 }
 
 void ForgetRecorded() {
+  ForgetScreenCopy();
   for (const std::shared_ptr<kit::detail::ScreenProbe>& probe : g_recorder.probes) {
     if (probe->state == kit::detail::ScreenProbe::State::Pending)
       probe->state = kit::detail::ScreenProbe::State::Dropped;
@@ -2002,6 +2192,7 @@ bool g_clearPending = false;
 
 // Replays what is recorded onto the screen.
 void FinishBands() {
+  DrawScreenCopy();
   if (g_clearPending) {
     std::fill(g_screen, g_screen + kW * kH, 0u);
     g_clearPending = false;
@@ -2058,6 +2249,7 @@ void ClearDrawing() {
 void ResetDrawState() { g_state = DrawState{}; }
 
 void ProbeScreen(const std::shared_ptr<ScreenProbe>& probe) {
+  DrawScreenCopy();
   probe->pixels.assign(probe->indices.size(), 0);
   if (probe->indices.empty()) {
     probe->state = ScreenProbe::State::Read;
@@ -2079,14 +2271,19 @@ void ReleaseAllImages() {
   FinishBands();
   for (auto& p : g_pictures) p.reset();
   g_prepared.clear();
+  g_queued.clear();
+  for (const ReadAhead& r : g_readsAhead) kit::detail::CancelAhead(*r.task);
+  g_readsAhead.clear();
   g_kept.clear();
   g_keptBytes = 0;
   g_blanks.clear();
+  g_product = Product{};
 }
 
 void DrawCoverage(int x, int y, int w, int h, const std::uint8_t* coverage, int pitch,
                   std::uint32_t rgb) {
   if (!coverage || w <= 0 || h <= 0 || DrawsNothing()) return;
+  DrawScreenCopy();
   Rect r = Intersect(Rect{x, y, i64{x} + w, i64{y} + h}, Rect{});
   if (r.x0 >= r.x1 || r.y0 >= r.y1) return;
   Mod mod = CurrentMod();
@@ -2278,11 +2475,13 @@ int GetImageSize(int image, int* w, int* h) {
 }
 
 void PrepareImage(int image) {
-  if (Picture* pic = Find(image)) DecodeAhead(*pic->px);
+  if (Picture* pic = Find(image)) DecodeAhead(pic->px);
 }
 
-void PrepareImageFile(const char* path) {
-  if (!path) return;
+namespace {
+
+// The file prepared: read, and its decoding queued.
+void PrepareFileNow(const char* path) {
   const kit::detail::LoadSpan span;
   SettlePrepared();
   auto px = std::make_shared<Pixels>();
@@ -2297,9 +2496,23 @@ void PrepareImageFile(const char* path) {
   }
   px->path = path;
   HoldEncoded(*px);
-  DecodeAhead(*px);
+  DecodeAhead(px);
+  if (!px->pending) return;  // another load of the file had it decoded: kept now
   if (g_prepared.size() == kMostPrepared) g_prepared.erase(g_prepared.begin());
   g_prepared.push_back(std::move(px));
+}
+
+}  // namespace
+
+void PrepareImageFile(const char* path) {
+  if (!path) return;
+  if (!kit::detail::SpareTimeOnly()) return PrepareFileNow(path);
+  // On one core even the reading waits for a frame's spare time; a load of
+  // the file before then reads it itself.
+  std::erase_if(g_readsAhead, [](const ReadAhead& r) { return kit::detail::AheadDone(*r.task); });
+  if (g_readsAhead.size() == kMostPrepared) g_readsAhead.erase(g_readsAhead.begin());
+  g_readsAhead.push_back(ReadAhead{path, kit::detail::WorkAhead([p = std::string(path)] { PrepareFileNow(p.c_str()); },
+                                                                {.guess = kReadGuess})});
 }
 
 int ReleaseImage(int image, int flags) {

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <list>
 #include <memory>
@@ -81,6 +82,16 @@ struct EffectJob {
     pcm = layout.rate == kMixRate ? std::move(frames) : ToMixRate(frames, layout.rate);
   }
 };
+
+// What an effect's decoding and rate conversion are taken to cost, for the
+// frames' spare time on one core: its frames in and at the mixer's rate out,
+// at a slow guess of the speed.
+std::chrono::nanoseconds EffectDecodeGuess(const WavLayout& layout) {
+  constexpr double kNsPerFrame = 20.0;
+  const double out = static_cast<double>(layout.frames) * kMixRate / std::max(layout.rate, 1);
+  return std::chrono::nanoseconds(
+      static_cast<long long>(kNsPerFrame * (static_cast<double>(layout.frames) + out)) + 1);
+}
 
 struct Sound {
   // Effects: the whole sound, at the mixer's rate, shared by the loads of one
@@ -350,6 +361,29 @@ void StopAll(Sound& sound) {
   for (Channel& ch : sound.channels) S().mixer.Stop(&ch.voice);
 }
 
+// Whether an OGG's pages are whole, for the last files checked, by their
+// bytes: music loaded at every entry of a scene (the battle's and the
+// victory's on every floor, the town's on every return from a facility)
+// shares the bytes of the load before, whose pages need not be read again.
+struct PagesChecked {
+  std::weak_ptr<const AssetBytes> bytes;
+  bool whole = false;
+};
+constexpr std::size_t kPagesChecked = 8;
+PagesChecked g_pagesChecked[kPagesChecked];
+std::size_t g_nextPagesChecked = 0;
+long long g_pageChecks = 0;
+
+bool PagesWhole(const FileBytes& file) {
+  for (const PagesChecked& c : g_pagesChecked) {
+    if (c.bytes.lock() == file) return c.whole;
+  }
+  ++g_pageChecks;
+  const bool whole = OggPagesWhole(file->data(), file->size());
+  g_pagesChecked[g_nextPagesChecked++ % kPagesChecked] = PagesChecked{file, whole};
+  return whole;
+}
+
 std::unique_ptr<Sound> Load(const char* path) {
   const LoadSpan span;
   FileBytes file;
@@ -359,7 +393,7 @@ std::unique_ptr<Sound> Load(const char* path) {
   SourcePcm source;
   if (IsOgg(file->data(), file->size())) {
     // Said once it is known to play at all.
-    const bool damaged = !OggPagesWhole(file->data(), file->size());
+    const bool damaged = !PagesWhole(file);
     auto playable = [&] {
       if (damaged) ReportDamaged("sound", path, "pages of it are damaged or missing; plays what can be read");
     };
@@ -395,7 +429,7 @@ std::unique_ptr<Sound> Load(const char* path) {
   job->hash = hash;
   if ((sound->pcm = TakeKeptEffect(hash, file))) return sound;
   job->file = std::move(file);
-  sound->task = WorkAhead([job] { job->Run(); });
+  sound->task = WorkAhead([job] { job->Run(); }, {.guess = EffectDecodeGuess(job->layout)});
   sound->job = std::move(job);
   return sound;
 }
@@ -577,6 +611,8 @@ int kit::test::PlayingVoices(int sound) {
 }
 
 int kit::test::LastSoundHandle() { return S().nextHandle - 1; }
+
+long long kit::test::OggPageChecks() { return kit::detail::g_pageChecks; }
 
 void kit::test::KeepMixedFrames(bool keep) {
   if (keep) CatchUpAll();

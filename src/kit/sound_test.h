@@ -1,5 +1,5 @@
 // Test seams of the sound module: how many copies of a sound are playing,
-// and what the mixer wrote without a device.
+// what the mixer wrote without a device, and the OGG page checks.
 #pragma once
 
 #include <cstdint>
@@ -15,5 +15,9 @@ int PlayingVoices(int sound);
 // frames of the last PumpMessages (one frame's worth).
 void KeepMixedFrames(bool keep);
 const std::vector<std::int16_t>& LastMixedFrames();
+
+// How many times an OGG's pages have been read through for their checksums:
+// once for the bytes that the loads of an archive entry share.
+long long OggPageChecks();
 
 }  // namespace kit::test

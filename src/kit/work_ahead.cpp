@@ -215,7 +215,13 @@ int UseSpareTime(std::chrono::steady_clock::time_point deadline) {
 
 void KeepForSpareTime(bool on) { g_spareAlways = on; }
 
+bool SpareTimeOnly() {
+  AheadPool* pool = Pool();
+  return pool->Mine() && (pool->Spare() || g_spareAlways);
+}
+
 void FinishAhead(AheadTask& task) {
+  if (AheadDone(task)) return;  // no loading work left: nothing to count
   const LoadSpan span;
   AheadPool* pool = Pool();
   if (pool->Workers() > 0 && pool->Mine()) return pool->Finish(task);

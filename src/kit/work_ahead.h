@@ -38,6 +38,11 @@ int UseSpareTime(std::chrono::steady_clock::time_point deadline);
 // (the work already queued stays queued).
 void KeepForSpareTime(bool on);
 
+// Whether costed work waits for the frames' spare time (one core, or
+// KeepForSpareTime): then it runs on the main thread alone, and work that
+// only the main thread may do can be queued too.
+bool SpareTimeOnly();
+
 // Returns once the task's work has run, running it here if no worker has
 // started it; what it wrote is then visible to the caller. A cancelled task
 // is not run.

@@ -108,6 +108,11 @@ class CParty {
   // Has the pictures of the panel (DrawPanelBase and the front slots) decoded
   // ahead, for a scene that shows it after a cover or a fade.
   void PreparePanel() const;
+  // The faces of every slot of the formation, the back rows' and the empty
+  // slots' too.
+  void PrepareFormation() const;
+  // The character boxes of characters first .. first + count - 1.
+  void PrepareCharaBoxes(int first, int count) const;
   void DrawCharaBox(int chara, int x, int y);
   void DrawStatus(int chara, int x, int y);
   void DrawStatusPreview(int chara, int x, int y);

@@ -1,5 +1,6 @@
 // The party panel along the bottom of the screen, the small character boxes
 // and the status pages.
+#include <algorithm>
 #include <cstdio>
 
 #include "kit/kit.h"
@@ -43,6 +44,20 @@ void CParty::PreparePanel() const {
   if (!system) return;
   PrepareImage(system->mFigure[0]);  // the digits are cells of one picture
   PrepareImage(system->mSlash);
+}
+
+void CParty::PrepareFormation() const {
+  PrepareImage(emptyFace);
+  for (int k : formation) {
+    if (k >= 0 && k < kCharaCount) PrepareImage(chara[k]->lFace);
+  }
+}
+
+void CParty::PrepareCharaBoxes(int first, int count) const {
+  PrepareImage(sCharaInfoBase);
+  for (int k = std::max(first, 0); k < first + count && k < kCharaCount; ++k) {
+    if (joined[k] == 1) PrepareImage(chara[k]->sFace);
+  }
 }
 
 void CParty::DrawPanelSlot(int slot, int x, int y) {

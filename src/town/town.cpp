@@ -40,6 +40,36 @@ constexpr MainEntry kMainEntries[5] = {
     {"ゲームデータの", "セーブ、ロードを行います。"},
 };
 
+// What each facility's screen draws from its first frames on that the main
+// menu does not, decoded while the cover closes over the main menu: on one
+// core, in the spare time of the cover's frames.
+struct FacilityPictures {
+  Facility facility = FacilityMain;
+  int CTown::*own[4] = {};
+  int CSystem::*shared[3] = {};
+  bool grid = false;        // the character grid
+  bool wholeParty = false;  // the faces of every slot, not the front row's alone
+};
+constexpr FacilityPictures kFacilityPictures[] = {
+    {.facility = FacilityLevelUp,
+     .own = {&CTown::backGroundShrine, &CTown::shrineKeeper, &CTown::shrineArrow},
+     .shared = {&CSystem::llChoices, &CSystem::lllChoices, &CSystem::choices},
+     .grid = true},
+    {.facility = FacilityTraining,
+     .own = {&CTown::backGroundLibrary, &CTown::libraryKeeper, &CTown::triangleCursor},
+     .shared = {&CSystem::lChoices},
+     .grid = true},
+    {.facility = FacilityParty,
+     .own = {&CTown::backGroundMansion, &CTown::mansionKeeper, &CTown::mansionBalloon, &CTown::partyMark},
+     .shared = {&CSystem::llChoices, &CSystem::lChoices, &CSystem::charaInfoFrameSelect},
+     .grid = true,
+     .wholeParty = true},
+    {.facility = FacilityGate, .own = {&CTown::backGroundGate}},
+    {.facility = FacilityRecord,
+     .own = {&CTown::backGroundRecord, &CTown::recordKeeper},
+     .shared = {&CSystem::llChoices, &CSystem::lllChoices, &CSystem::blackScreen}},
+};
+
 }  // namespace
 
 namespace town {
@@ -154,13 +184,19 @@ void CTown::PrepareMainMenu() const {
 }
 
 void CTown::PrepareFacility(int facilityNo) const {
-  switch (facilityNo) {
-    case FacilityLevelUp: return PrepareImage(backGroundShrine);
-    case FacilityTraining: return PrepareImage(backGroundLibrary);
-    case FacilityParty: return PrepareImage(backGroundMansion);
-    case FacilityGate: return PrepareImage(backGroundGate);
-    case FacilityRecord: return PrepareImage(backGroundRecord);
-    default: return;
+  for (const FacilityPictures& row : kFacilityPictures) {
+    if (row.facility != facilityNo) continue;
+    for (int CTown::*image : row.own) {
+      if (image) PrepareImage(this->*image);
+    }
+    for (int CSystem::*image : row.shared) {
+      if (image) PrepareImage(system->*image);
+    }
+    if (row.grid) {  // entered on the grid's first page, its first box chosen
+      party->PrepareCharaBoxes(0, kGridBoxes);
+      PrepareImage(party->Chara(0).stand);
+    }
+    if (row.wholeParty) party->PrepareFormation();
   }
 }
 

@@ -23,17 +23,6 @@ std::vector<std::uint8_t> ReadAll(const std::string& path) {
 
 std::uint32_t Div255(std::uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
 
-// Pixels with every alpha from opaque to clear, different for each `seed`.
-std::vector<std::uint32_t> Pattern(int w, int h, std::uint32_t seed) {
-  std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
-  std::uint32_t v = seed * 2654435761u + 1;
-  for (std::uint32_t& p : px) {
-    v = v * 1664525u + 1013904223u;
-    p = v;
-  }
-  return px;
-}
-
 // The pixel a transparent draw of `c` leaves on black: its premultiplied colour.
 std::uint32_t OnBlack(std::uint32_t c) {
   const std::uint32_t a = c >> 24;
@@ -80,7 +69,7 @@ class DecodeAheadTest : public KitTest {
 
   static std::string Write(const std::string& name, int w, int h, std::uint32_t seed) {
     const std::string path = TempPath(name);
-    const std::vector<std::uint32_t> px = Pattern(w, h, seed);
+    const std::vector<std::uint32_t> px = PatternPixels(w, h, seed);
     EXPECT_TRUE(WritePngFile(path.c_str(), px.data(), w, h, true));
     return path;
   }
@@ -89,7 +78,7 @@ class DecodeAheadTest : public KitTest {
   static void ExpectDrawsFile(int pic, int w, int h, std::uint32_t seed) {
     FillScreen(0);
     ASSERT_EQ(DrawImage(0, 0, pic, 1), 0);
-    const std::vector<std::uint32_t> px = Pattern(w, h, seed);
+    const std::vector<std::uint32_t> px = PatternPixels(w, h, seed);
     int wrong = 0;
     for (int y = 0; y < h; ++y) {
       for (int x = 0; x < w; ++x) wrong += At(x, y) != OnBlack(px[static_cast<std::size_t>(y) * w + x]);
@@ -229,7 +218,9 @@ TEST_F(SpareTimeTest, PicturesDecodedInSpareTimeDrawTheFilesPixels) {
   const int broken = LoadImageFile(damaged.c_str());
   ASSERT_GT(broken, 0);
   EXPECT_EQ(kit::test::UseSpareTime(-1.0), 0);  // no time left: nothing runs
-  EXPECT_EQ(kit::test::UseSpareTime(10000.0), kLoaded + 2);
+  // The loads' decoding, the prepared file's reading and then its decoding,
+  // and the damaged file's.
+  EXPECT_EQ(kit::test::UseSpareTime(10000.0), kLoaded + 3);
   EXPECT_EQ(kit::test::UseSpareTime(10000.0), 0);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   for (std::uint32_t i = 0; i < kLoaded; ++i) ExpectDrawsFile(pics[i], 20 + i, 9, 500 + i);
@@ -237,6 +228,28 @@ TEST_F(SpareTimeTest, PicturesDecodedInSpareTimeDrawTheFilesPixels) {
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(DrawImage(0, 0, broken, 0), -1);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "vorrendal: cannot read picture " + damaged + "\n");
+}
+
+// A file prepared for a coming scene is read in spare time too: not at the
+// call, and not at all when the scene loads it first, which reads it itself.
+TEST_F(SpareTimeTest, APreparedFileIsReadInSpareTimeUnlessLoadedFirst) {
+  const std::string ahead = Write("spare_read_ahead.png", 17, 5, 540);
+  const std::string loaded = Write("spare_loaded_first.png", 19, 7, 550);
+  kit::test::UseSpareTime(10000.0);  // whatever the set-up queued
+  const long long read = kit::test::AssetFilesRead();
+  PrepareImageFile(ahead.c_str());
+  PrepareImageFile(loaded.c_str());
+  EXPECT_EQ(kit::test::AssetFilesRead(), read);
+  const int first = LoadImageFile(loaded.c_str());
+  EXPECT_EQ(kit::test::AssetFilesRead(), read + 1);
+  // The first file's reading, then its decoding; the loaded file's decoding.
+  EXPECT_EQ(kit::test::UseSpareTime(10000.0), 3);
+  EXPECT_EQ(kit::test::AssetFilesRead(), read + 2);
+  const int second = LoadImageFile(ahead.c_str());
+  const double before = kit::test::LoadWorkMs();
+  ExpectDrawsFile(second, 17, 5, 540);  // decoded ahead: no loading at its draw
+  ExpectDrawsFile(first, 19, 7, 550);
+  EXPECT_EQ(kit::test::LoadWorkMs(), before);
 }
 
 TEST(WorkAhead, SpareTimeRunsWhatFitsOldestFirstAndLeavesTheRestToWhoeverWantsIt) {

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "../archive/game_folder.h"
+#include "kit/work_ahead.h"
 #include "kit_fixture.h"
 
 namespace kept_picture_test {
@@ -144,6 +145,64 @@ TEST_F(KeptPictureTest, ACaptureMovesTheInkOfItsOwnLoadOnly) {
   EXPECT_EQ(At(155, 155), 0x445566u);
   EXPECT_EQ(At(205, 5), 0x102030u);
   EXPECT_EQ(At(355, 155), 0u);
+}
+
+// Loads after a frame, decoded ahead in spare time, as on one core: none
+// decodes on a worker meanwhile.
+class KeptAheadTest : public KeptPictureTest {
+ protected:
+  void SetUp() override {
+    KeptPictureTest::SetUp();
+    kit::detail::KeepForSpareTime(true);
+    PresentScreen();
+    kit::test::UseSpareTime(10000.0);  // whatever a first frame queues
+  }
+  void TearDown() override {
+    kit::detail::KeepForSpareTime(false);
+    KeptPictureTest::TearDown();
+  }
+};
+
+// A picture still held as its file's bytes (queued for spare time) whose file
+// a later load has decoded since takes those pixels at its first draw: no
+// loading work there, its own decoding dropped, and it stays a load of its
+// own.
+TEST_F(KeptAheadTest, APictureNotDecodedYetTakesThePixelsOfItsFileDecodedSince) {
+  const std::string path = Write("kept_twin.png", 0xFF405060u);
+  const int early = LoadImageFile(path.c_str());
+  const int late = LoadImageFile(path.c_str());
+  DrawImage(0, 0, late, 1);  // decoded here
+  const double before = kit::test::LoadWorkMs();
+  DrawImage(10, 0, early, 1);
+  EXPECT_EQ(kit::test::LoadWorkMs(), before);
+  EXPECT_EQ(At(10, 0), 0x405060u);
+  EXPECT_EQ(At(11, 1), 0x800000u);
+  FillScreen(0x112233);
+  ASSERT_EQ(CaptureScreenRect(0, 0, 4, 3, early), 0);
+  ClearScreen();
+  DrawImage(0, 0, late, 0);
+  DrawImage(10, 0, early, 0);
+  EXPECT_EQ(At(0, 0), 0x405060u);
+  EXPECT_EQ(At(10, 0), 0x112233u);
+  // Its own decoding, queued for spare time, is dropped.
+  EXPECT_EQ(kit::test::UseSpareTime(10000.0), 0);
+}
+
+// A picture decoded ahead but not drawn yet is found by the next load of its
+// file, which queues no decoding of its own.
+TEST_F(KeptAheadTest, ALoadTakesThePixelsOfItsFileDecodedAheadButNotDrawn) {
+  const std::string path = Write("kept_ahead.png", 0xFF607080u);
+  const int first = LoadImageFile(path.c_str());
+  EXPECT_EQ(kit::test::UseSpareTime(10000.0), 1);
+  const int second = LoadImageFile(path.c_str());
+  EXPECT_EQ(kit::test::UseSpareTime(10000.0), 0);
+  const double before = kit::test::LoadWorkMs();
+  DrawImage(0, 0, second, 1);
+  DrawImage(10, 0, first, 1);
+  EXPECT_EQ(kit::test::LoadWorkMs(), before);
+  EXPECT_EQ(At(0, 0), 0x607080u);
+  EXPECT_EQ(At(10, 0), 0x607080u);
+  EXPECT_EQ(At(11, 1), 0x800000u);
 }
 
 }  // namespace kept_picture_test

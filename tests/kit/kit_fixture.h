@@ -17,6 +17,17 @@
 
 inline constexpr double kPi = 3.14159265358979323846;
 
+// Pixels with every alpha from opaque to clear, different for each `seed`.
+inline std::vector<std::uint32_t> PatternPixels(int w, int h, std::uint32_t seed) {
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
+  std::uint32_t v = seed * 2654435761u + 1;
+  for (std::uint32_t& p : px) {
+    v = v * 1664525u + 1013904223u;
+    p = v;
+  }
+  return px;
+}
+
 class KitTest : public ::testing::Test {
  protected:
   void SetUp() override {

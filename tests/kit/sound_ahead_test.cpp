@@ -12,6 +12,7 @@
 #include "kit/mixer.h"
 #include "kit/sound_codec.h"
 #include "kit/sound_test.h"
+#include "kit/work_ahead.h"
 #include "kit_fixture.h"
 
 namespace sound_ahead_test {
@@ -104,6 +105,30 @@ TEST_F(DecodeAheadSoundTest, EffectsDecodedOnWorkersPlayTheFilesSamples) {
   kit::test::KeepMixedFrames(false);
 }
 
+// On one core an effect waits for the frames' spare time to be decoded, and
+// its first play then finds its samples ready: no loading work there.
+TEST_F(DecodeAheadSoundTest, OnOneCoreAnEffectIsDecodedInSpareTime) {
+  kit::detail::KeepForSpareTime(true);
+  struct Restore {
+    ~Restore() {
+      kit::detail::KeepForSpareTime(false);
+      kit::test::KeepMixedFrames(false);
+    }
+  } restore;
+  kit::test::UseSpareTime(10000.0);  // whatever was queued before
+  const std::vector<std::uint8_t> bytes = Wav(22050, 2, 2205, 7);
+  const int sound = LoadSoundFile(Write("spare.wav", bytes).c_str(), 1);
+  ASSERT_GT(sound, 0);
+  EXPECT_EQ(kit::test::UseSpareTime(-1.0), 0);
+  EXPECT_EQ(kit::test::UseSpareTime(10000.0), 1);
+  kit::test::KeepMixedFrames(true);
+  const double before = kit::test::LoadWorkMs();
+  ExpectPlaysFirstTickOf(sound, bytes);
+  EXPECT_EQ(kit::test::LoadWorkMs(), before);
+  StopSound(sound);
+  ReleaseSound(sound);
+}
+
 // An effect loaded again shares the samples of its last load, which plays on
 // when the first handle is released; a file whose bytes changed is decoded
 // anew.
@@ -169,6 +194,35 @@ TEST_F(DecodeAheadSoundTest, AnArchivesEffectIsReadOnceUntilTheArchiveIsOpenedAn
     ReleaseUnreferencedArchives();
   }
   kit::test::KeepMixedFrames(false);
+}
+
+// An OGG's pages are read through once for the bytes that the loads of an
+// archive entry share, and at every load of a loose file, which may have
+// been written anew.
+TEST_F(DecodeAheadSoundTest, AnOggsPagesAreCheckedOnceForTheBytesItsLoadsShare) {
+  std::ifstream in(std::string(VORRENDAL_SOURCE_DIR) + "/fuzz/corpus/sound/vorbis-head.ogg",
+                   std::ios::binary);
+  const std::vector<std::uint8_t> ogg{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_FALSE(ogg.empty());
+  GameFolder folder;
+  dxa::PackNode music;
+  music.name = "M.OGG";
+  music.data = ogg;
+  folder.Write("WAV.DXA", PackTree({music}));
+  const std::string loose = Write("loose.ogg", ogg);
+  ::testing::internal::CaptureStderr();  // the file is cut short: said once for each path
+  const long long before = kit::test::OggPageChecks();
+  std::vector<int> sounds;
+  for (const char* path : {"wav/m.ogg", "wav/M.OGG", "wav/m.ogg"}) sounds.push_back(LoadSoundFile(path, 1));
+  EXPECT_EQ(kit::test::OggPageChecks(), before + 1);
+  for (int i = 0; i < 2; ++i) sounds.push_back(LoadSoundFile(loose.c_str(), 1));
+  EXPECT_EQ(kit::test::OggPageChecks(), before + 3);
+  ::testing::internal::GetCapturedStderr();
+  for (int sound : sounds) {
+    EXPECT_GT(sound, 0);
+    ReleaseSound(sound);
+  }
+  ReleaseUnreferencedArchives();
 }
 
 // The Ogg page checksum: CRC-32 with the polynomial 0x04C11DB7, unreflected,
