@@ -1511,8 +1511,7 @@ struct WholeDraw {
   Mod mod;
   bool operator==(const WholeDraw& o) const {
     return px == o.px && src.pixels == o.src.pixels && src.opaque == o.src.opaque && edits == o.edits &&
-           span == o.span && mod.r == o.mod.r && mod.g == o.mod.g && mod.b == o.mod.b && mod.p == o.mod.p &&
-           mod.bright == o.mod.bright && mod.scaleP == o.mod.scaleP;
+           span == o.span && mod == o.mod;
   }
 };
 

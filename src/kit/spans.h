@@ -11,6 +11,7 @@ struct Mod {
   std::uint32_t r = 255, g = 255, b = 255, p = 255;
   bool bright = false;  // brightness is not (255, 255, 255)
   bool scaleP = false;  // the blend parameter scales the source (modes 1-3, p < 255)
+  bool operator==(const Mod&) const = default;
 };
 
 // A picture as the inner loops read it.
