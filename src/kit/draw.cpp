@@ -907,6 +907,7 @@ bool HasAvx512() {
 struct SpanFns {
   SpanFn one = nullptr;
   kit::spans::SpansFn many = nullptr;
+  kit::spans::WeighedFn weighed = nullptr;  // with many, for draws whose rows sample alike (RasterBand)
 };
 
 // The span for a draw with the current blend: the widest vector loops the
@@ -930,8 +931,10 @@ SpanFns PickSpan(const Source& src, int filter, i64 du, i64 dv, const Mod& mod) 
                             : BlockSpansFit(src, du, dv, 16)  ? Gather::Blocks
                             : WideBlockSpansFit(src, du, dv) ? WideBlockShape(du, dv)
                                                               : Gather::Pairs;
-      if (SpanFn span = kit::spans::BilinearSpanAvx512(mode, modulated, src.opaque, gather))
-        return {span, kit::spans::BilinearSpansAvx512(mode, modulated, src.opaque, gather)};
+      if (SpanFn span = kit::spans::BilinearSpanAvx512(mode, modulated, src.opaque, gather)) {
+        return {span, kit::spans::BilinearSpansAvx512(mode, modulated, src.opaque, gather),
+                gather == Gather::Rows ? kit::spans::WeighedSpansAvx512(mode, modulated, src.opaque) : nullptr};
+      }
     }
     if (g_loops != DrawLoops::FourWide && HasAvx2()) {
       if (SpanFn span = kit::spans::BilinearSpanAvx2(mode, modulated, src.opaque)) return {span};
@@ -1601,7 +1604,10 @@ void Raster(const std::shared_ptr<Pixels>& px, const Source& src, const Map& m, 
 // where they take them so (SpanFns::many), else one by one.
 class SpanBatch {
  public:
-  explicit SpanBatch(const RasterOp& op) : op_(op) {}
+  // With `weighed`, the spans go to the draw's loop that keeps its rows
+  // weighed across there (SpanFns::weighed).
+  explicit SpanBatch(const RasterOp& op, kit::spans::WeighedRows* weighed = nullptr)
+      : op_(op), weighed_(weighed) {}
   // Pixels dst to dst + n - 1, sampling from (u, v) on.
   void Draw(u32* dst, i64 n, i64 u, i64 v) {
     if (!op_.span.many) {
@@ -1612,13 +1618,20 @@ class SpanBatch {
     if (count_ == kJobs) Flush();
   }
   void Flush() {
-    if (count_ > 0) op_.span.many(jobs_, count_, op_.src, op_.m.dux, op_.m.dvx, op_.mod);
+    if (count_ > 0) {
+      if (weighed_) {
+        op_.span.weighed(jobs_, count_, op_.src, op_.m.dux, op_.mod, *weighed_);
+      } else {
+        op_.span.many(jobs_, count_, op_.src, op_.m.dux, op_.m.dvx, op_.mod);
+      }
+    }
     count_ = 0;
   }
 
  private:
   static constexpr int kJobs = 64;
   const RasterOp& op_;
+  kit::spans::WeighedRows* weighed_;
   kit::spans::SpanJob jobs_[kJobs];
   int count_ = 0;
 };
@@ -1761,6 +1774,19 @@ void RunSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op, Span
   flush();
 }
 
+// A render thread's rows weighed across, for the draw it is drawing.
+static_assert(kit::spans::WeighedRows::kColumns == kW);
+thread_local kit::spans::WeighedRows t_weighed;
+
+// Whether a draw's rows are weighed across once and kept (SpanFns::weighed):
+// unturned and unsheared, so that a screen column samples the same point
+// across on every row, and magnified down, so that a picture row serves
+// several screen rows.
+bool WeighsRowsOnce(const RasterOp& op) {
+  const Map& m = op.m;
+  return op.span.weighed && m.dvx == 0 && m.duy == 0 && m.dvy < kOne && m.dvy > -kOne;
+}
+
 // The rows of a picture draw that lie in the band.
 void RasterBand(const RasterOp& op, const Rect& band) {
   const Map& m = op.m;
@@ -1782,7 +1808,13 @@ void RasterBand(const RasterOp& op, const Rect& band) {
       inDiff.Next();
     }
   };
-  SpanBatch batch(op);
+  kit::spans::WeighedRows* weighed = nullptr;
+  if (WeighsRowsOnce(op)) {
+    weighed = &t_weighed;
+    weighed->screen = g_screen;
+    weighed->row[0] = weighed->row[1] = -1;
+  }
+  SpanBatch batch(op, weighed);
   for (i64 y = clip.y0; y < clip.y1; ++y, next()) {
     i64 lo = clip.x0, hi = clip.x1 - 1;
     if (tri && !TriangleRow(*tri, y, &lo, &hi)) continue;

@@ -167,6 +167,13 @@ struct Avx512 {
     R low_, high_;
   };
 
+  // The 64-bit units (a pixel in 16-bit channels) of a and b that idx names,
+  // 0-7 of a and 8-15 of b; the indices for it.
+  static R Units(R a, R idx, R b) { return _mm512_permutex2var_epi64(a, idx, b); }
+  static R Units64(int i0, int i1, int i2, int i3, int i4, int i5, int i6, int i7) {
+    return _mm512_setr_epi64(i0, i1, i2, i3, i4, i5, i6, i7);
+  }
+
   // The offsets of lanes first and first + 1 (first 0 or 2) of each part.
   static __m256i PairIndices(R at, int first) {
     const R lanes = first == 0 ? _mm512_setr_epi32(0, 1, 4, 5, 8, 9, 12, 13, 0, 0, 0, 0, 0, 0, 0, 0)
@@ -218,6 +225,10 @@ kit::spans::RunFn kit::spans::BlendRunAvx512(int mode, bool modulated, bool opaq
   return Pick<BlendRuns<Avx512>>(mode, modulated, opaque);
 }
 
+kit::spans::WeighedFn kit::spans::WeighedSpansAvx512(int mode, bool modulated, bool opaque) {
+  return Pick<WeighedSpans<Avx512>>(mode, modulated, opaque);
+}
+
 kit::spans::SpansFn kit::spans::BilinearSpansAvx512(int mode, bool modulated, bool opaque,
                                                     Gather gather) {
   switch (gather) {
@@ -238,6 +249,7 @@ kit::spans::SpansFn kit::spans::BilinearSpansAvx512(int mode, bool modulated, bo
 
 kit::spans::SpanFn kit::spans::BilinearSpanAvx512(int, bool, bool, Gather) { return nullptr; }
 kit::spans::RunFn kit::spans::BlendRunAvx512(int, bool, bool) { return nullptr; }
+kit::spans::WeighedFn kit::spans::WeighedSpansAvx512(int, bool, bool) { return nullptr; }
 kit::spans::SpansFn kit::spans::BilinearSpansAvx512(int, bool, bool, Gather) { return nullptr; }
 
 #endif

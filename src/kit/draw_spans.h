@@ -867,4 +867,151 @@ struct BilinearSpans {
   }
 };
 
+// The unturned draws that sample the same columns of the picture on every row
+// (Gather::Rows, and no shear: a screen column's sample point across is the
+// same on each row). A picture row weighed across at the draw's screen
+// columns is then the same for every screen row that samples it, as its upper
+// or its lower row: it is weighed once and kept (WeighedRows), and each screen
+// row only weighs its two kept rows down and blends. A draw magnified m times
+// down weighs each picture row once where it weighed it 2m times. The figures
+// are BilinearSpans' with Gather::Rows: the same clamps and the same
+// weighings in the same order, only done once.
+template <class V>
+struct WeighedSpans {
+  using R = typename V::R;
+  using u32 = std::uint32_t;
+  using u16 = std::uint16_t;
+  using i64 = std::int64_t;
+  using Rows = kit::spans::WeighedRows;
+  using Spans = BilinearSpans<V, Gather::Rows>;
+  static constexpr int kN = V::kPixels;
+
+  template <int Mode, bool Modulated, bool Opaque>
+  static void Run(const kit::spans::SpanJob* jobs, int count, const Source& src, i64 du, const Mod& m,
+                  Rows& rows) {
+    const Blend<V, Mode, Modulated, Opaque> blend(m);
+    const Weigher weigh(src, du);
+    // The order the unpacks leave pixels in (pixels 0 and 1 of each 128-bit
+    // part, then 2 and 3), which Blend::Wide takes, from the screen's.
+    const R toA = Kept(V::Units64(0, 1, 4, 5, 8, 9, 12, 13)), toB = Kept(V::Units64(2, 3, 6, 7, 10, 11, 14, 15));
+    for (int k = 0; k < count; ++k) {
+      u32* const dst = jobs[k].dst;
+      const int n = jobs[k].n;
+      const ReadChecks checks(dst, n, src);
+      const int column = static_cast<int>((dst - rows.screen) % Rows::kColumns);
+      int row = 0, twice = 0;
+      RowOf(jobs[k].v, src.h, &row, &twice);
+      const u16* upper = weigh.Weighed(rows, checks, row, column, n, jobs[k].u) + 4 * column;
+      const u16* lower = weigh.Weighed(rows, checks, row + 1, column, n, jobs[k].u) + 4 * column;
+      const R down = V::Set16(twice);
+      for (int i = 0; i < n; i += kN) {
+        if constexpr (Mode == 2 || Mode == 3) {
+          if (i + kN <= n && blend.Saturated(V::Load(dst + i))) continue;
+        }
+        const R first = Spans::Lerp16(V::Load(upper + 4 * i), V::Load(lower + 4 * i), down);
+        const R second = Spans::Lerp16(V::Load(upper + 4 * i + 32), V::Load(lower + 4 * i + 32), down);
+        const R lo = V::Units(first, toA, second), hi = V::Units(first, toB, second);
+        if (i + kN <= n) {
+          if (!blend.SkipsWide(lo, hi)) V::Store(dst + i, blend.Wide(V::Load(dst + i), lo, hi));
+        } else {  // the row's last few pixels
+          V::StoreFirst(dst + i, blend.Wide(V::LoadFirst(dst + i, n - i), lo, hi), n - i);
+        }
+      }
+    }
+  }
+
+ private:
+  // The upper of the two rows that sample point v's row samples, and the
+  // lower one's weight twice over, clamped as BilinearSpans clamps them in
+  // 16-bit lanes.
+  static void RowOf(i64 v, int h, int* row, int* twice) {
+    const u32 vv = static_cast<u32>(static_cast<int>(v - 32768));
+    const int whole = static_cast<std::int16_t>(vv >> 16), frac = static_cast<int>((vv & 0xFFFF) >> 8);
+    const int first = std::clamp(whole, 0, h - 2);
+    const u16 moved = static_cast<u16>(static_cast<u16>(whole - first) << 8);
+    const int weight = static_cast<std::int16_t>(static_cast<u16>(moved + frac));
+    *row = first;
+    *twice = 2 * std::clamp(weight, 0, 256);
+  }
+
+  // Weighs the rows of one draw's picture across.
+  class Weigher {
+   public:
+    [[gnu::always_inline]] Weigher(const Source& src, i64 du)
+        : src_(src),
+          du_(du),
+          uLanes_(V::Lanes(0, du)),
+          uStep_(V::Set32(static_cast<int>(kN * du))),
+          last_(V::Set32(src.w - 2)),
+          lowHalves_(V::Set32(0xFFFF)),
+          full_(V::Set16(256)),
+          one_(Kept(V::Set32(1))),
+          toFirst_(Kept(V::Units64(0, 1, 8, 9, 2, 3, 10, 11))),
+          toSecond_(Kept(V::Units64(4, 5, 12, 13, 6, 7, 14, 15))) {}
+
+    // Picture row `row` weighed across at columns column to column + n - 1
+    // at least, the span there sampling from u on: the slot that keeps it,
+    // weighed where it was not yet.
+    [[gnu::always_inline]] const u16* Weighed(Rows& rows, const ReadChecks& checks, int row, int column, int n,
+                                           i64 u) const {
+      const int slot = row & 1, end = column + n;
+      u16* const out = rows.channels[slot];
+      auto weigh = [&](int a, int b) { Weigh(out, checks, row, a, b, u + (a - column) * du_); };
+      if (rows.row[slot] != row) {
+        weigh(column, end);
+        rows.row[slot] = row;
+        rows.first[slot] = column;
+        rows.end[slot] = end;
+      } else {
+        if (column < rows.first[slot]) {
+          weigh(column, rows.first[slot]);
+          rows.first[slot] = column;
+        }
+        if (end > rows.end[slot]) {
+          weigh(rows.end[slot], end);
+          rows.end[slot] = end;
+        }
+      }
+      return out;
+    }
+
+   private:
+    // Columns a to b - 1 (and up to 15 after) of picture row `row` into
+    // `out`, the first sampling from u on.
+    void Weigh(u16* out, const ReadChecks& checks, int row, int a, int b, i64 u) const {
+      const Source& src = src_;
+      const R zero = V::Zero();
+      const typename V::Spreads spread{};
+      const u32* const texels = src.pixels + static_cast<std::ptrdiff_t>(row) * src.stride;
+      R uu = V::Add32(V::Set32(static_cast<int>(u - 32768)), uLanes_);
+      for (int x = a; x < b; x += kN) {
+        const R whole = V::template Srl32<16>(uu);
+        const R frac = V::template Srl16<8>(V::And(uu, lowHalves_));
+        const R first = V::Min16(V::Max16(whole, zero), last_);
+        const R moved = V::template Sll16<8>(V::Sub16(whole, first));
+        R weight = V::Min16(V::Max16(V::Add16(moved, frac), zero), full_);
+        weight = V::Add16(weight, weight);
+        uu = V::Add32(uu, uStep_);
+        const int lead = V::FirstLane(first);
+        const int corner = std::clamp(lead - (du_ < 0 ? 30 : 0), 0, src.w - 32);
+        const std::ptrdiff_t start = static_cast<std::ptrdiff_t>(row) * src.stride + corner;
+        checks.Texels(start, start + 31);
+        const typename V::Run32 run(texels + corner);
+        const R at = V::Add32(first, V::Set32(-corner));
+        const R left = run.Texels(at), right = run.Texels(V::Add32(at, one_));
+        const R pairsA = Spans::Lerp16(V::Unpacklo8(left, zero), V::Unpacklo8(right, zero),
+                                       spread.template Of<0, 0>(weight));
+        const R pairsB = Spans::Lerp16(V::Unpackhi8(left, zero), V::Unpackhi8(right, zero),
+                                       spread.template Of<0, 1>(weight));
+        V::Store(out + 4 * x, V::Units(pairsA, toFirst_, pairsB));
+        V::Store(out + 4 * x + 32, V::Units(pairsA, toSecond_, pairsB));
+      }
+    }
+
+    Source src_;
+    i64 du_;
+    R uLanes_, uStep_, last_, lowHalves_, full_, one_, toFirst_, toSecond_;
+  };
+};
+
 }  // namespace

@@ -44,6 +44,27 @@ struct SpanJob {
 using SpansFn = void (*)(const SpanJob* jobs, int count, const Source& src, std::int64_t du,
                          std::int64_t dv, const Mod& m);
 
+// The rows of a picture weighed across at each screen column of one unturned
+// draw whose columns sample the same points on every row (WeighedSpans):
+// kept for two picture rows at a time, rows of even number in slot 0 and odd
+// in slot 1, each for the screen columns from first to end (half-open).
+// Four 16-bit channels a column, the columns in the screen's order. Good for
+// one draw only: row -1 in both slots starts afresh.
+struct WeighedRows {
+  static constexpr int kColumns = 640;  // the screen's width
+  const std::uint32_t* screen = nullptr;  // the screen's first pixel: a span's column follows
+  int row[2] = {-1, -1};
+  int first[2] = {0, 0}, end[2] = {0, 0};
+  // Sixteen columns more than the screen: a group of 16 is weighed whole.
+  alignas(64) std::uint16_t channels[2][(kColumns + 16) * 4];
+};
+
+// Draws the spans of one such draw (steps (du, 0), the spans' columns taken
+// from their screen pixels), weighing the picture's rows across into `rows`
+// where they are not kept there yet.
+using WeighedFn = void (*)(const SpanJob* jobs, int count, const Source& src, std::int64_t du,
+                           const Mod& m, WeighedRows& rows);
+
 // Blends n premultiplied source pixels (with alpha 255 where the draw is
 // opaque) onto n screen pixels.
 using RunFn = void (*)(std::uint32_t* dst, const std::uint32_t* src, int n, const Mod& m);
@@ -56,6 +77,9 @@ SpanFn BilinearSpanAvx2(int mode, bool modulated, bool opaque);
 SpanFn BilinearSpanAvx512(int mode, bool modulated, bool opaque, Gather gather);
 // The same for the spans of a draw at once.
 SpansFn BilinearSpansAvx512(int mode, bool modulated, bool opaque, Gather gather);
+// The same for draws whose rows are weighed once (WeighedRows), where the
+// processor has AVX-512 and the draw RowSpansFit; null without it.
+WeighedFn WeighedSpansAvx512(int mode, bool modulated, bool opaque);
 // A run of pixels blended sixteen at a time (draw_avx512.cpp), where the
 // processor has AVX-512; null where the library was built without it.
 RunFn BlendRunAvx512(int mode, bool modulated, bool opaque);

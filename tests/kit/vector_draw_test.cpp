@@ -276,6 +276,54 @@ TEST_F(VectorDraw, DimTexelsOfTintedFadedDrawsMatchThePlainLoops) {
     }
 }
 
+// Unturned draws magnified down weigh each picture row across once for all
+// the screen rows that sample it. A ring of ink with dots outside it (so
+// that the draws keep to the ring's cut-cornered box and its runs, and a
+// picture row's screen rows draw spans that widen and narrow from one row to
+// the next), two pictures one after the other at the same rows, magnified
+// down 1.3 to 9 times and across from half to 2.6 times, reversed either
+// way and reaching past the screen's edges: the loops match the plain ones.
+TEST_F(VectorDraw, UnturnedDrawsMagnifiedDownMatchThePlainLoops) {
+  using kit::test::DrawLoops;
+  BusyBackground();
+  ASSERT_GT(background_, 0);
+  auto ring = [](int w, int h, std::uint32_t seed) {
+    std::vector<std::uint32_t> px;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        seed = seed * 1664525u + 1013904223u;
+        const int dx = 2 * x - w + 1, dy = 2 * y - h + 1, d = dx * dx + dy * dy;
+        const bool ink = (d > h * h / 3 && d < h * h * 4 / 5) || (x % 13 == 1 && y % 11 == 2);
+        const std::uint32_t a = seed >> 24 | 0x40;
+        px.push_back(ink ? a << 24 | (seed >> 4 & 0xFFFFFF) : 0u);
+      }
+    return px;
+  };
+  const int first = MakePicture(40, 36, ring(40, 36, 7)), second = MakePicture(33, 48, ring(33, 48, 11));
+  ASSERT_GT(first, 0);
+  ASSERT_GT(second, 0);
+  auto scene = [&](int) {
+    const int boxes[][4] = {
+        {10, 5, 90, 330},     {200, 470, 130, 30},   {-30, -200, 40, 130},  {610, 100, 690, 150},
+        {300, 60, 404, 108},  {500, 400, 430, 200},  {40, 300, 60, 620},    {120, 20, 140, 80},
+    };
+    for (const auto& b : boxes) {
+      DrawImageStretched(b[0], b[1], b[2], b[3], first, 1);
+      DrawImageStretched(b[0] + 3, b[1], b[2] + 9, b[3], second, 1);
+    }
+  };
+  std::vector<std::uint32_t> plain, fast;
+  for (const BlendKind& b : kBlends) {
+    Draw(DrawLoops::Plain, first, b, 1, scene, &plain);
+    for (DrawLoops loops : {DrawLoops::FourWide, DrawLoops::Widest}) {
+      Draw(loops, first, b, 1, scene, &fast);
+      const int at = FirstDifference(plain, fast.data());
+      EXPECT_EQ(at, -1) << "blend " << b.mode << "/" << b.param << ", loops " << static_cast<int>(loops)
+                        << ": first at (" << at % kScreenWidth << ", " << at / kScreenWidth << ")";
+    }
+  }
+}
+
 // The vector loops tell apart the edge texels: a 2 x 2 picture blown up eight
 // times shows the repeated edge, then the ramp between the texel centres.
 TEST_F(VectorDraw, EdgeTexelsAndRampOfAnAdditiveDraw) {
