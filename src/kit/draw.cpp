@@ -1724,7 +1724,31 @@ void InkSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op, Span
 // costs less than a call.
 constexpr i64 kRunJoin = 8;
 
-void RunSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op, SpanBatch& batch) {
+// The pixel that starts or ends each run of keys of an unsheared draw's rows
+// (RunSpans), worked out by a division the first time a row of the draw
+// needs it: every row of the draw starts at the same sample point across,
+// so that its runs' ends are the same pixels on every row. A stamp a key
+// tells the current draw's from those of draws before.
+struct KeyPixels {
+  std::vector<i64> pixel;
+  std::vector<std::uint32_t> stamp;
+  std::uint32_t now = 0;
+  // For a draw of keys -1 to `keys` - 2.
+  void Start(std::size_t keys) {
+    if (stamp.size() < keys) {
+      stamp.resize(keys, 0);
+      pixel.resize(keys);
+    }
+    if (++now == 0) {
+      std::fill(stamp.begin(), stamp.end(), 0u);
+      now = 1;
+    }
+  }
+};
+thread_local KeyPixels t_keyPixels;
+
+void RunSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op, SpanBatch& batch,
+              KeyPixels* keys) {
   const Map& m = op.m;
   const InkMap& ink = *op.in.ink;
   const bool bilinear = op.in.reach != 0;
@@ -1754,12 +1778,30 @@ void RunSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op, Span
   // Keys [a, b) are the sample points t0 + x d in [a << 16, b << 16): pixels
   // ceil((a << 16 - t0) / d) .. floor(((b << 16) - 1 - t0) / d) for d > 0,
   // the other way round for d < 0. Pixels come out left to right either way.
+  // With `keys`: the pixel from which on keys are key or more (d > 0), or
+  // below key (d < 0); so a run [a, b) is pixels T(a) .. T(b) - 1, or T(b) ..
+  // T(a) - 1 (FloorDiv(N - 1, d) is CeilDiv(N, d) - 1, CeilDiv(N + 1, d) is
+  // FloorDiv(N, d) + 1).
+  auto pixelOf = [&](i64 key) {
+    const std::size_t i = static_cast<std::size_t>(key + 1);
+    if (keys->stamp[i] != keys->now) {
+      keys->stamp[i] = keys->now;
+      keys->pixel[i] = d > 0 ? CeilDiv((key << 16) - t0, d) : FloorDiv(t0 - (key << 16), -d) + 1;
+    }
+    return keys->pixel[i];
+  };
   const i64 n = (end - first) / 2;
   for (i64 k = 0; k < n; ++k) {
     const std::int32_t* p = first + 2 * (d > 0 ? k : n - 1 - k);
-    const i64 a = i64{p[0]} << 16, b = (i64{p[1]} << 16) - 1;
-    i64 x0 = d > 0 ? CeilDiv(a - t0, d) : CeilDiv(t0 - b, -d);
-    i64 x1 = d > 0 ? FloorDiv(b - t0, d) : FloorDiv(t0 - a, -d);
+    i64 x0, x1;
+    if (keys) {
+      x0 = pixelOf(d > 0 ? p[0] : p[1]);
+      x1 = pixelOf(d > 0 ? p[1] : p[0]) - 1;
+    } else {
+      const i64 a = i64{p[0]} << 16, b = (i64{p[1]} << 16) - 1;
+      x0 = d > 0 ? CeilDiv(a - t0, d) : CeilDiv(t0 - b, -d);
+      x1 = d > 0 ? FloorDiv(b - t0, d) : FloorDiv(t0 - a, -d);
+    }
     x0 = std::max(x0, lo);
     x1 = std::min(x1, hi);
     if (x0 > x1) continue;
@@ -1815,6 +1857,11 @@ void RasterBand(const RasterOp& op, const Rect& band) {
     weighed->row[0] = weighed->row[1] = -1;
   }
   SpanBatch batch(op, weighed);
+  KeyPixels* keys = nullptr;
+  if (in.ink && m.dvx == 0 && m.duy == 0 && m.dux != 0) {  // RunSpans' rows, all alike across
+    keys = &t_keyPixels;
+    keys->Start(static_cast<std::size_t>(in.ink->w) + 2);
+  }
   for (i64 y = clip.y0; y < clip.y1; ++y, next()) {
     i64 lo = clip.x0, hi = clip.x1 - 1;
     if (tri && !TriangleRow(*tri, y, &lo, &hi)) continue;
@@ -1824,7 +1871,7 @@ void RasterBand(const RasterOp& op, const Rect& band) {
     if (in.cut && (!inSum.Narrow(&lo, &hi) || !inDiff.Narrow(&lo, &hi))) continue;
     const i64 ur = m.u0 + (y - m.oy) * m.duy, vr = m.v0 + (y - m.oy) * m.dvy;
     auto draw = [&](i64 lo, i64 hi) {
-      if (in.ink && m.dvx == 0) return RunSpans(g_screen + y * kW + m.ox, lo, hi, ur, vr, op, batch);
+      if (in.ink && m.dvx == 0) return RunSpans(g_screen + y * kW + m.ox, lo, hi, ur, vr, op, batch, keys);
       if (in.ink && hi - lo >= 2 * kInkGroup) return InkSpans(g_screen + y * kW + m.ox, lo, hi, ur, vr, op, batch);
       batch.Draw(g_screen + y * kW + (lo + m.ox), hi - lo + 1, ur + lo * m.dux, vr + lo * m.dvx);
     };
