@@ -114,11 +114,16 @@ struct DecodeJob {
 // itself if no worker has started.
 struct InkShelf;
 
+// Pixels are numbered as they are made, never twice, so that a number and a
+// count of edits name the same texels for as long as the pixels live.
+std::atomic<std::uint64_t> g_pixelsMade{0};
+
 struct Pixels {
   int w = 0, h = 0;
   PixelBuffer straight;  // 0xAARRGGBB
   PixelBuffer pm;        // premultiplied copy; empty while every pixel is opaque
   unsigned edits = 0;    // counts writes after the load, so that ink boxes go stale
+  const std::uint64_t id = ++g_pixelsMade;
   // The ink maps of these very pixel words, shared with the kept copy of a
   // file's pixels (and every load that takes them): null until first needed,
   // and dropped for a fresh one when the pixels change.
@@ -908,11 +913,27 @@ struct SpanFns {
   SpanFn one = nullptr;
   kit::spans::SpansFn many = nullptr;
   kit::spans::WeighedFn weighed = nullptr;  // with many, for draws whose rows sample alike (RasterBand)
+  kit::spans::RunFn addKept = nullptr;      // for adding draws: adds kept samples (RepeatedDraws)
 };
+
+// Off, no draw's samples are kept (kit::test::KeepRepeatedDraws).
+bool g_keepRepeats = true;
+
+SpanFns PickSpanFor(const Source& src, int filter, i64 du, i64 dv, const Mod& mod);
 
 // The span for a draw with the current blend: the widest vector loops the
 // processor and the draw allow.
 SpanFns PickSpan(const Source& src, int filter, i64 du, i64 dv, const Mod& mod) {
+  using kit::test::DrawLoops;
+  SpanFns fns = PickSpanFor(src, filter, du, dv, mod);
+  if (g_state.blend == 2 && g_keepRepeats && g_loops != DrawLoops::Plain) {
+    const bool wide = g_loops == DrawLoops::Widest && HasAvx512() && kit::spans::BlendRunAvx512(2, false, true);
+    fns.addKept = wide ? &NearestSpans<true>::BlendRunOf<2, false, true> : &BlendRun<2, false, true>;
+  }
+  return fns;
+}
+
+SpanFns PickSpanFor(const Source& src, int filter, i64 du, i64 dv, const Mod& mod) {
   using kit::test::DrawLoops;
   const int mode = g_state.blend;
   const bool modulated = mod.bright || mod.scaleP;
@@ -1163,6 +1184,14 @@ Samples SamplesOf(Picture& pic, const Source& src, int filter) {
 // rows, and each row of a draw depends on nothing but that row, so every pixel
 // sees the same blends in the same order as when drawing one call at a time.
 
+// The texels an adding draw samples (RepeatedDraws): its pixels' number and
+// edits; 0 for any other draw.
+struct AddedTexels {
+  std::uint64_t pixels = 0;
+  unsigned edits = 0;
+  bool operator==(const AddedTexels&) const = default;
+};
+
 // A picture draw, as Raster takes it.
 struct RasterOp {
   Source src;
@@ -1173,6 +1202,7 @@ struct RasterOp {
   SpanFns span;
   Mod mod;
   Samples in;
+  AddedTexels added;
 };
 
 // A colour fill: a rectangle (r), a triangle (t) or a one-pixel line from
@@ -1303,10 +1333,15 @@ bool Banding() { return RenderThreads() > 1; }
 void FillBand(const FillOp& op, const Rect& band);
 void CoverageBand(const CoverageOp& op, const Rect& band);
 
+AddedTexels AddedTexelsOf(const Pixels& px, const Triangle* tri, const SpanFns& span) {
+  if (!span.addKept || tri) return {};
+  return {px.id, px.edits};
+}
+
 [[gnu::noinline]] void RasterNow(const Source& src, const Map& m, const Rect& clip,
                                  const Triangle* tri, const SpanFns& span, const Mod& mod,
-                                 const Samples& in) {
-  RasterBand(RasterOp{src, m, clip, tri ? *tri : Triangle{}, tri != nullptr, span, mod, in}, Rect{});
+                                 const Samples& in, const AddedTexels& added) {
+  RasterBand(RasterOp{src, m, clip, tri ? *tri : Triangle{}, tri != nullptr, span, mod, in, added}, Rect{});
 }
 
 // The draws of the open stack, not yet drawn or recorded, and their pictures.
@@ -1320,13 +1355,14 @@ PendingStack g_stack;
 bool g_stacking = true;
 
 void Stack(const std::shared_ptr<Pixels>& px, const Source& src, const Map& m, const Rect& clip,
-           const Triangle* tri, const SpanFns& span, const Mod& mod, const Samples& in) {
+           const Triangle* tri, const SpanFns& span, const Mod& mod, const Samples& in,
+           const AddedTexels& added) {
   const Rect on = Intersect(clip, Rect{});
   if (on.y0 >= on.y1 || on.x0 >= on.x1 || in.u0 > in.u1 || in.v0 > in.v1) return;
   if (g_stack.keep.empty() || g_stack.keep.back() != px) g_stack.keep.push_back(px);
   const bool covers = g_state.blend == 0 && src.opaque && !in.ink;
   g_stack.draws.push_back(
-      StackedDraw{RasterOp{src, m, clip, tri ? *tri : Triangle{}, tri != nullptr, span, mod, in}, covers});
+      StackedDraw{RasterOp{src, m, clip, tri ? *tri : Triangle{}, tri != nullptr, span, mod, in, added}, covers});
 }
 
 // The pixels of a stack's band that later covering draws hide, a bit each.
@@ -1477,8 +1513,9 @@ void EmitStack() {
 // if any), or records that draw.
 void RasterAsSetUp(const std::shared_ptr<Pixels>& px, const Source& src, const Map& m, const Rect& clip,
                    const Triangle* tri, const SpanFns& span, const Mod& mod, const Samples& in) {
-  if (g_stack.open) return Stack(px, src, m, clip, tri, span, mod, in);
-  if (!Banding()) return RasterNow(src, m, clip, tri, span, mod, in);
+  const AddedTexels added = AddedTexelsOf(*px, tri, span);
+  if (g_stack.open) return Stack(px, src, m, clip, tri, span, mod, in, added);
+  if (!Banding()) return RasterNow(src, m, clip, tri, span, mod, in, added);
   const Rect on = Intersect(clip, Rect{});
   if (on.y0 >= on.y1 || on.x0 >= on.x1 || in.u0 > in.u1 || in.v0 > in.v1) return;
   if (g_recorder.keep.empty() || g_recorder.keep.back() != px) g_recorder.keep.push_back(px);
@@ -1493,6 +1530,7 @@ void RasterAsSetUp(const std::shared_ptr<Pixels>& px, const Source& src, const M
   op.span = span;
   op.mod = mod;
   op.in = in;
+  op.added = added;
 }
 
 // ---- A picture multiplied over a copy of another, both the screen's size ----------
@@ -1829,6 +1867,111 @@ bool WeighsRowsOnce(const RasterOp& op) {
   return op.span.weighed && m.dvx == 0 && m.duy == 0 && m.dvy < kOne && m.dvy > -kOne;
 }
 
+// Pixels lo..hi of a row (columns from the map's origin; samples from (ur, vr)
+// on), by the ink runs or groups where the picture keeps them.
+void DrawRowSpans(u32* row, i64 lo, i64 hi, i64 ur, i64 vr, const RasterOp& op, SpanBatch& batch,
+                  KeyPixels* keys) {
+  const Map& m = op.m;
+  const Samples& in = op.in;
+  if (in.ink && m.dvx == 0) return RunSpans(row, lo, hi, ur, vr, op, batch, keys);
+  if (in.ink && hi - lo >= 2 * kInkGroup) return InkSpans(row, lo, hi, ur, vr, op, batch);
+  batch.Draw(row + lo, hi - lo + 1, ur + lo * m.dux, vr + lo * m.dvx);
+}
+
+// Particles come in swarms: one picture added again and again at one scale,
+// angle and tint, only moved by whole pixels (311's two hundred swirls are
+// four such swarms a frame). Such draws sample the very same points at the
+// same pixels from their origin, so that what they add is the same, whatever
+// the screen beneath: a render thread keeps what a draw added, row by row from
+// its origin, when it repeats the draw before it, and adds the kept samples
+// for every further repeat, a saturating add of sixteen pixels in place of
+// their sampling. What was added is the adding loop's own figure (drawn onto
+// black, where nothing saturates), so that the screen comes out the same;
+// the pixels a draw leaves out (no ink, dark texels, outside the picture)
+// keep 0, which adds nothing. A kept row grows where a later repeat reaches
+// past it (one clipped by the screen's edge before).
+class RepeatedDraws {
+ public:
+  // Whether op repeats the draw before it on this thread: the same texels,
+  // map but for its origin, blend, modulation and loops. (In bands, a thread
+  // that replays one draw in the next band, its origin unchanged, does not
+  // count it again.)
+  bool Repeats(const RasterOp& op) {
+    if (op.added.pixels == 0 || op.hasTri) {
+      known_ = false;
+      return false;
+    }
+    if (known_ && SameSamples(last_, op)) {
+      if (op.m.ox != last_.m.ox || op.m.oy != last_.m.oy) ++repeats_;
+      last_.m = op.m;
+      return repeats_ >= kFirstKept;
+    }
+    last_ = op;
+    known_ = true;
+    repeats_ = 0;
+    ++stamp_;  // every kept row is stale
+    return false;
+  }
+
+  // Adds the kept samples of pixels lo..hi of the draw's row j (from its
+  // origin) onto the screen's row (from the origin), working out first those
+  // not kept; false where the row lies too far from the origin to keep.
+  bool Add(const RasterOp& op, i64 j, i64 lo, i64 hi, i64 ur, i64 vr, u32* screen, KeyPixels* keys) {
+    if (j < -kReach || j >= kReach || lo < -kReach || hi >= kReach) return false;
+    if (rows_.empty()) rows_.resize(2 * kReach);
+    Row& row = rows_[static_cast<std::size_t>(j + kReach)];
+    if (row.stamp != stamp_) {
+      row.stamp = stamp_;
+      row.c0 = row.c1 = 0;
+    }
+    if (row.c0 == row.c1 || lo < row.c0 || hi >= row.c1) {
+      // The draw's row covers every pixel between any two it covers, so
+      // the span from the least to the greatest lies in the picture.
+      const i64 c0 = row.c0 == row.c1 ? lo : std::min(lo, row.c0);
+      const i64 c1 = row.c0 == row.c1 ? hi + 1 : std::max(hi + 1, row.c1);
+      row.px.assign(static_cast<std::size_t>(c1 - c0), 0u);
+      SpanBatch batch(op);
+      DrawRowSpans(row.px.data() - c0, c0, c1 - 1, ur, vr, op, batch, keys);
+      batch.Flush();
+      row.c0 = c0;
+      row.c1 = c1;
+    }
+    op.span.addKept(screen + lo, row.px.data() + (lo - row.c0), static_cast<int>(hi - lo + 1), Mod{});
+    return true;
+  }
+
+ private:
+  static bool SameSamples(const RasterOp& a, const RasterOp& b) {
+    const Source &s = a.src, &t = b.src;
+    const Samples &i = a.in, &k = b.in;
+    return a.added == b.added && s.pixels == t.pixels && s.stride == t.stride && s.w == t.w && s.h == t.h &&
+           s.opaque == t.opaque && a.m.u0 == b.m.u0 && a.m.v0 == b.m.v0 && a.m.dux == b.m.dux &&
+           a.m.duy == b.m.duy && a.m.dvx == b.m.dvx && a.m.dvy == b.m.dvy && a.span.one == b.span.one &&
+           a.span.many == b.span.many && a.span.addKept == b.span.addKept && a.mod == b.mod && i.u0 == k.u0 && i.v0 == k.v0 && i.u1 == k.u1 &&
+           i.v1 == k.v1 && i.cut == k.cut && i.sum0 == k.sum0 && i.sum1 == k.sum1 && i.diff0 == k.diff0 &&
+           i.diff1 == k.diff1 && i.ink == k.ink && i.reach == k.reach;
+  }
+
+  // Rows and columns kept, from the origin: a draw's box of up to 2048
+  // pixels a side.
+  static constexpr i64 kReach = 1024;
+  struct Row {
+    std::uint64_t stamp = 0;
+    i64 c0 = 0, c1 = 0;  // the pixels kept, c0 to c1 - 1
+    std::vector<u32> px;
+  };
+  // The repeat from which on samples are kept: working them out costs a
+  // draw and more (onto a row of their own, then added), which a pair of
+  // draws alike (common among a spell's drops) does not win back.
+  static constexpr int kFirstKept = 2;
+  std::vector<Row> rows_;
+  std::uint64_t stamp_ = 0;  // the key's: a row of another stamp is stale
+  int repeats_ = 0;          // of the draw kept as last_
+  bool known_ = false;
+  RasterOp last_{};
+};
+thread_local RepeatedDraws t_repeats;
+
 // The rows of a picture draw that lie in the band.
 void RasterBand(const RasterOp& op, const Rect& band) {
   const Map& m = op.m;
@@ -1857,6 +2000,7 @@ void RasterBand(const RasterOp& op, const Rect& band) {
     weighed->row[0] = weighed->row[1] = -1;
   }
   SpanBatch batch(op, weighed);
+  const bool repeats = t_repeats.Repeats(op);
   KeyPixels* keys = nullptr;
   if (in.ink && m.dvx == 0 && m.duy == 0 && m.dux != 0) {  // RunSpans' rows, all alike across
     keys = &t_keyPixels;
@@ -1871,9 +2015,9 @@ void RasterBand(const RasterOp& op, const Rect& band) {
     if (in.cut && (!inSum.Narrow(&lo, &hi) || !inDiff.Narrow(&lo, &hi))) continue;
     const i64 ur = m.u0 + (y - m.oy) * m.duy, vr = m.v0 + (y - m.oy) * m.dvy;
     auto draw = [&](i64 lo, i64 hi) {
-      if (in.ink && m.dvx == 0) return RunSpans(g_screen + y * kW + m.ox, lo, hi, ur, vr, op, batch, keys);
-      if (in.ink && hi - lo >= 2 * kInkGroup) return InkSpans(g_screen + y * kW + m.ox, lo, hi, ur, vr, op, batch);
-      batch.Draw(g_screen + y * kW + (lo + m.ox), hi - lo + 1, ur + lo * m.dux, vr + lo * m.dvx);
+      u32* const row = g_screen + y * kW + m.ox;
+      if (repeats && t_repeats.Add(op, y - m.oy, lo, hi, ur, vr, row, keys)) return;
+      DrawRowSpans(row, lo, hi, ur, vr, op, batch, keys);
     };
     if (cover) {  // in a stack: only what later draws leave uncovered
       cover->Visit(y, lo + m.ox, hi + m.ox, [&](i64 a, i64 b) { draw(a - m.ox, b - m.ox); });
@@ -2424,6 +2568,8 @@ namespace kit::test {
 void UseDrawLoops(DrawLoops loops) { g_loops = loops; }
 
 void ClipToInk(bool on) { g_clipToInk = on; }
+
+void KeepRepeatedDraws(bool on) { g_keepRepeats = on; }
 
 void StackDraws(bool on) {
   EndStackedDraws();

@@ -53,6 +53,11 @@ void UseDrawLoops(DrawLoops loops);
 // picture maps to, as the reference for that saving.
 void ClipToInk(bool on);
 
+// Whether an adding draw that repeats the one before it, moved by whole
+// pixels, adds the samples kept from it (the default), or samples the picture
+// again, as the reference for that saving. The plain loops never keep them.
+void KeepRepeatedDraws(bool on);
+
 // Whether BeginStackedDraws opens a stack (the default), or leaves every draw
 // to reach the screen as it comes, as the reference for the stacks.
 void StackDraws(bool on);

@@ -5,6 +5,7 @@
 // The scenes reach the screen's edges, the pictures' edge texels and every row
 // length from 1 to 17, so that groups of pixels end at each possible place.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 
@@ -322,6 +323,64 @@ TEST_F(VectorDraw, UnturnedDrawsMagnifiedDownMatchThePlainLoops) {
                         << ": first at (" << at % kScreenWidth << ", " << at / kScreenWidth << ")";
     }
   }
+}
+
+// Swarms: one picture added again and again at one scale, angle and tint,
+// moved by whole pixels, walking off every edge of the screen (so that later
+// draws reach rows and columns the first ones were clipped from), tinted and
+// faded or not, bilinear and nearest, on one thread and in bands; halfway
+// through each swarm the picture's pixels change under a capture. Every
+// screen against the plain loops.
+TEST_F(VectorDraw, RepeatedAdditiveDrawsMatchThePlainLoops) {
+  using kit::test::DrawLoops;
+  BusyBackground();
+  ASSERT_GT(background_, 0);
+  std::vector<std::uint32_t> px;
+  std::uint32_t seed = 3;
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < 28; ++x) {
+      seed = seed * 1664525u + 1013904223u;
+      const int dx = 2 * x - 27, dy = 2 * y - 23;
+      const bool ink = dx * dx + dy * dy < 500 || (x % 7 == 3 && y % 5 == 1);
+      px.push_back(ink ? (seed >> 24 | 0x20) << 24 | (seed >> 4 & 0xFFFFFF) : 0u);
+    }
+  const int pic = MakePicture(28, 24, px);
+  ASSERT_GT(pic, 0);
+  struct Swarm {
+    double scale, angle;
+  };
+  constexpr Swarm kSwarms[] = {{2.7, 0.4}, {1.3, -2.0}, {3.0, 0.0}, {0.8, 1.1}};
+  auto scene = [&](int p) {
+    for (const Swarm& s : kSwarms) {
+      for (int k = 0; k < 24; ++k) {  // each at a heading and distance of its own
+        const double heading = 0.9 * k;
+        const int step = 6 + k % 5;
+        const int x = 320 + static_cast<int>(std::cos(heading) * 14 * step * 3);
+        const int y = 240 + static_cast<int>(std::sin(heading) * 14 * step * 2);
+        DrawImageRotated(x, y, s.scale, s.angle, p, 1);
+        if (k == 11) CaptureScreenRect(300 + k, 200, 328 + k, 224, p, 1);  // the same picture, other pixels
+      }
+      DrawImageRotated(320, 240, s.scale, s.angle + 0.5, p, 1);  // another draw between swarms
+    }
+  };
+  std::vector<std::uint32_t> plain, fast;
+  const BlendKind adds[] = {{2, 255, 255, 255, 255}, {2, 120, 255, 100, 100}, {2, 255, 175, 255, 100}};
+  for (int threads : {1, 3}) {
+    kit::test::UseRenderThreads(threads);
+    for (const BlendKind& b : adds) {
+      for (int filter : {1, 0}) {
+        const int p = MakePicture(28, 24, px);  // drawn again from its first pixels
+        Draw(DrawLoops::Plain, p, b, filter, scene, &plain);
+        const int q = MakePicture(28, 24, px);
+        Draw(DrawLoops::Widest, q, b, filter, scene, &fast);
+        const int at = FirstDifference(plain, fast.data());
+        EXPECT_EQ(at, -1) << threads << " threads, tint " << b.r << "/" << b.g << "/" << b.b << ", fade "
+                          << b.param << ", filter " << filter << ": first at (" << at % kScreenWidth << ", "
+                          << at / kScreenWidth << ")";
+      }
+    }
+  }
+  kit::test::UseRenderThreads(0);
 }
 
 // The vector loops tell apart the edge texels: a 2 x 2 picture blown up eight
