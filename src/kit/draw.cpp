@@ -913,7 +913,7 @@ struct SpanFns {
   SpanFn one = nullptr;
   kit::spans::SpansFn many = nullptr;
   kit::spans::WeighedFn weighed = nullptr;  // with many, for draws whose rows sample alike (RasterBand)
-  kit::spans::RunFn addKept = nullptr;      // for adding draws: adds kept samples (RepeatedDraws)
+  kit::spans::RunFn addKept = nullptr;      // for bilinear adding draws: adds kept samples (RepeatedDraws)
 };
 
 // Off, no draw's samples are kept (kit::test::KeepRepeatedDraws).
@@ -926,7 +926,9 @@ SpanFns PickSpanFor(const Source& src, int filter, i64 du, i64 dv, const Mod& mo
 SpanFns PickSpan(const Source& src, int filter, i64 du, i64 dv, const Mod& mod) {
   using kit::test::DrawLoops;
   SpanFns fns = PickSpanFor(src, filter, du, dv, mod);
-  if (g_state.blend == 2 && g_keepRepeats && g_loops != DrawLoops::Plain) {
+  // Only bilinear samples cost several times the add that replaces them
+  // (RepeatedDraws).
+  if (filter && g_state.blend == 2 && g_keepRepeats && g_loops != DrawLoops::Plain) {
     const bool wide = g_loops == DrawLoops::Widest && HasAvx512() && kit::spans::BlendRunAvx512(2, false, true);
     fns.addKept = wide ? &NearestSpans<true>::BlendRunOf<2, false, true> : &BlendRun<2, false, true>;
   }
@@ -1897,18 +1899,26 @@ class RepeatedDraws {
   // that replays one draw in the next band, its origin unchanged, does not
   // count it again.)
   bool Repeats(const RasterOp& op) {
-    if (op.added.pixels == 0 || op.hasTri) {
+    if (op.added.pixels == 0 || op.hasTri || !Worth(op)) {
       known_ = false;
       return false;
     }
     if (known_ && SameSamples(last_, op)) {
-      if (op.m.ox != last_.m.ox || op.m.oy != last_.m.oy) ++repeats_;
+      if (op.m.ox != last_.m.ox || op.m.oy != last_.m.oy) {
+        ++repeats_;
+        // Draws that keep landing where nothing is kept yet (moved by
+        // more than they cover) pay for the rows twice over: left to be
+        // drawn as they come.
+        if (repeats_ == kJudged && 2 * worked_ > added_) giveUp_ = true;
+      }
       last_.m = op.m;
-      return repeats_ >= kFirstKept;
+      return repeats_ >= kFirstKept && !giveUp_;
     }
     last_ = op;
     known_ = true;
     repeats_ = 0;
+    worked_ = added_ = 0;
+    giveUp_ = false;
     ++stamp_;  // every kept row is stale
     return false;
   }
@@ -1924,23 +1934,43 @@ class RepeatedDraws {
       row.stamp = stamp_;
       row.c0 = row.c1 = 0;
     }
-    if (row.c0 == row.c1 || lo < row.c0 || hi >= row.c1) {
-      // The draw's row covers every pixel between any two it covers, so
-      // the span from the least to the greatest lies in the picture.
-      const i64 c0 = row.c0 == row.c1 ? lo : std::min(lo, row.c0);
-      const i64 c1 = row.c0 == row.c1 ? hi + 1 : std::max(hi + 1, row.c1);
-      row.px.assign(static_cast<std::size_t>(c1 - c0), 0u);
-      SpanBatch batch(op);
-      DrawRowSpans(row.px.data() - c0, c0, c1 - 1, ur, vr, op, batch, keys);
-      batch.Flush();
+    if (row.c0 == row.c1 || hi + 1 < row.c0 || lo > row.c1) {  // nothing kept that it meets
+      row.px.assign(static_cast<std::size_t>(hi - lo + 1), 0u);
+      WorkOut(op, row.px.data() - lo, lo, hi, ur, vr, keys);
+      row.c0 = lo;
+      row.c1 = hi + 1;
+    } else if (lo < row.c0 || hi >= row.c1) {
+      // Widened by the pixels past the kept ones: the draw's row covers
+      // every pixel between any two it covers, so all of them lie in the
+      // picture.
+      const i64 c0 = std::min(lo, row.c0), c1 = std::max(hi + 1, row.c1);
+      std::vector<u32> px(static_cast<std::size_t>(c1 - c0), 0u);
+      std::copy(row.px.begin(), row.px.end(), px.begin() + (row.c0 - c0));
+      if (c0 < row.c0) WorkOut(op, px.data() - c0, c0, row.c0 - 1, ur, vr, keys);
+      if (c1 > row.c1) WorkOut(op, px.data() - c0, row.c1, c1 - 1, ur, vr, keys);
+      row.px = std::move(px);
       row.c0 = c0;
       row.c1 = c1;
     }
     op.span.addKept(screen + lo, row.px.data() + (lo - row.c0), static_cast<int>(hi - lo + 1), Mod{});
+    added_ += hi - lo + 1;
     return true;
   }
 
  private:
+  // Rows weighed once (WeighsRowsOnce) cost hardly more than the add that
+  // would replace them.
+  static bool Worth(const RasterOp& op) { return !WeighsRowsOnce(op); }
+
+  // Pixels a..b of a row (columns from the origin) worked out onto base,
+  // which holds 0 there: what the draw adds to each.
+  void WorkOut(const RasterOp& op, u32* base, i64 a, i64 b, i64 ur, i64 vr, KeyPixels* keys) {
+    SpanBatch batch(op);
+    DrawRowSpans(base, a, b, ur, vr, op, batch, keys);
+    batch.Flush();
+    worked_ += b - a + 1;
+  }
+
   static bool SameSamples(const RasterOp& a, const RasterOp& b) {
     const Source &s = a.src, &t = b.src;
     const Samples &i = a.in, &k = b.in;
@@ -1964,9 +1994,12 @@ class RepeatedDraws {
   // draw and more (onto a row of their own, then added), which a pair of
   // draws alike (common among a spell's drops) does not win back.
   static constexpr int kFirstKept = 2;
+  static constexpr int kJudged = kFirstKept + 3;  // after three draws from kept samples
   std::vector<Row> rows_;
   std::uint64_t stamp_ = 0;  // the key's: a row of another stamp is stale
   int repeats_ = 0;          // of the draw kept as last_
+  i64 worked_ = 0, added_ = 0;  // pixels worked out and added since
+  bool giveUp_ = false;
   bool known_ = false;
   RasterOp last_{};
 };
