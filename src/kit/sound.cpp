@@ -21,6 +21,8 @@
 #include <cstdio>
 #include <list>
 #include <memory>
+#include <optional>
+#include <string>
 #include <unordered_map>
 
 #include "archive/asset_file.h"
@@ -106,6 +108,7 @@ struct Sound {
   // An effect still decoding ahead; `pcm` and the voices wait for it.
   std::shared_ptr<EffectJob> job;
   std::shared_ptr<AheadTask> task;
+  std::string path;  // for the load log
   Sound() = default;
   Sound(const Sound&) = delete;
   Sound& operator=(const Sound&) = delete;
@@ -159,6 +162,8 @@ void KeepEffect(std::size_t hash, FileBytes file, std::shared_ptr<const StereoPc
 // first play waits for.
 void TakeDecoded(Sound& sound) {
   if (sound.job) {
+    std::optional<LoadSpan> span;
+    if (!AheadDone(*sound.task)) span.emplace(kit::test::LoadKind::SoundDecode, sound.path);
     FinishAhead(*sound.task);
     EffectJob& job = *sound.job;
     sound.pcm = TakeKeptEffect(job.hash, job.file);  // decoded meanwhile by another load
@@ -292,7 +297,7 @@ void RewindStream(Channel& ch, const Sound& sound) {
   ch.owedTicks = 0;
   ch.owedRefill = false;
   if (!ch.decoder) {
-    const LoadSpan span;  // the stream's headers are read at its first play
+    const LoadSpan span(kit::test::LoadKind::MusicOpen, sound.path);  // the stream's headers are read at its first play
     ch.decoder = std::make_unique<OggDecoder>();
     ch.ring = std::make_unique<StreamRing>(kRingFrames);
     ch.resampler = Resampler(sound.rate);
@@ -385,11 +390,12 @@ bool PagesWhole(const FileBytes& file) {
 }
 
 std::unique_ptr<Sound> Load(const char* path) {
-  const LoadSpan span;
+  const LoadSpan span(kit::test::LoadKind::SoundLoad, path);
   FileBytes file;
   std::size_t hash = 0;
   if (!path || !ReadSharedAsset(path, &file, &hash)) return nullptr;
   auto sound = std::make_unique<Sound>();
+  sound->path = path;
   SourcePcm source;
   if (IsOgg(file->data(), file->size())) {
     // Said once it is known to play at all.
