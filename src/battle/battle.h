@@ -38,8 +38,9 @@ class CBattle {
   // Pictures and sounds from the party's entry into the dungeon to its
   // return to the town (or a defeat).
   void LoadResources();
-  // Has LoadResources' pictures decoded ahead.
-  void PrepareResources() const;
+  // Has LoadResources' pictures decoded and its sounds read ahead, for an
+  // entry into the dungeon on `floor`.
+  void PrepareResources(int floor) const;
   void ReleaseResources();
 
   // Entry points of the scenes that start a battle and show its panorama.

@@ -108,6 +108,7 @@ enum class LoadKind {
   PicturePrepare,  // the same for a picture prepared ahead
   PictureDecode,   // a picture's pixels decoded (or its worker waited for)
   SoundLoad,       // a sound's file read and checked, or a piece of music decoded whole
+  SoundPrepare,    // the same for a sound prepared ahead
   SoundDecode,     // an effect's samples decoded at its first play
   MusicOpen,       // a piece of music's stream opened at its first play
   ArchiveRead,     // an asset file read (an archive entry expanded)

@@ -309,6 +309,7 @@ const char* LoadKindName(LoadKind kind) {
     case LoadKind::PicturePrepare: return "picture prepare";
     case LoadKind::PictureDecode: return "picture decode";
     case LoadKind::SoundLoad: return "sound load";
+    case LoadKind::SoundPrepare: return "sound prepare";
     case LoadKind::SoundDecode: return "sound decode";
     case LoadKind::MusicOpen: return "music open";
     case LoadKind::ArchiveRead: return "archive read";
