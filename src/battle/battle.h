@@ -42,6 +42,9 @@ class CBattle {
   // entry into the dungeon on `floor`.
   void PrepareResources(int floor) const;
   void ReleaseResources();
+  // Has the pictures of every enemy a random battle on that cell may meet
+  // decoded ahead: its formation is rolled only at the battle's first frame.
+  void PrepareRandomBattle(int floor, int x, int y) const;
 
   // Entry points of the scenes that start a battle and show its panorama.
   // A random encounter: active, battleId 0.
