@@ -18,6 +18,9 @@
 // gives every frame its 1/60 s, as the game does, so that work done ahead
 // has the time it has in the game, and the run takes that long)
 // (BENCH_SCENES_FRAMES=text lists each frame of the changes named with it)
+// (BENCH_SCENES_LOADS=1 lists, under each change, the loads of its worst
+// frame and of its frame with the most loading: kind, file, wall ms, and the
+// parts of each, such as its archive read, indented under it)
 // (or name the game folder in BENCH_GAME_DIR). It plays a new game; the
 // automaps it walks go to the game folder's save folder, as the game's do.
 #include <time.h>
@@ -71,7 +74,25 @@ struct Change {
   int mostMainAt = 0;
   double mostLoad = 0;  // kit::test::LoadWorkMs of the frame
   int mostLoadAt = 0;
+  std::vector<kit::test::LoadEntry> worstLoads{}, mostLoads{};  // with BENCH_SCENES_LOADS
 };
+
+bool ListLoads() {
+  static const bool on = [] {
+    const char* v = std::getenv("BENCH_SCENES_LOADS");
+    return v && *v && std::strcmp(v, "0") != 0;
+  }();
+  return on;
+}
+
+void PrintLoads(const char* which, int frame, const std::vector<kit::test::LoadEntry>& loads) {
+  if (loads.empty()) return;
+  std::printf("    %s frame #%d:\n", which, frame);
+  for (const kit::test::LoadEntry& l : loads) {
+    std::printf("      %*s%-15s %6.2f ms  %s\n", 2 * l.depth, "", kit::test::LoadKindName(l.kind), l.ms,
+                l.path.c_str());
+  }
+}
 
 class Player {
  public:
@@ -108,11 +129,15 @@ class Player {
     const double main = ThreadMs() - m0 + pendingMain_;
     const double load = kit::test::LoadWorkMs() - l0 + pendingLoad_;
     pendingWall_ = pendingCpu_ = pendingMain_ = pendingLoad_ = 0;
+    // The loads since the last frame's spare time: its own and those between.
+    std::vector<kit::test::LoadEntry> loads;
+    if (ListLoads()) loads = kit::test::TakeLoads();
     if (paced_) {  // the rest of the frame's 1/60 s, as the game waits in PresentScreen
       if (const double spare = w0 + kFrameMs - 1 - WallMs(); spare > 0) kit::test::UseSpareTime(spare);
       const double left = w0 + kFrameMs - WallMs();
       if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
     }
+    if (ListLoads()) kit::test::TakeLoads();  // the spare time's: no frame waited for them
     Change& c = changes_.back();
     // BENCH_SCENES_FRAMES=text lists every frame of the changes whose name
     // holds the text: wall time and the main thread's CPU time, in ms.
@@ -124,6 +149,7 @@ class Player {
       c.worstCpu = cpu;
       c.worstMain = main;
       c.worstAt = c.frames;
+      c.worstLoads = loads;
     }
     if (main > c.mostMain) {
       c.mostMain = main;
@@ -132,6 +158,7 @@ class Player {
     if (load > c.mostLoad) {
       c.mostLoad = load;
       c.mostLoadAt = c.frames;
+      c.mostLoads = std::move(loads);
     }
     ++c.frames;
     return go == 1;
@@ -181,6 +208,10 @@ class Player {
                   c.frames, c.worstWall, c.worstAt, c.worstCpu, c.worstMain, c.mostMain, c.mostMainAt,
                   c.mostLoad, c.mostLoadAt, c.worstWall > kFrameMs ? "   over a frame" : "",
                   c.mostMain > kFrameMs ? " (main too)" : "");
+      if (ListLoads()) {
+        PrintLoads("worst", c.worstAt, c.worstLoads);
+        if (c.mostLoadAt != c.worstAt) PrintLoads("most loading", c.mostLoadAt, c.mostLoads);
+      }
     }
   }
 
@@ -306,6 +337,7 @@ void Play(const Scenes& s, Player& p) {
 int main() {
   const double w0 = WallMs(), c0 = CpuMs();
   if (!bench::EnterGame("bench_scenes")) return 1;
+  if (ListLoads()) kit::test::LogLoads(true);
   SetDefaultFont();
   SelectDrawScreen(-2);
   WithScenes(1, [&](const Scenes& s) {

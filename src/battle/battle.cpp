@@ -122,13 +122,18 @@ constexpr const char* kBackGround = "img/Battle_BackGround.png";
 constexpr const char* kBattleEnd[] = {"img/Battle_BattleEnd1.png", "img/Battle_BattleEnd2.png",
                                       "img/Battle_BattleEnd3.png"};
 constexpr const char* kGameOver = "img/Battle_GameOver.png";
+constexpr const char* kEscapeSound = "wav/Battle_Escape.wav";
+constexpr const char* kEnemyDeadSound = "wav/Battle_EnemyDead.wav";
 
 }  // namespace
 
-void CBattle::PrepareResources() const {
+void CBattle::PrepareResources(int floor) const {
   PrepareImageFile(kBackGround);
   for (const char* path : kBattleEnd) PrepareImageFile(path);
   PrepareImageFile(kGameOver);
+  if (battleMusicLoaded == 0 && party) PrepareSoundFile(BattleMusicPath(floor, party->musicSet));
+  if (victoryMusicLoaded == 0) PrepareSoundFile(assets::music::kVictory);
+  for (const char* path : {kEscapeSound, kEnemyDeadSound}) PrepareSoundFile(path);
 }
 
 void CBattle::LoadResources() {
@@ -145,8 +150,8 @@ void CBattle::LoadResources() {
     victoryMusic = LoadStream(assets::music::kVictory);
     victoryMusicLoaded = 1;
   }
-  escapeSound = LoadStream("wav/Battle_Escape.wav");
-  enemyDeadSound = LoadStream("wav/Battle_EnemyDead.wav");
+  escapeSound = LoadStream(kEscapeSound);
+  enemyDeadSound = LoadStream(kEnemyDeadSound);
 }
 
 void CBattle::ReleaseResources() {

@@ -38,9 +38,13 @@ class CBattle {
   // Pictures and sounds from the party's entry into the dungeon to its
   // return to the town (or a defeat).
   void LoadResources();
-  // Has LoadResources' pictures decoded ahead.
-  void PrepareResources() const;
+  // Has LoadResources' pictures decoded and its sounds read ahead, for an
+  // entry into the dungeon on `floor`.
+  void PrepareResources(int floor) const;
   void ReleaseResources();
+  // Has the pictures of every enemy a random battle on that cell may meet
+  // decoded ahead: its formation is rolled only at the battle's first frame.
+  void PrepareRandomBattle(int floor, int x, int y) const;
 
   // Entry points of the scenes that start a battle and show its panorama.
   // A random encounter: active, battleId 0.

@@ -1,6 +1,8 @@
 // The enemies a battle meets, put on the field on the battle's first frame.
 #include "battle/battle.h"
 #include "battle/formation.h"
+#include "enemies/enemy_factory.h"
+#include "kit/kit.h"
 
 namespace {
 
@@ -41,4 +43,17 @@ void CBattle::CreateFormation() {
   }
   if (choice.emptyFirstGauge) enemyGauge[0] = 0;
   if (choice.eventToArm != 0) ArmRareEvent(eventList, choice.eventToArm);
+}
+
+void CBattle::PrepareRandomBattle(int floor, int x, int y) const {
+  const RandomTable* table = FloorTable(floor, x, y);
+  if (table == nullptr) return;
+  bool prepared[kEnemyKindCount] = {};
+  for (const FormationList& list : table->entry) {
+    for (const Placement& p : list.Placements()) {
+      if (p.kind < 0 || p.kind >= kEnemyKindCount || prepared[p.kind]) continue;
+      prepared[p.kind] = true;
+      PrepareImageFile(EnemyPicture(p.kind));
+    }
+  }
 }

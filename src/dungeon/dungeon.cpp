@@ -41,6 +41,10 @@ int CDungeon::Run() {
       RunMapView();
     }
   }
+  // The swirl's first frame: its spare time reads and decodes the enemies.
+  if (battle && system->transitionMode == TransitionBattle && system->transitionFrame == 0) {
+    battle->PrepareRandomBattle(floor, x, y);
+  }
   Draw();
   if (system->transitionMode != TransitionNone && system->StepTransition() == 1) ChangeScene();
   return 0;

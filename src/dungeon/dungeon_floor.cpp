@@ -73,6 +73,12 @@ constexpr const char* kMiniEventSymbol = "img/Dungeon_MiniEventSymbol.png";
 constexpr const char* kDungeonBackGround = "img/Dungeon_BackGround.png";
 constexpr const char* kCharaSymbol = "img/Dungeon_CharaSymbol.png";
 
+std::string FloorMusicPath(int floorNo) {
+  char path[64];
+  std::snprintf(path, sizeof path, "bgm/Floor%02d.ogg", FloorMusicPiece(floorNo));
+  return path;
+}
+
 void ReleaseAll(int* handles, int count) {
   for (int i = 0; i < count; ++i) ReleaseImage(handles[i]);
 }
@@ -131,12 +137,7 @@ void CDungeon::LoadFloor(int floorNo) {
     }
   }
 
-  floorMusic = 0;
-  if (IsFloor(floorNo)) {
-    char path[64];
-    std::snprintf(path, sizeof path, "bgm/Floor%02d.ogg", FloorMusicPiece(floorNo));
-    floorMusic = LoadSoundFile(path, kMusicBuffers);
-  }
+  floorMusic = IsFloor(floorNo) ? LoadSoundFile(FloorMusicPath(floorNo).c_str(), kMusicBuffers) : 0;
 }
 
 void CDungeon::PrepareFloor(int floorNo) const {
@@ -145,7 +146,8 @@ void CDungeon::PrepareFloor(int floorNo) const {
     PrepareImageFile(path);
   PrepareImageFile(FloorPicture(kFloorGround, floorNo).c_str());
   PrepareImageFile(FloorPicture(kPanorama, floorNo).c_str());
-  battle->PrepareResources();
+  if (IsFloor(floorNo)) PrepareSoundFile(FloorMusicPath(floorNo).c_str());
+  battle->PrepareResources(floorNo);
 }
 
 void CDungeon::ReleaseFloor() {

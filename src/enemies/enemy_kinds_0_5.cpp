@@ -51,6 +51,9 @@ constexpr LadderKind kLadderKinds[] = {
 };
 constexpr LadderTable kLadderTable = {kLadderKinds};
 
+// Every row, for the kinds' pictures asked without making an enemy.
+constexpr EnemyRowList kRowList = {kRows};
+
 }  // namespace enemy_kinds_0_5
 
 CEnemy0::CEnemy0(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_0_5::kRows, 0)); }

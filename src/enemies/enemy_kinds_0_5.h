@@ -39,3 +39,9 @@ class CEnemy4 final : public LadderEnemy<4> { using LadderEnemy::LadderEnemy; };
 
 // Kind 5, a floor-1 enemy: attacks, or slows the whole front.
 class CEnemy5 final : public LadderEnemy<5> { using LadderEnemy::LadderEnemy; };
+
+struct EnemyRowList;
+namespace enemy_kinds_0_5 {
+// This file's rows (enemies/enemy_pictures.cpp).
+extern const EnemyRowList kRowList;
+}  // namespace enemy_kinds_0_5

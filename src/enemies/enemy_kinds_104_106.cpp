@@ -77,6 +77,9 @@ int LoweredStats(const CEnemy& e) {
   return n;
 }
 
+// Every row, for the kinds' pictures asked without making an enemy.
+constexpr EnemyRowList kRowList = {kRows};
+
 }  // namespace enemy_kinds_104_106
 
 CEnemy104::CEnemy104(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_104_106::kRows, 104)); }

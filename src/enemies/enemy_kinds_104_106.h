@@ -23,3 +23,9 @@ class CEnemy106 : public CEnemy {
   explicit CEnemy106(CBattle* battle);
   void ChooseAction() override;
 };
+
+struct EnemyRowList;
+namespace enemy_kinds_104_106 {
+// This file's rows (enemies/enemy_pictures.cpp).
+extern const EnemyRowList kRowList;
+}  // namespace enemy_kinds_104_106

@@ -89,6 +89,9 @@ constexpr LadderKind kLadderKinds[] = {
 };
 constexpr LadderTable kLadderTable = {kLadderKinds};
 
+// Every row, for the kinds' pictures asked without making an enemy.
+constexpr EnemyRowList kRowList = {kRows};
+
 }  // namespace enemy_kinds_107_111
 
 CEnemy107::CEnemy107(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_107_111::kRows, 107)); }

@@ -40,3 +40,9 @@ class CEnemy110 : public CEnemy {
 
 // Kind 111, the boss of battle 28: one plain ladder.
 class CEnemy111 final : public LadderEnemy<111> { using LadderEnemy::LadderEnemy; };
+
+struct EnemyRowList;
+namespace enemy_kinds_107_111 {
+// This file's rows (enemies/enemy_pictures.cpp).
+extern const EnemyRowList kRowList;
+}  // namespace enemy_kinds_107_111

@@ -32,3 +32,9 @@ class CEnemy16 final : public LadderEnemy<16> { using LadderEnemy::LadderEnemy; 
 
 // Kind 17, a floor-2 enemy: spell 114 on an even target roll.
 class CEnemy17 final : public LadderEnemy<17> { using LadderEnemy::LadderEnemy; };
+
+struct EnemyRowList;
+namespace enemy_kinds_10_17 {
+// This file's rows (enemies/enemy_pictures.cpp).
+extern const EnemyRowList kRowList;
+}  // namespace enemy_kinds_10_17

@@ -44,3 +44,9 @@ class CEnemy122 final : public LadderEnemy<122> { using LadderEnemy::LadderEnemy
 
 // Kind 123, a floor-14 enemy: attacks or spell 169 on one member, or spell 333 on the whole front.
 class CEnemy123 final : public LadderEnemy<123> { using LadderEnemy::LadderEnemy; };
+
+struct EnemyRowList;
+namespace enemy_kinds_112_123 {
+// This file's rows (enemies/enemy_pictures.cpp).
+extern const EnemyRowList kRowList;
+}  // namespace enemy_kinds_112_123

@@ -43,3 +43,9 @@ class CEnemy129 : public CEnemy {
   explicit CEnemy129(CBattle* battle);
   void ChooseAction() override;
 };
+
+struct EnemyRowList;
+namespace enemy_kinds_124_129 {
+// This file's rows (enemies/enemy_pictures.cpp).
+extern const EnemyRowList kRowList;
+}  // namespace enemy_kinds_124_129

@@ -138,6 +138,9 @@ constexpr LadderKind kLadderKinds[] = {
 };
 constexpr LadderTable kLadderTable = {kLadderKinds};
 
+// Every row, for the kinds' pictures asked without making an enemy.
+constexpr EnemyRowList kRowList = {kRows};
+
 }  // namespace enemy_kinds_130_149
 
 CEnemy133::CEnemy133(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_130_149::kRows, 133)); }

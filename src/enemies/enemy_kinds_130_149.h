@@ -89,3 +89,9 @@ class CEnemy148 final : public LadderEnemy<148> { using LadderEnemy::LadderEnemy
 
 // Kind 149, a floor-17 enemy: spell 133 falling through to spell 320, or two spells on the whole front.
 class CEnemy149 final : public LadderEnemy<149> { using LadderEnemy::LadderEnemy; };
+
+struct EnemyRowList;
+namespace enemy_kinds_130_149 {
+// This file's rows (enemies/enemy_pictures.cpp).
+extern const EnemyRowList kRowList;
+}  // namespace enemy_kinds_130_149

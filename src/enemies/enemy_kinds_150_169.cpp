@@ -190,6 +190,9 @@ constexpr LadderKind kLadderKinds[] = {
 };
 constexpr LadderTable kLadderTable = {kLadderKinds};
 
+// Every row, for the kinds' pictures asked without making an enemy.
+constexpr EnemyRowList kRowList = {kRows};
+
 }  // namespace enemy_kinds_150_169
 
 CEnemy157::CEnemy157(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_150_169::kRows, 157)); }

@@ -109,3 +109,9 @@ class CEnemy169 : public CEnemy {
   explicit CEnemy169(CBattle* battle);
   void ChooseAction() override;
 };
+
+struct EnemyRowList;
+namespace enemy_kinds_150_169 {
+// This file's rows (enemies/enemy_pictures.cpp).
+extern const EnemyRowList kRowList;
+}  // namespace enemy_kinds_150_169

@@ -161,6 +161,9 @@ constexpr LadderKind kLadderKinds[] = {
 };
 constexpr LadderTable kLadderTable = {kLadderKinds};
 
+// Every row, for the kinds' pictures asked without making an enemy.
+constexpr EnemyRowList kRowList = {kRows};
+
 }  // namespace enemy_kinds_170_182
 
 CEnemy171::CEnemy171(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_170_182::kRows, 171)); }

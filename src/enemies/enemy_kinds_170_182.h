@@ -96,3 +96,9 @@ class CEnemy182 : public CEnemy {
   explicit CEnemy182(CBattle* battle);
   void ChooseAction() override;
 };
+
+struct EnemyRowList;
+namespace enemy_kinds_170_182 {
+// This file's rows (enemies/enemy_pictures.cpp).
+extern const EnemyRowList kRowList;
+}  // namespace enemy_kinds_170_182

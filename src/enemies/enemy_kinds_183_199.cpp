@@ -57,6 +57,9 @@ constexpr StanceGuards kKind194Guards = {.defense = {80000, 16000}, .spirit = {1
 constexpr int kKind196Summon = 407;
 constexpr StageBands kKind199Bands = {.stageBelow = {1000000, 400000, 150000}, .lastResortBelow = 280000};
 
+// Every row, for the kinds' pictures asked without making an enemy.
+constexpr EnemyRowList kRowList = {kRows};
+
 }  // namespace enemy_kinds_183_199
 
 CEnemy183::CEnemy183(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_183_199::kRows, 183)); }

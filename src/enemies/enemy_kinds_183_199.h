@@ -121,3 +121,9 @@ class CEnemy199 : public CEnemy {
   explicit CEnemy199(CBattle* battle);
   void ChooseAction() override;
 };
+
+struct EnemyRowList;
+namespace enemy_kinds_183_199 {
+// This file's rows (enemies/enemy_pictures.cpp).
+extern const EnemyRowList kRowList;
+}  // namespace enemy_kinds_183_199

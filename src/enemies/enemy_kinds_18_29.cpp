@@ -94,6 +94,9 @@ bool KeepAllyBuff(CEnemy& e, int slot, int buff, int spell) {
   return true;
 }
 
+// Every row, for the kinds' pictures asked without making an enemy.
+constexpr EnemyRowList kRowList = {kRows};
+
 }  // namespace enemy_kinds_18_29
 
 CEnemy18::CEnemy18(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_18_29::kRows, 18)); }

@@ -86,3 +86,9 @@ class CEnemy29 : public CEnemy {
   explicit CEnemy29(CBattle* battle);
   void ChooseAction() override;
 };
+
+struct EnemyRowList;
+namespace enemy_kinds_18_29 {
+// This file's rows (enemies/enemy_pictures.cpp).
+extern const EnemyRowList kRowList;
+}  // namespace enemy_kinds_18_29

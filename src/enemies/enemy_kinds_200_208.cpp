@@ -53,6 +53,9 @@ constexpr SixFormBoss kKind208 = {
     .finalAgility = 500,
 };
 
+// Every row, for the kinds' pictures asked without making an enemy.
+constexpr EnemyRowList kRowList = {kRows};
+
 }  // namespace enemy_kinds_200_208
 
 CEnemy200::CEnemy200(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_200_208::kRows, 200)); }

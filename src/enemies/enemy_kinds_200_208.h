@@ -65,3 +65,9 @@ class CEnemy208 : public CEnemy {
   explicit CEnemy208(CBattle* battle);
   void ChooseAction() override;
 };
+
+struct EnemyRowList;
+namespace enemy_kinds_200_208 {
+// This file's rows (enemies/enemy_pictures.cpp).
+extern const EnemyRowList kRowList;
+}  // namespace enemy_kinds_200_208

@@ -52,6 +52,9 @@ constexpr int kKind210LadderBFirst = 6;  // passes 6-9
 constexpr Rung kKind210A[] = {{24, At0(303)}, {49, At0(368)}, {74, At0(356)}, {99, At0(369)}};
 constexpr Rung kKind210B[] = {{24, At0(322)}, {49, At0(324)}, {74, At0(199)}, {99, At0(178)}};
 
+// Every row, for the kinds' pictures asked without making an enemy.
+constexpr EnemyRowList kRowList = {kRows};
+
 }  // namespace enemy_kinds_209_210
 
 CEnemy209::CEnemy209(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_209_210::kRows, 209)); }

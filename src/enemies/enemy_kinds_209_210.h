@@ -16,3 +16,9 @@ class CEnemy210 : public CEnemy {
   explicit CEnemy210(CBattle* battle);
   void ChooseAction() override;
 };
+
+struct EnemyRowList;
+namespace enemy_kinds_209_210 {
+// This file's rows (enemies/enemy_pictures.cpp).
+extern const EnemyRowList kRowList;
+}  // namespace enemy_kinds_209_210

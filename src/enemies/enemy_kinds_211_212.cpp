@@ -100,6 +100,9 @@ constexpr GuardianRage kKind211Rage = {.wornBelow = 500000, .enrageAfterWornPass
 constexpr GuardianRage kKind212Rage = {.wornBelow = 500000, .enrageAfterWornPasses = 4, .agility = 640,
                                        .raisedTo = 18800, .once = nullptr};
 
+// Every row, for the kinds' pictures asked without making an enemy.
+constexpr EnemyRowList kRowList = {kRows};
+
 }  // namespace enemy_kinds_211_212
 
 void Kind211Script(CEnemy& e, const GuardianRage& rage) { enemy_kinds_211_212::RunGuardian(e, enemy_kinds_211_212::kKind211, rage); }

@@ -16,3 +16,9 @@ class CEnemy212 : public CEnemy {
   explicit CEnemy212(CBattle* battle);
   void ChooseAction() override;
 };
+
+struct EnemyRowList;
+namespace enemy_kinds_211_212 {
+// This file's rows (enemies/enemy_pictures.cpp).
+extern const EnemyRowList kRowList;
+}  // namespace enemy_kinds_211_212

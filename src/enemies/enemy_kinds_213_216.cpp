@@ -107,6 +107,9 @@ void GuardStepOf(CEnemy& e) {
   stage = (stage + 1) % 4;
 }
 
+// Every row, for the kinds' pictures asked without making an enemy.
+constexpr EnemyRowList kRowList = {kRows};
+
 }  // namespace enemy_kinds_213_216
 
 CEnemy213::CEnemy213(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_213_216::kRows, 213)); }

@@ -30,3 +30,9 @@ class CEnemy216 : public CEnemy {
   explicit CEnemy216(CBattle* battle);
   void ChooseAction() override;
 };
+
+struct EnemyRowList;
+namespace enemy_kinds_213_216 {
+// This file's rows (enemies/enemy_pictures.cpp).
+extern const EnemyRowList kRowList;
+}  // namespace enemy_kinds_213_216

@@ -101,6 +101,9 @@ constexpr LadderKind kLadderKinds[] = {
 };
 constexpr LadderTable kLadderTable = {kLadderKinds};
 
+// Every row, for the kinds' pictures asked without making an enemy.
+constexpr EnemyRowList kRowList = {kRows};
+
 }  // namespace enemy_kinds_217_228
 
 CEnemy218::CEnemy218(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_217_228::kRows, 218)); }

@@ -57,3 +57,9 @@ class CEnemy228 : public CEnemy {
   explicit CEnemy228(CBattle* battle);
   void ChooseAction() override;
 };
+
+struct EnemyRowList;
+namespace enemy_kinds_217_228 {
+// This file's rows (enemies/enemy_pictures.cpp).
+extern const EnemyRowList kRowList;
+}  // namespace enemy_kinds_217_228

@@ -128,6 +128,9 @@ constexpr LadderKind kLadderKinds[] = {
 };
 constexpr LadderTable kLadderTable = {kLadderKinds};
 
+// Every row, for the kinds' pictures asked without making an enemy.
+constexpr EnemyRowList kRowList = {kRows};
+
 }  // namespace enemy_kinds_229_249
 
 CEnemy237::CEnemy237(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_229_249::kRows, 237)); }

@@ -84,3 +84,9 @@ class CEnemy248 : public CEnemy {
 
 // Kind 249, a floor-26 enemy: two poisons after a target roll, or two spells that leave the target alone.
 class CEnemy249 final : public LadderEnemy<249> { using LadderEnemy::LadderEnemy; };
+
+struct EnemyRowList;
+namespace enemy_kinds_229_249 {
+// This file's rows (enemies/enemy_pictures.cpp).
+extern const EnemyRowList kRowList;
+}  // namespace enemy_kinds_229_249

@@ -110,6 +110,9 @@ constexpr LadderKind kLadderKinds[] = {
 };
 constexpr LadderTable kLadderTable = {kLadderKinds};
 
+// Every row, for the kinds' pictures asked without making an enemy.
+constexpr EnemyRowList kRowList = {kRows};
+
 }  // namespace enemy_kinds_250_266
 
 CEnemy255::CEnemy255(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_250_266::kRows, 255)); }

@@ -64,3 +64,9 @@ class CEnemy265 final : public LadderEnemy<265> { using LadderEnemy::LadderEnemy
 
 // Kind 266, a floor-29 enemy: five spells, each on a whole side.
 class CEnemy266 final : public LadderEnemy<266> { using LadderEnemy::LadderEnemy; };
+
+struct EnemyRowList;
+namespace enemy_kinds_250_266 {
+// This file's rows (enemies/enemy_pictures.cpp).
+extern const EnemyRowList kRowList;
+}  // namespace enemy_kinds_250_266

@@ -134,6 +134,9 @@ constexpr LadderKind kLadderKinds[] = {
 };
 constexpr LadderTable kLadderTable = {kLadderKinds};
 
+// Every row, for the kinds' pictures asked without making an enemy.
+constexpr EnemyRowList kRowList = {kRows};
+
 }  // namespace enemy_kinds_267_275
 
 CEnemy267::CEnemy267(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_267_275::kRows, 267)); }

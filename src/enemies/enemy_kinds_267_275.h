@@ -68,3 +68,9 @@ class CEnemy275 : public CEnemy {
   explicit CEnemy275(CBattle* battle);
   void ChooseAction() override;
 };
+
+struct EnemyRowList;
+namespace enemy_kinds_267_275 {
+// This file's rows (enemies/enemy_pictures.cpp).
+extern const EnemyRowList kRowList;
+}  // namespace enemy_kinds_267_275

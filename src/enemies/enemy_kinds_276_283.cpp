@@ -117,6 +117,9 @@ struct AfterEffect {
 constexpr AfterEffect kAfterEffects[] = {
     {441, kResistLevel, 4}, {448, kResistLevel, 6}, {450, kArmourTurns, 5}};
 
+// Every row, for the kinds' pictures asked without making an enemy.
+constexpr EnemyRowList kRowList = {kRows, {&kKind278Base, 1}};
+
 }  // namespace enemy_kinds_276_283
 
 CEnemy276::CEnemy276(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_276_283::kRows, 276)); }

@@ -58,3 +58,9 @@ class CEnemy283 : public CEnemy {
   explicit CEnemy283(CBattle* battle);
   void ChooseAction() override;
 };
+
+struct EnemyRowList;
+namespace enemy_kinds_276_283 {
+// This file's rows (enemies/enemy_pictures.cpp).
+extern const EnemyRowList kRowList;
+}  // namespace enemy_kinds_276_283

@@ -53,6 +53,9 @@ constexpr FrenzyBounds kKind294Bounds = {.hpBound = 9000000, .agility = 1000, .a
 constexpr StanceGuards kKind295Guards = {.defense = {280000, 70000}, .spirit = {70000, 280000}};
 constexpr int kKind297Summon = 455;
 
+// Every row, for the kinds' pictures asked without making an enemy.
+constexpr EnemyRowList kRowList = {kRows};
+
 }  // namespace enemy_kinds_284_299
 
 CEnemy284::CEnemy284(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_284_299::kRows, 284)); }

@@ -114,3 +114,9 @@ class CEnemy299 : public CEnemy {
   explicit CEnemy299(CBattle* battle);
   void ChooseAction() override;
 };
+
+struct EnemyRowList;
+namespace enemy_kinds_284_299 {
+// This file's rows (enemies/enemy_pictures.cpp).
+extern const EnemyRowList kRowList;
+}  // namespace enemy_kinds_284_299

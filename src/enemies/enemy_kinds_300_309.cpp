@@ -55,6 +55,9 @@ constexpr SixFormBoss kKind309 = {
     .finalAgility = 800,
 };
 
+// Every row, for the kinds' pictures asked without making an enemy.
+constexpr EnemyRowList kRowList = {kRows};
+
 }  // namespace enemy_kinds_300_309
 
 CEnemy300::CEnemy300(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_300_309::kRows, 300)); }

@@ -72,3 +72,9 @@ class CEnemy309 : public CEnemy {
   explicit CEnemy309(CBattle* battle);
   void ChooseAction() override;
 };
+
+struct EnemyRowList;
+namespace enemy_kinds_300_309 {
+// This file's rows (enemies/enemy_pictures.cpp).
+extern const EnemyRowList kRowList;
+}  // namespace enemy_kinds_300_309

@@ -62,3 +62,9 @@ class CEnemy46 final : public LadderEnemy<46> { using LadderEnemy::LadderEnemy; 
 
 // Kind 47, a floor-5 enemy: spell 143 on one member or spell 142 on the whole front.
 class CEnemy47 final : public LadderEnemy<47> { using LadderEnemy::LadderEnemy; };
+
+struct EnemyRowList;
+namespace enemy_kinds_30_47 {
+// This file's rows (enemies/enemy_pictures.cpp).
+extern const EnemyRowList kRowList;
+}  // namespace enemy_kinds_30_47

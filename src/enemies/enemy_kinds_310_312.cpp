@@ -23,6 +23,9 @@ constexpr EnemyRow kRows[] = {
 
 constexpr ThresholdMarks kKind310Marks = {{13000000, 9000000, 6000000}};
 
+// Every row, for the kinds' pictures asked without making an enemy.
+constexpr EnemyRowList kRowList = {kRows};
+
 }  // namespace enemy_kinds_310_312
 
 CEnemy310::CEnemy310(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_310_312::kRows, 310)); }

@@ -23,3 +23,9 @@ class CEnemy312 : public CEnemy {
   explicit CEnemy312(CBattle* battle);
   void ChooseAction() override;
 };
+
+struct EnemyRowList;
+namespace enemy_kinds_310_312 {
+// This file's rows (enemies/enemy_pictures.cpp).
+extern const EnemyRowList kRowList;
+}  // namespace enemy_kinds_310_312

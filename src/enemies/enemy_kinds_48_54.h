@@ -29,3 +29,9 @@ class CEnemy53 final : public LadderEnemy<53> { using LadderEnemy::LadderEnemy; 
 
 // Kind 54, a floor-6 enemy: plain attacks only.
 class CEnemy54 final : public LadderEnemy<54> { using LadderEnemy::LadderEnemy; };
+
+struct EnemyRowList;
+namespace enemy_kinds_48_54 {
+// This file's rows (enemies/enemy_pictures.cpp).
+extern const EnemyRowList kRowList;
+}  // namespace enemy_kinds_48_54

@@ -119,6 +119,9 @@ constexpr LadderKind kLadderKinds[] = {
 };
 constexpr LadderTable kLadderTable = {kLadderKinds};
 
+// Every row, for the kinds' pictures asked without making an enemy.
+constexpr EnemyRowList kRowList = {kRows};
+
 }  // namespace enemy_kinds_55_74
 
 CEnemy68::CEnemy68(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_55_74::kRows, 68)); }

@@ -73,3 +73,9 @@ class CEnemy73 final : public LadderEnemy<73> { using LadderEnemy::LadderEnemy; 
 
 // Kind 74, a floor-9 enemy: attacks, a spell on itself, or one on its own side.
 class CEnemy74 final : public LadderEnemy<74> { using LadderEnemy::LadderEnemy; };
+
+struct EnemyRowList;
+namespace enemy_kinds_55_74 {
+// This file's rows (enemies/enemy_pictures.cpp).
+extern const EnemyRowList kRowList;
+}  // namespace enemy_kinds_55_74

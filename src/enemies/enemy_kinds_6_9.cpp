@@ -63,6 +63,9 @@ constexpr Rung kKind9Upper[] = {
 constexpr Rung kKind9Lower[] = {
     {19, Rolled(116, kEvenTargets)}, {60, Untargeted(117)}, {99, Untargeted(118)}};
 
+// Every row, for the kinds' pictures asked without making an enemy.
+constexpr EnemyRowList kRowList = {kRows};
+
 }  // namespace enemy_kinds_6_9
 
 CEnemy6::CEnemy6(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_6_9::kRows, 6)); }

@@ -30,3 +30,9 @@ class CEnemy9 : public CEnemy {
   explicit CEnemy9(CBattle* battle);
   void ChooseAction() override;
 };
+
+struct EnemyRowList;
+namespace enemy_kinds_6_9 {
+// This file's rows (enemies/enemy_pictures.cpp).
+extern const EnemyRowList kRowList;
+}  // namespace enemy_kinds_6_9

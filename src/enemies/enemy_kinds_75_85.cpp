@@ -113,6 +113,9 @@ constexpr LadderKind kLadderKinds[] = {
 };
 constexpr LadderTable kLadderTable = {kLadderKinds};
 
+// Every row, for the kinds' pictures asked without making an enemy.
+constexpr EnemyRowList kRowList = {kRows};
+
 }  // namespace enemy_kinds_75_85
 
 CEnemy75::CEnemy75(CBattle* b) { BuildEnemy(*this, b, RowOfKind(enemy_kinds_75_85::kRows, 75)); }

@@ -62,3 +62,9 @@ class CEnemy85 : public CEnemy {
   explicit CEnemy85(CBattle* battle);
   void ChooseAction() override;
 };
+
+struct EnemyRowList;
+namespace enemy_kinds_75_85 {
+// This file's rows (enemies/enemy_pictures.cpp).
+extern const EnemyRowList kRowList;
+}  // namespace enemy_kinds_75_85

@@ -62,3 +62,9 @@ class CEnemy102 final : public LadderEnemy<102> { using LadderEnemy::LadderEnemy
 
 // Kind 103, a floor-12 enemy: kind 91's script.
 class CEnemy103 final : public LadderEnemy<103> { using LadderEnemy::LadderEnemy; };
+
+struct EnemyRowList;
+namespace enemy_kinds_86_103 {
+// This file's rows (enemies/enemy_pictures.cpp).
+extern const EnemyRowList kRowList;
+}  // namespace enemy_kinds_86_103

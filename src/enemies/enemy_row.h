@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cstddef>
+#include <span>
 
 class CBattle;
 class CEnemy;
@@ -38,6 +39,12 @@ struct EnemyRow {
   int dropItem;
   int dropChance;
   const char* picture;
+};
+
+// A kind file's rows, listed for the pictures asked by kind (EnemyPicture).
+struct EnemyRowList {
+  std::span<const EnemyRow> rows;
+  std::span<const EnemyRow> own = {};  // rows a constructor changes before building
 };
 
 // The row of `kind` in a table, found at compile time: a kind the table does

@@ -2,6 +2,7 @@
 
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"
+#include "events/scene.h"
 #include "shell/system.h"
 
 namespace script {

@@ -10,6 +10,7 @@
 #include "archive/file_stream.h"
 #include "kit/kit_internal.h"
 #include "kit/kit_test.h"
+#include "kit/work_ahead.h"
 
 namespace kit::detail {
 namespace {
@@ -63,8 +64,11 @@ bool ReadSharedAsset(const char* path, FileBytes* out, std::size_t* hash) {
   }
   AssetBytes bytes;
   ++shared.filesRead;
-  if (!ReadAssetFile(path, &bytes)) return false;
-  *hash = HashOfBytes(bytes.data(), bytes.size());
+  {
+    const LoadSpan span(kit::test::LoadKind::ArchiveRead, path);
+    if (!ReadAssetFile(path, &bytes)) return false;
+    *hash = HashOfBytes(bytes.data(), bytes.size());
+  }
   *out = std::make_shared<const AssetBytes>(std::move(bytes));
   if (stamped && (*out)->size() <= kSharedBytes) {
     shared.list.push_front(Entry{key, *out, *hash});

@@ -390,7 +390,7 @@ bool EnsureDecoded(Pixels& px) {
   if (!px.pending || TakeKeptTwin(px)) return true;
   // Decoded ahead, its pixels are only taken here: no loading work.
   std::optional<kit::detail::LoadSpan> span;
-  if (!px.task || !kit::detail::AheadDone(*px.task)) span.emplace();
+  if (!px.task || !kit::detail::AheadDone(*px.task)) span.emplace(kit::test::LoadKind::PictureDecode, px.path);
   px.pending = false;
   DecodeJob& job = *px.job;
   if (px.task) {
@@ -624,7 +624,10 @@ void DropReadAhead(const char* path) {
 // dropped unreported: its load decodes it again and reports it then.
 bool SettlePrepared(Pixels& px, bool wait) {
   if (!wait && !kit::detail::AheadDone(*px.task)) return false;
-  kit::detail::FinishAhead(*px.task);
+  if (!kit::detail::AheadDone(*px.task)) {
+    const kit::detail::LoadSpan span(kit::test::LoadKind::PictureDecode, px.path);
+    kit::detail::FinishAhead(*px.task);
+  }
   DecodeJob& job = *px.job;
   if (job.ok) {
     ReportChecksum(job, px.path);
@@ -645,7 +648,7 @@ void SettlePrepared() {
 
 std::shared_ptr<Pixels> ReadPicture(const char* path) {
   if (!path) return nullptr;
-  const kit::detail::LoadSpan span;
+  const kit::detail::LoadSpan span(kit::test::LoadKind::PictureRead, path);
   DropReadAhead(path);
   auto px = std::make_shared<Pixels>();
   if (!kit::detail::ReadSharedAsset(path, &px->encoded, &px->hash) ||
@@ -2739,7 +2742,7 @@ namespace {
 
 // The file prepared: read, and its decoding queued.
 void PrepareFileNow(const char* path) {
-  const kit::detail::LoadSpan span;
+  const kit::detail::LoadSpan span(kit::test::LoadKind::PicturePrepare, path);
   SettlePrepared();
   auto px = std::make_shared<Pixels>();
   if (!kit::detail::ReadSharedAsset(path, &px->encoded, &px->hash) ||

@@ -215,7 +215,7 @@ void Font::Close() { Invalidate(); }
 
 Font::Faces* Font::Open() {
   if (faces_) return faces_.get();
-  const LoadSpan span;
+  const LoadSpan span(kit::test::LoadKind::FontOpen, face_);
   if (ahead_) {
     FinishAhead(*ahead_);
     ahead_.reset();

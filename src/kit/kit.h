@@ -110,6 +110,11 @@ int SjisWidth(const char* utf8);
 
 int SetSoundLoadMode(int mode);      // 3: music streams from its file
 int LoadSoundFile(const char* path, int buffers, int unused = -1);
+// Hints that the next scene will load this sound file: its bytes are read and
+// an OGG's pages and headers checked ahead (on one core in the frames' spare
+// time), so that the load finds them done. Changes nothing a load returns or
+// plays; not traced; a file that cannot be read is left for its load to report.
+void PrepareSoundFile(const char* path);
 int PlaySoundHandle(int sound, int type, int fromTop = 1);  // type 1 once, 3 looped
 int StopSound(int sound);
 int IsSoundPlaying(int sound);       // 1 playing, 0 not, -1 for -1, 0 or a released handle

@@ -105,6 +105,36 @@ long long AssetFilesRead();
 // frame adds to it is what its scene's loads cost it, apart from drawing.
 double LoadWorkMs();
 
+// What each piece of that loading work was, while logging: one entry a span,
+// the spans inside another too (the outermost ones add up to LoadWorkMs; an
+// archive read inside a picture's read is its part of it).
+enum class LoadKind {
+  PictureRead,     // a picture's file read and its header checked
+  PicturePrepare,  // the same for a picture prepared ahead
+  PictureDecode,   // a picture's pixels decoded (or its worker waited for)
+  SoundLoad,       // a sound's file read and checked, or a piece of music decoded whole
+  SoundPrepare,    // the same for a sound prepared ahead
+  SoundDecode,     // an effect's samples decoded at its first play
+  MusicOpen,       // a piece of music's stream opened at its first play
+  ArchiveRead,     // an asset file read (an archive entry expanded)
+  FontOpen,        // the font's faces opened
+  Wait,            // work in a worker's hand waited for
+};
+const char* LoadKindName(LoadKind kind);
+struct LoadEntry {
+  LoadKind kind = LoadKind::Wait;
+  std::string path;    // the file, where the span knows it
+  double startMs = 0;  // on the steady clock
+  double ms = 0;       // wall time
+  long long frame = 0;  // FrameNumber when it began
+  int depth = 0;        // 0: outermost
+};
+// Logs the spans from now on (off by default: a span then costs a test of a
+// flag); off drops what was logged.
+void LogLoads(bool on);
+// The spans ended since the last call, in the order they began.
+std::vector<LoadEntry> TakeLoads();
+
 // Spends up to `ms` of a frame's spare time as a window's frame pacing does
 // before it waits: on one core, decodes pictures queued ahead that are
 // expected to fit (see kit::detail::UseSpareTime); returns how many it did.

@@ -21,6 +21,8 @@
 #include <cstdio>
 #include <list>
 #include <memory>
+#include <optional>
+#include <string>
 #include <unordered_map>
 
 #include "archive/asset_file.h"
@@ -106,6 +108,7 @@ struct Sound {
   // An effect still decoding ahead; `pcm` and the voices wait for it.
   std::shared_ptr<EffectJob> job;
   std::shared_ptr<AheadTask> task;
+  std::string path;  // for the load log
   Sound() = default;
   Sound(const Sound&) = delete;
   Sound& operator=(const Sound&) = delete;
@@ -159,6 +162,8 @@ void KeepEffect(std::size_t hash, FileBytes file, std::shared_ptr<const StereoPc
 // first play waits for.
 void TakeDecoded(Sound& sound) {
   if (sound.job) {
+    std::optional<LoadSpan> span;
+    if (!AheadDone(*sound.task)) span.emplace(kit::test::LoadKind::SoundDecode, sound.path);
     FinishAhead(*sound.task);
     EffectJob& job = *sound.job;
     sound.pcm = TakeKeptEffect(job.hash, job.file);  // decoded meanwhile by another load
@@ -292,7 +297,7 @@ void RewindStream(Channel& ch, const Sound& sound) {
   ch.owedTicks = 0;
   ch.owedRefill = false;
   if (!ch.decoder) {
-    const LoadSpan span;  // the stream's headers are read at its first play
+    const LoadSpan span(kit::test::LoadKind::MusicOpen, sound.path);  // the stream's headers are read at its first play
     ch.decoder = std::make_unique<OggDecoder>();
     ch.ring = std::make_unique<StreamRing>(kRingFrames);
     ch.resampler = Resampler(sound.rate);
@@ -365,31 +370,83 @@ void StopAll(Sound& sound) {
 // bytes: music loaded at every entry of a scene (the battle's and the
 // victory's on every floor, the town's on every return from a facility)
 // shares the bytes of the load before, whose pages need not be read again.
+// A stream's headers are read once as well: its rate, once a probe opened it.
 struct PagesChecked {
   std::weak_ptr<const AssetBytes> bytes;
   bool whole = false;
+  int streamRate = 0;  // 0: not probed yet; -1: it does not open as a stream
 };
 constexpr std::size_t kPagesChecked = 8;
 PagesChecked g_pagesChecked[kPagesChecked];
 std::size_t g_nextPagesChecked = 0;
 long long g_pageChecks = 0;
 
-bool PagesWhole(const FileBytes& file) {
-  for (const PagesChecked& c : g_pagesChecked) {
-    if (c.bytes.lock() == file) return c.whole;
+PagesChecked& CheckPages(const FileBytes& file) {
+  for (PagesChecked& c : g_pagesChecked) {
+    if (c.bytes.lock() == file) return c;
   }
   ++g_pageChecks;
   const bool whole = OggPagesWhole(file->data(), file->size());
-  g_pagesChecked[g_nextPagesChecked++ % kPagesChecked] = PagesChecked{file, whole};
-  return whole;
+  PagesChecked& c = g_pagesChecked[g_nextPagesChecked++ % kPagesChecked];
+  c = PagesChecked{file, whole};
+  return c;
+}
+
+bool PagesWhole(const FileBytes& file) { return CheckPages(file).whole; }
+
+// The rate of a stream's file, or -1 when it does not open as one.
+int StreamRate(const FileBytes& file) {
+  PagesChecked& c = CheckPages(file);
+  if (c.streamRate == 0) {
+    OggDecoder probe;
+    c.streamRate = probe.Open(file) ? probe.rate() : -1;
+  }
+  return c.streamRate;
+}
+
+// Sounds prepared for the next scene: on one core their reading waits for a
+// frame's spare time; a load of the file before then reads it itself.
+struct SoundAhead {
+  std::string path;
+  std::shared_ptr<AheadTask> task;
+};
+std::vector<SoundAhead> g_soundsAhead;
+constexpr std::size_t kMostSoundsAhead = 16;
+// What a sound file's reading and checking are taken to cost: a piece of
+// music's pages take about as long as its archive entry's expanding.
+constexpr std::chrono::microseconds kSoundReadGuess{1000};
+
+void DropSoundAhead(const char* path) {
+  std::erase_if(g_soundsAhead, [path](const SoundAhead& a) {
+    if (a.path != path) return false;
+    CancelAhead(*a.task);
+    return true;
+  });
+}
+
+// The file read into the shared bytes, and an OGG's pages and stream headers
+// checked, so that its load finds them done.
+void PrepareSoundNow(const char* path) {
+  const LoadSpan span(kit::test::LoadKind::SoundPrepare, path);
+  FileBytes file;
+  std::size_t hash = 0;
+  if (!ReadSharedAsset(path, &file, &hash) || !IsOgg(file->data(), file->size())) return;
+  if (S().loadMode == kStreamMode) {
+    StreamRate(file);
+  } else {
+    PagesWhole(file);
+  }
 }
 
 std::unique_ptr<Sound> Load(const char* path) {
-  const LoadSpan span;
+  const LoadSpan span(kit::test::LoadKind::SoundLoad, path);
   FileBytes file;
   std::size_t hash = 0;
-  if (!path || !ReadSharedAsset(path, &file, &hash)) return nullptr;
+  if (!path) return nullptr;
+  DropSoundAhead(path);
+  if (!ReadSharedAsset(path, &file, &hash)) return nullptr;
   auto sound = std::make_unique<Sound>();
+  sound->path = path;
   SourcePcm source;
   if (IsOgg(file->data(), file->size())) {
     // Said once it is known to play at all.
@@ -398,10 +455,10 @@ std::unique_ptr<Sound> Load(const char* path) {
       if (damaged) ReportDamaged("sound", path, "pages of it are damaged or missing; plays what can be read");
     };
     if (S().loadMode == kStreamMode) {
-      OggDecoder probe;
-      if (!probe.Open(file)) return nullptr;
+      const int rate = StreamRate(file);
+      if (rate < 0) return nullptr;
       playable();
-      sound->rate = probe.rate();
+      sound->rate = rate;
       sound->file = std::move(file);
       return sound;
     }
@@ -560,6 +617,15 @@ int LoadSoundFile(const char* path, int buffers, int unused) {
   }
   if (Tracing()) Trace("LoadSoundFile", {path, buffers, unused}, handle);
   return handle;
+}
+
+void PrepareSoundFile(const char* path) {
+  if (!path) return;
+  if (!SpareTimeOnly()) return PrepareSoundNow(path);
+  std::erase_if(g_soundsAhead, [](const SoundAhead& a) { return AheadDone(*a.task); });
+  if (g_soundsAhead.size() == kMostSoundsAhead) g_soundsAhead.erase(g_soundsAhead.begin());
+  g_soundsAhead.push_back(
+      SoundAhead{path, WorkAhead([p = std::string(path)] { PrepareSoundNow(p.c_str()); }, {.guess = kSoundReadGuess})});
 }
 
 int PlaySoundHandle(int sound, int type, int fromTop) {

@@ -222,7 +222,7 @@ bool SpareTimeOnly() {
 
 void FinishAhead(AheadTask& task) {
   if (AheadDone(task)) return;  // no loading work left: nothing to count
-  const LoadSpan span;
+  const LoadSpan span(kit::test::LoadKind::Wait);
   AheadPool* pool = Pool();
   if (pool->Workers() > 0 && pool->Mine()) return pool->Finish(task);
   // Alone: whatever no thread of this process has finished is done here, from
@@ -253,6 +253,9 @@ namespace {
 
 thread_local int t_loadDepth = 0;
 std::atomic<long long> g_loadWorkNs{0};
+std::atomic<bool> g_logLoads{false};
+std::mutex g_loadLogMutex;
+std::vector<kit::test::LoadEntry> g_loadLog;
 
 long long NowNs() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -262,13 +265,28 @@ long long NowNs() {
 
 }  // namespace
 
-LoadSpan::LoadSpan() {
-  if (t_loadDepth++ == 0) startNs_ = NowNs();
+LoadSpan::LoadSpan(kit::test::LoadKind kind, const char* path) : kind_(kind) {
+  depth_ = t_loadDepth++;
+  if (depth_ == 0) startNs_ = NowNs();
+  if (g_logLoads.load(std::memory_order_relaxed)) {
+    loggedNs_ = depth_ == 0 ? startNs_ : NowNs();
+    if (path) path_ = path;
+    frame_ = kit::test::FrameNumber();
+  }
 }
 
 LoadSpan::~LoadSpan() {
   --t_loadDepth;
-  if (startNs_ >= 0) g_loadWorkNs.fetch_add(NowNs() - startNs_, std::memory_order_relaxed);
+  const long long end = startNs_ >= 0 || loggedNs_ >= 0 ? NowNs() : 0;
+  if (startNs_ >= 0) g_loadWorkNs.fetch_add(end - startNs_, std::memory_order_relaxed);
+  if (loggedNs_ < 0 || !g_logLoads.load(std::memory_order_relaxed)) return;
+  const std::lock_guard<std::mutex> lock(g_loadLogMutex);
+  g_loadLog.push_back(kit::test::LoadEntry{.kind = kind_,
+                                           .path = std::move(path_),
+                                           .startMs = static_cast<double>(loggedNs_) / 1e6,
+                                           .ms = static_cast<double>(end - loggedNs_) / 1e6,
+                                           .frame = frame_,
+                                           .depth = depth_});
 }
 
 }  // namespace kit::detail
@@ -283,6 +301,41 @@ int UseSpareTime(double ms) {
 
 double LoadWorkMs() {
   return static_cast<double>(kit::detail::g_loadWorkNs.load(std::memory_order_relaxed)) / 1e6;
+}
+
+const char* LoadKindName(LoadKind kind) {
+  switch (kind) {
+    case LoadKind::PictureRead: return "picture read";
+    case LoadKind::PicturePrepare: return "picture prepare";
+    case LoadKind::PictureDecode: return "picture decode";
+    case LoadKind::SoundLoad: return "sound load";
+    case LoadKind::SoundPrepare: return "sound prepare";
+    case LoadKind::SoundDecode: return "sound decode";
+    case LoadKind::MusicOpen: return "music open";
+    case LoadKind::ArchiveRead: return "archive read";
+    case LoadKind::FontOpen: return "font open";
+    case LoadKind::Wait: return "wait";
+  }
+  return "?";
+}
+
+void LogLoads(bool on) {
+  const std::lock_guard<std::mutex> lock(kit::detail::g_loadLogMutex);
+  kit::detail::g_logLoads.store(on, std::memory_order_relaxed);
+  kit::detail::g_loadLog.clear();
+}
+
+std::vector<LoadEntry> TakeLoads() {
+  std::vector<LoadEntry> taken;
+  {
+    const std::lock_guard<std::mutex> lock(kit::detail::g_loadLogMutex);
+    taken.swap(kit::detail::g_loadLog);
+  }
+  std::stable_sort(taken.begin(), taken.end(),
+                   [](const LoadEntry& a, const LoadEntry& b) {
+                     return a.startMs != b.startMs ? a.startMs < b.startMs : a.depth < b.depth;
+                   });
+  return taken;
 }
 
 }  // namespace kit::test

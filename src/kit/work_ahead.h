@@ -9,6 +9,9 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
+
+#include "kit/kit_test.h"
 
 namespace kit::detail {
 
@@ -60,16 +63,22 @@ int AheadWorkers();
 // Marks the main thread's loading work while it lives (reading an asset file,
 // decoding what no worker had ready, waiting for a worker that has it in
 // hand), which kit::test::LoadWorkMs adds up. Spans may nest: the outermost
-// counts.
+// counts. What it is and its file are for kit::test::LogLoads.
 class LoadSpan {
  public:
-  LoadSpan();
+  explicit LoadSpan(kit::test::LoadKind kind, const char* path = nullptr);
+  LoadSpan(kit::test::LoadKind kind, const std::string& path) : LoadSpan(kind, path.c_str()) {}
   ~LoadSpan();
   LoadSpan(const LoadSpan&) = delete;
   LoadSpan& operator=(const LoadSpan&) = delete;
 
  private:
   long long startNs_ = -1;  // -1 inside another span
+  long long loggedNs_ = -1;  // -1 while not logging
+  kit::test::LoadKind kind_;
+  std::string path_;  // kept while logging only
+  long long frame_ = 0;
+  int depth_ = 0;
 };
 
 }  // namespace kit::detail

@@ -1,6 +1,7 @@
 #include "town/town.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "assets/manifest.h"
 #include "dungeon/event_list.h"
@@ -27,6 +28,12 @@ constexpr ScreenMusic kScreenMusic[] = {
     {nullptr, nullptr},
     {"bgm3/町04.OGG", assets::music::kRecordHouse},
 };
+
+const char* ScreenMusicPath(int screen, int musicSet) {
+  if (screen < 0 || screen >= static_cast<int>(std::size(kScreenMusic))) return nullptr;
+  const ScreenMusic& m = kScreenMusic[screen];
+  return musicSet == 0 ? m.classic : m.other;
+}
 
 struct MainEntry {
   const char* line1;  // null: one line only, at the lower place
@@ -128,8 +135,7 @@ void CTown::ReleaseImages() {
 }
 
 int CTown::LoadTownMusic(int screen) const {
-  const ScreenMusic& m = kScreenMusic[screen];
-  const char* path = party->musicSet == 0 ? m.classic : m.other;
+  const char* path = ScreenMusicPath(screen, party->musicSet);
   return path ? LoadSoundFile(path, town::kMusicBuffers) : -1;
 }
 
@@ -198,6 +204,7 @@ void CTown::PrepareFacility(int facilityNo) const {
     }
     if (row.wholeParty) party->PrepareFormation();
   }
+  if (const char* music = ScreenMusicPath(facilityNo, party->musicSet)) PrepareSoundFile(music);
 }
 
 void CTown::RunMainMenu() {

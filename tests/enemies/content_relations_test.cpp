@@ -175,6 +175,36 @@ TEST_F(ContentRelations, EveryDropIsAnItemOrNone) {
   ClearEnemies();
 }
 
+// A kind's picture asked without making it (read ahead during the swirl
+// before a random battle) is the one its constructor loads, and every kind a
+// floor's random tables place has one.
+TEST_F(ContentRelations, AKindsPictureIsTheOneItsEnemyLoads) {
+  std::set<int> built;
+  for (int k : BuiltKinds()) {
+    built.insert(k);
+    ClearEnemies();
+    battle.CreateEnemy(k, 0);
+    if (const char* picture = EnemyPicture(k)) {
+      EXPECT_STREQ(picture, battle.enemy[0]->picture) << "kind " << k;
+    } else {
+      ADD_FAILURE() << "kind " << k << " has no picture without making it";
+    }
+  }
+  ClearEnemies();
+  for (int k = 0; k < kEnemyKindCount; ++k) {
+    if (!built.contains(k)) {
+      EXPECT_EQ(EnemyPicture(k), nullptr) << "kind " << k;
+    }
+  }
+  EXPECT_EQ(EnemyPicture(-1), nullptr);
+  EXPECT_EQ(EnemyPicture(kEnemyKindCount), nullptr);
+  for (const RandomTable* table : AllRandomTables()) {
+    for (const FormationList& list : table->entry) {
+      for (const Placement& p : list.Placements()) EXPECT_NE(EnemyPicture(p.kind), nullptr) << table->name;
+    }
+  }
+}
+
 TEST_F(ContentRelations, EveryFormationPlacesValidKindsInDistinctSlots) {
   for (const FormationList* list : AllLists()) {
     ASSERT_NE(list, nullptr);

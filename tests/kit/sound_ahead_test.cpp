@@ -225,6 +225,69 @@ TEST_F(DecodeAheadSoundTest, AnOggsPagesAreCheckedOnceForTheBytesItsLoadsShare) 
   ReleaseUnreferencedArchives();
 }
 
+// A sound prepared for the next scene is read and, an OGG, checked in the
+// frames' spare time on one core: its load then reads no file and reads no
+// page through, and it plays what a load without preparing plays. A load
+// that comes before the spare time reads the file itself, once.
+TEST_F(DecodeAheadSoundTest, APreparedSoundsLoadFindsItsFileReadAndChecked) {
+  std::ifstream in(std::string(VORRENDAL_SOURCE_DIR) + "/fuzz/corpus/sound/vorbis-head.ogg",
+                   std::ios::binary);
+  const std::vector<std::uint8_t> ogg{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_FALSE(ogg.empty());
+  const std::vector<std::uint8_t> wav = Wav(22050, 2, 2205, 11);
+  kit::detail::KeepForSpareTime(true);
+  struct Restore {
+    ~Restore() {
+      kit::detail::KeepForSpareTime(false);
+      SetSoundLoadMode(0);
+    }
+  } restore;
+  kit::test::UseSpareTime(10000.0);  // whatever was queued before
+  const struct {
+    const char* path;
+    int mode;           // 3: music streams from its file
+    bool spareTime;     // the spare time comes before the load
+    long long reads;    // files the load reads
+    long long checks;   // OGGs whose pages the load reads through
+  } cases[] = {
+      {"wav/m.ogg", 3, true, 0, 0}, {"wav/m.ogg", 0, true, 0, 0}, {"wav/e.wav", 0, true, 0, 0},
+      {"wav/m.ogg", 3, false, 1, 1}, {"wav/e.wav", 0, false, 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " mode " + std::to_string(c.mode) + (c.spareTime ? "" : ", no spare time"));
+    GameFolder folder;
+    dxa::PackNode music, effect;
+    music.name = "M.OGG";
+    music.data = ogg;
+    effect.name = "E.WAV";
+    effect.data = wav;
+    folder.Write("WAV.DXA", PackTree({music, effect}));
+    SetSoundLoadMode(c.mode);
+    PrepareSoundFile(c.path);
+    if (c.spareTime) {
+      EXPECT_EQ(kit::test::UseSpareTime(10000.0), 1);
+    }
+    const long long reads = kit::test::AssetFilesRead(), checks = kit::test::OggPageChecks();
+    ::testing::internal::CaptureStderr();  // the OGG is cut short: said at its load
+    const int sound = LoadSoundFile(c.path, 1);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_GT(sound, 0);
+    EXPECT_EQ(kit::test::AssetFilesRead() - reads, c.reads);
+    EXPECT_EQ(kit::test::OggPageChecks() - checks, c.checks);
+    // The WAV's first load queues its decoding; a preparing the load came
+    // before is dropped, not run.
+    const bool wavFile = c.path == std::string("wav/e.wav");
+    EXPECT_EQ(kit::test::UseSpareTime(10000.0), wavFile && c.spareTime ? 1 : 0);
+    if (wavFile) {
+      kit::test::KeepMixedFrames(true);
+      ExpectPlaysFirstTickOf(sound, wav);
+      kit::test::KeepMixedFrames(false);
+    }
+    ReleaseSound(sound);
+    ReleaseUnreferencedArchives();
+  }
+}
+
 // The Ogg page checksum: CRC-32 with the polynomial 0x04C11DB7, unreflected,
 // over the page with its checksum field zeroed.
 void FixOggPageCrc(std::vector<std::uint8_t>* ogg, std::size_t page, std::size_t length) {

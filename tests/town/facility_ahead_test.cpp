@@ -1,6 +1,7 @@
 // A facility's screen draws, from its first frame on, only pictures decoded
 // while the cover closed over the main menu: on one core the cover's spare
-// time decodes them, and the facility's first frame loads nothing.
+// time decodes them (and reads its music), and the facility's first frame
+// loads nothing.
 #include <gtest/gtest.h>
 
 #include "../shell/headless_run.h"
@@ -45,8 +46,10 @@ TEST_P(FacilityAheadTest, TheFirstFrameDrawsOnlyPicturesDecodedUnderTheCover) {
     town.mainCursor = facility - 1;
     frame(kPadButton1);
     kit::test::UseSpareTime(10000.0);  // the cover's frames' spare time, at once
+    const long long read = kit::test::AssetFilesRead();
     for (int i = 0; i < 90 && town.facility != facility; ++i) frame(0);
     ASSERT_EQ(town.facility, facility);
+    EXPECT_EQ(kit::test::AssetFilesRead(), read);  // its music was read ahead too
     const double before = kit::test::LoadWorkMs();
     town.Draw();
     EXPECT_EQ(kit::test::LoadWorkMs(), before);
