@@ -371,12 +371,14 @@ TEST_F(VectorDraw, RepeatedAdditiveDrawsMatchThePlainLoops) {
       for (int filter : {1, 0}) {
         const int p = MakePicture(28, 24, px);  // drawn again from its first pixels
         Draw(DrawLoops::Plain, p, b, filter, scene, &plain);
-        const int q = MakePicture(28, 24, px);
-        Draw(DrawLoops::Widest, q, b, filter, scene, &fast);
-        const int at = FirstDifference(plain, fast.data());
-        EXPECT_EQ(at, -1) << threads << " threads, tint " << b.r << "/" << b.g << "/" << b.b << ", fade "
-                          << b.param << ", filter " << filter << ": first at (" << at % kScreenWidth << ", "
-                          << at / kScreenWidth << ")";
+        for (DrawLoops loops : {DrawLoops::FourWide, DrawLoops::EightWide, DrawLoops::Widest}) {
+          const int q = MakePicture(28, 24, px);
+          Draw(loops, q, b, filter, scene, &fast);
+          const int at = FirstDifference(plain, fast.data());
+          EXPECT_EQ(at, -1) << threads << " threads, loops " << static_cast<int>(loops) << ", tint " << b.r << "/"
+                            << b.g << "/" << b.b << ", fade " << b.param << ", filter " << filter
+                            << ": first at (" << at % kScreenWidth << ", " << at / kScreenWidth << ")";
+        }
       }
     }
   }
