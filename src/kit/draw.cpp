@@ -599,25 +599,12 @@ bool g_clipToInk = true;
 std::vector<std::shared_ptr<Pixels>> g_prepared;
 constexpr std::size_t kMostPrepared = 64;
 
-// Files to prepare in spare time (one core), not read yet.
-struct ReadAhead {
-  std::string path;
-  std::shared_ptr<kit::detail::AheadTask> task;
-};
-std::vector<ReadAhead> g_readsAhead;
-// What a file's reading is taken to cost (an archive entry expanded, its
-// bytes hashed): the big pictures take about half of it on this machine.
-constexpr std::chrono::microseconds kReadGuess{1000};
+void PrepareFileNow(const char* path);
 
-// A file loaded before its reading ahead ran reads it itself: the reading
-// ahead is dropped.
-void DropReadAhead(const char* path) {
-  std::erase_if(g_readsAhead, [path](const ReadAhead& r) {
-    if (r.path != path) return false;
-    kit::detail::CancelAhead(*r.task);
-    return true;
-  });
-}
+// Files to prepare, on one core read in spare time. What a file's reading is
+// taken to cost (an archive entry expanded, its bytes hashed): the big
+// pictures take about half of it on this machine.
+kit::detail::ReadsAhead g_readsAhead(PrepareFileNow, kMostPrepared, std::chrono::microseconds{1000});
 
 // A prepared file's pixels to the kept pictures, waiting for its worker if
 // `wait`; false while it is still decoding. One that failed to decode is
@@ -649,7 +636,7 @@ void SettlePrepared() {
 std::shared_ptr<Pixels> ReadPicture(const char* path) {
   if (!path) return nullptr;
   const kit::detail::LoadSpan span(kit::test::LoadKind::PictureRead, path);
-  DropReadAhead(path);
+  g_readsAhead.Drop(path);
   auto px = std::make_shared<Pixels>();
   if (!kit::detail::ReadSharedAsset(path, &px->encoded, &px->hash) ||
       !ReadPngSize(px->encoded->data(), px->encoded->size(), &px->w, &px->h)) {
@@ -2530,8 +2517,7 @@ void ReleaseAllImages() {
   for (auto& p : g_pictures) p.reset();
   g_prepared.clear();
   g_queued.clear();
-  for (const ReadAhead& r : g_readsAhead) kit::detail::CancelAhead(*r.task);
-  g_readsAhead.clear();
+  g_readsAhead.Clear();
   g_kept.clear();
   g_keptBytes = 0;
   g_blanks.clear();
@@ -2764,16 +2750,7 @@ void PrepareFileNow(const char* path) {
 
 }  // namespace
 
-void PrepareImageFile(const char* path) {
-  if (!path) return;
-  if (!kit::detail::SpareTimeOnly()) return PrepareFileNow(path);
-  // On one core even the reading waits for a frame's spare time; a load of
-  // the file before then reads it itself.
-  std::erase_if(g_readsAhead, [](const ReadAhead& r) { return kit::detail::AheadDone(*r.task); });
-  if (g_readsAhead.size() == kMostPrepared) g_readsAhead.erase(g_readsAhead.begin());
-  g_readsAhead.push_back(ReadAhead{path, kit::detail::WorkAhead([p = std::string(path)] { PrepareFileNow(p.c_str()); },
-                                                                {.guess = kReadGuess})});
-}
+void PrepareImageFile(const char* path) { g_readsAhead.Add(path); }
 
 int ReleaseImage(int image, int flags) {
   Picture* pic = Find(image);

@@ -404,26 +404,6 @@ int StreamRate(const FileBytes& file) {
   return c.streamRate;
 }
 
-// Sounds prepared for the next scene: on one core their reading waits for a
-// frame's spare time; a load of the file before then reads it itself.
-struct SoundAhead {
-  std::string path;
-  std::shared_ptr<AheadTask> task;
-};
-std::vector<SoundAhead> g_soundsAhead;
-constexpr std::size_t kMostSoundsAhead = 16;
-// What a sound file's reading and checking are taken to cost: a piece of
-// music's pages take about as long as its archive entry's expanding.
-constexpr std::chrono::microseconds kSoundReadGuess{1000};
-
-void DropSoundAhead(const char* path) {
-  std::erase_if(g_soundsAhead, [path](const SoundAhead& a) {
-    if (a.path != path) return false;
-    CancelAhead(*a.task);
-    return true;
-  });
-}
-
 // The file read into the shared bytes, and an OGG's pages and stream headers
 // checked, so that its load finds them done.
 void PrepareSoundNow(const char* path) {
@@ -438,12 +418,17 @@ void PrepareSoundNow(const char* path) {
   }
 }
 
+// Sounds prepared for the next scene. What a sound file's reading and
+// checking are taken to cost: a piece of music's pages take about as long as
+// its archive entry's expanding.
+ReadsAhead g_soundsAhead(PrepareSoundNow, 16, std::chrono::microseconds{1000});
+
 std::unique_ptr<Sound> Load(const char* path) {
   const LoadSpan span(kit::test::LoadKind::SoundLoad, path);
   FileBytes file;
   std::size_t hash = 0;
   if (!path) return nullptr;
-  DropSoundAhead(path);
+  g_soundsAhead.Drop(path);
   if (!ReadSharedAsset(path, &file, &hash)) return nullptr;
   auto sound = std::make_unique<Sound>();
   sound->path = path;
@@ -619,14 +604,7 @@ int LoadSoundFile(const char* path, int buffers, int unused) {
   return handle;
 }
 
-void PrepareSoundFile(const char* path) {
-  if (!path) return;
-  if (!SpareTimeOnly()) return PrepareSoundNow(path);
-  std::erase_if(g_soundsAhead, [](const SoundAhead& a) { return AheadDone(*a.task); });
-  if (g_soundsAhead.size() == kMostSoundsAhead) g_soundsAhead.erase(g_soundsAhead.begin());
-  g_soundsAhead.push_back(
-      SoundAhead{path, WorkAhead([p = std::string(path)] { PrepareSoundNow(p.c_str()); }, {.guess = kSoundReadGuess})});
-}
+void PrepareSoundFile(const char* path) { g_soundsAhead.Add(path); }
 
 int PlaySoundHandle(int sound, int type, int fromTop) {
   Sound* s = FindSound(sound);

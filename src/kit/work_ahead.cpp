@@ -220,6 +220,28 @@ bool SpareTimeOnly() {
   return pool->Mine() && (pool->Spare() || g_spareAlways);
 }
 
+void ReadsAhead::Add(const char* path) {
+  if (!path) return;
+  if (!SpareTimeOnly()) return prepare_(path);
+  std::erase_if(waiting_, [](const Entry& e) { return AheadDone(*e.task); });
+  if (waiting_.size() == most_) waiting_.erase(waiting_.begin());
+  waiting_.push_back(Entry{path, WorkAhead([prepare = prepare_, p = std::string(path)] { prepare(p.c_str()); },
+                                           {.guess = guess_})});
+}
+
+void ReadsAhead::Drop(const char* path) {
+  std::erase_if(waiting_, [path](const Entry& e) {
+    if (e.path != path) return false;
+    CancelAhead(*e.task);
+    return true;
+  });
+}
+
+void ReadsAhead::Clear() {
+  for (const Entry& e : waiting_) CancelAhead(*e.task);
+  waiting_.clear();
+}
+
 void FinishAhead(AheadTask& task) {
   if (AheadDone(task)) return;  // no loading work left: nothing to count
   const LoadSpan span(kit::test::LoadKind::Wait);

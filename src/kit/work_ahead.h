@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "kit/kit_test.h"
 
@@ -59,6 +60,30 @@ bool AheadDone(AheadTask& task);
 
 // The worker threads running (0 when everything is done on demand).
 int AheadWorkers();
+
+// Files prepared for a coming scene. Where SpareTimeOnly, even their reading
+// waits for a frame's spare time, at most `most` of them (the oldest dropped
+// first); a load of the file before its turn reads it itself and drops it
+// here. Elsewhere they are prepared at once.
+class ReadsAhead {
+ public:
+  using Prepare = void (*)(const char* path);
+  ReadsAhead(Prepare prepare, std::size_t most, std::chrono::nanoseconds guess)
+      : prepare_(prepare), most_(most), guess_(guess) {}
+  void Add(const char* path);
+  void Drop(const char* path);
+  void Clear();
+
+ private:
+  struct Entry {
+    std::string path;
+    std::shared_ptr<AheadTask> task;
+  };
+  Prepare prepare_;
+  std::size_t most_;
+  std::chrono::nanoseconds guess_;
+  std::vector<Entry> waiting_;
+};
 
 // Marks the main thread's loading work while it lives (reading an asset file,
 // decoding what no worker had ready, waiting for a worker that has it in
