@@ -904,6 +904,7 @@ struct SpanFns {
   kit::spans::SpansFn many = nullptr;
   kit::spans::WeighedFn weighed = nullptr;  // with many, for draws whose rows sample alike (RasterBand)
   kit::spans::RunFn addKept = nullptr;      // for bilinear adding draws: adds kept samples (RepeatedDraws)
+  bool operator==(const SpanFns&) const = default;
 };
 
 // Off, no draw's samples are kept (kit::test::KeepRepeatedDraws).
@@ -991,6 +992,7 @@ struct Map {
   i64 ox = 0, oy = 0;
   i64 u0 = 0, v0 = 0;
   i64 dux = 0, duy = 0, dvx = 0, dvy = 0;
+  bool operator==(const Map&) const = default;
 };
 
 struct Rect {
@@ -1117,6 +1119,7 @@ struct Samples {
   i64 sum0 = 0, sum1 = 0, diff0 = 0, diff1 = 0;
   std::shared_ptr<const InkMap> ink;
   i64 reach = 0;
+  bool operator==(const Samples&) const = default;
 };
 
 // Which texels of the source can change the screen under the current blend;
@@ -1542,10 +1545,7 @@ struct WholeDraw {
   unsigned edits = 0;
   SpanFn span = nullptr;
   Mod mod;
-  bool operator==(const WholeDraw& o) const {
-    return px == o.px && src.pixels == o.src.pixels && src.opaque == o.src.opaque && edits == o.edits &&
-           span == o.span && mod == o.mod;
-  }
+  bool operator==(const WholeDraw&) const = default;
 };
 
 bool IsWholeDraw(const Source& src, const Map& m, const Rect& clip, const Triangle* tri, const SpanFns& span,
@@ -1962,14 +1962,11 @@ class RepeatedDraws {
   }
 
   static bool SameSamples(const RasterOp& a, const RasterOp& b) {
-    const Source &s = a.src, &t = b.src;
-    const Samples &i = a.in, &k = b.in;
-    return a.added == b.added && s.pixels == t.pixels && s.stride == t.stride && s.w == t.w && s.h == t.h &&
-           s.opaque == t.opaque && a.m.u0 == b.m.u0 && a.m.v0 == b.m.v0 && a.m.dux == b.m.dux &&
-           a.m.duy == b.m.duy && a.m.dvx == b.m.dvx && a.m.dvy == b.m.dvy && a.span.one == b.span.one &&
-           a.span.many == b.span.many && a.span.addKept == b.span.addKept && a.mod == b.mod && i.u0 == k.u0 && i.v0 == k.v0 && i.u1 == k.u1 &&
-           i.v1 == k.v1 && i.cut == k.cut && i.sum0 == k.sum0 && i.sum1 == k.sum1 && i.diff0 == k.diff0 &&
-           i.diff1 == k.diff1 && i.ink == k.ink && i.reach == k.reach;
+    Map moved = b.m;  // b's map from a's origin
+    moved.ox = a.m.ox;
+    moved.oy = a.m.oy;
+    return a.added == b.added && a.src == b.src && a.m == moved && a.span == b.span && a.mod == b.mod &&
+           a.in == b.in;
   }
 
   // Rows and columns kept, from the origin: a draw's box of up to 2048

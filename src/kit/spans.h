@@ -20,6 +20,7 @@ struct Source {
   int stride = 0, w = 0, h = 0;
   bool opaque = true;  // every sample counts as alpha 255
   bool clean = true;   // and its top byte is 0, so rows may be copied as they are
+  bool operator==(const Source&) const = default;
 };
 
 // How the bilinear spans fetch a group's texels: two loads for each pixel's
