@@ -36,6 +36,8 @@
 
 #include "bench_stage.h"
 #include "dungeon/event_list.h"
+#include "battle/battle.h"
+#include "battle/enemy.h"
 #include "dungeon/event_states.h"
 #include "shell/shell.h"
 #include "town/menu.h"
@@ -316,6 +318,12 @@ void Play(const Scenes& s, Player& p) {
           s.system->transitionFrame = 0;
           p.Frames(90);
           p.Begin("battle, fought to its end");
+          // A new game's party scratches floor 1's enemies a few points a
+          // blow, for minutes: worn down to 1 HP, they fall to the first
+          // blows, so that the victory and the return to the floor are timed.
+          for (const auto& enemy : s.battle->enemy) {
+            if (enemy) enemy->hp = 1;
+          }
           for (int i = 0; i < 3000 && s.battle->IsActive(); ++i) p.Frame(i % 2 ? kPadButton1 : 0);
           p.Begin("battle -> floor 1");
           p.Settle(10, 4000);
