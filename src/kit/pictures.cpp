@@ -77,16 +77,19 @@ constexpr std::size_t kKeptBlanks = 4;
 // (`encoded` the file's bytes, px.encoded), or for a picture still held as
 // its bytes (`encoded` its job's) that another load of the same file has
 // decoded since.
+std::list<KeptPicture>::iterator FindKept(std::size_t hash, const FileBytes& encoded) {
+  return std::find_if(g_kept.begin(), g_kept.end(),
+                      [&](const KeptPicture& k) { return k.hash == hash && SameBytes(k.encoded, encoded); });
+}
+
 bool TakeKept(Pixels& px, const FileBytes& encoded) {
-  for (auto it = g_kept.begin(); it != g_kept.end(); ++it) {
-    if (it->hash != px.hash || !SameBytes(it->encoded, encoded)) continue;
-    px.straight = it->straight;
-    px.pm = it->pm;
-    px.inks = it->inks;
-    g_kept.splice(g_kept.begin(), g_kept, it);
-    return true;
-  }
-  return false;
+  const auto it = FindKept(px.hash, encoded);
+  if (it == g_kept.end()) return false;
+  px.straight = it->straight;
+  px.pm = it->pm;
+  px.inks = it->inks;
+  g_kept.splice(g_kept.begin(), g_kept, it);
+  return true;
 }
 bool TakeKept(Pixels& px) { return TakeKept(px, px.encoded); }
 
@@ -392,20 +395,29 @@ void SettlePrepared() {
   std::erase_if(g_prepared, [](const std::shared_ptr<Pixels>& px) { return SettlePrepared(*px, false); });
 }
 
+// The prepared file of the same bytes as px's, if any.
+std::vector<std::shared_ptr<Pixels>>::iterator FindPrepared(const Pixels& px) {
+  return std::find_if(g_prepared.begin(), g_prepared.end(), [&](const std::shared_ptr<Pixels>& p) {
+    return p->hash == px.hash && SameBytes(p->job->encoded, px.encoded);
+  });
+}
+
+// A picture file's bytes and size, its pixels not decoded; null where it
+// cannot be read or is no picture.
+std::shared_ptr<Pixels> ReadEncoded(const char* path) {
+  auto px = std::make_shared<Pixels>();
+  if (!kit::detail::ReadSharedAsset(path, &px->encoded, &px->hash) ||
+      !ReadPngSize(px->encoded->data(), px->encoded->size(), &px->w, &px->h))
+    return nullptr;
+  return px;
+}
+
 // The file prepared: read, and its decoding queued.
 void PrepareFileNow(const char* path) {
   const kit::detail::LoadSpan span(kit::test::LoadKind::PicturePrepare, path);
   SettlePrepared();
-  auto px = std::make_shared<Pixels>();
-  if (!kit::detail::ReadSharedAsset(path, &px->encoded, &px->hash) ||
-      !ReadPngSize(px->encoded->data(), px->encoded->size(), &px->w, &px->h))
-    return;
-  for (const KeptPicture& k : g_kept) {
-    if (k.hash == px->hash && SameBytes(k.encoded, px->encoded)) return;
-  }
-  for (const auto& p : g_prepared) {
-    if (p->hash == px->hash && SameBytes(p->job->encoded, px->encoded)) return;
-  }
+  std::shared_ptr<Pixels> px = ReadEncoded(path);
+  if (!px || FindKept(px->hash, px->encoded) != g_kept.end() || FindPrepared(*px) != g_prepared.end()) return;
   px->path = path;
   HoldEncoded(*px);
   DecodeAhead(px);
@@ -462,18 +474,15 @@ std::shared_ptr<Pixels> ReadPicture(const char* path) {
   if (!path) return nullptr;
   const kit::detail::LoadSpan span(kit::test::LoadKind::PictureRead, path);
   g_readsAhead.Drop(path);
-  auto px = std::make_shared<Pixels>();
-  if (!kit::detail::ReadSharedAsset(path, &px->encoded, &px->hash) ||
-      !ReadPngSize(px->encoded->data(), px->encoded->size(), &px->w, &px->h)) {
+  std::shared_ptr<Pixels> px = ReadEncoded(path);
+  if (!px) {
     kit::detail::ReportUnreadable("picture", path);
     return nullptr;
   }
   SettlePrepared();
-  for (auto it = g_prepared.begin(); it != g_prepared.end(); ++it) {
-    if ((*it)->hash != px->hash || !SameBytes((*it)->job->encoded, px->encoded)) continue;
+  if (const auto it = FindPrepared(*px); it != g_prepared.end()) {
     SettlePrepared(**it, true);
     g_prepared.erase(it);
-    break;
   }
   if (TakeKept(*px)) {
     px->encoded.reset();
