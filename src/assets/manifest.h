@@ -44,7 +44,11 @@ inline constexpr const char* kPrologue = "bgm/Prologue.ogg";  // scene 5 of town
 inline constexpr const char* kBattle1 = "bgm/Battle_Normal1.ogg";  // floors 1-11
 inline constexpr const char* kBattle2 = "bgm/Battle_Normal2.ogg";  // floors 12-19, 21-23
 inline constexpr const char* kBattle3 = "bgm2/Battle_Deep.ogg";    // floors 20, 24-29
+// The three fixed-boss pieces of the second music set: the first for the
+// story bosses, the second and third where a scene names them.
 inline constexpr const char* kBossBattle = "bgm/Battle_Boss.ogg";  // floor 30 and story bosses
+inline constexpr const char* kBossBattle2 = "bgm/Battle_Boss2.ogg";
+inline constexpr const char* kBossBattle3 = "bgm/Battle_Boss3.ogg";
 inline constexpr const char* kMidBossBattle = "bgm/MidBossBattle.ogg";
 inline constexpr const char* kHiddenBossBattle = "bgm/HiddenBossBattle.ogg";
 // The scripted fights of floors 21-25 under the second music set.
