@@ -38,8 +38,9 @@ int RunMemo(CEvent& e, int eventNo, const Memo& memo) {
       if (DialogueStep(e, kMemoFound)) GoTo(e, 10, 0);
       break;
     case 10:
-      // The same page goes on under the panel without sliding again.
-      if (DialogueStep(e, kMemoReading)) GoTo(e, 20, kDialogueSlide);
+      // The same page goes on under the panel without sliding again; a
+      // slide the press cut short finishes under it.
+      if (DialogueStep(e, kMemoReading)) GoTo(e, 20, e.frameCounter);
       break;
     case 20:
       if (DialogueStep(e, kMemoReading)) GoTo(e, 30, 0);

@@ -370,7 +370,8 @@ int RunInscriptionGate(CEvent& e, int eventNo, const Lines& inscription, const G
 //   1218    12     4       1201   1201     -
 //   1229    12     1       -      -        1200 1201 1202
 //   1304-1310 13   1       1311-1317 (each its own bit, with state pages,
-//                          its own choice and values other than 0 and 1 kept)
+//                          its own choice, values other than 0 and 1 kept
+//                          and step 10's slide carried into step 20)
 inline constexpr int kSwitchPageCount = 7;
 inline constexpr int kSwitchStatePages = 3;  // while the variable shows 0, 1, any other value
 inline constexpr ChoiceForm kSwitchChoice = {620, -40, 300, 324, 12, 2, 5, "押す…Ｚｷｰ", "やめる…Ｘｷｰ"};
@@ -388,6 +389,9 @@ struct SwitchEvent {
   const ChoiceForm* choice = &kSwitchChoice;
   // 1: a toggled variable holding neither 0 nor 1 is left as it is.
   int keepOther = 0;
+  // 1: step 20 goes on with the counter step 10 left, so portraits that a
+  // press cut short finish their slide; else step 20 shows them at rest.
+  int carrySlide = 0;
 };
 void LoadSwitchEvent(CEvent& e, CEventList* list, int secondChara);
 int RunSwitchEvent(CEvent& e, int eventNo, const SwitchEvent& sw);

@@ -194,7 +194,7 @@ int RunSwitchEvent(CEvent& e, int eventNo, const SwitchEvent& sw) {
       if (DialogueStep(e, p[0])) GoTo(e, 10, 0);
       break;
     case 10:
-      if (DialogueStep(e, p[1])) GoTo(e, 20, kDialogueSlide);
+      if (DialogueStep(e, p[1])) GoTo(e, 20, sw.carrySlide ? e.frameCounter : kDialogueSlide);
       break;
     case 20: {
       Page state = p[2];

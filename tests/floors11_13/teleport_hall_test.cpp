@@ -1,5 +1,6 @@
 // Floor 13's teleport hall: seven crystals hold the bits of a code, and the
 // teleporter sets the party down where its landing rows put that code.
+#include <algorithm>
 #include <string>
 
 #include "events/binary_teleporter.h"
@@ -119,7 +120,7 @@ TEST_F(TeleportHallTest, ACrystalLightsOrStopsItsBitAndLeavesAnyOtherValue) {
     Frame({ButtonDecide});
     Frame({ButtonDecide});
     EXPECT_EQ(Script().step, 20);
-    EXPECT_EQ(Script().frameCounter, 4);  // no slide into the state lines
+    EXPECT_EQ(Script().frameCounter, 1);  // step 10's slide goes on, not again
     int lines = 0;
     for (const auto& a : ArgsOf(Frame(), "DrawTextFormat")) lines += a.rfind("128,", 0) == 0;
     EXPECT_EQ(lines, c.stateLines);
@@ -134,6 +135,37 @@ TEST_F(TeleportHallTest, ACrystalLightsOrStopsItsBitAndLeavesAnyOtherValue) {
     EXPECT_GT(PlayToEnd(), 0);
     EXPECT_EQ(events.eventState[1315], c.after);
     EXPECT_EQ(events.eventState[1308], EventArmed);
+  }
+}
+
+// Step 20 takes over the counter step 10 left: a press while Drubelle still
+// slides in lets her finish the slide under the state lines (or the memo's
+// panel), and a press at rest shows her still.
+TEST_F(TeleportHallTest, StepTwentyCarriesOnTheSlideThatStepTenLeft) {
+  for (const int eventNo : {1308, 1326}) {
+    for (int press = 1; press <= 6; ++press) {
+      SCOPED_TRACE(std::to_string(eventNo) + " pressed on frame " + std::to_string(press) + " of step 10");
+      ASSERT_NE(StartOnCell(eventNo), nullptr);
+      Frame({ButtonDecide});
+      ASSERT_EQ(Script().step, 10);
+      for (int f = 1; f < press; ++f) Frame();
+      Frame({ButtonDecide});
+      ASSERT_EQ(Script().step, 20);
+      const int carried = std::min(press, 4);
+      EXPECT_EQ(Script().frameCounter, carried);
+      // Drubelle speaks: she comes in from the right, 4 pixels a frame, to 340.
+      const std::string drubelle = "," + std::to_string(Script().image[2]) + ",1";
+      const std::string calvessa = "," + std::to_string(Script().image[1]) + ",1";
+      for (int c = carried + 1; c <= 6; ++c) {
+        const auto calls = Frame();
+        const int at = std::min(c, 4);
+        EXPECT_EQ(Script().frameCounter, at);
+        EXPECT_TRUE(Has(ArgsOf(calls, "DrawImage"), std::to_string(356 - 4 * at) + ",30" + drubelle)) << c;
+        EXPECT_TRUE(Has(ArgsOf(calls, "DrawImage"), std::to_string(-4 * at) + ",30" + calvessa)) << c;
+      }
+      EXPECT_GT(PlayToEnd(), 0);
+      EXPECT_EQ(system.work[0], 0);
+    }
   }
 }
 

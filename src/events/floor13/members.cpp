@@ -47,7 +47,8 @@ constexpr SwitchEvent Crystal(int k) {
           .toggles = kBitOf[k - 1],
           .statePages = kCrystalStates,
           .choice = &kCrystalChoice,
-          .keepOther = 1};
+          .keepOther = 1,
+          .carrySlide = 1};
 }
 
 // The teleporter's landings: the single codes first, then the ranges.
