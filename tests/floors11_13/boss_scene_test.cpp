@@ -1,5 +1,6 @@
 // Floor 12's boss scene: battle 22 and its swirl, Wembric's flash, the
 // darkness, the two joins, and what the scene leaves behind.
+#include <algorithm>
 #include <string>
 
 #include "floors11_13_fixture.h"
@@ -157,6 +158,33 @@ TEST_F(FollowUpTest, Scene1225WaitsForFloor14ThenFightsBattle34AndTindriskJoinsW
   EXPECT_EQ(tindrisk.deathResist, 30);
   EXPECT_EQ(tindrisk.maxTp, 18);
   EXPECT_EQ(tindrisk.tp, 18);
+}
+
+// Dremmick screams unseen from the right at step 340 and shows there at 350
+// with the counter 340 left: still sliding in after an early press, at rest
+// after a press at rest.
+TEST_F(FollowUpTest, Scene1225ShowsDremmickAtStep350WithTheCounterStep340Left) {
+  events.eventState[1400] = EventDone;
+  for (int press = 1; press <= 5; ++press) {
+    SCOPED_TRACE(press);
+    ASSERT_NE(StartOnCell(1225), nullptr);
+    Frame();  // the branch
+    for (int guard = 0; Script().step != 340 && guard < 10; ++guard) {
+      for (int f = 0; f < 4; ++f) Frame();
+      Frame({ButtonDecide});
+    }
+    ASSERT_EQ(Script().step, 340);
+    for (int f = 1; f < press; ++f) Frame();
+    Frame({ButtonDecide});
+    ASSERT_EQ(Script().step, 350);
+    const int carried = std::min(press, 4);
+    EXPECT_EQ(Script().frameCounter, carried);
+    const std::string dremmick = ",30," + std::to_string(Script().image[4]) + ",1";
+    for (int n = carried + 1; n <= 5; ++n) {
+      const int at = std::min(n, 4);
+      EXPECT_TRUE(Has(ArgsOf(Frame(), "DrawImage"), std::to_string(356 - 4 * at) + dremmick)) << n;
+    }
+  }
 }
 
 TEST_F(FollowUpTest, Scene1231FightsOnlyFrom1000BattlesOfTheFour) {

@@ -25,6 +25,33 @@ TEST_F(FloorsTest, EachSevrillaMeetingArmsTheNextOnItsLastPress) {
   }
 }
 
+// The voice of steps 20 and 30 is Sevrilla's: at step 40 she stands on the
+// left with the counter step 30 left, at rest when the voice was heard out,
+// two frames into the slide when both its pages were pressed at once.
+TEST_F(FloorsTest, SevrillaAppearsAtStepFortyWithTheCounterHerVoiceLeft) {
+  struct Case {
+    bool early;  // steps 20 and 30 pressed on their first frames
+    int counter;
+  };
+  for (const Case c : {Case{false, 4}, Case{true, 2}}) {
+    SCOPED_TRACE(c.early);
+    ASSERT_NE(StartOnCell(1232), nullptr);
+    for (int guard = 0; Script().step < 40 && guard < 20; ++guard) {
+      if (!c.early || Script().step < 20) {
+        for (int f = 0; f < 4; ++f) Frame();
+      }
+      Frame({ButtonDecide});
+    }
+    ASSERT_EQ(Script().step, 40);
+    EXPECT_EQ(Script().frameCounter, c.counter);
+    const std::string sevrilla = ",30," + std::to_string(Script().image[5]) + ",1";
+    for (int n = c.counter + 1; n <= 5; ++n) {
+      const int at = std::min(n, 4);
+      EXPECT_TRUE(Has(ArgsOf(Frame(), "DrawImage"), std::to_string(4 * at - 16) + sevrilla)) << n;
+    }
+  }
+}
+
 TEST_F(FloorsTest, FloorThirteensCardLasts180FramesWhateverIsPressedAndTheSceneRaisesTheDeepestFloor) {
   for (int deepest : {12, 15}) {
     SCOPED_TRACE(deepest);

@@ -35,8 +35,9 @@ constexpr SceneStep kRaid[] = {
     Say(L, kMor, kCal, {"今の声は……", "姫様の声だわ。"}),
     Say(L, kMor, kCal, {"まさか、姫様の身に", "何かあったのかしら……"}),
     Say(R, kMor, 0, {"いやああっ、やめてー！"}),
-    // The unseen voice shows herself without a slide.
-    Say(R, kMor, kDre, {"お願い、私のみかんを", "返してー！", "それは最後の一箱なのよ！"}).StartingAt(kDialogueSlide),
+    // The unseen voice shows herself where the slide of the page before
+    // stands: at rest, or still coming in after an early press.
+    Say(R, kMor, kDre, {"お願い、私のみかんを", "返してー！", "それは最後の一箱なのよ！"}).KeepingCounter(),
     Say(L, kTin, kDre, {"いやよ。", "もぐもぐ……"}),
     Say(L, kTin, kDre, {"……何これ、", "すっごく美味しいじゃない。", "あんた、こんないいもの", "ひとりで食べてたわけ？"}),
     Say(R, kTin, kDre, {"ちょっと、", "食べないでよー！"}),

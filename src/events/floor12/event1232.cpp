@@ -21,7 +21,8 @@ constexpr SceneStep kSteps[] = {
     Say(R, kCalvessaSlot, kDrubelleSlot, {"ああ、この先から", "妙な音がするな。", "何の音だ？"}),
     Say(L, 0, kDrubelleSlot, {"きゅっ！"}),
     Say(L, 0, kDrubelleSlot, {"どっかーん！", "ぱらぱらぱら……"}),
-    Say(L, kSevrillaSlot, kDrubelleSlot, {"あはは！", "汚い花火だこと！", "いっぱいできちゃった！"}),
+    // The voice was Sevrilla's: she stands there at once, without a slide.
+    Say(L, kSevrillaSlot, kDrubelleSlot, {"あはは！", "汚い花火だこと！", "いっぱいできちゃった！"}).KeepingCounter(),
     Say(R, kSevrillaSlot, kDrubelleSlot, {"よう、Sevrilla。"}),
     Say(L, kCalvessaSlot, kDrubelleSlot, {"……と、吹き飛ばされた", "魔物の山ね。", "うわぁ、気持ち悪い。"}),
     Say(R, kCalvessaSlot, kQuenlithSlot, {"Sevrilla、", "そんな下品な言葉を使っては", "いけないと言ったはずよ。"}),
