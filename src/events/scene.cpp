@@ -103,7 +103,8 @@ int RunSceneStep(CEvent& e, const Scene& scene) {
 bool RegisterScene(const Scene& scene) {
   for (int i = 0; i < scene.count; ++i) {
     Registry().push_back({scene.eventNo, i, &scene.steps[i].page});
-    if (scene.steps[i].kind == StepKind::JoinNotice && scene.steps[i].text != nullptr) {
+    // A join's notice, or the notice a step of the script's own draws.
+    if (scene.steps[i].text != nullptr) {
       NoticeRegistry().push_back({scene.eventNo, i, scene.steps[i].text});
     }
   }

@@ -76,6 +76,9 @@ constexpr SceneStep Pause(int frames) { return {StepKind::Pause, {}, frames}; }
 constexpr SceneStep ArrivalBanner(int slotA, int slotB) {
   return {StepKind::ArrivalBanner, {slotA, slotB, L, {}}, kArrivalFrames};
 }
+// A step of the script's own that draws a notice; the text is checked with
+// the join notices'.
+constexpr SceneStep OwnNotice(const char* text) { return {StepKind::Own, {}, 0, text}; }
 // A step of the script's own; its lines, if any, are checked with the others.
 constexpr SceneStep Own(int speaker = L, int left = 0, int right = 0, Lines line = {},
                         int pitch = kLinePitch) {

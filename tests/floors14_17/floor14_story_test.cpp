@@ -1,5 +1,6 @@
 // Floor 14's story scripts: the chase 1407-1410 with its flash, its fights
 // and Jorrith's join, and Torvish's two visits 1411 and 1412.
+#include <string>
 #include <vector>
 
 #include "../events/cell_script_fixture.h"
@@ -146,6 +147,38 @@ TEST_F(Floor14Story, ARunOfTheLastChaseLostAtItsFourthFightStaysArmedAndRestarts
   EXPECT_EQ(modeAtEnd, ModeTpCheck);
   EXPECT_EQ(events.eventState[1410], EventDone);
   EXPECT_EQ(party.chara[26]->exp, joinExp);
+  ExpectPresets(26, 16, {180, 52, 102, 60, 99, 160}, 15);
+}
+
+// Jorrith's join notice lies over Ismerda's last word held still, with
+// Ismerda (character 20) dimmed on the left and Jorrith (26) bright on the
+// right, the balloon unmirrored at (168, 200) and the lines at x 208.
+TEST_F(Floor14Story, JorrithsJoinNoticeDimsIsmerdaAndShowsJorrithBright) {
+  ASSERT_NE(StartOnCell(1410), nullptr);
+  for (int n = 1; n <= 20000 && Script().step != 490; ++n) {
+    Frame(n % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
+    WinBattle();
+  }
+  ASSERT_EQ(Script().step, 490);
+  const int ismerda = Script().image[6];
+  const int jorrith = Script().image[4];
+  const auto calls = Frame();
+  // Each portrait (the pictures at y 30) with the brightness set last before it.
+  std::string brightness = "255,255,255";
+  std::vector<std::string> portraits;
+  for (const TraceCall& c : calls) {
+    if (c.op == "SetBrightness") brightness = c.args;
+    if (c.op == "DrawImage" && c.args.find(",30,") == c.args.find(',')) portraits.push_back(c.args + " at " + brightness);
+  }
+  EXPECT_EQ(portraits, (std::vector<std::string>{"0,30," + std::to_string(ismerda) + ",1 at 170,170,170",
+                                                 "356,30," + std::to_string(jorrith) + ",1 at 255,255,255"}));
+  EXPECT_TRUE(Has(ArgsOf(calls, "DrawImage"), "168,200," + std::to_string(system.balloon) + ",1"));
+  EXPECT_TRUE(ArgsOf(calls, "DrawImageMirrored").empty());
+  EXPECT_TRUE(Has(ArgsOf(calls, "DrawTextFormat"), "208,230,16777215,\"猫が一匹増えたか。\""));
+  EXPECT_TRUE(Has(ArgsOf(calls, "DrawTextFormat"), "188,182,16777215,\"おJorrithが仲間に加わった！\""));
+  EXPECT_EQ(Script().step, 490);
+  Frame({ButtonDecide});  // the notice counts from its first frame
+  EXPECT_EQ(ended, 1);
   ExpectPresets(26, 16, {180, 52, 102, 60, 99, 160}, 15);
 }
 

@@ -1,11 +1,13 @@
 // Floor 14: the chase's end. Cornered, Jorrith sends her followers in five
 // fights, then fights herself; beaten, she says sorry and joins. A lost fight
 // loses the whole run: the event stays armed and starts again from the first.
+#include "dungeon/event.h"
 #include "dungeon/event_list.h"
 #include "events/fight_chain.h"
 #include "events/floor14/chase.h"
 #include "events/floor14/events.h"
 #include "events/scene.h"
+#include "kit/kit.h"
 
 using namespace script;
 
@@ -75,11 +77,29 @@ constexpr SceneStep kLines[] = {
     Say(L, kDrubelleSlot, kJorrithSlot, {"猫だろ？", "間違ってないじゃないか。"}),
     Say(R, kDrubelleSlot, kJorrithSlot, {"……もういいよ。", "よろしく頼むってば。"}),
 };
-// Ismerda's word, then the join's notice over it, which counts from its
-// first frame.
+constexpr int kDim = 170;
+constexpr int kFull = 255;
+
+// The join's notice over Ismerda's word held still, drawn in a form of its
+// own: Ismerda dimmed on the left, Jorrith, who joins, bright on the right,
+// the balloon and lines still Ismerda's. It counts from its first frame.
+int JoinOverIsmerdasWord(CEvent& e, const Scene& scene, int index) {
+  const Page& word = scene.steps[index - 1].page;
+  SetBrightness(kDim, kDim, kDim);
+  DrawImage(0, 30, e.image[word.left], kit::kTransparent);
+  SetBrightness(kFull, kFull, kFull);
+  DrawImage(356, 30, e.image[word.right], kit::kTransparent);
+  DrawSettledBalloon(e, L);
+  DrawLines(word);
+  DrawNotice(e, kOverDialogue, scene.steps[index].text);
+  if (!DecidePressed(e)) return kSceneRunning;
+  return AdvanceScene(e, scene, index, 0);
+}
+
+// Ismerda's word, then the join's notice over it.
 constexpr SceneStep kJoin[] = {
     Say(L, kIsmerdaSlot, kJorrithSlot, {"猫が一匹増えたか。", "足を引っ張るなよ。"}),
-    JoinNotice("おJorrithが仲間に加わった！", 0),
+    OwnNotice("おJorrithが仲間に加わった！"),
 };
 constexpr ChainFight kFights[] = {
     {.armStep = 50, .battle = floor14::kOneFollower},     {.armStep = 90, .battle = floor14::kOneFollower},
@@ -88,7 +108,7 @@ constexpr ChainFight kFights[] = {
 };
 constexpr FightChain kChain = MakeFightChain(MakeScene(1410, kLines, 10), kFights);
 [[maybe_unused]] const bool kChecked = RegisterScene(kChain.talk);
-constexpr Scene kJoinScene = MakeScene(1410, kJoin, 10).NumberedFrom(kJoinStep);
+constexpr Scene kJoinScene = MakeScene(1410, kJoin, 10, {}, JoinOverIsmerdasWord).NumberedFrom(kJoinStep);
 [[maybe_unused]] const bool kJoinChecked = RegisterScene(kJoinScene);
 
 }  // namespace event1410
