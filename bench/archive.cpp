@@ -16,6 +16,7 @@
 #include "archive/asset_file.h"
 #include "archive/dxa_writer.h"
 #include "archive/file_stream.h"
+#include "bench_main.h"
 
 namespace fs = std::filesystem;
 
@@ -99,4 +100,4 @@ BENCHMARK(BM_LooseFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::BenchmarkMain(argc, argv); }

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_main.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
 #include "kit/png.h"
@@ -243,6 +244,7 @@ int RunFrames(int frames, const std::string& workload) {
 }
 
 int main(int argc, char** argv) {
+  if (bench::AnswerHelp(argc, argv)) return 0;
   if (const char* frames = std::getenv("BENCH_DRAW_FRAMES")) {
     const char* workload = std::getenv("BENCH_DRAW_WORKLOAD");
     return RunFrames(std::atoi(frames), workload ? workload : "c_2000_sprites_nearest");

@@ -23,6 +23,7 @@
 
 #include "battle/enemy.h"
 #include "battle/spell.h"
+#include "../tools/command_line.h"
 #include "bench_stage.h"
 #include "enemies/enemy_factory.h"
 #include "kit/kit.h"
@@ -114,7 +115,16 @@ void Report(const char* kind, std::vector<Change> changes, bool all) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool all = argc > 1 && std::strcmp(argv[1], "--all") == 0;
+  constexpr const char* kUsage =
+      "usage: bench_loads [--all]\n"
+      "Times what each scene change and each spell costs to load, from the game\n"
+      "folder (BENCH_GAME_DIR, else game/); --all lists every change.\n";
+  bool all = false;
+  for (int i = 1; i < argc; ++i) {
+    if (command_line::IsHelp(argv[i])) return command_line::Usage(kUsage, true);
+    if (std::strcmp(argv[i], "--all") != 0) return command_line::Usage(kUsage, false);
+    all = true;
+  }
   if (!bench::EnterGame("bench_loads")) return 1;
   bench::Stage stage;
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench_main.h"
 #include "kit/kit.h"
 #include "kit/kit_internal.h"
 #include "kit/kit_test.h"
@@ -37,4 +38,4 @@ BENCHMARK(BM_EightVoicesAndAStreamPerSecond)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::BenchmarkMain(argc, argv); }

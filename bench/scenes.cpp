@@ -34,6 +34,7 @@
 #include <thread>
 #include <vector>
 
+#include "../tools/command_line.h"
 #include "bench_stage.h"
 #include "dungeon/event_list.h"
 #include "battle/battle.h"
@@ -342,7 +343,14 @@ void Play(const Scenes& s, Player& p) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  constexpr const char* kUsage =
+      "usage: bench_scenes\n"
+      "Plays the game's scene changes headless and times their frames, from the\n"
+      "game folder (BENCH_GAME_DIR, else game/); BENCH_SCENES_* set what it plays\n"
+      "and lists.\n";
+  if (const int code = command_line::CheckOperands(argc, argv, kUsage); code != command_line::kGoOn) return code;
+  if (argc > 1) return command_line::Usage(kUsage, false);
   const double w0 = WallMs(), c0 = CpuMs();
   if (!bench::EnterGame("bench_scenes")) return 1;
   if (ListLoads()) kit::test::LogLoads(true);

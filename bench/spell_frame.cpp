@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "battle/spell.h"
+#include "bench_main.h"
 #include "bench_stage.h"
 
 namespace {
@@ -36,6 +37,7 @@ BENCHMARK(BM_Spell82Comets)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (bench::AnswerHelp(argc, argv)) return 0;
   if (!bench::EnterGame("bench_spell_frame")) return 1;
   bench::Stage stage;
   g_stage = &stage;

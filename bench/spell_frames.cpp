@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "battle/spell.h"
+#include "bench_main.h"
 #include "bench_stage.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
@@ -110,6 +111,7 @@ void SpellFrame(benchmark::State& state, int no, int frame, bool ink, int thread
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (bench::AnswerHelp(argc, argv)) return 0;
   if (!bench::EnterGame("bench_spell_frames")) return 1;
   bench::Stage stage;
   g_stage = &stage;

@@ -30,6 +30,7 @@
 #include <memory>
 #include <vector>
 
+#include "../tools/command_line.h"
 #include "battle/spell.h"
 #include "bench_stage.h"
 #include "kit/kit.h"
@@ -100,7 +101,16 @@ int main(int argc, char** argv) {
   int frame = -1;
   bool digests = false, plain = false, unclipped = false;
   std::vector<int> only;
+  constexpr const char* kUsage =
+      "usage: bench_spell_worst [--over MS] [--frame F] [--digests [--plain] [--unclipped]] [SPELL...]\n"
+      "Times the heaviest frame of every built spell (or of the spells listed) on\n"
+      "one render thread, from the game folder (BENCH_GAME_DIR, else game/).\n"
+      "  --over MS   the frame budget (16.7)\n"
+      "  --frame F   only frame F of the listed spells\n"
+      "  --digests   each frame's screen as a digest; --plain, --unclipped: the\n"
+      "              reference draws\n";
   for (int i = 1; i < argc; ++i) {
+    if (command_line::IsHelp(argv[i])) return command_line::Usage(kUsage, true);
     if (std::strcmp(argv[i], "--over") == 0 && i + 1 < argc) {
       over = std::atof(argv[++i]);
     } else if (std::strcmp(argv[i], "--frame") == 0 && i + 1 < argc) {
@@ -111,6 +121,8 @@ int main(int argc, char** argv) {
       plain = true;
     } else if (std::strcmp(argv[i], "--unclipped") == 0) {
       unclipped = true;
+    } else if (command_line::IsOption(argv[i])) {
+      return command_line::Usage(kUsage, false);
     } else {
       only.push_back(std::atoi(argv[i]));
     }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bench_main.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
 
@@ -53,4 +54,4 @@ BENCHMARK(BM_FortyLinesUnderAlpha)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::BenchmarkMain(argc, argv); }

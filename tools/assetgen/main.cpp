@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "../command_line.h"
 #include "assets/manifest.h"
 #include "audio.h"
 #include "pictures.h"
@@ -46,10 +47,12 @@ bool Selected(const std::string& path, const std::vector<std::string>& prefixes)
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: assetgen GAME_DIR [PATH_PREFIX...]\n");
-    return 2;
-  }
+  constexpr const char* kUsage =
+      "usage: assetgen GAME_DIR [PATH_PREFIX...]\n"
+      "Writes the game's pictures, sounds and music under GAME_DIR, or only those\n"
+      "whose paths begin with one of the prefixes (img/, wav/System_, ...).\n";
+  if (const int code = command_line::CheckOperands(argc, argv, kUsage); code != command_line::kGoOn) return code;
+  if (argc < 2) return command_line::Usage(kUsage, false);
   std::filesystem::path root = argv[1];
   std::vector<std::string> prefixes(argv + 2, argv + argc);
   auto start = std::chrono::steady_clock::now();

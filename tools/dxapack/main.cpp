@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "../command_line.h"
 #include "archive/archive_key.h"
 #include "archive/dxa_writer.h"
 
@@ -24,11 +25,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int Usage() {
-  std::fprintf(stderr,
-               "usage: dxapack [-k KEY | --no-key] [--store] [--version N] FOLDER ARCHIVE\n");
-  return 2;
-}
+constexpr const char* kUsage =
+    "usage: dxapack [-k KEY | --no-key] [--store] [--version N] FOLDER ARCHIVE\n"
+    "Packs FOLDER's contents into the DXA archive ARCHIVE.\n"
+    "  -k KEY      the key string (default: the game's archive key setting)\n"
+    "  --no-key    no XOR coding\n"
+    "  --store     entries stored, not compressed\n"
+    "  --version N the archive format's version\n";
+
+int Usage() { return command_line::Usage(kUsage, false); }
 
 bool ReadFile(const fs::path& path, std::vector<std::uint8_t>* out) {
   std::ifstream in(path, std::ios::binary);
@@ -93,7 +98,9 @@ int main(int argc, char** argv) {
   std::vector<std::string> operands;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "-k" && i + 1 < argc) {
+    if (command_line::IsHelp(argv[i])) {
+      return command_line::Usage(kUsage, true);
+    } else if (arg == "-k" && i + 1 < argc) {
       options.keyString = argv[++i];
     } else if (arg == "--no-key") {
       options.keyString = nullptr;

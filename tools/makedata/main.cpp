@@ -4,15 +4,18 @@
 
 #include <cstdio>
 
+#include "../command_line.h"
 #include "dungeon/event_states.h"
 #include "dungeon/floor_map.h"
 #include "savedata/new_game.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: makedata GAME_DIR\n");
-    return 2;
-  }
+  constexpr const char* kUsage =
+      "usage: makedata GAME_DIR\n"
+      "Writes GAME_DIR/save/data/ (the new-game set, the floor maps and the event\n"
+      "states) and an empty header into each save slot that has none.\n";
+  if (const int code = command_line::CheckOperands(argc, argv, kUsage); code != command_line::kGoOn) return code;
+  if (argc != 2) return command_line::Usage(kUsage, false);
   if (chdir(argv[1]) != 0) {
     std::perror(argv[1]);
     return 1;

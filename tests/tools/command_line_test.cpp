@@ -1,0 +1,148 @@
+// Every program of the build that takes arguments answers --help and -h
+// with its usage and exit 0, and a program that writes into a folder or a
+// file refuses a name that begins with '-': a mistyped option is never taken
+// for the place to write to.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace command_line_test {
+
+namespace fs = std::filesystem;
+
+// A fresh empty folder, the working folder of the programs run in it.
+class ToolRun : public testing::Test {
+ protected:
+  ToolRun() : dir_(fs::temp_directory_path() / ("tool-run-" + std::to_string(getpid()))) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  ~ToolRun() override { fs::remove_all(dir_); }
+
+  // Runs the program with the arguments in the folder; its exit code, with
+  // what it wrote on stdout and stderr.
+  int Run(const std::string& program, const std::string& arguments) {
+    const std::string command = "cd '" + dir_.string() + "' && '" + program + "' " + arguments +
+                                " >'" + (dir_ / "..").string() + "/" + Tag("out") + "' 2>'" +
+                                (dir_ / "..").string() + "/" + Tag("err") + "'";
+    const int status = std::system(command.c_str());
+    out = Slurp(Tag("out"));
+    err = Slurp(Tag("err"));
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
+  }
+  // What the folder holds now, by name.
+  std::vector<std::string> Contents() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(dir_)) {
+      names.push_back(fs::relative(entry.path(), dir_).string());
+    }
+    return names;
+  }
+  const fs::path& dir() const { return dir_; }
+
+  std::string out;
+  std::string err;
+
+ private:
+  std::string Tag(const char* stream) const { return "tool-run-" + std::to_string(getpid()) + "." + stream; }
+  std::string Slurp(const std::string& name) const {
+    const fs::path path = dir_.parent_path() / name;
+    std::ifstream in(path);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    fs::remove(path);
+    return text;
+  }
+
+  fs::path dir_;
+};
+
+std::string Built(const std::string& name) { return std::string(VORRENDAL_BINARY_DIR) + "/" + name; }
+
+struct Program {
+  const char* path;  // under the build folder
+  const char* usage;  // how its usage begins
+};
+
+// The benchmarks are built only in the normal build.
+constexpr Program kPrograms[] = {
+    {"assetgen", "usage: assetgen "},
+    {"makedata", "usage: makedata "},
+    {"dxapack", "usage: dxapack "},
+    {"bench/bench_loads", "usage: bench_loads"},
+    {"bench/bench_spell_worst", "usage: bench_spell_worst"},
+    {"bench/bench_scenes", "usage: bench_scenes"},
+    {"bench/bench_archive", "benchmark [--benchmark_list_tests"},
+    {"bench/bench_draw", "benchmark [--benchmark_list_tests"},
+    {"bench/bench_mixer", "benchmark [--benchmark_list_tests"},
+    {"bench/bench_text", "benchmark [--benchmark_list_tests"},
+    {"bench/bench_spell_frame", "benchmark [--benchmark_list_tests"},
+    {"bench/bench_spell_frames", "benchmark [--benchmark_list_tests"},
+};
+
+TEST_F(ToolRun, EveryProgramAnswersHelpWithItsUsageOnStdoutAndExitZero) {
+  int ran = 0;
+  for (const Program& p : kPrograms) {
+    if (!fs::exists(Built(p.path))) continue;
+    ++ran;
+    for (const char* help : {"--help", "-h"}) {
+      SCOPED_TRACE(std::string(p.path) + " " + help);
+      EXPECT_EQ(Run(Built(p.path), help), 0);
+      EXPECT_EQ(out.rfind(p.usage, 0), 0u) << out;
+      EXPECT_EQ(err, "");
+      EXPECT_TRUE(Contents().empty());
+    }
+  }
+  EXPECT_GE(ran, 3);
+}
+
+TEST_F(ToolRun, AFolderOrFileNamedLikeAnOptionIsRefusedAndNothingIsWritten) {
+  // The folder exists, so that a program taking it for its output could write.
+  fs::create_directories(dir() / "-x");
+  fs::create_directories(dir() / "in");
+  std::ofstream(dir() / "in" / "a.txt") << "a";
+  struct Case {
+    const char* program;
+    const char* arguments;
+  };
+  constexpr Case kCases[] = {
+      {"assetgen", "-x wav/System_"},
+      {"makedata", "-x"},
+      {"dxapack", "in -x"},
+      {"dxapack", "-x in.dxa"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.program) + " " + c.arguments);
+    EXPECT_EQ(Run(Built(c.program), c.arguments), 2);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err.rfind(std::string("usage: ") + c.program + " ", 0), 0u) << err;
+    EXPECT_EQ(Contents(), (std::vector<std::string>{"-x", "in", "in/a.txt"}));
+  }
+  // Named as a path, such a folder is written into.
+  EXPECT_EQ(Run(Built("makedata"), "./-x"), 0);
+  EXPECT_TRUE(fs::exists(dir() / "-x" / "save" / "data" / "E00.kzd"));
+}
+
+TEST_F(ToolRun, ABenchmarkRefusesAnArgumentItDoesNotKnowBeforeLookingForTheGame) {
+  struct Case {
+    const char* program;
+    const char* arguments;
+  };
+  constexpr Case kCases[] = {{"bench/bench_loads", "--al"}, {"bench/bench_spell_worst", "-x"},
+                             {"bench/bench_scenes", "-x"}, {"bench/bench_scenes", "x"}};
+  for (const Case& c : kCases) {
+    if (!fs::exists(Built(c.program))) continue;
+    SCOPED_TRACE(std::string(c.program) + " " + c.arguments);
+    EXPECT_EQ(Run(Built(c.program), c.arguments), 2);
+    EXPECT_NE(err.find("usage: "), std::string::npos) << err;
+    EXPECT_TRUE(Contents().empty());
+  }
+}
+
+}  // namespace command_line_test

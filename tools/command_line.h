@@ -1,0 +1,38 @@
+// What the build's programs do with their arguments before any work: --help
+// or -h prints the usage on stdout and ends with 0; an argument that begins
+// with '-' and is no option of the program prints the usage on stderr and
+// ends with 2, before anything is read or written. So a mistyped option is
+// never taken for a folder to write into; a folder whose name begins with
+// '-' is named as ./-name.
+#pragma once
+
+#include <cstdio>
+#include <cstring>
+
+namespace command_line {
+
+inline constexpr int kGoOn = -1;
+inline constexpr int kUsageError = 2;
+
+inline bool IsHelp(const char* arg) { return std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0; }
+inline bool IsOption(const char* arg) { return arg[0] == '-'; }
+
+// The usage, asked for (stdout, 0) or after a wrong call (stderr, 2).
+inline int Usage(const char* usage, bool asked) {
+  std::fputs(usage, asked ? stdout : stderr);
+  return asked ? 0 : kUsageError;
+}
+
+// For a program that takes no options, only operands: kGoOn when it may go
+// on, else the code to exit with.
+inline int CheckOperands(int argc, char** argv, const char* usage) {
+  for (int i = 1; i < argc; ++i) {
+    if (IsHelp(argv[i])) return Usage(usage, true);
+  }
+  for (int i = 1; i < argc; ++i) {
+    if (IsOption(argv[i])) return Usage(usage, false);
+  }
+  return kGoOn;
+}
+
+}  // namespace command_line
