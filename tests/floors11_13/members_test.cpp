@@ -157,6 +157,21 @@ TEST_F(FloorsTest, EachColourSwitchTogglesTheVariableItsColourLineNames) {
   EXPECT_EQ(colour, 4);
 }
 
+// Unlike the crystals, a colour switch shows its state lines with the
+// portraits at rest, however early step 10 was pressed.
+TEST_F(FloorsTest, AColourSwitchShowsItsStateLinesAtRestHoweverEarlyStepTenWasPressed) {
+  for (const int n : {1112, 1209, 1212, 1218}) {
+    SCOPED_TRACE(n);
+    ASSERT_NE(StartOnCell(n), nullptr);
+    Frame({ButtonDecide});
+    Frame({ButtonDecide});
+    ASSERT_EQ(Script().step, 20);
+    EXPECT_EQ(Script().frameCounter, 4);
+    EXPECT_TRUE(Has(ArgsOf(Frame(), "DrawImage"), "340,30," + std::to_string(Script().image[2]) + ",1"));
+    EXPECT_GT(PlayToEnd(), 0);
+  }
+}
+
 // ---- Fail-safe terminals and the door ------------------------------------------------
 
 // The x of the left shutter as drawn this frame, or 1 when none is drawn.
