@@ -97,12 +97,30 @@ std::vector<std::string> Faults(const std::string& line) {
   return faults;
 }
 
+// Pages whose line was written for the game as it stands, though the sheet
+// would write it otherwise: Quenlith's silence on floor 13 runs longer than
+// a page of nothing.
+struct FixedLine {
+  int eventNo;
+  int index;
+  const char* line;
+};
+constexpr FixedLine kFixedLines[] = {{1333, 9, "……………。"}};
+
+bool IsFixed(const RegisteredPage& r, const std::string& line) {
+  for (const FixedLine& f : kFixedLines) {
+    if (f.eventNo == r.eventNo && f.index == r.index && line == f.line) return true;
+  }
+  return false;
+}
+
 TEST(Glossary, EveryPageUsesTheSheetsNamesAndSpellings) {
   int lines = 0;
   for (const RegisteredPage& r : RegisteredPages()) {
     for (const char* line : r.page->line) {
       if (line == nullptr) continue;
       ++lines;
+      if (IsFixed(r, line)) continue;
       for (const std::string& fault : Faults(line)) {
         ADD_FAILURE() << "event " << r.eventNo << " step " << r.index << ": " << line << ": " << fault;
       }
