@@ -59,7 +59,7 @@ TEST(StoryThreads, EveryCallbackHasItsSetUpBeforeIt) {
       {1816, "「イヴ」", 2019, "イヴ、"},
       // Drubelle throws Nuvaresk's motto back at her.
       {2625, "白黒はっきりつけるのが、", 2625, "「白黒はっきりつけるのが"},
-      // Vardessa's rods: how far they go, before the count is asked.
+      // Vardessa's rods: which floors they go on, before Drubelle asks where on each.
       {2108, "二十四層まで", 2108, "どこに打ち込む"},
   };
   for (const Callback& c : callbacks) {
@@ -88,8 +88,26 @@ TEST(StoryThreads, NoPageSaysWhatTheStoryDenies) {
   const std::string name = kFloorNameRows[29].text;
   EXPECT_EQ(name.substr(name.size() - std::string("逃走路").size()), "逃走路");
   EXPECT_GE(PageWith(2900, "最後に来るのが「逃走路」"), 0);
+  // Sevrilla's floor-14 meeting is her fourth, and Kwellith missed the fight on floor 12.
+  EXPECT_LT(PageWith(1413, "どうしてここに"), 0);
+  EXPECT_LT(PageWith(1800, "前は負けてしまった"), 0);
   // The black cat of floors 9-11 is known again when she vanishes the same way.
   EXPECT_GE(PageWith(1407, "前に見た黒猫"), 0);
+}
+
+// A page closes its sentence: none ends on a 、 that the next page would
+// have to finish.
+TEST(StoryThreads, NoSentenceRunsOnToTheNextPage) {
+  for (int f = 0; f < kScriptFloorCount; ++f) FloorScripts(f);
+  const std::string comma = "、";
+  for (const RegisteredPage& r : RegisteredPages()) {
+    std::string last;
+    for (const char* line : r.page->line) {
+      if (line != nullptr && line[0] != '\0') last = line;
+    }
+    const bool runsOn = last.size() >= comma.size() && last.compare(last.size() - comma.size(), comma.size(), comma) == 0;
+    EXPECT_FALSE(runsOn) << "event " << r.eventNo << " step " << r.index << ": " << last;
+  }
 }
 
 }  // namespace story_threads_test
