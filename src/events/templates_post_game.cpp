@@ -32,12 +32,12 @@ constexpr StepPage kRodPages[] = {
     {0, {kRodVardessa, 0, L, {"ふむ……"}}},
     {10, {kRodVardessa, kRodCalvessa, R, {"どうしたのよ、Vardessa。", "急に立ち止まって。"}}},
     {20, {kRodVardessa, kRodCalvessa, L, {"ここがちょうどいい場所だね。", "よいしょっと！"}}},
-    {30, {kRodVardessa, kRodDrubelle, R, {"なんだ、そのでっかい棒は？", "どこから出したんだよ。"}}},
+    {30, {kRodVardessa, kRodDrubelle, R, {"相変わらずでっかい棒だな。", "どこから出してるんだよ。"}}},
     {40, {kRodVardessa, kRodDrubelle, L, {"Gastovaを抑える制御棒だよ。", "空を鎮めるために必要なんだ。", kRodCountLine}}},
     {100, {kRodVardessa, kRodCalvessa, R, {"たしか、全部で", "四本じゃなかった？"}}},
     {110, {kRodVardessa, kRodCalvessa, L, {"そうだよ。", "これで四本そろったわ。", "今のGastovaなら、", "あなたたちでも相手になるかな。"}}},
     {120, {kRodVardessa, kRodDrubelle, R, {"なら話は早いぜ。", "さっさと片付けに行こう！"}}},
-    {300, {kRodVardessa, kRodCalvessa, R, {"で、全部で何本あるのよ？"}}},
+    {300, {kRodVardessa, kRodCalvessa, R, {"で、全部で何本だっけ？"}}},
     {310, {kRodVardessa, kRodCalvessa, L, {"四本だよ。"}}},
     {320, {kRodVardessa, kRodDrubelle, R, {"うへえ、まだあるのかよ。", "面倒くさいぜ……"}}},
 };
@@ -372,7 +372,7 @@ constexpr int kGuardLast = 100;
 constexpr StepPage kCrestGuardianPages[] = {
     {0, {kGuardCalvessa, 0, L, {"……この感じ、どこかで覚えがあるわ。"}}},
     {10, {kGuardCalvessa, kGuardDrubelle, R, {"どうしたんだ？", "急に立ち止まって。"}}},
-    {20, {kGuardCalvessa, kGuardDrubelle, L, {"血染めの紋章のときと", "よく似た気配がするのよ。", "この先に何かいるわ。"}}},
+    {20, {kGuardCalvessa, kGuardDrubelle, L, {"前に紋章の封印を解いたときと", "よく似た気配がするのよ。", "この先に何かいるわ。"}}},
     {30, {kGuardCalvessa, kGuardDrubelle, L, {"まあ、何が出てきても", "吹き飛ばすだけだけどね。", "そこのあんた、", "覚悟しなさい！"}}},
     {100, {kGuardDrubelle, kGuardCalvessa, R, {"楽勝だったわね。", "さっさと先に進むわよ。"}}},
 };

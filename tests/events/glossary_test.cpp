@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "dungeon/farewell_lines.h"
+#include "events/blue_orb.h"
 #include "events/dialogue_check.h"
 #include "events/event_factory.h"
+#include "events/floor_members.h"
+#include "events/members.h"
 
 namespace {
 
@@ -97,12 +100,30 @@ std::vector<std::string> Faults(const std::string& line) {
   return faults;
 }
 
+// Pages whose line was written for the game as it stands, though the sheet
+// would write it otherwise: Quenlith's silence on floor 13 runs longer than
+// a page of nothing.
+struct FixedLine {
+  int eventNo;
+  int index;
+  const char* line;
+};
+constexpr FixedLine kFixedLines[] = {{1333, 9, "……………。"}};
+
+bool IsFixed(const RegisteredPage& r, const std::string& line) {
+  for (const FixedLine& f : kFixedLines) {
+    if (f.eventNo == r.eventNo && f.index == r.index && line == f.line) return true;
+  }
+  return false;
+}
+
 TEST(Glossary, EveryPageUsesTheSheetsNamesAndSpellings) {
   int lines = 0;
   for (const RegisteredPage& r : RegisteredPages()) {
     for (const char* line : r.page->line) {
       if (line == nullptr) continue;
       ++lines;
+      if (IsFixed(r, line)) continue;
       for (const std::string& fault : Faults(line)) {
         ADD_FAILURE() << "event " << r.eventNo << " step " << r.index << ": " << line << ": " << fault;
       }
@@ -145,6 +166,49 @@ TEST(Glossary, TheCheckFindsEachTermOutsideItsAllowedWords) {
       {"欠片を見つけたわ。", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(Faults(c.line).size(), c.faults) << c.line;
+}
+
+// The blue orbs may be touched in any order, and each has one fixed scene:
+// no orb's page may count the orbs or assume another was touched before it.
+const std::vector<const char*> kOrderWords = {"さっき", "一つ目", "二つ目", "三つ目", "四つ目",
+                                              "最後の", "全部",   "ここにも", "また一つ", "今度は"};
+
+std::string OrderWordIn(const std::string& line) {
+  for (const char* word : kOrderWords) {
+    if (line.find(word) != std::string::npos) return word;
+  }
+  return "";
+}
+
+TEST(Glossary, NoBlueOrbsPageAssumesTheOrderTheOrbsAreTouchedIn) {
+  int pages = 0;
+  for (int floor = 1; floor <= 30; ++floor) {
+    for (const MemberRow& row : FloorMembers(floor)) {
+      const auto* orb = std::get_if<BlueOrb>(&row.member);
+      if (orb == nullptr) continue;
+      for (const Page& p : orb->pages) {
+        ++pages;
+        for (const char* line : p.line) {
+          if (line != nullptr) EXPECT_EQ(OrderWordIn(line), "") << "orb " << row.eventNo << ": " << line;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(pages, 6 + 8 + 8 + 6);  // the four orbs of floor 16
+}
+
+TEST(Glossary, TheOrbCheckFindsAWordOfOrder) {
+  struct Case {
+    const char* line;
+    const char* word;
+  };
+  const Case cases[] = {
+      {"さっきのと同じね。", "さっき"},          {"これで三つ目かしら？", "三つ目"},
+      {"最後の青い玉だな。", "最後の"},          {"ブロックは全部消えたはずだぜ。", "全部"},
+      {"ここにもあったぜ、青い玉。", "ここにも"}, {"これでまた一つかしら。", "また一つ"},
+      {"青く光る玉を見つけたぜ。", ""},           {"ブロックが一つ減ったのかしら。", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(OrderWordIn(c.line), c.word) << c.line;
 }
 
 }  // namespace

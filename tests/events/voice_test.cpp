@@ -148,6 +148,10 @@ const std::vector<Rule>& Rules() {
       {Except({kTolvanne, kDasthea, kPirrow}), {"お屋敷"}, true},
       {Except({kKolvenna}), {"事件"}, true},
       {Except({kCalvessa, kBolinzer, kVestrane, kDrubelle, kMorvaine, kHalvesk, kDremmick, kBraskelle}), {"異変"}, true},
+      // Ismerda names her mistress bare, to her face too (Pirrow is the one
+      // who says 様); Drubelle calls a group お前ら, never あんたたち.
+      {{kIsmerda}, {"Kwellith様"}, true},
+      {{kDrubelle}, {"あんたたち"}, true},
   };
   return rules;
 }
@@ -313,6 +317,18 @@ TEST(Voice, TheCheckCatchesABoysCloseInAWomansMouth) {
   for (const Case& c : cases) EXPECT_EQ(Offence(c.line, women), c.offence) << c.line;
   EXPECT_EQ(Offence("貴方達が10匹全部倒し終わるまで", Rules()[12]), "");  // her fixed challenge
   EXPECT_EQ(Offence("貴方の番よ。", Rules()[12]), "貴方");
+}
+
+TEST(Voice, TheCheckCatchesIsmerdasHonorificAndDrubellesAnta) {
+  const Rule& ismerda = Rules()[Rules().size() - 2];
+  EXPECT_EQ(ismerda.charas, (std::vector<int>{kIsmerda}));
+  EXPECT_EQ(Offence("Kwellith様、ご無事か。", ismerda), "Kwellith様");
+  EXPECT_EQ(Offence("……あれは、Kwellith様か？", ismerda), "Kwellith様");
+  EXPECT_EQ(Offence("Kwellith、無事か。", ismerda), "");
+  const Rule& drubelle = Rules().back();
+  EXPECT_EQ(drubelle.charas, (std::vector<int>{kDrubelle}));
+  EXPECT_EQ(Offence("で、あんたたちは", drubelle), "あんたたち");
+  EXPECT_EQ(Offence("で、お前らは", drubelle), "");
 }
 
 }  // namespace voice_test

@@ -36,7 +36,7 @@ constexpr SceneStep kSulk[] = {
     Say(L, kSevrillaSlot, kQuenlithSlot, {"うーん……", "たぶん無理。"}),
     Say(R, kSevrillaSlot, kQuenlithSlot, {"ほら、ごらんなさい。"}),
     Say(L, kSevrillaSlot, kQuenlithSlot, {"むー！", "お姉様のいじわる！", "けち！　おたんこなす！"}),
-    Say(L, kSevrillaSlot, kQuenlithSlot, {"いいもん。", "それなら私、", "ずっとひとりで", "遊んでるんだから！"}),
+    Say(L, kSevrillaSlot, kQuenlithSlot, {"いいもん。", "それなら私、ひとりで遊ぶもん！", "この迷宮、ぜーんぶ", "おもちゃにしちゃうんだから！"}),
     Say(R, kSevrillaSlot, kHembrelSlot, {"あっ……！"}),
     Say(L, kQuenlithSlot, kHembrelSlot, {"待ちなさい、Sevrilla！", "勝手にうろつくんじゃないわ！"}),
     Say(R, kQuenlithSlot, kCalvessaSlot, {"厄介なのが", "暴れ出しちゃったわね。"}),

@@ -34,7 +34,7 @@ constexpr SceneStep kLocked[] = {
 constexpr SceneStep kOpen[] = {
     Say(L, kCalvessaSlot, 0, {"やれやれ、やっと面倒事が片付いたわ。"}),
     Say(R, kCalvessaSlot, kIsmerdaSlot, {"これでようやく", "Rostwyndの人たちに会えるな。"}),
-    Say(L, kHembrelSlot, kIsmerdaSlot, {"そうだといいのだけど。", "あまり時間は無いわ。", "先を急ぐわよ。"}),
+    Say(L, kHembrelSlot, kIsmerdaSlot, {"そうだといいのだけど。", "あまり時間はないわ。", "先を急ぐわよ。"}),
 };
 constexpr Scene kLockedScene = MakeScene(1221, kLocked, 10).NumberedFrom(kLockedStep);
 constexpr Scene kOpenScene = MakeScene(1221, kOpen, 10).NumberedFrom(kOpenStep);

@@ -29,7 +29,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, kIsmerdaSlot, kVestraneSlot, {"分からないことだらけね。"}),
     Say(L, kTolvanneSlot, kVestraneSlot, {"Wembric様は確か、", "今回の騒ぎを起こしたのは", "Kwellith様だと仰っていましたわ。"}),
     Say(L, kTolvanneSlot, kVestraneSlot, {"そして、騒ぎを収めた後で", "封印の術を使うつもりだとも", "仰っていましたわね。", "わたくし、確かに聞きましたわ。"}),
-    Say(R, kTolvanneSlot, kIsmerdaSlot, {"騒ぎの方は、", "間違いなくKwellithの仕業だ。", "あいつのやりそうなことだ。", "それは私が請け合おう。"}),
+    Say(R, kTolvanneSlot, kIsmerdaSlot, {"……認めたくはないが、", "騒ぎの方はKwellithの仕業だろう。", "考えてみれば、", "あいつのやりそうなことだ。"}),
     Say(L, kDrubelleSlot, kIsmerdaSlot, {"そこまでは予想通りだな。", "問題は二つ目の方だぜ。", "何に使う気なんだ？"}),
     Say(R, kDrubelleSlot, kVestraneSlot, {"騒ぎを収めるために", "使うというなら、", "まだ分からなくもないわ。", "でも……"}),
     Say(L, kIsmerdaSlot, kVestraneSlot, {"騒ぎが収まった後で、", "あの男は何に使うつもりなのだ？"}),

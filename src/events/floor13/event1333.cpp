@@ -26,7 +26,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kSevrillaSlot, kQuenlithSlot, {"もういいもん。", "お姉様なんて知らない！", "ばいばーい！"}),
     Say(R, kSevrillaSlot, kTolvanneSlot, {"あっ、Sevrilla様！"}),
     Say(L, kDrubelleSlot, kTolvanneSlot, {"あーあ、", "またどこかに", "走って行っちまったぜ。"}),
-    Say(R, kDrubelleSlot, kQuenlithSlot, {"…………。"}),
+    Say(R, kDrubelleSlot, kQuenlithSlot, {"……………。"}),  // her silence runs longer than a page of nothing
     Say(L, kTolvanneSlot, kQuenlithSlot, {"……お嬢様？"}),
     Say(R, kTolvanneSlot, kQuenlithSlot, {"私、あの子に", "何か悪いことをしたかしら……"}),
     Say(L, kDrubelleSlot, kQuenlithSlot, {"Sevrillaのことを", "分かろうとするなんて、", "時間と労力の無駄だぜ。"}),

@@ -43,7 +43,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kSelvindeSlot, kCalvessaSlot, {"ええ、少しはね。", "この空間の奥には、", "とても強い力が", "集まっているのよ。"}),
     Say(L, kSelvindeSlot, kCalvessaSlot, {"誰かがそれを", "自分のものにしようと", "しているみたいね。", "困ったものだわ。"}),
     Say(L, kSelvindeSlot, kCalvessaSlot, {"放っておいたら、", "この空間の外にまで", "影響が出るかもしれないわ。", "そうなったら大変ね。"}),
-    Say(R, kSelvindeSlot, kDrubelleSlot, {"誰かって、誰だよ？"}),
+    Say(R, kSelvindeSlot, kDrubelleSlot, {"誰かって……Wembricのことか？"}),
     Say(L, kCalvessaSlot, kDrubelleSlot, {"どうせ聞いたって", "はぐらかされるだけよ。", "この手の相手はね。"}),
     Say(R, kCalvessaSlot, kSelvindeSlot, {"あらあら、", "よく分かっているじゃない。"}),
     Say(R, kCalvessaSlot, kSelvindeSlot, {"でも、あなたたちが", "その誰かを止めたいのなら、", "手を貸してあげても", "いいわよ。"}),

@@ -39,7 +39,7 @@ constexpr SceneStep kMeeting[] = {
 // Her portrait is gone while the white fades; her last words stay.
 constexpr Page kVanishing = {0, kSelvindeSlot, L, kParting};
 constexpr SceneStep kAfter[] = {
-    Say(R, 0, kDrubelleSlot, {"消えちまったぜ……。"}),
+    Say(R, 0, kDrubelleSlot, {"あの光……前に見た黒猫か！"}),
     Say(L, kSelvindeSlot, kDrubelleSlot, {"逃げられちゃったわね。", "追いかけるわよ。"}),
     Say(R, kSelvindeSlot, kCalvessaSlot, {"しょうがないわね。", "行くわよ。"}),
 };

@@ -24,7 +24,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kDrubelleSlot, 0, {"ちっ、また逃げられたか。", "逃げ足だけは速いな。"}),
     Say(R, kDrubelleSlot, kSelvindeSlot, {"お腹が空いたわ。", "早く捕まえて、", "晩ご飯にしたいわね。"}),
     Say(L, kCalvessaSlot, kSelvindeSlot, {"あんたね……", "本気で食べる気なの？", "やめときなさいよ。"}),
-    Say(R, kCalvessaSlot, kPirrowSlot, {"ね、猫を食べちゃだめですにゃ！"}),
+    Say(R, kCalvessaSlot, kPirrowSlot, {"にゃっ、猫を食べちゃだめです！"}),
     Say(L, kDrubelleSlot, kPirrowSlot, {"そういや、お前も猫だったな。"}),
     Say(R, kDrubelleSlot, kPirrowSlot, {"うにゃ……わたしはおいしくないですよ！"}),
 };

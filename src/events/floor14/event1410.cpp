@@ -41,18 +41,18 @@ constexpr SceneStep kLines[] = {
     Say(R, kCalvessaSlot, kJorrithSlot, {"隠してなんかいないさ。", "この迷宮に住んでる", "あたいの子分たちだよ。"}),
     // 50: the first fight
     Say(R, kCalvessaSlot, kJorrithSlot, {"さあ、みんな出ておいで！", "この人間たちを", "追い返してやりな！", "あたいは奥で見物してるからさ。"}),
-    Say(L, kDrubelleSlot, 0, {"まだまだ出てくるぜ。", "いったい何匹いるんだ？", "きりがないな。"}),
+    Say(L, kDrubelleSlot, 0, {"まだまだ出てくるぜ。", "いったい何体いるんだ？", "きりがないな。"}),
     // 90: the second
     Say(R, kDrubelleSlot, kJorrithSlot, {"まだまだいるよ！", "次はこいつだ、", "かかっていきな！"}),
     Say(L, kCalvessaSlot, 0, {"ふう……", "ちょっと、いい加減に", "しなさいよ！", "こっちも疲れてるのよ。"}),
     // 130: two at once
-    Say(R, kCalvessaSlot, kJorrithSlot, {"へへっ、まだ終わらないよ。", "今度は二匹まとめて", "かかってもらおうか。", "覚悟しなってば！"}),
+    Say(R, kCalvessaSlot, kJorrithSlot, {"へへっ、まだ終わらないよ。", "今度は二体まとめて", "かかってもらおうか。", "覚悟しなってば！"}),
     Say(L, kPirrowSlot, 0, {"にゃっ、", "また出てきましたよ！"}),
     // 170: two more
     Say(R, kPirrowSlot, kJorrithSlot, {"あんたも猫なら", "あたいの味方をしなよ。", "……まあいいさ、", "こいつらの相手をしてな！"}),
-    Say(L, kSelvindeSlot, 0, {"あらあら、", "次から次へと出てくるのね。", "たくさん動いたら", "お腹が空いてきたわ。"}),
+    Say(L, kSelvindeSlot, 0, {"あらあら、", "次から次へと出てくるのね。", "こんなに運動したら、", "晩ご飯がおいしくなりそう。"}),
     // 210: three at once
-    Say(R, kSelvindeSlot, kJorrithSlot, {"のんきだねえ。", "次は三匹だよ！", "これで終わりにしてやるさ。", "さあ、行きな！"}),
+    Say(R, kSelvindeSlot, kJorrithSlot, {"のんきだねえ。", "次は三体だよ！", "これで終わりにしてやるさ。", "さあ、行きな！"}),
     Say(L, kCalvessaSlot, 0, {"さあ、子分は", "みんな片付けたわよ。", "残るはあんた一人ね。", "観念しなさい。"}),
     Say(R, kCalvessaSlot, kJorrithSlot, {"うう……", "まさか全部やられるなんて。", "こうなったら、", "あたいが直々に相手するよ！"}),
     Say(L, kDrubelleSlot, kJorrithSlot, {"最初からそうしろよ。", "手間をかけさせやがって。", "まとめて", "吹き飛ばしてやるぜ！"}),

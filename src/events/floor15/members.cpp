@@ -34,7 +34,7 @@ constexpr Page kPages[kGuardianPageCount] = {
     GuardianPage(3, {"ふぅ、", "しぶとい奴だったぜ。"}),
     GuardianPage(4, {"「リリーの刻印」が", "消えたわ。"}),
     GuardianPage(5, {"今度は十六層の魔法陣が", "動くようになったってこと？"}),
-    GuardianPage(6, {"そうよ。", "この刻印は上の階層のものなの。"}),
+    GuardianPage(6, {"そうよ。", "この紋章は上の階層のものなの。"}),
 };
 
 }  // namespace event1527

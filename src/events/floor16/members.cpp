@@ -25,39 +25,39 @@ constexpr int kToucher = 3;
 
 constexpr Page kOrb1608[] = {
     {kDrubelle, 0, L, {"おっ、青く光る玉があるぜ。"}},
-    {kDrubelle, kCalvessa, R, {"何かしら、これ。", "触っても大丈夫なの？"}},
+    {kDrubelle, kCalvessa, R, {"青く光る玉……。", "触っても大丈夫なの？"}},
     {kToucher, kCalvessa, L, {"私が確かめてみるわ。", "……えいっ。"}},
     {kToucher, kCalvessa, R, {"玉が消えちゃったわ。", "どうなったのかしら？"}},
     {kToucher, kCalvessa, L, {"どこかで何かが", "動いた気がするわね。"}},
     {kToucher, kDrubelle, R, {"通せんぼしてたブロックが", "消えたのかもな。", "見に行ってみようぜ。"}},
 };
 constexpr Page kOrb1609[] = {
-    {kDrubelle, 0, L, {"また青い玉だぜ。"}},
-    {kDrubelle, kCalvessa, R, {"さっきのと同じね。", "触ってみなさいよ。"}},
+    {kDrubelle, 0, L, {"おっ、青く光る玉だぜ。"}},
+    {kDrubelle, kCalvessa, R, {"ブロックと関係あるのかしら。", "触ってみなさいよ。"}},
     {kDrubelle, kCalvessa, L, {"よし、任せとけ。", "さっさと触っちまおうぜ。", "そらっ。"}},
-    {kDrubelle, kCalvessa, R, {"消えたわね。", "これでまた一つかしら。"}},
+    {kDrubelle, kCalvessa, R, {"消えたわね。", "ブロックが一つ減ったのかしら。"}},
     {kDrubelle, kCalvessa, L, {"ブロックも一つ", "消えたってわけだな。"}},
     {kDrubelle, kCalvessa, R, {"残りはいくつあるのかしら。", "面倒ねえ。"}},
     {kDrubelle, kCalvessa, L, {"文句を言うなよ。", "地道に探すしかないぜ。", "ほら、行くぞ。"}},
     {kDrubelle, kCalvessa, R, {"はいはい、分かったわよ。"}},
 };
 constexpr Page kOrb1610[] = {
-    {kDrubelle, 0, L, {"ここにもあったぜ、青い玉。"}},
-    {kDrubelle, kCalvessa, R, {"今度は誰が触るの？", "私は遠慮しておくわ。"}},
+    {kDrubelle, 0, L, {"青く光る玉を見つけたぜ。"}},
+    {kDrubelle, kCalvessa, R, {"誰が触るの？", "私は遠慮しておくわ。"}},
     {kToucher, kCalvessa, L, {"あたいがやるわ！", "こんなの、あたいにかかれば", "ちょちょいのちょいよ。"}},
     {kToucher, kCalvessa, R, {"消えちゃったわね。", "まあ、よくやったじゃない。"}},
     {kToucher, kCalvessa, L, {"当然よ！", "あたいったら最強なんだから！"}},
     {kToucher, kDrubelle, R, {"はいはい、最強だな。"}},
-    {kCalvessa, kDrubelle, L, {"これで三つ目かしら？", "ブロックもあと少しね。"}},
-    {kCalvessa, kDrubelle, R, {"ああ。残りも見つけて、", "あの部屋に入ってやろうぜ。", "きっと何かが", "待ってるはずだぜ。"}},
+    {kCalvessa, kDrubelle, L, {"これでブロックが", "一つ消えたはずね。"}},
+    {kCalvessa, kDrubelle, R, {"ああ。道が開いたら、", "あの部屋に入ってやろうぜ。", "きっと何かが", "待ってるはずだぜ。"}},
 };
 constexpr Page kOrb1611[] = {
-    {kDrubelle, 0, L, {"最後の青い玉だな。"}},
-    {kDrubelle, kCalvessa, R, {"これで全部ね。", "さっさと済ませるわよ。"}},
+    {kDrubelle, 0, L, {"見ろよ、青く光る玉だぜ。"}},
+    {kDrubelle, kCalvessa, R, {"いかにも怪しい玉ね。", "さっさと済ませるわよ。"}},
     {kToucher, kCalvessa, L, {"あら、綺麗な玉ね。", "私が触れてみても", "いいかしら？"}},
     {kToucher, kCalvessa, R, {"どうぞ。", "……消えたわね。"}},
     {kToucher, kCalvessa, L, {"ふふ、あっけないものね。", "これで道は開けたのかしら。", "楽しみだわ。"}},
-    {kToucher, kDrubelle, R, {"ブロックは全部消えたはずだぜ。", "奥の部屋に", "行ってみようぜ。"}},
+    {kToucher, kDrubelle, R, {"どこかのブロックが消えたはずだぜ。", "道が開いたら、", "奥の部屋に行ってみようぜ。"}},
 };
 
 constexpr MemberRow kRows[] = {

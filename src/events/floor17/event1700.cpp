@@ -29,8 +29,8 @@ constexpr SceneStep kSteps[] = {
     Say(L, kDrubelleSlot, kCalvessaSlot, {"便利なもんだな。", "誰が描いてるんだ？"}),
     Say(R, kDrubelleSlot, kCalvessaSlot, {"さあ？", "考えたことないわ。"}),
     Say(L, kDrubelleSlot, kCalvessaSlot, {"……考えたら", "負けな気がしてきたぜ。", "気にしないでおこう。"}),
-    Say(R, kDrubelleSlot, kCalvessaSlot, {"そうしなさい。", "この空間は", "そういうところよ。"}),
-    Say(L, kBolinzerSlot, kCalvessaSlot, {"階段はきっと", "この階層の奥にあるわ。", "魔法陣をうまく使えば", "たどり着けるはずよ。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"そうしなさい。", "……じゃあ、みんな頑張ってね。", "私はここで待ってるから。"}),
+    Say(L, kBolinzerSlot, kCalvessaSlot, {"あなたも来るのよ。", "階段はきっとこの階層の奥よ。", "魔法陣をうまく使えば", "たどり着けるはずだわ。"}),
     Say(R, kBolinzerSlot, kQuenlithSlot, {"それじゃあ、", "行くわよ。"}),
 };
 constexpr Scene kScene = MakeScene(1700, kSteps, 10);

@@ -22,11 +22,11 @@ constexpr int kFloor = 18;
 
 constexpr SceneStep kSteps[] = {
     ArrivalBanner(kCardA, kCardB),
-    Say(L, kDrubelleSlot, 0, {"螺旋と聞いちゃ黙ってられないぜ！", "いいか、私を信じるお前でもなく……"}),
-    Say(L, kDrubelleSlot, 0, {"お前を信じる、お前自身を信じろ！"}),
+    Say(L, kDrubelleSlot, 0, {"いいか、私が信じるお前でもない。", "お前が信じる私でもない……"}),
+    Say(L, kDrubelleSlot, 0, {"お前が信じる、お前を信じろ！"}),
     Say(R, kDrubelleSlot, kMorvaineSlot, {"螺旋という言葉に", "反応しすぎよ、Drubelle。"}),
     Say(L, kIsmerdaSlot, kMorvaineSlot, {"ここからでも分かる。", "あの男の力が", "ひしひしと伝わってくるぞ。"}),
-    Say(R, kIsmerdaSlot, kKwellithSlot, {"ええ、彼はすぐ近くにいるわ。", "前は負けてしまったけれど、", "今度はどうかしらね。"}),
+    Say(R, kIsmerdaSlot, kKwellithSlot, {"ええ、彼はすぐ近くにいるわ。", "前はあなたたちが負けたそうだけど、", "今度はどうかしらね。"}),
     Say(L, kMorvaineSlot, kKwellithSlot, {"あの無茶苦茶な理屈をこねる男には、", "きっちり借りを", "返させてもらうわ。"}),
     Say(R, kMorvaineSlot, kCalvessaSlot, {"みんな、頑張ってね。", "私は行かないから。"}),
     Say(L, kMorvaineSlot, kCalvessaSlot, {"そのネタ、下の階層でも使ったわよね。", "みんな、", "もう聞き飽きているわよ。"}),

@@ -28,7 +28,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, kCalvessaSlot, kDrubelleSlot, {"大迷宮かよ。", "よりによって、この期に及んで。"}),
     Say(L, kCalvessaSlot, kDrubelleSlot, {"ちょっとZintara、", "もうすぐ着くって", "言ってたじゃない。", "話が違うわよ。"}),
     Say(R, kCalvessaSlot, kZintaraSlot, {"でも、ほら。", "上への階段なら", "すぐそこに見えていますよ。"}),
-    Say(L, kIsmerdaSlot, kZintaraSlot, {"こういう場所では大抵、", "下の階層を隅々まで", "探索せんことには", "上への道は開かんものだ。"}),
+    Say(L, kIsmerdaSlot, kZintaraSlot, {"こういう場所では大抵、", "この階層を隅々まで", "探索せんことには", "上への道は開かんものだ。"}),
     Say(R, kIsmerdaSlot, kKwellithSlot, {"あらあら、", "ずいぶん迷宮の作法に", "詳しいのね、Ismerda。"}),
     Say(L, kIsmerdaSlot, kKwellithSlot, {"そ、そうか？", "褒められると照れるな……"}),
     Say(R, kIsmerdaSlot, kKwellithSlot, {"褒めてはいないわよ。"}),

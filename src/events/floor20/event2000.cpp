@@ -42,7 +42,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kQuenlithSlot, kCalvessaSlot, {"ところで、", "うちの屋敷の修理代は", "誰に払わせようかしら？"}),
     Say(R, kQuenlithSlot, kWembricSlot, {"君たちは……", "最後の最後まで", "本当に言葉が出ないよ。"}),
     Say(L, kDrubelleSlot, kWembricSlot, {"ははっ、", "Calvessaが本気になったら、", "Oboroyaなんて一秒で", "おしまいだぜ？"}),
-    Say(R, kDrubelleSlot, kCalvessaSlot, {"そうそう。", "今回の騒ぎだって、", "いつも片付けてきたのと", "何も変わらないわ。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"そうそう。", "私が本気を出せば一瞬よ。", "今回の騒ぎだって、", "いつもと何も変わらないわ。"}),
     Say(L, kIsmerdaSlot, kCalvessaSlot, {"自分で", "それを認めてどうする、", "Calvessa。"}),
     Say(R, kIsmerdaSlot, kCalvessaSlot, {"何事も、", "気楽に構えていれば", "だいたい何とかなるものよ。"}),
     Say(R, kIsmerdaSlot, kCalvessaSlot, {"さあ、いつもの調子で", "最後の大騒ぎに", "乗り込むわよ！"}),

@@ -32,7 +32,7 @@ constexpr int kHembrelSlot = 3;
 
 constexpr Page kPages[kSealPages] = {
     {kCalvessaSlot, 0, L, {"んー……？"}},
-    {kCalvessaSlot, 0, L, {"見つけたわ。", "ここにもあの刻印の封印があったのね。", "とんでもない力が眠ってるみたい。"}},
+    {kCalvessaSlot, 0, L, {"見つけたわ。", "ここにもあの紋章の封印があったのね。", "とんでもない力が眠ってるみたい。"}},
     {kCalvessaSlot, kHembrelSlot, R, {"さて、どうするの？", "この封印、解いてみるのかしら？"}},
     {kCalvessaSlot, kHembrelSlot, L, {"当然、解くわよ。"}},
     {kCalvessaSlot, kDrubelleSlot, R, {"来るぞ、構えろ！"}},
@@ -40,7 +40,7 @@ constexpr Page kPages[kSealPages] = {
     {kCalvessaSlot, kDrubelleSlot, R, {"続編が出たり、隠しボスが増えたり、", "まったく話題には事欠かないぜ。"}},
     {kCalvessaSlot, kDrubelleSlot, L, {"何の話をしてるのよ。"}},
     {kCalvessaSlot, kDrubelleSlot, L, {"……あら？"}},
-    {kCalvessaSlot, kDrubelleSlot, L, {"あれを倒したからかしら。", "刻印の封印の力が", "弱まった気がするわ。"}},
+    {kCalvessaSlot, kDrubelleSlot, L, {"あれを倒したからかしら。", "紋章の封印の力が", "弱まった気がするわ。"}},
     {kCalvessaSlot, kDrubelleSlot, R, {"これで封印が解けてれば", "言うことなしなんだがな。", "後で様子を見に来ようぜ。"}},
     {kCalvessaSlot, kHembrelSlot, L, {"うーん……", "やっぱり、やめとくわ。"}},
 };
@@ -70,7 +70,7 @@ constexpr BarrierTalk kBolinzer = {
 constexpr BarrierTalk kIsmerda = {
     .flag = 2048,
     .memberChara = 20,
-    .removes = {kDrubelleSlot, kMember, R, {"Kwellith様が構わんと", "おっしゃるのなら、構わんのだろうが……", "しかし……"}},
+    .removes = {kDrubelleSlot, kMember, R, {"Kwellithが構わんと", "言うのなら、構わんのだろうが……", "しかし……"}},
     .knows = {kMember, kCalvessaSlot, L, {"結界なら、", "お前たちが自分で解いたはずだ。"}},
 };
 constexpr BarrierTalk kHembrel = {

@@ -24,7 +24,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, kGastovaSlot, kDrubelleSlot, {"……もう一人、", "頭が茹で上がってるのがいたな。"}),
     Say(L, kCalvessaSlot, kDrubelleSlot, {"で、", "あんたはここで何してるのよ？"}),
     Say(R, kCalvessaSlot, kGastovaSlot, {"どんどん強くなる", "この力を使って、", "地上でいろんなことを", "するんだよ！"}),
-    Say(L, kVardessaSlot, kGastovaSlot, {"向こうの空間への細工は", "うまくいったみたいだね。", "前よりずいぶん", "力が弱まってるよ。"}),
+    Say(L, kVardessaSlot, kGastovaSlot, {"制御棒は、ちゃんと", "効いたみたいだね。", "前よりずいぶん", "力が弱まってるよ。"}),
     Say(R, kVardessaSlot, kGastovaSlot, {"うん、", "なんだか力が", "出ないんだよね。", "どうしてだろ？"}),
     Say(R, kVardessaSlot, kGastovaSlot, {"……ところで、あなた誰だっけ？"}),
     Say(L, kVardessaSlot, kGastovaSlot, {"その力をあげた相手を", "忘れるなんて、", "ひどいじゃないか。"}),

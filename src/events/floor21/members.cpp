@@ -12,10 +12,10 @@ namespace event2111 {
 
 constexpr Page kPages[kGuardianPageCount] = {
     GuardianPage(0, {"この先に、", "なんだか強そうなのがいるわね。"}),
-    GuardianPage(1, {"あれはきっと、", "「ムスカリ」の紋章を守っている", "守護者ね。"}),
+    GuardianPage(1, {"あれはきっと、", "「ムスカリの刻印」を守っている", "守護者ね。"}),
     GuardianPage(2, {"なら私が相手してやるぜ！", "まとめてかかってきな！"}),
     GuardianPage(3, {"へっ、楽勝だったな。", "肩慣らしにもならないぜ。"}),
-    GuardianPage(4, {"「ムスカリ」の紋章の封印が", "解けたみたいね。"}),
+    GuardianPage(4, {"「ムスカリの刻印」の封印が", "解けたみたいね。"}),
     GuardianPage(5, {"で、その紋章はどこにあるのよ？"}),
     GuardianPage(6, {"二十五層にあるみたいね。", "行けば分かるわ。", "さあ、先へ進むわよ。"}),
 };

@@ -11,10 +11,10 @@ namespace event2406 {
 
 constexpr Page kPages[kGuardianPageCount] = {
     GuardianPage(0, {"また何かいるわね。", "見るからに強そうなのが。"}),
-    GuardianPage(1, {"あれはきっと、", "「ピラカンサ」の紋章を守っている", "守護者ね。"}),
+    GuardianPage(1, {"あれはきっと、", "「ピラカンサの刻印」を守っている", "守護者ね。"}),
     GuardianPage(2, {"話が早くて助かるぜ。", "さっさと片付けちまおう！"}),
     GuardianPage(3, {"へっ、", "見かけ倒しだったな。"}),
-    GuardianPage(4, {"「ピラカンサ」の紋章の封印が", "解けたみたいね。"}),
+    GuardianPage(4, {"「ピラカンサの刻印」の封印が", "解けたみたいね。"}),
     GuardianPage(5, {"その紋章もどこか遠くなの？"}),
     GuardianPage(6, {"二十五層にあるみたいね。", "上の階層に行けば分かるわ。", "さあ、先へ進むわよ。"}),
 };

@@ -15,14 +15,14 @@ constexpr int kWaitStep = 70;
 constexpr int kLastStep = 140;
 
 constexpr SceneStep kBefore[] = {
-    Say(L, kCalvessaSlot, 0, {"グオオオオオ……！", "……この先に、何かいるわね。"}),
+    Say(L, kCalvessaSlot, 0, {"……今の唸り声、聞こえた？", "この先に、何かいるわね。"}),
     Say(R, kCalvessaSlot, kDrubelleSlot, {"まったく、面倒なやつだぜ。"}),
     SayThenBattle(L, kCalvessaSlot, kDrubelleSlot, {"さっさと倒して先へ進むわよ。", "上への階段は", "きっとすぐそこだわ。"}),
 };
 constexpr SceneStep kAfter[] = {
     BattleWait(),
     Pause(kAfterBattleFrames),
-    Say(L, kDrubelleSlot, 0, {"神を名乗るわりには、", "大したことなかったな！"}),
+    Say(L, kDrubelleSlot, 0, {"大魔導を名乗るわりには、", "大したことなかったな！"}),
 };
 constexpr SceneStep kLast[] = {
     Say(R, kDrubelleSlot, kCalvessaSlot, {"はいはい。", "さっさと先へ進むわよ。"}),

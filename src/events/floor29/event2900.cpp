@@ -22,7 +22,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, kDrubelleSlot, kWembricSlot, {"どういう意味だい？"}),
     Say(L, kDrubelleSlot, kWembricSlot, {"もっとこう、格好いい名前で", "いよいよクライマックスだって", "感じがほしいんだぜ。"}),
     Say(R, kDrubelleSlot, kCalvessaSlot, {"「異世界」とか「鍵」とか、", "それっぽい言葉は入ってるじゃない。"}),
-    Say(L, kDrubelleSlot, kCalvessaSlot, {"でも最後に来るのが「脱出」だぜ？", "後ろ向きな言葉で", "締めくくるのはどうかと思うぞ。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"でも最後に来るのが「逃走路」だぜ？", "後ろ向きな言葉で", "締めくくるのはどうかと思うぞ。"}),
     Say(R, kDrubelleSlot, kWembricSlot, {"じゃあDrubelleは、", "どんな名前ならいいんだい？"}),
     Say(L, kDrubelleSlot, kWembricSlot, {"そうだな……", "「終焉を告げる星々の大回廊」", "なんてどうだ？"}),
     Say(R, kDrubelleSlot, kVestraneSlot, {"終焉を告げる……", "星々の大回廊……！"}),

@@ -32,7 +32,7 @@ constexpr SceneStep kBeforeA[] = {
 constexpr int kFightSteps = 9;
 constexpr int kAvengedPage = 4;  // step 100
 constexpr std::array<SceneStep, kFightSteps> kFightA = {
-    SayThenBattle(L, kWembricSlot, kCalvessaSlot, {"Calvessa、Drubelle、", "構えて。来るよ！"}),
+    SayThenBattle(L, kWembricSlot, kCalvessaSlot, {"説明している暇はなさそうだ。", "構えて。来るよ！"}),
     BattleWait(),
     Pause(kAfterBattleFrames),
     Say(L, kWembricSlot, 0, {"…………。"}),

@@ -1,0 +1,113 @@
+// The story holds across scenes (docs/dialogue.md, "The story so far"): a
+// line that recalls an earlier one has that earlier line to recall, and no
+// page says what a later floor shows to be false or what the player never
+// saw.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dungeon/floor_names.h"
+#include "events/dialogue_check.h"
+#include "events/event_factory.h"
+
+namespace story_threads_test {
+
+using namespace script;
+
+// The index of the first page of `eventNo` (in registration order, from
+// `after` on) with `phrase` in one of its lines; -1 where there is none.
+int PageWith(int eventNo, const std::string& phrase, int after = -1) {
+  const std::vector<RegisteredPage>& pages = RegisteredPages();
+  for (int i = after + 1; i < static_cast<int>(pages.size()); ++i) {
+    if (pages[i].eventNo != eventNo) continue;
+    for (const char* line : pages[i].page->line) {
+      if (line != nullptr && std::string(line).find(phrase) != std::string::npos) return i;
+    }
+  }
+  return -1;
+}
+
+bool AnyPageWith(const std::string& phrase) {
+  for (const RegisteredPage& r : RegisteredPages()) {
+    for (const char* line : r.page->line) {
+      if (line != nullptr && std::string(line).find(phrase) != std::string::npos) return true;
+    }
+  }
+  return false;
+}
+
+struct Callback {
+  int setUpEvent;
+  const char* setUp;  // what is said first
+  int event;
+  const char* callback;  // the line that recalls it
+};
+
+TEST(StoryThreads, EveryCallbackHasItsSetUpBeforeIt) {
+  for (int f = 0; f < kScriptFloorCount; ++f) FloorScripts(f);
+  const Callback callbacks[] = {
+      // Dremmick's join joke points at her own boast, not at Morvaine, who did join.
+      {1224, "昔取った", 1224, "「昔取った杵柄を見せてあげる」"},
+      // Tolvanne quotes Wembric: the art after the trouble.
+      {1224, "この術を使うのは、その後", 1300, "封印の術を使うつもり"},
+      // Drubelle wonders whether Wembric knew they were watching: he sent Ismerda his regards.
+      {1403, "Ismerdaにも", 1403, "こっちには気づいてたのか"},
+      // Morvaine: Calvessa used the joke on the floor below.
+      {1700, "みんな頑張ってね", 1800, "そのネタ、下の階層でも"},
+      // Zintara's nickname for Ivrelle, named before she cries it.
+      {1816, "「イヴ」", 2019, "イヴ、"},
+      // Drubelle throws Nuvaresk's motto back at her.
+      {2625, "白黒はっきりつけるのが、", 2625, "「白黒はっきりつけるのが"},
+      // Vardessa's rods: which floors they go on, before Drubelle asks where on each.
+      {2108, "二十四層まで", 2108, "どこに打ち込む"},
+  };
+  for (const Callback& c : callbacks) {
+    SCOPED_TRACE(c.callback);
+    const int at = PageWith(c.event, c.callback);
+    ASSERT_GE(at, 0);
+    const int setUp = PageWith(c.setUpEvent, c.setUp);
+    ASSERT_GE(setUp, 0) << c.setUp;
+    if (c.setUpEvent == c.event) {
+      EXPECT_LT(setUp, at);
+      EXPECT_EQ(PageWith(c.event, c.callback, setUp), at) << "the recalling page is its own set-up";
+    }
+  }
+}
+
+TEST(StoryThreads, NoPageSaysWhatTheStoryDenies) {
+  for (int f = 0; f < kScriptFloorCount; ++f) FloorScripts(f);
+  // Wembric uses the rift; floor 18 shows Ivrelle's power made it.
+  EXPECT_FALSE(AnyPageWith("裂け目も、僕の仕業"));
+  EXPECT_FALSE(AnyPageWith("この空間を作ったのは"));
+  // No crest stained with blood appears anywhere.
+  EXPECT_FALSE(AnyPageWith("血染め"));
+  // The foe of floor 27 calls itself a great magician, not a god.
+  EXPECT_FALSE(AnyPageWith("神を名乗る"));
+  // Drubelle mocks the last word of floor 29's name, as the header shows it.
+  const std::string name = kFloorNameRows[29].text;
+  EXPECT_EQ(name.substr(name.size() - std::string("逃走路").size()), "逃走路");
+  EXPECT_GE(PageWith(2900, "最後に来るのが「逃走路」"), 0);
+  // Sevrilla's floor-14 meeting is her fourth, and Kwellith missed the fight on floor 12.
+  EXPECT_LT(PageWith(1413, "どうしてここに"), 0);
+  EXPECT_LT(PageWith(1800, "前は負けてしまった"), 0);
+  // The black cat of floors 9-11 is known again when she vanishes the same way.
+  EXPECT_GE(PageWith(1407, "前に見た黒猫"), 0);
+}
+
+// A page closes its sentence: none ends on a 、 that the next page would
+// have to finish.
+TEST(StoryThreads, NoSentenceRunsOnToTheNextPage) {
+  for (int f = 0; f < kScriptFloorCount; ++f) FloorScripts(f);
+  const std::string comma = "、";
+  for (const RegisteredPage& r : RegisteredPages()) {
+    std::string last;
+    for (const char* line : r.page->line) {
+      if (line != nullptr && line[0] != '\0') last = line;
+    }
+    const bool runsOn = last.size() >= comma.size() && last.compare(last.size() - comma.size(), comma.size(), comma) == 0;
+    EXPECT_FALSE(runsOn) << "event " << r.eventNo << " step " << r.index << ": " << last;
+  }
+}
+
+}  // namespace story_threads_test
