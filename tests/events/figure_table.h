@@ -32,11 +32,14 @@ void SetStates(CEventList& events, CParty& party) {
 }
 
 // Where the party stands after a stair, a tile or a gate: `facing` -1 when
-// the script leaves the facing as the party came.
+// the script leaves the facing as the party came; `looked` whether the
+// dungeon has looked the landing up (0: its event starts at once), -1 for
+// the tiles and gates, which leave it as the trigger set it.
 struct LandingRow {
   int event = 0;
   int floor = 0, x = 0, y = 0;
   int facing = FacingDown;
+  int looked = -1;
   Prepare prepare = nullptr;
 };
 
@@ -135,6 +138,7 @@ class FigureTest : public CellScriptTest {
       EXPECT_EQ(dungeon.floor, r.floor);
       EXPECT_EQ(Cell(dungeon.x, dungeon.y), Cell(r.x, r.y));
       EXPECT_EQ(dungeon.facing, r.facing < 0 ? FacingLeft : r.facing);
+      EXPECT_EQ(dungeon.cellChecked, r.looked < 0 ? 1 : r.looked);
     }
   }
 
@@ -171,9 +175,11 @@ class FigureTest : public CellScriptTest {
       // Values no preset writes, so that a missing one shows.
       c.recoveryRate = 99;
       c.maxTp = c.tp = 99;
+      const int joinExp = party.JoinExp();
       const EventRun run = PlayEvent(r.event, 0, r.prepare);
       EXPECT_TRUE(run.ended);
       EXPECT_EQ(party.joined[r.chara], 1);
+      EXPECT_EQ(c.exp, joinExp);
       const std::vector<std::string> notices = TextsAt(run, 188, 182);
       EXPECT_NE(std::find(notices.begin(), notices.end(), r.notice), notices.end()) << ::testing::PrintToString(notices);
       if (r.recovery < 0) continue;

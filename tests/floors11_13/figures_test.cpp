@@ -16,17 +16,27 @@ using figure_table::SetStates;
 class Floors11To13Figures : public figure_table::FigureTest {};
 
 constexpr LandingRow kStairs[] = {
-    {.event = 1100, .floor = 10, .x = 26, .y = 25}, {.event = 1101, .floor = 10, .x = 16, .y = 40},
-    {.event = 1102, .floor = 10, .x = 29, .y = 19}, {.event = 1103, .floor = 12, .x = 23, .y = 24},
-    {.event = 1104, .floor = 12, .x = 44, .y = 46}, {.event = 1105, .floor = 12, .x = 44, .y = 6},
-    {.event = 1106, .floor = 10, .x = 34, .y = 22}, {.event = 1107, .floor = 12, .x = 48, .y = 48},
-    {.event = 1108, .floor = 12, .x = 13, .y = 48}, {.event = 1109, .floor = 10, .x = 1, .y = 49},
-    {.event = 1110, .floor = 12, .x = 32, .y = 31}, {.event = 1111, .floor = 10, .x = 32, .y = 37},
-    {.event = 1203, .floor = 11, .x = 23, .y = 24}, {.event = 1204, .floor = 11, .x = 45, .y = 47},
-    {.event = 1205, .floor = 11, .x = 44, .y = 6},  {.event = 1206, .floor = 11, .x = 49, .y = 47},
-    {.event = 1207, .floor = 11, .x = 13, .y = 49}, {.event = 1208, .floor = 11, .x = 32, .y = 31},
-    {.event = 1226, .floor = 13, .x = 25, .y = 11}, {.event = 1301, .floor = 12, .x = 25, .y = 10},
-    {.event = 1332, .floor = 14, .x = 26, .y = 9},
+    {.event = 1100, .floor = 10, .x = 26, .y = 25, .looked = 1},
+    {.event = 1101, .floor = 10, .x = 16, .y = 40, .looked = 1},
+    {.event = 1102, .floor = 10, .x = 29, .y = 19, .looked = 1},
+    {.event = 1103, .floor = 12, .x = 23, .y = 24, .looked = 0},
+    {.event = 1104, .floor = 12, .x = 44, .y = 46, .looked = 0},
+    {.event = 1105, .floor = 12, .x = 44, .y = 6, .looked = 0},
+    {.event = 1106, .floor = 10, .x = 34, .y = 22, .looked = 1},
+    {.event = 1107, .floor = 12, .x = 48, .y = 48, .looked = 0},
+    {.event = 1108, .floor = 12, .x = 13, .y = 48, .looked = 0},
+    {.event = 1109, .floor = 10, .x = 1, .y = 49, .looked = 1},
+    {.event = 1110, .floor = 12, .x = 32, .y = 31, .looked = 0},
+    {.event = 1111, .floor = 10, .x = 32, .y = 37, .looked = 1},
+    {.event = 1203, .floor = 11, .x = 23, .y = 24, .looked = 1},
+    {.event = 1204, .floor = 11, .x = 45, .y = 47, .looked = 1},
+    {.event = 1205, .floor = 11, .x = 44, .y = 6, .looked = 1},
+    {.event = 1206, .floor = 11, .x = 49, .y = 47, .looked = 1},
+    {.event = 1207, .floor = 11, .x = 13, .y = 49, .looked = 1},
+    {.event = 1208, .floor = 11, .x = 32, .y = 31, .looked = 1},
+    {.event = 1226, .floor = 13, .x = 25, .y = 11, .looked = 0},
+    {.event = 1301, .floor = 12, .x = 25, .y = 10, .looked = 1},
+    {.event = 1332, .floor = 14, .x = 26, .y = 9, .looked = 0},
 };
 
 // Barriers: the party comes facing left, so a shut barrier puts it back

@@ -16,10 +16,14 @@ using figure_table::SetStates;
 class Floors14To17Figures : public figure_table::FigureTest {};
 
 constexpr LandingRow kStairs[] = {
-    {.event = 1401, .floor = 13, .x = 25, .y = 4}, {.event = 1402, .floor = 15, .x = 42, .y = 46},
-    {.event = 1501, .floor = 14, .x = 41, .y = 45}, {.event = 1504, .floor = 16, .x = 23, .y = 21},
-    {.event = 1601, .floor = 15, .x = 23, .y = 21}, {.event = 1613, .floor = 17, .x = 25, .y = 25},
-    {.event = 1701, .floor = 16, .x = 26, .y = 21}, {.event = 1773, .floor = 18, .x = 25, .y = 6},
+    {.event = 1401, .floor = 13, .x = 25, .y = 4, .looked = 1},
+    {.event = 1402, .floor = 15, .x = 42, .y = 46, .looked = 0},
+    {.event = 1501, .floor = 14, .x = 41, .y = 45, .looked = 1},
+    {.event = 1504, .floor = 16, .x = 23, .y = 21, .looked = 0},
+    {.event = 1601, .floor = 15, .x = 23, .y = 21, .looked = 1},
+    {.event = 1613, .floor = 17, .x = 25, .y = 25, .looked = 0},
+    {.event = 1701, .floor = 16, .x = 26, .y = 21, .looked = 1},
+    {.event = 1773, .floor = 18, .x = 25, .y = 6, .looked = 0},
 };
 
 // A circle whose guardian is done carries the party onto its partner; one

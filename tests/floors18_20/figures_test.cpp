@@ -16,9 +16,12 @@ using figure_table::SetStates;
 class Floors18To20Figures : public figure_table::FigureTest {};
 
 constexpr LandingRow kStairs[] = {
-    {.event = 1801, .floor = 17, .x = 25, .y = 4},  {.event = 1804, .floor = 19, .x = 24, .y = 47},
-    {.event = 1901, .floor = 18, .x = 24, .y = 47}, {.event = 1902, .floor = 20, .x = 24, .y = 38},
-    {.event = 2001, .floor = 19, .x = 24, .y = 40}, {.event = 2050, .floor = 21, .x = 24, .y = 4},
+    {.event = 1801, .floor = 17, .x = 25, .y = 4, .looked = 1},
+    {.event = 1804, .floor = 19, .x = 24, .y = 47, .looked = 0},
+    {.event = 1901, .floor = 18, .x = 24, .y = 47, .looked = 1},
+    {.event = 1902, .floor = 20, .x = 24, .y = 38, .looked = 0},
+    {.event = 2001, .floor = 19, .x = 24, .y = 40, .looked = 1},
+    {.event = 2050, .floor = 21, .x = 24, .y = 4, .looked = 0},
 };
 
 // Tiles keep the party's facing; a circle carries it over once its
