@@ -1,6 +1,9 @@
 // The start scenes of floors 14-17: the title card for 180 frames, then
 // their pages, then the scene is done and the deepest floor raised.
+#include <typeinfo>
+
 #include "../events/cell_script_fixture.h"
+#include "events/floor15/events.h"
 #include "party/party.h"
 
 namespace {
@@ -51,11 +54,14 @@ TEST_F(Arrivals, TheStairsUpFromFourteenStartFloor15sArrivalOnTheLandingCell) {
   ASSERT_NE(StartOnCell(1402), nullptr);
   Frame({ButtonDecide});
   RunToEnd({});
-  // The dungeon's trigger on the landing cell, as its idle frame runs it.
+  EXPECT_EQ(dungeon.floor, 15);
   ASSERT_EQ(dungeon.cellChecked, 0);
-  EXPECT_EQ(events.eventLocation[1500], 15 * 10000 + dungeon.x * 100 + dungeon.y);
-  ended = 0;
-  ASSERT_NE(Start(1500), nullptr);
+  ASSERT_EQ(events.running, 0);
+  // The dungeon's own frames finish the uncover and look the landing up.
+  for (int n = 0; n < 60 && events.running == 0; ++n) dungeon.Run();
+  EXPECT_EQ(events.running, 1);
+  ASSERT_NE(events.currentEvent, nullptr);
+  EXPECT_EQ(typeid(*events.currentEvent), typeid(CEvent1500));
   EXPECT_EQ(Script().lastImage, 8);
 }
 

@@ -35,7 +35,7 @@ TEST_F(BattleMusic, EachScriptedBattleLoadsItsPieceOfEitherSet) {
   } kCases[] = {
       {1406, "bgm3/戦闘04.OGG", assets::music::kMidBossBattle}, {1408, "bgm3/戦闘03.OGG", assets::music::kMidBossBattle},
       {1420, "bgm3/戦闘03.OGG", assets::music::kMidBossBattle}, {1527, "bgm3/戦闘03.OGG", assets::music::kMidBossBattle},
-      {1505, "bgm3/戦闘04.OGG", assets::music::kMidBossBattle}, {1612, "bgm3/戦闘06.OGG", assets::music::kBossBattle},
+      {1505, "bgm3/戦闘04.OGG", assets::music::kMidBossBattle}, {1612, "bgm3/戦闘06.OGG", assets::music::kBossBattle2},
   };
   for (const auto& c : kCases) {
     for (int set : {0, 1}) {

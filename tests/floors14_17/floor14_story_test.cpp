@@ -1,9 +1,11 @@
 // Floor 14's story scripts: the chase 1407-1410 with its flash, its fights
 // and Jorrith's join, and Torvish's two visits 1411 and 1412.
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "../events/cell_script_fixture.h"
+#include "events/floor14/events.h"
 #include "party/party.h"
 
 namespace {
@@ -16,6 +18,7 @@ class Floor14Story : public CellScriptTest {
   std::vector<int> Play(int eventNo, int loseAt = 0) {
     std::vector<int> fought;
     ended = 0;
+    bool lost = false;
     for (int n = 1; n <= 20000 && !ended && events.currentEvent != nullptr; ++n) {
       Frame(n % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
       if (!battle.active) continue;
@@ -24,11 +27,15 @@ class Floor14Story : public CellScriptTest {
         events.currentEvent.reset();
         battle.active = 0;
         system.transitionMode = TransitionNone;
+        lost = true;
         break;
       }
       WinBattle();
     }
-    EXPECT_LT(events.eventState[eventNo], 3);
+    // The scene came to its end, or to the defeat that deletes it: it did
+    // not stall on a page decide cannot turn.
+    EXPECT_TRUE(ended == 1 || lost) << "event " << eventNo << " still at step "
+                                    << (events.currentEvent ? events.currentEvent->step : -1);
     return fought;
   }
   void ExpectPresets(int chara, int recovery, std::vector<int> resist, int tp) {
@@ -190,6 +197,28 @@ TEST_F(Floor14Story, TorvishsFirstVisitArmsTheSecondWhichStartsOnlyOnTheNextStep
   EXPECT_EQ(events.eventState[1411], EventDone);
   EXPECT_EQ(events.eventState[1412], EventArmed);
   EXPECT_EQ(CellOf(1412), CellOf(1411));
+  // The dungeon, idle again on the cell it has looked up, starts nothing.
+  dungeon.active = 1;
+  dungeon.mode = ModeIdle;
+  system.transitionMode = TransitionNone;
+  for (int n = 0; n < 30; ++n) dungeon.Run();
+  EXPECT_EQ(events.running, 0);
+  EXPECT_EQ(events.currentEvent, nullptr);
+  // A step off the cell and back onto it: the dungeon's trigger starts 1412.
+  const Cell cell = CellOf(1411);
+  const auto step = [&](int button) {
+    dungeon.encounterGauge = 0.0f;
+    DungeonTest::Frame({button});
+    for (int n = 0; n < 11; ++n) DungeonTest::Frame({});
+  };
+  step(ButtonLeft);
+  EXPECT_EQ(Cell(dungeon.x, dungeon.y), Cell(cell.first - 1, cell.second));
+  EXPECT_EQ(events.running, 0);
+  step(ButtonRight);
+  EXPECT_EQ(Cell(dungeon.x, dungeon.y), cell);
+  EXPECT_EQ(events.running, 1);
+  ASSERT_NE(events.currentEvent, nullptr);
+  EXPECT_EQ(typeid(*events.currentEvent), typeid(CEvent1412));
 }
 
 TEST_F(Floor14Story, WithFiveShardsTorvishAsksAndWaitsWithAllSixSheJoins) {

@@ -29,6 +29,8 @@ const T* RowOf(int eventNo) {
 // ---- Stairs ---------------------------------------------------------------------
 
 constexpr int kStairs[] = {1401, 1402, 1501, 1504, 1601, 1613, 1701, 1773};
+// The stairs up that the stairs down of floors 14-17 lead back beside.
+constexpr int kStairsUpBelow[] = {1332, 1402, 1504, 1613};
 
 TEST_F(Floors14To17Members, StairsUpLandOnTheArrivalAboveAndLookItUpStairsDownLandBesideTheStairsUpBelow) {
   for (int n : kStairs) {
@@ -52,13 +54,15 @@ TEST_F(Floors14To17Members, StairsUpLandOnTheArrivalAboveAndLookItUpStairsDownLa
     if (up && stairs->to.floor <= 17) {
       EXPECT_EQ(landing, CellOf(stairs->to.floor * 100));
     }
-    if (!up && stairs->to.floor >= 14) {
+    if (!up) {
       // Beside the stairs up of the floor below, which lead back here.
       bool beside = false;
-      for (int m : kStairs) {
+      for (int m : kStairsUpBelow) {
+        const script::Stairs* back = RowOf<script::Stairs>(m);
+        ASSERT_NE(back, nullptr) << m;
         const Cell c = CellOf(m);
         const int d = std::abs(c.first - landing.first) + std::abs(c.second - landing.second);
-        beside = beside || (m / 100 == stairs->to.floor && RowOf<script::Stairs>(m)->to.up && d == 1);
+        beside = beside || (FloorOf(m) == stairs->to.floor && back->to.up && back->to.floor == from && d == 1);
       }
       EXPECT_TRUE(beside);
     }

@@ -123,7 +123,7 @@ constexpr SceneStep kTalk[] = {
 };
 constexpr Scene kApproachScene = MakeScene(1612, kApproach, 10);
 constexpr Scene kTalkScene =
-    MakeScene(1612, kTalk, 10, {25, "bgm3/戦闘06.OGG", assets::music::kBossBattle}).NumberedFrom(kTalkStep);
+    MakeScene(1612, kTalk, 10, {25, "bgm3/戦闘06.OGG", assets::music::kBossBattle2}).NumberedFrom(kTalkStep);
 [[maybe_unused]] const bool kApproachChecked = RegisterScene(kApproachScene);
 [[maybe_unused]] const bool kTalkChecked = RegisterScene(kTalkScene);
 constexpr SceneCut kCut = {.before = kApproachScene, .after = kTalkScene, .upStep = kFadeUp, .downStep = kFadeDown,

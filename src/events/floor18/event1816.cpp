@@ -154,7 +154,7 @@ constexpr SceneStep kAfter[] = {
     Say(R, kKwellithSlot, kWembricSlot, {"さあ、行こう。", "Ivrelleが待っている", "この空間の中心へ。"}),
     JoinNotice("Wembricが仲間に加わった！"),
 };
-constexpr ScriptBattle kBattle = {41, "bgm3/戦闘07.OGG", assets::music::kBossBattle};
+constexpr ScriptBattle kBattle = {41, "bgm3/戦闘07.OGG", assets::music::kBossBattle3};
 constexpr Scene kBeforeScene = MakeScene(1816, kBefore, 10, kBattle);
 constexpr Scene kBeatenScene = MakeScene(1816, kBeaten, 1).NumberedFrom(260);
 constexpr Scene kAnswerScene = MakeScene(1816, kAnswer, 10).NumberedFrom(270);

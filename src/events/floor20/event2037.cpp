@@ -133,7 +133,11 @@ constexpr SceneStep kClosing[] = {
 };
 
 constexpr const char* kMid = assets::music::kMidBossBattle;
+// The second set's three fixed-boss pieces, each fight taking the one
+// named for it.
 constexpr const char* kBoss = assets::music::kBossBattle;
+constexpr const char* kBoss2 = assets::music::kBossBattle2;
+constexpr const char* kBoss3 = assets::music::kBossBattle3;
 constexpr ChainFight kFights[] = {
     {.armStep = 70, .battle = {2, "bgm3/戦闘03.OGG", kMid}},
     {.armStep = 120, .battle = {1, "bgm3/戦闘03.OGG", kMid}},
@@ -157,8 +161,8 @@ constexpr ChainFight kFights[] = {
     {.armStep = 1010, .battle = {39, "bgm3/戦闘03.OGG", kMid}},
     {.armStep = 1050, .battle = {40, "bgm3/戦闘03.OGG", kMid}},
     {.armStep = 1090, .battle = {36, "bgm3/戦闘03.OGG", kMid}},
-    {.armStep = 1130, .battle = {25, "bgm3/戦闘06.OGG", kBoss}},
-    {.armStep = 1170, .battle = {41, "bgm3/戦闘07.OGG", kBoss}},
+    {.armStep = 1130, .battle = {25, "bgm3/戦闘06.OGG", kBoss2}},
+    {.armStep = 1170, .battle = {41, "bgm3/戦闘07.OGG", kBoss3}},
     {.armStep = 1220, .battle = {42, "bgm3/戦闘03.OGG", kMid}},
     {.armStep = 1270, .battle = {43, "bgm3/戦闘03.OGG", kMid}},
     {.armStep = 1330, .battle = {44, "bgm3/戦闘03.OGG", kMid}},

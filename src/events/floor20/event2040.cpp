@@ -36,7 +36,11 @@ constexpr SceneStep kClosing[] = {
 // The rematches in the rush's order; after the first, each is armed by the
 // wait after the one before.
 constexpr const char* kMid = assets::music::kMidBossBattle;
+// The second set's three fixed-boss pieces, each fight taking the one
+// named for it.
 constexpr const char* kBoss = assets::music::kBossBattle;
+constexpr const char* kBoss2 = assets::music::kBossBattle2;
+constexpr const char* kBoss3 = assets::music::kBossBattle3;
 constexpr ChainFight kFights[] = {
     {.armStep = 70, .battle = {48, "bgm3/戦闘04.OGG", kMid}},
     {.armStep = 90, .battle = {54, "bgm3/戦闘04.OGG", kMid}},
@@ -54,8 +58,8 @@ constexpr ChainFight kFights[] = {
     {.armStep = 330, .battle = {47, "bgm3/戦闘04.OGG", kMid}},
     {.armStep = 350, .battle = {51, "bgm3/戦闘04.OGG", kMid}},
     {.armStep = 370, .battle = {57, "bgm3/戦闘04.OGG", kMid}},
-    {.armStep = 390, .battle = {56, "bgm3/戦闘06.OGG", kBoss}},
-    {.armStep = 410, .battle = {55, "bgm3/戦闘07.OGG", kBoss}},
+    {.armStep = 390, .battle = {56, "bgm3/戦闘06.OGG", kBoss2}},
+    {.armStep = 410, .battle = {55, "bgm3/戦闘07.OGG", kBoss3}},
 };
 constexpr FightChain kChain = MakeFightChain(MakeScene(2040, kLines, 10), kFights);
 constexpr Scene kClosingScene = MakeScene(2040, kClosing, 10).NumberedFrom(510);

@@ -1,0 +1,245 @@
+// The figures of a block's events as the scripts give them when they run:
+// each event started on its own cell, played with decide on every second
+// frame (stairs taken, chests opened, questions answered yes) and its
+// battles won at once; what the party, the dungeon and the battle hold
+// afterwards is compared with a row typed in the test, the event's number in
+// every failure. A block's test file holds the rows, one an event (one a
+// fight), and hands them to the checks below.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cell_script_fixture.h"
+#include "party/party.h"
+
+namespace figure_table {
+
+// What an event needs in place before it runs the branch a row holds (a
+// scene done elsewhere, a battle count reached); null: nothing.
+using Prepare = void (*)(CEventList&, CParty&);
+
+// A Prepare that writes event states: index, value, index, value...
+template <int Index, int Value, int... More>
+void SetStates(CEventList& events, CParty& party) {
+  events.eventState[Index] = Value;
+  if constexpr (sizeof...(More) > 0) SetStates<More...>(events, party);
+}
+
+// Where the party stands after a stair, a tile or a gate: `facing` -1 when
+// the script leaves the facing as the party came; `looked` whether the
+// dungeon has looked the landing up (0: its event starts at once), -1 for
+// the tiles and gates, which leave it as the trigger set it.
+struct LandingRow {
+  int event = 0;
+  int floor = 0, x = 0, y = 0;
+  int facing = FacingDown;
+  int looked = -1;
+  Prepare prepare = nullptr;
+};
+
+// A chest: `item` (-1: skill points) or `points`, and its notice; a notice
+// left null is the item's name in 「」 followed by 獲得！.
+struct ChestRow {
+  int event = 0;
+  int item = -1;
+  int points = 0;
+  const char* notice = nullptr;
+};
+
+// A join: the character, its preset values (`recovery` -1: the scene
+// presets nothing, the character's own file stands) and the notice.
+struct JoinRow {
+  int event = 0;
+  int chara = 0;
+  int recovery = -1;
+  int resist[6] = {};
+  int poison = 0, paralysis = 0, silence = 0, death = 0, debuff = 0;
+  int tp = 0;
+  const char* notice = "";
+  Prepare prepare = nullptr;
+};
+
+// One fight of an event, counted from 1 in the order the script arms them:
+// its battle and the piece loaded for it under music set 0 and under any
+// other set.
+struct FightRow {
+  int event = 0;
+  int fight = 1;
+  int battleId = 0;
+  const char* firstSet = "";
+  const char* secondSet = "";
+  Prepare prepare = nullptr;
+};
+
+// What one run of an event did.
+struct EventRun {
+  bool ended = false;
+  std::vector<std::pair<int, std::string>> fights;  // battle id, the piece loaded last before it
+  std::vector<std::string> texts;                   // every text drawn, as "x,y,text"
+};
+
+// The texts drawn at (x, y), each once, in the order first drawn.
+inline std::vector<std::string> TextsAt(const EventRun& run, int x, int y) {
+  const std::string at = std::to_string(x) + "," + std::to_string(y) + ",";
+  std::vector<std::string> texts;
+  for (const std::string& t : run.texts) {
+    if (t.rfind(at, 0) != 0) continue;
+    const std::string text = t.substr(at.size());
+    if (texts.empty() || texts.back() != text) texts.push_back(text);
+  }
+  return texts;
+}
+
+class FigureTest : public CellScriptTest {
+ protected:
+  // Starts `eventNo` on its cell under music set `musicSet` and plays it to
+  // its end, at most `limit` frames.
+  EventRun PlayEvent(int eventNo, int musicSet, Prepare prepare, int limit = 40000) {
+    EventRun run;
+    party.musicSet = musicSet;
+    if (prepare != nullptr) prepare(events, party);
+    if (StartOnCell(eventNo) == nullptr) {
+      ADD_FAILURE() << "event " << eventNo << " did not start on its cell";
+      return run;
+    }
+    dungeon.facing = FacingLeft;  // a facing no stair leaves, so that a kept one shows
+    std::string piece;
+    for (int n = 1; n <= limit && !ended; ++n) {
+      const auto calls = Frame(n % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
+      for (const TraceCall& c : calls) {
+        if (c.op == "LoadSoundFile") piece = Unquoted(c.args.substr(0, c.args.find(',')));
+        if (c.op == "DrawTextFormat") run.texts.push_back(TextOfCall(c.args));
+      }
+      if (battle.active) {
+        run.fights.emplace_back(battle.battleId, piece);
+        WinBattle();
+      }
+    }
+    run.ended = ended == 1;
+    // A script that is still running is given up, as the next event starts afresh.
+    events.currentEvent.reset();
+    events.running = 0;
+    battle.active = 0;
+    system.transitionMode = TransitionNone;
+    return run;
+  }
+
+  void CheckLandings(std::span<const LandingRow> rows) {
+    for (const LandingRow& r : rows) {
+      SCOPED_TRACE(::testing::Message() << "event " << r.event);
+      const EventRun run = PlayEvent(r.event, 0, r.prepare);
+      EXPECT_TRUE(run.ended);
+      EXPECT_EQ(dungeon.floor, r.floor);
+      EXPECT_EQ(Cell(dungeon.x, dungeon.y), Cell(r.x, r.y));
+      EXPECT_EQ(dungeon.facing, r.facing < 0 ? FacingLeft : r.facing);
+      EXPECT_EQ(dungeon.cellChecked, r.looked < 0 ? 1 : r.looked);
+    }
+  }
+
+  void CheckChests(std::span<const ChestRow> rows) {
+    for (const ChestRow& r : rows) {
+      SCOPED_TRACE(::testing::Message() << "event " << r.event);
+      const int pointsBefore = party.skillPts;
+      const std::vector<int> owned(std::begin(party.itemOwned), std::end(party.itemOwned));
+      for (int& seen : party.itemSeen) seen = 0;
+      const EventRun run = PlayEvent(r.event, 0, nullptr);
+      EXPECT_TRUE(run.ended);
+      EXPECT_EQ(events.eventState[r.event], EventDone);
+      EXPECT_EQ(party.skillPts - pointsBefore, r.item < 0 ? r.points : 0);
+      // The items gained and the items marked found, each by number.
+      std::vector<int> gained, seen;
+      for (int k = 0; k < kItemCount; ++k) {
+        for (int i = 0; i < party.itemOwned[k] - owned[k]; ++i) gained.push_back(k);
+        if (party.itemSeen[k] != 0) seen.push_back(k);
+      }
+      const std::vector<int> expected = r.item < 0 ? std::vector<int>{} : std::vector<int>{r.item};
+      EXPECT_EQ(gained, expected);
+      EXPECT_EQ(seen, expected);
+      const std::string notice =
+          r.notice != nullptr ? r.notice : std::string("「") + equip.name[r.item] + "」獲得！";
+      EXPECT_EQ(TextsAt(run, 182, 162), std::vector<std::string>{notice});
+    }
+  }
+
+  void CheckJoins(std::span<const JoinRow> rows) {
+    for (const JoinRow& r : rows) {
+      SCOPED_TRACE(::testing::Message() << "event " << r.event);
+      party.joined[r.chara] = 0;
+      CChara& c = *party.chara[r.chara];
+      // Values no preset writes, so that a missing one shows.
+      c.recoveryRate = 99;
+      c.maxTp = c.tp = 99;
+      const int joinExp = party.JoinExp();
+      const EventRun run = PlayEvent(r.event, 0, r.prepare);
+      EXPECT_TRUE(run.ended);
+      EXPECT_EQ(party.joined[r.chara], 1);
+      EXPECT_EQ(c.exp, joinExp);
+      const std::vector<std::string> notices = TextsAt(run, 188, 182);
+      EXPECT_NE(std::find(notices.begin(), notices.end(), r.notice), notices.end()) << ::testing::PrintToString(notices);
+      if (r.recovery < 0) continue;
+      EXPECT_EQ(c.recoveryRate, r.recovery);
+      EXPECT_EQ(std::vector<int>(std::begin(c.resist), std::end(c.resist)),
+                std::vector<int>(std::begin(r.resist), std::end(r.resist)));
+      EXPECT_EQ(c.poisonResist, r.poison);
+      EXPECT_EQ(c.paralysisResist, r.paralysis);
+      EXPECT_EQ(c.silenceResist, r.silence);
+      EXPECT_EQ(c.deathResist, r.death);
+      EXPECT_EQ(c.debuffResist, r.debuff);
+      EXPECT_EQ(c.maxTp, r.tp);
+      EXPECT_EQ(c.tp, r.tp);
+    }
+  }
+
+  // Each event of the rows is run once under each music set; each row is
+  // held against the fight of its number.
+  void CheckFights(std::span<const FightRow> rows) {
+    int lastEvent = -1;
+    Prepare lastPrepare = nullptr;
+    EventRun runs[2];
+    for (const FightRow& r : rows) {
+      if (r.event != lastEvent || r.prepare != lastPrepare) {
+        lastEvent = r.event;
+        lastPrepare = r.prepare;
+        for (int set : {0, 1}) {
+          SCOPED_TRACE(::testing::Message() << "event " << r.event << " under music set " << set);
+          runs[set] = PlayEvent(r.event, set, r.prepare);
+          EXPECT_TRUE(runs[set].ended);
+          EXPECT_EQ(runs[set].fights.size(), static_cast<size_t>(FightsOf(rows, r)));
+        }
+      }
+      SCOPED_TRACE(::testing::Message() << "event " << r.event << " fight " << r.fight);
+      for (int set : {0, 1}) {
+        const auto& fights = runs[set].fights;
+        ASSERT_LE(static_cast<size_t>(r.fight), fights.size()) << "music set " << set;
+        EXPECT_EQ(fights[r.fight - 1].first, r.battleId) << "music set " << set;
+        EXPECT_EQ(fights[r.fight - 1].second, set == 0 ? r.firstSet : r.secondSet) << "music set " << set;
+      }
+    }
+  }
+
+ private:
+  // The rows of the same run as `row`.
+  static int FightsOf(std::span<const FightRow> rows, const FightRow& row) {
+    int n = 0;
+    for (const FightRow& r : rows) n += r.event == row.event && r.prepare == row.prepare;
+    return n;
+  }
+  static std::string Unquoted(const std::string& s) {
+    return s.size() >= 2 && s.front() == '"' && s.back() == '"' ? s.substr(1, s.size() - 2) : s;
+  }
+  // "x,y,colour,\"text\"" as "x,y,text".
+  static std::string TextOfCall(const std::string& args) {
+    const size_t quote = args.find('"');
+    if (quote == std::string::npos) return args;
+    const size_t second = args.find(',', args.find(',') + 1);
+    return args.substr(0, second + 1) + Unquoted(args.substr(quote));
+  }
+};
+
+}  // namespace figure_table
