@@ -223,8 +223,8 @@ void AddBattle(Builder& b) {
   b.Music(music::kBattle2, "battle", 12000, 12);
   b.Music(music::kBattle3, "battle", 12000, 13);
   b.Music(music::kBossBattle, "boss", 14000, 14);
-  b.Music(music::kBossBattle2, "boss", 14000, 21);
-  b.Music(music::kBossBattle3, "boss", 14000, 22);
+  b.Music(music::kBossBattle2, "boss2", 14000, 21);
+  b.Music(music::kBossBattle3, "boss3", 14000, 22);
   b.Music(music::kMidBossBattle, "boss", 12000, 15);
   b.Music(music::kHiddenBossBattle, "boss", 14000, 16);
   b.Music(music::kDeepBossBattle, "boss", 14000, 19);
