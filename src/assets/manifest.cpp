@@ -743,9 +743,10 @@ void AddEvents(Builder& b) {
   b.Music(music::kEnding, "title", 20000, 211);
   int seed = 300;
   for (const char* path : kScenes) {
-    // The ending's pictures cover the whole screen.
+    // The ending's pictures cover the whole screen and show its last scenes.
     const bool ending = std::string(path).rfind("img/Event_EV2019_", 0) == 0;
-    b.Picture(path, "scene", ending ? 640 : 440, ending ? 480 : 362, kEffectColours[seed % 7], {}, seed);
+    b.Picture(path, ending ? "ending" : "scene", ending ? 640 : 440, ending ? 480 : 362, kEffectColours[seed % 7], {},
+              seed);
     ++seed;
   }
 }
