@@ -76,11 +76,18 @@ Canvas Home() {
   // The sun low behind the town, and the last of the rift closing high up.
   c.Glow(440, 250, 260, Rgba{1, 0.7f, 0.35f, 0.55f}, 1.5f);
   c.Fill(Circle(440, 238, 30), Rgba{1, 0.92f, 0.7f, 1});
+  // A jagged crack, widest in its middle, in a violet haze.
   std::vector<float> rift;
-  for (int i = 0; i <= 8; ++i) rift.insert(rift.end(), {120.0f + i * 28, 70.0f + 14 * std::sin(i * 1.7f) - 1.5f});
-  for (int i = 8; i >= 0; --i) rift.insert(rift.end(), {120.0f + i * 28, 70.0f + 14 * std::sin(i * 1.7f) + 1.5f});
-  c.Glow(232, 72, 140, Rgba{0.7f, 0.55f, 1, 0.25f}, 2.0f);
-  c.Fill(Polygon(rift), Rgba{0.95f, 0.9f, 1, 0.7f});
+  auto riftY = [](int i) { return 70.0f + 14 * std::sin(i * 1.7f); };
+  auto riftHalf = [](int i) { return 0.5f + 3.5f * std::sin(i * 3.14159f / 8); };
+  for (int i = 0; i <= 8; ++i) rift.insert(rift.end(), {120.0f + i * 28, riftY(i) - riftHalf(i)});
+  for (int i = 8; i >= 0; --i) rift.insert(rift.end(), {120.0f + i * 28, riftY(i) + riftHalf(i)});
+  c.Glow(232, 72, 150, Rgba{0.7f, 0.5f, 1, 0.3f}, 2.0f);
+  Canvas haze(640, 480);
+  haze.Fill(Polygon(rift), Rgba{0.8f, 0.6f, 1, 0.9f}, 100, 40, 360, 110);
+  haze.Blur(6);
+  c.Draw(haze, 0, 0);
+  c.Fill(Polygon(rift), Rgba{1, 0.95f, 1, 0.85f}, 100, 40, 360, 110);
   Ridge(c, 262, 46, 140, FromHex(0x6A4868), 181);
   // The shrine's hill on the left with its gate and hall.
   c.Fill(Ellipse(90, 300, 170, 70), FromHex(0x3E2E48));
@@ -139,7 +146,7 @@ Canvas Homeward() {
   const float x = 392, foot = 458, r = 30;
   const float headY = foot - r * 7.75f;
   GroundShadow(c, x, foot, r);
-  DrawBustOnly(c, Chara("IvrelleB"), x + r * 1.05f, headY - r * 0.35f, r * 0.95f, true);
+  DrawBustOnly(c, Chara("IvrelleB"), x + r * 1.3f, headY - r * 0.45f, r * 0.92f, true);
   DrawFigure(c, Chara("Zintara"), x, foot, r, Pose::Down);
   // Ivrelle's arms over Zintara's shoulders.
   Rgba sleeve = Mix(FromHex(Chara("IvrelleB").colour), FromHex(0x202040), 0.45f);

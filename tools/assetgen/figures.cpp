@@ -193,8 +193,9 @@ void Body(Canvas& c, float cx, float headY, float r, const Look& l, Pose pose) {
       c.Fill(Segment(tx, ty, bx, by, r * 0.14f), Rgba{0.72f, 0.5f, 0.26f, 1});
       c.Fill(Polygon({bx - r * 0.5f, by - r * 0.9f, bx + r * 0.3f, by - r * 1.2f, bx + r * 1.4f, by + r * 0.2f, bx - r * 0.3f, by + r * 0.25f}),
              [&](float, float y) { return Mix(Rgba{0.85f, 0.72f, 0.4f, 1}, Rgba{0.6f, 0.48f, 0.25f, 1}, std::clamp((y - by + r) / (r * 1.4f), 0.0f, 1.0f)); });
-      arm(-1, r * 1.6f, r * 2.9f, r * 0.9f, r * 2.6f);
-      arm(1, r * 1.2f, r * 3.6f, r * -0.1f, r * 3.8f);
+      // The hands grip the handle: the one high, the other low.
+      arm(-1, r * 1.7f, r * 2.9f, r * 0.8f, r * 3.3f);
+      arm(1, r * 1.45f, r * 3.7f, r * 0.55f, r * 4.95f);
       break;
     }
     case Pose::Down:  // the arms at the sides
