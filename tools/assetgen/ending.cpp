@@ -19,6 +19,15 @@ const Asset& Chara(const std::string& name) {
   return *a;
 }
 
+// Fills a shape that lies within the box (x0, y0)-(x1, y1), visiting only the
+// box and a margin for the antialiased edge.
+template <class Colour>
+void FillIn(Canvas& c, const Sdf& shape, const Colour& colour, float x0, float y0, float x1, float y1) {
+  constexpr int kMargin = 4;
+  c.Fill(shape, colour, static_cast<int>(std::floor(x0)) - kMargin, static_cast<int>(std::floor(y0)) - kMargin,
+         static_cast<int>(std::ceil(x1)) + kMargin, static_cast<int>(std::ceil(y1)) + kMargin);
+}
+
 struct Member {
   const char* name;
   float x;  // the feet's centre
@@ -53,18 +62,20 @@ void House(Canvas& c, float x, float baseY, float w, float h, Rgba wall, Rgba ro
 
 // A shrine gate: two posts, the tie beam and the curved top beam.
 void Gate(Canvas& c, float x, float baseY, float w, float h, Rgba red) {
+  const float x0 = x - w * 0.6f, x1 = x + w * 0.6f, y0 = baseY - h - w * 0.15f, y1 = baseY + w * 0.05f;
+  auto fill = [&](const Sdf& shape, Rgba colour) { FillIn(c, shape, colour, x0, y0, x1, y1); };
   for (float side : {-1.0f, 1.0f}) {
-    c.Fill(Segment(x + side * w * 0.34f, baseY, x + side * w * 0.31f, baseY - h, w * 0.045f), red);
-    c.Fill(RoundRect(x + side * w * 0.34f - w * 0.06f, baseY - w * 0.05f, x + side * w * 0.34f + w * 0.06f, baseY, 2),
-           Rgba{0.15f, 0.1f, 0.1f, 1});
+    fill(Segment(x + side * w * 0.34f, baseY, x + side * w * 0.31f, baseY - h, w * 0.045f), red);
+    fill(RoundRect(x + side * w * 0.34f - w * 0.06f, baseY - w * 0.05f, x + side * w * 0.34f + w * 0.06f, baseY, 2),
+         Rgba{0.15f, 0.1f, 0.1f, 1});
   }
-  c.Fill(RoundRect(x - w * 0.43f, baseY - h * 0.8f, x + w * 0.43f, baseY - h * 0.8f + w * 0.06f, 2), red);
-  Sdf top = Polygon({x - w * 0.56f, baseY - h - w * 0.12f, x, baseY - h - w * 0.04f, x + w * 0.56f, baseY - h - w * 0.12f,
-                     x + w * 0.5f, baseY - h + w * 0.02f, x - w * 0.5f, baseY - h + w * 0.02f});
-  c.Fill(top, red);
-  c.Fill(Polygon({x - w * 0.58f, baseY - h - w * 0.14f, x, baseY - h - w * 0.07f, x + w * 0.58f, baseY - h - w * 0.14f,
-                  x + w * 0.56f, baseY - h - w * 0.09f, x, baseY - h - w * 0.02f, x - w * 0.56f, baseY - h - w * 0.09f}),
-         Rgba{0.12f, 0.08f, 0.1f, 1});
+  fill(RoundRect(x - w * 0.43f, baseY - h * 0.8f, x + w * 0.43f, baseY - h * 0.8f + w * 0.06f, 2), red);
+  fill(Polygon({x - w * 0.56f, baseY - h - w * 0.12f, x, baseY - h - w * 0.04f, x + w * 0.56f, baseY - h - w * 0.12f,
+                x + w * 0.5f, baseY - h + w * 0.02f, x - w * 0.5f, baseY - h + w * 0.02f}),
+       red);
+  fill(Polygon({x - w * 0.58f, baseY - h - w * 0.14f, x, baseY - h - w * 0.07f, x + w * 0.58f, baseY - h - w * 0.14f,
+                x + w * 0.56f, baseY - h - w * 0.09f, x, baseY - h - w * 0.02f, x - w * 0.56f, baseY - h - w * 0.09f}),
+       Rgba{0.12f, 0.08f, 0.1f, 1});
 }
 
 // ---- 1: home in Oboroya at dusk --------------------------------------------
@@ -75,7 +86,7 @@ Canvas Home() {
   Stars(c, 40, 18, 120);
   // The sun low behind the town, and the last of the rift closing high up.
   c.Glow(440, 250, 260, Rgba{1, 0.7f, 0.35f, 0.55f}, 1.5f);
-  c.Fill(Circle(440, 238, 30), Rgba{1, 0.92f, 0.7f, 1});
+  FillIn(c, Circle(440, 238, 30), Rgba{1, 0.92f, 0.7f, 1}, 410, 208, 470, 268);
   // A jagged crack, widest in its middle, in a violet haze.
   std::vector<float> rift;
   auto riftY = [](int i) { return 70.0f + 14 * std::sin(i * 1.7f); };
@@ -90,7 +101,7 @@ Canvas Home() {
   c.Fill(Polygon(rift), Rgba{1, 0.95f, 1, 0.85f}, 100, 40, 360, 110);
   Ridge(c, 262, 46, 140, FromHex(0x6A4868), 181);
   // The shrine's hill on the left with its gate and hall.
-  c.Fill(Ellipse(90, 300, 170, 70), FromHex(0x3E2E48));
+  FillIn(c, Ellipse(90, 300, 170, 70), FromHex(0x3E2E48), -80, 230, 260, 370);
   Gate(c, 70, 240, 60, 46, FromHex(0xB83A30));
   House(c, 140, 238, 52, 26, FromHex(0x4A3440), FromHex(0x2A1C2C), false);
   // The town: a row of roofs with lit windows across the valley.
@@ -132,14 +143,15 @@ Canvas Homeward() {
   Stars(c, 170, 19, 380);
   // The moon Zintara reads by.
   c.Glow(520, 92, 120, Rgba{0.8f, 0.85f, 1, 0.45f}, 1.8f);
-  c.Fill(Circle(520, 92, 40), [](float x, float y) {
+  FillIn(c, Circle(520, 92, 40), [](float x, float y) {
     float n = Fractal(x / 16.0f, y / 16.0f, 23, 3);
     return Mix(FromHex(0xFFF8E0), FromHex(0xD8D0B8), n * 0.7f);
-  });
+  }, 480, 52, 560, 132);
   // The gap in the barrier behind them, a slit of light closing.
   c.Glow(140, 250, 170, Rgba{0.6f, 0.9f, 1, 0.5f}, 1.6f);
-  c.Fill(Ellipse(140, 250, 16, 150), Rgba{0.92f, 0.98f, 1, 0.95f});
-  c.Fill(Ellipse(140, 250, 6, 130), kWhite);
+  // A thin ellipse's edge is soft well past its tips: a tall box.
+  FillIn(c, Ellipse(140, 250, 16, 150), Rgba{0.92f, 0.98f, 1, 0.95f}, 120, 80, 160, 420);
+  FillIn(c, Ellipse(140, 250, 6, 130), kWhite, 130, 100, 150, 400);
   Ridge(c, 380, 26, 160, FromHex(0x1C2A48), 191);
   Ridge(c, 432, 18, 90, FromHex(0x12203A), 192);
   // Zintara carries Ivrelle on her back; Ivrelle sleeps on her shoulder.
@@ -152,8 +164,8 @@ Canvas Homeward() {
   Rgba sleeve = Mix(FromHex(Chara("IvrelleB").colour), FromHex(0x202040), 0.45f);
   for (float side : {-1.0f, 1.0f}) {
     const float sx = x + side * r * 1.25f, sy = headY + r * 1.35f, hx = x + side * r * 0.45f, hy = headY + r * 2.15f;
-    c.Fill(Segment(sx, sy, hx, hy, r * 0.24f), sleeve);
-    c.Fill(Circle(hx, hy, r * 0.2f), FromHex(0xFFE4D0));
+    FillIn(c, Segment(sx, sy, hx, hy, r * 0.24f), sleeve, std::min(sx, hx) - r, sy - r, std::max(sx, hx) + r, hy + r);
+    FillIn(c, Circle(hx, hy, r * 0.2f), FromHex(0xFFE4D0), hx - r, hy - r, hx + r, hy + r);
   }
   // Fireflies of the barrier's light drifting after them.
   for (int i = 0; i < 18; ++i) {
@@ -167,11 +179,12 @@ Canvas Homeward() {
 // ---- 3: the banquet at the Grauvelt mansion ---------------------------------
 
 void Goblet(Canvas& c, float x, float y, float s) {
-  Rgba gold = FromHex(0xE8C060);
-  c.Fill(Polygon({x - s, y - s * 1.2f, x + s, y - s * 1.2f, x + s * 0.5f, y, x - s * 0.5f, y}), gold);
-  c.Fill(Ellipse(x, y - s * 1.2f, s, s * 0.3f), FromHex(0x8A1830));
-  c.Fill(Segment(x, y, x, y + s * 1.1f, s * 0.15f), gold);
-  c.Fill(Ellipse(x, y + s * 1.2f, s * 0.6f, s * 0.2f), gold);
+  const Rgba gold = FromHex(0xE8C060);
+  auto fill = [&](const Sdf& shape, Rgba colour) { FillIn(c, shape, colour, x - s, y - s * 1.5f, x + s, y + s * 1.4f); };
+  fill(Polygon({x - s, y - s * 1.2f, x + s, y - s * 1.2f, x + s * 0.5f, y, x - s * 0.5f, y}), gold);
+  fill(Ellipse(x, y - s * 1.2f, s, s * 0.3f), FromHex(0x8A1830));
+  fill(Segment(x, y, x, y + s * 1.1f, s * 0.15f), gold);
+  fill(Ellipse(x, y + s * 1.2f, s * 0.6f, s * 0.2f), gold);
 }
 
 Canvas Banquet() {
@@ -182,11 +195,13 @@ Canvas Banquet() {
     return Mix(Mix(FromHex(0x8A4030), FromHex(0x5A2420), y / 480), FromHex(0x3A1410), 0.25f * n);
   });
   for (float wx : {110.0f, 530.0f}) {
-    c.Fill(RoundRect(wx - 50, 60, wx + 50, 250, 50), FromHex(0xD8B070));
-    c.Fill(RoundRect(wx - 44, 66, wx + 44, 244, 44), [](float, float y) { return Mix(FromHex(0x101838), FromHex(0x283868), (y - 66) / 180); });
+    const Rgba frame = FromHex(0xD8B070);
+    FillIn(c, RoundRect(wx - 50, 60, wx + 50, 250, 50), frame, wx - 50, 60, wx + 50, 250);
+    FillIn(c, RoundRect(wx - 44, 66, wx + 44, 244, 44),
+           [](float, float y) { return Mix(FromHex(0x101838), FromHex(0x283868), (y - 66) / 180); }, wx - 44, 66, wx + 44, 244);
     c.Glow(wx + 18, 110, 24, Rgba{0.9f, 0.9f, 1, 0.6f});
-    c.Fill(Segment(wx, 66, wx, 244, 2), FromHex(0xD8B070));
-    c.Fill(Segment(wx - 44, 160, wx + 44, 160, 2), FromHex(0xD8B070));
+    FillIn(c, Segment(wx, 66, wx, 244, 2), frame, wx - 2, 66, wx + 2, 244);
+    FillIn(c, Segment(wx - 44, 160, wx + 44, 160, 2), frame, wx - 44, 158, wx + 44, 162);
   }
   c.Fill(RoundRect(-4, 268, 644, 480, 0), [](float x, float y) {
     float panel = std::fmod(x, 80.0f) < 3 ? 0.6f : 1.0f;
@@ -194,11 +209,11 @@ Canvas Banquet() {
   });
   c.Fill(Segment(0, 268, 640, 268, 3), FromHex(0xD8B070));
   // The chandelier's light.
-  c.Fill(Segment(320, 0, 320, 40, 1.5f), FromHex(0xD8B070));
-  c.Fill(Ellipse(320, 46, 60, 10), FromHex(0xD8B070));
+  FillIn(c, Segment(320, 0, 320, 40, 1.5f), FromHex(0xD8B070), 318, 0, 322, 42);
+  FillIn(c, Ellipse(320, 46, 60, 10), FromHex(0xD8B070), 260, 36, 380, 56);
   for (int i = 0; i < 7; ++i) {
     float fx = 266 + i * 18.0f;
-    c.Fill(Ellipse(fx, 34, 2.5f, 5), FromHex(0xFFF0B0));
+    FillIn(c, Ellipse(fx, 34, 2.5f, 5), FromHex(0xFFF0B0), fx - 3, 29, fx + 3, 39);
     c.Glow(fx, 34, 16, Rgba{1, 0.85f, 0.5f, 0.5f});
   }
   c.Glow(320, 60, 320, Rgba{1, 0.75f, 0.4f, 0.2f}, 1.4f);
@@ -228,15 +243,17 @@ Canvas Banquet() {
            300, static_cast<int>(px + 50), 340);
   }
   // The roast in the middle.
-  c.Fill(Ellipse(322, 330, 44, 12), FromHex(0xE8E8F0));
-  c.Fill(Ellipse(322, 322, 34, 16), [](float x, float y) { return Mix(FromHex(0xD08040), FromHex(0x8A4018), std::clamp((y - 310 + x * 0.02f - 6) / 24, 0.0f, 1.0f)); });
+  FillIn(c, Ellipse(322, 330, 44, 12), FromHex(0xE8E8F0), 278, 318, 366, 342);
+  FillIn(c, Ellipse(322, 322, 34, 16), [](float x, float y) {
+    return Mix(FromHex(0xD08040), FromHex(0x8A4018), std::clamp((y - 310 + x * 0.02f - 6) / 24, 0.0f, 1.0f));
+  }, 288, 306, 356, 338);
   c.Glow(322, 314, 18, Rgba{1, 0.9f, 0.7f, 0.35f});
   // The barrel Quenlith threatened to drink.
-  c.Fill(RoundRect(548, 372, 634, 480, 18), [](float x, float) {
+  FillIn(c, RoundRect(548, 372, 634, 480, 18), [](float x, float) {
     float stave = std::fmod(x - 548, 14.0f) < 1.5f ? 0.6f : 1.0f;
     return Scale(FromHex(0x8A5830), stave * (0.7f + 0.3f * std::cos((x - 591) / 50)));
-  });
-  for (float by : {390.0f, 460.0f}) c.Fill(RoundRect(546, by, 636, by + 7, 3), FromHex(0x3A3038));
+  }, 548, 372, 634, 480);
+  for (float by : {390.0f, 460.0f}) FillIn(c, RoundRect(546, by, 636, by + 7, 3), FromHex(0x3A3038), 546, by, 636, by + 7);
   Vignette(c, 0.4f);
   return c;
 }
@@ -257,18 +274,20 @@ Canvas Morning() {
     }, static_cast<int>(tx - tr - 1), static_cast<int>(ty - tr - 1), static_cast<int>(tx + tr + 1), static_cast<int>(ty + tr + 1));
   }
   // The hall: a stone base, wooden walls and the sweeping roof.
-  c.Fill(RoundRect(330, 250, 610, 300, 2), FromHex(0xA8A098));
-  c.Fill(RoundRect(350, 170, 590, 254, 1), [](float x, float) {
+  FillIn(c, RoundRect(330, 250, 610, 300, 2), FromHex(0xA8A098), 330, 250, 610, 300);
+  FillIn(c, RoundRect(350, 170, 590, 254, 1), [](float x, float) {
     return std::fmod(x - 350, 40.0f) < 4 ? FromHex(0x6A3A20) : FromHex(0xC89860);
-  });
-  c.Fill(RoundRect(430, 196, 510, 254, 1), FromHex(0x4A2A18));
-  c.Fill(Polygon({300, 180, 340, 156, 400, 96, 540, 96, 600, 156, 640, 180, 600, 172, 340, 172}), FromHex(0x3C4450));
-  c.Fill(Segment(340, 96, 600, 96, 4), FromHex(0x2A3038));
+  }, 350, 170, 590, 254);
+  FillIn(c, RoundRect(430, 196, 510, 254, 1), FromHex(0x4A2A18), 430, 196, 510, 254);
+  FillIn(c, Polygon({300, 180, 340, 156, 400, 96, 540, 96, 600, 156, 640, 180, 600, 172, 340, 172}), FromHex(0x3C4450), 300,
+         96, 640, 180);
+  FillIn(c, Segment(340, 96, 600, 96, 4), FromHex(0x2A3038), 336, 92, 604, 100);
   // The sacred rope with its paper streamers.
-  c.Fill(Segment(360, 186, 580, 186, 4), FromHex(0xE8D8A8));
+  FillIn(c, Segment(360, 186, 580, 186, 4), FromHex(0xE8D8A8), 356, 182, 584, 190);
   for (int i = 0; i < 5; ++i) {
     float sx = 380 + i * 45.0f;
-    c.Fill(Polygon({sx - 4, 188, sx + 4, 188, sx + 2, 198, sx + 6, 198, sx + 3, 210, sx - 3, 210, sx - 1, 198, sx - 5, 198}), kWhite);
+    FillIn(c, Polygon({sx - 4, 188, sx + 4, 188, sx + 2, 198, sx + 6, 198, sx + 3, 210, sx - 3, 210, sx - 1, 198, sx - 5, 198}),
+           kWhite, sx - 6, 188, sx + 6, 210);
   }
   // The stone-paved ground and the gate.
   c.Shade([](float x, float y) {
