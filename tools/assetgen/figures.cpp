@@ -204,9 +204,8 @@ void Body(Canvas& c, float cx, float headY, float r, const Look& l, Pose pose) {
   }
 }
 
-Canvas PaintFigure(const Asset& chara, float r, Pose pose, bool asleep, float* headX, float* headY) {
+Canvas PaintFigure(const Asset& chara, float r, Pose pose, float* headX, float* headY) {
   Look l = LookOf(chara);
-  l.asleep = asleep;
   // Room for the cape, a raised hand and the hair above the head.
   const float margin = r * 2.4f;
   Canvas c(static_cast<int>(std::ceil(r * 6.0f)), static_cast<int>(std::ceil(margin + r * 8.0f)));
@@ -219,9 +218,9 @@ Canvas PaintFigure(const Asset& chara, float r, Pose pose, bool asleep, float* h
 
 }  // namespace
 
-void DrawFigure(Canvas& c, const Asset& chara, float footX, float footY, float r, Pose pose, bool asleep) {
+void DrawFigure(Canvas& c, const Asset& chara, float footX, float footY, float r, Pose pose) {
   float hx = 0, hy = 0;
-  Canvas figure = PaintFigure(chara, r, pose, asleep, &hx, &hy);
+  Canvas figure = PaintFigure(chara, r, pose, &hx, &hy);
   c.Draw(figure, static_cast<int>(std::lround(footX - hx)), static_cast<int>(std::lround(footY - (hy + r * 7.75f))));
 }
 

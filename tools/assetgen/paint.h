@@ -61,9 +61,8 @@ Canvas MakeCharaSymbol(const assets::Asset& a);
 // size (r is the head's radius) and without the name: folded hands, one hand
 // raised, sweeping with a broom, or the arms at the sides.
 enum class Pose { Folded, Cheer, Broom, Down };
-void DrawFigure(Canvas& c, const assets::Asset& chara, float footX, float footY, float r, Pose pose,
-                bool asleep = false);
-// Only the head and shoulders, centred on the face.
+void DrawFigure(Canvas& c, const assets::Asset& chara, float footX, float footY, float r, Pose pose);
+// Only the head and shoulders, centred on the face; eyes shut for a sleeper.
 void DrawBustOnly(Canvas& c, const assets::Asset& chara, float cx, float cy, float r, bool asleep);
 
 // Scenery: backdrops, panoramas, the dungeon's tiles and symbols.
