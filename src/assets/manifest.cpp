@@ -223,8 +223,8 @@ void AddBattle(Builder& b) {
   b.Music(music::kBattle2, "battle", 12000, 12);
   b.Music(music::kBattle3, "battle", 12000, 13);
   b.Music(music::kBossBattle, "boss", 14000, 14);
-  b.Music(music::kBossBattle2, "boss", 14000, 21);
-  b.Music(music::kBossBattle3, "boss", 14000, 22);
+  b.Music(music::kBossBattle2, "boss2", 14000, 21);
+  b.Music(music::kBossBattle3, "boss3", 14000, 22);
   b.Music(music::kMidBossBattle, "boss", 12000, 15);
   b.Music(music::kHiddenBossBattle, "boss", 14000, 16);
   b.Music(music::kDeepBossBattle, "boss", 14000, 19);
@@ -743,9 +743,10 @@ void AddEvents(Builder& b) {
   b.Music(music::kEnding, "title", 20000, 211);
   int seed = 300;
   for (const char* path : kScenes) {
-    // The ending's pictures cover the whole screen.
+    // The ending's pictures cover the whole screen and show its last scenes.
     const bool ending = std::string(path).rfind("img/Event_EV2019_", 0) == 0;
-    b.Picture(path, "scene", ending ? 640 : 440, ending ? 480 : 362, kEffectColours[seed % 7], {}, seed);
+    b.Picture(path, ending ? "ending" : "scene", ending ? 640 : 440, ending ? 480 : 362, kEffectColours[seed % 7], {},
+              seed);
     ++seed;
   }
 }

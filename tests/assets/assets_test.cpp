@@ -188,39 +188,51 @@ struct Memory {
   size_t at = 0;
 };
 
-void CheckMusic(const Asset& a, const std::vector<std::uint8_t>& data) {
+// An OGG Vorbis file decoded to its end: its rate, channels, stereo frames
+// and peak; false when it is not OGG Vorbis or stops early.
+struct Decoded {
+  int rate = 0;
+  int channels = 0;
+  long frames = 0;
+  int peak = 0;
+};
+bool DecodeOgg(const std::vector<std::uint8_t>& data, Decoded* out) {
   Memory m{&data};
   ov_callbacks io{};
-  io.read_func = [](void* out, size_t size, size_t count, void* src) -> size_t {
+  io.read_func = [](void* dest, size_t size, size_t count, void* src) -> size_t {
     auto* mem = static_cast<Memory*>(src);
     size_t n = std::min(size * count, mem->data->size() - mem->at);
-    std::memcpy(out, mem->data->data() + mem->at, n);
+    std::memcpy(dest, mem->data->data() + mem->at, n);
     mem->at += n;
     return size ? n / size : 0;
   };
   OggVorbis_File vf;
-  ASSERT_EQ(ov_open_callbacks(&m, &vf, nullptr, 0, io), 0) << a.path << " is not OGG Vorbis";
+  if (ov_open_callbacks(&m, &vf, nullptr, 0, io) != 0) return false;
   vorbis_info* info = ov_info(&vf, -1);
-  EXPECT_EQ(info->channels, 2) << a.path;
-  double seconds = 0;
+  out->rate = static_cast<int>(info->rate);
+  out->channels = info->channels;
   char pcm[8192];
   int section = 0;
   long n;
-  long frames = 0;
-  int peak = 0;
   while ((n = ov_read(&vf, pcm, sizeof pcm, 0, 2, 1, &section)) > 0) {
-    frames += n / 4;
+    out->frames += n / 4;
     for (long i = 0; i + 1 < n; i += 2) {
       std::int16_t v;
       std::memcpy(&v, pcm + i, 2);
-      peak = std::max(peak, std::abs(static_cast<int>(v)));
+      out->peak = std::max(out->peak, std::abs(static_cast<int>(v)));
     }
   }
-  EXPECT_GT(peak, 8000) << a.path << " is nearly silent";
-  EXPECT_EQ(n, 0) << a.path << " does not decode to its end";
-  seconds = static_cast<double>(frames) / info->rate;
-  EXPECT_NEAR(seconds, a.millis / 1000.0, a.millis / 1000.0 * 0.4) << a.path;
   ov_clear(&vf);
+  return n == 0;
+}
+
+void CheckMusic(const Asset& a, const std::vector<std::uint8_t>& data) {
+  Decoded d;
+  ASSERT_TRUE(DecodeOgg(data, &d)) << a.path << " is not OGG Vorbis or does not decode to its end";
+  EXPECT_EQ(d.channels, 2) << a.path;
+  EXPECT_GT(d.peak, 8000) << a.path << " is nearly silent";
+  const double seconds = static_cast<double>(d.frames) / d.rate;
+  EXPECT_NEAR(seconds, a.millis / 1000.0, a.millis / 1000.0 * 0.4) << a.path;
 }
 
 TEST_F(GameFolder, EveryAssetIsThereDecodesAndHasItsSize) {
@@ -235,12 +247,31 @@ TEST_F(GameFolder, EveryAssetIsThereDecodesAndHasItsSize) {
   }
 }
 
+// The three fixed-boss pieces are three pieces: each loops over ten bars of
+// its own tempo and metre, 4 beats at 160, 3 at 132 and 4 at 184 a minute.
+TEST_F(GameFolder, TheFixedBossPiecesLoopOverTenBarsOfTheirOwnTempoAndMetre) {
+  const struct {
+    const char* path;
+    double seconds;
+  } kPieces[] = {
+      {assets::music::kBossBattle, 10 * 4 * 60.0 / 160},
+      {assets::music::kBossBattle2, 10 * 3 * 60.0 / 132},
+      {assets::music::kBossBattle3, 10 * 4 * 60.0 / 184},
+  };
+  for (const auto& p : kPieces) {
+    Decoded d;
+    ASSERT_TRUE(DecodeOgg(Read(p.path), &d)) << p.path;
+    EXPECT_NEAR(static_cast<double>(d.frames) / d.rate, p.seconds, 0.001) << p.path;
+  }
+}
+
 // Generating again gives the same bytes (also across the normal and the
 // sanitizer builds, whose game folders come from one run).
 TEST_F(GameFolder, GenerationIsDeterministic) {
   fs::path out = fs::temp_directory_path() / ("assetgen-test-" + std::to_string(getpid()));
   const std::vector<std::string> prefixes = {"img/System_", "img/Title_Moji", "img/Chara_Calvessa",
-                                             "img/Spell_Spell3_Graph4", "wav/System_", "bgm/Victory"};
+                                             "img/Spell_Spell3_Graph4", "wav/System_", "bgm/Victory",
+                                             "bgm/Battle_Boss3", "img/Event_EV2019_Graph18"};
   std::string command = (kBinary / "assetgen").string() + " " + out.string();
   for (const std::string& p : prefixes) command += " " + p;
   command += " > /dev/null";

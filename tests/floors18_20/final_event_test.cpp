@@ -177,8 +177,35 @@ TEST_F(FinalEvent, TheClosingIsBlackFor105FramesAndDoneOnTheFrameItsCounterReach
     }
   }
   EXPECT_EQ(frames, 360);
-  EXPECT_EQ(black, 105);  // counts 255-359; the 360th frame has cleared its counter
+  EXPECT_EQ(black, 105);  // counts 255-359; the 360th frame, black as well, is the next test's
   EXPECT_EQ(events.running, 0);
+}
+
+// The fade's last frame is the one that closes the story: it stays black over
+// the first ending picture, and the town follows on the next frame. Drawn
+// without its black the picture would flash at full strength for a frame.
+TEST_F(FinalEvent, TheClosingFrameStaysBlackOverTheFirstPicture) {
+  ASSERT_NE(StartAt(2019), nullptr);
+  Script().step = 1450;
+  const std::string picture = "0,0," + std::to_string(Script().image[18]) + ",1";
+  const std::string black = "0,0," + std::to_string(system.blackScreen) + ",0";
+  std::vector<TraceCall> last;
+  for (int n = 0; n < 400 && !ended; ++n) last = Frame();
+  ASSERT_TRUE(ended);
+  // After the picture's last draw comes the black screen at full alpha, and
+  // nothing else is drawn over it.
+  int pictureAt = -1;
+  for (int i = 0; i < static_cast<int>(last.size()); ++i) {
+    if (last[i].op == "DrawImage" && last[i].args == picture) pictureAt = i;
+  }
+  ASSERT_GE(pictureAt, 0);
+  std::vector<std::string> after;
+  for (int i = pictureAt + 1; i < static_cast<int>(last.size()); ++i) {
+    if (last[i].op == "SetBlend" || last[i].op.rfind("Draw", 0) == 0) after.push_back(last[i].op + " " + last[i].args);
+  }
+  const std::vector<std::string> expected = {"SetBlend 0,0", "SetBlend 1,360", "DrawImage " + black, "SetBlend 0,0"};
+  EXPECT_EQ(after, expected);
+  for (int entry : {9996, 9997, 9998, 9999}) EXPECT_EQ(system.work[entry], 0) << entry;
 }
 
 // ---- The closing work ----------------------------------------------------------

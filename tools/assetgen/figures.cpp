@@ -14,6 +14,7 @@ namespace {
 struct Look {
   Rgba hair, eyes, skin, cloth, trim, back;
   int hairStyle;  // 0 short, 1 long, 2 tied back, 3 twin tails
+  bool asleep = false;
 };
 
 Rgba Shift(Rgba c, float k) {  // rotates the channels partly: a related hue
@@ -74,8 +75,15 @@ void Bust(Canvas& c, float cx, float cy, float r, const Look& l, bool shoulders)
     return Scale(l.skin, light);
   });
   for (float side : {-1.0f, 1.0f}) c.Glow(cx + side * r * 0.5f, cy + r * 0.38f, r * 0.22f, Rgba{1, 0.4f, 0.4f, 0.25f});
-  // Eyes: white, iris, pupil, highlight, and a lash line.
+  // Eyes: white, iris, pupil, highlight, and a lash line; shut, a lash arc.
   for (float side : {-1.0f, 1.0f}) {
+    if (l.asleep) {
+      float ex = cx + side * r * 0.36f, ey = cy + r * 0.16f, lid = r * 0.035f + 0.35f;
+      Rgba lash{0.15f, 0.08f, 0.08f, 1};
+      c.Fill(Segment(ex - r * 0.2f, ey - r * 0.02f, ex, ey + r * 0.07f, lid), lash);
+      c.Fill(Segment(ex, ey + r * 0.07f, ex + r * 0.2f, ey - r * 0.02f, lid), lash);
+      continue;
+    }
     float ex = cx + side * r * 0.36f, ey = cy + r * 0.12f;
     c.Fill(Ellipse(ex, ey, r * 0.2f, r * 0.24f), FromHex(0xFFFFFF));
     c.Fill(Ellipse(ex + side * r * 0.02f, ey + r * 0.03f, r * 0.15f, r * 0.2f),
@@ -147,6 +155,81 @@ Canvas MakeEmptyFace(const Asset& a) {
   return c;
 }
 
+namespace {
+
+// The body below the bust: cape, robe, legs and arms, for a head of radius
+// r centred at (cx, headY); the feet stand 7.75 r below the head's centre.
+void Body(Canvas& c, float cx, float headY, float r, const Look& l, Pose pose) {
+  const float foot = headY + r * 7.75f;
+  c.Fill(Polygon({cx - r * 1.6f, headY + r * 1.5f, cx + r * 1.6f, headY + r * 1.5f, cx + r * 2.6f, foot, cx - r * 2.6f, foot}),
+         [&](float, float y) { return Mix(l.trim, Scale(l.trim, 0.35f), (y - headY) / (foot + r - headY)); });
+  for (float side : {-1.0f, 1.0f}) {
+    c.Fill(Segment(cx + side * r * 0.55f, foot - r * 2.75f, cx + side * r * 0.7f, foot - r * 0.2f, r * 0.22f), Scale(l.cloth, 0.5f));
+    c.Fill(RoundRect(cx + side * r * 0.7f - r * 0.32f, foot - r * 0.45f, cx + side * r * 0.7f + r * 0.32f, foot, r * 0.125f),
+           Rgba{0.2f, 0.12f, 0.08f, 1});
+  }
+  c.Fill(Polygon({cx - r * 1.3f, headY + r * 1.4f, cx + r * 1.3f, headY + r * 1.4f, cx + r * 1.9f, foot - r * 2.0f, cx - r * 1.9f, foot - r * 2.0f}),
+         [&](float x, float y) {
+           float shade = 0.7f + 0.3f * std::cos((x - cx) / (r * 1.9f) * 1.4f);
+           return Scale(Mix(l.cloth, Scale(l.cloth, 0.55f), (y - headY) / (foot + r - headY)), shade);
+         });
+  c.Fill(RoundRect(cx - r * 1.4f, headY + r * 4.0f, cx + r * 1.4f, headY + r * 4.35f, r * 0.075f), l.trim);
+  Rgba sleeve = Scale(l.cloth, 0.85f);
+  auto arm = [&](float side, float ex, float ey, float hx, float hy) {  // elbow and hand, from the shoulder
+    c.Fill(Segment(cx + side * r * 1.3f, headY + r * 1.6f, cx + side * ex, headY + ey, r * 0.3f), sleeve);
+    c.Fill(Segment(cx + side * ex, headY + ey, cx + side * hx, headY + hy, r * 0.26f), sleeve);
+    c.Fill(Circle(cx + side * (hx - 0.05f * r), headY + hy, r * 0.22f), l.skin);
+  };
+  switch (pose) {
+    case Pose::Folded:  // the hands folded before the belt
+      for (float side : {-1.0f, 1.0f}) arm(side, r * 1.45f, r * 3.4f, r * 0.35f, r * 3.9f);
+      break;
+    case Pose::Cheer:  // the right hand raised high, the left at the side
+      arm(-1, r * 1.55f, r * 3.2f, r * 1.5f, r * 4.3f);
+      arm(1, r * 2.2f, r * 0.9f, r * 2.3f, r * -0.6f);
+      break;
+    case Pose::Broom: {  // both hands on a broom held slanting across the body
+      float tx = cx - r * 1.6f, ty = headY + r * 2.2f, bx = cx + r * 2.4f, by = foot - r * 0.3f;
+      c.Fill(Segment(tx, ty, bx, by, r * 0.14f), Rgba{0.72f, 0.5f, 0.26f, 1});
+      c.Fill(Polygon({bx - r * 0.5f, by - r * 0.9f, bx + r * 0.3f, by - r * 1.2f, bx + r * 1.4f, by + r * 0.2f, bx - r * 0.3f, by + r * 0.25f}),
+             [&](float, float y) { return Mix(Rgba{0.85f, 0.72f, 0.4f, 1}, Rgba{0.6f, 0.48f, 0.25f, 1}, std::clamp((y - by + r) / (r * 1.4f), 0.0f, 1.0f)); });
+      // The hands grip the handle: the one high, the other low.
+      arm(-1, r * 1.7f, r * 2.9f, r * 0.8f, r * 3.3f);
+      arm(1, r * 1.45f, r * 3.7f, r * 0.55f, r * 4.95f);
+      break;
+    }
+    case Pose::Down:  // the arms at the sides
+      for (float side : {-1.0f, 1.0f}) arm(side, r * 1.55f, r * 3.2f, r * 1.5f, r * 4.3f);
+      break;
+  }
+}
+
+Canvas PaintFigure(const Asset& chara, float r, Pose pose, float* headX, float* headY) {
+  Look l = LookOf(chara);
+  // Room for the cape, a raised hand and the hair above the head.
+  const float margin = r * 2.4f;
+  Canvas c(static_cast<int>(std::ceil(r * 6.0f)), static_cast<int>(std::ceil(margin + r * 8.0f)));
+  *headX = c.width() / 2.0f;
+  *headY = margin;
+  Body(c, *headX, *headY, r, l, pose);
+  Bust(c, *headX, *headY, r, l, true);
+  return c;
+}
+
+}  // namespace
+
+void DrawFigure(Canvas& c, const Asset& chara, float footX, float footY, float r, Pose pose) {
+  float hx = 0, hy = 0;
+  Canvas figure = PaintFigure(chara, r, pose, &hx, &hy);
+  c.Draw(figure, static_cast<int>(std::lround(footX - hx)), static_cast<int>(std::lround(footY - (hy + r * 7.75f))));
+}
+
+void DrawBustOnly(Canvas& c, const Asset& chara, float cx, float cy, float r, bool asleep) {
+  Look l = LookOf(chara);
+  l.asleep = asleep;
+  Bust(c, cx, cy, r, l, true);
+}
+
 // A standing figure on transparency with its name on a plate above the head.
 Canvas MakeStand(const Asset& a) {
   Look l = LookOf(a);
@@ -157,25 +240,7 @@ Canvas MakeStand(const Asset& a) {
   Canvas aura(a.width, a.height);
   aura.Glow(cx, h * 0.45f, w * 0.55f, WithAlpha(FromHex(a.colour), 0.35f), 1.8f);
   c.Draw(aura, 0, 0);
-  // Cape, robe and legs below the bust.
-  c.Fill(Polygon({cx - r * 1.6f, headY + r * 1.5f, cx + r * 1.6f, headY + r * 1.5f, cx + r * 2.6f, h - 40, cx - r * 2.6f, h - 40}),
-         [&](float, float y) { return Mix(l.trim, Scale(l.trim, 0.35f), (y - headY) / (h - headY)); });
-  for (float side : {-1.0f, 1.0f}) {
-    c.Fill(Segment(cx + side * r * 0.55f, h - 150, cx + side * r * 0.7f, h - 48, r * 0.22f), Scale(l.cloth, 0.5f));
-    c.Fill(RoundRect(cx + side * r * 0.7f - r * 0.32f, h - 58, cx + side * r * 0.7f + r * 0.32f, h - 40, 5), Rgba{0.2f, 0.12f, 0.08f, 1});
-  }
-  c.Fill(Polygon({cx - r * 1.3f, headY + r * 1.4f, cx + r * 1.3f, headY + r * 1.4f, cx + r * 1.9f, h - 120, cx - r * 1.9f, h - 120}),
-         [&](float x, float y) {
-           float shade = 0.7f + 0.3f * std::cos((x - cx) / (r * 1.9f) * 1.4f);
-           return Scale(Mix(l.cloth, Scale(l.cloth, 0.55f), (y - headY) / (h - headY)), shade);
-         });
-  c.Fill(RoundRect(cx - r * 1.4f, headY + r * 4.0f, cx + r * 1.4f, headY + r * 4.35f, 3), l.trim);
-  // Arms with the hands folded before the belt.
-  for (float side : {-1.0f, 1.0f}) {
-    c.Fill(Segment(cx + side * r * 1.3f, headY + r * 1.6f, cx + side * r * 1.45f, headY + r * 3.4f, r * 0.3f), Scale(l.cloth, 0.85f));
-    c.Fill(Segment(cx + side * r * 1.45f, headY + r * 3.4f, cx + side * r * 0.35f, headY + r * 3.9f, r * 0.26f), Scale(l.cloth, 0.85f));
-    c.Fill(Circle(cx + side * r * 0.3f, headY + r * 3.9f, r * 0.22f), l.skin);
-  }
+  Body(c, cx, headY, r, l, Pose::Folded);
   Bust(c, cx, headY, r, l, true);
   // The name plate above the head: the lower part of the picture is usually
   // hidden under the party panel. Scenes draw the picture at y 30, and the

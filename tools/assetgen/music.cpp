@@ -18,6 +18,10 @@ namespace {
 
 constexpr float kRate = static_cast<float>(kMusicRate);
 
+// Bass lines: on the beats (eighths when driving), a gallop of an eighth
+// and two sixteenths per beat, or eighths leaping between root and octave.
+enum { kBassPlain, kBassGallop, kBassOctaves };
+
 struct Style {
   float bpm;
   int mode[7];         // semitones of the scale degrees
@@ -27,6 +31,9 @@ struct Style {
   int lead;            // 0 bell, 1 soft square, 2 flute-like sine
   float padLevel;
   int beatsPerBar;
+  int bass = kBassPlain;
+  bool motif = false;       // the melody is one bar's figure, stated and answered
+  bool leadOctave = false;  // the lead doubled an octave below
 };
 
 constexpr int kMajor[7] = {0, 2, 4, 5, 7, 9, 11};
@@ -53,6 +60,19 @@ Style StyleOf(const Asset& a) {
   if (k == "record") return MakeStyle(88, kMajor, 53, true, false, 0, 0.35f);
   if (k == "battle") return MakeStyle(148 + (a.seed % 3) * 6, a.seed % 2 ? kDorian : kMinor, 45 + a.seed % 5, true, true, 1, 0.25f);
   if (k == "boss") return MakeStyle(160, kHarmonic, 43 + a.seed % 4, true, true, 1, 0.35f);
+  if (k == "boss2") {  // a dark waltz: bells over a galloping bass
+    Style s = MakeStyle(132, kPhrygian, 40, true, true, 0, 0.45f, 3);
+    s.bass = kBassGallop;
+    s.motif = true;
+    return s;
+  }
+  if (k == "boss3") {  // the fastest: a doubled theme over leaping octaves
+    Style s = MakeStyle(184, kMinor, 50, true, true, 1, 0.3f);
+    s.bass = kBassOctaves;
+    s.motif = true;
+    s.leadOctave = true;
+    return s;
+  }
   if (k == "victory") return MakeStyle(132, kMajor, 55, true, false, 1, 0.3f);
   if (k == "gameover") return MakeStyle(60, kMinor, 45, false, false, 0, 0.6f);
   if (k == "floor") {
@@ -177,6 +197,27 @@ std::vector<float> MakeMusic(const Asset& a) {
 
   int melody = random.Below(7);  // the melody's current degree
   int leadInstrument = s.lead == 0 ? Mixer::kBell : s.lead == 1 ? Mixer::kSquare : Mixer::kFlute;
+  auto lead = [&](float start, float len, int d) {
+    float gain = s.lead == 1 ? 0.22f : 0.3f;
+    mix.Note(start, len, Midi(static_cast<float>(s.root + 24 + degree(d))), gain, leadInstrument, -0.2f);
+    if (s.leadOctave) mix.Note(start, len, Midi(static_cast<float>(s.root + 12 + degree(d))), gain * 0.6f, leadInstrument, 0.25f);
+  };
+  // A motif: one bar's rhythm (in beats) and its notes as degrees above the
+  // chord's root; odd bars answer it mirrored about its first note.
+  std::vector<float> motifLengths;
+  std::vector<int> motifDegrees;
+  if (s.motif) {
+    static const std::vector<float> kFour[] = {{1.5f, 0.5f, 1, 1}, {0.5f, 0.5f, 1, 0.5f, 0.5f, 1},
+                                               {0.75f, 0.75f, 0.5f, 1, 0.5f, 0.5f}, {1, 0.5f, 0.5f, 1.5f, 0.5f}};
+    static const std::vector<float> kThree[] = {{1, 0.5f, 0.5f, 1}, {0.5f, 0.5f, 0.5f, 0.5f, 1}, {1.5f, 0.5f, 1}};
+    motifLengths = s.beatsPerBar == 3 ? kThree[random.Below(3)] : kFour[random.Below(4)];
+    int d = 2 * random.Below(3);  // starts on a chord tone
+    for (size_t i = 0; i < motifLengths.size(); ++i) {
+      motifDegrees.push_back(d);
+      int step = random.Below(4) + 1;  // a leap or a step, never a repeat
+      d = std::clamp(random.Below(2) ? d + step : d - step, -2, 7);
+    }
+  }
   for (int b = 0; b < bars; ++b) {
     float t0 = b * bar;
     int chord = prog[b % 4];
@@ -188,11 +229,25 @@ std::vector<float> MakeMusic(const Asset& a) {
                k == 0 ? -0.4f : k == 1 ? 0.0f : 0.4f);
     }
     // Bass: on the beats, or driving eighths.
-    int steps = s.driving ? s.beatsPerBar * 2 : s.beatsPerBar;
-    for (int i = 0; i < steps; ++i) {
-      float step = bar / steps;
-      int d = chord + (i % 4 == 2 ? 4 : 0);
-      mix.Note(t0 + i * step, step * 0.8f, Midi(static_cast<float>(s.root - 12 + degree(d))), 0.5f, Mixer::kBass, 0.0f);
+    auto bass = [&](float start, float len, int d, int octave) {
+      mix.Note(start, len, Midi(static_cast<float>(s.root - 12 + 12 * octave + degree(d))), 0.5f, Mixer::kBass, 0.0f);
+    };
+    if (s.bass == kBassGallop) {
+      for (int i = 0; i < s.beatsPerBar; ++i) {
+        int d = chord + (i == s.beatsPerBar - 1 ? 4 : 0);
+        float t = t0 + i * beat;
+        bass(t, beat * 0.4f, d, 0);
+        bass(t + beat * 0.5f, beat * 0.2f, d, 0);
+        bass(t + beat * 0.75f, beat * 0.2f, d, 0);
+      }
+    } else if (s.bass == kBassOctaves) {
+      for (int i = 0; i < s.beatsPerBar * 2; ++i) bass(t0 + i * beat / 2, beat * 0.4f, chord, i % 2);
+    } else {
+      int steps = s.driving ? s.beatsPerBar * 2 : s.beatsPerBar;
+      for (int i = 0; i < steps; ++i) {
+        float step = bar / steps;
+        bass(t0 + i * step, step * 0.8f, chord + (i % 4 == 2 ? 4 : 0), 0);
+      }
     }
     // Arpeggio of plucks in the quiet pieces.
     if (!s.driving) {
@@ -201,8 +256,16 @@ std::vector<float> MakeMusic(const Asset& a) {
         mix.Note(t0 + i * beat / 2, beat / 2, Midi(static_cast<float>(s.root + 12 + degree(d))), 0.18f, Mixer::kPluck, 0.5f);
       }
     }
+    if (s.motif) {
+      float pos = 0;
+      for (size_t i = 0; i < motifLengths.size(); ++i) {
+        int d = b % 2 ? 2 * motifDegrees[0] - motifDegrees[i] : motifDegrees[i];
+        lead(t0 + pos * beat, motifLengths[i] * beat * 0.9f, chord + d);
+        pos += motifLengths[i];
+      }
+    }
     // Melody: a walk that leans toward the chord's tones, with rests.
-    float pos = 0;
+    float pos = s.motif ? static_cast<float>(s.beatsPerBar) : 0.0f;
     while (pos < s.beatsPerBar - 1e-3f) {
       float len = (random.Below(3) == 0) ? 1.0f : 0.5f;
       if (pos + len > s.beatsPerBar) len = s.beatsPerBar - pos;
@@ -217,10 +280,7 @@ std::vector<float> MakeMusic(const Asset& a) {
         }
         melody = std::clamp(best, 0, 11);
       }
-      if (!rest) {
-        mix.Note(t0 + pos * beat, len * beat * 0.9f, Midi(static_cast<float>(s.root + 24 + degree(melody))),
-                 s.lead == 1 ? 0.22f : 0.3f, leadInstrument, -0.2f);
-      }
+      if (!rest) lead(t0 + pos * beat, len * beat * 0.9f, melody);
       pos += len;
     }
     if (s.drums) {

@@ -57,11 +57,22 @@ Canvas MakeStand(const assets::Asset& a);
 Canvas MakeEmptyFace(const assets::Asset& a);
 Canvas MakeCharaSymbol(const assets::Asset& a);
 
+// A character's whole figure in scenes, as in the standing pictures but at any
+// size (r is the head's radius) and without the name: folded hands, one hand
+// raised, sweeping with a broom, or the arms at the sides.
+enum class Pose { Folded, Cheer, Broom, Down };
+void DrawFigure(Canvas& c, const assets::Asset& chara, float footX, float footY, float r, Pose pose);
+// Only the head and shoulders, centred on the face; eyes shut for a sleeper.
+void DrawBustOnly(Canvas& c, const assets::Asset& chara, float cx, float cy, float r, bool asleep);
+
 // Scenery: backdrops, panoramas, the dungeon's tiles and symbols.
 Canvas MakeScenery(const assets::Asset& a);
 
 // Enemies: a creature by the kind's seed, marked by the floor in its path.
 Canvas MakeEnemy(const assets::Asset& a);
+
+// The ending's four full-screen scenes, told apart by their paths.
+Canvas MakeEnding(const assets::Asset& a);
 
 // Spell effects: glows, rings, sparks, beams, orbs, shards, flashes, slashes.
 Canvas MakeEffect(const assets::Asset& a);

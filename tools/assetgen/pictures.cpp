@@ -653,6 +653,7 @@ Canvas MakePicture(const Asset& a) {
       {"emptyface", MakeEmptyFace},
       {"charasymbol", MakeCharaSymbol},
       {"enemy", MakeEnemy},
+      {"ending", MakeEnding},
   };
   if (a.kind.rfind("effect:", 0) == 0) return MakeEffect(a);
   auto it = kMakers.find(a.kind);

@@ -336,7 +336,8 @@ void ArmPostGame(CEventList& list) {
 
 // From the last picture into the town: the floor left, the ending's music
 // and the battle's pictures released, the town's music and formation back,
-// the screen uncovering over the town.
+// the screen uncovering over the town. The fades' counters are cleared once
+// this frame is drawn (ClearFades).
 void ReturnToTown(CEvent& e) {
   CEventList& list = *e.eventList;
   CDungeon& dungeon = *list.dungeon;
@@ -346,6 +347,12 @@ void ReturnToTown(CEvent& e) {
   list.battle->ReleaseResources();
   list.town->EnterFromCampMenu();
   list.system->transitionMode = TransitionUncover;
+}
+
+// The closing frame is still the fade's last: drawn with its counters
+// already cleared, it would show the first picture at full strength for one
+// frame between the black and the town.
+void ClearFades(CEvent& e) {
   for (int entry : {kBlackWork, kPictureWork, kWhiteWork, kFlashWork}) SetWork(e, entry, 0);
 }
 
@@ -467,6 +474,7 @@ int CEvent2019::Run() {
   DrawWorkOverlays(*this, kOverlays);
   StepTransitionIfRunning(*this);
   if (closed) {
+    ClearFades(*this);
     eventList->running = 0;
     return 1;
   }
