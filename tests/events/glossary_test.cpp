@@ -189,7 +189,9 @@ TEST(Glossary, NoBlueOrbsPageAssumesTheOrderTheOrbsAreTouchedIn) {
       for (const Page& p : orb->pages) {
         ++pages;
         for (const char* line : p.line) {
-          if (line != nullptr) EXPECT_EQ(OrderWordIn(line), "") << "orb " << row.eventNo << ": " << line;
+          if (line != nullptr) {
+            EXPECT_EQ(OrderWordIn(line), "") << "orb " << row.eventNo << ": " << line;
+          }
         }
       }
     }
