@@ -62,6 +62,7 @@ struct MoveRow {
   int of[4] = {};  // the rule's events (a 0 ends them) or its number
   Refusal refusal = Refusal::None;
   int arms = -1;
+  const char* says = nullptr;  // a line it draws (an inscription, a seal's crest)
 };
 
 // A join: the character, the values its record is given and the notice.
@@ -188,12 +189,16 @@ class PostGameFiguresTest : public UpperFloorTest {
     }
   }
 
-  // One run of the move standing on its cell facing `facing`: where it ends.
-  Cell Run(const MoveRow& row, int facing) {
+  // One run of the move standing on its cell facing `facing`: where it
+  // ends; the texts it drew are added to `texts`.
+  Cell Run(const MoveRow& row, int facing, std::string& texts) {
     if (StartAt(row.event) == nullptr) return {-1, -1};
     dungeon.facing = facing;
     system.work[0] = 0;
-    PlaySteps(600);
+    // A first frame without decide: a gate decided on its first frame
+    // never draws its inscription.
+    for (const auto& a : ArgsOf(Frame(), "DrawTextFormat")) texts += a + "\n";
+    PlaySteps(600, false, &texts);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(dungeon.facing, facing);
     EXPECT_EQ(events.eventState[row.event], EventArmed);
@@ -206,15 +211,19 @@ class PostGameFiguresTest : public UpperFloorTest {
       const Cell at = {row.x, row.y};
       EXPECT_EQ(events.eventLocation[row.event], CodeOf(row.event, row.x, row.y));
       const Cell to = row.toX == kForward ? Step(at, facing, 1) : Cell(row.toX, row.toY);
+      std::string texts;
       if (row.refusal != Refusal::None) {
         Meet(row, false);
-        EXPECT_EQ(Run(row, facing), row.refusal == Refusal::Stay ? at : Step(at, facing, -1)) << "refused";
+        EXPECT_EQ(Run(row, facing, texts), row.refusal == Refusal::Stay ? at : Step(at, facing, -1)) << "refused";
       }
       Meet(row, true);
       if (row.arms >= 0) events.eventState[row.arms] = EventOff;
-      EXPECT_EQ(Run(row, facing), to);
+      EXPECT_EQ(Run(row, facing, texts), to);
       if (row.arms >= 0) {
         EXPECT_EQ(events.eventState[row.arms], EventArmed);
+      }
+      if (row.says != nullptr) {
+        EXPECT_TRUE(Drew(texts, row.says)) << row.says;
       }
     }
   }
