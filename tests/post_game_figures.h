@@ -65,6 +65,14 @@ struct MoveRow {
   const char* says = nullptr;  // a line it draws (an inscription, a seal's crest)
 };
 
+// A relay point on its cell, the twin it arms there, and where the town's
+// gate sets the party down once the point is set.
+struct RelayRow {
+  int event = 0;
+  int twin = 0;
+  int floor = 0, x = 0, y = 0;
+};
+
 // A join: the character, the values its record is given and the notice.
 struct JoinRow {
   int event = 0;
@@ -225,6 +233,44 @@ class PostGameFiguresTest : public UpperFloorTest {
       if (row.says != nullptr) {
         EXPECT_TRUE(Drew(texts, row.says)) << row.says;
       }
+    }
+  }
+
+  void CheckRelays(std::span<const RelayRow> rows) {
+    town.SetEventList(&events);
+    for (const RelayRow& row : rows) {
+      SCOPED_TRACE("relay " + std::to_string(row.event));
+      EXPECT_EQ(events.eventLocation[row.event], CodeOf(row.event, row.x, row.y));
+      EXPECT_EQ(events.eventLocation[row.twin], CodeOf(row.event, row.x, row.y));
+      events.eventState[row.twin] = EventOff;
+      ASSERT_NE(StartAt(row.event), nullptr);
+      std::string texts;
+      PlaySteps(300, false, &texts);
+      EXPECT_EQ(ended, 1);
+      EXPECT_TRUE(Drew(texts, "中継ポイントを設置しました！"));
+      EXPECT_EQ(events.eventState[row.event], EventDone);
+      EXPECT_EQ(events.eventState[row.twin], EventArmed);
+      // The twin ends on its first frame and stays armed.
+      ASSERT_NE(StartAt(row.twin), nullptr);
+      Frame();
+      EXPECT_EQ(ended, 1);
+      EXPECT_EQ(events.eventState[row.twin], EventArmed);
+      // The gate lists the point now and sets the party down on its cell.
+      town.SetActive(1);
+      dungeon.SetActive(0);
+      town.facility = FacilityGate;
+      town.Run();
+      int entry = -1;
+      for (int e = 2; e <= town.gateLastEntry; ++e) {
+        const RestartPoint* r = FindRestartPoint(town.gateList[e]);
+        if (r != nullptr && r->relayEvent == row.event) entry = e;
+      }
+      ASSERT_NE(entry, -1) << "not on the gate's list";
+      town.gateCursor = entry;
+      town.ChangeScene();
+      EXPECT_EQ(dungeon.floor, row.floor);
+      EXPECT_EQ(Here(), Cell(row.x, row.y));
+      dungeon.ReleaseFloor();
     }
   }
 

@@ -228,6 +228,13 @@ constexpr MoveRow kForcedSteps29[] = {
     {.event = 2936, .x = 36, .y = 26, .toX = kForward},
     {.event = 2937, .x = 36, .y = 30, .toX = kForward},};
 
+constexpr RelayRow kRelays[] = {
+    {.event = 2603, .twin = 2604, .floor = 26, .x = 2, .y = 2},
+    {.event = 2703, .twin = 2704, .floor = 27, .x = 28, .y = 4},
+    {.event = 2915, .twin = 2916, .floor = 29, .x = 28, .y = 4},
+    {.event = 3002, .twin = 3003, .floor = 30, .x = 24, .y = 2},
+};
+
 constexpr JoinRow kJoins[] = {
     {.event = 2625, .chara = 39, .recovery = 10, .resist = {108, 171, 105, 112, 125, 169},
      .poison = 8, .paralysis = 12, .silence = 32, .death = 50, .debuff = 12, .tp = 10,
@@ -260,6 +267,8 @@ TEST_F(EndAreaFigures, EveryForcedStepTileCarriesThePartyOneCellOn) {
   CheckMoves(kForcedSteps28, FacingRight);
   CheckMoves(kForcedSteps29, FacingUp);
 }
+
+TEST_F(EndAreaFigures, EveryRelayPointArmsItsTwinAndBecomesARestartOnItsCell) { CheckRelays(kRelays); }
 
 TEST_F(EndAreaFigures, NuvareskJoinsWithHerValuesAndNotice) { CheckJoins(kJoins); }
 

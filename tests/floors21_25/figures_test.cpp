@@ -277,6 +277,13 @@ constexpr MoveRow kMoves[] = {
      .says = "ここは「ピラカンサの刻印」で"},
 };
 
+constexpr RelayRow kRelays[] = {
+    {.event = 2208, .twin = 2214, .floor = 22, .x = 22, .y = 47},
+    {.event = 2303, .twin = 2304, .floor = 23, .x = 24, .y = 6},
+    {.event = 2403, .twin = 2404, .floor = 24, .x = 7, .y = 33},
+    {.event = 2503, .twin = 2504, .floor = 25, .x = 25, .y = 30},
+};
+
 constexpr JoinRow kJoins[] = {
     {.event = 2108, .chara = 35, .recovery = 12, .resist = {112, 123, 238, 145, 100, 126},
      .poison = 24, .paralysis = 24, .silence = 24, .death = 8, .debuff = 8, .tp = 9,
@@ -315,6 +322,8 @@ TEST_F(Floors21To25Figures, EveryStairsLandOnTheirCellFacingDown) { CheckStairs(
 TEST_F(Floors21To25Figures, EveryTileGateAndCircleLandsWhereItsRowSaysOnlyWhenItsRuleHolds) {
   CheckMoves(kMoves);
 }
+
+TEST_F(Floors21To25Figures, EveryRelayPointArmsItsTwinAndBecomesARestartOnItsCell) { CheckRelays(kRelays); }
 
 TEST_F(Floors21To25Figures, EveryJoinGivesItsValuesAndNotice) { CheckJoins(kJoins); }
 
