@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "../upper_floors/upper_floors_fixture.h"
-#include "events/floor21/post_game_start.h"
 
 namespace {
 
@@ -54,19 +53,52 @@ TEST_F(PostGameStartTest, FifteenPagesThenTheFinish) {
   EXPECT_EQ(dungeon.active, 1);
 }
 
-TEST_F(PostGameStartTest, FinishClearsTheAreaAndArmsTheStartSet) {
-  PlayOver(EventDone, 25);
-  int armed = 0;
-  for (int n = post_game_start::kFirstCleared; n <= post_game_start::kLastCleared; ++n) {
-    const int want = post_game_start::IsArmedBy2100(n) ? EventArmed : EventOff;
-    EXPECT_EQ(events.eventState[n], want) << n;
-    armed += want == EventArmed;
+// What the finish arms, floor by floor, as runs of event numbers (both
+// ends included); every other number from 2105 to 3099 ends off.
+struct FinishRun {
+  int first, last;
+};
+constexpr FinishRun kArmedByTheFinish[] = {
+    {2105, 2105}, {2110, 2111}, {2112, 2112}, {2114, 2133},                                 // floor 21
+    {2200, 2201}, {2203, 2204}, {2206, 2210}, {2212, 2213}, {2215, 2216}, {2221, 2278},  // floor 22
+    {2300, 2303}, {2306, 2315}, {2318, 2329},                                             // floor 23
+    {2400, 2403}, {2406, 2408}, {2412, 2437},                                             // floor 24
+    {2500, 2503}, {2505, 2506}, {2508, 2541},                                             // floor 25
+    {2600, 2603}, {2605, 2605}, {2607, 2640},                                             // floor 26
+    {2700, 2703}, {2705, 2729},                                                           // floor 27
+    {2800, 2866},                                                                         // floor 28
+    {2900, 2915}, {2917, 2949},                                                           // floor 29
+    {3000, 3002}, {3004, 3012},                                                           // floor 30
+};
+
+bool ArmedByTheFinish(int n) {
+  for (const FinishRun& run : kArmedByTheFinish) {
+    if (n >= run.first && n <= run.last) return true;
   }
-  EXPECT_EQ(armed, 390);
-  EXPECT_EQ(events.eventState[136], EventArmed);
-  EXPECT_EQ(party.deepestFloor, 25);
-  // Left alone: 2101-2104.
-  for (int n = 2101; n <= 2104; ++n) EXPECT_EQ(events.eventState[n], EventDone) << n;
+  return false;
+}
+
+TEST_F(PostGameStartTest, FinishClearsTheAreaAndArmsTheStartSet) {
+  // From every state the finish may meet, done and armed alike.
+  for (int before : {EventDone, EventArmed}) {
+    SCOPED_TRACE(before);
+    const int outside[] = {135, 137, 2019, 2099};
+    for (int n : outside) events.eventState[n] = before;
+    PlayOver(before, 25);
+    int armed = 0;
+    for (int n = 2105; n <= 3099; ++n) {
+      const int want = ArmedByTheFinish(n) ? EventArmed : EventOff;
+      EXPECT_EQ(events.eventState[n], want) << n;
+      armed += want == EventArmed;
+    }
+    EXPECT_EQ(armed, 390);
+    EXPECT_EQ(events.eventState[136], EventArmed);
+    EXPECT_EQ(events.eventState[2100], EventDone);
+    EXPECT_EQ(party.deepestFloor, 25);
+    // Left alone: 2101-2104, and the numbers below 2100 other than 136.
+    for (int n = 2101; n <= 2104; ++n) EXPECT_EQ(events.eventState[n], before) << n;
+    for (int n : outside) EXPECT_EQ(events.eventState[n], before) << n;
+  }
 }
 
 TEST_F(PostGameStartTest, NamedStatesOfTheFinish) {
