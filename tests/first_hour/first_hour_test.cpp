@@ -230,8 +230,9 @@ class FirstHour {
     w_.Settle();
   }
 
-  // Battles on the spot, met by M, until TP or the spells run low; a rest
-  // when half the front can no longer cast.
+  // Battles on the spot, met by M, while every front member has the TP for
+  // one more; once fewer than three can cast their first spell, a rest, and
+  // the second time home.
   void FightAtTheEntrance() {
     CParty& party = *s_.party;
     CDungeon& dungeon = *s_.dungeon;
@@ -347,6 +348,7 @@ void PlayTheFirstHour(const Scenes& s, walk::Walk& w) {
   w.Arrive(2, "floor2");
   p.Report("floor 2's arrival");
   EXPECT_EQ(p.LowestLevel(), kLevelForTheStairs);
+  EXPECT_GT(p.rests, 0);
 }
 
 TEST(FirstHour, FromANewGameToFloorTwoByThePlayersMeansReplayedByTheProgram) {
