@@ -194,10 +194,14 @@ inline std::string PathAround(const unsigned char* masks, int x, int y, int tx, 
 
 // The input as the program reads it: "FIRST[-LAST] KEY..." for each run of
 // frames with the same buttons down.
+// The keyboard's M held on a frame, kept beside the pad's bits of the frame.
+inline constexpr int kKeyM = 1 << 16;
+inline constexpr int kScanM = 50;
+
 inline std::string ScriptOf(const std::vector<int>& input) {
-  static constexpr std::pair<int, const char*> kNames[] = {{kPadButton1, "PAD1"}, {kPadButton2, "PAD2"},
-                                                           {kPadUp, "PADUP"},     {kPadDown, "PADDOWN"},
-                                                           {kPadLeft, "PADLEFT"}, {kPadRight, "PADRIGHT"}};
+  static constexpr std::pair<int, const char*> kNames[] = {
+      {kPadButton1, "PAD1"},   {kPadButton2, "PAD2"},       {kPadUp, "PADUP"}, {kPadDown, "PADDOWN"},
+      {kPadLeft, "PADLEFT"},   {kPadRight, "PADRIGHT"},     {kKeyM, "M"}};
   std::string out;
   for (size_t i = 0; i < input.size();) {
     size_t j = i;
@@ -228,7 +232,11 @@ class Tape {
   virtual ~Tape() = default;
 
   void Frame(int bits) {
-    kit::test::SetInput(bits);
+    if (bits & kKeyM) {
+      kit::test::SetInput(bits & ~kKeyM, {kScanM});
+    } else {
+      kit::test::SetInput(bits);
+    }
     input_.push_back(bits);
     const bool scriptWasRunning = s_.eventList->running != 0;
     ASSERT_EQ(RunFrame(s_), 1);
@@ -277,20 +285,29 @@ class Tape {
 
 // ---- The town ------------------------------------------------------------------
 
-// From the dungeon, standing, home through the camp menu's return, up to the
-// town's main menu; the run's Settle plays out what runs with decide.
+// From the dungeon, standing, the camp menu opened and its entry `screen`
+// chosen.
 template <class Run>
-void HomeThroughTheCampMenu(const Scenes& s, Run& run) {
-  CTown& town = *s.town;
+void OpenCampMenuOn(const Scenes& s, Run& run, MenuScreen screen) {
   CMenu& menu = *s.menu;
   ASSERT_FALSE(run.Busy());
   run.Tap(kPadButton2);
   for (int i = 0; i < 200 && (menu.IsActive() == 0 || s.system->transitionMode != TransitionNone); ++i) run.Frame(0);
   ASSERT_EQ(menu.IsActive(), 1);
   // The menu keeps its cursor from the last time it was open.
-  for (int i = 0; i < 8 && menu.mainCursor != MenuReturn - 1; ++i) run.Tap(kPadDown);
+  for (int i = 0; i < 8 && menu.mainCursor != screen - 1; ++i) run.Tap(kPadDown);
   run.Tap(kPadButton1);
-  ASSERT_EQ(menu.screen, MenuReturn);
+  ASSERT_EQ(menu.screen, screen);
+}
+
+// From the dungeon, standing, home through the camp menu's return, up to the
+// town's main menu; the run's Settle plays out what runs with decide.
+template <class Run>
+void HomeThroughTheCampMenu(const Scenes& s, Run& run) {
+  CTown& town = *s.town;
+  CMenu& menu = *s.menu;
+  OpenCampMenuOn(s, run, MenuReturn);
+  if (::testing::Test::HasFatalFailure()) return;
   run.Tap(kPadDown);
   run.Tap(kPadButton1);
   ASSERT_EQ(menu.returnStage, 1);

@@ -180,14 +180,16 @@ int ReportAlreadyRunning(const char* saveFolder) {
   return 1;
 }
 
-int RunGame() {
+bool CanOpenWindow() {
   // Without a display the window-mode question would wait for ever.
   const std::string missing = HeadlessRun() ? "" : kit::MissingDisplay();
-  if (!missing.empty()) {
-    std::fprintf(stderr, "vorrendal: cannot open a window: %s; VORRENDAL_HEADLESS=1 runs the game without one\n",
-                 missing.c_str());
-    return 1;
-  }
+  if (missing.empty()) return true;
+  std::fprintf(stderr, "vorrendal: cannot open a window: %s; VORRENDAL_HEADLESS=1 runs the game without one\n",
+               missing.c_str());
+  return false;
+}
+
+int RunGame() {
   SetWindowTitle(kWindowTitle);
   const int windowed = SelectWindowMode(kWindowTitle, kWindowModePreselected);
   ChangeWindowMode(windowed);

@@ -30,9 +30,13 @@ struct Scenes {
   CEventList* eventList;
 };
 
-// The whole program; returns the exit code: 0 after a normal end, 1 when no
-// display can show the window (after a line on stderr), -1 when the kit
-// cannot be started.
+// Whether the game can open its window (or runs headless); when it cannot,
+// one line on stderr says why. Asked before the saves are touched, so that a
+// start that cannot show anything leaves no folder, lock or file behind.
+bool CanOpenWindow();
+
+// The whole program once CanOpenWindow holds; returns the exit code: 0 after
+// a normal end, -1 when the kit cannot be started.
 int RunGame();
 
 // Says on stderr, and in a window where there is a display, that another copy

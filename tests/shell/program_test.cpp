@@ -209,4 +209,17 @@ TEST_F(ProgramTest, WithoutADisplayOneLineSaysWhatIsMissingAndTheExitCodeIs1) {
             "VORRENDAL_HEADLESS=1 runs the game without one\n");
 }
 
+TEST_F(ProgramTest, WithoutADisplayNothingIsMadeInTheSaveFolder) {
+  // An empty folder of the player's stays empty (no save folder, lock or
+  // automaps), and one not yet there is not made.
+  fs::create_directory("mine");
+  std::string said;
+  for (const char* env : {"VORRENDAL_SAVE_DIR=mine", "DISPLAY=:77 VORRENDAL_SAVE_DIR=mine",
+                          "VORRENDAL_SAVE_DIR=mine/later", "VORRENDAL_SAVE_DIR= XDG_DATA_HOME=$PWD/mine"}) {
+    EXPECT_EQ(RunSaying(env, &said), 1) << env;
+    EXPECT_EQ(said.rfind("vorrendal: cannot open a window: ", 0), 0u) << env << ": " << said;
+    EXPECT_TRUE(fs::is_empty("mine")) << env;
+  }
+}
+
 }  // namespace

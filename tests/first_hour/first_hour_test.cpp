@@ -1,0 +1,377 @@
+// The first hour of a new game as a player plays it, with nothing but the
+// buttons: the prologue, the library's first skill points spent on HP, a save,
+// then trips to floor 1's entrance for a few careful battles each, met by M
+// (spells on the weakest enemy, the healing circle when someone is hurt, a
+// rest when the spells run low, away when a battle goes wrong), home when TP
+// runs low, the levels bought at the shrine, the skill points spent at the
+// library and a save again; once every member is level 3, the walk to floor
+// 1's stairs, fighting what comes, and up to floor 2's arrival. The program
+// replays the whole run from the same save folder with the recorded buttons
+// and seed, frame for frame, and saves the same slot.
+//
+// Under seed 7 the party stands on floor 2 at frame 48,346 (13 minutes of
+// play), all four at level 3, after 32 battles won (30 of them met by M
+// near the entrance, on five trips) and three rests; under seeds 1-12 every
+// run arrives, in 48,346 to 60,180 frames, some with a member fallen on the
+// walk. Without the escapes one of those twelve was wiped out on the walk.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "../floor_replay.h"
+#include "../shell/headless_run.h"
+#include "../walk.h"
+#include "battle/battle.h"
+#include "battle/enemy.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/event_list.h"
+#include "dungeon/event_states.h"
+#include "party/party.h"
+#include "town/menu.h"
+#include "town/town.h"
+
+namespace first_hour_test {
+
+namespace fs = std::filesystem;
+using walk::Hop;
+using walk::HopRow;
+
+constexpr std::uint32_t kSeed = 7;
+
+// The first members: Calvessa heals, the others strike.
+constexpr int kHealer = 0;
+constexpr int kHealingCircle = 3;  // her spell slot
+constexpr int kFirstSpell = 0;
+// The library's HP row.
+constexpr int kHpSkill = 0;
+// A trip ends when a front member's TP falls below this: a hard battle
+// costs up to five and a member at 0 TP leaves the party.
+constexpr int kTpToGoHome = 6;
+// The level the party is raised to on the entrance's battles before it
+// walks to the stairs.
+constexpr int kLevelForTheStairs = 3;
+
+// Floor 1's stairs up and floor 2's stairs down, declined on the way; every
+// other armed event is walked around.
+constexpr HopRow kHops[] = {
+    {.what = HopRow::Stairs, .first = 122},
+    {.what = HopRow::Stairs, .first = 201},
+};
+
+// The front members' characters.
+template <class F>
+void ForFront(CParty& party, F&& f) {
+  for (int slot = 0; slot < kFrontSlots; ++slot) {
+    if (party.formation[slot] != kEmptySlot) f(party.Chara(party.formation[slot]));
+  }
+}
+
+// What a careful player orders, from what the screen shows: away from a
+// random battle once a front member has fallen, or is below a third of HP
+// with no healing to pay for; the healing circle when a front member is
+// below half HP and Calvessa can pay for it; otherwise each member's first
+// spell while its SP lasts, and the basic attack after, on the enemy with
+// the least HP left. (At level 1 the basic attacks of three of the four do
+// next to nothing to a frost slime; the first spells fell one enemy each.)
+walk::Walk::Order Careful(const Scenes& s, const CBattle& b) {
+  CParty& party = *s.party;
+  walk::Walk::Order order;
+  int weakest = -1;
+  for (int e = 0; e < kEnemySlots; ++e) {
+    if (b.enemy[e] != nullptr && (weakest < 0 || b.enemy[e]->hp < b.enemy[weakest]->hp)) weakest = e;
+  }
+  order.target = weakest;
+  const int k = party.formation[b.actorSlot];
+  const CChara& c = party.Chara(k);
+  bool hurt = false, nearDeath = false, fallen = false;
+  ForFront(party, [&](const CChara& m) {
+    hurt = hurt || m.hp * 2 < m.maxHp;
+    nearDeath = nearDeath || m.hp * 3 < m.maxHp;
+  });
+  for (int slot = 0; slot < kFrontSlots; ++slot) fallen = fallen || party.formation[slot] == kEmptySlot;
+  const bool canHeal = party.formation[0] == kHealer &&
+                       party.Chara(kHealer).sp >= party.Chara(kHealer).spellSp[kHealingCircle];
+  if (b.battleId == 0 && (fallen || (nearDeath && !canHeal))) {
+    // A random battle going wrong: away before anyone else falls.
+    order.command = CommandEscape;
+  } else if (k == kHealer && hurt && c.sp >= c.spellSp[kHealingCircle]) {
+    order.command = CommandSpell;
+    order.spell = kHealingCircle;
+  } else if (c.sp >= c.spellSp[kFirstSpell]) {
+    order.command = CommandSpell;
+    order.spell = kFirstSpell;
+  }
+  return order;
+}
+
+int LowestFrontTp(CParty& party) {
+  int tp = 255;
+  ForFront(party, [&](const CChara& m) { tp = std::min(tp, m.tp); });
+  return tp;
+}
+
+// The front members who can still cast their first spell.
+int Casters(CParty& party) {
+  int n = 0;
+  ForFront(party, [&](const CChara& m) { n += m.sp >= m.spellSp[kFirstSpell]; });
+  return n;
+}
+
+class FirstHour {
+ public:
+  FirstHour(const Scenes& s, walk::Walk& w) : s_(s), w_(w) {
+    w_.orders = [&s](const CBattle& b) { return Careful(s, b); };
+  }
+
+  // From the title: a new game, its prologue, and the town.
+  void NewGame() {
+    w_.Frames(190);
+    w_.Tap(kPadButton1);
+    w_.Frames(61);
+    ASSERT_EQ(s_.system->gameMode, GameModePlay);
+    w_.Settle();
+    ASSERT_EQ(s_.town->IsActive(), 1);
+    ASSERT_EQ(s_.town->facility, FacilityMain);
+  }
+
+  // From the main menu into facility `f` (its first visit plays its scene).
+  void Enter(Facility f) {
+    CTown& town = *s_.town;
+    ASSERT_EQ(town.facility, FacilityMain);
+    for (int i = 0; i < 5 && town.mainCursor != f - 1; ++i) w_.Tap(town.mainCursor < f - 1 ? kPadDown : kPadUp);
+    w_.Tap(kPadButton1);
+    w_.Settle();
+    ASSERT_EQ(town.facility, f);
+  }
+  void Leave() {
+    w_.Tap(kPadButton2);
+    w_.Settle();
+    ASSERT_EQ(s_.town->facility, FacilityMain);
+  }
+
+  // The grid of characters: the cursor on box `k` of `cursor` and `page`.
+  void ToBox(int k, const int& cursor, const int& page) {
+    for (int i = 0; i < 20 && cursor != k % kGridBoxes; ++i) {
+      if (cursor / 2 != k % kGridBoxes / 2) {
+        w_.Tap(cursor < k % kGridBoxes ? kPadDown : kPadUp);
+      } else {
+        w_.Tap(cursor < k % kGridBoxes ? kPadRight : kPadLeft);
+      }
+    }
+    ASSERT_EQ(page * kGridBoxes + cursor, k);
+  }
+
+  // At the library: the skill points on the HP of the four in front, the
+  // cheapest first, as long as they pay.
+  void TrainHp() {
+    CTown& town = *s_.town;
+    CParty& party = *s_.party;
+    Enter(FacilityTraining);
+    if (::testing::Test::HasFatalFailure()) return;
+    for (;;) {
+      int best = -1;
+      for (int slot = 0; slot < kFrontSlots; ++slot) {
+        const int k = party.formation[slot];
+        if (k == kEmptySlot) continue;
+        if (best < 0 || party.SkillCost(k, kHpSkill) < party.SkillCost(best, kHpSkill)) best = k;
+      }
+      if (best < 0 || party.SkillCost(best, kHpSkill) > party.skillPts) break;
+      ToBox(best, town.trainCursor, town.trainPage);
+      w_.Tap(kPadButton1);
+      ASSERT_EQ(town.trainState, CTown::TrainSkill);
+      while (town.skillCursor != kHpSkill) w_.Tap(kPadUp);
+      const int level = party.Chara(best).skillLevel[kHpSkill];
+      w_.Tap(kPadButton1);
+      ASSERT_EQ(party.Chara(best).skillLevel[kHpSkill], level + 1);
+      w_.Tap(kPadButton2);
+      ASSERT_EQ(town.trainState, CTown::TrainChoose);
+    }
+    Leave();
+  }
+
+  // At the shrine: every member whose EXP pays a level buys as many as it
+  // pays, their points on HP.
+  void BuyLevels() {
+    CTown& town = *s_.town;
+    CParty& party = *s_.party;
+    Enter(FacilityLevelUp);
+    if (::testing::Test::HasFatalFailure()) return;
+    for (int k = 0; k < kCharaCount; ++k) {
+      if (party.joined[k] != 1 || party.Chara(k).exp < party.NextLevelExp(k)) continue;
+      ToBox(k, town.levelUpCursor, town.levelUpPage);
+      w_.Tap(kPadButton1);
+      ASSERT_EQ(town.levelUpState, 1);
+      w_.Tap(kPadRight);  // one level past what the EXP pays
+      w_.Tap(kPadDown);
+      const int level = party.Chara(k).level, levels = town.levelCount;
+      w_.Tap(kPadButton1);
+      ASSERT_EQ(town.levelUpState, 2);
+      w_.Tap(kPadButton1);  // the celebration cut short
+      ASSERT_EQ(town.levelUpState, 3);
+      for (int p = 0; p < levels; ++p) w_.Tap(kPadButton1);  // HP, the first row
+      w_.Tap(kPadButton1);                                   // the end row
+      ASSERT_EQ(town.levelUpState, 4);
+      w_.Tap(kPadButton1);
+      ASSERT_EQ(town.levelUpState, 0);
+      EXPECT_EQ(party.Chara(k).level, level + levels);
+    }
+    Leave();
+  }
+
+  // Through the gate onto floor 1's entrance, the start scene played the
+  // first time.
+  void Out() {
+    walk::EnterAtRestart(s_, w_, 1);
+    if (::testing::Test::HasFatalFailure()) return;
+    w_.Settle();
+  }
+
+  // Battles on the spot, met by M, while every front member has the TP for
+  // one more; once fewer than three can cast their first spell, a rest, and
+  // the second time home.
+  void FightAtTheEntrance() {
+    CParty& party = *s_.party;
+    CDungeon& dungeon = *s_.dungeon;
+    bool rested = false;
+    while (LowestFrontTp(party) >= kTpToGoHome) {
+      if (Casters(party) < 3) {
+        if (rested) break;
+        Rest();
+        rested = true;
+        continue;
+      }
+      w_.Frame(walk::kKeyM);
+      w_.Frame(0);
+      const int v = dungeon.trueMap[dungeon.GetY()][dungeon.GetX()];
+      w_.Step(dungeon.GetX() == 19 && (v & WallOpenRight) ? 'R' : 'L');
+      ASSERT_TRUE(w_.Busy());
+      w_.Settle();
+      ++battles;
+    }
+  }
+
+  // The camp menu's rest, and back to the floor.
+  void Rest() {
+    walk::OpenCampMenuOn(s_, w_, MenuRest);
+    if (::testing::Test::HasFatalFailure()) return;
+    CMenu& menu = *s_.menu;
+    w_.Tap(kPadDown);
+    w_.Tap(kPadButton1);  // 休憩する
+    for (int i = 0; i < 100 && menu.screen == MenuRest; ++i) w_.Frame(i % 2 ? kPadButton1 : 0);
+    ASSERT_EQ(menu.screen, MenuMain);
+    w_.Tap(kPadButton2);
+    for (int i = 0; i < 200 && (s_.dungeon->IsActive() == 0 || s_.system->transitionMode != TransitionNone); ++i) {
+      w_.Frame(0);
+    }
+    ASSERT_EQ(s_.dungeon->IsActive(), 1);
+    ++rests;
+  }
+
+  // A trip: out to the entrance, its battles and home.
+  void Trip() {
+    Out();
+    if (::testing::Test::HasFatalFailure()) return;
+    FightAtTheEntrance();
+    if (::testing::Test::HasFatalFailure()) return;
+    Report("the trip's end");
+    walk::HomeThroughTheCampMenu(s_, w_);
+  }
+
+  // In the town: the levels the EXP pays bought, the skill points spent and
+  // a save.
+  void AtTown() {
+    BuyLevels();
+    if (::testing::Test::HasFatalFailure()) return;
+    TrainHp();
+    if (::testing::Test::HasFatalFailure()) return;
+    floor_replay::SaveAtTheRecordHouse(s_, w_, 1);
+  }
+
+  // The lowest level of the four who fight, characters 0-3, in front or
+  // fallen on the way.
+  int LowestLevel() const {
+    int level = s_.party->Chara(0).level;
+    for (int k = 1; k < kFrontSlots; ++k) level = std::min(level, s_.party->Chara(k).level);
+    return level;
+  }
+
+  void Report(const char* when) const {
+    CParty& party = *s_.party;
+    std::printf("%s: frame %d, battles won %d (%d met by M), rests %d, skill points %d;", when, w_.FrameCount(),
+                party.battleCount, battles, rests, party.skillPts);
+    ForFront(party, [&](const CChara& m) {
+      std::printf(" %s L%d EXP %d HP %d SP %d/%d TP %d/%d;", m.name, m.level, m.exp, m.maxHp, m.sp, m.maxSp, m.tp,
+                  m.maxTp);
+    });
+    std::printf("\n");
+  }
+
+  int battles = 0;
+  int rests = 0;
+
+ private:
+  const Scenes& s_;
+  walk::Walk& w_;
+};
+
+// To the stairs: the tutorial's cell first (it arms the floor's events, the
+// stairs among them), the chest of skill points on the way.
+constexpr walk::Leg kToTheStairs[] = {
+    {.what = walk::Leg::Play, .x = 19, .y = 15, .picture = "floor1_tutorial.png"},
+    {.what = walk::Leg::Play, .x = 26, .y = 13, .picture = "floor1_chest.png"},
+    {.what = walk::Leg::Climb, .x = 40, .y = 17, .picture = "floor1_stairs.png"},
+};
+
+void PlayTheFirstHour(const Scenes& s, walk::Walk& w) {
+  FirstHour p(s, w);
+  p.NewGame();
+  if (::testing::Test::HasFatalFailure()) return;
+  p.Report("the new game");
+  p.AtTown();
+  for (int trip = 0; trip < 40 && p.LowestLevel() < kLevelForTheStairs; ++trip) {
+    if (::testing::Test::HasFatalFailure()) return;
+    p.Trip();
+    if (::testing::Test::HasFatalFailure()) return;
+    p.AtTown();
+    p.Report("home from a trip");
+  }
+  if (::testing::Test::HasFatalFailure()) return;
+  p.Out();
+  if (::testing::Test::HasFatalFailure()) return;
+  w.Follow(kToTheStairs);
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_EQ(s.dungeon->floor, 2);
+  w.Arrive(2, "floor2");
+  p.Report("floor 2's arrival");
+  EXPECT_EQ(p.LowestLevel(), kLevelForTheStairs);
+  EXPECT_GT(p.rests, 0);
+}
+
+TEST(FirstHour, FromANewGameToFloorTwoByThePlayersMeansReplayedByTheProgram) {
+  if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
+  GameFolderRun run;
+  fs::copy("save", "start_first_hour", fs::copy_options::recursive);
+  floor_replay::StartAsTheProgram(kSeed);
+  floor_replay::RunRecord record;
+  WithScenes(1, [&](const Scenes& s) {
+    walk::Walk w(s, walk::HopsOf(kHops, {Hop::Aside}));
+    w.prefix = "first_hour_";
+    w.throwOnDefeat = true;
+    try {
+      PlayTheFirstHour(s, w);
+    } catch (const walk::Defeated&) {
+      FAIL() << "the party was wiped out at frame " << w.FrameCount();
+    }
+    record = floor_replay::RunRecord::Of(w);
+  });
+  kit::test::ClearInput();
+  if (HasFatalFailure()) return;
+  floor_replay::ExpectProgramReplays(record, "first_hour", kSeed, "start_first_hour");
+  EXPECT_EQ(floor_replay::SlotFiles("program/save/save1"), floor_replay::SlotFiles("save/save1"));
+}
+
+}  // namespace first_hour_test
