@@ -8,6 +8,7 @@
 #include "kit/kit_args.h"
 #include "party/equip.h"
 #include "party/party.h"
+#include "shell/figures.h"
 #include "shell/system.h"
 
 namespace {
@@ -481,14 +482,16 @@ void CBattle::DrawResult() {
     DrawImage(x, 334, battleEnd[2], 1);
   }
   SetBlend(BlendAlpha, kSlideAlphaStep * (f - 25));
-  DrawTextFormat(180, 247, kWhite, "▼獲得SkillPts 　　%d", gainedSkillPts);
+  DrawFigureText(180, 247, kScreenWidth, kWhite, "▼獲得SkillPts 　　%d", gainedSkillPts);
   SetBlend(BlendAlpha, kSlideAlphaStep * (f - 30));
-  DrawTextFormat(208, 272, kWhite, "▼所持SkillPts 　　%d", party->skillPts);
+  DrawFigureText(208, 272, kScreenWidth, kWhite, "▼所持SkillPts 　　%d", party->skillPts);
   SetBlend(BlendAlpha, kSlideAlphaStep * (f - 35));
-  DrawTextFormat(180, 310, kWhite, "▼獲得EXP　　　　　%d", gainedExp);
+  DrawFigureText(180, 310, kScreenWidth, kWhite, "▼獲得EXP　　　　　%d", gainedExp);
   for (int i = 0; i < kFrontSlots; ++i) {
     SetBlend(BlendAlpha, kSlideAlphaStep * (f - 40 - 5 * i));
-    if (FrontOccupied(i)) DrawTextFormat(190 + kSlotPitch * i, 336, kWhite, "EXP %d", Member(i).exp);
+    // Each EXP keeps inside its member's box, 110 pixels from standX.
+    const int x = 190 + kSlotPitch * i;
+    if (FrontOccupied(i)) DrawFigureText(x, 336, x + 100, kWhite, "EXP %d", Member(i).exp);
   }
   SetBlend(BlendNone, 0);
 }

@@ -6,6 +6,7 @@
 #include "kit/kit.h"
 #include "party/party.h"
 #include "party/status_page.h"
+#include "shell/figures.h"
 #include "shell/system.h"
 
 void CParty::DrawPanelBase(int x, int y) {
@@ -17,20 +18,22 @@ void CParty::DrawPanelBase(int x, int y) {
 
 namespace {
 
-// Draws the digits of value from right to left, starting at place p (8 pixels
-// a place left of right); a value of 0 draws nothing. Returns the next place.
-int DrawDigitsLeftward(const CSystem& s, int value, int right, int y, int p) {
-  for (long long power = 1; value >= power; power *= 10, ++p) {
-    const int digit = static_cast<int>(value % (power * 10) / power);
-    DrawImage(right - 8 * p, y, s.mFigure[digit], 1);
-  }
-  return p;
-}
+// The slot's figure rows end where the Part's ones digit ends (x + 104); each
+// begins after its label on the frame: "TP" ends at x + 79, "HP" and "SP" at
+// x + 19.
+constexpr int kTpFieldLeft = 80;
+constexpr int kFractionFieldLeft = 20;
 
-void DrawFraction(const CSystem& s, int current, int maximum, int right, int y) {
-  int p = DrawDigitsLeftward(s, maximum, right, y, 0);
-  DrawImage(right - 8 * p, y, s.mSlash, 1);
-  DrawDigitsLeftward(s, current, right, y, p + 1);
+// current/maximum from right to left, 8 pixels a place, the last digit of the
+// maximum at `right`; a value of 0 draws no digit.
+void DrawFraction(const CSystem& s, int current, int maximum, int x, int right, int y) {
+  int pieces[21];
+  int n = DigitPieces(maximum, s.mFigure, pieces);
+  pieces[n++] = s.mSlash;
+  n += DigitPieces(current, s.mFigure, pieces + n);
+  DrawGlyphRow({.first = right, .y = y, .step = 8, .glyphWidth = 10, .glyphHeight = 15,
+                .left = x + kFractionFieldLeft, .plainUpTo = n, .pressedStep = 8},
+               std::span<const int>(pieces, n));
 }
 
 }  // namespace
@@ -74,13 +77,18 @@ void CParty::DrawPanelSlot(int slot, int x, int y) {
   if (k >= 100) return;
 
   const CChara& c = *chara[k];
+  // Three TP digits at most, 6 pixels apart; a TP of 0 shows the digit 0.
+  // Three such digits run into each other: they are pressed into the field
+  // at the step of the rows below.
   const int t = c.tp < 0 ? 0 : c.tp;
-  DrawImage(x + 94, y + 72, system->mFigure[t % 10], 1);
-  if (t >= 10) DrawImage(x + 88, y + 72, system->mFigure[t % 100 / 10], 1);
-  if (t >= 100) DrawImage(x + 82, y + 72, system->mFigure[t % 1000 / 100], 1);
+  const int tpPieces[3] = {system->mFigure[t % 10], system->mFigure[t % 100 / 10], system->mFigure[t % 1000 / 100]};
+  const int tpDigits = t >= 100 ? 3 : t >= 10 ? 2 : 1;
+  DrawGlyphRow({.first = x + 94, .y = y + 72, .step = 6, .glyphWidth = 10, .glyphHeight = 15,
+                .left = x + kTpFieldLeft, .plainUpTo = 2, .pressedStep = 8},
+               std::span<const int>(tpPieces, tpDigits));
 
-  DrawFraction(*system, c.hp, c.maxHp, x + 94, y + 88);
-  DrawFraction(*system, c.sp, c.maxSp, x + 94, y + 102);
+  DrawFraction(*system, c.hp, c.maxHp, x, x + 94, y + 88);
+  DrawFraction(*system, c.sp, c.maxSp, x, x + 94, y + 102);
 }
 
 void CParty::DrawCharaBox(int k, int x, int y) {

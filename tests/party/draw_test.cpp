@@ -72,17 +72,26 @@ TEST_F(DrawTest, PanelSlotShowsThreeTpDigitsAndADigitForZero) {
   party().formation[0] = 0;
   CChara& c = chara(0);
   c.hp = c.maxHp = c.sp = c.maxSp = 0;
+  // One or two digits stand 6 pixels apart from x + 94; three would run into
+  // each other so, and are pressed into x + 80 to x + 104 instead: laid out
+  // 8 pixels apart (26 pixels) and narrowed by 24/26, each 9 or 10 wide.
   const struct {
     int tp;
     std::vector<int> digits;  // handles at x + 94, + 88, + 82
-  } cases[] = {{0, {500}}, {9, {509}}, {100, {500, 500, 501}}, {1234, {504, 503, 502}}};
+  } cases[] = {{0, {500}}, {9, {509}}, {42, {502, 504}}, {100, {500, 500, 501}}, {1234, {504, 503, 502}}};
+  const int pressedLeft[3] = {279, 271, 264}, pressedRight[3] = {288, 281, 273};
   for (const auto& t : cases) {
     c.tp = t.tp;
     kit::test::StartRecording();
     party().DrawPanelSlot(0, 184, 356);
     std::vector<std::string> want = {Image(186, 357, 700), Image(184, 356, 601)};
     for (std::size_t i = 0; i < t.digits.size(); ++i) {
-      want.push_back(Image(184 + 94 - 6 * static_cast<int>(i), 428, t.digits[i]));
+      if (t.digits.size() < 3) {
+        want.push_back(Image(184 + 94 - 6 * static_cast<int>(i), 428, t.digits[i]));
+      } else {
+        want.push_back("DrawImageStretched\t" + std::to_string(pressedLeft[i]) + ",428," +
+                       std::to_string(pressedRight[i]) + ",443," + std::to_string(t.digits[i]) + ",1\t-1");
+      }
     }
     want.push_back(Image(184 + 94, 444, 510));
     want.push_back(Image(184 + 94, 458, 510));
