@@ -1,6 +1,8 @@
 // The battle screen, frame by frame, and the driver of the spell animations:
 // DrawAction calls the current spell's Play once a frame after the field and
 // the names are drawn, so that the effect draws on top.
+#include <algorithm>
+
 #include "battle/battle.h"
 #include "battle/enemy.h"
 #include "battle/spell.h"
@@ -397,16 +399,20 @@ void CBattle::DrawNumbers() {
   const bool partySide = TargetsParty();
   for (int j = 0; j < kTargetSlots; ++j) {
     if (targeted[j] == 0) continue;
+    // A member's figure runs up to the next member's, an enemy's to the
+    // screen's edge.
     int x = 208 + kNamePitch * j, y = 414;
+    int right = std::min(x + kNamePitch - 2, kScreenWidth);
     if (!partySide) {
       if (enemy[j] == nullptr) continue;
       x = enemyPos[j].x;
       y = enemyPos[j].y + enemy[j]->height / 2 - 17;
+      right = kScreenWidth;
     }
     if (damage[j] >= 0) {
-      DrawTextFormat(x, y, ColorOf(255, 170, 170), "%d", damage[j]);
+      DrawFigureText(x, y, right, ColorOf(255, 170, 170), "%d", damage[j]);
     } else {
-      DrawTextFormat(x, y, ColorOf(170, 255, 170), "%d", -damage[j]);
+      DrawFigureText(x, y, right, ColorOf(170, 255, 170), "%d", -damage[j]);
     }
   }
 }

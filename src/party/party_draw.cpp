@@ -27,13 +27,17 @@ constexpr int kFractionFieldLeft = 20;
 // current/maximum from right to left, 8 pixels a place, the last digit of the
 // maximum at `right`; a value of 0 draws no digit.
 void DrawFraction(const CSystem& s, int current, int maximum, int x, int right, int y) {
-  int pieces[21];
+  int pieces[21], small[21];
   int n = DigitPieces(maximum, s.mFigure, pieces);
+  DigitPieces(maximum, s.sFigure, small);
+  small[n] = s.sSlash;
   pieces[n++] = s.mSlash;
+  DigitPieces(current, s.sFigure, small + n);
   n += DigitPieces(current, s.mFigure, pieces + n);
   DrawGlyphRow({.first = right, .y = y, .step = 8, .glyphWidth = 10, .glyphHeight = 15,
-                .left = x + kFractionFieldLeft, .plainUpTo = n, .pressedStep = 8},
-               std::span<const int>(pieces, n));
+                .left = x + kFractionFieldLeft, .plainUpTo = n, .pressedStep = 8, .smallWidth = 8,
+                .smallHeight = 12},
+               std::span<const int>(pieces, n), std::span<const int>(small, n));
 }
 
 }  // namespace
@@ -103,21 +107,23 @@ void CParty::DrawCharaBox(int k, int x, int y) {
 namespace {
 
 // The values of a status page in drawing order, with their formats and places.
+// Each figure runs up to the next label on its row, or to the page's edge.
 struct StatusEntry {
   int CChara::*field;
   int resistIndex;  // >= 0: resist[resistIndex] instead of field
   const char* format;
   int dx, dy;
+  int right = kStatusPageRight;
 };
 
 constexpr StatusEntry kStatusEntries[] = {
-    {&CChara::maxHp, -1, "ＨＰ　%d", 3, -1},
+    {&CChara::maxHp, -1, "ＨＰ　%d", 3, -1, 119},
     {&CChara::maxSp, -1, "ＳＰ　%d", 121, -1},
-    {&CChara::attack, -1, "攻撃　%d", 10, 17},
+    {&CChara::attack, -1, "攻撃　%d", 10, 17, 126},
     {&CChara::defense, -1, "防御　%d", 128, 17},
-    {&CChara::magic, -1, "魔力　%d", 17, 35},
+    {&CChara::magic, -1, "魔力　%d", 17, 35, 133},
     {&CChara::spirit, -1, "精神　%d", 135, 35},
-    {&CChara::agility, -1, "敏捷　%d", 24, 53},
+    {&CChara::agility, -1, "敏捷　%d", 24, 53, 140},
     {&CChara::evasion, -1, "回避　%d", 142, 53},
     {nullptr, 0, "%d", 190, 88},
     {nullptr, 1, "%d", 266, 88},
@@ -155,6 +161,7 @@ std::array<StatusText, kStatusTextCount> StatusTexts(const CChara& shown, const 
     StatusText& t = texts[i];
     t.x = x + e.dx;
     t.y = y + e.dy;
+    t.right = x + e.right;
     t.colour = colour;
     std::snprintf(t.text, sizeof t.text, e.format, value);
   }
@@ -166,7 +173,7 @@ namespace {
 void DrawStatusPage(int base, const CChara& shown, const CChara* compared, int x, int y) {
   DrawImage(x - 1, y - 1, base, 1);
   for (const StatusText& t : StatusTexts(shown, compared, x, y)) {
-    DrawTextFormat(t.x, t.y, t.colour, "%s", t.text);
+    DrawFigureText(t.x, t.y, t.right, t.colour, "%s", t.text);
   }
 }
 

@@ -7,13 +7,26 @@
 
 #include "kit/kit.h"
 
-void DrawGlyphRow(const GlyphRow& row, std::span<const int> piecesFromRight) {
+void DrawGlyphRow(const GlyphRow& row, std::span<const int> piecesFromRight, std::span<const int> smallFromRight) {
   const int n = static_cast<int>(piecesFromRight.size());
   if (n == 0) return;
   const int end = row.first + row.glyphWidth;
   if (n <= row.plainUpTo && end - ((n - 1) * row.step + row.glyphWidth) >= row.left) {
     for (int p = 0; p < n; ++p) DrawImage(row.first - row.step * p, row.y, piecesFromRight[p], 1);
     return;
+  }
+  // The small face, standing on the row's foot, while its pieces keep clear
+  // of each other at their own size.
+  if (static_cast<int>(smallFromRight.size()) == n && n > 1) {
+    const float step = std::min(static_cast<float>(row.pressedStep),
+                                static_cast<float>(end - row.left - row.smallWidth) / static_cast<float>(n - 1));
+    if (step >= static_cast<float>(row.smallWidth - 2)) {
+      for (int p = 0; p < n; ++p) {
+        const int x = end - row.smallWidth - static_cast<int>(std::lround(step * static_cast<float>(p)));
+        DrawImage(x, row.y + row.glyphHeight - row.smallHeight, smallFromRight[p], 1);
+      }
+      return;
+    }
   }
   const int span = (n - 1) * row.pressedStep + row.glyphWidth;
   const float scale = std::min(1.0f, static_cast<float>(end - row.left) / static_cast<float>(span));

@@ -23,8 +23,10 @@ struct GlyphRow {
   int left;  // the field's left end
   int plainUpTo;
   int pressedStep;
+  int smallWidth = 0, smallHeight = 0;  // the small face's pieces, if given
 };
-void DrawGlyphRow(const GlyphRow& row, std::span<const int> piecesFromRight);
+void DrawGlyphRow(const GlyphRow& row, std::span<const int> piecesFromRight,
+                  std::span<const int> smallFromRight = {});
 
 // The pieces of a value's digits, ones first, into `out` (room for ten):
 // glyphs[digit] for each; a value of 0 or below gives none. Returns the count.

@@ -43,19 +43,26 @@ struct Piece {
 std::vector<Piece> FigurePieces(const std::vector<std::string>& calls, const CParty& party) {
   const CSystem& system = *party.system;
   std::vector<Piece> pieces;
-  const auto isFigure = [&](int handle) {
-    if (handle == system.mSlash) return true;
-    return std::find(std::begin(system.mFigure), std::end(system.mFigure), handle) != std::end(system.mFigure);
+  // The width of a figure picture: the digits and slash of 10 x 15, or of
+  // the small face, 8 x 12; 0 for any other picture.
+  const auto figureWidth = [&](int handle) {
+    const auto in = [&](const int(&digits)[10]) {
+      return std::find(std::begin(digits), std::end(digits), handle) != std::end(digits);
+    };
+    if (handle == system.mSlash || in(system.mFigure)) return 10;
+    if (handle == system.sSlash || in(system.sFigure)) return 8;
+    return 0;
   };
   int slotX = -1000, slotY = -1000;
   for (const std::string& line : calls) {
     int x = 0, y = 0, x2 = 0, y2 = 0, handle = 0;
     if (line.rfind("DrawImage\t", 0) == 0 && std::sscanf(line.c_str() + 10, "%d,%d,%d", &x, &y, &handle) == 3) {
       if (handle == party.charaInfoFrame) slotX = x, slotY = y;
-      if (isFigure(handle)) pieces.push_back({x, x + 10, y, slotX, slotY});
+      // A small piece stands on the row's foot, 3 pixels lower.
+      if (const int w = figureWidth(handle)) pieces.push_back({x, x + w, w == 8 ? y - 3 : y, slotX, slotY});
     } else if (line.rfind("DrawImageStretched\t", 0) == 0 &&
                std::sscanf(line.c_str() + 19, "%d,%d,%d,%d,%d", &x, &y, &x2, &y2, &handle) == 5 &&
-               isFigure(handle)) {
+               figureWidth(handle) > 0) {
       pieces.push_back({x, x2, y, slotX, slotY});
     }
   }
@@ -196,6 +203,21 @@ TEST(Level2000Figures, EveryScreenOfALevel2000Party) {
     // The town's main menu.
     CheckFrame(s, "figures2000_town.png");
 
+    // The shrine: the first member's EXP on the grid, then the count of
+    // levels to buy with the two status pages and the side boxes.
+    OpenFacility(s, 0);
+    ASSERT_EQ(town.facility, FacilityLevelUp);
+    CheckFrame(s, "figures2000_shrine.png", {}, {{400, 8, 640}, {400, 25, 640}});
+    frames(1, kPadButton1);
+    frames(2, 0);
+    ASSERT_EQ(town.levelUpState, 1) << "the count of levels";
+    CheckFrame(s, "figures2000_shrine_count.png", {}, {{8, 232, 123}, {8, 254, 293}, {8, 276, 293}});
+    frames(1, kPadButton2);
+    frames(2, 0);
+    frames(1, kPadButton2);
+    settle();
+    ASSERT_EQ(town.facility, FacilityMain);
+
     // The camp menu opened from the town: all twelve slots, then the status
     // page of the first member.
     town.mainCursor = 0;
@@ -211,7 +233,11 @@ TEST(Level2000Figures, EveryScreenOfALevel2000Party) {
     // place, skill points and play time) and its first spell row over the
     // status block's recovery rate, at any level.
     CheckFrame(s, "figures2000_status.png", {{512, 14}, {450, 52}, {420, 68}, {160, 235}},
-               {{450, 52, 640}, {30, 68, 96}, {98, 68, 268}, {90, 53, 268}});
+               {{450, 52, 640}, {30, 68, 96}, {98, 68, 268}, {90, 53, 268},
+                // The status block at (40, 84): each left figure up to the
+                // right column's label, the right ones to the page's edge.
+                {43, 83, 159}, {161, 83, 355}, {50, 101, 166}, {168, 101, 355}, {57, 119, 173},
+                {175, 119, 355}, {64, 137, 180}, {182, 137, 355}});
     frames(1, kPadButton2);
     frames(2, 0);
     frames(1, kPadButton2);

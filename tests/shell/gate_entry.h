@@ -37,6 +37,19 @@ inline void SkipTownOpening(const Scenes& s) {
   }
 }
 
+// The town's main-menu entry `cursor` chosen: the cover and uncover waited
+// out, the facility's first-visit scene skipped and two frames of it run.
+// Runs in a test body; the caller checks the facility.
+inline void OpenFacility(const Scenes& s, int cursor) {
+  const FrameRunner frames{s};
+  s.town->mainCursor = cursor;
+  frames(1, kPadButton1);
+  for (int i = 0; i < 120 && s.system->transitionMode != TransitionNone; ++i) frames(1, 0);
+  frames(2, 0);
+  SkipTownOpening(s);
+  frames(2, 0);
+}
+
 // From the title's first frame to the town of a new game with its opening
 // scenes skipped: the title's intro, decide, the fade to black, then 30
 // frames of the town. `titleDump`, if given, names a dump of the title's

@@ -31,7 +31,8 @@ constexpr int kStrongLevel = 999;
 
 // The x of each figure the panel drew on row y (digits and slash alike are
 // pictures of the system's figures, drawn plainly or pressed into their
-// field), left to right.
+// field; the small face's stand on the row's foot, 3 pixels lower), left to
+// right.
 std::vector<int> FigureXsOnRow(const std::vector<std::string>& calls, const CSystem& system, int y) {
   std::vector<int> xs;
   for (const std::string& line : calls) {
@@ -40,9 +41,14 @@ std::vector<int> FigureXsOnRow(const std::vector<std::string>& calls, const CSys
                        std::sscanf(line.c_str() + 10, "%d,%d,%d", &x, &ly, &handle) == 3;
     const bool pressed = line.rfind("DrawImageStretched\t", 0) == 0 &&
                          std::sscanf(line.c_str() + 19, "%d,%d,%d,%d,%d", &x, &ly, &x2, &y2, &handle) == 5;
-    if ((!plain && !pressed) || ly != y) continue;
-    bool figure = handle == system.mSlash;
-    for (int d = 0; d < 10; ++d) figure = figure || handle == system.mFigure[d];
+    if (!plain && !pressed) continue;
+    bool figure = ly == y && handle == system.mSlash;
+    bool small = ly == y + 3 && handle == system.sSlash;
+    for (int d = 0; d < 10; ++d) {
+      figure = figure || (ly == y && handle == system.mFigure[d]);
+      small = small || (ly == y + 3 && handle == system.sFigure[d]);
+    }
+    figure = figure || small;
     if (figure) xs.insert(std::lower_bound(xs.begin(), xs.end(), x), x);
   }
   return xs;
@@ -80,8 +86,8 @@ TEST(StrongPartyScreens, TownCampMenuSaveAndLoadListOfALevel999Party) {
     party.Chara(1).sp = 0;
 
     // The party panel: a six-digit HP row keeps to its field (after its
-    // label, x + 20, up to x + 104), pressed into it, and the spent SP draws
-    // the slash and the maximum only.
+    // label, x + 20, up to x + 104), in the small face, and the spent SP
+    // draws the slash and the maximum only.
     kit::test::StartRecording();
     for (int slot = 0; slot < kFrontSlots; ++slot) party.DrawPanelSlot(slot, 184 + 114 * slot, 356);
     const std::vector<std::string> calls = kit::test::StopRecording();
@@ -120,13 +126,9 @@ TEST(StrongPartyScreens, TownCampMenuSaveAndLoadListOfALevel999Party) {
     ASSERT_EQ(town.IsActive(), 1);
 
     // The record house: save to slot 1, and the message once it is written.
-    town.mainCursor = 4;
-    frames(1, kPadButton1);
-    settle();
+    // (Its first-visit scene is not the subject here.)
+    OpenFacility(s, 4);
     ASSERT_EQ(town.facility, FacilityRecord);
-    // The house's first-visit scene is not the subject here.
-    SkipTownOpening(s);
-    frames(2, 0);
     frames(1, kPadButton1);  // save
     frames(2, 0);
     frames(1, kPadButton1);  // slot 1
