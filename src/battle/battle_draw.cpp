@@ -1,6 +1,8 @@
 // The battle screen, frame by frame, and the driver of the spell animations:
 // DrawAction calls the current spell's Play once a frame after the field and
 // the names are drawn, so that the effect draws on top.
+#include <algorithm>
+
 #include "battle/battle.h"
 #include "battle/enemy.h"
 #include "battle/spell.h"
@@ -8,6 +10,7 @@
 #include "kit/kit_args.h"
 #include "party/equip.h"
 #include "party/party.h"
+#include "shell/figures.h"
 #include "shell/system.h"
 
 namespace {
@@ -396,16 +399,20 @@ void CBattle::DrawNumbers() {
   const bool partySide = TargetsParty();
   for (int j = 0; j < kTargetSlots; ++j) {
     if (targeted[j] == 0) continue;
+    // A member's figure runs up to the next member's, an enemy's to the
+    // screen's edge.
     int x = 208 + kNamePitch * j, y = 414;
+    int right = std::min(x + kNamePitch - 2, kScreenWidth);
     if (!partySide) {
       if (enemy[j] == nullptr) continue;
       x = enemyPos[j].x;
       y = enemyPos[j].y + enemy[j]->height / 2 - 17;
+      right = kScreenWidth;
     }
     if (damage[j] >= 0) {
-      DrawTextFormat(x, y, ColorOf(255, 170, 170), "%d", damage[j]);
+      DrawFigureText(x, y, right, ColorOf(255, 170, 170), "%d", damage[j]);
     } else {
-      DrawTextFormat(x, y, ColorOf(170, 255, 170), "%d", -damage[j]);
+      DrawFigureText(x, y, right, ColorOf(170, 255, 170), "%d", -damage[j]);
     }
   }
 }
@@ -481,14 +488,16 @@ void CBattle::DrawResult() {
     DrawImage(x, 334, battleEnd[2], 1);
   }
   SetBlend(BlendAlpha, kSlideAlphaStep * (f - 25));
-  DrawTextFormat(180, 247, kWhite, "▼獲得SkillPts 　　%d", gainedSkillPts);
+  DrawFigureText(180, 247, kScreenWidth, kWhite, "▼獲得SkillPts 　　%d", gainedSkillPts);
   SetBlend(BlendAlpha, kSlideAlphaStep * (f - 30));
-  DrawTextFormat(208, 272, kWhite, "▼所持SkillPts 　　%d", party->skillPts);
+  DrawFigureText(208, 272, kScreenWidth, kWhite, "▼所持SkillPts 　　%d", party->skillPts);
   SetBlend(BlendAlpha, kSlideAlphaStep * (f - 35));
-  DrawTextFormat(180, 310, kWhite, "▼獲得EXP　　　　　%d", gainedExp);
+  DrawFigureText(180, 310, kScreenWidth, kWhite, "▼獲得EXP　　　　　%d", gainedExp);
   for (int i = 0; i < kFrontSlots; ++i) {
     SetBlend(BlendAlpha, kSlideAlphaStep * (f - 40 - 5 * i));
-    if (FrontOccupied(i)) DrawTextFormat(190 + kSlotPitch * i, 336, kWhite, "EXP %d", Member(i).exp);
+    // Each EXP keeps inside its member's box, 110 pixels from standX.
+    const int x = 190 + kSlotPitch * i;
+    if (FrontOccupied(i)) DrawFigureText(x, 336, x + 100, kWhite, "EXP %d", Member(i).exp);
   }
   SetBlend(BlendNone, 0);
 }

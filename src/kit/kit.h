@@ -105,6 +105,13 @@ int DrawTextFormat(int x, int y, unsigned int colour, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
 // Width of a text in Shift-JIS bytes: ASCII and half-width katakana count 1, the rest 2.
 int SjisWidth(const char* utf8);
+// How far right of x a text drawn at x reaches, its edge included, in pixels
+// of the current font: 0 for a text without ink, -1 without a font. Not traced.
+int TextPixelWidth(const char* utf8);
+// The text as DrawTextFormat draws it ("%s"), but narrowed across so that it
+// reaches no further right than x + width (never widened): the same letters
+// and height, pressed closer. A width below 1 draws nothing.
+int DrawTextNarrowed(int x, int y, int width, unsigned int colour, const char* utf8);
 
 // ---- Sound -------------------------------------------------------------------
 

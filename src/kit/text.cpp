@@ -3,6 +3,7 @@
 // screen in a single blend, edges first, so neighbouring characters never
 // darken each other. Rendered texts are kept, so a text that stays on the
 // screen costs only its blending.
+#include <algorithm>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
@@ -200,7 +201,8 @@ bool Dimmed(std::uint32_t now, std::uint32_t ink) {
   return true;
 }
 
-int DrawText(int x, int y, unsigned int colour, std::string_view text) {
+// The text rendered in the current font, from the cache; null without a font.
+const Rendered* Rendering(std::string_view text) {
   Font& font = DefaultFont();
   TextCache& cache = Cache();
   if (cache.fontGeneration != font.generation() || cache.texts.size() >= kCachedTexts) {
@@ -212,14 +214,66 @@ int DrawText(int x, int y, unsigned int colour, std::string_view text) {
   auto it = cache.texts.find(key);
   if (it == cache.texts.end()) {
     Rendered r;
-    if (!Render(font, text, &r)) return -1;
+    if (!Render(font, text, &r)) return nullptr;
     it = cache.texts.emplace(std::move(key), std::move(r)).first;
   }
-  const Rendered& r = it->second;
-  if (r.w == 0) return 0;
+  return &it->second;
+}
+
+void DrawRendered(int x, int y, unsigned int colour, std::string_view text, const Rendered& r) {
+  if (r.w == 0) return;
   if (!r.edge.empty()) DrawCoverage(x + r.x, y + r.y, r.w, r.h, r.edge.data(), r.w, 0x000000);
   DrawCoverage(x + r.x, y + r.y, r.w, r.h, r.body.data(), r.w, colour & 0xFFFFFF);
   if (Watch().on) Watch().Remember(text, x, y, x + r.x, y + r.y, r);
+}
+
+int DrawText(int x, int y, unsigned int colour, std::string_view text) {
+  const Rendered* r = Rendering(text);
+  if (!r) return -1;
+  DrawRendered(x, y, colour, text, *r);
+  return 0;
+}
+
+// One mask pressed from w columns into narrow ones, each new column the
+// mean of the stretch of old columns it covers.
+std::vector<std::uint8_t> NarrowMask(const std::vector<std::uint8_t>& mask, int w, int h, int narrow) {
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(narrow) * h, 0);
+  if (mask.empty()) return {};
+  const float ratio = static_cast<float>(w) / static_cast<float>(narrow);
+  for (int col = 0; col < narrow; ++col) {
+    const float from = static_cast<float>(col) * ratio, to = from + ratio;
+    for (int row = 0; row < h; ++row) {
+      const std::uint8_t* src = &mask[static_cast<std::size_t>(row) * w];
+      float sum = 0.0f;
+      for (int c = static_cast<int>(from); c < w && static_cast<float>(c) < to; ++c) {
+        const float left = std::max(from, static_cast<float>(c));
+        const float right = std::min(to, static_cast<float>(c + 1));
+        sum += static_cast<float>(src[c]) * (right - left);
+      }
+      const float v = sum / ratio + 0.5f;
+      out[static_cast<std::size_t>(row) * narrow + col] = static_cast<std::uint8_t>(v > 255.0f ? 255.0f : v);
+    }
+  }
+  return out;
+}
+
+int DrawNarrowed(int x, int y, int width, unsigned int colour, std::string_view text) {
+  if (width < 1) return 0;
+  const Rendered* r = Rendering(text);
+  if (!r) return -1;
+  if (r->x + r->w <= width) {
+    DrawRendered(x, y, colour, text, *r);
+    return 0;
+  }
+  if (r->x >= width) return 0;
+  Rendered narrow;
+  narrow.x = r->x;
+  narrow.y = r->y;
+  narrow.w = width - r->x;
+  narrow.h = r->h;
+  narrow.body = NarrowMask(r->body, r->w, r->h, narrow.w);
+  narrow.edge = NarrowMask(r->edge, r->w, r->h, narrow.w);
+  DrawRendered(x, y, colour, text, narrow);
   return 0;
 }
 
@@ -306,6 +360,20 @@ int SetFontFace(const char* face, int charset) {
   DefaultFont().SetFace(face);
   if (Tracing()) Trace("SetFontFace", {face, charset}, 0);
   return 0;
+}
+
+int TextPixelWidth(const char* utf8) {
+  if (!utf8) return 0;
+  const Rendered* r = Rendering(CutToSjisBytes(utf8, kTextBufferBytes - 1));
+  if (!r) return -1;
+  return r->w == 0 ? 0 : r->x + r->w;
+}
+
+int DrawTextNarrowed(int x, int y, int width, unsigned int colour, const char* utf8) {
+  const std::string text = utf8 ? std::string(CutToSjisBytes(utf8, kTextBufferBytes - 1)) : std::string();
+  const int result = utf8 ? DrawNarrowed(x, y, width, colour, text) : -1;
+  if (Tracing()) Trace("DrawTextNarrowed", {x, y, width, colour, text.c_str()}, result);
+  return result;
 }
 
 int DrawTextFormat(int x, int y, unsigned int colour, const char* format, ...) {

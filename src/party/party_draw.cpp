@@ -6,6 +6,7 @@
 #include "kit/kit.h"
 #include "party/party.h"
 #include "party/status_page.h"
+#include "shell/figures.h"
 #include "shell/system.h"
 
 void CParty::DrawPanelBase(int x, int y) {
@@ -17,20 +18,26 @@ void CParty::DrawPanelBase(int x, int y) {
 
 namespace {
 
-// Draws the digits of value from right to left, starting at place p (8 pixels
-// a place left of right); a value of 0 draws nothing. Returns the next place.
-int DrawDigitsLeftward(const CSystem& s, int value, int right, int y, int p) {
-  for (long long power = 1; value >= power; power *= 10, ++p) {
-    const int digit = static_cast<int>(value % (power * 10) / power);
-    DrawImage(right - 8 * p, y, s.mFigure[digit], 1);
-  }
-  return p;
-}
+// The slot's figure rows end where the Part's ones digit ends (x + 104); each
+// begins after its label on the frame: "TP" ends at x + 79, "HP" and "SP" at
+// x + 19.
+constexpr int kTpFieldLeft = 80;
+constexpr int kFractionFieldLeft = 20;
 
-void DrawFraction(const CSystem& s, int current, int maximum, int right, int y) {
-  int p = DrawDigitsLeftward(s, maximum, right, y, 0);
-  DrawImage(right - 8 * p, y, s.mSlash, 1);
-  DrawDigitsLeftward(s, current, right, y, p + 1);
+// current/maximum from right to left, 8 pixels a place, the last digit of the
+// maximum at `right`; a value of 0 draws no digit.
+void DrawFraction(const CSystem& s, int current, int maximum, int x, int right, int y) {
+  int pieces[21], small[21];
+  int n = DigitPieces(maximum, s.mFigure, pieces);
+  DigitPieces(maximum, s.sFigure, small);
+  small[n] = s.sSlash;
+  pieces[n++] = s.mSlash;
+  DigitPieces(current, s.sFigure, small + n);
+  n += DigitPieces(current, s.mFigure, pieces + n);
+  DrawGlyphRow({.first = right, .y = y, .step = 8, .glyphWidth = 10, .glyphHeight = 15,
+                .left = x + kFractionFieldLeft, .plainUpTo = n, .pressedStep = 8, .smallWidth = 8,
+                .smallHeight = 12},
+               std::span<const int>(pieces, n), std::span<const int>(small, n));
 }
 
 }  // namespace
@@ -74,13 +81,18 @@ void CParty::DrawPanelSlot(int slot, int x, int y) {
   if (k >= 100) return;
 
   const CChara& c = *chara[k];
+  // Three TP digits at most, 6 pixels apart; a TP of 0 shows the digit 0.
+  // Three such digits run into each other: they are pressed into the field
+  // at the step of the rows below.
   const int t = c.tp < 0 ? 0 : c.tp;
-  DrawImage(x + 94, y + 72, system->mFigure[t % 10], 1);
-  if (t >= 10) DrawImage(x + 88, y + 72, system->mFigure[t % 100 / 10], 1);
-  if (t >= 100) DrawImage(x + 82, y + 72, system->mFigure[t % 1000 / 100], 1);
+  const int tpPieces[3] = {system->mFigure[t % 10], system->mFigure[t % 100 / 10], system->mFigure[t % 1000 / 100]};
+  const int tpDigits = t >= 100 ? 3 : t >= 10 ? 2 : 1;
+  DrawGlyphRow({.first = x + 94, .y = y + 72, .step = 6, .glyphWidth = 10, .glyphHeight = 15,
+                .left = x + kTpFieldLeft, .plainUpTo = 2, .pressedStep = 8},
+               std::span<const int>(tpPieces, tpDigits));
 
-  DrawFraction(*system, c.hp, c.maxHp, x + 94, y + 88);
-  DrawFraction(*system, c.sp, c.maxSp, x + 94, y + 102);
+  DrawFraction(*system, c.hp, c.maxHp, x, x + 94, y + 88);
+  DrawFraction(*system, c.sp, c.maxSp, x, x + 94, y + 102);
 }
 
 void CParty::DrawCharaBox(int k, int x, int y) {
@@ -95,21 +107,23 @@ void CParty::DrawCharaBox(int k, int x, int y) {
 namespace {
 
 // The values of a status page in drawing order, with their formats and places.
+// Each figure runs up to the next label on its row, or to the page's edge.
 struct StatusEntry {
   int CChara::*field;
   int resistIndex;  // >= 0: resist[resistIndex] instead of field
   const char* format;
   int dx, dy;
+  int right = kStatusPageRight;
 };
 
 constexpr StatusEntry kStatusEntries[] = {
-    {&CChara::maxHp, -1, "ＨＰ　%d", 3, -1},
+    {&CChara::maxHp, -1, "ＨＰ　%d", 3, -1, 119},
     {&CChara::maxSp, -1, "ＳＰ　%d", 121, -1},
-    {&CChara::attack, -1, "攻撃　%d", 10, 17},
+    {&CChara::attack, -1, "攻撃　%d", 10, 17, 126},
     {&CChara::defense, -1, "防御　%d", 128, 17},
-    {&CChara::magic, -1, "魔力　%d", 17, 35},
+    {&CChara::magic, -1, "魔力　%d", 17, 35, 133},
     {&CChara::spirit, -1, "精神　%d", 135, 35},
-    {&CChara::agility, -1, "敏捷　%d", 24, 53},
+    {&CChara::agility, -1, "敏捷　%d", 24, 53, 140},
     {&CChara::evasion, -1, "回避　%d", 142, 53},
     {nullptr, 0, "%d", 190, 88},
     {nullptr, 1, "%d", 266, 88},
@@ -147,6 +161,7 @@ std::array<StatusText, kStatusTextCount> StatusTexts(const CChara& shown, const 
     StatusText& t = texts[i];
     t.x = x + e.dx;
     t.y = y + e.dy;
+    t.right = x + e.right;
     t.colour = colour;
     std::snprintf(t.text, sizeof t.text, e.format, value);
   }
@@ -158,7 +173,7 @@ namespace {
 void DrawStatusPage(int base, const CChara& shown, const CChara* compared, int x, int y) {
   DrawImage(x - 1, y - 1, base, 1);
   for (const StatusText& t : StatusTexts(shown, compared, x, y)) {
-    DrawTextFormat(t.x, t.y, t.colour, "%s", t.text);
+    DrawFigureText(t.x, t.y, t.right, t.colour, "%s", t.text);
   }
 }
 

@@ -6,8 +6,13 @@
 
 class CChara;
 
+// The page's picture is drawn from x - 1 and is 320 pixels wide; its
+// figures end 4 pixels inside its right edge.
+inline constexpr int kStatusPageRight = 315;
+
 struct StatusText {
   int x, y;
+  int right;  // where the figure's field ends
   unsigned int colour;
   char text[32];
 };

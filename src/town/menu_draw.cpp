@@ -10,6 +10,7 @@
 #include "kit/kit_args.h"
 #include "party/equip.h"
 #include "party/party.h"
+#include "shell/figures.h"
 #include "shell/system.h"
 #include "town/blend_draw.h"
 #include "town/menu.h"
@@ -56,7 +57,7 @@ void CMenu::Draw() {
   }
   const int seconds = party->playSeconds;
   DrawSegment(0, 67, 640, 67, kWhite, 1);
-  DrawTextFormat(450, 52, kWhite, "SkillPts　%d", party->skillPts);
+  DrawFigureText(450, 52, kScreenWidth, kWhite, "SkillPts　%d", party->skillPts);
   DrawSegment(0, 83, 640, 83, kWhite, 1);
   DrawTextFormat(420, 68, kWhite, "プレイ時間　%4d:%2d:%2d", seconds / 3600, seconds % 3600 / 60,
                  seconds % 60);
@@ -125,9 +126,10 @@ void CMenu::DrawStatusPage() {
   DrawPanel(false);
   if (statusCursor < kFrontSlots) DrawSlotFrame(statusCursor);
   party->DrawStatus(m, 40, 84);
-  DrawTextFormat(30, 68, kWhite, "Lv%d", c.level);
-  DrawTextFormat(98, 68, kWhite, "EXP  %d", c.exp);
-  DrawTextFormat(90, 53, kWhite, "NEXT %d", party->NextLevelExp(m));
+  // The level runs up to the EXP, the EXP and NEXT up to the standing picture.
+  DrawFigureText(30, 68, 96, kWhite, "Lv%d", c.level);
+  DrawFigureText(98, 68, 268, kWhite, "EXP  %d", c.exp);
+  DrawFigureText(90, 53, 268, kWhite, "NEXT %d", party->NextLevelExp(m));
   DrawImage(160, 352, system->messageBox, kTransparent);
   const int s = spellCursor;
   if (s >= 0 && s < kSpellSlots && c.spellNo[s] != -1) {

@@ -5,11 +5,13 @@
 #include "kit/kit_args.h"
 #include "party/equip.h"
 #include "party/party.h"
+#include "shell/figures.h"
 #include "savedata/savedata.h"
 #include "shell/system.h"
 #include "town/blend_draw.h"
 #include "town/record_house.h"
 #include "town/town.h"
+#include "town/town_internal.h"
 
 namespace {
 
@@ -132,13 +134,13 @@ void CTown::DrawSale() {
     DrawTextFormat(8, 229, kWhite, "選択中ｱｲﾃﾑ売却単価　????");
   }
   DrawImage(-24, 325, system->lllChoices, kTransparent);
-  DrawTextFormat(8, 327, kWhite, "所持SkillPts.　%d", party->skillPts);
+  DrawFigureText(8, 327, town::kWideBoxTextRight, kWhite, "所持SkillPts.　%d", party->skillPts);
 
   if (state == RecordSaleCount || state == RecordSaleConfirm) {
     DrawFrame(-24, 264, system->llChoices, true, 200);
     DrawTextFormat(8, 266, kWhite, "売却数…%d", saleCount);
     DrawImage(-24, 286, system->lllChoices, kTransparent);
-    DrawTextFormat(8, 288, kWhite, "売却時取得SkillPts　%d", salePrice);
+    DrawFigureText(8, 288, town::kWideBoxTextRight, kWhite, "売却時取得SkillPts　%d", salePrice);
   }
   if (state == RecordSaleConfirm) {
     Dim(*system, 150);

@@ -7,6 +7,7 @@
 #include "battle/single.h"
 #include "kit/kit.h"
 #include "party/party.h"
+#include "shell/figures.h"
 #include "shell/key_input.h"
 #include "shell/system.h"
 #include "town/town.h"
@@ -307,8 +308,8 @@ void CTown::DrawLevelUp() {
       DrawCharaGrid(levelUpCursor, levelUpPage, 0);
       if (!joined) break;
       const unsigned int colour = exp >= next ? ColorOf(100, 255, 255) : ColorOf(128, 128, 128);
-      DrawTextFormat(400, 8, colour, "保持経験値　　%d", exp);
-      DrawTextFormat(400, 25, colour, "必要経験値　　%d", next);
+      DrawFigureText(400, 8, kScreenWidth, colour, "保持経験値　　%d", exp);
+      DrawFigureText(400, 25, kScreenWidth, colour, "必要経験値　　%d", next);
       SetBlend(1, 30);
       DrawImage(340, 30, chara.stand, 1);
       SetBlend(0, 0);
@@ -321,12 +322,13 @@ void CTown::DrawLevelUp() {
       if (exp >= next) DrawOkNg();
       if (exp < expNeeded) SetBrightness(100, 100, 100);
       DrawImage(-24, 230, system->llChoices, 1);
-      DrawTextFormat(8, 232, town::kWhite, "レベル上昇…%d", levelCount);
+      // Each figure keeps inside its box (drawn from x -24).
+      DrawFigureText(8, 232, town::kLevelCountRight, town::kWhite, "レベル上昇…%d", levelCount);
       DrawImage(-24, 252, system->lllChoices, 1);
-      DrawTextFormat(8, 254, town::kWhite, "必要経験値　%d", expNeeded);
+      DrawFigureText(8, 254, town::kWideBoxTextRight, town::kWhite, "必要経験値　%d", expNeeded);
       SetBrightness(255, 255, 255);
       DrawImage(-24, 274, system->lllChoices, 1);
-      DrawTextFormat(8, 276, town::kWhite, "保持経験値　%d", exp);
+      DrawFigureText(8, 276, town::kWideBoxTextRight, town::kWhite, "保持経験値　%d", exp);
       break;
     case LevelUpCelebrate:
       DrawCelebration(c);

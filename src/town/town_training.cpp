@@ -2,6 +2,7 @@
 // skills for the party's skill points.
 #include "kit/kit.h"
 #include "party/party.h"
+#include "shell/figures.h"
 #include "shell/key_input.h"
 #include "shell/system.h"
 #include "town/town.h"
@@ -74,7 +75,7 @@ void CTown::DrawTraining() {
   if (joined) DrawImage(340, 30, chara.stand, 1);
   DrawPartyStrip();
   DrawBalloon(shrineBalloon, 48, 320);
-  DrawTextFormat(400, 8, town::kWhite, "保持SkillPts.　%d", party->skillPts);
+  DrawFigureText(400, 8, kScreenWidth, town::kWhite, "保持SkillPts.　%d", party->skillPts);
 
   const int lineY[3] = {370, 387, 402};
   auto line = [&](int i, const char* text) {
@@ -119,7 +120,7 @@ void CTown::DrawTraining() {
   if (chara.skillLevel[skillCursor] == 0) {
     DrawTextFormat(400, 25, town::kWhite, "消費SkillPts.　--");
   } else {
-    DrawTextFormat(400, 25, town::kWhite, "消費SkillPts.　%d", party->SkillCost(c, skillCursor));
+    DrawFigureText(400, 25, kScreenWidth, town::kWhite, "消費SkillPts.　%d", party->SkillCost(c, skillCursor));
   }
   party->DrawStatus(c, 330, 220);
   for (int i = 0; i < kSkillCount; ++i) {

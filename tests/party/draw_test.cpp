@@ -1,4 +1,5 @@
 // Frame dumps: every kit call of the party panel and of the status pages.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ class DrawTest : public PartyTest {
     // Stand-in handles that read well in the dump: digit d is 500 + d.
     for (int d = 0; d < 10; ++d) system_->mFigure[d] = 500 + d;
     system_->mSlash = 510;
+    for (int d = 0; d < 10; ++d) system_->sFigure[d] = 520 + d;
+    system_->sSlash = 530;
     party().SetSystem(system_.get());
     party().charaInfoFrame = 601;
     party().charaInfoBase1 = 602;
@@ -72,21 +75,103 @@ TEST_F(DrawTest, PanelSlotShowsThreeTpDigitsAndADigitForZero) {
   party().formation[0] = 0;
   CChara& c = chara(0);
   c.hp = c.maxHp = c.sp = c.maxSp = 0;
+  // One or two digits stand 6 pixels apart from x + 94; three would run into
+  // each other so, and are pressed into x + 80 to x + 104 instead: laid out
+  // 8 pixels apart (26 pixels) and narrowed by 24/26, each 9 or 10 wide.
   const struct {
     int tp;
     std::vector<int> digits;  // handles at x + 94, + 88, + 82
-  } cases[] = {{0, {500}}, {9, {509}}, {100, {500, 500, 501}}, {1234, {504, 503, 502}}};
+  } cases[] = {{0, {500}}, {9, {509}}, {42, {502, 504}}, {100, {500, 500, 501}}, {1234, {504, 503, 502}}};
+  const int pressedLeft[3] = {279, 271, 264}, pressedRight[3] = {288, 281, 273};
   for (const auto& t : cases) {
     c.tp = t.tp;
     kit::test::StartRecording();
     party().DrawPanelSlot(0, 184, 356);
     std::vector<std::string> want = {Image(186, 357, 700), Image(184, 356, 601)};
     for (std::size_t i = 0; i < t.digits.size(); ++i) {
-      want.push_back(Image(184 + 94 - 6 * static_cast<int>(i), 428, t.digits[i]));
+      if (t.digits.size() < 3) {
+        want.push_back(Image(184 + 94 - 6 * static_cast<int>(i), 428, t.digits[i]));
+      } else {
+        want.push_back("DrawImageStretched\t" + std::to_string(pressedLeft[i]) + ",428," +
+                       std::to_string(pressedRight[i]) + ",443," + std::to_string(t.digits[i]) + ",1\t-1");
+      }
     }
     want.push_back(Image(184 + 94, 444, 510));
     want.push_back(Image(184 + 94, 458, 510));
     EXPECT_EQ(Dump(), want) << "tp " << t.tp;
+  }
+}
+
+// An eight-digit HP of an eight-digit maximum, 17 pieces, would start 42 pixels left of
+// the slot at the rows' 8-pixel step: the row is pressed into x + 20 to
+// x + 104 (84 of its 138 pixels), each piece 6 pixels wide, the first at
+// the row's right end and the last at the field's left end.
+TEST_F(DrawTest, PanelSlotPressesALongHpRowIntoItsField) {
+  party().formation[0] = 0;
+  CChara& c = chara(0);
+  c.tp = 7;
+  c.hp = 10'000'000;
+  c.maxHp = 12'345'678;
+  c.sp = c.maxSp = 5;
+  kit::test::StartRecording();
+  party().DrawPanelSlot(0, 184, 356);
+  const std::vector<std::string> calls = Dump();
+  std::vector<std::string> hpRow;
+  for (const std::string& call : calls) {
+    if (call.rfind("DrawImageStretched\t", 0) == 0 && call.find(",444,") != std::string::npos) hpRow.push_back(call);
+  }
+  ASSERT_EQ(hpRow.size(), 17u);
+  const auto piece = [](int left, int right, int handle) {
+    return "DrawImageStretched\t" + std::to_string(left) + ",444," + std::to_string(right) + ",459," +
+           std::to_string(handle) + ",1\t-1";
+  };
+  const struct {
+    int index, left, right, handle;
+  } want[] = {
+      {0, 282, 288, 508},   // the ones digit of 12345678 where the Part ends it
+      {1, 277, 283, 507},   // 8 x 0.6087 = 4.9 pixels further left
+      {7, 248, 254, 501},   // the maximum's first digit
+      {8, 243, 249, 510},   // the slash
+      {16, 204, 210, 501},  // the first digit of 10000000, at the field's left end
+  };
+  for (const auto& w : want) EXPECT_EQ(hpRow[w.index], piece(w.left, w.right, w.handle)) << w.index;
+  // TP and SP fit and are drawn as always.
+  EXPECT_EQ(calls[2], Image(184 + 94, 428, 507));
+  EXPECT_EQ(calls.back(), Image(184 + 78, 458, 505));
+}
+
+// Eleven to thirteen pieces no longer fit at the 8-pixel step: they take the
+// small face (8 x 12, standing on the row's foot, 3 pixels lower) at its own
+// size, as far apart as the field allows (84 - 8 pixels over n - 1 steps, 8
+// at most), the last at x + 104 - 8.
+TEST_F(DrawTest, PanelSlotTakesTheSmallFaceForAMediumHpRow) {
+  party().formation[0] = 0;
+  CChara& c = chara(0);
+  c.tp = 7;
+  c.sp = c.maxSp = 5;
+  const struct {
+    int hp, maxHp;
+    std::vector<int> xs;  // the pieces' x from the right
+  } cases[] = {
+      // 11 pieces, 7.6 apart
+      {12'345, 12'345, {280, 272, 265, 257, 250, 242, 234, 227, 219, 212, 204}},
+      // 13 pieces, 6.33 apart
+      {894'443, 894'443, {280, 274, 267, 261, 255, 248, 242, 236, 229, 223, 217, 210, 204}},
+  };
+  for (const auto& t : cases) {
+    c.hp = t.hp;
+    c.maxHp = t.maxHp;
+    kit::test::StartRecording();
+    party().DrawPanelSlot(0, 184, 356);
+    std::vector<int> xs;
+    for (const std::string& call : Dump()) {
+      int x = 0, y = 0, handle = 0;
+      if (std::sscanf(call.c_str(), "DrawImage\t%d,%d,%d", &x, &y, &handle) == 3 && y == 447) {
+        EXPECT_TRUE(handle >= 520 && handle <= 530) << call;
+        xs.push_back(x);
+      }
+    }
+    EXPECT_EQ(xs, t.xs) << t.maxHp;
   }
 }
 

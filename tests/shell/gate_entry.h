@@ -37,6 +37,19 @@ inline void SkipTownOpening(const Scenes& s) {
   }
 }
 
+// The town's main-menu entry `cursor` chosen: the cover and uncover waited
+// out, the facility's first-visit scene skipped and two frames of it run.
+// Runs in a test body; the caller checks the facility.
+inline void OpenFacility(const Scenes& s, int cursor) {
+  const FrameRunner frames{s};
+  s.town->mainCursor = cursor;
+  frames(1, kPadButton1);
+  for (int i = 0; i < 120 && s.system->transitionMode != TransitionNone; ++i) frames(1, 0);
+  frames(2, 0);
+  SkipTownOpening(s);
+  frames(2, 0);
+}
+
 // From the title's first frame to the town of a new game with its opening
 // scenes skipped: the title's intro, decide, the fade to black, then 30
 // frames of the town. `titleDump`, if given, names a dump of the title's
@@ -52,12 +65,10 @@ inline void NewGameToTown(const Scenes& s, const FrameRunner& frames, const char
   frames(30, 0);
 }
 
-// From the town to an active battle: the gate's entry onto floor 1, its start
-// scene's banner and nine pages, each closed by decide, then the M key's
-// encounter on the next step. Runs in a test body (fatal failures return
-// early; the caller checks the battle's IsActive).
-inline void MeetFloorOneEncounter(const Scenes& s) {
-  constexpr int kMKeyCode = 50;  // held in the dungeon, the next step meets a battle
+// From the town to the idle floor: the gate's entry onto floor 1, its start
+// scene's banner and nine pages, each closed by decide. Runs in a test body
+// (fatal failures return early).
+inline void PastFloorOneStartScene(const Scenes& s) {
   const FrameRunner frames{s};
   EnterFloorOne(s);
   frames(40, 0);
@@ -68,8 +79,24 @@ inline void MeetFloorOneEncounter(const Scenes& s) {
     frames(1, 0);
   }
   ASSERT_EQ(s.eventList->running, 0);
+}
+
+// From the idle floor to an active battle: the M key's encounter on the next
+// step (the caller checks the battle's IsActive).
+inline void MeetEncounterOnNextStep(const Scenes& s) {
+  constexpr int kMKeyCode = 50;  // held in the dungeon, the next step meets a battle
+  const FrameRunner frames{s};
   frames(1, 0, {kMKeyCode});
   frames(1, kPadUp);
   frames(10, 0);
   for (int i = 0; i < 200 && s.battle->IsActive() == 0; ++i) frames(1, 0);
+}
+
+// From the town to an active battle: PastFloorOneStartScene, then
+// MeetEncounterOnNextStep. Runs in a test body (fatal failures return
+// early; the caller checks the battle's IsActive).
+inline void MeetFloorOneEncounter(const Scenes& s) {
+  PastFloorOneStartScene(s);
+  if (::testing::Test::HasFatalFailure()) return;
+  MeetEncounterOnNextStep(s);
 }

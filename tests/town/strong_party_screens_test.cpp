@@ -30,15 +30,25 @@ namespace strong_party_screens_test {
 constexpr int kStrongLevel = 999;
 
 // The x of each figure the panel drew on row y (digits and slash alike are
-// DrawImage calls of the system's figure pictures), left to right.
+// pictures of the system's figures, drawn plainly or pressed into their
+// field; the small face's stand on the row's foot, 3 pixels lower), left to
+// right.
 std::vector<int> FigureXsOnRow(const std::vector<std::string>& calls, const CSystem& system, int y) {
   std::vector<int> xs;
   for (const std::string& line : calls) {
-    if (line.rfind("DrawImage\t", 0) != 0) continue;
-    int x = 0, ly = 0, handle = 0;
-    if (std::sscanf(line.c_str() + 10, "%d,%d,%d", &x, &ly, &handle) != 3 || ly != y) continue;
-    bool figure = handle == system.mSlash;
-    for (int d = 0; d < 10; ++d) figure = figure || handle == system.mFigure[d];
+    int x = 0, ly = 0, x2 = 0, y2 = 0, handle = 0;
+    const bool plain = line.rfind("DrawImage\t", 0) == 0 &&
+                       std::sscanf(line.c_str() + 10, "%d,%d,%d", &x, &ly, &handle) == 3;
+    const bool pressed = line.rfind("DrawImageStretched\t", 0) == 0 &&
+                         std::sscanf(line.c_str() + 19, "%d,%d,%d,%d,%d", &x, &ly, &x2, &y2, &handle) == 5;
+    if (!plain && !pressed) continue;
+    bool figure = ly == y && handle == system.mSlash;
+    bool small = ly == y + 3 && handle == system.sSlash;
+    for (int d = 0; d < 10; ++d) {
+      figure = figure || (ly == y && handle == system.mFigure[d]);
+      small = small || (ly == y + 3 && handle == system.sFigure[d]);
+    }
+    figure = figure || small;
     if (figure) xs.insert(std::lower_bound(xs.begin(), xs.end(), x), x);
   }
   return xs;
@@ -75,8 +85,8 @@ TEST(StrongPartyScreens, TownCampMenuSaveAndLoadListOfALevel999Party) {
     // A member with her SP spent: the panel's SP row then shows " /maxSp".
     party.Chara(1).sp = 0;
 
-    // The party panel: a five-digit HP row keeps to its slot's frame (the
-    // slot is 114 pixels wide, its row ends at x + 104), and the spent SP
+    // The party panel: a six-digit HP row keeps to its field (after its
+    // label, x + 20, up to x + 104), in the small face, and the spent SP
     // draws the slash and the maximum only.
     kit::test::StartRecording();
     for (int slot = 0; slot < kFrontSlots; ++slot) party.DrawPanelSlot(slot, 184 + 114 * slot, 356);
@@ -85,8 +95,10 @@ TEST(StrongPartyScreens, TownCampMenuSaveAndLoadListOfALevel999Party) {
     for (int v = strongest.maxHp; v > 0; v /= 10) ++digits;
     const std::vector<int> hpRow = FigureXsOnRow(calls, *s.system, 356 + 88);
     ASSERT_FALSE(hpRow.empty());
-    // Slot 0's row: hp/maxHp, 2 x digits + 1 pieces 8 pixels apart ending at 184 + 94.
-    EXPECT_EQ(hpRow.front(), 184 + 94 - 8 * (2 * digits));
+    // Slot 0's row: hp/maxHp, 2 x digits + 1 pieces, which 8 pixels apart
+    // would begin at 184 + 94 - 8 x 2 x digits, over the label.
+    ASSERT_GE(digits, 6);
+    EXPECT_EQ(hpRow.front(), 184 + 20);
     int spDigits = 0;
     for (int v = party.Chara(1).maxSp; v > 0; v /= 10) ++spDigits;
     const std::vector<int> spRow = FigureXsOnRow(calls, *s.system, 356 + 102);
@@ -114,13 +126,9 @@ TEST(StrongPartyScreens, TownCampMenuSaveAndLoadListOfALevel999Party) {
     ASSERT_EQ(town.IsActive(), 1);
 
     // The record house: save to slot 1, and the message once it is written.
-    town.mainCursor = 4;
-    frames(1, kPadButton1);
-    settle();
+    // (Its first-visit scene is not the subject here.)
+    OpenFacility(s, 4);
     ASSERT_EQ(town.facility, FacilityRecord);
-    // The house's first-visit scene is not the subject here.
-    SkipTownOpening(s);
-    frames(2, 0);
     frames(1, kPadButton1);  // save
     frames(2, 0);
     frames(1, kPadButton1);  // slot 1
