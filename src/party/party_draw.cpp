@@ -18,7 +18,7 @@ void CParty::DrawPanelBase(int x, int y) {
 
 namespace {
 
-// The slot's figure rows end where the Part's ones digit ends (x + 104); each
+// The slot's figure rows end where their ones digit always has (x + 104); each
 // begins after its label on the frame: "TP" ends at x + 79, "HP" and "SP" at
 // x + 19.
 constexpr int kTpFieldLeft = 80;

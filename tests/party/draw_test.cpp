@@ -128,7 +128,7 @@ TEST_F(DrawTest, PanelSlotPressesALongHpRowIntoItsField) {
   const struct {
     int index, left, right, handle;
   } want[] = {
-      {0, 282, 288, 508},   // the ones digit of 12345678 where the Part ends it
+      {0, 282, 288, 508},   // the ones digit of 12345678 where it always ends
       {1, 277, 283, 507},   // 8 x 0.6087 = 4.9 pixels further left
       {7, 248, 254, 501},   // the maximum's first digit
       {8, 243, 249, 510},   // the slash
