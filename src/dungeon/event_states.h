@@ -15,6 +15,13 @@ constexpr int EventStateOffset(int eventNo) {
   return eventNo / kEventsPerFloor * kEventBlockBytes + eventNo % kEventsPerFloor;
 }
 
+// Whether an E00 of this length loads: whole blocks up to the full file. A
+// shorter one (a save made before the last floors' blocks existed) leaves
+// the missing states inert; an empty file or one cut inside a block is damage.
+constexpr bool EventFileLoads(std::size_t size) {
+  return size > 0 && size <= kEventFileBytes && size % kEventBlockBytes == 0;
+}
+
 // The low byte of every state, fillers 0xFF.
 void EncodeEventStates(const int (&state)[kEventCount], std::uint8_t (&bytes)[kEventFileBytes]);
 // Every state from its byte; a state whose byte lies past the end reads -1.

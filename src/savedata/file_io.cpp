@@ -155,6 +155,26 @@ std::vector<std::string> ListEntries(const std::string& dir) {
   return names;
 }
 
+namespace {
+
+// Locks a file of its own, made when missing: its descriptor, or -1 with
+// errno set (EWOULDBLOCK: another process holds it and there was no waiting).
+int LockFile(const std::string& file, bool wait) {
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return -1;
+  int got;
+  do {
+    got = ::flock(fd, wait ? LOCK_EX : LOCK_EX | LOCK_NB);
+  } while (got != 0 && errno == EINTR);
+  if (got == 0) return fd;
+  const int error = errno;
+  ::close(fd);
+  errno = error;
+  return -1;
+}
+
+}  // namespace
+
 int LockFolder(const std::string& dir) {
   static std::vector<std::string> held;
   static pid_t holder = 0;
@@ -163,15 +183,15 @@ int LockFolder(const std::string& dir) {
   if (std::find(held.begin(), held.end(), dir) != held.end()) return 1;
   // A file of its own, not the folder: locks on folders are not kept on
   // every file system. Its descriptor stays open, and the lock with it.
-  const int fd = ::open((dir + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return -1;
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    const bool taken = errno == EWOULDBLOCK;
-    ::close(fd);
-    return taken ? 0 : -1;
-  }
+  if (LockFile(dir + "/lock", false) < 0) return errno == EWOULDBLOCK ? 0 : -1;
   held.push_back(dir);
   return 1;
+}
+
+int WaitForLock(const std::string& file) { return LockFile(file, true); }
+
+void Unlock(int lock) {
+  if (lock >= 0) ::close(lock);
 }
 
 bool LinkOrCopy(const std::string& from, const std::string& to) {

@@ -30,6 +30,11 @@ std::vector<std::string> ListEntries(const std::string& dir);
 // the folder cannot be locked (no lock file can be made, or the file system
 // keeps no locks).
 int LockFolder(const std::string& dir);
+// Waits for the lock of a file (made when missing) that lets one process at a
+// time do a short piece of work: its descriptor, to be handed to Unlock, or
+// -1 when the file cannot be locked.
+int WaitForLock(const std::string& file);
+void Unlock(int lock);
 // A second name for a file, or a copy where links cannot be made.
 bool LinkOrCopy(const std::string& from, const std::string& to);
 // Removes a folder of plain files, a read-only one too.

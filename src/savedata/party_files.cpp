@@ -2,8 +2,11 @@
 // and the working automaps set up by a load.
 #include <cstdint>
 #include <cstdio>
+#include <set>
+#include <string>
 #include <vector>
 
+#include "dungeon/event_states.h"
 #include "party/party.h"
 #include "savedata/chara_file.h"
 #include "savedata/layout.h"
@@ -50,22 +53,59 @@ struct SlotFiles {
   std::vector<std::uint8_t> chara[kCharaCount];  // empty for those who have not joined
 };
 
+// Names on stderr, once per file and fault, what keeps a slot from loading:
+// the menus only say that it is damaged.
+void ReportRefused(const std::string& path, const std::string& fault) {
+  static std::set<std::string> said;
+  if (said.insert(path + '\n' + fault).second) {
+    std::fprintf(stderr, "vorrendal: %s %s; the save cannot be loaded\n", path.c_str(), fault.c_str());
+  }
+}
+
+// A file a load needs, whole; a missing or short one is named. A slot
+// without its header is empty, not damaged.
+bool ReadNeeded(int slot, const std::string& name, std::size_t size, std::vector<std::uint8_t>* b,
+                bool mayBeMissing = false) {
+  const std::string path = savedata::SlotPath(slot, name.c_str());
+  if (!savedata::ReadFile(path, b, size)) {
+    if (!mayBeMissing) ReportRefused(path, "is missing");
+    return false;
+  }
+  if (b->size() == size) return true;
+  ReportRefused(path, "is damaged: " + std::to_string(b->size()) + " of its " + std::to_string(size) + " bytes");
+  return false;
+}
+
+// The event states are read apart, once the party has loaded, but they are
+// the slot's story: a load that found them cut would go on with none, and the
+// next save would write that over the slot. A slot without the file keeps
+// the states it finds, as the event list says.
+bool EventStatesLoad(int slot) {
+  if (slot == kDataSlot) return true;
+  std::vector<std::uint8_t> b;
+  const std::string path = savedata::SlotPath(slot, "E00.kzd");
+  if (!savedata::ReadFile(path, &b, kEventFileBytes + 1) || EventFileLoads(b.size())) return true;
+  ReportRefused(path, "is damaged: " + std::to_string(b.size()) + " bytes, not whole blocks of " +
+                          std::to_string(kEventBlockBytes) + " up to " + std::to_string(kEventFileBytes));
+  return false;
+}
+
 bool ReadSlotFiles(int slot, SlotFiles* f) {
-  if (!ReadWhole(slot, "A00.kzd", savedata::kHeaderBytes, &f->header) ||
-      !ReadWhole(slot, "B00.kzd", savedata::kItemBytes0, &f->items0) ||
-      !ReadWhole(slot, "B01.kzd", savedata::kItemBytes1, &f->items1) ||
-      !ReadWhole(slot, "F00.kzd", savedata::kSoldBytes, &f->sold)) {
+  if (!ReadNeeded(slot, "A00.kzd", savedata::kHeaderBytes, &f->header, true) ||
+      !ReadNeeded(slot, "B00.kzd", savedata::kItemBytes0, &f->items0) ||
+      !ReadNeeded(slot, "B01.kzd", savedata::kItemBytes1, &f->items1) ||
+      !ReadNeeded(slot, "F00.kzd", savedata::kSoldBytes, &f->sold)) {
     return false;
   }
   for (int k = 0; k < kCharaCount; ++k) {
     // Every save writes the file of each member: without it the member's
     // progress is lost, not merely unsaved.
     if (savedata::Get1(&f->header[k]) == 1 &&
-        !ReadWhole(slot, CharaFileName(k), kCharaBytes, &f->chara[k])) {
+        !ReadNeeded(slot, CharaFileName(k), kCharaBytes, &f->chara[k])) {
       return false;
     }
   }
-  return true;
+  return EventStatesLoad(slot);
 }
 
 }  // namespace

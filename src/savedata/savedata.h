@@ -46,8 +46,11 @@ std::string WorkPath(const char* name);
 // one save folder would each load and save over the other's progress.
 // 1 locked (or already ours), 0 when another process holds it, -1 when the
 // folder cannot be locked at all (the saves then go on unguarded, each save
-// still whole).
+// still whole, and stderr says so).
 int LockSaveFolder();
+// Says on stderr, once for each lock file, that it cannot be taken for the
+// reason `error` (an errno value) and what then goes unguarded.
+void ReportUnguarded(const std::string& lockFile, int error, const char* unguarded);
 
 // "save/data/" for slot 0, "save/save1/" to "save/save3/" for 1-3.
 std::string SlotFolder(int slot);

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -105,7 +107,22 @@ void SetSaveFolder(const std::string& folder) {
 
 const std::string& SaveFolder() { return Root(); }
 
-int LockSaveFolder() { return io::MakeDir(Root()) ? io::LockFolder(Root()) : -1; }
+int LockSaveFolder() {
+  const int locked = io::MakeDir(Root()) ? io::LockFolder(Root()) : -1;
+  const int error = errno;
+  if (locked == -1) {
+    ReportUnguarded(Root() + "/lock", error, "a second copy started on the same saves would not be stopped");
+  }
+  return locked;
+}
+
+void ReportUnguarded(const std::string& lockFile, int error, const char* unguarded) {
+  static std::vector<std::string> said;
+  if (std::find(said.begin(), said.end(), lockFile) != said.end()) return;
+  said.push_back(lockFile);
+  std::fprintf(stderr, "vorrendal: cannot lock %s (%s); the game plays on, but %s\n", lockFile.c_str(),
+               std::strerror(error), unguarded);
+}
 
 std::string WorkPath(const char* name) { return WorkFolder() + name; }
 

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -43,6 +44,25 @@ bool CopyFiles(const fs::path& from, const fs::path& to) {
     if (!fs::copy_file(entry.path(), copy, e) || !savedata::io::SyncFile(copy.string())) return false;
   }
   return !e && savedata::io::SyncDir(to.string());
+}
+
+// The first start: a folder made aside and renamed whole, so a start that
+// dies half way does it again instead of losing the old saves.
+bool CopyOldSaves(const fs::path& game, const fs::path& user) {
+  const fs::path staged = user / "save.first", save = user / "save";
+  std::error_code e;
+  fs::remove_all(staged, e);
+  bool ok = fs::create_directories(staged / "data", e);
+  for (int slot = 1; ok && slot <= savedata::kSlotCount; ++slot) {
+    const std::string name = "save" + std::to_string(slot);
+    const fs::path old = game / "save" / name;
+    if (HoldsSave(old)) ok = CopyFiles(old, staged / name);
+  }
+  // Renamed in only once all of it is on the disk: a power cut must not
+  // leave empty copies in place of the saves, which no later start copies again.
+  if (!ok || !savedata::io::SyncDir(staged.string())) return false;
+  fs::rename(staged, save, e);
+  return !e && savedata::io::SyncDir(user.string());
 }
 
 }  // namespace
@@ -87,21 +107,21 @@ bool FillUserFolder(const std::string& gameDir, const std::string& userDir) {
   fs::create_directories(user, e);
   if (e) return false;
   if (!fs::exists(save, e)) {
-    // The first start: a folder made aside and renamed whole, so a start
-    // that dies half way does it again instead of losing the old saves.
-    const fs::path staged = user / "save.first";
-    fs::remove_all(staged, e);
-    bool ok = fs::create_directories(staged / "data", e);
-    for (int slot = 1; ok && slot <= savedata::kSlotCount; ++slot) {
-      const std::string name = "save" + std::to_string(slot);
-      const fs::path old = game / "save" / name;
-      if (HoldsSave(old)) ok = CopyFiles(old, staged / name);
+    // Two first starts at once (a double click) would copy into one staging
+    // folder and each clear the other's copy: the copy is made under the
+    // user folder's lock, and a start that waited for it finds the folder
+    // filled and uses it.
+    const std::string lockFile = (user / "lock").string();
+    const int lock = savedata::io::WaitForLock(lockFile);
+    const int lockError = errno;
+    const bool filled = fs::exists(save, e) || CopyOldSaves(game, user);
+    savedata::io::Unlock(lock);
+    if (!filled) return false;
+    // A folder the game cannot write fails above and is said so by the caller.
+    if (lock < 0) {
+      savedata::ReportUnguarded(lockFile, lockError,
+                                "two first starts at once could each clear the other's copy of the old saves");
     }
-    // Renamed in only once all of it is on the disk: a power cut must not
-    // leave empty copies in place of the saves, which no later start copies again.
-    if (!ok || !savedata::io::SyncDir(staged.string())) return false;
-    fs::rename(staged, save, e);
-    if (e || !savedata::io::SyncDir(user.string())) return false;
   }
   fs::create_directories(save / "data", e);
   if (e) return false;

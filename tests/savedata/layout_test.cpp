@@ -253,6 +253,59 @@ TEST_F(SaveTest, ASlotWithAFileMissingOrShortIsRefusedWhole) {
   EXPECT_EQ(ReadBytes("save/save3/A00.kzd"), saved);
 }
 
+TEST_F(SaveTest, AnEventStateFileOfWholeBlocksLoadsAndAnyOtherLengthIsDamage) {
+  Play();
+  chara(7).level = 7;
+  ASSERT_EQ(party().Save(2), 1);
+  const struct {
+    long size;  // -1: no file
+    bool loads;
+  } cases[] = {
+      {3224, true},  {3120, true},  {104, true},   {-1, true},    {0, false},
+      {1612, false}, {103, false},  {105, false},  {3223, false}, {3225, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    std::filesystem::remove("save/save2/E00.kzd");
+    if (c.size >= 0) WriteBytes("save/save2/E00.kzd", Bytes(static_cast<std::size_t>(c.size), 1));
+    CParty fresh;
+    fresh.Load(kDataSlot);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(savedata::SlotLoads(2), c.loads);
+    EXPECT_EQ(savedata::ReadSlotSummary(2).damaged, !c.loads);
+    EXPECT_EQ(fresh.Load(2), c.loads ? 1 : 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(fresh.chara[7]->level, c.loads ? 7 : 1);
+    // The file is named once, however often the menus look at the slot.
+    EXPECT_EQ(said, c.loads ? ""
+                            : "vorrendal: save/save2/E00.kzd is damaged: " + std::to_string(c.size) +
+                                  " bytes, not whole blocks of 104 up to 3224; the save cannot be loaded\n");
+  }
+  // The new-game states are the game's own, read as they are.
+  WriteBytes("save/data/E00.kzd", Bytes(1612, 1));
+  CParty fresh;
+  EXPECT_EQ(fresh.Load(kDataSlot), 1);
+}
+
+TEST_F(SaveTest, TheFileThatKeepsASlotFromLoadingIsNamed) {
+  Play();
+  ASSERT_EQ(party().Save(1), 1);
+  std::filesystem::remove("save/save1/C07.kzd");
+  WriteBytes("save/save1/B01.kzd", Bytes(60, 0));
+  // Slot 1: the tests before name the files of slot 3, each once in a process.
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(savedata::SlotLoads(1));
+  EXPECT_FALSE(savedata::SlotLoads(1));
+  WriteBytes("save/save1/B01.kzd", Bytes(100, 0));
+  EXPECT_FALSE(savedata::SlotLoads(1));
+  // No header is an empty slot, not damage.
+  std::filesystem::remove("save/save1/A00.kzd");
+  EXPECT_FALSE(savedata::SlotLoads(1));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: save/save1/B01.kzd is damaged: 60 of its 100 bytes; the save cannot be loaded\n"
+            "vorrendal: save/save1/C07.kzd is missing; the save cannot be loaded\n");
+}
+
 TEST_F(SaveTest, AMissingOrShortHeaderLoadsNothing) {
   CParty fresh;
   fresh.skillPts = 5;

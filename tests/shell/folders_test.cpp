@@ -2,12 +2,16 @@
 #include "shell/folders.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "savedata/file_io.h"
 #include "savedata/layout.h"
 #include "savedata/savedata_test.h"
 #include "temp_dir.h"
@@ -123,6 +127,45 @@ TEST(PlayersFolder, TheFirstStartsCopyIsOnTheDiskBeforeItTakesTheSavesPlace) {
                                       "file " + first + "/save3/A00.kzd", "dir " + first + "/save3",
                                       "dir " + first, "dir " + user.string()}));
   EXPECT_EQ(Read(user / "save/save3/A00.kzd"), Read(game / "save/save3/A00.kzd"));
+}
+
+TEST(PlayersFolder, AFirstStartThatWaitedForTheCopyUsesTheFolderItFindsFilled) {
+  TempDir dir;
+  const fs::path game = dir.path() / "game", user = dir.path() / "user";
+  WriteSlotHeader(game / "save/save1", 3, 'a');
+  fs::create_directories(user);
+  // This test stands for a first start that is copying: it holds the lock.
+  const int copying = savedata::io::WaitForLock((user / "lock").string());
+  ASSERT_GE(copying, 0);
+  const pid_t second = fork();
+  ASSERT_GE(second, 0);
+  if (second == 0) {
+    close(copying);  // the lock stays with the first start alone
+    _exit(folders::FillUserFolder(game.string(), user.string()) ? 0 : 1);
+  }
+  // The second start waits while the first one's copy takes the saves' place.
+  usleep(200 * 1000);
+  int status = 0;
+  EXPECT_EQ(waitpid(second, &status, WNOHANG), 0);
+  EXPECT_FALSE(fs::exists(user / "save"));
+  WriteSlotHeader(user / "save/save2", 4, 'b');
+  const std::string mine = Read(user / "save/save2/A00.kzd");
+  fs::create_directories(user / "save/data");
+  savedata::io::Unlock(copying);
+  // A start that never ends fails the test instead of holding it.
+  int waited = 0;
+  while (waitpid(second, &status, WNOHANG) == 0 && waited++ < 1000) usleep(10 * 1000);
+  if (waited > 1000) {
+    kill(second, SIGKILL);
+    waitpid(second, &status, 0);
+    FAIL() << "the second start never ended";
+  }
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  // Nothing of its own copy went in.
+  EXPECT_FALSE(fs::exists(user / "save/save1"));
+  EXPECT_FALSE(fs::exists(user / "save.first"));
+  EXPECT_EQ(Read(user / "save/save2/A00.kzd"), mine);
 }
 
 TEST(PlayersFolder, WithoutASettingOfItsOwnTheGameFoldersIsRead) {

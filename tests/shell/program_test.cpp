@@ -194,6 +194,95 @@ TEST_F(ProgramTest, ASecondCopyOnTheSameSavesSaysSoAndEnds) {
   EXPECT_EQ(said, "");
 }
 
+// The plain files below a folder, by their path in it, with their bytes.
+std::map<std::string, std::string> FilesBelow(const fs::path& root) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[fs::relative(entry.path(), root).string()].assign(std::istreambuf_iterator<char>(in), {});
+  }
+  return files;
+}
+
+TEST_F(ProgramTest, TwoFirstStartsAtOnceBothUseOneWholeCopyOfTheOldSaves) {
+  // Three slots of an older build in the game folder, each with the files of
+  // a played game: the copy of the first start takes long enough for the
+  // second start to run into it.
+  for (int k = 1; k <= 3; ++k) {
+    const std::string slot = "save/save" + std::to_string(k) + "/";
+    std::vector<unsigned char> header(100, static_cast<unsigned char>(k));
+    header[68] = 0;  // the shown character
+    header[69] = static_cast<unsigned char>(k);
+    TempDir::Write(slot + "A00.kzd", header);
+    std::vector<std::string> names = {"B00", "B01", "F00", "E00"};
+    for (int c = 0; c < 40; ++c) names.push_back((c < 10 ? "C0" : "C") + std::to_string(c));
+    for (int f = 1; f <= 30; ++f) names.push_back((f < 10 ? "DS0" : "DS") + std::to_string(f));
+    for (const std::string& name : names) {
+      TempDir::Write(slot + name + ".kzd", std::vector<unsigned char>(100, static_cast<unsigned char>(k + 16)));
+    }
+  }
+  std::map<std::string, std::string> old;
+  for (const auto& [path, bytes] : FilesBelow("save")) {
+    if (path.compare(0, 4, "save") == 0) old[path] = bytes;
+  }
+  const std::string user = (dir.path() / "xdg/vorrendal").string();
+  const std::string running =
+      "vorrendal: the game is already running with the saves in " + user + "/save; this copy ends\n";
+  const std::string start =
+      "env -i PATH=/usr/bin:/bin XDG_DATA_HOME='" + (dir.path() / "xdg").string() + "' HOME='" +
+      dir.path().string() + "' VORRENDAL_HEADLESS=1 VORRENDAL_FRAMES=5 timeout 60 '" VORRENDAL_BINARY_DIR
+      "/vorrendal' >/dev/null";
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    fs::remove_all("xdg");
+    fs::create_directories("xdg");
+    // Started together, as by a double click.
+    const std::string both = "(" + start + " 2>said1.txt; echo $? >code1.txt) & (" + start +
+                             " 2>said2.txt; echo $? >code2.txt) & wait";
+    ASSERT_EQ(std::system(both.c_str()), 0);
+    int ran = 0;
+    for (int k = 1; k <= 2; ++k) {
+      std::ifstream codeFile("code" + std::to_string(k) + ".txt"), saidFile("said" + std::to_string(k) + ".txt");
+      int code = -1;
+      codeFile >> code;
+      const std::string said(std::istreambuf_iterator<char>(saidFile), {});
+      // Each copy plays on the user folder's saves, or says that the other does.
+      if (code == 0) {
+        EXPECT_EQ(said, "") << k;
+        ++ran;
+      } else {
+        EXPECT_EQ(code, 1) << k;
+        EXPECT_EQ(said, running) << k;
+      }
+    }
+    EXPECT_GE(ran, 1);
+    EXPECT_FALSE(fs::exists(user + "/save.first"));
+    std::map<std::string, std::string> copied;
+    for (const auto& [path, bytes] : FilesBelow(user + "/save")) {
+      if (path.compare(0, 4, "save") == 0) copied[path] = bytes;
+    }
+    EXPECT_EQ(copied, old);
+    EXPECT_TRUE(fs::is_directory(user + "/save/data"));
+  }
+}
+
+TEST_F(ProgramTest, ALockThatCannotBeTakenIsSaidOnceAndTheGamePlaysOn) {
+  std::string said;
+  // The first start's lock in the player's folder, then the save folder's.
+  fs::create_directories("player/lock");
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=player", &said), 0);
+  EXPECT_EQ(said, "vorrendal: cannot lock " + fs::current_path().string() +
+                      "/player/lock (Is a directory); the game plays on, but two first starts at "
+                      "once could each clear the other's copy of the old saves\n");
+  EXPECT_TRUE(fs::is_directory("player/save/data"));
+  fs::create_directories("save/lock");
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1", &said), 0);
+  EXPECT_EQ(said, "vorrendal: cannot lock " + fs::current_path().string() +
+                      "/save/lock (Is a directory); the game plays on, but a second copy started "
+                      "on the same saves would not be stopped\n");
+}
+
 TEST_F(ProgramTest, WithoutADisplayOneLineSaysWhatIsMissingAndTheExitCodeIs1) {
   std::string said;
   for (const char* headless : {"", "VORRENDAL_HEADLESS=0"}) {

@@ -358,4 +358,29 @@ TEST_F(TitleTest, ADamagedSlotSaysSoAndCannotBeLoaded) {
             (std::vector<std::string>{std::to_string(system.errorSound) + ",1,1"}));
 }
 
+TEST_F(TitleTest, ASlotWhoseEventStatesAreCutInsideABlockIsDamaged) {
+  // Slot 1's E00 empty, slot 2's cut in half, slot 3's thirty whole blocks.
+  const std::size_t sizes[] = {0, 1612, 3120};
+  for (int k = 1; k <= 3; ++k) {
+    WriteSlot(k, PartyHeader(4, 3, 20, 77, 3725));
+    TempDir::Write("save/save" + std::to_string(k) + "/E00.kzd", std::vector<unsigned char>(sizes[k - 1], 2));
+  }
+  RunToMenu();
+  Frame(kPadDown);
+  Frame(kPadButton1);
+  Frame();
+  EXPECT_EQ(title.slotChara[0], kSlotDamaged);
+  EXPECT_EQ(title.slotChara[1], kSlotDamaged);
+  EXPECT_EQ(title.slotChara[2], 3);
+  Frame(kPadButton1);
+  EXPECT_EQ(title.loadState, 0);
+  Frame(kPadUp);
+  Frame(kPadButton1);
+  ASSERT_EQ(title.loadState, 1);
+  for (int fade = 1; fade <= 60; ++fade) Frame();
+  EXPECT_EQ(system.gameMode, GameModePlay);
+  EXPECT_EQ(eventList.eventState[2999], 2);
+  EXPECT_EQ(eventList.eventState[3000], -1);
+}
+
 }  // namespace

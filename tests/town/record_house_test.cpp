@@ -272,6 +272,54 @@ TEST_F(RecordHouseTest, LoadingWaitsSixtyFramesAndRefusesAnEmptySlot) {
   EXPECT_EQ(town.recordState, CTown::RecordLoading);
 }
 
+TEST_F(RecordHouseTest, EventStatesCutInsideABlockKeepTheSlotFromLoading) {
+  party().skillPts = 555;
+  events().eventState[150] = 2;
+  events().eventState[2012] = 2;
+  ASSERT_EQ(party().Save(1), 1);
+  events().SaveStates(1);
+  std::vector<std::uint8_t> whole;
+  ASSERT_TRUE(savedata::ReadFile("save/save1/E00.kzd", &whole));
+  ASSERT_EQ(whole.size(), 3224u);
+  const struct {
+    std::size_t size;
+    bool loads;
+  } kCases[] = {{0, false}, {1612, false}, {3120, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.size);
+    const std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + static_cast<long>(c.size));
+    ASSERT_TRUE(savedata::WriteFileAtomic("save/save1/E00.kzd", cut.data(), cut.size()));
+    party().skillPts = 0;
+    for (int n : {150, 2012, 3000}) events().eventState[n] = 0;
+    town.recordState = CTown::RecordLoadList;
+    town.summariesRead = 0;
+    town.slotCursor = 0;
+    Step({ButtonDecide});
+    if (!c.loads) {
+      EXPECT_EQ(town.slotFace[0], CTown::kDamagedSlotFace);
+      EXPECT_EQ(town.recordState, CTown::RecordLoadList);
+      EXPECT_TRUE(Has(Texts(), "60,220,16777215,\"データが壊れているため読み込めません\""));
+      EXPECT_EQ(party().skillPts, 0);
+      EXPECT_EQ(events().eventState[150], 0);
+      std::vector<std::uint8_t> after;
+      ASSERT_TRUE(savedata::ReadFile("save/save1/E00.kzd", &after));
+      EXPECT_EQ(after, cut);
+      continue;
+    }
+    // Thirty whole blocks: a save made before the last floor's block existed.
+    ASSERT_EQ(town.recordState, CTown::RecordLoadConfirm);
+    Step({ButtonDown});
+    Step({ButtonDecide});
+    ASSERT_EQ(town.recordState, CTown::RecordLoading);
+    for (int i = 0; i < 60; ++i) Step({});
+    EXPECT_EQ(party().skillPts, 555);
+    EXPECT_EQ(events().eventState[150], 2);
+    EXPECT_EQ(events().eventState[2012], 2);
+    EXPECT_EQ(events().eventState[3000], -1);
+    EXPECT_EQ(system().transitionMode, TransitionCover);
+  }
+}
+
 TEST_F(RecordHouseTest, MusicOptionReplacesTheHousePieceAtOnce) {
   party().musicSet = 0;
   const int first = 777;
