@@ -1,8 +1,9 @@
 // The figures of the post-game floors' events as their scripts give them
-// when they run: each event started on its own cell and played (decide on
-// every second frame, battles won at once), then what the party, the dungeon
-// and the battle hold compared with a row typed in the test. Every check
-// names the row's event, so a wrong figure in the game fails its own line.
+// when they run: the chests, joins and scripted battles as every block's
+// (events/figure_table.h), and the moves these floors have of their own:
+// stairs that save the floor they leave, gates under rules, relay points.
+// Every check names the row's event, so a wrong figure in the game fails its
+// own line.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,19 +15,15 @@
 #include <string>
 #include <vector>
 
-#include "upper_floors/upper_floors_fixture.h"
+#include "events/figure_table.h"
 
 namespace post_game_figures {
 
-// A chest on its cell: skill points (`item` -1) or one item; the notice of
-// an item chest is the item's name between 「 and 」獲得！.
-struct ChestRow {
-  int event = 0;
-  int x = 0, y = 0;
-  int item = -1;
-  int points = 0;
-  const char* notice = nullptr;
-};
+using figure_table::ChestRow;
+using figure_table::CodeOf;
+using figure_table::Drew;
+using figure_table::FightRow;
+using figure_table::JoinRow;
 
 // Stairs on their cell and the cell of the floor they lead to.
 struct StairsRow {
@@ -73,67 +70,13 @@ struct RelayRow {
   int floor = 0, x = 0, y = 0;
 };
 
-// A join: the character, the values its record is given and the notice.
-struct JoinRow {
-  int event = 0;
-  int chara = 0;
-  int recovery = 0;
-  int resist[6] = {};
-  int poison = 0, paralysis = 0, silence = 0, death = 0, debuff = 0;
-  int tp = 0;
-  const char* notice = "";
-};
-
-// A scripted battle: its id and the piece loaded for it under music set 0
-// and under the other set.
-struct FightRow {
-  int event = 0;
-  int battleId = 0;
-  const char* firstSet = "";
-  const char* secondSet = "";
-};
-
-class PostGameFiguresTest : public UpperFloorTest {
+class PostGameFiguresTest : public figure_table::FigureTest {
  protected:
-  using Cell = std::pair<int, int>;
-
-  static int CodeOf(int event, int x, int y) { return event / 100 * 10000 + x * 100 + y; }
   Cell Here() const { return {dungeon.x, dungeon.y}; }
   static Cell Step(Cell c, int facing, int by) {
     const int dx[] = {-1, 0, 1, 0};
     const int dy[] = {0, 1, 0, -1};
     return {c.first + by * dx[facing], c.second + by * dy[facing]};
-  }
-  static bool Drew(const std::string& texts, const std::string& text) {
-    return texts.find("\"" + text + "\"") != std::string::npos;
-  }
-
-  void CheckChests(std::span<const ChestRow> rows) {
-    for (const ChestRow& row : rows) {
-      SCOPED_TRACE("chest " + std::to_string(row.event));
-      EXPECT_EQ(events.eventLocation[row.event], CodeOf(row.event, row.x, row.y));
-      const int pointsBefore = party.skillPts;
-      int ownedBefore = 0;
-      for (int n : party.itemOwned) ownedBefore += n;
-      const int itemBefore = row.item >= 0 ? party.itemOwned[row.item] : 0;
-      if (row.item >= 0) party.itemSeen[row.item] = 0;
-      ASSERT_NE(StartAt(row.event), nullptr);
-      std::string texts;
-      PlaySteps(600, false, &texts);
-      EXPECT_EQ(ended, 1);
-      EXPECT_EQ(events.eventState[row.event], EventDone);
-      int ownedAfter = 0;
-      for (int n : party.itemOwned) ownedAfter += n;
-      EXPECT_EQ(party.skillPts - pointsBefore, row.item >= 0 ? 0 : row.points);
-      EXPECT_EQ(ownedAfter - ownedBefore, row.item >= 0 ? 1 : 0);
-      std::string notice = row.notice != nullptr ? row.notice : "";
-      if (row.item >= 0) {
-        EXPECT_EQ(party.itemOwned[row.item], itemBefore + 1);
-        EXPECT_EQ(party.itemSeen[row.item], 1);
-        notice = std::string("「") + equip.name[row.item] + "」獲得！";
-      }
-      EXPECT_TRUE(Drew(texts, notice)) << notice;
-    }
   }
 
   void CheckStairs(std::span<const StairsRow> rows) {
@@ -143,12 +86,9 @@ class PostGameFiguresTest : public UpperFloorTest {
       char file[32];
       std::snprintf(file, sizeof file, "save/data/DT%02d.kzd", row.event / 100);
       std::filesystem::remove(file);
-      ASSERT_NE(StartAt(row.event), nullptr);
-      dungeon.facing = FacingLeft;
-      std::string texts;
-      PlaySteps(300, false, &texts);
-      EXPECT_EQ(ended, 1);
-      EXPECT_TRUE(Drew(texts, row.up ? "上の階層に移動しますか？" : "下の階層に移動しますか？"));
+      const figure_table::EventRun run = PlayEvent(row.event, 0, nullptr, 300);
+      EXPECT_TRUE(run.ended);
+      EXPECT_TRUE(Drew(run.texts, row.up ? "上の階層に移動しますか？" : "下の階層に移動しますか？"));
       EXPECT_EQ(dungeon.floor, row.floor);
       EXPECT_EQ(Here(), Cell(row.toX, row.toY));
       EXPECT_EQ(dungeon.facing, FacingDown);
@@ -199,14 +139,16 @@ class PostGameFiguresTest : public UpperFloorTest {
 
   // One run of the move standing on its cell facing `facing`: where it
   // ends; the texts it drew are added to `texts`.
-  Cell Run(const MoveRow& row, int facing, std::string& texts) {
-    if (StartAt(row.event) == nullptr) return {-1, -1};
+  Cell Run(const MoveRow& row, int facing, std::vector<std::string>& texts) {
+    if (StartOnCell(row.event) == nullptr) return {-1, -1};
     dungeon.facing = facing;
     system.work[0] = 0;
     // A first frame without decide: a gate decided on its first frame
     // never draws its inscription.
-    for (const auto& a : ArgsOf(Frame(), "DrawTextFormat")) texts += a + "\n";
-    PlaySteps(600, false, &texts);
+    for (int n = 0; n <= 600 && !ended; ++n) {
+      const auto calls = Frame(n % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
+      for (const auto& a : ArgsOf(calls, "DrawTextFormat")) texts.push_back(TextOfCall(a));
+    }
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(dungeon.facing, facing);
     EXPECT_EQ(events.eventState[row.event], EventArmed);
@@ -219,7 +161,7 @@ class PostGameFiguresTest : public UpperFloorTest {
       const Cell at = {row.x, row.y};
       EXPECT_EQ(events.eventLocation[row.event], CodeOf(row.event, row.x, row.y));
       const Cell to = row.toX == kForward ? Step(at, facing, 1) : Cell(row.toX, row.toY);
-      std::string texts;
+      std::vector<std::string> texts;
       if (row.refusal != Refusal::None) {
         Meet(row, false);
         EXPECT_EQ(Run(row, facing, texts), row.refusal == Refusal::Stay ? at : Step(at, facing, -1)) << "refused";
@@ -243,15 +185,13 @@ class PostGameFiguresTest : public UpperFloorTest {
       EXPECT_EQ(events.eventLocation[row.event], CodeOf(row.event, row.x, row.y));
       EXPECT_EQ(events.eventLocation[row.twin], CodeOf(row.event, row.x, row.y));
       events.eventState[row.twin] = EventOff;
-      ASSERT_NE(StartAt(row.event), nullptr);
-      std::string texts;
-      PlaySteps(300, false, &texts);
-      EXPECT_EQ(ended, 1);
-      EXPECT_TRUE(Drew(texts, "中継ポイントを設置しました！"));
+      const figure_table::EventRun run = PlayEvent(row.event, 0, nullptr, 300);
+      EXPECT_TRUE(run.ended);
+      EXPECT_TRUE(Drew(run.texts, "中継ポイントを設置しました！"));
       EXPECT_EQ(events.eventState[row.event], EventDone);
       EXPECT_EQ(events.eventState[row.twin], EventArmed);
       // The twin ends on its first frame and stays armed.
-      ASSERT_NE(StartAt(row.twin), nullptr);
+      ASSERT_NE(StartOnCell(row.twin), nullptr);
       Frame();
       EXPECT_EQ(ended, 1);
       EXPECT_EQ(events.eventState[row.twin], EventArmed);
@@ -271,64 +211,6 @@ class PostGameFiguresTest : public UpperFloorTest {
       EXPECT_EQ(dungeon.floor, row.floor);
       EXPECT_EQ(Here(), Cell(row.x, row.y));
       dungeon.ReleaseFloor();
-    }
-  }
-
-  void CheckJoins(std::span<const JoinRow> rows) {
-    for (const JoinRow& row : rows) {
-      SCOPED_TRACE("join " + std::to_string(row.event));
-      party.joined[row.chara] = 0;
-      ASSERT_NE(StartAt(row.event), nullptr);
-      std::string texts;
-      PlaySteps(8000, true, &texts);
-      EXPECT_EQ(ended, 1);
-      EXPECT_EQ(events.eventState[row.event], EventDone);
-      EXPECT_EQ(party.joined[row.chara], 1);
-      EXPECT_TRUE(Drew(texts, row.notice)) << row.notice;
-      const CChara& c = party.Chara(row.chara);
-      EXPECT_EQ(c.recoveryRate, row.recovery);
-      for (int i = 0; i < 6; ++i) EXPECT_EQ(c.resist[i], row.resist[i]) << "resist " << i;
-      EXPECT_EQ(c.poisonResist, row.poison);
-      EXPECT_EQ(c.paralysisResist, row.paralysis);
-      EXPECT_EQ(c.silenceResist, row.silence);
-      EXPECT_EQ(c.deathResist, row.death);
-      EXPECT_EQ(c.debuffResist, row.debuff);
-      EXPECT_EQ(c.maxTp, row.tp);
-      EXPECT_EQ(c.tp, row.tp);
-    }
-  }
-
-  // Plays up to the battle's start: the battle written and every music
-  // piece loaded on the way.
-  std::string ToBattle(int event, int musicSet) {
-    party.musicSet = musicSet;
-    battle.active = 0;
-    system.transitionMode = TransitionNone;
-    std::string loaded;
-    if (StartAt(event) == nullptr) return loaded;
-    for (int n = 1; n <= 6000 && !battle.active && !ended; ++n) {
-      const auto calls = Frame(n % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
-      for (const auto& a : ArgsOf(calls, "LoadSoundFile")) loaded += a + "\n";
-    }
-    EXPECT_EQ(battle.active, 1);
-    return loaded;
-  }
-
-  void CheckFights(std::span<const FightRow> rows) {
-    for (const FightRow& row : rows) {
-      SCOPED_TRACE("fight " + std::to_string(row.event));
-      for (int set : {0, 1}) {
-        battle.battleId = -1;
-        const std::string loaded = ToBattle(row.event, set);
-        EXPECT_EQ(battle.battleId, row.battleId) << "music set " << set;
-        const std::string piece = set == 0 ? row.firstSet : row.secondSet;
-        EXPECT_NE(loaded.find(piece), std::string::npos) << "music set " << set << ": " << loaded;
-        if (set != 0) {
-          EXPECT_EQ(loaded.find("bgm3/"), std::string::npos) << loaded;
-        }
-      }
-      battle.active = 0;
-      system.transitionMode = TransitionNone;
     }
   }
 };

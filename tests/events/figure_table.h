@@ -4,7 +4,8 @@
 // battles won at once; what the party, the dungeon and the battle hold
 // afterwards is compared with a row typed in the test, the event's number in
 // every failure. A block's test file holds the rows, one an event (one a
-// fight), and hands them to the checks below.
+// fight), and hands them to the checks below; the post-game floors add their
+// own moves on top (post_game_figures.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -44,9 +45,11 @@ struct LandingRow {
 };
 
 // A chest: `item` (-1: skill points) or `points`, and its notice; a notice
-// left null is the item's name in 「」 followed by 獲得！.
+// left null is the item's name in 「」 followed by 獲得！. `x`, `y`: the cell
+// it is placed on on its own floor, -1 where the row does not hold it.
 struct ChestRow {
   int event = 0;
+  int x = -1, y = -1;
   int item = -1;
   int points = 0;
   const char* notice = nullptr;
@@ -67,7 +70,8 @@ struct JoinRow {
 
 // One fight of an event, counted from 1 in the order the script arms them:
 // its battle and the piece loaded for it under music set 0 and under any
-// other set.
+// other set, which loads nothing of the first set's folder (kFirstSetFolder)
+// on the way.
 struct FightRow {
   int event = 0;
   int fight = 1;
@@ -77,12 +81,33 @@ struct FightRow {
   Prepare prepare = nullptr;
 };
 
+inline constexpr const char* kFirstSetFolder = "bgm3/";
+
+// One battle a run handed over to.
+struct Fight {
+  int battleId = 0;
+  std::string piece;                // the piece loaded last before it
+  std::vector<std::string> loaded;  // every piece loaded in the run before it
+};
+
 // What one run of an event did.
 struct EventRun {
   bool ended = false;
-  std::vector<std::pair<int, std::string>> fights;  // battle id, the piece loaded last before it
-  std::vector<std::string> texts;                   // every text drawn, as "x,y,text"
+  std::vector<Fight> fights;
+  std::vector<std::string> texts;  // every text drawn, as "x,y,text"
 };
+
+// The cell code of an event placed on (x, y) of its own floor.
+inline int CodeOf(int event, int x, int y) { return event / 100 * 10000 + x * 100 + y; }
+
+// Whether `text` was drawn anywhere among `texts` ("x,y,text" each).
+inline bool Drew(const std::vector<std::string>& texts, const std::string& text) {
+  for (const std::string& t : texts) {
+    const size_t second = t.find(',', t.find(',') + 1);
+    if (second != std::string::npos && t.compare(second + 1, std::string::npos, text) == 0) return true;
+  }
+  return false;
+}
 
 // The texts drawn at (x, y), each once, in the order first drawn.
 inline std::vector<std::string> TextsAt(const EventRun& run, int x, int y) {
@@ -109,15 +134,15 @@ class FigureTest : public CellScriptTest {
       return run;
     }
     dungeon.facing = FacingLeft;  // a facing no stair leaves, so that a kept one shows
-    std::string piece;
+    std::vector<std::string> loaded;
     for (int n = 1; n <= limit && !ended; ++n) {
       const auto calls = Frame(n % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
       for (const TraceCall& c : calls) {
-        if (c.op == "LoadSoundFile") piece = Unquoted(c.args.substr(0, c.args.find(',')));
+        if (c.op == "LoadSoundFile") loaded.push_back(Unquoted(c.args.substr(0, c.args.find(','))));
         if (c.op == "DrawTextFormat") run.texts.push_back(TextOfCall(c.args));
       }
       if (battle.active) {
-        run.fights.emplace_back(battle.battleId, piece);
+        run.fights.push_back({battle.battleId, loaded.empty() ? std::string() : loaded.back(), loaded});
         WinBattle();
       }
     }
@@ -164,6 +189,9 @@ class FigureTest : public CellScriptTest {
       const std::string notice =
           r.notice != nullptr ? r.notice : std::string("「") + equip.name[r.item] + "」獲得！";
       EXPECT_EQ(TextsAt(run, 182, 162), std::vector<std::string>{notice});
+      if (r.x >= 0) {
+        EXPECT_EQ(events.eventLocation[r.event], CodeOf(r.event, r.x, r.y));
+      }
     }
   }
 
@@ -178,6 +206,7 @@ class FigureTest : public CellScriptTest {
       const int joinExp = party.JoinExp();
       const EventRun run = PlayEvent(r.event, 0, r.prepare);
       EXPECT_TRUE(run.ended);
+      EXPECT_EQ(events.eventState[r.event], EventDone);
       EXPECT_EQ(party.joined[r.chara], 1);
       EXPECT_EQ(c.exp, joinExp);
       const std::vector<std::string> notices = TextsAt(run, 188, 182);
@@ -217,8 +246,14 @@ class FigureTest : public CellScriptTest {
       for (int set : {0, 1}) {
         const auto& fights = runs[set].fights;
         ASSERT_LE(static_cast<size_t>(r.fight), fights.size()) << "music set " << set;
-        EXPECT_EQ(fights[r.fight - 1].first, r.battleId) << "music set " << set;
-        EXPECT_EQ(fights[r.fight - 1].second, set == 0 ? r.firstSet : r.secondSet) << "music set " << set;
+        const Fight& fight = fights[r.fight - 1];
+        EXPECT_EQ(fight.battleId, r.battleId) << "music set " << set;
+        EXPECT_EQ(fight.piece, set == 0 ? r.firstSet : r.secondSet) << "music set " << set;
+        if (set != 0) {
+          for (const std::string& piece : fight.loaded) {
+            EXPECT_NE(piece.rfind(kFirstSetFolder, 0), 0u) << piece;
+          }
+        }
       }
     }
   }
@@ -233,6 +268,8 @@ class FigureTest : public CellScriptTest {
   static std::string Unquoted(const std::string& s) {
     return s.size() >= 2 && s.front() == '"' && s.back() == '"' ? s.substr(1, s.size() - 2) : s;
   }
+
+ protected:
   // "x,y,colour,\"text\"" as "x,y,text".
   static std::string TextOfCall(const std::string& args) {
     const size_t quote = args.find('"');
