@@ -86,13 +86,10 @@ class PostGameFiguresTest : public figure_table::FigureTest {
       char file[32];
       std::snprintf(file, sizeof file, "save/data/DT%02d.kzd", row.event / 100);
       std::filesystem::remove(file);
-      const figure_table::EventRun run = PlayEvent(row.event, 0, nullptr, 300);
-      EXPECT_TRUE(run.ended);
+      // Going up, the dungeon has not looked the landing up: its event starts at once.
+      const figure_table::EventRun run = CheckLanding(
+          {.event = row.event, .floor = row.floor, .x = row.toX, .y = row.toY, .looked = row.up ? 0 : 1}, 300);
       EXPECT_TRUE(Drew(run.texts, row.up ? "上の階層に移動しますか？" : "下の階層に移動しますか？"));
-      EXPECT_EQ(dungeon.floor, row.floor);
-      EXPECT_EQ(Here(), Cell(row.toX, row.toY));
-      EXPECT_EQ(dungeon.facing, FacingDown);
-      EXPECT_EQ(dungeon.cellChecked, row.up ? 0 : 1);
       EXPECT_TRUE(std::filesystem::exists(file));
       EXPECT_EQ(events.eventState[row.event], EventArmed);
     }

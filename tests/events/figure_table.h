@@ -158,13 +158,19 @@ class FigureTest : public CellScriptTest {
   void CheckLandings(std::span<const LandingRow> rows) {
     for (const LandingRow& r : rows) {
       SCOPED_TRACE(::testing::Message() << "event " << r.event);
-      const EventRun run = PlayEvent(r.event, 0, r.prepare);
-      EXPECT_TRUE(run.ended);
-      EXPECT_EQ(dungeon.floor, r.floor);
-      EXPECT_EQ(Cell(dungeon.x, dungeon.y), Cell(r.x, r.y));
-      EXPECT_EQ(dungeon.facing, r.facing < 0 ? FacingLeft : r.facing);
-      EXPECT_EQ(dungeon.cellChecked, r.looked < 0 ? 1 : r.looked);
+      CheckLanding(r);
     }
+  }
+
+  // Plays the row's event and holds where it leaves the party; the run.
+  EventRun CheckLanding(const LandingRow& r, int limit = 40000) {
+    EventRun run = PlayEvent(r.event, 0, r.prepare, limit);
+    EXPECT_TRUE(run.ended);
+    EXPECT_EQ(dungeon.floor, r.floor);
+    EXPECT_EQ(Cell(dungeon.x, dungeon.y), Cell(r.x, r.y));
+    EXPECT_EQ(dungeon.facing, r.facing < 0 ? FacingLeft : r.facing);
+    EXPECT_EQ(dungeon.cellChecked, r.looked < 0 ? 1 : r.looked);
+    return run;
   }
 
   void CheckChests(std::span<const ChestRow> rows) {
