@@ -172,19 +172,9 @@ TEST(Level2000Figures, EveryScreenOfALevel2000Party) {
     CParty& party = *s.party;
     CTown& town = *s.town;
     const FrameRunner frames{s};
-    const auto settle = [&] {
-      for (int i = 0; i < 120 && s.system->transitionMode != TransitionNone; ++i) frames(1, 0);
-      frames(2, 0);
-    };
-    NewGameToTown(s, frames);
+    const auto settle = [&] { SettleTransition(s); };
+    NewGameWithRaisedFront(s, kLevel);
     if (::testing::Test::HasFatalFailure()) return;
-    settle();
-
-    for (int slot = 0; slot < kFrontSlots; ++slot) {
-      party.joined[slot] = 1;
-      party.formation[slot] = slot;
-    }
-    raise_party::RaiseParty(town, kLevel);
     for (int slot = 0; slot < kFrontSlots; ++slot) {
       CChara& c = party.Chara(slot);
       ASSERT_EQ(c.level, kLevel);

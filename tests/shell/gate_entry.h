@@ -2,6 +2,7 @@
 // for runs of the real scenes that start on the floor.
 #pragma once
 
+#include "../raise_party.h"
 #include "headless_run.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
@@ -40,12 +41,19 @@ inline void SkipTownOpening(const Scenes& s) {
 // The town's main-menu entry `cursor` chosen: the cover and uncover waited
 // out, the facility's first-visit scene skipped and two frames of it run.
 // Runs in a test body; the caller checks the facility.
+// Frames until the screen's cover or uncover has ended and input is read
+// again.
+inline void SettleTransition(const Scenes& s) {
+  const FrameRunner frames{s};
+  for (int i = 0; i < 120 && s.system->transitionMode != TransitionNone; ++i) frames(1, 0);
+  frames(2, 0);
+}
+
 inline void OpenFacility(const Scenes& s, int cursor) {
   const FrameRunner frames{s};
   s.town->mainCursor = cursor;
   frames(1, kPadButton1);
-  for (int i = 0; i < 120 && s.system->transitionMode != TransitionNone; ++i) frames(1, 0);
-  frames(2, 0);
+  SettleTransition(s);
   SkipTownOpening(s);
   frames(2, 0);
 }
@@ -63,6 +71,21 @@ inline void NewGameToTown(const Scenes& s, const FrameRunner& frames, const char
   ASSERT_EQ(s.system->gameMode, GameModePlay);
   SkipTownOpening(s);
   frames(30, 0);
+}
+
+// A new game's town, settled, with characters 0-3 in the front raised to
+// `level` as a player raises them. Runs in a test body (fatal failures
+// return early).
+inline void NewGameWithRaisedFront(const Scenes& s, int level) {
+  const FrameRunner frames{s};
+  NewGameToTown(s, frames);
+  if (::testing::Test::HasFatalFailure()) return;
+  SettleTransition(s);
+  for (int slot = 0; slot < kFrontSlots; ++slot) {
+    s.party->joined[slot] = 1;
+    s.party->formation[slot] = slot;
+  }
+  raise_party::RaiseParty(*s.town, level);
 }
 
 // From the town to the idle floor: the gate's entry onto floor 1, its start

@@ -64,21 +64,10 @@ TEST(StrongPartyScreens, TownCampMenuSaveAndLoadListOfALevel999Party) {
     CParty& party = *s.party;
     CTown& town = *s.town;
     const FrameRunner frames{s};
-    // Frames until the screen's cover or uncover has ended, input is read again.
-    const auto settle = [&] {
-      for (int i = 0; i < 120 && s.system->transitionMode != TransitionNone; ++i) frames(1, 0);
-      frames(2, 0);
-    };
-    NewGameToTown(s, frames);
-    if (::testing::Test::HasFatalFailure()) return;
-    settle();
-
+    const auto settle = [&] { SettleTransition(s); };
     // Four members in the front, raised as a player raises them.
-    for (int slot = 0; slot < kFrontSlots; ++slot) {
-      party.joined[slot] = 1;
-      party.formation[slot] = slot;
-    }
-    raise_party::RaiseParty(town, kStrongLevel);
+    NewGameWithRaisedFront(s, kStrongLevel);
+    if (::testing::Test::HasFatalFailure()) return;
     const CChara& strongest = party.Chara(0);
     ASSERT_EQ(strongest.level, kStrongLevel);
     ASSERT_GE(strongest.maxHp, 10000) << "a level-999 fighter has five-digit HP";
