@@ -79,6 +79,9 @@ struct FightRow {
   const char* firstSet = "";
   const char* secondSet = "";
   Prepare prepare = nullptr;
+  // Frames the script stays on the step it resumes at after the won battle
+  // before it moves on: the return from the battle's pause.
+  int wait = 40;
 };
 
 inline constexpr const char* kFirstSetFolder = "bgm3/";
@@ -88,6 +91,7 @@ struct Fight {
   int battleId = 0;
   std::string piece;                // the piece loaded last before it
   std::vector<std::string> loaded;  // every piece loaded in the run before it
+  int wait = 0;                     // frames on the step it resumed at after it was won
 };
 
 // What one run of an event did.
@@ -135,15 +139,24 @@ class FigureTest : public CellScriptTest {
     }
     dungeon.facing = FacingLeft;  // a facing no stair leaves, so that a kept one shows
     std::vector<std::string> loaded;
+    int resumedAt = -1;  // the step the script resumed at after the last won battle, while on it
     for (int n = 1; n <= limit && !ended; ++n) {
       const auto calls = Frame(n % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
       for (const TraceCall& c : calls) {
         if (c.op == "LoadSoundFile") loaded.push_back(Unquoted(c.args.substr(0, c.args.find(','))));
         if (c.op == "DrawTextFormat") run.texts.push_back(TextOfCall(c.args));
       }
+      if (resumedAt >= 0) {
+        if (!ended && events.running && Script().step == resumedAt && !battle.active) {
+          ++run.fights.back().wait;
+        } else {
+          resumedAt = -1;
+        }
+      }
       if (battle.active) {
         run.fights.push_back({battle.battleId, loaded.empty() ? std::string() : loaded.back(), loaded});
         WinBattle();
+        resumedAt = Script().step;
       }
     }
     run.ended = ended == 1;
@@ -255,6 +268,7 @@ class FigureTest : public CellScriptTest {
         const Fight& fight = fights[r.fight - 1];
         EXPECT_EQ(fight.battleId, r.battleId) << "music set " << set;
         EXPECT_EQ(fight.piece, set == 0 ? r.firstSet : r.secondSet) << "music set " << set;
+        EXPECT_EQ(fight.wait, r.wait) << "music set " << set;
         if (set != 0) {
           for (const std::string& piece : fight.loaded) {
             EXPECT_NE(piece.rfind(kFirstSetFolder, 0), 0u) << piece;
