@@ -79,8 +79,8 @@ struct FightRow {
   const char* firstSet = "";
   const char* secondSet = "";
   Prepare prepare = nullptr;
-  // Frames the script stays on the step it resumes at after the won battle
-  // before it moves on: the return from the battle's pause.
+  // Frames from the won battle to the one on which the script leaves the
+  // step it resumed at: the return from the battle's pause.
   int wait = 40;
 };
 
@@ -91,7 +91,7 @@ struct Fight {
   int battleId = 0;
   std::string piece;                // the piece loaded last before it
   std::vector<std::string> loaded;  // every piece loaded in the run before it
-  int wait = 0;                     // frames on the step it resumed at after it was won
+  int wait = 0;                     // frames from its win to the script's next step
 };
 
 // What one run of an event did.
@@ -139,7 +139,7 @@ class FigureTest : public CellScriptTest {
     }
     dungeon.facing = FacingLeft;  // a facing no stair leaves, so that a kept one shows
     std::vector<std::string> loaded;
-    int resumedAt = -1;  // the step the script resumed at after the last won battle, while on it
+    int resumedAt = -1;  // the step the script resumed at after the last won battle, until it leaves it
     for (int n = 1; n <= limit && !ended; ++n) {
       const auto calls = Frame(n % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
       for (const TraceCall& c : calls) {
@@ -147,11 +147,8 @@ class FigureTest : public CellScriptTest {
         if (c.op == "DrawTextFormat") run.texts.push_back(TextOfCall(c.args));
       }
       if (resumedAt >= 0) {
-        if (!ended && events.running && Script().step == resumedAt && !battle.active) {
-          ++run.fights.back().wait;
-        } else {
-          resumedAt = -1;
-        }
+        ++run.fights.back().wait;
+        if (ended || !events.running || battle.active || Script().step != resumedAt) resumedAt = -1;
       }
       if (battle.active) {
         run.fights.push_back({battle.battleId, loaded.empty() ? std::string() : loaded.back(), loaded});
