@@ -147,11 +147,9 @@ class FigureTest : public CellScriptTest {
         if (c.op == "DrawTextFormat") run.texts.push_back(TextOfCall(c.args));
       }
       if (resumedAt >= 0) {
-        if (!ended && events.running && Script().step == resumedAt && !battle.active) {
-          ++run.fights.back().wait;
-        } else {
-          resumedAt = -1;
-        }
+        // This frame ran on that step, the one that moves on included.
+        ++run.fights.back().wait;
+        if (ended || !events.running || Script().step != resumedAt || battle.active) resumedAt = -1;
       }
       if (battle.active) {
         run.fights.push_back({battle.battleId, loaded.empty() ? std::string() : loaded.back(), loaded});
