@@ -61,6 +61,12 @@ constexpr FightRow kFights[] = {
 constexpr QuoteRow kQuotes[] = {
     {.event = 118, .x = 432, .y = 302, .text = "開ける…Ｚｷｰ"},
     {.event = 118, .x = 432, .y = 326, .text = "やめる…Ｘｷｰ"},
+    {.event = 119, .x = 432, .y = 302, .text = "開ける…Ｚｷｰ"},
+    {.event = 119, .x = 432, .y = 326, .text = "やめる…Ｘｷｰ"},
+    {.event = 120, .x = 432, .y = 302, .text = "開ける…Ｚｷｰ"},
+    {.event = 120, .x = 432, .y = 326, .text = "やめる…Ｘｷｰ"},
+    {.event = 121, .x = 432, .y = 302, .text = "開ける…Ｚｷｰ"},
+    {.event = 121, .x = 432, .y = 326, .text = "やめる…Ｘｷｰ"},
     {.event = 122, .x = 182, .y = 162, .text = "上の階層に移動しますか？"},
     {.event = 122, .x = 390, .y = 192, .text = "する…Ｚｷｰ"},
     {.event = 122, .x = 390, .y = 214, .text = "しない…Ｘｷｰ"},
