@@ -86,6 +86,15 @@ struct FightRow {
 
 inline constexpr const char* kFirstSetFolder = "bgm3/";
 
+// A text an event draws: a question, a choice's label, a notice; at (x, y),
+// or anywhere when `x` is -1.
+struct QuoteRow {
+  int event = 0;
+  int x = -1, y = -1;
+  const char* text = "";
+  Prepare prepare = nullptr;
+};
+
 // One battle a run handed over to.
 struct Fight {
   int battleId = 0;
@@ -147,8 +156,9 @@ class FigureTest : public CellScriptTest {
         if (c.op == "DrawTextFormat") run.texts.push_back(TextOfCall(c.args));
       }
       if (resumedAt >= 0) {
+        // This frame ran on that step, the one that moves on included.
         ++run.fights.back().wait;
-        if (ended || !events.running || battle.active || Script().step != resumedAt) resumedAt = -1;
+        if (ended || !events.running || Script().step != resumedAt || battle.active) resumedAt = -1;
       }
       if (battle.active) {
         run.fights.push_back({battle.battleId, loaded.empty() ? std::string() : loaded.back(), loaded});
@@ -271,6 +281,29 @@ class FigureTest : public CellScriptTest {
             EXPECT_NE(piece.rfind(kFirstSetFolder, 0), 0u) << piece;
           }
         }
+      }
+    }
+  }
+
+  // Each event of the rows is run once and every row's text looked for in it.
+  void CheckQuotes(std::span<const QuoteRow> rows) {
+    int lastEvent = -1;
+    Prepare lastPrepare = nullptr;
+    EventRun run;
+    for (const QuoteRow& r : rows) {
+      SCOPED_TRACE(::testing::Message() << "event " << r.event);
+      if (r.event != lastEvent || r.prepare != lastPrepare) {
+        lastEvent = r.event;
+        lastPrepare = r.prepare;
+        run = PlayEvent(r.event, 0, r.prepare);
+        EXPECT_TRUE(run.ended);
+      }
+      if (r.x < 0) {
+        EXPECT_TRUE(Drew(run.texts, r.text)) << r.text;
+      } else {
+        const std::vector<std::string> texts = TextsAt(run, r.x, r.y);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), r.text), texts.end())
+            << r.text << " at " << r.x << "," << r.y << ": " << ::testing::PrintToString(texts);
       }
     }
   }

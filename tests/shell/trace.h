@@ -1,6 +1,7 @@
 // Helpers over the kit's recorded trace lines: "operation<TAB>arguments<TAB>result".
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,11 @@ struct TraceCall {
   std::string op;
   std::string args;
 };
+
+// Whether `one` is among `all` (recorded calls, texts).
+inline bool Has(const std::vector<std::string>& all, const std::string& one) {
+  return std::find(all.begin(), all.end(), one) != all.end();
+}
 
 // The recorded lines without their results: "operation<TAB>arguments".
 inline std::vector<std::string> CallsOf(const std::vector<std::string>& lines) {

@@ -154,6 +154,50 @@ TEST_F(CarryOverTest, OkToAllCarriesTheRosterTheSkillLevelsAndTheItemsAndSavesNo
   });
 }
 
+TEST_F(CarryOverTest, EachBoxSaysItsLinesAndTheQuestionsOfferTheirAnswers) {
+  const struct {
+    int step;
+    int x, y;
+    const char* text;
+  } kLines[] = {
+      {196, 100, 170, "３０階層クリア済みのセーブデータ2を"},
+      {196, 100, 187, "検知しました！"},
+      {196, 100, 204, "データの引継ぎを行う事が可能です！"},
+      {197, 100, 170, "キャラ加入情報を引継ぎ、"},
+      {197, 100, 187, "全キャラ加入状態でプレイを開始しますか？"},
+      {197, 410, 252, "OK!…Ｚｷｰ"},
+      {197, 410, 276, "NG!…Ｘｷｰ"},
+      {198, 100, 170, "キャラのスキルレベルを引き継ぎますか？"},
+      {198, 100, 187, "（前項をキャンセルしていた場合、"},
+      {198, 100, 204, "　初期加入５人のスキルレベルしか"},
+      {198, 100, 221, "　引き継ぐ事が出来ません。ご注意をば。）"},
+      {198, 410, 252, "OK!…Ｚｷｰ"},
+      {198, 410, 276, "NG!…Ｘｷｰ"},
+      {199, 100, 170, "装備品の所持数を引き継ぎますか？"},
+      {199, 100, 187, "（セーブデータ2にてキャラが装備していたモノは"},
+      {199, 100, 204, "　引き継がれません。ご注意を。）"},
+      {199, 410, 252, "OK!…Ｚｷｰ"},
+      {199, 410, 276, "NG!…Ｘｷｰ"},
+  };
+  WriteStates(2, 1, 0);
+  AtLastPage([&](const Scenes&) {
+    Press(kDecide);
+    std::vector<std::string> box;
+    for (const auto& line : kLines) {
+      SCOPED_TRACE(::testing::Message() << "step " << line.step << ", " << line.text);
+      if (Step() != line.step) {
+        // The notice takes confirm, the questions are answered NG.
+        Press(Step() == 196 ? kDecide : kCancel);
+        box.clear();
+      }
+      ASSERT_EQ(Step(), line.step);
+      if (box.empty()) box = RecordFrame();
+      EXPECT_TRUE(Has(box, "DrawTextFormat\t" + std::to_string(line.x) + "," + std::to_string(line.y) +
+                               ",16777215,\"" + line.text + "\""));
+    }
+  });
+}
+
 TEST_F(CarryOverTest, NgToTheRosterLeavesOnlyTheFirstFiveToInheritTheirLevels) {
   WriteStates(1, 3, 0);
   AtLastPage([&](const Scenes& s) {

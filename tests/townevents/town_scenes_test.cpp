@@ -96,6 +96,25 @@ TEST_F(TownScenesTest, TheSkillPointNoticeWaitsSixtyFramesAndThePointsComeWithTh
   });
 }
 
+TEST_F(TownScenesTest, TheTrainingKeeperGivesAHundredPointsWithHerNoticeOverAWholeRun) {
+  Play(Make<CEvent2>, [&](const Scenes& s) {
+    s.party->skillPts = 1000;
+    std::vector<std::string> notices;  // the texts of the notice box
+    for (int n = 1; n <= 2000 && s.eventList->running == 1; ++n) {
+      for (const std::string& call : RecordFrame(n % 2 ? kDecide : 0)) {
+        const std::string at = "DrawTextFormat\t188,182,16777215,";
+        if (call.rfind(at, 0) == 0 && (notices.empty() || notices.back() != call.substr(at.size()))) {
+          notices.push_back(call.substr(at.size()));
+        }
+      }
+    }
+    EXPECT_EQ(s.eventList->running, 0);
+    EXPECT_EQ(s.eventList->eventState[2], EventDone);
+    EXPECT_EQ(s.party->skillPts, 1100);
+    EXPECT_EQ(notices, std::vector<std::string>{"\"SkillPtsを100もらった！\""});
+  });
+}
+
 TEST_F(TownScenesTest, TheVoiceHasNoPortraitsAndTheBlankStepTakesConfirmAtOnce) {
   Play(Make<CEvent6>, [&](const Scenes&) {
     Jump(10, 0);
