@@ -724,7 +724,8 @@ struct ScenePicture {
 };
 constexpr ScenePicture kScenePictures[] = {
     {.path = "img/Event_EV0_Graph6.png", .kind = "scene", .seed = 300, .colour = 0x70FFF0},
-    {.path = "img/Event_EV117_Graph4.png", .kind = "scene", .seed = 301, .colour = 0xFFFFFF},
+    // The crest on floor 1's ground, drawn behind the portraits from (260, 75).
+    {.path = "img/Event_EV117_Graph4.png", .kind = "crest", .seed = 301, .colour = 0x9FE6FF},
     {.path = "img/Event_EV1221_Graph1.png", .kind = "scene", .seed = 302, .colour = 0xFF7040},
     // The ending's pictures cover the whole screen and show its last scenes.
     {.path = "img/Event_EV2019_Graph18.png", .kind = "ending", .seed = 305, .colour = 0x80FF90},
