@@ -281,6 +281,28 @@ TEST_F(GameFolder, EveryAssetIsThereDecodesAndHasItsSize) {
   }
 }
 
+// The crest scenes draw the crest's picture opaque from (260, 75), so only its
+// left 380 x 275 show, above the party panel at y 350: the crest's lit lines
+// all lie there, and there are over a thousand of them.
+TEST_F(GameFolder, TheCrestLiesInThePartOfItsPictureTheScreenShows) {
+  constexpr int kShownW = 640 - 260, kShownH = 350 - 75;
+  PngImage image;
+  const std::vector<std::uint8_t> data = Read("img/Event_EV117_Graph4.png");
+  ASSERT_TRUE(DecodePng(data.data(), data.size(), &image));
+  int shown = 0, hidden = 0, clear = 0;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const std::uint32_t p = image.pixels[static_cast<size_t>(y) * image.width + x];
+      if (p >> 24 != 255) ++clear;
+      const bool lit = ((p >> 16) & 255) >= 200 && ((p >> 8) & 255) >= 200 && (p & 255) >= 200;
+      if (lit) ++(x < kShownW && y < kShownH ? shown : hidden);
+    }
+  }
+  EXPECT_EQ(clear, 0);
+  EXPECT_EQ(hidden, 0);
+  EXPECT_GT(shown, 1000);
+}
+
 // The three fixed-boss pieces are three pieces: each loops over ten bars of
 // its own tempo and metre, 4 beats at 160, 3 at 132 and 4 at 184 a minute.
 TEST_F(GameFolder, TheFixedBossPiecesLoopOverTenBarsOfTheirOwnTempoAndMetre) {
