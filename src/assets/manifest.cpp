@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <unordered_map>
 
 #include "spells/sound_sets.h"
@@ -713,27 +714,44 @@ void AddSpells(Builder& b) {
   }
 }
 
+// The pictures of single scenes, each with the seed that tells it from its
+// siblings (the seeds stay with their pictures when the list changes).
+struct ScenePicture {
+  const char* path;
+  const char* kind;
+  int seed;
+  std::uint32_t colour;
+};
+constexpr ScenePicture kScenePictures[] = {
+    {.path = "img/Event_EV0_Graph6.png", .kind = "scene", .seed = 300, .colour = 0x70FFF0},
+    // The crest on floor 1's ground, drawn behind the portraits from (260, 75).
+    {.path = "img/Event_EV117_Graph4.png", .kind = "crest", .seed = 301, .colour = 0x9FE6FF},
+    {.path = "img/Event_EV1221_Graph1.png", .kind = "scene", .seed = 302, .colour = 0xFF7040},
+    // The ending's pictures cover the whole screen and show its last scenes.
+    {.path = "img/Event_EV2019_Graph18.png", .kind = "ending", .seed = 305, .colour = 0x80FF90},
+    {.path = "img/Event_EV2019_Graph19.png", .kind = "ending", .seed = 306, .colour = 0xC070FF},
+    {.path = "img/Event_EV2019_Graph20.png", .kind = "ending", .seed = 307, .colour = 0x70FFF0},
+    {.path = "img/Event_EV2019_Graph21.png", .kind = "ending", .seed = 308, .colour = 0xFFFFFF},
+    {.path = "img/Event_EV205_Graph1.png", .kind = "scene", .seed = 309, .colour = 0xFF7040},
+};
+
+// The start scene's title card of a floor: picture A, the floor's number,
+// and picture B, its name. Floor 1's start scene is event 129, and floor 2's
+// keeps them as its pictures 4 and 5.
+std::string FloorCardPath(int floor, bool name) {
+  const std::string folder = floor <= 20 ? "img/" : "img2/";
+  const int event = floor == 1 ? 129 : floor * 100;
+  const int picture = (floor == 2 ? 4 : 1) + (name ? 1 : 0);
+  return folder + "Event_EV" + std::to_string(event) + "_Graph" + std::to_string(picture) + ".png";
+}
+
 void AddEvents(Builder& b) {
-  // The floor title cards of the arrivals: picture A, the floor's number,
-  // drawn at the top; picture B, its name, 218 pixels below. Floor 2's
-  // arrival keeps them as pictures 4 and 5 of event 200.
-  for (int f = 2; f <= 30; ++f) {
-    std::string folder = f <= 20 ? "img/" : "img2/";
-    std::string stem = folder + "Event_EV" + std::to_string(f * 100) + "_Graph";
-    const std::string number = "第" + std::to_string(f) + "層";
-    const bool second = f == 2;
-    b.Picture(stem + (second ? "4.png" : "1.png"), "floorcard", 640, 200, FloorColour(f),
-              "|" + number, f);
-    b.Picture(stem + (second ? "5.png" : "2.png"), "floorcard", 640, 100, FloorColour(f),
-              std::string("|") + kFloorNames[f - 1], f + 50);
+  // Picture A is drawn at the top of the screen, picture B 218 pixels below.
+  for (int f = 1; f <= 30; ++f) {
+    b.Picture(FloorCardPath(f, false), "floorcard", 640, 200, FloorColour(f), "|第" + std::to_string(f) + "層", f);
+    b.Picture(FloorCardPath(f, true), "floorcard", 640, 100, FloorColour(f), std::string("|") + kFloorNames[f - 1],
+              f + 50);
   }
-  const char* const kScenes[] = {
-      "img/Event_EV0_Graph6.png",      "img/Event_EV117_Graph4.png",
-      "img/Event_EV1221_Graph1.png",   "img/Event_EV129_Graph1.png",
-      "img/Event_EV129_Graph2.png",    "img/Event_EV2019_Graph18.png",
-      "img/Event_EV2019_Graph19.png",  "img/Event_EV2019_Graph20.png",
-      "img/Event_EV2019_Graph21.png",  "img/Event_EV205_Graph1.png",
-  };
   b.Picture("img/Town_BackGround_Quarvel.png", "townscene", 640, 480, 0x586878, "クァーヴェル墓地", 7);
   b.Music(music::kPrologue, "title", 14000, 206);
   b.Music(music::kUninvitedGuest, "boss", 14000, 207);
@@ -741,13 +759,9 @@ void AddEvents(Builder& b) {
   b.Music(music::kLastBossBattle, "boss", 16000, 209);
   b.Music(music::kEndingEvent, "title", 16000, 210);
   b.Music(music::kEnding, "title", 20000, 211);
-  int seed = 300;
-  for (const char* path : kScenes) {
-    // The ending's pictures cover the whole screen and show its last scenes.
-    const bool ending = std::string(path).rfind("img/Event_EV2019_", 0) == 0;
-    b.Picture(path, ending ? "ending" : "scene", ending ? 640 : 440, ending ? 480 : 362, kEffectColours[seed % 7], {},
-              seed);
-    ++seed;
+  for (const ScenePicture& p : kScenePictures) {
+    const bool ending = std::string_view(p.kind) == "ending";
+    b.Picture(p.path, p.kind, ending ? 640 : 440, ending ? 480 : 362, p.colour, {}, p.seed);
   }
 }
 

@@ -13,6 +13,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -86,6 +87,7 @@ TEST(Manifest, CellsAndScreensHaveTheSizesTheGameCuts) {
       {"img/Spell_Spell49_Graph3.png", 6, 1, 40, 40},      {"img/Spell_Spell194_Graph0.png", 4, 1, 120, 200},
       {"img/Spell_Spell304_Graph1.png", 6, 1, 100, 100},   {"img/Spell_Spell36_Graph1.png", 1, 1, 280, 76},
       {"img/Event_EV205_Graph1.png", 1, 1, 440, 362},      {"img/Event_EV0_Graph6.png", 1, 1, 440, 362},
+      {"img/Event_EV117_Graph4.png", 1, 1, 440, 362},
   };
   for (const Expect& e : kCuts) {
     const Asset* a = assets::FindAsset(e.path);
@@ -94,6 +96,38 @@ TEST(Manifest, CellsAndScreensHaveTheSizesTheGameCuts) {
     EXPECT_EQ(a->rows, e.rows) << e.path;
     EXPECT_EQ(a->width, e.columns * e.cellW) << e.path;
     EXPECT_EQ(a->height, e.rows * e.cellH) << e.path;
+  }
+}
+
+// Each floor's start scene slides in its floor's title card: the number on a
+// 640 x 200 picture at the top of the screen and the name on a 640 x 100 one
+// 218 lower, between the map and the frame.
+TEST(Manifest, EveryStartSceneShowsItsFloorsTitleCard) {
+  struct Card {
+    int floor;
+    const char* number;
+    const char* name;
+    const char* label;
+  } const kCards[] = {
+      {1, "img/Event_EV129_Graph1.png", "img/Event_EV129_Graph2.png", "|大自然の支配に挑んだ路"},
+      {2, "img/Event_EV200_Graph4.png", "img/Event_EV200_Graph5.png", "|氷の妖精が迷い戸惑う通路"},
+      {3, "img/Event_EV300_Graph1.png", "img/Event_EV300_Graph2.png", "|城塞都市グラナートの外郭"},
+      {20, "img/Event_EV2000_Graph1.png", "img/Event_EV2000_Graph2.png", "|Vorrendal"},
+      {21, "img2/Event_EV2100_Graph1.png", "img2/Event_EV2100_Graph2.png", "|zezavud"},
+      {30, "img2/Event_EV3000_Graph1.png", "img2/Event_EV3000_Graph2.png", "|勝利者の佇む悠久の回廊"},
+  };
+  for (const Card& card : kCards) {
+    const Asset* number = assets::FindAsset(card.number);
+    const Asset* name = assets::FindAsset(card.name);
+    ASSERT_NE(number, nullptr) << card.number;
+    ASSERT_NE(name, nullptr) << card.name;
+    EXPECT_EQ(number->kind, "floorcard") << card.number;
+    EXPECT_EQ(name->kind, "floorcard") << card.name;
+    EXPECT_EQ(std::pair(number->width, number->height), std::pair(640, 200)) << card.number;
+    EXPECT_EQ(std::pair(name->width, name->height), std::pair(640, 100)) << card.name;
+    EXPECT_EQ(number->label, "|第" + std::to_string(card.floor) + "層") << card.number;
+    EXPECT_EQ(name->label, card.label) << card.name;
+    EXPECT_EQ(number->colour, name->colour) << card.number;
   }
 }
 
@@ -245,6 +279,28 @@ TEST_F(GameFolder, EveryAssetIsThereDecodesAndHasItsSize) {
       case Media::Music: CheckMusic(a, data); break;
     }
   }
+}
+
+// The crest scenes draw the crest's picture opaque from (260, 75), so only its
+// left 380 x 275 show, above the party panel at y 350: the crest's lit lines
+// all lie there, and there are over a thousand of them.
+TEST_F(GameFolder, TheCrestLiesInThePartOfItsPictureTheScreenShows) {
+  constexpr int kShownW = 640 - 260, kShownH = 350 - 75;
+  PngImage image;
+  const std::vector<std::uint8_t> data = Read("img/Event_EV117_Graph4.png");
+  ASSERT_TRUE(DecodePng(data.data(), data.size(), &image));
+  int shown = 0, hidden = 0, clear = 0;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const std::uint32_t p = image.pixels[static_cast<size_t>(y) * image.width + x];
+      if (p >> 24 != 255) ++clear;
+      const bool lit = ((p >> 16) & 255) >= 200 && ((p >> 8) & 255) >= 200 && (p & 255) >= 200;
+      if (lit) ++(x < kShownW && y < kShownH ? shown : hidden);
+    }
+  }
+  EXPECT_EQ(clear, 0);
+  EXPECT_EQ(hidden, 0);
+  EXPECT_GT(shown, 1000);
 }
 
 // The three fixed-boss pieces are three pieces: each loops over ten bars of

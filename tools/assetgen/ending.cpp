@@ -19,15 +19,6 @@ const Asset& Chara(const std::string& name) {
   return *a;
 }
 
-// Fills a shape that lies within the box (x0, y0)-(x1, y1), visiting only the
-// box and a margin for the antialiased edge.
-template <class Colour>
-void FillIn(Canvas& c, const Sdf& shape, const Colour& colour, float x0, float y0, float x1, float y1) {
-  constexpr int kMargin = 4;
-  c.Fill(shape, colour, static_cast<int>(std::floor(x0)) - kMargin, static_cast<int>(std::floor(y0)) - kMargin,
-         static_cast<int>(std::ceil(x1)) + kMargin, static_cast<int>(std::ceil(y1)) + kMargin);
-}
-
 struct Member {
   const char* name;
   float x;  // the feet's centre

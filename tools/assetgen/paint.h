@@ -2,6 +2,7 @@
 // (panels, frames, gradients, labels), so every scene draws them alike.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,6 +23,15 @@ inline Rgba Hex(const assets::Asset& a, float alpha = 1.0f) { return FromHex(a.c
 // A horizontal band in `base` across the canvas, brightest in its middle row
 // when `centred` (else at its top), fading out over `edge` pixels at both ends.
 void FadedBand(Canvas& c, Rgba base, float edge, float opacity, bool centred);
+
+// Fills a shape that lies within the box (x0, y0)-(x1, y1), visiting only the
+// box and a margin for the antialiased edge.
+template <class Colour>
+void FillIn(Canvas& c, const Sdf& shape, const Colour& colour, float x0, float y0, float x1, float y1) {
+  constexpr int kMargin = 4;
+  c.Fill(shape, colour, static_cast<int>(std::floor(x0)) - kMargin, static_cast<int>(std::floor(y0)) - kMargin,
+         static_cast<int>(std::ceil(x1)) + kMargin, static_cast<int>(std::ceil(y1)) + kMargin);
+}
 
 // The label of cell i ('|' separates cells).
 std::string Cell(const std::string& label, int i);
@@ -67,6 +77,9 @@ void DrawBustOnly(Canvas& c, const assets::Asset& chara, float cx, float cy, flo
 
 // Scenery: backdrops, panoramas, the dungeon's tiles and symbols.
 Canvas MakeScenery(const assets::Asset& a);
+
+// The crest on floor 1's ground, seen at a slant, with its power seeping out.
+Canvas MakeCrest(const assets::Asset& a);
 
 // Enemies: a creature by the kind's seed, marked by the floor in its path.
 Canvas MakeEnemy(const assets::Asset& a);

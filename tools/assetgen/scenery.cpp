@@ -342,6 +342,7 @@ Canvas MakeScenery(const Asset& a) {
   if (k == "menuback") return MenuBack(a);
   if (k == "floorcard") return FloorCard(a);
   if (k == "scene") return Scene(a);
+  if (k == "crest") return MakeCrest(a);
   throw std::runtime_error("no generator for picture kind " + k + " (" + a.path + ")");
 }
 

@@ -1,4 +1,4 @@
-// Floor 1's start scene: the place's two pictures, a few words on arrival,
+// Floor 1's start scene: the floor's title card, a few words on arrival,
 // then event 110 and the standard set armed.
 #include "dungeon/event_list.h"
 #include "events/floor01/events.h"
@@ -9,8 +9,8 @@ using namespace script;
 
 namespace event129 {
 
-constexpr int kGroveA = 1;
-constexpr int kGroveB = 2;
+constexpr int kCardA = 1;
+constexpr int kCardB = 2;
 constexpr int kCalvessaSlot = 3;
 constexpr int kDrubelleSlot = 4;
 constexpr int kTolvanneSlot = 5;
@@ -18,7 +18,7 @@ constexpr int kQuenlithSlot = 6;
 constexpr int kHembrelSlot = 7;
 
 constexpr SceneStep kSteps[] = {
-    ArrivalBanner(kGroveA, kGroveB),
+    ArrivalBanner(kCardA, kCardB),
     Say(L, kCalvessaSlot, 0, {"へえ……なかなか素敵なところじゃない。"}),
     Say(R, kCalvessaSlot, kDrubelleSlot, {"もっとこう、おどろおどろしい場所を", "想像してたんだがな。"}),
     Say(L, kTolvanneSlot, kDrubelleSlot, {"見たところ、どこにでもある", "普通の雑木林のようですわね。"}),
