@@ -14,6 +14,12 @@
 // near the entrance, on five trips) and three rests; under seeds 1-12 every
 // run arrives, in 48,346 to 60,180 frames, some with a member fallen on the
 // walk. Without the escapes one of those twelve was wiped out on the walk.
+//
+// A second run takes the same trips and then walks to floor 2 by the way
+// README.md writes for players, step by step as its lines give them, so that
+// those words are what is played: under seeds 1-12 every such run arrives,
+// in 48,424 to 60,258 frames, and in 65,198 to 79,432 with decide pressed
+// only every half second in the scenes and battles.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -467,8 +473,8 @@ Facing FacingOf(char letter) {
 }
 
 // The README's way walked step by step, whatever meets the party on the way
-// fought or played out; an event whose cell a battle took is met again by a
-// step off and back on, as the README says; the stairs taken.
+// fought or played out (a battle on the step onto an event's cell before the
+// event), the stairs taken.
 void WalkTheReadmesWay(const Scenes& s, walk::Walk& w) {
   CDungeon& dungeon = *s.dungeon;
   const CEventList& events = *s.eventList;
@@ -487,10 +493,6 @@ void WalkTheReadmesWay(const Scenes& s, walk::Walk& w) {
     }
     const int stopAt = end.event == kStairsUp ? kStairsUp : -1;
     w.Settle(stopAt);
-    if (end.event >= 0 && !(events.running && w.Started() == end.event) && events.eventState[end.event] != EventDone) {
-      w.Out();
-      w.Settle(stopAt);
-    }
     if (::testing::Test::HasFatalFailure()) return;
     ASSERT_EQ(dungeon.GetX(), end.x);
     ASSERT_EQ(dungeon.GetY(), end.y);
