@@ -15,11 +15,13 @@
 // run arrives, in 48,346 to 60,180 frames, some with a member fallen on the
 // walk. Without the escapes one of those twelve was wiped out on the walk.
 //
-// A second run takes the same trips and then walks to floor 2 by the way
-// README.md writes for players, step by step as its lines give them, so that
-// those words are what is played: under seeds 1-12 every such run arrives,
-// in 48,424 to 60,258 frames, and in 65,198 to 79,432 with decide pressed
-// only every half second in the scenes and battles.
+// A second run plays the same plan under seed 8 and then walks to floor 2 by
+// the way README.md writes for players, step by step as its lines give them,
+// so that those words are what is played; it arrives at frame 60,258 after
+// three battles won on the way, Drubelle no longer in the formation. Under
+// seeds 1-12 every such run arrives, in 48,424 to 60,258 frames, and in
+// 65,198 to 79,432 with decide pressed only every half second in scenes and
+// battles.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -449,6 +451,9 @@ constexpr int kTutorial = 110;
 constexpr int kSkillChest = 120;
 constexpr int kStairsUp = 122;
 constexpr int kChestPoints = 300;
+// Of seeds 1-12 the one with the longest walk from the entrance, the most
+// battles met on the way.
+constexpr std::uint32_t kReadmeWaySeed = 8;
 
 // Where each line of the README's way leaves the party, and the event it
 // says is met there (-1: none).
@@ -503,21 +508,18 @@ void WalkTheReadmesWay(const Scenes& s, walk::Walk& w) {
       EXPECT_EQ(events.eventState[end.event], EventDone);
     }
   }
-  // The stairs' question: yes.
+  // The stairs' question, up on the cell the way ends on: yes.
   ASSERT_TRUE(events.running && w.Started() == kStairsUp);
-  w.Frames(8);
-  w.Dump("floor1_stairs.png");
-  w.Frame(kPadButton1);
-  for (int i = 0; i < 200 && events.running; ++i) w.Frame(0);
+  w.Climb(dungeon.GetX(), dungeon.GetY(), "floor1_stairs.png");
+  if (::testing::Test::HasFatalFailure()) return;
   ASSERT_EQ(dungeon.floor, 2);
-  w.Frame(0);  // the arrival cell is looked up
   w.Arrive(2, "floor2");
 }
 
 TEST(FirstHour, TheReadmesWayFromANewGameToFloorTwo) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
   GameFolderRun run;
-  floor_replay::StartAsTheProgram(kSeed);
+  floor_replay::StartAsTheProgram(kReadmeWaySeed);
   WithScenes(1, [&](const Scenes& s) {
     walk::Walk w(s, walk::HopsOf(kHops, {Hop::Aside}));
     w.prefix = "readme_way_";
