@@ -14,13 +14,25 @@
 // near the entrance, on five trips) and three rests; under seeds 1-12 every
 // run arrives, in 48,346 to 60,180 frames, some with a member fallen on the
 // walk. Without the escapes one of those twelve was wiped out on the walk.
+//
+// A second run plays the same plan under seed 8 and then walks to floor 2 by
+// the way README.md writes for players, step by step as its lines give them,
+// so that those words are what is played; it arrives at frame 60,258 after
+// three battles won on the way, Drubelle no longer in the formation. Under
+// seeds 1-12 every such run arrives, in 48,424 to 60,258 frames, and in
+// 65,198 to 79,432 with decide pressed only every half second in scenes and
+// battles.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "../floor_replay.h"
 #include "../shell/headless_run.h"
@@ -326,8 +338,9 @@ constexpr walk::Leg kToTheStairs[] = {
     {.what = walk::Leg::Climb, .x = 40, .y = 17, .picture = "floor1_stairs.png"},
 };
 
-void PlayTheFirstHour(const Scenes& s, walk::Walk& w) {
-  FirstHour p(s, w);
+// From the title to the four at level 3 standing on floor 1's entrance,
+// by trips to the entrance's battles.
+void RaiseForTheStairs(const Scenes& s, walk::Walk& w, FirstHour& p) {
   p.NewGame();
   if (::testing::Test::HasFatalFailure()) return;
   p.Report("the new game");
@@ -341,6 +354,11 @@ void PlayTheFirstHour(const Scenes& s, walk::Walk& w) {
   }
   if (::testing::Test::HasFatalFailure()) return;
   p.Out();
+}
+
+void PlayTheFirstHour(const Scenes& s, walk::Walk& w) {
+  FirstHour p(s, w);
+  RaiseForTheStairs(s, w, p);
   if (::testing::Test::HasFatalFailure()) return;
   w.Follow(kToTheStairs);
   if (::testing::Test::HasFatalFailure()) return;
@@ -372,6 +390,151 @@ TEST(FirstHour, FromANewGameToFloorTwoByThePlayersMeansReplayedByTheProgram) {
   if (HasFatalFailure()) return;
   floor_replay::ExpectProgramReplays(record, "first_hour", kSeed, "start_first_hour");
   EXPECT_EQ(floor_replay::SlotFiles("program/save/save1"), floor_replay::SlotFiles("save/save1"));
+}
+
+// ---- The way as the README gives it --------------------------------------------
+
+// The way from floor 1's entrance as README.md's "The way to floor 2" writes
+// it for a player: each numbered line's code spans of arrows and counts
+// (`↑2 →7`) become that line's steps, U, R, D, L, so that what is played is
+// the README's own words. A span of anything else is not a way.
+std::vector<std::string> TheReadmesWay() {
+  static constexpr std::pair<std::string_view, char> kArrows[] = {
+      {"↑", 'U'}, {"→", 'R'}, {"↓", 'D'}, {"←", 'L'}};
+  const auto stepsOf = [](std::string_view span) {
+    std::string steps;
+    while (!span.empty()) {
+      if (span.front() == ' ') {
+        span.remove_prefix(1);
+        continue;
+      }
+      char letter = 0;
+      for (const auto& [arrow, l] : kArrows) {
+        if (span.starts_with(arrow)) {
+          letter = l;
+          span.remove_prefix(arrow.size());
+        }
+      }
+      int count = 0;
+      while (!span.empty() && span.front() >= '0' && span.front() <= '9') {
+        count = count * 10 + (span.front() - '0');
+        span.remove_prefix(1);
+      }
+      if (letter == 0 || count == 0) return std::string();
+      steps.append(count, letter);
+    }
+    return steps;
+  };
+  std::ifstream in(fs::path(VORRENDAL_SOURCE_DIR) / "README.md");
+  std::vector<std::string> lines;
+  bool inTheWay = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("#")) {
+      inTheWay = line == "#### The way to floor 2";
+      continue;
+    }
+    if (!inTheWay) continue;
+    const size_t dot = line.find(". ");
+    if (dot != std::string::npos && dot > 0 && line.find_first_not_of("0123456789") == dot) lines.emplace_back();
+    if (lines.empty()) continue;
+    for (size_t a = line.find('`'); a != std::string::npos;) {
+      const size_t b = line.find('`', a + 1);
+      if (b == std::string::npos) break;
+      lines.back() += stepsOf(std::string_view(line).substr(a + 1, b - a - 1));
+      a = line.find('`', b + 1);
+    }
+  }
+  return lines;
+}
+
+constexpr int kTutorial = 110;
+constexpr int kSkillChest = 120;
+constexpr int kStairsUp = 122;
+constexpr int kChestPoints = 300;
+// Of seeds 1-12 the one with the longest walk from the entrance, the most
+// battles met on the way.
+constexpr std::uint32_t kReadmeWaySeed = 8;
+
+// Where each line of the README's way leaves the party, and the event it
+// says is met there (-1: none).
+constexpr struct {
+  int x, y, event;
+} kWayEnds[] = {
+    {.x = 19, .y = 15, .event = kTutorial},    // a scene four steps north
+    {.x = 26, .y = 13, .event = kSkillChest},  // the chest of 300 points
+    {.x = 19, .y = 19, .event = -1},           // back at the entrance
+    {.x = 35, .y = 15, .event = -1},           // where a corridor runs north and south
+    {.x = 35, .y = 23, .event = -1},           // the long corridor's south end
+    {.x = 40, .y = 17, .event = kStairsUp},    // the stairs up
+};
+
+Facing FacingOf(char letter) {
+  switch (letter) {
+    case 'U': return FacingUp;
+    case 'R': return FacingRight;
+    case 'D': return FacingDown;
+    default: return FacingLeft;
+  }
+}
+
+// The README's way walked step by step, whatever meets the party on the way
+// fought or played out (a battle on the step onto an event's cell before the
+// event), the stairs taken.
+void WalkTheReadmesWay(const Scenes& s, walk::Walk& w) {
+  CDungeon& dungeon = *s.dungeon;
+  const CEventList& events = *s.eventList;
+  const std::vector<std::string> way = TheReadmesWay();
+  ASSERT_EQ(way.size(), std::size(kWayEnds)) << "README.md's \"The way to floor 2\" lines";
+  for (size_t i = 0; i < way.size(); ++i) {
+    SCOPED_TRACE(::testing::Message() << "line " << i + 1 << " of the way: " << way[i]);
+    const auto& end = kWayEnds[i];
+    const int points = s.party->skillPts;
+    for (char letter : way[i]) {
+      if (w.Busy()) w.Settle();
+      if (::testing::Test::HasFatalFailure()) return;
+      ASSERT_EQ(dungeon.CanMove(FacingOf(letter)), 1)
+          << "a wall at " << dungeon.GetX() << "," << dungeon.GetY() << " toward " << letter;
+      w.Step(letter);
+    }
+    const int stopAt = end.event == kStairsUp ? kStairsUp : -1;
+    w.Settle(stopAt);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(dungeon.GetX(), end.x);
+    ASSERT_EQ(dungeon.GetY(), end.y);
+    if (end.event == kSkillChest) {
+      EXPECT_GE(s.party->skillPts - points, kChestPoints);
+    }
+    if (end.event >= 0 && end.event != kStairsUp) {
+      EXPECT_EQ(events.eventState[end.event], EventDone);
+    }
+  }
+  // The stairs' question, up on the cell the way ends on: yes.
+  ASSERT_TRUE(events.running && w.Started() == kStairsUp);
+  w.Climb(dungeon.GetX(), dungeon.GetY(), "floor1_stairs.png");
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_EQ(dungeon.floor, 2);
+  w.Arrive(2, "floor2");
+}
+
+TEST(FirstHour, TheReadmesWayFromANewGameToFloorTwo) {
+  if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
+  GameFolderRun run;
+  floor_replay::StartAsTheProgram(kReadmeWaySeed);
+  WithScenes(1, [&](const Scenes& s) {
+    walk::Walk w(s, walk::HopsOf(kHops, {Hop::Aside}));
+    w.prefix = "readme_way_";
+    w.throwOnDefeat = true;
+    try {
+      FirstHour p(s, w);
+      RaiseForTheStairs(s, w, p);
+      if (HasFatalFailure()) return;
+      WalkTheReadmesWay(s, w);
+      p.Report("floor 2's arrival");
+    } catch (const walk::Defeated&) {
+      FAIL() << "the party was wiped out at frame " << w.FrameCount();
+    }
+  });
+  kit::test::ClearInput();
 }
 
 }  // namespace first_hour_test
