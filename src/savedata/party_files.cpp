@@ -29,7 +29,7 @@ bool ReadWhole(int slot, const std::string& name, std::size_t size, std::vector<
   return savedata::ReadFile(savedata::SlotPath(slot, name.c_str()), b, size) && b->size() == size;
 }
 
-std::string MapFileName(int floor) {
+std::string AutomapCopyName(int floor) {
   char name[24];
   std::snprintf(name, sizeof name, "DS%02d.kzd", floor);
   return name;
@@ -52,7 +52,7 @@ void SetUpAutomaps(int slot, const SlotFiles& f) {
     const std::vector<std::uint8_t>& map = f.maps[floor - 1];
     // A save made before the floor existed has no copy of its map.
     if (slot != kDataSlot && map.empty()) {
-      const std::string path = savedata::SlotPath(slot, MapFileName(floor).c_str());
+      const std::string path = savedata::SlotPath(slot, AutomapCopyName(floor).c_str());
       if (said.insert(path).second) {
         std::fprintf(stderr, "vorrendal: %s is missing; floor %d starts unexplored\n", path.c_str(), floor);
       }
@@ -138,7 +138,7 @@ bool ReadSlotFiles(int slot, SlotFiles* f) {
   // The game writes every copy whole: a short one would load as an
   // unexplored floor and the next save would keep it so.
   for (int floor = 1; slot != kDataSlot && floor <= savedata::kFloorCount; ++floor) {
-    if (ReadOne(slot, MapFileName(floor), savedata::kMapBytes, &f->maps[floor - 1]) == FileState::Damaged) {
+    if (ReadOne(slot, AutomapCopyName(floor), savedata::kMapBytes, &f->maps[floor - 1]) == FileState::Damaged) {
       return false;
     }
   }
