@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <dirent.h>
 #include <map>
 #include <memory>
@@ -360,21 +361,17 @@ FileSlot* SlotOf(StreamHandle handle) {
   return slot < kMaxOpenFiles ? Layer().files[slot].get() : nullptr;
 }
 
-// The element read of fread: the count cut to whole elements before the end.
-std::int64_t ReadElements(void* destination, std::size_t size, std::size_t count,
-                          ArchiveStream* stream) {
-  if (size == 0) return 0;
-  const std::int64_t left = stream->entry.size - stream->position;
-  if (left <= 0 || stream->atEnd) {
-    stream->atEnd = 1;
-    return 0;
-  }
-  if (count > static_cast<std::uint64_t>(left) / size) count = left / size;
-  if (count == 0) {
-    stream->atEnd = 1;
-    return 0;
-  }
-  return static_cast<std::int64_t>(ReadArchiveStream(stream, destination, size * count) / size);
+// An archive entry's read of elements copies every byte left, up to
+// size x count, and counts bytes: a caller reading elements of more than one
+// byte gets a byte count (only the loose file's read counts whole elements).
+// The game's loaders read bytes, where the two agree.
+std::int64_t ReadArchiveBytes(void* destination, std::size_t size, std::size_t count,
+                              ArchiveStream* stream) {
+  const std::size_t wanted =
+      size != 0 && count > std::numeric_limits<std::size_t>::max() / size
+          ? std::numeric_limits<std::size_t>::max()
+          : size * count;
+  return static_cast<std::int64_t>(ReadArchiveStream(stream, destination, wanted));
 }
 
 int ArchiveClose(StreamHandle handle) {
@@ -408,7 +405,7 @@ std::int64_t ArchiveRead(void* destination, std::size_t size, std::size_t count,
                          StreamHandle handle) {
   FileSlot* slot = SlotOf(handle);
   if (!slot) return -1;
-  if (slot->isArchive) return ReadElements(destination, size, count, &slot->stream);
+  if (slot->isArchive) return ReadArchiveBytes(destination, size, count, &slot->stream);
   return static_cast<std::int64_t>(ReadPlainFile(destination, size, count, slot->plainFile.get()));
 }
 

@@ -35,7 +35,9 @@ struct StreamTable {
   int (*close)(StreamHandle handle);
   std::int64_t (*tell)(StreamHandle handle);
   int (*seek)(StreamHandle handle, std::int64_t offset, int origin);
-  // Returns the whole elements read, -1 for an invalid handle.
+  // -1 for an invalid handle. The default table's read counts bytes in an
+  // archive entry (the bytes left up to size x count are copied) and whole
+  // elements in a loose file.
   std::int64_t (*read)(void* destination, std::size_t size, std::size_t count, StreamHandle handle);
   int (*eof)(StreamHandle handle);
   int (*idleCheck)(StreamHandle handle);
@@ -85,8 +87,8 @@ int ArchiveReferenceCount(int index);
 // 1 to kMaxCachedArchives and returns the limit it replaces.
 int SetArchiveCacheLimit(int limit);
 
-// Kit start-up and shut-down: drop unused archives; start-up also installs the
-// default table.
+// Run by the kit's start (InitPlatform) and end (EndPlatform): they close the
+// archives no file holds; the start also installs the default table.
 void StartFileLayer();
 void StopFileLayer();
 

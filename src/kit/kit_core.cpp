@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "archive/file_stream.h"
 #include "kit/controller_test.h"
 #include "kit/kit.h"
 #include "kit/kit_core.h"
@@ -630,6 +631,7 @@ int InitPlatform() {
   Core& c = C();
   int result = 0;
   if (!c.started) {
+    StartFileLayer();
     ResetSession(c);
     bool device = false;
     if (!c.headless) {
@@ -656,6 +658,8 @@ int EndPlatform() {
     kit::detail::TextStop();
     kit::detail::ReleaseAllImages();
     kit::detail::ForgetSharedAssets();
+    // After the sounds and pictures that read through the archives let go of them.
+    StopFileLayer();
     CloseWindow(c);
     if (c.sdlStarted) SDL_Quit();
     c.sdlStarted = false;

@@ -43,9 +43,18 @@ void ResetSyncs() { syncs.clear(); }
 
 }  // namespace test
 
-bool ReadFile(const std::string& path, std::vector<std::uint8_t>* bytes, std::size_t maxBytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+Found ReadFileFound(const std::string& path, std::vector<std::uint8_t>* bytes, std::size_t maxBytes,
+                    std::uint64_t* size) {
+  bytes->clear();
+  // Opening a FIFO for reading would wait for a writer that never comes.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return Found::Nothing;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return Found::NotAFile;
+  }
+  if (size) *size = static_cast<std::uint64_t>(st.st_size);
   bytes->resize(maxBytes);
   std::size_t got = 0;
   while (got < maxBytes) {
@@ -58,7 +67,11 @@ bool ReadFile(const std::string& path, std::vector<std::uint8_t>* bytes, std::si
   }
   bytes->resize(got);
   ::close(fd);
-  return true;
+  return Found::File;
+}
+
+bool ReadFile(const std::string& path, std::vector<std::uint8_t>* bytes, std::size_t maxBytes) {
+  return ReadFileFound(path, bytes, maxBytes) == Found::File;
 }
 
 namespace io {

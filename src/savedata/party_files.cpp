@@ -29,51 +29,70 @@ bool ReadWhole(int slot, const std::string& name, std::size_t size, std::vector<
   return savedata::ReadFile(savedata::SlotPath(slot, name.c_str()), b, size) && b->size() == size;
 }
 
-void SetUpAutomaps(int slot) {
-  std::vector<std::uint8_t> map;
+std::string AutomapCopyName(int floor) {
+  char name[24];
+  std::snprintf(name, sizeof name, "DS%02d.kzd", floor);
+  return name;
+}
+
+// What a load takes from a slot: the party files, the files of the
+// characters who have joined and the automap copies, each whole.
+struct SlotFiles {
+  std::vector<std::uint8_t> header, items0, items1, sold;
+  std::vector<std::uint8_t> chara[kCharaCount];  // empty for those who have not joined
+  std::vector<std::uint8_t> maps[savedata::kFloorCount];  // empty for a copy the slot lacks
+};
+
+void SetUpAutomaps(int slot, const SlotFiles& f) {
+  static std::set<std::string> said;
   const std::vector<std::uint8_t> unexplored(savedata::kMapBytes, 0xFF);
   for (int floor = 1; floor <= savedata::kFloorCount; ++floor) {
-    char ds[24];
     char dt[24];
-    std::snprintf(ds, sizeof ds, "DS%02d.kzd", floor);
     std::snprintf(dt, sizeof dt, "DT%02d.kzd", floor);
-    // A floor whose saved copy is missing or short starts unexplored.
-    const bool copied = slot != kDataSlot && ReadWhole(slot, ds, savedata::kMapBytes, &map);
-    const std::vector<std::uint8_t>& bytes = copied ? map : unexplored;
+    const std::vector<std::uint8_t>& map = f.maps[floor - 1];
+    // A save made before the floor existed has no copy of its map.
+    if (slot != kDataSlot && map.empty()) {
+      const std::string path = savedata::SlotPath(slot, AutomapCopyName(floor).c_str());
+      if (said.insert(path).second) {
+        std::fprintf(stderr, "vorrendal: %s is missing; floor %d starts unexplored\n", path.c_str(), floor);
+      }
+    }
+    const std::vector<std::uint8_t>& bytes = map.empty() ? unexplored : map;
     // The working set is rebuilt by every load, the one at start-up included,
     // so a torn file never outlives a crash.
     savedata::WriteFilePlain(savedata::WorkPath(dt), bytes.data(), bytes.size());
   }
 }
 
-// What a load takes from a slot: the party files and the files of the
-// characters who have joined, each whole.
-struct SlotFiles {
-  std::vector<std::uint8_t> header, items0, items1, sold;
-  std::vector<std::uint8_t> chara[kCharaCount];  // empty for those who have not joined
-};
-
-// Names on stderr, once per file and fault, what keeps a slot from loading:
-// the menus only say that it is damaged.
-void ReportRefused(const std::string& path, const std::string& fault) {
-  static std::set<std::string> said;
-  if (said.insert(path + '\n' + fault).second) {
-    std::fprintf(stderr, "vorrendal: %s %s; the save cannot be loaded\n", path.c_str(), fault.c_str());
+// A slot file: Whole with its bytes, Missing, or Damaged (named) when it is
+// short or not a regular file.
+enum class FileState { Missing, Damaged, Whole };
+FileState ReadOne(int slot, const std::string& name, std::size_t size, std::vector<std::uint8_t>* b) {
+  const std::string path = savedata::SlotPath(slot, name.c_str());
+  switch (savedata::ReadFileFound(path, b, size)) {
+    case savedata::Found::Nothing:
+      return FileState::Missing;
+    case savedata::Found::NotAFile:
+      savedata::ReportRefused(path, "is damaged: not a regular file");
+      return FileState::Damaged;
+    case savedata::Found::File:
+      break;
   }
+  if (b->size() == size) return FileState::Whole;
+  savedata::ReportRefused(path, "is damaged: " + std::to_string(b->size()) + " of its " +
+                                    std::to_string(size) + " bytes");
+  return FileState::Damaged;
 }
 
-// A file a load needs, whole; a missing or short one is named. A slot
-// without its header is empty, not damaged.
+// A file a load needs, whole; a missing one is named too, but for a slot
+// without its header, which is empty, not damaged.
 bool ReadNeeded(int slot, const std::string& name, std::size_t size, std::vector<std::uint8_t>* b,
                 bool mayBeMissing = false) {
-  const std::string path = savedata::SlotPath(slot, name.c_str());
-  if (!savedata::ReadFile(path, b, size)) {
-    if (!mayBeMissing) ReportRefused(path, "is missing");
-    return false;
+  const FileState state = ReadOne(slot, name, size, b);
+  if (state == FileState::Missing && !mayBeMissing) {
+    savedata::ReportRefused(savedata::SlotPath(slot, name.c_str()), "is missing");
   }
-  if (b->size() == size) return true;
-  ReportRefused(path, "is damaged: " + std::to_string(b->size()) + " of its " + std::to_string(size) + " bytes");
-  return false;
+  return state == FileState::Whole;
 }
 
 // The event states are read apart, once the party has loaded, but they are
@@ -83,10 +102,21 @@ bool ReadNeeded(int slot, const std::string& name, std::size_t size, std::vector
 bool EventStatesLoad(int slot) {
   if (slot == kDataSlot) return true;
   std::vector<std::uint8_t> b;
+  std::uint64_t size = 0;
   const std::string path = savedata::SlotPath(slot, "E00.kzd");
-  if (!savedata::ReadFile(path, &b, kEventFileBytes + 1) || EventFileLoads(b.size())) return true;
-  ReportRefused(path, "is damaged: " + std::to_string(b.size()) + " bytes, not whole blocks of " +
-                          std::to_string(kEventBlockBytes) + " up to " + std::to_string(kEventFileBytes));
+  switch (savedata::ReadFileFound(path, &b, 0, &size)) {
+    case savedata::Found::Nothing:
+      return true;
+    case savedata::Found::NotAFile:
+      savedata::ReportRefused(path, "is damaged: not a regular file");
+      return false;
+    case savedata::Found::File:
+      break;
+  }
+  if (EventFileLoads(size)) return true;
+  savedata::ReportRefused(path, "is damaged: " + std::to_string(size) + " bytes, not whole blocks of " +
+                                    std::to_string(kEventBlockBytes) + " up to " +
+                                    std::to_string(kEventFileBytes));
   return false;
 }
 
@@ -105,12 +135,26 @@ bool ReadSlotFiles(int slot, SlotFiles* f) {
       return false;
     }
   }
+  // The game writes every copy whole: a short one would load as an
+  // unexplored floor and the next save would keep it so.
+  for (int floor = 1; slot != kDataSlot && floor <= savedata::kFloorCount; ++floor) {
+    if (ReadOne(slot, AutomapCopyName(floor), savedata::kMapBytes, &f->maps[floor - 1]) == FileState::Damaged) {
+      return false;
+    }
+  }
   return EventStatesLoad(slot);
 }
 
 }  // namespace
 
 namespace savedata {
+
+void ReportRefused(const std::string& path, const std::string& fault) {
+  static std::set<std::string> said;
+  if (said.insert(path + '\n' + fault).second) {
+    std::fprintf(stderr, "vorrendal: %s %s; the save cannot be loaded\n", path.c_str(), fault.c_str());
+  }
+}
 
 bool SlotLoads(int slot) {
   SlotFiles f;
@@ -147,7 +191,7 @@ int CParty::Load(int slot) {
     }
     chara[k]->Recalculate(0);
   }
-  SetUpAutomaps(slot);
+  SetUpAutomaps(slot, f);
   return 1;
 }
 

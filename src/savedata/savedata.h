@@ -57,7 +57,17 @@ std::string SlotFolder(int slot);
 // The slot's file to read: SlotFolder(slot) + name.
 std::string SlotPath(int slot, const char* name);
 
-// Reads at most maxBytes of a file; false when it cannot be opened.
+// What stands at a path that is read.
+enum class Found {
+  Nothing,   // no file, or none that can be opened
+  NotAFile,  // a FIFO, a device, a folder: read nothing, never waited on
+  File,      // a regular file, read
+};
+// Reads at most maxBytes of a regular file; `size`, when given, receives the
+// file's whole size, however much of it was read.
+Found ReadFileFound(const std::string& path, std::vector<std::uint8_t>* bytes,
+                    std::size_t maxBytes, std::uint64_t* size = nullptr);
+// The same, true when a regular file was read.
 bool ReadFile(const std::string& path, std::vector<std::uint8_t>* bytes,
               std::size_t maxBytes = 1 << 16);
 // Replaces a file so that a crash leaves the old or the new content whole;
@@ -82,8 +92,12 @@ void AbortSlotSave(int slot);
 void RecoverSlots();
 
 // Whether a load of the slot would find every file it needs whole: the
-// party files and the file of each character who has joined.
+// party files, the file of each character who has joined, the event states
+// and the automap copies that are there.
 bool SlotLoads(int slot);
+// Names on stderr, once per file and fault, what keeps a slot from loading:
+// the menus only say that it is damaged.
+void ReportRefused(const std::string& path, const std::string& fault);
 // What a load menu shows for a slot that does not load.
 inline constexpr const char* kDamagedSlotText = "データが壊れているため読み込めません";
 
@@ -93,7 +107,8 @@ struct SlotSummary {
   bool empty;
   // A slot that holds something else than a save that loads: an A00 short
   // of its 100 bytes or showing no character (0-39), or a file that a load
-  // needs missing or short. The menus say so instead of inviting a save over it.
+  // needs missing, short or not a regular file. The menus say so instead of
+  // inviting a save over it; stderr names the file.
   bool damaged;
   int floor;
   int chara;   // the character whose face stands for the slot

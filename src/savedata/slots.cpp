@@ -242,12 +242,19 @@ SlotSummary ReadSlotSummary(int slot) {
   RecoverSlots();
   SlotSummary s{true, false, 0, 0, 0, 0, 0};
   std::vector<std::uint8_t> b;
-  if (!ReadFile(SlotPath(slot, "A00.kzd"), &b, kHeaderBytes)) return s;
+  const std::string path = SlotPath(slot, "A00.kzd");
+  if (ReadFileFound(path, &b, kHeaderBytes) == Found::Nothing) return s;
   const bool marked = b.size() >= kShownCharaOffset + 2 &&
                       Get2(&b[kShownCharaOffset]) == kEmptySlotMark;
   if (marked) return s;
   s.empty = false;
-  if (b.size() < kHeaderBytes || Get2(&b[kShownCharaOffset]) >= kCharaCount || !SlotLoads(slot)) {
+  // The load's own check names a header that is cut or not a file.
+  if (!SlotLoads(slot)) {
+    s.damaged = true;
+    return s;
+  }
+  if (const int shown = Get2(&b[kShownCharaOffset]); shown >= kCharaCount) {
+    ReportRefused(path, "is damaged: its shown character is " + std::to_string(shown) + ", not 0-39");
     s.damaged = true;
     return s;
   }

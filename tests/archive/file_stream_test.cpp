@@ -12,6 +12,7 @@
 #include "archive/asset_file.h"
 #include "game_folder.h"
 #include "kit/kit.h"
+#include "kit/kit_test.h"
 
 namespace {
 
@@ -124,22 +125,31 @@ TEST(FileStream, HandlesAreSlotsAndRunOut) {
   }
 }
 
-TEST(FileStream, ReadsCountWholeElementsFromBothSources) {
+// A read of elements at the end of a file: an archive entry copies the bytes
+// that are left and counts bytes; a loose file reads whole elements and
+// counts them.
+TEST(FileStream, ReadsOfElementsAtTheEnd) {
   GameFolder folder;
   std::string content(250, '\0');
   for (int i = 0; i < 250; ++i) content[i] = static_cast<char>(i);
   folder.Write("IMG.DXA", PackTree({FileNode("f", content)}));
   folder.Write("wav/f", Bytes(content));
-  for (const char* path : {"img/f", "wav/f"}) {
-    const StreamHandle h = StreamOpen(path);
-    ASSERT_NE(h, 0u) << path;
+  const struct {
+    const char* path;
+    std::int64_t result;  // of 100 elements of 4 bytes at 240
+    int copied;           // bytes
+  } cases[] = {{"img/f", 10, 10}, {"wav/f", 2, 8}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const StreamHandle h = StreamOpen(c.path);
+    ASSERT_NE(h, 0u);
     EXPECT_EQ(StreamSeek(h, 240, 0), 0);
     std::uint8_t buffer[400] = {};
-    EXPECT_EQ(StreamRead(buffer, 4, 100, h), 2) << path;
+    EXPECT_EQ(StreamRead(buffer, 4, 100, h), c.result);
     EXPECT_EQ(buffer[0], 240);
-    EXPECT_EQ(buffer[7], 247);
-    EXPECT_EQ(buffer[8], 0) << path << ": only whole elements";
-    EXPECT_EQ(StreamTell(h), 248);
+    EXPECT_EQ(buffer[c.copied - 1], 240 + c.copied - 1);
+    EXPECT_EQ(buffer[c.copied], 0) << "no byte past the copy";
+    EXPECT_EQ(StreamTell(h), 240 + c.copied);
     EXPECT_EQ(StreamEof(h), 0);
     EXPECT_EQ(StreamRead(buffer, 4, 1, h), 0);
     EXPECT_EQ(StreamEof(h), -1);
@@ -232,6 +242,41 @@ TEST(FileStream, TablesCanBeSwitched) {
   EXPECT_EQ(ReadThroughTable("img/a"), "loose") << "an installed table stays";
   SetStreamTable(nullptr);
   EXPECT_EQ(ReadThroughTable("img/a"), "archived");
+}
+
+// The kit's start and end close the archives that no file holds; the start
+// also puts the default table back.
+TEST(FileStream, TheKitsStartAndEndDropUnusedArchives) {
+  GameFolder folder;
+  folder.Write("IMG.DXA", PackTree({FileNode("a", "archived")}));
+  folder.Write("WAV.DXA", PackTree({FileNode("b", "held")}));
+  kit::test::InitHeadless();  // no window
+  EndPlatform();
+  EXPECT_EQ(ReadThroughTable("img/a"), "archived");
+  const StreamHandle held = StreamOpen("wav/b");
+  ASSERT_NE(held, 0u);
+  ASSERT_EQ(CachedArchiveCount(), 2);
+  SetStreamTable(&LooseFileStreamTable());
+
+  ASSERT_EQ(InitPlatform(), 0);
+  EXPECT_EQ(CachedArchiveCount(), 1) << "the held archive stays open";
+  EXPECT_EQ(CurrentStreamTable().open, &OpenArchiveOrFile);
+  EXPECT_EQ(ReadThroughTable("img/a"), "archived");
+  // Put back, the default table is the loose files' while the archives are off.
+  SetStreamTable(&ArchiveStreamTable());
+  SetUseArchive(0);
+  EXPECT_EQ(CurrentStreamTable().open, &OpenArchiveOrFile) << "an installed table stays";
+  EndPlatform();
+  ASSERT_EQ(InitPlatform(), 0);
+  EXPECT_EQ(CurrentStreamTable().open, LooseFileStreamTable().open);
+  SetUseArchive(1);
+  EXPECT_EQ(CurrentStreamTable().open, &OpenArchiveOrFile);
+
+  EXPECT_EQ(CachedArchiveCount(), 1);
+  StreamClose(held);
+  EXPECT_EQ(CachedArchiveCount(), 1) << "closed, still cached";
+  EndPlatform();
+  EXPECT_EQ(CachedArchiveCount(), 0);
 }
 
 // Stamps name archive entries only, and each for as long as its archive stays

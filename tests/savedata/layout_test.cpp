@@ -256,13 +256,14 @@ TEST_F(SaveTest, ASlotWithAFileMissingOrShortIsRefusedWhole) {
 TEST_F(SaveTest, AnEventStateFileOfWholeBlocksLoadsAndAnyOtherLengthIsDamage) {
   Play();
   chara(7).level = 7;
-  ASSERT_EQ(party().Save(2), 1);
+  ASSERT_TRUE(SaveWhole(2));
   const struct {
     long size;  // -1: no file
     bool loads;
   } cases[] = {
       {3224, true},  {3120, true},  {104, true},   {-1, true},    {0, false},
       {1612, false}, {103, false},  {105, false},  {3223, false}, {3225, false},
+      {3328, false}, {20 << 20, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.size);
@@ -366,7 +367,6 @@ TEST_F(SaveTest, LoadSetsUpTheWorkingAutomaps) {
     std::snprintf(ds, sizeof ds, "save/save2/DS%02d.kzd", floor);
     Bytes map(2500);
     for (int i = 0; i < 2500; ++i) map[i] = static_cast<std::uint8_t>(floor + i);
-    if (floor == 4) map.resize(2499);  // short: unexplored
     if (floor != 9) WriteBytes(ds, map);  // missing: unexplored
   }
   ASSERT_EQ(party().Load(2), 1);
@@ -375,7 +375,7 @@ TEST_F(SaveTest, LoadSetsUpTheWorkingAutomaps) {
     char dt[32];
     std::snprintf(ds, sizeof ds, "save/save2/DS%02d.kzd", floor);
     std::snprintf(dt, sizeof dt, "save/data/DT%02d.kzd", floor);
-    if (floor == 4 || floor == 9) {
+    if (floor == 9) {
       EXPECT_EQ(ReadBytes(dt), Bytes(2500, 0xFF)) << floor;
     } else {
       EXPECT_EQ(ReadBytes(dt), ReadBytes(ds)) << floor;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -75,6 +76,22 @@ class SaveTest : public ::testing::Test {
     c.reservedB = 200;
     p.EquipItem(7, 0, 99);
     c.Recalculate(0);
+  }
+
+  // A save as the record house makes it: the party files, the event states
+  // and the thirty automap copies, in one switch. Floor f's copy is `map`
+  // with f added to each byte.
+  bool SaveWhole(int slot, const Bytes& map = Bytes(savedata::kMapBytes, 0xFF)) {
+    if (!savedata::BeginSlotSave(slot)) return false;
+    party().Save(slot);
+    const Bytes states(3224, 0);
+    savedata::WriteSlotFile(slot, "E00.kzd", states.data(), states.size());
+    for (int floor = 1; floor <= savedata::kFloorCount; ++floor) {
+      char name[16];
+      std::snprintf(name, sizeof name, "DS%02d.kzd", floor);
+      savedata::WriteSlotFile(slot, name, map.data(), map.size());
+    }
+    return savedata::CommitSlotSave(slot);
   }
 
   std::unique_ptr<TempDir> dir_;
