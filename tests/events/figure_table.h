@@ -79,8 +79,8 @@ struct FightRow {
   const char* firstSet = "";
   const char* secondSet = "";
   Prepare prepare = nullptr;
-  // Frames the script stays on the step it resumes at after the won battle
-  // before it moves on: the return from the battle's pause.
+  // Frames the script runs the step it resumes at after the won battle, the
+  // frame it moves on from it included: the pause of the return.
   int wait = 40;
 };
 
@@ -91,7 +91,7 @@ struct Fight {
   int battleId = 0;
   std::string piece;                // the piece loaded last before it
   std::vector<std::string> loaded;  // every piece loaded in the run before it
-  int wait = 0;                     // frames on the step it resumed at after it was won
+  int wait = 0;                     // frames run on the step it resumed at after it was won
 };
 
 // What one run of an event did.
@@ -141,18 +141,16 @@ class FigureTest : public CellScriptTest {
     std::vector<std::string> loaded;
     int resumedAt = -1;  // the step the script resumed at after the last won battle, while on it
     for (int n = 1; n <= limit && !ended; ++n) {
+      // A frame of the wait is one the script runs on that step, the one
+      // that moves on (or ends the script) included.
+      const bool waiting = resumedAt >= 0 && events.running && Script().step == resumedAt;
       const auto calls = Frame(n % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
       for (const TraceCall& c : calls) {
         if (c.op == "LoadSoundFile") loaded.push_back(Unquoted(c.args.substr(0, c.args.find(','))));
         if (c.op == "DrawTextFormat") run.texts.push_back(TextOfCall(c.args));
       }
-      if (resumedAt >= 0) {
-        if (!ended && events.running && Script().step == resumedAt && !battle.active) {
-          ++run.fights.back().wait;
-        } else {
-          resumedAt = -1;
-        }
-      }
+      if (waiting) ++run.fights.back().wait;
+      if (!waiting || ended || !events.running || battle.active || Script().step != resumedAt) resumedAt = -1;
       if (battle.active) {
         run.fights.push_back({battle.battleId, loaded.empty() ? std::string() : loaded.back(), loaded});
         WinBattle();
