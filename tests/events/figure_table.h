@@ -84,6 +84,17 @@ struct FightRow {
   int wait = 40;
 };
 
+// Lines a script draws as they stand: an inscription, a seal's or a
+// refusal's lines, from (x, y) down, `pitch` pixels apart, "\n" between
+// them, in the run that `prepare` sets up (one run an event and prepare).
+struct QuoteRow {
+  int event = 0;
+  int x = 0, y = 0;
+  const char* text = "";
+  Prepare prepare = nullptr;
+  int pitch = 17;
+};
+
 inline constexpr const char* kFirstSetFolder = "bgm3/";
 
 // One battle a run handed over to.
@@ -128,8 +139,9 @@ inline std::vector<std::string> TextsAt(const EventRun& run, int x, int y) {
 class FigureTest : public CellScriptTest {
  protected:
   // Starts `eventNo` on its cell under music set `musicSet` and plays it to
-  // its end, at most `limit` frames.
-  EventRun PlayEvent(int eventNo, int musicSet, Prepare prepare, int limit = 40000) {
+  // its end, at most `limit` frames; decide from the first frame on, or from
+  // the second where `pressFirst` is false.
+  EventRun PlayEvent(int eventNo, int musicSet, Prepare prepare, int limit = 40000, bool pressFirst = true) {
     EventRun run;
     party.musicSet = musicSet;
     if (prepare != nullptr) prepare(events, party);
@@ -144,7 +156,8 @@ class FigureTest : public CellScriptTest {
       // A frame of the wait is one the script runs on that step, the one
       // that moves on (or ends the script) included.
       const bool waiting = resumedAt >= 0 && events.running && Script().step == resumedAt;
-      const auto calls = Frame(n % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
+      const bool press = n % 2 == (pressFirst ? 1 : 0);
+      const auto calls = Frame(press ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
       for (const TraceCall& c : calls) {
         if (c.op == "LoadSoundFile") loaded.push_back(Unquoted(c.args.substr(0, c.args.find(','))));
         if (c.op == "DrawTextFormat") run.texts.push_back(TextOfCall(c.args));
@@ -272,6 +285,36 @@ class FigureTest : public CellScriptTest {
             EXPECT_NE(piece.rfind(kFirstSetFolder, 0), 0u) << piece;
           }
         }
+      }
+    }
+  }
+
+  // Each event of the rows is run once a prepare, its first frame without
+  // decide so that a box shown until decide is drawn; each line of a row is
+  // held at its own place.
+  void CheckQuotes(std::span<const QuoteRow> rows) {
+    int lastEvent = -1;
+    Prepare lastPrepare = nullptr;
+    EventRun run;
+    for (const QuoteRow& r : rows) {
+      SCOPED_TRACE(::testing::Message() << "event " << r.event);
+      if (r.event != lastEvent || r.prepare != lastPrepare) {
+        lastEvent = r.event;
+        lastPrepare = r.prepare;
+        run = PlayEvent(r.event, 0, r.prepare, 40000, false);
+        EXPECT_TRUE(run.ended);
+      }
+      const std::string text = r.text;
+      int y = r.y;
+      for (size_t from = 0; from <= text.size(); y += r.pitch) {
+        const size_t end = std::min(text.find('\n', from), text.size());
+        const std::string line = text.substr(from, end - from);
+        const std::vector<std::string> drawn = TextsAt(run, r.x, y);
+        std::string there;
+        for (const std::string& d : drawn) there += " \"" + d + "\"";
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), line), drawn.end())
+            << "\"" << line << "\" at (" << r.x << ", " << y << "); drawn there:" << there;
+        from = end + 1;
       }
     }
   }
