@@ -260,8 +260,10 @@ constexpr FightRow kFights[] = {
 constexpr QuoteRow kQuotes[] = {
     {.event = 2705, .x = 90, .y = 150, .text = "六つの星を持たぬもの、\nこの先に進む事能わず……"},
     {.event = 2706, .x = 90, .y = 150, .text = "六つの星を持たぬもの、\nこの先に進む事能わず……"},
-    {.event = 2713, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。", .prepare = SetStates<2710, EventArmed>},
-    {.event = 2714, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。", .prepare = SetStates<2710, EventArmed>},
+    {.event = 2713, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。",
+     .prepare = SetStates<2710, EventArmed>},
+    {.event = 2714, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。",
+     .prepare = SetStates<2710, EventArmed>},
     {.event = 3004, .x = 90, .y = 150, .text = "全ての仲間を揃えた者にのみ、\n扉は開かれる……"},
     {.event = 3005, .x = 90, .y = 150, .text = "全ての仲間を揃えた者にのみ、\n扉は開かれる……"},
     {.event = 3006, .x = 90, .y = 150, .text = "血塗られた怪物を\n再び撃ち滅ぼした者にのみ、\n扉は開かれる……"},
