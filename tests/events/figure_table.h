@@ -2,10 +2,11 @@
 // each event started on its own cell, played with decide on every second
 // frame (stairs taken, chests opened, questions answered yes) and its
 // battles won at once; what the party, the dungeon and the battle hold
-// afterwards is compared with a row typed in the test, the event's number in
-// every failure. A block's test file holds the rows, one an event (one a
-// fight), and hands them to the checks below; the post-game floors add their
-// own moves on top (post_game_figures.h).
+// afterwards, and the lines it drew where, is compared with a row typed in
+// the test, the event's number in every failure. A block's test file holds
+// the rows, one an event (one a fight, one a screen of lines), and hands
+// them to the checks below; the post-game floors add their own moves on top
+// (post_game_figures.h).
 #pragma once
 
 #include <gtest/gtest.h>
