@@ -24,6 +24,8 @@ using figure_table::CodeOf;
 using figure_table::Drew;
 using figure_table::FightRow;
 using figure_table::JoinRow;
+using figure_table::QuoteRow;
+using figure_table::SetStates;
 
 // Stairs on their cell and the cell of the floor they lead to.
 struct StairsRow {

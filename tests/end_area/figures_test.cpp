@@ -255,6 +255,23 @@ constexpr FightRow kFights[] = {
     {.event = 3016, .battleId = 79, .firstSet = "bgm3/戦闘09.OGG", .secondSet = kSecond},
 };
 
+// The inscriptions of the star gates and doors, shown whether the way then
+// opens or not, and the refusal of the circle the switches open.
+constexpr QuoteRow kQuotes[] = {
+    {.event = 2705, .x = 90, .y = 150, .text = "六つの星を持たぬもの、\nこの先に進む事能わず……"},
+    {.event = 2706, .x = 90, .y = 150, .text = "六つの星を持たぬもの、\nこの先に進む事能わず……"},
+    {.event = 2713, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。",
+     .prepare = SetStates<2710, EventArmed>},
+    {.event = 2714, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。",
+     .prepare = SetStates<2710, EventArmed>},
+    {.event = 3004, .x = 90, .y = 150, .text = "全ての仲間を揃えた者にのみ、\n扉は開かれる……"},
+    {.event = 3005, .x = 90, .y = 150, .text = "全ての仲間を揃えた者にのみ、\n扉は開かれる……"},
+    {.event = 3006, .x = 90, .y = 150, .text = "血塗られた怪物を\n再び撃ち滅ぼした者にのみ、\n扉は開かれる……"},
+    {.event = 3007, .x = 90, .y = 150, .text = "血塗られた怪物を\n再び撃ち滅ぼした者にのみ、\n扉は開かれる……"},
+    {.event = 3008, .x = 90, .y = 150, .text = "二つの覇者に勝利を収めた者にのみ\n扉は開かれる……"},
+    {.event = 3009, .x = 90, .y = 150, .text = "二つの覇者に勝利を収めた者にのみ\n扉は開かれる……"},
+};
+
 TEST_F(EndAreaFigures, EveryChestGivesItsGainWithItsNotice) { CheckChests(kChests); }
 
 TEST_F(EndAreaFigures, EveryStairsLandOnTheirCellFacingDown) { CheckStairs(kStairs); }
@@ -267,6 +284,8 @@ TEST_F(EndAreaFigures, EveryForcedStepTileCarriesThePartyOneCellOn) {
   CheckMoves(kForcedSteps28, FacingRight);
   CheckMoves(kForcedSteps29, FacingUp);
 }
+
+TEST_F(EndAreaFigures, EveryGateDoorAndRefusalDrawsItsLinesWhereTheyStand) { CheckQuotes(kQuotes); }
 
 TEST_F(EndAreaFigures, EveryRelayPointArmsItsTwinAndBecomesARestartOnItsCell) { CheckRelays(kRelays); }
 

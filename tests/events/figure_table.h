@@ -2,10 +2,11 @@
 // each event started on its own cell, played with decide on every second
 // frame (stairs taken, chests opened, questions answered yes) and its
 // battles won at once; what the party, the dungeon and the battle hold
-// afterwards is compared with a row typed in the test, the event's number in
-// every failure. A block's test file holds the rows, one an event (one a
-// fight), and hands them to the checks below; the post-game floors add their
-// own moves on top (post_game_figures.h).
+// afterwards, and the lines it drew where, is compared with a row typed in
+// the test, the event's number in every failure. A block's test file holds
+// the rows, one an event (one a fight, one a screen of lines), and hands
+// them to the checks below; the post-game floors add their own moves on top
+// (post_game_figures.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -84,16 +85,19 @@ struct FightRow {
   int wait = 40;
 };
 
-inline constexpr const char* kFirstSetFolder = "bgm3/";
-
-// A text an event draws: a question, a choice's label, a notice; at (x, y),
-// or anywhere when `x` is -1.
+// Lines a script draws as they stand: an inscription, a question, a
+// choice's label, a seal's or a refusal's lines, from (x, y) down, `pitch`
+// pixels apart, "\n" between them, in the run that `prepare` sets up (one
+// run an event and prepare); anywhere on the screen when `x` is -1.
 struct QuoteRow {
   int event = 0;
   int x = -1, y = -1;
   const char* text = "";
   Prepare prepare = nullptr;
+  int pitch = 17;
 };
+
+inline constexpr const char* kFirstSetFolder = "bgm3/";
 
 // One battle a run handed over to.
 struct Fight {
@@ -137,8 +141,9 @@ inline std::vector<std::string> TextsAt(const EventRun& run, int x, int y) {
 class FigureTest : public CellScriptTest {
  protected:
   // Starts `eventNo` on its cell under music set `musicSet` and plays it to
-  // its end, at most `limit` frames.
-  EventRun PlayEvent(int eventNo, int musicSet, Prepare prepare, int limit = 40000) {
+  // its end, at most `limit` frames; decide from the first frame on, or from
+  // the second where `pressFirst` is false.
+  EventRun PlayEvent(int eventNo, int musicSet, Prepare prepare, int limit = 40000, bool pressFirst = true) {
     EventRun run;
     party.musicSet = musicSet;
     if (prepare != nullptr) prepare(events, party);
@@ -150,7 +155,8 @@ class FigureTest : public CellScriptTest {
     std::vector<std::string> loaded;
     int resumedAt = -1;  // the step the script resumed at after the last won battle, until it leaves it
     for (int n = 1; n <= limit && !ended; ++n) {
-      const auto calls = Frame(n % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
+      const bool press = n % 2 == (pressFirst ? 1 : 0);
+      const auto calls = Frame(press ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
       for (const TraceCall& c : calls) {
         if (c.op == "LoadSoundFile") loaded.push_back(Unquoted(c.args.substr(0, c.args.find(','))));
         if (c.op == "DrawTextFormat") run.texts.push_back(TextOfCall(c.args));
@@ -285,7 +291,9 @@ class FigureTest : public CellScriptTest {
     }
   }
 
-  // Each event of the rows is run once and every row's text looked for in it.
+  // Each event of the rows is run once a prepare, its first frame without
+  // decide so that a box shown until decide is drawn; each line of a row is
+  // held at its own place.
   void CheckQuotes(std::span<const QuoteRow> rows) {
     int lastEvent = -1;
     Prepare lastPrepare = nullptr;
@@ -295,15 +303,24 @@ class FigureTest : public CellScriptTest {
       if (r.event != lastEvent || r.prepare != lastPrepare) {
         lastEvent = r.event;
         lastPrepare = r.prepare;
-        run = PlayEvent(r.event, 0, r.prepare);
+        run = PlayEvent(r.event, 0, r.prepare, 40000, false);
         EXPECT_TRUE(run.ended);
       }
-      if (r.x < 0) {
-        EXPECT_TRUE(Drew(run.texts, r.text)) << r.text;
-      } else {
-        const std::vector<std::string> texts = TextsAt(run, r.x, r.y);
-        EXPECT_NE(std::find(texts.begin(), texts.end(), r.text), texts.end())
-            << r.text << " at " << r.x << "," << r.y << ": " << ::testing::PrintToString(texts);
+      const std::string text = r.text;
+      int y = r.y;
+      for (size_t from = 0; from <= text.size(); y += r.pitch) {
+        const size_t end = std::min(text.find('\n', from), text.size());
+        const std::string line = text.substr(from, end - from);
+        from = end + 1;
+        if (r.x < 0) {
+          EXPECT_TRUE(Drew(run.texts, line)) << "\"" << line << "\" drawn nowhere";
+          continue;
+        }
+        const std::vector<std::string> drawn = TextsAt(run, r.x, y);
+        std::string there;
+        for (const std::string& d : drawn) there += " \"" + d + "\"";
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), line), drawn.end())
+            << "\"" << line << "\" at (" << r.x << ", " << y << "); drawn there:" << there;
       }
     }
   }

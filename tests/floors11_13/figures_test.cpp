@@ -11,6 +11,7 @@ using figure_table::ChestRow;
 using figure_table::FightRow;
 using figure_table::JoinRow;
 using figure_table::LandingRow;
+using figure_table::QuoteRow;
 using figure_table::SetStates;
 
 class Floors11To13Figures : public figure_table::FigureTest {};
@@ -192,9 +193,59 @@ constexpr FightRow kFights[] = {
     {.event = 1242, .battleId = 63, .firstSet = "bgm3/戦闘04.OGG", .secondSet = kMidBossBattle},
 };
 
+// The door's four locks are the three terminals here and floor 10's.
+constexpr figure_table::Prepare kLocks1And3 =
+    SetStates<1121, EventDone, 1222, EventArmed, 1223, EventDone, 1017, EventArmed>;
+constexpr figure_table::Prepare kAllLocks =
+    SetStates<1121, EventDone, 1222, EventDone, 1223, EventDone, 1017, EventDone>;
+
+// The terminal screens of the fail-safe locks and of the door they hold
+// shut, lines 30 pixels apart.
+constexpr QuoteRow kQuotes[] = {
+    // the terminals: the lock at work, then released
+    {.event = 1121, .x = 310, .y = 80, .text = "0FF"},
+    {.event = 1121, .x = 310, .y = 80, .text = "ON"},
+    {.event = 1121, .x = 180, .y = 160, .text = "フェイル　セイフ　ロック　ハ\nセイジョウ　サドウチュウ　デス",
+     .pitch = 30},
+    {.event = 1121, .x = 180, .y = 160, .text = "アクセス…\nフェイル　セイフ　ロック　ヲ\nカイジョ　シマス！",
+     .pitch = 30},
+    {.event = 1222, .x = 310, .y = 80, .text = "0FF"},
+    {.event = 1222, .x = 310, .y = 80, .text = "ON"},
+    {.event = 1222, .x = 180, .y = 160, .text = "フェイル　セイフ　ロック　ハ\nセイジョウ　サドウチュウ　デス",
+     .pitch = 30},
+    {.event = 1222, .x = 180, .y = 160, .text = "アクセス…\nフェイル　セイフ　ロック　ヲ\nカイジョ　シマス！",
+     .pitch = 30},
+    {.event = 1223, .x = 310, .y = 80, .text = "0FF"},
+    {.event = 1223, .x = 310, .y = 80, .text = "ON"},
+    {.event = 1223, .x = 180, .y = 160, .text = "フェイル　セイフ　ロック　ハ\nセイジョウ　サドウチュウ　デス",
+     .pitch = 30},
+    {.event = 1223, .x = 180, .y = 160, .text = "アクセス…\nフェイル　セイフ　ロック　ヲ\nカイジョ　シマス！",
+     .pitch = 30},
+    // the door with locks 2 and 4 shut, then with all four released
+    {.event = 1221, .x = 160, .y = 60, .text = "１　　　　２　　　　３　　　　４", .prepare = kLocks1And3},
+    {.event = 1221, .x = 160, .y = 80, .text = "ON", .prepare = kLocks1And3},
+    {.event = 1221, .x = 250, .y = 80, .text = "OFF", .prepare = kLocks1And3},
+    {.event = 1221, .x = 340, .y = 80, .text = "ON", .prepare = kLocks1And3},
+    {.event = 1221, .x = 430, .y = 80, .text = "OFF", .prepare = kLocks1And3},
+    {.event = 1221, .x = 180, .y = 160,
+     .text = "フェイル　セイフ　ロック　ガ\n"
+             "スベテ　カイジョ　サレルマデ\n"
+             "アクセス　デキマセン！",
+     .prepare = kLocks1And3, .pitch = 30},
+    {.event = 1221, .x = 160, .y = 60, .text = "１　　　　２　　　　３　　　　４", .prepare = kAllLocks},
+    {.event = 1221, .x = 160, .y = 80, .text = "ON", .prepare = kAllLocks},
+    {.event = 1221, .x = 250, .y = 80, .text = "ON", .prepare = kAllLocks},
+    {.event = 1221, .x = 340, .y = 80, .text = "ON", .prepare = kAllLocks},
+    {.event = 1221, .x = 430, .y = 80, .text = "ON", .prepare = kAllLocks},
+    {.event = 1221, .x = 180, .y = 160, .text = "アクセス…\nフェイル　セイフ　ロック　ヲ\nカイジョ　シマス！",
+     .prepare = kAllLocks, .pitch = 30},
+};
+
 TEST_F(Floors11To13Figures, StairsLandWhereTheirRowsSayFacingDown) { CheckLandings(kStairs); }
 
 TEST_F(Floors11To13Figures, BarriersPutThePartyBackUnlessTheirColourHoldsItsPassingValue) { CheckLandings(kBarriers); }
+
+TEST_F(Floors11To13Figures, TerminalsAndTheDoorTheyLockShowTheirScreens) { CheckQuotes(kQuotes); }
 
 TEST_F(Floors11To13Figures, TheTeleporterLandsWhereTheCodeSaysAndTheTileBackAtTheHall) { CheckLandings(kTeleports); }
 

@@ -11,6 +11,7 @@ using figure_table::ChestRow;
 using figure_table::FightRow;
 using figure_table::JoinRow;
 using figure_table::LandingRow;
+using figure_table::QuoteRow;
 using figure_table::SetStates;
 
 class Floors14To17Figures : public figure_table::FigureTest {};
@@ -224,9 +225,70 @@ constexpr FightRow kFights[] = {
     {.event = 1612, .battleId = 25, .firstSet = "bgm3/戦闘06.OGG", .secondSet = kBossBattle2},
 };
 
+// A crest holds its circles until its guardian's scene is done.
+constexpr figure_table::Prepare kDracaenaHolds = SetStates<1420, EventArmed>;
+constexpr figure_table::Prepare kCattleyaHolds = SetStates<1421, EventArmed>;
+constexpr figure_table::Prepare kAsterHolds = SetStates<1526, EventArmed>;
+constexpr figure_table::Prepare kLilyHolds = SetStates<1527, EventArmed>;
+
+// The refusals of the sealed circles of floors 15 and 16 while their crest
+// holds, the second naming the crest.
+constexpr QuoteRow kQuotes[] = {
+    {.event = 1516, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。", .prepare = kCattleyaHolds},
+    {.event = 1516, .x = 128, .y = 230, .text = "ここは「カトレアの刻印」で\n封印されているようね。",
+     .prepare = kCattleyaHolds},
+    {.event = 1517, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。", .prepare = kCattleyaHolds},
+    {.event = 1517, .x = 128, .y = 230, .text = "ここは「カトレアの刻印」で\n封印されているようね。",
+     .prepare = kCattleyaHolds},
+    {.event = 1518, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。", .prepare = kCattleyaHolds},
+    {.event = 1518, .x = 128, .y = 230, .text = "ここは「カトレアの刻印」で\n封印されているようね。",
+     .prepare = kCattleyaHolds},
+    {.event = 1519, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。", .prepare = kCattleyaHolds},
+    {.event = 1519, .x = 128, .y = 230, .text = "ここは「カトレアの刻印」で\n封印されているようね。",
+     .prepare = kCattleyaHolds},
+    {.event = 1520, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。", .prepare = kDracaenaHolds},
+    {.event = 1520, .x = 128, .y = 230, .text = "ここは「ドラセナの刻印」で\n封印されているようね。",
+     .prepare = kDracaenaHolds},
+    {.event = 1521, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。", .prepare = kDracaenaHolds},
+    {.event = 1521, .x = 128, .y = 230, .text = "ここは「ドラセナの刻印」で\n封印されているようね。",
+     .prepare = kDracaenaHolds},
+    {.event = 1522, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。", .prepare = kAsterHolds},
+    {.event = 1522, .x = 128, .y = 230, .text = "ここは「アスターの刻印」で\n封印されているようね。",
+     .prepare = kAsterHolds},
+    {.event = 1523, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。", .prepare = kAsterHolds},
+    {.event = 1523, .x = 128, .y = 230, .text = "ここは「アスターの刻印」で\n封印されているようね。",
+     .prepare = kAsterHolds},
+    {.event = 1524, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。", .prepare = kAsterHolds},
+    {.event = 1524, .x = 128, .y = 230, .text = "ここは「アスターの刻印」で\n封印されているようね。",
+     .prepare = kAsterHolds},
+    {.event = 1525, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。", .prepare = kAsterHolds},
+    {.event = 1525, .x = 128, .y = 230, .text = "ここは「アスターの刻印」で\n封印されているようね。",
+     .prepare = kAsterHolds},
+    {.event = 1625, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。", .prepare = kLilyHolds},
+    {.event = 1625, .x = 128, .y = 230, .text = "ここは「リリーの刻印」で\n封印されているようね。",
+     .prepare = kLilyHolds},
+    {.event = 1626, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。", .prepare = kLilyHolds},
+    {.event = 1626, .x = 128, .y = 230, .text = "ここは「リリーの刻印」で\n封印されているようね。",
+     .prepare = kLilyHolds},
+    {.event = 1627, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。", .prepare = kLilyHolds},
+    {.event = 1627, .x = 128, .y = 230, .text = "ここは「リリーの刻印」で\n封印されているようね。",
+     .prepare = kLilyHolds},
+    {.event = 1628, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。", .prepare = kLilyHolds},
+    {.event = 1628, .x = 128, .y = 230, .text = "ここは「リリーの刻印」で\n封印されているようね。",
+     .prepare = kLilyHolds},
+    {.event = 1629, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。", .prepare = kLilyHolds},
+    {.event = 1629, .x = 128, .y = 230, .text = "ここは「リリーの刻印」で\n封印されているようね。",
+     .prepare = kLilyHolds},
+    {.event = 1630, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。", .prepare = kLilyHolds},
+    {.event = 1630, .x = 128, .y = 230, .text = "ここは「リリーの刻印」で\n封印されているようね。",
+     .prepare = kLilyHolds},
+};
+
 TEST_F(Floors14To17Figures, StairsLandWhereTheirRowsSayFacingDown) { CheckLandings(kStairs); }
 
 TEST_F(Floors14To17Figures, CirclesAndTilesOfFloors15And16LandOnTheirPartners) { CheckLandings(kCircles); }
+
+TEST_F(Floors14To17Figures, SealedCirclesRefuseWithTheirCrestWhileItHolds) { CheckQuotes(kQuotes); }
 
 TEST_F(Floors14To17Figures, BlocksPutThePartyBack) { CheckLandings(kBlocks); }
 

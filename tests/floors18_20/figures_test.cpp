@@ -11,6 +11,7 @@ using figure_table::ChestRow;
 using figure_table::FightRow;
 using figure_table::JoinRow;
 using figure_table::LandingRow;
+using figure_table::QuoteRow;
 using figure_table::SetStates;
 
 class Floors18To20Figures : public figure_table::FigureTest {};
@@ -214,11 +215,64 @@ constexpr FightRow kFights[] = {
     {.event = 2040, .fight = 18, .battleId = 55, .firstSet = "bgm3/戦闘07.OGG", .secondSet = kBossBattle3},
 };
 
+// The inscriptions of the star gates, shown whether the way then opens or
+// not, and the refusals of the circles while their seal holds.
+constexpr QuoteRow kQuotes[] = {
+    // floor 20: the sealed circles while their guardian stands
+    {.event = 2002, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。",
+     .prepare = SetStates<1903, EventArmed>},
+    {.event = 2002, .x = 128, .y = 230, .text = "ここは「カラーの刻印」で\n封印されているようね。",
+     .prepare = SetStates<1903, EventArmed>},
+    {.event = 2003, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。",
+     .prepare = SetStates<1903, EventArmed>},
+    {.event = 2003, .x = 128, .y = 230, .text = "ここは「カラーの刻印」で\n封印されているようね。",
+     .prepare = SetStates<1903, EventArmed>},
+    {.event = 2004, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。",
+     .prepare = SetStates<1905, EventArmed>},
+    {.event = 2004, .x = 128, .y = 230, .text = "ここは「シュロの刻印」で\n封印されているようね。",
+     .prepare = SetStates<1905, EventArmed>},
+    {.event = 2005, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。",
+     .prepare = SetStates<1905, EventArmed>},
+    {.event = 2005, .x = 128, .y = 230, .text = "ここは「シュロの刻印」で\n封印されているようね。",
+     .prepare = SetStates<1905, EventArmed>},
+    {.event = 2006, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。",
+     .prepare = SetStates<1904, EventArmed>},
+    {.event = 2006, .x = 128, .y = 230, .text = "ここは「コナラの刻印」で\n封印されているようね。",
+     .prepare = SetStates<1904, EventArmed>},
+    {.event = 2007, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。",
+     .prepare = SetStates<1904, EventArmed>},
+    {.event = 2007, .x = 128, .y = 230, .text = "ここは「コナラの刻印」で\n封印されているようね。",
+     .prepare = SetStates<1904, EventArmed>},
+    {.event = 2008, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。",
+     .prepare = SetStates<1906, EventArmed>},
+    {.event = 2008, .x = 128, .y = 230, .text = "ここは「アカシアの刻印」で\n封印されているようね。",
+     .prepare = SetStates<1906, EventArmed>},
+    {.event = 2009, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。",
+     .prepare = SetStates<1906, EventArmed>},
+    {.event = 2009, .x = 128, .y = 230, .text = "ここは「アカシアの刻印」で\n封印されているようね。",
+     .prepare = SetStates<1906, EventArmed>},
+    // floor 20: the star gates
+    {.event = 2020, .x = 90, .y = 150, .text = "二つの星を持たぬもの、\nこの先に進む事能わず……"},
+    {.event = 2021, .x = 90, .y = 150, .text = "二つの星を持たぬもの、\nこの先に進む事能わず……"},
+    {.event = 2022, .x = 90, .y = 150, .text = "二つの星を持たぬもの、\nこの先に進む事能わず……"},
+    {.event = 2023, .x = 90, .y = 150, .text = "二つの星を持たぬもの、\nこの先に進む事能わず……"},
+    {.event = 2024, .x = 90, .y = 150, .text = "二つの星を持たぬもの、\nこの先に進む事能わず……"},
+    {.event = 2025, .x = 90, .y = 150, .text = "二つの星を持たぬもの、\nこの先に進む事能わず……"},
+    {.event = 2026, .x = 90, .y = 150, .text = "三つの星を持たぬもの、\nこの先に進む事能わず……"},
+    {.event = 2027, .x = 90, .y = 150, .text = "三つの星を持たぬもの、\nこの先に進む事能わず……"},
+    {.event = 2028, .x = 90, .y = 150, .text = "四つの星を持たぬもの、\nこの先に進む事能わず……"},
+    {.event = 2029, .x = 90, .y = 150, .text = "四つの星を持たぬもの、\nこの先に進む事能わず……"},
+    {.event = 2030, .x = 90, .y = 150, .text = "五つの星を持たぬもの、\nこの先に進む事能わず……"},
+    {.event = 2031, .x = 90, .y = 150, .text = "五つの星を持たぬもの、\nこの先に進む事能わず……"},
+};
+
 TEST_F(Floors18To20Figures, StairsLandWhereTheirRowsSayFacingDown) { CheckLandings(kStairs); }
 
 TEST_F(Floors18To20Figures, TilesAndCirclesLandWhereTheirRowsSay) { CheckLandings(kTiles); }
 
 TEST_F(Floors18To20Figures, StarGatesLetThroughAtTheirThresholdAndPutBackBelowIt) { CheckLandings(kStarGates); }
+
+TEST_F(Floors18To20Figures, StarGatesAndSealedCirclesDrawTheirLinesWhereTheyStand) { CheckQuotes(kQuotes); }
 
 TEST_F(Floors18To20Figures, ChestsGiveTheirItemOrPointsWithTheirNotice) { CheckChests(kChests); }
 

@@ -315,6 +315,170 @@ constexpr FightRow kFights[] = {
     {.event = 2505, .battleId = 73, .firstSet = "bgm3/戦闘10.OGG", .secondSet = kSecond},
 };
 
+// A crest holds its circles until its guardian's battle is won; floor 22's
+// switch-sealed pair until its three switches are used.
+constexpr figure_table::Prepare kMuscariHolds = SetStates<2111, EventArmed>;
+constexpr figure_table::Prepare kCurcumaHolds = SetStates<2209, EventArmed>;
+constexpr figure_table::Prepare kPyracanthaHolds = SetStates<2406, EventArmed>;
+constexpr figure_table::Prepare kShagaHolds = SetStates<2505, EventArmed>;
+constexpr figure_table::Prepare kSwitchesUnused = SetStates<2259, EventArmed>;
+
+// The inscriptions of the gates, shown whether the way then opens or not,
+// and the refusals of the circles while their seal holds.
+constexpr QuoteRow kQuotes[] = {
+    // floor 21: the star gates and the crest gates
+    {.event = 2102, .x = 90, .y = 150, .text = "三つの星を持たぬもの、\nこの先に進む事能わず……"},
+    {.event = 2103, .x = 90, .y = 150, .text = "三つの星を持たぬもの、\nこの先に進む事能わず……"},
+    {.event = 2130, .x = 90, .y = 150, .text = "ムスカリの刻印を\n打ち破れ……"},
+    {.event = 2131, .x = 90, .y = 150, .text = "ピラカンサの刻印を\n打ち破れ……"},
+    {.event = 2132, .x = 90, .y = 150, .text = "シャガの刻印を\n打ち破れ……"},
+    {.event = 2133, .x = 90, .y = 150, .text = "キュラスの刻印を\n打ち破れ……"},
+    // floor 22: the star gates, the sealed circles, the circle switches and the
+    // circles they open
+    {.event = 2203, .x = 90, .y = 150, .text = "四つの星を持たぬもの、\nこの先に進む事能わず……"},
+    {.event = 2204, .x = 90, .y = 150, .text = "四つの星を持たぬもの、\nこの先に進む事能わず……"},
+    {.event = 2212, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。", .prepare = kPyracanthaHolds},
+    {.event = 2212, .x = 128, .y = 230, .text = "ここは「ピラカンサの刻印」で\n封印されているようね。",
+     .prepare = kPyracanthaHolds},
+    {.event = 2213, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。", .prepare = kPyracanthaHolds},
+    {.event = 2213, .x = 128, .y = 230, .text = "ここは「ピラカンサの刻印」で\n封印されているようね。",
+     .prepare = kPyracanthaHolds},
+    {.event = 2215, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。", .prepare = kShagaHolds},
+    {.event = 2215, .x = 128, .y = 230, .text = "ここは「シャガの刻印」で\n封印されているようね。",
+     .prepare = kShagaHolds},
+    {.event = 2216, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。", .prepare = kShagaHolds},
+    {.event = 2216, .x = 128, .y = 230, .text = "ここは「シャガの刻印」で\n封印されているようね。",
+     .prepare = kShagaHolds},
+    {.event = 2257, .x = 90, .y = 150, .text = "真実の元に歩みたくば、\n星に魔力を注げ……"},
+    {.event = 2258, .x = 90, .y = 150, .text = "真実の元に歩みたくば、\n星に魔力を注げ……"},
+    {.event = 2259, .x = 90, .y = 150, .text = "真実の元に歩みたくば、\n星に魔力を注げ……"},
+    {.event = 2260, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。", .prepare = kSwitchesUnused},
+    {.event = 2260, .x = 128, .y = 230,
+     .text = "うーん…、\n"
+             "この魔法陣は、刻印とか\n"
+             "そういうモノで封じられてるワケじゃ\n"
+             "なさそうね。",
+     .prepare = kSwitchesUnused},
+    {.event = 2260, .x = 128, .y = 230,
+     .text = "このフロアを調べたら\n"
+             "何か分かるかしら？\n"
+             "とりあえず、他のところを\n"
+             "探してみましょ。",
+     .prepare = kSwitchesUnused},
+    {.event = 2261, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。", .prepare = kSwitchesUnused},
+    {.event = 2261, .x = 128, .y = 230,
+     .text = "うーん…、\n"
+             "この魔法陣は、刻印とか\n"
+             "そういうモノで封じられてるワケじゃ\n"
+             "なさそうね。",
+     .prepare = kSwitchesUnused},
+    {.event = 2261, .x = 128, .y = 230,
+     .text = "このフロアを調べたら\n"
+             "何か分かるかしら？\n"
+             "とりあえず、他のところを\n"
+             "探してみましょ。",
+     .prepare = kSwitchesUnused},
+    // floor 22: the riddle gates
+    {.event = 2225, .x = 90, .y = 150, .text = "第一の星に魔力を通せ……"},
+    {.event = 2226, .x = 90, .y = 150, .text = "第一の星に魔力を通せ……"},
+    {.event = 2227, .x = 90, .y = 150, .text = "第四の星に魔力を通せ……"},
+    {.event = 2228, .x = 90, .y = 150, .text = "第四の星に魔力を通せ……"},
+    {.event = 2229, .x = 90, .y = 150, .text = "第四の星の魔力を断て……"},
+    {.event = 2230, .x = 90, .y = 150, .text = "第四の星の魔力を断て……"},
+    {.event = 2231, .x = 90, .y = 150, .text = "第三の星の魔力を断て……"},
+    {.event = 2232, .x = 90, .y = 150, .text = "第三の星の魔力を断て……"},
+    {.event = 2233, .x = 90, .y = 150, .text = "第一の星の魔力を断て……"},
+    {.event = 2234, .x = 90, .y = 150, .text = "第一の星の魔力を断て……"},
+    {.event = 2235, .x = 90, .y = 150, .text = "第一の星に魔力を通せ……"},
+    {.event = 2236, .x = 90, .y = 150, .text = "第一の星に魔力を通せ……"},
+    {.event = 2237, .x = 90, .y = 150, .text = "第二の星に魔力を通せ……"},
+    {.event = 2238, .x = 90, .y = 150, .text = "第二の星に魔力を通せ……"},
+    {.event = 2239, .x = 90, .y = 150, .text = "第三の星に魔力を通せ……"},
+    {.event = 2240, .x = 90, .y = 150, .text = "第三の星に魔力を通せ……"},
+    {.event = 2241, .x = 90, .y = 150, .text = "第三の星の魔力を断て……"},
+    {.event = 2242, .x = 90, .y = 150, .text = "第三の星の魔力を断て……"},
+    {.event = 2243, .x = 90, .y = 150, .text = "第二の星に魔力を通せ……"},
+    {.event = 2244, .x = 90, .y = 150, .text = "第二の星に魔力を通せ……"},
+    {.event = 2245, .x = 90, .y = 150, .text = "第二の星の魔力を断て……"},
+    {.event = 2246, .x = 90, .y = 150, .text = "第二の星の魔力を断て……"},
+    {.event = 2247, .x = 90, .y = 150, .text = "第四の星の魔力を断て……"},
+    {.event = 2248, .x = 90, .y = 150, .text = "第四の星の魔力を断て……"},
+    {.event = 2249, .x = 90, .y = 150, .text = "第四の星に魔力を注げ……"},
+    {.event = 2250, .x = 90, .y = 150, .text = "第四の星に魔力を注げ……"},
+    {.event = 2251, .x = 90, .y = 150, .text = "第三の星の魔力を断て……"},
+    {.event = 2252, .x = 90, .y = 150, .text = "第三の星の魔力を断て……"},
+    {.event = 2253, .x = 90, .y = 150, .text = "第四の星に魔力を注げ……"},
+    {.event = 2254, .x = 90, .y = 150, .text = "第四の星に魔力を注げ……"},
+    {.event = 2255, .x = 90, .y = 150, .text = "第三の星に魔力を注げ……"},
+    {.event = 2256, .x = 90, .y = 150, .text = "第三の星に魔力を注げ……"},
+    // floor 24: the sealed circles, the number gates and the flower circles
+    {.event = 2407, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。", .prepare = kShagaHolds},
+    {.event = 2407, .x = 128, .y = 230, .text = "ここは「シャガの刻印」で\n封印されているようね。",
+     .prepare = kShagaHolds},
+    {.event = 2408, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。", .prepare = kShagaHolds},
+    {.event = 2408, .x = 128, .y = 230, .text = "ここは「シャガの刻印」で\n封印されているようね。",
+     .prepare = kShagaHolds},
+    {.event = 2424, .x = 208, .y = 230, .text = "…この魔法陣、動かないわ。", .prepare = SetStates<2423, EventArmed>},
+    {.event = 2425, .x = 208, .y = 230, .text = "…この魔法陣、動かないわ。", .prepare = SetStates<2423, EventArmed>},
+    {.event = 2415, .x = 90, .y = 150, .text = "星に零の魔を注いだ者のみ\nこの先に進む事が許される……"},
+    {.event = 2416, .x = 90, .y = 150, .text = "星に一の魔を注いだ者のみ\nこの先に進む事が許される……"},
+    {.event = 2417, .x = 90, .y = 150, .text = "星に二の魔を注いだ者のみ\nこの先に進む事が許される……"},
+    {.event = 2418, .x = 90, .y = 150, .text = "星に三の魔を注いだ者のみ\nこの先に進む事が許される……"},
+    {.event = 2419, .x = 90, .y = 150, .text = "星に四の魔を注いだ者のみ\nこの先に進む事が許される……"},
+    {.event = 2420, .x = 90, .y = 150, .text = "星に五の魔を注いだ者のみ\nこの先に進む事が許される……"},
+    {.event = 2421, .x = 90, .y = 150, .text = "星に六の魔を注いだ者のみ\nこの先に進む事が許される……"},
+    {.event = 2422, .x = 90, .y = 150, .text = "星に七の魔を注いだ者のみ\nこの先に進む事が許される……"},
+    {.event = 2426, .x = 208, .y = 230, .text = "…あれ？\n戻されちゃった。", .prepare = SetStates<2110, EventArmed>},
+    {.event = 2426, .x = 128, .y = 230, .text = "うーん、\n何だ、この魔法陣？",
+     .prepare = SetStates<2110, EventArmed>},
+    {.event = 2426, .x = 208, .y = 230,
+     .text = "どうやらこの仕掛けは、この階層の\n"
+             "他の仕掛けとは別口のようね。\n"
+             "どうやったら進めるのかしら…。",
+     .prepare = SetStates<2110, EventArmed>},
+    {.event = 2427, .x = 208, .y = 230, .text = "…あれ？\n戻されちゃった。", .prepare = SetStates<2207, EventArmed>},
+    {.event = 2427, .x = 128, .y = 230, .text = "うーん、\n何だ、この魔法陣？",
+     .prepare = SetStates<2207, EventArmed>},
+    {.event = 2427, .x = 208, .y = 230,
+     .text = "どうやらこの仕掛けは、この階層の\n"
+             "他の仕掛けとは別口のようね。\n"
+             "どうやったら進めるのかしら…。",
+     .prepare = SetStates<2207, EventArmed>},
+    {.event = 2428, .x = 208, .y = 230, .text = "…あれ？\n戻されちゃった。", .prepare = SetStates<2306, EventArmed>},
+    {.event = 2428, .x = 128, .y = 230, .text = "うーん、\n何だ、この魔法陣？",
+     .prepare = SetStates<2306, EventArmed>},
+    {.event = 2428, .x = 208, .y = 230,
+     .text = "どうやらこの仕掛けは、この階層の\n"
+             "他の仕掛けとは別口のようね。\n"
+             "どうやったら進めるのかしら…。",
+     .prepare = SetStates<2306, EventArmed>},
+    // floor 25: the sealed circles
+    {.event = 2508, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。", .prepare = kShagaHolds},
+    {.event = 2508, .x = 128, .y = 230, .text = "ここは「シャガの刻印」で\n封印されているようね。",
+     .prepare = kShagaHolds},
+    {.event = 2509, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。", .prepare = kShagaHolds},
+    {.event = 2509, .x = 128, .y = 230, .text = "ここは「シャガの刻印」で\n封印されているようね。",
+     .prepare = kShagaHolds},
+    {.event = 2510, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。", .prepare = kMuscariHolds},
+    {.event = 2510, .x = 128, .y = 230, .text = "ここは「ムスカリの刻印」で\n封印されているようね。",
+     .prepare = kMuscariHolds},
+    {.event = 2511, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。", .prepare = kMuscariHolds},
+    {.event = 2511, .x = 128, .y = 230, .text = "ここは「ムスカリの刻印」で\n封印されているようね。",
+     .prepare = kMuscariHolds},
+    {.event = 2512, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。", .prepare = kCurcumaHolds},
+    {.event = 2512, .x = 128, .y = 230, .text = "ここは「キュラスの刻印」で\n封印されているようね。",
+     .prepare = kCurcumaHolds},
+    {.event = 2513, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。", .prepare = kCurcumaHolds},
+    {.event = 2513, .x = 128, .y = 230, .text = "ここは「キュラスの刻印」で\n封印されているようね。",
+     .prepare = kCurcumaHolds},
+    {.event = 2514, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。", .prepare = kPyracanthaHolds},
+    {.event = 2514, .x = 128, .y = 230, .text = "ここは「ピラカンサの刻印」で\n封印されているようね。",
+     .prepare = kPyracanthaHolds},
+    {.event = 2515, .x = 208, .y = 230, .text = "…………。\nこの魔法陣、動かないわ。", .prepare = kPyracanthaHolds},
+    {.event = 2515, .x = 128, .y = 230, .text = "ここは「ピラカンサの刻印」で\n封印されているようね。",
+     .prepare = kPyracanthaHolds},
+};
+
 TEST_F(Floors21To25Figures, EveryChestGivesItsGainWithItsNotice) { CheckChests(kChests); }
 
 TEST_F(Floors21To25Figures, EveryStairsLandOnTheirCellFacingDown) { CheckStairs(kStairs); }
@@ -322,6 +486,8 @@ TEST_F(Floors21To25Figures, EveryStairsLandOnTheirCellFacingDown) { CheckStairs(
 TEST_F(Floors21To25Figures, EveryTileGateAndCircleLandsWhereItsRowSaysOnlyWhenItsRuleHolds) {
   CheckMoves(kMoves);
 }
+
+TEST_F(Floors21To25Figures, EveryGateSealAndRefusalDrawsItsLinesWhereTheyStand) { CheckQuotes(kQuotes); }
 
 TEST_F(Floors21To25Figures, EveryRelayPointArmsItsTwinAndBecomesARestartOnItsCell) { CheckRelays(kRelays); }
 
