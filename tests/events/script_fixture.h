@@ -55,13 +55,6 @@ class ScriptTest : public DungeonTest {
   int modeAtEnd = 0;  // the dungeon's mode as the script left it, before deletion
 };
 
-inline bool Has(const std::vector<std::string>& v, const std::string& s) {
-  for (const auto& x : v) {
-    if (x == s) return true;
-  }
-  return false;
-}
-
 // The footer's floor number was drawn.
 inline bool HasFooter(const std::vector<TraceCall>& calls) {
   for (const auto& a : ArgsOf(calls, "DrawTextFormat")) {

@@ -32,10 +32,6 @@
 inline constexpr int kDecide = kPadButton1;  // Z
 inline constexpr int kCancel = kPadButton2;  // X
 
-inline bool Has(const std::vector<std::string>& calls, const std::string& call) {
-  return std::find(calls.begin(), calls.end(), call) != calls.end();
-}
-
 // What started: "row n" for a member of a floor's table, else the script's
 // class, "CEventN".
 inline std::string ScriptName(const CEvent& script) {

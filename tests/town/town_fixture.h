@@ -26,10 +26,6 @@
 #include "town/menu.h"
 #include "town/town.h"
 
-inline bool Has(const std::vector<std::string>& all, const std::string& one) {
-  return std::find(all.begin(), all.end(), one) != all.end();
-}
-
 class TownTest : public ::testing::Test {
  protected:
   void SetUp() override {
