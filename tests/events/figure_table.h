@@ -56,7 +56,8 @@ struct ChestRow {
 };
 
 // A join: the character, its preset values (`recovery` -1: the scene
-// presets nothing, the character's own file stands) and the notice.
+// presets nothing but the TP when `tp` is above 0, the character's own file
+// stands for the rest) and the notice.
 struct JoinRow {
   int event = 0;
   int chara = 0;
@@ -82,6 +83,15 @@ struct FightRow {
   // Frames the script stays on the step it resumes at after the won battle
   // before it moves on: the return from the battle's pause.
   int wait = 40;
+};
+
+// A line a script draws at (x, y) as its rows' run plays it: a stair's
+// question, a circle's or gate's refusal, a seal's choice.
+struct QuoteRow {
+  int event = 0;
+  int x = 0, y = 0;
+  const char* text = "";
+  Prepare prepare = nullptr;
 };
 
 inline constexpr const char* kFirstSetFolder = "bgm3/";
@@ -139,7 +149,7 @@ class FigureTest : public CellScriptTest {
     }
     dungeon.facing = FacingLeft;  // a facing no stair leaves, so that a kept one shows
     std::vector<std::string> loaded;
-    int resumedAt = -1;  // the step the script resumed at after the last won battle, while on it
+    int resumedAt = -1;  // the step the script resumed at after the last won battle, while it starts frames on it
     for (int n = 1; n <= limit && !ended; ++n) {
       const auto calls = Frame(n % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
       for (const TraceCall& c : calls) {
@@ -147,11 +157,10 @@ class FigureTest : public CellScriptTest {
         if (c.op == "DrawTextFormat") run.texts.push_back(TextOfCall(c.args));
       }
       if (resumedAt >= 0) {
-        if (!ended && events.running && Script().step == resumedAt && !battle.active) {
-          ++run.fights.back().wait;
-        } else {
-          resumedAt = -1;
-        }
+        // This frame ran from the step resumed at: the frame that moves on
+        // from it counts as one of the wait's.
+        ++run.fights.back().wait;
+        if (ended || !events.running || battle.active || Script().step != resumedAt) resumedAt = -1;
       }
       if (battle.active) {
         run.fights.push_back({battle.battleId, loaded.empty() ? std::string() : loaded.back(), loaded});
@@ -230,6 +239,10 @@ class FigureTest : public CellScriptTest {
       EXPECT_EQ(c.exp, joinExp);
       const std::vector<std::string> notices = TextsAt(run, 188, 182);
       EXPECT_NE(std::find(notices.begin(), notices.end(), r.notice), notices.end()) << ::testing::PrintToString(notices);
+      if (r.tp > 0 || r.recovery >= 0) {
+        EXPECT_EQ(c.maxTp, r.tp);
+        EXPECT_EQ(c.tp, r.tp);
+      }
       if (r.recovery < 0) continue;
       EXPECT_EQ(c.recoveryRate, r.recovery);
       EXPECT_EQ(std::vector<int>(std::begin(c.resist), std::end(c.resist)),
@@ -239,8 +252,6 @@ class FigureTest : public CellScriptTest {
       EXPECT_EQ(c.silenceResist, r.silence);
       EXPECT_EQ(c.deathResist, r.death);
       EXPECT_EQ(c.debuffResist, r.debuff);
-      EXPECT_EQ(c.maxTp, r.tp);
-      EXPECT_EQ(c.tp, r.tp);
     }
   }
 
@@ -275,6 +286,16 @@ class FigureTest : public CellScriptTest {
           }
         }
       }
+    }
+  }
+
+  void CheckQuotes(std::span<const QuoteRow> rows) {
+    for (const QuoteRow& r : rows) {
+      SCOPED_TRACE(::testing::Message() << "event " << r.event << " at " << r.x << "," << r.y);
+      const EventRun run = PlayEvent(r.event, 0, r.prepare);
+      EXPECT_TRUE(run.ended);
+      const std::vector<std::string> texts = TextsAt(run, r.x, r.y);
+      EXPECT_NE(std::find(texts.begin(), texts.end(), r.text), texts.end()) << ::testing::PrintToString(texts);
     }
   }
 
