@@ -244,6 +244,28 @@ TEST_F(Floors3To6Figures, EachFrogEventGivesOneOfItem38) {
   }
 }
 
+// Cancel at the seal's question: the refusal's two lines, no battle, and the
+// seal left armed.
+TEST_F(Floors3To6Figures, TheSealLeftAloneSaysSoAndStaysArmed) {
+  ASSERT_NE(StartOnCell(617), nullptr);
+  EventRun run;
+  for (int n = 1; n <= 400 && !ended; ++n) {
+    const bool asked = Script().step == 3;
+    const auto calls = Frame(asked ? std::initializer_list<int>{ButtonCancel}
+                             : n % 2 ? std::initializer_list<int>{ButtonDecide}
+                                     : std::initializer_list<int>{});
+    for (const std::string& a : ArgsOf(calls, "DrawTextFormat")) run.texts.push_back(TextOfCall(a));
+    EXPECT_EQ(battle.active, 0);
+  }
+  EXPECT_EQ(ended, 1);
+  const std::vector<std::string> first = TextsAt(run, 208, 230), second = TextsAt(run, 208, 247);
+  ASSERT_FALSE(first.empty());
+  ASSERT_FALSE(second.empty());
+  EXPECT_EQ(first.back(), "んー…");
+  EXPECT_EQ(second.back(), "やめとこ。");
+  EXPECT_EQ(events.eventState[617], EventArmed);
+}
+
 TEST_F(Floors3To6Figures, JoinsGiveTheirPresetsAndNotices) { CheckJoins(kJoins); }
 
 TEST_F(Floors3To6Figures, ScriptedBattlesFightTheirBattleToTheirMusic) { CheckFights(kFights); }
