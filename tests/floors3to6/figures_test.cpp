@@ -195,13 +195,12 @@ constexpr QuoteRow kQuotes[] = {
     {.event = 617, .x = 128, .y = 247, .text = "この封印、解いてみる？"},
 };
 
-TEST_F(Floors3To6Figures, StairsLandWhereTheirRowsSayFacingDown) { CheckLandings(kStairs); }
-
-TEST_F(Floors3To6Figures, TheStairsUpOfFloor3AloneRecordFloor4) {
+// Only the stairs up of floor 3 record the floor they lead to.
+TEST_F(Floors3To6Figures, StairsLandWhereTheirRowsSayFacingDownAndFloor3sStairsUpRecordFloor4) {
   for (const LandingRow& r : kStairs) {
     SCOPED_TRACE(::testing::Message() << "event " << r.event);
     party.deepestFloor = 3;
-    PlayEvent(r.event, 0, nullptr);
+    CheckLanding(r);
     EXPECT_EQ(party.deepestFloor, r.event == 305 || r.event == 306 || r.event == 307 ? 4 : 3);
   }
 }
