@@ -149,7 +149,7 @@ class FigureTest : public CellScriptTest {
     }
     dungeon.facing = FacingLeft;  // a facing no stair leaves, so that a kept one shows
     std::vector<std::string> loaded;
-    int resumedAt = -1;  // the step the script resumed at after the last won battle, while it starts frames on it
+    int resumedAt = -1;  // the step resumed at after the last won battle, while frames start on it
     for (int n = 1; n <= limit && !ended; ++n) {
       const auto calls = Frame(n % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
       for (const TraceCall& c : calls) {
