@@ -243,8 +243,8 @@ TEST_F(Floors3To6Figures, EachFrogEventGivesOneOfItem38) {
   }
 }
 
-// Cancel at the seal's question: the refusal's two lines, no battle, and the
-// seal left armed.
+// Cancel at the seal's question, its two answers on show: the refusal's two
+// lines, no battle, and the seal left armed.
 TEST_F(Floors3To6Figures, TheSealLeftAloneSaysSoAndStaysArmed) {
   ASSERT_NE(StartOnCell(617), nullptr);
   EventRun run;
@@ -257,6 +257,8 @@ TEST_F(Floors3To6Figures, TheSealLeftAloneSaysSoAndStaysArmed) {
     EXPECT_EQ(battle.active, 0);
   }
   EXPECT_EQ(ended, 1);
+  EXPECT_TRUE(figure_table::Drew(run.texts, "解く！…Ｚｷｰ"));
+  EXPECT_TRUE(figure_table::Drew(run.texts, "やめる…Ｘｷｰ"));
   const std::vector<std::string> first = TextsAt(run, 208, 230), second = TextsAt(run, 208, 247);
   ASSERT_FALSE(first.empty());
   ASSERT_FALSE(second.empty());
