@@ -83,6 +83,23 @@ TEST_F(Floor2Figures, ChestsGiveTheirItemOrPointsWithTheirNotice) { CheckChests(
 
 TEST_F(Floor2Figures, JoinsGiveTheirPresetsAndNotices) { CheckJoins(kJoins); }
 
+// With one insect or one scrapbook still out, nobody joins and the event
+// stays armed.
+TEST_F(Floor2Figures, ZobrelleAndKolvennaWaitForTheirLastFind) {
+  constexpr figure_table::Prepare kOneShort[] = {
+      SetStates<130, EventDone, 224, EventDone, 312, EventDone, 416, EventArmed>,
+      SetStates<132, EventDone, 220, EventDone, 315, EventDone, 417, EventDone, 515, EventArmed>,
+  };
+  constexpr int kEvents[] = {225, 226}, kCharas[] = {12, 14};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(::testing::Message() << "event " << kEvents[i]);
+    const figure_table::EventRun run = PlayEvent(kEvents[i], 0, kOneShort[i]);
+    EXPECT_TRUE(run.ended);
+    EXPECT_EQ(party.joined[kCharas[i]], 0);
+    EXPECT_EQ(events.eventState[kEvents[i]], EventArmed);
+  }
+}
+
 TEST_F(Floor2Figures, ScriptedBattlesFightTheirBattleToTheirMusic) { CheckFights(kFights); }
 
 TEST_F(Floor2Figures, StairsTheRelayPointAndTheSpellPutUpTheirLines) { CheckQuotes(kQuotes); }

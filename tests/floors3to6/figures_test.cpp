@@ -269,6 +269,16 @@ TEST_F(Floors3To6Figures, TheSealLeftAloneSaysSoAndStaysArmed) {
 
 TEST_F(Floors3To6Figures, JoinsGiveTheirPresetsAndNotices) { CheckJoins(kJoins); }
 
+// One battle short of 400, Gorvinel stays away and her event armed.
+TEST_F(Floors3To6Figures, GorvinelWaitsForThe400thBattle) {
+  party.battleCount = 399;
+  const EventRun run = PlayEvent(512, 0, nullptr);
+  EXPECT_TRUE(run.ended);
+  EXPECT_TRUE(run.fights.empty());
+  EXPECT_EQ(party.joined[13], 0);
+  EXPECT_EQ(events.eventState[512], EventArmed);
+}
+
 TEST_F(Floors3To6Figures, ScriptedBattlesFightTheirBattleToTheirMusic) { CheckFights(kFights); }
 
 TEST_F(Floors3To6Figures, StairsCirclesWarpsSwitchesSpringsAndTheSealPutUpTheirLines) { CheckQuotes(kQuotes); }
