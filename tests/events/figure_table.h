@@ -57,7 +57,8 @@ struct ChestRow {
 };
 
 // A join: the character, its preset values (`recovery` -1: the scene
-// presets nothing, the character's own file stands) and the notice.
+// presets nothing but the TP when `tp` is above 0, the character's own file
+// stands for the rest) and the notice.
 struct JoinRow {
   int event = 0;
   int chara = 0;
@@ -243,6 +244,10 @@ class FigureTest : public CellScriptTest {
       EXPECT_EQ(c.exp, joinExp);
       const std::vector<std::string> notices = TextsAt(run, 188, 182);
       EXPECT_NE(std::find(notices.begin(), notices.end(), r.notice), notices.end()) << ::testing::PrintToString(notices);
+      if (r.tp > 0 || r.recovery >= 0) {
+        EXPECT_EQ(c.maxTp, r.tp);
+        EXPECT_EQ(c.tp, r.tp);
+      }
       if (r.recovery < 0) continue;
       EXPECT_EQ(c.recoveryRate, r.recovery);
       EXPECT_EQ(std::vector<int>(std::begin(c.resist), std::end(c.resist)),
@@ -252,8 +257,6 @@ class FigureTest : public CellScriptTest {
       EXPECT_EQ(c.silenceResist, r.silence);
       EXPECT_EQ(c.deathResist, r.death);
       EXPECT_EQ(c.debuffResist, r.debuff);
-      EXPECT_EQ(c.maxTp, r.tp);
-      EXPECT_EQ(c.tp, r.tp);
     }
   }
 

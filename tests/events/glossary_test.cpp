@@ -102,13 +102,18 @@ std::vector<std::string> Faults(const std::string& line) {
 
 // Pages whose line was written for the game as it stands, though the sheet
 // would write it otherwise: Quenlith's silence on floor 13 runs longer than
-// a page of nothing.
+// a page of nothing, and the warps of floor 4 refuse with their own fixed
+// line of three dots.
 struct FixedLine {
   int eventNo;
   int index;
   const char* line;
 };
-constexpr FixedLine kFixedLines[] = {{1333, 9, "……………。"}};
+constexpr FixedLine kFixedLines[] = {
+    {1333, 9, "……………。"},
+    {411, 1, "………動かないな。"},
+    {412, 1, "………動かないな。"},
+};
 
 bool IsFixed(const RegisteredPage& r, const std::string& line) {
   for (const FixedLine& f : kFixedLines) {
