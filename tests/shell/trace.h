@@ -50,11 +50,3 @@ inline std::vector<std::string> ArgsOf(const std::vector<TraceCall>& calls, cons
   }
   return args;
 }
-
-// Whether `one` is among `all` (calls, texts, pieces).
-inline bool Has(const std::vector<std::string>& all, const std::string& one) {
-  for (const std::string& s : all) {
-    if (s == one) return true;
-  }
-  return false;
-}
