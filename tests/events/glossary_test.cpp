@@ -46,6 +46,7 @@ const std::vector<Banned>& BannedTerms() {
       {"わかっ", "分かっ", {}},
       {"喧嘩", "ケンカ", {}},
       {"きれい", "綺麗", {}},
+      {"無い", "ない", {}},
   };
   return banned;
 }
@@ -161,6 +162,7 @@ TEST(Glossary, TheCheckFindsEachTermOutsideItsAllowedWords) {
       {"何よ、イベントマークの上に", 1},
       {"わかったわよ。", 1},
       {"分かったわよ。", 0},
+      {"私には時間が無いというのに……", 1},
       {"……………。", 2},  // odd, and a silence of five
       {"…………。", 0},
       {"…………", 1},  // a silence without its stop
@@ -178,8 +180,18 @@ TEST(Glossary, TheCheckFindsEachTermOutsideItsAllowedWords) {
 const std::vector<const char*> kOrderWords = {"さっき", "一つ目", "二つ目", "三つ目", "四つ目",
                                               "最後の", "全部",   "ここにも", "また一つ", "今度は"};
 
-std::string OrderWordIn(const std::string& line) {
-  for (const char* word : kOrderWords) {
+// The crests of a floor fall in any order as well (those of floors 14 and 15
+// together, the seals of floor 19, the crests of floors 21-24): once its
+// guardian is beaten, a page speaks of that crest alone, not of one that
+// went before it.
+const std::vector<const char*> kCrestOrderWords = [] {
+  std::vector<const char*> words = kOrderWords;
+  words.insert(words.end(), {"これも", "封印も", "紋章も"});
+  return words;
+}();
+
+std::string OrderWordIn(const std::string& line, const std::vector<const char*>& words = kOrderWords) {
+  for (const char* word : words) {
     if (line.find(word) != std::string::npos) return word;
   }
   return "";
@@ -204,6 +216,26 @@ TEST(Glossary, NoBlueOrbsPageAssumesTheOrderTheOrbsAreTouchedIn) {
   EXPECT_EQ(pages, 6 + 8 + 8 + 6);  // the four orbs of floor 16
 }
 
+TEST(Glossary, NoGuardiansPageAfterItsFightAssumesAnotherCrestFellFirst) {
+  constexpr int kFirstPageAfterTheFight = 3;
+  int guardians = 0;
+  for (int floor = 1; floor <= 30; ++floor) {
+    for (const MemberRow& row : FloorMembers(floor)) {
+      const auto* guardian = std::get_if<GuardianBattle>(&row.member);
+      if (guardian == nullptr) continue;
+      ++guardians;
+      for (int i = kFirstPageAfterTheFight; i < kGuardianPageCount; ++i) {
+        for (const char* line : guardian->pages[i].line) {
+          if (line != nullptr) {
+            EXPECT_EQ(OrderWordIn(line, kCrestOrderWords), "") << "guardian " << row.eventNo << ": " << line;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(guardians, 3 + 4 + 4 + 4);  // floors 4-6, 14-15, 19 and 21-25
+}
+
 TEST(Glossary, TheOrbCheckFindsAWordOfOrder) {
   struct Case {
     const char* line;
@@ -216,6 +248,22 @@ TEST(Glossary, TheOrbCheckFindsAWordOfOrder) {
       {"青く光る玉を見つけたぜ。", ""},           {"ブロックが一つ減ったのかしら。", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(OrderWordIn(c.line), c.word) << c.line;
+}
+
+TEST(Glossary, TheGuardianCheckFindsAWordOfOrder) {
+  struct Case {
+    const char* line;
+    const char* word;
+  };
+  const Case cases[] = {
+      {"「アスターの刻印」の封印も", "封印も"},
+      {"これも二十五層にあるみたいね。", "これも"},
+      {"その紋章もどこか遠くなの？", "紋章も"},
+      {"十五層の魔法陣が、また一つ動くってわけね。", "また一つ"},
+      {"「アスターの刻印」の封印が", ""},
+      {"で、その紋章はどこなの？", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(OrderWordIn(c.line, kCrestOrderWords), c.word) << c.line;
 }
 
 }  // namespace

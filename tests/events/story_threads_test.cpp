@@ -61,6 +61,8 @@ TEST(StoryThreads, EveryCallbackHasItsSetUpBeforeIt) {
       {2625, "白黒はっきりつけるのが、", 2625, "「白黒はっきりつけるのが"},
       // Vardessa's rods: which floors they go on, before Drubelle asks where on each.
       {2108, "二十四層まで", 2108, "どこに打ち込む"},
+      // Kwellith's question for Wembric, kept back on floor 16, is asked on floor 18.
+      {1612, "聞きたいことがあるの", 1816, "答えてもらうわよ"},
   };
   for (const Callback& c : callbacks) {
     SCOPED_TRACE(c.callback);
@@ -93,6 +95,12 @@ TEST(StoryThreads, NoPageSaysWhatTheStoryDenies) {
   EXPECT_LT(PageWith(1800, "前は負けてしまった"), 0);
   // The black cat of floors 9-11 is known again when she vanishes the same way.
   EXPECT_GE(PageWith(1407, "前に見た黒猫"), 0);
+  // Kwellith first says she, too, would stop Wembric when Calvessa asks why
+  // she did not say so from the start.
+  const int retort = PageWith(1612, "最初からそう言いなさい");
+  ASSERT_GE(retort, 0);
+  EXPECT_LT(PageWith(1612, "止めたい"), 0);
+  EXPECT_EQ(PageWith(1612, "私も同じ"), retort - 1);
 }
 
 // A page closes its sentence: none ends on a 、 that the next page would

@@ -25,7 +25,7 @@ constexpr SceneStep kArrival[] = {
     Say(R, 0, kQuenlithSlot, {"この声は……", "まさか。"}),
     Say(L, kSevrillaSlot, kQuenlithSlot, {"あはは、来ちゃった！", "お姉様たちだけで", "楽しそうなことしてるんだもん。"}),
     Say(R, kSevrillaSlot, kTolvanneSlot, {"Sevrilla様……！？", "お屋敷にいらしたはずでは。"}),
-    Say(L, kDrubelleSlot, kTolvanneSlot, {"なるほどな。", "さっきの覚えのある物騒な力は、", "こいつだったってわけか。"}),
+    Say(L, kDrubelleSlot, kTolvanneSlot, {"なるほどな。", "どこかで覚えのある物騒な力は、", "こいつだったってわけか。"}),
     Say(R, kDrubelleSlot, kQuenlithSlot, {"Sevrilla、", "どうしてここにいるのかしら？", "屋敷でおとなしくしていなさいと", "言ったはずよ。"}),
     Say(L, kSevrillaSlot, kQuenlithSlot, {"だって、お姉様ばっかり", "ずるいんだもん。", "私だけ仲間外れなの？"}),
 };

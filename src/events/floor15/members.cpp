@@ -16,8 +16,8 @@ constexpr Page kPages[kGuardianPageCount] = {
     GuardianPage(1, {"あそこにいるのが、", "「アスターの刻印」を守る", "守護者でしょうね。"}),
     GuardianPage(2, {"話が早くて助かるぜ。", "さっさと片付けようぜ！"}),
     GuardianPage(3, {"よし、", "これで終わりだな。"}),
-    GuardianPage(4, {"「アスターの刻印」の封印も", "解けたようね。"}),
-    GuardianPage(5, {"十五層の魔法陣が、", "また一つ動くってわけね。"}),
+    GuardianPage(4, {"「アスターの刻印」の封印が", "解けたようね。"}),
+    GuardianPage(5, {"これで十五層の魔法陣が", "四つ動くってわけね。"}),
     GuardianPage(6, {"残りの魔法陣も", "調べに行くわよ。"}),
 };
 
@@ -33,7 +33,7 @@ constexpr Page kPages[kGuardianPageCount] = {
     GuardianPage(2, {"どいてくれないなら、", "力ずくで通るまでだぜ！"}),
     GuardianPage(3, {"ふぅ、", "しぶとい奴だったぜ。"}),
     GuardianPage(4, {"「リリーの刻印」が", "消えたわ。"}),
-    GuardianPage(5, {"今度は十六層の魔法陣が", "動くようになったってこと？"}),
+    GuardianPage(5, {"これで十六層の魔法陣が", "動くようになったってこと？"}),
     GuardianPage(6, {"そうよ。", "この紋章は上の階層のものなの。"}),
 };
 

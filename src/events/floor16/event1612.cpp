@@ -84,7 +84,7 @@ constexpr SceneStep kTalk[] = {
     Say(L, kDrubelleSlot, kKwellithSlot, {"要するに、", "私たちが強いって", "分かればいいんだろ？", "話は簡単じゃないか。"}),
     Say(R, kDrubelleSlot, kKwellithSlot, {"そうね。", "あの男に力を渡すのは癪だけど、", "あなたたちの腕前、", "確かめさせてもらうわ。"}),
     Say(R, kDrubelleSlot, kKwellithSlot, {"私に勝てないようでは、", "あの男には", "到底かなわないもの。", "手加減はしないわよ。"}),
-    Say(R, kDrubelleSlot, kKwellithSlot, {"私にも、あの男を止めたい", "理由があるの。", "……今はまだ言えないけれど。"}),
+    Say(R, kDrubelleSlot, kKwellithSlot, {"それに、私もあの男に", "聞きたいことがあるの。", "……今はまだ言えないけれど。"}),
     Say(R, kDrubelleSlot, kKwellithSlot, {"あなたたちの力、", "見せてちょうだい。", "ふふ。"}),
     Say(L, kIsmerdaSlot, kKwellithSlot, {"……承知した。"}),
     Say(R, kIsmerdaSlot, kKwellithSlot, {"Ismerda、", "あなたも遠慮はいらないわ。", "主人だと思わずにかかってきなさい。"}),

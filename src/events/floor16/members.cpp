@@ -36,7 +36,7 @@ constexpr Page kOrb1609[] = {
     {kDrubelle, kCalvessa, R, {"ブロックと関係あるのかしら。", "触ってみなさいよ。"}},
     {kDrubelle, kCalvessa, L, {"よし、任せとけ。", "さっさと触っちまおうぜ。", "そらっ。"}},
     {kDrubelle, kCalvessa, R, {"消えたわね。", "ブロックが一つ減ったのかしら。"}},
-    {kDrubelle, kCalvessa, L, {"ブロックも一つ", "消えたってわけだな。"}},
+    {kDrubelle, kCalvessa, L, {"ああ、たぶんな。", "どこかで道が開いたはずだぜ。"}},
     {kDrubelle, kCalvessa, R, {"残りはいくつあるのかしら。", "面倒ねえ。"}},
     {kDrubelle, kCalvessa, L, {"文句を言うなよ。", "地道に探すしかないぜ。", "ほら、行くぞ。"}},
     {kDrubelle, kCalvessa, R, {"はいはい、分かったわよ。"}},

@@ -16,7 +16,7 @@ constexpr Page kPages[kGuardianPageCount] = {
     GuardianPage(3, {"へっ、今度も楽勝だったな。", "もう少し骨のあるやつはいないのか？"}),
     GuardianPage(4, {"「キュラスの刻印」の封印が", "解けたみたいね。"}),
     GuardianPage(5, {"今度の紋章はどこなのよ？"}),
-    GuardianPage(6, {"これも二十五層にあるみたいね。", "行けば分かるわ。", "さあ、先へ進むわよ。"}),
+    GuardianPage(6, {"二十五層にあるみたいね。", "行けば分かるわ。", "さあ、先へ進むわよ。"}),
 };
 
 }  // namespace event2209

@@ -15,7 +15,7 @@ constexpr Page kPages[kGuardianPageCount] = {
     GuardianPage(2, {"話が早くて助かるぜ。", "さっさと片付けちまおう！"}),
     GuardianPage(3, {"へっ、", "見かけ倒しだったな。"}),
     GuardianPage(4, {"「ピラカンサの刻印」の封印が", "解けたみたいね。"}),
-    GuardianPage(5, {"その紋章もどこか遠くなの？"}),
+    GuardianPage(5, {"で、その紋章はどこなの？"}),
     GuardianPage(6, {"二十五層にあるみたいね。", "上の階層に行けば分かるわ。", "さあ、先へ進むわよ。"}),
 };
 

@@ -15,7 +15,7 @@ constexpr int kWaitStep = 70;
 constexpr int kLastStep = 140;
 
 constexpr SceneStep kBefore[] = {
-    Say(L, kCalvessaSlot, 0, {"……今の唸り声、聞こえた？", "この先に、何かいるわね。"}),
+    Say(L, kCalvessaSlot, 0, {"「グオオオ……」って、聞こえた？", "この先に、何かいるわね。"}),
     Say(R, kCalvessaSlot, kDrubelleSlot, {"まったく、面倒なやつだぜ。"}),
     SayThenBattle(L, kCalvessaSlot, kDrubelleSlot, {"さっさと倒して先へ進むわよ。", "上への階段は", "きっとすぐそこだわ。"}),
 };
