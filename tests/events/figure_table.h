@@ -141,17 +141,15 @@ class FigureTest : public CellScriptTest {
     std::vector<std::string> loaded;
     int resumedAt = -1;  // the step the script resumed at after the last won battle, while on it
     for (int n = 1; n <= limit && !ended; ++n) {
+      // Every frame run on that step counts, the one that leaves it too.
+      if (resumedAt >= 0) ++run.fights.back().wait;
       const auto calls = Frame(n % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
       for (const TraceCall& c : calls) {
         if (c.op == "LoadSoundFile") loaded.push_back(Unquoted(c.args.substr(0, c.args.find(','))));
         if (c.op == "DrawTextFormat") run.texts.push_back(TextOfCall(c.args));
       }
-      if (resumedAt >= 0) {
-        if (!ended && events.running && Script().step == resumedAt && !battle.active) {
-          ++run.fights.back().wait;
-        } else {
-          resumedAt = -1;
-        }
+      if (resumedAt >= 0 && (ended || !events.running || battle.active || Script().step != resumedAt)) {
+        resumedAt = -1;
       }
       if (battle.active) {
         run.fights.push_back({battle.battleId, loaded.empty() ? std::string() : loaded.back(), loaded});
