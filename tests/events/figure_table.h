@@ -84,6 +84,17 @@ struct FightRow {
   int wait = 40;
 };
 
+// A fixed line an event draws at (x, y) as it runs: a gate's inscription, a
+// question, a refusal. `quiet`: frames without a press first, for a line
+// the first press would skip.
+struct QuoteRow {
+  int event = 0;
+  int x = 0, y = 0;
+  const char* text = "";
+  Prepare prepare = nullptr;
+  int quiet = 0;
+};
+
 inline constexpr const char* kFirstSetFolder = "bgm3/";
 
 // One battle a run handed over to.
@@ -128,8 +139,8 @@ inline std::vector<std::string> TextsAt(const EventRun& run, int x, int y) {
 class FigureTest : public CellScriptTest {
  protected:
   // Starts `eventNo` on its cell under music set `musicSet` and plays it to
-  // its end, at most `limit` frames.
-  EventRun PlayEvent(int eventNo, int musicSet, Prepare prepare, int limit = 40000) {
+  // its end, at most `limit` frames, the first `quiet` frames without a press.
+  EventRun PlayEvent(int eventNo, int musicSet, Prepare prepare, int limit = 40000, int quiet = 0) {
     EventRun run;
     party.musicSet = musicSet;
     if (prepare != nullptr) prepare(events, party);
@@ -143,7 +154,8 @@ class FigureTest : public CellScriptTest {
     for (int n = 1; n <= limit && !ended; ++n) {
       // Every frame run on that step counts, the one that leaves it too.
       if (resumedAt >= 0) ++run.fights.back().wait;
-      const auto calls = Frame(n % 2 ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
+      const bool press = n > quiet && (n - quiet) % 2 == 1;
+      const auto calls = Frame(press ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
       for (const TraceCall& c : calls) {
         if (c.op == "LoadSoundFile") loaded.push_back(Unquoted(c.args.substr(0, c.args.find(','))));
         if (c.op == "DrawTextFormat") run.texts.push_back(TextOfCall(c.args));
@@ -239,6 +251,18 @@ class FigureTest : public CellScriptTest {
       EXPECT_EQ(c.debuffResist, r.debuff);
       EXPECT_EQ(c.maxTp, r.tp);
       EXPECT_EQ(c.tp, r.tp);
+    }
+  }
+
+  // Plays the row's event and holds that it drew the line at its place.
+  void CheckQuotes(std::span<const QuoteRow> rows) {
+    for (const QuoteRow& r : rows) {
+      SCOPED_TRACE(::testing::Message() << "event " << r.event << " at " << r.x << "," << r.y);
+      const EventRun run = PlayEvent(r.event, 0, r.prepare, 40000, r.quiet);
+      EXPECT_TRUE(run.ended);
+      const std::vector<std::string> texts = TextsAt(run, r.x, r.y);
+      EXPECT_NE(std::find(texts.begin(), texts.end(), r.text), texts.end()) << r.text << " among "
+                                                                          << ::testing::PrintToString(texts);
     }
   }
 

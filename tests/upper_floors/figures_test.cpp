@@ -1,0 +1,366 @@
+// The figures of floors 7-10 as each event gives them when it runs: every
+// stair's, tile's, circle's, gate's and barrier's landing, every chest's find
+// and notice, every join with its presets and notice, every scripted battle
+// with its music under both music sets and the pause after it, and the fixed
+// lines of the gates, circles, switches, terminal and refusals. A row an event.
+#include <string>
+#include <vector>
+
+#include "../events/figure_table.h"
+#include "assets/manifest.h"
+
+namespace upper_floors_figures_test {
+
+using figure_table::ChestRow;
+using figure_table::FightRow;
+using figure_table::JoinRow;
+using figure_table::LandingRow;
+using figure_table::QuoteRow;
+using figure_table::SetStates;
+
+class UpperFloorsFigures : public figure_table::FigureTest {};
+
+// Down stairs leave the landing looked up; up stairs have it looked up anew.
+constexpr LandingRow kStairs[] = {
+    {.event = 701, .floor = 6, .x = 48, .y = 10, .looked = 1},
+    {.event = 708, .floor = 8, .x = 24, .y = 1, .looked = 0},
+    {.event = 801, .floor = 7, .x = 24, .y = 1, .looked = 1},
+    {.event = 802, .floor = 9, .x = 26, .y = 12, .looked = 0},
+    {.event = 901, .floor = 8, .x = 42, .y = 31, .looked = 1},
+    {.event = 915, .floor = 10, .x = 23, .y = 26, .looked = 0},
+    {.event = 1001, .floor = 9, .x = 23, .y = 11, .looked = 1},
+    {.event = 1002, .floor = 11, .x = 26, .y = 25, .looked = 0},
+    {.event = 1003, .floor = 11, .x = 17, .y = 41, .looked = 0},
+    {.event = 1004, .floor = 11, .x = 1, .y = 49, .looked = 0},
+    {.event = 1005, .floor = 11, .x = 32, .y = 36, .looked = 0},
+    {.event = 1006, .floor = 11, .x = 29, .y = 19, .looked = 0},
+    {.event = 1009, .floor = 11, .x = 34, .y = 24, .looked = 0},
+};
+
+// The warp tiles keep the party's facing.
+constexpr LandingRow kWarps[] = {
+    {.event = 709, .floor = 7, .x = 40, .y = 26, .facing = -1},
+    {.event = 710, .floor = 7, .x = 6, .y = 0, .facing = -1},
+    {.event = 711, .floor = 7, .x = 8, .y = 25, .facing = -1},
+    {.event = 712, .floor = 7, .x = 4, .y = 2, .facing = -1},
+    {.event = 713, .floor = 7, .x = 23, .y = 45, .facing = -1},
+    {.event = 714, .floor = 7, .x = 29, .y = 19, .facing = -1},
+    {.event = 715, .floor = 7, .x = 14, .y = 8, .facing = -1},
+    {.event = 716, .floor = 7, .x = 8, .y = 7, .facing = -1},
+    {.event = 717, .floor = 7, .x = 49, .y = 0, .facing = -1},
+    {.event = 718, .floor = 7, .x = 2, .y = 15, .facing = -1},
+    {.event = 719, .floor = 7, .x = 13, .y = 15, .facing = -1},
+    {.event = 720, .floor = 7, .x = 29, .y = 42, .facing = -1},
+    {.event = 721, .floor = 7, .x = 40, .y = 10, .facing = -1},
+    {.event = 722, .floor = 7, .x = 18, .y = 10, .facing = -1},
+    {.event = 723, .floor = 7, .x = 34, .y = 23, .facing = -1},
+    {.event = 724, .floor = 7, .x = 16, .y = 13, .facing = -1},
+    {.event = 725, .floor = 7, .x = 40, .y = 24, .facing = -1},
+    {.event = 726, .floor = 7, .x = 12, .y = 21, .facing = -1},
+    {.event = 727, .floor = 7, .x = 17, .y = 45, .facing = -1},
+    {.event = 728, .floor = 7, .x = 19, .y = 33, .facing = -1},
+    {.event = 729, .floor = 7, .x = 44, .y = 29, .facing = -1},
+    {.event = 730, .floor = 7, .x = 14, .y = 25, .facing = -1},
+    {.event = 731, .floor = 7, .x = 36, .y = 21, .facing = -1},
+    {.event = 732, .floor = 7, .x = 13, .y = 38, .facing = -1},
+    {.event = 733, .floor = 7, .x = 24, .y = 16, .facing = -1},
+    {.event = 734, .floor = 7, .x = 24, .y = 16, .facing = -1},
+    {.event = 735, .floor = 7, .x = 34, .y = 8, .facing = -1},
+    {.event = 736, .floor = 7, .x = 40, .y = 0, .facing = -1},
+    {.event = 737, .floor = 7, .x = 13, .y = 15, .facing = -1},
+    {.event = 738, .floor = 7, .x = 20, .y = 48, .facing = -1},
+    {.event = 739, .floor = 7, .x = 35, .y = 15, .facing = -1},
+    {.event = 740, .floor = 7, .x = 35, .y = 15, .facing = -1},
+    {.event = 741, .floor = 7, .x = 29, .y = 33, .facing = -1},
+    {.event = 742, .floor = 7, .x = 35, .y = 15, .facing = -1},
+    {.event = 743, .floor = 7, .x = 40, .y = 33, .facing = -1},
+    {.event = 744, .floor = 7, .x = 41, .y = 4, .facing = -1},
+    {.event = 745, .floor = 7, .x = 43, .y = 8, .facing = -1},
+    {.event = 746, .floor = 7, .x = 32, .y = 13, .facing = -1},
+    {.event = 747, .floor = 7, .x = 19, .y = 19, .facing = -1},
+    {.event = 748, .floor = 7, .x = 13, .y = 15, .facing = -1},
+    {.event = 749, .floor = 7, .x = 13, .y = 15, .facing = -1},
+    {.event = 750, .floor = 7, .x = 13, .y = 15, .facing = -1},
+    {.event = 751, .floor = 7, .x = 13, .y = 15, .facing = -1},
+    {.event = 752, .floor = 7, .x = 13, .y = 15, .facing = -1},
+    {.event = 753, .floor = 7, .x = 13, .y = 15, .facing = -1},
+    {.event = 754, .floor = 7, .x = 13, .y = 15, .facing = -1},
+    {.event = 755, .floor = 7, .x = 13, .y = 15, .facing = -1},
+    {.event = 756, .floor = 7, .x = 13, .y = 15, .facing = -1},
+    {.event = 757, .floor = 7, .x = 13, .y = 15, .facing = -1},
+    {.event = 758, .floor = 7, .x = 13, .y = 15, .facing = -1},
+    {.event = 759, .floor = 7, .x = 13, .y = 15, .facing = -1},
+    {.event = 921, .floor = 9, .x = 24, .y = 15, .facing = -1},
+    {.event = 922, .floor = 9, .x = 24, .y = 16, .facing = -1},
+};
+
+// The party holding `N` of the six stars.
+template <int N>
+void Stars(CEventList&, CParty& party) {
+  for (int j = 0; j < 6; ++j) party.star[j] = j < N ? 1 : 0;
+}
+// Whether character 5 is in the roster.
+template <int Joined>
+void Chara5(CEventList&, CParty& party) {
+  party.joined[5] = Joined;
+}
+
+// The party comes facing left, so a gate, barrier or turning-back puts it
+// one cell to the right; a refusing circle and an open way leave it standing.
+constexpr int kRed = 1200, kGreen = 1201, kBlue = 1202;
+constexpr LandingRow kGates[] = {
+    {.event = 706, .floor = 7, .x = 24, .y = 5, .facing = -1, .prepare = SetStates<704, EventDone, 705, EventDone>},
+    {.event = 706, .floor = 7, .x = 24, .y = 7, .facing = -1, .prepare = SetStates<704, EventDone, 705, EventArmed>},
+    {.event = 707, .floor = 7, .x = 24, .y = 7, .facing = -1, .prepare = SetStates<704, EventDone, 705, EventDone>},
+    {.event = 707, .floor = 7, .x = 24, .y = 5, .facing = -1, .prepare = SetStates<704, EventArmed, 705, EventDone>},
+    {.event = 919, .floor = 9, .x = 31, .y = 18, .facing = -1, .prepare = Stars<2>},
+    {.event = 919, .floor = 9, .x = 10, .y = 0, .facing = -1, .prepare = Stars<1>},
+    {.event = 920, .floor = 9, .x = 9, .y = 0, .facing = -1, .prepare = Stars<6>},
+    {.event = 920, .floor = 9, .x = 32, .y = 18, .facing = -1, .prepare = Stars<0>},
+    {.event = 907, .floor = 9, .x = 18, .y = 11, .facing = -1, .prepare = Chara5<0>},
+    {.event = 907, .floor = 9, .x = 19, .y = 11, .facing = -1, .prepare = Chara5<1>},
+    {.event = 1007, .floor = 10, .x = 24, .y = 40, .facing = -1, .prepare = SetStates<kBlue, 1>},
+    {.event = 1007, .floor = 10, .x = 25, .y = 40, .facing = -1, .prepare = SetStates<kBlue, 0>},
+    {.event = 1008, .floor = 10, .x = 26, .y = 40, .facing = -1, .prepare = SetStates<kBlue, 0>},
+    {.event = 1008, .floor = 10, .x = 27, .y = 40, .facing = -1, .prepare = SetStates<kBlue, 1>},
+    {.event = 1010, .floor = 10, .x = 35, .y = 31, .facing = -1, .prepare = SetStates<kRed, 0>},
+    {.event = 1010, .floor = 10, .x = 36, .y = 31, .facing = -1, .prepare = SetStates<kRed, 1>},
+    {.event = 1011, .floor = 10, .x = 35, .y = 27, .facing = -1, .prepare = SetStates<kGreen, 0>},
+    {.event = 1011, .floor = 10, .x = 36, .y = 27, .facing = -1, .prepare = SetStates<kGreen, 1>},
+    {.event = 1012, .floor = 10, .x = 3, .y = 39, .facing = -1, .prepare = SetStates<kGreen, 0>},
+    {.event = 1012, .floor = 10, .x = 4, .y = 39, .facing = -1, .prepare = SetStates<kGreen, 1>},
+    {.event = 1014, .floor = 10, .x = 7, .y = 45, .facing = -1, .prepare = SetStates<kGreen, 1>},
+    {.event = 1014, .floor = 10, .x = 8, .y = 45, .facing = -1, .prepare = SetStates<kGreen, 0>},
+    {.event = 1015, .floor = 10, .x = 12, .y = 49, .facing = -1, .prepare = SetStates<kBlue, 0>},
+    {.event = 1015, .floor = 10, .x = 13, .y = 49, .facing = -1, .prepare = SetStates<kBlue, 1>},
+};
+
+constexpr ChestRow kChests[] = {
+    // floor 7
+    {.event = 765, .x = 19, .y = 32, .item = 66},
+    {.event = 766, .x = 29, .y = 32, .item = 70},
+    {.event = 767, .x = 40, .y = 31, .item = 60},
+    {.event = 768, .x = 29, .y = 48, .item = 42},
+    {.event = 769, .x = 23, .y = 42, .item = 13},
+    {.event = 770, .x = 17, .y = 42, .points = 3600, .notice = "SkillPts3600獲得！"},
+    {.event = 771, .x = 26, .y = 45, .points = 3600, .notice = "SkillPts3600獲得！"},
+    // floor 8
+    {.event = 812, .x = 49, .y = 0, .item = 51},
+    {.event = 813, .x = 17, .y = 17, .item = 41},
+    {.event = 814, .x = 35, .y = 48, .item = 44},
+    // floor 9
+    {.event = 909, .x = 41, .y = 5, .item = 64},
+    {.event = 910, .x = 31, .y = 21, .item = 51},
+    {.event = 911, .x = 21, .y = 8, .item = 67},
+    {.event = 912, .x = 16, .y = 15, .item = 45},
+    {.event = 913, .x = 47, .y = 19, .points = 3600, .notice = "SkillPts3600獲得！"},
+    {.event = 914, .x = 13, .y = 26, .points = 4000, .notice = "SkillPts4000獲得！"},
+    // floor 10
+    {.event = 1022, .x = 15, .y = 49, .item = 74},
+    {.event = 1023, .x = 16, .y = 44, .item = 2},
+    {.event = 1024, .x = 32, .y = 43, .points = 12000, .notice = "SkillPts.12000獲得！"},
+    {.event = 1025, .x = 46, .y = 49, .item = 22},
+    {.event = 1026, .x = 49, .y = 39, .item = 14},
+    {.event = 1027, .x = 48, .y = 37, .item = 73},
+    {.event = 1028, .x = 39, .y = 31, .item = 18},
+    {.event = 1029, .x = 32, .y = 12, .item = 46},
+    {.event = 1030, .x = 9, .y = 35, .item = 47},
+    {.event = 1031, .x = 17, .y = 37, .points = 6000, .notice = "SkillPts.6000獲得！"},
+    {.event = 1032, .x = 10, .y = 20, .points = 7200, .notice = "SkillPts.7200獲得！"},
+    {.event = 1033, .x = 25, .y = 20, .item = 14},
+    {.event = 1034, .x = 18, .y = 33, .item = 26},
+    {.event = 1035, .x = 22, .y = 31, .item = 53},
+};
+
+// What each join waits for: Ulvenmar the four ghosts laid; Pendrask the
+// frog scenes of the other six cells; Lirawen twenty in the roster;
+// Braskelle the ten butterflies beaten.
+void GhostsLaid(CEventList& events, CParty&) {
+  for (int e : {803, 804, 805, 806}) events.eventState[e] = EventDone;
+}
+template <int Last>
+void FrogsDone(CEventList& events, CParty&) {
+  for (int e : {516, 517, 607, 762, 807, 808, 809}) {
+    if (e != Last) events.eventState[e] = EventDone;
+  }
+}
+void TwentyJoined(CEventList&, CParty& party) {
+  for (int k = 0; k < 40; ++k) party.joined[k] = k <= 20 && k != 18 ? 1 : 0;
+}
+void ButterfliesBeaten(CEventList& events, CParty&) {
+  for (int e : {133, 227, 322, 426, 522, 614, 772, 815, 916, 1020}) events.eventState[e] = EventDone;
+}
+
+constexpr const char* kPendrask = "Pendraskが仲間に加わった！";
+constexpr JoinRow kJoins[] = {
+    {.event = 761, .chara = 16, .notice = "Ulvenmarが仲間に加わった！", .prepare = GhostsLaid},
+    {.event = 762, .chara = 17, .notice = kPendrask, .prepare = FrogsDone<762>},
+    {.event = 807, .chara = 17, .notice = kPendrask, .prepare = FrogsDone<807>},
+    {.event = 808, .chara = 17, .notice = kPendrask, .prepare = FrogsDone<808>},
+    {.event = 809, .chara = 17, .notice = kPendrask, .prepare = FrogsDone<809>},
+    {.event = 810, .chara = 18, .recovery = 18, .resist = {123, 133, 101, 94, 84, 146}, .poison = 18,
+     .paralysis = 18, .silence = 18, .death = 18, .debuff = 18, .tp = 18, .notice = "Lirawenが仲間に加わった！",
+     .prepare = TwentyJoined},
+    {.event = 906, .chara = 19, .recovery = 14, .resist = {75, 169, 113, 167, 104, 72}, .poison = 10,
+     .paralysis = 10, .silence = 10, .death = 10, .debuff = 10, .tp = 14, .notice = "Azelbryが仲間に加わった！"},
+    {.event = 908, .chara = 20, .recovery = 20, .resist = {173, 66, 165, 170, 61, 192}, .poison = 24,
+     .paralysis = 24, .silence = 24, .death = 24, .debuff = 8, .tp = 18, .notice = "Ismerdaが仲間に加わった！"},
+    {.event = 1019, .chara = 23, .notice = "Braskelleが仲間に加わった！", .prepare = ButterfliesBeaten},
+};
+
+// Under the second set every scripted fight of these floors plays the
+// mid-boss piece, but for the seal's, which plays the hidden boss's.
+using assets::music::kHiddenBossBattle;
+using assets::music::kMidBossBattle;
+constexpr FightRow kFights[] = {
+    {.event = 762, .battleId = 18, .firstSet = "bgm3/戦闘04.OGG", .secondSet = kMidBossBattle, .prepare = FrogsDone<762>},
+    {.event = 772, .battleId = 24, .firstSet = "bgm3/戦闘03.OGG", .secondSet = kMidBossBattle},
+    {.event = 773, .battleId = 26, .firstSet = "bgm3/戦闘03.OGG", .secondSet = kMidBossBattle},
+    {.event = 803, .battleId = 17, .firstSet = "bgm3/戦闘03.OGG", .secondSet = kMidBossBattle},
+    {.event = 804, .battleId = 17, .firstSet = "bgm3/戦闘03.OGG", .secondSet = kMidBossBattle},
+    {.event = 805, .battleId = 17, .firstSet = "bgm3/戦闘03.OGG", .secondSet = kMidBossBattle},
+    {.event = 806, .battleId = 17, .firstSet = "bgm3/戦闘03.OGG", .secondSet = kMidBossBattle},
+    {.event = 807, .battleId = 18, .firstSet = "bgm3/戦闘04.OGG", .secondSet = kMidBossBattle, .prepare = FrogsDone<807>},
+    {.event = 808, .battleId = 18, .firstSet = "bgm3/戦闘04.OGG", .secondSet = kMidBossBattle, .prepare = FrogsDone<808>},
+    {.event = 809, .battleId = 18, .firstSet = "bgm3/戦闘04.OGG", .secondSet = kMidBossBattle, .prepare = FrogsDone<809>},
+    {.event = 810, .battleId = 19, .firstSet = "bgm3/戦闘03.OGG", .secondSet = kMidBossBattle, .prepare = TwentyJoined},
+    {.event = 815, .battleId = 24, .firstSet = "bgm3/戦闘03.OGG", .secondSet = kMidBossBattle},
+    {.event = 816, .battleId = 60, .firstSet = "bgm3/戦闘04.OGG", .secondSet = kMidBossBattle},
+    {.event = 906, .battleId = 20, .firstSet = "bgm3/戦闘04.OGG", .secondSet = kMidBossBattle},
+    {.event = 908, .battleId = 21, .firstSet = "bgm3/戦闘04.OGG", .secondSet = kMidBossBattle},
+    {.event = 916, .battleId = 24, .firstSet = "bgm3/戦闘03.OGG", .secondSet = kMidBossBattle},
+    {.event = 923, .battleId = 66, .firstSet = "bgm3/戦闘10.OGG", .secondSet = kHiddenBossBattle},
+    {.event = 1019, .battleId = 23, .firstSet = "bgm3/戦闘04.OGG", .secondSet = kMidBossBattle, .prepare = ButterfliesBeaten},
+    {.event = 1020, .battleId = 24, .firstSet = "bgm3/戦闘03.OGG", .secondSet = kMidBossBattle},
+    {.event = 1036, .battleId = 61, .firstSet = "bgm3/戦闘04.OGG", .secondSet = kMidBossBattle},
+};
+
+constexpr const char* kUp = "上の階層に移動しますか？";
+constexpr const char* kDown = "下の階層に移動しますか？";
+constexpr QuoteRow kQuotes[] = {
+    // the stairs' questions
+    {.event = 701, .x = 182, .y = 162, .text = kDown},
+    {.event = 708, .x = 182, .y = 162, .text = kUp},
+    {.event = 801, .x = 182, .y = 162, .text = kDown},
+    {.event = 802, .x = 182, .y = 162, .text = kUp},
+    {.event = 901, .x = 182, .y = 162, .text = kDown},
+    {.event = 915, .x = 182, .y = 162, .text = kUp},
+    {.event = 1001, .x = 182, .y = 162, .text = kDown},
+    {.event = 1002, .x = 182, .y = 162, .text = kUp},
+    {.event = 1003, .x = 182, .y = 162, .text = kUp},
+    {.event = 1004, .x = 182, .y = 162, .text = kUp},
+    {.event = 1005, .x = 182, .y = 162, .text = kUp},
+    {.event = 1006, .x = 182, .y = 162, .text = kUp},
+    {.event = 1009, .x = 182, .y = 162, .text = kUp},
+    // the relay boxes
+    {.event = 702, .x = 90, .y = 150, .text = "中継ポイントを設置しました！"},
+    {.event = 702, .x = 90, .y = 184, .text = "これ以降の冒険では、このポイントから探索を"},
+    {.event = 702, .x = 90, .y = 201, .text = "再開することが可能になります。"},
+    {.event = 902, .x = 90, .y = 150, .text = "中継ポイントを設置しました！"},
+    {.event = 902, .x = 90, .y = 184, .text = "これ以降の冒険では、このポイントから探索を"},
+    {.event = 902, .x = 90, .y = 201, .text = "再開することが可能になります。"},
+    {.event = 904, .x = 90, .y = 150, .text = "中継ポイントを設置しました！"},
+    {.event = 904, .x = 90, .y = 184, .text = "これ以降の冒険では、このポイントから探索を"},
+    {.event = 904, .x = 90, .y = 201, .text = "再開することが可能になります。"},
+    // floor 7's switches: the first pressed shows nothing, the second reacts
+    {.event = 704, .x = 208, .y = 230, .text = "スイッチがあるわ。", .prepare = SetStates<705, EventArmed>},
+    {.event = 704, .x = 128, .y = 230, .text = "どうする？", .prepare = SetStates<705, EventArmed>},
+    {.event = 704, .x = 128, .y = 247, .text = "押すのか？", .prepare = SetStates<705, EventArmed>},
+    {.event = 704, .x = 208, .y = 230, .text = "…でも、", .prepare = SetStates<705, EventArmed>},
+    {.event = 704, .x = 208, .y = 247, .text = "特に反応はないわね。", .prepare = SetStates<705, EventArmed>},
+    {.event = 704, .x = 208, .y = 264, .text = "あぁよかった。", .prepare = SetStates<705, EventArmed>},
+    {.event = 705, .x = 208, .y = 230, .text = "スイッチがあるわ。", .prepare = SetStates<704, EventDone>},
+    {.event = 705, .x = 208, .y = 230, .text = "何か露骨に反応あったわね。", .prepare = SetStates<704, EventDone>},
+    {.event = 705, .x = 208, .y = 247, .text = "コレは当たりかしら？", .prepare = SetStates<704, EventDone>},
+    {.event = 705, .x = 128, .y = 230, .text = "どこか道が開けたのかもな。", .prepare = SetStates<704, EventDone>},
+    {.event = 705, .x = 128, .y = 247, .text = "少し調べてみようぜ。", .prepare = SetStates<704, EventDone>},
+    // floor 7's circles while a switch is unpressed
+    {.event = 706, .x = 208, .y = 230, .text = "…この魔法陣、動かないわ。", .prepare = SetStates<704, EventArmed>},
+    {.event = 706, .x = 128, .y = 230, .text = "うーん、この魔法陣、", .prepare = SetStates<704, EventArmed>},
+    {.event = 706, .x = 128, .y = 247, .text = "何かの細工で動かなくなっているわ。", .prepare = SetStates<704, EventArmed>},
+    {.event = 706, .x = 128, .y = 264, .text = "この階層に細工を解く仕掛けが", .prepare = SetStates<704, EventArmed>},
+    {.event = 706, .x = 128, .y = 281, .text = "あると思うわ。", .prepare = SetStates<704, EventArmed>},
+    {.event = 707, .x = 208, .y = 230, .text = "…この魔法陣、動かないわ。", .prepare = SetStates<705, EventArmed>},
+    {.event = 707, .x = 128, .y = 230, .text = "うーん、この魔法陣、", .prepare = SetStates<705, EventArmed>},
+    {.event = 707, .x = 128, .y = 247, .text = "何かの細工で動かなくなっているわ。", .prepare = SetStates<705, EventArmed>},
+    {.event = 707, .x = 128, .y = 264, .text = "この階層に細工を解く仕掛けが", .prepare = SetStates<705, EventArmed>},
+    {.event = 707, .x = 128, .y = 281, .text = "あると思うわ。", .prepare = SetStates<705, EventArmed>},
+    // floor 9's star gates, whoever passes, while their box fades in
+    {.event = 919, .x = 90, .y = 150, .text = "二つの星を持たぬもの、", .prepare = Stars<2>, .quiet = 8},
+    {.event = 919, .x = 90, .y = 167, .text = "この先に進む事能わず……", .prepare = Stars<2>, .quiet = 8},
+    {.event = 920, .x = 90, .y = 150, .text = "二つの星を持たぬもの、", .prepare = Stars<0>, .quiet = 8},
+    {.event = 920, .x = 90, .y = 167, .text = "この先に進む事能わず……", .prepare = Stars<0>, .quiet = 8},
+    // floor 9's seal, broken
+    {.event = 923, .x = 208, .y = 230, .text = "ん。"},
+    {.event = 923, .x = 128, .y = 230, .text = "どうする？"},
+    {.event = 923, .x = 128, .y = 247, .text = "この封印、解いてみる？"},
+    {.event = 923, .x = 208, .y = 230, .text = "もちろん。"},
+    // floor 10's switches, each pressed from off and from on
+    {.event = 1013, .x = 128, .y = 230, .text = "青いスイッチ…みたいね。", .prepare = SetStates<kBlue, 0>},
+    {.event = 1013, .x = 128, .y = 230, .text = "現在、このスイッチは", .prepare = SetStates<kBlue, 0>},
+    {.event = 1013, .x = 128, .y = 247, .text = "OFF状態のようね。", .prepare = SetStates<kBlue, 0>},
+    {.event = 1013, .x = 128, .y = 247, .text = "ON状態のようね。", .prepare = SetStates<kBlue, 1>},
+    {.event = 1013, .x = 128, .y = 264, .text = "どうする？　スイッチを押す？", .prepare = SetStates<kBlue, 0>},
+    {.event = 1013, .x = 208, .y = 230, .text = "そうねぇ…", .prepare = SetStates<kBlue, 0>},
+    {.event = 1013, .x = 432, .y = 302, .text = "押す…Ｚｷｰ", .prepare = SetStates<kBlue, 0>},
+    {.event = 1013, .x = 432, .y = 326, .text = "やめる…Ｘｷｰ", .prepare = SetStates<kBlue, 0>},
+    {.event = 1016, .x = 128, .y = 230, .text = "赤いスイッチ…みたいね。", .prepare = SetStates<kRed, 1>},
+    {.event = 1016, .x = 128, .y = 230, .text = "現在、このスイッチは", .prepare = SetStates<kRed, 1>},
+    {.event = 1016, .x = 128, .y = 247, .text = "ON状態のようね。", .prepare = SetStates<kRed, 1>},
+    {.event = 1016, .x = 128, .y = 247, .text = "OFF状態のようね。", .prepare = SetStates<kRed, 0>},
+    {.event = 1016, .x = 128, .y = 264, .text = "どうする？　スイッチを押す？", .prepare = SetStates<kRed, 1>},
+    // floor 10's terminal, before and after the release
+    {.event = 1017, .x = 310, .y = 80, .text = "0FF"},
+    {.event = 1017, .x = 310, .y = 80, .text = "ON"},
+    {.event = 1017, .x = 180, .y = 160, .text = "フェイル　セイフ　ロック　ハ"},
+    {.event = 1017, .x = 180, .y = 190, .text = "セイジョウ　サドウチュウ　デス"},
+    {.event = 1017, .x = 180, .y = 160, .text = "アクセス…"},
+    {.event = 1017, .x = 180, .y = 190, .text = "フェイル　セイフ　ロック　ヲ"},
+    {.event = 1017, .x = 180, .y = 220, .text = "カイジョ　シマス！"},
+    // the butterfly keeper's leaving word and her refusal while one flies
+    {.event = 1018, .x = 208, .y = 230, .text = "貴方達が10匹全部倒し終わるまで"},
+    {.event = 1018, .x = 208, .y = 247, .text = "私は引っ込んでるわ。"},
+    {.event = 1019, .x = 208, .y = 230, .text = "…って。何よ、まだ蝶を"},  // the butterflies by name
+    {.event = 1019, .x = 208, .y = 247, .text = "ちゃんと倒してないじゃない。"},
+    {.event = 1019, .x = 208, .y = 264, .text = "出てきて損したわ。じゃーねぇ。"},
+};
+
+TEST_F(UpperFloorsFigures, StairsLandWhereTheirRowsSayFacingDown) { CheckLandings(kStairs); }
+
+TEST_F(UpperFloorsFigures, WarpTilesLandOnTheirCellKeepingTheFacing) {
+  CheckLandings(kWarps);
+  // The late tile of floor 9 opens its partner on the way.
+  events.eventState[922] = EventOff;
+  EXPECT_TRUE(PlayEvent(921, 0, nullptr).ended);
+  EXPECT_EQ(events.eventState[922], EventArmed);
+}
+
+TEST_F(UpperFloorsFigures, CirclesGatesAndBarriersLandOrPutBackAsTheirRuleSays) { CheckLandings(kGates); }
+
+TEST_F(UpperFloorsFigures, ChestsGiveTheirItemOrPointsWithTheirNotice) { CheckChests(kChests); }
+
+// The frog scenes short of the seventh: each hands over one item 38 with
+// the gift's notice and ends there.
+TEST_F(UpperFloorsFigures, FrogScenesGiveTheirItemWithTheGiftsNotice) {
+  const std::string notice = std::string(equip.name[38]) + "　を手に入れた！";
+  for (int eventNo : {762, 807, 808, 809}) {
+    SCOPED_TRACE(::testing::Message() << "event " << eventNo);
+    const int owned = party.itemOwned[38];
+    party.itemSeen[38] = 0;
+    const figure_table::EventRun run = PlayEvent(eventNo, 0, nullptr);
+    EXPECT_TRUE(run.ended);
+    EXPECT_TRUE(run.fights.empty());
+    EXPECT_EQ(events.eventState[eventNo], EventDone);
+    EXPECT_EQ(party.itemOwned[38], owned + 1);
+    EXPECT_EQ(party.itemSeen[38], 1);
+    EXPECT_EQ(figure_table::TextsAt(run, 188, 182), std::vector<std::string>{notice});
+  }
+}
+
+TEST_F(UpperFloorsFigures, JoinsGiveTheirPresetsAndNotices) { CheckJoins(kJoins); }
+
+TEST_F(UpperFloorsFigures, ScriptedBattlesFightTheirBattleToTheirMusicAndPauseAfter) { CheckFights(kFights); }
+
+TEST_F(UpperFloorsFigures, GatesCirclesSwitchesAndRefusalsSayTheirFixedLines) { CheckQuotes(kQuotes); }
+
+}  // namespace upper_floors_figures_test
