@@ -84,15 +84,22 @@ struct FightRow {
   int wait = 40;
 };
 
+// How a run presses: decide on every second frame, none on the first
+// `quiet` frames (for a line the first press would skip), and cancel in
+// place of decide while the script is on step `cancelAt` (a choice left).
+struct Presses {
+  int quiet = 0;
+  int cancelAt = -1;
+};
+
 // A fixed line an event draws at (x, y) as it runs: a gate's inscription, a
-// question, a refusal. `quiet`: frames without a press first, for a line
-// the first press would skip.
+// question, a refusal.
 struct QuoteRow {
   int event = 0;
   int x = 0, y = 0;
   const char* text = "";
   Prepare prepare = nullptr;
-  int quiet = 0;
+  Presses presses = {};
 };
 
 inline constexpr const char* kFirstSetFolder = "bgm3/";
@@ -139,8 +146,8 @@ inline std::vector<std::string> TextsAt(const EventRun& run, int x, int y) {
 class FigureTest : public CellScriptTest {
  protected:
   // Starts `eventNo` on its cell under music set `musicSet` and plays it to
-  // its end, at most `limit` frames, the first `quiet` frames without a press.
-  EventRun PlayEvent(int eventNo, int musicSet, Prepare prepare, int limit = 40000, int quiet = 0) {
+  // its end, at most `limit` frames, pressing as `presses` says.
+  EventRun PlayEvent(int eventNo, int musicSet, Prepare prepare, int limit = 40000, Presses presses = {}) {
     EventRun run;
     party.musicSet = musicSet;
     if (prepare != nullptr) prepare(events, party);
@@ -154,8 +161,9 @@ class FigureTest : public CellScriptTest {
     for (int n = 1; n <= limit && !ended; ++n) {
       // Every frame run on that step counts, the one that leaves it too.
       if (resumedAt >= 0) ++run.fights.back().wait;
-      const bool press = n > quiet && (n - quiet) % 2 == 1;
-      const auto calls = Frame(press ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
+      const bool press = n > presses.quiet && (n - presses.quiet) % 2 == 1;
+      const int button = Script().step == presses.cancelAt ? ButtonCancel : ButtonDecide;
+      const auto calls = Frame(press ? std::initializer_list<int>{button} : std::initializer_list<int>{});
       for (const TraceCall& c : calls) {
         if (c.op == "LoadSoundFile") loaded.push_back(Unquoted(c.args.substr(0, c.args.find(','))));
         if (c.op == "DrawTextFormat") run.texts.push_back(TextOfCall(c.args));
@@ -258,7 +266,7 @@ class FigureTest : public CellScriptTest {
   void CheckQuotes(std::span<const QuoteRow> rows) {
     for (const QuoteRow& r : rows) {
       SCOPED_TRACE(::testing::Message() << "event " << r.event << " at " << r.x << "," << r.y);
-      const EventRun run = PlayEvent(r.event, 0, r.prepare, 40000, r.quiet);
+      const EventRun run = PlayEvent(r.event, 0, r.prepare, 40000, r.presses);
       EXPECT_TRUE(run.ended);
       const std::vector<std::string> texts = TextsAt(run, r.x, r.y);
       EXPECT_NE(std::find(texts.begin(), texts.end(), r.text), texts.end()) << r.text << " among "

@@ -286,16 +286,23 @@ constexpr QuoteRow kQuotes[] = {
     {.event = 707, .x = 128, .y = 264, .text = "この階層に細工を解く仕掛けが", .prepare = SetStates<705, EventArmed>},
     {.event = 707, .x = 128, .y = 281, .text = "あると思うわ。", .prepare = SetStates<705, EventArmed>},
     // floor 9's star gates, whoever passes, while their box fades in
-    {.event = 919, .x = 90, .y = 150, .text = "二つの星を持たぬもの、", .prepare = Stars<2>, .quiet = 8},
-    {.event = 919, .x = 90, .y = 167, .text = "この先に進む事能わず……", .prepare = Stars<2>, .quiet = 8},
-    {.event = 920, .x = 90, .y = 150, .text = "二つの星を持たぬもの、", .prepare = Stars<0>, .quiet = 8},
-    {.event = 920, .x = 90, .y = 167, .text = "この先に進む事能わず……", .prepare = Stars<0>, .quiet = 8},
-    // floor 9's seal, broken
+    {.event = 919, .x = 90, .y = 150, .text = "二つの星を持たぬもの、", .prepare = Stars<2>, .presses = {.quiet = 8}},
+    {.event = 919, .x = 90, .y = 167, .text = "この先に進む事能わず……", .prepare = Stars<2>, .presses = {.quiet = 8}},
+    {.event = 920, .x = 90, .y = 150, .text = "二つの星を持たぬもの、", .prepare = Stars<0>, .presses = {.quiet = 8}},
+    {.event = 920, .x = 90, .y = 167, .text = "この先に進む事能わず……", .prepare = Stars<0>, .presses = {.quiet = 8}},
+    // chests left shut, one a floor
+    {.event = 765, .x = 208, .y = 230, .text = "やめとこ。", .presses = {.cancelAt = 5}},
+    {.event = 812, .x = 208, .y = 230, .text = "やめとこ。", .presses = {.cancelAt = 5}},
+    {.event = 909, .x = 208, .y = 230, .text = "やめとこ。", .presses = {.cancelAt = 5}},
+    {.event = 1022, .x = 208, .y = 230, .text = "やめとこ。", .presses = {.cancelAt = 5}},
+    // floor 9's seal, left and broken
+    {.event = 923, .x = 208, .y = 230, .text = "んー…", .presses = {.cancelAt = 3}},
+    {.event = 923, .x = 208, .y = 247, .text = "やめとこ。", .presses = {.cancelAt = 3}},
     {.event = 923, .x = 208, .y = 230, .text = "ん。"},
     {.event = 923, .x = 128, .y = 230, .text = "どうする？"},
     {.event = 923, .x = 128, .y = 247, .text = "この封印、解いてみる？"},
     {.event = 923, .x = 208, .y = 230, .text = "もちろん。"},
-    // floor 10's switches, each pressed from off and from on
+    // floor 10's switches, each pressed from off and from on, and left
     {.event = 1013, .x = 128, .y = 230, .text = "青いスイッチ…みたいね。", .prepare = SetStates<kBlue, 0>},
     {.event = 1013, .x = 128, .y = 230, .text = "現在、このスイッチは", .prepare = SetStates<kBlue, 0>},
     {.event = 1013, .x = 128, .y = 247, .text = "OFF状態のようね。", .prepare = SetStates<kBlue, 0>},
@@ -304,11 +311,15 @@ constexpr QuoteRow kQuotes[] = {
     {.event = 1013, .x = 208, .y = 230, .text = "そうねぇ…", .prepare = SetStates<kBlue, 0>},
     {.event = 1013, .x = 432, .y = 302, .text = "押す…Ｚｷｰ", .prepare = SetStates<kBlue, 0>},
     {.event = 1013, .x = 432, .y = 326, .text = "やめる…Ｘｷｰ", .prepare = SetStates<kBlue, 0>},
+    {.event = 1013, .x = 208, .y = 230, .text = "うーん、いいや。", .presses = {.cancelAt = 50}},
+    {.event = 1013, .x = 208, .y = 247, .text = "やめとこ。", .presses = {.cancelAt = 50}},
     {.event = 1016, .x = 128, .y = 230, .text = "赤いスイッチ…みたいね。", .prepare = SetStates<kRed, 1>},
     {.event = 1016, .x = 128, .y = 230, .text = "現在、このスイッチは", .prepare = SetStates<kRed, 1>},
     {.event = 1016, .x = 128, .y = 247, .text = "ON状態のようね。", .prepare = SetStates<kRed, 1>},
     {.event = 1016, .x = 128, .y = 247, .text = "OFF状態のようね。", .prepare = SetStates<kRed, 0>},
     {.event = 1016, .x = 128, .y = 264, .text = "どうする？　スイッチを押す？", .prepare = SetStates<kRed, 1>},
+    {.event = 1016, .x = 208, .y = 230, .text = "うーん、いいや。", .presses = {.cancelAt = 50}},
+    {.event = 1016, .x = 208, .y = 247, .text = "やめとこ。", .presses = {.cancelAt = 50}},
     // floor 10's terminal, before and after the release
     {.event = 1017, .x = 310, .y = 80, .text = "0FF"},
     {.event = 1017, .x = 310, .y = 80, .text = "ON"},
