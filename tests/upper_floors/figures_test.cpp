@@ -115,8 +115,8 @@ constexpr LandingRow kGates[] = {
     {.event = 707, .floor = 7, .x = 24, .y = 5, .facing = -1, .prepare = SetStates<704, EventArmed, 705, EventDone>},
     {.event = 919, .floor = 9, .x = 31, .y = 18, .facing = -1, .prepare = Stars<2>},
     {.event = 919, .floor = 9, .x = 10, .y = 0, .facing = -1, .prepare = Stars<1>},
-    {.event = 920, .floor = 9, .x = 9, .y = 0, .facing = -1, .prepare = Stars<6>},
-    {.event = 920, .floor = 9, .x = 32, .y = 18, .facing = -1, .prepare = Stars<0>},
+    {.event = 920, .floor = 9, .x = 9, .y = 0, .facing = -1, .prepare = Stars<2>},
+    {.event = 920, .floor = 9, .x = 32, .y = 18, .facing = -1, .prepare = Stars<1>},
     {.event = 907, .floor = 9, .x = 18, .y = 11, .facing = -1, .prepare = Chara5<0>},
     {.event = 907, .floor = 9, .x = 19, .y = 11, .facing = -1, .prepare = Chara5<1>},
     {.event = 1007, .floor = 10, .x = 24, .y = 40, .facing = -1, .prepare = SetStates<kBlue, 1>},
@@ -189,6 +189,19 @@ void TwentyJoined(CEventList&, CParty& party) {
 }
 void ButterfliesBeaten(CEventList& events, CParty&) {
   for (int e : {133, 227, 322, 426, 522, 614, 772, 815, 916, 1020}) events.eventState[e] = EventDone;
+}
+// One short of each: a ghost, a character, a butterfly.
+void ThreeGhostsLaid(CEventList& events, CParty& party) {
+  GhostsLaid(events, party);
+  events.eventState[806] = EventArmed;
+}
+void NineteenJoined(CEventList& events, CParty& party) {
+  TwentyJoined(events, party);
+  party.joined[20] = 0;
+}
+void NineButterfliesBeaten(CEventList& events, CParty& party) {
+  ButterfliesBeaten(events, party);
+  events.eventState[1020] = EventArmed;
 }
 
 constexpr const char* kPendrask = "Pendraskが仲間に加わった！";
@@ -369,6 +382,25 @@ TEST_F(UpperFloorsFigures, FrogScenesGiveTheirItemWithTheGiftsNotice) {
 }
 
 TEST_F(UpperFloorsFigures, JoinsGiveTheirPresetsAndNotices) { CheckJoins(kJoins); }
+
+// One short of what a recruit waits for, the scene turns the party away:
+// no battle, no join, the event still armed.
+TEST_F(UpperFloorsFigures, RecruitsOneShortOfTheirConditionFightAndJoinNothing) {
+  struct Short {
+    int event, chara;
+    figure_table::Prepare prepare;
+  };
+  constexpr Short kShort[] = {{761, 16, ThreeGhostsLaid}, {810, 18, NineteenJoined}, {1019, 23, NineButterfliesBeaten}};
+  for (const Short& r : kShort) {
+    SCOPED_TRACE(::testing::Message() << "event " << r.event);
+    party.joined[r.chara] = 0;
+    const figure_table::EventRun run = PlayEvent(r.event, 0, r.prepare);
+    EXPECT_TRUE(run.ended);
+    EXPECT_TRUE(run.fights.empty());
+    EXPECT_EQ(party.joined[r.chara], 0);
+    EXPECT_EQ(events.eventState[r.event], EventArmed);
+  }
+}
 
 TEST_F(UpperFloorsFigures, ScriptedBattlesFightTheirBattleToTheirMusicAndPauseAfter) { CheckFights(kFights); }
 
