@@ -1,8 +1,9 @@
-// The figures of floors 7-10 as each event gives them when it runs: every
-// stair's, tile's, circle's, gate's and barrier's landing, every chest's find
-// and notice, every join with its presets and notice, every scripted battle
-// with its music under both music sets and the pause after it, and the fixed
-// lines of the gates, circles, switches, terminal and refusals. A row an event.
+// The figures of floors 7-10: every event's cell and mark, and as each
+// event gives them when it runs, every stair's, tile's, circle's, gate's and
+// barrier's landing, every chest's find and notice, every join with its
+// presets and notice, every scripted battle with its music under both music
+// sets and the pause after it, and the fixed lines of the gates, circles,
+// switches, terminal and refusals. A row an event.
 #include <string>
 #include <vector>
 
@@ -19,6 +20,61 @@ using figure_table::QuoteRow;
 using figure_table::SetStates;
 
 class UpperFloorsFigures : public figure_table::FigureTest {};
+
+// Every event of these floors on its cell (floor x 10000 + x x 100 + y)
+// with the mark the automap draws there while it is armed.
+struct PlaceRow {
+  int event, code, symbol;
+};
+constexpr PlaceRow kPlaces[] = {
+    // floor 7
+    {700, 72814, SymbolNone}, {701, 72714, SymbolStairsDown}, {702, 72410, SymbolRelay}, {703, 72410, SymbolRelay},
+    {704, 71920, SymbolEvent}, {705, 72920, SymbolEvent}, {706, 72407, SymbolWarp}, {707, 72405, SymbolWarp},
+    {708, 72400, SymbolStairsUp}, {709, 70600, SymbolWarp}, {710, 74026, SymbolWarp}, {711, 70402, SymbolWarp},
+    {712, 70825, SymbolWarp}, {713, 70602, SymbolWarp}, {714, 70802, SymbolWarp}, {715, 70807, SymbolWarp},
+    {716, 71408, SymbolWarp}, {717, 70215, SymbolWarp}, {718, 74900, SymbolWarp}, {719, 70221, SymbolWarp},
+    {720, 70629, SymbolWarp}, {721, 71810, SymbolWarp}, {722, 74010, SymbolWarp}, {723, 71613, SymbolWarp},
+    {724, 73423, SymbolWarp}, {725, 71221, SymbolWarp}, {726, 74024, SymbolWarp}, {727, 71423, SymbolWarp},
+    {728, 74536, SymbolWarp}, {729, 71425, SymbolWarp}, {730, 74429, SymbolWarp}, {731, 71338, SymbolWarp},
+    {732, 73621, SymbolWarp}, {733, 72040, SymbolWarp}, {734, 72940, SymbolWarp}, {735, 74000, SymbolWarp},
+    {736, 73408, SymbolWarp}, {737, 73010, SymbolWarp}, {738, 73536, SymbolWarp}, {739, 74302, SymbolWarp},
+    {740, 74610, SymbolWarp}, {741, 74504, SymbolWarp}, {742, 74716, SymbolWarp}, {743, 74104, SymbolWarp},
+    {744, 74033, SymbolWarp}, {745, 73213, SymbolWarp}, {746, 74308, SymbolWarp}, {747, 73629, SymbolWarp},
+    {748, 70622, SymbolWarp}, {749, 70623, SymbolWarp}, {750, 70624, SymbolWarp}, {751, 70625, SymbolWarp},
+    {752, 70626, SymbolWarp}, {753, 70627, SymbolWarp}, {754, 70628, SymbolWarp}, {755, 70630, SymbolWarp},
+    {756, 70631, SymbolWarp}, {757, 70632, SymbolWarp}, {758, 70633, SymbolWarp}, {759, 70634, SymbolWarp},
+    {760, 70811, SymbolEvent}, {761, 70811, SymbolEvent}, {762, 72802, SymbolEvent}, {763, 72401, SymbolEvent},
+    {764, 71038, SymbolEvent}, {765, 71932, SymbolEvent}, {766, 72932, SymbolEvent}, {767, 74031, SymbolEvent},
+    {768, 72948, SymbolEvent}, {769, 72342, SymbolEvent}, {770, 71742, SymbolEvent}, {771, 72645, SymbolEvent},
+    {772, 71841, SymbolBattle}, {773, 72402, SymbolBattle}, {774, 73245, SymbolEvent},
+    // floor 8
+    {800, 82401, SymbolNone}, {801, 82400, SymbolStairsDown}, {802, 84131, SymbolStairsUp},
+    {803, 80047, SymbolBattle}, {804, 82931, SymbolBattle}, {805, 80622, SymbolBattle}, {806, 81832, SymbolBattle},
+    {807, 80910, SymbolEvent}, {808, 82445, SymbolEvent}, {809, 83423, SymbolEvent}, {810, 84302, SymbolEvent},
+    {811, 80241, SymbolEvent}, {812, 84900, SymbolEvent}, {813, 81717, SymbolEvent}, {814, 83548, SymbolEvent},
+    {815, 83205, SymbolBattle}, {816, 84339, SymbolBattle},
+    // floor 9
+    {900, 92612, SymbolNone}, {901, 92512, SymbolStairsDown}, {902, 92712, SymbolRelay}, {903, 92712, SymbolRelay},
+    {904, 91811, SymbolRelay}, {905, 91811, SymbolRelay}, {906, 92317, SymbolBattle}, {907, 91911, SymbolEvent},
+    {908, 92111, SymbolBattle}, {909, 94105, SymbolEvent}, {910, 93121, SymbolEvent}, {911, 92108, SymbolEvent},
+    {912, 91615, SymbolEvent}, {913, 94719, SymbolEvent}, {914, 91326, SymbolEvent}, {915, 92411, SymbolStairsUp},
+    {916, 94524, SymbolBattle}, {917, 94801, SymbolEvent}, {918, 93618, SymbolEvent}, {919, 90900, SymbolBlueOn},
+    {920, 93118, SymbolBlueOn}, {921, 92416, SymbolWarp}, {922, 92415, SymbolWarp}, {923, 92016, SymbolBattle},
+    // floor 10
+    {1000, 102326, SymbolNone}, {1001, 102325, SymbolStairsDown}, {1002, 102624, SymbolStairsUp},
+    {1003, 101740, SymbolStairsUp}, {1004, 100049, SymbolStairsUp}, {1005, 103236, SymbolStairsUp},
+    {1006, 102920, SymbolStairsUp}, {1007, 102440, SymbolBlueOn}, {1008, 102640, SymbolBlueOff},
+    {1009, 103522, SymbolStairsUp}, {1010, 103531, SymbolRedOff}, {1011, 103527, SymbolGreenOff},
+    {1012, 100339, SymbolGreenOff}, {1013, 100042, SymbolEvent}, {1014, 100745, SymbolGreenOn},
+    {1015, 101249, SymbolBlueOff}, {1016, 100744, SymbolEvent}, {1017, 104715, SymbolEvent},
+    {1018, 103523, SymbolEvent}, {1019, 103523, SymbolBattle}, {1020, 103721, SymbolBattle},
+    {1021, 103112, SymbolEvent}, {1022, 101549, SymbolEvent}, {1023, 101644, SymbolEvent},
+    {1024, 103243, SymbolEvent}, {1025, 104649, SymbolEvent}, {1026, 104939, SymbolEvent},
+    {1027, 104837, SymbolEvent}, {1028, 103931, SymbolEvent}, {1029, 103212, SymbolEvent},
+    {1030, 100935, SymbolEvent}, {1031, 101737, SymbolEvent}, {1032, 101020, SymbolEvent},
+    {1033, 102520, SymbolEvent}, {1034, 101833, SymbolEvent}, {1035, 102231, SymbolEvent},
+    {1036, 102228, SymbolBattle},
+};
 
 // Down stairs leave the landing looked up; up stairs have it looked up anew.
 constexpr LandingRow kStairs[] = {
@@ -348,6 +404,14 @@ constexpr QuoteRow kQuotes[] = {
     {.event = 1019, .x = 208, .y = 247, .text = "ちゃんと倒してないじゃない。"},
     {.event = 1019, .x = 208, .y = 264, .text = "出てきて損したわ。じゃーねぇ。"},
 };
+
+TEST_F(UpperFloorsFigures, EveryEventStandsOnItsCellWithItsMark) {
+  for (const PlaceRow& r : kPlaces) {
+    SCOPED_TRACE(::testing::Message() << "event " << r.event);
+    EXPECT_EQ(events.eventLocation[r.event], r.code);
+    EXPECT_EQ(events.eventSymbol[r.event], r.symbol);
+  }
+}
 
 TEST_F(UpperFloorsFigures, StairsLandWhereTheirRowsSayFacingDown) { CheckLandings(kStairs); }
 
