@@ -4,6 +4,8 @@
 // presets and notice, every scripted battle with its music under both music
 // sets and the pause after it, and the fixed lines of the gates, circles,
 // switches, terminal and refusals. A row an event.
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -155,10 +157,10 @@ template <int N>
 void Stars(CEventList&, CParty& party) {
   for (int j = 0; j < 6; ++j) party.star[j] = j < N ? 1 : 0;
 }
-// Whether character 5 is in the roster.
-template <int Joined>
-void Chara5(CEventList&, CParty& party) {
-  party.joined[5] = Joined;
+// Whether a character is in the roster.
+template <int Chara, int Value>
+void Joined(CEventList&, CParty& party) {
+  party.joined[Chara] = Value;
 }
 
 // The party comes facing left, so a gate, barrier or turning-back puts it
@@ -173,8 +175,8 @@ constexpr LandingRow kGates[] = {
     {.event = 919, .floor = 9, .x = 10, .y = 0, .facing = -1, .prepare = Stars<1>},
     {.event = 920, .floor = 9, .x = 9, .y = 0, .facing = -1, .prepare = Stars<2>},
     {.event = 920, .floor = 9, .x = 32, .y = 18, .facing = -1, .prepare = Stars<1>},
-    {.event = 907, .floor = 9, .x = 18, .y = 11, .facing = -1, .prepare = Chara5<0>},
-    {.event = 907, .floor = 9, .x = 19, .y = 11, .facing = -1, .prepare = Chara5<1>},
+    {.event = 907, .floor = 9, .x = 18, .y = 11, .facing = -1, .prepare = Joined<5, 0>},
+    {.event = 907, .floor = 9, .x = 19, .y = 11, .facing = -1, .prepare = Joined<5, 1>},
     {.event = 1007, .floor = 10, .x = 24, .y = 40, .facing = -1, .prepare = SetStates<kBlue, 1>},
     {.event = 1007, .floor = 10, .x = 25, .y = 40, .facing = -1, .prepare = SetStates<kBlue, 0>},
     {.event = 1008, .floor = 10, .x = 26, .y = 40, .facing = -1, .prepare = SetStates<kBlue, 0>},
@@ -302,6 +304,39 @@ constexpr FightRow kFights[] = {
     {.event = 1019, .battleId = 23, .firstSet = "bgm3/戦闘04.OGG", .secondSet = kMidBossBattle, .prepare = ButterfliesBeaten},
     {.event = 1020, .battleId = 24, .firstSet = "bgm3/戦闘03.OGG", .secondSet = kMidBossBattle},
     {.event = 1036, .battleId = 61, .firstSet = "bgm3/戦闘04.OGG", .secondSet = kMidBossBattle},
+};
+
+// What each event arms as it runs (its own state aside): runs of event
+// numbers, first and last, a 0 ending them. The rows play with every
+// other state done, so that every 1 written shows.
+struct ArmRow {
+  int event;
+  int runs[64];
+  figure_table::Prepare prepare = nullptr;
+};
+template <int Chara, int Count>
+void BattleCount(CEventList&, CParty& party) {
+  party.chara[Chara]->battleCount = Count;
+}
+constexpr ArmRow kArms[] = {
+    {.event = 702, .runs = {703, 703}},
+    {.event = 760, .runs = {761, 761, 803, 806}},
+    {.event = 763, .runs = {810, 810}},
+    {.event = 800, .runs = {918, 918}, .prepare = Joined<11, 1>},
+    {.event = 811, .runs = {906, 906}},
+    {.event = 902, .runs = {903, 903}},
+    {.event = 904, .runs = {905, 905}},
+    {.event = 908, .runs = {7, 7}},
+    {.event = 918, .runs = {1406, 1406}, .prepare = BattleCount<11, 150>},
+    {.event = 921, .runs = {922, 922}},
+    {.event = 1000,
+     .runs = {1002, 1017, 1021, 1035, 1100, 1141, 1203, 1224, 1226, 1227, 1229, 1230, 1233, 1240, 1300, 1302,
+              1304, 1310, 1318, 1332, 1334, 1347, 1400, 1404, 1411, 1411, 1414, 1421, 1500, 1502, 1504, 1504,
+              1506, 1528, 1600, 1602, 1604, 1630, 1700, 1774, 1800, 1802, 1804, 1816, 1900, 1910, 1916, 1931,
+              2001, 2010, 2012, 2019}},
+    {.event = 1018, .runs = {133, 133, 227, 227, 322, 322, 426, 426, 522, 522, 614, 614, 772, 772, 815, 815, 916, 916,
+                             1019, 1020}},
+    {.event = 1021, .runs = {1406, 1406}, .prepare = BattleCount<9, 201>},
 };
 
 constexpr const char* kUp = "上の階層に移動しますか？";
@@ -469,5 +504,26 @@ TEST_F(UpperFloorsFigures, RecruitsOneShortOfTheirConditionFightAndJoinNothing) 
 TEST_F(UpperFloorsFigures, ScriptedBattlesFightTheirBattleToTheirMusicAndPauseAfter) { CheckFights(kFights); }
 
 TEST_F(UpperFloorsFigures, GatesCirclesSwitchesAndRefusalsSayTheirFixedLines) { CheckQuotes(kQuotes); }
+
+TEST_F(UpperFloorsFigures, EachEventArmsExactlyTheEventsOfItsRow) {
+  for (const ArmRow& r : kArms) {
+    SCOPED_TRACE(::testing::Message() << "event " << r.event);
+    for (int& state : events.eventState) state = EventDone;
+    EXPECT_TRUE(PlayEvent(r.event, 0, r.prepare).ended);
+    std::vector<int> armed, expected;
+    for (int n = 0; n < kEventCount; ++n) {
+      if (n != r.event && events.eventState[n] == EventArmed) armed.push_back(n);
+    }
+    for (int k = 0; k + 1 < 64 && r.runs[k] != 0; k += 2) {
+      for (int n = r.runs[k]; n <= r.runs[k + 1]; ++n) expected.push_back(n);
+    }
+    // Both sorted: the ones armed beyond the row, the row's ones left unarmed.
+    std::vector<int> beyond, missing;
+    std::set_difference(armed.begin(), armed.end(), expected.begin(), expected.end(), std::back_inserter(beyond));
+    std::set_difference(expected.begin(), expected.end(), armed.begin(), armed.end(), std::back_inserter(missing));
+    EXPECT_EQ(beyond, std::vector<int>{});
+    EXPECT_EQ(missing, std::vector<int>{});
+  }
+}
 
 }  // namespace upper_floors_figures_test
