@@ -163,8 +163,10 @@ void Joined(CEventList&, CParty& party) {
   party.joined[Chara] = Value;
 }
 
-// The party comes facing left, so a gate, barrier or turning-back puts it
-// one cell to the right; a refusing circle and an open way leave it standing.
+// The party comes facing left, so a star gate or barrier that puts it back
+// sets it one cell to the right; floor 9's barrier turns it back onto
+// (18, 11) whatever it faces; a refusing circle and an open way leave it
+// standing.
 constexpr int kRed = 1200, kGreen = 1201, kBlue = 1202;
 constexpr LandingRow kGates[] = {
     {.event = 706, .floor = 7, .x = 24, .y = 5, .facing = -1, .prepare = SetStates<704, EventDone, 705, EventDone>},
