@@ -79,8 +79,9 @@ struct FightRow {
   const char* firstSet = "";
   const char* secondSet = "";
   Prepare prepare = nullptr;
-  // Frames the script stays on the step it resumes at after the won battle
-  // before it moves on: the return from the battle's pause.
+  // Frames the script runs on the step it resumes at after the won battle,
+  // the one on which it moves on included: the return from the battle's
+  // pause.
   int wait = 40;
 };
 
@@ -262,12 +263,19 @@ class FigureTest : public CellScriptTest {
     }
   }
 
-  // Plays the row's event and holds that it drew the line at its place.
+  // Plays the row's event and holds that it drew the line at its place;
+  // rows in a row of the same event, prepare and presses share one run.
   void CheckQuotes(std::span<const QuoteRow> rows) {
+    const QuoteRow* last = nullptr;
+    EventRun run;
     for (const QuoteRow& r : rows) {
       SCOPED_TRACE(::testing::Message() << "event " << r.event << " at " << r.x << "," << r.y);
-      const EventRun run = PlayEvent(r.event, 0, r.prepare, 40000, r.presses);
-      EXPECT_TRUE(run.ended);
+      if (last == nullptr || r.event != last->event || r.prepare != last->prepare ||
+          r.presses.quiet != last->presses.quiet || r.presses.cancelAt != last->presses.cancelAt) {
+        run = PlayEvent(r.event, 0, r.prepare, 40000, r.presses);
+        EXPECT_TRUE(run.ended);
+      }
+      last = &r;
       const std::vector<std::string> texts = TextsAt(run, r.x, r.y);
       EXPECT_NE(std::find(texts.begin(), texts.end(), r.text), texts.end()) << r.text << " among "
                                                                           << ::testing::PrintToString(texts);
