@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "../events/figure_table.h"
+#include "../post_game_figures.h"
 #include "assets/manifest.h"
+#include "town/town.h"
 
 namespace upper_floors_figures_test {
 
@@ -20,8 +21,11 @@ using figure_table::JoinRow;
 using figure_table::LandingRow;
 using figure_table::QuoteRow;
 using figure_table::SetStates;
+using post_game_figures::RelayRow;
+using post_game_figures::StairsRow;
 
-class UpperFloorsFigures : public figure_table::FigureTest {};
+// The stairs and relay points are held as the post-game floors hold theirs.
+class UpperFloorsFigures : public post_game_figures::PostGameFiguresTest {};
 
 // Every event of these floors on its cell (floor x 10000 + x x 100 + y)
 // with the mark the automap draws there while it is armed.
@@ -78,22 +82,32 @@ constexpr PlaceRow kPlaces[] = {
     {1036, 102228, SymbolBattle},
 };
 
-// Down stairs leave the landing looked up; up stairs have it looked up anew.
-constexpr LandingRow kStairs[] = {
-    {.event = 701, .floor = 6, .x = 48, .y = 10, .looked = 1},
-    {.event = 708, .floor = 8, .x = 24, .y = 1, .looked = 0},
-    {.event = 801, .floor = 7, .x = 24, .y = 1, .looked = 1},
-    {.event = 802, .floor = 9, .x = 26, .y = 12, .looked = 0},
-    {.event = 901, .floor = 8, .x = 42, .y = 31, .looked = 1},
-    {.event = 915, .floor = 10, .x = 23, .y = 26, .looked = 0},
-    {.event = 1001, .floor = 9, .x = 23, .y = 11, .looked = 1},
-    {.event = 1002, .floor = 11, .x = 26, .y = 25, .looked = 0},
-    {.event = 1003, .floor = 11, .x = 17, .y = 41, .looked = 0},
-    {.event = 1004, .floor = 11, .x = 1, .y = 49, .looked = 0},
-    {.event = 1005, .floor = 11, .x = 32, .y = 36, .looked = 0},
-    {.event = 1006, .floor = 11, .x = 29, .y = 19, .looked = 0},
-    {.event = 1009, .floor = 11, .x = 34, .y = 24, .looked = 0},
+// Each stairs on its cell, the floor and cell it leads to; the ones up have
+// the landing looked up anew, so that the arrival there starts at once.
+constexpr StairsRow kStairs[] = {
+    {.event = 701, .x = 27, .y = 14, .floor = 6, .toX = 48, .toY = 10},
+    {.event = 708, .x = 24, .y = 0, .floor = 8, .toX = 24, .toY = 1, .up = true},
+    {.event = 801, .x = 24, .y = 0, .floor = 7, .toX = 24, .toY = 1},
+    {.event = 802, .x = 41, .y = 31, .floor = 9, .toX = 26, .toY = 12, .up = true},
+    {.event = 901, .x = 25, .y = 12, .floor = 8, .toX = 42, .toY = 31},
+    {.event = 915, .x = 24, .y = 11, .floor = 10, .toX = 23, .toY = 26, .up = true},
+    {.event = 1001, .x = 23, .y = 25, .floor = 9, .toX = 23, .toY = 11},
+    {.event = 1002, .x = 26, .y = 24, .floor = 11, .toX = 26, .toY = 25, .up = true},
+    {.event = 1003, .x = 17, .y = 40, .floor = 11, .toX = 17, .toY = 41, .up = true},
+    {.event = 1004, .x = 0, .y = 49, .floor = 11, .toX = 1, .toY = 49, .up = true},
+    {.event = 1005, .x = 32, .y = 36, .floor = 11, .toX = 32, .toY = 36, .up = true},
+    {.event = 1006, .x = 29, .y = 20, .floor = 11, .toX = 29, .toY = 19, .up = true},
+    {.event = 1009, .x = 35, .y = 22, .floor = 11, .toX = 34, .toY = 24, .up = true},
 };
+
+// The relay points, their twins and where the town's gate sets the party
+// down once a point is set, with the gate's entry for it.
+constexpr RelayRow kRelays[] = {
+    {.event = 702, .twin = 703, .floor = 7, .x = 24, .y = 10},
+    {.event = 902, .twin = 903, .floor = 9, .x = 27, .y = 12},
+    {.event = 904, .twin = 905, .floor = 9, .x = 18, .y = 11},
+};
+constexpr const char* kRelayEntries[] = {"７階から再開", "９階東から再開", "９階西から再開"};
 
 // The warp tiles keep the party's facing.
 constexpr LandingRow kWarps[] = {
@@ -450,7 +464,20 @@ TEST_F(UpperFloorsFigures, EveryEventStandsOnItsCellWithItsMark) {
   }
 }
 
-TEST_F(UpperFloorsFigures, StairsLandWhereTheirRowsSayFacingDown) { CheckLandings(kStairs); }
+TEST_F(UpperFloorsFigures, StairsLandWhereTheirRowsSayFacingDown) { CheckStairs(kStairs); }
+
+TEST_F(UpperFloorsFigures, RelayPointsArmTheirTwinAndBecomeTheGatesEntries) {
+  CheckRelays(kRelays);
+  for (size_t k = 0; k < std::size(kRelays); ++k) {
+    SCOPED_TRACE(::testing::Message() << "relay " << kRelays[k].event);
+    const RestartPoint* point = nullptr;
+    for (const RestartPoint& p : kRestartPoints) {
+      if (p.relayEvent == kRelays[k].event) point = &p;
+    }
+    ASSERT_NE(point, nullptr);
+    EXPECT_STREQ(point->label, kRelayEntries[k]);
+  }
+}
 
 TEST_F(UpperFloorsFigures, WarpTilesLandOnTheirCellKeepingTheFacing) {
   CheckLandings(kWarps);
