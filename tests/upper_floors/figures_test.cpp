@@ -355,6 +355,10 @@ constexpr ArmRow kArms[] = {
     {.event = 1021, .runs = {1406, 1406}, .prepare = BattleCount<9, 201>},
 };
 
+// The battle events whose end leaves the dungeon to check the party's TP;
+// the others of the table leave its mode alone.
+constexpr int kTpCheckAfter[] = {772, 773, 810, 815, 816, 916, 923, 1020, 1036};
+
 constexpr const char* kUp = "上の階層に移動しますか？";
 constexpr const char* kDown = "下の階層に移動しますか？";
 constexpr QuoteRow kQuotes[] = {
@@ -531,6 +535,15 @@ TEST_F(UpperFloorsFigures, RecruitsOneShortOfTheirConditionFightAndJoinNothing) 
 }
 
 TEST_F(UpperFloorsFigures, ScriptedBattlesFightTheirBattleToTheirMusicAndPauseAfter) { CheckFights(kFights); }
+
+TEST_F(UpperFloorsFigures, NineOfTheBattleEventsEndOnTheTpCheck) {
+  for (const FightRow& r : kFights) {
+    SCOPED_TRACE(::testing::Message() << "event " << r.event);
+    EXPECT_TRUE(PlayEvent(r.event, 0, r.prepare).ended);
+    const bool checks = std::find(std::begin(kTpCheckAfter), std::end(kTpCheckAfter), r.event) != std::end(kTpCheckAfter);
+    EXPECT_EQ(modeAtEnd == ModeTpCheck, checks) << "mode " << modeAtEnd;
+  }
+}
 
 TEST_F(UpperFloorsFigures, GatesCirclesSwitchesAndRefusalsSayTheirFixedLines) { CheckQuotes(kQuotes); }
 
