@@ -545,6 +545,23 @@ TEST_F(UpperFloorsFigures, NineOfTheBattleEventsEndOnTheTpCheck) {
   }
 }
 
+// The eighteen battles against the bosses' second versions: the last won
+// earns star 3, whichever it is.
+TEST_F(UpperFloorsFigures, ThePostGameBattlesOfFloors8And10EarnStar3WhenTheyAreTheLastOfTheEighteen) {
+  constexpr int kEighteen[] = {428,  527,  528,  529,  816,  1036, 1241, 1242, 1817,
+                               1932, 1933, 1934, 1935, 2032, 2033, 2034, 2035, 2036};
+  for (int eventNo : {816, 1036}) {
+    for (int shortOf : {0, 1242, 428}) {
+      SCOPED_TRACE(::testing::Message() << "event " << eventNo << ", not done: " << shortOf);
+      for (int n : kEighteen) events.eventState[n] = n == shortOf ? EventArmed : EventDone;
+      party.star[3] = 0;
+      EXPECT_TRUE(PlayEvent(eventNo, 0, nullptr).ended);
+      EXPECT_EQ(events.eventState[eventNo], EventDone);
+      EXPECT_EQ(party.star[3], shortOf == 0 ? 1 : 0);
+    }
+  }
+}
+
 TEST_F(UpperFloorsFigures, GatesCirclesSwitchesAndRefusalsSayTheirFixedLines) { CheckQuotes(kQuotes); }
 
 TEST_F(UpperFloorsFigures, EachEventArmsExactlyTheEventsOfItsRow) {
