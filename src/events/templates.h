@@ -364,6 +364,8 @@ int RunInscriptionGate(CEvent& e, int eventNo, const Lines& inscription, const G
 // leaving changes nothing. The switch stays armed.
 //
 //   member  floor  second  shows  toggles  sets
+//   1013    10     4       1202   1202     -     (both with step 10's slide
+//   1016    10     4       1200   1200     -      carried into step 20)
 //   1112    11     4       1200   1200     -
 //   1209    12     4       1201   1201     -
 //   1212    12     4       1202   1202     -

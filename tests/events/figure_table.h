@@ -86,16 +86,27 @@ struct FightRow {
   int wait = 40;
 };
 
+// How a run presses: decide on every second frame, none on the first
+// `quiet` frames (for a line the first press would skip), and cancel in
+// place of decide while the script is on step `cancelAt` (a choice left).
+struct Presses {
+  int quiet = 0;
+  int cancelAt = -1;
+};
+
 // Lines a script draws as they stand: an inscription, a question, a
 // choice's label, a seal's or a refusal's lines, from (x, y) down, `pitch`
 // pixels apart, "\n" between them, in the run that `prepare` sets up (one
-// run an event and prepare); anywhere on the screen when `x` is -1.
+// run an event, prepare and presses); anywhere on the screen when `x` is -1.
+// The run holds its first press back a frame, so that a box shown until
+// decide is drawn.
 struct QuoteRow {
   int event = 0;
   int x = -1, y = -1;
   const char* text = "";
   Prepare prepare = nullptr;
   int pitch = 17;
+  Presses presses = {.quiet = 1};
 };
 
 inline constexpr const char* kFirstSetFolder = "bgm3/";
@@ -142,9 +153,8 @@ inline std::vector<std::string> TextsAt(const EventRun& run, int x, int y) {
 class FigureTest : public CellScriptTest {
  protected:
   // Starts `eventNo` on its cell under music set `musicSet` and plays it to
-  // its end, at most `limit` frames; decide from the first frame on, or from
-  // the second where `pressFirst` is false.
-  EventRun PlayEvent(int eventNo, int musicSet, Prepare prepare, int limit = 40000, bool pressFirst = true) {
+  // its end, at most `limit` frames, pressing as `presses` says.
+  EventRun PlayEvent(int eventNo, int musicSet, Prepare prepare, int limit = 40000, Presses presses = {}) {
     EventRun run;
     party.musicSet = musicSet;
     if (prepare != nullptr) prepare(events, party);
@@ -156,8 +166,9 @@ class FigureTest : public CellScriptTest {
     std::vector<std::string> loaded;
     int resumedAt = -1;  // the step the script resumed at after the last won battle, until it leaves it
     for (int n = 1; n <= limit && !ended; ++n) {
-      const bool press = n % 2 == (pressFirst ? 1 : 0);
-      const auto calls = Frame(press ? std::initializer_list<int>{ButtonDecide} : std::initializer_list<int>{});
+      const bool press = n > presses.quiet && (n - presses.quiet) % 2 == 1;
+      const int button = Script().step == presses.cancelAt ? ButtonCancel : ButtonDecide;
+      const auto calls = Frame(press ? std::initializer_list<int>{button} : std::initializer_list<int>{});
       for (const TraceCall& c : calls) {
         if (c.op == "LoadSoundFile") loaded.push_back(Unquoted(c.args.substr(0, c.args.find(','))));
         if (c.op == "DrawTextFormat") run.texts.push_back(TextOfCall(c.args));
@@ -260,6 +271,38 @@ class FigureTest : public CellScriptTest {
     }
   }
 
+  // Plays the row's event and holds each of its lines at its own place;
+  // rows in a row of the same event, prepare and presses share one run.
+  void CheckQuotes(std::span<const QuoteRow> rows) {
+    const QuoteRow* last = nullptr;
+    EventRun run;
+    for (const QuoteRow& r : rows) {
+      SCOPED_TRACE(::testing::Message() << "event " << r.event);
+      if (last == nullptr || r.event != last->event || r.prepare != last->prepare ||
+          r.presses.quiet != last->presses.quiet || r.presses.cancelAt != last->presses.cancelAt) {
+        run = PlayEvent(r.event, 0, r.prepare, 40000, r.presses);
+        EXPECT_TRUE(run.ended);
+      }
+      last = &r;
+      const std::string text = r.text;
+      int y = r.y;
+      for (size_t from = 0; from <= text.size(); y += r.pitch) {
+        const size_t end = std::min(text.find('\n', from), text.size());
+        const std::string line = text.substr(from, end - from);
+        from = end + 1;
+        if (r.x < 0) {
+          EXPECT_TRUE(Drew(run.texts, line)) << "\"" << line << "\" drawn nowhere";
+          continue;
+        }
+        const std::vector<std::string> drawn = TextsAt(run, r.x, y);
+        std::string there;
+        for (const std::string& d : drawn) there += " \"" + d + "\"";
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), line), drawn.end())
+            << "\"" << line << "\" at (" << r.x << ", " << y << "); drawn there:" << there;
+      }
+    }
+  }
+
   // Each event of the rows is run once under each music set; each row is
   // held against the fight of its number.
   void CheckFights(std::span<const FightRow> rows) {
@@ -290,40 +333,6 @@ class FigureTest : public CellScriptTest {
             EXPECT_NE(piece.rfind(kFirstSetFolder, 0), 0u) << piece;
           }
         }
-      }
-    }
-  }
-
-  // Each event of the rows is run once a prepare, its first frame without
-  // decide so that a box shown until decide is drawn; each line of a row is
-  // held at its own place.
-  void CheckQuotes(std::span<const QuoteRow> rows) {
-    int lastEvent = -1;
-    Prepare lastPrepare = nullptr;
-    EventRun run;
-    for (const QuoteRow& r : rows) {
-      SCOPED_TRACE(::testing::Message() << "event " << r.event);
-      if (r.event != lastEvent || r.prepare != lastPrepare) {
-        lastEvent = r.event;
-        lastPrepare = r.prepare;
-        run = PlayEvent(r.event, 0, r.prepare, 40000, false);
-        EXPECT_TRUE(run.ended);
-      }
-      const std::string text = r.text;
-      int y = r.y;
-      for (size_t from = 0; from <= text.size(); y += r.pitch) {
-        const size_t end = std::min(text.find('\n', from), text.size());
-        const std::string line = text.substr(from, end - from);
-        from = end + 1;
-        if (r.x < 0) {
-          EXPECT_TRUE(Drew(run.texts, line)) << "\"" << line << "\" drawn nowhere";
-          continue;
-        }
-        const std::vector<std::string> drawn = TextsAt(run, r.x, y);
-        std::string there;
-        for (const std::string& d : drawn) there += " \"" + d + "\"";
-        EXPECT_NE(std::find(drawn.begin(), drawn.end(), line), drawn.end())
-            << "\"" << line << "\" at (" << r.x << ", " << y << "); drawn there:" << there;
       }
     }
   }

@@ -92,4 +92,21 @@ TEST_F(Floor10SwitchesTest, ASwitchShowsItsStateAndTogglesItsVariableOnlyWhenPre
   }
 }
 
+// Character 4's colour line and her state lines share their pictures and
+// speaker: a press that cuts the colour line's slide short lets the state
+// lines' page finish it.
+TEST_F(Floor10SwitchesTest, TheStateLinesFinishASlideThePressOnTheColourLineCutShort) {
+  for (int eventNo : {1013, 1016}) {
+    SCOPED_TRACE(eventNo);
+    ASSERT_NE(StartAt(eventNo), nullptr);
+    Frame({ButtonDecide});  // the first page
+    Frame();                // the colour line slides in: 1
+    Frame({ButtonDecide});  // 2, and pressed
+    ASSERT_EQ(Script().step, 20);
+    EXPECT_EQ(Script().frameCounter, 2);
+    Frame();
+    EXPECT_EQ(Script().frameCounter, 3);
+  }
+}
+
 }  // namespace

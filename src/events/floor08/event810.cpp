@@ -87,7 +87,8 @@ int CEvent810::Run() {
   } else if (PlaySceneStep(*this, kRescueScene) == kSceneFinished) {
     JoinCharaWithPresets(list, kLirawenChara, kLirawen);
     SetState(list, 810, EventDone);
-    return EndDungeonScript(*this, kNoTpCheck);
+    // The battle behind it, the dungeon checks the party's TP.
+    return EndDungeonScript(*this, kTpCheck);
   }
   return FinishDungeonFrame(*this, 8);
 }
