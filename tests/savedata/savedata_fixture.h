@@ -87,7 +87,7 @@ class SaveTest : public ::testing::Test {
     const Bytes states(3224, 0);
     savedata::WriteSlotFile(slot, "E00.kzd", states.data(), states.size());
     for (int floor = 1; floor <= savedata::kFloorCount; ++floor) {
-      char name[16];
+      char name[24];
       std::snprintf(name, sizeof name, "DS%02d.kzd", floor);
       savedata::WriteSlotFile(slot, name, map.data(), map.size());
     }
