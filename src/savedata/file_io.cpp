@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "savedata/savedata.h"
 #include "savedata/savedata_test.h"
@@ -44,11 +45,17 @@ void ResetSyncs() { syncs.clear(); }
 }  // namespace test
 
 Found ReadFileFound(const std::string& path, std::vector<std::uint8_t>* bytes, std::size_t maxBytes,
-                    std::uint64_t* size) {
+                    std::uint64_t* size, int* error) {
   bytes->clear();
   // Opening a FIFO for reading would wait for a writer that never comes.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return Found::Nothing;
+  if (fd < 0) {
+    // Only a name that leads nowhere is absence; anything else stands there
+    // and is damage, never to be taken for a slot or file that was not made.
+    if (errno == ENOENT || errno == ENOTDIR) return Found::Nothing;
+    if (error) *error = errno;
+    return Found::Unreadable;
+  }
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
@@ -61,13 +68,33 @@ Found ReadFileFound(const std::string& path, std::vector<std::uint8_t>* bytes, s
     const ssize_t n = ::read(fd, bytes->data() + got, maxBytes - got);
     if (n > 0) {
       got += static_cast<std::size_t>(n);
-    } else if (n == 0 || errno != EINTR) {
+    } else if (n == 0) {
       break;
+    } else if (errno != EINTR) {
+      const int readError = errno;
+      ::close(fd);
+      bytes->clear();
+      if (error) *error = readError;
+      return Found::Unreadable;
     }
   }
   bytes->resize(got);
   ::close(fd);
   return Found::File;
+}
+
+std::string FoundFault(Found found, int error) {
+  switch (found) {
+    case Found::Nothing:
+      return "missing";
+    case Found::Unreadable:
+      return std::string("cannot be read: ") + std::strerror(error);
+    case Found::NotAFile:
+      return "not a regular file";
+    case Found::File:
+      break;
+  }
+  return "";
 }
 
 bool ReadFile(const std::string& path, std::vector<std::uint8_t>* bytes, std::size_t maxBytes) {

@@ -69,11 +69,13 @@ void SetUpAutomaps(int slot, const SlotFiles& f) {
 enum class FileState { Missing, Damaged, Whole };
 FileState ReadOne(int slot, const std::string& name, std::size_t size, std::vector<std::uint8_t>* b) {
   const std::string path = savedata::SlotPath(slot, name.c_str());
-  switch (savedata::ReadFileFound(path, b, size)) {
+  int error = 0;
+  switch (const savedata::Found found = savedata::ReadFileFound(path, b, size, nullptr, &error)) {
     case savedata::Found::Nothing:
       return FileState::Missing;
+    case savedata::Found::Unreadable:
     case savedata::Found::NotAFile:
-      savedata::ReportRefused(path, "is damaged: not a regular file");
+      savedata::ReportRefused(path, "is damaged: " + savedata::FoundFault(found, error));
       return FileState::Damaged;
     case savedata::Found::File:
       break;
@@ -104,11 +106,13 @@ bool EventStatesLoad(int slot) {
   std::vector<std::uint8_t> b;
   std::uint64_t size = 0;
   const std::string path = savedata::SlotPath(slot, "E00.kzd");
-  switch (savedata::ReadFileFound(path, &b, 0, &size)) {
+  int error = 0;
+  switch (const savedata::Found found = savedata::ReadFileFound(path, &b, 0, &size, &error)) {
     case savedata::Found::Nothing:
       return true;
+    case savedata::Found::Unreadable:
     case savedata::Found::NotAFile:
-      savedata::ReportRefused(path, "is damaged: not a regular file");
+      savedata::ReportRefused(path, "is damaged: " + savedata::FoundFault(found, error));
       return false;
     case savedata::Found::File:
       break;
