@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,24 +31,25 @@ inline std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
-// `relPath` is the file's path from the repository's root, e.g.
-// "tests/enemies/golden/enemy_kinds.txt". A difference is reported as the
-// first few lines that differ, each with its line number, so that a failure
-// names the item and the figure.
-inline ::testing::AssertionResult Matches(const std::string& relPath, const std::string& text) {
-  const std::string path = std::string(VORRENDAL_SOURCE_DIR) + "/" + relPath;
-  if (Updating()) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out) return ::testing::AssertionFailure() << "cannot write " << path;
-    return ::testing::AssertionSuccess();
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+inline std::string PathOf(const std::string& relPath) { return std::string(VORRENDAL_SOURCE_DIR) + "/" + relPath; }
+
+// The committed text, or nothing when the file is not there.
+inline std::optional<std::string> Committed(const std::string& relPath) {
+  std::ifstream in(PathOf(relPath), std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// `text` against the committed file, never writing it, whatever the switch
+// says. A difference is reported as the first few lines that differ, each
+// with its line number, so that a failure names the item and the figure.
+inline ::testing::AssertionResult Compare(const std::string& relPath, const std::string& text) {
+  const std::optional<std::string> committed = Committed(relPath);
+  if (!committed) {
     return ::testing::AssertionFailure()
            << relPath << " is missing; VORRENDAL_UPDATE_GOLDEN=1 writes it";
   }
-  const std::string want((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string& want = *committed;
   if (want == text) return ::testing::AssertionSuccess();
 
   const std::vector<std::string> a = SplitLines(want);
@@ -69,6 +71,17 @@ inline ::testing::AssertionResult Matches(const std::string& relPath, const std:
     failure << "  committed " << a.size() << " lines, computed " << b.size() << "\n";
   }
   return failure;
+}
+
+// `relPath` is the file's path from the repository's root, e.g.
+// "tests/enemies/golden/enemy_kinds.txt".
+inline ::testing::AssertionResult Matches(const std::string& relPath, const std::string& text) {
+  if (!Updating()) return Compare(relPath, text);
+  const std::string path = PathOf(relPath);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  if (!out) return ::testing::AssertionFailure() << "cannot write " << path;
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace golden

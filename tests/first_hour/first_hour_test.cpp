@@ -35,6 +35,8 @@
 #include <vector>
 
 #include "../floor_replay.h"
+#include "../golden_file.h"
+#include "../golden_party.h"
 #include "../shell/headless_run.h"
 #include "../walk.h"
 #include "battle/battle.h"
@@ -375,6 +377,7 @@ TEST(FirstHour, FromANewGameToFloorTwoByThePlayersMeansReplayedByTheProgram) {
   fs::copy("save", "start_first_hour", fs::copy_options::recursive);
   floor_replay::StartAsTheProgram(kSeed);
   floor_replay::RunRecord record;
+  std::string arrival;
   WithScenes(1, [&](const Scenes& s) {
     walk::Walk w(s, walk::HopsOf(kHops, {Hop::Aside}));
     w.prefix = "first_hour_";
@@ -385,9 +388,13 @@ TEST(FirstHour, FromANewGameToFloorTwoByThePlayersMeansReplayedByTheProgram) {
       FAIL() << "the party was wiped out at frame " << w.FrameCount();
     }
     record = floor_replay::RunRecord::Of(w);
+    arrival = golden_party::Line("first_hour", w.FrameCount(), *s.party, s.eventList->eventState);
   });
   kit::test::ClearInput();
   if (HasFatalFailure()) return;
+  // What the content gave the party by floor 2, which a replay of the same
+  // build cannot see changed.
+  EXPECT_TRUE(golden::Matches("tests/first_hour/golden/first_hour.txt", arrival));
   floor_replay::ExpectProgramReplays(record, "first_hour", kSeed, "start_first_hour");
   EXPECT_EQ(floor_replay::SlotFiles("program/save/save1"), floor_replay::SlotFiles("save/save1"));
 }
@@ -520,6 +527,7 @@ TEST(FirstHour, TheReadmesWayFromANewGameToFloorTwo) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
   GameFolderRun run;
   floor_replay::StartAsTheProgram(kReadmeWaySeed);
+  std::string arrival;
   WithScenes(1, [&](const Scenes& s) {
     walk::Walk w(s, walk::HopsOf(kHops, {Hop::Aside}));
     w.prefix = "readme_way_";
@@ -529,12 +537,16 @@ TEST(FirstHour, TheReadmesWayFromANewGameToFloorTwo) {
       RaiseForTheStairs(s, w, p);
       if (HasFatalFailure()) return;
       WalkTheReadmesWay(s, w);
+      if (HasFatalFailure()) return;
       p.Report("floor 2's arrival");
+      arrival = golden_party::Line("readme_way", w.FrameCount(), *s.party, s.eventList->eventState);
     } catch (const walk::Defeated&) {
       FAIL() << "the party was wiped out at frame " << w.FrameCount();
     }
   });
   kit::test::ClearInput();
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(golden::Matches("tests/first_hour/golden/readme_way.txt", arrival));
 }
 
 }  // namespace first_hour_test

@@ -18,6 +18,7 @@
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,6 +27,8 @@
 #include "../floor2/floor2_route.h"
 #include "../end_area/end_area_play.h"
 #include "../floor_replay.h"
+#include "../golden_file.h"
+#include "../golden_party.h"
 #include "../floors11_13/floors11_13_story.h"
 #include "../floors14_17/floors14_17_story.h"
 #include "../floors18_20/story.h"
@@ -681,13 +684,18 @@ void ExpectSavedStates(const std::string& name, const fs::path& slot) {
   post_game_spans::ExpectSavedStates(name, slot);
 }
 
-// The party of a saved slot, for the figures: its first member's level,
-// the joined and the stars.
-std::string PartyFigures() {
-  std::string out;
+// What a span's save holds: the figures printed after it (its first
+// member's level, the joined and the stars) and its golden line.
+struct Saved {
+  std::string printed, golden;
+};
+
+Saved SavedFigures(const std::string& name, int frames) {
+  Saved out;
   WithScenes(1, [&](const Scenes& s) {
     CParty& party = *s.party;
     ASSERT_EQ(party.Load(1), 1);
+    s.eventList->LoadStates(1);
     int joined = 0;
     for (int k = 0; k < kCharaCount; ++k) joined += party.joined[k] == 1;
     const int stars = script::CountStars(party, 0);
@@ -696,11 +704,56 @@ std::string PartyFigures() {
     int story = 0, seen = 0;
     for (int k = 0; k < 32; ++k) story += party.joined[k] == 1;
     for (int i = 0; i < 100; ++i) seen += party.itemSeen[i] != 0;
-    out = "level " + std::to_string(party.Chara(0).level) + ", " + std::to_string(joined) + " joined (" +
-          std::to_string(story) + " of 0-31), items 0-99 found " + std::to_string(seen) + ", " +
-          std::to_string(stars) + " stars, deepest floor " + std::to_string(party.deepestFloor);
+    out.printed = "level " + std::to_string(party.Chara(0).level) + ", " + std::to_string(joined) + " joined (" +
+                  std::to_string(story) + " of 0-31), items 0-99 found " + std::to_string(seen) + ", " +
+                  std::to_string(stars) + " stars, deepest floor " + std::to_string(party.deepestFloor);
+    out.golden = golden_party::Line(name, frames, party, s.eventList->eventState);
   });
   return out;
+}
+
+constexpr const char* kGoldenSpans = "tests/whole_game/golden/spans.txt";
+
+// The spans' golden lines against tests/whole_game/golden/spans.txt, a line
+// per span in the chain's order. Only a run that played every span to its
+// end compares the whole file, and only such a run writes it under
+// VORRENDAL_UPDATE_GOLDEN=1. Any other run (the sanitizers' run of the first
+// two spans, one started at VORRENDAL_WHOLE_GAME_FROM or stopped at
+// VORRENDAL_WHOLE_GAME_TO, one cut short by a failure) compares the lines of
+// the spans it played with the committed lines of those spans, the others
+// taken as committed, and never writes, switch or not: written, its file
+// would lose the lines of the spans it did not play, or pair its own lines
+// with ones of another content; and the sanitizers' run, going beside the
+// normal one, would race it for the file.
+void ExpectGoldenSpans(const std::vector<std::string>& order, const std::map<std::string, std::string>& played,
+                       bool everySpan) {
+  if (everySpan) {
+    std::string text;
+    for (const std::string& name : order) text += played.at(name);
+    EXPECT_TRUE(golden::Matches(kGoldenSpans, text));
+    return;
+  }
+  if (played.empty()) return;
+  if (golden::Updating()) {
+    std::printf("%s is written only by a run of every span; compared instead\n", kGoldenSpans);
+  }
+  const std::optional<std::string> committed = golden::Committed(kGoldenSpans);
+  std::string text;
+  std::map<std::string, std::string> left = played;
+  for (const std::string& line : golden::SplitLines(committed.value_or(""))) {
+    const auto it = left.find(line.substr(0, line.find(' ')));
+    if (it == left.end()) {
+      text += line + "\n";
+    } else {
+      text += it->second;
+      left.erase(it);
+    }
+  }
+  // Spans the file has no line of: after the others, where the report shows them.
+  for (const std::string& name : order) {
+    if (left.count(name) != 0) text += left.at(name);
+  }
+  EXPECT_TRUE(golden::Compare(kGoldenSpans, text));
 }
 
 TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
@@ -765,11 +818,19 @@ TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
   // For work on a later span: VORRENDAL_WHOLE_GAME_FROM names the span to
   // start at, with the save folder VORRENDAL_WHOLE_GAME_SAVE as the spans
   // before it left it; VORRENDAL_WHOLE_GAME_KEEP names a folder that keeps
-  // each span's saved folder as after_<span>.
+  // each span's saved folder as after_<span>; VORRENDAL_WHOLE_GAME_TO names
+  // the last span to play.
   const char* from = std::getenv("VORRENDAL_WHOLE_GAME_FROM");
   const char* fromSave = std::getenv("VORRENDAL_WHOLE_GAME_SAVE");
   const char* keep = std::getenv("VORRENDAL_WHOLE_GAME_KEEP");
-  int first = 0;
+  const char* to = std::getenv("VORRENDAL_WHOLE_GAME_TO");
+  int first = 0, stop = kSpans;
+  if (to != nullptr) {
+    stop = 0;
+    while (stop < kSpans && kSteps[stop].span.name != to) ++stop;
+    ASSERT_LT(stop, kSpans) << "no span " << to;
+    ++stop;
+  }
   if (from != nullptr && fromSave != nullptr) {
     while (first < kSpans && kSteps[first].span.name != from) ++first;
     ASSERT_LT(first, kSpans) << "no span " << from;
@@ -781,15 +842,17 @@ TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
   }
   int total = 0;
   double seconds = 0;
-  for (int i = first; i < kSpans; ++i) {
+  // The golden lines of the spans played to their end, by span.
+  std::map<std::string, std::string> golden;
+  for (int i = first; i < stop; ++i) {
     const Step& step = kSteps[i];
     SCOPED_TRACE(step.span.name);
     if (step.level > 0) RaiseTheSavedParty(step.level, step.tp, step.trained);
-    if (HasFatalFailure()) return;
+    if (HasFatalFailure()) break;
     const fs::path start = "start_" + step.span.name;
     fs::copy("save", start, fs::copy_options::recursive);
     const Figures f = PlaySpan(step.span, start);
-    if (HasFatalFailure()) return;
+    if (HasFatalFailure()) break;
     ExpectSavedStates(step.span.name, "program_" + step.span.name + "/save/save1");
     if (keep != nullptr) {
       const fs::path kept = fs::path(keep) / ("after_" + step.span.name);
@@ -799,9 +862,16 @@ TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
     }
     total += f.frames;
     seconds += f.seconds;
+    const Saved saved = SavedFigures(step.span.name, f.frames);
+    if (HasFatalFailure()) break;
+    golden[step.span.name] = saved.golden;
     std::printf("%s: %d frames, %.1f s; saved: %s\n", step.span.name.c_str(), f.frames, f.seconds,
-                PartyFigures().c_str());
+                saved.printed.c_str());
   }
+  std::vector<std::string> order;
+  for (const Step& step : kSteps) order.push_back(step.span.name);
+  ExpectGoldenSpans(order, golden, golden.size() == std::size(kSteps));
+  if (HasFatalFailure()) return;
   std::printf("the whole game: %d frames in %.1f s\n", total, seconds);
 }
 

@@ -1,0 +1,65 @@
+// A played run's end in one golden line: what the content gave the party
+// (EXP, levels, skill points, items) and what the story left done, so that a
+// changed reward or chest fails a replay test that compares the program only
+// with itself.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <string>
+
+#include "dungeon/event_list.h"
+#include "dungeon/event_states.h"
+#include "party/party.h"
+
+namespace golden_party {
+
+// FNV-1a, 32 bits.
+inline std::uint32_t Fnv1a(const std::uint8_t* bytes, std::size_t n) {
+  std::uint32_t h = 2166136261u;
+  for (std::size_t i = 0; i < n; ++i) h = (h ^ bytes[i]) * 16777619u;
+  return h;
+}
+
+inline std::string Hex(std::uint32_t v) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string out(8, '0');
+  for (int i = 7; i >= 0; --i, v >>= 4) out[i] = kDigits[v & 15];
+  return out;
+}
+
+// "<name> frames F; roster R, skill points P; events HASH, D done;" then
+// each occupied formation slot as "slot=cCHARA L.. EXP.. HP hp/max SP
+// sp/max TP tp/max;" and "items ID*COUNT ..." of the items held. The events'
+// hash is over the bytes the save writes of them, so it reads the same from
+// a loaded slot as from the play that saved it.
+inline std::string Line(const std::string& name, int frames, CParty& party, const int (&eventState)[kEventCount]) {
+  auto n = [](long long v) { return std::to_string(v); };
+  int roster = 0;
+  for (int k = 0; k < kCharaCount; ++k) roster += party.joined[k] == 1;
+  std::uint8_t bytes[kEventFileBytes];
+  EncodeEventStates(eventState, bytes);
+  int done = 0;
+  for (int e = 0; e < kEventCount; ++e) done += eventState[e] == EventDone;
+  std::string out = name + " frames " + n(frames) + "; roster " + n(roster) + ", skill points " + n(party.skillPts) +
+                    "; events " + Hex(Fnv1a(bytes, sizeof bytes)) + ", " + n(done) + " done;";
+  for (int slot = 0; slot < kPartySlots; ++slot) {
+    const int k = party.formation[slot];
+    if (k < 0 || k >= kCharaCount) continue;
+    const CChara& c = party.Chara(k);
+    out += " " + n(slot) + "=c" + n(k) + " L" + n(c.level) + " EXP " + n(c.exp) + " HP " + n(c.hp) + "/" + n(c.maxHp) +
+           " SP " + n(c.sp) + "/" + n(c.maxSp) + " TP " + n(c.tp) + "/" + n(c.maxTp) + ";";
+  }
+  out += " items";
+  int kinds = 0;
+  for (int i = 0; i < static_cast<int>(std::size(party.itemOwned)); ++i) {
+    if (party.itemOwned[i] <= 0) continue;
+    out += " " + n(i) + "*" + n(party.itemOwned[i]);
+    ++kinds;
+  }
+  if (kinds == 0) out += " none";
+  return out + "\n";
+}
+
+}  // namespace golden_party
