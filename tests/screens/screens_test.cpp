@@ -89,7 +89,8 @@ std::string Unquoted(const std::string& text) {
 // every handle: a cut picture's cells are the handles that follow the last.
 class ImageNames {
  public:
-  ImageNames() : last_(kit::test::LastImageHandle()) {}
+  // `last`: the newest handle given out before the first load seen.
+  explicit ImageNames(int last = kit::test::LastImageHandle()) : last_(last) {}
 
   void Learn(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
@@ -233,6 +234,46 @@ std::string GoldenPath(const char* screen) { return std::string("tests/screens/g
 void FixPlayTime(CParty& party) {
   party.playSeconds = 3725;
   party.playFrames = 0;
+}
+
+// The lines themselves, from a hand-made recording: pictures named by file,
+// cell and part whatever their handles, texts with commas and quotes kept
+// whole, colours in hex, the blend written after a draw made under it, and
+// a draw that a blend of strength 0 makes invisible left out.
+TEST(ScreenLines, NameThePicturesAndKeepTheTextsWhole) {
+  ImageNames names(40);
+  names.Learn({
+      "LoadImageFile\t\"img/Back.png\",0\t41",
+      "LoadImageFile\t\"img/Missing.png\",0\t-1",
+      "LoadImageCells\t\"img/Moji.png\",3,1,3,165,32\t0",
+      "SubImage\t0,16,32,16,43\t45",
+      "CreateBlankImage\t64,32,1\t46",
+  });
+  const std::vector<std::string> frame = {
+      "ClearScreen\t\t0",
+      "DrawImage\t0,0,41,0\t0",
+      "SetBlend\t2,300\t0",
+      "DrawImageRotated\t320,390,1,0,43,1,0\t0",
+      "SetBlend\t1,-20\t0",
+      "DrawImage\t5,5,45,1\t0",
+      "SetBlend\t0,0\t0",
+      "SetBrightness\t255,128,0\t0",
+      "DrawImage\t1,2,46,1\t0",
+      "SetBrightness\t255,255,255\t0",
+      "DrawTextFormat\t240,290,16777215,\"a, \\\"b\\\"\"\t0",
+      "DrawRect\t0,334,640,366,0,1\t0",
+      "PresentScreen\t\t0",
+  };
+  EXPECT_EQ(DrawLines(frame, names, {0, 0, 255, 255, 255}),
+            "DrawImage 0, 0, img/Back.png, 0\n"
+            "DrawImageRotated 320, 390, 1, 0, img/Moji.png#1, 1, 0 | add 255\n"
+            "DrawImage 1, 2, blank 64x32, 1 | brightness 255,128,0\n"
+            "DrawTextFormat 240, 290, #FFFFFF, \"a, \\\"b\\\"\"\n"
+            "DrawRect 0, 334, 640, 366, #000000, 1\n");
+  EXPECT_EQ(names.Name(42), "img/Moji.png#0");
+  EXPECT_EQ(names.Name(44), "img/Moji.png#2");
+  EXPECT_EQ(names.Name(45), "img/Moji.png#1@0,16,32,16");
+  EXPECT_EQ(names.Name(-1), "no picture (-1)");
 }
 
 TEST(ScreenGolden, FiveScreensOfANewGameDrawWhatTheirFilesSay) {
