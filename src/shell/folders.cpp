@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 std::string settingPath = "setting";
 
-constexpr std::size_t kLargestFile = 1 << 24;  // far above any save file
+constexpr std::size_t kLargestFile = 1 << 16;  // far above any save file
 
 // A file of an old slot, read whole for its copy.
 struct OldFile {
@@ -36,10 +36,10 @@ struct OldFile {
 // empty mark, is a slot never saved. Anything else in A00's place holds
 // something, damaged or not, and the reading of the slot's files judges it.
 bool HoldsSave(const fs::path& slot) {
-  std::vector<std::uint8_t> a00;
-  const savedata::Found found = savedata::ReadFileFound((slot / "A00.kzd").string(), &a00, kLargestFile);
-  if (found == savedata::Found::Nothing) return false;
   const std::size_t mark = savedata::kShownCharaOffset;
+  std::vector<std::uint8_t> a00;
+  const savedata::Found found = savedata::ReadFileFound((slot / "A00.kzd").string(), &a00, mark + 2);
+  if (found == savedata::Found::Nothing) return false;
   return found != savedata::Found::File || a00.size() < mark + 2 ||
          (a00[mark] << 8 | a00[mark + 1]) != savedata::kEmptySlotMark;
 }

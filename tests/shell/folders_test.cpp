@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -39,6 +40,19 @@ void WriteSlotHeader(const fs::path& slot, int chara, char fill = 0) {
 std::string Read(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Fills the player's folder and returns what it said on stderr; a throw
+// fails the test instead of ending the test program with stderr captured.
+std::string FillSaying(const fs::path& game, const fs::path& user, bool* filled) {
+  testing::internal::CaptureStderr();
+  *filled = false;
+  try {
+    *filled = folders::FillUserFolder(game.string(), user.string());
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << e.what();
+  }
+  return testing::internal::GetCapturedStderr();
 }
 
 TEST(GameFolderSearch, WorkingFolderThenBesideTheExecutable) {
@@ -234,10 +248,11 @@ TEST(PlayersFolder, AnOldSlotWithAFileThatCannotBeReadStaysInTheGameFolder) {
   fs::create_symlink("C05.kzd", game / "save/save3/C05.kzd");  // a link loop
   const fs::path a00 = game / "save/save1/A00.kzd";
   FifoWatch watch(a00.string());
-  testing::internal::CaptureStderr();
-  ASSERT_TRUE(folders::FillUserFolder(game.string(), user.string()));
+  bool filled;
+  const std::string said = FillSaying(game, user, &filled);
+  ASSERT_TRUE(filled);
   const std::string kept = "stays in the game folder, not copied to " + (user / "save").string() + "\n";
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+  EXPECT_EQ(said,
             "vorrendal: " + a00.string() + " is damaged: not a regular file; slot 1 " + kept +
                 "vorrendal: " + (game / "save/save3/C05.kzd").string() +
                 " is damaged: cannot be read: Too many levels of symbolic links; slot 3 " + kept);
@@ -277,9 +292,10 @@ TEST(PlayersFolder, ALinkInTheLocksPlaceIsNamedAndNotFollowed) {
   WriteSlotHeader(game / "save/save1", 3, 'a');
   fs::create_directories(user);
   fs::create_symlink(outside / "user.lock", user / "lock");
-  testing::internal::CaptureStderr();
-  ASSERT_TRUE(folders::FillUserFolder(game.string(), user.string()));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+  bool filled;
+  const std::string said = FillSaying(game, user, &filled);
+  ASSERT_TRUE(filled);
+  EXPECT_EQ(said,
             "vorrendal: cannot lock " + (user / "lock").string() +
                 " (a link stands in its place); the game plays on, but two first starts at once "
                 "could each clear the other's copy of the old saves\n");
