@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 std::string settingPath = "setting";
 
-constexpr std::size_t kLargestFile = 1 << 16;  // far above any save file
+constexpr std::size_t kLargestFile = 1 << 16;  // far above any save file or setting
 
 // A file of an old slot, read whole for its copy.
 struct OldFile {
@@ -192,7 +192,12 @@ bool FillUserFolder(const std::string& gameDir, const std::string& userDir) {
   fs::create_directories(save / "data", e);
   if (e) return false;
   std::vector<std::uint8_t> setting;
-  if (savedata::ReadFile((game / "setting").string(), &setting)) CreateNew(user / "setting", setting);
+  std::uint64_t size = 0;
+  if (savedata::ReadFileFound((game / "setting").string(), &setting, kLargestFile, &size) ==
+          savedata::Found::File &&
+      size == setting.size()) {
+    CreateNew(user / "setting", setting);
+  }
   return true;
 }
 
