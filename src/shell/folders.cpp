@@ -49,19 +49,30 @@ bool HoldsSave(const fs::path& slot) {
 // for the save with a file of it left behind: it is named on stderr, and the
 // game folder keeps the slot as it is.
 bool ReadOldSlot(const fs::path& slot, int number, const fs::path& user, std::vector<OldFile>* files) {
-  std::vector<std::string> names = savedata::io::ListEntries(slot.string());
+  const auto refuse = [&](const fs::path& path, const std::string& fault) {
+    std::fprintf(stderr, "vorrendal: %s is damaged: %s; slot %d stays in the game folder, not copied to %s\n",
+                 path.c_str(), fault.c_str(), number, (user / "save").c_str());
+  };
+  std::vector<std::string> names;
+  std::error_code e;
+  for (fs::directory_iterator it(slot, e), end; !e && it != end; it.increment(e)) {
+    names.push_back(it->path().filename().string());
+  }
+  if (e) {
+    refuse(slot, "cannot be read: " + e.message());
+    return false;
+  }
   std::sort(names.begin(), names.end());
   bool whole = true;
   for (const std::string& name : names) {
     const fs::path path = slot / name;
-    std::error_code e;
     if (fs::is_directory(path, e)) continue;  // no save file, and nothing the game made
     OldFile file{name, {}};
     std::uint64_t size = 0;
     int error = 0;
     const savedata::Found found = savedata::ReadFileFound(path.string(), &file.bytes, kLargestFile, &size, &error);
-    std::string fault;
     if (found == savedata::Found::Nothing) continue;  // a link to nothing: no file
+    std::string fault;
     if (found != savedata::Found::File) {
       fault = savedata::FoundFault(found, error);
     } else if (size != file.bytes.size()) {
@@ -69,11 +80,10 @@ bool ReadOldSlot(const fs::path& slot, int number, const fs::path& user, std::ve
     }
     if (fault.empty()) {
       files->push_back(std::move(file));
-      continue;
+    } else {
+      refuse(path, fault);
+      whole = false;
     }
-    std::fprintf(stderr, "vorrendal: %s is damaged: %s; slot %d stays in the game folder, not copied to %s\n",
-                 path.c_str(), fault.c_str(), number, (user / "save").c_str());
-    whole = false;
   }
   return whole;
 }
