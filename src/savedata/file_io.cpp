@@ -198,9 +198,13 @@ std::vector<std::string> ListEntries(const std::string& dir) {
 namespace {
 
 // Locks a file of its own, made when missing: its descriptor, or -1 with
-// errno set (EWOULDBLOCK: another process holds it and there was no waiting).
+// errno set (EWOULDBLOCK: another process holds it and there was no waiting;
+// ELOOP: a link stands in its place).
 int LockFile(const std::string& file, bool wait) {
-  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // A link in the lock's place is never followed: made through a dangling
+  // one, the lock would be a file wherever the link points, outside the
+  // folder it guards. Nor is a FIFO there waited on.
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0) return -1;
   int got;
   do {
@@ -229,6 +233,12 @@ int LockFolder(const std::string& dir) {
 }
 
 int WaitForLock(const std::string& file) { return LockFile(file, true); }
+
+std::string LockFault(const std::string& file, int error) {
+  struct stat st;
+  if (::lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return "a link stands in its place";
+  return std::strerror(error);
+}
 
 void Unlock(int lock) {
   if (lock >= 0) ::close(lock);

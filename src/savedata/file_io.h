@@ -27,13 +27,16 @@ std::vector<std::string> ListFiles(const std::string& dir);
 std::vector<std::string> ListEntries(const std::string& dir);
 // Takes the lock that lets one process at a time use a folder, held until the
 // process ends: 1 taken (or already ours), 0 held by another process, -1 when
-// the folder cannot be locked (no lock file can be made, or the file system
-// keeps no locks).
+// the folder cannot be locked (no lock file can be made, a link stands in its
+// place, or the file system keeps no locks).
 int LockFolder(const std::string& dir);
 // Waits for the lock of a file (made when missing) that lets one process at a
 // time do a short piece of work: its descriptor, to be handed to Unlock, or
 // -1 when the file cannot be locked.
 int WaitForLock(const std::string& file);
+// Why a lock file could not be locked, for error, the errno of the attempt:
+// a link in the file's place is never followed.
+std::string LockFault(const std::string& file, int error);
 void Unlock(int lock);
 // A second name for a file, or a copy where links cannot be made.
 bool LinkOrCopy(const std::string& from, const std::string& to);

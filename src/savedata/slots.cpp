@@ -121,7 +121,7 @@ void ReportUnguarded(const std::string& lockFile, int error, const char* unguard
   if (std::find(said.begin(), said.end(), lockFile) != said.end()) return;
   said.push_back(lockFile);
   std::fprintf(stderr, "vorrendal: cannot lock %s (%s); the game plays on, but %s\n", lockFile.c_str(),
-               std::strerror(error), unguarded);
+               io::LockFault(lockFile, error).c_str(), unguarded);
 }
 
 std::string WorkPath(const char* name) { return WorkFolder() + name; }
