@@ -17,7 +17,8 @@
 //            then twelve turns, seeded with the kind's number: spell>target
 //            (target '-' when the script left targetSlot alone, several
 //            spells joined by '+', 'none' when it cast nothing); hit points
-//            fall by a twelfth of the maximum after each turn. Then what the
+//            start full and fall by a twelfth of the maximum before each
+//            turn after the first. Then what the
 //            twelve turns left: hp, the work words not 0, and every other
 //            figure of the record the script rewrote (name=value)
 //   N tally  a fresh build on the same field, its fall stretched over
@@ -177,9 +178,14 @@ class EnemyGolden : public EnemyTest {
     return s;
   }
 
-  // Hit points fall by `step` after a turn, never below 1: a script that
+  // Before turn `t` of `turns` (the first at full hit points), hit points
+  // fall by a share of the maximum `full`, so that turn t sees full * (1 -
+  // t / turns) if nothing else changed them; never below 1. A script that
   // rewrote its own goes on from there, as a battle's blows would.
-  static void Wear(CEnemy& e, int step) { e.hp = e.hp > step ? e.hp - step : 1; }
+  static void Wear(CEnemy& e, long long full, int t, int turns) {
+    const long long blow = full * t / turns - full * (t - 1) / turns;
+    if (t > 0) e.hp = e.hp > blow ? static_cast<int>(e.hp - blow) : 1;
+  }
 
   std::string Lines(int kind) {
     const Field f = FieldOf(kind);
@@ -200,12 +206,12 @@ class EnemyGolden : public EnemyTest {
     text += RowAndRes(lead, built, seenDrop);
 
     const auto before = Figures(built);
+    const int full = built.maxHp;
     kit::test::SeedRandom(static_cast<std::uint32_t>(kind + 1));
     std::string acts = lead + " acts field=[" + field.str().substr(1) + "]";
-    const int step = built.maxHp / kTurns;
     for (int t = 0; t < kTurns; ++t) {
+      Wear(built, full, t, kTurns);
       acts += ' ' + Turn(built, f.slot);
-      Wear(built, step);
     }
     acts += " | hp=" + std::to_string(built.hp) + WorkWords(built);
     const auto after = Figures(built);
@@ -217,11 +223,10 @@ class EnemyGolden : public EnemyTest {
     CEnemy& worn = Lay(kind, f);
     const SpellsUnmade unmade;
     kit::test::SeedRandom(static_cast<std::uint32_t>(100000 + kind));
-    const int tallyStep = worn.maxHp / kTallyTurns;
     std::map<std::string, int> tally;
     for (int t = 0; t < kTallyTurns; ++t) {
+      Wear(worn, full, t, kTallyTurns);
       ++tally[Turn(worn, f.slot)];
-      Wear(worn, tallyStep);
     }
     text += lead + " tally";
     for (const auto& [act, count] : tally) text += ' ' + act + ':' + std::to_string(count);
