@@ -13,7 +13,9 @@
 //   N res    the six element resistances and the five ailment resistances
 //            (silence included, though no kind writes it), then the `work`
 //            words that are not 0 right after building (wN=value)
-//   N acts   the field it was built into (slot:kind, its own slot marked *),
+//   N acts   the field it was built into, named by where it comes from
+//            (battleN, tableX, rareN, replacesN, calledByN; slot:kind, its
+//            own slot marked *),
 //            then twelve turns, seeded with the kind's number: spell>target
 //            (target '-' when the script left targetSlot alone, several
 //            spells joined by '+', 'none' when it cast nothing); hit points
@@ -23,12 +25,14 @@
 //            figure of the record the script rewrote (name=value)
 //   N tally  a fresh build on the same field, its fall stretched over
 //            3000 turns seeded with 100000 + the kind, as spell>target:count
-//            sorted, so that every roll of a ladder is met and a moved
-//            threshold changes a count
+//            sorted: a ladder the kind keeps for a few hundred of those
+//            turns meets each of its rolls, so a moved threshold changes a
+//            count
 //
 // The field: the first fixed formation that places the kind, else the first
-// list of a floor's random table, else the kind alone in slot 0 (the kinds a
-// boss summons); the kinds beside it are built but never act. The party's
+// list of a floor's random table; the kinds only a spell or a rare roll
+// brings in stand where that puts them (kBrought). The kinds beside it are
+// built but never act, so a caller stays in its first phase. The party's
 // front holds four members. Spells are asked for but never played (in the
 // tally not even made), so a summons never arrives, a form that a spell
 // would change (the six-form bosses' 390 and 391) stays, and a kind that
@@ -58,6 +62,7 @@ constexpr int kTallyTurns = 3000;
 constexpr int kUntouched = -999999;  // targetSlot before each turn
 
 struct Field {
+  std::string source;  // "battleN", "table" + a floor table's name, or a Brought's
   int slot = 0;
   std::vector<std::pair<int, int>> placed;  // (slot, kind), the kind itself included
 };
@@ -69,8 +74,9 @@ bool Places(const FormationList& list, int kind) {
   return false;
 }
 
-Field FieldFrom(const FormationList& list, int kind) {
+Field FieldFrom(const std::string& source, const FormationList& list, int kind) {
   Field f;
+  f.source = source;
   bool found = false;
   for (const Placement& p : list.Placements()) {
     f.placed.emplace_back(p.slot, p.kind);
@@ -82,17 +88,46 @@ Field FieldFrom(const FormationList& list, int kind) {
   return f;
 }
 
+// The kinds that no formation list places: the rare kinds of floors 7 and
+// 8, which stand alone in slot 0; the forms that replace their caller in
+// slot 0 (caller given, slot 0); and the followers a caller's spell brings
+// into slots 1-3, built here beside their caller in slot 0.
+struct Brought {
+  int kind;
+  const char* source;
+  int caller;  // -1: alone
+  int slot;
+};
+constexpr Brought kBrought[] = {
+    {76, "rare7", -1, 0},      {77, "rare8", -1, 0},      {109, "replaces108", -1, 0},
+    {283, "replaces282", -1, 0}, {80, "calledBy79", 79, 1}, {81, "calledBy79", 79, 1},
+    {180, "calledBy179", 179, 1}, {181, "calledBy179", 179, 2}, {182, "calledBy179", 179, 3},
+    {197, "calledBy196", 196, 1}, {198, "calledBy196", 196, 1}, {214, "calledBy213", 213, 1},
+    {215, "calledBy213", 213, 2}, {216, "calledBy213", 213, 3}, {298, "calledBy297", 297, 1},
+    {299, "calledBy297", 297, 1},
+};
+
 Field FieldOf(int kind) {
+  for (const Brought& b : kBrought) {
+    if (b.kind != kind) continue;
+    Field f;
+    f.source = b.source;
+    f.slot = b.slot;
+    if (b.caller >= 0) f.placed.emplace_back(0, b.caller);
+    f.placed.emplace_back(b.slot, kind);
+    return f;
+  }
   for (int id = 1; id <= kFixedFormationCount; ++id) {
     const FormationList* list = FixedFormation(id);
-    if (list != nullptr && Places(*list, kind)) return FieldFrom(*list, kind);
+    if (list != nullptr && Places(*list, kind)) return FieldFrom("battle" + std::to_string(id), *list, kind);
   }
   for (const RandomTable* table : AllRandomTables()) {
     for (const FormationList& list : table->entry) {
-      if (Places(list, kind)) return FieldFrom(list, kind);
+      if (Places(list, kind)) return FieldFrom(std::string("table") + table->name, list, kind);
     }
   }
   Field alone;
+  alone.source = "alone";
   alone.placed.emplace_back(0, kind);
   return alone;
 }
@@ -208,7 +243,7 @@ class EnemyGolden : public EnemyTest {
     const auto before = Figures(built);
     const int full = built.maxHp;
     kit::test::SeedRandom(static_cast<std::uint32_t>(kind + 1));
-    std::string acts = lead + " acts field=[" + field.str().substr(1) + "]";
+    std::string acts = lead + " acts " + f.source + "=[" + field.str().substr(1) + "]";
     for (int t = 0; t < kTurns; ++t) {
       Wear(built, full, t, kTurns);
       acts += ' ' + Turn(built, f.slot);
