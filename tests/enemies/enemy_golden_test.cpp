@@ -24,7 +24,7 @@
 //            twelve turns left: hp, the work words not 0, and every other
 //            figure of the record the script rewrote (name=value)
 //   N tally  a fresh build on the same field, its fall stretched over
-//            3000 turns seeded with 100000 + the kind, as spell>target:count
+//            6000 turns seeded with 100000 + the kind, as spell>target:count
 //            sorted: a ladder the kind keeps for a few hundred of those
 //            turns meets each of its rolls, so a moved threshold changes a
 //            count
@@ -58,7 +58,7 @@
 namespace enemy_golden_test {
 
 constexpr int kTurns = 12;
-constexpr int kTallyTurns = 3000;
+constexpr int kTallyTurns = 6000;
 constexpr int kUntouched = -999999;  // targetSlot before each turn
 
 struct Field {
