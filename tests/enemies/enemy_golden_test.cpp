@@ -175,8 +175,9 @@ std::string RowAndRes(const std::string& lead, const CEnemy& e, const std::strin
   return row + extra + " pic=" + e.picture + '\n' + res + WorkWords(e) + '\n';
 }
 
-// The tally's many turns ask for spells without making them: what a script
-// chooses never depends on the spell it made the turn before.
+// The tally's many turns ask for spells without making them, which spares
+// the spells' pictures and sounds: no script reads the spell it made, and
+// the file comes out the same when every turn makes its spell.
 struct SpellsUnmade {
   SpellsUnmade() { ObserveCastsOnly(true); }
   ~SpellsUnmade() { ObserveCastsOnly(false); }
