@@ -85,6 +85,25 @@ std::string Row(const CSpell& s) {
   return o.str();
 }
 
+// The figures of every unit, member or enemy: HP far from both ends, so that
+// the largest damage and the largest heal (a boss's 1,500,000) both show
+// whole; attack and magic apart, defence
+// and spirit apart, so that each rate shows on its own. Resistances stay at
+// 100 and the ailment and modifier resistances at 0, so that an ailment
+// lands with its full strength.
+template <class U>
+void Figures(U& u) {
+  u.level = 10;
+  u.hp = 5000000;
+  u.maxHp = 9999999;
+  u.sp = 500;
+  u.maxSp = 999;
+  u.attack = 300;
+  u.magic = 200;
+  u.defense = 60;
+  u.spirit = 40;
+}
+
 class SpellGolden : public SpellTest {
  protected:
   // The same field before every spell, whatever ran before it.
@@ -96,31 +115,14 @@ class SpellGolden : public SpellTest {
     for (int slot = 0; slot < kMembers; ++slot) {
       CChara& c = Put(slot, slot);
       Neutral(c);
-      c.level = 10;
-      c.hp = 50000;
-      c.maxHp = 99999;
-      c.sp = 500;
-      c.maxSp = 999;
+      Figures(c);
       c.tp = c.maxTp = 10;
-      c.attack = 300;
-      c.magic = 200;
-      c.defense = 60;
-      c.spirit = 40;
     }
     // Enemies in every slot for a party spell, so a spread shows its fall
     // over four; two for an enemy's, so a summon has room.
     const int enemies = enemyCasts ? 2 : kEnemySlots;
     for (int slot = 0; slot < enemies; ++slot) {
-      TestEnemy& e = PutEnemy(slot);
-      e.level = 10;
-      e.hp = 50000;
-      e.maxHp = 99999;
-      e.sp = 500;
-      e.maxSp = 999;
-      e.attack = 300;
-      e.magic = 200;
-      e.defense = 60;
-      e.spirit = 40;
+      Figures(PutEnemy(slot));
     }
     battle.enemyPos[0] = {120, 180};
     battle.enemyPos[1] = {260, 200};
