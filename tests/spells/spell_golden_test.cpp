@@ -106,6 +106,11 @@ void Figures(U& u) {
 
 class SpellGolden : public SpellTest {
  protected:
+  // Banded drawing records a frame's draws and a cleared frame nobody looked
+  // at drops them; drawn at once, the 52,000 frames would take a minute.
+  SpellGolden() { kit::test::UseRenderThreads(2); }
+  ~SpellGolden() override { kit::test::UseRenderThreads(0); }
+
   // The same field before every spell, whatever ran before it.
   void Reset(bool enemyCasts) {
     NextCase();
