@@ -24,8 +24,10 @@ using figure_table::CodeOf;
 using figure_table::Drew;
 using figure_table::FightRow;
 using figure_table::JoinRow;
+using figure_table::Press;
 using figure_table::QuoteRow;
 using figure_table::SetStates;
+using figure_table::SwitchRow;
 
 // Stairs on their cell and the cell of the floor they lead to.
 struct StairsRow {
