@@ -325,15 +325,19 @@ class FigureTest : public CellScriptTest {
 
   // Plays each row's switch from its cell and holds every event state that
   // changed against the row: its targets from their state before to the
-  // one after (a toggle pressed twice, on and off again) and its own.
+  // one after (a toggle pressed twice, on and off again) and its own. Every
+  // row's targets are set to their state before first, so that a switch
+  // writing another row's target shows.
   void CheckSwitches(std::span<const SwitchRow> rows) {
+    const auto before = [](const SwitchRow& r) { return r.press == Press::Lifts ? EventArmed : EventOff; };
     for (const SwitchRow& r : rows) {
       SCOPED_TRACE(::testing::Message() << "switch " << r.event);
-      const int before = r.press == Press::Lifts ? EventArmed : EventOff;
-      const int after = r.press == Press::Lifts ? EventDone : EventArmed;
-      for (int t : r.targets) {
-        if (t != 0) events.eventState[t] = before;
+      for (const SwitchRow& other : rows) {
+        for (int t : other.targets) {
+          if (t != 0) events.eventState[t] = before(other);
+        }
       }
+      const int after = r.press == Press::Lifts ? EventDone : EventArmed;
       for (int press = 1; press <= (r.press == Press::Toggles ? 2 : 1); ++press) {
         SCOPED_TRACE(::testing::Message() << "press " << press);
         events.eventState[r.event] = EventArmed;
@@ -345,7 +349,7 @@ class FigureTest : public CellScriptTest {
           if (events.eventState[n] != was[n]) changed.emplace_back(n, events.eventState[n]);
         }
         for (int t : r.targets) {
-          if (t != 0) expected.emplace_back(t, press == 1 ? after : before);
+          if (t != 0) expected.emplace_back(t, press == 1 ? after : before(r));
         }
         if (r.self != EventArmed) expected.emplace_back(r.event, r.self);
         std::sort(expected.begin(), expected.end());
