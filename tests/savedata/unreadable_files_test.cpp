@@ -107,9 +107,9 @@ class UnreadableTest : public SaveTest {
 
   // The game in play (slot 1's) is what it was: party and working automaps.
   void ExpectGameInPlay() {
-    EXPECT_EQ(Header(), inPlay_);
+    EXPECT_TRUE(Header() == inPlay_) << "the party in play changed";
     EXPECT_EQ(party().skillPts, 123456);
-    EXPECT_EQ(WorkingMaps(), working_);
+    EXPECT_TRUE(WorkingMaps() == working_) << "the working automaps changed";
   }
 
   std::string root_;
@@ -159,7 +159,7 @@ TEST_F(UnreadableTest, AFileThatCannotBeReadIsDamageAndRefusesTheSlot) {
     EXPECT_FALSE(s.empty);
     EXPECT_TRUE(s.damaged);
     ExpectGameInPlay();
-    EXPECT_EQ(ReadFolder(root_ + "/save2"), slot);
+    EXPECT_TRUE(ReadFolder(root_ + "/save2") == slot) << "the slot's files changed";
 
     savedata::test::FailOpen("", 0);
     fs::remove(path);
@@ -181,7 +181,7 @@ TEST_F(UnreadableTest, ASlotWithoutEventStatesIsRefusedAndTakesNoOtherSlotsStory
   EXPECT_FALSE(s.empty);
   EXPECT_TRUE(s.damaged);
   ExpectGameInPlay();
-  EXPECT_EQ(ReadFolder(root_ + "/save2"), slot);
+  EXPECT_TRUE(ReadFolder(root_ + "/save2") == slot) << "the slot's files changed";
   // The new-game files keep their own rule: the game's own E00 is read as it
   // is, and a new game starts without one.
   fs::remove("save/data/E00.kzd");
@@ -229,7 +229,7 @@ TEST_F(UnreadableTest, ASizeTheGameNeverWritesIsDamageNamedWithTheRealSize) {
     EXPECT_FALSE(s.empty);
     EXPECT_TRUE(s.damaged);
     ExpectGameInPlay();
-    EXPECT_EQ(ReadFolder(root_ + "/save2", c.file), slot);
+    EXPECT_TRUE(ReadFolder(root_ + "/save2", c.file) == slot) << "the slot's files changed";
     EXPECT_EQ(fs::file_size(path), c.size);
 
     WriteBytes(path, whole);
@@ -271,7 +271,7 @@ TEST_F(UnreadableTest, ALoadWhoseWorkingMapsCannotBeWrittenFailsAndChangesNothin
   EXPECT_TRUE(fs::is_directory(Work() + "/DT05.kzd"));
   fs::remove(Work() + "/DT05.kzd");
   ASSERT_EQ(party().Load(2), 1);
-  EXPECT_EQ(ReadBytes(Work() + "/DT05.kzd"), Bytes(savedata::kMapBytes, 0x22));
+  EXPECT_TRUE(ReadBytes(Work() + "/DT05.kzd") == Bytes(savedata::kMapBytes, 0x22));
 }
 
 TEST_F(UnreadableTest, LeftoversGoWholeAndAStagingNameNeverMeetsOne) {
@@ -291,7 +291,7 @@ TEST_F(UnreadableTest, LeftoversGoWholeAndAStagingNameNeverMeetsOne) {
   EXPECT_TRUE(SaveWhole(1, Bytes(savedata::kMapBytes, 0x44)));
   EXPECT_EQ(Names(root_), clean);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-  EXPECT_EQ(ReadBytes(Slot(1, "DS07.kzd")), Bytes(savedata::kMapBytes, 0x44));
+  EXPECT_TRUE(ReadBytes(Slot(1, "DS07.kzd")) == Bytes(savedata::kMapBytes, 0x44));
 
   // One that cannot be removed is named and stepped around.
   fs::create_directories(own);
@@ -303,7 +303,7 @@ TEST_F(UnreadableTest, LeftoversGoWholeAndAStagingNameNeverMeetsOne) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "vorrendal: " + own + " cannot be removed (Input/output error); it is left beside the slot\n");
   savedata::test::FailAtOperation(0);
-  EXPECT_EQ(ReadBytes(Slot(1, "DS07.kzd")), Bytes(savedata::kMapBytes, 0x55));
+  EXPECT_TRUE(ReadBytes(Slot(1, "DS07.kzd")) == Bytes(savedata::kMapBytes, 0x55));
   EXPECT_EQ(ReadBytes(own + "/A00.kzd"), Bytes(100, 7));
   savedata::RecoverSlots();
   EXPECT_EQ(Names(root_), clean);
@@ -319,7 +319,7 @@ TEST_F(UnreadableTest, ASaveThatFailsSaysWhy) {
             "vorrendal: " + root_ + "/save1 was not saved: " + root_ + "/save1.new." +
                 std::to_string(::getpid()) + " cannot be made (Input/output error); the slot keeps its old save\n");
   savedata::test::FailAtOperation(0);
-  EXPECT_EQ(ReadFolder(root_ + "/save1"), old);
+  EXPECT_TRUE(ReadFolder(root_ + "/save1") == old) << "the slot's files changed";
 
 }
 
