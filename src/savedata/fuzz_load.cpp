@@ -106,10 +106,12 @@ std::string LoadSlotFiles(World& world, const std::uint8_t* data, std::size_t si
   check(party.skillPts == skillPts && party.battleCount == battles, "the header's figures change in a round trip");
   check(EncodeHeader(party) == header, "the header does not encode and decode unchanged");
   check(party.deepestFloor >= 0 && party.deepestFloor <= kFloorCount, "the deepest floor is no floor");
-  for (int s = 0; s < kPartySlots; ++s) {
+  // The panel is drawn only from a party that passed every check: a broken
+  // one could make it index past its tables, and the report would be lost.
+  for (int s = 0; check.broken.empty() && s < kPartySlots; ++s) {
     const int k = party.formation[s];
     check(k == kEmptySlot || (k >= 0 && k < kCharaCount), "a formation slot holds no character");
-    party.DrawPanelSlot(s, 184, 356);
+    if (check.broken.empty()) party.DrawPanelSlot(s, 184, 356);
   }
   return check.broken;
 }

@@ -72,6 +72,9 @@ bool SetUpAutomaps(int slot, const SlotFiles& f) {
   for (int floor = 1; floor <= savedata::kFloorCount; ++floor) {
     path[floor - 1] = savedata::WorkPath(WorkingMapName(floor).c_str());
   }
+  // A working folder that is not there yet is made: every load fills it.
+  const std::string folder = savedata::WorkPath("");
+  if (!savedata::io::MakeDir(folder)) return WorkingFileFault(folder, "cannot be made", errno);
   auto removeStaged = [&] {
     for (const std::string& p : path) savedata::io::RemoveFile(p + ".tmp");
   };

@@ -314,14 +314,13 @@ SlotSummary ReadSlotSummary(int slot) {
   RecoverSlots();
   SlotSummary s{true, false, 0, 0, 0, 0, 0};
   std::vector<std::uint8_t> b;
-  std::uint64_t size = 0;
   const std::string path = SlotPath(slot, "A00.kzd");
-  const Found found = ReadFileFound(path, &b, kHeaderBytes, &size);
-  // Only a header that is not there at all, or one of the game's own size
-  // that carries the empty mark, is an empty slot; one that cannot be read
-  // or has another size is damaged (the load's own check names it).
+  const Found found = ReadFileFound(path, &b, kHeaderBytes);
+  // Only a header that is not there at all, or a file that carries the
+  // empty mark (an installation may write no more than that), is an empty
+  // slot; one that cannot be read is damaged (the load's own check names it).
   if (found == Found::Nothing) return s;
-  const bool marked = found == Found::File && size == kHeaderBytes && b.size() == kHeaderBytes &&
+  const bool marked = found == Found::File && b.size() >= kShownCharaOffset + 2 &&
                       Get2(&b[kShownCharaOffset]) == kEmptySlotMark;
   if (marked) return s;
   s.empty = false;

@@ -194,32 +194,24 @@ TEST_F(UnreadableTest, ASizeTheGameNeverWritesIsDamageNamedWithTheRealSize) {
   const struct {
     const char* file;
     std::uint64_t size;  // zeros past the file's own bytes
-    bool mark;           // the empty-slot mark at bytes 68-69
     const char* fault;
   } cases[] = {
-      {"A00.kzd", 101, false, "is damaged: 101 bytes, more than its 100"},
-      {"A00.kzd", kGiga, false, "is damaged: 1073741824 bytes, more than its 100"},
-      {"A00.kzd", 102, true, "is damaged: 102 bytes, more than its 100"},
-      {"A00.kzd", 70, true, "is damaged: 70 of its 100 bytes"},
-      {"B00.kzd", 201, false, "is damaged: 201 bytes, more than its 200"},
-      {"B01.kzd", kGiga, false, "is damaged: 1073741824 bytes, more than its 100"},
-      {"F00.kzd", 151, false, "is damaged: 151 bytes, more than its 150"},
-      {"C20.kzd", 85, false, "is damaged: 85 bytes, more than its 84"},
-      {"C20.kzd", kGiga, false, "is damaged: 1073741824 bytes, more than its 84"},
-      {"C30.kzd", 85, false, "is damaged: 85 bytes, more than its 84"},
-      {"C30.kzd", 83, false, "is damaged: 83 of its 84 bytes"},
-      {"DS07.kzd", 2501, false, "is damaged: 2501 bytes, more than its 2500"},
-      {"DS07.kzd", kGiga, false, "is damaged: 1073741824 bytes, more than its 2500"},
+      {"A00.kzd", 101, "is damaged: 101 bytes, more than its 100"},
+      {"A00.kzd", kGiga, "is damaged: 1073741824 bytes, more than its 100"},
+      {"B00.kzd", 201, "is damaged: 201 bytes, more than its 200"},
+      {"B01.kzd", kGiga, "is damaged: 1073741824 bytes, more than its 100"},
+      {"F00.kzd", 151, "is damaged: 151 bytes, more than its 150"},
+      {"C20.kzd", 85, "is damaged: 85 bytes, more than its 84"},
+      {"C20.kzd", kGiga, "is damaged: 1073741824 bytes, more than its 84"},
+      {"C30.kzd", 85, "is damaged: 85 bytes, more than its 84"},
+      {"C30.kzd", 83, "is damaged: 83 of its 84 bytes"},
+      {"DS07.kzd", 2501, "is damaged: 2501 bytes, more than its 2500"},
+      {"DS07.kzd", kGiga, "is damaged: 1073741824 bytes, more than its 2500"},
   };
   for (const auto& c : cases) {
     const std::string path = Slot(2, c.file);
     SCOPED_TRACE(path + " " + std::to_string(c.size));
     const Bytes whole = ReadBytes(path);
-    if (c.mark) {
-      Bytes marked = whole;
-      savedata::Put2(&marked[savedata::kShownCharaOffset], savedata::kEmptySlotMark);
-      WriteBytes(path, marked);
-    }
     ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(c.size)), 0);
     const Folder slot = ReadFolder(root_ + "/save2", c.file);
     testing::internal::CaptureStderr();
