@@ -1,5 +1,5 @@
 // The few file-system operations the save files need, each counted for the
-// test seams of savedata_test.h.
+// test seams of savedata_test.h. A failing one leaves the reason in errno.
 #pragma once
 
 #include <cstddef>
@@ -10,7 +10,13 @@
 namespace savedata::io {
 
 bool Exists(const std::string& path);
+// Whether anything stands at the path, a link that leads nowhere too.
+bool Stands(const std::string& path);
 bool MakeDir(const std::string& path);  // true when it exists afterwards
+// Makes a folder that was not there: false (EEXIST) when anything stands there.
+bool MakeNewDir(const std::string& path);
+// True when the file is gone afterwards.
+bool RemoveFile(const std::string& path);
 // Writes and syncs a new file (replacing a same-named link or file).
 bool WriteNew(const std::string& path, const std::uint8_t* bytes, std::size_t size, bool sync);
 bool Rename(const std::string& from, const std::string& to);
@@ -40,7 +46,8 @@ std::string LockFault(const std::string& file, int error);
 void Unlock(int lock);
 // A second name for a file, or a copy where links cannot be made.
 bool LinkOrCopy(const std::string& from, const std::string& to);
-// Removes a folder of plain files, a read-only one too.
+// Removes a folder and everything in it, read-only ones too (whatever
+// stands in its place too). On failure errno says why.
 bool RemoveFolder(const std::string& dir);
 // Whether a folder may be written: a folder marked read-only is not, even
 // where the process could override the mark.
