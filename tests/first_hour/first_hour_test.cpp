@@ -455,8 +455,8 @@ constexpr int kTutorial = 110;
 constexpr int kSkillChest = 120;
 constexpr int kStairsUp = 122;
 constexpr int kChestPoints = 300;
-// Of seeds 1-12 the one with the longest walk from the entrance, the most
-// battles met on the way.
+// Of seeds 1-12 the one that reaches floor 2 last (60,016 frames; the
+// others from 48,182).
 constexpr std::uint32_t kReadmeWaySeed = 8;
 
 // Where each line of the README's way leaves the party, and the event it
