@@ -1,8 +1,33 @@
+#include <cstdio>
+#include <string>
+
+#include "../tools/command_line.h"
+#include "kit/switches.h"
 #include "savedata/savedata.h"
 #include "shell/folders.h"
 #include "shell/shell.h"
 
-int main() {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: vorrendal\n"
+    "Plays Vorrendal. It takes no arguments; the environment variables of runs\n"
+    "without a screen (VORRENDAL_HEADLESS, VORRENDAL_INPUT, VORRENDAL_FRAMES...)\n"
+    "are listed in the README.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Before anything is shown or made: a mistyped argument, path or value
+  // would otherwise play on without what it asked for.
+  if (argc > 1) {
+    bool help = false;
+    for (int i = 1; i < argc; ++i) help = help || command_line::IsHelp(argv[i]);
+    return command_line::Usage(kUsage, help);
+  }
+  const std::vector<std::string> refusals = kit::switches::Refusals();
+  for (const std::string& line : refusals) std::fprintf(stderr, "vorrendal: %s\n", line.c_str());
+  if (!refusals.empty()) return command_line::kUsageError;
   if (!CanOpenWindow()) return 1;
   if (!folders::SetUpFolders()) return 1;
   if (savedata::LockSaveFolder() == 0) return ReportAlreadyRunning(savedata::SaveFolder().c_str());

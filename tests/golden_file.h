@@ -15,6 +15,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace golden {
@@ -29,6 +30,21 @@ inline std::vector<std::string> SplitLines(const std::string& text) {
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
+}
+
+// The first space-separated words in which two lines differ ("(end)" for a
+// line that ran out first).
+inline std::pair<std::string, std::string> FirstDifferentWords(const std::string& a, const std::string& b) {
+  std::istringstream ia(a);
+  std::istringstream ib(b);
+  std::string wa;
+  std::string wb;
+  while (true) {
+    const bool ha = static_cast<bool>(ia >> wa);
+    const bool hb = static_cast<bool>(ib >> wb);
+    if (!ha && !hb) return {"(end)", "(end)"};
+    if (!ha || !hb || wa != wb) return {ha ? wa : "(end)", hb ? wb : "(end)"};
+  }
 }
 
 inline std::string PathOf(const std::string& relPath) { return std::string(VORRENDAL_SOURCE_DIR) + "/" + relPath; }
@@ -65,6 +81,11 @@ inline ::testing::AssertionResult Compare(const std::string& relPath, const std:
     failure << "  line " << (i + 1) << ":\n";
     failure << "    committed: " << (wa ? *wa : std::string("(none)")) << "\n";
     failure << "    computed:  " << (wb ? *wb : std::string("(none)")) << "\n";
+    if (wa && wb) {
+      // In a long line the figure is hard to spot: name its word too.
+      const auto [was, now] = FirstDifferentWords(*wa, *wb);
+      failure << "    first difference: " << was << " -> " << now << "\n";
+    }
     ++shown;
   }
   if (a.size() != b.size()) {

@@ -24,8 +24,10 @@ using figure_table::CodeOf;
 using figure_table::Drew;
 using figure_table::FightRow;
 using figure_table::JoinRow;
+using figure_table::Press;
 using figure_table::QuoteRow;
 using figure_table::SetStates;
+using figure_table::SwitchRow;
 
 // Stairs on their cell and the cell of the floor they lead to.
 struct StairsRow {
@@ -40,7 +42,7 @@ enum class Rule {
   Always,           // teleports and forced steps
   Done,             // every event of `of` done (2)
   RodsAndVardessa,  // Vardessa joined and her four rods placed
-  Stars,            // `of[0]` stars held, each entry 1-9
+  Stars,            // `of[0]` stars held, each entry 1-9 (one short: the rest 10)
   Armed,            // the event `of[0]` armed (a crystal's form)
   CrystalSum,       // floor 24's lit crystals add up to `of[0]`
   FullRoster,       // all forty characters joined
@@ -117,7 +119,9 @@ class PostGameFiguresTest : public figure_table::FigureTest {
         if (!holds) events.eventState[2405] = EventArmed;
         break;
       case Rule::Stars:
-        for (int i = 0; i < 6; ++i) party.star[i] = i < row.of[0] - (holds ? 0 : 1) ? 1 : 0;
+        // One short: the entries past the stars held hold 10, which a gate
+        // that counts entries 1-9 leaves out.
+        for (int i = 0; i < 6; ++i) party.star[i] = i < row.of[0] - (holds ? 0 : 1) ? 1 : holds ? 0 : 10;
         break;
       case Rule::Armed:
         events.eventState[row.of[0]] = holds ? EventArmed : EventOff;
@@ -154,11 +158,17 @@ class PostGameFiguresTest : public figure_table::FigureTest {
     return Here();
   }
 
-  void CheckMoves(std::span<const MoveRow> rows, int facing = FacingUp) {
+  // A gate whose destination is the cell behind the party would land there
+  // passing or refused alike: such a row is entered from the other side, so
+  // that the push-back lands on a cell of its own.
+  void CheckMoves(std::span<const MoveRow> rows, int entered = FacingUp) {
     for (const MoveRow& row : rows) {
       SCOPED_TRACE("move " + std::to_string(row.event));
       const Cell at = {row.x, row.y};
       EXPECT_EQ(events.eventLocation[row.event], CodeOf(row.event, row.x, row.y));
+      const bool backIsDestination = row.refusal == Refusal::Back && row.toX != kForward &&
+                                     Step(at, entered, -1) == Cell(row.toX, row.toY);
+      const int facing = backIsDestination ? (entered + 2) % 4 : entered;
       const Cell to = row.toX == kForward ? Step(at, facing, 1) : Cell(row.toX, row.toY);
       std::vector<std::string> texts;
       if (row.refusal != Refusal::None) {

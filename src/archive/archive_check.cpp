@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstring>
 
 #include "archive/archive.h"
+#include "archive/dxa_format.h"
 #include "archive/file_stream.h"
+#include "archive/plain_file.h"
 
 namespace {
 
@@ -35,6 +39,25 @@ std::string LostFiles(const DamagedEntry& d) {
          (d.firstLost == 1 ? "y" : "ies") + " cannot be read";
 }
 
+// What keeps a file that stands there from being opened as an archive at
+// all, in words; empty when its tables are to be read.
+std::string OpenFault(PlainFileState state, std::int64_t size, int error) {
+  switch (state) {
+    case PlainFileState::Unreadable:
+      return std::string("cannot be read: ") + std::strerror(error);
+    case PlainFileState::NotAFile:
+      return "not a regular file";
+    case PlainFileState::Missing:
+    case PlainFileState::File:
+      break;
+  }
+  if (size < static_cast<std::int64_t>(dxa::kHeaderSize)) {
+    return std::to_string(size) + " bytes, shorter than its " + std::to_string(dxa::kHeaderSize) +
+           "-byte header";
+  }
+  return "";
+}
+
 }  // namespace
 
 std::vector<std::string> CheckAssetArchives(const std::vector<std::string>& folders,
@@ -44,13 +67,20 @@ std::vector<std::string> CheckAssetArchives(const std::vector<std::string>& fold
     const std::string name = ArchiveNameOf(folder);
     const bool loose = IsFolder(folder);
     std::string file;
-    if (!FindFileIgnoringCase(".", name, &file)) {
+    std::int64_t size = 0;
+    int error = 0;
+    const PlainFileState state = FindFileIgnoringCase(".", name, &file)
+                                     ? ProbePlainFile(file.c_str(), &size, &error)
+                                     : PlainFileState::Missing;
+    if (state == PlainFileState::Missing) {
       if (!loose) lines.push_back(name + ": missing, and no " + folder + "/ folder in its place");
       continue;
     }
     Archive archive;
-    if (OpenArchive(&archive, file.c_str(), keyString) != 0) {
-      lines.push_back(name + ": cannot be opened (damaged header or tables, or another key); " +
+    const std::string fault = OpenFault(state, size, error);
+    if (!fault.empty() || OpenArchive(&archive, file.c_str(), keyString) != 0) {
+      lines.push_back(name + ": cannot be opened (" +
+                      (fault.empty() ? "damaged header or tables, or another key" : fault) + "); " +
                       (loose ? "the loose files of " + folder + "/ are read instead"
                              : "none of its files can be read"));
       continue;

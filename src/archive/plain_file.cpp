@@ -17,17 +17,47 @@ PlainFile::~PlainFile() {
   if (fd >= 0) ::close(fd);
 }
 
+namespace {
+
+// Opens a regular file for reading: its descriptor, or -1 with what stands
+// there instead.
+int OpenRegular(const char* path, PlainFileState* state, std::int64_t* size, int* error) {
+  // Non-blocking so that a FIFO in the game folder cannot hang the open; the
+  // flag means nothing for the regular files that pass the check below.
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    *error = errno;
+    *state = errno == ENOENT || errno == ENOTDIR ? PlainFileState::Missing : PlainFileState::Unreadable;
+    return -1;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    *state = PlainFileState::NotAFile;
+    return -1;
+  }
+  *state = PlainFileState::File;
+  *size = st.st_size;
+  return fd;
+}
+
+}  // namespace
+
+PlainFileState ProbePlainFile(const char* path, std::int64_t* size, int* error) {
+  PlainFileState state;
+  const int fd = OpenRegular(path, &state, size, error);
+  if (fd >= 0) ::close(fd);
+  return state;
+}
+
 std::unique_ptr<PlainFile> OpenPlainFile(const char* path, int readAhead, int unused,
                                          int asynchronous) {
   if (!path) return nullptr;
   auto file = std::make_unique<PlainFile>();
-  // Non-blocking so that a FIFO in the game folder cannot hang the open; the
-  // flag means nothing for the regular files that pass the check below.
-  file->fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  PlainFileState state;
+  int error = 0;
+  file->fd = OpenRegular(path, &state, &file->size, &error);
   if (file->fd < 0) return nullptr;
-  struct stat st;
-  if (::fstat(file->fd, &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
-  file->size = st.st_size;
   file->readAhead = readAhead;
   file->asynchronous = asynchronous;
   file->threaded = readAhead != 0 || asynchronous != 0;

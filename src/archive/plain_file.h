@@ -47,6 +47,14 @@ struct PlainFile {
 std::unique_ptr<PlainFile> OpenPlainFile(const char* path, int readAhead, int unused,
                                          int asynchronous);
 
+// What stands at a path, as an open for reading finds it without waiting on
+// it: Missing only where the name leads nowhere; Unreadable (with the errno)
+// for what is there but cannot be opened; NotAFile for a FIFO, a device, a
+// folder.
+enum class PlainFileState { Missing, Unreadable, NotAFile, File };
+// size receives a regular file's size, error the errno of an Unreadable one.
+PlainFileState ProbePlainFile(const char* path, std::int64_t* size, int* error);
+
 // Reads whole elements at the position: the count is cut to the elements left
 // before the end. Returns the number of whole elements read; 0 at the end, when
 // it also sets the end-of-file flag. The position grows by the bytes asked for

@@ -181,9 +181,17 @@ void CDungeon::WriteObservMap() const {
 
 int CDungeon::SaveObservMap(int floorNo, int slot) const {
   if (!IsFloor(floorNo) || slot < 1 || slot > savedata::kSlotCount) return 0;
-  // Cells the working file lacks are saved unexplored.
+  // Cells the working file lacks are saved unexplored; a working file that
+  // stands there but cannot be read fails the save, so that the slot keeps
+  // the map it had instead of one wiped blank.
   std::vector<std::uint8_t> bytes;
-  savedata::ReadFile(AutomapPath(floorNo), &bytes, kMapCells);
+  int error = 0;
+  const std::string path = AutomapPath(floorNo);
+  const savedata::Found found = savedata::ReadFileFound(path, &bytes, kMapCells, nullptr, &error);
+  if (found == savedata::Found::Unreadable || found == savedata::Found::NotAFile) {
+    savedata::FailSlotSave(slot, path + " " + savedata::FoundFault(found, error));
+    return 0;
+  }
   bytes.resize(kMapCells, kUnexplored);
   const std::string name = MapFileName("DS", floorNo);
   if (savedata::WriteSlotFile(slot, name.c_str(), bytes.data(), kMapCells)) return 1;

@@ -8,6 +8,7 @@
 namespace {
 
 CastObserver g_observer = nullptr;
+bool g_observeOnly = false;
 
 }  // namespace
 
@@ -16,6 +17,8 @@ CastObserver ObserveCasts(CastObserver observer) {
   g_observer = observer;
   return previous;
 }
+
+void ObserveCastsOnly(bool on) { g_observeOnly = on; }
 
 int ActionRoll(CEnemy& e, int max) {
   e.work[kWorkActionRoll] = RandomUpTo(max);
@@ -90,6 +93,7 @@ int HpFraction(const CEnemy& e, int divisor, int times) { return e.maxHp / divis
 
 void Cast(CEnemy& e, int spellNo) {
   if (g_observer != nullptr) g_observer(spellNo);
+  if (g_observeOnly && g_observer != nullptr) return;
   e.battle->CreateSpell(spellNo);
 }
 

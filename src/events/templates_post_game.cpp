@@ -33,7 +33,7 @@ constexpr StepPage kRodPages[] = {
     {10, {kRodVardessa, kRodCalvessa, R, {"どうしたのよ、Vardessa。", "急に立ち止まって。"}}},
     {20, {kRodVardessa, kRodCalvessa, L, {"ここがちょうどいい場所だね。", "よいしょっと！"}}},
     {30, {kRodVardessa, kRodDrubelle, R, {"相変わらずでっかい棒だな。", "それ、本当に効くのか？"}}},
-    {40, {kRodVardessa, kRodDrubelle, L, {"効くよ。Gastovaを抑える制御棒だからね。", "空を鎮めるために必要なんだ。", kRodCountLine}}},
+    {40, {kRodVardessa, kRodDrubelle, L, {"効くよ。Gastovaを抑える制御棒だからね。", "一本ごとに、あの子の力が弱まるんだ。", kRodCountLine}}},
     {100, {kRodVardessa, kRodCalvessa, R, {"たしか、全部で", "四本じゃなかった？"}}},
     {110, {kRodVardessa, kRodCalvessa, L, {"そうだよ。", "これで四本そろったわ。", "今のGastovaなら、", "あなたたちでも相手になるかな。"}}},
     {120, {kRodVardessa, kRodDrubelle, R, {"なら話は早いぜ。", "さっさと片付けに行こう！"}}},

@@ -39,6 +39,7 @@
 #include "kit/kit_internal.h"
 #include "kit/kit_test.h"
 #include "kit/pictures.h"
+#include "kit/switches.h"
 #include "kit/work_ahead.h"
 
 namespace {
@@ -732,8 +733,7 @@ int g_renderThreads = 0;
 
 int RenderThreads() {
   if (g_renderThreads == 0) {
-    int n = 0;
-    if (const char* v = std::getenv("VORRENDAL_RENDER_THREADS")) n = std::atoi(v);
+    int n = kit::switches::Count("VORRENDAL_RENDER_THREADS", 64);
     if (n <= 0) {  // the cores this process may run on (taskset holds it to fewer)
       cpu_set_t cores;
       n = sched_getaffinity(0, sizeof cores, &cores) == 0

@@ -26,6 +26,7 @@
 #include "kit/kit_internal.h"
 #include "kit/kit_test.h"
 #include "kit/png.h"
+#include "kit/switches.h"
 #include "kit/work_ahead.h"
 
 namespace {
@@ -42,22 +43,8 @@ struct Frames {
   bool open = false;        // frame `current` has started and is not presented yet
 };
 
-// Frame ranges such as "1,60,100-120".
-struct FrameList {
-  std::vector<std::pair<long long, long long>> ranges;
-  bool Contains(long long f) const {
-    for (const auto& r : ranges)
-      if (f >= r.first && f <= r.second) return true;
-    return false;
-  }
-};
-
-// A line of VORRENDAL_INPUT: keys held during frames first..last.
-struct InputLine {
-  long long first = 0, last = 0;
-  std::vector<int> scanCodes;
-  int padBits = 0;
-};
+using kit::switches::FrameList;
+using kit::switches::InputLine;
 
 struct Core {
   bool headless = false;
@@ -124,91 +111,6 @@ Core& C() {
   return core;
 }
 
-const char* Env(const char* name) {
-  const char* v = std::getenv(name);
-  return (v && *v) ? v : nullptr;
-}
-
-bool ParseFrameList(const char* text, FrameList* out) {
-  const char* p = text;
-  while (*p) {
-    char* end = nullptr;
-    long long a = std::strtoll(p, &end, 10), b = a;
-    if (end == p) return false;
-    p = end;
-    if (*p == '-') {
-      b = std::strtoll(p + 1, &end, 10);
-      if (end == p + 1) return false;
-      p = end;
-    }
-    out->ranges.emplace_back(a, b);
-    if (*p == ',') ++p;
-    else if (*p) return false;
-  }
-  return true;
-}
-
-// Script key names and what they hold down.
-struct ScriptKey {
-  const char* name;
-  int scanCode;
-  int padBits;
-};
-constexpr ScriptKey kScriptKeys[] = {
-    {"UP", 200, 0},          {"DOWN", 208, 0},        {"LEFT", 203, 0},
-    {"RIGHT", 205, 0},       {"Z", 44, 0},            {"X", 45, 0},
-    {"C", 46, 0},            {"A", 30, 0},            {"S", 31, 0},
-    {"M", 50, 0},            {"ESCAPE", 1, 0},        {"RETURN", 28, 0},
-    {"SPACE", 57, 0},        {"PAD1", 0, kPadButton1}, {"PAD2", 0, kPadButton2},
-    {"PAD3", 0, kPadButton3}, {"PAD4", 0, kPadButton4}, {"PAD5", 0, kPadButton5},
-    {"PADUP", 0, kPadUp},    {"PADDOWN", 0, kPadDown}, {"PADLEFT", 0, kPadLeft},
-    {"PADRIGHT", 0, kPadRight},
-};
-
-void LoadInputScript(const char* path, std::vector<InputLine>* out) {
-  std::FILE* f = std::fopen(path, "r");
-  if (!f) {
-    std::fprintf(stderr, "vorrendal: cannot read VORRENDAL_INPUT file %s\n", path);
-    return;
-  }
-  char buf[1024];
-  int lineNo = 0;
-  while (std::fgets(buf, sizeof buf, f)) {
-    ++lineNo;
-    if (char* hash = std::strchr(buf, '#')) *hash = '\0';
-    char* save = nullptr;
-    char* tok = strtok_r(buf, " \t\r\n", &save);
-    if (!tok) continue;
-    InputLine line;
-    char* end = nullptr;
-    line.first = line.last = std::strtoll(tok, &end, 10);
-    if (*end == '-') line.last = std::strtoll(end + 1, &end, 10);
-    if (end == tok || *end != '\0') {
-      std::fprintf(stderr, "vorrendal: %s:%d: bad frame range '%s'\n", path, lineNo, tok);
-      continue;
-    }
-    while ((tok = strtok_r(nullptr, " \t\r\n", &save))) {
-      const ScriptKey* key = nullptr;
-      for (const auto& k : kScriptKeys)
-        if (std::strcmp(k.name, tok) == 0) key = &k;
-      if (!key) {
-        std::fprintf(stderr, "vorrendal: %s:%d: unknown key '%s'\n", path, lineNo, tok);
-        continue;
-      }
-      if (key->scanCode) line.scanCodes.push_back(key->scanCode);
-      line.padBits |= key->padBits;
-    }
-    out->push_back(std::move(line));
-  }
-  std::fclose(f);
-}
-
-void MakeDirectories(const std::string& dir) {
-  for (std::size_t i = 1; i <= dir.size(); ++i) {
-    if (i == dir.size() || dir[i] == '/') mkdir(dir.substr(0, i).c_str(), 0777);
-  }
-}
-
 Core::Core() {
   // Pictures decode into blocks of a megabyte and more. glibc hands blocks that
   // large back to the system when they are freed, so that every page of the
@@ -217,33 +119,29 @@ Core::Core() {
   // this). Kept in the heap, the freed pages serve the next pictures.
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
   mallopt(M_TRIM_THRESHOLD, 256 << 20);
-  const char* h = Env("VORRENDAL_HEADLESS");
-  headless = h && std::strcmp(h, "0") != 0;
-  if (const char* s = Env("VORRENDAL_SEED")) {
-    rng.seed(static_cast<std::uint32_t>(std::strtoul(s, nullptr, 10)));
+  // The game refuses values that cannot be read before it starts the kit;
+  // another program of the kit's is told of them here and runs without them.
+  kit::switches::Switches s = kit::switches::Read();
+  for (const std::string& error : s.errors) std::fprintf(stderr, "vorrendal: %s\n", error.c_str());
+  headless = s.headless;
+  if (s.seed) {
+    rng.seed(*s.seed);
   } else {
     auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     rng.seed(static_cast<std::uint32_t>(now ^ (now >> 32)));
   }
-  if (const char* n = Env("VORRENDAL_FRAMES")) frameLimit = std::strtoll(n, nullptr, 10);
-  if (const char* t = Env("VORRENDAL_TRACE")) {
+  frameLimit = s.frameLimit;
+  if (!s.trace.empty()) {
     // The trace's folder is made as the dump folder is.
-    const std::string file = t;
-    const std::size_t slash = file.rfind('/');
-    if (slash != std::string::npos && slash > 0) MakeDirectories(file.substr(0, slash));
-    traceFile = std::fopen(t, "w");
-    if (!traceFile) std::fprintf(stderr, "vorrendal: cannot write VORRENDAL_TRACE file %s\n", t);
+    const std::size_t slash = s.trace.rfind('/');
+    if (slash != std::string::npos && slash > 0) kit::switches::MakeFolders(s.trace.substr(0, slash));
+    traceFile = std::fopen(s.trace.c_str(), "w");
+    if (!traceFile) std::fprintf(stderr, "vorrendal: cannot write VORRENDAL_TRACE file %s\n", s.trace.c_str());
   }
-  if (const char* d = Env("VORRENDAL_DUMP")) {
-    dumpDir = d;
-    const char* list = Env("VORRENDAL_DUMP_FRAMES");
-    if (!list) {
-      dumpAll = true;
-    } else if (!ParseFrameList(list, &dumpFrames)) {
-      std::fprintf(stderr, "vorrendal: bad VORRENDAL_DUMP_FRAMES '%s'\n", list);
-    }
-  }
-  if (const char* in = Env("VORRENDAL_INPUT")) LoadInputScript(in, &script);
+  dumpDir = std::move(s.dumpDir);
+  dumpAll = s.dumpAll;
+  dumpFrames = std::move(s.dumpFrames);
+  script = std::move(s.script);
 }
 
 // ---- Trace ---------------------------------------------------------------------
@@ -540,7 +438,7 @@ void ShowScreen(Core& c) {
 void Dump(Core& c) {
   long long f = c.frames.presented;
   if (c.dumpDir.empty() || !(c.dumpAll || c.dumpFrames.Contains(f))) return;
-  MakeDirectories(c.dumpDir);
+  kit::switches::MakeFolders(c.dumpDir);
   char name[64];
   std::snprintf(name, sizeof name, "/frame-%06lld.png", f);
   std::string path = c.dumpDir + name;

@@ -1,6 +1,7 @@
 #include "kit/work_ahead.h"
 
 #include "kit/kit_test.h"
+#include "kit/switches.h"
 
 #include <sched.h>
 #include <unistd.h>
@@ -115,9 +116,7 @@ class AheadPool {
 // them on its way out.
 AheadPool* Pool() {
   static AheadPool* pool = [] {
-    if (const char* v = std::getenv("VORRENDAL_DECODE_THREADS"); v && *v) {
-      return new AheadPool(std::clamp(std::atoi(v), 0, 8), false);
-    }
+    if (const int n = kit::switches::Count("VORRENDAL_DECODE_THREADS", 8); n >= 0) return new AheadPool(n, false);
     cpu_set_t cores;
     const int n = sched_getaffinity(0, sizeof cores, &cores) == 0
                       ? CPU_COUNT(&cores)

@@ -36,5 +36,7 @@ void ApplyCharaConstants(CChara& c, int k);
 // supply, else the game's own. suffix is "_LFace.png", "_SFace.png" or "_Stand.png".
 void CharaPicturePaths(int k, const char* suffix, char* loose, char* fallback, int size);
 
-// Loads one picture of character k, the loose file first.
+// Loads one picture of character k, the loose file first; a loose file that
+// stands there but cannot be read (a FIFO, a link loop) is named on stderr,
+// once, and the game's own picture loaded as when there is none.
 int LoadCharaPicture(int k, const char* suffix);

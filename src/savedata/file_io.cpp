@@ -22,12 +22,17 @@ long failAt = 0;
 long crashAt = 0;
 bool exchangeForbidden = false;
 std::vector<std::string> syncs;
+std::string unopenable;
+int unopenableError = 0;
 
-// Every changing operation passes here first; false means "fail it".
+// Every changing operation passes here first; false means "fail it", as an
+// I/O error would.
 bool Step() {
   ++operations;
   if (operations == crashAt) _exit(86);
-  return operations != failAt;
+  if (operations != failAt) return true;
+  errno = EIO;
+  return false;
 }
 
 }  // namespace
@@ -41,14 +46,30 @@ void CrashAtOperation(long n) { crashAt = n; }
 void ForbidExchange(bool forbid) { exchangeForbidden = forbid; }
 const std::vector<std::string>& Syncs() { return syncs; }
 void ResetSyncs() { syncs.clear(); }
+void FailOpen(const std::string& path, int error) {
+  unopenable = path;
+  unopenableError = error;
+}
 
 }  // namespace test
+
+namespace {
+
+int OpenToRead(const std::string& path) {
+  if (unopenableError != 0 && path == unopenable) {
+    errno = unopenableError;
+    return -1;
+  }
+  // Opening a FIFO for reading would wait for a writer that never comes.
+  return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
+}  // namespace
 
 Found ReadFileFound(const std::string& path, std::vector<std::uint8_t>* bytes, std::size_t maxBytes,
                     std::uint64_t* size, int* error) {
   bytes->clear();
-  // Opening a FIFO for reading would wait for a writer that never comes.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = OpenToRead(path);
   if (fd < 0) {
     // Only a name that leads nowhere is absence; anything else stands there
     // and is damage, never to be taken for a slot or file that was not made.
@@ -106,6 +127,20 @@ namespace io {
 bool Exists(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0;
+}
+
+bool Stands(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool MakeNewDir(const std::string& path) {
+  if (!Step()) return false;
+  return ::mkdir(path.c_str(), 0755) == 0;
+}
+
+bool RemoveFile(const std::string& path) {
+  return Step() && (::unlink(path.c_str()) == 0 || errno == ENOENT);
 }
 
 bool MakeDir(const std::string& path) {
@@ -198,9 +233,13 @@ std::vector<std::string> ListEntries(const std::string& dir) {
 namespace {
 
 // Locks a file of its own, made when missing: its descriptor, or -1 with
-// errno set (EWOULDBLOCK: another process holds it and there was no waiting).
+// errno set (EWOULDBLOCK: another process holds it and there was no waiting;
+// ELOOP: a link stands in its place).
 int LockFile(const std::string& file, bool wait) {
-  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // A link in the lock's place is never followed: made through a dangling
+  // one, the lock would be a file wherever the link points, outside the
+  // folder it guards. Nor is a FIFO there waited on.
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0) return -1;
   int got;
   do {
@@ -230,6 +269,12 @@ int LockFolder(const std::string& dir) {
 
 int WaitForLock(const std::string& file) { return LockFile(file, true); }
 
+std::string LockFault(const std::string& file, int error) {
+  struct stat st;
+  if (::lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return "a link stands in its place";
+  return std::strerror(error);
+}
+
 void Unlock(int lock) {
   if (lock >= 0) ::close(lock);
 }
@@ -243,19 +288,26 @@ bool LinkOrCopy(const std::string& from, const std::string& to) {
 
 bool RemoveFolder(const std::string& dir) {
   struct stat st;
-  if (::lstat(dir.c_str(), &st) != 0) return true;
-  // Whatever else stands in the folder's place goes too, or no save could start.
+  if (::lstat(dir.c_str(), &st) != 0) return errno == ENOENT;
+  // Whatever else stands in the folder's place goes too, or no save could
+  // start; a link goes, never what it leads to.
   if (!S_ISDIR(st.st_mode)) return Step() && ::unlink(dir.c_str()) == 0;
   // A folder left read-only (a slot the player locked, moved aside by an
   // older save) is ours to clear.
   if ((st.st_mode & S_IRWXU) != S_IRWXU && !(Step() && ::chmod(dir.c_str(), st.st_mode | S_IRWXU) == 0)) {
     return false;
   }
-  bool ok = true;
-  for (const std::string& name : ListFiles(dir)) {
-    ok = Step() && ::unlink((dir + "/" + name).c_str()) == 0 && ok;
+  // Folders inside go whole: an old slot set aside may hold one where a file
+  // belonged, and a staging folder that cannot be cleared blocks the slot.
+  int error = 0;
+  for (const std::string& name : ListEntries(dir)) {
+    if (!RemoveFolder(dir + "/" + name) && error == 0) error = errno;
   }
-  return Step() && ::rmdir(dir.c_str()) == 0 && ok;
+  if (error != 0) {
+    errno = error;
+    return false;
+  }
+  return Step() && ::rmdir(dir.c_str()) == 0;
 }
 
 bool Writable(const std::string& dir) {

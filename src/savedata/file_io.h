@@ -1,5 +1,5 @@
 // The few file-system operations the save files need, each counted for the
-// test seams of savedata_test.h.
+// test seams of savedata_test.h. A failing one leaves the reason in errno.
 #pragma once
 
 #include <cstddef>
@@ -10,7 +10,13 @@
 namespace savedata::io {
 
 bool Exists(const std::string& path);
+// Whether anything stands at the path, a link that leads nowhere too.
+bool Stands(const std::string& path);
 bool MakeDir(const std::string& path);  // true when it exists afterwards
+// Makes a folder that was not there: false (EEXIST) when anything stands there.
+bool MakeNewDir(const std::string& path);
+// True when the file is gone afterwards.
+bool RemoveFile(const std::string& path);
 // Writes and syncs a new file (replacing a same-named link or file).
 bool WriteNew(const std::string& path, const std::uint8_t* bytes, std::size_t size, bool sync);
 bool Rename(const std::string& from, const std::string& to);
@@ -27,17 +33,21 @@ std::vector<std::string> ListFiles(const std::string& dir);
 std::vector<std::string> ListEntries(const std::string& dir);
 // Takes the lock that lets one process at a time use a folder, held until the
 // process ends: 1 taken (or already ours), 0 held by another process, -1 when
-// the folder cannot be locked (no lock file can be made, or the file system
-// keeps no locks).
+// the folder cannot be locked (no lock file can be made, a link stands in its
+// place, or the file system keeps no locks).
 int LockFolder(const std::string& dir);
 // Waits for the lock of a file (made when missing) that lets one process at a
 // time do a short piece of work: its descriptor, to be handed to Unlock, or
 // -1 when the file cannot be locked.
 int WaitForLock(const std::string& file);
+// Why a lock file could not be locked, for error, the errno of the attempt:
+// a link in the file's place is never followed.
+std::string LockFault(const std::string& file, int error);
 void Unlock(int lock);
 // A second name for a file, or a copy where links cannot be made.
 bool LinkOrCopy(const std::string& from, const std::string& to);
-// Removes a folder of plain files, a read-only one too.
+// Removes a folder and everything in it, read-only ones too (whatever
+// stands in its place too). On failure errno says why.
 bool RemoveFolder(const std::string& dir);
 // Whether a folder may be written: a folder marked read-only is not, even
 // where the process could override the mark.

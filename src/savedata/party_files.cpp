@@ -1,7 +1,9 @@
 // Load and save of the party files of a slot: A00, B00, B01, F00, C00-C39,
 // and the working automaps set up by a load.
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "dungeon/event_states.h"
 #include "party/party.h"
 #include "savedata/chara_file.h"
+#include "savedata/file_io.h"
 #include "savedata/layout.h"
 #include "savedata/savedata.h"
 
@@ -24,9 +27,12 @@ std::string CharaFileName(int k) {
   return name;
 }
 
-// The whole file, or nothing when it is missing or shorter than its layout.
+// The whole file, or nothing when it is missing or not of its layout's size.
 bool ReadWhole(int slot, const std::string& name, std::size_t size, std::vector<std::uint8_t>* b) {
-  return savedata::ReadFile(savedata::SlotPath(slot, name.c_str()), b, size) && b->size() == size;
+  std::uint64_t real = 0;
+  return savedata::ReadFileFound(savedata::SlotPath(slot, name.c_str()), b, size, &real) ==
+             savedata::Found::File &&
+         real == size && b->size() == size;
 }
 
 std::string AutomapCopyName(int floor) {
@@ -43,25 +49,71 @@ struct SlotFiles {
   std::vector<std::uint8_t> maps[savedata::kFloorCount];  // empty for a copy the slot lacks
 };
 
-void SetUpAutomaps(int slot, const SlotFiles& f) {
-  static std::set<std::string> said;
+std::string WorkingMapName(int floor) {
+  char name[24];
+  std::snprintf(name, sizeof name, "DT%02d.kzd", floor);
+  return name;
+}
+
+// Names a working file that cannot be set up; false.
+bool WorkingFileFault(const std::string& path, const char* what, int error) {
+  savedata::ReportRefused(path, std::string(what) + " (" + std::strerror(error) + ")");
+  return false;
+}
+
+// Rebuilds the working automaps from the slot. Every map is first written
+// beside its file and only then moved in, and a move that fails puts the
+// maps moved before it back: a folder that cannot take them leaves the
+// working set as it was, so the game in play keeps its own maps and the next
+// save cannot copy another slot's into this one.
+bool SetUpAutomaps(int slot, const SlotFiles& f) {
   const std::vector<std::uint8_t> unexplored(savedata::kMapBytes, 0xFF);
+  std::string path[savedata::kFloorCount];
   for (int floor = 1; floor <= savedata::kFloorCount; ++floor) {
-    char dt[24];
-    std::snprintf(dt, sizeof dt, "DT%02d.kzd", floor);
-    const std::vector<std::uint8_t>& map = f.maps[floor - 1];
-    // A save made before the floor existed has no copy of its map.
-    if (slot != kDataSlot && map.empty()) {
-      const std::string path = savedata::SlotPath(slot, AutomapCopyName(floor).c_str());
-      if (said.insert(path).second) {
-        std::fprintf(stderr, "vorrendal: %s is missing; floor %d starts unexplored\n", path.c_str(), floor);
+    path[floor - 1] = savedata::WorkPath(WorkingMapName(floor).c_str());
+  }
+  // A working folder that is not there yet is made: every load fills it.
+  const std::string folder = savedata::WorkPath("");
+  if (!savedata::io::MakeDir(folder)) return WorkingFileFault(folder, "cannot be made", errno);
+  auto removeStaged = [&] {
+    for (const std::string& p : path) savedata::io::RemoveFile(p + ".tmp");
+  };
+  for (int i = 0; i < savedata::kFloorCount; ++i) {
+    const std::vector<std::uint8_t>& map = f.maps[i].empty() ? unexplored : f.maps[i];
+    if (!savedata::WriteFilePlain(path[i] + ".tmp", map.data(), map.size())) {
+      const int error = errno;
+      removeStaged();
+      return WorkingFileFault(path[i], "cannot be written", error);
+    }
+  }
+  std::vector<std::uint8_t> before[savedata::kFloorCount];
+  bool stood[savedata::kFloorCount];
+  for (int i = 0; i < savedata::kFloorCount; ++i) {
+    stood[i] = savedata::ReadFile(path[i], &before[i], savedata::kMapBytes);
+  }
+  for (int i = 0; i < savedata::kFloorCount; ++i) {
+    if (savedata::io::Rename(path[i] + ".tmp", path[i])) continue;
+    const int error = errno;
+    for (int j = 0; j < i; ++j) {
+      if (stood[j]) {
+        savedata::WriteFilePlain(path[j], before[j].data(), before[j].size());
+      } else {
+        savedata::io::RemoveFile(path[j]);
       }
     }
-    const std::vector<std::uint8_t>& bytes = map.empty() ? unexplored : map;
-    // The working set is rebuilt by every load, the one at start-up included,
-    // so a torn file never outlives a crash.
-    savedata::WriteFilePlain(savedata::WorkPath(dt), bytes.data(), bytes.size());
+    removeStaged();
+    return WorkingFileFault(path[i], "cannot be replaced", error);
   }
+  // A save made before the floor existed has no copy of its map.
+  static std::set<std::string> said;
+  for (int floor = 1; slot != kDataSlot && floor <= savedata::kFloorCount; ++floor) {
+    if (!f.maps[floor - 1].empty()) continue;
+    const std::string copy = savedata::SlotPath(slot, AutomapCopyName(floor).c_str());
+    if (said.insert(copy).second) {
+      std::fprintf(stderr, "vorrendal: %s is missing; floor %d starts unexplored\n", copy.c_str(), floor);
+    }
+  }
+  return true;
 }
 
 // A slot file: Whole with its bytes, Missing, or Damaged (named) when it is
@@ -70,7 +122,8 @@ enum class FileState { Missing, Damaged, Whole };
 FileState ReadOne(int slot, const std::string& name, std::size_t size, std::vector<std::uint8_t>* b) {
   const std::string path = savedata::SlotPath(slot, name.c_str());
   int error = 0;
-  switch (const savedata::Found found = savedata::ReadFileFound(path, b, size, nullptr, &error)) {
+  std::uint64_t real = 0;  // the whole file's, however much of it was read
+  switch (const savedata::Found found = savedata::ReadFileFound(path, b, size, &real, &error)) {
     case savedata::Found::Nothing:
       return FileState::Missing;
     case savedata::Found::Unreadable:
@@ -80,9 +133,16 @@ FileState ReadOne(int slot, const std::string& name, std::size_t size, std::vect
     case savedata::Found::File:
       break;
   }
-  if (b->size() == size) return FileState::Whole;
-  savedata::ReportRefused(path, "is damaged: " + std::to_string(b->size()) + " of its " +
-                                    std::to_string(size) + " bytes");
+  if (b->size() == size && real == size) return FileState::Whole;
+  // The game writes each file at its layout's size, never longer: what
+  // follows would be read as nothing and lost at the next save.
+  if (real > size) {
+    savedata::ReportRefused(path, "is damaged: " + std::to_string(real) + " bytes, more than its " +
+                                      std::to_string(size));
+  } else {
+    savedata::ReportRefused(path, "is damaged: " + std::to_string(b->size()) + " of its " +
+                                      std::to_string(size) + " bytes");
+  }
   return FileState::Damaged;
 }
 
@@ -99,8 +159,9 @@ bool ReadNeeded(int slot, const std::string& name, std::size_t size, std::vector
 
 // The event states are read apart, once the party has loaded, but they are
 // the slot's story: a load that found them cut would go on with none, and the
-// next save would write that over the slot. A slot without the file keeps
-// the states it finds, as the event list says.
+// next save would write that over the slot. Every save writes them, the first
+// of a new game too, so a slot without the file is damaged as well: loaded,
+// it would play on with the states of the game loaded before it.
 bool EventStatesLoad(int slot) {
   if (slot == kDataSlot) return true;
   std::vector<std::uint8_t> b;
@@ -109,7 +170,8 @@ bool EventStatesLoad(int slot) {
   int error = 0;
   switch (const savedata::Found found = savedata::ReadFileFound(path, &b, 0, &size, &error)) {
     case savedata::Found::Nothing:
-      return true;
+      savedata::ReportRefused(path, "is missing");
+      return false;
     case savedata::Found::Unreadable:
     case savedata::Found::NotAFile:
       savedata::ReportRefused(path, "is damaged: " + savedata::FoundFault(found, error));
@@ -133,9 +195,11 @@ bool ReadSlotFiles(int slot, SlotFiles* f) {
   }
   for (int k = 0; k < kCharaCount; ++k) {
     // Every save writes the file of each member: without it the member's
-    // progress is lost, not merely unsaved.
-    if (savedata::Get1(&f->header[k]) == 1 &&
-        !ReadNeeded(slot, CharaFileName(k), kCharaBytes, &f->chara[k])) {
+    // progress is lost, not merely unsaved. The file of one who has not
+    // joined may be missing (the template stands in), but not damaged.
+    if (savedata::Get1(&f->header[k]) == 1) {
+      if (!ReadNeeded(slot, CharaFileName(k), kCharaBytes, &f->chara[k])) return false;
+    } else if (ReadOne(slot, CharaFileName(k), kCharaBytes, &f->chara[k]) == FileState::Damaged) {
       return false;
     }
   }
@@ -182,27 +246,26 @@ int CParty::Load(int slot) {
   // or short is refused whole, so that no later save can write a partial
   // party over what the slot still holds.
   SlotFiles f;
-  if (!ReadSlotFiles(slot, &f)) return 0;
+  if (!ReadSlotFiles(slot, &f) || !SetUpAutomaps(slot, f)) return 0;
   savedata::DecodeHeader(f.header.data(), *this);
   savedata::DecodeItems(f.items0.data(), 0, 100, *this);
   savedata::DecodeItems(f.items1.data(), 100, 50, *this);
   savedata::DecodeSold(f.sold.data(), *this);
   for (int k = 0; k < kCharaCount; ++k) {
     if (f.chara[k].empty()) {
-      LoadChara(k, slot);
+      LoadChara(k, kDataSlot);  // the slot has no file of this character
     } else {
       savedata::DecodeChara(f.chara[k].data(), *chara[k]);
     }
     chara[k]->Recalculate(0);
   }
-  SetUpAutomaps(slot, f);
   return 1;
 }
 
 void CParty::LoadChara(int k, int slot) {
   if (k < 0 || k >= kCharaCount || !IsSlot(slot)) return;
   std::vector<std::uint8_t> b;
-  // A slot's missing or short file falls back to the character's template;
+  // A slot's missing or damaged file falls back to the character's template;
   // without that too, the record stays as it is.
   if (ReadWhole(slot, CharaFileName(k), kCharaBytes, &b) ||
       ReadWhole(kDataSlot, CharaFileName(k), kCharaBytes, &b)) {

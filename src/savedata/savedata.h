@@ -87,9 +87,11 @@ bool WriteSlotFile(int slot, const char* name, const std::uint8_t* bytes, std::s
 
 bool BeginSlotSave(int slot);
 bool SlotSaveOpen(int slot);
-// Marks the open save failed: CommitSlotSave then keeps the old slot.
-void FailSlotSave(int slot);
-// 1 when the slot now holds the new save; 0 when it keeps the old one.
+// Marks the open save failed: CommitSlotSave then keeps the old slot and
+// says why on stderr (`why`, or that a file of the save could not be made).
+void FailSlotSave(int slot, const std::string& why = "");
+// 1 when the slot now holds the new save; 0 when it keeps the old one (or
+// when the switch could not be synced), and stderr says why.
 bool CommitSlotSave(int slot);
 void AbortSlotSave(int slot);
 

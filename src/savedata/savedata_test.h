@@ -19,5 +19,9 @@ void ForbidExchange(bool forbid);
 // or "fs <path>" (everything on the path's file system).
 const std::vector<std::string>& Syncs();
 void ResetSyncs();
+// Makes ReadFileFound fail to open exactly this path with the errno `error`
+// (EACCES, EIO...), as a file that the player cannot read would, where the
+// tests run with the power to read anything; 0 = none.
+void FailOpen(const std::string& path, int error);
 
 }  // namespace savedata::test

@@ -32,33 +32,62 @@ std::string& WorkFolder() {
 struct OpenSave {
   bool open = false;
   bool failed = false;
+  std::string stage;  // the staging folder of this save
+  std::string old;    // where the switch without an exchange sets the slot aside
+  std::string fault;  // why the save failed, for stderr
   std::vector<std::string> written;  // the staged files to sync before the switch
 };
 OpenSave openSaves[kSlotCount + 1];
 
 bool IsSaveSlot(int slot) { return slot >= 1 && slot <= kSlotCount; }
 
-// The slot folder without its closing slash, and its two neighbours of a
-// switch. They carry the process's number: two copies of the game saving one
-// slot (one started where the save folder cannot be locked) never write into
-// each other's staging.
+// The slot folder without its closing slash. Its two neighbours of a switch
+// ("saveK.new.PID", "saveK.old.PID") carry the process's number: two copies
+// of the game saving one slot (one started where the save folder cannot be
+// locked) never write into each other's staging. A leftover of an ended
+// process with the same number that cannot be removed is stepped around
+// ("saveK.new.PID-1" and on), never written into.
 std::string LiveFolder(int slot) { return Root() + "/save" + std::to_string(slot); }
-std::string OwnSuffix() { return "." + std::to_string(::getpid()); }
-std::string StageFolder(int slot) { return LiveFolder(slot) + ".new" + OwnSuffix(); }
-std::string OldFolder(int slot) { return LiveFolder(slot) + ".old" + OwnSuffix(); }
+
+// Says on stderr why a save of the slot failed.
+void ReportNotSaved(int slot, const std::string& why) {
+  std::fprintf(stderr, "vorrendal: %s was not saved: %s; the slot keeps its old save\n",
+               LiveFolder(slot).c_str(), why.c_str());
+}
+
+// "PATH cannot be WHAT (reason)", the reason from errno.
+std::string Fault(const std::string& path, const char* what) {
+  return path + " cannot be " + what + " (" + std::strerror(errno) + ")";
+}
+
+// Removes a leftover folder; one that stays is named once.
+void RemoveLeftover(const std::string& dir) {
+  if (io::RemoveFolder(dir)) return;
+  const std::string why = Fault(dir, "removed");
+  static std::vector<std::string> said;
+  if (std::find(said.begin(), said.end(), why) != said.end()) return;
+  said.push_back(why);
+  std::fprintf(stderr, "vorrendal: %s; it is left beside the slot\n", why.c_str());
+}
 
 bool EndsWith(const std::string& s, const char* tail) {
   const std::string t = tail;
   return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
 }
 
-// Whether the process that a neighbour's suffix names may still be saving.
-// Older builds named no process: theirs are always left over.
+bool AllDigits(const std::string& s, std::size_t most) {
+  return !s.empty() && s.size() <= most && s.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// Whether the process that a neighbour's suffix (".PID" or ".PID-N") names may
+// still be saving. Older builds named no process: theirs are always left over.
 bool OwnerRunning(const std::string& suffix) {
   // A name that no process of ours could have made is a leftover too.
   constexpr std::size_t kMostDigits = 9;
-  if (suffix.size() < 2 || suffix.size() > 1 + kMostDigits ||
-      suffix.find_first_not_of("0123456789", 1) != std::string::npos) {
+  if (suffix.size() < 2 || suffix[0] != '.') return false;
+  const std::size_t dash = suffix.find('-');
+  if (!AllDigits(suffix.substr(1, dash == std::string::npos ? std::string::npos : dash - 1), kMostDigits) ||
+      (dash != std::string::npos && !AllDigits(suffix.substr(dash + 1), kMostDigits))) {
     return false;
   }
   const long pid = std::strtol(suffix.c_str() + 1, nullptr, 10);
@@ -94,8 +123,26 @@ void RecoverSlot(int slot) {
       io::Rename(old.front(), live);
     }
   }
-  for (const std::string& dir : staged) io::RemoveFolder(dir);
-  for (const std::string& dir : old) io::RemoveFolder(dir);
+  for (const std::string& dir : staged) RemoveLeftover(dir);
+  for (const std::string& dir : old) RemoveLeftover(dir);
+}
+
+// Makes this process's staging folder of the slot, beside any leftover that
+// could not be removed: its path and the matching set-aside path, or false
+// with errno set.
+bool MakeStage(int slot, std::string* stage, std::string* old) {
+  constexpr int kMostTries = 100;
+  const std::string own = "." + std::to_string(::getpid());
+  for (int n = 0; n < kMostTries; ++n) {
+    const std::string suffix = n == 0 ? own : own + "-" + std::to_string(n);
+    *stage = LiveFolder(slot) + ".new" + suffix;
+    *old = LiveFolder(slot) + ".old" + suffix;
+    if (io::Stands(*old)) continue;
+    if (io::MakeNewDir(*stage)) return true;
+    if (errno != EEXIST) return false;
+  }
+  errno = EEXIST;
+  return false;
 }
 
 }  // namespace
@@ -121,7 +168,7 @@ void ReportUnguarded(const std::string& lockFile, int error, const char* unguard
   if (std::find(said.begin(), said.end(), lockFile) != said.end()) return;
   said.push_back(lockFile);
   std::fprintf(stderr, "vorrendal: cannot lock %s (%s); the game plays on, but %s\n", lockFile.c_str(),
-               std::strerror(error), unguarded);
+               io::LockFault(lockFile, error).c_str(), unguarded);
 }
 
 std::string WorkPath(const char* name) { return WorkFolder() + name; }
@@ -151,8 +198,12 @@ bool WriteSlotFile(int slot, const char* name, const std::uint8_t* bytes, std::s
   if (IsSaveSlot(slot) && openSaves[slot].open) {
     // Synced before the switch, with the other files this save writes.
     OpenSave& save = openSaves[slot];
-    const bool ok = io::WriteNew(StageFolder(slot) + "/" + name, bytes, size, false);
-    if (!ok) save.failed = true;
+    const std::string path = save.stage + "/" + name;
+    const bool ok = io::WriteNew(path, bytes, size, false);
+    if (!ok && !save.failed) {
+      save.failed = true;
+      save.fault = Fault(path, "written");
+    }
     if (std::find(save.written.begin(), save.written.end(), name) == save.written.end()) {
       save.written.push_back(name);
     }
@@ -163,37 +214,55 @@ bool WriteSlotFile(int slot, const char* name, const std::uint8_t* bytes, std::s
 
 bool SlotSaveOpen(int slot) { return IsSaveSlot(slot) && openSaves[slot].open; }
 
-void FailSlotSave(int slot) {
-  if (SlotSaveOpen(slot)) openSaves[slot].failed = true;
+void FailSlotSave(int slot, const std::string& why) {
+  if (!SlotSaveOpen(slot) || openSaves[slot].failed) return;
+  openSaves[slot].failed = true;
+  openSaves[slot].fault = why.empty() ? "a file of the save could not be made" : why;
 }
 
 bool BeginSlotSave(int slot) {
   if (!IsSaveSlot(slot) || openSaves[slot].open) return false;
   RecoverSlot(slot);
   const std::string live = LiveFolder(slot);
-  const std::string stage = StageFolder(slot);
-  // Staging that could not be cleared would mix into this save; a slot
-  // folder marked read-only is not to be replaced.
-  if (io::Exists(stage) || io::Exists(OldFolder(slot))) return false;
-  if (io::Exists(live) && !io::Writable(live)) return false;
-  if (!io::MakeDir(Root()) || !io::MakeDir(live) || !io::MakeDir(stage)) return false;
+  // A slot folder marked read-only is not to be replaced.
+  if (io::Exists(live) && !io::Writable(live)) {
+    ReportNotSaved(slot, live + " is read-only");
+    return false;
+  }
+  if (!io::MakeDir(Root())) {
+    ReportNotSaved(slot, Fault(Root(), "made"));
+    return false;
+  }
+  if (!io::MakeDir(live)) {
+    ReportNotSaved(slot, Fault(live, "made"));
+    return false;
+  }
+  OpenSave save;
+  if (!MakeStage(slot, &save.stage, &save.old)) {
+    ReportNotSaved(slot, Fault(LiveFolder(slot) + ".new." + std::to_string(::getpid()), "made"));
+    return false;
+  }
   // The staging folder starts as the slot: files this save does not write
   // (characters who have not joined, for one) stay as they are.
   for (const std::string& name : io::ListFiles(live)) {
     if (EndsWith(name, ".tmp")) continue;
-    if (!io::LinkOrCopy(live + "/" + name, stage + "/" + name)) {
-      io::RemoveFolder(stage);
+    if (!io::LinkOrCopy(live + "/" + name, save.stage + "/" + name)) {
+      const std::string why = Fault(live + "/" + name, ("copied into " + save.stage).c_str());
+      io::RemoveFolder(save.stage);
+      ReportNotSaved(slot, why);
       return false;
     }
   }
-  openSaves[slot] = {true, false, {}};
+  save.open = true;
+  openSaves[slot] = save;
   return true;
 }
 
 void AbortSlotSave(int slot) {
   if (!SlotSaveOpen(slot)) return;
+  const std::string stage = openSaves[slot].stage;
   openSaves[slot] = {};
-  io::RemoveFolder(StageFolder(slot));
+  RemoveLeftover(stage);
 }
 
 bool CommitSlotSave(int slot) {
@@ -201,34 +270,37 @@ bool CommitSlotSave(int slot) {
   const OpenSave save = openSaves[slot];
   openSaves[slot] = {};
   const std::string live = LiveFolder(slot);
-  const std::string stage = StageFolder(slot);
+  const std::string& stage = save.stage;
+  auto fail = [&](const std::string& why) {
+    ReportNotSaved(slot, why);
+    RemoveLeftover(stage);
+    return false;
+  };
+  if (save.failed) return fail(save.fault);
   // Only the slot's own files go to the disk before the switch: what the
   // staging folder shares with the slot is there already.
-  bool ok = !save.failed;
-  for (std::size_t i = 0; ok && i < save.written.size(); ++i) {
-    ok = io::SyncFile(stage + "/" + save.written[i]);
+  for (const std::string& name : save.written) {
+    if (!io::SyncFile(stage + "/" + name)) return fail(Fault(stage + "/" + name, "synced"));
   }
-  if (!ok || !io::SyncDir(stage)) {
-    io::RemoveFolder(stage);
-    return false;
-  }
+  if (!io::SyncDir(stage)) return fail(Fault(stage, "synced"));
   bool switched = io::Exchange(stage, live);
   if (!switched) {
     // File systems without an exchange: move the slot aside, then the new one in.
-    if (!io::Rename(live, OldFolder(slot))) {
-      io::RemoveFolder(stage);
-      return false;
-    }
+    if (!io::Rename(live, save.old)) return fail(Fault(live, ("moved to " + save.old).c_str()));
     switched = io::Rename(stage, live);
     if (!switched) {
-      io::Rename(OldFolder(slot), live);
-      io::RemoveFolder(stage);
-      return false;
+      const std::string why = Fault(stage, ("moved to " + live).c_str());
+      io::Rename(save.old, live);
+      return fail(why);
     }
   }
   const bool synced = io::SyncDir(Root());
-  io::RemoveFolder(stage);
-  io::RemoveFolder(OldFolder(slot));
+  if (!synced) {
+    std::fprintf(stderr, "vorrendal: %s was saved, but %s; a crash may undo the save\n", live.c_str(),
+                 Fault(Root(), "synced").c_str());
+  }
+  RemoveLeftover(stage);
+  RemoveLeftover(save.old);
   return synced;
 }
 
@@ -243,12 +315,15 @@ SlotSummary ReadSlotSummary(int slot) {
   SlotSummary s{true, false, 0, 0, 0, 0, 0};
   std::vector<std::uint8_t> b;
   const std::string path = SlotPath(slot, "A00.kzd");
-  if (ReadFileFound(path, &b, kHeaderBytes) == Found::Nothing) return s;
-  const bool marked = b.size() >= kShownCharaOffset + 2 &&
+  const Found found = ReadFileFound(path, &b, kHeaderBytes);
+  // Only a header that is not there at all, or a file that carries the
+  // empty mark (an installation may write no more than that), is an empty
+  // slot; one that cannot be read is damaged (the load's own check names it).
+  if (found == Found::Nothing) return s;
+  const bool marked = found == Found::File && b.size() >= kShownCharaOffset + 2 &&
                       Get2(&b[kShownCharaOffset]) == kEmptySlotMark;
   if (marked) return s;
   s.empty = false;
-  // The load's own check names a header that is cut or not a file.
   if (!SlotLoads(slot)) {
     s.damaged = true;
     return s;

@@ -1,13 +1,16 @@
 #include "shell/folders.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
+#include <vector>
 
 #include "savedata/file_io.h"
 #include "savedata/layout.h"
@@ -21,29 +24,84 @@ namespace fs = std::filesystem;
 
 std::string settingPath = "setting";
 
-// A slot folder whose A00 is a save, not the empty mark.
+constexpr std::size_t kLargestFile = 1 << 16;  // far above any save file or setting
+
+// A file of an old slot, read whole for its copy.
+struct OldFile {
+  std::string name;
+  std::vector<std::uint8_t> bytes;
+};
+
+// Whether an old slot folder holds anything to copy: no A00, or one with the
+// empty mark, is a slot never saved. Anything else in A00's place holds
+// something, damaged or not, and the reading of the slot's files judges it.
 bool HoldsSave(const fs::path& slot) {
-  std::ifstream in(slot / "A00.kzd", std::ios::binary);
-  unsigned char shown[2];
-  if (!in.seekg(savedata::kShownCharaOffset) ||
-      !in.read(reinterpret_cast<char*>(shown), sizeof shown)) {
-    return false;
-  }
-  return (shown[0] << 8 | shown[1]) != savedata::kEmptySlotMark;
+  const std::size_t mark = savedata::kShownCharaOffset;
+  std::vector<std::uint8_t> a00;
+  const savedata::Found found = savedata::ReadFileFound((slot / "A00.kzd").string(), &a00, mark + 2);
+  if (found == savedata::Found::Nothing) return false;
+  return found != savedata::Found::File || a00.size() < mark + 2 ||
+         (a00[mark] << 8 | a00[mark + 1]) != savedata::kEmptySlotMark;
 }
 
-// Copies the plain files of a folder into a new one, and waits until the
-// copies and the folder are on the disk.
-bool CopyFiles(const fs::path& from, const fs::path& to) {
+// Reads every file of an old slot. A file that stands there but cannot be
+// read whole keeps the whole slot from being copied, so that no copy passes
+// for the save with a file of it left behind: it is named on stderr, and the
+// game folder keeps the slot as it is.
+bool ReadOldSlot(const fs::path& slot, int number, const fs::path& user, std::vector<OldFile>* files) {
+  const auto refuse = [&](const fs::path& path, const std::string& fault) {
+    std::fprintf(stderr, "vorrendal: %s is damaged: %s; slot %d stays in the game folder, not copied to %s\n",
+                 path.c_str(), fault.c_str(), number, (user / "save").c_str());
+  };
+  std::vector<std::string> names;
+  std::error_code e;
+  for (fs::directory_iterator it(slot, e), end; !e && it != end; it.increment(e)) {
+    names.push_back(it->path().filename().string());
+  }
+  if (e) {
+    refuse(slot, "cannot be read: " + e.message());
+    return false;
+  }
+  std::sort(names.begin(), names.end());
+  bool whole = true;
+  for (const std::string& name : names) {
+    const fs::path path = slot / name;
+    if (fs::is_directory(path, e)) continue;  // no save file, and nothing the game made
+    OldFile file{name, {}};
+    std::uint64_t size = 0;
+    int error = 0;
+    const savedata::Found found = savedata::ReadFileFound(path.string(), &file.bytes, kLargestFile, &size, &error);
+    if (found == savedata::Found::Nothing) continue;  // a link to nothing: no file
+    std::string fault;
+    if (found != savedata::Found::File) {
+      fault = savedata::FoundFault(found, error);
+    } else if (size != file.bytes.size()) {
+      fault = std::to_string(size) + " bytes, more than any save file holds";
+    }
+    if (fault.empty()) {
+      files->push_back(std::move(file));
+    } else {
+      refuse(path, fault);
+      whole = false;
+    }
+  }
+  return whole;
+}
+
+// Writes the files of a slot into a new folder, and waits until the copies
+// and the folder are on the disk.
+bool WriteFiles(const std::vector<OldFile>& files, const fs::path& to) {
   std::error_code e;
   fs::create_directories(to, e);
   if (e) return false;
-  for (const auto& entry : fs::directory_iterator(from, e)) {
-    if (!entry.is_regular_file()) continue;
-    const fs::path copy = to / entry.path().filename();
-    if (!fs::copy_file(entry.path(), copy, e) || !savedata::io::SyncFile(copy.string())) return false;
+  for (const OldFile& file : files) {
+    const std::string copy = (to / file.name).string();
+    if (!savedata::io::WriteNew(copy, file.bytes.data(), file.bytes.size(), false) ||
+        !savedata::io::SyncFile(copy)) {
+      return false;
+    }
   }
-  return !e && savedata::io::SyncDir(to.string());
+  return savedata::io::SyncDir(to.string());
 }
 
 // The first start: a folder made aside and renamed whole, so a start that
@@ -56,13 +114,31 @@ bool CopyOldSaves(const fs::path& game, const fs::path& user) {
   for (int slot = 1; ok && slot <= savedata::kSlotCount; ++slot) {
     const std::string name = "save" + std::to_string(slot);
     const fs::path old = game / "save" / name;
-    if (HoldsSave(old)) ok = CopyFiles(old, staged / name);
+    std::vector<OldFile> files;
+    if (HoldsSave(old) && ReadOldSlot(old, slot, user, &files)) ok = WriteFiles(files, staged / name);
   }
   // Renamed in only once all of it is on the disk: a power cut must not
   // leave empty copies in place of the saves, which no later start copies again.
   if (!ok || !savedata::io::SyncDir(staged.string())) return false;
   fs::rename(staged, save, e);
   return !e && savedata::io::SyncDir(user.string());
+}
+
+// Makes a file where nothing stands, not even a link: a setting the player
+// has, readable or not, is never written over, nor one made through a link.
+void CreateNew(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno != EINTR) {
+      break;
+    }
+  }
+  ::close(fd);
 }
 
 }  // namespace
@@ -125,17 +201,22 @@ bool FillUserFolder(const std::string& gameDir, const std::string& userDir) {
   }
   fs::create_directories(save / "data", e);
   if (e) return false;
-  const fs::path setting = user / "setting";
-  if (!fs::exists(setting, e) && fs::is_regular_file(game / "setting", e)) {
-    fs::copy_file(game / "setting", setting, e);
+  std::vector<std::uint8_t> setting;
+  std::uint64_t size = 0;
+  if (savedata::ReadFileFound((game / "setting").string(), &setting, kLargestFile, &size) ==
+          savedata::Found::File &&
+      size == setting.size()) {
+    CreateNew(user / "setting", setting);
   }
   return true;
 }
 
 std::string SettingFile(const std::string& userDir) {
-  std::error_code e;
-  const fs::path mine = fs::path(userDir) / "setting";
-  return fs::is_regular_file(mine, e) ? mine.string() : "setting";
+  // The player's setting is read whenever something stands there: one that
+  // cannot be read is named by its reader, not traded for the game folder's.
+  const std::string mine = (fs::path(userDir) / "setting").string();
+  std::vector<std::uint8_t> none;
+  return savedata::ReadFileFound(mine, &none, 0) == savedata::Found::Nothing ? "setting" : mine;
 }
 
 const std::string& SettingPath() { return settingPath; }

@@ -25,13 +25,15 @@ std::string FindGameFolder(const std::string& workingDir, const std::string& exe
 std::string UserFolder(const char* overrideDir, const char* xdgDataHome, const char* home);
 
 // Readies the player's folder: "save/" with its three slots and its working
-// folder, and a copy of the game folder's "setting" when it has none. On the
-// first start (no "save/" yet) the saves that the game folder's own slots
-// hold are copied over; the game folder keeps its copies. False when the
-// folder cannot be made.
+// folder, and a copy of the game folder's "setting" when nothing stands in
+// its place. On the first start (no "save/" yet) the saves that the game
+// folder's own slots hold are copied over; the game folder keeps its copies.
+// A slot with a file that stands there but cannot be read is not copied at
+// all, and stderr names the file. False when the folder cannot be made.
 bool FillUserFolder(const std::string& gameDir, const std::string& userDir);
 
-// The "setting" file to read: the player's, else the game folder's.
+// The "setting" file to read: the player's, when anything stands at its
+// name, else the game folder's.
 std::string SettingFile(const std::string& userDir);
 // The one SetUpFolders chose ("setting" of the game folder until then).
 const std::string& SettingPath();

@@ -1,8 +1,10 @@
 #include "shell/shell.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "archive/archive.h"
 #include "archive/archive_check.h"
@@ -15,6 +17,7 @@
 #include "kit/kit.h"
 #include "party/equip.h"
 #include "party/party.h"
+#include "savedata/savedata.h"
 #include "shell/folders.h"
 #include "shell/key_input.h"
 #include "shell/system.h"
@@ -65,12 +68,26 @@ void SetDefaultFont() {
 }
 
 int ReadAnimationSetting(const char* path) {
-  std::FILE* fp = std::fopen(path, "rb");
-  if (!fp) return 1;
-  unsigned char bytes[9];
-  const bool whole = std::fread(bytes, 1, sizeof bytes, fp) == sizeof bytes;
-  std::fclose(fp);
-  return whole ? bytes[8] : 1;
+  constexpr std::size_t kSwitch = 8;  // the one byte of the file that has an effect
+  std::vector<std::uint8_t> bytes;
+  std::uint64_t size = 0;
+  int error = 0;
+  // The player may put anything in the file's place: a FIFO would hold the
+  // start for ever, so it is read as every such file is.
+  const savedata::Found found = savedata::ReadFileFound(path, &bytes, kSwitch + 1, &size, &error);
+  if (found == savedata::Found::Nothing) return 1;
+  std::string fault;
+  if (found != savedata::Found::File) {
+    fault = savedata::FoundFault(found, error);
+  } else if (bytes.size() <= kSwitch) {
+    fault = std::to_string(size) + " bytes, short of the " + std::to_string(kSwitch + 1) +
+            " that hold the animation switch";
+  }
+  if (!fault.empty()) {
+    std::fprintf(stderr, "vorrendal: %s is damaged: %s; spell animations stay on\n", path, fault.c_str());
+    return 1;
+  }
+  return bytes[kSwitch];
 }
 
 void WithScenes(int showAnimation, const std::function<void(const Scenes&)>& use) {

@@ -47,7 +47,8 @@ int ReportAlreadyRunning(const char* saveFolder);
 void SetDefaultFont();
 
 // The spell-animation switch from byte 8 of the "setting" file: 1 (on) when
-// the file is missing or shorter than 9 bytes.
+// the file is missing, and when it is shorter than 9 bytes, not a regular
+// file or cannot be read, which stderr names.
 int ReadAnimationSetting(const char* path);
 
 // Builds the scene objects in their order, wires them, hands them to `use`,

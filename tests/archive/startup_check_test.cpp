@@ -3,10 +3,13 @@
 #include "archive/archive_check.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "../fifo_watch.h"
 #include "game_folder.h"
 
 namespace {
@@ -45,9 +48,29 @@ TEST(StartupCheck, EachArchiveThatCannotServeItsFolderIsNamed) {
                    "IMG2.DXA: cannot be opened (damaged header or tables, or another key); the "
                    "loose files of img2/ are read instead",
                    "WAV.DXA: missing, and no wav/ folder in its place",
-                   "BGM.DXA: cannot be opened (damaged header or tables, or another key); none "
+                   "BGM.DXA: cannot be opened (20 bytes, shorter than its 24-byte header); none "
                    "of its files can be read",
                    "BGM2.DXA: missing, and no bgm2/ folder in its place"}));
+}
+
+// An archive's name that stands there but cannot be read is said as what it
+// is, not taken for a damaged archive; a FIFO is never waited on.
+TEST(StartupCheck, AnArchiveThatCannotBeReadSaysWhatStandsThere) {
+  GameFolder folder;
+  ASSERT_EQ(::mkfifo("IMG.DXA", 0600), 0);
+  std::filesystem::create_symlink("WAV.DXA", "WAV.DXA");  // a link loop
+  folder.Write("wav/s.wav", Bytes("s"));
+  std::filesystem::create_directory("BGM.DXA");
+  // A link to nothing is a missing archive, as the loose folder beside it says.
+  std::filesystem::create_symlink("nowhere.dxa", "BGM2.DXA");
+  folder.Write("bgm2/a.ogg", Bytes("a"));
+  FifoWatch watch("IMG.DXA");
+  EXPECT_EQ(CheckAssetArchives({"img", "wav", "bgm", "bgm2"}, kBuiltInArchiveKey),
+            (Lines{"IMG.DXA: cannot be opened (not a regular file); none of its files can be read",
+                   "WAV.DXA: cannot be opened (cannot be read: Too many levels of symbolic links); "
+                   "the loose files of wav/ are read instead",
+                   "BGM.DXA: cannot be opened (not a regular file); none of its files can be read"}));
+  EXPECT_EQ(watch.Waits(), 0) << "the check waited on the FIFO";
 }
 
 TEST(StartupCheck, DamagedFilesAreNamedAndTheRestStillRead) {

@@ -299,6 +299,7 @@ TEST_F(OutcomeTest, TheDefeatPhaseOpensTheLoadMenuAndKeepsItOpen) {
   MakeSaveFolders();
   Put(0, 0);
   ASSERT_EQ(party.Save(2), 1);  // a slot to load: the menu cannot be left
+  events.SaveStates(2);
   battle.phase = PhaseDefeat;
   Press(0);
   for (int f = 0; f < 299; ++f) battle.RunDefeat();

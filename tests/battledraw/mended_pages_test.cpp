@@ -1,10 +1,13 @@
-// Pages of the story scenes of floors 4, 5, 9 and 10 as the running program
-// draws them, each dumped as a picture of the build: the pages that gained a
-// line, the keeper's refusal and Bolinzer's and Glimova's lines, each inside
-// its balloon and clear of everything drawn over it.
+// Pages of the story scenes of floors 4-21 as the running program draws
+// them, each dumped as a picture of the build: the pages that gained a line
+// or were reworded, the keeper's refusal, Bolinzer's and Glimova's lines, each
+// inside its balloon and clear of everything drawn over it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "../shell/gate_entry.h"
 #include "../shell/headless_run.h"
@@ -14,6 +17,7 @@
 #include "party/party.h"
 #include "kit/kit_test.h"
 #include "shell/shell.h"
+#include "shell/system.h"
 
 namespace mended_pages_test {
 
@@ -21,6 +25,7 @@ struct Shot {
   int eventNo;
   const char* line;     // the first line of the page to stop at
   const char* picture;  // its name among the dumps
+  std::vector<int> doneFirst = {};  // events the scene asks to be done before it
 };
 
 bool OnScreen(const std::string& line) {
@@ -41,6 +46,10 @@ TEST(MendedPages, ThePagesAreDrawnInTheirBalloons) {
       {512, "……はぁ。", "mended_floor5_event512_regrets.png"},
       {900, "……ねえ、今のには", "mended_floor9_event900_bolinzer.png"},
       {1019, "…って。何よ、まだ蝶を", "mended_floor10_event1019_refusal.png"},
+      {1403, "この空間の奥に行けば、", "mended_floor14_event1403_kwellith.png"},
+      {1412, "酔っ払いさん。", "mended_floor14_event1412_torvish.png", {324, 618, 774, 917, 1122, 1230}},
+      {1500, "守護者は、この階層に", "mended_floor15_event1500_guardians.png"},
+      {2109, "一本ごとに、あの子の力が弱まるんだ。", "mended_floor21_event2109_rod.png"},
   };
 
   WithScenes(1, [&](const Scenes& s) {
@@ -59,21 +68,24 @@ TEST(MendedPages, ThePagesAreDrawnInTheirBalloons) {
       const int at = events.eventLocation[shot.eventNo];
       dungeon.SetPosition(at / 10000, at / 100 % 100, at % 100);
       dungeon.LoadFloor(at / 10000);
+      for (const int done : shot.doneFirst) events.eventState[done] = EventDone;
       events.eventState[shot.eventNo] = EventArmed;
       dungeon.Reveal(dungeon.GetX(), dungeon.GetY());
       dungeon.cellChecked = 0;
       frames(10, 0);
       ASSERT_EQ(events.running, 1) << shot.eventNo;
       bool found = false;
-      for (int page = 0; page < 80 && events.running == 1 && !found; ++page) {
+      for (int page = 0; page < 150 && events.running == 1 && !found; ++page) {
         frames(30, 0);
         found = OnScreen(shot.line);
         if (!found) frames(1, kPadButton1);
       }
       ASSERT_TRUE(found) << shot.eventNo << ": " << shot.line;
       DumpScreen(shot.picture, shot.line);
-      // The rest of the scene is not played: the dungeon takes over again.
+      // The rest of the scene is not played: the dungeon takes over again,
+      // and a fade the scene had begun counts from nothing for the next.
       events.currentEvent.reset();
+      std::fill(std::begin(s.system->work), std::end(s.system->work), 0);
       events.running = 0;
       dungeon.mode = ModeIdle;
       dungeon.SetActive(1);

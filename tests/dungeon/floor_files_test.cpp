@@ -4,6 +4,7 @@
 
 #include "dungeon_fixture.h"
 #include "dungeon/floor_map.h"
+#include "savedata/savedata.h"
 
 namespace {
 
@@ -123,6 +124,26 @@ TEST_F(FloorFiles, SaveObservMapCopiesTheWorkingFileNotTheMapInMemory) {
   EXPECT_EQ(ReadBytes("save/save2/DS13.kzd"), std::vector<unsigned char>(kMapCells, kUnexplored));
   EXPECT_EQ(dungeon.SaveObservMap(0, 2), 0);
   EXPECT_EQ(dungeon.SaveObservMap(12, 4), 0);
+}
+
+TEST_F(FloorFiles, AWorkingMapThatCannotBeReadFailsTheSaveAndTheSlotKeepsItsMap) {
+  std::filesystem::create_directories("save/save2");
+  std::filesystem::create_directories("save/data");
+  const std::vector<unsigned char> old(kMapCells, kExplored);
+  for (const char* kept : {"save/save2/DS14.kzd", "save/save2/DS15.kzd"}) TempDir::Write(kept, old);
+  std::filesystem::create_directories("save/data/DT14.kzd");                   // not a file
+  std::filesystem::create_symlink("DT15.kzd", "save/data/DT15.kzd");           // a link loop
+  for (const int floor : {14, 15}) {
+    ASSERT_TRUE(savedata::BeginSlotSave(2));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(dungeon.SaveObservMap(floor, 2), 0) << floor;
+    EXPECT_FALSE(savedata::CommitSlotSave(2)) << floor;
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(floor == 14 ? "DT14.kzd not a regular file" : "DT15.kzd cannot be read: "),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(ReadBytes(floor == 14 ? "save/save2/DS14.kzd" : "save/save2/DS15.kzd"), old) << floor;
+  }
 }
 
 TEST_F(FloorFiles, TheDataToolWritesEveryFloorAsCompiled) {

@@ -272,6 +272,10 @@ constexpr QuoteRow kQuotes[] = {
     {.event = 3009, .x = 90, .y = 150, .text = "二つの覇者に勝利を収めた者にのみ\n扉は開かれる……"},
 };
 
+// Floor 27's circle switches are used once and write nothing but themselves;
+// the sealed circles read them.
+constexpr SwitchRow kSwitches[] = {{.event = 2707}, {.event = 2708}, {.event = 2709}, {.event = 2710}};
+
 TEST_F(EndAreaFigures, EveryChestGivesItsGainWithItsNotice) { CheckChests(kChests); }
 
 TEST_F(EndAreaFigures, EveryStairsLandOnTheirCellFacingDown) { CheckStairs(kStairs); }
@@ -295,5 +299,7 @@ TEST_F(EndAreaFigures, EveryScriptedBattleHasItsIdAndMusicUnderBothSets) {
   static_assert(kSecond[0] == 'b' && kSecond[3] == '2', "the second set's piece lies in bgm2/");
   CheckFights(kFights);
 }
+
+TEST_F(EndAreaFigures, EveryCircleSwitchIsDoneOnceUsed) { CheckSwitches(kSwitches); }
 
 }  // namespace end_area_figures_test

@@ -12,12 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "cell_script_fixture.h"
+#include "dungeon/event_list.h"
 #include "party/party.h"
 
 namespace figure_table {
@@ -107,6 +109,24 @@ struct QuoteRow {
   Prepare prepare = nullptr;
   int pitch = 17;
   Presses presses = {.quiet = 1};
+};
+
+// What pressing a switch does to each event its row names.
+enum class Press {
+  Arms,     // off (0) to armed (1): a tile, a crystal's other form, a colour set ON
+  Lifts,    // armed (1) to done (2): a trap warp disarmed, a block taken away
+  Toggles,  // off (0) to on (1), and back to 0 on the next press
+};
+
+// A switch pressed on its cell, its offer taken: the events it writes (a 0
+// ends them), how, and the state it leaves itself in: done for a switch used
+// once, armed for one pressed again and again, off for a crystal's form that
+// hands over to its partner. Nothing else may change.
+struct SwitchRow {
+  int event = 0;
+  int targets[3] = {};
+  Press press = Press::Arms;
+  int self = EventDone;
 };
 
 inline constexpr const char* kFirstSetFolder = "bgm3/";
@@ -299,6 +319,41 @@ class FigureTest : public CellScriptTest {
         for (const std::string& d : drawn) there += " \"" + d + "\"";
         EXPECT_NE(std::find(drawn.begin(), drawn.end(), line), drawn.end())
             << "\"" << line << "\" at (" << r.x << ", " << y << "); drawn there:" << there;
+      }
+    }
+  }
+
+  // Plays each row's switch from its cell and holds every event state that
+  // changed against the row: its targets from their state before to the
+  // one after (a toggle pressed twice, on and off again) and its own. Every
+  // row's targets are set to their state before first, so that a switch
+  // writing another row's target shows.
+  void CheckSwitches(std::span<const SwitchRow> rows) {
+    const auto before = [](const SwitchRow& r) { return r.press == Press::Lifts ? EventArmed : EventOff; };
+    for (const SwitchRow& r : rows) {
+      SCOPED_TRACE(::testing::Message() << "switch " << r.event);
+      for (const SwitchRow& other : rows) {
+        for (int t : other.targets) {
+          if (t != 0) events.eventState[t] = before(other);
+        }
+      }
+      const int after = r.press == Press::Lifts ? EventDone : EventArmed;
+      for (int press = 1; press <= (r.press == Press::Toggles ? 2 : 1); ++press) {
+        SCOPED_TRACE(::testing::Message() << "press " << press);
+        events.eventState[r.event] = EventArmed;
+        const std::vector<int> was(std::begin(events.eventState), std::end(events.eventState));
+        EXPECT_TRUE(PlayEvent(r.event, 0, nullptr, 2000).ended);
+        // (event, state) of each change, in rising order.
+        std::vector<std::pair<int, int>> changed, expected;
+        for (int n = 0; n < kEventCount; ++n) {
+          if (events.eventState[n] != was[n]) changed.emplace_back(n, events.eventState[n]);
+        }
+        for (int t : r.targets) {
+          if (t != 0) expected.emplace_back(t, press == 1 ? after : before(r));
+        }
+        if (r.self != EventArmed) expected.emplace_back(r.event, r.self);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(changed, expected);
       }
     }
   }

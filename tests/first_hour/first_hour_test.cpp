@@ -9,19 +9,22 @@
 // replays the whole run from the same save folder with the recorded buttons
 // and seed, frame for frame, and saves the same slot.
 //
-// Under seed 7 the party stands on floor 2 at frame 48,346 (13 minutes of
-// play), all four at level 3, after 32 battles won (30 of them met by M
-// near the entrance, on five trips) and three rests; under seeds 1-12 every
-// run arrives, in 48,346 to 60,180 frames, some with a member fallen on the
-// walk. Without the escapes one of those twelve was wiped out on the walk.
+// Frames are counted from the title's first frame. Under seed 7 the party
+// reaches floor 2 at frame 48,104 (13.4 minutes of play) and has played its
+// arrival scene out at 48,346, all four at level 3, after 32 battles won (30
+// of them met by M near the entrance, on five trips) and three rests; under
+// seeds 1-12 every run arrives, the arrival scene played out in 48,346 to
+// 60,180 frames, some with a member fallen on the walk. Without the escapes
+// one of those twelve was wiped out on the walk.
 //
 // A second run plays the same plan under seed 8 and then walks to floor 2 by
 // the way README.md writes for players, step by step as its lines give them,
-// so that those words are what is played; it arrives at frame 60,258 after
-// three battles won on the way, Drubelle no longer in the formation. Under
-// seeds 1-12 every such run arrives, in 48,424 to 60,258 frames, and in
-// 65,198 to 79,432 with decide pressed only every half second in scenes and
-// battles.
+// so that those words are what is played; it stands on the entrance at
+// frame 52,113 and reaches floor 2 at 60,016 (60,258 with the arrival scene
+// played out) after three battles won on the way, Drubelle no longer in the
+// formation. Under seeds 1-12 every such run reaches floor 2, in 48,182 to
+// 60,016 frames, and in 64,676 to 78,910 with decide pressed only every
+// half second in scenes and battles: the figures README.md gives.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -365,6 +368,7 @@ void PlayTheFirstHour(const Scenes& s, walk::Walk& w) {
   w.Follow(kToTheStairs);
   if (::testing::Test::HasFatalFailure()) return;
   ASSERT_EQ(s.dungeon->floor, 2);
+  std::printf("floor 2 reached: frame %d\n", w.FrameCount());
   w.Arrive(2, "floor2");
   p.Report("floor 2's arrival");
   EXPECT_EQ(p.LowestLevel(), kLevelForTheStairs);
@@ -458,8 +462,8 @@ constexpr int kTutorial = 110;
 constexpr int kSkillChest = 120;
 constexpr int kStairsUp = 122;
 constexpr int kChestPoints = 300;
-// Of seeds 1-12 the one with the longest walk from the entrance, the most
-// battles met on the way.
+// Of seeds 1-12 the one that reaches floor 2 last (60,016 frames; the
+// others from 48,182).
 constexpr std::uint32_t kReadmeWaySeed = 8;
 
 // Where each line of the README's way leaves the party, and the event it
@@ -492,6 +496,8 @@ void WalkTheReadmesWay(const Scenes& s, walk::Walk& w) {
   const CEventList& events = *s.eventList;
   const std::vector<std::string> way = TheReadmesWay();
   ASSERT_EQ(way.size(), std::size(kWayEnds)) << "README.md's \"The way to floor 2\" lines";
+  // The figures README.md gives, counted from the title's first frame.
+  std::printf("the way from the entrance: from frame %d\n", w.FrameCount());
   for (size_t i = 0; i < way.size(); ++i) {
     SCOPED_TRACE(::testing::Message() << "line " << i + 1 << " of the way: " << way[i]);
     const auto& end = kWayEnds[i];
@@ -520,6 +526,7 @@ void WalkTheReadmesWay(const Scenes& s, walk::Walk& w) {
   w.Climb(dungeon.GetX(), dungeon.GetY(), "floor1_stairs.png");
   if (::testing::Test::HasFatalFailure()) return;
   ASSERT_EQ(dungeon.floor, 2);
+  std::printf("floor 2 reached: frame %d\n", w.FrameCount());
   w.Arrive(2, "floor2");
 }
 

@@ -11,8 +11,10 @@ using figure_table::ChestRow;
 using figure_table::FightRow;
 using figure_table::JoinRow;
 using figure_table::LandingRow;
+using figure_table::Press;
 using figure_table::QuoteRow;
 using figure_table::SetStates;
+using figure_table::SwitchRow;
 
 class Floors11To13Figures : public figure_table::FigureTest {};
 
@@ -241,6 +243,23 @@ constexpr QuoteRow kQuotes[] = {
      .prepare = kAllLocks, .pitch = 30},
 };
 
+// The colour switches toggle their colour, the master switch sets all three
+// ON, and each crystal of floor 13 toggles its bit; all can be used again.
+constexpr SwitchRow kSwitches[] = {
+    {.event = 1112, .targets = {kRed}, .press = Press::Toggles, .self = EventArmed},
+    {.event = 1209, .targets = {kGreen}, .press = Press::Toggles, .self = EventArmed},
+    {.event = 1212, .targets = {kBlue}, .press = Press::Toggles, .self = EventArmed},
+    {.event = 1218, .targets = {kGreen}, .press = Press::Toggles, .self = EventArmed},
+    {.event = 1229, .targets = {kRed, kGreen, kBlue}, .press = Press::Arms, .self = EventArmed},
+    {.event = 1304, .targets = {1311}, .press = Press::Toggles, .self = EventArmed},
+    {.event = 1305, .targets = {1312}, .press = Press::Toggles, .self = EventArmed},
+    {.event = 1306, .targets = {1313}, .press = Press::Toggles, .self = EventArmed},
+    {.event = 1307, .targets = {1314}, .press = Press::Toggles, .self = EventArmed},
+    {.event = 1308, .targets = {1315}, .press = Press::Toggles, .self = EventArmed},
+    {.event = 1309, .targets = {1316}, .press = Press::Toggles, .self = EventArmed},
+    {.event = 1310, .targets = {1317}, .press = Press::Toggles, .self = EventArmed},
+};
+
 TEST_F(Floors11To13Figures, StairsLandWhereTheirRowsSayFacingDown) { CheckLandings(kStairs); }
 
 TEST_F(Floors11To13Figures, BarriersPutThePartyBackUnlessTheirColourHoldsItsPassingValue) { CheckLandings(kBarriers); }
@@ -264,5 +283,7 @@ TEST_F(Floors11To13Figures, ChestsGiveTheirItemOrPointsWithTheirNotice) {
 TEST_F(Floors11To13Figures, JoinsGiveTheirPresetsAndNotices) { CheckJoins(kJoins); }
 
 TEST_F(Floors11To13Figures, ScriptedBattlesFightTheirBattleToTheirMusic) { CheckFights(kFights); }
+
+TEST_F(Floors11To13Figures, SwitchesAndCrystalsWriteTheVariablesTheirRowsName) { CheckSwitches(kSwitches); }
 
 }  // namespace floors11_13_figures_test

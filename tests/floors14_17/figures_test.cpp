@@ -11,8 +11,10 @@ using figure_table::ChestRow;
 using figure_table::FightRow;
 using figure_table::JoinRow;
 using figure_table::LandingRow;
+using figure_table::Press;
 using figure_table::QuoteRow;
 using figure_table::SetStates;
+using figure_table::SwitchRow;
 
 class Floors14To17Figures : public figure_table::FigureTest {};
 
@@ -284,6 +286,14 @@ constexpr QuoteRow kQuotes[] = {
      .prepare = kLilyHolds},
 };
 
+// Each blue orb of floor 16 lifts its own block and is gone.
+constexpr SwitchRow kOrbs[] = {
+    {.event = 1608, .targets = {1604}, .press = Press::Lifts},
+    {.event = 1609, .targets = {1605}, .press = Press::Lifts},
+    {.event = 1610, .targets = {1606}, .press = Press::Lifts},
+    {.event = 1611, .targets = {1607}, .press = Press::Lifts},
+};
+
 TEST_F(Floors14To17Figures, StairsLandWhereTheirRowsSayFacingDown) { CheckLandings(kStairs); }
 
 TEST_F(Floors14To17Figures, CirclesAndTilesOfFloors15And16LandOnTheirPartners) { CheckLandings(kCircles); }
@@ -299,5 +309,7 @@ TEST_F(Floors14To17Figures, ChestsGiveTheirItemOrPointsWithTheirNotice) { CheckC
 TEST_F(Floors14To17Figures, JoinsGiveTheirPresetsAndNotices) { CheckJoins(kJoins); }
 
 TEST_F(Floors14To17Figures, ScriptedBattlesFightTheirBattleToTheirMusic) { CheckFights(kFights); }
+
+TEST_F(Floors14To17Figures, EachOrbLiftsTheBlockItsRowNames) { CheckSwitches(kOrbs); }
 
 }  // namespace floors14_17_figures_test

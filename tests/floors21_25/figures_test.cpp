@@ -479,6 +479,30 @@ constexpr QuoteRow kQuotes[] = {
      .prepare = kPyracanthaHolds},
 };
 
+// A crystal's form hands over to the other form on its cell; floor 22's
+// circle switches are used once.
+constexpr SwitchRow kSwitches[] = {
+    // floor 22: lit forms 2217-2220, unlit forms 2221-2224
+    {.event = 2217, .targets = {2221}, .self = EventOff},
+    {.event = 2218, .targets = {2222}, .self = EventOff},
+    {.event = 2219, .targets = {2223}, .self = EventOff},
+    {.event = 2220, .targets = {2224}, .self = EventOff},
+    {.event = 2221, .targets = {2217}, .self = EventOff},
+    {.event = 2222, .targets = {2218}, .self = EventOff},
+    {.event = 2223, .targets = {2219}, .self = EventOff},
+    {.event = 2224, .targets = {2220}, .self = EventOff},
+    {.event = 2257},
+    {.event = 2258},
+    {.event = 2259},
+    // floor 24: lit forms 2409-2411 (red, green, blue), unlit forms 2412-2414
+    {.event = 2409, .targets = {2412}, .self = EventOff},
+    {.event = 2410, .targets = {2413}, .self = EventOff},
+    {.event = 2411, .targets = {2414}, .self = EventOff},
+    {.event = 2412, .targets = {2409}, .self = EventOff},
+    {.event = 2413, .targets = {2410}, .self = EventOff},
+    {.event = 2414, .targets = {2411}, .self = EventOff},
+};
+
 TEST_F(Floors21To25Figures, EveryChestGivesItsGainWithItsNotice) { CheckChests(kChests); }
 
 TEST_F(Floors21To25Figures, EveryStairsLandOnTheirCellFacingDown) { CheckStairs(kStairs); }
@@ -497,5 +521,7 @@ TEST_F(Floors21To25Figures, EveryScriptedBattleHasItsIdAndMusicUnderBothSets) {
   static_assert(kSecond[0] == 'b' && kSecond[3] == '2', "the second set's piece lies in bgm2/");
   CheckFights(kFights);
 }
+
+TEST_F(Floors21To25Figures, EveryCrystalArmsItsOtherFormAndEveryCircleSwitchIsDone) { CheckSwitches(kSwitches); }
 
 }  // namespace floors21_25_figures_test

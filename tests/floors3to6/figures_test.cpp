@@ -13,8 +13,10 @@ using figure_table::EventRun;
 using figure_table::FightRow;
 using figure_table::JoinRow;
 using figure_table::LandingRow;
+using figure_table::Press;
 using figure_table::QuoteRow;
 using figure_table::SetStates;
+using figure_table::SwitchRow;
 using figure_table::TextsAt;
 
 class Floors3To6Figures : public figure_table::FigureTest {};
@@ -195,6 +197,15 @@ constexpr QuoteRow kQuotes[] = {
     {.event = 617, .x = 128, .y = 247, .text = "この封印、解いてみる？"},
 };
 
+// Each floor switch is used once; three arm a teleport tile of floor 5 and
+// 418 disarms floor 6's trap warp.
+constexpr SwitchRow kSwitches[] = {
+    {.event = 323, .targets = {523}, .press = Press::Arms},
+    {.event = 418, .targets = {603}, .press = Press::Lifts},
+    {.event = 427, .targets = {524}, .press = Press::Arms},
+    {.event = 615, .targets = {525}, .press = Press::Arms},
+};
+
 // Only the stairs up of floor 3 record the floor they lead to.
 TEST_F(Floors3To6Figures, StairsLandWhereTheirRowsSayFacingDownAndFloor3sStairsUpRecordFloor4) {
   for (const LandingRow& r : kStairs) {
@@ -282,5 +293,7 @@ TEST_F(Floors3To6Figures, GorvinelWaitsForThe400thBattle) {
 TEST_F(Floors3To6Figures, ScriptedBattlesFightTheirBattleToTheirMusic) { CheckFights(kFights); }
 
 TEST_F(Floors3To6Figures, StairsCirclesWarpsSwitchesSpringsAndTheSealPutUpTheirLines) { CheckQuotes(kQuotes); }
+
+TEST_F(Floors3To6Figures, EachSwitchWritesTheEventItsRowNamesAndIsDone) { CheckSwitches(kSwitches); }
 
 }  // namespace floors3to6_figures_test

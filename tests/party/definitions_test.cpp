@@ -1,8 +1,11 @@
 // The forty definitions: constants, spell slots, texts and picture paths.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
+#include "../fifo_watch.h"
 #include "party/chara_defs.h"
 #include "party_fixture.h"
 #include "sjis_bytes.h"
@@ -118,6 +121,38 @@ TEST_F(PartyTest, ALooseStandingPictureReplacesTheShippedOne) {
   // The loose file opens, so only it is tried, though it cannot be decoded.
   EXPECT_EQ(lines[2], "LoadImageFile\t\"CharaGraph/Calvessa_Stand.png\",0\t-1");
   EXPECT_EQ(c.stand, -1);
+}
+
+// A loose picture that stands there but cannot be read is named once and
+// the shipped picture shown, as when the player has made none; a FIFO is
+// never waited on.
+TEST_F(PartyTest, ALoosePictureThatCannotBeReadIsNamedAndTheShippedOneShown) {
+  namespace fs = std::filesystem;
+  fs::create_directory("CharaGraph");
+  ASSERT_EQ(::mkfifo("CharaGraph/Calvessa_Stand.png", 0600), 0);
+  fs::create_symlink("Calvessa_LFace.png", "CharaGraph/Calvessa_LFace.png");  // a link loop
+  fs::create_directory("CharaGraph/Calvessa_SFace.png");
+  FifoWatch watch("CharaGraph/Calvessa_Stand.png");
+  testing::internal::CaptureStderr();
+  kit::test::StartRecording();
+  CChara c{};
+  DefineChara(c, 0);
+  DefineChara(c, 0);  // named once, however often loaded
+  const std::vector<std::string> lines = kit::test::StopRecording();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: CharaGraph/Calvessa_LFace.png is damaged: cannot be read: Too many levels of "
+            "symbolic links; img/Chara_Calvessa_LFace.png is shown instead\n"
+            "vorrendal: CharaGraph/Calvessa_SFace.png is damaged: not a regular file; "
+            "img/Chara_Calvessa_SFace.png is shown instead\n"
+            "vorrendal: CharaGraph/Calvessa_Stand.png is damaged: not a regular file; "
+            "img/Chara_Calvessa_Stand.png is shown instead\n");
+  EXPECT_EQ(watch.Waits(), 0) << "the definition waited on the FIFO";
+  ASSERT_EQ(lines.size(), 6u);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(lines[3 * i], "LoadImageFile\t\"img/Chara_Calvessa_LFace.png\",0\t-1");
+    EXPECT_EQ(lines[3 * i + 1], "LoadImageFile\t\"img/Chara_Calvessa_SFace.png\",0\t-1");
+    EXPECT_EQ(lines[3 * i + 2], "LoadImageFile\t\"img/Chara_Calvessa_Stand.png\",0\t-1");
+  }
 }
 
 }  // namespace

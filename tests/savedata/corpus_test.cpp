@@ -16,7 +16,9 @@ TEST(SaveCorpus, EveryInputLoadsWithoutHarm) {
   for (const auto& e : std::filesystem::directory_iterator(corpus)) {
     std::ifstream in(e.path(), std::ios::binary);
     const std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
-    EXPECT_EQ(savedata::FuzzLoadSlot(bytes.data(), bytes.size()), 0) << e.path();
+    // A broken check fails this input alone; the other inputs, and the
+    // other tests of the program, still run.
+    EXPECT_EQ(savedata::CheckLoadSlot(bytes.data(), bytes.size()), "") << e.path();
     ++inputs;
   }
   std::filesystem::current_path(here);

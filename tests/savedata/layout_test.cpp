@@ -63,7 +63,7 @@ TEST_F(SaveTest, SavedFilesHaveTheirLayouts) {
 
 TEST_F(SaveTest, RoundTrip) {
   Play();
-  ASSERT_EQ(party().Save(2), 1);
+  ASSERT_TRUE(SaveWithStates(2));
   CParty loaded;
   ASSERT_EQ(loaded.Load(2), 1);
   CParty& p = party();
@@ -210,7 +210,7 @@ TEST_F(SaveTest, SaveIntoTheDataFolderWritesNothing) {
 TEST_F(SaveTest, ASlotWithAFileMissingOrShortIsRefusedWhole) {
   Play();
   chara(7).level = 7;
-  ASSERT_EQ(party().Save(3), 1);
+  ASSERT_TRUE(SaveWithStates(3));
   const Bytes saved = ReadBytes("save/save3/A00.kzd");
   const struct {
     const char* file;
@@ -218,6 +218,7 @@ TEST_F(SaveTest, ASlotWithAFileMissingOrShortIsRefusedWhole) {
   } cases[] = {
       {"A00.kzd", 99}, {"B00.kzd", -1}, {"B00.kzd", 199}, {"B01.kzd", -1}, {"B01.kzd", 0},
       {"F00.kzd", -1}, {"F00.kzd", 149}, {"C07.kzd", -1}, {"C07.kzd", 83}, {"C00.kzd", 1},
+      {"E00.kzd", -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.keep));
@@ -261,7 +262,7 @@ TEST_F(SaveTest, AnEventStateFileOfWholeBlocksLoadsAndAnyOtherLengthIsDamage) {
     long size;  // -1: no file
     bool loads;
   } cases[] = {
-      {3224, true},  {3120, true},  {104, true},   {-1, true},    {0, false},
+      {3224, true},  {3120, true},  {104, true},   {-1, false},   {0, false},
       {1612, false}, {103, false},  {105, false},  {3223, false}, {3225, false},
       {3328, false}, {20 << 20, false},
   };
@@ -278,9 +279,11 @@ TEST_F(SaveTest, AnEventStateFileOfWholeBlocksLoadsAndAnyOtherLengthIsDamage) {
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(fresh.chara[7]->level, c.loads ? 7 : 1);
     // The file is named once, however often the menus look at the slot.
-    EXPECT_EQ(said, c.loads ? ""
-                            : "vorrendal: save/save2/E00.kzd is damaged: " + std::to_string(c.size) +
-                                  " bytes, not whole blocks of 104 up to 3224; the save cannot be loaded\n");
+    // Every save writes the file: a slot without it is damaged too.
+    EXPECT_EQ(said, c.loads       ? ""
+                    : c.size < 0 ? "vorrendal: save/save2/E00.kzd is missing; the save cannot be loaded\n"
+                                 : "vorrendal: save/save2/E00.kzd is damaged: " + std::to_string(c.size) +
+                                       " bytes, not whole blocks of 104 up to 3224; the save cannot be loaded\n");
   }
   // The new-game states are the game's own, read as they are.
   WriteBytes("save/data/E00.kzd", Bytes(1612, 1));
@@ -325,7 +328,7 @@ TEST_F(SaveTest, AMissingOrShortHeaderLoadsNothing) {
   EXPECT_TRUE(savedata::ReadSlotSummary(3).empty);  // missing
   EXPECT_FALSE(savedata::ReadSlotSummary(3).damaged);
   Play();
-  ASSERT_EQ(party().Save(2), 1);
+  ASSERT_TRUE(SaveWithStates(2));
   const savedata::SlotSummary s = savedata::ReadSlotSummary(2);
   EXPECT_FALSE(s.empty);
   EXPECT_FALSE(s.damaged);
@@ -336,18 +339,23 @@ TEST_F(SaveTest, AMissingOrShortHeaderLoadsNothing) {
   EXPECT_EQ(s.seconds, 7265);
 }
 
-TEST_F(SaveTest, AMissingOrShortCharacterFileFallsBackToTheTemplate) {
+TEST_F(SaveTest, AMissingCharacterFileFallsBackToTheTemplate) {
   Play();
-  ASSERT_EQ(party().Save(1), 1);
+  ASSERT_TRUE(SaveWithStates(1));
   // Characters who have not joined: their files carry no progress.
-  WriteBytes("save/save1/C08.kzd", Bytes(83, 1));
   std::filesystem::remove("save/save1/C09.kzd");
   CParty fresh;
   ASSERT_EQ(fresh.Load(1), 1);
-  EXPECT_EQ(savedata::EncodeChara(*fresh.chara[8]),
-            savedata::EncodeChara(savedata::StartingChara(8)));
   EXPECT_EQ(savedata::EncodeChara(*fresh.chara[9]),
             savedata::EncodeChara(savedata::StartingChara(9)));
+  // But one that stands there short is damage all the same: the game never
+  // writes it so.
+  WriteBytes("save/save1/C08.kzd", Bytes(83, 1));
+  EXPECT_EQ(fresh.Load(1), 0);
+  std::filesystem::remove("save/save1/C08.kzd");
+  ASSERT_EQ(fresh.Load(1), 1);
+  EXPECT_EQ(savedata::EncodeChara(*fresh.chara[8]),
+            savedata::EncodeChara(savedata::StartingChara(8)));
   // A member's own file, short, makes the load fail instead.
   WriteBytes("save/save1/C07.kzd", Bytes(83, 1));
   EXPECT_EQ(fresh.Load(1), 0);
@@ -361,7 +369,7 @@ TEST_F(SaveTest, AMissingOrShortCharacterFileFallsBackToTheTemplate) {
 
 TEST_F(SaveTest, LoadSetsUpTheWorkingAutomaps) {
   Play();
-  ASSERT_EQ(party().Save(2), 1);
+  ASSERT_TRUE(SaveWithStates(2));
   for (int floor = 1; floor <= 30; ++floor) {
     char ds[32];
     std::snprintf(ds, sizeof ds, "save/save2/DS%02d.kzd", floor);
@@ -391,10 +399,10 @@ TEST_F(SaveTest, LoadSetsUpTheWorkingAutomaps) {
 
 TEST_F(SaveTest, ACharacterWhoLeftKeepsHisOldFile) {
   Play();
-  ASSERT_EQ(party().Save(1), 1);
+  ASSERT_TRUE(SaveWithStates(1));
   party().joined[7] = 0;
   chara(7).level = 99;
-  ASSERT_EQ(party().Save(1), 1);
+  ASSERT_TRUE(SaveWithStates(1));
   EXPECT_EQ(ReadBytes("save/save1/C07.kzd")[1], 33);
   CParty fresh;
   ASSERT_EQ(fresh.Load(1), 1);

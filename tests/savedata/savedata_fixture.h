@@ -78,9 +78,15 @@ class SaveTest : public ::testing::Test {
     c.Recalculate(0);
   }
 
+  // The party files of a save and the event states that every save writes
+  // beside them: a slot the game loads.
+  bool SaveWithStates(int slot) {
+    const Bytes states(3224, 0);
+    return party().Save(slot) == 1 && savedata::WriteSlotFile(slot, "E00.kzd", states.data(), states.size());
+  }
+
   // A save as the record house makes it: the party files, the event states
-  // and the thirty automap copies, in one switch. Floor f's copy is `map`
-  // with f added to each byte.
+  // and the thirty automap copies, in one switch. Every floor's copy is `map`.
   bool SaveWhole(int slot, const Bytes& map = Bytes(savedata::kMapBytes, 0xFF)) {
     if (!savedata::BeginSlotSave(slot)) return false;
     party().Save(slot);

@@ -117,7 +117,9 @@ TEST_P(EveryStepTest, FailingAtEveryOperation) {
   for (long n = 1; n <= operations_; ++n) {
     savedata::test::ResetOperations();
     savedata::test::FailAtOperation(n);
+    testing::internal::CaptureStderr();
     const int result = party().Save(1);
+    const std::string said = testing::internal::GetCapturedStderr();
     savedata::test::FailAtOperation(0);
     savedata::RecoverSlots();
     const Folder now = ReadFolder("save/save1");
@@ -125,6 +127,12 @@ TEST_P(EveryStepTest, FailingAtEveryOperation) {
     // A save that reports success has written everything.
     if (result == 1) {
       EXPECT_TRUE(now == new_) << "failed at operation " << n;
+    } else {
+      // One that does not says why, with the failed operation's reason.
+      EXPECT_TRUE(said.find("vorrendal: save/save1 was not saved: ") == 0 ||
+                  said.find("vorrendal: save/save1 was saved, but ") == 0)
+          << "failed at operation " << n << ": " << said;
+      EXPECT_NE(said.find("(Input/output error)"), std::string::npos) << "failed at operation " << n << ": " << said;
     }
     WriteFolder("save/save1", old_);
   }

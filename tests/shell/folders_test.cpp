@@ -3,16 +3,20 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "../fifo_watch.h"
 #include "savedata/file_io.h"
 #include "savedata/layout.h"
+#include "savedata/savedata.h"
 #include "savedata/savedata_test.h"
 #include "temp_dir.h"
 
@@ -36,6 +40,19 @@ void WriteSlotHeader(const fs::path& slot, int chara, char fill = 0) {
 std::string Read(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Fills the player's folder and returns what it said on stderr; a throw
+// fails the test instead of ending the test program with stderr captured.
+std::string FillSaying(const fs::path& game, const fs::path& user, bool* filled) {
+  testing::internal::CaptureStderr();
+  *filled = false;
+  try {
+    *filled = folders::FillUserFolder(game.string(), user.string());
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << e.what();
+  }
+  return testing::internal::GetCapturedStderr();
 }
 
 TEST(GameFolderSearch, WorkingFolderThenBesideTheExecutable) {
@@ -176,6 +193,128 @@ TEST(PlayersFolder, WithoutASettingOfItsOwnTheGameFoldersIsRead) {
   // A folder that cannot be made fails the fill.
   Touch(dir.path() / "file");
   EXPECT_FALSE(folders::FillUserFolder(game, (dir.path() / "file/user").string()));
+}
+
+// Whatever stands in the player's setting's place is the setting: one that
+// cannot be read is named by its reader and never written over nor traded
+// for the game folder's, and a link is never followed to make a copy.
+TEST(PlayersFolder, ASettingThatStandsThereIsNeverWrittenOverNorTradedForTheGameFolders) {
+  TempDir dir;
+  const fs::path game = dir.path() / "game", user = dir.path() / "user";
+  Touch(game / "setting", "setting bytes");
+  const fs::path outside = dir.path() / "elsewhere";
+  fs::create_directories(outside);
+  const struct {
+    const char* kind;
+    void (*make)(const fs::path& setting, const fs::path& outside);
+    bool read;  // SettingFile keeps the player's
+  } cases[] = {
+      {"fifo", [](const fs::path& s, const fs::path&) { ASSERT_EQ(::mkfifo(s.c_str(), 0600), 0); }, true},
+      {"link loop", [](const fs::path& s, const fs::path&) { fs::create_symlink(s, s); }, true},
+      {"folder", [](const fs::path& s, const fs::path&) { fs::create_directories(s); }, true},
+      // A link to nothing is no setting: the game folder's is read, and no
+      // copy is made through the link.
+      {"dangling link", [](const fs::path& s, const fs::path& o) { fs::create_symlink(o / "setting", s); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const fs::path setting = user / "setting";
+    fs::remove_all(user);
+    fs::create_directories(user);
+    c.make(setting, outside);
+    const fs::file_type before = fs::symlink_status(setting).type();
+    ASSERT_TRUE(folders::FillUserFolder(game.string(), user.string()));
+    EXPECT_EQ(fs::symlink_status(setting).type(), before);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(outside / "setting")));
+    EXPECT_EQ(folders::SettingFile(user.string()), c.read ? setting.string() : "setting");
+    fs::remove_all(setting);
+  }
+}
+
+// An old slot with a file that cannot be read is not copied at all: a copy
+// without that file would pass for the save. The file is named, the game
+// folder keeps the slot, and the other slots are copied; a FIFO is never
+// waited on.
+TEST(PlayersFolder, AnOldSlotWithAFileThatCannotBeReadStaysInTheGameFolder) {
+  TempDir dir;
+  const fs::path game = dir.path() / "game", user = dir.path() / "user";
+  WriteSlotHeader(game / "save/save1", 3, 'a');
+  fs::remove(game / "save/save1/A00.kzd");
+  ASSERT_EQ(::mkfifo((game / "save/save1/A00.kzd").c_str(), 0600), 0);
+  Touch(game / "save/save1/C03.kzd", "chara");
+  WriteSlotHeader(game / "save/save2", 4, 'b');
+  Touch(game / "save/save2/C04.kzd", "chara");
+  WriteSlotHeader(game / "save/save3", 5, 'c');
+  fs::create_symlink("C05.kzd", game / "save/save3/C05.kzd");  // a link loop
+  const fs::path a00 = game / "save/save1/A00.kzd";
+  FifoWatch watch(a00.string());
+  bool filled;
+  const std::string said = FillSaying(game, user, &filled);
+  ASSERT_TRUE(filled);
+  const std::string kept = "stays in the game folder, not copied to " + (user / "save").string() + "\n";
+  EXPECT_EQ(said,
+            "vorrendal: " + a00.string() + " is damaged: not a regular file; slot 1 " + kept +
+                "vorrendal: " + (game / "save/save3/C05.kzd").string() +
+                " is damaged: cannot be read: Too many levels of symbolic links; slot 3 " + kept);
+  EXPECT_EQ(watch.Waits(), 0) << "the first start waited on the FIFO";
+  EXPECT_FALSE(fs::exists(user / "save/save1"));
+  EXPECT_FALSE(fs::exists(user / "save/save3"));
+  EXPECT_EQ(Read(user / "save/save2/A00.kzd"), Read(game / "save/save2/A00.kzd"));
+  EXPECT_EQ(Read(user / "save/save2/C04.kzd"), "chara");
+  EXPECT_TRUE(fs::is_fifo(a00));
+  EXPECT_EQ(Read(game / "save/save1/C03.kzd"), "chara");
+}
+
+// An A00 too short to hold the empty mark is no slot never saved: the slot
+// is copied as it stands, and the menus name the damage as they would have
+// in the game folder.
+TEST(PlayersFolder, AnOldSlotWithACutHeaderIsCopiedAsItStands) {
+  TempDir dir;
+  const fs::path game = dir.path() / "game", user = dir.path() / "user";
+  Touch(game / "save/save2/A00.kzd", std::string(40, 'h'));
+  Touch(game / "save/save2/C01.kzd", "chara");
+  Touch(game / "save/save3/A00.kzd", "");
+  ASSERT_TRUE(folders::FillUserFolder(game.string(), user.string()));
+  EXPECT_EQ(Read(user / "save/save2/A00.kzd"), std::string(40, 'h'));
+  EXPECT_EQ(Read(user / "save/save2/C01.kzd"), "chara");
+  EXPECT_TRUE(fs::exists(user / "save/save3/A00.kzd"));
+  EXPECT_FALSE(fs::exists(user / "save/save1"));
+}
+
+// A link in a lock file's place is never followed (through a dangling one
+// the lock would be made wherever it points): the game says so and plays on
+// unguarded, as where no lock can be taken.
+TEST(PlayersFolder, ALinkInTheLocksPlaceIsNamedAndNotFollowed) {
+  TempDir dir;
+  const fs::path game = dir.path() / "game", user = dir.path() / "user";
+  const fs::path outside = dir.path() / "elsewhere";
+  fs::create_directories(outside);
+  WriteSlotHeader(game / "save/save1", 3, 'a');
+  fs::create_directories(user);
+  fs::create_symlink(outside / "user.lock", user / "lock");
+  bool filled;
+  const std::string said = FillSaying(game, user, &filled);
+  ASSERT_TRUE(filled);
+  EXPECT_EQ(said,
+            "vorrendal: cannot lock " + (user / "lock").string() +
+                " (a link stands in its place); the game plays on, but two first starts at once "
+                "could each clear the other's copy of the old saves\n");
+  EXPECT_EQ(Read(user / "save/save1/A00.kzd"), Read(game / "save/save1/A00.kzd"));
+
+  // The save folder's own lock, as the game takes it at every start.
+  fs::create_symlink(outside / "save.lock", user / "save/lock");
+  savedata::SetSaveFolder((user / "save").string());
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(savedata::LockSaveFolder(), -1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: cannot lock " + (user / "save/lock").string() +
+                " (a link stands in its place); the game plays on, but a second copy started on "
+                "the same saves would not be stopped\n");
+  savedata::SetSaveFolder("save");
+  EXPECT_TRUE(fs::is_symlink(user / "lock"));
+  EXPECT_TRUE(fs::is_symlink(user / "save/lock"));
+  EXPECT_FALSE(fs::exists(outside / "user.lock"));
+  EXPECT_FALSE(fs::exists(outside / "save.lock"));
 }
 
 }  // namespace folders_test

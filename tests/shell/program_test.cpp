@@ -50,14 +50,14 @@ class ProgramTest : public ::testing::Test {
 
   // Runs the program with the environment given and nothing else of the
   // test's; returns its exit code, with what it said on stderr in *said.
-  int RunSaying(const std::string& env, std::string* said) {
+  int RunSaying(const std::string& env, std::string* said, const std::string& args = "") {
     // Probing for a display loads the desktop's message bus library, which
     // keeps a block to the end; under the leak checker that would add its
     // report to the one line the test reads.
     const std::string command = "env -i PATH=/usr/bin:/bin VORRENDAL_SAVE_DIR=. VORRENDAL_FRAMES=5 "
                                 "LSAN_OPTIONS=print_suppressions=0:suppressions='" VORRENDAL_SOURCE_DIR "/tests/shell/desktop_leaks.supp' " +
                                 env +
-                                " timeout 60 '" VORRENDAL_BINARY_DIR "/vorrendal' >/dev/null 2>said.txt";
+                                " timeout 60 '" VORRENDAL_BINARY_DIR "/vorrendal' " + args + " >/dev/null 2>said.txt";
     const int status = std::system(command.c_str());
     std::ifstream in("said.txt");
     said->assign(std::istreambuf_iterator<char>(in), {});
@@ -309,6 +309,95 @@ TEST_F(ProgramTest, WithoutADisplayNothingIsMadeInTheSaveFolder) {
     EXPECT_EQ(said.rfind("vorrendal: cannot open a window: ", 0), 0u) << env << ": " << said;
     EXPECT_TRUE(fs::is_empty("mine")) << env;
   }
+}
+
+// What the game cannot read is refused before the first frame, with one line
+// each on stderr and exit code 2, before the window and the save folder: a
+// mistyped path, key or number would otherwise play on without it.
+struct Refused {
+  const char* env;
+  const char* args;
+  const char* said;
+};
+constexpr Refused kRefused[] = {
+    {"VORRENDAL_INPUT=missing.txt", "",
+     "vorrendal: VORRENDAL_INPUT=missing.txt: cannot read it (No such file or directory)\n"},
+    {"VORRENDAL_INPUT=folder", "", "vorrendal: VORRENDAL_INPUT=folder: cannot read it (not a regular file)\n"},
+    {"VORRENDAL_INPUT=keys.txt", "", "vorrendal: VORRENDAL_INPUT=keys.txt:3: unknown key 'ZZ'\n"},
+    {"VORRENDAL_INPUT=lower.txt", "", "vorrendal: VORRENDAL_INPUT=lower.txt:1: unknown key 'z'\n"},
+    {"VORRENDAL_INPUT=ranges.txt", "",
+     "vorrendal: VORRENDAL_INPUT=ranges.txt:1: bad frame range '5-3' (FIRST or FIRST-LAST, frames from 1)\n"
+     "vorrendal: VORRENDAL_INPUT=ranges.txt:2: bad frame range '0' (FIRST or FIRST-LAST, frames from 1)\n"
+     "vorrendal: VORRENDAL_INPUT=ranges.txt:3: bad frame range 'Z' (FIRST or FIRST-LAST, frames from 1)\n"
+     "vorrendal: VORRENDAL_INPUT=ranges.txt:4: bad frame range '1-' (FIRST or FIRST-LAST, frames from 1)\n"},
+    {"VORRENDAL_FRAMES=abc", "", "vorrendal: VORRENDAL_FRAMES=abc: not a number of frames (a whole number from 1)\n"},
+    {"VORRENDAL_FRAMES=0", "", "vorrendal: VORRENDAL_FRAMES=0: not a number of frames (a whole number from 1)\n"},
+    {"VORRENDAL_FRAMES=5x", "", "vorrendal: VORRENDAL_FRAMES=5x: not a number of frames (a whole number from 1)\n"},
+    {"VORRENDAL_SEED=x", "", "vorrendal: VORRENDAL_SEED=x: not a seed (a whole number from 0 to 4294967295)\n"},
+    {"VORRENDAL_SEED=-1", "", "vorrendal: VORRENDAL_SEED=-1: not a seed (a whole number from 0 to 4294967295)\n"},
+    {"VORRENDAL_SEED=4294967296", "",
+     "vorrendal: VORRENDAL_SEED=4294967296: not a seed (a whole number from 0 to 4294967295)\n"},
+    {"VORRENDAL_DUMP=dumps VORRENDAL_DUMP_FRAMES=1,a", "",
+     "vorrendal: VORRENDAL_DUMP_FRAMES=1,a: not a list of frames such as 1,60,100-120\n"},
+    {"VORRENDAL_DUMP=dumps VORRENDAL_DUMP_FRAMES=1,,3", "",
+     "vorrendal: VORRENDAL_DUMP_FRAMES=1,,3: not a list of frames such as 1,60,100-120\n"},
+    {"VORRENDAL_RENDER_THREADS=-3", "",
+     "vorrendal: VORRENDAL_RENDER_THREADS=-3: not a number of threads (a whole number from 0)\n"},
+    {"VORRENDAL_DECODE_THREADS=two", "",
+     "vorrendal: VORRENDAL_DECODE_THREADS=two: not a number of threads (a whole number from 0)\n"},
+    {"VORRENDAL_TRACE=folder", "", "vorrendal: VORRENDAL_TRACE=folder: cannot write it (Is a directory)\n"},
+    {"VORRENDAL_DUMP=plain.txt", "", "vorrendal: VORRENDAL_DUMP=plain.txt: cannot make or write that folder\n"},
+    // Every value that cannot be read is named, not only the first.
+    {"VORRENDAL_SEED=x VORRENDAL_FRAMES=abc", "",
+     "vorrendal: VORRENDAL_SEED=x: not a seed (a whole number from 0 to 4294967295)\n"
+     "vorrendal: VORRENDAL_FRAMES=abc: not a number of frames (a whole number from 1)\n"},
+    {"", "--bogus", "usage: vorrendal\n"},
+    {"", "extra", "usage: vorrendal\n"},
+    {"VORRENDAL_FRAMES=abc", "--bogus", "usage: vorrendal\n"},
+};
+
+TEST_F(ProgramTest, WhatCannotBeReadIsRefusedBeforeTheFirstFrameWithExitCode2) {
+  fs::create_directory("folder");
+  fs::create_directory("mine");
+  std::ofstream("plain.txt") << "a file\n";
+  std::ofstream("keys.txt") << "# a comment\n5 Z\n7-9 ZZ RIGHT\n";
+  std::ofstream("lower.txt") << "1 z\n";
+  std::ofstream("ranges.txt") << "5-3 Z\n0 Z\nZ\n1- Z\n";
+  for (const Refused& c : kRefused) {
+    SCOPED_TRACE(std::string(c.env) + " " + c.args);
+    std::string said;
+    EXPECT_EQ(RunSaying(std::string("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=mine ") + c.env, &said, c.args), 2);
+    // The usage: its first line.
+    EXPECT_EQ(*c.args ? said.substr(0, said.find('\n') + 1) : said, c.said);
+    EXPECT_TRUE(fs::is_empty("mine"));
+  }
+  // Before the window is asked for: without a display the refusal is what is said.
+  std::string said;
+  EXPECT_EQ(RunSaying("VORRENDAL_SAVE_DIR=mine VORRENDAL_FRAMES=abc", &said), 2);
+  EXPECT_EQ(said, "vorrendal: VORRENDAL_FRAMES=abc: not a number of frames (a whole number from 1)\n");
+}
+
+TEST_F(ProgramTest, ReadableSwitchesAndEmptyOnesPlay) {
+  std::ofstream("input.txt") << "# held keys\n2-3 Z PADLEFT\n4 A   # a comment\n\n6\n";
+  std::string said;
+  for (const char* env : {"VORRENDAL_INPUT=input.txt VORRENDAL_SEED=4294967295 VORRENDAL_RENDER_THREADS=0 "
+                          "VORRENDAL_DECODE_THREADS=100 VORRENDAL_DUMP=dumps VORRENDAL_DUMP_FRAMES=1,3-4,2",
+                          // Empty is unset.
+                          "VORRENDAL_INPUT= VORRENDAL_SEED= VORRENDAL_RENDER_THREADS= VORRENDAL_DECODE_THREADS= "
+                          "VORRENDAL_DUMP= VORRENDAL_DUMP_FRAMES= VORRENDAL_TRACE="}) {
+    EXPECT_EQ(RunSaying(std::string("VORRENDAL_HEADLESS=1 ") + env, &said), 0) << env;
+    EXPECT_EQ(said, "") << env;
+  }
+  for (int f = 1; f <= 4; ++f) EXPECT_TRUE(fs::exists("dumps/frame-00000" + std::to_string(f) + ".png")) << f;
+  EXPECT_FALSE(fs::exists("dumps/frame-000005.png"));
+  // Help is asked for: the usage on stdout, exit code 0, and no game.
+  const int status = std::system("'" VORRENDAL_BINARY_DIR "/vorrendal' --help >usage.txt 2>said.txt");
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  std::ifstream usage("usage.txt");
+  std::string first;
+  std::getline(usage, first);
+  EXPECT_EQ(first, "usage: vorrendal");
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 #include "shell/shell.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"
+#include "../fifo_watch.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
 #include "party/party.h"
@@ -45,19 +49,56 @@ TEST_F(ShellTest, AnimationSettingIsByte8) {
   struct Case {
     std::vector<unsigned char> bytes;
     int expected;
+    const char* said;  // on stderr
   };
   const Case cases[] = {
-      {{9, 9, 9, 9, 9, 9, 9, 9, 0}, 0},
-      {{9, 9, 9, 9, 9, 9, 9, 9, 1}, 1},
-      {{0, 0, 0, 0, 0, 0, 0, 0, 200, 0, 0}, 200},
-      {{0, 0, 0, 0, 0, 0, 0, 0}, 1},  // 8 bytes: too short
-      {{}, 1},
+      {{9, 9, 9, 9, 9, 9, 9, 9, 0}, 0, ""},
+      {{9, 9, 9, 9, 9, 9, 9, 9, 1}, 1, ""},
+      {{0, 0, 0, 0, 0, 0, 0, 0, 200, 0, 0}, 200, ""},
+      {{0, 0, 0, 0, 0, 0, 0, 0}, 1,
+       "vorrendal: setting is damaged: 8 bytes, short of the 9 that hold the animation switch; "
+       "spell animations stay on\n"},
+      {{}, 1,
+       "vorrendal: setting is damaged: 0 bytes, short of the 9 that hold the animation switch; "
+       "spell animations stay on\n"},
   };
   for (const Case& c : cases) {
     TempDir::Write("setting", c.bytes);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(ReadAnimationSetting("setting"), c.expected) << c.bytes.size() << " bytes";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said) << c.bytes.size() << " bytes";
   }
+  testing::internal::CaptureStderr();
   EXPECT_EQ(ReadAnimationSetting("no-such-file"), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // no setting is no fault
+}
+
+// What stands in the setting's place but cannot be read is named, and the
+// start goes on with the animations on, as without a setting; a FIFO is
+// never waited on.
+TEST_F(ShellTest, ASettingThatCannotBeReadIsNamedAndTheStartGoesOn) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* kind;
+    void (*make)();
+    const char* fault;
+  } cases[] = {
+      {"fifo", [] { ASSERT_EQ(::mkfifo("setting", 0600), 0); }, "not a regular file"},
+      {"folder", [] { fs::create_directory("setting"); }, "not a regular file"},
+      {"link loop", [] { fs::create_symlink("setting", "setting"); },
+       "cannot be read: Too many levels of symbolic links"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    fs::remove_all("setting");
+    c.make();
+    FifoWatch watch("setting");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ReadAnimationSetting("setting"), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              std::string("vorrendal: setting is damaged: ") + c.fault + "; spell animations stay on\n");
+    EXPECT_EQ(watch.Waits(), 0) << "the start waited on the FIFO";
+  }
 }
 
 TEST_F(ShellTest, ScenesAreWiredToTheirPeers) {

@@ -33,14 +33,16 @@ std::vector<unsigned char> PartyHeader(int floor, int chara, int level, int batt
   return bytes;
 }
 
-// A slot that loads: its A00 with the item and sale files beside it (the
-// header names no member, so no character file is needed).
+// A slot that loads: its A00 with the item and sale files and the event
+// states beside it (the header names no member, so no character file is
+// needed).
 void WriteSlot(int slot, const std::vector<unsigned char>& header) {
   const std::string folder = "save/save" + std::to_string(slot) + "/";
   TempDir::Write(folder + "A00.kzd", header);
   TempDir::Write(folder + "B00.kzd", std::vector<unsigned char>(200, 0));
   TempDir::Write(folder + "B01.kzd", std::vector<unsigned char>(100, 0));
   TempDir::Write(folder + "F00.kzd", std::vector<unsigned char>(150, 0));
+  TempDir::Write(folder + "E00.kzd", std::vector<unsigned char>(3224, 0));
 }
 
 class TitleTest : public ::testing::Test {

@@ -1,4 +1,4 @@
-// Every program of the build that takes arguments answers --help and -h
+// Every program of the build answers --help and -h
 // with its usage and exit 0, and a program that writes into a folder or a
 // file refuses a name that begins with '-': a mistyped option is never taken
 // for the place to write to.
@@ -72,6 +72,7 @@ struct Program {
 
 // The benchmarks are built only in the normal build.
 constexpr Program kPrograms[] = {
+    {"vorrendal", "usage: vorrendal\n"},
     {"assetgen", "usage: assetgen "},
     {"makedata", "usage: makedata "},
     {"dxapack", "usage: dxapack "},

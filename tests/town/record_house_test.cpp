@@ -382,6 +382,8 @@ TEST_F(RecordHouseTest, ADamagedSlotSaysSoAndIsNeverLoaded) {
   party().skillPts = 555;
   ASSERT_EQ(party().Save(1), 1);
   ASSERT_EQ(party().Save(2), 1);
+  events().SaveStates(1);
+  events().SaveStates(2);
   std::vector<std::uint8_t> items;
   ASSERT_TRUE(savedata::ReadFile("save/save1/B00.kzd", &items));
   items.pop_back();

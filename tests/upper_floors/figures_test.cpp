@@ -19,8 +19,10 @@ using figure_table::ChestRow;
 using figure_table::FightRow;
 using figure_table::JoinRow;
 using figure_table::LandingRow;
+using figure_table::Press;
 using figure_table::QuoteRow;
 using figure_table::SetStates;
+using figure_table::SwitchRow;
 using post_game_figures::RelayRow;
 using post_game_figures::StairsRow;
 
@@ -460,6 +462,12 @@ constexpr QuoteRow kQuotes[] = {
     {.event = 1019, .x = 208, .y = 264, .text = "出てきて損したわ。じゃーねぇ。"},
 };
 
+// Floor 10's switches toggle their colour and can be pressed again.
+constexpr SwitchRow kSwitches[] = {
+    {.event = 1013, .targets = {kBlue}, .press = Press::Toggles, .self = EventArmed},
+    {.event = 1016, .targets = {kRed}, .press = Press::Toggles, .self = EventArmed},
+};
+
 TEST_F(UpperFloorsFigures, EveryEventStandsOnItsCellWithItsMark) {
   for (const PlaceRow& r : kPlaces) {
     SCOPED_TRACE(::testing::Message() << "event " << r.event);
@@ -584,5 +592,7 @@ TEST_F(UpperFloorsFigures, EachEventArmsExactlyTheEventsOfItsRow) {
     EXPECT_EQ(missing, std::vector<int>{});
   }
 }
+
+TEST_F(UpperFloorsFigures, FloorTensSwitchesToggleTheirColourAndStayArmed) { CheckSwitches(kSwitches); }
 
 }  // namespace upper_floors_figures_test

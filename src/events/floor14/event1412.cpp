@@ -61,7 +61,7 @@ constexpr SceneStep kJoin[] = {
     Say(L, kCalvessaSlot, kDrubelleSlot, {"ちょっと、約束は", "忘れてないでしょうね？", "ちゃんと探索を", "手伝ってもらうわよ。"}),
     Say(R, kCalvessaSlot, kDrubelleSlot, {"酒を飲んだら", "やる気が出たみたいだぜ。"}),
     Say(L, kCalvessaSlot, kDrubelleSlot, {"それならいいわ。", "この先はどんどん", "敵も強くなってるし、", "人手は多いほうがいいもの。"}),
-    Say(L, kCalvessaSlot, kDrubelleSlot, {"というわけで、", "これからよろしく頼むわよ。", "Torvish。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"というわけで、", "これからよろしく頼むわよ。", "酔っ払いさん。"}),
     Say(R, kCalvessaSlot, kTorvishSlot, {"任せときなって。"}),
     Say(L, kCalvessaSlot, kTorvishSlot, {"……本当に大丈夫なの？"}),
     Say(R, kCalvessaSlot, kTorvishSlot, {"大丈夫さ。", "酒さえあれば、", "私はいくらでも戦えるよ。"}),

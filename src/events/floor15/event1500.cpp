@@ -27,7 +27,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kQuenlithSlot, kIsmerdaSlot, {"封印の紋章が刻まれているわね。", "前にも見たことがあるわ。"}),
     Say(L, kQuenlithSlot, kIsmerdaSlot, {"紋章の守護者を倒さないと、", "この魔法陣は", "使えないのだったかしら。"}),
     Say(L, kQuenlithSlot, kIsmerdaSlot, {"花の名前の紋章ばかりね。", "カトレアにドラセナ、", "それにアスター……", "ずいぶん趣味がいいじゃない。"}),
-    Say(L, kQuenlithSlot, kIsmerdaSlot, {"守護者がどこにいるのかは", "分からないけれど、", "下の階層まで戻る羽目に", "なるかもしれないわね。"}),
+    Say(L, kQuenlithSlot, kIsmerdaSlot, {"守護者は、この階層に", "いるとは限らないわ。", "封印が残っていたら、", "下の階層も探してみなさい。"}),
     Say(L, kQuenlithSlot, kIsmerdaSlot, {"面倒な話だわ。"}),
     Say(R, kQuenlithSlot, kIsmerdaSlot, {"面倒でも進むしかない。", "守護者を探すのだ。", "魔法陣はその後だ。"}),
     Say(L, kCalvessaSlot, kIsmerdaSlot, {"分かってるわよ。", "でも、この階層", "なんだか暗くて", "気が滅入るのよね。"}),

@@ -1,0 +1,233 @@
+// Reads the environment switches and tells what in them cannot be read.
+#include "kit/switches.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+#include "archive/plain_file.h"
+#include "kit/kit.h"
+
+namespace kit::switches {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Far beyond any run (a year of play is 1.9 billion frames), and small
+// enough that a frame count never overflows.
+constexpr unsigned long long kMostFrames = 1ULL << 62;
+
+const char* Env(const char* name) {
+  const char* v = std::getenv(name);
+  return (v && *v) ? v : nullptr;
+}
+
+// A whole number written in decimal digits alone, from `least` to `most`.
+std::optional<unsigned long long> Whole(std::string_view text, unsigned long long least,
+                                        unsigned long long most) {
+  unsigned long long v = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, v);
+  if (error != std::errc() || stop != end || v < least || v > most) return std::nullopt;
+  return v;
+}
+
+// "FIRST" or "FIRST-LAST", frames from 1 on, LAST not before FIRST.
+std::optional<std::pair<long long, long long>> FrameRange(std::string_view text) {
+  const std::size_t dash = text.find('-');
+  const auto first = Whole(text.substr(0, dash), 1, kMostFrames);
+  if (!first) return std::nullopt;
+  if (dash == std::string_view::npos) return std::pair<long long, long long>(*first, *first);
+  const auto last = Whole(text.substr(dash + 1), *first, kMostFrames);
+  if (!last) return std::nullopt;
+  return std::pair<long long, long long>(*first, *last);
+}
+
+bool ParseFrameList(std::string_view text, FrameList* out) {
+  for (;;) {
+    const std::size_t comma = text.find(',');
+    const auto range = FrameRange(text.substr(0, comma));
+    if (!range) return false;
+    out->ranges.push_back(*range);
+    if (comma == std::string_view::npos) return true;
+    text.remove_prefix(comma + 1);
+  }
+}
+
+// Script key names and what they hold down.
+struct ScriptKey {
+  const char* name;
+  int scanCode;
+  int padBits;
+};
+constexpr ScriptKey kScriptKeys[] = {
+    {"UP", 200, 0},          {"DOWN", 208, 0},        {"LEFT", 203, 0},
+    {"RIGHT", 205, 0},       {"Z", 44, 0},            {"X", 45, 0},
+    {"C", 46, 0},            {"A", 30, 0},            {"S", 31, 0},
+    {"M", 50, 0},            {"ESCAPE", 1, 0},        {"RETURN", 28, 0},
+    {"SPACE", 57, 0},        {"PAD1", 0, kPadButton1}, {"PAD2", 0, kPadButton2},
+    {"PAD3", 0, kPadButton3}, {"PAD4", 0, kPadButton4}, {"PAD5", 0, kPadButton5},
+    {"PADUP", 0, kPadUp},    {"PADDOWN", 0, kPadDown}, {"PADLEFT", 0, kPadLeft},
+    {"PADRIGHT", 0, kPadRight},
+};
+
+// The whole file, through the reader that never waits on a FIFO; false with
+// the reason in *why where it cannot be read.
+bool ReadWhole(const char* path, std::string* text, std::string* why) {
+  std::error_code e;
+  const fs::file_status status = fs::status(path, e);
+  if (e) {
+    *why = e.message();
+    return false;
+  }
+  if (!fs::is_regular_file(status)) {
+    *why = "not a regular file";
+    return false;
+  }
+  const std::unique_ptr<PlainFile> file = OpenPlainFile(path, 0, 1, 0);
+  if (!file) {
+    *why = std::strerror(errno);
+    return false;
+  }
+  text->resize(static_cast<std::size_t>(file->size));
+  text->resize(ReadPlainFile(text->data(), 1, text->size(), file.get()));
+  return true;
+}
+
+void LoadInputScript(const char* path, Switches* out) {
+  std::string text, why;
+  if (!ReadWhole(path, &text, &why)) {
+    out->errors.push_back(std::string("VORRENDAL_INPUT=") + path + ": cannot read it (" + why + ")");
+    return;
+  }
+  const auto bad = [&](int lineNo, const std::string& what) {
+    out->errors.push_back(std::string("VORRENDAL_INPUT=") + path + ":" + std::to_string(lineNo) + ": " + what);
+  };
+  std::string_view rest = text;
+  for (int lineNo = 1; !rest.empty(); ++lineNo) {
+    const std::size_t newline = rest.find('\n');
+    std::string_view line = rest.substr(0, newline);
+    rest.remove_prefix(newline == std::string_view::npos ? rest.size() : newline + 1);
+    line = line.substr(0, line.find('#'));
+    std::vector<std::string_view> tokens;
+    for (std::size_t at = 0;;) {
+      at = line.find_first_not_of(" \t\r", at);
+      if (at == std::string_view::npos) break;
+      const std::size_t end = line.find_first_of(" \t\r", at);
+      tokens.push_back(line.substr(at, end - at));
+      if (end == std::string_view::npos) break;
+      at = end;
+    }
+    if (tokens.empty()) continue;
+    const auto range = FrameRange(tokens[0]);
+    if (!range) {
+      bad(lineNo, "bad frame range '" + std::string(tokens[0]) + "' (FIRST or FIRST-LAST, frames from 1)");
+      continue;
+    }
+    InputLine held;
+    held.first = range->first;
+    held.last = range->second;
+    for (std::size_t t = 1; t < tokens.size(); ++t) {
+      const ScriptKey* key = nullptr;
+      for (const auto& k : kScriptKeys)
+        if (tokens[t] == k.name) key = &k;
+      if (!key) {
+        bad(lineNo, "unknown key '" + std::string(tokens[t]) + "'");
+        continue;
+      }
+      if (key->scanCode) held.scanCodes.push_back(key->scanCode);
+      held.padBits |= key->padBits;
+    }
+    out->script.push_back(std::move(held));
+  }
+}
+
+}  // namespace
+
+Switches Read() {
+  Switches s;
+  const auto refuse = [&](const char* name, const char* value, const char* what) {
+    s.errors.push_back(std::string(name) + "=" + value + ": " + what);
+  };
+  // Any value but 0 starts the game headless, as it always has.
+  const char* h = Env("VORRENDAL_HEADLESS");
+  s.headless = h && std::strcmp(h, "0") != 0;
+  if (const char* v = Env("VORRENDAL_SEED")) {
+    if (const auto n = Whole(v, 0, 0xFFFFFFFFu)) {
+      s.seed = static_cast<std::uint32_t>(*n);
+    } else {
+      refuse("VORRENDAL_SEED", v, "not a seed (a whole number from 0 to 4294967295)");
+    }
+  }
+  if (const char* v = Env("VORRENDAL_FRAMES")) {
+    if (const auto n = Whole(v, 1, kMostFrames)) {
+      s.frameLimit = static_cast<long long>(*n);
+    } else {
+      refuse("VORRENDAL_FRAMES", v, "not a number of frames (a whole number from 1)");
+    }
+  }
+  if (const char* v = Env("VORRENDAL_TRACE")) s.trace = v;
+  if (const char* v = Env("VORRENDAL_DUMP")) s.dumpDir = v;
+  if (const char* v = Env("VORRENDAL_DUMP_FRAMES")) {
+    if (!ParseFrameList(v, &s.dumpFrames)) {
+      refuse("VORRENDAL_DUMP_FRAMES", v, "not a list of frames such as 1,60,100-120");
+    }
+  } else {
+    s.dumpAll = true;
+  }
+  for (const char* name : {"VORRENDAL_RENDER_THREADS", "VORRENDAL_DECODE_THREADS"}) {
+    const char* v = Env(name);
+    if (v && !Whole(v, 0, ~0ULL)) refuse(name, v, "not a number of threads (a whole number from 0)");
+  }
+  if (const char* v = Env("VORRENDAL_INPUT")) LoadInputScript(v, &s);
+  return s;
+}
+
+std::vector<std::string> Refusals() {
+  Switches s = Read();
+  if (!s.trace.empty()) {
+    const std::size_t slash = s.trace.rfind('/');
+    if (slash != std::string::npos && slash > 0) MakeFolders(s.trace.substr(0, slash));
+    // Appending leaves a trace already there as it is until the run writes it anew.
+    std::FILE* f = std::fopen(s.trace.c_str(), "a");
+    if (f) {
+      std::fclose(f);
+    } else {
+      s.errors.push_back("VORRENDAL_TRACE=" + s.trace + ": cannot write it (" + std::strerror(errno) + ")");
+    }
+  }
+  if (!s.dumpDir.empty()) {
+    MakeFolders(s.dumpDir);
+    std::error_code e;
+    if (!fs::is_directory(s.dumpDir, e) || access(s.dumpDir.c_str(), W_OK) != 0) {
+      s.errors.push_back("VORRENDAL_DUMP=" + s.dumpDir + ": cannot make or write that folder");
+    }
+  }
+  return std::move(s.errors);
+}
+
+void MakeFolders(const std::string& dir) {
+  for (std::size_t i = 1; i <= dir.size(); ++i) {
+    if (i == dir.size() || dir[i] == '/') mkdir(dir.substr(0, i).c_str(), 0777);
+  }
+}
+
+int Count(const char* name, int most) {
+  const char* v = Env(name);
+  if (!v) return -1;
+  const auto n = Whole(v, 0, ~0ULL);
+  if (!n) return -1;
+  return *n > static_cast<unsigned long long>(most) ? most : static_cast<int>(*n);
+}
+
+}  // namespace kit::switches

@@ -1,0 +1,318 @@
+// A slot file that stands there but cannot be read, or has a size the game
+// never writes, is damage: named once on stderr with what was found, the slot
+// refused before anything changes. Only a file that is not there is missing.
+// A load that cannot set up its working files fails the same way, and a save
+// that fails says why.
+//
+// The tests run as root, which reads any file whatever its mode: a file the
+// player cannot read is made by savedata::test::FailOpen, which fails the
+// open of one path with the errno given; a link loop (ELOOP) is real.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <map>
+
+#include "savedata/layout.h"
+#include "savedata/savedata_test.h"
+#include "savedata_fixture.h"
+
+namespace unreadable_files_test {
+
+namespace fs = std::filesystem;
+using Folder = std::map<std::string, Bytes>;
+
+std::string Refused(const std::string& path, const std::string& fault) {
+  return "vorrendal: " + path + " " + fault + "; the save cannot be loaded\n";
+}
+
+// Every entry of a folder by name: a file's bytes, a link or a folder marked
+// as such; `skip` is left out (a file too long to compare).
+Folder ReadFolder(const std::string& dir, const std::string& skip = "") {
+  Folder files;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    if (name == skip) continue;
+    if (e.is_symlink()) {
+      files[name] = {'L'};
+    } else if (e.is_directory()) {
+      files[name] = {'D'};
+    } else {
+      files[name] = ReadBytes(e.path().string());
+    }
+  }
+  return files;
+}
+
+std::vector<std::string> Names(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string MapName(const char* kind, int floor) {
+  char name[16];
+  std::snprintf(name, sizeof name, "%s%02d.kzd", kind, floor);
+  return name;
+}
+
+// A save folder of each test's own (the faults named on stderr are named
+// once in a process), with two games saved: slot 1 the one in play, slot 2 a
+// second one, each floor's automap copy a byte of its own.
+class UnreadableTest : public SaveTest {
+ protected:
+  void SetUp() override {
+    SaveTest::SetUp();
+    root_ = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::create_directories(root_ + "/data");
+    savedata::SetSaveFolder(root_);
+    Play();
+    ASSERT_TRUE(SaveWhole(1, Bytes(savedata::kMapBytes, 0x11)));
+    party().skillPts = 42;
+    party().joined[20] = 1;
+    party().LoadChara(20, kDataSlot);
+    ASSERT_TRUE(SaveWhole(2, Bytes(savedata::kMapBytes, 0x22)));
+    ASSERT_EQ(party().Load(1), 1);
+    inPlay_ = Header();
+    working_ = WorkingMaps();
+  }
+
+  void TearDown() override {
+    savedata::test::FailOpen("", 0);
+    savedata::test::FailAtOperation(0);
+    savedata::SetSaveFolder("save");
+    SaveTest::TearDown();
+  }
+
+  std::string Slot(int slot, const std::string& name) const {
+    return root_ + "/save" + std::to_string(slot) + "/" + name;
+  }
+  std::string Work() const { return root_ + "/data"; }
+
+  std::vector<std::uint8_t> Header() {
+    const auto header = savedata::EncodeHeader(party());
+    return {header.begin(), header.end()};
+  }
+
+  // The thirty working automaps, in floor order.
+  std::vector<Bytes> WorkingMaps() const {
+    std::vector<Bytes> maps;
+    for (int floor = 1; floor <= savedata::kFloorCount; ++floor) {
+      const std::string path = Work() + "/" + MapName("DT", floor);
+      maps.push_back(fs::is_directory(path) ? Bytes{'D'} : ReadBytes(path));
+    }
+    return maps;
+  }
+
+  // The game in play (slot 1's) is what it was: party and working automaps.
+  void ExpectGameInPlay() {
+    EXPECT_TRUE(Header() == inPlay_) << "the party in play changed";
+    EXPECT_EQ(party().skillPts, 123456);
+    EXPECT_TRUE(WorkingMaps() == working_) << "the working automaps changed";
+  }
+
+  std::string root_;
+  std::vector<std::uint8_t> inPlay_;
+  std::vector<Bytes> working_;
+};
+
+TEST_F(UnreadableTest, AFileThatCannotBeReadIsDamageAndRefusesTheSlot) {
+  // Slot 2 holds the file of character 20, who has joined, and one of 30,
+  // who has not: both are read by a load.
+  WriteBytes(Slot(2, "C30.kzd"), ReadBytes("save/data/C30.kzd"));
+  const struct {
+    const char* file;
+    int error;  // 0: a link to itself
+    const char* fault;
+  } cases[] = {
+      {"A00.kzd", EACCES, "cannot be read: Permission denied"},
+      {"A00.kzd", 0, "cannot be read: Too many levels of symbolic links"},
+      {"B00.kzd", EIO, "cannot be read: Input/output error"},
+      {"B01.kzd", EACCES, "cannot be read: Permission denied"},
+      {"F00.kzd", 0, "cannot be read: Too many levels of symbolic links"},
+      {"C20.kzd", EACCES, "cannot be read: Permission denied"},
+      {"C30.kzd", EIO, "cannot be read: Input/output error"},
+      {"C30.kzd", 0, "cannot be read: Too many levels of symbolic links"},
+      {"E00.kzd", EACCES, "cannot be read: Permission denied"},
+      {"E00.kzd", 0, "cannot be read: Too many levels of symbolic links"},
+      {"DS07.kzd", EACCES, "cannot be read: Permission denied"},
+      {"DS07.kzd", 0, "cannot be read: Too many levels of symbolic links"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = Slot(2, c.file);
+    SCOPED_TRACE(path + " " + c.fault);
+    const Bytes whole = ReadBytes(path);
+    ASSERT_FALSE(whole.empty());
+    if (c.error != 0) {
+      savedata::test::FailOpen(path, c.error);
+    } else {
+      fs::remove(path);
+      fs::create_symlink(c.file, path);
+    }
+    const Folder slot = ReadFolder(root_ + "/save2");
+    testing::internal::CaptureStderr();
+    const savedata::SlotSummary s = savedata::ReadSlotSummary(2);
+    savedata::ReadSlotSummary(2);  // the menus read often; the file is named once
+    EXPECT_EQ(party().Load(2), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), Refused(path, std::string("is damaged: ") + c.fault));
+    EXPECT_FALSE(s.empty);
+    EXPECT_TRUE(s.damaged);
+    ExpectGameInPlay();
+    EXPECT_TRUE(ReadFolder(root_ + "/save2") == slot) << "the slot's files changed";
+
+    savedata::test::FailOpen("", 0);
+    fs::remove(path);
+    WriteBytes(path, whole);
+    ASSERT_EQ(party().Load(2), 1);
+    EXPECT_EQ(party().skillPts, 42);
+    ASSERT_EQ(party().Load(1), 1);
+  }
+}
+
+TEST_F(UnreadableTest, ASlotWithoutEventStatesIsRefusedAndTakesNoOtherSlotsStory) {
+  // Slot 1 is in play; slot 2 lost its event states.
+  fs::remove(Slot(2, "E00.kzd"));
+  const Folder slot = ReadFolder(root_ + "/save2");
+  testing::internal::CaptureStderr();
+  const savedata::SlotSummary s = savedata::ReadSlotSummary(2);
+  EXPECT_EQ(party().Load(2), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), Refused(Slot(2, "E00.kzd"), "is missing"));
+  EXPECT_FALSE(s.empty);
+  EXPECT_TRUE(s.damaged);
+  ExpectGameInPlay();
+  EXPECT_TRUE(ReadFolder(root_ + "/save2") == slot) << "the slot's files changed";
+  // The new-game files keep their own rule: the game's own E00 is read as it
+  // is, and a new game starts without one.
+  fs::remove("save/data/E00.kzd");
+  EXPECT_EQ(party().Load(kDataSlot), 1);
+}
+
+TEST_F(UnreadableTest, ASizeTheGameNeverWritesIsDamageNamedWithTheRealSize) {
+  WriteBytes(Slot(2, "C30.kzd"), ReadBytes("save/data/C30.kzd"));
+  constexpr std::uint64_t kGiga = 1ull << 30;
+  const struct {
+    const char* file;
+    std::uint64_t size;  // zeros past the file's own bytes
+    const char* fault;
+  } cases[] = {
+      {"A00.kzd", 101, "is damaged: 101 bytes, more than its 100"},
+      {"A00.kzd", kGiga, "is damaged: 1073741824 bytes, more than its 100"},
+      {"B00.kzd", 201, "is damaged: 201 bytes, more than its 200"},
+      {"B01.kzd", kGiga, "is damaged: 1073741824 bytes, more than its 100"},
+      {"F00.kzd", 151, "is damaged: 151 bytes, more than its 150"},
+      {"C20.kzd", 85, "is damaged: 85 bytes, more than its 84"},
+      {"C20.kzd", kGiga, "is damaged: 1073741824 bytes, more than its 84"},
+      {"C30.kzd", 85, "is damaged: 85 bytes, more than its 84"},
+      {"C30.kzd", 83, "is damaged: 83 of its 84 bytes"},
+      {"DS07.kzd", 2501, "is damaged: 2501 bytes, more than its 2500"},
+      {"DS07.kzd", kGiga, "is damaged: 1073741824 bytes, more than its 2500"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = Slot(2, c.file);
+    SCOPED_TRACE(path + " " + std::to_string(c.size));
+    const Bytes whole = ReadBytes(path);
+    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(c.size)), 0);
+    const Folder slot = ReadFolder(root_ + "/save2", c.file);
+    testing::internal::CaptureStderr();
+    const savedata::SlotSummary s = savedata::ReadSlotSummary(2);
+    EXPECT_EQ(party().Load(2), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), Refused(path, c.fault));
+    EXPECT_FALSE(s.empty);
+    EXPECT_TRUE(s.damaged);
+    ExpectGameInPlay();
+    EXPECT_TRUE(ReadFolder(root_ + "/save2", c.file) == slot) << "the slot's files changed";
+    EXPECT_EQ(fs::file_size(path), c.size);
+
+    WriteBytes(path, whole);
+    ASSERT_EQ(party().Load(2), 1);
+    ASSERT_EQ(party().Load(1), 1);
+  }
+}
+
+TEST_F(UnreadableTest, ALoadWhoseWorkingMapsCannotBeWrittenFailsAndChangesNothing) {
+  // Every operation of setting up the working maps, failed in turn.
+  savedata::test::ResetOperations();
+  ASSERT_EQ(party().Load(2), 1);
+  const long operations = savedata::test::Operations();
+  ASSERT_EQ(operations, 3 * savedata::kFloorCount);  // write and fill a file beside each map, move it in
+  ASSERT_EQ(party().Load(1), 1);
+  testing::internal::CaptureStderr();
+  for (long n = 1; n <= operations; ++n) {
+    SCOPED_TRACE("operation " + std::to_string(n));
+    savedata::test::ResetOperations();
+    savedata::test::FailAtOperation(n);
+    EXPECT_EQ(party().Load(2), 0);
+    savedata::test::FailAtOperation(0);
+    ExpectGameInPlay();
+    EXPECT_EQ(Names(Work()).size(), savedata::kFloorCount + 0u) << "a file was left beside the maps";
+  }
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find(Refused(Work() + "/DT01.kzd", "cannot be written (Input/output error)")), std::string::npos);
+  EXPECT_NE(said.find(Refused(Work() + "/DT30.kzd", "cannot be replaced (Input/output error)")), std::string::npos);
+
+  // A folder in the place of a working map.
+  fs::remove(Work() + "/DT05.kzd");
+  fs::create_directory(Work() + "/DT05.kzd");
+  working_ = WorkingMaps();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(party().Load(2), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            Refused(Work() + "/DT05.kzd", "cannot be replaced (Is a directory)"));
+  ExpectGameInPlay();
+  EXPECT_TRUE(fs::is_directory(Work() + "/DT05.kzd"));
+  fs::remove(Work() + "/DT05.kzd");
+  ASSERT_EQ(party().Load(2), 1);
+  EXPECT_TRUE(ReadBytes(Work() + "/DT05.kzd") == Bytes(savedata::kMapBytes, 0x22));
+}
+
+TEST_F(UnreadableTest, LeftoversGoWholeAndAStagingNameNeverMeetsOne) {
+  const std::vector<std::string> clean = Names(root_);
+  const std::string own = root_ + "/save1.new." + std::to_string(::getpid());
+  // A slot whose DS07 is a folder, saved over: the old slot, set aside after
+  // the switch, holds the folder.
+  fs::remove(Slot(1, "DS07.kzd"));
+  fs::create_directories(Slot(1, "DS07.kzd/inner"));
+  WriteBytes(Slot(1, "DS07.kzd/inner/x"), Bytes(3, 1));
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(SaveWhole(1, Bytes(savedata::kMapBytes, 0x33)));
+  EXPECT_EQ(Names(root_), clean);
+  // A staging folder of an ended process with this one's number, holding folders.
+  fs::create_directories(own + "/DS07.kzd/inner");
+  WriteBytes(own + "/A00.kzd", Bytes(100, 7));
+  EXPECT_TRUE(SaveWhole(1, Bytes(savedata::kMapBytes, 0x44)));
+  EXPECT_EQ(Names(root_), clean);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(ReadBytes(Slot(1, "DS07.kzd")) == Bytes(savedata::kMapBytes, 0x44));
+
+  // One that cannot be removed is named and stepped around.
+  fs::create_directories(own);
+  WriteBytes(own + "/A00.kzd", Bytes(100, 7));
+  savedata::test::ResetOperations();
+  savedata::test::FailAtOperation(1);  // its file's removal
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(SaveWhole(1, Bytes(savedata::kMapBytes, 0x55)));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: " + own + " cannot be removed (Input/output error); it is left beside the slot\n");
+  savedata::test::FailAtOperation(0);
+  EXPECT_TRUE(ReadBytes(Slot(1, "DS07.kzd")) == Bytes(savedata::kMapBytes, 0x55));
+  EXPECT_EQ(ReadBytes(own + "/A00.kzd"), Bytes(100, 7));
+  savedata::RecoverSlots();
+  EXPECT_EQ(Names(root_), clean);
+}
+
+TEST_F(UnreadableTest, ASaveThatFailsSaysWhy) {
+  const Folder old = ReadFolder(root_ + "/save1");
+  savedata::test::ResetOperations();
+  savedata::test::FailAtOperation(1);  // the staging folder's making
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(SaveWhole(1));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: " + root_ + "/save1 was not saved: " + root_ + "/save1.new." +
+                std::to_string(::getpid()) + " cannot be made (Input/output error); the slot keeps its old save\n");
+  savedata::test::FailAtOperation(0);
+  EXPECT_TRUE(ReadFolder(root_ + "/save1") == old) << "the slot's files changed";
+
+}
+
+}  // namespace unreadable_files_test

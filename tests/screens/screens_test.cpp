@@ -1,0 +1,356 @@
+// What five screens of a new game draw, call by call, held against golden
+// files: the title menu, the town's main menu, the camp menu opened on floor
+// 1 with its first member's status page, and the first battle's command
+// window. The replays compare the program with itself and the dumps are only
+// looked at, so a picture or a text moved by some pixels passed them all;
+// these lines name every draw of one settled frame with its place.
+//
+// One frame's kit calls are recorded on each screen. A draw names its picture
+// by the file it was loaded from (a cell as file#n, a part of a picture as
+// name@x,y,w,h), so the lines do not depend on the order of the loads; a draw
+// made under a blend of strength 0 (the title's faded sparks) changes no
+// pixel and is left out; the blend and brightness a draw is made under follow
+// it after a bar.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../golden_file.h"
+#include "../shell/gate_entry.h"
+#include "../shell/headless_run.h"
+#include "battle/battle.h"
+#include "dungeon/dungeon.h"
+#include "kit/kit.h"
+#include "kit/kit_test.h"
+#include "party/party.h"
+#include "shell/shell.h"
+#include "shell/system.h"
+#include "shell/title.h"
+#include "town/menu.h"
+#include "town/town.h"
+
+namespace screens_test {
+
+// The calls that give out picture handles, recorded through the whole run so
+// that every handle drawn can be named by its file.
+const std::vector<std::string> kLoadOps = {"LoadImageFile", "LoadImageCells", "SubImage",
+                                           "CreateBlankImage"};
+
+// The arguments of a trace line, split at the commas outside quoted texts
+// (a text keeps its quotes and escapes as the trace wrote them).
+std::vector<std::string> SplitArgs(const std::string& args) {
+  std::vector<std::string> out;
+  std::string cur;
+  bool quoted = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const char c = args[i];
+    if (quoted && c == '\\' && i + 1 < args.size()) {
+      cur += c;
+      cur += args[++i];
+      continue;
+    }
+    if (c == '"') quoted = !quoted;
+    if (c == ',' && !quoted) {
+      out.push_back(cur);
+      cur.clear();
+      continue;
+    }
+    cur += c;
+  }
+  if (!args.empty()) out.push_back(cur);
+  return out;
+}
+
+// A recorded line without its frame column: operation, arguments, result.
+struct Call {
+  std::string op;
+  std::vector<std::string> args;
+  std::string result;
+};
+
+Call ParseCall(const std::string& line) {
+  const auto tab1 = line.find('\t');
+  const auto tab2 = tab1 == std::string::npos ? tab1 : line.find('\t', tab1 + 1);
+  Call c;
+  c.op = line.substr(0, tab1);
+  if (tab1 != std::string::npos) c.args = SplitArgs(line.substr(tab1 + 1, tab2 - tab1 - 1));
+  if (tab2 != std::string::npos) c.result = line.substr(tab2 + 1);
+  return c;
+}
+
+std::string Unquoted(const std::string& text) {
+  return text.size() >= 2 && text.front() == '"' ? text.substr(1, text.size() - 2) : text;
+}
+
+// Handles are given out one after another, so the loads seen in order name
+// every handle: a cut picture's cells are the handles that follow the last.
+class ImageNames {
+ public:
+  // `last`: the newest handle given out before the first load seen.
+  explicit ImageNames(int last = kit::test::LastImageHandle()) : last_(last) {}
+
+  void Learn(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+      const Call c = ParseCall(line);
+      if (c.op == "LoadImageFile" && !c.args.empty()) {
+        Add(std::stoi(c.result), Unquoted(c.args[0]));
+      } else if (c.op == "LoadImageCells" && c.args.size() >= 2 && c.result == "0") {
+        const int count = std::stoi(c.args[1]);
+        const int first = last_ + 1;
+        for (int i = 0; i < count; ++i) Add(first + i, Unquoted(c.args[0]) + "#" + std::to_string(i));
+      } else if (c.op == "SubImage" && c.args.size() == 5) {
+        Add(std::stoi(c.result), Name(std::stoi(c.args[4])) + "@" + c.args[0] + "," + c.args[1] + "," +
+                                     c.args[2] + "," + c.args[3]);
+      } else if (c.op == "CreateBlankImage" && c.args.size() >= 2) {
+        Add(std::stoi(c.result), "blank " + c.args[0] + "x" + c.args[1]);
+      }
+    }
+  }
+
+  std::string Name(int handle) const {
+    if (handle <= 0) return "no picture (" + std::to_string(handle) + ")";
+    const auto it = names_.find(handle);
+    if (it != names_.end()) return it->second;
+    ADD_FAILURE() << "picture " << handle << " was loaded before the recording started";
+    return "picture " + std::to_string(handle);
+  }
+
+ private:
+  void Add(int handle, const std::string& name) {
+    if (handle <= 0) return;  // a failed load gives out no handle
+    EXPECT_EQ(handle, last_ + 1) << name << ": a handle given out unseen";
+    last_ = handle;
+    names_[handle] = name;
+  }
+
+  int last_;
+  std::map<int, std::string> names_;
+};
+
+// Where a draw call holds its picture and its colour (-1: none).
+struct DrawOp {
+  const char* op;
+  int image;
+  int colour;
+};
+constexpr DrawOp kDrawOps[] = {
+    {"DrawImage", 2, -1},          {"DrawImageMirrored", 2, -1}, {"DrawImageRotated", 4, -1},
+    {"DrawImageRotatedAt", 6, -1}, {"DrawImageStretched", 4, -1}, {"DrawImageQuad", 8, -1},
+    {"DrawRect", -1, 4},           {"DrawSegment", -1, 4},        {"DrawTextFormat", -1, 2},
+    {"DrawTextNarrowed", -1, 3},
+};
+
+std::string Hex(unsigned colour) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "#%06X", colour & 0xFFFFFFu);
+  return buf;
+}
+
+int Clamped(const std::string& v) {
+  const int n = std::stoi(v);
+  return n < 0 ? 0 : n > 255 ? 255 : n;
+}
+
+// The draws of one recorded frame, a line each, starting from the blend and
+// brightness the frame found.
+std::string DrawLines(const std::vector<std::string>& frame, ImageNames& names,
+                      kit::test::DrawSettings state) {
+  static const char* const kModes[] = {"none", "alpha", "add", "subtract", "multiply"};
+  std::string out;
+  for (const std::string& line : frame) {
+    const Call c = ParseCall(line);
+    names.Learn({line});
+    if (c.op == "SetBlend" && c.args.size() == 2) {
+      const int mode = std::stoi(c.args[0]);
+      state.blend = mode >= 0 && mode <= 4 ? mode : 0;
+      state.param = Clamped(c.args[1]);
+      continue;
+    }
+    if (c.op == "SetBrightness" && c.args.size() == 3) {
+      state.r = Clamped(c.args[0]);
+      state.g = Clamped(c.args[1]);
+      state.b = Clamped(c.args[2]);
+      continue;
+    }
+    const DrawOp* op = nullptr;
+    for (const DrawOp& d : kDrawOps) {
+      if (c.op == d.op) op = &d;
+    }
+    if (op == nullptr) continue;
+    // Alpha, add and subtract at 0 leave every pixel as it was.
+    if (state.blend >= 1 && state.blend <= 3 && state.param == 0) continue;
+    out += c.op;
+    for (std::size_t i = 0; i < c.args.size(); ++i) {
+      out += i == 0 ? " " : ", ";
+      if (static_cast<int>(i) == op->image) {
+        out += names.Name(std::stoi(c.args[i]));
+      } else if (static_cast<int>(i) == op->colour) {
+        out += Hex(static_cast<unsigned>(std::stoul(c.args[i])));
+      } else {
+        out += c.args[i];
+      }
+    }
+    if (state.blend != 0) out += std::string(" | ") + kModes[state.blend] + " " + std::to_string(state.param);
+    if (state.r != 255 || state.g != 255 || state.b != 255) {
+      out += " | brightness " + std::to_string(state.r) + "," + std::to_string(state.g) + "," +
+             std::to_string(state.b);
+    }
+    out += "\n";
+  }
+  return out;
+}
+
+// Records the picture loads from its start, and one frame's every call when
+// asked.
+class ScreenRecorder {
+ public:
+  ScreenRecorder() { kit::test::StartRecording(kLoadOps); }
+  ~ScreenRecorder() { kit::test::StopRecording(); }
+
+  // The next frame's draws, run with nothing held.
+  std::string NextFrame(const Scenes& s) {
+    names_.Learn(kit::test::StopRecording());
+    const kit::test::DrawSettings state = kit::test::CurrentDrawSettings();
+    kit::test::StartRecording();
+    kit::test::SetInput(0);
+    const int going = RunFrame(s);
+    const std::vector<std::string> frame = kit::test::StopRecording();
+    kit::test::StartRecording(kLoadOps);
+    EXPECT_EQ(going, 1);
+    return DrawLines(frame, names_, state);
+  }
+
+ private:
+  ImageNames names_;
+};
+
+std::string GoldenPath(const char* screen) { return std::string("tests/screens/golden/") + screen + ".txt"; }
+
+// The play time the camp menu's header shows, fixed so that the lines do not
+// follow the number of frames the way there takes.
+void FixPlayTime(CParty& party) {
+  party.playSeconds = 3725;
+  party.playFrames = 0;
+}
+
+// The lines themselves, from a hand-made recording: pictures named by file,
+// cell and part whatever their handles, texts with commas and quotes kept
+// whole, colours in hex, the blend written after a draw made under it, and
+// a draw that a blend of strength 0 makes invisible left out.
+TEST(ScreenLines, NameThePicturesAndKeepTheTextsWhole) {
+  ImageNames names(40);
+  names.Learn({
+      "LoadImageFile\t\"img/Back.png\",0\t41",
+      "LoadImageFile\t\"img/Missing.png\",0\t-1",
+      "LoadImageCells\t\"img/Moji.png\",3,1,3,165,32\t0",
+      "SubImage\t0,16,32,16,43\t45",
+      "CreateBlankImage\t64,32,1\t46",
+  });
+  const std::vector<std::string> frame = {
+      "ClearScreen\t\t0",
+      "DrawImage\t0,0,41,0\t0",
+      "SetBlend\t2,300\t0",
+      "DrawImageRotated\t320,390,1,0,43,1,0\t0",
+      "SetBlend\t1,-20\t0",
+      "DrawImage\t5,5,45,1\t0",
+      "SetBlend\t0,0\t0",
+      "SetBrightness\t255,128,0\t0",
+      "DrawImage\t1,2,46,1\t0",
+      "SetBrightness\t255,255,255\t0",
+      "DrawTextFormat\t240,290,16777215,\"a, \\\"b\\\"\"\t0",
+      "DrawRect\t0,334,640,366,0,1\t0",
+      "PresentScreen\t\t0",
+  };
+  EXPECT_EQ(DrawLines(frame, names, {0, 0, 255, 255, 255}),
+            "DrawImage 0, 0, img/Back.png, 0\n"
+            "DrawImageRotated 320, 390, 1, 0, img/Moji.png#1, 1, 0 | add 255\n"
+            "DrawImage 1, 2, blank 64x32, 1 | brightness 255,128,0\n"
+            "DrawTextFormat 240, 290, #FFFFFF, \"a, \\\"b\\\"\"\n"
+            "DrawRect 0, 334, 640, 366, #000000, 1\n");
+  EXPECT_EQ(names.Name(42), "img/Moji.png#0");
+  EXPECT_EQ(names.Name(44), "img/Moji.png#2");
+  EXPECT_EQ(names.Name(45), "img/Moji.png#1@0,16,32,16");
+  EXPECT_EQ(names.Name(-1), "no picture (-1)");
+}
+
+TEST(ScreenGolden, FiveScreensOfANewGameDrawWhatTheirFilesSay) {
+  if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
+  GameFolderRun run;
+  kit::test::SeedRandom(7);
+  ScreenRecorder recorder;
+
+  WithScenes(1, [&](const Scenes& s) {
+    const FrameRunner frames{s};
+    auto push = [&](int bits) {
+      frames(1, bits);
+      frames(1, 0);
+    };
+
+    // The title, its intro played out: the menu with the band on "new game".
+    frames(185, 0);
+    ASSERT_EQ(s.title->introFrame, 180);
+    ASSERT_EQ(s.title->menuCursor, 0);
+    EXPECT_TRUE(golden::Matches(GoldenPath("title_menu"), recorder.NextFrame(s)));
+
+    // Decide, the fade, the town with its opening scenes skipped.
+    frames(1, kPadButton1);
+    frames(61, 0);
+    ASSERT_EQ(s.system->gameMode, GameModePlay);
+    SkipTownOpening(s);
+    SettleTransition(s);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(s.town->IsActive(), 1);
+    ASSERT_EQ(s.town->facility, FacilityMain);
+    ASSERT_EQ(s.town->mainCursor, 0);
+    EXPECT_TRUE(golden::Matches(GoldenPath("town_menu"), recorder.NextFrame(s)));
+
+    // Floor 1 past its start scene; X opens the camp menu.
+    PastFloorOneStartScene(s);
+    if (::testing::Test::HasFatalFailure()) return;
+    push(kPadButton2);
+    SettleTransition(s);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(s.menu->IsActive(), 1);
+    ASSERT_EQ(s.menu->fromDungeon, 1);
+    ASSERT_EQ(s.menu->screen, MenuMain);
+    ASSERT_EQ(s.menu->mainCursor, 0);
+    FixPlayTime(*s.party);
+    EXPECT_TRUE(golden::Matches(GoldenPath("camp_menu"), recorder.NextFrame(s)));
+
+    // Status, then the first slot's page.
+    push(kPadButton1);
+    ASSERT_EQ(s.menu->screen, MenuStatus);
+    ASSERT_EQ(s.menu->statusCursor, 0);
+    push(kPadButton1);
+    ASSERT_EQ(s.menu->statusStage, 1);
+    ASSERT_EQ(s.menu->spellCursor, 0);
+    FixPlayTime(*s.party);
+    EXPECT_TRUE(golden::Matches(GoldenPath("status_page"), recorder.NextFrame(s)));
+
+    // Back to the floor, and the M key's battle on the next step.
+    push(kPadButton2);
+    push(kPadButton2);
+    push(kPadButton2);
+    SettleTransition(s);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(s.menu->IsActive(), 0);
+    ASSERT_EQ(s.dungeon->IsActive(), 1);
+    MeetEncounterOnNextStep(s);
+    ASSERT_EQ(s.battle->IsActive(), 1);
+
+    // The first command window, its list slid all the way in.
+    CBattle& battle = *s.battle;
+    for (int i = 0; i < 2000 && !(battle.phase == PhaseCommand && battle.menuSlide == 8); ++i) frames(1, 0);
+    ASSERT_EQ(battle.phase, PhaseCommand);
+    ASSERT_EQ(battle.commandState, InputMain);
+    ASSERT_EQ(battle.commandCursor, 0);
+    EXPECT_TRUE(golden::Matches(GoldenPath("battle_command"), recorder.NextFrame(s)));
+    s.dungeon->ReleaseFloor();
+  });
+  kit::test::ClearInput();
+}
+
+}  // namespace screens_test
