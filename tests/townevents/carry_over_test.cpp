@@ -261,4 +261,34 @@ TEST_F(CarryOverTest, AShortItemFileLeavesTheItemsPastItsEnd) {
   });
 }
 
+TEST_F(CarryOverTest, AFileThatCannotBeReadIsNamedAndNotTakenForNone) {
+  // Slot 1's states are a folder, slot 2's a link to itself: neither is
+  // offered, each is named; slot 3 is.
+  std::filesystem::create_directories("save/save1/E00.kzd");
+  std::filesystem::create_directories("save/save2");
+  std::filesystem::create_symlink("E00.kzd", "save/save2/E00.kzd");
+  WriteStates(3, 1, 0);
+  WriteItems(3);
+  std::filesystem::remove("save/save3/B01.kzd");
+  std::filesystem::create_directories("save/save3/B01.kzd");
+  testing::internal::CaptureStderr();
+  AtLastPage([&](const Scenes& s) {
+    s.party->itemOwned[120] = 6;
+    Press(kDecide);
+    EXPECT_EQ(s.system->work[1000], 3);
+    Press(kDecide);
+    Press(kCancel);
+    Press(kCancel);
+    Press(kDecide);
+    EXPECT_EQ(s.party->itemOwned[9], 16);   // B00 is whole
+    EXPECT_EQ(s.party->itemOwned[120], 6);  // B01 could not be read
+  });
+  const std::string said = testing::internal::GetCapturedStderr();
+  for (const char* named : {"save/save1/E00.kzd is damaged: not a regular file; nothing is carried over from it",
+                            "save/save2/E00.kzd is damaged: cannot be read: ",
+                            "save/save3/B01.kzd is damaged: not a regular file; nothing is carried over from it"}) {
+    EXPECT_NE(said.find(named), std::string::npos) << named << "\n" << said;
+  }
+}
+
 }  // namespace

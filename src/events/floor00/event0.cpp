@@ -3,6 +3,7 @@
 // earlier game over into the new one.
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "assets/manifest.h"
@@ -139,13 +140,26 @@ int NextPageStep(int step) {
   return step + 1;
 }
 
+// Reads a file of a slot the carry-over looks at: short files are read as
+// far as they go, but one that stands there and cannot be read is named, not
+// passed over as if the slot held none.
+bool ReadCarried(const std::string& path, std::vector<std::uint8_t>* bytes, std::size_t maxBytes) {
+  int error = 0;
+  const savedata::Found found = savedata::ReadFileFound(path, bytes, maxBytes, nullptr, &error);
+  if (found == savedata::Found::Unreadable || found == savedata::Found::NotAFile) {
+    std::fprintf(stderr, "vorrendal: %s is damaged: %s; nothing is carried over from it\n", path.c_str(),
+                 savedata::FoundFault(found, error).c_str());
+  }
+  return found == savedata::Found::File;
+}
+
 // The lowest save slot whose game was played through the end of floor 30;
 // 0 when there is none.
 int FindFinishedSlot() {
   int found = 0;
   for (int k = savedata::kSlotCount; k >= 1; --k) {
     std::vector<std::uint8_t> bytes;
-    if (!savedata::ReadFile(savedata::SlotPath(k, "E00.kzd"), &bytes, kEventFileBytes)) continue;
+    if (!ReadCarried(savedata::SlotPath(k, "E00.kzd"), &bytes, kEventFileBytes)) continue;
     int state[kEventCount];
     DecodeEventStates(bytes.data(), bytes.size(), state);  // a short file reads -1 past its end
     if (state[kSuperbossWins] > 0 && state[kCarryMark] != 255) found = k;
@@ -162,7 +176,7 @@ void ReadItems(CParty& party, int k) {
   } kFiles[] = {{"B00.kzd", 0, 100}, {"B01.kzd", 100, 50}};
   for (const auto& file : kFiles) {
     std::vector<std::uint8_t> bytes;
-    if (!savedata::ReadFile(savedata::SlotPath(k, file.name), &bytes, 2 * file.count)) continue;
+    if (!ReadCarried(savedata::SlotPath(k, file.name), &bytes, 2 * file.count)) continue;
     const int size = static_cast<int>(bytes.size());
     for (int i = 0; i < file.count; ++i) {
       if (2 * i < size) party.itemSeen[file.first + i] = bytes[2 * i];
