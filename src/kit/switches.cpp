@@ -84,15 +84,18 @@ constexpr ScriptKey kScriptKeys[] = {
 // The whole file, through the reader that never waits on a FIFO; false with
 // the reason in *why where it cannot be read.
 bool ReadWhole(const char* path, std::string* text, std::string* why) {
-  std::error_code e;
-  const fs::file_status status = fs::status(path, e);
-  if (e) {
-    *why = e.message();
-    return false;
-  }
-  if (!fs::is_regular_file(status)) {
-    *why = "not a regular file";
-    return false;
+  std::int64_t size = 0;
+  int error = 0;
+  switch (ProbePlainFile(path, &size, &error)) {
+    case PlainFileState::Missing:
+    case PlainFileState::Unreadable:
+      *why = std::strerror(error);
+      return false;
+    case PlainFileState::NotAFile:
+      *why = "not a regular file";
+      return false;
+    case PlainFileState::File:
+      break;
   }
   const std::unique_ptr<PlainFile> file = OpenPlainFile(path, 0, 1, 0);
   if (!file) {
