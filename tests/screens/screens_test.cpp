@@ -13,12 +13,14 @@
 // it after a bar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "../golden_file.h"
+#include "../shell/trace.h"
 #include "../shell/gate_entry.h"
 #include "../shell/headless_run.h"
 #include "battle/battle.h"
@@ -72,12 +74,9 @@ struct Call {
 };
 
 Call ParseCall(const std::string& line) {
-  const auto tab1 = line.find('\t');
-  const auto tab2 = tab1 == std::string::npos ? tab1 : line.find('\t', tab1 + 1);
-  Call c;
-  c.op = line.substr(0, tab1);
-  if (tab1 != std::string::npos) c.args = SplitArgs(line.substr(tab1 + 1, tab2 - tab1 - 1));
-  if (tab2 != std::string::npos) c.result = line.substr(tab2 + 1);
+  const TraceCall t = ParseTrace(line);
+  Call c{t.op, SplitArgs(t.args), ""};
+  if (std::count(line.begin(), line.end(), '\t') >= 2) c.result = line.substr(line.rfind('\t') + 1);
   return c;
 }
 
