@@ -6,17 +6,19 @@
 // these lines name every draw of one settled frame with its place.
 //
 // One frame's kit calls are recorded on each screen. A draw names its picture
-// by the file it was loaded from (a cell as file#n, a part of a picture as
-// name@x,y,w,h), so the lines do not depend on the order of the loads; a draw
-// made under a blend of strength 0 (the title's faded sparks) changes no
-// pixel and is left out; the blend and brightness a draw is made under follow
-// it after a bar.
+// by the file it was loaded from and the rectangle cut from it (a cell or a
+// part of a picture as name@x,y,w,h), so the lines do not depend on the order
+// of the loads, and a sheet cut into other cells changes them; a draw made
+// under a blend of strength 0 (the title's faded sparks) changes no pixel and
+// is left out; the blend and brightness a draw is made under follow it after
+// a bar.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../golden_file.h"
@@ -84,6 +86,10 @@ std::string Unquoted(const std::string& text) {
   return text.size() >= 2 && text.front() == '"' ? text.substr(1, text.size() - 2) : text;
 }
 
+std::string Rect(int x, int y, int w, int h) {
+  return std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(w) + "," + std::to_string(h);
+}
+
 // Handles are given out one after another, so the loads seen in order name
 // every handle: a cut picture's cells are the handles that follow the last.
 class ImageNames {
@@ -96,13 +102,21 @@ class ImageNames {
       const Call c = ParseCall(line);
       if (c.op == "LoadImageFile" && !c.args.empty()) {
         Add(std::stoi(c.result), Unquoted(c.args[0]));
-      } else if (c.op == "LoadImageCells" && c.args.size() >= 2 && c.result == "0") {
+      } else if (c.op == "LoadImageCells" && c.args.size() == 6 && c.result == "0") {
+        // A cell is named by the rectangle it was cut from: a sheet cut to
+        // another cell size shows other pixels under the same cell number.
         const int count = std::stoi(c.args[1]);
+        const int columns = std::stoi(c.args[2]);
+        const int w = std::stoi(c.args[4]);
+        const int h = std::stoi(c.args[5]);
         const int first = last_ + 1;
-        for (int i = 0; i < count; ++i) Add(first + i, Unquoted(c.args[0]) + "#" + std::to_string(i));
+        for (int i = 0; i < count; ++i) {
+          Add(first + i, Unquoted(c.args[0]) + "@" + Rect(i % columns * w, i / columns * h, w, h));
+        }
       } else if (c.op == "SubImage" && c.args.size() == 5) {
-        Add(std::stoi(c.result), Name(std::stoi(c.args[4])) + "@" + c.args[0] + "," + c.args[1] + "," +
-                                     c.args[2] + "," + c.args[3]);
+        Add(std::stoi(c.result), Name(std::stoi(c.args[4])) + "@" +
+                                     Rect(std::stoi(c.args[0]), std::stoi(c.args[1]), std::stoi(c.args[2]),
+                                          std::stoi(c.args[3])));
       } else if (c.op == "CreateBlankImage" && c.args.size() >= 2) {
         Add(std::stoi(c.result), "blank " + c.args[0] + "x" + c.args[1]);
       }
@@ -247,6 +261,7 @@ TEST(ScreenLines, NameThePicturesAndKeepTheTextsWhole) {
       "LoadImageCells\t\"img/Moji.png\",3,1,3,165,32\t0",
       "SubImage\t0,16,32,16,43\t45",
       "CreateBlankImage\t64,32,1\t46",
+      "LoadImageCells\t\"img/Icons.png\",3,2,2,40,20\t0",
   });
   const std::vector<std::string> frame = {
       "ClearScreen\t\t0",
@@ -265,14 +280,24 @@ TEST(ScreenLines, NameThePicturesAndKeepTheTextsWhole) {
   };
   EXPECT_EQ(DrawLines(frame, names, {0, 0, 255, 255, 255}),
             "DrawImage 0, 0, img/Back.png, 0\n"
-            "DrawImageRotated 320, 390, 1, 0, img/Moji.png#1, 1, 0 | add 255\n"
+            "DrawImageRotated 320, 390, 1, 0, img/Moji.png@0,32,165,32, 1, 0 | add 255\n"
             "DrawImage 1, 2, blank 64x32, 1 | brightness 255,128,0\n"
             "DrawTextFormat 240, 290, #FFFFFF, \"a, \\\"b\\\"\"\n"
             "DrawRect 0, 334, 640, 366, #000000, 1\n");
-  EXPECT_EQ(names.Name(42), "img/Moji.png#0");
-  EXPECT_EQ(names.Name(44), "img/Moji.png#2");
-  EXPECT_EQ(names.Name(45), "img/Moji.png#1@0,16,32,16");
-  EXPECT_EQ(names.Name(-1), "no picture (-1)");
+  // A cell by its column and row: the sheet cut row by row.
+  const std::pair<int, const char*> cells[] = {
+      {42, "img/Moji.png@0,0,165,32"},          {44, "img/Moji.png@0,64,165,32"},
+      {45, "img/Moji.png@0,32,165,32@0,16,32,16"}, {47, "img/Icons.png@0,0,40,20"},
+      {48, "img/Icons.png@40,0,40,20"},          {49, "img/Icons.png@0,20,40,20"},
+      {-1, "no picture (-1)"},
+  };
+  for (const auto& [handle, name] : cells) EXPECT_EQ(names.Name(handle), name) << handle;
+
+  // The same sheet cut into lower cells names its cells otherwise, though
+  // their numbers stay.
+  ImageNames recut(40);
+  recut.Learn({"LoadImageCells\t\"img/Moji.png\",3,1,3,165,30\t0"});
+  EXPECT_EQ(recut.Name(42), "img/Moji.png@0,30,165,30");
 }
 
 TEST(ScreenGolden, FiveScreensOfANewGameDrawWhatTheirFilesSay) {
