@@ -1,9 +1,12 @@
-// What five screens of a new game draw, call by call, held against golden
-// files: the title menu, the town's main menu, the camp menu opened on floor
-// 1 with its first member's status page, and the first battle's command
-// window. The replays compare the program with itself and the dumps are only
-// looked at, so a picture or a text moved by some pixels passed them all;
-// these lines name every draw of one settled frame with its place.
+// What the screens of a new game that a player reads most draw, call by
+// call, held against golden files: the title menu, the town's main menu, the
+// camp menu opened on floor 1 with its first member's status page and
+// equipment, the first battle's command window and its result, and in the
+// town the shrine's level-up pages, the record house's save list and item
+// sale, and the star gate's list. The replays compare the program with
+// itself and the dumps are only looked at, so a picture or a text moved by
+// some pixels passed them all; these lines name every draw of one settled
+// frame with its place.
 //
 // One frame's kit calls are recorded on each screen. A draw names its picture
 // by the file it was loaded from and the rectangle cut from it (a cell or a
@@ -27,6 +30,8 @@
 #include "../shell/headless_run.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/event_list.h"
+#include "dungeon/event_states.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
 #include "party/party.h"
@@ -249,6 +254,37 @@ void FixPlayTime(CParty& party) {
   party.playFrames = 0;
 }
 
+// The first twelve items seen, and owned 0, 1 and 2 times in turn plus
+// `more`: lists with grey and white names.
+void SeeFirstItems(CParty& party, int more) {
+  for (int item = 0; item < 12; ++item) {
+    party.itemSeen[item] = 1;
+    party.itemOwned[item] = item % 3 + more;
+  }
+}
+
+// A button pressed for a frame and let go for one.
+void Press(const FrameRunner& frames, int bits) {
+  frames(1, bits);
+  frames(1, 0);
+}
+
+// A run of the program from its first frame in the laid-out game folder,
+// seed 7, every picture load recorded from the start.
+template <typename Body>
+void RecordedNewGame(const Body& body) {
+  if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
+  GameFolderRun run;
+  kit::test::SeedRandom(7);
+  ScreenRecorder recorder;
+  WithScenes(1, [&](const Scenes& s) {
+    const FrameRunner frames{s};
+    body(s, frames, recorder);
+  });
+  kit::test::StopScriptingRandom();
+  kit::test::ClearInput();
+}
+
 // The lines themselves, from a hand-made recording: pictures named by file,
 // cell and part whatever their handles, texts with commas and quotes kept
 // whole, colours in hex, the blend written after a draw made under it, and
@@ -300,18 +336,9 @@ TEST(ScreenLines, NameThePicturesAndKeepTheTextsWhole) {
   EXPECT_EQ(recut.Name(42), "img/Moji.png@0,30,165,30");
 }
 
-TEST(ScreenGolden, FiveScreensOfANewGameDrawWhatTheirFilesSay) {
-  if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
-  GameFolderRun run;
-  kit::test::SeedRandom(7);
-  ScreenRecorder recorder;
-
-  WithScenes(1, [&](const Scenes& s) {
-    const FrameRunner frames{s};
-    auto push = [&](int bits) {
-      frames(1, bits);
-      frames(1, 0);
-    };
+TEST(ScreenGolden, ANewGameUpToItsFirstBattlesResultDrawsWhatTheFilesSay) {
+  RecordedNewGame([](const Scenes& s, const FrameRunner& frames, ScreenRecorder& recorder) {
+    auto push = [&](int bits) { Press(frames, bits); };
 
     // The title, its intro played out: the menu with the band on "new game".
     frames(185, 0);
@@ -354,10 +381,26 @@ TEST(ScreenGolden, FiveScreensOfANewGameDrawWhatTheirFilesSay) {
     FixPlayTime(*s.party);
     EXPECT_TRUE(golden::Matches(GoldenPath("status_page"), recorder.NextFrame(s)));
 
+    // Back to the list, and the equipment of the first slot with the first
+    // item of the list tried on (a few items seen and owned).
+    SeeFirstItems(*s.party, 0);
+    push(kPadButton2);
+    push(kPadButton2);
+    ASSERT_EQ(s.menu->screen, MenuMain);
+    push(kPadDown);
+    push(kPadDown);
+    push(kPadButton1);
+    ASSERT_EQ(s.menu->screen, MenuEquip);
+    push(kPadButton1);
+    push(kPadButton1);
+    ASSERT_EQ(s.menu->equipStage, 2);
+    ASSERT_EQ(s.menu->equipSlot, 0);
+    ASSERT_EQ(s.menu->itemRow, 0);
+    FixPlayTime(*s.party);
+    EXPECT_TRUE(golden::Matches(GoldenPath("equipment_page"), recorder.NextFrame(s)));
+
     // Back to the floor, and the M key's battle on the next step.
-    push(kPadButton2);
-    push(kPadButton2);
-    push(kPadButton2);
+    for (int i = 0; i < 4; ++i) push(kPadButton2);
     SettleTransition(s);
     if (::testing::Test::HasFatalFailure()) return;
     ASSERT_EQ(s.menu->IsActive(), 0);
@@ -372,9 +415,119 @@ TEST(ScreenGolden, FiveScreensOfANewGameDrawWhatTheirFilesSay) {
     ASSERT_EQ(battle.commandState, InputMain);
     ASSERT_EQ(battle.commandCursor, 0);
     EXPECT_TRUE(golden::Matches(GoldenPath("battle_command"), recorder.NextFrame(s)));
+
+    // Attacks on every other frame, each roll 50 (floor 1's kinds then
+    // choose their basic attack, which a new party outlasts), until the
+    // result stands whole before its confirm.
+    kit::test::ScriptRandom(std::vector<int>(100000, 50));
+    for (int i = 0; i < 6000 && !(battle.phase == PhaseVictory && battle.resultFrame == 80); ++i) {
+      ASSERT_NE(battle.phase, PhaseDefeat);
+      frames(1, battle.phase == PhaseCommand && i % 2 == 0 ? kPadButton1 : 0);
+    }
+    ASSERT_EQ(battle.phase, PhaseVictory);
+    ASSERT_EQ(battle.resultFrame, 80);
+    EXPECT_TRUE(golden::Matches(GoldenPath("battle_result"), recorder.NextFrame(s)));
     s.dungeon->ReleaseFloor();
   });
-  kit::test::ClearInput();
+}
+
+// The facilities' screens a player reads most, in the town of a new game:
+// the shrine's character grid, its level count and its bonus points, the
+// record house's save list with the summary of the game just saved into
+// slot 1 and its item sale, and the star gate's list with every restart
+// point open.
+TEST(ScreenGolden, TheTownsFacilitiesDrawWhatTheirFilesSay) {
+  RecordedNewGame([](const Scenes& s, const FrameRunner& frames, ScreenRecorder& recorder) {
+    auto push = [&](int bits) { Press(frames, bits); };
+    NewGameToTown(s, frames);
+    if (::testing::Test::HasFatalFailure()) return;
+    SettleTransition(s);
+    CTown& town = *s.town;
+    CParty& party = *s.party;
+    ASSERT_EQ(town.facility, FacilityMain);
+    ASSERT_EQ(party.joined[0], 1);
+    // EXP for a few levels, some items seen and owned for the sale, every
+    // relay event done so that the gate lists all restart points.
+    party.Chara(0).exp = 5000;
+    SeeFirstItems(party, 1);
+    party.itemSold[0] = 3;
+    party.skillPts = 1234;
+    for (const RestartPoint& r : kRestartPoints) s.eventList->eventState[r.relayEvent] = EventDone;
+
+    // The shrine: the grid with character 0 under the cursor.
+    OpenFacility(s, 0);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(town.facility, FacilityLevelUp);
+    ASSERT_EQ(town.levelUpCursor, 0);
+    EXPECT_TRUE(golden::Matches(GoldenPath("levelup_choose"), recorder.NextFrame(s)));
+
+    // Three levels chosen.
+    push(kPadButton1);
+    push(kPadUp);
+    push(kPadUp);
+    ASSERT_EQ(town.levelCount, 3);
+    EXPECT_TRUE(golden::Matches(GoldenPath("levelup_count"), recorder.NextFrame(s)));
+
+    // The celebration cut short; a point each on HP and attack, one left.
+    push(kPadButton1);
+    push(kPadButton1);
+    push(kPadButton1);
+    push(kPadDown);
+    push(kPadDown);
+    push(kPadButton1);
+    ASSERT_EQ(town.bonusCursor, 2);
+    ASSERT_EQ(s.system->work[100], 1);
+    EXPECT_TRUE(golden::Matches(GoldenPath("levelup_bonus"), recorder.NextFrame(s)));
+
+    // The last point, the confirm, and out to the main menu.
+    push(kPadButton1);
+    push(kPadButton1);
+    push(kPadButton1);
+    push(kPadButton2);
+    SettleTransition(s);
+    ASSERT_EQ(town.facility, FacilityMain);
+
+    // The record house: the game saved into slot 1, then its list again
+    // with the slot's summary read from the files.
+    OpenFacility(s, 4);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(town.facility, FacilityRecord);
+    party.deepestFloor = 3;
+    FixPlayTime(party);
+    push(kPadButton1);
+    push(kPadButton1);
+    push(kPadDown);
+    push(kPadButton1);
+    ASSERT_EQ(town.recordState, CTown::RecordSaved);
+    ASSERT_EQ(town.saveDone, CTown::SaveWritten);
+    push(kPadButton1);
+    frames(1, 0);
+    ASSERT_EQ(town.recordState, CTown::RecordSaveList);
+    ASSERT_EQ(town.slotCursor, 0);
+    ASSERT_EQ(town.slotFace[0], 0);
+    EXPECT_TRUE(golden::Matches(GoldenPath("record_slots"), recorder.NextFrame(s)));
+
+    // The item sale's first page.
+    push(kPadButton2);
+    push(kPadUp);
+    push(kPadUp);
+    ASSERT_EQ(town.recordCursor, 3);
+    push(kPadButton1);
+    ASSERT_EQ(town.recordState, CTown::RecordSaleList);
+    EXPECT_TRUE(golden::Matches(GoldenPath("record_sale"), recorder.NextFrame(s)));
+
+    // Out, and the star gate's list.
+    push(kPadButton2);
+    push(kPadDown);
+    push(kPadButton1);
+    SettleTransition(s);
+    ASSERT_EQ(town.facility, FacilityMain);
+    OpenFacility(s, 3);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(town.facility, FacilityGate);
+    ASSERT_EQ(town.gateLastEntry, kRestartPointCount + 1);
+    EXPECT_TRUE(golden::Matches(GoldenPath("gate_list"), recorder.NextFrame(s)));
+  });
 }
 
 }  // namespace screens_test
