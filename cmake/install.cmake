@@ -1,7 +1,8 @@
 # cmake --install puts the game under a prefix as its folder finder expects it:
 #   bin/vorrendal, share/vorrendal/ (the game folder: archives and new-game
 #   files), share/applications/vorrendal.desktop and
-#   share/icons/hicolor/<size>/apps/vorrendal.png.
+#   share/icons/hicolor/<size>/apps/vorrendal.png, and share/doc/vorrendal/
+#   (the README, which the usage points to, and the docs it links to).
 # The game writes nothing into share/vorrendal, which may be read-only: saves
 # live in the player's folder (the same folder only for the prefix ~/.local).
 
@@ -57,3 +58,8 @@ install(CODE "
        FILES \"\${entry}\")
   file(REMOVE_RECURSE \"${CMAKE_BINARY_DIR}/desktop/\${prefix_key}\")
 ")
+
+# The README names the switches the usage only lists, and its links into
+# docs/ (the kit's switches, the pictures) keep working beside it.
+install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION share/doc/vorrendal)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs DESTINATION share/doc/vorrendal)

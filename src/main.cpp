@@ -13,7 +13,9 @@ constexpr const char* kUsage =
     "usage: vorrendal\n"
     "Plays Vorrendal. It takes no arguments; the environment variables of runs\n"
     "without a screen (VORRENDAL_HEADLESS, VORRENDAL_INPUT, VORRENDAL_FRAMES...)\n"
-    "are listed in the README.\n";
+    "are listed under \"Running without a screen\" in the README: README.md in\n"
+    "the source tree, share/doc/vorrendal/README.md under an installed game's\n"
+    "prefix (~/.local/share/doc/vorrendal/README.md for ~/.local/bin/vorrendal).\n";
 
 }  // namespace
 

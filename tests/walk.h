@@ -201,7 +201,8 @@ inline constexpr int kScanM = 50;
 inline std::string ScriptOf(const std::vector<int>& input) {
   static constexpr std::pair<int, const char*> kNames[] = {
       {kPadButton1, "PAD1"},   {kPadButton2, "PAD2"},       {kPadUp, "PADUP"}, {kPadDown, "PADDOWN"},
-      {kPadLeft, "PADLEFT"},   {kPadRight, "PADRIGHT"},     {kKeyM, "M"}};
+      {kPadLeft, "PADLEFT"},   {kPadRight, "PADRIGHT"},     {kPadButton4, "PAD4"}, {kPadButton5, "PAD5"},
+      {kKeyM, "M"}};
   std::string out;
   for (size_t i = 0; i < input.size();) {
     size_t j = i;

@@ -32,3 +32,8 @@ int CKeyInput::IsTriggered(int buttonNo) const {
   if (buttonNo < 1 || buttonNo > kButtonCount) return 0;
   return button[buttonNo - 1].pushed;
 }
+
+int CKeyInput::IsHeld(int buttonNo) const {
+  if (buttonNo < 1 || buttonNo > kButtonCount) return 0;
+  return button[buttonNo - 1].held > 0 ? 1 : 0;
+}

@@ -9,8 +9,8 @@ enum Button : int {
   ButtonRight = 4,
   ButtonDecide = 5,  // Z, pad button 1
   ButtonCancel = 6,  // X, pad button 2
-  ButtonMap = 7,     // A, pad button 4: the dungeon's full map
-  ButtonExtra = 8,   // S, pad button 5: updated, asked by nobody
+  ButtonMap = 7,     // A, pad button 4: the dungeon's full map; held, points move in tens
+  ButtonExtra = 8,   // S, pad button 5: held, all points move at once
 };
 
 inline constexpr int kButtonCount = 8;
@@ -28,4 +28,7 @@ class CKeyInput {
   void Update();
   // pushed of button 1-8 in this frame; 0 for any other number.
   int IsTriggered(int buttonNo) const;
+  // 1 while button 1-8 is down in this frame, from the keyboard or the
+  // controller alike; 0 for any other number.
+  int IsHeld(int buttonNo) const;
 };

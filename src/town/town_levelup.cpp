@@ -24,8 +24,6 @@ enum LevelUpState : int {
 };
 
 constexpr int kCelebrationFrames = 150;
-constexpr int kScanA = 30;  // held: points move ten at a time
-constexpr int kScanS = 31;  // held: all points move at once
 
 // system->work entries of the facility.
 constexpr int kPointsLeft = 100;   // the bonus points still to give; rows 0-13 hold the given ones
@@ -68,10 +66,11 @@ constexpr BonusRow kBonusRowTable[kBonusRows + 1] = {
 const single::Exact kDegree = single::Decimal(17444444444444446, 1000000000000000000);
 
 // How many points one key moves out of `from`: all of them with S held,
-// ten (or the rest) with A held, else one.
-int PointsToMove(int from) {
-  if (IsKeyDown(kScanS) == 1) return from;
-  if (IsKeyDown(kScanA) == 1) return from >= 10 ? 10 : from;
+// ten (or the rest) with A held, else one. The buttons, not the keys, so
+// that a controller's buttons 5 and 4 do what S and A do.
+int PointsToMove(const CKeyInput& keys, int from) {
+  if (keys.IsHeld(ButtonExtra) == 1) return from;
+  if (keys.IsHeld(ButtonMap) == 1) return from >= 10 ? 10 : from;
   return 1;
 }
 
@@ -214,7 +213,7 @@ void CTown::RunBonusPoints(int c) {
     town::PlaySound(system->selectSound);
   } else if (keyInput->IsTriggered(ButtonDecide) || keyInput->IsTriggered(ButtonRight)) {
     if (left > 0 && bonusCursor < kEndRow) {
-      const int n = PointsToMove(left);
+      const int n = PointsToMove(*keyInput, left);
       left -= n;
       work[bonusCursor] += n;
       town::PlaySound(system->decisionSound);
@@ -227,7 +226,7 @@ void CTown::RunBonusPoints(int c) {
     }
   } else if (keyInput->IsTriggered(ButtonCancel) || keyInput->IsTriggered(ButtonLeft)) {
     if (bonusCursor < kEndRow && work[bonusCursor] > 0) {
-      const int n = PointsToMove(work[bonusCursor]);
+      const int n = PointsToMove(*keyInput, work[bonusCursor]);
       work[bonusCursor] -= n;
       left += n;
       town::PlaySound(system->cancelSound);

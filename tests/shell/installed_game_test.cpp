@@ -93,6 +93,15 @@ TEST(InstalledGame, RunsFromItsPrefixWhenStartedFromAnotherFolder) {
               std::make_pair(size, size))
         << folder;
   }
+  // The README the usage sends a player to, with the pages it links to.
+  const fs::path doc = share / "doc" / "vorrendal";
+  EXPECT_EQ(ReadText(doc / "README.md"), ReadText(fs::path(VORRENDAL_SOURCE_DIR) / "README.md"));
+  EXPECT_NE(ReadText(doc / "README.md").find("\n## Running without a screen\n"), std::string::npos);
+  for (const char* linked : {"docs/kit.md", "docs/assets.md", "docs/screens/title.png"}) {
+    EXPECT_TRUE(fs::is_regular_file(doc / linked)) << linked;
+  }
+  ASSERT_EQ(Shell("'" + (prefix / "bin" / "vorrendal").string() + "' --help >help.txt 2>&1"), 0);
+  EXPECT_NE(ReadText("help.txt").find("share/doc/vorrendal/README.md"), std::string::npos) << ReadText("help.txt");
   const std::string entry = ReadText(share / "applications" / "vorrendal.desktop");
   const std::string program = (prefix / "bin" / "vorrendal").string();
   EXPECT_NE(entry.find("\nExec=\"" + program + "\"\n"), std::string::npos) << entry;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 #include "kit/kit.h"
@@ -88,6 +89,35 @@ TEST_F(KeyInputTest, NumbersOutsideTheButtonsAreNeverPressed) {
   kit::test::SetInput(0x1FF);
   keys.Update();
   for (int n : {-1, 0, 9, 100}) EXPECT_EQ(keys.IsTriggered(n), 0) << n;
+  for (int n : {-1, 0, 9, 100}) EXPECT_EQ(keys.IsHeld(n), 0) << n;
+}
+
+// Held counts on every frame the button is down, between the repeats too,
+// whether the key or the controller's button holds it.
+TEST_F(KeyInputTest, HeldOnEveryFrameFromTheKeyOrTheControllerAlike) {
+  struct Case {
+    int bits;
+    std::initializer_list<int> keysDown;
+    int button;
+  };
+  const Case cases[] = {
+      {kPadButton4, {}, ButtonMap},
+      {0, {30}, ButtonMap},  // A
+      {kPadButton5, {}, ButtonExtra},
+      {0, {31}, ButtonExtra},  // S
+  };
+  for (const Case& c : cases) {
+    keys = CKeyInput();
+    kit::test::SetInput(c.bits, c.keysDown);
+    for (int frame = 1; frame <= 20; ++frame) {
+      keys.Update();
+      EXPECT_EQ(keys.IsHeld(c.button), 1) << "button " << c.button << " frame " << frame;
+    }
+    EXPECT_EQ(keys.IsTriggered(c.button), 0);  // frame 20 is no repeat
+    kit::test::SetInput(0);
+    keys.Update();
+    EXPECT_EQ(keys.IsHeld(c.button), 0) << "button " << c.button;
+  }
 }
 
 TEST_F(KeyInputTest, TheCBitIsNoButton) {

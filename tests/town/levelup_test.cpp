@@ -229,24 +229,54 @@ class BonusTest : public LevelUpTest {
   }
 };
 
+// A and S on the keyboard, or the controller's buttons 4 and 5, held down
+// as the frame's input is read.
+struct HeldWay {
+  const char* name;
+  int tenBits, allBits;  // the controller's
+  int tenKey, allKey;    // scan codes; 0: none
+};
+constexpr HeldWay kHeldWays[] = {
+    {"keyboard", 0, 0, 30, 31},
+    {"controller", kPadButton4, kPadButton5, 0, 0},
+};
+
 TEST_F(BonusTest, PointsMoveOneTenOrAllWithTheHeldKeys) {
-  SetUpPoints();
-  town.bonusCursor = 2;
-  Frame({ButtonDecide});
-  EXPECT_EQ(system.work[2], 1);
-  kit::test::SetInput(0, {30});  // A held
-  Frame({ButtonRight});
-  Frame({ButtonRight});
-  EXPECT_EQ(system.work[2], 21);
-  EXPECT_EQ(system.work[100], 4);
-  Frame({ButtonLeft});
-  EXPECT_EQ(system.work[2], 11);
-  kit::test::SetInput(0, {30, 31});  // S wins over A
-  Frame({ButtonDecide});
-  EXPECT_EQ(system.work[2], 25);
-  EXPECT_EQ(system.work[100], 0);
-  EXPECT_EQ(town.bonusCursor, 14);  // every point given: the cursor waits on the end row
-  kit::test::ClearInput();
+  for (const HeldWay& way : kHeldWays) {
+    SCOPED_TRACE(way.name);
+    SetUpPoints();
+    std::fill(system.work, system.work + 14, 0);
+    town.bonusCursor = 2;
+    auto hold = [&](bool ten, bool all) {
+      if (way.tenKey == 0) {
+        kit::test::SetInput((ten ? way.tenBits : 0) | (all ? way.allBits : 0));
+      } else if (all) {
+        kit::test::SetInput(0, {way.tenKey, way.allKey});
+      } else if (ten) {
+        kit::test::SetInput(0, {way.tenKey});
+      } else {
+        kit::test::SetInput(0);
+      }
+      keys.Update();
+    };
+    hold(false, false);
+    Frame({ButtonDecide});
+    EXPECT_EQ(system.work[2], 1);
+    hold(true, false);  // A held
+    Frame({ButtonRight});
+    Frame({ButtonRight});
+    EXPECT_EQ(system.work[2], 21);
+    EXPECT_EQ(system.work[100], 4);
+    Frame({ButtonLeft});
+    EXPECT_EQ(system.work[2], 11);
+    hold(true, true);  // S wins over A
+    Frame({ButtonDecide});
+    EXPECT_EQ(system.work[2], 25);
+    EXPECT_EQ(system.work[100], 0);
+    EXPECT_EQ(town.bonusCursor, 14);  // every point given: the cursor waits on the end row
+    kit::test::ClearInput();
+    keys.Update();
+  }
 }
 
 TEST_F(BonusTest, TheEndRowAppliesThePointsAndCancelTakesThemBack) {
