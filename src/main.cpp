@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <string>
 
-#include "../tools/command_line.h"
+#include "kit/command_line.h"
 #include "kit/switches.h"
 #include "savedata/savedata.h"
 #include "shell/folders.h"
