@@ -311,6 +311,22 @@ TEST_F(ProgramTest, WithoutADisplayNothingIsMadeInTheSaveFolder) {
   }
 }
 
+TEST_F(ProgramTest, ASaveFolderAskedForIsThatFolderOrNone) {
+  // The check before the first frame passes; the saves' own folder inside
+  // cannot be made.
+  fs::create_directories("asked");
+  std::ofstream("asked/save") << "a file\n";
+  fs::create_directories("save");
+  const auto before = FilesBelow("save");
+  std::string said;
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=asked", &said), 2);
+  EXPECT_EQ(said, "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in " + fs::current_path().string() +
+                      "/asked/save\n");
+  // No lock or working maps in the game folder's save folder instead.
+  EXPECT_FALSE(fs::exists("save/lock"));
+  EXPECT_EQ(FilesBelow("save"), before);
+}
+
 // What the game cannot read is refused before the first frame, with one line
 // each on stderr and exit code 2, before the window and the save folder: a
 // mistyped path, key or number would otherwise play on without it.
@@ -346,7 +362,15 @@ constexpr Refused kRefused[] = {
     {"VORRENDAL_DECODE_THREADS=two", "",
      "vorrendal: VORRENDAL_DECODE_THREADS=two: not a number of threads (a whole number from 0)\n"},
     {"VORRENDAL_TRACE=folder", "", "vorrendal: VORRENDAL_TRACE=folder: cannot write it (Is a directory)\n"},
-    {"VORRENDAL_DUMP=plain.txt", "", "vorrendal: VORRENDAL_DUMP=plain.txt: cannot make or write that folder\n"},
+    {"VORRENDAL_DUMP=plain.txt", "",
+     "vorrendal: VORRENDAL_DUMP=plain.txt: cannot make or write that folder (Not a directory)\n"},
+    {"VORRENDAL_SAVE_DIR=plain.txt", "",
+     "vorrendal: VORRENDAL_SAVE_DIR=plain.txt: cannot make or write that folder (Not a directory)\n"},
+    {"VORRENDAL_SAVE_DIR=plain.txt/player", "",
+     "vorrendal: VORRENDAL_SAVE_DIR=plain.txt/player: cannot make or write that folder (Not a directory)\n"},
+    // A refused run makes neither the trace nor the dump folder it was given.
+    {"VORRENDAL_FRAMES=abc VORRENDAL_TRACE=made/trace.txt VORRENDAL_DUMP=made/dumps", "",
+     "vorrendal: VORRENDAL_FRAMES=abc: not a number of frames (a whole number from 1)\n"},
     // Every value that cannot be read is named, not only the first.
     {"VORRENDAL_SEED=x VORRENDAL_FRAMES=abc", "",
      "vorrendal: VORRENDAL_SEED=x: not a seed (a whole number from 0 to 4294967295)\n"
@@ -370,6 +394,7 @@ TEST_F(ProgramTest, WhatCannotBeReadIsRefusedBeforeTheFirstFrameWithExitCode2) {
     // The usage: its first line.
     EXPECT_EQ(*c.args ? said.substr(0, said.find('\n') + 1) : said, c.said);
     EXPECT_TRUE(fs::is_empty("mine"));
+    EXPECT_FALSE(fs::exists("made"));
   }
   // Before the window is asked for: without a display the refusal is what is said.
   std::string said;

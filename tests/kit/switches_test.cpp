@@ -1,0 +1,126 @@
+// The environment switches as read from an environment of the test's own,
+// against a starting folder of its own.
+#include "kit/switches.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using kit::switches::Read;
+using kit::switches::Switches;
+
+class SwitchesRead : public ::testing::Test {
+ protected:
+  SwitchesRead() : start_(fs::temp_directory_path() / ("vorrendal-switches-" + std::to_string(getpid()))) {
+    fs::remove_all(start_);
+    fs::create_directories(start_);
+  }
+  ~SwitchesRead() override { fs::remove_all(start_); }
+
+  // The switches of the variables given ("NAME=value"), read from start_.
+  Switches ReadOf(const std::vector<std::string>& variables) {
+    std::vector<const char*> environment;
+    for (const std::string& v : variables) environment.push_back(v.c_str());
+    environment.push_back(nullptr);
+    return Read(environment.data(), start_.string());
+  }
+
+  void WriteFile(const std::string& name, const std::string& bytes) {
+    std::ofstream(start_ / name, std::ios::binary) << bytes;
+  }
+
+  std::string At(const std::string& name) const { return (start_ / name).string(); }
+
+  fs::path start_;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(SwitchesRead, PathsAreTakenFromTheStartingFolderNotTheWorkingOne) {
+  WriteFile("keys.txt", "3 Z\n");
+  const Switches s = ReadOf({"VORRENDAL_TRACE=traces/run.txt", "VORRENDAL_DUMP=dumps", "VORRENDAL_INPUT=keys.txt",
+                             "VORRENDAL_SAVE_DIR=player"});
+  EXPECT_EQ(s.errors, Lines{});
+  EXPECT_EQ(s.trace, At("traces/run.txt"));
+  EXPECT_EQ(s.dumpDir, At("dumps"));
+  EXPECT_EQ(s.saveDir, At("player"));
+  ASSERT_EQ(s.script.size(), 1u);
+  EXPECT_EQ(s.script[0].first, 3);
+  // Absolute ones are kept as they are.
+  const Switches absolute = ReadOf({"VORRENDAL_TRACE=" + At("t.txt"), "VORRENDAL_DUMP=/tmp"});
+  EXPECT_EQ(absolute.trace, At("t.txt"));
+  EXPECT_EQ(absolute.dumpDir, "/tmp");
+}
+
+TEST_F(SwitchesRead, ReadingMakesNoFolderAndNoTraceFile) {
+  const Switches s = ReadOf({"VORRENDAL_TRACE=traces/deep/run.txt", "VORRENDAL_DUMP=dumps/deep",
+                             "VORRENDAL_SAVE_DIR=player/deep", "VORRENDAL_FRAMES=abc"});
+  EXPECT_EQ(s.errors.size(), 1u);
+  EXPECT_TRUE(fs::is_empty(start_));
+}
+
+TEST_F(SwitchesRead, PathsThatCannotBeWrittenAreRefusedWithTheirReasons) {
+  WriteFile("plain.txt", "a file\n");
+  fs::create_directory(start_ / "folder");
+  fs::create_symlink(start_ / "nowhere", start_ / "dangling");
+  struct Case {
+    std::string variable;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"VORRENDAL_TRACE=folder", "VORRENDAL_TRACE=folder: cannot write it (Is a directory)"},
+      {"VORRENDAL_TRACE=plain.txt/trace.txt", "VORRENDAL_TRACE=plain.txt/trace.txt: cannot write it (Not a directory)"},
+      {"VORRENDAL_TRACE=plain.txt/a/trace.txt",
+       "VORRENDAL_TRACE=plain.txt/a/trace.txt: cannot write it (Not a directory)"},
+      {"VORRENDAL_DUMP=plain.txt", "VORRENDAL_DUMP=plain.txt: cannot make or write that folder (Not a directory)"},
+      {"VORRENDAL_DUMP=plain.txt/dumps",
+       "VORRENDAL_DUMP=plain.txt/dumps: cannot make or write that folder (Not a directory)"},
+      {"VORRENDAL_DUMP=dangling",
+       "VORRENDAL_DUMP=dangling: cannot make or write that folder (No such file or directory)"},
+      {"VORRENDAL_SAVE_DIR=plain.txt",
+       "VORRENDAL_SAVE_DIR=plain.txt: cannot make or write that folder (Not a directory)"},
+      {"VORRENDAL_SAVE_DIR=plain.txt/player",
+       "VORRENDAL_SAVE_DIR=plain.txt/player: cannot make or write that folder (Not a directory)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.variable);
+    const Switches s = ReadOf({c.variable});
+    EXPECT_EQ(s.errors, Lines{c.said});
+    // Left unset, for a program that runs on without it.
+    EXPECT_EQ(s.trace + s.dumpDir + s.saveDir, "");
+  }
+  // What can be written or made passes: a file already there, the folder
+  // itself, and new ones under it.
+  for (const char* variable : {"VORRENDAL_TRACE=plain.txt", "VORRENDAL_TRACE=new/trace.txt", "VORRENDAL_DUMP=folder",
+                               "VORRENDAL_DUMP=folder/new/deeper", "VORRENDAL_SAVE_DIR=folder/",
+                               "VORRENDAL_SAVE_DIR=."}) {
+    EXPECT_EQ(ReadOf({variable}).errors, Lines{}) << variable;
+  }
+}
+
+TEST_F(SwitchesRead, TheFirstOfANameCountsAsForGetenv) {
+  const Switches s = ReadOf({"VORRENDAL_FRAMES=7", "VORRENDAL_FRAMES=abc"});
+  EXPECT_EQ(s.frameLimit, 7);
+  EXPECT_EQ(s.errors, Lines{});
+}
+
+TEST_F(SwitchesRead, ThreadCountsAreReadOnceWithTheRest) {
+  const Switches s = ReadOf({"VORRENDAL_RENDER_THREADS=3", "VORRENDAL_DECODE_THREADS=0"});
+  EXPECT_EQ(s.renderThreads, 3);
+  EXPECT_EQ(s.decodeThreads, 0);
+  const Switches unset = ReadOf({"VORRENDAL_RENDER_THREADS="});
+  EXPECT_EQ(unset.renderThreads, -1);
+  EXPECT_EQ(unset.decodeThreads, -1);
+  EXPECT_EQ(ReadOf({"VORRENDAL_DECODE_THREADS=99999999999999999999"}).errors,
+            Lines{"VORRENDAL_DECODE_THREADS=99999999999999999999: not a number of threads (a whole number from 0)"});
+  EXPECT_EQ(ReadOf({"VORRENDAL_RENDER_THREADS=4000000000"}).renderThreads, 1 << 16);
+}
+
+}  // namespace
