@@ -106,6 +106,14 @@ bool ReadWhole(const char* path, std::string* text, std::string* why) {
   return true;
 }
 
+// A script's faults are named for this many lines at most: a wrong file
+// given as the script (a text, a picture) would flood the terminal with
+// every line of it.
+constexpr int kFaultyLinesNamed = 5;
+
+// The mark some editors put before a UTF-8 text.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 void LoadInputScript(const std::string& given, const std::string& path, Switches* out) {
   const std::string name = "VORRENDAL_INPUT=" + given;
   std::string text, why;
@@ -113,10 +121,9 @@ void LoadInputScript(const std::string& given, const std::string& path, Switches
     out->errors.push_back(name + ": cannot read it (" + why + ")");
     return;
   }
-  const auto bad = [&](int lineNo, const std::string& what) {
-    out->errors.push_back(name + ":" + std::to_string(lineNo) + ": " + what);
-  };
+  int faultyLines = 0;
   std::string_view rest = text;
+  if (rest.substr(0, kByteOrderMark.size()) == kByteOrderMark) rest.remove_prefix(kByteOrderMark.size());
   for (int lineNo = 1; !rest.empty(); ++lineNo) {
     const std::size_t newline = rest.find('\n');
     std::string_view line = rest.substr(0, newline);
@@ -132,26 +139,36 @@ void LoadInputScript(const std::string& given, const std::string& path, Switches
       at = end;
     }
     if (tokens.empty()) continue;
-    const auto range = FrameRange(tokens[0]);
-    if (!range) {
-      bad(lineNo, "bad frame range '" + std::string(tokens[0]) + "' (FIRST or FIRST-LAST, frames from 1)");
-      continue;
-    }
+    std::vector<std::string> faults;
     InputLine held;
-    held.first = range->first;
-    held.last = range->second;
-    for (std::size_t t = 1; t < tokens.size(); ++t) {
-      const ScriptKey* key = nullptr;
-      for (const auto& k : kScriptKeys)
-        if (tokens[t] == k.name) key = &k;
-      if (!key) {
-        bad(lineNo, "unknown key '" + std::string(tokens[t]) + "'");
-        continue;
+    if (const auto range = FrameRange(tokens[0])) {
+      held.first = range->first;
+      held.last = range->second;
+      for (std::size_t t = 1; t < tokens.size(); ++t) {
+        const ScriptKey* key = nullptr;
+        for (const auto& k : kScriptKeys)
+          if (tokens[t] == k.name) key = &k;
+        if (!key) {
+          faults.push_back("unknown key '" + std::string(tokens[t]) + "'");
+          continue;
+        }
+        if (key->scanCode) held.scanCodes.push_back(key->scanCode);
+        held.padBits |= key->padBits;
       }
-      if (key->scanCode) held.scanCodes.push_back(key->scanCode);
-      held.padBits |= key->padBits;
+    } else {
+      faults.push_back("bad frame range '" + std::string(tokens[0]) + "' (FIRST or FIRST-LAST, frames from 1)");
     }
-    out->script.push_back(std::move(held));
+    if (faults.empty()) {
+      out->script.push_back(std::move(held));
+    } else if (++faultyLines <= kFaultyLinesNamed) {
+      for (const std::string& fault : faults) {
+        out->errors.push_back(name + ":" + std::to_string(lineNo) + ": " + fault);
+      }
+    }
+  }
+  if (faultyLines > kFaultyLinesNamed) {
+    out->errors.push_back(name + ": " + std::to_string(faultyLines - kFaultyLinesNamed) +
+                          " more lines that cannot be read");
   }
 }
 

@@ -111,6 +111,39 @@ TEST_F(SwitchesRead, TheFirstOfANameCountsAsForGetenv) {
   EXPECT_EQ(s.errors, Lines{});
 }
 
+TEST_F(SwitchesRead, AnInputFileThatBeginsWithAByteOrderMarkIsRead) {
+  WriteFile("marked.txt", "\xEF\xBB\xBF" "181 X\n183-184 Z PAD1\n");
+  const Switches s = ReadOf({"VORRENDAL_INPUT=marked.txt"});
+  EXPECT_EQ(s.errors, Lines{});
+  ASSERT_EQ(s.script.size(), 2u);
+  EXPECT_EQ(s.script[0].first, 181);
+  EXPECT_EQ(s.script[0].last, 181);
+  EXPECT_EQ(s.script[0].scanCodes, std::vector<int>{45});
+  EXPECT_EQ(s.script[1].first, 183);
+  EXPECT_EQ(s.script[1].last, 184);
+  // Only at the start: elsewhere it is no part of a frame range.
+  WriteFile("twice.txt", "1 X\n\xEF\xBB\xBF" "2 X\n");
+  EXPECT_EQ(ReadOf({"VORRENDAL_INPUT=twice.txt"}).errors,
+            Lines{"VORRENDAL_INPUT=twice.txt:2: bad frame range '\xEF\xBB\xBF" "2' (FIRST or FIRST-LAST, frames from 1)"});
+}
+
+TEST_F(SwitchesRead, AWrongInputFileIsNamedForItsFirstFiveFaultyLinesAndACount) {
+  // Eight faulty lines among good ones; the second has two faults, both named.
+  WriteFile("wrong.txt", "1 Z\n# Title\nsome words\n2 ZZ QQ\n\nmore words\n3 X\nx\ny\nz\nw\nv\n");
+  const std::string range = "' (FIRST or FIRST-LAST, frames from 1)";
+  const Switches s = ReadOf({"VORRENDAL_INPUT=wrong.txt"});
+  EXPECT_EQ(s.errors, (Lines{"VORRENDAL_INPUT=wrong.txt:3: bad frame range 'some" + range,
+                             "VORRENDAL_INPUT=wrong.txt:4: unknown key 'ZZ'",
+                             "VORRENDAL_INPUT=wrong.txt:4: unknown key 'QQ'",
+                             "VORRENDAL_INPUT=wrong.txt:6: bad frame range 'more" + range,
+                             "VORRENDAL_INPUT=wrong.txt:8: bad frame range 'x" + range,
+                             "VORRENDAL_INPUT=wrong.txt:9: bad frame range 'y" + range,
+                             "VORRENDAL_INPUT=wrong.txt: 3 more lines that cannot be read"}));
+  // Five faulty lines are all named, with no count.
+  WriteFile("five.txt", "a\nb\nc\nd\ne\n");
+  EXPECT_EQ(ReadOf({"VORRENDAL_INPUT=five.txt"}).errors.size(), 5u);
+}
+
 TEST_F(SwitchesRead, ThreadCountsAreReadOnceWithTheRest) {
   const Switches s = ReadOf({"VORRENDAL_RENDER_THREADS=3", "VORRENDAL_DECODE_THREADS=0"});
   EXPECT_EQ(s.renderThreads, 3);

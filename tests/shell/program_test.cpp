@@ -368,6 +368,14 @@ constexpr Refused kRefused[] = {
      "vorrendal: VORRENDAL_SAVE_DIR=plain.txt: cannot make or write that folder (Not a directory)\n"},
     {"VORRENDAL_SAVE_DIR=plain.txt/player", "",
      "vorrendal: VORRENDAL_SAVE_DIR=plain.txt/player: cannot make or write that folder (Not a directory)\n"},
+    // A file that is no script: its first lines and a count of the rest.
+    {"VORRENDAL_INPUT=prose.txt", "",
+     "vorrendal: VORRENDAL_INPUT=prose.txt:1: bad frame range 'Some' (FIRST or FIRST-LAST, frames from 1)\n"
+     "vorrendal: VORRENDAL_INPUT=prose.txt:2: bad frame range 'Some' (FIRST or FIRST-LAST, frames from 1)\n"
+     "vorrendal: VORRENDAL_INPUT=prose.txt:3: bad frame range 'Some' (FIRST or FIRST-LAST, frames from 1)\n"
+     "vorrendal: VORRENDAL_INPUT=prose.txt:4: bad frame range 'Some' (FIRST or FIRST-LAST, frames from 1)\n"
+     "vorrendal: VORRENDAL_INPUT=prose.txt:5: bad frame range 'Some' (FIRST or FIRST-LAST, frames from 1)\n"
+     "vorrendal: VORRENDAL_INPUT=prose.txt: 495 more lines that cannot be read\n"},
     // A refused run makes neither the trace nor the dump folder it was given.
     {"VORRENDAL_FRAMES=abc VORRENDAL_TRACE=made/trace.txt VORRENDAL_DUMP=made/dumps", "",
      "vorrendal: VORRENDAL_FRAMES=abc: not a number of frames (a whole number from 1)\n"},
@@ -387,6 +395,9 @@ TEST_F(ProgramTest, WhatCannotBeReadIsRefusedBeforeTheFirstFrameWithExitCode2) {
   std::ofstream("keys.txt") << "# a comment\n5 Z\n7-9 ZZ RIGHT\n";
   std::ofstream("lower.txt") << "1 z\n";
   std::ofstream("ranges.txt") << "5-3 Z\n0 Z\nZ\n1- Z\n";
+  std::ofstream prose("prose.txt");
+  for (int line = 0; line < 500; ++line) prose << "Some words of a text that is no script.\n";
+  prose.close();
   for (const Refused& c : kRefused) {
     SCOPED_TRACE(std::string(c.env) + " " + c.args);
     std::string said;
@@ -415,6 +426,10 @@ TEST_F(ProgramTest, ReadableSwitchesAndEmptyOnesPlay) {
   }
   for (int f = 1; f <= 4; ++f) EXPECT_TRUE(fs::exists("dumps/frame-00000" + std::to_string(f) + ".png")) << f;
   EXPECT_FALSE(fs::exists("dumps/frame-000005.png"));
+  // A script saved with a byte-order mark plays.
+  std::ofstream("marked.txt") << "\xEF\xBB\xBF" "2 Z\n";
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_INPUT=marked.txt", &said), 0);
+  EXPECT_EQ(said, "");
   // Help is asked for: the usage on stdout, exit code 0, and no game.
   const int status = std::system("'" VORRENDAL_BINARY_DIR "/vorrendal' --help >usage.txt 2>said.txt");
   ASSERT_TRUE(WIFEXITED(status));
