@@ -229,9 +229,13 @@ Switches Read(const char* const* environment, const std::string& startDir) {
     return *value == '/' || startDir.empty() ? std::string(value) : (fs::path(startDir) / value).string();
   };
   const auto fault = [](int error) { return std::string(" (") + std::strerror(error) + ")"; };
-  // Any value but 0 starts the game headless, as it always has.
-  const char* h = env("VORRENDAL_HEADLESS");
-  s.headless = h && std::strcmp(h, "0") != 0;
+  if (const char* v = env("VORRENDAL_HEADLESS")) {
+    if (std::strcmp(v, "0") == 0 || std::strcmp(v, "1") == 0) {
+      s.headless = *v == '1';
+    } else {
+      refuse("VORRENDAL_HEADLESS", v, "not a switch (0 or 1)");
+    }
+  }
   if (const char* v = env("VORRENDAL_SEED")) {
     if (const auto n = Whole(v, 0, 0xFFFFFFFFu)) {
       s.seed = static_cast<std::uint32_t>(*n);

@@ -43,6 +43,23 @@ class SwitchesRead : public ::testing::Test {
 
 using Lines = std::vector<std::string>;
 
+TEST_F(SwitchesRead, HeadlessTakesZeroAndOneAndRefusesTheRest) {
+  struct Case {
+    const char* value;
+    bool headless;
+    bool refused;
+  };
+  for (const Case& c : {Case{"1", true, false}, Case{"0", false, false}, Case{"", false, false},
+                        Case{"false", false, true}, Case{"yes", false, true}, Case{"2", false, true},
+                        Case{"01", false, true}, Case{" 1", false, true}}) {
+    SCOPED_TRACE(c.value);
+    const Switches s = ReadOf({std::string("VORRENDAL_HEADLESS=") + c.value});
+    EXPECT_EQ(s.headless, c.headless);
+    EXPECT_EQ(s.errors, c.refused ? Lines{std::string("VORRENDAL_HEADLESS=") + c.value + ": not a switch (0 or 1)"}
+                                  : Lines{});
+  }
+}
+
 TEST_F(SwitchesRead, PathsAreTakenFromTheStartingFolderNotTheWorkingOne) {
   WriteFile("keys.txt", "3 Z\n");
   const Switches s = ReadOf({"VORRENDAL_TRACE=traces/run.txt", "VORRENDAL_DUMP=dumps", "VORRENDAL_INPUT=keys.txt",

@@ -368,6 +368,8 @@ constexpr Refused kRefused[] = {
      "vorrendal: VORRENDAL_SAVE_DIR=plain.txt: cannot make or write that folder (Not a directory)\n"},
     {"VORRENDAL_SAVE_DIR=plain.txt/player", "",
      "vorrendal: VORRENDAL_SAVE_DIR=plain.txt/player: cannot make or write that folder (Not a directory)\n"},
+    {"VORRENDAL_HEADLESS=false", "", "vorrendal: VORRENDAL_HEADLESS=false: not a switch (0 or 1)\n"},
+    {"VORRENDAL_HEADLESS=yes", "", "vorrendal: VORRENDAL_HEADLESS=yes: not a switch (0 or 1)\n"},
     // A file that is no script: its first lines and a count of the rest.
     {"VORRENDAL_INPUT=prose.txt", "",
      "vorrendal: VORRENDAL_INPUT=prose.txt:1: bad frame range 'Some' (FIRST or FIRST-LAST, frames from 1)\n"
