@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     return command_line::Usage(kUsage, help);
   }
   kit::switches::Switches switches = kit::switches::ReadHere();
+  for (const std::string& line : switches.unknown) std::fprintf(stderr, "vorrendal: %s\n", line.c_str());
   for (const std::string& line : switches.errors) std::fprintf(stderr, "vorrendal: %s\n", line.c_str());
   if (!switches.errors.empty()) return command_line::kUsageError;
   const std::string saveDir = switches.saveDir;

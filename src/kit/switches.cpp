@@ -172,6 +172,53 @@ void LoadInputScript(const std::string& given, const std::string& path, Switches
   }
 }
 
+// The variables the game reads.
+constexpr std::string_view kGameNames[] = {
+    "VORRENDAL_HEADLESS",       "VORRENDAL_SEED",           "VORRENDAL_INPUT",
+    "VORRENDAL_FRAMES",         "VORRENDAL_DUMP",           "VORRENDAL_DUMP_FRAMES",
+    "VORRENDAL_TRACE",          "VORRENDAL_RENDER_THREADS", "VORRENDAL_DECODE_THREADS",
+    "VORRENDAL_SAVE_DIR",       "VORRENDAL_ARCHIVE_KEY",
+};
+// Those the tests and the build scripts read, which may well be set in the
+// shell that starts the game and are no misspelling of the game's.
+constexpr std::string_view kOtherNames[] = {
+    "VORRENDAL_UPDATE_GOLDEN", "VORRENDAL_WHOLE_GAME_FROM", "VORRENDAL_WHOLE_GAME_SAVE",
+    "VORRENDAL_WHOLE_GAME_KEEP", "VORRENDAL_WHOLE_GAME_TO", "VORRENDAL_KIT_CHILD",
+    "VORRENDAL_TARGETS",
+};
+
+// How many letters to put in, take out or change to make one name the other.
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+std::string_view NearestGameName(std::string_view name) {
+  std::string_view nearest = kGameNames[0];
+  for (const std::string_view known : kGameNames) {
+    if (EditDistance(name, known) < EditDistance(name, nearest)) nearest = known;
+  }
+  return nearest;
+}
+
+bool Known(std::string_view name) {
+  for (const std::string_view known : kGameNames)
+    if (name == known) return true;
+  for (const std::string_view known : kOtherNames)
+    if (name == known) return true;
+  return false;
+}
+
 // Why a folder cannot be had for writing (an errno), 0 when it is a folder
 // the game may write in, or none yet and the nearest one above it is.
 int FolderFault(const std::string& dir) {
@@ -221,6 +268,12 @@ Switches Read(const char* const* environment, const std::string& startDir) {
       if (other == name && !value.empty()) return value.data();
     return nullptr;
   };
+  for (const auto& [name, value] : set) {
+    if (value.empty() || Known(name)) continue;
+    s.unknown.push_back(std::string(name) + "=" + std::string(value) +
+                        ": the game reads no such variable and goes on without it; did you mean " +
+                        std::string(NearestGameName(name)) + "?");
+  }
   const auto refuse = [&](const char* name, const char* value, const std::string& what) {
     s.errors.push_back(std::string(name) + "=" + value + ": " + what);
   };

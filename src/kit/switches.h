@@ -50,6 +50,10 @@ struct Switches {
   // file that cannot be read, a trace file that cannot be written, a dump or
   // save folder that can neither be used nor made. The value is left unset.
   std::vector<std::string> errors;
+  // A line for each VORRENDAL_ variable that nothing reads, with the
+  // nearest name the game reads: a misspelt switch would otherwise leave
+  // the run without it in silence.
+  std::vector<std::string> unknown;
 };
 
 // The switches of an environment ("NAME=value" strings up to a null, as

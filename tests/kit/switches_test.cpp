@@ -122,6 +122,22 @@ TEST_F(SwitchesRead, PathsThatCannotBeWrittenAreRefusedWithTheirReasons) {
   }
 }
 
+TEST_F(SwitchesRead, AVariableOfNoUseIsNamedWithTheNearestTheGameReads) {
+  const Switches s = ReadOf({"VORRENDAL_FRAME=5", "VORRENDAL_IMPUT=keys.txt", "VORRENDAL_SEEDS=3",
+                             "VORRENDAL_COLOUR=red", "VORRENDAL_EMPTY=",
+                             // The tests' and the build scripts' own.
+                             "VORRENDAL_UPDATE_GOLDEN=1", "VORRENDAL_WHOLE_GAME_FROM=3", "VORRENDAL_WHOLE_GAME_TO=4",
+                             "VORRENDAL_WHOLE_GAME_SAVE=x", "VORRENDAL_WHOLE_GAME_KEEP=1", "VORRENDAL_KIT_CHILD=1",
+                             "VORRENDAL_TARGETS=vorrendal", "VORRENDAL_ARCHIVE_KEY=key", "OTHER_FRAME=1"});
+  const std::string tail = ": the game reads no such variable and goes on without it; did you mean ";
+  EXPECT_EQ(s.unknown, (Lines{"VORRENDAL_FRAME=5" + tail + "VORRENDAL_FRAMES?",
+                              "VORRENDAL_IMPUT=keys.txt" + tail + "VORRENDAL_INPUT?",
+                              "VORRENDAL_SEEDS=3" + tail + "VORRENDAL_SEED?",
+                              "VORRENDAL_COLOUR=red" + tail + "VORRENDAL_INPUT?"}));
+  EXPECT_EQ(s.errors, Lines{});
+  EXPECT_EQ(s.frameLimit, -1);
+}
+
 TEST_F(SwitchesRead, TheFirstOfANameCountsAsForGetenv) {
   const Switches s = ReadOf({"VORRENDAL_FRAMES=7", "VORRENDAL_FRAMES=abc"});
   EXPECT_EQ(s.frameLimit, 7);

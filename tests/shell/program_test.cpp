@@ -432,6 +432,11 @@ TEST_F(ProgramTest, ReadableSwitchesAndEmptyOnesPlay) {
   std::ofstream("marked.txt") << "\xEF\xBB\xBF" "2 Z\n";
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_INPUT=marked.txt", &said), 0);
   EXPECT_EQ(said, "");
+  // A misspelt variable is named, and the run goes on; the tests' own are not.
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_IMPUT=input.txt VORRENDAL_UPDATE_GOLDEN=1", &said), 0);
+  EXPECT_EQ(said,
+            "vorrendal: VORRENDAL_IMPUT=input.txt: the game reads no such variable and goes on without it; "
+            "did you mean VORRENDAL_INPUT?\n");
   // Help is asked for: the usage on stdout, exit code 0, and no game.
   const int status = std::system("'" VORRENDAL_BINARY_DIR "/vorrendal' --help >usage.txt 2>said.txt");
   ASSERT_TRUE(WIFEXITED(status));
