@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "../tools/command_line.h"
+#include "kit/command_line.h"
 
 namespace bench {
 

@@ -23,7 +23,7 @@
 
 #include "battle/enemy.h"
 #include "battle/spell.h"
-#include "../tools/command_line.h"
+#include "kit/command_line.h"
 #include "bench_stage.h"
 #include "enemies/enemy_factory.h"
 #include "kit/kit.h"

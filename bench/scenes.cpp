@@ -34,7 +34,7 @@
 #include <thread>
 #include <vector>
 
-#include "../tools/command_line.h"
+#include "kit/command_line.h"
 #include "bench_stage.h"
 #include "dungeon/event_list.h"
 #include "battle/battle.h"

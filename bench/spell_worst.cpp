@@ -30,7 +30,7 @@
 #include <memory>
 #include <vector>
 
-#include "../tools/command_line.h"
+#include "kit/command_line.h"
 #include "battle/spell.h"
 #include "bench_stage.h"
 #include "kit/kit.h"

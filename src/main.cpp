@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <string>
 
-#include "../tools/command_line.h"
+#include "kit/command_line.h"
 #include "kit/switches.h"
 #include "savedata/savedata.h"
 #include "shell/folders.h"
@@ -27,11 +27,14 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) help = help || command_line::IsHelp(argv[i]);
     return command_line::Usage(kUsage, help);
   }
-  const std::vector<std::string> refusals = kit::switches::Refusals();
-  for (const std::string& line : refusals) std::fprintf(stderr, "vorrendal: %s\n", line.c_str());
-  if (!refusals.empty()) return command_line::kUsageError;
+  kit::switches::Switches switches = kit::switches::ReadHere();
+  for (const std::string& line : switches.unknown) std::fprintf(stderr, "vorrendal: %s\n", line.c_str());
+  for (const std::string& line : switches.errors) std::fprintf(stderr, "vorrendal: %s\n", line.c_str());
+  if (!switches.errors.empty()) return command_line::kUsageError;
+  const std::string saveDir = switches.saveDir;
+  kit::switches::Hand(std::move(switches));
   if (!CanOpenWindow()) return 1;
-  if (!folders::SetUpFolders()) return 1;
+  if (const int code = folders::SetUpFolders(saveDir); code != command_line::kGoOn) return code;
   if (savedata::LockSaveFolder() == 0) return ReportAlreadyRunning(savedata::SaveFolder().c_str());
   return RunGame();
 }

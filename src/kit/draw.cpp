@@ -733,7 +733,7 @@ int g_renderThreads = 0;
 
 int RenderThreads() {
   if (g_renderThreads == 0) {
-    int n = kit::switches::Count("VORRENDAL_RENDER_THREADS", 64);
+    int n = kit::switches::Current().renderThreads;
     if (n <= 0) {  // the cores this process may run on (taskset holds it to fewer)
       cpu_set_t cores;
       n = sched_getaffinity(0, sizeof cores, &cores) == 0

@@ -119,10 +119,7 @@ Core::Core() {
   // this). Kept in the heap, the freed pages serve the next pictures.
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
   mallopt(M_TRIM_THRESHOLD, 256 << 20);
-  // The game refuses values that cannot be read before it starts the kit;
-  // another program of the kit's is told of them here and runs without them.
-  kit::switches::Switches s = kit::switches::Read();
-  for (const std::string& error : s.errors) std::fprintf(stderr, "vorrendal: %s\n", error.c_str());
+  const kit::switches::Switches& s = kit::switches::Current();
   headless = s.headless;
   if (s.seed) {
     rng.seed(*s.seed);
@@ -138,10 +135,10 @@ Core::Core() {
     traceFile = std::fopen(s.trace.c_str(), "w");
     if (!traceFile) std::fprintf(stderr, "vorrendal: cannot write VORRENDAL_TRACE file %s\n", s.trace.c_str());
   }
-  dumpDir = std::move(s.dumpDir);
+  dumpDir = s.dumpDir;
   dumpAll = s.dumpAll;
-  dumpFrames = std::move(s.dumpFrames);
-  script = std::move(s.script);
+  dumpFrames = s.dumpFrames;
+  script = s.script;
 }
 
 // ---- Trace ---------------------------------------------------------------------

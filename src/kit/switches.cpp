@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -27,10 +28,8 @@ namespace fs = std::filesystem;
 // enough that a frame count never overflows.
 constexpr unsigned long long kMostFrames = 1ULL << 62;
 
-const char* Env(const char* name) {
-  const char* v = std::getenv(name);
-  return (v && *v) ? v : nullptr;
-}
+// More threads than any count the kit takes; the kit bounds each count.
+constexpr unsigned long long kMostThreads = 1 << 16;
 
 // A whole number written in decimal digits alone, from `least` to `most`.
 std::optional<unsigned long long> Whole(std::string_view text, unsigned long long least,
@@ -107,16 +106,24 @@ bool ReadWhole(const char* path, std::string* text, std::string* why) {
   return true;
 }
 
-void LoadInputScript(const char* path, Switches* out) {
+// A script's faults are named for this many lines at most: a wrong file
+// given as the script (a text, a picture) would flood the terminal with
+// every line of it.
+constexpr int kFaultyLinesNamed = 5;
+
+// The mark some editors put before a UTF-8 text.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+void LoadInputScript(const std::string& given, const std::string& path, Switches* out) {
+  const std::string name = "VORRENDAL_INPUT=" + given;
   std::string text, why;
-  if (!ReadWhole(path, &text, &why)) {
-    out->errors.push_back(std::string("VORRENDAL_INPUT=") + path + ": cannot read it (" + why + ")");
+  if (!ReadWhole(path.c_str(), &text, &why)) {
+    out->errors.push_back(name + ": cannot read it (" + why + ")");
     return;
   }
-  const auto bad = [&](int lineNo, const std::string& what) {
-    out->errors.push_back(std::string("VORRENDAL_INPUT=") + path + ":" + std::to_string(lineNo) + ": " + what);
-  };
+  int faultyLines = 0;
   std::string_view rest = text;
+  if (rest.substr(0, kByteOrderMark.size()) == kByteOrderMark) rest.remove_prefix(kByteOrderMark.size());
   for (int lineNo = 1; !rest.empty(); ++lineNo) {
     const std::size_t newline = rest.find('\n');
     std::string_view line = rest.substr(0, newline);
@@ -132,105 +139,244 @@ void LoadInputScript(const char* path, Switches* out) {
       at = end;
     }
     if (tokens.empty()) continue;
-    const auto range = FrameRange(tokens[0]);
-    if (!range) {
-      bad(lineNo, "bad frame range '" + std::string(tokens[0]) + "' (FIRST or FIRST-LAST, frames from 1)");
-      continue;
-    }
+    std::vector<std::string> faults;
     InputLine held;
-    held.first = range->first;
-    held.last = range->second;
-    for (std::size_t t = 1; t < tokens.size(); ++t) {
-      const ScriptKey* key = nullptr;
-      for (const auto& k : kScriptKeys)
-        if (tokens[t] == k.name) key = &k;
-      if (!key) {
-        bad(lineNo, "unknown key '" + std::string(tokens[t]) + "'");
-        continue;
+    if (const auto range = FrameRange(tokens[0])) {
+      held.first = range->first;
+      held.last = range->second;
+      for (std::size_t t = 1; t < tokens.size(); ++t) {
+        const ScriptKey* key = nullptr;
+        for (const auto& k : kScriptKeys)
+          if (tokens[t] == k.name) key = &k;
+        if (!key) {
+          faults.push_back("unknown key '" + std::string(tokens[t]) + "'");
+          continue;
+        }
+        if (key->scanCode) held.scanCodes.push_back(key->scanCode);
+        held.padBits |= key->padBits;
       }
-      if (key->scanCode) held.scanCodes.push_back(key->scanCode);
-      held.padBits |= key->padBits;
+    } else {
+      faults.push_back("bad frame range '" + std::string(tokens[0]) + "' (FIRST or FIRST-LAST, frames from 1)");
     }
-    out->script.push_back(std::move(held));
+    if (faults.empty()) {
+      out->script.push_back(std::move(held));
+    } else if (++faultyLines <= kFaultyLinesNamed) {
+      for (const std::string& fault : faults) {
+        out->errors.push_back(name + ":" + std::to_string(lineNo) + ": " + fault);
+      }
+    }
   }
+  if (faultyLines > kFaultyLinesNamed) {
+    out->errors.push_back(name + ": " + std::to_string(faultyLines - kFaultyLinesNamed) +
+                          " more lines that cannot be read");
+  }
+}
+
+// The variables the game reads.
+constexpr std::string_view kGameNames[] = {
+    "VORRENDAL_HEADLESS",       "VORRENDAL_SEED",           "VORRENDAL_INPUT",
+    "VORRENDAL_FRAMES",         "VORRENDAL_DUMP",           "VORRENDAL_DUMP_FRAMES",
+    "VORRENDAL_TRACE",          "VORRENDAL_RENDER_THREADS", "VORRENDAL_DECODE_THREADS",
+    "VORRENDAL_SAVE_DIR",       "VORRENDAL_ARCHIVE_KEY",
+};
+// Those the tests and the build scripts read, which may well be set in the
+// shell that starts the game and are no misspelling of the game's.
+constexpr std::string_view kOtherNames[] = {
+    "VORRENDAL_UPDATE_GOLDEN", "VORRENDAL_WHOLE_GAME_FROM", "VORRENDAL_WHOLE_GAME_SAVE",
+    "VORRENDAL_WHOLE_GAME_KEEP", "VORRENDAL_WHOLE_GAME_TO", "VORRENDAL_KIT_CHILD",
+    "VORRENDAL_TARGETS",
+};
+
+// How many letters to put in, take out or change to make one name the other.
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+std::string_view NearestGameName(std::string_view name) {
+  std::string_view nearest = kGameNames[0];
+  for (const std::string_view known : kGameNames) {
+    if (EditDistance(name, known) < EditDistance(name, nearest)) nearest = known;
+  }
+  return nearest;
+}
+
+bool Known(std::string_view name) {
+  for (const std::string_view known : kGameNames)
+    if (name == known) return true;
+  for (const std::string_view known : kOtherNames)
+    if (name == known) return true;
+  return false;
+}
+
+// Why a folder cannot be had for writing (an errno), 0 when it is a folder
+// the game may write in, or none yet and the nearest one above it is.
+int FolderFault(const std::string& dir) {
+  fs::path p = dir.empty() ? fs::path(".") : fs::path(dir);
+  for (;;) {
+    struct stat st;
+    if (stat(p.c_str(), &st) == 0) {
+      if (!S_ISDIR(st.st_mode)) return ENOTDIR;
+      return access(p.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
+    }
+    if (errno != ENOENT) return errno;
+    // A link to nothing where the folder would be made, or nothing above.
+    const fs::path up = p.parent_path();
+    if (lstat(p.c_str(), &st) == 0 || up == p || (up.empty() && p == ".")) return ENOENT;
+    p = up.empty() ? fs::path(".") : up;
+  }
+}
+
+// Why a file cannot be written (an errno), 0 when it can or can be made.
+int FileFault(const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    return access(path.c_str(), W_OK) == 0 ? 0 : errno;
+  }
+  if (errno != ENOENT) return errno;
+  return FolderFault(fs::path(path).parent_path().string());
 }
 
 }  // namespace
 
-Switches Read() {
+Switches Read(const char* const* environment, const std::string& startDir) {
   Switches s;
-  const auto refuse = [&](const char* name, const char* value, const char* what) {
+  // The first of a name counts, as for getenv.
+  std::vector<std::pair<std::string_view, std::string_view>> set;
+  for (const char* const* e = environment; e && *e; ++e) {
+    const std::string_view entry(*e);
+    const std::size_t equals = entry.find('=');
+    if (entry.compare(0, 10, "VORRENDAL_") != 0 || equals == std::string_view::npos) continue;
+    const std::string_view name = entry.substr(0, equals);
+    bool seen = false;
+    for (const auto& [other, value] : set) seen = seen || other == name;
+    if (!seen) set.emplace_back(name, entry.substr(equals + 1));
+  }
+  const auto env = [&](std::string_view name) -> const char* {
+    for (const auto& [other, value] : set)
+      if (other == name && !value.empty()) return value.data();
+    return nullptr;
+  };
+  for (const auto& [name, value] : set) {
+    if (value.empty() || Known(name)) continue;
+    s.unknown.push_back(std::string(name) + "=" + std::string(value) +
+                        ": the game reads no such variable and goes on without it; did you mean " +
+                        std::string(NearestGameName(name)) + "?");
+  }
+  const auto refuse = [&](const char* name, const char* value, const std::string& what) {
     s.errors.push_back(std::string(name) + "=" + value + ": " + what);
   };
-  // Any value but 0 starts the game headless, as it always has.
-  const char* h = Env("VORRENDAL_HEADLESS");
-  s.headless = h && std::strcmp(h, "0") != 0;
-  if (const char* v = Env("VORRENDAL_SEED")) {
+  // Taken from where the program was started, which the game leaves.
+  const auto path = [&](const char* value) {
+    return *value == '/' || startDir.empty() ? std::string(value) : (fs::path(startDir) / value).string();
+  };
+  const auto fault = [](int error) { return std::string(" (") + std::strerror(error) + ")"; };
+  if (const char* v = env("VORRENDAL_HEADLESS")) {
+    if (std::strcmp(v, "0") == 0 || std::strcmp(v, "1") == 0) {
+      s.headless = *v == '1';
+    } else {
+      refuse("VORRENDAL_HEADLESS", v, "not a switch (0 or 1)");
+    }
+  }
+  if (const char* v = env("VORRENDAL_SEED")) {
     if (const auto n = Whole(v, 0, 0xFFFFFFFFu)) {
       s.seed = static_cast<std::uint32_t>(*n);
     } else {
       refuse("VORRENDAL_SEED", v, "not a seed (a whole number from 0 to 4294967295)");
     }
   }
-  if (const char* v = Env("VORRENDAL_FRAMES")) {
+  if (const char* v = env("VORRENDAL_FRAMES")) {
     if (const auto n = Whole(v, 1, kMostFrames)) {
       s.frameLimit = static_cast<long long>(*n);
     } else {
       refuse("VORRENDAL_FRAMES", v, "not a number of frames (a whole number from 1)");
     }
   }
-  if (const char* v = Env("VORRENDAL_TRACE")) s.trace = v;
-  if (const char* v = Env("VORRENDAL_DUMP")) s.dumpDir = v;
-  if (const char* v = Env("VORRENDAL_DUMP_FRAMES")) {
+  if (const char* v = env("VORRENDAL_TRACE")) {
+    s.trace = path(v);
+    if (const int error = FileFault(s.trace)) {
+      refuse("VORRENDAL_TRACE", v, "cannot write it" + fault(error));
+      s.trace.clear();
+    }
+  }
+  if (const char* v = env("VORRENDAL_DUMP")) {
+    s.dumpDir = path(v);
+    if (const int error = FolderFault(s.dumpDir)) {
+      refuse("VORRENDAL_DUMP", v, "cannot make or write that folder" + fault(error));
+      s.dumpDir.clear();
+    }
+  }
+  if (const char* v = env("VORRENDAL_DUMP_FRAMES")) {
     if (!ParseFrameList(v, &s.dumpFrames)) {
       refuse("VORRENDAL_DUMP_FRAMES", v, "not a list of frames such as 1,60,100-120");
     }
   } else {
     s.dumpAll = true;
   }
-  for (const char* name : {"VORRENDAL_RENDER_THREADS", "VORRENDAL_DECODE_THREADS"}) {
-    const char* v = Env(name);
-    if (v && !Whole(v, 0, ~0ULL)) refuse(name, v, "not a number of threads (a whole number from 0)");
+  for (const auto& [name, count] : {std::pair("VORRENDAL_RENDER_THREADS", &s.renderThreads),
+                                    std::pair("VORRENDAL_DECODE_THREADS", &s.decodeThreads)}) {
+    const char* v = env(name);
+    if (!v) continue;
+    if (const auto n = Whole(v, 0, ~0ULL)) {
+      *count = static_cast<int>(std::min<unsigned long long>(*n, kMostThreads));
+    } else {
+      refuse(name, v, "not a number of threads (a whole number from 0)");
+    }
   }
-  if (const char* v = Env("VORRENDAL_INPUT")) LoadInputScript(v, &s);
+  if (const char* v = env("VORRENDAL_SAVE_DIR")) {
+    s.saveDir = path(v);
+    if (const int error = FolderFault(s.saveDir)) {
+      refuse("VORRENDAL_SAVE_DIR", v, "cannot make or write that folder" + fault(error));
+      s.saveDir.clear();
+    }
+  }
+  if (const char* v = env("VORRENDAL_INPUT")) LoadInputScript(v, path(v), &s);
   return s;
 }
 
-std::vector<std::string> Refusals() {
-  Switches s = Read();
-  if (!s.trace.empty()) {
-    const std::size_t slash = s.trace.rfind('/');
-    if (slash != std::string::npos && slash > 0) MakeFolders(s.trace.substr(0, slash));
-    // Appending leaves a trace already there as it is until the run writes it anew.
-    std::FILE* f = std::fopen(s.trace.c_str(), "a");
-    if (f) {
-      std::fclose(f);
-    } else {
-      s.errors.push_back("VORRENDAL_TRACE=" + s.trace + ": cannot write it (" + std::strerror(errno) + ")");
-    }
-  }
-  if (!s.dumpDir.empty()) {
-    MakeFolders(s.dumpDir);
-    std::error_code e;
-    if (!fs::is_directory(s.dumpDir, e) || access(s.dumpDir.c_str(), W_OK) != 0) {
-      s.errors.push_back("VORRENDAL_DUMP=" + s.dumpDir + ": cannot make or write that folder");
-    }
-  }
-  return std::move(s.errors);
+Switches ReadHere() {
+  std::error_code e;
+  return Read(environ, fs::current_path(e).string());
+}
+
+namespace {
+
+std::optional<Switches>& Handed() {
+  static std::optional<Switches> handed;
+  return handed;
+}
+
+}  // namespace
+
+void Hand(Switches s) { Handed() = std::move(s); }
+
+const Switches& Current() {
+  static const Switches current = [] {
+    if (Handed()) return std::move(*Handed());
+    // A program that hands none is told of what cannot be read and runs
+    // without it.
+    Switches s = ReadHere();
+    for (const std::string& error : s.errors) std::fprintf(stderr, "vorrendal: %s\n", error.c_str());
+    return s;
+  }();
+  return current;
 }
 
 void MakeFolders(const std::string& dir) {
   for (std::size_t i = 1; i <= dir.size(); ++i) {
     if (i == dir.size() || dir[i] == '/') mkdir(dir.substr(0, i).c_str(), 0777);
   }
-}
-
-int Count(const char* name, int most) {
-  const char* v = Env(name);
-  if (!v) return -1;
-  const auto n = Whole(v, 0, ~0ULL);
-  if (!n) return -1;
-  return *n > static_cast<unsigned long long>(most) ? most : static_cast<int>(*n);
 }
 
 }  // namespace kit::switches

@@ -1,8 +1,8 @@
 // The environment switches of runs without a screen (docs/kit.md), read in
-// one place. A value the kit cannot read is a line in `errors`: the game
-// refuses to start on one (Refusals), since playing on without the input,
-// frame count or seed asked for would look like a run of what was asked.
-// An empty value counts as unset.
+// one place and once. The game reads them first of all, refuses to start on
+// a value it cannot use (Switches::errors), since playing on without the input,
+// frame count or seed asked for would look like a run of what was asked,
+// and hands what it read to the kit (Hand). An empty value counts as unset.
 #pragma once
 
 #include <cstdint>
@@ -34,28 +34,46 @@ struct Switches {
   bool headless = false;
   std::optional<std::uint32_t> seed;
   long long frameLimit = -1;  // -1: no limit
-  std::string trace;          // empty: none
-  std::string dumpDir;        // empty: no dumps
+  // The paths are taken from the folder the program was started in, which
+  // the game leaves for its game folder: absolute, or empty when unset.
+  std::string trace;
+  std::string dumpDir;
+  std::string saveDir;  // empty: the player's usual folder
   bool dumpAll = false;
   FrameList dumpFrames;
   std::vector<InputLine> script;
-  // Each a line for stderr without the program's name, such as
-  // "VORRENDAL_FRAMES=abc: not a number of frames (1 or more)".
+  int renderThreads = -1;  // -1: unset
+  int decodeThreads = -1;
+  // What keeps the game from starting, each a line for stderr without the
+  // program's name, such as "VORRENDAL_FRAMES=abc: not a number of frames
+  // (a whole number from 1)": every value that cannot be read, an input
+  // file that cannot be read, a trace file that cannot be written, a dump or
+  // save folder that can neither be used nor made. The value is left unset.
   std::vector<std::string> errors;
+  // A line for each VORRENDAL_ variable that nothing reads, with the
+  // nearest name the game reads: a misspelt switch would otherwise leave
+  // the run without it in silence.
+  std::vector<std::string> unknown;
 };
 
-// The switches as the environment sets them, the script file read whole.
-Switches Read();
+// The switches of an environment ("NAME=value" strings up to a null, as
+// `environ`), relative paths taken from `startDir`, the input script read
+// whole. It looks at the paths but makes and opens nothing for writing: a
+// refused run leaves no trace file or folder behind.
+Switches Read(const char* const* environment, const std::string& startDir);
 
-// What keeps the game from starting, one line each: every value Read cannot
-// read, a trace file that cannot be written and a dump folder that cannot be
-// made. Makes the trace's and the dump's folders, as the run would.
-std::vector<std::string> Refusals();
+// Read of this process's environment and working folder.
+Switches ReadHere();
+
+// Gives the kit the switches it runs by; before the kit's first call.
+void Hand(Switches s);
+
+// The switches the kit runs by: those handed, else, in a program of the
+// kit's that hands none (a test's child), this process's read on first use,
+// with each value that cannot be read said on stderr and left out.
+const Switches& Current();
 
 // Makes the folder and those above it that are missing.
 void MakeFolders(const std::string& dir);
-
-// A count switch (threads), at most `most`; -1 when unset or unreadable.
-int Count(const char* name, int most);
 
 }  // namespace kit::switches

@@ -116,7 +116,7 @@ class AheadPool {
 // them on its way out.
 AheadPool* Pool() {
   static AheadPool* pool = [] {
-    if (const int n = kit::switches::Count("VORRENDAL_DECODE_THREADS", 8); n >= 0) return new AheadPool(n, false);
+    if (const int n = kit::switches::Current().decodeThreads; n >= 0) return new AheadPool(std::min(n, 8), false);
     cpu_set_t cores;
     const int n = sched_getaffinity(0, sizeof cores, &cores) == 0
                       ? CPU_COUNT(&cores)

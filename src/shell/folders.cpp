@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "kit/command_line.h"
 #include "savedata/file_io.h"
 #include "savedata/layout.h"
 #include "savedata/savedata.h"
@@ -221,35 +222,33 @@ std::string SettingFile(const std::string& userDir) {
 
 const std::string& SettingPath() { return settingPath; }
 
-bool SetUpFolders() {
-  // Files named in the environment are meant from where the game was
-  // started, not from the game folder it moves to.
-  for (const char* name : {"VORRENDAL_INPUT", "VORRENDAL_TRACE", "VORRENDAL_DUMP"}) {
-    const char* value = std::getenv(name);
-    std::error_code e;
-    if (value && *value && *value != '/') setenv(name, fs::absolute(value, e).c_str(), 1);
-  }
+int SetUpFolders(const std::string& saveDir) {
   std::error_code e;
   const std::string working = fs::current_path(e).string();
   const std::string executable = fs::read_symlink("/proc/self/exe", e).string();
   const std::string game = FindGameFolder(working, executable);
-  const std::string user = UserFolder(std::getenv("VORRENDAL_SAVE_DIR"),
-                                      std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  const std::string user = UserFolder(saveDir.c_str(), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   if (game.empty() || chdir(game.c_str()) != 0) {
     std::fprintf(stderr,
                  "vorrendal: no game folder in %s or beside %s (the folder with IMG.DXA); "
                  "start the game with scripts/play or from its game folder\n",
                  working.c_str(), executable.c_str());
-    return false;
+    return 1;
   }
   if (user.empty() || !FillUserFolder(game, user)) {
+    // A folder asked for is that folder or none: saves kept in the game
+    // folder instead would be lost to the player who looks for them there.
+    if (!saveDir.empty()) {
+      std::fprintf(stderr, "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in %s/save\n", user.c_str());
+      return command_line::kUsageError;
+    }
     std::fprintf(stderr, "vorrendal: cannot use %s for the saves; they stay in %s/save\n",
                  user.empty() ? "a folder of your own" : user.c_str(), game.c_str());
-    return true;
+    return command_line::kGoOn;
   }
   savedata::SetSaveFolder(user + "/save");
   settingPath = SettingFile(user);
-  return true;
+  return command_line::kGoOn;
 }
 
 }  // namespace folders

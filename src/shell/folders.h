@@ -39,8 +39,11 @@ std::string SettingFile(const std::string& userDir);
 const std::string& SettingPath();
 
 // All of the above for the running program: changes to the game folder and
-// sends the saves to the player's folder. False, after a line on stderr,
-// when the game cannot run.
-bool SetUpFolders();
+// sends the saves to the player's folder, `saveDir` when one was asked for
+// (VORRENDAL_SAVE_DIR, absolute). Returns command_line::kGoOn when the game
+// can run, else the exit code after a line on stderr: 1 without a game
+// folder, 2 when the folder asked for cannot be used (never the game
+// folder in its place).
+int SetUpFolders(const std::string& saveDir);
 
 }  // namespace folders

@@ -14,10 +14,11 @@ constexpr int kDialogWidth = 180;
 
 }  // namespace
 
-// The same rule as the kit's.
+// The same rule as the kit's: 1 is on, and the game refuses to start on
+// any value but 0 and 1.
 bool HeadlessRun() {
   const char* value = std::getenv("VORRENDAL_HEADLESS");
-  return value && *value && std::strcmp(value, "0") != 0;
+  return value && std::strcmp(value, "1") == 0;
 }
 
 ChoiceDialogLayout LayoutChoiceDialog(int lines, int count) {

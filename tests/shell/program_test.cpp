@@ -311,6 +311,22 @@ TEST_F(ProgramTest, WithoutADisplayNothingIsMadeInTheSaveFolder) {
   }
 }
 
+TEST_F(ProgramTest, ASaveFolderAskedForIsThatFolderOrNone) {
+  // The check before the first frame passes; the saves' own folder inside
+  // cannot be made.
+  fs::create_directories("asked");
+  std::ofstream("asked/save") << "a file\n";
+  fs::create_directories("save");
+  const auto before = FilesBelow("save");
+  std::string said;
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=asked", &said), 2);
+  EXPECT_EQ(said, "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in " + fs::current_path().string() +
+                      "/asked/save\n");
+  // No lock or working maps in the game folder's save folder instead.
+  EXPECT_FALSE(fs::exists("save/lock"));
+  EXPECT_EQ(FilesBelow("save"), before);
+}
+
 // What the game cannot read is refused before the first frame, with one line
 // each on stderr and exit code 2, before the window and the save folder: a
 // mistyped path, key or number would otherwise play on without it.
@@ -346,7 +362,25 @@ constexpr Refused kRefused[] = {
     {"VORRENDAL_DECODE_THREADS=two", "",
      "vorrendal: VORRENDAL_DECODE_THREADS=two: not a number of threads (a whole number from 0)\n"},
     {"VORRENDAL_TRACE=folder", "", "vorrendal: VORRENDAL_TRACE=folder: cannot write it (Is a directory)\n"},
-    {"VORRENDAL_DUMP=plain.txt", "", "vorrendal: VORRENDAL_DUMP=plain.txt: cannot make or write that folder\n"},
+    {"VORRENDAL_DUMP=plain.txt", "",
+     "vorrendal: VORRENDAL_DUMP=plain.txt: cannot make or write that folder (Not a directory)\n"},
+    {"VORRENDAL_SAVE_DIR=plain.txt", "",
+     "vorrendal: VORRENDAL_SAVE_DIR=plain.txt: cannot make or write that folder (Not a directory)\n"},
+    {"VORRENDAL_SAVE_DIR=plain.txt/player", "",
+     "vorrendal: VORRENDAL_SAVE_DIR=plain.txt/player: cannot make or write that folder (Not a directory)\n"},
+    {"VORRENDAL_HEADLESS=false", "", "vorrendal: VORRENDAL_HEADLESS=false: not a switch (0 or 1)\n"},
+    {"VORRENDAL_HEADLESS=yes", "", "vorrendal: VORRENDAL_HEADLESS=yes: not a switch (0 or 1)\n"},
+    // A file that is no script: its first lines and a count of the rest.
+    {"VORRENDAL_INPUT=prose.txt", "",
+     "vorrendal: VORRENDAL_INPUT=prose.txt:1: bad frame range 'Some' (FIRST or FIRST-LAST, frames from 1)\n"
+     "vorrendal: VORRENDAL_INPUT=prose.txt:2: bad frame range 'Some' (FIRST or FIRST-LAST, frames from 1)\n"
+     "vorrendal: VORRENDAL_INPUT=prose.txt:3: bad frame range 'Some' (FIRST or FIRST-LAST, frames from 1)\n"
+     "vorrendal: VORRENDAL_INPUT=prose.txt:4: bad frame range 'Some' (FIRST or FIRST-LAST, frames from 1)\n"
+     "vorrendal: VORRENDAL_INPUT=prose.txt:5: bad frame range 'Some' (FIRST or FIRST-LAST, frames from 1)\n"
+     "vorrendal: VORRENDAL_INPUT=prose.txt: 495 more lines that cannot be read\n"},
+    // A refused run makes neither the trace nor the dump folder it was given.
+    {"VORRENDAL_FRAMES=abc VORRENDAL_TRACE=made/trace.txt VORRENDAL_DUMP=made/dumps", "",
+     "vorrendal: VORRENDAL_FRAMES=abc: not a number of frames (a whole number from 1)\n"},
     // Every value that cannot be read is named, not only the first.
     {"VORRENDAL_SEED=x VORRENDAL_FRAMES=abc", "",
      "vorrendal: VORRENDAL_SEED=x: not a seed (a whole number from 0 to 4294967295)\n"
@@ -363,6 +397,9 @@ TEST_F(ProgramTest, WhatCannotBeReadIsRefusedBeforeTheFirstFrameWithExitCode2) {
   std::ofstream("keys.txt") << "# a comment\n5 Z\n7-9 ZZ RIGHT\n";
   std::ofstream("lower.txt") << "1 z\n";
   std::ofstream("ranges.txt") << "5-3 Z\n0 Z\nZ\n1- Z\n";
+  std::ofstream prose("prose.txt");
+  for (int line = 0; line < 500; ++line) prose << "Some words of a text that is no script.\n";
+  prose.close();
   for (const Refused& c : kRefused) {
     SCOPED_TRACE(std::string(c.env) + " " + c.args);
     std::string said;
@@ -370,6 +407,7 @@ TEST_F(ProgramTest, WhatCannotBeReadIsRefusedBeforeTheFirstFrameWithExitCode2) {
     // The usage: its first line.
     EXPECT_EQ(*c.args ? said.substr(0, said.find('\n') + 1) : said, c.said);
     EXPECT_TRUE(fs::is_empty("mine"));
+    EXPECT_FALSE(fs::exists("made"));
   }
   // Before the window is asked for: without a display the refusal is what is said.
   std::string said;
@@ -390,6 +428,15 @@ TEST_F(ProgramTest, ReadableSwitchesAndEmptyOnesPlay) {
   }
   for (int f = 1; f <= 4; ++f) EXPECT_TRUE(fs::exists("dumps/frame-00000" + std::to_string(f) + ".png")) << f;
   EXPECT_FALSE(fs::exists("dumps/frame-000005.png"));
+  // A script saved with a byte-order mark plays.
+  std::ofstream("marked.txt") << "\xEF\xBB\xBF" "2 Z\n";
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_INPUT=marked.txt", &said), 0);
+  EXPECT_EQ(said, "");
+  // A misspelt variable is named, and the run goes on; the tests' own are not.
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_IMPUT=input.txt VORRENDAL_UPDATE_GOLDEN=1", &said), 0);
+  EXPECT_EQ(said,
+            "vorrendal: VORRENDAL_IMPUT=input.txt: the game reads no such variable and goes on without it; "
+            "did you mean VORRENDAL_INPUT?\n");
   // Help is asked for: the usage on stdout, exit code 0, and no game.
   const int status = std::system("'" VORRENDAL_BINARY_DIR "/vorrendal' --help >usage.txt 2>said.txt");
   ASSERT_TRUE(WIFEXITED(status));

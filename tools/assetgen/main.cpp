@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "../command_line.h"
+#include "kit/command_line.h"
 #include "assets/manifest.h"
 #include "audio.h"
 #include "pictures.h"

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "../command_line.h"
+#include "kit/command_line.h"
 #include "archive/archive_key.h"
 #include "archive/dxa_writer.h"
 

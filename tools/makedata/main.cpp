@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "../command_line.h"
+#include "kit/command_line.h"
 #include "dungeon/event_states.h"
 #include "dungeon/floor_map.h"
 #include "savedata/new_game.h"

@@ -1,0 +1,192 @@
+// The environment switches as read from an environment of the test's own,
+// against a starting folder of its own.
+#include "kit/switches.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using kit::switches::Read;
+using kit::switches::Switches;
+
+class SwitchesRead : public ::testing::Test {
+ protected:
+  SwitchesRead() : start_(fs::temp_directory_path() / ("vorrendal-switches-" + std::to_string(getpid()))) {
+    fs::remove_all(start_);
+    fs::create_directories(start_);
+  }
+  ~SwitchesRead() override { fs::remove_all(start_); }
+
+  // The switches of the variables given ("NAME=value"), read from start_.
+  Switches ReadOf(const std::vector<std::string>& variables) {
+    std::vector<const char*> environment;
+    for (const std::string& v : variables) environment.push_back(v.c_str());
+    environment.push_back(nullptr);
+    return Read(environment.data(), start_.string());
+  }
+
+  void WriteFile(const std::string& name, const std::string& bytes) {
+    std::ofstream(start_ / name, std::ios::binary) << bytes;
+  }
+
+  std::string At(const std::string& name) const { return (start_ / name).string(); }
+
+  fs::path start_;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(SwitchesRead, HeadlessTakesZeroAndOneAndRefusesTheRest) {
+  struct Case {
+    const char* value;
+    bool headless;
+    bool refused;
+  };
+  for (const Case& c : {Case{"1", true, false}, Case{"0", false, false}, Case{"", false, false},
+                        Case{"false", false, true}, Case{"yes", false, true}, Case{"2", false, true},
+                        Case{"01", false, true}, Case{" 1", false, true}}) {
+    SCOPED_TRACE(c.value);
+    const Switches s = ReadOf({std::string("VORRENDAL_HEADLESS=") + c.value});
+    EXPECT_EQ(s.headless, c.headless);
+    EXPECT_EQ(s.errors, c.refused ? Lines{std::string("VORRENDAL_HEADLESS=") + c.value + ": not a switch (0 or 1)"}
+                                  : Lines{});
+  }
+}
+
+TEST_F(SwitchesRead, PathsAreTakenFromTheStartingFolderNotTheWorkingOne) {
+  WriteFile("keys.txt", "3 Z\n");
+  const Switches s = ReadOf({"VORRENDAL_TRACE=traces/run.txt", "VORRENDAL_DUMP=dumps", "VORRENDAL_INPUT=keys.txt",
+                             "VORRENDAL_SAVE_DIR=player"});
+  EXPECT_EQ(s.errors, Lines{});
+  EXPECT_EQ(s.trace, At("traces/run.txt"));
+  EXPECT_EQ(s.dumpDir, At("dumps"));
+  EXPECT_EQ(s.saveDir, At("player"));
+  ASSERT_EQ(s.script.size(), 1u);
+  EXPECT_EQ(s.script[0].first, 3);
+  // Absolute ones are kept as they are.
+  const Switches absolute = ReadOf({"VORRENDAL_TRACE=" + At("t.txt"), "VORRENDAL_DUMP=/tmp"});
+  EXPECT_EQ(absolute.trace, At("t.txt"));
+  EXPECT_EQ(absolute.dumpDir, "/tmp");
+}
+
+TEST_F(SwitchesRead, ReadingMakesNoFolderAndNoTraceFile) {
+  const Switches s = ReadOf({"VORRENDAL_TRACE=traces/deep/run.txt", "VORRENDAL_DUMP=dumps/deep",
+                             "VORRENDAL_SAVE_DIR=player/deep", "VORRENDAL_FRAMES=abc"});
+  EXPECT_EQ(s.errors.size(), 1u);
+  EXPECT_TRUE(fs::is_empty(start_));
+}
+
+TEST_F(SwitchesRead, PathsThatCannotBeWrittenAreRefusedWithTheirReasons) {
+  WriteFile("plain.txt", "a file\n");
+  fs::create_directory(start_ / "folder");
+  fs::create_symlink(start_ / "nowhere", start_ / "dangling");
+  struct Case {
+    std::string variable;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"VORRENDAL_TRACE=folder", "VORRENDAL_TRACE=folder: cannot write it (Is a directory)"},
+      {"VORRENDAL_TRACE=plain.txt/trace.txt", "VORRENDAL_TRACE=plain.txt/trace.txt: cannot write it (Not a directory)"},
+      {"VORRENDAL_TRACE=plain.txt/a/trace.txt",
+       "VORRENDAL_TRACE=plain.txt/a/trace.txt: cannot write it (Not a directory)"},
+      {"VORRENDAL_DUMP=plain.txt", "VORRENDAL_DUMP=plain.txt: cannot make or write that folder (Not a directory)"},
+      {"VORRENDAL_DUMP=plain.txt/dumps",
+       "VORRENDAL_DUMP=plain.txt/dumps: cannot make or write that folder (Not a directory)"},
+      {"VORRENDAL_DUMP=dangling",
+       "VORRENDAL_DUMP=dangling: cannot make or write that folder (No such file or directory)"},
+      {"VORRENDAL_SAVE_DIR=plain.txt",
+       "VORRENDAL_SAVE_DIR=plain.txt: cannot make or write that folder (Not a directory)"},
+      {"VORRENDAL_SAVE_DIR=plain.txt/player",
+       "VORRENDAL_SAVE_DIR=plain.txt/player: cannot make or write that folder (Not a directory)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.variable);
+    const Switches s = ReadOf({c.variable});
+    EXPECT_EQ(s.errors, Lines{c.said});
+    // Left unset, for a program that runs on without it.
+    EXPECT_EQ(s.trace + s.dumpDir + s.saveDir, "");
+  }
+  // What can be written or made passes: a file already there, the folder
+  // itself, and new ones under it.
+  for (const char* variable : {"VORRENDAL_TRACE=plain.txt", "VORRENDAL_TRACE=new/trace.txt", "VORRENDAL_DUMP=folder",
+                               "VORRENDAL_DUMP=folder/new/deeper", "VORRENDAL_SAVE_DIR=folder/",
+                               "VORRENDAL_SAVE_DIR=."}) {
+    EXPECT_EQ(ReadOf({variable}).errors, Lines{}) << variable;
+  }
+}
+
+TEST_F(SwitchesRead, AVariableOfNoUseIsNamedWithTheNearestTheGameReads) {
+  const Switches s = ReadOf({"VORRENDAL_FRAME=5", "VORRENDAL_IMPUT=keys.txt", "VORRENDAL_SEEDS=3",
+                             "VORRENDAL_COLOUR=red", "VORRENDAL_EMPTY=",
+                             // The tests' and the build scripts' own.
+                             "VORRENDAL_UPDATE_GOLDEN=1", "VORRENDAL_WHOLE_GAME_FROM=3", "VORRENDAL_WHOLE_GAME_TO=4",
+                             "VORRENDAL_WHOLE_GAME_SAVE=x", "VORRENDAL_WHOLE_GAME_KEEP=1", "VORRENDAL_KIT_CHILD=1",
+                             "VORRENDAL_TARGETS=vorrendal", "VORRENDAL_ARCHIVE_KEY=key", "OTHER_FRAME=1"});
+  const std::string tail = ": the game reads no such variable and goes on without it; did you mean ";
+  EXPECT_EQ(s.unknown, (Lines{"VORRENDAL_FRAME=5" + tail + "VORRENDAL_FRAMES?",
+                              "VORRENDAL_IMPUT=keys.txt" + tail + "VORRENDAL_INPUT?",
+                              "VORRENDAL_SEEDS=3" + tail + "VORRENDAL_SEED?",
+                              "VORRENDAL_COLOUR=red" + tail + "VORRENDAL_INPUT?"}));
+  EXPECT_EQ(s.errors, Lines{});
+  EXPECT_EQ(s.frameLimit, -1);
+}
+
+TEST_F(SwitchesRead, TheFirstOfANameCountsAsForGetenv) {
+  const Switches s = ReadOf({"VORRENDAL_FRAMES=7", "VORRENDAL_FRAMES=abc"});
+  EXPECT_EQ(s.frameLimit, 7);
+  EXPECT_EQ(s.errors, Lines{});
+}
+
+TEST_F(SwitchesRead, AnInputFileThatBeginsWithAByteOrderMarkIsRead) {
+  WriteFile("marked.txt", "\xEF\xBB\xBF" "181 X\n183-184 Z PAD1\n");
+  const Switches s = ReadOf({"VORRENDAL_INPUT=marked.txt"});
+  EXPECT_EQ(s.errors, Lines{});
+  ASSERT_EQ(s.script.size(), 2u);
+  EXPECT_EQ(s.script[0].first, 181);
+  EXPECT_EQ(s.script[0].last, 181);
+  EXPECT_EQ(s.script[0].scanCodes, std::vector<int>{45});
+  EXPECT_EQ(s.script[1].first, 183);
+  EXPECT_EQ(s.script[1].last, 184);
+  // Only at the start: elsewhere it is no part of a frame range.
+  WriteFile("twice.txt", "1 X\n\xEF\xBB\xBF" "2 X\n");
+  EXPECT_EQ(ReadOf({"VORRENDAL_INPUT=twice.txt"}).errors,
+            Lines{"VORRENDAL_INPUT=twice.txt:2: bad frame range '\xEF\xBB\xBF" "2' (FIRST or FIRST-LAST, frames from 1)"});
+}
+
+TEST_F(SwitchesRead, AWrongInputFileIsNamedForItsFirstFiveFaultyLinesAndACount) {
+  // Eight faulty lines among good ones; the second has two faults, both named.
+  WriteFile("wrong.txt", "1 Z\n# Title\nsome words\n2 ZZ QQ\n\nmore words\n3 X\nx\ny\nz\nw\nv\n");
+  const std::string range = "' (FIRST or FIRST-LAST, frames from 1)";
+  const Switches s = ReadOf({"VORRENDAL_INPUT=wrong.txt"});
+  EXPECT_EQ(s.errors, (Lines{"VORRENDAL_INPUT=wrong.txt:3: bad frame range 'some" + range,
+                             "VORRENDAL_INPUT=wrong.txt:4: unknown key 'ZZ'",
+                             "VORRENDAL_INPUT=wrong.txt:4: unknown key 'QQ'",
+                             "VORRENDAL_INPUT=wrong.txt:6: bad frame range 'more" + range,
+                             "VORRENDAL_INPUT=wrong.txt:8: bad frame range 'x" + range,
+                             "VORRENDAL_INPUT=wrong.txt:9: bad frame range 'y" + range,
+                             "VORRENDAL_INPUT=wrong.txt: 3 more lines that cannot be read"}));
+  // Five faulty lines are all named, with no count.
+  WriteFile("five.txt", "a\nb\nc\nd\ne\n");
+  EXPECT_EQ(ReadOf({"VORRENDAL_INPUT=five.txt"}).errors.size(), 5u);
+}
+
+TEST_F(SwitchesRead, ThreadCountsAreReadOnceWithTheRest) {
+  const Switches s = ReadOf({"VORRENDAL_RENDER_THREADS=3", "VORRENDAL_DECODE_THREADS=0"});
+  EXPECT_EQ(s.renderThreads, 3);
+  EXPECT_EQ(s.decodeThreads, 0);
+  const Switches unset = ReadOf({"VORRENDAL_RENDER_THREADS="});
+  EXPECT_EQ(unset.renderThreads, -1);
+  EXPECT_EQ(unset.decodeThreads, -1);
+  EXPECT_EQ(ReadOf({"VORRENDAL_DECODE_THREADS=99999999999999999999"}).errors,
+            Lines{"VORRENDAL_DECODE_THREADS=99999999999999999999: not a number of threads (a whole number from 0)"});
+  EXPECT_EQ(ReadOf({"VORRENDAL_RENDER_THREADS=4000000000"}).renderThreads, 1 << 16);
+}
+
+}  // namespace
