@@ -79,6 +79,10 @@ TEST(StoryThreads, EveryCallbackHasItsSetUpBeforeIt) {
 
 TEST(StoryThreads, NoPageSaysWhatTheStoryDenies) {
   for (int f = 0; f < kScriptFloorCount; ++f) FloorScripts(f);
+  // Kwellith searched for the two and Wembric sheltered Zintara: she kept
+  // them secret, she did not hide them.
+  EXPECT_GE(PageWith(1816, "探している"), 0);
+  EXPECT_LT(PageWith(2019, "隠して"), 0);
   // Wembric uses the rift; floor 18 shows Ivrelle's power made it.
   EXPECT_FALSE(AnyPageWith("裂け目も、僕の仕業"));
   EXPECT_FALSE(AnyPageWith("この空間を作ったのは"));

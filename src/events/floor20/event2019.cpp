@@ -222,7 +222,7 @@ constexpr SceneStep kHome[] = {
     Say(R, kWembricSlot, kKwellithSlot, {"…………。"}),
     Say(L, kWembricSlot, kKwellithSlot, {"……僕なりに", "考えてみたんだけどね。"}),
     Say(L, kWembricSlot, kKwellithSlot,
-        {"君があの二人を隠して、", "一人で罪をかぶったのは、", "Oboroyaの誰かに", "あの子たちを傷つけさせないためだろう？"}),
+        {"君があの二人のことを伏せて、", "一人で罪をかぶったのは、", "Oboroyaの誰かに", "あの子たちを傷つけさせないためだろう？"}),
     Say(L, kWembricSlot, kKwellithSlot, {"外の人間が原因だと知れたら、", "きっと、ただでは", "済まなかっただろうからね。"}),
     Say(R, kWembricSlot, kKwellithSlot, {"さあ、", "何のことかしら。", "私には分からないわ。"}),
     Say(L, kWembricSlot, kKwellithSlot, {"……そうかい。", "なら、", "そういうことにしておくよ。"}),
