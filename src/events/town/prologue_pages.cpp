@@ -107,7 +107,7 @@ constexpr ProloguePage kPages[] = {
     {119, {kDrubelleSlot, kQuenlithSlot, R, {"笑いごとじゃないわよ！", "今夜はどこで寝ろっていうの！"}}},
     {120, {kCalvessaSlot, kQuenlithSlot, L, {"そういえばDrubelle、", "ほかの連中を連れてくるって", "言ってなかった？"}}},
     {121, {kCalvessaSlot, kDrubelleSlot, R, {"ああ、会った奴には", "片っ端から声をかけて、", "連れてくるつもりだったんだが……"}}},
-    {122, {kCalvessaSlot, kDrubelleSlot, R, {"みんな面白がって、", "もうあの裂け目の中に", "入っていっちまったんだ。", "気の早い連中だぜ。"}}},
+    {122, {kCalvessaSlot, kDrubelleSlot, R, {"みんな面白がって、", "もうあの穴の中に", "入っていっちまったんだ。", "気の早い連中だぜ。"}}},
     {123, {kWembricSlot, kDrubelleSlot, L, {"……この土地の連中は、", "本当にどうかしているな。"}}},
     {124, {kWembricSlot, kDrubelleSlot, R, {"なあ、道具屋。", "結局、あれは何なんだ？"}}},
     {125, {kWembricSlot, kDrubelleSlot, L, {"僕にも分かっていることは", "多くないんだが、", "ここへ来るまでに調べたことを", "順を追って話そう。"}}},
