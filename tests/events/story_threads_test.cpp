@@ -107,6 +107,31 @@ TEST(StoryThreads, NoPageSaysWhatTheStoryDenies) {
   EXPECT_EQ(PageWith(1612, "私も同じ"), retort - 1);
 }
 
+// Scenes that may play in either order: none recalls what the other would
+// have shown, nor denies it.
+TEST(StoryThreads, NoPageAssumesAnEarlierSceneThatMayNotHavePlayed) {
+  for (int f = 0; f < kScriptFloorCount; ++f) FloorScripts(f);
+  struct Phrase {
+    int event;
+    const char* phrase;
+  };
+  const Phrase phrases[] = {
+      // The sunny clearing (123) may never have played before floor 2's
+      // carrying scenes close it: 125 may bring the party there first...
+      {125, "見覚え"},
+      // ...or the party has stood in its light and heard that Glimova's ice
+      // thaws there, and knows where to carry the block.
+      {211, "まだ分からない"},
+      {211, "どこに持っていけば"},
+      {212, "まだ知らない"},
+      {212, "見つかるまで"},
+  };
+  for (const Phrase& p : phrases) EXPECT_LT(PageWith(p.event, p.phrase), 0) << p.event << ": " << p.phrase;
+  // The carrying scenes still say where the block goes.
+  EXPECT_GE(PageWith(211, "日の当たる場所まで"), 0);
+  EXPECT_GE(PageWith(212, "日当たりのいい場所よ"), 0);
+}
+
 // A page closes its sentence: none ends on a 、 that the next page would
 // have to finish.
 TEST(StoryThreads, NoSentenceRunsOnToTheNextPage) {
