@@ -116,6 +116,9 @@ TEST(StoryThreads, NoPageAssumesAnEarlierSceneThatMayNotHavePlayed) {
     const char* phrase;
   };
   const Phrase phrases[] = {
+      // The sobbing of 115 may be the first the party hears: 116 can close
+      // 114 unseen, and 114 and 115 lie apart.
+      {115, "また"},
       // The sunny clearing (123) may never have played before floor 2's
       // carrying scenes close it: 125 may bring the party there first...
       {125, "見覚え"},
