@@ -128,6 +128,8 @@ TEST(StoryThreads, NoPageAssumesAnEarlierSceneThatMayNotHavePlayed) {
       {211, "どこに持っていけば"},
       {212, "まだ知らない"},
       {212, "見つかるまで"},
+      // The rare battle of floor 7 may lie long before the inventor's scene.
+      {764, "さっき"},
   };
   for (const Phrase& p : phrases) EXPECT_LT(PageWith(p.event, p.phrase), 0) << p.event << ": " << p.phrase;
   // The carrying scenes still say where the block goes.
