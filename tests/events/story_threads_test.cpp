@@ -83,6 +83,9 @@ TEST(StoryThreads, NoPageSaysWhatTheStoryDenies) {
   // them secret, she did not hide them.
   EXPECT_GE(PageWith(1816, "探している"), 0);
   EXPECT_LT(PageWith(2019, "隠して"), 0);
+  // Hembrel refused the gasping part, so Drubelle takes it on, not hands it over.
+  EXPECT_GE(PageWith(117, "驚いて叫ぶだけの脇役"), 0);
+  EXPECT_LT(PageWith(117, "譲って"), 0);
   // Wembric uses the rift; floor 18 shows Ivrelle's power made it.
   EXPECT_FALSE(AnyPageWith("裂け目も、僕の仕業"));
   EXPECT_FALSE(AnyPageWith("この空間を作ったのは"));
