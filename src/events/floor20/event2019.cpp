@@ -136,7 +136,7 @@ constexpr SceneStep kMeeting[] = {
     Say(R, kHembrelSlot, kWembricSlot, {"回り道ばかりだったけど、", "これで全部", "決着をつけるよ。"}),
     Say(L, kKwellithSlot, kWembricSlot, {"はあ……", "若さゆえの過ち、", "というものかしらね。"}),
     Say(L, kKwellithSlot, kWembricSlot, {"Ivrelleは必ず、", "Zintaraと一緒に元の世界へ帰すわ。"}),
-    Say(R, kKwellithSlot, kDrubelleSlot, {"長い長い探索だったが、", "それもここでおしまいだ。", "さあ、", "さっさと終わらせようぜ！"}),
+    Say(R, kKwellithSlot, kDrubelleSlot, {"長い長い探索だったが、", "それもここでおしまいだ。", "さあ、みんな、", "さっさと終わらせようぜ！"}),
     Say(L, kCalvessaSlot, kDrubelleSlot, {"これが最後のひと仕事ね。", "気合い入れていくわよ！"}),
     Say(R, kCalvessaSlot, kIvrelleWildSlot, {"いや……", "来ないでええぇぇっ！"}),
 };
