@@ -1,7 +1,7 @@
-// Pages of the story scenes of floors 4-21 as the running program draws
-// them, each dumped as a picture of the build: the pages that gained a line
-// or were reworded, the keeper's refusal, Bolinzer's and Glimova's lines, each
-// inside its balloon and clear of everything drawn over it.
+// Pages of the story scenes as the running program draws them, each dumped
+// as a picture of the build: the pages that gained a line or were reworded,
+// the keeper's refusal, Bolinzer's and Glimova's lines, each inside its
+// balloon and clear of everything drawn over it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"
+#include "party/cast.h"
 #include "party/party.h"
 #include "kit/kit_test.h"
 #include "shell/shell.h"
@@ -26,11 +27,27 @@ struct Shot {
   const char* line;     // the first line of the page to stop at
   const char* picture;  // its name among the dumps
   std::vector<int> doneFirst = {};  // events the scene asks to be done before it
+  bool withDasthea = false;         // she has joined, so floor 2's block has a carrier
+  int fromStep = 0;                 // a long scene is entered at this step
+  const char* alsoLine = nullptr;   // a later line of the page, where the first is a common one
 };
 
 bool OnScreen(const std::string& line) {
   for (const kit::test::CoveredText& t : kit::test::CoveredTexts(0.1f, true)) {
     if (t.text.find(line) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// Closes page after page by decide, each given 30 frames to settle, until
+// `line` (and `alsoLine`, if given) stand on the screen; false where the
+// scene ends or `pages` pass first.
+bool PageUntil(const FrameRunner& frames, const CEventList& events, const char* line, const char* alsoLine,
+               int pages) {
+  for (int page = 0; page < pages && events.running == 1; ++page) {
+    frames(30, 0);
+    if (OnScreen(line) && (alsoLine == nullptr || OnScreen(alsoLine))) return true;
+    frames(1, kPadButton1);
   }
   return false;
 }
@@ -50,6 +67,16 @@ TEST(MendedPages, ThePagesAreDrawnInTheirBalloons) {
       {1412, "酔っ払いさん。", "mended_floor14_event1412_torvish.png", {324, 618, 774, 917, 1122, 1230}},
       {1500, "守護者は、この階層に", "mended_floor15_event1500_guardians.png"},
       {2109, "一本ごとに、あの子の力が弱まるんだ。", "mended_floor21_event2109_rod.png"},
+      {115, "ええ、確かに。すすり泣く声ですわ。", "mended_floor1_event115_sobbing.png"},
+      {117, "なにっ、知っているのか！", "mended_floor1_event117_gasp.png"},
+      {211, "でも、この氷、", "mended_floor2_event211_no_carrier.png", {205, 206}},
+      {211, "それは、", "mended_floor2_event211_where.png", {205, 206}, true, 0, "日の当たる場所までよ。"},
+      {211, "でも、あんな大きな氷、", "mended_floor2_event211_all_the_way.png", {205, 206}, true},
+      {212, "それは", "mended_floor2_event212_where.png", {205, 206, 211}, true, 0, "歩きながら考えるわ。"},
+      {212, "だから、いい場所に", "mended_floor2_event212_until.png", {205, 206, 211}, true},
+      {125, "ここね……日当たりは十分だわ。", "mended_floor1_event125_clearing.png", {123, 124}, true},
+      {764, "この前？", "mended_floor7_event764_lately.png"},
+      {2019, "君があの二人のことを伏せて、", "mended_floor20_event2019_kept_secret.png", {}, false, 1050},
   };
 
   WithScenes(1, [&](const Scenes& s) {
@@ -69,18 +96,14 @@ TEST(MendedPages, ThePagesAreDrawnInTheirBalloons) {
       dungeon.SetPosition(at / 10000, at / 100 % 100, at % 100);
       dungeon.LoadFloor(at / 10000);
       for (const int done : shot.doneFirst) events.eventState[done] = EventDone;
+      s.party->joined[cast::kDasthea] = shot.withDasthea ? 1 : 0;
       events.eventState[shot.eventNo] = EventArmed;
       dungeon.Reveal(dungeon.GetX(), dungeon.GetY());
       dungeon.cellChecked = 0;
       frames(10, 0);
       ASSERT_EQ(events.running, 1) << shot.eventNo;
-      bool found = false;
-      for (int page = 0; page < 150 && events.running == 1 && !found; ++page) {
-        frames(30, 0);
-        found = OnScreen(shot.line);
-        if (!found) frames(1, kPadButton1);
-      }
-      ASSERT_TRUE(found) << shot.eventNo << ": " << shot.line;
+      if (shot.fromStep != 0) events.currentEvent->step = shot.fromStep;
+      ASSERT_TRUE(PageUntil(frames, events, shot.line, shot.alsoLine, 150)) << shot.eventNo << ": " << shot.line;
       DumpScreen(shot.picture, shot.line);
       // The rest of the scene is not played: the dungeon takes over again,
       // and a fade the scene had begun counts from nothing for the next.
@@ -90,6 +113,26 @@ TEST(MendedPages, ThePagesAreDrawnInTheirBalloons) {
       dungeon.mode = ModeIdle;
       dungeon.SetActive(1);
     }
+  });
+}
+
+// The prologue's page is met the way a new game meets it: the title, then
+// every page of the opening closed by decide until it stands.
+TEST(MendedPages, TheProloguesPageIsDrawnInItsBalloon) {
+  if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
+  GameFolderRun run;
+  kit::test::ScriptRandom({0, 0});
+  kit::test::WatchTexts(true);
+  constexpr const char* kLine = "みんな面白がって、";
+  WithScenes(1, [&](const Scenes& s) {
+    const FrameRunner frames{s};
+    frames(190, 0);
+    frames(1, kPadButton1);
+    frames(61, 0);
+    ASSERT_EQ(s.system->gameMode, GameModePlay);
+    ASSERT_EQ(s.eventList->running, 1);
+    ASSERT_TRUE(PageUntil(frames, *s.eventList, kLine, "もうあの穴の中に", 300));
+    DumpScreen("mended_prologue_step122_hole.png", kLine);
   });
 }
 

@@ -79,6 +79,13 @@ TEST(StoryThreads, EveryCallbackHasItsSetUpBeforeIt) {
 
 TEST(StoryThreads, NoPageSaysWhatTheStoryDenies) {
   for (int f = 0; f < kScriptFloorCount; ++f) FloorScripts(f);
+  // Kwellith searched for the two and Wembric sheltered Zintara: she kept
+  // them secret, she did not hide them.
+  EXPECT_GE(PageWith(1816, "探している"), 0);
+  EXPECT_LT(PageWith(2019, "隠して"), 0);
+  // Hembrel refused the gasping part, so Drubelle takes it on, not hands it over.
+  EXPECT_GE(PageWith(117, "驚いて叫ぶだけの脇役"), 0);
+  EXPECT_LT(PageWith(117, "譲って"), 0);
   // Wembric uses the rift; floor 18 shows Ivrelle's power made it.
   EXPECT_FALSE(AnyPageWith("裂け目も、僕の仕業"));
   EXPECT_FALSE(AnyPageWith("この空間を作ったのは"));
@@ -101,6 +108,36 @@ TEST(StoryThreads, NoPageSaysWhatTheStoryDenies) {
   ASSERT_GE(retort, 0);
   EXPECT_LT(PageWith(1612, "止めたい"), 0);
   EXPECT_EQ(PageWith(1612, "私も同じ"), retort - 1);
+}
+
+// Scenes that may play in either order: none recalls what the other would
+// have shown, nor denies it.
+TEST(StoryThreads, NoPageAssumesAnEarlierSceneThatMayNotHavePlayed) {
+  for (int f = 0; f < kScriptFloorCount; ++f) FloorScripts(f);
+  struct Phrase {
+    int event;
+    const char* phrase;
+  };
+  const Phrase phrases[] = {
+      // The sobbing of 115 may be the first the party hears: 116 can close
+      // 114 unseen, and 114 and 115 lie apart.
+      {115, "また"},
+      // The sunny clearing (123) may never have played before floor 2's
+      // carrying scenes close it: 125 may bring the party there first...
+      {125, "見覚え"},
+      // ...or the party has stood in its light and heard that Glimova's ice
+      // thaws there, and knows where to carry the block.
+      {211, "まだ分からない"},
+      {211, "どこに持っていけば"},
+      {212, "まだ知らない"},
+      {212, "見つかるまで"},
+      // The rare battle of floor 7 may lie long before the inventor's scene.
+      {764, "さっき"},
+  };
+  for (const Phrase& p : phrases) EXPECT_LT(PageWith(p.event, p.phrase), 0) << p.event << ": " << p.phrase;
+  // The carrying scenes still say where the block goes.
+  EXPECT_GE(PageWith(211, "日の当たる場所まで"), 0);
+  EXPECT_GE(PageWith(212, "日当たりのいい場所よ"), 0);
 }
 
 // A page closes its sentence: none ends on a 、 that the next page would

@@ -149,4 +149,20 @@ TEST(TownPages, EveryStepHasItsPortraitsSpeakerAndLineCountAndEveryLineFits) {
   }
 }
 
+// Wembric names the rift at step 140 and the others echo the new word; till
+// then the onlookers call it a hole in the sky.
+TEST(TownPages, ThePrologueNamesTheRiftOnlyFromWembricsWordOn) {
+  constexpr int kNamingStep = 140;
+  const std::string rift = "裂け目";
+  int named = -1;
+  for (const ProloguePage& p : ProloguePages()) {
+    for (const char* line : p.page.line) {
+      if (line == nullptr || std::string(line).find(rift) == std::string::npos) continue;
+      if (named < 0) named = p.step;
+      EXPECT_GE(p.step, kNamingStep) << line;
+    }
+  }
+  EXPECT_EQ(named, kNamingStep);
+}
+
 }  // namespace

@@ -16,7 +16,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, 0, 0, {"…………。"}),
     Say(R, 0, 0, {"ひっく……ぐすっ……", "うぅ……"}),
     Say(L, kCalvessaSlot, 0, {"……今の、聞こえた？"}),
-    Say(R, kCalvessaSlot, kTolvanneSlot, {"またあのすすり泣きですわ。"}),
+    Say(R, kCalvessaSlot, kTolvanneSlot, {"ええ、確かに。すすり泣く声ですわ。"}),
     Say(L, kQuenlithSlot, kTolvanneSlot, {"……この声、", "聞き覚えがあるわ。"}),
     Say(R, kQuenlithSlot, kTolvanneSlot,
         {"ええ、間違いございません。", "持ち場を放り出して", "こんなところに逃げていたのですわ。"}),

@@ -57,7 +57,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, kHembrelSlot, kCalvessaSlot, {"Hembrelは、この紋章を知ってるの？"}),
     Say(L, kDrubelleSlot, kCalvessaSlot, {"知らないのか？　なら説明しよう！"}),
     Say(R, kDrubelleSlot, kHembrelSlot, {"説明役を取らないでくれる？", "驚いて叫ぶだけの脇役なんて、", "私はごめんだわ。"}),
-    Say(L, kDrubelleSlot, kHembrelSlot, {"なにっ、知っているのか！", "……って驚く役なら、", "喜んで譲ってやるぜ。"}),
+    Say(L, kDrubelleSlot, kHembrelSlot, {"なにっ、知っているのか！", "……って驚く役なら、", "喜んで引き受けるぜ。"}),
     Say(R, kDrubelleSlot, kCalvessaSlot, {"あんたたち、", "話がずれてるわよ。"}),
     Say(L, kHembrelSlot, kCalvessaSlot, {"そうね。", "紋章の話に戻りましょう。"}),
     Say(L, kHembrelSlot, kCalvessaSlot, {"この紋章は封印よ。", "ここには何か強大なものが", "眠っているみたいね。"}),

@@ -69,7 +69,7 @@ int OwnStep(CEvent& e, const Scene& scene, int index) {
 }
 
 constexpr SceneStep kSteps[] = {
-    Say(L, kCalvessaSlot, 0, {"ここは……見覚えがあるわね。"}),
+    Say(L, kCalvessaSlot, 0, {"ここね……日当たりは十分だわ。"}),
     Say(R, kCalvessaSlot, kDrubelleSlot, {"ああ、日の光が", "たっぷり差し込んでるぜ。"}),
     Say(L, kCalvessaSlot, kDrubelleSlot, {"ここにOndralaを置いておけば、", "きっと溶けるはずよ。"}),
     Say(R, kCalvessaSlot, kDrubelleSlot, {"よかったな、Dasthea。", "ここまで運んできた甲斐があったぜ。"}),

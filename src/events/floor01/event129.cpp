@@ -21,7 +21,7 @@ constexpr SceneStep kSteps[] = {
     ArrivalBanner(kCardA, kCardB),
     Say(L, kCalvessaSlot, 0, {"へえ……なかなか素敵なところじゃない。"}),
     Say(R, kCalvessaSlot, kDrubelleSlot, {"もっとこう、おどろおどろしい場所を", "想像してたんだがな。"}),
-    Say(L, kTolvanneSlot, kDrubelleSlot, {"見たところ、どこにでもある", "普通の雑木林のようですわね。"}),
+    Say(L, kTolvanneSlot, kDrubelleSlot, {"見たところ、ただの雑木林ですわね。", "……少々、期待外れですわ。"}),
     Say(R, kTolvanneSlot, kQuenlithSlot, {"どうして残念そうなのよ。", "普通なら結構なことじゃない。"}),
     Say(R, kTolvanneSlot, kQuenlithSlot,
         {"もし血みどろの不気味な場所だったら、", "私は今ごろ", "屋敷に帰っているところよ。"}),

@@ -43,7 +43,7 @@ constexpr SceneStep kInvited[] = {
     Say(R, kDrubelleSlot, kTullivarSlot, {"でも、奥には", "怖いものがいっぱいいるから……"}),
     Say(L, kDrubelleSlot, kTullivarSlot, {"ははは！"}),
     Say(R, kDrubelleSlot, kCalvessaSlot, {"やれやれね。"}),
-    Say(L, kTullivarSlot, kCalvessaSlot, {"ちょっと、今の笑い方、", "馬鹿にしてるでしょ！"}),
+    Say(L, kTullivarSlot, kCalvessaSlot, {"ちょっと、今の態度、", "馬鹿にしてるでしょ！"}),
     Say(R, kTullivarSlot, kCalvessaSlot, {"してないわよ。"}),
     Say(L, kTullivarSlot, kCalvessaSlot, {"……そう？", "ならいいけど。"}),
     Say(R, kTullivarSlot, kDrubelleSlot, {"…………。"}),
@@ -56,7 +56,7 @@ constexpr SceneStep kInvited[] = {
     Say(L, kCalvessaSlot, kDrubelleSlot, {"細かいことは気にしないの。", "そういう決まりなんだから、", "とにかくお得なのよ。"}),
     Say(R, kCalvessaSlot, kTullivarSlot, {"わーい！", "それなら一緒に行くわ！"}),
     Say(L, kDrubelleSlot, kTullivarSlot, {"攫っていく手間が", "省けてよかったぜ。"}),
-    Say(R, kDrubelleSlot, kCalvessaSlot, {"なんだか拍子抜けね。", "ひと暴れして連れていくつもり", "だったのに、ちょっとつまらないわ。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"なんだか拍子抜けね。", "ひと暴れして連れていく", "つもりだったのに、つまらないわ。"}),
     Say(L, kDrubelleSlot, kCalvessaSlot, {"…………。"}),
     JoinNotice("Tullivarが仲間に加わった！"),
 };

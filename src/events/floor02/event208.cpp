@@ -48,7 +48,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kDrubelleSlot, kCalvessaSlot, {"で、あいつはまた", "どこかに逃げたのか。", "面倒なやつだぜ。"}),
     Say(R, kDrubelleSlot, kCalvessaSlot, {"追いかけ続ければ", "そのうち疲れるでしょ。", "根気よくいきましょ。"}),
     Say(L, kQuenlithSlot, kCalvessaSlot, {"よくもHembrelを", "こんな目に遭わせたわね！"}),
-    Say(R, kQuenlithSlot, kCalvessaSlot, {"あなたも", "Hembrelの後ろに隠れてたでしょ。"}),
+    Say(R, kQuenlithSlot, kCalvessaSlot, {"あんたも", "Hembrelの後ろに隠れてたでしょ。"}),
     Say(L, kHembrelSlot, kCalvessaSlot, {"…………。"}),
     Own(),  // the notice of the TP lost
 };

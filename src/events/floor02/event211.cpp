@@ -53,19 +53,19 @@ constexpr SceneStep kSteps[] = {
     Say(L, kHembrelSlot, kDrubelleSlot, {"そうね。"}),
     Say(L, kHembrelSlot, kDrubelleSlot, {"じゃあ、この氷はDastheaに", "運んでもらいましょう。"}),
     Say(R, kHembrelSlot, kDastheaSlot, {"ええっ！？", "私が運ぶんですか！？", "どこまでですか？"}),
-    Say(L, kHembrelSlot, kDastheaSlot, {"それが、", "まだ分からないのよ。", "いい場所が見つかるまで、ね。"}),
+    Say(L, kHembrelSlot, kDastheaSlot, {"それは、", "日の当たる場所までよ。", "着いたら、溶けるまで待つの。"}),
     Say(R, kHembrelSlot, kDastheaSlot, {"そんなぁ……", "重いし冷たいし……"}),
     Say(L, kHembrelSlot, kDastheaSlot, {"それで？", "何か問題でも？"}),
     Say(R, kHembrelSlot, kDastheaSlot, {"……何でもありません。", "運ばせていただきます……"}),
     Own(),  // she carries the block away
     Say(L, kHembrelSlot, kDastheaSlot, {"じゃあ、行きましょうか。"}),
-    Say(R, kHembrelSlot, kCalvessaSlot, {"でも、あんな大きな氷、", "どこに持っていけばいいのかしら。"}),
+    Say(R, kHembrelSlot, kCalvessaSlot, {"でも、あんな大きな氷、", "日なたまで運びきれるのかしら。"}),
     Say(L, kHembrelSlot, kCalvessaSlot, {"運び屋さんが頑張ってるし、", "急がなくても大丈夫よ。"}),
     Say(R, kHembrelSlot, kDastheaSlot, {"ぐすん……"}),
 };
 // Without Dasthea, from step 40.
 constexpr SceneStep kNobody[] = {
-    Say(R, kHembrelSlot, kCalvessaSlot, {"でも、この氷", "どこに持っていけばいいのかしら。"}),
+    Say(R, kHembrelSlot, kCalvessaSlot, {"でも、この氷、", "どこの日なたに運ぼうかしら。"}),
     Say(L, kGlimovaSlot, kCalvessaSlot, {"その前に、", "誰が運ぶのよ？"}),
     Say(L, kGlimovaSlot, kCalvessaSlot, {"あたいは無理よ。", "最初に言っとくけど。"}),
     Say(L, kGlimovaSlot, kCalvessaSlot, {"サボりたいわけじゃなくて、", "本当に持ち上がらないの。", "あたい、力はないから。"}),

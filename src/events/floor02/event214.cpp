@@ -47,7 +47,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kTolvanneSlot, kDrubelleSlot, {"それは、常連と", "言えるのでしょうか……"}),
     Say(R, kTolvanneSlot, kCalvessaSlot, {"とにかく、", "私たちが犯人じゃないって", "分かってくれた？"}),
     Say(L, kVestraneSlot, kCalvessaSlot, {"……ええ、", "分かったわ。"}),
-    Say(R, kVestraneSlot, kQuenlithSlot, {"それじゃ、あなたも探索に", "加わりなさい。私たちに", "負けた者の宿命よ。"}),
+    Say(R, kVestraneSlot, kQuenlithSlot, {"それじゃ、あなたも探索に", "加わりなさい。", "私たちに負けた者の宿命よ。"}),
     Say(L, kVestraneSlot, kQuenlithSlot, {"あなたたちも犯人を", "探しているのよね。", "それなら私の目的と同じだわ。"}),
     Say(L, kVestraneSlot, kQuenlithSlot, {"……分かったわ。", "一緒に連れていって。"}),
     JoinNotice("Vestrane が仲間に加わった！"),

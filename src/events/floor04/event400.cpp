@@ -19,7 +19,7 @@ constexpr int kHembrelSlot = 6;
 constexpr SceneStep kSteps[] = {
     ArrivalBanner(kCardA, kCardB),
     Say(L, kCalvessaSlot, 0, {"今度の階層も、よく分からない名前ね。"}),
-    Say(R, kCalvessaSlot, kHembrelSlot, {"ここは……知っている場所だわ。"}),
+    Say(R, kCalvessaSlot, kHembrelSlot, {"その名前……聞いたことがあるわ。"}),
     Say(L, kDrubelleSlot, kHembrelSlot, {"知ってるのか？"}),
     Say(R, kDrubelleSlot, kHembrelSlot, {"ええ。", "この名前には由来があるのよ。"}),
     Say(R, kDrubelleSlot, kHembrelSlot, {"昔、人形遣いたちが", "住んでいたという屋敷の名前で、", "夜になると人形たちが", "勝手に歩き回ったそうよ。"}),

@@ -23,7 +23,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kAzelbrySlot, kDrubelleSlot, {"ひゅいっ！？"}),
     Say(L, kAzelbrySlot, kDrubelleSlot, {"な、なんだ、あんたたちか。", "いるならいるって", "言ってくれればいいのに。"}),
     Say(R, kAzelbrySlot, kCalvessaSlot, {"この前のお礼を言いたくてね。"}),
-    Say(L, kAzelbrySlot, kCalvessaSlot, {"さっき？", "……ああ、あれね。"}),
+    Say(L, kAzelbrySlot, kCalvessaSlot, {"この前？", "……ああ、あれね。"}),
     Say(L, kAzelbrySlot, kCalvessaSlot, {"お礼なんていらないよ。", "作った機械の性能を試したくて、",
                                "ちょっと勝負を", "ふっかけてみただけだから。"}),
     Say(R, kAzelbrySlot, kDrubelleSlot, {"つまり、私たちは", "実験台だったってわけか。"}),

@@ -41,7 +41,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kIsmerdaSlot, 0, {"くっ……", "二人がかりとは卑怯な……"}),  // 30
     Say(R, kIsmerdaSlot, kHalveskSlot, {"卑怯も何もないわ。", "邪魔をするなら排除するだけよ。"}),
     Say(L, kMorvaineSlot, kHalveskSlot, {"あなた一人で", "私たちを止められると", "思っていたのかしら？"}),
-    Say(R, kMorvaineSlot, kHalveskSlot, {"もう終わりにしましょう。", "時間が惜しいわ。"}),
+    Say(R, kMorvaineSlot, kHalveskSlot, {"お嬢様、もう終わりにいたしましょう。", "時間が惜しゅうございます。"}),
     Say(L, kIsmerdaSlot, kHalveskSlot, {"まだ……", "まだ終わってなど……！"}),
     Pause(kWaitFrames),
     Say(L, kCalvessaSlot, 0, {"ちょっと待ちなさい！", "そこで何をやってるの！"}),  // 90

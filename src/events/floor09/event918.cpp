@@ -30,7 +30,7 @@ constexpr SceneStep kShort[] = {
     Say(L, kNestivaSlot, 0, {"わはー。"}),
     Say(L, kNestivaSlot, 0, {"あっちへふらふら、", "こっちへふらふら……ごつん。"}),
     Say(L, kNestivaSlot, 0, {"……いたい。", "壁があったのかー。"}),
-    Say(R, kNestivaSlot, kDrubelleSlot, {"なんだこのイベント。", "行き止まりで一人、", "壁に突っ込んでるだけ", "じゃないか。"}),
+    Say(R, kNestivaSlot, kDrubelleSlot, {"なんだこのイベント。", "行き止まりで一人、", "壁に突っ込んでるだけだぜ。", "見る価値あるのか？"}),
     Say(L, kCalvessaSlot, kDrubelleSlot, {"いつも暗闇に", "包まれてるんだもの、", "壁にもぶつかるわよ。"}),
     Say(R, kCalvessaSlot, kNestivaSlot, {"わはー。"}),
     Pause(60),

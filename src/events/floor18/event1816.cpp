@@ -75,7 +75,7 @@ constexpr SceneStep kAnswer[] = {
     Say(L, kCalvessaSlot, kZintaraSlot, {"あら、あなたは……", "確か……"}),
     Say(L, kCalvessaSlot, kZintaraSlot, {"……誰だっけ？"}),
     Say(R, kCalvessaSlot, kDrubelleSlot, {"おいおい、", "そこでボケるなよ。"}),
-    Say(R, kCalvessaSlot, kDrubelleSlot, {"……って言いたいところだが、", "私も", "見覚えがないな。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"……って言いたいところだが、", "実は私も", "見覚えがないな。"}),
     Say(L, kBolinzerSlot, kDrubelleSlot, {"妙ね。", "誰とでも顔見知りの", "あなたたち二人が", "知らない相手なんて。"}),
     Say(R, kBolinzerSlot, kKwellithSlot, {"……Zintara。"}),
     Say(L, kZintaraSlot, kKwellithSlot, {"えっ、どうして", "私の名前を知っているんですか？"}),

@@ -40,7 +40,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kVestraneSlot, kBolinzerSlot, {"そうすれば、Oboroyaも元どおりね。"}),
     Say(R, kVestraneSlot, kCalvessaSlot, {"一石三鳥ってやつね。", "いい言葉だわ。"}),
     Say(L, kQuenlithSlot, kCalvessaSlot, {"ところで、", "うちの屋敷の修理代は", "誰に払わせようかしら？"}),
-    Say(R, kQuenlithSlot, kWembricSlot, {"君たちは……", "最後の最後まで", "本当に言葉が出ないよ。"}),
+    Say(R, kQuenlithSlot, kWembricSlot, {"君たちには……", "最後の最後まで、", "呆れて言葉も出ないよ。"}),
     Say(L, kDrubelleSlot, kWembricSlot, {"ははっ、", "Calvessaが本気になったら、", "Oboroyaなんて一秒で", "おしまいだぜ？"}),
     Say(R, kDrubelleSlot, kCalvessaSlot, {"そうそう。", "私が本気を出せば一瞬よ。", "今回の騒ぎだって、", "いつもと何も変わらないわ。"}),
     Say(L, kIsmerdaSlot, kCalvessaSlot, {"自分で", "それを認めてどうする、", "Calvessa。"}),

@@ -136,7 +136,7 @@ constexpr SceneStep kMeeting[] = {
     Say(R, kHembrelSlot, kWembricSlot, {"回り道ばかりだったけど、", "これで全部", "決着をつけるよ。"}),
     Say(L, kKwellithSlot, kWembricSlot, {"はあ……", "若さゆえの過ち、", "というものかしらね。"}),
     Say(L, kKwellithSlot, kWembricSlot, {"Ivrelleは必ず、", "Zintaraと一緒に元の世界へ帰すわ。"}),
-    Say(R, kKwellithSlot, kDrubelleSlot, {"長い長い探索だったが、", "それもここでおしまいだ。", "さあ、", "さっさと終わらせようぜ！"}),
+    Say(R, kKwellithSlot, kDrubelleSlot, {"長い長い探索だったが、", "それもここでおしまいだ。", "さあ、みんな、", "さっさと終わらせようぜ！"}),
     Say(L, kCalvessaSlot, kDrubelleSlot, {"これが最後のひと仕事ね。", "気合い入れていくわよ！"}),
     Say(R, kCalvessaSlot, kIvrelleWildSlot, {"いや……", "来ないでええぇぇっ！"}),
 };
@@ -222,7 +222,7 @@ constexpr SceneStep kHome[] = {
     Say(R, kWembricSlot, kKwellithSlot, {"…………。"}),
     Say(L, kWembricSlot, kKwellithSlot, {"……僕なりに", "考えてみたんだけどね。"}),
     Say(L, kWembricSlot, kKwellithSlot,
-        {"君があの二人を隠して、", "一人で罪をかぶったのは、", "Oboroyaの誰かに", "あの子たちを傷つけさせないためだろう？"}),
+        {"君があの二人のことを伏せて、", "一人で罪をかぶったのは、", "Oboroyaの誰かに", "あの子たちを傷つけさせないためだろう？"}),
     Say(L, kWembricSlot, kKwellithSlot, {"外の人間が原因だと知れたら、", "きっと、ただでは", "済まなかっただろうからね。"}),
     Say(R, kWembricSlot, kKwellithSlot, {"さあ、", "何のことかしら。", "私には分からないわ。"}),
     Say(L, kWembricSlot, kKwellithSlot, {"……そうかい。", "なら、", "そういうことにしておくよ。"}),
