@@ -2,9 +2,11 @@
 // with the copy committed beside the test. The replays compare the program
 // with the same build and so cannot see a figure that changed; these can.
 //
-// VORRENDAL_UPDATE_GOLDEN=1 rewrites the committed files instead of comparing
-// (the test then passes). A commit that changes one says which figures
-// changed and why.
+// scripts/update-golden rewrites the committed files: it runs the tests that
+// make them with VORRENDAL_UPDATE_GOLDEN=1, under which Matches writes its
+// text instead of comparing (the test then passes) and prints the file with
+// the count of its lines that changed. A commit that changes one says which
+// figures changed and why.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,14 +14,19 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 namespace golden {
 
@@ -219,36 +226,105 @@ inline std::string Describe(const std::string& want, const std::string& text) {
 
 inline std::string PathOf(const std::string& relPath) { return std::string(VORRENDAL_SOURCE_DIR) + "/" + relPath; }
 
-// The committed text, or nothing when the file is not there.
+// What reading a committed file found. A file that stands there but is no
+// regular file or cannot be read is damage, not absence: `damage` says what.
+struct Read {
+  bool present = false;
+  std::string text;
+  std::string damage;
+};
+
+inline Read ReadFile(const std::string& path) {
+  Read r;
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (status.type() == std::filesystem::file_type::not_found) return r;
+  if (ec) {
+    r.damage = "cannot be looked at (" + ec.message() + ")";
+    return r;
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    r.damage = "is no regular file";
+    return r;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (in) r.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!in || in.bad()) {
+    r.damage = "cannot be read";
+    r.text.clear();
+    return r;
+  }
+  r.present = true;
+  return r;
+}
+
+// The committed text, or nothing when the file is not there or is damaged
+// (Compare names the damage).
 inline std::optional<std::string> Committed(const std::string& relPath) {
-  std::ifstream in(PathOf(relPath), std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  Read r = ReadFile(PathOf(relPath));
+  if (!r.present) return std::nullopt;
+  return std::move(r.text);
+}
+
+// `text` against the file at `path` (named `label` in the report), never
+// writing it.
+inline ::testing::AssertionResult CompareFile(const std::string& path, const std::string& label,
+                                              const std::string& text) {
+  const Read r = ReadFile(path);
+  if (!r.damage.empty()) return ::testing::AssertionFailure() << label << " " << r.damage;
+  if (!r.present) return ::testing::AssertionFailure() << label << " is missing; scripts/update-golden writes it";
+  if (r.text == text) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << label << " differs (scripts/update-golden rewrites it):\n"
+                                       << Describe(r.text, text);
 }
 
 // `text` against the committed file, never writing it, whatever the switch
 // says. A difference is reported as the first few lines that differ, each
 // with its line number, so that a failure names the item and the figure.
 inline ::testing::AssertionResult Compare(const std::string& relPath, const std::string& text) {
-  const std::optional<std::string> committed = Committed(relPath);
-  if (!committed) {
-    return ::testing::AssertionFailure()
-           << relPath << " is missing; VORRENDAL_UPDATE_GOLDEN=1 writes it";
+  return CompareFile(PathOf(relPath), relPath, text);
+}
+
+// Writes `text` to `path` unless it holds that already: through a temporary
+// file beside it and a rename, so that a reader (or a write that fails half
+// way) never sees half a file; a file that is there but damaged is left as
+// it stands. A file changed is reported on `log` as "[golden] LABEL: N lines
+// changed" (scripts/update-golden collects those lines).
+inline ::testing::AssertionResult Rewrite(const std::string& path, const std::string& label, const std::string& text,
+                                          std::ostream& log) {
+  const Read r = ReadFile(path);
+  if (!r.damage.empty()) return ::testing::AssertionFailure() << label << " " << r.damage << "; not rewritten";
+  if (r.present && r.text == text) return ::testing::AssertionSuccess();
+  const size_t changed = Diff(SplitLines(r.text), SplitLines(text)).size();
+
+  const std::string temporary = path + ".new-" + std::to_string(::getpid());
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+      std::error_code ignored;
+      std::filesystem::remove(temporary, ignored);
+      return ::testing::AssertionFailure() << "cannot write " << temporary;
+    }
   }
-  if (*committed == text) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << relPath << " differs (VORRENDAL_UPDATE_GOLDEN=1 rewrites it):\n"
-                                       << Describe(*committed, text);
+  std::error_code ec;
+  std::filesystem::rename(temporary, path, ec);
+  if (ec) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    return ::testing::AssertionFailure() << "cannot put " << temporary << " in place of " << path << ": "
+                                         << ec.message();
+  }
+  log << "[golden] " << label << ": " << changed << (changed == 1 ? " line" : " lines") << " changed" << std::endl;
+  return ::testing::AssertionSuccess();
 }
 
 // `relPath` is the file's path from the repository's root, e.g.
 // "tests/enemies/golden/enemy_kinds.txt".
 inline ::testing::AssertionResult Matches(const std::string& relPath, const std::string& text) {
   if (!Updating()) return Compare(relPath, text);
-  const std::string path = PathOf(relPath);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  if (!out) return ::testing::AssertionFailure() << "cannot write " << path;
-  return ::testing::AssertionSuccess();
+  return Rewrite(PathOf(relPath), relPath, text, std::cout);
 }
 
 }  // namespace golden

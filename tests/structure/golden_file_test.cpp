@@ -1,7 +1,14 @@
 // The golden files' own machinery: the diff that keeps the lines after an
-// inserted or removed one in step, and the figures it names.
+// inserted or removed one in step, the figures it names, and the rewrite
+// that goes through a temporary file, leaves a file that already holds the
+// text alone and never writes over a file it could not read.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -9,6 +16,8 @@
 #include "../golden_file.h"
 
 namespace golden_file_test {
+
+namespace fs = std::filesystem;
 
 // The edits as "c3/4" (committed line 3 changed into computed line 4),
 // "r3" (committed line 3 only) and "a4" (computed line 4 only), numbered
@@ -83,6 +92,81 @@ TEST(GoldenDiff, AChangedLineNamesEveryFigureThatChanged) {
             "    committed: p0: dmg 120, fell\n"
             "    computed:  p0: dmg 121, fell\n"
             "    first difference: 120, -> 121,\n");
+}
+
+class GoldenRewrite : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("golden_file_test_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    path = (dir / "file.txt").string();
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(dir, ignored);
+  }
+
+  static std::string Text(const std::string& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static void Write(const std::string& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+  static ino_t Inode(const std::string& p) {
+    struct stat st {};
+    ::stat(p.c_str(), &st);
+    return st.st_ino;
+  }
+  // Every name in the folder, to see that no temporary file is left.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+    return out;
+  }
+
+  fs::path dir;
+  std::string path;
+};
+
+TEST_F(GoldenRewrite, WritesANewOrChangedFileThroughARenameAndCountsItsChangedLines) {
+  std::ostringstream log;
+  ASSERT_TRUE(golden::Rewrite(path, "x/file.txt", "a\nb\n", log));
+  EXPECT_EQ(Text(path), "a\nb\n");
+  EXPECT_EQ(log.str(), "[golden] x/file.txt: 2 lines changed\n");
+
+  log.str("");
+  ASSERT_TRUE(golden::Rewrite(path, "x/file.txt", "a\nnew\nb\n", log));
+  EXPECT_EQ(Text(path), "a\nnew\nb\n");
+  EXPECT_EQ(log.str(), "[golden] x/file.txt: 1 line changed\n");
+  EXPECT_EQ(Names(), std::vector<std::string>{"file.txt"});
+}
+
+TEST_F(GoldenRewrite, LeavesAFileThatHoldsTheTextAlready) {
+  Write(path, "a\nb\n");
+  const ino_t before = Inode(path);
+  std::ostringstream log;
+  ASSERT_TRUE(golden::Rewrite(path, "x/file.txt", "a\nb\n", log));
+  EXPECT_EQ(log.str(), "");
+  // A rename would have put another file in its place.
+  EXPECT_EQ(Inode(path), before);
+}
+
+TEST_F(GoldenRewrite, ADamagedFileIsNamedAndNeitherComparedNorWrittenOver) {
+  fs::create_directory(path);
+  std::ostringstream log;
+  const ::testing::AssertionResult rewrite = golden::Rewrite(path, "x/file.txt", "a\n", log);
+  EXPECT_FALSE(rewrite);
+  EXPECT_STREQ(rewrite.message(), "x/file.txt is no regular file; not rewritten");
+  EXPECT_TRUE(fs::is_directory(path));
+  EXPECT_EQ(log.str(), "");
+
+  const ::testing::AssertionResult compare = golden::CompareFile(path, "x/file.txt", "a\n");
+  EXPECT_FALSE(compare);
+  EXPECT_STREQ(compare.message(), "x/file.txt is no regular file");
+
+  const ::testing::AssertionResult missing = golden::CompareFile((dir / "none.txt").string(), "x/none.txt", "a\n");
+  EXPECT_FALSE(missing);
+  EXPECT_STREQ(missing.message(), "x/none.txt is missing; scripts/update-golden writes it");
 }
 
 }  // namespace golden_file_test
