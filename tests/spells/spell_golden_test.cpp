@@ -5,12 +5,11 @@
 // ended, and every figure the action changed on every unit. The replays
 // compare the program with the same build and so cannot see a multiplier,
 // an ailment strength or a cost that drifted; this file can.
-// VORRENDAL_UPDATE_GOLDEN=1 rewrites it (docs/spells.md).
+// scripts/update-golden rewrites it (docs/spells.md).
 #include <cstdint>
 #include <map>
 #include <sstream>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "../golden_file.h"
@@ -41,18 +40,10 @@ const char* const kAilmentNames[4] = {"poison", "paralysis", "silence", "death"}
 const char* const kElementNames[7] = {"none", "heat", "cold", "wind", "nature", "magic", "spirit"};
 const char* const kScopeNames[4] = {"self", "one", "spread", "all"};
 
-// A class name as the compiler writes it, without its length: "CEnemy80".
-std::string KindOf(const CEnemy& e) {
-  std::string n = typeid(e).name();
-  size_t i = 0;
-  while (i < n.size() && n[i] >= '0' && n[i] <= '9') ++i;
-  return n.substr(i);
-}
-
 // What the line reads of one unit, before and after the action.
 struct Unit {
   bool present = false;
-  std::string kind;  // enemies: the class
+  int kind = -1;  // enemies: the kind the factory made
   int hp = 0, maxHp = 0, sp = 0, tp = 0, gauge = 0;
   int ailment[4] = {};
   int buff[kBuffCount] = {};
@@ -180,7 +171,7 @@ class SpellGolden : public SpellTest {
     const CEnemy* e = battle.enemy[slot].get();
     u.present = e != nullptr;
     if (!u.present) return u;
-    u.kind = KindOf(*e);
+    u.kind = e->kind;
     u.hp = e->hp, u.maxHp = e->maxHp, u.sp = e->sp;
     u.gauge = battle.enemyGauge[slot];
     for (int k = 0; k < 4; ++k) u.ailment[k] = battle.enemyAilment[slot][k];
@@ -241,8 +232,8 @@ class SpellGolden : public SpellTest {
         add("gone");
         return Join(out);
       }
-      add((a.present ? "now " : "new ") + b.kind + " HP " + std::to_string(b.hp) + "/" + std::to_string(b.maxHp) +
-          " SP " + std::to_string(b.sp));
+      add((a.present ? "now kind " : "new kind ") + std::to_string(b.kind) + " HP " + std::to_string(b.hp) + "/" +
+          std::to_string(b.maxHp) + " SP " + std::to_string(b.sp));
       if (!a.present) {
         add("at (" + std::to_string(b.pos.x) + "," + std::to_string(b.pos.y) + ")");
         // A new unit: its figures as they stand.
