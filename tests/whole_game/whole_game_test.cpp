@@ -29,6 +29,7 @@
 #include "../end_area/end_area_play.h"
 #include "../floor_replay.h"
 #include "../golden_file.h"
+#include "../readme_figures.h"
 #include "../golden_party.h"
 #include "../floors11_13/floors11_13_story.h"
 #include "../floors14_17/floors14_17_story.h"
@@ -880,6 +881,10 @@ TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
   ExpectGoldenSpans(order, golden, golden.size() == std::size(kSteps));
   if (HasFatalFailure()) return;
   std::printf("the whole game: %d frames in %.1f s\n", total, seconds);
+  // The README's count of the whole game's frames, where every span played.
+  if (golden.size() == std::size(kSteps)) {
+    EXPECT_TRUE(readme_figures::Says("frame for frame (" + readme_figures::Grouped(total) + " frames;"));
+  }
 }
 
 }  // namespace whole_game_test
