@@ -2,21 +2,31 @@
 // with the copy committed beside the test. The replays compare the program
 // with the same build and so cannot see a figure that changed; these can.
 //
-// VORRENDAL_UPDATE_GOLDEN=1 rewrites the committed files instead of comparing
-// (the test then passes). A commit that changes one says which figures
-// changed and why.
+// scripts/update-golden rewrites the committed files: it runs the tests that
+// make them with VORRENDAL_UPDATE_GOLDEN=1, under which Matches writes its
+// text instead of comparing (the test then passes) and prints the file with
+// the count of its lines that changed. A commit that changes one says which
+// figures changed and why.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 namespace golden {
 
@@ -47,62 +57,274 @@ inline std::pair<std::string, std::string> FirstDifferentWords(const std::string
   }
 }
 
+// Names in the order a reader looks for them: numbers by their value
+// (event state 9 before 12), other names as spelled.
+struct FigureOrder {
+  static bool Number(const std::string& s) { return s.find_first_not_of("0123456789") == std::string::npos; }
+  bool operator()(const std::string& a, const std::string& b) const {
+    if (Number(a) && Number(b) && a.size() != b.size()) return a.size() < b.size();
+    return a < b;
+  }
+};
+using Figures = std::map<std::string, std::string, FigureOrder>;
+
+// The line's `name=value` words by name, the first of a name kept; words
+// without an '=' after their first character are left out.
+inline Figures NamedFigures(const std::string& line) {
+  Figures out;
+  std::istringstream in(line);
+  for (std::string w; in >> w;) {
+    const size_t eq = w.find('=');
+    if (eq != std::string::npos && eq > 0) out.emplace(w.substr(0, eq), w.substr(eq + 1));
+  }
+  return out;
+}
+
+// Every `name=value` figure in which two lines differ, "name: committed A,
+// computed B" ("none" for a name one line lacks), in the names' order; empty
+// where the lines differ in no such figure.
+inline std::vector<std::string> DifferentFigures(const std::string& committed, const std::string& computed) {
+  const auto a = NamedFigures(committed);
+  const auto b = NamedFigures(computed);
+  std::vector<std::string> out;
+  auto ia = a.begin();
+  auto ib = b.begin();
+  const auto note = [&out](const std::string& name, const std::string* was, const std::string* now) {
+    out.push_back(name + ": committed " + (was ? *was : "none") + ", computed " + (now ? *now : "none"));
+  };
+  while (ia != a.end() || ib != b.end()) {
+    const FigureOrder before;
+    if (ib == b.end() || (ia != a.end() && before(ia->first, ib->first))) {
+      note(ia->first, &ia->second, nullptr);
+      ++ia;
+    } else if (ia == a.end() || before(ib->first, ia->first)) {
+      note(ib->first, nullptr, &ib->second);
+      ++ib;
+    } else {
+      if (ia->second != ib->second) note(ia->first, &ia->second, &ib->second);
+      ++ia;
+      ++ib;
+    }
+  }
+  return out;
+}
+
+// One step of the way from the committed lines to the computed ones: a
+// line that changed in place, one only the committed file has, or one only
+// the computed text has. Indices count from 0.
+struct Edit {
+  enum Kind { Changed, Removed, Added } kind;
+  size_t committed;  // Changed and Removed
+  size_t computed;   // Changed and Added
+};
+
+// The edits that turn `a` into `b`, lines that both hold kept in step: a
+// line inserted or removed is one edit, the lines after it paired again with
+// their like. Between two kept lines the removed and added lines pair up in
+// order as changed ones, so a figure that moved shows beside its old value.
+// Beyond kLongestCells of comparison (a file all new) the lines pair by
+// their numbers instead.
+inline std::vector<Edit> Diff(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  constexpr size_t kLongestCells = size_t{1} << 22;
+  size_t head = 0;
+  while (head < a.size() && head < b.size() && a[head] == b[head]) ++head;
+  size_t tail = 0;
+  while (tail < a.size() - head && tail < b.size() - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) ++tail;
+  const size_t n = a.size() - head - tail;
+  const size_t m = b.size() - head - tail;
+
+  // Pairs of (committed, computed) indices kept as common lines, in order.
+  std::vector<std::pair<size_t, size_t>> kept;
+  if ((n + 1) * (m + 1) <= kLongestCells) {
+    // The longest common run of lines, from the end, so that the walk
+    // below goes forward.
+    std::vector<unsigned> len((n + 1) * (m + 1), 0);
+    const auto at = [&len, m](size_t i, size_t j) -> unsigned& { return len[i * (m + 1) + j]; };
+    for (size_t i = n; i-- > 0;) {
+      for (size_t j = m; j-- > 0;) {
+        at(i, j) = a[head + i] == b[head + j] ? at(i + 1, j + 1) + 1 : std::max(at(i + 1, j), at(i, j + 1));
+      }
+    }
+    for (size_t i = 0, j = 0; i < n && j < m;) {
+      if (a[head + i] == b[head + j]) {
+        kept.emplace_back(head + i, head + j);
+        ++i, ++j;
+      } else if (at(i + 1, j) >= at(i, j + 1)) {
+        ++i;
+      } else {
+        ++j;
+      }
+    }
+  }
+  kept.emplace_back(a.size() - tail, b.size() - tail);
+
+  std::vector<Edit> edits;
+  size_t i = head;
+  size_t j = head;
+  for (const auto& [ki, kj] : kept) {
+    while (i < ki && j < kj) edits.push_back({Edit::Changed, i++, j++});
+    while (i < ki) edits.push_back({Edit::Removed, i++, 0});
+    while (j < kj) edits.push_back({Edit::Added, 0, j++});
+    i = ki + 1;
+    j = kj + 1;
+  }
+  return edits;
+}
+
+// A line as a report shows it: whole up to a screenful, else cut at a word
+// with the count of what was left out.
+inline std::string Shown(const std::string& line) {
+  constexpr size_t kWidest = 1000;
+  if (line.size() <= kWidest) return line;
+  size_t cut = line.rfind(' ', kWidest);
+  if (cut == std::string::npos || cut == 0) cut = kWidest;
+  return line.substr(0, cut) + " ... (" + std::to_string(line.size() - cut) + " more bytes)";
+}
+
+// The report of how `text` differs from `want`: the first few edits, each
+// with its line numbers, a changed line with the figures that changed (its
+// `name=value` words) or else its first different word.
+inline std::string Describe(const std::string& want, const std::string& text) {
+  constexpr int kShown = 12;
+  constexpr size_t kFiguresShown = 20;
+  const std::vector<std::string> a = SplitLines(want);
+  const std::vector<std::string> b = SplitLines(text);
+  const std::vector<Edit> edits = Diff(a, b);
+  std::ostringstream out;
+  int shown = 0;
+  for (const Edit& e : edits) {
+    if (shown++ == kShown) {
+      out << "  ... and " << edits.size() - kShown << " more\n";
+      break;
+    }
+    switch (e.kind) {
+      case Edit::Removed:
+        out << "  line " << e.committed + 1 << " only committed:\n    " << Shown(a[e.committed]) << "\n";
+        break;
+      case Edit::Added:
+        out << "  line " << e.computed + 1 << " only computed:\n    " << Shown(b[e.computed]) << "\n";
+        break;
+      case Edit::Changed: {
+        out << "  line " << e.committed + 1;
+        if (e.computed != e.committed) out << " (computed line " << e.computed + 1 << ")";
+        out << ":\n    committed: " << Shown(a[e.committed]) << "\n    computed:  " << Shown(b[e.computed]) << "\n";
+        const std::vector<std::string> figures = DifferentFigures(a[e.committed], b[e.computed]);
+        if (figures.empty()) {
+          // In a long line the figure is hard to spot: name its word too.
+          const auto [was, now] = FirstDifferentWords(a[e.committed], b[e.computed]);
+          out << "    first difference: " << was << " -> " << now << "\n";
+        }
+        for (size_t k = 0; k < figures.size() && k < kFiguresShown; ++k) out << "    " << figures[k] << "\n";
+        if (figures.size() > kFiguresShown) out << "    ... and " << figures.size() - kFiguresShown << " more figures\n";
+        break;
+      }
+    }
+  }
+  if (a.size() != b.size()) out << "  committed " << a.size() << " lines, computed " << b.size() << "\n";
+  return out.str();
+}
+
 inline std::string PathOf(const std::string& relPath) { return std::string(VORRENDAL_SOURCE_DIR) + "/" + relPath; }
 
-// The committed text, or nothing when the file is not there.
+// What reading a committed file found. A file that stands there but is no
+// regular file or cannot be read is damage, not absence: `damage` says what.
+struct Read {
+  bool present = false;
+  std::string text;
+  std::string damage;
+};
+
+inline Read ReadFile(const std::string& path) {
+  Read r;
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (status.type() == std::filesystem::file_type::not_found) return r;
+  if (ec) {
+    r.damage = "cannot be looked at (" + ec.message() + ")";
+    return r;
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    r.damage = "is no regular file";
+    return r;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (in) r.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!in || in.bad()) {
+    r.damage = "cannot be read";
+    r.text.clear();
+    return r;
+  }
+  r.present = true;
+  return r;
+}
+
+// The committed text, or nothing when the file is not there or is damaged
+// (Compare names the damage).
 inline std::optional<std::string> Committed(const std::string& relPath) {
-  std::ifstream in(PathOf(relPath), std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  Read r = ReadFile(PathOf(relPath));
+  if (!r.present) return std::nullopt;
+  return std::move(r.text);
+}
+
+// `text` against the file at `path` (named `label` in the report), never
+// writing it.
+inline ::testing::AssertionResult CompareFile(const std::string& path, const std::string& label,
+                                              const std::string& text) {
+  const Read r = ReadFile(path);
+  if (!r.damage.empty()) return ::testing::AssertionFailure() << label << " " << r.damage;
+  if (!r.present) return ::testing::AssertionFailure() << label << " is missing; scripts/update-golden writes it";
+  if (r.text == text) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << label << " differs (scripts/update-golden rewrites it):\n"
+                                       << Describe(r.text, text);
 }
 
 // `text` against the committed file, never writing it, whatever the switch
 // says. A difference is reported as the first few lines that differ, each
 // with its line number, so that a failure names the item and the figure.
 inline ::testing::AssertionResult Compare(const std::string& relPath, const std::string& text) {
-  const std::optional<std::string> committed = Committed(relPath);
-  if (!committed) {
-    return ::testing::AssertionFailure()
-           << relPath << " is missing; VORRENDAL_UPDATE_GOLDEN=1 writes it";
-  }
-  const std::string& want = *committed;
-  if (want == text) return ::testing::AssertionSuccess();
+  return CompareFile(PathOf(relPath), relPath, text);
+}
 
-  const std::vector<std::string> a = SplitLines(want);
-  const std::vector<std::string> b = SplitLines(text);
-  auto failure = ::testing::AssertionFailure();
-  failure << relPath << " differs (VORRENDAL_UPDATE_GOLDEN=1 rewrites it):\n";
-  int shown = 0;
-  const size_t n = a.size() > b.size() ? a.size() : b.size();
-  for (size_t i = 0; i < n && shown < 12; ++i) {
-    const std::string* wa = i < a.size() ? &a[i] : nullptr;
-    const std::string* wb = i < b.size() ? &b[i] : nullptr;
-    if (wa && wb && *wa == *wb) continue;
-    failure << "  line " << (i + 1) << ":\n";
-    failure << "    committed: " << (wa ? *wa : std::string("(none)")) << "\n";
-    failure << "    computed:  " << (wb ? *wb : std::string("(none)")) << "\n";
-    if (wa && wb) {
-      // In a long line the figure is hard to spot: name its word too.
-      const auto [was, now] = FirstDifferentWords(*wa, *wb);
-      failure << "    first difference: " << was << " -> " << now << "\n";
+// Writes `text` to `path` unless it holds that already: through a temporary
+// file beside it and a rename, so that a reader (or a write that fails half
+// way) never sees half a file; a file that is there but damaged is left as
+// it stands. A file changed is reported on `log` as "[golden] LABEL: N lines
+// changed" (scripts/update-golden collects those lines).
+inline ::testing::AssertionResult Rewrite(const std::string& path, const std::string& label, const std::string& text,
+                                          std::ostream& log) {
+  const Read r = ReadFile(path);
+  if (!r.damage.empty()) return ::testing::AssertionFailure() << label << " " << r.damage << "; not rewritten";
+  if (r.present && r.text == text) return ::testing::AssertionSuccess();
+  const size_t changed = Diff(SplitLines(r.text), SplitLines(text)).size();
+
+  const std::string temporary = path + ".new-" + std::to_string(::getpid());
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+      std::error_code ignored;
+      std::filesystem::remove(temporary, ignored);
+      return ::testing::AssertionFailure() << "cannot write " << temporary;
     }
-    ++shown;
   }
-  if (a.size() != b.size()) {
-    failure << "  committed " << a.size() << " lines, computed " << b.size() << "\n";
+  std::error_code ec;
+  std::filesystem::rename(temporary, path, ec);
+  if (ec) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    return ::testing::AssertionFailure() << "cannot put " << temporary << " in place of " << path << ": "
+                                         << ec.message();
   }
-  return failure;
+  log << "[golden] " << label << ": " << changed << (changed == 1 ? " line" : " lines") << " changed" << std::endl;
+  return ::testing::AssertionSuccess();
 }
 
 // `relPath` is the file's path from the repository's root, e.g.
 // "tests/enemies/golden/enemy_kinds.txt".
 inline ::testing::AssertionResult Matches(const std::string& relPath, const std::string& text) {
   if (!Updating()) return Compare(relPath, text);
-  const std::string path = PathOf(relPath);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  if (!out) return ::testing::AssertionFailure() << "cannot write " << path;
-  return ::testing::AssertionSuccess();
+  return Rewrite(PathOf(relPath), relPath, text, std::cout);
 }
 
 }  // namespace golden

@@ -31,9 +31,12 @@ inline std::string Hex(std::uint32_t v) {
 
 // "<name> frames F; roster R, skill points P; events HASH, D done;" then
 // each occupied formation slot as "slot=cCHARA L.. EXP.. HP hp/max SP
-// sp/max TP tp/max;" and "items ID*COUNT ..." of the items held. The events'
-// hash is over the bytes the save writes of them, so it reads the same from
-// a loaded slot as from the play that saved it.
+// sp/max TP tp/max;" and "items ID*COUNT ..." of the items held; and a second
+// line "<name> event states N=V ..." of every event state that is not 0, so
+// that a changed state is named by its number (golden::Describe lists the
+// `N=V` words that differ). Both are of the bytes the save writes of the
+// states, so they read the same from a loaded slot as from the play that
+// saved it.
 inline std::string Line(const std::string& name, int frames, CParty& party, const int (&eventState)[kEventCount]) {
   auto n = [](long long v) { return std::to_string(v); };
   int roster = 0;
@@ -41,7 +44,12 @@ inline std::string Line(const std::string& name, int frames, CParty& party, cons
   std::uint8_t bytes[kEventFileBytes];
   EncodeEventStates(eventState, bytes);
   int done = 0;
-  for (int e = 0; e < kEventCount; ++e) done += eventState[e] == EventDone;
+  std::string states = name + " event states";
+  for (int e = 0; e < kEventCount; ++e) {
+    done += eventState[e] == EventDone;
+    const int saved = bytes[EventStateOffset(e)];
+    if (saved != 0) states += " " + n(e) + "=" + n(saved);
+  }
   std::string out = name + " frames " + n(frames) + "; roster " + n(roster) + ", skill points " + n(party.skillPts) +
                     "; events " + Hex(Fnv1a(bytes, sizeof bytes)) + ", " + n(done) + " done;";
   for (int slot = 0; slot < kPartySlots; ++slot) {
@@ -59,7 +67,7 @@ inline std::string Line(const std::string& name, int frames, CParty& party, cons
     ++kinds;
   }
   if (kinds == 0) out += " none";
-  return out + "\n";
+  return out + "\n" + states + "\n";
 }
 
 }  // namespace golden_party

@@ -44,6 +44,7 @@ class CEnemy {
 
   CBattle* battle = nullptr;
   CParty* party = nullptr;
+  int kind = -1;  // the number the factory made it as
   const char* name = "";
   int level = 0;
   int hp = 0;

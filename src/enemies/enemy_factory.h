@@ -8,7 +8,8 @@ class CEnemy;
 
 inline constexpr int kEnemyKindCount = 313;  // kinds 0-312
 
-// The class of enemy kind `kind`, or nullptr when no class exists for it.
+// The class of enemy kind `kind`, its `kind` set, or nullptr when no class
+// exists for it.
 std::unique_ptr<CEnemy> NewEnemy(int kind, CBattle* battle);
 
 // The file the kind's constructor loads as its picture, found in the kinds'

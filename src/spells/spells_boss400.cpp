@@ -9,6 +9,7 @@
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
 #include "spells/spells_boss376.h"
+#include "spells/summon_tables.h"
 
 using fx::Add;
 using fx::Radians;
@@ -309,15 +310,9 @@ namespace spells_boss400 {
 
 constexpr const char* kGateName = "召喚門";
 
-struct Minion {
-  int slot, kind;
-  ScreenPos at;
-};
-constexpr Minion kMinions[3] = {{1, 180, {458, 209}}, {2, 181, {148, 162}}, {3, 182, {308, 67}}};
-
 template <int K>
 void CallMinion(CSpell& s) {
-  const Minion& m = kMinions[K];
+  const summons::Call& m = summons::kMinionGates[K];
   change::Summon(*s.battle, m.slot, m.kind, m.at);
 }
 
@@ -343,16 +338,15 @@ int CSpell406::Play(int f) { return fx::PlayGate(*this, f, spells_boss400::CallM
 
 namespace spells_boss400 {
 
-constexpr ScreenPos kSoldierPlaces[3] = {{200, 220}, {320, 220}, {440, 220}};
-constexpr int kLancer407 = 198, kSwordsman407 = 197;
-
 // Each empty slot of 1-3 rolls its own soldier; slot 0 is never looked at,
 // even when it stands empty.
 void CallSoldiers(CSpell& s) {
+  using summons::kSoldiers407;
   for (int slot = 1; slot <= 3; ++slot) {
     if (change::EnemyIn(*s.battle, slot) != nullptr) continue;
     const int r = RandomUpTo(100);
-    change::Summon(*s.battle, slot, r <= 50 ? kLancer407 : kSwordsman407, kSoldierPlaces[slot - 1]);
+    change::Summon(*s.battle, slot, r > 50 ? kSoldiers407.aboveHalf : kSoldiers407.otherwise,
+                   summons::kRowStands[slot - summons::kRowFirstSlot]);
   }
 }
 

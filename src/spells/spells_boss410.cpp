@@ -5,6 +5,7 @@
 #include "spells/battle_changes.h"
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
+#include "spells/summon_tables.h"
 
 using fx::Add;
 using fx::Rot;
@@ -28,15 +29,9 @@ namespace spells_boss410 {
 
 constexpr const char* kGateName = "召喚門";
 
-struct Follower {
-  int slot, kind;
-  ScreenPos at;
-};
-constexpr Follower kFollowers[3] = {{1, 214, {490, 165}}, {2, 215, {143, 165}}, {3, 216, {317, 72}}};
-
 template <int K>
 void CallFollower(CSpell& s) {
-  const Follower& f = kFollowers[K];
+  const summons::Call& f = summons::kFollowerGates[K];
   change::Summon(*s.battle, f.slot, f.kind, f.at);
 }
 

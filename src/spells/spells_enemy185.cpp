@@ -7,6 +7,7 @@
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
 #include "spells/party_glows.h"
+#include "spells/summon_tables.h"
 
 using fx::Add;
 using fx::Rot;
@@ -420,11 +421,8 @@ namespace spells_enemy185 {
 
 constexpr int kLast191 = 90;
 constexpr int kSummon191 = 60;
-// Slots 1-3 in order, each where its minion stands; slot 0 is never filled.
-constexpr ScreenPos kStands191[] = {{200, 220}, {320, 220}, {440, 220}};
-constexpr int kFirstSlot191 = 1;
 // A roll above 50 of 0-100 calls the first kind, anything else the second.
-constexpr int kKindHigh191 = 80, kKindLow191 = 81, kRollMax191 = 100, kRollSplit191 = 50;
+constexpr int kRollMax191 = 100, kRollSplit191 = 50;
 
 }  // namespace spells_enemy185
 
@@ -435,17 +433,20 @@ CSpell191::CSpell191(CBattle* b) {
   fx::LoadSounds(*this, {"wav/power03.wav", "wav/power09.wav"});
 }
 
-int CSpell191::Play(int f) { return PlayMinionCall(*this, f, spells_enemy185::kKindHigh191, spells_enemy185::kKindLow191); }
+int CSpell191::Play(int f) {
+  return PlayMinionCall(*this, f, summons::kMinions191.aboveHalf, summons::kMinions191.otherwise);
+}
 
 int PlayMinionCall(CSpell& s, int f, int kindHigh, int kindLow) {
   using namespace spells_enemy185;
   CBattle* battle = s.battle;
   fx::DrawBackdrop(s, f, fx::StandardDim(kLast191));
   if (f == kSummon191) {
+    // Slots 1-3 in order, each where its minion stands; slot 0 is never filled.
     for (int k = 0; k < 3; ++k) {
-      const int slot = kFirstSlot191 + k;
+      const int slot = summons::kRowFirstSlot + k;
       if (battle->enemy[slot] != nullptr) continue;
-      battle->enemyPos[slot] = kStands191[k];
+      battle->enemyPos[slot] = summons::kRowStands[k];
       const int kind = RandomUpTo(kRollMax191) > kRollSplit191 ? kindHigh : kindLow;
       battle->CreateEnemy(kind, slot);
     }

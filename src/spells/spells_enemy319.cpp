@@ -6,6 +6,7 @@
 #include "spells/battle_changes.h"
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
+#include "spells/summon_tables.h"
 
 using fx::Add;
 using fx::Rot;
@@ -168,10 +169,8 @@ namespace spells_enemy319 {
 
 constexpr int kLast321 = 200;
 // The picture stands where the scripted battle puts kind 108: enemy slot 0.
-constexpr ScreenPos kStand321 = {335, 95};
+constexpr ScreenPos kStand321 = summons::kNewFormStand;
 constexpr int kReplaceFrame321 = 100;
-constexpr int kNewKind321 = 109;
-constexpr int kReplacedSlot321 = 0;
 
 // The white box: a line widening sideways from frame 30 that opens up and
 // down from frame 38, full strength from 56 and fading over 160-199.
@@ -191,7 +190,7 @@ CSpell321::CSpell321(CBattle* b) {
                  {fx::SoundT("_power001"), fx::SoundM("-マジカル14"), fx::SoundT("_power000"), "wav/warp02.wav"});
 }
 
-int CSpell321::Play(int f) { return PlayReplacement(*this, f, spells_enemy319::kNewKind321); }
+int CSpell321::Play(int f) { return PlayReplacement(*this, f, summons::kNewForm321); }
 
 int PlayReplacement(CSpell& s, int f, int kind) {
   using namespace spells_enemy319;
@@ -216,7 +215,7 @@ int PlayReplacement(CSpell& s, int f, int kind) {
     Rot(x, y - 10 * (f - 130), 1.0, 0.0, s.image[0]);
   }
   // Slot 0 is replaced whichever slot cast the spell.
-  if (f == kReplaceFrame321) change::Replace(*s.battle, kReplacedSlot321, kind, kStand321);
+  if (f == kReplaceFrame321) change::Replace(*s.battle, summons::kReplacedSlot, kind, kStand321);
   fx::Cue(s, f, 30, {0, 1});
   fx::Cue(s, f, 70, {2, 3});
   return fx::EndFrame(f, kLast321);

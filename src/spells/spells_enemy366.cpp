@@ -9,6 +9,7 @@
 #include "spells/spells_boss388.h"
 #include "spells/spells_enemy328.h"
 #include "spells/spells_enemy356.h"
+#include "spells/summon_tables.h"
 
 using fx::Add;
 using fx::Radians;
@@ -243,17 +244,6 @@ int CSpell372::Play(int f) { return PlayRingsAndRosette(*this, f, 3); }
 
 // ---- Spell 373: a white glow, and a kind-162 enemy joins in slot 1 or 2 ------------------
 
-namespace spells_enemy366 {
-
-constexpr int kSummonedKind373 = 162;
-struct Place373 {
-  int slot;
-  ScreenPos at;
-};
-constexpr Place373 kPlaces373[2] = {{1, {150, 200}}, {2, {490, 200}}};
-
-}  // namespace spells_enemy366
-
 CSpell373::CSpell373(CBattle* b) {
   fx::Setup(*this, b, "召喚", spells_enemy366::kRow373);
   fx::ClearWork(*this, kSpellWorkSize);
@@ -263,12 +253,11 @@ CSpell373::CSpell373(CBattle* b) {
 }
 
 int CSpell373::Play(int f) {
-  using namespace spells_enemy366;
   return fx::PlayGate(*this, f, [](CSpell& s) {
     // Only the first empty slot of the two is asked; slots 0 and 3 never are.
-    for (const Place373& p : kPlaces373) {
+    for (const summons::Call& p : summons::kGate373) {
       if (change::EnemyIn(*s.battle, p.slot) != nullptr) continue;
-      change::Summon(*s.battle, p.slot, kSummonedKind373, p.at);
+      change::Summon(*s.battle, p.slot, p.kind, p.at);
       break;
     }
   });

@@ -6,6 +6,7 @@
 #include "party/party.h"
 #include "spells/effects.h"
 #include "spells/enemy_effects.h"
+#include "spells/summon_tables.h"
 
 using fx::Add;
 using fx::Rot;
@@ -349,16 +350,13 @@ int CSpell453::Play(int f) {
 
 // ---- Spells 454 and 455: a new form in slot 0, minions in the empty slots ----------------
 
-namespace spells_enemy_429 {
-constexpr int kNewForm454 = 283;
-constexpr int kMinionHigh455 = 298, kMinionLow455 = 299;
-}  // namespace spells_enemy_429
-
 CSpell454::CSpell454(CBattle* b) : CSpell321(b) { fx::Setup(*this, b, "転生", spells_enemy_429::kRow454); }
-int CSpell454::Play(int f) { return PlayReplacement(*this, f, spells_enemy_429::kNewForm454); }
+int CSpell454::Play(int f) { return PlayReplacement(*this, f, summons::kNewForm454); }
 
 CSpell455::CSpell455(CBattle* b) : CSpell191(b) { fx::Setup(*this, b, "配下召喚", spells_enemy_429::kRow455); }
-int CSpell455::Play(int f) { return PlayMinionCall(*this, f, spells_enemy_429::kMinionHigh455, spells_enemy_429::kMinionLow455); }
+int CSpell455::Play(int f) {
+  return PlayMinionCall(*this, f, summons::kMinions455.aboveHalf, summons::kMinions455.otherwise);
+}
 
 // ---- Spells 456-461: the commander's orders ---------------------------------------------------
 

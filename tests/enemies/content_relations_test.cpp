@@ -205,6 +205,15 @@ TEST_F(ContentRelations, AKindsPictureIsTheOneItsEnemyLoads) {
   }
 }
 
+// An enemy carries the number it was made as, whichever door made it (a
+// ladder kind's entry or a block's class): the tests name a summoned or
+// replacing enemy by it.
+TEST_F(ContentRelations, AnEnemyCarriesTheKindItWasMadeAs) {
+  const std::vector<int> built = BuiltKinds();
+  EXPECT_EQ(built.size(), static_cast<size_t>(kEnemyKindCount));
+  for (int k : built) EXPECT_EQ(NewEnemy(k, &battle)->kind, k);
+}
+
 TEST_F(ContentRelations, EveryFormationPlacesValidKindsInDistinctSlots) {
   for (const FormationList* list : AllLists()) {
     ASSERT_NE(list, nullptr);

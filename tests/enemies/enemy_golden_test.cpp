@@ -1,6 +1,6 @@
 // Every enemy kind 0-312 as the factory builds it and as its script chooses,
 // written into tests/enemies/golden/enemy_kinds.txt and compared with the
-// committed copy (VORRENDAL_UPDATE_GOLDEN=1 rewrites it). The other tests of
+// committed copy (scripts/update-golden rewrites it). The other tests of
 // this folder check relations and the bounds of the rungs; this file pins the
 // figures themselves, so a changed HP, resistance, reward or threshold of any
 // kind shows up as a line naming the kind and the figure.
@@ -30,8 +30,10 @@
 //            count
 //
 // The field: the first fixed formation that places the kind, else the first
-// list of a floor's random table; the kinds only a spell or a rare roll
-// brings in stand where that puts them (kBrought). The kinds beside it are
+// list of a floor's random table, else the rare list of floor 7 or 8 that
+// holds it; a kind only a spell brings stands where that spell's own table
+// puts it (summons::ArrivalsOf), beside the first kind whose turns asked for
+// the spell, or alone in that kind's place for a new form. The kinds beside it are
 // built but never act, so a caller stays in its first phase. The party's
 // front holds four members. Spells are asked for but never played (in the
 // tally not even made), so a summons never arrives, a form that a spell
@@ -45,6 +47,8 @@
 // with work words set.
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -52,8 +56,10 @@
 
 #include "../golden_file.h"
 #include "battle/formation.h"
+#include "dungeon/event_list.h"
 #include "enemies/enemy_factory.h"
 #include "enemy_fixture.h"
+#include "spells/summon_tables.h"
 
 namespace enemy_golden_test {
 
@@ -88,35 +94,9 @@ Field FieldFrom(const std::string& source, const FormationList& list, int kind) 
   return f;
 }
 
-// The kinds that no formation list places: the rare kinds of floors 7 and
-// 8, which stand alone in slot 0; the forms that replace their caller in
-// slot 0 (caller given, slot 0); and the followers a caller's spell brings
-// into slots 1-3, built here beside their caller in slot 0.
-struct Brought {
-  int kind;
-  const char* source;
-  int caller;  // -1: alone
-  int slot;
-};
-constexpr Brought kBrought[] = {
-    {76, "rare7", -1, 0},      {77, "rare8", -1, 0},      {109, "replaces108", -1, 0},
-    {283, "replaces282", -1, 0}, {80, "calledBy79", 79, 1}, {81, "calledBy79", 79, 1},
-    {180, "calledBy179", 179, 1}, {181, "calledBy179", 179, 2}, {182, "calledBy179", 179, 3},
-    {197, "calledBy196", 196, 1}, {198, "calledBy196", 196, 1}, {214, "calledBy213", 213, 1},
-    {215, "calledBy213", 213, 2}, {216, "calledBy213", 213, 3}, {298, "calledBy297", 297, 1},
-    {299, "calledBy297", 297, 1},
-};
-
-Field FieldOf(int kind) {
-  for (const Brought& b : kBrought) {
-    if (b.kind != kind) continue;
-    Field f;
-    f.source = b.source;
-    f.slot = b.slot;
-    if (b.caller >= 0) f.placed.emplace_back(0, b.caller);
-    f.placed.emplace_back(b.slot, kind);
-    return f;
-  }
+// The field of the first formation list that places the kind: the fixed
+// battles', then the floors' random tables'; nothing for a kind none places.
+std::optional<Field> FormationField(int kind) {
   for (int id = 1; id <= kFixedFormationCount; ++id) {
     const FormationList* list = FixedFormation(id);
     if (list != nullptr && Places(*list, kind)) return FieldFrom("battle" + std::to_string(id), *list, kind);
@@ -126,10 +106,47 @@ Field FieldOf(int kind) {
       if (Places(list, kind)) return FieldFrom(std::string("table") + table->name, list, kind);
     }
   }
-  Field alone;
-  alone.source = "alone";
-  alone.placed.emplace_back(0, kind);
-  return alone;
+  return std::nullopt;
+}
+
+// The rare list of floor 7 or 8 as an encounter there draws it: on the
+// first cell of the floor that has a table, the seeds tried until the rare
+// roll comes (floor 8's once floor 7's event is done).
+const FormationList* RareList(int floor) {
+  constexpr int kGrid = 50;
+  for (int x = 0; x < kGrid; ++x) {
+    for (int y = 0; y < kGrid; ++y) {
+      if (FloorTable(floor, x, y) == nullptr) continue;
+      for (std::uint32_t seed = 1; seed <= 1000; ++seed) {
+        kit::test::SeedRandom(seed);
+        const FormationChoice c = ChooseFormation(0, floor, x, y, floor == 8 ? EventDone : 0, 0);
+        if (c.eventToArm != 0) return c.list;
+      }
+      return nullptr;
+    }
+  }
+  return nullptr;
+}
+
+// The field of a kind a spell brings: beside the first kind (by number)
+// whose turns asked for such a spell, in the first slot the spell's table
+// gives it, or alone in the place of that kind. `asked` holds the spells
+// each kind's turns asked for.
+std::optional<Field> BroughtField(int kind, const std::map<int, std::set<int>>& asked) {
+  for (const auto& [caller, spells] : asked) {
+    for (int spell : spells) {
+      for (const summons::Arrival& a : summons::ArrivalsOf(spell)) {
+        if (a.kind != kind) continue;
+        Field f;
+        f.source = (a.replaces ? "replaces" : "calledBy") + std::to_string(caller);
+        f.slot = a.firstSlot;
+        if (!a.replaces) f.placed.emplace_back(FormationField(caller)->slot, caller);
+        f.placed.emplace_back(a.firstSlot, kind);
+        return f;
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 // A number of the record by name; `res` marks the resistances, which have
@@ -187,6 +204,22 @@ struct SpellsUnmade {
 
 class EnemyGolden : public EnemyTest {
  protected:
+  // The spells each kind's turns asked for, so far.
+  std::map<int, std::set<int>> asked;
+
+  Field FieldOf(int kind) const {
+    if (std::optional<Field> f = FormationField(kind)) return *f;
+    for (int floor : {7, 8}) {
+      const FormationList* rare = RareList(floor);
+      if (rare != nullptr && Places(*rare, kind)) return FieldFrom("rare" + std::to_string(floor), *rare, kind);
+    }
+    if (std::optional<Field> f = BroughtField(kind, asked)) return *f;
+    Field alone;
+    alone.source = "alone";
+    alone.placed.emplace_back(0, kind);
+    return alone;
+  }
+
   // Clears the field and builds it; the kind under test is returned.
   CEnemy& Lay(int kind, const Field& f) {
     NextCase();
@@ -206,6 +239,7 @@ class EnemyGolden : public EnemyTest {
     battle.targetSlot = kUntouched;
     e.ChooseAction();
     battle.currentSpell.reset();
+    asked[e.kind].insert(Casts().begin(), Casts().end());
     std::string s;
     for (size_t i = 0; i < Casts().size(); ++i) s += (i > 0 ? "+" : "") + std::to_string(Casts()[i]);
     if (s.empty()) s = "none";
@@ -275,7 +309,19 @@ TEST_F(EnemyGolden, EveryKindAsBuiltAndAsItChoosesMatchesTheCommittedFile) {
   std::string text =
       "# kind row|res|acts|tally: the figures of enemy kinds 0-312 and their choices "
       "(tests/enemies/enemy_golden_test.cpp says how they are made)\n";
-  for (int kind = 0; kind < kEnemyKindCount; ++kind) text += Lines(kind);
+  // A kind only a spell brings is laid beside the caller whose turns asked
+  // for that spell: the kinds that formations place play first.
+  std::vector<std::string> lines(kEnemyKindCount);
+  std::vector<int> brought;
+  for (int kind = 0; kind < kEnemyKindCount; ++kind) {
+    if (FormationField(kind)) {
+      lines[kind] = Lines(kind);
+    } else {
+      brought.push_back(kind);
+    }
+  }
+  for (int kind : brought) lines[kind] = Lines(kind);
+  for (const std::string& l : lines) text += l;
 
   // Kind 278 at a few counts of wins over it.
   for (int wins : {1, 10, 100, 255}) {

@@ -10,21 +10,21 @@
 // and seed, frame for frame, and saves the same slot.
 //
 // Frames are counted from the title's first frame. Under seed 7 the party
-// reaches floor 2 at frame 48,104 (13.4 minutes of play) and has played its
-// arrival scene out at 48,346, all four at level 3, after 32 battles won (30
-// of them met by M near the entrance, on five trips) and three rests; under
-// seeds 1-12 every run arrives, the arrival scene played out in 48,346 to
-// 60,180 frames, some with a member fallen on the walk. Without the escapes
-// one of those twelve was wiped out on the walk.
+// reaches floor 2 after some 13 minutes of play, all four at level 3, after
+// 32 battles won (30 of them met by M near the entrance, on five trips) and
+// three rests; under seeds 1-12 every run arrives, some with a member fallen
+// on the walk. Without the escapes one of those twelve was wiped out on the
+// walk.
 //
 // A second run plays the same plan under seed 8 and then walks to floor 2 by
 // the way README.md writes for players, step by step as its lines give them,
-// so that those words are what is played; it stands on the entrance at
-// frame 52,113 and reaches floor 2 at 60,016 (60,258 with the arrival scene
-// played out) after three battles won on the way, Drubelle no longer in the
-// formation. Under seeds 1-12 every such run reaches floor 2, in 48,182 to
-// 60,016 frames, and in 64,676 to 78,910 with decide pressed only every
-// half second in scenes and battles: the figures README.md gives.
+// so that those words are what is played; it reaches floor 2 after three
+// battles won on the way, Drubelle no longer in the formation. Under seeds
+// 1-12 every such run reaches floor 2, seed 8 the last.
+//
+// Both print their frame counts; their frames at floor 2's arrival are in
+// their golden files (tests/first_hour/golden/), and the figures README.md
+// gives of them are checked against what they play (readme_figures.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,6 +40,7 @@
 #include "../floor_replay.h"
 #include "../golden_file.h"
 #include "../golden_party.h"
+#include "../readme_figures.h"
 #include "../shell/headless_run.h"
 #include "../walk.h"
 #include "battle/battle.h"
@@ -361,14 +362,16 @@ void RaiseForTheStairs(const Scenes& s, walk::Walk& w, FirstHour& p) {
   p.Out();
 }
 
-void PlayTheFirstHour(const Scenes& s, walk::Walk& w) {
+// `reached`: the frame of the first on floor 2.
+void PlayTheFirstHour(const Scenes& s, walk::Walk& w, int& reached) {
   FirstHour p(s, w);
   RaiseForTheStairs(s, w, p);
   if (::testing::Test::HasFatalFailure()) return;
   w.Follow(kToTheStairs);
   if (::testing::Test::HasFatalFailure()) return;
   ASSERT_EQ(s.dungeon->floor, 2);
-  std::printf("floor 2 reached: frame %d\n", w.FrameCount());
+  reached = w.FrameCount();
+  std::printf("floor 2 reached: frame %d\n", reached);
   w.Arrive(2, "floor2");
   p.Report("floor 2's arrival");
   EXPECT_EQ(p.LowestLevel(), kLevelForTheStairs);
@@ -382,23 +385,30 @@ TEST(FirstHour, FromANewGameToFloorTwoByThePlayersMeansReplayedByTheProgram) {
   floor_replay::StartAsTheProgram(kSeed);
   floor_replay::RunRecord record;
   std::string arrival;
+  int reached = 0;
+  int arrived = 0;
   WithScenes(1, [&](const Scenes& s) {
     walk::Walk w(s, walk::HopsOf(kHops, {Hop::Aside}));
     w.prefix = "first_hour_";
     w.throwOnDefeat = true;
     try {
-      PlayTheFirstHour(s, w);
+      PlayTheFirstHour(s, w, reached);
     } catch (const walk::Defeated&) {
       FAIL() << "the party was wiped out at frame " << w.FrameCount();
     }
     record = floor_replay::RunRecord::Of(w);
-    arrival = golden_party::Line("first_hour", w.FrameCount(), *s.party, s.eventList->eventState);
+    arrived = w.FrameCount();
+    arrival = golden_party::Line("first_hour", arrived, *s.party, s.eventList->eventState);
   });
   kit::test::ClearInput();
   if (HasFatalFailure()) return;
   // What the content gave the party by floor 2, which a replay of the same
   // build cannot see changed.
   EXPECT_TRUE(golden::Matches("tests/first_hour/golden/first_hour.txt", arrival));
+  using readme_figures::Grouped;
+  EXPECT_TRUE(readme_figures::Says("under its seed " + std::to_string(kSeed) + ", " + Grouped(reached) +
+                                   " frames from the title's first frame to the first on floor 2, " +
+                                   Grouped(arrived) + " with floor 2's arrival"));
   floor_replay::ExpectProgramReplays(record, "first_hour", kSeed, "start_first_hour");
   EXPECT_EQ(floor_replay::SlotFiles("program/save/save1"), floor_replay::SlotFiles("save/save1"));
 }
@@ -462,8 +472,8 @@ constexpr int kTutorial = 110;
 constexpr int kSkillChest = 120;
 constexpr int kStairsUp = 122;
 constexpr int kChestPoints = 300;
-// Of seeds 1-12 the one that reaches floor 2 last (60,016 frames; the
-// others from 48,182).
+// Of seeds 1-12 the one that reaches floor 2 last: its frame is the top of
+// README.md's range.
 constexpr std::uint32_t kReadmeWaySeed = 8;
 
 // Where each line of the README's way leaves the party, and the event it
@@ -491,7 +501,8 @@ Facing FacingOf(char letter) {
 // The README's way walked step by step, whatever meets the party on the way
 // fought or played out (a battle on the step onto an event's cell before the
 // event), the stairs taken.
-void WalkTheReadmesWay(const Scenes& s, walk::Walk& w) {
+// `reached`: the frame of the first on floor 2.
+void WalkTheReadmesWay(const Scenes& s, walk::Walk& w, int& reached) {
   CDungeon& dungeon = *s.dungeon;
   const CEventList& events = *s.eventList;
   const std::vector<std::string> way = TheReadmesWay();
@@ -526,7 +537,8 @@ void WalkTheReadmesWay(const Scenes& s, walk::Walk& w) {
   w.Climb(dungeon.GetX(), dungeon.GetY(), "floor1_stairs.png");
   if (::testing::Test::HasFatalFailure()) return;
   ASSERT_EQ(dungeon.floor, 2);
-  std::printf("floor 2 reached: frame %d\n", w.FrameCount());
+  reached = w.FrameCount();
+  std::printf("floor 2 reached: frame %d\n", reached);
   w.Arrive(2, "floor2");
 }
 
@@ -535,6 +547,7 @@ TEST(FirstHour, TheReadmesWayFromANewGameToFloorTwo) {
   GameFolderRun run;
   floor_replay::StartAsTheProgram(kReadmeWaySeed);
   std::string arrival;
+  int reached = 0;
   WithScenes(1, [&](const Scenes& s) {
     walk::Walk w(s, walk::HopsOf(kHops, {Hop::Aside}));
     w.prefix = "readme_way_";
@@ -543,7 +556,7 @@ TEST(FirstHour, TheReadmesWayFromANewGameToFloorTwo) {
       FirstHour p(s, w);
       RaiseForTheStairs(s, w, p);
       if (HasFatalFailure()) return;
-      WalkTheReadmesWay(s, w);
+      WalkTheReadmesWay(s, w, reached);
       if (HasFatalFailure()) return;
       p.Report("floor 2's arrival");
       arrival = golden_party::Line("readme_way", w.FrameCount(), *s.party, s.eventList->eventState);
@@ -554,6 +567,12 @@ TEST(FirstHour, TheReadmesWayFromANewGameToFloorTwo) {
   kit::test::ClearInput();
   if (HasFatalFailure()) return;
   EXPECT_TRUE(golden::Matches("tests/first_hour/golden/readme_way.txt", arrival));
+  // The README's own figure of this run, and the top of its table's range
+  // of seeds 1-12 played as fast as the screens take it, this seed's.
+  using readme_figures::Grouped;
+  EXPECT_TRUE(readme_figures::Says("(seed " + std::to_string(kReadmeWaySeed) + ": " + Grouped(reached) +
+                                   " frames to floor 2, the longest of the figures"));
+  EXPECT_TRUE(readme_figures::Says(" to " + Grouped(reached) + " frames ("));
 }
 
 }  // namespace first_hour_test

@@ -5,16 +5,17 @@
 // ended, and every figure the action changed on every unit. The replays
 // compare the program with the same build and so cannot see a multiplier,
 // an ailment strength or a cost that drifted; this file can.
-// VORRENDAL_UPDATE_GOLDEN=1 rewrites it (docs/spells.md).
+// scripts/update-golden rewrites it (docs/spells.md).
 #include <cstdint>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "../golden_file.h"
 #include "spells/spell_factory.h"
+#include "spells/summon_tables.h"
 #include "spell_fixture.h"
 
 namespace spell_golden_test {
@@ -41,18 +42,10 @@ const char* const kAilmentNames[4] = {"poison", "paralysis", "silence", "death"}
 const char* const kElementNames[7] = {"none", "heat", "cold", "wind", "nature", "magic", "spirit"};
 const char* const kScopeNames[4] = {"self", "one", "spread", "all"};
 
-// A class name as the compiler writes it, without its length: "CEnemy80".
-std::string KindOf(const CEnemy& e) {
-  std::string n = typeid(e).name();
-  size_t i = 0;
-  while (i < n.size() && n[i] >= '0' && n[i] <= '9') ++i;
-  return n.substr(i);
-}
-
 // What the line reads of one unit, before and after the action.
 struct Unit {
   bool present = false;
-  std::string kind;  // enemies: the class
+  int kind = -1;  // enemies: the kind the factory made
   int hp = 0, maxHp = 0, sp = 0, tp = 0, gauge = 0;
   int ailment[4] = {};
   int buff[kBuffCount] = {};
@@ -111,6 +104,9 @@ class SpellGolden : public SpellTest {
   SpellGolden() { kit::test::UseRenderThreads(2); }
   ~SpellGolden() override { kit::test::UseRenderThreads(0); }
 
+  // How many enemies stand beside an enemy caster.
+  int enemiesBesideTheCaster = 1;
+
   // The same field before every spell, whatever ran before it.
   void Reset(bool enemyCasts) {
     NextCase();
@@ -125,7 +121,7 @@ class SpellGolden : public SpellTest {
     }
     // Enemies in every slot for a party spell, so a spread shows its fall
     // over four; two for an enemy's, so a summon has room.
-    const int enemies = enemyCasts ? 2 : kEnemySlots;
+    const int enemies = enemyCasts ? enemiesBesideTheCaster + 1 : kEnemySlots;
     for (int slot = 0; slot < enemies; ++slot) {
       Figures(PutEnemy(slot));
     }
@@ -180,7 +176,7 @@ class SpellGolden : public SpellTest {
     const CEnemy* e = battle.enemy[slot].get();
     u.present = e != nullptr;
     if (!u.present) return u;
-    u.kind = KindOf(*e);
+    u.kind = e->kind;
     u.hp = e->hp, u.maxHp = e->maxHp, u.sp = e->sp;
     u.gauge = battle.enemyGauge[slot];
     for (int k = 0; k < 4; ++k) u.ailment[k] = battle.enemyAilment[slot][k];
@@ -241,8 +237,8 @@ class SpellGolden : public SpellTest {
         add("gone");
         return Join(out);
       }
-      add((a.present ? "now " : "new ") + b.kind + " HP " + std::to_string(b.hp) + "/" + std::to_string(b.maxHp) +
-          " SP " + std::to_string(b.sp));
+      add((a.present ? "now kind " : "new kind ") + std::to_string(b.kind) + " HP " + std::to_string(b.hp) + "/" +
+          std::to_string(b.maxHp) + " SP " + std::to_string(b.sp));
       if (!a.present) {
         add("at (" + std::to_string(b.pos.x) + "," + std::to_string(b.pos.y) + ")");
         // A new unit: its figures as they stand.
@@ -278,10 +274,18 @@ class SpellGolden : public SpellTest {
   // without the field's own drawing: its play (frame 0 before the cost and
   // the targets, as the command that chose it), the numbers, the status
   // stage and the end of the action.
-  std::string Line(int no) {
+  // An enemy the play brought: its slot, its kind, and whether it took the
+  // place of another.
+  struct Arrived {
+    int slot, kind;
+    bool replaced;
+  };
+  std::vector<Arrived> arrived;  // by the last Line
+
+  std::string Line(int no, std::uint32_t seed = kSeed) {
     const bool enemyCasts = !PartySpell(no);
     Reset(enemyCasts);
-    kit::test::SeedRandom(kSeed);
+    kit::test::SeedRandom(seed);
     battle.CreateSpell(no);
     CSpell& s = *battle.currentSpell;
     // A self spell aims at its caster; one on its own side at a neighbour;
@@ -337,6 +341,12 @@ class SpellGolden : public SpellTest {
       battle.ResolveAction();
     }
     const std::vector<Unit> after = Field();
+    arrived.clear();
+    for (int slot = 0; slot < kEnemySlots; ++slot) {
+      const Unit& was = before[kMembers + slot];
+      const Unit& now = after[kMembers + slot];
+      if (now.present && (!was.present || was.kind != now.kind)) arrived.push_back({slot, now.kind, was.present});
+    }
     bool any = false;
     for (size_t u = 0; u < after.size(); ++u) {
       const int slot = u < kMembers ? static_cast<int>(u) : static_cast<int>(u) - kMembers;
@@ -353,10 +363,48 @@ class SpellGolden : public SpellTest {
   }
 };
 
+// Whether the spell's table (summons::ArrivalsOf) lists a kind arriving so.
+bool Listed(int spell, int slot, int kind, bool replaced) {
+  for (const summons::Arrival& a : summons::ArrivalsOf(spell)) {
+    if (a.kind == kind && a.replaces == replaced && slot >= a.firstSlot && slot <= a.lastSlot) return true;
+  }
+  return false;
+}
+
 TEST_F(SpellGolden, EverySpellMatchesTheGoldenFile) {
   std::string text;
-  for (int no : AllSpells()) text += Line(no) + "\n";
+  for (int no : AllSpells()) {
+    text += Line(no) + "\n";
+    // What the enemy tests read of the tables is what the plays do.
+    for (const Arrived& a : arrived) {
+      EXPECT_TRUE(Listed(no, a.slot, a.kind, a.replaced)) << "spell " << no << " brought kind " << a.kind
+                                                          << " into slot " << a.slot;
+    }
+  }
   EXPECT_TRUE(golden::Matches("tests/spells/golden/spells.txt", text));
+}
+
+// Every kind a spell's table lists arrives, in a slot the table gives, under
+// one of a few seeds (a roll picks between two kinds), the caster alone on
+// its side so that every slot it may fill is free.
+TEST_F(SpellGolden, EveryKindASpellsTableListsArrives) {
+  enemiesBesideTheCaster = 0;
+  int spellsThatBring = 0;
+  for (int no : AllSpells()) {
+    const std::vector<summons::Arrival> listed = summons::ArrivalsOf(no);
+    if (listed.empty()) continue;
+    ++spellsThatBring;
+    std::set<int> seen;
+    for (std::uint32_t seed = 1; seed <= 20 && seen.size() < listed.size(); ++seed) {
+      Line(no, seed);
+      for (const Arrived& a : arrived) {
+        if (Listed(no, a.slot, a.kind, a.replaced)) seen.insert(a.kind);
+      }
+    }
+    for (const summons::Arrival& a : listed) EXPECT_TRUE(seen.contains(a.kind)) << "spell " << no << ", kind " << a.kind;
+  }
+  // 191, 321, 373, 404-407, 410-412, 454 and 455.
+  EXPECT_EQ(spellsThatBring, 12);
 }
 
 // A line depends on its spell alone: spells that summon, replace, rewrite

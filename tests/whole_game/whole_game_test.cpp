@@ -20,6 +20,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "../end_area/end_area_play.h"
 #include "../floor_replay.h"
 #include "../golden_file.h"
+#include "../readme_figures.h"
 #include "../golden_party.h"
 #include "../floors11_13/floors11_13_story.h"
 #include "../floors14_17/floors14_17_story.h"
@@ -714,9 +716,9 @@ Saved SavedFigures(const std::string& name, int frames) {
 
 constexpr const char* kGoldenSpans = "tests/whole_game/golden/spans.txt";
 
-// The spans' golden lines against tests/whole_game/golden/spans.txt, a line
-// per span in the chain's order. Only a run that played every span to its
-// end compares the whole file, and only such a run writes it under
+// The spans' golden lines against tests/whole_game/golden/spans.txt, two
+// lines per span in the chain's order. Only a run that played every span to
+// its end compares the whole file, and only such a run writes it under
 // VORRENDAL_UPDATE_GOLDEN=1. Any other run (the sanitizers' run of the first
 // two spans, one started at VORRENDAL_WHOLE_GAME_FROM or stopped at
 // VORRENDAL_WHOLE_GAME_TO, one cut short by a failure) compares the lines of
@@ -740,12 +742,18 @@ void ExpectGoldenSpans(const std::vector<std::string>& order, const std::map<std
   const std::optional<std::string> committed = golden::Committed(kGoldenSpans);
   std::string text;
   std::map<std::string, std::string> left = played;
+  // A span's lines (its summary and its event states) all begin with its
+  // name: the played ones take the place of the first, the rest are dropped.
+  std::set<std::string> replaced;
   for (const std::string& line : golden::SplitLines(committed.value_or(""))) {
-    const auto it = left.find(line.substr(0, line.find(' ')));
+    const std::string name = line.substr(0, line.find(' '));
+    if (replaced.contains(name)) continue;
+    const auto it = left.find(name);
     if (it == left.end()) {
       text += line + "\n";
     } else {
       text += it->second;
+      replaced.insert(name);
       left.erase(it);
     }
   }
@@ -873,6 +881,10 @@ TEST(WholeGame, FromANewGameThroughTheEndingReplayedByTheProgram) {
   ExpectGoldenSpans(order, golden, golden.size() == std::size(kSteps));
   if (HasFatalFailure()) return;
   std::printf("the whole game: %d frames in %.1f s\n", total, seconds);
+  // The README's count of the whole game's frames, where every span played.
+  if (golden.size() == std::size(kSteps)) {
+    EXPECT_TRUE(readme_figures::Says("frame for frame (" + readme_figures::Grouped(total) + " frames;"));
+  }
 }
 
 }  // namespace whole_game_test

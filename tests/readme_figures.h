@@ -1,0 +1,45 @@
+// The figures README.md gives of a played run, checked by the test that
+// plays it, so that the README cannot keep a figure the game no longer
+// gives: a failure names the words the README should hold.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace readme_figures {
+
+// Runs of spaces and line breaks as one space: the README wraps its lines
+// anywhere.
+inline std::string Folded(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    const bool blank = c == ' ' || c == '\n' || c == '\t';
+    if (blank && (out.empty() || out.back() == ' ')) continue;
+    out += blank ? ' ' : c;
+  }
+  return out;
+}
+
+inline std::string Readme() {
+  std::ifstream in(std::string(VORRENDAL_SOURCE_DIR) + "/README.md", std::ios::binary);
+  return Folded(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+}
+
+// A count as the README writes it: 48104 -> "48,104".
+inline std::string Grouped(long long v) {
+  std::string digits = std::to_string(v < 0 ? -v : v);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
+  return (v < 0 ? "-" : "") + digits;
+}
+
+// README.md holds `words`, however its lines are wrapped.
+inline ::testing::AssertionResult Says(const std::string& words) {
+  if (Readme().find(Folded(words)) != std::string::npos) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "README.md does not say \"" << words
+                                       << "\": correct its figure to what the test plays";
+}
+
+}  // namespace readme_figures
