@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "archive/plain_file.h"
 #include "dungeon/event_states.h"
 #include "party/party.h"
 #include "savedata/chara_file.h"
@@ -29,10 +30,10 @@ std::string CharaFileName(int k) {
 
 // The whole file, or nothing when it is missing or not of its layout's size.
 bool ReadWhole(int slot, const std::string& name, std::size_t size, std::vector<std::uint8_t>* b) {
-  std::uint64_t real = 0;
-  return savedata::ReadFileFound(savedata::SlotPath(slot, name.c_str()), b, size, &real) ==
-             savedata::Found::File &&
-         real == size && b->size() == size;
+  std::int64_t real = 0;
+  return ReadPlainFileHead(savedata::SlotPath(slot, name.c_str()).c_str(), size, b, &real) ==
+             PlainFileState::File &&
+         real == static_cast<std::int64_t>(size) && b->size() == size;
 }
 
 std::string AutomapCopyName(int floor) {
@@ -122,21 +123,21 @@ enum class FileState { Missing, Damaged, Whole };
 FileState ReadOne(int slot, const std::string& name, std::size_t size, std::vector<std::uint8_t>* b) {
   const std::string path = savedata::SlotPath(slot, name.c_str());
   int error = 0;
-  std::uint64_t real = 0;  // the whole file's, however much of it was read
-  switch (const savedata::Found found = savedata::ReadFileFound(path, b, size, &real, &error)) {
-    case savedata::Found::Nothing:
+  std::int64_t real = 0;  // the whole file's, however much of it was read
+  switch (const PlainFileState found = ReadPlainFileHead(path.c_str(), size, b, &real, &error)) {
+    case PlainFileState::Missing:
       return FileState::Missing;
-    case savedata::Found::Unreadable:
-    case savedata::Found::NotAFile:
-      savedata::ReportRefused(path, "is damaged: " + savedata::FoundFault(found, error));
+    case PlainFileState::Unreadable:
+    case PlainFileState::NotAFile:
+      savedata::ReportRefused(path, "is damaged: " + PlainFileFault(found, error));
       return FileState::Damaged;
-    case savedata::Found::File:
+    case PlainFileState::File:
       break;
   }
-  if (b->size() == size && real == size) return FileState::Whole;
+  if (b->size() == size && real == static_cast<std::int64_t>(size)) return FileState::Whole;
   // The game writes each file at its layout's size, never longer: what
   // follows would be read as nothing and lost at the next save.
-  if (real > size) {
+  if (real > static_cast<std::int64_t>(size)) {
     savedata::ReportRefused(path, "is damaged: " + std::to_string(real) + " bytes, more than its " +
                                       std::to_string(size));
   } else {
@@ -164,19 +165,18 @@ bool ReadNeeded(int slot, const std::string& name, std::size_t size, std::vector
 // it would play on with the states of the game loaded before it.
 bool EventStatesLoad(int slot) {
   if (slot == kDataSlot) return true;
-  std::vector<std::uint8_t> b;
-  std::uint64_t size = 0;
+  std::int64_t size = 0;
   const std::string path = savedata::SlotPath(slot, "E00.kzd");
   int error = 0;
-  switch (const savedata::Found found = savedata::ReadFileFound(path, &b, 0, &size, &error)) {
-    case savedata::Found::Nothing:
+  switch (const PlainFileState found = ProbePlainFile(path.c_str(), &size, &error)) {
+    case PlainFileState::Missing:
       savedata::ReportRefused(path, "is missing");
       return false;
-    case savedata::Found::Unreadable:
-    case savedata::Found::NotAFile:
-      savedata::ReportRefused(path, "is damaged: " + savedata::FoundFault(found, error));
+    case PlainFileState::Unreadable:
+    case PlainFileState::NotAFile:
+      savedata::ReportRefused(path, "is damaged: " + PlainFileFault(found, error));
       return false;
-    case savedata::Found::File:
+    case PlainFileState::File:
       break;
   }
   if (EventFileLoads(size)) return true;

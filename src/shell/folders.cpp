@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "archive/plain_file.h"
 #include "savedata/file_io.h"
 #include "savedata/layout.h"
 #include "savedata/savedata.h"
@@ -38,9 +39,9 @@ struct OldFile {
 bool HoldsSave(const fs::path& slot) {
   const std::size_t mark = savedata::kShownCharaOffset;
   std::vector<std::uint8_t> a00;
-  const savedata::Found found = savedata::ReadFileFound((slot / "A00.kzd").string(), &a00, mark + 2);
-  if (found == savedata::Found::Nothing) return false;
-  return found != savedata::Found::File || a00.size() < mark + 2 ||
+  const PlainFileState found = ReadPlainFileHead((slot / "A00.kzd").c_str(), mark + 2, &a00);
+  if (found == PlainFileState::Missing) return false;
+  return found != PlainFileState::File || a00.size() < mark + 2 ||
          (a00[mark] << 8 | a00[mark + 1]) != savedata::kEmptySlotMark;
 }
 
@@ -68,14 +69,14 @@ bool ReadOldSlot(const fs::path& slot, int number, const fs::path& user, std::ve
     const fs::path path = slot / name;
     if (fs::is_directory(path, e)) continue;  // no save file, and nothing the game made
     OldFile file{name, {}};
-    std::uint64_t size = 0;
+    std::int64_t size = 0;
     int error = 0;
-    const savedata::Found found = savedata::ReadFileFound(path.string(), &file.bytes, kLargestFile, &size, &error);
-    if (found == savedata::Found::Nothing) continue;  // a link to nothing: no file
+    const PlainFileState found = ReadPlainFileHead(path.c_str(), kLargestFile, &file.bytes, &size, &error);
+    if (found == PlainFileState::Missing) continue;  // a link to nothing: no file
     std::string fault;
-    if (found != savedata::Found::File) {
-      fault = savedata::FoundFault(found, error);
-    } else if (size != file.bytes.size()) {
+    if (found != PlainFileState::File) {
+      fault = PlainFileFault(found, error);
+    } else if (size != static_cast<std::int64_t>(file.bytes.size())) {
       fault = std::to_string(size) + " bytes, more than any save file holds";
     }
     if (fault.empty()) {
@@ -202,10 +203,9 @@ bool FillUserFolder(const std::string& gameDir, const std::string& userDir) {
   fs::create_directories(save / "data", e);
   if (e) return false;
   std::vector<std::uint8_t> setting;
-  std::uint64_t size = 0;
-  if (savedata::ReadFileFound((game / "setting").string(), &setting, kLargestFile, &size) ==
-          savedata::Found::File &&
-      size == setting.size()) {
+  std::int64_t size = 0;
+  if (ReadPlainFileHead((game / "setting").c_str(), kLargestFile, &setting, &size) == PlainFileState::File &&
+      size == static_cast<std::int64_t>(setting.size())) {
     CreateNew(user / "setting", setting);
   }
   return true;
@@ -215,8 +215,7 @@ std::string SettingFile(const std::string& userDir) {
   // The player's setting is read whenever something stands there: one that
   // cannot be read is named by its reader, not traded for the game folder's.
   const std::string mine = (fs::path(userDir) / "setting").string();
-  std::vector<std::uint8_t> none;
-  return savedata::ReadFileFound(mine, &none, 0) == savedata::Found::Nothing ? "setting" : mine;
+  return ProbePlainFile(mine.c_str()) == PlainFileState::Missing ? "setting" : mine;
 }
 
 const std::string& SettingPath() { return settingPath; }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "archive/plain_file.h"
 #include "assets/manifest.h"
 #include "dungeon/event_list.h"
 #include "dungeon/event_states.h"
@@ -145,12 +146,12 @@ int NextPageStep(int step) {
 // passed over as if the slot held none.
 bool ReadCarried(const std::string& path, std::vector<std::uint8_t>* bytes, std::size_t maxBytes) {
   int error = 0;
-  const savedata::Found found = savedata::ReadFileFound(path, bytes, maxBytes, nullptr, &error);
-  if (found == savedata::Found::Unreadable || found == savedata::Found::NotAFile) {
+  const PlainFileState found = ReadPlainFileHead(path.c_str(), maxBytes, bytes, nullptr, &error);
+  if (found == PlainFileState::Unreadable || found == PlainFileState::NotAFile) {
     std::fprintf(stderr, "vorrendal: %s is damaged: %s; nothing is carried over from it\n", path.c_str(),
-                 savedata::FoundFault(found, error).c_str());
+                 PlainFileFault(found, error).c_str());
   }
-  return found == savedata::Found::File;
+  return found == PlainFileState::File;
 }
 
 // The lowest save slot whose game was played through the end of floor 30;
