@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <set>
 #include <string>
 
 #include "archive/plain_file.h"
 #include "kit/kit.h"
+#include "kit/report.h"
 #include "party/party.h"
 
 const CharaDef kCharaDefs[40] = {
@@ -110,11 +110,8 @@ int LoadCharaPicture(int k, const char* suffix) {
   const PlainFileState found = ProbePlainFile(loose, nullptr, &error);
   if (found == PlainFileState::File) return LoadImageFile(loose, 0);
   if (found != PlainFileState::Missing) {
-    static std::set<std::string> named;
-    if (named.insert(loose).second) {
-      std::fprintf(stderr, "vorrendal: %s is damaged: %s; %s is shown instead\n", loose,
-                   PlainFileFault(found, error).c_str(), fallback);
-    }
+    ReportDamagedFile(loose, PlainFileFault(found, error), std::string(fallback) + " is shown instead",
+                      Repeat::Once);
   }
   return LoadImageFile(fallback, 0);
 }

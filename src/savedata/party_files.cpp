@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "archive/plain_file.h"
 #include "dungeon/event_states.h"
+#include "kit/report.h"
 #include "party/party.h"
 #include "savedata/chara_file.h"
 #include "savedata/file_io.h"
@@ -106,13 +106,11 @@ bool SetUpAutomaps(int slot, const SlotFiles& f) {
     return WorkingFileFault(path[i], "cannot be replaced", error);
   }
   // A save made before the floor existed has no copy of its map.
-  static std::set<std::string> said;
   for (int floor = 1; slot != kDataSlot && floor <= savedata::kFloorCount; ++floor) {
     if (!f.maps[floor - 1].empty()) continue;
-    const std::string copy = savedata::SlotPath(slot, AutomapCopyName(floor).c_str());
-    if (said.insert(copy).second) {
-      std::fprintf(stderr, "vorrendal: %s is missing; floor %d starts unexplored\n", copy.c_str(), floor);
-    }
+    ReportLine(savedata::SlotPath(slot, AutomapCopyName(floor).c_str()) + " is missing; floor " +
+                   std::to_string(floor) + " starts unexplored",
+               Repeat::Once);
   }
   return true;
 }
@@ -218,10 +216,7 @@ bool ReadSlotFiles(int slot, SlotFiles* f) {
 namespace savedata {
 
 void ReportRefused(const std::string& path, const std::string& fault) {
-  static std::set<std::string> said;
-  if (said.insert(path + '\n' + fault).second) {
-    std::fprintf(stderr, "vorrendal: %s %s; the save cannot be loaded\n", path.c_str(), fault.c_str());
-  }
+  ReportLine(path + " " + fault + "; the save cannot be loaded", Repeat::Once);
 }
 
 bool SlotLoads(int slot) {

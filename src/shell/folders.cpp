@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "archive/plain_file.h"
+#include "kit/report.h"
 #include "savedata/file_io.h"
 #include "savedata/layout.h"
 #include "savedata/savedata.h"
@@ -51,8 +52,9 @@ bool HoldsSave(const fs::path& slot) {
 // game folder keeps the slot as it is.
 bool ReadOldSlot(const fs::path& slot, int number, const fs::path& user, std::vector<OldFile>* files) {
   const auto refuse = [&](const fs::path& path, const std::string& fault) {
-    std::fprintf(stderr, "vorrendal: %s is damaged: %s; slot %d stays in the game folder, not copied to %s\n",
-                 path.c_str(), fault.c_str(), number, (user / "save").c_str());
+    ReportDamagedFile(path, fault,
+                      "slot " + std::to_string(number) + " stays in the game folder, not copied to " +
+                          (user / "save").string());
   };
   std::vector<std::string> names;
   std::error_code e;

@@ -16,6 +16,7 @@
 #include "dungeon/event_list.h"
 #include "kit/dialog_window.h"
 #include "kit/kit.h"
+#include "kit/report.h"
 #include "party/equip.h"
 #include "party/party.h"
 #include "savedata/savedata.h"
@@ -85,7 +86,7 @@ int ReadAnimationSetting(const char* path) {
             " that hold the animation switch";
   }
   if (!fault.empty()) {
-    std::fprintf(stderr, "vorrendal: %s is damaged: %s; spell animations stay on\n", path, fault.c_str());
+    ReportDamagedFile(path, fault, "spell animations stay on");
     return 1;
   }
   return bytes[kSwitch];

@@ -14,6 +14,7 @@
 #include "events/town/prologue_pages.h"
 #include "events/town/town_scene.h"
 #include "kit/kit.h"
+#include "kit/report.h"
 #include "party/party.h"
 #include "savedata/savedata.h"
 #include "shell/system.h"
@@ -148,8 +149,7 @@ bool ReadCarried(const std::string& path, std::vector<std::uint8_t>* bytes, std:
   int error = 0;
   const PlainFileState found = ReadPlainFileHead(path.c_str(), maxBytes, bytes, nullptr, &error);
   if (found == PlainFileState::Unreadable || found == PlainFileState::NotAFile) {
-    std::fprintf(stderr, "vorrendal: %s is damaged: %s; nothing is carried over from it\n", path.c_str(),
-                 PlainFileFault(found, error).c_str());
+    ReportDamagedFile(path, PlainFileFault(found, error), "nothing is carried over from it");
   }
   return found == PlainFileState::File;
 }
