@@ -54,7 +54,15 @@ int OpenRegularFile(const char* path, PlainFileState* state, std::int64_t* size,
   }
   struct stat st;
   const int failStat = Failing(failedStat, path);
-  if (failStat != 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (failStat != 0 || ::fstat(fd, &st) != 0) {
+    // Something stands there that the open took: damage with its reason,
+    // never taken for a folder or a FIFO.
+    if (error) *error = failStat != 0 ? failStat : errno;
+    ::close(fd);
+    *state = PlainFileState::Unreadable;
+    return -1;
+  }
+  if (!S_ISREG(st.st_mode)) {
     ::close(fd);
     *state = PlainFileState::NotAFile;
     return -1;

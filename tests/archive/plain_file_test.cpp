@@ -108,6 +108,10 @@ TEST(PlainFile, TheProbeNamesWhatStandsAtAPath) {
       {"fifo", 0, 0, PlainFileState::NotAFile, -1, "not a regular file"},
       {"loop", 0, 0, PlainFileState::Unreadable, -1, "cannot be read: Too many levels of symbolic links"},
       {"dir/file", EACCES, 0, PlainFileState::Unreadable, -1, "cannot be read: Permission denied"},
+      // A look that fails says its own reason: the file is no FIFO or folder.
+      {"dir/file", 0, EIO, PlainFileState::Unreadable, -1, "cannot be read: Input/output error"},
+      {"dir/file", 0, EOVERFLOW, PlainFileState::Unreadable, -1,
+       "cannot be read: Value too large for defined data type"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.path) + " " + c.fault);
