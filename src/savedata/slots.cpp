@@ -311,14 +311,8 @@ SlotSummary ReadSlotSummary(int slot) {
   SlotSummary s{true, false, 0, 0, 0, 0, 0};
   std::vector<std::uint8_t> b;
   const std::string path = SlotPath(slot, "A00.kzd");
-  const PlainFileState found = ReadPlainFileHead(path.c_str(), kHeaderBytes, &b);
-  // Only a header that is not there at all, or a file that carries the
-  // empty mark (an installation may write no more than that), is an empty
-  // slot; one that cannot be read is damaged (the load's own check names it).
-  if (found == PlainFileState::Missing) return s;
-  const bool marked = found == PlainFileState::File && b.size() >= kShownCharaOffset + 2 &&
-                      Get2(&b[kShownCharaOffset]) == kEmptySlotMark;
-  if (marked) return s;
+  // One that cannot be read is damaged (the load's own check names it).
+  if (EmptySlotHeader(ReadPlainFileHead(path.c_str(), kHeaderBytes, &b), b)) return s;
   s.empty = false;
   if (!SlotLoads(slot)) {
     s.damaged = true;

@@ -38,12 +38,10 @@ struct OldFile {
 // empty mark, is a slot never saved. Anything else in A00's place holds
 // something, damaged or not, and the reading of the slot's files judges it.
 bool HoldsSave(const fs::path& slot) {
-  const std::size_t mark = savedata::kShownCharaOffset;
   std::vector<std::uint8_t> a00;
-  const PlainFileState found = ReadPlainFileHead((slot / "A00.kzd").c_str(), mark + 2, &a00);
-  if (found == PlainFileState::Missing) return false;
-  return found != PlainFileState::File || a00.size() < mark + 2 ||
-         (a00[mark] << 8 | a00[mark + 1]) != savedata::kEmptySlotMark;
+  const PlainFileState found =
+      ReadPlainFileHead((slot / "A00.kzd").c_str(), savedata::kShownCharaOffset + 2, &a00);
+  return !savedata::EmptySlotHeader(found, a00);
 }
 
 // Reads every file of an old slot. A file that stands there but cannot be
