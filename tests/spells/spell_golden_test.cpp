@@ -26,8 +26,6 @@ constexpr int kFrameLimit = 2000;
 // The party: four in front, two in reserve (a few plays reach the reserve).
 constexpr int kMembers = 6;
 
-bool PartySpell(int no) { return no <= 99 || (no >= 201 && no <= 298); }
-
 std::vector<int> AllSpells() {
   std::vector<int> out;
   for (int no = 0; no <= 461; ++no)
@@ -279,7 +277,8 @@ class SpellGolden : public SpellTest {
   // the targets, as the command that chose it), the numbers, the status
   // stage and the end of the action.
   std::string Line(int no) {
-    const bool enemyCasts = !PartySpell(no);
+    // The basic attack, both sides', is played by the party.
+    const bool enemyCasts = no != 0 && !PartySpell(no);
     Reset(enemyCasts);
     kit::test::SeedRandom(kSeed);
     battle.CreateSpell(no);
