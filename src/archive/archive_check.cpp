@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <cstring>
 
 #include "archive/archive.h"
 #include "archive/dxa_format.h"
@@ -42,15 +41,7 @@ std::string LostFiles(const DamagedEntry& d) {
 // What keeps a file that stands there from being opened as an archive at
 // all, in words; empty when its tables are to be read.
 std::string OpenFault(PlainFileState state, std::int64_t size, int error) {
-  switch (state) {
-    case PlainFileState::Unreadable:
-      return std::string("cannot be read: ") + std::strerror(error);
-    case PlainFileState::NotAFile:
-      return "not a regular file";
-    case PlainFileState::Missing:
-    case PlainFileState::File:
-      break;
-  }
+  if (state != PlainFileState::File) return PlainFileFault(state, error);
   if (size < static_cast<std::int64_t>(dxa::kHeaderSize)) {
     return std::to_string(size) + " bytes, shorter than its " + std::to_string(dxa::kHeaderSize) +
            "-byte header";

@@ -1,6 +1,7 @@
 #include "archive/file_worker.h"
 
-#include <fcntl.h>
+#include "archive/plain_file.h"
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -126,10 +127,14 @@ void FileWorker::ReadAhead() {
 
 void FileWorker::Carry(Command command) {
   switch (command) {
-    case kOpen:
-      fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    case kOpen: {
+      // The same open as the caller's: what stands there now may have been
+      // swapped since, and a FIFO is waited on no more here than there.
+      PlainFileState state;
+      fd_ = OpenRegularFile(path_.c_str(), &state, nullptr, nullptr);
       openFailed_ = fd_ < 0;
       break;
+    }
     case kClose:
     case kExit:
       if (fd_ >= 0) ::close(fd_);

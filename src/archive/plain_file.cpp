@@ -2,11 +2,13 @@
 
 #include "archive/dxa_format.h"
 #include "archive/file_worker.h"
+#include "archive/plain_file_test.h"
 
 #include <algorithm>
 #include <exception>
 #include <new>
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,35 +21,102 @@ PlainFile::~PlainFile() {
 
 namespace {
 
-// Opens a regular file for reading: its descriptor, or -1 with what stands
-// there instead.
-int OpenRegular(const char* path, PlainFileState* state, std::int64_t* size, int* error) {
-  // Non-blocking so that a FIFO in the game folder cannot hang the open; the
-  // flag means nothing for the regular files that pass the check below.
-  const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+struct FailedStep {
+  std::string path;
+  int error = 0;
+};
+FailedStep failedOpen, failedStat;
+
+// errno for the step when a test has it fail for this path, else 0.
+int Failing(const FailedStep& step, const char* path) {
+  return step.error != 0 && step.path == path ? step.error : 0;
+}
+
+}  // namespace
+
+namespace plain_file::test {
+
+void FailOpen(const std::string& path, int error) { failedOpen = {path, error}; }
+void FailStat(const std::string& path, int error) { failedStat = {path, error}; }
+
+}  // namespace plain_file::test
+
+int OpenRegularFile(const char* path, PlainFileState* state, std::int64_t* size, int* error) {
+  // Non-blocking so that a FIFO cannot hang the open; the flag means nothing
+  // for the regular files that pass the check below.
+  const int failOpen = Failing(failedOpen, path);
+  const int fd = failOpen != 0 ? -1 : ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
-    *error = errno;
-    *state = errno == ENOENT || errno == ENOTDIR ? PlainFileState::Missing : PlainFileState::Unreadable;
+    const int why = failOpen != 0 ? failOpen : errno;
+    if (error) *error = why;
+    *state = why == ENOENT || why == ENOTDIR ? PlainFileState::Missing : PlainFileState::Unreadable;
     return -1;
   }
   struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  const int failStat = Failing(failedStat, path);
+  if (failStat != 0 || ::fstat(fd, &st) != 0) {
+    // Something stands there that the open took: damage with its reason,
+    // never taken for a folder or a FIFO.
+    if (error) *error = failStat != 0 ? failStat : errno;
+    ::close(fd);
+    *state = PlainFileState::Unreadable;
+    return -1;
+  }
+  if (!S_ISREG(st.st_mode)) {
     ::close(fd);
     *state = PlainFileState::NotAFile;
     return -1;
   }
   *state = PlainFileState::File;
-  *size = st.st_size;
+  if (size) *size = st.st_size;
   return fd;
 }
 
-}  // namespace
-
 PlainFileState ProbePlainFile(const char* path, std::int64_t* size, int* error) {
   PlainFileState state;
-  const int fd = OpenRegular(path, &state, size, error);
+  const int fd = OpenRegularFile(path, &state, size, error);
   if (fd >= 0) ::close(fd);
   return state;
+}
+
+PlainFileState ReadPlainFileHead(const char* path, std::size_t maxBytes, std::vector<std::uint8_t>* bytes,
+                                 std::int64_t* size, int* error) {
+  bytes->clear();
+  PlainFileState state;
+  const int fd = OpenRegularFile(path, &state, size, error);
+  if (fd < 0) return state;
+  bytes->resize(maxBytes);
+  std::size_t got = 0;
+  while (got < maxBytes) {
+    const ssize_t n = ::read(fd, bytes->data() + got, maxBytes - got);
+    if (n > 0) {
+      got += static_cast<std::size_t>(n);
+    } else if (n == 0) {
+      break;
+    } else if (errno != EINTR) {
+      if (error) *error = errno;
+      ::close(fd);
+      bytes->clear();
+      return PlainFileState::Unreadable;
+    }
+  }
+  bytes->resize(got);
+  ::close(fd);
+  return PlainFileState::File;
+}
+
+std::string PlainFileFault(PlainFileState state, int error) {
+  switch (state) {
+    case PlainFileState::Missing:
+      return "missing";
+    case PlainFileState::Unreadable:
+      return std::string("cannot be read: ") + std::strerror(error);
+    case PlainFileState::NotAFile:
+      return "not a regular file";
+    case PlainFileState::File:
+      break;
+  }
+  return "";
 }
 
 std::unique_ptr<PlainFile> OpenPlainFile(const char* path, int readAhead, int unused,
@@ -55,8 +124,7 @@ std::unique_ptr<PlainFile> OpenPlainFile(const char* path, int readAhead, int un
   if (!path) return nullptr;
   auto file = std::make_unique<PlainFile>();
   PlainFileState state;
-  int error = 0;
-  file->fd = OpenRegular(path, &state, &file->size, &error);
+  file->fd = OpenRegularFile(path, &state, &file->size, nullptr);
   if (file->fd < 0) return nullptr;
   file->readAhead = readAhead;
   file->asynchronous = asynchronous;

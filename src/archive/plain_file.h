@@ -47,13 +47,27 @@ struct PlainFile {
 std::unique_ptr<PlainFile> OpenPlainFile(const char* path, int readAhead, int unused,
                                          int asynchronous);
 
-// What stands at a path, as an open for reading finds it without waiting on
+// What stands at a path, as the open for reading finds it without waiting on
 // it: Missing only where the name leads nowhere; Unreadable (with the errno)
-// for what is there but cannot be opened; NotAFile for a FIFO, a device, a
-// folder.
+// for what is there but cannot be opened or read; NotAFile for a FIFO, a
+// device, a folder.
 enum class PlainFileState { Missing, Unreadable, NotAFile, File };
-// size receives a regular file's size, error the errno of an Unreadable one.
-PlainFileState ProbePlainFile(const char* path, std::int64_t* size, int* error);
+
+// The one open for reading of a file that a player may have put in place:
+// never waits on a FIFO (or on a device's open), and hands out nothing but a
+// regular file. Its descriptor, or -1 with what stands there instead; size
+// receives a regular file's size, error the errno of an Unreadable one.
+int OpenRegularFile(const char* path, PlainFileState* state, std::int64_t* size, int* error);
+// The same open, closed again at once: what stands at the path.
+PlainFileState ProbePlainFile(const char* path, std::int64_t* size = nullptr, int* error = nullptr);
+// Reads at most maxBytes from the start of a regular file into bytes (empty
+// for anything else); size, when given, receives the whole file's size
+// however much of it was read, error the errno of an Unreadable one.
+PlainFileState ReadPlainFileHead(const char* path, std::size_t maxBytes, std::vector<std::uint8_t>* bytes,
+                                 std::int64_t* size = nullptr, int* error = nullptr);
+// What keeps a file from being read, in words for stderr: "missing", "not a
+// regular file", "cannot be read: Permission denied"; empty for a File.
+std::string PlainFileFault(PlainFileState state, int error);
 
 // Reads whole elements at the position: the count is cut to the elements left
 // before the end. Returns the number of whole elements read; 0 at the end, when

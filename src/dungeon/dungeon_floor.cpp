@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "archive/plain_file.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "kit/kit.h"
@@ -187,9 +188,9 @@ int CDungeon::SaveObservMap(int floorNo, int slot) const {
   std::vector<std::uint8_t> bytes;
   int error = 0;
   const std::string path = AutomapPath(floorNo);
-  const savedata::Found found = savedata::ReadFileFound(path, &bytes, kMapCells, nullptr, &error);
-  if (found == savedata::Found::Unreadable || found == savedata::Found::NotAFile) {
-    savedata::FailSlotSave(slot, path + " " + savedata::FoundFault(found, error));
+  const PlainFileState found = ReadPlainFileHead(path.c_str(), kMapCells, &bytes, nullptr, &error);
+  if (found == PlainFileState::Unreadable || found == PlainFileState::NotAFile) {
+    savedata::FailSlotSave(slot, path + " " + PlainFileFault(found, error));
     return 0;
   }
   bytes.resize(kMapCells, kUnexplored);

@@ -2,13 +2,12 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <set>
 #include <string>
-#include <vector>
 
+#include "archive/plain_file.h"
 #include "kit/kit.h"
+#include "kit/report.h"
 #include "party/party.h"
-#include "savedata/savedata.h"
 
 const CharaDef kCharaDefs[40] = {
     {"Calvessa", "Calvessa", 90, 5, {20, 40, 60, 72, 88}, {12, 20, 8, 6, 9, 9, 8, 2}, {120, 100, 5500, 110, 200, 110, 95, 200, 200, 450, 450, 450, 450, 1200, 300}},
@@ -107,16 +106,12 @@ int LoadCharaPicture(int k, const char* suffix) {
   // loose picture replaces the shipped one. The user may put anything there:
   // what cannot be read (a FIFO would hold the game for ever) is named once
   // and the shipped picture shown, as for a picture the user has not made.
-  std::vector<std::uint8_t> none;
   int error = 0;
-  const savedata::Found found = savedata::ReadFileFound(loose, &none, 0, nullptr, &error);
-  if (found == savedata::Found::File) return LoadImageFile(loose, 0);
-  if (found != savedata::Found::Nothing) {
-    static std::set<std::string> named;
-    if (named.insert(loose).second) {
-      std::fprintf(stderr, "vorrendal: %s is damaged: %s; %s is shown instead\n", loose,
-                   savedata::FoundFault(found, error).c_str(), fallback);
-    }
+  const PlainFileState found = ProbePlainFile(loose, nullptr, &error);
+  if (found == PlainFileState::File) return LoadImageFile(loose, 0);
+  if (found != PlainFileState::Missing) {
+    ReportDamagedFile(loose, PlainFileFault(found, error), std::string(fallback) + " is shown instead",
+                      Repeat::Once);
   }
   return LoadImageFile(fallback, 0);
 }

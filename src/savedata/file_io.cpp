@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "archive/plain_file.h"
 #include "savedata/savedata.h"
 #include "savedata/savedata_test.h"
 
@@ -22,8 +23,6 @@ long failAt = 0;
 long crashAt = 0;
 bool exchangeForbidden = false;
 std::vector<std::string> syncs;
-std::string unopenable;
-int unopenableError = 0;
 
 // Every changing operation passes here first; false means "fail it", as an
 // I/O error would.
@@ -46,80 +45,11 @@ void CrashAtOperation(long n) { crashAt = n; }
 void ForbidExchange(bool forbid) { exchangeForbidden = forbid; }
 const std::vector<std::string>& Syncs() { return syncs; }
 void ResetSyncs() { syncs.clear(); }
-void FailOpen(const std::string& path, int error) {
-  unopenable = path;
-  unopenableError = error;
-}
 
 }  // namespace test
 
-namespace {
-
-int OpenToRead(const std::string& path) {
-  if (unopenableError != 0 && path == unopenable) {
-    errno = unopenableError;
-    return -1;
-  }
-  // Opening a FIFO for reading would wait for a writer that never comes.
-  return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-}
-
-}  // namespace
-
-Found ReadFileFound(const std::string& path, std::vector<std::uint8_t>* bytes, std::size_t maxBytes,
-                    std::uint64_t* size, int* error) {
-  bytes->clear();
-  const int fd = OpenToRead(path);
-  if (fd < 0) {
-    // Only a name that leads nowhere is absence; anything else stands there
-    // and is damage, never to be taken for a slot or file that was not made.
-    if (errno == ENOENT || errno == ENOTDIR) return Found::Nothing;
-    if (error) *error = errno;
-    return Found::Unreadable;
-  }
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return Found::NotAFile;
-  }
-  if (size) *size = static_cast<std::uint64_t>(st.st_size);
-  bytes->resize(maxBytes);
-  std::size_t got = 0;
-  while (got < maxBytes) {
-    const ssize_t n = ::read(fd, bytes->data() + got, maxBytes - got);
-    if (n > 0) {
-      got += static_cast<std::size_t>(n);
-    } else if (n == 0) {
-      break;
-    } else if (errno != EINTR) {
-      const int readError = errno;
-      ::close(fd);
-      bytes->clear();
-      if (error) *error = readError;
-      return Found::Unreadable;
-    }
-  }
-  bytes->resize(got);
-  ::close(fd);
-  return Found::File;
-}
-
-std::string FoundFault(Found found, int error) {
-  switch (found) {
-    case Found::Nothing:
-      return "missing";
-    case Found::Unreadable:
-      return std::string("cannot be read: ") + std::strerror(error);
-    case Found::NotAFile:
-      return "not a regular file";
-    case Found::File:
-      break;
-  }
-  return "";
-}
-
 bool ReadFile(const std::string& path, std::vector<std::uint8_t>* bytes, std::size_t maxBytes) {
-  return ReadFileFound(path, bytes, maxBytes) == Found::File;
+  return ReadPlainFileHead(path.c_str(), maxBytes, bytes) == PlainFileState::File;
 }
 
 namespace io {

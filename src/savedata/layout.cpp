@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "archive/plain_file.h"
 #include "party/equip.h"
 #include "party/party.h"
 #include "savedata/savedata.h"
@@ -36,6 +37,12 @@ void RepairFrontRow(CParty& party) {
 }
 
 }  // namespace
+
+bool EmptySlotHeader(PlainFileState found, const std::vector<std::uint8_t>& head) {
+  if (found == PlainFileState::Missing) return true;
+  return found == PlainFileState::File && head.size() >= kShownCharaOffset + 2 &&
+         Get2(&head[kShownCharaOffset]) == kEmptySlotMark;
+}
 
 void Put1(std::uint8_t* p, int value) { p[0] = static_cast<std::uint8_t>(Hold(value, 0xFF)); }
 

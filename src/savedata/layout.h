@@ -5,9 +5,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class CChara;
 class CParty;
+enum class PlainFileState;
 
 namespace savedata {
 
@@ -20,6 +22,12 @@ inline constexpr int kSkillLevelOffset = 35;
 inline constexpr int kSummaryOffset = 66;  // the load menus read bytes 66-79
 inline constexpr int kShownCharaOffset = 68;
 inline constexpr int kEmptySlotMark = 0xFFFF;
+
+// Whether a slot's A00, as read (`head`: its first bytes), is that of a slot
+// never saved: none there at all, or a file with the empty mark FF FF at
+// bytes 68-69 (an installation may write no more than that). Anything else
+// in its place holds something, damaged or not.
+bool EmptySlotHeader(PlainFileState found, const std::vector<std::uint8_t>& head);
 
 void Put1(std::uint8_t* p, int value);
 void Put2(std::uint8_t* p, int value);

@@ -4,11 +4,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "archive/plain_file.h"
 #include "dungeon/event_states.h"
+#include "kit/report.h"
 #include "party/party.h"
 #include "savedata/chara_file.h"
 #include "savedata/file_io.h"
@@ -29,10 +30,10 @@ std::string CharaFileName(int k) {
 
 // The whole file, or nothing when it is missing or not of its layout's size.
 bool ReadWhole(int slot, const std::string& name, std::size_t size, std::vector<std::uint8_t>* b) {
-  std::uint64_t real = 0;
-  return savedata::ReadFileFound(savedata::SlotPath(slot, name.c_str()), b, size, &real) ==
-             savedata::Found::File &&
-         real == size && b->size() == size;
+  std::int64_t real = 0;
+  return ReadPlainFileHead(savedata::SlotPath(slot, name.c_str()).c_str(), size, b, &real) ==
+             PlainFileState::File &&
+         real == static_cast<std::int64_t>(size) && b->size() == size;
 }
 
 std::string AutomapCopyName(int floor) {
@@ -105,13 +106,11 @@ bool SetUpAutomaps(int slot, const SlotFiles& f) {
     return WorkingFileFault(path[i], "cannot be replaced", error);
   }
   // A save made before the floor existed has no copy of its map.
-  static std::set<std::string> said;
   for (int floor = 1; slot != kDataSlot && floor <= savedata::kFloorCount; ++floor) {
     if (!f.maps[floor - 1].empty()) continue;
-    const std::string copy = savedata::SlotPath(slot, AutomapCopyName(floor).c_str());
-    if (said.insert(copy).second) {
-      std::fprintf(stderr, "vorrendal: %s is missing; floor %d starts unexplored\n", copy.c_str(), floor);
-    }
+    ReportLine(savedata::SlotPath(slot, AutomapCopyName(floor).c_str()) + " is missing; floor " +
+                   std::to_string(floor) + " starts unexplored",
+               Repeat::Once);
   }
   return true;
 }
@@ -122,21 +121,21 @@ enum class FileState { Missing, Damaged, Whole };
 FileState ReadOne(int slot, const std::string& name, std::size_t size, std::vector<std::uint8_t>* b) {
   const std::string path = savedata::SlotPath(slot, name.c_str());
   int error = 0;
-  std::uint64_t real = 0;  // the whole file's, however much of it was read
-  switch (const savedata::Found found = savedata::ReadFileFound(path, b, size, &real, &error)) {
-    case savedata::Found::Nothing:
+  std::int64_t real = 0;  // the whole file's, however much of it was read
+  switch (const PlainFileState found = ReadPlainFileHead(path.c_str(), size, b, &real, &error)) {
+    case PlainFileState::Missing:
       return FileState::Missing;
-    case savedata::Found::Unreadable:
-    case savedata::Found::NotAFile:
-      savedata::ReportRefused(path, "is damaged: " + savedata::FoundFault(found, error));
+    case PlainFileState::Unreadable:
+    case PlainFileState::NotAFile:
+      savedata::ReportRefused(path, "is damaged: " + PlainFileFault(found, error));
       return FileState::Damaged;
-    case savedata::Found::File:
+    case PlainFileState::File:
       break;
   }
-  if (b->size() == size && real == size) return FileState::Whole;
+  if (b->size() == size && real == static_cast<std::int64_t>(size)) return FileState::Whole;
   // The game writes each file at its layout's size, never longer: what
   // follows would be read as nothing and lost at the next save.
-  if (real > size) {
+  if (real > static_cast<std::int64_t>(size)) {
     savedata::ReportRefused(path, "is damaged: " + std::to_string(real) + " bytes, more than its " +
                                       std::to_string(size));
   } else {
@@ -164,19 +163,18 @@ bool ReadNeeded(int slot, const std::string& name, std::size_t size, std::vector
 // it would play on with the states of the game loaded before it.
 bool EventStatesLoad(int slot) {
   if (slot == kDataSlot) return true;
-  std::vector<std::uint8_t> b;
-  std::uint64_t size = 0;
+  std::int64_t size = 0;
   const std::string path = savedata::SlotPath(slot, "E00.kzd");
   int error = 0;
-  switch (const savedata::Found found = savedata::ReadFileFound(path, &b, 0, &size, &error)) {
-    case savedata::Found::Nothing:
+  switch (const PlainFileState found = ProbePlainFile(path.c_str(), &size, &error)) {
+    case PlainFileState::Missing:
       savedata::ReportRefused(path, "is missing");
       return false;
-    case savedata::Found::Unreadable:
-    case savedata::Found::NotAFile:
-      savedata::ReportRefused(path, "is damaged: " + savedata::FoundFault(found, error));
+    case PlainFileState::Unreadable:
+    case PlainFileState::NotAFile:
+      savedata::ReportRefused(path, "is damaged: " + PlainFileFault(found, error));
       return false;
-    case savedata::Found::File:
+    case PlainFileState::File:
       break;
   }
   if (EventFileLoads(size)) return true;
@@ -218,10 +216,7 @@ bool ReadSlotFiles(int slot, SlotFiles* f) {
 namespace savedata {
 
 void ReportRefused(const std::string& path, const std::string& fault) {
-  static std::set<std::string> said;
-  if (said.insert(path + '\n' + fault).second) {
-    std::fprintf(stderr, "vorrendal: %s %s; the save cannot be loaded\n", path.c_str(), fault.c_str());
-  }
+  ReportLine(path + " " + fault + "; the save cannot be loaded", Repeat::Once);
 }
 
 bool SlotLoads(int slot) {

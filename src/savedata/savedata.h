@@ -57,22 +57,8 @@ std::string SlotFolder(int slot);
 // The slot's file to read: SlotFolder(slot) + name.
 std::string SlotPath(int slot, const char* name);
 
-// What stands at a path that is read.
-enum class Found {
-  Nothing,     // no file there at all
-  Unreadable,  // something there that cannot be opened or read (no permission, a link loop, an I/O error)
-  NotAFile,    // a FIFO, a device, a folder: read nothing, never waited on
-  File,        // a regular file, read
-};
-// Reads at most maxBytes of a regular file; `size`, when given, receives the
-// file's whole size, however much of it was read; `error`, when given, the
-// errno of an Unreadable file.
-Found ReadFileFound(const std::string& path, std::vector<std::uint8_t>* bytes,
-                    std::size_t maxBytes, std::uint64_t* size = nullptr, int* error = nullptr);
-// What a damaged file is, in words for stderr: "not a regular file", "cannot
-// be read: Permission denied".
-std::string FoundFault(Found found, int error);
-// The same, true when a regular file was read.
+// Reads at most maxBytes of a regular file, through the open that never
+// waits on a FIFO: true when a regular file was read.
 bool ReadFile(const std::string& path, std::vector<std::uint8_t>* bytes,
               std::size_t maxBytes = 1 << 16);
 // Replaces a file so that a crash leaves the old or the new content whole;

@@ -3,6 +3,8 @@
 // once, as a power cut would.
 #pragma once
 
+#include "archive/plain_file_test.h"
+
 #include <string>
 #include <vector>
 
@@ -19,9 +21,8 @@ void ForbidExchange(bool forbid);
 // or "fs <path>" (everything on the path's file system).
 const std::vector<std::string>& Syncs();
 void ResetSyncs();
-// Makes ReadFileFound fail to open exactly this path with the errno `error`
-// (EACCES, EIO...), as a file that the player cannot read would, where the
-// tests run with the power to read anything; 0 = none.
-void FailOpen(const std::string& path, int error);
+// Makes the open of exactly this path fail with the errno `error` (EACCES,
+// EIO...), as a file that the player cannot read would; 0 = none.
+inline void FailOpen(const std::string& path, int error) { plain_file::test::FailOpen(path, error); }
 
 }  // namespace savedata::test

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "archive/plain_file.h"
+#include "kit/report.h"
 #include "party/party.h"
 #include "savedata/file_io.h"
 #include "savedata/layout.h"
@@ -63,11 +65,7 @@ std::string Fault(const std::string& path, const char* what) {
 // Removes a leftover folder; one that stays is named once.
 void RemoveLeftover(const std::string& dir) {
   if (io::RemoveFolder(dir)) return;
-  const std::string why = Fault(dir, "removed");
-  static std::vector<std::string> said;
-  if (std::find(said.begin(), said.end(), why) != said.end()) return;
-  said.push_back(why);
-  std::fprintf(stderr, "vorrendal: %s; it is left beside the slot\n", why.c_str());
+  ReportLine(Fault(dir, "removed") + "; it is left beside the slot", Repeat::Once);
 }
 
 bool EndsWith(const std::string& s, const char* tail) {
@@ -164,11 +162,9 @@ int LockSaveFolder() {
 }
 
 void ReportUnguarded(const std::string& lockFile, int error, const char* unguarded) {
-  static std::vector<std::string> said;
-  if (std::find(said.begin(), said.end(), lockFile) != said.end()) return;
-  said.push_back(lockFile);
-  std::fprintf(stderr, "vorrendal: cannot lock %s (%s); the game plays on, but %s\n", lockFile.c_str(),
-               io::LockFault(lockFile, error).c_str(), unguarded);
+  ReportLine("cannot lock " + lockFile + " (" + io::LockFault(lockFile, error) + "); the game plays on, but " +
+                 unguarded,
+             Repeat::Once);
 }
 
 std::string WorkPath(const char* name) { return WorkFolder() + name; }
@@ -315,14 +311,8 @@ SlotSummary ReadSlotSummary(int slot) {
   SlotSummary s{true, false, 0, 0, 0, 0, 0};
   std::vector<std::uint8_t> b;
   const std::string path = SlotPath(slot, "A00.kzd");
-  const Found found = ReadFileFound(path, &b, kHeaderBytes);
-  // Only a header that is not there at all, or a file that carries the
-  // empty mark (an installation may write no more than that), is an empty
-  // slot; one that cannot be read is damaged (the load's own check names it).
-  if (found == Found::Nothing) return s;
-  const bool marked = found == Found::File && b.size() >= kShownCharaOffset + 2 &&
-                      Get2(&b[kShownCharaOffset]) == kEmptySlotMark;
-  if (marked) return s;
+  // One that cannot be read is damaged (the load's own check names it).
+  if (EmptySlotHeader(ReadPlainFileHead(path.c_str(), kHeaderBytes, &b), b)) return s;
   s.empty = false;
   if (!SlotLoads(slot)) {
     s.damaged = true;

@@ -12,7 +12,9 @@
 #include <system_error>
 #include <vector>
 
+#include "archive/plain_file.h"
 #include "kit/command_line.h"
+#include "kit/report.h"
 #include "savedata/file_io.h"
 #include "savedata/layout.h"
 #include "savedata/savedata.h"
@@ -37,12 +39,10 @@ struct OldFile {
 // empty mark, is a slot never saved. Anything else in A00's place holds
 // something, damaged or not, and the reading of the slot's files judges it.
 bool HoldsSave(const fs::path& slot) {
-  const std::size_t mark = savedata::kShownCharaOffset;
   std::vector<std::uint8_t> a00;
-  const savedata::Found found = savedata::ReadFileFound((slot / "A00.kzd").string(), &a00, mark + 2);
-  if (found == savedata::Found::Nothing) return false;
-  return found != savedata::Found::File || a00.size() < mark + 2 ||
-         (a00[mark] << 8 | a00[mark + 1]) != savedata::kEmptySlotMark;
+  const PlainFileState found =
+      ReadPlainFileHead((slot / "A00.kzd").c_str(), savedata::kShownCharaOffset + 2, &a00);
+  return !savedata::EmptySlotHeader(found, a00);
 }
 
 // Reads every file of an old slot. A file that stands there but cannot be
@@ -51,8 +51,9 @@ bool HoldsSave(const fs::path& slot) {
 // game folder keeps the slot as it is.
 bool ReadOldSlot(const fs::path& slot, int number, const fs::path& user, std::vector<OldFile>* files) {
   const auto refuse = [&](const fs::path& path, const std::string& fault) {
-    std::fprintf(stderr, "vorrendal: %s is damaged: %s; slot %d stays in the game folder, not copied to %s\n",
-                 path.c_str(), fault.c_str(), number, (user / "save").c_str());
+    ReportDamagedFile(path, fault,
+                      "slot " + std::to_string(number) + " stays in the game folder, not copied to " +
+                          (user / "save").string());
   };
   std::vector<std::string> names;
   std::error_code e;
@@ -69,14 +70,14 @@ bool ReadOldSlot(const fs::path& slot, int number, const fs::path& user, std::ve
     const fs::path path = slot / name;
     if (fs::is_directory(path, e)) continue;  // no save file, and nothing the game made
     OldFile file{name, {}};
-    std::uint64_t size = 0;
+    std::int64_t size = 0;
     int error = 0;
-    const savedata::Found found = savedata::ReadFileFound(path.string(), &file.bytes, kLargestFile, &size, &error);
-    if (found == savedata::Found::Nothing) continue;  // a link to nothing: no file
+    const PlainFileState found = ReadPlainFileHead(path.c_str(), kLargestFile, &file.bytes, &size, &error);
+    if (found == PlainFileState::Missing) continue;  // a link to nothing: no file
     std::string fault;
-    if (found != savedata::Found::File) {
-      fault = savedata::FoundFault(found, error);
-    } else if (size != file.bytes.size()) {
+    if (found != PlainFileState::File) {
+      fault = PlainFileFault(found, error);
+    } else if (size != static_cast<std::int64_t>(file.bytes.size())) {
       fault = std::to_string(size) + " bytes, more than any save file holds";
     }
     if (fault.empty()) {
@@ -203,10 +204,9 @@ bool FillUserFolder(const std::string& gameDir, const std::string& userDir) {
   fs::create_directories(save / "data", e);
   if (e) return false;
   std::vector<std::uint8_t> setting;
-  std::uint64_t size = 0;
-  if (savedata::ReadFileFound((game / "setting").string(), &setting, kLargestFile, &size) ==
-          savedata::Found::File &&
-      size == setting.size()) {
+  std::int64_t size = 0;
+  if (ReadPlainFileHead((game / "setting").c_str(), kLargestFile, &setting, &size) == PlainFileState::File &&
+      size == static_cast<std::int64_t>(setting.size())) {
     CreateNew(user / "setting", setting);
   }
   return true;
@@ -216,8 +216,7 @@ std::string SettingFile(const std::string& userDir) {
   // The player's setting is read whenever something stands there: one that
   // cannot be read is named by its reader, not traded for the game folder's.
   const std::string mine = (fs::path(userDir) / "setting").string();
-  std::vector<std::uint8_t> none;
-  return savedata::ReadFileFound(mine, &none, 0) == savedata::Found::Nothing ? "setting" : mine;
+  return ProbePlainFile(mine.c_str()) == PlainFileState::Missing ? "setting" : mine;
 }
 
 const std::string& SettingPath() { return settingPath; }

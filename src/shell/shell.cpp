@@ -9,12 +9,14 @@
 #include "archive/archive.h"
 #include "archive/archive_check.h"
 #include "archive/archive_key.h"
+#include "archive/plain_file.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"
 #include "kit/dialog_window.h"
 #include "kit/kit.h"
+#include "kit/report.h"
 #include "party/equip.h"
 #include "party/party.h"
 #include "savedata/savedata.h"
@@ -70,21 +72,21 @@ void SetDefaultFont() {
 int ReadAnimationSetting(const char* path) {
   constexpr std::size_t kSwitch = 8;  // the one byte of the file that has an effect
   std::vector<std::uint8_t> bytes;
-  std::uint64_t size = 0;
+  std::int64_t size = 0;
   int error = 0;
   // The player may put anything in the file's place: a FIFO would hold the
   // start for ever, so it is read as every such file is.
-  const savedata::Found found = savedata::ReadFileFound(path, &bytes, kSwitch + 1, &size, &error);
-  if (found == savedata::Found::Nothing) return 1;
+  const PlainFileState found = ReadPlainFileHead(path, kSwitch + 1, &bytes, &size, &error);
+  if (found == PlainFileState::Missing) return 1;
   std::string fault;
-  if (found != savedata::Found::File) {
-    fault = savedata::FoundFault(found, error);
+  if (found != PlainFileState::File) {
+    fault = PlainFileFault(found, error);
   } else if (bytes.size() <= kSwitch) {
     fault = std::to_string(size) + " bytes, short of the " + std::to_string(kSwitch + 1) +
             " that hold the animation switch";
   }
   if (!fault.empty()) {
-    std::fprintf(stderr, "vorrendal: %s is damaged: %s; spell animations stay on\n", path, fault.c_str());
+    ReportDamagedFile(path, fault, "spell animations stay on");
     return 1;
   }
   return bytes[kSwitch];

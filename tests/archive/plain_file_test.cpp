@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "archive/plain_file_test.h"
 #include "game_folder.h"
 
 namespace {
@@ -77,6 +81,81 @@ TEST(PlainFile, OpensOnlyRegularFiles) {
   EXPECT_FALSE(OpenPlainFile(nullptr, 0, 1, 0));
   ASSERT_EQ(mkfifo("fifo", 0600), 0);
   EXPECT_FALSE(OpenPlainFile("fifo", 0, 1, 0)) << "must not hang either";
+}
+
+// What stands at a path, and its fault in words, as the one open for
+// reading finds it: a name that leads nowhere is missing, anything else that
+// is no regular file is damage with its reason, and nothing is waited on.
+TEST(PlainFile, TheProbeNamesWhatStandsAtAPath) {
+  GameFolder folder;
+  folder.Write("dir/file", Bytes("0123456789"));
+  ASSERT_EQ(mkfifo("fifo", 0600), 0);
+  ASSERT_EQ(symlink("nowhere", "dangling"), 0);
+  ASSERT_EQ(symlink("loop", "loop"), 0);
+  const struct {
+    const char* path;
+    int failOpen;  // the errno a test seam gives the open, 0 none
+    int failStat;  // likewise for the look at what it opened
+    PlainFileState state;
+    std::int64_t size;
+    const char* fault;
+  } cases[] = {
+      {"dir/file", 0, 0, PlainFileState::File, 10, ""},
+      {"missing", 0, 0, PlainFileState::Missing, -1, "missing"},
+      {"dangling", 0, 0, PlainFileState::Missing, -1, "missing"},
+      {"dir/file/below", 0, 0, PlainFileState::Missing, -1, "missing"},
+      {"dir", 0, 0, PlainFileState::NotAFile, -1, "not a regular file"},
+      {"fifo", 0, 0, PlainFileState::NotAFile, -1, "not a regular file"},
+      {"loop", 0, 0, PlainFileState::Unreadable, -1, "cannot be read: Too many levels of symbolic links"},
+      {"dir/file", EACCES, 0, PlainFileState::Unreadable, -1, "cannot be read: Permission denied"},
+      // A look that fails says its own reason: the file is no FIFO or folder.
+      {"dir/file", 0, EIO, PlainFileState::Unreadable, -1, "cannot be read: Input/output error"},
+      {"dir/file", 0, EOVERFLOW, PlainFileState::Unreadable, -1,
+       "cannot be read: Value too large for defined data type"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " " + c.fault);
+    plain_file::test::FailOpen(c.path, c.failOpen);
+    plain_file::test::FailStat(c.path, c.failStat);
+    std::int64_t size = -1;
+    int error = 0;
+    const PlainFileState state = ProbePlainFile(c.path, &size, &error);
+    EXPECT_EQ(state, c.state);
+    EXPECT_EQ(size, c.size);
+    EXPECT_EQ(PlainFileFault(state, error), c.fault);
+    EXPECT_EQ(OpenPlainFile(c.path, 0, 1, 0) != nullptr, c.state == PlainFileState::File);
+  }
+  plain_file::test::FailOpen("", 0);
+  plain_file::test::FailStat("", 0);
+}
+
+// The head of a file: at most the bytes asked for, with the whole size; none
+// of anything else.
+TEST(PlainFile, TheHeadIsReadUpToItsLimitWithTheWholeSize) {
+  GameFolder folder;
+  folder.Write("file", Bytes("0123456789"));
+  const struct {
+    const char* path;
+    std::size_t most;
+    PlainFileState state;
+    const char* head;
+    std::int64_t size;
+  } cases[] = {
+      {"file", 4, PlainFileState::File, "0123", 10},
+      {"file", 10, PlainFileState::File, "0123456789", 10},
+      {"file", 64, PlainFileState::File, "0123456789", 10},
+      {"file", 0, PlainFileState::File, "", 10},
+      {".", 4, PlainFileState::NotAFile, "", -1},
+      {"missing", 4, PlainFileState::Missing, "", -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.most));
+    std::vector<std::uint8_t> bytes = Bytes("left over");
+    std::int64_t size = -1;
+    EXPECT_EQ(ReadPlainFileHead(c.path, c.most, &bytes, &size), c.state);
+    EXPECT_EQ(bytes, Bytes(c.head));
+    EXPECT_EQ(size, c.size);
+  }
 }
 
 // An asynchronous file without read-ahead reads what it waits for on the

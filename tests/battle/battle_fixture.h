@@ -22,6 +22,10 @@
 #include "shell/system.h"
 #include "town/town.h"
 
+// The numbers of the characters' spells, 1-99 and 201-298; the others are
+// the enemies' (the basic attack, 0, is both sides').
+inline bool PartySpell(int no) { return (no >= 1 && no <= 99) || (no >= 201 && no <= 298); }
+
 // A spell with the basic attack's parameters that ends on a chosen frame and
 // records the frames it was played.
 class TestSpell : public CSpell {

@@ -157,8 +157,7 @@ INSTANTIATE_TEST_SUITE_P(KindBlocks, KindChoices,
 TEST_F(ContentRelations, TheFactoryBuildsEveryDeclaredClassOfASpellNumber) {
   for (int slot = 0; slot < kEnemySlots; ++slot) PutEnemy(slot);
   for (int n : DeclaredSpellClasses()) {
-    const bool partySpell = (n >= 1 && n <= 99) || (n >= 201 && n <= 298);
-    battle.actorSide = partySpell ? 0 : 1;
+    battle.actorSide = PartySpell(n) ? 0 : 1;
     battle.actorSlot = 0;
     EXPECT_EQ(NewSpell(n, &battle) != nullptr, IsSpellNumber(n)) << "CSpell" << n;
   }
@@ -236,8 +235,7 @@ TEST_F(ContentRelations, SelfScopeSpellsTakeTheirOwnSide) {
   for (int slot = 0; slot < kEnemySlots; ++slot) PutEnemy(slot);
   for (int n = 0; n <= 461; ++n) {
     if (!IsSpellNumber(n)) continue;
-    const bool partySpell = (n >= 1 && n <= 99) || (n >= 201 && n <= 298);
-    battle.actorSide = partySpell ? 0 : 1;
+    battle.actorSide = PartySpell(n) ? 0 : 1;
     battle.actorSlot = 0;
     const auto s = NewSpell(n, &battle);
     if (s == nullptr) continue;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "archive/plain_file.h"
 #include "savedata/layout.h"
 #include "savedata_fixture.h"
 
@@ -489,6 +490,38 @@ TEST_F(SaveTest, ANewGameStartsFromTheTemplate) {
   EXPECT_GT(c.maxHp, 0);
   EXPECT_EQ(c.tp, c.maxTp);
   EXPECT_EQ(party().skillPts, 0);
+}
+
+// A slot never saved: no A00 at all, or one that carries the empty mark
+// FF FF at bytes 68-69, however short after it. Anything else stands for a
+// save, damaged or not.
+TEST(EmptySlotHeader, OnlyNoHeaderOrTheMarkIsAnEmptySlot) {
+  const auto head = [](std::size_t size, std::uint8_t high, std::uint8_t low) {
+    Bytes b(size, 0);
+    if (size > 68) b[68] = high;
+    if (size > 69) b[69] = low;
+    return b;
+  };
+  const struct {
+    const char* what;
+    PlainFileState found;
+    Bytes head;
+    bool empty;
+  } cases[] = {
+      {"no file", PlainFileState::Missing, {}, true},
+      {"the mark in a whole header", PlainFileState::File, head(100, 0xFF, 0xFF), true},
+      {"the mark and nothing after it", PlainFileState::File, head(70, 0xFF, 0xFF), true},
+      {"cut in the mark", PlainFileState::File, head(69, 0xFF, 0xFF), false},
+      {"an empty file", PlainFileState::File, {}, false},
+      {"character 39 shown", PlainFileState::File, head(100, 0x00, 0x27), false},
+      {"FF FE", PlainFileState::File, head(100, 0xFF, 0xFE), false},
+      {"FE FF", PlainFileState::File, head(100, 0xFE, 0xFF), false},
+      {"a folder", PlainFileState::NotAFile, {}, false},
+      {"unreadable", PlainFileState::Unreadable, {}, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(savedata::EmptySlotHeader(c.found, c.head), c.empty) << c.what;
+  }
 }
 
 }  // namespace

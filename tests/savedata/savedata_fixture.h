@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../shell/temp_dir.h"
+#include "dungeon/event_states.h"
 #include "kit/kit_test.h"
 #include "party/equip.h"
 #include "party/party.h"
@@ -80,9 +81,12 @@ class SaveTest : public ::testing::Test {
 
   // The party files of a save and the event states that every save writes
   // beside them: a slot the game loads.
-  bool SaveWithStates(int slot) {
-    const Bytes states(3224, 0);
-    return party().Save(slot) == 1 && savedata::WriteSlotFile(slot, "E00.kzd", states.data(), states.size());
+  bool SaveWithStates(int slot) { return party().Save(slot) == 1 && WriteEventStates(slot); }
+
+  // A whole file of event states, each at 0.
+  static bool WriteEventStates(int slot) {
+    const Bytes states(kEventFileBytes, 0);
+    return savedata::WriteSlotFile(slot, "E00.kzd", states.data(), states.size());
   }
 
   // A save as the record house makes it: the party files, the event states
@@ -90,8 +94,7 @@ class SaveTest : public ::testing::Test {
   bool SaveWhole(int slot, const Bytes& map = Bytes(savedata::kMapBytes, 0xFF)) {
     if (!savedata::BeginSlotSave(slot)) return false;
     party().Save(slot);
-    const Bytes states(3224, 0);
-    savedata::WriteSlotFile(slot, "E00.kzd", states.data(), states.size());
+    WriteEventStates(slot);
     for (int floor = 1; floor <= savedata::kFloorCount; ++floor) {
       char name[24];
       std::snprintf(name, sizeof name, "DS%02d.kzd", floor);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"
 #include "../fifo_watch.h"
+#include "archive/plain_file_test.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
 #include "party/party.h"
@@ -87,6 +89,13 @@ TEST_F(ShellTest, ASettingThatCannotBeReadIsNamedAndTheStartGoesOn) {
       {"folder", [] { fs::create_directory("setting"); }, "not a regular file"},
       {"link loop", [] { fs::create_symlink("setting", "setting"); },
        "cannot be read: Too many levels of symbolic links"},
+      // A file whose look after the open fails, as on an I/O error: its
+      // reason, not a kind of file it is not.
+      {"failed look", [] {
+         TempDir::Write("setting", std::vector<unsigned char>(9, 0));
+         plain_file::test::FailStat("setting", EIO);
+       },
+       "cannot be read: Input/output error"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -98,6 +107,7 @@ TEST_F(ShellTest, ASettingThatCannotBeReadIsNamedAndTheStartGoesOn) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               std::string("vorrendal: setting is damaged: ") + c.fault + "; spell animations stay on\n");
     EXPECT_EQ(watch.Waits(), 0) << "the start waited on the FIFO";
+    plain_file::test::FailStat("", 0);
   }
 }
 

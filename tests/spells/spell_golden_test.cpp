@@ -27,8 +27,6 @@ constexpr int kFrameLimit = 2000;
 // The party: four in front, two in reserve (a few plays reach the reserve).
 constexpr int kMembers = 6;
 
-bool PartySpell(int no) { return no <= 99 || (no >= 201 && no <= 298); }
-
 std::vector<int> AllSpells() {
   std::vector<int> out;
   for (int no = 0; no <= 461; ++no)
@@ -283,7 +281,8 @@ class SpellGolden : public SpellTest {
   std::vector<Arrived> arrived;  // by the last Line
 
   std::string Line(int no, std::uint32_t seed = kSeed) {
-    const bool enemyCasts = !PartySpell(no);
+    // The basic attack, both sides', is played by the party.
+    const bool enemyCasts = no != 0 && !PartySpell(no);
     Reset(enemyCasts);
     kit::test::SeedRandom(seed);
     battle.CreateSpell(no);

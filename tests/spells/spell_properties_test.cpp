@@ -500,8 +500,6 @@ const char* PartyName(int no) {
   return nullptr;
 }
 
-bool PartySpell(int no) { return (no >= 1 && no <= 99) || (no >= 201 && no <= 298); }
-
 // Plays that write gauges or SP on a fixed frame; their trace tests check
 // the figures.
 bool WritesGauges(int no) {

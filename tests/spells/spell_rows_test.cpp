@@ -18,8 +18,6 @@
 
 namespace spell_rows_test {
 
-bool PartySpell(int no) { return (no >= 1 && no <= 99) || (no >= 201 && no <= 298); }
-
 // The SP a party spell's caster lists for it, or -1 for an enemy's spell.
 int ListedSp(int no) {
   for (int k = 0; k < 40; ++k) {

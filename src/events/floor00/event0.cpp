@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "archive/plain_file.h"
 #include "assets/manifest.h"
 #include "dungeon/event_list.h"
 #include "dungeon/event_states.h"
@@ -13,6 +14,7 @@
 #include "events/town/prologue_pages.h"
 #include "events/town/town_scene.h"
 #include "kit/kit.h"
+#include "kit/report.h"
 #include "party/party.h"
 #include "savedata/savedata.h"
 #include "shell/system.h"
@@ -145,12 +147,11 @@ int NextPageStep(int step) {
 // passed over as if the slot held none.
 bool ReadCarried(const std::string& path, std::vector<std::uint8_t>* bytes, std::size_t maxBytes) {
   int error = 0;
-  const savedata::Found found = savedata::ReadFileFound(path, bytes, maxBytes, nullptr, &error);
-  if (found == savedata::Found::Unreadable || found == savedata::Found::NotAFile) {
-    std::fprintf(stderr, "vorrendal: %s is damaged: %s; nothing is carried over from it\n", path.c_str(),
-                 savedata::FoundFault(found, error).c_str());
+  const PlainFileState found = ReadPlainFileHead(path.c_str(), maxBytes, bytes, nullptr, &error);
+  if (found == PlainFileState::Unreadable || found == PlainFileState::NotAFile) {
+    ReportDamagedFile(path, PlainFileFault(found, error), "nothing is carried over from it");
   }
-  return found == savedata::Found::File;
+  return found == PlainFileState::File;
 }
 
 // The lowest save slot whose game was played through the end of floor 30;

@@ -1,0 +1,16 @@
+// Seams for tests of the one open of plain files: a file that the player
+// cannot read, where the tests run with the power to read anything.
+#pragma once
+
+#include <string>
+
+namespace plain_file::test {
+
+// Makes the open of exactly this path fail with the errno `error` (EACCES,
+// EIO...); 0 = none.
+void FailOpen(const std::string& path, int error);
+// Makes the look at what the open of exactly this path found fail with the
+// errno `error`, as an I/O error would; 0 = none.
+void FailStat(const std::string& path, int error);
+
+}  // namespace plain_file::test

@@ -1,0 +1,42 @@
+// The lines on stderr that name what went wrong: said every time, or once
+// in a process for what is met again and again.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kit/report.h"
+
+namespace {
+
+TEST(Report, ALineToSayOnceIsSaidTheFirstTimeOnly) {
+  const struct {
+    const char* path;
+    const char* fault;
+    Repeat repeat;
+    const char* said;  // what stderr shows
+  } steps[] = {
+      {"a/b.png", "not a regular file", Repeat::Once,
+       "vorrendal: a/b.png is damaged: not a regular file; c.png is shown instead\n"},
+      {"a/b.png", "not a regular file", Repeat::Once, ""},
+      // Another fault of the same file is news.
+      {"a/b.png", "cannot be read: Permission denied", Repeat::Once,
+       "vorrendal: a/b.png is damaged: cannot be read: Permission denied; c.png is shown instead\n"},
+      {"a/b.png", "not a regular file", Repeat::Always,
+       "vorrendal: a/b.png is damaged: not a regular file; c.png is shown instead\n"},
+      {"a/b.png", "not a regular file", Repeat::Always,
+       "vorrendal: a/b.png is damaged: not a regular file; c.png is shown instead\n"},
+      {"a/b.png", "not a regular file", Repeat::Once, ""},
+  };
+  for (const auto& s : steps) {
+    testing::internal::CaptureStderr();
+    ReportDamagedFile(s.path, s.fault, "c.png is shown instead", s.repeat);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), s.said);
+  }
+  testing::internal::CaptureStderr();
+  ReportLine("save/save1/DS03.kzd is missing; floor 3 starts unexplored", Repeat::Once);
+  ReportLine("save/save1/DS03.kzd is missing; floor 3 starts unexplored", Repeat::Once);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: save/save1/DS03.kzd is missing; floor 3 starts unexplored\n");
+}
+
+}  // namespace
