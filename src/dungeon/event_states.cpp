@@ -1,6 +1,7 @@
 #include "dungeon/event_states.h"
 
 #include <cstring>
+#include <string>
 
 #include "dungeon/event_tables.h"
 #include "party/party.h"
@@ -18,6 +19,23 @@ void DecodeEventStates(const std::uint8_t* bytes, std::size_t size, int (&state)
     const std::size_t at = EventStateOffset(n);
     state[n] = at < size ? bytes[at] : -1;
   }
+}
+
+bool ReadNewGameEventStates(std::vector<std::uint8_t>* bytes) {
+  const std::string path = savedata::SlotPath(kDataSlot, "E00.kzd");
+  int error = 0;
+  switch (const savedata::Found found = savedata::ReadFileFound(path, bytes, kEventFileBytes, nullptr, &error)) {
+    case savedata::Found::Nothing:
+      savedata::ReportNewGameRefused(path, "is missing");
+      return false;
+    case savedata::Found::Unreadable:
+    case savedata::Found::NotAFile:
+      savedata::ReportNewGameRefused(path, "is damaged: " + savedata::FoundFault(found, error));
+      return false;
+    case savedata::Found::File:
+      break;
+  }
+  return true;
 }
 
 bool WriteNewGameEventStates() {

@@ -187,7 +187,9 @@ bool EventStatesLoad(int slot) {
 }
 
 bool ReadSlotFiles(int slot, SlotFiles* f) {
-  if (!ReadNeeded(slot, "A00.kzd", savedata::kHeaderBytes, &f->header, true) ||
+  // A slot without its header is empty; the new-game files without theirs
+  // are not there to start from.
+  if (!ReadNeeded(slot, "A00.kzd", savedata::kHeaderBytes, &f->header, slot != kDataSlot) ||
       !ReadNeeded(slot, "B00.kzd", savedata::kItemBytes0, &f->items0) ||
       !ReadNeeded(slot, "B01.kzd", savedata::kItemBytes1, &f->items1) ||
       !ReadNeeded(slot, "F00.kzd", savedata::kSoldBytes, &f->sold)) {
@@ -213,15 +215,27 @@ bool ReadSlotFiles(int slot, SlotFiles* f) {
   return EventStatesLoad(slot);
 }
 
+// Set while the new-game files load: what keeps them from loading keeps a
+// new game from starting, not a save from loading.
+bool newGameLoad = false;
+constexpr const char* kNoNewGame = "a new game cannot start";
+
+void SayRefused(const std::string& path, const std::string& fault, const char* outcome) {
+  std::fprintf(stderr, "vorrendal: %s %s; %s\n", path.c_str(), fault.c_str(), outcome);
+}
+
 }  // namespace
 
 namespace savedata {
 
 void ReportRefused(const std::string& path, const std::string& fault) {
+  if (newGameLoad) return ReportNewGameRefused(path, fault);
   static std::set<std::string> said;
-  if (said.insert(path + '\n' + fault).second) {
-    std::fprintf(stderr, "vorrendal: %s %s; the save cannot be loaded\n", path.c_str(), fault.c_str());
-  }
+  if (said.insert(path + '\n' + fault).second) SayRefused(path, fault, "the save cannot be loaded");
+}
+
+void ReportNewGameRefused(const std::string& path, const std::string& fault) {
+  SayRefused(path, fault, kNoNewGame);
 }
 
 bool SlotLoads(int slot) {
@@ -246,7 +260,10 @@ int CParty::Load(int slot) {
   // or short is refused whole, so that no later save can write a partial
   // party over what the slot still holds.
   SlotFiles f;
-  if (!ReadSlotFiles(slot, &f) || !SetUpAutomaps(slot, f)) return 0;
+  newGameLoad = slot == kDataSlot;
+  const bool read = ReadSlotFiles(slot, &f) && SetUpAutomaps(slot, f);
+  newGameLoad = false;
+  if (!read) return 0;
   savedata::DecodeHeader(f.header.data(), *this);
   savedata::DecodeItems(f.items0.data(), 0, 100, *this);
   savedata::DecodeItems(f.items1.data(), 100, 50, *this);

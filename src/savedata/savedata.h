@@ -103,8 +103,11 @@ void RecoverSlots();
 // and the automap copies that are there.
 bool SlotLoads(int slot);
 // Names on stderr, once per file and fault, what keeps a slot from loading:
-// the menus only say that it is damaged.
+// the menus only say that it is damaged. While the new-game files load, it
+// is ReportNewGameRefused, which says at every try what keeps a new game
+// from starting.
 void ReportRefused(const std::string& path, const std::string& fault);
+void ReportNewGameRefused(const std::string& path, const std::string& fault);
 // What a load menu shows for a slot that does not load.
 inline constexpr const char* kDamagedSlotText = "データが壊れているため読み込めません";
 
