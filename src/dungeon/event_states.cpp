@@ -1,5 +1,6 @@
 #include "dungeon/event_states.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -34,6 +35,15 @@ bool ReadNewGameEventStates(std::vector<std::uint8_t>* bytes) {
       return false;
     case savedata::Found::File:
       break;
+  }
+  if (bytes->size() < kEventFileBytes) {
+    int inert = 0;
+    while (inert < kEventCount && EventStateOffset(inert) < static_cast<int>(bytes->size())) ++inert;
+    const std::string outcome = inert < kEventCount ? "a new game starts with events " + std::to_string(inert) +
+                                                          "-" + std::to_string(kEventCount - 1) + " inert"
+                                                    : "only filler bytes are missing";
+    std::fprintf(stderr, "vorrendal: %s holds %zu of its %d bytes; %s\n", path.c_str(), bytes->size(),
+                 kEventFileBytes, outcome.c_str());
   }
   return true;
 }

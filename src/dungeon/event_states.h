@@ -31,7 +31,7 @@ void DecodeEventStates(const std::uint8_t* bytes, std::size_t size, int (&state)
 // Reads "save/data/E00.kzd", the states a new game starts from, before
 // anything of the new game changes: false, with the file named on stderr,
 // when it cannot be read. One shorter than the game's is read as it is (the
-// states past its end inert).
+// states past its end inert) and named too.
 bool ReadNewGameEventStates(std::vector<std::uint8_t>* bytes);
 
 // Writes "save/data/E00.kzd", the states a new game starts from.

@@ -507,4 +507,37 @@ TEST_F(TitleTest, ANewGameWhoseFilesDoNotLoadStartsNothing) {
 }
 
 
+// A new-game E00 shorter than the game's starts the game as it reads (the
+// states past its end inert, as a short slot's are), and is named.
+TEST_F(TitleTest, AShortNewGameEventStateFileIsNamedAndItsMissingStatesAreInert) {
+  InstallNewGame();
+  const struct {
+    std::size_t size;
+    int firstInert;  // 3100: none
+    std::string said;
+  } cases[] = {
+      {1612, 1552,
+       "vorrendal: save/data/E00.kzd holds 1612 of its 3224 bytes; a new game starts with events 1552-3099 "
+       "inert\n"},
+      {104, 100,
+       "vorrendal: save/data/E00.kzd holds 104 of its 3224 bytes; a new game starts with events 100-3099 inert\n"},
+      {3223, 3100, "vorrendal: save/data/E00.kzd holds 3223 of its 3224 bytes; only filler bytes are missing\n"},
+      {3224, 3100, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    TempDir::Write("save/data/E00.kzd", std::vector<unsigned char>(c.size, 1));
+    system.gameMode = GameModeTitle;
+    title.Reopen();
+    RunToMenu();
+    EXPECT_EQ(NewGameFade(nullptr), c.said);
+    EXPECT_EQ(system.gameMode, GameModePlay);
+    EXPECT_EQ(eventList.eventState[c.firstInert - 1], 1);
+    if (c.firstInert < 3100) {
+      EXPECT_EQ(eventList.eventState[c.firstInert], -1);
+    }
+    EXPECT_EQ(eventList.eventState[3099], c.firstInert < 3100 ? -1 : 1);
+  }
+}
+
 }  // namespace
