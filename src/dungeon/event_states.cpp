@@ -1,7 +1,10 @@
 #include "dungeon/event_states.h"
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "archive/plain_file.h"
 #include "dungeon/event_tables.h"
 #include "party/party.h"
 #include "savedata/savedata.h"
@@ -18,6 +21,23 @@ void DecodeEventStates(const std::uint8_t* bytes, std::size_t size, int (&state)
     const std::size_t at = EventStateOffset(n);
     state[n] = at < size ? bytes[at] : -1;
   }
+}
+
+bool ReadNewGameEventStates(std::vector<std::uint8_t>* bytes) {
+  const std::string path = savedata::SlotPath(kDataSlot, "E00.kzd");
+  int error = 0;
+  const PlainFileState found = ReadPlainFileHead(path.c_str(), kEventFileBytes, bytes, nullptr, &error);
+  if (!savedata::NeededFileStands(found, error, path, savedata::ReportNewGameRefused)) return false;
+  if (bytes->size() < kEventFileBytes) {
+    int inert = 0;
+    while (inert < kEventCount && EventStateOffset(inert) < static_cast<int>(bytes->size())) ++inert;
+    const std::string outcome = inert < kEventCount ? "a new game starts with events " + std::to_string(inert) +
+                                                          "-" + std::to_string(kEventCount - 1) + " inert"
+                                                    : "only filler bytes are missing";
+    std::fprintf(stderr, "vorrendal: %s holds %zu of its %d bytes; %s\n", path.c_str(), bytes->size(),
+                 kEventFileBytes, outcome.c_str());
+  }
+  return true;
 }
 
 bool WriteNewGameEventStates() {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "dungeon/event_list.h"
 
@@ -26,6 +27,12 @@ constexpr bool EventFileLoads(std::size_t size) {
 void EncodeEventStates(const int (&state)[kEventCount], std::uint8_t (&bytes)[kEventFileBytes]);
 // Every state from its byte; a state whose byte lies past the end reads -1.
 void DecodeEventStates(const std::uint8_t* bytes, std::size_t size, int (&state)[kEventCount]);
+
+// Reads "save/data/E00.kzd", the states a new game starts from, before
+// anything of the new game changes: false, with the file named on stderr,
+// when it cannot be read. One shorter than the game's is read as it is (the
+// states past its end inert) and named too.
+bool ReadNewGameEventStates(std::vector<std::uint8_t>* bytes);
 
 // Writes "save/data/E00.kzd", the states a new game starts from.
 bool WriteNewGameEventStates();

@@ -216,6 +216,10 @@ bool LinkOrCopy(const std::string& from, const std::string& to) {
   return ReadFile(from, &bytes, 1 << 24) && WriteNew(to, bytes.data(), bytes.size(), true);
 }
 
+bool LinkNew(const std::string& from, const std::string& to) {
+  return Step() && ::link(from.c_str(), to.c_str()) == 0;
+}
+
 bool RemoveFolder(const std::string& dir) {
   struct stat st;
   if (::lstat(dir.c_str(), &st) != 0) return errno == ENOENT;

@@ -46,6 +46,9 @@ std::string LockFault(const std::string& file, int error);
 void Unlock(int lock);
 // A second name for a file, or a copy where links cannot be made.
 bool LinkOrCopy(const std::string& from, const std::string& to);
+// A second name for a file, made only where nothing stands (a link that
+// leads nowhere included): false with EEXIST otherwise, and never a copy.
+bool LinkNew(const std::string& from, const std::string& to);
 // Removes a folder and everything in it, read-only ones too (whatever
 // stands in its place too). On failure errno says why.
 bool RemoveFolder(const std::string& dir);

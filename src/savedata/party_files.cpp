@@ -166,17 +166,8 @@ bool EventStatesLoad(int slot) {
   std::int64_t size = 0;
   const std::string path = savedata::SlotPath(slot, "E00.kzd");
   int error = 0;
-  switch (const PlainFileState found = ProbePlainFile(path.c_str(), &size, &error)) {
-    case PlainFileState::Missing:
-      savedata::ReportRefused(path, "is missing");
-      return false;
-    case PlainFileState::Unreadable:
-    case PlainFileState::NotAFile:
-      savedata::ReportRefused(path, "is damaged: " + PlainFileFault(found, error));
-      return false;
-    case PlainFileState::File:
-      break;
-  }
+  const PlainFileState found = ProbePlainFile(path.c_str(), &size, &error);
+  if (!savedata::NeededFileStands(found, error, path, savedata::ReportRefused)) return false;
   if (EventFileLoads(size)) return true;
   savedata::ReportRefused(path, "is damaged: " + std::to_string(size) + " bytes, not whole blocks of " +
                                     std::to_string(kEventBlockBytes) + " up to " +
@@ -185,7 +176,9 @@ bool EventStatesLoad(int slot) {
 }
 
 bool ReadSlotFiles(int slot, SlotFiles* f) {
-  if (!ReadNeeded(slot, "A00.kzd", savedata::kHeaderBytes, &f->header, true) ||
+  // A slot without its header is empty; the new-game files without theirs
+  // are not there to start from.
+  if (!ReadNeeded(slot, "A00.kzd", savedata::kHeaderBytes, &f->header, slot != kDataSlot) ||
       !ReadNeeded(slot, "B00.kzd", savedata::kItemBytes0, &f->items0) ||
       !ReadNeeded(slot, "B01.kzd", savedata::kItemBytes1, &f->items1) ||
       !ReadNeeded(slot, "F00.kzd", savedata::kSoldBytes, &f->sold)) {
@@ -211,12 +204,38 @@ bool ReadSlotFiles(int slot, SlotFiles* f) {
   return EventStatesLoad(slot);
 }
 
+// Set while the new-game files load: what keeps them from loading keeps a
+// new game from starting, not a save from loading.
+bool newGameLoad = false;
+constexpr const char* kNoNewGame = "a new game cannot start";
+
 }  // namespace
 
 namespace savedata {
 
 void ReportRefused(const std::string& path, const std::string& fault) {
+  if (newGameLoad) return ReportNewGameRefused(path, fault);
   ReportLine(path + " " + fault + "; the save cannot be loaded", Repeat::Once);
+}
+
+void ReportNewGameRefused(const std::string& path, const std::string& fault) {
+  ReportLine(path + " " + fault + "; " + kNoNewGame);
+}
+
+bool NeededFileStands(PlainFileState found, int error, const std::string& path,
+                      void (*report)(const std::string& path, const std::string& fault)) {
+  switch (found) {
+    case PlainFileState::Missing:
+      report(path, "is missing");
+      return false;
+    case PlainFileState::Unreadable:
+    case PlainFileState::NotAFile:
+      report(path, "is damaged: " + PlainFileFault(found, error));
+      return false;
+    case PlainFileState::File:
+      break;
+  }
+  return true;
 }
 
 bool SlotLoads(int slot) {
@@ -241,7 +260,10 @@ int CParty::Load(int slot) {
   // or short is refused whole, so that no later save can write a partial
   // party over what the slot still holds.
   SlotFiles f;
-  if (!ReadSlotFiles(slot, &f) || !SetUpAutomaps(slot, f)) return 0;
+  newGameLoad = slot == kDataSlot;
+  const bool read = ReadSlotFiles(slot, &f) && SetUpAutomaps(slot, f);
+  newGameLoad = false;
+  if (!read) return 0;
   savedata::DecodeHeader(f.header.data(), *this);
   savedata::DecodeItems(f.items0.data(), 0, 100, *this);
   savedata::DecodeItems(f.items1.data(), 100, 50, *this);

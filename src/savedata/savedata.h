@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+enum class PlainFileState;
+
 namespace savedata {
 
 inline constexpr int kSlotCount = 3;  // save slots 1-3 beside the data folder, slot 0
@@ -89,8 +91,15 @@ void RecoverSlots();
 // and the automap copies that are there.
 bool SlotLoads(int slot);
 // Names on stderr, once per file and fault, what keeps a slot from loading:
-// the menus only say that it is damaged.
+// the menus only say that it is damaged. While the new-game files load, it
+// is ReportNewGameRefused, which says at every try what keeps a new game
+// from starting.
 void ReportRefused(const std::string& path, const std::string& fault);
+void ReportNewGameRefused(const std::string& path, const std::string& fault);
+// For a file that must be there: true when `found` is a regular file, else
+// says with `report` that it is missing or what stands there instead.
+bool NeededFileStands(PlainFileState found, int error, const std::string& path,
+                      void (*report)(const std::string& path, const std::string& fault));
 // What a load menu shows for a slot that does not load.
 inline constexpr const char* kDamagedSlotText = "データが壊れているため読み込めません";
 

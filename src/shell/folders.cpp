@@ -1,6 +1,5 @@
 #include "shell/folders.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -126,21 +126,27 @@ bool CopyOldSaves(const fs::path& game, const fs::path& user) {
   return !e && savedata::io::SyncDir(user.string());
 }
 
-// Makes a file where nothing stands, not even a link: a setting the player
-// has, readable or not, is never written over, nor one made through a link.
+// Makes the player's copy of a file where nothing stands, not even a link: a
+// setting the player has, readable or not, is never written over, nor one
+// made through a link. The copy is written whole under a name of this
+// process's own and only then linked into place (a link, unlike a rename,
+// never replaces what another start made meanwhile): a write cut short, by
+// a full disk say, leaves no cut file that every later start would find
+// standing there and name damaged.
 void CreateNew(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) return;
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n > 0) {
-      done += static_cast<std::size_t>(n);
-    } else if (n < 0 && errno != EINTR) {
-      break;
-    }
+  if (savedata::io::Stands(path.string())) return;
+  const std::string staged = path.string() + ".new." + std::to_string(::getpid());
+  std::string fault;
+  if (!savedata::io::WriteNew(staged, bytes.data(), bytes.size(), true)) {
+    fault = staged + " cannot be written (" + std::strerror(errno) + ")";
+  } else if (!savedata::io::LinkNew(staged, path.string()) && errno != EEXIST) {
+    fault = staged + " cannot be linked in its place (" + std::strerror(errno) + ")";
   }
-  ::close(fd);
+  savedata::io::RemoveFile(staged);
+  if (!fault.empty()) {
+    std::fprintf(stderr, "vorrendal: %s is not made: %s; the game folder's is read\n", path.c_str(),
+                 fault.c_str());
+  }
 }
 
 }  // namespace

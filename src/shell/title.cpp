@@ -1,9 +1,12 @@
 #include "shell/title.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "dungeon/event_list.h"
+#include "dungeon/event_states.h"
 #include "kit/kit.h"
 #include "kit/kit_args.h"
 #include "party/party.h"
@@ -38,6 +41,10 @@ constexpr int kTitleMusicBuffers = 3;
 using kit::kWhite;
 
 constexpr int kCharaNumbers = 40;
+
+// Where the menu says that a new game cannot start: centred above the entries.
+constexpr int kRefusedX = 192;
+constexpr int kRefusedY = 300;
 
 
 void ClearBlend() { SetBlend(0, 0); }
@@ -126,6 +133,7 @@ int CTitle::Run() {
         if (menuCursor == 0) {
           titleState = TitleNewGame;
           fadeFrame = 0;
+          newGameRefused = 0;
         } else if (menuCursor == 1) {
           titleState = TitleLoadMenu;
         } else {
@@ -136,7 +144,7 @@ int CTitle::Run() {
       }
       break;
     case TitleNewGame:
-      if (++fadeFrame == kFadeFrames) StartGame(kDataSlot);
+      if (++fadeFrame == kFadeFrames) StartNewGame();
       break;
     case TitleLoadMenu:
       RunLoadMenu();
@@ -157,6 +165,8 @@ int CTitle::Run() {
     ClearBlend();
   } else if (titleState == TitleLoadMenu) {
     DrawLoadMenu();
+  } else if (newGameRefused == 1) {
+    DrawTextFormat(kRefusedX, kRefusedY, kWhite, "%s", kNewGameRefusedText);
   }
   return 0;
 }
@@ -171,6 +181,7 @@ void CTitle::Reopen() {
   loadState = 0;
   slotCursor = 0;
   loadFade = 0;
+  newGameRefused = 0;
   // The particles start from an empty pool, as they did at start-up.
   for (int i = kSparkFirst * kParticleInts; i < kGlowEnd * kParticleInts; ++i) system->work[i] = 0;
 }
@@ -179,18 +190,40 @@ void CTitle::Reopen() {
 // active since its construction, runs from the next frame.
 void CTitle::StartGame(int slot) {
   // A slot damaged since its summary was read stays on the menu, which says so.
-  if (party->Load(slot) == 0 && slot != kDataSlot) {
+  if (party->Load(slot) == 0) {
     slotChara[slot - 1] = kSlotDamaged;
     loadState = 0;
     loadFade = 0;
     PlaySoundHandle(system->errorSound, 1, 1);
     return;
   }
+  EnterPlay();
+  eventList->LoadStates(slot);
+}
+
+// A new game starts from the whole new-game set or not at all: one begun
+// without it would play on with the party, the explored maps and the event
+// states of the game loaded before, and its first save would write them
+// over the chosen slot. The event states are read first, as the party load
+// changes the party and the working maps once it has read its files.
+void CTitle::StartNewGame() {
+  std::vector<std::uint8_t> states;
+  if (!ReadNewGameEventStates(&states) || party->Load(kDataSlot) == 0) {
+    titleState = TitleMenu;
+    fadeFrame = 0;
+    newGameRefused = 1;
+    PlaySoundHandle(system->errorSound, 1, 1);
+    return;
+  }
+  EnterPlay();
+  DecodeEventStates(states.data(), states.size(), eventList->eventState);
+}
+
+void CTitle::EnterPlay() {
   StopSound(titleMusic);
   ReleaseSound(titleMusic);
   titleMusic = -1;
   system->gameMode = GameModePlay;
-  eventList->LoadStates(slot);
 }
 
 void CTitle::DrawLogo(int f) {

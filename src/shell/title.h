@@ -36,6 +36,7 @@ class CTitle {
   int loadState = 0;   // 0 choosing a slot, 1 fading out to the load
   int slotCursor = 0;  // 0-2 for slots 1-3
   int loadFade = 0;    // 0-60
+  int newGameRefused = 0;  // 1 after a new game whose files do not load, until the next try
   int slotFloor[kSaveSlots] = {};
   int slotChara[kSaveSlots] = {};
   int slotLevel[kSaveSlots] = {};
@@ -83,4 +84,9 @@ class CTitle {
   void DrawSparkParticles();
   void DrawMenuEntries(int f);
   void StartGame(int slot);
+  void StartNewGame();
+  void EnterPlay();
 };
+
+// What the title's menu shows under a new game that its files keep from starting.
+inline constexpr const char* kNewGameRefusedText = "はじめからのデータが読み込めません";

@@ -182,8 +182,9 @@ TEST_F(UnreadableTest, ASlotWithoutEventStatesIsRefusedAndTakesNoOtherSlotsStory
   EXPECT_TRUE(s.damaged);
   ExpectGameInPlay();
   EXPECT_TRUE(ReadFolder(root_ + "/save2") == slot) << "the slot's files changed";
-  // The new-game files keep their own rule: the game's own E00 is read as it
-  // is, and a new game starts without one.
+  // The new-game files keep their own rule: the party's load leaves their
+  // E00 to the title, which reads it before the party and refuses a new game
+  // without one.
   fs::remove("save/data/E00.kzd");
   EXPECT_EQ(party().Load(kDataSlot), 1);
 }

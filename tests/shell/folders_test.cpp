@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -228,6 +229,69 @@ TEST(PlayersFolder, ASettingThatStandsThereIsNeverWrittenOverNorTradedForTheGame
     EXPECT_FALSE(fs::exists(fs::symlink_status(outside / "setting")));
     EXPECT_EQ(folders::SettingFile(user.string()), c.read ? setting.string() : "setting");
     fs::remove_all(setting);
+  }
+}
+
+// The player's copy of the setting is whole or not there at all: a cut copy
+// would stand for good, and every later start would name it damaged.
+TEST(PlayersFolder, TheSettingsCopyIsWholeOrNotMadeAndWhyIsSaid) {
+  TempDir dir;
+  const fs::path game = dir.path() / "game", user = dir.path() / "user";
+  const std::string bytes(4096, 's');
+  Touch(game / "setting", bytes);
+  fs::create_directories(user / "save/data");  // not the first start: only the setting is copied
+  const auto staged = [&] {
+    for (const auto& entry : fs::directory_iterator(user)) {
+      if (entry.path().filename() != "setting" && entry.path().filename().string().rfind("setting", 0) == 0) {
+        return true;
+      }
+    }
+    return false;
+  };
+
+  // A file size limit cuts the write short, as a full disk does.
+  rlimit limit{}, old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  limit = old;
+  limit.rlim_cur = 1000;
+  const auto oldSignal = signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  bool filled = false;
+  const std::string said = FillSaying(game, user, &filled);
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, oldSignal);
+  EXPECT_TRUE(filled);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(user / "setting")));
+  EXPECT_FALSE(staged());
+  const std::string copy = (user / "setting").string();
+  const std::string temp = copy + ".new." + std::to_string(getpid());
+  EXPECT_EQ(said, "vorrendal: " + copy + " is not made: " + temp +
+                      " cannot be written (File too large); the game folder's is read\n");
+  EXPECT_EQ(folders::SettingFile(user.string()), "setting");
+
+  // Whichever step fails, the copy is whole or absent, and only a copy that
+  // is there goes without a word.
+  for (long n = 1;; ++n) {
+    SCOPED_TRACE(n);
+    fs::remove(user / "setting");
+    savedata::test::ResetOperations();
+    savedata::test::FailAtOperation(n);
+    const std::string told = FillSaying(game, user, &filled);
+    savedata::test::FailAtOperation(0);
+    EXPECT_TRUE(filled);
+    if (fs::exists(user / "setting")) {
+      EXPECT_EQ(Read(user / "setting"), bytes);
+    } else {
+      EXPECT_NE(told.find(" is not made: "), std::string::npos);
+    }
+    if (savedata::test::Operations() < n) {
+      EXPECT_EQ(told, "");
+      EXPECT_FALSE(staged());
+      break;
+    }
+    for (const auto& entry : fs::directory_iterator(user)) {
+      if (entry.path().filename().string().rfind("setting.", 0) == 0) fs::remove(entry.path());
+    }
   }
 }
 

@@ -17,6 +17,7 @@
 #include "archive/plain_file_test.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
+#include "new_game_set.h"
 #include "party/party.h"
 #include "shell/key_input.h"
 #include "shell/system.h"
@@ -270,6 +271,7 @@ class CEndingEvent : public CEvent {
 };
 
 TEST_F(ShellTest, AGameThatEndsStartsTheTitleOver) {
+  InstallNewGame();
   WithScenes(1, [this](const Scenes& s) {
     for (int f = 1; f < 180; ++f) ASSERT_EQ(Frame(s), 1);
     kit::test::SetInput(kPadButton1);
@@ -351,6 +353,9 @@ TEST_F(ShellTest, QuitOnTheTitleEndsTheLoopBeforeTheFrameIsShown) {
 }
 
 TEST_F(ShellTest, NewGameFromTheTitleRunsTheTown) {
+  InstallNewGame();
+  // Event states that arm nothing: no prologue takes the town's place.
+  TempDir::Write("save/data/E00.kzd", std::vector<unsigned char>(3224, 0));
   WithScenes(1, [this](const Scenes& s) {
     // Decide is ignored during the intro.
     for (int f = 1; f < 180; ++f) {

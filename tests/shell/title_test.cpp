@@ -3,15 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "dungeon/event_list.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
+#include "new_game_set.h"
 #include "party/party.h"
 #include "savedata/savedata.h"
+#include "savedata/savedata_test.h"
 #include "shell/key_input.h"
 #include "shell/system.h"
 #include "temp_dir.h"
@@ -45,6 +52,17 @@ void WriteSlot(int slot, const std::vector<unsigned char>& header) {
   TempDir::Write(folder + "E00.kzd", std::vector<unsigned char>(3224, 0));
 }
 
+// Every file below the working folder with its bytes.
+std::map<std::string, std::string> FilesBelow(const std::filesystem::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[entry.path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return files;
+}
+
 class TitleTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -73,6 +91,15 @@ class TitleTest : public ::testing::Test {
   }
   void RunToMenu() {
     while (title.introFrame < 180) Frame();
+  }
+  // Decides on a new game and fades to it: what the last frame of the fade
+  // drew and said on stderr.
+  std::string NewGameFade(std::vector<TraceCall>* calls) {
+    Frame(kPadButton1);
+    for (int fade = 1; fade < 60; ++fade) Frame();
+    testing::internal::CaptureStderr();
+    Frame(0, calls);
+    return testing::internal::GetCapturedStderr();
   }
 
   TempDir dir;
@@ -177,6 +204,7 @@ TEST_F(TitleTest, QuitReturns1WithoutDrawing) {
 }
 
 TEST_F(TitleTest, NewGameFadesFor60Frames) {
+  InstallNewGame();
   RunToMenu();
   std::vector<TraceCall> calls;
   Frame(kPadButton1, &calls);
@@ -383,6 +411,133 @@ TEST_F(TitleTest, ASlotWhoseEventStatesAreCutInsideABlockIsDamaged) {
   EXPECT_EQ(system.gameMode, GameModePlay);
   EXPECT_EQ(eventList.eventState[2999], 2);
   EXPECT_EQ(eventList.eventState[3000], -1);
+}
+
+TEST_F(TitleTest, ANewGameWhoseFilesDoNotLoadStartsNothing) {
+  namespace fs = std::filesystem;
+  // How many changing file operations a new game's load makes: failing the
+  // last one leaves the last working map unreplaced.
+  InstallNewGame();
+  long loadOperations = 0;
+  {
+    CParty scratch;
+    savedata::test::ResetOperations();
+    ASSERT_EQ(scratch.Load(kDataSlot), 1);
+    loadOperations = savedata::test::Operations();
+  }
+  const struct {
+    const char* what;
+    void (*damage)(long loadOperations);
+    std::string said;
+  } cases[] = {
+      {"no A00", [](long) { fs::remove("save/data/A00.kzd"); },
+       "vorrendal: save/data/A00.kzd is missing; a new game cannot start\n"},
+      {"C02 cut", [](long) { TempDir::Write("save/data/C02.kzd", std::vector<unsigned char>(50, 1)); },
+       "vorrendal: save/data/C02.kzd is damaged: 50 of its 84 bytes; a new game cannot start\n"},
+      {"a working map that cannot be replaced",
+       [](long n) {
+         savedata::test::ResetOperations();
+         savedata::test::FailAtOperation(n);
+       },
+       "vorrendal: save/data/DT30.kzd cannot be replaced (Input/output error); a new game cannot start\n"},
+      {"a file in the working folder's place",
+       [](long) {
+         savedata::SetSaveFolder("own");
+         TempDir::Write("own/data", {});
+       },
+       "vorrendal: own/data/DT01.kzd cannot be written (Not a directory); a new game cannot start\n"},
+      {"no E00", [](long) { fs::remove("save/data/E00.kzd"); },
+       "vorrendal: save/data/E00.kzd is missing; a new game cannot start\n"},
+      {"E00 unreadable", [](long) { savedata::test::FailOpen("save/data/E00.kzd", EACCES); },
+       "vorrendal: save/data/E00.kzd is damaged: cannot be read: Permission denied; a new game cannot start\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all("save");
+    fs::remove_all("own");
+    InstallNewGame();
+    // What the game loaded before: slot 1's explored maps, and a party and
+    // event states of its own.
+    WriteSlot(1, PartyHeader(4, 3, 20, 77, 3725));
+    for (int floor = 1; floor <= 30; ++floor) {
+      TempDir::Write("save/data/DT" + std::string(floor < 10 ? "0" : "") + std::to_string(floor) + ".kzd",
+                     std::vector<unsigned char>(2500, 1));
+    }
+    party.skillPts = 5;
+    party.joined[0] = 0;
+    eventList.eventState[0] = EventDone;
+    eventList.eventState[129] = 7;
+    c.damage(loadOperations);
+    const auto before = FilesBelow(dir.path());
+
+    title.Reopen();
+    RunToMenu();
+    std::vector<TraceCall> calls;
+    const std::string said = NewGameFade(&calls);
+    savedata::test::FailAtOperation(0);
+    savedata::test::FailOpen("", 0);
+    savedata::SetSaveFolder("save");
+
+    EXPECT_EQ(said, c.said);
+    EXPECT_EQ(system.gameMode, GameModeTitle);
+    EXPECT_EQ(title.titleState, TitleMenu);
+    EXPECT_EQ(ArgsOf(calls, "PlaySoundHandle"),
+              (std::vector<std::string>{std::to_string(system.errorSound) + ",1,1"}));
+    EXPECT_EQ(party.skillPts, 5);
+    EXPECT_EQ(party.joined[0], 0);
+    EXPECT_EQ(eventList.eventState[0], EventDone);
+    EXPECT_EQ(eventList.eventState[129], 7);
+    EXPECT_TRUE(FilesBelow(dir.path()) == before) << "a file changed";
+    // The menu says so until the next try, and the title goes on.
+    Frame(0, &calls);
+    EXPECT_TRUE(Has(ArgsOf(calls, "DrawTextFormat"), "192,300,16777215,\"はじめからのデータが読み込めません\""));
+    Frame(kPadButton1, &calls);
+    EXPECT_EQ(title.titleState, TitleNewGame);
+    Frame(0, &calls);
+    EXPECT_EQ(CountOp(calls, "DrawTextFormat"), 0);
+  }
+  // Whole again, the new game starts with the template's states.
+  fs::remove_all("save");
+  InstallNewGame();
+  for (int fade = 2; fade <= 60; ++fade) Frame();
+  EXPECT_EQ(system.gameMode, GameModePlay);
+  EXPECT_EQ(party.joined[0], 1);
+  EXPECT_EQ(eventList.eventState[0], EventArmed);
+  EXPECT_EQ(eventList.eventState[129], EventArmed);
+}
+
+
+// A new-game E00 shorter than the game's starts the game as it reads (the
+// states past its end inert, as a short slot's are), and is named.
+TEST_F(TitleTest, AShortNewGameEventStateFileIsNamedAndItsMissingStatesAreInert) {
+  InstallNewGame();
+  const struct {
+    std::size_t size;
+    int firstInert;  // 3100: none
+    std::string said;
+  } cases[] = {
+      {1612, 1552,
+       "vorrendal: save/data/E00.kzd holds 1612 of its 3224 bytes; a new game starts with events 1552-3099 "
+       "inert\n"},
+      {104, 100,
+       "vorrendal: save/data/E00.kzd holds 104 of its 3224 bytes; a new game starts with events 100-3099 inert\n"},
+      {3223, 3100, "vorrendal: save/data/E00.kzd holds 3223 of its 3224 bytes; only filler bytes are missing\n"},
+      {3224, 3100, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    TempDir::Write("save/data/E00.kzd", std::vector<unsigned char>(c.size, 1));
+    system.gameMode = GameModeTitle;
+    title.Reopen();
+    RunToMenu();
+    EXPECT_EQ(NewGameFade(nullptr), c.said);
+    EXPECT_EQ(system.gameMode, GameModePlay);
+    EXPECT_EQ(eventList.eventState[c.firstInert - 1], 1);
+    if (c.firstInert < 3100) {
+      EXPECT_EQ(eventList.eventState[c.firstInert], -1);
+    }
+    EXPECT_EQ(eventList.eventState[3099], c.firstInert < 3100 ? -1 : 1);
+  }
 }
 
 }  // namespace
