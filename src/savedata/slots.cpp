@@ -110,18 +110,32 @@ std::vector<std::string> Leftovers(int slot, const char* kind) {
   return found;
 }
 
+// The staging folder of the switch that set the slot aside as `old`: the
+// two share their suffix.
+std::string StageOf(int slot, const std::string& old) {
+  const std::string prefix = LiveFolder(slot) + ".old";
+  return LiveFolder(slot) + ".new" + old.substr(prefix.size());
+}
+
 void RecoverSlot(int slot) {
   const std::string live = LiveFolder(slot);
   const std::vector<std::string> staged = Leftovers(slot, ".new");
   const std::vector<std::string> old = Leftovers(slot, ".old");
   if (!io::Exists(live)) {
-    // Only the fallback switch leaves no live folder, and only once the
-    // staging folder was complete.
-    if (!staged.empty()) {
-      io::Rename(staged.front(), live);
-    } else if (!old.empty()) {
-      io::Rename(old.front(), live);
+    // Only the switch without an exchange leaves no live folder, and only
+    // after it set the slot aside, its staging folder complete. A staging
+    // folder with no set-aside slot of its own is a leftover (cut, or a
+    // save that failed), never the slot.
+    std::string restore;
+    for (const std::string& dir : old) {
+      const std::string stage = StageOf(slot, dir);
+      if (std::find(staged.begin(), staged.end(), stage) != staged.end()) {
+        restore = stage;
+        break;
+      }
     }
+    if (restore.empty() && !old.empty()) restore = old.front();
+    if (!restore.empty()) io::Rename(restore, live);
   }
   for (const std::string& dir : staged) RemoveLeftover(dir);
   for (const std::string& dir : old) RemoveLeftover(dir);
@@ -290,8 +304,16 @@ bool CommitSlotSave(int slot) {
     switched = io::Rename(stage, live);
     if (!switched) {
       const std::string why = Fault(stage, ("moved to " + live).c_str());
-      io::Rename(save.old, live);
-      return fail(why);
+      if (io::Rename(save.old, live)) return fail(why);
+      // Neither save stands in the slot's place. Both stay, a pair that the
+      // next recovery restores (the new save, complete and synced); removing
+      // the staging folder now, a crash halfway would leave it cut beside the
+      // set-aside slot, taken for the pair.
+      const std::string back = Fault(save.old, ("moved back to " + live).c_str());
+      std::fprintf(stderr,
+                   "vorrendal: %s was not saved: %s, and %s; both are kept beside it until one can be moved in\n",
+                   live.c_str(), why.c_str(), back.c_str());
+      return false;
     }
   }
   const bool synced = io::SyncDir(Root());
