@@ -80,7 +80,9 @@ bool AllDigits(const std::string& s, std::size_t most) {
 }
 
 // Whether the process that a neighbour's suffix (".PID" or ".PID-N") names may
-// still be saving. Older builds named no process: theirs are always left over.
+// still be saving: asked only where the save folder could not be locked, as
+// the number may have gone to another program since. Older builds named no
+// process: theirs are always left over.
 bool OwnerRunning(const std::string& suffix) {
   // A name that no process of ours could have made is a leftover too.
   constexpr std::size_t kMostDigits = 9;
@@ -95,16 +97,33 @@ bool OwnerRunning(const std::string& suffix) {
   return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
+// The save folder this process has locked, and the process (a forked copy
+// holds no lock of its own).
+struct Lock {
+  std::string root;
+  pid_t by = 0;
+};
+Lock& Held() {
+  static Lock held;
+  return held;
+}
+
+// Whether this process holds the lock of the save folder: then no other
+// process saves there, and every neighbour of a switch that is not of an
+// open save of ours is a leftover, whichever process now has its number.
+bool HoldsSaveFolder() { return Held().by == ::getpid() && Held().root == Root(); }
+
 // The staging (".new") or set-aside (".old") folders of a slot that no running
 // save owns, by full path.
 std::vector<std::string> Leftovers(int slot, const char* kind) {
   const std::string prefix = "save" + std::to_string(slot) + kind;
+  const bool guarded = HoldsSaveFolder();
   std::vector<std::string> found;
   for (const std::string& name : io::ListEntries(Root())) {
     if (name.compare(0, prefix.size(), prefix) != 0) continue;
     const std::string suffix = name.substr(prefix.size());
     if (!suffix.empty() && suffix[0] != '.') continue;
-    if (!OwnerRunning(suffix)) found.push_back(Root() + "/" + name);
+    if (guarded || !OwnerRunning(suffix)) found.push_back(Root() + "/" + name);
   }
   std::sort(found.begin(), found.end());
   return found;
@@ -171,6 +190,7 @@ const std::string& SaveFolder() { return Root(); }
 int LockSaveFolder() {
   const int locked = io::MakeDir(Root()) ? io::LockFolder(Root()) : -1;
   const int error = errno;
+  if (locked == 1) Held() = {Root(), ::getpid()};
   if (locked == -1) {
     ReportUnguarded(Root() + "/lock", error, "a second copy started on the same saves would not be stopped");
   }

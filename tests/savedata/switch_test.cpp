@@ -440,4 +440,43 @@ TEST_F(SwitchTest, TwoProcessesSavingOneSlotLeaveOneWholeSave) {
   }
 }
 
+// A process that holds the save folder's lock is the only one saving there:
+// a switch's neighbours named by a running process (its number now another
+// program's) are leftovers to it, and the slot they hold comes back.
+TEST_F(SwitchTest, TheLocksHolderTakesEveryNeighbourForALeftover) {
+  Prepare();
+  int release[2];
+  ASSERT_EQ(pipe(release), 0);
+  const pid_t other = fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    char any;
+    _exit(read(release[0], &any, 1) >= 0 ? 0 : 1);
+  }
+  const std::string pid = std::to_string(other);
+  auto killedBetweenTheRenames = [&] {
+    std::filesystem::remove_all("save/save1");
+    WriteFolder("save/save1.new." + pid, new_);
+    WriteFolder("save/save1.old." + pid, old_);
+  };
+  // Unguarded, the running process's switch is its own business.
+  killedBetweenTheRenames();
+  const int unguarded = InChild([] { return savedata::ReadSlotSummary(1).empty ? 0 : 1; });
+  const std::vector<std::string> left = SaveFolder();
+  // Holding the lock, it is a leftover.
+  const int guarded = InChild([] {
+    if (savedata::LockSaveFolder() != 1) return 1;
+    const savedata::SlotSummary s = savedata::ReadSlotSummary(1);
+    return s.empty || s.damaged ? 2 : 0;
+  });
+  ASSERT_EQ(write(release[1], "x", 1), 1);
+  ASSERT_EQ(waitpid(other, nullptr, 0), other);
+  EXPECT_EQ(unguarded, 0);
+  EXPECT_EQ(left, (std::vector<std::string>{"data", "save1.new." + pid, "save1.old." + pid, "save2", "save3"}));
+  EXPECT_EQ(guarded, 0);
+  EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "lock", "save1", "save2", "save3"}));
+  EXPECT_TRUE(std::filesystem::is_directory("save/save1") && ReadFolder("save/save1") == new_);
+  for (int fd : release) close(fd);
+}
+
 }  // namespace
