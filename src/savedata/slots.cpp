@@ -162,7 +162,7 @@ void RecoverSlot(int slot) {
 
 // Makes this process's staging folder of the slot, beside any leftover that
 // could not be removed: its path and the matching set-aside path, or false
-// with errno set.
+// with errno set and *stage the folder that could not be made.
 bool MakeStage(int slot, std::string* stage, std::string* old) {
   constexpr int kMostTries = 100;
   const std::string own = "." + std::to_string(::getpid());
@@ -273,7 +273,7 @@ bool BeginSlotSave(int slot) {
   }
   OpenSave save;
   if (!MakeStage(slot, &save.stage, &save.old)) {
-    ReportNotSaved(slot, Fault(LiveFolder(slot) + ".new." + std::to_string(::getpid()), "made"));
+    ReportNotSaved(slot, Fault(save.stage, "made"));
     return false;
   }
   // The staging folder starts as the slot: files this save does not write

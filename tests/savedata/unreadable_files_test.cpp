@@ -313,6 +313,21 @@ TEST_F(UnreadableTest, ASaveThatFailsSaysWhy) {
   savedata::test::FailAtOperation(0);
   EXPECT_TRUE(ReadFolder(root_ + "/save1") == old) << "the slot's files changed";
 
+  // Beside a leftover that cannot be removed, the folder named is the one
+  // whose making failed, not the first name tried.
+  const std::string own = root_ + "/save1.new." + std::to_string(::getpid());
+  fs::create_directories(own);
+  WriteBytes(own + "/A00.kzd", Bytes(100, 7));
+  savedata::test::ResetOperations();
+  savedata::test::FailAtOperations({1, 3});  // its file's removal; the second name's making
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(SaveWhole(1));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: " + own + " cannot be removed (Input/output error); it is left beside the slot\n"
+            "vorrendal: " + root_ + "/save1 was not saved: " + own +
+                "-1 cannot be made (Input/output error); the slot keeps its old save\n");
+  savedata::test::FailAtOperation(0);
+  EXPECT_TRUE(ReadFolder(root_ + "/save1") == old) << "the slot's files changed";
 }
 
 }  // namespace unreadable_files_test
