@@ -21,6 +21,9 @@ namespace {
 
 bool IsSlot(int slot) { return slot >= 0 && slot <= savedata::kSlotCount; }
 
+// Whether the last load that failed, failed in the working folder.
+bool failedInWorkFolder = false;
+
 std::string CharaFileName(int k) {
   char name[24];
   std::snprintf(name, sizeof name, "C%02d.kzd", k);
@@ -217,6 +220,8 @@ bool ReadSlotFiles(int slot, SlotFiles* f) {
 
 namespace savedata {
 
+bool LoadFailedInWorkFolder() { return failedInWorkFolder; }
+
 void ReportRefused(const std::string& path, const std::string& fault) {
   static std::set<std::string> said;
   if (said.insert(path + '\n' + fault).second) {
@@ -246,7 +251,12 @@ int CParty::Load(int slot) {
   // or short is refused whole, so that no later save can write a partial
   // party over what the slot still holds.
   SlotFiles f;
-  if (!ReadSlotFiles(slot, &f) || !SetUpAutomaps(slot, f)) return 0;
+  failedInWorkFolder = false;
+  if (!ReadSlotFiles(slot, &f)) return 0;
+  if (!SetUpAutomaps(slot, f)) {
+    failedInWorkFolder = true;
+    return 0;
+  }
   savedata::DecodeHeader(f.header.data(), *this);
   savedata::DecodeItems(f.items0.data(), 0, 100, *this);
   savedata::DecodeItems(f.items1.data(), 100, 50, *this);

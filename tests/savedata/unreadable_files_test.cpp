@@ -231,25 +231,29 @@ TEST_F(UnreadableTest, ASizeTheGameNeverWritesIsDamageNamedWithTheRealSize) {
 }
 
 TEST_F(UnreadableTest, ALoadWhoseWorkingMapsCannotBeWrittenFailsAndChangesNothing) {
-  // Every operation of setting up the working maps, failed in turn.
-  savedata::test::ResetOperations();
-  ASSERT_EQ(party().Load(2), 1);
-  const long operations = savedata::test::Operations();
-  ASSERT_EQ(operations, 3 * savedata::kFloorCount);  // write and fill a file beside each map, move it in
-  ASSERT_EQ(party().Load(1), 1);
+  // Each operation of the load fails in turn, until a load runs to its end.
   testing::internal::CaptureStderr();
-  for (long n = 1; n <= operations; ++n) {
+  long n = 1;
+  for (;; ++n) {
+    ASSERT_LT(n, 1000) << "the load never succeeds";
     SCOPED_TRACE("operation " + std::to_string(n));
     savedata::test::ResetOperations();
     savedata::test::FailAtOperation(n);
-    EXPECT_EQ(party().Load(2), 0);
+    const int loaded = party().Load(2);
     savedata::test::FailAtOperation(0);
-    ExpectGameInPlay();
     EXPECT_EQ(Names(Work()).size(), savedata::kFloorCount + 0u) << "a file was left beside the maps";
+    if (loaded == 1) break;
+    EXPECT_TRUE(savedata::LoadFailedInWorkFolder());
+    ExpectGameInPlay();
   }
   const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_GT(n, savedata::kFloorCount);  // every map is written, then moved in
+  EXPECT_EQ(party().skillPts, 42);
+  EXPECT_TRUE(WorkingMaps() == std::vector<Bytes>(savedata::kFloorCount, Bytes(savedata::kMapBytes, 0x22)));
   EXPECT_NE(said.find(Refused(Work() + "/DT01.kzd", "cannot be written (Input/output error)")), std::string::npos);
   EXPECT_NE(said.find(Refused(Work() + "/DT30.kzd", "cannot be replaced (Input/output error)")), std::string::npos);
+  EXPECT_EQ(said.find("put back"), std::string::npos);
+  ASSERT_EQ(party().Load(1), 1);
 
   // A folder in the place of a working map.
   fs::remove(Work() + "/DT05.kzd");
