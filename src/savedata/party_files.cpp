@@ -64,6 +64,27 @@ bool WorkingFileFault(const std::string& path, const char* what, int error) {
   return false;
 }
 
+// Puts back a working map that a failed load replaced: the bytes it held, or
+// no file where there was none. Empty when done, else why not; a map that
+// could not be read beforehand has nothing to put back, and the one moved in
+// stays rather than leave the floor without a map.
+std::string PutBack(const std::string& path, savedata::Found stood, const std::vector<std::uint8_t>& before,
+                    int readError) {
+  switch (stood) {
+    case savedata::Found::File:
+      if (savedata::WriteFilePlain(path, before.data(), before.size())) return "";
+      break;
+    case savedata::Found::Nothing:
+      if (savedata::io::RemoveFile(path)) return "";
+      break;
+    case savedata::Found::Unreadable:
+      return std::string("could not be read before the load (") + std::strerror(readError) + ")";
+    case savedata::Found::NotAFile:
+      return "was not a regular file before the load";
+  }
+  return std::string("cannot be put back (") + std::strerror(errno) + ")";
+}
+
 // Rebuilds the working automaps from the slot. Every map is first written
 // beside its file and only then moved in, and a move that fails puts the
 // maps moved before it back: a folder that cannot take them leaves the
@@ -90,22 +111,32 @@ bool SetUpAutomaps(int slot, const SlotFiles& f) {
     }
   }
   std::vector<std::uint8_t> before[savedata::kFloorCount];
-  bool stood[savedata::kFloorCount];
+  savedata::Found stood[savedata::kFloorCount];
+  int readError[savedata::kFloorCount] = {};
   for (int i = 0; i < savedata::kFloorCount; ++i) {
-    stood[i] = savedata::ReadFile(path[i], &before[i], savedata::kMapBytes);
+    stood[i] = savedata::ReadFileFound(path[i], &before[i], savedata::kMapBytes, nullptr, &readError[i]);
   }
   for (int i = 0; i < savedata::kFloorCount; ++i) {
     if (savedata::io::Rename(path[i] + ".tmp", path[i])) continue;
     const int error = errno;
+    std::string lost;  // the maps that could not be put back, and why
     for (int j = 0; j < i; ++j) {
-      if (stood[j]) {
-        savedata::WriteFilePlain(path[j], before[j].data(), before[j].size());
-      } else {
-        savedata::io::RemoveFile(path[j]);
+      if (const std::string why = PutBack(path[j], stood[j], before[j], readError[j]); !why.empty()) {
+        lost += (lost.empty() ? "" : ", ") + path[j] + " " + why;
       }
     }
     removeStaged();
-    return WorkingFileFault(path[i], "cannot be replaced", error);
+    WorkingFileFault(path[i], "cannot be replaced", error);
+    if (!lost.empty()) {
+      // Floors of the game in play now hold another save's map or none: a
+      // save would write them so into its slot.
+      std::fprintf(stderr,
+                   "vorrendal: the working automaps cannot all be put back after the failed load: %s; "
+                   "saves are refused until a load succeeds\n",
+                   lost.c_str());
+      savedata::RefuseSaves("the working automaps are not all the game's own since a load failed");
+    }
+    return false;
   }
   // A save made before the floor existed has no copy of its map.
   static std::set<std::string> said;
@@ -257,6 +288,8 @@ int CParty::Load(int slot) {
     failedInWorkFolder = true;
     return 0;
   }
+  // The working set is this game's again throughout.
+  savedata::RefuseSaves("");
   savedata::DecodeHeader(f.header.data(), *this);
   savedata::DecodeItems(f.items0.data(), 0, 100, *this);
   savedata::DecodeItems(f.items1.data(), 100, 50, *this);

@@ -112,6 +112,10 @@ inline constexpr const char* kDamagedSlotText = "データが壊れているた�
 // menus then say that the slot, whole, cannot be loaded now.
 bool LoadFailedInWorkFolder();
 inline constexpr const char* kNotLoadedNowText = "現在このデータを読み込めません";
+// Refuses every save into a slot until a load succeeds, each refusal saying
+// `why` on stderr; "" allows saves again. A load that failed halfway leaves
+// working files that are not the game's own in play.
+void RefuseSaves(const std::string& why);
 
 // The summary a load menu shows: bytes 66-79 of the slot's A00.
 struct SlotSummary {

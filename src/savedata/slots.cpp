@@ -55,6 +55,19 @@ void ReportNotSaved(int slot, const std::string& why) {
                LiveFolder(slot).c_str(), why.c_str());
 }
 
+// Why saves are refused now; empty while they are allowed.
+std::string& Refusal() {
+  static std::string why;
+  return why;
+}
+
+// Whether saves are refused now; a refused save of the slot says why.
+bool SaveRefused(int slot) {
+  if (Refusal().empty()) return false;
+  ReportNotSaved(slot, Refusal());
+  return true;
+}
+
 // "PATH cannot be WHAT (reason)", the reason from errno.
 std::string Fault(const std::string& path, const char* what) {
   return path + " cannot be " + what + " (" + std::strerror(errno) + ")";
@@ -243,8 +256,11 @@ bool WriteSlotFile(int slot, const char* name, const std::uint8_t* bytes, std::s
     }
     return ok;
   }
+  if (IsSaveSlot(slot) && SaveRefused(slot)) return false;
   return WriteFileAtomic(SlotPath(slot, name), bytes, size);
 }
+
+void RefuseSaves(const std::string& why) { Refusal() = why; }
 
 bool SlotSaveOpen(int slot) { return IsSaveSlot(slot) && openSaves[slot].open; }
 
@@ -256,6 +272,7 @@ void FailSlotSave(int slot, const std::string& why) {
 
 bool BeginSlotSave(int slot) {
   if (!IsSaveSlot(slot) || openSaves[slot].open) return false;
+  if (SaveRefused(slot)) return false;
   RecoverSlot(slot);
   const std::string live = LiveFolder(slot);
   // A slot folder marked read-only is not to be replaced.

@@ -270,6 +270,86 @@ TEST_F(UnreadableTest, ALoadWhoseWorkingMapsCannotBeWrittenFailsAndChangesNothin
   EXPECT_TRUE(ReadBytes(Work() + "/DT05.kzd") == Bytes(savedata::kMapBytes, 0x22));
 }
 
+// A load whose move of a working map fails, and which then cannot put back
+// every map moved before it, leaves floors of the game in play with another
+// save's map: it says so, and no save is made until a load succeeds.
+TEST_F(UnreadableTest, ALoadThatCannotPutTheWorkingMapsBackRefusesSavesUntilALoad) {
+  const std::string blocked = Work() + "/DT05.kzd";  // each load's move of it fails
+  auto block = [&] {
+    fs::remove(blocked);
+    fs::create_directory(blocked);
+  };
+  // Slot 1 loaded again, and the refused saves allowed.
+  auto reload = [&] {
+    fs::remove(blocked);
+    ASSERT_EQ(party().Load(1), 1);
+    block();
+  };
+  const std::string refusedSave = "vorrendal: " + root_ + "/save1 was not saved: the working automaps are not "
+                                  "all the game's own since a load failed; the slot keeps its old save\n";
+  block();
+  working_ = WorkingMaps();
+  const Folder kept = ReadFolder(root_ + "/save1");
+  savedata::test::ResetOperations();
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(party().Load(2), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), Refused(blocked, "cannot be replaced (Is a directory)"));
+  const long operations = savedata::test::Operations();
+  ExpectGameInPlay();
+
+  // A map that could not be read before the load has nothing to put back:
+  // the one moved in stays, never removed.
+  savedata::test::FailOpen(Work() + "/DT03.kzd", EACCES);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(party().Load(2), 0);
+  savedata::test::FailOpen("", 0);
+  EXPECT_EQ(party().Save(1), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: the working automaps cannot all be put back after the failed load: " + Work() +
+                "/DT03.kzd could not be read before the load (Permission denied); saves are refused until a "
+                "load succeeds\n" + refusedSave);
+  EXPECT_TRUE(ReadBytes(Work() + "/DT03.kzd") == Bytes(savedata::kMapBytes, 0x22));
+  EXPECT_TRUE(ReadFolder(root_ + "/save1") == kept) << "a refused save changed the slot";
+  reload();
+  EXPECT_EQ(party().Save(1), 1);
+
+  // Each operation of the load fails in turn besides the blocked move.
+  int refusals = 0;
+  for (long n = 1; n <= operations; ++n) {
+    SCOPED_TRACE("operation " + std::to_string(n));
+    const Folder before = ReadFolder(root_ + "/save1");
+    savedata::test::ResetOperations();
+    savedata::test::FailAtOperation(n);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(party().Load(2), 0);
+    savedata::test::FailAtOperation(0);
+    const int saved = party().Save(1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (said.find("put back") == std::string::npos) {
+      // Every map put back: the game in play goes on and saves.
+      EXPECT_EQ(said.find("not saved"), std::string::npos) << said;
+      ExpectGameInPlay();
+      EXPECT_EQ(saved, 1);
+      continue;
+    }
+    // A map that could not be put back is named with why; the save that
+    // follows is refused, saying why, and leaves the slot as it was.
+    ++refusals;
+    const std::string named = "vorrendal: the working automaps cannot all be put back after the failed load: " +
+                              Work() + "/DT0";
+    const std::string why = " cannot be put back (Input/output error); saves are refused until a load succeeds\n";
+    EXPECT_NE(said.find(named), std::string::npos) << said;
+    EXPECT_TRUE(said.size() > why.size() + refusedSave.size() &&
+                said.substr(said.size() - why.size() - refusedSave.size()) == why + refusedSave)
+        << said;
+    EXPECT_EQ(saved, 0);
+    EXPECT_TRUE(ReadFolder(root_ + "/save1") == before) << "a refused save changed the slot";
+    reload();
+    EXPECT_EQ(party().Save(1), 1);
+  }
+  EXPECT_GT(refusals, 0);
+}
+
 TEST_F(UnreadableTest, LeftoversGoWholeAndAStagingNameNeverMeetsOne) {
   const std::vector<std::string> clean = Names(root_);
   const std::string own = root_ + "/save1.new." + std::to_string(::getpid());
