@@ -19,7 +19,7 @@ namespace savedata {
 namespace {
 
 long operations = 0;
-long failAt = 0;
+std::vector<long> failing;
 long crashAt = 0;
 bool exchangeForbidden = false;
 std::vector<std::string> syncs;
@@ -29,7 +29,7 @@ std::vector<std::string> syncs;
 bool Step() {
   ++operations;
   if (operations == crashAt) _exit(86);
-  if (operations != failAt) return true;
+  if (std::find(failing.begin(), failing.end(), operations) == failing.end()) return true;
   errno = EIO;
   return false;
 }
@@ -40,7 +40,8 @@ namespace test {
 
 void ResetOperations() { operations = 0; }
 long Operations() { return operations; }
-void FailAtOperation(long n) { failAt = n; }
+void FailAtOperation(long n) { failing = {n}; }
+void FailAtOperations(const std::vector<long>& ops) { failing = ops; }
 void CrashAtOperation(long n) { crashAt = n; }
 void ForbidExchange(bool forbid) { exchangeForbidden = forbid; }
 const std::vector<std::string>& Syncs() { return syncs; }

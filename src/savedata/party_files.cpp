@@ -22,6 +22,9 @@ namespace {
 
 bool IsSlot(int slot) { return slot >= 0 && slot <= savedata::kSlotCount; }
 
+// Whether the last load that failed, failed in the working folder.
+bool failedInWorkFolder = false;
+
 std::string CharaFileName(int k) {
   char name[24];
   std::snprintf(name, sizeof name, "C%02d.kzd", k);
@@ -62,6 +65,27 @@ bool WorkingFileFault(const std::string& path, const char* what, int error) {
   return false;
 }
 
+// Puts back a working map that a failed load replaced: the bytes it held, or
+// no file where there was none. Empty when done, else why not; a map that
+// could not be read beforehand has nothing to put back, and the one moved in
+// stays rather than leave the floor without a map.
+std::string PutBack(const std::string& path, PlainFileState stood, const std::vector<std::uint8_t>& before,
+                    int readError) {
+  switch (stood) {
+    case PlainFileState::File:
+      if (savedata::WriteFilePlain(path, before.data(), before.size())) return "";
+      break;
+    case PlainFileState::Missing:
+      if (savedata::io::RemoveFile(path)) return "";
+      break;
+    case PlainFileState::Unreadable:
+      return std::string("could not be read before the load (") + std::strerror(readError) + ")";
+    case PlainFileState::NotAFile:
+      return "was not a regular file before the load";
+  }
+  return std::string("cannot be put back (") + std::strerror(errno) + ")";
+}
+
 // Rebuilds the working automaps from the slot. Every map is first written
 // beside its file and only then moved in, and a move that fails puts the
 // maps moved before it back: a folder that cannot take them leaves the
@@ -88,22 +112,30 @@ bool SetUpAutomaps(int slot, const SlotFiles& f) {
     }
   }
   std::vector<std::uint8_t> before[savedata::kFloorCount];
-  bool stood[savedata::kFloorCount];
+  PlainFileState stood[savedata::kFloorCount];
+  int readError[savedata::kFloorCount] = {};
   for (int i = 0; i < savedata::kFloorCount; ++i) {
-    stood[i] = savedata::ReadFile(path[i], &before[i], savedata::kMapBytes);
+    stood[i] = ReadPlainFileHead(path[i].c_str(), savedata::kMapBytes, &before[i], nullptr, &readError[i]);
   }
   for (int i = 0; i < savedata::kFloorCount; ++i) {
     if (savedata::io::Rename(path[i] + ".tmp", path[i])) continue;
     const int error = errno;
+    std::string lost;  // the maps that could not be put back, and why
     for (int j = 0; j < i; ++j) {
-      if (stood[j]) {
-        savedata::WriteFilePlain(path[j], before[j].data(), before[j].size());
-      } else {
-        savedata::io::RemoveFile(path[j]);
+      if (const std::string why = PutBack(path[j], stood[j], before[j], readError[j]); !why.empty()) {
+        lost += (lost.empty() ? "" : ", ") + path[j] + " " + why;
       }
     }
     removeStaged();
-    return WorkingFileFault(path[i], "cannot be replaced", error);
+    WorkingFileFault(path[i], "cannot be replaced", error);
+    if (!lost.empty()) {
+      // Floors of the game in play now hold another save's map or none: a
+      // save would write them so into its slot.
+      ReportLine("the working automaps cannot all be put back after the failed load: " + lost +
+                 "; saves are refused until a load succeeds");
+      savedata::RefuseSaves("the working automaps are not all the game's own since a load failed");
+    }
+    return false;
   }
   // A save made before the floor existed has no copy of its map.
   for (int floor = 1; slot != kDataSlot && floor <= savedata::kFloorCount; ++floor) {
@@ -213,6 +245,8 @@ constexpr const char* kNoNewGame = "a new game cannot start";
 
 namespace savedata {
 
+bool LoadFailedInWorkFolder() { return failedInWorkFolder; }
+
 void ReportRefused(const std::string& path, const std::string& fault) {
   if (newGameLoad) return ReportNewGameRefused(path, fault);
   ReportLine(path + " " + fault + "; the save cannot be loaded", Repeat::Once);
@@ -261,9 +295,16 @@ int CParty::Load(int slot) {
   // party over what the slot still holds.
   SlotFiles f;
   newGameLoad = slot == kDataSlot;
-  const bool read = ReadSlotFiles(slot, &f) && SetUpAutomaps(slot, f);
+  failedInWorkFolder = false;
+  bool read = ReadSlotFiles(slot, &f);
+  if (read && !SetUpAutomaps(slot, f)) {
+    failedInWorkFolder = true;
+    read = false;
+  }
   newGameLoad = false;
   if (!read) return 0;
+  // The working set is this game's again throughout.
+  savedata::RefuseSaves("");
   savedata::DecodeHeader(f.header.data(), *this);
   savedata::DecodeItems(f.items0.data(), 0, 100, *this);
   savedata::DecodeItems(f.items1.data(), 100, 50, *this);

@@ -102,6 +102,15 @@ bool NeededFileStands(PlainFileState found, int error, const std::string& path,
                       void (*report)(const std::string& path, const std::string& fault));
 // What a load menu shows for a slot that does not load.
 inline constexpr const char* kDamagedSlotText = "データが壊れているため読み込めません";
+// Whether the last load that failed, failed for the working folder that
+// every load fills (a full disk, a read-only folder), not for the slot: the
+// menus then say that the slot, whole, cannot be loaded now.
+bool LoadFailedInWorkFolder();
+inline constexpr const char* kNotLoadedNowText = "現在このデータを読み込めません";
+// Refuses every save into a slot until a load succeeds, each refusal saying
+// `why` on stderr; "" allows saves again. A load that failed halfway leaves
+// working files that are not the game's own in play.
+void RefuseSaves(const std::string& why);
 
 // The summary a load menu shows: bytes 66-79 of the slot's A00.
 struct SlotSummary {

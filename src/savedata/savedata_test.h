@@ -13,6 +13,8 @@ namespace savedata::test {
 void ResetOperations();
 long Operations();             // changing operations since the last reset
 void FailAtOperation(long n);  // operation n (from 1) reports failure; 0 = none
+// Each of these operations reports failure; none when empty.
+void FailAtOperations(const std::vector<long>& ops);
 void CrashAtOperation(long n); // operation n ends the process with _exit(86); 0 = none
 // Makes the one-step exchange of two folders unavailable, as on file systems
 // without it, so that saves take the two-rename way.

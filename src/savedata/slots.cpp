@@ -57,6 +57,19 @@ void ReportNotSaved(int slot, const std::string& why) {
                LiveFolder(slot).c_str(), why.c_str());
 }
 
+// Why saves are refused now; empty while they are allowed.
+std::string& Refusal() {
+  static std::string why;
+  return why;
+}
+
+// Whether saves are refused now; a refused save of the slot says why.
+bool SaveRefused(int slot) {
+  if (Refusal().empty()) return false;
+  ReportNotSaved(slot, Refusal());
+  return true;
+}
+
 // "PATH cannot be WHAT (reason)", the reason from errno.
 std::string Fault(const std::string& path, const char* what) {
   return path + " cannot be " + what + " (" + std::strerror(errno) + ")";
@@ -78,7 +91,9 @@ bool AllDigits(const std::string& s, std::size_t most) {
 }
 
 // Whether the process that a neighbour's suffix (".PID" or ".PID-N") names may
-// still be saving. Older builds named no process: theirs are always left over.
+// still be saving: asked only where the save folder could not be locked, as
+// the number may have gone to another program since. Older builds named no
+// process: theirs are always left over.
 bool OwnerRunning(const std::string& suffix) {
   // A name that no process of ours could have made is a leftover too.
   constexpr std::size_t kMostDigits = 9;
@@ -93,19 +108,43 @@ bool OwnerRunning(const std::string& suffix) {
   return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
+// The save folder this process has locked, and the process (a forked copy
+// holds no lock of its own).
+struct Lock {
+  std::string root;
+  pid_t by = 0;
+};
+Lock& Held() {
+  static Lock held;
+  return held;
+}
+
+// Whether this process holds the lock of the save folder: then no other
+// process saves there, and every neighbour of a switch that is not of an
+// open save of ours is a leftover, whichever process now has its number.
+bool HoldsSaveFolder() { return Held().by == ::getpid() && Held().root == Root(); }
+
 // The staging (".new") or set-aside (".old") folders of a slot that no running
 // save owns, by full path.
 std::vector<std::string> Leftovers(int slot, const char* kind) {
   const std::string prefix = "save" + std::to_string(slot) + kind;
+  const bool guarded = HoldsSaveFolder();
   std::vector<std::string> found;
   for (const std::string& name : io::ListEntries(Root())) {
     if (name.compare(0, prefix.size(), prefix) != 0) continue;
     const std::string suffix = name.substr(prefix.size());
     if (!suffix.empty() && suffix[0] != '.') continue;
-    if (!OwnerRunning(suffix)) found.push_back(Root() + "/" + name);
+    if (guarded || !OwnerRunning(suffix)) found.push_back(Root() + "/" + name);
   }
   std::sort(found.begin(), found.end());
   return found;
+}
+
+// The staging folder of the switch that set the slot aside as `old`: the
+// two share their suffix.
+std::string StageOf(int slot, const std::string& old) {
+  const std::string prefix = LiveFolder(slot) + ".old";
+  return LiveFolder(slot) + ".new" + old.substr(prefix.size());
 }
 
 void RecoverSlot(int slot) {
@@ -113,13 +152,20 @@ void RecoverSlot(int slot) {
   const std::vector<std::string> staged = Leftovers(slot, ".new");
   const std::vector<std::string> old = Leftovers(slot, ".old");
   if (!io::Exists(live)) {
-    // Only the fallback switch leaves no live folder, and only once the
-    // staging folder was complete.
-    if (!staged.empty()) {
-      io::Rename(staged.front(), live);
-    } else if (!old.empty()) {
-      io::Rename(old.front(), live);
+    // Only the switch without an exchange leaves no live folder, and only
+    // after it set the slot aside, its staging folder complete. A staging
+    // folder with no set-aside slot of its own is a leftover (cut, or a
+    // save that failed), never the slot.
+    std::string restore;
+    for (const std::string& dir : old) {
+      const std::string stage = StageOf(slot, dir);
+      if (std::find(staged.begin(), staged.end(), stage) != staged.end()) {
+        restore = stage;
+        break;
+      }
     }
+    if (restore.empty() && !old.empty()) restore = old.front();
+    if (!restore.empty()) io::Rename(restore, live);
   }
   for (const std::string& dir : staged) RemoveLeftover(dir);
   for (const std::string& dir : old) RemoveLeftover(dir);
@@ -127,7 +173,7 @@ void RecoverSlot(int slot) {
 
 // Makes this process's staging folder of the slot, beside any leftover that
 // could not be removed: its path and the matching set-aside path, or false
-// with errno set.
+// with errno set and *stage the folder that could not be made.
 bool MakeStage(int slot, std::string* stage, std::string* old) {
   constexpr int kMostTries = 100;
   const std::string own = "." + std::to_string(::getpid());
@@ -155,6 +201,7 @@ const std::string& SaveFolder() { return Root(); }
 int LockSaveFolder() {
   const int locked = io::MakeDir(Root()) ? io::LockFolder(Root()) : -1;
   const int error = errno;
+  if (locked == 1) Held() = {Root(), ::getpid()};
   if (locked == -1) {
     ReportUnguarded(Root() + "/lock", error, "a second copy started on the same saves would not be stopped");
   }
@@ -205,8 +252,11 @@ bool WriteSlotFile(int slot, const char* name, const std::uint8_t* bytes, std::s
     }
     return ok;
   }
+  if (IsSaveSlot(slot) && SaveRefused(slot)) return false;
   return WriteFileAtomic(SlotPath(slot, name), bytes, size);
 }
+
+void RefuseSaves(const std::string& why) { Refusal() = why; }
 
 bool SlotSaveOpen(int slot) { return IsSaveSlot(slot) && openSaves[slot].open; }
 
@@ -218,6 +268,7 @@ void FailSlotSave(int slot, const std::string& why) {
 
 bool BeginSlotSave(int slot) {
   if (!IsSaveSlot(slot) || openSaves[slot].open) return false;
+  if (SaveRefused(slot)) return false;
   RecoverSlot(slot);
   const std::string live = LiveFolder(slot);
   // A slot folder marked read-only is not to be replaced.
@@ -235,7 +286,7 @@ bool BeginSlotSave(int slot) {
   }
   OpenSave save;
   if (!MakeStage(slot, &save.stage, &save.old)) {
-    ReportNotSaved(slot, Fault(LiveFolder(slot) + ".new." + std::to_string(::getpid()), "made"));
+    ReportNotSaved(slot, Fault(save.stage, "made"));
     return false;
   }
   // The staging folder starts as the slot: files this save does not write
@@ -286,8 +337,16 @@ bool CommitSlotSave(int slot) {
     switched = io::Rename(stage, live);
     if (!switched) {
       const std::string why = Fault(stage, ("moved to " + live).c_str());
-      io::Rename(save.old, live);
-      return fail(why);
+      if (io::Rename(save.old, live)) return fail(why);
+      // Neither save stands in the slot's place. Both stay, a pair that the
+      // next recovery restores (the new save, complete and synced); removing
+      // the staging folder now, a crash halfway would leave it cut beside the
+      // set-aside slot, taken for the pair.
+      const std::string back = Fault(save.old, ("moved back to " + live).c_str());
+      std::fprintf(stderr,
+                   "vorrendal: %s was not saved: %s, and %s; both are kept beside it until one can be moved in\n",
+                   live.c_str(), why.c_str(), back.c_str());
+      return false;
     }
   }
   const bool synced = io::SyncDir(Root());

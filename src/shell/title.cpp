@@ -189,9 +189,14 @@ void CTitle::Reopen() {
 // The game begins with the party and the event states of a slot; the town,
 // active since its construction, runs from the next frame.
 void CTitle::StartGame(int slot) {
-  // A slot damaged since its summary was read stays on the menu, which says so.
+  // A slot damaged since its summary was read, or whole but not loaded for
+  // the working folder, stays on the menu, which says which.
   if (party->Load(slot) == 0) {
-    slotChara[slot - 1] = kSlotDamaged;
+    if (savedata::LoadFailedInWorkFolder()) {
+      slotNotLoaded[slot - 1] = 1;  // the slot is whole
+    } else {
+      slotChara[slot - 1] = kSlotDamaged;
+    }
     loadState = 0;
     loadFade = 0;
     PlaySoundHandle(system->errorSound, 1, 1);
@@ -374,6 +379,7 @@ void CTitle::RunLoadMenu() {
       slotLevel[k] = s.level;
       slotBattles[k] = s.battles;
       slotSeconds[k] = s.seconds;
+      slotNotLoaded[k] = 0;
     }
   }
 
@@ -419,6 +425,8 @@ void CTitle::DrawLoadMenu() {
       DrawTextFormat(60, 220, kWhite, "ＮＯ　ＤＡＴＡ");
     } else if (slotChara[k] == kSlotDamaged) {
       DrawTextFormat(60, 220, kWhite, "%s", savedata::kDamagedSlotText);
+    } else if (slotNotLoaded[k] == 1) {
+      DrawTextFormat(60, 220, kWhite, "%s", savedata::kNotLoadedNowText);
     } else {
       DrawImage(0, 0, party->chara[slotChara[k]]->stand, 1);
       DrawTextFormat(416, 274, kWhite, "Lv%d", slotLevel[k]);

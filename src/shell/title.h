@@ -42,6 +42,9 @@ class CTitle {
   int slotLevel[kSaveSlots] = {};
   int slotBattles[kSaveSlots] = {};
   int slotSeconds[kSaveSlots] = {};
+  // 1 for a whole slot whose load failed for the working folder: the menu
+  // says it cannot be loaded now, and it may be tried again.
+  int slotNotLoaded[kSaveSlots] = {};
 
   int titleBack;
   int circleLogo;

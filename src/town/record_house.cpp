@@ -224,6 +224,7 @@ void CTown::ReadSlotSummaries() {
     slotLevel[k] = s.level;
     slotBattles[k] = s.battles;
     slotSeconds[k] = s.seconds;
+    slotNotLoaded[k] = 0;
   }
 }
 
@@ -331,8 +332,13 @@ void CTown::RunLoadMenu() {
   // The screen is black by now; the caller's scene change ends the state.
   const int slot = slotCursor + 1;
   if (party->Load(slot) == 0) {
-    // Damaged since its summary was read: the list stays and says so.
-    slotFace[slotCursor] = kDamagedSlotFace;
+    // Damaged since its summary was read, or whole but not loaded for the
+    // working folder: the list stays and says which.
+    if (savedata::LoadFailedInWorkFolder()) {
+      slotNotLoaded[slotCursor] = 1;
+    } else {
+      slotFace[slotCursor] = kDamagedSlotFace;
+    }
     recordState = RecordLoadList;
     loadWait = 0;
     confirmCursor = 0;

@@ -169,6 +169,8 @@ void CTown::DrawSlotMenu(int picture, const char* const texts[3], RecordState co
       DrawTextFormat(60, 220, kWhite, "%s", savedata::kDamagedSlotText);
     } else if (face < 0 || face >= kCharaCount) {
       DrawTextFormat(60, 220, kWhite, "ＮＯ　ＤＡＴＡ");
+    } else if (slotNotLoaded[cursor] == 1) {
+      DrawTextFormat(60, 220, kWhite, "%s", savedata::kNotLoadedNowText);
     } else {
       const int seconds = slotSeconds[cursor];
       DrawImage(0, 0, party->Chara(face).stand, kTransparent);

@@ -212,6 +212,9 @@ class CTown final : public BattleTown, public DungeonTown {
   int slotLevel[kRecordSlots] = {};
   int slotBattles[kRecordSlots] = {};
   int slotSeconds[kRecordSlots] = {};
+  // 1 for a whole slot whose load failed for the working folder: the list
+  // says it cannot be loaded now, and it may be tried again.
+  int slotNotLoaded[kRecordSlots] = {};
   int skillUpSound = 0;  // the training's sound, which a sale plays too
   // The house's pictures, which LoadResources loads with the town's;
   // shrineBalloon is the speech balloon the facilities share.

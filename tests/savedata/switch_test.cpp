@@ -38,6 +38,13 @@ std::vector<std::string> SaveFolder() {
   return names;
 }
 
+// The number of a process that has ended, for a leftover of it.
+pid_t EndedProcess() {
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  return ended > 0 && waitpid(ended, nullptr, 0) == ended ? ended : -1;
+}
+
 class SwitchTest : public SaveTest {
  protected:
   // Saves an old game into slot 1 beside files of other writers, then turns
@@ -64,6 +71,61 @@ class SwitchTest : public SaveTest {
     WriteFolder("save/save1", old_);
   }
 
+  // A child process saves slot 1 and is killed at operation `crash`, after
+  // `fail` made operations of it fail; its exit code (86 when killed).
+  int SaveInChild(const std::function<void()>& fail, long crash, bool besideLeftover) {
+    const pid_t child = fork();
+    if (child == 0) {
+      std::freopen("/dev/null", "w", stderr);
+      savedata::test::ResetOperations();
+      if (besideLeftover) {
+        // A staging folder of an ended process with this one's number, cut
+        // short, whose file cannot be removed (the save's first operation).
+        const std::string own = "save/save1.new." + std::to_string(getpid());
+        std::filesystem::create_directory(own);
+        WriteBytes(own + "/A00.kzd", Bytes(50, 7));
+        savedata::test::FailAtOperation(1);
+      }
+      fail();
+      savedata::test::CrashAtOperation(crash);
+      party_->Save(1);
+      _exit(0);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+  }
+
+  // Kills a save at each of its operations in turn, until one runs to its
+  // end: the slot is always the old or the new save, and nothing is left
+  // beside it once recovered.
+  void KillAtEveryOperation(bool besideLeftover) {
+    Prepare();
+    ASSERT_GT(operations_, 20);
+    const std::vector<std::string> clean = SaveFolder();
+    int oldSeen = 0;
+    int newSeen = 0;
+    for (long n = 1;; ++n) {
+      ASSERT_LT(n, 10 * operations_) << "the save never ends";
+      const int exit = SaveInChild([] {}, n, besideLeftover);
+      ASSERT_TRUE(exit == 86 || exit == 0) << "operation " << n << ": exit " << exit;
+      if (!besideLeftover) {
+        EXPECT_EQ(exit, n <= operations_ ? 86 : 0) << "operation " << n;
+      }
+
+      savedata::RecoverSlots();
+      EXPECT_EQ(SaveFolder(), clean) << "operation " << n;
+      const Folder now = ReadFolder("save/save1");
+      EXPECT_TRUE(now == old_ || now == new_) << "killed at operation " << n;
+      oldSeen += now == old_;
+      newSeen += now == new_;
+      WriteFolder("save/save1", old_);
+      if (exit == 0) break;
+    }
+    EXPECT_GT(oldSeen, 0);
+    EXPECT_GT(newSeen, 0);
+  }
+
   Folder old_;
   Folder new_;
   long operations_ = 0;
@@ -80,35 +142,33 @@ class EveryStepTest : public SwitchTest, public ::testing::WithParamInterface<bo
 
 TEST_P(EveryStepTest, KilledAtEveryOperation) {
   savedata::test::ForbidExchange(GetParam());
-  Prepare();
-  ASSERT_GT(operations_, 20);
-  const std::vector<std::string> clean = SaveFolder();
-  int oldSeen = 0;
-  int newSeen = 0;
-  for (long n = 1; n <= operations_ + 1; ++n) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      savedata::test::ResetOperations();
-      savedata::test::CrashAtOperation(n);
-      party().Save(1);
-      _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), n <= operations_ ? 86 : 0) << "operation " << n;
+  KillAtEveryOperation(false);
+}
 
-    savedata::RecoverSlots();
-    EXPECT_EQ(SaveFolder(), clean) << "operation " << n;
-    const Folder now = ReadFolder("save/save1");
-    EXPECT_TRUE(now == old_ || now == new_) << "killed at operation " << n;
-    oldSeen += now == old_;
-    newSeen += now == new_;
-    WriteFolder("save/save1", old_);
+// The stepped-around leftover stands beside the switch: killed between its
+// two renames, the save leaves three folders and no slot.
+TEST_P(EveryStepTest, KilledAtEveryOperationBesideALeftoverThatCannotBeRemoved) {
+  savedata::test::ForbidExchange(GetParam());
+  KillAtEveryOperation(true);
+}
+
+// Two operations fail (a switch that cannot be finished nor undone), then the
+// process is killed at one of the next few: the slot is still whole.
+TEST_P(EveryStepTest, TwoFailuresThenAKill) {
+  savedata::test::ForbidExchange(GetParam());
+  Prepare();
+  for (long n = 1; n <= operations_; ++n) {
+    for (long after = 0; after < 3; ++after) {
+      const int exit = SaveInChild([n] { savedata::test::FailAtOperations({n, n + 1}); }, n + 2 + after, false);
+      ASSERT_TRUE(exit == 86 || exit == 0) << "operations " << n << ", exit " << exit;
+      savedata::RecoverSlots();
+      const Folder now = ReadFolder("save/save1");
+      EXPECT_TRUE(now == old_ || now == new_) << "failed at operations " << n << " and " << n + 1
+                                              << ", killed at " << n + 2 + after;
+      WriteFolder("save/save1", old_);
+    }
   }
-  EXPECT_GT(oldSeen, 0);
-  EXPECT_GT(newSeen, 0);
+  EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save2", "save3"}));
 }
 
 TEST_P(EveryStepTest, FailingAtEveryOperation) {
@@ -293,10 +353,8 @@ TEST_F(SwitchTest, OneProcessAtATimeHoldsTheSaveFolder) {
 
 TEST_F(SwitchTest, LeftoversOfEndedSavesGoAndTheStagingOfARunningOneStays) {
   Prepare();
-  const pid_t ended = fork();
-  if (ended == 0) _exit(0);
+  const pid_t ended = EndedProcess();
   ASSERT_GT(ended, 0);
-  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
   const std::string running = "save1.new." + std::to_string(getppid());
   for (const std::string& name : {std::string("save1.new"), std::string("save1.old"),
                                   "save1.new." + std::to_string(ended), running,
@@ -307,6 +365,44 @@ TEST_F(SwitchTest, LeftoversOfEndedSavesGoAndTheStagingOfARunningOneStays) {
   savedata::RecoverSlots();
   EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", running, "save2", "save3"}));
   EXPECT_EQ(ReadFolder("save/save1"), old_);
+}
+
+// A switch without an exchange, killed between its renames, leaves the slot
+// set aside and its staging folder under one suffix; a leftover beside them
+// (one that could not be removed, stepped around) is never taken for the slot.
+TEST_F(SwitchTest, RecoveryRestoresTheSwitchsOwnPairNeverALeftover) {
+  Prepare();
+  const pid_t ended = EndedProcess();
+  ASSERT_GT(ended, 0);
+  const std::string pid = std::to_string(ended);
+  const Folder cut{{"A00.kzd", Bytes(50, 7)}};
+  const struct {
+    std::map<std::string, Folder> beside;
+    bool restored;
+    bool isNew;  // which save the slot then holds
+  } cases[] = {
+      {{{"save1.new." + pid, cut}, {"save1.new." + pid + "-1", new_}, {"save1.old." + pid + "-1", old_}}, true, true},
+      {{{"save1.new." + pid + "-1", new_}, {"save1.old." + pid + "-1", old_}, {"save1.new." + pid + "-2", cut}},
+       true, true},
+      {{{"save1.new." + pid, cut}, {"save1.old." + pid + "-1", old_}}, true, false},
+      {{{"save1.new", cut}, {"save1.new." + pid, cut}}, false, false},
+  };
+  for (const auto& c : cases) {
+    std::string names;
+    for (const auto& [name, files] : c.beside) {
+      WriteFolder("save/" + name, files);
+      names += name + " ";
+    }
+    SCOPED_TRACE(names);
+    std::filesystem::remove_all("save/save1");
+    savedata::RecoverSlots();
+    EXPECT_EQ(SaveFolder(), (c.restored ? std::vector<std::string>{"data", "save1", "save2", "save3"}
+                                        : std::vector<std::string>{"data", "save2", "save3"}));
+    if (c.restored) {
+      EXPECT_EQ(ReadFolder("save/save1"), c.isNew ? new_ : old_);
+    }
+    WriteFolder("save/save1", old_);
+  }
 }
 
 // Where the folder cannot be locked, two copies saving one slot at once still
@@ -342,6 +438,45 @@ TEST_F(SwitchTest, TwoProcessesSavingOneSlotLeaveOneWholeSave) {
     EXPECT_EQ(last[1], kSaves - 1);  // each writer's last save
     for (const auto& [name, bytes] : slot) EXPECT_EQ(bytes, last) << name << ", round " << round;
   }
+}
+
+// A process that holds the save folder's lock is the only one saving there:
+// a switch's neighbours named by a running process (its number now another
+// program's) are leftovers to it, and the slot they hold comes back.
+TEST_F(SwitchTest, TheLocksHolderTakesEveryNeighbourForALeftover) {
+  Prepare();
+  int release[2];
+  ASSERT_EQ(pipe(release), 0);
+  const pid_t other = fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    char any;
+    _exit(read(release[0], &any, 1) >= 0 ? 0 : 1);
+  }
+  const std::string pid = std::to_string(other);
+  auto killedBetweenTheRenames = [&] {
+    std::filesystem::remove_all("save/save1");
+    WriteFolder("save/save1.new." + pid, new_);
+    WriteFolder("save/save1.old." + pid, old_);
+  };
+  // Unguarded, the running process's switch is its own business.
+  killedBetweenTheRenames();
+  const int unguarded = InChild([] { return savedata::ReadSlotSummary(1).empty ? 0 : 1; });
+  const std::vector<std::string> left = SaveFolder();
+  // Holding the lock, it is a leftover.
+  const int guarded = InChild([] {
+    if (savedata::LockSaveFolder() != 1) return 1;
+    const savedata::SlotSummary s = savedata::ReadSlotSummary(1);
+    return s.empty || s.damaged ? 2 : 0;
+  });
+  ASSERT_EQ(write(release[1], "x", 1), 1);
+  ASSERT_EQ(waitpid(other, nullptr, 0), other);
+  EXPECT_EQ(unguarded, 0);
+  EXPECT_EQ(left, (std::vector<std::string>{"data", "save1.new." + pid, "save1.old." + pid, "save2", "save3"}));
+  EXPECT_EQ(guarded, 0);
+  EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "lock", "save1", "save2", "save3"}));
+  EXPECT_TRUE(std::filesystem::is_directory("save/save1") && ReadFolder("save/save1") == new_);
+  for (int fd : release) close(fd);
 }
 
 }  // namespace

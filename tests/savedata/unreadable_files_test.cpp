@@ -232,25 +232,29 @@ TEST_F(UnreadableTest, ASizeTheGameNeverWritesIsDamageNamedWithTheRealSize) {
 }
 
 TEST_F(UnreadableTest, ALoadWhoseWorkingMapsCannotBeWrittenFailsAndChangesNothing) {
-  // Every operation of setting up the working maps, failed in turn.
-  savedata::test::ResetOperations();
-  ASSERT_EQ(party().Load(2), 1);
-  const long operations = savedata::test::Operations();
-  ASSERT_EQ(operations, 3 * savedata::kFloorCount);  // write and fill a file beside each map, move it in
-  ASSERT_EQ(party().Load(1), 1);
+  // Each operation of the load fails in turn, until a load runs to its end.
   testing::internal::CaptureStderr();
-  for (long n = 1; n <= operations; ++n) {
+  long n = 1;
+  for (;; ++n) {
+    ASSERT_LT(n, 1000) << "the load never succeeds";
     SCOPED_TRACE("operation " + std::to_string(n));
     savedata::test::ResetOperations();
     savedata::test::FailAtOperation(n);
-    EXPECT_EQ(party().Load(2), 0);
+    const int loaded = party().Load(2);
     savedata::test::FailAtOperation(0);
-    ExpectGameInPlay();
     EXPECT_EQ(Names(Work()).size(), savedata::kFloorCount + 0u) << "a file was left beside the maps";
+    if (loaded == 1) break;
+    EXPECT_TRUE(savedata::LoadFailedInWorkFolder());
+    ExpectGameInPlay();
   }
   const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_GT(n, savedata::kFloorCount);  // every map is written, then moved in
+  EXPECT_EQ(party().skillPts, 42);
+  EXPECT_TRUE(WorkingMaps() == std::vector<Bytes>(savedata::kFloorCount, Bytes(savedata::kMapBytes, 0x22)));
   EXPECT_NE(said.find(Refused(Work() + "/DT01.kzd", "cannot be written (Input/output error)")), std::string::npos);
   EXPECT_NE(said.find(Refused(Work() + "/DT30.kzd", "cannot be replaced (Input/output error)")), std::string::npos);
+  EXPECT_EQ(said.find("put back"), std::string::npos);
+  ASSERT_EQ(party().Load(1), 1);
 
   // A folder in the place of a working map.
   fs::remove(Work() + "/DT05.kzd");
@@ -265,6 +269,86 @@ TEST_F(UnreadableTest, ALoadWhoseWorkingMapsCannotBeWrittenFailsAndChangesNothin
   fs::remove(Work() + "/DT05.kzd");
   ASSERT_EQ(party().Load(2), 1);
   EXPECT_TRUE(ReadBytes(Work() + "/DT05.kzd") == Bytes(savedata::kMapBytes, 0x22));
+}
+
+// A load whose move of a working map fails, and which then cannot put back
+// every map moved before it, leaves floors of the game in play with another
+// save's map: it says so, and no save is made until a load succeeds.
+TEST_F(UnreadableTest, ALoadThatCannotPutTheWorkingMapsBackRefusesSavesUntilALoad) {
+  const std::string blocked = Work() + "/DT05.kzd";  // each load's move of it fails
+  auto block = [&] {
+    fs::remove(blocked);
+    fs::create_directory(blocked);
+  };
+  // Slot 1 loaded again, and the refused saves allowed.
+  auto reload = [&] {
+    fs::remove(blocked);
+    ASSERT_EQ(party().Load(1), 1);
+    block();
+  };
+  const std::string refusedSave = "vorrendal: " + root_ + "/save1 was not saved: the working automaps are not "
+                                  "all the game's own since a load failed; the slot keeps its old save\n";
+  block();
+  working_ = WorkingMaps();
+  const Folder kept = ReadFolder(root_ + "/save1");
+  savedata::test::ResetOperations();
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(party().Load(2), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), Refused(blocked, "cannot be replaced (Is a directory)"));
+  const long operations = savedata::test::Operations();
+  ExpectGameInPlay();
+
+  // A map that could not be read before the load has nothing to put back:
+  // the one moved in stays, never removed.
+  savedata::test::FailOpen(Work() + "/DT03.kzd", EACCES);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(party().Load(2), 0);
+  savedata::test::FailOpen("", 0);
+  EXPECT_EQ(party().Save(1), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: the working automaps cannot all be put back after the failed load: " + Work() +
+                "/DT03.kzd could not be read before the load (Permission denied); saves are refused until a "
+                "load succeeds\n" + refusedSave);
+  EXPECT_TRUE(ReadBytes(Work() + "/DT03.kzd") == Bytes(savedata::kMapBytes, 0x22));
+  EXPECT_TRUE(ReadFolder(root_ + "/save1") == kept) << "a refused save changed the slot";
+  reload();
+  EXPECT_EQ(party().Save(1), 1);
+
+  // Each operation of the load fails in turn besides the blocked move.
+  int refusals = 0;
+  for (long n = 1; n <= operations; ++n) {
+    SCOPED_TRACE("operation " + std::to_string(n));
+    const Folder before = ReadFolder(root_ + "/save1");
+    savedata::test::ResetOperations();
+    savedata::test::FailAtOperation(n);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(party().Load(2), 0);
+    savedata::test::FailAtOperation(0);
+    const int saved = party().Save(1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (said.find("put back") == std::string::npos) {
+      // Every map put back: the game in play goes on and saves.
+      EXPECT_EQ(said.find("not saved"), std::string::npos) << said;
+      ExpectGameInPlay();
+      EXPECT_EQ(saved, 1);
+      continue;
+    }
+    // A map that could not be put back is named with why; the save that
+    // follows is refused, saying why, and leaves the slot as it was.
+    ++refusals;
+    const std::string named = "vorrendal: the working automaps cannot all be put back after the failed load: " +
+                              Work() + "/DT0";
+    const std::string why = " cannot be put back (Input/output error); saves are refused until a load succeeds\n";
+    EXPECT_NE(said.find(named), std::string::npos) << said;
+    EXPECT_TRUE(said.size() > why.size() + refusedSave.size() &&
+                said.substr(said.size() - why.size() - refusedSave.size()) == why + refusedSave)
+        << said;
+    EXPECT_EQ(saved, 0);
+    EXPECT_TRUE(ReadFolder(root_ + "/save1") == before) << "a refused save changed the slot";
+    reload();
+    EXPECT_EQ(party().Save(1), 1);
+  }
+  EXPECT_GT(refusals, 0);
 }
 
 TEST_F(UnreadableTest, LeftoversGoWholeAndAStagingNameNeverMeetsOne) {
@@ -314,6 +398,21 @@ TEST_F(UnreadableTest, ASaveThatFailsSaysWhy) {
   savedata::test::FailAtOperation(0);
   EXPECT_TRUE(ReadFolder(root_ + "/save1") == old) << "the slot's files changed";
 
+  // Beside a leftover that cannot be removed, the folder named is the one
+  // whose making failed, not the first name tried.
+  const std::string own = root_ + "/save1.new." + std::to_string(::getpid());
+  fs::create_directories(own);
+  WriteBytes(own + "/A00.kzd", Bytes(100, 7));
+  savedata::test::ResetOperations();
+  savedata::test::FailAtOperations({1, 3});  // its file's removal; the second name's making
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(SaveWhole(1));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: " + own + " cannot be removed (Input/output error); it is left beside the slot\n"
+            "vorrendal: " + root_ + "/save1 was not saved: " + own +
+                "-1 cannot be made (Input/output error); the slot keeps its old save\n");
+  savedata::test::FailAtOperation(0);
+  EXPECT_TRUE(ReadFolder(root_ + "/save1") == old) << "the slot's files changed";
 }
 
 }  // namespace unreadable_files_test

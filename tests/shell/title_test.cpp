@@ -388,6 +388,46 @@ TEST_F(TitleTest, ADamagedSlotSaysSoAndCannotBeLoaded) {
             (std::vector<std::string>{std::to_string(system.errorSound) + ",1,1"}));
 }
 
+// A whole slot whose load fails for the working folder (here a folder where a
+// working map goes) is not called damaged: the menu says it cannot be loaded
+// now, and it loads once the working folder takes the maps.
+TEST_F(TitleTest, ASlotNotLoadedForTheWorkingFolderIsNotCalledDamaged) {
+  WriteSlot(3, PartyHeader(4, 3, 20, 77, 3725));
+  std::filesystem::create_directories("save/data/DT05.kzd");
+  RunToMenu();
+  Frame(kPadDown);
+  Frame(kPadButton1);
+  Frame(kPadUp);
+  Frame(kPadButton1);
+  ASSERT_EQ(title.loadState, 1);
+  party.skillPts = 5;
+  for (int fade = 1; fade < 60; ++fade) Frame();
+  std::vector<TraceCall> calls;
+  testing::internal::CaptureStderr();
+  Frame(0, &calls);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(system.gameMode, GameModeTitle);
+  EXPECT_EQ(title.loadState, 0);
+  EXPECT_EQ(title.slotChara[2], 3);
+  EXPECT_EQ(title.slotNotLoaded[2], 1);
+  EXPECT_EQ(party.skillPts, 5);
+  EXPECT_EQ(ArgsOf(calls, "PlaySoundHandle"),
+            (std::vector<std::string>{std::to_string(system.errorSound) + ",1,1"}));
+  Frame(0, &calls);
+  const auto texts = ArgsOf(calls, "DrawTextFormat");
+  const auto shown = [&](const char* text) {
+    return std::find(texts.begin(), texts.end(), std::string("60,220,16777215,\"") + text + "\"") != texts.end();
+  };
+  EXPECT_TRUE(shown("現在このデータを読み込めません"));
+  EXPECT_FALSE(shown("データが壊れているため読み込めません"));
+
+  std::filesystem::remove("save/data/DT05.kzd");
+  Frame(kPadButton1);
+  ASSERT_EQ(title.loadState, 1);
+  for (int fade = 1; fade <= 60; ++fade) Frame();
+  EXPECT_EQ(system.gameMode, GameModePlay);
+}
+
 TEST_F(TitleTest, ASlotWhoseEventStatesAreCutInsideABlockIsDamaged) {
   // Slot 1's E00 empty, slot 2's cut in half, slot 3's thirty whole blocks.
   const std::size_t sizes[] = {0, 1612, 3120};

@@ -49,7 +49,7 @@ TEST(RecordHouseStart, ANewTownStartsOnTheMainListWithOneUnitToSell) {
   }
   for (int k = 0; k < CTown::kRecordSlots; ++k) {
     EXPECT_EQ(town.slotFace[k] | town.slotFloor[k] | town.slotLevel[k] | town.slotBattles[k] |
-                  town.slotSeconds[k], 0) << k;
+                  town.slotSeconds[k] | town.slotNotLoaded[k], 0) << k;
   }
   for (const int id : town.gateList) EXPECT_EQ(id, 0);
 }
@@ -377,6 +377,43 @@ TEST_F(RecordHouseTest, ASlotWhoseFaceNoCharacterHasIsDamagedAndCannotBeLoaded) 
 }  // namespace
 
 namespace {
+
+// A whole slot whose load fails for the working folder (a folder where a
+// working map goes) is not called damaged: the list says it cannot be loaded
+// now, and it loads once the working folder takes the maps.
+TEST_F(RecordHouseTest, ASlotNotLoadedForTheWorkingFolderIsNotCalledDamaged) {
+  party().skillPts = 555;
+  ASSERT_EQ(party().Save(1), 1);
+  events().SaveStates(1);
+  party().skillPts = 0;
+  fs::remove(savedata::WorkPath("DT05.kzd"));
+  fs::create_directory(savedata::WorkPath("DT05.kzd"));
+  town.recordState = CTown::RecordLoadList;
+  Step({ButtonDecide});
+  Step({ButtonDown});
+  Step({ButtonDecide});
+  ASSERT_EQ(town.recordState, CTown::RecordLoading);
+  std::vector<TraceCall> calls;
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 60; ++i) calls = Step({});
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(party().skillPts, 0);
+  EXPECT_EQ(town.recordState, CTown::RecordLoadList);
+  EXPECT_NE(town.slotFace[0], CTown::kDamagedSlotFace);
+  EXPECT_EQ(town.slotNotLoaded[0], 1);
+  EXPECT_TRUE(Has(ArgsOf(calls, "PlaySoundHandle"), std::to_string(system().errorSound) + ",1,1"));
+  EXPECT_TRUE(Has(Texts(), "60,220,16777215,\"現在このデータを読み込めません\""));
+  EXPECT_FALSE(Has(Texts(), "60,220,16777215,\"データが壊れているため読み込めません\""));
+
+  fs::remove(savedata::WorkPath("DT05.kzd"));
+  Step({ButtonDecide});
+  Step({ButtonDown});
+  Step({ButtonDecide});
+  ASSERT_EQ(town.recordState, CTown::RecordLoading);
+  for (int i = 0; i < 60; ++i) Step({});
+  EXPECT_EQ(party().skillPts, 555);
+  EXPECT_EQ(system().transitionMode, TransitionCover);
+}
 
 TEST_F(RecordHouseTest, ADamagedSlotSaysSoAndIsNeverLoaded) {
   party().skillPts = 555;
