@@ -184,7 +184,7 @@ constexpr std::string_view kGameNames[] = {
 constexpr std::string_view kOtherNames[] = {
     "VORRENDAL_UPDATE_GOLDEN", "VORRENDAL_WHOLE_GAME_FROM", "VORRENDAL_WHOLE_GAME_SAVE",
     "VORRENDAL_WHOLE_GAME_KEEP", "VORRENDAL_WHOLE_GAME_TO", "VORRENDAL_KIT_CHILD",
-    "VORRENDAL_TARGETS",
+    "VORRENDAL_TARGETS",       "VORRENDAL_WERROR",
 };
 
 // How many letters to put in, take out or change to make one name the other.
