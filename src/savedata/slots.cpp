@@ -343,9 +343,8 @@ bool CommitSlotSave(int slot) {
       // the staging folder now, a crash halfway would leave it cut beside the
       // set-aside slot, taken for the pair.
       const std::string back = Fault(save.old, ("moved back to " + live).c_str());
-      std::fprintf(stderr,
-                   "vorrendal: %s was not saved: %s, and %s; both are kept beside it until one can be moved in\n",
-                   live.c_str(), why.c_str(), back.c_str());
+      ReportLine(live + " is not in place: " + why + ", and " + back +
+                 "; the new save and the old stay beside it, and the next start puts the new one in its place");
       return false;
     }
   }

@@ -171,6 +171,41 @@ TEST_P(EveryStepTest, TwoFailuresThenAKill) {
   EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save2", "save3"}));
 }
 
+// The switch's second move fails, and so does moving the old save back: the
+// slot's name stands empty. What stderr says of it is what the next start
+// does, the new save in its place.
+TEST_F(SwitchTest, ASwitchThatCanBeNeitherFinishedNorUndoneSaysTheNextStartFinishesIt) {
+  savedata::test::ForbidExchange(true);
+  struct Allow {
+    ~Allow() { savedata::test::ForbidExchange(false); }
+  } allow;
+  Prepare();
+  int seen = 0;
+  for (long n = 1; n <= operations_; ++n) {
+    savedata::test::ResetOperations();
+    savedata::test::FailAtOperations({n, n + 1});
+    testing::internal::CaptureStderr();
+    const int result = party().Save(1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    savedata::test::FailAtOperations({});
+    if (said.find(" is not in place: ") != std::string::npos) {
+      ++seen;
+      EXPECT_EQ(result, 0);
+      EXPECT_EQ(said.find("vorrendal: save/save1 is not in place: "), 0u) << said;
+      EXPECT_NE(said.find("; the new save and the old stay beside it, and the next start puts the new one in its "
+                          "place\n"),
+                std::string::npos)
+          << said;
+      savedata::RecoverSlots();
+      EXPECT_EQ(ReadFolder("save/save1"), new_) << "failed at operations " << n << " and " << n + 1;
+    } else {
+      savedata::RecoverSlots();
+    }
+    WriteFolder("save/save1", old_);
+  }
+  EXPECT_EQ(seen, 1);
+}
+
 TEST_P(EveryStepTest, FailingAtEveryOperation) {
   savedata::test::ForbidExchange(GetParam());
   Prepare();
