@@ -83,12 +83,20 @@ PlainFileState ReadPlainFileHead(const char* path, std::size_t maxBytes, std::ve
                                  std::int64_t* size, int* error) {
   bytes->clear();
   PlainFileState state;
-  const int fd = OpenRegularFile(path, &state, size, error);
+  std::int64_t whole = 0;
+  const int fd = OpenRegularFile(path, &state, &whole, error);
   if (fd < 0) return state;
-  bytes->resize(maxBytes);
+  if (size) *size = whole;
+  // No more than the file holds: a caller may ask for all of it.
+  const std::size_t most = std::min(maxBytes, static_cast<std::size_t>(whole));
+  if (!TryResize(bytes, most)) {
+    if (error) *error = ENOMEM;
+    ::close(fd);
+    return PlainFileState::Unreadable;
+  }
   std::size_t got = 0;
-  while (got < maxBytes) {
-    const ssize_t n = ::read(fd, bytes->data() + got, maxBytes - got);
+  while (got < most) {
+    const ssize_t n = ::read(fd, bytes->data() + got, most - got);
     if (n > 0) {
       got += static_cast<std::size_t>(n);
     } else if (n == 0) {

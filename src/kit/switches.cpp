@@ -83,9 +83,9 @@ constexpr ScriptKey kScriptKeys[] = {
 // The whole file, through the reader that never waits on a FIFO; false with
 // the reason in *why where it cannot be read.
 bool ReadWhole(const char* path, std::string* text, std::string* why) {
-  std::int64_t size = 0;
+  std::vector<std::uint8_t> bytes;
   int error = 0;
-  switch (ProbePlainFile(path, &size, &error)) {
+  switch (ReadPlainFileHead(path, SIZE_MAX, &bytes, nullptr, &error)) {
     case PlainFileState::Missing:
     case PlainFileState::Unreadable:
       *why = std::strerror(error);
@@ -96,13 +96,7 @@ bool ReadWhole(const char* path, std::string* text, std::string* why) {
     case PlainFileState::File:
       break;
   }
-  const std::unique_ptr<PlainFile> file = OpenPlainFile(path, 0, 1, 0);
-  if (!file) {
-    *why = std::strerror(errno);
-    return false;
-  }
-  text->resize(static_cast<std::size_t>(file->size));
-  text->resize(ReadPlainFile(text->data(), 1, text->size(), file.get()));
+  text->assign(bytes.begin(), bytes.end());
   return true;
 }
 
