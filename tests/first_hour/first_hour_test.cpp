@@ -279,7 +279,7 @@ class FirstHour {
     CMenu& menu = *s_.menu;
     w_.Tap(kPadDown);
     w_.Tap(kPadButton1);  // 休憩する
-    for (int i = 0; i < 100 && menu.screen == MenuRest; ++i) w_.Frame(i % 2 ? kPadButton1 : 0);
+    for (int i = 0; i < 50 * w_.pace && menu.screen == MenuRest; ++i) w_.Frame(w_.DecideOn(i) ? kPadButton1 : 0);
     ASSERT_EQ(menu.screen, MenuMain);
     w_.Tap(kPadButton2);
     for (int i = 0; i < 200 && (s_.dungeon->IsActive() == 0 || s_.system->transitionMode != TransitionNone); ++i) {
