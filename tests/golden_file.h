@@ -327,4 +327,39 @@ inline ::testing::AssertionResult Matches(const std::string& relPath, const std:
   return Rewrite(PathOf(relPath), relPath, text, std::cout);
 }
 
+// For a file that many tests fill, a line each: the committed line that
+// starts with `key` against `line` (which starts with it too). Updating,
+// that line alone is rewritten, or added at the end where there is none;
+// the others stay as they stand, so the tests that share a file must run
+// one after another (scripts/update-golden runs each program once).
+inline ::testing::AssertionResult MatchesLine(const std::string& relPath, const std::string& key,
+                                              const std::string& line) {
+  const std::string path = PathOf(relPath);
+  const Read r = ReadFile(path);
+  if (!r.damage.empty()) return ::testing::AssertionFailure() << relPath << " " << r.damage;
+  std::vector<std::string> lines = SplitLines(r.text);
+  const auto mine = std::find_if(lines.begin(), lines.end(), [&key](const std::string& l) { return l.starts_with(key); });
+  if (!Updating()) {
+    if (!r.present) return ::testing::AssertionFailure() << relPath << " is missing; scripts/update-golden writes it";
+    if (mine == lines.end()) {
+      return ::testing::AssertionFailure() << relPath << " has no line \"" << key
+                                           << "...\"; scripts/update-golden writes it; computed:\n  " << line;
+    }
+    if (*mine == line) return ::testing::AssertionSuccess();
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    failure << relPath << " line " << mine - lines.begin() + 1 << " differs (scripts/update-golden rewrites it):\n"
+            << "    committed: " << *mine << "\n    computed:  " << line << "\n";
+    for (const std::string& figure : DifferentFigures(*mine, line)) failure << "    " << figure << "\n";
+    return failure;
+  }
+  if (mine == lines.end()) {
+    lines.push_back(line);
+  } else {
+    *mine = line;
+  }
+  std::string text;
+  for (const std::string& l : lines) text += l + "\n";
+  return Rewrite(path, relPath, text, std::cout);
+}
+
 }  // namespace golden

@@ -35,6 +35,14 @@ inline std::string Grouped(long long v) {
   return (v < 0 ? "-" : "") + digits;
 }
 
+// Frames of 1/60 second as the README writes them in minutes, to a tenth,
+// a half rounded up: 42587 -> "11.8".
+inline std::string Minutes(long long frames) {
+  constexpr long long kFramesPerTenth = 360;
+  const long long tenths = (frames + kFramesPerTenth / 2) / kFramesPerTenth;
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
 // README.md holds `words`, however its lines are wrapped.
 inline ::testing::AssertionResult Says(const std::string& words) {
   if (Readme().find(Folded(words)) != std::string::npos) return ::testing::AssertionSuccess();

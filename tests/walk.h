@@ -446,8 +446,17 @@ class Walk : public Tape {
     }
   }
 
-  // Scenes, battles and transitions played out with decide on every other
-  // frame (stairs declined), until nothing has run for `calm` frames, or
+  // How often the walk presses decide (or the button that moves a battle
+  // command toward its order) while pages and battles run: every `pace`
+  // frames, the last of each `pace`. 2 is as fast as the screens take it;
+  // 30, every half second, is a player who reads each page.
+  static constexpr int kFastestPace = 2;
+  int pace = kFastestPace;
+  // Frame `i` of a run of frames that wait for decide is one it is pressed on.
+  bool DecideOn(int i) const { return (i + 1) % pace == 0; }
+
+  // Scenes, battles and transitions played out with decide at the walk's
+  // pace (stairs declined), until nothing has run for `calm` frames, or
   // until the script of event `stopAt` has started and stands alone.
   void Settle(int stopAt = -1, int calm = 30) {
     int quiet = 0;
@@ -460,7 +469,7 @@ class Walk : public Tape {
         Frame(kPadButton2);  // not now
       } else if (Busy()) {
         quiet = 0;
-        Frame(i % 2 ? Press() : 0);
+        Frame(DecideOn(i) ? Press() : 0);
       } else {
         ++quiet;
         Frame(0);
@@ -472,14 +481,14 @@ class Walk : public Tape {
                          << " mode " << s_.dungeon->mode;
   }
 
-  // Whatever runs played out with decide on every other frame until nothing
+  // Whatever runs played out with decide at the walk's pace until nothing
   // has run for 30 frames; decide takes stairs too, so a town leg starts
   // with the party standing free or in the ending.
   void PlayOut() {
     int quiet = 0;
     for (int i = 0; i < 400000 && quiet < 30; ++i) {
       quiet = Busy() ? 0 : quiet + 1;
-      Frame(Busy() && i % 2 ? Press() : 0);
+      Frame(Busy() && DecideOn(i) ? Press() : 0);
     }
     ASSERT_FALSE(Busy());
   }

@@ -25,6 +25,11 @@
 // Both print their frame counts; their frames at floor 2's arrival are in
 // their golden files (tests/first_hour/golden/), and the figures README.md
 // gives of them are checked against what they play (readme_figures.h).
+//
+// The second run's plan and way are played again under the other seeds of
+// 1-12, and under all twelve with decide pressed every half second, as a
+// player who reads each page: README.md's table of how long the first hour
+// takes gives the ranges of those runs (readme_table_test.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,6 +38,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +49,7 @@
 #include "../readme_figures.h"
 #include "../shell/headless_run.h"
 #include "../walk.h"
+#include "readme_way_sweep.h"
 #include "battle/battle.h"
 #include "battle/enemy.h"
 #include "dungeon/dungeon.h"
@@ -279,7 +286,7 @@ class FirstHour {
     CMenu& menu = *s_.menu;
     w_.Tap(kPadDown);
     w_.Tap(kPadButton1);  // 休憩する
-    for (int i = 0; i < 100 && menu.screen == MenuRest; ++i) w_.Frame(i % 2 ? kPadButton1 : 0);
+    for (int i = 0; i < 50 * w_.pace && menu.screen == MenuRest; ++i) w_.Frame(w_.DecideOn(i) ? kPadButton1 : 0);
     ASSERT_EQ(menu.screen, MenuMain);
     w_.Tap(kPadButton2);
     for (int i = 0; i < 200 && (s_.dungeon->IsActive() == 0 || s_.system->transitionMode != TransitionNone); ++i) {
@@ -501,14 +508,15 @@ Facing FacingOf(char letter) {
 // The README's way walked step by step, whatever meets the party on the way
 // fought or played out (a battle on the step onto an event's cell before the
 // event), the stairs taken.
-// `reached`: the frame of the first on floor 2.
-void WalkTheReadmesWay(const Scenes& s, walk::Walk& w, int& reached) {
+// `figures`: the frames it starts on and of the first on floor 2.
+void WalkTheReadmesWay(const Scenes& s, walk::Walk& w, readme_way_sweep::Figures& figures) {
   CDungeon& dungeon = *s.dungeon;
   const CEventList& events = *s.eventList;
   const std::vector<std::string> way = TheReadmesWay();
   ASSERT_EQ(way.size(), std::size(kWayEnds)) << "README.md's \"The way to floor 2\" lines";
   // The figures README.md gives, counted from the title's first frame.
-  std::printf("the way from the entrance: from frame %d\n", w.FrameCount());
+  figures.entrance = w.FrameCount();
+  std::printf("the way from the entrance: from frame %d\n", figures.entrance);
   for (size_t i = 0; i < way.size(); ++i) {
     SCOPED_TRACE(::testing::Message() << "line " << i + 1 << " of the way: " << way[i]);
     const auto& end = kWayEnds[i];
@@ -537,36 +545,55 @@ void WalkTheReadmesWay(const Scenes& s, walk::Walk& w, int& reached) {
   w.Climb(dungeon.GetX(), dungeon.GetY(), "floor1_stairs.png");
   if (::testing::Test::HasFatalFailure()) return;
   ASSERT_EQ(dungeon.floor, 2);
-  reached = w.FrameCount();
-  std::printf("floor 2 reached: frame %d\n", reached);
+  figures.reached = w.FrameCount();
+  std::printf("floor 2 reached: frame %d\n", figures.reached);
   w.Arrive(2, "floor2");
 }
 
-TEST(FirstHour, TheReadmesWayFromANewGameToFloorTwo) {
-  if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
+// A new game under `seed` raised by the plan and walked the README's way to
+// floor 2's arrival, decide pressed every `pace` frames while pages and
+// battles wait for it; its frames dumped after `prefix`. `arrival`: the
+// golden line of the party at floor 2's arrival, named `name`.
+void PlayTheReadmesWay(std::uint32_t seed, int pace, const std::string& prefix, const std::string& name,
+                       readme_way_sweep::Figures& figures, std::string& arrival) {
   GameFolderRun run;
-  floor_replay::StartAsTheProgram(kReadmeWaySeed);
-  std::string arrival;
-  int reached = 0;
+  floor_replay::StartAsTheProgram(seed);
   WithScenes(1, [&](const Scenes& s) {
     walk::Walk w(s, walk::HopsOf(kHops, {Hop::Aside}));
-    w.prefix = "readme_way_";
+    w.prefix = prefix;
+    w.pace = pace;
     w.throwOnDefeat = true;
     try {
       FirstHour p(s, w);
       RaiseForTheStairs(s, w, p);
-      if (HasFatalFailure()) return;
-      WalkTheReadmesWay(s, w, reached);
-      if (HasFatalFailure()) return;
+      if (::testing::Test::HasFatalFailure()) return;
+      WalkTheReadmesWay(s, w, figures);
+      if (::testing::Test::HasFatalFailure()) return;
       p.Report("floor 2's arrival");
-      arrival = golden_party::Line("readme_way", w.FrameCount(), *s.party, s.eventList->eventState);
+      arrival = golden_party::Line(name, w.FrameCount(), *s.party, s.eventList->eventState);
     } catch (const walk::Defeated&) {
       FAIL() << "the party was wiped out at frame " << w.FrameCount();
     }
   });
   kit::test::ClearInput();
+}
+
+// A run's figures against its line of the table's golden file.
+::testing::AssertionResult MatchesItsLine(std::uint32_t seed, int pace, const readme_way_sweep::Figures& figures) {
+  return golden::MatchesLine(readme_way_sweep::kGoldenFile, readme_way_sweep::KeyOf(seed, pace),
+                             readme_way_sweep::LineOf(seed, pace, figures));
+}
+
+TEST(FirstHour, TheReadmesWayFromANewGameToFloorTwo) {
+  if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
+  readme_way_sweep::Figures figures;
+  std::string arrival;
+  PlayTheReadmesWay(kReadmeWaySeed, walk::Walk::kFastestPace, "readme_way_", "readme_way", figures, arrival);
   if (HasFatalFailure()) return;
+  const int reached = figures.reached;
   EXPECT_TRUE(golden::Matches("tests/first_hour/golden/readme_way.txt", arrival));
+  // This run is the table's seed 8 at the fastest pace as well.
+  EXPECT_TRUE(MatchesItsLine(kReadmeWaySeed, walk::Walk::kFastestPace, figures));
   // The README's own figure of this run, and the top of its table's range
   // of seeds 1-12 played as fast as the screens take it, this seed's.
   using readme_figures::Grouped;
@@ -574,5 +601,47 @@ TEST(FirstHour, TheReadmesWayFromANewGameToFloorTwo) {
                                    " frames to floor 2, the longest of the figures"));
   EXPECT_TRUE(readme_figures::Says(" to " + Grouped(reached) + " frames ("));
 }
+
+// ---- The README's table ------------------------------------------------------
+
+// The same plan and way under every other seed of README.md's table at every
+// pace of its rows, each run a test of its own so that the runs spread over
+// the cores; each holds its figures to its line of the golden file, and
+// ReadmeTable holds the table to that file's ranges. The test above is the
+// run of seed 8 at the fastest pace.
+struct SweepRun {
+  std::uint32_t seed;
+  int pace;
+};
+
+std::vector<SweepRun> SweepRuns() {
+  std::vector<SweepRun> runs;
+  for (const readme_way_sweep::Pace& pace : readme_way_sweep::kPaces) {
+    for (std::uint32_t seed = readme_way_sweep::kFirstSeed; seed <= readme_way_sweep::kLastSeed; ++seed) {
+      if (seed != kReadmeWaySeed || pace.frames != walk::Walk::kFastestPace) runs.push_back({seed, pace.frames});
+    }
+  }
+  return runs;
+}
+
+void PrintTo(const SweepRun& r, std::ostream* os) { *os << "seed " << r.seed << " at pace " << r.pace; }
+
+class ReadmeWaySeeds : public ::testing::TestWithParam<SweepRun> {};
+
+TEST_P(ReadmeWaySeeds, ReachFloorTwoInTheFramesOfTheirLines) {
+  if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
+  const SweepRun r = GetParam();
+  const std::string name = "seed" + std::to_string(r.seed) + "_pace" + std::to_string(r.pace);
+  readme_way_sweep::Figures figures;
+  std::string arrival;
+  PlayTheReadmesWay(r.seed, r.pace, "readme_way_" + name + "_", name, figures, arrival);
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(MatchesItsLine(r.seed, r.pace, figures));
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ReadmeWaySeeds, ::testing::ValuesIn(SweepRuns()),
+                         [](const ::testing::TestParamInfo<SweepRun>& info) {
+                           return "Seed" + std::to_string(info.param.seed) + "Pace" + std::to_string(info.param.pace);
+                         });
 
 }  // namespace first_hour_test
