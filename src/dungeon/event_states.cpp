@@ -1,11 +1,11 @@
 #include "dungeon/event_states.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "archive/plain_file.h"
 #include "dungeon/event_tables.h"
+#include "kit/report.h"
 #include "party/party.h"
 #include "savedata/savedata.h"
 
@@ -34,8 +34,8 @@ bool ReadNewGameEventStates(std::vector<std::uint8_t>* bytes) {
     const std::string outcome = inert < kEventCount ? "a new game starts with events " + std::to_string(inert) +
                                                           "-" + std::to_string(kEventCount - 1) + " inert"
                                                     : "only filler bytes are missing";
-    std::fprintf(stderr, "vorrendal: %s holds %zu of its %d bytes; %s\n", path.c_str(), bytes->size(),
-                 kEventFileBytes, outcome.c_str());
+    ReportLine(path + " holds " + std::to_string(bytes->size()) + " of its " + std::to_string(kEventFileBytes) +
+               " bytes; " + outcome);
   }
   return true;
 }

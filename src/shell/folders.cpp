@@ -144,8 +144,7 @@ void CreateNew(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
   }
   savedata::io::RemoveFile(staged);
   if (!fault.empty()) {
-    std::fprintf(stderr, "vorrendal: %s is not made: %s; the game folder's is read\n", path.c_str(),
-                 fault.c_str());
+    ReportLine(path.string() + " is not made: " + fault + "; the game folder's is read");
   }
 }
 
