@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -53,8 +52,7 @@ std::string LiveFolder(int slot) { return Root() + "/save" + std::to_string(slot
 
 // Says on stderr why a save of the slot failed.
 void ReportNotSaved(int slot, const std::string& why) {
-  std::fprintf(stderr, "vorrendal: %s was not saved: %s; the slot keeps its old save\n",
-               LiveFolder(slot).c_str(), why.c_str());
+  ReportLine(LiveFolder(slot) + " was not saved: " + why + "; the slot keeps its old save");
 }
 
 // Why saves are refused now; empty while they are allowed.
@@ -350,8 +348,7 @@ bool CommitSlotSave(int slot) {
   }
   const bool synced = io::SyncDir(Root());
   if (!synced) {
-    std::fprintf(stderr, "vorrendal: %s was saved, but %s; a crash may undo the save\n", live.c_str(),
-                 Fault(Root(), "synced").c_str());
+    ReportLine(live + " was saved, but " + Fault(Root(), "synced") + "; a crash may undo the save");
   }
   RemoveLeftover(stage);
   RemoveLeftover(save.old);
