@@ -6,6 +6,7 @@
 # The game writes nothing into share/vorrendal, which may be read-only: saves
 # live in the player's folder (the same folder only for the prefix ~/.local).
 
+install(SCRIPT ${CMAKE_SOURCE_DIR}/cmake/install_prefix.cmake)
 install(TARGETS vorrendal RUNTIME DESTINATION bin)
 
 # The game folder is laid out by scripts/game-folder from the data and asset

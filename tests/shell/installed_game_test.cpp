@@ -131,6 +131,34 @@ TEST(InstalledGame, RunsFromItsPrefixWhenStartedFromAnotherFolder) {
   EXPECT_EQ(Listing(share / "vorrendal"), before);
 }
 
+// The desktop entry names the game by its path under the prefix: a prefix it
+// could not carry is refused before any file is put in place.
+TEST(InstalledGame, APrefixTheDesktopEntryCannotCarryIsRefusedBeforeAnyFile) {
+  TempDir dir;
+  const struct {
+    std::string prefix;
+    const char* line;
+  } kRefused[] = {
+      {"relative/prefix", "is relative; give an absolute path"},
+      {(dir.path() / "a$HOME").string(), "holds a character a desktop entry cannot carry"},
+      {(dir.path() / "100%").string(), "holds a character a desktop entry cannot carry"},
+      {(dir.path() / "say\"hi\"").string(), "holds a character a desktop entry cannot carry"},
+      {(dir.path() / "back\\slash").string(), "holds a character a desktop entry cannot carry"},
+  };
+  for (const auto& row : kRefused) {
+    const std::string quoted = "'" + row.prefix + "'";
+    EXPECT_NE(Shell("cmake --install '" + kBinary + "' --prefix " + quoted + " >install.log 2>&1"), 0)
+        << row.prefix;
+    EXPECT_NE(ReadText("install.log").find(row.line), std::string::npos) << ReadText("install.log");
+    EXPECT_FALSE(fs::exists(row.prefix)) << row.prefix;
+  }
+  EXPECT_FALSE(fs::exists("relative"));
+  // The install script refuses it before it sets up or builds anything.
+  EXPECT_EQ(Shell("'" VORRENDAL_SOURCE_DIR "/scripts/install' '" + kRefused[1].prefix + "' >script.log 2>&1"), 2);
+  EXPECT_NE(ReadText("script.log").find("cannot carry"), std::string::npos) << ReadText("script.log");
+  EXPECT_EQ(ReadText("script.log").find("setup:"), std::string::npos) << ReadText("script.log");
+}
+
 // The line that parts the town's main menu from its description, drawn on
 // the town's first frame after a new game from the title (frame 242).
 constexpr const char* kNewGame = "181 Z\n";
