@@ -71,7 +71,7 @@ constexpr FacilityPictures kFacilityPictures[] = {
      .shared = {&CSystem::llChoices, &CSystem::lChoices, &CSystem::charaInfoFrameSelect},
      .grid = true,
      .wholeParty = true},
-    {.facility = FacilityGate, .own = {&CTown::backGroundGate}},
+    {.facility = FacilityGate, .own = {&CTown::backGroundGate}, .shared = {&CSystem::llChoices}},
     {.facility = FacilityRecord,
      .own = {&CTown::backGroundRecord, &CTown::recordKeeper},
      .shared = {&CSystem::llChoices, &CSystem::lllChoices, &CSystem::blackScreen}},
