@@ -76,6 +76,8 @@ TEST(MendedPages, ThePagesAreDrawnInTheirBalloons) {
       {212, "だから、いい場所に", "mended_floor2_event212_until.png", {205, 206, 211}, true},
       {125, "ここね……日当たりは十分だわ。", "mended_floor1_event125_clearing.png", {123, 124}, true},
       {764, "この前？", "mended_floor7_event764_lately.png"},
+      {510, "あら、", "mended_floor5_event510_spring.png", {}, false, 0, "見て、泉があるわ。"},
+      {509, "酒の泉なら、", "mended_floor5_event509_sake_hope.png"},
       {2019, "君があの二人のことを伏せて、", "mended_floor20_event2019_kept_secret.png", {}, false, 1050},
   };
 

@@ -133,6 +133,12 @@ TEST(StoryThreads, NoPageAssumesAnEarlierSceneThatMayNotHavePlayed) {
       {212, "見つかるまで"},
       // The rare battle of floor 7 may lie long before the inventor's scene.
       {764, "さっき"},
+      // The springs of floor 5 are found in either order, the sake spring
+      // more often first: it does not greet a second spring...
+      {510, "ここにも"},
+      // ...and the water spring, which plays on every visit, does not greet
+      // a sake spring as a new idea after the party has drunk from one.
+      {509, "酒の泉か"},
   };
   for (const Phrase& p : phrases) EXPECT_LT(PageWith(p.event, p.phrase), 0) << p.event << ": " << p.phrase;
   // The carrying scenes still say where the block goes.
