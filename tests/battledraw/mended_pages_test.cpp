@@ -78,6 +78,8 @@ TEST(MendedPages, ThePagesAreDrawnInTheirBalloons) {
       {764, "この前？", "mended_floor7_event764_lately.png"},
       {510, "あら、", "mended_floor5_event510_spring.png", {}, false, 0, "見て、泉があるわ。"},
       {509, "酒の泉なら、", "mended_floor5_event509_sake_hope.png"},
+      {763, "あいつら、もうそんな奥まで？", "mended_floor7_event763_how_deep.png"},
+      {763, "あいつらがわざわざ外に", "mended_floor7_event763_still_odd.png"},
       {2019, "君があの二人のことを伏せて、", "mended_floor20_event2019_kept_secret.png", {}, false, 1050},
   };
 
