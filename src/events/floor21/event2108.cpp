@@ -20,7 +20,7 @@ constexpr int kJorrithSlot = 5;
 constexpr SceneStep kSteps[] = {
     Say(L, kCalvessaSlot, 0, {"あら？", "あそこにいるのは誰かしら。"}),
     Say(R, kCalvessaSlot, kLirawenSlot, {"あやや、Vardessa様！", "やっと見つけましたよ。"}),
-    Say(L, kVardessaSlot, kLirawenSlot, {"おや、Lirawenじゃないか。", "それにTovarekの神殿の巫女まで。", "こんな所で何をしてるのかな？"}),
+    Say(L, kVardessaSlot, kLirawenSlot, {"おや、Lirawenじゃないか。", "それにTovarekの神殿の巫女まで。", "こんなところで何をしてるのかな？"}),
     Say(R, kVardessaSlot, kJorrithSlot, {"見つけたよ！", "あんた、そこを動くんじゃないよ！"}),
     Say(L, kVardessaSlot, kJorrithSlot, {"その顔は……", "Oxvaldeの猫だね。"}),
     Say(R, kVardessaSlot, kJorrithSlot, {"Gastovaがあんなになったのは", "あんたのせいじゃないか！"}),
