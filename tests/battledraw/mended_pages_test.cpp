@@ -72,10 +72,14 @@ TEST(MendedPages, ThePagesAreDrawnInTheirBalloons) {
       {211, "でも、この氷、", "mended_floor2_event211_no_carrier.png", {205, 206}},
       {211, "それは、", "mended_floor2_event211_where.png", {205, 206}, true, 0, "日の当たる場所までよ。"},
       {211, "でも、あんな大きな氷、", "mended_floor2_event211_all_the_way.png", {205, 206}, true},
-      {212, "それは", "mended_floor2_event212_where.png", {205, 206, 211}, true, 0, "歩きながら考えるわ。"},
+      {212, "それは", "mended_floor2_event212_where.png", {205, 206, 211}, true, 0, "着けば分かるわ。"},
       {212, "だから、いい場所に", "mended_floor2_event212_until.png", {205, 206, 211}, true},
       {125, "ここね……日当たりは十分だわ。", "mended_floor1_event125_clearing.png", {123, 124}, true},
       {764, "この前？", "mended_floor7_event764_lately.png"},
+      {510, "あら、", "mended_floor5_event510_spring.png", {}, false, 0, "見て、泉があるわ。"},
+      {509, "酒の泉なら、", "mended_floor5_event509_sake_hope.png"},
+      {763, "あいつら、もうそんな奥まで？", "mended_floor7_event763_how_deep.png"},
+      {763, "あいつらがわざわざ外に", "mended_floor7_event763_still_odd.png"},
       {2019, "君があの二人のことを伏せて、", "mended_floor20_event2019_kept_secret.png", {}, false, 1050},
   };
 

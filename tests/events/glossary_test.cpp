@@ -47,6 +47,13 @@ const std::vector<Banned>& BannedTerms() {
       {"喧嘩", "ケンカ", {}},
       {"きれい", "綺麗", {}},
       {"無い", "ない", {}},
+      {"気付", "気づ", {}},
+      {"気を付け", "気をつけ", {}},
+      {"大人し", "おとなし", {}},
+      {"こんな所", "こんなところ", {}},
+      // The chests' and crystals' fixed answers and the butterfly keeper's
+      // fixed farewell keep their small ぇ.
+      {"ねぇ", "ねえ", {"そうねぇ", "じゃーねぇ"}},
   };
   return banned;
 }
@@ -171,6 +178,11 @@ TEST(Glossary, TheCheckFindsEachTermOutsideItsAllowedWords) {
       {"…でも、", 0},  // a fixed line's single dot
       {"迷惑をかけられて、", 0},
       {"欠片を見つけたわ。", 0},
+      {"これでは気付くはずもないか。", 1},
+      {"こんな所で何をしてるのかな？", 1},
+      {"はぁ……面倒ねぇ。", 1},
+      {"そうねぇ…", 0},
+      {"出てきて損したわ。じゃーねぇ。", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(Faults(c.line).size(), c.faults) << c.line;
 }

@@ -83,6 +83,12 @@ TEST(StoryThreads, NoPageSaysWhatTheStoryDenies) {
   // them secret, she did not hide them.
   EXPECT_GE(PageWith(1816, "探している"), 0);
   EXPECT_LT(PageWith(2019, "隠して"), 0);
+  // Wembric tells the party right after the prologue that Dremmick's
+  // household went into the rift: on floor 7 the news is how deep they are,
+  // not that they came.
+  EXPECT_GE(PageWith(6, "あの裂け目に入っていった"), 0);
+  EXPECT_LT(PageWith(763, "あいつらが？"), 0);
+  EXPECT_GE(PageWith(763, "もうそんな奥まで"), 0);
   // Hembrel refused the gasping part, so Drubelle takes it on, not hands it over.
   EXPECT_GE(PageWith(117, "驚いて叫ぶだけの脇役"), 0);
   EXPECT_LT(PageWith(117, "譲って"), 0);
@@ -133,6 +139,12 @@ TEST(StoryThreads, NoPageAssumesAnEarlierSceneThatMayNotHavePlayed) {
       {212, "見つかるまで"},
       // The rare battle of floor 7 may lie long before the inventor's scene.
       {764, "さっき"},
+      // The springs of floor 5 are found in either order, the sake spring
+      // more often first: it does not greet a second spring...
+      {510, "ここにも"},
+      // ...and the water spring, which plays on every visit, does not greet
+      // a sake spring as a new idea after the party has drunk from one.
+      {509, "酒の泉か"},
   };
   for (const Phrase& p : phrases) EXPECT_LT(PageWith(p.event, p.phrase), 0) << p.event << ": " << p.phrase;
   // The carrying scenes still say where the block goes.

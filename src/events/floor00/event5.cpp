@@ -31,7 +31,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kCalvessaSlot, kTeskarilSlot, {"……謎？", "何のこと？"}),
     Say(R, kCalvessaSlot, kTeskarilSlot, {"いいえ、", "こちらの話よ。"}),
     Say(L, kDrubelleSlot, kTeskarilSlot, {"まったく、本と記録に", "囲まれてる連中は、", "みんなこうだぜ。"}),
-    Say(R, kDrubelleSlot, kCalvessaSlot, {"大事なのは記録よ。", "見たもの、聞いたもの、", "しっかり覚えて帰ってきてね。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"大事なのは記録よ。", "見たもの、聞いたもの、", "ちゃんと覚えておいてね、Drubelle。"}),
 };
 constexpr Scene kScene = MakeScene(5, kSteps, 1, {}, town_scene::Opening);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

@@ -21,7 +21,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, kCalvessaSlot, kDrubelleSlot, {"外から調べてたんだろ？", "何か役に立つことでも分かったか？"}),
     Say(L, kWembricSlot, kDrubelleSlot, {"ああ、役に立つかはともかく、", "ちょっと驚く話だよ。"}),
     Say(L, kWembricSlot, kDrubelleSlot, {"Morvaineと", "Dremmickのところの一家も、", "あの裂け目に入っていったらしい。"}),
-    Say(L, kWembricSlot, kDrubelleSlot, {"彼女たちは強い。", "中で出くわしたら、", "くれぐれも気を付けるんだよ。"}),
+    Say(L, kWembricSlot, kDrubelleSlot, {"彼女たちは強い。", "中で出くわしたら、", "くれぐれも気をつけるんだよ。"}),
     Say(L, kWembricSlot, kDrubelleSlot, {"……ん？", "なんだい、", "その冷たい目は。", "僕、何か変なことを言ったかい？"}),
     Say(R, kWembricSlot, kCalvessaSlot, {"…………。"}),
     Say(L, kDrubelleSlot, kCalvessaSlot, {"……役に立たない", "道具屋だな。"}),

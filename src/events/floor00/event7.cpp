@@ -46,7 +46,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, kWembricSlot, kCalvessaSlot, {"つまり、あの一家が", "封印の術を使う前に、", "こっちから乗り込んで", "懲らしめてやればいいってことね。"}),
     Say(L, kWembricSlot, kCalvessaSlot, {"すまないね。", "戦いは君たちに任せきりだ。"}),
     Say(R, kWembricSlot, kDrubelleSlot, {"いつものことだろ。", "気にするなって。"}),
-    Say(L, kCalvessaSlot, kDrubelleSlot, {"そうよ。", "戦いは私たちの仕事。", "何もできない人は", "大人しく家で待ってなさい。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"そうよ。", "戦いは私たちの仕事。", "何もできない人は", "おとなしく家で待ってなさい。"}),
     Say(L, kCalvessaSlot, kDrubelleSlot, {"さあ、封印なんてさせる前に、", "あの一家も裂け目の奥の騒ぎの元も、", "まとめて懲らしめに行くわよ！"}),
     Say(R, kCalvessaSlot, kDrubelleSlot, {"おう！", "はっはっは！"}),
     Own(),  // nothing but the town

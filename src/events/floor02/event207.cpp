@@ -39,7 +39,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, kDrubelleSlot, kGlimovaSlot, {"そ、そんなに大勢でなんて", "ずるいわよ！"}),
     Say(L, kQuenlithSlot, kGlimovaSlot, {"ずるくても何でも、", "勝った方が正しいのよ。"}),
     Say(R, kQuenlithSlot, kGlimovaSlot, {"うう……いくら最強のあたいでも、", "この人数じゃ", "分が悪いわね……"}),
-    Say(L, kQuenlithSlot, kGlimovaSlot, {"さあ、どうするのかしら？", "大人しく氷を溶かす？"}),
+    Say(L, kQuenlithSlot, kGlimovaSlot, {"さあ、どうするのかしら？", "おとなしく氷を溶かす？"}),
     Say(R, kQuenlithSlot, kGlimovaSlot, {"こうなったら……", "逃げるが勝ちよ！"}),
     Own(),  // she flies off to the right under her spell's flash
     Say(L, kQuenlithSlot, 0, {"さ、寒っ！？"}),

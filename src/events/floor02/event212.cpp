@@ -31,7 +31,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, kQuenlithSlot, kDastheaSlot, {"は、はい……", "それで、どこまで運べば？"}),
     Say(L, kQuenlithSlot, kDastheaSlot, {"日当たりのいい場所よ。"}),
     Say(R, kQuenlithSlot, kDastheaSlot, {"日当たりのいい場所って、", "どこにあるんですか？"}),
-    Say(L, kQuenlithSlot, kDastheaSlot, {"それは", "歩きながら考えるわ。"}),
+    Say(L, kQuenlithSlot, kDastheaSlot, {"それは", "着けば分かるわ。"}),
     Say(L, kQuenlithSlot, kDastheaSlot, {"だから、いい場所に", "着くまで", "ずっと運び続けるのよ。", "分かった？"}),
     Say(R, kQuenlithSlot, kDastheaSlot, {"そ、そんな……", "重いし冷たいし、", "あんまりです……"}),
     Say(L, kQuenlithSlot, kDastheaSlot, {"何か文句でも？"}),

@@ -27,7 +27,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, kCalvessaSlot, kVestraneSlot, {"見過ごすほど、", "私はのんきじゃないわ。"}),
     Say(L, kQuenlithSlot, kVestraneSlot, {"あら、私の魅力を", "見過ごせないってことかしら？"}),
     Say(R, kQuenlithSlot, kCalvessaSlot, {"私のことも", "見過ごせないのね。"}),
-    Say(L, kDrubelleSlot, kCalvessaSlot, {"つまり、私の", "サインが欲しい", "ってことだな？"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"なるほどな。", "つまり、お前は", "私のサインが欲しいんだな？"}),
     Say(R, kDrubelleSlot, kVestraneSlot, {"どうしてそういう風に", "ねじ曲がるのかしら……"}),
     Say(L, kTolvanneSlot, kVestraneSlot, {"あなた様の勘違いぶりが", "面白いからですわ。"}),
     Say(R, kTolvanneSlot, kVestraneSlot, {"冗談でごまかそうったって、", "そうはいかないわよ。"}),
@@ -49,7 +49,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kVestraneSlot, kCalvessaSlot, {"……ええ、", "分かったわ。"}),
     Say(R, kVestraneSlot, kQuenlithSlot, {"それじゃ、あなたも探索に", "加わりなさい。", "私たちに負けた者の宿命よ。"}),
     Say(L, kVestraneSlot, kQuenlithSlot, {"あなたたちも犯人を", "探しているのよね。", "それなら私の目的と同じだわ。"}),
-    Say(L, kVestraneSlot, kQuenlithSlot, {"……分かったわ。", "一緒に連れていって。"}),
+    Say(L, kVestraneSlot, kQuenlithSlot, {"……いいわ。", "一緒に連れていって。"}),
     JoinNotice("Vestrane が仲間に加わった！"),
 };
 constexpr Scene kScene =

@@ -38,7 +38,7 @@ constexpr SceneStep kDone[] = {
     Say(L, kZobrelleSlot, kCalvessaSlot, {"言ってないわよ！", "そんなこと！"}),
     Say(R, kZobrelleSlot, kCalvessaSlot, {"とにかく、私たちは", "頼まれたことをやったわ。", "今度はあなたが", "私たちの言うことを聞く番よ。"}),
     Say(L, kTolvanneSlot, kCalvessaSlot, {"Zobrelle様、ようこそ", "わたくしたちの探索隊へ。"}),
-    Say(L, kTolvanneSlot, kCalvessaSlot, {"これからは、", "この空間を", "探索する楽しい毎日が", "待っておりますわ。"}),
+    Say(L, kTolvanneSlot, kCalvessaSlot, {"これからは、", "この空間を探索する", "楽しい毎日が", "待っておりますわ。"}),
     Say(R, kTolvanneSlot, kZobrelleSlot, {"ちょ、ちょっと待って！", "私はまだ何も……"}),
     Say(R, kTolvanneSlot, kZobrelleSlot, {"誰か助けてー！", "無理やり連れていかれるー！", "誘拐よー！"}),
 };

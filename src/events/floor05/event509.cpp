@@ -13,10 +13,12 @@ constexpr int kBolinzerSlot = 3;
 constexpr int kVestraneSlot = 4;
 constexpr int kFlashStep = 70;
 
+// Played on every visit, before or after the sake spring of 510 was found:
+// Drubelle's hope holds either way.
 constexpr SceneStep kSteps[] = {
     Say(L, kBolinzerSlot, 0, {"あら、", "こんなところに泉があるわ。"}),
     Say(R, kBolinzerSlot, kCalvessaSlot, {"お酒の泉だったらいいのに。"}),
-    Say(L, kDrubelleSlot, kCalvessaSlot, {"酒の泉か。", "それは最高だな。"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"酒の泉なら、", "いくつあっても困らないな。"}),
     Say(R, kDrubelleSlot, kVestraneSlot, {"残念だけど、", "違うみたいね。"}),
     Say(R, kDrubelleSlot, kVestraneSlot, {"これはただの湧き水よ。", "でも魔力がこもっているわ。", "ＳＰ回復よ。"}),
     Say(L, kCalvessaSlot, kVestraneSlot, {"がっかりしすぎて、", "ＴＰが減った気がするわ。"}),

@@ -15,8 +15,10 @@ constexpr int kVestraneSlot = 4;
 constexpr int kTolvanneSlot = 5;
 constexpr int kFlashStep = 170;
 
+// The party may reach this spring before or after the water spring of 509,
+// so its first page finds a spring without counting it.
 constexpr SceneStep kSteps[] = {
-    Say(L, kBolinzerSlot, 0, {"あら、", "ここにも泉があるわ。"}),
+    Say(L, kBolinzerSlot, 0, {"あら、", "見て、泉があるわ。"}),
     Say(R, kBolinzerSlot, kDrubelleSlot, {"ん？", "この匂いは……"}),
     Say(L, kCalvessaSlot, kDrubelleSlot, {"お酒よ！", "これはお酒の泉だわ！"}),
     Say(R, kCalvessaSlot, kVestraneSlot, {"まさか。", "そんな都合のいい泉があるわけ……"}),

@@ -23,7 +23,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kCalvessaSlot, 0, {"って、ええっ！？"}),
     Say(R, kCalvessaSlot, kBolinzerSlot, {"入口まで飛ばされたみたいね。"}),
     Say(R, kCalvessaSlot, kBolinzerSlot, {"どこかに、この罠を", "止める仕掛けがあるはずよ。"}),
-    Say(R, kCalvessaSlot, kBolinzerSlot, {"もっとも、あの先に", "進む必要がないなら、", "無理に相手をしなくても", "いいんじゃないかしら。"}),
+    Say(R, kCalvessaSlot, kBolinzerSlot, {"もっとも、あの先に", "進む必要がないなら、", "無理に相手にしなくても", "いいんじゃないかしら。"}),
     Say(L, kCalvessaSlot, kBolinzerSlot, {"あんなあからさまな罠の先に", "行ってない場所があるなんて、", "気になって仕方ないわ。", "絶対に止めてやるんだから。"}),
 };
 constexpr Scene kScene = MakeScene(603, kSteps, 10).NumberedFrom(kTalkStep);

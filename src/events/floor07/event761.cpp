@@ -38,7 +38,7 @@ constexpr SceneStep kGivesIn[] = {
     Say(L, kUlvenmarSlot, kDrubelleSlot, {"まあ、この騒ぎを", "片付けておけば、Nuvaresk様の", "お説教も減るかもしれないね。"}),
 };
 constexpr SceneStep kJoins[] = {
-    Say(L, kUlvenmarSlot, kDrubelleSlot, {"それに、返せない借りってのは", "どうにも落ち着かないからね。", "いいよ、ついていこうじゃないか。"}),
+    Say(L, kUlvenmarSlot, kDrubelleSlot, {"それに、借りを作ったままってのは", "どうにも落ち着かないからね。", "いいよ、ついていこうじゃないか。"}),
     Say(R, kUlvenmarSlot, kDrubelleSlot, {"ずいぶん陽気だな。"}),
     Say(L, kUlvenmarSlot, kDrubelleSlot, {"辛気臭いのはつまらないだろ？", "人生は明るく生きて、", "楽しまなくちゃね。"}),
     Say(R, kUlvenmarSlot, kCalvessaSlot, {"死神に人生を説かれるなんて、", "ありがたくて涙が出るわ。"}),

@@ -15,6 +15,8 @@ constexpr int kVestraneSlot = 3;
 constexpr int kBolinzerSlot = 4;
 constexpr int kLirawenSlot = 5;
 
+// Wembric told the party in town (event 6) that the household went in:
+// the news here is how deep they got, and why is still anyone's guess.
 constexpr SceneStep kSteps[] = {
     Say(L, 0, 0, {"こんにちは、Calvessaさん。"}),
     Say(R, 0, kCalvessaSlot, {"……この声は。"}),
@@ -32,7 +34,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kCalvessaSlot, kDrubelleSlot, {"屋敷っていったら、", "DremmickとMorvaineのところでしょ。"}),
     Say(R, kCalvessaSlot, kLirawenSlot, {"その通りです。", "あの屋敷の人たちが総出で", "この迷宮に降りてきて、",
                                "もう深い階層まで進んでるんですよ。"}),
-    Say(L, kDrubelleSlot, kLirawenSlot, {"あいつらが？", "なんでまた。"}),
+    Say(L, kDrubelleSlot, kLirawenSlot, {"あいつら、もうそんな奥まで？", "なんでまた。"}),
     Say(R, kDrubelleSlot, kCalvessaSlot, {"理由はどうあれ、", "何か企んでるのは", "間違いなさそうね。"}),
     Say(L, kLirawenSlot, kCalvessaSlot, {"お役に立てたなら何よりです。", "それでは、私はこれで。"}),
     Say(R, kLirawenSlot, kCalvessaSlot, {"ちょっと待ちなさいよ。", "どこに行くつもり？"}),
@@ -43,7 +45,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kCalvessaSlot, kLirawenSlot, {"そう、残念ね。", "人手が増えると思ったのに。"}),
     Say(R, kCalvessaSlot, kLirawenSlot, {"それでは皆さん、", "お気をつけて。"}),
     Say(L, kCalvessaSlot, kLirawenSlot, {"……あの屋敷の連中がねえ。"}),
-    Say(R, kCalvessaSlot, kDrubelleSlot, {"あいつらがわざわざ外に", "出てくるなんて、妙な話だな。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"あいつらがわざわざ外に", "出てくるなんて、やっぱり妙だな。"}),
     Say(L, kCalvessaSlot, kDrubelleSlot, {"深い階層に行けば", "追いつけるはずよ。", "会ったら直接聞いてやりましょ。",
                                 "さあ、急ぐわよ！"}),
 };

@@ -58,7 +58,7 @@ constexpr SceneStep kRescue[] = {
     Say(L, kLirawenSlot, kDrubelleSlot, {"……今回ばかりは", "返す言葉もありません。"}),
     Say(R, kLirawenSlot, kCalvessaSlot, {"一人で探索するのも", "そろそろ限界でしょ。", "私たちと一緒に来なさいよ。"}),
     Say(L, kLirawenSlot, kCalvessaSlot, {"一人でも平気だと", "思っていたんですけどね。", "確かにその方が良さそうです。"}),
-    Say(L, kLirawenSlot, kCalvessaSlot, {"それでは、これからは", "皆さんと一緒に行かせて", "もらいますね。"}),
+    Say(L, kLirawenSlot, kCalvessaSlot, {"それでは、これからは", "皆さんと一緒に", "行かせてもらいますね。"}),
     JoinNotice("Lirawenが仲間に加わった！"),
 };
 constexpr Scene kRefusalScene = MakeScene(810, kRefusal, 10).NumberedFrom(kRefusalStep);

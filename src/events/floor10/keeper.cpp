@@ -79,7 +79,7 @@ constexpr SceneStep kChallenge[] = {
     Say(L, kCalvessaSlot, 0, {"退屈だから構ってほしいにしても、", "ちょっとやりすぎよ。"}),
     Say(R, kCalvessaSlot, kBraskelleSlot, {"あーあ、負けちゃった。", "やっぱり強いのね、あなたたち。"}),
     Say(R, kCalvessaSlot, kBraskelleSlot, {"負けたからには、", "私も探索とやらに", "付き合うのよね？"}),
-    Say(L, kDrubelleSlot, kBraskelleSlot, {"いや、そこは", "Belvorithと一緒に", "大人しく帰れよ。"}),
+    Say(L, kDrubelleSlot, kBraskelleSlot, {"いや、そこは", "Belvorithと一緒に", "おとなしく帰れよ。"}),
     Say(R, kDrubelleSlot, kBraskelleSlot, {"嫌よ。あんな退屈な家に", "帰るなんて。", "毎日同じことの繰り返しだもの。"}),
     Say(R, kDrubelleSlot, kBraskelleSlot, {"ここでは、いったいどんな", "苦難が待っているのかしら。", "うふふ、楽しみだわ。"}),
     Say(L, kDrubelleSlot, kBraskelleSlot, {"誰か、こいつを", "なんとかしてくれ……"}),

@@ -36,7 +36,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, kSelvindeSlot, kVestraneSlot, {"Selvinde様、", "どうしてこのような場所に", "いらっしゃるのですか？"}),
     Say(L, kDrubelleSlot, kVestraneSlot, {"知り合いか？", "ずいぶん呑気そうな奴だな。"}),
     Say(R, kDrubelleSlot, kSelvindeSlot, {"私はVestraneの主人よ。", "この空間の奥から、", "おいしそうな匂いがしたの。"}),
-    Say(L, kDrubelleSlot, kSelvindeSlot, {"匂いにつられて", "こんな所まで来たのかよ。"}),
+    Say(L, kDrubelleSlot, kSelvindeSlot, {"匂いにつられて", "こんなところまで来たのかよ。"}),
     Say(R, kDrubelleSlot, kCalvessaSlot, {"あんたと同じで", "食い意地が張ってるのね。"}),
     Say(L, kSelvindeSlot, kCalvessaSlot, {"ふふ、失礼ね。", "でも、間違ってはいないわ。"}),
     Say(R, kSelvindeSlot, kCalvessaSlot, {"それで、", "あなたはこの先に", "何があるか知ってるの？"}),

@@ -118,7 +118,7 @@ constexpr SceneStep kMeeting[] = {
     Say(R, kKwellithSlot, kZintaraSlot, {"そんな……", "じゃあ、どうすればいいんですか？"}),
     Say(L, kCalvessaSlot, kZintaraSlot, {"あの子の感情に引きずられて、", "力が暴走してるのね。"}),
     Say(R, kCalvessaSlot, kDrubelleSlot,
-        {"なら話は簡単だぜ。", "一度ぶっ飛ばして大人しくさせてから、", "Zintaraが顔を見せてやればいい。"}),
+        {"なら話は簡単だぜ。", "一度ぶっ飛ばしておとなしくさせてから、", "Zintaraが顔を見せてやればいい。"}),
     Say(L, kWembricSlot, kDrubelleSlot, {"はあ……", "結局、最後もそうなるんだね。"}),
     Say(L, kWembricSlot, kDrubelleSlot, {"まあ、", "君たちらしいと言えば君たちらしいよ。"}),
     Say(R, kWembricSlot, kKwellithSlot, {"Zintara、", "あなたの友達は", "必ず連れ戻してあげるわ。"}),

@@ -20,7 +20,7 @@ constexpr int kJorrithSlot = 5;
 constexpr SceneStep kSteps[] = {
     Say(L, kCalvessaSlot, 0, {"あら？", "あそこにいるのは誰かしら。"}),
     Say(R, kCalvessaSlot, kLirawenSlot, {"あやや、Vardessa様！", "やっと見つけましたよ。"}),
-    Say(L, kVardessaSlot, kLirawenSlot, {"おや、Lirawenじゃないか。", "それにTovarekの神殿の巫女まで。", "こんな所で何をしてるのかな？"}),
+    Say(L, kVardessaSlot, kLirawenSlot, {"おや、Lirawenじゃないか。", "それにTovarekの神殿の巫女まで。", "こんなところで何をしてるのかな？"}),
     Say(R, kVardessaSlot, kJorrithSlot, {"見つけたよ！", "あんた、そこを動くんじゃないよ！"}),
     Say(L, kVardessaSlot, kJorrithSlot, {"その顔は……", "Oxvaldeの猫だね。"}),
     Say(R, kVardessaSlot, kJorrithSlot, {"Gastovaがあんなになったのは", "あんたのせいじゃないか！"}),
@@ -39,7 +39,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kDrubelleSlot, kVardessaSlot, {"で、", "その後はどうするんだ？"}),
     Say(R, kDrubelleSlot, kVardessaSlot, {"あの魔法陣と、", "この辺りの階層の造りと、", "この制御棒を使えば", "なんとかなるはずだよ。"}),
     Say(R, kDrubelleSlot, kVardessaSlot, {"制御棒は全部で四本。", "この階層から二十四層まで、", "一本ずつ打ち込めば、", "Gastovaの力が少し弱まるんだ。"}),
-    Say(L, kDrubelleSlot, kVardessaSlot, {"その階層のどこに打ち込むんだ？"}),
+    Say(L, kDrubelleSlot, kVardessaSlot, {"それぞれの階層の、どこに打ち込むんだ？"}),
     Say(R, kDrubelleSlot, kVardessaSlot, {"それは、", "歩いて探すしかないね。"}),
     Say(L, kDrubelleSlot, kVardessaSlot, {"うへえ……"}),
     Say(R, kDrubelleSlot, kCalvessaSlot, {"しかも、それでも", "少し弱まるだけなのね。"}),

@@ -38,7 +38,7 @@ constexpr MemberRow kRows[] = {
     // Vardessa's first control rod.
     {2109, RodPlacement{}},
     // Drubelle's sunflower.
-    {2110, FlowerPickup{.named = FlowerNamed({"これって、ひまわりじゃない。", "なんでこんな所に咲いてるのよ？"})}},
+    {2110, FlowerPickup{.named = FlowerNamed({"これって、ひまわりじゃない。", "なんでこんなところに咲いてるのよ？"})}},
     {2111, GuardianBattle{.battle = {69, "bgm3/戦闘10.OGG", assets::music::kDeepBossBattle}, .pages = event2111::kPages}},
     // the teleport that opens its way back on first use.
     {2112, TeleportTile{.x = 26, .y = 3, .arms = 2113}},

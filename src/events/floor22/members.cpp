@@ -49,7 +49,7 @@ constexpr MemberRow kRows[] = {
     // stairs up to floor 23, onto its arrival.
     {2206, Stairs{.to = {.floor = 23, .x = 24, .y = 5, .up = 1}}},
     // Drubelle's rhododendron.
-    {2207, FlowerPickup{.named = FlowerNamed({"これ、シャクナゲじゃない。", "なんでこんな所に咲いてるのよ？"})}},
+    {2207, FlowerPickup{.named = FlowerNamed({"これ、シャクナゲじゃない。", "なんでこんなところに咲いてるのよ？"})}},
     {2208, RelayPoint{.twin = 2214}},
     {2209, GuardianBattle{.battle = {70, "bgm3/戦闘10.OGG", assets::music::kDeepBossBattle}, .pages = event2209::kPages}},
     // the teleport beside the guardian, back to the relay point; it opens

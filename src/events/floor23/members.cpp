@@ -18,7 +18,7 @@ constexpr MemberRow kRows[] = {
     // the last three to the far corner.
     {2305, RodPlacement{}},
     // Drubelle's fleabane.
-    {2306, FlowerPickup{.named = FlowerNamed({"ハルジオンじゃない。", "なんでこんな所に咲いてるのよ？"})}},
+    {2306, FlowerPickup{.named = FlowerNamed({"ハルジオンじゃない。", "なんでこんなところに咲いてるのよ？"})}},
     {2307, TeleportTile{.x = 24, .y = 3}},
     {2308, TeleportTile{.x = 24, .y = 3}},
     {2309, TeleportTile{.x = 24, .y = 3}},

@@ -32,7 +32,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, kPrasmoorSlot, kCalvessaSlot, {"言ってくれるじゃない。", "試してみる？"}),
     Say(L, kPrasmoorSlot, kCalvessaSlot, {"いいわよ。", "私に勝てたら、", "ついていってあげる。"}),
     Say(R, kPrasmoorSlot, kDrubelleSlot, {"決まりだな。", "手加減はしないぜ！"}),
-    Say(L, kCalvessaSlot, kDrubelleSlot, {"なんで私まで", "やる気にさせられてるのよ……", "まあいいわ。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"自分で言っておいてなんだけど、", "面倒なことになったわね……", "まあいいわ。"}),
     Say(R, kCalvessaSlot, kDrubelleSlot, {"ほら、構えろよ。", "来るぞ！"}),
     SayThenBattle(L, kPrasmoorSlot, kDrubelleSlot,
                   {"ふふ、久しぶりに", "退屈しなくて済みそうね。", "さあ、私を楽しませなさい！", "いくわよ！"}),

@@ -15,9 +15,9 @@ constexpr int kDrubelleSlot = 2;
 constexpr int kKelmarowSlot = 3;
 
 constexpr SceneStep kSteps[] = {
-    Say(L, kKelmarowSlot, 0, {"あっ、", "こんな所に人がいるなんて！"}),
+    Say(L, kKelmarowSlot, 0, {"あっ、", "こんなところに人がいるなんて！"}),
     Say(R, kKelmarowSlot, kDrubelleSlot, {"おっ、", "そっちこそ誰だ？"}),
-    Say(L, kCalvessaSlot, kDrubelleSlot, {"見ない顔ね。", "あんた、何者？"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"見ない顔ね。", "あなた、何者？"}),
     Say(R, kCalvessaSlot, kKelmarowSlot, {"私はKelmarow。", "ある村を守ってるんだよ。", "最近、急に力が強くなって", "戸惑ってるところなんだ。"}),
     Say(R, kCalvessaSlot, kKelmarowSlot, {"その力の使い方を", "覚えたくて、", "ここで修行してたんだよ。", "でも、一人だと大変でさ。"}),
     Say(L, kCalvessaSlot, kKelmarowSlot, {"ふうん。", "それで？"}),

@@ -47,7 +47,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, kCalvessaSlot, kNuvareskSlot, {"な、なぜ私がそんなことを！", "Ulvenmar、見ていないで", "助けなさい！"}),
     Say(L, kCalvessaSlot, kNuvareskSlot, {"Ulvenmar、", "こいつを縛り上げなさい。", "逃げられないようにね。"}),
     Say(R, kCalvessaSlot, kDrubelleSlot, {"「白黒はっきりつけるのが", "私の仕事」だったよな？", "自分で言ってたじゃないか。"}),
-    Say(L, kUlvenmarSlot, kDrubelleSlot, {"う、うーん、どうしようかねぇ……"}),
+    Say(L, kUlvenmarSlot, kDrubelleSlot, {"う、うーん、どうしようかねえ……"}),
     Say(R, kUlvenmarSlot, kNuvareskSlot, {"Ulvenmar、分かっているわね？", "そんなことをしても、", "罰が先に延びるだけよ。"}),
     Say(L, kCalvessaSlot, kNuvareskSlot, {"Ulvenmar！"}),
     Say(R, kCalvessaSlot, kDrubelleSlot, {"Ulvenmar！"}),
