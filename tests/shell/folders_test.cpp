@@ -133,7 +133,9 @@ TEST(PlayersFolder, TheFirstStartsCopyIsOnTheDiskBeforeItTakesTheSavesPlace) {
   // A sync that fails leaves no "save" folder: the next start copies anew.
   savedata::test::ResetOperations();
   savedata::test::FailAtOperation(5);
-  EXPECT_FALSE(folders::FillUserFolder(game.string(), user.string()));
+  bool filled = true;
+  EXPECT_NE(FillSaying(game, user, &filled), "");
+  EXPECT_FALSE(filled);
   savedata::test::FailAtOperation(0);
   EXPECT_FALSE(fs::exists(user / "save"));
 
@@ -191,9 +193,107 @@ TEST(PlayersFolder, WithoutASettingOfItsOwnTheGameFoldersIsRead) {
   const std::string game = (dir.path() / "game").string();
   ASSERT_TRUE(folders::FillUserFolder(game, (dir.path() / "user").string()));
   EXPECT_EQ(folders::SettingFile((dir.path() / "user").string()), "setting");
-  // A folder that cannot be made fails the fill.
+  // A folder that cannot be made fails the fill, and what is in the way is named.
   Touch(dir.path() / "file");
-  EXPECT_FALSE(folders::FillUserFolder(game, (dir.path() / "file/user").string()));
+  bool filled = true;
+  EXPECT_EQ(FillSaying(game, dir.path() / "file/user", &filled),
+            "vorrendal: " + (dir.path() / "file").string() + " is no folder\n");
+  EXPECT_FALSE(filled);
+}
+
+// Whichever step of the first start's copy fails, stderr says which and why,
+// and the saves are in place or not there at all. A sync that fails once
+// they are in place says just that: the copy is used.
+TEST(PlayersFolder, EveryStepOfTheFirstStartsCopyThatFailsIsNamedWithItsReason) {
+  TempDir dir;
+  const fs::path game = dir.path() / "game", user = dir.path() / "user";
+  WriteSlotHeader(game / "save/save1", 3, 'a');
+  const std::string u = user.string(), first = u + "/save.first", copied = Read(game / "save/save1/A00.kzd");
+  const std::string refused = "vorrendal: the old saves cannot be copied to " + u + "/save: ";
+  const std::string eio = " (Input/output error)\n";
+  const struct {
+    long fail;
+    bool leftover;  // a staging folder of a start that died
+    bool filled;
+    std::string said;
+  } cases[] = {
+      {1, true, false, refused + first + " cannot be cleared" + eio},
+      {1, false, false, refused + first + " cannot be made" + eio},
+      {2, false, false, refused + first + "/data cannot be made" + eio},
+      {3, false, false, refused + first + "/save1 cannot be made" + eio},
+      {4, false, false, refused + first + "/save1/A00.kzd cannot be written" + eio},
+      {5, false, false, refused + first + "/save1/A00.kzd cannot be written" + eio},
+      {6, false, false, refused + first + "/save1/A00.kzd cannot be synced" + eio},
+      {7, false, false, refused + first + "/save1 cannot be synced" + eio},
+      {8, false, false, refused + first + " cannot be synced" + eio},
+      {9, false, false, refused + first + " cannot be renamed to " + u + "/save" + eio},
+      {10, false, true,
+       "vorrendal: the old saves are copied to " + u + "/save, but not yet synced: " + u + " cannot be synced" + eio},
+      {11, false, true, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fail);
+    fs::remove_all(user);
+    if (c.leftover) Touch(user / "save.first/save3/A00.kzd", "torn");
+    savedata::test::ResetOperations();
+    savedata::test::FailAtOperation(c.fail);
+    bool filled = !c.filled;
+    EXPECT_EQ(FillSaying(game, user, &filled), c.said);
+    savedata::test::FailAtOperation(0);
+    EXPECT_EQ(filled, c.filled);
+    if (c.filled) {
+      EXPECT_EQ(Read(user / "save/save1/A00.kzd"), copied);
+      EXPECT_TRUE(fs::is_directory(user / "save/data"));
+    } else {
+      EXPECT_FALSE(fs::exists(fs::symlink_status(user / "save")));
+    }
+  }
+}
+
+// One entry in the way in the player's folder is named with what is wrong
+// with it, and nothing of it is changed.
+TEST(PlayersFolder, AnEntryInTheWayInThePlayersFolderIsNamed) {
+  TempDir dir;
+  const fs::path game = dir.path() / "game", user = dir.path() / "user";
+  WriteSlotHeader(game / "save/save1", 3, 'a');
+  const std::string u = user.string();
+  const struct {
+    const char* kind;
+    void (*make)(const fs::path& user);
+    std::string said;
+  } cases[] = {
+      {"player's folder a file", [](const fs::path& p) { Touch(p, "mine"); }, u + " is no folder"},
+      {"save a file", [](const fs::path& p) { Touch(p / "save", "mine"); }, u + "/save is no folder"},
+      {"data a file",
+       [](const fs::path& p) {
+         WriteSlotHeader(p / "save/save2", 4, 'b');
+         Touch(p / "save/data", "mine");
+       },
+       u + "/save/data is no folder"},
+      {"save a link loop",
+       [](const fs::path& p) {
+         fs::create_directories(p);
+         fs::create_symlink(p / "save", p / "save");
+       },
+       u + "/save cannot be looked at (Too many levels of symbolic links)"},
+      {"save a link to nothing",
+       [](const fs::path& p) {
+         fs::create_directories(p);
+         fs::create_symlink(p / "elsewhere", p / "save");
+       },
+       "the old saves cannot be copied to " + u + "/save: " + u + "/save.first cannot be renamed to " + u +
+           "/save (Not a directory)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    fs::remove_all(user);
+    c.make(user);
+    const auto before = fs::symlink_status(user / "save").type();
+    bool filled = true;
+    EXPECT_EQ(FillSaying(game, user, &filled), "vorrendal: " + c.said + "\n");
+    EXPECT_FALSE(filled);
+    EXPECT_EQ(fs::symlink_status(user / "save").type(), before);
+  }
 }
 
 // Whatever stands in the player's setting's place is the setting: one that
