@@ -196,17 +196,25 @@ bool CopyOldSaves(const fs::path& game, const fs::path& user, std::string* why) 
 // process's own and only then linked into place (a link, unlike a rename,
 // never replaces what another start made meanwhile): a write cut short, by
 // a full disk say, leaves no cut file that every later start would find
-// standing there and name damaged.
+// standing there and name damaged. Where the file system makes no hard
+// links, a rename that never replaces does the same.
 void CreateNew(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
   if (savedata::io::Stands(path.string())) return;
   const std::string staged = path.string() + ".new." + std::to_string(::getpid());
   std::string fault;
+  bool placed = false;
   if (!savedata::io::WriteNew(staged, bytes.data(), bytes.size(), true)) {
     fault = staged + " cannot be written (" + std::strerror(errno) + ")";
   } else if (!savedata::io::LinkNew(staged, path.string()) && errno != EEXIST) {
-    fault = staged + " cannot be linked in its place (" + std::strerror(errno) + ")";
+    const int linkError = errno;
+    placed = savedata::io::RenameNew(staged, path.string());
+    const int renameError = errno;
+    if (!placed && renameError != EEXIST) {
+      fault = staged + " cannot be linked (" + std::strerror(linkError) + ") nor renamed (" +
+              std::strerror(renameError) + ") into its place";
+    }
   }
-  savedata::io::RemoveFile(staged);
+  if (!placed) savedata::io::RemoveFile(staged);
   if (!fault.empty()) {
     ReportLine(path.string() + " is not made: " + fault + "; the game folder's is read");
   }

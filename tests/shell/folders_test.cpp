@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -392,6 +393,58 @@ TEST(PlayersFolder, TheSettingsCopyIsWholeOrNotMadeAndWhyIsSaid) {
     for (const auto& entry : fs::directory_iterator(user)) {
       if (entry.path().filename().string().rfind("setting.", 0) == 0) fs::remove(entry.path());
     }
+  }
+}
+
+// A file system without hard links (FAT, some network ones) still gets the
+// copy, renamed into place without replacing anything; without either, one
+// line says why and the game folder's is read.
+TEST(PlayersFolder, WithoutHardLinksTheSettingsCopyIsRenamedIntoItsPlace) {
+  TempDir dir;
+  const fs::path game = dir.path() / "game", user = dir.path() / "user";
+  Touch(game / "setting", "setting bytes");
+  fs::create_directories(user / "save/data");
+  const std::string copy = (user / "setting").string(), temp = copy + ".new." + std::to_string(getpid());
+  struct Restore {
+    ~Restore() {
+      savedata::test::ForbidLinks(false);
+      savedata::test::ForbidNoReplaceRename(false);
+    }
+  } restore;
+  savedata::test::ForbidLinks(true);
+  bool filled = false;
+  EXPECT_EQ(FillSaying(game, user, &filled), "");
+  EXPECT_TRUE(filled);
+  EXPECT_EQ(Read(copy), "setting bytes");
+  EXPECT_FALSE(fs::exists(temp));
+
+  fs::remove(copy);
+  savedata::test::ForbidNoReplaceRename(true);
+  EXPECT_EQ(FillSaying(game, user, &filled), "vorrendal: " + copy + " is not made: " + temp +
+                                                 " cannot be linked (Operation not permitted) nor renamed "
+                                                 "(Invalid argument) into its place; the game folder's is read\n");
+  EXPECT_TRUE(filled);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(copy)));
+  EXPECT_FALSE(fs::exists(temp));
+  EXPECT_EQ(folders::SettingFile(user.string()), "setting");
+
+  // The rename never replaces what another start put there meanwhile, a
+  // link to nothing included.
+  savedata::test::ForbidNoReplaceRename(false);
+  Touch(temp, "mine");
+  for (const bool link : {false, true}) {
+    SCOPED_TRACE(link);
+    fs::remove(copy);
+    if (link) {
+      fs::create_symlink(dir.path() / "nowhere", copy);
+    } else {
+      Touch(copy, "theirs");
+    }
+    errno = 0;
+    EXPECT_FALSE(savedata::io::RenameNew(temp, copy));
+    EXPECT_EQ(errno, EEXIST);
+    EXPECT_EQ(Read(temp), "mine");
+    EXPECT_EQ(link ? fs::read_symlink(copy).string() : Read(copy), link ? (dir.path() / "nowhere").string() : "theirs");
   }
 }
 
