@@ -1,5 +1,6 @@
 #include "shell/folders.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -190,6 +191,37 @@ bool CopyOldSaves(const fs::path& game, const fs::path& user, std::string* why) 
   return true;
 }
 
+// Whether a name is "setting.new.PID" of a process that no longer runs: the
+// copy of a start that was killed or could not remove its own name, which
+// only this build makes. A number in use may be another start's copy under
+// way; a name no process of ours makes is the player's.
+bool LeftoverCopy(const std::string& name, const std::string& prefix) {
+  constexpr std::size_t kMostDigits = 9;
+  if (name.compare(0, prefix.size(), prefix) != 0) return false;
+  const std::string digits = name.substr(prefix.size());
+  if (digits.empty() || digits.size() > kMostDigits || digits[0] == '0' ||
+      digits.find_first_not_of("0123456789") != std::string::npos) {
+    return false;
+  }
+  const pid_t pid = static_cast<pid_t>(std::stol(digits));
+  return pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH);
+}
+
+// Removes the copies of `path` that earlier starts left under their names:
+// files only, as only files are made there.
+void RemoveLeftoverCopies(const fs::path& path) {
+  const fs::path dir = path.parent_path();
+  const std::string prefix = path.filename().string() + ".new.";
+  for (const std::string& name : savedata::io::ListEntries(dir.string())) {
+    const fs::path leftover = dir / name;
+    struct stat st;
+    if (!LeftoverCopy(name, prefix) || ::lstat(leftover.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (!savedata::io::RemoveFile(leftover.string())) {
+      ReportLine(Fault(leftover, "removed", errno) + "; an earlier start left it, and the next one tries again");
+    }
+  }
+}
+
 // Makes the player's copy of a file where nothing stands, not even a link: a
 // setting the player has, readable or not, is never written over, nor one
 // made through a link. The copy is written whole under a name of this
@@ -199,6 +231,7 @@ bool CopyOldSaves(const fs::path& game, const fs::path& user, std::string* why) 
 // standing there and name damaged. Where the file system makes no hard
 // links, a rename that never replaces does the same.
 void CreateNew(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+  RemoveLeftoverCopies(path);
   if (savedata::io::Stands(path.string())) return;
   const std::string staged = path.string() + ".new." + std::to_string(::getpid());
   std::string fault;

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <exception>
 #include <filesystem>
@@ -446,6 +447,57 @@ TEST(PlayersFolder, WithoutHardLinksTheSettingsCopyIsRenamedIntoItsPlace) {
     EXPECT_EQ(Read(temp), "mine");
     EXPECT_EQ(link ? fs::read_symlink(copy).string() : Read(copy), link ? (dir.path() / "nowhere").string() : "theirs");
   }
+}
+
+// A copy of the setting under the name of a start that has ended (killed,
+// or its removal failed) is removed by a later start; one of a start still
+// running is its copy under way, and a name this build never makes is the
+// player's.
+TEST(PlayersFolder, ASettingsCopyLeftByAnEndedStartIsRemoved) {
+  TempDir dir;
+  const fs::path game = dir.path() / "game", user = dir.path() / "user";
+  Touch(game / "setting", "setting bytes");
+  Touch(user / "setting", "mine");
+  fs::create_directories(user / "save/data");
+  const auto ended = [] {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return std::to_string(child);
+  };
+  const pid_t running = fork();
+  ASSERT_GE(running, 0);
+  if (running == 0) {
+    pause();
+    _exit(0);
+  }
+  const std::string gone = ended(), goneToo = ended(), prefix = (user / "setting.new.").string();
+  Touch(prefix + gone, "cut");
+  Touch(prefix + std::to_string(running), "under way");
+  fs::create_directories(prefix + goneToo);  // no copy is a folder
+  for (const std::string& players : {"0" + gone, gone + "-1", gone + "x", std::string()}) Touch(prefix + players, "p");
+  Touch((user / "setting.old.").string() + gone, "p");
+  bool filled = false;
+  const std::string said = FillSaying(game, user, &filled);
+  kill(running, SIGKILL);
+  waitpid(running, nullptr, 0);
+  EXPECT_EQ(said, "");
+  EXPECT_TRUE(filled);
+  EXPECT_EQ(Read(user / "setting"), "mine");
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(user)) left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  std::vector<std::string> kept = {"save",
+                                   "setting",
+                                   "setting.new.",
+                                   "setting.new.0" + gone,
+                                   "setting.new." + gone + "-1",
+                                   "setting.new." + gone + "x",
+                                   "setting.new." + goneToo,
+                                   "setting.new." + std::to_string(running),
+                                   "setting.old." + gone};
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(left, kept);
 }
 
 // An old slot with a file that cannot be read is not copied at all: a copy
