@@ -133,10 +133,12 @@ TEST(PlayersFolder, TheFirstStartsCopyIsOnTheDiskBeforeItTakesTheSavesPlace) {
   WriteSlotHeader(game / "save/save3", 4, 'b');
   const std::string first = (user / "save.first").string();
   // A sync that fails leaves no "save" folder: the next start copies anew.
+  // The thirteenth operation syncs the staging folder, after both slots.
   savedata::test::ResetOperations();
-  savedata::test::FailAtOperation(5);
+  savedata::test::FailAtOperation(13);
   bool filled = true;
-  EXPECT_NE(FillSaying(game, user, &filled), "");
+  EXPECT_EQ(FillSaying(game, user, &filled), "vorrendal: the old saves cannot be copied to " + user.string() +
+                                                 "/save: " + first + " cannot be synced (Input/output error)\n");
   EXPECT_FALSE(filled);
   savedata::test::FailAtOperation(0);
   EXPECT_FALSE(fs::exists(user / "save"));
