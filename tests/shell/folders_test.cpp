@@ -232,7 +232,8 @@ TEST(PlayersFolder, EveryStepOfTheFirstStartsCopyThatFailsIsNamedWithItsReason) 
       {8, false, false, refused + first + " cannot be synced" + eio},
       {9, false, false, refused + first + " cannot be renamed to " + u + "/save" + eio},
       {10, false, true,
-       "vorrendal: the old saves are copied to " + u + "/save, but not yet synced: " + u + " cannot be synced" + eio},
+       "vorrendal: the old saves are copied to " + u + "/save, but not yet synced: " + u + " cannot be synced" +
+           eio},
       {11, false, true, ""},
   };
   for (const auto& c : cases) {
@@ -447,7 +448,11 @@ TEST(PlayersFolder, WithoutHardLinksTheSettingsCopyIsRenamedIntoItsPlace) {
     EXPECT_FALSE(savedata::io::RenameNew(temp, copy));
     EXPECT_EQ(errno, EEXIST);
     EXPECT_EQ(Read(temp), "mine");
-    EXPECT_EQ(link ? fs::read_symlink(copy).string() : Read(copy), link ? (dir.path() / "nowhere").string() : "theirs");
+    if (link) {
+      EXPECT_EQ(fs::read_symlink(copy), dir.path() / "nowhere");
+    } else {
+      EXPECT_EQ(Read(copy), "theirs");
+    }
   }
 }
 
@@ -477,7 +482,9 @@ TEST(PlayersFolder, ASettingsCopyLeftByAnEndedStartIsRemoved) {
   Touch(prefix + gone, "cut");
   Touch(prefix + std::to_string(running), "under way");
   fs::create_directories(prefix + goneToo);  // no copy is a folder
-  for (const std::string& players : {"0" + gone, gone + "-1", gone + "x", std::string()}) Touch(prefix + players, "p");
+  for (const std::string& players : {"0" + gone, gone + "-1", gone + "x", std::string()}) {
+    Touch(prefix + players, "p");
+  }
   Touch((user / "setting.old.").string() + gone, "p");
   bool filled = false;
   const std::string said = FillSaying(game, user, &filled);

@@ -321,8 +321,8 @@ TEST_F(ProgramTest, ASaveFolderAskedForIsThatFolderOrNone) {
   std::string said;
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=asked", &said), 2);
   const std::string asked = fs::current_path().string() + "/asked";
-  EXPECT_EQ(said, "vorrendal: " + asked + "/save is no folder\nvorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in " +
-                      asked + "/save\n");
+  EXPECT_EQ(said, "vorrendal: " + asked + "/save is no folder\n" +
+                      "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in " + asked + "/save\n");
   // No lock or working maps in the game folder's save folder instead.
   EXPECT_FALSE(fs::exists("save/lock"));
   EXPECT_EQ(FilesBelow("save"), before);
