@@ -486,7 +486,16 @@ TEST(PlayersFolder, ASettingsCopyLeftByAnEndedStartIsRemoved) {
     Touch(prefix + players, "p");
   }
   Touch((user / "setting.old.").string() + gone, "p");
+  // One that cannot be removed is named, and the next start tries again.
+  savedata::test::ResetOperations();
+  savedata::test::FailAtOperation(1);
   bool filled = false;
+  const std::string failed = FillSaying(game, user, &filled);
+  savedata::test::FailAtOperation(0);
+  EXPECT_EQ(failed, "vorrendal: " + prefix + gone +
+                        " cannot be removed (Input/output error); an earlier start left it, and the next one "
+                        "tries again\n");
+  EXPECT_EQ(Read(prefix + gone), "cut");
   const std::string said = FillSaying(game, user, &filled);
   kill(running, SIGKILL);
   waitpid(running, nullptr, 0);
