@@ -320,11 +320,32 @@ TEST_F(ProgramTest, ASaveFolderAskedForIsThatFolderOrNone) {
   const auto before = FilesBelow("save");
   std::string said;
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=asked", &said), 2);
-  EXPECT_EQ(said, "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in " + fs::current_path().string() +
-                      "/asked/save\n");
+  const std::string asked = fs::current_path().string() + "/asked";
+  EXPECT_EQ(said, "vorrendal: " + asked + "/save is no folder\n" +
+                      "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in " + asked + "/save\n");
   // No lock or working maps in the game folder's save folder instead.
   EXPECT_FALSE(fs::exists("save/lock"));
   EXPECT_EQ(FilesBelow("save"), before);
+}
+
+// The player's own folder that cannot be used sends the saves to the game
+// folder: stderr names the entry in the way and says that the slots shown
+// are not the player's.
+TEST_F(ProgramTest, APlayersFolderThatCannotBeUsedIsNamedWithWhatIsInTheWay) {
+  fs::create_directories("xdg/vorrendal/save/save1");
+  std::ofstream("xdg/vorrendal/save/save1/A00.kzd") << "a save of the player's";
+  std::ofstream("xdg/vorrendal/save/data") << "a file\n";
+  std::string said;
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR= XDG_DATA_HOME=$PWD/xdg", &said), 0);
+  const std::string here = fs::current_path().string(), user = here + "/xdg/vorrendal";
+  EXPECT_EQ(said, "vorrendal: " + user + "/save/data is no folder\nvorrendal: cannot use " + user +
+                      " for the saves; this start keeps them in " + here + "/save, and the slots in " + user +
+                      "/save are not shown\n");
+  EXPECT_TRUE(fs::is_regular_file("xdg/vorrendal/save/data"));
+  // Nor is a folder of the player's one that cannot be named.
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR= XDG_DATA_HOME=xdg", &said), 0);
+  EXPECT_EQ(said, "vorrendal: cannot use a folder of your own for the saves (neither XDG_DATA_HOME nor HOME is a "
+                  "path from the root); they stay in " + here + "/save\n");
 }
 
 // What the game cannot read is refused before the first frame, with one line
