@@ -675,6 +675,7 @@ int InitHeadless() {
     kit::detail::SoundStart(false);
   }
   ResetSession(c);
+  ForgetLinesSaidOnce();
   return 0;
 }
 

@@ -1,13 +1,20 @@
 #include "kit/report.h"
 
+#include "kit/kit_test.h"
+
 #include <cstdio>
 #include <mutex>
 #include <set>
 
+namespace {
+
+// Lines may come from more than one thread.
+std::mutex mutex;
+std::set<std::string> said;
+
+}  // namespace
+
 void ReportLine(const std::string& text, Repeat repeat) {
-  // Lines may come from more than one thread.
-  static std::mutex mutex;
-  static std::set<std::string> said;
   const std::lock_guard<std::mutex> lock(mutex);
   if (repeat == Repeat::Once && !said.insert(text).second) return;
   std::fprintf(stderr, "vorrendal: %s\n", text.c_str());
@@ -17,3 +24,12 @@ void ReportDamagedFile(const std::string& path, const std::string& fault, const 
                        Repeat repeat) {
   ReportLine(path + " is damaged: " + fault + "; " + consequence, repeat);
 }
+
+namespace kit::test {
+
+void ForgetLinesSaidOnce() {
+  const std::lock_guard<std::mutex> lock(mutex);
+  said.clear();
+}
+
+}  // namespace kit::test

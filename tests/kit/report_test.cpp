@@ -4,11 +4,13 @@
 
 #include <string>
 
+#include "kit/kit_test.h"
 #include "kit/report.h"
 
 namespace {
 
 TEST(Report, ALineToSayOnceIsSaidTheFirstTimeOnly) {
+  kit::test::ForgetLinesSaidOnce();
   const struct {
     const char* path;
     const char* fault;

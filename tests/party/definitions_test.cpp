@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "../fifo_watch.h"
 #include "../png_chunks.h"
 #include "../savedata/savedata_fixture.h"
+#include "kit/kit_test.h"
 #include "kit/png.h"
 #include "party/chara_defs.h"
 #include "party_fixture.h"
@@ -142,7 +142,6 @@ TEST_F(PartyTest, ALooseFileThatGivesNoPictureIsNamedAndTheShippedOneLoaded) {
   ASSERT_TRUE(WritePngFile("CharaGraph/whole.png", pixels.data(), 40, 30, true));
   const Bytes whole = ReadBytes("CharaGraph/whole.png");
   ASSERT_FALSE(whole.empty());
-  // A character each, so that each file is news to stderr.
   const struct {
     const char* what;
     int chara;
@@ -161,6 +160,7 @@ TEST_F(PartyTest, ALooseFileThatGivesNoPictureIsNamedAndTheShippedOneLoaded) {
     const std::string loose = "CharaGraph/" + name + t.suffix;
     const std::string shipped = "img/Chara_" + name + t.suffix;
     WriteBytes(loose, t.bytes);
+    kit::test::ForgetLinesSaidOnce();
     testing::internal::CaptureStderr();
     kit::test::StartRecording();
     const int picture = LoadCharaPicture(t.chara, t.suffix);
@@ -169,12 +169,9 @@ TEST_F(PartyTest, ALooseFileThatGivesNoPictureIsNamedAndTheShippedOneLoaded) {
     EXPECT_EQ(picture, -1);  // what the shipped picture gives with no game folder
     EXPECT_EQ(lines, (std::vector<std::string>{"LoadWholeImageFile\t\"" + loose + "\"\t-1",
                                                "LoadImageFile\t\"" + shipped + "\",0\t-1"}));
-    // Said the first time this process meets the file (a test run again in
-    // one process finds it said).
-    static std::set<std::string> saidBefore;
     const std::string line = "vorrendal: " + loose + " is damaged: no picture can be read from it; " + shipped +
                              " is shown instead\n";
-    EXPECT_EQ(said, saidBefore.insert(line).second ? line : "");
+    EXPECT_EQ(said, line);
     std::filesystem::remove(loose);
   }
 }

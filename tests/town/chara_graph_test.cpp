@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -100,6 +99,7 @@ TEST(CharaGraph, AFileThatGivesNoPictureShowsTheGamesOwnFrameForFrame) {
     SCOPED_TRACE(std::string(t.what) + " as " + t.suffix);
     const std::string loose = std::string("CharaGraph/Calvessa") + t.suffix;
     WriteBytes(loose, t.bytes);
+    kit::test::ForgetLinesSaidOnce();
     testing::internal::CaptureStderr();
     const Frames shown = LoadListAndTown(t.dump);
     const std::string said = testing::internal::GetCapturedStderr();
@@ -107,12 +107,9 @@ TEST(CharaGraph, AFileThatGivesNoPictureShowsTheGamesOwnFrameForFrame) {
     if (::testing::Test::HasFatalFailure()) return;
     EXPECT_TRUE(shown.loadList == shipped.loadList) << "the load list differs from the one with no file";
     EXPECT_TRUE(shown.town == shipped.town) << "the town differs from the one with no file";
-    // Said the first time this process meets the file (a test run again in
-    // one process finds it said).
-    static std::set<std::string> saidBefore;
     const std::string line = "vorrendal: " + loose + " is damaged: no picture can be read from it; img/Chara_Calvessa" +
                              t.suffix + " is shown instead\n";
-    EXPECT_EQ(said, saidBefore.insert(line).second ? line : "");
+    EXPECT_EQ(said, line);
   }
 }
 
