@@ -28,9 +28,6 @@ namespace fs = std::filesystem;
 // enough that a frame count never overflows.
 constexpr unsigned long long kMostFrames = 1ULL << 62;
 
-// More threads than any count the kit takes; the kit bounds each count.
-constexpr unsigned long long kMostThreads = 1 << 16;
-
 // A whole number written in decimal digits alone, from `least` to `most`.
 std::optional<unsigned long long> Whole(std::string_view text, unsigned long long least,
                                         unsigned long long most) {
@@ -314,18 +311,26 @@ Switches Read(const char* const* environment, const std::string& startDir) {
   if (const char* v = env("VORRENDAL_DUMP_FRAMES")) {
     if (!ParseFrameList(v, &s.dumpFrames)) {
       refuse("VORRENDAL_DUMP_FRAMES", v, "not a list of frames such as 1,60,100-120");
+    } else if (!env("VORRENDAL_DUMP")) {
+      refuse("VORRENDAL_DUMP_FRAMES", v, "no frames are written without VORRENDAL_DUMP, the folder for them");
     }
   } else {
     s.dumpAll = true;
   }
-  for (const auto& [name, count] : {std::pair("VORRENDAL_RENDER_THREADS", &s.renderThreads),
-                                    std::pair("VORRENDAL_DECODE_THREADS", &s.decodeThreads)}) {
+  struct ThreadCount {
+    const char* name;
+    int* count;
+    int most;
+  };
+  for (const auto& [name, count, most] :
+       {ThreadCount{"VORRENDAL_RENDER_THREADS", &s.renderThreads, kMostRenderThreads},
+        ThreadCount{"VORRENDAL_DECODE_THREADS", &s.decodeThreads, kMostDecodeThreads}}) {
     const char* v = env(name);
     if (!v) continue;
-    if (const auto n = Whole(v, 0, ~0ULL)) {
-      *count = static_cast<int>(std::min<unsigned long long>(*n, kMostThreads));
+    if (const auto n = Whole(v, 0, most)) {
+      *count = static_cast<int>(*n);
     } else {
-      refuse(name, v, "not a number of threads (a whole number from 0)");
+      refuse(name, v, "not a number of threads (a whole number from 0 to " + std::to_string(most) + ")");
     }
   }
   if (const char* v = env("VORRENDAL_SAVE_DIR")) {

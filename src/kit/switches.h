@@ -30,6 +30,10 @@ struct InputLine {
   int padBits = 0;
 };
 
+// The most threads each count takes.
+inline constexpr int kMostRenderThreads = 64;
+inline constexpr int kMostDecodeThreads = 8;
+
 struct Switches {
   bool headless = false;
   std::optional<std::uint32_t> seed;
@@ -48,7 +52,9 @@ struct Switches {
   // program's name, such as "VORRENDAL_FRAMES=abc: not a number of frames
   // (a whole number from 1)": every value that cannot be read, an input
   // file that cannot be read, a trace file that cannot be written, a dump or
-  // save folder that can neither be used nor made. The value is left unset.
+  // save folder that can neither be used nor made, a thread count above its
+  // most, a list of frames to dump with no folder to dump them in. The value
+  // is left unset.
   std::vector<std::string> errors;
   // A line for each VORRENDAL_ variable that nothing reads, with the
   // nearest name the game reads: a misspelt switch would otherwise leave

@@ -184,9 +184,47 @@ TEST_F(SwitchesRead, ThreadCountsAreReadOnceWithTheRest) {
   const Switches unset = ReadOf({"VORRENDAL_RENDER_THREADS="});
   EXPECT_EQ(unset.renderThreads, -1);
   EXPECT_EQ(unset.decodeThreads, -1);
-  EXPECT_EQ(ReadOf({"VORRENDAL_DECODE_THREADS=99999999999999999999"}).errors,
-            Lines{"VORRENDAL_DECODE_THREADS=99999999999999999999: not a number of threads (a whole number from 0)"});
-  EXPECT_EQ(ReadOf({"VORRENDAL_RENDER_THREADS=4000000000"}).renderThreads, 1 << 16);
+  const Switches most = ReadOf({"VORRENDAL_RENDER_THREADS=64", "VORRENDAL_DECODE_THREADS=8"});
+  EXPECT_EQ(most.errors, Lines{});
+  EXPECT_EQ(most.renderThreads, 64);
+  EXPECT_EQ(most.decodeThreads, 8);
+}
+
+// More threads than a count takes are refused as any number out of its
+// range is, not cut down in silence.
+TEST_F(SwitchesRead, ThreadCountsAboveTheirMostAreRefused) {
+  struct Case {
+    const char* variable;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"VORRENDAL_RENDER_THREADS=65", "VORRENDAL_RENDER_THREADS=65: not a number of threads (a whole number from 0 to 64)"},
+      {"VORRENDAL_RENDER_THREADS=4000000000",
+       "VORRENDAL_RENDER_THREADS=4000000000: not a number of threads (a whole number from 0 to 64)"},
+      {"VORRENDAL_DECODE_THREADS=9", "VORRENDAL_DECODE_THREADS=9: not a number of threads (a whole number from 0 to 8)"},
+      {"VORRENDAL_DECODE_THREADS=99999999999999999999",
+       "VORRENDAL_DECODE_THREADS=99999999999999999999: not a number of threads (a whole number from 0 to 8)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.variable);
+    const Switches s = ReadOf({c.variable});
+    EXPECT_EQ(s.errors, Lines{c.said});
+    EXPECT_EQ(s.renderThreads, -1);
+    EXPECT_EQ(s.decodeThreads, -1);
+  }
+}
+
+// A list of frames to dump with no folder to dump them in would play a run
+// that dumps nothing.
+TEST_F(SwitchesRead, FramesToDumpWithoutAFolderAreRefused) {
+  EXPECT_EQ(ReadOf({"VORRENDAL_DUMP_FRAMES=1,60"}).errors,
+            Lines{"VORRENDAL_DUMP_FRAMES=1,60: no frames are written without VORRENDAL_DUMP, the folder for them"});
+  EXPECT_EQ(ReadOf({"VORRENDAL_DUMP_FRAMES=1,60", "VORRENDAL_DUMP="}).errors.size(), 1u);
+  // With the folder it is read; a folder refused is named alone.
+  EXPECT_EQ(ReadOf({"VORRENDAL_DUMP_FRAMES=1,60", "VORRENDAL_DUMP=dumps"}).errors, Lines{});
+  WriteFile("plain.txt", "a file\n");
+  EXPECT_EQ(ReadOf({"VORRENDAL_DUMP_FRAMES=1,60", "VORRENDAL_DUMP=plain.txt"}).errors,
+            Lines{"VORRENDAL_DUMP=plain.txt: cannot make or write that folder (Not a directory)"});
 }
 
 }  // namespace

@@ -357,10 +357,16 @@ constexpr Refused kRefused[] = {
      "vorrendal: VORRENDAL_DUMP_FRAMES=1,a: not a list of frames such as 1,60,100-120\n"},
     {"VORRENDAL_DUMP=dumps VORRENDAL_DUMP_FRAMES=1,,3", "",
      "vorrendal: VORRENDAL_DUMP_FRAMES=1,,3: not a list of frames such as 1,60,100-120\n"},
+    {"VORRENDAL_DUMP_FRAMES=1,60", "",
+     "vorrendal: VORRENDAL_DUMP_FRAMES=1,60: no frames are written without VORRENDAL_DUMP, the folder for them\n"},
     {"VORRENDAL_RENDER_THREADS=-3", "",
-     "vorrendal: VORRENDAL_RENDER_THREADS=-3: not a number of threads (a whole number from 0)\n"},
+     "vorrendal: VORRENDAL_RENDER_THREADS=-3: not a number of threads (a whole number from 0 to 64)\n"},
+    {"VORRENDAL_RENDER_THREADS=65", "",
+     "vorrendal: VORRENDAL_RENDER_THREADS=65: not a number of threads (a whole number from 0 to 64)\n"},
     {"VORRENDAL_DECODE_THREADS=two", "",
-     "vorrendal: VORRENDAL_DECODE_THREADS=two: not a number of threads (a whole number from 0)\n"},
+     "vorrendal: VORRENDAL_DECODE_THREADS=two: not a number of threads (a whole number from 0 to 8)\n"},
+    {"VORRENDAL_DECODE_THREADS=9", "",
+     "vorrendal: VORRENDAL_DECODE_THREADS=9: not a number of threads (a whole number from 0 to 8)\n"},
     {"VORRENDAL_TRACE=folder", "", "vorrendal: VORRENDAL_TRACE=folder: cannot write it (Is a directory)\n"},
     {"VORRENDAL_DUMP=plain.txt", "",
      "vorrendal: VORRENDAL_DUMP=plain.txt: cannot make or write that folder (Not a directory)\n"},
@@ -419,7 +425,7 @@ TEST_F(ProgramTest, ReadableSwitchesAndEmptyOnesPlay) {
   std::ofstream("input.txt") << "# held keys\n2-3 Z PADLEFT\n4 A   # a comment\n\n6\n";
   std::string said;
   for (const char* env : {"VORRENDAL_INPUT=input.txt VORRENDAL_SEED=4294967295 VORRENDAL_RENDER_THREADS=0 "
-                          "VORRENDAL_DECODE_THREADS=100 VORRENDAL_DUMP=dumps VORRENDAL_DUMP_FRAMES=1,3-4,2",
+                          "VORRENDAL_DECODE_THREADS=8 VORRENDAL_DUMP=dumps VORRENDAL_DUMP_FRAMES=1,3-4,2",
                           // Empty is unset.
                           "VORRENDAL_INPUT= VORRENDAL_SEED= VORRENDAL_RENDER_THREADS= VORRENDAL_DECODE_THREADS= "
                           "VORRENDAL_DUMP= VORRENDAL_DUMP_FRAMES= VORRENDAL_TRACE="}) {
