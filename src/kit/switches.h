@@ -56,9 +56,10 @@ struct Switches {
   // most, a list of frames to dump with no folder to dump them in. The value
   // is left unset.
   std::vector<std::string> errors;
-  // A line for each VORRENDAL_ variable that nothing reads, with the
-  // nearest name the game reads: a misspelt switch would otherwise leave
-  // the run without it in silence.
+  // A line for each variable meant for the game that nothing reads (its
+  // first word VORRENDAL in any case, or a misspelling of it), with the name
+  // the game reads that it is a misspelling of, if any: a misspelt switch
+  // would otherwise leave the run without it in silence.
   std::vector<std::string> unknown;
 };
 

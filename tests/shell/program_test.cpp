@@ -453,4 +453,27 @@ TEST_F(ProgramTest, ReadableSwitchesAndEmptyOnesPlay) {
   EXPECT_EQ(first, "usage: vorrendal");
 }
 
+// A misspelt variable is named, with a name of the game's only where it is a
+// misspelling of that one; a misspelt first word or one in small letters is
+// named too: a headless run left without its frame count would never end.
+TEST_F(ProgramTest, AMisspeltVariableIsNamedWithANearNameOnly) {
+  struct Case {
+    const char* env;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"VORRENDAL_FULLSCREEN=1",
+       "vorrendal: VORRENDAL_FULLSCREEN=1: the game reads no such variable and goes on without it\n"},
+      {"VORENDAL_FRAMES=3", "vorrendal: VORENDAL_FRAMES=3: the game reads no such variable and goes on without it; "
+                            "did you mean VORRENDAL_FRAMES?\n"},
+      {"vorrendal_frames=3", "vorrendal: vorrendal_frames=3: the game reads no such variable and goes on without it; "
+                             "did you mean VORRENDAL_FRAMES?\n"},
+  };
+  for (const Case& c : cases) {
+    std::string said;
+    EXPECT_EQ(RunSaying(std::string("VORRENDAL_HEADLESS=1 ") + c.env, &said), 0) << c.env;
+    EXPECT_EQ(said, c.said);
+  }
+}
+
 }  // namespace
