@@ -48,6 +48,9 @@ struct Switches {
   std::vector<InputLine> script;
   int renderThreads = -1;  // -1: unset
   int decodeThreads = -1;
+  // The key the archives are opened with in place of the game's own; empty
+  // when unset.
+  std::string archiveKey;
   // What keeps the game from starting, each a line for stderr without the
   // program's name, such as "VORRENDAL_FRAMES=abc: not a number of frames
   // (a whole number from 1)": every value that cannot be read, an input
@@ -68,6 +71,10 @@ struct Switches {
 // whole. It looks at the paths but makes and opens nothing for writing: a
 // refused run leaves no trace file or folder behind.
 Switches Read(const char* const* environment, const std::string& startDir);
+
+// The key of the archives set in an environment, empty when unset; Read's
+// archiveKey, for the packer, which reads no other switch.
+std::string ArchiveKeyIn(const char* const* environment);
 
 // Read of this process's environment and working folder.
 Switches ReadHere();

@@ -210,7 +210,7 @@ bool CanOpenWindow() {
 
 int RunGame() {
   SetWindowTitle(kWindowTitle);
-  const int windowed = SelectWindowMode(kWindowTitle, kWindowModePreselected);
+  const int windowed = SelectWindowMode(kWindowTitle, kWindowModePreselected, HeadlessRun());
   ChangeWindowMode(windowed);
   SetLogOutput(0);
   if (InitPlatform() == -1) return -1;

@@ -278,4 +278,11 @@ TEST_F(SwitchesRead, FramesToDumpWithoutAFolderAreRefused) {
             Lines{"VORRENDAL_DUMP=plain.txt: cannot make or write that folder (Not a directory)"});
 }
 
+TEST_F(SwitchesRead, TheArchiveKeyIsReadWithTheRest) {
+  EXPECT_EQ(ReadOf({"VORRENDAL_ARCHIVE_KEY=other"}).archiveKey, "other");
+  EXPECT_EQ(ReadOf({"VORRENDAL_ARCHIVE_KEY="}).archiveKey, "");
+  EXPECT_EQ(ReadOf({}).archiveKey, "");
+  EXPECT_EQ(ReadOf({"VORRENDAL_ARCHIVE_KEY=first", "VORRENDAL_ARCHIVE_KEY=second"}).archiveKey, "first");
+}
+
 }  // namespace
