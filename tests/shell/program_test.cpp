@@ -476,4 +476,19 @@ TEST_F(ProgramTest, AMisspeltVariableIsNamedWithANearNameOnly) {
   }
 }
 
+// A key the player set that none of the archives opens with would play a
+// game with neither a picture nor a sound, saying so at every frame: it is
+// named in one line instead, before the window, and the game ends.
+TEST_F(ProgramTest, AnArchiveKeyThatOpensNoArchiveIsRefusedInOneLine) {
+  ASSERT_TRUE(fs::exists("IMG.DXA"));
+  std::string said;
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_ARCHIVE_KEY=wrong", &said), 2);
+  EXPECT_EQ(said, "vorrendal: VORRENDAL_ARCHIVE_KEY: not the key of the archives (none of IMG.DXA, IMG2.DXA, "
+                  "WAV.DXA, BGM.DXA, BGM2.DXA, BGM3.DXA opens with it)\n");
+  EXPECT_FALSE(fs::exists("save/lock"));
+  // The archives' own key, set, plays.
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_ARCHIVE_KEY=qalitur815", &said), 0);
+  EXPECT_EQ(said, "");
+}
+
 }  // namespace
