@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
   kit::switches::Hand(std::move(switches));
   if (!CanOpenWindow()) return 1;
   if (const int code = folders::SetUpFolders(saveDir); code != command_line::kGoOn) return code;
+  if (!ArchivesOpenWithTheKeySet()) return command_line::kUsageError;
   if (savedata::LockSaveFolder() == 0) return ReportAlreadyRunning(savedata::SaveFolder().c_str());
   return RunGame();
 }

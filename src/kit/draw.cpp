@@ -740,7 +740,7 @@ int RenderThreads() {
               ? CPU_COUNT(&cores)
               : static_cast<int>(std::thread::hardware_concurrency());
     }
-    g_renderThreads = std::clamp(n, 1, 64);
+    g_renderThreads = std::clamp(n, 1, kit::switches::kMostRenderThreads);
   }
   return g_renderThreads;
 }
@@ -2018,7 +2018,7 @@ void StackDraws(bool on) {
 void UseRenderThreads(int threads) {
   FinishBands();
   g_renderThreads = 0;
-  if (threads > 0) g_renderThreads = std::min(threads, 64);
+  if (threads > 0) g_renderThreads = std::min(threads, kit::switches::kMostRenderThreads);
 }
 
 int RenderThreadCount() { return RenderThreads(); }

@@ -28,9 +28,6 @@ namespace fs = std::filesystem;
 // enough that a frame count never overflows.
 constexpr unsigned long long kMostFrames = 1ULL << 62;
 
-// More threads than any count the kit takes; the kit bounds each count.
-constexpr unsigned long long kMostThreads = 1 << 16;
-
 // A whole number written in decimal digits alone, from `least` to `most`.
 std::optional<unsigned long long> Whole(std::string_view text, unsigned long long least,
                                         unsigned long long most) {
@@ -197,10 +194,48 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
   return row[b.size()];
 }
 
-std::string_view NearestGameName(std::string_view name) {
-  std::string_view nearest = kGameNames[0];
+// Whether `typed` is near enough to `known` to be taken for a misspelling of
+// it: a third of the known name's letters may be wrong, so that a short
+// name is missed by a letter at most and no name is offered for a word that
+// merely shares a few letters with it.
+bool Near(std::string_view typed, std::string_view known) {
+  return EditDistance(typed, known) * 3 <= known.size();
+}
+
+std::string Upper(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return upper;
+}
+
+constexpr std::string_view kPrefix = "VORRENDAL";
+
+// Whether a variable's name looks meant for the game: its first word, in
+// any case, is the game's or a misspelling of it (VORENDAL_FRAMES,
+// vorrendal_frames), which would otherwise leave the run without it in
+// silence.
+bool MeantForTheGame(std::string_view name) {
+  return Near(Upper(name.substr(0, name.find('_'))), kPrefix);
+}
+
+// The name the game reads that `name` is a misspelling of, else empty: the
+// words after the first compared, in capitals, so that a misspelt first word
+// or one in small letters still finds its name.
+std::string_view NearGameName(std::string_view name) {
+  const std::size_t underscore = name.find('_');
+  if (underscore == std::string_view::npos) return {};
+  const std::string word = Upper(name.substr(underscore + 1));
+  std::string_view nearest;
+  std::size_t nearestDistance = 0;
   for (const std::string_view known : kGameNames) {
-    if (EditDistance(name, known) < EditDistance(name, nearest)) nearest = known;
+    const std::string_view knownWord = known.substr(kPrefix.size() + 1);
+    const std::size_t distance = EditDistance(word, knownWord);
+    if (Near(word, knownWord) && (nearest.empty() || distance < nearestDistance)) {
+      nearest = known;
+      nearestDistance = distance;
+    }
   }
   return nearest;
 }
@@ -251,8 +286,9 @@ Switches Read(const char* const* environment, const std::string& startDir) {
   for (const char* const* e = environment; e && *e; ++e) {
     const std::string_view entry(*e);
     const std::size_t equals = entry.find('=');
-    if (entry.compare(0, 10, "VORRENDAL_") != 0 || equals == std::string_view::npos) continue;
+    if (equals == std::string_view::npos) continue;
     const std::string_view name = entry.substr(0, equals);
+    if (!MeantForTheGame(name)) continue;
     bool seen = false;
     for (const auto& [other, value] : set) seen = seen || other == name;
     if (!seen) set.emplace_back(name, entry.substr(equals + 1));
@@ -264,9 +300,10 @@ Switches Read(const char* const* environment, const std::string& startDir) {
   };
   for (const auto& [name, value] : set) {
     if (value.empty() || Known(name)) continue;
+    const std::string_view near = NearGameName(name);
     s.unknown.push_back(std::string(name) + "=" + std::string(value) +
-                        ": the game reads no such variable and goes on without it; did you mean " +
-                        std::string(NearestGameName(name)) + "?");
+                        ": the game reads no such variable and goes on without it" +
+                        (near.empty() ? "" : "; did you mean " + std::string(near) + "?"));
   }
   const auto refuse = [&](const char* name, const char* value, const std::string& what) {
     s.errors.push_back(std::string(name) + "=" + value + ": " + what);
@@ -314,18 +351,26 @@ Switches Read(const char* const* environment, const std::string& startDir) {
   if (const char* v = env("VORRENDAL_DUMP_FRAMES")) {
     if (!ParseFrameList(v, &s.dumpFrames)) {
       refuse("VORRENDAL_DUMP_FRAMES", v, "not a list of frames such as 1,60,100-120");
+    } else if (!env("VORRENDAL_DUMP")) {
+      refuse("VORRENDAL_DUMP_FRAMES", v, "no frames are written without VORRENDAL_DUMP, the folder for them");
     }
   } else {
     s.dumpAll = true;
   }
-  for (const auto& [name, count] : {std::pair("VORRENDAL_RENDER_THREADS", &s.renderThreads),
-                                    std::pair("VORRENDAL_DECODE_THREADS", &s.decodeThreads)}) {
+  struct ThreadCount {
+    const char* name;
+    int* count;
+    int most;
+  };
+  for (const auto& [name, count, most] :
+       {ThreadCount{"VORRENDAL_RENDER_THREADS", &s.renderThreads, kMostRenderThreads},
+        ThreadCount{"VORRENDAL_DECODE_THREADS", &s.decodeThreads, kMostDecodeThreads}}) {
     const char* v = env(name);
     if (!v) continue;
-    if (const auto n = Whole(v, 0, ~0ULL)) {
-      *count = static_cast<int>(std::min<unsigned long long>(*n, kMostThreads));
+    if (const auto n = Whole(v, 0, most)) {
+      *count = static_cast<int>(*n);
     } else {
-      refuse(name, v, "not a number of threads (a whole number from 0)");
+      refuse(name, v, "not a number of threads (a whole number from 0 to " + std::to_string(most) + ")");
     }
   }
   if (const char* v = env("VORRENDAL_SAVE_DIR")) {
@@ -336,7 +381,17 @@ Switches Read(const char* const* environment, const std::string& startDir) {
     }
   }
   if (const char* v = env("VORRENDAL_INPUT")) LoadInputScript(v, path(v), &s);
+  s.archiveKey = ArchiveKeyIn(environment);
   return s;
+}
+
+std::string ArchiveKeyIn(const char* const* environment) {
+  constexpr std::string_view kName = "VORRENDAL_ARCHIVE_KEY=";
+  for (const char* const* e = environment; e && *e; ++e) {
+    const std::string_view entry(*e);
+    if (entry.substr(0, kName.size()) == kName) return std::string(entry.substr(kName.size()));
+  }
+  return {};
 }
 
 Switches ReadHere() {

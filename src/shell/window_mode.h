@@ -8,10 +8,10 @@
 
 // Asks with a dialog captioned `caption` and returns 0 (full screen) or
 // 1 (a window). Closing the dialog ends the program with exit code 0.
-// Without a screen (VORRENDAL_HEADLESS=1) it takes `preselected` at once.
-int SelectWindowMode(const char* caption, int preselected);
+// Without a screen (`headless`) it takes `preselected` at once.
+int SelectWindowMode(const char* caption, int preselected, bool headless);
 
-// VORRENDAL_HEADLESS set, not empty and not "0": no window, no dialog.
+// VORRENDAL_HEADLESS=1, as the switches read it: no window, no dialog.
 bool HeadlessRun();
 
 // Where the dialog's parts lie, in pixels of its client area.

@@ -129,13 +129,64 @@ TEST_F(SwitchesRead, AVariableOfNoUseIsNamedWithTheNearestTheGameReads) {
                              "VORRENDAL_UPDATE_GOLDEN=1", "VORRENDAL_WHOLE_GAME_FROM=3", "VORRENDAL_WHOLE_GAME_TO=4",
                              "VORRENDAL_WHOLE_GAME_SAVE=x", "VORRENDAL_WHOLE_GAME_KEEP=1", "VORRENDAL_KIT_CHILD=1",
                              "VORRENDAL_TARGETS=vorrendal", "VORRENDAL_ARCHIVE_KEY=key", "OTHER_FRAME=1"});
-  const std::string tail = ": the game reads no such variable and goes on without it; did you mean ";
-  EXPECT_EQ(s.unknown, (Lines{"VORRENDAL_FRAME=5" + tail + "VORRENDAL_FRAMES?",
-                              "VORRENDAL_IMPUT=keys.txt" + tail + "VORRENDAL_INPUT?",
-                              "VORRENDAL_SEEDS=3" + tail + "VORRENDAL_SEED?",
-                              "VORRENDAL_COLOUR=red" + tail + "VORRENDAL_INPUT?"}));
+  const std::string tail = ": the game reads no such variable and goes on without it";
+  EXPECT_EQ(s.unknown, (Lines{"VORRENDAL_FRAME=5" + tail + "; did you mean VORRENDAL_FRAMES?",
+                              "VORRENDAL_IMPUT=keys.txt" + tail + "; did you mean VORRENDAL_INPUT?",
+                              "VORRENDAL_SEEDS=3" + tail + "; did you mean VORRENDAL_SEED?",
+                              "VORRENDAL_COLOUR=red" + tail}));
   EXPECT_EQ(s.errors, Lines{});
   EXPECT_EQ(s.frameLimit, -1);
+}
+
+// A name is offered only for a misspelling of it; a misspelt or small-letter
+// first word is named too, since a run without its switch (a headless one
+// without VORRENDAL_FRAMES never ends) would otherwise go on in silence.
+TEST_F(SwitchesRead, OnlyANearNameIsOfferedAndAMisspeltFirstWordIsNamedToo) {
+  struct Case {
+    const char* name;
+    const char* offered;  // empty: none
+  };
+  const Case cases[] = {
+      {"VORRENDAL_FULLSCREEN", ""},
+      {"VORRENDAL_WINDOW", ""},
+      {"VORRENDAL_FPS", ""},
+      {"VORRENDAL_DEBUG", ""},
+      {"VORRENDAL_VERBOSE", ""},
+      {"VORRENDAL_SCALE", ""},
+      {"VORRENDAL_THREADS", ""},
+      {"VORRENDAL_KEY", ""},
+      {"VORRENDAL_", ""},
+      {"VORRENDAL_HEADLES", "VORRENDAL_HEADLESS"},
+      {"VORRENDAL_HEDLESS", "VORRENDAL_HEADLESS"},
+      {"VORRENDAL_DUMPS", "VORRENDAL_DUMP"},
+      {"VORRENDAL_DUMP_FRAME", "VORRENDAL_DUMP_FRAMES"},
+      {"VORRENDAL_DUMPFRAMES", "VORRENDAL_DUMP_FRAMES"},
+      {"VORRENDAL_TRACES", "VORRENDAL_TRACE"},
+      {"VORRENDAL_SAVEDIR", "VORRENDAL_SAVE_DIR"},
+      {"VORRENDAL_RENDER_THREAD", "VORRENDAL_RENDER_THREADS"},
+      {"VORRENDAL_DECODETHREADS", "VORRENDAL_DECODE_THREADS"},
+      {"VORRENDAL_ARCHIVEKEY", "VORRENDAL_ARCHIVE_KEY"},
+      {"VORENDAL_FRAMES", "VORRENDAL_FRAMES"},
+      {"VORRANDAL_FRAMES", "VORRENDAL_FRAMES"},
+      {"VORRENDALL_INPUT", "VORRENDAL_INPUT"},
+      {"VORRANDAL_FULLSCREEN", ""},
+      {"vorrendal_frames", "VORRENDAL_FRAMES"},
+      {"Vorrendal_Headless", "VORRENDAL_HEADLESS"},
+      {"VORRENDAL_frames", "VORRENDAL_FRAMES"},
+      {"vorrendal_update_golden", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Switches s = ReadOf({std::string(c.name) + "=1"});
+    const std::string offered = *c.offered ? std::string("; did you mean ") + c.offered + "?" : "";
+    EXPECT_EQ(s.unknown,
+              Lines{std::string(c.name) + "=1: the game reads no such variable and goes on without it" + offered});
+    EXPECT_EQ(s.errors, Lines{});
+  }
+  // Names of no likeness to the game's are others' business.
+  for (const char* other : {"OTHER_FRAMES=1", "VENDOR_FRAMES=1", "VORTEX=1", "PATH=/bin"}) {
+    EXPECT_EQ(ReadOf({other}).unknown, Lines{}) << other;
+  }
 }
 
 TEST_F(SwitchesRead, TheFirstOfANameCountsAsForGetenv) {
@@ -184,9 +235,54 @@ TEST_F(SwitchesRead, ThreadCountsAreReadOnceWithTheRest) {
   const Switches unset = ReadOf({"VORRENDAL_RENDER_THREADS="});
   EXPECT_EQ(unset.renderThreads, -1);
   EXPECT_EQ(unset.decodeThreads, -1);
-  EXPECT_EQ(ReadOf({"VORRENDAL_DECODE_THREADS=99999999999999999999"}).errors,
-            Lines{"VORRENDAL_DECODE_THREADS=99999999999999999999: not a number of threads (a whole number from 0)"});
-  EXPECT_EQ(ReadOf({"VORRENDAL_RENDER_THREADS=4000000000"}).renderThreads, 1 << 16);
+  const Switches most = ReadOf({"VORRENDAL_RENDER_THREADS=64", "VORRENDAL_DECODE_THREADS=8"});
+  EXPECT_EQ(most.errors, Lines{});
+  EXPECT_EQ(most.renderThreads, 64);
+  EXPECT_EQ(most.decodeThreads, 8);
+}
+
+// More threads than a count takes are refused as any number out of its
+// range is, not cut down in silence.
+TEST_F(SwitchesRead, ThreadCountsAboveTheirMostAreRefused) {
+  struct Case {
+    const char* variable;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"VORRENDAL_RENDER_THREADS=65", "VORRENDAL_RENDER_THREADS=65: not a number of threads (a whole number from 0 to 64)"},
+      {"VORRENDAL_RENDER_THREADS=4000000000",
+       "VORRENDAL_RENDER_THREADS=4000000000: not a number of threads (a whole number from 0 to 64)"},
+      {"VORRENDAL_DECODE_THREADS=9", "VORRENDAL_DECODE_THREADS=9: not a number of threads (a whole number from 0 to 8)"},
+      {"VORRENDAL_DECODE_THREADS=99999999999999999999",
+       "VORRENDAL_DECODE_THREADS=99999999999999999999: not a number of threads (a whole number from 0 to 8)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.variable);
+    const Switches s = ReadOf({c.variable});
+    EXPECT_EQ(s.errors, Lines{c.said});
+    EXPECT_EQ(s.renderThreads, -1);
+    EXPECT_EQ(s.decodeThreads, -1);
+  }
+}
+
+// A list of frames to dump with no folder to dump them in would play a run
+// that dumps nothing.
+TEST_F(SwitchesRead, FramesToDumpWithoutAFolderAreRefused) {
+  EXPECT_EQ(ReadOf({"VORRENDAL_DUMP_FRAMES=1,60"}).errors,
+            Lines{"VORRENDAL_DUMP_FRAMES=1,60: no frames are written without VORRENDAL_DUMP, the folder for them"});
+  EXPECT_EQ(ReadOf({"VORRENDAL_DUMP_FRAMES=1,60", "VORRENDAL_DUMP="}).errors.size(), 1u);
+  // With the folder it is read; a folder refused is named alone.
+  EXPECT_EQ(ReadOf({"VORRENDAL_DUMP_FRAMES=1,60", "VORRENDAL_DUMP=dumps"}).errors, Lines{});
+  WriteFile("plain.txt", "a file\n");
+  EXPECT_EQ(ReadOf({"VORRENDAL_DUMP_FRAMES=1,60", "VORRENDAL_DUMP=plain.txt"}).errors,
+            Lines{"VORRENDAL_DUMP=plain.txt: cannot make or write that folder (Not a directory)"});
+}
+
+TEST_F(SwitchesRead, TheArchiveKeyIsReadWithTheRest) {
+  EXPECT_EQ(ReadOf({"VORRENDAL_ARCHIVE_KEY=other"}).archiveKey, "other");
+  EXPECT_EQ(ReadOf({"VORRENDAL_ARCHIVE_KEY="}).archiveKey, "");
+  EXPECT_EQ(ReadOf({}).archiveKey, "");
+  EXPECT_EQ(ReadOf({"VORRENDAL_ARCHIVE_KEY=first", "VORRENDAL_ARCHIVE_KEY=second"}).archiveKey, "first");
 }
 
 }  // namespace

@@ -378,10 +378,16 @@ constexpr Refused kRefused[] = {
      "vorrendal: VORRENDAL_DUMP_FRAMES=1,a: not a list of frames such as 1,60,100-120\n"},
     {"VORRENDAL_DUMP=dumps VORRENDAL_DUMP_FRAMES=1,,3", "",
      "vorrendal: VORRENDAL_DUMP_FRAMES=1,,3: not a list of frames such as 1,60,100-120\n"},
+    {"VORRENDAL_DUMP_FRAMES=1,60", "",
+     "vorrendal: VORRENDAL_DUMP_FRAMES=1,60: no frames are written without VORRENDAL_DUMP, the folder for them\n"},
     {"VORRENDAL_RENDER_THREADS=-3", "",
-     "vorrendal: VORRENDAL_RENDER_THREADS=-3: not a number of threads (a whole number from 0)\n"},
+     "vorrendal: VORRENDAL_RENDER_THREADS=-3: not a number of threads (a whole number from 0 to 64)\n"},
+    {"VORRENDAL_RENDER_THREADS=65", "",
+     "vorrendal: VORRENDAL_RENDER_THREADS=65: not a number of threads (a whole number from 0 to 64)\n"},
     {"VORRENDAL_DECODE_THREADS=two", "",
-     "vorrendal: VORRENDAL_DECODE_THREADS=two: not a number of threads (a whole number from 0)\n"},
+     "vorrendal: VORRENDAL_DECODE_THREADS=two: not a number of threads (a whole number from 0 to 8)\n"},
+    {"VORRENDAL_DECODE_THREADS=9", "",
+     "vorrendal: VORRENDAL_DECODE_THREADS=9: not a number of threads (a whole number from 0 to 8)\n"},
     {"VORRENDAL_TRACE=folder", "", "vorrendal: VORRENDAL_TRACE=folder: cannot write it (Is a directory)\n"},
     {"VORRENDAL_DUMP=plain.txt", "",
      "vorrendal: VORRENDAL_DUMP=plain.txt: cannot make or write that folder (Not a directory)\n"},
@@ -440,7 +446,7 @@ TEST_F(ProgramTest, ReadableSwitchesAndEmptyOnesPlay) {
   std::ofstream("input.txt") << "# held keys\n2-3 Z PADLEFT\n4 A   # a comment\n\n6\n";
   std::string said;
   for (const char* env : {"VORRENDAL_INPUT=input.txt VORRENDAL_SEED=4294967295 VORRENDAL_RENDER_THREADS=0 "
-                          "VORRENDAL_DECODE_THREADS=100 VORRENDAL_DUMP=dumps VORRENDAL_DUMP_FRAMES=1,3-4,2",
+                          "VORRENDAL_DECODE_THREADS=8 VORRENDAL_DUMP=dumps VORRENDAL_DUMP_FRAMES=1,3-4,2",
                           // Empty is unset.
                           "VORRENDAL_INPUT= VORRENDAL_SEED= VORRENDAL_RENDER_THREADS= VORRENDAL_DECODE_THREADS= "
                           "VORRENDAL_DUMP= VORRENDAL_DUMP_FRAMES= VORRENDAL_TRACE="}) {
@@ -466,6 +472,44 @@ TEST_F(ProgramTest, ReadableSwitchesAndEmptyOnesPlay) {
   std::string first;
   std::getline(usage, first);
   EXPECT_EQ(first, "usage: vorrendal");
+}
+
+// A misspelt variable is named, with a name of the game's only where it is a
+// misspelling of that one; a misspelt first word or one in small letters is
+// named too: a headless run left without its frame count would never end.
+TEST_F(ProgramTest, AMisspeltVariableIsNamedWithANearNameOnly) {
+  struct Case {
+    const char* env;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"VORRENDAL_FULLSCREEN=1",
+       "vorrendal: VORRENDAL_FULLSCREEN=1: the game reads no such variable and goes on without it\n"},
+      {"VORENDAL_FRAMES=3", "vorrendal: VORENDAL_FRAMES=3: the game reads no such variable and goes on without it; "
+                            "did you mean VORRENDAL_FRAMES?\n"},
+      {"vorrendal_frames=3", "vorrendal: vorrendal_frames=3: the game reads no such variable and goes on without it; "
+                             "did you mean VORRENDAL_FRAMES?\n"},
+  };
+  for (const Case& c : cases) {
+    std::string said;
+    EXPECT_EQ(RunSaying(std::string("VORRENDAL_HEADLESS=1 ") + c.env, &said), 0) << c.env;
+    EXPECT_EQ(said, c.said);
+  }
+}
+
+// A key the player set that none of the archives opens with would play a
+// game with neither a picture nor a sound, saying so at every frame: it is
+// named in one line instead, before the window, and the game ends.
+TEST_F(ProgramTest, AnArchiveKeyThatOpensNoArchiveIsRefusedInOneLine) {
+  ASSERT_TRUE(fs::exists("IMG.DXA"));
+  std::string said;
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_ARCHIVE_KEY=wrong", &said), 2);
+  EXPECT_EQ(said, "vorrendal: VORRENDAL_ARCHIVE_KEY: not the key of the archives (none of IMG.DXA, IMG2.DXA, "
+                  "WAV.DXA, BGM.DXA, BGM2.DXA, BGM3.DXA opens with it)\n");
+  EXPECT_FALSE(fs::exists("save/lock"));
+  // The archives' own key, set, plays.
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_ARCHIVE_KEY=qalitur815", &said), 0);
+  EXPECT_EQ(said, "");
 }
 
 }  // namespace

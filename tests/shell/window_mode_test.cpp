@@ -7,9 +7,8 @@
 namespace {
 
 TEST(WindowMode, HeadlessTakesThePreselectedChoice) {
-  setenv("VORRENDAL_HEADLESS", "1", 1);
-  EXPECT_EQ(SelectWindowMode("Vorrendal ver3.01", 1), 1);
-  EXPECT_EQ(SelectWindowMode("Vorrendal ver3.01", 0), 0);
+  EXPECT_EQ(SelectWindowMode("Vorrendal ver3.01", 1, true), 1);
+  EXPECT_EQ(SelectWindowMode("Vorrendal ver3.01", 0, true), 0);
 }
 
 TEST(WindowMode, LayoutOfTheFixedQuestion) {
