@@ -26,6 +26,7 @@
 #include "kit/kit_internal.h"
 #include "kit/kit_test.h"
 #include "kit/png.h"
+#include "kit/quote.h"
 #include "kit/switches.h"
 #include "kit/work_ahead.h"
 
@@ -440,7 +441,7 @@ void Dump(Core& c) {
   std::snprintf(name, sizeof name, "/frame-%06lld.png", f);
   std::string path = c.dumpDir + name;
   if (!WritePngFile(path.c_str(), kit::detail::Screen(), kScreenWidth, kScreenHeight, false))
-    std::fprintf(stderr, "vorrendal: cannot write %s\n", path.c_str());
+    std::fprintf(stderr, "vorrendal: cannot write %s\n", kit::Quoted(path).c_str());
 }
 
 void StartFrameIfNeeded(Core& c) {

@@ -415,6 +415,38 @@ TEST_F(ProgramTest, WhatCannotBeReadIsRefusedBeforeTheFirstFrameWithExitCode2) {
   EXPECT_EQ(said, "vorrendal: VORRENDAL_FRAMES=abc: not a number of frames (a whole number from 1)\n");
 }
 
+TEST_F(ProgramTest, UntrustedBytesReachStderrQuotedAndCut) {
+  std::ofstream("escapes.txt") << "1 Z \x1b]0;owned\x07\n\x1b[2J\x1b[31m Z\n3 Z\xC2\x9B" "31m\n";
+  std::ofstream("long.txt") << "1 " << std::string(1 << 20, 'Z') << "\n";
+  const struct {
+    const char* env;
+    const char* args;
+    const char* said;
+  } cases[] = {
+      {"VORRENDAL_INPUT=escapes.txt", "",
+       "vorrendal: VORRENDAL_INPUT=escapes.txt:1: unknown key '\\x1b]0;owned\\x07'\n"
+       "vorrendal: VORRENDAL_INPUT=escapes.txt:2: bad frame range '\\x1b[2J\\x1b[31m' (FIRST or FIRST-LAST, "
+       "frames from 1)\n"
+       "vorrendal: VORRENDAL_INPUT=escapes.txt:3: unknown key 'Z\\u009b31m'\n"},
+      {"VORRENDAL_INPUT=long.txt", "", nullptr},
+      {"VORRENDAL_SEED=\"$(printf '\\033[2J\\007')\"", "",
+       "vorrendal: VORRENDAL_SEED=\\x1b[2J\\x07: not a seed (a whole number from 0 to 4294967295)\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.env) + c.args);
+    std::string said;
+    EXPECT_EQ(RunSaying(std::string("VORRENDAL_HEADLESS=1 ") + c.env, &said, c.args), 2);
+    if (c.said) {
+      EXPECT_EQ(said.substr(0, std::string(c.said).size()), c.said);
+    }
+    EXPECT_LT(said.size(), 4096u);
+    for (const char byte : said) {
+      const auto u = static_cast<unsigned char>(byte);
+      EXPECT_TRUE(u == '\n' || (u >= 0x20 && u != 0x7F)) << static_cast<int>(u);
+    }
+  }
+}
+
 TEST_F(ProgramTest, ReadableSwitchesAndEmptyOnesPlay) {
   std::ofstream("input.txt") << "# held keys\n2-3 Z PADLEFT\n4 A   # a comment\n\n6\n";
   std::string said;
