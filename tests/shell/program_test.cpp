@@ -385,9 +385,10 @@ constexpr Refused kRefused[] = {
     {"VORRENDAL_SEED=x VORRENDAL_FRAMES=abc", "",
      "vorrendal: VORRENDAL_SEED=x: not a seed (a whole number from 0 to 4294967295)\n"
      "vorrendal: VORRENDAL_FRAMES=abc: not a number of frames (a whole number from 1)\n"},
-    {"", "--bogus", "usage: vorrendal\n"},
-    {"", "extra", "usage: vorrendal\n"},
-    {"VORRENDAL_FRAMES=abc", "--bogus", "usage: vorrendal\n"},
+    // The argument refused is named before the usage.
+    {"", "--bogus", "vorrendal: '--bogus': the game takes no arguments\nusage: vorrendal\n"},
+    {"", "extra more", "vorrendal: 'extra': the game takes no arguments\nusage: vorrendal\n"},
+    {"VORRENDAL_FRAMES=abc", "--bogus", "vorrendal: '--bogus': the game takes no arguments\nusage: vorrendal\n"},
 };
 
 TEST_F(ProgramTest, WhatCannotBeReadIsRefusedBeforeTheFirstFrameWithExitCode2) {
@@ -404,8 +405,9 @@ TEST_F(ProgramTest, WhatCannotBeReadIsRefusedBeforeTheFirstFrameWithExitCode2) {
     SCOPED_TRACE(std::string(c.env) + " " + c.args);
     std::string said;
     EXPECT_EQ(RunSaying(std::string("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=mine ") + c.env, &said, c.args), 2);
-    // The usage: its first line.
-    EXPECT_EQ(*c.args ? said.substr(0, said.find('\n') + 1) : said, c.said);
+    // Of the usage, its first line.
+    const std::string expected = c.said;
+    EXPECT_EQ(*c.args ? said.substr(0, expected.size()) : said, expected);
     EXPECT_TRUE(fs::is_empty("mine"));
     EXPECT_FALSE(fs::exists("made"));
   }
@@ -431,6 +433,7 @@ TEST_F(ProgramTest, UntrustedBytesReachStderrQuotedAndCut) {
       {"VORRENDAL_INPUT=long.txt", "", nullptr},
       {"VORRENDAL_SEED=\"$(printf '\\033[2J\\007')\"", "",
        "vorrendal: VORRENDAL_SEED=\\x1b[2J\\x07: not a seed (a whole number from 0 to 4294967295)\n"},
+      {"", "\"$(printf '\\033[2J')\"", "vorrendal: '\\x1b[2J': the game takes no arguments\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.env) + c.args);
