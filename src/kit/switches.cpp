@@ -124,6 +124,13 @@ constexpr int kFaultyLinesNamed = 5;
 // line of half a million unknown keys.
 constexpr std::size_t kUnknownKeysNamed = 3;
 
+// Names of keys that other programs' scripts use for the game's.
+struct KeyAlias {
+  std::string_view name;
+  std::string_view key;
+};
+constexpr KeyAlias kKeyAliases[] = {{"ENTER", "RETURN"}, {"ESC", "ESCAPE"}};
+
 // The mark some editors put before a UTF-8 text.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -164,7 +171,11 @@ void LoadInputScript(const std::string& given, const std::string& path, Switches
           if (tokens[t] == k.name) key = &k;
         if (!key) {
           if (++unknownKeys > kUnknownKeysNamed) continue;
-          faults.push_back("unknown key '" + Quoted(tokens[t]) + "'");
+          std::string fault = "unknown key '" + Quoted(tokens[t]) + "'";
+          for (const KeyAlias& alias : kKeyAliases) {
+            if (tokens[t] == alias.name) fault += "; did you mean " + std::string(alias.key) + "?";
+          }
+          faults.push_back(std::move(fault));
           continue;
         }
         if (key->scanCode) held.scanCodes.push_back(key->scanCode);

@@ -221,6 +221,14 @@ TEST_F(SwitchesRead, AnInputFileAboveSixteenMegabytesIsRefusedUnread) {
   }
 }
 
+TEST_F(SwitchesRead, OtherNamesOfTheReturnAndEscapeKeysAreAnswered) {
+  WriteFile("keys.txt", "1 ENTER\n2 ESC\n3 Enter\n");
+  EXPECT_EQ(ReadOf({"VORRENDAL_INPUT=keys.txt"}).errors,
+            (Lines{"VORRENDAL_INPUT=keys.txt:1: unknown key 'ENTER'; did you mean RETURN?",
+                   "VORRENDAL_INPUT=keys.txt:2: unknown key 'ESC'; did you mean ESCAPE?",
+                   "VORRENDAL_INPUT=keys.txt:3: unknown key 'Enter'"}));
+}
+
 TEST_F(SwitchesRead, ThreadCountsAreReadOnceWithTheRest) {
   const Switches s = ReadOf({"VORRENDAL_RENDER_THREADS=3", "VORRENDAL_DECODE_THREADS=0"});
   EXPECT_EQ(s.renderThreads, 3);

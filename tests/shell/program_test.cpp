@@ -341,6 +341,9 @@ constexpr Refused kRefused[] = {
     {"VORRENDAL_INPUT=folder", "", "vorrendal: VORRENDAL_INPUT=folder: cannot read it (not a regular file)\n"},
     {"VORRENDAL_INPUT=keys.txt", "", "vorrendal: VORRENDAL_INPUT=keys.txt:3: unknown key 'ZZ'\n"},
     {"VORRENDAL_INPUT=lower.txt", "", "vorrendal: VORRENDAL_INPUT=lower.txt:1: unknown key 'z'\n"},
+    {"VORRENDAL_INPUT=other.txt", "",
+     "vorrendal: VORRENDAL_INPUT=other.txt:1: unknown key 'ENTER'; did you mean RETURN?\n"
+     "vorrendal: VORRENDAL_INPUT=other.txt:2: unknown key 'ESC'; did you mean ESCAPE?\n"},
     {"VORRENDAL_INPUT=ranges.txt", "",
      "vorrendal: VORRENDAL_INPUT=ranges.txt:1: bad frame range '5-3' (FIRST or FIRST-LAST, frames from 1)\n"
      "vorrendal: VORRENDAL_INPUT=ranges.txt:2: bad frame range '0' (FIRST or FIRST-LAST, frames from 1)\n"
@@ -397,6 +400,7 @@ TEST_F(ProgramTest, WhatCannotBeReadIsRefusedBeforeTheFirstFrameWithExitCode2) {
   std::ofstream("plain.txt") << "a file\n";
   std::ofstream("keys.txt") << "# a comment\n5 Z\n7-9 ZZ RIGHT\n";
   std::ofstream("lower.txt") << "1 z\n";
+  std::ofstream("other.txt") << "1 ENTER\n2 ESC\n";
   std::ofstream("ranges.txt") << "5-3 Z\n0 Z\nZ\n1- Z\n";
   std::ofstream prose("prose.txt");
   for (int line = 0; line < 500; ++line) prose << "Some words of a text that is no script.\n";
