@@ -266,15 +266,19 @@ int FolderFault(const std::string& dir) {
   }
 }
 
-// Why a file cannot be written (an errno), 0 when it can or can be made.
-int FileFault(const std::string& path) {
+// Why a file cannot be written in words, empty when it can or can be made.
+// What is there must be a regular file: a FIFO would hold the start until
+// something reads it, and a device is no file to keep.
+std::string FileFault(const std::string& path) {
+  const auto because = [](int error) { return error ? std::string(std::strerror(error)) : std::string(); };
   struct stat st;
   if (stat(path.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) return EISDIR;
-    return access(path.c_str(), W_OK) == 0 ? 0 : errno;
+    if (S_ISDIR(st.st_mode)) return because(EISDIR);
+    if (!S_ISREG(st.st_mode)) return "not a regular file";
+    return because(access(path.c_str(), W_OK) == 0 ? 0 : errno);
   }
-  if (errno != ENOENT) return errno;
-  return FolderFault(fs::path(path).parent_path().string());
+  if (errno != ENOENT) return because(errno);
+  return because(FolderFault(fs::path(path).parent_path().string()));
 }
 
 }  // namespace
@@ -334,8 +338,8 @@ Switches Read(const char* const* environment, const std::string& startDir) {
   }
   if (const char* v = env("VORRENDAL_TRACE")) {
     s.trace = path(v);
-    if (const int error = FileFault(s.trace)) {
-      refuse("VORRENDAL_TRACE", v, "cannot write it" + fault(error));
+    if (const std::string why = FileFault(s.trace); !why.empty()) {
+      refuse("VORRENDAL_TRACE", v, "cannot write it (" + why + ")");
       s.trace.clear();
     }
   }

@@ -231,6 +231,6 @@ int RunGame() {
 
   WithScenes(showAnimation, RunMainLoop);
 
-  EndPlatform();
-  return 0;
+  // A trace that could not be written whole fails the run it belonged to.
+  return EndPlatform() == 0 ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include "kit/switches.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -106,7 +107,11 @@ TEST_F(SwitchesRead, PathsThatCannotBeWrittenAreRefusedWithTheirReasons) {
        "VORRENDAL_SAVE_DIR=plain.txt: cannot make or write that folder (Not a directory)"},
       {"VORRENDAL_SAVE_DIR=plain.txt/player",
        "VORRENDAL_SAVE_DIR=plain.txt/player: cannot make or write that folder (Not a directory)"},
+      // A FIFO would hold the start until something read it.
+      {"VORRENDAL_TRACE=fifo", "VORRENDAL_TRACE=fifo: cannot write it (not a regular file)"},
+      {"VORRENDAL_TRACE=/dev/null", "VORRENDAL_TRACE=/dev/null: cannot write it (not a regular file)"},
   };
+  ASSERT_EQ(mkfifo(At("fifo").c_str(), 0600), 0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.variable);
     const Switches s = ReadOf({c.variable});

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <png.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,11 +51,13 @@ class ProgramTest : public ::testing::Test {
 
   // Runs the program with the environment given and nothing else of the
   // test's; returns its exit code, with what it said on stderr in *said.
-  int RunSaying(const std::string& env, std::string* said, const std::string& args = "") {
+  // `shell` runs first in the shell that starts it.
+  int RunSaying(const std::string& env, std::string* said, const std::string& args = "",
+                const std::string& shell = "") {
     // Probing for a display loads the desktop's message bus library, which
     // keeps a block to the end; under the leak checker that would add its
     // report to the one line the test reads.
-    const std::string command = "env -i PATH=/usr/bin:/bin VORRENDAL_SAVE_DIR=. VORRENDAL_FRAMES=5 "
+    const std::string command = shell + "env -i PATH=/usr/bin:/bin VORRENDAL_SAVE_DIR=. VORRENDAL_FRAMES=5 "
                                 "LSAN_OPTIONS=print_suppressions=0:suppressions='" VORRENDAL_SOURCE_DIR "/tests/shell/desktop_leaks.supp' " +
                                 env +
                                 " timeout 60 '" VORRENDAL_BINARY_DIR "/vorrendal' " + args + " >/dev/null 2>said.txt";
@@ -365,6 +368,8 @@ constexpr Refused kRefused[] = {
     {"VORRENDAL_DECODE_THREADS=two", "",
      "vorrendal: VORRENDAL_DECODE_THREADS=two: not a number of threads (a whole number from 0)\n"},
     {"VORRENDAL_TRACE=folder", "", "vorrendal: VORRENDAL_TRACE=folder: cannot write it (Is a directory)\n"},
+    // Opened to be written, a FIFO would hold the start until something read it.
+    {"VORRENDAL_TRACE=fifo", "", "vorrendal: VORRENDAL_TRACE=fifo: cannot write it (not a regular file)\n"},
     {"VORRENDAL_DUMP=plain.txt", "",
      "vorrendal: VORRENDAL_DUMP=plain.txt: cannot make or write that folder (Not a directory)\n"},
     {"VORRENDAL_SAVE_DIR=plain.txt", "",
@@ -401,6 +406,7 @@ TEST_F(ProgramTest, WhatCannotBeReadIsRefusedBeforeTheFirstFrameWithExitCode2) {
   std::ofstream("keys.txt") << "# a comment\n5 Z\n7-9 ZZ RIGHT\n";
   std::ofstream("lower.txt") << "1 z\n";
   std::ofstream("other.txt") << "1 ENTER\n2 ESC\n";
+  ASSERT_EQ(mkfifo("fifo", 0600), 0);
   std::ofstream("ranges.txt") << "5-3 Z\n0 Z\nZ\n1- Z\n";
   std::ofstream prose("prose.txt");
   for (int line = 0; line < 500; ++line) prose << "Some words of a text that is no script.\n";
@@ -452,6 +458,17 @@ TEST_F(ProgramTest, UntrustedBytesReachStderrQuotedAndCut) {
       EXPECT_TRUE(u == '\n' || (u >= 0x20 && u != 0x7F)) << static_cast<int>(u);
     }
   }
+}
+
+TEST_F(ProgramTest, ATraceThatCannotBeWrittenWholeIsSaidOnceAndTheRunEndsWith1) {
+  // Writes past 64 blocks of the file size limit fail (SIGXFSZ ignored),
+  // as on a full disk.
+  std::string said;
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_FRAMES=100000 VORRENDAL_TRACE=trace.txt", &said, "",
+                      "trap '' XFSZ; ulimit -f 64; "),
+            1);
+  EXPECT_EQ(said, "vorrendal: cannot write the VORRENDAL_TRACE file " + fs::current_path().string() +
+                      "/trace.txt (File too large); the run ends\n");
 }
 
 TEST_F(ProgramTest, ReadableSwitchesAndEmptyOnesPlay) {
