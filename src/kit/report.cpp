@@ -4,6 +4,8 @@
 #include <mutex>
 #include <set>
 
+#include "kit/quote.h"
+
 void ReportLine(const std::string& text, Repeat repeat) {
   // Lines may come from more than one thread.
   static std::mutex mutex;
@@ -15,5 +17,5 @@ void ReportLine(const std::string& text, Repeat repeat) {
 
 void ReportDamagedFile(const std::string& path, const std::string& fault, const std::string& consequence,
                        Repeat repeat) {
-  ReportLine(path + " is damaged: " + fault + "; " + consequence, repeat);
+  ReportLine(kit::Quoted(path) + " is damaged: " + fault + "; " + consequence, repeat);
 }

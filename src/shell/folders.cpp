@@ -14,6 +14,7 @@
 
 #include "archive/plain_file.h"
 #include "kit/command_line.h"
+#include "kit/quote.h"
 #include "kit/report.h"
 #include "savedata/file_io.h"
 #include "savedata/layout.h"
@@ -236,18 +237,19 @@ int SetUpFolders(const std::string& saveDir) {
     std::fprintf(stderr,
                  "vorrendal: no game folder in %s or beside %s (the folder with IMG.DXA); "
                  "start the game with scripts/play or from its game folder\n",
-                 working.c_str(), executable.c_str());
+                 kit::Quoted(working).c_str(), kit::Quoted(executable).c_str());
     return 1;
   }
   if (user.empty() || !FillUserFolder(game, user)) {
     // A folder asked for is that folder or none: saves kept in the game
     // folder instead would be lost to the player who looks for them there.
     if (!saveDir.empty()) {
-      std::fprintf(stderr, "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in %s/save\n", user.c_str());
+      std::fprintf(stderr, "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in %s/save\n",
+                   kit::Quoted(user).c_str());
       return command_line::kUsageError;
     }
     std::fprintf(stderr, "vorrendal: cannot use %s for the saves; they stay in %s/save\n",
-                 user.empty() ? "a folder of your own" : user.c_str(), game.c_str());
+                 user.empty() ? "a folder of your own" : kit::Quoted(user).c_str(), kit::Quoted(game).c_str());
     return command_line::kGoOn;
   }
   savedata::SetSaveFolder(user + "/save");

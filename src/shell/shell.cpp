@@ -16,6 +16,7 @@
 #include "dungeon/event_list.h"
 #include "kit/dialog_window.h"
 #include "kit/kit.h"
+#include "kit/quote.h"
 #include "kit/report.h"
 #include "party/equip.h"
 #include "party/party.h"
@@ -192,7 +193,7 @@ void RunMainLoop(const Scenes& scenes) {
 
 int ReportAlreadyRunning(const char* saveFolder) {
   std::fprintf(stderr, "vorrendal: the game is already running with the saves in %s; this copy ends\n",
-               saveFolder);
+               kit::Quoted(saveFolder).c_str());
   if (!HeadlessRun() && kit::MissingDisplay().empty()) {
     ShowChoiceDialog(kWindowTitle, "終了", "ゲームはすでに起動しています", {}, 0);
   }

@@ -430,6 +430,9 @@ TEST_F(ProgramTest, WhatCannotBeReadIsRefusedBeforeTheFirstFrameWithExitCode2) {
 TEST_F(ProgramTest, UntrustedBytesReachStderrQuotedAndCut) {
   std::ofstream("escapes.txt") << "1 Z \x1b]0;owned\x07\n\x1b[2J\x1b[31m Z\n3 Z\xC2\x9B" "31m\n";
   std::ofstream("long.txt") << "1 " << std::string(1 << 20, 'Z') << "\n";
+  // A save folder asked for where its saves' folder cannot be made.
+  fs::create_directory("a\x1b[2J");
+  std::ofstream("a\x1b[2J/save") << "a file\n";
   const struct {
     const char* env;
     const char* args;
@@ -444,6 +447,8 @@ TEST_F(ProgramTest, UntrustedBytesReachStderrQuotedAndCut) {
       {"VORRENDAL_SEED=\"$(printf '\\033[2J\\007')\"", "",
        "vorrendal: VORRENDAL_SEED=\\x1b[2J\\x07: not a seed (a whole number from 0 to 4294967295)\n"},
       {"", "\"$(printf '\\033[2J')\"", "vorrendal: '\\x1b[2J': the game takes no arguments\n"},
+      {"VORRENDAL_SAVE_DIR=\"$(printf 'a\\033[2J')\"", "",
+       "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in /"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.env) + c.args);
