@@ -2,6 +2,7 @@
 #include <string>
 
 #include "kit/command_line.h"
+#include "kit/quote.h"
 #include "kit/switches.h"
 #include "savedata/savedata.h"
 #include "shell/folders.h"
@@ -25,6 +26,9 @@ int main(int argc, char** argv) {
   if (argc > 1) {
     bool help = false;
     for (int i = 1; i < argc; ++i) help = help || command_line::IsHelp(argv[i]);
+    if (!help) {
+      std::fprintf(stderr, "vorrendal: '%s': the game takes no arguments\n", kit::Quoted(argv[1]).c_str());
+    }
     return command_line::Usage(kUsage, help);
   }
   kit::switches::Switches switches = kit::switches::ReadHere();

@@ -1,10 +1,11 @@
 #include "kit/report.h"
 
-#include "kit/kit_test.h"
-
 #include <cstdio>
 #include <mutex>
 #include <set>
+
+#include "kit/kit_test.h"
+#include "kit/quote.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void ReportLine(const std::string& text, Repeat repeat) {
 
 void ReportDamagedFile(const std::string& path, const std::string& fault, const std::string& consequence,
                        Repeat repeat) {
-  ReportLine(path + " is damaged: " + fault + "; " + consequence, repeat);
+  ReportLine(kit::Quoted(path) + " is damaged: " + fault + "; " + consequence, repeat);
 }
 
 namespace kit::test {

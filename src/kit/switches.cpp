@@ -18,6 +18,7 @@
 
 #include "archive/plain_file.h"
 #include "kit/kit.h"
+#include "kit/quote.h"
 
 namespace kit::switches {
 namespace {
@@ -77,12 +78,23 @@ constexpr ScriptKey kScriptKeys[] = {
     {"PADRIGHT", 0, kPadRight},
 };
 
+// Scripts of days of play at a line a frame stay below this; what is larger
+// is no script, and reading it whole would cost seconds and its size many
+// times over before its lines were refused.
+constexpr std::size_t kMostInputBytes = 16 << 20;
+
 // The whole file, through the reader that never waits on a FIFO; false with
-// the reason in *why where it cannot be read.
-bool ReadWhole(const char* path, std::string* text, std::string* why) {
+// the reason in *why where it cannot be read or is larger than `most` bytes,
+// which is found without reading it.
+bool ReadWhole(const char* path, std::size_t most, std::string* text, std::string* why) {
   std::vector<std::uint8_t> bytes;
+  std::int64_t size = 0;
   int error = 0;
-  switch (ReadPlainFileHead(path, SIZE_MAX, &bytes, nullptr, &error)) {
+  PlainFileState state = ProbePlainFile(path, &size, &error);
+  if (state == PlainFileState::File && static_cast<std::uint64_t>(size) <= most) {
+    state = ReadPlainFileHead(path, most, &bytes, &size, &error);
+  }
+  switch (state) {
     case PlainFileState::Missing:
     case PlainFileState::Unreadable:
       *why = std::strerror(error);
@@ -93,6 +105,10 @@ bool ReadWhole(const char* path, std::string* text, std::string* why) {
     case PlainFileState::File:
       break;
   }
+  if (static_cast<std::uint64_t>(size) > most) {
+    *why = std::to_string(size) + " bytes, more than the " + std::to_string(most) + " an input file may have";
+    return false;
+  }
   text->assign(bytes.begin(), bytes.end());
   return true;
 }
@@ -101,14 +117,24 @@ bool ReadWhole(const char* path, std::string* text, std::string* why) {
 // given as the script (a text, a picture) would flood the terminal with
 // every line of it.
 constexpr int kFaultyLinesNamed = 5;
+// And for this many keys of a line: a megabyte of words on one line is a
+// line of half a million unknown keys.
+constexpr std::size_t kUnknownKeysNamed = 3;
+
+// Names of keys that other programs' scripts use for the game's.
+struct KeyAlias {
+  std::string_view name;
+  std::string_view key;
+};
+constexpr KeyAlias kKeyAliases[] = {{"ENTER", "RETURN"}, {"ESC", "ESCAPE"}};
 
 // The mark some editors put before a UTF-8 text.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 void LoadInputScript(const std::string& given, const std::string& path, Switches* out) {
-  const std::string name = "VORRENDAL_INPUT=" + given;
+  const std::string name = "VORRENDAL_INPUT=" + Quoted(given);
   std::string text, why;
-  if (!ReadWhole(path.c_str(), &text, &why)) {
+  if (!ReadWhole(path.c_str(), kMostInputBytes, &text, &why)) {
     out->errors.push_back(name + ": cannot read it (" + why + ")");
     return;
   }
@@ -131,6 +157,7 @@ void LoadInputScript(const std::string& given, const std::string& path, Switches
     }
     if (tokens.empty()) continue;
     std::vector<std::string> faults;
+    std::size_t unknownKeys = 0;
     InputLine held;
     if (const auto range = FrameRange(tokens[0])) {
       held.first = range->first;
@@ -140,14 +167,22 @@ void LoadInputScript(const std::string& given, const std::string& path, Switches
         for (const auto& k : kScriptKeys)
           if (tokens[t] == k.name) key = &k;
         if (!key) {
-          faults.push_back("unknown key '" + std::string(tokens[t]) + "'");
+          if (++unknownKeys > kUnknownKeysNamed) continue;
+          std::string fault = "unknown key '" + Quoted(tokens[t]) + "'";
+          for (const KeyAlias& alias : kKeyAliases) {
+            if (tokens[t] == alias.name) fault += "; did you mean " + std::string(alias.key) + "?";
+          }
+          faults.push_back(std::move(fault));
           continue;
         }
         if (key->scanCode) held.scanCodes.push_back(key->scanCode);
         held.padBits |= key->padBits;
       }
+      if (unknownKeys > kUnknownKeysNamed) {
+        faults.push_back(std::to_string(unknownKeys - kUnknownKeysNamed) + " more unknown keys");
+      }
     } else {
-      faults.push_back("bad frame range '" + std::string(tokens[0]) + "' (FIRST or FIRST-LAST, frames from 1)");
+      faults.push_back("bad frame range '" + Quoted(tokens[0]) + "' (FIRST or FIRST-LAST, frames from 1)");
     }
     if (faults.empty()) {
       out->script.push_back(std::move(held));
@@ -266,15 +301,19 @@ int FolderFault(const std::string& dir) {
   }
 }
 
-// Why a file cannot be written (an errno), 0 when it can or can be made.
-int FileFault(const std::string& path) {
+// Why a file cannot be written in words, empty when it can or can be made.
+// What is there must be a regular file: a FIFO would hold the start until
+// something reads it, and a device is no file to keep.
+std::string FileFault(const std::string& path) {
+  const auto because = [](int error) { return error ? std::string(std::strerror(error)) : std::string(); };
   struct stat st;
   if (stat(path.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) return EISDIR;
-    return access(path.c_str(), W_OK) == 0 ? 0 : errno;
+    if (S_ISDIR(st.st_mode)) return because(EISDIR);
+    if (!S_ISREG(st.st_mode)) return "not a regular file";
+    return because(access(path.c_str(), W_OK) == 0 ? 0 : errno);
   }
-  if (errno != ENOENT) return errno;
-  return FolderFault(fs::path(path).parent_path().string());
+  if (errno != ENOENT) return because(errno);
+  return because(FolderFault(fs::path(path).parent_path().string()));
 }
 
 }  // namespace
@@ -301,12 +340,12 @@ Switches Read(const char* const* environment, const std::string& startDir) {
   for (const auto& [name, value] : set) {
     if (value.empty() || Known(name)) continue;
     const std::string_view near = NearGameName(name);
-    s.unknown.push_back(std::string(name) + "=" + std::string(value) +
+    s.unknown.push_back(Quoted(name) + "=" + Quoted(value) +
                         ": the game reads no such variable and goes on without it" +
                         (near.empty() ? "" : "; did you mean " + std::string(near) + "?"));
   }
   const auto refuse = [&](const char* name, const char* value, const std::string& what) {
-    s.errors.push_back(std::string(name) + "=" + value + ": " + what);
+    s.errors.push_back(std::string(name) + "=" + Quoted(value) + ": " + what);
   };
   // Taken from where the program was started, which the game leaves.
   const auto path = [&](const char* value) {
@@ -336,8 +375,8 @@ Switches Read(const char* const* environment, const std::string& startDir) {
   }
   if (const char* v = env("VORRENDAL_TRACE")) {
     s.trace = path(v);
-    if (const int error = FileFault(s.trace)) {
-      refuse("VORRENDAL_TRACE", v, "cannot write it" + fault(error));
+    if (const std::string why = FileFault(s.trace); !why.empty()) {
+      refuse("VORRENDAL_TRACE", v, "cannot write it (" + why + ")");
       s.trace.clear();
     }
   }

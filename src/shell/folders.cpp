@@ -16,6 +16,7 @@
 
 #include "archive/plain_file.h"
 #include "kit/command_line.h"
+#include "kit/quote.h"
 #include "kit/report.h"
 #include "savedata/file_io.h"
 #include "savedata/layout.h"
@@ -94,7 +95,7 @@ bool ReadOldSlot(const fs::path& slot, int number, const fs::path& user, std::ve
 
 // "PATH cannot be DONE (reason)", the reason from the error number.
 std::string Fault(const fs::path& path, const char* done, int error) {
-  return path.string() + " cannot be " + done + " (" + std::strerror(error) + ")";
+  return kit::Quoted(path.string()) + " cannot be " + done + " (" + std::strerror(error) + ")";
 }
 
 // Makes a folder and those above it that are missing. On failure *why names
@@ -107,7 +108,7 @@ bool MakeFolders(const fs::path& dir, std::string* why) {
     struct stat st;
     if (::stat(at.c_str(), &st) == 0) {
       if (S_ISDIR(st.st_mode)) continue;  // a link to a folder is a folder
-      *why = at.string() + " is no folder";
+      *why = kit::Quoted(at.string()) + " is no folder";
       return false;
     }
     if (errno != ENOENT) {
@@ -117,7 +118,7 @@ bool MakeFolders(const fs::path& dir, std::string* why) {
     if (::mkdir(at.c_str(), 0755) == 0) continue;
     const int error = errno;
     if (error == EEXIST && ::stat(at.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;  // made meanwhile
-    *why = error == EEXIST ? at.string() + " is no folder" : Fault(at, "made", error);
+    *why = error == EEXIST ? kit::Quoted(at.string()) + " is no folder" : Fault(at, "made", error);
     return false;
   }
   return true;
@@ -178,14 +179,14 @@ bool CopyOldSaves(const fs::path& game, const fs::path& user, std::string* why) 
   }
   if (!savedata::io::Rename(staged.string(), save.string())) {
     const int error = errno;
-    *why = Fault(staged, ("renamed to " + save.string()).c_str(), error);
+    *why = Fault(staged, ("renamed to " + kit::Quoted(save.string())).c_str(), error);
     return false;
   }
   // The saves are in place and are used: only a power cut before the
   // system writes the folder out could bring back the start without them,
   // which copies them again from the game folder.
   if (!savedata::io::SyncDir(user.string())) {
-    ReportLine("the old saves are copied to " + save.string() + ", but not yet synced: " +
+    ReportLine("the old saves are copied to " + kit::Quoted(save.string()) + ", but not yet synced: " +
                Fault(user, "synced", errno));
   }
   return true;
@@ -249,7 +250,7 @@ void CreateNew(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
   }
   if (!placed) savedata::io::RemoveFile(staged);
   if (!fault.empty()) {
-    ReportLine(path.string() + " is not made: " + fault + "; the game folder's is read");
+    ReportLine(kit::Quoted(path.string()) + " is not made: " + fault + "; the game folder's is read");
   }
 }
 
@@ -313,7 +314,7 @@ bool FillUserFolder(const std::string& gameDir, const std::string& userDir) {
     const bool filled = ::stat(save.c_str(), &st) == 0 || CopyOldSaves(game, user, &why);
     savedata::io::Unlock(lock);
     if (!filled) {
-      why = "the old saves cannot be copied to " + save.string() + ": " + why;
+      why = "the old saves cannot be copied to " + kit::Quoted(save.string()) + ": " + why;
       return fail();
     }
     // A folder the game cannot write fails above and is said so by the caller.
@@ -351,30 +352,31 @@ int SetUpFolders(const std::string& saveDir) {
     std::fprintf(stderr,
                  "vorrendal: no game folder in %s or beside %s (the folder with IMG.DXA); "
                  "start the game with scripts/play or from its game folder\n",
-                 working.c_str(), executable.c_str());
+                 kit::Quoted(working).c_str(), kit::Quoted(executable).c_str());
     return 1;
   }
   if (user.empty() || !FillUserFolder(game, user)) {
     // A folder asked for is that folder or none: saves kept in the game
     // folder instead would be lost to the player who looks for them there.
     if (!saveDir.empty()) {
-      std::fprintf(stderr, "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in %s/save\n", user.c_str());
+      std::fprintf(stderr, "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in %s/save\n",
+                   kit::Quoted(user).c_str());
       return command_line::kUsageError;
     }
     if (user.empty()) {
       std::fprintf(stderr,
                    "vorrendal: cannot use a folder of your own for the saves (neither XDG_DATA_HOME nor HOME "
                    "is a path from the root); they stay in %s/save\n",
-                   game.c_str());
+                   kit::Quoted(game).c_str());
     } else if (fs::is_directory(fs::path(user) / "save", e)) {
       // The slots shown are not the player's: say where they are.
       std::fprintf(stderr,
                    "vorrendal: cannot use %s for the saves; this start keeps them in %s/save, and the "
                    "slots in %s/save are not shown\n",
-                   user.c_str(), game.c_str(), user.c_str());
+                   kit::Quoted(user).c_str(), kit::Quoted(game).c_str(), kit::Quoted(user).c_str());
     } else {
-      std::fprintf(stderr, "vorrendal: cannot use %s for the saves; they stay in %s/save\n", user.c_str(),
-                   game.c_str());
+      std::fprintf(stderr, "vorrendal: cannot use %s for the saves; they stay in %s/save\n",
+                   kit::Quoted(user).c_str(), kit::Quoted(game).c_str());
     }
     return command_line::kGoOn;
   }

@@ -16,6 +16,7 @@
 #include "dungeon/event_list.h"
 #include "kit/dialog_window.h"
 #include "kit/kit.h"
+#include "kit/quote.h"
 #include "kit/report.h"
 #include "kit/switches.h"
 #include "party/equip.h"
@@ -199,7 +200,7 @@ void RunMainLoop(const Scenes& scenes) {
 
 int ReportAlreadyRunning(const char* saveFolder) {
   std::fprintf(stderr, "vorrendal: the game is already running with the saves in %s; this copy ends\n",
-               saveFolder);
+               kit::Quoted(saveFolder).c_str());
   if (!HeadlessRun() && kit::MissingDisplay().empty()) {
     ShowChoiceDialog(kWindowTitle, "終了", "ゲームはすでに起動しています", {}, 0);
   }
@@ -247,6 +248,6 @@ int RunGame() {
 
   WithScenes(showAnimation, RunMainLoop);
 
-  EndPlatform();
-  return 0;
+  // A trace that could not be written whole fails the run it belonged to.
+  return EndPlatform() == 0 ? 0 : 1;
 }

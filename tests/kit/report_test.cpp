@@ -41,4 +41,11 @@ TEST(Report, ALineToSayOnceIsSaidTheFirstTimeOnly) {
             "vorrendal: save/save1/DS03.kzd is missing; floor 3 starts unexplored\n");
 }
 
+TEST(Report, ADamagedFilesPathIsQuoted) {
+  testing::internal::CaptureStderr();
+  ReportDamagedFile("\x1b[2J/save/DS03.kzd", "cut short", "floor 3 starts unexplored", Repeat::Always);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: \\x1b[2J/save/DS03.kzd is damaged: cut short; floor 3 starts unexplored\n");
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "kit/switches.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using kit::switches::Read;
 using kit::switches::Switches;
+using namespace std::string_literals;
 
 class SwitchesRead : public ::testing::Test {
  protected:
@@ -105,7 +107,11 @@ TEST_F(SwitchesRead, PathsThatCannotBeWrittenAreRefusedWithTheirReasons) {
        "VORRENDAL_SAVE_DIR=plain.txt: cannot make or write that folder (Not a directory)"},
       {"VORRENDAL_SAVE_DIR=plain.txt/player",
        "VORRENDAL_SAVE_DIR=plain.txt/player: cannot make or write that folder (Not a directory)"},
+      // A FIFO would hold the start until something read it.
+      {"VORRENDAL_TRACE=fifo", "VORRENDAL_TRACE=fifo: cannot write it (not a regular file)"},
+      {"VORRENDAL_TRACE=/dev/null", "VORRENDAL_TRACE=/dev/null: cannot write it (not a regular file)"},
   };
+  ASSERT_EQ(mkfifo(At("fifo").c_str(), 0600), 0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.variable);
     const Switches s = ReadOf({c.variable});
@@ -226,6 +232,57 @@ TEST_F(SwitchesRead, AWrongInputFileIsNamedForItsFirstFiveFaultyLinesAndACount) 
   // Five faulty lines are all named, with no count.
   WriteFile("five.txt", "a\nb\nc\nd\ne\n");
   EXPECT_EQ(ReadOf({"VORRENDAL_INPUT=five.txt"}).errors.size(), 5u);
+}
+
+TEST_F(SwitchesRead, WhatAnInputFileAndAValueSayIsQuotedAndCut) {
+  WriteFile("escapes.txt", "1 Z \x1b]0;owned\x07 \x1b[2J\n\x1b[31m Z\n3 Z\0Z\n"s);
+  WriteFile("long.txt", "1 " + std::string(1 << 20, 'Z') + "\n" + std::string(1 << 20, '7') + "\n");
+  WriteFile("words.txt", "1" + std::string(1 << 20, '\0') + "\n5" + std::string(2000, ' ') + "x y Z z w v\n");
+  WriteFile("\x1b[31mred.txt", "1 Q\n");
+  const std::string range = "' (FIRST or FIRST-LAST, frames from 1)";
+  EXPECT_EQ(ReadOf({"VORRENDAL_INPUT=escapes.txt"}).errors,
+            (Lines{"VORRENDAL_INPUT=escapes.txt:1: unknown key '\\x1b]0;owned\\x07'",
+                   "VORRENDAL_INPUT=escapes.txt:1: unknown key '\\x1b[2J'",
+                   "VORRENDAL_INPUT=escapes.txt:2: bad frame range '\\x1b[31m" + range,
+                   "VORRENDAL_INPUT=escapes.txt:3: unknown key 'Z\\x00Z'"}));
+  const std::string cut = "...(1048416 bytes cut)...";
+  EXPECT_EQ(ReadOf({"VORRENDAL_INPUT=long.txt"}).errors,
+            (Lines{"VORRENDAL_INPUT=long.txt:1: unknown key '" + std::string(107, 'Z') + cut + std::string(53, 'Z') + "'",
+                   "VORRENDAL_INPUT=long.txt:2: bad frame range '" + std::string(107, '7') + cut +
+                       std::string(53, '7') + range}));
+  // A line of many unknown keys names three and counts the rest.
+  std::string nuls[2];
+  for (int n = 0; n < 26 + 13; ++n) nuls[n / 26] += "\\x00";
+  EXPECT_EQ(ReadOf({"VORRENDAL_INPUT=words.txt"}).errors,
+            (Lines{"VORRENDAL_INPUT=words.txt:1: bad frame range '1" + nuls[0] + "...(1048537 bytes cut)..." + nuls[1] +
+                       range,
+                   "VORRENDAL_INPUT=words.txt:2: unknown key 'x'", "VORRENDAL_INPUT=words.txt:2: unknown key 'y'",
+                   "VORRENDAL_INPUT=words.txt:2: unknown key 'z'", "VORRENDAL_INPUT=words.txt:2: 2 more unknown keys"}));
+  EXPECT_EQ(ReadOf({"VORRENDAL_INPUT=\x1b[31mred.txt"}).errors,
+            Lines{"VORRENDAL_INPUT=\\x1b[31mred.txt:1: unknown key 'Q'"});
+  EXPECT_EQ(ReadOf({"VORRENDAL_FRAMES=\x1b[2J\xC2\x9B" "2J"}).errors,
+            Lines{"VORRENDAL_FRAMES=\\x1b[2J\\u009b2J: not a number of frames (a whole number from 1)"});
+  const Lines unknown = ReadOf({"VORRENDAL_COLOUR\x1b[0m=\x07"}).unknown;
+  ASSERT_EQ(unknown.size(), 1u);
+  EXPECT_EQ(unknown[0].substr(0, 40), "VORRENDAL_COLOUR\\x1b[0m=\\x07: the game r");
+}
+
+TEST_F(SwitchesRead, AnInputFileAboveSixteenMegabytesIsRefusedUnread) {
+  for (const std::uintmax_t size : {std::uintmax_t{200} << 20, (std::uintmax_t{16} << 20) + 1}) {
+    WriteFile("huge.txt", "1 Z\n");
+    fs::resize_file(At("huge.txt"), size);
+    EXPECT_EQ(ReadOf({"VORRENDAL_INPUT=huge.txt"}).errors,
+              Lines{"VORRENDAL_INPUT=huge.txt: cannot read it (" + std::to_string(size) +
+                    " bytes, more than the 16777216 an input file may have)"});
+  }
+}
+
+TEST_F(SwitchesRead, OtherNamesOfTheReturnAndEscapeKeysAreAnswered) {
+  WriteFile("keys.txt", "1 ENTER\n2 ESC\n3 Enter\n");
+  EXPECT_EQ(ReadOf({"VORRENDAL_INPUT=keys.txt"}).errors,
+            (Lines{"VORRENDAL_INPUT=keys.txt:1: unknown key 'ENTER'; did you mean RETURN?",
+                   "VORRENDAL_INPUT=keys.txt:2: unknown key 'ESC'; did you mean ESCAPE?",
+                   "VORRENDAL_INPUT=keys.txt:3: unknown key 'Enter'"}));
 }
 
 TEST_F(SwitchesRead, ThreadCountsAreReadOnceWithTheRest) {

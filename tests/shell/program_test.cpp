@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <png.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,11 +51,13 @@ class ProgramTest : public ::testing::Test {
 
   // Runs the program with the environment given and nothing else of the
   // test's; returns its exit code, with what it said on stderr in *said.
-  int RunSaying(const std::string& env, std::string* said, const std::string& args = "") {
+  // `shell` runs first in the shell that starts it.
+  int RunSaying(const std::string& env, std::string* said, const std::string& args = "",
+                const std::string& shell = "") {
     // Probing for a display loads the desktop's message bus library, which
     // keeps a block to the end; under the leak checker that would add its
     // report to the one line the test reads.
-    const std::string command = "env -i PATH=/usr/bin:/bin VORRENDAL_SAVE_DIR=. VORRENDAL_FRAMES=5 "
+    const std::string command = shell + "env -i PATH=/usr/bin:/bin VORRENDAL_SAVE_DIR=. VORRENDAL_FRAMES=5 "
                                 "LSAN_OPTIONS=print_suppressions=0:suppressions='" VORRENDAL_SOURCE_DIR "/tests/shell/desktop_leaks.supp' " +
                                 env +
                                 " timeout 60 '" VORRENDAL_BINARY_DIR "/vorrendal' " + args + " >/dev/null 2>said.txt";
@@ -362,6 +365,9 @@ constexpr Refused kRefused[] = {
     {"VORRENDAL_INPUT=folder", "", "vorrendal: VORRENDAL_INPUT=folder: cannot read it (not a regular file)\n"},
     {"VORRENDAL_INPUT=keys.txt", "", "vorrendal: VORRENDAL_INPUT=keys.txt:3: unknown key 'ZZ'\n"},
     {"VORRENDAL_INPUT=lower.txt", "", "vorrendal: VORRENDAL_INPUT=lower.txt:1: unknown key 'z'\n"},
+    {"VORRENDAL_INPUT=other.txt", "",
+     "vorrendal: VORRENDAL_INPUT=other.txt:1: unknown key 'ENTER'; did you mean RETURN?\n"
+     "vorrendal: VORRENDAL_INPUT=other.txt:2: unknown key 'ESC'; did you mean ESCAPE?\n"},
     {"VORRENDAL_INPUT=ranges.txt", "",
      "vorrendal: VORRENDAL_INPUT=ranges.txt:1: bad frame range '5-3' (FIRST or FIRST-LAST, frames from 1)\n"
      "vorrendal: VORRENDAL_INPUT=ranges.txt:2: bad frame range '0' (FIRST or FIRST-LAST, frames from 1)\n"
@@ -389,6 +395,8 @@ constexpr Refused kRefused[] = {
     {"VORRENDAL_DECODE_THREADS=9", "",
      "vorrendal: VORRENDAL_DECODE_THREADS=9: not a number of threads (a whole number from 0 to 8)\n"},
     {"VORRENDAL_TRACE=folder", "", "vorrendal: VORRENDAL_TRACE=folder: cannot write it (Is a directory)\n"},
+    // Opened to be written, a FIFO would hold the start until something read it.
+    {"VORRENDAL_TRACE=fifo", "", "vorrendal: VORRENDAL_TRACE=fifo: cannot write it (not a regular file)\n"},
     {"VORRENDAL_DUMP=plain.txt", "",
      "vorrendal: VORRENDAL_DUMP=plain.txt: cannot make or write that folder (Not a directory)\n"},
     {"VORRENDAL_SAVE_DIR=plain.txt", "",
@@ -412,9 +420,10 @@ constexpr Refused kRefused[] = {
     {"VORRENDAL_SEED=x VORRENDAL_FRAMES=abc", "",
      "vorrendal: VORRENDAL_SEED=x: not a seed (a whole number from 0 to 4294967295)\n"
      "vorrendal: VORRENDAL_FRAMES=abc: not a number of frames (a whole number from 1)\n"},
-    {"", "--bogus", "usage: vorrendal\n"},
-    {"", "extra", "usage: vorrendal\n"},
-    {"VORRENDAL_FRAMES=abc", "--bogus", "usage: vorrendal\n"},
+    // The argument refused is named before the usage.
+    {"", "--bogus", "vorrendal: '--bogus': the game takes no arguments\nusage: vorrendal\n"},
+    {"", "extra more", "vorrendal: 'extra': the game takes no arguments\nusage: vorrendal\n"},
+    {"VORRENDAL_FRAMES=abc", "--bogus", "vorrendal: '--bogus': the game takes no arguments\nusage: vorrendal\n"},
 };
 
 TEST_F(ProgramTest, WhatCannotBeReadIsRefusedBeforeTheFirstFrameWithExitCode2) {
@@ -423,6 +432,8 @@ TEST_F(ProgramTest, WhatCannotBeReadIsRefusedBeforeTheFirstFrameWithExitCode2) {
   std::ofstream("plain.txt") << "a file\n";
   std::ofstream("keys.txt") << "# a comment\n5 Z\n7-9 ZZ RIGHT\n";
   std::ofstream("lower.txt") << "1 z\n";
+  std::ofstream("other.txt") << "1 ENTER\n2 ESC\n";
+  ASSERT_EQ(mkfifo("fifo", 0600), 0);
   std::ofstream("ranges.txt") << "5-3 Z\n0 Z\nZ\n1- Z\n";
   std::ofstream prose("prose.txt");
   for (int line = 0; line < 500; ++line) prose << "Some words of a text that is no script.\n";
@@ -431,8 +442,9 @@ TEST_F(ProgramTest, WhatCannotBeReadIsRefusedBeforeTheFirstFrameWithExitCode2) {
     SCOPED_TRACE(std::string(c.env) + " " + c.args);
     std::string said;
     EXPECT_EQ(RunSaying(std::string("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=mine ") + c.env, &said, c.args), 2);
-    // The usage: its first line.
-    EXPECT_EQ(*c.args ? said.substr(0, said.find('\n') + 1) : said, c.said);
+    // Of the usage, its first line.
+    const std::string expected = c.said;
+    EXPECT_EQ(*c.args ? said.substr(0, expected.size()) : said, expected);
     EXPECT_TRUE(fs::is_empty("mine"));
     EXPECT_FALSE(fs::exists("made"));
   }
@@ -440,6 +452,56 @@ TEST_F(ProgramTest, WhatCannotBeReadIsRefusedBeforeTheFirstFrameWithExitCode2) {
   std::string said;
   EXPECT_EQ(RunSaying("VORRENDAL_SAVE_DIR=mine VORRENDAL_FRAMES=abc", &said), 2);
   EXPECT_EQ(said, "vorrendal: VORRENDAL_FRAMES=abc: not a number of frames (a whole number from 1)\n");
+}
+
+TEST_F(ProgramTest, UntrustedBytesReachStderrQuotedAndCut) {
+  std::ofstream("escapes.txt") << "1 Z \x1b]0;owned\x07\n\x1b[2J\x1b[31m Z\n3 Z\xC2\x9B" "31m\n";
+  std::ofstream("long.txt") << "1 " << std::string(1 << 20, 'Z') << "\n";
+  // A save folder asked for where its saves' folder cannot be made.
+  fs::create_directory("a\x1b[2J");
+  std::ofstream("a\x1b[2J/save") << "a file\n";
+  const struct {
+    const char* env;
+    const char* args;
+    const char* said;
+  } cases[] = {
+      {"VORRENDAL_INPUT=escapes.txt", "",
+       "vorrendal: VORRENDAL_INPUT=escapes.txt:1: unknown key '\\x1b]0;owned\\x07'\n"
+       "vorrendal: VORRENDAL_INPUT=escapes.txt:2: bad frame range '\\x1b[2J\\x1b[31m' (FIRST or FIRST-LAST, "
+       "frames from 1)\n"
+       "vorrendal: VORRENDAL_INPUT=escapes.txt:3: unknown key 'Z\\u009b31m'\n"},
+      {"VORRENDAL_INPUT=long.txt", "", nullptr},
+      {"VORRENDAL_SEED=\"$(printf '\\033[2J\\007')\"", "",
+       "vorrendal: VORRENDAL_SEED=\\x1b[2J\\x07: not a seed (a whole number from 0 to 4294967295)\n"},
+      {"", "\"$(printf '\\033[2J')\"", "vorrendal: '\\x1b[2J': the game takes no arguments\n"},
+      {"VORRENDAL_SAVE_DIR=\"$(printf 'a\\033[2J')\"", "",
+       "/a\\x1b[2J/save is no folder\n"
+       "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in /"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.env) + c.args);
+    std::string said;
+    EXPECT_EQ(RunSaying(std::string("VORRENDAL_HEADLESS=1 ") + c.env, &said, c.args), 2);
+    if (c.said) {
+      EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    }
+    EXPECT_LT(said.size(), 4096u);
+    for (const char byte : said) {
+      const auto u = static_cast<unsigned char>(byte);
+      EXPECT_TRUE(u == '\n' || (u >= 0x20 && u != 0x7F)) << static_cast<int>(u);
+    }
+  }
+}
+
+TEST_F(ProgramTest, ATraceThatCannotBeWrittenWholeIsSaidOnceAndTheRunEndsWith1) {
+  // Writes past 64 blocks of the file size limit fail (SIGXFSZ ignored),
+  // as on a full disk.
+  std::string said;
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_FRAMES=100000 VORRENDAL_TRACE=trace.txt", &said, "",
+                      "trap '' XFSZ; ulimit -f 64; "),
+            1);
+  EXPECT_EQ(said, "vorrendal: cannot write the VORRENDAL_TRACE file " + fs::current_path().string() +
+                      "/trace.txt (File too large); the run ends\n");
 }
 
 TEST_F(ProgramTest, ReadableSwitchesAndEmptyOnesPlay) {
