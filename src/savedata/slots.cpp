@@ -252,11 +252,25 @@ void DiscardSetAside(const std::string& old, const std::string& stage) {
   }
 }
 
-// Every neighbour's path but `except`, joined.
+// The saves set aside that stderr has named: each is named once a start.
+std::vector<std::string>& Named() {
+  static std::vector<std::string> named;
+  return named;
+}
+
+// Whether the save set aside at `path` is named now, for the first time.
+bool NameOnce(const std::string& path) {
+  if (std::find(Named().begin(), Named().end(), path) != Named().end()) return false;
+  Named().push_back(path);
+  return true;
+}
+
+// Every set-aside neighbour's path but `except`, joined; each is named now.
 std::string Others(const std::vector<Neighbour>& around, const std::string& except) {
   std::string names;
   for (const Neighbour& n : around) {
     if (!n.setAside || n.path == except) continue;
+    NameOnce(n.path);
     names += (names.empty() ? "" : ", ") + n.path;
   }
   return names;
@@ -278,7 +292,6 @@ void RecoverSlot(int slot) {
                                                   : LiveFolder(slot) + ".old" + n.suffix);
   };
   notInPlace[slot] = false;
-  bool restored = false;
   if (!io::Exists(live)) {
     // Only the switch without an exchange leaves no slot, and only after it
     // set the slot aside, its staging folder complete: that pair's new save
@@ -318,22 +331,19 @@ void RecoverSlot(int slot) {
       }
       if (pair) DiscardSetAside(pairOld, restore->path);
       around = Neighbours(slot);
-      restored = true;
     }
   }
   // What stays beside a slot in place is named, once a start.
-  const bool name = !restored && io::Exists(live);
+  const bool name = io::Exists(live);
   for (const Neighbour& n : around) {
     if (!n.setAside && !paired(n)) {
       RemoveLeftover(n.path);
-    } else if (!n.suffix.empty() && !paired(n) && name) {
+    } else if (!n.suffix.empty() && !paired(n) && name && NameOnce(n.path)) {
       ReportLine(n.path + " holds a save set aside by a switch that was cut; " + live +
-                     " holds another, and it stays where it stands",
-                 Repeat::Once);
-    } else if (!n.setAside && name) {
+                 " holds another, and it stays where it stands");
+    } else if (!n.setAside && name && NameOnce(n.path)) {
       ReportLine(n.path + " holds a save never put in place, and " + LiveFolder(slot) + ".old" + n.suffix +
-                     " the one before it; " + live + " holds another, and they stay where they stand",
-                 Repeat::Once);
+                 " the one before it; " + live + " holds another, and they stay where they stand");
     }
   }
 }
