@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 
 #include "kit/kit.h"
 #include "kit/kit_core.h"
@@ -34,6 +35,11 @@ bool Set(const char* value) { return value && *value; }
 
 bool Opens(const char* driver) {
   if (SDL_VideoInit(driver) != 0) return false;
+  // Every window after this one is made by the driver that answered now. If
+  // it no longer answers then (an X server that refuses the connection),
+  // SDL's own search would end on drawing off screen: a game nobody sees and
+  // Escape cannot reach. Pinned, the window fails instead, and says why.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_GetCurrentVideoDriver(), SDL_HINT_OVERRIDE);
   SDL_VideoQuit();
   return true;
 }
@@ -57,11 +63,31 @@ std::string MissingDisplay() {
          (Set(x) ? x : wayland) + " cannot be reached";
 }
 
+std::string DisplayInUse() {
+  const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const char* x = SDL_getenv("DISPLAY");
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  if (!Set(driver)) return "the display";
+  if (SDL_strcmp(driver, "x11") == 0 && Set(x)) return std::string("the display DISPLAY=") + x;
+  if (SDL_strcmp(driver, "wayland") == 0 && Set(wayland))
+    return std::string("the display WAYLAND_DISPLAY=") + wayland;
+  return std::string("the display of SDL's driver ") + driver;
+}
+
+void ReportWindowFailure(const char* window) {
+  std::fprintf(stderr, "vorrendal: cannot open %s on %s: %s\n", window, DisplayInUse().c_str(),
+               SDL_GetError());
+}
+
 int OpenDialogWindow(const char* caption, int width, int height) {
-  if (SDL_InitSubSystem(kSubsystems) != 0) return -1;
+  if (SDL_InitSubSystem(kSubsystems) != 0) {
+    ReportWindowFailure("the dialog window");
+    return -1;
+  }
   g_window = SDL_CreateWindow(caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                               height, SDL_WINDOW_ALWAYS_ON_TOP);
   if (!g_window) {
+    ReportWindowFailure("the dialog window");
     SDL_QuitSubSystem(kSubsystems);
     return -1;
   }

@@ -36,7 +36,7 @@ struct Scenes {
 bool CanOpenWindow();
 
 // The whole program once CanOpenWindow holds; returns the exit code: 0 after
-// a normal end, -1 when the kit cannot be started.
+// a normal end, 1 when the game window cannot be made (said on stderr).
 int RunGame();
 
 // Says on stderr, and in a window where there is a display, that another copy
