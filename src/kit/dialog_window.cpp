@@ -1,8 +1,10 @@
 #include "kit/dialog_window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "kit/kit.h"
 #include "kit/kit_core.h"
@@ -79,6 +81,36 @@ void ReportWindowFailure(const char* window) {
                SDL_GetError());
 }
 
+namespace {
+
+std::string g_lostLine;
+
+[[noreturn]] int DisplayLost(void*) {
+  std::fputs(g_lostLine.c_str(), stderr);
+  std::exit(1);
+}
+
+}  // namespace
+
+void WatchDisplay() {
+  // An X connection that breaks ends the program inside the X library, which
+  // sends SDL no event; its own last words take two lines and may give
+  // "Success" as the reason. The game says which display it lost instead.
+  // SDL loads the library when its driver starts and may unload it when it
+  // stops, so the watch is set anew for each window.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || SDL_strcmp(driver, "x11") != 0) return;
+  void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (!x11) return;
+  using Handler = int (*)(void*);
+  using SetHandler = Handler (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(x11, "XSetIOErrorHandler"))) {
+    g_lostLine = "vorrendal: lost " + DisplayInUse() + ": the X server closed the connection\n";
+    set(DisplayLost);
+  }
+  dlclose(x11);
+}
+
 int OpenDialogWindow(const char* caption, int width, int height) {
   if (SDL_InitSubSystem(kSubsystems) != 0) {
     ReportWindowFailure("the dialog window");
@@ -91,6 +123,7 @@ int OpenDialogWindow(const char* caption, int width, int height) {
     SDL_QuitSubSystem(kSubsystems);
     return -1;
   }
+  WatchDisplay();
   g_width = width;
   g_height = height;
   if (SDL_NumJoysticks() > 0) g_joystick = SDL_JoystickOpen(0);

@@ -19,6 +19,10 @@ std::string MissingDisplay();
 // which display, and SDL's reason.
 void ReportWindowFailure(const char* window);
 
+// Once a window is open: a display connection that breaks later ends the
+// program with exit code 1 and one line naming the display.
+void WatchDisplay();
+
 struct DialogInput {
   enum Kind { CloseBox, MouseDown, MouseUp, KeyDown, KeyUp };
   enum Key { KeyOther, KeyReturn, KeyUp_, KeyDown_ };

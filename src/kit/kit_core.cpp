@@ -389,6 +389,7 @@ bool OpenWindow(Core& c) {
     kit::ReportWindowFailure("the game window");
     return false;
   }
+  kit::WatchDisplay();
   OpenFirstController(c);
   c.nextTick = 0;
   return true;
