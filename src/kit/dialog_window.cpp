@@ -65,6 +65,8 @@ std::string MissingDisplay() {
          (Set(x) ? x : wayland) + " cannot be reached";
 }
 
+namespace {
+
 std::string DisplayInUse() {
   const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
   const char* x = SDL_getenv("DISPLAY");
@@ -76,13 +78,6 @@ std::string DisplayInUse() {
   return std::string("the display of SDL's driver ") + driver;
 }
 
-void ReportWindowFailure(const char* window) {
-  std::fprintf(stderr, "vorrendal: cannot open %s on %s: %s\n", window, DisplayInUse().c_str(),
-               SDL_GetError());
-}
-
-namespace {
-
 std::string g_lostLine;
 
 [[noreturn]] int DisplayLost(void*) {
@@ -91,6 +86,11 @@ std::string g_lostLine;
 }
 
 }  // namespace
+
+void ReportWindowFailure(const char* window) {
+  std::fprintf(stderr, "vorrendal: cannot open %s on %s: %s\n", window, DisplayInUse().c_str(),
+               SDL_GetError());
+}
 
 void WatchDisplay() {
   // An X connection that breaks ends the program inside the X library, which
