@@ -23,6 +23,7 @@
 
 #include "archive/file_stream.h"
 #include "kit/controller_test.h"
+#include "kit/dialog_window.h"
 #include "kit/kit.h"
 #include "kit/kit_core.h"
 #include "kit/kit_internal.h"
@@ -396,7 +397,7 @@ void OpenFirstController(Core& c) {
 
 bool OpenWindow(Core& c) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
-    std::fprintf(stderr, "vorrendal: no display: %s\n", SDL_GetError());
+    kit::ReportWindowFailure("the game window");
     return false;
   }
   c.sdlStarted = true;
@@ -410,15 +411,21 @@ bool OpenWindow(Core& c) {
     place = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight};
   }
   c.window = SDL_CreateWindow(c.title.c_str(), place.x, place.y, place.w, place.h, flags);
-  if (!c.window) return false;
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  c.renderer = SDL_CreateRenderer(c.window, -1, 0);  // no vsync: the kit paces at 60
-  if (!c.renderer) c.renderer = SDL_CreateRenderer(c.window, -1, SDL_RENDERER_SOFTWARE);
-  if (!c.renderer) return false;
-  SDL_RenderSetLogicalSize(c.renderer, kScreenWidth, kScreenHeight);  // aspect kept, letterboxed
-  c.texture = SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                kScreenWidth, kScreenHeight);
-  if (!c.texture) return false;
+  if (c.window) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    c.renderer = SDL_CreateRenderer(c.window, -1, 0);  // no vsync: the kit paces at 60
+    if (!c.renderer) c.renderer = SDL_CreateRenderer(c.window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (c.renderer) {
+    SDL_RenderSetLogicalSize(c.renderer, kScreenWidth, kScreenHeight);  // aspect kept, letterboxed
+    c.texture = SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                  kScreenWidth, kScreenHeight);
+  }
+  if (!c.texture) {
+    kit::ReportWindowFailure("the game window");
+    return false;
+  }
+  kit::WatchDisplay();
   OpenFirstController(c);
   c.nextTick = 0;
   return true;

@@ -233,7 +233,7 @@ int RunGame() {
   const int windowed = SelectWindowMode(kWindowTitle, kWindowModePreselected, HeadlessRun());
   ChangeWindowMode(windowed);
   SetLogOutput(0);
-  if (InitPlatform() == -1) return -1;
+  if (InitPlatform() == -1) return 1;
   SetDefaultFont();
   SetFilterMode(kBilinear);
   SetSoundLoadMode(kSoundStreamed);

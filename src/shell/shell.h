@@ -42,7 +42,7 @@ bool CanOpenWindow();
 bool ArchivesOpenWithTheKeySet();
 
 // The whole program once CanOpenWindow holds; returns the exit code: 0 after
-// a normal end, -1 when the kit cannot be started.
+// a normal end, 1 when the game window cannot be made (said on stderr).
 int RunGame();
 
 // Says on stderr, and in a window where there is a display, that another copy

@@ -51,5 +51,6 @@ int SelectWindowMode(const char* caption, int preselected, bool headless) {
   const int choice = ShowChoiceDialog(caption, "ゲーム起動", "ウィンドウモードを選択してください",
                                       {"フルスクリーン", "ウィンドウモード"}, preselected);
   if (choice == -1) std::exit(0);
+  if (choice == -2) std::exit(1);
   return choice;
 }
