@@ -331,10 +331,11 @@ void CTown::RunLoadMenu() {
   }
   // The screen is black by now; the caller's scene change ends the state.
   const int slot = slotCursor + 1;
-  if (party->Load(slot) == 0) {
+  const LoadResult loaded = party->Load(slot, eventList);
+  if (loaded != LoadResult::Loaded) {
     // Damaged since its summary was read, or whole but not loaded for the
     // working folder: the list stays and says which.
-    if (savedata::LoadFailedInWorkFolder()) {
+    if (loaded == LoadResult::WorkFolderFailed) {
       slotNotLoaded[slotCursor] = 1;
     } else {
       slotFace[slotCursor] = kDamagedSlotFace;
@@ -345,7 +346,6 @@ void CTown::RunLoadMenu() {
     PlayOnce(system->errorSound);
     return;
   }
-  eventList->LoadStates(slot);
   recordCursor = 0;
   summariesRead = 0;
   slotCursor = 0;

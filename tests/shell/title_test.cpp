@@ -428,6 +428,36 @@ TEST_F(TitleTest, ASlotNotLoadedForTheWorkingFolderIsNotCalledDamaged) {
   EXPECT_EQ(system.gameMode, GameModePlay);
 }
 
+// A slot's event states are read once, with its other files: an I/O error
+// there refuses the load, and the game never plays on with the slot's party
+// and the states of the game before.
+TEST_F(TitleTest, EventStatesThatCannotBeReadRefuseTheLoad) {
+  WriteSlot(3, PartyHeader(4, 3, 20, 77, 3725));
+  TempDir::Write("save/save3/E00.kzd", std::vector<unsigned char>(3224, 2));
+  RunToMenu();
+  Frame(kPadDown);
+  Frame(kPadButton1);
+  Frame(kPadUp);
+  Frame(kPadButton1);
+  ASSERT_EQ(title.loadState, 1);
+  savedata::test::FailRead(savedata::SlotPath(3, "E00.kzd"), EIO);
+  party.skillPts = 5;
+  eventList.eventState[129] = 7;
+  for (int fade = 1; fade < 60; ++fade) Frame();
+  std::vector<TraceCall> calls;
+  testing::internal::CaptureStderr();  // names the file, once in the process
+  Frame(0, &calls);
+  testing::internal::GetCapturedStderr();
+  savedata::test::FailRead("", 0);
+  EXPECT_EQ(system.gameMode, GameModeTitle);
+  EXPECT_EQ(title.loadState, 0);
+  EXPECT_EQ(title.slotChara[2], kSlotDamaged);
+  EXPECT_EQ(party.skillPts, 5);
+  EXPECT_EQ(eventList.eventState[129], 7);
+  EXPECT_EQ(ArgsOf(calls, "PlaySoundHandle"),
+            (std::vector<std::string>{std::to_string(system.errorSound) + ",1,1"}));
+}
+
 TEST_F(TitleTest, ASlotWhoseEventStatesAreCutInsideABlockIsDamaged) {
   // Slot 1's E00 empty, slot 2's cut in half, slot 3's thirty whole blocks.
   const std::size_t sizes[] = {0, 1612, 3120};
@@ -462,7 +492,7 @@ TEST_F(TitleTest, ANewGameWhoseFilesDoNotLoadStartsNothing) {
   {
     CParty scratch;
     savedata::test::ResetOperations();
-    ASSERT_EQ(scratch.Load(kDataSlot), 1);
+    ASSERT_EQ(scratch.Load(kDataSlot), LoadResult::Loaded);
     loadOperations = savedata::test::Operations();
   }
   const struct {

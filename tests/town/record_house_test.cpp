@@ -1,7 +1,12 @@
 // The record house: the sale's prices and limits, the rematches, saving
 // (all or nothing), loading, the music option and what the house draws.
+#include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "dungeon/event_states.h"
 
 #include "kit/kit.h"
 #include "savedata/savedata.h"
@@ -381,6 +386,53 @@ namespace {
 // A whole slot whose load fails for the working folder (a folder where a
 // working map goes) is not called damaged: the list says it cannot be loaded
 // now, and it loads once the working folder takes the maps.
+// One I/O error on the event states of the slot being loaded refuses the
+// load: the game in play goes on as it was, and a save into another slot
+// holds its own party with its own story, never slot 1's party with the
+// story of the game before.
+TEST_F(RecordHouseTest, EventStatesThatCannotBeReadRefuseTheLoadAndNoSlotGetsAnotherStory) {
+  party().skillPts = 555;
+  events().eventState[150] = 2;
+  ASSERT_EQ(party().Save(1), 1);
+  events().SaveStates(1);
+  party().skillPts = 7;
+  events().eventState[150] = 0;
+  events().eventState[151] = 2;
+  std::uint8_t story[kEventFileBytes];
+  EncodeEventStates(events().eventState, story);
+
+  town.recordState = CTown::RecordLoadList;
+  Step({ButtonDecide});
+  Step({ButtonDown});
+  Step({ButtonDecide});
+  ASSERT_EQ(town.recordState, CTown::RecordLoading);
+  savedata::test::FailRead(savedata::SlotPath(1, "E00.kzd"), EIO);
+  std::vector<TraceCall> calls;
+  testing::internal::CaptureStderr();  // names the file, once in the process
+  for (int i = 0; i < 60; ++i) calls = Step({});
+  testing::internal::GetCapturedStderr();
+  savedata::test::FailRead("", 0);
+  EXPECT_EQ(town.recordState, CTown::RecordLoadList);
+  EXPECT_EQ(town.slotFace[0], CTown::kDamagedSlotFace);
+  EXPECT_EQ(system().transitionMode, TransitionNone);
+  EXPECT_TRUE(Has(ArgsOf(calls, "PlaySoundHandle"), std::to_string(system().errorSound) + ",1,1"));
+  EXPECT_EQ(party().skillPts, 7);
+  EXPECT_EQ(events().eventState[150], 0);
+  EXPECT_EQ(events().eventState[151], 2);
+
+  town.recordState = CTown::RecordSaveConfirm;
+  town.slotCursor = 1;
+  town.confirmCursor = 1;
+  Step({ButtonDecide});
+  ASSERT_EQ(town.saveDone, CTown::SaveWritten);
+  std::vector<std::uint8_t> saved;
+  ASSERT_TRUE(savedata::ReadFile(savedata::SlotPath(2, "E00.kzd"), &saved));
+  EXPECT_TRUE(saved == std::vector<std::uint8_t>(story, story + kEventFileBytes));
+  party().skillPts = 0;
+  ASSERT_EQ(party().Load(2), LoadResult::Loaded);
+  EXPECT_EQ(party().skillPts, 7);
+}
+
 TEST_F(RecordHouseTest, ASlotNotLoadedForTheWorkingFolderIsNotCalledDamaged) {
   party().skillPts = 555;
   ASSERT_EQ(party().Save(1), 1);
