@@ -24,8 +24,11 @@ namespace {
 bool IsSlot(int slot) { return slot >= 0 && slot <= savedata::kSlotCount; }
 
 // How a load names what keeps it from loading: savedata::ReportRefused for a
-// save, ReportNewGameRefused for the new game's files.
+// save, ReportNewGameRefused for a new game's files, Unsaid for the start-up's
+// load of those, which starts no game (a new game tried says why it cannot
+// start, once).
 using Report = void (*)(const std::string& path, const std::string& fault);
+void Unsaid(const std::string&, const std::string&) {}
 
 std::string CharaFileName(int k) {
   char name[24];
@@ -277,7 +280,7 @@ bool NeededFileStands(PlainFileState found, int error, const std::string& path,
 
 bool SlotLoads(int slot) {
   SlotFiles f;
-  return IsSlot(slot) && ReadSlotFiles(slot, &f, false, slot == kDataSlot ? ReportNewGameRefused : ReportRefused);
+  return IsSlot(slot) && ReadSlotFiles(slot, &f, false, slot == kDataSlot ? Unsaid : ReportRefused);
 }
 
 bool ReadSkillLevels(int slot, int chara, int levels[15]) {
@@ -297,7 +300,9 @@ LoadResult CParty::Load(int slot, CEventList* events) {
   // or short is refused whole, so that no later save can write a partial
   // party over what the slot still holds.
   SlotFiles f;
-  const Report report = slot != kDataSlot ? savedata::ReportRefused : savedata::ReportNewGameRefused;
+  const Report report = slot != kDataSlot   ? savedata::ReportRefused
+                        : events != nullptr ? savedata::ReportNewGameRefused
+                                            : Unsaid;
   if (!ReadSlotFiles(slot, &f, events != nullptr, report)) return LoadResult::SlotDamaged;
   if (!SetUpAutomaps(slot, f, report)) return LoadResult::WorkFolderFailed;
   // The working set is this game's again throughout.
