@@ -163,8 +163,9 @@ int CTitle::Run() {
     ClearBlend();
   } else if (titleState == TitleLoadMenu) {
     DrawLoadMenu();
-  } else if (newGameRefused == 1) {
-    DrawTextFormat(kRefusedX, kRefusedY, kWhite, "%s", kNewGameRefusedText);
+  } else if (newGameRefused != 0) {
+    DrawTextFormat(kRefusedX, kRefusedY, kWhite, "%s",
+                   newGameRefused == kSaveFolderUnwritable ? kSaveFolderUnwritableText : kNewGameRefusedText);
   }
   return 0;
 }
@@ -214,7 +215,7 @@ void CTitle::StartNewGame() {
   if (loaded != LoadResult::Loaded) {
     titleState = TitleMenu;
     fadeFrame = 0;
-    newGameRefused = 1;
+    newGameRefused = loaded == LoadResult::WorkFolderFailed ? kSaveFolderUnwritable : kNewGameUnreadable;
     PlaySoundHandle(system->errorSound, 1, 1);
     return;
   }

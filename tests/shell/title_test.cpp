@@ -499,6 +499,9 @@ TEST_F(TitleTest, ANewGameWhoseFilesDoNotLoadStartsNothing) {
     const char* what;
     void (*damage)(long loadOperations);
     std::string said;
+    // The menu's line: the new-game files, or the save folder that cannot
+    // take the working maps now.
+    const char* shown = kNewGameRefusedText;
   } cases[] = {
       {"no A00", [](long) { fs::remove("save/data/A00.kzd"); },
        "vorrendal: save/data/A00.kzd is missing; a new game cannot start\n"},
@@ -509,13 +512,15 @@ TEST_F(TitleTest, ANewGameWhoseFilesDoNotLoadStartsNothing) {
          savedata::test::ResetOperations();
          savedata::test::FailAtOperation(n);
        },
-       "vorrendal: save/data/DT30.kzd cannot be replaced (Input/output error); a new game cannot start\n"},
+       "vorrendal: save/data/DT30.kzd cannot be replaced (Input/output error); a new game cannot start\n",
+       kSaveFolderUnwritableText},
       {"a file in the working folder's place",
        [](long) {
          savedata::SetSaveFolder("own");
          TempDir::Write("own/data", {});
        },
-       "vorrendal: own/data/DT01.kzd cannot be written (Not a directory); a new game cannot start\n"},
+       "vorrendal: own/data/DT01.kzd cannot be written (Not a directory); a new game cannot start\n",
+       kSaveFolderUnwritableText},
       {"no E00", [](long) { fs::remove("save/data/E00.kzd"); },
        "vorrendal: save/data/E00.kzd is missing; a new game cannot start\n"},
       {"E00 unreadable", [](long) { savedata::test::FailOpen("save/data/E00.kzd", EACCES); },
@@ -560,7 +565,8 @@ TEST_F(TitleTest, ANewGameWhoseFilesDoNotLoadStartsNothing) {
     EXPECT_TRUE(FilesBelow(dir.path()) == before) << "a file changed";
     // The menu says so until the next try, and the title goes on.
     Frame(0, &calls);
-    EXPECT_TRUE(Has(ArgsOf(calls, "DrawTextFormat"), "192,300,16777215,\"はじめからのデータが読み込めません\""));
+    EXPECT_EQ(ArgsOf(calls, "DrawTextFormat"),
+              (std::vector<std::string>{"192,300,16777215,\"" + std::string(c.shown) + "\""}));
     Frame(kPadButton1, &calls);
     EXPECT_EQ(title.titleState, TitleNewGame);
     Frame(0, &calls);
