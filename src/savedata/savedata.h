@@ -79,8 +79,10 @@ bool SlotSaveOpen(int slot);
 // says why on stderr (`why`, or that a file of the save could not be made).
 void FailSlotSave(int slot, const std::string& why = "");
 // 1 when the slot now holds the new save; 0 when it keeps the old one (or
-// when the switch could not be synced), and stderr says why.
-bool CommitSlotSave(int slot);
+// when the switch could not be synced), and stderr says why. unsynced, when
+// given, says whether it is the latter: the slot holds the new save, which a
+// crash may still undo.
+bool CommitSlotSave(int slot, bool* unsynced = nullptr);
 void AbortSlotSave(int slot);
 
 // Finishes or rolls back a switch that a killed save left half done.

@@ -310,7 +310,8 @@ void AbortSlotSave(int slot) {
   RemoveLeftover(stage);
 }
 
-bool CommitSlotSave(int slot) {
+bool CommitSlotSave(int slot, bool* unsynced) {
+  if (unsynced != nullptr) *unsynced = false;
   if (!SlotSaveOpen(slot)) return false;
   const OpenSave save = openSaves[slot];
   openSaves[slot] = {};
@@ -350,6 +351,7 @@ bool CommitSlotSave(int slot) {
   if (!synced) {
     ReportLine(live + " was saved, but " + Fault(Root(), "synced") + "; a crash may undo the save");
   }
+  if (unsynced != nullptr) *unsynced = !synced;
   RemoveLeftover(stage);
   RemoveLeftover(save.old);
   return synced;

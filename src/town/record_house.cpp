@@ -280,15 +280,18 @@ void CTown::RunSaveMenu() {
     // One save: the slot takes every file of it or keeps the old ones.
     const int slot = slotCursor + 1;
     bool ok = savedata::BeginSlotSave(slot);
+    bool unsynced = false;
     if (ok) {
       party->Save(slot);
       eventList->SaveStates(slot);
       for (int floor = 1; floor <= savedata::kFloorCount; ++floor) {
         if (dungeon->SaveObservMap(floor, slot) != 1) savedata::FailSlotSave(slot);
       }
-      ok = savedata::CommitSlotSave(slot);
+      ok = savedata::CommitSlotSave(slot, &unsynced);
     }
-    saveDone = ok ? SaveWritten : SaveFailed;
+    // A save the switch made but could not sync is in the slot: the player is
+    // told so, not that the slot keeps its old save.
+    saveDone = ok ? SaveWritten : unsynced ? SaveUnsynced : SaveFailed;
     if (!ok) PlayOnce(system->errorSound);
   } else if (keyInput->IsTriggered(ButtonDecide) || keyInput->IsTriggered(ButtonCancel)) {
     saveDone = SavePending;

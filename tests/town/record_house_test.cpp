@@ -243,6 +243,60 @@ TEST_F(RecordHouseTest, AFailedSaveKeepsTheOldSlotAndSaysSo) {
   EXPECT_FALSE(fs::exists("save/save1.new"));
 }
 
+// A save whose switch is made but whose last sync fails is in the slot: the
+// notice says so, not that the slot kept its old save.
+TEST_F(RecordHouseTest, ASaveWhoseLastSyncFailsSaysItIsSavedButNotSynced) {
+  auto saveSlotOne = [&] {
+    town.recordState = CTown::RecordSaveConfirm;
+    town.slotCursor = 0;
+    town.confirmCursor = 1;
+    town.saveDone = CTown::SavePending;
+    return Step({ButtonDecide});
+  };
+  saveSlotOne();
+  ASSERT_EQ(town.saveDone, CTown::SaveWritten);
+  savedata::test::ResetOperations();
+  saveSlotOne();
+  // Save with operation n failing: the calls of the save, what it said and
+  // whether the slot holds the new save.
+  std::vector<TraceCall> calls;
+  std::string said;
+  auto saveFailingAt = [&](long n) {
+    party().playSeconds = 1000 + static_cast<int>(n);
+    savedata::test::ResetOperations();
+    savedata::test::FailAtOperation(n);
+    testing::internal::CaptureStderr();
+    calls = saveSlotOne();
+    said = testing::internal::GetCapturedStderr();
+    savedata::test::FailAtOperation(0);
+    return savedata::ReadSlotSummary(1).seconds == party().playSeconds;
+  };
+  // Failing before the switch keeps the old save, failing after it not; the
+  // sync of the save folder follows the switch.
+  long first = 1;
+  for (long last = savedata::test::Operations(); first < last;) {
+    const long n = (first + last) / 2;
+    if (saveFailingAt(n)) {
+      last = n;
+    } else {
+      first = n + 1;
+    }
+  }
+  long sync = first;
+  auto unsynced = [&](long n) { return saveFailingAt(n) && said.find(" was saved, but ") != std::string::npos; };
+  while (sync < first + 3 && !unsynced(sync)) ++sync;
+  ASSERT_LT(sync, first + 3) << "no sync after the switch";
+  EXPECT_EQ(town.saveDone, CTown::SaveUnsynced);
+  EXPECT_TRUE(Has(Sounds(calls), Once(system().errorSound)));
+  const auto texts = Texts();
+  EXPECT_TRUE(Has(texts, "140,202,16777215,\"セーブしました（同期は未完了）\""));
+  EXPECT_FALSE(Has(texts, "140,202,16777215,\"セーブできませんでした……\""));
+  // A failure before the switch keeps the old save, and says so.
+  EXPECT_FALSE(saveFailingAt(first - 1));
+  EXPECT_EQ(town.saveDone, CTown::SaveFailed);
+  EXPECT_TRUE(Has(Texts(), "140,202,16777215,\"セーブできませんでした……\""));
+}
+
 TEST_F(RecordHouseTest, LoadingWaitsSixtyFramesAndRefusesAnEmptySlot) {
   party().skillPts = 555;
   events().eventState[150] = 2;
