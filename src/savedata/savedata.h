@@ -111,6 +111,8 @@ inline constexpr const char* kNotLoadedNowText = "現在このデータを読み
 // `why` on stderr; "" allows saves again. A load that failed halfway leaves
 // working files that are not the game's own in play.
 void RefuseSaves(const std::string& why);
+// Whether saves are refused so, until a load succeeds.
+bool SavesRefused();
 
 // The summary a load menu shows: bytes 66-79 of the slot's A00.
 struct SlotSummary {

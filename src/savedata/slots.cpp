@@ -256,6 +256,8 @@ bool WriteSlotFile(int slot, const char* name, const std::uint8_t* bytes, std::s
 
 void RefuseSaves(const std::string& why) { Refusal() = why; }
 
+bool SavesRefused() { return !Refusal().empty(); }
+
 bool SlotSaveOpen(int slot) { return IsSaveSlot(slot) && openSaves[slot].open; }
 
 void FailSlotSave(int slot, const std::string& why) {

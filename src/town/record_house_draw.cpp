@@ -201,6 +201,7 @@ void CTown::DrawSaveMenu() {
   DrawImage(record::kSaveNoticeX, 200, system->lllChoices, kTransparent);
   const char* said = done == SaveWritten    ? record::kSavedText
                      : done == SaveUnsynced ? record::kSavedUnsyncedText
+                     : done == SaveRefused  ? record::kSavesWaitForLoadText
                                             : record::kNotSavedText;
   DrawTextFormat(record::kSaveNoticeTextX, 202, kWhite, "%s", said);
 }

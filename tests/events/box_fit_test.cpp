@@ -68,7 +68,8 @@ TEST(BoxFit, TheTpCheckNoticesFitTheirBoxes) {
 
 TEST(BoxFit, EveryNoticeAfterASaveFitsItsBox) {
   const int bytes = BoxBytes(kNameBox, record::kSaveNoticeTextX - record::kSaveNoticeX);
-  for (const char* text : {record::kSavedText, record::kNotSavedText, record::kSavedUnsyncedText}) {
+  for (const char* text : {record::kSavedText, record::kNotSavedText, record::kSavedUnsyncedText,
+                           record::kSavesWaitForLoadText}) {
     EXPECT_LE(SjisWidth(text), bytes) << text;
   }
 }

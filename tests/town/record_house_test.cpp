@@ -297,6 +297,46 @@ TEST_F(RecordHouseTest, ASaveWhoseLastSyncFailsSaysItIsSavedButNotSynced) {
   EXPECT_TRUE(Has(Texts(), "140,202,16777215,\"セーブできませんでした……\""));
 }
 
+// A load that could not put the working maps back refuses every save until a
+// load succeeds, and the notice says that a load lifts it.
+TEST_F(RecordHouseTest, ASaveRefusedAfterAFailedPutBackSaysALoadLiftsIt) {
+  party().skillPts = 555;
+  ASSERT_EQ(party().Save(2), 1);
+  events().SaveStates(2);
+  ASSERT_EQ(party().Load(2), LoadResult::Loaded);
+  // The move of DT05 fails, and DT03, unreadable before, cannot be put back.
+  const std::string blocked = savedata::WorkPath("DT05.kzd");
+  fs::remove(blocked);
+  fs::create_directory(blocked);
+  savedata::test::FailOpen(savedata::WorkPath("DT03.kzd"), EACCES);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(party().Load(2), LoadResult::WorkFolderFailed);
+  savedata::test::FailOpen("", 0);
+  auto saveSlotOne = [&] {
+    town.recordState = CTown::RecordSaveConfirm;
+    town.slotCursor = 0;
+    town.confirmCursor = 1;
+    town.saveDone = CTown::SavePending;
+    return Step({ButtonDecide});
+  };
+  auto calls = saveSlotOne();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("saves are refused until a load succeeds"), std::string::npos) << said;
+  EXPECT_EQ(town.saveDone, CTown::SaveRefused);
+  EXPECT_TRUE(Has(Sounds(calls), Once(system().errorSound)));
+  auto texts = Texts();
+  EXPECT_TRUE(Has(texts, "140,202,16777215,\"ロードするまでセーブできません\""));
+  EXPECT_FALSE(Has(texts, "140,202,16777215,\"セーブできませんでした……\""));
+  EXPECT_TRUE(savedata::ReadSlotSummary(1).empty);
+
+  // A load lifts it.
+  fs::remove(blocked);
+  ASSERT_EQ(party().Load(2), LoadResult::Loaded);
+  saveSlotOne();
+  EXPECT_EQ(town.saveDone, CTown::SaveWritten);
+  EXPECT_TRUE(Has(Texts(), "140,202,16777215,\"セーブが終了しました！\""));
+}
+
 TEST_F(RecordHouseTest, LoadingWaitsSixtyFramesAndRefusesAnEmptySlot) {
   party().skillPts = 555;
   events().eventState[150] = 2;
