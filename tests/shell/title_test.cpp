@@ -92,6 +92,14 @@ class TitleTest : public ::testing::Test {
   void RunToMenu() {
     while (title.introFrame < 180) Frame();
   }
+  // From the menu to the fade of slot 3's load, the cursor wrapping to it.
+  void ChooseSlotThree() {
+    RunToMenu();
+    Frame(kPadDown);
+    Frame(kPadButton1);
+    Frame(kPadUp);
+    Frame(kPadButton1);
+  }
   // Decides on a new game and fades to it: what the last frame of the fade
   // drew and said on stderr.
   std::string NewGameFade(std::vector<TraceCall>* calls) {
@@ -394,11 +402,7 @@ TEST_F(TitleTest, ADamagedSlotSaysSoAndCannotBeLoaded) {
 TEST_F(TitleTest, ASlotNotLoadedForTheWorkingFolderIsNotCalledDamaged) {
   WriteSlot(3, PartyHeader(4, 3, 20, 77, 3725));
   std::filesystem::create_directories("save/data/DT05.kzd");
-  RunToMenu();
-  Frame(kPadDown);
-  Frame(kPadButton1);
-  Frame(kPadUp);
-  Frame(kPadButton1);
+  ChooseSlotThree();
   ASSERT_EQ(title.loadState, 1);
   party.skillPts = 5;
   for (int fade = 1; fade < 60; ++fade) Frame();
@@ -434,11 +438,7 @@ TEST_F(TitleTest, ASlotNotLoadedForTheWorkingFolderIsNotCalledDamaged) {
 TEST_F(TitleTest, EventStatesThatCannotBeReadRefuseTheLoad) {
   WriteSlot(3, PartyHeader(4, 3, 20, 77, 3725));
   TempDir::Write("save/save3/E00.kzd", std::vector<unsigned char>(3224, 2));
-  RunToMenu();
-  Frame(kPadDown);
-  Frame(kPadButton1);
-  Frame(kPadUp);
-  Frame(kPadButton1);
+  ChooseSlotThree();
   ASSERT_EQ(title.loadState, 1);
   savedata::test::FailRead(savedata::SlotPath(3, "E00.kzd"), EIO);
   party.skillPts = 5;

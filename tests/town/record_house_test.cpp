@@ -32,6 +32,14 @@ class RecordHouseTest : public TownTest {
   std::vector<std::string> Texts() {
     return ArgsOf(Record([&] { town.DrawRecordHouse(); }), "DrawTextFormat");
   }
+  // Saves into a slot from the house's question: the calls of that frame.
+  std::vector<TraceCall> SaveInto(int slot) {
+    town.recordState = CTown::RecordSaveConfirm;
+    town.slotCursor = slot - 1;
+    town.confirmCursor = 1;
+    town.saveDone = CTown::SavePending;
+    return Step({ButtonDecide});
+  }
   // Puts the sale cursor on an item.
   void PointAt(int item) {
     town.recordState = CTown::RecordSaleList;
@@ -210,15 +218,8 @@ TEST_F(RecordHouseTest, SavingToSlotTwoWritesEveryFileOfTheGame) {
 }
 
 TEST_F(RecordHouseTest, AFailedSaveKeepsTheOldSlotAndSaysSo) {
-  auto saveSlotOne = [&] {
-    town.recordState = CTown::RecordSaveConfirm;
-    town.slotCursor = 0;
-    town.confirmCursor = 1;
-    town.saveDone = CTown::SavePending;
-    return Step({ButtonDecide});
-  };
   party().skillPts = 1;
-  saveSlotOne();
+  SaveInto(1);
   ASSERT_EQ(town.saveDone, CTown::SaveWritten);
   const auto before = savedata::ReadSlotSummary(1);
   std::vector<std::uint8_t> a00;
@@ -229,7 +230,7 @@ TEST_F(RecordHouseTest, AFailedSaveKeepsTheOldSlotAndSaysSo) {
   // A write late in the save fails: one of the automap copies.
   savedata::test::ResetOperations();
   savedata::test::FailAtOperation(60);
-  const auto calls = saveSlotOne();
+  const auto calls = SaveInto(1);
   savedata::test::FailAtOperation(0);
   EXPECT_EQ(town.saveDone, CTown::SaveFailed);
   EXPECT_TRUE(Has(Sounds(calls), Once(system().errorSound)));
@@ -246,17 +247,10 @@ TEST_F(RecordHouseTest, AFailedSaveKeepsTheOldSlotAndSaysSo) {
 // A save whose switch is made but whose last sync fails is in the slot: the
 // notice says so, not that the slot kept its old save.
 TEST_F(RecordHouseTest, ASaveWhoseLastSyncFailsSaysItIsSavedButNotSynced) {
-  auto saveSlotOne = [&] {
-    town.recordState = CTown::RecordSaveConfirm;
-    town.slotCursor = 0;
-    town.confirmCursor = 1;
-    town.saveDone = CTown::SavePending;
-    return Step({ButtonDecide});
-  };
-  saveSlotOne();
+  SaveInto(1);
   ASSERT_EQ(town.saveDone, CTown::SaveWritten);
   savedata::test::ResetOperations();
-  saveSlotOne();
+  SaveInto(1);
   // Save with operation n failing: the calls of the save, what it said and
   // whether the slot holds the new save.
   std::vector<TraceCall> calls;
@@ -266,7 +260,7 @@ TEST_F(RecordHouseTest, ASaveWhoseLastSyncFailsSaysItIsSavedButNotSynced) {
     savedata::test::ResetOperations();
     savedata::test::FailAtOperation(n);
     testing::internal::CaptureStderr();
-    calls = saveSlotOne();
+    calls = SaveInto(1);
     said = testing::internal::GetCapturedStderr();
     savedata::test::FailAtOperation(0);
     return savedata::ReadSlotSummary(1).seconds == party().playSeconds;
@@ -312,14 +306,7 @@ TEST_F(RecordHouseTest, ASaveRefusedAfterAFailedPutBackSaysALoadLiftsIt) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(party().Load(2), LoadResult::WorkFolderFailed);
   savedata::test::FailOpen("", 0);
-  auto saveSlotOne = [&] {
-    town.recordState = CTown::RecordSaveConfirm;
-    town.slotCursor = 0;
-    town.confirmCursor = 1;
-    town.saveDone = CTown::SavePending;
-    return Step({ButtonDecide});
-  };
-  auto calls = saveSlotOne();
+  auto calls = SaveInto(1);
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_NE(said.find("saves are refused until a load succeeds"), std::string::npos) << said;
   EXPECT_EQ(town.saveDone, CTown::SaveRefused);
@@ -332,7 +319,7 @@ TEST_F(RecordHouseTest, ASaveRefusedAfterAFailedPutBackSaysALoadLiftsIt) {
   // A load lifts it.
   fs::remove(blocked);
   ASSERT_EQ(party().Load(2), LoadResult::Loaded);
-  saveSlotOne();
+  SaveInto(1);
   EXPECT_EQ(town.saveDone, CTown::SaveWritten);
   EXPECT_TRUE(Has(Texts(), "140,202,16777215,\"セーブが終了しました！\""));
 }
@@ -514,10 +501,7 @@ TEST_F(RecordHouseTest, EventStatesThatCannotBeReadRefuseTheLoadAndNoSlotGetsAno
   EXPECT_EQ(events().eventState[150], 0);
   EXPECT_EQ(events().eventState[151], 2);
 
-  town.recordState = CTown::RecordSaveConfirm;
-  town.slotCursor = 1;
-  town.confirmCursor = 1;
-  Step({ButtonDecide});
+  SaveInto(2);
   ASSERT_EQ(town.saveDone, CTown::SaveWritten);
   std::vector<std::uint8_t> saved;
   ASSERT_TRUE(savedata::ReadFile(savedata::SlotPath(2, "E00.kzd"), &saved));
