@@ -2,6 +2,7 @@
 #include <string>
 
 #include "kit/command_line.h"
+#include "kit/quote.h"
 #include "kit/switches.h"
 #include "savedata/savedata.h"
 #include "shell/folders.h"
@@ -25,6 +26,9 @@ int main(int argc, char** argv) {
   if (argc > 1) {
     bool help = false;
     for (int i = 1; i < argc; ++i) help = help || command_line::IsHelp(argv[i]);
+    if (!help) {
+      std::fprintf(stderr, "vorrendal: '%s': the game takes no arguments\n", kit::Quoted(argv[1]).c_str());
+    }
     return command_line::Usage(kUsage, help);
   }
   kit::switches::Switches switches = kit::switches::ReadHere();
@@ -35,6 +39,7 @@ int main(int argc, char** argv) {
   kit::switches::Hand(std::move(switches));
   if (!CanOpenWindow()) return 1;
   if (const int code = folders::SetUpFolders(saveDir); code != command_line::kGoOn) return code;
+  if (!ArchivesOpenWithTheKeySet()) return command_line::kUsageError;
   if (savedata::LockSaveFolder() == 0) return ReportAlreadyRunning(savedata::SaveFolder().c_str());
   return RunGame();
 }

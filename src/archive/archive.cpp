@@ -148,7 +148,7 @@ void ReportDamagedEntry(const Archive& archive, std::string_view path) {
   static std::set<std::string> reported;
   const std::string line =
       archive.name + ": 1 damaged file cannot be read: " + std::string(path);
-  if (reported.insert(line).second) std::fprintf(stderr, "%s\n", line.c_str());
+  if (reported.insert(line).second) std::fprintf(stderr, "vorrendal: %s\n", line.c_str());
 }
 
 bool DecodeCompressedEntry(Archive* archive, const ArchiveEntry& entry, std::uint64_t offset,

@@ -49,7 +49,31 @@ std::string OpenFault(PlainFileState state, std::int64_t size, int error) {
   return "";
 }
 
+// The archive file that serves the folder, with what stands there.
+PlainFileState FindArchive(const std::string& folder, std::string* file, std::int64_t* size, int* error) {
+  return FindFileIgnoringCase(".", ArchiveNameOf(folder), file) ? ProbePlainFile(file->c_str(), size, error)
+                                                                 : PlainFileState::Missing;
+}
+
 }  // namespace
+
+std::vector<std::string> ArchivesClosedToKey(const std::vector<std::string>& folders, const char* keyString) {
+  std::vector<std::string> closed;
+  for (const std::string& folder : folders) {
+    std::string file;
+    std::int64_t size = 0;
+    int error = 0;
+    const PlainFileState state = FindArchive(folder, &file, &size, &error);
+    if (state == PlainFileState::Missing || !OpenFault(state, size, error).empty()) continue;
+    Archive archive;
+    if (OpenArchive(&archive, file.c_str(), keyString) == 0) {
+      CloseArchive(&archive);
+      return {};
+    }
+    closed.push_back(ArchiveNameOf(folder));
+  }
+  return closed;
+}
 
 std::vector<std::string> CheckAssetArchives(const std::vector<std::string>& folders,
                                             const char* keyString) {
@@ -60,9 +84,7 @@ std::vector<std::string> CheckAssetArchives(const std::vector<std::string>& fold
     std::string file;
     std::int64_t size = 0;
     int error = 0;
-    const PlainFileState state = FindFileIgnoringCase(".", name, &file)
-                                     ? ProbePlainFile(file.c_str(), &size, &error)
-                                     : PlainFileState::Missing;
+    const PlainFileState state = FindArchive(folder, &file, &size, &error);
     if (state == PlainFileState::Missing) {
       if (!loose) lines.push_back(name + ": missing, and no " + folder + "/ folder in its place");
       continue;

@@ -10,3 +10,9 @@
 // see FindDamagedEntries), or is missing with no loose folder in its place. Archives are opened with the key string given, as the game does.
 std::vector<std::string> CheckAssetArchives(const std::vector<std::string>& folders,
                                             const char* keyString);
+
+// The names of the folders' archives that stand there whole enough to be
+// opened, when none of them opens with the key string given; empty when one
+// does or none stands there. Archives that all refuse a key say that the key
+// is not theirs, where one refusing among others that open says it is damaged.
+std::vector<std::string> ArchivesClosedToKey(const std::vector<std::string>& folders, const char* keyString);

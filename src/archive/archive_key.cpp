@@ -1,28 +1,28 @@
 #include "archive/archive_key.h"
 
-#include <cstdlib>
+#include <unistd.h>
+
+#include <string>
 
 #include "archive/archive.h"
 #include "kit/kit.h"
 #include "kit/kit_internal.h"
+#include "kit/switches.h"
 
-namespace {
-
-const char* SettingOr(const char* fallback) {
-  const char* value = std::getenv(kArchiveKeyVariable);
-  return value && *value ? value : fallback;
+const char* ArchiveKeySetting() {
+  static std::string setting;
+  setting = kit::switches::ArchiveKeyIn(environ);
+  return setting.empty() ? kBuiltInArchiveKey : setting.c_str();
 }
 
-}  // namespace
-
-const char* ArchiveKeySetting() { return SettingOr(kBuiltInArchiveKey); }
-
 // A kit operation: the game hands over its built-in key at start-up, and the
-// setting overrides it, so that archives packed with another key can be
-// played. Traced like every kit call, but never with the key itself: a trace
-// file is something players attach to bug reports.
+// setting, read with the other switches, overrides it, so that archives
+// packed with another key can be played. Traced like every kit call, but
+// never with the key itself: a trace file is something players attach to
+// bug reports.
 int SetArchiveKey(const char* key) {
-  const int result = StoreArchiveKey(SettingOr(key));
+  const std::string& set = kit::switches::Current().archiveKey;
+  const int result = StoreArchiveKey(set.empty() ? key : set.c_str());
   if (kit::detail::Tracing()) kit::detail::Trace("SetArchiveKey", {"(hidden)"}, result);
   return result;
 }

@@ -1,10 +1,14 @@
 #include "kit/dialog_window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
+#include <cstdio>
+#include <cstdlib>
 
 #include "kit/kit.h"
 #include "kit/kit_core.h"
+#include "kit/quote.h"
 
 namespace kit {
 namespace {
@@ -34,6 +38,11 @@ bool Set(const char* value) { return value && *value; }
 
 bool Opens(const char* driver) {
   if (SDL_VideoInit(driver) != 0) return false;
+  // Every window after this one is made by the driver that answered now. If
+  // it no longer answers then (an X server that refuses the connection),
+  // SDL's own search would end on drawing off screen: a game nobody sees and
+  // Escape cannot reach. Pinned, the window fails instead, and says why.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_GetCurrentVideoDriver(), SDL_HINT_OVERRIDE);
   SDL_VideoQuit();
   return true;
 }
@@ -44,7 +53,7 @@ std::string MissingDisplay() {
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if (Set(asked)) {
     if (Opens(nullptr)) return "";
-    return std::string("SDL_VIDEODRIVER=") + asked + " cannot be used (" + SDL_GetError() + ")";
+    return "SDL_VIDEODRIVER=" + kit::Quoted(asked) + " cannot be used (" + SDL_GetError() + ")";
   }
   // Only the displays the environment names are tried, then the console's:
   // SDL's own search would end off screen, and its look for a Wayland
@@ -54,17 +63,68 @@ std::string MissingDisplay() {
   if ((Set(x) && Opens("x11")) || (Set(wayland) && Opens("wayland")) || Opens("KMSDRM")) return "";
   if (!Set(x) && !Set(wayland)) return "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
   return std::string("the display ") + (Set(x) ? "DISPLAY=" : "WAYLAND_DISPLAY=") +
-         (Set(x) ? x : wayland) + " cannot be reached";
+         kit::Quoted(Set(x) ? x : wayland) + " cannot be reached";
+}
+
+namespace {
+
+std::string DisplayInUse() {
+  const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const char* x = SDL_getenv("DISPLAY");
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  if (!Set(driver)) return "the display";
+  if (SDL_strcmp(driver, "x11") == 0 && Set(x)) return "the display DISPLAY=" + kit::Quoted(x);
+  if (SDL_strcmp(driver, "wayland") == 0 && Set(wayland))
+    return "the display WAYLAND_DISPLAY=" + kit::Quoted(wayland);
+  return std::string("the display of SDL's driver ") + driver;
+}
+
+std::string g_lostLine;
+
+[[noreturn]] int DisplayLost(void*) {
+  std::fputs(g_lostLine.c_str(), stderr);
+  std::exit(1);
+}
+
+}  // namespace
+
+void ReportWindowFailure(const char* window) {
+  std::fprintf(stderr, "vorrendal: cannot open %s on %s: %s\n", window, DisplayInUse().c_str(),
+               SDL_GetError());
+}
+
+void WatchDisplay() {
+  // An X connection that breaks ends the program inside the X library, which
+  // sends SDL no event; its own last words take two lines and may give
+  // "Success" as the reason. The game says which display it lost instead.
+  // SDL loads the library when its driver starts and may unload it when it
+  // stops, so the watch is set anew for each window.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || SDL_strcmp(driver, "x11") != 0) return;
+  void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (!x11) return;
+  using Handler = int (*)(void*);
+  using SetHandler = Handler (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(x11, "XSetIOErrorHandler"))) {
+    g_lostLine = "vorrendal: lost " + DisplayInUse() + ": the X server closed the connection\n";
+    set(DisplayLost);
+  }
+  dlclose(x11);
 }
 
 int OpenDialogWindow(const char* caption, int width, int height) {
-  if (SDL_InitSubSystem(kSubsystems) != 0) return -1;
+  if (SDL_InitSubSystem(kSubsystems) != 0) {
+    ReportWindowFailure("the dialog window");
+    return -1;
+  }
   g_window = SDL_CreateWindow(caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                               height, SDL_WINDOW_ALWAYS_ON_TOP);
   if (!g_window) {
+    ReportWindowFailure("the dialog window");
     SDL_QuitSubSystem(kSubsystems);
     return -1;
   }
+  WatchDisplay();
   g_width = width;
   g_height = height;
   if (SDL_NumJoysticks() > 0) g_joystick = SDL_JoystickOpen(0);

@@ -11,7 +11,17 @@ namespace kit {
 // display can show one. Without a display SDL falls back on drawing off
 // screen, where a window would wait for input that never comes: that is no
 // display, unless SDL_VIDEODRIVER asks for it.
+// It also settles the driver: the windows made after it use the one that
+// answered, or fail.
 std::string MissingDisplay();
+
+// Says on stderr, in one line, that `window` could not be made or shown, on
+// which display, and SDL's reason.
+void ReportWindowFailure(const char* window);
+
+// Once a window is open: a display connection that breaks later ends the
+// program with exit code 1 and one line naming the display.
+void WatchDisplay();
 
 struct DialogInput {
   enum Kind { CloseBox, MouseDown, MouseUp, KeyDown, KeyUp };
@@ -21,7 +31,7 @@ struct DialogInput {
   Key key = KeyOther;  // KeyDown and KeyUp
 };
 
-// 0, or -1 when no window can be made.
+// 0, or -1 when no window can be made (said on stderr).
 int OpenDialogWindow(const char* caption, int width, int height);
 // Takes the next waiting input: 1, or 0 when none waits.
 int NextDialogInput(DialogInput* input);

@@ -740,7 +740,7 @@ int RenderThreads() {
               ? CPU_COUNT(&cores)
               : static_cast<int>(std::thread::hardware_concurrency());
     }
-    g_renderThreads = std::clamp(n, 1, 64);
+    g_renderThreads = std::clamp(n, 1, kit::switches::kMostRenderThreads);
   }
   return g_renderThreads;
 }
@@ -2018,7 +2018,7 @@ void StackDraws(bool on) {
 void UseRenderThreads(int threads) {
   FinishBands();
   g_renderThreads = 0;
-  if (threads > 0) g_renderThreads = std::min(threads, 64);
+  if (threads > 0) g_renderThreads = std::min(threads, kit::switches::kMostRenderThreads);
 }
 
 int RenderThreadCount() { return RenderThreads(); }
@@ -2038,14 +2038,23 @@ int SetFilterMode(int mode) {
   return Result("SetFilterMode", {mode}, 0);
 }
 
+namespace {
+
+// A handle on the whole of a file's pixels; -1 for none.
+int AddWholePicture(std::shared_ptr<kit::pictures::Pixels> px) {
+  if (!px) return -1;
+  const int w = px->w, h = px->h;
+  return AddPicture(std::move(px), 0, 0, w, h);
+}
+
+}  // namespace
+
 int LoadImageFile(const char* path, int flags) {
-  auto px = ReadPicture(path);
-  int handle = -1;
-  if (px) {
-    int w = px->w, h = px->h;
-    handle = AddPicture(std::move(px), 0, 0, w, h);
-  }
-  return Result("LoadImageFile", {path, flags}, handle);
+  return Result("LoadImageFile", {path, flags}, AddWholePicture(ReadPicture(path)));
+}
+
+int LoadWholeImageFile(const char* path) {
+  return Result("LoadWholeImageFile", {path}, AddWholePicture(kit::pictures::ReadWholePicture(path)));
 }
 
 int LoadImageCells(const char* path, int count, int columns, int rows, int cellW, int cellH,

@@ -21,7 +21,7 @@ int SetWindowTitle(const char* title);
 int ChangeWindowMode(int windowed);  // 1 a window, 0 full screen; before InitPlatform
 int SetLogOutput(int on);            // the kit keeps no log file; accepted and ignored
 int InitPlatform();                  // 0, or -1 on failure
-int EndPlatform();
+int EndPlatform();                   // 0, or -1 when the trace could not be written whole
 int SelectDrawScreen(int screen);    // -2: the back screen (the only one)
 int ClearScreen();
 int PresentScreen();                 // shows the back screen, paced at 60 frames a second
@@ -47,6 +47,11 @@ inline constexpr int kPadButton5 = 0x100;  // S
 
 int SetFilterMode(int mode);         // 0 nearest, 1 bilinear for scaled and turned drawing
 int LoadImageFile(const char* path, int flags = 0);
+// LoadImageFile for a picture the game has another to show in its place (a
+// player's own): decoded at the load, so that damaged image data fails here
+// and not at the first draw. -1, said nothing of, where the file gives no
+// picture: the caller names it with what it shows instead.
+int LoadWholeImageFile(const char* path);
 // Cuts a picture row by row into `count` cells of cellW x cellH, `columns`
 // across and `rows` down; one handle per cell in handles[0..count). 0 or -1.
 int LoadImageCells(const char* path, int count, int columns, int rows, int cellW, int cellH,

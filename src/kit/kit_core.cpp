@@ -2,8 +2,10 @@
 // input (real, scripted and from tests), random numbers, the call trace and the
 // headless switches read from the environment (see docs/kit.md).
 #include <SDL.h>
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -21,11 +23,13 @@
 
 #include "archive/file_stream.h"
 #include "kit/controller_test.h"
+#include "kit/dialog_window.h"
 #include "kit/kit.h"
 #include "kit/kit_core.h"
 #include "kit/kit_internal.h"
 #include "kit/kit_test.h"
 #include "kit/png.h"
+#include "kit/quote.h"
 #include "kit/switches.h"
 #include "kit/work_ahead.h"
 
@@ -55,6 +59,8 @@ struct Core {
   long long frameLimit = -1;  // VORRENDAL_FRAMES
 
   std::FILE* traceFile = nullptr;
+  std::string tracePath;
+  bool traceLost = false;  // the trace could not be written whole: the run ends
   bool recording = false;
   std::vector<std::string> record;
   std::vector<std::string> recordOps;  // empty: every call
@@ -111,6 +117,36 @@ Core& C() {
   return core;
 }
 
+// Said once; tracing stops, and the run ends at the next pump: a run whose
+// trace is cut would pass for one that ended there.
+void LoseTrace(Core& c, const std::string& why) {
+  std::fprintf(stderr, "vorrendal: cannot write the VORRENDAL_TRACE file %s (%s); the run ends\n",
+               kit::Quoted(c.tracePath).c_str(), why.c_str());
+  if (c.traceFile) std::fclose(c.traceFile);
+  c.traceFile = nullptr;
+  c.traceLost = true;
+}
+
+// The trace file, made or emptied. The switches found a regular file or
+// none there; the open does not wait all the same, as a FIFO put in its
+// place since would hold the start for ever.
+void OpenTrace(Core& c) {
+  const int fd = open(c.tracePath.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+  std::string why;
+  struct stat st;
+  if (fd < 0 || fstat(fd, &st) != 0) {
+    why = std::strerror(errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    why = "not a regular file";
+  } else if (ftruncate(fd, 0) != 0 || !(c.traceFile = fdopen(fd, "w"))) {
+    why = std::strerror(errno);
+  } else {
+    return;
+  }
+  if (fd >= 0) close(fd);
+  LoseTrace(c, why);
+}
+
 Core::Core() {
   // Pictures decode into blocks of a megabyte and more. glibc hands blocks that
   // large back to the system when they are freed, so that every page of the
@@ -132,8 +168,8 @@ Core::Core() {
     // The trace's folder is made as the dump folder is.
     const std::size_t slash = s.trace.rfind('/');
     if (slash != std::string::npos && slash > 0) kit::switches::MakeFolders(s.trace.substr(0, slash));
-    traceFile = std::fopen(s.trace.c_str(), "w");
-    if (!traceFile) std::fprintf(stderr, "vorrendal: cannot write VORRENDAL_TRACE file %s\n", s.trace.c_str());
+    tracePath = s.trace;
+    OpenTrace(*this);
   }
   dumpDir = s.dumpDir;
   dumpAll = s.dumpAll;
@@ -199,6 +235,7 @@ void Emit(const char* op, std::initializer_list<TraceArg> args, const TraceArg* 
     std::fputc('\t', c.traceFile);
     std::fwrite(line.data(), 1, line.size(), c.traceFile);
     std::fputc('\n', c.traceFile);
+    if (std::ferror(c.traceFile)) LoseTrace(c, std::strerror(errno));
   }
   if (record) c.record.emplace_back(line);
 }
@@ -360,7 +397,7 @@ void OpenFirstController(Core& c) {
 
 bool OpenWindow(Core& c) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
-    std::fprintf(stderr, "vorrendal: no display: %s\n", SDL_GetError());
+    kit::ReportWindowFailure("the game window");
     return false;
   }
   c.sdlStarted = true;
@@ -374,15 +411,21 @@ bool OpenWindow(Core& c) {
     place = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight};
   }
   c.window = SDL_CreateWindow(c.title.c_str(), place.x, place.y, place.w, place.h, flags);
-  if (!c.window) return false;
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  c.renderer = SDL_CreateRenderer(c.window, -1, 0);  // no vsync: the kit paces at 60
-  if (!c.renderer) c.renderer = SDL_CreateRenderer(c.window, -1, SDL_RENDERER_SOFTWARE);
-  if (!c.renderer) return false;
-  SDL_RenderSetLogicalSize(c.renderer, kScreenWidth, kScreenHeight);  // aspect kept, letterboxed
-  c.texture = SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                kScreenWidth, kScreenHeight);
-  if (!c.texture) return false;
+  if (c.window) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    c.renderer = SDL_CreateRenderer(c.window, -1, 0);  // no vsync: the kit paces at 60
+    if (!c.renderer) c.renderer = SDL_CreateRenderer(c.window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (c.renderer) {
+    SDL_RenderSetLogicalSize(c.renderer, kScreenWidth, kScreenHeight);  // aspect kept, letterboxed
+    c.texture = SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                  kScreenWidth, kScreenHeight);
+  }
+  if (!c.texture) {
+    kit::ReportWindowFailure("the game window");
+    return false;
+  }
+  kit::WatchDisplay();
   OpenFirstController(c);
   c.nextTick = 0;
   return true;
@@ -440,7 +483,7 @@ void Dump(Core& c) {
   std::snprintf(name, sizeof name, "/frame-%06lld.png", f);
   std::string path = c.dumpDir + name;
   if (!WritePngFile(path.c_str(), kit::detail::Screen(), kScreenWidth, kScreenHeight, false))
-    std::fprintf(stderr, "vorrendal: cannot write %s\n", path.c_str());
+    std::fprintf(stderr, "vorrendal: cannot write %s\n", kit::Quoted(path).c_str());
 }
 
 void StartFrameIfNeeded(Core& c) {
@@ -560,8 +603,8 @@ int EndPlatform() {
     c.sdlStarted = false;
     c.started = false;
   }
-  if (c.traceFile) std::fflush(c.traceFile);
-  return 0;
+  if (c.traceFile && std::fflush(c.traceFile) != 0) LoseTrace(c, std::strerror(errno));
+  return c.traceLost ? -1 : 0;
 }
 
 int SelectDrawScreen(int screen) {
@@ -619,6 +662,7 @@ int PumpMessages() {
   }
   if (c.started) kit::detail::SoundPump();
   if (c.frameLimit >= 0 && c.frames.presented >= c.frameLimit) c.windowGone = true;
+  if (c.traceLost) c.windowGone = true;
   return Result("PumpMessages", {}, c.windowGone ? -1 : 0);
 }
 
@@ -675,6 +719,7 @@ int InitHeadless() {
     kit::detail::SoundStart(false);
   }
   ResetSession(c);
+  ForgetLinesSaidOnce();
   return 0;
 }
 

@@ -10,7 +10,9 @@
 namespace kit::test {
 
 // Starts the kit without window or sound device, whatever the environment says.
+// Like a new process, it has said no line yet that it says only once.
 int InitHeadless();
+void ForgetLinesSaidOnce();
 
 // RandomUpTo returns these values in order (each clamped to 0..max) and logs
 // the maximum of every call. Once the script is used up it returns 0.

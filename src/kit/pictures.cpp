@@ -181,8 +181,9 @@ void ReportChecksum(const DecodeJob& job, const std::string& path) {
 
 // Decodes a picture still held as its file's bytes. A file that passed the
 // load's header check can still fail here, through its compressed data: it is
-// reported as a load failure is, and from then on acts as a released picture.
-bool EnsureDecoded(Pixels& px) {
+// reported as a load failure is (unless the loader names it itself), and
+// from then on acts as a released picture.
+bool EnsureDecoded(Pixels& px, bool report = true) {
   if (px.broken) return false;
   if (!px.pending || TakeKeptTwin(px)) return true;
   // Decoded ahead, its pixels are only taken here: no loading work.
@@ -197,7 +198,7 @@ bool EnsureDecoded(Pixels& px) {
   }
   px.encoded = std::move(job.encoded);
   if (!job.ok) {
-    kit::detail::ReportUnreadable("picture", px.path.c_str());
+    if (report) kit::detail::ReportUnreadable("picture", px.path.c_str());
     px.broken = true;
   } else {
     ReportChecksum(job, px.path);
@@ -470,15 +471,13 @@ Picture* FindPixels(int handle) {
   return pic && EnsureDecoded(*pic->px) ? pic : nullptr;
 }
 
-std::shared_ptr<Pixels> ReadPicture(const char* path) {
-  if (!path) return nullptr;
-  const kit::detail::LoadSpan span(kit::test::LoadKind::PictureRead, path);
+namespace {
+
+// ReadPicture's work, the file that gives no picture left unreported.
+std::shared_ptr<Pixels> ReadPictureUnreported(const char* path) {
   g_readsAhead.Drop(path);
   std::shared_ptr<Pixels> px = ReadEncoded(path);
-  if (!px) {
-    kit::detail::ReportUnreadable("picture", path);
-    return nullptr;
-  }
+  if (!px) return nullptr;
   SettlePrepared();
   if (const auto it = FindPrepared(*px); it != g_prepared.end()) {
     SettlePrepared(**it, true);
@@ -490,7 +489,28 @@ std::shared_ptr<Pixels> ReadPicture(const char* path) {
   }
   px->path = path;
   HoldEncoded(*px);
+  return px;
+}
+
+}  // namespace
+
+std::shared_ptr<Pixels> ReadPicture(const char* path) {
+  if (!path) return nullptr;
+  const kit::detail::LoadSpan span(kit::test::LoadKind::PictureRead, path);
+  std::shared_ptr<Pixels> px = ReadPictureUnreported(path);
+  if (!px) {
+    kit::detail::ReportUnreadable("picture", path);
+    return nullptr;
+  }
   if (kit::test::PresentedFrames() > 0) DecodeAhead(px);
+  return px;
+}
+
+std::shared_ptr<Pixels> ReadWholePicture(const char* path) {
+  if (!path) return nullptr;
+  const kit::detail::LoadSpan span(kit::test::LoadKind::PictureRead, path);
+  std::shared_ptr<Pixels> px = ReadPictureUnreported(path);
+  if (!px || !EnsureDecoded(*px, false)) return nullptr;
   return px;
 }
 

@@ -4,10 +4,18 @@
 #include <mutex>
 #include <set>
 
+#include "kit/kit_test.h"
+#include "kit/quote.h"
+
+namespace {
+
+// Lines may come from more than one thread.
+std::mutex mutex;
+std::set<std::string> said;
+
+}  // namespace
+
 void ReportLine(const std::string& text, Repeat repeat) {
-  // Lines may come from more than one thread.
-  static std::mutex mutex;
-  static std::set<std::string> said;
   const std::lock_guard<std::mutex> lock(mutex);
   if (repeat == Repeat::Once && !said.insert(text).second) return;
   std::fprintf(stderr, "vorrendal: %s\n", text.c_str());
@@ -15,5 +23,14 @@ void ReportLine(const std::string& text, Repeat repeat) {
 
 void ReportDamagedFile(const std::string& path, const std::string& fault, const std::string& consequence,
                        Repeat repeat) {
-  ReportLine(path + " is damaged: " + fault + "; " + consequence, repeat);
+  ReportLine(kit::Quoted(path) + " is damaged: " + fault + "; " + consequence, repeat);
 }
+
+namespace kit::test {
+
+void ForgetLinesSaidOnce() {
+  const std::lock_guard<std::mutex> lock(mutex);
+  said.clear();
+}
+
+}  // namespace kit::test

@@ -11,6 +11,6 @@ enum class Repeat { Always, Once };
 
 // "vorrendal: TEXT".
 void ReportLine(const std::string& text, Repeat repeat = Repeat::Always);
-// "vorrendal: PATH is damaged: FAULT; CONSEQUENCE".
+// "vorrendal: PATH is damaged: FAULT; CONSEQUENCE", the path quoted (kit/quote.h).
 void ReportDamagedFile(const std::string& path, const std::string& fault, const std::string& consequence,
                        Repeat repeat = Repeat::Always);

@@ -18,6 +18,7 @@
 
 #include "archive/plain_file.h"
 #include "kit/kit.h"
+#include "kit/quote.h"
 
 namespace kit::switches {
 namespace {
@@ -27,9 +28,6 @@ namespace fs = std::filesystem;
 // Far beyond any run (a year of play is 1.9 billion frames), and small
 // enough that a frame count never overflows.
 constexpr unsigned long long kMostFrames = 1ULL << 62;
-
-// More threads than any count the kit takes; the kit bounds each count.
-constexpr unsigned long long kMostThreads = 1 << 16;
 
 // A whole number written in decimal digits alone, from `least` to `most`.
 std::optional<unsigned long long> Whole(std::string_view text, unsigned long long least,
@@ -80,12 +78,23 @@ constexpr ScriptKey kScriptKeys[] = {
     {"PADRIGHT", 0, kPadRight},
 };
 
+// Scripts of days of play at a line a frame stay below this; what is larger
+// is no script, and reading it whole would cost seconds and its size many
+// times over before its lines were refused.
+constexpr std::size_t kMostInputBytes = 16 << 20;
+
 // The whole file, through the reader that never waits on a FIFO; false with
-// the reason in *why where it cannot be read.
-bool ReadWhole(const char* path, std::string* text, std::string* why) {
+// the reason in *why where it cannot be read or is larger than `most` bytes,
+// which is found without reading it.
+bool ReadWhole(const char* path, std::size_t most, std::string* text, std::string* why) {
   std::vector<std::uint8_t> bytes;
+  std::int64_t size = 0;
   int error = 0;
-  switch (ReadPlainFileHead(path, SIZE_MAX, &bytes, nullptr, &error)) {
+  PlainFileState state = ProbePlainFile(path, &size, &error);
+  if (state == PlainFileState::File && static_cast<std::uint64_t>(size) <= most) {
+    state = ReadPlainFileHead(path, most, &bytes, &size, &error);
+  }
+  switch (state) {
     case PlainFileState::Missing:
     case PlainFileState::Unreadable:
       *why = std::strerror(error);
@@ -96,6 +105,10 @@ bool ReadWhole(const char* path, std::string* text, std::string* why) {
     case PlainFileState::File:
       break;
   }
+  if (static_cast<std::uint64_t>(size) > most) {
+    *why = std::to_string(size) + " bytes, more than the " + std::to_string(most) + " an input file may have";
+    return false;
+  }
   text->assign(bytes.begin(), bytes.end());
   return true;
 }
@@ -104,14 +117,24 @@ bool ReadWhole(const char* path, std::string* text, std::string* why) {
 // given as the script (a text, a picture) would flood the terminal with
 // every line of it.
 constexpr int kFaultyLinesNamed = 5;
+// And for this many keys of a line: a megabyte of words on one line is a
+// line of half a million unknown keys.
+constexpr std::size_t kUnknownKeysNamed = 3;
+
+// Names of keys that other programs' scripts use for the game's.
+struct KeyAlias {
+  std::string_view name;
+  std::string_view key;
+};
+constexpr KeyAlias kKeyAliases[] = {{"ENTER", "RETURN"}, {"ESC", "ESCAPE"}};
 
 // The mark some editors put before a UTF-8 text.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 void LoadInputScript(const std::string& given, const std::string& path, Switches* out) {
-  const std::string name = "VORRENDAL_INPUT=" + given;
+  const std::string name = "VORRENDAL_INPUT=" + Quoted(given);
   std::string text, why;
-  if (!ReadWhole(path.c_str(), &text, &why)) {
+  if (!ReadWhole(path.c_str(), kMostInputBytes, &text, &why)) {
     out->errors.push_back(name + ": cannot read it (" + why + ")");
     return;
   }
@@ -134,6 +157,7 @@ void LoadInputScript(const std::string& given, const std::string& path, Switches
     }
     if (tokens.empty()) continue;
     std::vector<std::string> faults;
+    std::size_t unknownKeys = 0;
     InputLine held;
     if (const auto range = FrameRange(tokens[0])) {
       held.first = range->first;
@@ -143,14 +167,22 @@ void LoadInputScript(const std::string& given, const std::string& path, Switches
         for (const auto& k : kScriptKeys)
           if (tokens[t] == k.name) key = &k;
         if (!key) {
-          faults.push_back("unknown key '" + std::string(tokens[t]) + "'");
+          if (++unknownKeys > kUnknownKeysNamed) continue;
+          std::string fault = "unknown key '" + Quoted(tokens[t]) + "'";
+          for (const KeyAlias& alias : kKeyAliases) {
+            if (tokens[t] == alias.name) fault += "; did you mean " + std::string(alias.key) + "?";
+          }
+          faults.push_back(std::move(fault));
           continue;
         }
         if (key->scanCode) held.scanCodes.push_back(key->scanCode);
         held.padBits |= key->padBits;
       }
+      if (unknownKeys > kUnknownKeysNamed) {
+        faults.push_back(std::to_string(unknownKeys - kUnknownKeysNamed) + " more unknown keys");
+      }
     } else {
-      faults.push_back("bad frame range '" + std::string(tokens[0]) + "' (FIRST or FIRST-LAST, frames from 1)");
+      faults.push_back("bad frame range '" + Quoted(tokens[0]) + "' (FIRST or FIRST-LAST, frames from 1)");
     }
     if (faults.empty()) {
       out->script.push_back(std::move(held));
@@ -197,10 +229,48 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
   return row[b.size()];
 }
 
-std::string_view NearestGameName(std::string_view name) {
-  std::string_view nearest = kGameNames[0];
+// Whether `typed` is near enough to `known` to be taken for a misspelling of
+// it: a third of the known name's letters may be wrong, so that a short
+// name is missed by a letter at most and no name is offered for a word that
+// merely shares a few letters with it.
+bool Near(std::string_view typed, std::string_view known) {
+  return EditDistance(typed, known) * 3 <= known.size();
+}
+
+std::string Upper(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return upper;
+}
+
+constexpr std::string_view kPrefix = "VORRENDAL";
+
+// Whether a variable's name looks meant for the game: its first word, in
+// any case, is the game's or a misspelling of it (VORENDAL_FRAMES,
+// vorrendal_frames), which would otherwise leave the run without it in
+// silence.
+bool MeantForTheGame(std::string_view name) {
+  return Near(Upper(name.substr(0, name.find('_'))), kPrefix);
+}
+
+// The name the game reads that `name` is a misspelling of, else empty: the
+// words after the first compared, in capitals, so that a misspelt first word
+// or one in small letters still finds its name.
+std::string_view NearGameName(std::string_view name) {
+  const std::size_t underscore = name.find('_');
+  if (underscore == std::string_view::npos) return {};
+  const std::string word = Upper(name.substr(underscore + 1));
+  std::string_view nearest;
+  std::size_t nearestDistance = 0;
   for (const std::string_view known : kGameNames) {
-    if (EditDistance(name, known) < EditDistance(name, nearest)) nearest = known;
+    const std::string_view knownWord = known.substr(kPrefix.size() + 1);
+    const std::size_t distance = EditDistance(word, knownWord);
+    if (Near(word, knownWord) && (nearest.empty() || distance < nearestDistance)) {
+      nearest = known;
+      nearestDistance = distance;
+    }
   }
   return nearest;
 }
@@ -231,15 +301,19 @@ int FolderFault(const std::string& dir) {
   }
 }
 
-// Why a file cannot be written (an errno), 0 when it can or can be made.
-int FileFault(const std::string& path) {
+// Why a file cannot be written in words, empty when it can or can be made.
+// What is there must be a regular file: a FIFO would hold the start until
+// something reads it, and a device is no file to keep.
+std::string FileFault(const std::string& path) {
+  const auto because = [](int error) { return error ? std::string(std::strerror(error)) : std::string(); };
   struct stat st;
   if (stat(path.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) return EISDIR;
-    return access(path.c_str(), W_OK) == 0 ? 0 : errno;
+    if (S_ISDIR(st.st_mode)) return because(EISDIR);
+    if (!S_ISREG(st.st_mode)) return "not a regular file";
+    return because(access(path.c_str(), W_OK) == 0 ? 0 : errno);
   }
-  if (errno != ENOENT) return errno;
-  return FolderFault(fs::path(path).parent_path().string());
+  if (errno != ENOENT) return because(errno);
+  return because(FolderFault(fs::path(path).parent_path().string()));
 }
 
 }  // namespace
@@ -251,8 +325,9 @@ Switches Read(const char* const* environment, const std::string& startDir) {
   for (const char* const* e = environment; e && *e; ++e) {
     const std::string_view entry(*e);
     const std::size_t equals = entry.find('=');
-    if (entry.compare(0, 10, "VORRENDAL_") != 0 || equals == std::string_view::npos) continue;
+    if (equals == std::string_view::npos) continue;
     const std::string_view name = entry.substr(0, equals);
+    if (!MeantForTheGame(name)) continue;
     bool seen = false;
     for (const auto& [other, value] : set) seen = seen || other == name;
     if (!seen) set.emplace_back(name, entry.substr(equals + 1));
@@ -264,12 +339,13 @@ Switches Read(const char* const* environment, const std::string& startDir) {
   };
   for (const auto& [name, value] : set) {
     if (value.empty() || Known(name)) continue;
-    s.unknown.push_back(std::string(name) + "=" + std::string(value) +
-                        ": the game reads no such variable and goes on without it; did you mean " +
-                        std::string(NearestGameName(name)) + "?");
+    const std::string_view near = NearGameName(name);
+    s.unknown.push_back(Quoted(name) + "=" + Quoted(value) +
+                        ": the game reads no such variable and goes on without it" +
+                        (near.empty() ? "" : "; did you mean " + std::string(near) + "?"));
   }
   const auto refuse = [&](const char* name, const char* value, const std::string& what) {
-    s.errors.push_back(std::string(name) + "=" + value + ": " + what);
+    s.errors.push_back(std::string(name) + "=" + Quoted(value) + ": " + what);
   };
   // Taken from where the program was started, which the game leaves.
   const auto path = [&](const char* value) {
@@ -299,8 +375,8 @@ Switches Read(const char* const* environment, const std::string& startDir) {
   }
   if (const char* v = env("VORRENDAL_TRACE")) {
     s.trace = path(v);
-    if (const int error = FileFault(s.trace)) {
-      refuse("VORRENDAL_TRACE", v, "cannot write it" + fault(error));
+    if (const std::string why = FileFault(s.trace); !why.empty()) {
+      refuse("VORRENDAL_TRACE", v, "cannot write it (" + why + ")");
       s.trace.clear();
     }
   }
@@ -314,18 +390,26 @@ Switches Read(const char* const* environment, const std::string& startDir) {
   if (const char* v = env("VORRENDAL_DUMP_FRAMES")) {
     if (!ParseFrameList(v, &s.dumpFrames)) {
       refuse("VORRENDAL_DUMP_FRAMES", v, "not a list of frames such as 1,60,100-120");
+    } else if (!env("VORRENDAL_DUMP")) {
+      refuse("VORRENDAL_DUMP_FRAMES", v, "no frames are written without VORRENDAL_DUMP, the folder for them");
     }
   } else {
     s.dumpAll = true;
   }
-  for (const auto& [name, count] : {std::pair("VORRENDAL_RENDER_THREADS", &s.renderThreads),
-                                    std::pair("VORRENDAL_DECODE_THREADS", &s.decodeThreads)}) {
+  struct ThreadCount {
+    const char* name;
+    int* count;
+    int most;
+  };
+  for (const auto& [name, count, most] :
+       {ThreadCount{"VORRENDAL_RENDER_THREADS", &s.renderThreads, kMostRenderThreads},
+        ThreadCount{"VORRENDAL_DECODE_THREADS", &s.decodeThreads, kMostDecodeThreads}}) {
     const char* v = env(name);
     if (!v) continue;
-    if (const auto n = Whole(v, 0, ~0ULL)) {
-      *count = static_cast<int>(std::min<unsigned long long>(*n, kMostThreads));
+    if (const auto n = Whole(v, 0, most)) {
+      *count = static_cast<int>(*n);
     } else {
-      refuse(name, v, "not a number of threads (a whole number from 0)");
+      refuse(name, v, "not a number of threads (a whole number from 0 to " + std::to_string(most) + ")");
     }
   }
   if (const char* v = env("VORRENDAL_SAVE_DIR")) {
@@ -336,7 +420,17 @@ Switches Read(const char* const* environment, const std::string& startDir) {
     }
   }
   if (const char* v = env("VORRENDAL_INPUT")) LoadInputScript(v, path(v), &s);
+  s.archiveKey = ArchiveKeyIn(environment);
   return s;
+}
+
+std::string ArchiveKeyIn(const char* const* environment) {
+  constexpr std::string_view kName = "VORRENDAL_ARCHIVE_KEY=";
+  for (const char* const* e = environment; e && *e; ++e) {
+    const std::string_view entry(*e);
+    if (entry.substr(0, kName.size()) == kName) return std::string(entry.substr(kName.size()));
+  }
+  return {};
 }
 
 Switches ReadHere() {

@@ -30,6 +30,10 @@ struct InputLine {
   int padBits = 0;
 };
 
+// The most threads each count takes.
+inline constexpr int kMostRenderThreads = 64;
+inline constexpr int kMostDecodeThreads = 8;
+
 struct Switches {
   bool headless = false;
   std::optional<std::uint32_t> seed;
@@ -44,15 +48,21 @@ struct Switches {
   std::vector<InputLine> script;
   int renderThreads = -1;  // -1: unset
   int decodeThreads = -1;
+  // The key the archives are opened with in place of the game's own; empty
+  // when unset.
+  std::string archiveKey;
   // What keeps the game from starting, each a line for stderr without the
   // program's name, such as "VORRENDAL_FRAMES=abc: not a number of frames
   // (a whole number from 1)": every value that cannot be read, an input
   // file that cannot be read, a trace file that cannot be written, a dump or
-  // save folder that can neither be used nor made. The value is left unset.
+  // save folder that can neither be used nor made, a thread count above its
+  // most, a list of frames to dump with no folder to dump them in. The value
+  // is left unset.
   std::vector<std::string> errors;
-  // A line for each VORRENDAL_ variable that nothing reads, with the
-  // nearest name the game reads: a misspelt switch would otherwise leave
-  // the run without it in silence.
+  // A line for each variable meant for the game that nothing reads (its
+  // first word VORRENDAL in any case, or a misspelling of it), with the name
+  // the game reads that it is a misspelling of, if any: a misspelt switch
+  // would otherwise leave the run without it in silence.
   std::vector<std::string> unknown;
 };
 
@@ -61,6 +71,10 @@ struct Switches {
 // whole. It looks at the paths but makes and opens nothing for writing: a
 // refused run leaves no trace file or folder behind.
 Switches Read(const char* const* environment, const std::string& startDir);
+
+// The key of the archives set in an environment, empty when unset; Read's
+// archiveKey, for the packer, which reads no other switch.
+std::string ArchiveKeyIn(const char* const* environment);
 
 // Read of this process's environment and working folder.
 Switches ReadHere();

@@ -116,7 +116,9 @@ class AheadPool {
 // them on its way out.
 AheadPool* Pool() {
   static AheadPool* pool = [] {
-    if (const int n = kit::switches::Current().decodeThreads; n >= 0) return new AheadPool(std::min(n, 8), false);
+    if (const int n = kit::switches::Current().decodeThreads; n >= 0) {
+      return new AheadPool(std::min(n, kit::switches::kMostDecodeThreads), false);
+    }
     cpu_set_t cores;
     const int n = sched_getaffinity(0, sizeof cores, &cores) == 0
                       ? CPU_COUNT(&cores)

@@ -104,15 +104,22 @@ int LoadCharaPicture(int k, const char* suffix) {
   CharaPicturePaths(k, suffix, loose, fallback, sizeof loose);
   // Only the plain file system is asked, never the archives, so a user's
   // loose picture replaces the shipped one. The user may put anything there:
-  // what cannot be read (a FIFO would hold the game for ever) is named once
-  // and the shipped picture shown, as for a picture the user has not made.
+  // what gives no picture (a FIFO would hold the game for ever; an empty or
+  // cut file, or one whose image data is damaged) is named once and the
+  // shipped picture shown, as for a picture the user has not made. The loose
+  // file is decoded here, whole: found damaged at its first draw, it would
+  // leave the character blank on screen.
   int error = 0;
   const PlainFileState found = ProbePlainFile(loose, nullptr, &error);
-  if (found == PlainFileState::File) return LoadImageFile(loose, 0);
-  if (found != PlainFileState::Missing) {
-    ReportDamagedFile(loose, PlainFileFault(found, error), std::string(fallback) + " is shown instead",
-                      Repeat::Once);
+  std::string fault;
+  if (found == PlainFileState::File) {
+    const int picture = LoadWholeImageFile(loose);
+    if (picture != -1) return picture;
+    fault = "no picture can be read from it";
+  } else if (found != PlainFileState::Missing) {
+    fault = PlainFileFault(found, error);
   }
+  if (!fault.empty()) ReportDamagedFile(loose, fault, std::string(fallback) + " is shown instead", Repeat::Once);
   return LoadImageFile(fallback, 0);
 }
 

@@ -37,6 +37,7 @@ void ApplyCharaConstants(CChara& c, int k);
 void CharaPicturePaths(int k, const char* suffix, char* loose, char* fallback, int size);
 
 // Loads one picture of character k, the loose file first; a loose file that
-// stands there but cannot be read (a FIFO, a link loop) is named on stderr,
-// once, and the game's own picture loaded as when there is none.
+// stands there but gives no picture (a FIFO, a link loop, an empty or cut
+// file, damaged image data) is named on stderr, once, and the game's own
+// picture loaded as when there is none.
 int LoadCharaPicture(int k, const char* suffix);

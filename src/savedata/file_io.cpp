@@ -22,6 +22,8 @@ long operations = 0;
 std::vector<long> failing;
 long crashAt = 0;
 bool exchangeForbidden = false;
+bool linksForbidden = false;
+bool noReplaceForbidden = false;
 std::vector<std::string> syncs;
 
 // Every changing operation passes here first; false means "fail it", as an
@@ -44,6 +46,8 @@ void FailAtOperation(long n) { failing = {n}; }
 void FailAtOperations(const std::vector<long>& ops) { failing = ops; }
 void CrashAtOperation(long n) { crashAt = n; }
 void ForbidExchange(bool forbid) { exchangeForbidden = forbid; }
+void ForbidLinks(bool forbid) { linksForbidden = forbid; }
+void ForbidNoReplaceRename(bool forbid) { noReplaceForbidden = forbid; }
 const std::vector<std::string>& Syncs() { return syncs; }
 void ResetSyncs() { syncs.clear(); }
 
@@ -106,6 +110,14 @@ bool WriteNew(const std::string& path, const std::uint8_t* bytes, std::size_t si
 
 bool Rename(const std::string& from, const std::string& to) {
   return Step() && ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool RenameNew(const std::string& from, const std::string& to) {
+  if (noReplaceForbidden) {
+    errno = EINVAL;
+    return false;
+  }
+  return Step() && ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
 }
 
 bool Exchange(const std::string& a, const std::string& b) {
@@ -210,15 +222,26 @@ void Unlock(int lock) {
   if (lock >= 0) ::close(lock);
 }
 
+namespace {
+
+// link(), or its failure on a file system that makes no hard links.
+int Link(const std::string& from, const std::string& to) {
+  if (!linksForbidden) return ::link(from.c_str(), to.c_str());
+  errno = EPERM;
+  return -1;
+}
+
+}  // namespace
+
 bool LinkOrCopy(const std::string& from, const std::string& to) {
   if (!Step()) return false;
-  if (::link(from.c_str(), to.c_str()) == 0) return true;
+  if (Link(from, to) == 0) return true;
   std::vector<std::uint8_t> bytes;
   return ReadFile(from, &bytes, 1 << 24) && WriteNew(to, bytes.data(), bytes.size(), true);
 }
 
 bool LinkNew(const std::string& from, const std::string& to) {
-  return Step() && ::link(from.c_str(), to.c_str()) == 0;
+  return Step() && Link(from, to) == 0;
 }
 
 bool RemoveFolder(const std::string& dir) {

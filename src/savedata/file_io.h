@@ -20,6 +20,10 @@ bool RemoveFile(const std::string& path);
 // Writes and syncs a new file (replacing a same-named link or file).
 bool WriteNew(const std::string& path, const std::uint8_t* bytes, std::size_t size, bool sync);
 bool Rename(const std::string& from, const std::string& to);
+// A rename that never replaces what stands at `to` (a link that leads
+// nowhere included): false with EEXIST then, and with EINVAL where the file
+// system cannot rename so.
+bool RenameNew(const std::string& from, const std::string& to);
 // Swaps two folders in one step.
 bool Exchange(const std::string& a, const std::string& b);
 bool SyncDir(const std::string& path);

@@ -85,7 +85,10 @@ void FailSlotSave(int slot, const std::string& why = "");
 bool CommitSlotSave(int slot, bool* unsynced = nullptr);
 void AbortSlotSave(int slot);
 
-// Finishes or rolls back a switch that a killed save left half done.
+// Finishes or rolls back a switch that a killed save left half done, and
+// removes what it left that is proved redundant. Only this build's own names
+// ("saveK.new.PID", "saveK.old.PID") are its leftovers; every other folder
+// beside a slot is the player's and stays.
 void RecoverSlots();
 
 // Whether a load of the slot would find every file it needs whole: the
@@ -128,6 +131,10 @@ struct SlotSummary {
   int level;
   int battles;
   int seconds;
+  // The slot's save stands beside it, not in place: a switch was cut and
+  // putting it back failed (stderr says which folder holds which save). The
+  // menus say it cannot be loaded now; the next start tries again.
+  bool notNow = false;
 };
 SlotSummary ReadSlotSummary(int slot);
 

@@ -19,6 +19,10 @@ void CrashAtOperation(long n); // operation n ends the process with _exit(86); 0
 // Makes the one-step exchange of two folders unavailable, as on file systems
 // without it, so that saves take the two-rename way.
 void ForbidExchange(bool forbid);
+// Makes hard links (EPERM), or renames that never replace (EINVAL),
+// unavailable, as on file systems without them.
+void ForbidLinks(bool forbid);
+void ForbidNoReplaceRename(bool forbid);
 // What was synced since the last reset, in order: "file <path>", "dir <path>"
 // or "fs <path>" (everything on the path's file system).
 const std::vector<std::string>& Syncs();

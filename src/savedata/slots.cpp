@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +12,7 @@
 #include <vector>
 
 #include "archive/plain_file.h"
+#include "kit/quote.h"
 #include "kit/report.h"
 #include "party/party.h"
 #include "savedata/file_io.h"
@@ -37,6 +41,7 @@ struct OpenSave {
   std::string old;    // where the switch without an exchange sets the slot aside
   std::string fault;  // why the save failed, for stderr
   std::vector<std::string> written;  // the staged files to sync before the switch
+  std::string linkedTo;  // where the slot led, when it was a link
 };
 OpenSave openSaves[kSlotCount + 1];
 
@@ -88,22 +93,87 @@ bool AllDigits(const std::string& s, std::size_t most) {
   return !s.empty() && s.size() <= most && s.find_first_not_of("0123456789") == std::string::npos;
 }
 
-// Whether the process that a neighbour's suffix (".PID" or ".PID-N") names may
-// still be saving: asked only where the save folder could not be locked, as
-// the number may have gone to another program since. Older builds named no
-// process: theirs are always left over.
-bool OwnerRunning(const std::string& suffix) {
-  // A name that no process of ours could have made is a leftover too.
+// The tries of a save to find a staging name beside leftovers that could not
+// be removed: "saveK.new.PID", then "saveK.new.PID-1" to "-99".
+constexpr int kMostTries = 100;
+
+// The number that `text` writes the way std::to_string writes it, in
+// [1, most]; 0 for anything else.
+long Canonical(const std::string& text, long most) {
   constexpr std::size_t kMostDigits = 9;
-  if (suffix.size() < 2 || suffix[0] != '.') return false;
+  if (!AllDigits(text, kMostDigits) || text[0] == '0') return 0;
+  const long n = std::strtol(text.c_str(), nullptr, 10);
+  return n <= most ? n : 0;
+}
+
+// The process a suffix of this build (".PID" or ".PID-N") names; 0 when the
+// suffix is no name this build makes.
+long SuffixProcess(const std::string& suffix) {
+  constexpr long kMostProcess = 999999999;
+  if (suffix.size() < 2 || suffix[0] != '.') return 0;
   const std::size_t dash = suffix.find('-');
-  if (!AllDigits(suffix.substr(1, dash == std::string::npos ? std::string::npos : dash - 1), kMostDigits) ||
-      (dash != std::string::npos && !AllDigits(suffix.substr(dash + 1), kMostDigits))) {
+  const long pid = Canonical(suffix.substr(1, dash == std::string::npos ? std::string::npos : dash - 1), kMostProcess);
+  if (dash != std::string::npos && Canonical(suffix.substr(dash + 1), kMostTries - 1) == 0) return 0;
+  return pid;
+}
+
+// Seconds, with their fraction.
+double Seconds(const timespec& t) { return static_cast<double>(t.tv_sec) + t.tv_nsec / 1e9; }
+
+// Whether process `pid` started after the folder at `path` last changed: then
+// it is another program that got the number since, not the folder's maker.
+// False where that cannot be told.
+bool StartedAfter(long pid, const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return false;
+  // The kernel's own file, which reports no size: read as it comes.
+  char b[1024];
+  const int fd = ::open(("/proc/" + std::to_string(pid) + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const ssize_t got = ::read(fd, b, sizeof b - 1);
+  ::close(fd);
+  if (got <= 0) return false;
+  // The start is field 22; the name in field 2 may hold spaces, but not ')'
+  // after its closing one.
+  const std::string line(b, static_cast<std::size_t>(got));
+  const std::size_t close = line.rfind(')');
+  if (close == std::string::npos) return false;
+  std::size_t at = close + 2;
+  for (int field = 3; field < 22 && at < line.size(); ++field) {
+    at = line.find(' ', at);
+    if (at == std::string::npos) return false;
+    ++at;
+  }
+  const double ticks = std::strtod(line.c_str() + std::min(at, line.size()), nullptr);
+  const long perSecond = ::sysconf(_SC_CLK_TCK);
+  timespec boot, now;
+  if (ticks <= 0 || perSecond <= 0 || ::clock_gettime(CLOCK_BOOTTIME, &boot) != 0 ||
+      ::clock_gettime(CLOCK_REALTIME, &now) != 0) {
     return false;
   }
-  const long pid = std::strtol(suffix.c_str() + 1, nullptr, 10);
-  if (pid <= 0 || pid == ::getpid()) return false;  // our own save is open only between Begin and Commit
-  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+  // Ages, not clock times: the start counts from the boot. The margin covers
+  // the start's coarse ticks.
+  constexpr double kMargin = 0.05;
+  const double processAge = Seconds(boot) - ticks / static_cast<double>(perSecond);
+  const double folderAge = Seconds(now) - Seconds(st.st_ctim);
+  return processAge + kMargin < folderAge;
+}
+
+// Whether process `pid` runs a program other than this one (the number went
+// to it since): false where that cannot be told.
+bool RunsAnotherProgram(long pid) {
+  struct stat theirs, ours;
+  return ::stat(("/proc/" + std::to_string(pid) + "/exe").c_str(), &theirs) == 0 &&
+         ::stat("/proc/self/exe", &ours) == 0 && (theirs.st_dev != ours.st_dev || theirs.st_ino != ours.st_ino);
+}
+
+// Whether the process that made a neighbour of a switch may still be saving:
+// asked only where the save folder could not be locked. A number that went
+// to a program started after the folder last changed is not its maker.
+bool OwnerRunning(long pid, const std::string& path) {
+  if (pid == ::getpid()) return false;  // our own save is open only between Begin and Commit
+  if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) return false;
+  return !StartedAfter(pid, path) && !RunsAnotherProgram(pid);
 }
 
 // The save folder this process has locked, and the process (a forked copy
@@ -122,19 +192,42 @@ Lock& Held() {
 // open save of ours is a leftover, whichever process now has its number.
 bool HoldsSaveFolder() { return Held().by == ::getpid() && Held().root == Root(); }
 
-// The staging (".new") or set-aside (".old") folders of a slot that no running
-// save owns, by full path.
-std::vector<std::string> Leftovers(int slot, const char* kind) {
-  const std::string prefix = "save" + std::to_string(slot) + kind;
+// A folder beside the slot that a switch made: this build's staging
+// ("saveK.new.PID") and set-aside ("saveK.old.PID") folders, and the
+// set-aside "saveK.old" of older builds, which named no process. Every other
+// name beside the slot ("saveK.new", "saveK.old.backup"...) is the player's.
+struct Neighbour {
+  std::string path;
+  std::string suffix;  // ".PID" or ".PID-N"; empty for an older build's
+  bool setAside;
+  bool folder;       // a folder, no link: only one may be put in the slot's place
+  timespec written;  // when the save in it was written
+};
+
+// The neighbours of the slot that no running save owns.
+std::vector<Neighbour> Neighbours(int slot) {
+  const std::string prefix = "save" + std::to_string(slot) + ".";
   const bool guarded = HoldsSaveFolder();
-  std::vector<std::string> found;
+  std::vector<Neighbour> found;
   for (const std::string& name : io::ListEntries(Root())) {
     if (name.compare(0, prefix.size(), prefix) != 0) continue;
-    const std::string suffix = name.substr(prefix.size());
-    if (!suffix.empty() && suffix[0] != '.') continue;
-    if (guarded || !OwnerRunning(suffix)) found.push_back(Root() + "/" + name);
+    const std::string kind = name.substr(prefix.size(), 3);
+    const std::string suffix = name.substr(std::min(name.size(), prefix.size() + 3));
+    if (kind != "new" && kind != "old") continue;
+    const long pid = SuffixProcess(suffix);
+    const std::string path = Root() + "/" + name;
+    if (pid == 0 && !(kind == "old" && suffix.empty())) continue;
+    if (pid != 0 && !guarded && OwnerRunning(pid, path)) continue;
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) continue;
+    found.push_back({path, suffix, kind == "old", S_ISDIR(st.st_mode), st.st_mtim});
   }
-  std::sort(found.begin(), found.end());
+  // The save written last first; the name settles a tie.
+  std::sort(found.begin(), found.end(), [](const Neighbour& a, const Neighbour& b) {
+    if (a.written.tv_sec != b.written.tv_sec) return a.written.tv_sec > b.written.tv_sec;
+    if (a.written.tv_nsec != b.written.tv_nsec) return a.written.tv_nsec > b.written.tv_nsec;
+    return a.path < b.path;
+  });
   return found;
 }
 
@@ -145,35 +238,147 @@ std::string StageOf(int slot, const std::string& old) {
   return LiveFolder(slot) + ".new" + old.substr(prefix.size());
 }
 
+// Slots whose save stands beside them, not in place: a load shows them as
+// not loadable now, and no save goes into them.
+bool notInPlace[kSlotCount + 1];
+
+// Removes the set-aside slot of a switch whose new save is in place. Under
+// the staging name first: a set-aside folder beside the slot may be a save
+// that never came back (kept), a staging folder never is (removed).
+void DiscardSetAside(const std::string& old, const std::string& stage) {
+  if (io::Rename(old, stage)) {
+    RemoveLeftover(stage);
+  } else {
+    ReportLine(Fault(old, "removed") + "; it is left beside the slot, whole", Repeat::Once);
+  }
+}
+
+// The saves set aside that stderr has named: each is named once a start.
+std::vector<std::string>& Named() {
+  static std::vector<std::string> named;
+  return named;
+}
+
+// Whether the save set aside at `path` is named now, for the first time.
+bool NameOnce(const std::string& path) {
+  if (std::find(Named().begin(), Named().end(), path) != Named().end()) return false;
+  Named().push_back(path);
+  return true;
+}
+
+// Every set-aside neighbour's path but `except`, joined; each is named now.
+std::string Others(const std::vector<Neighbour>& around, const std::string& except) {
+  std::string names;
+  for (const Neighbour& n : around) {
+    if (!n.setAside || n.path == except) continue;
+    NameOnce(n.path);
+    names += (names.empty() ? "" : ", ") + n.path;
+  }
+  return names;
+}
+
+// Finishes or rolls back the switch that a killed or failed save left, and
+// removes what is proved redundant: a staging folder of ours without its
+// set-aside slot (cut, a failed save, or the old slot after an exchange),
+// and the set-aside slot of a pair once its new save is in place. Nothing
+// else goes: a save set aside that did not come back stays and is named.
 void RecoverSlot(int slot) {
   const std::string live = LiveFolder(slot);
-  const std::vector<std::string> staged = Leftovers(slot, ".new");
-  const std::vector<std::string> old = Leftovers(slot, ".old");
+  std::vector<Neighbour> around = Neighbours(slot);
+  auto stands = [&](const std::string& path) {
+    return std::any_of(around.begin(), around.end(), [&](const Neighbour& n) { return n.path == path; });
+  };
+  auto paired = [&](const Neighbour& n) {
+    return !n.suffix.empty() && stands(n.setAside ? StageOf(slot, n.path)
+                                                  : LiveFolder(slot) + ".old" + n.suffix);
+  };
+  notInPlace[slot] = false;
   if (!io::Exists(live)) {
-    // Only the switch without an exchange leaves no live folder, and only
-    // after it set the slot aside, its staging folder complete. A staging
-    // folder with no set-aside slot of its own is a leftover (cut, or a
-    // save that failed), never the slot.
-    std::string restore;
-    for (const std::string& dir : old) {
-      const std::string stage = StageOf(slot, dir);
-      if (std::find(staged.begin(), staged.end(), stage) != staged.end()) {
-        restore = stage;
+    // Only the switch without an exchange leaves no slot, and only after it
+    // set the slot aside, its staging folder complete: that pair's new save
+    // comes back first (the last one written, were there several). Else the
+    // save set aside last: an older build's, or one whose staging folder was
+    // lost. A staging folder alone may be cut short: never the slot.
+    const Neighbour* restore = nullptr;
+    for (const Neighbour& n : around) {
+      if (n.folder && !n.setAside && paired(n)) {
+        restore = &n;
         break;
       }
     }
-    if (restore.empty() && !old.empty()) restore = old.front();
-    if (!restore.empty()) io::Rename(restore, live);
+    for (const Neighbour& n : around) {
+      if (restore == nullptr && n.folder && n.setAside) restore = &n;
+    }
+    if (restore != nullptr) {
+      const bool pair = !restore->setAside;
+      const std::string pairOld = pair ? LiveFolder(slot) + ".old" + restore->suffix : "";
+      if (!io::Rename(restore->path, live)) {
+        // Every folder stays: each may be the only copy of a save.
+        const std::string why = Fault(restore->path, ("moved to " + live).c_str());
+        const std::string holds = pair ? restore->path + " holds the last save and " + pairOld +
+                                             " the one before it"
+                                       : restore->path + " holds the save set aside last";
+        ReportLine(live + " is not in place: " + why + "; " + holds +
+                       "; they stay where they stand, and the next start tries again",
+                   Repeat::Once);
+        notInPlace[slot] = true;
+        return;
+      }
+      const std::string others = Others(around, pairOld.empty() ? restore->path : pairOld);
+      if (!others.empty()) {
+        ReportLine(live + " is back from " + restore->path + ", the save written last; other saves set aside "
+                                                                  "stay where they stand: " + others,
+                   Repeat::Once);
+      }
+      if (pair) DiscardSetAside(pairOld, restore->path);
+      around = Neighbours(slot);
+    }
   }
-  for (const std::string& dir : staged) RemoveLeftover(dir);
-  for (const std::string& dir : old) RemoveLeftover(dir);
+  // What stays beside a slot in place is named, once a start.
+  const bool name = io::Exists(live);
+  for (const Neighbour& n : around) {
+    if (!n.setAside && !paired(n)) {
+      RemoveLeftover(n.path);
+    } else if (!n.suffix.empty() && !paired(n) && name && NameOnce(n.path)) {
+      ReportLine(n.path + " holds a save set aside by a switch that was cut; " + live +
+                 " holds another, and it stays where it stands");
+    } else if (!n.setAside && name && NameOnce(n.path)) {
+      ReportLine(n.path + " holds a save never put in place, and " + LiveFolder(slot) + ".old" + n.suffix +
+                 " the one before it; " + live + " holds another, and they stay where they stand");
+    }
+  }
+}
+
+// Fills the folder `to` with what `from` holds, files as second names (or
+// copies), folders made anew, at any depth; false with *why set when one
+// entry cannot be. Our own half-written files at the top are left out.
+bool StageAsSlot(const std::string& from, const std::string& to, bool top, std::string* why) {
+  for (const std::string& name : io::ListEntries(from)) {
+    const std::string source = from + "/" + name;
+    const std::string copy = to + "/" + name;
+    struct stat st;
+    if (::lstat(source.c_str(), &st) != 0) continue;  // gone since the listing
+    if (top && S_ISREG(st.st_mode) && EndsWith(name, ".tmp")) continue;
+    const bool done = S_ISDIR(st.st_mode) ? io::MakeNewDir(copy) && StageAsSlot(source, copy, false, why)
+                                          : io::LinkOrCopy(source, copy);
+    if (done) continue;
+    if (why->empty()) *why = Fault(source, ("copied into " + to).c_str());
+    return false;
+  }
+  return true;
+}
+
+// Where the slot folder leads when it is a link; empty when it is none.
+std::string LinkTarget(const std::string& path) {
+  char to[4096];
+  const ssize_t n = ::readlink(path.c_str(), to, sizeof to);
+  return n > 0 ? std::string(to, static_cast<std::size_t>(std::min<ssize_t>(n, sizeof to))) : "";
 }
 
 // Makes this process's staging folder of the slot, beside any leftover that
 // could not be removed: its path and the matching set-aside path, or false
 // with errno set and *stage the folder that could not be made.
 bool MakeStage(int slot, std::string* stage, std::string* old) {
-  constexpr int kMostTries = 100;
   const std::string own = "." + std::to_string(::getpid());
   for (int n = 0; n < kMostTries; ++n) {
     const std::string suffix = n == 0 ? own : own + "-" + std::to_string(n);
@@ -240,7 +445,11 @@ bool WriteSlotFile(int slot, const char* name, const std::uint8_t* bytes, std::s
     // Synced before the switch, with the other files this save writes.
     OpenSave& save = openSaves[slot];
     const std::string path = save.stage + "/" + name;
-    const bool ok = io::WriteNew(path, bytes, size, false);
+    // A folder where the file belongs, copied from the slot, is no save's:
+    // the slot keeps it until the switch, the save writes the file.
+    struct stat st;
+    const bool ok = (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || io::RemoveFolder(path)) &&
+                    io::WriteNew(path, bytes, size, false);
     if (!ok && !save.failed) {
       save.failed = true;
       save.fault = Fault(path, "written");
@@ -271,6 +480,12 @@ bool BeginSlotSave(int slot) {
   if (SaveRefused(slot)) return false;
   RecoverSlot(slot);
   const std::string live = LiveFolder(slot);
+  if (notInPlace[slot]) {
+    // A save here would stand in the place of the one that did not come back.
+    ReportLine(live + " was not saved: its save stands beside it, not in place, and the next start tries again "
+                      "to put it back");
+    return false;
+  }
   // A slot folder marked read-only is not to be replaced.
   if (io::Exists(live) && !io::Writable(live)) {
     ReportNotSaved(slot, live + " is read-only");
@@ -290,16 +505,16 @@ bool BeginSlotSave(int slot) {
     return false;
   }
   // The staging folder starts as the slot: files this save does not write
-  // (characters who have not joined, for one) stay as they are.
-  for (const std::string& name : io::ListFiles(live)) {
-    if (EndsWith(name, ".tmp")) continue;
-    if (!io::LinkOrCopy(live + "/" + name, save.stage + "/" + name)) {
-      const std::string why = Fault(live + "/" + name, ("copied into " + save.stage).c_str());
-      io::RemoveFolder(save.stage);
-      ReportNotSaved(slot, why);
-      return false;
-    }
+  // (characters who have not joined, for one) stay as they are, and so does
+  // whatever else the player keeps in the slot.
+  std::string why;
+  if (!StageAsSlot(live, save.stage, true, &why)) {
+    io::RemoveFolder(save.stage);
+    ReportNotSaved(slot, why);
+    return false;
   }
+  save.linkedTo = LinkTarget(live);
+  if (!save.linkedTo.empty() && save.linkedTo[0] != '/') save.linkedTo = Root() + "/" + save.linkedTo;
   save.open = true;
   openSaves[slot] = save;
   return true;
@@ -331,12 +546,11 @@ bool CommitSlotSave(int slot, bool* unsynced) {
     if (!io::SyncFile(stage + "/" + name)) return fail(Fault(stage + "/" + name, "synced"));
   }
   if (!io::SyncDir(stage)) return fail(Fault(stage, "synced"));
-  bool switched = io::Exchange(stage, live);
-  if (!switched) {
+  const bool exchanged = io::Exchange(stage, live);
+  if (!exchanged) {
     // File systems without an exchange: move the slot aside, then the new one in.
     if (!io::Rename(live, save.old)) return fail(Fault(live, ("moved to " + save.old).c_str()));
-    switched = io::Rename(stage, live);
-    if (!switched) {
+    if (!io::Rename(stage, live)) {
       const std::string why = Fault(stage, ("moved to " + live).c_str());
       if (io::Rename(save.old, live)) return fail(why);
       // Neither save stands in the slot's place. Both stay, a pair that the
@@ -354,8 +568,17 @@ bool CommitSlotSave(int slot, bool* unsynced) {
     ReportLine(live + " was saved, but " + Fault(Root(), "synced") + "; a crash may undo the save");
   }
   if (unsynced != nullptr) *unsynced = !synced;
-  RemoveLeftover(stage);
-  RemoveLeftover(save.old);
+  if (!save.linkedTo.empty()) {
+    const std::string linkedTo = kit::Quoted(save.linkedTo);
+    ReportLine(live + " was a link to " + linkedTo + "; the slot is a folder of its own now, and " + linkedTo +
+               " keeps the save before this one");
+  }
+  // The old slot: under the staging name after an exchange, else set aside.
+  if (exchanged) {
+    RemoveLeftover(stage);
+  } else {
+    DiscardSetAside(save.old, stage);
+  }
   return synced;
 }
 
@@ -368,6 +591,11 @@ void RecoverSlots() {
 SlotSummary ReadSlotSummary(int slot) {
   RecoverSlots();
   SlotSummary s{true, false, 0, 0, 0, 0, 0};
+  if (IsSaveSlot(slot) && notInPlace[slot]) {
+    s.empty = false;
+    s.notNow = true;
+    return s;
+  }
   std::vector<std::uint8_t> b;
   const std::string path = SlotPath(slot, "A00.kzd");
   // One that cannot be read is damaged (the load's own check names it).

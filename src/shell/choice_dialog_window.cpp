@@ -63,7 +63,7 @@ int ShowChoiceDialog(const char* caption, const char* okText, const char* prompt
   const int count = static_cast<int>(choices.size());
   const ChoiceDialogLayout layout = LayoutChoiceDialog(lines, count);
   if (count > 0 && (preselected < 0 || preselected >= count)) return -1;
-  if (kit::OpenDialogWindow(caption, layout.width, layout.height) != 0) return -1;
+  if (kit::OpenDialogWindow(caption, layout.width, layout.height) != 0) return -2;
 
   CChoiceDialog dialog(count, preselected);
   bool okHeld = false;  // the left button went down on OK and is still down

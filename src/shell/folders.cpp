@@ -1,5 +1,7 @@
 #include "shell/folders.h"
 
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 
 #include "archive/plain_file.h"
 #include "kit/command_line.h"
+#include "kit/quote.h"
 #include "kit/report.h"
 #include "savedata/file_io.h"
 #include "savedata/layout.h"
@@ -90,40 +93,134 @@ bool ReadOldSlot(const fs::path& slot, int number, const fs::path& user, std::ve
   return whole;
 }
 
+// "PATH cannot be DONE (reason)", the reason from the error number.
+std::string Fault(const fs::path& path, const char* done, int error) {
+  return kit::Quoted(path.string()) + " cannot be " + done + " (" + std::strerror(error) + ")";
+}
+
+// Makes a folder and those above it that are missing. On failure *why names
+// the entry in the way and what is wrong with it: a player who finds the
+// saves elsewhere learns what to mend.
+bool MakeFolders(const fs::path& dir, std::string* why) {
+  fs::path at;
+  for (const fs::path& part : dir) {
+    at /= part;
+    struct stat st;
+    if (::stat(at.c_str(), &st) == 0) {
+      if (S_ISDIR(st.st_mode)) continue;  // a link to a folder is a folder
+      *why = kit::Quoted(at.string()) + " is no folder";
+      return false;
+    }
+    if (errno != ENOENT) {
+      *why = Fault(at, "looked at", errno);
+      return false;
+    }
+    if (::mkdir(at.c_str(), 0755) == 0) continue;
+    const int error = errno;
+    if (error == EEXIST && ::stat(at.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;  // made meanwhile
+    *why = error == EEXIST ? kit::Quoted(at.string()) + " is no folder" : Fault(at, "made", error);
+    return false;
+  }
+  return true;
+}
+
 // Writes the files of a slot into a new folder, and waits until the copies
 // and the folder are on the disk.
-bool WriteFiles(const std::vector<OldFile>& files, const fs::path& to) {
-  std::error_code e;
-  fs::create_directories(to, e);
-  if (e) return false;
+bool WriteFiles(const std::vector<OldFile>& files, const fs::path& to, std::string* why) {
+  if (!savedata::io::MakeNewDir(to.string())) {
+    *why = Fault(to, "made", errno);
+    return false;
+  }
   for (const OldFile& file : files) {
-    const std::string copy = (to / file.name).string();
-    if (!savedata::io::WriteNew(copy, file.bytes.data(), file.bytes.size(), false) ||
-        !savedata::io::SyncFile(copy)) {
+    const fs::path copy = to / file.name;
+    if (!savedata::io::WriteNew(copy.string(), file.bytes.data(), file.bytes.size(), false)) {
+      *why = Fault(copy, "written", errno);
+      return false;
+    }
+    if (!savedata::io::SyncFile(copy.string())) {
+      *why = Fault(copy, "synced", errno);
       return false;
     }
   }
-  return savedata::io::SyncDir(to.string());
+  if (savedata::io::SyncDir(to.string())) return true;
+  *why = Fault(to, "synced", errno);
+  return false;
 }
 
 // The first start: a folder made aside and renamed whole, so a start that
-// dies half way does it again instead of losing the old saves.
-bool CopyOldSaves(const fs::path& game, const fs::path& user) {
+// dies half way does it again instead of losing the old saves. False, with
+// the step that failed and its reason in *why, when the saves are not in
+// place.
+bool CopyOldSaves(const fs::path& game, const fs::path& user, std::string* why) {
   const fs::path staged = user / "save.first", save = user / "save";
-  std::error_code e;
-  fs::remove_all(staged, e);
-  bool ok = fs::create_directories(staged / "data", e);
-  for (int slot = 1; ok && slot <= savedata::kSlotCount; ++slot) {
+  if (!savedata::io::RemoveFolder(staged.string())) {
+    *why = Fault(staged, "cleared", errno);
+    return false;
+  }
+  for (const fs::path& dir : {staged, staged / "data"}) {
+    if (!savedata::io::MakeNewDir(dir.string())) {
+      *why = Fault(dir, "made", errno);
+      return false;
+    }
+  }
+  for (int slot = 1; slot <= savedata::kSlotCount; ++slot) {
     const std::string name = "save" + std::to_string(slot);
     const fs::path old = game / "save" / name;
     std::vector<OldFile> files;
-    if (HoldsSave(old) && ReadOldSlot(old, slot, user, &files)) ok = WriteFiles(files, staged / name);
+    if (HoldsSave(old) && ReadOldSlot(old, slot, user, &files) && !WriteFiles(files, staged / name, why)) {
+      return false;
+    }
   }
   // Renamed in only once all of it is on the disk: a power cut must not
   // leave empty copies in place of the saves, which no later start copies again.
-  if (!ok || !savedata::io::SyncDir(staged.string())) return false;
-  fs::rename(staged, save, e);
-  return !e && savedata::io::SyncDir(user.string());
+  if (!savedata::io::SyncDir(staged.string())) {
+    *why = Fault(staged, "synced", errno);
+    return false;
+  }
+  if (!savedata::io::Rename(staged.string(), save.string())) {
+    const int error = errno;
+    *why = Fault(staged, ("renamed to " + kit::Quoted(save.string())).c_str(), error);
+    return false;
+  }
+  // The saves are in place and are used: only a power cut before the
+  // system writes the folder out could bring back the start without them,
+  // which copies them again from the game folder.
+  if (!savedata::io::SyncDir(user.string())) {
+    ReportLine("the old saves are copied to " + kit::Quoted(save.string()) + ", but not yet synced: " +
+               Fault(user, "synced", errno));
+  }
+  return true;
+}
+
+// Whether a name is "setting.new.PID" of a process that no longer runs: the
+// copy of a start that was killed or could not remove its own name, which
+// only this build makes. A number in use may be another start's copy under
+// way; a name no process of ours makes is the player's.
+bool LeftoverCopy(const std::string& name, const std::string& prefix) {
+  constexpr std::size_t kMostDigits = 9;
+  if (name.compare(0, prefix.size(), prefix) != 0) return false;
+  const std::string digits = name.substr(prefix.size());
+  if (digits.empty() || digits.size() > kMostDigits || digits[0] == '0' ||
+      digits.find_first_not_of("0123456789") != std::string::npos) {
+    return false;
+  }
+  const pid_t pid = static_cast<pid_t>(std::stol(digits));
+  return pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH);
+}
+
+// Removes the copies of `path` that earlier starts left under their names:
+// files only, as only files are made there.
+void RemoveLeftoverCopies(const fs::path& path) {
+  const fs::path dir = path.parent_path();
+  const std::string prefix = path.filename().string() + ".new.";
+  for (const std::string& name : savedata::io::ListEntries(dir.string())) {
+    const fs::path leftover = dir / name;
+    struct stat st;
+    if (!LeftoverCopy(name, prefix) || ::lstat(leftover.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (!savedata::io::RemoveFile(leftover.string())) {
+      ReportLine(Fault(leftover, "removed", errno) + "; an earlier start left it, and the next one tries again");
+    }
+  }
 }
 
 // Makes the player's copy of a file where nothing stands, not even a link: a
@@ -132,19 +229,28 @@ bool CopyOldSaves(const fs::path& game, const fs::path& user) {
 // process's own and only then linked into place (a link, unlike a rename,
 // never replaces what another start made meanwhile): a write cut short, by
 // a full disk say, leaves no cut file that every later start would find
-// standing there and name damaged.
+// standing there and name damaged. Where the file system makes no hard
+// links, a rename that never replaces does the same.
 void CreateNew(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+  RemoveLeftoverCopies(path);
   if (savedata::io::Stands(path.string())) return;
   const std::string staged = path.string() + ".new." + std::to_string(::getpid());
   std::string fault;
+  bool placed = false;
   if (!savedata::io::WriteNew(staged, bytes.data(), bytes.size(), true)) {
     fault = staged + " cannot be written (" + std::strerror(errno) + ")";
   } else if (!savedata::io::LinkNew(staged, path.string()) && errno != EEXIST) {
-    fault = staged + " cannot be linked in its place (" + std::strerror(errno) + ")";
+    const int linkError = errno;
+    placed = savedata::io::RenameNew(staged, path.string());
+    const int renameError = errno;
+    if (!placed && renameError != EEXIST) {
+      fault = staged + " cannot be linked (" + std::strerror(linkError) + ") nor renamed (" +
+              std::strerror(renameError) + ") into its place";
+    }
   }
-  savedata::io::RemoveFile(staged);
+  if (!placed) savedata::io::RemoveFile(staged);
   if (!fault.empty()) {
-    ReportLine(path.string() + " is not made: " + fault + "; the game folder's is read");
+    ReportLine(kit::Quoted(path.string()) + " is not made: " + fault + "; the game folder's is read");
   }
 }
 
@@ -186,10 +292,18 @@ std::string UserFolder(const char* overrideDir, const char* xdgDataHome, const c
 
 bool FillUserFolder(const std::string& gameDir, const std::string& userDir) {
   const fs::path game(gameDir), user(userDir), save = user / "save";
-  std::error_code e;
-  fs::create_directories(user, e);
-  if (e) return false;
-  if (!fs::exists(save, e)) {
+  std::string why;
+  const auto fail = [&why] {
+    ReportLine(why);
+    return false;
+  };
+  if (!MakeFolders(user, &why)) return fail();
+  struct stat st;
+  if (::stat(save.c_str(), &st) != 0) {
+    if (errno != ENOENT) {
+      why = Fault(save, "looked at", errno);
+      return fail();
+    }
     // Two first starts at once (a double click) would copy into one staging
     // folder and each clear the other's copy: the copy is made under the
     // user folder's lock, and a start that waited for it finds the folder
@@ -197,17 +311,19 @@ bool FillUserFolder(const std::string& gameDir, const std::string& userDir) {
     const std::string lockFile = (user / "lock").string();
     const int lock = savedata::io::WaitForLock(lockFile);
     const int lockError = errno;
-    const bool filled = fs::exists(save, e) || CopyOldSaves(game, user);
+    const bool filled = ::stat(save.c_str(), &st) == 0 || CopyOldSaves(game, user, &why);
     savedata::io::Unlock(lock);
-    if (!filled) return false;
+    if (!filled) {
+      why = "the old saves cannot be copied to " + kit::Quoted(save.string()) + ": " + why;
+      return fail();
+    }
     // A folder the game cannot write fails above and is said so by the caller.
     if (lock < 0) {
       savedata::ReportUnguarded(lockFile, lockError,
                                 "two first starts at once could each clear the other's copy of the old saves");
     }
   }
-  fs::create_directories(save / "data", e);
-  if (e) return false;
+  if (!MakeFolders(save / "data", &why)) return fail();
   std::vector<std::uint8_t> setting;
   std::int64_t size = 0;
   if (ReadPlainFileHead((game / "setting").c_str(), kLargestFile, &setting, &size) == PlainFileState::File &&
@@ -236,18 +352,32 @@ int SetUpFolders(const std::string& saveDir) {
     std::fprintf(stderr,
                  "vorrendal: no game folder in %s or beside %s (the folder with IMG.DXA); "
                  "start the game with scripts/play or from its game folder\n",
-                 working.c_str(), executable.c_str());
+                 kit::Quoted(working).c_str(), kit::Quoted(executable).c_str());
     return 1;
   }
   if (user.empty() || !FillUserFolder(game, user)) {
     // A folder asked for is that folder or none: saves kept in the game
     // folder instead would be lost to the player who looks for them there.
     if (!saveDir.empty()) {
-      std::fprintf(stderr, "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in %s/save\n", user.c_str());
+      std::fprintf(stderr, "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in %s/save\n",
+                   kit::Quoted(user).c_str());
       return command_line::kUsageError;
     }
-    std::fprintf(stderr, "vorrendal: cannot use %s for the saves; they stay in %s/save\n",
-                 user.empty() ? "a folder of your own" : user.c_str(), game.c_str());
+    if (user.empty()) {
+      std::fprintf(stderr,
+                   "vorrendal: cannot use a folder of your own for the saves (neither XDG_DATA_HOME nor HOME "
+                   "is a path from the root); they stay in %s/save\n",
+                   kit::Quoted(game).c_str());
+    } else if (fs::is_directory(fs::path(user) / "save", e)) {
+      // The slots shown are not the player's: say where they are.
+      std::fprintf(stderr,
+                   "vorrendal: cannot use %s for the saves; this start keeps them in %s/save, and the "
+                   "slots in %s/save are not shown\n",
+                   kit::Quoted(user).c_str(), kit::Quoted(game).c_str(), kit::Quoted(user).c_str());
+    } else {
+      std::fprintf(stderr, "vorrendal: cannot use %s for the saves; they stay in %s/save\n",
+                   kit::Quoted(user).c_str(), kit::Quoted(game).c_str());
+    }
     return command_line::kGoOn;
   }
   savedata::SetSaveFolder(user + "/save");

@@ -29,7 +29,9 @@ std::string UserFolder(const char* overrideDir, const char* xdgDataHome, const c
 // its place. On the first start (no "save/" yet) the saves that the game
 // folder's own slots hold are copied over; the game folder keeps its copies.
 // A slot with a file that stands there but cannot be read is not copied at
-// all, and stderr names the file. False when the folder cannot be made.
+// all, and stderr names the file. False when the folder cannot be made or
+// the old saves cannot be copied, after a line on stderr that names the
+// entry at fault and why.
 bool FillUserFolder(const std::string& gameDir, const std::string& userDir);
 
 // The "setting" file to read: the player's, when anything stands at its

@@ -16,7 +16,9 @@
 #include "dungeon/event_list.h"
 #include "kit/dialog_window.h"
 #include "kit/kit.h"
+#include "kit/quote.h"
 #include "kit/report.h"
+#include "kit/switches.h"
 #include "party/equip.h"
 #include "party/party.h"
 #include "savedata/savedata.h"
@@ -36,6 +38,12 @@ constexpr int kBackScreen = -2;
 constexpr int kSoundStreamed = 3;
 constexpr int kBilinear = 1;
 constexpr int kFramesPerSecond = 60;
+
+// The asset folders, each served by its archive (img by IMG.DXA).
+const std::vector<std::string>& AssetFolders() {
+  static const std::vector<std::string> folders = {"img", "img2", "wav", "bgm", "bgm2", "bgm3"};
+  return folders;
+}
 
 // Runs the first active scene, in priority order; at most one runs a frame.
 void RunPlayFrame(const Scenes& s) {
@@ -192,7 +200,7 @@ void RunMainLoop(const Scenes& scenes) {
 
 int ReportAlreadyRunning(const char* saveFolder) {
   std::fprintf(stderr, "vorrendal: the game is already running with the saves in %s; this copy ends\n",
-               saveFolder);
+               kit::Quoted(saveFolder).c_str());
   if (!HeadlessRun() && kit::MissingDisplay().empty()) {
     ShowChoiceDialog(kWindowTitle, "終了", "ゲームはすでに起動しています", {}, 0);
   }
@@ -208,29 +216,38 @@ bool CanOpenWindow() {
   return false;
 }
 
+bool ArchivesOpenWithTheKeySet() {
+  const std::string& key = kit::switches::Current().archiveKey;
+  if (key.empty()) return true;
+  const std::vector<std::string> closed = ArchivesClosedToKey(AssetFolders(), key.c_str());
+  if (closed.empty()) return true;
+  std::string names;
+  for (const std::string& name : closed) names += (names.empty() ? "" : ", ") + name;
+  std::fprintf(stderr, "vorrendal: VORRENDAL_ARCHIVE_KEY: not the key of the archives (none of %s opens with it)\n",
+               names.c_str());
+  return false;
+}
+
 int RunGame() {
   SetWindowTitle(kWindowTitle);
-  const int windowed = SelectWindowMode(kWindowTitle, kWindowModePreselected);
+  const int windowed = SelectWindowMode(kWindowTitle, kWindowModePreselected, HeadlessRun());
   ChangeWindowMode(windowed);
   SetLogOutput(0);
-  if (InitPlatform() == -1) return -1;
+  if (InitPlatform() == -1) return 1;
   SetDefaultFont();
   SetFilterMode(kBilinear);
   SetSoundLoadMode(kSoundStreamed);
   SetArchiveKey(kBuiltInArchiveKey);  // before the first asset is loaded
   // A missing or damaged archive leaves the game without its pictures or
-  // sounds: say which before the first of them fails. Each asset folder is
-  // served by its archive (img by IMG.DXA).
-  const auto damage = CheckAssetArchives({"img", "img2", "wav", "bgm", "bgm2", "bgm3"},
-                                         StoredArchiveKey());
-  for (const std::string& line : damage) {
-    std::fprintf(stderr, "%s\n", line.c_str());
+  // sounds: say which before the first of them fails.
+  for (const std::string& line : CheckAssetArchives(AssetFolders(), StoredArchiveKey())) {
+    std::fprintf(stderr, "vorrendal: %s\n", line.c_str());
   }
   SelectDrawScreen(kBackScreen);
   const int showAnimation = ReadAnimationSetting(folders::SettingPath().c_str());
 
   WithScenes(showAnimation, RunMainLoop);
 
-  EndPlatform();
-  return 0;
+  // A trace that could not be written whole fails the run it belonged to.
+  return EndPlatform() == 0 ? 0 : 1;
 }

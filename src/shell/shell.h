@@ -35,8 +35,14 @@ struct Scenes {
 // start that cannot show anything leaves no folder, lock or file behind.
 bool CanOpenWindow();
 
+// Whether the archives open with the key the player set (VORRENDAL_ARCHIVE_KEY),
+// or none was set; when none of them opens with it, one line on stderr says
+// so: the game would otherwise play on with neither a picture nor a sound.
+// Asked in the game folder, before the window.
+bool ArchivesOpenWithTheKeySet();
+
 // The whole program once CanOpenWindow holds; returns the exit code: 0 after
-// a normal end, -1 when the kit cannot be started.
+// a normal end, 1 when the game window cannot be made (said on stderr).
 int RunGame();
 
 // Says on stderr, and in a window where there is a display, that another copy

@@ -373,7 +373,7 @@ void CTitle::RunLoadMenu() {
     for (int k = 0; k < kSaveSlots; ++k) {
       const savedata::SlotSummary s = savedata::ReadSlotSummary(k + 1);
       slotFloor[k] = s.floor;
-      slotChara[k] = s.empty ? kSlotEmpty : s.damaged ? kSlotDamaged : s.chara;
+      slotChara[k] = s.empty ? kSlotEmpty : s.notNow ? kSlotNotNow : s.damaged ? kSlotDamaged : s.chara;
       slotLevel[k] = s.level;
       slotBattles[k] = s.battles;
       slotSeconds[k] = s.seconds;
@@ -423,7 +423,7 @@ void CTitle::DrawLoadMenu() {
       DrawTextFormat(60, 220, kWhite, "ＮＯ　ＤＡＴＡ");
     } else if (slotChara[k] == kSlotDamaged) {
       DrawTextFormat(60, 220, kWhite, "%s", savedata::kDamagedSlotText);
-    } else if (slotNotLoaded[k] == 1) {
+    } else if (slotNotLoaded[k] == 1 || slotChara[k] == kSlotNotNow) {
       DrawTextFormat(60, 220, kWhite, "%s", savedata::kNotLoadedNowText);
     } else {
       DrawImage(0, 0, party->chara[slotChara[k]]->stand, 1);

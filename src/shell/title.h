@@ -19,6 +19,8 @@ inline constexpr int kSaveSlots = 3;
 inline constexpr int kSlotEmpty = 0xFFFF;
 // slotChara of a slot whose save is damaged: it cannot be loaded.
 inline constexpr int kSlotDamaged = 0xFFFE;
+// slotChara of a slot whose save stands beside it, not in place.
+inline constexpr int kSlotNotNow = 0xFFFD;
 
 class CTitle {
  public:

@@ -1,7 +1,8 @@
 #include "shell/window_mode.h"
 
 #include <cstdlib>
-#include <cstring>
+
+#include "kit/switches.h"
 
 namespace {
 
@@ -14,12 +15,7 @@ constexpr int kDialogWidth = 180;
 
 }  // namespace
 
-// The same rule as the kit's: 1 is on, and the game refuses to start on
-// any value but 0 and 1.
-bool HeadlessRun() {
-  const char* value = std::getenv("VORRENDAL_HEADLESS");
-  return value && std::strcmp(value, "1") == 0;
-}
+bool HeadlessRun() { return kit::switches::Current().headless; }
 
 ChoiceDialogLayout LayoutChoiceDialog(int lines, int count) {
   ChoiceDialogLayout layout;
@@ -50,10 +46,11 @@ void CChoiceDialog::PollJoystick(bool button1, int stickY) {
   }
 }
 
-int SelectWindowMode(const char* caption, int preselected) {
-  if (HeadlessRun()) return preselected;
+int SelectWindowMode(const char* caption, int preselected, bool headless) {
+  if (headless) return preselected;
   const int choice = ShowChoiceDialog(caption, "ゲーム起動", "ウィンドウモードを選択してください",
                                       {"フルスクリーン", "ウィンドウモード"}, preselected);
   if (choice == -1) std::exit(0);
+  if (choice == -2) std::exit(1);
   return choice;
 }

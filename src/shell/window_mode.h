@@ -7,11 +7,12 @@
 #include <vector>
 
 // Asks with a dialog captioned `caption` and returns 0 (full screen) or
-// 1 (a window). Closing the dialog ends the program with exit code 0.
-// Without a screen (VORRENDAL_HEADLESS=1) it takes `preselected` at once.
-int SelectWindowMode(const char* caption, int preselected);
+// 1 (a window). Closing the dialog ends the program with exit code 0; a
+// dialog that cannot be shown, with exit code 1.
+// Without a screen (`headless`) it takes `preselected` at once.
+int SelectWindowMode(const char* caption, int preselected, bool headless);
 
-// VORRENDAL_HEADLESS set, not empty and not "0": no window, no dialog.
+// VORRENDAL_HEADLESS=1, as the switches read it: no window, no dialog.
 bool HeadlessRun();
 
 // Where the dialog's parts lie, in pixels of its client area.
@@ -52,8 +53,8 @@ class CChoiceDialog {
   void PollJoystick(bool button1, int stickY);
 };
 
-// Shows the dialog until it is closed; the chosen index, or -1 after the
-// close box or when no window could be made. With no choices it is a message
-// that the button or the close box dismisses.
+// Shows the dialog until it is closed; the chosen index, -1 after the close
+// box, or -2 when no window could be made (said on stderr). With no choices
+// it is a message that the button or the close box dismisses.
 int ShowChoiceDialog(const char* caption, const char* okText, const char* prompt,
                      const std::vector<std::string>& choices, int preselected);

@@ -220,7 +220,7 @@ void CTown::ReadSlotSummaries() {
   for (int k = 0; k < savedata::kSlotCount; ++k) {
     const savedata::SlotSummary s = savedata::ReadSlotSummary(k + 1);
     slotFloor[k] = s.floor;
-    slotFace[k] = s.empty ? kEmptySlotFace : s.damaged ? kDamagedSlotFace : s.chara;
+    slotFace[k] = s.empty ? kEmptySlotFace : s.notNow ? kNotNowSlotFace : s.damaged ? kDamagedSlotFace : s.chara;
     slotLevel[k] = s.level;
     slotBattles[k] = s.battles;
     slotSeconds[k] = s.seconds;
@@ -311,7 +311,7 @@ bool CTown::RunLoadMenuAfterDefeat() {
   if (recordState != RecordMain) return false;
   // A slot must be loaded: backing out of the list only returns to it.
   for (const int face : slotFace) {
-    if (face != kEmptySlotFace && face != kDamagedSlotFace) {
+    if (face >= 0 && face < kCharaCount) {
       recordState = RecordLoadList;
       return false;
     }
@@ -324,7 +324,7 @@ bool CTown::LeftLoadMenuAfterDefeat() const { return recordState == RecordMain; 
 void CTown::RunLoadMenu() {
   ReadSlotSummaries();
   const int face = slotFace[Wrapped(slotCursor, kRecordSlots)];
-  const bool hasGame = face != kEmptySlotFace && face != kDamagedSlotFace;
+  const bool hasGame = face >= 0 && face < kCharaCount;
   recordState = RunSlotChoice(*keyInput, recordState, kLoadScreens, slotCursor, confirmCursor,
                               hasGame, summariesRead);
   if (recordState != RecordLoading) return;

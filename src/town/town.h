@@ -200,6 +200,7 @@ class CTown final : public BattleTown, public DungeonTown {
   static constexpr int kRecordSlots = 3;
   static constexpr int kEmptySlotFace = 0xFFFF;
   static constexpr int kDamagedSlotFace = 0xFFFE;  // a save that does not load
+  static constexpr int kNotNowSlotFace = 0xFFFD;   // a save beside the slot, not in place
   // The house's state, which the battle's game-over load menu shares.
   RecordState recordState = RecordMain;
   int recordCursor = 0;   // main list 0-4

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -456,6 +458,7 @@ TEST(AssetFile, TakesCompressedEntriesAndReadsTheRest) {
   SetStreamTable(nullptr);
 }
 
+// The packer's key: the variable's as it stands, else the built-in one.
 TEST(ArchiveKeySetting, VariableOverridesTheBuiltInKey) {
   unsetenv(kArchiveKeyVariable);
   EXPECT_STREQ(ArchiveKeySetting(), "qalitur815");
@@ -463,8 +466,6 @@ TEST(ArchiveKeySetting, VariableOverridesTheBuiltInKey) {
   EXPECT_STREQ(StoredArchiveKey(), "qalitur815");
   setenv(kArchiveKeyVariable, "other", 1);
   EXPECT_STREQ(ArchiveKeySetting(), "other");
-  SetArchiveKey("qalitur815");
-  EXPECT_STREQ(StoredArchiveKey(), "other");
   setenv(kArchiveKeyVariable, "", 1);
   EXPECT_STREQ(ArchiveKeySetting(), "qalitur815");
   unsetenv(kArchiveKeyVariable);
@@ -474,6 +475,31 @@ TEST(ArchiveKeySetting, VariableOverridesTheBuiltInKey) {
   EXPECT_EQ(StoredArchiveKey(), nullptr);
   SetArchiveKey("");
   EXPECT_EQ(StoredArchiveKey(), nullptr);
+}
+
+// Run in a process of its own by the test below, with the variable set
+// before the switches are read.
+TEST(ArchiveKeySettingChild, Run) {
+  if (!std::getenv("VORRENDAL_KIT_CHILD")) GTEST_SKIP() << "run by ArchiveKeySetting tests only";
+  SetArchiveKey("qalitur815");
+  EXPECT_STREQ(StoredArchiveKey(), "other");
+}
+
+// The game's key: the variable, read with the other switches, takes the
+// place of the one the game hands over.
+TEST(ArchiveKeySetting, TheSwitchOverridesTheKeyTheGameHandsOver) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setenv("VORRENDAL_KIT_CHILD", "1", 1);
+    setenv(kArchiveKeyVariable, "other", 1);
+    execl("/proc/self/exe", "child", "--gtest_filter=ArchiveKeySettingChild.Run", "--gtest_brief=1",
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace

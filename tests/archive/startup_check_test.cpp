@@ -53,6 +53,23 @@ TEST(StartupCheck, EachArchiveThatCannotServeItsFolderIsNamed) {
                    "BGM2.DXA: missing, and no bgm2/ folder in its place"}));
 }
 
+// A key that none of the archives standing there opens with is not theirs;
+// one archive that refuses it among others that open is damaged, and said so
+// by the check above.
+TEST(StartupCheck, AKeyThatNoArchiveOpensWithIsTold) {
+  GameFolder folder;
+  folder.Write("IMG.DXA", PackTree({FileNode("a.png", "a")}));
+  folder.Write("wav.dxa", PackTree({FileNode("s.wav", "s")}));
+  folder.Write("BGM.DXA", Bytes("short"));  // no header: damage, no key's
+  folder.Write("bgm2/x.ogg", Bytes("loose"));
+  const std::vector<std::string> folders = {"img", "wav", "bgm", "bgm2", "bgm3"};
+  EXPECT_EQ(ArchivesClosedToKey(folders, "wrong"), (Lines{"IMG.DXA", "WAV.DXA"}));
+  EXPECT_EQ(ArchivesClosedToKey(folders, kBuiltInArchiveKey), Lines{});
+  folder.Write("WAV.DXA", PackTree({FileNode("s.wav", "s")}, "wrong"));
+  EXPECT_EQ(ArchivesClosedToKey(folders, "wrong"), Lines{});
+  EXPECT_EQ(ArchivesClosedToKey({"bgm", "bgm2", "bgm3"}, "wrong"), Lines{});
+}
+
 // An archive's name that stands there but cannot be read is said as what it
 // is, not taken for a damaged archive; a FIFO is never waited on.
 TEST(StartupCheck, AnArchiveThatCannotBeReadSaysWhatStandsThere) {

@@ -255,8 +255,10 @@ TEST_F(EventTest, StandingPicturesPreferTheUsersFile) {
   WriteBytes("CharaGraph/Calvessa_Stand.png", Bytes{1});
   kit::test::StartRecording();
   events().LoadStandPicture(0);
+  // The loose file first; one byte gives no picture, so the shipped one.
   EXPECT_EQ(CallsOf(kit::test::StopRecording()),
-            std::vector<std::string>{"LoadImageFile\t\"CharaGraph/Calvessa_Stand.png\",0"});
+            (std::vector<std::string>{"LoadWholeImageFile\t\"CharaGraph/Calvessa_Stand.png\"",
+                                      "LoadImageFile\t\"img/Chara_Calvessa_Stand.png\",0"}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "../png_chunks.h"
 #include "kit/work_ahead.h"
 #include "kit_fixture.h"
 
@@ -31,28 +32,10 @@ std::uint32_t OnBlack(std::uint32_t c) {
   return out;
 }
 
-// The bytes of a PNG file with its image data's stream damaged and its
-// chunk's CRC made right again: it passes a load's check and fails to decode.
+// The bytes of a PNG file with its image data's stream damaged: it passes a
+// load's check and fails to decode.
 std::vector<std::uint8_t> Damaged(const std::string& good) {
-  std::vector<std::uint8_t> png = ReadAll(good);
-  std::size_t idat = 8;
-  auto big32 = [&](std::size_t at) {
-    return std::uint32_t{png[at]} << 24 | std::uint32_t{png[at + 1]} << 16 | std::uint32_t{png[at + 2]} << 8 |
-           png[at + 3];
-  };
-  while (!std::equal(png.begin() + static_cast<std::ptrdiff_t>(idat) + 4,
-                     png.begin() + static_cast<std::ptrdiff_t>(idat) + 8, "IDAT"))
-    idat += 12 + big32(idat);
-  const std::uint32_t length = big32(idat);
-  for (std::size_t i = idat + 10; i < idat + 8 + length; ++i) png[i] = 0xFF;
-  std::uint32_t crc = 0xFFFFFFFFu;
-  for (std::size_t i = idat + 4; i < idat + 8 + length; ++i) {
-    crc ^= png[i];
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  crc = ~crc;
-  for (int i = 0; i < 4; ++i) png[idat + 8 + length + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
-  return png;
+  return png_chunks::WithDamagedImageData(ReadAll(good));
 }
 
 void WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes) {

@@ -6,10 +6,17 @@
 #include <fstream>
 #include <iterator>
 
+#include "../png_chunks.h"
 #include "kit_fixture.h"
 #include "png_writer.h"
 
 namespace late_decode_test {
+
+using png_chunks::Big32;
+using png_chunks::ChunkAt;
+using png_chunks::Crc;
+using png_chunks::FixCrc;
+using png_chunks::PutBig32;
 
 std::vector<std::uint8_t> ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -20,37 +27,6 @@ void WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()),
             static_cast<std::streamsize>(bytes.size()));
-}
-
-std::uint32_t Big32(const std::uint8_t* p) {
-  return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
-}
-
-void PutBig32(std::uint8_t* p, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
-}
-
-std::uint32_t Crc(const std::uint8_t* p, std::size_t n) {
-  std::uint32_t c = 0xFFFFFFFFu;
-  for (std::size_t i = 0; i < n; ++i) {
-    c ^= p[i];
-    for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
-  }
-  return ~c;
-}
-
-// Offset of the first chunk of the type (its length field), or 0.
-std::size_t ChunkAt(const std::vector<std::uint8_t>& png, const char* type) {
-  for (std::size_t at = 8; at + 12 <= png.size(); at += 12 + Big32(&png[at])) {
-    if (std::equal(type, type + 4, png.begin() + static_cast<std::ptrdiff_t>(at) + 4)) return at;
-  }
-  return 0;
-}
-
-// Makes the chunk's CRC right again after its bytes were changed.
-void FixCrc(std::vector<std::uint8_t>* png, std::size_t at) {
-  const std::uint32_t length = Big32(&(*png)[at]);
-  PutBig32(&(*png)[at + 8 + length], Crc(&(*png)[at + 4], length + 4));
 }
 
 // A chunk inserted before the chunk `before`.
@@ -87,12 +63,8 @@ class LateDecodeTest : public KitTest {
 
 TEST_F(LateDecodeTest, DamagedDataFailsAtTheFirstDrawAndActsAsReleasedAfter) {
   std::vector<std::uint8_t> png = Good(6, 4);
-  const std::size_t idat = ChunkAt(png, "IDAT");
-  ASSERT_NE(idat, 0u);
-  // Every byte of the compressed data after the zlib header made 0xFF: the
-  // chunk list and its CRCs are whole, the stream is not.
-  for (std::size_t i = idat + 10; i < idat + 8 + Big32(&png[idat]); ++i) png[i] = 0xFF;
-  FixCrc(&png, idat);
+  ASSERT_NE(ChunkAt(png, "IDAT"), 0u);
+  png = png_chunks::WithDamagedImageData(png);
   PngImage image;
   ASSERT_FALSE(DecodePng(png.data(), png.size(), &image));
 

@@ -4,11 +4,13 @@
 
 #include <string>
 
+#include "kit/kit_test.h"
 #include "kit/report.h"
 
 namespace {
 
 TEST(Report, ALineToSayOnceIsSaidTheFirstTimeOnly) {
+  kit::test::ForgetLinesSaidOnce();
   const struct {
     const char* path;
     const char* fault;
@@ -37,6 +39,13 @@ TEST(Report, ALineToSayOnceIsSaidTheFirstTimeOnly) {
   ReportLine("save/save1/DS03.kzd is missing; floor 3 starts unexplored", Repeat::Once);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "vorrendal: save/save1/DS03.kzd is missing; floor 3 starts unexplored\n");
+}
+
+TEST(Report, ADamagedFilesPathIsQuoted) {
+  testing::internal::CaptureStderr();
+  ReportDamagedFile("\x1b[2J/save/DS03.kzd", "cut short", "floor 3 starts unexplored", Repeat::Always);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: \\x1b[2J/save/DS03.kzd is damaged: cut short; floor 3 starts unexplored\n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "kit/switches.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using kit::switches::Read;
 using kit::switches::Switches;
+using namespace std::string_literals;
 
 class SwitchesRead : public ::testing::Test {
  protected:
@@ -105,7 +107,11 @@ TEST_F(SwitchesRead, PathsThatCannotBeWrittenAreRefusedWithTheirReasons) {
        "VORRENDAL_SAVE_DIR=plain.txt: cannot make or write that folder (Not a directory)"},
       {"VORRENDAL_SAVE_DIR=plain.txt/player",
        "VORRENDAL_SAVE_DIR=plain.txt/player: cannot make or write that folder (Not a directory)"},
+      // A FIFO would hold the start until something read it.
+      {"VORRENDAL_TRACE=fifo", "VORRENDAL_TRACE=fifo: cannot write it (not a regular file)"},
+      {"VORRENDAL_TRACE=/dev/null", "VORRENDAL_TRACE=/dev/null: cannot write it (not a regular file)"},
   };
+  ASSERT_EQ(mkfifo(At("fifo").c_str(), 0600), 0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.variable);
     const Switches s = ReadOf({c.variable});
@@ -129,13 +135,64 @@ TEST_F(SwitchesRead, AVariableOfNoUseIsNamedWithTheNearestTheGameReads) {
                              "VORRENDAL_UPDATE_GOLDEN=1", "VORRENDAL_WHOLE_GAME_FROM=3", "VORRENDAL_WHOLE_GAME_TO=4",
                              "VORRENDAL_WHOLE_GAME_SAVE=x", "VORRENDAL_WHOLE_GAME_KEEP=1", "VORRENDAL_KIT_CHILD=1",
                              "VORRENDAL_TARGETS=vorrendal", "VORRENDAL_ARCHIVE_KEY=key", "OTHER_FRAME=1"});
-  const std::string tail = ": the game reads no such variable and goes on without it; did you mean ";
-  EXPECT_EQ(s.unknown, (Lines{"VORRENDAL_FRAME=5" + tail + "VORRENDAL_FRAMES?",
-                              "VORRENDAL_IMPUT=keys.txt" + tail + "VORRENDAL_INPUT?",
-                              "VORRENDAL_SEEDS=3" + tail + "VORRENDAL_SEED?",
-                              "VORRENDAL_COLOUR=red" + tail + "VORRENDAL_INPUT?"}));
+  const std::string tail = ": the game reads no such variable and goes on without it";
+  EXPECT_EQ(s.unknown, (Lines{"VORRENDAL_FRAME=5" + tail + "; did you mean VORRENDAL_FRAMES?",
+                              "VORRENDAL_IMPUT=keys.txt" + tail + "; did you mean VORRENDAL_INPUT?",
+                              "VORRENDAL_SEEDS=3" + tail + "; did you mean VORRENDAL_SEED?",
+                              "VORRENDAL_COLOUR=red" + tail}));
   EXPECT_EQ(s.errors, Lines{});
   EXPECT_EQ(s.frameLimit, -1);
+}
+
+// A name is offered only for a misspelling of it; a misspelt or small-letter
+// first word is named too, since a run without its switch (a headless one
+// without VORRENDAL_FRAMES never ends) would otherwise go on in silence.
+TEST_F(SwitchesRead, OnlyANearNameIsOfferedAndAMisspeltFirstWordIsNamedToo) {
+  struct Case {
+    const char* name;
+    const char* offered;  // empty: none
+  };
+  const Case cases[] = {
+      {"VORRENDAL_FULLSCREEN", ""},
+      {"VORRENDAL_WINDOW", ""},
+      {"VORRENDAL_FPS", ""},
+      {"VORRENDAL_DEBUG", ""},
+      {"VORRENDAL_VERBOSE", ""},
+      {"VORRENDAL_SCALE", ""},
+      {"VORRENDAL_THREADS", ""},
+      {"VORRENDAL_KEY", ""},
+      {"VORRENDAL_", ""},
+      {"VORRENDAL_HEADLES", "VORRENDAL_HEADLESS"},
+      {"VORRENDAL_HEDLESS", "VORRENDAL_HEADLESS"},
+      {"VORRENDAL_DUMPS", "VORRENDAL_DUMP"},
+      {"VORRENDAL_DUMP_FRAME", "VORRENDAL_DUMP_FRAMES"},
+      {"VORRENDAL_DUMPFRAMES", "VORRENDAL_DUMP_FRAMES"},
+      {"VORRENDAL_TRACES", "VORRENDAL_TRACE"},
+      {"VORRENDAL_SAVEDIR", "VORRENDAL_SAVE_DIR"},
+      {"VORRENDAL_RENDER_THREAD", "VORRENDAL_RENDER_THREADS"},
+      {"VORRENDAL_DECODETHREADS", "VORRENDAL_DECODE_THREADS"},
+      {"VORRENDAL_ARCHIVEKEY", "VORRENDAL_ARCHIVE_KEY"},
+      {"VORENDAL_FRAMES", "VORRENDAL_FRAMES"},
+      {"VORRANDAL_FRAMES", "VORRENDAL_FRAMES"},
+      {"VORRENDALL_INPUT", "VORRENDAL_INPUT"},
+      {"VORRANDAL_FULLSCREEN", ""},
+      {"vorrendal_frames", "VORRENDAL_FRAMES"},
+      {"Vorrendal_Headless", "VORRENDAL_HEADLESS"},
+      {"VORRENDAL_frames", "VORRENDAL_FRAMES"},
+      {"vorrendal_update_golden", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Switches s = ReadOf({std::string(c.name) + "=1"});
+    const std::string offered = *c.offered ? std::string("; did you mean ") + c.offered + "?" : "";
+    EXPECT_EQ(s.unknown,
+              Lines{std::string(c.name) + "=1: the game reads no such variable and goes on without it" + offered});
+    EXPECT_EQ(s.errors, Lines{});
+  }
+  // Names of no likeness to the game's are others' business.
+  for (const char* other : {"OTHER_FRAMES=1", "VENDOR_FRAMES=1", "VORTEX=1", "PATH=/bin"}) {
+    EXPECT_EQ(ReadOf({other}).unknown, Lines{}) << other;
+  }
 }
 
 TEST_F(SwitchesRead, TheFirstOfANameCountsAsForGetenv) {
@@ -177,6 +234,57 @@ TEST_F(SwitchesRead, AWrongInputFileIsNamedForItsFirstFiveFaultyLinesAndACount) 
   EXPECT_EQ(ReadOf({"VORRENDAL_INPUT=five.txt"}).errors.size(), 5u);
 }
 
+TEST_F(SwitchesRead, WhatAnInputFileAndAValueSayIsQuotedAndCut) {
+  WriteFile("escapes.txt", "1 Z \x1b]0;owned\x07 \x1b[2J\n\x1b[31m Z\n3 Z\0Z\n"s);
+  WriteFile("long.txt", "1 " + std::string(1 << 20, 'Z') + "\n" + std::string(1 << 20, '7') + "\n");
+  WriteFile("words.txt", "1" + std::string(1 << 20, '\0') + "\n5" + std::string(2000, ' ') + "x y Z z w v\n");
+  WriteFile("\x1b[31mred.txt", "1 Q\n");
+  const std::string range = "' (FIRST or FIRST-LAST, frames from 1)";
+  EXPECT_EQ(ReadOf({"VORRENDAL_INPUT=escapes.txt"}).errors,
+            (Lines{"VORRENDAL_INPUT=escapes.txt:1: unknown key '\\x1b]0;owned\\x07'",
+                   "VORRENDAL_INPUT=escapes.txt:1: unknown key '\\x1b[2J'",
+                   "VORRENDAL_INPUT=escapes.txt:2: bad frame range '\\x1b[31m" + range,
+                   "VORRENDAL_INPUT=escapes.txt:3: unknown key 'Z\\x00Z'"}));
+  const std::string cut = "...(1048416 bytes cut)...";
+  EXPECT_EQ(ReadOf({"VORRENDAL_INPUT=long.txt"}).errors,
+            (Lines{"VORRENDAL_INPUT=long.txt:1: unknown key '" + std::string(107, 'Z') + cut + std::string(53, 'Z') + "'",
+                   "VORRENDAL_INPUT=long.txt:2: bad frame range '" + std::string(107, '7') + cut +
+                       std::string(53, '7') + range}));
+  // A line of many unknown keys names three and counts the rest.
+  std::string nuls[2];
+  for (int n = 0; n < 26 + 13; ++n) nuls[n / 26] += "\\x00";
+  EXPECT_EQ(ReadOf({"VORRENDAL_INPUT=words.txt"}).errors,
+            (Lines{"VORRENDAL_INPUT=words.txt:1: bad frame range '1" + nuls[0] + "...(1048537 bytes cut)..." + nuls[1] +
+                       range,
+                   "VORRENDAL_INPUT=words.txt:2: unknown key 'x'", "VORRENDAL_INPUT=words.txt:2: unknown key 'y'",
+                   "VORRENDAL_INPUT=words.txt:2: unknown key 'z'", "VORRENDAL_INPUT=words.txt:2: 2 more unknown keys"}));
+  EXPECT_EQ(ReadOf({"VORRENDAL_INPUT=\x1b[31mred.txt"}).errors,
+            Lines{"VORRENDAL_INPUT=\\x1b[31mred.txt:1: unknown key 'Q'"});
+  EXPECT_EQ(ReadOf({"VORRENDAL_FRAMES=\x1b[2J\xC2\x9B" "2J"}).errors,
+            Lines{"VORRENDAL_FRAMES=\\x1b[2J\\u009b2J: not a number of frames (a whole number from 1)"});
+  const Lines unknown = ReadOf({"VORRENDAL_COLOUR\x1b[0m=\x07"}).unknown;
+  ASSERT_EQ(unknown.size(), 1u);
+  EXPECT_EQ(unknown[0].substr(0, 40), "VORRENDAL_COLOUR\\x1b[0m=\\x07: the game r");
+}
+
+TEST_F(SwitchesRead, AnInputFileAboveSixteenMegabytesIsRefusedUnread) {
+  for (const std::uintmax_t size : {std::uintmax_t{200} << 20, (std::uintmax_t{16} << 20) + 1}) {
+    WriteFile("huge.txt", "1 Z\n");
+    fs::resize_file(At("huge.txt"), size);
+    EXPECT_EQ(ReadOf({"VORRENDAL_INPUT=huge.txt"}).errors,
+              Lines{"VORRENDAL_INPUT=huge.txt: cannot read it (" + std::to_string(size) +
+                    " bytes, more than the 16777216 an input file may have)"});
+  }
+}
+
+TEST_F(SwitchesRead, OtherNamesOfTheReturnAndEscapeKeysAreAnswered) {
+  WriteFile("keys.txt", "1 ENTER\n2 ESC\n3 Enter\n");
+  EXPECT_EQ(ReadOf({"VORRENDAL_INPUT=keys.txt"}).errors,
+            (Lines{"VORRENDAL_INPUT=keys.txt:1: unknown key 'ENTER'; did you mean RETURN?",
+                   "VORRENDAL_INPUT=keys.txt:2: unknown key 'ESC'; did you mean ESCAPE?",
+                   "VORRENDAL_INPUT=keys.txt:3: unknown key 'Enter'"}));
+}
+
 TEST_F(SwitchesRead, ThreadCountsAreReadOnceWithTheRest) {
   const Switches s = ReadOf({"VORRENDAL_RENDER_THREADS=3", "VORRENDAL_DECODE_THREADS=0"});
   EXPECT_EQ(s.renderThreads, 3);
@@ -184,9 +292,54 @@ TEST_F(SwitchesRead, ThreadCountsAreReadOnceWithTheRest) {
   const Switches unset = ReadOf({"VORRENDAL_RENDER_THREADS="});
   EXPECT_EQ(unset.renderThreads, -1);
   EXPECT_EQ(unset.decodeThreads, -1);
-  EXPECT_EQ(ReadOf({"VORRENDAL_DECODE_THREADS=99999999999999999999"}).errors,
-            Lines{"VORRENDAL_DECODE_THREADS=99999999999999999999: not a number of threads (a whole number from 0)"});
-  EXPECT_EQ(ReadOf({"VORRENDAL_RENDER_THREADS=4000000000"}).renderThreads, 1 << 16);
+  const Switches most = ReadOf({"VORRENDAL_RENDER_THREADS=64", "VORRENDAL_DECODE_THREADS=8"});
+  EXPECT_EQ(most.errors, Lines{});
+  EXPECT_EQ(most.renderThreads, 64);
+  EXPECT_EQ(most.decodeThreads, 8);
+}
+
+// More threads than a count takes are refused as any number out of its
+// range is, not cut down in silence.
+TEST_F(SwitchesRead, ThreadCountsAboveTheirMostAreRefused) {
+  struct Case {
+    const char* variable;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"VORRENDAL_RENDER_THREADS=65", "VORRENDAL_RENDER_THREADS=65: not a number of threads (a whole number from 0 to 64)"},
+      {"VORRENDAL_RENDER_THREADS=4000000000",
+       "VORRENDAL_RENDER_THREADS=4000000000: not a number of threads (a whole number from 0 to 64)"},
+      {"VORRENDAL_DECODE_THREADS=9", "VORRENDAL_DECODE_THREADS=9: not a number of threads (a whole number from 0 to 8)"},
+      {"VORRENDAL_DECODE_THREADS=99999999999999999999",
+       "VORRENDAL_DECODE_THREADS=99999999999999999999: not a number of threads (a whole number from 0 to 8)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.variable);
+    const Switches s = ReadOf({c.variable});
+    EXPECT_EQ(s.errors, Lines{c.said});
+    EXPECT_EQ(s.renderThreads, -1);
+    EXPECT_EQ(s.decodeThreads, -1);
+  }
+}
+
+// A list of frames to dump with no folder to dump them in would play a run
+// that dumps nothing.
+TEST_F(SwitchesRead, FramesToDumpWithoutAFolderAreRefused) {
+  EXPECT_EQ(ReadOf({"VORRENDAL_DUMP_FRAMES=1,60"}).errors,
+            Lines{"VORRENDAL_DUMP_FRAMES=1,60: no frames are written without VORRENDAL_DUMP, the folder for them"});
+  EXPECT_EQ(ReadOf({"VORRENDAL_DUMP_FRAMES=1,60", "VORRENDAL_DUMP="}).errors.size(), 1u);
+  // With the folder it is read; a folder refused is named alone.
+  EXPECT_EQ(ReadOf({"VORRENDAL_DUMP_FRAMES=1,60", "VORRENDAL_DUMP=dumps"}).errors, Lines{});
+  WriteFile("plain.txt", "a file\n");
+  EXPECT_EQ(ReadOf({"VORRENDAL_DUMP_FRAMES=1,60", "VORRENDAL_DUMP=plain.txt"}).errors,
+            Lines{"VORRENDAL_DUMP=plain.txt: cannot make or write that folder (Not a directory)"});
+}
+
+TEST_F(SwitchesRead, TheArchiveKeyIsReadWithTheRest) {
+  EXPECT_EQ(ReadOf({"VORRENDAL_ARCHIVE_KEY=other"}).archiveKey, "other");
+  EXPECT_EQ(ReadOf({"VORRENDAL_ARCHIVE_KEY="}).archiveKey, "");
+  EXPECT_EQ(ReadOf({}).archiveKey, "");
+  EXPECT_EQ(ReadOf({"VORRENDAL_ARCHIVE_KEY=first", "VORRENDAL_ARCHIVE_KEY=second"}).archiveKey, "first");
 }
 
 }  // namespace

@@ -4,8 +4,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "../fifo_watch.h"
+#include "../png_chunks.h"
+#include "../savedata/savedata_fixture.h"
+#include "kit/kit_test.h"
+#include "kit/png.h"
 #include "party/chara_defs.h"
 #include "party_fixture.h"
 #include "sjis_bytes.h"
@@ -110,7 +116,8 @@ TEST_F(PartyTest, PicturePaths) {
 
 TEST_F(PartyTest, ALooseStandingPictureReplacesTheShippedOne) {
   std::filesystem::create_directory("CharaGraph");
-  std::ofstream("CharaGraph/Calvessa_Stand.png") << "not a picture";
+  const std::uint32_t pixels[6] = {0xFF102030u, 0xFF405060u, 0x80708090u, 0u, 0xFFFFFFFFu, 0xFF000000u};
+  ASSERT_TRUE(WritePngFile("CharaGraph/Calvessa_Stand.png", pixels, 3, 2, true));
   kit::test::StartRecording();
   CChara c{};
   DefineChara(c, 0);
@@ -118,9 +125,55 @@ TEST_F(PartyTest, ALooseStandingPictureReplacesTheShippedOne) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0], "LoadImageFile\t\"img/Chara_Calvessa_LFace.png\",0\t-1");
   EXPECT_EQ(lines[1], "LoadImageFile\t\"img/Chara_Calvessa_SFace.png\",0\t-1");
-  // The loose file opens, so only it is tried, though it cannot be decoded.
-  EXPECT_EQ(lines[2], "LoadImageFile\t\"CharaGraph/Calvessa_Stand.png\",0\t-1");
-  EXPECT_EQ(c.stand, -1);
+  // The loose file gives a picture, so only it is loaded.
+  EXPECT_EQ(lines[2], "LoadWholeImageFile\t\"CharaGraph/Calvessa_Stand.png\"\t" + std::to_string(c.stand));
+  int w = 0, h = 0;
+  EXPECT_EQ(GetImageSize(c.stand, &w, &h), 0);
+  EXPECT_EQ(w, 3);
+  EXPECT_EQ(h, 2);
+}
+
+// A loose picture that is a regular file but gives no picture, its damage
+// found by the load's check or only by the decode a first draw would make,
+// is named once and the shipped one loaded, as when the player made none.
+TEST_F(PartyTest, ALooseFileThatGivesNoPictureIsNamedAndTheShippedOneLoaded) {
+  std::filesystem::create_directory("CharaGraph");
+  const std::vector<std::uint32_t> pixels(40 * 30, 0xFF336699u);
+  ASSERT_TRUE(WritePngFile("CharaGraph/whole.png", pixels.data(), 40, 30, true));
+  const Bytes whole = ReadBytes("CharaGraph/whole.png");
+  ASSERT_FALSE(whole.empty());
+  const struct {
+    const char* what;
+    int chara;
+    const char* suffix;
+    Bytes bytes;
+  } cases[] = {
+      {"an empty file", 0, "_Stand.png", {}},
+      {"a PNG cut in half", 1, "_Stand.png", {whole.begin(), whole.begin() + whole.size() / 2}},
+      {"a text file", 2, "_Stand.png", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c', '\n'}},
+      {"damaged image data", 3, "_Stand.png", png_chunks::WithDamagedImageData(whole)},
+      {"damaged image data", 0, "_LFace.png", png_chunks::WithDamagedImageData(whole)},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(std::string(t.what) + " as " + t.suffix);
+    const std::string name = kCharaDefs[t.chara].picture;
+    const std::string loose = "CharaGraph/" + name + t.suffix;
+    const std::string shipped = "img/Chara_" + name + t.suffix;
+    WriteBytes(loose, t.bytes);
+    kit::test::ForgetLinesSaidOnce();
+    testing::internal::CaptureStderr();
+    kit::test::StartRecording();
+    const int picture = LoadCharaPicture(t.chara, t.suffix);
+    const std::vector<std::string> lines = kit::test::StopRecording();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(picture, -1);  // what the shipped picture gives with no game folder
+    EXPECT_EQ(lines, (std::vector<std::string>{"LoadWholeImageFile\t\"" + loose + "\"\t-1",
+                                               "LoadImageFile\t\"" + shipped + "\",0\t-1"}));
+    const std::string line = "vorrendal: " + loose + " is damaged: no picture can be read from it; " + shipped +
+                             " is shown instead\n";
+    EXPECT_EQ(said, line);
+    std::filesystem::remove(loose);
+  }
 }
 
 // A loose picture that stands there but cannot be read is named once and

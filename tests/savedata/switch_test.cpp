@@ -1,9 +1,12 @@
 // A save killed at any point, or failing at any write, leaves the slot whole:
 // the complete old save or the complete new one.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <functional>
 #include <map>
 
@@ -17,7 +20,7 @@ using Folder = std::map<std::string, Bytes>;
 Folder ReadFolder(const std::string& dir) {
   Folder files;
   for (const auto& e : std::filesystem::directory_iterator(dir)) {
-    files[e.path().filename().string()] = ReadBytes(e.path().string());
+    if (e.is_regular_file()) files[e.path().filename().string()] = ReadBytes(e.path().string());
   }
   return files;
 }
@@ -44,6 +47,32 @@ pid_t EndedProcess() {
   if (ended == 0) _exit(0);
   return ended > 0 && waitpid(ended, nullptr, 0) == ended ? ended : -1;
 }
+
+// A copy of this program that runs until it is let go, as a second copy of
+// the game would.
+class RunningCopy {
+ public:
+  RunningCopy() {
+    if (pipe(release_) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      char any;
+      _exit(read(release_[0], &any, 1) >= 0 ? 0 : 1);
+    }
+  }
+  ~RunningCopy() { End(); }
+  void End() {
+    if (pid_ <= 0) return;
+    if (write(release_[1], "x", 1) == 1) waitpid(pid_, nullptr, 0);
+    for (int fd : release_) close(fd);
+    pid_ = -1;
+  }
+  pid_t pid() const { return pid_; }
+
+ private:
+  int release_[2] = {-1, -1};
+  pid_t pid_ = -1;
+};
 
 class SwitchTest : public SaveTest {
  protected:
@@ -113,7 +142,17 @@ class SwitchTest : public SaveTest {
         EXPECT_EQ(exit, n <= operations_ ? 86 : 0) << "operation " << n;
       }
 
-      savedata::RecoverSlots();
+      // Where a save may stand beside the slot, or none in its place, every
+      // operation of the recovery fails in turn too.
+      const std::vector<std::string> cut = SaveFolder();
+      if (!std::filesystem::is_directory("save/save1") ||
+          std::any_of(cut.begin(), cut.end(), [](const std::string& name) { return name.rfind("save1.old.", 0) == 0; })) {
+        RecoverFailingEachOperation("killed at operation " + std::to_string(n));
+        ++cutsRecovered_;
+      } else {
+        savedata::RecoverSlots();
+      }
+      ExpectOnlyTheOldSaveBeside(clean, "killed at operation " + std::to_string(n));
       EXPECT_EQ(SaveFolder(), clean) << "operation " << n;
       const Folder now = ReadFolder("save/save1");
       EXPECT_TRUE(now == old_ || now == new_) << "killed at operation " << n;
@@ -126,9 +165,76 @@ class SwitchTest : public SaveTest {
     EXPECT_GT(newSeen, 0);
   }
 
+  // A switch without an exchange cut between its two renames by process
+  // `pid`: the new save and the old one beside a slot that is not there.
+  void CutSwitch(const std::string& pid) {
+    std::filesystem::remove_all("save/save1");
+    WriteFolder("save/save1.new." + pid, new_);
+    WriteFolder("save/save1.old." + pid, old_);
+  }
+
+  // The one folder that may stay beside the new save: the old one, set
+  // aside, whose switch was cut (or whose removal failed) right after the
+  // new one came in. Nothing else beside the slot but `clean`; the extra is
+  // cleared for the next round.
+  void ExpectOnlyTheOldSaveBeside(const std::vector<std::string>& clean, const std::string& context) {
+    for (const std::string& name : SaveFolder()) {
+      if (std::find(clean.begin(), clean.end(), name) != clean.end()) continue;
+      EXPECT_EQ(name.rfind("save1.old.", 0), 0u) << context << ": " << name;
+      EXPECT_EQ(ReadFolder("save/" + name), old_) << context << ": " << name;
+      EXPECT_EQ(ReadFolder("save/save1"), new_) << context << ": " << name;
+      std::filesystem::remove_all("save/" + name);
+    }
+  }
+
+  // Recovers what the save folder holds, failing each operation of the
+  // recovery in turn, then once whole: a failed step removes no folder of a
+  // slot that is not in place, and the slot then ends as one whole recovery
+  // leaves it.
+  void RecoverFailingEachOperation(const std::string& context) {
+    namespace fs = std::filesystem;
+    fs::copy("save", "before", fs::copy_options::recursive);
+    const std::vector<std::string> before = SaveFolder();
+    std::map<std::string, Folder> folders;
+    for (const std::string& name : before) folders[name] = ReadFolder("save/" + name);
+    testing::internal::CaptureStderr();
+    savedata::test::ResetOperations();
+    savedata::RecoverSlots();
+    const long steps = savedata::test::Operations();
+    const std::vector<std::string> after = SaveFolder();
+    const Folder want = fs::is_directory("save/save1") ? ReadFolder("save/save1") : Folder{};
+    for (long m = 1; m <= steps; ++m) {
+      fs::remove_all("save");
+      fs::copy("before", "save", fs::copy_options::recursive);
+      savedata::test::ResetOperations();
+      savedata::test::FailAtOperation(m);
+      savedata::RecoverSlots();
+      savedata::test::FailAtOperation(0);
+      if (!fs::is_directory("save/save1")) {
+        for (const std::string& name : before) {
+          // A staging folder alone is never a save; every other may be one.
+          const bool alone = name.rfind("save1.new.", 0) == 0 &&
+                             !folders.count("save1.old." + name.substr(std::string("save1.new.").size()));
+          if (alone) continue;
+          EXPECT_EQ(ReadFolder("save/" + name), folders[name]) << context << ", recovery failed at " << m;
+        }
+      }
+      savedata::RecoverSlots();
+      if (want.empty()) {
+        EXPECT_FALSE(fs::is_directory("save/save1")) << context << ", recovery failed at " << m;
+      } else {
+        EXPECT_EQ(ReadFolder("save/save1"), want) << context << ", recovery failed at " << m;
+      }
+      ExpectOnlyTheOldSaveBeside(after, context + ", recovery failed at " + std::to_string(m));
+    }
+    testing::internal::GetCapturedStderr();
+    fs::remove_all("before");
+  }
+
   Folder old_;
   Folder new_;
   long operations_ = 0;
+  int cutsRecovered_ = 0;  // kills that left a save beside the slot
 };
 
 // Runs each case with the one-step exchange and with the two renames.
@@ -143,6 +249,7 @@ class EveryStepTest : public SwitchTest, public ::testing::WithParamInterface<bo
 TEST_P(EveryStepTest, KilledAtEveryOperation) {
   savedata::test::ForbidExchange(GetParam());
   KillAtEveryOperation(false);
+  EXPECT_TRUE(!GetParam() || cutsRecovered_ > 0);
 }
 
 // The stepped-around leftover stands beside the switch: killed between its
@@ -150,6 +257,7 @@ TEST_P(EveryStepTest, KilledAtEveryOperation) {
 TEST_P(EveryStepTest, KilledAtEveryOperationBesideALeftoverThatCannotBeRemoved) {
   savedata::test::ForbidExchange(GetParam());
   KillAtEveryOperation(true);
+  EXPECT_TRUE(!GetParam() || cutsRecovered_ > 0);
 }
 
 // Two operations fail (a switch that cannot be finished nor undone), then the
@@ -165,6 +273,7 @@ TEST_P(EveryStepTest, TwoFailuresThenAKill) {
       const Folder now = ReadFolder("save/save1");
       EXPECT_TRUE(now == old_ || now == new_) << "failed at operations " << n << " and " << n + 1
                                               << ", killed at " << n + 2 + after;
+      ExpectOnlyTheOldSaveBeside({"data", "save1", "save2", "save3"}, "failed at " + std::to_string(n));
       WriteFolder("save/save1", old_);
     }
   }
@@ -196,11 +305,21 @@ TEST_F(SwitchTest, ASwitchThatCanBeNeitherFinishedNorUndoneSaysTheNextStartFinis
                           "place\n"),
                 std::string::npos)
           << said;
+      // The save menu reads the summaries again at once: the restore fails
+      // too, and the slot is not loadable now, never empty.
+      savedata::test::ResetOperations();
+      savedata::test::FailAtOperation(1);
+      testing::internal::CaptureStderr();
+      const savedata::SlotSummary s = savedata::ReadSlotSummary(1);
+      testing::internal::GetCapturedStderr();
+      savedata::test::FailAtOperation(0);
+      EXPECT_TRUE(s.notNow && !s.empty && !s.damaged);
       savedata::RecoverSlots();
       EXPECT_EQ(ReadFolder("save/save1"), new_) << "failed at operations " << n << " and " << n + 1;
     } else {
       savedata::RecoverSlots();
     }
+    ExpectOnlyTheOldSaveBeside({"data", "save1", "save2", "save3"}, "failed at " + std::to_string(n));
     WriteFolder("save/save1", old_);
   }
   EXPECT_EQ(seen, 1);
@@ -219,6 +338,7 @@ TEST_P(EveryStepTest, FailingAtEveryOperation) {
     savedata::RecoverSlots();
     const Folder now = ReadFolder("save/save1");
     EXPECT_TRUE(now == old_ || now == new_) << "failed at operation " << n;
+    ExpectOnlyTheOldSaveBeside({"data", "save1", "save2", "save3"}, "failed at " + std::to_string(n));
     // A save that reports success has written everything.
     if (result == 1) {
       EXPECT_TRUE(now == new_) << "failed at operation " << n;
@@ -321,10 +441,12 @@ int AsPlainUser(const std::function<int()>& check) {
 
 TEST_F(SwitchTest, AReadOnlySlotKeepsItsSaveAndTheFailureIsReported) {
   Prepare();
-  // A staging folder left read-only beside the slot, with a stray file.
-  std::filesystem::create_directory("save/save1.new");
-  WriteBytes("save/save1.new/DS05.kzd", Bytes(2500, 5));
-  ASSERT_EQ(::chmod("save/save1.new", 0555), 0);
+  // A staging folder of an ended save left read-only beside the slot, with
+  // a stray file.
+  const std::string stage = "save/save1.new." + std::to_string(EndedProcess());
+  std::filesystem::create_directory(stage);
+  WriteBytes(stage + "/DS05.kzd", Bytes(2500, 5));
+  ASSERT_EQ(::chmod(stage.c_str(), 0555), 0);
   ASSERT_EQ(::chmod("save/save1", 0555), 0);
   const int result = AsPlainUser([this] {
     // The slot keeps the old save, whole, and nothing is left beside it.
@@ -386,19 +508,30 @@ TEST_F(SwitchTest, OneProcessAtATimeHoldsTheSaveFolder) {
   for (int fd : {ready[0], ready[1], release[0], release[1]}) close(fd);
 }
 
+// Only the names a save of this build makes are its leftovers: any other
+// name beside a slot is the player's, and stays.
 TEST_F(SwitchTest, LeftoversOfEndedSavesGoAndTheStagingOfARunningOneStays) {
   Prepare();
   const pid_t ended = EndedProcess();
   ASSERT_GT(ended, 0);
-  const std::string running = "save1.new." + std::to_string(getppid());
-  for (const std::string& name : {std::string("save1.new"), std::string("save1.old"),
-                                  "save1.new." + std::to_string(ended), running,
-                                  std::string("save1.old.99999999999999999999"), std::string("save1.new.0")}) {
+  RunningCopy copy;
+  ASSERT_GT(copy.pid(), 0);
+  const std::string running = "save1.new." + std::to_string(copy.pid());
+  const std::vector<std::string> players{"save1.new", "save1.new.0", "save1.new.07", "save1.new.7-0",
+                                         "save1.old", "save1.old.99999999999999999999"};
+  std::vector<std::string> names = players;
+  names.push_back("save1.new." + std::to_string(ended));
+  names.push_back("save1.new." + std::to_string(ended) + "-99");
+  names.push_back(running);
+  for (const std::string& name : names) {
     std::filesystem::create_directory("save/" + name);
     WriteBytes("save/" + name + "/A00.kzd", Bytes(100, 7));
   }
   savedata::RecoverSlots();
-  EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", running, "save2", "save3"}));
+  std::vector<std::string> left = players;
+  left.insert(left.end(), {"data", "save1", running, "save2", "save3"});
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(SaveFolder(), left);
   EXPECT_EQ(ReadFolder("save/save1"), old_);
 }
 
@@ -431,8 +564,12 @@ TEST_F(SwitchTest, RecoveryRestoresTheSwitchsOwnPairNeverALeftover) {
     SCOPED_TRACE(names);
     std::filesystem::remove_all("save/save1");
     savedata::RecoverSlots();
-    EXPECT_EQ(SaveFolder(), (c.restored ? std::vector<std::string>{"data", "save1", "save2", "save3"}
-                                        : std::vector<std::string>{"data", "save2", "save3"}));
+    // "save1.new" is no name of this build's: the player's, it stays.
+    std::vector<std::string> left =
+        c.restored ? std::vector<std::string>{"data", "save1", "save2", "save3"}
+                   : std::vector<std::string>{"data", "save1.new", "save2", "save3"};
+    EXPECT_EQ(SaveFolder(), left);
+    std::filesystem::remove_all("save/save1.new");
     if (c.restored) {
       EXPECT_EQ(ReadFolder("save/save1"), c.isNew ? new_ : old_);
     }
@@ -512,6 +649,224 @@ TEST_F(SwitchTest, TheLocksHolderTakesEveryNeighbourForALeftover) {
   EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "lock", "save1", "save2", "save3"}));
   EXPECT_TRUE(std::filesystem::is_directory("save/save1") && ReadFolder("save/save1") == new_);
   for (int fd : release) close(fd);
+}
+
+}  // namespace
+
+namespace {
+
+// Each operation of the recovery fails in turn beside a switch cut between
+// its renames: no save is lost, and the next whole recovery puts the new one
+// in place.
+TEST_F(SwitchTest, RecoveryFailingAtEveryOperationLosesNoSave) {
+  Prepare();
+  CutSwitch(std::to_string(EndedProcess()));
+  WriteFolder("save/save1.old.backup", old_);
+  RecoverFailingEachOperation("a cut switch");
+  EXPECT_EQ(ReadFolder("save/save1"), new_);
+  EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save1.old.backup", "save2", "save3"}));
+}
+
+// A restore whose rename fails, at a start, a summary or a save, leaves both
+// saves where they stand, says which holds which, and shows the slot as not
+// loadable now; the next start puts the new one in place.
+TEST_F(SwitchTest, ARestoreWhoseRenameFailsKeepsBothSavesForTheNextStart) {
+  Prepare();
+  const std::string pid = std::to_string(EndedProcess());
+  CutSwitch(pid);
+  const std::vector<std::string> cut = SaveFolder();
+  auto failTheRestore = [] {
+    savedata::test::ResetOperations();
+    savedata::test::FailAtOperation(1);  // the recovery's first: the restore
+  };
+  failTheRestore();
+  testing::internal::CaptureStderr();
+  savedata::RecoverSlots();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: save/save1 is not in place: save/save1.new." + pid + " cannot be moved to save/save1 "
+            "(Input/output error); save/save1.new." + pid + " holds the last save and save/save1.old." + pid +
+            " the one before it; they stay where they stand, and the next start tries again\n");
+  failTheRestore();
+  const savedata::SlotSummary s = savedata::ReadSlotSummary(1);
+  EXPECT_TRUE(s.notNow);
+  EXPECT_FALSE(s.empty);
+  EXPECT_FALSE(s.damaged);
+  failTheRestore();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(party().Save(1), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: save/save1 was not saved: its save stands beside it, not in place, and the next start tries "
+            "again to put it back\n");
+  savedata::test::FailAtOperation(0);
+  EXPECT_EQ(SaveFolder(), cut);
+  EXPECT_EQ(ReadFolder("save/save1.new." + pid), new_);
+  EXPECT_EQ(ReadFolder("save/save1.old." + pid), old_);
+  savedata::RecoverSlots();
+  EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save2", "save3"}));
+  EXPECT_EQ(ReadFolder("save/save1"), new_);
+  EXPECT_FALSE(savedata::ReadSlotSummary(1).notNow);
+}
+
+// Copies the player made beside a slot and a folder kept inside it are the
+// player's: a start, a load and a save leave them as they are.
+TEST_F(SwitchTest, ThePlayersFoldersBesideAndInsideASlotStay) {
+  Play();
+  ASSERT_TRUE(SaveWhole(1));
+  const Folder copy = ReadFolder("save/save1");
+  const std::vector<std::string> mine{"save1.backup", "save1.new", "save1.old", "save1.old.backup"};
+  for (const std::string& name : mine) WriteFolder("save/" + name, copy);
+  std::filesystem::create_directories("save/save1/notes/deep");
+  WriteBytes("save/save1/notes/deep/day1.txt", Bytes{'h', 'i'});
+  auto players = [&] {
+    for (const std::string& name : mine) EXPECT_EQ(ReadFolder("save/" + name), copy) << name;
+    EXPECT_EQ(ReadBytes("save/save1/notes/deep/day1.txt"), (Bytes{'h', 'i'}));
+    std::vector<std::string> want = mine;
+    want.insert(want.end(), {"data", "save1", "save2", "save3"});
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(SaveFolder(), want);
+  };
+  savedata::RecoverSlots();
+  players();
+  ASSERT_EQ(party().Load(1), LoadResult::Loaded);
+  players();
+  party().playSeconds += 60;
+  ASSERT_TRUE(SaveWhole(1));
+  players();
+  EXPECT_NE(ReadFolder("save/save1"), copy);
+  ASSERT_TRUE(SaveWhole(1, Bytes(savedata::kMapBytes, 0)));  // and the save after it
+  players();
+}
+
+// Sets a folder's time of writing `ago` seconds back.
+void WrittenAgo(const std::string& dir, int ago) {
+  std::filesystem::last_write_time(dir, std::filesystem::file_time_type::clock::now() - std::chrono::seconds(ago));
+}
+
+// Several saves set aside and no slot: the one written last comes back
+// (never the first by name), and the others stay where they stand, named.
+TEST_F(SwitchTest, OfSeveralSavesSetAsideTheOneWrittenLastComesBack) {
+  Prepare();
+  const std::string a = std::to_string(EndedProcess());
+  const std::string b = std::to_string(EndedProcess());
+  std::filesystem::remove_all("save/save1");
+  const struct {
+    std::string name;
+    int ago;
+  } saves[] = {{"save1.old", 300}, {"save1.old." + a, 200}, {"save1.old." + b, 100}};
+  for (const auto& save : saves) {
+    WriteFolder("save/" + save.name, {{"A00.kzd", Bytes(100, static_cast<std::uint8_t>(save.ago / 100))}});
+    WrittenAgo("save/" + save.name, save.ago);
+  }
+  testing::internal::CaptureStderr();
+  savedata::RecoverSlots();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: save/save1 is back from save/save1.old." + b +
+                ", the save written last; other saves set aside stay where they stand: save/save1.old." + a +
+                ", save/save1.old\n");
+  EXPECT_EQ(ReadFolder("save/save1"), (Folder{{"A00.kzd", Bytes(100, 1)}}));
+  for (int start = 0; start < 2; ++start) {  // and at the next start
+    EXPECT_EQ(SaveFolder(),
+              (std::vector<std::string>{"data", "save1", "save1.old", "save1.old." + a, "save2", "save3"}));
+    EXPECT_EQ(ReadFolder("save/save1.old"), (Folder{{"A00.kzd", Bytes(100, 3)}}));
+    EXPECT_EQ(ReadFolder("save/save1.old." + a), (Folder{{"A00.kzd", Bytes(100, 2)}}));
+    testing::internal::CaptureStderr();
+    savedata::RecoverSlots();
+    testing::internal::GetCapturedStderr();
+  }
+}
+
+// An older build's pair beside this build's own, written later: this
+// build's own new save comes back, and the older build's folders stay.
+TEST_F(SwitchTest, ThisBuildsOwnPairOutranksAnOlderBuildsPair) {
+  Prepare();
+  const std::string pid = std::to_string(EndedProcess());
+  CutSwitch(pid);
+  const Folder cut{{"A00.kzd", Bytes(50, 7)}};
+  WriteFolder("save/save1.new", cut);
+  WriteFolder("save/save1.old", old_);
+  WrittenAgo("save/save1.new." + pid, 100);
+  WrittenAgo("save/save1.old." + pid, 100);
+  savedata::RecoverSlots();
+  EXPECT_EQ(ReadFolder("save/save1"), new_);
+  EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save1.new", "save1.old", "save2", "save3"}));
+  EXPECT_EQ(ReadFolder("save/save1.new"), cut);
+}
+
+// A process of another program, running now, whose number were a cut switch's.
+class OtherProgram {
+ public:
+  OtherProgram() {
+    int ready[2];
+    if (pipe2(ready, O_CLOEXEC) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      execl("/bin/sleep", "sleep", "30", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(ready[1]);
+    char any;
+    while (read(ready[0], &any, 1) > 0) {
+    }
+    close(ready[0]);  // closed by the exec: the program runs
+  }
+  ~OtherProgram() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  pid_t pid() const { return pid_; }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+// Unguarded, a number in use again by another program does not hide the
+// slot behind its cut switch.
+TEST_F(SwitchTest, UnguardedACutSwitchOfANumberInUseAgainComesBack) {
+  Prepare();
+  const OtherProgram other;
+  ASSERT_GT(other.pid(), 0);
+  CutSwitch(std::to_string(other.pid()));
+  savedata::RecoverSlots();
+  EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save2", "save3"}));
+  EXPECT_EQ(ReadFolder("save/save1"), new_);
+}
+
+// Unguarded, a save into a slot whose switch another copy of the game has
+// cut keeps that switch's folders, after that copy ends too.
+TEST_F(SwitchTest, UnguardedASaveBesideACutSwitchKeepsItsFolders) {
+  Prepare();
+  RunningCopy copy;
+  ASSERT_GT(copy.pid(), 0);
+  const std::string pid = std::to_string(copy.pid());
+  CutSwitch(pid);
+  EXPECT_EQ(party().Save(1), 1);
+  copy.End();
+  testing::internal::CaptureStderr();
+  savedata::RecoverSlots();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: save/save1.new." + pid + " holds a save never put in place, and save/save1.old." + pid +
+                " the one before it; save/save1 holds another, and they stay where they stand\n");
+  EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save1.new." + pid, "save1.old." + pid,
+                                                    "save2", "save3"}));
+  EXPECT_EQ(ReadFolder("save/save1.new." + pid), new_);
+  EXPECT_EQ(ReadFolder("save/save1.old." + pid), old_);
+}
+
+// A slot that is a link to a folder elsewhere becomes a folder of its own at
+// its first save; the linked folder keeps the old save, and stderr says so.
+TEST_F(SwitchTest, ASlotThatIsALinkBecomesAFolderAndSaysSo) {
+  Prepare();
+  std::filesystem::rename("save/save1", "save/elsewhere");
+  std::filesystem::create_directory_symlink("elsewhere", "save/save1");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(party().Save(1), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: save/save1 was a link to save/elsewhere; the slot is a folder of its own now, and "
+            "save/elsewhere keeps the save before this one\n");
+  EXPECT_FALSE(std::filesystem::is_symlink("save/save1"));
+  EXPECT_EQ(ReadFolder("save/save1"), new_);
+  EXPECT_EQ(ReadFolder("save/elsewhere"), old_);
 }
 
 }  // namespace

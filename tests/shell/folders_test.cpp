@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -131,9 +133,13 @@ TEST(PlayersFolder, TheFirstStartsCopyIsOnTheDiskBeforeItTakesTheSavesPlace) {
   WriteSlotHeader(game / "save/save3", 4, 'b');
   const std::string first = (user / "save.first").string();
   // A sync that fails leaves no "save" folder: the next start copies anew.
+  // The thirteenth operation syncs the staging folder, after both slots.
   savedata::test::ResetOperations();
-  savedata::test::FailAtOperation(5);
-  EXPECT_FALSE(folders::FillUserFolder(game.string(), user.string()));
+  savedata::test::FailAtOperation(13);
+  bool filled = true;
+  EXPECT_EQ(FillSaying(game, user, &filled), "vorrendal: the old saves cannot be copied to " + user.string() +
+                                                 "/save: " + first + " cannot be synced (Input/output error)\n");
+  EXPECT_FALSE(filled);
   savedata::test::FailAtOperation(0);
   EXPECT_FALSE(fs::exists(user / "save"));
 
@@ -191,9 +197,108 @@ TEST(PlayersFolder, WithoutASettingOfItsOwnTheGameFoldersIsRead) {
   const std::string game = (dir.path() / "game").string();
   ASSERT_TRUE(folders::FillUserFolder(game, (dir.path() / "user").string()));
   EXPECT_EQ(folders::SettingFile((dir.path() / "user").string()), "setting");
-  // A folder that cannot be made fails the fill.
+  // A folder that cannot be made fails the fill, and what is in the way is named.
   Touch(dir.path() / "file");
-  EXPECT_FALSE(folders::FillUserFolder(game, (dir.path() / "file/user").string()));
+  bool filled = true;
+  EXPECT_EQ(FillSaying(game, dir.path() / "file/user", &filled),
+            "vorrendal: " + (dir.path() / "file").string() + " is no folder\n");
+  EXPECT_FALSE(filled);
+}
+
+// Whichever step of the first start's copy fails, stderr says which and why,
+// and the saves are in place or not there at all. A sync that fails once
+// they are in place says just that: the copy is used.
+TEST(PlayersFolder, EveryStepOfTheFirstStartsCopyThatFailsIsNamedWithItsReason) {
+  TempDir dir;
+  const fs::path game = dir.path() / "game", user = dir.path() / "user";
+  WriteSlotHeader(game / "save/save1", 3, 'a');
+  const std::string u = user.string(), first = u + "/save.first", copied = Read(game / "save/save1/A00.kzd");
+  const std::string refused = "vorrendal: the old saves cannot be copied to " + u + "/save: ";
+  const std::string eio = " (Input/output error)\n";
+  const struct {
+    long fail;
+    bool leftover;  // a staging folder of a start that died
+    bool filled;
+    std::string said;
+  } cases[] = {
+      {1, true, false, refused + first + " cannot be cleared" + eio},
+      {1, false, false, refused + first + " cannot be made" + eio},
+      {2, false, false, refused + first + "/data cannot be made" + eio},
+      {3, false, false, refused + first + "/save1 cannot be made" + eio},
+      {4, false, false, refused + first + "/save1/A00.kzd cannot be written" + eio},
+      {5, false, false, refused + first + "/save1/A00.kzd cannot be written" + eio},
+      {6, false, false, refused + first + "/save1/A00.kzd cannot be synced" + eio},
+      {7, false, false, refused + first + "/save1 cannot be synced" + eio},
+      {8, false, false, refused + first + " cannot be synced" + eio},
+      {9, false, false, refused + first + " cannot be renamed to " + u + "/save" + eio},
+      {10, false, true,
+       "vorrendal: the old saves are copied to " + u + "/save, but not yet synced: " + u + " cannot be synced" +
+           eio},
+      {11, false, true, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fail);
+    fs::remove_all(user);
+    if (c.leftover) Touch(user / "save.first/save3/A00.kzd", "torn");
+    savedata::test::ResetOperations();
+    savedata::test::FailAtOperation(c.fail);
+    bool filled = !c.filled;
+    EXPECT_EQ(FillSaying(game, user, &filled), c.said);
+    savedata::test::FailAtOperation(0);
+    EXPECT_EQ(filled, c.filled);
+    if (c.filled) {
+      EXPECT_EQ(Read(user / "save/save1/A00.kzd"), copied);
+      EXPECT_TRUE(fs::is_directory(user / "save/data"));
+    } else {
+      EXPECT_FALSE(fs::exists(fs::symlink_status(user / "save")));
+    }
+  }
+}
+
+// One entry in the way in the player's folder is named with what is wrong
+// with it, and nothing of it is changed.
+TEST(PlayersFolder, AnEntryInTheWayInThePlayersFolderIsNamed) {
+  TempDir dir;
+  const fs::path game = dir.path() / "game", user = dir.path() / "user";
+  WriteSlotHeader(game / "save/save1", 3, 'a');
+  const std::string u = user.string();
+  const struct {
+    const char* kind;
+    void (*make)(const fs::path& user);
+    std::string said;
+  } cases[] = {
+      {"player's folder a file", [](const fs::path& p) { Touch(p, "mine"); }, u + " is no folder"},
+      {"save a file", [](const fs::path& p) { Touch(p / "save", "mine"); }, u + "/save is no folder"},
+      {"data a file",
+       [](const fs::path& p) {
+         WriteSlotHeader(p / "save/save2", 4, 'b');
+         Touch(p / "save/data", "mine");
+       },
+       u + "/save/data is no folder"},
+      {"save a link loop",
+       [](const fs::path& p) {
+         fs::create_directories(p);
+         fs::create_symlink(p / "save", p / "save");
+       },
+       u + "/save cannot be looked at (Too many levels of symbolic links)"},
+      {"save a link to nothing",
+       [](const fs::path& p) {
+         fs::create_directories(p);
+         fs::create_symlink(p / "elsewhere", p / "save");
+       },
+       "the old saves cannot be copied to " + u + "/save: " + u + "/save.first cannot be renamed to " + u +
+           "/save (Not a directory)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    fs::remove_all(user);
+    c.make(user);
+    const auto before = fs::symlink_status(user / "save").type();
+    bool filled = true;
+    EXPECT_EQ(FillSaying(game, user, &filled), "vorrendal: " + c.said + "\n");
+    EXPECT_FALSE(filled);
+    EXPECT_EQ(fs::symlink_status(user / "save").type(), before);
+  }
 }
 
 // Whatever stands in the player's setting's place is the setting: one that
@@ -293,6 +398,124 @@ TEST(PlayersFolder, TheSettingsCopyIsWholeOrNotMadeAndWhyIsSaid) {
       if (entry.path().filename().string().rfind("setting.", 0) == 0) fs::remove(entry.path());
     }
   }
+}
+
+// A file system without hard links (FAT, some network ones) still gets the
+// copy, renamed into place without replacing anything; without either, one
+// line says why and the game folder's is read.
+TEST(PlayersFolder, WithoutHardLinksTheSettingsCopyIsRenamedIntoItsPlace) {
+  TempDir dir;
+  const fs::path game = dir.path() / "game", user = dir.path() / "user";
+  Touch(game / "setting", "setting bytes");
+  fs::create_directories(user / "save/data");
+  const std::string copy = (user / "setting").string(), temp = copy + ".new." + std::to_string(getpid());
+  struct Restore {
+    ~Restore() {
+      savedata::test::ForbidLinks(false);
+      savedata::test::ForbidNoReplaceRename(false);
+    }
+  } restore;
+  savedata::test::ForbidLinks(true);
+  bool filled = false;
+  EXPECT_EQ(FillSaying(game, user, &filled), "");
+  EXPECT_TRUE(filled);
+  EXPECT_EQ(Read(copy), "setting bytes");
+  EXPECT_FALSE(fs::exists(temp));
+
+  fs::remove(copy);
+  savedata::test::ForbidNoReplaceRename(true);
+  EXPECT_EQ(FillSaying(game, user, &filled), "vorrendal: " + copy + " is not made: " + temp +
+                                                 " cannot be linked (Operation not permitted) nor renamed "
+                                                 "(Invalid argument) into its place; the game folder's is read\n");
+  EXPECT_TRUE(filled);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(copy)));
+  EXPECT_FALSE(fs::exists(temp));
+  EXPECT_EQ(folders::SettingFile(user.string()), "setting");
+
+  // The rename never replaces what another start put there meanwhile, a
+  // link to nothing included.
+  savedata::test::ForbidNoReplaceRename(false);
+  Touch(temp, "mine");
+  for (const bool link : {false, true}) {
+    SCOPED_TRACE(link);
+    fs::remove(copy);
+    if (link) {
+      fs::create_symlink(dir.path() / "nowhere", copy);
+    } else {
+      Touch(copy, "theirs");
+    }
+    errno = 0;
+    EXPECT_FALSE(savedata::io::RenameNew(temp, copy));
+    EXPECT_EQ(errno, EEXIST);
+    EXPECT_EQ(Read(temp), "mine");
+    if (link) {
+      EXPECT_EQ(fs::read_symlink(copy), dir.path() / "nowhere");
+    } else {
+      EXPECT_EQ(Read(copy), "theirs");
+    }
+  }
+}
+
+// A copy of the setting under the name of a start that has ended (killed,
+// or its removal failed) is removed by a later start; one of a start still
+// running is its copy under way, and a name this build never makes is the
+// player's.
+TEST(PlayersFolder, ASettingsCopyLeftByAnEndedStartIsRemoved) {
+  TempDir dir;
+  const fs::path game = dir.path() / "game", user = dir.path() / "user";
+  Touch(game / "setting", "setting bytes");
+  Touch(user / "setting", "mine");
+  fs::create_directories(user / "save/data");
+  const auto ended = [] {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return std::to_string(child);
+  };
+  const pid_t running = fork();
+  ASSERT_GE(running, 0);
+  if (running == 0) {
+    pause();
+    _exit(0);
+  }
+  const std::string gone = ended(), goneToo = ended(), prefix = (user / "setting.new.").string();
+  Touch(prefix + gone, "cut");
+  Touch(prefix + std::to_string(running), "under way");
+  fs::create_directories(prefix + goneToo);  // no copy is a folder
+  for (const std::string& players : {"0" + gone, gone + "-1", gone + "x", std::string()}) {
+    Touch(prefix + players, "p");
+  }
+  Touch((user / "setting.old.").string() + gone, "p");
+  // One that cannot be removed is named, and the next start tries again.
+  savedata::test::ResetOperations();
+  savedata::test::FailAtOperation(1);
+  bool filled = false;
+  const std::string failed = FillSaying(game, user, &filled);
+  savedata::test::FailAtOperation(0);
+  EXPECT_EQ(failed, "vorrendal: " + prefix + gone +
+                        " cannot be removed (Input/output error); an earlier start left it, and the next one "
+                        "tries again\n");
+  EXPECT_EQ(Read(prefix + gone), "cut");
+  const std::string said = FillSaying(game, user, &filled);
+  kill(running, SIGKILL);
+  waitpid(running, nullptr, 0);
+  EXPECT_EQ(said, "");
+  EXPECT_TRUE(filled);
+  EXPECT_EQ(Read(user / "setting"), "mine");
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(user)) left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  std::vector<std::string> kept = {"save",
+                                   "setting",
+                                   "setting.new.",
+                                   "setting.new.0" + gone,
+                                   "setting.new." + gone + "-1",
+                                   "setting.new." + gone + "x",
+                                   "setting.new." + goneToo,
+                                   "setting.new." + std::to_string(running),
+                                   "setting.old." + gone};
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(left, kept);
 }
 
 // An old slot with a file that cannot be read is not copied at all: a copy

@@ -11,6 +11,7 @@
 #include "dungeon/event_states.h"
 #include "shell/shell.h"
 #include "shell/system.h"
+#include "shell/title.h"
 #include "town/town.h"
 
 // The party on floor 1's entry cell (19, 19), the town left for the dungeon,
@@ -56,6 +57,37 @@ inline void OpenFacility(const Scenes& s, int cursor) {
   SettleTransition(s);
   SkipTownOpening(s);
   frames(2, 0);
+}
+
+// From the town's main menu to slot 1 saved in the record house (its
+// first-visit scene skipped), the message of the written save showing.
+// Runs in a test body (fatal failures return early).
+inline void SaveToSlotOne(const Scenes& s) {
+  const FrameRunner frames{s};
+  OpenFacility(s, 4);
+  ASSERT_EQ(s.town->facility, FacilityRecord);
+  frames(1, kPadButton1);  // save
+  frames(2, 0);
+  frames(1, kPadButton1);  // slot 1
+  frames(2, 0);
+  frames(1, kPadDown);  // "セーブする"
+  frames(2, 0);
+  frames(1, kPadButton1);
+  for (int i = 0; i < 600 && s.town->saveDone == CTown::SavePending; ++i) frames(1, 0);
+  ASSERT_EQ(s.town->saveDone, CTown::SaveWritten);
+}
+
+// From a new start's first frame to the title's load list: the intro, then
+// the menu's second entry chosen. Runs in a test body (fatal failures
+// return early).
+inline void TitleToLoadList(const Scenes& s) {
+  const FrameRunner frames{s};
+  frames(190, 0);
+  frames(1, kPadDown);
+  frames(2, 0);
+  frames(1, kPadButton1);
+  frames(5, 0);
+  ASSERT_EQ(s.title->titleState, TitleLoadMenu);
 }
 
 // From the title's first frame to the town of a new game with its opening

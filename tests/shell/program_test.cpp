@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <png.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,11 +51,13 @@ class ProgramTest : public ::testing::Test {
 
   // Runs the program with the environment given and nothing else of the
   // test's; returns its exit code, with what it said on stderr in *said.
-  int RunSaying(const std::string& env, std::string* said, const std::string& args = "") {
+  // `shell` runs first in the shell that starts it.
+  int RunSaying(const std::string& env, std::string* said, const std::string& args = "",
+                const std::string& shell = "") {
     // Probing for a display loads the desktop's message bus library, which
     // keeps a block to the end; under the leak checker that would add its
     // report to the one line the test reads.
-    const std::string command = "env -i PATH=/usr/bin:/bin VORRENDAL_SAVE_DIR=. VORRENDAL_FRAMES=5 "
+    const std::string command = shell + "env -i PATH=/usr/bin:/bin VORRENDAL_SAVE_DIR=. VORRENDAL_FRAMES=5 "
                                 "LSAN_OPTIONS=print_suppressions=0:suppressions='" VORRENDAL_SOURCE_DIR "/tests/shell/desktop_leaks.supp' " +
                                 env +
                                 " timeout 60 '" VORRENDAL_BINARY_DIR "/vorrendal' " + args + " >/dev/null 2>said.txt";
@@ -330,11 +333,32 @@ TEST_F(ProgramTest, ASaveFolderAskedForIsThatFolderOrNone) {
   const auto before = FilesBelow("save");
   std::string said;
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=asked", &said), 2);
-  EXPECT_EQ(said, "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in " + fs::current_path().string() +
-                      "/asked/save\n");
+  const std::string asked = fs::current_path().string() + "/asked";
+  EXPECT_EQ(said, "vorrendal: " + asked + "/save is no folder\n" +
+                      "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in " + asked + "/save\n");
   // No lock or working maps in the game folder's save folder instead.
   EXPECT_FALSE(fs::exists("save/lock"));
   EXPECT_EQ(FilesBelow("save"), before);
+}
+
+// The player's own folder that cannot be used sends the saves to the game
+// folder: stderr names the entry in the way and says that the slots shown
+// are not the player's.
+TEST_F(ProgramTest, APlayersFolderThatCannotBeUsedIsNamedWithWhatIsInTheWay) {
+  fs::create_directories("xdg/vorrendal/save/save1");
+  std::ofstream("xdg/vorrendal/save/save1/A00.kzd") << "a save of the player's";
+  std::ofstream("xdg/vorrendal/save/data") << "a file\n";
+  std::string said;
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR= XDG_DATA_HOME=$PWD/xdg", &said), 0);
+  const std::string here = fs::current_path().string(), user = here + "/xdg/vorrendal";
+  EXPECT_EQ(said, "vorrendal: " + user + "/save/data is no folder\nvorrendal: cannot use " + user +
+                      " for the saves; this start keeps them in " + here + "/save, and the slots in " + user +
+                      "/save are not shown\n");
+  EXPECT_TRUE(fs::is_regular_file("xdg/vorrendal/save/data"));
+  // Nor is a folder of the player's one that cannot be named.
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR= XDG_DATA_HOME=xdg", &said), 0);
+  EXPECT_EQ(said, "vorrendal: cannot use a folder of your own for the saves (neither XDG_DATA_HOME nor HOME is a "
+                  "path from the root); they stay in " + here + "/save\n");
 }
 
 // What the game cannot read is refused before the first frame, with one line
@@ -351,6 +375,9 @@ constexpr Refused kRefused[] = {
     {"VORRENDAL_INPUT=folder", "", "vorrendal: VORRENDAL_INPUT=folder: cannot read it (not a regular file)\n"},
     {"VORRENDAL_INPUT=keys.txt", "", "vorrendal: VORRENDAL_INPUT=keys.txt:3: unknown key 'ZZ'\n"},
     {"VORRENDAL_INPUT=lower.txt", "", "vorrendal: VORRENDAL_INPUT=lower.txt:1: unknown key 'z'\n"},
+    {"VORRENDAL_INPUT=other.txt", "",
+     "vorrendal: VORRENDAL_INPUT=other.txt:1: unknown key 'ENTER'; did you mean RETURN?\n"
+     "vorrendal: VORRENDAL_INPUT=other.txt:2: unknown key 'ESC'; did you mean ESCAPE?\n"},
     {"VORRENDAL_INPUT=ranges.txt", "",
      "vorrendal: VORRENDAL_INPUT=ranges.txt:1: bad frame range '5-3' (FIRST or FIRST-LAST, frames from 1)\n"
      "vorrendal: VORRENDAL_INPUT=ranges.txt:2: bad frame range '0' (FIRST or FIRST-LAST, frames from 1)\n"
@@ -367,11 +394,19 @@ constexpr Refused kRefused[] = {
      "vorrendal: VORRENDAL_DUMP_FRAMES=1,a: not a list of frames such as 1,60,100-120\n"},
     {"VORRENDAL_DUMP=dumps VORRENDAL_DUMP_FRAMES=1,,3", "",
      "vorrendal: VORRENDAL_DUMP_FRAMES=1,,3: not a list of frames such as 1,60,100-120\n"},
+    {"VORRENDAL_DUMP_FRAMES=1,60", "",
+     "vorrendal: VORRENDAL_DUMP_FRAMES=1,60: no frames are written without VORRENDAL_DUMP, the folder for them\n"},
     {"VORRENDAL_RENDER_THREADS=-3", "",
-     "vorrendal: VORRENDAL_RENDER_THREADS=-3: not a number of threads (a whole number from 0)\n"},
+     "vorrendal: VORRENDAL_RENDER_THREADS=-3: not a number of threads (a whole number from 0 to 64)\n"},
+    {"VORRENDAL_RENDER_THREADS=65", "",
+     "vorrendal: VORRENDAL_RENDER_THREADS=65: not a number of threads (a whole number from 0 to 64)\n"},
     {"VORRENDAL_DECODE_THREADS=two", "",
-     "vorrendal: VORRENDAL_DECODE_THREADS=two: not a number of threads (a whole number from 0)\n"},
+     "vorrendal: VORRENDAL_DECODE_THREADS=two: not a number of threads (a whole number from 0 to 8)\n"},
+    {"VORRENDAL_DECODE_THREADS=9", "",
+     "vorrendal: VORRENDAL_DECODE_THREADS=9: not a number of threads (a whole number from 0 to 8)\n"},
     {"VORRENDAL_TRACE=folder", "", "vorrendal: VORRENDAL_TRACE=folder: cannot write it (Is a directory)\n"},
+    // Opened to be written, a FIFO would hold the start until something read it.
+    {"VORRENDAL_TRACE=fifo", "", "vorrendal: VORRENDAL_TRACE=fifo: cannot write it (not a regular file)\n"},
     {"VORRENDAL_DUMP=plain.txt", "",
      "vorrendal: VORRENDAL_DUMP=plain.txt: cannot make or write that folder (Not a directory)\n"},
     {"VORRENDAL_SAVE_DIR=plain.txt", "",
@@ -395,9 +430,10 @@ constexpr Refused kRefused[] = {
     {"VORRENDAL_SEED=x VORRENDAL_FRAMES=abc", "",
      "vorrendal: VORRENDAL_SEED=x: not a seed (a whole number from 0 to 4294967295)\n"
      "vorrendal: VORRENDAL_FRAMES=abc: not a number of frames (a whole number from 1)\n"},
-    {"", "--bogus", "usage: vorrendal\n"},
-    {"", "extra", "usage: vorrendal\n"},
-    {"VORRENDAL_FRAMES=abc", "--bogus", "usage: vorrendal\n"},
+    // The argument refused is named before the usage.
+    {"", "--bogus", "vorrendal: '--bogus': the game takes no arguments\nusage: vorrendal\n"},
+    {"", "extra more", "vorrendal: 'extra': the game takes no arguments\nusage: vorrendal\n"},
+    {"VORRENDAL_FRAMES=abc", "--bogus", "vorrendal: '--bogus': the game takes no arguments\nusage: vorrendal\n"},
 };
 
 TEST_F(ProgramTest, WhatCannotBeReadIsRefusedBeforeTheFirstFrameWithExitCode2) {
@@ -406,6 +442,8 @@ TEST_F(ProgramTest, WhatCannotBeReadIsRefusedBeforeTheFirstFrameWithExitCode2) {
   std::ofstream("plain.txt") << "a file\n";
   std::ofstream("keys.txt") << "# a comment\n5 Z\n7-9 ZZ RIGHT\n";
   std::ofstream("lower.txt") << "1 z\n";
+  std::ofstream("other.txt") << "1 ENTER\n2 ESC\n";
+  ASSERT_EQ(mkfifo("fifo", 0600), 0);
   std::ofstream("ranges.txt") << "5-3 Z\n0 Z\nZ\n1- Z\n";
   std::ofstream prose("prose.txt");
   for (int line = 0; line < 500; ++line) prose << "Some words of a text that is no script.\n";
@@ -414,8 +452,9 @@ TEST_F(ProgramTest, WhatCannotBeReadIsRefusedBeforeTheFirstFrameWithExitCode2) {
     SCOPED_TRACE(std::string(c.env) + " " + c.args);
     std::string said;
     EXPECT_EQ(RunSaying(std::string("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=mine ") + c.env, &said, c.args), 2);
-    // The usage: its first line.
-    EXPECT_EQ(*c.args ? said.substr(0, said.find('\n') + 1) : said, c.said);
+    // Of the usage, its first line.
+    const std::string expected = c.said;
+    EXPECT_EQ(*c.args ? said.substr(0, expected.size()) : said, expected);
     EXPECT_TRUE(fs::is_empty("mine"));
     EXPECT_FALSE(fs::exists("made"));
   }
@@ -425,11 +464,61 @@ TEST_F(ProgramTest, WhatCannotBeReadIsRefusedBeforeTheFirstFrameWithExitCode2) {
   EXPECT_EQ(said, "vorrendal: VORRENDAL_FRAMES=abc: not a number of frames (a whole number from 1)\n");
 }
 
+TEST_F(ProgramTest, UntrustedBytesReachStderrQuotedAndCut) {
+  std::ofstream("escapes.txt") << "1 Z \x1b]0;owned\x07\n\x1b[2J\x1b[31m Z\n3 Z\xC2\x9B" "31m\n";
+  std::ofstream("long.txt") << "1 " << std::string(1 << 20, 'Z') << "\n";
+  // A save folder asked for where its saves' folder cannot be made.
+  fs::create_directory("a\x1b[2J");
+  std::ofstream("a\x1b[2J/save") << "a file\n";
+  const struct {
+    const char* env;
+    const char* args;
+    const char* said;
+  } cases[] = {
+      {"VORRENDAL_INPUT=escapes.txt", "",
+       "vorrendal: VORRENDAL_INPUT=escapes.txt:1: unknown key '\\x1b]0;owned\\x07'\n"
+       "vorrendal: VORRENDAL_INPUT=escapes.txt:2: bad frame range '\\x1b[2J\\x1b[31m' (FIRST or FIRST-LAST, "
+       "frames from 1)\n"
+       "vorrendal: VORRENDAL_INPUT=escapes.txt:3: unknown key 'Z\\u009b31m'\n"},
+      {"VORRENDAL_INPUT=long.txt", "", nullptr},
+      {"VORRENDAL_SEED=\"$(printf '\\033[2J\\007')\"", "",
+       "vorrendal: VORRENDAL_SEED=\\x1b[2J\\x07: not a seed (a whole number from 0 to 4294967295)\n"},
+      {"", "\"$(printf '\\033[2J')\"", "vorrendal: '\\x1b[2J': the game takes no arguments\n"},
+      {"VORRENDAL_SAVE_DIR=\"$(printf 'a\\033[2J')\"", "",
+       "/a\\x1b[2J/save is no folder\n"
+       "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in /"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.env) + c.args);
+    std::string said;
+    EXPECT_EQ(RunSaying(std::string("VORRENDAL_HEADLESS=1 ") + c.env, &said, c.args), 2);
+    if (c.said) {
+      EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    }
+    EXPECT_LT(said.size(), 4096u);
+    for (const char byte : said) {
+      const auto u = static_cast<unsigned char>(byte);
+      EXPECT_TRUE(u == '\n' || (u >= 0x20 && u != 0x7F)) << static_cast<int>(u);
+    }
+  }
+}
+
+TEST_F(ProgramTest, ATraceThatCannotBeWrittenWholeIsSaidOnceAndTheRunEndsWith1) {
+  // Writes past 64 blocks of the file size limit fail (SIGXFSZ ignored),
+  // as on a full disk.
+  std::string said;
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_FRAMES=100000 VORRENDAL_TRACE=trace.txt", &said, "",
+                      "trap '' XFSZ; ulimit -f 64; "),
+            1);
+  EXPECT_EQ(said, "vorrendal: cannot write the VORRENDAL_TRACE file " + fs::current_path().string() +
+                      "/trace.txt (File too large); the run ends\n");
+}
+
 TEST_F(ProgramTest, ReadableSwitchesAndEmptyOnesPlay) {
   std::ofstream("input.txt") << "# held keys\n2-3 Z PADLEFT\n4 A   # a comment\n\n6\n";
   std::string said;
   for (const char* env : {"VORRENDAL_INPUT=input.txt VORRENDAL_SEED=4294967295 VORRENDAL_RENDER_THREADS=0 "
-                          "VORRENDAL_DECODE_THREADS=100 VORRENDAL_DUMP=dumps VORRENDAL_DUMP_FRAMES=1,3-4,2",
+                          "VORRENDAL_DECODE_THREADS=8 VORRENDAL_DUMP=dumps VORRENDAL_DUMP_FRAMES=1,3-4,2",
                           // Empty is unset.
                           "VORRENDAL_INPUT= VORRENDAL_SEED= VORRENDAL_RENDER_THREADS= VORRENDAL_DECODE_THREADS= "
                           "VORRENDAL_DUMP= VORRENDAL_DUMP_FRAMES= VORRENDAL_TRACE="}) {
@@ -455,6 +544,44 @@ TEST_F(ProgramTest, ReadableSwitchesAndEmptyOnesPlay) {
   std::string first;
   std::getline(usage, first);
   EXPECT_EQ(first, "usage: vorrendal");
+}
+
+// A misspelt variable is named, with a name of the game's only where it is a
+// misspelling of that one; a misspelt first word or one in small letters is
+// named too: a headless run left without its frame count would never end.
+TEST_F(ProgramTest, AMisspeltVariableIsNamedWithANearNameOnly) {
+  struct Case {
+    const char* env;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"VORRENDAL_FULLSCREEN=1",
+       "vorrendal: VORRENDAL_FULLSCREEN=1: the game reads no such variable and goes on without it\n"},
+      {"VORENDAL_FRAMES=3", "vorrendal: VORENDAL_FRAMES=3: the game reads no such variable and goes on without it; "
+                            "did you mean VORRENDAL_FRAMES?\n"},
+      {"vorrendal_frames=3", "vorrendal: vorrendal_frames=3: the game reads no such variable and goes on without it; "
+                             "did you mean VORRENDAL_FRAMES?\n"},
+  };
+  for (const Case& c : cases) {
+    std::string said;
+    EXPECT_EQ(RunSaying(std::string("VORRENDAL_HEADLESS=1 ") + c.env, &said), 0) << c.env;
+    EXPECT_EQ(said, c.said);
+  }
+}
+
+// A key the player set that none of the archives opens with would play a
+// game with neither a picture nor a sound, saying so at every frame: it is
+// named in one line instead, before the window, and the game ends.
+TEST_F(ProgramTest, AnArchiveKeyThatOpensNoArchiveIsRefusedInOneLine) {
+  ASSERT_TRUE(fs::exists("IMG.DXA"));
+  std::string said;
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_ARCHIVE_KEY=wrong", &said), 2);
+  EXPECT_EQ(said, "vorrendal: VORRENDAL_ARCHIVE_KEY: not the key of the archives (none of IMG.DXA, IMG2.DXA, "
+                  "WAV.DXA, BGM.DXA, BGM2.DXA, BGM3.DXA opens with it)\n");
+  EXPECT_FALSE(fs::exists("save/lock"));
+  // The archives' own key, set, plays.
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_ARCHIVE_KEY=qalitur815", &said), 0);
+  EXPECT_EQ(said, "");
 }
 
 }  // namespace

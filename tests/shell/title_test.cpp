@@ -616,4 +616,33 @@ TEST_F(TitleTest, AShortNewGameEventStateFileIsNamedAndItsMissingStatesAreInert)
   }
 }
 
+// A slot whose save stands beside it, not in place (a cut switch whose
+// restore fails), is never shown empty: the menu says it cannot be loaded
+// now, and it cannot be chosen.
+TEST_F(TitleTest, ASlotWhoseSaveIsNotInPlaceCannotBeLoadedNow) {
+  WriteSlot(1, PartyHeader(4, 3, 20, 77, 3725));
+  std::filesystem::copy("save/save1", "save/save1.old.999999999");
+  std::filesystem::rename("save/save1", "save/save1.new.999999999");
+  RunToMenu();
+  Frame(kPadDown);
+  Frame(kPadButton1);
+  savedata::test::ResetOperations();
+  savedata::test::FailAtOperations({1, 2, 3});  // the restore, tried at each slot's summary
+  std::vector<TraceCall> calls;
+  testing::internal::CaptureStderr();
+  Frame(0, &calls);
+  testing::internal::GetCapturedStderr();
+  savedata::test::FailAtOperation(0);
+  EXPECT_EQ(title.slotChara[0], kSlotNotNow);
+  const auto texts = ArgsOf(calls, "DrawTextFormat");
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "60,220,16777215,\"現在このデータを読み込めません\""), texts.end());
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "60,220,16777215,\"ＮＯ　ＤＡＴＡ\""), texts.end());
+  Frame(kPadButton1, &calls);
+  EXPECT_EQ(title.loadState, 0);
+  EXPECT_EQ(ArgsOf(calls, "PlaySoundHandle"),
+            (std::vector<std::string>{std::to_string(system.errorSound) + ",1,1"}));
+  EXPECT_TRUE(std::filesystem::is_directory("save/save1.new.999999999"));
+  EXPECT_TRUE(std::filesystem::is_directory("save/save1.old.999999999"));
+}
+
 }  // namespace

@@ -7,9 +7,24 @@
 namespace {
 
 TEST(WindowMode, HeadlessTakesThePreselectedChoice) {
-  setenv("VORRENDAL_HEADLESS", "1", 1);
-  EXPECT_EQ(SelectWindowMode("Vorrendal ver3.01", 1), 1);
-  EXPECT_EQ(SelectWindowMode("Vorrendal ver3.01", 0), 0);
+  EXPECT_EQ(SelectWindowMode("Vorrendal ver3.01", 1, true), 1);
+  EXPECT_EQ(SelectWindowMode("Vorrendal ver3.01", 0, true), 0);
+}
+
+// The display answered the start's check and refuses the dialog: the game
+// ends with the kit's one line and exit code 1, not as if the player had
+// closed the question.
+TEST(WindowModeDeathTest, ADialogTheDisplayRefusesEndsTheGameWithExitCode1) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("DISPLAY", ":77", 1);
+        SelectWindowMode("Vorrendal ver3.01", 1, false);
+        std::_Exit(3);
+      },
+      ::testing::ExitedWithCode(1),
+      "^vorrendal: cannot open the dialog window on the display DISPLAY=:77: x11 not available\n$");
 }
 
 TEST(WindowMode, LayoutOfTheFixedQuestion) {

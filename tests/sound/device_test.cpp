@@ -29,8 +29,10 @@ TEST(SoundDevice, AnEffectReachesTheDevice) {
     EndPlatform();
     GTEST_SKIP() << "SDL has no disk audio driver here";
   }
+  // Ten seconds of tone: on a loaded machine the 0.3 s of pumping below can
+  // stretch well past a second, and a short tone would end before the check.
   const int tone = LoadSoundFile(
-      fixtures::WriteFile("tone.wav", fixtures::WavTone(44100, 2, 16, 44100)).c_str(), 3);
+      fixtures::WriteFile("tone.wav", fixtures::WavTone(44100, 2, 16, 10 * 44100)).c_str(), 3);
   ASSERT_GT(tone, 0);
   ASSERT_EQ(PlaySoundHandle(tone, 1, 1), 0);
   // The device pulls on its own clock; the frame loop only keeps streams fed.

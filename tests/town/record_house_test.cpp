@@ -580,4 +580,29 @@ TEST_F(RecordHouseTest, ADamagedSlotSaysSoAndIsNeverLoaded) {
   EXPECT_TRUE(Has(Texts(), "60,220,16777215,\"データが壊れているため読み込めません\""));
 }
 
+// A slot whose save stands beside it, not in place (a cut switch whose
+// restore fails), is never shown empty: the list says it cannot be loaded
+// now, and it is not loaded.
+TEST_F(RecordHouseTest, ASlotWhoseSaveIsNotInPlaceCannotBeLoadedNow) {
+  party().skillPts = 555;
+  ASSERT_EQ(party().Save(1), 1);
+  events().SaveStates(1);
+  party().skillPts = 0;
+  fs::copy("save/save1", "save/save1.old.999999999");
+  fs::rename("save/save1", "save/save1.new.999999999");
+  town.recordState = CTown::RecordLoadList;
+  savedata::test::ResetOperations();
+  savedata::test::FailAtOperations({1, 2, 3});  // the restore, tried at each slot's summary
+  testing::internal::CaptureStderr();
+  Step({ButtonDecide});
+  testing::internal::GetCapturedStderr();
+  savedata::test::FailAtOperation(0);
+  EXPECT_EQ(town.slotFace[0], CTown::kNotNowSlotFace);
+  EXPECT_EQ(town.recordState, CTown::RecordLoadList);
+  EXPECT_TRUE(Has(Texts(), "60,220,16777215,\"現在このデータを読み込めません\""));
+  EXPECT_FALSE(Has(Texts(), "60,220,16777215,\"ＮＯ　ＤＡＴＡ\""));
+  EXPECT_EQ(party().skillPts, 0);
+  EXPECT_TRUE(fs::is_directory("save/save1.new.999999999"));
+}
+
 }  // namespace

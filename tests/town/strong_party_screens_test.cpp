@@ -116,17 +116,8 @@ TEST(StrongPartyScreens, TownCampMenuSaveAndLoadListOfALevel999Party) {
 
     // The record house: save to slot 1, and the message once it is written.
     // (Its first-visit scene is not the subject here.)
-    OpenFacility(s, 4);
-    ASSERT_EQ(town.facility, FacilityRecord);
-    frames(1, kPadButton1);  // save
-    frames(2, 0);
-    frames(1, kPadButton1);  // slot 1
-    frames(2, 0);
-    frames(1, kPadDown);  // "セーブする"
-    frames(2, 0);
-    frames(1, kPadButton1);
-    for (int i = 0; i < 600 && town.saveDone == CTown::SavePending; ++i) frames(1, 0);
-    ASSERT_EQ(town.saveDone, CTown::SaveWritten);
+    SaveToSlotOne(s);
+    if (::testing::Test::HasFatalFailure()) return;
     frames(2, 0);
     // Under the message the list still shows the summary read before the
     // save: the slots are read again once the message is closed.
@@ -140,13 +131,8 @@ TEST(StrongPartyScreens, TownCampMenuSaveAndLoadListOfALevel999Party) {
 
   // A new start of the program: the title's load list shows that save.
   WithScenes(1, [&](const Scenes& s) {
-    const FrameRunner frames{s};
-    frames(190, 0);
-    frames(1, kPadDown);
-    frames(2, 0);
-    frames(1, kPadButton1);
-    frames(5, 0);
-    ASSERT_EQ(s.title->titleState, TitleLoadMenu);
+    TitleToLoadList(s);
+    if (::testing::Test::HasFatalFailure()) return;
     EXPECT_EQ(s.title->slotLevel[0], kStrongLevel);
     DumpScreen("strong_title_load_list.png", "ＤＡＴＡ1");
   });

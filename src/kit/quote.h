@@ -1,0 +1,25 @@
+// Bytes the game was handed from outside (a line of an input file, a
+// switch's value, a path the player gave) made fit to stand in a line on
+// stderr: such bytes may carry a terminal's escape sequences, a NUL that
+// ends the line early for printf, or a megabyte with no newline.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kit {
+
+// The most bytes a quoted value takes on a line, the mark of a cut aside.
+inline constexpr std::size_t kQuotedMost = 160;
+
+// The bytes as text that shows each of them and moves the terminal nowhere:
+// UTF-8 passes as it is, but for the control characters, which are written
+// \t, \n, \r or \xHH (ESC is \x1b, DEL \x7f), and the C1 controls, written
+// \u0080 to \u009f; a byte that is no part of well-formed UTF-8 is \xHH, and
+// a backslash is doubled. What would come out longer than `most` bytes keeps
+// its start and its end, the middle cut out and counted:
+// "start...(1048412 bytes cut)...end".
+std::string Quoted(std::string_view bytes, std::size_t most = kQuotedMost);
+
+}  // namespace kit

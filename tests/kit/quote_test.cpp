@@ -1,0 +1,65 @@
+// Bytes from outside quoted for a line on stderr.
+#include "kit/quote.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using kit::Quoted;
+using namespace std::string_literals;
+
+TEST(Quoted, ShowsEveryByteAndMovesTheTerminalNowhere) {
+  struct Case {
+    std::string bytes;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"keys.txt", "keys.txt"},
+      {"セーブ/walk.txt", "セーブ/walk.txt"},
+      {"a\tb\nc\rd", "a\\tb\\nc\\rd"},
+      {"\x1b[2J\x1b]0;title\x07", "\\x1b[2J\\x1b]0;title\\x07"},
+      {"before\0after"s, "before\\x00after"},
+      {"\x7f", "\\x7f"},
+      {"back\\slash", "back\\\\slash"},
+      // C1 controls (CSI is U+009B) and the first character past them.
+      {"\xC2\x9B" "31m\xC2\x85\xC2\xA0", "\\u009b31m\\u0085\xC2\xA0"},
+      // No part of well-formed UTF-8: a stray continuation, a cut sequence,
+      // overlong forms, a surrogate, past U+10FFFF, bytes no sequence starts with.
+      {"\x80", "\\x80"},
+      {"\xE3\x82", "\\xe3\\x82"},
+      {"\xC0\xAF", "\\xc0\\xaf"},
+      {"\xE0\x80\xAF", "\\xe0\\x80\\xaf"},
+      {"\xED\xA0\x80", "\\xed\\xa0\\x80"},
+      {"\xF4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
+      {"\xFE\xFF", "\\xfe\\xff"},
+      {"\xF0\x9F\x8E\xB2", "\xF0\x9F\x8E\xB2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    EXPECT_EQ(Quoted(c.bytes), c.shown);
+  }
+}
+
+TEST(Quoted, ALongValueKeepsItsStartAndEndAndCountsWhatIsCut) {
+  // Within the room: whole.
+  EXPECT_EQ(Quoted(std::string(160, 'a')), std::string(160, 'a'));
+  EXPECT_EQ(Quoted(std::string(40, '\x1b')).size(), 160u);
+  // A megabyte on one line: 107 bytes of the start, 53 of the end.
+  const std::string line = "1 " + std::string(1 << 20, 'Z') + " end";
+  EXPECT_EQ(Quoted(line), "1 " + std::string(105, 'Z') + "...(1048422 bytes cut)..." + std::string(49, 'Z') + " end");
+  // The room counts what is shown: escapes take four bytes apiece, and a
+  // character is never cut in two.
+  EXPECT_EQ(Quoted(std::string(100, '\x1b'), 12), "\\x1b\\x1b...(97 bytes cut)...\\x1b");
+  EXPECT_EQ(Quoted("ああああああ", 8), "ああ...(12 bytes cut)...");
+  EXPECT_EQ(Quoted("ああああああ", 12), "ああ...(9 bytes cut)...あ");
+  // A path keeps its file's name.
+  const std::string path = "/home/player/" + std::string(300, 'd') + "/walk.txt";
+  const std::string shown = Quoted(path);
+  EXPECT_EQ(shown.substr(shown.size() - 9), "/walk.txt");
+  EXPECT_LE(shown.size(), 160u + std::string("...(300 bytes cut)...").size());
+}
+
+}  // namespace

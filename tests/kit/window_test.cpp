@@ -1,0 +1,82 @@
+// The display the start-up check finds is the one every window is made on,
+// and a window the display refuses is said in one line. Each case runs in a
+// process of its own: the driver the check settles stays with the process.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "kit/dialog_window.h"
+#include "kit/kit.h"
+
+namespace {
+
+class WindowDeathTest : public ::testing::Test {
+ protected:
+  void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+// A player's start, in the child: no headless switch, no sound device to
+// talk of, and only the display variables the case sets.
+void StartLikeAPlayer() {
+  unsetenv("VORRENDAL_HEADLESS");
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("SDL_VIDEODRIVER");
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+std::string Driver() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver ? driver : "none";
+}
+
+// The check finds the display answering; by the time the windows are made,
+// SDL's own search would end elsewhere (the variable that chose the driver
+// is gone, as a display that stops answering is), off screen where nobody
+// sees the game and Escape cannot reach it.
+TEST_F(WindowDeathTest, EveryWindowIsMadeOnTheDisplayTheCheckFound) {
+  EXPECT_EXIT(
+      {
+        StartLikeAPlayer();
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        if (!kit::MissingDisplay().empty()) std::_Exit(2);
+        unsetenv("SDL_VIDEODRIVER");
+        if (kit::OpenDialogWindow("Vorrendal ver3.01", 180, 110) != 0) std::_Exit(3);
+        const std::string dialog = Driver();
+        kit::CloseDialogWindow();
+        if (InitPlatform() != 0) std::_Exit(4);
+        const std::string game = Driver();
+        EndPlatform();
+        std::fprintf(stderr, "dialog on %s, game on %s\n", dialog.c_str(), game.c_str());
+        std::_Exit(dialog == "dummy" && game == "dummy" ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "dialog on dummy, game on dummy\n$");
+}
+
+// A display that refuses the window: one line names the window, the display
+// and SDL's reason, and no window is left to draw into.
+TEST_F(WindowDeathTest, AWindowTheDisplayRefusesIsSaidInOneLine) {
+  EXPECT_EXIT(
+      {
+        StartLikeAPlayer();
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("DISPLAY", ":77", 1);
+        std::_Exit(kit::OpenDialogWindow("Vorrendal ver3.01", 180, 110) == -1 ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(1),
+      "^vorrendal: cannot open the dialog window on the display DISPLAY=:77: x11 not available\n$");
+  EXPECT_EXIT(
+      {
+        StartLikeAPlayer();
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("DISPLAY", ":77", 1);
+        std::_Exit(InitPlatform() == -1 ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(1),
+      "^vorrendal: cannot open the game window on the display DISPLAY=:77: x11 not available\n$");
+}
+
+}  // namespace
