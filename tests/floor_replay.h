@@ -326,8 +326,7 @@ inline void WriteStartSlotFromData(int deepestFloor, int level, int tp, int bonu
   WriteStartSlot([&](const Scenes& s) {
     CEventList& events = *s.eventList;
     CParty& party = *s.party;
-    party.Load(kDataSlot);
-    events.LoadStates(kDataSlot);
+    party.Load(kDataSlot, &events);
     arm(events, party);
     RaiseJoined(*s.town, level, tp, bonus);
     party.deepestFloor = deepestFloor;

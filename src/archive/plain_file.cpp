@@ -25,7 +25,7 @@ struct FailedStep {
   std::string path;
   int error = 0;
 };
-FailedStep failedOpen, failedStat;
+FailedStep failedOpen, failedStat, failedRead;
 
 // errno for the step when a test has it fail for this path, else 0.
 int Failing(const FailedStep& step, const char* path) {
@@ -38,6 +38,7 @@ namespace plain_file::test {
 
 void FailOpen(const std::string& path, int error) { failedOpen = {path, error}; }
 void FailStat(const std::string& path, int error) { failedStat = {path, error}; }
+void FailRead(const std::string& path, int error) { failedRead = {path, error}; }
 
 }  // namespace plain_file::test
 
@@ -95,8 +96,10 @@ PlainFileState ReadPlainFileHead(const char* path, std::size_t maxBytes, std::ve
     return PlainFileState::Unreadable;
   }
   std::size_t got = 0;
+  const int failRead = Failing(failedRead, path);
   while (got < most) {
-    const ssize_t n = ::read(fd, bytes->data() + got, most - got);
+    if (failRead != 0) errno = failRead;
+    const ssize_t n = failRead != 0 ? -1 : ::read(fd, bytes->data() + got, most - got);
     if (n > 0) {
       got += static_cast<std::size_t>(n);
     } else if (n == 0) {

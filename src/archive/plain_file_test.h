@@ -12,5 +12,8 @@ void FailOpen(const std::string& path, int error);
 // Makes the look at what the open of exactly this path found fail with the
 // errno `error`, as an I/O error would; 0 = none.
 void FailStat(const std::string& path, int error);
+// Makes the reads from exactly this path fail with the errno `error` once it
+// is open, as a disk's I/O error would; 0 = none.
+void FailRead(const std::string& path, int error);
 
 }  // namespace plain_file::test

@@ -1,7 +1,6 @@
 #include "dungeon/event_list.h"
 
 #include <cstdio>
-#include <vector>
 
 #include "dungeon/event.h"
 #include "dungeon/event_states.h"
@@ -55,18 +54,6 @@ int CEventList::StartTownEvent(int location) {
 int CEventList::LoadStandPicture(int k) {
   if (k < 0 || k >= kCharaCount) return 0;
   return LoadCharaPicture(k, "_Stand.png");
-}
-
-void CEventList::LoadStates(int slot) {
-  if (slot < kDataSlot || slot > kSaveSlotCount) return;
-  const std::string path = savedata::SlotPath(slot, "E00.kzd");
-  std::vector<std::uint8_t> bytes;
-  if (!savedata::ReadFile(path, &bytes, kEventFileBytes)) {
-    std::fprintf(stderr, "warning: %s cannot be read; the event states stay as they were\n",
-                 path.c_str());
-    return;
-  }
-  DecodeEventStates(bytes.data(), bytes.size(), eventState);
 }
 
 void CEventList::SaveStates(int slot) {

@@ -99,8 +99,7 @@ class CEventList final : public BattleScripts {
   void ResumeAfterBattle() override { running = 1; }
   void DropScriptAfterDefeat() override;
 
-  // Reads the event states of a slot (0 the new-game data, 1-3 the saves).
-  void LoadStates(int slot);
+  // The states come with the party: CParty::Load(slot, this).
   // Writes the event states to save slot 1-3, as part of the slot's open
   // save when there is one.
   void SaveStates(int slot);

@@ -4,6 +4,7 @@
 
 class CSystem;
 class CEquip;
+class CEventList;
 
 inline constexpr int kCharaCount = 40;
 inline constexpr int kScratchChara = 40;  // character number of the preview copy
@@ -14,6 +15,12 @@ inline constexpr int kSkillCount = 15;
 inline constexpr int kSpellSlots = 5;
 inline constexpr int kEquipSlots = 3;
 inline constexpr int kDataSlot = 0;  // "save/data/"; slots 1-3 are "save/save1/" to "save/save3/"
+
+// What a load did. Unless Loaded, nothing has changed: SlotDamaged when a
+// file the load needs is missing or damaged (named on stderr), WorkFolderFailed
+// when the slot is whole but the working folder that every load fills cannot
+// take it (a full disk, a read-only folder).
+enum class LoadResult { Loaded, SlotDamaged, WorkFolderFailed };
 
 // The highest unspent EXP a character may hold.
 inline constexpr int kExpCeiling = 2147483646;
@@ -94,9 +101,10 @@ class CParty {
   void ApplyPresetStats();
 
   // Party files (save/data/ is slot 0, save/save1/ to save/save3/ are 1-3).
-  // Load returns 1 when the slot was read, 0 when a file it needs is
-  // missing or short; then nothing has changed.
-  int Load(int slot);
+  // Load reads every file of the slot, the event states among them, before
+  // it changes anything; given the event list, the slot's states go into it
+  // with the party (for slot 0, the states a new game starts from).
+  LoadResult Load(int slot, CEventList* events = nullptr);
   void LoadChara(int chara, int slot);
   // 1 when the slot now holds the new save, 0 when it still holds the old one.
   int Save(int slot);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "archive/plain_file.h"
+#include "dungeon/event_list.h"
 #include "dungeon/event_states.h"
 #include "kit/report.h"
 #include "party/party.h"
@@ -22,8 +23,12 @@ namespace {
 
 bool IsSlot(int slot) { return slot >= 0 && slot <= savedata::kSlotCount; }
 
-// Whether the last load that failed, failed in the working folder.
-bool failedInWorkFolder = false;
+// How a load names what keeps it from loading: savedata::ReportRefused for a
+// save, ReportNewGameRefused for a new game's files, Unsaid for the start-up's
+// load of those, which starts no game (a new game tried says why it cannot
+// start, once).
+using Report = void (*)(const std::string& path, const std::string& fault);
+void Unsaid(const std::string&, const std::string&) {}
 
 std::string CharaFileName(int k) {
   char name[24];
@@ -46,9 +51,11 @@ std::string AutomapCopyName(int floor) {
 }
 
 // What a load takes from a slot: the party files, the files of the
-// characters who have joined and the automap copies, each whole.
+// characters who have joined, the automap copies and the event states, each
+// whole.
 struct SlotFiles {
   std::vector<std::uint8_t> header, items0, items1, sold;
+  std::vector<std::uint8_t> story;  // E00; of the data folder only when asked for
   std::vector<std::uint8_t> chara[kCharaCount];  // empty for those who have not joined
   std::vector<std::uint8_t> maps[savedata::kFloorCount];  // empty for a copy the slot lacks
 };
@@ -60,8 +67,8 @@ std::string WorkingMapName(int floor) {
 }
 
 // Names a working file that cannot be set up; false.
-bool WorkingFileFault(const std::string& path, const char* what, int error) {
-  savedata::ReportRefused(path, std::string(what) + " (" + std::strerror(error) + ")");
+bool WorkingFileFault(Report report, const std::string& path, const char* what, int error) {
+  report(path, std::string(what) + " (" + std::strerror(error) + ")");
   return false;
 }
 
@@ -91,7 +98,7 @@ std::string PutBack(const std::string& path, PlainFileState stood, const std::ve
 // maps moved before it back: a folder that cannot take them leaves the
 // working set as it was, so the game in play keeps its own maps and the next
 // save cannot copy another slot's into this one.
-bool SetUpAutomaps(int slot, const SlotFiles& f) {
+bool SetUpAutomaps(int slot, const SlotFiles& f, Report report) {
   const std::vector<std::uint8_t> unexplored(savedata::kMapBytes, 0xFF);
   std::string path[savedata::kFloorCount];
   for (int floor = 1; floor <= savedata::kFloorCount; ++floor) {
@@ -99,7 +106,7 @@ bool SetUpAutomaps(int slot, const SlotFiles& f) {
   }
   // A working folder that is not there yet is made: every load fills it.
   const std::string folder = savedata::WorkPath("");
-  if (!savedata::io::MakeDir(folder)) return WorkingFileFault(folder, "cannot be made", errno);
+  if (!savedata::io::MakeDir(folder)) return WorkingFileFault(report, folder, "cannot be made", errno);
   auto removeStaged = [&] {
     for (const std::string& p : path) savedata::io::RemoveFile(p + ".tmp");
   };
@@ -108,7 +115,7 @@ bool SetUpAutomaps(int slot, const SlotFiles& f) {
     if (!savedata::WriteFilePlain(path[i] + ".tmp", map.data(), map.size())) {
       const int error = errno;
       removeStaged();
-      return WorkingFileFault(path[i], "cannot be written", error);
+      return WorkingFileFault(report, path[i], "cannot be written", error);
     }
   }
   std::vector<std::uint8_t> before[savedata::kFloorCount];
@@ -127,7 +134,7 @@ bool SetUpAutomaps(int slot, const SlotFiles& f) {
       }
     }
     removeStaged();
-    WorkingFileFault(path[i], "cannot be replaced", error);
+    WorkingFileFault(report, path[i], "cannot be replaced", error);
     if (!lost.empty()) {
       // Floors of the game in play now hold another save's map or none: a
       // save would write them so into its slot.
@@ -150,7 +157,8 @@ bool SetUpAutomaps(int slot, const SlotFiles& f) {
 // A slot file: Whole with its bytes, Missing, or Damaged (named) when it is
 // short or not a regular file.
 enum class FileState { Missing, Damaged, Whole };
-FileState ReadOne(int slot, const std::string& name, std::size_t size, std::vector<std::uint8_t>* b) {
+FileState ReadOne(int slot, Report report, const std::string& name, std::size_t size,
+                  std::vector<std::uint8_t>* b) {
   const std::string path = savedata::SlotPath(slot, name.c_str());
   int error = 0;
   std::int64_t real = 0;  // the whole file's, however much of it was read
@@ -159,7 +167,7 @@ FileState ReadOne(int slot, const std::string& name, std::size_t size, std::vect
       return FileState::Missing;
     case PlainFileState::Unreadable:
     case PlainFileState::NotAFile:
-      savedata::ReportRefused(path, "is damaged: " + PlainFileFault(found, error));
+      report(path, "is damaged: " + PlainFileFault(found, error));
       return FileState::Damaged;
     case PlainFileState::File:
       break;
@@ -168,52 +176,54 @@ FileState ReadOne(int slot, const std::string& name, std::size_t size, std::vect
   // The game writes each file at its layout's size, never longer: what
   // follows would be read as nothing and lost at the next save.
   if (real > static_cast<std::int64_t>(size)) {
-    savedata::ReportRefused(path, "is damaged: " + std::to_string(real) + " bytes, more than its " +
-                                      std::to_string(size));
+    report(path, "is damaged: " + std::to_string(real) + " bytes, more than its " + std::to_string(size));
   } else {
-    savedata::ReportRefused(path, "is damaged: " + std::to_string(b->size()) + " of its " +
-                                      std::to_string(size) + " bytes");
+    report(path, "is damaged: " + std::to_string(b->size()) + " of its " + std::to_string(size) + " bytes");
   }
   return FileState::Damaged;
 }
 
 // A file a load needs, whole; a missing one is named too, but for a slot
 // without its header, which is empty, not damaged.
-bool ReadNeeded(int slot, const std::string& name, std::size_t size, std::vector<std::uint8_t>* b,
-                bool mayBeMissing = false) {
-  const FileState state = ReadOne(slot, name, size, b);
-  if (state == FileState::Missing && !mayBeMissing) {
-    savedata::ReportRefused(savedata::SlotPath(slot, name.c_str()), "is missing");
-  }
+bool ReadNeeded(int slot, Report report, const std::string& name, std::size_t size,
+                std::vector<std::uint8_t>* b, bool mayBeMissing = false) {
+  const FileState state = ReadOne(slot, report, name, size, b);
+  if (state == FileState::Missing && !mayBeMissing) report(savedata::SlotPath(slot, name.c_str()), "is missing");
   return state == FileState::Whole;
 }
 
-// The event states are read apart, once the party has loaded, but they are
-// the slot's story: a load that found them cut would go on with none, and the
-// next save would write that over the slot. Every save writes them, the first
-// of a new game too, so a slot without the file is damaged as well: loaded,
-// it would play on with the states of the game loaded before it.
-bool EventStatesLoad(int slot) {
-  if (slot == kDataSlot) return true;
+// The event states are the slot's story, read once with its other files: a
+// load that found them cut would go on with none, and one that read them
+// again after the party had loaded could lose them there and play on with
+// the states of the game loaded before; the next save would write either
+// over a slot. Every save writes them, the first of a new game too, so a
+// slot without the file is damaged as well.
+bool ReadEventStates(int slot, std::vector<std::uint8_t>* b) {
   std::int64_t size = 0;
   const std::string path = savedata::SlotPath(slot, "E00.kzd");
   int error = 0;
-  const PlainFileState found = ProbePlainFile(path.c_str(), &size, &error);
+  const PlainFileState found = ReadPlainFileHead(path.c_str(), kEventFileBytes, b, &size, &error);
   if (!savedata::NeededFileStands(found, error, path, savedata::ReportRefused)) return false;
-  if (EventFileLoads(size)) return true;
-  savedata::ReportRefused(path, "is damaged: " + std::to_string(size) + " bytes, not whole blocks of " +
-                                    std::to_string(kEventBlockBytes) + " up to " +
-                                    std::to_string(kEventFileBytes));
+  if (!EventFileLoads(size)) {
+    savedata::ReportRefused(path, "is damaged: " + std::to_string(size) + " bytes, not whole blocks of " +
+                                      std::to_string(kEventBlockBytes) + " up to " +
+                                      std::to_string(kEventFileBytes));
+    return false;
+  }
+  if (b->size() == static_cast<std::size_t>(size)) return true;
+  savedata::ReportRefused(path, "is damaged: " + std::to_string(b->size()) + " of its " + std::to_string(size) +
+                                    " bytes could be read");
   return false;
 }
 
-bool ReadSlotFiles(int slot, SlotFiles* f) {
+// withStory: the new-game states too, which every slot's load reads anyway.
+bool ReadSlotFiles(int slot, SlotFiles* f, bool withStory, Report report) {
   // A slot without its header is empty; the new-game files without theirs
   // are not there to start from.
-  if (!ReadNeeded(slot, "A00.kzd", savedata::kHeaderBytes, &f->header, slot != kDataSlot) ||
-      !ReadNeeded(slot, "B00.kzd", savedata::kItemBytes0, &f->items0) ||
-      !ReadNeeded(slot, "B01.kzd", savedata::kItemBytes1, &f->items1) ||
-      !ReadNeeded(slot, "F00.kzd", savedata::kSoldBytes, &f->sold)) {
+  if (!ReadNeeded(slot, report, "A00.kzd", savedata::kHeaderBytes, &f->header, slot != kDataSlot) ||
+      !ReadNeeded(slot, report, "B00.kzd", savedata::kItemBytes0, &f->items0) ||
+      !ReadNeeded(slot, report, "B01.kzd", savedata::kItemBytes1, &f->items1) ||
+      !ReadNeeded(slot, report, "F00.kzd", savedata::kSoldBytes, &f->sold)) {
     return false;
   }
   for (int k = 0; k < kCharaCount; ++k) {
@@ -221,34 +231,30 @@ bool ReadSlotFiles(int slot, SlotFiles* f) {
     // progress is lost, not merely unsaved. The file of one who has not
     // joined may be missing (the template stands in), but not damaged.
     if (savedata::Get1(&f->header[k]) == 1) {
-      if (!ReadNeeded(slot, CharaFileName(k), kCharaBytes, &f->chara[k])) return false;
-    } else if (ReadOne(slot, CharaFileName(k), kCharaBytes, &f->chara[k]) == FileState::Damaged) {
+      if (!ReadNeeded(slot, report, CharaFileName(k), kCharaBytes, &f->chara[k])) return false;
+    } else if (ReadOne(slot, report, CharaFileName(k), kCharaBytes, &f->chara[k]) == FileState::Damaged) {
       return false;
     }
   }
   // The game writes every copy whole: a short one would load as an
   // unexplored floor and the next save would keep it so.
   for (int floor = 1; slot != kDataSlot && floor <= savedata::kFloorCount; ++floor) {
-    if (ReadOne(slot, AutomapCopyName(floor), savedata::kMapBytes, &f->maps[floor - 1]) == FileState::Damaged) {
+    std::vector<std::uint8_t>* map = &f->maps[floor - 1];
+    if (ReadOne(slot, report, AutomapCopyName(floor), savedata::kMapBytes, map) == FileState::Damaged) {
       return false;
     }
   }
-  return EventStatesLoad(slot);
+  if (slot == kDataSlot) return !withStory || ReadNewGameEventStates(&f->story);
+  return ReadEventStates(slot, &f->story);
 }
 
-// Set while the new-game files load: what keeps them from loading keeps a
-// new game from starting, not a save from loading.
-bool newGameLoad = false;
 constexpr const char* kNoNewGame = "a new game cannot start";
 
 }  // namespace
 
 namespace savedata {
 
-bool LoadFailedInWorkFolder() { return failedInWorkFolder; }
-
 void ReportRefused(const std::string& path, const std::string& fault) {
-  if (newGameLoad) return ReportNewGameRefused(path, fault);
   ReportLine(path + " " + fault + "; the save cannot be loaded", Repeat::Once);
 }
 
@@ -274,7 +280,7 @@ bool NeededFileStands(PlainFileState found, int error, const std::string& path,
 
 bool SlotLoads(int slot) {
   SlotFiles f;
-  return IsSlot(slot) && ReadSlotFiles(slot, &f);
+  return IsSlot(slot) && ReadSlotFiles(slot, &f, false, slot == kDataSlot ? Unsaid : ReportRefused);
 }
 
 bool ReadSkillLevels(int slot, int chara, int levels[15]) {
@@ -287,22 +293,18 @@ bool ReadSkillLevels(int slot, int chara, int levels[15]) {
 
 }  // namespace savedata
 
-int CParty::Load(int slot) {
-  if (!IsSlot(slot)) return 0;
+LoadResult CParty::Load(int slot, CEventList* events) {
+  if (!IsSlot(slot)) return LoadResult::SlotDamaged;
   savedata::RecoverSlots();
   // Every file is read before anything changes: a slot with a file missing
   // or short is refused whole, so that no later save can write a partial
   // party over what the slot still holds.
   SlotFiles f;
-  newGameLoad = slot == kDataSlot;
-  failedInWorkFolder = false;
-  bool read = ReadSlotFiles(slot, &f);
-  if (read && !SetUpAutomaps(slot, f)) {
-    failedInWorkFolder = true;
-    read = false;
-  }
-  newGameLoad = false;
-  if (!read) return 0;
+  const Report report = slot != kDataSlot   ? savedata::ReportRefused
+                        : events != nullptr ? savedata::ReportNewGameRefused
+                                            : Unsaid;
+  if (!ReadSlotFiles(slot, &f, events != nullptr, report)) return LoadResult::SlotDamaged;
+  if (!SetUpAutomaps(slot, f, report)) return LoadResult::WorkFolderFailed;
   // The working set is this game's again throughout.
   savedata::RefuseSaves("");
   savedata::DecodeHeader(f.header.data(), *this);
@@ -317,7 +319,8 @@ int CParty::Load(int slot) {
     }
     chara[k]->Recalculate(0);
   }
-  return 1;
+  if (events != nullptr) DecodeEventStates(f.story.data(), f.story.size(), events->eventState);
+  return LoadResult::Loaded;
 }
 
 void CParty::LoadChara(int k, int slot) {

@@ -79,8 +79,10 @@ bool SlotSaveOpen(int slot);
 // says why on stderr (`why`, or that a file of the save could not be made).
 void FailSlotSave(int slot, const std::string& why = "");
 // 1 when the slot now holds the new save; 0 when it keeps the old one (or
-// when the switch could not be synced), and stderr says why.
-bool CommitSlotSave(int slot);
+// when the switch could not be synced), and stderr says why. unsynced, when
+// given, says whether it is the latter: the slot holds the new save, which a
+// crash may still undo.
+bool CommitSlotSave(int slot, bool* unsynced = nullptr);
 void AbortSlotSave(int slot);
 
 // Finishes or rolls back a switch that a killed save left half done, and
@@ -94,9 +96,9 @@ void RecoverSlots();
 // and the automap copies that are there.
 bool SlotLoads(int slot);
 // Names on stderr, once per file and fault, what keeps a slot from loading:
-// the menus only say that it is damaged. While the new-game files load, it
-// is ReportNewGameRefused, which says at every try what keeps a new game
-// from starting.
+// the menus only say that it is damaged. For the new-game files it is
+// ReportNewGameRefused, which says at every try what keeps a new game from
+// starting.
 void ReportRefused(const std::string& path, const std::string& fault);
 void ReportNewGameRefused(const std::string& path, const std::string& fault);
 // For a file that must be there: true when `found` is a regular file, else
@@ -105,15 +107,15 @@ bool NeededFileStands(PlainFileState found, int error, const std::string& path,
                       void (*report)(const std::string& path, const std::string& fault));
 // What a load menu shows for a slot that does not load.
 inline constexpr const char* kDamagedSlotText = "データが壊れているため読み込めません";
-// Whether the last load that failed, failed for the working folder that
-// every load fills (a full disk, a read-only folder), not for the slot: the
-// menus then say that the slot, whole, cannot be loaded now.
-bool LoadFailedInWorkFolder();
+// What the load menus show for a whole slot that a load could not take for
+// the working folder (LoadResult::WorkFolderFailed).
 inline constexpr const char* kNotLoadedNowText = "現在このデータを読み込めません";
 // Refuses every save into a slot until a load succeeds, each refusal saying
 // `why` on stderr; "" allows saves again. A load that failed halfway leaves
 // working files that are not the game's own in play.
 void RefuseSaves(const std::string& why);
+// Whether saves are refused so, until a load succeeds.
+bool SavesRefused();
 
 // The summary a load menu shows: bytes 66-79 of the slot's A00.
 struct SlotSummary {

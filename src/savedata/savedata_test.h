@@ -30,5 +30,7 @@ void ResetSyncs();
 // Makes the open of exactly this path fail with the errno `error` (EACCES,
 // EIO...), as a file that the player cannot read would; 0 = none.
 inline void FailOpen(const std::string& path, int error) { plain_file::test::FailOpen(path, error); }
+// Makes the reads of exactly this path fail with `error` once it is open.
+inline void FailRead(const std::string& path, int error) { plain_file::test::FailRead(path, error); }
 
 }  // namespace savedata::test

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "archive/plain_file.h"
+#include "kit/quote.h"
 #include "kit/report.h"
 #include "party/party.h"
 #include "savedata/file_io.h"
@@ -464,6 +465,8 @@ bool WriteSlotFile(int slot, const char* name, const std::uint8_t* bytes, std::s
 
 void RefuseSaves(const std::string& why) { Refusal() = why; }
 
+bool SavesRefused() { return !Refusal().empty(); }
+
 bool SlotSaveOpen(int slot) { return IsSaveSlot(slot) && openSaves[slot].open; }
 
 void FailSlotSave(int slot, const std::string& why) {
@@ -524,7 +527,8 @@ void AbortSlotSave(int slot) {
   RemoveLeftover(stage);
 }
 
-bool CommitSlotSave(int slot) {
+bool CommitSlotSave(int slot, bool* unsynced) {
+  if (unsynced != nullptr) *unsynced = false;
   if (!SlotSaveOpen(slot)) return false;
   const OpenSave save = openSaves[slot];
   openSaves[slot] = {};
@@ -563,9 +567,11 @@ bool CommitSlotSave(int slot) {
   if (!synced) {
     ReportLine(live + " was saved, but " + Fault(Root(), "synced") + "; a crash may undo the save");
   }
+  if (unsynced != nullptr) *unsynced = !synced;
   if (!save.linkedTo.empty()) {
-    ReportLine(live + " was a link to " + save.linkedTo + "; the slot is a folder of its own now, and " +
-               save.linkedTo + " keeps the save before this one");
+    const std::string linkedTo = kit::Quoted(save.linkedTo);
+    ReportLine(live + " was a link to " + linkedTo + "; the slot is a folder of its own now, and " + linkedTo +
+               " keeps the save before this one");
   }
   // The old slot: under the staging name after an exchange, else set aside.
   if (exchanged) {

@@ -3,10 +3,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <vector>
 
 #include "dungeon/event_list.h"
-#include "dungeon/event_states.h"
 #include "kit/kit.h"
 #include "kit/kit_args.h"
 #include "party/party.h"
@@ -165,8 +163,9 @@ int CTitle::Run() {
     ClearBlend();
   } else if (titleState == TitleLoadMenu) {
     DrawLoadMenu();
-  } else if (newGameRefused == 1) {
-    DrawTextFormat(kRefusedX, kRefusedY, kWhite, "%s", kNewGameRefusedText);
+  } else if (newGameRefused != 0) {
+    DrawTextFormat(kRefusedX, kRefusedY, kWhite, "%s",
+                   newGameRefused == kSaveFolderUnwritable ? kSaveFolderUnwritableText : kNewGameRefusedText);
   }
   return 0;
 }
@@ -191,8 +190,9 @@ void CTitle::Reopen() {
 void CTitle::StartGame(int slot) {
   // A slot damaged since its summary was read, or whole but not loaded for
   // the working folder, stays on the menu, which says which.
-  if (party->Load(slot) == 0) {
-    if (savedata::LoadFailedInWorkFolder()) {
+  const LoadResult loaded = party->Load(slot, eventList);
+  if (loaded != LoadResult::Loaded) {
+    if (loaded == LoadResult::WorkFolderFailed) {
       slotNotLoaded[slot - 1] = 1;  // the slot is whole
     } else {
       slotChara[slot - 1] = kSlotDamaged;
@@ -203,25 +203,23 @@ void CTitle::StartGame(int slot) {
     return;
   }
   EnterPlay();
-  eventList->LoadStates(slot);
 }
 
 // A new game starts from the whole new-game set or not at all: one begun
 // without it would play on with the party, the explored maps and the event
 // states of the game loaded before, and its first save would write them
-// over the chosen slot. The event states are read first, as the party load
-// changes the party and the working maps once it has read its files.
+// over the chosen slot. The party load reads the event states with the
+// party files, before it changes anything.
 void CTitle::StartNewGame() {
-  std::vector<std::uint8_t> states;
-  if (!ReadNewGameEventStates(&states) || party->Load(kDataSlot) == 0) {
+  const LoadResult loaded = party->Load(kDataSlot, eventList);
+  if (loaded != LoadResult::Loaded) {
     titleState = TitleMenu;
     fadeFrame = 0;
-    newGameRefused = 1;
+    newGameRefused = loaded == LoadResult::WorkFolderFailed ? kSaveFolderUnwritable : kNewGameUnreadable;
     PlaySoundHandle(system->errorSound, 1, 1);
     return;
   }
   EnterPlay();
-  DecodeEventStates(states.data(), states.size(), eventList->eventState);
 }
 
 void CTitle::EnterPlay() {

@@ -38,7 +38,8 @@ class CTitle {
   int loadState = 0;   // 0 choosing a slot, 1 fading out to the load
   int slotCursor = 0;  // 0-2 for slots 1-3
   int loadFade = 0;    // 0-60
-  int newGameRefused = 0;  // 1 after a new game whose files do not load, until the next try
+  // After a new game that did not start, until the next try: why not.
+  int newGameRefused = 0;  // 0, kNewGameUnreadable or kSaveFolderUnwritable
   int slotFloor[kSaveSlots] = {};
   int slotChara[kSaveSlots] = {};
   int slotLevel[kSaveSlots] = {};
@@ -94,4 +95,9 @@ class CTitle {
 };
 
 // What the title's menu shows under a new game that its files keep from starting.
+inline constexpr int kNewGameUnreadable = 1;
 inline constexpr const char* kNewGameRefusedText = "はじめからのデータが読み込めません";
+// ... and under one that the save folder keeps from starting (full, read-only):
+// the new-game files are whole, the working maps cannot be written there.
+inline constexpr int kSaveFolderUnwritable = 2;
+inline constexpr const char* kSaveFolderUnwritableText = "現在セーブフォルダに書き込めません";

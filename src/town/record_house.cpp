@@ -280,15 +280,18 @@ void CTown::RunSaveMenu() {
     // One save: the slot takes every file of it or keeps the old ones.
     const int slot = slotCursor + 1;
     bool ok = savedata::BeginSlotSave(slot);
+    bool unsynced = false;
     if (ok) {
       party->Save(slot);
       eventList->SaveStates(slot);
       for (int floor = 1; floor <= savedata::kFloorCount; ++floor) {
         if (dungeon->SaveObservMap(floor, slot) != 1) savedata::FailSlotSave(slot);
       }
-      ok = savedata::CommitSlotSave(slot);
+      ok = savedata::CommitSlotSave(slot, &unsynced);
     }
-    saveDone = ok ? SaveWritten : SaveFailed;
+    // A save the switch made but could not sync is in the slot: the player is
+    // told so, not that the slot keeps its old save.
+    saveDone = ok ? SaveWritten : unsynced ? SaveUnsynced : savedata::SavesRefused() ? SaveRefused : SaveFailed;
     if (!ok) PlayOnce(system->errorSound);
   } else if (keyInput->IsTriggered(ButtonDecide) || keyInput->IsTriggered(ButtonCancel)) {
     saveDone = SavePending;
@@ -331,10 +334,11 @@ void CTown::RunLoadMenu() {
   }
   // The screen is black by now; the caller's scene change ends the state.
   const int slot = slotCursor + 1;
-  if (party->Load(slot) == 0) {
+  const LoadResult loaded = party->Load(slot, eventList);
+  if (loaded != LoadResult::Loaded) {
     // Damaged since its summary was read, or whole but not loaded for the
     // working folder: the list stays and says which.
-    if (savedata::LoadFailedInWorkFolder()) {
+    if (loaded == LoadResult::WorkFolderFailed) {
       slotNotLoaded[slotCursor] = 1;
     } else {
       slotFace[slotCursor] = kDamagedSlotFace;
@@ -345,7 +349,6 @@ void CTown::RunLoadMenu() {
     PlayOnce(system->errorSound);
     return;
   }
-  eventList->LoadStates(slot);
   recordCursor = 0;
   summariesRead = 0;
   slotCursor = 0;

@@ -11,6 +11,18 @@ inline constexpr int kSkillPtsCap = 2000000000;
 // Units sold of an item raise its price by a tenth each, up to this many.
 inline constexpr int kMaxSold = 200;
 
+// What the notice box after a save says: saved; not saved, the slot as it
+// was; saved into the slot, but the disk has not confirmed it (a crash may
+// still undo it); refused since a load left working maps that are not the
+// game's own, until a load succeeds.
+inline constexpr const char* kSavedText = "セーブが終了しました！";
+inline constexpr const char* kNotSavedText = "セーブできませんでした……";
+inline constexpr const char* kSavedUnsyncedText = "セーブしました（同期は未完了）";
+inline constexpr const char* kSavesWaitForLoadText = "ロードするまでセーブできません";
+// Where the notice box stands and where its text starts.
+inline constexpr int kSaveNoticeX = 110;
+inline constexpr int kSaveNoticeTextX = 140;
+
 inline constexpr int kSaleRows = 10;   // a page of the sale list
 inline constexpr int kSalePages = 15;  // all 150 items
 

@@ -198,10 +198,12 @@ void CTown::DrawSaveMenu() {
   Dim(*system, 128);
   const SaveOutcome done = saveDone;
   if (done == SavePending) return;
-  DrawImage(110, 200, system->lllChoices, kTransparent);
-  // A failed save leaves the slot as it was, and says so.
-  DrawTextFormat(140, 202, kWhite, "%s",
-                 done == SaveWritten ? "セーブが終了しました！" : "セーブできませんでした……");
+  DrawImage(record::kSaveNoticeX, 200, system->lllChoices, kTransparent);
+  const char* said = done == SaveWritten    ? record::kSavedText
+                     : done == SaveUnsynced ? record::kSavedUnsyncedText
+                     : done == SaveRefused  ? record::kSavesWaitForLoadText
+                                            : record::kNotSavedText;
+  DrawTextFormat(record::kSaveNoticeTextX, 202, kWhite, "%s", said);
 }
 
 void CTown::DrawLoadMenu() {

@@ -187,7 +187,15 @@ class CTown final : public BattleTown, public DungeonTown {
     RecordSaleConfirm = 12,
   };
   using enum RecordState;
-  enum class SaveOutcome : int { SavePending = 0, SaveWritten = 1, SaveFailed = 2 };
+  // SaveUnsynced: the slot holds the new save, not yet surely on the disk;
+  // SaveRefused: no save is made until a load succeeds.
+  enum class SaveOutcome : int {
+    SavePending = 0,
+    SaveWritten = 1,
+    SaveFailed = 2,
+    SaveUnsynced = 3,
+    SaveRefused = 4,
+  };
   using enum SaveOutcome;
   static constexpr int kRecordSlots = 3;
   static constexpr int kEmptySlotFace = 0xFFFF;

@@ -199,8 +199,7 @@ TEST(WalkHops, ATownLegGoesBackInAtARestartPoint) {
   kit::test::ScriptRandom({0});
   WithScenes(1, [&](const Scenes& s) {
     CEventList& events = *s.eventList;
-    s.party->Load(kDataSlot);
-    events.LoadStates(kDataSlot);
+    s.party->Load(kDataSlot, &events);
     s.system->gameMode = GameModePlay;
     SkipTownOpening(s);
     for (int n : {200, 203}) events.eventState[n] = EventDone;  // floor 2's arrival and relay

@@ -130,8 +130,7 @@ inline void ArmTheEndArea(CEventList& events) {
 inline void ShapeTheStart(const Scenes& s) {
   CEventList& events = *s.eventList;
   CParty& party = *s.party;
-  party.Load(kDataSlot);
-  events.LoadStates(kDataSlot);
+  party.Load(kDataSlot, &events);
   // The town's introductions long seen.
   for (int n : {0, 1, 2, 3, 5, 6}) events.eventState[n] = EventDone;
   events.eventState[2100] = EventDone;

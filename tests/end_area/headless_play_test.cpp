@@ -14,7 +14,9 @@
 #include <chrono>
 #include <cstdio>
 
+#include "dungeon/event_states.h"
 #include "end_area_play.h"
+#include "savedata/savedata.h"
 #include "town/town.h"
 
 namespace end_area_headless_play_test {
@@ -39,8 +41,10 @@ TEST(EndAreaPlay, FromFloorTwentySixsLandingToFloorThirtysDoors) {
     // The states as a save keeps them.
     CEventList& events = *s.eventList;
     events.SaveStates(1);
+    std::vector<std::uint8_t> saved;
+    ASSERT_TRUE(savedata::ReadFile(savedata::SlotPath(1, "E00.kzd"), &saved, kEventFileBytes));
     for (int n = 0; n < 3100; ++n) events.eventState[n] = EventOff;
-    events.LoadStates(1);
+    DecodeEventStates(saved.data(), saved.size(), events.eventState);
     for (int n : {2600, 2603, 2625, 2700, 2703, 2707, 2708, 2709, 2710, 2729, 2800, 2900, 2915, 3000, 3002, 3010, 3011, 3012}) {
       EXPECT_EQ(events.eventState[n], EventDone) << n;
     }

@@ -80,7 +80,7 @@ TEST(EndAreaReplay, TheProgramReplaysFloorsTwentySixToThirtyFrameForFrame) {
   fs::remove_all("save/save3");
   fs::copy("program/save/save1", "save/save3", fs::copy_options::recursive);
   WithScenes(1, [&](const Scenes& s) {
-    ASSERT_EQ(s.party->Load(3), 1);
+    ASSERT_EQ(s.party->Load(3), LoadResult::Loaded);
     for (int k = 0; k < kCharaCount; ++k) EXPECT_EQ(s.party->joined[k], 1) << k;
     EXPECT_EQ(s.party->deepestFloor, 30);
   });

@@ -16,6 +16,7 @@
 #include "party/chara_defs.h"
 #include "party/equip.h"
 #include "party/item_defs.h"
+#include "town/record_house.h"
 
 namespace box_fit_test {
 
@@ -62,6 +63,14 @@ TEST(BoxFit, TheTpCheckNoticesFitTheirBoxes) {
   for (const CharaDef& c : kCharaDefs) {
     const std::string text = std::string(c.name) + "が離脱します！";
     EXPECT_LE(SjisWidth(text.c_str()), nameBytes) << text;
+  }
+}
+
+TEST(BoxFit, EveryNoticeAfterASaveFitsItsBox) {
+  const int bytes = BoxBytes(kNameBox, record::kSaveNoticeTextX - record::kSaveNoticeX);
+  for (const char* text : {record::kSavedText, record::kNotSavedText, record::kSavedUnsyncedText,
+                           record::kSavesWaitForLoadText}) {
+    EXPECT_LE(SjisWidth(text), bytes) << text;
   }
 }
 

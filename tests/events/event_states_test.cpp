@@ -11,6 +11,20 @@ const char kSlot1[] = "save/save1/E00.kzd";
 // A state per number that tells the numbers apart within a byte.
 int Pattern(int n) { return (n * 7 + n / 100) % 256; }
 
+// Loads a slot as the game does, the event states with the party; slots 1-3
+// get the new game's party files beside the states they hold.
+LoadResult LoadSlot(int slot, CEventList& events) {
+  EXPECT_TRUE(savedata::InstallDataFolder());
+  CEquip equip;
+  CParty party;
+  party.SetEquip(&equip);
+  EXPECT_EQ(party.Load(kDataSlot), LoadResult::Loaded);
+  if (slot >= 1 && slot <= savedata::kSlotCount) {
+    EXPECT_EQ(party.Save(slot), 1);
+  }
+  return party.Load(slot, &events);
+}
+
 TEST(EventFile, PutsEachStateAtItsOffset) {
   EXPECT_EQ(kEventFileBytes, 3224);
   const struct {
@@ -40,7 +54,7 @@ TEST_F(EventTest, LoadsBackWhatItSaved) {
   events().eventState[77] = 300;
   events().SaveStates(2);
   for (int& s : events().eventState) s = 9;
-  events().LoadStates(2);
+  ASSERT_EQ(LoadSlot(2, events()), LoadResult::Loaded);
   for (int n = 0; n < kEventCount; ++n) {
     ASSERT_EQ(events().eventState[n], n == 77 ? 44 : Pattern(n)) << n;
   }
@@ -50,16 +64,18 @@ TEST_F(EventTest, ReadsPastTheEndAsMinusOne) {
   Bytes bytes(3120);
   for (int n = 0; n < 3000; ++n) bytes[EventStateOffset(n)] = static_cast<std::uint8_t>(Pattern(n));
   WriteBytes(kSlot1, bytes);
-  events().LoadStates(1);
+  ASSERT_EQ(LoadSlot(1, events()), LoadResult::Loaded);
   for (int n = 0; n < 3000; ++n) ASSERT_EQ(events().eventState[n], Pattern(n)) << n;
   for (int n = 3000; n < kEventCount; ++n) ASSERT_EQ(events().eventState[n], -1) << n;
 }
 
-TEST_F(EventTest, AMissingFileLeavesTheStates) {
+TEST_F(EventTest, AMissingFileRefusesTheSlotAndLeavesTheStates) {
   events().eventState[129] = 2;
   events().eventState[3013] = 17;
-  events().LoadStates(3);
-  events().LoadStates(7);
+  testing::internal::CaptureStderr();  // names the file, once in the process
+  EXPECT_EQ(LoadSlot(3, events()), LoadResult::SlotDamaged);
+  EXPECT_EQ(LoadSlot(7, events()), LoadResult::SlotDamaged);
+  testing::internal::GetCapturedStderr();
   EXPECT_EQ(events().eventState[129], 2);
   EXPECT_EQ(events().eventState[3013], 17);
 }
@@ -70,7 +86,7 @@ TEST_F(EventTest, LoadingTouchesNothingButTheStates) {
   events().currentEvent = std::make_unique<CEvent>();
   const CEvent* script = events().currentEvent.get();
   events().running = 1;
-  events().LoadStates(1);
+  ASSERT_EQ(LoadSlot(1, events()), LoadResult::Loaded);
   EXPECT_EQ(events().currentEvent.get(), script);
   EXPECT_EQ(events().running, 1);
   EXPECT_EQ(events().eventLocation[129], 11919);
@@ -99,7 +115,7 @@ TEST_F(EventTest, ANewGameArmsThePrologueAndTheStartScene) {
   ASSERT_TRUE(WriteNewGameEventStates());
   const Bytes bytes = ReadBytes("save/data/E00.kzd");
   ASSERT_EQ(bytes.size(), 3224u);
-  events().LoadStates(0);
+  ASSERT_EQ(LoadSlot(kDataSlot, events()), LoadResult::Loaded);
   for (int n = 0; n < kEventCount; ++n) {
     bool armed = false;
     for (int a : kNewGameArmedEvents) armed = armed || a == n;

@@ -33,8 +33,7 @@ TEST(FloorOneEntryRun, TheStartSceneThenEvent110AndTheSavedStates) {
     CEventList& events = *s.eventList;
     const FrameRunner frames{s};
     // A new game's party and states, then the gate's entry onto floor 1.
-    s.party->Load(kDataSlot);
-    events.LoadStates(kDataSlot);
+    s.party->Load(kDataSlot, &events);
     ASSERT_EQ(events.eventState[129], EventArmed);
     ASSERT_EQ(events.eventState[110], EventOff);
     EnterFloorOne(s);

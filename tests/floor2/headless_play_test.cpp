@@ -34,8 +34,7 @@ TEST(Floor2Play, UpFromFloorOneThroughTheStoryAndOnToFloorThree) {
     CParty& party = *s.party;
     FloorWalk walk(s, [](int n) { return n == 201 || n == 222; });
     const FrameRunner& frames = walk.frames;
-    party.Load(kDataSlot);
-    events.LoadStates(kDataSlot);
+    party.Load(kDataSlot, &events);
     floor2_route::ArmFloorTwo(events);
     EnterFloorOne(s);
     const int pts = party.skillPts;

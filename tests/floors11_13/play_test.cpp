@@ -37,14 +37,13 @@ TEST(Floors11To13Play, FromFloorElevensLandingThroughTheStoryToFloorThirteensSta
     events.SaveStates(1);
     ASSERT_EQ(party.Save(1), 1);
     party.joined[21] = party.joined[22] = 0;
-    party.Load(1);
+    for (int n = 0; n < 3100; ++n) events.eventState[n] = EventOff;
+    ASSERT_EQ(party.Load(1, &events), LoadResult::Loaded);
     EXPECT_EQ(party.joined[21], 1);
     EXPECT_EQ(party.joined[22], 1);
     EXPECT_EQ(party.deepestFloor, 13);
     floor_play::ExpectSavedStates({1121, 1122, 1123, 1124, 1125, 1221, 1222, 1223, 1224, 1227, 1232, 1300, 1302, 1333},
                                   {1225, 1228, 1303, 1406, 1413});
-    for (int n = 0; n < 3100; ++n) events.eventState[n] = EventOff;
-    events.LoadStates(1);
     const int kBits[] = {1, 0, 1, 1, 0, 0, 1};
     for (int k = 0; k < 7; ++k) EXPECT_EQ(events.eventState[1311 + k], kBits[k]) << 1311 + k;
   });

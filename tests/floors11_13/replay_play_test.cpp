@@ -76,7 +76,7 @@ TEST(Floors11To13Replay, TheProgramReplaysFloorsElevenToThirteenFrameForFrame) {
   for (int k = 0; k < 7; ++k) EXPECT_EQ(states[EventStateOffset(1311 + k)], kBits[k]) << 1311 + k;
   WithScenes(1, [&](const Scenes& s) {
     CParty& party = *s.party;
-    ASSERT_EQ(party.Load(1), 1);
+    ASSERT_EQ(party.Load(1), LoadResult::Loaded);
     EXPECT_EQ(party.joined[21], 1);
     EXPECT_EQ(party.joined[22], 1);
     EXPECT_EQ(party.deepestFloor, 13);

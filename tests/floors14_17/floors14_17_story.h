@@ -99,8 +99,7 @@ inline walk::HopOf HopOf() { return walk::HopsOf(HopRows()); }
 inline void AsFloorThirteenLeavesIt(const Scenes& s) {
   CEventList& events = *s.eventList;
   CParty& party = *s.party;
-  party.Load(kDataSlot);
-  events.LoadStates(kDataSlot);
+  party.Load(kDataSlot, &events);
   for (int n = 0; n < 3100; ++n) events.eventState[n] = EventOff;
   ArmStandardSet(events);
   const struct {

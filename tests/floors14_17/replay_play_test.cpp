@@ -67,7 +67,7 @@ TEST(Floors14To17Replay, TheProgramReplaysFloorsFourteenToSeventeenFrameForFrame
               std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
   story::ExpectSavedSlot("save/save1");
   WithScenes(1, [&](const Scenes& s) {
-    ASSERT_EQ(s.party->Load(1), 1);
+    ASSERT_EQ(s.party->Load(1), LoadResult::Loaded);
     for (int c : {25, 26, 28, 29, 30}) EXPECT_EQ(s.party->joined[c], 1) << c;
     EXPECT_EQ(s.party->deepestFloor, 17);
   });

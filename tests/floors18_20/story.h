@@ -77,8 +77,7 @@ inline constexpr int kJoined[] = {2, 3, 4, 5, 6, 7, 9, 10, 11, 15, 16, 17, 19, 2
 inline void Floor18AsTheStoryLeavesIt(const Scenes& s) {
   CEventList& events = *s.eventList;
   CParty& party = *s.party;
-  party.Load(kDataSlot);
-  events.LoadStates(kDataSlot);
+  party.Load(kDataSlot, &events);
   for (int n = 0; n < kEventCount; ++n) events.eventState[n] = EventOff;
   for (int n : {0, 6, 110, 117, 129, 1000, 1774}) events.eventState[n] = EventDone;
   // As floor 10's arrival arms floor 17's stairs up and floors 18-20.
@@ -239,12 +238,11 @@ inline void ExpectTheSavedEnd(const Scenes& s) {
   for (int k = 0; k < kCharaCount; ++k) party.joined[k] = 0;
   party.star[0] = 0;
   party.deepestFloor = 0;
-  ASSERT_EQ(party.Load(1), 1);
+  for (int n = 0; n < kEventCount; ++n) events.eventState[n] = EventOff;
+  ASSERT_EQ(party.Load(1, &events), LoadResult::Loaded);
   EXPECT_EQ(party.star[0], 1);
   EXPECT_EQ(party.star[5], 0);
   EXPECT_EQ(party.deepestFloor, 20);
-  for (int n = 0; n < kEventCount; ++n) events.eventState[n] = EventOff;
-  events.LoadStates(1);
   for (int n : {1800, 1816, 1900, 1903, 1904, 1905, 1906, 2000, 2010}) EXPECT_EQ(events.eventState[n], EventDone) << n;
   for (int n : armed) EXPECT_EQ(events.eventState[n], EventArmed) << n;
   for (int n : off) EXPECT_EQ(events.eventState[n], EventOff) << n;

@@ -46,8 +46,7 @@ TEST(PostGamePlay, FromFloorTwentyOnesArrivalThroughFloorTwentyFiveAndBack) {
     if (HasFatalFailure()) return;
     for (int& state : s.eventList->eventState) state = EventOff;
     s.party->deepestFloor = 0;
-    s.eventList->LoadStates(1);
-    ASSERT_EQ(s.party->Load(1), 1);
+    ASSERT_EQ(s.party->Load(1, s.eventList), LoadResult::Loaded);
     post_game_story::ExpectTheStoryDone(s);
     frames = w.FrameCount();
   });

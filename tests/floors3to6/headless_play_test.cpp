@@ -36,8 +36,7 @@ TEST(FloorsPlay, FromFloorThreesArrivalThroughTheStoryToFloorSeven) {
     CParty& party = *s.party;
     FloorWalk walk(s, IsStairs, IsMove);
     const FrameRunner& frames = walk.frames;
-    party.Load(kDataSlot);
-    events.LoadStates(kDataSlot);
+    party.Load(kDataSlot, &events);
     floors3to6_story::ArmFloorsThreeToSix(events);
     party.deepestFloor = 2;
     EnterFloorOne(s);

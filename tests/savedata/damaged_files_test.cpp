@@ -74,12 +74,12 @@ TEST_F(SaveTest, AShortAutomapCopyKeepsTheSlotFromLoading) {
     CParty fresh;
     testing::internal::CaptureStderr();
     EXPECT_TRUE(savedata::ReadSlotSummary(2).damaged);
-    EXPECT_EQ(fresh.Load(2), 0);
+    EXPECT_EQ(fresh.Load(2), LoadResult::SlotDamaged);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               Refused(name, "is damaged: " + std::to_string(c.keep) + " of its 2500 bytes"));
     EXPECT_EQ(ReadBytes(work), Bytes(savedata::kMapBytes, 7));  // the working set untouched
     WriteBytes(name, map);
-    ASSERT_EQ(fresh.Load(2), 1);
+    ASSERT_EQ(fresh.Load(2), LoadResult::Loaded);
     const Bytes loaded = ReadBytes(work);
     EXPECT_EQ(std::count(loaded.begin(), loaded.end(), 1), 369);
   }
@@ -100,8 +100,8 @@ TEST_F(SaveTest, AMissingAutomapCopyStartsUnexploredAndIsNamedOnce) {
   CParty fresh;
   testing::internal::CaptureStderr();
   EXPECT_FALSE(savedata::ReadSlotSummary(3).damaged);
-  EXPECT_EQ(fresh.Load(3), 1);
-  EXPECT_EQ(fresh.Load(3), 1);
+  EXPECT_EQ(fresh.Load(3), LoadResult::Loaded);
+  EXPECT_EQ(fresh.Load(3), LoadResult::Loaded);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "vorrendal: own/save3/DS30.kzd is missing; floor 30 starts unexplored\n");
   EXPECT_EQ(ReadBytes("own/data/DT30.kzd"), Bytes(savedata::kMapBytes, 0xFF));
@@ -124,12 +124,12 @@ TEST_F(SaveTest, AFifoInAFilesPlaceIsDamageAndIsNotWaitedOn) {
       const savedata::SlotSummary s = savedata::ReadSlotSummary(1);
       EXPECT_FALSE(s.empty);
       EXPECT_TRUE(s.damaged);
-      EXPECT_EQ(fresh.Load(1), 0);
+      EXPECT_EQ(fresh.Load(1), LoadResult::SlotDamaged);
       EXPECT_EQ(testing::internal::GetCapturedStderr(), Refused(path, "is damaged: not a regular file"));
       EXPECT_EQ(watch.Waits(), 0) << "the load waited on the FIFO";
     }
     std::filesystem::remove(path);
     WriteBytes(path, whole);
-    EXPECT_EQ(fresh.Load(1), 1);
+    EXPECT_EQ(fresh.Load(1), LoadResult::Loaded);
   }
 }

@@ -66,7 +66,7 @@ TEST_F(SaveTest, RoundTrip) {
   Play();
   ASSERT_TRUE(SaveWithStates(2));
   CParty loaded;
-  ASSERT_EQ(loaded.Load(2), 1);
+  ASSERT_EQ(loaded.Load(2), LoadResult::Loaded);
   CParty& p = party();
   for (int k = 0; k < kCharaCount; ++k) EXPECT_EQ(loaded.joined[k], p.joined[k]);
   for (int s = 0; s < kPartySlots; ++s) EXPECT_EQ(loaded.formation[s], p.formation[s]);
@@ -239,7 +239,7 @@ TEST_F(SaveTest, ASlotWithAFileMissingOrShortIsRefusedWhole) {
     savedata::EncodeItems(fresh, 0, 100, items);
     const auto sold = savedata::EncodeSold(fresh);
     EXPECT_FALSE(savedata::SlotLoads(3));
-    EXPECT_EQ(fresh.Load(3), 0);
+    EXPECT_EQ(fresh.Load(3), LoadResult::SlotDamaged);
     EXPECT_EQ(savedata::EncodeHeader(fresh), header);
     std::uint8_t after[200];
     savedata::EncodeItems(fresh, 0, 100, after);
@@ -249,7 +249,7 @@ TEST_F(SaveTest, ASlotWithAFileMissingOrShortIsRefusedWhole) {
     EXPECT_EQ(ReadBytes("save/data/DT01.kzd"), Bytes(2500, 7));  // automaps untouched
     WriteBytes(path, whole);
     EXPECT_TRUE(savedata::SlotLoads(3));
-    ASSERT_EQ(fresh.Load(3), 1);
+    ASSERT_EQ(fresh.Load(3), LoadResult::Loaded);
     EXPECT_EQ(fresh.chara[7]->level, 7);
   }
   EXPECT_EQ(ReadBytes("save/save3/A00.kzd"), saved);
@@ -276,7 +276,7 @@ TEST_F(SaveTest, AnEventStateFileOfWholeBlocksLoadsAndAnyOtherLengthIsDamage) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(savedata::SlotLoads(2), c.loads);
     EXPECT_EQ(savedata::ReadSlotSummary(2).damaged, !c.loads);
-    EXPECT_EQ(fresh.Load(2), c.loads ? 1 : 0);
+    EXPECT_EQ(fresh.Load(2), c.loads ? LoadResult::Loaded : LoadResult::SlotDamaged);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(fresh.chara[7]->level, c.loads ? 7 : 1);
     // The file is named once, however often the menus look at the slot.
@@ -289,7 +289,7 @@ TEST_F(SaveTest, AnEventStateFileOfWholeBlocksLoadsAndAnyOtherLengthIsDamage) {
   // The new-game states are the game's own, read as they are.
   WriteBytes("save/data/E00.kzd", Bytes(1612, 1));
   CParty fresh;
-  EXPECT_EQ(fresh.Load(kDataSlot), 1);
+  EXPECT_EQ(fresh.Load(kDataSlot), LoadResult::Loaded);
 }
 
 TEST_F(SaveTest, TheFileThatKeepsASlotFromLoadingIsNamed) {
@@ -314,14 +314,14 @@ TEST_F(SaveTest, TheFileThatKeepsASlotFromLoadingIsNamed) {
 TEST_F(SaveTest, AMissingOrShortHeaderLoadsNothing) {
   CParty fresh;
   fresh.skillPts = 5;
-  EXPECT_EQ(fresh.Load(1), 0);  // an empty slot has no party to load
+  EXPECT_EQ(fresh.Load(1), LoadResult::SlotDamaged);  // an empty slot has no party to load
   EXPECT_EQ(fresh.skillPts, 5);
   WriteBytes("save/save2/A00.kzd", Bytes(99, 0));
   fresh.skillPts = 5;
-  EXPECT_EQ(fresh.Load(2), 0);
+  EXPECT_EQ(fresh.Load(2), LoadResult::SlotDamaged);
   EXPECT_EQ(fresh.skillPts, 5);
   std::filesystem::remove("save/save3/A00.kzd");
-  EXPECT_EQ(fresh.Load(3), 0);
+  EXPECT_EQ(fresh.Load(3), LoadResult::SlotDamaged);
 
   EXPECT_TRUE(savedata::ReadSlotSummary(1).empty);  // FF FF
   EXPECT_FALSE(savedata::ReadSlotSummary(2).empty);  // short: something else than a save
@@ -346,20 +346,20 @@ TEST_F(SaveTest, AMissingCharacterFileFallsBackToTheTemplate) {
   // Characters who have not joined: their files carry no progress.
   std::filesystem::remove("save/save1/C09.kzd");
   CParty fresh;
-  ASSERT_EQ(fresh.Load(1), 1);
+  ASSERT_EQ(fresh.Load(1), LoadResult::Loaded);
   EXPECT_EQ(savedata::EncodeChara(*fresh.chara[9]),
             savedata::EncodeChara(savedata::StartingChara(9)));
   // But one that stands there short is damage all the same: the game never
   // writes it so.
   WriteBytes("save/save1/C08.kzd", Bytes(83, 1));
-  EXPECT_EQ(fresh.Load(1), 0);
+  EXPECT_EQ(fresh.Load(1), LoadResult::SlotDamaged);
   std::filesystem::remove("save/save1/C08.kzd");
-  ASSERT_EQ(fresh.Load(1), 1);
+  ASSERT_EQ(fresh.Load(1), LoadResult::Loaded);
   EXPECT_EQ(savedata::EncodeChara(*fresh.chara[8]),
             savedata::EncodeChara(savedata::StartingChara(8)));
   // A member's own file, short, makes the load fail instead.
   WriteBytes("save/save1/C07.kzd", Bytes(83, 1));
-  EXPECT_EQ(fresh.Load(1), 0);
+  EXPECT_EQ(fresh.Load(1), LoadResult::SlotDamaged);
   EXPECT_EQ(fresh.chara[7]->level, 33);
   // Without the template too, the record stays as it was.
   std::filesystem::remove("save/data/C07.kzd");
@@ -378,7 +378,7 @@ TEST_F(SaveTest, LoadSetsUpTheWorkingAutomaps) {
     for (int i = 0; i < 2500; ++i) map[i] = static_cast<std::uint8_t>(floor + i);
     if (floor != 9) WriteBytes(ds, map);  // missing: unexplored
   }
-  ASSERT_EQ(party().Load(2), 1);
+  ASSERT_EQ(party().Load(2), LoadResult::Loaded);
   for (int floor = 1; floor <= 30; ++floor) {
     char ds[32];
     char dt[32];
@@ -390,7 +390,7 @@ TEST_F(SaveTest, LoadSetsUpTheWorkingAutomaps) {
       EXPECT_EQ(ReadBytes(dt), ReadBytes(ds)) << floor;
     }
   }
-  ASSERT_EQ(party().Load(kDataSlot), 1);
+  ASSERT_EQ(party().Load(kDataSlot), LoadResult::Loaded);
   for (int floor = 1; floor <= 30; ++floor) {
     char dt[32];
     std::snprintf(dt, sizeof dt, "save/data/DT%02d.kzd", floor);
@@ -406,7 +406,7 @@ TEST_F(SaveTest, ACharacterWhoLeftKeepsHisOldFile) {
   ASSERT_TRUE(SaveWithStates(1));
   EXPECT_EQ(ReadBytes("save/save1/C07.kzd")[1], 33);
   CParty fresh;
-  ASSERT_EQ(fresh.Load(1), 1);
+  ASSERT_EQ(fresh.Load(1), LoadResult::Loaded);
   EXPECT_EQ(fresh.chara[7]->level, 33);
 }
 
@@ -481,7 +481,7 @@ TEST_F(SaveTest, TheNewGameTemplate) {
 }
 
 TEST_F(SaveTest, ANewGameStartsFromTheTemplate) {
-  ASSERT_EQ(party().Load(kDataSlot), 1);
+  ASSERT_EQ(party().Load(kDataSlot), LoadResult::Loaded);
   for (int k = 0; k < 5; ++k) EXPECT_EQ(party().joined[k], 1);
   EXPECT_EQ(party().joined[5], 0);
   const CChara& c = chara(0);

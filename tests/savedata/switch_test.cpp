@@ -727,7 +727,7 @@ TEST_F(SwitchTest, ThePlayersFoldersBesideAndInsideASlotStay) {
   };
   savedata::RecoverSlots();
   players();
-  ASSERT_EQ(party().Load(1), 1);
+  ASSERT_EQ(party().Load(1), LoadResult::Loaded);
   players();
   party().playSeconds += 60;
   ASSERT_TRUE(SaveWhole(1));

@@ -73,7 +73,7 @@ class UnreadableTest : public SaveTest {
     party().joined[20] = 1;
     party().LoadChara(20, kDataSlot);
     ASSERT_TRUE(SaveWhole(2, Bytes(savedata::kMapBytes, 0x22)));
-    ASSERT_EQ(party().Load(1), 1);
+    ASSERT_EQ(party().Load(1), LoadResult::Loaded);
     inPlay_ = Header();
     working_ = WorkingMaps();
   }
@@ -154,7 +154,7 @@ TEST_F(UnreadableTest, AFileThatCannotBeReadIsDamageAndRefusesTheSlot) {
     testing::internal::CaptureStderr();
     const savedata::SlotSummary s = savedata::ReadSlotSummary(2);
     savedata::ReadSlotSummary(2);  // the menus read often; the file is named once
-    EXPECT_EQ(party().Load(2), 0);
+    EXPECT_EQ(party().Load(2), LoadResult::SlotDamaged);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), Refused(path, std::string("is damaged: ") + c.fault));
     EXPECT_FALSE(s.empty);
     EXPECT_TRUE(s.damaged);
@@ -164,9 +164,9 @@ TEST_F(UnreadableTest, AFileThatCannotBeReadIsDamageAndRefusesTheSlot) {
     savedata::test::FailOpen("", 0);
     fs::remove(path);
     WriteBytes(path, whole);
-    ASSERT_EQ(party().Load(2), 1);
+    ASSERT_EQ(party().Load(2), LoadResult::Loaded);
     EXPECT_EQ(party().skillPts, 42);
-    ASSERT_EQ(party().Load(1), 1);
+    ASSERT_EQ(party().Load(1), LoadResult::Loaded);
   }
 }
 
@@ -176,17 +176,16 @@ TEST_F(UnreadableTest, ASlotWithoutEventStatesIsRefusedAndTakesNoOtherSlotsStory
   const Folder slot = ReadFolder(root_ + "/save2");
   testing::internal::CaptureStderr();
   const savedata::SlotSummary s = savedata::ReadSlotSummary(2);
-  EXPECT_EQ(party().Load(2), 0);
+  EXPECT_EQ(party().Load(2), LoadResult::SlotDamaged);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), Refused(Slot(2, "E00.kzd"), "is missing"));
   EXPECT_FALSE(s.empty);
   EXPECT_TRUE(s.damaged);
   ExpectGameInPlay();
   EXPECT_TRUE(ReadFolder(root_ + "/save2") == slot) << "the slot's files changed";
-  // The new-game files keep their own rule: the party's load leaves their
-  // E00 to the title, which reads it before the party and refuses a new game
-  // without one.
+  // The new-game files keep their own rule: only a new game, which loads
+  // them with the event list, needs their E00; the start-up's load does not.
   fs::remove("save/data/E00.kzd");
-  EXPECT_EQ(party().Load(kDataSlot), 1);
+  EXPECT_EQ(party().Load(kDataSlot), LoadResult::Loaded);
 }
 
 TEST_F(UnreadableTest, ASizeTheGameNeverWritesIsDamageNamedWithTheRealSize) {
@@ -217,7 +216,7 @@ TEST_F(UnreadableTest, ASizeTheGameNeverWritesIsDamageNamedWithTheRealSize) {
     const Folder slot = ReadFolder(root_ + "/save2", c.file);
     testing::internal::CaptureStderr();
     const savedata::SlotSummary s = savedata::ReadSlotSummary(2);
-    EXPECT_EQ(party().Load(2), 0);
+    EXPECT_EQ(party().Load(2), LoadResult::SlotDamaged);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), Refused(path, c.fault));
     EXPECT_FALSE(s.empty);
     EXPECT_TRUE(s.damaged);
@@ -226,8 +225,8 @@ TEST_F(UnreadableTest, ASizeTheGameNeverWritesIsDamageNamedWithTheRealSize) {
     EXPECT_EQ(fs::file_size(path), c.size);
 
     WriteBytes(path, whole);
-    ASSERT_EQ(party().Load(2), 1);
-    ASSERT_EQ(party().Load(1), 1);
+    ASSERT_EQ(party().Load(2), LoadResult::Loaded);
+    ASSERT_EQ(party().Load(1), LoadResult::Loaded);
   }
 }
 
@@ -240,11 +239,11 @@ TEST_F(UnreadableTest, ALoadWhoseWorkingMapsCannotBeWrittenFailsAndChangesNothin
     SCOPED_TRACE("operation " + std::to_string(n));
     savedata::test::ResetOperations();
     savedata::test::FailAtOperation(n);
-    const int loaded = party().Load(2);
+    const LoadResult loaded = party().Load(2);
     savedata::test::FailAtOperation(0);
     EXPECT_EQ(Names(Work()).size(), savedata::kFloorCount + 0u) << "a file was left beside the maps";
-    if (loaded == 1) break;
-    EXPECT_TRUE(savedata::LoadFailedInWorkFolder());
+    if (loaded == LoadResult::Loaded) break;
+    EXPECT_EQ(loaded, LoadResult::WorkFolderFailed);
     ExpectGameInPlay();
   }
   const std::string said = testing::internal::GetCapturedStderr();
@@ -254,20 +253,20 @@ TEST_F(UnreadableTest, ALoadWhoseWorkingMapsCannotBeWrittenFailsAndChangesNothin
   EXPECT_NE(said.find(Refused(Work() + "/DT01.kzd", "cannot be written (Input/output error)")), std::string::npos);
   EXPECT_NE(said.find(Refused(Work() + "/DT30.kzd", "cannot be replaced (Input/output error)")), std::string::npos);
   EXPECT_EQ(said.find("put back"), std::string::npos);
-  ASSERT_EQ(party().Load(1), 1);
+  ASSERT_EQ(party().Load(1), LoadResult::Loaded);
 
   // A folder in the place of a working map.
   fs::remove(Work() + "/DT05.kzd");
   fs::create_directory(Work() + "/DT05.kzd");
   working_ = WorkingMaps();
   testing::internal::CaptureStderr();
-  EXPECT_EQ(party().Load(2), 0);
+  EXPECT_EQ(party().Load(2), LoadResult::WorkFolderFailed);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             Refused(Work() + "/DT05.kzd", "cannot be replaced (Is a directory)"));
   ExpectGameInPlay();
   EXPECT_TRUE(fs::is_directory(Work() + "/DT05.kzd"));
   fs::remove(Work() + "/DT05.kzd");
-  ASSERT_EQ(party().Load(2), 1);
+  ASSERT_EQ(party().Load(2), LoadResult::Loaded);
   EXPECT_TRUE(ReadBytes(Work() + "/DT05.kzd") == Bytes(savedata::kMapBytes, 0x22));
 }
 
@@ -283,7 +282,7 @@ TEST_F(UnreadableTest, ALoadThatCannotPutTheWorkingMapsBackRefusesSavesUntilALoa
   // Slot 1 loaded again, and the refused saves allowed.
   auto reload = [&] {
     fs::remove(blocked);
-    ASSERT_EQ(party().Load(1), 1);
+    ASSERT_EQ(party().Load(1), LoadResult::Loaded);
     block();
   };
   const std::string refusedSave = "vorrendal: " + root_ + "/save1 was not saved: the working automaps are not "
@@ -293,7 +292,7 @@ TEST_F(UnreadableTest, ALoadThatCannotPutTheWorkingMapsBackRefusesSavesUntilALoa
   const Folder kept = ReadFolder(root_ + "/save1");
   savedata::test::ResetOperations();
   testing::internal::CaptureStderr();
-  ASSERT_EQ(party().Load(2), 0);
+  ASSERT_EQ(party().Load(2), LoadResult::WorkFolderFailed);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), Refused(blocked, "cannot be replaced (Is a directory)"));
   const long operations = savedata::test::Operations();
   ExpectGameInPlay();
@@ -302,7 +301,7 @@ TEST_F(UnreadableTest, ALoadThatCannotPutTheWorkingMapsBackRefusesSavesUntilALoa
   // the one moved in stays, never removed.
   savedata::test::FailOpen(Work() + "/DT03.kzd", EACCES);
   testing::internal::CaptureStderr();
-  EXPECT_EQ(party().Load(2), 0);
+  EXPECT_EQ(party().Load(2), LoadResult::WorkFolderFailed);
   savedata::test::FailOpen("", 0);
   EXPECT_EQ(party().Save(1), 0);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
@@ -322,7 +321,7 @@ TEST_F(UnreadableTest, ALoadThatCannotPutTheWorkingMapsBackRefusesSavesUntilALoa
     savedata::test::ResetOperations();
     savedata::test::FailAtOperation(n);
     testing::internal::CaptureStderr();
-    EXPECT_EQ(party().Load(2), 0);
+    EXPECT_EQ(party().Load(2), LoadResult::WorkFolderFailed);
     savedata::test::FailAtOperation(0);
     const int saved = party().Save(1);
     const std::string said = testing::internal::GetCapturedStderr();

@@ -154,6 +154,16 @@ TEST_F(ProgramTest, NewGameFadesIntoTheTown) {
   }
 }
 
+// A new-game set that does not load is named once for a new game tried: the
+// start-up's load of it starts no game and says nothing.
+TEST_F(ProgramTest, ADamagedNewGameSetIsNamedOnceForOneTry) {
+  TempDir::Write("save/data/C02.kzd", std::vector<unsigned char>(50, 1));
+  std::ofstream("input.txt") << "181 Z\n";
+  std::string said;
+  ASSERT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_INPUT=input.txt VORRENDAL_FRAMES=260", &said), 0);
+  EXPECT_EQ(said, "vorrendal: save/data/C02.kzd is damaged: 50 of its 84 bytes; a new game cannot start\n");
+}
+
 // A pixel of a dumped frame, 0xRRGGBB.
 std::uint32_t DumpPixel(const std::string& file, int x, int y) {
   png_image image{};

@@ -92,6 +92,14 @@ class TitleTest : public ::testing::Test {
   void RunToMenu() {
     while (title.introFrame < 180) Frame();
   }
+  // From the menu to the fade of slot 3's load, the cursor wrapping to it.
+  void ChooseSlotThree() {
+    RunToMenu();
+    Frame(kPadDown);
+    Frame(kPadButton1);
+    Frame(kPadUp);
+    Frame(kPadButton1);
+  }
   // Decides on a new game and fades to it: what the last frame of the fade
   // drew and said on stderr.
   std::string NewGameFade(std::vector<TraceCall>* calls) {
@@ -394,11 +402,7 @@ TEST_F(TitleTest, ADamagedSlotSaysSoAndCannotBeLoaded) {
 TEST_F(TitleTest, ASlotNotLoadedForTheWorkingFolderIsNotCalledDamaged) {
   WriteSlot(3, PartyHeader(4, 3, 20, 77, 3725));
   std::filesystem::create_directories("save/data/DT05.kzd");
-  RunToMenu();
-  Frame(kPadDown);
-  Frame(kPadButton1);
-  Frame(kPadUp);
-  Frame(kPadButton1);
+  ChooseSlotThree();
   ASSERT_EQ(title.loadState, 1);
   party.skillPts = 5;
   for (int fade = 1; fade < 60; ++fade) Frame();
@@ -426,6 +430,32 @@ TEST_F(TitleTest, ASlotNotLoadedForTheWorkingFolderIsNotCalledDamaged) {
   ASSERT_EQ(title.loadState, 1);
   for (int fade = 1; fade <= 60; ++fade) Frame();
   EXPECT_EQ(system.gameMode, GameModePlay);
+}
+
+// A slot's event states are read once, with its other files: an I/O error
+// there refuses the load, and the game never plays on with the slot's party
+// and the states of the game before.
+TEST_F(TitleTest, EventStatesThatCannotBeReadRefuseTheLoad) {
+  WriteSlot(3, PartyHeader(4, 3, 20, 77, 3725));
+  TempDir::Write("save/save3/E00.kzd", std::vector<unsigned char>(3224, 2));
+  ChooseSlotThree();
+  ASSERT_EQ(title.loadState, 1);
+  savedata::test::FailRead(savedata::SlotPath(3, "E00.kzd"), EIO);
+  party.skillPts = 5;
+  eventList.eventState[129] = 7;
+  for (int fade = 1; fade < 60; ++fade) Frame();
+  std::vector<TraceCall> calls;
+  testing::internal::CaptureStderr();  // names the file, once in the process
+  Frame(0, &calls);
+  testing::internal::GetCapturedStderr();
+  savedata::test::FailRead("", 0);
+  EXPECT_EQ(system.gameMode, GameModeTitle);
+  EXPECT_EQ(title.loadState, 0);
+  EXPECT_EQ(title.slotChara[2], kSlotDamaged);
+  EXPECT_EQ(party.skillPts, 5);
+  EXPECT_EQ(eventList.eventState[129], 7);
+  EXPECT_EQ(ArgsOf(calls, "PlaySoundHandle"),
+            (std::vector<std::string>{std::to_string(system.errorSound) + ",1,1"}));
 }
 
 TEST_F(TitleTest, ASlotWhoseEventStatesAreCutInsideABlockIsDamaged) {
@@ -462,13 +492,16 @@ TEST_F(TitleTest, ANewGameWhoseFilesDoNotLoadStartsNothing) {
   {
     CParty scratch;
     savedata::test::ResetOperations();
-    ASSERT_EQ(scratch.Load(kDataSlot), 1);
+    ASSERT_EQ(scratch.Load(kDataSlot), LoadResult::Loaded);
     loadOperations = savedata::test::Operations();
   }
   const struct {
     const char* what;
     void (*damage)(long loadOperations);
     std::string said;
+    // The menu's line: the new-game files, or the save folder that cannot
+    // take the working maps now.
+    const char* shown = kNewGameRefusedText;
   } cases[] = {
       {"no A00", [](long) { fs::remove("save/data/A00.kzd"); },
        "vorrendal: save/data/A00.kzd is missing; a new game cannot start\n"},
@@ -479,13 +512,15 @@ TEST_F(TitleTest, ANewGameWhoseFilesDoNotLoadStartsNothing) {
          savedata::test::ResetOperations();
          savedata::test::FailAtOperation(n);
        },
-       "vorrendal: save/data/DT30.kzd cannot be replaced (Input/output error); a new game cannot start\n"},
+       "vorrendal: save/data/DT30.kzd cannot be replaced (Input/output error); a new game cannot start\n",
+       kSaveFolderUnwritableText},
       {"a file in the working folder's place",
        [](long) {
          savedata::SetSaveFolder("own");
          TempDir::Write("own/data", {});
        },
-       "vorrendal: own/data/DT01.kzd cannot be written (Not a directory); a new game cannot start\n"},
+       "vorrendal: own/data/DT01.kzd cannot be written (Not a directory); a new game cannot start\n",
+       kSaveFolderUnwritableText},
       {"no E00", [](long) { fs::remove("save/data/E00.kzd"); },
        "vorrendal: save/data/E00.kzd is missing; a new game cannot start\n"},
       {"E00 unreadable", [](long) { savedata::test::FailOpen("save/data/E00.kzd", EACCES); },
@@ -530,7 +565,8 @@ TEST_F(TitleTest, ANewGameWhoseFilesDoNotLoadStartsNothing) {
     EXPECT_TRUE(FilesBelow(dir.path()) == before) << "a file changed";
     // The menu says so until the next try, and the title goes on.
     Frame(0, &calls);
-    EXPECT_TRUE(Has(ArgsOf(calls, "DrawTextFormat"), "192,300,16777215,\"はじめからのデータが読み込めません\""));
+    EXPECT_EQ(ArgsOf(calls, "DrawTextFormat"),
+              (std::vector<std::string>{"192,300,16777215,\"" + std::string(c.shown) + "\""}));
     Frame(kPadButton1, &calls);
     EXPECT_EQ(title.titleState, TitleNewGame);
     Frame(0, &calls);

@@ -34,8 +34,7 @@ TEST(LevelUpScript, TheControllersButtonsFourAndFiveGiveTenAndAllAsAAndSDo) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
   GameFolderRun folder;
   floor_replay::WriteStartSlot([&](const Scenes& s) {
-    s.party->Load(kDataSlot);
-    s.eventList->LoadStates(kDataSlot);
+    s.party->Load(kDataSlot, s.eventList);
     CChara& c = *s.party->chara[0];
     c.exp = s.party->SumLevelExp(0, c.level, c.level + kLevels);
   });

@@ -1,7 +1,12 @@
 // The record house: the sale's prices and limits, the rematches, saving
 // (all or nothing), loading, the music option and what the house draws.
+#include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "dungeon/event_states.h"
 
 #include "kit/kit.h"
 #include "savedata/savedata.h"
@@ -26,6 +31,14 @@ class RecordHouseTest : public TownTest {
   }
   std::vector<std::string> Texts() {
     return ArgsOf(Record([&] { town.DrawRecordHouse(); }), "DrawTextFormat");
+  }
+  // Saves into a slot from the house's question: the calls of that frame.
+  std::vector<TraceCall> SaveInto(int slot) {
+    town.recordState = CTown::RecordSaveConfirm;
+    town.slotCursor = slot - 1;
+    town.confirmCursor = 1;
+    town.saveDone = CTown::SavePending;
+    return Step({ButtonDecide});
   }
   // Puts the sale cursor on an item.
   void PointAt(int item) {
@@ -205,15 +218,8 @@ TEST_F(RecordHouseTest, SavingToSlotTwoWritesEveryFileOfTheGame) {
 }
 
 TEST_F(RecordHouseTest, AFailedSaveKeepsTheOldSlotAndSaysSo) {
-  auto saveSlotOne = [&] {
-    town.recordState = CTown::RecordSaveConfirm;
-    town.slotCursor = 0;
-    town.confirmCursor = 1;
-    town.saveDone = CTown::SavePending;
-    return Step({ButtonDecide});
-  };
   party().skillPts = 1;
-  saveSlotOne();
+  SaveInto(1);
   ASSERT_EQ(town.saveDone, CTown::SaveWritten);
   const auto before = savedata::ReadSlotSummary(1);
   std::vector<std::uint8_t> a00;
@@ -224,7 +230,7 @@ TEST_F(RecordHouseTest, AFailedSaveKeepsTheOldSlotAndSaysSo) {
   // A write late in the save fails: one of the automap copies.
   savedata::test::ResetOperations();
   savedata::test::FailAtOperation(60);
-  const auto calls = saveSlotOne();
+  const auto calls = SaveInto(1);
   savedata::test::FailAtOperation(0);
   EXPECT_EQ(town.saveDone, CTown::SaveFailed);
   EXPECT_TRUE(Has(Sounds(calls), Once(system().errorSound)));
@@ -236,6 +242,86 @@ TEST_F(RecordHouseTest, AFailedSaveKeepsTheOldSlotAndSaysSo) {
   EXPECT_EQ(now, a00);
   EXPECT_EQ(savedata::ReadSlotSummary(1).seconds, before.seconds);
   EXPECT_FALSE(fs::exists("save/save1.new"));
+}
+
+// A save whose switch is made but whose last sync fails is in the slot: the
+// notice says so, not that the slot kept its old save.
+TEST_F(RecordHouseTest, ASaveWhoseLastSyncFailsSaysItIsSavedButNotSynced) {
+  SaveInto(1);
+  ASSERT_EQ(town.saveDone, CTown::SaveWritten);
+  savedata::test::ResetOperations();
+  SaveInto(1);
+  // Save with operation n failing: the calls of the save, what it said and
+  // whether the slot holds the new save.
+  std::vector<TraceCall> calls;
+  std::string said;
+  auto saveFailingAt = [&](long n) {
+    party().playSeconds = 1000 + static_cast<int>(n);
+    savedata::test::ResetOperations();
+    savedata::test::FailAtOperation(n);
+    testing::internal::CaptureStderr();
+    calls = SaveInto(1);
+    said = testing::internal::GetCapturedStderr();
+    savedata::test::FailAtOperation(0);
+    return savedata::ReadSlotSummary(1).seconds == party().playSeconds;
+  };
+  // Failing before the switch keeps the old save, failing after it not; the
+  // sync of the save folder follows the switch.
+  long first = 1;
+  for (long last = savedata::test::Operations(); first < last;) {
+    const long n = (first + last) / 2;
+    if (saveFailingAt(n)) {
+      last = n;
+    } else {
+      first = n + 1;
+    }
+  }
+  long sync = first;
+  auto unsynced = [&](long n) { return saveFailingAt(n) && said.find(" was saved, but ") != std::string::npos; };
+  while (sync < first + 3 && !unsynced(sync)) ++sync;
+  ASSERT_LT(sync, first + 3) << "no sync after the switch";
+  EXPECT_EQ(town.saveDone, CTown::SaveUnsynced);
+  EXPECT_TRUE(Has(Sounds(calls), Once(system().errorSound)));
+  const auto texts = Texts();
+  EXPECT_TRUE(Has(texts, "140,202,16777215,\"セーブしました（同期は未完了）\""));
+  EXPECT_FALSE(Has(texts, "140,202,16777215,\"セーブできませんでした……\""));
+  // A failure before the switch keeps the old save, and says so.
+  EXPECT_FALSE(saveFailingAt(first - 1));
+  EXPECT_EQ(town.saveDone, CTown::SaveFailed);
+  EXPECT_TRUE(Has(Texts(), "140,202,16777215,\"セーブできませんでした……\""));
+}
+
+// A load that could not put the working maps back refuses every save until a
+// load succeeds, and the notice says that a load lifts it.
+TEST_F(RecordHouseTest, ASaveRefusedAfterAFailedPutBackSaysALoadLiftsIt) {
+  party().skillPts = 555;
+  ASSERT_EQ(party().Save(2), 1);
+  events().SaveStates(2);
+  ASSERT_EQ(party().Load(2), LoadResult::Loaded);
+  // The move of DT05 fails, and DT03, unreadable before, cannot be put back.
+  const std::string blocked = savedata::WorkPath("DT05.kzd");
+  fs::remove(blocked);
+  fs::create_directory(blocked);
+  savedata::test::FailOpen(savedata::WorkPath("DT03.kzd"), EACCES);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(party().Load(2), LoadResult::WorkFolderFailed);
+  savedata::test::FailOpen("", 0);
+  auto calls = SaveInto(1);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("saves are refused until a load succeeds"), std::string::npos) << said;
+  EXPECT_EQ(town.saveDone, CTown::SaveRefused);
+  EXPECT_TRUE(Has(Sounds(calls), Once(system().errorSound)));
+  auto texts = Texts();
+  EXPECT_TRUE(Has(texts, "140,202,16777215,\"ロードするまでセーブできません\""));
+  EXPECT_FALSE(Has(texts, "140,202,16777215,\"セーブできませんでした……\""));
+  EXPECT_TRUE(savedata::ReadSlotSummary(1).empty);
+
+  // A load lifts it.
+  fs::remove(blocked);
+  ASSERT_EQ(party().Load(2), LoadResult::Loaded);
+  SaveInto(1);
+  EXPECT_EQ(town.saveDone, CTown::SaveWritten);
+  EXPECT_TRUE(Has(Texts(), "140,202,16777215,\"セーブが終了しました！\""));
 }
 
 TEST_F(RecordHouseTest, LoadingWaitsSixtyFramesAndRefusesAnEmptySlot) {
@@ -381,6 +467,50 @@ namespace {
 // A whole slot whose load fails for the working folder (a folder where a
 // working map goes) is not called damaged: the list says it cannot be loaded
 // now, and it loads once the working folder takes the maps.
+// One I/O error on the event states of the slot being loaded refuses the
+// load: the game in play goes on as it was, and a save into another slot
+// holds its own party with its own story, never slot 1's party with the
+// story of the game before.
+TEST_F(RecordHouseTest, EventStatesThatCannotBeReadRefuseTheLoadAndNoSlotGetsAnotherStory) {
+  party().skillPts = 555;
+  events().eventState[150] = 2;
+  ASSERT_EQ(party().Save(1), 1);
+  events().SaveStates(1);
+  party().skillPts = 7;
+  events().eventState[150] = 0;
+  events().eventState[151] = 2;
+  std::uint8_t story[kEventFileBytes];
+  EncodeEventStates(events().eventState, story);
+
+  town.recordState = CTown::RecordLoadList;
+  Step({ButtonDecide});
+  Step({ButtonDown});
+  Step({ButtonDecide});
+  ASSERT_EQ(town.recordState, CTown::RecordLoading);
+  savedata::test::FailRead(savedata::SlotPath(1, "E00.kzd"), EIO);
+  std::vector<TraceCall> calls;
+  testing::internal::CaptureStderr();  // names the file, once in the process
+  for (int i = 0; i < 60; ++i) calls = Step({});
+  testing::internal::GetCapturedStderr();
+  savedata::test::FailRead("", 0);
+  EXPECT_EQ(town.recordState, CTown::RecordLoadList);
+  EXPECT_EQ(town.slotFace[0], CTown::kDamagedSlotFace);
+  EXPECT_EQ(system().transitionMode, TransitionNone);
+  EXPECT_TRUE(Has(ArgsOf(calls, "PlaySoundHandle"), std::to_string(system().errorSound) + ",1,1"));
+  EXPECT_EQ(party().skillPts, 7);
+  EXPECT_EQ(events().eventState[150], 0);
+  EXPECT_EQ(events().eventState[151], 2);
+
+  SaveInto(2);
+  ASSERT_EQ(town.saveDone, CTown::SaveWritten);
+  std::vector<std::uint8_t> saved;
+  ASSERT_TRUE(savedata::ReadFile(savedata::SlotPath(2, "E00.kzd"), &saved));
+  EXPECT_TRUE(saved == std::vector<std::uint8_t>(story, story + kEventFileBytes));
+  party().skillPts = 0;
+  ASSERT_EQ(party().Load(2), LoadResult::Loaded);
+  EXPECT_EQ(party().skillPts, 7);
+}
+
 TEST_F(RecordHouseTest, ASlotNotLoadedForTheWorkingFolderIsNotCalledDamaged) {
   party().skillPts = 555;
   ASSERT_EQ(party().Save(1), 1);

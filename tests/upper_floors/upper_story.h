@@ -77,8 +77,7 @@ inline Hop HopOf(const CEventList& events, int n) {
 inline void FloorSevenAsTheStoryLeavesIt(const Scenes& s) {
   CEventList& events = *s.eventList;
   CParty& party = *s.party;
-  party.Load(kDataSlot);
-  events.LoadStates(kDataSlot);
+  party.Load(kDataSlot, &events);
   for (int n = 0; n < 3100; ++n) events.eventState[n] = EventOff;
   ArmStandardSet(events);
   for (int n : {0,   6,   110, 129, 200, 202, 203, 205, 206, 207, 208, 209, 210, 211, 214, 216, 217, 218, 219, 220, 221,
@@ -211,16 +210,15 @@ inline void ExpectSavedStory(const Scenes& s) {
   events.SaveStates(1);
   ASSERT_EQ(party.Save(1), 1);
   party.joined[16] = party.joined[20] = 0;
-  party.Load(1);
+  // What nothing armed, and the blue switch, as the game reads the file back.
+  for (int n = 0; n < 3100; ++n) events.eventState[n] = EventOff;
+  ASSERT_EQ(party.Load(1, &events), LoadResult::Loaded);
   EXPECT_EQ(party.joined[16], 1);
   EXPECT_EQ(party.joined[20], 1);
   EXPECT_EQ(party.deepestFloor, 10);
   floor_play::ExpectSavedStates(
       {700, 704, 705, 760, 761, 763, 773, 800, 803, 804, 805, 806, 900, 908, 1000, 1017, 1018},
       {7, 701, 706, 707, 708, 762, 801, 802, 810, 915, 918, 1009, 1013, 1016, 1019, 1020, 1021});
-  // What nothing armed, and the blue switch, as the game reads the file back.
-  for (int n = 0; n < 3100; ++n) events.eventState[n] = EventOff;
-  events.LoadStates(1);
   for (int n : {764, 811, 906, 923}) EXPECT_EQ(events.eventState[n], EventOff) << n;
   EXPECT_EQ(events.eventState[1202], 1);
 }

@@ -174,7 +174,7 @@ void ExpectTheEnd(const fs::path& slot) {
   if (fs::exists(three)) fs::rename(three, aside);
   fs::copy(slot, three, fs::copy_options::recursive);
   WithScenes(1, [&](const Scenes& s) {
-    ASSERT_EQ(s.party->Load(3), 1);
+    ASSERT_EQ(s.party->Load(3), LoadResult::Loaded);
     for (int k = 0; k < kCharaCount; ++k) EXPECT_EQ(s.party->joined[k], 1) << "character " << k;
     for (int i = 0; i < 6; ++i) EXPECT_EQ(s.party->star[i], 1) << "star " << i;
     EXPECT_EQ(s.party->deepestFloor, 30);

@@ -91,8 +91,7 @@ struct Span {
 void RaiseTheSavedParty(int level, int tp, int trained = 0) {
   WithScenes(1, [&](const Scenes& s) {
     CParty& party = *s.party;
-    ASSERT_EQ(party.Load(1), 1);
-    s.eventList->LoadStates(1);
+    ASSERT_EQ(party.Load(1, s.eventList), LoadResult::Loaded);
     raise_party::RaiseParty(*s.town, level);
     const int points = party.skillPts;
     // Each level of the library's HP, attack and defence rows adds 4 %.
@@ -696,8 +695,7 @@ Saved SavedFigures(const std::string& name, int frames) {
   Saved out;
   WithScenes(1, [&](const Scenes& s) {
     CParty& party = *s.party;
-    ASSERT_EQ(party.Load(1), 1);
-    s.eventList->LoadStates(1);
+    ASSERT_EQ(party.Load(1, s.eventList), LoadResult::Loaded);
     int joined = 0;
     for (int k = 0; k < kCharaCount; ++k) joined += party.joined[k] == 1;
     const int stars = script::CountStars(party, 0);
