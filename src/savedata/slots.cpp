@@ -589,7 +589,8 @@ void RecoverSlots() {
 }
 
 SlotSummary ReadSlotSummary(int slot) {
-  RecoverSlots();
+  // Its own slot only: a menu reads the three summaries in turn.
+  if (IsSaveSlot(slot) && !openSaves[slot].open) RecoverSlot(slot);
   SlotSummary s{true, false, 0, 0, 0, 0, 0};
   if (IsSaveSlot(slot) && notInPlace[slot]) {
     s.empty = false;
