@@ -85,6 +85,11 @@ void FailSlotSave(int slot, const std::string& why = "");
 bool CommitSlotSave(int slot, bool* unsynced = nullptr);
 void AbortSlotSave(int slot);
 
+// The number `text` names as this build writes numbers into its own file
+// names (std::to_string: no sign, no leading zero, at most nine digits), from
+// 1 to `most`; 0 for any other text, which is no name of ours.
+long WrittenNumber(const std::string& text, long most);
+
 // Finishes or rolls back a switch that a killed save left half done, and
 // removes what it left that is proved redundant. Only this build's own names
 // ("saveK.new.PID", "saveK.old.PID") are its leftovers; every other folder

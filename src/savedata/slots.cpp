@@ -89,22 +89,9 @@ bool EndsWith(const std::string& s, const char* tail) {
   return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
 }
 
-bool AllDigits(const std::string& s, std::size_t most) {
-  return !s.empty() && s.size() <= most && s.find_first_not_of("0123456789") == std::string::npos;
-}
-
 // The tries of a save to find a staging name beside leftovers that could not
 // be removed: "saveK.new.PID", then "saveK.new.PID-1" to "-99".
 constexpr int kMostTries = 100;
-
-// The number that `text` writes the way std::to_string writes it, in
-// [1, most]; 0 for anything else.
-long Canonical(const std::string& text, long most) {
-  constexpr std::size_t kMostDigits = 9;
-  if (!AllDigits(text, kMostDigits) || text[0] == '0') return 0;
-  const long n = std::strtol(text.c_str(), nullptr, 10);
-  return n <= most ? n : 0;
-}
 
 // The process a suffix of this build (".PID" or ".PID-N") names; 0 when the
 // suffix is no name this build makes.
@@ -112,8 +99,8 @@ long SuffixProcess(const std::string& suffix) {
   constexpr long kMostProcess = 999999999;
   if (suffix.size() < 2 || suffix[0] != '.') return 0;
   const std::size_t dash = suffix.find('-');
-  const long pid = Canonical(suffix.substr(1, dash == std::string::npos ? std::string::npos : dash - 1), kMostProcess);
-  if (dash != std::string::npos && Canonical(suffix.substr(dash + 1), kMostTries - 1) == 0) return 0;
+  const long pid = WrittenNumber(suffix.substr(1, dash == std::string::npos ? std::string::npos : dash - 1), kMostProcess);
+  if (dash != std::string::npos && WrittenNumber(suffix.substr(dash + 1), kMostTries - 1) == 0) return 0;
   return pid;
 }
 
@@ -580,6 +567,16 @@ bool CommitSlotSave(int slot, bool* unsynced) {
     DiscardSetAside(save.old, stage);
   }
   return synced;
+}
+
+long WrittenNumber(const std::string& text, long most) {
+  constexpr std::size_t kMostDigits = 9;
+  if (text.empty() || text.size() > kMostDigits || text[0] == '0' ||
+      text.find_first_not_of("0123456789") != std::string::npos) {
+    return 0;
+  }
+  const long n = std::strtol(text.c_str(), nullptr, 10);
+  return n <= most ? n : 0;
 }
 
 void RecoverSlots() {

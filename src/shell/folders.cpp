@@ -197,15 +197,10 @@ bool CopyOldSaves(const fs::path& game, const fs::path& user, std::string* why) 
 // only this build makes. A number in use may be another start's copy under
 // way; a name no process of ours makes is the player's.
 bool LeftoverCopy(const std::string& name, const std::string& prefix) {
-  constexpr std::size_t kMostDigits = 9;
+  constexpr long kMostProcess = 999999999;
   if (name.compare(0, prefix.size(), prefix) != 0) return false;
-  const std::string digits = name.substr(prefix.size());
-  if (digits.empty() || digits.size() > kMostDigits || digits[0] == '0' ||
-      digits.find_first_not_of("0123456789") != std::string::npos) {
-    return false;
-  }
-  const pid_t pid = static_cast<pid_t>(std::stol(digits));
-  return pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH);
+  const auto pid = static_cast<pid_t>(savedata::WrittenNumber(name.substr(prefix.size()), kMostProcess));
+  return pid != 0 && (pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH));
 }
 
 // Removes the copies of `path` that earlier starts left under their names:
@@ -238,13 +233,13 @@ void CreateNew(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
   std::string fault;
   bool placed = false;
   if (!savedata::io::WriteNew(staged, bytes.data(), bytes.size(), true)) {
-    fault = staged + " cannot be written (" + std::strerror(errno) + ")";
+    fault = kit::Quoted(staged) + " cannot be written (" + std::strerror(errno) + ")";
   } else if (!savedata::io::LinkNew(staged, path.string()) && errno != EEXIST) {
     const int linkError = errno;
     placed = savedata::io::RenameNew(staged, path.string());
     const int renameError = errno;
     if (!placed && renameError != EEXIST) {
-      fault = staged + " cannot be linked (" + std::strerror(linkError) + ") nor renamed (" +
+      fault = kit::Quoted(staged) + " cannot be linked (" + std::strerror(linkError) + ") nor renamed (" +
               std::strerror(renameError) + ") into its place";
     }
   }
