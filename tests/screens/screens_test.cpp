@@ -3,7 +3,8 @@
 // camp menu opened on floor 1 with its first member's status page and
 // equipment, the first battle's command window and its result, and in the
 // town the shrine's level-up pages, the record house's save list and item
-// sale, and the star gate's list. The replays compare the program with
+// sale, the star gate's list, the training facility's skill rows and the
+// party change's grid. The replays compare the program with
 // itself and the dumps are only looked at, so a picture or a text moved by
 // some pixels passed them all; these lines name every draw of one settled
 // frame with its place.
@@ -434,8 +435,9 @@ TEST(ScreenGolden, ANewGameUpToItsFirstBattlesResultDrawsWhatTheFilesSay) {
 // The facilities' screens a player reads most, in the town of a new game:
 // the shrine's character grid, its level count and its bonus points, the
 // record house's save list with the summary of the game just saved into
-// slot 1 and its item sale, and the star gate's list with every restart
-// point open.
+// slot 1 and its item sale, the star gate's list with every restart point
+// open, the training facility's skill rows of a character trained there, and
+// the party change's grid with a member taken out of the formation.
 TEST(ScreenGolden, TheTownsFacilitiesDrawWhatTheirFilesSay) {
   RecordedNewGame([](const Scenes& s, const FrameRunner& frames, ScreenRecorder& recorder) {
     auto push = [&](int bits) { Press(frames, bits); };
@@ -527,6 +529,52 @@ TEST(ScreenGolden, TheTownsFacilitiesDrawWhatTheirFilesSay) {
     ASSERT_EQ(town.facility, FacilityGate);
     ASSERT_EQ(town.gateLastEntry, kRestartPointCount + 1);
     EXPECT_TRUE(golden::Matches(GoldenPath("gate_list"), recorder.NextFrame(s)));
+
+    // Out, and the training facility's skill rows of character 0: HP
+    // trained twice and SP once, the cursor on TP.
+    push(kPadButton2);
+    SettleTransition(s);
+    ASSERT_EQ(town.facility, FacilityMain);
+    OpenFacility(s, 1);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(town.facility, FacilityTraining);
+    push(kPadButton1);
+    ASSERT_EQ(town.trainState, CTown::TrainSkill);
+    push(kPadButton1);
+    push(kPadButton1);
+    push(kPadDown);
+    push(kPadButton1);
+    push(kPadDown);
+    ASSERT_EQ(town.trainState, CTown::TrainSkill);
+    ASSERT_EQ(town.skillCursor, 2);
+    ASSERT_EQ(party.Chara(0).skillLevel[0], 3);
+    ASSERT_EQ(party.Chara(0).skillLevel[1], 2);
+    EXPECT_TRUE(golden::Matches(GoldenPath("training_skills"), recorder.NextFrame(s)));
+
+    // Out, and the party change: back-row slot 4 emptied through the grid's
+    // empty box, then the grid again for that slot with its former member,
+    // now unmarked, under the cursor among the four marked.
+    push(kPadButton2);
+    push(kPadButton2);
+    SettleTransition(s);
+    ASSERT_EQ(town.facility, FacilityMain);
+    OpenFacility(s, 2);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(town.facility, FacilityParty);
+    push(kPadUp);
+    ASSERT_EQ(town.partySlot, 4);
+    push(kPadButton1);
+    ASSERT_EQ(town.partyState, CTown::PartyChoose);
+    for (const int bits : {kPadDown, kPadDown, kPadRight}) push(bits);
+    ASSERT_EQ(town.partyCursor, 5);
+    push(kPadButton1);
+    ASSERT_EQ(town.partyState, CTown::PartyMove);
+    ASSERT_EQ(party.formation[4], kEmptySlot);
+    push(kPadButton1);
+    push(kPadLeft);
+    ASSERT_EQ(town.partyState, CTown::PartyChoose);
+    ASSERT_EQ(town.partyCursor, 4);
+    EXPECT_TRUE(golden::Matches(GoldenPath("party_grid"), recorder.NextFrame(s)));
   });
 }
 
