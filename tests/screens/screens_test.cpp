@@ -3,8 +3,8 @@
 // camp menu opened on floor 1 with its first member's status page and
 // equipment, the first battle's command window and its result, and in the
 // town the shrine's level-up pages, the record house's save list and item
-// sale, the star gate's list, the training facility's skill rows and the
-// party change's grid. The replays compare the program with
+// sale and BGM choice, the star gate's list, the training facility's skill
+// rows and the party change's grid. The replays compare the program with
 // itself and the dumps are only looked at, so a picture or a text moved by
 // some pixels passed them all; these lines name every draw of one settled
 // frame with its place.
@@ -436,8 +436,9 @@ TEST(ScreenGolden, ANewGameUpToItsFirstBattlesResultDrawsWhatTheFilesSay) {
 // the shrine's character grid, its level count and its bonus points, the
 // record house's save list with the summary of the game just saved into
 // slot 1 and its item sale, the star gate's list with every restart point
-// open, the training facility's skill rows of a character trained there, and
-// the party change's grid with a member taken out of the formation.
+// open, the training facility's skill rows of a character trained there, the
+// party change's grid with a member taken out of the formation, and the
+// record house's BGM choice.
 TEST(ScreenGolden, TheTownsFacilitiesDrawWhatTheirFilesSay) {
   RecordedNewGame([](const Scenes& s, const FrameRunner& frames, ScreenRecorder& recorder) {
     auto push = [&](int bits) { Press(frames, bits); };
@@ -575,6 +576,24 @@ TEST(ScreenGolden, TheTownsFacilitiesDrawWhatTheirFilesSay) {
     ASSERT_EQ(town.partyState, CTown::PartyChoose);
     ASSERT_EQ(town.partyCursor, 4);
     EXPECT_TRUE(golden::Matches(GoldenPath("party_grid"), recorder.NextFrame(s)));
+
+    // Out, and the record house's BGM choice with the second set under the
+    // cursor.
+    push(kPadButton2);
+    push(kPadButton2);
+    SettleTransition(s);
+    ASSERT_EQ(town.facility, FacilityMain);
+    OpenFacility(s, 4);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(town.facility, FacilityRecord);
+    push(kPadDown);
+    push(kPadDown);
+    ASSERT_EQ(town.recordCursor, 2);
+    push(kPadButton1);
+    push(kPadDown);
+    ASSERT_EQ(town.recordState, CTown::RecordMusic);
+    ASSERT_EQ(town.musicCursor, 1);
+    EXPECT_TRUE(golden::Matches(GoldenPath("record_music"), recorder.NextFrame(s)));
   });
 }
 
