@@ -4,7 +4,8 @@
 // equipment, the first battle's command window and its result, and in the
 // town the shrine's level-up pages, the record house's save list and item
 // sale and BGM choice, the star gate's list, the training facility's skill
-// rows and the party change's grid. The replays compare the program with
+// rows and the party change's grid, and floor 1's view with its encounter
+// gauge and its full map. The replays compare the program with
 // itself and the dumps are only looked at, so a picture or a text moved by
 // some pixels passed them all; these lines name every draw of one settled
 // frame with its place.
@@ -594,6 +595,40 @@ TEST(ScreenGolden, TheTownsFacilitiesDrawWhatTheirFilesSay) {
     ASSERT_EQ(town.recordState, CTown::RecordMusic);
     ASSERT_EQ(town.musicCursor, 1);
     EXPECT_TRUE(golden::Matches(GoldenPath("record_music"), recorder.NextFrame(s)));
+  });
+}
+
+// Floor 1 walked in a new game: the dungeon's view with the encounter gauge
+// after six steps into the room east of the entry, and its full map.
+TEST(ScreenGolden, TheFloorAndItsMapDrawWhatTheirFilesSay) {
+  RecordedNewGame([](const Scenes& s, const FrameRunner& frames, ScreenRecorder& recorder) {
+    auto push = [&](int bits) { Press(frames, bits); };
+    NewGameToTown(s, frames);
+    if (::testing::Test::HasFatalFailure()) return;
+    SettleTransition(s);
+    PastFloorOneStartScene(s);
+    if (::testing::Test::HasFatalFailure()) return;
+
+    // Six steps from the entry (19, 19), each roll of the gauge the seed's.
+    CDungeon& dungeon = *s.dungeon;
+    for (const int bits : {kPadRight, kPadRight, kPadDown, kPadDown, kPadRight, kPadRight}) {
+      frames(1, bits);
+      frames(10, 0);
+      ASSERT_EQ(dungeon.mode, ModeIdle);
+      ASSERT_EQ(s.eventList->running, 0);
+      ASSERT_EQ(s.system->transitionMode, TransitionNone);
+    }
+    ASSERT_EQ(dungeon.x, 23);
+    ASSERT_EQ(dungeon.y, 21);
+    EXPECT_TRUE(golden::Matches(GoldenPath("dungeon_view"), recorder.NextFrame(s)));
+
+    push(kPadButton4);
+    ASSERT_EQ(dungeon.mode, ModeMap);
+    EXPECT_TRUE(golden::Matches(GoldenPath("automap"), recorder.NextFrame(s)));
+    push(kPadButton2);
+    ASSERT_EQ(dungeon.mode, ModeIdle);
+
+    s.dungeon->ReleaseFloor();
   });
 }
 
