@@ -5,10 +5,10 @@
 // town the shrine's level-up pages, the record house's save list and item
 // sale and BGM choice, the star gate's list, the training facility's skill
 // rows and the party change's grid, and floor 1's view with its encounter
-// gauge and its full map. The replays compare the program with
-// itself and the dumps are only looked at, so a picture or a text moved by
-// some pixels passed them all; these lines name every draw of one settled
-// frame with its place.
+// gauge, its full map and a battle's spell list. The replays compare the
+// program with itself and the dumps are only looked at, so a picture or a
+// text moved by some pixels passed them all; these lines name every draw of
+// one settled frame with its place.
 //
 // One frame's kit calls are recorded on each screen. A draw names its picture
 // by the file it was loaded from and the rectangle cut from it (a cell or a
@@ -598,9 +598,11 @@ TEST(ScreenGolden, TheTownsFacilitiesDrawWhatTheirFilesSay) {
   });
 }
 
-// Floor 1 walked in a new game: the dungeon's view with the encounter gauge
-// after six steps into the room east of the entry, and its full map.
-TEST(ScreenGolden, TheFloorAndItsMapDrawWhatTheirFilesSay) {
+// Floor 1 walked and its first battle met in a new game: the dungeon's view
+// with the encounter gauge after six steps into the room east of the entry,
+// its full map, and the spell list of the first member with 50 SP left
+// (three of her five spells beyond it).
+TEST(ScreenGolden, TheFloorItsMapAndTheSpellListDrawWhatTheirFilesSay) {
   RecordedNewGame([](const Scenes& s, const FrameRunner& frames, ScreenRecorder& recorder) {
     auto push = [&](int bits) { Press(frames, bits); };
     NewGameToTown(s, frames);
@@ -628,6 +630,19 @@ TEST(ScreenGolden, TheFloorAndItsMapDrawWhatTheirFilesSay) {
     push(kPadButton2);
     ASSERT_EQ(dungeon.mode, ModeIdle);
 
+    // The M key's battle, and the spell list of the first member's turn.
+    s.party->Chara(s.party->formation[0]).sp = 50;
+    MeetEncounterOnNextStep(s);
+    ASSERT_EQ(s.battle->IsActive(), 1);
+    CBattle& battle = *s.battle;
+    for (int i = 0; i < 2000 && !(battle.phase == PhaseCommand && battle.menuSlide == 8); ++i) frames(1, 0);
+    ASSERT_EQ(battle.phase, PhaseCommand);
+    ASSERT_EQ(battle.actorSlot, 0);
+    push(kPadDown);
+    push(kPadButton1);
+    ASSERT_EQ(battle.commandState, InputSpellList);
+    ASSERT_EQ(battle.spellCursor, 0);
+    EXPECT_TRUE(golden::Matches(GoldenPath("battle_spells"), recorder.NextFrame(s)));
     s.dungeon->ReleaseFloor();
   });
 }
