@@ -271,6 +271,17 @@ void Press(const FrameRunner& frames, int bits) {
   frames(1, 0);
 }
 
+// Out of a facility to the town's main menu by `cancels` presses of X, then
+// into `facility` from its entry there. Runs in a test body (fatal failures
+// return early).
+void OutAndInto(const Scenes& s, const FrameRunner& frames, int cancels, Facility facility) {
+  for (int i = 0; i < cancels; ++i) Press(frames, kPadButton2);
+  SettleTransition(s);
+  ASSERT_EQ(s.town->facility, FacilityMain);
+  OpenFacility(s, facility - 1);
+  ASSERT_EQ(s.town->facility, facility);
+}
+
 // A run of the program from its first frame in the laid-out game folder,
 // seed 7, every picture load recorded from the start.
 template <typename Body>
@@ -534,12 +545,8 @@ TEST(ScreenGolden, TheTownsFacilitiesDrawWhatTheirFilesSay) {
 
     // Out, and the training facility's skill rows of character 0: HP
     // trained twice and SP once, the cursor on TP.
-    push(kPadButton2);
-    SettleTransition(s);
-    ASSERT_EQ(town.facility, FacilityMain);
-    OpenFacility(s, 1);
+    OutAndInto(s, frames, 1, FacilityTraining);
     if (::testing::Test::HasFatalFailure()) return;
-    ASSERT_EQ(town.facility, FacilityTraining);
     push(kPadButton1);
     ASSERT_EQ(town.trainState, CTown::TrainSkill);
     push(kPadButton1);
@@ -556,13 +563,8 @@ TEST(ScreenGolden, TheTownsFacilitiesDrawWhatTheirFilesSay) {
     // Out, and the party change: back-row slot 4 emptied through the grid's
     // empty box, then the grid again for that slot with its former member,
     // now unmarked, under the cursor among the four marked.
-    push(kPadButton2);
-    push(kPadButton2);
-    SettleTransition(s);
-    ASSERT_EQ(town.facility, FacilityMain);
-    OpenFacility(s, 2);
+    OutAndInto(s, frames, 2, FacilityParty);
     if (::testing::Test::HasFatalFailure()) return;
-    ASSERT_EQ(town.facility, FacilityParty);
     push(kPadUp);
     ASSERT_EQ(town.partySlot, 4);
     push(kPadButton1);
@@ -580,13 +582,8 @@ TEST(ScreenGolden, TheTownsFacilitiesDrawWhatTheirFilesSay) {
 
     // Out, and the record house's BGM choice with the second set under the
     // cursor.
-    push(kPadButton2);
-    push(kPadButton2);
-    SettleTransition(s);
-    ASSERT_EQ(town.facility, FacilityMain);
-    OpenFacility(s, 4);
+    OutAndInto(s, frames, 2, FacilityRecord);
     if (::testing::Test::HasFatalFailure()) return;
-    ASSERT_EQ(town.facility, FacilityRecord);
     push(kPadDown);
     push(kPadDown);
     ASSERT_EQ(town.recordCursor, 2);
