@@ -3,10 +3,12 @@
 // camp menu opened on floor 1 with its first member's status page and
 // equipment, the first battle's command window and its result, and in the
 // town the shrine's level-up pages, the record house's save list and item
-// sale, and the star gate's list. The replays compare the program with
-// itself and the dumps are only looked at, so a picture or a text moved by
-// some pixels passed them all; these lines name every draw of one settled
-// frame with its place.
+// sale and BGM choice, the star gate's list, the training facility's skill
+// rows and the party change's grid, and floor 1's view with its encounter
+// gauge, its full map and a battle's spell list. The replays compare the
+// program with itself and the dumps are only looked at, so a picture or a
+// text moved by some pixels passed them all; these lines name every draw of
+// one settled frame with its place.
 //
 // One frame's kit calls are recorded on each screen. A draw names its picture
 // by the file it was loaded from and the rectangle cut from it (a cell or a
@@ -269,6 +271,17 @@ void Press(const FrameRunner& frames, int bits) {
   frames(1, 0);
 }
 
+// Out of a facility to the town's main menu by `cancels` presses of X, then
+// into `facility` from its entry there. Runs in a test body (fatal failures
+// return early).
+void OutAndInto(const Scenes& s, const FrameRunner& frames, int cancels, Facility facility) {
+  for (int i = 0; i < cancels; ++i) Press(frames, kPadButton2);
+  SettleTransition(s);
+  ASSERT_EQ(s.town->facility, FacilityMain);
+  OpenFacility(s, facility - 1);
+  ASSERT_EQ(s.town->facility, facility);
+}
+
 // A run of the program from its first frame in the laid-out game folder,
 // seed 7, every picture load recorded from the start.
 template <typename Body>
@@ -434,8 +447,10 @@ TEST(ScreenGolden, ANewGameUpToItsFirstBattlesResultDrawsWhatTheFilesSay) {
 // The facilities' screens a player reads most, in the town of a new game:
 // the shrine's character grid, its level count and its bonus points, the
 // record house's save list with the summary of the game just saved into
-// slot 1 and its item sale, and the star gate's list with every restart
-// point open.
+// slot 1 and its item sale, the star gate's list with every restart point
+// open, the training facility's skill rows of a character trained there, the
+// party change's grid with a member taken out of the formation, and the
+// record house's BGM choice.
 TEST(ScreenGolden, TheTownsFacilitiesDrawWhatTheirFilesSay) {
   RecordedNewGame([](const Scenes& s, const FrameRunner& frames, ScreenRecorder& recorder) {
     auto push = [&](int bits) { Press(frames, bits); };
@@ -527,6 +542,105 @@ TEST(ScreenGolden, TheTownsFacilitiesDrawWhatTheirFilesSay) {
     ASSERT_EQ(town.facility, FacilityGate);
     ASSERT_EQ(town.gateLastEntry, kRestartPointCount + 1);
     EXPECT_TRUE(golden::Matches(GoldenPath("gate_list"), recorder.NextFrame(s)));
+
+    // Out, and the training facility's skill rows of character 0: HP
+    // trained twice and SP once, the cursor on TP.
+    OutAndInto(s, frames, 1, FacilityTraining);
+    if (::testing::Test::HasFatalFailure()) return;
+    push(kPadButton1);
+    ASSERT_EQ(town.trainState, CTown::TrainSkill);
+    push(kPadButton1);
+    push(kPadButton1);
+    push(kPadDown);
+    push(kPadButton1);
+    push(kPadDown);
+    ASSERT_EQ(town.trainState, CTown::TrainSkill);
+    ASSERT_EQ(town.skillCursor, 2);
+    ASSERT_EQ(party.Chara(0).skillLevel[0], 3);
+    ASSERT_EQ(party.Chara(0).skillLevel[1], 2);
+    EXPECT_TRUE(golden::Matches(GoldenPath("training_skills"), recorder.NextFrame(s)));
+
+    // Out, and the party change: back-row slot 4 emptied through the grid's
+    // empty box, then the grid again for that slot with its former member,
+    // now unmarked, under the cursor among the four marked.
+    OutAndInto(s, frames, 2, FacilityParty);
+    if (::testing::Test::HasFatalFailure()) return;
+    push(kPadUp);
+    ASSERT_EQ(town.partySlot, 4);
+    push(kPadButton1);
+    ASSERT_EQ(town.partyState, CTown::PartyChoose);
+    for (const int bits : {kPadDown, kPadDown, kPadRight}) push(bits);
+    ASSERT_EQ(town.partyCursor, 5);
+    push(kPadButton1);
+    ASSERT_EQ(town.partyState, CTown::PartyMove);
+    ASSERT_EQ(party.formation[4], kEmptySlot);
+    push(kPadButton1);
+    push(kPadLeft);
+    ASSERT_EQ(town.partyState, CTown::PartyChoose);
+    ASSERT_EQ(town.partyCursor, 4);
+    EXPECT_TRUE(golden::Matches(GoldenPath("party_grid"), recorder.NextFrame(s)));
+
+    // Out, and the record house's BGM choice with the second set under the
+    // cursor.
+    OutAndInto(s, frames, 2, FacilityRecord);
+    if (::testing::Test::HasFatalFailure()) return;
+    push(kPadDown);
+    push(kPadDown);
+    ASSERT_EQ(town.recordCursor, 2);
+    push(kPadButton1);
+    push(kPadDown);
+    ASSERT_EQ(town.recordState, CTown::RecordMusic);
+    ASSERT_EQ(town.musicCursor, 1);
+    EXPECT_TRUE(golden::Matches(GoldenPath("record_music"), recorder.NextFrame(s)));
+  });
+}
+
+// Floor 1 walked and its first battle met in a new game: the dungeon's view
+// with the encounter gauge after six steps into the room east of the entry,
+// its full map, and the spell list of the first member with 50 SP left
+// (three of her five spells beyond it).
+TEST(ScreenGolden, TheFloorItsMapAndTheSpellListDrawWhatTheirFilesSay) {
+  RecordedNewGame([](const Scenes& s, const FrameRunner& frames, ScreenRecorder& recorder) {
+    auto push = [&](int bits) { Press(frames, bits); };
+    NewGameToTown(s, frames);
+    if (::testing::Test::HasFatalFailure()) return;
+    SettleTransition(s);
+    PastFloorOneStartScene(s);
+    if (::testing::Test::HasFatalFailure()) return;
+
+    // Six steps from the entry (19, 19), each roll of the gauge the seed's.
+    CDungeon& dungeon = *s.dungeon;
+    for (const int bits : {kPadRight, kPadRight, kPadDown, kPadDown, kPadRight, kPadRight}) {
+      frames(1, bits);
+      frames(10, 0);
+      ASSERT_EQ(dungeon.mode, ModeIdle);
+      ASSERT_EQ(s.eventList->running, 0);
+      ASSERT_EQ(s.system->transitionMode, TransitionNone);
+    }
+    ASSERT_EQ(dungeon.x, 23);
+    ASSERT_EQ(dungeon.y, 21);
+    EXPECT_TRUE(golden::Matches(GoldenPath("dungeon_view"), recorder.NextFrame(s)));
+
+    push(kPadButton4);
+    ASSERT_EQ(dungeon.mode, ModeMap);
+    EXPECT_TRUE(golden::Matches(GoldenPath("automap"), recorder.NextFrame(s)));
+    push(kPadButton2);
+    ASSERT_EQ(dungeon.mode, ModeIdle);
+
+    // The M key's battle, and the spell list of the first member's turn.
+    s.party->Chara(s.party->formation[0]).sp = 50;
+    MeetEncounterOnNextStep(s);
+    ASSERT_EQ(s.battle->IsActive(), 1);
+    CBattle& battle = *s.battle;
+    for (int i = 0; i < 2000 && !(battle.phase == PhaseCommand && battle.menuSlide == 8); ++i) frames(1, 0);
+    ASSERT_EQ(battle.phase, PhaseCommand);
+    ASSERT_EQ(battle.actorSlot, 0);
+    push(kPadDown);
+    push(kPadButton1);
+    ASSERT_EQ(battle.commandState, InputSpellList);
+    ASSERT_EQ(battle.spellCursor, 0);
+    EXPECT_TRUE(golden::Matches(GoldenPath("battle_spells"), recorder.NextFrame(s)));
+    s.dungeon->ReleaseFloor();
   });
 }
 
