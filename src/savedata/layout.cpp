@@ -38,7 +38,7 @@ void RepairFrontRow(CParty& party) {
 
 }  // namespace
 
-bool EmptySlotHeader(PlainFileState found, const std::vector<std::uint8_t>& head) {
+bool IsEmptySlotHeader(PlainFileState found, const std::vector<std::uint8_t>& head) {
   if (found == PlainFileState::Missing) return true;
   return found == PlainFileState::File && head.size() >= kShownCharaOffset + 2 &&
          Get2(&head[kShownCharaOffset]) == kEmptySlotMark;

@@ -27,7 +27,7 @@ inline constexpr int kEmptySlotMark = 0xFFFF;
 // never saved: none there at all, or a file with the empty mark FF FF at
 // bytes 68-69 (an installation may write no more than that). Anything else
 // in its place holds something, damaged or not.
-bool EmptySlotHeader(PlainFileState found, const std::vector<std::uint8_t>& head);
+bool IsEmptySlotHeader(PlainFileState found, const std::vector<std::uint8_t>& head);
 
 void Put1(std::uint8_t* p, int value);
 void Put2(std::uint8_t* p, int value);

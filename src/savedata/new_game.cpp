@@ -110,7 +110,7 @@ std::array<std::uint8_t, kHeaderBytes> StartingHeader() {
   return b;
 }
 
-std::array<std::uint8_t, kHeaderBytes> EmptySlotHeader() {
+std::array<std::uint8_t, kHeaderBytes> MakeEmptySlotHeader() {
   std::array<std::uint8_t, kHeaderBytes> b{};
   Put2(&b[kShownCharaOffset], kEmptySlotMark);
   return b;
@@ -135,7 +135,7 @@ bool InstallDataFolder() {
   }
   // A player's saves are never replaced: only a slot without a header gets
   // the empty one.
-  const auto empty = EmptySlotHeader();
+  const auto empty = MakeEmptySlotHeader();
   for (int slot = 1; ok && slot <= kSlotCount; ++slot) {
     const std::string folder = SlotFolder(slot);
     ok = io::MakeDir(folder.substr(0, folder.size() - 1));

@@ -13,7 +13,7 @@ namespace savedata {
 CChara StartingChara(int k);
 std::array<std::uint8_t, kHeaderBytes> StartingHeader();
 // The header of a slot that holds no game: FF FF at bytes 68-69.
-std::array<std::uint8_t, kHeaderBytes> EmptySlotHeader();
+std::array<std::uint8_t, kHeaderBytes> MakeEmptySlotHeader();
 
 // Writes "save/data/" (relative to the working directory) with the new-game
 // set, and an empty header into every save slot that has none.

@@ -597,7 +597,7 @@ SlotSummary ReadSlotSummary(int slot) {
   std::vector<std::uint8_t> b;
   const std::string path = SlotPath(slot, "A00.kzd");
   // One that cannot be read is damaged (the load's own check names it).
-  if (EmptySlotHeader(ReadPlainFileHead(path.c_str(), kHeaderBytes, &b), b)) return s;
+  if (IsEmptySlotHeader(ReadPlainFileHead(path.c_str(), kHeaderBytes, &b), b)) return s;
   s.empty = false;
   if (!SlotLoads(slot)) {
     s.damaged = true;

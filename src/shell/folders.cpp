@@ -45,7 +45,7 @@ bool HoldsSave(const fs::path& slot) {
   std::vector<std::uint8_t> a00;
   const PlainFileState found =
       ReadPlainFileHead((slot / "A00.kzd").c_str(), savedata::kShownCharaOffset + 2, &a00);
-  return !savedata::EmptySlotHeader(found, a00);
+  return !savedata::IsEmptySlotHeader(found, a00);
 }
 
 // Reads every file of an old slot. A file that stands there but cannot be

@@ -338,17 +338,7 @@ int CSpell406::Play(int f) { return fx::PlayGate(*this, f, spells_boss400::CallM
 
 namespace spells_boss400 {
 
-// Each empty slot of 1-3 rolls its own soldier; slot 0 is never looked at,
-// even when it stands empty.
-void CallSoldiers(CSpell& s) {
-  using summons::kSoldiers407;
-  for (int slot = 1; slot <= 3; ++slot) {
-    if (change::EnemyIn(*s.battle, slot) != nullptr) continue;
-    const int r = RandomUpTo(100);
-    change::Summon(*s.battle, slot, r > 50 ? kSoldiers407.aboveHalf : kSoldiers407.otherwise,
-                   summons::kRowStands[slot - summons::kRowFirstSlot]);
-  }
-}
+void CallSoldiers(CSpell& s) { summons::CallRow(*s.battle, summons::kSoldiers407); }
 
 }  // namespace spells_boss400
 

@@ -421,8 +421,6 @@ namespace spells_enemy185 {
 
 constexpr int kLast191 = 90;
 constexpr int kSummon191 = 60;
-// A roll above 50 of 0-100 calls the first kind, anything else the second.
-constexpr int kRollMax191 = 100, kRollSplit191 = 50;
 
 }  // namespace spells_enemy185
 
@@ -434,23 +432,13 @@ CSpell191::CSpell191(CBattle* b) {
 }
 
 int CSpell191::Play(int f) {
-  return PlayMinionCall(*this, f, summons::kMinions191.aboveHalf, summons::kMinions191.otherwise);
+  return PlayMinionCall(*this, f, summons::kMinions191);
 }
 
-int PlayMinionCall(CSpell& s, int f, int kindHigh, int kindLow) {
+int PlayMinionCall(CSpell& s, int f, const summons::RolledPair& kinds) {
   using namespace spells_enemy185;
-  CBattle* battle = s.battle;
   fx::DrawBackdrop(s, f, fx::StandardDim(kLast191));
-  if (f == kSummon191) {
-    // Slots 1-3 in order, each where its minion stands; slot 0 is never filled.
-    for (int k = 0; k < 3; ++k) {
-      const int slot = summons::kRowFirstSlot + k;
-      if (battle->enemy[slot] != nullptr) continue;
-      battle->enemyPos[slot] = summons::kRowStands[k];
-      const int kind = RandomUpTo(kRollMax191) > kRollSplit191 ? kindHigh : kindLow;
-      battle->CreateEnemy(kind, slot);
-    }
-  }
+  if (f == kSummon191) summons::CallRow(*s.battle, kinds);
   if (f >= 30 && f < kSummon191) fx::Flash(s, 10 * (f - 30), 1);
   if (f >= kSummon191 && f < kLast191) fx::Flash(s, 255 - 10 * (f - kSummon191), 1);
   fx::Cue(s, f, 30, {0, 1});

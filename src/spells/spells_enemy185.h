@@ -5,6 +5,10 @@
 
 #include "battle/spell.h"
 
+namespace summons {
+struct RolledPair;
+}
+
 class CSpell185 : public CSpell {
  public:
   explicit CSpell185(CBattle* battle);
@@ -41,6 +45,5 @@ class CSpell191 : public CSpell {
   int Play(int frame) override;
 };
 
-// The play of spell 191 with the two kinds it calls into the empty slots 1-3:
-// kindHigh on a roll above 50 of 0-100, kindLow otherwise.
-int PlayMinionCall(CSpell& s, int frame, int kindHigh, int kindLow);
+// The play of spell 191 with the two kinds it calls into the empty slots 1-3.
+int PlayMinionCall(CSpell& s, int frame, const summons::RolledPair& kinds);

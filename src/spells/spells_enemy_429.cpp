@@ -355,7 +355,7 @@ int CSpell454::Play(int f) { return PlayReplacement(*this, f, summons::kNewForm4
 
 CSpell455::CSpell455(CBattle* b) : CSpell191(b) { fx::Setup(*this, b, "配下召喚", spells_enemy_429::kRow455); }
 int CSpell455::Play(int f) {
-  return PlayMinionCall(*this, f, summons::kMinions455.aboveHalf, summons::kMinions455.otherwise);
+  return PlayMinionCall(*this, f, summons::kMinions455);
 }
 
 // ---- Spells 456-461: the commander's orders ---------------------------------------------------

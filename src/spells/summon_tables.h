@@ -8,6 +8,8 @@
 
 #include "battle/battle_defs.h"
 
+class CBattle;
+
 namespace summons {
 
 // One kind called into one enemy slot, centred on `at`.
@@ -24,8 +26,8 @@ inline constexpr Call kFollowerGates[3] = {{1, 214, {490, 165}}, {2, 215, {143, 
 // Spell 373: kind 162 into the first of the two slots that stands empty.
 inline constexpr Call kGate373[2] = {{1, 162, {150, 200}}, {2, 162, {490, 200}}};
 
-// Spells 191, 455 and 407 fill every empty slot of 1-3, each where it stands
-// here, with one of two kinds: a roll of 0-100 above 50 calls the first.
+// Spells 191, 455 and 407 fill every empty slot of 1-3 (CallRow), each where
+// it stands here, with one of two kinds.
 inline constexpr int kRowFirstSlot = 1;
 inline constexpr ScreenPos kRowStands[3] = {{200, 220}, {320, 220}, {440, 220}};
 struct RolledPair {
@@ -35,6 +37,12 @@ struct RolledPair {
 inline constexpr RolledPair kMinions191 = {80, 81};
 inline constexpr RolledPair kMinions455 = {298, 299};
 inline constexpr RolledPair kSoldiers407 = {197, 198};  // the swordsman, the lancer
+
+// Slots 1-3 in order: each that stands empty draws its own roll of 0-100 and
+// is given `kinds.aboveHalf` on a roll above 50, `kinds.otherwise` on any
+// other, where its row stands. A taken slot draws nothing; slot 0 is never
+// looked at, even when it stands empty.
+void CallRow(CBattle& b, const RolledPair& kinds);
 
 // Spells 321 and 454: a new form takes enemy slot 0, whichever slot cast.
 inline constexpr int kReplacedSlot = 0;

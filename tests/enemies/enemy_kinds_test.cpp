@@ -401,7 +401,7 @@ TEST_F(KindScripts, Kind108TurnsIntoKind109) {
   battle.currentSpell->Play(100);
   CEnemy* risen = battle.enemy[0].get();
   ASSERT_NE(risen, nullptr);
-  EXPECT_EQ(typeid(*risen), typeid(CEnemy109));
+  EXPECT_EQ(risen->kind, 109);
   EXPECT_EQ(risen->hp, 200000);
   EXPECT_EQ(risen->exp, 300000);
   for (int w : risen->work) ASSERT_EQ(w, 0);

@@ -4,7 +4,6 @@
 // stand in slots 1-3 at the gates' places. Each gate's play is dumped while
 // its flash rises, and the field once all three stand.
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "enemies/enemy_actions_test.h"
@@ -57,11 +56,11 @@ TEST(HeadlessRun, Kind213CallsItsFollowersThroughTheGates) {
     frames(40, 0);
     DumpScreen("kind213_followers.png");
     EXPECT_EQ(gates, (std::vector<int>{410, 411, 412}));
-    const char* kinds[4] = {"9CEnemy213", "9CEnemy214", "9CEnemy215", "9CEnemy216"};
+    const int kinds[4] = {213, 214, 215, 216};
     const ScreenPos places[4] = {{320, 178}, {490, 165}, {143, 165}, {317, 72}};
     for (int slot = 0; slot < 4; ++slot) {
       ASSERT_NE(battle.enemy[slot], nullptr) << slot;
-      EXPECT_STREQ(typeid(*battle.enemy[slot]).name(), kinds[slot]);
+      EXPECT_EQ(battle.enemy[slot]->kind, kinds[slot]);
       EXPECT_EQ(battle.enemyPos[slot].x, places[slot].x);
       EXPECT_EQ(battle.enemyPos[slot].y, places[slot].y);
     }

@@ -1,11 +1,7 @@
 // Floor 1's scripted battles: the hand-off's music and number, the wait under
 // the swirl, the pause after the win, the joins and the ends.
-#include <typeinfo>
 
-#include "enemies/enemy_kinds_48_54.h"
-#include "enemies/enemy_kinds_75_85.h"
-#include "enemies/enemy_kinds_107_111.h"
-#include "enemies/enemy_kinds_211_212.h"
+#include "battle/enemy.h"
 #include "floor1_fixture.h"
 
 namespace {
@@ -124,14 +120,14 @@ TEST_F(Floor1Test, TheStoryBattlesOfTheFloor) {
     const char* music;
     int waitStep;
     int modeAtEnd;
-    const std::type_info* foe;  // the kind the battle puts alone in enemy slot 0
+    int foe;  // the kind the battle puts alone in enemy slot 0
     int foeHp;
   } kCases[] = {
-      {130, 0, 60, 12, "bgm3/戦闘03.OGG", 70, ModeIdle, &typeid(CEnemy50), 2000},
-      {133, 0, 60, 24, "bgm3/戦闘03.OGG", 70, ModeTpCheck, &typeid(CEnemy84), 52000},
-      {133, 1, 60, 24, "bgm/MidBossBattle.ogg", 70, ModeTpCheck, &typeid(CEnemy84), 52000},
-      {135, 0, 40, 28, "bgm3/戦闘03.OGG", 70, ModeTpCheck, &typeid(CEnemy111), 12000},
-      {135, 2, 40, 28, "bgm/MidBossBattle.ogg", 70, ModeTpCheck, &typeid(CEnemy111), 12000},
+      {130, 0, 60, 12, "bgm3/戦闘03.OGG", 70, ModeIdle, 50, 2000},
+      {133, 0, 60, 24, "bgm3/戦闘03.OGG", 70, ModeTpCheck, 84, 52000},
+      {133, 1, 60, 24, "bgm/MidBossBattle.ogg", 70, ModeTpCheck, 84, 52000},
+      {135, 0, 40, 28, "bgm3/戦闘03.OGG", 70, ModeTpCheck, 111, 12000},
+      {135, 2, 40, 28, "bgm/MidBossBattle.ogg", 70, ModeTpCheck, 111, 12000},
   };
   for (const auto& c : kCases) {
     Play([&] {
@@ -145,11 +141,11 @@ TEST_F(Floor1Test, TheStoryBattlesOfTheFloor) {
       EXPECT_EQ(script().step, c.waitStep);
       EXPECT_EQ(FramesToBattle(), 56);
       EXPECT_EQ(script().step, c.waitStep + 10);
-      if (c.foe != nullptr) {
+      if (c.foe >= 0) {
         battle().CreateFormation();
         battle().formationReady = 1;
         ASSERT_NE(battle().enemy[0], nullptr);
-        EXPECT_EQ(typeid(*battle().enemy[0]), *c.foe);
+        EXPECT_EQ(battle().enemy[0]->kind, c.foe);
         EXPECT_EQ(battle().enemy[0]->hp, c.foeHp);
         EXPECT_EQ(battle().enemy[0]->maxHp, c.foeHp);
         for (int slot = 1; slot < 4; ++slot) EXPECT_EQ(battle().enemy[slot], nullptr) << slot;
@@ -296,8 +292,8 @@ TEST_F(Floor1Test, TheCrestBattleFieldsItsTwoGuardians) {
     battle().Run();
     ASSERT_NE(battle().enemy[0], nullptr);
     ASSERT_NE(battle().enemy[1], nullptr);
-    EXPECT_EQ(typeid(*battle().enemy[0]), typeid(CEnemy211));
-    EXPECT_EQ(typeid(*battle().enemy[1]), typeid(CEnemy212));
+    EXPECT_EQ(battle().enemy[0]->kind, 211);
+    EXPECT_EQ(battle().enemy[1]->kind, 212);
     EXPECT_EQ(battle().enemy[2], nullptr);
     EXPECT_EQ(battle().enemy[3], nullptr);
     for (int slot : {0, 1}) {

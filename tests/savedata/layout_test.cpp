@@ -495,7 +495,7 @@ TEST_F(SaveTest, ANewGameStartsFromTheTemplate) {
 // A slot never saved: no A00 at all, or one that carries the empty mark
 // FF FF at bytes 68-69, however short after it. Anything else stands for a
 // save, damaged or not.
-TEST(EmptySlotHeader, OnlyNoHeaderOrTheMarkIsAnEmptySlot) {
+TEST(IsEmptySlotHeader, OnlyNoHeaderOrTheMarkIsAnEmptySlot) {
   const auto head = [](std::size_t size, std::uint8_t high, std::uint8_t low) {
     Bytes b(size, 0);
     if (size > 68) b[68] = high;
@@ -520,7 +520,7 @@ TEST(EmptySlotHeader, OnlyNoHeaderOrTheMarkIsAnEmptySlot) {
       {"unreadable", PlainFileState::Unreadable, {}, false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(savedata::EmptySlotHeader(c.found, c.head), c.empty) << c.what;
+    EXPECT_EQ(savedata::IsEmptySlotHeader(c.found, c.head), c.empty) << c.what;
   }
 }
 

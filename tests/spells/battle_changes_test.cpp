@@ -2,7 +2,6 @@
 // into empty slots and replaced by other kinds, pictures and resistances
 // rewritten, gauges, modifiers, SP and TP written.
 #include <map>
-#include <typeinfo>
 
 #include "battle/enemy.h"
 #include "spell_fixture.h"
@@ -29,7 +28,8 @@ class BattleChangeTest : public SpellTest {
   ~BattleChangeTest() override {
     for (auto& e : battle.enemy) e.reset();
   }
-  static std::string KindOf(const CEnemy* e) { return e == nullptr ? "none" : typeid(*e).name(); }
+  static int KindOf(const CEnemy* e) { return e == nullptr ? kNoEnemy : e->kind; }
+  static constexpr int kNoEnemy = -2;  // a test's own enemy is kind -1
 };
 
 constexpr int kNoClass[] = {-1, 313};  // outside the kinds
@@ -59,9 +59,9 @@ TEST_F(BattleChangeTest, SummonsFillOnlyEmptySlotsAtTheirPositionAndGauge) {
     EXPECT_EQ(pos.x, want.x);
     EXPECT_EQ(pos.y, want.y);
   }
-  EXPECT_EQ(KindOf(battle.enemy[0].get()), "9CEnemy213");
-  EXPECT_EQ(KindOf(battle.enemy[2].get()), "9CEnemy214");
-  EXPECT_EQ(KindOf(battle.enemy[3].get()), "9CEnemy216");
+  EXPECT_EQ(KindOf(battle.enemy[0].get()), 213);
+  EXPECT_EQ(KindOf(battle.enemy[2].get()), 214);
+  EXPECT_EQ(KindOf(battle.enemy[3].get()), 216);
   EXPECT_EQ(CountedEnemy::deletions, 0);
   // A full battle takes no summon at all.
   for (int slot = 0; slot < kEnemySlots; ++slot) EXPECT_FALSE(change::Summon(battle, slot, 213, {0, 0}, 0));
@@ -99,7 +99,7 @@ TEST_F(BattleChangeTest, AReplacementDeletesTheOldEnemyAndReleasesItsPicture) {
   ASSERT_TRUE(change::Replace(battle, 0, 109, {335, 95}));
   const auto calls = spelltest::Parse(kit::test::StopRecording());
   EXPECT_EQ(CountedEnemy::deletions, 1);
-  EXPECT_EQ(KindOf(battle.enemy[0].get()), "9CEnemy109");
+  EXPECT_EQ(KindOf(battle.enemy[0].get()), 109);
   EXPECT_EQ(battle.enemyPos[0].x, 335);
   EXPECT_EQ(battle.enemyPos[0].y, 95);
   EXPECT_EQ(battle.enemyGauge[0], 1234);
@@ -110,7 +110,7 @@ TEST_F(BattleChangeTest, AReplacementDeletesTheOldEnemyAndReleasesItsPicture) {
   }
   // An empty slot is simply filled; a slot out of range is not touched.
   EXPECT_TRUE(change::Replace(battle, 3, 213, {10, 20}));
-  EXPECT_EQ(KindOf(battle.enemy[3].get()), "9CEnemy213");
+  EXPECT_EQ(KindOf(battle.enemy[3].get()), 213);
   EXPECT_FALSE(change::Replace(battle, 4, 213, {10, 20}));
 }
 

@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeinfo>
 
 #include "battle/enemy.h"
 #include "enemy_spell_fixture.h"
@@ -204,7 +203,7 @@ TEST_F(BossSpellTest, TheSummonTakesSlot1ThenSlot2AndNeverSlots0Or3) {
         EXPECT_EQ(battle.enemyPos[slot].y, placed ? want[slot].y : 7) << slot;
         // Kind 162 stands there once it has a class; until then the slot stays empty.
         if (placed && battle.enemy[slot] != nullptr) {
-          EXPECT_STREQ(typeid(*battle.enemy[slot]).name(), "9CEnemy162");
+          EXPECT_EQ(battle.enemy[slot]->kind, 162);
         }
       }
       EXPECT_EQ(battle.enemy[3], nullptr);

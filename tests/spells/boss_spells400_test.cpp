@@ -5,7 +5,6 @@
 #include <cmath>
 #include <memory>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "battle/enemy.h"
@@ -25,7 +24,9 @@ using spelltest::PlayUpTo;
 constexpr double kDeg = 0.017444444444444446;
 constexpr ScreenPos kUntouched = {7, 7};
 
-std::string KindOf(const CEnemy* e) { return e == nullptr ? "none" : typeid(*e).name(); }
+// The kind standing in a slot; a test's own enemy is kind -1.
+constexpr int kNoEnemy = -2, kTestEnemy = -1;
+int KindOf(const CEnemy* e) { return e == nullptr ? kNoEnemy : e->kind; }
 
 class BossSpells400Test : public EnemySpellTest {
  protected:
@@ -66,11 +67,11 @@ TEST_F(BossSpells400Test, EachGateFillsItsOwnSlotOnlyWhenItIsEmpty) {
   struct Case {
     int spell, slot;
     ScreenPos at;
-    const char* kind;
+    int kind;
   };
   const Case cases[] = {
-      {404, 1, {458, 209}, "9CEnemy180"}, {405, 2, {148, 162}, "9CEnemy181"}, {406, 3, {308, 67}, "9CEnemy182"},
-      {410, 1, {490, 165}, "9CEnemy214"}, {411, 2, {143, 165}, "9CEnemy215"}, {412, 3, {317, 72}, "9CEnemy216"},
+      {404, 1, {458, 209}, 180}, {405, 2, {148, 162}, 181}, {406, 3, {308, 67}, 182},
+      {410, 1, {490, 165}, 214}, {411, 2, {143, 165}, 215}, {412, 3, {317, 72}, 216},
   };
   for (bool shown : {true, false}) {
     for (const Case& c : cases) {
@@ -81,7 +82,7 @@ TEST_F(BossSpells400Test, EachGateFillsItsOwnSlotOnlyWhenItIsEmpty) {
         const bool placed = slot == c.slot;
         EXPECT_EQ(battle.enemyPos[slot].x, placed ? c.at.x : kUntouched.x) << slot;
         EXPECT_EQ(battle.enemyPos[slot].y, placed ? c.at.y : kUntouched.y) << slot;
-        EXPECT_EQ(KindOf(battle.enemy[slot].get()), placed ? c.kind : "none") << slot;
+        EXPECT_EQ(KindOf(battle.enemy[slot].get()), placed ? c.kind : kNoEnemy) << slot;
       }
       // Taken: the occupant keeps its slot and its place.
       Field({c.slot});
@@ -100,12 +101,12 @@ TEST_F(BossSpells400Test, SoldiersRollOncePerEmptySlotAndSlot0IsNeverFilled) {
     const char* what;
     std::vector<int> taken;
     std::vector<int> rolls;
-    const char* kinds[kEnemySlots];  // slots 1-3 after the play
+    int kinds[kEnemySlots];  // slots 1-3 after the play
   };
   const Case cases[] = {
-      {"slots 1 and 3 empty", {2}, {50, 51}, {"", "9CEnemy198", "test", "9CEnemy197"}},
-      {"all three empty", {}, {0, 100, 50}, {"", "9CEnemy198", "9CEnemy197", "9CEnemy198"}},
-      {"none empty: no roll", {1, 2, 3}, {}, {"", "test", "test", "test"}},
+      {"slots 1 and 3 empty", {2}, {50, 51}, {kNoEnemy, 198, kTestEnemy, 197}},
+      {"all three empty", {}, {0, 100, 50}, {kNoEnemy, 198, 197, 198}},
+      {"none empty: no roll", {1, 2, 3}, {}, {kNoEnemy, kTestEnemy, kTestEnemy, kTestEnemy}},
   };
   const ScreenPos places[kEnemySlots] = {kUntouched, {200, 220}, {320, 220}, {440, 220}};
   for (bool shown : {true, false}) {
@@ -122,8 +123,8 @@ TEST_F(BossSpells400Test, SoldiersRollOncePerEmptySlotAndSlot0IsNeverFilled) {
       EXPECT_EQ(battle.enemy[0], nullptr);
       EXPECT_EQ(battle.enemyPos[0].x, kUntouched.x);
       for (int slot = 1; slot < kEnemySlots; ++slot) {
-        const std::string want = c.kinds[slot];
-        if (want == "test") {
+        const int want = c.kinds[slot];
+        if (want == kTestEnemy) {
           EXPECT_NE(dynamic_cast<TestEnemy*>(battle.enemy[slot].get()), nullptr) << slot;
           EXPECT_EQ(battle.enemyPos[slot].x, kUntouched.x) << slot;
         } else {

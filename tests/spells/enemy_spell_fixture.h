@@ -5,7 +5,6 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "spell_fixture.h"
@@ -104,8 +103,7 @@ class EnemySpellTest : public SpellTest {
             continue;
           }
           ASSERT_NE(battle.enemy[slot], nullptr);
-          const std::string kind = "CEnemy" + std::to_string(c.kinds[slot]);
-          EXPECT_EQ(typeid(*battle.enemy[slot]).name(), std::to_string(kind.size()) + kind);  // as mangled
+          EXPECT_EQ(battle.enemy[slot]->kind, c.kinds[slot]);
           EXPECT_EQ(battle.enemyPos[slot].x, stands[slot].x);
           EXPECT_EQ(battle.enemyPos[slot].y, stands[slot].y);
         }

@@ -1,7 +1,6 @@
 // Enemy spells 310-327 frame by frame: chosen frames of each play against the
 // figures it is built to, with scripted rolls where a play rolls.
 #include <memory>
-#include <typeinfo>
 
 #include "spell_fixture.h"
 #include "spells/spells_enemy319.h"
@@ -262,7 +261,7 @@ class TransformationTest : public EnemySpell310Test {
   TransformationTest() { CountedEnemy::deletions = 0; }
   void ExpectKind109InSlot0() {
     ASSERT_NE(battle.enemy[0], nullptr);
-    EXPECT_STREQ(typeid(*battle.enemy[0]).name(), "9CEnemy109");
+    EXPECT_EQ(battle.enemy[0]->kind, 109);
     EXPECT_EQ(battle.enemyPos[0].x, 335);
     EXPECT_EQ(battle.enemyPos[0].y, 95);
   }

@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "battle/enemy.h"
@@ -152,7 +151,7 @@ TEST_F(EnemySpells429Test, TheReplacementPutsKind283InSlot0OnFrame100ShownOrUnse
     PlayThrough(454, 200, shown);
     EXPECT_EQ(CountedFoe::deletions, 1);
     ASSERT_NE(battle.enemy[0], nullptr);
-    EXPECT_STREQ(typeid(*battle.enemy[0]).name(), "9CEnemy283");
+    EXPECT_EQ(battle.enemy[0]->kind, 283);
     EXPECT_EQ(battle.enemyPos[0].x, 335);
     EXPECT_EQ(battle.enemyPos[0].y, 95);
     EXPECT_EQ(battle.enemyGauge[0], 1234);  // the slot keeps its gauge
@@ -169,14 +168,16 @@ TEST_F(EnemySpells429Test, TheReplacementHoldsTheCasterUntilFrame100AndTheNewFor
     EXPECT_EQ(battle.enemy[0].get(), caster);
     s->Play(100);
     EXPECT_EQ(CountedFoe::deletions, 1);
-    EXPECT_STREQ(typeid(*battle.enemy[0]).name(), "9CEnemy283");
+    ASSERT_NE(battle.enemy[0], nullptr);
+    EXPECT_EQ(battle.enemy[0]->kind, 283);
   }
   ClearEnemySlots();
   PutEnemy<CountedFoe>(0);
   for (int& b : battle.enemyBuff[0]) b = 0;
   ScriptRandom({});
   RunAction(454);
-  EXPECT_STREQ(typeid(*battle.enemy[0]).name(), "9CEnemy283");
+  ASSERT_NE(battle.enemy[0], nullptr);
+  EXPECT_EQ(battle.enemy[0]->kind, 283);
   EXPECT_EQ(std::vector<int>(battle.enemyBuff[0], battle.enemyBuff[0] + 6), (std::vector<int>{50, 50, 50, 50, 0, 0}));
   EXPECT_EQ(battle.enemyGauge[0], 0);
 }
@@ -189,7 +190,7 @@ TEST_F(EnemySpells429Test, AnEmptySlot0IsFilledByTheReplacementToo) {
   auto s = Cast(454);
   PlayUpTo(*s, 101);
   ASSERT_NE(battle.enemy[0], nullptr);
-  EXPECT_STREQ(typeid(*battle.enemy[0]).name(), "9CEnemy283");
+  EXPECT_EQ(battle.enemy[0]->kind, 283);
   EXPECT_NE(battle.enemy[2], nullptr);
 }
 

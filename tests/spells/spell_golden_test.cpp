@@ -8,9 +8,12 @@
 // scripts/update-golden rewrites it (docs/spells.md).
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../golden_file.h"
@@ -23,6 +26,8 @@ namespace spell_golden_test {
 constexpr std::uint32_t kSeed = 20240601;
 // A play that runs past this has lost its end; the line says so.
 constexpr int kFrameLimit = 2000;
+// More draws than any play and its action make.
+constexpr int kScriptedRolls = 1 << 16;
 
 // The party: four in front, two in reserve (a few plays reach the reserve).
 constexpr int kMembers = 6;
@@ -277,14 +282,26 @@ class SpellGolden : public SpellTest {
   struct Arrived {
     int slot, kind;
     bool replaced;
+
+    bool operator==(const Arrived&) const = default;
+    friend void PrintTo(const Arrived& a, std::ostream* os) {
+      *os << "kind " << a.kind << (a.replaced ? " in place of slot " : " into slot ") << a.slot;
+    }
   };
   std::vector<Arrived> arrived;  // by the last Line
+
+  // Set, every draw of the next Line gives this roll instead of the seed's.
+  std::optional<int> everyRoll;
 
   std::string Line(int no, std::uint32_t seed = kSeed) {
     // The basic attack, both sides', is played by the party.
     const bool enemyCasts = no != 0 && !PartySpell(no);
     Reset(enemyCasts);
-    kit::test::SeedRandom(seed);
+    if (everyRoll) {
+      kit::test::ScriptRandom(std::vector<int>(kScriptedRolls, *everyRoll));
+    } else {
+      kit::test::SeedRandom(seed);
+    }
     battle.CreateSpell(no);
     CSpell& s = *battle.currentSpell;
     // A self spell aims at its caster; one on its own side at a neighbour;
@@ -383,27 +400,56 @@ TEST_F(SpellGolden, EverySpellMatchesTheGoldenFile) {
   EXPECT_TRUE(golden::Matches("tests/spells/golden/spells.txt", text));
 }
 
-// Every kind a spell's table lists arrives, in a slot the table gives, under
-// one of a few seeds (a roll picks between two kinds), the caster alone on
-// its side so that every slot it may fill is free.
-TEST_F(SpellGolden, EveryKindASpellsTableListsArrives) {
+// Which kind each spell's table brings into which slot, for each roll: one
+// case per row of the summon tables, the rolled rows at both ends of each
+// half of the roll, the caster alone on its side so that every slot it may
+// fill is free. Every spell whose table lists a kind has its row here.
+TEST_F(SpellGolden, EachSummonTableBringsItsKindsForEachRoll) {
+  struct Rolled {
+    int spell, aboveHalf, otherwise;
+  };
+  const Rolled rolled[] = {{191, 80, 81}, {455, 298, 299}, {407, 197, 198}};
+  const std::pair<int, bool> rolls[] = {{0, false}, {50, false}, {51, true}, {100, true}};
+  struct Fixed {
+    int spell;
+    Arrived brings;
+  };
+  const Fixed fixed[] = {
+      {404, {1, 180, false}}, {405, {2, 181, false}}, {406, {3, 182, false}},
+      {410, {1, 214, false}}, {411, {2, 215, false}}, {412, {3, 216, false}},
+      {373, {1, 162, false}},  // the first of its two slots
+      {321, {0, 109, true}},  {454, {0, 283, true}},
+  };
   enemiesBesideTheCaster = 0;
-  int spellsThatBring = 0;
-  for (int no : AllSpells()) {
-    const std::vector<summons::Arrival> listed = summons::ArrivalsOf(no);
-    if (listed.empty()) continue;
-    ++spellsThatBring;
-    std::set<int> seen;
-    for (std::uint32_t seed = 1; seed <= 20 && seen.size() < listed.size(); ++seed) {
-      Line(no, seed);
-      for (const Arrived& a : arrived) {
-        if (Listed(no, a.slot, a.kind, a.replaced)) seen.insert(a.kind);
-      }
+  std::set<int> cased;
+  const auto expect = [&](int spell, int roll, const std::vector<Arrived>& want) {
+    SCOPED_TRACE("spell " + std::to_string(spell) + ", roll " + std::to_string(roll));
+    everyRoll = roll;
+    Line(spell);
+    EXPECT_FALSE(kit::test::RandomScriptExhausted());
+    ASSERT_EQ(arrived.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+      EXPECT_EQ(arrived[i], want[i]);
+      // What the enemy tests read of the tables is what the plays do.
+      EXPECT_TRUE(Listed(spell, arrived[i].slot, arrived[i].kind, arrived[i].replaced));
     }
-    for (const summons::Arrival& a : listed) EXPECT_TRUE(seen.contains(a.kind)) << "spell " << no << ", kind " << a.kind;
+    cased.insert(spell);
+  };
+  for (const Rolled& r : rolled) {
+    for (const auto& [roll, above] : rolls) {
+      const int kind = above ? r.aboveHalf : r.otherwise;
+      expect(r.spell, roll, {{1, kind, false}, {2, kind, false}, {3, kind, false}});
+    }
   }
-  // 191, 321, 373, 404-407, 410-412, 454 and 455.
-  EXPECT_EQ(spellsThatBring, 12);
+  for (const Fixed& f : fixed) {
+    for (int roll : {0, 100}) expect(f.spell, roll, {f.brings});
+  }
+  everyRoll.reset();
+  std::set<int> listing;
+  for (int no : AllSpells()) {
+    if (!summons::ArrivalsOf(no).empty()) listing.insert(no);
+  }
+  EXPECT_EQ(cased, listing);
 }
 
 // A line depends on its spell alone: spells that summon, replace, rewrite
