@@ -3,7 +3,7 @@
 // once, as a power cut would.
 #pragma once
 
-#include "archive/plain_file_test.h"
+#include "playerfile/player_file_test.h"
 
 #include <string>
 #include <vector>

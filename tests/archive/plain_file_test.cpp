@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "archive/plain_file_test.h"
+#include "playerfile/player_file_test.h"
 #include "game_folder.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"
 #include "../fifo_watch.h"
-#include "archive/plain_file_test.h"
+#include "playerfile/player_file_test.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
 #include "new_game_set.h"
