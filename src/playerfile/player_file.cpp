@@ -5,32 +5,43 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
+// The failures tests have the open's steps take, each for one path. A test
+// sets them on its own thread while file workers open on theirs, so they are
+// read and written under the lock alone; the game never sets one.
 struct FailedStep {
   std::string path;
   int error = 0;
 };
+std::mutex failedMutex;
 FailedStep failedOpen, failedStat, failedRead;
 
 // errno for the step when a test has it fail for this path, else 0.
 int Failing(const FailedStep& step, const char* path) {
+  const std::lock_guard<std::mutex> lock(failedMutex);
   return step.error != 0 && step.path == path ? step.error : 0;
+}
+
+void Fail(FailedStep* step, const std::string& path, int error) {
+  const std::lock_guard<std::mutex> lock(failedMutex);
+  *step = {path, error};
 }
 
 }  // namespace
 
-namespace plain_file::test {
+namespace player_file::test {
 
-void FailOpen(const std::string& path, int error) { failedOpen = {path, error}; }
-void FailStat(const std::string& path, int error) { failedStat = {path, error}; }
-void FailRead(const std::string& path, int error) { failedRead = {path, error}; }
+void FailOpen(const std::string& path, int error) { Fail(&failedOpen, path, error); }
+void FailStat(const std::string& path, int error) { Fail(&failedStat, path, error); }
+void FailRead(const std::string& path, int error) { Fail(&failedRead, path, error); }
 
-}  // namespace plain_file::test
+}  // namespace player_file::test
 
 int OpenRegularFile(const char* path, PlainFileState* state, std::int64_t* size, int* error) {
   // Non-blocking so that a FIFO cannot hang the open; the flag means nothing
