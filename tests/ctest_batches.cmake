@@ -17,7 +17,9 @@
 #
 #   batch_binary    the test program
 #   batch_workdir   where its tests run
-#   batch_label     the folder's label
+#   batch_label     the folder's name
+#   batch_labels    the labels of its tests: the folder's, and golden for a
+#                   program that writes golden files
 #   batch_long      tests/long_tests.txt
 #   batch_out       the ctest file written here (kept until the program changes)
 #   batch_seconds   optional: a smaller batch for this program, in hundredths
@@ -60,7 +62,7 @@ if(NOT EXISTS "${batch_out}" OR
     endif()
   endforeach()
 
-  set(props "WORKING_DIRECTORY [==[${batch_workdir}]==] ENVIRONMENT VORRENDAL_HEADLESS=1 LABELS ${batch_label}")
+  set(props "WORKING_DIRECTORY [==[${batch_workdir}]==] ENVIRONMENT VORRENDAL_HEADLESS=1 LABELS [==[${batch_labels}]==]")
   set(out "")
   set(batch "")
   set(count 0)

@@ -9,7 +9,7 @@
 #include "archive/archive.h"
 #include "archive/dxa_format.h"
 #include "archive/file_stream.h"
-#include "archive/plain_file.h"
+#include "playerfile/player_file.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "archive/file_worker.h"
 
-#include "archive/plain_file.h"
+#include "playerfile/player_file.h"
 
 #include <unistd.h>
 

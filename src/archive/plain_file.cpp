@@ -2,7 +2,6 @@
 
 #include "archive/dxa_format.h"
 #include "archive/file_worker.h"
-#include "archive/plain_file_test.h"
 
 #include <algorithm>
 #include <exception>
@@ -10,124 +9,12 @@
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 PlainFile::~PlainFile() {
   worker.reset();
   if (fd >= 0) ::close(fd);
-}
-
-namespace {
-
-struct FailedStep {
-  std::string path;
-  int error = 0;
-};
-FailedStep failedOpen, failedStat, failedRead;
-
-// errno for the step when a test has it fail for this path, else 0.
-int Failing(const FailedStep& step, const char* path) {
-  return step.error != 0 && step.path == path ? step.error : 0;
-}
-
-}  // namespace
-
-namespace plain_file::test {
-
-void FailOpen(const std::string& path, int error) { failedOpen = {path, error}; }
-void FailStat(const std::string& path, int error) { failedStat = {path, error}; }
-void FailRead(const std::string& path, int error) { failedRead = {path, error}; }
-
-}  // namespace plain_file::test
-
-int OpenRegularFile(const char* path, PlainFileState* state, std::int64_t* size, int* error) {
-  // Non-blocking so that a FIFO cannot hang the open; the flag means nothing
-  // for the regular files that pass the check below.
-  const int failOpen = Failing(failedOpen, path);
-  const int fd = failOpen != 0 ? -1 : ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    const int why = failOpen != 0 ? failOpen : errno;
-    if (error) *error = why;
-    *state = why == ENOENT || why == ENOTDIR ? PlainFileState::Missing : PlainFileState::Unreadable;
-    return -1;
-  }
-  struct stat st;
-  const int failStat = Failing(failedStat, path);
-  if (failStat != 0 || ::fstat(fd, &st) != 0) {
-    // Something stands there that the open took: damage with its reason,
-    // never taken for a folder or a FIFO.
-    if (error) *error = failStat != 0 ? failStat : errno;
-    ::close(fd);
-    *state = PlainFileState::Unreadable;
-    return -1;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    ::close(fd);
-    *state = PlainFileState::NotAFile;
-    return -1;
-  }
-  *state = PlainFileState::File;
-  if (size) *size = st.st_size;
-  return fd;
-}
-
-PlainFileState ProbePlainFile(const char* path, std::int64_t* size, int* error) {
-  PlainFileState state;
-  const int fd = OpenRegularFile(path, &state, size, error);
-  if (fd >= 0) ::close(fd);
-  return state;
-}
-
-PlainFileState ReadPlainFileHead(const char* path, std::size_t maxBytes, std::vector<std::uint8_t>* bytes,
-                                 std::int64_t* size, int* error) {
-  bytes->clear();
-  PlainFileState state;
-  std::int64_t whole = 0;
-  const int fd = OpenRegularFile(path, &state, &whole, error);
-  if (fd < 0) return state;
-  if (size) *size = whole;
-  // No more than the file holds: a caller may ask for all of it.
-  const std::size_t most = std::min(maxBytes, static_cast<std::size_t>(whole));
-  if (!TryResize(bytes, most)) {
-    if (error) *error = ENOMEM;
-    ::close(fd);
-    return PlainFileState::Unreadable;
-  }
-  std::size_t got = 0;
-  const int failRead = Failing(failedRead, path);
-  while (got < most) {
-    if (failRead != 0) errno = failRead;
-    const ssize_t n = failRead != 0 ? -1 : ::read(fd, bytes->data() + got, most - got);
-    if (n > 0) {
-      got += static_cast<std::size_t>(n);
-    } else if (n == 0) {
-      break;
-    } else if (errno != EINTR) {
-      if (error) *error = errno;
-      ::close(fd);
-      bytes->clear();
-      return PlainFileState::Unreadable;
-    }
-  }
-  bytes->resize(got);
-  ::close(fd);
-  return PlainFileState::File;
-}
-
-std::string PlainFileFault(PlainFileState state, int error) {
-  switch (state) {
-    case PlainFileState::Missing:
-      return "missing";
-    case PlainFileState::Unreadable:
-      return std::string("cannot be read: ") + std::strerror(error);
-    case PlainFileState::NotAFile:
-      return "not a regular file";
-    case PlainFileState::File:
-      break;
-  }
-  return "";
 }
 
 std::unique_ptr<PlainFile> OpenPlainFile(const char* path, int readAhead, int unused,

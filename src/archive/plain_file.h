@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "archive/file_info.h"
+#include "playerfile/player_file.h"
 
 class FileWorker;
 
@@ -42,32 +43,11 @@ struct PlainFile {
   ~PlainFile();
 };
 
-// Opens an existing regular file for reading. Null when it cannot be opened.
+// Opens an existing regular file for reading, through the one open of player
+// files (playerfile/player_file.h). Null when it cannot be opened.
 // The third argument is ignored (callers pass 1).
 std::unique_ptr<PlainFile> OpenPlainFile(const char* path, int readAhead, int unused,
                                          int asynchronous);
-
-// What stands at a path, as the open for reading finds it without waiting on
-// it: Missing only where the name leads nowhere; Unreadable (with the errno)
-// for what is there but cannot be opened or read; NotAFile for a FIFO, a
-// device, a folder.
-enum class PlainFileState { Missing, Unreadable, NotAFile, File };
-
-// The one open for reading of a file that a player may have put in place:
-// never waits on a FIFO (or on a device's open), and hands out nothing but a
-// regular file. Its descriptor, or -1 with what stands there instead; size
-// receives a regular file's size, error the errno of an Unreadable one.
-int OpenRegularFile(const char* path, PlainFileState* state, std::int64_t* size, int* error);
-// The same open, closed again at once: what stands at the path.
-PlainFileState ProbePlainFile(const char* path, std::int64_t* size = nullptr, int* error = nullptr);
-// Reads at most maxBytes from the start of a regular file into bytes (empty
-// for anything else); size, when given, receives the whole file's size
-// however much of it was read, error the errno of an Unreadable one.
-PlainFileState ReadPlainFileHead(const char* path, std::size_t maxBytes, std::vector<std::uint8_t>* bytes,
-                                 std::int64_t* size = nullptr, int* error = nullptr);
-// What keeps a file from being read, in words for stderr: "missing", "not a
-// regular file", "cannot be read: Permission denied"; empty for a File.
-std::string PlainFileFault(PlainFileState state, int error);
 
 // Reads whole elements at the position: the count is cut to the elements left
 // before the end. Returns the number of whole elements read; 0 at the end, when
@@ -86,18 +66,6 @@ int PlainFileAtEnd(const PlainFile* file);     // -1 when the end-of-file flag i
 // 1 when the file is direct or its worker has finished the last command.
 int PlainIdleCheck(const PlainFile* file);
 int ClosePlainFile(std::unique_ptr<PlainFile> file);
-
-// Resizes a buffer for bytes whose size a file claims. False instead of an
-// exception when there is no memory for it.
-template <typename Bytes>
-bool TryResize(Bytes* buffer, std::size_t size) {
-  try {
-    buffer->resize(size);
-    return true;
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-}
 
 // Grows without clearing what it adds: for buffers that a read or a decoder
 // fills whole before anything reads them (and that are dropped when it

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "archive/plain_file.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "kit/kit.h"
 #include "party/party.h"
+#include "playerfile/player_file.h"
 #include "savedata/savedata.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <string>
 
-#include "archive/plain_file.h"
 #include "dungeon/event_tables.h"
 #include "kit/report.h"
 #include "party/party.h"
+#include "playerfile/player_file.h"
 #include "savedata/savedata.h"
 
 void EncodeEventStates(const int (&state)[kEventCount], std::uint8_t (&bytes)[kEventFileBytes]) {

@@ -16,9 +16,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "archive/plain_file.h"
 #include "kit/kit.h"
 #include "kit/quote.h"
+#include "playerfile/player_file.h"
 
 namespace kit::switches {
 namespace {

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "archive/plain_file.h"
 #include "kit/kit.h"
 #include "kit/report.h"
 #include "party/party.h"
+#include "playerfile/player_file.h"
 
 const CharaDef kCharaDefs[40] = {
     {"Calvessa", "Calvessa", 90, 5, {20, 40, 60, 72, 88}, {12, 20, 8, 6, 9, 9, 8, 2}, {120, 100, 5500, 110, 200, 110, 95, 200, 200, 450, 450, 450, 450, 1200, 300}},

@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "archive/plain_file.h"
+#include "playerfile/player_file.h"
 #include "savedata/savedata.h"
 #include "savedata/savedata_test.h"
 

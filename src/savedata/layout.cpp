@@ -2,9 +2,9 @@
 
 #include <climits>
 
-#include "archive/plain_file.h"
 #include "party/equip.h"
 #include "party/party.h"
+#include "playerfile/player_file.h"
 #include "savedata/savedata.h"
 
 namespace savedata {

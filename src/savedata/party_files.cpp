@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "archive/plain_file.h"
 #include "dungeon/event_list.h"
 #include "dungeon/event_states.h"
 #include "kit/report.h"
 #include "party/party.h"
+#include "playerfile/player_file.h"
 #include "savedata/chara_file.h"
 #include "savedata/file_io.h"
 #include "savedata/layout.h"

@@ -3,8 +3,6 @@
 // once, as a power cut would.
 #pragma once
 
-#include "archive/plain_file_test.h"
-
 #include <string>
 #include <vector>
 
@@ -27,10 +25,5 @@ void ForbidNoReplaceRename(bool forbid);
 // or "fs <path>" (everything on the path's file system).
 const std::vector<std::string>& Syncs();
 void ResetSyncs();
-// Makes the open of exactly this path fail with the errno `error` (EACCES,
-// EIO...), as a file that the player cannot read would; 0 = none.
-inline void FailOpen(const std::string& path, int error) { plain_file::test::FailOpen(path, error); }
-// Makes the reads of exactly this path fail with `error` once it is open.
-inline void FailRead(const std::string& path, int error) { plain_file::test::FailRead(path, error); }
 
 }  // namespace savedata::test

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "archive/plain_file.h"
 #include "kit/quote.h"
 #include "kit/report.h"
 #include "party/party.h"
+#include "playerfile/player_file.h"
 #include "savedata/file_io.h"
 #include "savedata/layout.h"
 #include "savedata/savedata.h"

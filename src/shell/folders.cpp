@@ -14,10 +14,10 @@
 #include <system_error>
 #include <vector>
 
-#include "archive/plain_file.h"
 #include "kit/command_line.h"
 #include "kit/quote.h"
 #include "kit/report.h"
+#include "playerfile/player_file.h"
 #include "savedata/file_io.h"
 #include "savedata/layout.h"
 #include "savedata/savedata.h"

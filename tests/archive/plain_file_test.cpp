@@ -8,10 +8,12 @@
 #include <cerrno>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "archive/plain_file_test.h"
+#include "playerfile/player_file_test.h"
 #include "game_folder.h"
 
 namespace {
@@ -115,8 +117,8 @@ TEST(PlainFile, TheProbeNamesWhatStandsAtAPath) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.path) + " " + c.fault);
-    plain_file::test::FailOpen(c.path, c.failOpen);
-    plain_file::test::FailStat(c.path, c.failStat);
+    player_file::test::FailOpen(c.path, c.failOpen);
+    player_file::test::FailStat(c.path, c.failStat);
     std::int64_t size = -1;
     int error = 0;
     const PlainFileState state = ProbePlainFile(c.path, &size, &error);
@@ -125,8 +127,39 @@ TEST(PlainFile, TheProbeNamesWhatStandsAtAPath) {
     EXPECT_EQ(PlainFileFault(state, error), c.fault);
     EXPECT_EQ(OpenPlainFile(c.path, 0, 1, 0) != nullptr, c.state == PlainFileState::File);
   }
-  plain_file::test::FailOpen("", 0);
-  plain_file::test::FailStat("", 0);
+  player_file::test::FailOpen("", 0);
+  player_file::test::FailStat("", 0);
+}
+
+// A test sets a failure on its own thread while other threads open through
+// the same open (the file workers do): each open sees the rule whole, as it
+// stood before a change or after it, and the change is no data race.
+TEST(PlainFile, AFailureSetWhileOtherThreadsOpenIsSeenWholeByEach) {
+  GameFolder folder;
+  folder.Write("file", Bytes("0123456789"));
+  constexpr int kOpeners = 2;
+  constexpr int kOpens = 400;
+  std::atomic<int> finished{0}, opened{0}, refused{0};
+  std::vector<std::thread> openers;
+  for (int t = 0; t < kOpeners; ++t) {
+    openers.emplace_back([&] {
+      for (int i = 0; i < kOpens; ++i) {
+        int error = 0;
+        const PlainFileState state = ProbePlainFile("file", nullptr, &error);
+        if (state == PlainFileState::File) ++opened;
+        if (state == PlainFileState::Unreadable && error == EACCES) ++refused;
+      }
+      ++finished;
+    });
+  }
+  // Changed until every opener is done, so that the changes meet their opens.
+  for (int i = 0; i == 0 || finished.load() < kOpeners; ++i) {
+    player_file::test::FailOpen(i % 2 != 0 ? "file" : "another file", EACCES);
+  }
+  for (std::thread& t : openers) t.join();
+  player_file::test::FailOpen("", 0);
+  EXPECT_EQ(opened.load() + refused.load(), kOpeners * kOpens);
+  EXPECT_EQ(ProbePlainFile("file"), PlainFileState::File);
 }
 
 // The head of a file: at most the bytes asked for, with the whole size; none

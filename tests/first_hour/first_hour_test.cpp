@@ -609,6 +609,13 @@ TEST(FirstHour, TheReadmesWayFromANewGameToFloorTwo) {
 // the cores; each holds its figures to its line of the golden file, and
 // ReadmeTable holds the table to that file's ranges. The test above is the
 // run of seed 8 at the fastest pace.
+//
+// The sanitizers' run leaves them out: their figures are the same in every
+// build, so the normal run holds the table alone, and what the sanitizers
+// would check in them (the first hour's screens, battles and floor 1 under
+// other dice) the first hour's other runs and the whole game's first spans
+// put through them already; the 23 runs were some 140 s of its time.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 struct SweepRun {
   std::uint32_t seed;
   int pace;
@@ -643,5 +650,6 @@ INSTANTIATE_TEST_SUITE_P(Runs, ReadmeWaySeeds, ::testing::ValuesIn(SweepRuns()),
                          [](const ::testing::TestParamInfo<SweepRun>& info) {
                            return "Seed" + std::to_string(info.param.seed) + "Pace" + std::to_string(info.param.pace);
                          });
+#endif
 
 }  // namespace first_hour_test

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "archive/plain_file.h"
+#include "playerfile/player_file.h"
 #include "savedata/layout.h"
 #include "savedata_fixture.h"
 

@@ -5,7 +5,7 @@
 // that fails says why.
 //
 // The tests run as root, which reads any file whatever its mode: a file the
-// player cannot read is made by savedata::test::FailOpen, which fails the
+// player cannot read is made by player_file::test::FailOpen, which fails the
 // open of one path with the errno given; a link loop (ELOOP) is real.
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <map>
 
+#include "playerfile/player_file_test.h"
 #include "savedata/layout.h"
 #include "savedata/savedata_test.h"
 #include "savedata_fixture.h"
@@ -79,7 +80,7 @@ class UnreadableTest : public SaveTest {
   }
 
   void TearDown() override {
-    savedata::test::FailOpen("", 0);
+    player_file::test::FailOpen("", 0);
     savedata::test::FailAtOperation(0);
     savedata::SetSaveFolder("save");
     SaveTest::TearDown();
@@ -145,7 +146,7 @@ TEST_F(UnreadableTest, AFileThatCannotBeReadIsDamageAndRefusesTheSlot) {
     const Bytes whole = ReadBytes(path);
     ASSERT_FALSE(whole.empty());
     if (c.error != 0) {
-      savedata::test::FailOpen(path, c.error);
+      player_file::test::FailOpen(path, c.error);
     } else {
       fs::remove(path);
       fs::create_symlink(c.file, path);
@@ -161,7 +162,7 @@ TEST_F(UnreadableTest, AFileThatCannotBeReadIsDamageAndRefusesTheSlot) {
     ExpectGameInPlay();
     EXPECT_TRUE(ReadFolder(root_ + "/save2") == slot) << "the slot's files changed";
 
-    savedata::test::FailOpen("", 0);
+    player_file::test::FailOpen("", 0);
     fs::remove(path);
     WriteBytes(path, whole);
     ASSERT_EQ(party().Load(2), LoadResult::Loaded);
@@ -299,10 +300,10 @@ TEST_F(UnreadableTest, ALoadThatCannotPutTheWorkingMapsBackRefusesSavesUntilALoa
 
   // A map that could not be read before the load has nothing to put back:
   // the one moved in stays, never removed.
-  savedata::test::FailOpen(Work() + "/DT03.kzd", EACCES);
+  player_file::test::FailOpen(Work() + "/DT03.kzd", EACCES);
   testing::internal::CaptureStderr();
   EXPECT_EQ(party().Load(2), LoadResult::WorkFolderFailed);
-  savedata::test::FailOpen("", 0);
+  player_file::test::FailOpen("", 0);
   EXPECT_EQ(party().Save(1), 0);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "vorrendal: the working automaps cannot all be put back after the failed load: " + Work() +

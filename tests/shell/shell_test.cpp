@@ -14,7 +14,7 @@
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"
 #include "../fifo_watch.h"
-#include "archive/plain_file_test.h"
+#include "playerfile/player_file_test.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
 #include "new_game_set.h"
@@ -94,7 +94,7 @@ TEST_F(ShellTest, ASettingThatCannotBeReadIsNamedAndTheStartGoesOn) {
       // reason, not a kind of file it is not.
       {"failed look", [] {
          TempDir::Write("setting", std::vector<unsigned char>(9, 0));
-         plain_file::test::FailStat("setting", EIO);
+         player_file::test::FailStat("setting", EIO);
        },
        "cannot be read: Input/output error"},
   };
@@ -108,7 +108,7 @@ TEST_F(ShellTest, ASettingThatCannotBeReadIsNamedAndTheStartGoesOn) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               std::string("vorrendal: setting is damaged: ") + c.fault + "; spell animations stay on\n");
     EXPECT_EQ(watch.Waits(), 0) << "the start waited on the FIFO";
-    plain_file::test::FailStat("", 0);
+    player_file::test::FailStat("", 0);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "kit/kit_test.h"
 #include "new_game_set.h"
 #include "party/party.h"
+#include "playerfile/player_file_test.h"
 #include "savedata/savedata.h"
 #include "savedata/savedata_test.h"
 #include "shell/key_input.h"
@@ -440,7 +441,7 @@ TEST_F(TitleTest, EventStatesThatCannotBeReadRefuseTheLoad) {
   TempDir::Write("save/save3/E00.kzd", std::vector<unsigned char>(3224, 2));
   ChooseSlotThree();
   ASSERT_EQ(title.loadState, 1);
-  savedata::test::FailRead(savedata::SlotPath(3, "E00.kzd"), EIO);
+  player_file::test::FailRead(savedata::SlotPath(3, "E00.kzd"), EIO);
   party.skillPts = 5;
   eventList.eventState[129] = 7;
   for (int fade = 1; fade < 60; ++fade) Frame();
@@ -448,7 +449,7 @@ TEST_F(TitleTest, EventStatesThatCannotBeReadRefuseTheLoad) {
   testing::internal::CaptureStderr();  // names the file, once in the process
   Frame(0, &calls);
   testing::internal::GetCapturedStderr();
-  savedata::test::FailRead("", 0);
+  player_file::test::FailRead("", 0);
   EXPECT_EQ(system.gameMode, GameModeTitle);
   EXPECT_EQ(title.loadState, 0);
   EXPECT_EQ(title.slotChara[2], kSlotDamaged);
@@ -523,7 +524,7 @@ TEST_F(TitleTest, ANewGameWhoseFilesDoNotLoadStartsNothing) {
        kSaveFolderUnwritableText},
       {"no E00", [](long) { fs::remove("save/data/E00.kzd"); },
        "vorrendal: save/data/E00.kzd is missing; a new game cannot start\n"},
-      {"E00 unreadable", [](long) { savedata::test::FailOpen("save/data/E00.kzd", EACCES); },
+      {"E00 unreadable", [](long) { player_file::test::FailOpen("save/data/E00.kzd", EACCES); },
        "vorrendal: save/data/E00.kzd is damaged: cannot be read: Permission denied; a new game cannot start\n"},
   };
   for (const auto& c : cases) {
@@ -550,7 +551,7 @@ TEST_F(TitleTest, ANewGameWhoseFilesDoNotLoadStartsNothing) {
     std::vector<TraceCall> calls;
     const std::string said = NewGameFade(&calls);
     savedata::test::FailAtOperation(0);
-    savedata::test::FailOpen("", 0);
+    player_file::test::FailOpen("", 0);
     savedata::SetSaveFolder("save");
 
     EXPECT_EQ(said, c.said);

@@ -9,6 +9,7 @@
 #include "dungeon/event_states.h"
 
 #include "kit/kit.h"
+#include "playerfile/player_file_test.h"
 #include "savedata/savedata.h"
 #include "savedata/savedata_test.h"
 #include "town/record_house.h"
@@ -302,10 +303,10 @@ TEST_F(RecordHouseTest, ASaveRefusedAfterAFailedPutBackSaysALoadLiftsIt) {
   const std::string blocked = savedata::WorkPath("DT05.kzd");
   fs::remove(blocked);
   fs::create_directory(blocked);
-  savedata::test::FailOpen(savedata::WorkPath("DT03.kzd"), EACCES);
+  player_file::test::FailOpen(savedata::WorkPath("DT03.kzd"), EACCES);
   testing::internal::CaptureStderr();
   EXPECT_EQ(party().Load(2), LoadResult::WorkFolderFailed);
-  savedata::test::FailOpen("", 0);
+  player_file::test::FailOpen("", 0);
   auto calls = SaveInto(1);
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_NE(said.find("saves are refused until a load succeeds"), std::string::npos) << said;
@@ -487,12 +488,12 @@ TEST_F(RecordHouseTest, EventStatesThatCannotBeReadRefuseTheLoadAndNoSlotGetsAno
   Step({ButtonDown});
   Step({ButtonDecide});
   ASSERT_EQ(town.recordState, CTown::RecordLoading);
-  savedata::test::FailRead(savedata::SlotPath(1, "E00.kzd"), EIO);
+  player_file::test::FailRead(savedata::SlotPath(1, "E00.kzd"), EIO);
   std::vector<TraceCall> calls;
   testing::internal::CaptureStderr();  // names the file, once in the process
   for (int i = 0; i < 60; ++i) calls = Step({});
   testing::internal::GetCapturedStderr();
-  savedata::test::FailRead("", 0);
+  player_file::test::FailRead("", 0);
   EXPECT_EQ(town.recordState, CTown::RecordLoadList);
   EXPECT_EQ(town.slotFace[0], CTown::kDamagedSlotFace);
   EXPECT_EQ(system().transitionMode, TransitionNone);

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "archive/plain_file.h"
 #include "assets/manifest.h"
 #include "dungeon/event_list.h"
 #include "dungeon/event_states.h"
@@ -16,6 +15,7 @@
 #include "kit/kit.h"
 #include "kit/report.h"
 #include "party/party.h"
+#include "playerfile/player_file.h"
 #include "savedata/savedata.h"
 #include "shell/system.h"
 #include "town/town.h"

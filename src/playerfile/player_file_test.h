@@ -1,10 +1,12 @@
-// Seams for tests of the one open of plain files: a file that the player
-// cannot read, where the tests run with the power to read anything.
+// Seams for tests of the one open of player files: a file that the player
+// cannot read, where the tests run with the power to read anything. Every
+// test that needs such a file, whatever it reads, fails it here; a failure
+// may be set while other threads open files.
 #pragma once
 
 #include <string>
 
-namespace plain_file::test {
+namespace player_file::test {
 
 // Makes the open of exactly this path fail with the errno `error` (EACCES,
 // EIO...); 0 = none.
@@ -16,4 +18,4 @@ void FailStat(const std::string& path, int error);
 // is open, as a disk's I/O error would; 0 = none.
 void FailRead(const std::string& path, int error);
 
-}  // namespace plain_file::test
+}  // namespace player_file::test

@@ -1,0 +1,45 @@
+// The one open for reading of a file that a player may have put in place: the
+// save layer, the shell, the switches, the floors, the events, the characters'
+// rows and the archive reader all open through it. It never waits on a FIFO
+// (or on a device's open), and hands out nothing but a regular file; what
+// stands there instead is named, so that damage is never taken for absence.
+// It sits below every one of them and needs nothing of theirs.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <new>
+#include <string>
+#include <vector>
+
+// What stands at a path, as the open for reading finds it without waiting on
+// it: Missing only where the name leads nowhere; Unreadable (with the errno)
+// for what is there but cannot be opened or read; NotAFile for a FIFO, a
+// device, a folder.
+enum class PlainFileState { Missing, Unreadable, NotAFile, File };
+
+// The open itself. Its descriptor, or -1 with what stands there instead; size
+// receives a regular file's size, error the errno of an Unreadable one.
+int OpenRegularFile(const char* path, PlainFileState* state, std::int64_t* size, int* error);
+// The same open, closed again at once: what stands at the path.
+PlainFileState ProbePlainFile(const char* path, std::int64_t* size = nullptr, int* error = nullptr);
+// Reads at most maxBytes from the start of a regular file into bytes (empty
+// for anything else); size, when given, receives the whole file's size
+// however much of it was read, error the errno of an Unreadable one.
+PlainFileState ReadPlainFileHead(const char* path, std::size_t maxBytes, std::vector<std::uint8_t>* bytes,
+                                 std::int64_t* size = nullptr, int* error = nullptr);
+// What keeps a file from being read, in words for stderr: "missing", "not a
+// regular file", "cannot be read: Permission denied"; empty for a File.
+std::string PlainFileFault(PlainFileState state, int error);
+
+// Resizes a buffer for bytes whose size a file claims. False instead of an
+// exception when there is no memory for it.
+template <typename Bytes>
+bool TryResize(Bytes* buffer, std::size_t size) {
+  try {
+    buffer->resize(size);
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
