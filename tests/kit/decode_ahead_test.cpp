@@ -47,6 +47,7 @@ class DecodeAheadTest : public KitTest {
  protected:
   void SetUp() override {
     KitTest::SetUp();
+    kit::test::StartCold();  // the same files written again decode again
     PresentScreen();  // loads from here on are a scene's, decoded ahead
   }
 
@@ -238,6 +239,7 @@ TEST_F(SpareTimeTest, APreparedFileIsReadInSpareTimeUnlessLoadedFirst) {
 }
 
 TEST(WorkAhead, SpareTimeRunsWhatFitsOldestFirstAndLeavesTheRestToWhoeverWantsIt) {
+  kit::test::StartCold();  // no piece of an earlier test's waits
   kit::detail::KeepForSpareTime(true);
   std::vector<int> order;
   auto piece = [&order](int i, std::size_t pixels) {
