@@ -22,6 +22,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -57,13 +58,31 @@ inline std::pair<std::string, std::string> FirstDifferentWords(const std::string
   }
 }
 
-// Names in the order a reader looks for them: numbers by their value
-// (event state 9 before 12), other names as spelled.
+// Names in the order a reader looks for them: numbers first, by their value
+// (event state 9 before 12), then other names as spelled. Numbers of one
+// value spelled apart ("09", "9") stay apart, by their spelling.
 struct FigureOrder {
-  static bool Number(const std::string& s) { return s.find_first_not_of("0123456789") == std::string::npos; }
+  static bool Number(const std::string& s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+  }
   bool operator()(const std::string& a, const std::string& b) const {
-    if (Number(a) && Number(b) && a.size() != b.size()) return a.size() < b.size();
+    const bool na = Number(a);
+    const bool nb = Number(b);
+    if (na != nb) return na;
+    if (na) {
+      const std::string_view va = Digits(a);
+      const std::string_view vb = Digits(b);
+      if (va.size() != vb.size()) return va.size() < vb.size();
+      if (va != vb) return va < vb;
+    }
     return a < b;
+  }
+
+ private:
+  // The digits without their leading zeros.
+  static std::string_view Digits(const std::string& s) {
+    const size_t first = s.find_first_not_of('0');
+    return first == std::string::npos ? std::string_view() : std::string_view(s).substr(first);
   }
 };
 using Figures = std::map<std::string, std::string, FigureOrder>;

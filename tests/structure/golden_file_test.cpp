@@ -94,6 +94,25 @@ TEST(GoldenDiff, AChangedLineNamesEveryFigureThatChanged) {
             "    first difference: 120, -> 121,\n");
 }
 
+// Figure names sort as a strict weak ordering, numbers first by their value:
+// no three names go round in a circle.
+TEST(GoldenDiff, FigureNamesSortNumbersFirstByTheirValue) {
+  const golden::FigureOrder before;
+  const struct {
+    const char* a;
+    const char* b;
+    bool less;
+  } cases[] = {
+      {"9", "10", true},  {"10", "9", false}, {"10", "1a", true}, {"1a", "9", false}, {"9", "1a", true},
+      {"9", "9", false},  {"09", "9", true},  {"9", "09", false}, {"0", "00", true},  {"99", "a", true},
+      {"a", "99", false}, {"a", "b", true},   {"hp", "atk", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(before(c.a, c.b), c.less) << c.a << " < " << c.b;
+  std::vector<std::string> names;
+  for (const auto& [name, value] : golden::NamedFigures("1a=0 b=0 10=0 9=0 a=0 100=0 09=0")) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"09", "9", "10", "100", "1a", "a", "b"}));
+}
+
 class GoldenRewrite : public ::testing::Test {
  protected:
   void SetUp() override {
