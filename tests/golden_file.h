@@ -22,6 +22,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -42,62 +43,88 @@ inline std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
-// The first space-separated words in which two lines differ ("(end)" for a
-// line that ran out first).
-inline std::pair<std::string, std::string> FirstDifferentWords(const std::string& a, const std::string& b) {
-  std::istringstream ia(a);
-  std::istringstream ib(b);
-  std::string wa;
-  std::string wb;
-  while (true) {
-    const bool ha = static_cast<bool>(ia >> wa);
-    const bool hb = static_cast<bool>(ib >> wb);
-    if (!ha && !hb) return {"(end)", "(end)"};
-    if (!ha || !hb || wa != wb) return {ha ? wa : "(end)", hb ? wb : "(end)"};
-  }
-}
-
-// Names in the order a reader looks for them: numbers by their value
-// (event state 9 before 12), other names as spelled.
+// Names in the order a reader looks for them: numbers first, by their value
+// (event state 9 before 12), then other names as spelled. Numbers of one
+// value spelled apart ("09", "9") stay apart, by their spelling.
 struct FigureOrder {
-  static bool Number(const std::string& s) { return s.find_first_not_of("0123456789") == std::string::npos; }
+  static bool Number(const std::string& s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+  }
   bool operator()(const std::string& a, const std::string& b) const {
-    if (Number(a) && Number(b) && a.size() != b.size()) return a.size() < b.size();
+    const bool na = Number(a);
+    const bool nb = Number(b);
+    if (na != nb) return na;
+    if (na) {
+      const std::string_view va = Digits(a);
+      const std::string_view vb = Digits(b);
+      if (va.size() != vb.size()) return va.size() < vb.size();
+      if (va != vb) return va < vb;
+    }
     return a < b;
+  }
+
+ private:
+  // The digits without their leading zeros.
+  static std::string_view Digits(const std::string& s) {
+    const size_t first = s.find_first_not_of('0');
+    return first == std::string::npos ? std::string_view() : std::string_view(s).substr(first);
   }
 };
 using Figures = std::map<std::string, std::string, FigureOrder>;
 
-// The line's `name=value` words by name, the first of a name kept; words
-// without an '=' after their first character are left out.
-inline Figures NamedFigures(const std::string& line) {
-  Figures out;
+// A word of a line that is no figure of its own name: its place among the
+// line's space-separated words (from 1) and the word before it.
+struct PlainWord {
+  size_t place = 0;
+  std::string text;
+  std::string after;
+};
+
+// A line's words: its `name=value` figures by name, the first of a name (an
+// '=' after a word's first character makes it one), and every other word in
+// order, a later figure of a name seen before among them.
+struct Words {
+  Figures named;
+  std::vector<PlainWord> plain;
+};
+
+inline Words SplitWords(const std::string& line) {
+  Words out;
   std::istringstream in(line);
-  for (std::string w; in >> w;) {
+  std::string before;
+  size_t place = 0;
+  for (std::string w; in >> w; before = w) {
+    ++place;
     const size_t eq = w.find('=');
-    if (eq != std::string::npos && eq > 0) out.emplace(w.substr(0, eq), w.substr(eq + 1));
+    if (eq == std::string::npos || eq == 0 || !out.named.emplace(w.substr(0, eq), w.substr(eq + 1)).second) {
+      out.plain.push_back({place, w, before});
+    }
   }
   return out;
 }
 
-// Every `name=value` figure in which two lines differ, "name: committed A,
-// computed B" ("none" for a name one line lacks), in the names' order; empty
-// where the lines differ in no such figure.
-inline std::vector<std::string> DifferentFigures(const std::string& committed, const std::string& computed) {
-  const auto a = NamedFigures(committed);
-  const auto b = NamedFigures(computed);
+inline Figures NamedFigures(const std::string& line) { return SplitWords(line).named; }
+
+// Every word in which two lines differ: first each `name=value` figure,
+// "name: committed A, computed B" ("none" for a name one line lacks), in
+// the names' order; then the other words, paired in their order, "word N
+// (after W): committed A, computed B", N and W of the committed line where
+// it has the word. Empty where the lines differ in their spaces alone.
+inline std::vector<std::string> DifferentWords(const std::string& committed, const std::string& computed) {
+  const Words a = SplitWords(committed);
+  const Words b = SplitWords(computed);
   std::vector<std::string> out;
-  auto ia = a.begin();
-  auto ib = b.begin();
+  auto ia = a.named.begin();
+  auto ib = b.named.begin();
   const auto note = [&out](const std::string& name, const std::string* was, const std::string* now) {
     out.push_back(name + ": committed " + (was ? *was : "none") + ", computed " + (now ? *now : "none"));
   };
-  while (ia != a.end() || ib != b.end()) {
-    const FigureOrder before;
-    if (ib == b.end() || (ia != a.end() && before(ia->first, ib->first))) {
+  const FigureOrder before;
+  while (ia != a.named.end() || ib != b.named.end()) {
+    if (ib == b.named.end() || (ia != a.named.end() && before(ia->first, ib->first))) {
       note(ia->first, &ia->second, nullptr);
       ++ia;
-    } else if (ia == a.end() || before(ib->first, ia->first)) {
+    } else if (ia == a.named.end() || before(ib->first, ia->first)) {
       note(ib->first, nullptr, &ib->second);
       ++ib;
     } else {
@@ -105,6 +132,15 @@ inline std::vector<std::string> DifferentFigures(const std::string& committed, c
       ++ia;
       ++ib;
     }
+  }
+  for (size_t k = 0; k < std::max(a.plain.size(), b.plain.size()); ++k) {
+    const PlainWord* was = k < a.plain.size() ? &a.plain[k] : nullptr;
+    const PlainWord* now = k < b.plain.size() ? &b.plain[k] : nullptr;
+    if (was && now && was->text == now->text) continue;
+    const PlainWord& at = was ? *was : *now;
+    std::string name = "word " + std::to_string(at.place);
+    if (!at.after.empty()) name += " (after " + at.after + ")";
+    note(name, was ? &was->text : nullptr, now ? &now->text : nullptr);
   }
   return out;
 }
@@ -182,11 +218,10 @@ inline std::string Shown(const std::string& line) {
 }
 
 // The report of how `text` differs from `want`: the first few edits, each
-// with its line numbers, a changed line with the figures that changed (its
-// `name=value` words) or else its first different word.
+// with its line numbers, a changed line with the words that changed.
 inline std::string Describe(const std::string& want, const std::string& text) {
   constexpr int kShown = 12;
-  constexpr size_t kFiguresShown = 20;
+  constexpr size_t kWordsShown = 20;
   const std::vector<std::string> a = SplitLines(want);
   const std::vector<std::string> b = SplitLines(text);
   const std::vector<Edit> edits = Diff(a, b);
@@ -208,14 +243,11 @@ inline std::string Describe(const std::string& want, const std::string& text) {
         out << "  line " << e.committed + 1;
         if (e.computed != e.committed) out << " (computed line " << e.computed + 1 << ")";
         out << ":\n    committed: " << Shown(a[e.committed]) << "\n    computed:  " << Shown(b[e.computed]) << "\n";
-        const std::vector<std::string> figures = DifferentFigures(a[e.committed], b[e.computed]);
-        if (figures.empty()) {
-          // In a long line the figure is hard to spot: name its word too.
-          const auto [was, now] = FirstDifferentWords(a[e.committed], b[e.computed]);
-          out << "    first difference: " << was << " -> " << now << "\n";
-        }
-        for (size_t k = 0; k < figures.size() && k < kFiguresShown; ++k) out << "    " << figures[k] << "\n";
-        if (figures.size() > kFiguresShown) out << "    ... and " << figures.size() - kFiguresShown << " more figures\n";
+        // In a long line a figure is hard to spot: each word that changed is named.
+        const std::vector<std::string> words = DifferentWords(a[e.committed], b[e.computed]);
+        if (words.empty()) out << "    the lines differ in their spaces alone\n";
+        for (size_t k = 0; k < words.size() && k < kWordsShown; ++k) out << "    " << words[k] << "\n";
+        if (words.size() > kWordsShown) out << "    ... and " << words.size() - kWordsShown << " more words\n";
         break;
       }
     }
@@ -349,7 +381,7 @@ inline ::testing::AssertionResult MatchesLine(const std::string& relPath, const 
     ::testing::AssertionResult failure = ::testing::AssertionFailure();
     failure << relPath << " line " << mine - lines.begin() + 1 << " differs (scripts/update-golden rewrites it):\n"
             << "    committed: " << *mine << "\n    computed:  " << line << "\n";
-    for (const std::string& figure : DifferentFigures(*mine, line)) failure << "    " << figure << "\n";
+    for (const std::string& word : DifferentWords(*mine, line)) failure << "    " << word << "\n";
     return failure;
   }
   if (mine == lines.end()) {

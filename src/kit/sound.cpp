@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <list>
@@ -217,8 +218,12 @@ class DeviceLock {
   SDL_AudioDeviceID device_;
 };
 
+// The frames the device has asked for, its own clock.
+std::atomic<long long> g_deviceFrames{0};
+
 void AudioCallback(void*, Uint8* stream, int bytes) {
   S().mixer.Mix(reinterpret_cast<std::int16_t*>(stream), bytes / 4);
+  g_deviceFrames.fetch_add(bytes / 4, std::memory_order_relaxed);
 }
 
 Sound* FindSound(int handle) {
@@ -565,6 +570,11 @@ void SoundPump() {
   }
 }
 
+void ForgetDecodedSounds() {
+  KeptEffectList() = KeptEffects{};
+  g_soundsAhead.Clear();
+}
+
 void SoundStop() {
   State& s = S();
   if (s.device) {
@@ -665,3 +675,5 @@ void kit::test::KeepMixedFrames(bool keep) {
 }
 
 const std::vector<std::int16_t>& kit::test::LastMixedFrames() { return S().mixed; }
+
+long long kit::test::DeviceFramesMixed() { return kit::detail::g_deviceFrames.load(std::memory_order_relaxed); }

@@ -16,6 +16,10 @@ int PlayingVoices(int sound);
 void KeepMixedFrames(bool keep);
 const std::vector<std::int16_t>& LastMixedFrames();
 
+// The stereo frames a sound device has mixed for its callbacks so far, at
+// the mixer's rate: the time it played, whatever the machine's load.
+long long DeviceFramesMixed();
+
 // How many times an OGG's pages have been read through for their checksums:
 // once for the bytes that the loads of an archive entry share.
 long long OggPageChecks();

@@ -23,8 +23,12 @@ using kit::test::LoadKind;
 
 class FloorAheadTest : public ::testing::TestWithParam<int> {
  protected:
-  // As on one core: what is read ahead waits for spare time.
-  FloorAheadTest() { kit::detail::KeepForSpareTime(true); }
+  // As on one core: what is read ahead waits for spare time. Nothing an
+  // earlier test read or decoded is at hand: the spare time must do it all.
+  FloorAheadTest() {
+    kit::test::StartCold();
+    kit::detail::KeepForSpareTime(true);
+  }
   ~FloorAheadTest() override {
     kit::detail::KeepForSpareTime(false);
     kit::test::LogLoads(false);

@@ -10,6 +10,7 @@
 #include "kit/kit.h"
 #include "kit/kit_internal.h"
 #include "kit/kit_test.h"
+#include "kit/mixer.h"
 #include "kit/sound_test.h"
 
 using kit::test::PlayingVoices;
@@ -281,13 +282,19 @@ TEST_F(Sound, WithADeviceTheAudioThreadPlaysInRealTime) {
   PlaySoundHandle(music, kOnce, 1);
   PlaySoundHandle(music, kOnce, 1);
   const auto start = std::chrono::steady_clock::now();
-  while ((IsSoundPlaying(effect) == 1 || IsSoundPlaying(music) == 1) &&
-         std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+  const long long mixed = kit::test::DeviceFramesMixed();
+  // Both end within a second of what the device played (five times the
+  // longer one), by its own clock: on a loaded machine its thread may wait
+  // long in wall time. The minute only keeps a device that never asks for
+  // frames from holding the test for ever.
+  const auto played = [&] { return kit::test::DeviceFramesMixed() - mixed; };
+  while ((IsSoundPlaying(effect) == 1 || IsSoundPlaying(music) == 1) && played() < kit::detail::kMixRate &&
+         std::chrono::steady_clock::now() - start < std::chrono::minutes(1)) {
     PumpMessages();  // refills the stream on this thread
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  EXPECT_EQ(IsSoundPlaying(effect), 0);
-  EXPECT_EQ(IsSoundPlaying(music), 0);
+  EXPECT_EQ(IsSoundPlaying(effect), 0) << played() << " frames played";
+  EXPECT_EQ(IsSoundPlaying(music), 0) << played() << " frames played";
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(150));
   unsetenv("SDL_AUDIODRIVER");
 }

@@ -86,12 +86,55 @@ TEST(GoldenDiff, AChangedLineNamesEveryFigureThatChanged) {
             "    12: committed 2, computed 0\n"
             "    40: committed 2, computed none\n"
             "    764: committed none, computed 2\n");
-  // A line without such figures names its first different word.
+  // A line without such figures names its words by their places.
   EXPECT_EQ(golden::Describe("p0: dmg 120, fell\n", "p0: dmg 121, fell\n"),
             "  line 1:\n"
             "    committed: p0: dmg 120, fell\n"
             "    computed:  p0: dmg 121, fell\n"
-            "    first difference: 120, -> 121,\n");
+            "    word 3 (after dmg): committed 120,, computed 121,\n");
+}
+
+// Every word that changed is named, a figure by its name and any other word
+// by its place, however many changed.
+TEST(GoldenDiff, EveryWordThatChangedIsNamed) {
+  const struct {
+    const char* committed;
+    const char* computed;
+    std::vector<std::string> words;
+  } cases[] = {
+      // A spell's multiplier and the damage it deals, both changed.
+      {"1 by p0 SP=20 | mult=175 acc=120 | e1: dmg 1323", "1 by p0 SP=20 | mult=176 acc=120 | e1: dmg 1324",
+       {"mult: committed 175, computed 176", "word 11 (after dmg): committed 1323, computed 1324"}},
+      {"a b c", "a B c", {"word 2 (after a): committed b, computed B"}},
+      {"x a b", "y a c", {"word 1: committed x, computed y", "word 3 (after a): committed b, computed c"}},
+      {"a b c", "a b", {"word 3 (after b): committed c, computed none"}},
+      {"a b", "a b c", {"word 3 (after b): committed none, computed c"}},
+      // A second figure of one name is held by its place.
+      {"hp=1 hp=2", "hp=1 hp=3", {"word 2 (after hp=1): committed hp=2, computed hp=3"}},
+      {"a=1  b", "a=1 b", {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(golden::DifferentWords(c.committed, c.computed), c.words) << c.committed << " / " << c.computed;
+  }
+}
+
+// Figure names sort as a strict weak ordering, numbers first by their value:
+// no three names go round in a circle.
+TEST(GoldenDiff, FigureNamesSortNumbersFirstByTheirValue) {
+  const golden::FigureOrder before;
+  const struct {
+    const char* a;
+    const char* b;
+    bool less;
+  } cases[] = {
+      {"9", "10", true},  {"10", "9", false}, {"10", "1a", true}, {"1a", "9", false}, {"9", "1a", true},
+      {"9", "9", false},  {"09", "9", true},  {"9", "09", false}, {"0", "00", true},  {"99", "a", true},
+      {"a", "99", false}, {"a", "b", true},   {"hp", "atk", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(before(c.a, c.b), c.less) << c.a << " < " << c.b;
+  std::vector<std::string> names;
+  for (const auto& [name, value] : golden::NamedFigures("1a=0 b=0 10=0 9=0 a=0 100=0 09=0")) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"09", "9", "10", "100", "1a", "a", "b"}));
 }
 
 class GoldenRewrite : public ::testing::Test {
