@@ -69,21 +69,31 @@ std::vector<Figure> Numbered(const std::string& name, const int* values, int cou
   return out;
 }
 
+// The eight columns that have both a growth and a bonus, in the rows' order.
+struct Column {
+  const char* name;
+  int CChara::*grow;
+  int CChara::*bonus;
+};
+constexpr Column kColumns[] = {
+    {"Hp", &CChara::growHp, &CChara::bonusHp},           {"Sp", &CChara::growSp, &CChara::bonusSp},
+    {"Atk", &CChara::growAttack, &CChara::bonusAttack},  {"Def", &CChara::growDefense, &CChara::bonusDefense},
+    {"Mag", &CChara::growMagic, &CChara::bonusMagic},    {"Spi", &CChara::growSpirit, &CChara::bonusSpirit},
+    {"Agi", &CChara::growAgility, &CChara::bonusAgility}, {"Eva", &CChara::growEvasion, &CChara::bonusEvasion},
+};
+
+std::vector<Figure> Columns(const CChara& c, const std::string& prefix, int CChara::*Column::*field) {
+  std::vector<Figure> out;
+  for (const Column& col : kColumns) out.push_back({prefix + col.name, c.*(col.*field)});
+  return out;
+}
+
 std::string Row(int k, const CChara& c) {
   char loose[96];
   char own[96];
   CharaPicturePaths(k, "", loose, own, sizeof loose);
   std::string s = std::to_string(k) + " row name=" + c.name + " loose=" + loose + " pic=" + own;
-  s += Words({{"expRate", c.expRate},
-              {"rec", c.recoveryRate},
-              {"growHp", c.growHp},
-              {"growSp", c.growSp},
-              {"growAtk", c.growAttack},
-              {"growDef", c.growDefense},
-              {"growMag", c.growMagic},
-              {"growSpi", c.growSpirit},
-              {"growAgi", c.growAgility},
-              {"growEva", c.growEvasion}});
+  s += Words({{"expRate", c.expRate}, {"rec", c.recoveryRate}}) + Words(Columns(c, "grow", &Column::grow));
   return s + Words(Numbered("cost", c.skillCost, kSkillCount)) + '\n';
 }
 
@@ -101,16 +111,7 @@ std::string Spells(int k, const CChara& c) {
 std::string Start(int k, const CChara& c) {
   std::vector<Figure> f = {{"level", c.level}, {"exp", c.exp}, {"hp", c.hp}, {"sp", c.sp}, {"tp", c.tp}};
   for (const Figure& s : Statistics(c)) f.push_back(s);
-  for (const Figure& b : std::vector<Figure>{{"bonusHp", c.bonusHp},
-                                             {"bonusSp", c.bonusSp},
-                                             {"bonusAtk", c.bonusAttack},
-                                             {"bonusDef", c.bonusDefense},
-                                             {"bonusMag", c.bonusMagic},
-                                             {"bonusSpi", c.bonusSpirit},
-                                             {"bonusAgi", c.bonusAgility},
-                                             {"bonusEva", c.bonusEvasion}}) {
-    f.push_back(b);
-  }
+  for (const Figure& b : Columns(c, "bonus", &Column::bonus)) f.push_back(b);
   for (const Figure& r : Resistances(c)) f.push_back(r);
   for (const Figure& s : Numbered("skill", c.skillLevel, kSkillCount)) f.push_back(s);
   for (const Figure& e : Numbered("equip", c.equipment, kEquipSlots)) f.push_back(e);
