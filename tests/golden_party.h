@@ -70,4 +70,50 @@ inline std::string Line(const std::string& name, int frames, CParty& party, cons
   return out + "\n" + states + "\n";
 }
 
+// "<name> joined" and every joined character's figures, each word named
+// by the character (`cK.atk=V`), so that a changed growth, rate or
+// resistance of a recruit outside the formation is named too: level, EXP,
+// the gauges, the six statistics, recovery rate, the six element and five
+// ailment resistances, battles fought, and the fifteen skill levels and the
+// three items worn (each list joined by '/').
+inline std::string JoinedLine(const std::string& name, CParty& party) {
+  std::string out = name + " joined";
+  for (int k = 0; k < kCharaCount; ++k) {
+    if (party.joined[k] != 1) continue;
+    const CChara& c = party.Chara(k);
+    const std::string lead = " c" + std::to_string(k) + ".";
+    const auto put = [&out, &lead](const char* figure, long long v) { out += lead + figure + "=" + std::to_string(v); };
+    const auto list = [&out, &lead](const char* figure, const int* v, int count) {
+      out += lead + figure + "=";
+      for (int i = 0; i < count; ++i) out += (i > 0 ? "/" : "") + std::to_string(v[i]);
+    };
+    put("L", c.level);
+    put("exp", c.exp);
+    put("hp", c.hp);
+    put("maxHp", c.maxHp);
+    put("sp", c.sp);
+    put("maxSp", c.maxSp);
+    put("tp", c.tp);
+    put("maxTp", c.maxTp);
+    put("atk", c.attack);
+    put("def", c.defense);
+    put("mag", c.magic);
+    put("spi", c.spirit);
+    put("agi", c.agility);
+    put("eva", c.evasion);
+    put("rec", c.recoveryRate);
+    static constexpr const char* kElements[6] = {"heat", "cold", "wind", "nature", "magic", "spirit"};
+    for (int i = 0; i < 6; ++i) put(kElements[i], c.resist[i]);
+    put("poison", c.poisonResist);
+    put("paralysis", c.paralysisResist);
+    put("silence", c.silenceResist);
+    put("death", c.deathResist);
+    put("debuff", c.debuffResist);
+    put("battles", c.battleCount);
+    list("skills", c.skillLevel, kSkillCount);
+    list("equip", c.equipment, kEquipSlots);
+  }
+  return out + "\n";
+}
+
 }  // namespace golden_party

@@ -686,7 +686,7 @@ void ExpectSavedStates(const std::string& name, const fs::path& slot) {
 }
 
 // What a span's save holds: the figures printed after it (its first
-// member's level, the joined and the stars) and its golden line.
+// member's level, the joined and the stars) and its golden lines.
 struct Saved {
   std::string printed, golden;
 };
@@ -707,14 +707,15 @@ Saved SavedFigures(const std::string& name, int frames) {
     out.printed = "level " + std::to_string(party.Chara(0).level) + ", " + std::to_string(joined) + " joined (" +
                   std::to_string(story) + " of 0-31), items 0-99 found " + std::to_string(seen) + ", " +
                   std::to_string(stars) + " stars, deepest floor " + std::to_string(party.deepestFloor);
-    out.golden = golden_party::Line(name, frames, party, s.eventList->eventState);
+    out.golden = golden_party::Line(name, frames, party, s.eventList->eventState) +
+                 golden_party::JoinedLine(name, party);
   });
   return out;
 }
 
 constexpr const char* kGoldenSpans = "tests/whole_game/golden/spans.txt";
 
-// The spans' golden lines against tests/whole_game/golden/spans.txt, two
+// The spans' golden lines against tests/whole_game/golden/spans.txt, three
 // lines per span in the chain's order. Only a run that played every span to
 // its end compares the whole file, and only such a run writes it under
 // VORRENDAL_UPDATE_GOLDEN=1. Any other run (the sanitizers' run of the first
@@ -740,8 +741,9 @@ void ExpectGoldenSpans(const std::vector<std::string>& order, const std::map<std
   const std::optional<std::string> committed = golden::Committed(kGoldenSpans);
   std::string text;
   std::map<std::string, std::string> left = played;
-  // A span's lines (its summary and its event states) all begin with its
-  // name: the played ones take the place of the first, the rest are dropped.
+  // A span's lines (its summary, its event states, its joined characters)
+  // all begin with its name: the played ones take the place of the first,
+  // the rest are dropped.
   std::set<std::string> replaced;
   for (const std::string& line : golden::SplitLines(committed.value_or(""))) {
     const std::string name = line.substr(0, line.find(' '));
