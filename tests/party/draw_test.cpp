@@ -29,21 +29,28 @@ class DrawTest : public PartyTest {
     for (int k = 0; k < kCharaCount; ++k) chara(k).lFace = 700 + k;
   }
 
-  static std::vector<std::string> Dump() { return kit::test::StopRecording(); }
+  // The calls without their results: whether a stand-in handle happens to
+  // be a picture an earlier test in this process loaded is no part of what
+  // the panel draws.
+  static std::vector<std::string> Dump() {
+    std::vector<std::string> calls = kit::test::StopRecording();
+    for (std::string& call : calls) call.erase(call.rfind('\t'));
+    return calls;
+  }
 
   std::unique_ptr<CSystem> system_;
 };
 
 std::string Image(int x, int y, int handle) {
   return "DrawImage\t" + std::to_string(x) + "," + std::to_string(y) + "," +
-         std::to_string(handle) + ",1\t-1";
+         std::to_string(handle) + ",1";
 }
 
 TEST_F(DrawTest, PanelBase) {
   kit::test::StartRecording();
   party().DrawPanelBase(0, 350);
-  EXPECT_EQ(Dump(), (std::vector<std::string>{"SetBlend\t4,0\t0", Image(0, 350, 602),
-                                               "SetBlend\t0,0\t0", Image(0, 346, 603)}));
+  EXPECT_EQ(Dump(), (std::vector<std::string>{"SetBlend\t4,0", Image(0, 350, 602),
+                                               "SetBlend\t0,0", Image(0, 346, 603)}));
 }
 
 TEST_F(DrawTest, PanelSlotOfAMember) {
@@ -93,7 +100,7 @@ TEST_F(DrawTest, PanelSlotShowsThreeTpDigitsAndADigitForZero) {
         want.push_back(Image(184 + 94 - 6 * static_cast<int>(i), 428, t.digits[i]));
       } else {
         want.push_back("DrawImageStretched\t" + std::to_string(pressedLeft[i]) + ",428," +
-                       std::to_string(pressedRight[i]) + ",443," + std::to_string(t.digits[i]) + ",1\t-1");
+                       std::to_string(pressedRight[i]) + ",443," + std::to_string(t.digits[i]) + ",1");
       }
     }
     want.push_back(Image(184 + 94, 444, 510));
@@ -123,7 +130,7 @@ TEST_F(DrawTest, PanelSlotPressesALongHpRowIntoItsField) {
   ASSERT_EQ(hpRow.size(), 17u);
   const auto piece = [](int left, int right, int handle) {
     return "DrawImageStretched\t" + std::to_string(left) + ",444," + std::to_string(right) + ",459," +
-           std::to_string(handle) + ",1\t-1";
+           std::to_string(handle) + ",1";
   };
   const struct {
     int index, left, right, handle;
@@ -179,8 +186,8 @@ TEST_F(DrawTest, EmptyPanelSlot) {
   party().formation[2] = kEmptySlot;
   kit::test::StartRecording();
   party().DrawPanelSlot(2, 412, 356);
-  EXPECT_EQ(Dump(), (std::vector<std::string>{"SetBlend\t1,127\t0", Image(414, 357, 604),
-                                               "SetBlend\t0,0\t0", Image(412, 356, 601)}));
+  EXPECT_EQ(Dump(), (std::vector<std::string>{"SetBlend\t1,127", Image(414, 357, 604),
+                                               "SetBlend\t0,0", Image(412, 356, 601)}));
 }
 
 TEST_F(DrawTest, CharaBoxOfACharacterNotJoined) {
