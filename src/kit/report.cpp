@@ -2,16 +2,18 @@
 
 #include <cstdio>
 #include <mutex>
-#include <set>
+#include <string>
+#include <unordered_set>
 
 #include "kit/kit_test.h"
 #include "kit/quote.h"
 
 namespace {
 
-// Lines may come from more than one thread.
+// Lines may come from more than one thread, and a test loads thousands of
+// missing files, nearly all of them named before.
 std::mutex mutex;
-std::set<std::string> said;
+std::unordered_set<std::string> said;
 
 }  // namespace
 

@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <list>
 #include <memory>
 #include <optional>
@@ -30,6 +29,7 @@
 #include "kit/kit_internal.h"
 #include "kit/kit_test.h"
 #include "kit/mixer.h"
+#include "kit/report.h"
 #include "kit/sound_codec.h"
 #include "kit/sound_test.h"
 #include "kit/work_ahead.h"
@@ -530,8 +530,7 @@ void SoundStart(bool device) {
     OpenDevice(s);
   }
   if (!s.device) {
-    std::fprintf(stderr, "vorrendal: no sound device (%s); the game plays silent\n",
-                 SDL_GetError());
+    ReportLine(std::string("no sound device (") + SDL_GetError() + "); the game plays silent");
   }
 }
 
