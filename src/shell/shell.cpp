@@ -240,9 +240,7 @@ int RunGame() {
   SetArchiveKey(kBuiltInArchiveKey);  // before the first asset is loaded
   // A missing or damaged archive leaves the game without its pictures or
   // sounds: say which before the first of them fails.
-  for (const std::string& line : CheckAssetArchives(AssetFolders(), StoredArchiveKey())) {
-    std::fprintf(stderr, "vorrendal: %s\n", line.c_str());
-  }
+  for (const std::string& line : CheckAssetArchives(AssetFolders(), StoredArchiveKey())) ReportLine(line);
   SelectDrawScreen(kBackScreen);
   const int showAnimation = ReadAnimationSetting(folders::SettingPath().c_str());
 
