@@ -11,7 +11,8 @@
 namespace {
 
 // Lines may come from more than one thread, and a test loads thousands of
-// missing files, nearly all of them named before.
+// missing files, nearly all of them named before. The things named once
+// share the set with the lines, each after a NUL, which starts no line.
 std::mutex mutex;
 std::unordered_set<std::string> said;
 
@@ -26,6 +27,11 @@ void ReportLine(const std::string& text, Repeat repeat) {
 void ReportDamagedFile(const std::string& path, const std::string& fault, const std::string& consequence,
                        Repeat repeat) {
   ReportLine(kit::Quoted(path) + " is damaged: " + fault + "; " + consequence, repeat);
+}
+
+bool NameOnce(const std::string& what) {
+  const std::lock_guard<std::mutex> lock(mutex);
+  return said.insert('\0' + what).second;
 }
 
 namespace kit::test {
