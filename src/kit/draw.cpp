@@ -2029,6 +2029,15 @@ DrawSettings CurrentDrawSettings() { return {g_state.blend, g_state.param, g_sta
 
 int LastImageHandle() { return kit::pictures::LastHandle(); }
 
+void StartCold() {
+  // The work an earlier test left waiting for spare time runs first, so that
+  // what it keeps is forgotten too.
+  kit::detail::UseSpareTime(std::chrono::steady_clock::time_point::max());
+  kit::pictures::ForgetDecodedPictures();
+  kit::detail::ForgetDecodedSounds();
+  kit::detail::ForgetSharedAssets();
+}
+
 }  // namespace kit::test
 
 // ---- Pictures -------------------------------------------------------------------------------

@@ -83,6 +83,9 @@ void DrawCoverage(int x, int y, int w, int h, const std::uint8_t* coverage, int 
 void SoundStart(bool device);
 void SoundPump();
 void SoundStop();
+// For kit::test::StartCold: the effects decoded and kept, and the sounds
+// waiting to be prepared, dropped; loaded sounds keep theirs.
+void ForgetDecodedSounds();
 
 // Text module hook, called at EndPlatform.
 void TextStop();

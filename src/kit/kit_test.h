@@ -143,6 +143,14 @@ std::vector<LoadEntry> TakeLoads();
 // For runs without a window that pace their frames themselves.
 int UseSpareTime(double ms);
 
+// Forgets what earlier loads left for later ones, as a new process has none:
+// the pictures and effects decoded and kept, the files prepared or queued
+// ahead and the asset files' bytes read, once the work waiting for spare
+// time has run. A test that counts what a scene
+// reads or decodes then sees all of it, whatever ran before it in the
+// process. Pictures and sounds still loaded keep theirs.
+void StartCold();
+
 // The newest picture and sound handles given out so far (0: none yet). A
 // handle is never given out twice, so a fixture that notes them when it starts
 // can release what its scenes loaded when it ends.

@@ -538,14 +538,18 @@ bool ReleasePicture(int handle) {
 
 int LastHandle() { return static_cast<int>(g_pictures.size()); }
 
-void ReleaseAllPictures() {
-  for (auto& p : g_pictures) p.reset();
+void ForgetDecodedPictures() {
   g_prepared.clear();
   g_queued.clear();
   g_readsAhead.Clear();
   g_kept.clear();
   g_keptBytes = 0;
   g_blanks.clear();
+}
+
+void ReleaseAllPictures() {
+  for (auto& p : g_pictures) p.reset();
+  ForgetDecodedPictures();
 }
 
 void PrepareFile(const char* path) { g_readsAhead.Add(path); }

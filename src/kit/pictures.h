@@ -172,6 +172,8 @@ Picture* FindPixels(int handle);
 bool ReleasePicture(int handle);
 // The last handle given out, 0 before the first.
 int LastHandle();
+// Every kept, queued and prepared picture dropped; live handles keep theirs.
+void ForgetDecodedPictures();
 // Every handle released and every kept, queued and prepared picture dropped.
 void ReleaseAllPictures();
 

@@ -564,6 +564,11 @@ void SoundPump() {
   }
 }
 
+void ForgetDecodedSounds() {
+  KeptEffectList() = KeptEffects{};
+  g_soundsAhead.Clear();
+}
+
 void SoundStop() {
   State& s = S();
   if (s.device) {

@@ -47,6 +47,7 @@ class DecodeAheadTest : public KitTest {
  protected:
   void SetUp() override {
     KitTest::SetUp();
+    kit::test::StartCold();  // the same files written again decode again
     PresentScreen();  // loads from here on are a scene's, decoded ahead
   }
 
@@ -177,6 +178,9 @@ class SpareTimeTest : public DecodeAheadTest {
   void SetUp() override {
     DecodeAheadTest::SetUp();
     kit::detail::KeepForSpareTime(true);
+    // The set-up's frame queued the font's opening where there is no worker,
+    // in the first test of a process only: each test counts its own pieces.
+    kit::test::UseSpareTime(10000.0);
   }
   void TearDown() override {
     kit::detail::KeepForSpareTime(false);
@@ -218,7 +222,6 @@ TEST_F(SpareTimeTest, PicturesDecodedInSpareTimeDrawTheFilesPixels) {
 TEST_F(SpareTimeTest, APreparedFileIsReadInSpareTimeUnlessLoadedFirst) {
   const std::string ahead = Write("spare_read_ahead.png", 17, 5, 540);
   const std::string loaded = Write("spare_loaded_first.png", 19, 7, 550);
-  kit::test::UseSpareTime(10000.0);  // whatever the set-up queued
   const long long read = kit::test::AssetFilesRead();
   PrepareImageFile(ahead.c_str());
   PrepareImageFile(loaded.c_str());
@@ -236,6 +239,7 @@ TEST_F(SpareTimeTest, APreparedFileIsReadInSpareTimeUnlessLoadedFirst) {
 }
 
 TEST(WorkAhead, SpareTimeRunsWhatFitsOldestFirstAndLeavesTheRestToWhoeverWantsIt) {
+  kit::test::StartCold();  // no piece of an earlier test's waits
   kit::detail::KeepForSpareTime(true);
   std::vector<int> order;
   auto piece = [&order](int i, std::size_t pixels) {

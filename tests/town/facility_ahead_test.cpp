@@ -17,8 +17,13 @@ namespace {
 
 class FacilityAheadTest : public ::testing::TestWithParam<int> {
  protected:
-  // As on one core: what is decoded ahead waits for spare time.
-  FacilityAheadTest() { kit::detail::KeepForSpareTime(true); }
+  // As on one core: what is decoded ahead waits for spare time. Nothing an
+  // earlier test decoded is at hand: the cover's spare time must decode
+  // every picture the first frame draws.
+  FacilityAheadTest() {
+    kit::test::StartCold();
+    kit::detail::KeepForSpareTime(true);
+  }
   ~FacilityAheadTest() override { kit::detail::KeepForSpareTime(false); }
 };
 
