@@ -520,14 +520,29 @@ void Trace(const char* op, std::initializer_list<TraceArg> args, TraceArg result
   if (Tracing()) Emit(op, args, &result);
 }
 
-// A scene that loads the same damaged file on every entry says so once.
-void ReportUnreadable(const char* what, const char* path) {
-  ReportLine(std::string("cannot read ") + what + " " + kit::Quoted(path), Repeat::Once);
+namespace {
+
+// A scene that loads the same damaged file on every entry says so once. The
+// file is looked up by a key built in one kept buffer, the line built only
+// when it is news: a test loads thousands of missing files, nearly all of
+// them named before.
+void ReportOnce(const char* start, const char* what, const char* path, const char* how) {
+  thread_local std::string key;
+  key.assign(start);
+  key += what;
+  key += '\0';
+  key += path;
+  if (!NameOnce(key)) return;
+  std::string line = std::string(start) + what + " " + kit::Quoted(path);
+  if (how) line += std::string(": ") + how;
+  ReportLine(line);
 }
 
-void ReportDamaged(const char* what, const char* path, const char* how) {
-  ReportLine(std::string("damaged ") + what + " " + kit::Quoted(path) + ": " + how, Repeat::Once);
-}
+}  // namespace
+
+void ReportUnreadable(const char* what, const char* path) { ReportOnce("cannot read ", what, path, nullptr); }
+
+void ReportDamaged(const char* what, const char* path, const char* how) { ReportOnce("damaged ", what, path, how); }
 
 }  // namespace kit::detail
 

@@ -30,8 +30,11 @@ void ReportDamagedFile(const std::string& path, const std::string& fault, const 
 }
 
 bool NameOnce(const std::string& what) {
+  thread_local std::string key;  // kept: most things asked of were named before
+  key.assign(1, '\0');
+  key += what;
   const std::lock_guard<std::mutex> lock(mutex);
-  return said.insert('\0' + what).second;
+  return said.insert(key).second;
 }
 
 namespace kit::test {
