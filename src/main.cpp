@@ -1,8 +1,8 @@
-#include <cstdio>
 #include <string>
 
 #include "kit/command_line.h"
 #include "kit/quote.h"
+#include "kit/report.h"
 #include "kit/switches.h"
 #include "savedata/savedata.h"
 #include "shell/folders.h"
@@ -27,13 +27,13 @@ int main(int argc, char** argv) {
     bool help = false;
     for (int i = 1; i < argc; ++i) help = help || command_line::IsHelp(argv[i]);
     if (!help) {
-      std::fprintf(stderr, "vorrendal: '%s': the game takes no arguments\n", kit::Quoted(argv[1]).c_str());
+      ReportLine("'" + kit::Quoted(argv[1]) + "': the game takes no arguments");
     }
     return command_line::Usage(kUsage, help);
   }
   kit::switches::Switches switches = kit::switches::ReadHere();
-  for (const std::string& line : switches.unknown) std::fprintf(stderr, "vorrendal: %s\n", line.c_str());
-  for (const std::string& line : switches.errors) std::fprintf(stderr, "vorrendal: %s\n", line.c_str());
+  for (const std::string& line : switches.unknown) ReportLine(line);
+  for (const std::string& line : switches.errors) ReportLine(line);
   if (!switches.errors.empty()) return command_line::kUsageError;
   const std::string saveDir = switches.saveDir;
   kit::switches::Hand(std::move(switches));

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstring>
-#include <set>
 #include <string>
 #include <thread>
 
 #include "archive/lz.h"
+#include "kit/quote.h"
+#include "kit/report.h"
 
 using namespace dxa;
 
@@ -145,10 +145,7 @@ bool ExpandBlock(const std::uint8_t* block, std::size_t blockSize, const Archive
 // start-up check reads only the tables and block headers): it is named on
 // stderr, once, as the start-up check names the damaged files it finds.
 void ReportDamagedEntry(const Archive& archive, std::string_view path) {
-  static std::set<std::string> reported;
-  const std::string line =
-      archive.name + ": 1 damaged file cannot be read: " + std::string(path);
-  if (reported.insert(line).second) std::fprintf(stderr, "vorrendal: %s\n", line.c_str());
+  ReportLine(archive.name + ": 1 damaged file cannot be read: " + kit::Quoted(path), Repeat::Once);
 }
 
 bool DecodeCompressedEntry(Archive* archive, const ArchiveEntry& entry, std::uint64_t offset,

@@ -9,6 +9,7 @@
 #include "archive/archive.h"
 #include "archive/dxa_format.h"
 #include "archive/file_stream.h"
+#include "kit/quote.h"
 #include "playerfile/player_file.h"
 
 namespace {
@@ -30,7 +31,7 @@ std::string ArchiveNameOf(const std::string& folder) {
 // What a directory's damaged records hide: every file below its entries from
 // the first lost one on.
 std::string LostFiles(const DamagedEntry& d) {
-  const std::string where = d.path.empty() ? "" : " in " + d.path;
+  const std::string where = d.path.empty() ? "" : " in " + kit::Quoted(d.path);
   if (d.firstLost == 0) {
     return (d.path.empty() ? "none of its files" : "none of the files" + where) + " can be read";
   }
@@ -110,7 +111,7 @@ std::vector<std::string> CheckAssetArchives(const std::vector<std::string>& fold
     if (files.empty()) continue;
     std::string line = name + ": " + std::to_string(files.size()) + " damaged file" +
                        (files.size() == 1 ? "" : "s") + " cannot be read:";
-    for (std::size_t i = 0; i < files.size() && i < kNamesShown; ++i) line += " " + files[i];
+    for (std::size_t i = 0; i < files.size() && i < kNamesShown; ++i) line += " " + kit::Quoted(files[i]);
     if (files.size() > kNamesShown) line += " ...";
     lines.push_back(line);
   }

@@ -8,6 +8,8 @@
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "kit/kit.h"
+#include "kit/quote.h"
+#include "kit/report.h"
 #include "party/party.h"
 #include "playerfile/player_file.h"
 #include "savedata/savedata.h"
@@ -120,15 +122,13 @@ void CDungeon::LoadFloor(int floorNo) {
   bool valid = IsFloor(floorNo) && ReadMapFile(file, &trueBytes);
   for (int i = 0; valid && i < kMapCells; ++i) valid = trueBytes[i] <= 15;
   if (!valid) {
-    std::fprintf(stderr, "vorrendal: floor map %s is missing or damaged; the floor is all walls\n",
-                 file.c_str());
+    ReportLine("floor map " + kit::Quoted(file) + " is missing or damaged; the floor is all walls");
     trueBytes.assign(kMapCells, 0);
   }
   std::vector<std::uint8_t> observBytes;
   file = AutomapPath(floorNo);
   if (!IsFloor(floorNo) || !ReadMapFile(file, &observBytes)) {
-    std::fprintf(stderr, "vorrendal: automap %s is missing or short; the floor is unexplored\n",
-                 file.c_str());
+    ReportLine("automap " + kit::Quoted(file) + " is missing or short; the floor is unexplored");
     observBytes.assign(kMapCells, kUnexplored);
   }
   for (int row = 0; row < kMapSize; ++row) {
@@ -176,7 +176,7 @@ void CDungeon::WriteObservMap() const {
   // Every load rebuilds the working set, so a crash here loses nothing saved.
   const std::string file = AutomapPath(floor);
   if (!savedata::WriteFilePlain(file, bytes, kMapCells)) {
-    std::fprintf(stderr, "vorrendal: cannot write %s\n", file.c_str());
+    ReportLine("cannot write " + kit::Quoted(file));
   }
 }
 
@@ -196,6 +196,6 @@ int CDungeon::SaveObservMap(int floorNo, int slot) const {
   bytes.resize(kMapCells, kUnexplored);
   const std::string name = MapFileName("DS", floorNo);
   if (savedata::WriteSlotFile(slot, name.c_str(), bytes.data(), kMapCells)) return 1;
-  std::fprintf(stderr, "vorrendal: cannot write %s of save slot %d\n", name.c_str(), slot);
+  ReportLine("cannot write " + name + " of save slot " + std::to_string(slot));
   return 0;
 }

@@ -1,11 +1,13 @@
 #include "dungeon/event_list.h"
 
 #include <cstdio>
+#include <string>
 
 #include "dungeon/event.h"
 #include "dungeon/event_states.h"
 #include "dungeon/event_tables.h"
 #include "kit/kit.h"
+#include "kit/report.h"
 #include "party/chara_defs.h"
 #include "party/party.h"
 #include "savedata/savedata.h"
@@ -62,6 +64,6 @@ void CEventList::SaveStates(int slot) {
   std::uint8_t bytes[kEventFileBytes];
   EncodeEventStates(eventState, bytes);
   if (!savedata::WriteSlotFile(slot, "E00.kzd", bytes, sizeof bytes)) {
-    std::fprintf(stderr, "warning: the event states of slot %d cannot be written\n", slot);
+    ReportLine("the event states of slot " + std::to_string(slot) + " cannot be written");
   }
 }

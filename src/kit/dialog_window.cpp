@@ -3,12 +3,12 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "kit/kit.h"
 #include "kit/kit_core.h"
 #include "kit/quote.h"
+#include "kit/report.h"
 
 namespace kit {
 namespace {
@@ -82,15 +82,14 @@ std::string DisplayInUse() {
 std::string g_lostLine;
 
 [[noreturn]] int DisplayLost(void*) {
-  std::fputs(g_lostLine.c_str(), stderr);
+  ReportLine(g_lostLine);
   std::exit(1);
 }
 
 }  // namespace
 
 void ReportWindowFailure(const char* window) {
-  std::fprintf(stderr, "vorrendal: cannot open %s on %s: %s\n", window, DisplayInUse().c_str(),
-               SDL_GetError());
+  ReportLine(std::string("cannot open ") + window + " on " + DisplayInUse() + ": " + SDL_GetError());
 }
 
 void WatchDisplay() {
@@ -106,7 +105,7 @@ void WatchDisplay() {
   using Handler = int (*)(void*);
   using SetHandler = Handler (*)(Handler);
   if (auto set = reinterpret_cast<SetHandler>(dlsym(x11, "XSetIOErrorHandler"))) {
-    g_lostLine = "vorrendal: lost " + DisplayInUse() + ": the X server closed the connection\n";
+    g_lostLine = "lost " + DisplayInUse() + ": the X server closed the connection";
     set(DisplayLost);
   }
   dlclose(x11);

@@ -17,7 +17,6 @@
 #include <random>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -30,6 +29,7 @@
 #include "kit/kit_test.h"
 #include "kit/png.h"
 #include "kit/quote.h"
+#include "kit/report.h"
 #include "kit/switches.h"
 #include "kit/work_ahead.h"
 
@@ -120,8 +120,7 @@ Core& C() {
 // Said once; tracing stops, and the run ends at the next pump: a run whose
 // trace is cut would pass for one that ended there.
 void LoseTrace(Core& c, const std::string& why) {
-  std::fprintf(stderr, "vorrendal: cannot write the VORRENDAL_TRACE file %s (%s); the run ends\n",
-               kit::Quoted(c.tracePath).c_str(), why.c_str());
+  ReportLine("cannot write the VORRENDAL_TRACE file " + kit::Quoted(c.tracePath) + " (" + why + "); the run ends");
   if (c.traceFile) std::fclose(c.traceFile);
   c.traceFile = nullptr;
   c.traceLost = true;
@@ -483,7 +482,7 @@ void Dump(Core& c) {
   std::snprintf(name, sizeof name, "/frame-%06lld.png", f);
   std::string path = c.dumpDir + name;
   if (!WritePngFile(path.c_str(), kit::detail::Screen(), kScreenWidth, kScreenHeight, false))
-    std::fprintf(stderr, "vorrendal: cannot write %s\n", kit::Quoted(path).c_str());
+    ReportLine("cannot write " + kit::Quoted(path));
 }
 
 void StartFrameIfNeeded(Core& c) {
@@ -523,29 +522,27 @@ void Trace(const char* op, std::initializer_list<TraceArg> args, TraceArg result
 
 namespace {
 
-// A scene that loads the same damaged file on every entry says so once.
-// The key is built in one kept buffer: a test loads thousands of missing
-// files, nearly all of them reported before.
-bool FirstReport(const char* kind, const char* what, const char* path) {
-  static std::unordered_set<std::string> reported;
-  static std::string key;
-  key.assign(kind);
-  key += '\0';
+// A scene that loads the same damaged file on every entry says so once. The
+// file is looked up by a key built in one kept buffer, the line built only
+// when it is news: a test loads thousands of missing files, nearly all of
+// them named before.
+void ReportOnce(const char* start, const char* what, const char* path, const char* how) {
+  thread_local std::string key;
+  key.assign(start);
   key += what;
   key += '\0';
   key += path;
-  return reported.insert(key).second;
+  if (!NameOnce(key)) return;
+  std::string line = std::string(start) + what + " " + kit::Quoted(path);
+  if (how) line += std::string(": ") + how;
+  ReportLine(line);
 }
 
 }  // namespace
 
-void ReportUnreadable(const char* what, const char* path) {
-  if (FirstReport("unreadable", what, path)) std::fprintf(stderr, "vorrendal: cannot read %s %s\n", what, path);
-}
+void ReportUnreadable(const char* what, const char* path) { ReportOnce("cannot read ", what, path, nullptr); }
 
-void ReportDamaged(const char* what, const char* path, const char* how) {
-  if (FirstReport("damaged", what, path)) std::fprintf(stderr, "vorrendal: damaged %s %s: %s\n", what, path, how);
-}
+void ReportDamaged(const char* what, const char* path, const char* how) { ReportOnce("damaged ", what, path, how); }
 
 }  // namespace kit::detail
 

@@ -2,16 +2,19 @@
 
 #include <cstdio>
 #include <mutex>
-#include <set>
+#include <string>
+#include <unordered_set>
 
 #include "kit/kit_test.h"
 #include "kit/quote.h"
 
 namespace {
 
-// Lines may come from more than one thread.
+// Lines may come from more than one thread, and a test loads thousands of
+// missing files, nearly all of them named before. The things named once
+// share the set with the lines, each after a NUL, which starts no line.
 std::mutex mutex;
-std::set<std::string> said;
+std::unordered_set<std::string> said;
 
 }  // namespace
 
@@ -24,6 +27,14 @@ void ReportLine(const std::string& text, Repeat repeat) {
 void ReportDamagedFile(const std::string& path, const std::string& fault, const std::string& consequence,
                        Repeat repeat) {
   ReportLine(kit::Quoted(path) + " is damaged: " + fault + "; " + consequence, repeat);
+}
+
+bool NameOnce(const std::string& what) {
+  thread_local std::string key;  // kept: most things asked of were named before
+  key.assign(1, '\0');
+  key += what;
+  const std::lock_guard<std::mutex> lock(mutex);
+  return said.insert(key).second;
 }
 
 namespace kit::test {

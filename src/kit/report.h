@@ -14,3 +14,7 @@ void ReportLine(const std::string& text, Repeat repeat = Repeat::Always);
 // "vorrendal: PATH is damaged: FAULT; CONSEQUENCE", the path quoted (kit/quote.h).
 void ReportDamagedFile(const std::string& path, const std::string& fault, const std::string& consequence,
                        Repeat repeat = Repeat::Always);
+// For a line that names several things, each of which a line of its own
+// would name again: true the first time `what` is named this start, and
+// from then on it counts as named (as a line said once counts as said).
+bool NameOnce(const std::string& what);

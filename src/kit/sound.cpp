@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cstdio>
 #include <list>
 #include <memory>
 #include <optional>
@@ -31,6 +30,7 @@
 #include "kit/kit_internal.h"
 #include "kit/kit_test.h"
 #include "kit/mixer.h"
+#include "kit/report.h"
 #include "kit/sound_codec.h"
 #include "kit/sound_test.h"
 #include "kit/work_ahead.h"
@@ -535,8 +535,7 @@ void SoundStart(bool device) {
     OpenDevice(s);
   }
   if (!s.device) {
-    std::fprintf(stderr, "vorrendal: no sound device (%s); the game plays silent\n",
-                 SDL_GetError());
+    ReportLine(std::string("no sound device (") + SDL_GetError() + "); the game plays silent");
   }
 }
 

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -18,6 +17,7 @@
 
 #include "kit/kit.h"
 #include "kit/quote.h"
+#include "kit/report.h"
 #include "playerfile/player_file.h"
 
 namespace kit::switches {
@@ -455,7 +455,7 @@ const Switches& Current() {
     // A program that hands none is told of what cannot be read and runs
     // without it.
     Switches s = ReadHere();
-    for (const std::string& error : s.errors) std::fprintf(stderr, "vorrendal: %s\n", error.c_str());
+    for (const std::string& error : s.errors) ReportLine(error);
     return s;
   }();
   return current;

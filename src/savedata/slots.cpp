@@ -240,19 +240,6 @@ void DiscardSetAside(const std::string& old, const std::string& stage) {
   }
 }
 
-// The saves set aside that stderr has named: each is named once a start.
-std::vector<std::string>& Named() {
-  static std::vector<std::string> named;
-  return named;
-}
-
-// Whether the save set aside at `path` is named now, for the first time.
-bool NameOnce(const std::string& path) {
-  if (std::find(Named().begin(), Named().end(), path) != Named().end()) return false;
-  Named().push_back(path);
-  return true;
-}
-
 // Every set-aside neighbour's path but `except`, joined; each is named now.
 std::string Others(const std::vector<Neighbour>& around, const std::string& except) {
   std::string names;

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -344,34 +343,28 @@ int SetUpFolders(const std::string& saveDir) {
   const std::string game = FindGameFolder(working, executable);
   const std::string user = UserFolder(saveDir.c_str(), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   if (game.empty() || chdir(game.c_str()) != 0) {
-    std::fprintf(stderr,
-                 "vorrendal: no game folder in %s or beside %s (the folder with IMG.DXA); "
-                 "start the game with scripts/play or from its game folder\n",
-                 kit::Quoted(working).c_str(), kit::Quoted(executable).c_str());
+    ReportLine("no game folder in " + kit::Quoted(working) + " or beside " + kit::Quoted(executable) +
+               " (the folder with IMG.DXA); start the game with scripts/play or from its game folder");
     return 1;
   }
   if (user.empty() || !FillUserFolder(game, user)) {
     // A folder asked for is that folder or none: saves kept in the game
     // folder instead would be lost to the player who looks for them there.
     if (!saveDir.empty()) {
-      std::fprintf(stderr, "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in %s/save\n",
-                   kit::Quoted(user).c_str());
+      ReportLine("VORRENDAL_SAVE_DIR: cannot keep the saves in " + kit::Quoted(user) + "/save");
       return command_line::kUsageError;
     }
     if (user.empty()) {
-      std::fprintf(stderr,
-                   "vorrendal: cannot use a folder of your own for the saves (neither XDG_DATA_HOME nor HOME "
-                   "is a path from the root); they stay in %s/save\n",
-                   kit::Quoted(game).c_str());
+      ReportLine(
+          "cannot use a folder of your own for the saves (neither XDG_DATA_HOME nor HOME is a path from the "
+          "root); they stay in " + kit::Quoted(game) + "/save");
     } else if (fs::is_directory(fs::path(user) / "save", e)) {
       // The slots shown are not the player's: say where they are.
-      std::fprintf(stderr,
-                   "vorrendal: cannot use %s for the saves; this start keeps them in %s/save, and the "
-                   "slots in %s/save are not shown\n",
-                   kit::Quoted(user).c_str(), kit::Quoted(game).c_str(), kit::Quoted(user).c_str());
+      ReportLine("cannot use " + kit::Quoted(user) + " for the saves; this start keeps them in " +
+                 kit::Quoted(game) + "/save, and the slots in " + kit::Quoted(user) + "/save are not shown");
     } else {
-      std::fprintf(stderr, "vorrendal: cannot use %s for the saves; they stay in %s/save\n",
-                   kit::Quoted(user).c_str(), kit::Quoted(game).c_str());
+      ReportLine("cannot use " + kit::Quoted(user) + " for the saves; they stay in " + kit::Quoted(game) +
+                 "/save");
     }
     return command_line::kGoOn;
   }

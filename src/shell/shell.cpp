@@ -1,7 +1,6 @@
 #include "shell/shell.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -199,8 +198,7 @@ void RunMainLoop(const Scenes& scenes) {
 }
 
 int ReportAlreadyRunning(const char* saveFolder) {
-  std::fprintf(stderr, "vorrendal: the game is already running with the saves in %s; this copy ends\n",
-               kit::Quoted(saveFolder).c_str());
+  ReportLine("the game is already running with the saves in " + kit::Quoted(saveFolder) + "; this copy ends");
   if (!HeadlessRun() && kit::MissingDisplay().empty()) {
     ShowChoiceDialog(kWindowTitle, "終了", "ゲームはすでに起動しています", {}, 0);
   }
@@ -211,8 +209,7 @@ bool CanOpenWindow() {
   // Without a display the window-mode question would wait for ever.
   const std::string missing = HeadlessRun() ? "" : kit::MissingDisplay();
   if (missing.empty()) return true;
-  std::fprintf(stderr, "vorrendal: cannot open a window: %s; VORRENDAL_HEADLESS=1 runs the game without one\n",
-               missing.c_str());
+  ReportLine("cannot open a window: " + missing + "; VORRENDAL_HEADLESS=1 runs the game without one");
   return false;
 }
 
@@ -223,8 +220,7 @@ bool ArchivesOpenWithTheKeySet() {
   if (closed.empty()) return true;
   std::string names;
   for (const std::string& name : closed) names += (names.empty() ? "" : ", ") + name;
-  std::fprintf(stderr, "vorrendal: VORRENDAL_ARCHIVE_KEY: not the key of the archives (none of %s opens with it)\n",
-               names.c_str());
+  ReportLine("VORRENDAL_ARCHIVE_KEY: not the key of the archives (none of " + names + " opens with it)");
   return false;
 }
 
@@ -240,9 +236,7 @@ int RunGame() {
   SetArchiveKey(kBuiltInArchiveKey);  // before the first asset is loaded
   // A missing or damaged archive leaves the game without its pictures or
   // sounds: say which before the first of them fails.
-  for (const std::string& line : CheckAssetArchives(AssetFolders(), StoredArchiveKey())) {
-    std::fprintf(stderr, "vorrendal: %s\n", line.c_str());
-  }
+  for (const std::string& line : CheckAssetArchives(AssetFolders(), StoredArchiveKey())) ReportLine(line);
   SelectDrawScreen(kBackScreen);
   const int showAnimation = ReadAnimationSetting(folders::SettingPath().c_str());
 

@@ -125,6 +125,26 @@ TEST(StartupCheck, DamagedFilesAreNamedAndTheRestStillRead) {
             Lines{"IMG.DXA: 5 damaged files cannot be read: a.png c.png d.png ..."});
 }
 
+// A damaged file's name comes from the archive's tables: its bytes are shown,
+// never handed to the terminal.
+TEST(StartupCheck, ADamagedFilesNameIsQuoted) {
+  GameFolder folder;
+  const auto bytes = PackTree({FileNode("\x1b[2J.png", std::string(4000, 'a'))});
+  Archive archive;
+  folder.Write("IMG.DXA", bytes);
+  ASSERT_EQ(OpenArchive(&archive, "IMG.DXA", kBuiltInArchiveKey), 0);
+  ArchiveEntry entry;
+  ASSERT_TRUE(FindFileEntry(archive, "\x1b[2J.png", &entry));
+  ASSERT_TRUE(entry.IsCompressed());
+  const std::size_t sizeField = archive.header.tableOffset + archive.header.fileTable + entry.offset + dxa::kEntrySize;
+  CloseArchive(&archive);
+  auto damaged = bytes;
+  Patch32(&damaged, sizeField, 3999);
+  folder.Write("IMG.DXA", damaged);
+  EXPECT_EQ(CheckAssetArchives({"img"}, kBuiltInArchiveKey),
+            Lines{"IMG.DXA: 1 damaged file cannot be read: \\x1b[2J.png"});
+}
+
 // The tables lie at the end of the file: damage there loses every file, or
 // every file of a directory, and the line says so instead of naming one.
 TEST(StartupCheck, DamagedTablesSayWhatIsLost) {

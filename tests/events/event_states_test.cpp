@@ -49,6 +49,15 @@ TEST_F(EventTest, SavesEveryStateAsOneByteWithFillers) {
   EXPECT_EQ(bytes[133], Pattern(129));
 }
 
+// A file of the same name that is a folder cannot be replaced by the states.
+TEST_F(EventTest, StatesThatCannotBeWrittenAreNamed) {
+  std::filesystem::create_directories(std::string(kSlot1) + "/in_the_way");
+  testing::internal::CaptureStderr();
+  events().SaveStates(1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "vorrendal: the event states of slot 1 cannot be written\n");
+  EXPECT_TRUE(std::filesystem::is_directory(kSlot1));
+}
+
 TEST_F(EventTest, LoadsBackWhatItSaved) {
   for (int n = 0; n < kEventCount; ++n) events().eventState[n] = Pattern(n);
   events().eventState[77] = 300;

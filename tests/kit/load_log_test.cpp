@@ -12,6 +12,10 @@ using kit::test::LoadKind;
 
 class LoadLogTest : public KitTest {
  protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    kit::test::StartCold();  // the same file written again is read again
+  }
   void TearDown() override {
     kit::test::LogLoads(false);
     KitTest::TearDown();

@@ -6,6 +6,7 @@
 
 #include "kit/kit_test.h"
 #include "kit/report.h"
+#include "kit_fixture.h"
 
 namespace {
 
@@ -46,6 +47,21 @@ TEST(Report, ADamagedFilesPathIsQuoted) {
   ReportDamagedFile("\x1b[2J/save/DS03.kzd", "cut short", "floor 3 starts unexplored", Repeat::Always);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "vorrendal: \\x1b[2J/save/DS03.kzd is damaged: cut short; floor 3 starts unexplored\n");
+}
+
+// The kit's lines about pictures and sounds share the one memory of lines
+// said once: a test that forgets it hears them again, their paths quoted.
+TEST_F(KitTest, APicturesLineIsForgottenWithTheOtherLinesSaidOnce) {
+  const std::string path = TempPath("\x1b[2J.png");
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    kit::test::ForgetLinesSaidOnce();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadImageFile(path.c_str()), -1);
+    EXPECT_EQ(LoadImageFile(path.c_str()), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "vorrendal: cannot read picture " + TempPath("") + "\\x1b[2J.png\n");
+  }
 }
 
 }  // namespace

@@ -50,6 +50,11 @@ std::vector<std::uint8_t> Wav(int rate, int channels, int frames, unsigned seed)
 
 class DecodeAheadSoundTest : public KitTest {
  protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    kit::test::StartCold();  // the same files written again are read again
+  }
+
   static std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
     const std::string path = TempPath(name);
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),

@@ -169,9 +169,9 @@ TEST_F(PartyTest, ALooseFileThatGivesNoPictureIsNamedAndTheShippedOneLoaded) {
     EXPECT_EQ(picture, -1);  // what the shipped picture gives with no game folder
     EXPECT_EQ(lines, (std::vector<std::string>{"LoadWholeImageFile\t\"" + loose + "\"\t-1",
                                                "LoadImageFile\t\"" + shipped + "\",0\t-1"}));
-    const std::string line = "vorrendal: " + loose + " is damaged: no picture can be read from it; " + shipped +
-                             " is shown instead\n";
-    EXPECT_EQ(said, line);
+    // The shipped picture is missing too, and said so, as in a new process.
+    EXPECT_EQ(said, "vorrendal: " + loose + " is damaged: no picture can be read from it; " + shipped +
+                        " is shown instead\nvorrendal: cannot read picture " + shipped + "\n");
     std::filesystem::remove(loose);
   }
 }

@@ -842,11 +842,17 @@ TEST_F(SwitchTest, UnguardedASaveBesideACutSwitchKeepsItsFolders) {
   CutSwitch(pid);
   EXPECT_EQ(party().Save(1), 1);
   copy.End();
+  const std::string line = "vorrendal: save/save1.new." + pid + " holds a save never put in place, and " +
+                           "save/save1.old." + pid +
+                           " the one before it; save/save1 holds another, and they stay where they stand\n";
   testing::internal::CaptureStderr();
   savedata::RecoverSlots();
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "vorrendal: save/save1.new." + pid + " holds a save never put in place, and save/save1.old." + pid +
-                " the one before it; save/save1 holds another, and they stay where they stand\n");
+  savedata::RecoverSlots();  // named once a start
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), line);
+  kit::test::ForgetLinesSaidOnce();  // as a new start
+  testing::internal::CaptureStderr();
+  savedata::RecoverSlots();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), line);
   EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save1.new." + pid, "save1.old." + pid,
                                                     "save2", "save3"}));
   EXPECT_EQ(ReadFolder("save/save1.new." + pid), new_);
