@@ -35,6 +35,7 @@
 #include "bench_stage.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
+#include "kit/switches.h"
 #include "spells/spell_factory.h"
 
 namespace {
@@ -45,10 +46,9 @@ double ThreadCpuMs() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-std::uint32_t Seed() {
-  const char* s = std::getenv("VORRENDAL_SEED");
-  return s ? static_cast<std::uint32_t>(std::strtoul(s, nullptr, 10)) : 1u;
-}
+// The seed as the game reads VORRENDAL_SEED, so a timed play draws what the
+// game draws with that seed (1 when unset or unreadable).
+std::uint32_t Seed() { return kit::switches::ReadHere().seed.value_or(1u); }
 
 // Each frame's time in one play of spell `no` (with `only` >= 0, that frame's
 // alone, the others played untimed and left out of callgrind's counts).
