@@ -4,39 +4,14 @@
 #include <utility>
 #include <vector>
 
+#include "kit/text_codec.h"
+
 namespace kit {
 namespace {
 
 void AppendHex(unsigned value, int digits, std::string* out) {
   constexpr char kDigits[] = "0123456789abcdef";
   for (int d = digits - 1; d >= 0; --d) out->push_back(kDigits[(value >> (4 * d)) & 0xF]);
-}
-
-// The length of the well-formed UTF-8 sequence of two to four bytes that
-// `b` starts with, its code point in *point; 0 where it starts with none
-// (a stray or cut sequence, an overlong form, a surrogate, past U+10FFFF).
-std::size_t Sequence(std::string_view b, char32_t* point) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(b[i]); };
-  std::size_t n = 0;
-  char32_t least = 0;
-  char32_t p = 0;
-  if (byte(0) >= 0xC2 && byte(0) <= 0xDF) {
-    n = 2, least = 0x80, p = byte(0) & 0x1F;
-  } else if (byte(0) >= 0xE0 && byte(0) <= 0xEF) {
-    n = 3, least = 0x800, p = byte(0) & 0x0F;
-  } else if (byte(0) >= 0xF0 && byte(0) <= 0xF4) {
-    n = 4, least = 0x10000, p = byte(0) & 0x07;
-  } else {
-    return 0;
-  }
-  if (b.size() < n) return 0;
-  for (std::size_t i = 1; i < n; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-    p = (p << 6) | (byte(i) & 0x3F);
-  }
-  if (p < least || p > 0x10FFFF || (p >= 0xD800 && p <= 0xDFFF)) return 0;
-  *point = p;
-  return n;
 }
 
 // Writes the character at `at` as Quoted shows it; the bytes it took.
@@ -55,15 +30,19 @@ std::size_t Escape(std::string_view bytes, std::size_t at, std::string* out) {
     out->push_back(c == '\t' ? 't' : c == '\n' ? 'n' : 'r');
     return 1;
   }
-  char32_t point = 0;
-  if (const std::size_t n = c >= 0x80 ? Sequence(bytes.substr(at), &point) : 0) {
-    if (point < 0xA0) {
-      out->append("\\u");
-      AppendHex(point, 4, out);
-    } else {
-      out->append(bytes.substr(at, n));
+  if (c >= 0x80) {
+    std::size_t next = at;
+    bool malformed = false;
+    const char32_t point = detail::NextUtf8(bytes, &next, &malformed);
+    if (!malformed) {
+      if (point < 0xA0) {
+        out->append("\\u");
+        AppendHex(point, 4, out);
+      } else {
+        out->append(bytes.substr(at, next - at));
+      }
+      return next - at;
     }
-    return n;
   }
   out->append("\\x");
   AppendHex(c, 2, out);
