@@ -420,7 +420,7 @@ Switches Read(const char* const* environment, const std::string& startDir) {
     }
   }
   if (const char* v = env("VORRENDAL_INPUT")) LoadInputScript(v, path(v), &s);
-  s.archiveKey = ArchiveKeyIn(environment);
+  if (const char* v = env("VORRENDAL_ARCHIVE_KEY")) s.archiveKey = v;
   return s;
 }
 
