@@ -48,7 +48,7 @@ double ThreadCpuMs() {
 
 // The seed as the game reads VORRENDAL_SEED, so a timed play draws what the
 // game draws with that seed (1 when unset or unreadable).
-std::uint32_t Seed() { return kit::switches::ReadHere().seed.value_or(1u); }
+std::uint32_t Seed() { return kit::switches::Current().seed.value_or(1u); }
 
 // Each frame's time in one play of spell `no` (with `only` >= 0, that frame's
 // alone, the others played untimed and left out of callgrind's counts).
