@@ -89,6 +89,8 @@ void AbortSlotSave(int slot);
 // names (std::to_string: no sign, no leading zero, at most nine digits), from
 // 1 to `most`; 0 for any other text, which is no name of ours.
 long WrittenNumber(const std::string& text, long most);
+// The most a process number in one of this build's names can be: nine digits.
+inline constexpr long kMostProcessInName = 999999999;
 
 // Finishes or rolls back a switch that a killed save left half done, and
 // removes what it left that is proved redundant. Only this build's own names

@@ -96,10 +96,10 @@ constexpr int kMostTries = 100;
 // The process a suffix of this build (".PID" or ".PID-N") names; 0 when the
 // suffix is no name this build makes.
 long SuffixProcess(const std::string& suffix) {
-  constexpr long kMostProcess = 999999999;
   if (suffix.size() < 2 || suffix[0] != '.') return 0;
   const std::size_t dash = suffix.find('-');
-  const long pid = WrittenNumber(suffix.substr(1, dash == std::string::npos ? std::string::npos : dash - 1), kMostProcess);
+  const long pid =
+      WrittenNumber(suffix.substr(1, dash == std::string::npos ? std::string::npos : dash - 1), kMostProcessInName);
   if (dash != std::string::npos && WrittenNumber(suffix.substr(dash + 1), kMostTries - 1) == 0) return 0;
   return pid;
 }
@@ -218,11 +218,11 @@ std::vector<Neighbour> Neighbours(int slot) {
   return found;
 }
 
-// The staging folder of the switch that set the slot aside as `old`: the
-// two share their suffix.
-std::string StageOf(int slot, const std::string& old) {
-  const std::string prefix = LiveFolder(slot) + ".old";
-  return LiveFolder(slot) + ".new" + old.substr(prefix.size());
+// A folder a save's switch makes beside the slot: ".new" its staging
+// folder, ".old" the slot it set aside; the two of one switch share its
+// suffix.
+std::string SwitchFolder(int slot, const char* kind, const std::string& suffix) {
+  return LiveFolder(slot) + kind + suffix;
 }
 
 // Slots whose save stands beside them, not in place: a load shows them as
@@ -263,8 +263,7 @@ void RecoverSlot(int slot) {
     return std::any_of(around.begin(), around.end(), [&](const Neighbour& n) { return n.path == path; });
   };
   auto paired = [&](const Neighbour& n) {
-    return !n.suffix.empty() && stands(n.setAside ? StageOf(slot, n.path)
-                                                  : LiveFolder(slot) + ".old" + n.suffix);
+    return !n.suffix.empty() && stands(SwitchFolder(slot, n.setAside ? ".new" : ".old", n.suffix));
   };
   notInPlace[slot] = false;
   if (!io::Exists(live)) {
@@ -285,7 +284,7 @@ void RecoverSlot(int slot) {
     }
     if (restore != nullptr) {
       const bool pair = !restore->setAside;
-      const std::string pairOld = pair ? LiveFolder(slot) + ".old" + restore->suffix : "";
+      const std::string pairOld = pair ? SwitchFolder(slot, ".old", restore->suffix) : "";
       if (!io::Rename(restore->path, live)) {
         // Every folder stays: each may be the only copy of a save.
         const std::string why = Fault(restore->path, ("moved to " + live).c_str());
@@ -317,7 +316,7 @@ void RecoverSlot(int slot) {
       ReportLine(n.path + " holds a save set aside by a switch that was cut; " + live +
                  " holds another, and it stays where it stands");
     } else if (!n.setAside && name && NameOnce(n.path)) {
-      ReportLine(n.path + " holds a save never put in place, and " + LiveFolder(slot) + ".old" + n.suffix +
+      ReportLine(n.path + " holds a save never put in place, and " + SwitchFolder(slot, ".old", n.suffix) +
                  " the one before it; " + live + " holds another, and they stay where they stand");
     }
   }
@@ -346,7 +345,7 @@ bool StageAsSlot(const std::string& from, const std::string& to, bool top, std::
 std::string LinkTarget(const std::string& path) {
   char to[4096];
   const ssize_t n = ::readlink(path.c_str(), to, sizeof to);
-  return n > 0 ? std::string(to, static_cast<std::size_t>(std::min<ssize_t>(n, sizeof to))) : "";
+  return n > 0 ? std::string(to, static_cast<std::size_t>(n)) : "";
 }
 
 // Makes this process's staging folder of the slot, beside any leftover that
@@ -356,8 +355,8 @@ bool MakeStage(int slot, std::string* stage, std::string* old) {
   const std::string own = "." + std::to_string(::getpid());
   for (int n = 0; n < kMostTries; ++n) {
     const std::string suffix = n == 0 ? own : own + "-" + std::to_string(n);
-    *stage = LiveFolder(slot) + ".new" + suffix;
-    *old = LiveFolder(slot) + ".old" + suffix;
+    *stage = SwitchFolder(slot, ".new", suffix);
+    *old = SwitchFolder(slot, ".old", suffix);
     if (io::Stands(*old)) continue;
     if (io::MakeNewDir(*stage)) return true;
     if (errno != EEXIST) return false;

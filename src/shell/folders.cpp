@@ -196,9 +196,9 @@ bool CopyOldSaves(const fs::path& game, const fs::path& user, std::string* why) 
 // only this build makes. A number in use may be another start's copy under
 // way; a name no process of ours makes is the player's.
 bool LeftoverCopy(const std::string& name, const std::string& prefix) {
-  constexpr long kMostProcess = 999999999;
   if (name.compare(0, prefix.size(), prefix) != 0) return false;
-  const auto pid = static_cast<pid_t>(savedata::WrittenNumber(name.substr(prefix.size()), kMostProcess));
+  const auto pid =
+      static_cast<pid_t>(savedata::WrittenNumber(name.substr(prefix.size()), savedata::kMostProcessInName));
   return pid != 0 && (pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH));
 }
 
