@@ -306,12 +306,14 @@ void CTown::OpenLoadMenuAfterDefeat() {
   loadWait = 0;
 }
 
+bool CTown::SlotHoldsGame(int face) { return face >= 0 && face < kCharaCount; }
+
 bool CTown::RunLoadMenuAfterDefeat() {
   RunLoadMenu();
   if (recordState != RecordMain) return false;
   // A slot must be loaded: backing out of the list only returns to it.
   for (const int face : slotFace) {
-    if (face >= 0 && face < kCharaCount) {
+    if (SlotHoldsGame(face)) {
       recordState = RecordLoadList;
       return false;
     }
@@ -324,7 +326,7 @@ bool CTown::LeftLoadMenuAfterDefeat() const { return recordState == RecordMain; 
 void CTown::RunLoadMenu() {
   ReadSlotSummaries();
   const int face = slotFace[Wrapped(slotCursor, kRecordSlots)];
-  const bool hasGame = face >= 0 && face < kCharaCount;
+  const bool hasGame = SlotHoldsGame(face);
   recordState = RunSlotChoice(*keyInput, recordState, kLoadScreens, slotCursor, confirmCursor,
                               hasGame, summariesRead);
   if (recordState != RecordLoading) return;

@@ -167,9 +167,9 @@ void CTown::DrawSlotMenu(int picture, const char* const texts[3], RecordState co
     const int face = slotFace[cursor];
     if (face == kDamagedSlotFace) {
       DrawTextFormat(60, 220, kWhite, "%s", savedata::kDamagedSlotText);
-    } else if (face == kNotNowSlotFace || (face >= 0 && face < kCharaCount && slotNotLoaded[cursor] == 1)) {
+    } else if (face == kNotNowSlotFace || (SlotHoldsGame(face) && slotNotLoaded[cursor] == 1)) {
       DrawTextFormat(60, 220, kWhite, "%s", savedata::kNotLoadedNowText);
-    } else if (face < 0 || face >= kCharaCount) {
+    } else if (!SlotHoldsGame(face)) {
       DrawTextFormat(60, 220, kWhite, "ＮＯ　ＤＡＴＡ");
     } else {
       const int seconds = slotSeconds[cursor];

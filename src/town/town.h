@@ -201,6 +201,8 @@ class CTown final : public BattleTown, public DungeonTown {
   static constexpr int kEmptySlotFace = 0xFFFF;
   static constexpr int kDamagedSlotFace = 0xFFFE;  // a save that does not load
   static constexpr int kNotNowSlotFace = 0xFFFD;   // a save beside the slot, not in place
+  // A slot's face names a character only when the slot holds a game.
+  static bool SlotHoldsGame(int face);
   // The house's state, which the battle's game-over load menu shares.
   RecordState recordState = RecordMain;
   int recordCursor = 0;   // main list 0-4
