@@ -43,11 +43,10 @@ void WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-class DecodeAheadTest : public KitTest {
+class DecodeAheadTest : public ColdKitTest {
  protected:
   void SetUp() override {
-    KitTest::SetUp();
-    kit::test::StartCold();  // the same files written again decode again
+    ColdKitTest::SetUp();
     PresentScreen();  // loads from here on are a scene's, decoded ahead
   }
 

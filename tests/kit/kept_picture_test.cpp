@@ -10,13 +10,8 @@
 
 namespace kept_picture_test {
 
-class KeptPictureTest : public KitTest {
+class KeptPictureTest : public ColdKitTest {
  protected:
-  void SetUp() override {
-    KitTest::SetUp();
-    kit::test::StartCold();  // the same files written again decode again
-  }
-
   std::string Write(const std::string& name, std::uint32_t colour) {
     const std::string path = TempPath(name);
     std::vector<std::uint32_t> px(4 * 3, colour);

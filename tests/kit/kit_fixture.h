@@ -81,3 +81,13 @@ class KitTest : public ::testing::Test {
     return wrong;
   }
 };
+
+// For tests that write the same files again, or count the work of loading:
+// nothing an earlier test decoded or read is kept for them.
+class ColdKitTest : public KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    kit::test::StartCold();
+  }
+};

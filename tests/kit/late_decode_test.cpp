@@ -44,13 +44,8 @@ std::vector<std::uint8_t> WithChunk(std::vector<std::uint8_t> png, const char* t
   return png;
 }
 
-class LateDecodeTest : public KitTest {
+class LateDecodeTest : public ColdKitTest {
  protected:
-  void SetUp() override {
-    KitTest::SetUp();
-    kit::test::StartCold();  // the same files written again decode again
-  }
-
   std::vector<std::uint8_t> Good(int w = 6, int h = 4) {
     std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
     for (std::size_t i = 0; i < px.size(); ++i) px[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 0x010203u);

@@ -10,12 +10,8 @@ namespace load_log_test {
 using kit::test::LoadEntry;
 using kit::test::LoadKind;
 
-class LoadLogTest : public KitTest {
+class LoadLogTest : public ColdKitTest {
  protected:
-  void SetUp() override {
-    KitTest::SetUp();
-    kit::test::StartCold();  // the same file written again is read again
-  }
   void TearDown() override {
     kit::test::LogLoads(false);
     KitTest::TearDown();

@@ -11,7 +11,6 @@
 namespace {
 
 TEST(Report, ALineToSayOnceIsSaidTheFirstTimeOnly) {
-  kit::test::ForgetLinesSaidOnce();
   const struct {
     const char* path;
     const char* fault;

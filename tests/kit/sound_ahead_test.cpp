@@ -48,13 +48,8 @@ std::vector<std::uint8_t> Wav(int rate, int channels, int frames, unsigned seed)
   return out;
 }
 
-class DecodeAheadSoundTest : public KitTest {
+class DecodeAheadSoundTest : public ColdKitTest {
  protected:
-  void SetUp() override {
-    KitTest::SetUp();
-    kit::test::StartCold();  // the same files written again are read again
-  }
-
   static std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
     const std::string path = TempPath(name);
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
