@@ -99,7 +99,7 @@ inline walk::HopOf HopOf() { return walk::HopsOf(HopRows()); }
 inline void AsFloorThirteenLeavesIt(const Scenes& s) {
   CEventList& events = *s.eventList;
   CParty& party = *s.party;
-  party.Load(kDataSlot, &events);
+  party.Load(kDataSlot);
   for (int n = 0; n < 3100; ++n) events.eventState[n] = EventOff;
   ArmStandardSet(events);
   const struct {

@@ -77,7 +77,7 @@ inline constexpr int kJoined[] = {2, 3, 4, 5, 6, 7, 9, 10, 11, 15, 16, 17, 19, 2
 inline void Floor18AsTheStoryLeavesIt(const Scenes& s) {
   CEventList& events = *s.eventList;
   CParty& party = *s.party;
-  party.Load(kDataSlot, &events);
+  party.Load(kDataSlot);
   for (int n = 0; n < kEventCount; ++n) events.eventState[n] = EventOff;
   for (int n : {0, 6, 110, 117, 129, 1000, 1774}) events.eventState[n] = EventDone;
   // As floor 10's arrival arms floor 17's stairs up and floors 18-20.

@@ -80,7 +80,7 @@ inline Hop HopOf(const CEventList& events, int n) {
 inline void FloorTwentyOneAsTheStoryLeavesIt(const Scenes& s) {
   CEventList& events = *s.eventList;
   CParty& party = *s.party;
-  party.Load(kDataSlot, &events);
+  party.Load(kDataSlot);
   for (int n = 0; n < 3100; ++n) events.eventState[n] = EventOff;
   for (int n = 2100; n <= 2104; ++n) events.eventState[n] = EventArmed;
   for (int c : {2, 3, 4, 7, 9, 10, 11, 18}) script::JoinChara(events, c);

@@ -77,7 +77,7 @@ inline Hop HopOf(const CEventList& events, int n) {
 inline void FloorSevenAsTheStoryLeavesIt(const Scenes& s) {
   CEventList& events = *s.eventList;
   CParty& party = *s.party;
-  party.Load(kDataSlot, &events);
+  party.Load(kDataSlot);
   for (int n = 0; n < 3100; ++n) events.eventState[n] = EventOff;
   ArmStandardSet(events);
   for (int n : {0,   6,   110, 129, 200, 202, 203, 205, 206, 207, 208, 209, 210, 211, 214, 216, 217, 218, 219, 220, 221,
