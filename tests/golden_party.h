@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "dungeon/event_list.h"
 #include "dungeon/event_states.h"
@@ -70,6 +71,20 @@ inline std::string Line(const std::string& name, int frames, CParty& party, cons
   return out + "\n" + states + "\n";
 }
 
+// A figure of a character by the name its golden lines give it.
+struct Figure {
+  std::string name;
+  long long value;
+};
+
+// Recovery rate, then the six element and five ailment resistances.
+inline std::vector<Figure> Resistances(const CChara& c) {
+  return {{"rec", c.recoveryRate},      {"heat", c.resist[0]},       {"cold", c.resist[1]},
+          {"wind", c.resist[2]},        {"nature", c.resist[3]},     {"magic", c.resist[4]},
+          {"spirit", c.resist[5]},      {"poison", c.poisonResist},  {"paralysis", c.paralysisResist},
+          {"silence", c.silenceResist}, {"death", c.deathResist},    {"debuff", c.debuffResist}};
+}
+
 // "<name> joined" and every joined character's figures, each word named
 // by the character (`cK.atk=V`), so that a changed growth, rate or
 // resistance of a recruit outside the formation is named too: level, EXP,
@@ -101,14 +116,7 @@ inline std::string JoinedLine(const std::string& name, CParty& party) {
     put("spi", c.spirit);
     put("agi", c.agility);
     put("eva", c.evasion);
-    put("rec", c.recoveryRate);
-    static constexpr const char* kElements[6] = {"heat", "cold", "wind", "nature", "magic", "spirit"};
-    for (int i = 0; i < 6; ++i) put(kElements[i], c.resist[i]);
-    put("poison", c.poisonResist);
-    put("paralysis", c.paralysisResist);
-    put("silence", c.silenceResist);
-    put("death", c.deathResist);
-    put("debuff", c.debuffResist);
+    for (const Figure& f : Resistances(c)) put(f.name.c_str(), f.value);
     put("battles", c.battleCount);
     list("skills", c.skillLevel, kSkillCount);
     list("equip", c.equipment, kEquipSlots);

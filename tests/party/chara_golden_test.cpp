@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "../golden_file.h"
+#include "../golden_party.h"
 #include "party/chara_defs.h"
 #include "party/presets.h"
 #include "party_fixture.h"
@@ -39,10 +40,8 @@ namespace {
 // at its ceiling (the rate times a million; near level 2900).
 constexpr int kLevels[] = {1, 2, 5, 10, 20, 50, 99, 300, 999, 3000};
 
-struct Figure {
-  std::string name;
-  long long value;
-};
+using golden_party::Figure;
+using golden_party::Resistances;
 
 std::string Words(const std::vector<Figure>& figures, const std::string& suffix = "") {
   std::string s;
@@ -54,13 +53,6 @@ std::vector<Figure> Statistics(const CChara& c) {
   return {{"maxHp", c.maxHp}, {"maxSp", c.maxSp}, {"maxTp", c.maxTp}, {"atk", c.attack},
           {"def", c.defense}, {"mag", c.magic},   {"spi", c.spirit},  {"agi", c.agility},
           {"eva", c.evasion}};
-}
-
-std::vector<Figure> Resistances(const CChara& c) {
-  return {{"rec", c.recoveryRate},         {"heat", c.resist[0]},  {"cold", c.resist[1]},
-          {"wind", c.resist[2]},           {"nature", c.resist[3]}, {"magic", c.resist[4]},
-          {"spirit", c.resist[5]},         {"poison", c.poisonResist}, {"paralysis", c.paralysisResist},
-          {"silence", c.silenceResist},    {"death", c.deathResist}, {"debuff", c.debuffResist}};
 }
 
 std::vector<Figure> Numbered(const std::string& name, const int* values, int count) {
