@@ -50,7 +50,8 @@ const std::vector<Banned>& BannedTerms() {
       {"気付", "気づ", {}},
       {"気を付け", "気をつけ", {}},
       {"大人し", "おとなし", {}},
-      {"こんな所", "こんなところ", {}},
+      {"な所", "なところ", {}},  // こんな所, 静かな所
+      {"ふぅ", "ふう", {}},
       // The chests' and crystals' fixed answers and the butterfly keeper's
       // fixed farewell keep their small ぇ.
       {"ねぇ", "ねえ", {"そうねぇ", "じゃーねぇ"}},
@@ -180,6 +181,10 @@ TEST(Glossary, TheCheckFindsEachTermOutsideItsAllowedWords) {
       {"欠片を見つけたわ。", 0},
       {"これでは気付くはずもないか。", 1},
       {"こんな所で何をしてるのかな？", 1},
+      {"ずいぶん静かな所だな。", 1},
+      {"なんだか、妙な場所に", 0},
+      {"ふぅ、", 1},
+      {"ふう、", 0},
       {"はぁ……面倒ねぇ。", 1},
       {"そうねぇ…", 0},
       {"出てきて損したわ。じゃーねぇ。", 0},

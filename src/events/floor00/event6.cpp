@@ -1,4 +1,6 @@
-// Town event 6: Wembric brings news the party already has.
+// Town event 6: Wembric brings the news that Morvaine's household went into
+// the rift too; the party has not heard it before, and thanks him with a cold
+// stare for it.
 #include "events/floor00/events.h"
 #include "events/scene.h"
 #include "events/town/town_scene.h"

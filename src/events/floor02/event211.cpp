@@ -65,7 +65,7 @@ constexpr SceneStep kSteps[] = {
 };
 // Without Dasthea, from step 40.
 constexpr SceneStep kNobody[] = {
-    Say(R, kHembrelSlot, kCalvessaSlot, {"でも、この氷、", "日なたまでどうやって運ぶの？"}),
+    Say(R, kHembrelSlot, kCalvessaSlot, {"でも、日なたなんて、", "この近くにあったかしら？"}),
     Say(L, kGlimovaSlot, kCalvessaSlot, {"その前に、", "誰が運ぶのよ？"}),
     Say(L, kGlimovaSlot, kCalvessaSlot, {"あたいは無理よ。", "最初に言っとくけど。"}),
     Say(L, kGlimovaSlot, kCalvessaSlot, {"サボりたいわけじゃなくて、", "本当に持ち上がらないの。", "あたい、力はないから。"}),

@@ -27,7 +27,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, kCalvessaSlot, kVestraneSlot, {"見過ごすほど、", "私はのんきじゃないわ。"}),
     Say(L, kQuenlithSlot, kVestraneSlot, {"あら、私の魅力を", "見過ごせないってことかしら？"}),
     Say(R, kQuenlithSlot, kCalvessaSlot, {"私のことも", "見過ごせないのね。"}),
-    Say(L, kDrubelleSlot, kCalvessaSlot, {"なるほどな。", "つまり、お前は", "私のサインが欲しいんだな？"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"なるほどな。", "つまり、Vestraneは", "私のサインが欲しいんだな？"}),
     Say(R, kDrubelleSlot, kVestraneSlot, {"どうしてそういう風に", "ねじ曲がるのかしら……"}),
     Say(L, kTolvanneSlot, kVestraneSlot, {"あなた様の勘違いぶりが", "面白いからですわ。"}),
     Say(R, kTolvanneSlot, kVestraneSlot, {"冗談でごまかそうったって、", "そうはいかないわよ。"}),

@@ -47,7 +47,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kCalvessaSlot, kDrubelleSlot, {"どうせ聞いたって", "はぐらかされるだけよ。", "この手の相手はね。"}),
     Say(R, kCalvessaSlot, kSelvindeSlot, {"あらあら、", "よく分かっているじゃない。"}),
     Say(R, kCalvessaSlot, kSelvindeSlot, {"でも、あなたたちが", "その誰かを止めたいのなら、", "手を貸してあげても", "いいわよ。"}),
-    Say(L, kVestraneSlot, kSelvindeSlot, {"本当ですか、Selvinde様！", "Selvinde様がいてくだされば", "心強いです。"}),
+    Say(L, kVestraneSlot, kSelvindeSlot, {"本当ですか、Selvinde様！", "一緒に来てくだされば", "心強いです。"}),
     Say(R, kVestraneSlot, kSelvindeSlot, {"ただし、", "あなたたちの腕前を", "確かめさせてもらうわ。", "足手まといは困るもの。"}),
     Say(R, kVestraneSlot, kSelvindeSlot, {"私が本気で", "相手をしてあげる。", "勝てたら、", "一緒に行ってあげるわ。"}),
     Say(R, kVestraneSlot, kSelvindeSlot, {"負けたら……", "そうね、", "ご飯をたくさん", "ごちそうしてもらおうかしら。"}),

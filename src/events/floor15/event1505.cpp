@@ -67,7 +67,7 @@ constexpr SceneStep kBattle[] = {
     SayThenBattle(R, kQuenlithSlot, kSevrillaSlot, {"それじゃ、", "いっくよー！", "簡単には", "壊れないでね！"}),
     BattleWait(),
     Pause(kAfterBattleFrames),
-    Say(L, kSevrillaSlot, 0, {"あはは、負けちゃった！", "でも、とっても", "楽しかったわ！"}),
+    Say(L, kSevrillaSlot, 0, {"あはは、負けちゃった！", "でも、とっても", "楽しかった！"}),
     Say(R, kSevrillaSlot, kQuenlithSlot, {"まったく……", "少しは加減というものを", "覚えなさい。", "こっちは必死だったのよ。"}),
     Say(R, kSevrillaSlot, kQuenlithSlot, {"それで、", "気は済んだのかしら？", "屋敷に帰りなさい。"}),
     Say(L, kCalvessaSlot, kQuenlithSlot, {"ちょっと待ちなさいよ。", "せっかくだし、手伝わせたら？"}),
@@ -83,7 +83,7 @@ constexpr SceneStep kBattle[] = {
     Say(L, kQuenlithSlot, kSevrillaSlot, {"ただし、", "私の言うことはちゃんと聞くのよ。", "勝手に何かを壊さないこと。"}),
     Say(R, kQuenlithSlot, kSevrillaSlot, {"はーい！", "お姉様と一緒に冒険なんて", "夢みたい！", "たくさん壊そうね！"}),
     Say(L, kQuenlithSlot, kSevrillaSlot, {"……話を聞いていなかったわね。", "まあ、いいわ。"}),
-    Say(R, kQuenlithSlot, kCalvessaSlot, {"にぎやかになりそうね。", "まあ、退屈はしないで", "済みそうだわ。"}),
+    Say(R, kQuenlithSlot, kCalvessaSlot, {"にぎやかになりそうね。", "少なくとも、退屈はしないで", "済みそうだわ。"}),
     // Counts from its first frame: no wait.
     JoinNotice("Sevrillaが仲間に加わった！", 0),
 };

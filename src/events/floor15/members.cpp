@@ -31,7 +31,7 @@ constexpr Page kPages[kGuardianPageCount] = {
     GuardianPage(0, {"ちょっと、", "道を塞がないでくれる？"}),
     GuardianPage(1, {"気をつけて。", "「リリーの刻印」の守護者よ。", "手強そうだわ。"}),
     GuardianPage(2, {"どいてくれないなら、", "力ずくで通るまでだぜ！"}),
-    GuardianPage(3, {"ふぅ、", "しぶとい奴だったぜ。"}),
+    GuardianPage(3, {"ふう、", "しぶとい奴だったぜ。"}),
     GuardianPage(4, {"「リリーの刻印」が", "消えたわ。"}),
     GuardianPage(5, {"これで十六層の魔法陣が", "動くようになったってこと？"}),
     GuardianPage(6, {"そうよ。", "この紋章は上の階層のものなの。"}),

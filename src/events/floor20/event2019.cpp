@@ -153,7 +153,7 @@ constexpr SceneStep kWaking[] = {
     Say(L, kZintaraSlot, kIvrelleSlot, {"もう、Ivrelleったら！", "どれだけ心配したと思ってるの！"}),
     Say(L, kZintaraSlot, kIvrelleSlot, {"勝手に一人で", "先に行っちゃうし、", "本当に世話が焼けるんだから！"}),
     Say(R, kZintaraSlot, kIvrelleSlot, {"ごめんね……", "私、すごく怖い夢を", "見ていた気がするの。"}),
-    Say(R, kZintaraSlot, kIvrelleSlot, {"力がどんどん強くなって、", "二人で旅をしていたの。"}),
+    Say(R, kZintaraSlot, kIvrelleSlot, {"力がどんどん強くなる中、", "二人で旅をしていたの。"}),
     Say(R, kZintaraSlot, kIvrelleSlot, {"そうしたら、", "境界に裂け目ができて……", "二人とも飲み込まれて……"}),
     Say(R, kZintaraSlot, kIvrelleSlot, {"それから、", "真っ暗な場所で、", "ずっと一人で", "Zintaraを探していたの……"}),
     Say(L, kKwellithSlot, kIvrelleSlot, {"その先は、", "まだ思い出さない方が", "いいと思うわよ。"}),

@@ -57,7 +57,7 @@ constexpr SceneStep kLines[] = {
     Say(L, kDrubelleSlot, 0, {"あの敵の絵って、", "ずいぶん昔に描かれたんだよな。"}),
     Say(R, kDrubelleSlot, kCalvessaSlot, {"本当にどうでもいい話ね。"}),  // 380: fight 7
     Say(L, kCalvessaSlot, 0, {"今の敵、", "見かけ倒しもいいところね。"}),
-    Say(R, kCalvessaSlot, kDrubelleSlot, {"ああ。", "どうにもならない感じが", "足りなかったな。", "Bolinzerらしいぜ。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"ああ。", "手も足も出ない感じが", "足りなかったな。", "Bolinzerらしいぜ。"}),
     Say(L, kBolinzerSlot, kDrubelleSlot, {"どういう意味よ。"}),  // 430: fight 8
     Say(L, kDrubelleSlot, 0, {"このへんはどうでもいいな。", "さっさと次だ。"}),  // 460: fight 9
     Say(L, kHembrelSlot, 0, {"さっきの戦い、", "ボスの印じゃなかったのに", "全滅した人もいたんじゃないかしら。"}),
@@ -88,8 +88,8 @@ constexpr SceneStep kLines[] = {
     Say(R, kSelvindeSlot, kCalvessaSlot, {"それはどうも、", "ご親切にありがとう。"}),  // 900: fight 18
     Say(L, kDrubelleSlot, 0, {"おいおい、", "あと何回戦えばいいんだよ。"}),
     Say(R, kDrubelleSlot, kHembrelSlot, {"たぶん、", "そろそろ後半戦ってところね。"}),
-    Say(L, kCalvessaSlot, kHembrelSlot, {"もう、", "へとへとよ……", "TPも", "心配になってきたわ。"}),  // 950: fight 19
-    Say(L, kCalvessaSlot, 0, {"こんなに長いなら、", "最初に", "言っておいてほしかったわ。"}),  // 1000
+    Say(L, kCalvessaSlot, kHembrelSlot, {"もう、", "へとへとよ……", "そろそろTPも", "心配になってきたわ。"}),  // 950: fight 19
+    Say(L, kCalvessaSlot, 0, {"こんなに長いなら、", "最初にそう", "言っておいてほしかったわ。"}),  // 1000
     Say(R, kCalvessaSlot, kJorrithSlot, {"あたいに言われても困るよ。"}),  // 1010: fight 20
     Say(L, kDrubelleSlot, 0, {"小物のボスって、", "本当にコメントしづらいな。"}),
     Say(R, kDrubelleSlot, kCalvessaSlot, {"こんなボス、いたっけ？"}),  // 1050: fight 21

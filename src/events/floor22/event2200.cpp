@@ -16,7 +16,7 @@ constexpr int kBolinzerSlot = 5;
 
 constexpr SceneStep kSteps[] = {
     ArrivalBanner(kCardA, kCardB),
-    Say(L, kDrubelleSlot, 0, {"ここが二十二層か。", "ずいぶん静かな所だな。"}),
+    Say(L, kDrubelleSlot, 0, {"ここが二十二層か。", "ずいぶん静かなところだな。"}),
     Say(R, kDrubelleSlot, kBolinzerSlot, {"静かすぎるわ。", "何か仕掛けがありそうね。"}),
     Say(L, kCalvessaSlot, kBolinzerSlot, {"仕掛けなら、", "あんたの得意分野でしょ。"}),
     Say(R, kCalvessaSlot, kDrubelleSlot, {"よし、先頭は任せたぜ。"}),

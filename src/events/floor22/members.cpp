@@ -10,13 +10,13 @@ using namespace script;
 namespace event2209 {
 
 constexpr Page kPages[kGuardianPageCount] = {
-    GuardianPage(0, {"この先に、", "なんだか強そうなのがいるわね。"}),
+    GuardianPage(0, {"……いるわね。", "この先に、強そうなのが。"}),
     GuardianPage(1, {"あれはきっと、", "「キュラスの刻印」を守っている", "守護者ね。"}),
     GuardianPage(2, {"また守護者か。", "まとめて吹き飛ばしてやるぜ！"}),
-    GuardianPage(3, {"へっ、今度も楽勝だったな。", "もう少し骨のあるやつはいないのか？"}),
+    GuardianPage(3, {"へっ、大したことなかったな。", "もう少し骨のあるやつはいないのか？"}),
     GuardianPage(4, {"「キュラスの刻印」の封印が", "解けたみたいね。"}),
-    GuardianPage(5, {"今度の紋章はどこなのよ？"}),
-    GuardianPage(6, {"二十五層にあるみたいね。", "行けば分かるわ。", "さあ、先へ進むわよ。"}),
+    GuardianPage(5, {"この紋章の魔法陣は、どこなのよ？"}),
+    GuardianPage(6, {"二十五層にあるみたいね。", "着いたら探してみればいいわ。", "さあ、先へ進むわよ。"}),
 };
 
 }  // namespace event2209

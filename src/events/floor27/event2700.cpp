@@ -22,7 +22,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kMorvaineSlot, 0, {"覚悟とは、どんな結末でも", "胸を張って受け入れる心のこと。", "とある物語の台詞よ。", "素敵だと思わない？"}),
     Say(R, kMorvaineSlot, kDremmickSlot, {"Morvaine、それは別の作品の台詞よ。", "ここで言うべきなのは", "「さあ、最後の冒険を始めよう」じゃない！"}),
     Say(L, kMorvaineSlot, kDremmickSlot, {"姫様、こちらのほうが", "ずっとよく知られているんですよ。", "皆に通じる言葉のほうがいいでしょう？"}),
-    Say(R, kMorvaineSlot, kDrubelleSlot, {"まずは、そういう楽屋ネタから", "考え直してくれよ。", "話がちっとも進まないぜ。"}),
+    Say(R, kMorvaineSlot, kDrubelleSlot, {"そういう楽屋ネタは", "ほどほどにしてくれよ。", "話がちっとも進まないぜ。"}),
     Say(L, kDremmickSlot, kDrubelleSlot, {"そう言うDrubelleだって、", "こういうネタは好きでしょう？"}),
     Say(R, kDremmickSlot, kDrubelleSlot, {"さあ、最後の冒険を始めようぜ！"}),
     Say(L, kCalvessaSlot, kDrubelleSlot, {"なんであんたまで乗ってるのよ。"}),
