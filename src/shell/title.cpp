@@ -188,14 +188,14 @@ void CTitle::Reopen() {
 // The game begins with the party and the event states of a slot; the town,
 // active since its construction, runs from the next frame.
 void CTitle::StartGame(int slot) {
-  // A slot damaged since its summary was read, or whole but not loaded for
-  // the working folder, stays on the menu, which says which.
+  // A slot damaged since its summary was read, or not loaded now (for the
+  // working folder or a read that failed), stays on the menu, which says which.
   const LoadResult loaded = party->Load(slot, eventList);
   if (loaded != LoadResult::Loaded) {
-    if (loaded == LoadResult::WorkFolderFailed) {
-      slotNotLoaded[slot - 1] = 1;  // the slot is whole
-    } else {
+    if (loaded == LoadResult::SlotDamaged) {
       slotChara[slot - 1] = kSlotDamaged;
+    } else {
+      slotNotLoaded[slot - 1] = 1;  // nothing shows the slot damaged
     }
     loadState = 0;
     loadFade = 0;

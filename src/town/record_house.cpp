@@ -338,12 +338,12 @@ void CTown::RunLoadMenu() {
   const int slot = slotCursor + 1;
   const LoadResult loaded = party->Load(slot, eventList);
   if (loaded != LoadResult::Loaded) {
-    // Damaged since its summary was read, or whole but not loaded for the
-    // working folder: the list stays and says which.
-    if (loaded == LoadResult::WorkFolderFailed) {
-      slotNotLoaded[slotCursor] = 1;
-    } else {
+    // Damaged since its summary was read, or not loaded now (for the
+    // working folder or a read that failed): the list stays and says which.
+    if (loaded == LoadResult::SlotDamaged) {
       slotFace[slotCursor] = kDamagedSlotFace;
+    } else {
+      slotNotLoaded[slotCursor] = 1;
     }
     recordState = RecordLoadList;
     loadWait = 0;

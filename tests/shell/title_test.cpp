@@ -119,17 +119,24 @@ class TitleTest : public ::testing::Test {
   CTitle title;
 };
 
+// The figures come from the header that the slot's check read whole: a
+// first look that read nothing of it (one failed read) leaves no bytes to show.
 TEST(SlotSummary, ReadsBytes66To79) {
   TempDir dir;
   WriteSlot(1, PartyHeader(12, 39, 57, 1234, 3725));
-  const savedata::SlotSummary s = savedata::ReadSlotSummary(1);
-  EXPECT_FALSE(s.empty);
-  EXPECT_FALSE(s.damaged);
-  EXPECT_EQ(s.floor, 12);
-  EXPECT_EQ(s.chara, 39);
-  EXPECT_EQ(s.level, 57);
-  EXPECT_EQ(s.battles, 1234);
-  EXPECT_EQ(s.seconds, 3725);
+  for (const int failedReads : {0, 1}) {
+    SCOPED_TRACE(failedReads);
+    player_file::test::FailRead(savedata::SlotPath(1, "A00.kzd"), EIO, failedReads);
+    const savedata::SlotSummary s = savedata::ReadSlotSummary(1);
+    player_file::test::FailRead("", 0);
+    EXPECT_FALSE(s.empty);
+    EXPECT_FALSE(s.damaged);
+    EXPECT_EQ(s.floor, 12);
+    EXPECT_EQ(s.chara, 39);
+    EXPECT_EQ(s.level, 57);
+    EXPECT_EQ(s.battles, 1234);
+    EXPECT_EQ(s.seconds, 3725);
+  }
 }
 
 TEST(SlotSummary, OnlyTheEmptyMarkOrNoHeaderIsAnEmptySlot) {
@@ -452,11 +459,19 @@ TEST_F(TitleTest, EventStatesThatCannotBeReadRefuseTheLoad) {
   player_file::test::FailRead("", 0);
   EXPECT_EQ(system.gameMode, GameModeTitle);
   EXPECT_EQ(title.loadState, 0);
-  EXPECT_EQ(title.slotChara[2], kSlotDamaged);
+  // An I/O error is no damage: the slot cannot be loaded now, and may be
+  // tried again.
+  EXPECT_EQ(title.slotChara[2], 3);
+  EXPECT_EQ(title.slotNotLoaded[2], 1);
   EXPECT_EQ(party.skillPts, 5);
   EXPECT_EQ(eventList.eventState[129], 7);
   EXPECT_EQ(ArgsOf(calls, "PlaySoundHandle"),
             (std::vector<std::string>{std::to_string(system.errorSound) + ",1,1"}));
+  Frame(kPadButton1);
+  ASSERT_EQ(title.loadState, 1);
+  for (int fade = 1; fade <= 60; ++fade) Frame();
+  EXPECT_EQ(system.gameMode, GameModePlay);
+  EXPECT_EQ(eventList.eventState[129], 2);
 }
 
 TEST_F(TitleTest, ASlotWhoseEventStatesAreCutInsideABlockIsDamaged) {

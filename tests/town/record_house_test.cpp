@@ -495,7 +495,9 @@ TEST_F(RecordHouseTest, EventStatesThatCannotBeReadRefuseTheLoadAndNoSlotGetsAno
   testing::internal::GetCapturedStderr();
   player_file::test::FailRead("", 0);
   EXPECT_EQ(town.recordState, CTown::RecordLoadList);
-  EXPECT_EQ(town.slotFace[0], CTown::kDamagedSlotFace);
+  // An I/O error is no damage: the slot cannot be loaded now.
+  EXPECT_TRUE(CTown::SlotHoldsGame(town.slotFace[0]));
+  EXPECT_EQ(town.slotNotLoaded[0], 1);
   EXPECT_EQ(system().transitionMode, TransitionNone);
   EXPECT_TRUE(Has(ArgsOf(calls, "PlaySoundHandle"), std::to_string(system().errorSound) + ",1,1"));
   EXPECT_EQ(party().skillPts, 7);
