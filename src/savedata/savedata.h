@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+enum class LoadResult;
 enum class PlainFileState;
 
 namespace savedata {
@@ -117,11 +118,6 @@ void ReportNewGameRefused(const std::string& path, const std::string& fault);
 // says with `report` that it is missing or what stands there instead.
 bool NeededFileStands(PlainFileState found, int error, const std::string& path,
                       void (*report)(const std::string& path, const std::string& fault));
-// What a load menu shows for a slot that does not load.
-inline constexpr const char* kDamagedSlotText = "データが壊れているため読み込めません";
-// What the load menus show for a slot that a load could not take now, with
-// nothing that shows it damaged (LoadResult::WorkFolderFailed, ReadFailed).
-inline constexpr const char* kNotLoadedNowText = "現在このデータを読み込めません";
 // Refuses every save into a slot until a load succeeds, each refusal saying
 // `why` on stderr; "" allows saves again. A load that failed halfway leaves
 // working files that are not the game's own in play.
@@ -151,5 +147,22 @@ struct SlotSummary {
   bool notNow = false;
 };
 SlotSummary ReadSlotSummary(int slot);
+
+// What a load menu shows for a slot, and whether it may be chosen; the
+// figures and the face of the character only for a Game.
+enum class SlotFace {
+  Empty,      // no save
+  Damaged,    // a save that does not load
+  NotNow,     // a save that cannot be loaded now (SlotSummary::notNow)
+  NotLoaded,  // a game whose load failed now, not for damage; it may be tried again
+  Game,
+};
+SlotFace FaceOf(const SlotSummary& summary);
+// The face after a load of a Game that failed.
+SlotFace FaceAfterFailedLoad(LoadResult loaded);
+// Whether the slot holds a game that a menu lets the player choose.
+bool HoldsGame(SlotFace face);
+// What a load menu writes in place of the slot's figures; nullptr for a Game.
+const char* SlotFaceText(SlotFace face);
 
 }  // namespace savedata

@@ -287,9 +287,9 @@ TEST_F(TitleTest, LoadMenuReadsTheSummariesOnce) {
   EXPECT_EQ(title.summaryLoaded, 0);
   Frame();
   EXPECT_EQ(title.summaryLoaded, 1);
-  EXPECT_EQ(title.slotChara[0], kSlotEmpty);
+  EXPECT_EQ(title.slotFace[0], savedata::SlotFace::Empty);
   EXPECT_EQ(title.slotChara[1], 3);
-  EXPECT_EQ(title.slotChara[2], kSlotEmpty);  // no file
+  EXPECT_EQ(title.slotFace[2], savedata::SlotFace::Empty);  // no file
 
   Frame(kPadDown);
   Frame(kPadButton2);
@@ -370,8 +370,8 @@ TEST_F(TitleTest, ADamagedSlotSaysSoAndCannotBeLoaded) {
   Frame(kPadButton1);
   std::vector<TraceCall> calls;
   Frame(0, &calls);
-  EXPECT_EQ(title.slotChara[0], kSlotDamaged);
-  EXPECT_EQ(title.slotChara[1], kSlotDamaged);
+  EXPECT_EQ(title.slotFace[0], savedata::SlotFace::Damaged);
+  EXPECT_EQ(title.slotFace[1], savedata::SlotFace::Damaged);
   EXPECT_EQ(title.slotChara[2], 3);
   const auto texts = ArgsOf(calls, "DrawTextFormat");
   EXPECT_NE(std::find(texts.begin(), texts.end(),
@@ -398,7 +398,7 @@ TEST_F(TitleTest, ADamagedSlotSaysSoAndCannotBeLoaded) {
   Frame(0, &calls);
   EXPECT_EQ(system.gameMode, GameModeTitle);
   EXPECT_EQ(title.loadState, 0);
-  EXPECT_EQ(title.slotChara[2], kSlotDamaged);
+  EXPECT_EQ(title.slotFace[2], savedata::SlotFace::Damaged);
   EXPECT_EQ(party.skillPts, 5);
   EXPECT_EQ(ArgsOf(calls, "PlaySoundHandle"),
             (std::vector<std::string>{std::to_string(system.errorSound) + ",1,1"}));
@@ -421,7 +421,7 @@ TEST_F(TitleTest, ASlotNotLoadedForTheWorkingFolderIsNotCalledDamaged) {
   EXPECT_EQ(system.gameMode, GameModeTitle);
   EXPECT_EQ(title.loadState, 0);
   EXPECT_EQ(title.slotChara[2], 3);
-  EXPECT_EQ(title.slotNotLoaded[2], 1);
+  EXPECT_EQ(title.slotFace[2], savedata::SlotFace::NotLoaded);
   EXPECT_EQ(party.skillPts, 5);
   EXPECT_EQ(ArgsOf(calls, "PlaySoundHandle"),
             (std::vector<std::string>{std::to_string(system.errorSound) + ",1,1"}));
@@ -462,7 +462,7 @@ TEST_F(TitleTest, EventStatesThatCannotBeReadRefuseTheLoad) {
   // An I/O error is no damage: the slot cannot be loaded now, and may be
   // tried again.
   EXPECT_EQ(title.slotChara[2], 3);
-  EXPECT_EQ(title.slotNotLoaded[2], 1);
+  EXPECT_EQ(title.slotFace[2], savedata::SlotFace::NotLoaded);
   EXPECT_EQ(party.skillPts, 5);
   EXPECT_EQ(eventList.eventState[129], 7);
   EXPECT_EQ(ArgsOf(calls, "PlaySoundHandle"),
@@ -485,8 +485,8 @@ TEST_F(TitleTest, ASlotWhoseEventStatesAreCutInsideABlockIsDamaged) {
   Frame(kPadDown);
   Frame(kPadButton1);
   Frame();
-  EXPECT_EQ(title.slotChara[0], kSlotDamaged);
-  EXPECT_EQ(title.slotChara[1], kSlotDamaged);
+  EXPECT_EQ(title.slotFace[0], savedata::SlotFace::Damaged);
+  EXPECT_EQ(title.slotFace[1], savedata::SlotFace::Damaged);
   EXPECT_EQ(title.slotChara[2], 3);
   Frame(kPadButton1);
   EXPECT_EQ(title.loadState, 0);
@@ -649,7 +649,7 @@ TEST_F(TitleTest, ASlotWhoseSaveIsNotInPlaceCannotBeLoadedNow) {
   Frame(0, &calls);
   testing::internal::GetCapturedStderr();
   savedata::test::FailAtOperation(0);
-  EXPECT_EQ(title.slotChara[0], kSlotNotNow);
+  EXPECT_EQ(title.slotFace[0], savedata::SlotFace::NotNow);
   const auto texts = ArgsOf(calls, "DrawTextFormat");
   EXPECT_NE(std::find(texts.begin(), texts.end(), "60,220,16777215,\"現在このデータを読み込めません\""), texts.end());
   EXPECT_EQ(std::find(texts.begin(), texts.end(), "60,220,16777215,\"ＮＯ　ＤＡＴＡ\""), texts.end());
