@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,7 +22,7 @@ struct FailedStep {
   int times = -1;  // the failures left; every one when negative
 };
 std::mutex failedMutex;
-FailedStep failedOpen, failedStat, failedRead;
+FailedStep failedOpen, failedStat, failedRead, failedListing;
 
 // errno for the step when a test has it fail for this path, else 0; each
 // failure handed out counts against the step's times.
@@ -44,6 +45,7 @@ namespace player_file::test {
 void FailOpen(const std::string& path, int error, int times) { Fail(&failedOpen, path, error, times); }
 void FailStat(const std::string& path, int error, int times) { Fail(&failedStat, path, error, times); }
 void FailRead(const std::string& path, int error, int times) { Fail(&failedRead, path, error, times); }
+void FailListing(const std::string& path, int error, int times) { Fail(&failedListing, path, error, times); }
 
 }  // namespace player_file::test
 
@@ -119,6 +121,29 @@ PlainFileState ReadPlainFileHead(const char* path, std::size_t maxBytes, std::ve
   bytes->resize(got);
   ::close(fd);
   return PlainFileState::File;
+}
+
+bool ListFolderNames(const char* path, std::vector<std::string>* names, int* error) {
+  names->clear();
+  DIR* dir = ::opendir(path);
+  if (dir == nullptr) {
+    *error = errno;
+    return false;
+  }
+  const int failListing = Failing(failedListing, path);
+  // readdir gives null at the end and on a failed read alike: only errno,
+  // cleared before each call, tells them apart.
+  for (;;) {
+    errno = failListing;
+    const dirent* e = failListing != 0 ? nullptr : ::readdir(dir);
+    if (e == nullptr) break;
+    names->emplace_back(e->d_name);
+  }
+  *error = errno;
+  ::closedir(dir);
+  if (*error == 0) return true;
+  names->clear();
+  return false;
 }
 
 std::string PlainFileFault(PlainFileState state, int error) {

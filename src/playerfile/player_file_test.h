@@ -18,5 +18,8 @@ void FailStat(const std::string& path, int error, int times = -1);
 // Makes the reads from exactly this path fail with the errno `error` once it
 // is open, as a disk's I/O error would; 0 = none.
 void FailRead(const std::string& path, int error, int times = -1);
+// Makes the listing of exactly this folder fail with the errno `error` after
+// its open, as a read of a damaged folder would; 0 = none.
+void FailListing(const std::string& path, int error, int times = -1);
 
 }  // namespace player_file::test
