@@ -143,7 +143,7 @@ struct SlotSummary {
   // save stands beside it, not in place (a switch was cut and putting it
   // back failed; stderr says which folder holds which save, and the next
   // start tries again), or a file of it could not be read for a cause that
-  // passes (an I/O error; the menus read it again when next opened).
+  // passes (an I/O error; the next summary reads it again).
   bool notNow = false;
 };
 SlotSummary ReadSlotSummary(int slot);
