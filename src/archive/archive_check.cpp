@@ -50,10 +50,13 @@ std::string OpenFault(PlainFileState state, std::int64_t size, int error) {
   return "";
 }
 
-// The archive file that serves the folder, with what stands there.
+// The archive file that serves the folder, with what stands there; the game
+// folder is looked at under the name the game's own lookups give it.
 PlainFileState FindArchive(const std::string& folder, std::string* file, std::int64_t* size, int* error) {
-  return FindFileIgnoringCase(".", ArchiveNameOf(folder), file) ? ProbePlainFile(file->c_str(), size, error)
-                                                                 : PlainFileState::Missing;
+  std::string game;
+  return NormalizePath(".", &game) && FindFileIgnoringCase(game, ArchiveNameOf(folder), file)
+             ? ProbePlainFile(file->c_str(), size, error)
+             : PlainFileState::Missing;
 }
 
 }  // namespace
@@ -86,6 +89,9 @@ std::vector<std::string> CheckAssetArchives(const std::vector<std::string>& fold
     std::int64_t size = 0;
     int error = 0;
     const PlainFileState state = FindArchive(folder, &file, &size, &error);
+    // A game folder that could not be listed says nothing of its archives:
+    // the layer named it, and the run ends.
+    if (FileLayerLost()) break;
     if (state == PlainFileState::Missing) {
       if (!loose) lines.push_back(name + ": missing, and no " + folder + "/ folder in its place");
       continue;

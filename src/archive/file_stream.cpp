@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <climits>
 #include <cstring>
 #include <ctime>
 #include <limits>
-#include <dirent.h>
+#include <cerrno>
 #include <map>
 #include <memory>
 #include <sys/stat.h>
@@ -15,6 +16,9 @@
 
 #include "archive/archive.h"
 #include "archive/plain_file.h"
+#include "kit/quote.h"
+#include "kit/report.h"
+#include "playerfile/player_file.h"
 
 // The kit keeps no log file, so the failures that the original reported to
 // its log only show as failed opens here.
@@ -57,6 +61,9 @@ struct FileLayer {
   std::size_t lastPrefixLength = 0;
   int lastArchiveIndex = -1;
   bool archivesOff = false;
+  // A listing of a folder failed since the layer started: see LoseListing.
+  // Read by the threads that load ahead, which name what they cannot read.
+  std::atomic<bool> listingLost{false};
   bool defaultTable = true;
   StreamTable table = ArchiveStreamTable();
 };
@@ -173,19 +180,34 @@ std::map<std::string, DirectoryListing>& Listings() {
   return listings;
 }
 
-// Every name of an open directory, which it closes.
-std::vector<std::string> ReadNames(DIR* dir) {
-  std::vector<std::string> names;
-  while (const dirent* e = readdir(dir)) names.emplace_back(e->d_name);
-  closedir(dir);
-  return names;
+// A folder whose listing failed: what it holds cannot be told from what is
+// missing, and a game that went on would play without its archives, saying
+// so for each picture and sound. The first such folder is named with the
+// reason, once, and the kit ends the run (FileLayerLost).
+void LoseListing(const std::string& directory, int error) {
+  if (Layer().listingLost.exchange(true)) return;
+  std::string root;
+  const bool gameFolder = WorkingDirectory(&root) && DisplayPath(root) == DisplayPath(directory);
+  ReportLine(std::string("cannot list ") + (gameFolder ? "the game folder " : "the folder ") +
+                 kit::Quoted(DisplayPath(directory)) + " (" + std::strerror(error) +
+                 "); the game cannot find its files and ends",
+             Repeat::Once);
+}
+
+// The names of a folder, or false when its listing failed (named, see
+// LoseListing) or it went away since it was looked at.
+bool ReadNames(const std::string& directory, std::vector<std::string>* names) {
+  int error = 0;
+  if (ListFolderNames(DisplayPath(directory).c_str(), names, &error)) return true;
+  if (error != ENOENT && error != ENOTDIR) LoseListing(directory, error);
+  return false;
 }
 
 enum class Listed { kMissing, kKept, kUnsettled };
 
 // The kept names of `directory`, reading them again when it changed; kMissing
-// when the directory cannot be looked at (nothing in it could be opened),
-// kUnsettled when it changed too lately to keep a listing of.
+// when the directory cannot be looked at (nothing in it could be opened) or
+// listed, kUnsettled when it changed too lately to keep a listing of.
 Listed ListDirectory(const std::string& directory, const std::vector<std::string>** names) {
   timespec now;
   clock_gettime(CLOCK_REALTIME, &now);
@@ -205,14 +227,12 @@ Listed ListDirectory(const std::string& directory, const std::vector<std::string
     listings.erase(found);
   }
   if (status.st_mtim.tv_sec > now.tv_sec - kSettledSeconds) return Listed::kUnsettled;
-  DIR* dir = opendir(DisplayPath(directory).c_str());
-  if (!dir) return Listed::kUnsettled;
   DirectoryListing listing;
+  if (!ReadNames(directory, &listing.names)) return Listed::kMissing;
   listing.device = status.st_dev;
   listing.inode = status.st_ino;
   listing.modified = status.st_mtim;
   listing.changed = status.st_ctim;
-  listing.names = ReadNames(dir);
   if (listings.size() >= kMostListings) listings.clear();
   *names = &listings.emplace(directory, std::move(listing)).first->second.names;
   return Listed::kKept;
@@ -250,8 +270,8 @@ bool FindNameIgnoringCase(const std::string& directory, std::string_view name, s
     *out = exact;
     return true;
   }
-  DIR* dir = opendir(DisplayPath(directory).c_str());
-  return dir && FindInNames(ReadNames(dir), directory, name, out);
+  std::vector<std::string> unsettled;
+  return ReadNames(directory, &unsettled) && FindInNames(unsettled, directory, name, out);
 }
 
 ArchiveCacheEntry* CachedArchive(int index) {
@@ -643,7 +663,10 @@ bool StampAsset(const char* path, AssetStamp* out) {
 void StartFileLayer() {
   ReleaseUnreferencedArchives();
   SetStreamTable(nullptr);
+  Layer().listingLost = false;
 }
+
+bool FileLayerLost() { return Layer().listingLost; }
 
 void StopFileLayer() { ReleaseUnreferencedArchives(); }
 

@@ -88,9 +88,13 @@ int ArchiveReferenceCount(int index);
 int SetArchiveCacheLimit(int limit);
 
 // Run by the kit's start (InitPlatform) and end (EndPlatform): they close the
-// archives no file holds; the start also installs the default table.
+// archives no file holds; the start also installs the default table and
+// forgets a listing lost before it.
 void StartFileLayer();
 void StopFileLayer();
+// Whether the listing of a folder failed since the layer started (named on
+// stderr): its files could no longer be found, and the kit ends the run.
+bool FileLayerLost();
 
 // Entry points through the table in force.
 StreamHandle StreamOpen(const char* path);

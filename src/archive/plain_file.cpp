@@ -2,13 +2,13 @@
 
 #include "archive/dxa_format.h"
 #include "archive/file_worker.h"
+#include "playerfile/player_file.h"
 
 #include <algorithm>
 #include <exception>
 #include <new>
 #include <cerrno>
 #include <cstring>
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -152,13 +152,12 @@ int PlainFindNext(PlainFind* find, FileInfo* info) {
 
 std::unique_ptr<PlainFind> PlainFindFirst(const std::string& directory, std::string_view pattern,
                                           FileInfo* info) {
-  DIR* dir = ::opendir(directory.empty() ? "/" : directory.c_str());
-  if (!dir) return nullptr;
   auto find = std::make_unique<PlainFind>();
+  int error = 0;
+  // A listing cut short is a failed find, never the folder's whole content.
+  if (!ListFolderNames(directory.empty() ? "/" : directory.c_str(), &find->names, &error)) return nullptr;
   find->directory = directory;
   find->pattern = dxa::UpperAscii(pattern);
-  while (const dirent* e = ::readdir(dir)) find->names.emplace_back(e->d_name);
-  ::closedir(dir);
   std::sort(find->names.begin(), find->names.end());
   if (PlainFindNext(find.get(), info) != 0) return nullptr;
   return find;

@@ -527,6 +527,9 @@ namespace {
 // when it is news: a test loads thousands of missing files, nearly all of
 // them named before.
 void ReportOnce(const char* start, const char* what, const char* path, const char* how) {
+  // A folder's failed listing hides every file in it; it was named, and the
+  // run ends: each file it hid would only say it again.
+  if (FileLayerLost()) return;
   thread_local std::string key;
   key.assign(start);
   key += what;
@@ -601,7 +604,7 @@ int EndPlatform() {
     c.started = false;
   }
   if (c.traceFile && std::fflush(c.traceFile) != 0) LoseTrace(c, std::strerror(errno));
-  return c.traceLost ? -1 : 0;
+  return c.traceLost || FileLayerLost() ? -1 : 0;
 }
 
 int SelectDrawScreen(int screen) {
@@ -659,7 +662,7 @@ int PumpMessages() {
   }
   if (c.started) kit::detail::SoundPump();
   if (c.frameLimit >= 0 && c.frames.presented >= c.frameLimit) c.windowGone = true;
-  if (c.traceLost) c.windowGone = true;
+  if (c.traceLost || FileLayerLost()) c.windowGone = true;
   return Result("PumpMessages", {}, c.windowGone ? -1 : 0);
 }
 

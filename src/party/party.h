@@ -19,8 +19,10 @@ inline constexpr int kDataSlot = 0;  // "save/data/"; slots 1-3 are "save/save1/
 // What a load did. Unless Loaded, nothing has changed: SlotDamaged when a
 // file the load needs is missing or damaged (named on stderr), WorkFolderFailed
 // when the slot is whole but the working folder that every load fills cannot
-// take it (a full disk, a read-only folder).
-enum class LoadResult { Loaded, SlotDamaged, WorkFolderFailed };
+// take it (a full disk, a read-only folder), ReadFailed when a file of the
+// slot could not be read for a cause that passes (an I/O error): no damage,
+// and a later try may load it.
+enum class LoadResult { Loaded, SlotDamaged, WorkFolderFailed, ReadFailed };
 
 // The highest unspent EXP a character may hold.
 inline constexpr int kExpCeiling = 2147483646;

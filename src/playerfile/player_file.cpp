@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,28 +19,33 @@ namespace {
 struct FailedStep {
   std::string path;
   int error = 0;
+  int times = -1;  // the failures left; every one when negative
 };
 std::mutex failedMutex;
-FailedStep failedOpen, failedStat, failedRead;
+FailedStep failedOpen, failedStat, failedRead, failedListing;
 
-// errno for the step when a test has it fail for this path, else 0.
-int Failing(const FailedStep& step, const char* path) {
+// errno for the step when a test has it fail for this path, else 0; each
+// failure handed out counts against the step's times.
+int Failing(FailedStep& step, const char* path) {
   const std::lock_guard<std::mutex> lock(failedMutex);
-  return step.error != 0 && step.path == path ? step.error : 0;
+  if (step.error == 0 || step.times == 0 || step.path != path) return 0;
+  if (step.times > 0) --step.times;
+  return step.error;
 }
 
-void Fail(FailedStep* step, const std::string& path, int error) {
+void Fail(FailedStep* step, const std::string& path, int error, int times) {
   const std::lock_guard<std::mutex> lock(failedMutex);
-  *step = {path, error};
+  *step = {path, error, times};
 }
 
 }  // namespace
 
 namespace player_file::test {
 
-void FailOpen(const std::string& path, int error) { Fail(&failedOpen, path, error); }
-void FailStat(const std::string& path, int error) { Fail(&failedStat, path, error); }
-void FailRead(const std::string& path, int error) { Fail(&failedRead, path, error); }
+void FailOpen(const std::string& path, int error, int times) { Fail(&failedOpen, path, error, times); }
+void FailStat(const std::string& path, int error, int times) { Fail(&failedStat, path, error, times); }
+void FailRead(const std::string& path, int error, int times) { Fail(&failedRead, path, error, times); }
+void FailListing(const std::string& path, int error, int times) { Fail(&failedListing, path, error, times); }
 
 }  // namespace player_file::test
 
@@ -115,6 +121,29 @@ PlainFileState ReadPlainFileHead(const char* path, std::size_t maxBytes, std::ve
   bytes->resize(got);
   ::close(fd);
   return PlainFileState::File;
+}
+
+bool ListFolderNames(const char* path, std::vector<std::string>* names, int* error) {
+  names->clear();
+  DIR* dir = ::opendir(path);
+  if (dir == nullptr) {
+    *error = errno;
+    return false;
+  }
+  const int failListing = Failing(failedListing, path);
+  // readdir gives null at the end and on a failed read alike: only errno,
+  // cleared before each call, tells them apart.
+  for (;;) {
+    errno = failListing;
+    const dirent* e = failListing != 0 ? nullptr : ::readdir(dir);
+    if (e == nullptr) break;
+    names->emplace_back(e->d_name);
+  }
+  *error = errno;
+  ::closedir(dir);
+  if (*error == 0) return true;
+  names->clear();
+  return false;
 }
 
 std::string PlainFileFault(PlainFileState state, int error) {

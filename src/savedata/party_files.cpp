@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dungeon/event_list.h"
@@ -154,9 +155,39 @@ bool SetUpAutomaps(int slot, const SlotFiles& f, Report report) {
   return true;
 }
 
-// A slot file: Whole with its bytes, Missing, or Damaged (named) when it is
-// short or not a regular file.
-enum class FileState { Missing, Damaged, Whole };
+// A slot file: Whole with its bytes, Missing, Damaged (named) when it is
+// short or not a regular file, or Unread (named) when its read failed for a
+// cause that passes, which says nothing of the file.
+enum class FileState { Missing, Damaged, Unread, Whole };
+
+// An I/O error, or no memory or descriptors left: the disk or the system
+// failed the read, not the file, and the next try may read it whole.
+bool PassingReadFault(int error) {
+  switch (error) {
+    case EIO:
+    case EINTR:
+    case EAGAIN:
+    case ENOMEM:
+    case EMFILE:
+    case ENFILE:
+    case ENOBUFS:
+    case ETIMEDOUT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A file that stands there but could not be read, named.
+FileState NotRead(Report report, const std::string& path, PlainFileState found, int error) {
+  if (found == PlainFileState::Unreadable && PassingReadFault(error)) {
+    report(path, std::string("cannot be read now: ") + std::strerror(error));
+    return FileState::Unread;
+  }
+  report(path, "is damaged: " + PlainFileFault(found, error));
+  return FileState::Damaged;
+}
+
 FileState ReadOne(int slot, Report report, const std::string& name, std::size_t size,
                   std::vector<std::uint8_t>* b) {
   const std::string path = savedata::SlotPath(slot, name.c_str());
@@ -167,8 +198,7 @@ FileState ReadOne(int slot, Report report, const std::string& name, std::size_t 
       return FileState::Missing;
     case PlainFileState::Unreadable:
     case PlainFileState::NotAFile:
-      report(path, "is damaged: " + PlainFileFault(found, error));
-      return FileState::Damaged;
+      return NotRead(report, path, found, error);
     case PlainFileState::File:
       break;
   }
@@ -185,11 +215,11 @@ FileState ReadOne(int slot, Report report, const std::string& name, std::size_t 
 
 // A file a load needs, whole; a missing one is named too, but for a slot
 // without its header, which is empty, not damaged.
-bool ReadNeeded(int slot, Report report, const std::string& name, std::size_t size,
-                std::vector<std::uint8_t>* b, bool mayBeMissing = false) {
+FileState ReadNeeded(int slot, Report report, const std::string& name, std::size_t size,
+                     std::vector<std::uint8_t>* b, bool mayBeMissing = false) {
   const FileState state = ReadOne(slot, report, name, size, b);
   if (state == FileState::Missing && !mayBeMissing) report(savedata::SlotPath(slot, name.c_str()), "is missing");
-  return state == FileState::Whole;
+  return state;
 }
 
 // The event states are the slot's story, read once with its other files: a
@@ -198,53 +228,67 @@ bool ReadNeeded(int slot, Report report, const std::string& name, std::size_t si
 // the states of the game loaded before; the next save would write either
 // over a slot. Every save writes them, the first of a new game too, so a
 // slot without the file is damaged as well.
-bool ReadEventStates(int slot, std::vector<std::uint8_t>* b) {
+FileState ReadEventStates(int slot, std::vector<std::uint8_t>* b) {
   std::int64_t size = 0;
   const std::string path = savedata::SlotPath(slot, "E00.kzd");
   int error = 0;
   const PlainFileState found = ReadPlainFileHead(path.c_str(), kEventFileBytes, b, &size, &error);
-  if (!savedata::NeededFileStands(found, error, path, savedata::ReportRefused)) return false;
+  if (found == PlainFileState::Missing) {
+    savedata::ReportRefused(path, "is missing");
+    return FileState::Damaged;
+  }
+  if (found != PlainFileState::File) return NotRead(savedata::ReportRefused, path, found, error);
   if (!EventFileLoads(size)) {
     savedata::ReportRefused(path, "is damaged: " + std::to_string(size) + " bytes, not whole blocks of " +
                                       std::to_string(kEventBlockBytes) + " up to " +
                                       std::to_string(kEventFileBytes));
-    return false;
+    return FileState::Damaged;
   }
-  if (b->size() == static_cast<std::size_t>(size)) return true;
+  if (b->size() == static_cast<std::size_t>(size)) return FileState::Whole;
   savedata::ReportRefused(path, "is damaged: " + std::to_string(b->size()) + " of its " + std::to_string(size) +
                                     " bytes could be read");
-  return false;
+  return FileState::Damaged;
 }
 
-// withStory: the new-game states too, which every slot's load reads anyway.
-bool ReadSlotFiles(int slot, SlotFiles* f, bool withStory, Report report) {
-  // A slot without its header is empty; the new-game files without theirs
-  // are not there to start from.
-  if (!ReadNeeded(slot, report, "A00.kzd", savedata::kHeaderBytes, &f->header, slot != kDataSlot) ||
-      !ReadNeeded(slot, report, "B00.kzd", savedata::kItemBytes0, &f->items0) ||
-      !ReadNeeded(slot, report, "B01.kzd", savedata::kItemBytes1, &f->items1) ||
-      !ReadNeeded(slot, report, "F00.kzd", savedata::kSoldBytes, &f->sold)) {
-    return false;
+// Whole when every file a load needs is; else the state of the first that
+// is not (Missing for a slot without its header). withStory: the new-game
+// states too, which every slot's load reads anyway.
+FileState ReadSlotFiles(int slot, SlotFiles* f, bool withStory, Report report) {
+  const struct {
+    const char* name;
+    std::size_t size;
+    std::vector<std::uint8_t>* bytes;
+  } partyFiles[] = {
+      {.name = "A00.kzd", .size = savedata::kHeaderBytes, .bytes = &f->header},
+      {.name = "B00.kzd", .size = savedata::kItemBytes0, .bytes = &f->items0},
+      {.name = "B01.kzd", .size = savedata::kItemBytes1, .bytes = &f->items1},
+      {.name = "F00.kzd", .size = savedata::kSoldBytes, .bytes = &f->sold},
+  };
+  for (const auto& file : partyFiles) {
+    // A slot without its header is empty; the new-game files without theirs
+    // are not there to start from.
+    const bool mayBeMissing = file.bytes == &f->header && slot != kDataSlot;
+    const FileState state = ReadNeeded(slot, report, file.name, file.size, file.bytes, mayBeMissing);
+    if (state != FileState::Whole) return state;
   }
   for (int k = 0; k < kCharaCount; ++k) {
     // Every save writes the file of each member: without it the member's
     // progress is lost, not merely unsaved. The file of one who has not
     // joined may be missing (the template stands in), but not damaged.
-    if (savedata::Get1(&f->header[k]) == 1) {
-      if (!ReadNeeded(slot, report, CharaFileName(k), kCharaBytes, &f->chara[k])) return false;
-    } else if (ReadOne(slot, report, CharaFileName(k), kCharaBytes, &f->chara[k]) == FileState::Damaged) {
-      return false;
-    }
+    const bool joined = savedata::Get1(&f->header[k]) == 1;
+    const FileState state = ReadNeeded(slot, report, CharaFileName(k), kCharaBytes, &f->chara[k], !joined);
+    if (state != FileState::Whole && (joined || state != FileState::Missing)) return state;
   }
   // The game writes every copy whole: a short one would load as an
   // unexplored floor and the next save would keep it so.
   for (int floor = 1; slot != kDataSlot && floor <= savedata::kFloorCount; ++floor) {
     std::vector<std::uint8_t>* map = &f->maps[floor - 1];
-    if (ReadOne(slot, report, AutomapCopyName(floor), savedata::kMapBytes, map) == FileState::Damaged) {
-      return false;
-    }
+    const FileState state = ReadOne(slot, report, AutomapCopyName(floor), savedata::kMapBytes, map);
+    if (state == FileState::Damaged || state == FileState::Unread) return state;
   }
-  if (slot == kDataSlot) return !withStory || ReadNewGameEventStates(&f->story);
+  if (slot == kDataSlot) {
+    return !withStory || ReadNewGameEventStates(&f->story) ? FileState::Whole : FileState::Damaged;
+  }
   return ReadEventStates(slot, &f->story);
 }
 
@@ -278,10 +322,23 @@ bool NeededFileStands(PlainFileState found, int error, const std::string& path,
   return true;
 }
 
-bool SlotLoads(int slot) {
+SlotCheck CheckSlot(int slot, std::vector<std::uint8_t>* header) {
+  if (!IsSlot(slot)) return SlotCheck::Damaged;
   SlotFiles f;
-  return IsSlot(slot) && ReadSlotFiles(slot, &f, false, slot == kDataSlot ? Unsaid : ReportRefused);
+  switch (ReadSlotFiles(slot, &f, false, slot == kDataSlot ? Unsaid : ReportRefused)) {
+    case FileState::Whole:
+      if (header != nullptr) *header = std::move(f.header);
+      return SlotCheck::Loads;
+    case FileState::Unread:
+      return SlotCheck::NotNow;
+    case FileState::Missing:
+    case FileState::Damaged:
+      break;
+  }
+  return SlotCheck::Damaged;
 }
+
+bool SlotLoads(int slot) { return CheckSlot(slot) == SlotCheck::Loads; }
 
 bool ReadSkillLevels(int slot, int chara, int levels[15]) {
   if (slot < 1 || slot > kSlotCount || chara < 0 || chara >= kCharaCount) return false;
@@ -303,7 +360,15 @@ LoadResult CParty::Load(int slot, CEventList* events) {
   const Report report = slot != kDataSlot   ? savedata::ReportRefused
                         : events != nullptr ? savedata::ReportNewGameRefused
                                             : Unsaid;
-  if (!ReadSlotFiles(slot, &f, events != nullptr, report)) return LoadResult::SlotDamaged;
+  switch (ReadSlotFiles(slot, &f, events != nullptr, report)) {
+    case FileState::Whole:
+      break;
+    case FileState::Unread:
+      return LoadResult::ReadFailed;
+    case FileState::Missing:
+    case FileState::Damaged:
+      return LoadResult::SlotDamaged;
+  }
   if (!SetUpAutomaps(slot, f, report)) return LoadResult::WorkFolderFailed;
   // The working set is this game's again throughout.
   savedata::RefuseSaves("");

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+enum class LoadResult;
 enum class PlainFileState;
 
 namespace savedata {
@@ -98,10 +99,15 @@ inline constexpr long kMostProcessInName = 999999999;
 // beside a slot is the player's and stays.
 void RecoverSlots();
 
-// Whether a load of the slot would find every file it needs whole: the
-// party files, the file of each character who has joined, the event states
-// and the automap copies that are there.
-bool SlotLoads(int slot);
+// What a load of the slot would find: every file it needs whole (the party
+// files, the file of each character who has joined, the event states and
+// the automap copies that are there); one of them missing or damaged; or one
+// whose read failed for a cause that passes, an I/O error, which is no
+// damage of the slot. Each fault is named on stderr.
+enum class SlotCheck { Loads, Damaged, NotNow };
+// header, for a slot that loads, receives the A00 that the check read whole.
+SlotCheck CheckSlot(int slot, std::vector<std::uint8_t>* header = nullptr);
+bool SlotLoads(int slot);  // CheckSlot(slot) == SlotCheck::Loads
 // Names on stderr, once per file and fault, what keeps a slot from loading:
 // the menus only say that it is damaged. For the new-game files it is
 // ReportNewGameRefused, which says at every try what keeps a new game from
@@ -112,11 +118,6 @@ void ReportNewGameRefused(const std::string& path, const std::string& fault);
 // says with `report` that it is missing or what stands there instead.
 bool NeededFileStands(PlainFileState found, int error, const std::string& path,
                       void (*report)(const std::string& path, const std::string& fault));
-// What a load menu shows for a slot that does not load.
-inline constexpr const char* kDamagedSlotText = "データが壊れているため読み込めません";
-// What the load menus show for a whole slot that a load could not take for
-// the working folder (LoadResult::WorkFolderFailed).
-inline constexpr const char* kNotLoadedNowText = "現在このデータを読み込めません";
 // Refuses every save into a slot until a load succeeds, each refusal saying
 // `why` on stderr; "" allows saves again. A load that failed halfway leaves
 // working files that are not the game's own in play.
@@ -138,11 +139,30 @@ struct SlotSummary {
   int level;
   int battles;
   int seconds;
-  // The slot's save stands beside it, not in place: a switch was cut and
-  // putting it back failed (stderr says which folder holds which save). The
-  // menus say it cannot be loaded now; the next start tries again.
+  // The slot cannot be loaded now, though nothing shows it damaged: its
+  // save stands beside it, not in place (a switch was cut and putting it
+  // back failed; stderr says which folder holds which save, and the next
+  // start tries again), or a file of it could not be read for a cause that
+  // passes (an I/O error; the next summary reads it again).
   bool notNow = false;
 };
 SlotSummary ReadSlotSummary(int slot);
+
+// What a load menu shows for a slot, and whether it may be chosen; the
+// figures and the face of the character only for a Game.
+enum class SlotFace {
+  Empty,      // no save
+  Damaged,    // a save that does not load
+  NotNow,     // a save that cannot be loaded now (SlotSummary::notNow)
+  NotLoaded,  // a game whose load failed now, not for damage; it may be tried again
+  Game,
+};
+SlotFace FaceOf(const SlotSummary& summary);
+// The face after a load of a Game that failed.
+SlotFace FaceAfterFailedLoad(LoadResult loaded);
+// Whether the slot holds a game that a menu lets the player choose.
+bool HoldsGame(SlotFace face);
+// What a load menu writes in place of the slot's figures; nullptr for a Game.
+const char* SlotFaceText(SlotFace face);
 
 }  // namespace savedata

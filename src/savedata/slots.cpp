@@ -582,12 +582,20 @@ SlotSummary ReadSlotSummary(int slot) {
   }
   std::vector<std::uint8_t> b;
   const std::string path = SlotPath(slot, "A00.kzd");
-  // One that cannot be read is damaged (the load's own check names it).
+  // One that cannot be read is no empty slot (the load's own check names it).
   if (IsEmptySlotHeader(ReadPlainFileHead(path.c_str(), kHeaderBytes, &b), b)) return s;
   s.empty = false;
-  if (!SlotLoads(slot)) {
-    s.damaged = true;
-    return s;
+  // The summary is taken from the header that the check read whole, never
+  // from the look above: the file may have changed between the two reads.
+  switch (CheckSlot(slot, &b)) {
+    case SlotCheck::Loads:
+      break;
+    case SlotCheck::Damaged:
+      s.damaged = true;
+      return s;
+    case SlotCheck::NotNow:
+      s.notNow = true;
+      return s;
   }
   if (const int shown = Get2(&b[kShownCharaOffset]); shown >= kCharaCount) {
     ReportRefused(path, "is damaged: its shown character is " + std::to_string(shown) + ", not 0-39");

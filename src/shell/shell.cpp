@@ -8,6 +8,7 @@
 #include "archive/archive.h"
 #include "archive/archive_check.h"
 #include "archive/archive_key.h"
+#include "archive/file_stream.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event.h"
@@ -237,6 +238,10 @@ int RunGame() {
   // A missing or damaged archive leaves the game without its pictures or
   // sounds: say which before the first of them fails.
   for (const std::string& line : CheckAssetArchives(AssetFolders(), StoredArchiveKey())) ReportLine(line);
+  if (FileLayerLost()) {
+    EndPlatform();
+    return 1;  // rather than play without the pictures and sounds of the game folder
+  }
   SelectDrawScreen(kBackScreen);
   const int showAnimation = ReadAnimationSetting(folders::SettingPath().c_str());
 

@@ -38,8 +38,6 @@ enum ParticleField { Age, X, Y, Direction, Speed, Scale, Growth, Glow };
 constexpr int kTitleMusicBuffers = 3;
 using kit::kWhite;
 
-constexpr int kCharaNumbers = 40;
-
 // Where the menu says that a new game cannot start: centred above the entries.
 constexpr int kRefusedX = 192;
 constexpr int kRefusedY = 300;
@@ -188,15 +186,11 @@ void CTitle::Reopen() {
 // The game begins with the party and the event states of a slot; the town,
 // active since its construction, runs from the next frame.
 void CTitle::StartGame(int slot) {
-  // A slot damaged since its summary was read, or whole but not loaded for
-  // the working folder, stays on the menu, which says which.
+  // A slot damaged since its summary was read, or not loaded now (for the
+  // working folder or a read that failed), stays on the menu, which says which.
   const LoadResult loaded = party->Load(slot, eventList);
   if (loaded != LoadResult::Loaded) {
-    if (loaded == LoadResult::WorkFolderFailed) {
-      slotNotLoaded[slot - 1] = 1;  // the slot is whole
-    } else {
-      slotChara[slot - 1] = kSlotDamaged;
-    }
+    slotFace[slot - 1] = savedata::FaceAfterFailedLoad(loaded);
     loadState = 0;
     loadFade = 0;
     PlaySoundHandle(system->errorSound, 1, 1);
@@ -372,12 +366,12 @@ void CTitle::RunLoadMenu() {
     summaryLoaded = 1;
     for (int k = 0; k < kSaveSlots; ++k) {
       const savedata::SlotSummary s = savedata::ReadSlotSummary(k + 1);
+      slotFace[k] = savedata::FaceOf(s);
       slotFloor[k] = s.floor;
-      slotChara[k] = s.empty ? kSlotEmpty : s.notNow ? kSlotNotNow : s.damaged ? kSlotDamaged : s.chara;
+      slotChara[k] = s.chara;
       slotLevel[k] = s.level;
       slotBattles[k] = s.battles;
       slotSeconds[k] = s.seconds;
-      slotNotLoaded[k] = 0;
     }
   }
 
@@ -387,7 +381,7 @@ void CTitle::RunLoadMenu() {
     } else if (keyInput->IsTriggered(ButtonDown)) {
       slotCursor = slotCursor == kSaveSlots - 1 ? 0 : slotCursor + 1;
     } else if (keyInput->IsTriggered(ButtonDecide)) {
-      if (slotChara[slotCursor] >= kCharaNumbers) {
+      if (!savedata::HoldsGame(slotFace[slotCursor])) {
         PlaySoundHandle(system->errorSound, 1, 1);
       } else {
         loadState = 1;
@@ -419,12 +413,8 @@ void CTitle::DrawLoadMenu() {
 
   if (summaryLoaded == 1) {
     const int k = slotCursor;
-    if (slotChara[k] == kSlotEmpty) {
-      DrawTextFormat(60, 220, kWhite, "ＮＯ　ＤＡＴＡ");
-    } else if (slotChara[k] == kSlotDamaged) {
-      DrawTextFormat(60, 220, kWhite, "%s", savedata::kDamagedSlotText);
-    } else if (slotNotLoaded[k] == 1 || slotChara[k] == kSlotNotNow) {
-      DrawTextFormat(60, 220, kWhite, "%s", savedata::kNotLoadedNowText);
+    if (const char* text = savedata::SlotFaceText(slotFace[k])) {
+      DrawTextFormat(60, 220, kWhite, "%s", text);
     } else {
       DrawImage(0, 0, party->chara[slotChara[k]]->stand, 1);
       DrawTextFormat(416, 274, kWhite, "Lv%d", slotLevel[k]);

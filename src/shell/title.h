@@ -7,6 +7,9 @@ class CParty;
 class CSystem;
 class CEventList;
 class CTown;
+namespace savedata {
+enum class SlotFace;
+}
 
 enum TitleState : int {
   TitleMenu = 0,
@@ -15,12 +18,6 @@ enum TitleState : int {
 };
 
 inline constexpr int kSaveSlots = 3;
-// slotChara of a slot that holds no save.
-inline constexpr int kSlotEmpty = 0xFFFF;
-// slotChara of a slot whose save is damaged: it cannot be loaded.
-inline constexpr int kSlotDamaged = 0xFFFE;
-// slotChara of a slot whose save stands beside it, not in place.
-inline constexpr int kSlotNotNow = 0xFFFD;
 
 class CTitle {
  public:
@@ -40,14 +37,13 @@ class CTitle {
   int loadFade = 0;    // 0-60
   // After a new game that did not start, until the next try: why not.
   int newGameRefused = 0;  // 0, kNewGameUnreadable or kSaveFolderUnwritable
+  // The summaries of slots 1-3: the figures are shown for a Game only.
+  savedata::SlotFace slotFace[kSaveSlots] = {};
   int slotFloor[kSaveSlots] = {};
   int slotChara[kSaveSlots] = {};
   int slotLevel[kSaveSlots] = {};
   int slotBattles[kSaveSlots] = {};
   int slotSeconds[kSaveSlots] = {};
-  // 1 for a whole slot whose load failed for the working folder: the menu
-  // says it cannot be loaded now, and it may be tried again.
-  int slotNotLoaded[kSaveSlots] = {};
 
   int titleBack;
   int circleLogo;

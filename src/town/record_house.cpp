@@ -219,12 +219,12 @@ void CTown::ReadSlotSummaries() {
   summariesRead = 1;
   for (int k = 0; k < savedata::kSlotCount; ++k) {
     const savedata::SlotSummary s = savedata::ReadSlotSummary(k + 1);
+    slotFace[k] = savedata::FaceOf(s);
     slotFloor[k] = s.floor;
-    slotFace[k] = s.empty ? kEmptySlotFace : s.notNow ? kNotNowSlotFace : s.damaged ? kDamagedSlotFace : s.chara;
+    slotChara[k] = s.chara;
     slotLevel[k] = s.level;
     slotBattles[k] = s.battles;
     slotSeconds[k] = s.seconds;
-    slotNotLoaded[k] = 0;
   }
 }
 
@@ -306,14 +306,12 @@ void CTown::OpenLoadMenuAfterDefeat() {
   loadWait = 0;
 }
 
-bool CTown::SlotHoldsGame(int face) { return face >= 0 && face < kCharaCount; }
-
 bool CTown::RunLoadMenuAfterDefeat() {
   RunLoadMenu();
   if (recordState != RecordMain) return false;
   // A slot must be loaded: backing out of the list only returns to it.
-  for (const int face : slotFace) {
-    if (SlotHoldsGame(face)) {
+  for (const savedata::SlotFace face : slotFace) {
+    if (savedata::HoldsGame(face)) {
       recordState = RecordLoadList;
       return false;
     }
@@ -325,8 +323,7 @@ bool CTown::LeftLoadMenuAfterDefeat() const { return recordState == RecordMain; 
 
 void CTown::RunLoadMenu() {
   ReadSlotSummaries();
-  const int face = slotFace[Wrapped(slotCursor, kRecordSlots)];
-  const bool hasGame = SlotHoldsGame(face);
+  const bool hasGame = savedata::HoldsGame(slotFace[Wrapped(slotCursor, kRecordSlots)]);
   recordState = RunSlotChoice(*keyInput, recordState, kLoadScreens, slotCursor, confirmCursor,
                               hasGame, summariesRead);
   if (recordState != RecordLoading) return;
@@ -338,13 +335,9 @@ void CTown::RunLoadMenu() {
   const int slot = slotCursor + 1;
   const LoadResult loaded = party->Load(slot, eventList);
   if (loaded != LoadResult::Loaded) {
-    // Damaged since its summary was read, or whole but not loaded for the
-    // working folder: the list stays and says which.
-    if (loaded == LoadResult::WorkFolderFailed) {
-      slotNotLoaded[slotCursor] = 1;
-    } else {
-      slotFace[slotCursor] = kDamagedSlotFace;
-    }
+    // Damaged since its summary was read, or not loaded now (for the
+    // working folder or a read that failed): the list stays and says which.
+    slotFace[slotCursor] = savedata::FaceAfterFailedLoad(loaded);
     recordState = RecordLoadList;
     loadWait = 0;
     confirmCursor = 0;

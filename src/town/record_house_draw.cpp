@@ -164,16 +164,11 @@ void CTown::DrawSlotMenu(int picture, const char* const texts[3], RecordState co
     DrawTextFormat(550, 48 + 50 * i, kWhite, "ＤＡＴＡ%d", i + 1);
   }
   if (summariesRead == 1 && cursor >= 0 && cursor < 3) {
-    const int face = slotFace[cursor];
-    if (face == kDamagedSlotFace) {
-      DrawTextFormat(60, 220, kWhite, "%s", savedata::kDamagedSlotText);
-    } else if (face == kNotNowSlotFace || (SlotHoldsGame(face) && slotNotLoaded[cursor] == 1)) {
-      DrawTextFormat(60, 220, kWhite, "%s", savedata::kNotLoadedNowText);
-    } else if (!SlotHoldsGame(face)) {
-      DrawTextFormat(60, 220, kWhite, "ＮＯ　ＤＡＴＡ");
+    if (const char* text = savedata::SlotFaceText(slotFace[cursor])) {
+      DrawTextFormat(60, 220, kWhite, "%s", text);
     } else {
       const int seconds = slotSeconds[cursor];
-      DrawImage(0, 0, party->Chara(face).stand, kTransparent);
+      DrawImage(0, 0, party->Chara(slotChara[cursor]).stand, kTransparent);
       DrawTextFormat(416, 274, kWhite, "Lv%d", slotLevel[cursor]);
       DrawTextFormat(440, 310, kWhite, "%d階", slotFloor[cursor]);
       DrawTextFormat(310, 240, kWhite, "総戦闘回数　　%d回", slotBattles[cursor]);

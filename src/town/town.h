@@ -15,6 +15,9 @@ class CMenu;
 class CDungeon;
 class CBattle;
 class CEventList;
+namespace savedata {
+enum class SlotFace;
+}
 
 enum Facility : int {
   FacilityMain = 0,
@@ -198,11 +201,6 @@ class CTown final : public BattleTown, public DungeonTown {
   };
   using enum SaveOutcome;
   static constexpr int kRecordSlots = 3;
-  static constexpr int kEmptySlotFace = 0xFFFF;
-  static constexpr int kDamagedSlotFace = 0xFFFE;  // a save that does not load
-  static constexpr int kNotNowSlotFace = 0xFFFD;   // a save beside the slot, not in place
-  // A slot's face names a character only when the slot holds a game.
-  static bool SlotHoldsGame(int face);
   // The house's state, which the battle's game-over load menu shares.
   RecordState recordState = RecordMain;
   int recordCursor = 0;   // main list 0-4
@@ -217,15 +215,13 @@ class CTown final : public BattleTown, public DungeonTown {
   int saleCount = 1;    // units to sell, 1 while not chosen
   int salePrice = 0;    // what saleCount units are shown to pay
   int saleConfirm = 0;  // 0 yes, 1 no
-  // The summaries of slots 1-3; slotFace is kEmptySlotFace for a slot with no game.
+  // The summaries of slots 1-3: the figures are shown for a Game only.
+  savedata::SlotFace slotFace[kRecordSlots] = {};
   int slotFloor[kRecordSlots] = {};
-  int slotFace[kRecordSlots] = {};
+  int slotChara[kRecordSlots] = {};
   int slotLevel[kRecordSlots] = {};
   int slotBattles[kRecordSlots] = {};
   int slotSeconds[kRecordSlots] = {};
-  // 1 for a whole slot whose load failed for the working folder: the list
-  // says it cannot be loaded now, and it may be tried again.
-  int slotNotLoaded[kRecordSlots] = {};
   int skillUpSound = 0;  // the training's sound, which a sale plays too
   // The house's pictures, which LoadResources loads with the town's;
   // shrineBalloon is the speech balloon the facilities share.

@@ -13,6 +13,7 @@
 
 #include "archive/asset_file.h"
 #include "game_folder.h"
+#include "playerfile/player_file_test.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
 
@@ -305,13 +306,8 @@ TEST(FileStream, StampsNameTheEntriesOfOpenArchives) {
   EXPECT_NE(stamp("img/a"), a);
 }
 
-// A folder whose names last changed an hour ago, as the game folder is once
-// installed: its listing is kept between lookups, and every change after
-// that is still seen.
-void SettleFolder(const std::filesystem::path& folder) {
-  std::filesystem::last_write_time(folder, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
-}
-
+// A settled folder (SettleFolder): its listing is kept between lookups, and
+// every change after that is still seen.
 TEST(FileStream, ASettledFolderIsLookedAtAgainOnceItChanges) {
   GameFolder folder;
   folder.Write("img/a.png", Bytes("loose a"));
@@ -353,6 +349,28 @@ TEST(FileStream, ASettledFolderIsLookedAtAgainOnceItChanges) {
   EXPECT_EQ(ReadThroughTable("img"), "<none>");
   SetUseArchive(1);
   std::filesystem::current_path(other.path());
+}
+
+// A listing that fails is no folder without archives: the lookup that met it
+// finds nothing, the folder is named once with the reason, and the layer
+// holds the run lost until it starts again. Nothing of the failed listing is
+// kept: the next lookup lists the folder again.
+TEST(FileStream, AFailedListingIsNamedOnceAndNeverKept) {
+  GameFolder folder;
+  folder.Write("img.dxa", PackTree({FileNode("a.png", "archived a"), FileNode("b.png", "archived b")}));
+  SettleFolder(folder.path());
+  player_file::test::FailListing(folder.path().string(), EIO, 1);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(ReadThroughTable("img/a.png"), "<none>");
+  EXPECT_EQ(ReadThroughTable("img/b.png"), "archived b") << "the folder listed again";
+  const std::string said = testing::internal::GetCapturedStderr();
+  player_file::test::FailListing("", 0);
+  EXPECT_EQ(said, "vorrendal: cannot list the game folder " + folder.path().string() +
+                      " (Input/output error); the game cannot find its files and ends\n");
+  EXPECT_TRUE(FileLayerLost());
+  StartFileLayer();
+  EXPECT_FALSE(FileLayerLost());
+  EXPECT_EQ(ReadThroughTable("img/a.png"), "archived a");
 }
 
 std::vector<std::string> List(const char* pattern) {

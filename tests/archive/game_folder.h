@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -75,6 +76,12 @@ class GameFolder {
  private:
   std::filesystem::path path_, previous_;
 };
+
+// Makes a folder's names last changed an hour ago, as the game folder's are
+// once installed: the lookups keep its listing.
+inline void SettleFolder(const std::filesystem::path& folder) {
+  std::filesystem::last_write_time(folder, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+}
 
 // The whole content of an asset read through the stream table, or "<none>".
 inline std::string ReadThroughTable(const char* path) {

@@ -11,6 +11,7 @@
 
 #include "../fifo_watch.h"
 #include "game_folder.h"
+#include "playerfile/player_file_test.h"
 
 namespace {
 
@@ -31,6 +32,28 @@ TEST(StartupCheck, SoundArchivesAndLooseFoldersSayNothing) {
   folder.Write("wav.dxa", PackTree({FileNode("s.wav", "s")}));  // any case
   folder.Write("bgm/x.ogg", Bytes("loose"));
   EXPECT_EQ(CheckAssetArchives({"img", "wav", "bgm"}, kBuiltInArchiveKey), Lines{});
+}
+
+// A game folder whose listing fails says nothing of its archives, which
+// stand whole: the folder is named once, with the reason, and the layer
+// holds the run lost. The next start finds them.
+TEST(StartupCheck, AFailedListingOfTheGameFolderIsNamedAsWhatItIs) {
+  GameFolder folder;
+  folder.Write("IMG.DXA", PackTree({FileNode("a.png", "a")}));
+  folder.Write("wav.dxa", PackTree({FileNode("s.wav", "s")}));
+  SettleFolder(folder.path());
+  player_file::test::FailListing(folder.path().string(), EIO, 1);
+  testing::internal::CaptureStderr();
+  const Lines lines = CheckAssetArchives({"img", "wav", "bgm"}, kBuiltInArchiveKey);
+  const std::string said = testing::internal::GetCapturedStderr();
+  player_file::test::FailListing("", 0);
+  EXPECT_EQ(lines, Lines{});
+  EXPECT_EQ(said, "vorrendal: cannot list the game folder " + folder.path().string() +
+                      " (Input/output error); the game cannot find its files and ends\n");
+  EXPECT_TRUE(FileLayerLost());
+  StartFileLayer();
+  EXPECT_EQ(CheckAssetArchives({"img", "wav"}, kBuiltInArchiveKey), Lines{});
+  EXPECT_FALSE(FileLayerLost());
 }
 
 TEST(StartupCheck, EachArchiveThatCannotServeItsFolderIsNamed) {

@@ -3,6 +3,7 @@
 #include "../shell/temp_dir.h"
 #include "battle_fixture.h"
 #include "dungeon/event.h"
+#include "savedata/savedata.h"
 
 namespace {
 
@@ -449,7 +450,7 @@ TEST_F(OutcomeTest, AGameOverWithNoSaveGoesBackToTheTitle) {
   Press(0);
   battle.RunDefeat();
   ASSERT_EQ(town.recordState, CTown::RecordLoadList);
-  for (int k = 0; k < 3; ++k) ASSERT_EQ(town.slotFace[k], CTown::kEmptySlotFace);
+  for (int k = 0; k < 3; ++k) ASSERT_EQ(town.slotFace[k], savedata::SlotFace::Empty);
   Press(ButtonDecide);  // no slot takes it
   battle.RunDefeat();
   EXPECT_EQ(town.recordState, CTown::RecordLoadList);

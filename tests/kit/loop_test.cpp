@@ -4,13 +4,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 
+#include "archive/file_stream.h"
 #include "kit_fixture.h"
+#include "playerfile/player_file_test.h"
 
 namespace {
 
@@ -110,6 +115,34 @@ TEST_F(KitTest, FramesCountLoopIterations) {
   PresentScreen();  // a frame without ClearScreen still counts
   EXPECT_EQ(kit::test::FrameNumber(), 3);
   EXPECT_EQ(kit::test::PresentedFrames(), 3);
+}
+
+// A folder whose listing failed was named by the file layer: the pictures
+// and sounds it may hide say nothing more, and the frame loop ends the run
+// rather than play on without them.
+TEST_F(KitTest, AFailedListingOfTheGameFolderEndsTheRunInOneLine) {
+  namespace fs = std::filesystem;
+  const fs::path folder = TempPath("listing");
+  fs::create_directories(folder);
+  const fs::path previous = fs::current_path();
+  fs::current_path(folder);
+  fs::last_write_time(folder, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  player_file::test::FailListing(folder.string(), EIO, 1);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(LoadImageFile("img/a.png"), -1);
+  EXPECT_EQ(LoadImageFile("img/b.png"), -1);
+  PresentScreen();
+  const int pumped = PumpMessages();
+  const std::string said = testing::internal::GetCapturedStderr();
+  player_file::test::FailListing("", 0);
+  fs::current_path(previous);
+  fs::remove_all(folder);
+  StartFileLayer();
+  EXPECT_EQ(pumped, -1);
+  EXPECT_EQ(said, "vorrendal: cannot list the game folder " + folder.string() +
+                      " (Input/output error); the game cannot find its files and ends\n");
+  kit::test::InitHeadless();
+  EXPECT_EQ(PumpMessages(), 0) << "a new start plays";
 }
 
 // Headless, a presented frame is drawn only when something looks at the

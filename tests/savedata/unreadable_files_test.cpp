@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <map>
 
+#include "kit/kit_test.h"
 #include "playerfile/player_file_test.h"
 #include "savedata/layout.h"
 #include "savedata/savedata_test.h"
@@ -81,6 +82,7 @@ class UnreadableTest : public SaveTest {
 
   void TearDown() override {
     player_file::test::FailOpen("", 0);
+    player_file::test::FailRead("", 0);
     savedata::test::FailAtOperation(0);
     savedata::SetSaveFolder("save");
     SaveTest::TearDown();
@@ -129,11 +131,9 @@ TEST_F(UnreadableTest, AFileThatCannotBeReadIsDamageAndRefusesTheSlot) {
   } cases[] = {
       {"A00.kzd", EACCES, "cannot be read: Permission denied"},
       {"A00.kzd", 0, "cannot be read: Too many levels of symbolic links"},
-      {"B00.kzd", EIO, "cannot be read: Input/output error"},
       {"B01.kzd", EACCES, "cannot be read: Permission denied"},
       {"F00.kzd", 0, "cannot be read: Too many levels of symbolic links"},
       {"C20.kzd", EACCES, "cannot be read: Permission denied"},
-      {"C30.kzd", EIO, "cannot be read: Input/output error"},
       {"C30.kzd", 0, "cannot be read: Too many levels of symbolic links"},
       {"E00.kzd", EACCES, "cannot be read: Permission denied"},
       {"E00.kzd", 0, "cannot be read: Too many levels of symbolic links"},
@@ -169,6 +169,62 @@ TEST_F(UnreadableTest, AFileThatCannotBeReadIsDamageAndRefusesTheSlot) {
     EXPECT_EQ(party().skillPts, 42);
     ASSERT_EQ(party().Load(1), LoadResult::Loaded);
   }
+}
+
+// A read that fails for a cause that passes (an I/O error, no descriptors
+// left) says nothing of the file: the slot is named and shown as not
+// loadable now, never as damaged, and loads once the read succeeds.
+TEST_F(UnreadableTest, APassingReadErrorIsNoDamage) {
+  WriteBytes(Slot(2, "C30.kzd"), ReadBytes("save/data/C30.kzd"));
+  const struct {
+    const char* file;
+    void (*fail)(const std::string& path, int error, int times);
+    int error;
+    const char* fault;
+  } cases[] = {
+      {"E00.kzd", player_file::test::FailRead, EIO, "cannot be read now: Input/output error"},
+      {"E00.kzd", player_file::test::FailOpen, EIO, "cannot be read now: Input/output error"},
+      {"A00.kzd", player_file::test::FailRead, EIO, "cannot be read now: Input/output error"},
+      {"B00.kzd", player_file::test::FailOpen, EIO, "cannot be read now: Input/output error"},
+      {"C20.kzd", player_file::test::FailRead, EMFILE, "cannot be read now: Too many open files"},
+      {"C30.kzd", player_file::test::FailOpen, EIO, "cannot be read now: Input/output error"},
+      {"DS07.kzd", player_file::test::FailRead, ENOMEM, "cannot be read now: Cannot allocate memory"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = Slot(2, c.file);
+    SCOPED_TRACE(path + " " + c.fault);
+    const Folder slot = ReadFolder(root_ + "/save2");
+    kit::test::ForgetLinesSaidOnce();  // a file of two cases
+    c.fail(path, c.error, -1);
+    testing::internal::CaptureStderr();
+    const savedata::SlotSummary s = savedata::ReadSlotSummary(2);
+    savedata::ReadSlotSummary(2);  // the menus read often; the file is named once
+    EXPECT_EQ(party().Load(2), LoadResult::ReadFailed);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), Refused(path, c.fault));
+    EXPECT_FALSE(s.empty);
+    EXPECT_FALSE(s.damaged);
+    EXPECT_TRUE(s.notNow);
+    ExpectGameInPlay();
+    EXPECT_TRUE(ReadFolder(root_ + "/save2") == slot) << "the slot's files changed";
+
+    c.fail("", 0, -1);
+    const savedata::SlotSummary later = savedata::ReadSlotSummary(2);
+    EXPECT_FALSE(later.notNow);
+    EXPECT_FALSE(later.damaged);
+    ASSERT_EQ(party().Load(2), LoadResult::Loaded);
+    EXPECT_EQ(party().skillPts, 42);
+    ASSERT_EQ(party().Load(1), LoadResult::Loaded);
+  }
+  // One failed read of the event states: the menu read after it shows the
+  // game again.
+  player_file::test::FailRead(Slot(2, "E00.kzd"), EIO, 1);
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(savedata::ReadSlotSummary(2).notNow);
+  const savedata::SlotSummary s = savedata::ReadSlotSummary(2);
+  testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(s.notNow);
+  EXPECT_FALSE(s.damaged);
+  EXPECT_EQ(s.seconds, party().playSeconds);
 }
 
 TEST_F(UnreadableTest, ASlotWithoutEventStatesIsRefusedAndTakesNoOtherSlotsStory) {

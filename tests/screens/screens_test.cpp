@@ -37,6 +37,7 @@
 #include "kit/kit.h"
 #include "kit/kit_test.h"
 #include "party/party.h"
+#include "savedata/savedata.h"
 #include "shell/shell.h"
 #include "shell/system.h"
 #include "shell/title.h"
@@ -519,7 +520,8 @@ TEST(ScreenGolden, TheTownsFacilitiesDrawWhatTheirFilesSay) {
     frames(1, 0);
     ASSERT_EQ(town.recordState, CTown::RecordSaveList);
     ASSERT_EQ(town.slotCursor, 0);
-    ASSERT_EQ(town.slotFace[0], 0);
+    ASSERT_EQ(town.slotFace[0], savedata::SlotFace::Game);
+    ASSERT_EQ(town.slotChara[0], 0);
     EXPECT_TRUE(golden::Matches(GoldenPath("record_slots"), recorder.NextFrame(s)));
 
     // The item sale's first page.

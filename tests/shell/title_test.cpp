@@ -119,17 +119,24 @@ class TitleTest : public ::testing::Test {
   CTitle title;
 };
 
+// The figures come from the header that the slot's check read whole: a
+// first look that read nothing of it (one failed read) leaves no bytes to show.
 TEST(SlotSummary, ReadsBytes66To79) {
   TempDir dir;
   WriteSlot(1, PartyHeader(12, 39, 57, 1234, 3725));
-  const savedata::SlotSummary s = savedata::ReadSlotSummary(1);
-  EXPECT_FALSE(s.empty);
-  EXPECT_FALSE(s.damaged);
-  EXPECT_EQ(s.floor, 12);
-  EXPECT_EQ(s.chara, 39);
-  EXPECT_EQ(s.level, 57);
-  EXPECT_EQ(s.battles, 1234);
-  EXPECT_EQ(s.seconds, 3725);
+  for (const int failedReads : {0, 1}) {
+    SCOPED_TRACE(failedReads);
+    player_file::test::FailRead(savedata::SlotPath(1, "A00.kzd"), EIO, failedReads);
+    const savedata::SlotSummary s = savedata::ReadSlotSummary(1);
+    player_file::test::FailRead("", 0);
+    EXPECT_FALSE(s.empty);
+    EXPECT_FALSE(s.damaged);
+    EXPECT_EQ(s.floor, 12);
+    EXPECT_EQ(s.chara, 39);
+    EXPECT_EQ(s.level, 57);
+    EXPECT_EQ(s.battles, 1234);
+    EXPECT_EQ(s.seconds, 3725);
+  }
 }
 
 TEST(SlotSummary, OnlyTheEmptyMarkOrNoHeaderIsAnEmptySlot) {
@@ -280,9 +287,9 @@ TEST_F(TitleTest, LoadMenuReadsTheSummariesOnce) {
   EXPECT_EQ(title.summaryLoaded, 0);
   Frame();
   EXPECT_EQ(title.summaryLoaded, 1);
-  EXPECT_EQ(title.slotChara[0], kSlotEmpty);
+  EXPECT_EQ(title.slotFace[0], savedata::SlotFace::Empty);
   EXPECT_EQ(title.slotChara[1], 3);
-  EXPECT_EQ(title.slotChara[2], kSlotEmpty);  // no file
+  EXPECT_EQ(title.slotFace[2], savedata::SlotFace::Empty);  // no file
 
   Frame(kPadDown);
   Frame(kPadButton2);
@@ -363,8 +370,8 @@ TEST_F(TitleTest, ADamagedSlotSaysSoAndCannotBeLoaded) {
   Frame(kPadButton1);
   std::vector<TraceCall> calls;
   Frame(0, &calls);
-  EXPECT_EQ(title.slotChara[0], kSlotDamaged);
-  EXPECT_EQ(title.slotChara[1], kSlotDamaged);
+  EXPECT_EQ(title.slotFace[0], savedata::SlotFace::Damaged);
+  EXPECT_EQ(title.slotFace[1], savedata::SlotFace::Damaged);
   EXPECT_EQ(title.slotChara[2], 3);
   const auto texts = ArgsOf(calls, "DrawTextFormat");
   EXPECT_NE(std::find(texts.begin(), texts.end(),
@@ -391,7 +398,7 @@ TEST_F(TitleTest, ADamagedSlotSaysSoAndCannotBeLoaded) {
   Frame(0, &calls);
   EXPECT_EQ(system.gameMode, GameModeTitle);
   EXPECT_EQ(title.loadState, 0);
-  EXPECT_EQ(title.slotChara[2], kSlotDamaged);
+  EXPECT_EQ(title.slotFace[2], savedata::SlotFace::Damaged);
   EXPECT_EQ(party.skillPts, 5);
   EXPECT_EQ(ArgsOf(calls, "PlaySoundHandle"),
             (std::vector<std::string>{std::to_string(system.errorSound) + ",1,1"}));
@@ -414,7 +421,7 @@ TEST_F(TitleTest, ASlotNotLoadedForTheWorkingFolderIsNotCalledDamaged) {
   EXPECT_EQ(system.gameMode, GameModeTitle);
   EXPECT_EQ(title.loadState, 0);
   EXPECT_EQ(title.slotChara[2], 3);
-  EXPECT_EQ(title.slotNotLoaded[2], 1);
+  EXPECT_EQ(title.slotFace[2], savedata::SlotFace::NotLoaded);
   EXPECT_EQ(party.skillPts, 5);
   EXPECT_EQ(ArgsOf(calls, "PlaySoundHandle"),
             (std::vector<std::string>{std::to_string(system.errorSound) + ",1,1"}));
@@ -452,11 +459,19 @@ TEST_F(TitleTest, EventStatesThatCannotBeReadRefuseTheLoad) {
   player_file::test::FailRead("", 0);
   EXPECT_EQ(system.gameMode, GameModeTitle);
   EXPECT_EQ(title.loadState, 0);
-  EXPECT_EQ(title.slotChara[2], kSlotDamaged);
+  // An I/O error is no damage: the slot cannot be loaded now, and may be
+  // tried again.
+  EXPECT_EQ(title.slotChara[2], 3);
+  EXPECT_EQ(title.slotFace[2], savedata::SlotFace::NotLoaded);
   EXPECT_EQ(party.skillPts, 5);
   EXPECT_EQ(eventList.eventState[129], 7);
   EXPECT_EQ(ArgsOf(calls, "PlaySoundHandle"),
             (std::vector<std::string>{std::to_string(system.errorSound) + ",1,1"}));
+  Frame(kPadButton1);
+  ASSERT_EQ(title.loadState, 1);
+  for (int fade = 1; fade <= 60; ++fade) Frame();
+  EXPECT_EQ(system.gameMode, GameModePlay);
+  EXPECT_EQ(eventList.eventState[129], 2);
 }
 
 TEST_F(TitleTest, ASlotWhoseEventStatesAreCutInsideABlockIsDamaged) {
@@ -470,8 +485,8 @@ TEST_F(TitleTest, ASlotWhoseEventStatesAreCutInsideABlockIsDamaged) {
   Frame(kPadDown);
   Frame(kPadButton1);
   Frame();
-  EXPECT_EQ(title.slotChara[0], kSlotDamaged);
-  EXPECT_EQ(title.slotChara[1], kSlotDamaged);
+  EXPECT_EQ(title.slotFace[0], savedata::SlotFace::Damaged);
+  EXPECT_EQ(title.slotFace[1], savedata::SlotFace::Damaged);
   EXPECT_EQ(title.slotChara[2], 3);
   Frame(kPadButton1);
   EXPECT_EQ(title.loadState, 0);
@@ -634,7 +649,7 @@ TEST_F(TitleTest, ASlotWhoseSaveIsNotInPlaceCannotBeLoadedNow) {
   Frame(0, &calls);
   testing::internal::GetCapturedStderr();
   savedata::test::FailAtOperation(0);
-  EXPECT_EQ(title.slotChara[0], kSlotNotNow);
+  EXPECT_EQ(title.slotFace[0], savedata::SlotFace::NotNow);
   const auto texts = ArgsOf(calls, "DrawTextFormat");
   EXPECT_NE(std::find(texts.begin(), texts.end(), "60,220,16777215,\"現在このデータを読み込めません\""), texts.end());
   EXPECT_EQ(std::find(texts.begin(), texts.end(), "60,220,16777215,\"ＮＯ　ＤＡＴＡ\""), texts.end());

@@ -19,6 +19,7 @@
 #include "kit/kit.h"
 #include "kit/kit_test.h"
 #include "party/party.h"
+#include "savedata/savedata.h"
 #include "shell/shell.h"
 #include "shell/system.h"
 #include "shell/title.h"
@@ -121,11 +122,12 @@ TEST(StrongPartyScreens, TownCampMenuSaveAndLoadListOfALevel999Party) {
     frames(2, 0);
     // Under the message the list still shows the summary read before the
     // save: the slots are read again once the message is closed.
-    EXPECT_EQ(town.slotFace[0], CTown::kEmptySlotFace);
+    EXPECT_EQ(town.slotFace[0], savedata::SlotFace::Empty);
     DumpScreen("strong_record_saved.png", "セーブが終了しました！");
     frames(1, kPadButton1);
     frames(2, 0);
-    EXPECT_EQ(town.slotFace[0], 0) << "the list shows the new save's face";
+    EXPECT_EQ(town.slotFace[0], savedata::SlotFace::Game);
+    EXPECT_EQ(town.slotChara[0], 0) << "the list shows the new save's face";
     DumpScreen("strong_record_save_list.png", "ＤＡＴＡ1");
   });
 
