@@ -256,6 +256,18 @@ inline std::string Describe(const std::string& want, const std::string& text) {
   return out.str();
 }
 
+// The first line of a golden file, "# " and three parts: what its lines
+// hold, the test whose comment says how the code makes them, and where its
+// figures were checked against the design (or why they could not be). The
+// figures themselves are always what the code computed: the file is never
+// written by hand, so the heading says where a person looked.
+inline std::string Heading(std::string_view holds, std::string_view madeBy, std::string_view checked) {
+  std::string line = "# ";
+  line.append(holds).append(": what the game's own code computed (").append(madeBy);
+  line.append(" says how); checked against the design: ").append(checked).append("\n");
+  return line;
+}
+
 inline std::string PathOf(const std::string& relPath) { return std::string(VORRENDAL_SOURCE_DIR) + "/" + relPath; }
 
 // What reading a committed file found. A file that stands there but is no
