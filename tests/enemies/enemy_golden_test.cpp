@@ -41,10 +41,10 @@
 // waits for either goes on asking.
 //
 // Kind 278 grows with the wins over it (event state 3013): extra lines
-// "278 wins=W row|res" give it at a few counts of wins. Kind 165's drop
-// chance follows whether the party has seen its item: its row adds
-// seenDropChance. Kind 275 and the six-form bosses 174, 208 and 309 start
-// with work words set.
+// "278 wins=W row|res" give it at a few counts of wins. The drop chance of
+// kinds 165, 166, 168 and 169 follows whether the party has seen the item:
+// their rows add seenDropChance. Kind 275 and the six-form bosses 174, 208
+// and 309 start with work words set.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -265,7 +265,7 @@ class EnemyGolden : public EnemyTest {
 
     std::string text;
     std::string seenDrop;
-    if (kind == 165) {
+    if (kind == 165 || kind == 166 || kind == 168 || kind == 169) {
       // Its drop chance once the party has seen the item.
       const int item = Lay(kind, f).dropItem;
       party.itemSeen[item] = 1;
