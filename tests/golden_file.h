@@ -373,8 +373,9 @@ inline ::testing::AssertionResult Matches(const std::string& relPath, const std:
 
 // For a file that many tests fill, a line each: the committed line that
 // starts with `key` against `line` (which starts with it too). Updating,
-// that line alone is rewritten, or added at the end where there is none;
-// the others stay as they stand, so the tests that share a file must run
+// that line alone is rewritten, or added where there is none: at the end,
+// or first for a heading (a key that starts with '#'); the others stay as
+// they stand, so the tests that share a file must run
 // one after another (scripts/update-golden runs each program once).
 inline ::testing::AssertionResult MatchesLine(const std::string& relPath, const std::string& key,
                                               const std::string& line) {
@@ -397,7 +398,7 @@ inline ::testing::AssertionResult MatchesLine(const std::string& relPath, const 
     return failure;
   }
   if (mine == lines.end()) {
-    lines.push_back(line);
+    lines.insert(key.starts_with('#') ? lines.begin() : lines.end(), line);
   } else {
     *mine = line;
   }

@@ -306,9 +306,13 @@ class EnemyGolden : public EnemyTest {
 };
 
 TEST_F(EnemyGolden, EveryKindAsBuiltAndAsItChoosesMatchesTheCommittedFile) {
-  std::string text =
-      "# kind row|res|acts|tally: the figures of enemy kinds 0-312 and their choices "
-      "(tests/enemies/enemy_golden_test.cpp says how they are made)\n";
+  std::string text = golden::Heading(
+      "kind row|res|acts|tally: the figures of enemy kinds 0-312 and their choices",
+      "tests/enemies/enemy_golden_test.cpp",
+      "the row and res lines of every kind but 174 and 278 (level, HP, SP, the six statistics, the resistances, "
+      "EXP, skill points and the drop) compared with the kinds' tables of the design, cell by cell; the acts "
+      "and tally lines are the scripts as the code plays them, whose rungs the other tests of tests/enemies "
+      "work out from the design");
   // A kind only a spell brings is laid beside the caller whose turns asked
   // for that spell: the kinds that formations place play first.
   std::vector<std::string> lines(kEnemyKindCount);

@@ -247,7 +247,90 @@ class ScreenRecorder {
   ImageNames names_;
 };
 
-std::string GoldenPath(const char* screen) { return std::string("tests/screens/golden/") + screen + ".txt"; }
+// What each screen's file holds, and where its places were checked against
+// the design: the file's heading says both.
+struct ScreenFile {
+  const char* name;
+  const char* holds;
+  const char* checked;
+};
+constexpr ScreenFile kScreenFiles[] = {
+    {.name = "title_menu",
+     .holds = "the title menu, its intro played out, the band on its first entry",
+     .checked = "every draw, by hand with the design's title screen: its layers, the band and the three entries"},
+    {.name = "town_menu",
+     .holds = "the town's main menu, its opening scenes skipped",
+     .checked = "every draw, by hand with the design's main menu of the town and its party strip"},
+    {.name = "camp_menu",
+     .holds = "the camp menu opened on floor 1",
+     .checked = "the header, the entry list and the party panel's places, by hand with the design's camp menu"},
+    {.name = "status_page",
+     .holds = "the first member's status page",
+     .checked = "the status block, the level, EXP and NEXT, the spell rows with their message box and the fifteen "
+         "training levels, by hand with the design's status page"},
+    {.name = "equipment_page",
+     .holds = "the first member's equipment, the first item of the list tried on",
+     .checked = "the stat block, the item's description, the three slots and the item list with its page, by hand "
+         "with the design's equipment page"},
+    {.name = "battle_command",
+     .holds = "the first battle's command window, its list slid all the way in",
+     .checked = "the enemies' places and gauges, the party's gauges and the slid command list, by hand with the "
+         "design's battle screen"},
+    {.name = "battle_result",
+     .holds = "the first battle's result, won, whole before its confirm",
+     .checked = "the three result rows, the banners and their texts, by hand with the design's result screen"},
+    {.name = "battle_spells",
+     .holds = "a battle's spell list, its first member with 50 SP left",
+     .checked = "the spell rows, their grey and white costs and the message box, by hand with the design's spell "
+         "list"},
+    {.name = "levelup_choose",
+     .holds = "the shrine's character grid, character 0 under the cursor",
+     .checked = "the two EXP lines, the grid's box and the faded picture, by hand with the design's shrine"},
+    {.name = "levelup_count",
+     .holds = "the shrine's level count, three levels chosen",
+     .checked = "the two status blocks, by hand with the design's shrine"},
+    {.name = "levelup_bonus",
+     .holds = "the shrine's bonus points, a point each on HP and attack, one left",
+     .checked = "the bonus rows and the status block, by hand with the design's shrine"},
+    {.name = "record_slots",
+     .holds = "the record house's save list with slot 1's summary, just saved there",
+     .checked = "the slot list and slot 1's summary, by hand with the design's save and load menus"},
+    {.name = "record_sale",
+     .holds = "the record house's item sale, its first page",
+     .checked = "the entries, the sale list and the item's description, by hand with the design's record house"},
+    {.name = "record_music",
+     .holds = "the record house's BGM choice, the second set under the cursor",
+     .checked = "the entries and the music box, by hand with the design's record house"},
+    {.name = "gate_list",
+     .holds = "the star gate's list, every restart point open",
+     .checked = "the list's entries in their two columns, by hand with the design's star gate"},
+    {.name = "training_skills",
+     .holds = "the training facility's skill rows of character 0, the cursor on TP",
+     .checked = "the SkillPts lines, the status block and the fifteen skill rows, by hand with the design's training "
+         "facility"},
+    {.name = "party_grid",
+     .holds = "the party change's grid, back-row slot 4 emptied there",
+     .checked = "the grid's boxes, its page and its arrow, by hand with the design's character grid"},
+    {.name = "dungeon_view",
+     .holds = "floor 1's view with its encounter gauge, six steps from the entry",
+     .checked = "the tiles' places and shadows, the party's sprite, the gauge and the floor's name, by hand with the "
+         "design's dungeon view"},
+    {.name = "automap",
+     .holds = "floor 1's full map",
+     .checked = "the map's cells and the party's mark, by hand with the design's full map"},
+};
+
+// The draws of a screen (one frame, or a few each led by a line that says
+// which) against its golden file, under the file's heading.
+::testing::AssertionResult MatchesScreen(const char* screen, const std::string& draws) {
+  for (const ScreenFile& f : kScreenFiles) {
+    if (std::string(f.name) != screen) continue;
+    const std::string heading = golden::Heading(std::string("the draws of ") + f.holds,
+                                                "tests/screens/screens_test.cpp", f.checked);
+    return golden::Matches(std::string("tests/screens/golden/") + screen + ".txt", heading + draws);
+  }
+  return ::testing::AssertionFailure() << "no heading for the screen " << screen;
+}
 
 // The play time the camp menu's header shows, fixed so that the lines do not
 // follow the number of frames the way there takes.
@@ -357,7 +440,7 @@ TEST(ScreenGolden, ANewGameUpToItsFirstBattlesResultDrawsWhatTheFilesSay) {
     frames(185, 0);
     ASSERT_EQ(s.title->introFrame, 180);
     ASSERT_EQ(s.title->menuCursor, 0);
-    EXPECT_TRUE(golden::Matches(GoldenPath("title_menu"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("title_menu", recorder.NextFrame(s)));
 
     // Decide, the fade, the town with its opening scenes skipped.
     frames(1, kPadButton1);
@@ -369,7 +452,7 @@ TEST(ScreenGolden, ANewGameUpToItsFirstBattlesResultDrawsWhatTheFilesSay) {
     ASSERT_EQ(s.town->IsActive(), 1);
     ASSERT_EQ(s.town->facility, FacilityMain);
     ASSERT_EQ(s.town->mainCursor, 0);
-    EXPECT_TRUE(golden::Matches(GoldenPath("town_menu"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("town_menu", recorder.NextFrame(s)));
 
     // Floor 1 past its start scene; X opens the camp menu.
     PastFloorOneStartScene(s);
@@ -382,7 +465,7 @@ TEST(ScreenGolden, ANewGameUpToItsFirstBattlesResultDrawsWhatTheFilesSay) {
     ASSERT_EQ(s.menu->screen, MenuMain);
     ASSERT_EQ(s.menu->mainCursor, 0);
     FixPlayTime(*s.party);
-    EXPECT_TRUE(golden::Matches(GoldenPath("camp_menu"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("camp_menu", recorder.NextFrame(s)));
 
     // Status, then the first slot's page.
     push(kPadButton1);
@@ -392,7 +475,7 @@ TEST(ScreenGolden, ANewGameUpToItsFirstBattlesResultDrawsWhatTheFilesSay) {
     ASSERT_EQ(s.menu->statusStage, 1);
     ASSERT_EQ(s.menu->spellCursor, 0);
     FixPlayTime(*s.party);
-    EXPECT_TRUE(golden::Matches(GoldenPath("status_page"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("status_page", recorder.NextFrame(s)));
 
     // Back to the list, and the equipment of the first slot with the first
     // item of the list tried on (a few items seen and owned).
@@ -410,7 +493,7 @@ TEST(ScreenGolden, ANewGameUpToItsFirstBattlesResultDrawsWhatTheFilesSay) {
     ASSERT_EQ(s.menu->equipSlot, 0);
     ASSERT_EQ(s.menu->itemRow, 0);
     FixPlayTime(*s.party);
-    EXPECT_TRUE(golden::Matches(GoldenPath("equipment_page"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("equipment_page", recorder.NextFrame(s)));
 
     // Back to the floor, and the M key's battle on the next step.
     for (int i = 0; i < 4; ++i) push(kPadButton2);
@@ -427,7 +510,7 @@ TEST(ScreenGolden, ANewGameUpToItsFirstBattlesResultDrawsWhatTheFilesSay) {
     ASSERT_EQ(battle.phase, PhaseCommand);
     ASSERT_EQ(battle.commandState, InputMain);
     ASSERT_EQ(battle.commandCursor, 0);
-    EXPECT_TRUE(golden::Matches(GoldenPath("battle_command"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("battle_command", recorder.NextFrame(s)));
 
     // Attacks on every other frame, each roll 50 (floor 1's kinds then
     // choose their basic attack, which a new party outlasts), until the
@@ -439,7 +522,7 @@ TEST(ScreenGolden, ANewGameUpToItsFirstBattlesResultDrawsWhatTheFilesSay) {
     }
     ASSERT_EQ(battle.phase, PhaseVictory);
     ASSERT_EQ(battle.resultFrame, 80);
-    EXPECT_TRUE(golden::Matches(GoldenPath("battle_result"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("battle_result", recorder.NextFrame(s)));
     s.dungeon->ReleaseFloor();
   });
 }
@@ -474,14 +557,14 @@ TEST(ScreenGolden, TheTownsFacilitiesDrawWhatTheirFilesSay) {
     if (::testing::Test::HasFatalFailure()) return;
     ASSERT_EQ(town.facility, FacilityLevelUp);
     ASSERT_EQ(town.levelUpCursor, 0);
-    EXPECT_TRUE(golden::Matches(GoldenPath("levelup_choose"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("levelup_choose", recorder.NextFrame(s)));
 
     // Three levels chosen.
     push(kPadButton1);
     push(kPadUp);
     push(kPadUp);
     ASSERT_EQ(town.levelCount, 3);
-    EXPECT_TRUE(golden::Matches(GoldenPath("levelup_count"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("levelup_count", recorder.NextFrame(s)));
 
     // The celebration cut short; a point each on HP and attack, one left.
     push(kPadButton1);
@@ -492,7 +575,7 @@ TEST(ScreenGolden, TheTownsFacilitiesDrawWhatTheirFilesSay) {
     push(kPadButton1);
     ASSERT_EQ(town.bonusCursor, 2);
     ASSERT_EQ(s.system->work[100], 1);
-    EXPECT_TRUE(golden::Matches(GoldenPath("levelup_bonus"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("levelup_bonus", recorder.NextFrame(s)));
 
     // The last point, the confirm, and out to the main menu.
     push(kPadButton1);
@@ -520,7 +603,7 @@ TEST(ScreenGolden, TheTownsFacilitiesDrawWhatTheirFilesSay) {
     ASSERT_EQ(town.recordState, CTown::RecordSaveList);
     ASSERT_EQ(town.slotCursor, 0);
     ASSERT_EQ(town.slotFace[0], 0);
-    EXPECT_TRUE(golden::Matches(GoldenPath("record_slots"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("record_slots", recorder.NextFrame(s)));
 
     // The item sale's first page.
     push(kPadButton2);
@@ -529,7 +612,7 @@ TEST(ScreenGolden, TheTownsFacilitiesDrawWhatTheirFilesSay) {
     ASSERT_EQ(town.recordCursor, 3);
     push(kPadButton1);
     ASSERT_EQ(town.recordState, CTown::RecordSaleList);
-    EXPECT_TRUE(golden::Matches(GoldenPath("record_sale"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("record_sale", recorder.NextFrame(s)));
 
     // Out, and the star gate's list.
     push(kPadButton2);
@@ -541,7 +624,7 @@ TEST(ScreenGolden, TheTownsFacilitiesDrawWhatTheirFilesSay) {
     if (::testing::Test::HasFatalFailure()) return;
     ASSERT_EQ(town.facility, FacilityGate);
     ASSERT_EQ(town.gateLastEntry, kRestartPointCount + 1);
-    EXPECT_TRUE(golden::Matches(GoldenPath("gate_list"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("gate_list", recorder.NextFrame(s)));
 
     // Out, and the training facility's skill rows of character 0: HP
     // trained twice and SP once, the cursor on TP.
@@ -558,7 +641,7 @@ TEST(ScreenGolden, TheTownsFacilitiesDrawWhatTheirFilesSay) {
     ASSERT_EQ(town.skillCursor, 2);
     ASSERT_EQ(party.Chara(0).skillLevel[0], 3);
     ASSERT_EQ(party.Chara(0).skillLevel[1], 2);
-    EXPECT_TRUE(golden::Matches(GoldenPath("training_skills"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("training_skills", recorder.NextFrame(s)));
 
     // Out, and the party change: back-row slot 4 emptied through the grid's
     // empty box, then the grid again for that slot with its former member,
@@ -578,7 +661,7 @@ TEST(ScreenGolden, TheTownsFacilitiesDrawWhatTheirFilesSay) {
     push(kPadLeft);
     ASSERT_EQ(town.partyState, CTown::PartyChoose);
     ASSERT_EQ(town.partyCursor, 4);
-    EXPECT_TRUE(golden::Matches(GoldenPath("party_grid"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("party_grid", recorder.NextFrame(s)));
 
     // Out, and the record house's BGM choice with the second set under the
     // cursor.
@@ -591,7 +674,7 @@ TEST(ScreenGolden, TheTownsFacilitiesDrawWhatTheirFilesSay) {
     push(kPadDown);
     ASSERT_EQ(town.recordState, CTown::RecordMusic);
     ASSERT_EQ(town.musicCursor, 1);
-    EXPECT_TRUE(golden::Matches(GoldenPath("record_music"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("record_music", recorder.NextFrame(s)));
   });
 }
 
@@ -619,11 +702,11 @@ TEST(ScreenGolden, TheFloorItsMapAndTheSpellListDrawWhatTheirFilesSay) {
     }
     ASSERT_EQ(dungeon.x, 23);
     ASSERT_EQ(dungeon.y, 21);
-    EXPECT_TRUE(golden::Matches(GoldenPath("dungeon_view"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("dungeon_view", recorder.NextFrame(s)));
 
     push(kPadButton4);
     ASSERT_EQ(dungeon.mode, ModeMap);
-    EXPECT_TRUE(golden::Matches(GoldenPath("automap"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("automap", recorder.NextFrame(s)));
     push(kPadButton2);
     ASSERT_EQ(dungeon.mode, ModeIdle);
 
@@ -639,7 +722,8 @@ TEST(ScreenGolden, TheFloorItsMapAndTheSpellListDrawWhatTheirFilesSay) {
     push(kPadButton1);
     ASSERT_EQ(battle.commandState, InputSpellList);
     ASSERT_EQ(battle.spellCursor, 0);
-    EXPECT_TRUE(golden::Matches(GoldenPath("battle_spells"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("battle_spells", recorder.NextFrame(s)));
+
     s.dungeon->ReleaseFloor();
   });
 }
