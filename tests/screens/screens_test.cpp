@@ -5,7 +5,10 @@
 // town the shrine's level-up pages, the record house's save list and item
 // sale and BGM choice, the star gate's list, the training facility's skill
 // rows and the party change's grid, and floor 1's view with its encounter
-// gauge, its full map and a battle's spell list. The replays compare the
+// gauge, its full map and a battle's spell list and target choice; the camp
+// menu's questions; the load menus of the title and the record house on a
+// saved, a damaged and an empty slot, and the record house's questions
+// whether to load, to save and to sell. The replays compare the
 // program with itself and the dumps are only looked at, so a picture or a
 // text moved by some pixels passed them all; these lines name every draw of
 // one settled frame with its place.
@@ -21,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
@@ -254,16 +258,32 @@ struct ScreenFile {
   const char* holds;
   const char* checked;
 };
+constexpr char kCampQuestionChecked[] =
+    "the question, its two answers, the header and the entry list, by hand with the design's camp menu";
+constexpr char kSlotQuestionChecked[] = "the question and its two answers, by hand with the design's save and load menus";
 constexpr ScreenFile kScreenFiles[] = {
     {.name = "title_menu",
      .holds = "the title menu, its intro played out, the band on its first entry",
      .checked = "every draw, by hand with the design's title screen: its layers, the band and the three entries"},
+    {.name = "title_load",
+     .holds = "the title's load menu on each of its three slots: a game saved there, a damaged one, none",
+     .checked = "every draw, by hand with the design's load menu of the title; the damaged slot's line is the game's "
+         "own, where the design writes its NO DATA"},
     {.name = "town_menu",
      .holds = "the town's main menu, its opening scenes skipped",
      .checked = "every draw, by hand with the design's main menu of the town and its party strip"},
     {.name = "camp_menu",
      .holds = "the camp menu opened on floor 1",
      .checked = "the header, the entry list and the party panel's places, by hand with the design's camp menu"},
+    {.name = "camp_rest",
+     .holds = "the camp menu's question whether to rest, its first answer under the cursor",
+     .checked = kCampQuestionChecked},
+    {.name = "camp_return",
+     .holds = "the camp menu's first question whether to go home, its second answer under the cursor",
+     .checked = kCampQuestionChecked},
+    {.name = "camp_return_again",
+     .holds = "the camp menu's second question whether to go home, its first answer under the cursor",
+     .checked = kCampQuestionChecked},
     {.name = "status_page",
      .holds = "the first member's status page",
      .checked = "the status block, the level, EXP and NEXT, the spell rows with their message box and the fifteen "
@@ -276,6 +296,10 @@ constexpr ScreenFile kScreenFiles[] = {
      .holds = "the first battle's command window, its list slid all the way in",
      .checked = "the enemies' places and gauges, the party's gauges and the slid command list, by hand with the "
          "design's battle screen"},
+    {.name = "battle_target",
+     .holds = "a battle's target choice, the cursor moved onto the second enemy",
+     .checked = "the target's picture drawn again and its name at its place's x and at y + height / 2 - 17, by hand "
+         "with the design's battle screen and the formation's place"},
     {.name = "battle_result",
      .holds = "the first battle's result, won, whole before its confirm",
      .checked = "the three result rows, the banners and their texts, by hand with the design's result screen"},
@@ -295,9 +319,22 @@ constexpr ScreenFile kScreenFiles[] = {
     {.name = "record_slots",
      .holds = "the record house's save list with slot 1's summary, just saved there",
      .checked = "the slot list and slot 1's summary, by hand with the design's save and load menus"},
+    {.name = "record_save_confirm",
+     .holds = "the record house's question whether to save into slot 1, its first answer under the cursor",
+     .checked = kSlotQuestionChecked},
+    {.name = "record_load",
+     .holds = "the record house's load list on each of its three slots: a game saved there, a damaged one, none",
+     .checked = "the slot list and the summaries, by hand with the design's save and load menus; the damaged slot's "
+         "line is the game's own, where the design writes its NO DATA"},
+    {.name = "record_load_confirm",
+     .holds = "the record house's question whether to load slot 1, its second answer under the cursor",
+     .checked = kSlotQuestionChecked},
     {.name = "record_sale",
      .holds = "the record house's item sale, its first page",
      .checked = "the entries, the sale list and the item's description, by hand with the design's record house"},
+    {.name = "record_sale_confirm",
+     .holds = "the record house's question whether to sell one of item 0, its first answer under the cursor",
+     .checked = "the count and price boxes, the question and its two answers, by hand with the design's sale screen"},
     {.name = "record_music",
      .holds = "the record house's BGM choice, the second set under the cursor",
      .checked = "the entries and the music box, by hand with the design's record house"},
@@ -724,8 +761,175 @@ TEST(ScreenGolden, TheFloorItsMapAndTheSpellListDrawWhatTheirFilesSay) {
     ASSERT_EQ(battle.spellCursor, 0);
     EXPECT_TRUE(MatchesScreen("battle_spells", recorder.NextFrame(s)));
 
+    // Back to the commands, the attack, and its target moved onto the
+    // second enemy: its name over it.
+    push(kPadButton2);
+    ASSERT_EQ(battle.commandState, InputMain);
+    push(kPadUp);
+    ASSERT_EQ(battle.commandCursor, CommandAttack);
+    push(kPadButton1);
+    ASSERT_EQ(battle.commandState, InputTarget);
+    ASSERT_EQ(battle.targetSlot, 0);
+    push(kPadRight);
+    ASSERT_EQ(battle.targetSlot, 1);
+    EXPECT_TRUE(MatchesScreen("battle_target", recorder.NextFrame(s)));
     s.dungeon->ReleaseFloor();
   });
+}
+
+// The camp menu's yes/no pairs on floor 1: whether to rest, with its first
+// answer under the cursor, and the two questions whether to go home, the
+// first with its second answer under the cursor and the second as it opens.
+TEST(ScreenGolden, TheCampsQuestionsDrawWhatTheirFilesSay) {
+  RecordedNewGame([](const Scenes& s, const FrameRunner& frames, ScreenRecorder& recorder) {
+    auto push = [&](int bits) { Press(frames, bits); };
+    NewGameToTown(s, frames);
+    if (::testing::Test::HasFatalFailure()) return;
+    SettleTransition(s);
+    PastFloorOneStartScene(s);
+    if (::testing::Test::HasFatalFailure()) return;
+    push(kPadButton2);
+    SettleTransition(s);
+    CMenu& menu = *s.menu;
+    ASSERT_EQ(menu.IsActive(), 1);
+    ASSERT_EQ(menu.fromDungeon, 1);
+
+    for (int i = 0; i < 3; ++i) push(kPadDown);
+    push(kPadButton1);
+    ASSERT_EQ(menu.screen, MenuRest);
+    ASSERT_EQ(menu.restStage, 0);
+    ASSERT_EQ(menu.restCursor, 0);
+    FixPlayTime(*s.party);
+    EXPECT_TRUE(MatchesScreen("camp_rest", recorder.NextFrame(s)));
+
+    push(kPadButton2);
+    ASSERT_EQ(menu.screen, MenuMain);
+    push(kPadDown);
+    push(kPadButton1);
+    ASSERT_EQ(menu.screen, MenuReturn);
+    push(kPadDown);
+    ASSERT_EQ(menu.returnStage, 0);
+    ASSERT_EQ(menu.returnCursor, 1);
+    FixPlayTime(*s.party);
+    EXPECT_TRUE(MatchesScreen("camp_return", recorder.NextFrame(s)));
+
+    push(kPadButton1);
+    ASSERT_EQ(menu.returnStage, 1);
+    ASSERT_EQ(menu.returnCursor, 0);
+    FixPlayTime(*s.party);
+    EXPECT_TRUE(MatchesScreen("camp_return_again", recorder.NextFrame(s)));
+    push(kPadButton2);
+    ASSERT_EQ(menu.screen, MenuMain);
+    s.dungeon->ReleaseFloor();
+  });
+}
+
+// A frame of a slot list with the cursor on each of its three slots in turn,
+// each led by a line that names the slot.
+std::string EachSlot(const Scenes& s, const FrameRunner& frames, ScreenRecorder& recorder, const int& cursor) {
+  static const char* const kHolds[] = {"a game saved there", "a damaged save", "no save"};
+  std::string out;
+  for (int slot = 0; slot < 3; ++slot) {
+    EXPECT_EQ(cursor, slot);
+    out += std::string("-- slot ") + std::to_string(slot + 1) + " under the cursor: " + kHolds[slot] + "\n";
+    out += recorder.NextFrame(s);
+    Press(frames, kPadDown);
+  }
+  EXPECT_EQ(cursor, 0) << "the list wraps to its first slot";
+  return out;
+}
+
+// The load menus of the title and the record house, and the record house's
+// three questions. A new game is saved into slot 1, its deepest floor 3, and
+// copied into slot 2 without one of its character files; slot 3 holds none.
+// The program starts again: the title's load list on each slot, slot 1
+// loaded; then in the record house its load list on each slot, the question
+// whether to load slot 1, the question whether to save into it, and the
+// question whether to sell two of the sale's first item.
+TEST(ScreenGolden, TheLoadMenusAndTheRecordHousesQuestionsDrawWhatTheirFilesSay) {
+  if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
+  GameFolderRun run;
+  kit::test::SeedRandom(7);
+  WithScenes(1, [&](const Scenes& s) {
+    const FrameRunner frames{s};
+    NewGameToTown(s, frames);
+    if (::testing::Test::HasFatalFailure()) return;
+    SettleTransition(s);
+    s.party->deepestFloor = 3;
+    FixPlayTime(*s.party);
+    SaveToSlotOne(s);
+  });
+  if (HasFatalFailure()) return;
+  std::filesystem::copy("save/save1", "save/save2",
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  ASSERT_TRUE(std::filesystem::remove("save/save2/B01.kzd"));
+
+  {
+    ScreenRecorder recorder;
+    WithScenes(1, [&](const Scenes& s) {
+      const FrameRunner frames{s};
+      auto push = [&](int bits) { Press(frames, bits); };
+      TitleToLoadList(s);
+      if (::testing::Test::HasFatalFailure()) return;
+      CTitle& title = *s.title;
+      ASSERT_EQ(title.slotChara[1], kSlotDamaged);
+      ASSERT_EQ(title.slotChara[2], kSlotEmpty);
+      EXPECT_TRUE(MatchesScreen("title_load", EachSlot(s, frames, recorder, title.slotCursor)));
+
+      // Slot 1 loaded, and the record house.
+      push(kPadButton1);
+      frames(61, 0);
+      ASSERT_EQ(s.system->gameMode, GameModePlay);
+      SettleTransition(s);
+      CTown& town = *s.town;
+      OpenFacility(s, 4);
+      if (::testing::Test::HasFatalFailure()) return;
+      ASSERT_EQ(town.facility, FacilityRecord);
+      push(kPadDown);
+      push(kPadButton1);
+      ASSERT_EQ(town.recordState, CTown::RecordLoadList);
+      ASSERT_EQ(town.slotFace[0], 0);
+      ASSERT_EQ(town.slotFace[1], CTown::kDamagedSlotFace);
+      ASSERT_EQ(town.slotFace[2], CTown::kEmptySlotFace);
+      EXPECT_TRUE(MatchesScreen("record_load", EachSlot(s, frames, recorder, town.slotCursor)));
+
+      push(kPadButton1);
+      push(kPadDown);
+      ASSERT_EQ(town.recordState, CTown::RecordLoadConfirm);
+      ASSERT_EQ(town.confirmCursor, 1);
+      EXPECT_TRUE(MatchesScreen("record_load_confirm", recorder.NextFrame(s)));
+
+      push(kPadButton2);
+      push(kPadButton2);
+      ASSERT_EQ(town.recordState, CTown::RecordMain);
+      push(kPadUp);
+      ASSERT_EQ(town.recordCursor, 0);
+      push(kPadButton1);
+      push(kPadButton1);
+      ASSERT_EQ(town.recordState, CTown::RecordSaveConfirm);
+      ASSERT_EQ(town.confirmCursor, 0);
+      EXPECT_TRUE(MatchesScreen("record_save_confirm", recorder.NextFrame(s)));
+
+      // The sale: the first item, owned three times, two of it offered.
+      push(kPadButton2);
+      push(kPadButton2);
+      ASSERT_EQ(town.recordState, CTown::RecordMain);
+      SeeFirstItems(*s.party, 3);
+      push(kPadUp);
+      push(kPadUp);
+      ASSERT_EQ(town.recordCursor, 3);
+      push(kPadButton1);
+      push(kPadButton1);
+      push(kPadUp);
+      ASSERT_EQ(town.saleCount, 2);
+      push(kPadButton1);
+      ASSERT_EQ(town.recordState, CTown::RecordSaleConfirm);
+      ASSERT_EQ(town.saleConfirm, 0);
+      EXPECT_TRUE(MatchesScreen("record_sale_confirm", recorder.NextFrame(s)));
+    });
+  }
+  kit::test::StopScriptingRandom();
+  kit::test::ClearInput();
 }
 
 }  // namespace screens_test
