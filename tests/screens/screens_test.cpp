@@ -7,11 +7,11 @@
 // rows and the party change's grid, and floor 1's view with its encounter
 // gauge, its full map and a battle's spell list and target choice; the camp
 // menu's questions; the load menus of the title and the record house on a
-// saved, a damaged and an empty slot, and the record house's questions
-// whether to load, to save and to sell. The replays compare the
-// program with itself and the dumps are only looked at, so a picture or a
-// text moved by some pixels passed them all; these lines name every draw of
-// one settled frame with its place.
+// saved, a damaged, an empty slot and one not in place, and the record
+// house's questions whether to load, to save and to sell. The replays
+// compare the program with itself and the dumps are only looked at, so a
+// picture or a text moved by some pixels passed them all; these lines name
+// every draw of one settled frame with its place.
 //
 // One frame's kit calls are recorded on each screen. A draw names its picture
 // by the file it was loaded from and the rectangle cut from it (a cell or a
@@ -41,6 +41,7 @@
 #include "kit/kit.h"
 #include "kit/kit_test.h"
 #include "party/party.h"
+#include "savedata/savedata_test.h"
 #include "shell/shell.h"
 #include "shell/system.h"
 #include "shell/title.h"
@@ -266,9 +267,10 @@ constexpr ScreenFile kScreenFiles[] = {
      .holds = "the title menu, its intro played out, the band on its first entry",
      .checked = "every draw, by hand with the design's title screen: its layers, the band and the three entries"},
     {.name = "title_load",
-     .holds = "the title's load menu on each of its three slots: a game saved there, a damaged one, none",
-     .checked = "every draw, by hand with the design's load menu of the title; the damaged slot's line is the game's "
-         "own, where the design writes its NO DATA"},
+     .holds = "the title's load menu on a slot with a game saved there, a damaged one, an empty one, and one "
+         "whose save stands beside it, not in place",
+     .checked = "every draw, by hand with the design's load menu of the title; the lines of a damaged slot and of one "
+         "not in place are the game's own, where the design writes its NO DATA"},
     {.name = "town_menu",
      .holds = "the town's main menu, its opening scenes skipped",
      .checked = "every draw, by hand with the design's main menu of the town and its party strip"},
@@ -323,9 +325,10 @@ constexpr ScreenFile kScreenFiles[] = {
      .holds = "the record house's question whether to save into slot 1, its first answer under the cursor",
      .checked = kSlotQuestionChecked},
     {.name = "record_load",
-     .holds = "the record house's load list on each of its three slots: a game saved there, a damaged one, none",
-     .checked = "the slot list and the summaries, by hand with the design's save and load menus; the damaged slot's "
-         "line is the game's own, where the design writes its NO DATA"},
+     .holds = "the record house's load list on a slot with a game saved there, a damaged one, an empty one, and "
+         "one whose save stands beside it, not in place",
+     .checked = "the slot list and the summaries, by hand with the design's save and load menus; the lines of a "
+         "damaged slot and of one not in place are the game's own, where the design writes its NO DATA"},
     {.name = "record_load_confirm",
      .holds = "the record house's question whether to load slot 1, its second answer under the cursor",
      .checked = kSlotQuestionChecked},
@@ -824,19 +827,47 @@ TEST(ScreenGolden, TheCampsQuestionsDrawWhatTheirFilesSay) {
   });
 }
 
-// A frame of a slot list with the cursor on each of its three slots in turn,
-// each led by a line that names the slot.
+// The face a slot's summary shows: a game saved there, a damaged save, none,
+// or a save that stands beside the slot, not in place.
+constexpr const char* kSlotHolds[] = {"a game saved there", "a damaged save", "no save",
+                                      "a save standing beside it, not in place"};
+
+// A frame of a slot list with the cursor on `slot`, led by a line that names
+// the slot and what it holds.
+std::string SlotFrame(const Scenes& s, ScreenRecorder& recorder, int slot, const char* holds) {
+  return std::string("-- slot ") + std::to_string(slot + 1) + " under the cursor: " + holds + "\n" +
+         recorder.NextFrame(s);
+}
+
+// The frames of a slot list with the cursor on each of its three slots in
+// turn, slot 1 a game, 2 a damaged save, 3 none; the cursor wraps back to 1.
 std::string EachSlot(const Scenes& s, const FrameRunner& frames, ScreenRecorder& recorder, const int& cursor) {
-  static const char* const kHolds[] = {"a game saved there", "a damaged save", "no save"};
   std::string out;
   for (int slot = 0; slot < 3; ++slot) {
     EXPECT_EQ(cursor, slot);
-    out += std::string("-- slot ") + std::to_string(slot + 1) + " under the cursor: " + kHolds[slot] + "\n";
-    out += recorder.NextFrame(s);
+    out += SlotFrame(s, recorder, slot, kSlotHolds[slot]);
     Press(frames, kPadDown);
   }
   EXPECT_EQ(cursor, 0) << "the list wraps to its first slot";
   return out;
+}
+
+// Slot 3 made to hold slot 1's save beside it, not in place, as a switch
+// cut after it set the slot aside leaves it: no save3, but save3.new.N and
+// save3.old.N. Reading its summary puts it back unless that fails.
+void SetSlotThreeAside() {
+  namespace fs = std::filesystem;
+  fs::remove_all("save/save3");
+  fs::copy("save/save1", "save/save3.new.999999999", fs::copy_options::recursive);
+  fs::copy("save/save1", "save/save3.old.999999999", fs::copy_options::recursive);
+}
+
+// The next change of a save folder fails, as on a full disk: a save set
+// aside cannot be put back. A start of the program and each read of the
+// slots' summaries try to put one back, first of all they change.
+void FailTheNextMove() {
+  savedata::test::ResetOperations();
+  savedata::test::FailAtOperations({1});
 }
 
 // The load menus of the title and the record house, and the record house's
@@ -845,7 +876,9 @@ std::string EachSlot(const Scenes& s, const FrameRunner& frames, ScreenRecorder&
 // The program starts again: the title's load list on each slot, slot 1
 // loaded; then in the record house its load list on each slot, the question
 // whether to load slot 1, the question whether to save into it, and the
-// question whether to sell two of the sale's first item.
+// question whether to sell two of the sale's first item. Last, slot 3 holds
+// a save set aside beside it that cannot be put back, and a third start
+// shows both load lists on it.
 TEST(ScreenGolden, TheLoadMenusAndTheRecordHousesQuestionsDrawWhatTheirFilesSay) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
   GameFolderRun run;
@@ -864,6 +897,8 @@ TEST(ScreenGolden, TheLoadMenusAndTheRecordHousesQuestionsDrawWhatTheirFilesSay)
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   ASSERT_TRUE(std::filesystem::remove("save/save2/B01.kzd"));
 
+  std::string titleLoad;
+  std::string recordLoad;
   {
     ScreenRecorder recorder;
     WithScenes(1, [&](const Scenes& s) {
@@ -874,7 +909,7 @@ TEST(ScreenGolden, TheLoadMenusAndTheRecordHousesQuestionsDrawWhatTheirFilesSay)
       CTitle& title = *s.title;
       ASSERT_EQ(title.slotChara[1], kSlotDamaged);
       ASSERT_EQ(title.slotChara[2], kSlotEmpty);
-      EXPECT_TRUE(MatchesScreen("title_load", EachSlot(s, frames, recorder, title.slotCursor)));
+      titleLoad = EachSlot(s, frames, recorder, title.slotCursor);
 
       // Slot 1 loaded, and the record house.
       push(kPadButton1);
@@ -891,7 +926,7 @@ TEST(ScreenGolden, TheLoadMenusAndTheRecordHousesQuestionsDrawWhatTheirFilesSay)
       ASSERT_EQ(town.slotFace[0], 0);
       ASSERT_EQ(town.slotFace[1], CTown::kDamagedSlotFace);
       ASSERT_EQ(town.slotFace[2], CTown::kEmptySlotFace);
-      EXPECT_TRUE(MatchesScreen("record_load", EachSlot(s, frames, recorder, town.slotCursor)));
+      recordLoad = EachSlot(s, frames, recorder, town.slotCursor);
 
       push(kPadButton1);
       push(kPadDown);
@@ -928,6 +963,59 @@ TEST(ScreenGolden, TheLoadMenusAndTheRecordHousesQuestionsDrawWhatTheirFilesSay)
       EXPECT_TRUE(MatchesScreen("record_sale_confirm", recorder.NextFrame(s)));
     });
   }
+  if (HasFatalFailure()) return;
+
+  // Slot 3 set aside, and the program started again while no save can
+  // move: the title's list says the slot cannot be loaded now. Slot 1's
+  // load puts slot 3 back in place, so it is set aside again before the
+  // record house reads its list.
+  SetSlotThreeAside();
+  FailTheNextMove();
+  testing::internal::CaptureStderr();
+  {
+    ScreenRecorder recorder;
+    WithScenes(1, [&](const Scenes& s) {
+      const std::string said = testing::internal::GetCapturedStderr();
+      savedata::test::FailAtOperation(0);
+      EXPECT_NE(said.find("save/save3 is not in place"), std::string::npos) << said;
+      const FrameRunner frames{s};
+      auto push = [&](int bits) { Press(frames, bits); };
+      frames(190, 0);
+      push(kPadDown);
+      frames(1, kPadButton1);
+      FailTheNextMove();
+      frames(3, 0);
+      savedata::test::FailAtOperation(0);
+      CTitle& title = *s.title;
+      ASSERT_EQ(title.titleState, TitleLoadMenu);
+      ASSERT_EQ(title.slotChara[2], kSlotNotNow);
+      push(kPadUp);
+      ASSERT_EQ(title.slotCursor, 2);
+      titleLoad += SlotFrame(s, recorder, 2, kSlotHolds[3]);
+
+      push(kPadDown);
+      push(kPadButton1);
+      frames(61, 0);
+      ASSERT_EQ(s.system->gameMode, GameModePlay);
+      SettleTransition(s);
+      SetSlotThreeAside();
+      CTown& town = *s.town;
+      OpenFacility(s, 4);
+      if (::testing::Test::HasFatalFailure()) return;
+      push(kPadDown);
+      frames(1, kPadButton1);
+      FailTheNextMove();
+      frames(3, 0);
+      savedata::test::FailAtOperation(0);
+      ASSERT_EQ(town.recordState, CTown::RecordLoadList);
+      ASSERT_EQ(town.slotFace[2], CTown::kNotNowSlotFace);
+      push(kPadUp);
+      ASSERT_EQ(town.slotCursor, 2);
+      recordLoad += SlotFrame(s, recorder, 2, kSlotHolds[3]);
+    });
+  }
+  EXPECT_TRUE(MatchesScreen("title_load", titleLoad));
+  EXPECT_TRUE(MatchesScreen("record_load", recordLoad));
   kit::test::StopScriptingRandom();
   kit::test::ClearInput();
 }
