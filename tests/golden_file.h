@@ -256,6 +256,18 @@ inline std::string Describe(const std::string& want, const std::string& text) {
   return out.str();
 }
 
+// The first line of a golden file, "# " and three parts: what its lines
+// hold, the test whose comment says how the code makes them, and where its
+// figures were checked against the design (or why they could not be). The
+// figures themselves are always what the code computed: the file is never
+// written by hand, so the heading says where a person looked.
+inline std::string Heading(std::string_view holds, std::string_view madeBy, std::string_view checked) {
+  std::string line = "# ";
+  line.append(holds).append(": what the game's own code computed (").append(madeBy);
+  line.append(" says how); checked against the design: ").append(checked).append("\n");
+  return line;
+}
+
 inline std::string PathOf(const std::string& relPath) { return std::string(VORRENDAL_SOURCE_DIR) + "/" + relPath; }
 
 // What reading a committed file found. A file that stands there but is no
@@ -361,8 +373,9 @@ inline ::testing::AssertionResult Matches(const std::string& relPath, const std:
 
 // For a file that many tests fill, a line each: the committed line that
 // starts with `key` against `line` (which starts with it too). Updating,
-// that line alone is rewritten, or added at the end where there is none;
-// the others stay as they stand, so the tests that share a file must run
+// that line alone is rewritten, or added where there is none: at the end,
+// or first for a heading (a key that starts with '#'); the others stay as
+// they stand, so the tests that share a file must run
 // one after another (scripts/update-golden runs each program once).
 inline ::testing::AssertionResult MatchesLine(const std::string& relPath, const std::string& key,
                                               const std::string& line) {
@@ -385,7 +398,7 @@ inline ::testing::AssertionResult MatchesLine(const std::string& relPath, const 
     return failure;
   }
   if (mine == lines.end()) {
-    lines.push_back(line);
+    lines.insert(key.starts_with('#') ? lines.begin() : lines.end(), line);
   } else {
     *mine = line;
   }

@@ -41,10 +41,10 @@
 // waits for either goes on asking.
 //
 // Kind 278 grows with the wins over it (event state 3013): extra lines
-// "278 wins=W row|res" give it at a few counts of wins. Kind 165's drop
-// chance follows whether the party has seen its item: its row adds
-// seenDropChance. Kind 275 and the six-form bosses 174, 208 and 309 start
-// with work words set.
+// "278 wins=W row|res" give it at a few counts of wins. The drop chance of
+// kinds 165, 166, 168 and 169 follows whether the party has seen the item:
+// their rows add seenDropChance. Kind 275 and the six-form bosses 174, 208
+// and 309 start with work words set.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -265,7 +265,7 @@ class EnemyGolden : public EnemyTest {
 
     std::string text;
     std::string seenDrop;
-    if (kind == 165) {
+    if (kind == 165 || kind == 166 || kind == 168 || kind == 169) {
       // Its drop chance once the party has seen the item.
       const int item = Lay(kind, f).dropItem;
       party.itemSeen[item] = 1;
@@ -306,9 +306,13 @@ class EnemyGolden : public EnemyTest {
 };
 
 TEST_F(EnemyGolden, EveryKindAsBuiltAndAsItChoosesMatchesTheCommittedFile) {
-  std::string text =
-      "# kind row|res|acts|tally: the figures of enemy kinds 0-312 and their choices "
-      "(tests/enemies/enemy_golden_test.cpp says how they are made)\n";
+  std::string text = golden::Heading(
+      "kind row|res|acts|tally: the figures of enemy kinds 0-312 and their choices",
+      "tests/enemies/enemy_golden_test.cpp",
+      "the row and res lines of every kind but 174 and 278 (level, HP, SP, the six statistics, the resistances, "
+      "EXP, skill points and the drop) compared with the kinds' tables of the design, cell by cell; the acts "
+      "and tally lines are the scripts as the code plays them, whose rungs the other tests of tests/enemies "
+      "work out from the design");
   // A kind only a spell brings is laid beside the caller whose turns asked
   // for that spell: the kinds that formations place play first.
   std::vector<std::string> lines(kEnemyKindCount);

@@ -411,7 +411,12 @@ TEST(FirstHour, FromANewGameToFloorTwoByThePlayersMeansReplayedByTheProgram) {
   if (HasFatalFailure()) return;
   // What the content gave the party by floor 2, which a replay of the same
   // build cannot see changed.
-  EXPECT_TRUE(golden::Matches("tests/first_hour/golden/first_hour.txt", arrival));
+  EXPECT_TRUE(golden::Matches(
+      "tests/first_hour/golden/first_hour.txt",
+      golden::Heading("first_hour frames|event states: the party and the story at floor 2's arrival of the first "
+                      "hour, played by a player's means",
+                      "tests/first_hour/first_hour_test.cpp", golden_party::kPlayedRunChecked) +
+          arrival));
   using readme_figures::Grouped;
   EXPECT_TRUE(readme_figures::Says("under its seed " + std::to_string(kSeed) + ", " + Grouped(reached) +
                                    " frames from the title's first frame to the first on floor 2, " +
@@ -591,7 +596,12 @@ TEST(FirstHour, TheReadmesWayFromANewGameToFloorTwo) {
   PlayTheReadmesWay(kReadmeWaySeed, walk::Walk::kFastestPace, "readme_way_", "readme_way", figures, arrival);
   if (HasFatalFailure()) return;
   const int reached = figures.reached;
-  EXPECT_TRUE(golden::Matches("tests/first_hour/golden/readme_way.txt", arrival));
+  EXPECT_TRUE(golden::Matches(
+      "tests/first_hour/golden/readme_way.txt",
+      golden::Heading("readme_way frames|event states: the party and the story at floor 2's arrival along the "
+                      "README's way",
+                      "tests/first_hour/first_hour_test.cpp", golden_party::kPlayedRunChecked) +
+          arrival));
   // This run is the table's seed 8 at the fastest pace as well.
   EXPECT_TRUE(MatchesItsLine(kReadmeWaySeed, walk::Walk::kFastestPace, figures));
   // The README's own figure of this run, and the top of its table's range

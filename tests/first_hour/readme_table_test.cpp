@@ -54,12 +54,26 @@ int Figure(const golden::Figures& f, const char* name) {
   return at == f.end() ? -1 : std::stoi(at->second);
 }
 
+// The runs' file opens with what it holds; each run writes its own line
+// (first_hour_test.cpp), so the heading is a line of its own.
+TEST(ReadmeTable, TheRunsFileSaysWhatItHolds) {
+  std::string heading = golden::Heading(
+      "seed=S pace=P entrance|lines|floor2: the frames of the README's way under each seed of its table at each "
+      "pace",
+      "tests/first_hour/readme_way_sweep.h",
+      "none of its figures one by one: they are where each played run got to, for which the design gives no "
+      "figures; README.md's table is made of them");
+  heading.pop_back();  // the line without its end
+  EXPECT_TRUE(golden::MatchesLine(readme_way_sweep::kGoldenFile, "# ", heading));
+}
+
 TEST(ReadmeTable, EachRowsRangesAreTheLeastAndTheMostOfItsPacesRuns) {
   const std::optional<std::string> text = golden::Committed(readme_way_sweep::kGoldenFile);
   ASSERT_TRUE(text.has_value()) << readme_way_sweep::kGoldenFile << " is missing or cannot be read";
   // The runs' figures by (pace, seed): entrance, the six lines, floor 2.
   std::map<std::pair<int, std::uint32_t>, std::array<int, 3>> runs;
   for (const std::string& line : golden::SplitLines(*text)) {
+    if (line.starts_with('#')) continue;  // the heading
     const golden::Figures f = golden::NamedFigures(line);
     const int seed = Figure(f, "seed"), pace = Figure(f, "pace");
     const std::array<int, 3> figures = {Figure(f, "entrance"), Figure(f, "lines"), Figure(f, "floor2")};

@@ -5,10 +5,13 @@
 // town the shrine's level-up pages, the record house's save list and item
 // sale and BGM choice, the star gate's list, the training facility's skill
 // rows and the party change's grid, and floor 1's view with its encounter
-// gauge, its full map and a battle's spell list. The replays compare the
-// program with itself and the dumps are only looked at, so a picture or a
-// text moved by some pixels passed them all; these lines name every draw of
-// one settled frame with its place.
+// gauge, its full map and a battle's spell list and target choice; the camp
+// menu's questions; the load menus of the title and the record house on a
+// saved, a damaged, an empty slot and one not in place, and the record
+// house's questions whether to load, to save and to sell. The replays
+// compare the program with itself and the dumps are only looked at, so a
+// picture or a text moved by some pixels passed them all; these lines name
+// every draw of one settled frame with its place.
 //
 // One frame's kit calls are recorded on each screen. A draw names its picture
 // by the file it was loaded from and the rectangle cut from it (a cell or a
@@ -21,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
@@ -38,6 +42,7 @@
 #include "kit/kit_test.h"
 #include "party/party.h"
 #include "savedata/savedata.h"
+#include "savedata/savedata_test.h"
 #include "shell/shell.h"
 #include "shell/system.h"
 #include "shell/title.h"
@@ -248,7 +253,125 @@ class ScreenRecorder {
   ImageNames names_;
 };
 
-std::string GoldenPath(const char* screen) { return std::string("tests/screens/golden/") + screen + ".txt"; }
+// What each screen's file holds, and where its places were checked against
+// the design: the file's heading says both.
+struct ScreenFile {
+  const char* name;
+  const char* holds;
+  const char* checked;
+};
+constexpr char kCampQuestionChecked[] =
+    "the question, its two answers, the header and the entry list, by hand with the design's camp menu";
+constexpr char kSlotQuestionChecked[] = "the question and its two answers, by hand with the design's save and load menus";
+constexpr ScreenFile kScreenFiles[] = {
+    {.name = "title_menu",
+     .holds = "the title menu, its intro played out, the band on its first entry",
+     .checked = "every draw, by hand with the design's title screen: its layers, the band and the three entries"},
+    {.name = "title_load",
+     .holds = "the title's load menu on a slot with a game saved there, a damaged one, an empty one, and one "
+         "whose save stands beside it, not in place",
+     .checked = "every draw, by hand with the design's load menu of the title; the lines of a damaged slot and of one "
+         "not in place are the game's own, where the design writes its NO DATA"},
+    {.name = "town_menu",
+     .holds = "the town's main menu, its opening scenes skipped",
+     .checked = "every draw, by hand with the design's main menu of the town and its party strip"},
+    {.name = "camp_menu",
+     .holds = "the camp menu opened on floor 1",
+     .checked = "the header, the entry list and the party panel's places, by hand with the design's camp menu"},
+    {.name = "camp_rest",
+     .holds = "the camp menu's question whether to rest, its first answer under the cursor",
+     .checked = kCampQuestionChecked},
+    {.name = "camp_return",
+     .holds = "the camp menu's first question whether to go home, its second answer under the cursor",
+     .checked = kCampQuestionChecked},
+    {.name = "camp_return_again",
+     .holds = "the camp menu's second question whether to go home, its first answer under the cursor",
+     .checked = kCampQuestionChecked},
+    {.name = "status_page",
+     .holds = "the first member's status page",
+     .checked = "the status block, the level, EXP and NEXT, the spell rows with their message box and the fifteen "
+         "training levels, by hand with the design's status page"},
+    {.name = "equipment_page",
+     .holds = "the first member's equipment, the first item of the list tried on",
+     .checked = "the stat block, the item's description, the three slots and the item list with its page, by hand "
+         "with the design's equipment page"},
+    {.name = "battle_command",
+     .holds = "the first battle's command window, its list slid all the way in",
+     .checked = "the enemies' places and gauges, the party's gauges and the slid command list, by hand with the "
+         "design's battle screen"},
+    {.name = "battle_target",
+     .holds = "a battle's target choice, the cursor moved onto the second enemy",
+     .checked = "the target's picture drawn again and its name at its place's x and at y + height / 2 - 17, by hand "
+         "with the design's battle screen and the formation's place"},
+    {.name = "battle_result",
+     .holds = "the first battle's result, won, whole before its confirm",
+     .checked = "the three result rows, the banners and their texts, by hand with the design's result screen"},
+    {.name = "battle_spells",
+     .holds = "a battle's spell list, its first member with 50 SP left",
+     .checked = "the spell rows, their grey and white costs and the message box, by hand with the design's spell "
+         "list"},
+    {.name = "levelup_choose",
+     .holds = "the shrine's character grid, character 0 under the cursor",
+     .checked = "the two EXP lines, the grid's box and the faded picture, by hand with the design's shrine"},
+    {.name = "levelup_count",
+     .holds = "the shrine's level count, three levels chosen",
+     .checked = "the two status blocks, by hand with the design's shrine"},
+    {.name = "levelup_bonus",
+     .holds = "the shrine's bonus points, a point each on HP and attack, one left",
+     .checked = "the bonus rows and the status block, by hand with the design's shrine"},
+    {.name = "record_slots",
+     .holds = "the record house's save list with slot 1's summary, just saved there",
+     .checked = "the slot list and slot 1's summary, by hand with the design's save and load menus"},
+    {.name = "record_save_confirm",
+     .holds = "the record house's question whether to save into slot 1, its first answer under the cursor",
+     .checked = kSlotQuestionChecked},
+    {.name = "record_load",
+     .holds = "the record house's load list on a slot with a game saved there, a damaged one, an empty one, and "
+         "one whose save stands beside it, not in place",
+     .checked = "the slot list and the summaries, by hand with the design's save and load menus; the lines of a "
+         "damaged slot and of one not in place are the game's own, where the design writes its NO DATA"},
+    {.name = "record_load_confirm",
+     .holds = "the record house's question whether to load slot 1, its second answer under the cursor",
+     .checked = kSlotQuestionChecked},
+    {.name = "record_sale",
+     .holds = "the record house's item sale, its first page",
+     .checked = "the entries, the sale list and the item's description, by hand with the design's record house"},
+    {.name = "record_sale_confirm",
+     .holds = "the record house's question whether to sell one of item 0, its first answer under the cursor",
+     .checked = "the count and price boxes, the question and its two answers, by hand with the design's sale screen"},
+    {.name = "record_music",
+     .holds = "the record house's BGM choice, the second set under the cursor",
+     .checked = "the entries and the music box, by hand with the design's record house"},
+    {.name = "gate_list",
+     .holds = "the star gate's list, every restart point open",
+     .checked = "the list's entries in their two columns, by hand with the design's star gate"},
+    {.name = "training_skills",
+     .holds = "the training facility's skill rows of character 0, the cursor on TP",
+     .checked = "the SkillPts lines, the status block and the fifteen skill rows, by hand with the design's training "
+         "facility"},
+    {.name = "party_grid",
+     .holds = "the party change's grid, back-row slot 4 emptied there",
+     .checked = "the grid's boxes, its page and its arrow, by hand with the design's character grid"},
+    {.name = "dungeon_view",
+     .holds = "floor 1's view with its encounter gauge, six steps from the entry",
+     .checked = "the tiles' places and shadows, the party's sprite, the gauge and the floor's name, by hand with the "
+         "design's dungeon view"},
+    {.name = "automap",
+     .holds = "floor 1's full map",
+     .checked = "the map's cells and the party's mark, by hand with the design's full map"},
+};
+
+// The draws of a screen (one frame, or a few each led by a line that says
+// which) against its golden file, under the file's heading.
+::testing::AssertionResult MatchesScreen(const char* screen, const std::string& draws) {
+  for (const ScreenFile& f : kScreenFiles) {
+    if (std::string(f.name) != screen) continue;
+    const std::string heading = golden::Heading(std::string("the draws of ") + f.holds,
+                                                "tests/screens/screens_test.cpp", f.checked);
+    return golden::Matches(std::string("tests/screens/golden/") + screen + ".txt", heading + draws);
+  }
+  return ::testing::AssertionFailure() << "no heading for the screen " << screen;
+}
 
 // The play time the camp menu's header shows, fixed so that the lines do not
 // follow the number of frames the way there takes.
@@ -358,7 +481,7 @@ TEST(ScreenGolden, ANewGameUpToItsFirstBattlesResultDrawsWhatTheFilesSay) {
     frames(185, 0);
     ASSERT_EQ(s.title->introFrame, 180);
     ASSERT_EQ(s.title->menuCursor, 0);
-    EXPECT_TRUE(golden::Matches(GoldenPath("title_menu"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("title_menu", recorder.NextFrame(s)));
 
     // Decide, the fade, the town with its opening scenes skipped.
     frames(1, kPadButton1);
@@ -370,7 +493,7 @@ TEST(ScreenGolden, ANewGameUpToItsFirstBattlesResultDrawsWhatTheFilesSay) {
     ASSERT_EQ(s.town->IsActive(), 1);
     ASSERT_EQ(s.town->facility, FacilityMain);
     ASSERT_EQ(s.town->mainCursor, 0);
-    EXPECT_TRUE(golden::Matches(GoldenPath("town_menu"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("town_menu", recorder.NextFrame(s)));
 
     // Floor 1 past its start scene; X opens the camp menu.
     PastFloorOneStartScene(s);
@@ -383,7 +506,7 @@ TEST(ScreenGolden, ANewGameUpToItsFirstBattlesResultDrawsWhatTheFilesSay) {
     ASSERT_EQ(s.menu->screen, MenuMain);
     ASSERT_EQ(s.menu->mainCursor, 0);
     FixPlayTime(*s.party);
-    EXPECT_TRUE(golden::Matches(GoldenPath("camp_menu"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("camp_menu", recorder.NextFrame(s)));
 
     // Status, then the first slot's page.
     push(kPadButton1);
@@ -393,7 +516,7 @@ TEST(ScreenGolden, ANewGameUpToItsFirstBattlesResultDrawsWhatTheFilesSay) {
     ASSERT_EQ(s.menu->statusStage, 1);
     ASSERT_EQ(s.menu->spellCursor, 0);
     FixPlayTime(*s.party);
-    EXPECT_TRUE(golden::Matches(GoldenPath("status_page"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("status_page", recorder.NextFrame(s)));
 
     // Back to the list, and the equipment of the first slot with the first
     // item of the list tried on (a few items seen and owned).
@@ -411,7 +534,7 @@ TEST(ScreenGolden, ANewGameUpToItsFirstBattlesResultDrawsWhatTheFilesSay) {
     ASSERT_EQ(s.menu->equipSlot, 0);
     ASSERT_EQ(s.menu->itemRow, 0);
     FixPlayTime(*s.party);
-    EXPECT_TRUE(golden::Matches(GoldenPath("equipment_page"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("equipment_page", recorder.NextFrame(s)));
 
     // Back to the floor, and the M key's battle on the next step.
     for (int i = 0; i < 4; ++i) push(kPadButton2);
@@ -428,7 +551,7 @@ TEST(ScreenGolden, ANewGameUpToItsFirstBattlesResultDrawsWhatTheFilesSay) {
     ASSERT_EQ(battle.phase, PhaseCommand);
     ASSERT_EQ(battle.commandState, InputMain);
     ASSERT_EQ(battle.commandCursor, 0);
-    EXPECT_TRUE(golden::Matches(GoldenPath("battle_command"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("battle_command", recorder.NextFrame(s)));
 
     // Attacks on every other frame, each roll 50 (floor 1's kinds then
     // choose their basic attack, which a new party outlasts), until the
@@ -440,7 +563,7 @@ TEST(ScreenGolden, ANewGameUpToItsFirstBattlesResultDrawsWhatTheFilesSay) {
     }
     ASSERT_EQ(battle.phase, PhaseVictory);
     ASSERT_EQ(battle.resultFrame, 80);
-    EXPECT_TRUE(golden::Matches(GoldenPath("battle_result"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("battle_result", recorder.NextFrame(s)));
     s.dungeon->ReleaseFloor();
   });
 }
@@ -475,14 +598,14 @@ TEST(ScreenGolden, TheTownsFacilitiesDrawWhatTheirFilesSay) {
     if (::testing::Test::HasFatalFailure()) return;
     ASSERT_EQ(town.facility, FacilityLevelUp);
     ASSERT_EQ(town.levelUpCursor, 0);
-    EXPECT_TRUE(golden::Matches(GoldenPath("levelup_choose"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("levelup_choose", recorder.NextFrame(s)));
 
     // Three levels chosen.
     push(kPadButton1);
     push(kPadUp);
     push(kPadUp);
     ASSERT_EQ(town.levelCount, 3);
-    EXPECT_TRUE(golden::Matches(GoldenPath("levelup_count"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("levelup_count", recorder.NextFrame(s)));
 
     // The celebration cut short; a point each on HP and attack, one left.
     push(kPadButton1);
@@ -493,7 +616,7 @@ TEST(ScreenGolden, TheTownsFacilitiesDrawWhatTheirFilesSay) {
     push(kPadButton1);
     ASSERT_EQ(town.bonusCursor, 2);
     ASSERT_EQ(s.system->work[100], 1);
-    EXPECT_TRUE(golden::Matches(GoldenPath("levelup_bonus"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("levelup_bonus", recorder.NextFrame(s)));
 
     // The last point, the confirm, and out to the main menu.
     push(kPadButton1);
@@ -522,7 +645,7 @@ TEST(ScreenGolden, TheTownsFacilitiesDrawWhatTheirFilesSay) {
     ASSERT_EQ(town.slotCursor, 0);
     ASSERT_EQ(town.slotFace[0], savedata::SlotFace::Game);
     ASSERT_EQ(town.slotChara[0], 0);
-    EXPECT_TRUE(golden::Matches(GoldenPath("record_slots"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("record_slots", recorder.NextFrame(s)));
 
     // The item sale's first page.
     push(kPadButton2);
@@ -531,7 +654,7 @@ TEST(ScreenGolden, TheTownsFacilitiesDrawWhatTheirFilesSay) {
     ASSERT_EQ(town.recordCursor, 3);
     push(kPadButton1);
     ASSERT_EQ(town.recordState, CTown::RecordSaleList);
-    EXPECT_TRUE(golden::Matches(GoldenPath("record_sale"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("record_sale", recorder.NextFrame(s)));
 
     // Out, and the star gate's list.
     push(kPadButton2);
@@ -543,7 +666,7 @@ TEST(ScreenGolden, TheTownsFacilitiesDrawWhatTheirFilesSay) {
     if (::testing::Test::HasFatalFailure()) return;
     ASSERT_EQ(town.facility, FacilityGate);
     ASSERT_EQ(town.gateLastEntry, kRestartPointCount + 1);
-    EXPECT_TRUE(golden::Matches(GoldenPath("gate_list"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("gate_list", recorder.NextFrame(s)));
 
     // Out, and the training facility's skill rows of character 0: HP
     // trained twice and SP once, the cursor on TP.
@@ -560,7 +683,7 @@ TEST(ScreenGolden, TheTownsFacilitiesDrawWhatTheirFilesSay) {
     ASSERT_EQ(town.skillCursor, 2);
     ASSERT_EQ(party.Chara(0).skillLevel[0], 3);
     ASSERT_EQ(party.Chara(0).skillLevel[1], 2);
-    EXPECT_TRUE(golden::Matches(GoldenPath("training_skills"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("training_skills", recorder.NextFrame(s)));
 
     // Out, and the party change: back-row slot 4 emptied through the grid's
     // empty box, then the grid again for that slot with its former member,
@@ -580,7 +703,7 @@ TEST(ScreenGolden, TheTownsFacilitiesDrawWhatTheirFilesSay) {
     push(kPadLeft);
     ASSERT_EQ(town.partyState, CTown::PartyChoose);
     ASSERT_EQ(town.partyCursor, 4);
-    EXPECT_TRUE(golden::Matches(GoldenPath("party_grid"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("party_grid", recorder.NextFrame(s)));
 
     // Out, and the record house's BGM choice with the second set under the
     // cursor.
@@ -593,7 +716,7 @@ TEST(ScreenGolden, TheTownsFacilitiesDrawWhatTheirFilesSay) {
     push(kPadDown);
     ASSERT_EQ(town.recordState, CTown::RecordMusic);
     ASSERT_EQ(town.musicCursor, 1);
-    EXPECT_TRUE(golden::Matches(GoldenPath("record_music"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("record_music", recorder.NextFrame(s)));
   });
 }
 
@@ -621,11 +744,11 @@ TEST(ScreenGolden, TheFloorItsMapAndTheSpellListDrawWhatTheirFilesSay) {
     }
     ASSERT_EQ(dungeon.x, 23);
     ASSERT_EQ(dungeon.y, 21);
-    EXPECT_TRUE(golden::Matches(GoldenPath("dungeon_view"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("dungeon_view", recorder.NextFrame(s)));
 
     push(kPadButton4);
     ASSERT_EQ(dungeon.mode, ModeMap);
-    EXPECT_TRUE(golden::Matches(GoldenPath("automap"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("automap", recorder.NextFrame(s)));
     push(kPadButton2);
     ASSERT_EQ(dungeon.mode, ModeIdle);
 
@@ -641,9 +764,262 @@ TEST(ScreenGolden, TheFloorItsMapAndTheSpellListDrawWhatTheirFilesSay) {
     push(kPadButton1);
     ASSERT_EQ(battle.commandState, InputSpellList);
     ASSERT_EQ(battle.spellCursor, 0);
-    EXPECT_TRUE(golden::Matches(GoldenPath("battle_spells"), recorder.NextFrame(s)));
+    EXPECT_TRUE(MatchesScreen("battle_spells", recorder.NextFrame(s)));
+
+    // Back to the commands, the attack, and its target moved onto the
+    // second enemy: its name over it.
+    push(kPadButton2);
+    ASSERT_EQ(battle.commandState, InputMain);
+    push(kPadUp);
+    ASSERT_EQ(battle.commandCursor, CommandAttack);
+    push(kPadButton1);
+    ASSERT_EQ(battle.commandState, InputTarget);
+    ASSERT_EQ(battle.targetSlot, 0);
+    push(kPadRight);
+    ASSERT_EQ(battle.targetSlot, 1);
+    EXPECT_TRUE(MatchesScreen("battle_target", recorder.NextFrame(s)));
     s.dungeon->ReleaseFloor();
   });
+}
+
+// The camp menu's yes/no pairs on floor 1: whether to rest, with its first
+// answer under the cursor, and the two questions whether to go home, the
+// first with its second answer under the cursor and the second as it opens.
+TEST(ScreenGolden, TheCampsQuestionsDrawWhatTheirFilesSay) {
+  RecordedNewGame([](const Scenes& s, const FrameRunner& frames, ScreenRecorder& recorder) {
+    auto push = [&](int bits) { Press(frames, bits); };
+    NewGameToTown(s, frames);
+    if (::testing::Test::HasFatalFailure()) return;
+    SettleTransition(s);
+    PastFloorOneStartScene(s);
+    if (::testing::Test::HasFatalFailure()) return;
+    push(kPadButton2);
+    SettleTransition(s);
+    CMenu& menu = *s.menu;
+    ASSERT_EQ(menu.IsActive(), 1);
+    ASSERT_EQ(menu.fromDungeon, 1);
+
+    for (int i = 0; i < 3; ++i) push(kPadDown);
+    push(kPadButton1);
+    ASSERT_EQ(menu.screen, MenuRest);
+    ASSERT_EQ(menu.restStage, 0);
+    ASSERT_EQ(menu.restCursor, 0);
+    FixPlayTime(*s.party);
+    EXPECT_TRUE(MatchesScreen("camp_rest", recorder.NextFrame(s)));
+
+    push(kPadButton2);
+    ASSERT_EQ(menu.screen, MenuMain);
+    push(kPadDown);
+    push(kPadButton1);
+    ASSERT_EQ(menu.screen, MenuReturn);
+    push(kPadDown);
+    ASSERT_EQ(menu.returnStage, 0);
+    ASSERT_EQ(menu.returnCursor, 1);
+    FixPlayTime(*s.party);
+    EXPECT_TRUE(MatchesScreen("camp_return", recorder.NextFrame(s)));
+
+    push(kPadButton1);
+    ASSERT_EQ(menu.returnStage, 1);
+    ASSERT_EQ(menu.returnCursor, 0);
+    FixPlayTime(*s.party);
+    EXPECT_TRUE(MatchesScreen("camp_return_again", recorder.NextFrame(s)));
+    push(kPadButton2);
+    ASSERT_EQ(menu.screen, MenuMain);
+    s.dungeon->ReleaseFloor();
+  });
+}
+
+// The face a slot's summary shows: a game saved there, a damaged save, none,
+// or a save that stands beside the slot, not in place.
+constexpr const char* kSlotHolds[] = {"a game saved there", "a damaged save", "no save",
+                                      "a save standing beside it, not in place"};
+
+// A frame of a slot list with the cursor on `slot`, led by a line that names
+// the slot and what it holds.
+std::string SlotFrame(const Scenes& s, ScreenRecorder& recorder, int slot, const char* holds) {
+  return std::string("-- slot ") + std::to_string(slot + 1) + " under the cursor: " + holds + "\n" +
+         recorder.NextFrame(s);
+}
+
+// The frames of a slot list with the cursor on each of its three slots in
+// turn, slot 1 a game, 2 a damaged save, 3 none; the cursor wraps back to 1.
+std::string EachSlot(const Scenes& s, const FrameRunner& frames, ScreenRecorder& recorder, const int& cursor) {
+  std::string out;
+  for (int slot = 0; slot < 3; ++slot) {
+    EXPECT_EQ(cursor, slot);
+    out += SlotFrame(s, recorder, slot, kSlotHolds[slot]);
+    Press(frames, kPadDown);
+  }
+  EXPECT_EQ(cursor, 0) << "the list wraps to its first slot";
+  return out;
+}
+
+// Slot 3 made to hold slot 1's save beside it, not in place, as a switch
+// cut after it set the slot aside leaves it: no save3, but save3.new.N and
+// save3.old.N. Reading its summary puts it back unless that fails.
+void SetSlotThreeAside() {
+  namespace fs = std::filesystem;
+  fs::remove_all("save/save3");
+  fs::copy("save/save1", "save/save3.new.999999999", fs::copy_options::recursive);
+  fs::copy("save/save1", "save/save3.old.999999999", fs::copy_options::recursive);
+}
+
+// The next change of a save folder fails, as on a full disk: a save set
+// aside cannot be put back. A start of the program and each read of the
+// slots' summaries try to put one back, first of all they change.
+void FailTheNextMove() {
+  savedata::test::ResetOperations();
+  savedata::test::FailAtOperations({1});
+}
+
+// The load menus of the title and the record house, and the record house's
+// three questions. A new game is saved into slot 1, its deepest floor 3, and
+// copied into slot 2 without one of its character files; slot 3 holds none.
+// The program starts again: the title's load list on each slot, slot 1
+// loaded; then in the record house its load list on each slot, the question
+// whether to load slot 1, the question whether to save into it, and the
+// question whether to sell two of the sale's first item. Last, slot 3 holds
+// a save set aside beside it that cannot be put back, and a third start
+// shows both load lists on it.
+TEST(ScreenGolden, TheLoadMenusAndTheRecordHousesQuestionsDrawWhatTheirFilesSay) {
+  if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
+  GameFolderRun run;
+  kit::test::SeedRandom(7);
+  WithScenes(1, [&](const Scenes& s) {
+    const FrameRunner frames{s};
+    NewGameToTown(s, frames);
+    if (::testing::Test::HasFatalFailure()) return;
+    SettleTransition(s);
+    s.party->deepestFloor = 3;
+    FixPlayTime(*s.party);
+    SaveToSlotOne(s);
+  });
+  if (HasFatalFailure()) return;
+  std::filesystem::copy("save/save1", "save/save2",
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  ASSERT_TRUE(std::filesystem::remove("save/save2/B01.kzd"));
+
+  std::string titleLoad;
+  std::string recordLoad;
+  {
+    ScreenRecorder recorder;
+    WithScenes(1, [&](const Scenes& s) {
+      const FrameRunner frames{s};
+      auto push = [&](int bits) { Press(frames, bits); };
+      TitleToLoadList(s);
+      if (::testing::Test::HasFatalFailure()) return;
+      CTitle& title = *s.title;
+      ASSERT_EQ(title.slotFace[1], savedata::SlotFace::Damaged);
+      ASSERT_EQ(title.slotFace[2], savedata::SlotFace::Empty);
+      titleLoad = EachSlot(s, frames, recorder, title.slotCursor);
+
+      // Slot 1 loaded, and the record house.
+      push(kPadButton1);
+      frames(61, 0);
+      ASSERT_EQ(s.system->gameMode, GameModePlay);
+      SettleTransition(s);
+      CTown& town = *s.town;
+      OpenFacility(s, 4);
+      if (::testing::Test::HasFatalFailure()) return;
+      ASSERT_EQ(town.facility, FacilityRecord);
+      push(kPadDown);
+      push(kPadButton1);
+      ASSERT_EQ(town.recordState, CTown::RecordLoadList);
+      ASSERT_EQ(town.slotFace[0], savedata::SlotFace::Game);
+      ASSERT_EQ(town.slotFace[1], savedata::SlotFace::Damaged);
+      ASSERT_EQ(town.slotFace[2], savedata::SlotFace::Empty);
+      recordLoad = EachSlot(s, frames, recorder, town.slotCursor);
+
+      push(kPadButton1);
+      push(kPadDown);
+      ASSERT_EQ(town.recordState, CTown::RecordLoadConfirm);
+      ASSERT_EQ(town.confirmCursor, 1);
+      EXPECT_TRUE(MatchesScreen("record_load_confirm", recorder.NextFrame(s)));
+
+      push(kPadButton2);
+      push(kPadButton2);
+      ASSERT_EQ(town.recordState, CTown::RecordMain);
+      push(kPadUp);
+      ASSERT_EQ(town.recordCursor, 0);
+      push(kPadButton1);
+      push(kPadButton1);
+      ASSERT_EQ(town.recordState, CTown::RecordSaveConfirm);
+      ASSERT_EQ(town.confirmCursor, 0);
+      EXPECT_TRUE(MatchesScreen("record_save_confirm", recorder.NextFrame(s)));
+
+      // The sale: the first item, owned three times, two of it offered.
+      push(kPadButton2);
+      push(kPadButton2);
+      ASSERT_EQ(town.recordState, CTown::RecordMain);
+      SeeFirstItems(*s.party, 3);
+      push(kPadUp);
+      push(kPadUp);
+      ASSERT_EQ(town.recordCursor, 3);
+      push(kPadButton1);
+      push(kPadButton1);
+      push(kPadUp);
+      ASSERT_EQ(town.saleCount, 2);
+      push(kPadButton1);
+      ASSERT_EQ(town.recordState, CTown::RecordSaleConfirm);
+      ASSERT_EQ(town.saleConfirm, 0);
+      EXPECT_TRUE(MatchesScreen("record_sale_confirm", recorder.NextFrame(s)));
+    });
+  }
+  if (HasFatalFailure()) return;
+
+  // Slot 3 set aside, and the program started again while no save can
+  // move: the title's list says the slot cannot be loaded now. Slot 1's
+  // load puts slot 3 back in place, so it is set aside again before the
+  // record house reads its list.
+  SetSlotThreeAside();
+  FailTheNextMove();
+  testing::internal::CaptureStderr();
+  {
+    ScreenRecorder recorder;
+    WithScenes(1, [&](const Scenes& s) {
+      const std::string said = testing::internal::GetCapturedStderr();
+      savedata::test::FailAtOperation(0);
+      EXPECT_NE(said.find("save/save3 is not in place"), std::string::npos) << said;
+      const FrameRunner frames{s};
+      auto push = [&](int bits) { Press(frames, bits); };
+      frames(190, 0);
+      push(kPadDown);
+      frames(1, kPadButton1);
+      FailTheNextMove();
+      frames(3, 0);
+      savedata::test::FailAtOperation(0);
+      CTitle& title = *s.title;
+      ASSERT_EQ(title.titleState, TitleLoadMenu);
+      ASSERT_EQ(title.slotFace[2], savedata::SlotFace::NotNow);
+      push(kPadUp);
+      ASSERT_EQ(title.slotCursor, 2);
+      titleLoad += SlotFrame(s, recorder, 2, kSlotHolds[3]);
+
+      push(kPadDown);
+      push(kPadButton1);
+      frames(61, 0);
+      ASSERT_EQ(s.system->gameMode, GameModePlay);
+      SettleTransition(s);
+      SetSlotThreeAside();
+      CTown& town = *s.town;
+      OpenFacility(s, 4);
+      if (::testing::Test::HasFatalFailure()) return;
+      push(kPadDown);
+      frames(1, kPadButton1);
+      FailTheNextMove();
+      frames(3, 0);
+      savedata::test::FailAtOperation(0);
+      ASSERT_EQ(town.recordState, CTown::RecordLoadList);
+      ASSERT_EQ(town.slotFace[2], savedata::SlotFace::NotNow);
+      push(kPadUp);
+      ASSERT_EQ(town.slotCursor, 2);
+      recordLoad += SlotFrame(s, recorder, 2, kSlotHolds[3]);
+    });
+  }
+  EXPECT_TRUE(MatchesScreen("title_load", titleLoad));
+  EXPECT_TRUE(MatchesScreen("record_load", recordLoad));
+  kit::test::StopScriptingRandom();
+  kit::test::ClearInput();
 }
 
 }  // namespace screens_test

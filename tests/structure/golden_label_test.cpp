@@ -49,4 +49,34 @@ TEST(GoldenLabel, TheProgramsLabelledGoldenAreTheOnesThatWriteGoldenFiles) {
   EXPECT_EQ(labelled, writers);
 }
 
+// Every committed golden file opens with the heading golden::Heading
+// writes: what it holds, that the code computed it, which test says how,
+// and where its figures were checked against the design.
+TEST(GoldenLabel, EveryGoldenFileOpensWithItsHeading) {
+  namespace fs = std::filesystem;
+  const fs::path tests = fs::path(VORRENDAL_SOURCE_DIR) / "tests";
+  int files = 0;
+  for (const auto& folder : fs::directory_iterator(tests)) {
+    const fs::path golden = folder.path() / "golden";
+    if (!folder.is_directory() || !fs::is_directory(golden)) continue;
+    for (const auto& entry : fs::directory_iterator(golden)) {
+      if (entry.path().extension() != ".txt") continue;
+      ++files;
+      std::istringstream text(ReadAll(entry.path()));
+      std::string first;
+      std::getline(text, first);
+      const std::regex heading(
+          "# .+: what the game's own code computed \\(tests/[a-z0-9_/]+\\.(cpp|h) says how\\); checked against "
+          "the design: .+");
+      EXPECT_TRUE(std::regex_match(first, heading)) << entry.path() << " opens with:\n" << first;
+      const size_t made = first.find("(tests/");
+      if (made == std::string::npos) continue;
+      const std::string test = first.substr(made + 1, first.find(' ', made) - made - 1);
+      EXPECT_TRUE(fs::is_regular_file(fs::path(VORRENDAL_SOURCE_DIR) / test))
+          << entry.path() << " names " << test << ", which is not there";
+    }
+  }
+  EXPECT_GT(files, 0) << "no golden file found: the scan is broken";
+}
+
 }  // namespace golden_label_test

@@ -729,7 +729,9 @@ constexpr const char* kGoldenSpans = "tests/whole_game/golden/spans.txt";
 void ExpectGoldenSpans(const std::vector<std::string>& order, const std::map<std::string, std::string>& played,
                        bool everySpan) {
   if (everySpan) {
-    std::string text;
+    std::string text = golden::Heading(
+        "SPAN frames|event states|joined: the party and the story at the end of each span of the whole game",
+        "tests/whole_game/whole_game_test.cpp", golden_party::kPlayedRunChecked);
     for (const std::string& name : order) text += played.at(name);
     EXPECT_TRUE(golden::Matches(kGoldenSpans, text));
     return;
@@ -743,7 +745,7 @@ void ExpectGoldenSpans(const std::vector<std::string>& order, const std::map<std
   std::map<std::string, std::string> left = played;
   // A span's lines (its summary, its event states, its joined characters)
   // all begin with its name: the played ones take the place of the first,
-  // the rest are dropped.
+  // the rest are dropped. The heading is no span's and stays.
   std::set<std::string> replaced;
   for (const std::string& line : golden::SplitLines(committed.value_or(""))) {
     const std::string name = line.substr(0, line.find(' '));
