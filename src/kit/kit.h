@@ -21,7 +21,7 @@ int SetWindowTitle(const char* title);
 int ChangeWindowMode(int windowed);  // 1 a window, 0 full screen; before InitPlatform
 int SetLogOutput(int on);            // the kit keeps no log file; accepted and ignored
 int InitPlatform();                  // 0, or -1 on failure
-int EndPlatform();                   // 0, or -1 when the trace could not be written whole
+int EndPlatform();                   // 0, or -1 when the trace or a dump could not be written whole
 int SelectDrawScreen(int screen);    // -2: the back screen (the only one)
 int ClearScreen();
 int PresentScreen();                 // shows the back screen, paced at 60 frames a second

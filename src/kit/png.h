@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct PngImage {
@@ -38,5 +39,8 @@ bool DecodePngInto(const std::uint8_t* data, std::size_t size, int width, int he
                    std::uint32_t* pixels, bool* badChecksum = nullptr);
 
 // Writes w x h pixels as an 8-bit RGBA (alpha true) or RGB (alpha false; the
-// top byte is ignored) PNG. False when the file cannot be written.
-bool WritePngFile(const char* path, const std::uint32_t* pixels, int w, int h, bool alpha);
+// top byte is ignored) PNG. False when the file cannot be written whole, with
+// the reason in *why (when given: "No space left on device"); what was cut
+// short of it is removed.
+bool WritePngFile(const char* path, const std::uint32_t* pixels, int w, int h, bool alpha,
+                  std::string* why = nullptr);

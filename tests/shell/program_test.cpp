@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -512,6 +513,32 @@ TEST_F(ProgramTest, ATraceThatCannotBeWrittenWholeIsSaidOnceAndTheRunEndsWith1) 
             1);
   EXPECT_EQ(said, "vorrendal: cannot write the VORRENDAL_TRACE file " + fs::current_path().string() +
                       "/trace.txt (File too large); the run ends\n");
+}
+
+// A frame dumped past the file size limit, as on a full disk: one line with
+// the reason, nothing of that frame left, no frame after it, exit code 1.
+TEST_F(ProgramTest, ADumpThatCannotBeWrittenWholeIsSaidOnceRemovedAndTheRunEndsWith1) {
+  std::string said;
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_FRAMES=100000 VORRENDAL_DUMP=dumps", &said, "",
+                      "trap '' XFSZ; ulimit -f 64; "),
+            1);
+  const std::string start = "vorrendal: cannot write the VORRENDAL_DUMP frame " + fs::current_path().string() +
+                            "/dumps/frame-";
+  const std::string end = ".png (File too large); the run ends\n";
+  ASSERT_EQ(said.size(), start.size() + 6 + end.size()) << said;
+  ASSERT_EQ(said.substr(0, start.size()), start) << said;
+  EXPECT_EQ(said.substr(start.size() + 6), end);
+  const int cut = std::atoi(said.substr(start.size(), 6).c_str());
+  ASSERT_GT(cut, 1) << "the first frames are small enough to be written";
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator("dumps")) {
+    ++files;
+    EXPECT_NE(DumpPixel(entry.path().string(), 0, 0), 0xDEADBEEFu) << entry.path();
+  }
+  EXPECT_EQ(files, cut - 1);
+  char name[32];
+  std::snprintf(name, sizeof name, "dumps/frame-%06d.png", cut - 1);
+  EXPECT_TRUE(fs::exists(name)) << name;
 }
 
 TEST_F(ProgramTest, ReadableSwitchesAndEmptyOnesPlay) {
