@@ -53,7 +53,7 @@ std::string MissingDisplay() {
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if (Set(asked)) {
     if (Opens(nullptr)) return "";
-    return "SDL_VIDEODRIVER=" + kit::Quoted(asked) + " cannot be used (" + SDL_GetError() + ")";
+    return "SDL_VIDEODRIVER=" + kit::Quoted(asked) + " cannot be used (" + kit::Quoted(SDL_GetError()) + ")";
   }
   // Only the displays the environment names are tried, then the console's:
   // SDL's own search would end off screen, and its look for a Wayland
@@ -89,7 +89,7 @@ std::string g_lostLine;
 }  // namespace
 
 void ReportWindowFailure(const char* window) {
-  ReportLine(std::string("cannot open ") + window + " on " + DisplayInUse() + ": " + SDL_GetError());
+  ReportLine(std::string("cannot open ") + window + " on " + DisplayInUse() + ": " + kit::Quoted(SDL_GetError()));
 }
 
 void WatchDisplay() {

@@ -312,6 +312,21 @@ TEST_F(ProgramTest, WithoutADisplayOneLineSaysWhatIsMissingAndTheExitCodeIs1) {
             "VORRENDAL_HEADLESS=1 runs the game without one\n");
 }
 
+// SDL's reason repeats the driver it was asked for: quoted as our own words
+// quote it, never raw.
+TEST_F(ProgramTest, AVideoDriverOfEscapesReachesStderrQuotedInBothPlaces) {
+  std::string said;
+  EXPECT_EQ(RunSaying("SDL_VIDEODRIVER=\"$(printf 'zz\\033[2J')\"", &said), 1);
+  const std::string start = "vorrendal: cannot open a window: SDL_VIDEODRIVER=zz\\x1b[2J cannot be used (";
+  const std::string end = "); VORRENDAL_HEADLESS=1 runs the game without one\n";
+  ASSERT_GT(said.size(), start.size() + end.size()) << said;
+  EXPECT_EQ(said.substr(0, start.size()), start) << said;
+  EXPECT_EQ(said.substr(said.size() - end.size()), end) << said;
+  for (std::size_t i = 0; i + 1 < said.size(); ++i) {
+    EXPECT_GE(static_cast<unsigned char>(said[i]), 0x20) << "byte " << i << " of " << said;
+  }
+}
+
 TEST_F(ProgramTest, WithoutADisplayNothingIsMadeInTheSaveFolder) {
   // An empty folder of the player's stays empty (no save folder, lock or
   // automaps), and one not yet there is not made.
