@@ -621,6 +621,17 @@ TEST_F(ProgramTest, AnArchiveKeyThatOpensNoArchiveIsRefusedInOneLine) {
   EXPECT_EQ(said, "vorrendal: VORRENDAL_ARCHIVE_KEY: not the key of the archives (none of IMG.DXA, IMG2.DXA, "
                   "WAV.DXA, BGM.DXA, BGM2.DXA, BGM3.DXA opens with it)\n");
   EXPECT_FALSE(fs::exists("save/lock"));
+  // A refused start makes nothing: a player's folder stays empty, and one
+  // not yet there is not made.
+  fs::create_directory("mine");
+  for (const char* saveDir : {"mine", "mine/later"}) {
+    EXPECT_EQ(RunSaying(std::string("VORRENDAL_HEADLESS=1 VORRENDAL_ARCHIVE_KEY=wrong VORRENDAL_SAVE_DIR=") + saveDir,
+                        &said),
+              2)
+        << saveDir;
+    EXPECT_EQ(said.rfind("vorrendal: VORRENDAL_ARCHIVE_KEY: not the key of the archives ", 0), 0u) << said;
+    EXPECT_TRUE(fs::is_empty("mine")) << saveDir;
+  }
   // The archives' own key, set, plays.
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_ARCHIVE_KEY=qalitur815", &said), 0);
   EXPECT_EQ(said, "");
