@@ -94,7 +94,8 @@ bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
 
 int main(int argc, char** argv) {
   dxa::PackOptions options;
-  options.keyString = ArchiveKeySetting();
+  const std::string keySetting = ArchiveKeySetting();
+  options.keyString = keySetting.c_str();
   std::vector<std::string> operands;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
