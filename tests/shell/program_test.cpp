@@ -14,6 +14,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "temp_dir.h"
@@ -608,6 +609,38 @@ TEST_F(ProgramTest, AMisspeltVariableIsNamedWithANearNameOnly) {
     std::string said;
     EXPECT_EQ(RunSaying(std::string("VORRENDAL_HEADLESS=1 ") + c.env, &said), 0) << c.env;
     EXPECT_EQ(said, c.said);
+  }
+}
+
+// The README's examples of misspelt variables, run as it shows them from a
+// fresh folder: each ends by itself, with exit code 0, and says the lines
+// the README gives under it.
+TEST_F(ProgramTest, TheReadmesMisspeltVariablesEndAndSayWhatItShows) {
+  std::ifstream readme(VORRENDAL_SOURCE_DIR "/README.md");
+  std::vector<std::pair<std::string, std::string>> runs;  // variables, lines said
+  bool inside = false;
+  for (std::string line; std::getline(readme, line);) {
+    if (line.rfind("A variable meant for the game that it does not read", 0) == 0) inside = true;
+    if (line.rfind("The game takes no arguments", 0) == 0) break;
+    if (!inside) continue;
+    const std::string command = "    $ ", program = " build/vorrendal";
+    if (line.rfind(command, 0) == 0) {
+      ASSERT_TRUE(line.ends_with(program)) << line;
+      runs.emplace_back(line.substr(command.size(), line.size() - command.size() - program.size()), "");
+    } else if (line.rfind("    vorrendal: ", 0) == 0 && !runs.empty()) {
+      runs.back().second += line.substr(4) + "\n";
+    }
+  }
+  ASSERT_EQ(runs.size(), 2u);
+  for (const auto& [variables, lines] : runs) {
+    SCOPED_TRACE(variables);
+    const int status = std::system(("env -i PATH=/usr/bin:/bin VORRENDAL_SAVE_DIR=. timeout 30 env " + variables +
+                                    " '" VORRENDAL_BINARY_DIR "/vorrendal' >/dev/null 2>said.txt")
+                                       .c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "124: it did not end";
+    std::ifstream in("said.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), lines);
   }
 }
 
