@@ -14,9 +14,13 @@
 
 namespace {
 
-constexpr png_uint_32 kMaxSide = 16384;
-constexpr std::size_t kMaxPixels = std::size_t{1}
-                                   << 24;  // a corrupt header must not take gigabytes
+// A corrupt header must not take gigabytes.
+constexpr png_uint_32 kMaxSide = kMostPictureSide;
+constexpr std::size_t kMaxPixels = kMostPicturePixels;
+
+bool Fits(png_uint_32 w, png_uint_32 h) {
+  return w <= kMaxSide && h <= kMaxSide && static_cast<std::size_t>(w) * h <= kMaxPixels;
+}
 
 struct MemoryReader {
   const std::uint8_t* data;
@@ -63,8 +67,7 @@ bool DecodeRows(png_structp png, png_infop info, MemoryReader* reader, const Des
   png_uint_32 w = 0, h = 0;
   int depth = 0, colour = 0;
   png_get_IHDR(png, info, &w, &h, &depth, &colour, nullptr, nullptr, nullptr);
-  if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) return false;
-  if (static_cast<std::size_t>(w) * h > kMaxPixels) return false;
+  if (w == 0 || h == 0 || !Fits(w, h)) return false;
 
   png_set_expand(png);  // palette to RGB, low-bit grey to 8 bits, tRNS to alpha
   png_set_strip_16(png);
@@ -368,7 +371,8 @@ bool DecodePngInto(const std::uint8_t* data, std::size_t size, int width, int he
   return ok;
 }
 
-bool ReadPngSize(const std::uint8_t* data, std::size_t size, int* width, int* height) {
+bool ReadPngSize(const std::uint8_t* data, std::size_t size, int* width, int* height, bool* tooLarge) {
+  if (tooLarge) *tooLarge = false;
   if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) return false;
   ChunkWalk walk(data, size);
   Chunk c;
@@ -376,8 +380,10 @@ bool ReadPngSize(const std::uint8_t* data, std::size_t size, int* width, int* he
   const std::uint8_t* f = c.data;
   const png_uint_32 w = LoadBig32(f), h = LoadBig32(f + 4);
   const int depth = f[8], colour = f[9];
-  if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) return false;
-  if (static_cast<std::size_t>(w) * h > kMaxPixels) return false;
+  // PNG's own bound on a side; within it, a picture past the kit's limits
+  // is whole but too large, which the rest of the file decides.
+  constexpr png_uint_32 kPngMostSide = 0x7FFFFFFFu;
+  if (w == 0 || h == 0 || w > kPngMostSide || h > kPngMostSide) return false;
   if (!ValidDepth(colour, depth) || f[10] != 0 || f[11] != 0 || f[12] > 1) return false;
   bool palette = false, imageData = false;
   while (true) {
@@ -397,7 +403,9 @@ bool ReadPngSize(const std::uint8_t* data, std::size_t size, int* width, int* he
   if (!imageData) return false;
   *width = static_cast<int>(w);
   *height = static_cast<int>(h);
-  return true;
+  if (Fits(w, h)) return true;
+  if (tooLarge) *tooLarge = true;
+  return false;
 }
 
 namespace {

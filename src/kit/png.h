@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/kit.h"
+
 struct PngImage {
   int width = 0;
   int height = 0;
@@ -16,8 +18,8 @@ struct PngImage {
 // Decodes a whole PNG file held in memory: RGB(A), grey(+alpha), palette, 1 to
 // 16 bits per channel. A tRNS colour key or palette alpha becomes the alpha
 // channel; 16-bit channels keep their high byte. False for anything that is not
-// a complete, sane PNG (and for pictures above 16384 pixels a side or
-// 16 M pixels in all).
+// a complete, sane PNG (and for pictures past kit.h's kMostPictureSide and
+// kMostPicturePixels).
 bool DecodePng(const std::uint8_t* data, std::size_t size, PngImage* out);
 
 // What can be known of a PNG file without inflating it: the signature, a sane
@@ -26,8 +28,11 @@ bool DecodePng(const std::uint8_t* data, std::size_t size, PngImage* out);
 // data, and every critical chunk's CRC right (libpng drops an ancillary chunk
 // with a bad CRC and reads on). False when DecodePng would refuse the file for
 // any of these; otherwise the picture's size. A file that passes can still fail
-// to decode, but only through its compressed data.
-bool ReadPngSize(const std::uint8_t* data, std::size_t size, int* width, int* height);
+// to decode, but only through its compressed data. A file refused for its size
+// alone, whole otherwise, sets *tooLarge (when given), its size given all the
+// same.
+bool ReadPngSize(const std::uint8_t* data, std::size_t size, int* width, int* height,
+                 bool* tooLarge = nullptr);
 
 // DecodePng into the caller's width x height pixels, which it overwrites whole
 // (they need no clearing first). False, with the pixels left in any state,
