@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "../no_display.h"
 #include "temp_dir.h"
 
 namespace {
@@ -307,10 +308,9 @@ TEST_F(ProgramTest, WithoutADisplayOneLineSaysWhatIsMissingAndTheExitCodeIs1) {
               "set); VORRENDAL_HEADLESS=1 runs the game without one\n")
         << headless;
   }
-  EXPECT_EQ(RunSaying("DISPLAY=:77", &said), 1);
-  EXPECT_EQ(said,
-            "vorrendal: cannot open a window: the display DISPLAY=:77 cannot be reached; "
-            "VORRENDAL_HEADLESS=1 runs the game without one\n");
+  EXPECT_EQ(RunSaying(std::string("DISPLAY=") + kNoDisplay, &said), 1);
+  EXPECT_EQ(said, std::string("vorrendal: cannot open a window: the display DISPLAY=") + kNoDisplay +
+                      " cannot be reached; VORRENDAL_HEADLESS=1 runs the game without one\n");
 }
 
 // SDL's reason repeats the driver it was asked for: quoted as our own words
@@ -333,8 +333,10 @@ TEST_F(ProgramTest, WithoutADisplayNothingIsMadeInTheSaveFolder) {
   // automaps), and one not yet there is not made.
   fs::create_directory("mine");
   std::string said;
-  for (const char* env : {"VORRENDAL_SAVE_DIR=mine", "DISPLAY=:77 VORRENDAL_SAVE_DIR=mine",
-                          "VORRENDAL_SAVE_DIR=mine/later", "VORRENDAL_SAVE_DIR= XDG_DATA_HOME=$PWD/mine"}) {
+  for (const std::string& env : {std::string("VORRENDAL_SAVE_DIR=mine"),
+                                 "DISPLAY=" + std::string(kNoDisplay) + " VORRENDAL_SAVE_DIR=mine",
+                                 std::string("VORRENDAL_SAVE_DIR=mine/later"),
+                                 std::string("VORRENDAL_SAVE_DIR= XDG_DATA_HOME=$PWD/mine")}) {
     EXPECT_EQ(RunSaying(env, &said), 1) << env;
     EXPECT_EQ(said.rfind("vorrendal: cannot open a window: ", 0), 0u) << env << ": " << said;
     EXPECT_TRUE(fs::is_empty("mine")) << env;
