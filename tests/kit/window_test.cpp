@@ -82,4 +82,17 @@ TEST_F(WindowDeathTest, AWindowTheDisplayRefusesIsSaidInOneLine) {
           ": [^\n]+\n$");
 }
 
+// A connection the X server closes: the game's one line and exit code 1 at
+// once, with no exit's clean-up after it (the render threads still run) and
+// nothing of the X library's own.
+TEST_F(WindowDeathTest, ALostDisplayEndsAtOnceWithOneLineAndExitCode1) {
+  EXPECT_EXIT(
+      {
+        StartLikeAPlayer();
+        std::atexit([] { std::fputs("the exit's clean-up ran\n", stderr); });
+        kit::test::DisplayLostHandler()(nullptr);
+      },
+      ::testing::ExitedWithCode(1), "^vorrendal: lost the display: the X server closed the connection\n$");
+}
+
 }  // namespace
