@@ -349,6 +349,7 @@ int main(int argc, char** argv) {
       "Plays the game's scene changes headless and times their frames, from the\n"
       "game folder (BENCH_GAME_DIR, else game/); BENCH_SCENES_* set what it plays\n"
       "and lists.\n";
+  ReportAs("bench_scenes");
   if (const int code = command_line::CheckOperands(argc, argv, kUsage); code != command_line::kGoOn) return code;
   if (argc > 1) return command_line::Usage(kUsage, false);
   const double w0 = WallMs(), c0 = CpuMs();

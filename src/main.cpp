@@ -38,8 +38,11 @@ int main(int argc, char** argv) {
   const std::string saveDir = switches.saveDir;
   kit::switches::Hand(std::move(switches));
   if (!CanOpenWindow()) return 1;
-  if (const int code = folders::SetUpFolders(saveDir); code != command_line::kGoOn) return code;
+  folders::Places places;
+  if (const int code = folders::EnterGameFolder(saveDir, &places); code != command_line::kGoOn) return code;
+  // Before the save folder is made: a refused start makes nothing.
   if (!ArchivesOpenWithTheKeySet()) return command_line::kUsageError;
+  if (const int code = folders::SetUpSaveFolder(saveDir, places); code != command_line::kGoOn) return code;
   if (savedata::LockSaveFolder() == 0) return ReportAlreadyRunning(savedata::SaveFolder().c_str());
   return RunGame();
 }

@@ -1,7 +1,5 @@
 #include "archive/archive_key.h"
 
-#include <unistd.h>
-
 #include <string>
 
 #include "archive/archive.h"
@@ -9,10 +7,10 @@
 #include "kit/kit_internal.h"
 #include "kit/switches.h"
 
-const char* ArchiveKeySetting() {
-  static std::string setting;
-  setting = kit::switches::ArchiveKeyIn(environ);
-  return setting.empty() ? kBuiltInArchiveKey : setting.c_str();
+std::string ArchiveKeySetting() {
+  // Read as the game reads it, with the switches' own reader.
+  std::string setting = kit::switches::ReadHere().archiveKey;
+  return setting.empty() ? kBuiltInArchiveKey : setting;
 }
 
 // A kit operation: the game hands over its built-in key at start-up, and the

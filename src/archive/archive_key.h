@@ -3,8 +3,10 @@
 // the built-in key, for the game and for the packer alike.
 #pragma once
 
-inline constexpr char kBuiltInArchiveKey[] = "qalitur815";
-inline constexpr char kArchiveKeyVariable[] = "VORRENDAL_ARCHIVE_KEY";
+#include <string>
 
-// The variable's value, else the built-in key.
-const char* ArchiveKeySetting();
+inline constexpr char kBuiltInArchiveKey[] = "qalitur815";
+
+// The variable's value in this process's environment now, else the built-in
+// key: the packer's, which hands the game's switches nothing.
+std::string ArchiveKeySetting();

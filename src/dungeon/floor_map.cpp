@@ -1,8 +1,12 @@
 #include "dungeon/floor_map.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
+#include "kit/quote.h"
+#include "kit/report.h"
 #include "savedata/savedata.h"
 
 namespace {
@@ -98,18 +102,19 @@ bool WriteFloorMaps() {
   for (int floor = 1; floor <= kLastFloor; ++floor) {
     unsigned char masks[kMapCells];
     std::string error;
-    if (!CompileFloorMap(FloorMapDrawing(floor), masks, &error)) {
-      std::fprintf(stderr, "floor map DD%02d: %s\n", floor, error.c_str());
-      return false;
-    }
     char name[24];
     std::snprintf(name, sizeof name, "DD%02d.kzd", floor);
+    if (!CompileFloorMap(FloorMapDrawing(floor), masks, &error)) {
+      ReportLine("floor map " + std::string(name, 4) + ": " + error);
+      return false;
+    }
     const std::string path = savedata::SlotPath(0, name);
     std::FILE* fp = std::fopen(path.c_str(), "wb");
     const bool written = fp && std::fwrite(masks, 1, kMapCells, fp) == kMapCells;
+    const int writeError = errno;
     const bool closed = fp && std::fclose(fp) == 0;
     if (!written || !closed) {
-      std::fprintf(stderr, "cannot write %s\n", path.c_str());
+      ReportLine("cannot write " + kit::Quoted(path) + " (" + std::strerror(written ? errno : writeError) + ")");
       return false;
     }
   }

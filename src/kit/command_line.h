@@ -1,13 +1,17 @@
 // What the build's programs do with their arguments before any work: --help
 // or -h prints the usage on stdout and ends with 0; an argument that begins
-// with '-' and is no option of the program prints the usage on stderr and
-// ends with 2, before anything is read or written. So a mistyped option is
-// never taken for a folder to write into; a folder whose name begins with
-// '-' is named as ./-name.
+// with '-' and is no option of the program is named on stderr, the usage
+// after it, and ends with 2, before anything is read or written. So a
+// mistyped option is never taken for a folder to write into; a folder whose
+// name begins with '-' is named as ./-name.
 #pragma once
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+
+#include "kit/quote.h"
+#include "kit/report.h"
 
 namespace command_line {
 
@@ -23,6 +27,13 @@ inline int Usage(const char* usage, bool asked) {
   return asked ? 0 : kUsageError;
 }
 
+// An argument the program does not take, named as the game names one, and
+// the usage after it: the code to exit with.
+inline int Refuse(const char* arg, const char* usage) {
+  ReportLine("'" + kit::Quoted(arg) + "': no such option");
+  return Usage(usage, false);
+}
+
 // For a program that takes no options, only operands: kGoOn when it may go
 // on, else the code to exit with.
 inline int CheckOperands(int argc, char** argv, const char* usage) {
@@ -30,7 +41,7 @@ inline int CheckOperands(int argc, char** argv, const char* usage) {
     if (IsHelp(argv[i])) return Usage(usage, true);
   }
   for (int i = 1; i < argc; ++i) {
-    if (IsOption(argv[i])) return Usage(usage, false);
+    if (IsOption(argv[i])) return Refuse(argv[i], usage);
   }
   return kGoOn;
 }

@@ -2,8 +2,7 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
-
-#include <cstdlib>
+#include <unistd.h>
 
 #include "kit/kit.h"
 #include "kit/kit_core.h"
@@ -53,7 +52,7 @@ std::string MissingDisplay() {
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if (Set(asked)) {
     if (Opens(nullptr)) return "";
-    return "SDL_VIDEODRIVER=" + kit::Quoted(asked) + " cannot be used (" + SDL_GetError() + ")";
+    return "SDL_VIDEODRIVER=" + kit::Quoted(asked) + " cannot be used (" + kit::Quoted(SDL_GetError()) + ")";
   }
   // Only the displays the environment names are tried, then the console's:
   // SDL's own search would end off screen, and its look for a Wayland
@@ -81,15 +80,21 @@ std::string DisplayInUse() {
 
 std::string g_lostLine;
 
-[[noreturn]] int DisplayLost(void*) {
+std::string LostLine() { return "lost " + DisplayInUse() + ": the X server closed the connection"; }
+
+// The X library's handler of a broken connection, of the type it calls. The
+// line is said and the process ends at once: an exit's clean-up would run
+// beside the render threads and call into the broken connection again, and
+// the X library says lines of its own on the way out.
+[[noreturn]] int DisplayLost(_XDisplay*) {
   ReportLine(g_lostLine);
-  std::exit(1);
+  _exit(1);
 }
 
 }  // namespace
 
 void ReportWindowFailure(const char* window) {
-  ReportLine(std::string("cannot open ") + window + " on " + DisplayInUse() + ": " + SDL_GetError());
+  ReportLine(std::string("cannot open ") + window + " on " + DisplayInUse() + ": " + kit::Quoted(SDL_GetError()));
 }
 
 void WatchDisplay() {
@@ -102,10 +107,9 @@ void WatchDisplay() {
   if (!driver || SDL_strcmp(driver, "x11") != 0) return;
   void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
   if (!x11) return;
-  using Handler = int (*)(void*);
-  using SetHandler = Handler (*)(Handler);
+  using SetHandler = XIOErrorHandler (*)(XIOErrorHandler);
   if (auto set = reinterpret_cast<SetHandler>(dlsym(x11, "XSetIOErrorHandler"))) {
-    g_lostLine = "lost " + DisplayInUse() + ": the X server closed the connection";
+    g_lostLine = LostLine();
     set(DisplayLost);
   }
   dlclose(x11);
@@ -179,6 +183,15 @@ int ReadDialogJoystick(int* button1, int* stickY) {
   *stickY = SDL_JoystickGetAxis(g_joystick, 1) + 32768;
   return 0;
 }
+
+namespace test {
+
+XIOErrorHandler DisplayLostHandler() {
+  g_lostLine = LostLine();
+  return DisplayLost;
+}
+
+}  // namespace test
 
 void CloseDialogWindow() {
   if (g_joystick) SDL_JoystickClose(g_joystick);

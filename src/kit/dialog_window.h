@@ -5,6 +5,9 @@
 
 #include <string>
 
+// The X library's display, by the name it gives it.
+struct _XDisplay;
+
 namespace kit {
 
 // What keeps the game from opening a window, for the player: empty when a
@@ -22,6 +25,15 @@ void ReportWindowFailure(const char* window);
 // Once a window is open: a display connection that breaks later ends the
 // program with exit code 1 and one line naming the display.
 void WatchDisplay();
+
+// The X library's handler of a broken connection, of the type the library
+// declares, its display never looked into.
+using XIOErrorHandler = int (*)(_XDisplay*);
+
+namespace test {
+// The handler WatchDisplay sets, its line naming the display in use now.
+XIOErrorHandler DisplayLostHandler();
+}  // namespace test
 
 struct DialogInput {
   enum Kind { CloseBox, MouseDown, MouseUp, KeyDown, KeyUp };

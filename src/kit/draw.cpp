@@ -2062,8 +2062,8 @@ int LoadImageFile(const char* path, int flags) {
   return Result("LoadImageFile", {path, flags}, AddWholePicture(ReadPicture(path)));
 }
 
-int LoadWholeImageFile(const char* path) {
-  return Result("LoadWholeImageFile", {path}, AddWholePicture(kit::pictures::ReadWholePicture(path)));
+int LoadWholeImageFile(const char* path, PictureSize* tooLarge) {
+  return Result("LoadWholeImageFile", {path}, AddWholePicture(kit::pictures::ReadWholePicture(path, tooLarge)));
 }
 
 int LoadImageCells(const char* path, int count, int columns, int rows, int cellW, int cellH,

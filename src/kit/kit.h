@@ -21,7 +21,7 @@ int SetWindowTitle(const char* title);
 int ChangeWindowMode(int windowed);  // 1 a window, 0 full screen; before InitPlatform
 int SetLogOutput(int on);            // the kit keeps no log file; accepted and ignored
 int InitPlatform();                  // 0, or -1 on failure
-int EndPlatform();                   // 0, or -1 when the trace could not be written whole
+int EndPlatform();                   // 0, or -1 when the trace or a dump could not be written whole
 int SelectDrawScreen(int screen);    // -2: the back screen (the only one)
 int ClearScreen();
 int PresentScreen();                 // shows the back screen, paced at 60 frames a second
@@ -47,11 +47,21 @@ inline constexpr int kPadButton5 = 0x100;  // S
 
 int SetFilterMode(int mode);         // 0 nearest, 1 bilinear for scaled and turned drawing
 int LoadImageFile(const char* path, int flags = 0);
+// The largest picture a load takes: 4096 x 4096 pixels in all, 16384 on a
+// side. A damaged header would otherwise ask for gigabytes.
+inline constexpr int kMostPictureSide = 16384;
+inline constexpr int kMostPicturePixels = 4096 * 4096;
+struct PictureSize {
+  int w = 0;
+  int h = 0;
+};
 // LoadImageFile for a picture the game has another to show in its place (a
 // player's own): decoded at the load, so that damaged image data fails here
 // and not at the first draw. -1, said nothing of, where the file gives no
-// picture: the caller names it with what it shows instead.
-int LoadWholeImageFile(const char* path);
+// picture: the caller names it with what it shows instead. Where that is for
+// its size alone, a picture whole but past the limits above, *tooLarge (when
+// given) receives its size; otherwise 0 x 0.
+int LoadWholeImageFile(const char* path, PictureSize* tooLarge = nullptr);
 // Cuts a picture row by row into `count` cells of cellW x cellH, `columns`
 // across and `rows` down; one handle per cell in handles[0..count). 0 or -1.
 int LoadImageCells(const char* path, int count, int columns, int rows, int cellW, int cellH,

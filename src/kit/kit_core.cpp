@@ -60,7 +60,9 @@ struct Core {
 
   std::FILE* traceFile = nullptr;
   std::string tracePath;
-  bool traceLost = false;  // the trace could not be written whole: the run ends
+  // The trace or a dumped frame could not be written whole: the run ends, as
+  // a run whose record is cut would pass for one that ended there.
+  bool recordLost = false;
   bool recording = false;
   std::vector<std::string> record;
   std::vector<std::string> recordOps;  // empty: every call
@@ -117,13 +119,12 @@ Core& C() {
   return core;
 }
 
-// Said once; tracing stops, and the run ends at the next pump: a run whose
-// trace is cut would pass for one that ended there.
+// Said once; tracing stops, and the run ends at the next pump.
 void LoseTrace(Core& c, const std::string& why) {
   ReportLine("cannot write the VORRENDAL_TRACE file " + kit::Quoted(c.tracePath) + " (" + why + "); the run ends");
   if (c.traceFile) std::fclose(c.traceFile);
   c.traceFile = nullptr;
-  c.traceLost = true;
+  c.recordLost = true;
 }
 
 // The trace file, made or emptied. The switches found a regular file or
@@ -481,8 +482,12 @@ void Dump(Core& c) {
   char name[64];
   std::snprintf(name, sizeof name, "/frame-%06lld.png", f);
   std::string path = c.dumpDir + name;
-  if (!WritePngFile(path.c_str(), kit::detail::Screen(), kScreenWidth, kScreenHeight, false))
-    ReportLine("cannot write " + kit::Quoted(path));
+  std::string why;
+  if (WritePngFile(path.c_str(), kit::detail::Screen(), kScreenWidth, kScreenHeight, false, &why)) return;
+  // Said once, as the trace's loss is; no frame is dumped after it.
+  ReportLine("cannot write the VORRENDAL_DUMP frame " + kit::Quoted(path) + " (" + why + "); the run ends");
+  c.dumpDir.clear();
+  c.recordLost = true;
 }
 
 void StartFrameIfNeeded(Core& c) {
@@ -604,7 +609,7 @@ int EndPlatform() {
     c.started = false;
   }
   if (c.traceFile && std::fflush(c.traceFile) != 0) LoseTrace(c, std::strerror(errno));
-  return c.traceLost || FileLayerLost() ? -1 : 0;
+  return c.recordLost || FileLayerLost() ? -1 : 0;
 }
 
 int SelectDrawScreen(int screen) {
@@ -662,7 +667,7 @@ int PumpMessages() {
   }
   if (c.started) kit::detail::SoundPump();
   if (c.frameLimit >= 0 && c.frames.presented >= c.frameLimit) c.windowGone = true;
-  if (c.traceLost || FileLayerLost()) c.windowGone = true;
+  if (c.recordLost || FileLayerLost()) c.windowGone = true;
   return Result("PumpMessages", {}, c.windowGone ? -1 : 0);
 }
 

@@ -404,13 +404,15 @@ std::vector<std::shared_ptr<Pixels>>::iterator FindPrepared(const Pixels& px) {
 }
 
 // A picture file's bytes and size, its pixels not decoded; null where it
-// cannot be read or is no picture.
-std::shared_ptr<Pixels> ReadEncoded(const char* path) {
+// cannot be read or is no picture, and where it is too large, with its size
+// in *tooLarge (when given).
+std::shared_ptr<Pixels> ReadEncoded(const char* path, PictureSize* tooLarge = nullptr) {
   auto px = std::make_shared<Pixels>();
-  if (!kit::detail::ReadSharedAsset(path, &px->encoded, &px->hash) ||
-      !ReadPngSize(px->encoded->data(), px->encoded->size(), &px->w, &px->h))
-    return nullptr;
-  return px;
+  if (!kit::detail::ReadSharedAsset(path, &px->encoded, &px->hash)) return nullptr;
+  bool large = false;
+  if (ReadPngSize(px->encoded->data(), px->encoded->size(), &px->w, &px->h, &large)) return px;
+  if (large && tooLarge) *tooLarge = PictureSize{px->w, px->h};
+  return nullptr;
 }
 
 // The file prepared: read, and its decoding queued.
@@ -474,9 +476,9 @@ Picture* FindPixels(int handle) {
 namespace {
 
 // ReadPicture's work, the file that gives no picture left unreported.
-std::shared_ptr<Pixels> ReadPictureUnreported(const char* path) {
+std::shared_ptr<Pixels> ReadPictureUnreported(const char* path, PictureSize* tooLarge = nullptr) {
   g_readsAhead.Drop(path);
-  std::shared_ptr<Pixels> px = ReadEncoded(path);
+  std::shared_ptr<Pixels> px = ReadEncoded(path, tooLarge);
   if (!px) return nullptr;
   SettlePrepared();
   if (const auto it = FindPrepared(*px); it != g_prepared.end()) {
@@ -506,10 +508,11 @@ std::shared_ptr<Pixels> ReadPicture(const char* path) {
   return px;
 }
 
-std::shared_ptr<Pixels> ReadWholePicture(const char* path) {
+std::shared_ptr<Pixels> ReadWholePicture(const char* path, PictureSize* tooLarge) {
+  if (tooLarge) *tooLarge = PictureSize{};
   if (!path) return nullptr;
   const kit::detail::LoadSpan span(kit::test::LoadKind::PictureRead, path);
-  std::shared_ptr<Pixels> px = ReadPictureUnreported(path);
+  std::shared_ptr<Pixels> px = ReadPictureUnreported(path, tooLarge);
   if (!px || !EnsureDecoded(*px, false)) return nullptr;
   return px;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/kit.h"
 #include "kit/kit_internal.h"
 
 namespace kit::detail {
@@ -180,8 +181,9 @@ void ReleaseAllPictures();
 // The file's pixels, to be decoded when first needed (ahead, once frames
 // have begun); null, reported, where the file cannot be read as a picture.
 std::shared_ptr<Pixels> ReadPicture(const char* path);
-// The file's pixels decoded now; null, unreported, where it gives none.
-std::shared_ptr<Pixels> ReadWholePicture(const char* path);
+// The file's pixels decoded now; null, unreported, where it gives none, with
+// the size of a picture refused for its size alone in *tooLarge (when given).
+std::shared_ptr<Pixels> ReadWholePicture(const char* path, PictureSize* tooLarge = nullptr);
 // Queues the decoding of pixels still held as their file's bytes.
 void DecodeAhead(const std::shared_ptr<Pixels>& px);
 // Reads the file ahead of its load, in spare time, and decodes it on a worker.

@@ -2,18 +2,25 @@
 
 #include <emmintrin.h>
 #include <png.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 
-constexpr png_uint_32 kMaxSide = 16384;
-constexpr std::size_t kMaxPixels = std::size_t{1}
-                                   << 24;  // a corrupt header must not take gigabytes
+// A corrupt header must not take gigabytes.
+constexpr png_uint_32 kMaxSide = kMostPictureSide;
+constexpr std::size_t kMaxPixels = kMostPicturePixels;
+
+bool Fits(png_uint_32 w, png_uint_32 h) {
+  return w <= kMaxSide && h <= kMaxSide && static_cast<std::size_t>(w) * h <= kMaxPixels;
+}
 
 struct MemoryReader {
   const std::uint8_t* data;
@@ -60,8 +67,7 @@ bool DecodeRows(png_structp png, png_infop info, MemoryReader* reader, const Des
   png_uint_32 w = 0, h = 0;
   int depth = 0, colour = 0;
   png_get_IHDR(png, info, &w, &h, &depth, &colour, nullptr, nullptr, nullptr);
-  if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) return false;
-  if (static_cast<std::size_t>(w) * h > kMaxPixels) return false;
+  if (w == 0 || h == 0 || !Fits(w, h)) return false;
 
   png_set_expand(png);  // palette to RGB, low-bit grey to 8 bits, tRNS to alpha
   png_set_strip_16(png);
@@ -365,7 +371,8 @@ bool DecodePngInto(const std::uint8_t* data, std::size_t size, int width, int he
   return ok;
 }
 
-bool ReadPngSize(const std::uint8_t* data, std::size_t size, int* width, int* height) {
+bool ReadPngSize(const std::uint8_t* data, std::size_t size, int* width, int* height, bool* tooLarge) {
+  if (tooLarge) *tooLarge = false;
   if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) return false;
   ChunkWalk walk(data, size);
   Chunk c;
@@ -373,8 +380,10 @@ bool ReadPngSize(const std::uint8_t* data, std::size_t size, int* width, int* he
   const std::uint8_t* f = c.data;
   const png_uint_32 w = LoadBig32(f), h = LoadBig32(f + 4);
   const int depth = f[8], colour = f[9];
-  if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) return false;
-  if (static_cast<std::size_t>(w) * h > kMaxPixels) return false;
+  // PNG's own bound on a side; within it, a picture past the kit's limits
+  // is whole but too large, which the rest of the file decides.
+  constexpr png_uint_32 kPngMostSide = 0x7FFFFFFFu;
+  if (w == 0 || h == 0 || w > kPngMostSide || h > kPngMostSide) return false;
   if (!ValidDepth(colour, depth) || f[10] != 0 || f[11] != 0 || f[12] > 1) return false;
   bool palette = false, imageData = false;
   while (true) {
@@ -394,15 +403,38 @@ bool ReadPngSize(const std::uint8_t* data, std::size_t size, int* width, int* he
   if (!imageData) return false;
   *width = static_cast<int>(w);
   *height = static_cast<int>(h);
-  return true;
+  if (Fits(w, h)) return true;
+  if (tooLarge) *tooLarge = true;
+  return false;
 }
 
 namespace {
 
-bool EncodeRows(png_structp png, png_infop info, std::FILE* f, const std::uint32_t* pixels, int w,
+// Where the encoded bytes go, with the errno of the first write that failed:
+// libpng's own writer says only that one did.
+struct FileWriter {
+  std::FILE* file;
+  int error = 0;
+};
+
+void WriteToFile(png_structp png, png_bytep data, png_size_t n) {
+  auto* w = static_cast<FileWriter*>(png_get_io_ptr(png));
+  if (std::fwrite(data, 1, n, w->file) == n) return;
+  w->error = errno ? errno : EIO;
+  png_error(png, "write");
+}
+
+void FlushFile(png_structp png) {
+  auto* w = static_cast<FileWriter*>(png_get_io_ptr(png));
+  if (std::fflush(w->file) == 0) return;
+  w->error = errno ? errno : EIO;
+  png_error(png, "flush");
+}
+
+bool EncodeRows(png_structp png, png_infop info, FileWriter* f, const std::uint32_t* pixels, int w,
                 int h, bool alpha, std::vector<png_byte>* row) {
   if (setjmp(png_jmpbuf(png))) return false;
-  png_init_io(png, f);
+  png_set_write_fn(png, f, WriteToFile, FlushFile);
   png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8,
                alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -428,15 +460,29 @@ bool EncodeRows(png_structp png, png_infop info, std::FILE* f, const std::uint32
 
 }  // namespace
 
-bool WritePngFile(const char* path, const std::uint32_t* pixels, int w, int h, bool alpha) {
-  if (!path || !pixels || w <= 0 || h <= 0) return false;
-  std::FILE* f = std::fopen(path, "wb");
-  if (!f) return false;
+bool WritePngFile(const char* path, const std::uint32_t* pixels, int w, int h, bool alpha, std::string* why) {
+  const auto fail = [why](int error) {
+    if (why) *why = std::strerror(error);
+    return false;
+  };
+  if (!path || !pixels || w <= 0 || h <= 0) return fail(EINVAL);
+  FileWriter f{std::fopen(path, "wb")};
+  if (!f.file) return fail(errno);
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, Quiet);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   std::vector<png_byte> row;
-  bool ok = info && EncodeRows(png, info, f, pixels, w, h, alpha, &row);
+  bool ok = info && EncodeRows(png, info, &f, pixels, w, h, alpha, &row);
   if (png) png_destroy_write_struct(&png, info ? &info : nullptr);
-  ok = (std::fclose(f) == 0) && ok;
-  return ok;
+  if (!ok && f.error == 0) f.error = ENOMEM;  // libpng gave up before a write failed
+  struct stat written;
+  const bool regular = fstat(fileno(f.file), &written) == 0 && S_ISREG(written.st_mode);
+  if (std::fclose(f.file) != 0 && f.error == 0) f.error = errno;
+  if (f.error == 0) return true;
+  // A cut picture left in its place would pass for a whole one. Only the
+  // regular file this write made is removed: never a device written to, nor
+  // what has taken its name since.
+  struct stat there;
+  if (regular && ::stat(path, &there) == 0 && there.st_dev == written.st_dev && there.st_ino == written.st_ino)
+    std::remove(path);
+  return fail(f.error);
 }

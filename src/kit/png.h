@@ -4,7 +4,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
+
+#include "kit/kit.h"
 
 struct PngImage {
   int width = 0;
@@ -15,8 +18,8 @@ struct PngImage {
 // Decodes a whole PNG file held in memory: RGB(A), grey(+alpha), palette, 1 to
 // 16 bits per channel. A tRNS colour key or palette alpha becomes the alpha
 // channel; 16-bit channels keep their high byte. False for anything that is not
-// a complete, sane PNG (and for pictures above 16384 pixels a side or
-// 16 M pixels in all).
+// a complete, sane PNG (and for pictures past kit.h's kMostPictureSide and
+// kMostPicturePixels).
 bool DecodePng(const std::uint8_t* data, std::size_t size, PngImage* out);
 
 // What can be known of a PNG file without inflating it: the signature, a sane
@@ -25,8 +28,11 @@ bool DecodePng(const std::uint8_t* data, std::size_t size, PngImage* out);
 // data, and every critical chunk's CRC right (libpng drops an ancillary chunk
 // with a bad CRC and reads on). False when DecodePng would refuse the file for
 // any of these; otherwise the picture's size. A file that passes can still fail
-// to decode, but only through its compressed data.
-bool ReadPngSize(const std::uint8_t* data, std::size_t size, int* width, int* height);
+// to decode, but only through its compressed data. A file refused for its size
+// alone, whole otherwise, sets *tooLarge (when given), its size given all the
+// same.
+bool ReadPngSize(const std::uint8_t* data, std::size_t size, int* width, int* height,
+                 bool* tooLarge = nullptr);
 
 // DecodePng into the caller's width x height pixels, which it overwrites whole
 // (they need no clearing first). False, with the pixels left in any state,
@@ -38,5 +44,8 @@ bool DecodePngInto(const std::uint8_t* data, std::size_t size, int width, int he
                    std::uint32_t* pixels, bool* badChecksum = nullptr);
 
 // Writes w x h pixels as an 8-bit RGBA (alpha true) or RGB (alpha false; the
-// top byte is ignored) PNG. False when the file cannot be written.
-bool WritePngFile(const char* path, const std::uint32_t* pixels, int w, int h, bool alpha);
+// top byte is ignored) PNG. False when the file cannot be written whole, with
+// the reason in *why (when given: "No space left on device"); what was cut
+// short of it is removed.
+bool WritePngFile(const char* path, const std::uint32_t* pixels, int w, int h, bool alpha,
+                  std::string* why = nullptr);

@@ -15,13 +15,19 @@ namespace {
 // share the set with the lines, each after a NUL, which starts no line.
 std::mutex mutex;
 std::unordered_set<std::string> said;
+const char* program = "vorrendal";
 
 }  // namespace
 
 void ReportLine(const std::string& text, Repeat repeat) {
   const std::lock_guard<std::mutex> lock(mutex);
   if (repeat == Repeat::Once && !said.insert(text).second) return;
-  std::fprintf(stderr, "vorrendal: %s\n", text.c_str());
+  std::fprintf(stderr, "%s: %s\n", program, text.c_str());
+}
+
+void ReportAs(const char* name) {
+  const std::lock_guard<std::mutex> lock(mutex);
+  program = name;
 }
 
 void ReportDamagedFile(const std::string& path, const std::string& fault, const std::string& consequence,

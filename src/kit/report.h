@@ -9,8 +9,11 @@
 // scene).
 enum class Repeat { Always, Once };
 
-// "vorrendal: TEXT".
+// "vorrendal: TEXT", or the name a tool of the build set first.
 void ReportLine(const std::string& text, Repeat repeat = Repeat::Always);
+// For a tool of the build (makedata, assetgen...): its lines start with its
+// own name. Called first thing in its main.
+void ReportAs(const char* program);
 // "vorrendal: PATH is damaged: FAULT; CONSEQUENCE", the path quoted (kit/quote.h).
 void ReportDamagedFile(const std::string& path, const std::string& fault, const std::string& consequence,
                        Repeat repeat = Repeat::Always);

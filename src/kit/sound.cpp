@@ -30,6 +30,7 @@
 #include "kit/kit_internal.h"
 #include "kit/kit_test.h"
 #include "kit/mixer.h"
+#include "kit/quote.h"
 #include "kit/report.h"
 #include "kit/sound_codec.h"
 #include "kit/sound_test.h"
@@ -535,7 +536,7 @@ void SoundStart(bool device) {
     OpenDevice(s);
   }
   if (!s.device) {
-    ReportLine(std::string("no sound device (") + SDL_GetError() + "); the game plays silent");
+    ReportLine("no sound device (" + kit::Quoted(SDL_GetError()) + "); the game plays silent");
   }
 }
 

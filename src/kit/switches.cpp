@@ -424,15 +424,6 @@ Switches Read(const char* const* environment, const std::string& startDir) {
   return s;
 }
 
-std::string ArchiveKeyIn(const char* const* environment) {
-  constexpr std::string_view kName = "VORRENDAL_ARCHIVE_KEY=";
-  for (const char* const* e = environment; e && *e; ++e) {
-    const std::string_view entry(*e);
-    if (entry.substr(0, kName.size()) == kName) return std::string(entry.substr(kName.size()));
-  }
-  return {};
-}
-
 Switches ReadHere() {
   std::error_code e;
   return Read(environ, fs::current_path(e).string());

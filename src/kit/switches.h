@@ -72,10 +72,6 @@ struct Switches {
 // refused run leaves no trace file or folder behind.
 Switches Read(const char* const* environment, const std::string& startDir);
 
-// The key of the archives set in an environment, empty when unset; Read's
-// archiveKey, for the packer, which reads no other switch.
-std::string ArchiveKeyIn(const char* const* environment);
-
 // Read of this process's environment and working folder.
 Switches ReadHere();
 

@@ -1,10 +1,14 @@
 #include "party/chara_defs.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "kit/kit.h"
+#include "kit/quote.h"
 #include "kit/report.h"
 #include "party/party.h"
 #include "playerfile/player_file.h"
@@ -89,9 +93,34 @@ void ApplyCharaConstants(CChara& c, int k) {
   for (int i = 0; i < 15; ++i) c.skillCost[i] = d.skillCost[i];
 }
 
+namespace {
+
+constexpr char kLooseFolder[] = "CharaGraph";
+
+// The kit's limits in words, checked against them.
+constexpr const char* kMostPictureLimit = "at most 4096 × 4096 in all and 16384 on a side";
+static_assert(kMostPicturePixels == 4096 * 4096 && kMostPictureSide == 16384);
+
+// Whether the files in the player's folder can be looked up; said once where
+// they cannot, for the folder: one line for each of its hundred and twenty
+// pictures would name files that are not there. No folder there is usable:
+// it has no files to look up.
+bool LooseFolderUsable() {
+  struct stat st;
+  const std::string inside = std::string(kLooseFolder) + "/.";
+  if (::stat(inside.c_str(), &st) == 0 || errno == ENOENT) return true;
+  const std::string fault = errno == ENOTDIR ? std::string("is no folder")
+                                             : PlainFileFault(PlainFileState::Unreadable, errno);
+  ReportLine(kit::Quoted(kLooseFolder) + "/ " + fault + "; the game's own pictures of the characters are shown",
+             Repeat::Once);
+  return false;
+}
+
+}  // namespace
+
 void CharaPicturePaths(int k, const char* suffix, char* loose, char* fallback, int size) {
   const char* picture = kCharaDefs[k].picture;
-  std::snprintf(loose, size, "CharaGraph/%s%s", picture, suffix);
+  std::snprintf(loose, size, "%s/%s%s", kLooseFolder, picture, suffix);
   // Wembric and Ivrelle ship their second outfit under the game's own name.
   const char* variant = (k == 31 || k == 33) ? "B" : "";
   const char* folder = k >= 34 ? "img2" : "img";
@@ -109,17 +138,27 @@ int LoadCharaPicture(int k, const char* suffix) {
   // shipped picture shown, as for a picture the user has not made. The loose
   // file is decoded here, whole: found damaged at its first draw, it would
   // leave the character blank on screen.
+  if (!LooseFolderUsable()) return LoadImageFile(fallback, 0);
   int error = 0;
   const PlainFileState found = ProbePlainFile(loose, nullptr, &error);
+  const std::string instead = std::string(fallback) + " is shown instead";
   std::string fault;
   if (found == PlainFileState::File) {
-    const int picture = LoadWholeImageFile(loose);
+    PictureSize large;
+    const int picture = LoadWholeImageFile(loose, &large);
     if (picture != -1) return picture;
+    if (large.w > 0) {
+      // Whole, but past what the game loads: damage it is not.
+      ReportLine(kit::Quoted(loose) + " is too large: " + std::to_string(large.w) + " × " + std::to_string(large.h) +
+                     " pixels, where a picture may have " + kMostPictureLimit + "; " + instead,
+                 Repeat::Once);
+      return LoadImageFile(fallback, 0);
+    }
     fault = "no picture can be read from it";
   } else if (found != PlainFileState::Missing) {
     fault = PlainFileFault(found, error);
   }
-  if (!fault.empty()) ReportDamagedFile(loose, fault, std::string(fallback) + " is shown instead", Repeat::Once);
+  if (!fault.empty()) ReportDamagedFile(loose, fault, instead, Repeat::Once);
   return LoadImageFile(fallback, 0);
 }
 

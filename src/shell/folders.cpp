@@ -336,17 +336,25 @@ std::string SettingFile(const std::string& userDir) {
 
 const std::string& SettingPath() { return settingPath; }
 
-int SetUpFolders(const std::string& saveDir) {
+int EnterGameFolder(const std::string& saveDir, Places* found) {
   std::error_code e;
   const std::string working = fs::current_path(e).string();
   const std::string executable = fs::read_symlink("/proc/self/exe", e).string();
-  const std::string game = FindGameFolder(working, executable);
-  const std::string user = UserFolder(saveDir.c_str(), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-  if (game.empty() || chdir(game.c_str()) != 0) {
+  found->game = FindGameFolder(working, executable);
+  // Named before the change of folder: a relative one is taken from here.
+  found->user = UserFolder(saveDir.c_str(), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  if (found->game.empty() || chdir(found->game.c_str()) != 0) {
     ReportLine("no game folder in " + kit::Quoted(working) + " or beside " + kit::Quoted(executable) +
                " (the folder with IMG.DXA); start the game with scripts/play or from its game folder");
     return 1;
   }
+  return command_line::kGoOn;
+}
+
+int SetUpSaveFolder(const std::string& saveDir, const Places& places) {
+  std::error_code e;
+  const std::string& game = places.game;
+  const std::string& user = places.user;
   if (user.empty() || !FillUserFolder(game, user)) {
     // A folder asked for is that folder or none: saves kept in the game
     // folder instead would be lost to the player who looks for them there.

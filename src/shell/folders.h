@@ -37,15 +37,25 @@ bool FillUserFolder(const std::string& gameDir, const std::string& userDir);
 // The "setting" file to read: the player's, when anything stands at its
 // name, else the game folder's.
 std::string SettingFile(const std::string& userDir);
-// The one SetUpFolders chose ("setting" of the game folder until then).
+// The one SetUpSaveFolder chose ("setting" of the game folder until then).
 const std::string& SettingPath();
 
-// All of the above for the running program: changes to the game folder and
-// sends the saves to the player's folder, `saveDir` when one was asked for
-// (VORRENDAL_SAVE_DIR, absolute). Returns command_line::kGoOn when the game
-// can run, else the exit code after a line on stderr: 1 without a game
-// folder, 2 when the folder asked for cannot be used (never the game
-// folder in its place).
-int SetUpFolders(const std::string& saveDir);
+// The game folder and the player's folder of the running program.
+struct Places {
+  std::string game;
+  std::string user;  // empty when none can be named
+};
+
+// All of the above for the running program, in two steps, so that what is
+// checked in the game folder can refuse the start before anything of the
+// player's is made. The first finds both folders and changes to the game
+// folder; it makes nothing. Returns command_line::kGoOn, else 1 after a
+// line on stderr: there is no game folder.
+int EnterGameFolder(const std::string& saveDir, Places* found);
+// The second sends the saves to the player's folder, `saveDir` when one was
+// asked for (VORRENDAL_SAVE_DIR, absolute), making it as needed. Returns
+// command_line::kGoOn when the game can run, else 2 after a line on stderr:
+// the folder asked for cannot be used (never the game folder in its place).
+int SetUpSaveFolder(const std::string& saveDir, const Places& places);
 
 }  // namespace folders

@@ -247,6 +247,6 @@ int RunGame() {
 
   WithScenes(showAnimation, RunMainLoop);
 
-  // A trace that could not be written whole fails the run it belonged to.
+  // A trace or a dumped frame that could not be written whole fails the run it belonged to.
   return EndPlatform() == 0 ? 0 : 1;
 }

@@ -38,7 +38,8 @@ bool CanOpenWindow();
 // Whether the archives open with the key the player set (VORRENDAL_ARCHIVE_KEY),
 // or none was set; when none of them opens with it, one line on stderr says
 // so: the game would otherwise play on with neither a picture nor a sound.
-// Asked in the game folder, before the window.
+// Asked in the game folder, before the window and before anything of the
+// player's is made.
 bool ArchivesOpenWithTheKeySet();
 
 // The whole program once CanOpenWindow holds; returns the exit code: 0 after

@@ -478,15 +478,22 @@ TEST(AssetFile, TakesCompressedEntriesAndReadsTheRest) {
 
 // The packer's key: the variable's as it stands, else the built-in one.
 TEST(ArchiveKeySetting, VariableOverridesTheBuiltInKey) {
-  unsetenv(kArchiveKeyVariable);
-  EXPECT_STREQ(ArchiveKeySetting(), "qalitur815");
+  unsetenv("VORRENDAL_ARCHIVE_KEY");
+  EXPECT_EQ(ArchiveKeySetting(), "qalitur815");
   SetArchiveKey("qalitur815");
   EXPECT_STREQ(StoredArchiveKey(), "qalitur815");
-  setenv(kArchiveKeyVariable, "other", 1);
-  EXPECT_STREQ(ArchiveKeySetting(), "other");
-  setenv(kArchiveKeyVariable, "", 1);
-  EXPECT_STREQ(ArchiveKeySetting(), "qalitur815");
-  unsetenv(kArchiveKeyVariable);
+  setenv("VORRENDAL_ARCHIVE_KEY", "other", 1);
+  EXPECT_EQ(ArchiveKeySetting(), "other");
+  setenv("VORRENDAL_ARCHIVE_KEY", "", 1);
+  EXPECT_EQ(ArchiveKeySetting(), "qalitur815");
+  // Each setting is the caller's own: a later one changes no earlier one.
+  setenv("VORRENDAL_ARCHIVE_KEY", "first key", 1);
+  const auto first = ArchiveKeySetting();
+  setenv("VORRENDAL_ARCHIVE_KEY", "second", 1);
+  const auto second = ArchiveKeySetting();
+  EXPECT_EQ(first, std::string("first key"));
+  EXPECT_EQ(second, std::string("second"));
+  unsetenv("VORRENDAL_ARCHIVE_KEY");
   SetArchiveKey("0123456789abcdef");
   EXPECT_STREQ(StoredArchiveKey(), "0123456789ab");
   SetArchiveKey(nullptr);
@@ -509,7 +516,7 @@ TEST(ArchiveKeySetting, TheSwitchOverridesTheKeyTheGameHandsOver) {
   const pid_t pid = fork();
   if (pid == 0) {
     setenv("VORRENDAL_KIT_CHILD", "1", 1);
-    setenv(kArchiveKeyVariable, "other", 1);
+    setenv("VORRENDAL_ARCHIVE_KEY", "other", 1);
     execl("/proc/self/exe", "child", "--gtest_filter=ArchiveKeySettingChild.Run", "--gtest_brief=1",
           static_cast<char*>(nullptr));
     _exit(127);

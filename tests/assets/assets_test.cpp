@@ -175,7 +175,7 @@ class GameFolder : public ::testing::Test {
     ASSERT_TRUE(fs::is_directory(game / "img") || fs::exists(game / "IMG.DXA"))
         << "no assets in " << game << ": run scripts/game-folder " << kBinary;
     ASSERT_EQ(chdir(game.c_str()), 0);
-    SetArchiveKey(ArchiveKeySetting());  // as the game does before its first load
+    SetArchiveKey(ArchiveKeySetting().c_str());  // as the game does before its first load
   }
   static std::vector<std::uint8_t> Read(const std::string& path) {
     AssetBytes data;

@@ -158,4 +158,13 @@ TEST_F(FloorFiles, TheDataToolWritesEveryFloorAsCompiled) {
   }
 }
 
+// The data tool's line names the map it could not write and why, under the
+// program's name as every other line of it.
+TEST_F(FloorFiles, AFloorMapTheDataToolCannotWriteIsNamedWithTheReason) {
+  std::filesystem::create_directories("save/data/DD05.kzd");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(WriteFloorMaps());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "vorrendal: cannot write save/data/DD05.kzd (Is a directory)\n");
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include <png.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -212,7 +213,13 @@ TEST(PngFile, WritesWhatItReads) {
   bytes = ReadBytes(path);
   ASSERT_TRUE(DecodePng(bytes.data(), bytes.size(), &img));
   EXPECT_EQ(img.pixels[0], 0xFF102030u);
-  EXPECT_FALSE(WritePngFile("/nonexistent-dir/x.png", px.data(), 2, 2, true));
+  std::string why;
+  EXPECT_FALSE(WritePngFile("/nonexistent-dir/x.png", px.data(), 2, 2, true, &why));
+  EXPECT_EQ(why, "No such file or directory");
+  // A device that takes nothing: the reason, and the device left where it is.
+  EXPECT_FALSE(WritePngFile("/dev/full", px.data(), 2, 2, true, &why));
+  EXPECT_EQ(why, "No space left on device");
+  EXPECT_TRUE(std::filesystem::exists("/dev/full"));
 }
 
 }  // namespace

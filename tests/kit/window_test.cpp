@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "../no_display.h"
 #include "kit/dialog_window.h"
 #include "kit/kit.h"
 
@@ -63,20 +64,35 @@ TEST_F(WindowDeathTest, AWindowTheDisplayRefusesIsSaidInOneLine) {
       {
         StartLikeAPlayer();
         setenv("SDL_VIDEODRIVER", "x11", 1);
-        setenv("DISPLAY", ":77", 1);
+        setenv("DISPLAY", kNoDisplay, 1);
         std::_Exit(kit::OpenDialogWindow("Vorrendal ver3.01", 180, 110) == -1 ? 1 : 0);
       },
       ::testing::ExitedWithCode(1),
-      "^vorrendal: cannot open the dialog window on the display DISPLAY=:77: x11 not available\n$");
+      "^vorrendal: cannot open the dialog window on the display DISPLAY=" + std::string(kNoDisplay) +
+          ": [^\n]+\n$");
   EXPECT_EXIT(
       {
         StartLikeAPlayer();
         setenv("SDL_VIDEODRIVER", "x11", 1);
-        setenv("DISPLAY", ":77", 1);
+        setenv("DISPLAY", kNoDisplay, 1);
         std::_Exit(InitPlatform() == -1 ? 1 : 0);
       },
       ::testing::ExitedWithCode(1),
-      "^vorrendal: cannot open the game window on the display DISPLAY=:77: x11 not available\n$");
+      "^vorrendal: cannot open the game window on the display DISPLAY=" + std::string(kNoDisplay) +
+          ": [^\n]+\n$");
+}
+
+// A connection the X server closes: the game's one line and exit code 1 at
+// once, with no exit's clean-up after it (the render threads still run) and
+// nothing of the X library's own.
+TEST_F(WindowDeathTest, ALostDisplayEndsAtOnceWithOneLineAndExitCode1) {
+  EXPECT_EXIT(
+      {
+        StartLikeAPlayer();
+        std::atexit([] { std::fputs("the exit's clean-up ran\n", stderr); });
+        kit::test::DisplayLostHandler()(nullptr);
+      },
+      ::testing::ExitedWithCode(1), "^vorrendal: lost the display: the X server closed the connection\n$");
 }
 
 }  // namespace

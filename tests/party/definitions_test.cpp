@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,71 @@ TEST_F(PartyTest, ALoosePictureThatCannotBeReadIsNamedAndTheShippedOneShown) {
     EXPECT_EQ(lines[3 * i], "LoadImageFile\t\"img/Chara_Calvessa_LFace.png\",0\t-1");
     EXPECT_EQ(lines[3 * i + 1], "LoadImageFile\t\"img/Chara_Calvessa_SFace.png\",0\t-1");
     EXPECT_EQ(lines[3 * i + 2], "LoadImageFile\t\"img/Chara_Calvessa_Stand.png\",0\t-1");
+  }
+}
+
+// A whole picture past the kit's limits is named too large, with the limit,
+// not damaged; one just within them loads.
+TEST_F(PartyTest, ALoosePictureTooLargeIsNamedWithTheLimitAndTheShippedOneLoaded) {
+  std::filesystem::create_directory("CharaGraph");
+  const struct {
+    int w, h;
+    bool loads;
+  } cases[] = {{4100, 4100, false}, {16385, 1, false}, {16384, 1, true}};
+  for (const auto& t : cases) {
+    SCOPED_TRACE(std::to_string(t.w) + " x " + std::to_string(t.h));
+    const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(t.w) * t.h, 0xFF336699u);
+    ASSERT_TRUE(WritePngFile("CharaGraph/Calvessa_Stand.png", pixels.data(), t.w, t.h, false));
+    kit::test::ForgetLinesSaidOnce();
+    testing::internal::CaptureStderr();
+    const int picture = LoadCharaPicture(0, "_Stand.png");
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (t.loads) {
+      EXPECT_NE(picture, -1);
+      EXPECT_EQ(said, "");
+      continue;
+    }
+    EXPECT_EQ(picture, -1);  // the shipped picture, missing here
+    EXPECT_EQ(said, "vorrendal: CharaGraph/Calvessa_Stand.png is too large: " + std::to_string(t.w) + " × " +
+                        std::to_string(t.h) +
+                        " pixels, where a picture may have at most 4096 × 4096 in all and 16384 on a side; "
+                        "img/Chara_Calvessa_Stand.png is shown instead\n"
+                        "vorrendal: cannot read picture img/Chara_Calvessa_Stand.png\n");
+  }
+}
+
+// A CharaGraph/ whose files cannot be looked up is named once, for the
+// folder, however many pictures are loaded from it; each character shows
+// the game's own.
+TEST_F(PartyTest, ALooseFolderThatCannotBeReadIsNamedOnceForAllItsPictures) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* what;
+    void (*make)();
+    const char* said;
+  } cases[] = {
+      {"a link loop", [] { fs::create_directory_symlink("CharaGraph", "CharaGraph"); },
+       "vorrendal: CharaGraph/ cannot be read: Too many levels of symbolic links; the game's own pictures of the "
+       "characters are shown\n"},
+      {"a file", [] { std::ofstream("CharaGraph") << "not a folder\n"; },
+       "vorrendal: CharaGraph/ is no folder; the game's own pictures of the characters are shown\n"},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.what);
+    t.make();
+    kit::test::ForgetLinesSaidOnce();
+    testing::internal::CaptureStderr();
+    for (int k = 0; k < kCharaCount; ++k) {
+      CChara c{};
+      DefineChara(c, k);
+    }
+    std::istringstream said(testing::internal::GetCapturedStderr());
+    std::string named;
+    for (std::string line; std::getline(said, line);) {
+      if (line.find("CharaGraph") != std::string::npos) named += line + "\n";
+    }
+    EXPECT_EQ(named, t.said);
+    fs::remove("CharaGraph");
   }
 }
 

@@ -7,14 +7,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "../no_display.h"
 #include "temp_dir.h"
 
 namespace {
@@ -305,10 +308,24 @@ TEST_F(ProgramTest, WithoutADisplayOneLineSaysWhatIsMissingAndTheExitCodeIs1) {
               "set); VORRENDAL_HEADLESS=1 runs the game without one\n")
         << headless;
   }
-  EXPECT_EQ(RunSaying("DISPLAY=:77", &said), 1);
-  EXPECT_EQ(said,
-            "vorrendal: cannot open a window: the display DISPLAY=:77 cannot be reached; "
-            "VORRENDAL_HEADLESS=1 runs the game without one\n");
+  EXPECT_EQ(RunSaying(std::string("DISPLAY=") + kNoDisplay, &said), 1);
+  EXPECT_EQ(said, std::string("vorrendal: cannot open a window: the display DISPLAY=") + kNoDisplay +
+                      " cannot be reached; VORRENDAL_HEADLESS=1 runs the game without one\n");
+}
+
+// SDL's reason repeats the driver it was asked for: quoted as our own words
+// quote it, never raw.
+TEST_F(ProgramTest, AVideoDriverOfEscapesReachesStderrQuotedInBothPlaces) {
+  std::string said;
+  EXPECT_EQ(RunSaying("SDL_VIDEODRIVER=\"$(printf 'zz\\033[2J')\"", &said), 1);
+  const std::string start = "vorrendal: cannot open a window: SDL_VIDEODRIVER=zz\\x1b[2J cannot be used (";
+  const std::string end = "); VORRENDAL_HEADLESS=1 runs the game without one\n";
+  ASSERT_GT(said.size(), start.size() + end.size()) << said;
+  EXPECT_EQ(said.substr(0, start.size()), start) << said;
+  EXPECT_EQ(said.substr(said.size() - end.size()), end) << said;
+  for (std::size_t i = 0; i + 1 < said.size(); ++i) {
+    EXPECT_GE(static_cast<unsigned char>(said[i]), 0x20) << "byte " << i << " of " << said;
+  }
 }
 
 TEST_F(ProgramTest, WithoutADisplayNothingIsMadeInTheSaveFolder) {
@@ -316,8 +333,10 @@ TEST_F(ProgramTest, WithoutADisplayNothingIsMadeInTheSaveFolder) {
   // automaps), and one not yet there is not made.
   fs::create_directory("mine");
   std::string said;
-  for (const char* env : {"VORRENDAL_SAVE_DIR=mine", "DISPLAY=:77 VORRENDAL_SAVE_DIR=mine",
-                          "VORRENDAL_SAVE_DIR=mine/later", "VORRENDAL_SAVE_DIR= XDG_DATA_HOME=$PWD/mine"}) {
+  for (const std::string& env : {std::string("VORRENDAL_SAVE_DIR=mine"),
+                                 "DISPLAY=" + std::string(kNoDisplay) + " VORRENDAL_SAVE_DIR=mine",
+                                 std::string("VORRENDAL_SAVE_DIR=mine/later"),
+                                 std::string("VORRENDAL_SAVE_DIR= XDG_DATA_HOME=$PWD/mine")}) {
     EXPECT_EQ(RunSaying(env, &said), 1) << env;
     EXPECT_EQ(said.rfind("vorrendal: cannot open a window: ", 0), 0u) << env << ": " << said;
     EXPECT_TRUE(fs::is_empty("mine")) << env;
@@ -514,6 +533,32 @@ TEST_F(ProgramTest, ATraceThatCannotBeWrittenWholeIsSaidOnceAndTheRunEndsWith1) 
                       "/trace.txt (File too large); the run ends\n");
 }
 
+// A frame dumped past the file size limit, as on a full disk: one line with
+// the reason, nothing of that frame left, no frame after it, exit code 1.
+TEST_F(ProgramTest, ADumpThatCannotBeWrittenWholeIsSaidOnceRemovedAndTheRunEndsWith1) {
+  std::string said;
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_FRAMES=100000 VORRENDAL_DUMP=dumps", &said, "",
+                      "trap '' XFSZ; ulimit -f 64; "),
+            1);
+  const std::string start = "vorrendal: cannot write the VORRENDAL_DUMP frame " + fs::current_path().string() +
+                            "/dumps/frame-";
+  const std::string end = ".png (File too large); the run ends\n";
+  ASSERT_EQ(said.size(), start.size() + 6 + end.size()) << said;
+  ASSERT_EQ(said.substr(0, start.size()), start) << said;
+  EXPECT_EQ(said.substr(start.size() + 6), end);
+  const int cut = std::atoi(said.substr(start.size(), 6).c_str());
+  ASSERT_GT(cut, 1) << "the first frames are small enough to be written";
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator("dumps")) {
+    ++files;
+    EXPECT_NE(DumpPixel(entry.path().string(), 0, 0), 0xDEADBEEFu) << entry.path();
+  }
+  EXPECT_EQ(files, cut - 1);
+  char name[32];
+  std::snprintf(name, sizeof name, "dumps/frame-%06d.png", cut - 1);
+  EXPECT_TRUE(fs::exists(name)) << name;
+}
+
 TEST_F(ProgramTest, ReadableSwitchesAndEmptyOnesPlay) {
   std::ofstream("input.txt") << "# held keys\n2-3 Z PADLEFT\n4 A   # a comment\n\n6\n";
   std::string said;
@@ -569,6 +614,38 @@ TEST_F(ProgramTest, AMisspeltVariableIsNamedWithANearNameOnly) {
   }
 }
 
+// The README's examples of misspelt variables, run as it shows them from a
+// fresh folder: each ends by itself, with exit code 0, and says the lines
+// the README gives under it.
+TEST_F(ProgramTest, TheReadmesMisspeltVariablesEndAndSayWhatItShows) {
+  std::ifstream readme(VORRENDAL_SOURCE_DIR "/README.md");
+  std::vector<std::pair<std::string, std::string>> runs;  // variables, lines said
+  bool inside = false;
+  for (std::string line; std::getline(readme, line);) {
+    if (line.rfind("A variable meant for the game that it does not read", 0) == 0) inside = true;
+    if (line.rfind("The game takes no arguments", 0) == 0) break;
+    if (!inside) continue;
+    const std::string command = "    $ ", program = " build/vorrendal";
+    if (line.rfind(command, 0) == 0) {
+      ASSERT_TRUE(line.ends_with(program)) << line;
+      runs.emplace_back(line.substr(command.size(), line.size() - command.size() - program.size()), "");
+    } else if (line.rfind("    vorrendal: ", 0) == 0 && !runs.empty()) {
+      runs.back().second += line.substr(4) + "\n";
+    }
+  }
+  ASSERT_EQ(runs.size(), 2u);
+  for (const auto& [variables, lines] : runs) {
+    SCOPED_TRACE(variables);
+    const int status = std::system(("env -i PATH=/usr/bin:/bin VORRENDAL_SAVE_DIR=. timeout 30 env " + variables +
+                                    " '" VORRENDAL_BINARY_DIR "/vorrendal' >/dev/null 2>said.txt")
+                                       .c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "124: it did not end";
+    std::ifstream in("said.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), lines);
+  }
+}
+
 // A key the player set that none of the archives opens with would play a
 // game with neither a picture nor a sound, saying so at every frame: it is
 // named in one line instead, before the window, and the game ends.
@@ -579,6 +656,17 @@ TEST_F(ProgramTest, AnArchiveKeyThatOpensNoArchiveIsRefusedInOneLine) {
   EXPECT_EQ(said, "vorrendal: VORRENDAL_ARCHIVE_KEY: not the key of the archives (none of IMG.DXA, IMG2.DXA, "
                   "WAV.DXA, BGM.DXA, BGM2.DXA, BGM3.DXA opens with it)\n");
   EXPECT_FALSE(fs::exists("save/lock"));
+  // A refused start makes nothing: a player's folder stays empty, and one
+  // not yet there is not made.
+  fs::create_directory("mine");
+  for (const char* saveDir : {"mine", "mine/later"}) {
+    EXPECT_EQ(RunSaying(std::string("VORRENDAL_HEADLESS=1 VORRENDAL_ARCHIVE_KEY=wrong VORRENDAL_SAVE_DIR=") + saveDir,
+                        &said),
+              2)
+        << saveDir;
+    EXPECT_EQ(said.rfind("vorrendal: VORRENDAL_ARCHIVE_KEY: not the key of the archives ", 0), 0u) << said;
+    EXPECT_TRUE(fs::is_empty("mine")) << saveDir;
+  }
   // The archives' own key, set, plays.
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_ARCHIVE_KEY=qalitur815", &said), 0);
   EXPECT_EQ(said, "");

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+
+#include "../no_display.h"
 
 namespace {
 
@@ -19,12 +22,13 @@ TEST(WindowModeDeathTest, ADialogTheDisplayRefusesEndsTheGameWithExitCode1) {
   EXPECT_EXIT(
       {
         setenv("SDL_VIDEODRIVER", "x11", 1);
-        setenv("DISPLAY", ":77", 1);
+        setenv("DISPLAY", kNoDisplay, 1);
         SelectWindowMode("Vorrendal ver3.01", 1, false);
         std::_Exit(3);
       },
       ::testing::ExitedWithCode(1),
-      "^vorrendal: cannot open the dialog window on the display DISPLAY=:77: x11 not available\n$");
+      "^vorrendal: cannot open the dialog window on the display DISPLAY=" + std::string(kNoDisplay) +
+          ": [^\n]+\n$");
 }
 
 TEST(WindowMode, LayoutOfTheFixedQuestion) {

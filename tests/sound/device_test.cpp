@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -57,4 +58,24 @@ TEST(SoundDevice, AnEffectReachesTheDevice) {
     if (sample != 0) ++loud;
   }
   EXPECT_GT(loud, 1000) << "the tone never reached the device";
+}
+
+// SDL's reason repeats the driver it was asked for: quoted, never raw.
+TEST(SoundDevice, NoDeviceIsSaidWithSDLsReasonQuoted) {
+  ASSERT_EQ(kit::test::InitHeadless(), 0);
+  setenv("SDL_AUDIODRIVER", "zz\x1b[2J", 1);
+  kit::test::ForgetLinesSaidOnce();
+  testing::internal::CaptureStderr();
+  kit::detail::SoundStart(true);
+  const std::string said = testing::internal::GetCapturedStderr();
+  kit::detail::SoundStop();
+  EndPlatform();
+  unsetenv("SDL_AUDIODRIVER");
+  const std::string start = "vorrendal: no sound device (", end = "); the game plays silent\n";
+  ASSERT_GT(said.size(), start.size() + end.size()) << said;
+  EXPECT_EQ(said.substr(0, start.size()), start) << said;
+  EXPECT_EQ(said.substr(said.size() - end.size()), end) << said;
+  for (std::size_t i = 0; i + 1 < said.size(); ++i) {
+    EXPECT_GE(static_cast<unsigned char>(said[i]), 0x20) << "byte " << i << " of " << said;
+  }
 }

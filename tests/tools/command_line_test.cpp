@@ -122,7 +122,9 @@ TEST_F(ToolRun, AFolderOrFileNamedLikeAnOptionIsRefusedAndNothingIsWritten) {
     SCOPED_TRACE(std::string(c.program) + " " + c.arguments);
     EXPECT_EQ(Run(Built(c.program), c.arguments), 2);
     EXPECT_EQ(out, "");
-    EXPECT_EQ(err.rfind(std::string("usage: ") + c.program + " ", 0), 0u) << err;
+    // The argument refused is named first, as the game names its own.
+    const std::string named = std::string(c.program) + ": '-x': no such option\n";
+    EXPECT_EQ(err.rfind(named + "usage: " + c.program + " ", 0), 0u) << err;
     EXPECT_EQ(Contents(), (std::vector<std::string>{"-x", "in", "in/a.txt"}));
   }
   // Named as a path, such a folder is written into.

@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
       "usage: assetgen GAME_DIR [PATH_PREFIX...]\n"
       "Writes the game's pictures, sounds and music under GAME_DIR, or only those\n"
       "whose paths begin with one of the prefixes (img/, wav/System_, ...).\n";
+  ReportAs("assetgen");
   if (const int code = command_line::CheckOperands(argc, argv, kUsage); code != command_line::kGoOn) return code;
   if (argc < 2) return command_line::Usage(kUsage, false);
   std::filesystem::path root = argv[1];
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
   for (unsigned t = 0; t < threads; ++t) pool.emplace_back(worker);
   for (std::thread& t : pool) t.join();
   if (!failure.empty()) {
-    std::fprintf(stderr, "assetgen: %s\n", failure.c_str());
+    ReportLine(failure);
     return 1;
   }
   size_t written = work.size();

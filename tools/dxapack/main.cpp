@@ -93,8 +93,10 @@ bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
 }  // namespace
 
 int main(int argc, char** argv) {
+  ReportAs("dxapack");
   dxa::PackOptions options;
-  options.keyString = ArchiveKeySetting();
+  const std::string keySetting = ArchiveKeySetting();
+  options.keyString = keySetting.c_str();
   std::vector<std::string> operands;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -110,8 +112,8 @@ int main(int argc, char** argv) {
       const int version = std::atoi(argv[++i]);
       if (version < 0 || version > dxa::kMaxVersion) return Usage();
       options.version = static_cast<std::uint16_t>(version);
-    } else if (!arg.empty() && arg[0] == '-') {
-      return Usage();
+    } else if (command_line::IsOption(argv[i])) {
+      return command_line::Refuse(argv[i], kUsage);
     } else {
       operands.push_back(arg);
     }

@@ -2,9 +2,12 @@
 // the new-game set and an empty header into each save slot that has none.
 #include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 
 #include "kit/command_line.h"
+#include "kit/quote.h"
+#include "kit/report.h"
 #include "dungeon/event_states.h"
 #include "dungeon/floor_map.h"
 #include "savedata/new_game.h"
@@ -14,14 +17,15 @@ int main(int argc, char** argv) {
       "usage: makedata GAME_DIR\n"
       "Writes GAME_DIR/save/data/ (the new-game set, the floor maps and the event\n"
       "states) and an empty header into each save slot that has none.\n";
+  ReportAs("makedata");
   if (const int code = command_line::CheckOperands(argc, argv, kUsage); code != command_line::kGoOn) return code;
   if (argc != 2) return command_line::Usage(kUsage, false);
   if (chdir(argv[1]) != 0) {
-    std::perror(argv[1]);
+    ReportLine("cannot enter " + kit::Quoted(argv[1]) + " (" + std::strerror(errno) + ")");
     return 1;
   }
   if (!savedata::InstallDataFolder()) {
-    std::fprintf(stderr, "makedata: cannot write %s/save/\n", argv[1]);
+    ReportLine("cannot write " + kit::Quoted(argv[1]) + "/save/");
     return 1;
   }
   if (!WriteFloorMaps()) return 1;
