@@ -108,10 +108,10 @@ enum class SlotCheck { Loads, Damaged, NotNow };
 // header, for a slot that loads, receives the A00 that the check read whole.
 SlotCheck CheckSlot(int slot, std::vector<std::uint8_t>* header = nullptr);
 bool SlotLoads(int slot);  // CheckSlot(slot) == SlotCheck::Loads
-// Names on stderr, once per file and fault, what keeps a slot from loading:
-// the menus only say that it is damaged. For the new-game files it is
-// ReportNewGameRefused, which says at every try what keeps a new game from
-// starting.
+// Names on stderr, once per file and fault, what keeps a slot from loading
+// (the path quoted, kit/quote.h): the menus only say that it is damaged. For
+// the new-game files it is ReportNewGameRefused, which says at every try what
+// keeps a new game from starting.
 void ReportRefused(const std::string& path, const std::string& fault);
 void ReportNewGameRefused(const std::string& path, const std::string& fault);
 // For a file that must be there: true when `found` is a regular file, else
