@@ -71,7 +71,9 @@ bool WriteFileAtomic(const std::string& path, const std::uint8_t* bytes, std::si
 // Writes a file with no care for crashes: for working files that every
 // start-up rebuilds.
 bool WriteFilePlain(const std::string& path, const std::uint8_t* bytes, std::size_t size);
-// Writes a file of the open save of a slot, or atomically into the slot.
+// Writes a file of the open save of a slot, or atomically into the slot. A
+// write that fails is named once on stderr with its reason: by the open
+// save's commit, which keeps the old slot, or else here.
 bool WriteSlotFile(int slot, const char* name, const std::uint8_t* bytes, std::size_t size);
 
 bool BeginSlotSave(int slot);

@@ -433,7 +433,11 @@ bool WriteSlotFile(int slot, const char* name, const std::uint8_t* bytes, std::s
     return ok;
   }
   if (IsSaveSlot(slot) && SaveRefused(slot)) return false;
-  return WriteFileAtomic(SlotPath(slot, name), bytes, size);
+  const std::string path = SlotPath(slot, name);
+  if (WriteFileAtomic(path, bytes, size)) return true;
+  // No save is open whose commit would name it.
+  ReportLine(Fault(path, "written"));
+  return false;
 }
 
 void RefuseSaves(const std::string& why) { Refusal() = why; }

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "../fifo_watch.h"
+#include "../file_size_limit.h"
 #include "savedata/file_io.h"
 #include "savedata/layout.h"
 #include "savedata/savedata.h"
@@ -355,16 +355,13 @@ TEST(PlayersFolder, TheSettingsCopyIsWholeOrNotMadeAndWhyIsSaid) {
   };
 
   // A file size limit cuts the write short, as a full disk does.
-  rlimit limit{}, old{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  limit = old;
-  limit.rlim_cur = 1000;
-  const auto oldSignal = signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
   bool filled = false;
-  const std::string said = FillSaying(game, user, &filled);
-  setrlimit(RLIMIT_FSIZE, &old);
-  signal(SIGXFSZ, oldSignal);
+  std::string said;
+  {
+    FileSizeLimit limit(1000);
+    ASSERT_TRUE(limit.Held());
+    said = FillSaying(game, user, &filled);
+  }
   EXPECT_TRUE(filled);
   EXPECT_FALSE(fs::exists(fs::symlink_status(user / "setting")));
   EXPECT_FALSE(staged());

@@ -1,11 +1,14 @@
 // The record house: the sale's prices and limits, the rematches, saving
 // (all or nothing), loading, the music option and what the house draws.
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "../file_size_limit.h"
 #include "dungeon/event_states.h"
 
 #include "kit/kit.h"
@@ -244,6 +247,28 @@ TEST_F(RecordHouseTest, AFailedSaveKeepsTheOldSlotAndSaysSo) {
   EXPECT_EQ(now, a00);
   EXPECT_EQ(savedata::ReadSlotSummary(1).seconds, before.seconds);
   EXPECT_FALSE(fs::exists("save/save1.new"));
+}
+
+// A save cut short by a full disk says so once, with the reason, though the
+// event states and every automap copy failed after the first fault: the
+// slot keeps its old save.
+TEST_F(RecordHouseTest, ASaveCutShortByAFullDiskSaysOneLineWithTheReason) {
+  SaveInto(1);
+  ASSERT_EQ(town.saveDone, CTown::SaveWritten);
+  // A file size limit fails the writes past 1000 bytes, as a full disk does:
+  // the party files fit, E00 (3224 bytes) and the copies (2500) do not.
+  std::string said;
+  {
+    FileSizeLimit limit(1000);
+    ASSERT_TRUE(limit.Held());
+    testing::internal::CaptureStderr();
+    SaveInto(1);
+    said = testing::internal::GetCapturedStderr();
+  }
+  EXPECT_EQ(town.saveDone, CTown::SaveFailed);
+  EXPECT_EQ(said, "vorrendal: save/save1 was not saved: save/save1.new." + std::to_string(getpid()) +
+                      "/E00.kzd cannot be written (File too large); the slot keeps its old save\n");
+  EXPECT_FALSE(fs::exists("save/save1.new." + std::to_string(getpid())));
 }
 
 // A save whose switch is made but whose last sync fails is in the slot: the
