@@ -149,6 +149,11 @@ struct SlotSummary {
   bool notNow = false;
 };
 SlotSummary ReadSlotSummary(int slot);
+// Whether the slot's save stood beside it, not in place, when the slot was
+// last recovered (one cause of SlotSummary::notNow): a save into it is
+// refused until a recovery puts that save back, and the next start tries
+// again.
+bool SlotNotInPlace(int slot);
 
 // What a load menu shows for a slot, and whether it may be chosen; the
 // figures and the face of the character only for a Game.

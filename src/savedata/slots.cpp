@@ -517,6 +517,8 @@ void RecoverSlots() {
   }
 }
 
+bool SlotNotInPlace(int slot) { return IsSaveSlot(slot) && notInPlace[slot]; }
+
 SlotSummary ReadSlotSummary(int slot) {
   // Its own slot only: a menu reads the three summaries in turn.
   if (IsSaveSlot(slot) && !openSaves[slot].open) RecoverSlot(slot);

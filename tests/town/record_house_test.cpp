@@ -633,4 +633,40 @@ TEST_F(RecordHouseTest, ASlotWhoseSaveIsNotInPlaceCannotBeLoadedNow) {
   EXPECT_TRUE(fs::is_directory("save/save1.new.999999999"));
 }
 
+// A save into a slot whose own save stands beside it, not in place, is
+// refused: the notice says a restart lets it save, and stderr says which
+// folder holds which save and that the next start puts it back.
+TEST_F(RecordHouseTest, ASaveIntoASlotWhoseSaveIsNotInPlaceWaitsForARestart) {
+  party().skillPts = 555;
+  ASSERT_EQ(party().Save(1), 1);
+  events().SaveStates(1);
+  fs::copy("save/save1", "save/save1.old.999999999");
+  fs::rename("save/save1", "save/save1.new.999999999");
+  savedata::test::ResetOperations();
+  savedata::test::FailAtOperations({1, 2});  // the restore, at the summary and at the save
+  testing::internal::CaptureStderr();
+  const auto calls = SaveInto(1);
+  const std::string said = testing::internal::GetCapturedStderr();
+  savedata::test::FailAtOperation(0);
+  EXPECT_EQ(town.saveDone, CTown::SaveNotInPlace);
+  EXPECT_TRUE(Has(Sounds(calls), Once(system().errorSound)));
+  const auto texts = Texts();
+  EXPECT_TRUE(Has(texts, "140,202,16777215,\"再起動するまでセーブできません\""));
+  EXPECT_FALSE(Has(texts, "140,202,16777215,\"セーブできませんでした……\""));
+  EXPECT_EQ(said,
+            "vorrendal: save/save1 is not in place: save/save1.new.999999999 cannot be moved to save/save1 "
+            "(Input/output error); save/save1.new.999999999 holds the last save and save/save1.old.999999999 the "
+            "one before it; they stay where they stand, and the next start tries again\n"
+            "vorrendal: save/save1 was not saved: its save stands beside it, not in place, and the next start "
+            "tries again to put it back\n");
+  EXPECT_FALSE(fs::exists("save/save1"));
+  // The next start puts it back, and the slot saves again.
+  savedata::RecoverSlots();
+  EXPECT_FALSE(savedata::SlotNotInPlace(1));
+  party().skillPts = 556;
+  town.summariesRead = 0;
+  SaveInto(1);
+  EXPECT_EQ(town.saveDone, CTown::SaveWritten);
+}
+
 }  // namespace
