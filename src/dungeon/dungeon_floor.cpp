@@ -190,12 +190,10 @@ int CDungeon::SaveObservMap(int floorNo, int slot) const {
   const std::string path = AutomapPath(floorNo);
   const PlainFileState found = ReadPlainFileHead(path.c_str(), kMapCells, &bytes, nullptr, &error);
   if (found == PlainFileState::Unreadable || found == PlainFileState::NotAFile) {
-    savedata::FailSlotSave(slot, path + " " + PlainFileFault(found, error));
+    savedata::FailSlotSave(slot, kit::Quoted(path) + " " + PlainFileFault(found, error));
     return 0;
   }
   bytes.resize(kMapCells, kUnexplored);
-  const std::string name = MapFileName("DS", floorNo);
-  if (savedata::WriteSlotFile(slot, name.c_str(), bytes.data(), kMapCells)) return 1;
-  ReportLine("cannot write " + name + " of save slot " + std::to_string(slot));
-  return 0;
+  // A copy that cannot be written is named where it failed, with its reason.
+  return savedata::WriteSlotFile(slot, MapFileName("DS", floorNo).c_str(), bytes.data(), kMapCells) ? 1 : 0;
 }

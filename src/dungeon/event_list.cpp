@@ -7,7 +7,6 @@
 #include "dungeon/event_states.h"
 #include "dungeon/event_tables.h"
 #include "kit/kit.h"
-#include "kit/report.h"
 #include "party/chara_defs.h"
 #include "party/party.h"
 #include "savedata/savedata.h"
@@ -63,7 +62,6 @@ void CEventList::SaveStates(int slot) {
   if (slot < 1 || slot > kSaveSlotCount) return;
   std::uint8_t bytes[kEventFileBytes];
   EncodeEventStates(eventState, bytes);
-  if (!savedata::WriteSlotFile(slot, "E00.kzd", bytes, sizeof bytes)) {
-    ReportLine("the event states of slot " + std::to_string(slot) + " cannot be written");
-  }
+  // A file that cannot be written is named where it failed, with its reason.
+  savedata::WriteSlotFile(slot, "E00.kzd", bytes, sizeof bytes);
 }

@@ -71,7 +71,9 @@ bool WriteFileAtomic(const std::string& path, const std::uint8_t* bytes, std::si
 // Writes a file with no care for crashes: for working files that every
 // start-up rebuilds.
 bool WriteFilePlain(const std::string& path, const std::uint8_t* bytes, std::size_t size);
-// Writes a file of the open save of a slot, or atomically into the slot.
+// Writes a file of the open save of a slot, or atomically into the slot. A
+// write that fails is named once on stderr with its reason: by the open
+// save's commit, which keeps the old slot, or else here.
 bool WriteSlotFile(int slot, const char* name, const std::uint8_t* bytes, std::size_t size);
 
 bool BeginSlotSave(int slot);
@@ -108,10 +110,10 @@ enum class SlotCheck { Loads, Damaged, NotNow };
 // header, for a slot that loads, receives the A00 that the check read whole.
 SlotCheck CheckSlot(int slot, std::vector<std::uint8_t>* header = nullptr);
 bool SlotLoads(int slot);  // CheckSlot(slot) == SlotCheck::Loads
-// Names on stderr, once per file and fault, what keeps a slot from loading:
-// the menus only say that it is damaged. For the new-game files it is
-// ReportNewGameRefused, which says at every try what keeps a new game from
-// starting.
+// Names on stderr, once per file and fault, what keeps a slot from loading
+// (the path quoted, kit/quote.h): the menus only say that it is damaged. For
+// the new-game files it is ReportNewGameRefused, which says at every try what
+// keeps a new game from starting.
 void ReportRefused(const std::string& path, const std::string& fault);
 void ReportNewGameRefused(const std::string& path, const std::string& fault);
 // For a file that must be there: true when `found` is a regular file, else
@@ -147,6 +149,11 @@ struct SlotSummary {
   bool notNow = false;
 };
 SlotSummary ReadSlotSummary(int slot);
+// Whether the slot's save stood beside it, not in place, when the slot was
+// last recovered (one cause of SlotSummary::notNow): a save into it is
+// refused until a recovery puts that save back, and the next start tries
+// again.
+bool SlotNotInPlace(int slot);
 
 // What a load menu shows for a slot, and whether it may be chosen; the
 // figures and the face of the character only for a Game.

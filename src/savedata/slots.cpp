@@ -17,6 +17,7 @@
 #include "playerfile/player_file.h"
 #include "savedata/file_io.h"
 #include "savedata/layout.h"
+#include "savedata/leftover_maker.h"
 #include "savedata/savedata.h"
 
 namespace savedata {
@@ -104,65 +105,6 @@ long SuffixProcess(const std::string& suffix) {
   return pid;
 }
 
-// Seconds, with their fraction.
-double Seconds(const timespec& t) { return static_cast<double>(t.tv_sec) + t.tv_nsec / 1e9; }
-
-// Whether process `pid` started after the folder at `path` last changed: then
-// it is another program that got the number since, not the folder's maker.
-// False where that cannot be told.
-bool StartedAfter(long pid, const std::string& path) {
-  struct stat st;
-  if (::lstat(path.c_str(), &st) != 0) return false;
-  // The kernel's own file, which reports no size: read as it comes.
-  char b[1024];
-  const int fd = ::open(("/proc/" + std::to_string(pid) + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const ssize_t got = ::read(fd, b, sizeof b - 1);
-  ::close(fd);
-  if (got <= 0) return false;
-  // The start is field 22; the name in field 2 may hold spaces, but not ')'
-  // after its closing one.
-  const std::string line(b, static_cast<std::size_t>(got));
-  const std::size_t close = line.rfind(')');
-  if (close == std::string::npos) return false;
-  std::size_t at = close + 2;
-  for (int field = 3; field < 22 && at < line.size(); ++field) {
-    at = line.find(' ', at);
-    if (at == std::string::npos) return false;
-    ++at;
-  }
-  const double ticks = std::strtod(line.c_str() + std::min(at, line.size()), nullptr);
-  const long perSecond = ::sysconf(_SC_CLK_TCK);
-  timespec boot, now;
-  if (ticks <= 0 || perSecond <= 0 || ::clock_gettime(CLOCK_BOOTTIME, &boot) != 0 ||
-      ::clock_gettime(CLOCK_REALTIME, &now) != 0) {
-    return false;
-  }
-  // Ages, not clock times: the start counts from the boot. The margin covers
-  // the start's coarse ticks.
-  constexpr double kMargin = 0.05;
-  const double processAge = Seconds(boot) - ticks / static_cast<double>(perSecond);
-  const double folderAge = Seconds(now) - Seconds(st.st_ctim);
-  return processAge + kMargin < folderAge;
-}
-
-// Whether process `pid` runs a program other than this one (the number went
-// to it since): false where that cannot be told.
-bool RunsAnotherProgram(long pid) {
-  struct stat theirs, ours;
-  return ::stat(("/proc/" + std::to_string(pid) + "/exe").c_str(), &theirs) == 0 &&
-         ::stat("/proc/self/exe", &ours) == 0 && (theirs.st_dev != ours.st_dev || theirs.st_ino != ours.st_ino);
-}
-
-// Whether the process that made a neighbour of a switch may still be saving:
-// asked only where the save folder could not be locked. A number that went
-// to a program started after the folder last changed is not its maker.
-bool OwnerRunning(long pid, const std::string& path) {
-  if (pid == ::getpid()) return false;  // our own save is open only between Begin and Commit
-  if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) return false;
-  return !StartedAfter(pid, path) && !RunsAnotherProgram(pid);
-}
-
 // The save folder this process has locked, and the process (a forked copy
 // holds no lock of its own).
 struct Lock {
@@ -204,7 +146,7 @@ std::vector<Neighbour> Neighbours(int slot) {
     const long pid = SuffixProcess(suffix);
     const std::string path = Root() + "/" + name;
     if (pid == 0 && !(kind == "old" && suffix.empty())) continue;
-    if (pid != 0 && !guarded && OwnerRunning(pid, path)) continue;
+    if (pid != 0 && !guarded && MakerRunning(pid, path)) continue;
     struct stat st;
     if (::lstat(path.c_str(), &st) != 0) continue;
     found.push_back({path, suffix, kind == "old", S_ISDIR(st.st_mode), st.st_mtim});
@@ -433,7 +375,11 @@ bool WriteSlotFile(int slot, const char* name, const std::uint8_t* bytes, std::s
     return ok;
   }
   if (IsSaveSlot(slot) && SaveRefused(slot)) return false;
-  return WriteFileAtomic(SlotPath(slot, name), bytes, size);
+  const std::string path = SlotPath(slot, name);
+  if (WriteFileAtomic(path, bytes, size)) return true;
+  // No save is open whose commit would name it.
+  ReportLine(Fault(path, "written"));
+  return false;
 }
 
 void RefuseSaves(const std::string& why) { Refusal() = why; }
@@ -570,6 +516,8 @@ void RecoverSlots() {
     if (!openSaves[slot].open) RecoverSlot(slot);
   }
 }
+
+bool SlotNotInPlace(int slot) { return IsSaveSlot(slot) && notInPlace[slot]; }
 
 SlotSummary ReadSlotSummary(int slot) {
   // Its own slot only: a menu reads the three summaries in turn.

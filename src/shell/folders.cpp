@@ -1,6 +1,5 @@
 #include "shell/folders.h"
 
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +18,7 @@
 #include "playerfile/player_file.h"
 #include "savedata/file_io.h"
 #include "savedata/layout.h"
+#include "savedata/leftover_maker.h"
 #include "savedata/savedata.h"
 
 namespace folders {
@@ -191,15 +191,14 @@ bool CopyOldSaves(const fs::path& game, const fs::path& user, std::string* why) 
   return true;
 }
 
-// Whether a name is "setting.new.PID" of a process that no longer runs: the
-// copy of a start that was killed or could not remove its own name, which
-// only this build makes. A number in use may be another start's copy under
-// way; a name no process of ours makes is the player's.
-bool LeftoverCopy(const std::string& name, const std::string& prefix) {
+// Whether the file `name` in `dir` is "setting.new.PID" of a start that no
+// longer runs: the copy of one that was killed or could not remove its own
+// name, which only this build makes. One whose maker runs may be its copy
+// under way; a name no process of ours makes is the player's.
+bool LeftoverCopy(const fs::path& dir, const std::string& name, const std::string& prefix) {
   if (name.compare(0, prefix.size(), prefix) != 0) return false;
-  const auto pid =
-      static_cast<pid_t>(savedata::WrittenNumber(name.substr(prefix.size()), savedata::kMostProcessInName));
-  return pid != 0 && (pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH));
+  const long pid = savedata::WrittenNumber(name.substr(prefix.size()), savedata::kMostProcessInName);
+  return pid != 0 && !savedata::MakerRunning(pid, (dir / name).string());
 }
 
 // Removes the copies of `path` that earlier starts left under their names:
@@ -210,7 +209,7 @@ void RemoveLeftoverCopies(const fs::path& path) {
   for (const std::string& name : savedata::io::ListEntries(dir.string())) {
     const fs::path leftover = dir / name;
     struct stat st;
-    if (!LeftoverCopy(name, prefix) || ::lstat(leftover.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (!LeftoverCopy(dir, name, prefix) || ::lstat(leftover.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
     if (!savedata::io::RemoveFile(leftover.string())) {
       ReportLine(Fault(leftover, "removed", errno) + "; an earlier start left it, and the next one tries again");
     }

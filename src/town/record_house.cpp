@@ -291,7 +291,11 @@ void CTown::RunSaveMenu() {
     }
     // A save the switch made but could not sync is in the slot: the player is
     // told so, not that the slot keeps its old save.
-    saveDone = ok ? SaveWritten : unsynced ? SaveUnsynced : savedata::SavesRefused() ? SaveRefused : SaveFailed;
+    saveDone = ok                               ? SaveWritten
+               : unsynced                       ? SaveUnsynced
+               : savedata::SavesRefused()       ? SaveRefused
+               : savedata::SlotNotInPlace(slot) ? SaveNotInPlace
+                                                : SaveFailed;
     if (!ok) PlayOnce(system->errorSound);
   } else if (keyInput->IsTriggered(ButtonDecide) || keyInput->IsTriggered(ButtonCancel)) {
     saveDone = SavePending;

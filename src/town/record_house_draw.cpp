@@ -194,10 +194,11 @@ void CTown::DrawSaveMenu() {
   const SaveOutcome done = saveDone;
   if (done == SavePending) return;
   DrawImage(record::kSaveNoticeX, 200, system->lllChoices, kTransparent);
-  const char* said = done == SaveWritten    ? record::kSavedText
-                     : done == SaveUnsynced ? record::kSavedUnsyncedText
-                     : done == SaveRefused  ? record::kSavesWaitForLoadText
-                                            : record::kNotSavedText;
+  const char* said = done == SaveWritten      ? record::kSavedText
+                     : done == SaveUnsynced   ? record::kSavedUnsyncedText
+                     : done == SaveRefused    ? record::kSavesWaitForLoadText
+                     : done == SaveNotInPlace ? record::kSavesWaitForRestartText
+                                              : record::kNotSavedText;
   DrawTextFormat(record::kSaveNoticeTextX, 202, kWhite, "%s", said);
 }
 

@@ -191,13 +191,16 @@ class CTown final : public BattleTown, public DungeonTown {
   };
   using enum RecordState;
   // SaveUnsynced: the slot holds the new save, not yet surely on the disk;
-  // SaveRefused: no save is made until a load succeeds.
+  // SaveRefused: no save is made until a load succeeds; SaveNotInPlace: the
+  // slot's own save stands beside it, and none goes into it until a start
+  // puts that one back.
   enum class SaveOutcome : int {
     SavePending = 0,
     SaveWritten = 1,
     SaveFailed = 2,
     SaveUnsynced = 3,
     SaveRefused = 4,
+    SaveNotInPlace = 5,
   };
   using enum SaveOutcome;
   static constexpr int kRecordSlots = 3;

@@ -4,6 +4,7 @@
 
 #include "dungeon_fixture.h"
 #include "dungeon/floor_map.h"
+#include "kit/quote.h"
 #include "savedata/savedata.h"
 
 namespace {
@@ -144,6 +145,27 @@ TEST_F(FloorFiles, AWorkingMapThatCannotBeReadFailsTheSaveAndTheSlotKeepsItsMap)
         << said;
     EXPECT_EQ(ReadBytes(floor == 14 ? "save/save2/DS14.kzd" : "save/save2/DS15.kzd"), old) << floor;
   }
+}
+
+// A save folder whose name holds a terminal's escape: the working map that
+// fails the save is named quoted, never with the raw bytes.
+TEST_F(FloorFiles, AWorkingMapThatFailsTheSaveIsNamedQuoted) {
+  const std::string odd = "save\x1b[2J";
+  std::filesystem::create_directories(odd + "/save2");
+  std::filesystem::create_directories(odd + "/data/DT14.kzd");  // not a file
+  savedata::SetSaveFolder(odd);
+  struct Back {
+    ~Back() { savedata::SetSaveFolder("save"); }
+  } back;
+  const std::string path = savedata::WorkPath("DT14.kzd");
+  ASSERT_TRUE(savedata::BeginSlotSave(2));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(dungeon.SaveObservMap(14, 2), 0);
+  EXPECT_FALSE(savedata::CommitSlotSave(2));
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find(" was not saved: " + kit::Quoted(path) + " not a regular file; "), std::string::npos)
+      << kit::Quoted(said, said.size() * 4);
+  EXPECT_EQ(said.find(path), std::string::npos) << kit::Quoted(said, said.size() * 4);
 }
 
 TEST_F(FloorFiles, TheDataToolWritesEveryFloorAsCompiled) {

@@ -54,7 +54,8 @@ TEST_F(EventTest, StatesThatCannotBeWrittenAreNamed) {
   std::filesystem::create_directories(std::string(kSlot1) + "/in_the_way");
   testing::internal::CaptureStderr();
   events().SaveStates(1);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "vorrendal: the event states of slot 1 cannot be written\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: " + std::string(kSlot1) + " cannot be written (Is a directory)\n");
   EXPECT_TRUE(std::filesystem::is_directory(kSlot1));
 }
 

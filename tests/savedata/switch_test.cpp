@@ -9,7 +9,10 @@
 #include <csignal>
 #include <functional>
 #include <map>
+#include <thread>
 
+#include "../other_program.h"
+#include "savedata/leftover_maker.h"
 #include "savedata/savedata_test.h"
 #include "savedata_fixture.h"
 
@@ -535,6 +538,39 @@ TEST_F(SwitchTest, LeftoversOfEndedSavesGoAndTheStagingOfARunningOneStays) {
   EXPECT_EQ(ReadFolder("save/save1"), old_);
 }
 
+// Whose number a leftover carries decides whether it is work under way: a
+// copy of this program started before the leftover last changed may still
+// be at it; a number that ended, that went to another program, or to a copy
+// started since, made nothing that runs.
+TEST_F(SaveTest, OnlyACopyStartedBeforeALeftoverChangedMayBeItsMaker) {
+  const std::string leftover = "save/save1.new.1";
+  RunningCopy before;
+  OtherProgram other;
+  std::filesystem::create_directory(leftover);
+  // Well past the start's coarse ticks and the rule's margin.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  RunningCopy after;
+  const pid_t ended = EndedProcess();
+  const struct {
+    const char* who;
+    long pid;
+    bool maker;
+  } cases[] = {
+      {"a copy started before it", before.pid(), true},
+      {"a copy started after it", after.pid(), false},
+      {"another program", other.pid(), false},
+      {"an ended process", ended, false},
+      {"this process", getpid(), false},
+  };
+  for (const auto& c : cases) {
+    ASSERT_GT(c.pid, 0) << c.who;
+    EXPECT_EQ(savedata::MakerRunning(c.pid, leftover), c.maker) << c.who;
+  }
+  // Changed since that copy started, the leftover may be its work.
+  ASSERT_EQ(chmod(leftover.c_str(), 0700), 0);
+  EXPECT_TRUE(savedata::MakerRunning(after.pid(), leftover));
+}
+
 // A switch without an exchange, killed between its renames, leaves the slot
 // set aside and its staging folder under one suffix; a leftover beside them
 // (one that could not be removed, stepped around) is never taken for the slot.
@@ -791,34 +827,6 @@ TEST_F(SwitchTest, ThisBuildsOwnPairOutranksAnOlderBuildsPair) {
   EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save1.new", "save1.old", "save2", "save3"}));
   EXPECT_EQ(ReadFolder("save/save1.new"), cut);
 }
-
-// A process of another program, running now, whose number were a cut switch's.
-class OtherProgram {
- public:
-  OtherProgram() {
-    int ready[2];
-    if (pipe2(ready, O_CLOEXEC) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      execl("/bin/sleep", "sleep", "30", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(ready[1]);
-    char any;
-    while (read(ready[0], &any, 1) > 0) {
-    }
-    close(ready[0]);  // closed by the exec: the program runs
-  }
-  ~OtherProgram() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-  }
-  pid_t pid() const { return pid_; }
-
- private:
-  pid_t pid_ = -1;
-};
 
 // Unguarded, a number in use again by another program does not hide the
 // slot behind its cut switch.

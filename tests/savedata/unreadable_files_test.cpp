@@ -14,6 +14,7 @@
 #include <map>
 
 #include "kit/kit_test.h"
+#include "kit/quote.h"
 #include "playerfile/player_file_test.h"
 #include "savedata/layout.h"
 #include "savedata/savedata_test.h"
@@ -469,6 +470,40 @@ TEST_F(UnreadableTest, ASaveThatFailsSaysWhy) {
                 "-1 cannot be made (Input/output error); the slot keeps its old save\n");
   savedata::test::FailAtOperation(0);
   EXPECT_TRUE(ReadFolder(root_ + "/save1") == old) << "the slot's files changed";
+}
+
+// A save folder whose name holds a terminal's escape (a title and a bell):
+// each line of a load names its paths quoted, never with the raw bytes.
+TEST_F(UnreadableTest, AnEscapeInTheSaveFolderNeverReachesStderrRaw) {
+  const std::string odd = root_ + "\x1b]0;x\x07";
+  fs::rename(root_, odd);
+  root_ = odd;
+  savedata::SetSaveFolder(root_);
+  auto quoted = [](const std::string& path) { return kit::Quoted(path); };
+  testing::internal::CaptureStderr();
+  fs::remove(Slot(2, "DS07.kzd"));  // a save made before the floor existed
+  EXPECT_EQ(party().Load(2), LoadResult::Loaded);
+  fs::remove(Slot(1, "B01.kzd"));
+  EXPECT_EQ(party().Load(1), LoadResult::SlotDamaged);
+  // A working map in the way and one that cannot be put back.
+  fs::remove(Work() + "/DT05.kzd");
+  fs::create_directory(Work() + "/DT05.kzd");
+  player_file::test::FailOpen(Work() + "/DT03.kzd", EACCES);
+  EXPECT_EQ(party().Load(2), LoadResult::WorkFolderFailed);
+  player_file::test::FailOpen("", 0);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said.find('\x1b'), std::string::npos) << kit::Quoted(said, said.size() * 4);
+  EXPECT_EQ(said, "vorrendal: " + quoted(Slot(2, "DS07.kzd")) + " is missing; floor 7 starts unexplored\n" +
+                      Refused(quoted(Slot(1, "B01.kzd")), "is missing") +
+                      Refused(quoted(Work() + "/DT05.kzd"), "cannot be replaced (Is a directory)") +
+                      "vorrendal: the working automaps cannot all be put back after the failed load: " +
+                      quoted(Work() + "/DT03.kzd") +
+                      " could not be read before the load (Permission denied); saves are refused until a load "
+                      "succeeds\n")
+      << kit::Quoted(said, said.size() * 4);
+  EXPECT_NE(quoted(Work()), Work());
+  fs::remove(Work() + "/DT05.kzd");
+  EXPECT_EQ(party().Load(2), LoadResult::Loaded);  // saves allowed again
 }
 
 }  // namespace unreadable_files_test

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +16,8 @@
 #include <vector>
 
 #include "../fifo_watch.h"
+#include "../file_size_limit.h"
+#include "../other_program.h"
 #include "savedata/file_io.h"
 #include "savedata/layout.h"
 #include "savedata/savedata.h"
@@ -44,6 +45,25 @@ std::string Read(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
+
+// A game folder and a player's folder past its first start, with a setting
+// of its own: a start copies nothing, and clears what earlier ones left.
+struct PastTheFirstStart {
+  PastTheFirstStart() {
+    Touch(game / "setting", "setting bytes");
+    Touch(user / "setting", "mine");
+    fs::create_directories(user / "save/data");
+  }
+  // What stands in the player's folder, by name.
+  std::vector<std::string> Left() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(user)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  TempDir dir;
+  const fs::path game = dir.path() / "game", user = dir.path() / "user";
+};
 
 // Fills the player's folder and returns what it said on stderr; a throw
 // fails the test instead of ending the test program with stderr captured.
@@ -355,16 +375,13 @@ TEST(PlayersFolder, TheSettingsCopyIsWholeOrNotMadeAndWhyIsSaid) {
   };
 
   // A file size limit cuts the write short, as a full disk does.
-  rlimit limit{}, old{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  limit = old;
-  limit.rlim_cur = 1000;
-  const auto oldSignal = signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
   bool filled = false;
-  const std::string said = FillSaying(game, user, &filled);
-  setrlimit(RLIMIT_FSIZE, &old);
-  signal(SIGXFSZ, oldSignal);
+  std::string said;
+  {
+    FileSizeLimit limit(1000);
+    ASSERT_TRUE(limit.Held());
+    said = FillSaying(game, user, &filled);
+  }
   EXPECT_TRUE(filled);
   EXPECT_FALSE(fs::exists(fs::symlink_status(user / "setting")));
   EXPECT_FALSE(staged());
@@ -461,11 +478,8 @@ TEST(PlayersFolder, WithoutHardLinksTheSettingsCopyIsRenamedIntoItsPlace) {
 // running is its copy under way, and a name this build never makes is the
 // player's.
 TEST(PlayersFolder, ASettingsCopyLeftByAnEndedStartIsRemoved) {
-  TempDir dir;
-  const fs::path game = dir.path() / "game", user = dir.path() / "user";
-  Touch(game / "setting", "setting bytes");
-  Touch(user / "setting", "mine");
-  fs::create_directories(user / "save/data");
+  const PastTheFirstStart past;
+  const fs::path &game = past.game, &user = past.user;
   const auto ended = [] {
     const pid_t child = fork();
     if (child == 0) _exit(0);
@@ -502,9 +516,6 @@ TEST(PlayersFolder, ASettingsCopyLeftByAnEndedStartIsRemoved) {
   EXPECT_EQ(said, "");
   EXPECT_TRUE(filled);
   EXPECT_EQ(Read(user / "setting"), "mine");
-  std::vector<std::string> left;
-  for (const auto& entry : fs::directory_iterator(user)) left.push_back(entry.path().filename().string());
-  std::sort(left.begin(), left.end());
   std::vector<std::string> kept = {"save",
                                    "setting",
                                    "setting.new.",
@@ -515,7 +526,20 @@ TEST(PlayersFolder, ASettingsCopyLeftByAnEndedStartIsRemoved) {
                                    "setting.new." + std::to_string(running),
                                    "setting.old." + gone};
   std::sort(kept.begin(), kept.end());
-  EXPECT_EQ(left, kept);
+  EXPECT_EQ(past.Left(), kept);
+}
+
+// A copy whose number went to another program since it was left is no copy
+// under way: it goes as a dead start's does.
+TEST(PlayersFolder, ASettingsCopyWhoseNumberWentToAnotherProgramIsRemoved) {
+  const PastTheFirstStart past;
+  OtherProgram other;
+  ASSERT_GT(other.pid(), 0);
+  Touch((past.user / "setting.new.").string() + std::to_string(other.pid()), "cut");
+  bool filled = false;
+  EXPECT_EQ(FillSaying(past.game, past.user, &filled), "");
+  EXPECT_TRUE(filled);
+  EXPECT_EQ(past.Left(), (std::vector<std::string>{"save", "setting"}));
 }
 
 // An old slot with a file that cannot be read is not copied at all: a copy

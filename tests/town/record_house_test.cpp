@@ -1,11 +1,14 @@
 // The record house: the sale's prices and limits, the rematches, saving
 // (all or nothing), loading, the music option and what the house draws.
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "../file_size_limit.h"
 #include "dungeon/event_states.h"
 
 #include "kit/kit.h"
@@ -244,6 +247,28 @@ TEST_F(RecordHouseTest, AFailedSaveKeepsTheOldSlotAndSaysSo) {
   EXPECT_EQ(now, a00);
   EXPECT_EQ(savedata::ReadSlotSummary(1).seconds, before.seconds);
   EXPECT_FALSE(fs::exists("save/save1.new"));
+}
+
+// A save cut short by a full disk says so once, with the reason, though the
+// event states and every automap copy failed after the first fault: the
+// slot keeps its old save.
+TEST_F(RecordHouseTest, ASaveCutShortByAFullDiskSaysOneLineWithTheReason) {
+  SaveInto(1);
+  ASSERT_EQ(town.saveDone, CTown::SaveWritten);
+  // A file size limit fails the writes past 1000 bytes, as a full disk does:
+  // the party files fit, E00 (3224 bytes) and the copies (2500) do not.
+  std::string said;
+  {
+    FileSizeLimit limit(1000);
+    ASSERT_TRUE(limit.Held());
+    testing::internal::CaptureStderr();
+    SaveInto(1);
+    said = testing::internal::GetCapturedStderr();
+  }
+  EXPECT_EQ(town.saveDone, CTown::SaveFailed);
+  EXPECT_EQ(said, "vorrendal: save/save1 was not saved: save/save1.new." + std::to_string(getpid()) +
+                      "/E00.kzd cannot be written (File too large); the slot keeps its old save\n");
+  EXPECT_FALSE(fs::exists("save/save1.new." + std::to_string(getpid())));
 }
 
 // A save whose switch is made but whose last sync fails is in the slot: the
@@ -606,6 +631,42 @@ TEST_F(RecordHouseTest, ASlotWhoseSaveIsNotInPlaceCannotBeLoadedNow) {
   EXPECT_FALSE(Has(Texts(), "60,220,16777215,\"ＮＯ　ＤＡＴＡ\""));
   EXPECT_EQ(party().skillPts, 0);
   EXPECT_TRUE(fs::is_directory("save/save1.new.999999999"));
+}
+
+// A save into a slot whose own save stands beside it, not in place, is
+// refused: the notice says a restart lets it save, and stderr says which
+// folder holds which save and that the next start puts it back.
+TEST_F(RecordHouseTest, ASaveIntoASlotWhoseSaveIsNotInPlaceWaitsForARestart) {
+  party().skillPts = 555;
+  ASSERT_EQ(party().Save(1), 1);
+  events().SaveStates(1);
+  fs::copy("save/save1", "save/save1.old.999999999");
+  fs::rename("save/save1", "save/save1.new.999999999");
+  savedata::test::ResetOperations();
+  savedata::test::FailAtOperations({1, 2});  // the restore, at the summary and at the save
+  testing::internal::CaptureStderr();
+  const auto calls = SaveInto(1);
+  const std::string said = testing::internal::GetCapturedStderr();
+  savedata::test::FailAtOperation(0);
+  EXPECT_EQ(town.saveDone, CTown::SaveNotInPlace);
+  EXPECT_TRUE(Has(Sounds(calls), Once(system().errorSound)));
+  const auto texts = Texts();
+  EXPECT_TRUE(Has(texts, "140,202,16777215,\"再起動するまでセーブできません\""));
+  EXPECT_FALSE(Has(texts, "140,202,16777215,\"セーブできませんでした……\""));
+  EXPECT_EQ(said,
+            "vorrendal: save/save1 is not in place: save/save1.new.999999999 cannot be moved to save/save1 "
+            "(Input/output error); save/save1.new.999999999 holds the last save and save/save1.old.999999999 the "
+            "one before it; they stay where they stand, and the next start tries again\n"
+            "vorrendal: save/save1 was not saved: its save stands beside it, not in place, and the next start "
+            "tries again to put it back\n");
+  EXPECT_FALSE(fs::exists("save/save1"));
+  // The next start puts it back, and the slot saves again.
+  savedata::RecoverSlots();
+  EXPECT_FALSE(savedata::SlotNotInPlace(1));
+  party().skillPts = 556;
+  town.summariesRead = 0;
+  SaveInto(1);
+  EXPECT_EQ(town.saveDone, CTown::SaveWritten);
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+// Whether the process that made a leftover still runs. Files and folders a
+// copy of the game makes beside what it replaces carry its process number
+// (a save's staging "saveK.new.PID", the player's setting "setting.new.PID"):
+// one whose maker has ended is a leftover to clear, one whose maker runs is
+// its work under way. Every such name is judged by this one rule.
+#pragma once
+
+#include <string>
+
+namespace savedata {
+
+// Whether process `pid`, named as the maker of what stands at `path`, may
+// still be at work on it. Not this process (its own work is never left
+// standing when it asks), not an ended one, and not one the number went to
+// since: a process started after `path` last changed, or one that runs
+// another program. Where that cannot be told, the maker counts as running.
+bool MakerRunning(long pid, const std::string& path);
+
+}  // namespace savedata
