@@ -74,7 +74,7 @@ bool SaveRefused(int slot) {
 }
 
 // "PATH cannot be WHAT (reason)", the reason from errno.
-std::string Fault(const std::string& path, const char* what) {
+std::string Fault(const std::string& path, const std::string& what) {
   return path + " cannot be " + what + " (" + std::strerror(errno) + ")";
 }
 
@@ -322,21 +322,49 @@ void RecoverSlot(int slot) {
   }
 }
 
-// Fills the folder `to` with what `from` holds, files as second names (or
-// copies), folders made anew, at any depth; false with *why set when one
-// entry cannot be. Our own half-written files at the top are left out.
+// Whether a name at the top of a slot is a file this build writes whole
+// under another name and renames into place (WriteFileAtomic): one left
+// standing is a cut write, never the player's.
+bool OwnTemporary(const std::string& name) { return EndsWith(name, ".kzd.tmp"); }
+
+// Fills the folder `to` with every entry of `from`, files and links as second
+// names (or copies), folders made anew with their mode, at any depth; false
+// with *why set when one entry cannot be, or the folder cannot be listed.
+// Our own cut writes at the top are left out.
 bool StageAsSlot(const std::string& from, const std::string& to, bool top, std::string* why) {
-  for (const std::string& name : io::ListEntries(from)) {
+  std::vector<std::string> names;
+  if (!io::ListEntries(from, &names)) {
+    *why = Fault(from, "listed");
+    return false;
+  }
+  for (const std::string& name : names) {
     const std::string source = from + "/" + name;
     const std::string copy = to + "/" + name;
     struct stat st;
-    if (::lstat(source.c_str(), &st) != 0) continue;  // gone since the listing
-    if (top && S_ISREG(st.st_mode) && EndsWith(name, ".tmp")) continue;
-    const bool done = S_ISDIR(st.st_mode) ? io::MakeNewDir(copy) && StageAsSlot(source, copy, false, why)
-                                          : io::LinkOrCopy(source, copy);
-    if (done) continue;
-    if (why->empty()) *why = Fault(source, ("copied into " + to).c_str());
-    return false;
+    if (::lstat(source.c_str(), &st) != 0) {
+      if (errno == ENOENT) continue;  // gone since the listing
+      *why = Fault(source, "read");
+      return false;
+    }
+    if (top && S_ISREG(st.st_mode) && OwnTemporary(name)) continue;
+    if (S_ISDIR(st.st_mode)) {
+      // Its mode once it is filled: a folder the player made read-only too.
+      if (!io::MakeNewDir(copy)) {
+        *why = Fault(copy, "made");
+        return false;
+      }
+      if (!StageAsSlot(source, copy, false, why)) return false;
+      if (!io::SetMode(copy, st.st_mode)) {
+        *why = Fault(copy, "given the mode of " + kit::Quoted(source));
+        return false;
+      }
+      continue;
+    }
+    std::string reason;
+    if (!io::LinkOrCopy(source, copy, &reason)) {
+      *why = kit::Quoted(source) + " cannot be copied into " + kit::Quoted(to) + " (" + reason + ")";
+      return false;
+    }
   }
   return true;
 }

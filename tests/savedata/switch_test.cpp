@@ -237,33 +237,47 @@ class SwitchTest : public SaveTest {
   int cutsRecovered_ = 0;  // kills that left a save beside the slot
 };
 
-// Runs each case with the one-step exchange and with the two renames.
-class EveryStepTest : public SwitchTest, public ::testing::WithParamInterface<bool> {
+// The file system a case runs on: with the one-step exchange and hard
+// links, with the two renames, and with neither (FAT), where the staging
+// folder starts as copies.
+struct FileSystem {
+  bool exchange;
+  bool links;
+};
+
+class FileSystemTest : public SwitchTest, public ::testing::WithParamInterface<FileSystem> {
  protected:
+  void SetUp() override {
+    SwitchTest::SetUp();
+    savedata::test::ForbidExchange(!GetParam().exchange);
+    savedata::test::ForbidLinks(!GetParam().links);
+  }
   void TearDown() override {
+    savedata::test::FailAtOperation(0);
     savedata::test::ForbidExchange(false);
+    savedata::test::ForbidLinks(false);
     SwitchTest::TearDown();
   }
 };
 
+// Each case on each of those file systems.
+class EveryStepTest : public FileSystemTest {};
+
 TEST_P(EveryStepTest, KilledAtEveryOperation) {
-  savedata::test::ForbidExchange(GetParam());
   KillAtEveryOperation(false);
-  EXPECT_TRUE(!GetParam() || cutsRecovered_ > 0);
+  EXPECT_TRUE(GetParam().exchange || cutsRecovered_ > 0);
 }
 
 // The stepped-around leftover stands beside the switch: killed between its
 // two renames, the save leaves three folders and no slot.
 TEST_P(EveryStepTest, KilledAtEveryOperationBesideALeftoverThatCannotBeRemoved) {
-  savedata::test::ForbidExchange(GetParam());
   KillAtEveryOperation(true);
-  EXPECT_TRUE(!GetParam() || cutsRecovered_ > 0);
+  EXPECT_TRUE(GetParam().exchange || cutsRecovered_ > 0);
 }
 
 // Two operations fail (a switch that cannot be finished nor undone), then the
 // process is killed at one of the next few: the slot is still whole.
 TEST_P(EveryStepTest, TwoFailuresThenAKill) {
-  savedata::test::ForbidExchange(GetParam());
   Prepare();
   for (long n = 1; n <= operations_; ++n) {
     for (long after = 0; after < 3; ++after) {
@@ -326,7 +340,6 @@ TEST_F(SwitchTest, ASwitchThatCanBeNeitherFinishedNorUndoneSaysTheNextStartFinis
 }
 
 TEST_P(EveryStepTest, FailingAtEveryOperation) {
-  savedata::test::ForbidExchange(GetParam());
   Prepare();
   for (long n = 1; n <= operations_; ++n) {
     savedata::test::ResetOperations();
@@ -353,8 +366,11 @@ TEST_P(EveryStepTest, FailingAtEveryOperation) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Switch, EveryStepTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "TwoRenames" : "Exchange"; });
+INSTANTIATE_TEST_SUITE_P(Switch, EveryStepTest,
+                         ::testing::Values(FileSystem{true, true}, FileSystem{false, true}, FileSystem{false, false}),
+                         [](const auto& info) {
+                           return info.param.exchange ? "Exchange" : info.param.links ? "TwoRenames" : "Copies";
+                         });
 
 TEST_F(SwitchTest, ASaveThatCannotStartReportsFailure) {
   Prepare();
@@ -874,5 +890,97 @@ TEST_F(SwitchTest, ASlotThatIsALinkBecomesAFolderAndSaysSo) {
   EXPECT_EQ(ReadFolder("save/save1"), new_);
   EXPECT_EQ(ReadFolder("save/elsewhere"), old_);
 }
+
+}  // namespace
+
+namespace {
+
+// Bytes that differ from their neighbours, so a copy cut or shifted anywhere shows.
+Bytes Pattern(std::size_t size) {
+  Bytes bytes(size);
+  std::uint32_t x = 2463534242u;
+  for (auto& b : bytes) {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    b = static_cast<std::uint8_t>(x);
+  }
+  return bytes;
+}
+
+// The player's own entries kept inside slot 1: a film over 16 MiB, a journal
+// named like a temporary file, a read-only folder with a note, a link to the
+// note, and a read-only file.
+class PlayersEntriesTest : public FileSystemTest {
+ protected:
+  void PutPlayersEntries() {
+    namespace fs = std::filesystem;
+    WriteBytes("save/save1/film.bin", film_);
+    WriteBytes("save/save1/journey.tmp", Bytes{'d', 'a', 'y', ' ', '1'});
+    fs::create_directories("save/save1/notes/deep");
+    WriteBytes("save/save1/notes/deep/day1.txt", Bytes{'h', 'i'});
+    ASSERT_EQ(::chmod("save/save1/notes", 0555), 0);
+    fs::create_symlink("notes/deep/day1.txt", "save/save1/latest");
+    WriteBytes("save/save1/kept.txt", Bytes{'k'});
+    ASSERT_EQ(::chmod("save/save1/kept.txt", 0444), 0);
+  }
+  void ExpectPlayersEntries() {
+    namespace fs = std::filesystem;
+    EXPECT_TRUE(ReadBytes("save/save1/film.bin") == film_);
+    EXPECT_EQ(ReadBytes("save/save1/journey.tmp"), (Bytes{'d', 'a', 'y', ' ', '1'}));
+    EXPECT_EQ(ReadBytes("save/save1/notes/deep/day1.txt"), (Bytes{'h', 'i'}));
+    EXPECT_EQ(fs::status("save/save1/notes").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                  fs::perms::others_read | fs::perms::others_exec);
+    ASSERT_TRUE(fs::is_symlink("save/save1/latest"));
+    EXPECT_EQ(fs::read_symlink("save/save1/latest"), "notes/deep/day1.txt");
+    EXPECT_EQ(fs::status("save/save1/kept.txt").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  }
+  const Bytes film_ = Pattern(20 << 20);
+};
+
+// Every entry of the slot reaches the new save whole, a copy as well as a
+// second name; only this build's own cut write at the top is left out.
+TEST_P(PlayersEntriesTest, EveryEntryOfTheSlotReachesTheNewSaveWhole) {
+  Prepare();
+  PutPlayersEntries();
+  WriteBytes("save/save1/A00.kzd.tmp", Bytes(50, 7));  // a cut write of ours
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(party().Save(1), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  ExpectPlayersEntries();
+  EXPECT_FALSE(std::filesystem::exists("save/save1/A00.kzd.tmp"));
+  Folder files = ReadFolder("save/save1");
+  for (const char* name : {"film.bin", "journey.tmp", "kept.txt", "latest"}) files.erase(name);
+  EXPECT_EQ(files, new_);
+  EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save2", "save3"}));
+}
+
+// A listing of the slot, or of a folder in it, that fails fails the save:
+// the old slot stays as it was, with every entry of the player's.
+TEST_P(PlayersEntriesTest, AListingThatFailsFailsTheSaveAndTheOldSlotStays) {
+  Prepare();
+  PutPlayersEntries();
+  for (const char* failing : {"save/save1", "save/save1/notes/deep"}) {
+    SCOPED_TRACE(failing);
+    savedata::test::FailListing(failing, EIO);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(party().Save(1), 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    savedata::test::FailListing("", 0);
+    EXPECT_EQ(said, std::string("vorrendal: save/save1 was not saved: ") + failing +
+                        " cannot be listed (Input/output error); the slot keeps its old save\n");
+    Folder files = ReadFolder("save/save1");
+    for (const char* name : {"film.bin", "journey.tmp", "kept.txt", "latest"}) files.erase(name);
+    EXPECT_EQ(files, old_);
+    ExpectPlayersEntries();
+    EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save2", "save3"}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Switch, PlayersEntriesTest,
+                         ::testing::Values(FileSystem{true, true}, FileSystem{false, false}),
+                         [](const auto& info) { return info.param.links ? "Links" : "Copies"; });
 
 }  // namespace
