@@ -31,6 +31,17 @@ void WriteFolder(const std::string& dir, const Folder& files) {
   for (const auto& [name, bytes] : files) WriteBytes(dir + "/" + name, bytes);
 }
 
+// The folders beside slot 1, which is not there; their names, for a trace.
+std::string InPlaceOfTheSlot(const std::map<std::string, Folder>& beside) {
+  std::string names;
+  for (const auto& [name, files] : beside) {
+    WriteFolder("save/" + name, files);
+    names += name + " ";
+  }
+  std::filesystem::remove_all("save/save1");
+  return names;
+}
+
 // Nothing but the slot and its neighbours of a switch.
 std::vector<std::string> SaveFolder() {
   std::vector<std::string> names;
@@ -572,13 +583,7 @@ TEST_F(SwitchTest, RecoveryRestoresTheSwitchsOwnPairNeverALeftover) {
       {{{"save1.new", cut}, {"save1.new." + pid, cut}}, false, false},
   };
   for (const auto& c : cases) {
-    std::string names;
-    for (const auto& [name, files] : c.beside) {
-      WriteFolder("save/" + name, files);
-      names += name + " ";
-    }
-    SCOPED_TRACE(names);
-    std::filesystem::remove_all("save/save1");
+    SCOPED_TRACE(InPlaceOfTheSlot(c.beside));
     savedata::RecoverSlots();
     // "save1.new" is no name of this build's: the player's, it stays.
     std::vector<std::string> left =
@@ -759,7 +764,9 @@ void WrittenAgo(const std::string& dir, int ago) {
 }
 
 // Several saves set aside and no slot: the one written last comes back
-// (never the first by name), and the others stay where they stand, named.
+// (never the first by name). Of the others, this build's, written before it,
+// goes once it is on the disk; an older build's, which may be the player's
+// copy, stays where it stands, named.
 TEST_F(SwitchTest, OfSeveralSavesSetAsideTheOneWrittenLastComesBack) {
   Prepare();
   const std::string a = std::to_string(EndedProcess());
@@ -777,17 +784,17 @@ TEST_F(SwitchTest, OfSeveralSavesSetAsideTheOneWrittenLastComesBack) {
   savedata::RecoverSlots();
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "vorrendal: save/save1 is back from save/save1.old." + b +
-                ", the save written last; other saves set aside stay where they stand: save/save1.old." + a +
-                ", save/save1.old\n");
+                ", the save written last; other saves set aside stay where they stand: save/save1.old\n");
   EXPECT_EQ(ReadFolder("save/save1"), (Folder{{"A00.kzd", Bytes(100, 1)}}));
   for (int start = 0; start < 2; ++start) {  // and at the next start
-    EXPECT_EQ(SaveFolder(),
-              (std::vector<std::string>{"data", "save1", "save1.old", "save1.old." + a, "save2", "save3"}));
+    EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save1.old", "save2", "save3"}));
     EXPECT_EQ(ReadFolder("save/save1.old"), (Folder{{"A00.kzd", Bytes(100, 3)}}));
-    EXPECT_EQ(ReadFolder("save/save1.old." + a), (Folder{{"A00.kzd", Bytes(100, 2)}}));
+    kit::test::ForgetLinesSaidOnce();
     testing::internal::CaptureStderr();
     savedata::RecoverSlots();
-    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "vorrendal: save/save1.old holds a save an older build set aside, or a copy of yours; save/save1 "
+              "holds another, and it stays where it stands\n");
   }
 }
 
@@ -982,5 +989,167 @@ TEST_P(PlayersEntriesTest, AListingThatFailsFailsTheSaveAndTheOldSlotStays) {
 INSTANTIATE_TEST_SUITE_P(Switch, PlayersEntriesTest,
                          ::testing::Values(FileSystem{true, true}, FileSystem{false, false}),
                          [](const auto& info) { return info.param.links ? "Links" : "Copies"; });
+
+// A switch whose last sync fails keeps the old slot beside the new one, named,
+// until a start finds the save folder on the disk: then it goes.
+TEST_P(EveryStepTest, ASwitchThatCannotBeSyncedKeepsTheOldSlotUntilAStartSyncsIt) {
+  Prepare();
+  // The sync of the save folder after the switch: the one failure after
+  // which the slot holds the new save, near the end.
+  const std::string kept = "save/save1.old." + std::to_string(getpid());
+  std::string said;
+  bool unsynced = false;
+  for (long n = operations_; n > 0; --n) {
+    WriteFolder("save/save1", old_);
+    WrittenAgo("save/save1", 100);
+    savedata::test::ResetOperations();
+    savedata::test::FailAtOperation(n);
+    testing::internal::CaptureStderr();
+    const bool begun = savedata::BeginSlotSave(1);
+    party().Save(1);
+    const bool committed = begun && savedata::CommitSlotSave(1, &unsynced);
+    said = testing::internal::GetCapturedStderr();
+    savedata::test::FailAtOperation(0);
+    if (unsynced) {
+      EXPECT_FALSE(committed);
+      break;
+    }
+    savedata::RecoverSlots();
+  }
+  EXPECT_TRUE(unsynced);
+  EXPECT_EQ(said, "vorrendal: save/save1 was saved, but save cannot be synced (Input/output error); a crash may "
+                  "undo the save, and " + kept + " keeps the save before it until a start finds the new one on "
+                  "the disk\n");
+  EXPECT_EQ(ReadFolder("save/save1"), new_);
+  EXPECT_EQ(ReadFolder(kept), old_);
+  // A start whose sync fails too keeps it, and says so once.
+  savedata::test::ResetOperations();
+  savedata::test::FailAtOperation(1);
+  testing::internal::CaptureStderr();
+  savedata::RecoverSlots();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: " + kept + " holds a save set aside by a switch; save/save1 holds another, and it stays "
+            "where it stands\n");
+  savedata::test::FailAtOperation(0);
+  EXPECT_EQ(ReadFolder(kept), old_);
+  // The next one syncs, and the old slot goes without a word.
+  kit::test::ForgetLinesSaidOnce();
+  testing::internal::CaptureStderr();
+  savedata::RecoverSlots();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save2", "save3"}));
+  EXPECT_EQ(ReadFolder("save/save1"), new_);
+}
+
+}  // namespace
+
+namespace {
+
+// A slot set aside by a switch whose new save came in, its staging folder
+// gone: removed once the slot in place is proved the newer (a game, written
+// after it) and on the disk, without a word; kept and named in one line once
+// a start when it is not. A sync or a removal that fails keeps it for a
+// later recovery, which removes it, with one line that says so.
+TEST_F(SwitchTest, ASlotSetAsideBesideTheNewerSaveGoesAndElseOneLineSaysWhy) {
+  Prepare();
+  const std::string aside = "save/save1.old." + std::to_string(EndedProcess());
+  const std::string kept = "vorrendal: " + aside +
+                           " holds a save set aside by a switch; save/save1 holds another, and it stays where it "
+                           "stands\n";
+  const struct {
+    const char* context;
+    int slotAgo;       // seconds since the slot in place was written
+    bool emptyHeader;  // the slot holds no game
+    long failing;      // the first recovery's operation that fails; 0 none
+    std::string said;  // by two recoveries of one start
+    bool stays;        // after them
+  } cases[] = {
+      {"the newer save in place", 0, false, 0, "", false},
+      {"the slot written before it", 200, false, 0, kept, true},
+      {"an empty slot", 0, true, 0, kept, true},
+      {"the save folder not synced", 0, false, 1, kept, false},
+      {"its removal failing", 0, false, 2,
+       "vorrendal: " + aside + " cannot be removed (Input/output error); it stays beside the slot, whole, and a "
+                               "later start removes it\n",
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.context);
+    WriteFolder(aside, old_);
+    WrittenAgo(aside, 100);
+    WriteFolder("save/save1", new_);
+    if (c.emptyHeader) {
+      const auto empty = savedata::MakeEmptySlotHeader();
+      WriteBytes("save/save1/A00.kzd", Bytes(empty.begin(), empty.end()));
+    }
+    WrittenAgo("save/save1", c.slotAgo);
+    kit::test::ForgetLinesSaidOnce();
+    savedata::test::ResetOperations();
+    savedata::test::FailAtOperation(c.failing);
+    testing::internal::CaptureStderr();
+    savedata::RecoverSlots();
+    savedata::test::FailAtOperation(0);
+    EXPECT_EQ(std::filesystem::exists(aside), c.failing != 0 || c.stays);
+    savedata::RecoverSlots();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said);
+    EXPECT_EQ(std::filesystem::exists(aside), c.stays);
+    if (c.stays) {
+      EXPECT_EQ(ReadFolder(aside), old_);
+    }
+    EXPECT_EQ(ReadFolder("save/save1").size(), new_.size());
+    std::filesystem::remove_all(aside);
+  }
+}
+
+// An older build's switch cut between its renames (no slot; "save1.new",
+// the new save, and "save1.old", the one before it): the newer comes back,
+// the older stays, named in the restore line and then once a start.
+TEST_F(SwitchTest, AnOlderBuildsCutSwitchBringsBackTheNewerSave) {
+  Prepare();
+  std::filesystem::remove_all("save/save1");
+  WriteFolder("save/save1.old", old_);
+  WriteFolder("save/save1.new", new_);
+  testing::internal::CaptureStderr();
+  savedata::RecoverSlots();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: save/save1 is back from save/save1.new, the save written last; other saves set aside stay "
+            "where they stand: save/save1.old\n");
+  EXPECT_EQ(ReadFolder("save/save1"), new_);
+  EXPECT_EQ(ReadFolder("save/save1.old"), old_);
+  EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save1.old", "save2", "save3"}));
+}
+
+// A listing of the save folder that fails keeps every folder beside the
+// slot; a slot not in place is not loadable now and refuses saves until a
+// start can look.
+TEST_F(SwitchTest, ASaveFolderThatCannotBeListedKeepsEverythingBesideTheSlot) {
+  Prepare();
+  const std::string pid = std::to_string(EndedProcess());
+  CutSwitch(pid);
+  WriteFolder("save/save1.new." + std::to_string(EndedProcess()), {{"A00.kzd", Bytes(50, 7)}});
+  const std::vector<std::string> cut = SaveFolder();
+  savedata::test::FailListing("save", EIO);
+  testing::internal::CaptureStderr();
+  savedata::RecoverSlots();
+  const savedata::SlotSummary s = savedata::ReadSlotSummary(1);
+  EXPECT_EQ(party().Save(1), 0);
+  const std::string said = testing::internal::GetCapturedStderr();
+  savedata::test::FailListing("", 0);
+  EXPECT_TRUE(s.notNow && !s.empty && !s.damaged);
+  EXPECT_EQ(said,
+            "vorrendal: save cannot be listed (Input/output error); whatever a cut save left beside save/save1 "
+            "stays as it is\n"
+            "vorrendal: save cannot be listed (Input/output error); whatever a cut save left beside save/save2 "
+            "stays as it is\n"
+            "vorrendal: save cannot be listed (Input/output error); whatever a cut save left beside save/save3 "
+            "stays as it is\n"
+            "vorrendal: save/save1 was not saved: save cannot be listed (Input/output error), and a save of it may "
+            "stand beside it; the next start looks again\n");
+  EXPECT_EQ(SaveFolder(), cut);
+  savedata::RecoverSlots();
+  EXPECT_EQ(ReadFolder("save/save1"), new_);
+  EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save2", "save3"}));
+
+}
 
 }  // namespace
