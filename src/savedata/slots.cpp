@@ -53,7 +53,7 @@ std::string LiveFolder(int slot) { return Root() + "/save" + std::to_string(slot
 
 // Says on stderr why a save of the slot failed.
 void ReportNotSaved(int slot, const std::string& why) {
-  ReportLine(LiveFolder(slot) + " was not saved: " + why + "; the slot keeps its old save");
+  ReportLine(kit::Quoted(LiveFolder(slot)) + " was not saved: " + why + "; the slot keeps its old save");
 }
 
 // Why saves are refused now; empty while they are allowed.
@@ -69,9 +69,9 @@ bool SaveRefused(int slot) {
   return true;
 }
 
-// "PATH cannot be WHAT (reason)", the reason from errno.
+// "PATH cannot be WHAT (reason)", the path quoted, the reason from errno.
 std::string Fault(const std::string& path, const std::string& what) {
-  return path + " cannot be " + what + " (" + std::strerror(errno) + ")";
+  return kit::Quoted(path) + " cannot be " + what + " (" + std::strerror(errno) + ")";
 }
 
 // Removes a leftover folder; one that stays is named once.
@@ -333,7 +333,7 @@ void RecoverSlot(int slot) {
   std::vector<Neighbour> around;
   if (!Neighbours(slot, &around)) {
     const std::string why = Fault(Root(), "listed");
-    ReportLine(why + "; whatever a cut save left beside " + live + " stays as it is", Repeat::Once);
+    ReportLine(why + "; whatever a cut save left beside " + kit::Quoted(live) + " stays as it is", Repeat::Once);
     // Without a slot, its save may stand beside it: a save would take its place.
     if (!io::Exists(live)) {
       notInPlace[slot] = why + ", and a save of it may stand beside it; the next start looks again";
@@ -359,13 +359,13 @@ void RecoverSlot(int slot) {
     if (restore != nullptr) {
       if (!io::Rename(restore->path, live)) {
         // Every folder stays: each may be the only copy of a save.
-        const std::string why = Fault(restore->path, "moved to " + live);
+        const std::string why = Fault(restore->path, "moved to " + kit::Quoted(live));
         const std::string holds =
             restore->kind == Kind::kPairNew
-                ? restore->path + " holds the last save and " +
-                      SwitchFolder(slot, ".old", restore->suffix) + " the one before it"
-                : restore->path + " holds the save set aside last";
-        ReportLine(live + " is not in place: " + why + "; " + holds +
+                ? kit::Quoted(restore->path) + " holds the last save and " +
+                      kit::Quoted(SwitchFolder(slot, ".old", restore->suffix)) + " the one before it"
+                : kit::Quoted(restore->path) + " holds the save set aside last";
+        ReportLine(kit::Quoted(live) + " is not in place: " + why + "; " + holds +
                        "; they stay where they stand, and the next start tries again",
                    Repeat::Once);
         notInPlace[slot] = "its save stands beside it, not in place, and the next start tries again to put it back";
@@ -375,7 +375,7 @@ void RecoverSlot(int slot) {
       if (restore->kind == Kind::kPairNew) putBack = SwitchFolder(slot, ".old", restore->suffix);
       around.erase(around.begin() + (restore - around.data()));
       if (!sync()) {
-        ReportLine(live + " is back from " + restored + ", but " +
+        ReportLine(kit::Quoted(live) + " is back from " + kit::Quoted(restored) + ", but " +
                        Fault(Root(), "synced") + "; the save before it stays beside the slot",
                    Repeat::Once);
       }
@@ -397,7 +397,7 @@ void RecoverSlot(int slot) {
         kept.push_back({n.path,
                         std::string(n.suffix.empty() ? "a save an older build never put in place, and "
                                                      : "a save never put in place, and ") +
-                            SwitchFolder(slot, ".old", n.suffix) + " the one before it",
+                            kit::Quoted(SwitchFolder(slot, ".old", n.suffix)) + " the one before it",
                         "they stay where they stand"});
         break;
       case Kind::kPairOld:
@@ -432,10 +432,10 @@ void RecoverSlot(int slot) {
     std::string names;
     for (const Kept& k : kept) {
       NameOnce(k.path);
-      names += (names.empty() ? "" : ", ") + k.path;
+      names += (names.empty() ? "" : ", ") + kit::Quoted(k.path);
     }
     if (!names.empty()) {
-      ReportLine(live + " is back from " + restored +
+      ReportLine(kit::Quoted(live) + " is back from " + kit::Quoted(restored) +
                      ", the save written last; other saves set aside stay where they stand: " + names,
                  Repeat::Once);
     }
@@ -443,7 +443,7 @@ void RecoverSlot(int slot) {
   }
   for (const Kept& k : kept) {
     if (!NameOnce(k.path)) continue;
-    ReportLine(k.path + " holds " + k.holds + "; " + live + " holds another, and " +
+    ReportLine(kit::Quoted(k.path) + " holds " + k.holds + "; " + kit::Quoted(live) + " holds another, and " +
                k.stays);
   }
 }
@@ -481,14 +481,14 @@ bool StageAsSlot(const std::string& from, const std::string& to, bool top, std::
       }
       if (!StageAsSlot(source, copy, false, why)) return false;
       if (!io::SetMode(copy, st.st_mode)) {
-        *why = Fault(copy, "given the mode of " + source);
+        *why = Fault(copy, "given the mode of " + kit::Quoted(source));
         return false;
       }
       continue;
     }
     std::string reason;
     if (!io::LinkOrCopy(source, copy, &reason)) {
-      *why = source + " cannot be copied into " + to + " (" + reason + ")";
+      *why = kit::Quoted(source) + " cannot be copied into " + kit::Quoted(to) + " (" + reason + ")";
       return false;
     }
   }
@@ -539,7 +539,7 @@ int LockSaveFolder() {
 }
 
 void ReportUnguarded(const std::string& lockFile, int error, const char* unguarded) {
-  ReportLine("cannot lock " + lockFile + " (" + io::LockFault(lockFile, error) +
+  ReportLine("cannot lock " + kit::Quoted(lockFile) + " (" + io::LockFault(lockFile, error) +
                  "); the game plays on, but " + unguarded,
              Repeat::Once);
 }
@@ -609,12 +609,12 @@ bool BeginSlotSave(int slot) {
   const std::string live = LiveFolder(slot);
   if (!notInPlace[slot].empty()) {
     // A save here would stand in the place of the one that did not come back.
-    ReportLine(live + " was not saved: " + notInPlace[slot]);
+    ReportLine(kit::Quoted(live) + " was not saved: " + notInPlace[slot]);
     return false;
   }
   // A slot folder marked read-only is not to be replaced.
   if (io::Exists(live) && !io::Writable(live)) {
-    ReportNotSaved(slot, live + " is read-only");
+    ReportNotSaved(slot, kit::Quoted(live) + " is read-only");
     return false;
   }
   if (!io::MakeDir(Root())) {
@@ -675,23 +675,23 @@ bool CommitSlotSave(int slot, bool* unsynced) {
   const bool exchanged = io::Exchange(stage, live);
   if (!exchanged) {
     // File systems without an exchange: move the slot aside, then the new one in.
-    if (!io::Rename(live, save.old)) return fail(Fault(live, "moved to " + save.old));
+    if (!io::Rename(live, save.old)) return fail(Fault(live, "moved to " + kit::Quoted(save.old)));
     if (!io::Rename(stage, live)) {
-      const std::string why = Fault(stage, "moved to " + live);
+      const std::string why = Fault(stage, "moved to " + kit::Quoted(live));
       if (io::Rename(save.old, live)) return fail(why);
       // Neither save stands in the slot's place. Both stay, a pair that the
       // next recovery restores (the new save, complete and synced); removing
       // the staging folder now, a crash halfway would leave it cut beside the
       // set-aside slot, taken for the pair.
-      const std::string back = Fault(save.old, "moved back to " + live);
-      ReportLine(live + " is not in place: " + why + ", and " + back +
+      const std::string back = Fault(save.old, "moved back to " + kit::Quoted(live));
+      ReportLine(kit::Quoted(live) + " is not in place: " + why + ", and " + back +
                  "; the new save and the old stay beside it, and the next start puts the new one in its place");
       return false;
     }
   }
   if (!save.linkedTo.empty()) {
     const std::string linkedTo = kit::Quoted(save.linkedTo);
-    ReportLine(live + " was a link to " + linkedTo + "; the slot is a folder of its own now, and " +
+    ReportLine(kit::Quoted(live) + " was a link to " + linkedTo + "; the slot is a folder of its own now, and " +
                linkedTo + " keeps the save before this one");
   }
   // The old slot (under the staging name after an exchange, else set aside)
@@ -701,8 +701,8 @@ bool CommitSlotSave(int slot, bool* unsynced) {
   if (!io::SyncDir(Root())) {
     const std::string why = Fault(Root(), "synced");
     const std::string kept = !exchanged || io::Rename(stage, save.old) ? save.old : stage;
-    ReportLine(live + " was saved, but " + why + "; a crash may undo the save, and " +
-               kept + " keeps the save before it until a start finds the new one on the disk");
+    ReportLine(kit::Quoted(live) + " was saved, but " + why + "; a crash may undo the save, and " +
+               kit::Quoted(kept) + " keeps the save before it until a start finds the new one on the disk");
     if (unsynced != nullptr) *unsynced = true;
     return false;
   }

@@ -1121,7 +1121,7 @@ TEST_F(SwitchTest, AnOlderBuildsCutSwitchBringsBackTheNewerSave) {
 
 // A listing of the save folder that fails keeps every folder beside the
 // slot; a slot not in place is not loadable now and refuses saves until a
-// start can look.
+// start can look. A path with an escape reaches stderr quoted.
 TEST_F(SwitchTest, ASaveFolderThatCannotBeListedKeepsEverythingBesideTheSlot) {
   Prepare();
   const std::string pid = std::to_string(EndedProcess());
@@ -1150,6 +1150,24 @@ TEST_F(SwitchTest, ASaveFolderThatCannotBeListedKeepsEverythingBesideTheSlot) {
   EXPECT_EQ(ReadFolder("save/save1"), new_);
   EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save2", "save3"}));
 
+  // The same in a save folder whose name holds an escape.
+  std::filesystem::create_directories("a\x1b[2J");
+  std::filesystem::rename("save", "a\x1b[2J/save");
+  savedata::SetSaveFolder("a\x1b[2J/save");
+  struct Back {
+    ~Back() { savedata::SetSaveFolder("save"); }
+  } back;
+  savedata::test::FailListing("a\x1b[2J/save", EIO);
+  testing::internal::CaptureStderr();
+  kit::test::ForgetLinesSaidOnce();
+  savedata::RecoverSlots();
+  const std::string quoted = testing::internal::GetCapturedStderr();
+  savedata::test::FailListing("", 0);
+  EXPECT_EQ(quoted.find('\x1b'), std::string::npos) << quoted;
+  EXPECT_EQ(quoted.find("vorrendal: a\\x1b[2J/save cannot be listed (Input/output error); whatever a cut save left "
+                        "beside a\\x1b[2J/save/save1 stays as it is\n"),
+            0u)
+      << quoted;
 }
 
 }  // namespace
