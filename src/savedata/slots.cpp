@@ -521,6 +521,15 @@ bool MakeStage(int slot, std::string* stage, std::string* old) {
 
 }  // namespace
 
+bool SwitchBeside(int slot) {
+  std::vector<std::string> names;
+  if (!io::ListEntries(Root(), &names)) return true;
+  std::string suffix;
+  bool setAside;
+  return std::any_of(names.begin(), names.end(),
+                     [&](const std::string& name) { return SwitchName(slot, name, &suffix, &setAside); });
+}
+
 void SetSaveFolder(const std::string& folder) {
   Root() = folder;
   WorkFolder() = folder + "/data/";

@@ -1119,6 +1119,40 @@ TEST_F(SwitchTest, AnOlderBuildsCutSwitchBringsBackTheNewerSave) {
   EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save1.old", "save2", "save3"}));
 }
 
+// Laying out the game folder beside a cut switch makes no slot in its place:
+// the next start brings back the newer save. Each kind of folder a switch
+// leaves holds the slot's place, a running process's too.
+TEST_F(SwitchTest, LayingOutTheGameFolderBesideACutSwitchLeavesTheNewerSaveToComeBack) {
+  Prepare();
+  const std::string pid = std::to_string(EndedProcess());
+  RunningCopy copy;
+  const std::string running = std::to_string(copy.pid());
+  const struct {
+    std::map<std::string, Folder> beside;
+    std::string back;  // which comes back
+  } cases[] = {
+      {{{"save1.new." + pid, new_}, {"save1.old." + pid, old_}}, "new"},
+      {{{"save1.new", new_}, {"save1.old", old_}}, "new"},
+      {{{"save1.old." + pid, old_}}, "old"},
+      {{{"save1.new." + running, new_}, {"save1.old." + running, old_}}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(InPlaceOfTheSlot(c.beside));
+    ASSERT_TRUE(savedata::InstallDataFolder());
+    EXPECT_FALSE(std::filesystem::exists("save/save1"));
+    EXPECT_TRUE(std::filesystem::exists("save/save2/A00.kzd"));
+    if (c.back.empty()) {
+      for (const auto& [name, files] : c.beside) std::filesystem::remove_all("save/" + name);
+      continue;
+    }
+    testing::internal::CaptureStderr();
+    savedata::RecoverSlots();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ReadFolder("save/save1"), c.back == "new" ? new_ : old_);
+    for (const auto& [name, files] : c.beside) std::filesystem::remove_all("save/" + name);
+  }
+}
+
 // A listing of the save folder that fails keeps every folder beside the
 // slot; a slot not in place is not loadable now and refuses saves until a
 // start can look. A path with an escape reaches stderr quoted.
