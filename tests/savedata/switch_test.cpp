@@ -1205,3 +1205,36 @@ TEST_F(SwitchTest, ASaveFolderThatCannotBeListedKeepsEverythingBesideTheSlot) {
 }
 
 }  // namespace
+
+namespace {
+
+// A restore syncs the save folder after the new save comes back and before
+// the save set aside with it goes: where that sync fails, the set-aside one
+// stays, named, until a start finds the restored save on the disk.
+TEST_F(SwitchTest, ARestoreKeepsTheSaveBeforeItUntilTheSaveFolderIsSynced) {
+  Prepare();
+  const std::string pid = std::to_string(EndedProcess());
+  CutSwitch(pid);
+  WrittenAgo("save/save1.old." + pid, 100);  // the save before, written before
+  savedata::test::ResetOperations();
+  savedata::test::FailAtOperation(2);  // the recovery's second: the sync after the rename
+  testing::internal::CaptureStderr();
+  savedata::RecoverSlots();
+  savedata::test::FailAtOperation(0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: save/save1 is back from save/save1.new." + pid +
+                ", but save cannot be synced (Input/output error); the save before it stays beside the slot\n"
+                "vorrendal: save/save1 is back from save/save1.new." + pid +
+                ", the save written last; other saves set aside stay where they stand: save/save1.old." + pid +
+                "\n");
+  EXPECT_EQ(ReadFolder("save/save1"), new_);
+  EXPECT_EQ(ReadFolder("save/save1.old." + pid), old_);
+  // The next start syncs first, then the save before it goes.
+  savedata::test::ResetSyncs();
+  savedata::RecoverSlots();
+  EXPECT_EQ(savedata::test::Syncs(), (std::vector<std::string>{"dir save"}));
+  EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save2", "save3"}));
+  EXPECT_EQ(ReadFolder("save/save1"), new_);
+}
+
+}  // namespace
