@@ -333,7 +333,7 @@ void RecoverSlot(int slot) {
   std::vector<Neighbour> around;
   if (!Neighbours(slot, &around)) {
     const std::string why = Fault(Root(), "listed");
-    ReportLine(why + "; whatever a cut save left beside " + kit::Quoted(live) + " stays as it is", Repeat::Once);
+    ReportLine(why + "; whatever a cut save left beside the slots stays as it is", Repeat::Once);
     // Without a slot, its save may stand beside it: a save would take its place.
     if (!io::Exists(live)) {
       notInPlace[slot] = why + ", and a save of it may stand beside it; the next start looks again";

@@ -1171,12 +1171,8 @@ TEST_F(SwitchTest, ASaveFolderThatCannotBeListedKeepsEverythingBesideTheSlot) {
   savedata::test::FailListing("", 0);
   EXPECT_TRUE(s.notNow && !s.empty && !s.damaged);
   EXPECT_EQ(said,
-            "vorrendal: save cannot be listed (Input/output error); whatever a cut save left beside save/save1 "
-            "stays as it is\n"
-            "vorrendal: save cannot be listed (Input/output error); whatever a cut save left beside save/save2 "
-            "stays as it is\n"
-            "vorrendal: save cannot be listed (Input/output error); whatever a cut save left beside save/save3 "
-            "stays as it is\n"
+            "vorrendal: save cannot be listed (Input/output error); whatever a cut save left beside the slots stays "
+            "as it is\n"
             "vorrendal: save/save1 was not saved: save cannot be listed (Input/output error), and a save of it may "
             "stand beside it; the next start looks again\n");
   EXPECT_EQ(SaveFolder(), cut);
@@ -1198,10 +1194,9 @@ TEST_F(SwitchTest, ASaveFolderThatCannotBeListedKeepsEverythingBesideTheSlot) {
   const std::string quoted = testing::internal::GetCapturedStderr();
   savedata::test::FailListing("", 0);
   EXPECT_EQ(quoted.find('\x1b'), std::string::npos) << quoted;
-  EXPECT_EQ(quoted.find("vorrendal: a\\x1b[2J/save cannot be listed (Input/output error); whatever a cut save left "
-                        "beside a\\x1b[2J/save/save1 stays as it is\n"),
-            0u)
-      << quoted;
+  EXPECT_EQ(quoted,
+            "vorrendal: a\\x1b[2J/save cannot be listed (Input/output error); whatever a cut save left beside the "
+            "slots stays as it is\n");
 }
 
 }  // namespace
