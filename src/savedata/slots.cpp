@@ -304,7 +304,7 @@ int RestoreRank(const Neighbour& n) {
   return -1;
 }
 
-// When the newest slot in place was written, or 0 seconds when none stands.
+// When the files in the slot folder last changed; 0 when none stands.
 timespec SlotWritten(const std::string& live) {
   struct stat st;
   return ::stat(live.c_str(), &st) == 0 ? st.st_mtim : timespec{};
@@ -375,8 +375,8 @@ void RecoverSlot(int slot) {
       if (restore->kind == Kind::kPairNew) putBack = SwitchFolder(slot, ".old", restore->suffix);
       around.erase(around.begin() + (restore - around.data()));
       if (!sync()) {
-        ReportLine(kit::Quoted(live) + " is back from " + kit::Quoted(restored) + ", but " +
-                       Fault(Root(), "synced") + "; the save before it stays beside the slot",
+        ReportLine(kit::Quoted(live) + " is back from " + kit::Quoted(restored) + ", but " + Fault(Root(), "synced") +
+                       "; what was set aside beside it stays until a start finds it on the disk",
                    Repeat::Once);
       }
     }

@@ -1218,7 +1218,8 @@ TEST_F(SwitchTest, ARestoreKeepsTheSaveBeforeItUntilTheSaveFolderIsSynced) {
   savedata::test::FailAtOperation(0);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "vorrendal: save/save1 is back from save/save1.new." + pid +
-                ", but save cannot be synced (Input/output error); the save before it stays beside the slot\n"
+                ", but save cannot be synced (Input/output error); what was set aside beside it stays until a start "
+                "finds it on the disk\n"
                 "vorrendal: save/save1 is back from save/save1.new." + pid +
                 ", the save written last; other saves set aside stay where they stand: save/save1.old." + pid +
                 "\n");
