@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 
 #include "playerfile/player_file.h"
 #include "savedata/savedata.h"
@@ -25,6 +26,18 @@ bool exchangeForbidden = false;
 bool linksForbidden = false;
 bool noReplaceForbidden = false;
 std::vector<std::string> syncs;
+
+// The listing a test has fail, for one folder. Set on a test's thread while
+// workers may list folders, so read and written under the lock alone.
+std::mutex failedListingMutex;
+std::string failedListing;
+int failedListingError = 0;
+
+// errno for the listing of `dir` when a test has it fail, else 0.
+int ListingFails(const std::string& dir) {
+  const std::lock_guard<std::mutex> lock(failedListingMutex);
+  return failedListingError != 0 && failedListing == dir ? failedListingError : 0;
+}
 
 // Every changing operation passes here first; false means "fail it", as an
 // I/O error would.
@@ -48,6 +61,11 @@ void CrashAtOperation(long n) { crashAt = n; }
 void ForbidExchange(bool forbid) { exchangeForbidden = forbid; }
 void ForbidLinks(bool forbid) { linksForbidden = forbid; }
 void ForbidNoReplaceRename(bool forbid) { noReplaceForbidden = forbid; }
+void FailListing(const std::string& dir, int error) {
+  const std::lock_guard<std::mutex> lock(failedListingMutex);
+  failedListing = dir;
+  failedListingError = error;
+}
 const std::vector<std::string>& Syncs() { return syncs; }
 void ResetSyncs() { syncs.clear(); }
 
@@ -152,24 +170,33 @@ bool SyncFileSystem(const std::string& path) {
   return SyncOpened("fs", path, O_DIRECTORY, ::syncfs);
 }
 
-std::vector<std::string> ListFiles(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const std::string& name : ListEntries(dir)) {
-    struct stat st;
-    if (::stat((dir + "/" + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(name);
+bool ListEntries(const std::string& dir, std::vector<std::string>* names) {
+  names->clear();
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return false;
+  // A read of the folder that fails ends the listing with errno set; the
+  // end of the folder leaves it as it was.
+  int error = ListingFails(dir);
+  while (error == 0) {
+    errno = 0;
+    const dirent* e = ::readdir(d);
+    if (e == nullptr) {
+      error = errno;
+      break;
+    }
+    const std::string name = e->d_name;
+    if (name != "." && name != "..") names->push_back(name);
   }
-  return names;
+  ::closedir(d);
+  if (error == 0) return true;
+  names->clear();
+  errno = error;
+  return false;
 }
 
 std::vector<std::string> ListEntries(const std::string& dir) {
   std::vector<std::string> names;
-  DIR* d = ::opendir(dir.c_str());
-  if (!d) return names;
-  while (const dirent* e = ::readdir(d)) {
-    const std::string name = e->d_name;
-    if (name != "." && name != "..") names.push_back(name);
-  }
-  ::closedir(d);
+  ListEntries(dir, &names);
   return names;
 }
 
@@ -233,15 +260,115 @@ int Link(const std::string& from, const std::string& to) {
 
 }  // namespace
 
-bool LinkOrCopy(const std::string& from, const std::string& to) {
-  if (!Step()) return false;
+namespace {
+
+// The reason in errno, as words.
+std::string Why() { return std::strerror(errno); }
+
+// Copies the regular file `from` to the new file `to` with its mode, and
+// syncs it: every byte up to the end the read finds, which must be the size
+// the file had when it was opened, or the copy is cut or grown.
+bool CopyFile(const std::string& from, const std::string& to, std::string* why) {
+  PlainFileState state;
+  std::int64_t size = 0;
+  int error = 0;
+  const int in = OpenRegularFile(from.c_str(), &state, &size, &error);
+  if (in < 0) {
+    *why = PlainFileFault(state, error);
+    return false;
+  }
+  struct stat st;
+  const int out =
+      ::fstat(in, &st) == 0 ? ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777) : -1;
+  if (out < 0) {
+    *why = Why();
+    ::close(in);
+    return false;
+  }
+  constexpr std::size_t kChunk = 1 << 20;
+  std::vector<std::uint8_t> chunk;
+  bool ok = TryResize(&chunk, kChunk);
+  if (!ok) *why = std::strerror(ENOMEM);
+  std::int64_t copied = 0;
+  while (ok) {
+    const ssize_t got = ::read(in, chunk.data(), chunk.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      if (got < 0) {
+        ok = false;
+        *why = Why();
+      }
+      break;
+    }
+    for (ssize_t done = 0; ok && done < got;) {
+      const ssize_t n = Step() ? ::write(out, chunk.data() + done, static_cast<std::size_t>(got - done)) : -1;
+      if (n > 0) {
+        done += n;
+      } else if (n == 0 || errno != EINTR) {
+        ok = false;
+        *why = Why();
+      }
+    }
+    copied += got;
+  }
+  if (ok && copied != size) {
+    ok = false;
+    *why = "read " + std::to_string(copied) + " bytes of its " + std::to_string(size);
+  }
+  if (ok && !(Step() && ::fsync(out) == 0)) {
+    ok = false;
+    *why = Why();
+  }
+  if (::close(out) != 0 && ok) {
+    ok = false;
+    *why = Why();
+  }
+  ::close(in);
+  return ok;
+}
+
+// A link at `to` that leads where the link at `from` leads.
+bool CopyLink(const std::string& from, std::int64_t size, const std::string& to, std::string* why) {
+  std::string target(static_cast<std::size_t>(size) + 1, '\0');
+  const ssize_t n = ::readlink(from.c_str(), target.data(), target.size());
+  if (n < 0 || static_cast<std::size_t>(n) >= target.size()) {
+    *why = n < 0 ? Why() : "it changed while it was read";
+    return false;
+  }
+  target.resize(static_cast<std::size_t>(n));
+  if (!(Step() && ::symlink(target.c_str(), to.c_str()) == 0)) {
+    *why = Why();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool LinkOrCopy(const std::string& from, const std::string& to, std::string* why) {
+  struct stat st;
+  if (::lstat(from.c_str(), &st) != 0) {
+    *why = Why();
+    return false;
+  }
+  if (!Step()) {
+    *why = Why();
+    return false;
+  }
   if (Link(from, to) == 0) return true;
-  std::vector<std::uint8_t> bytes;
-  return ReadFile(from, &bytes, 1 << 24) && WriteNew(to, bytes.data(), bytes.size(), true);
+  if (S_ISLNK(st.st_mode)) return CopyLink(from, st.st_size, to, why);
+  if (S_ISREG(st.st_mode)) return CopyFile(from, to, why);
+  *why = std::string("no link can be made here (") + std::strerror(errno) +
+         "), and it is no file that can be copied";
+  return false;
 }
 
 bool LinkNew(const std::string& from, const std::string& to) {
   return Step() && Link(from, to) == 0;
+}
+
+bool SetMode(const std::string& path, unsigned mode) {
+  return Step() && ::fchmodat(AT_FDCWD, path.c_str(), mode & 07777, 0) == 0;
 }
 
 bool RemoveFolder(const std::string& dir) {
@@ -257,8 +384,10 @@ bool RemoveFolder(const std::string& dir) {
   }
   // Folders inside go whole: an old slot set aside may hold one where a file
   // belonged, and a staging folder that cannot be cleared blocks the slot.
+  std::vector<std::string> names;
+  if (!ListEntries(dir, &names)) return false;
   int error = 0;
-  for (const std::string& name : ListEntries(dir)) {
+  for (const std::string& name : names) {
     if (!RemoveFolder(dir + "/" + name) && error == 0) error = errno;
   }
   if (error != 0) {

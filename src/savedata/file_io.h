@@ -31,9 +31,11 @@ bool SyncDir(const std::string& path);
 bool SyncFile(const std::string& path);
 // Waits until everything written to the file system of path is on the disk.
 bool SyncFileSystem(const std::string& path);
-// The names of the plain files of a folder.
-std::vector<std::string> ListFiles(const std::string& dir);
-// The names of everything in a folder but "." and "..".
+// The names of everything in a folder but "." and ".." into *names: false,
+// with errno set and no names, when the folder cannot be read to its end.
+bool ListEntries(const std::string& dir, std::vector<std::string>* names);
+// The same, empty where the folder cannot be read: only for what a failed
+// listing may leave for a later start (leftovers of a start of ours).
 std::vector<std::string> ListEntries(const std::string& dir);
 // Takes the lock that lets one process at a time use a folder, held until the
 // process ends: 1 taken (or already ours), 0 held by another process, -1 when
@@ -48,11 +50,16 @@ int WaitForLock(const std::string& file);
 // a link in the file's place is never followed.
 std::string LockFault(const std::string& file, int error);
 void Unlock(int lock);
-// A second name for a file, or a copy where links cannot be made.
-bool LinkOrCopy(const std::string& from, const std::string& to);
+// A second name for the file, link or FIFO at `from` (a link is never
+// followed), or where no second name can be made a copy: a link as a link
+// to the same place, a file with its mode, read to its end and checked
+// against its size, and synced. False with *why the reason.
+bool LinkOrCopy(const std::string& from, const std::string& to, std::string* why);
 // A second name for a file, made only where nothing stands (a link that
 // leads nowhere included): false with EEXIST otherwise, and never a copy.
 bool LinkNew(const std::string& from, const std::string& to);
+// Gives a folder the permission bits of `mode`.
+bool SetMode(const std::string& path, unsigned mode);
 // Removes a folder and everything in it, read-only ones too (whatever
 // stands in its place too). On failure errno says why.
 bool RemoveFolder(const std::string& dir);

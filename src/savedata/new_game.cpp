@@ -134,10 +134,12 @@ bool InstallDataFolder() {
     ok = WriteFileAtomic(data + name, bytes.data(), bytes.size(), false);
   }
   // A player's saves are never replaced: only a slot without a header gets
-  // the empty one.
+  // the empty one, and no slot is made where a cut switch left the save
+  // beside it, for a start to put back.
   const auto empty = MakeEmptySlotHeader();
   for (int slot = 1; ok && slot <= kSlotCount; ++slot) {
     const std::string folder = SlotFolder(slot);
+    if (!io::Exists(folder) && SwitchBeside(slot)) continue;
     ok = io::MakeDir(folder.substr(0, folder.size() - 1));
     if (ok && !io::Exists(folder + "A00.kzd")) {
       ok = WriteFileAtomic(folder + "A00.kzd", empty.data(), empty.size(), false);

@@ -16,7 +16,8 @@ std::array<std::uint8_t, kHeaderBytes> StartingHeader();
 std::array<std::uint8_t, kHeaderBytes> MakeEmptySlotHeader();
 
 // Writes "save/data/" (relative to the working directory) with the new-game
-// set, and an empty header into every save slot that has none.
+// set, and an empty header into every save slot that has none; no slot
+// where a cut switch left its saves beside it (SwitchBeside).
 bool InstallDataFolder();
 
 }  // namespace savedata

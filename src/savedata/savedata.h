@@ -100,6 +100,10 @@ inline constexpr long kMostProcessInName = 999999999;
 // ("saveK.new.PID", "saveK.old.PID") are its leftovers; every other folder
 // beside a slot is the player's and stays.
 void RecoverSlots();
+// Whether a folder of a save's switch stands beside the slot (this build's
+// or an older one's, its process running or not), or the save folder cannot
+// be listed to tell: a slot made there would hide the save a start puts back.
+bool SwitchBeside(int slot);
 
 // What a load of the slot would find: every file it needs whole (the party
 // files, the file of each character who has joined, the event states and

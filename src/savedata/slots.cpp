@@ -48,17 +48,13 @@ OpenSave openSaves[kSlotCount + 1];
 
 bool IsSaveSlot(int slot) { return slot >= 1 && slot <= kSlotCount; }
 
-// The slot folder without its closing slash. Its two neighbours of a switch
-// ("saveK.new.PID", "saveK.old.PID") carry the process's number: two copies
-// of the game saving one slot (one started where the save folder cannot be
-// locked) never write into each other's staging. A leftover of an ended
-// process with the same number that cannot be removed is stepped around
-// ("saveK.new.PID-1" and on), never written into.
+// The slot folder without its closing slash; its neighbours of a switch are
+// named at SwitchFolder.
 std::string LiveFolder(int slot) { return Root() + "/save" + std::to_string(slot); }
 
 // Says on stderr why a save of the slot failed.
 void ReportNotSaved(int slot, const std::string& why) {
-  ReportLine(LiveFolder(slot) + " was not saved: " + why + "; the slot keeps its old save");
+  ReportLine(kit::Quoted(LiveFolder(slot)) + " was not saved: " + why + "; the slot keeps its old save");
 }
 
 // Why saves are refused now; empty while they are allowed.
@@ -74,9 +70,9 @@ bool SaveRefused(int slot) {
   return true;
 }
 
-// "PATH cannot be WHAT (reason)", the reason from errno.
-std::string Fault(const std::string& path, const char* what) {
-  return path + " cannot be " + what + " (" + std::strerror(errno) + ")";
+// "PATH cannot be WHAT (reason)", the path quoted, the reason from errno.
+std::string Fault(const std::string& path, const std::string& what) {
+  return kit::Quoted(path) + " cannot be " + what + " (" + std::strerror(errno) + ")";
 }
 
 // Removes a leftover folder; one that stays is named once.
@@ -121,55 +117,107 @@ Lock& Held() {
 // open save of ours is a leftover, whichever process now has its number.
 bool HoldsSaveFolder() { return Held().by == ::getpid() && Held().root == Root(); }
 
-// A folder beside the slot that a switch made: this build's staging
-// ("saveK.new.PID") and set-aside ("saveK.old.PID") folders, and the
-// set-aside "saveK.old" of older builds, which named no process. Every other
-// name beside the slot ("saveK.new", "saveK.old.backup"...) is the player's.
-struct Neighbour {
-  std::string path;
-  std::string suffix;  // ".PID" or ".PID-N"; empty for an older build's
-  bool setAside;
-  bool folder;       // a folder, no link: only one may be put in the slot's place
-  timespec written;  // when the save in it was written
-};
-
-// The neighbours of the slot that no running save owns.
-std::vector<Neighbour> Neighbours(int slot) {
-  const std::string prefix = "save" + std::to_string(slot) + ".";
-  const bool guarded = HoldsSaveFolder();
-  std::vector<Neighbour> found;
-  for (const std::string& name : io::ListEntries(Root())) {
-    if (name.compare(0, prefix.size(), prefix) != 0) continue;
-    const std::string kind = name.substr(prefix.size(), 3);
-    const std::string suffix = name.substr(std::min(name.size(), prefix.size() + 3));
-    if (kind != "new" && kind != "old") continue;
-    const long pid = SuffixProcess(suffix);
-    const std::string path = Root() + "/" + name;
-    if (pid == 0 && !(kind == "old" && suffix.empty())) continue;
-    if (pid != 0 && !guarded && MakerRunning(pid, path)) continue;
-    struct stat st;
-    if (::lstat(path.c_str(), &st) != 0) continue;
-    found.push_back({path, suffix, kind == "old", S_ISDIR(st.st_mode), st.st_mtim});
-  }
-  // The save written last first; the name settles a tie.
-  std::sort(found.begin(), found.end(), [](const Neighbour& a, const Neighbour& b) {
-    if (a.written.tv_sec != b.written.tv_sec) return a.written.tv_sec > b.written.tv_sec;
-    if (a.written.tv_nsec != b.written.tv_nsec) return a.written.tv_nsec > b.written.tv_nsec;
-    return a.path < b.path;
-  });
-  return found;
-}
-
-// A folder a save's switch makes beside the slot: ".new" its staging
-// folder, ".old" the slot it set aside; the two of one switch share its
-// suffix.
+// A folder a save's switch makes beside the slot, of its `kind` (".new" or
+// ".old") and `suffix` (".PID" or ".PID-N"). The save writes into
+// "saveK.new.PID", its staging folder (PID the saving process's number, so
+// that two copies of the game saving one slot, one started where the save
+// folder cannot be locked, never write into each other's); where no exchange
+// is possible it moves the slot aside to "saveK.old.PID" before it moves the
+// staging folder in, so the two halves of one switch share the suffix. A
+// leftover of an ended process with the same number that cannot be removed
+// is stepped around ("saveK.new.PID-1" and on), never written into. Builds
+// before the process number made "saveK.new" and "saveK.old" alike. Every
+// other name beside the slot is the player's.
 std::string SwitchFolder(int slot, const char* kind, const std::string& suffix) {
   return LiveFolder(slot) + kind + suffix;
 }
 
-// Slots whose save stands beside them, not in place: a load shows them as
-// not loadable now, and no save goes into them.
-bool notInPlace[kSlotCount + 1];
+// What stands beside a slot, told from its name and the names beside it.
+enum class Kind {
+  kStaging,   // "saveK.new.PID" alone: may be cut short, never a save
+  kPairNew,   // a staging folder whose set-aside half stands ("saveK.new.PID"
+              // beside "saveK.old.PID", or an older build's "saveK.new" beside
+              // "saveK.old"): complete and synced before the slot was set
+              // aside, so the newer save of the two
+  kPairOld,   // the set-aside half of a pair: the save before it
+  kSetAside,  // "saveK.old.PID" alone: a slot set aside by a switch whose new
+              // save came in (or whose staging folder was lost)
+  kOlder,     // "saveK.old" alone: an older build's set-aside slot, or the
+              // player's copy; never removed
+  kPlayers,   // any other name ("saveK.new" alone among them): not touched
+};
+
+// A name beside the slot that no running save owns.
+struct Neighbour {
+  std::string path;
+  std::string suffix;  // ".PID" or ".PID-N"; empty for an older build's names
+  bool setAside;       // ".old", not ".new"
+  bool folder;         // a folder, no link: only one may be put in the slot's place
+  timespec written;    // when the save in it was written
+  Kind kind;
+};
+
+// Whether `name` beside the slot is one a switch makes, this build's or an
+// older one's: its suffix and half into *suffix and *setAside.
+bool SwitchName(int slot, const std::string& name, std::string* suffix, bool* setAside) {
+  const std::string prefix = "save" + std::to_string(slot) + ".";
+  if (name.compare(0, prefix.size(), prefix) != 0) return false;
+  const std::string half = name.substr(prefix.size(), 3);
+  *suffix = name.substr(std::min(name.size(), prefix.size() + 3));
+  *setAside = half == "old";
+  return (half == "new" || half == "old") && (suffix->empty() || SuffixProcess(*suffix) != 0);
+}
+
+// Sorts each neighbour into its kind by whether its other half stands.
+void Classify(int slot, std::vector<Neighbour>* around) {
+  auto stands = [&](const std::string& path) {
+    return std::any_of(around->begin(), around->end(), [&](const Neighbour& n) { return n.path == path; });
+  };
+  for (Neighbour& n : *around) {
+    const bool paired = stands(SwitchFolder(slot, n.setAside ? ".new" : ".old", n.suffix));
+    const bool older = n.suffix.empty();
+    if (paired) {
+      n.kind = n.setAside ? Kind::kPairOld : Kind::kPairNew;
+    } else if (n.setAside) {
+      n.kind = older ? Kind::kOlder : Kind::kSetAside;
+    } else {
+      n.kind = older ? Kind::kPlayers : Kind::kStaging;
+    }
+  }
+}
+
+// The neighbours of the slot that no running save owns, the save written
+// last first, sorted into their kinds: false, with errno set, when the save
+// folder cannot be listed (then nothing beside the slot is known).
+bool Neighbours(int slot, std::vector<Neighbour>* around) {
+  around->clear();
+  std::vector<std::string> names;
+  if (!io::ListEntries(Root(), &names)) return false;
+  const bool guarded = HoldsSaveFolder();
+  for (const std::string& name : names) {
+    std::string suffix;
+    bool setAside = false;
+    if (!SwitchName(slot, name, &suffix, &setAside)) continue;
+    const std::string path = Root() + "/" + name;
+    const long pid = SuffixProcess(suffix);
+    if (pid != 0 && !guarded && MakerRunning(pid, path)) continue;
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) continue;
+    around->push_back({path, suffix, setAside, S_ISDIR(st.st_mode), st.st_mtim, Kind::kPlayers});
+  }
+  // The save written last first; the name settles a tie.
+  std::sort(around->begin(), around->end(), [](const Neighbour& a, const Neighbour& b) {
+    if (a.written.tv_sec != b.written.tv_sec) return a.written.tv_sec > b.written.tv_sec;
+    if (a.written.tv_nsec != b.written.tv_nsec) return a.written.tv_nsec > b.written.tv_nsec;
+    return a.path < b.path;
+  });
+  Classify(slot, around);
+  return true;
+}
+
+// Why saves into the slot are refused, its save not in place; empty while
+// the slot stands. A load shows such a slot as not loadable now.
+std::string notInPlace[kSlotCount + 1];
 
 // Removes the set-aside slot of a switch whose new save is in place. Under
 // the staging name first: a set-aside folder beside the slot may be a save
@@ -178,107 +226,213 @@ void DiscardSetAside(const std::string& old, const std::string& stage) {
   if (io::Rename(old, stage)) {
     RemoveLeftover(stage);
   } else {
-    ReportLine(Fault(old, "removed") + "; it is left beside the slot, whole", Repeat::Once);
+    ReportLine(Fault(old, "removed") + "; it stays beside the slot, whole, and a later start removes it",
+               Repeat::Once);
   }
 }
 
-// Every set-aside neighbour's path but `except`, joined; each is named now.
-std::string Others(const std::vector<Neighbour>& around, const std::string& except) {
-  std::string names;
-  for (const Neighbour& n : around) {
-    if (!n.setAside || n.path == except) continue;
-    NameOnce(n.path);
-    names += (names.empty() ? "" : ", ") + n.path;
+// Which save beside a missing slot comes back first: a pair's new half, this
+// build's before an older build's, then a slot set aside; -1 for none.
+int RestoreRank(const Neighbour& n) {
+  if (!n.folder) return -1;
+  switch (n.kind) {
+    case Kind::kPairNew: return n.suffix.empty() ? 1 : 0;
+    case Kind::kPairOld:
+    case Kind::kSetAside:
+    case Kind::kOlder: return 2;
+    case Kind::kStaging:
+    case Kind::kPlayers: return -1;
   }
-  return names;
+  return -1;
+}
+
+// When the files in the slot folder last changed; 0 when none stands.
+timespec SlotWritten(const std::string& live) {
+  struct stat st;
+  return ::stat(live.c_str(), &st) == 0 ? st.st_mtim : timespec{};
+}
+
+bool Before(const timespec& a, const timespec& b) {
+  return a.tv_sec != b.tv_sec ? a.tv_sec < b.tv_sec : a.tv_nsec < b.tv_nsec;
+}
+
+// Whether the slot holds a game (not the empty header, nor a header that
+// cannot be read).
+bool HoldsGame(int slot) {
+  std::vector<std::uint8_t> b;
+  const PlainFileState found = ReadPlainFileHead(SlotPath(slot, "A00.kzd").c_str(), kHeaderBytes, &b);
+  return found == PlainFileState::File && !IsEmptySlotHeader(found, b);
 }
 
 // Finishes or rolls back the switch that a killed or failed save left, and
-// removes what is proved redundant: a staging folder of ours without its
-// set-aside slot (cut, a failed save, or the old slot after an exchange),
-// and the set-aside slot of a pair once its new save is in place. Nothing
-// else goes: a save set aside that did not come back stays and is named.
+// removes only what is proved redundant. Each neighbour is sorted into its
+// kind once (Classify); what is done with each kind is said below in one
+// place. A slot set aside goes only once the slot in place is proved the
+// newer and is on the disk; what stays is named, once a start.
 void RecoverSlot(int slot) {
   const std::string live = LiveFolder(slot);
-  std::vector<Neighbour> around = Neighbours(slot);
-  auto stands = [&](const std::string& path) {
-    return std::any_of(around.begin(), around.end(), [&](const Neighbour& n) { return n.path == path; });
+  notInPlace[slot].clear();
+  std::vector<Neighbour> around;
+  if (!Neighbours(slot, &around)) {
+    const std::string why = Fault(Root(), "listed");
+    ReportLine(why + "; whatever a cut save left beside the slots stays as it is", Repeat::Once);
+    // Without a slot, its save may stand beside it: a save would take its place.
+    if (!io::Exists(live)) {
+      notInPlace[slot] = why + ", and a save of it may stand beside it; the next start looks again";
+    }
+    return;
+  }
+  // The save folder synced once a recovery, before any set-aside slot goes:
+  // then no crash brings back the slot set aside and nothing in its place.
+  int synced = -1;
+  auto sync = [&] {
+    if (synced < 0) synced = io::SyncDir(Root()) ? 1 : 0;
+    return synced == 1;
   };
-  auto paired = [&](const Neighbour& n) {
-    return !n.suffix.empty() && stands(SwitchFolder(slot, n.setAside ? ".new" : ".old", n.suffix));
-  };
-  notInPlace[slot] = false;
+  std::string restored;
+  std::string putBack;  // the set-aside half of the pair put back
   if (!io::Exists(live)) {
-    // Only the switch without an exchange leaves no slot, and only after it
-    // set the slot aside, its staging folder complete: that pair's new save
-    // comes back first (the last one written, were there several). Else the
-    // save set aside last: an older build's, or one whose staging folder was
-    // lost. A staging folder alone may be cut short: never the slot.
+    // Only a switch without an exchange leaves no slot, and only after it set
+    // the slot aside: the save to come back is the newest whole one.
     const Neighbour* restore = nullptr;
     for (const Neighbour& n : around) {
-      if (n.folder && !n.setAside && paired(n)) {
-        restore = &n;
-        break;
-      }
-    }
-    for (const Neighbour& n : around) {
-      if (restore == nullptr && n.folder && n.setAside) restore = &n;
+      if (RestoreRank(n) >= 0 && (restore == nullptr || RestoreRank(n) < RestoreRank(*restore))) restore = &n;
     }
     if (restore != nullptr) {
-      const bool pair = !restore->setAside;
-      const std::string pairOld = pair ? SwitchFolder(slot, ".old", restore->suffix) : "";
       if (!io::Rename(restore->path, live)) {
         // Every folder stays: each may be the only copy of a save.
-        const std::string why = Fault(restore->path, ("moved to " + live).c_str());
-        const std::string holds = pair ? restore->path + " holds the last save and " + pairOld +
-                                             " the one before it"
-                                       : restore->path + " holds the save set aside last";
-        ReportLine(live + " is not in place: " + why + "; " + holds +
+        const std::string why = Fault(restore->path, "moved to " + kit::Quoted(live));
+        const std::string holds =
+            restore->kind == Kind::kPairNew
+                ? kit::Quoted(restore->path) + " holds the last save and " +
+                      kit::Quoted(SwitchFolder(slot, ".old", restore->suffix)) + " the one before it"
+                : kit::Quoted(restore->path) + " holds the save set aside last";
+        ReportLine(kit::Quoted(live) + " is not in place: " + why + "; " + holds +
                        "; they stay where they stand, and the next start tries again",
                    Repeat::Once);
-        notInPlace[slot] = true;
+        notInPlace[slot] = "its save stands beside it, not in place, and the next start tries again to put it back";
         return;
       }
-      const std::string others = Others(around, pairOld.empty() ? restore->path : pairOld);
-      if (!others.empty()) {
-        ReportLine(live + " is back from " + restore->path + ", the save written last; other saves set aside "
-                                                                  "stay where they stand: " + others,
+      restored = restore->path;
+      if (restore->kind == Kind::kPairNew) putBack = SwitchFolder(slot, ".old", restore->suffix);
+      around.erase(around.begin() + (restore - around.data()));
+      if (!sync()) {
+        ReportLine(kit::Quoted(live) + " is back from " + kit::Quoted(restored) + ", but " + Fault(Root(), "synced") +
+                       "; what was set aside beside it stays until a start finds it on the disk",
                    Repeat::Once);
       }
-      if (pair) DiscardSetAside(pairOld, restore->path);
-      around = Neighbours(slot);
     }
   }
-  // What stays beside a slot in place is named, once a start.
-  const bool name = io::Exists(live);
+  const bool inPlace = io::Exists(live);
+  struct Kept {
+    std::string path;
+    std::string holds;  // what it holds, for stderr
+    const char* stays;
+  };
+  std::vector<Kept> kept;
   for (const Neighbour& n : around) {
-    if (!n.setAside && !paired(n)) {
-      RemoveLeftover(n.path);
-    } else if (!n.suffix.empty() && !paired(n) && name && NameOnce(n.path)) {
-      ReportLine(n.path + " holds a save set aside by a switch that was cut; " + live +
-                 " holds another, and it stays where it stands");
-    } else if (!n.setAside && name && NameOnce(n.path)) {
-      ReportLine(n.path + " holds a save never put in place, and " + SwitchFolder(slot, ".old", n.suffix) +
-                 " the one before it; " + live + " holds another, and they stay where they stand");
+    switch (n.kind) {
+      case Kind::kStaging:
+        RemoveLeftover(n.path);
+        break;
+      case Kind::kPairNew:
+        kept.push_back({n.path,
+                        std::string(n.suffix.empty() ? "a save an older build never put in place, and "
+                                                     : "a save never put in place, and ") +
+                            kit::Quoted(SwitchFolder(slot, ".old", n.suffix)) + " the one before it",
+                        "they stay where they stand"});
+        break;
+      case Kind::kPairOld:
+        // Named with its new half, unless that half is what came back: then
+        // this build's is the save before it, proved so by the pair.
+        if (n.path != putBack) break;
+        if (n.suffix.empty()) {
+          kept.push_back({n.path, "a save an older build set aside, or a copy of yours", "it stays where it stands"});
+        } else if (sync()) {
+          DiscardSetAside(n.path, SwitchFolder(slot, ".new", n.suffix));
+        } else {
+          kept.push_back({n.path, "a save set aside by a switch", "it stays where it stands"});
+        }
+        break;
+      case Kind::kSetAside:
+        // Proved the older: the slot in place holds a game written after it.
+        if (inPlace && HoldsGame(slot) && Before(n.written, SlotWritten(live)) && sync()) {
+          DiscardSetAside(n.path, SwitchFolder(slot, ".new", n.suffix));
+        } else {
+          kept.push_back({n.path, "a save set aside by a switch", "it stays where it stands"});
+        }
+        break;
+      case Kind::kOlder:
+        kept.push_back({n.path, "a save an older build set aside, or a copy of yours", "it stays where it stands"});
+        break;
+      case Kind::kPlayers:
+        break;
     }
+  }
+  if (!inPlace) return;
+  if (!restored.empty()) {
+    std::string names;
+    for (const Kept& k : kept) {
+      NameOnce(k.path);
+      names += (names.empty() ? "" : ", ") + kit::Quoted(k.path);
+    }
+    if (!names.empty()) {
+      ReportLine(kit::Quoted(live) + " is back from " + kit::Quoted(restored) +
+                     ", the save written last; other saves set aside stay where they stand: " + names,
+                 Repeat::Once);
+    }
+    return;
+  }
+  for (const Kept& k : kept) {
+    if (!NameOnce(k.path)) continue;
+    ReportLine(kit::Quoted(k.path) + " holds " + k.holds + "; " + kit::Quoted(live) + " holds another, and " +
+               k.stays);
   }
 }
 
-// Fills the folder `to` with what `from` holds, files as second names (or
-// copies), folders made anew, at any depth; false with *why set when one
-// entry cannot be. Our own half-written files at the top are left out.
+// Whether a name at the top of a slot is a file this build writes whole
+// under another name and renames into place (WriteFileAtomic): one left
+// standing is a cut write, never the player's.
+bool OwnTemporary(const std::string& name) { return EndsWith(name, ".kzd.tmp"); }
+
+// Fills the folder `to` with every entry of `from`, files and links as second
+// names (or copies), folders made anew with their mode, at any depth; false
+// with *why set when one entry cannot be, or the folder cannot be listed.
+// Our own cut writes at the top are left out.
 bool StageAsSlot(const std::string& from, const std::string& to, bool top, std::string* why) {
-  for (const std::string& name : io::ListEntries(from)) {
+  std::vector<std::string> names;
+  if (!io::ListEntries(from, &names)) {
+    *why = Fault(from, "listed");
+    return false;
+  }
+  for (const std::string& name : names) {
     const std::string source = from + "/" + name;
     const std::string copy = to + "/" + name;
     struct stat st;
-    if (::lstat(source.c_str(), &st) != 0) continue;  // gone since the listing
-    if (top && S_ISREG(st.st_mode) && EndsWith(name, ".tmp")) continue;
-    const bool done = S_ISDIR(st.st_mode) ? io::MakeNewDir(copy) && StageAsSlot(source, copy, false, why)
-                                          : io::LinkOrCopy(source, copy);
-    if (done) continue;
-    if (why->empty()) *why = Fault(source, ("copied into " + to).c_str());
-    return false;
+    if (::lstat(source.c_str(), &st) != 0) {
+      if (errno == ENOENT) continue;  // gone since the listing
+      *why = Fault(source, "read");
+      return false;
+    }
+    if (top && S_ISREG(st.st_mode) && OwnTemporary(name)) continue;
+    if (S_ISDIR(st.st_mode)) {
+      // Its mode once it is filled: a folder the player made read-only too.
+      if (!io::MakeNewDir(copy)) {
+        *why = Fault(copy, "made");
+        return false;
+      }
+      if (!StageAsSlot(source, copy, false, why)) return false;
+      if (!io::SetMode(copy, st.st_mode)) {
+        *why = Fault(copy, "given the mode of " + kit::Quoted(source));
+        return false;
+      }
+      continue;
+    }
+    std::string reason;
+    if (!io::LinkOrCopy(source, copy, &reason)) {
+      *why = kit::Quoted(source) + " cannot be copied into " + kit::Quoted(to) + " (" + reason + ")";
+      return false;
+    }
   }
   return true;
 }
@@ -309,6 +463,15 @@ bool MakeStage(int slot, std::string* stage, std::string* old) {
 
 }  // namespace
 
+bool SwitchBeside(int slot) {
+  std::vector<std::string> names;
+  if (!io::ListEntries(Root(), &names)) return true;
+  std::string suffix;
+  bool setAside;
+  return std::any_of(names.begin(), names.end(),
+                     [&](const std::string& name) { return SwitchName(slot, name, &suffix, &setAside); });
+}
+
 void SetSaveFolder(const std::string& folder) {
   Root() = folder;
   WorkFolder() = folder + "/data/";
@@ -327,8 +490,8 @@ int LockSaveFolder() {
 }
 
 void ReportUnguarded(const std::string& lockFile, int error, const char* unguarded) {
-  ReportLine("cannot lock " + lockFile + " (" + io::LockFault(lockFile, error) + "); the game plays on, but " +
-                 unguarded,
+  ReportLine("cannot lock " + kit::Quoted(lockFile) + " (" + io::LockFault(lockFile, error) +
+                 "); the game plays on, but " + unguarded,
              Repeat::Once);
 }
 
@@ -399,15 +562,14 @@ bool BeginSlotSave(int slot) {
   if (SaveRefused(slot)) return false;
   RecoverSlot(slot);
   const std::string live = LiveFolder(slot);
-  if (notInPlace[slot]) {
+  if (!notInPlace[slot].empty()) {
     // A save here would stand in the place of the one that did not come back.
-    ReportLine(live + " was not saved: its save stands beside it, not in place, and the next start tries again "
-                      "to put it back");
+    ReportLine(kit::Quoted(live) + " was not saved: " + notInPlace[slot]);
     return false;
   }
   // A slot folder marked read-only is not to be replaced.
   if (io::Exists(live) && !io::Writable(live)) {
-    ReportNotSaved(slot, live + " is read-only");
+    ReportNotSaved(slot, kit::Quoted(live) + " is read-only");
     return false;
   }
   if (!io::MakeDir(Root())) {
@@ -468,37 +630,43 @@ bool CommitSlotSave(int slot, bool* unsynced) {
   const bool exchanged = io::Exchange(stage, live);
   if (!exchanged) {
     // File systems without an exchange: move the slot aside, then the new one in.
-    if (!io::Rename(live, save.old)) return fail(Fault(live, ("moved to " + save.old).c_str()));
+    if (!io::Rename(live, save.old)) return fail(Fault(live, "moved to " + kit::Quoted(save.old)));
     if (!io::Rename(stage, live)) {
-      const std::string why = Fault(stage, ("moved to " + live).c_str());
+      const std::string why = Fault(stage, "moved to " + kit::Quoted(live));
       if (io::Rename(save.old, live)) return fail(why);
       // Neither save stands in the slot's place. Both stay, a pair that the
       // next recovery restores (the new save, complete and synced); removing
       // the staging folder now, a crash halfway would leave it cut beside the
       // set-aside slot, taken for the pair.
-      const std::string back = Fault(save.old, ("moved back to " + live).c_str());
-      ReportLine(live + " is not in place: " + why + ", and " + back +
+      const std::string back = Fault(save.old, "moved back to " + kit::Quoted(live));
+      ReportLine(kit::Quoted(live) + " is not in place: " + why + ", and " + back +
                  "; the new save and the old stay beside it, and the next start puts the new one in its place");
       return false;
     }
   }
-  const bool synced = io::SyncDir(Root());
-  if (!synced) {
-    ReportLine(live + " was saved, but " + Fault(Root(), "synced") + "; a crash may undo the save");
-  }
-  if (unsynced != nullptr) *unsynced = !synced;
   if (!save.linkedTo.empty()) {
     const std::string linkedTo = kit::Quoted(save.linkedTo);
-    ReportLine(live + " was a link to " + linkedTo + "; the slot is a folder of its own now, and " + linkedTo +
-               " keeps the save before this one");
+    ReportLine(kit::Quoted(live) + " was a link to " + linkedTo + "; the slot is a folder of its own now, and " +
+               linkedTo + " keeps the save before this one");
   }
-  // The old slot: under the staging name after an exchange, else set aside.
+  // The old slot (under the staging name after an exchange, else set aside)
+  // goes once the switch is on the disk. Before, a crash could bring back
+  // the set-aside slot with nothing in its place, or the old slot cut: it
+  // stays set aside, a start removes it once the new save is on the disk.
+  if (!io::SyncDir(Root())) {
+    const std::string why = Fault(Root(), "synced");
+    const std::string kept = !exchanged || io::Rename(stage, save.old) ? save.old : stage;
+    ReportLine(kit::Quoted(live) + " was saved, but " + why + "; a crash may undo the save, and " +
+               kit::Quoted(kept) + " keeps the save before it until a start finds the new one on the disk");
+    if (unsynced != nullptr) *unsynced = true;
+    return false;
+  }
   if (exchanged) {
     RemoveLeftover(stage);
   } else {
     DiscardSetAside(save.old, stage);
   }
-  return synced;
+  return true;
 }
 
 long WrittenNumber(const std::string& text, long most) {
@@ -517,13 +685,13 @@ void RecoverSlots() {
   }
 }
 
-bool SlotNotInPlace(int slot) { return IsSaveSlot(slot) && notInPlace[slot]; }
+bool SlotNotInPlace(int slot) { return IsSaveSlot(slot) && !notInPlace[slot].empty(); }
 
 SlotSummary ReadSlotSummary(int slot) {
   // Its own slot only: a menu reads the three summaries in turn.
   if (IsSaveSlot(slot) && !openSaves[slot].open) RecoverSlot(slot);
   SlotSummary s{true, false, 0, 0, 0, 0, 0};
-  if (IsSaveSlot(slot) && notInPlace[slot]) {
+  if (IsSaveSlot(slot) && !notInPlace[slot].empty()) {
     s.empty = false;
     s.notNow = true;
     return s;

@@ -34,6 +34,17 @@ void WriteFolder(const std::string& dir, const Folder& files) {
   for (const auto& [name, bytes] : files) WriteBytes(dir + "/" + name, bytes);
 }
 
+// The folders beside slot 1, which is not there; their names, for a trace.
+std::string InPlaceOfTheSlot(const std::map<std::string, Folder>& beside) {
+  std::string names;
+  for (const auto& [name, files] : beside) {
+    WriteFolder("save/" + name, files);
+    names += name + " ";
+  }
+  std::filesystem::remove_all("save/save1");
+  return names;
+}
+
 // Nothing but the slot and its neighbours of a switch.
 std::vector<std::string> SaveFolder() {
   std::vector<std::string> names;
@@ -240,33 +251,47 @@ class SwitchTest : public SaveTest {
   int cutsRecovered_ = 0;  // kills that left a save beside the slot
 };
 
-// Runs each case with the one-step exchange and with the two renames.
-class EveryStepTest : public SwitchTest, public ::testing::WithParamInterface<bool> {
+// The file system a case runs on: with the one-step exchange and hard
+// links, with the two renames, and with neither (FAT), where the staging
+// folder starts as copies.
+struct FileSystem {
+  bool exchange;
+  bool links;
+};
+
+class FileSystemTest : public SwitchTest, public ::testing::WithParamInterface<FileSystem> {
  protected:
+  void SetUp() override {
+    SwitchTest::SetUp();
+    savedata::test::ForbidExchange(!GetParam().exchange);
+    savedata::test::ForbidLinks(!GetParam().links);
+  }
   void TearDown() override {
+    savedata::test::FailAtOperation(0);
     savedata::test::ForbidExchange(false);
+    savedata::test::ForbidLinks(false);
     SwitchTest::TearDown();
   }
 };
 
+// Each case on each of those file systems.
+class EveryStepTest : public FileSystemTest {};
+
 TEST_P(EveryStepTest, KilledAtEveryOperation) {
-  savedata::test::ForbidExchange(GetParam());
   KillAtEveryOperation(false);
-  EXPECT_TRUE(!GetParam() || cutsRecovered_ > 0);
+  EXPECT_TRUE(GetParam().exchange || cutsRecovered_ > 0);
 }
 
 // The stepped-around leftover stands beside the switch: killed between its
 // two renames, the save leaves three folders and no slot.
 TEST_P(EveryStepTest, KilledAtEveryOperationBesideALeftoverThatCannotBeRemoved) {
-  savedata::test::ForbidExchange(GetParam());
   KillAtEveryOperation(true);
-  EXPECT_TRUE(!GetParam() || cutsRecovered_ > 0);
+  EXPECT_TRUE(GetParam().exchange || cutsRecovered_ > 0);
 }
 
 // Two operations fail (a switch that cannot be finished nor undone), then the
 // process is killed at one of the next few: the slot is still whole.
 TEST_P(EveryStepTest, TwoFailuresThenAKill) {
-  savedata::test::ForbidExchange(GetParam());
   Prepare();
   for (long n = 1; n <= operations_; ++n) {
     for (long after = 0; after < 3; ++after) {
@@ -329,7 +354,6 @@ TEST_F(SwitchTest, ASwitchThatCanBeNeitherFinishedNorUndoneSaysTheNextStartFinis
 }
 
 TEST_P(EveryStepTest, FailingAtEveryOperation) {
-  savedata::test::ForbidExchange(GetParam());
   Prepare();
   for (long n = 1; n <= operations_; ++n) {
     savedata::test::ResetOperations();
@@ -356,8 +380,11 @@ TEST_P(EveryStepTest, FailingAtEveryOperation) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Switch, EveryStepTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "TwoRenames" : "Exchange"; });
+INSTANTIATE_TEST_SUITE_P(Switch, EveryStepTest,
+                         ::testing::Values(FileSystem{true, true}, FileSystem{false, true}, FileSystem{false, false}),
+                         [](const auto& info) {
+                           return info.param.exchange ? "Exchange" : info.param.links ? "TwoRenames" : "Copies";
+                         });
 
 TEST_F(SwitchTest, ASaveThatCannotStartReportsFailure) {
   Prepare();
@@ -592,13 +619,7 @@ TEST_F(SwitchTest, RecoveryRestoresTheSwitchsOwnPairNeverALeftover) {
       {{{"save1.new", cut}, {"save1.new." + pid, cut}}, false, false},
   };
   for (const auto& c : cases) {
-    std::string names;
-    for (const auto& [name, files] : c.beside) {
-      WriteFolder("save/" + name, files);
-      names += name + " ";
-    }
-    SCOPED_TRACE(names);
-    std::filesystem::remove_all("save/save1");
+    SCOPED_TRACE(InPlaceOfTheSlot(c.beside));
     savedata::RecoverSlots();
     // "save1.new" is no name of this build's: the player's, it stays.
     std::vector<std::string> left =
@@ -779,7 +800,9 @@ void WrittenAgo(const std::string& dir, int ago) {
 }
 
 // Several saves set aside and no slot: the one written last comes back
-// (never the first by name), and the others stay where they stand, named.
+// (never the first by name). Of the others, this build's, written before it,
+// goes once it is on the disk; an older build's, which may be the player's
+// copy, stays where it stands, named.
 TEST_F(SwitchTest, OfSeveralSavesSetAsideTheOneWrittenLastComesBack) {
   Prepare();
   const std::string a = std::to_string(EndedProcess());
@@ -797,17 +820,17 @@ TEST_F(SwitchTest, OfSeveralSavesSetAsideTheOneWrittenLastComesBack) {
   savedata::RecoverSlots();
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "vorrendal: save/save1 is back from save/save1.old." + b +
-                ", the save written last; other saves set aside stay where they stand: save/save1.old." + a +
-                ", save/save1.old\n");
+                ", the save written last; other saves set aside stay where they stand: save/save1.old\n");
   EXPECT_EQ(ReadFolder("save/save1"), (Folder{{"A00.kzd", Bytes(100, 1)}}));
   for (int start = 0; start < 2; ++start) {  // and at the next start
-    EXPECT_EQ(SaveFolder(),
-              (std::vector<std::string>{"data", "save1", "save1.old", "save1.old." + a, "save2", "save3"}));
+    EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save1.old", "save2", "save3"}));
     EXPECT_EQ(ReadFolder("save/save1.old"), (Folder{{"A00.kzd", Bytes(100, 3)}}));
-    EXPECT_EQ(ReadFolder("save/save1.old." + a), (Folder{{"A00.kzd", Bytes(100, 2)}}));
+    kit::test::ForgetLinesSaidOnce();
     testing::internal::CaptureStderr();
     savedata::RecoverSlots();
-    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "vorrendal: save/save1.old holds a save an older build set aside, or a copy of yours; save/save1 "
+              "holds another, and it stays where it stands\n");
   }
 }
 
@@ -881,6 +904,341 @@ TEST_F(SwitchTest, ASlotThatIsALinkBecomesAFolderAndSaysSo) {
   EXPECT_FALSE(std::filesystem::is_symlink("save/save1"));
   EXPECT_EQ(ReadFolder("save/save1"), new_);
   EXPECT_EQ(ReadFolder("save/elsewhere"), old_);
+}
+
+}  // namespace
+
+namespace {
+
+// Bytes that differ from their neighbours, so a copy cut or shifted anywhere shows.
+Bytes Pattern(std::size_t size) {
+  Bytes bytes(size);
+  std::uint32_t x = 2463534242u;
+  for (auto& b : bytes) {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    b = static_cast<std::uint8_t>(x);
+  }
+  return bytes;
+}
+
+// The player's own entries kept inside slot 1: a film over 16 MiB, a journal
+// named like a temporary file, a read-only folder with a note, a link to the
+// note, and a read-only file.
+class PlayersEntriesTest : public FileSystemTest {
+ protected:
+  void PutPlayersEntries() {
+    namespace fs = std::filesystem;
+    WriteBytes("save/save1/film.bin", film_);
+    WriteBytes("save/save1/journey.tmp", Bytes{'d', 'a', 'y', ' ', '1'});
+    fs::create_directories("save/save1/notes/deep");
+    WriteBytes("save/save1/notes/deep/day1.txt", Bytes{'h', 'i'});
+    ASSERT_EQ(::chmod("save/save1/notes", 0555), 0);
+    fs::create_symlink("notes/deep/day1.txt", "save/save1/latest");
+    WriteBytes("save/save1/kept.txt", Bytes{'k'});
+    ASSERT_EQ(::chmod("save/save1/kept.txt", 0444), 0);
+  }
+  void ExpectPlayersEntries() {
+    namespace fs = std::filesystem;
+    EXPECT_TRUE(ReadBytes("save/save1/film.bin") == film_);
+    EXPECT_EQ(ReadBytes("save/save1/journey.tmp"), (Bytes{'d', 'a', 'y', ' ', '1'}));
+    EXPECT_EQ(ReadBytes("save/save1/notes/deep/day1.txt"), (Bytes{'h', 'i'}));
+    EXPECT_EQ(fs::status("save/save1/notes").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                  fs::perms::others_read | fs::perms::others_exec);
+    ASSERT_TRUE(fs::is_symlink("save/save1/latest"));
+    EXPECT_EQ(fs::read_symlink("save/save1/latest"), "notes/deep/day1.txt");
+    EXPECT_EQ(fs::status("save/save1/kept.txt").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  }
+  const Bytes film_ = Pattern(20 << 20);
+};
+
+// Every entry of the slot reaches the new save whole, a copy as well as a
+// second name; only this build's own cut write at the top is left out.
+TEST_P(PlayersEntriesTest, EveryEntryOfTheSlotReachesTheNewSaveWhole) {
+  Prepare();
+  PutPlayersEntries();
+  WriteBytes("save/save1/A00.kzd.tmp", Bytes(50, 7));  // a cut write of ours
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(party().Save(1), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  ExpectPlayersEntries();
+  EXPECT_FALSE(std::filesystem::exists("save/save1/A00.kzd.tmp"));
+  Folder files = ReadFolder("save/save1");
+  for (const char* name : {"film.bin", "journey.tmp", "kept.txt", "latest"}) files.erase(name);
+  EXPECT_EQ(files, new_);
+  EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save2", "save3"}));
+}
+
+// A listing of the slot, or of a folder in it, that fails fails the save:
+// the old slot stays as it was, with every entry of the player's.
+TEST_P(PlayersEntriesTest, AListingThatFailsFailsTheSaveAndTheOldSlotStays) {
+  Prepare();
+  PutPlayersEntries();
+  for (const char* failing : {"save/save1", "save/save1/notes/deep"}) {
+    SCOPED_TRACE(failing);
+    savedata::test::FailListing(failing, EIO);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(party().Save(1), 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    savedata::test::FailListing("", 0);
+    EXPECT_EQ(said, std::string("vorrendal: save/save1 was not saved: ") + failing +
+                        " cannot be listed (Input/output error); the slot keeps its old save\n");
+    Folder files = ReadFolder("save/save1");
+    for (const char* name : {"film.bin", "journey.tmp", "kept.txt", "latest"}) files.erase(name);
+    EXPECT_EQ(files, old_);
+    ExpectPlayersEntries();
+    EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save2", "save3"}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Switch, PlayersEntriesTest,
+                         ::testing::Values(FileSystem{true, true}, FileSystem{false, false}),
+                         [](const auto& info) { return info.param.links ? "Links" : "Copies"; });
+
+// A switch whose last sync fails keeps the old slot beside the new one, named,
+// until a start finds the save folder on the disk: then it goes.
+TEST_P(EveryStepTest, ASwitchThatCannotBeSyncedKeepsTheOldSlotUntilAStartSyncsIt) {
+  Prepare();
+  // The sync of the save folder after the switch: the one failure after
+  // which the slot holds the new save, near the end.
+  const std::string kept = "save/save1.old." + std::to_string(getpid());
+  std::string said;
+  bool unsynced = false;
+  for (long n = operations_; n > 0; --n) {
+    WriteFolder("save/save1", old_);
+    WrittenAgo("save/save1", 100);
+    savedata::test::ResetOperations();
+    savedata::test::FailAtOperation(n);
+    testing::internal::CaptureStderr();
+    const bool begun = savedata::BeginSlotSave(1);
+    party().Save(1);
+    const bool committed = begun && savedata::CommitSlotSave(1, &unsynced);
+    said = testing::internal::GetCapturedStderr();
+    savedata::test::FailAtOperation(0);
+    if (unsynced) {
+      EXPECT_FALSE(committed);
+      break;
+    }
+    savedata::RecoverSlots();
+  }
+  EXPECT_TRUE(unsynced);
+  EXPECT_EQ(said, "vorrendal: save/save1 was saved, but save cannot be synced (Input/output error); a crash may "
+                  "undo the save, and " + kept + " keeps the save before it until a start finds the new one on "
+                  "the disk\n");
+  EXPECT_EQ(ReadFolder("save/save1"), new_);
+  EXPECT_EQ(ReadFolder(kept), old_);
+  // A start whose sync fails too keeps it, and says so once.
+  savedata::test::ResetOperations();
+  savedata::test::FailAtOperation(1);
+  testing::internal::CaptureStderr();
+  savedata::RecoverSlots();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: " + kept + " holds a save set aside by a switch; save/save1 holds another, and it stays "
+            "where it stands\n");
+  savedata::test::FailAtOperation(0);
+  EXPECT_EQ(ReadFolder(kept), old_);
+  // The next one syncs, and the old slot goes without a word.
+  kit::test::ForgetLinesSaidOnce();
+  testing::internal::CaptureStderr();
+  savedata::RecoverSlots();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save2", "save3"}));
+  EXPECT_EQ(ReadFolder("save/save1"), new_);
+}
+
+}  // namespace
+
+namespace {
+
+// A slot set aside by a switch whose new save came in, its staging folder
+// gone: removed once the slot in place is proved the newer (a game, written
+// after it) and on the disk, without a word; kept and named in one line once
+// a start when it is not. A sync or a removal that fails keeps it for a
+// later recovery, which removes it, with one line that says so.
+TEST_F(SwitchTest, ASlotSetAsideBesideTheNewerSaveGoesAndElseOneLineSaysWhy) {
+  Prepare();
+  const std::string aside = "save/save1.old." + std::to_string(EndedProcess());
+  const std::string kept = "vorrendal: " + aside +
+                           " holds a save set aside by a switch; save/save1 holds another, and it stays where it "
+                           "stands\n";
+  const struct {
+    const char* context;
+    int slotAgo;       // seconds since the slot in place was written
+    bool emptyHeader;  // the slot holds no game
+    long failing;      // the first recovery's operation that fails; 0 none
+    std::string said;  // by two recoveries of one start
+    bool stays;        // after them
+  } cases[] = {
+      {"the newer save in place", 0, false, 0, "", false},
+      {"the slot written before it", 200, false, 0, kept, true},
+      {"an empty slot", 0, true, 0, kept, true},
+      {"the save folder not synced", 0, false, 1, kept, false},
+      {"its removal failing", 0, false, 2,
+       "vorrendal: " + aside + " cannot be removed (Input/output error); it stays beside the slot, whole, and a "
+                               "later start removes it\n",
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.context);
+    WriteFolder(aside, old_);
+    WrittenAgo(aside, 100);
+    WriteFolder("save/save1", new_);
+    if (c.emptyHeader) {
+      const auto empty = savedata::MakeEmptySlotHeader();
+      WriteBytes("save/save1/A00.kzd", Bytes(empty.begin(), empty.end()));
+    }
+    WrittenAgo("save/save1", c.slotAgo);
+    kit::test::ForgetLinesSaidOnce();
+    savedata::test::ResetOperations();
+    savedata::test::FailAtOperation(c.failing);
+    testing::internal::CaptureStderr();
+    savedata::RecoverSlots();
+    savedata::test::FailAtOperation(0);
+    EXPECT_EQ(std::filesystem::exists(aside), c.failing != 0 || c.stays);
+    savedata::RecoverSlots();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said);
+    EXPECT_EQ(std::filesystem::exists(aside), c.stays);
+    if (c.stays) {
+      EXPECT_EQ(ReadFolder(aside), old_);
+    }
+    EXPECT_EQ(ReadFolder("save/save1").size(), new_.size());
+    std::filesystem::remove_all(aside);
+  }
+}
+
+// An older build's switch cut between its renames (no slot; "save1.new",
+// the new save, and "save1.old", the one before it): the newer comes back,
+// the older stays, named in the restore line and then once a start.
+TEST_F(SwitchTest, AnOlderBuildsCutSwitchBringsBackTheNewerSave) {
+  Prepare();
+  std::filesystem::remove_all("save/save1");
+  WriteFolder("save/save1.old", old_);
+  WriteFolder("save/save1.new", new_);
+  testing::internal::CaptureStderr();
+  savedata::RecoverSlots();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: save/save1 is back from save/save1.new, the save written last; other saves set aside stay "
+            "where they stand: save/save1.old\n");
+  EXPECT_EQ(ReadFolder("save/save1"), new_);
+  EXPECT_EQ(ReadFolder("save/save1.old"), old_);
+  EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save1.old", "save2", "save3"}));
+}
+
+// Laying out the game folder beside a cut switch makes no slot in its place:
+// the next start brings back the newer save. Each kind of folder a switch
+// leaves holds the slot's place, a running process's too.
+TEST_F(SwitchTest, LayingOutTheGameFolderBesideACutSwitchLeavesTheNewerSaveToComeBack) {
+  Prepare();
+  const std::string pid = std::to_string(EndedProcess());
+  RunningCopy copy;
+  const std::string running = std::to_string(copy.pid());
+  const struct {
+    std::map<std::string, Folder> beside;
+    std::string back;  // which comes back
+  } cases[] = {
+      {{{"save1.new." + pid, new_}, {"save1.old." + pid, old_}}, "new"},
+      {{{"save1.new", new_}, {"save1.old", old_}}, "new"},
+      {{{"save1.old." + pid, old_}}, "old"},
+      {{{"save1.new." + running, new_}, {"save1.old." + running, old_}}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(InPlaceOfTheSlot(c.beside));
+    ASSERT_TRUE(savedata::InstallDataFolder());
+    EXPECT_FALSE(std::filesystem::exists("save/save1"));
+    EXPECT_TRUE(std::filesystem::exists("save/save2/A00.kzd"));
+    if (c.back.empty()) {
+      for (const auto& [name, files] : c.beside) std::filesystem::remove_all("save/" + name);
+      continue;
+    }
+    testing::internal::CaptureStderr();
+    savedata::RecoverSlots();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ReadFolder("save/save1"), c.back == "new" ? new_ : old_);
+    for (const auto& [name, files] : c.beside) std::filesystem::remove_all("save/" + name);
+  }
+}
+
+// A listing of the save folder that fails keeps every folder beside the
+// slot; a slot not in place is not loadable now and refuses saves until a
+// start can look. A path with an escape reaches stderr quoted.
+TEST_F(SwitchTest, ASaveFolderThatCannotBeListedKeepsEverythingBesideTheSlot) {
+  Prepare();
+  const std::string pid = std::to_string(EndedProcess());
+  CutSwitch(pid);
+  WriteFolder("save/save1.new." + std::to_string(EndedProcess()), {{"A00.kzd", Bytes(50, 7)}});
+  const std::vector<std::string> cut = SaveFolder();
+  savedata::test::FailListing("save", EIO);
+  testing::internal::CaptureStderr();
+  savedata::RecoverSlots();
+  const savedata::SlotSummary s = savedata::ReadSlotSummary(1);
+  EXPECT_EQ(party().Save(1), 0);
+  const std::string said = testing::internal::GetCapturedStderr();
+  savedata::test::FailListing("", 0);
+  EXPECT_TRUE(s.notNow && !s.empty && !s.damaged);
+  EXPECT_EQ(said,
+            "vorrendal: save cannot be listed (Input/output error); whatever a cut save left beside the slots stays "
+            "as it is\n"
+            "vorrendal: save/save1 was not saved: save cannot be listed (Input/output error), and a save of it may "
+            "stand beside it; the next start looks again\n");
+  EXPECT_EQ(SaveFolder(), cut);
+  savedata::RecoverSlots();
+  EXPECT_EQ(ReadFolder("save/save1"), new_);
+  EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save2", "save3"}));
+
+  // The same in a save folder whose name holds an escape.
+  std::filesystem::create_directories("a\x1b[2J");
+  std::filesystem::rename("save", "a\x1b[2J/save");
+  savedata::SetSaveFolder("a\x1b[2J/save");
+  struct Back {
+    ~Back() { savedata::SetSaveFolder("save"); }
+  } back;
+  savedata::test::FailListing("a\x1b[2J/save", EIO);
+  testing::internal::CaptureStderr();
+  kit::test::ForgetLinesSaidOnce();
+  savedata::RecoverSlots();
+  const std::string quoted = testing::internal::GetCapturedStderr();
+  savedata::test::FailListing("", 0);
+  EXPECT_EQ(quoted.find('\x1b'), std::string::npos) << quoted;
+  EXPECT_EQ(quoted,
+            "vorrendal: a\\x1b[2J/save cannot be listed (Input/output error); whatever a cut save left beside the "
+            "slots stays as it is\n");
+}
+
+}  // namespace
+
+namespace {
+
+// A restore syncs the save folder after the new save comes back and before
+// the save set aside with it goes: where that sync fails, the set-aside one
+// stays, named, until a start finds the restored save on the disk.
+TEST_F(SwitchTest, ARestoreKeepsTheSaveBeforeItUntilTheSaveFolderIsSynced) {
+  Prepare();
+  const std::string pid = std::to_string(EndedProcess());
+  CutSwitch(pid);
+  WrittenAgo("save/save1.old." + pid, 100);  // the save before, written before
+  savedata::test::ResetOperations();
+  savedata::test::FailAtOperation(2);  // the recovery's second: the sync after the rename
+  testing::internal::CaptureStderr();
+  savedata::RecoverSlots();
+  savedata::test::FailAtOperation(0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: save/save1 is back from save/save1.new." + pid +
+                ", but save cannot be synced (Input/output error); what was set aside beside it stays until a start "
+                "finds it on the disk\n"
+                "vorrendal: save/save1 is back from save/save1.new." + pid +
+                ", the save written last; other saves set aside stay where they stand: save/save1.old." + pid +
+                "\n");
+  EXPECT_EQ(ReadFolder("save/save1"), new_);
+  EXPECT_EQ(ReadFolder("save/save1.old." + pid), old_);
+  // The next start syncs first, then the save before it goes.
+  savedata::test::ResetSyncs();
+  savedata::RecoverSlots();
+  EXPECT_EQ(savedata::test::Syncs(), (std::vector<std::string>{"dir save"}));
+  EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save2", "save3"}));
+  EXPECT_EQ(ReadFolder("save/save1"), new_);
 }
 
 }  // namespace

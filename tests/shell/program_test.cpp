@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "../no_display.h"
+#include "dungeon/event_states.h"
+#include "savedata/savedata.h"
 #include "temp_dir.h"
 
 namespace {
@@ -670,6 +672,139 @@ TEST_F(ProgramTest, AnArchiveKeyThatOpensNoArchiveIsRefusedInOneLine) {
   // The archives' own key, set, plays.
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_ARCHIVE_KEY=qalitur815", &said), 0);
   EXPECT_EQ(said, "");
+}
+
+// A slot the game loads into the town: the game folder's new-game files, no
+// event armed (no scene starts) and every floor's map, with `marker`, a file
+// of the player's, saying which save it is.
+void WriteLoadableSlot(const fs::path& slot, const std::string& marker) {
+  fs::create_directories(slot);
+  for (const char* name : {"A00.kzd", "B00.kzd", "B01.kzd", "F00.kzd", "C00.kzd", "C01.kzd", "C02.kzd", "C03.kzd",
+                           "C04.kzd"}) {
+    fs::copy_file(fs::path("save/data") / name, slot / name, fs::copy_options::overwrite_existing);
+  }
+  TempDir::Write(slot / "E00.kzd", std::vector<unsigned char>(kEventFileBytes, 0));
+  for (int floor = 1; floor <= savedata::kFloorCount; ++floor) {
+    char name[16];
+    std::snprintf(name, sizeof name, "DS%02d.kzd", floor);
+    TempDir::Write(slot / name, std::vector<unsigned char>(savedata::kMapBytes, 0));
+  }
+  std::ofstream(slot / "which.txt") << marker;
+}
+
+std::string Text(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// From the title: slot 1 loaded into the town, the record house, and the
+// party saved into slot 1 (the save is made at frame 450).
+constexpr const char* kLoadAndSaveSlotOne = "190 DOWN\n192 Z\n194 Z\n300 UP\n310 Z\n420 Z\n430 Z\n440 DOWN\n450 Z\n";
+
+// The file-system faults preloaded into the game (tests/shell/fault_shim.c).
+const std::string kFaults = "ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD='" VORRENDAL_FAULT_SHIM "' ";
+
+// A save carries every entry of the slot into the new one, a copy where hard
+// links are refused as well as a second name: a film over 16 MiB byte for
+// byte, a journal named like a temporary file, a note in a folder, a
+// character's file the save does not write. A slot that cannot be listed is
+// refused, every entry kept.
+TEST_F(ProgramTest, ASaveKeepsEveryEntryOfThePlayersInTheSlot) {
+  ASSERT_TRUE(fs::exists("IMG.DXA"));
+  std::string film(20 << 20, '\0');
+  for (std::size_t i = 0; i < film.size(); ++i) film[i] = static_cast<char>((i * 2654435761u) >> 13);
+  const struct {
+    const char* faults;
+    bool saved;
+    bool copied;  // the film is a copy, not a second name of the same file
+    std::string said;
+  } cases[] = {
+      {"", true, false, ""},
+      {"SHIM_NO_LINKS=1", true, true, ""},
+      {"SHIM_FAIL_LISTING=/save/save1", false, false,
+       "vorrendal: " + fs::current_path().string() + "/save/save1 was not saved: " + fs::current_path().string() +
+           "/save/save1 cannot be listed (Input/output error); the slot keeps its old save\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.faults);
+    fs::remove_all("save/save1");
+    WriteLoadableSlot("save/save1", "mine");
+    fs::create_directories("save/save1/screens");
+    std::ofstream("save/save1/screens/shot1.png") << "a picture";
+    std::ofstream("save/save1/my-notes.txt") << "floor 3: the key";
+    std::ofstream("save/save1/journey.tmp") << "day 1";
+    std::ofstream("save/save1/film.bin", std::ios::binary) << film;
+    fs::copy_file("save/data/C10.kzd", "save/save1/C10.kzd");
+    const auto before = FilesBelow("save/save1");
+    struct stat filmBefore, filmAfter;
+    ASSERT_EQ(::stat("save/save1/film.bin", &filmBefore), 0);
+    std::ofstream("input.txt") << kLoadAndSaveSlotOne;
+    std::string said;
+    ASSERT_EQ(RunSaying(std::string(*c.faults ? kFaults : "") + c.faults +
+                            " VORRENDAL_HEADLESS=1 VORRENDAL_SEED=1 VORRENDAL_INPUT=input.txt VORRENDAL_FRAMES=480",
+                        &said),
+              0);
+    EXPECT_EQ(said, c.said);
+    auto after = FilesBelow("save/save1");
+    EXPECT_EQ(after["A00.kzd"] != before.at("A00.kzd"), c.saved);  // the play time went on
+    for (const char* name : {"screens/shot1.png", "my-notes.txt", "journey.tmp", "C10.kzd", "which.txt"}) {
+      EXPECT_EQ(after[name], before.at(name)) << name;
+    }
+    EXPECT_TRUE(after["film.bin"] == film);
+    ASSERT_EQ(::stat("save/save1/film.bin", &filmAfter), 0);
+    EXPECT_EQ(filmAfter.st_ino != filmBefore.st_ino, c.copied);
+    if (!c.saved) {
+      EXPECT_EQ(after, before);
+    }
+    std::vector<std::string> beside;
+    for (const auto& e : fs::directory_iterator("save")) beside.push_back(e.path().filename().string());
+    std::sort(beside.begin(), beside.end());
+    EXPECT_EQ(beside, (std::vector<std::string>{"data", "lock", "save1", "save2", "save3"}));
+  }
+}
+
+// The number of a process that has ended, for the names of a cut switch.
+std::string EndedProcess() {
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  return ended > 0 && waitpid(ended, nullptr, 0) == ended ? std::to_string(ended) : "1";
+}
+
+// Laying out the game folder beside a switch cut between its two renames
+// (this build's or an older one's) makes no slot in its place, and the next
+// start brings back the newer save; the older build's older save stays, named.
+TEST_F(ProgramTest, MakedataBesideACutSwitchLeavesTheNewerSaveToComeBack) {
+  ASSERT_TRUE(fs::exists("IMG.DXA"));
+  const std::string pid = EndedProcess();
+  const std::string here = fs::current_path().string();
+  const struct {
+    std::string newer, older;
+    std::string said;
+  } cases[] = {
+      {"save1.new." + pid, "save1.old." + pid, ""},
+      {"save1.new", "save1.old",
+       "vorrendal: " + here + "/save/save1 is back from " + here +
+           "/save/save1.new, the save written last; other saves set aside stay where they stand: " + here +
+           "/save/save1.old\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.newer);
+    fs::remove_all("save/save1");
+    WriteLoadableSlot("save/" + c.older, "older");
+    WriteLoadableSlot("save/" + c.newer, "newer");
+    const std::string makedata = "'" VORRENDAL_BINARY_DIR "/makedata' . >/dev/null 2>&1";
+    ASSERT_EQ(std::system(makedata.c_str()), 0);
+    EXPECT_FALSE(fs::exists("save/save1"));
+    // The title's load menu reads the slots.
+    std::ofstream("input.txt") << "190 DOWN\n192 Z\n";
+    std::string said;
+    ASSERT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_INPUT=input.txt VORRENDAL_FRAMES=220", &said), 0);
+    EXPECT_EQ(said, c.said);
+    EXPECT_EQ(Text("save/save1/which.txt"), "newer");
+    EXPECT_FALSE(fs::exists("save/" + c.newer));
+    EXPECT_EQ(fs::exists("save/" + c.older), c.older == "save1.old");
+    fs::remove_all("save/" + c.older);
+  }
 }
 
 }  // namespace

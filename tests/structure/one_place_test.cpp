@@ -73,7 +73,7 @@ constexpr Place kPlaces[] = {
     {.file = "src/savedata/file_io.cpp",
      .reach = Reach::FileOpen,
      .why = "the save layer's writes, its lock, its syncs and its listings"},
-    {.file = "src/savedata/slots.cpp", .reach = Reach::FileOpen, .why = "a process's /proc entry: does it still run"},
+    {.file = "src/savedata/leftover_maker.cpp", .reach = Reach::FileOpen, .why = "a process's /proc entry: does it still run"},
     {.file = "src/kit/kit_core.cpp", .reach = Reach::FileOpen, .why = "the trace file, written"},
     {.file = "src/kit/png.cpp", .reach = Reach::FileOpen, .why = "a dumped frame, written"},
     {.file = "src/kit/sound.cpp", .reach = Reach::FileOpen, .why = "/dev/null, for the sound libraries' own lines"},
