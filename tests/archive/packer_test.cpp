@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -110,6 +112,28 @@ TEST(Packer, OptionsAndFailures) {
   folder.Write("clash/A.PNG", Bytes("2"));
   EXPECT_EQ(RunPacker("clash clash.dxa 2>/dev/null"), 1) << "names that differ only in case";
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "clash.dxa"));
+}
+
+// An archive that cannot be written is named once with its reason, and the
+// temporary file it was written into goes: nothing half-made is left where
+// the next build would look.
+TEST(Packer, AnArchiveThatCannotBeWrittenIsNamedWithItsReason) {
+  GameFolder folder;
+  folder.Write("src/a.txt", Bytes("a"));
+  std::filesystem::create_directory(folder.path() / "taken.dxa");
+  struct Case {
+    const char* target;
+    const char* line;
+  } const cases[] = {
+      {"taken.dxa", "dxapack: cannot write taken.dxa (Is a directory)\n"},
+      {"nowhere/out.dxa", "dxapack: cannot write nowhere/out.dxa (No such file or directory)\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RunPacker(std::string("src ") + c.target + " 2>err.txt"), 1) << c.target;
+    std::ifstream in(folder.path() / "err.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.line);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / (std::string(c.target) + ".tmp"))) << c.target;
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,9 +18,11 @@
 #include <string>
 #include <vector>
 
-#include "kit/command_line.h"
 #include "archive/archive_key.h"
 #include "archive/dxa_writer.h"
+#include "kit/command_line.h"
+#include "kit/quote.h"
+#include "kit/report.h"
 
 namespace fs = std::filesystem;
 
@@ -35,11 +38,18 @@ constexpr const char* kUsage =
 
 int Usage() { return command_line::Usage(kUsage, false); }
 
+// "PATH (REASON)" for a line on stderr, the reason the errno of the failure.
+std::string Failed(const std::string& path, int error) {
+  return kit::Quoted(path) + " (" + std::strerror(error ? error : EIO) + ")";
+}
+
 bool ReadFile(const fs::path& path, std::vector<std::uint8_t>* out) {
+  errno = 0;
   std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  if (in) out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in && !in.bad()) return true;
+  ReportLine("cannot read " + Failed(path.native(), errno));
+  return false;
 }
 
 std::uint64_t FileTimeOf(const fs::path& path) {
@@ -53,7 +63,7 @@ bool LoadTree(const fs::path& folder, dxa::PackNode* node) {
   std::vector<fs::path> paths;
   for (const auto& entry : fs::directory_iterator(folder, ec)) paths.push_back(entry.path());
   if (ec) {
-    std::fprintf(stderr, "dxapack: cannot list %s: %s\n", folder.c_str(), ec.message().c_str());
+    ReportLine("cannot list " + Failed(folder.native(), ec.value()));
     return false;
   }
   std::sort(paths.begin(), paths.end(),
@@ -66,10 +76,7 @@ bool LoadTree(const fs::path& folder, dxa::PackNode* node) {
       child.isDirectory = true;
       if (!LoadTree(path, &child)) return false;
     } else if (fs::is_regular_file(path)) {
-      if (!ReadFile(path, &child.data)) {
-        std::fprintf(stderr, "dxapack: cannot read %s\n", path.c_str());
-        return false;
-      }
+      if (!ReadFile(path, &child.data)) return false;
     } else {
       continue;  // sockets, FIFOs, dangling links
     }
@@ -79,15 +86,23 @@ bool LoadTree(const fs::path& folder, dxa::PackNode* node) {
 }
 
 // Written beside the target and renamed over it, so that nobody ever reads a
-// half-written archive.
+// half-written archive; a temporary file that fails is removed, not left for
+// a whole one.
 bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   const std::string temporary = path + ".tmp";
+  errno = 0;
+  bool made = false;
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    made = static_cast<bool>(out);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush()) return false;
+    out.close();
+    if (out && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
   }
-  return std::rename(temporary.c_str(), path.c_str()) == 0;
+  const int error = errno;
+  if (made) std::remove(temporary.c_str());
+  ReportLine("cannot write " + Failed(path, error));
+  return false;
 }
 
 }  // namespace
@@ -123,19 +138,15 @@ int main(int argc, char** argv) {
   dxa::PackNode root;
   root.isDirectory = true;
   if (!fs::is_directory(operands[0])) {
-    std::fprintf(stderr, "dxapack: %s is not a folder\n", operands[0].c_str());
+    ReportLine(kit::Quoted(operands[0]) + " is not a folder");
     return 1;
   }
   if (!LoadTree(operands[0], &root)) return 1;
   std::vector<std::uint8_t> archive;
   std::string error;
   if (!dxa::PackArchive(root, options, &archive, &error)) {
-    std::fprintf(stderr, "dxapack: %s\n", error.c_str());
+    ReportLine(error);
     return 1;
   }
-  if (!WriteFile(operands[1], archive)) {
-    std::fprintf(stderr, "dxapack: cannot write %s\n", operands[1].c_str());
-    return 1;
-  }
-  return 0;
+  return WriteFile(operands[1], archive) ? 0 : 1;
 }
