@@ -43,7 +43,7 @@ struct Place {
   const char* why;
 };
 
-// Every file of src/ that may do each, and why there.
+// Every file of src/ and tools/ that may do each, and why there.
 constexpr Place kPlaces[] = {
     {.file = "src/kit/report.cpp", .reach = Reach::Stderr, .why = "the one writer of the game's lines"},
     {.file = "src/kit/command_line.h", .reach = Reach::Stderr, .why = "a program's usage after a call it refuses"},
@@ -82,6 +82,11 @@ constexpr Place kPlaces[] = {
      .why = "the data tool's floor maps, written into the game folder"},
     {.file = "src/archive/archive_fuzz.cpp", .reach = Reach::FileOpen, .why = "the fuzz harness's scratch file"},
     {.file = "src/savedata/fuzz_load.cpp", .reach = Reach::FileOpen, .why = "the fuzz harness's own folder"},
+    {.file = "tools/dxapack/main.cpp",
+     .reach = Reach::FileOpen,
+     .why = "the packer's folder, read, and its archive, written"},
+    {.file = "tools/assetgen/music.cpp", .reach = Reach::FileOpen, .why = "the generated music, written"},
+    {.file = "tools/assetgen/sound.cpp", .reach = Reach::FileOpen, .why = "the generated sounds, written"},
 };
 
 // One use in a source: where, what kind, and what of it (the name written,
@@ -145,7 +150,7 @@ std::vector<Use> Uses(const std::string& source) {
   return out;
 }
 
-// The uses of a file of src/ that the list does not give it, in words.
+// The uses of a file that the list does not give it, in words.
 std::vector<std::string> Misplaced(const std::string& file, const std::string& source) {
   std::vector<std::string> out;
   for (const Use& use : Uses(source)) {
@@ -212,14 +217,17 @@ TEST(OnePlace, EveryReachOfTheGamesSourcesIsInItsPlace) {
   std::vector<std::string> misplaced;
   std::vector<std::string> used;  // "file reach" of every use found
   int files = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(root / "src")) {
-    const std::string ext = entry.path().extension().string();
-    if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-    ++files;
-    const std::string file = fs::relative(entry.path(), root).generic_string();
-    const std::string source = Read(entry.path());
-    for (const std::string& line : Misplaced(file, source)) misplaced.push_back(line);
-    for (const Use& use : Uses(source)) used.push_back(file + " " + Named(use.reach));
+  // The build's tools too: their lines are the game's own kind of line.
+  for (const char* tree : {"src", "tools"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(root / tree)) {
+      const std::string ext = entry.path().extension().string();
+      if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+      ++files;
+      const std::string file = fs::relative(entry.path(), root).generic_string();
+      const std::string source = Read(entry.path());
+      for (const std::string& line : Misplaced(file, source)) misplaced.push_back(line);
+      for (const Use& use : Uses(source)) used.push_back(file + " " + Named(use.reach));
+    }
   }
   EXPECT_GT(files, 500);
   std::sort(misplaced.begin(), misplaced.end());
