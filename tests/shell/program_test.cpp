@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <chrono>
 #include <map>
 #include <sstream>
 #include <string>
@@ -761,6 +762,23 @@ TEST_F(ProgramTest, ASaveKeepsEveryEntryOfThePlayersInTheSlot) {
     std::sort(beside.begin(), beside.end());
     EXPECT_EQ(beside, (std::vector<std::string>{"data", "lock", "save1", "save2", "save3"}));
   }
+}
+
+// A game folder whose listing fails is named as what it failed to do, once,
+// with the reason, and the game ends before it plays blind: never taken for
+// a folder without its archives.
+TEST_F(ProgramTest, AGameFolderThatCannotBeListedIsNamedAndEndsTheStart) {
+  ASSERT_TRUE(fs::exists("IMG.DXA"));
+  const std::string here = fs::current_path().string();
+  // A folder whose names changed a moment ago is looked in name by name, not
+  // listed: settled as an installed one is, with the run's stderr file made
+  // first so that the run does not change it again.
+  std::ofstream("said.txt").close();
+  fs::last_write_time(here, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  std::string said;
+  EXPECT_EQ(RunSaying(kFaults + "SHIM_FAIL_LISTING='" + here + "' VORRENDAL_HEADLESS=1", &said), 1);
+  EXPECT_EQ(said, "vorrendal: cannot list the game folder " + here +
+                      " (Input/output error); the game cannot find its files and ends\n");
 }
 
 // The number of a process that has ended, for the names of a cut switch.
