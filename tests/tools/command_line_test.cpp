@@ -132,6 +132,15 @@ TEST_F(ToolRun, AFolderOrFileNamedLikeAnOptionIsRefusedAndNothingIsWritten) {
   EXPECT_TRUE(fs::exists(dir() / "-x" / "save" / "data" / "E00.kzd"));
 }
 
+// A file the asset generator cannot write is named in one line, quoted,
+// with its reason, and the run fails.
+TEST_F(ToolRun, AnAssetThatCannotBeWrittenIsNamedWithItsReason) {
+  fs::create_directories(dir() / "game" / "wav" / "System_Decision.wav");
+  EXPECT_EQ(Run(Built("assetgen"), "game wav/System_Decision"), 1);
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(err, "assetgen: cannot write game/wav/System_Decision.wav (Is a directory)\n");
+}
+
 TEST_F(ToolRun, ABenchmarkRefusesAnArgumentItDoesNotKnowBeforeLookingForTheGame) {
   struct Case {
     const char* program;

@@ -3,6 +3,8 @@
 // only the entries whose paths start with one of the prefixes. The output
 // depends on nothing but this program: the same bytes on every run.
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <cstdio>
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "kit/command_line.h"
+#include "kit/quote.h"
 #include "assets/manifest.h"
 #include "audio.h"
 #include "pictures.h"
@@ -73,7 +76,11 @@ int main(int argc, char** argv) {
       std::string error;
       try {
         std::filesystem::create_directories(file.parent_path());
-        if (!Make(a, file)) error = "cannot write " + file.string();
+        errno = 0;
+        if (!Make(a, file)) {
+          const int why = errno;
+          error = "cannot write " + kit::Quoted(file.string()) + (why ? std::string(" (") + std::strerror(why) + ")" : "");
+        }
       } catch (const std::exception& e) {
         error = e.what();
       }
