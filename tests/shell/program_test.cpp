@@ -686,8 +686,7 @@ void WriteLoadableSlot(const fs::path& slot, const std::string& marker) {
   }
   TempDir::Write(slot / "E00.kzd", std::vector<unsigned char>(kEventFileBytes, 0));
   for (int floor = 1; floor <= savedata::kFloorCount; ++floor) {
-    char name[16];
-    std::snprintf(name, sizeof name, "DS%02d.kzd", floor);
+    const std::string name = (floor < 10 ? "DS0" : "DS") + std::to_string(floor) + ".kzd";
     TempDir::Write(slot / name, std::vector<unsigned char>(savedata::kMapBytes, 0));
   }
   std::ofstream(slot / "which.txt") << marker;
