@@ -1,6 +1,5 @@
 #include "savedata/file_io.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -9,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <mutex>
 
 #include "playerfile/player_file.h"
 #include "savedata/savedata.h"
@@ -26,18 +24,6 @@ bool exchangeForbidden = false;
 bool linksForbidden = false;
 bool noReplaceForbidden = false;
 std::vector<std::string> syncs;
-
-// The listing a test has fail, for one folder. Set on a test's thread while
-// workers may list folders, so read and written under the lock alone.
-std::mutex failedListingMutex;
-std::string failedListing;
-int failedListingError = 0;
-
-// errno for the listing of `dir` when a test has it fail, else 0.
-int ListingFails(const std::string& dir) {
-  const std::lock_guard<std::mutex> lock(failedListingMutex);
-  return failedListingError != 0 && failedListing == dir ? failedListingError : 0;
-}
 
 // Every changing operation passes here first; false means "fail it", as an
 // I/O error would.
@@ -61,11 +47,6 @@ void CrashAtOperation(long n) { crashAt = n; }
 void ForbidExchange(bool forbid) { exchangeForbidden = forbid; }
 void ForbidLinks(bool forbid) { linksForbidden = forbid; }
 void ForbidNoReplaceRename(bool forbid) { noReplaceForbidden = forbid; }
-void FailListing(const std::string& dir, int error) {
-  const std::lock_guard<std::mutex> lock(failedListingMutex);
-  failedListing = dir;
-  failedListingError = error;
-}
 const std::vector<std::string>& Syncs() { return syncs; }
 void ResetSyncs() { syncs.clear(); }
 
@@ -171,27 +152,15 @@ bool SyncFileSystem(const std::string& path) {
 }
 
 bool ListEntries(const std::string& dir, std::vector<std::string>* names) {
-  names->clear();
-  DIR* d = ::opendir(dir.c_str());
-  if (!d) return false;
-  // A read of the folder that fails ends the listing with errno set; the
-  // end of the folder leaves it as it was.
-  int error = ListingFails(dir);
-  while (error == 0) {
-    errno = 0;
-    const dirent* e = ::readdir(d);
-    if (e == nullptr) {
-      error = errno;
-      break;
-    }
-    const std::string name = e->d_name;
-    if (name != "." && name != "..") names->push_back(name);
+  int error = 0;
+  if (!ListFolderNames(dir.c_str(), names, &error)) {
+    errno = error;
+    return false;
   }
-  ::closedir(d);
-  if (error == 0) return true;
-  names->clear();
-  errno = error;
-  return false;
+  names->erase(std::remove_if(names->begin(), names->end(),
+                              [](const std::string& name) { return name == "." || name == ".."; }),
+               names->end());
+  return true;
 }
 
 std::vector<std::string> ListEntries(const std::string& dir) {

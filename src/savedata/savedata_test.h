@@ -21,10 +21,6 @@ void ForbidExchange(bool forbid);
 // unavailable, as on file systems without them.
 void ForbidLinks(bool forbid);
 void ForbidNoReplaceRename(bool forbid);
-// Makes the listing of exactly this folder fail with the errno `error`, as
-// a read of the folder on a failing disk would; "" or 0 = none. It may be
-// set while other threads list folders.
-void FailListing(const std::string& dir, int error);
 // What was synced since the last reset, in order: "file <path>", "dir <path>"
 // or "fs <path>" (everything on the path's file system).
 const std::vector<std::string>& Syncs();

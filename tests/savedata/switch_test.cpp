@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "../other_program.h"
+#include "playerfile/player_file_test.h"
 #include "savedata/leftover_maker.h"
 #include "savedata/savedata_test.h"
 #include "savedata_fixture.h"
@@ -979,11 +980,11 @@ TEST_P(PlayersEntriesTest, AListingThatFailsFailsTheSaveAndTheOldSlotStays) {
   PutPlayersEntries();
   for (const char* failing : {"save/save1", "save/save1/notes/deep"}) {
     SCOPED_TRACE(failing);
-    savedata::test::FailListing(failing, EIO);
+    player_file::test::FailListing(failing, EIO);
     testing::internal::CaptureStderr();
     EXPECT_EQ(party().Save(1), 0);
     const std::string said = testing::internal::GetCapturedStderr();
-    savedata::test::FailListing("", 0);
+    player_file::test::FailListing("", 0);
     EXPECT_EQ(said, std::string("vorrendal: save/save1 was not saved: ") + failing +
                         " cannot be listed (Input/output error); the slot keeps its old save\n");
     Folder files = ReadFolder("save/save1");
@@ -1170,13 +1171,13 @@ TEST_F(SwitchTest, ASaveFolderThatCannotBeListedKeepsEverythingBesideTheSlot) {
   CutSwitch(pid);
   WriteFolder("save/save1.new." + std::to_string(EndedProcess()), {{"A00.kzd", Bytes(50, 7)}});
   const std::vector<std::string> cut = SaveFolder();
-  savedata::test::FailListing("save", EIO);
+  player_file::test::FailListing("save", EIO);
   testing::internal::CaptureStderr();
   savedata::RecoverSlots();
   const savedata::SlotSummary s = savedata::ReadSlotSummary(1);
   EXPECT_EQ(party().Save(1), 0);
   const std::string said = testing::internal::GetCapturedStderr();
-  savedata::test::FailListing("", 0);
+  player_file::test::FailListing("", 0);
   EXPECT_TRUE(s.notNow && !s.empty && !s.damaged);
   EXPECT_EQ(said,
             "vorrendal: save cannot be listed (Input/output error); whatever a cut save left beside the slots stays "
@@ -1195,12 +1196,12 @@ TEST_F(SwitchTest, ASaveFolderThatCannotBeListedKeepsEverythingBesideTheSlot) {
   struct Back {
     ~Back() { savedata::SetSaveFolder("save"); }
   } back;
-  savedata::test::FailListing("a\x1b[2J/save", EIO);
+  player_file::test::FailListing("a\x1b[2J/save", EIO);
   testing::internal::CaptureStderr();
   kit::test::ForgetLinesSaidOnce();
   savedata::RecoverSlots();
   const std::string quoted = testing::internal::GetCapturedStderr();
-  savedata::test::FailListing("", 0);
+  player_file::test::FailListing("", 0);
   EXPECT_EQ(quoted.find('\x1b'), std::string::npos) << quoted;
   EXPECT_EQ(quoted,
             "vorrendal: a\\x1b[2J/save cannot be listed (Input/output error); whatever a cut save left beside the "
