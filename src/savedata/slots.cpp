@@ -324,6 +324,9 @@ void RecoverSlot(int slot) {
     }
   }
   const bool inPlace = io::Exists(live);
+  constexpr const char* kOlderSetAside = "a save an older build set aside, or a copy of yours";
+  constexpr const char* kSetAsideBySwitch = "a save set aside by a switch";
+  constexpr const char* kItStays = "it stays where it stands";
   struct Kept {
     std::string path;
     std::string holds;  // what it holds, for stderr
@@ -347,11 +350,11 @@ void RecoverSlot(int slot) {
         // this build's is the save before it, proved so by the pair.
         if (n.path != putBack) break;
         if (n.suffix.empty()) {
-          kept.push_back({n.path, "a save an older build set aside, or a copy of yours", "it stays where it stands"});
+          kept.push_back({n.path, kOlderSetAside, kItStays});
         } else if (sync()) {
           DiscardSetAside(n.path, SwitchFolder(slot, ".new", n.suffix));
         } else {
-          kept.push_back({n.path, "a save set aside by a switch", "it stays where it stands"});
+          kept.push_back({n.path, kSetAsideBySwitch, kItStays});
         }
         break;
       case Kind::kSetAside:
@@ -359,11 +362,11 @@ void RecoverSlot(int slot) {
         if (inPlace && HoldsGame(slot) && Before(n.written, SlotWritten(live)) && sync()) {
           DiscardSetAside(n.path, SwitchFolder(slot, ".new", n.suffix));
         } else {
-          kept.push_back({n.path, "a save set aside by a switch", "it stays where it stands"});
+          kept.push_back({n.path, kSetAsideBySwitch, kItStays});
         }
         break;
       case Kind::kOlder:
-        kept.push_back({n.path, "a save an older build set aside, or a copy of yours", "it stays where it stands"});
+        kept.push_back({n.path, kOlderSetAside, kItStays});
         break;
       case Kind::kPlayers:
         break;
@@ -462,6 +465,8 @@ bool MakeStage(int slot, std::string* stage, std::string* old) {
 }
 
 }  // namespace
+
+bool SlotNotInPlace(int slot) { return IsSaveSlot(slot) && !notInPlace[slot].empty(); }
 
 bool SwitchBeside(int slot) {
   std::vector<std::string> names;
@@ -562,7 +567,7 @@ bool BeginSlotSave(int slot) {
   if (SaveRefused(slot)) return false;
   RecoverSlot(slot);
   const std::string live = LiveFolder(slot);
-  if (!notInPlace[slot].empty()) {
+  if (SlotNotInPlace(slot)) {
     // A save here would stand in the place of the one that did not come back.
     ReportLine(kit::Quoted(live) + " was not saved: " + notInPlace[slot]);
     return false;
@@ -685,13 +690,11 @@ void RecoverSlots() {
   }
 }
 
-bool SlotNotInPlace(int slot) { return IsSaveSlot(slot) && !notInPlace[slot].empty(); }
-
 SlotSummary ReadSlotSummary(int slot) {
   // Its own slot only: a menu reads the three summaries in turn.
   if (IsSaveSlot(slot) && !openSaves[slot].open) RecoverSlot(slot);
   SlotSummary s{true, false, 0, 0, 0, 0, 0};
-  if (IsSaveSlot(slot) && !notInPlace[slot].empty()) {
+  if (SlotNotInPlace(slot)) {
     s.empty = false;
     s.notNow = true;
     return s;
