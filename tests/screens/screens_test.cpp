@@ -422,6 +422,15 @@ void RecordedNewGame(const Body& body) {
   kit::test::ClearInput();
 }
 
+// A new game through the town onto floor 1, past its start scene (a fatal
+// failure of the way there ends the caller's test too).
+void NewGameOnFloorOne(const Scenes& s, const FrameRunner& frames) {
+  NewGameToTown(s, frames);
+  if (::testing::Test::HasFatalFailure()) return;
+  SettleTransition(s);
+  PastFloorOneStartScene(s);
+}
+
 // The lines themselves, from a hand-made recording: pictures named by file,
 // cell and part whatever their handles, texts with commas and quotes kept
 // whole, colours in hex, the blend written after a draw made under it, and
@@ -727,10 +736,7 @@ TEST(ScreenGolden, TheTownsFacilitiesDrawWhatTheirFilesSay) {
 TEST(ScreenGolden, TheFloorItsMapAndTheSpellListDrawWhatTheirFilesSay) {
   RecordedNewGame([](const Scenes& s, const FrameRunner& frames, ScreenRecorder& recorder) {
     auto push = [&](int bits) { Press(frames, bits); };
-    NewGameToTown(s, frames);
-    if (::testing::Test::HasFatalFailure()) return;
-    SettleTransition(s);
-    PastFloorOneStartScene(s);
+    NewGameOnFloorOne(s, frames);
     if (::testing::Test::HasFatalFailure()) return;
 
     // Six steps from the entry (19, 19), each roll of the gauge the seed's.
@@ -788,10 +794,7 @@ TEST(ScreenGolden, TheFloorItsMapAndTheSpellListDrawWhatTheirFilesSay) {
 TEST(ScreenGolden, TheCampsQuestionsDrawWhatTheirFilesSay) {
   RecordedNewGame([](const Scenes& s, const FrameRunner& frames, ScreenRecorder& recorder) {
     auto push = [&](int bits) { Press(frames, bits); };
-    NewGameToTown(s, frames);
-    if (::testing::Test::HasFatalFailure()) return;
-    SettleTransition(s);
-    PastFloorOneStartScene(s);
+    NewGameOnFloorOne(s, frames);
     if (::testing::Test::HasFatalFailure()) return;
     push(kPadButton2);
     SettleTransition(s);
