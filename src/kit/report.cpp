@@ -1,6 +1,7 @@
 #include "kit/report.h"
 
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <unordered_set>
@@ -33,6 +34,10 @@ void ReportAs(const char* name) {
 void ReportDamagedFile(const std::string& path, const std::string& fault, const std::string& consequence,
                        Repeat repeat) {
   ReportLine(kit::Quoted(path) + " is damaged: " + fault + "; " + consequence, repeat);
+}
+
+std::string CannotBe(const std::string& path, const std::string& what, int error) {
+  return kit::Quoted(path) + " cannot be " + what + " (" + std::strerror(error) + ")";
 }
 
 bool NameOnce(const std::string& what) {

@@ -17,6 +17,10 @@ void ReportAs(const char* program);
 // "vorrendal: PATH is damaged: FAULT; CONSEQUENCE", the path quoted (kit/quote.h).
 void ReportDamagedFile(const std::string& path, const std::string& fault, const std::string& consequence,
                        Repeat repeat = Repeat::Always);
+// "PATH cannot be WHAT (REASON)", the path quoted, the reason that of
+// `error`, which the caller keeps right after the call that failed (what
+// runs between may change errno).
+std::string CannotBe(const std::string& path, const std::string& what, int error);
 // For a line that names several things, each of which a line of its own
 // would name again: true the first time `what` is named this start, and
 // from then on it counts as named (as a line said once counts as said).

@@ -92,10 +92,6 @@ bool ReadOldSlot(const fs::path& slot, int number, const fs::path& user, std::ve
   return whole;
 }
 
-// "PATH cannot be DONE (reason)", the reason from the error number.
-std::string Fault(const fs::path& path, const char* done, int error) {
-  return kit::Quoted(path.string()) + " cannot be " + done + " (" + std::strerror(error) + ")";
-}
 
 // Makes a folder and those above it that are missing. On failure *why names
 // the entry in the way and what is wrong with it: a player who finds the
@@ -111,13 +107,13 @@ bool MakeFolders(const fs::path& dir, std::string* why) {
       return false;
     }
     if (errno != ENOENT) {
-      *why = Fault(at, "looked at", errno);
+      *why = CannotBe(at.string(), "looked at", errno);
       return false;
     }
     if (::mkdir(at.c_str(), 0755) == 0) continue;
     const int error = errno;
     if (error == EEXIST && ::stat(at.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;  // made meanwhile
-    *why = error == EEXIST ? kit::Quoted(at.string()) + " is no folder" : Fault(at, "made", error);
+    *why = error == EEXIST ? kit::Quoted(at.string()) + " is no folder" : CannotBe(at.string(), "made", error);
     return false;
   }
   return true;
@@ -127,22 +123,22 @@ bool MakeFolders(const fs::path& dir, std::string* why) {
 // and the folder are on the disk.
 bool WriteFiles(const std::vector<OldFile>& files, const fs::path& to, std::string* why) {
   if (!savedata::io::MakeNewDir(to.string())) {
-    *why = Fault(to, "made", errno);
+    *why = CannotBe(to.string(), "made", errno);
     return false;
   }
   for (const OldFile& file : files) {
     const fs::path copy = to / file.name;
     if (!savedata::io::WriteNew(copy.string(), file.bytes.data(), file.bytes.size(), false)) {
-      *why = Fault(copy, "written", errno);
+      *why = CannotBe(copy.string(), "written", errno);
       return false;
     }
     if (!savedata::io::SyncFile(copy.string())) {
-      *why = Fault(copy, "synced", errno);
+      *why = CannotBe(copy.string(), "synced", errno);
       return false;
     }
   }
   if (savedata::io::SyncDir(to.string())) return true;
-  *why = Fault(to, "synced", errno);
+  *why = CannotBe(to.string(), "synced", errno);
   return false;
 }
 
@@ -153,12 +149,12 @@ bool WriteFiles(const std::vector<OldFile>& files, const fs::path& to, std::stri
 bool CopyOldSaves(const fs::path& game, const fs::path& user, std::string* why) {
   const fs::path staged = user / "save.first", save = user / "save";
   if (!savedata::io::RemoveFolder(staged.string())) {
-    *why = Fault(staged, "cleared", errno);
+    *why = CannotBe(staged.string(), "cleared", errno);
     return false;
   }
   for (const fs::path& dir : {staged, staged / "data"}) {
     if (!savedata::io::MakeNewDir(dir.string())) {
-      *why = Fault(dir, "made", errno);
+      *why = CannotBe(dir.string(), "made", errno);
       return false;
     }
   }
@@ -173,12 +169,12 @@ bool CopyOldSaves(const fs::path& game, const fs::path& user, std::string* why) 
   // Renamed in only once all of it is on the disk: a power cut must not
   // leave empty copies in place of the saves, which no later start copies again.
   if (!savedata::io::SyncDir(staged.string())) {
-    *why = Fault(staged, "synced", errno);
+    *why = CannotBe(staged.string(), "synced", errno);
     return false;
   }
   if (!savedata::io::Rename(staged.string(), save.string())) {
     const int error = errno;
-    *why = Fault(staged, ("renamed to " + kit::Quoted(save.string())).c_str(), error);
+    *why = CannotBe(staged.string(), "renamed to " + kit::Quoted(save.string()), error);
     return false;
   }
   // The saves are in place and are used: only a power cut before the
@@ -186,7 +182,7 @@ bool CopyOldSaves(const fs::path& game, const fs::path& user, std::string* why) 
   // which copies them again from the game folder.
   if (!savedata::io::SyncDir(user.string())) {
     ReportLine("the old saves are copied to " + kit::Quoted(save.string()) + ", but not yet synced: " +
-               Fault(user, "synced", errno));
+               CannotBe(user.string(), "synced", errno));
   }
   return true;
 }
@@ -211,7 +207,7 @@ void RemoveLeftoverCopies(const fs::path& path) {
     struct stat st;
     if (!LeftoverCopy(dir, name, prefix) || ::lstat(leftover.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
     if (!savedata::io::RemoveFile(leftover.string())) {
-      ReportLine(Fault(leftover, "removed", errno) + "; an earlier start left it, and the next one tries again");
+      ReportLine(CannotBe(leftover.string(), "removed", errno) + "; an earlier start left it, and the next one tries again");
     }
   }
 }
@@ -294,7 +290,7 @@ bool FillUserFolder(const std::string& gameDir, const std::string& userDir) {
   struct stat st;
   if (::stat(save.c_str(), &st) != 0) {
     if (errno != ENOENT) {
-      why = Fault(save, "looked at", errno);
+      why = CannotBe(save.string(), "looked at", errno);
       return fail();
     }
     // Two first starts at once (a double click) would copy into one staging
