@@ -257,14 +257,14 @@ inline std::string Describe(const std::string& want, const std::string& text) {
 }
 
 // The first line of a golden file, "# " and three parts: what its lines
-// hold, the test whose comment says how the code makes them, and where its
-// figures were checked against the design (or why they could not be). The
-// figures themselves are always what the code computed: the file is never
-// written by hand, so the heading says where a person looked.
+// hold, the test whose comment says how the code makes them, and which of
+// its figures a person checked by hand (or why none could be). The figures
+// themselves are always what the code computed: the file is never written
+// by hand, so the heading says where a person looked.
 inline std::string Heading(std::string_view holds, std::string_view madeBy, std::string_view checked) {
   std::string line = "# ";
   line.append(holds).append(": what the game's own code computed (").append(madeBy);
-  line.append(" says how); checked against the design: ").append(checked).append("\n");
+  line.append(" says how); checked by hand: ").append(checked).append("\n");
   return line;
 }
 

@@ -30,11 +30,11 @@ inline std::string Hex(std::uint32_t v) {
   return out;
 }
 
-// Where the figures of a played run's golden lines were checked against the
-// design, for their files' headings.
+// What of a played run's golden lines was checked by hand, for their files'
+// headings.
 inline constexpr char kPlayedRunChecked[] =
-    "none of its figures one by one: they are where a played run got to, for which the design gives no "
-    "figures; the rules that make them are checked by the tests of each rule";
+    "none of its figures one by one: they are where a played run got to; the rules that make them are "
+    "checked by the tests of each rule";
 
 // "<name> frames F; roster R, skill points P; events HASH, D done;" then
 // each occupied formation slot as "slot=cCHARA L.. EXP.. HP hp/max SP

@@ -310,9 +310,8 @@ TEST_F(EnemyGolden, EveryKindAsBuiltAndAsItChoosesMatchesTheCommittedFile) {
       "kind row|res|acts|tally: the figures of enemy kinds 0-312 and their choices",
       "tests/enemies/enemy_golden_test.cpp",
       "the row and res lines of every kind but 174 and 278 (level, HP, SP, the six statistics, the resistances, "
-      "EXP, skill points and the drop) compared with the kinds' tables of the design, cell by cell; the acts "
-      "and tally lines are the scripts as the code plays them, whose rungs the other tests of tests/enemies "
-      "work out from the design");
+      "EXP, skill points and the drop), cell by cell; the acts and tally lines are the scripts as the code "
+      "plays them, whose rungs the other tests of tests/enemies work out");
   // A kind only a spell brings is laid beside the caller whose turns asked
   // for that spell: the kinds that formations place play first.
   std::vector<std::string> lines(kEnemyKindCount);

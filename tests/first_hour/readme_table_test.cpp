@@ -61,8 +61,8 @@ TEST(ReadmeTable, TheRunsFileSaysWhatItHolds) {
       "seed=S pace=P entrance|lines|floor2: the frames of the README's way under each seed of its table at each "
       "pace",
       "tests/first_hour/readme_way_sweep.h",
-      "none of its figures one by one: they are where each played run got to, for which the design gives no "
-      "figures; README.md's table is made of them");
+      "none of its figures one by one: they are where each played run got to; README.md's table is made of "
+      "them");
   heading.pop_back();  // the line without its end
   EXPECT_TRUE(golden::MatchesLine(readme_way_sweep::kGoldenFile, "# ", heading));
 }

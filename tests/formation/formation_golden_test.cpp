@@ -43,8 +43,7 @@ TEST_F(FormationGolden, EveryFormationsEnemiesAndPlacesMatchTheCommittedFile) {
       "tests/formation/formation_golden_test.cpp",
       "all 83 fixed formations (kinds, places, starting gauges), every roll's kinds in all 32 tables, the "
       "places of the lists that give their own (tables 1a, 1b, 20 and 30, and some of 17, 19 and 28) and the "
-      "two rare lists, against the formation tables of the design; the other lists stand in the game's own "
-      "row, as the design leaves their places open");
+      "two rare lists; the other lists, which give no places of their own, stand in the game's own row");
   for (int id = 1; id <= kFixedFormationCount; ++id) {
     for (auto& e : battle.enemy) e.reset();
     for (ScreenPos& p : battle.enemyPos) p = {-1, -1};

@@ -123,7 +123,7 @@ TEST_F(PartyTest, EveryCharacterAsBuiltAndAsItGrowsMatchesTheCommittedFile) {
   std::string text = golden::Heading(
       "chara row|spells|start|preset|grow: the figures of characters 0-39", "tests/party/chara_golden_test.cpp",
       "for all forty, the name, EXP rate, spells and their SP, the eight growths and the fifteen training cost "
-      "factors compared with the character tables of the design; the start, preset and grow lines are the "
+      "factors; the start, preset and grow lines are the "
       "data folder's records and the growth rules as the code works them, which the other tests of tests/party "
       "check at worked figures");
   for (int k = 0; k < kCharaCount; ++k) {

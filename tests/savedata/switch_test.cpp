@@ -11,6 +11,7 @@
 #include <map>
 #include <thread>
 
+#include "../ended_process.h"
 #include "../other_program.h"
 #include "playerfile/player_file_test.h"
 #include "savedata/leftover_maker.h"
@@ -54,13 +55,6 @@ std::vector<std::string> SaveFolder() {
   }
   std::sort(names.begin(), names.end());
   return names;
-}
-
-// The number of a process that has ended, for a leftover of it.
-pid_t EndedProcess() {
-  const pid_t ended = fork();
-  if (ended == 0) _exit(0);
-  return ended > 0 && waitpid(ended, nullptr, 0) == ended ? ended : -1;
 }
 
 // A copy of this program that runs until it is let go, as a second copy of

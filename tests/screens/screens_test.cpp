@@ -253,31 +253,30 @@ class ScreenRecorder {
   ImageNames names_;
 };
 
-// What each screen's file holds, and where its places were checked against
-// the design: the file's heading says both.
+// What each screen's file holds, and which of its draws were checked by
+// hand: the file's heading says both.
 struct ScreenFile {
   const char* name;
   const char* holds;
   const char* checked;
 };
-constexpr char kCampQuestionChecked[] =
-    "the question, its two answers, the header and the entry list, by hand with the design's camp menu";
-constexpr char kSlotQuestionChecked[] = "the question and its two answers, by hand with the design's save and load menus";
+constexpr char kCampQuestionChecked[] = "the question, its two answers, the header and the entry list";
+constexpr char kSlotQuestionChecked[] = "the question and its two answers";
 constexpr ScreenFile kScreenFiles[] = {
     {.name = "title_menu",
      .holds = "the title menu, its intro played out, the band on its first entry",
-     .checked = "every draw, by hand with the design's title screen: its layers, the band and the three entries"},
+     .checked = "every draw: the layers, the band and the three entries"},
     {.name = "title_load",
      .holds = "the title's load menu on a slot with a game saved there, a damaged one, an empty one, and one "
          "whose save stands beside it, not in place",
-     .checked = "every draw, by hand with the design's load menu of the title; the lines of a damaged slot and of one "
-         "not in place are the game's own, where the design writes its NO DATA"},
+     .checked = "every draw; the lines of a damaged slot and of one not in place are the game's own, in the place "
+         "of NO DATA"},
     {.name = "town_menu",
      .holds = "the town's main menu, its opening scenes skipped",
-     .checked = "every draw, by hand with the design's main menu of the town and its party strip"},
+     .checked = "every draw: the menu and its party strip"},
     {.name = "camp_menu",
      .holds = "the camp menu opened on floor 1",
-     .checked = "the header, the entry list and the party panel's places, by hand with the design's camp menu"},
+     .checked = "the header, the entry list and the party panel's places"},
     {.name = "camp_rest",
      .holds = "the camp menu's question whether to rest, its first answer under the cursor",
      .checked = kCampQuestionChecked},
@@ -290,75 +289,71 @@ constexpr ScreenFile kScreenFiles[] = {
     {.name = "status_page",
      .holds = "the first member's status page",
      .checked = "the status block, the level, EXP and NEXT, the spell rows with their message box and the fifteen "
-         "training levels, by hand with the design's status page"},
+         "training levels"},
     {.name = "equipment_page",
      .holds = "the first member's equipment, the first item of the list tried on",
-     .checked = "the stat block, the item's description, the three slots and the item list with its page, by hand "
-         "with the design's equipment page"},
+     .checked = "the stat block, the item's description, the three slots and the item list with its page"},
     {.name = "battle_command",
      .holds = "the first battle's command window, its list slid all the way in",
-     .checked = "the enemies' places and gauges, the party's gauges and the slid command list, by hand with the "
-         "design's battle screen"},
+     .checked = "the enemies' places and gauges, the party's gauges and the slid command list"},
     {.name = "battle_target",
      .holds = "a battle's target choice, the cursor moved onto the second enemy",
-     .checked = "the target's picture drawn again and its name at its place's x and at y + height / 2 - 17, by hand "
-         "with the design's battle screen and the formation's place"},
+     .checked = "the target's picture drawn again and its name at the x of its place in the formation and at "
+         "y + height / 2 - 17"},
     {.name = "battle_result",
      .holds = "the first battle's result, won, whole before its confirm",
-     .checked = "the three result rows, the banners and their texts, by hand with the design's result screen"},
+     .checked = "the three result rows, the banners and their texts"},
     {.name = "battle_spells",
      .holds = "a battle's spell list, its first member with 50 SP left",
-     .checked = "the spell rows, their grey and white costs and the message box, by hand with the design's spell "
-         "list"},
+     .checked = "the spell rows, their grey and white costs and the message box"},
     {.name = "levelup_choose",
      .holds = "the shrine's character grid, character 0 under the cursor",
-     .checked = "the two EXP lines, the grid's box and the faded picture, by hand with the design's shrine"},
+     .checked = "the two EXP lines, the grid's box and the faded picture"},
     {.name = "levelup_count",
      .holds = "the shrine's level count, three levels chosen",
-     .checked = "the two status blocks, by hand with the design's shrine"},
+     .checked = "the two status blocks"},
     {.name = "levelup_bonus",
      .holds = "the shrine's bonus points, a point each on HP and attack, one left",
-     .checked = "the bonus rows and the status block, by hand with the design's shrine"},
+     .checked = "the bonus rows and the status block"},
     {.name = "record_slots",
      .holds = "the record house's save list with slot 1's summary, just saved there",
-     .checked = "the slot list and slot 1's summary, by hand with the design's save and load menus"},
+     .checked = "the slot list and slot 1's summary"},
     {.name = "record_save_confirm",
      .holds = "the record house's question whether to save into slot 1, its first answer under the cursor",
      .checked = kSlotQuestionChecked},
     {.name = "record_load",
      .holds = "the record house's load list on a slot with a game saved there, a damaged one, an empty one, and "
          "one whose save stands beside it, not in place",
-     .checked = "the slot list and the summaries, by hand with the design's save and load menus; the lines of a "
-         "damaged slot and of one not in place are the game's own, where the design writes its NO DATA"},
+     .checked = "the slot list and the summaries; the lines of a damaged slot and of one not in place are the "
+         "game's own, in the place of NO DATA"},
     {.name = "record_load_confirm",
      .holds = "the record house's question whether to load slot 1, its second answer under the cursor",
      .checked = kSlotQuestionChecked},
     {.name = "record_sale",
      .holds = "the record house's item sale, its first page",
-     .checked = "the entries, the sale list and the item's description, by hand with the design's record house"},
+     .checked = "the entries, the sale list and the item's description"},
     {.name = "record_sale_confirm",
-     .holds = "the record house's question whether to sell one of item 0, its first answer under the cursor",
-     .checked = "the count and price boxes, the question and its two answers, by hand with the design's sale screen"},
+     .holds = "the record house's question whether to sell two of item 0, of the three owned, its first answer "
+         "under the cursor",
+     .checked = "the count and price boxes, the question and its two answers"},
     {.name = "record_music",
      .holds = "the record house's BGM choice, the second set under the cursor",
-     .checked = "the entries and the music box, by hand with the design's record house"},
+     .checked = "the entries and the music box"},
     {.name = "gate_list",
      .holds = "the star gate's list, every restart point open",
-     .checked = "the list's entries in their two columns, by hand with the design's star gate"},
+     .checked = "the list's entries in their two columns"},
     {.name = "training_skills",
      .holds = "the training facility's skill rows of character 0, the cursor on TP",
-     .checked = "the SkillPts lines, the status block and the fifteen skill rows, by hand with the design's training "
-         "facility"},
+     .checked = "the SkillPts lines, the status block and the fifteen skill rows"},
     {.name = "party_grid",
      .holds = "the party change's grid, back-row slot 4 emptied there",
-     .checked = "the grid's boxes, its page and its arrow, by hand with the design's character grid"},
+     .checked = "the grid's boxes, its page and its arrow"},
     {.name = "dungeon_view",
      .holds = "floor 1's view with its encounter gauge, six steps from the entry",
-     .checked = "the tiles' places and shadows, the party's sprite, the gauge and the floor's name, by hand with the "
-         "design's dungeon view"},
+     .checked = "the tiles' places and shadows, the party's sprite, the gauge and the floor's name"},
     {.name = "automap",
      .holds = "floor 1's full map",
-     .checked = "the map's cells and the party's mark, by hand with the design's full map"},
+     .checked = "the map's cells and the party's mark"},
 };
 
 // The draws of a screen (one frame, or a few each led by a line that says

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "../ended_process.h"
 #include "../no_display.h"
 #include "dungeon/event_states.h"
 #include "savedata/savedata.h"
@@ -780,19 +781,12 @@ TEST_F(ProgramTest, AGameFolderThatCannotBeListedIsNamedAndEndsTheStart) {
                       " (Input/output error); the game cannot find its files and ends\n");
 }
 
-// The number of a process that has ended, for the names of a cut switch.
-std::string EndedProcess() {
-  const pid_t ended = fork();
-  if (ended == 0) _exit(0);
-  return ended > 0 && waitpid(ended, nullptr, 0) == ended ? std::to_string(ended) : "1";
-}
-
 // Laying out the game folder beside a switch cut between its two renames
 // (this build's or an older one's) makes no slot in its place, and the next
 // start brings back the newer save; the older build's older save stays, named.
 TEST_F(ProgramTest, MakedataBesideACutSwitchLeavesTheNewerSaveToComeBack) {
   ASSERT_TRUE(fs::exists("IMG.DXA"));
-  const std::string pid = EndedProcess();
+  const std::string pid = std::to_string(EndedProcess());
   const std::string here = fs::current_path().string();
   const struct {
     std::string newer, older;

@@ -391,10 +391,9 @@ TEST_F(SpellGolden, EverySpellMatchesTheGoldenFile) {
   std::string text = golden::Heading(
       "N \"name\" by caster SP frames | parameters | what changed: every spell the factory builds, played once",
       "tests/spells/spell_golden_test.cpp",
-      "the parameters (side, scope, SP, the rates, power, multiplier, accuracy, ailments, element, gauge) of the "
-      "81 spells whose tables the design gives as figures compared with them; a cell the design gives as a rule "
-      "(spell 9's SP and multiplier, the poison of 12, 61, 62, 67 and 83) and the figures of the play are what "
-      "the code works out");
+      "the parameters (side, scope, SP, the rates, power, multiplier, accuracy, ailments, element, gauge) of "
+      "81 spells, cell by cell; a cell that follows a rule (spell 9's SP and multiplier, the poison of 12, 61, "
+      "62, 67 and 83) and the figures of the play are what the code works out");
   for (int no : AllSpells()) {
     text += Line(no) + "\n";
     // What the enemy tests read of the tables is what the plays do.

@@ -1,10 +1,12 @@
 // What reaches outside the game has one place each, held here so that a
 // second way cannot come back unnoticed: a line on stderr goes through the
 // report helper, a variable of the environment is read where the list below
-// says (the game's own switches only by the switches' reader), and a file is
-// opened by the one open of a player's file or by a writer the list names.
-// A new use elsewhere fails the tree's test with its file and line; so does
-// an entry of the list that its file no longer needs.
+// says (the game's own switches only by the switches' reader), a file is
+// opened by the one open of a player's file or by a writer the list names,
+// and a folder is listed by the one listing. Each entry names the calls its
+// file may make. A new use elsewhere, or of another call in a listed file,
+// fails the tree's test with its file and line; so does a call an entry
+// names that its file no longer makes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,13 +25,14 @@ using structure_scan::CodeOnly;
 using structure_scan::Token;
 using structure_scan::Tokens;
 
-enum class Reach { Stderr, Environment, FileOpen };
+enum class Reach { Stderr, Environment, FileOpen, Listing };
 
 const char* Named(Reach reach) {
   switch (reach) {
     case Reach::Stderr: return "a write to stderr";
     case Reach::Environment: return "a read of the environment";
     case Reach::FileOpen: return "an open of a file";
+    case Reach::Listing: return "a listing of a folder";
   }
   return "";
 }
@@ -37,57 +40,111 @@ const char* Named(Reach reach) {
 struct Place {
   const char* file;
   Reach reach;
-  // For the environment: the variables the file reads, separated by spaces;
-  // "environ" for the whole of it.
-  const char* reads = "";
+  // What of it the file may use, separated by spaces: for the environment
+  // the variables it reads ("environ" for the whole of it), for the others
+  // the names it calls. Anything else is misplaced, so a second open in a
+  // file that may open one thing fails as one in a file not listed.
+  const char* uses;
   const char* why;
 };
 
 // Every file of src/ and tools/ that may do each, and why there.
 constexpr Place kPlaces[] = {
-    {.file = "src/kit/report.cpp", .reach = Reach::Stderr, .why = "the one writer of the game's lines"},
-    {.file = "src/kit/command_line.h", .reach = Reach::Stderr, .why = "a program's usage after a call it refuses"},
+    {.file = "src/kit/report.cpp",
+     .reach = Reach::Stderr,
+     .uses = "stderr",
+     .why = "the one writer of the game's lines"},
+    {.file = "src/kit/command_line.h",
+     .reach = Reach::Stderr,
+     .uses = "stderr",
+     .why = "a program's usage after a call it refuses"},
 
     {.file = "src/kit/switches.cpp",
      .reach = Reach::Environment,
-     .reads = "environ",
+     .uses = "environ",
      .why = "the switches' reader: every VORRENDAL_ variable, and only it"},
     // Not the game's switches: the variables of the desktop and of the
     // system that say where things are.
     {.file = "src/kit/dialog_window.cpp",
      .reach = Reach::Environment,
-     .reads = "SDL_VIDEODRIVER DISPLAY WAYLAND_DISPLAY",
+     .uses = "SDL_VIDEODRIVER SDL_HINT_VIDEODRIVER DISPLAY WAYLAND_DISPLAY",
      .why = "not switches: the display the desktop names, asked as SDL asks it"},
     {.file = "src/shell/folders.cpp",
      .reach = Reach::Environment,
-     .reads = "XDG_DATA_HOME HOME",
+     .uses = "XDG_DATA_HOME HOME",
      .why = "not switches: where the player's folder is by the desktop's rules"},
     {.file = "src/archive/archive_fuzz.cpp",
      .reach = Reach::Environment,
-     .reads = "TMPDIR",
+     .uses = "TMPDIR",
      .why = "not a switch: the fuzz harness's scratch folder"},
 
     {.file = "src/playerfile/player_file.cpp",
      .reach = Reach::FileOpen,
+     .uses = "open opendir",
      .why = "the one open for reading of a file a player may have put in place, and of a folder's listing"},
+    {.file = "src/playerfile/player_file.cpp",
+     .reach = Reach::Listing,
+     .uses = "readdir",
+     .why = "the one listing, which tells a failed read from the end of a folder"},
     {.file = "src/savedata/file_io.cpp",
      .reach = Reach::FileOpen,
-     .why = "the save layer's writes, its lock, its syncs and its listings"},
-    {.file = "src/savedata/leftover_maker.cpp", .reach = Reach::FileOpen, .why = "a process's /proc entry: does it still run"},
-    {.file = "src/kit/kit_core.cpp", .reach = Reach::FileOpen, .why = "the trace file, written"},
-    {.file = "src/kit/png.cpp", .reach = Reach::FileOpen, .why = "a dumped frame, written"},
-    {.file = "src/kit/sound.cpp", .reach = Reach::FileOpen, .why = "/dev/null, for the sound libraries' own lines"},
+     .uses = "open",
+     .why = "the save layer's writes, its lock and its syncs"},
+    {.file = "src/savedata/leftover_maker.cpp",
+     .reach = Reach::FileOpen,
+     .uses = "open",
+     .why = "a process's /proc entry: does it still run"},
+    {.file = "src/kit/kit_core.cpp", .reach = Reach::FileOpen, .uses = "open", .why = "the trace file, written"},
+    {.file = "src/kit/png.cpp", .reach = Reach::FileOpen, .uses = "fopen", .why = "a dumped frame, written"},
+    {.file = "src/kit/sound.cpp",
+     .reach = Reach::FileOpen,
+     .uses = "open",
+     .why = "/dev/null, for the sound libraries' own lines"},
     {.file = "src/dungeon/floor_map.cpp",
      .reach = Reach::FileOpen,
+     .uses = "fopen",
      .why = "the data tool's floor maps, written into the game folder"},
-    {.file = "src/archive/archive_fuzz.cpp", .reach = Reach::FileOpen, .why = "the fuzz harness's scratch file"},
-    {.file = "src/savedata/fuzz_load.cpp", .reach = Reach::FileOpen, .why = "the fuzz harness's own folder"},
+    {.file = "src/archive/archive_fuzz.cpp",
+     .reach = Reach::FileOpen,
+     .uses = "mkstemp open",
+     .why = "the fuzz harness's scratch file, made and written"},
+    {.file = "src/savedata/fuzz_load.cpp",
+     .reach = Reach::FileOpen,
+     .uses = "open",
+     .why = "the fuzz harness's way back to the caller's folder"},
     {.file = "tools/dxapack/main.cpp",
      .reach = Reach::FileOpen,
+     .uses = "ifstream ofstream",
      .why = "the packer's folder, read, and its archive, written"},
-    {.file = "tools/assetgen/music.cpp", .reach = Reach::FileOpen, .why = "the generated music, written"},
-    {.file = "tools/assetgen/sound.cpp", .reach = Reach::FileOpen, .why = "the generated sounds, written"},
+    {.file = "tools/assetgen/music.cpp",
+     .reach = Reach::FileOpen,
+     .uses = "fopen",
+     .why = "the generated music, written"},
+    {.file = "tools/assetgen/sound.cpp",
+     .reach = Reach::FileOpen,
+     .uses = "fopen",
+     .why = "the generated sounds, written"},
 };
+
+// TEMPORARY (removed by the listing's move): the two listings left outside
+// the one listing, which cannot tell a failed read from the end of a folder.
+// Their move to ListFolderNames takes them out; this list goes with them.
+constexpr Place kLeavingListings[] = {
+    {.file = "src/shell/folders.cpp",
+     .reach = Reach::Listing,
+     .uses = "directory_iterator",
+     .why = "ReadOldSlot's listing (removed by the listing's move)"},
+    {.file = "tools/dxapack/main.cpp",
+     .reach = Reach::Listing,
+     .uses = "directory_iterator",
+     .why = "the packer's folder (removed by the listing's move)"},
+};
+
+std::vector<Place> AllPlaces() {
+  std::vector<Place> out(std::begin(kPlaces), std::end(kPlaces));
+  out.insert(out.end(), std::begin(kLeavingListings), std::end(kLeavingListings));
+  return out;
+}
 
 // One use in a source: where, what kind, and what of it (the name written,
 // and for the environment the variable read).
@@ -107,62 +164,97 @@ bool OneOf(const std::string& word, std::initializer_list<const char*> words) {
 }
 
 // The variable a read of the environment names, from the source itself (the
-// scan blanks literals): the literal after the call's parenthesis, or
-// "(not a literal)".
+// scan blanks literals): the literal after the call's parenthesis, or SDL's
+// name of a hint, or "(not a literal)".
 std::string VariableAt(const std::string& source, std::size_t paren) {
   std::size_t at = paren + 1;
   while (at < source.size() && source[at] == ' ') ++at;
+  if (source.compare(at, 9, "SDL_HINT_") == 0) {
+    std::size_t end = at;
+    while (end < source.size() && structure_scan::IdChar(source[end])) ++end;
+    return source.substr(at, end - at);
+  }
   if (at >= source.size() || source[at] != '"') return "(not a literal)";
   const std::size_t end = source.find('"', at + 1);
   return end == std::string::npos ? "(not a literal)" : source.substr(at + 1, end - at - 1);
 }
 
+// The code with its #include lines blanked: <fstream> names a header, not
+// a stream.
+std::string WithoutIncludes(std::string code) {
+  for (std::size_t at = 0; at < code.size();) {
+    const std::size_t end = std::min(code.find('\n', at), code.size());
+    const std::size_t first = code.find_first_not_of(" \t", at);
+    if (first < end && code[first] == '#' && code.find("include", first) < end) {
+      code.replace(first, end - first, end - first, ' ');
+    }
+    at = end + 1;
+  }
+  return code;
+}
+
 std::vector<Use> Uses(const std::string& source) {
-  // Most files hold none of the words: they are not scanned.
-  constexpr const char* kWords[] = {"stderr", "STDERR", "cerr", "clog", "perror", "getenv", "environ",
-                                    "stream", "filebuf", "open", "creat", "mkstemp"};
-  if (std::none_of(std::begin(kWords), std::end(kWords),
-                   [&](const char* w) { return source.find(w) != std::string::npos; }))
-    return {};
-  const std::vector<Token> t = Tokens(CodeOnly(source));
+  const std::vector<Token> t = Tokens(WithoutIncludes(CodeOnly(source)));
   std::vector<Use> out;
   for (std::size_t k = 0; k < t.size(); ++k) {
     const std::string& x = t[k].text;
     const bool called = k + 1 < t.size() && t[k + 1].text == "(";
-    // A member of that name (a table's open) opens nothing itself.
+    // A member of that name (a table's open, a stream's write) is none of
+    // these itself.
     const bool member = k > 0 && (t[k - 1].text == "." || t[k - 1].text == ">");
     const auto line = [&] {
       const auto at = source.begin() + static_cast<std::ptrdiff_t>(t[k].at);
       return 1 + static_cast<int>(std::count(source.begin(), at, '\n'));
     };
-    if (OneOf(x, {"stderr", "STDERR_FILENO", "cerr", "clog", "perror"})) {
-      out.push_back({line(), Reach::Stderr, x});
-    } else if (OneOf(x, {"getenv", "secure_getenv", "SDL_getenv"}) && called) {
-      out.push_back({line(), Reach::Environment, VariableAt(source, t[k + 1].at)});
-    } else if (x == "environ") {
-      out.push_back({line(), Reach::Environment, x});
-    } else if (OneOf(x, {"ifstream", "ofstream", "fstream", "filebuf"}) ||
-               (OneOf(x, {"fopen", "freopen", "open", "openat", "creat", "opendir", "mkstemp"}) && called &&
-                !member)) {
-      out.push_back({line(), Reach::FileOpen, x});
+    const auto use = [&](Reach reach, const std::string& what) { out.push_back({line(), reach, what}); };
+    // A write to descriptor 2 by number.
+    const bool onTwo = called && k + 3 < t.size() && t[k + 2].text == "2" && OneOf(t[k + 3].text, {",", ")"});
+    if (member) continue;
+    if (OneOf(x, {"stderr", "STDERR_FILENO", "cerr", "clog", "wcerr", "wclog", "perror", "psignal", "psiginfo"}) ||
+        x.starts_with("SDL_Log")) {
+      use(Reach::Stderr, x.starts_with("SDL_Log") ? "SDL_Log" : x);
+    } else if (OneOf(x, {"write", "dprintf", "vdprintf", "pwrite", "writev"}) && onTwo) {
+      use(Reach::Stderr, x + "(2)");
+    } else if (OneOf(x, {"err", "errx", "verr", "verrx", "warn", "warnx", "vwarn", "vwarnx", "error",
+                         "error_at_line"}) &&
+               called) {
+      use(Reach::Stderr, x);
+    } else if (OneOf(x, {"getenv", "secure_getenv", "__secure_getenv", "SDL_getenv"}) || x.starts_with("SDL_GetHint")) {
+      // Not called here, its address is taken to be called elsewhere.
+      use(Reach::Environment, called ? VariableAt(source, t[k + 1].at) : "(its address)");
+    } else if (OneOf(x, {"environ", "__environ", "_environ"})) {
+      use(Reach::Environment, x);
+    } else if (x.ends_with("fstream") || x.ends_with("filebuf") ||
+               (OneOf(x, {"fopen", "fopen64", "freopen", "freopen64", "open", "open64", "openat", "openat64", "creat",
+                          "creat64", "opendir", "mkstemp", "mkstemp64", "mkstemps", "mkostemp", "mkostemps",
+                          "tmpfile", "tmpfile64", "popen", "SDL_RWFromFile", "SDL_LoadFile"}) &&
+                called)) {
+      use(Reach::FileOpen, x);
+    } else if (OneOf(x, {"directory_iterator", "recursive_directory_iterator"}) ||
+               (OneOf(x, {"readdir", "readdir64", "readdir_r", "scandir", "scandir64", "scandirat", "ftw", "nftw",
+                          "fts_open", "glob", "getdents", "getdents64"}) &&
+                called)) {
+      use(Reach::Listing, x);
     }
   }
   return out;
 }
 
+bool Listed(const char* words, const std::string& word) {
+  std::istringstream in(words);
+  for (std::string w; in >> w;)
+    if (w == word) return true;
+  return false;
+}
+
 // The uses of a file that the list does not give it, in words.
 std::vector<std::string> Misplaced(const std::string& file, const std::string& source) {
+  const std::vector<Place> places = AllPlaces();
   std::vector<std::string> out;
   for (const Use& use : Uses(source)) {
-    const Place* place = nullptr;
-    for (const Place& p : kPlaces)
-      if (file == p.file && use.reach == p.reach) place = &p;
-    bool allowed = place != nullptr;
-    if (place && use.reach == Reach::Environment) {
-      std::istringstream reads(place->reads);
-      allowed = false;
-      for (std::string name; reads >> name;) allowed = allowed || name == use.what;
-    }
+    const bool allowed = std::any_of(places.begin(), places.end(), [&](const Place& p) {
+      return file == p.file && use.reach == p.reach && Listed(p.uses, use.what);
+    });
     if (!allowed) {
       std::ostringstream line;
       line << file << ":" << use.line << ": " << Named(use.reach) << " (" << use.what << ") outside its place";
@@ -211,11 +303,66 @@ TEST(OnePlace, TheScanFindsEachReachAndNothingElse) {
                 "src/shell/folders.cpp:1: a read of the environment (VORRENDAL_FRAMES) outside its place"}));
 }
 
+// Each way round the one place, a line of code each, and what the scan
+// makes of it (nothing, for the ones that reach nothing).
+TEST(OnePlace, TheScanFindsTheWaysRoundItsWords) {
+  const struct {
+    const char* code;
+    std::vector<Use> uses;
+  } cases[] = {
+      {"SDL_Log(\"x\");", {{1, Reach::Stderr, "SDL_Log"}}},
+      {"SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, \"x\");", {{1, Reach::Stderr, "SDL_Log"}}},
+      {"SDL_LogSetOutputFunction(Out, nullptr);", {{1, Reach::Stderr, "SDL_Log"}}},
+      {"::write(2, text, size);", {{1, Reach::Stderr, "write(2)"}}},
+      {"dprintf(2, \"%s\", text);", {{1, Reach::Stderr, "dprintf(2)"}}},
+      {"write(fd, text, size);", {}},
+      {"::write(20, text, size);", {}},
+      {"out.write(2, size);", {}},
+      {"std::wcerr << L\"x\";", {{1, Reach::Stderr, "wcerr"}}},
+      {"warnx(\"x\");", {{1, Reach::Stderr, "warnx"}}},
+      {"auto* read = &std::getenv;", {{1, Reach::Environment, "(its address)"}}},
+      {"const auto read = secure_getenv;", {{1, Reach::Environment, "(its address)"}}},
+      {"const char* d = SDL_GetHint(SDL_HINT_VIDEODRIVER);", {{1, Reach::Environment, "SDL_HINT_VIDEODRIVER"}}},
+      {"SDL_GetHintBoolean(\"SDL_X\", SDL_FALSE);", {{1, Reach::Environment, "SDL_X"}}},
+      {"char** all = __environ;", {{1, Reach::Environment, "__environ"}}},
+      {"std::FILE* f = fopen64(path, \"rb\");", {{1, Reach::FileOpen, "fopen64"}}},
+      {"const int fd = open64(path, O_RDONLY);", {{1, Reach::FileOpen, "open64"}}},
+      {"FILE* p = popen(command, \"r\");", {{1, Reach::FileOpen, "popen"}}},
+      {"SDL_RWops* rw = SDL_RWFromFile(path, \"rb\");", {{1, Reach::FileOpen, "SDL_RWFromFile"}}},
+      {"std::basic_ifstream<char> in(path);", {{1, Reach::FileOpen, "basic_ifstream"}}},
+      {"std::wifstream in(path);", {{1, Reach::FileOpen, "wifstream"}}},
+      {"std::basic_filebuf<char> buffer;", {{1, Reach::FileOpen, "basic_filebuf"}}},
+      {"#include <fstream>", {}},
+      {"for (const auto& e : fs::directory_iterator(folder)) {}", {{1, Reach::Listing, "directory_iterator"}}},
+      {"fs::recursive_directory_iterator it(folder, ec);", {{1, Reach::Listing, "recursive_directory_iterator"}}},
+      {"const dirent* e = ::readdir(dir);", {{1, Reach::Listing, "readdir"}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Uses(c.code), c.uses) << c.code;
+}
+
+// A file on the list may use what its entry names and nothing else: a
+// second open in the save layer's writer is misplaced as one elsewhere.
+TEST(OnePlace, AListedFileMayUseOnlyWhatItsEntryNames) {
+  EXPECT_EQ(Misplaced("src/savedata/file_io.cpp", "const int fd = ::open(path, O_RDONLY);\n"),
+            std::vector<std::string>{});
+  EXPECT_EQ(Misplaced("src/savedata/file_io.cpp", "int fd = ::open(path, O_RDONLY);\nFILE* f = fopen(path, \"r\");\n"),
+            (std::vector<std::string>{"src/savedata/file_io.cpp:2: an open of a file (fopen) outside its place"}));
+  EXPECT_EQ(Misplaced("src/playerfile/player_file.cpp", "std::ifstream in(path);\n"),
+            (std::vector<std::string>{
+                "src/playerfile/player_file.cpp:1: an open of a file (ifstream) outside its place"}));
+  // The one listing may list; nothing else may, whatever else it may do.
+  EXPECT_EQ(Misplaced("src/playerfile/player_file.cpp", "const dirent* e = ::readdir(dir);\n"),
+            std::vector<std::string>{});
+  EXPECT_EQ(Misplaced("src/savedata/file_io.cpp", "for (auto& e : fs::directory_iterator(folder)) {}\n"),
+            (std::vector<std::string>{
+                "src/savedata/file_io.cpp:1: a listing of a folder (directory_iterator) outside its place"}));
+}
+
 TEST(OnePlace, EveryReachOfTheGamesSourcesIsInItsPlace) {
   namespace fs = std::filesystem;
   const fs::path root(VORRENDAL_SOURCE_DIR);
   std::vector<std::string> misplaced;
-  std::vector<std::string> used;  // "file reach" of every use found
+  std::vector<std::string> used;  // "file reach what" of every use found
   int files = 0;
   // The build's tools too: their lines are the game's own kind of line.
   for (const char* tree : {"src", "tools"}) {
@@ -226,18 +373,22 @@ TEST(OnePlace, EveryReachOfTheGamesSourcesIsInItsPlace) {
       const std::string file = fs::relative(entry.path(), root).generic_string();
       const std::string source = Read(entry.path());
       for (const std::string& line : Misplaced(file, source)) misplaced.push_back(line);
-      for (const Use& use : Uses(source)) used.push_back(file + " " + Named(use.reach));
+      for (const Use& use : Uses(source)) used.push_back(file + " " + Named(use.reach) + " " + use.what);
     }
   }
   EXPECT_GT(files, 500);
   std::sort(misplaced.begin(), misplaced.end());
   EXPECT_EQ(misplaced, std::vector<std::string>{}) << "each belongs in its one place, or in the list with its reason";
-  for (const Place& p : kPlaces) {
-    EXPECT_NE(std::find(used.begin(), used.end(), std::string(p.file) + " " + Named(p.reach)), used.end())
-        << p.file << " no longer needs " << Named(p.reach) << ": its entry goes";
+  for (const Place& p : AllPlaces()) {
+    std::istringstream uses(p.uses);
+    for (std::string what; uses >> what;) {
+      EXPECT_NE(std::find(used.begin(), used.end(), std::string(p.file) + " " + Named(p.reach) + " " + what),
+                used.end())
+          << p.file << " no longer needs " << Named(p.reach) << " (" << what << "): it goes from the entry";
+    }
     // The game's own switches are read by their reader alone.
     if (p.reach == Reach::Environment && std::string(p.file) != "src/kit/switches.cpp") {
-      EXPECT_EQ(std::string(p.reads).find("VORRENDAL"), std::string::npos) << p.file;
+      EXPECT_EQ(std::string(p.uses).find("VORRENDAL"), std::string::npos) << p.file;
     }
   }
 }
