@@ -89,11 +89,13 @@ int SetArchiveCacheLimit(int limit);
 
 // Run by the kit's start (InitPlatform) and end (EndPlatform): they close the
 // archives no file holds; the start also installs the default table and
-// forgets a listing lost before it.
+// forgets the listings of folders read or lost before it.
 void StartFileLayer();
 void StopFileLayer();
-// Whether the listing of a folder failed since the layer started (named on
-// stderr): its files could no longer be found, and the kit ends the run.
+// Whether the listing of a folder failed since the layer started before one
+// was read whole (named on stderr): its files could not be found, and the
+// kit ends the run. A folder listed whole once whose listing fails later is
+// named once and looked up in the names read before: the run goes on.
 bool FileLayerLost();
 
 // Entry points through the table in force.
