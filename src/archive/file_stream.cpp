@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,6 +69,11 @@ struct FileLayer {
   std::atomic<bool> listingLost{false};
   // The folders whose listing failed after one was read whole: KeepListing.
   std::set<std::string> listingsKept;
+  // The folders named whole as unreadable (NameUnreadableFolder), each as
+  // Normalize gives it with the length of its game folder's part. Read by
+  // the threads that load ahead.
+  std::mutex unreadableMutex;
+  std::vector<std::pair<std::string, std::size_t>> unreadableFolders;
   bool defaultTable = true;
   StreamTable table = ArchiveStreamTable();
 };
@@ -678,12 +684,49 @@ void StartFileLayer() {
   SetStreamTable(nullptr);
   Layer().listingLost = false;
   Layer().listingsKept.clear();
+  {
+    const std::lock_guard<std::mutex> lock(Layer().unreadableMutex);
+    Layer().unreadableFolders.clear();
+  }
   // A start lists its folders anew: a listing that fails then has nothing of
   // this start to fall back on.
   Listings().clear();
 }
 
 bool FileLayerLost() { return Layer().listingLost; }
+
+void NameUnreadableFolder(const std::string& folder) {
+  std::string path;
+  std::size_t rootLength;
+  if (!Normalize(folder.c_str(), &path, &rootLength) || rootLength == kOutsideGameFolder) return;
+  FileLayer& layer = Layer();
+  const std::lock_guard<std::mutex> lock(layer.unreadableMutex);
+  layer.unreadableFolders.emplace_back(std::move(path), rootLength);
+}
+
+bool FileLayerNamed(const char* path) {
+  if (FileLayerLost()) return true;
+  FileLayer& layer = Layer();
+  {
+    const std::lock_guard<std::mutex> lock(layer.unreadableMutex);
+    if (layer.unreadableFolders.empty()) return false;
+  }
+  std::string normalized;
+  std::size_t rootLength;
+  if (!path || !Normalize(path, &normalized, &rootLength) || rootLength == kOutsideGameFolder) return false;
+  const std::lock_guard<std::mutex> lock(layer.unreadableMutex);
+  // The game folder's part as it is, the rest without regard to ASCII case,
+  // as an archive serves it.
+  for (const auto& [folder, folderRoot] : layer.unreadableFolders) {
+    if (folderRoot == rootLength && normalized.size() > folder.size() && normalized[folder.size()] == '/' &&
+        normalized.compare(0, rootLength, folder, 0, rootLength) == 0 &&
+        EqualsIgnoringAsciiCase(std::string_view(normalized).substr(rootLength, folder.size() - rootLength),
+                                std::string_view(folder).substr(rootLength))) {
+      return true;
+    }
+  }
+  return false;
+}
 
 void StopFileLayer() { ReleaseUnreferencedArchives(); }
 

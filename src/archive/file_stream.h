@@ -97,6 +97,14 @@ void StopFileLayer();
 // kit ends the run. A folder listed whole once whose listing fails later is
 // named once and looked up in the names read before: the run goes on.
 bool FileLayerLost();
+// Marks every file below `folder` of the game folder ("img", "img/CHARA") as
+// named already: a line said that none of them can be read (its archive
+// does not open and no loose folder stands in for it), so a failed read of
+// one says nothing more. Forgotten at the next start.
+void NameUnreadableFolder(const std::string& folder);
+// Whether the failure to read `path` was named by the layer already: the
+// run is lost (FileLayerLost), or the path lies in a folder named whole.
+bool FileLayerNamed(const char* path);
 
 // Entry points through the table in force.
 StreamHandle StreamOpen(const char* path);
