@@ -92,8 +92,13 @@ std::vector<std::string> CheckAssetArchives(const std::vector<std::string>& fold
     // A game folder that could not be listed says nothing of its archives:
     // the layer named it, and the run ends.
     if (FileLayerLost()) break;
+    // A folder none of whose files can be read is named once here, and none
+    // of its files one by one when the game asks for them.
     if (state == PlainFileState::Missing) {
-      if (!loose) lines.push_back(name + ": missing, and no " + folder + "/ folder in its place");
+      if (!loose) {
+        lines.push_back(name + ": missing, and no " + folder + "/ folder in its place");
+        NameUnreadableFolder(folder);
+      }
       continue;
     }
     Archive archive;
@@ -103,6 +108,7 @@ std::vector<std::string> CheckAssetArchives(const std::vector<std::string>& fold
                       (fault.empty() ? "damaged header or tables, or another key" : fault) + "); " +
                       (loose ? "the loose files of " + folder + "/ are read instead"
                              : "none of its files can be read"));
+      if (!loose) NameUnreadableFolder(folder);
       continue;
     }
     std::vector<std::string> files;
@@ -111,6 +117,7 @@ std::vector<std::string> CheckAssetArchives(const std::vector<std::string>& fold
         files.push_back(d.path);
       } else {
         lines.push_back(name + ": damaged file tables: " + LostFiles(d));
+        if (d.firstLost == 0) NameUnreadableFolder(d.path.empty() ? folder : folder + "/" + d.path);
       }
     }
     CloseArchive(&archive);

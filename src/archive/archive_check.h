@@ -8,6 +8,8 @@
 // One line per asset folder ("img" is served by IMG.DXA) whose archive does
 // not open, has damaged files (as far as its tables and block headers show:
 // see FindDamagedEntries), or is missing with no loose folder in its place. Archives are opened with the key string given, as the game does.
+// A folder (or a directory of an archive) none of whose files can be read is
+// marked as named (NameUnreadableFolder): its files are not named again.
 std::vector<std::string> CheckAssetArchives(const std::vector<std::string>& folders,
                                             const char* keyString);
 

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -61,9 +63,17 @@ struct FileLayer {
   std::size_t lastPrefixLength = 0;
   int lastArchiveIndex = -1;
   bool archivesOff = false;
-  // A listing of a folder failed since the layer started: see LoseListing.
-  // Read by the threads that load ahead, which name what they cannot read.
+  // A listing of a folder failed since the layer started, with none read
+  // whole before it: see LoseListing. Read by the threads that load ahead,
+  // which name what they cannot read.
   std::atomic<bool> listingLost{false};
+  // The folders whose listing failed after one was read whole: KeepListing.
+  std::set<std::string> listingsKept;
+  // The folders named whole as unreadable (NameUnreadableFolder), each as
+  // Normalize gives it with the length of its game folder's part. Read by
+  // the threads that load ahead.
+  std::mutex unreadableMutex;
+  std::vector<std::pair<std::string, std::size_t>> unreadableFolders;
   bool defaultTable = true;
   StreamTable table = ArchiveStreamTable();
 };
@@ -153,14 +163,17 @@ bool FoldsToItself(const char* path) {
 
 std::string DisplayPath(const std::string& path) { return path.empty() ? "/" : path; }
 
-// The names a directory held when it was read, kept while its status shows
-// no change: every load of a missing file asks its directories for an
-// archive, and a test run loads thousands of them from one folder.
+// The names a directory held when it was last read whole. They answer for
+// it while its status shows no change, once it had settled when they were
+// read: every load of a missing file asks its directories for an archive,
+// and a test run loads thousands of them from one folder. A read that fails
+// later falls back on them.
 struct DirectoryListing {
   dev_t device = 0;
   ino_t inode = 0;
   timespec modified = {};
   timespec changed = {};
+  bool settled = false;
   std::vector<std::string> names;
 };
 
@@ -170,8 +183,9 @@ bool SameTime(const timespec& a, const timespec& b) {
 
 // Adding, removing or renaming a name sets the directory's modification time
 // to the clock's time, a few milliseconds behind at most (seconds on some
-// file systems), so a listing is kept only when the directory was last
-// modified seconds before it was read: any later change shows as a new time.
+// file systems), so a listing answers for the directory only when it was
+// last modified seconds before it was read: any later change shows as a new
+// time.
 constexpr time_t kSettledSeconds = 3;
 constexpr std::size_t kMostListings = 64;
 
@@ -180,70 +194,94 @@ std::map<std::string, DirectoryListing>& Listings() {
   return listings;
 }
 
-// A folder whose listing failed: what it holds cannot be told from what is
-// missing, and a game that went on would play without its archives, saying
-// so for each picture and sound. The first such folder is named with the
-// reason, once, and the kit ends the run (FileLayerLost).
-void LoseListing(const std::string& directory, int error) {
-  if (Layer().listingLost.exchange(true)) return;
+std::string FolderWords(const std::string& directory) {
   std::string root;
   const bool gameFolder = WorkingDirectory(&root) && DisplayPath(root) == DisplayPath(directory);
-  ReportLine(std::string("cannot list ") + (gameFolder ? "the game folder " : "the folder ") +
-                 kit::Quoted(DisplayPath(directory)) + " (" + std::strerror(error) +
-                 "); the game cannot find its files and ends",
-             Repeat::Once);
+  return (gameFolder ? "the game folder " : "the folder ") + kit::Quoted(DisplayPath(directory));
 }
 
-// The names of a folder, or false when its listing failed (named, see
-// LoseListing) or it went away since it was looked at.
-bool ReadNames(const std::string& directory, std::vector<std::string>* names) {
-  int error = 0;
-  if (ListFolderNames(DisplayPath(directory).c_str(), names, &error)) return true;
-  if (error != ENOENT && error != ENOTDIR) LoseListing(directory, error);
-  return false;
+// A folder whose listing failed before one was read whole (at start-up, the
+// game folder): what it holds cannot be told from what is missing, and a
+// game that went on would play without its archives, saying so for each
+// picture and sound. The first such folder is named with the reason, once,
+// and the kit ends the run (FileLayerLost).
+void LoseListing(const std::string& directory, int error) {
+  if (Layer().listingLost.exchange(true)) return;
+  ReportLine("cannot list " + FolderWords(directory) + " (" + std::strerror(error) +
+             "); the game cannot find its files and ends");
 }
 
-enum class Listed { kMissing, kKept, kUnsettled };
+// A folder listed whole before whose listing fails now: its files were
+// found through that listing, and ending the run would lose the player's
+// progress since the last save. The game plays on with it, saying so once
+// for each folder.
+void KeepListing(const std::string& directory, int error) {
+  if (!Layer().listingsKept.insert(directory).second) return;
+  ReportLine("cannot list " + FolderWords(directory) + " again (" + std::strerror(error) +
+             "); the game plays on with the names it read there before");
+}
 
-// The kept names of `directory`, reading them again when it changed; kMissing
-// when the directory cannot be looked at (nothing in it could be opened) or
-// listed, kUnsettled when it changed too lately to keep a listing of.
-Listed ListDirectory(const std::string& directory, const std::vector<std::string>** names) {
-  timespec now;
-  clock_gettime(CLOCK_REALTIME, &now);
-  struct stat status;
-  if (stat(DisplayPath(directory).c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
-    return Listed::kMissing;
-  }
+// Reads the names of `directory` whole and keeps them as its listing, or
+// when the read fails gives the last listing read whole (the failure named:
+// see KeepListing and LoseListing); nullptr when there is none or the
+// directory went away since it was looked at.
+const std::vector<std::string>* ReadListing(const std::string& directory, const struct stat& status,
+                                            bool settled) {
   auto& listings = Listings();
-  auto found = listings.find(directory);
-  if (found != listings.end()) {
-    const DirectoryListing& kept = found->second;
-    if (kept.device == status.st_dev && kept.inode == status.st_ino &&
-        SameTime(kept.modified, status.st_mtim) && SameTime(kept.changed, status.st_ctim)) {
-      *names = &kept.names;
-      return Listed::kKept;
+  std::vector<std::string> names;
+  int error = 0;
+  if (!ListFolderNames(DisplayPath(directory).c_str(), &names, &error)) {
+    if (error == ENOENT || error == ENOTDIR) return nullptr;
+    const auto kept = listings.find(directory);
+    if (kept == listings.end()) {
+      LoseListing(directory, error);
+      return nullptr;
     }
-    listings.erase(found);
+    KeepListing(directory, error);
+    kept->second.settled = false;  // the folder is listed again at the next lookup
+    return &kept->second.names;
   }
-  if (status.st_mtim.tv_sec > now.tv_sec - kSettledSeconds) return Listed::kUnsettled;
-  DirectoryListing listing;
-  if (!ReadNames(directory, &listing.names)) return Listed::kMissing;
+  if (listings.size() >= kMostListings && !listings.contains(directory)) listings.clear();
+  DirectoryListing& listing = listings[directory];
   listing.device = status.st_dev;
   listing.inode = status.st_ino;
   listing.modified = status.st_mtim;
   listing.changed = status.st_ctim;
-  if (listings.size() >= kMostListings) listings.clear();
-  *names = &listings.emplace(directory, std::move(listing)).first->second.names;
-  return Listed::kKept;
+  listing.settled = settled;
+  listing.names = std::move(names);
+  return &listing.names;
 }
 
-// The name itself when the directory holds it, else the smallest in byte
-// order of those equal to it without regard to ASCII case.
-bool FindInNames(const std::vector<std::string>& names, const std::string& directory,
-                 std::string_view name, std::string* out) {
+// The file of the directory `directory` whose name equals `name` without regard
+// to ASCII case; the smallest such name in byte order when there are several.
+bool FindNameIgnoringCase(const std::string& directory, std::string_view name, std::string* out) {
+  timespec now;
+  clock_gettime(CLOCK_REALTIME, &now);
+  struct stat status;
+  // A directory that cannot be looked at holds nothing that could be opened.
+  if (stat(DisplayPath(directory).c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return false;
+  const auto found = Listings().find(directory);
+  const bool listed = found != Listings().end();
+  const std::vector<std::string>* names = nullptr;
+  if (listed && found->second.settled && found->second.device == status.st_dev &&
+      found->second.inode == status.st_ino && SameTime(found->second.modified, status.st_mtim) &&
+      SameTime(found->second.changed, status.st_ctim)) {
+    names = &found->second.names;
+  } else {
+    const bool settled = status.st_mtim.tv_sec <= now.tv_sec - kSettledSeconds;
+    // A directory that changed a moment ago, listed whole before: the
+    // packer's own spelling, the upper-case one and the smallest of all, is
+    // looked for by its name first.
+    const std::string exact = directory + "/" + std::string(name);
+    if (listed && !settled && access(exact.c_str(), F_OK) == 0) {
+      *out = exact;
+      return true;
+    }
+    names = ReadListing(directory, status, settled);
+  }
+  if (!names) return false;
   const std::string* best = nullptr;
-  for (const std::string& candidate : names) {
+  for (const std::string& candidate : *names) {
     if (candidate == name) {
       best = &candidate;
       break;
@@ -253,25 +291,6 @@ bool FindInNames(const std::vector<std::string>& names, const std::string& direc
   if (!best) return false;
   *out = directory + "/" + *best;
   return true;
-}
-
-// The file of the directory `directory` whose name equals `name` without regard
-// to ASCII case; the smallest such name in byte order when there are several.
-bool FindNameIgnoringCase(const std::string& directory, std::string_view name, std::string* out) {
-  const std::vector<std::string>* names = nullptr;
-  switch (ListDirectory(directory, &names)) {
-    case Listed::kMissing: return false;
-    case Listed::kKept: return FindInNames(*names, directory, name, out);
-    case Listed::kUnsettled: break;
-  }
-  // The packer's own spelling is the upper-case one, the smallest of all.
-  const std::string exact = directory + "/" + std::string(name);
-  if (access(exact.c_str(), F_OK) == 0) {
-    *out = exact;
-    return true;
-  }
-  std::vector<std::string> unsettled;
-  return ReadNames(directory, &unsettled) && FindInNames(unsettled, directory, name, out);
 }
 
 ArchiveCacheEntry* CachedArchive(int index) {
@@ -664,9 +683,50 @@ void StartFileLayer() {
   ReleaseUnreferencedArchives();
   SetStreamTable(nullptr);
   Layer().listingLost = false;
+  Layer().listingsKept.clear();
+  {
+    const std::lock_guard<std::mutex> lock(Layer().unreadableMutex);
+    Layer().unreadableFolders.clear();
+  }
+  // A start lists its folders anew: a listing that fails then has nothing of
+  // this start to fall back on.
+  Listings().clear();
 }
 
 bool FileLayerLost() { return Layer().listingLost; }
+
+void NameUnreadableFolder(const std::string& folder) {
+  std::string path;
+  std::size_t rootLength;
+  if (!Normalize(folder.c_str(), &path, &rootLength) || rootLength == kOutsideGameFolder) return;
+  FileLayer& layer = Layer();
+  const std::lock_guard<std::mutex> lock(layer.unreadableMutex);
+  layer.unreadableFolders.emplace_back(std::move(path), rootLength);
+}
+
+bool FileLayerNamed(const char* path) {
+  if (FileLayerLost()) return true;
+  FileLayer& layer = Layer();
+  {
+    const std::lock_guard<std::mutex> lock(layer.unreadableMutex);
+    if (layer.unreadableFolders.empty()) return false;
+  }
+  std::string normalized;
+  std::size_t rootLength;
+  if (!path || !Normalize(path, &normalized, &rootLength) || rootLength == kOutsideGameFolder) return false;
+  const std::lock_guard<std::mutex> lock(layer.unreadableMutex);
+  // The game folder's part as it is, the rest without regard to ASCII case,
+  // as an archive serves it.
+  for (const auto& [folder, folderRoot] : layer.unreadableFolders) {
+    if (folderRoot == rootLength && normalized.size() > folder.size() && normalized[folder.size()] == '/' &&
+        normalized.compare(0, rootLength, folder, 0, rootLength) == 0 &&
+        EqualsIgnoringAsciiCase(std::string_view(normalized).substr(rootLength, folder.size() - rootLength),
+                                std::string_view(folder).substr(rootLength))) {
+      return true;
+    }
+  }
+  return false;
+}
 
 void StopFileLayer() { ReleaseUnreferencedArchives(); }
 

@@ -89,12 +89,22 @@ int SetArchiveCacheLimit(int limit);
 
 // Run by the kit's start (InitPlatform) and end (EndPlatform): they close the
 // archives no file holds; the start also installs the default table and
-// forgets a listing lost before it.
+// forgets the listings of folders read or lost before it.
 void StartFileLayer();
 void StopFileLayer();
-// Whether the listing of a folder failed since the layer started (named on
-// stderr): its files could no longer be found, and the kit ends the run.
+// Whether the listing of a folder failed since the layer started before one
+// was read whole (named on stderr): its files could not be found, and the
+// kit ends the run. A folder listed whole once whose listing fails later is
+// named once and looked up in the names read before: the run goes on.
 bool FileLayerLost();
+// Marks every file below `folder` of the game folder ("img", "img/CHARA") as
+// named already: a line said that none of them can be read (its archive
+// does not open and no loose folder stands in for it), so a failed read of
+// one says nothing more. Forgotten at the next start.
+void NameUnreadableFolder(const std::string& folder);
+// Whether the failure to read `path` was named by the layer already: the
+// run is lost (FileLayerLost), or the path lies in a folder named whole.
+bool FileLayerNamed(const char* path);
 
 // Entry points through the table in force.
 StreamHandle StreamOpen(const char* path);

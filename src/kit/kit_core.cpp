@@ -532,9 +532,9 @@ namespace {
 // when it is news: a test loads thousands of missing files, nearly all of
 // them named before.
 void ReportOnce(const char* start, const char* what, const char* path, const char* how) {
-  // A folder's failed listing hides every file in it; it was named, and the
-  // run ends: each file it hid would only say it again.
-  if (FileLayerLost()) return;
+  // A folder's failed listing, or an archive that cannot serve its folder,
+  // hides every file in it; it was named: each file would only say it again.
+  if (FileLayerNamed(path)) return;
   thread_local std::string key;
   key.assign(start);
   key += what;

@@ -373,6 +373,37 @@ TEST(FileStream, AFailedListingIsNamedOnceAndNeverKept) {
   EXPECT_EQ(ReadThroughTable("img/a.png"), "archived a");
 }
 
+// A folder listed whole whose listing fails later, in the middle of play,
+// is no lost folder: its archives are found in the names read before, the
+// folder is named once with the reason, and the run goes on, whether it
+// changed a moment ago or long before the failing look.
+TEST(FileStream, AFolderListedWholeThatCannotBeListedAgainKeepsItsNames) {
+  for (const bool settledAgain : {false, true}) {
+    SCOPED_TRACE(settledAgain ? "settled again" : "changed a moment ago");
+    StartFileLayer();
+    GameFolder folder;
+    folder.Write("img.dxa", PackTree({FileNode("a.png", "archived a")}));
+    SettleFolder(folder.path());
+    EXPECT_EQ(ReadThroughTable("img/a.png"), "archived a");
+    ReleaseUnreferencedArchives();
+    folder.Write("wav/s.wav", Bytes("loose s"));  // a name added: the folder is listed again
+    if (settledAgain) SettleFolder(folder.path());
+    player_file::test::FailListing(folder.path().string(), EIO);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ReadThroughTable("img/a.png"), "archived a");
+    ReleaseUnreferencedArchives();
+    EXPECT_EQ(ReadThroughTable("img/a.png"), "archived a") << "the failing folder, looked at again";
+    EXPECT_EQ(ReadThroughTable("wav/s.wav"), "loose s");
+    const std::string said = testing::internal::GetCapturedStderr();
+    player_file::test::FailListing("", 0);
+    EXPECT_EQ(said, "vorrendal: cannot list the game folder " + folder.path().string() +
+                        " again (Input/output error); the game plays on with the names it read there before\n");
+    EXPECT_FALSE(FileLayerLost());
+    ReleaseUnreferencedArchives();
+  }
+  StartFileLayer();
+}
+
 std::vector<std::string> List(const char* pattern) {
   std::vector<std::string> names;
   FileInfo info;

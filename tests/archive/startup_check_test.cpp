@@ -56,7 +56,16 @@ TEST(StartupCheck, AFailedListingOfTheGameFolderIsNamedAsWhatItIs) {
   EXPECT_FALSE(FileLayerLost());
 }
 
+// Whether a failed read of each path goes unnamed, the check having named
+// its folder whole.
+std::vector<bool> NamedAlready(const std::vector<const char*>& paths) {
+  std::vector<bool> named;
+  for (const char* path : paths) named.push_back(FileLayerNamed(path));
+  return named;
+}
+
 TEST(StartupCheck, EachArchiveThatCannotServeItsFolderIsNamed) {
+  StartFileLayer();
   GameFolder folder;
   const auto good = PackTree({FileNode("a.png", "a")});
   auto broken = good;
@@ -74,6 +83,15 @@ TEST(StartupCheck, EachArchiveThatCannotServeItsFolderIsNamed) {
                    "BGM.DXA: cannot be opened (20 bytes, shorter than its 24-byte header); none "
                    "of its files can be read",
                    "BGM2.DXA: missing, and no bgm2/ folder in its place"}));
+  // The files of a folder that no archive or loose folder serves are named
+  // with it, once, and not one by one; a loose folder's missing file is news.
+  const std::vector<const char*> paths = {
+      "img/a.png", "IMG/Sub/A.PNG", "./img/x/../b.png", "wav/s.wav", "bgm/t.ogg", "bgm2/t.ogg",
+      "img2/a.png", "bgm3/t.ogg", "img", "imgx/a.png", "/tmp/img/a.png"};
+  EXPECT_EQ(NamedAlready(paths),
+            (std::vector<bool>{true, true, true, true, true, true, false, false, false, false, false}));
+  StartFileLayer();
+  EXPECT_EQ(NamedAlready(paths), std::vector<bool>(paths.size(), false)) << "a start forgets them";
 }
 
 // A key that none of the archives standing there opens with is not theirs;
@@ -188,8 +206,10 @@ TEST(StartupCheck, DamagedTablesSayWhatIsLost) {
     damaged[i] = static_cast<std::uint8_t>((noise = noise * 1103515245u + 12345u) >> 24);
   }
   folder.Write("IMG.DXA", damaged);
+  StartFileLayer();
   EXPECT_EQ(CheckAssetArchives({"img"}, kBuiltInArchiveKey),
             Lines{"IMG.DXA: damaged file tables: none of its files can be read"});
+  EXPECT_EQ(NamedAlready({"img/a.png", "img/SUB/s.png"}), (std::vector<bool>{true, true}));
 
   // SUB's record points outside the tables: its two files are lost, no other.
   folder.Write("IMG.DXA", bytes);
@@ -208,8 +228,12 @@ TEST(StartupCheck, DamagedTablesSayWhatIsLost) {
   damaged = bytes;
   Patch32(&damaged, record + dxa::kDirFirstEntry, 0xFFFFFF00u);
   folder.Write("IMG.DXA", damaged);
+  StartFileLayer();
   EXPECT_EQ(CheckAssetArchives({"img"}, kBuiltInArchiveKey),
             Lines{"IMG.DXA: damaged file tables: none of the files in SUB/ can be read"});
+  EXPECT_EQ(NamedAlready({"img/a.png", "img/sub/s.png", "img/SUBx/s.png"}),
+            (std::vector<bool>{false, true, false}));
+  StartFileLayer();
   EXPECT_EQ(ReadThroughTable("img/h.png"), std::string(files[7].data.begin(), files[7].data.end()));
 }
 

@@ -20,6 +20,8 @@
 
 #include "../ended_process.h"
 #include "../no_display.h"
+#include "archive/archive_key.h"
+#include "archive/dxa_format.h"
 #include "dungeon/event_states.h"
 #include "savedata/savedata.h"
 #include "temp_dir.h"
@@ -779,6 +781,35 @@ TEST_F(ProgramTest, AGameFolderThatCannotBeListedIsNamedAndEndsTheStart) {
   EXPECT_EQ(RunSaying(kFaults + "SHIM_FAIL_LISTING='" + here + "' VORRENDAL_HEADLESS=1", &said), 1);
   EXPECT_EQ(said, "vorrendal: cannot list the game folder " + here +
                       " (Input/output error); the game cannot find its files and ends\n");
+}
+
+// One archive the game cannot open, with no loose folder in its place, is
+// named once, and none of its pictures one by one: the game plays on without
+// them, and ends as it would.
+TEST_F(ProgramTest, AnArchiveThatCannotBeOpenedIsNamedOnceAndNoneOfItsFiles) {
+  ASSERT_TRUE(fs::exists("IMG.DXA"));
+  const std::string packed = Text("IMG.DXA");
+  std::string otherKey = packed;  // recoded: the built-in key's coding undone, another's done
+  auto* bytes = reinterpret_cast<std::uint8_t*>(otherKey.data());
+  dxa::CodeBytes(bytes, otherKey.size(), 0, dxa::PrepareKey(kBuiltInArchiveKey));
+  dxa::CodeBytes(bytes, otherKey.size(), 0, dxa::PrepareKey("anotherkey"));
+  const struct {
+    const char* what;
+    std::string content;
+    std::string fault;
+  } cases[] = {
+      {"cut", packed.substr(0, packed.size() / 2), "damaged header or tables, or another key"},
+      {"empty", "", "0 bytes, shorter than its 24-byte header"},
+      {"packed with another key", otherKey, "damaged header or tables, or another key"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove("IMG.DXA");
+    std::ofstream("IMG.DXA", std::ios::binary) << c.content;
+    std::string said;
+    EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_FRAMES=200", &said), 0);
+    EXPECT_EQ(said, "vorrendal: IMG.DXA: cannot be opened (" + c.fault + "); none of its files can be read\n");
+  }
 }
 
 // Laying out the game folder beside a switch cut between its two renames
