@@ -8,10 +8,13 @@
 // gauge, its full map and a battle's spell list and target choice; the camp
 // menu's questions; the load menus of the title and the record house on a
 // saved, a damaged, an empty slot and one not in place, and the record
-// house's questions whether to load, to save and to sell. The replays
-// compare the program with itself and the dumps are only looked at, so a
-// picture or a text moved by some pixels passed them all; these lines name
-// every draw of one settled frame with its place.
+// house's questions whether to load, to save and to sell; the dialogue
+// balloon between two portraits, a chest's gain and a join's notice; the
+// battle's swap-in question, its actions' names, numbers and labels; and the
+// game over. The replays compare the program with itself and the dumps are
+// only looked at, so a picture or a text moved by some pixels, or a colour a
+// step off, passed them all; these lines name every draw of one settled
+// frame with its place.
 //
 // One frame's kit calls are recorded on each screen. A draw names its picture
 // by the file it was loaded from and the rectangle cut from it (a cell or a
@@ -35,6 +38,7 @@
 #include "../shell/gate_entry.h"
 #include "../shell/headless_run.h"
 #include "battle/battle.h"
+#include "battle/spell.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "dungeon/event_states.h"
@@ -354,6 +358,28 @@ constexpr ScreenFile kScreenFiles[] = {
     {.name = "automap",
      .holds = "floor 1's full map",
      .checked = "the map's cells and the party's mark"},
+    {.name = "dialogue_balloon",
+     .holds = "floor 1's start scene, its second page (the right one speaks) and its third (the left one), each at "
+         "frame 2 of the portraits' slide and at rest",
+     .checked = "the portraits' places at the slide's second frame and at rest, the listener's brightness 170, the "
+         "balloon plain for the left speaker and mirrored for the right, its place and alpha 200, and the lines' "
+         "places"},
+    {.name = "notice_box",
+     .holds = "a chest's gain held for the decide, then a join's notice held for the decide",
+     .checked = "the gain's box and text at 160, 160 and 182, 162, the join's at 160, 180 and 188, 182, their texts, "
+         "and the settled talk under each"},
+    {.name = "battle_swap_in",
+     .holds = "the swap-in question of the first battle, front slot 3 to leave, reserve slot 4 under the cursor",
+     .checked = "the front and reserve rows' places, the two additive frames, the question's place and text"},
+    {.name = "battle_action",
+     .holds = "the first battle's actions: a frog's attack, a guard on the party, a heat spell on the frogs",
+     .checked = "the names' places while they slide and at rest over a frog and under a member, white and the heat's "
+         "red, the numbers' places and colour on both sides, the dying frogs' brightness and the labels' columns, "
+         "lines and colour"},
+    {.name = "game_over",
+     .holds = "the first battle lost: the game over at frames 60 and 240 and its load menu",
+     .checked = "the black's alpha at frames 60 and 240, the party strip under it, the picture without transparency, "
+         "and the load menu's dim layer, pictures, slot texts and empty slot line"},
 };
 
 // The draws of a screen (one frame, or a few each led by a line that says
@@ -1018,6 +1044,239 @@ TEST(ScreenGolden, TheLoadMenusAndTheRecordHousesQuestionsDrawWhatTheirFilesSay)
   EXPECT_TRUE(MatchesScreen("record_load", recordLoad));
   kit::test::StopScriptingRandom();
   kit::test::ClearInput();
+}
+
+
+// Frames with nothing held until `done` holds, at most `limit` of them.
+// Runs in a test body (a fatal failure when it never holds).
+template <typename Done>
+void RunUntil(const FrameRunner& frames, const Done& done, int limit = 6000) {
+  for (int i = 0; i < limit && !done(); ++i) frames(1, 0);
+  ASSERT_TRUE(done()) << "not reached in " << limit << " frames";
+}
+
+// A front member's turn waiting for its command, the list slid all the way
+// in.
+bool CommandWaiting(const CBattle& battle) {
+  return battle.phase == PhaseCommand && battle.commandState == InputMain && battle.menuSlide == 8;
+}
+
+// The focus chosen from a waiting command list: the member's turn passes
+// without touching an enemy.
+void Focus(const FrameRunner& frames) {
+  for (const int bits : {kPadDown, kPadDown, kPadButton1}) Press(frames, bits);
+}
+
+// A frame led by a line that says what it shows.
+std::string LedFrame(const Scenes& s, ScreenRecorder& recorder, const char* shows) {
+  return std::string("-- ") + shows + "\n" + recorder.NextFrame(s);
+}
+
+// Floor 1's start scene and two of its events in a new game: the dialogue
+// balloon with both portraits, the right one speaking and then the left,
+// each halfway through the portraits' slide and at rest; the notice of a
+// chest's gain (event 118, the first chest) and the notice of a join
+// (event 136, Tullivar's stall, armed here as reaching floor 21 arms it).
+TEST(ScreenGolden, TheDialogueAndTheNoticesDrawWhatTheirFilesSay) {
+  RecordedNewGame([](const Scenes& s, const FrameRunner& frames, ScreenRecorder& recorder) {
+    auto push = [&](int bits) { Press(frames, bits); };
+    NewGameToTown(s, frames);
+    if (::testing::Test::HasFatalFailure()) return;
+    SettleTransition(s);
+    EnterFloorOne(s);
+    frames(40, 0);
+    CEventList& events = *s.eventList;
+    ASSERT_EQ(events.running, 1);
+    frames(190, 0);
+    ASSERT_NE(events.currentEvent, nullptr);
+    const CEvent& scene = *events.currentEvent;
+    ASSERT_EQ(scene.step, 1);
+
+    // Page 2: Drubelle, on the right, answers Calvessa; page 3: Tolvanne,
+    // on the left, speaks to Drubelle. A page that changes the speaker
+    // starts its slide again.
+    std::string dialogue;
+    for (const auto& [page, right] : {std::pair{2, true}, std::pair{3, false}}) {
+      push(kPadButton1);
+      ASSERT_EQ(scene.step, page);
+      ASSERT_EQ(scene.frameCounter, 1);
+      dialogue += LedFrame(s, recorder, right ? "the right one speaks, frame 2 of the slide"
+                                              : "the left one speaks, frame 2 of the slide");
+      frames(1, 0);
+      ASSERT_EQ(scene.frameCounter, 3);
+      dialogue += LedFrame(s, recorder, right ? "the right one speaks, at rest" : "the left one speaks, at rest");
+    }
+    EXPECT_TRUE(MatchesScreen("dialogue_balloon", dialogue));
+    for (int i = 0; i < 10 && events.running == 1; ++i) push(kPadButton1);
+    ASSERT_EQ(events.running, 0);
+
+    // The first chest, opened: its gain held for the decide.
+    CDungeon& dungeon = *s.dungeon;
+    dungeon.SetPosition(1, 36, 6);
+    dungeon.Reveal(36, 6);
+    dungeon.cellChecked = 0;
+    frames(2, 0);
+    ASSERT_EQ(events.running, 1);
+    ASSERT_NE(events.currentEvent, nullptr);
+    const CEvent& chest = *events.currentEvent;
+    push(kPadButton1);  // the chest slides in
+    frames(10, 0);
+    for (int i = 0; i < 3; ++i) push(kPadButton1);
+    ASSERT_EQ(chest.step, 4);
+    frames(6, 0);
+    ASSERT_EQ(chest.step, 5);
+    push(kPadButton1);  // open it
+    ASSERT_EQ(chest.step, 10);
+    push(kPadButton1);
+    ASSERT_EQ(chest.step, 11);
+    RunUntil(frames, [&] { return chest.frameCounter == 9; });
+    std::string notices = LedFrame(s, recorder, "a chest's gain, item 8");
+    push(kPadButton1);
+    ASSERT_EQ(events.running, 0);
+
+    // Tullivar's stall, talked through to her join notice, held for the
+    // decide.
+    events.eventState[136] = EventArmed;
+    dungeon.SetPosition(1, 19, 22);
+    dungeon.Reveal(19, 22);
+    dungeon.cellChecked = 0;
+    frames(2, 0);
+    ASSERT_EQ(events.running, 1);
+    ASSERT_NE(events.currentEvent, nullptr);
+    const CEvent& stall = *events.currentEvent;
+    constexpr int kJoinNoticeStep = 350;
+    for (int i = 0; i < 60 && stall.step != kJoinNoticeStep; ++i) push(kPadButton1);
+    ASSERT_EQ(stall.step, kJoinNoticeStep);
+    RunUntil(frames, [&] { return stall.frameCounter == 119; });
+    notices += LedFrame(s, recorder, "a join, Tullivar's");
+    EXPECT_TRUE(MatchesScreen("notice_box", notices));
+    push(kPadButton1);
+    ASSERT_EQ(events.running, 0);
+    s.dungeon->ReleaseFloor();
+  });
+}
+
+// The first battle of floor 1 with Hembrel, who waits in the reserve,
+// swapped in for Tolvanne, and with SP enough for Calvessa's guard and
+// Hembrel's heat: the swap-in question, then a frog's attack with its
+// names and the number it deals, the guard's labels under the members, and
+// Hembrel's heat with its red names sliding in and at rest and its numbers
+// over the frogs, which it ends. The others focus.
+TEST(ScreenGolden, TheSwapInQuestionAndTheActionsDrawWhatTheirFilesSay) {
+  RecordedNewGame([](const Scenes& s, const FrameRunner& frames, ScreenRecorder& recorder) {
+    auto push = [&](int bits) { Press(frames, bits); };
+    NewGameOnFloorOne(s, frames);
+    if (::testing::Test::HasFatalFailure()) return;
+    CParty& party = *s.party;
+    ASSERT_EQ(party.formation[3], 3);
+    ASSERT_EQ(party.formation[4], 4);
+    party.Chara(0).sp = 200;
+    party.Chara(4).sp = 200;
+    MeetEncounterOnNextStep(s);
+    ASSERT_EQ(s.battle->IsActive(), 1);
+    CBattle& battle = *s.battle;
+    const auto commandReady = [&] { return CommandWaiting(battle); };
+
+    // Calvessa's turn: the swap, slot 4's Hembrel for slot 3's Tolvanne.
+    RunUntil(frames, commandReady);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(battle.actorSlot, 0);
+    for (const int bits : {kPadDown, kPadDown, kPadDown, kPadButton1, kPadRight, kPadRight, kPadRight}) push(bits);
+    ASSERT_EQ(battle.swapOutCursor, 3);
+    push(kPadButton1);
+    ASSERT_EQ(battle.commandState, InputSwapIn);
+    ASSERT_EQ(battle.swapInCursor, 4);
+    EXPECT_TRUE(MatchesScreen("battle_swap_in", recorder.NextFrame(s)));
+    push(kPadButton1);
+    ASSERT_EQ(party.formation[3], 4);
+    ASSERT_EQ(party.formation[4], 3);
+
+    // Drubelle and Quenlith focus; the first frog attacks.
+    for (const int slot : {1, 2}) {
+      RunUntil(frames, commandReady);
+      if (::testing::Test::HasFatalFailure()) return;
+      ASSERT_EQ(battle.actorSlot, slot);
+      Focus(frames);
+      ASSERT_EQ(battle.commandState, InputFocus);
+    }
+    RunUntil(frames, [&] { return battle.phase == PhaseAction && battle.actionFrame == 7; });
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(battle.actorSide, 1);
+    ASSERT_EQ(battle.actorSlot, 0);
+    std::string actions = LedFrame(s, recorder, "the first frog's attack, frame 8: its names at rest");
+    RunUntil(frames, [&] { return battle.actionStage == StageResult && battle.actionFrame == 0; });
+    if (::testing::Test::HasFatalFailure()) return;
+    actions += LedFrame(s, recorder, "the number it deals");
+
+    // The second frog's attack; then Calvessa's guard on the whole party.
+    RunUntil(frames, commandReady);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(battle.actorSlot, 0);
+    for (const int bits : {kPadDown, kPadButton1, kPadUp, kPadButton1}) push(bits);
+    ASSERT_EQ(battle.phase, PhaseAction);
+    ASSERT_EQ(battle.spellCursor, 4);
+    ASSERT_EQ(party.Chara(0).spellNo[4], 5);
+    RunUntil(frames, [&] { return battle.actionStage == StageStatus && battle.actionFrame == 1; });
+    if (::testing::Test::HasFatalFailure()) return;
+    actions += LedFrame(s, recorder, "Calvessa's guard, its labels on the frame they appear");
+
+    // Hembrel's heat on both frogs.
+    RunUntil(frames, commandReady);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(battle.actorSlot, 3);
+    for (const int bits : {kPadDown, kPadButton1, kPadButton1}) push(bits);
+    ASSERT_EQ(battle.phase, PhaseAction);
+    ASSERT_EQ(battle.spellCursor, 0);
+    ASSERT_EQ(party.Chara(4).spellNo[0], 21);
+    ASSERT_EQ(battle.currentSpell->element, ElementHeat);
+    RunUntil(frames, [&] { return battle.actionFrame == 3; });
+    if (::testing::Test::HasFatalFailure()) return;
+    actions += LedFrame(s, recorder, "Hembrel's heat, frame 4: its names sliding in");
+    RunUntil(frames, [&] { return battle.actionFrame == 7; });
+    if (::testing::Test::HasFatalFailure()) return;
+    actions += LedFrame(s, recorder, "frame 8: its names at rest");
+    RunUntil(frames, [&] { return battle.actionStage == StageResult && battle.actionFrame == 0; });
+    if (::testing::Test::HasFatalFailure()) return;
+    actions += LedFrame(s, recorder, "its numbers over the frogs");
+    EXPECT_TRUE(MatchesScreen("battle_action", actions));
+    RunUntil(frames, [&] { return battle.phase == PhaseVictory; });
+    s.dungeon->ReleaseFloor();
+  });
+}
+
+// The first battle of floor 1 lost, every member focusing at each turn:
+// the screen darkening, the game-over picture coming out of the black, and
+// the load menu over it after a button.
+TEST(ScreenGolden, TheGameOverDrawsWhatItsFileSays) {
+  RecordedNewGame([](const Scenes& s, const FrameRunner& frames, ScreenRecorder& recorder) {
+    auto push = [&](int bits) { Press(frames, bits); };
+    NewGameOnFloorOne(s, frames);
+    if (::testing::Test::HasFatalFailure()) return;
+    MeetEncounterOnNextStep(s);
+    ASSERT_EQ(s.battle->IsActive(), 1);
+    CBattle& battle = *s.battle;
+    for (int i = 0; i < 8000 && battle.phase != PhaseDefeat; ++i) {
+      if (CommandWaiting(battle)) {
+        Focus(frames);
+      } else {
+        frames(1, 0);
+      }
+    }
+    ASSERT_EQ(battle.phase, PhaseDefeat);
+    RunUntil(frames, [&] { return battle.defeatFrame == 59; });
+    if (::testing::Test::HasFatalFailure()) return;
+    std::string gameOver = LedFrame(s, recorder, "frame 60: darkening");
+    RunUntil(frames, [&] { return battle.defeatFrame == 239; });
+    if (::testing::Test::HasFatalFailure()) return;
+    gameOver += LedFrame(s, recorder, "frame 240: the picture coming out of the black");
+    RunUntil(frames, [&] { return battle.defeatFrame == 300; });
+    if (::testing::Test::HasFatalFailure()) return;
+    push(kPadButton1);
+    ASSERT_EQ(battle.defeatState, 1);
+    gameOver += LedFrame(s, recorder, "a button pressed: the load menu over the picture");
+    EXPECT_TRUE(MatchesScreen("game_over", gameOver));
+    s.dungeon->ReleaseFloor();
+  });
 }
 
 }  // namespace screens_test
