@@ -198,12 +198,12 @@ const std::vector<const char*> kOrderWords = {"さっき", "一つ目", "二つ�
                                               "最後の", "全部",   "ここにも", "また一つ", "今度は"};
 
 // The crests of a floor fall in any order as well (those of floors 14 and 15
-// together, the seals of floor 19, the crests of floors 21-24): once its
+// together, the seals of floor 19, the crests of floors 21-25): once its
 // guardian is beaten, a page speaks of that crest alone, not of one that
-// went before it.
+// went before it (「今度の紋章」 weighs it against one).
 const std::vector<const char*> kCrestOrderWords = [] {
   std::vector<const char*> words = kOrderWords;
-  words.insert(words.end(), {"これも", "封印も", "紋章も"});
+  words.insert(words.end(), {"これも", "封印も", "紋章も", "今度の"});
   return words;
 }();
 
@@ -276,6 +276,7 @@ TEST(Glossary, TheGuardianCheckFindsAWordOfOrder) {
       {"「アスターの刻印」の封印も", "封印も"},
       {"これも二十五層にあるみたいね。", "これも"},
       {"その紋章もどこか遠くなの？", "紋章も"},
+      {"で、今度の紋章はどこ？", "今度の"},
       {"十五層の魔法陣が、また一つ動くってわけね。", "また一つ"},
       {"「アスターの刻印」の封印が", ""},
       {"で、その紋章はどこなの？", ""},

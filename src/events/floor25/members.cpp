@@ -15,7 +15,7 @@ constexpr Page kPages[kGuardianPageCount] = {
     GuardianPage(2, {"よし、こいつも", "私が片付けてやるぜ！"}),
     GuardianPage(3, {"へっ、これで終わりか。", "あっけないもんだな。"}),
     GuardianPage(4, {"「シャガの刻印」の封印が", "解けたみたいね。"}),
-    GuardianPage(5, {"で、今度の紋章はどこ？"}),
+    GuardianPage(5, {"で、肝心の紋章はどこ？"}),
     GuardianPage(6, {"この階層にあるみたいね。", "歩いていれば見つかるわ。", "さあ、探しに行くわよ。"}),
 };
 
