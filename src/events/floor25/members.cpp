@@ -10,7 +10,7 @@ using namespace script;
 namespace event2505 {
 
 constexpr Page kPages[kGuardianPageCount] = {
-    GuardianPage(0, {"まだいるのね。", "いかにも強そうなのが。"}),
+    GuardianPage(0, {"見て。", "いかにも強そうなのがいるわ。"}),
     GuardianPage(1, {"あれはきっと、", "「シャガの刻印」を守っている", "守護者ね。"}),
     GuardianPage(2, {"よし、こいつも", "私が片付けてやるぜ！"}),
     GuardianPage(3, {"へっ、これで終わりか。", "あっけないもんだな。"}),
