@@ -52,6 +52,8 @@ const std::vector<Banned>& BannedTerms() {
       {"大人し", "おとなし", {}},
       {"な所", "なところ", {}},  // こんな所, 静かな所
       {"ふぅ", "ふう", {}},
+      {"賑やか", "にぎやか", {}},
+      {"ヘトヘト", "へとへと", {}},
       // The chests' and crystals' fixed answers and the butterfly keeper's
       // fixed farewell keep their small ぇ.
       {"ねぇ", "ねえ", {"そうねぇ", "じゃーねぇ"}},
@@ -150,6 +152,14 @@ TEST(Glossary, EveryPageUsesTheSheetsNamesAndSpellings) {
       }
     }
   }
+  for (const FarewellLines& f : kRestFarewells) {
+    for (int i = 0; i < f.count; ++i) {
+      for (const std::string& fault : Faults(f.line[i])) ADD_FAILURE() << "rest farewell: " << f.line[i] << ": " << fault;
+    }
+  }
+  for (const char* line : kAllWornOutLines) {
+    for (const std::string& fault : Faults(line)) ADD_FAILURE() << "all worn out: " << line << ": " << fault;
+  }
   EXPECT_GT(lines, 5000);
 }
 
@@ -185,6 +195,9 @@ TEST(Glossary, TheCheckFindsEachTermOutsideItsAllowedWords) {
       {"なんだか、妙な場所に", 0},
       {"ふぅ、", 1},
       {"ふう、", 0},
+      {"これでまた賑やかになるわね。", 1},
+      {"これでまたにぎやかになるわね。", 0},
+      {"みんなもうヘトヘトみたいね……", 1},
       {"はぁ……面倒ねぇ。", 1},
       {"そうねぇ…", 0},
       {"出てきて損したわ。じゃーねぇ。", 0},

@@ -43,7 +43,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kCalvessaSlot, kPrasmoorSlot, {"約束は約束よ。", "ついてきなさい。"}),
     Say(R, kCalvessaSlot, kPrasmoorSlot, {"仕方ないわね。", "あなたたちといれば、", "少しは退屈しないで", "済みそうだもの。"}),
     Say(L, kCalvessaSlot, kPrasmoorSlot, {"はいはい。", "その代わり、", "しっかり働いてもらうわよ。"}),
-    Say(R, kCalvessaSlot, kDrubelleSlot, {"賑やかになったもんだぜ。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"にぎやかになったもんだぜ。"}),
     // Decide is taken on any frame of the notice.
     JoinNotice("Prasmoorが仲間に加わった！", 0),
 };
