@@ -52,6 +52,8 @@ const std::vector<Banned>& BannedTerms() {
       {"大人し", "おとなし", {}},
       {"な所", "なところ", {}},  // こんな所, 静かな所
       {"ふぅ", "ふう", {}},
+      {"賑やか", "にぎやか", {}},
+      {"ヘトヘト", "へとへと", {}},
       // The chests' and crystals' fixed answers and the butterfly keeper's
       // fixed farewell keep their small ぇ.
       {"ねぇ", "ねえ", {"そうねぇ", "じゃーねぇ"}},
@@ -150,6 +152,14 @@ TEST(Glossary, EveryPageUsesTheSheetsNamesAndSpellings) {
       }
     }
   }
+  for (const FarewellLines& f : kRestFarewells) {
+    for (int i = 0; i < f.count; ++i) {
+      for (const std::string& fault : Faults(f.line[i])) ADD_FAILURE() << "rest farewell: " << f.line[i] << ": " << fault;
+    }
+  }
+  for (const char* line : kAllWornOutLines) {
+    for (const std::string& fault : Faults(line)) ADD_FAILURE() << "all worn out: " << line << ": " << fault;
+  }
   EXPECT_GT(lines, 5000);
 }
 
@@ -185,6 +195,9 @@ TEST(Glossary, TheCheckFindsEachTermOutsideItsAllowedWords) {
       {"なんだか、妙な場所に", 0},
       {"ふぅ、", 1},
       {"ふう、", 0},
+      {"これでまた賑やかになるわね。", 1},
+      {"これでまたにぎやかになるわね。", 0},
+      {"みんなもうヘトヘトみたいね……", 1},
       {"はぁ……面倒ねぇ。", 1},
       {"そうねぇ…", 0},
       {"出てきて損したわ。じゃーねぇ。", 0},
@@ -198,12 +211,12 @@ const std::vector<const char*> kOrderWords = {"さっき", "一つ目", "二つ�
                                               "最後の", "全部",   "ここにも", "また一つ", "今度は"};
 
 // The crests of a floor fall in any order as well (those of floors 14 and 15
-// together, the seals of floor 19, the crests of floors 21-24): once its
+// together, the seals of floor 19, the crests of floors 21-25): once its
 // guardian is beaten, a page speaks of that crest alone, not of one that
-// went before it.
+// went before it (「今度の紋章」 weighs it against one).
 const std::vector<const char*> kCrestOrderWords = [] {
   std::vector<const char*> words = kOrderWords;
-  words.insert(words.end(), {"これも", "封印も", "紋章も"});
+  words.insert(words.end(), {"これも", "封印も", "紋章も", "今度の"});
   return words;
 }();
 
@@ -276,6 +289,7 @@ TEST(Glossary, TheGuardianCheckFindsAWordOfOrder) {
       {"「アスターの刻印」の封印も", "封印も"},
       {"これも二十五層にあるみたいね。", "これも"},
       {"その紋章もどこか遠くなの？", "紋章も"},
+      {"で、今度の紋章はどこ？", "今度の"},
       {"十五層の魔法陣が、また一つ動くってわけね。", "また一つ"},
       {"「アスターの刻印」の封印が", ""},
       {"で、その紋章はどこなの？", ""},

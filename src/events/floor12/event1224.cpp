@@ -57,7 +57,7 @@ constexpr EventMusic kAfterPiece = {.entry = kMusicWork, .piece = assets::music:
 constexpr SceneStep kMeeting[] = {
     Say(L, kHem, 0, {"あら？　向こうに誰か立っているわね。"}),
     Say(R, kHem, kIsm, {"あれは……Morvaineか。"}),
-    Say(L, kCal, kIsm, {"やっぱり、Dremmickも一緒ね。", "こんなところに隠れてたなんて。", "探す手間が省けたわ。"}),
+    Say(L, kCal, kIsm, {"やっぱり、Dremmickも一緒ね。", "こんなところに隠れてたなんて。", "ようやく追いついたわ。"}),
     Say(R, kCal, kDre, {"ちょっと、まだ封印の術の", "準備ができてないのよ！", "あなたたち、せっかちすぎるわ。", "少しは待ちなさいよ！"}),
     Say(L, kMor, kDre, {"もう追いつかれたのね。", "フェイルセイフの仕掛けで、", "もう少し時間を稼げると思ったのに。"}),
     Say(R, kMor, kDru, {"ああ、あの仕掛けには", "ずいぶん手こずらされたぜ。"}),

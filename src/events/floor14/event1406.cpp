@@ -69,7 +69,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kVestraneSlot, kCalvessaSlot, {"Selvinde様が負けるなんて……", "信じられないわ。"}),
     Say(R, kVestraneSlot, kSelvindeSlot, {"平気よ、Vestrane。", "約束通り、一緒に行ってあげるわ。"}),
     Say(L, kVestraneSlot, kSelvindeSlot, {"ありがとうございます、", "Selvinde様！"}),
-    Say(R, kVestraneSlot, kCalvessaSlot, {"これでまた賑やかになるわね。"}),
+    Say(R, kVestraneSlot, kCalvessaSlot, {"これでまたにぎやかになるわね。"}),
     // Counts from its first frame: no wait.
     JoinNotice("Selvindeが仲間に加わった！", 0),
 };

@@ -55,7 +55,7 @@ constexpr SceneStep kLines[] = {
     Say(R, kSelvindeSlot, kJorrithSlot, {"のんきだねえ。", "次は三体だよ！", "これで終わりにしてやるさ。", "さあ、行きな！"}),
     Say(L, kCalvessaSlot, 0, {"さあ、子分は", "みんな片付けたわよ。", "残るはあんた一人ね。", "観念しなさい。"}),
     Say(R, kCalvessaSlot, kJorrithSlot, {"うう……", "まさか全部やられるなんて。", "こうなったら、", "あたいが直々に相手するよ！"}),
-    Say(L, kDrubelleSlot, kJorrithSlot, {"最初からそうしろよ。", "手間をかけさせやがって。", "今度こそ", "吹き飛ばしてやるぜ！"}),
+    Say(L, kDrubelleSlot, kJorrithSlot, {"最初からそうしろよ。", "手間をかけさせやがって。", "一発で", "吹き飛ばしてやるぜ！"}),
     Say(R, kDrubelleSlot, kJorrithSlot, {"言ったね？", "後悔しても知らないよ。"}),
     Say(R, kDrubelleSlot, kJorrithSlot, {"あたいはOxvaldeの", "黒猫さ。", "そこらの猫と", "一緒にされちゃ困るってば。"}),
     Say(R, kDrubelleSlot, kJorrithSlot, {"この爪で", "引っかかれたら痛いよ？", "今ならまだ", "見逃してあげるけどさ。"}),

@@ -32,7 +32,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, kQuenlithSlot, kIsmerdaSlot, {"面倒でも進むしかない。", "守護者を探すのだ。", "魔法陣はその後だ。"}),
     Say(L, kCalvessaSlot, kIsmerdaSlot, {"分かってるわよ。", "でも、この階層", "なんだか暗くて", "気が滅入るのよね。"}),
     Say(R, kCalvessaSlot, kDrubelleSlot, {"影がうようよしてるな。", "何か出てきそうだぜ。"}),
-    Say(L, kCalvessaSlot, kDrubelleSlot, {"やめてよ。", "出たら出たで面倒じゃない。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"やめてよ。", "出たら退治するのは私なのよ。"}),
     Say(L, kCalvessaSlot, kDrubelleSlot, {"ただでさえ", "敵が強くなってきてるのに、", "お化けまで出たら最悪よ。"}),
     Say(L, kCalvessaSlot, kDrubelleSlot, {"そもそも、この迷宮って", "どこまで続いてるのかしら。", "十五層まで来たけど、", "終わりが見えないわ。"}),
     Say(L, kCalvessaSlot, kDrubelleSlot, {"Hembrel、あんた", "何か知らないの？", "図書館の本に", "書いてあったりしない？"}),

@@ -19,7 +19,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kDrubelleSlot, 0, {"二十四層に到着だぜ！"}),
     Say(R, kDrubelleSlot, kCalvessaSlot, {"元気ね、あんたは。", "私はもう、", "歩くのに飽きてきたわ。"}),
     Say(L, kQuenlithSlot, kCalvessaSlot, {"珍しく気が合うじゃない。", "私も同じ気分よ。"}),
-    Say(R, kQuenlithSlot, kDrubelleSlot, {"文句を言っても", "階層は減らないぜ。", "ほら、行こうぜ。"}),
+    Say(R, kQuenlithSlot, kDrubelleSlot, {"文句を言っても", "階層は減らないぜ。", "ほら、行くぞ。"}),
 };
 constexpr Scene kScene = MakeScene(2400, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

@@ -23,7 +23,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, kCalvessaSlot, kDrubelleSlot, {"音もしなかったし、", "光りもしなかったな。", "本当に動いてるのか？"}),
     Say(L, kCalvessaSlot, kDrubelleSlot, {"分からないけど、", "先に進むのに必要な", "スイッチな気がするわ。"}),
     Say(R, kCalvessaSlot, kDrubelleSlot, {"お前の勘は", "よく当たるからな。"}),
-    Say(R, kCalvessaSlot, kDrubelleSlot, {"とりあえず、", "この階層を調べてみようぜ。", "動かなかった仕掛けが",
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"とりあえず、", "この階層を調べてみようぜ。", "どこかの仕掛けが",
                                           "動くようになってるかもしれないぞ。"}),
 };
 constexpr Scene kScene = MakeScene(2423, kSteps, 10);

@@ -35,7 +35,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kCalvessaSlot, kDrubelleSlot, {"自分で言っておいてなんだけど、", "面倒なことになったわね……", "まあいいわ。"}),
     Say(R, kCalvessaSlot, kDrubelleSlot, {"ほら、構えろよ。", "来るぞ！"}),
     SayThenBattle(L, kPrasmoorSlot, kDrubelleSlot,
-                  {"ふふ、久しぶりに", "退屈しなくて済みそうね。", "さあ、私を楽しませなさい！", "いくわよ！"}),
+                  {"ふふ、久しぶりに", "遊び相手ができたわね。", "さあ、私を楽しませなさい！", "いくわよ！"}),
     BattleWait(),
     Pause(kAfterBattleFrames),
     Say(L, kDrubelleSlot, 0, {"ふう……", "なかなか手強かったぜ。", "でも、", "私たちの勝ちだな。"}),
@@ -43,7 +43,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kCalvessaSlot, kPrasmoorSlot, {"約束は約束よ。", "ついてきなさい。"}),
     Say(R, kCalvessaSlot, kPrasmoorSlot, {"仕方ないわね。", "あなたたちといれば、", "少しは退屈しないで", "済みそうだもの。"}),
     Say(L, kCalvessaSlot, kPrasmoorSlot, {"はいはい。", "その代わり、", "しっかり働いてもらうわよ。"}),
-    Say(R, kCalvessaSlot, kDrubelleSlot, {"賑やかになったもんだぜ。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"にぎやかになったもんだぜ。"}),
     // Decide is taken on any frame of the notice.
     JoinNotice("Prasmoorが仲間に加わった！", 0),
 };

@@ -12,7 +12,7 @@ namespace event2406 {
 constexpr Page kPages[kGuardianPageCount] = {
     GuardianPage(0, {"また何かいるわね。", "見るからに強そうなのが。"}),
     GuardianPage(1, {"あれはきっと、", "「ピラカンサの刻印」を守っている", "守護者ね。"}),
-    GuardianPage(2, {"話が早くて助かるぜ。", "さっさと片付けちまおう！"}),
+    GuardianPage(2, {"守護者なら遠慮はいらないな。", "さっさと片付けちまおう！"}),
     GuardianPage(3, {"へっ、", "見かけ倒しだったな。"}),
     GuardianPage(4, {"「ピラカンサの刻印」の封印が", "解けたみたいね。"}),
     GuardianPage(5, {"で、その紋章はどこなの？"}),

@@ -22,7 +22,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kCalvessaSlot, kDrubelleSlot, {"あそこに誰かいない？"}),
     Say(R, kCalvessaSlot, kDrubelleSlot, {"……あれ、Wembricじゃないか？"}),
     Say(L, kWembricSlot, kDrubelleSlot, {"やあ、君たち。"}),
-    Say(R, kWembricSlot, kCalvessaSlot, {"なんであんたがここにいるのよ。"}),
+    Say(R, kWembricSlot, kCalvessaSlot, {"あんた、いつの間に先回りしたのよ。"}),
     Say(L, kDrubelleSlot, kCalvessaSlot, {"店はどうしたんだよ、店は。"}),
     Say(L, kCalvessaSlot, kDrubelleSlot, {"どうせろくでもない用事でしょ。"}),
     Say(R, kCalvessaSlot, kDrubelleSlot, {"だろうな。"}),

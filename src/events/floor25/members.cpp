@@ -10,12 +10,12 @@ using namespace script;
 namespace event2505 {
 
 constexpr Page kPages[kGuardianPageCount] = {
-    GuardianPage(0, {"まだいるのね。", "いかにも強そうなのが。"}),
+    GuardianPage(0, {"見て。", "いかにも強そうなのがいるわ。"}),
     GuardianPage(1, {"あれはきっと、", "「シャガの刻印」を守っている", "守護者ね。"}),
     GuardianPage(2, {"よし、こいつも", "私が片付けてやるぜ！"}),
     GuardianPage(3, {"へっ、これで終わりか。", "あっけないもんだな。"}),
     GuardianPage(4, {"「シャガの刻印」の封印が", "解けたみたいね。"}),
-    GuardianPage(5, {"で、今度の紋章はどこ？"}),
+    GuardianPage(5, {"で、肝心の紋章はどこ？"}),
     GuardianPage(6, {"この階層にあるみたいね。", "歩いていれば見つかるわ。", "さあ、探しに行くわよ。"}),
 };
 

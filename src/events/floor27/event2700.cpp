@@ -26,7 +26,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kDremmickSlot, kDrubelleSlot, {"そう言うDrubelleだって、", "こういうネタは好きでしょう？"}),
     Say(R, kDremmickSlot, kDrubelleSlot, {"さあ、最後の冒険を始めようぜ！"}),
     Say(L, kCalvessaSlot, kDrubelleSlot, {"なんであんたまで乗ってるのよ。"}),
-    Say(R, kCalvessaSlot, kDrubelleSlot, {"そういうCalvessaだって、", "本当は好きなんだろ？"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"そう言うCalvessaだって、", "本当は好きなんだろ？"}),
     Say(L, kCalvessaSlot, kDrubelleSlot, {"…………。"}),
     Say(L, kCalvessaSlot, kDrubelleSlot, {"……言わないわよ。", "そんな期待した目で見ても、", "絶対に言わないからね。"}),
     Say(R, kCalvessaSlot, kDrubelleSlot, {"…………。"}),

@@ -25,7 +25,7 @@ constexpr SceneStep kAfter[] = {
     Say(L, kDrubelleSlot, 0, {"大魔導を名乗るわりには、", "大したことなかったな！"}),
 };
 constexpr SceneStep kLast[] = {
-    Say(R, kDrubelleSlot, kCalvessaSlot, {"はいはい。", "さっさと先へ進むわよ。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"はいはい。", "ほら、行くわよ。"}),
 };
 constexpr ScriptBattle kBattle = {76, "bgm3/戦闘10.OGG", assets::music::kEndAreaBattle};
 constexpr Scene kBeforeScene = MakeScene(2729, kBefore, 10, kBattle);

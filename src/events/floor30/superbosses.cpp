@@ -26,7 +26,7 @@ constexpr const char* kMusic = "bgm3/戦闘09.OGG";
 constexpr SceneStep kBeforeA[] = {
     Say(L, kWembricSlot, 0, {"……この先に、とんでもない気配がするよ。"}),
     Say(R, kWembricSlot, kCalvessaSlot, {"どうしたのよ、Wembric。"}),
-    Say(L, kWembricSlot, kCalvessaSlot, {"この先にいるのは、", "宇宙が生まれる前から在る", "太古の殺戮機構ってやつさ。"}),
+    Say(L, kWembricSlot, kCalvessaSlot, {"待っているのは、", "宇宙が生まれる前から在る", "太古の殺戮機構ってやつさ。"}),
     Say(R, kWembricSlot, kDrubelleSlot, {"ずいぶん大げさな話だな。", "で、「殺戮機構」ってのは何なんだ？"}),
 };
 constexpr int kFightSteps = 9;
