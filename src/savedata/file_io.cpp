@@ -56,6 +56,17 @@ bool ReadFile(const std::string& path, std::vector<std::uint8_t>* bytes, std::si
   return ReadPlainFileHead(path.c_str(), maxBytes, bytes) == PlainFileState::File;
 }
 
+bool WriteFileAtomic(const std::string& path, const std::uint8_t* bytes, std::size_t size, bool durable) {
+  const std::string temp = path + ".tmp";
+  const std::size_t cut = path.rfind('/');
+  const std::string dir = cut == std::string::npos ? "." : path.substr(0, cut);
+  return io::WriteNew(temp, bytes, size, durable) && io::Rename(temp, path) && (!durable || io::SyncDir(dir));
+}
+
+bool WriteFilePlain(const std::string& path, const std::uint8_t* bytes, std::size_t size) {
+  return io::WriteNew(path, bytes, size, false);
+}
+
 namespace io {
 
 bool Exists(const std::string& path) {
@@ -234,6 +245,29 @@ namespace {
 // The reason in errno, as words.
 std::string Why() { return std::strerror(errno); }
 
+// A descriptor of ours, closed when it goes out of scope unless Close took
+// it first.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  // Closes it now: false, with errno set, when the close reports that what
+  // was written did not reach the file.
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
 // Copies the regular file `from` to the new file `to` with its mode, and
 // syncs it: every byte up to the end the read finds, which must be the size
 // the file had when it was opened, or the copy is cut or grown.
@@ -241,59 +275,54 @@ bool CopyFile(const std::string& from, const std::string& to, std::string* why) 
   PlainFileState state;
   std::int64_t size = 0;
   int error = 0;
-  const int in = OpenRegularFile(from.c_str(), &state, &size, &error);
-  if (in < 0) {
+  const Descriptor in(OpenRegularFile(from.c_str(), &state, &size, &error));
+  if (in.get() < 0) {
     *why = PlainFileFault(state, error);
     return false;
   }
   struct stat st;
-  const int out =
-      ::fstat(in, &st) == 0 ? ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777) : -1;
-  if (out < 0) {
+  Descriptor out(::fstat(in.get(), &st) == 0
+                     ? ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777)
+                     : -1);
+  if (out.get() < 0) {
     *why = Why();
-    ::close(in);
     return false;
   }
   constexpr std::size_t kChunk = 1 << 20;
   std::vector<std::uint8_t> chunk;
-  bool ok = TryResize(&chunk, kChunk);
-  if (!ok) *why = std::strerror(ENOMEM);
+  if (!TryResize(&chunk, kChunk)) {
+    *why = std::strerror(ENOMEM);
+    return false;
+  }
   std::int64_t copied = 0;
-  while (ok) {
-    const ssize_t got = ::read(in, chunk.data(), chunk.size());
+  for (;;) {
+    const ssize_t got = ::read(in.get(), chunk.data(), chunk.size());
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {
-      if (got < 0) {
-        ok = false;
-        *why = Why();
-      }
-      break;
+    if (got < 0) {
+      *why = Why();
+      return false;
     }
-    for (ssize_t done = 0; ok && done < got;) {
-      const ssize_t n = Step() ? ::write(out, chunk.data() + done, static_cast<std::size_t>(got - done)) : -1;
+    if (got == 0) break;
+    for (ssize_t done = 0; done < got;) {
+      const ssize_t n = Step() ? ::write(out.get(), chunk.data() + done, static_cast<std::size_t>(got - done)) : -1;
       if (n > 0) {
         done += n;
       } else if (n == 0 || errno != EINTR) {
-        ok = false;
         *why = Why();
+        return false;
       }
     }
     copied += got;
   }
-  if (ok && copied != size) {
-    ok = false;
+  if (copied != size) {
     *why = "read " + std::to_string(copied) + " bytes of its " + std::to_string(size);
+    return false;
   }
-  if (ok && !(Step() && ::fsync(out) == 0)) {
-    ok = false;
+  if (!(Step() && ::fsync(out.get()) == 0) || !out.Close()) {
     *why = Why();
+    return false;
   }
-  if (::close(out) != 0 && ok) {
-    ok = false;
-    *why = Why();
-  }
-  ::close(in);
-  return ok;
+  return true;
 }
 
 // A link at `to` that leads where the link at `from` leads.

@@ -72,4 +72,14 @@ bool MakerRunning(long pid, const std::string& path) {
   return !StartedAfter(pid, path) && !RunsAnotherProgram(pid);
 }
 
+long WrittenNumber(const std::string& text, long most) {
+  constexpr std::size_t kMostDigits = 9;
+  if (text.empty() || text.size() > kMostDigits || text[0] == '0' ||
+      text.find_first_not_of("0123456789") != std::string::npos) {
+    return 0;
+  }
+  const long n = std::strtol(text.c_str(), nullptr, 10);
+  return n <= most ? n : 0;
+}
+
 }  // namespace savedata

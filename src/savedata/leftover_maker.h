@@ -16,4 +16,11 @@ namespace savedata {
 // another program. Where that cannot be told, the maker counts as running.
 bool MakerRunning(long pid, const std::string& path);
 
+// The number `text` names as this build writes numbers into its own file
+// names (std::to_string: no sign, no leading zero, at most nine digits), from
+// 1 to `most`; 0 for any other text, which is no name of ours.
+long WrittenNumber(const std::string& text, long most);
+// The most a process number in one of this build's names can be: nine digits.
+inline constexpr long kMostProcessInName = 999999999;
+
 }  // namespace savedata

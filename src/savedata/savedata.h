@@ -88,17 +88,11 @@ void FailSlotSave(int slot, const std::string& why = "");
 bool CommitSlotSave(int slot, bool* unsynced = nullptr);
 void AbortSlotSave(int slot);
 
-// The number `text` names as this build writes numbers into its own file
-// names (std::to_string: no sign, no leading zero, at most nine digits), from
-// 1 to `most`; 0 for any other text, which is no name of ours.
-long WrittenNumber(const std::string& text, long most);
-// The most a process number in one of this build's names can be: nine digits.
-inline constexpr long kMostProcessInName = 999999999;
-
 // Finishes or rolls back a switch that a killed save left half done, and
 // removes what it left that is proved redundant. Only this build's own names
 // ("saveK.new.PID", "saveK.old.PID") are its leftovers; every other folder
-// beside a slot is the player's and stays.
+// beside a slot is the player's and stays. It may rename and remove folders
+// beside the slots.
 void RecoverSlots();
 // Whether a folder of a save's switch stands beside the slot (this build's
 // or an older one's, its process running or not), or the save folder cannot
@@ -152,6 +146,8 @@ struct SlotSummary {
   // passes (an I/O error; the next summary reads it again).
   bool notNow = false;
 };
+// Reads the summary of the slot. It runs the slot's recovery first (unless a
+// save of it is open), which may rename and remove folders beside the slot.
 SlotSummary ReadSlotSummary(int slot);
 // Whether the slot's save stood beside it, not in place, when the slot was
 // last recovered (one cause of SlotSummary::notNow): a save into it is

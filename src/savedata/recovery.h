@@ -1,0 +1,23 @@
+// The recovery of what a cut save's switch left beside a slot, and the
+// removals the switch shares with it. Inside the save layer only.
+#pragma once
+
+#include <string>
+
+namespace savedata {
+
+// Finishes or rolls back the switch that a killed or failed save left beside
+// the slot, and removes only what is proved redundant; what stays is named,
+// once a start. It may rename and remove folders beside the slot.
+void RecoverSlot(int slot);
+// Why saves into the slot are refused, its save not in place since the last
+// recovery; empty while the slot stands.
+const std::string& NotInPlaceReason(int slot);
+
+// Removes a leftover folder of ours; one that stays is named once.
+void RemoveLeftover(const std::string& dir);
+// Removes the set-aside slot `old` of a switch whose new save is in place,
+// through the staging name `stage` (see recovery.cpp).
+void DiscardSetAside(const std::string& old, const std::string& stage);
+
+}  // namespace savedata

@@ -1,0 +1,285 @@
+// The switch that makes a save of a slot all-or-nothing (savedata.h): the
+// staging folder, carried from the slot and written into, then put in the
+// slot's place in one step, or the slot set aside and the staging folder
+// moved in where no exchange is possible.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "kit/quote.h"
+#include "kit/report.h"
+#include "savedata/carry.h"
+#include "savedata/file_io.h"
+#include "savedata/recovery.h"
+#include "savedata/savedata.h"
+#include "savedata/switch_names.h"
+
+namespace savedata {
+
+namespace {
+
+struct OpenSave {
+  bool open = false;
+  bool failed = false;
+  std::string stage;  // the staging folder of this save
+  std::string old;    // where the switch without an exchange sets the slot aside
+  std::string fault;  // why the save failed, for stderr
+  std::vector<std::string> written;  // the staged files to sync before the switch
+  std::string linkedTo;  // where the slot led, when it was a link
+};
+OpenSave openSaves[kSlotCount + 1];
+
+// Says on stderr why a save of the slot failed.
+void ReportNotSaved(int slot, const std::string& why) {
+  ReportLine(kit::Quoted(LiveFolder(slot)) + " was not saved: " + why + "; the slot keeps its old save");
+}
+
+// Why saves are refused now; empty while they are allowed.
+std::string& Refusal() {
+  static std::string why;
+  return why;
+}
+
+// Whether saves are refused now; a refused save of the slot says why.
+bool SaveRefused(int slot) {
+  if (Refusal().empty()) return false;
+  ReportNotSaved(slot, Refusal());
+  return true;
+}
+
+bool EndsWith(const std::string& s, const char* tail) {
+  const std::string t = tail;
+  return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
+}
+
+// Whether a name at the top of a slot is a file this build writes whole
+// under another name and renames into place (WriteFileAtomic): one left
+// standing is a cut write, never the player's.
+bool OwnTemporary(const std::string& name) { return EndsWith(name, ".kzd.tmp"); }
+
+// CarrySlot at any depth; `top` for the slot folder itself.
+bool StageAsSlot(const std::string& from, const std::string& to, bool top, std::string* why) {
+  std::vector<std::string> names;
+  if (!io::ListEntries(from, &names)) {
+    *why = CannotBe(from, "listed", errno);
+    return false;
+  }
+  for (const std::string& name : names) {
+    const std::string source = from + "/" + name;
+    const std::string copy = to + "/" + name;
+    struct stat st;
+    if (::lstat(source.c_str(), &st) != 0) {
+      if (errno == ENOENT) continue;  // gone since the listing
+      *why = CannotBe(source, "read", errno);
+      return false;
+    }
+    if (top && S_ISREG(st.st_mode) && OwnTemporary(name)) continue;
+    if (S_ISDIR(st.st_mode)) {
+      // Its mode once it is filled: a folder the player made read-only too.
+      if (!io::MakeNewDir(copy)) {
+        *why = CannotBe(copy, "made", errno);
+        return false;
+      }
+      if (!StageAsSlot(source, copy, false, why)) return false;
+      if (!io::SetMode(copy, st.st_mode)) {
+        *why = CannotBe(copy, "given the mode of " + kit::Quoted(source), errno);
+        return false;
+      }
+      continue;
+    }
+    std::string reason;
+    if (!io::LinkOrCopy(source, copy, &reason)) {
+      *why = kit::Quoted(source) + " cannot be copied into " + kit::Quoted(to) + " (" + reason + ")";
+      return false;
+    }
+  }
+  return true;
+}
+
+// Where the slot folder leads when it is a link; empty when it is none.
+std::string LinkTarget(const std::string& path) {
+  char to[4096];
+  const ssize_t n = ::readlink(path.c_str(), to, sizeof to);
+  return n > 0 ? std::string(to, static_cast<std::size_t>(n)) : "";
+}
+
+// Makes this process's staging folder of the slot, beside any leftover that
+// could not be removed: its path and the matching set-aside path, or false
+// with errno set and *stage the folder that could not be made.
+bool MakeStage(int slot, std::string* stage, std::string* old) {
+  const std::string own = "." + std::to_string(::getpid());
+  for (int n = 0; n < kMostTries; ++n) {
+    const std::string suffix = n == 0 ? own : own + "-" + std::to_string(n);
+    *stage = SwitchFolder(slot, ".new", suffix);
+    *old = SwitchFolder(slot, ".old", suffix);
+    if (io::Stands(*old)) continue;
+    if (io::MakeNewDir(*stage)) return true;
+    if (errno != EEXIST) return false;
+  }
+  errno = EEXIST;
+  return false;
+}
+
+}  // namespace
+
+bool CarrySlot(const std::string& from, const std::string& to, std::string* why) {
+  return StageAsSlot(from, to, true, why);
+}
+
+bool WriteSlotFile(int slot, const char* name, const std::uint8_t* bytes, std::size_t size) {
+  if (IsSaveSlot(slot) && openSaves[slot].open) {
+    // Synced before the switch, with the other files this save writes.
+    OpenSave& save = openSaves[slot];
+    const std::string path = save.stage + "/" + name;
+    // A folder where the file belongs, copied from the slot, is no save's:
+    // the slot keeps it until the switch, the save writes the file.
+    struct stat st;
+    const bool ok = (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || io::RemoveFolder(path)) &&
+                    io::WriteNew(path, bytes, size, false);
+    const int error = errno;
+    if (!ok && !save.failed) {
+      save.failed = true;
+      save.fault = CannotBe(path, "written", error);
+    }
+    if (std::find(save.written.begin(), save.written.end(), name) == save.written.end()) {
+      save.written.push_back(name);
+    }
+    return ok;
+  }
+  if (IsSaveSlot(slot) && SaveRefused(slot)) return false;
+  const std::string path = SlotPath(slot, name);
+  if (WriteFileAtomic(path, bytes, size)) return true;
+  // No save is open whose commit would name it.
+  ReportLine(CannotBe(path, "written", errno));
+  return false;
+}
+
+void RefuseSaves(const std::string& why) { Refusal() = why; }
+
+bool SavesRefused() { return !Refusal().empty(); }
+
+bool SlotSaveOpen(int slot) { return IsSaveSlot(slot) && openSaves[slot].open; }
+
+void FailSlotSave(int slot, const std::string& why) {
+  if (!SlotSaveOpen(slot) || openSaves[slot].failed) return;
+  openSaves[slot].failed = true;
+  openSaves[slot].fault = why.empty() ? "a file of the save could not be made" : why;
+}
+
+bool BeginSlotSave(int slot) {
+  if (!IsSaveSlot(slot) || openSaves[slot].open) return false;
+  if (SaveRefused(slot)) return false;
+  RecoverSlot(slot);
+  const std::string live = LiveFolder(slot);
+  if (SlotNotInPlace(slot)) {
+    // A save here would stand in the place of the one that did not come back.
+    ReportLine(kit::Quoted(live) + " was not saved: " + NotInPlaceReason(slot));
+    return false;
+  }
+  // A slot folder marked read-only is not to be replaced.
+  if (io::Exists(live) && !io::Writable(live)) {
+    ReportNotSaved(slot, kit::Quoted(live) + " is read-only");
+    return false;
+  }
+  if (!io::MakeDir(SaveFolder())) {
+    ReportNotSaved(slot, CannotBe(SaveFolder(), "made", errno));
+    return false;
+  }
+  if (!io::MakeDir(live)) {
+    ReportNotSaved(slot, CannotBe(live, "made", errno));
+    return false;
+  }
+  OpenSave save;
+  if (!MakeStage(slot, &save.stage, &save.old)) {
+    ReportNotSaved(slot, CannotBe(save.stage, "made", errno));
+    return false;
+  }
+  // The staging folder starts as the slot: files this save does not write
+  // (characters who have not joined, for one) stay as they are, and so does
+  // whatever else the player keeps in the slot.
+  std::string why;
+  if (!CarrySlot(live, save.stage, &why)) {
+    io::RemoveFolder(save.stage);
+    ReportNotSaved(slot, why);
+    return false;
+  }
+  save.linkedTo = LinkTarget(live);
+  if (!save.linkedTo.empty() && save.linkedTo[0] != '/') save.linkedTo = SaveFolder() + "/" + save.linkedTo;
+  save.open = true;
+  openSaves[slot] = save;
+  return true;
+}
+
+void AbortSlotSave(int slot) {
+  if (!SlotSaveOpen(slot)) return;
+  const std::string stage = openSaves[slot].stage;
+  openSaves[slot] = {};
+  RemoveLeftover(stage);
+}
+
+bool CommitSlotSave(int slot, bool* unsynced) {
+  if (unsynced != nullptr) *unsynced = false;
+  if (!SlotSaveOpen(slot)) return false;
+  const OpenSave save = openSaves[slot];
+  openSaves[slot] = {};
+  const std::string live = LiveFolder(slot);
+  const std::string& stage = save.stage;
+  auto fail = [&](const std::string& why) {
+    ReportNotSaved(slot, why);
+    RemoveLeftover(stage);
+    return false;
+  };
+  if (save.failed) return fail(save.fault);
+  // Only the slot's own files go to the disk before the switch: what the
+  // staging folder shares with the slot is there already.
+  for (const std::string& name : save.written) {
+    if (!io::SyncFile(stage + "/" + name)) return fail(CannotBe(stage + "/" + name, "synced", errno));
+  }
+  if (!io::SyncDir(stage)) return fail(CannotBe(stage, "synced", errno));
+  const bool exchanged = io::Exchange(stage, live);
+  if (!exchanged) {
+    // File systems without an exchange: move the slot aside, then the new one in.
+    if (!io::Rename(live, save.old)) return fail(CannotBe(live, "moved to " + kit::Quoted(save.old), errno));
+    if (!io::Rename(stage, live)) {
+      const std::string why = CannotBe(stage, "moved to " + kit::Quoted(live), errno);
+      if (io::Rename(save.old, live)) return fail(why);
+      // Neither save stands in the slot's place. Both stay, a pair that the
+      // next recovery restores (the new save, complete and synced); removing
+      // the staging folder now, a crash halfway would leave it cut beside the
+      // set-aside slot, taken for the pair.
+      const std::string back = CannotBe(save.old, "moved back to " + kit::Quoted(live), errno);
+      ReportLine(kit::Quoted(live) + " is not in place: " + why + ", and " + back +
+                 "; the new save and the old stay beside it, and the next start puts the new one in its place");
+      return false;
+    }
+  }
+  if (!save.linkedTo.empty()) {
+    const std::string linkedTo = kit::Quoted(save.linkedTo);
+    ReportLine(kit::Quoted(live) + " was a link to " + linkedTo + "; the slot is a folder of its own now, and " +
+               linkedTo + " keeps the save before this one");
+  }
+  // The old slot (under the staging name after an exchange, else set aside)
+  // goes once the switch is on the disk. Before, a crash could bring back
+  // the set-aside slot with nothing in its place, or the old slot cut: it
+  // stays set aside, a start removes it once the new save is on the disk.
+  if (!io::SyncDir(SaveFolder())) {
+    const std::string why = CannotBe(SaveFolder(), "synced", errno);
+    const std::string kept = !exchanged || io::Rename(stage, save.old) ? save.old : stage;
+    ReportLine(kit::Quoted(live) + " was saved, but " + why + "; a crash may undo the save, and " +
+               kit::Quoted(kept) + " keeps the save before it until a start finds the new one on the disk");
+    if (unsynced != nullptr) *unsynced = true;
+    return false;
+  }
+  if (exchanged) {
+    RemoveLeftover(stage);
+  } else {
+    DiscardSetAside(save.old, stage);
+  }
+  return true;
+}
+
+}  // namespace savedata

@@ -1,0 +1,65 @@
+// The names a save's switch makes beside a slot, and how a name found there
+// is told apart from the player's own. Inside the save layer only.
+#pragma once
+
+#include <algorithm>
+#include <string>
+
+#include "savedata/leftover_maker.h"
+#include "savedata/savedata.h"
+
+namespace savedata {
+
+inline bool IsSaveSlot(int slot) { return slot >= 1 && slot <= kSlotCount; }
+
+// The slot folder without its closing slash; its neighbours of a switch are
+// named at SwitchFolder.
+inline std::string LiveFolder(int slot) { return SaveFolder() + "/save" + std::to_string(slot); }
+
+// The tries of a save to find a staging name beside leftovers that could not
+// be removed: "saveK.new.PID", then "saveK.new.PID-1" to "-99".
+inline constexpr int kMostTries = 100;
+
+// The process a suffix of this build (".PID" or ".PID-N") names; 0 when the
+// suffix is no name this build makes.
+inline long SuffixProcess(const std::string& suffix) {
+  if (suffix.size() < 2 || suffix[0] != '.') return 0;
+  const std::size_t dash = suffix.find('-');
+  const long pid =
+      WrittenNumber(suffix.substr(1, dash == std::string::npos ? std::string::npos : dash - 1), kMostProcessInName);
+  if (dash != std::string::npos && WrittenNumber(suffix.substr(dash + 1), kMostTries - 1) == 0) return 0;
+  return pid;
+}
+
+// A folder a save's switch makes beside the slot, of its `kind` (".new" or
+// ".old") and `suffix` (".PID" or ".PID-N"). The save writes into
+// "saveK.new.PID", its staging folder (PID the saving process's number, so
+// that two copies of the game saving one slot, one started where the save
+// folder cannot be locked, never write into each other's); where no exchange
+// is possible it moves the slot aside to "saveK.old.PID" before it moves the
+// staging folder in, so the two halves of one switch share the suffix. A
+// leftover of an ended process with the same number that cannot be removed
+// is stepped around ("saveK.new.PID-1" and on), never written into. Builds
+// before the process number made "saveK.new" and "saveK.old" alike. Every
+// other name beside the slot is the player's.
+inline std::string SwitchFolder(int slot, const char* kind, const std::string& suffix) {
+  return LiveFolder(slot) + kind + suffix;
+}
+
+// Whether `name` beside the slot is one a switch makes, this build's or an
+// older one's: its suffix and half into *suffix and *setAside.
+inline bool SwitchName(int slot, const std::string& name, std::string* suffix, bool* setAside) {
+  const std::string prefix = "save" + std::to_string(slot) + ".";
+  if (name.compare(0, prefix.size(), prefix) != 0) return false;
+  const std::string half = name.substr(prefix.size(), 3);
+  *suffix = name.substr(std::min(name.size(), prefix.size() + 3));
+  *setAside = half == "old";
+  return (half == "new" || half == "old") && (suffix->empty() || SuffixProcess(*suffix) != 0);
+}
+
+// Whether this process holds the lock of the save folder: then no other
+// process saves there, and every neighbour of a switch that is not of an
+// open save of ours is a leftover, whichever process now has its number.
+bool HoldsSaveFolder();
+
+}  // namespace savedata
