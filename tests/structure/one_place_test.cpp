@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -210,6 +211,10 @@ std::vector<Use> Uses(const std::string& source) {
     // A write to descriptor 2 by number.
     const bool onTwo = called && k + 3 < t.size() && t[k + 2].text == "2" && OneOf(t[k + 3].text, {",", ")"});
     if (member) continue;
+    // After a type, the name is declared, not called: a member function
+    // `int error() const` is not glibc's error().
+    const bool declared = k > 0 && t[k - 1].text != "return" &&
+                          (std::isalpha(static_cast<unsigned char>(t[k - 1].text[0])) || t[k - 1].text[0] == '_');
     if (OneOf(x, {"stderr", "STDERR_FILENO", "cerr", "clog", "wcerr", "wclog", "perror", "psignal", "psiginfo"}) ||
         x.starts_with("SDL_Log")) {
       use(Reach::Stderr, x.starts_with("SDL_Log") ? "SDL_Log" : x);
@@ -217,7 +222,7 @@ std::vector<Use> Uses(const std::string& source) {
       use(Reach::Stderr, x + "(2)");
     } else if (OneOf(x, {"err", "errx", "verr", "verrx", "warn", "warnx", "vwarn", "vwarnx", "error",
                          "error_at_line"}) &&
-               called) {
+               called && !declared) {
       use(Reach::Stderr, x);
     } else if (OneOf(x, {"getenv", "secure_getenv", "__secure_getenv", "SDL_getenv"}) || x.starts_with("SDL_GetHint")) {
       // Not called here, its address is taken to be called elsewhere.
@@ -320,6 +325,8 @@ TEST(OnePlace, TheScanFindsTheWaysRoundItsWords) {
       {"out.write(2, size);", {}},
       {"std::wcerr << L\"x\";", {{1, Reach::Stderr, "wcerr"}}},
       {"warnx(\"x\");", {{1, Reach::Stderr, "warnx"}}},
+      {"int error() const { return error_; }", {}},
+      {"return error(1, 0, \"x\");", {{1, Reach::Stderr, "error"}}},
       {"auto* read = &std::getenv;", {{1, Reach::Environment, "(its address)"}}},
       {"const auto read = secure_getenv;", {{1, Reach::Environment, "(its address)"}}},
       {"const char* d = SDL_GetHint(SDL_HINT_VIDEODRIVER);", {{1, Reach::Environment, "SDL_HINT_VIDEODRIVER"}}},
