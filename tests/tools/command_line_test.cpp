@@ -132,13 +132,29 @@ TEST_F(ToolRun, AFolderOrFileNamedLikeAnOptionIsRefusedAndNothingIsWritten) {
   EXPECT_TRUE(fs::exists(dir() / "-x" / "save" / "data" / "E00.kzd"));
 }
 
-// A file the asset generator cannot write is named in one line, quoted,
-// with its reason, and the run fails.
-TEST_F(ToolRun, AnAssetThatCannotBeWrittenIsNamedWithItsReason) {
+// A file or folder a tool cannot write, make or enter is named in one line,
+// quoted, with its reason, and the run fails.
+TEST_F(ToolRun, WhatAToolCannotWriteIsNamedWithItsReason) {
   fs::create_directories(dir() / "game" / "wav" / "System_Decision.wav");
-  EXPECT_EQ(Run(Built("assetgen"), "game wav/System_Decision"), 1);
-  EXPECT_EQ(out, "");
-  EXPECT_EQ(err, "assetgen: cannot write game/wav/System_Decision.wav (Is a directory)\n");
+  fs::create_directories(dir() / "flat");
+  std::ofstream(dir() / "flat" / "wav") << "a file where a folder goes";
+  struct Case {
+    const char* program;
+    const char* arguments;
+    const char* line;
+  };
+  constexpr Case kCases[] = {
+      {"assetgen", "game wav/System_Decision",
+       "assetgen: game/wav/System_Decision.wav cannot be written (Is a directory)\n"},
+      {"assetgen", "flat wav/System_Decision", "assetgen: flat/wav cannot be made (Not a directory)\n"},
+      {"makedata", "nowhere", "makedata: nowhere cannot be entered (No such file or directory)\n"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.program) + " " + c.arguments);
+    EXPECT_EQ(Run(Built(c.program), c.arguments), 1);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, c.line);
+  }
 }
 
 TEST_F(ToolRun, ABenchmarkRefusesAnArgumentItDoesNotKnowBeforeLookingForTheGame) {

@@ -4,11 +4,9 @@
 // depends on nothing but this program: the same bytes on every run.
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <chrono>
 #include <cstdio>
 #include <algorithm>
-#include <exception>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -17,6 +15,7 @@
 
 #include "kit/command_line.h"
 #include "kit/quote.h"
+#include "kit/report.h"
 #include "assets/manifest.h"
 #include "audio.h"
 #include "pictures.h"
@@ -74,15 +73,15 @@ int main(int argc, char** argv) {
       const assets::Asset& a = *work[i];
       std::filesystem::path file = root / std::filesystem::u8path(a.path);
       std::string error;
-      try {
-        std::filesystem::create_directories(file.parent_path());
-        errno = 0;
-        if (!Make(a, file)) {
-          const int why = errno;
-          error = "cannot write " + kit::Quoted(file.string()) + (why ? std::string(" (") + std::strerror(why) + ")" : "");
-        }
-      } catch (const std::exception& e) {
-        error = e.what();
+      std::error_code made;
+      std::filesystem::create_directories(file.parent_path(), made);
+      errno = 0;
+      if (made) {
+        error = CannotBe(file.parent_path().string(), "made", made.value());
+      } else if (!Make(a, file)) {
+        // An encoder may fail with no call that sets errno.
+        const int why = errno;
+        error = why ? CannotBe(file.string(), "written", why) : kit::Quoted(file.string()) + " cannot be written";
       }
       if (!error.empty()) {
         std::lock_guard<std::mutex> lock(failMutex);

@@ -38,17 +38,12 @@ constexpr const char* kUsage =
 
 int Usage() { return command_line::Usage(kUsage, false); }
 
-// "PATH (REASON)" for a line on stderr, the reason the errno of the failure.
-std::string Failed(const std::string& path, int error) {
-  return kit::Quoted(path) + " (" + std::strerror(error ? error : EIO) + ")";
-}
-
 bool ReadFile(const fs::path& path, std::vector<std::uint8_t>* out) {
   errno = 0;
   std::ifstream in(path, std::ios::binary);
   if (in) out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   if (in && !in.bad()) return true;
-  ReportLine("cannot read " + Failed(path.native(), errno));
+  ReportLine(CannotBe(path.native(), "read", errno ? errno : EIO));
   return false;
 }
 
@@ -63,7 +58,7 @@ bool LoadTree(const fs::path& folder, dxa::PackNode* node) {
   std::vector<fs::path> paths;
   for (const auto& entry : fs::directory_iterator(folder, ec)) paths.push_back(entry.path());
   if (ec) {
-    ReportLine("cannot list " + Failed(folder.native(), ec.value()));
+    ReportLine(CannotBe(folder.native(), "listed", ec.value()));
     return false;
   }
   std::sort(paths.begin(), paths.end(),
@@ -101,7 +96,7 @@ bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
   }
   const int error = errno;
   if (made) std::remove(temporary.c_str());
-  ReportLine("cannot write " + Failed(path, error));
+  ReportLine(CannotBe(path, "written", error ? error : EIO));
   return false;
 }
 

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "kit/command_line.h"
 #include "kit/quote.h"
@@ -21,7 +20,7 @@ int main(int argc, char** argv) {
   if (const int code = command_line::CheckOperands(argc, argv, kUsage); code != command_line::kGoOn) return code;
   if (argc != 2) return command_line::Usage(kUsage, false);
   if (chdir(argv[1]) != 0) {
-    ReportLine("cannot enter " + kit::Quoted(argv[1]) + " (" + std::strerror(errno) + ")");
+    ReportLine(CannotBe(argv[1], "entered", errno));
     return 1;
   }
   if (!savedata::InstallDataFolder()) {
