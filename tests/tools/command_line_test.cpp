@@ -2,68 +2,18 @@
 // with its usage and exit 0, and a program that writes into a folder or a
 // file refuses a name that begins with '-': a mistyped option is never taken
 // for the place to write to.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "tool_run.h"
+
 namespace command_line_test {
 
+using tool_run::Built;
+using tool_run::ToolRun;
 namespace fs = std::filesystem;
-
-// A fresh empty folder, the working folder of the programs run in it.
-class ToolRun : public testing::Test {
- protected:
-  ToolRun() : dir_(fs::temp_directory_path() / ("tool-run-" + std::to_string(getpid()))) {
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  ~ToolRun() override { fs::remove_all(dir_); }
-
-  // Runs the program with the arguments in the folder; its exit code, with
-  // what it wrote on stdout and stderr.
-  int Run(const std::string& program, const std::string& arguments) {
-    const std::string command = "cd '" + dir_.string() + "' && '" + program + "' " + arguments +
-                                " >'" + (dir_ / "..").string() + "/" + Tag("out") + "' 2>'" +
-                                (dir_ / "..").string() + "/" + Tag("err") + "'";
-    const int status = std::system(command.c_str());
-    out = Slurp(Tag("out"));
-    err = Slurp(Tag("err"));
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
-  }
-  // What the folder holds now, by name.
-  std::vector<std::string> Contents() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::recursive_directory_iterator(dir_)) {
-      names.push_back(fs::relative(entry.path(), dir_).string());
-    }
-    return names;
-  }
-  const fs::path& dir() const { return dir_; }
-
-  std::string out;
-  std::string err;
-
- private:
-  std::string Tag(const char* stream) const { return "tool-run-" + std::to_string(getpid()) + "." + stream; }
-  std::string Slurp(const std::string& name) const {
-    const fs::path path = dir_.parent_path() / name;
-    std::ifstream in(path);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    fs::remove(path);
-    return text;
-  }
-
-  fs::path dir_;
-};
-
-std::string Built(const std::string& name) { return std::string(VORRENDAL_BINARY_DIR) + "/" + name; }
 
 struct Program {
   const char* path;  // under the build folder

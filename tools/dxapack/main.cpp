@@ -2,10 +2,12 @@
 //
 //   dxapack [-k KEY | --no-key] [--store] [--version N] FOLDER ARCHIVE
 //
-// The archive's root holds FOLDER's contents, names in byte order. KEY
+// The archive's root holds FOLDER's contents, names in byte order. ARCHIVE is
+// made or replaces a regular file; anything else of that name is refused. KEY
 // defaults to the game's archive key setting (VORRENDAL_ARCHIVE_KEY, else the
 // built-in key), so the game reads what the asset build packs.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -30,7 +32,9 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: dxapack [-k KEY | --no-key] [--store] [--version N] FOLDER ARCHIVE\n"
-    "Packs FOLDER's contents into the DXA archive ARCHIVE.\n"
+    "Packs FOLDER's contents into the DXA archive ARCHIVE, a new file or one that\n"
+    "replaces a regular file (its mode kept); a link, device, FIFO or folder named\n"
+    "ARCHIVE is left as it is and refused.\n"
     "  -k KEY      the key string (default: the game's archive key setting)\n"
     "  --no-key    no XOR coding\n"
     "  --store     entries stored, not compressed\n"
@@ -80,23 +84,51 @@ bool LoadTree(const fs::path& folder, dxa::PackNode* node) {
   return true;
 }
 
-// Written beside the target and renamed over it, so that nobody ever reads a
-// half-written archive; a temporary file that fails is removed, not left for
-// a whole one.
-bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  const std::string temporary = path + ".tmp";
-  errno = 0;
-  bool made = false;
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    made = static_cast<bool>(out);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (out && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+// The archive replaces nothing but a regular file, or takes a free name: a
+// device, a FIFO, a folder or a link that stands there is left as it is (a
+// link is not followed either, so what it leads to is never replaced
+// unseen). It is written beside the target under a name of its own and
+// renamed over it, so that nobody ever reads a half-written archive, with
+// the mode of the file it replaces (a new one's: as the umask makes it). A
+// temporary file that fails is removed, not left for a whole one.
+bool WriteArchive(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  struct stat st;
+  mode_t mode;
+  if (::lstat(path.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) {
+      ReportLine(kit::Quoted(path) + " is not a regular file; nothing is written over it");
+      return false;
+    }
+    mode = st.st_mode & 07777;
+  } else if (const int error = errno; error != ENOENT) {
+    ReportLine(CannotBe(path, "written", error));
+    return false;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
   }
-  const int error = errno;
-  if (made) std::remove(temporary.c_str());
-  ReportLine(CannotBe(path, "written", error ? error : EIO));
+  std::string temporary = path + ".XXXXXX";
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) {
+    ReportLine(CannotBe(path, "written", errno));
+    return false;
+  }
+  int error = ::fchmod(fd, mode) == 0 ? 0 : errno;
+  for (std::size_t done = 0; error == 0 && done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n == 0 || errno != EINTR) {
+      error = n == 0 ? EIO : errno;
+    }
+  }
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+  if (error == 0) return true;
+  ::unlink(temporary.c_str());
+  ReportLine(CannotBe(path, "written", error));
   return false;
 }
 
@@ -143,5 +175,5 @@ int main(int argc, char** argv) {
     ReportLine(error);
     return 1;
   }
-  return WriteFile(operands[1], archive) ? 0 : 1;
+  return WriteArchive(operands[1], archive) ? 0 : 1;
 }
