@@ -83,4 +83,45 @@ TEST_F(Packer, ARegularFileIsReplacedWithItsModeKept) {
   }
 }
 
+// The file-system faults preloaded into the packer (tests/shell/fault_shim.c).
+const std::string kFaults = "ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD='" VORRENDAL_FAULT_SHIM "' ";
+
+// What the packer cannot read ends the run with one line that names it and
+// the reason, exit 1, and nothing written: a link that leads to itself, a
+// link back up to a folder being packed, a file whose read fails, a folder
+// to pack that is a link loop. Each once ended it with an uncaught
+// exception (exit 134).
+TEST_F(Packer, WhatCannotBeReadIsNamedInOneLine) {
+  fs::create_directory(dir() / "in" / "sub");
+  struct Case {
+    const char* link;  // made for the case and removed after it
+    const char* to;
+    std::string before;
+    const char* arguments;
+    const char* line;
+  };
+  const Case kCases[] = {
+      {"in/loop", "loop", "", "in out.dxa", "dxapack: in/loop cannot be read (Too many levels of symbolic links)\n"},
+      {"in/sub/up", "..", "", "in out.dxa",
+       "dxapack: in/sub/up cannot be read (Too many levels of symbolic links)\n"},
+      {"", "", kFaults + "SHIM_FAIL_READ=in/a.txt", "in out.dxa",
+       "dxapack: in/a.txt cannot be read (Input/output error)\n"},
+      {"self", "self", "", "self out.dxa", "dxapack: self cannot be read (Too many levels of symbolic links)\n"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.line);
+    if (*c.link) fs::create_symlink(c.to, dir() / c.link);
+    const std::vector<std::string> before = Contents();
+    EXPECT_EQ(Run(Built("dxapack"), c.arguments, c.before), 1);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, c.line);
+    EXPECT_EQ(Contents(), before);
+    if (*c.link) fs::remove(dir() / c.link);
+  }
+  // A link that leads nowhere is no file, and left out as before.
+  fs::create_symlink("nothing", dir() / "in" / "dangling");
+  EXPECT_EQ(Run(Built("dxapack"), "in out.dxa"), 0);
+  EXPECT_EQ(err, "");
+}
+
 }  // namespace packer_test

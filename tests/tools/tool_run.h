@@ -39,11 +39,17 @@ class ToolRun : public testing::Test {
     err = Slurp(Tag("err"));
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
   }
-  // What the folder holds now, by name in byte order.
+  // What the folder holds now, by name in byte order; links, loops among
+  // them, are not followed.
   std::vector<std::string> Contents() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::recursive_directory_iterator(dir_)) {
-      names.push_back(fs::relative(entry.path(), dir_).string());
+    for (std::vector<fs::path> folders{dir_}; !folders.empty();) {
+      const fs::path folder = folders.back();
+      folders.pop_back();
+      for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().string().substr(dir_.string().size() + 1));
+        if (entry.symlink_status().type() == fs::file_type::directory) folders.push_back(entry.path());
+      }
     }
     std::sort(names.begin(), names.end());
     return names;

@@ -12,12 +12,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "archive/archive_key.h"
@@ -25,6 +24,7 @@
 #include "kit/command_line.h"
 #include "kit/quote.h"
 #include "kit/report.h"
+#include "playerfile/player_file.h"
 
 namespace fs = std::filesystem;
 
@@ -42,22 +42,27 @@ constexpr const char* kUsage =
 
 int Usage() { return command_line::Usage(kUsage, false); }
 
-bool ReadFile(const fs::path& path, std::vector<std::uint8_t>* out) {
-  errno = 0;
-  std::ifstream in(path, std::ios::binary);
-  if (in) out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in && !in.bad()) return true;
-  ReportLine(CannotBe(path.native(), "read", errno ? errno : EIO));
+// What a folder's entry is, its links followed; false with the line said
+// when that cannot be known. A link that leads nowhere counts as no file.
+bool Look(const fs::path& path, struct stat* st) {
+  if (::stat(path.c_str(), st) == 0) return true;
+  const int error = errno;
+  struct stat link;
+  if (error == ENOENT && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    *st = {};
+    st->st_mode = S_IFLNK;
+    return true;
+  }
+  ReportLine(CannotBe(path.native(), "read", error));
   return false;
 }
 
-std::uint64_t FileTimeOf(const fs::path& path) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return 0;
-  return dxa::UnixToFileTime(st.st_mtim.tv_sec, static_cast<std::uint32_t>(st.st_mtim.tv_nsec));
-}
+// The folders from FOLDER down to the one read, by device and inode: a link
+// back up to one of them is a loop, named as such rather than packed again
+// and again until the path grows too long.
+using Above = std::vector<std::pair<dev_t, ino_t>>;
 
-bool LoadTree(const fs::path& folder, dxa::PackNode* node) {
+bool LoadTree(const fs::path& folder, Above* above, dxa::PackNode* node) {
   std::error_code ec;
   std::vector<fs::path> paths;
   for (const auto& entry : fs::directory_iterator(folder, ec)) paths.push_back(entry.path());
@@ -68,16 +73,31 @@ bool LoadTree(const fs::path& folder, dxa::PackNode* node) {
   std::sort(paths.begin(), paths.end(),
             [](const fs::path& a, const fs::path& b) { return a.filename().native() < b.filename().native(); });
   for (const fs::path& path : paths) {
+    struct stat st;
+    if (!Look(path, &st)) return false;
     dxa::PackNode child;
     child.name = path.filename().native();
-    child.fileTime = FileTimeOf(path);
-    if (fs::is_directory(path)) {
+    child.fileTime = dxa::UnixToFileTime(st.st_mtim.tv_sec, static_cast<std::uint32_t>(st.st_mtim.tv_nsec));
+    if (S_ISDIR(st.st_mode)) {
+      if (std::find(above->begin(), above->end(), std::pair(st.st_dev, st.st_ino)) != above->end()) {
+        ReportLine(CannotBe(path.native(), "read", ELOOP));
+        return false;
+      }
       child.isDirectory = true;
-      if (!LoadTree(path, &child)) return false;
-    } else if (fs::is_regular_file(path)) {
-      if (!ReadFile(path, &child.data)) return false;
+      above->emplace_back(st.st_dev, st.st_ino);
+      const bool loaded = LoadTree(path, above, &child);
+      above->pop_back();
+      if (!loaded) return false;
+    } else if (S_ISREG(st.st_mode)) {
+      int error = 0;
+      const PlainFileState state = ReadPlainFileHead(path.c_str(), SIZE_MAX, &child.data, nullptr, &error);
+      if (state == PlainFileState::NotAFile) continue;  // no longer a file since it was looked at
+      if (state != PlainFileState::File) {
+        ReportLine(CannotBe(path.native(), "read", error));
+        return false;
+      }
     } else {
-      continue;  // sockets, FIFOs, dangling links
+      continue;  // sockets, FIFOs, devices, links that lead nowhere
     }
     node->children.push_back(std::move(child));
   }
@@ -164,11 +184,14 @@ int main(int argc, char** argv) {
 
   dxa::PackNode root;
   root.isDirectory = true;
-  if (!fs::is_directory(operands[0])) {
+  struct stat folder;
+  if (!Look(operands[0], &folder)) return 1;
+  if (!S_ISDIR(folder.st_mode)) {
     ReportLine(kit::Quoted(operands[0]) + " is not a folder");
     return 1;
   }
-  if (!LoadTree(operands[0], &root)) return 1;
+  Above above{{folder.st_dev, folder.st_ino}};
+  if (!LoadTree(operands[0], &above, &root)) return 1;
   std::vector<std::uint8_t> archive;
   std::string error;
   if (!dxa::PackArchive(root, options, &archive, &error)) {
