@@ -89,8 +89,8 @@ const std::string kFaults = "ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD='"
 // What the packer cannot read ends the run with one line that names it and
 // the reason, exit 1, and nothing written: a link that leads to itself, a
 // link back up to a folder being packed, a file whose read fails, a folder
-// to pack that is a link loop. Each once ended it with an uncaught
-// exception (exit 134).
+// to pack that is a link loop, a folder whose listing fails. The first four
+// once ended it with an uncaught exception (exit 134).
 TEST_F(Packer, WhatCannotBeReadIsNamedInOneLine) {
   fs::create_directory(dir() / "in" / "sub");
   struct Case {
@@ -107,6 +107,11 @@ TEST_F(Packer, WhatCannotBeReadIsNamedInOneLine) {
       {"", "", kFaults + "SHIM_FAIL_READ=in/a.txt", "in out.dxa",
        "dxapack: in/a.txt cannot be read (Input/output error)\n"},
       {"self", "self", "", "self out.dxa", "dxapack: self cannot be read (Too many levels of symbolic links)\n"},
+      // Listed by the one listing that tells a failed read of a folder from
+      // its end.
+      {"", "", kFaults + "SHIM_FAIL_LISTING=in/sub", "in out.dxa",
+       "dxapack: in/sub cannot be listed (Input/output error)\n"},
+      {"", "", kFaults + "SHIM_FAIL_LISTING=in", "in out.dxa", "dxapack: in cannot be listed (Input/output error)\n"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.line);

@@ -63,20 +63,19 @@ bool Look(const fs::path& path, struct stat* st) {
 using Above = std::vector<std::pair<dev_t, ino_t>>;
 
 bool LoadTree(const fs::path& folder, Above* above, dxa::PackNode* node) {
-  std::error_code ec;
-  std::vector<fs::path> paths;
-  for (const auto& entry : fs::directory_iterator(folder, ec)) paths.push_back(entry.path());
-  if (ec) {
-    ReportLine(CannotBe(folder.native(), "listed", ec.value()));
+  std::vector<std::string> names;
+  if (int error = 0; !ListFolderNames(folder.c_str(), &names, &error)) {
+    ReportLine(CannotBe(folder.native(), "listed", error));
     return false;
   }
-  std::sort(paths.begin(), paths.end(),
-            [](const fs::path& a, const fs::path& b) { return a.filename().native() < b.filename().native(); });
-  for (const fs::path& path : paths) {
+  std::erase_if(names, [](const std::string& name) { return name == "." || name == ".."; });
+  std::sort(names.begin(), names.end());
+  for (const std::string& name : names) {
+    const fs::path path = folder / name;
     struct stat st;
     if (!Look(path, &st)) return false;
     dxa::PackNode child;
-    child.name = path.filename().native();
+    child.name = name;
     child.fileTime = dxa::UnixToFileTime(st.st_mtim.tv_sec, static_cast<std::uint32_t>(st.st_mtim.tv_nsec));
     if (S_ISDIR(st.st_mode)) {
       if (std::find(above->begin(), above->end(), std::pair(st.st_dev, st.st_ino)) != above->end()) {
