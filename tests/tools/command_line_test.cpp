@@ -82,24 +82,58 @@ TEST_F(ToolRun, AFolderOrFileNamedLikeAnOptionIsRefusedAndNothingIsWritten) {
   EXPECT_TRUE(fs::exists(dir() / "-x" / "save" / "data" / "E00.kzd"));
 }
 
+// A call of a tool and the line it says.
+struct Said {
+  const char* program;
+  const char* arguments;
+  const char* line;
+};
+
+// An argument a tool refuses is named with why, the usage after it, exit 2,
+// before anything is read or written: a value that is no version, one
+// operand too many, an option without its value, a key and no key at once,
+// a prefix no file of the game's path begins with.
+TEST_F(ToolRun, ARefusedArgumentIsNamedWithWhy) {
+  fs::create_directories(dir() / "in");
+  std::ofstream(dir() / "in" / "a.txt") << "a";
+  constexpr Said kCases[] = {
+      {"dxapack", "--version 99 in out.dxa", "'99': not a version of the archive format (a whole number from 0 to 3)"},
+      {"dxapack", "--version abc in out.dxa",
+       "'abc': not a version of the archive format (a whole number from 0 to 3)"},
+      {"dxapack", "--version '' in out.dxa", "'': not a version of the archive format (a whole number from 0 to 3)"},
+      {"dxapack", "--version 1x in out.dxa", "'1x': not a version of the archive format (a whole number from 0 to 3)"},
+      {"dxapack", "--version -1 in out.dxa", "'-1': not a version of the archive format (a whole number from 0 to 3)"},
+      {"dxapack", "in out.dxa extra", "'extra': an operand too many (FOLDER and ARCHIVE only)"},
+      {"dxapack", "in out.dxa -k", "'-k': needs a value"},
+      {"dxapack", "in out.dxa --version", "'--version': needs a value"},
+      {"dxapack", "-k x --no-key in out.dxa", "'--no-key': not with -k: the archive has one key or none"},
+      {"dxapack", "--no-key -k x in out.dxa", "'-k': not with --no-key: the archive has one key or none"},
+      {"makedata", "game extra", "'extra': an operand too many (GAME_DIR only)"},
+      {"assetgen", "game wav/System_ nothing/", "'nothing/': the path of no picture, sound or music begins so"},
+  };
+  for (const Said& c : kCases) {
+    SCOPED_TRACE(std::string(c.program) + " " + c.arguments);
+    EXPECT_EQ(Run(Built(c.program), c.arguments), 2);
+    EXPECT_EQ(out, "");
+    const std::string named = std::string(c.program) + ": " + c.line + "\n";
+    EXPECT_EQ(err.rfind(named + "usage: " + c.program + " ", 0), 0u) << err;
+    EXPECT_EQ(Contents(), (std::vector<std::string>{"in", "in/a.txt"}));
+  }
+}
+
 // A file or folder a tool cannot write, make or enter is named in one line,
 // quoted, with its reason, and the run fails.
 TEST_F(ToolRun, WhatAToolCannotWriteIsNamedWithItsReason) {
   fs::create_directories(dir() / "game" / "wav" / "System_Decision.wav");
   fs::create_directories(dir() / "flat");
   std::ofstream(dir() / "flat" / "wav") << "a file where a folder goes";
-  struct Case {
-    const char* program;
-    const char* arguments;
-    const char* line;
-  };
-  constexpr Case kCases[] = {
+  constexpr Said kCases[] = {
       {"assetgen", "game wav/System_Decision",
        "assetgen: game/wav/System_Decision.wav cannot be written (Is a directory)\n"},
       {"assetgen", "flat wav/System_Decision", "assetgen: flat/wav cannot be made (Not a directory)\n"},
       {"makedata", "nowhere", "makedata: nowhere cannot be entered (No such file or directory)\n"},
   };
-  for (const Case& c : kCases) {
+  for (const Said& c : kCases) {
     SCOPED_TRACE(std::string(c.program) + " " + c.arguments);
     EXPECT_EQ(Run(Built(c.program), c.arguments), 1);
     EXPECT_EQ(out, "");

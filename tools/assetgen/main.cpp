@@ -63,6 +63,12 @@ int main(int argc, char** argv) {
   for (const assets::Asset& a : assets::Manifest()) {
     if (Selected(a.path, prefixes)) work.push_back(&a);
   }
+  // A mistyped prefix would otherwise write nothing and end as if it had.
+  for (const std::string& prefix : prefixes) {
+    if (std::none_of(work.begin(), work.end(), [&](const assets::Asset* a) { return Selected(a->path, {prefix}); })) {
+      return command_line::Refuse(prefix.c_str(), kUsage, "the path of no picture, sound or music begins so");
+    }
+  }
   // Every file depends only on its own entry, so the workers may take them in
   // any order and the output stays the same.
   std::atomic<size_t> next{0};

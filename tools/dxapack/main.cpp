@@ -13,8 +13,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +41,18 @@ constexpr const char* kUsage =
     "  --version N the archive format's version\n";
 
 int Usage() { return command_line::Usage(kUsage, false); }
+
+// A version as written: digits alone, up to the newest the format knows.
+std::optional<std::uint16_t> Version(const char* text) {
+  if (*text == '\0') return std::nullopt;
+  unsigned version = 0;
+  for (const char* c = text; *c; ++c) {
+    if (*c < '0' || *c > '9') return std::nullopt;
+    version = 10 * version + static_cast<unsigned>(*c - '0');
+    if (version > dxa::kMaxVersion) return std::nullopt;
+  }
+  return static_cast<std::uint16_t>(version);
+}
 
 // What a folder's entry is, its links followed; false with the line said
 // when that cannot be known. A link that leads nowhere counts as no file.
@@ -158,23 +170,36 @@ int main(int argc, char** argv) {
   dxa::PackOptions options;
   const std::string keySetting = ArchiveKeySetting();
   options.keyString = keySetting.c_str();
+  for (int i = 1; i < argc; ++i) {
+    if (command_line::IsHelp(argv[i])) return command_line::Usage(kUsage, true);
+  }
   std::vector<std::string> operands;
+  std::string keyChoice;  // -k or --no-key, whichever was given
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (command_line::IsHelp(argv[i])) {
-      return command_line::Usage(kUsage, true);
-    } else if (arg == "-k" && i + 1 < argc) {
-      options.keyString = argv[++i];
-    } else if (arg == "--no-key") {
-      options.keyString = nullptr;
+    if ((arg == "-k" || arg == "--version") && i + 1 == argc) {
+      return command_line::Refuse(argv[i], kUsage, "needs a value");
+    } else if (arg == "-k" || arg == "--no-key") {
+      if (!keyChoice.empty() && keyChoice != arg) {
+        return command_line::Refuse(argv[i], kUsage, "not with " + keyChoice + ": the archive has one key or none");
+      }
+      keyChoice = arg;
+      options.keyString = arg == "-k" ? argv[++i] : nullptr;
     } else if (arg == "--store") {
       options.compress = false;
-    } else if (arg == "--version" && i + 1 < argc) {
-      const int version = std::atoi(argv[++i]);
-      if (version < 0 || version > dxa::kMaxVersion) return Usage();
-      options.version = static_cast<std::uint16_t>(version);
+    } else if (arg == "--version") {
+      const char* value = argv[++i];
+      const std::optional<std::uint16_t> version = Version(value);
+      if (!version) {
+        return command_line::Refuse(value, kUsage,
+                                    "not a version of the archive format (a whole number from 0 to " +
+                                        std::to_string(dxa::kMaxVersion) + ")");
+      }
+      options.version = *version;
     } else if (command_line::IsOption(argv[i])) {
       return command_line::Refuse(argv[i], kUsage);
+    } else if (operands.size() == 2) {
+      return command_line::Refuse(argv[i], kUsage, "an operand too many (FOLDER and ARCHIVE only)");
     } else {
       operands.push_back(arg);
     }

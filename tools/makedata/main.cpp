@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
       "states) and an empty header into each save slot that has none.\n";
   ReportAs("makedata");
   if (const int code = command_line::CheckOperands(argc, argv, kUsage); code != command_line::kGoOn) return code;
+  if (argc > 2) return command_line::Refuse(argv[2], kUsage, "an operand too many (GAME_DIR only)");
   if (argc != 2) return command_line::Usage(kUsage, false);
   if (chdir(argv[1]) != 0) {
     ReportLine(CannotBe(argv[1], "entered", errno));
