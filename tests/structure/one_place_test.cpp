@@ -84,7 +84,7 @@ constexpr Place kPlaces[] = {
     {.file = "src/savedata/fuzz_load.cpp", .reach = Reach::FileOpen, .why = "the fuzz harness's own folder"},
     {.file = "tools/dxapack/main.cpp",
      .reach = Reach::FileOpen,
-     .why = "the packer's folder, read, and its archive, written"},
+     .why = "the packer's archive, written"},
     {.file = "tools/assetgen/music.cpp", .reach = Reach::FileOpen, .why = "the generated music, written"},
     {.file = "tools/assetgen/sound.cpp", .reach = Reach::FileOpen, .why = "the generated sounds, written"},
 };
