@@ -8,8 +8,8 @@
 #include "kit/switches.h"
 
 std::string ArchiveKeySetting() {
-  // Read as the game reads it, with the switches' own reader.
-  std::string setting = kit::switches::ReadHere().archiveKey;
+  // Read as the game reads it, by the switches' reader of the key alone.
+  std::string setting = kit::switches::ReadArchiveKeyHere();
   return setting.empty() ? kBuiltInArchiveKey : setting;
 }
 

@@ -2,10 +2,8 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
-#include "kit/quote.h"
 #include "kit/report.h"
 #include "savedata/savedata.h"
 
@@ -114,7 +112,7 @@ bool WriteFloorMaps() {
     const int writeError = errno;
     const bool closed = fp && std::fclose(fp) == 0;
     if (!written || !closed) {
-      ReportLine("cannot write " + kit::Quoted(path) + " (" + std::strerror(written ? errno : writeError) + ")");
+      ReportLine(CannotBe(path, "written", written ? errno : writeError));
       return false;
     }
   }

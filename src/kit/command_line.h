@@ -27,10 +27,10 @@ inline int Usage(const char* usage, bool asked) {
   return asked ? 0 : kUsageError;
 }
 
-// An argument the program does not take, named as the game names one, and
-// the usage after it: the code to exit with.
-inline int Refuse(const char* arg, const char* usage) {
-  ReportLine("'" + kit::Quoted(arg) + "': no such option");
+// An argument the program does not take, named as the game names one with
+// why, and the usage after it: the code to exit with.
+inline int Refuse(const char* arg, const char* usage, const std::string& why = "no such option") {
+  ReportLine("'" + kit::Quoted(arg) + "': " + why);
   return Usage(usage, false);
 }
 

@@ -316,6 +316,18 @@ std::string FileFault(const std::string& path) {
   return because(FolderFault(fs::path(path).parent_path().string()));
 }
 
+// A variable's value in an environment: the first of the name counts, as
+// for getenv; null when it is unset or empty.
+const char* Value(const char* const* environment, std::string_view name) {
+  for (const char* const* e = environment; e && *e; ++e) {
+    const std::string_view entry(*e);
+    if (entry.size() > name.size() && entry.substr(0, name.size()) == name && entry[name.size()] == '=') {
+      return entry.size() > name.size() + 1 ? *e + name.size() + 1 : nullptr;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 Switches Read(const char* const* environment, const std::string& startDir) {
@@ -332,11 +344,7 @@ Switches Read(const char* const* environment, const std::string& startDir) {
     for (const auto& [other, value] : set) seen = seen || other == name;
     if (!seen) set.emplace_back(name, entry.substr(equals + 1));
   }
-  const auto env = [&](std::string_view name) -> const char* {
-    for (const auto& [other, value] : set)
-      if (other == name && !value.empty()) return value.data();
-    return nullptr;
-  };
+  const auto env = [&](std::string_view name) { return Value(environment, name); };
   for (const auto& [name, value] : set) {
     if (value.empty() || Known(name)) continue;
     const std::string_view near = NearGameName(name);
@@ -420,7 +428,7 @@ Switches Read(const char* const* environment, const std::string& startDir) {
     }
   }
   if (const char* v = env("VORRENDAL_INPUT")) LoadInputScript(v, path(v), &s);
-  if (const char* v = env("VORRENDAL_ARCHIVE_KEY")) s.archiveKey = v;
+  s.archiveKey = ReadArchiveKey(environment);
   return s;
 }
 
@@ -428,6 +436,13 @@ Switches ReadHere() {
   std::error_code e;
   return Read(environ, fs::current_path(e).string());
 }
+
+std::string ReadArchiveKey(const char* const* environment) {
+  const char* key = Value(environment, "VORRENDAL_ARCHIVE_KEY");
+  return key ? key : "";
+}
+
+std::string ReadArchiveKeyHere() { return ReadArchiveKey(environ); }
 
 namespace {
 

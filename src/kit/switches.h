@@ -75,6 +75,13 @@ Switches Read(const char* const* environment, const std::string& startDir);
 // Read of this process's environment and working folder.
 Switches ReadHere();
 
+// The archive key of an environment as Read takes it (empty when unset),
+// read alone, for the packer: it needs no other switch, and looks at none of
+// their files. Read takes its key from here.
+std::string ReadArchiveKey(const char* const* environment);
+// Of this process's environment.
+std::string ReadArchiveKeyHere();
+
 // Gives the kit the switches it runs by; before the kit's first call.
 void Hand(Switches s);
 

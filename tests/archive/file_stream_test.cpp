@@ -13,6 +13,7 @@
 
 #include "archive/asset_file.h"
 #include "game_folder.h"
+#include "playerfile/player_file.h"
 #include "playerfile/player_file_test.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
@@ -531,6 +532,26 @@ TEST(ArchiveKeySetting, VariableOverridesTheBuiltInKey) {
   EXPECT_EQ(StoredArchiveKey(), nullptr);
   SetArchiveKey("");
   EXPECT_EQ(StoredArchiveKey(), nullptr);
+}
+
+// The packer's key is read from its variable alone: the other switches'
+// files, an input script among them, are never looked at for it.
+TEST(ArchiveKeySetting, ReadsNoOtherSwitch) {
+  GameFolder folder;
+  folder.Write("keys.txt", Bytes("1 Z\n"));
+  const std::string script = (folder.path() / "keys.txt").string();
+  setenv("VORRENDAL_INPUT", script.c_str(), 1);
+  setenv("VORRENDAL_ARCHIVE_KEY", "other", 1);
+  // One failure of the script's open: spent if the key's read opens it.
+  player_file::test::FailOpen(script, EIO, 1);
+  EXPECT_EQ(ArchiveKeySetting(), "other");
+  std::vector<std::uint8_t> bytes;
+  int error = 0;
+  EXPECT_EQ(ReadPlainFileHead(script.c_str(), 64, &bytes, nullptr, &error), PlainFileState::Unreadable);
+  EXPECT_EQ(error, EIO);
+  player_file::test::FailOpen("", 0);
+  unsetenv("VORRENDAL_INPUT");
+  unsetenv("VORRENDAL_ARCHIVE_KEY");
 }
 
 // Run in a process of its own by the test below, with the variable set

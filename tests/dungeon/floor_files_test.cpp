@@ -186,7 +186,7 @@ TEST_F(FloorFiles, AFloorMapTheDataToolCannotWriteIsNamedWithTheReason) {
   std::filesystem::create_directories("save/data/DD05.kzd");
   testing::internal::CaptureStderr();
   EXPECT_FALSE(WriteFloorMaps());
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "vorrendal: cannot write save/data/DD05.kzd (Is a directory)\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "vorrendal: save/data/DD05.kzd cannot be written (Is a directory)\n");
 }
 
 }  // namespace

@@ -1,16 +1,22 @@
-/* Preloaded (LD_PRELOAD) into the game itself by the tests that run it: the
- * file-system faults those tests need, which the machine running them has
- * none of. SHIM_NO_LINKS=1 makes every hard link fail with EPERM, as on FAT
- * or exFAT; SHIM_FAIL_LISTING=/save/save1 makes every read of a folder whose
- * path ends so fail with EIO, as a failing disk's getdents would. Unset, each
- * call goes straight to the C library. */
+/* Preloaded (LD_PRELOAD) into the game and its tools by the tests that run
+ * them: the file-system faults those tests need, which the machine running
+ * them has none of. SHIM_NO_LINKS=1 makes every hard link fail with EPERM, as
+ * on FAT or exFAT; SHIM_FAIL_LISTING=/save/save1 makes every read of a folder
+ * whose path ends so fail with EIO, as a failing disk's getdents would;
+ * SHIM_FAIL_READ=in/a.bin makes every read of a file opened by a path that
+ * ends so fail with EIO, as a failing disk's read would. Unset, each call
+ * goes straight to the C library. */
 #define _GNU_SOURCE
 #include <dirent.h>
 #include <dlfcn.h>
 #include <errno.h>
+#include <fcntl.h>
+#include <stdarg.h>
+#include <stdio.h>
 #include <pthread.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/types.h>
 
 static int Set(const char* name) {
   const char* v = getenv(name);
@@ -35,6 +41,14 @@ int linkat(int fromDir, const char* from, int toDir, const char* to, int flags) 
   }
   if (real == NULL) real = (int (*)(int, const char*, int, const char*, int))dlsym(RTLD_NEXT, "linkat");
   return real(fromDir, from, toDir, to, flags);
+}
+
+/* Whether the path ends as the variable says. */
+static int EndsAs(const char* path, const char* variable) {
+  const char* tail = getenv(variable);
+  if (path == NULL || tail == NULL || tail[0] == '\0') return 0;
+  const size_t n = strlen(path), t = strlen(tail);
+  return n >= t && strcmp(path + n - t, tail) == 0;
 }
 
 /* The open folders whose reads fail. */
@@ -65,11 +79,7 @@ DIR* opendir(const char* name) {
   static DIR* (*real)(const char*);
   if (real == NULL) real = (DIR * (*)(const char*)) dlsym(RTLD_NEXT, "opendir");
   DIR* d = real(name);
-  const char* tail = getenv("SHIM_FAIL_LISTING");
-  if (d != NULL && tail != NULL && tail[0] != '\0') {
-    const size_t n = strlen(name), t = strlen(tail);
-    if (n >= t && strcmp(name + n - t, tail) == 0) Mark(NULL, d);
-  }
+  if (d != NULL && EndsAs(name, "SHIM_FAIL_LISTING")) Mark(NULL, d);
   return d;
 }
 
@@ -98,4 +108,95 @@ int closedir(DIR* d) {
   Mark(d, NULL);
   if (real == NULL) real = (int (*)(DIR*))dlsym(RTLD_NEXT, "closedir");
   return real(d);
+}
+
+/* The descriptors whose reads fail, by number. */
+enum { kMostDescriptors = 4096 };
+static char failingRead[kMostDescriptors];
+
+static int Opened(int fd, const char* path) {
+  if (fd >= 0 && fd < kMostDescriptors) {
+    __atomic_store_n(&failingRead[fd], (char)EndsAs(path, "SHIM_FAIL_READ"), __ATOMIC_RELAXED);
+  }
+  return fd;
+}
+
+static int ReadFails(int fd) {
+  if (fd < 0 || fd >= kMostDescriptors || !__atomic_load_n(&failingRead[fd], __ATOMIC_RELAXED)) return 0;
+  errno = EIO;
+  return 1;
+}
+
+/* The mode is there only when the flags make a file. */
+static mode_t ModeOf(int flags, va_list args) {
+  return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(args, mode_t) : 0;
+}
+
+#define SHIM_OPEN(name)                                                                   \
+  int name(const char* path, int flags, ...) {                                            \
+    static int (*real)(const char*, int, ...);                                            \
+    va_list args;                                                                         \
+    va_start(args, flags);                                                                \
+    const mode_t mode = ModeOf(flags, args);                                              \
+    va_end(args);                                                                         \
+    if (real == NULL) real = (int (*)(const char*, int, ...))dlsym(RTLD_NEXT, #name);     \
+    return Opened(real(path, flags, mode), path);                                         \
+  }
+#define SHIM_OPENAT(name)                                                                 \
+  int name(int dir, const char* path, int flags, ...) {                                   \
+    static int (*real)(int, const char*, int, ...);                                       \
+    va_list args;                                                                         \
+    va_start(args, flags);                                                                \
+    const mode_t mode = ModeOf(flags, args);                                              \
+    va_end(args);                                                                         \
+    if (real == NULL) real = (int (*)(int, const char*, int, ...))dlsym(RTLD_NEXT, #name); \
+    return Opened(real(dir, path, flags, mode), path);                                    \
+  }
+SHIM_OPEN(open)
+SHIM_OPEN(open64)
+SHIM_OPENAT(openat)
+SHIM_OPENAT(openat64)
+
+ssize_t read(int fd, void* buffer, size_t count) {
+  static ssize_t (*real)(int, void*, size_t);
+  if (ReadFails(fd)) return -1;
+  if (real == NULL) real = (ssize_t(*)(int, void*, size_t))dlsym(RTLD_NEXT, "read");
+  return real(fd, buffer, count);
+}
+
+ssize_t __read_chk(int fd, void* buffer, size_t count, size_t size) {
+  static ssize_t (*real)(int, void*, size_t, size_t);
+  if (ReadFails(fd)) return -1;
+  if (real == NULL) real = (ssize_t(*)(int, void*, size_t, size_t))dlsym(RTLD_NEXT, "__read_chk");
+  return real(fd, buffer, count, size);
+}
+
+static void Closed(int fd) {
+  if (fd >= 0 && fd < kMostDescriptors) __atomic_store_n(&failingRead[fd], 0, __ATOMIC_RELAXED);
+}
+
+int close(int fd) {
+  static int (*real)(int);
+  Closed(fd);
+  if (real == NULL) real = (int (*)(int))dlsym(RTLD_NEXT, "close");
+  return real(fd);
+}
+
+/* The C library's streams open and close inside it, past the calls above. */
+#define SHIM_FOPEN(name)                                                                    \
+  FILE* name(const char* path, const char* how) {                                           \
+    static FILE* (*real)(const char*, const char*);                                         \
+    if (real == NULL) real = (FILE * (*)(const char*, const char*)) dlsym(RTLD_NEXT, #name); \
+    FILE* f = real(path, how);                                                              \
+    if (f != NULL) Opened(fileno(f), path);                                                 \
+    return f;                                                                               \
+  }
+SHIM_FOPEN(fopen)
+SHIM_FOPEN(fopen64)
+
+int fclose(FILE* f) {
+  static int (*real)(FILE*);
+  Closed(fileno(f));
+  if (real == NULL) real = (int (*)(FILE*))dlsym(RTLD_NEXT, "fclose");
+  return real(f);
 }

@@ -115,8 +115,8 @@ constexpr Place kPlaces[] = {
      .why = "the fuzz harness's way back to the caller's folder"},
     {.file = "tools/dxapack/main.cpp",
      .reach = Reach::FileOpen,
-     .uses = "ifstream ofstream",
-     .why = "the packer's folder, read, and its archive, written"},
+     .uses = "mkstemp",
+     .why = "the packer's archive, written"},
     {.file = "tools/assetgen/music.cpp",
      .reach = Reach::FileOpen,
      .uses = "fopen",
@@ -135,10 +135,6 @@ constexpr Place kLeavingListings[] = {
      .reach = Reach::Listing,
      .uses = "directory_iterator",
      .why = "ReadOldSlot's listing (removed by the listing's move)"},
-    {.file = "tools/dxapack/main.cpp",
-     .reach = Reach::Listing,
-     .uses = "directory_iterator",
-     .why = "the packer's folder (removed by the listing's move)"},
 };
 
 std::vector<Place> AllPlaces() {

@@ -2,68 +2,18 @@
 // with its usage and exit 0, and a program that writes into a folder or a
 // file refuses a name that begins with '-': a mistyped option is never taken
 // for the place to write to.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "tool_run.h"
+
 namespace command_line_test {
 
+using tool_run::Built;
+using tool_run::ToolRun;
 namespace fs = std::filesystem;
-
-// A fresh empty folder, the working folder of the programs run in it.
-class ToolRun : public testing::Test {
- protected:
-  ToolRun() : dir_(fs::temp_directory_path() / ("tool-run-" + std::to_string(getpid()))) {
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  ~ToolRun() override { fs::remove_all(dir_); }
-
-  // Runs the program with the arguments in the folder; its exit code, with
-  // what it wrote on stdout and stderr.
-  int Run(const std::string& program, const std::string& arguments) {
-    const std::string command = "cd '" + dir_.string() + "' && '" + program + "' " + arguments +
-                                " >'" + (dir_ / "..").string() + "/" + Tag("out") + "' 2>'" +
-                                (dir_ / "..").string() + "/" + Tag("err") + "'";
-    const int status = std::system(command.c_str());
-    out = Slurp(Tag("out"));
-    err = Slurp(Tag("err"));
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
-  }
-  // What the folder holds now, by name.
-  std::vector<std::string> Contents() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::recursive_directory_iterator(dir_)) {
-      names.push_back(fs::relative(entry.path(), dir_).string());
-    }
-    return names;
-  }
-  const fs::path& dir() const { return dir_; }
-
-  std::string out;
-  std::string err;
-
- private:
-  std::string Tag(const char* stream) const { return "tool-run-" + std::to_string(getpid()) + "." + stream; }
-  std::string Slurp(const std::string& name) const {
-    const fs::path path = dir_.parent_path() / name;
-    std::ifstream in(path);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    fs::remove(path);
-    return text;
-  }
-
-  fs::path dir_;
-};
-
-std::string Built(const std::string& name) { return std::string(VORRENDAL_BINARY_DIR) + "/" + name; }
 
 struct Program {
   const char* path;  // under the build folder
@@ -132,13 +82,63 @@ TEST_F(ToolRun, AFolderOrFileNamedLikeAnOptionIsRefusedAndNothingIsWritten) {
   EXPECT_TRUE(fs::exists(dir() / "-x" / "save" / "data" / "E00.kzd"));
 }
 
-// A file the asset generator cannot write is named in one line, quoted,
-// with its reason, and the run fails.
-TEST_F(ToolRun, AnAssetThatCannotBeWrittenIsNamedWithItsReason) {
+// A call of a tool and the line it says.
+struct Said {
+  const char* program;
+  const char* arguments;
+  const char* line;
+};
+
+// An argument a tool refuses is named with why, the usage after it, exit 2,
+// before anything is read or written: a value that is no version, one
+// operand too many, an option without its value, a key and no key at once,
+// a prefix no file of the game's path begins with.
+TEST_F(ToolRun, ARefusedArgumentIsNamedWithWhy) {
+  fs::create_directories(dir() / "in");
+  std::ofstream(dir() / "in" / "a.txt") << "a";
+  constexpr Said kCases[] = {
+      {"dxapack", "--version 99 in out.dxa", "'99': not a version of the archive format (a whole number from 0 to 3)"},
+      {"dxapack", "--version abc in out.dxa",
+       "'abc': not a version of the archive format (a whole number from 0 to 3)"},
+      {"dxapack", "--version '' in out.dxa", "'': not a version of the archive format (a whole number from 0 to 3)"},
+      {"dxapack", "--version 1x in out.dxa", "'1x': not a version of the archive format (a whole number from 0 to 3)"},
+      {"dxapack", "--version -1 in out.dxa", "'-1': not a version of the archive format (a whole number from 0 to 3)"},
+      {"dxapack", "in out.dxa extra", "'extra': an operand too many (FOLDER and ARCHIVE only)"},
+      {"dxapack", "in out.dxa -k", "'-k': needs a value"},
+      {"dxapack", "in out.dxa --version", "'--version': needs a value"},
+      {"dxapack", "-k x --no-key in out.dxa", "'--no-key': not with -k: the archive has one key or none"},
+      {"dxapack", "--no-key -k x in out.dxa", "'-k': not with --no-key: the archive has one key or none"},
+      {"makedata", "game extra", "'extra': an operand too many (GAME_DIR only)"},
+      {"assetgen", "game wav/System_ nothing/", "'nothing/': the path of no picture, sound or music begins so"},
+  };
+  for (const Said& c : kCases) {
+    SCOPED_TRACE(std::string(c.program) + " " + c.arguments);
+    EXPECT_EQ(Run(Built(c.program), c.arguments), 2);
+    EXPECT_EQ(out, "");
+    const std::string named = std::string(c.program) + ": " + c.line + "\n";
+    EXPECT_EQ(err.rfind(named + "usage: " + c.program + " ", 0), 0u) << err;
+    EXPECT_EQ(Contents(), (std::vector<std::string>{"in", "in/a.txt"}));
+  }
+}
+
+// A file or folder a tool cannot write, make or enter is named in one line,
+// quoted, with its reason, and the run fails.
+TEST_F(ToolRun, WhatAToolCannotWriteIsNamedWithItsReason) {
   fs::create_directories(dir() / "game" / "wav" / "System_Decision.wav");
-  EXPECT_EQ(Run(Built("assetgen"), "game wav/System_Decision"), 1);
-  EXPECT_EQ(out, "");
-  EXPECT_EQ(err, "assetgen: cannot write game/wav/System_Decision.wav (Is a directory)\n");
+  fs::create_directories(dir() / "flat");
+  std::ofstream(dir() / "flat" / "wav") << "a file where a folder goes";
+  constexpr Said kCases[] = {
+      {"assetgen", "game wav/System_Decision",
+       "assetgen: game/wav/System_Decision.wav cannot be written (Is a directory)\n"},
+      {"assetgen", "flat wav/System_Decision", "assetgen: flat/wav cannot be made (Not a directory)\n"},
+      {"makedata", "nowhere", "makedata: nowhere cannot be entered (No such file or directory)\n"},
+  };
+  for (const Said& c : kCases) {
+    SCOPED_TRACE(std::string(c.program) + " " + c.arguments);
+    EXPECT_EQ(Run(Built(c.program), c.arguments), 1);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, c.line);
+  }
 }
 
 TEST_F(ToolRun, ABenchmarkRefusesAnArgumentItDoesNotKnowBeforeLookingForTheGame) {

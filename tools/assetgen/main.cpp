@@ -4,11 +4,9 @@
 // depends on nothing but this program: the same bytes on every run.
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <chrono>
 #include <cstdio>
 #include <algorithm>
-#include <exception>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -17,6 +15,7 @@
 
 #include "kit/command_line.h"
 #include "kit/quote.h"
+#include "kit/report.h"
 #include "assets/manifest.h"
 #include "audio.h"
 #include "pictures.h"
@@ -64,6 +63,12 @@ int main(int argc, char** argv) {
   for (const assets::Asset& a : assets::Manifest()) {
     if (Selected(a.path, prefixes)) work.push_back(&a);
   }
+  // A mistyped prefix would otherwise write nothing and end as if it had.
+  for (const std::string& prefix : prefixes) {
+    if (std::none_of(work.begin(), work.end(), [&](const assets::Asset* a) { return Selected(a->path, {prefix}); })) {
+      return command_line::Refuse(prefix.c_str(), kUsage, "the path of no picture, sound or music begins so");
+    }
+  }
   // Every file depends only on its own entry, so the workers may take them in
   // any order and the output stays the same.
   std::atomic<size_t> next{0};
@@ -74,15 +79,15 @@ int main(int argc, char** argv) {
       const assets::Asset& a = *work[i];
       std::filesystem::path file = root / std::filesystem::u8path(a.path);
       std::string error;
-      try {
-        std::filesystem::create_directories(file.parent_path());
-        errno = 0;
-        if (!Make(a, file)) {
-          const int why = errno;
-          error = "cannot write " + kit::Quoted(file.string()) + (why ? std::string(" (") + std::strerror(why) + ")" : "");
-        }
-      } catch (const std::exception& e) {
-        error = e.what();
+      std::error_code made;
+      std::filesystem::create_directories(file.parent_path(), made);
+      errno = 0;
+      if (made) {
+        error = CannotBe(file.parent_path().string(), "made", made.value());
+      } else if (!Make(a, file)) {
+        // An encoder may fail with no call that sets errno.
+        const int why = errno;
+        error = why ? CannotBe(file.string(), "written", why) : kit::Quoted(file.string()) + " cannot be written";
       }
       if (!error.empty()) {
         std::lock_guard<std::mutex> lock(failMutex);

@@ -2,20 +2,21 @@
 //
 //   dxapack [-k KEY | --no-key] [--store] [--version N] FOLDER ARCHIVE
 //
-// The archive's root holds FOLDER's contents, names in byte order. KEY
+// The archive's root holds FOLDER's contents, names in byte order. ARCHIVE is
+// made or replaces a regular file; anything else of that name is refused. KEY
 // defaults to the game's archive key setting (VORRENDAL_ARCHIVE_KEY, else the
 // built-in key), so the game reads what the asset build packs.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "archive/archive_key.h"
@@ -23,6 +24,7 @@
 #include "kit/command_line.h"
 #include "kit/quote.h"
 #include "kit/report.h"
+#include "playerfile/player_file.h"
 
 namespace fs = std::filesystem;
 
@@ -30,7 +32,9 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: dxapack [-k KEY | --no-key] [--store] [--version N] FOLDER ARCHIVE\n"
-    "Packs FOLDER's contents into the DXA archive ARCHIVE.\n"
+    "Packs FOLDER's contents into the DXA archive ARCHIVE, a new file or one that\n"
+    "replaces a regular file (its mode kept); a link, device, FIFO or folder named\n"
+    "ARCHIVE is left as it is and refused.\n"
     "  -k KEY      the key string (default: the game's archive key setting)\n"
     "  --no-key    no XOR coding\n"
     "  --store     entries stored, not compressed\n"
@@ -38,70 +42,124 @@ constexpr const char* kUsage =
 
 int Usage() { return command_line::Usage(kUsage, false); }
 
-// "PATH (REASON)" for a line on stderr, the reason the errno of the failure.
-std::string Failed(const std::string& path, int error) {
-  return kit::Quoted(path) + " (" + std::strerror(error ? error : EIO) + ")";
+// A version as written: digits alone, up to the newest the format knows.
+std::optional<std::uint16_t> Version(const char* text) {
+  if (*text == '\0') return std::nullopt;
+  unsigned version = 0;
+  for (const char* c = text; *c; ++c) {
+    if (*c < '0' || *c > '9') return std::nullopt;
+    version = 10 * version + static_cast<unsigned>(*c - '0');
+    if (version > dxa::kMaxVersion) return std::nullopt;
+  }
+  return static_cast<std::uint16_t>(version);
 }
 
-bool ReadFile(const fs::path& path, std::vector<std::uint8_t>* out) {
-  errno = 0;
-  std::ifstream in(path, std::ios::binary);
-  if (in) out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in && !in.bad()) return true;
-  ReportLine("cannot read " + Failed(path.native(), errno));
+// What a folder's entry is, its links followed; false with the line said
+// when that cannot be known. A link that leads nowhere counts as no file.
+bool Look(const fs::path& path, struct stat* st) {
+  if (::stat(path.c_str(), st) == 0) return true;
+  const int error = errno;
+  struct stat link;
+  if (error == ENOENT && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    *st = {};
+    st->st_mode = S_IFLNK;
+    return true;
+  }
+  ReportLine(CannotBe(path.native(), "read", error));
   return false;
 }
 
-std::uint64_t FileTimeOf(const fs::path& path) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return 0;
-  return dxa::UnixToFileTime(st.st_mtim.tv_sec, static_cast<std::uint32_t>(st.st_mtim.tv_nsec));
-}
+// The folders from FOLDER down to the one read, by device and inode: a link
+// back up to one of them is a loop, named as such rather than packed again
+// and again until the path grows too long.
+using Above = std::vector<std::pair<dev_t, ino_t>>;
 
-bool LoadTree(const fs::path& folder, dxa::PackNode* node) {
-  std::error_code ec;
-  std::vector<fs::path> paths;
-  for (const auto& entry : fs::directory_iterator(folder, ec)) paths.push_back(entry.path());
-  if (ec) {
-    ReportLine("cannot list " + Failed(folder.native(), ec.value()));
+bool LoadTree(const fs::path& folder, Above* above, dxa::PackNode* node) {
+  std::vector<std::string> names;
+  if (int error = 0; !ListFolderNames(folder.c_str(), &names, &error)) {
+    ReportLine(CannotBe(folder.native(), "listed", error));
     return false;
   }
-  std::sort(paths.begin(), paths.end(),
-            [](const fs::path& a, const fs::path& b) { return a.filename().native() < b.filename().native(); });
-  for (const fs::path& path : paths) {
+  std::erase_if(names, [](const std::string& name) { return name == "." || name == ".."; });
+  std::sort(names.begin(), names.end());
+  for (const std::string& name : names) {
+    const fs::path path = folder / name;
+    struct stat st;
+    if (!Look(path, &st)) return false;
     dxa::PackNode child;
-    child.name = path.filename().native();
-    child.fileTime = FileTimeOf(path);
-    if (fs::is_directory(path)) {
+    child.name = name;
+    child.fileTime = dxa::UnixToFileTime(st.st_mtim.tv_sec, static_cast<std::uint32_t>(st.st_mtim.tv_nsec));
+    if (S_ISDIR(st.st_mode)) {
+      if (std::find(above->begin(), above->end(), std::pair(st.st_dev, st.st_ino)) != above->end()) {
+        ReportLine(CannotBe(path.native(), "read", ELOOP));
+        return false;
+      }
       child.isDirectory = true;
-      if (!LoadTree(path, &child)) return false;
-    } else if (fs::is_regular_file(path)) {
-      if (!ReadFile(path, &child.data)) return false;
+      above->emplace_back(st.st_dev, st.st_ino);
+      const bool loaded = LoadTree(path, above, &child);
+      above->pop_back();
+      if (!loaded) return false;
+    } else if (S_ISREG(st.st_mode)) {
+      int error = 0;
+      const PlainFileState state = ReadPlainFileHead(path.c_str(), SIZE_MAX, &child.data, nullptr, &error);
+      if (state == PlainFileState::NotAFile) continue;  // no longer a file since it was looked at
+      if (state != PlainFileState::File) {
+        ReportLine(CannotBe(path.native(), "read", error));
+        return false;
+      }
     } else {
-      continue;  // sockets, FIFOs, dangling links
+      continue;  // sockets, FIFOs, devices, links that lead nowhere
     }
     node->children.push_back(std::move(child));
   }
   return true;
 }
 
-// Written beside the target and renamed over it, so that nobody ever reads a
-// half-written archive; a temporary file that fails is removed, not left for
-// a whole one.
-bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  const std::string temporary = path + ".tmp";
-  errno = 0;
-  bool made = false;
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    made = static_cast<bool>(out);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (out && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+// The archive replaces nothing but a regular file, or takes a free name: a
+// device, a FIFO, a folder or a link that stands there is left as it is (a
+// link is not followed either, so what it leads to is never replaced
+// unseen). It is written beside the target under a name of its own and
+// renamed over it, so that nobody ever reads a half-written archive, with
+// the mode of the file it replaces (a new one's: as the umask makes it). A
+// temporary file that fails is removed, not left for a whole one.
+bool WriteArchive(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  struct stat st;
+  mode_t mode;
+  if (::lstat(path.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) {
+      ReportLine(kit::Quoted(path) + " is not a regular file; nothing is written over it");
+      return false;
+    }
+    mode = st.st_mode & 07777;
+  } else if (const int error = errno; error != ENOENT) {
+    ReportLine(CannotBe(path, "written", error));
+    return false;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
   }
-  const int error = errno;
-  if (made) std::remove(temporary.c_str());
-  ReportLine("cannot write " + Failed(path, error));
+  std::string temporary = path + ".XXXXXX";
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) {
+    ReportLine(CannotBe(path, "written", errno));
+    return false;
+  }
+  int error = ::fchmod(fd, mode) == 0 ? 0 : errno;
+  for (std::size_t done = 0; error == 0 && done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n == 0 || errno != EINTR) {
+      error = n == 0 ? EIO : errno;
+    }
+  }
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+  if (error == 0) return true;
+  ::unlink(temporary.c_str());
+  ReportLine(CannotBe(path, "written", error));
   return false;
 }
 
@@ -112,23 +170,36 @@ int main(int argc, char** argv) {
   dxa::PackOptions options;
   const std::string keySetting = ArchiveKeySetting();
   options.keyString = keySetting.c_str();
+  for (int i = 1; i < argc; ++i) {
+    if (command_line::IsHelp(argv[i])) return command_line::Usage(kUsage, true);
+  }
   std::vector<std::string> operands;
+  std::string keyChoice;  // -k or --no-key, whichever was given
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (command_line::IsHelp(argv[i])) {
-      return command_line::Usage(kUsage, true);
-    } else if (arg == "-k" && i + 1 < argc) {
-      options.keyString = argv[++i];
-    } else if (arg == "--no-key") {
-      options.keyString = nullptr;
+    if ((arg == "-k" || arg == "--version") && i + 1 == argc) {
+      return command_line::Refuse(argv[i], kUsage, "needs a value");
+    } else if (arg == "-k" || arg == "--no-key") {
+      if (!keyChoice.empty() && keyChoice != arg) {
+        return command_line::Refuse(argv[i], kUsage, "not with " + keyChoice + ": the archive has one key or none");
+      }
+      keyChoice = arg;
+      options.keyString = arg == "-k" ? argv[++i] : nullptr;
     } else if (arg == "--store") {
       options.compress = false;
-    } else if (arg == "--version" && i + 1 < argc) {
-      const int version = std::atoi(argv[++i]);
-      if (version < 0 || version > dxa::kMaxVersion) return Usage();
-      options.version = static_cast<std::uint16_t>(version);
+    } else if (arg == "--version") {
+      const char* value = argv[++i];
+      const std::optional<std::uint16_t> version = Version(value);
+      if (!version) {
+        return command_line::Refuse(value, kUsage,
+                                    "not a version of the archive format (a whole number from 0 to " +
+                                        std::to_string(dxa::kMaxVersion) + ")");
+      }
+      options.version = *version;
     } else if (command_line::IsOption(argv[i])) {
       return command_line::Refuse(argv[i], kUsage);
+    } else if (operands.size() == 2) {
+      return command_line::Refuse(argv[i], kUsage, "an operand too many (FOLDER and ARCHIVE only)");
     } else {
       operands.push_back(arg);
     }
@@ -137,16 +208,19 @@ int main(int argc, char** argv) {
 
   dxa::PackNode root;
   root.isDirectory = true;
-  if (!fs::is_directory(operands[0])) {
+  struct stat folder;
+  if (!Look(operands[0], &folder)) return 1;
+  if (!S_ISDIR(folder.st_mode)) {
     ReportLine(kit::Quoted(operands[0]) + " is not a folder");
     return 1;
   }
-  if (!LoadTree(operands[0], &root)) return 1;
+  Above above{{folder.st_dev, folder.st_ino}};
+  if (!LoadTree(operands[0], &above, &root)) return 1;
   std::vector<std::uint8_t> archive;
   std::string error;
   if (!dxa::PackArchive(root, options, &archive, &error)) {
     ReportLine(error);
     return 1;
   }
-  return WriteFile(operands[1], archive) ? 0 : 1;
+  return WriteArchive(operands[1], archive) ? 0 : 1;
 }

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "kit/command_line.h"
 #include "kit/quote.h"
@@ -19,9 +18,10 @@ int main(int argc, char** argv) {
       "states) and an empty header into each save slot that has none.\n";
   ReportAs("makedata");
   if (const int code = command_line::CheckOperands(argc, argv, kUsage); code != command_line::kGoOn) return code;
+  if (argc > 2) return command_line::Refuse(argv[2], kUsage, "an operand too many (GAME_DIR only)");
   if (argc != 2) return command_line::Usage(kUsage, false);
   if (chdir(argv[1]) != 0) {
-    ReportLine("cannot enter " + kit::Quoted(argv[1]) + " (" + std::strerror(errno) + ")");
+    ReportLine(CannotBe(argv[1], "entered", errno));
     return 1;
   }
   if (!savedata::InstallDataFolder()) {

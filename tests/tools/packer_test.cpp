@@ -1,0 +1,132 @@
+// The packer run as the asset build runs it: what it writes over, what it
+// refuses, and the one line it says when it cannot go on.
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tool_run.h"
+
+namespace packer_test {
+
+using tool_run::Built;
+namespace fs = std::filesystem;
+
+class Packer : public tool_run::ToolRun {
+ protected:
+  Packer() {
+    fs::create_directories(dir() / "in");
+    std::ofstream(dir() / "in" / "a.txt") << "a";
+  }
+  std::string Bytes(const std::string& name) const {
+    std::ifstream in(dir() / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  struct stat Stat(const std::string& name) const {
+    struct stat st {};
+    EXPECT_EQ(::lstat((dir() / name).c_str(), &st), 0) << name;
+    return st;
+  }
+};
+
+// A device, a FIFO, a folder or a link named as the archive stays what it
+// was: one line, exit 1, and nothing made beside it. Run as root, the packer
+// once replaced /dev/full with a file.
+TEST_F(Packer, WhatIsNoRegularFileIsNeverWrittenOver) {
+  const dev_t nullNumbers = makedev(1, 3);
+  ASSERT_EQ(::mknod((dir() / "device").c_str(), S_IFCHR | 0666, nullNumbers), 0) << "the tests run as root";
+  ASSERT_EQ(::mkfifo((dir() / "fifo").c_str(), 0644), 0);
+  fs::create_directory(dir() / "folder");
+  std::ofstream(dir() / "kept.dxa") << "what the link leads to";
+  fs::create_symlink("kept.dxa", dir() / "link.dxa");
+  fs::create_symlink("nothing.dxa", dir() / "dangling.dxa");
+  const std::vector<std::string> before = Contents();
+  struct Case {
+    const char* name;
+    mode_t type;
+  };
+  constexpr Case kCases[] = {{"device", S_IFCHR},   {"fifo", S_IFIFO},        {"folder", S_IFDIR},
+                             {"link.dxa", S_IFLNK}, {"dangling.dxa", S_IFLNK}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Run(Built("dxapack"), std::string("in ") + c.name), 1);
+    EXPECT_EQ(err, std::string("dxapack: ") + c.name + " is not a regular file; nothing is written over it\n");
+    EXPECT_EQ(Stat(c.name).st_mode & S_IFMT, c.type);
+  }
+  EXPECT_EQ(Stat("device").st_rdev, nullNumbers);
+  EXPECT_EQ(Bytes("kept.dxa"), "what the link leads to");
+  EXPECT_EQ(Contents(), before);
+}
+
+// A regular file is replaced whole and keeps its mode, a read-only one too;
+// a new archive takes the mode the umask gives a new file.
+TEST_F(Packer, ARegularFileIsReplacedWithItsModeKept) {
+  ASSERT_EQ(Run(Built("dxapack"), "in new.dxa", "umask 027 &&"), 0);
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(Stat("new.dxa").st_mode & 07777, 0640u);
+  const std::string archive = Bytes("new.dxa");
+  ASSERT_FALSE(archive.empty());
+  for (const mode_t mode : {0444u, 0604u, 0755u}) {
+    SCOPED_TRACE(std::to_string(mode >> 6) + std::to_string((mode >> 3) & 7) + std::to_string(mode & 7));
+    std::ofstream(dir() / "old.dxa") << "an older archive";
+    fs::permissions(dir() / "old.dxa", static_cast<fs::perms>(mode));
+    EXPECT_EQ(Run(Built("dxapack"), "in old.dxa", "umask 022 &&"), 0);
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(Stat("old.dxa").st_mode & 07777, mode);
+    EXPECT_EQ(Bytes("old.dxa"), archive);
+    EXPECT_EQ(Contents(), (std::vector<std::string>{"in", "in/a.txt", "new.dxa", "old.dxa"}));
+    fs::remove(dir() / "old.dxa");
+  }
+}
+
+// The file-system faults preloaded into the packer (tests/shell/fault_shim.c).
+const std::string kFaults = "ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD='" VORRENDAL_FAULT_SHIM "' ";
+
+// What the packer cannot read ends the run with one line that names it and
+// the reason, exit 1, and nothing written: a link that leads to itself, a
+// link back up to a folder being packed, a file whose read fails, a folder
+// to pack that is a link loop, a folder whose listing fails. The first four
+// once ended it with an uncaught exception (exit 134).
+TEST_F(Packer, WhatCannotBeReadIsNamedInOneLine) {
+  fs::create_directory(dir() / "in" / "sub");
+  struct Case {
+    const char* link;  // made for the case and removed after it
+    const char* to;
+    std::string before;
+    const char* arguments;
+    const char* line;
+  };
+  const Case kCases[] = {
+      {"in/loop", "loop", "", "in out.dxa", "dxapack: in/loop cannot be read (Too many levels of symbolic links)\n"},
+      {"in/sub/up", "..", "", "in out.dxa",
+       "dxapack: in/sub/up cannot be read (Too many levels of symbolic links)\n"},
+      {"", "", kFaults + "SHIM_FAIL_READ=in/a.txt", "in out.dxa",
+       "dxapack: in/a.txt cannot be read (Input/output error)\n"},
+      {"self", "self", "", "self out.dxa", "dxapack: self cannot be read (Too many levels of symbolic links)\n"},
+      // Listed by the one listing that tells a failed read of a folder from
+      // its end.
+      {"", "", kFaults + "SHIM_FAIL_LISTING=in/sub", "in out.dxa",
+       "dxapack: in/sub cannot be listed (Input/output error)\n"},
+      {"", "", kFaults + "SHIM_FAIL_LISTING=in", "in out.dxa", "dxapack: in cannot be listed (Input/output error)\n"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.line);
+    if (*c.link) fs::create_symlink(c.to, dir() / c.link);
+    const std::vector<std::string> before = Contents();
+    EXPECT_EQ(Run(Built("dxapack"), c.arguments, c.before), 1);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, c.line);
+    EXPECT_EQ(Contents(), before);
+    if (*c.link) fs::remove(dir() / c.link);
+  }
+  // A link that leads nowhere is no file, and left out as before.
+  fs::create_symlink("nothing", dir() / "in" / "dangling");
+  EXPECT_EQ(Run(Built("dxapack"), "in out.dxa"), 0);
+  EXPECT_EQ(err, "");
+}
+
+}  // namespace packer_test
