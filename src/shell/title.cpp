@@ -131,7 +131,10 @@ int CTitle::Run() {
           fadeFrame = 0;
           newGameRefused = 0;
         } else if (menuCursor == 1) {
+          // Read at each opening, as the record house does: a slot that
+          // could not be read a moment ago may be read now.
           titleState = TitleLoadMenu;
+          summaryLoaded = 0;
         } else {
           return 1;
         }

@@ -277,7 +277,9 @@ TEST_F(TitleTest, ParticlesMoveAndFade) {
   EXPECT_EQ(spark[0], 11);
 }
 
-TEST_F(TitleTest, LoadMenuReadsTheSummariesOnce) {
+// Once at each opening of the load menu: not at every frame, and never kept
+// from one opening to the next.
+TEST_F(TitleTest, LoadMenuReadsTheSummariesAtEachOpening) {
   TempDir::Write("save/save1/A00.kzd", PartyHeader(0, 0xFFFF, 0, 0, 0));
   WriteSlot(2, PartyHeader(4, 3, 20, 77, 3725));
   RunToMenu();
@@ -300,8 +302,42 @@ TEST_F(TitleTest, LoadMenuReadsTheSummariesOnce) {
   TempDir::Write("save/save2/A00.kzd", PartyHeader(9, 9, 9, 9, 9));
   Frame(kPadButton1);
   Frame();
-  EXPECT_EQ(title.slotChara[1], 3);
-  EXPECT_EQ(title.slotSeconds[1], 3725);
+  EXPECT_EQ(title.slotChara[1], 9);
+  EXPECT_EQ(title.slotSeconds[1], 9);
+  TempDir::Write("save/save2/A00.kzd", PartyHeader(4, 3, 20, 77, 3725));
+  Frame();
+  EXPECT_EQ(title.slotChara[1], 9);
+}
+
+// A slot that could not be read for a cause that passes is read again at the
+// next opening of the menu, and may then be loaded.
+TEST_F(TitleTest, ASlotThatCouldNotBeReadIsReadAgainAtTheNextOpening) {
+  WriteSlot(2, PartyHeader(4, 3, 20, 77, 3725));
+  RunToMenu();
+  Frame(kPadDown);
+  player_file::test::FailRead(savedata::SlotPath(2, "E00.kzd"), EIO, 1);
+  Frame(kPadButton1);
+  testing::internal::CaptureStderr();  // names the file, once in the process
+  Frame(kPadDown);
+  testing::internal::GetCapturedStderr();
+  player_file::test::FailRead("", 0);
+  ASSERT_EQ(title.slotCursor, 1);
+  ASSERT_EQ(title.slotFace[1], savedata::SlotFace::NotNow);
+  Frame(kPadButton1);
+  EXPECT_EQ(title.loadState, 0);
+
+  Frame(kPadButton2);
+  ASSERT_EQ(title.titleState, TitleMenu);
+  Frame(kPadButton1);
+  std::vector<TraceCall> calls;
+  Frame(kPadDown, &calls);
+  EXPECT_EQ(title.slotFace[1], savedata::SlotFace::Game);
+  const auto texts = ArgsOf(calls, "DrawTextFormat");
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "310,240,16777215,\"総戦闘回数　　77回\""), texts.end());
+  Frame(kPadButton1);
+  ASSERT_EQ(title.loadState, 1);
+  for (int fade = 1; fade <= 60; ++fade) Frame();
+  EXPECT_EQ(system.gameMode, GameModePlay);
 }
 
 TEST_F(TitleTest, LoadMenuShowsTheSlotUnderTheCursor) {
