@@ -211,10 +211,10 @@ TEST_F(SwitchesRead, AnInputFileThatBeginsWithAByteOrderMarkIsRead) {
   EXPECT_EQ(s.script[0].scanCodes, std::vector<int>{45});
   EXPECT_EQ(s.script[1].first, 183);
   EXPECT_EQ(s.script[1].last, 184);
-  // Only at the start: elsewhere it is no part of a frame range.
+  // Only at the start: elsewhere it is no part of a frame range, and shown.
   WriteFile("twice.txt", "1 X\n\xEF\xBB\xBF" "2 X\n");
   EXPECT_EQ(ReadOf({"VORRENDAL_INPUT=twice.txt"}).errors,
-            Lines{"VORRENDAL_INPUT='twice.txt':2: bad frame range '\xEF\xBB\xBF" "2' (FIRST or FIRST-LAST, frames from 1)"});
+            Lines{"VORRENDAL_INPUT='twice.txt':2: bad frame range '\\ufeff2' (FIRST or FIRST-LAST, frames from 1)"});
 }
 
 TEST_F(SwitchesRead, AWrongInputFileIsNamedForItsFirstFiveFaultyLinesAndACount) {
@@ -235,7 +235,7 @@ TEST_F(SwitchesRead, AWrongInputFileIsNamedForItsFirstFiveFaultyLinesAndACount) 
 }
 
 TEST_F(SwitchesRead, WhatAnInputFileAndAValueSayIsQuotedAndCut) {
-  WriteFile("escapes.txt", "1 Z \x1b]0;owned\x07 \x1b[2J\n\x1b[31m Z\n3 Z\0Z\n"s);
+  WriteFile("escapes.txt", "1 Z \x1b]0;owned\x07 \x1b[2J\n\x1b[31m Z\n3 Z\0Z\n4 Z\xE2\x80\x8B RIGHT\n"s);
   WriteFile("long.txt", "1 " + std::string(1 << 20, 'Z') + "\n" + std::string(1 << 20, '7') + "\n");
   WriteFile("words.txt", "1" + std::string(1 << 20, '\0') + "\n5" + std::string(2000, ' ') + "x y Z z w v\n");
   WriteFile("\x1b[31mred.txt", "1 Q\n");
@@ -244,7 +244,8 @@ TEST_F(SwitchesRead, WhatAnInputFileAndAValueSayIsQuotedAndCut) {
             (Lines{"VORRENDAL_INPUT='escapes.txt':1: unknown key '\\x1b]0;owned\\x07'",
                    "VORRENDAL_INPUT='escapes.txt':1: unknown key '\\x1b[2J'",
                    "VORRENDAL_INPUT='escapes.txt':2: bad frame range '\\x1b[31m" + range,
-                   "VORRENDAL_INPUT='escapes.txt':3: unknown key 'Z\\x00Z'"}));
+                   "VORRENDAL_INPUT='escapes.txt':3: unknown key 'Z\\x00Z'",
+                   "VORRENDAL_INPUT='escapes.txt':4: unknown key 'Z\\u200b'"}));
   const std::string cut = "...(1048416 bytes cut)...";
   EXPECT_EQ(ReadOf({"VORRENDAL_INPUT=long.txt"}).errors,
             (Lines{"VORRENDAL_INPUT='long.txt':1: unknown key '" + std::string(107, 'Z') + cut + std::string(53, 'Z') + "'",

@@ -492,7 +492,8 @@ TEST_F(ProgramTest, WhatCannotBeReadIsRefusedBeforeTheFirstFrameWithExitCode2) {
 }
 
 TEST_F(ProgramTest, UntrustedBytesReachStderrQuotedAndCut) {
-  std::ofstream("escapes.txt") << "1 Z \x1b]0;owned\x07\n\x1b[2J\x1b[31m Z\n3 Z\xC2\x9B" "31m\n";
+  // Line 4: a zero-width space, which shows nothing, after a known key.
+  std::ofstream("escapes.txt") << "1 Z \x1b]0;owned\x07\n\x1b[2J\x1b[31m Z\n3 Z\xC2\x9B" "31m\n4 Z\xE2\x80\x8B\n";
   std::ofstream("long.txt") << "1 " << std::string(1 << 20, 'Z') << "\n";
   // A save folder asked for where its saves' folder cannot be made.
   fs::create_directory("a\x1b[2J");
@@ -506,7 +507,8 @@ TEST_F(ProgramTest, UntrustedBytesReachStderrQuotedAndCut) {
        "vorrendal: VORRENDAL_INPUT='escapes.txt':1: unknown key '\\x1b]0;owned\\x07'\n"
        "vorrendal: VORRENDAL_INPUT='escapes.txt':2: bad frame range '\\x1b[2J\\x1b[31m' (FIRST or FIRST-LAST, "
        "frames from 1)\n"
-       "vorrendal: VORRENDAL_INPUT='escapes.txt':3: unknown key 'Z\\u009b31m'\n"},
+       "vorrendal: VORRENDAL_INPUT='escapes.txt':3: unknown key 'Z\\u009b31m'\n"
+       "vorrendal: VORRENDAL_INPUT='escapes.txt':4: unknown key 'Z\\u200b'\n"},
       {"VORRENDAL_INPUT=long.txt", "", nullptr},
       {"VORRENDAL_SEED=\"$(printf '\\033[2J\\007')\"", "",
        "vorrendal: VORRENDAL_SEED='\\x1b[2J\\x07': not a seed (a whole number from 0 to 4294967295)\n"},
