@@ -460,6 +460,10 @@ constexpr Refused kRefused[] = {
     // The argument refused is named before the usage.
     {"", "--bogus", "vorrendal: '--bogus': the game takes no arguments\nusage: vorrendal\n"},
     {"", "extra more", "vorrendal: 'extra': the game takes no arguments\nusage: vorrendal\n"},
+    // Beside --help as well: what was asked cannot be done.
+    {"", "--help extra", "vorrendal: 'extra': the game takes no arguments\nusage: vorrendal\n"},
+    {"", "extra -h", "vorrendal: 'extra': the game takes no arguments\nusage: vorrendal\n"},
+    {"", "-h --help --bogus", "vorrendal: '--bogus': the game takes no arguments\nusage: vorrendal\n"},
     {"VORRENDAL_FRAMES=abc", "--bogus", "vorrendal: '--bogus': the game takes no arguments\nusage: vorrendal\n"},
 };
 
