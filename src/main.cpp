@@ -23,14 +23,13 @@ constexpr const char* kUsage =
 int main(int argc, char** argv) {
   // Before anything is shown or made: a mistyped argument, path or value
   // would otherwise play on without what it asked for.
-  if (argc > 1) {
-    bool help = false;
-    for (int i = 1; i < argc; ++i) help = help || command_line::IsHelp(argv[i]);
-    if (!help) {
-      ReportLine("'" + kit::Quoted(argv[1]) + "': the game takes no arguments");
-    }
-    return command_line::Usage(kUsage, help);
+  // --help beside another argument refuses that one, as it would be alone.
+  for (int i = 1; i < argc; ++i) {
+    if (command_line::IsHelp(argv[i])) continue;
+    ReportLine("'" + kit::Quoted(argv[i]) + "': the game takes no arguments");
+    return command_line::Usage(kUsage, false);
   }
+  if (argc > 1) return command_line::Usage(kUsage, true);
   kit::switches::Switches switches = kit::switches::ReadHere();
   for (const std::string& line : switches.unknown) ReportLine(line);
   for (const std::string& line : switches.errors) ReportLine(line);

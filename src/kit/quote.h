@@ -15,11 +15,14 @@ inline constexpr std::size_t kQuotedMost = 160;
 
 // The bytes as text that shows each of them and moves the terminal nowhere:
 // UTF-8 passes as it is, but for the control characters, which are written
-// \t, \n, \r or \xHH (ESC is \x1b, DEL \x7f), and the C1 controls, written
-// \u0080 to \u009f; a byte that is no part of well-formed UTF-8 is \xHH, and
-// a backslash is doubled. What would come out longer than `most` bytes keeps
-// its start and its end, the middle cut out and counted:
-// "start...(1048412 bytes cut)...end".
+// \t, \n, \r or \xHH (ESC is \x1b, DEL \x7f), the C1 controls, written
+// \u0080 to \u009f, and the format characters, which show nothing (a
+// zero-width space \u200b, the marks that turn a line's direction \u202a to
+// \u202e and \u2066 to \u2069, a byte order mark \ufeff, a soft hyphen
+// \u00ad; those past U+FFFF as \U000e0001); a byte that is no part of
+// well-formed UTF-8 is \xHH, and a backslash is doubled. What would come out
+// longer than `most` bytes keeps its start and its end, the middle cut out
+// and counted: "start...(1048412 bytes cut)...end".
 std::string Quoted(std::string_view bytes, std::size_t most = kQuotedMost);
 
 }  // namespace kit

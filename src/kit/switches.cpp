@@ -131,8 +131,14 @@ constexpr KeyAlias kKeyAliases[] = {{"ENTER", "RETURN"}, {"ESC", "ESCAPE"}};
 // The mark some editors put before a UTF-8 text.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// A variable as a line names it: the value in quotes, so that a space or
+// nothing at its end shows.
+std::string Setting(std::string_view name, std::string_view value) {
+  return Quoted(name) + "='" + Quoted(value) + "'";
+}
+
 void LoadInputScript(const std::string& given, const std::string& path, Switches* out) {
-  const std::string name = "VORRENDAL_INPUT=" + Quoted(given);
+  const std::string name = Setting("VORRENDAL_INPUT", given);
   std::string text, why;
   if (!ReadWhole(path.c_str(), kMostInputBytes, &text, &why)) {
     out->errors.push_back(name + ": cannot read it (" + why + ")");
@@ -348,12 +354,12 @@ Switches Read(const char* const* environment, const std::string& startDir) {
   for (const auto& [name, value] : set) {
     if (value.empty() || Known(name)) continue;
     const std::string_view near = NearGameName(name);
-    s.unknown.push_back(Quoted(name) + "=" + Quoted(value) +
+    s.unknown.push_back(Setting(name, value) +
                         ": the game reads no such variable and goes on without it" +
                         (near.empty() ? "" : "; did you mean " + std::string(near) + "?"));
   }
   const auto refuse = [&](const char* name, const char* value, const std::string& what) {
-    s.errors.push_back(std::string(name) + "=" + Quoted(value) + ": " + what);
+    s.errors.push_back(Setting(name, value) + ": " + what);
   };
   // Taken from where the program was started, which the game leaves.
   const auto path = [&](const char* value) {

@@ -52,7 +52,7 @@ struct Switches {
   // when unset.
   std::string archiveKey;
   // What keeps the game from starting, each a line for stderr without the
-  // program's name, such as "VORRENDAL_FRAMES=abc: not a number of frames
+  // program's name, such as "VORRENDAL_FRAMES='abc': not a number of frames
   // (a whole number from 1)": every value that cannot be read, an input
   // file that cannot be read, a trace file that cannot be written, a dump or
   // save folder that can neither be used nor made, a thread count above its

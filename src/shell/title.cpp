@@ -131,7 +131,10 @@ int CTitle::Run() {
           fadeFrame = 0;
           newGameRefused = 0;
         } else if (menuCursor == 1) {
+          // Read at each opening, as the record house does: a slot that
+          // could not be read a moment ago may be read now.
           titleState = TitleLoadMenu;
+          summaryLoaded = 0;
         } else {
           return 1;
         }
@@ -190,7 +193,7 @@ void CTitle::StartGame(int slot) {
   // working folder or a read that failed), stays on the menu, which says which.
   const LoadResult loaded = party->Load(slot, eventList);
   if (loaded != LoadResult::Loaded) {
-    slotFace[slot - 1] = savedata::FaceAfterFailedLoad(loaded);
+    shownSlots[slot - 1].face = savedata::FaceAfterFailedLoad(loaded);
     loadState = 0;
     loadFade = 0;
     PlaySoundHandle(system->errorSound, 1, 1);
@@ -364,15 +367,7 @@ void CTitle::DrawSparkParticles() {
 void CTitle::RunLoadMenu() {
   if (summaryLoaded == 0) {
     summaryLoaded = 1;
-    for (int k = 0; k < kSaveSlots; ++k) {
-      const savedata::SlotSummary s = savedata::ReadSlotSummary(k + 1);
-      slotFace[k] = savedata::FaceOf(s);
-      slotFloor[k] = s.floor;
-      slotChara[k] = s.chara;
-      slotLevel[k] = s.level;
-      slotBattles[k] = s.battles;
-      slotSeconds[k] = s.seconds;
-    }
+    ReadShownSlots(shownSlots);
   }
 
   if (loadState == 0) {
@@ -381,7 +376,7 @@ void CTitle::RunLoadMenu() {
     } else if (keyInput->IsTriggered(ButtonDown)) {
       slotCursor = slotCursor == kSaveSlots - 1 ? 0 : slotCursor + 1;
     } else if (keyInput->IsTriggered(ButtonDecide)) {
-      if (!savedata::HoldsGame(slotFace[slotCursor])) {
+      if (!savedata::HoldsGame(shownSlots[slotCursor].face)) {
         PlaySoundHandle(system->errorSound, 1, 1);
       } else {
         loadState = 1;
@@ -411,20 +406,7 @@ void CTitle::DrawLoadMenu() {
     DrawTextFormat(550, 48 + 50 * i, kWhite, "ＤＡＴＡ%d", i + 1);
   }
 
-  if (summaryLoaded == 1) {
-    const int k = slotCursor;
-    if (const char* text = savedata::SlotFaceText(slotFace[k])) {
-      DrawTextFormat(60, 220, kWhite, "%s", text);
-    } else {
-      DrawImage(0, 0, party->chara[slotChara[k]]->stand, 1);
-      DrawTextFormat(416, 274, kWhite, "Lv%d", slotLevel[k]);
-      DrawTextFormat(440, 310, kWhite, "%d階", slotFloor[k]);
-      DrawTextFormat(310, 240, kWhite, "総戦闘回数　　%d回", slotBattles[k]);
-      const int seconds = slotSeconds[k];
-      DrawTextFormat(310, 222, kWhite, "プレイ時間　　%4d:%2d:%2d", seconds / 3600,
-                     seconds % 3600 / 60, seconds % 60);
-    }
-  }
+  if (summaryLoaded == 1) DrawShownSlot(shownSlots[slotCursor], *party);
 
   if (loadState == 1) {
     SetBlend(1, 6 * loadFade);

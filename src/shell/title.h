@@ -2,14 +2,13 @@
 // (new game, load, quit), and the load menu with the three slot summaries.
 #pragma once
 
+#include "shell/shown_slots.h"
+
 class CKeyInput;
 class CParty;
 class CSystem;
 class CEventList;
 class CTown;
-namespace savedata {
-enum class SlotFace;
-}
 
 enum TitleState : int {
   TitleMenu = 0,
@@ -17,7 +16,7 @@ enum TitleState : int {
   TitleLoadMenu = 2,
 };
 
-inline constexpr int kSaveSlots = 3;
+inline constexpr int kSaveSlots = savedata::kSlotCount;
 
 class CTitle {
  public:
@@ -31,19 +30,13 @@ class CTitle {
   int menuCursor = 0;  // 0 new game, 1 load, 2 quit
   int titleState = TitleMenu;
   int fadeFrame = 0;   // new-game fade, 0-60
-  int summaryLoaded = 0;
+  int summaryLoaded = 0;  // 1 once this opening of the load menu has read the slots
   int loadState = 0;   // 0 choosing a slot, 1 fading out to the load
   int slotCursor = 0;  // 0-2 for slots 1-3
   int loadFade = 0;    // 0-60
   // After a new game that did not start, until the next try: why not.
   int newGameRefused = 0;  // 0, kNewGameUnreadable or kSaveFolderUnwritable
-  // The summaries of slots 1-3: the figures are shown for a Game only.
-  savedata::SlotFace slotFace[kSaveSlots] = {};
-  int slotFloor[kSaveSlots] = {};
-  int slotChara[kSaveSlots] = {};
-  int slotLevel[kSaveSlots] = {};
-  int slotBattles[kSaveSlots] = {};
-  int slotSeconds[kSaveSlots] = {};
+  ShownSlot shownSlots[kSaveSlots];  // slots 1-3 as the load menu read them
 
   int titleBack;
   int circleLogo;

@@ -217,15 +217,7 @@ void CTown::RunSaleConfirm() {
 void CTown::ReadSlotSummaries() {
   if (summariesRead != 0) return;
   summariesRead = 1;
-  for (int k = 0; k < savedata::kSlotCount; ++k) {
-    const savedata::SlotSummary s = savedata::ReadSlotSummary(k + 1);
-    slotFace[k] = savedata::FaceOf(s);
-    slotFloor[k] = s.floor;
-    slotChara[k] = s.chara;
-    slotLevel[k] = s.level;
-    slotBattles[k] = s.battles;
-    slotSeconds[k] = s.seconds;
-  }
+  ReadShownSlots(shownSlots);
 }
 
 namespace {
@@ -314,8 +306,8 @@ bool CTown::RunLoadMenuAfterDefeat() {
   RunLoadMenu();
   if (recordState != RecordMain) return false;
   // A slot must be loaded: backing out of the list only returns to it.
-  for (const savedata::SlotFace face : slotFace) {
-    if (savedata::HoldsGame(face)) {
+  for (const ShownSlot& shown : shownSlots) {
+    if (savedata::HoldsGame(shown.face)) {
       recordState = RecordLoadList;
       return false;
     }
@@ -327,7 +319,7 @@ bool CTown::LeftLoadMenuAfterDefeat() const { return recordState == RecordMain; 
 
 void CTown::RunLoadMenu() {
   ReadSlotSummaries();
-  const bool hasGame = savedata::HoldsGame(slotFace[Wrapped(slotCursor, kRecordSlots)]);
+  const bool hasGame = savedata::HoldsGame(shownSlots[Wrapped(slotCursor, kRecordSlots)].face);
   recordState = RunSlotChoice(*keyInput, recordState, kLoadScreens, slotCursor, confirmCursor,
                               hasGame, summariesRead);
   if (recordState != RecordLoading) return;
@@ -341,7 +333,7 @@ void CTown::RunLoadMenu() {
   if (loaded != LoadResult::Loaded) {
     // Damaged since its summary was read, or not loaded now (for the
     // working folder or a read that failed): the list stays and says which.
-    slotFace[slotCursor] = savedata::FaceAfterFailedLoad(loaded);
+    shownSlots[slotCursor].face = savedata::FaceAfterFailedLoad(loaded);
     recordState = RecordLoadList;
     loadWait = 0;
     confirmCursor = 0;

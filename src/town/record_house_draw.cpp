@@ -6,7 +6,6 @@
 #include "party/equip.h"
 #include "party/party.h"
 #include "shell/figures.h"
-#include "savedata/savedata.h"
 #include "shell/system.h"
 #include "town/blend_draw.h"
 #include "town/record_house.h"
@@ -163,19 +162,7 @@ void CTown::DrawSlotMenu(int picture, const char* const texts[3], RecordState co
     DrawFrame(430, 32 + 50 * i, dataLoad2, i == cursor, 255);
     DrawTextFormat(550, 48 + 50 * i, kWhite, "ＤＡＴＡ%d", i + 1);
   }
-  if (summariesRead == 1 && cursor >= 0 && cursor < 3) {
-    if (const char* text = savedata::SlotFaceText(slotFace[cursor])) {
-      DrawTextFormat(60, 220, kWhite, "%s", text);
-    } else {
-      const int seconds = slotSeconds[cursor];
-      DrawImage(0, 0, party->Chara(slotChara[cursor]).stand, kTransparent);
-      DrawTextFormat(416, 274, kWhite, "Lv%d", slotLevel[cursor]);
-      DrawTextFormat(440, 310, kWhite, "%d階", slotFloor[cursor]);
-      DrawTextFormat(310, 240, kWhite, "総戦闘回数　　%d回", slotBattles[cursor]);
-      DrawTextFormat(310, 222, kWhite, "プレイ時間　　%4d:%2d:%2d", seconds / 3600,
-                     seconds % 3600 / 60, seconds % 60);
-    }
-  }
+  if (summariesRead == 1 && cursor >= 0 && cursor < kRecordSlots) DrawShownSlot(shownSlots[cursor], *party);
   if (recordState == confirmState) {
     const int confirm = confirmCursor;
     Dim(*system, 128);

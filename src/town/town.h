@@ -7,6 +7,7 @@
 
 #include "battle/battle_links.h"
 #include "dungeon/dungeon_links.h"
+#include "shell/shown_slots.h"
 
 class CKeyInput;
 class CParty;
@@ -15,9 +16,6 @@ class CMenu;
 class CDungeon;
 class CBattle;
 class CEventList;
-namespace savedata {
-enum class SlotFace;
-}
 
 enum Facility : int {
   FacilityMain = 0,
@@ -218,13 +216,7 @@ class CTown final : public BattleTown, public DungeonTown {
   int saleCount = 1;    // units to sell, 1 while not chosen
   int salePrice = 0;    // what saleCount units are shown to pay
   int saleConfirm = 0;  // 0 yes, 1 no
-  // The summaries of slots 1-3: the figures are shown for a Game only.
-  savedata::SlotFace slotFace[kRecordSlots] = {};
-  int slotFloor[kRecordSlots] = {};
-  int slotChara[kRecordSlots] = {};
-  int slotLevel[kRecordSlots] = {};
-  int slotBattles[kRecordSlots] = {};
-  int slotSeconds[kRecordSlots] = {};
+  ShownSlot shownSlots[kRecordSlots];  // slots 1-3 as the menus read them
   int skillUpSound = 0;  // the training's sound, which a sale plays too
   // The house's pictures, which LoadResources loads with the town's;
   // shrineBalloon is the speech balloon the facilities share.

@@ -450,7 +450,7 @@ TEST_F(OutcomeTest, AGameOverWithNoSaveGoesBackToTheTitle) {
   Press(0);
   battle.RunDefeat();
   ASSERT_EQ(town.recordState, CTown::RecordLoadList);
-  for (int k = 0; k < 3; ++k) ASSERT_EQ(town.slotFace[k], savedata::SlotFace::Empty);
+  for (int k = 0; k < 3; ++k) ASSERT_EQ(town.shownSlots[k].face, savedata::SlotFace::Empty);
   Press(ButtonDecide);  // no slot takes it
   battle.RunDefeat();
   EXPECT_EQ(town.recordState, CTown::RecordLoadList);

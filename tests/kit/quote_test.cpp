@@ -36,6 +36,19 @@ TEST(Quoted, ShowsEveryByteAndMovesTheTerminalNowhere) {
       {"\xF4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
       {"\xFE\xFF", "\\xfe\\xff"},
       {"\xF0\x9F\x8E\xB2", "\xF0\x9F\x8E\xB2"},
+      // Format characters, which show nothing: a zero-width space and its
+      // joiners, a byte order mark inside a line, the marks that turn a
+      // line's direction, a soft hyphen, the Arabic letter mark, a word
+      // joiner, a tag; and the visible characters beside them.
+      {"Z\xE2\x80\x8B", "Z\\u200b"},
+      {"\xE2\x80\x8C\xE2\x80\x8D\xE2\x80\x8E\xE2\x80\x8F", "\\u200c\\u200d\\u200e\\u200f"},
+      {"1 \xEF\xBB\xBFZ", "1 \\ufeffZ"},
+      {"\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAC\xE2\x80\xAD\xE2\x80\xAE", "\\u202a\\u202b\\u202c\\u202d\\u202e"},
+      {"\xE2\x81\xA6\xE2\x81\xA7\xE2\x81\xA8\xE2\x81\xA9", "\\u2066\\u2067\\u2068\\u2069"},
+      {"\xC2\xAD\xD8\x9C\xE2\x81\xA0\xE2\x81\xA4", "\\u00ad\\u061c\\u2060\\u2064"},
+      {"\xF3\xA0\x80\x81", "\\U000e0001"},
+      {"\xC2\xAC\xE2\x80\x8A\xE2\x80\x90\xE2\x81\xA5\xEF\xBB\xBE",
+       "\xC2\xAC\xE2\x80\x8A\xE2\x80\x90\xE2\x81\xA5\xEF\xBB\xBE"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);

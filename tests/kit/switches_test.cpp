@@ -57,7 +57,7 @@ TEST_F(SwitchesRead, HeadlessTakesZeroAndOneAndRefusesTheRest) {
     SCOPED_TRACE(c.value);
     const Switches s = ReadOf({std::string("VORRENDAL_HEADLESS=") + c.value});
     EXPECT_EQ(s.headless, c.headless);
-    EXPECT_EQ(s.errors, c.refused ? Lines{std::string("VORRENDAL_HEADLESS=") + c.value + ": not a switch (0 or 1)"}
+    EXPECT_EQ(s.errors, c.refused ? Lines{std::string("VORRENDAL_HEADLESS='") + c.value + "': not a switch (0 or 1)"}
                                   : Lines{});
   }
 }
@@ -94,22 +94,22 @@ TEST_F(SwitchesRead, PathsThatCannotBeWrittenAreRefusedWithTheirReasons) {
     std::string said;
   };
   const Case cases[] = {
-      {"VORRENDAL_TRACE=folder", "VORRENDAL_TRACE=folder: cannot write it (Is a directory)"},
-      {"VORRENDAL_TRACE=plain.txt/trace.txt", "VORRENDAL_TRACE=plain.txt/trace.txt: cannot write it (Not a directory)"},
+      {"VORRENDAL_TRACE=folder", "VORRENDAL_TRACE='folder': cannot write it (Is a directory)"},
+      {"VORRENDAL_TRACE=plain.txt/trace.txt", "VORRENDAL_TRACE='plain.txt/trace.txt': cannot write it (Not a directory)"},
       {"VORRENDAL_TRACE=plain.txt/a/trace.txt",
-       "VORRENDAL_TRACE=plain.txt/a/trace.txt: cannot write it (Not a directory)"},
-      {"VORRENDAL_DUMP=plain.txt", "VORRENDAL_DUMP=plain.txt: cannot make or write that folder (Not a directory)"},
+       "VORRENDAL_TRACE='plain.txt/a/trace.txt': cannot write it (Not a directory)"},
+      {"VORRENDAL_DUMP=plain.txt", "VORRENDAL_DUMP='plain.txt': cannot make or write that folder (Not a directory)"},
       {"VORRENDAL_DUMP=plain.txt/dumps",
-       "VORRENDAL_DUMP=plain.txt/dumps: cannot make or write that folder (Not a directory)"},
+       "VORRENDAL_DUMP='plain.txt/dumps': cannot make or write that folder (Not a directory)"},
       {"VORRENDAL_DUMP=dangling",
-       "VORRENDAL_DUMP=dangling: cannot make or write that folder (No such file or directory)"},
+       "VORRENDAL_DUMP='dangling': cannot make or write that folder (No such file or directory)"},
       {"VORRENDAL_SAVE_DIR=plain.txt",
-       "VORRENDAL_SAVE_DIR=plain.txt: cannot make or write that folder (Not a directory)"},
+       "VORRENDAL_SAVE_DIR='plain.txt': cannot make or write that folder (Not a directory)"},
       {"VORRENDAL_SAVE_DIR=plain.txt/player",
-       "VORRENDAL_SAVE_DIR=plain.txt/player: cannot make or write that folder (Not a directory)"},
+       "VORRENDAL_SAVE_DIR='plain.txt/player': cannot make or write that folder (Not a directory)"},
       // A FIFO would hold the start until something read it.
-      {"VORRENDAL_TRACE=fifo", "VORRENDAL_TRACE=fifo: cannot write it (not a regular file)"},
-      {"VORRENDAL_TRACE=/dev/null", "VORRENDAL_TRACE=/dev/null: cannot write it (not a regular file)"},
+      {"VORRENDAL_TRACE=fifo", "VORRENDAL_TRACE='fifo': cannot write it (not a regular file)"},
+      {"VORRENDAL_TRACE=/dev/null", "VORRENDAL_TRACE='/dev/null': cannot write it (not a regular file)"},
   };
   ASSERT_EQ(mkfifo(At("fifo").c_str(), 0600), 0);
   for (const Case& c : cases) {
@@ -136,10 +136,10 @@ TEST_F(SwitchesRead, AVariableOfNoUseIsNamedWithTheNearestTheGameReads) {
                              "VORRENDAL_WHOLE_GAME_SAVE=x", "VORRENDAL_WHOLE_GAME_KEEP=1", "VORRENDAL_KIT_CHILD=1",
                              "VORRENDAL_TARGETS=vorrendal", "VORRENDAL_ARCHIVE_KEY=key", "OTHER_FRAME=1"});
   const std::string tail = ": the game reads no such variable and goes on without it";
-  EXPECT_EQ(s.unknown, (Lines{"VORRENDAL_FRAME=5" + tail + "; did you mean VORRENDAL_FRAMES?",
-                              "VORRENDAL_IMPUT=keys.txt" + tail + "; did you mean VORRENDAL_INPUT?",
-                              "VORRENDAL_SEEDS=3" + tail + "; did you mean VORRENDAL_SEED?",
-                              "VORRENDAL_COLOUR=red" + tail}));
+  EXPECT_EQ(s.unknown, (Lines{"VORRENDAL_FRAME='5'" + tail + "; did you mean VORRENDAL_FRAMES?",
+                              "VORRENDAL_IMPUT='keys.txt'" + tail + "; did you mean VORRENDAL_INPUT?",
+                              "VORRENDAL_SEEDS='3'" + tail + "; did you mean VORRENDAL_SEED?",
+                              "VORRENDAL_COLOUR='red'" + tail}));
   EXPECT_EQ(s.errors, Lines{});
   EXPECT_EQ(s.frameLimit, -1);
 }
@@ -186,7 +186,7 @@ TEST_F(SwitchesRead, OnlyANearNameIsOfferedAndAMisspeltFirstWordIsNamedToo) {
     const Switches s = ReadOf({std::string(c.name) + "=1"});
     const std::string offered = *c.offered ? std::string("; did you mean ") + c.offered + "?" : "";
     EXPECT_EQ(s.unknown,
-              Lines{std::string(c.name) + "=1: the game reads no such variable and goes on without it" + offered});
+              Lines{std::string(c.name) + "='1': the game reads no such variable and goes on without it" + offered});
     EXPECT_EQ(s.errors, Lines{});
   }
   // Names of no likeness to the game's are others' business.
@@ -211,10 +211,10 @@ TEST_F(SwitchesRead, AnInputFileThatBeginsWithAByteOrderMarkIsRead) {
   EXPECT_EQ(s.script[0].scanCodes, std::vector<int>{45});
   EXPECT_EQ(s.script[1].first, 183);
   EXPECT_EQ(s.script[1].last, 184);
-  // Only at the start: elsewhere it is no part of a frame range.
+  // Only at the start: elsewhere it is no part of a frame range, and shown.
   WriteFile("twice.txt", "1 X\n\xEF\xBB\xBF" "2 X\n");
   EXPECT_EQ(ReadOf({"VORRENDAL_INPUT=twice.txt"}).errors,
-            Lines{"VORRENDAL_INPUT=twice.txt:2: bad frame range '\xEF\xBB\xBF" "2' (FIRST or FIRST-LAST, frames from 1)"});
+            Lines{"VORRENDAL_INPUT='twice.txt':2: bad frame range '\\ufeff2' (FIRST or FIRST-LAST, frames from 1)"});
 }
 
 TEST_F(SwitchesRead, AWrongInputFileIsNamedForItsFirstFiveFaultyLinesAndACount) {
@@ -222,49 +222,52 @@ TEST_F(SwitchesRead, AWrongInputFileIsNamedForItsFirstFiveFaultyLinesAndACount) 
   WriteFile("wrong.txt", "1 Z\n# Title\nsome words\n2 ZZ QQ\n\nmore words\n3 X\nx\ny\nz\nw\nv\n");
   const std::string range = "' (FIRST or FIRST-LAST, frames from 1)";
   const Switches s = ReadOf({"VORRENDAL_INPUT=wrong.txt"});
-  EXPECT_EQ(s.errors, (Lines{"VORRENDAL_INPUT=wrong.txt:3: bad frame range 'some" + range,
-                             "VORRENDAL_INPUT=wrong.txt:4: unknown key 'ZZ'",
-                             "VORRENDAL_INPUT=wrong.txt:4: unknown key 'QQ'",
-                             "VORRENDAL_INPUT=wrong.txt:6: bad frame range 'more" + range,
-                             "VORRENDAL_INPUT=wrong.txt:8: bad frame range 'x" + range,
-                             "VORRENDAL_INPUT=wrong.txt:9: bad frame range 'y" + range,
-                             "VORRENDAL_INPUT=wrong.txt: 3 more lines that cannot be read"}));
+  EXPECT_EQ(s.errors, (Lines{"VORRENDAL_INPUT='wrong.txt':3: bad frame range 'some" + range,
+                             "VORRENDAL_INPUT='wrong.txt':4: unknown key 'ZZ'",
+                             "VORRENDAL_INPUT='wrong.txt':4: unknown key 'QQ'",
+                             "VORRENDAL_INPUT='wrong.txt':6: bad frame range 'more" + range,
+                             "VORRENDAL_INPUT='wrong.txt':8: bad frame range 'x" + range,
+                             "VORRENDAL_INPUT='wrong.txt':9: bad frame range 'y" + range,
+                             "VORRENDAL_INPUT='wrong.txt': 3 more lines that cannot be read"}));
   // Five faulty lines are all named, with no count.
   WriteFile("five.txt", "a\nb\nc\nd\ne\n");
   EXPECT_EQ(ReadOf({"VORRENDAL_INPUT=five.txt"}).errors.size(), 5u);
 }
 
 TEST_F(SwitchesRead, WhatAnInputFileAndAValueSayIsQuotedAndCut) {
-  WriteFile("escapes.txt", "1 Z \x1b]0;owned\x07 \x1b[2J\n\x1b[31m Z\n3 Z\0Z\n"s);
+  WriteFile("escapes.txt", "1 Z \x1b]0;owned\x07 \x1b[2J\n\x1b[31m Z\n3 Z\0Z\n4 Z\xE2\x80\x8B RIGHT\n"s);
   WriteFile("long.txt", "1 " + std::string(1 << 20, 'Z') + "\n" + std::string(1 << 20, '7') + "\n");
   WriteFile("words.txt", "1" + std::string(1 << 20, '\0') + "\n5" + std::string(2000, ' ') + "x y Z z w v\n");
   WriteFile("\x1b[31mred.txt", "1 Q\n");
   const std::string range = "' (FIRST or FIRST-LAST, frames from 1)";
   EXPECT_EQ(ReadOf({"VORRENDAL_INPUT=escapes.txt"}).errors,
-            (Lines{"VORRENDAL_INPUT=escapes.txt:1: unknown key '\\x1b]0;owned\\x07'",
-                   "VORRENDAL_INPUT=escapes.txt:1: unknown key '\\x1b[2J'",
-                   "VORRENDAL_INPUT=escapes.txt:2: bad frame range '\\x1b[31m" + range,
-                   "VORRENDAL_INPUT=escapes.txt:3: unknown key 'Z\\x00Z'"}));
+            (Lines{"VORRENDAL_INPUT='escapes.txt':1: unknown key '\\x1b]0;owned\\x07'",
+                   "VORRENDAL_INPUT='escapes.txt':1: unknown key '\\x1b[2J'",
+                   "VORRENDAL_INPUT='escapes.txt':2: bad frame range '\\x1b[31m" + range,
+                   "VORRENDAL_INPUT='escapes.txt':3: unknown key 'Z\\x00Z'",
+                   "VORRENDAL_INPUT='escapes.txt':4: unknown key 'Z\\u200b'"}));
   const std::string cut = "...(1048416 bytes cut)...";
   EXPECT_EQ(ReadOf({"VORRENDAL_INPUT=long.txt"}).errors,
-            (Lines{"VORRENDAL_INPUT=long.txt:1: unknown key '" + std::string(107, 'Z') + cut + std::string(53, 'Z') + "'",
-                   "VORRENDAL_INPUT=long.txt:2: bad frame range '" + std::string(107, '7') + cut +
+            (Lines{"VORRENDAL_INPUT='long.txt':1: unknown key '" + std::string(107, 'Z') + cut + std::string(53, 'Z') + "'",
+                   "VORRENDAL_INPUT='long.txt':2: bad frame range '" + std::string(107, '7') + cut +
                        std::string(53, '7') + range}));
   // A line of many unknown keys names three and counts the rest.
   std::string nuls[2];
   for (int n = 0; n < 26 + 13; ++n) nuls[n / 26] += "\\x00";
   EXPECT_EQ(ReadOf({"VORRENDAL_INPUT=words.txt"}).errors,
-            (Lines{"VORRENDAL_INPUT=words.txt:1: bad frame range '1" + nuls[0] + "...(1048537 bytes cut)..." + nuls[1] +
+            (Lines{"VORRENDAL_INPUT='words.txt':1: bad frame range '1" + nuls[0] + "...(1048537 bytes cut)..." + nuls[1] +
                        range,
-                   "VORRENDAL_INPUT=words.txt:2: unknown key 'x'", "VORRENDAL_INPUT=words.txt:2: unknown key 'y'",
-                   "VORRENDAL_INPUT=words.txt:2: unknown key 'z'", "VORRENDAL_INPUT=words.txt:2: 2 more unknown keys"}));
+                   "VORRENDAL_INPUT='words.txt':2: unknown key 'x'", "VORRENDAL_INPUT='words.txt':2: unknown key 'y'",
+                   "VORRENDAL_INPUT='words.txt':2: unknown key 'z'", "VORRENDAL_INPUT='words.txt':2: 2 more unknown keys"}));
   EXPECT_EQ(ReadOf({"VORRENDAL_INPUT=\x1b[31mred.txt"}).errors,
-            Lines{"VORRENDAL_INPUT=\\x1b[31mred.txt:1: unknown key 'Q'"});
+            Lines{"VORRENDAL_INPUT='\\x1b[31mred.txt':1: unknown key 'Q'"});
+  EXPECT_EQ(ReadOf({"VORRENDAL_FRAMES=5 "}).errors,
+            Lines{"VORRENDAL_FRAMES='5 ': not a number of frames (a whole number from 1)"});
   EXPECT_EQ(ReadOf({"VORRENDAL_FRAMES=\x1b[2J\xC2\x9B" "2J"}).errors,
-            Lines{"VORRENDAL_FRAMES=\\x1b[2J\\u009b2J: not a number of frames (a whole number from 1)"});
+            Lines{"VORRENDAL_FRAMES='\\x1b[2J\\u009b2J': not a number of frames (a whole number from 1)"});
   const Lines unknown = ReadOf({"VORRENDAL_COLOUR\x1b[0m=\x07"}).unknown;
   ASSERT_EQ(unknown.size(), 1u);
-  EXPECT_EQ(unknown[0].substr(0, 40), "VORRENDAL_COLOUR\\x1b[0m=\\x07: the game r");
+  EXPECT_EQ(unknown[0].substr(0, 42), "VORRENDAL_COLOUR\\x1b[0m='\\x07': the game r");
 }
 
 TEST_F(SwitchesRead, AnInputFileAboveSixteenMegabytesIsRefusedUnread) {
@@ -272,7 +275,7 @@ TEST_F(SwitchesRead, AnInputFileAboveSixteenMegabytesIsRefusedUnread) {
     WriteFile("huge.txt", "1 Z\n");
     fs::resize_file(At("huge.txt"), size);
     EXPECT_EQ(ReadOf({"VORRENDAL_INPUT=huge.txt"}).errors,
-              Lines{"VORRENDAL_INPUT=huge.txt: cannot read it (" + std::to_string(size) +
+              Lines{"VORRENDAL_INPUT='huge.txt': cannot read it (" + std::to_string(size) +
                     " bytes, more than the 16777216 an input file may have)"});
   }
 }
@@ -280,9 +283,9 @@ TEST_F(SwitchesRead, AnInputFileAboveSixteenMegabytesIsRefusedUnread) {
 TEST_F(SwitchesRead, OtherNamesOfTheReturnAndEscapeKeysAreAnswered) {
   WriteFile("keys.txt", "1 ENTER\n2 ESC\n3 Enter\n");
   EXPECT_EQ(ReadOf({"VORRENDAL_INPUT=keys.txt"}).errors,
-            (Lines{"VORRENDAL_INPUT=keys.txt:1: unknown key 'ENTER'; did you mean RETURN?",
-                   "VORRENDAL_INPUT=keys.txt:2: unknown key 'ESC'; did you mean ESCAPE?",
-                   "VORRENDAL_INPUT=keys.txt:3: unknown key 'Enter'"}));
+            (Lines{"VORRENDAL_INPUT='keys.txt':1: unknown key 'ENTER'; did you mean RETURN?",
+                   "VORRENDAL_INPUT='keys.txt':2: unknown key 'ESC'; did you mean ESCAPE?",
+                   "VORRENDAL_INPUT='keys.txt':3: unknown key 'Enter'"}));
 }
 
 TEST_F(SwitchesRead, ThreadCountsAreReadOnceWithTheRest) {
@@ -306,12 +309,12 @@ TEST_F(SwitchesRead, ThreadCountsAboveTheirMostAreRefused) {
     const char* said;
   };
   const Case cases[] = {
-      {"VORRENDAL_RENDER_THREADS=65", "VORRENDAL_RENDER_THREADS=65: not a number of threads (a whole number from 0 to 64)"},
+      {"VORRENDAL_RENDER_THREADS=65", "VORRENDAL_RENDER_THREADS='65': not a number of threads (a whole number from 0 to 64)"},
       {"VORRENDAL_RENDER_THREADS=4000000000",
-       "VORRENDAL_RENDER_THREADS=4000000000: not a number of threads (a whole number from 0 to 64)"},
-      {"VORRENDAL_DECODE_THREADS=9", "VORRENDAL_DECODE_THREADS=9: not a number of threads (a whole number from 0 to 8)"},
+       "VORRENDAL_RENDER_THREADS='4000000000': not a number of threads (a whole number from 0 to 64)"},
+      {"VORRENDAL_DECODE_THREADS=9", "VORRENDAL_DECODE_THREADS='9': not a number of threads (a whole number from 0 to 8)"},
       {"VORRENDAL_DECODE_THREADS=99999999999999999999",
-       "VORRENDAL_DECODE_THREADS=99999999999999999999: not a number of threads (a whole number from 0 to 8)"},
+       "VORRENDAL_DECODE_THREADS='99999999999999999999': not a number of threads (a whole number from 0 to 8)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.variable);
@@ -326,13 +329,13 @@ TEST_F(SwitchesRead, ThreadCountsAboveTheirMostAreRefused) {
 // that dumps nothing.
 TEST_F(SwitchesRead, FramesToDumpWithoutAFolderAreRefused) {
   EXPECT_EQ(ReadOf({"VORRENDAL_DUMP_FRAMES=1,60"}).errors,
-            Lines{"VORRENDAL_DUMP_FRAMES=1,60: no frames are written without VORRENDAL_DUMP, the folder for them"});
+            Lines{"VORRENDAL_DUMP_FRAMES='1,60': no frames are written without VORRENDAL_DUMP, the folder for them"});
   EXPECT_EQ(ReadOf({"VORRENDAL_DUMP_FRAMES=1,60", "VORRENDAL_DUMP="}).errors.size(), 1u);
   // With the folder it is read; a folder refused is named alone.
   EXPECT_EQ(ReadOf({"VORRENDAL_DUMP_FRAMES=1,60", "VORRENDAL_DUMP=dumps"}).errors, Lines{});
   WriteFile("plain.txt", "a file\n");
   EXPECT_EQ(ReadOf({"VORRENDAL_DUMP_FRAMES=1,60", "VORRENDAL_DUMP=plain.txt"}).errors,
-            Lines{"VORRENDAL_DUMP=plain.txt: cannot make or write that folder (Not a directory)"});
+            Lines{"VORRENDAL_DUMP='plain.txt': cannot make or write that folder (Not a directory)"});
 }
 
 TEST_F(SwitchesRead, TheArchiveKeyIsReadWithTheRest) {

@@ -673,8 +673,8 @@ TEST(ScreenGolden, TheTownsFacilitiesDrawWhatTheirFilesSay) {
     frames(1, 0);
     ASSERT_EQ(town.recordState, CTown::RecordSaveList);
     ASSERT_EQ(town.slotCursor, 0);
-    ASSERT_EQ(town.slotFace[0], savedata::SlotFace::Game);
-    ASSERT_EQ(town.slotChara[0], 0);
+    ASSERT_EQ(town.shownSlots[0].face, savedata::SlotFace::Game);
+    ASSERT_EQ(town.shownSlots[0].summary.chara, 0);
     EXPECT_TRUE(MatchesScreen("record_slots", recorder.NextFrame(s)));
 
     // The item sale's first page.
@@ -933,8 +933,8 @@ TEST(ScreenGolden, TheLoadMenusAndTheRecordHousesQuestionsDrawWhatTheirFilesSay)
       TitleToLoadList(s);
       if (::testing::Test::HasFatalFailure()) return;
       CTitle& title = *s.title;
-      ASSERT_EQ(title.slotFace[1], savedata::SlotFace::Damaged);
-      ASSERT_EQ(title.slotFace[2], savedata::SlotFace::Empty);
+      ASSERT_EQ(title.shownSlots[1].face, savedata::SlotFace::Damaged);
+      ASSERT_EQ(title.shownSlots[2].face, savedata::SlotFace::Empty);
       titleLoad = EachSlot(s, frames, recorder, title.slotCursor);
 
       // Slot 1 loaded, and the record house.
@@ -949,9 +949,9 @@ TEST(ScreenGolden, TheLoadMenusAndTheRecordHousesQuestionsDrawWhatTheirFilesSay)
       push(kPadDown);
       push(kPadButton1);
       ASSERT_EQ(town.recordState, CTown::RecordLoadList);
-      ASSERT_EQ(town.slotFace[0], savedata::SlotFace::Game);
-      ASSERT_EQ(town.slotFace[1], savedata::SlotFace::Damaged);
-      ASSERT_EQ(town.slotFace[2], savedata::SlotFace::Empty);
+      ASSERT_EQ(town.shownSlots[0].face, savedata::SlotFace::Game);
+      ASSERT_EQ(town.shownSlots[1].face, savedata::SlotFace::Damaged);
+      ASSERT_EQ(town.shownSlots[2].face, savedata::SlotFace::Empty);
       recordLoad = EachSlot(s, frames, recorder, town.slotCursor);
 
       push(kPadButton1);
@@ -1014,7 +1014,7 @@ TEST(ScreenGolden, TheLoadMenusAndTheRecordHousesQuestionsDrawWhatTheirFilesSay)
       savedata::test::FailAtOperation(0);
       CTitle& title = *s.title;
       ASSERT_EQ(title.titleState, TitleLoadMenu);
-      ASSERT_EQ(title.slotFace[2], savedata::SlotFace::NotNow);
+      ASSERT_EQ(title.shownSlots[2].face, savedata::SlotFace::NotNow);
       push(kPadUp);
       ASSERT_EQ(title.slotCursor, 2);
       titleLoad += SlotFrame(s, recorder, 2, kSlotHolds[3]);
@@ -1034,7 +1034,7 @@ TEST(ScreenGolden, TheLoadMenusAndTheRecordHousesQuestionsDrawWhatTheirFilesSay)
       frames(3, 0);
       savedata::test::FailAtOperation(0);
       ASSERT_EQ(town.recordState, CTown::RecordLoadList);
-      ASSERT_EQ(town.slotFace[2], savedata::SlotFace::NotNow);
+      ASSERT_EQ(town.shownSlots[2].face, savedata::SlotFace::NotNow);
       push(kPadUp);
       ASSERT_EQ(town.slotCursor, 2);
       recordLoad += SlotFrame(s, recorder, 2, kSlotHolds[3]);

@@ -396,68 +396,74 @@ struct Refused {
 };
 constexpr Refused kRefused[] = {
     {"VORRENDAL_INPUT=missing.txt", "",
-     "vorrendal: VORRENDAL_INPUT=missing.txt: cannot read it (No such file or directory)\n"},
-    {"VORRENDAL_INPUT=folder", "", "vorrendal: VORRENDAL_INPUT=folder: cannot read it (not a regular file)\n"},
-    {"VORRENDAL_INPUT=keys.txt", "", "vorrendal: VORRENDAL_INPUT=keys.txt:3: unknown key 'ZZ'\n"},
-    {"VORRENDAL_INPUT=lower.txt", "", "vorrendal: VORRENDAL_INPUT=lower.txt:1: unknown key 'z'\n"},
+     "vorrendal: VORRENDAL_INPUT='missing.txt': cannot read it (No such file or directory)\n"},
+    {"VORRENDAL_INPUT=folder", "", "vorrendal: VORRENDAL_INPUT='folder': cannot read it (not a regular file)\n"},
+    {"VORRENDAL_INPUT=keys.txt", "", "vorrendal: VORRENDAL_INPUT='keys.txt':3: unknown key 'ZZ'\n"},
+    {"VORRENDAL_INPUT=lower.txt", "", "vorrendal: VORRENDAL_INPUT='lower.txt':1: unknown key 'z'\n"},
     {"VORRENDAL_INPUT=other.txt", "",
-     "vorrendal: VORRENDAL_INPUT=other.txt:1: unknown key 'ENTER'; did you mean RETURN?\n"
-     "vorrendal: VORRENDAL_INPUT=other.txt:2: unknown key 'ESC'; did you mean ESCAPE?\n"},
+     "vorrendal: VORRENDAL_INPUT='other.txt':1: unknown key 'ENTER'; did you mean RETURN?\n"
+     "vorrendal: VORRENDAL_INPUT='other.txt':2: unknown key 'ESC'; did you mean ESCAPE?\n"},
     {"VORRENDAL_INPUT=ranges.txt", "",
-     "vorrendal: VORRENDAL_INPUT=ranges.txt:1: bad frame range '5-3' (FIRST or FIRST-LAST, frames from 1)\n"
-     "vorrendal: VORRENDAL_INPUT=ranges.txt:2: bad frame range '0' (FIRST or FIRST-LAST, frames from 1)\n"
-     "vorrendal: VORRENDAL_INPUT=ranges.txt:3: bad frame range 'Z' (FIRST or FIRST-LAST, frames from 1)\n"
-     "vorrendal: VORRENDAL_INPUT=ranges.txt:4: bad frame range '1-' (FIRST or FIRST-LAST, frames from 1)\n"},
-    {"VORRENDAL_FRAMES=abc", "", "vorrendal: VORRENDAL_FRAMES=abc: not a number of frames (a whole number from 1)\n"},
-    {"VORRENDAL_FRAMES=0", "", "vorrendal: VORRENDAL_FRAMES=0: not a number of frames (a whole number from 1)\n"},
-    {"VORRENDAL_FRAMES=5x", "", "vorrendal: VORRENDAL_FRAMES=5x: not a number of frames (a whole number from 1)\n"},
-    {"VORRENDAL_SEED=x", "", "vorrendal: VORRENDAL_SEED=x: not a seed (a whole number from 0 to 4294967295)\n"},
-    {"VORRENDAL_SEED=-1", "", "vorrendal: VORRENDAL_SEED=-1: not a seed (a whole number from 0 to 4294967295)\n"},
+     "vorrendal: VORRENDAL_INPUT='ranges.txt':1: bad frame range '5-3' (FIRST or FIRST-LAST, frames from 1)\n"
+     "vorrendal: VORRENDAL_INPUT='ranges.txt':2: bad frame range '0' (FIRST or FIRST-LAST, frames from 1)\n"
+     "vorrendal: VORRENDAL_INPUT='ranges.txt':3: bad frame range 'Z' (FIRST or FIRST-LAST, frames from 1)\n"
+     "vorrendal: VORRENDAL_INPUT='ranges.txt':4: bad frame range '1-' (FIRST or FIRST-LAST, frames from 1)\n"},
+    {"VORRENDAL_FRAMES=abc", "", "vorrendal: VORRENDAL_FRAMES='abc': not a number of frames (a whole number from 1)\n"},
+    {"VORRENDAL_FRAMES=0", "", "vorrendal: VORRENDAL_FRAMES='0': not a number of frames (a whole number from 1)\n"},
+    {"VORRENDAL_FRAMES=5x", "", "vorrendal: VORRENDAL_FRAMES='5x': not a number of frames (a whole number from 1)\n"},
+    // The value stands in quotes: a space at its end shows.
+    {"VORRENDAL_FRAMES='5 '", "", "vorrendal: VORRENDAL_FRAMES='5 ': not a number of frames (a whole number from 1)\n"},
+    {"VORRENDAL_SEED=x", "", "vorrendal: VORRENDAL_SEED='x': not a seed (a whole number from 0 to 4294967295)\n"},
+    {"VORRENDAL_SEED=-1", "", "vorrendal: VORRENDAL_SEED='-1': not a seed (a whole number from 0 to 4294967295)\n"},
     {"VORRENDAL_SEED=4294967296", "",
-     "vorrendal: VORRENDAL_SEED=4294967296: not a seed (a whole number from 0 to 4294967295)\n"},
+     "vorrendal: VORRENDAL_SEED='4294967296': not a seed (a whole number from 0 to 4294967295)\n"},
     {"VORRENDAL_DUMP=dumps VORRENDAL_DUMP_FRAMES=1,a", "",
-     "vorrendal: VORRENDAL_DUMP_FRAMES=1,a: not a list of frames such as 1,60,100-120\n"},
+     "vorrendal: VORRENDAL_DUMP_FRAMES='1,a': not a list of frames such as 1,60,100-120\n"},
     {"VORRENDAL_DUMP=dumps VORRENDAL_DUMP_FRAMES=1,,3", "",
-     "vorrendal: VORRENDAL_DUMP_FRAMES=1,,3: not a list of frames such as 1,60,100-120\n"},
+     "vorrendal: VORRENDAL_DUMP_FRAMES='1,,3': not a list of frames such as 1,60,100-120\n"},
     {"VORRENDAL_DUMP_FRAMES=1,60", "",
-     "vorrendal: VORRENDAL_DUMP_FRAMES=1,60: no frames are written without VORRENDAL_DUMP, the folder for them\n"},
+     "vorrendal: VORRENDAL_DUMP_FRAMES='1,60': no frames are written without VORRENDAL_DUMP, the folder for them\n"},
     {"VORRENDAL_RENDER_THREADS=-3", "",
-     "vorrendal: VORRENDAL_RENDER_THREADS=-3: not a number of threads (a whole number from 0 to 64)\n"},
+     "vorrendal: VORRENDAL_RENDER_THREADS='-3': not a number of threads (a whole number from 0 to 64)\n"},
     {"VORRENDAL_RENDER_THREADS=65", "",
-     "vorrendal: VORRENDAL_RENDER_THREADS=65: not a number of threads (a whole number from 0 to 64)\n"},
+     "vorrendal: VORRENDAL_RENDER_THREADS='65': not a number of threads (a whole number from 0 to 64)\n"},
     {"VORRENDAL_DECODE_THREADS=two", "",
-     "vorrendal: VORRENDAL_DECODE_THREADS=two: not a number of threads (a whole number from 0 to 8)\n"},
+     "vorrendal: VORRENDAL_DECODE_THREADS='two': not a number of threads (a whole number from 0 to 8)\n"},
     {"VORRENDAL_DECODE_THREADS=9", "",
-     "vorrendal: VORRENDAL_DECODE_THREADS=9: not a number of threads (a whole number from 0 to 8)\n"},
-    {"VORRENDAL_TRACE=folder", "", "vorrendal: VORRENDAL_TRACE=folder: cannot write it (Is a directory)\n"},
+     "vorrendal: VORRENDAL_DECODE_THREADS='9': not a number of threads (a whole number from 0 to 8)\n"},
+    {"VORRENDAL_TRACE=folder", "", "vorrendal: VORRENDAL_TRACE='folder': cannot write it (Is a directory)\n"},
     // Opened to be written, a FIFO would hold the start until something read it.
-    {"VORRENDAL_TRACE=fifo", "", "vorrendal: VORRENDAL_TRACE=fifo: cannot write it (not a regular file)\n"},
+    {"VORRENDAL_TRACE=fifo", "", "vorrendal: VORRENDAL_TRACE='fifo': cannot write it (not a regular file)\n"},
     {"VORRENDAL_DUMP=plain.txt", "",
-     "vorrendal: VORRENDAL_DUMP=plain.txt: cannot make or write that folder (Not a directory)\n"},
+     "vorrendal: VORRENDAL_DUMP='plain.txt': cannot make or write that folder (Not a directory)\n"},
     {"VORRENDAL_SAVE_DIR=plain.txt", "",
-     "vorrendal: VORRENDAL_SAVE_DIR=plain.txt: cannot make or write that folder (Not a directory)\n"},
+     "vorrendal: VORRENDAL_SAVE_DIR='plain.txt': cannot make or write that folder (Not a directory)\n"},
     {"VORRENDAL_SAVE_DIR=plain.txt/player", "",
-     "vorrendal: VORRENDAL_SAVE_DIR=plain.txt/player: cannot make or write that folder (Not a directory)\n"},
-    {"VORRENDAL_HEADLESS=false", "", "vorrendal: VORRENDAL_HEADLESS=false: not a switch (0 or 1)\n"},
-    {"VORRENDAL_HEADLESS=yes", "", "vorrendal: VORRENDAL_HEADLESS=yes: not a switch (0 or 1)\n"},
+     "vorrendal: VORRENDAL_SAVE_DIR='plain.txt/player': cannot make or write that folder (Not a directory)\n"},
+    {"VORRENDAL_HEADLESS=false", "", "vorrendal: VORRENDAL_HEADLESS='false': not a switch (0 or 1)\n"},
+    {"VORRENDAL_HEADLESS=yes", "", "vorrendal: VORRENDAL_HEADLESS='yes': not a switch (0 or 1)\n"},
     // A file that is no script: its first lines and a count of the rest.
     {"VORRENDAL_INPUT=prose.txt", "",
-     "vorrendal: VORRENDAL_INPUT=prose.txt:1: bad frame range 'Some' (FIRST or FIRST-LAST, frames from 1)\n"
-     "vorrendal: VORRENDAL_INPUT=prose.txt:2: bad frame range 'Some' (FIRST or FIRST-LAST, frames from 1)\n"
-     "vorrendal: VORRENDAL_INPUT=prose.txt:3: bad frame range 'Some' (FIRST or FIRST-LAST, frames from 1)\n"
-     "vorrendal: VORRENDAL_INPUT=prose.txt:4: bad frame range 'Some' (FIRST or FIRST-LAST, frames from 1)\n"
-     "vorrendal: VORRENDAL_INPUT=prose.txt:5: bad frame range 'Some' (FIRST or FIRST-LAST, frames from 1)\n"
-     "vorrendal: VORRENDAL_INPUT=prose.txt: 495 more lines that cannot be read\n"},
+     "vorrendal: VORRENDAL_INPUT='prose.txt':1: bad frame range 'Some' (FIRST or FIRST-LAST, frames from 1)\n"
+     "vorrendal: VORRENDAL_INPUT='prose.txt':2: bad frame range 'Some' (FIRST or FIRST-LAST, frames from 1)\n"
+     "vorrendal: VORRENDAL_INPUT='prose.txt':3: bad frame range 'Some' (FIRST or FIRST-LAST, frames from 1)\n"
+     "vorrendal: VORRENDAL_INPUT='prose.txt':4: bad frame range 'Some' (FIRST or FIRST-LAST, frames from 1)\n"
+     "vorrendal: VORRENDAL_INPUT='prose.txt':5: bad frame range 'Some' (FIRST or FIRST-LAST, frames from 1)\n"
+     "vorrendal: VORRENDAL_INPUT='prose.txt': 495 more lines that cannot be read\n"},
     // A refused run makes neither the trace nor the dump folder it was given.
     {"VORRENDAL_FRAMES=abc VORRENDAL_TRACE=made/trace.txt VORRENDAL_DUMP=made/dumps", "",
-     "vorrendal: VORRENDAL_FRAMES=abc: not a number of frames (a whole number from 1)\n"},
+     "vorrendal: VORRENDAL_FRAMES='abc': not a number of frames (a whole number from 1)\n"},
     // Every value that cannot be read is named, not only the first.
     {"VORRENDAL_SEED=x VORRENDAL_FRAMES=abc", "",
-     "vorrendal: VORRENDAL_SEED=x: not a seed (a whole number from 0 to 4294967295)\n"
-     "vorrendal: VORRENDAL_FRAMES=abc: not a number of frames (a whole number from 1)\n"},
+     "vorrendal: VORRENDAL_SEED='x': not a seed (a whole number from 0 to 4294967295)\n"
+     "vorrendal: VORRENDAL_FRAMES='abc': not a number of frames (a whole number from 1)\n"},
     // The argument refused is named before the usage.
     {"", "--bogus", "vorrendal: '--bogus': the game takes no arguments\nusage: vorrendal\n"},
     {"", "extra more", "vorrendal: 'extra': the game takes no arguments\nusage: vorrendal\n"},
+    // Beside --help as well: what was asked cannot be done.
+    {"", "--help extra", "vorrendal: 'extra': the game takes no arguments\nusage: vorrendal\n"},
+    {"", "extra -h", "vorrendal: 'extra': the game takes no arguments\nusage: vorrendal\n"},
+    {"", "-h --help --bogus", "vorrendal: '--bogus': the game takes no arguments\nusage: vorrendal\n"},
     {"VORRENDAL_FRAMES=abc", "--bogus", "vorrendal: '--bogus': the game takes no arguments\nusage: vorrendal\n"},
 };
 
@@ -486,11 +492,12 @@ TEST_F(ProgramTest, WhatCannotBeReadIsRefusedBeforeTheFirstFrameWithExitCode2) {
   // Before the window is asked for: without a display the refusal is what is said.
   std::string said;
   EXPECT_EQ(RunSaying("VORRENDAL_SAVE_DIR=mine VORRENDAL_FRAMES=abc", &said), 2);
-  EXPECT_EQ(said, "vorrendal: VORRENDAL_FRAMES=abc: not a number of frames (a whole number from 1)\n");
+  EXPECT_EQ(said, "vorrendal: VORRENDAL_FRAMES='abc': not a number of frames (a whole number from 1)\n");
 }
 
 TEST_F(ProgramTest, UntrustedBytesReachStderrQuotedAndCut) {
-  std::ofstream("escapes.txt") << "1 Z \x1b]0;owned\x07\n\x1b[2J\x1b[31m Z\n3 Z\xC2\x9B" "31m\n";
+  // Line 4: a zero-width space, which shows nothing, after a known key.
+  std::ofstream("escapes.txt") << "1 Z \x1b]0;owned\x07\n\x1b[2J\x1b[31m Z\n3 Z\xC2\x9B" "31m\n4 Z\xE2\x80\x8B\n";
   std::ofstream("long.txt") << "1 " << std::string(1 << 20, 'Z') << "\n";
   // A save folder asked for where its saves' folder cannot be made.
   fs::create_directory("a\x1b[2J");
@@ -501,13 +508,14 @@ TEST_F(ProgramTest, UntrustedBytesReachStderrQuotedAndCut) {
     const char* said;
   } cases[] = {
       {"VORRENDAL_INPUT=escapes.txt", "",
-       "vorrendal: VORRENDAL_INPUT=escapes.txt:1: unknown key '\\x1b]0;owned\\x07'\n"
-       "vorrendal: VORRENDAL_INPUT=escapes.txt:2: bad frame range '\\x1b[2J\\x1b[31m' (FIRST or FIRST-LAST, "
+       "vorrendal: VORRENDAL_INPUT='escapes.txt':1: unknown key '\\x1b]0;owned\\x07'\n"
+       "vorrendal: VORRENDAL_INPUT='escapes.txt':2: bad frame range '\\x1b[2J\\x1b[31m' (FIRST or FIRST-LAST, "
        "frames from 1)\n"
-       "vorrendal: VORRENDAL_INPUT=escapes.txt:3: unknown key 'Z\\u009b31m'\n"},
+       "vorrendal: VORRENDAL_INPUT='escapes.txt':3: unknown key 'Z\\u009b31m'\n"
+       "vorrendal: VORRENDAL_INPUT='escapes.txt':4: unknown key 'Z\\u200b'\n"},
       {"VORRENDAL_INPUT=long.txt", "", nullptr},
       {"VORRENDAL_SEED=\"$(printf '\\033[2J\\007')\"", "",
-       "vorrendal: VORRENDAL_SEED=\\x1b[2J\\x07: not a seed (a whole number from 0 to 4294967295)\n"},
+       "vorrendal: VORRENDAL_SEED='\\x1b[2J\\x07': not a seed (a whole number from 0 to 4294967295)\n"},
       {"", "\"$(printf '\\033[2J')\"", "vorrendal: '\\x1b[2J': the game takes no arguments\n"},
       {"VORRENDAL_SAVE_DIR=\"$(printf 'a\\033[2J')\"", "",
        "/a\\x1b[2J/save is no folder\n"
@@ -585,7 +593,7 @@ TEST_F(ProgramTest, ReadableSwitchesAndEmptyOnesPlay) {
   // A misspelt variable is named, and the run goes on; the tests' own are not.
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_IMPUT=input.txt VORRENDAL_UPDATE_GOLDEN=1", &said), 0);
   EXPECT_EQ(said,
-            "vorrendal: VORRENDAL_IMPUT=input.txt: the game reads no such variable and goes on without it; "
+            "vorrendal: VORRENDAL_IMPUT='input.txt': the game reads no such variable and goes on without it; "
             "did you mean VORRENDAL_INPUT?\n");
   // Help is asked for: the usage on stdout, exit code 0, and no game.
   const int status = std::system("'" VORRENDAL_BINARY_DIR "/vorrendal' --help >usage.txt 2>said.txt");
@@ -607,10 +615,10 @@ TEST_F(ProgramTest, AMisspeltVariableIsNamedWithANearNameOnly) {
   };
   const Case cases[] = {
       {"VORRENDAL_FULLSCREEN=1",
-       "vorrendal: VORRENDAL_FULLSCREEN=1: the game reads no such variable and goes on without it\n"},
-      {"VORENDAL_FRAMES=3", "vorrendal: VORENDAL_FRAMES=3: the game reads no such variable and goes on without it; "
+       "vorrendal: VORRENDAL_FULLSCREEN='1': the game reads no such variable and goes on without it\n"},
+      {"VORENDAL_FRAMES=3", "vorrendal: VORENDAL_FRAMES='3': the game reads no such variable and goes on without it; "
                             "did you mean VORRENDAL_FRAMES?\n"},
-      {"vorrendal_frames=3", "vorrendal: vorrendal_frames=3: the game reads no such variable and goes on without it; "
+      {"vorrendal_frames=3", "vorrendal: vorrendal_frames='3': the game reads no such variable and goes on without it; "
                              "did you mean VORRENDAL_FRAMES?\n"},
   };
   for (const Case& c : cases) {

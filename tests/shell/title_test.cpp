@@ -139,6 +139,29 @@ TEST(SlotSummary, ReadsBytes66To79) {
   }
 }
 
+// The menus keep each slot's summary whole, as read, beside the face it shows.
+TEST(ShownSlots, HoldEachSlotsSummaryAsReadAndItsFace) {
+  TempDir dir;
+  WriteSlot(1, PartyHeader(12, 39, 57, 1234, 3725));
+  TempDir::Write("save/save2/A00.kzd", PartyHeader(3, 40, 5, 6, 7));  // no character 40
+  ShownSlot slots[savedata::kSlotCount];
+  testing::internal::CaptureStderr();
+  ReadShownSlots(slots);
+  testing::internal::GetCapturedStderr();
+  const savedata::SlotSummary& game = slots[0].summary;
+  EXPECT_EQ(slots[0].face, savedata::SlotFace::Game);
+  EXPECT_FALSE(game.empty || game.damaged || game.notNow);
+  EXPECT_EQ(game.floor, 12);
+  EXPECT_EQ(game.chara, 39);
+  EXPECT_EQ(game.level, 57);
+  EXPECT_EQ(game.battles, 1234);
+  EXPECT_EQ(game.seconds, 3725);
+  EXPECT_EQ(slots[1].face, savedata::SlotFace::Damaged);
+  EXPECT_TRUE(slots[1].summary.damaged);
+  EXPECT_EQ(slots[2].face, savedata::SlotFace::Empty);
+  EXPECT_TRUE(slots[2].summary.empty);
+}
+
 TEST(SlotSummary, OnlyTheEmptyMarkOrNoHeaderIsAnEmptySlot) {
   TempDir dir;
   std::vector<unsigned char> noise(100);
@@ -277,7 +300,9 @@ TEST_F(TitleTest, ParticlesMoveAndFade) {
   EXPECT_EQ(spark[0], 11);
 }
 
-TEST_F(TitleTest, LoadMenuReadsTheSummariesOnce) {
+// Once at each opening of the load menu: not at every frame, and never kept
+// from one opening to the next.
+TEST_F(TitleTest, LoadMenuReadsTheSummariesAtEachOpening) {
   TempDir::Write("save/save1/A00.kzd", PartyHeader(0, 0xFFFF, 0, 0, 0));
   WriteSlot(2, PartyHeader(4, 3, 20, 77, 3725));
   RunToMenu();
@@ -287,9 +312,9 @@ TEST_F(TitleTest, LoadMenuReadsTheSummariesOnce) {
   EXPECT_EQ(title.summaryLoaded, 0);
   Frame();
   EXPECT_EQ(title.summaryLoaded, 1);
-  EXPECT_EQ(title.slotFace[0], savedata::SlotFace::Empty);
-  EXPECT_EQ(title.slotChara[1], 3);
-  EXPECT_EQ(title.slotFace[2], savedata::SlotFace::Empty);  // no file
+  EXPECT_EQ(title.shownSlots[0].face, savedata::SlotFace::Empty);
+  EXPECT_EQ(title.shownSlots[1].summary.chara, 3);
+  EXPECT_EQ(title.shownSlots[2].face, savedata::SlotFace::Empty);  // no file
 
   Frame(kPadDown);
   Frame(kPadButton2);
@@ -300,8 +325,42 @@ TEST_F(TitleTest, LoadMenuReadsTheSummariesOnce) {
   TempDir::Write("save/save2/A00.kzd", PartyHeader(9, 9, 9, 9, 9));
   Frame(kPadButton1);
   Frame();
-  EXPECT_EQ(title.slotChara[1], 3);
-  EXPECT_EQ(title.slotSeconds[1], 3725);
+  EXPECT_EQ(title.shownSlots[1].summary.chara, 9);
+  EXPECT_EQ(title.shownSlots[1].summary.seconds, 9);
+  TempDir::Write("save/save2/A00.kzd", PartyHeader(4, 3, 20, 77, 3725));
+  Frame();
+  EXPECT_EQ(title.shownSlots[1].summary.chara, 9);
+}
+
+// A slot that could not be read for a cause that passes is read again at the
+// next opening of the menu, and may then be loaded.
+TEST_F(TitleTest, ASlotThatCouldNotBeReadIsReadAgainAtTheNextOpening) {
+  WriteSlot(2, PartyHeader(4, 3, 20, 77, 3725));
+  RunToMenu();
+  Frame(kPadDown);
+  player_file::test::FailRead(savedata::SlotPath(2, "E00.kzd"), EIO, 1);
+  Frame(kPadButton1);
+  testing::internal::CaptureStderr();  // names the file, once in the process
+  Frame(kPadDown);
+  testing::internal::GetCapturedStderr();
+  player_file::test::FailRead("", 0);
+  ASSERT_EQ(title.slotCursor, 1);
+  ASSERT_EQ(title.shownSlots[1].face, savedata::SlotFace::NotNow);
+  Frame(kPadButton1);
+  EXPECT_EQ(title.loadState, 0);
+
+  Frame(kPadButton2);
+  ASSERT_EQ(title.titleState, TitleMenu);
+  Frame(kPadButton1);
+  std::vector<TraceCall> calls;
+  Frame(kPadDown, &calls);
+  EXPECT_EQ(title.shownSlots[1].face, savedata::SlotFace::Game);
+  const auto texts = ArgsOf(calls, "DrawTextFormat");
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "310,240,16777215,\"総戦闘回数　　77回\""), texts.end());
+  Frame(kPadButton1);
+  ASSERT_EQ(title.loadState, 1);
+  for (int fade = 1; fade <= 60; ++fade) Frame();
+  EXPECT_EQ(system.gameMode, GameModePlay);
 }
 
 TEST_F(TitleTest, LoadMenuShowsTheSlotUnderTheCursor) {
@@ -370,9 +429,9 @@ TEST_F(TitleTest, ADamagedSlotSaysSoAndCannotBeLoaded) {
   Frame(kPadButton1);
   std::vector<TraceCall> calls;
   Frame(0, &calls);
-  EXPECT_EQ(title.slotFace[0], savedata::SlotFace::Damaged);
-  EXPECT_EQ(title.slotFace[1], savedata::SlotFace::Damaged);
-  EXPECT_EQ(title.slotChara[2], 3);
+  EXPECT_EQ(title.shownSlots[0].face, savedata::SlotFace::Damaged);
+  EXPECT_EQ(title.shownSlots[1].face, savedata::SlotFace::Damaged);
+  EXPECT_EQ(title.shownSlots[2].summary.chara, 3);
   const auto texts = ArgsOf(calls, "DrawTextFormat");
   EXPECT_NE(std::find(texts.begin(), texts.end(),
                       "60,220,16777215,\"データが壊れているため読み込めません\""),
@@ -398,7 +457,7 @@ TEST_F(TitleTest, ADamagedSlotSaysSoAndCannotBeLoaded) {
   Frame(0, &calls);
   EXPECT_EQ(system.gameMode, GameModeTitle);
   EXPECT_EQ(title.loadState, 0);
-  EXPECT_EQ(title.slotFace[2], savedata::SlotFace::Damaged);
+  EXPECT_EQ(title.shownSlots[2].face, savedata::SlotFace::Damaged);
   EXPECT_EQ(party.skillPts, 5);
   EXPECT_EQ(ArgsOf(calls, "PlaySoundHandle"),
             (std::vector<std::string>{std::to_string(system.errorSound) + ",1,1"}));
@@ -420,8 +479,8 @@ TEST_F(TitleTest, ASlotNotLoadedForTheWorkingFolderIsNotCalledDamaged) {
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(system.gameMode, GameModeTitle);
   EXPECT_EQ(title.loadState, 0);
-  EXPECT_EQ(title.slotChara[2], 3);
-  EXPECT_EQ(title.slotFace[2], savedata::SlotFace::NotLoaded);
+  EXPECT_EQ(title.shownSlots[2].summary.chara, 3);
+  EXPECT_EQ(title.shownSlots[2].face, savedata::SlotFace::NotLoaded);
   EXPECT_EQ(party.skillPts, 5);
   EXPECT_EQ(ArgsOf(calls, "PlaySoundHandle"),
             (std::vector<std::string>{std::to_string(system.errorSound) + ",1,1"}));
@@ -461,8 +520,8 @@ TEST_F(TitleTest, EventStatesThatCannotBeReadRefuseTheLoad) {
   EXPECT_EQ(title.loadState, 0);
   // An I/O error is no damage: the slot cannot be loaded now, and may be
   // tried again.
-  EXPECT_EQ(title.slotChara[2], 3);
-  EXPECT_EQ(title.slotFace[2], savedata::SlotFace::NotLoaded);
+  EXPECT_EQ(title.shownSlots[2].summary.chara, 3);
+  EXPECT_EQ(title.shownSlots[2].face, savedata::SlotFace::NotLoaded);
   EXPECT_EQ(party.skillPts, 5);
   EXPECT_EQ(eventList.eventState[129], 7);
   EXPECT_EQ(ArgsOf(calls, "PlaySoundHandle"),
@@ -485,9 +544,9 @@ TEST_F(TitleTest, ASlotWhoseEventStatesAreCutInsideABlockIsDamaged) {
   Frame(kPadDown);
   Frame(kPadButton1);
   Frame();
-  EXPECT_EQ(title.slotFace[0], savedata::SlotFace::Damaged);
-  EXPECT_EQ(title.slotFace[1], savedata::SlotFace::Damaged);
-  EXPECT_EQ(title.slotChara[2], 3);
+  EXPECT_EQ(title.shownSlots[0].face, savedata::SlotFace::Damaged);
+  EXPECT_EQ(title.shownSlots[1].face, savedata::SlotFace::Damaged);
+  EXPECT_EQ(title.shownSlots[2].summary.chara, 3);
   Frame(kPadButton1);
   EXPECT_EQ(title.loadState, 0);
   Frame(kPadUp);
@@ -649,7 +708,7 @@ TEST_F(TitleTest, ASlotWhoseSaveIsNotInPlaceCannotBeLoadedNow) {
   Frame(0, &calls);
   testing::internal::GetCapturedStderr();
   savedata::test::FailAtOperation(0);
-  EXPECT_EQ(title.slotFace[0], savedata::SlotFace::NotNow);
+  EXPECT_EQ(title.shownSlots[0].face, savedata::SlotFace::NotNow);
   const auto texts = ArgsOf(calls, "DrawTextFormat");
   EXPECT_NE(std::find(texts.begin(), texts.end(), "60,220,16777215,\"現在このデータを読み込めません\""), texts.end());
   EXPECT_EQ(std::find(texts.begin(), texts.end(), "60,220,16777215,\"ＮＯ　ＤＡＴＡ\""), texts.end());

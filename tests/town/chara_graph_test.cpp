@@ -54,7 +54,7 @@ Frames LoadListAndTown(const std::string& dump = "") {
     const FrameRunner frames{s};
     TitleToLoadList(s);
     if (::testing::Test::HasFatalFailure()) return;
-    ASSERT_EQ(s.title->slotChara[0], 0) << "Calvessa leads the save";
+    ASSERT_EQ(s.title->shownSlots[0].summary.chara, 0) << "Calvessa leads the save";
     f.loadList = BackScreen();
     if (!dump.empty()) DumpScreen((dump + "_load_list.png").c_str());
     frames(1, kPadButton1);

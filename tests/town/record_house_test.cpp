@@ -65,9 +65,9 @@ TEST(RecordHouseStart, ANewTownStartsOnTheMainListWithOneUnitToSell) {
     EXPECT_EQ(word, 0);
   }
   for (int k = 0; k < CTown::kRecordSlots; ++k) {
-    EXPECT_EQ(town.slotFace[k], savedata::SlotFace::Empty) << k;
-    EXPECT_EQ(town.slotChara[k] | town.slotFloor[k] | town.slotLevel[k] | town.slotBattles[k] |
-                  town.slotSeconds[k], 0) << k;
+    EXPECT_EQ(town.shownSlots[k].face, savedata::SlotFace::Empty) << k;
+    const savedata::SlotSummary& s = town.shownSlots[k].summary;
+    EXPECT_EQ(s.chara | s.floor | s.level | s.battles | s.seconds, 0) << k;
   }
   for (const int id : town.gateList) EXPECT_EQ(id, 0);
 }
@@ -218,8 +218,8 @@ TEST_F(RecordHouseTest, SavingToSlotTwoWritesEveryFileOfTheGame) {
   EXPECT_EQ(town.saveDone, CTown::SavePending);
   EXPECT_EQ(town.confirmCursor, 0);
   Step({});
-  EXPECT_NE(town.slotFace[1], savedata::SlotFace::Empty);  // the new summary
-  EXPECT_EQ(town.slotFace[0], savedata::SlotFace::Empty);
+  EXPECT_NE(town.shownSlots[1].face, savedata::SlotFace::Empty);  // the new summary
+  EXPECT_EQ(town.shownSlots[0].face, savedata::SlotFace::Empty);
 }
 
 TEST_F(RecordHouseTest, AFailedSaveKeepsTheOldSlotAndSaysSo) {
@@ -409,7 +409,7 @@ TEST_F(RecordHouseTest, EventStatesCutInsideABlockKeepTheSlotFromLoading) {
     town.slotCursor = 0;
     Step({ButtonDecide});
     if (!c.loads) {
-      EXPECT_EQ(town.slotFace[0], savedata::SlotFace::Damaged);
+      EXPECT_EQ(town.shownSlots[0].face, savedata::SlotFace::Damaged);
       EXPECT_EQ(town.recordState, CTown::RecordLoadList);
       EXPECT_TRUE(Has(Texts(), "60,220,16777215,\"データが壊れているため読み込めません\""));
       EXPECT_EQ(party().skillPts, 0);
@@ -482,7 +482,7 @@ TEST_F(RecordHouseTest, ASlotWhoseFaceNoCharacterHasIsDamagedAndCannotBeLoaded) 
   ASSERT_TRUE(savedata::WriteFileAtomic("save/save1/A00.kzd", a00.data(), a00.size()));
   town.recordState = CTown::RecordLoadList;
   Step({ButtonDecide});
-  EXPECT_EQ(town.slotFace[0], savedata::SlotFace::Damaged);
+  EXPECT_EQ(town.shownSlots[0].face, savedata::SlotFace::Damaged);
   EXPECT_EQ(town.recordState, CTown::RecordLoadList);
   EXPECT_TRUE(Has(Texts(), "60,220,16777215,\"データが壊れているため読み込めません\""));
 }
@@ -522,7 +522,7 @@ TEST_F(RecordHouseTest, EventStatesThatCannotBeReadRefuseTheLoadAndNoSlotGetsAno
   player_file::test::FailRead("", 0);
   EXPECT_EQ(town.recordState, CTown::RecordLoadList);
   // An I/O error is no damage: the slot cannot be loaded now.
-  EXPECT_EQ(town.slotFace[0], savedata::SlotFace::NotLoaded);
+  EXPECT_EQ(town.shownSlots[0].face, savedata::SlotFace::NotLoaded);
   EXPECT_EQ(system().transitionMode, TransitionNone);
   EXPECT_TRUE(Has(ArgsOf(calls, "PlaySoundHandle"), std::to_string(system().errorSound) + ",1,1"));
   EXPECT_EQ(party().skillPts, 7);
@@ -557,8 +557,8 @@ TEST_F(RecordHouseTest, ASlotNotLoadedForTheWorkingFolderIsNotCalledDamaged) {
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(party().skillPts, 0);
   EXPECT_EQ(town.recordState, CTown::RecordLoadList);
-  EXPECT_NE(town.slotFace[0], savedata::SlotFace::Damaged);
-  EXPECT_EQ(town.slotFace[0], savedata::SlotFace::NotLoaded);
+  EXPECT_NE(town.shownSlots[0].face, savedata::SlotFace::Damaged);
+  EXPECT_EQ(town.shownSlots[0].face, savedata::SlotFace::NotLoaded);
   EXPECT_TRUE(Has(ArgsOf(calls, "PlaySoundHandle"), std::to_string(system().errorSound) + ",1,1"));
   EXPECT_TRUE(Has(Texts(), "60,220,16777215,\"現在このデータを読み込めません\""));
   EXPECT_FALSE(Has(Texts(), "60,220,16777215,\"データが壊れているため読み込めません\""));
@@ -587,7 +587,7 @@ TEST_F(RecordHouseTest, ADamagedSlotSaysSoAndIsNeverLoaded) {
 
   town.recordState = CTown::RecordLoadList;
   Step({ButtonDecide});
-  EXPECT_EQ(town.slotFace[0], savedata::SlotFace::Damaged);
+  EXPECT_EQ(town.shownSlots[0].face, savedata::SlotFace::Damaged);
   EXPECT_EQ(town.recordState, CTown::RecordLoadList);
   EXPECT_TRUE(Has(Texts(), "60,220,16777215,\"データが壊れているため読み込めません\""));
 
@@ -602,7 +602,7 @@ TEST_F(RecordHouseTest, ADamagedSlotSaysSoAndIsNeverLoaded) {
   for (int i = 0; i < 60; ++i) calls = Step({});
   EXPECT_EQ(party().skillPts, 0);
   EXPECT_EQ(town.recordState, CTown::RecordLoadList);
-  EXPECT_EQ(town.slotFace[1], savedata::SlotFace::Damaged);
+  EXPECT_EQ(town.shownSlots[1].face, savedata::SlotFace::Damaged);
   EXPECT_EQ(system().transitionMode, TransitionNone);
   EXPECT_TRUE(Has(ArgsOf(calls, "PlaySoundHandle"), std::to_string(system().errorSound) + ",1,1"));
   EXPECT_TRUE(Has(Texts(), "60,220,16777215,\"データが壊れているため読み込めません\""));
@@ -625,7 +625,7 @@ TEST_F(RecordHouseTest, ASlotWhoseSaveIsNotInPlaceCannotBeLoadedNow) {
   Step({ButtonDecide});
   testing::internal::GetCapturedStderr();
   savedata::test::FailAtOperation(0);
-  EXPECT_EQ(town.slotFace[0], savedata::SlotFace::NotNow);
+  EXPECT_EQ(town.shownSlots[0].face, savedata::SlotFace::NotNow);
   EXPECT_EQ(town.recordState, CTown::RecordLoadList);
   EXPECT_TRUE(Has(Texts(), "60,220,16777215,\"現在このデータを読み込めません\""));
   EXPECT_FALSE(Has(Texts(), "60,220,16777215,\"ＮＯ　ＤＡＴＡ\""));

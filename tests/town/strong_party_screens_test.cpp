@@ -122,12 +122,12 @@ TEST(StrongPartyScreens, TownCampMenuSaveAndLoadListOfALevel999Party) {
     frames(2, 0);
     // Under the message the list still shows the summary read before the
     // save: the slots are read again once the message is closed.
-    EXPECT_EQ(town.slotFace[0], savedata::SlotFace::Empty);
+    EXPECT_EQ(town.shownSlots[0].face, savedata::SlotFace::Empty);
     DumpScreen("strong_record_saved.png", "セーブが終了しました！");
     frames(1, kPadButton1);
     frames(2, 0);
-    EXPECT_EQ(town.slotFace[0], savedata::SlotFace::Game);
-    EXPECT_EQ(town.slotChara[0], 0) << "the list shows the new save's face";
+    EXPECT_EQ(town.shownSlots[0].face, savedata::SlotFace::Game);
+    EXPECT_EQ(town.shownSlots[0].summary.chara, 0) << "the list shows the new save's face";
     DumpScreen("strong_record_save_list.png", "ＤＡＴＡ1");
   });
 
@@ -135,7 +135,7 @@ TEST(StrongPartyScreens, TownCampMenuSaveAndLoadListOfALevel999Party) {
   WithScenes(1, [&](const Scenes& s) {
     TitleToLoadList(s);
     if (::testing::Test::HasFatalFailure()) return;
-    EXPECT_EQ(s.title->slotLevel[0], kStrongLevel);
+    EXPECT_EQ(s.title->shownSlots[0].summary.level, kStrongLevel);
     DumpScreen("strong_title_load_list.png", "ＤＡＴＡ1");
   });
   kit::test::StopScriptingRandom();
