@@ -369,9 +369,18 @@ bool SetMode(const std::string& path, unsigned mode) {
   return Step() && ::fchmodat(AT_FDCWD, path.c_str(), mode & 07777, 0) == 0;
 }
 
-bool RemoveFolder(const std::string& dir) {
+namespace {
+
+// RemoveFolder on the file system `device`: another one mounted below is
+// never entered, nor its mount point removed (EXDEV), or a removal would
+// empty a volume the player mounted there.
+bool RemoveOnDevice(const std::string& dir, dev_t device) {
   struct stat st;
   if (::lstat(dir.c_str(), &st) != 0) return errno == ENOENT;
+  if (st.st_dev != device) {
+    errno = EXDEV;
+    return false;
+  }
   // Whatever else stands in the folder's place goes too, or no save could
   // start; a link goes, never what it leads to.
   if (!S_ISDIR(st.st_mode)) return Step() && ::unlink(dir.c_str()) == 0;
@@ -386,13 +395,24 @@ bool RemoveFolder(const std::string& dir) {
   if (!ListEntries(dir, &names)) return false;
   int error = 0;
   for (const std::string& name : names) {
-    if (!RemoveFolder(dir + "/" + name) && error == 0) error = errno;
+    if (!RemoveOnDevice(dir + "/" + name, device) && error == 0) error = errno;
   }
   if (error != 0) {
     errno = error;
     return false;
   }
   return Step() && ::rmdir(dir.c_str()) == 0;
+}
+
+}  // namespace
+
+bool RemoveFolder(const std::string& dir) {
+  // The file system of the folder it stands in.
+  const std::size_t cut = dir.rfind('/');
+  const std::string parent = cut == std::string::npos ? "." : cut == 0 ? "/" : dir.substr(0, cut);
+  struct stat st;
+  if (::stat(parent.c_str(), &st) != 0) return errno == ENOENT;
+  return RemoveOnDevice(dir, st.st_dev);
 }
 
 bool Writable(const std::string& dir) {

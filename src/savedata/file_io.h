@@ -61,7 +61,9 @@ bool LinkNew(const std::string& from, const std::string& to);
 // Gives a folder the permission bits of `mode`.
 bool SetMode(const std::string& path, unsigned mode);
 // Removes a folder and everything in it, read-only ones too (whatever
-// stands in its place too). On failure errno says why.
+// stands in its place too), on the file system of the folder it stands in:
+// another file system mounted in it stays whole, and the removal fails with
+// EXDEV. On failure errno says why.
 bool RemoveFolder(const std::string& dir);
 // Whether a folder may be written: a folder marked read-only is not, even
 // where the process could override the mark.

@@ -61,8 +61,9 @@ bool EndsWith(const std::string& s, const char* tail) {
 // standing is a cut write, never the player's.
 bool OwnTemporary(const std::string& name) { return EndsWith(name, ".kzd.tmp"); }
 
-// CarrySlot at any depth; `top` for the slot folder itself.
-bool StageAsSlot(const std::string& from, const std::string& to, bool top, std::string* why) {
+// CarrySlot at any depth, on the file system `device` of the slot; `top`
+// for the slot folder itself.
+bool StageAsSlot(const std::string& from, const std::string& to, dev_t device, bool top, std::string* why) {
   std::vector<std::string> names;
   if (!io::ListEntries(from, &names)) {
     *why = CannotBe(from, "listed", errno);
@@ -78,13 +79,18 @@ bool StageAsSlot(const std::string& from, const std::string& to, bool top, std::
       return false;
     }
     if (top && S_ISREG(st.st_mode) && OwnTemporary(name)) continue;
+    // The switch would remove the old slot with what is mounted in it.
+    if (st.st_dev != device) {
+      *why = kit::Quoted(source) + " is the mount point of another file system, which a save does not carry";
+      return false;
+    }
     if (S_ISDIR(st.st_mode)) {
       // Its mode once it is filled: a folder the player made read-only too.
       if (!io::MakeNewDir(copy)) {
         *why = CannotBe(copy, "made", errno);
         return false;
       }
-      if (!StageAsSlot(source, copy, false, why)) return false;
+      if (!StageAsSlot(source, copy, device, false, why)) return false;
       if (!io::SetMode(copy, st.st_mode)) {
         *why = CannotBe(copy, "given the mode of " + kit::Quoted(source), errno);
         return false;
@@ -127,7 +133,12 @@ bool MakeStage(int slot, std::string* stage, std::string* old) {
 }  // namespace
 
 bool CarrySlot(const std::string& from, const std::string& to, std::string* why) {
-  return StageAsSlot(from, to, true, why);
+  struct stat st;
+  if (::stat(from.c_str(), &st) != 0) {
+    *why = CannotBe(from, "read", errno);
+    return false;
+  }
+  return StageAsSlot(from, to, st.st_dev, true, why);
 }
 
 bool WriteSlotFile(int slot, const char* name, const std::uint8_t* bytes, std::size_t size) {
