@@ -91,6 +91,12 @@ bool StageAsSlot(const std::string& from, const std::string& to, dev_t device, b
         return false;
       }
       if (!StageAsSlot(source, copy, device, false, why)) return false;
+      // On the disk before the old slot goes, as the files in it are: the
+      // staging folder's own sync does not take the folders made in it.
+      if (!io::SyncDir(copy)) {
+        *why = CannotBe(copy, "synced", errno);
+        return false;
+      }
       if (!io::SetMode(copy, st.st_mode)) {
         *why = CannotBe(copy, "given the mode of " + kit::Quoted(source), errno);
         return false;

@@ -431,14 +431,17 @@ namespace {
 
 TEST_F(SwitchTest, ASaveSyncsOnlyTheSlotsOwnFilesAndFolders) {
   Prepare();
+  // Folders of the player's, which the carry makes anew.
+  std::filesystem::create_directories("save/save1/notes/deep");
+  WriteBytes("save/save1/notes/deep/day1.txt", Bytes{'h', 'i'});
   savedata::test::ResetSyncs();
   ASSERT_TRUE(savedata::BeginSlotSave(1));
   ASSERT_EQ(party().Save(1), 1);
   const Bytes states(3224, 9);
   ASSERT_TRUE(savedata::WriteSlotFile(1, "E00.kzd", states.data(), states.size()));
   ASSERT_TRUE(savedata::CommitSlotSave(1));
-  std::vector<std::string> want;
   const std::string stage = "save/save1.new." + std::to_string(getpid());  // this process's own
+  std::vector<std::string> want = {"dir " + stage + "/notes/deep", "dir " + stage + "/notes"};
   for (const char* name : {"A00", "B00", "B01", "F00", "C00", "C01", "C02", "C03", "C04", "C07",
                            "C09", "E00"}) {
     want.push_back("file " + stage + "/" + name + ".kzd");
@@ -449,6 +452,7 @@ TEST_F(SwitchTest, ASaveSyncsOnlyTheSlotsOwnFilesAndFolders) {
   Folder saved = new_;
   saved["E00.kzd"] = states;
   EXPECT_EQ(ReadFolder("save/save1"), saved);
+  EXPECT_EQ(ReadBytes("save/save1/notes/deep/day1.txt"), (Bytes{'h', 'i'}));
 }
 
 // Runs a check in a child process as a user without the power to write
