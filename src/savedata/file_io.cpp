@@ -84,6 +84,15 @@ bool MakeNewDir(const std::string& path) {
   return ::mkdir(path.c_str(), 0755) == 0;
 }
 
+bool MakeNewDir(const std::string& path, unsigned mode) {
+  if (!Step() || ::mkdir(path.c_str(), mode & 0777) != 0) return false;
+  if (::chmod(path.c_str(), mode & 07777) == 0) return true;
+  const int error = errno;
+  ::rmdir(path.c_str());
+  errno = error;
+  return false;
+}
+
 bool RemoveFile(const std::string& path) {
   return Step() && (::unlink(path.c_str()) == 0 || errno == ENOENT);
 }
@@ -268,9 +277,10 @@ class Descriptor {
   int fd_;
 };
 
-// Copies the regular file `from` to the new file `to` with its mode, and
-// syncs it: every byte up to the end the read finds, which must be the size
-// the file had when it was opened, or the copy is cut or grown.
+// Copies the regular file `from` to the new file `to` with exactly its mode
+// (never the umask's) and its times, and syncs it: every byte up to the end
+// the read finds, which must be the size the file had when it was opened, or
+// the copy is cut or grown.
 bool CopyFile(const std::string& from, const std::string& to, std::string* why) {
   PlainFileState state;
   std::int64_t size = 0;
@@ -281,9 +291,8 @@ bool CopyFile(const std::string& from, const std::string& to, std::string* why) 
     return false;
   }
   struct stat st;
-  Descriptor out(::fstat(in.get(), &st) == 0
-                     ? ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777)
-                     : -1);
+  Descriptor out(::fstat(in.get(), &st) == 0 ? ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)
+                                              : -1);
   if (out.get() < 0) {
     *why = Why();
     return false;
@@ -318,7 +327,9 @@ bool CopyFile(const std::string& from, const std::string& to, std::string* why) 
     *why = "read " + std::to_string(copied) + " bytes of its " + std::to_string(size);
     return false;
   }
-  if (!(Step() && ::fsync(out.get()) == 0) || !out.Close()) {
+  const timespec times[2] = {st.st_atim, st.st_mtim};
+  if (::fchmod(out.get(), st.st_mode & 07777) != 0 || ::futimens(out.get(), times) != 0 ||
+      !(Step() && ::fsync(out.get()) == 0) || !out.Close()) {
     *why = Why();
     return false;
   }
@@ -365,8 +376,10 @@ bool LinkNew(const std::string& from, const std::string& to) {
   return Step() && Link(from, to) == 0;
 }
 
-bool SetMode(const std::string& path, unsigned mode) {
-  return Step() && ::fchmodat(AT_FDCWD, path.c_str(), mode & 07777, 0) == 0;
+bool SetModeAndTimes(const std::string& path, unsigned mode, const timespec& read, const timespec& changed) {
+  const timespec times[2] = {read, changed};
+  return Step() && ::fchmodat(AT_FDCWD, path.c_str(), mode & 07777, 0) == 0 &&
+         ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
 }
 
 namespace {

@@ -1325,3 +1325,49 @@ TEST_F(SwitchTest, ARemovalNeverEntersAFileSystemMountedInIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The mode and the time of last change of an entry, as "0664 1577836800".
+std::string ModeAndTime(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return "missing";
+  char mode[8];
+  std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+  return std::string(mode) + " " + std::to_string(st.st_mtim.tv_sec);
+}
+
+void SetModeAndTime(const std::string& path, mode_t mode, time_t changed) {
+  ASSERT_EQ(::chmod(path.c_str(), mode), 0) << path;
+  const timespec times[2] = {{changed, 0}, {changed, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
+
+// A save keeps every entry as the player left it, a copy as well as a second
+// name, under any umask: each file's and folder's mode exactly and the time
+// it was last changed, and the slot folder's own mode.
+TEST_P(EveryStepTest, ASaveKeepsTheModesAndTimesOfThePlayersEntries) {
+  Prepare();
+  constexpr time_t kNewYear2020 = 1577836800;
+  constexpr time_t kSummer2021 = 1625097600;
+  std::filesystem::create_directories("save/save1/notes/deep");
+  WriteBytes("save/save1/shared.txt", Bytes{'s'});
+  WriteBytes("save/save1/notes/deep/day1.txt", Bytes{'h', 'i'});
+  SetModeAndTime("save/save1/shared.txt", 0664, kNewYear2020);
+  SetModeAndTime("save/save1/notes/deep/day1.txt", 0604, kSummer2021);
+  SetModeAndTime("save/save1/notes/deep", 0751, kSummer2021);
+  SetModeAndTime("save/save1/notes", 0775, kNewYear2020);
+  ASSERT_EQ(::chmod("save/save1", 0750), 0);
+  const mode_t umask = ::umask(077);
+  const int saved = party().Save(1);
+  ::umask(umask);
+  ASSERT_EQ(saved, 1);
+  EXPECT_EQ(ModeAndTime("save/save1/shared.txt"), "0664 " + std::to_string(kNewYear2020));
+  EXPECT_EQ(ModeAndTime("save/save1/notes/deep/day1.txt"), "0604 " + std::to_string(kSummer2021));
+  EXPECT_EQ(ModeAndTime("save/save1/notes/deep"), "0751 " + std::to_string(kSummer2021));
+  EXPECT_EQ(ModeAndTime("save/save1/notes"), "0775 " + std::to_string(kNewYear2020));
+  EXPECT_EQ(ModeAndTime("save/save1").substr(0, 4), "0750");
+  EXPECT_EQ(ReadBytes("save/save1/notes/deep/day1.txt"), (Bytes{'h', 'i'}));
+}
+
+}  // namespace
