@@ -60,7 +60,14 @@ bool WriteFileAtomic(const std::string& path, const std::uint8_t* bytes, std::si
   const std::string temp = path + ".tmp";
   const std::size_t cut = path.rfind('/');
   const std::string dir = cut == std::string::npos ? "." : path.substr(0, cut);
-  return io::WriteNew(temp, bytes, size, durable) && io::Rename(temp, path) && (!durable || io::SyncDir(dir));
+  if (!io::WriteNew(temp, bytes, size, durable) || !io::Rename(temp, path)) {
+    // A cut write of ours left standing would be found at every later look.
+    const int error = errno;
+    ::unlink(temp.c_str());
+    errno = error;
+    return false;
+  }
+  return !durable || io::SyncDir(dir);
 }
 
 bool WriteFilePlain(const std::string& path, const std::uint8_t* bytes, std::size_t size) {

@@ -1,10 +1,12 @@
 // Byte layouts of A00, B00, B01, F00 and the character files, and the load and
 // save of a slot.
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 
 #include "playerfile/player_file.h"
 #include "savedata/layout.h"
+#include "savedata/savedata_test.h"
 #include "savedata_fixture.h"
 
 namespace {
@@ -521,6 +523,28 @@ TEST(IsEmptySlotHeader, OnlyNoHeaderOrTheMarkIsAnEmptySlot) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(savedata::IsEmptySlotHeader(c.found, c.head), c.empty) << c.what;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A write or a rename that fails leaves the old file and nothing beside it,
+// the reason in errno.
+TEST_F(SaveTest, AnAtomicWriteThatFailsLeavesNoTemporaryFile) {
+  for (long failing : {2L, 3L}) {  // the write, the rename
+    SCOPED_TRACE(failing);
+    WriteBytes("save/save1/E00.kzd", Bytes(10, 1));
+    const Bytes bytes(3224, 2);
+    savedata::test::ResetOperations();
+    savedata::test::FailAtOperation(failing);
+    errno = 0;
+    EXPECT_FALSE(savedata::WriteFileAtomic("save/save1/E00.kzd", bytes.data(), bytes.size(), false));
+    EXPECT_EQ(errno, EIO);
+    savedata::test::FailAtOperation(0);
+    EXPECT_EQ(ReadBytes("save/save1/E00.kzd"), Bytes(10, 1));
+    EXPECT_FALSE(std::filesystem::exists("save/save1/E00.kzd.tmp"));
   }
 }
 
