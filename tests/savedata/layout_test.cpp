@@ -549,3 +549,21 @@ TEST_F(SaveTest, AnAtomicWriteThatFailsLeavesNoTemporaryFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Laying out the data folder names the file that could not be written and
+// the reason, in one line, and leaves no cut write of its own.
+TEST_F(SaveTest, ALayoutThatFailsNamesTheFileAndTheReason) {
+  savedata::test::ResetOperations();
+  savedata::test::FailAtOperation(5);  // B00's write: A00 and B00 take three each
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(savedata::InstallDataFolder());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: save/data/B00.kzd cannot be written (Input/output error)\n");
+  savedata::test::FailAtOperation(0);
+  EXPECT_FALSE(std::filesystem::exists("save/data/B00.kzd.tmp"));
+  EXPECT_TRUE(savedata::InstallDataFolder());
+}
+
+}  // namespace
