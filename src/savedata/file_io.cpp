@@ -60,7 +60,14 @@ bool WriteFileAtomic(const std::string& path, const std::uint8_t* bytes, std::si
   const std::string temp = path + ".tmp";
   const std::size_t cut = path.rfind('/');
   const std::string dir = cut == std::string::npos ? "." : path.substr(0, cut);
-  return io::WriteNew(temp, bytes, size, durable) && io::Rename(temp, path) && (!durable || io::SyncDir(dir));
+  if (!io::WriteNew(temp, bytes, size, durable) || !io::Rename(temp, path)) {
+    // A cut write of ours left standing would be found at every later look.
+    const int error = errno;
+    ::unlink(temp.c_str());
+    errno = error;
+    return false;
+  }
+  return !durable || io::SyncDir(dir);
 }
 
 bool WriteFilePlain(const std::string& path, const std::uint8_t* bytes, std::size_t size) {
@@ -82,6 +89,15 @@ bool Stands(const std::string& path) {
 bool MakeNewDir(const std::string& path) {
   if (!Step()) return false;
   return ::mkdir(path.c_str(), 0755) == 0;
+}
+
+bool MakeNewDir(const std::string& path, unsigned mode) {
+  if (!Step() || ::mkdir(path.c_str(), mode & 0777) != 0) return false;
+  if (::chmod(path.c_str(), mode & 07777) == 0) return true;
+  const int error = errno;
+  ::rmdir(path.c_str());
+  errno = error;
+  return false;
 }
 
 bool RemoveFile(const std::string& path) {
@@ -268,9 +284,10 @@ class Descriptor {
   int fd_;
 };
 
-// Copies the regular file `from` to the new file `to` with its mode, and
-// syncs it: every byte up to the end the read finds, which must be the size
-// the file had when it was opened, or the copy is cut or grown.
+// Copies the regular file `from` to the new file `to` with exactly its mode
+// (never the umask's) and its times, and syncs it: every byte up to the end
+// the read finds, which must be the size the file had when it was opened, or
+// the copy is cut or grown.
 bool CopyFile(const std::string& from, const std::string& to, std::string* why) {
   PlainFileState state;
   std::int64_t size = 0;
@@ -281,9 +298,8 @@ bool CopyFile(const std::string& from, const std::string& to, std::string* why) 
     return false;
   }
   struct stat st;
-  Descriptor out(::fstat(in.get(), &st) == 0
-                     ? ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777)
-                     : -1);
+  Descriptor out(::fstat(in.get(), &st) == 0 ? ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)
+                                              : -1);
   if (out.get() < 0) {
     *why = Why();
     return false;
@@ -318,7 +334,9 @@ bool CopyFile(const std::string& from, const std::string& to, std::string* why) 
     *why = "read " + std::to_string(copied) + " bytes of its " + std::to_string(size);
     return false;
   }
-  if (!(Step() && ::fsync(out.get()) == 0) || !out.Close()) {
+  const timespec times[2] = {st.st_atim, st.st_mtim};
+  if (::fchmod(out.get(), st.st_mode & 07777) != 0 || ::futimens(out.get(), times) != 0 ||
+      !(Step() && ::fsync(out.get()) == 0) || !out.Close()) {
     *why = Why();
     return false;
   }
@@ -365,13 +383,24 @@ bool LinkNew(const std::string& from, const std::string& to) {
   return Step() && Link(from, to) == 0;
 }
 
-bool SetMode(const std::string& path, unsigned mode) {
-  return Step() && ::fchmodat(AT_FDCWD, path.c_str(), mode & 07777, 0) == 0;
+bool SetModeAndTimes(const std::string& path, unsigned mode, const timespec& read, const timespec& changed) {
+  const timespec times[2] = {read, changed};
+  return Step() && ::fchmodat(AT_FDCWD, path.c_str(), mode & 07777, 0) == 0 &&
+         ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
 }
 
-bool RemoveFolder(const std::string& dir) {
+namespace {
+
+// RemoveFolder on the file system `device`: another one mounted below is
+// never entered, nor its mount point removed (EXDEV), or a removal would
+// empty a volume the player mounted there.
+bool RemoveOnDevice(const std::string& dir, dev_t device) {
   struct stat st;
   if (::lstat(dir.c_str(), &st) != 0) return errno == ENOENT;
+  if (st.st_dev != device) {
+    errno = EXDEV;
+    return false;
+  }
   // Whatever else stands in the folder's place goes too, or no save could
   // start; a link goes, never what it leads to.
   if (!S_ISDIR(st.st_mode)) return Step() && ::unlink(dir.c_str()) == 0;
@@ -386,13 +415,24 @@ bool RemoveFolder(const std::string& dir) {
   if (!ListEntries(dir, &names)) return false;
   int error = 0;
   for (const std::string& name : names) {
-    if (!RemoveFolder(dir + "/" + name) && error == 0) error = errno;
+    if (!RemoveOnDevice(dir + "/" + name, device) && error == 0) error = errno;
   }
   if (error != 0) {
     errno = error;
     return false;
   }
   return Step() && ::rmdir(dir.c_str()) == 0;
+}
+
+}  // namespace
+
+bool RemoveFolder(const std::string& dir) {
+  // The file system of the folder it stands in.
+  const std::size_t cut = dir.rfind('/');
+  const std::string parent = cut == std::string::npos ? "." : cut == 0 ? "/" : dir.substr(0, cut);
+  struct stat st;
+  if (::stat(parent.c_str(), &st) != 0) return errno == ENOENT;
+  return RemoveOnDevice(dir, st.st_dev);
 }
 
 bool Writable(const std::string& dir) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ bool Stands(const std::string& path);
 bool MakeDir(const std::string& path);  // true when it exists afterwards
 // Makes a folder that was not there: false (EEXIST) when anything stands there.
 bool MakeNewDir(const std::string& path);
+// The same with exactly the permission bits of `mode`, the umask left out.
+bool MakeNewDir(const std::string& path, unsigned mode);
 // True when the file is gone afterwards.
 bool RemoveFile(const std::string& path);
 // Writes and syncs a new file (replacing a same-named link or file).
@@ -53,15 +56,19 @@ void Unlock(int lock);
 // A second name for the file, link or FIFO at `from` (a link is never
 // followed), or where no second name can be made a copy: a link as a link
 // to the same place, a file with its mode, read to its end and checked
-// against its size, and synced. False with *why the reason.
+// against its size, and synced, with exactly its mode and its times. False
+// with *why the reason.
 bool LinkOrCopy(const std::string& from, const std::string& to, std::string* why);
 // A second name for a file, made only where nothing stands (a link that
 // leads nowhere included): false with EEXIST otherwise, and never a copy.
 bool LinkNew(const std::string& from, const std::string& to);
-// Gives a folder the permission bits of `mode`.
-bool SetMode(const std::string& path, unsigned mode);
+// Gives a folder the permission bits of `mode` and the times it was last
+// read and changed.
+bool SetModeAndTimes(const std::string& path, unsigned mode, const timespec& read, const timespec& changed);
 // Removes a folder and everything in it, read-only ones too (whatever
-// stands in its place too). On failure errno says why.
+// stands in its place too), on the file system of the folder it stands in:
+// another file system mounted in it stays whole, and the removal fails with
+// EXDEV. On failure errno says why.
 bool RemoveFolder(const std::string& dir);
 // Whether a folder may be written: a folder marked read-only is not, even
 // where the process could override the mark.

@@ -3,9 +3,11 @@
 #include "savedata/new_game.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
+#include "kit/report.h"
 #include "party/equip.h"
 #include "party/party.h"
 #include "savedata/file_io.h"
@@ -117,21 +119,27 @@ std::array<std::uint8_t, kHeaderBytes> MakeEmptySlotHeader() {
 }
 
 bool InstallDataFolder() {
+  // Each failure named with its file and reason, as a save's are.
+  auto fail = [](const std::string& path, const char* what) {
+    ReportLine(CannotBe(path, what, errno));
+    return false;
+  };
+  auto write = [&](const std::string& path, const auto& bytes) {
+    return WriteFileAtomic(path, bytes.data(), bytes.size(), false) || fail(path, "written");
+  };
   const std::string data = SlotFolder(kDataSlot);
-  bool ok = io::MakeDir(SaveFolder()) && io::MakeDir(data.substr(0, data.size() - 1));
+  if (!io::MakeDir(SaveFolder())) return fail(SaveFolder(), "made");
+  if (!io::MakeDir(data.substr(0, data.size() - 1))) return fail(data.substr(0, data.size() - 1), "made");
   const auto header = StartingHeader();
   const std::array<std::uint8_t, kItemBytes0> items0{};
   const std::array<std::uint8_t, kItemBytes1> items1{};
   const std::array<std::uint8_t, kSoldBytes> sold{};
-  ok = ok && WriteFileAtomic(data + "A00.kzd", header.data(), header.size(), false) &&
-       WriteFileAtomic(data + "B00.kzd", items0.data(), items0.size(), false) &&
-       WriteFileAtomic(data + "B01.kzd", items1.data(), items1.size(), false) &&
-       WriteFileAtomic(data + "F00.kzd", sold.data(), sold.size(), false);
+  bool ok = write(data + "A00.kzd", header) && write(data + "B00.kzd", items0) && write(data + "B01.kzd", items1) &&
+            write(data + "F00.kzd", sold);
   for (int k = 0; ok && k < kCharaCount; ++k) {
     char name[24];
     std::snprintf(name, sizeof name, "C%02d.kzd", k);
-    const auto bytes = EncodeChara(StartingChara(k));
-    ok = WriteFileAtomic(data + name, bytes.data(), bytes.size(), false);
+    ok = write(data + name, EncodeChara(StartingChara(k)));
   }
   // A player's saves are never replaced: only a slot without a header gets
   // the empty one, and no slot is made where a cut switch left the save
@@ -140,12 +148,11 @@ bool InstallDataFolder() {
   for (int slot = 1; ok && slot <= kSlotCount; ++slot) {
     const std::string folder = SlotFolder(slot);
     if (!io::Exists(folder) && SwitchBeside(slot)) continue;
-    ok = io::MakeDir(folder.substr(0, folder.size() - 1));
-    if (ok && !io::Exists(folder + "A00.kzd")) {
-      ok = WriteFileAtomic(folder + "A00.kzd", empty.data(), empty.size(), false);
-    }
+    const std::string dir = folder.substr(0, folder.size() - 1);
+    if (!io::MakeDir(dir)) return fail(dir, "made");
+    if (!io::Exists(folder + "A00.kzd")) ok = write(folder + "A00.kzd", empty);
   }
-  return ok && io::SyncFileSystem(SaveFolder());
+  return ok && (io::SyncFileSystem(SaveFolder()) || fail(SaveFolder(), "synced"));
 }
 
 }  // namespace savedata

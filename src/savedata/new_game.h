@@ -17,7 +17,8 @@ std::array<std::uint8_t, kHeaderBytes> MakeEmptySlotHeader();
 
 // Writes "save/data/" (relative to the working directory) with the new-game
 // set, and an empty header into every save slot that has none; no slot
-// where a cut switch left its saves beside it (SwitchBeside).
+// where a cut switch left its saves beside it (SwitchBeside). A failure is
+// named on stderr with its file and reason.
 bool InstallDataFolder();
 
 }  // namespace savedata

@@ -61,8 +61,9 @@ bool EndsWith(const std::string& s, const char* tail) {
 // standing is a cut write, never the player's.
 bool OwnTemporary(const std::string& name) { return EndsWith(name, ".kzd.tmp"); }
 
-// CarrySlot at any depth; `top` for the slot folder itself.
-bool StageAsSlot(const std::string& from, const std::string& to, bool top, std::string* why) {
+// CarrySlot at any depth, on the file system `device` of the slot; `top`
+// for the slot folder itself.
+bool StageAsSlot(const std::string& from, const std::string& to, dev_t device, bool top, std::string* why) {
   std::vector<std::string> names;
   if (!io::ListEntries(from, &names)) {
     *why = CannotBe(from, "listed", errno);
@@ -78,15 +79,27 @@ bool StageAsSlot(const std::string& from, const std::string& to, bool top, std::
       return false;
     }
     if (top && S_ISREG(st.st_mode) && OwnTemporary(name)) continue;
+    // The switch would remove the old slot with what is mounted in it.
+    if (st.st_dev != device) {
+      *why = kit::Quoted(source) + " is the mount point of another file system, which a save does not carry";
+      return false;
+    }
     if (S_ISDIR(st.st_mode)) {
-      // Its mode once it is filled: a folder the player made read-only too.
+      // Its mode and times once it is filled: a folder the player made
+      // read-only too.
       if (!io::MakeNewDir(copy)) {
         *why = CannotBe(copy, "made", errno);
         return false;
       }
-      if (!StageAsSlot(source, copy, false, why)) return false;
-      if (!io::SetMode(copy, st.st_mode)) {
-        *why = CannotBe(copy, "given the mode of " + kit::Quoted(source), errno);
+      if (!StageAsSlot(source, copy, device, false, why)) return false;
+      // On the disk before the old slot goes, as the files in it are: the
+      // staging folder's own sync does not take the folders made in it.
+      if (!io::SyncDir(copy)) {
+        *why = CannotBe(copy, "synced", errno);
+        return false;
+      }
+      if (!io::SetModeAndTimes(copy, st.st_mode, st.st_atim, st.st_mtim)) {
+        *why = CannotBe(copy, "given the mode and times of " + kit::Quoted(source), errno);
         return false;
       }
       continue;
@@ -107,17 +120,18 @@ std::string LinkTarget(const std::string& path) {
   return n > 0 ? std::string(to, static_cast<std::size_t>(n)) : "";
 }
 
-// Makes this process's staging folder of the slot, beside any leftover that
-// could not be removed: its path and the matching set-aside path, or false
-// with errno set and *stage the folder that could not be made.
-bool MakeStage(int slot, std::string* stage, std::string* old) {
+// Makes this process's staging folder of the slot, with the slot's `mode`,
+// beside any leftover that could not be removed: its path and the matching
+// set-aside path, or false with errno set and *stage the folder that could
+// not be made.
+bool MakeStage(int slot, unsigned mode, std::string* stage, std::string* old) {
   const std::string own = "." + std::to_string(::getpid());
   for (int n = 0; n < kMostTries; ++n) {
     const std::string suffix = n == 0 ? own : own + "-" + std::to_string(n);
     *stage = SwitchFolder(slot, ".new", suffix);
     *old = SwitchFolder(slot, ".old", suffix);
     if (io::Stands(*old)) continue;
-    if (io::MakeNewDir(*stage)) return true;
+    if (io::MakeNewDir(*stage, mode)) return true;
     if (errno != EEXIST) return false;
   }
   errno = EEXIST;
@@ -127,7 +141,12 @@ bool MakeStage(int slot, std::string* stage, std::string* old) {
 }  // namespace
 
 bool CarrySlot(const std::string& from, const std::string& to, std::string* why) {
-  return StageAsSlot(from, to, true, why);
+  struct stat st;
+  if (::stat(from.c_str(), &st) != 0) {
+    *why = CannotBe(from, "read", errno);
+    return false;
+  }
+  return StageAsSlot(from, to, st.st_dev, true, why);
 }
 
 bool WriteSlotFile(int slot, const char* name, const std::uint8_t* bytes, std::size_t size) {
@@ -193,8 +212,14 @@ bool BeginSlotSave(int slot) {
     ReportNotSaved(slot, CannotBe(live, "made", errno));
     return false;
   }
+  // The slot's own mode (a slot only its player may read stays so).
+  struct stat st;
+  if (::stat(live.c_str(), &st) != 0) {
+    ReportNotSaved(slot, CannotBe(live, "read", errno));
+    return false;
+  }
   OpenSave save;
-  if (!MakeStage(slot, &save.stage, &save.old)) {
+  if (!MakeStage(slot, st.st_mode, &save.stage, &save.old)) {
     ReportNotSaved(slot, CannotBe(save.stage, "made", errno));
     return false;
   }

@@ -65,7 +65,8 @@ std::string SlotPath(int slot, const char* name);
 bool ReadFile(const std::string& path, std::vector<std::uint8_t>* bytes,
               std::size_t maxBytes = 1 << 16);
 // Replaces a file so that a crash leaves the old or the new content whole;
-// durable also waits until it is on the disk.
+// durable also waits until it is on the disk. A write or rename that fails
+// leaves no "NAME.tmp" behind, errno its reason.
 bool WriteFileAtomic(const std::string& path, const std::uint8_t* bytes, std::size_t size,
                      bool durable = true);
 // Writes a file with no care for crashes: for working files that every

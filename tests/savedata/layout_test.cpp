@@ -1,10 +1,12 @@
 // Byte layouts of A00, B00, B01, F00 and the character files, and the load and
 // save of a slot.
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 
 #include "playerfile/player_file.h"
 #include "savedata/layout.h"
+#include "savedata/savedata_test.h"
 #include "savedata_fixture.h"
 
 namespace {
@@ -522,6 +524,46 @@ TEST(IsEmptySlotHeader, OnlyNoHeaderOrTheMarkIsAnEmptySlot) {
   for (const auto& c : cases) {
     EXPECT_EQ(savedata::IsEmptySlotHeader(c.found, c.head), c.empty) << c.what;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A write or a rename that fails leaves the old file and nothing beside it,
+// the reason in errno.
+TEST_F(SaveTest, AnAtomicWriteThatFailsLeavesNoTemporaryFile) {
+  for (long failing : {2L, 3L}) {  // the write, the rename
+    SCOPED_TRACE(failing);
+    WriteBytes("save/save1/E00.kzd", Bytes(10, 1));
+    const Bytes bytes(3224, 2);
+    savedata::test::ResetOperations();
+    savedata::test::FailAtOperation(failing);
+    errno = 0;
+    EXPECT_FALSE(savedata::WriteFileAtomic("save/save1/E00.kzd", bytes.data(), bytes.size(), false));
+    EXPECT_EQ(errno, EIO);
+    savedata::test::FailAtOperation(0);
+    EXPECT_EQ(ReadBytes("save/save1/E00.kzd"), Bytes(10, 1));
+    EXPECT_FALSE(std::filesystem::exists("save/save1/E00.kzd.tmp"));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Laying out the data folder names the file that could not be written and
+// the reason, in one line, and leaves no cut write of its own.
+TEST_F(SaveTest, ALayoutThatFailsNamesTheFileAndTheReason) {
+  savedata::test::ResetOperations();
+  savedata::test::FailAtOperation(5);  // B00's write: A00 and B00 take three each
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(savedata::InstallDataFolder());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: save/data/B00.kzd cannot be written (Input/output error)\n");
+  savedata::test::FailAtOperation(0);
+  EXPECT_FALSE(std::filesystem::exists("save/data/B00.kzd.tmp"));
+  EXPECT_TRUE(savedata::InstallDataFolder());
 }
 
 }  // namespace

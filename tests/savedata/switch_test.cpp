@@ -1,6 +1,8 @@
 // A save killed at any point, or failing at any write, leaves the slot whole:
 // the complete old save or the complete new one.
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -423,14 +425,17 @@ namespace {
 
 TEST_F(SwitchTest, ASaveSyncsOnlyTheSlotsOwnFilesAndFolders) {
   Prepare();
+  // Folders of the player's, which the carry makes anew.
+  std::filesystem::create_directories("save/save1/notes/deep");
+  WriteBytes("save/save1/notes/deep/day1.txt", Bytes{'h', 'i'});
   savedata::test::ResetSyncs();
   ASSERT_TRUE(savedata::BeginSlotSave(1));
   ASSERT_EQ(party().Save(1), 1);
   const Bytes states(3224, 9);
   ASSERT_TRUE(savedata::WriteSlotFile(1, "E00.kzd", states.data(), states.size()));
   ASSERT_TRUE(savedata::CommitSlotSave(1));
-  std::vector<std::string> want;
   const std::string stage = "save/save1.new." + std::to_string(getpid());  // this process's own
+  std::vector<std::string> want = {"dir " + stage + "/notes/deep", "dir " + stage + "/notes"};
   for (const char* name : {"A00", "B00", "B01", "F00", "C00", "C01", "C02", "C03", "C04", "C07",
                            "C09", "E00"}) {
     want.push_back("file " + stage + "/" + name + ".kzd");
@@ -441,6 +446,7 @@ TEST_F(SwitchTest, ASaveSyncsOnlyTheSlotsOwnFilesAndFolders) {
   Folder saved = new_;
   saved["E00.kzd"] = states;
   EXPECT_EQ(ReadFolder("save/save1"), saved);
+  EXPECT_EQ(ReadBytes("save/save1/notes/deep/day1.txt"), (Bytes{'h', 'i'}));
 }
 
 // Runs a check in a child process as a user without the power to write
@@ -1234,6 +1240,128 @@ TEST_F(SwitchTest, ARestoreKeepsTheSaveBeforeItUntilTheSaveFolderIsSynced) {
   EXPECT_EQ(savedata::test::Syncs(), (std::vector<std::string>{"dir save"}));
   EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save2", "save3"}));
   EXPECT_EQ(ReadFolder("save/save1"), new_);
+}
+
+}  // namespace
+
+namespace {
+
+// The exit code of `run` in a child process with mounts of its own, a tmpfs
+// mounted at `at` (made); kCannotMount where this system lets no test mount.
+constexpr int kCannotMount = 77;
+int WithTmpfsAt(const std::string& at, const std::function<int()>& run) {
+  std::filesystem::create_directories(at);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", at.c_str(), "tmpfs", 0, nullptr) != 0) {
+      _exit(kCannotMount);
+    }
+    _exit(run());
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// The files on a volume mounted in a slot, and what a child said about them.
+const Folder kOnTheVolume = {{"photo.jpg", Bytes(5000, 3)}, {"list.txt", Bytes{'a', 'b'}}};
+
+// Another file system mounted inside a slot (a memory stick, say) is never
+// carried into the staging folder, nor emptied with the old slot: the save
+// fails, named, and the slot keeps its old save and the volume every file.
+TEST_P(EveryStepTest, AFileSystemMountedInASlotFailsTheSaveAndKeepsEveryFile) {
+  Prepare();
+  const int result = WithTmpfsAt("save/save1/stick", [this] {
+    for (const auto& [name, bytes] : kOnTheVolume) WriteBytes("save/save1/stick/" + name, bytes);
+    std::filesystem::create_directory("save/save1/stick/album");
+    WriteBytes("save/save1/stick/album/day1.jpg", Bytes(300, 4));
+    testing::internal::CaptureStderr();
+    const int saved = party().Save(1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    WriteBytes("said.txt", Bytes(said.begin(), said.end()));
+    if (saved != 0) return 1;
+    if (ReadFolder("save/save1/stick") != kOnTheVolume) return 2;
+    if (ReadBytes("save/save1/stick/album/day1.jpg") != Bytes(300, 4)) return 3;
+    if (ReadFolder("save/save1") != old_) return 4;
+    if (SaveFolder() != std::vector<std::string>{"data", "save1", "save2", "save3"}) return 5;
+    return 0;
+  });
+  if (result == kCannotMount) GTEST_SKIP() << "no tmpfs can be mounted here";
+  EXPECT_EQ(result, 0);
+  const Bytes said = ReadBytes("said.txt");
+  EXPECT_EQ(std::string(said.begin(), said.end()),
+            "vorrendal: save/save1 was not saved: save/save1/stick is the mount point of another file system, "
+            "which a save does not carry; the slot keeps its old save\n");
+}
+
+// A leftover of ours with another file system mounted in it is removed up
+// to the mount point: the volume keeps every file, and one line says why
+// the leftover stays.
+TEST_F(SwitchTest, ARemovalNeverEntersAFileSystemMountedInIt) {
+  const std::string stage = "save/save1.new." + std::to_string(EndedProcess());
+  WriteFolder(stage, {{"A00.kzd", Bytes(50, 7)}});
+  const int result = WithTmpfsAt(stage + "/stick", [&] {
+    for (const auto& [name, bytes] : kOnTheVolume) WriteBytes(stage + "/stick/" + name, bytes);
+    testing::internal::CaptureStderr();
+    savedata::RecoverSlots();
+    const std::string said = testing::internal::GetCapturedStderr();
+    WriteBytes("said.txt", Bytes(said.begin(), said.end()));
+    if (ReadFolder(stage + "/stick") != kOnTheVolume) return 1;
+    if (ReadFolder(stage) != Folder{}) return 2;  // the leftover's own file went
+    return 0;
+  });
+  if (result == kCannotMount) GTEST_SKIP() << "no tmpfs can be mounted here";
+  EXPECT_EQ(result, 0);
+  const Bytes said = ReadBytes("said.txt");
+  EXPECT_EQ(std::string(said.begin(), said.end()),
+            "vorrendal: " + stage + " cannot be removed (Invalid cross-device link); it is left beside the slot\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The mode and the time of last change of an entry, as "0664 1577836800".
+std::string ModeAndTime(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return "missing";
+  char mode[8];
+  std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+  return std::string(mode) + " " + std::to_string(st.st_mtim.tv_sec);
+}
+
+void SetModeAndTime(const std::string& path, mode_t mode, time_t changed) {
+  ASSERT_EQ(::chmod(path.c_str(), mode), 0) << path;
+  const timespec times[2] = {{changed, 0}, {changed, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
+
+// A save keeps every entry as the player left it, a copy as well as a second
+// name, under any umask: each file's and folder's mode exactly and the time
+// it was last changed, and the slot folder's own mode.
+TEST_P(EveryStepTest, ASaveKeepsTheModesAndTimesOfThePlayersEntries) {
+  Prepare();
+  constexpr time_t kNewYear2020 = 1577836800;
+  constexpr time_t kSummer2021 = 1625097600;
+  std::filesystem::create_directories("save/save1/notes/deep");
+  WriteBytes("save/save1/shared.txt", Bytes{'s'});
+  WriteBytes("save/save1/notes/deep/day1.txt", Bytes{'h', 'i'});
+  SetModeAndTime("save/save1/shared.txt", 0664, kNewYear2020);
+  SetModeAndTime("save/save1/notes/deep/day1.txt", 0604, kSummer2021);
+  SetModeAndTime("save/save1/notes/deep", 0751, kSummer2021);
+  SetModeAndTime("save/save1/notes", 0775, kNewYear2020);
+  ASSERT_EQ(::chmod("save/save1", 0750), 0);
+  const mode_t umask = ::umask(077);
+  const int saved = party().Save(1);
+  ::umask(umask);
+  ASSERT_EQ(saved, 1);
+  EXPECT_EQ(ModeAndTime("save/save1/shared.txt"), "0664 " + std::to_string(kNewYear2020));
+  EXPECT_EQ(ModeAndTime("save/save1/notes/deep/day1.txt"), "0604 " + std::to_string(kSummer2021));
+  EXPECT_EQ(ModeAndTime("save/save1/notes/deep"), "0751 " + std::to_string(kSummer2021));
+  EXPECT_EQ(ModeAndTime("save/save1/notes"), "0775 " + std::to_string(kNewYear2020));
+  EXPECT_EQ(ModeAndTime("save/save1").substr(0, 4), "0750");
+  EXPECT_EQ(ReadBytes("save/save1/notes/deep/day1.txt"), (Bytes{'h', 'i'}));
 }
 
 }  // namespace

@@ -746,6 +746,12 @@ TEST_F(ProgramTest, ASaveKeepsEveryEntryOfThePlayersInTheSlot) {
     std::ofstream("save/save1/journey.tmp") << "day 1";
     std::ofstream("save/save1/film.bin", std::ios::binary) << film;
     fs::copy_file("save/data/C10.kzd", "save/save1/C10.kzd");
+    // As the player left them, under a umask that would change them.
+    ASSERT_EQ(::chmod("save/save1/my-notes.txt", 0664), 0);
+    constexpr time_t kNewYear2020 = 1577836800;
+    const timespec newYear[2] = {{kNewYear2020, 0}, {kNewYear2020, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, "save/save1/journey.tmp", newYear, 0), 0);
+    ASSERT_EQ(::chmod("save/save1", 0700), 0);
     const auto before = FilesBelow("save/save1");
     struct stat filmBefore, filmAfter;
     ASSERT_EQ(::stat("save/save1/film.bin", &filmBefore), 0);
@@ -753,9 +759,16 @@ TEST_F(ProgramTest, ASaveKeepsEveryEntryOfThePlayersInTheSlot) {
     std::string said;
     ASSERT_EQ(RunSaying(std::string(*c.faults ? kFaults : "") + c.faults +
                             " VORRENDAL_HEADLESS=1 VORRENDAL_SEED=1 VORRENDAL_INPUT=input.txt VORRENDAL_FRAMES=480",
-                        &said),
+                        &said, "", "umask 022; "),
               0);
     EXPECT_EQ(said, c.said);
+    struct stat notes, journey, slot;
+    ASSERT_EQ(::stat("save/save1/my-notes.txt", &notes), 0);
+    ASSERT_EQ(::stat("save/save1/journey.tmp", &journey), 0);
+    ASSERT_EQ(::stat("save/save1", &slot), 0);
+    EXPECT_EQ(notes.st_mode & 07777, 0664u);
+    EXPECT_EQ(journey.st_mtim.tv_sec, kNewYear2020);
+    EXPECT_EQ(slot.st_mode & 07777, 0700u);
     auto after = FilesBelow("save/save1");
     EXPECT_EQ(after["A00.kzd"] != before.at("A00.kzd"), c.saved);  // the play time went on
     for (const char* name : {"screens/shot1.png", "my-notes.txt", "journey.tmp", "C10.kzd", "which.txt"}) {

@@ -24,10 +24,7 @@ int main(int argc, char** argv) {
     ReportLine(CannotBe(argv[1], "entered", errno));
     return 1;
   }
-  if (!savedata::InstallDataFolder()) {
-    ReportLine("cannot write " + kit::Quoted(argv[1]) + "/save/");
-    return 1;
-  }
+  if (!savedata::InstallDataFolder()) return 1;
   if (!WriteFloorMaps()) return 1;
   if (!WriteNewGameEventStates()) return 1;
   return 0;
