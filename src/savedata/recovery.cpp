@@ -177,9 +177,10 @@ bool RestoreSlot(int slot, std::vector<Neighbour>* around, OnceSynced& sync, Res
                   kit::Quoted(SwitchFolder(slot, ".old", restore->suffix)) + " the one before it"
             : kit::Quoted(restore->path) + " holds the save set aside last";
     ReportLine(kit::Quoted(live) + " is not in place: " + why + "; " + holds +
-                   "; they stay where they stand, and the next start tries again",
+                   "; they stay where they stand, and the next look at the slot tries again",
                Repeat::Once);
-    notInPlace[slot] = "its save stands beside it, not in place, and the next start tries again to put it back";
+    notInPlace[slot] = "its save stands beside it, not in place, and the next look at the slot tries again to put it "
+                       "back";
     return false;
   }
   restored->from = restore->path;
@@ -305,7 +306,7 @@ void RecoverSlot(int slot) {
     ReportLine(why + "; whatever a cut save left beside the slots stays as it is", Repeat::Once);
     // Without a slot, its save may stand beside it: a save would take its place.
     if (!io::Exists(LiveFolder(slot))) {
-      notInPlace[slot] = why + ", and a save of it may stand beside it; the next start looks again";
+      notInPlace[slot] = why + ", and a save of it may stand beside it; the next look at the slot lists it again";
     }
     return;
   }

@@ -727,8 +727,8 @@ TEST_F(SwitchTest, RecoveryFailingAtEveryOperationLosesNoSave) {
 
 // A restore whose rename fails, at a start, a summary or a save, leaves both
 // saves where they stand, says which holds which, and shows the slot as not
-// loadable now; the next start puts the new one in place.
-TEST_F(SwitchTest, ARestoreWhoseRenameFailsKeepsBothSavesForTheNextStart) {
+// loadable now; the next look at the slot puts the new one in place.
+TEST_F(SwitchTest, ARestoreWhoseRenameFailsKeepsBothSavesForTheNextLook) {
   Prepare();
   const std::string pid = std::to_string(EndedProcess());
   CutSwitch(pid);
@@ -743,7 +743,7 @@ TEST_F(SwitchTest, ARestoreWhoseRenameFailsKeepsBothSavesForTheNextStart) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "vorrendal: save/save1 is not in place: save/save1.new." + pid + " cannot be moved to save/save1 "
             "(Input/output error); save/save1.new." + pid + " holds the last save and save/save1.old." + pid +
-            " the one before it; they stay where they stand, and the next start tries again\n");
+            " the one before it; they stay where they stand, and the next look at the slot tries again\n");
   failTheRestore();
   const savedata::SlotSummary s = savedata::ReadSlotSummary(1);
   EXPECT_TRUE(s.notNow);
@@ -753,8 +753,8 @@ TEST_F(SwitchTest, ARestoreWhoseRenameFailsKeepsBothSavesForTheNextStart) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(party().Save(1), 0);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "vorrendal: save/save1 was not saved: its save stands beside it, not in place, and the next start tries "
-            "again to put it back\n");
+            "vorrendal: save/save1 was not saved: its save stands beside it, not in place, and the next look at the "
+            "slot tries again to put it back\n");
   savedata::test::FailAtOperation(0);
   EXPECT_EQ(SaveFolder(), cut);
   EXPECT_EQ(ReadFolder("save/save1.new." + pid), new_);
@@ -1164,7 +1164,7 @@ TEST_F(SwitchTest, LayingOutTheGameFolderBesideACutSwitchLeavesTheNewerSaveToCom
 
 // A listing of the save folder that fails keeps every folder beside the
 // slot; a slot not in place is not loadable now and refuses saves until a
-// start can look. A path with an escape reaches stderr quoted.
+// look at it can list the folder. A path with an escape reaches stderr quoted.
 TEST_F(SwitchTest, ASaveFolderThatCannotBeListedKeepsEverythingBesideTheSlot) {
   Prepare();
   const std::string pid = std::to_string(EndedProcess());
@@ -1183,7 +1183,7 @@ TEST_F(SwitchTest, ASaveFolderThatCannotBeListedKeepsEverythingBesideTheSlot) {
             "vorrendal: save cannot be listed (Input/output error); whatever a cut save left beside the slots stays "
             "as it is\n"
             "vorrendal: save/save1 was not saved: save cannot be listed (Input/output error), and a save of it may "
-            "stand beside it; the next start looks again\n");
+            "stand beside it; the next look at the slot lists it again\n");
   EXPECT_EQ(SaveFolder(), cut);
   savedata::RecoverSlots();
   EXPECT_EQ(ReadFolder("save/save1"), new_);
