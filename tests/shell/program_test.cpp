@@ -800,9 +800,11 @@ TEST_F(ProgramTest, MakedataBesideACutSwitchLeavesTheNewerSaveToComeBack) {
   } cases[] = {
       {"save1.new." + pid, "save1.old." + pid, ""},
       {"save1.new", "save1.old",
-       "vorrendal: " + here + "/save/save1 is back from " + here +
-           "/save/save1.new, the save written last; other saves set aside stay where they stand: " + here +
-           "/save/save1.old\n"},
+       "vorrendal: " + here + "/save/save1 is back from " + here + "/save/save1.new, the save written last\n" +
+           "vorrendal: " + here + "/save/save1.old holds a save an older build set aside, or a copy of yours; " +
+           here + "/save/save1 holds another, and it stays where it stands; to play it, move " + here +
+           "/save/save1 away and rename " + here + "/save/save1.old to " + here + "/save/save1; to drop it, remove "
+           "it\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.newer);
