@@ -2,15 +2,21 @@
  * file-system faults those tests need, which the machine running them has
  * none of. SHIM_NO_LINKS=1 makes every hard link fail with EPERM, as on FAT
  * or exFAT; SHIM_FAIL_LISTING=/save/save1 makes every read of a folder whose
- * path ends so fail with EIO, as a failing disk's getdents would. Unset, each
- * call goes straight to the C library. */
+ * path ends so fail with EIO, as a failing disk's getdents would;
+ * SHIM_FAIL_RENAMES=3:/save/save2.new.42 makes the first 3 renames of a path
+ * ending so fail with EIO, a fault that passes, and SHIM_RENAME_LOG, when
+ * set, gets a line for each. Unset, each call goes straight to the C
+ * library. */
 #define _GNU_SOURCE
 #include <dirent.h>
 #include <dlfcn.h>
 #include <errno.h>
+#include <fcntl.h>
 #include <pthread.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 static int Set(const char* name) {
   const char* v = getenv(name);
@@ -35,6 +41,33 @@ int linkat(int fromDir, const char* from, int toDir, const char* to, int flags) 
   }
   if (real == NULL) real = (int (*)(int, const char*, int, const char*, int))dlsym(RTLD_NEXT, "linkat");
   return real(fromDir, from, toDir, to, flags);
+}
+
+static int EndsWith(const char* path, const char* tail) {
+  const size_t n = strlen(path), t = strlen(tail);
+  return n >= t && strcmp(path + n - t, tail) == 0;
+}
+
+int rename(const char* from, const char* to) {
+  static int (*real)(const char*, const char*);
+  static int failed;
+  const char* spec = getenv("SHIM_FAIL_RENAMES");
+  if (spec != NULL && spec[0] != '\0') {
+    char* tail;
+    const long most = strtol(spec, &tail, 10);
+    if (*tail == ':' && EndsWith(from, tail + 1) && __atomic_fetch_add(&failed, 1, __ATOMIC_SEQ_CST) < most) {
+      const char* log = getenv("SHIM_RENAME_LOG");
+      const int fd = log != NULL && log[0] != '\0' ? open(log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644) : -1;
+      if (fd >= 0) {
+        if (write(fd, "failed\n", 7) != 7) perror(log);
+        close(fd);
+      }
+      errno = EIO;
+      return -1;
+    }
+  }
+  if (real == NULL) real = (int (*)(const char*, const char*))dlsym(RTLD_NEXT, "rename");
+  return real(from, to);
 }
 
 /* The open folders whose reads fail. */
@@ -66,10 +99,7 @@ DIR* opendir(const char* name) {
   if (real == NULL) real = (DIR * (*)(const char*)) dlsym(RTLD_NEXT, "opendir");
   DIR* d = real(name);
   const char* tail = getenv("SHIM_FAIL_LISTING");
-  if (d != NULL && tail != NULL && tail[0] != '\0') {
-    const size_t n = strlen(name), t = strlen(tail);
-    if (n >= t && strcmp(name + n - t, tail) == 0) Mark(NULL, d);
-  }
+  if (d != NULL && tail != NULL && tail[0] != '\0' && EndsWith(name, tail)) Mark(NULL, d);
   return d;
 }
 
