@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/quote.h"
@@ -177,102 +178,163 @@ bool RestoreSlot(int slot, std::vector<Neighbour>* around, OnceSynced& sync, Res
                   kit::Quoted(SwitchFolder(slot, ".old", restore->suffix)) + " the one before it"
             : kit::Quoted(restore->path) + " holds the save set aside last";
     ReportLine(kit::Quoted(live) + " is not in place: " + why + "; " + holds +
-                   "; they stay where they stand, and the next start tries again",
+                   "; they stay where they stand, and the next look at the slot tries again",
                Repeat::Once);
-    notInPlace[slot] = "its save stands beside it, not in place, and the next start tries again to put it back";
+    notInPlace[slot] = "its save stands beside it, not in place, and the next look at the slot tries again to put it "
+                       "back";
     return false;
   }
   restored->from = restore->path;
   if (restore->kind == NeighbourKind::PairNew) restored->putBack = SwitchFolder(slot, ".old", restore->suffix);
   around->erase(around->begin() + (restore - around->data()));
-  if (!sync()) {
-    ReportLine(kit::Quoted(live) + " is back from " + kit::Quoted(restored->from) + ", but " +
-                   CannotBe(SaveFolder(), "synced", sync.error()) +
-                   "; what was set aside beside it stays until a start finds it on the disk",
-               Repeat::Once);
-  }
+  // Before anything set aside goes; a sync that fails is said with the
+  // restore, in its one line.
+  sync();
   return true;
 }
 
-// A save beside the slot that stays.
+// Removes the set-aside save `old`: empty once it is gone, else what is said
+// of it. Under the staging name `stage` first: a set-aside folder beside the
+// slot may be a save that never came back (kept), a staging folder never is
+// (removed), so a removal cut halfway is never taken for a save. What is
+// left is named as the save it was and by the name that holds it now:
+// after a restore, `stage` named the save that came back a moment before.
+std::string Discard(const std::string& old, const std::string& stage) {
+  if (!io::Rename(old, stage)) {
+    return CannotBe(old, "removed", errno) + "; it stays beside the slot, whole, and a later start removes it";
+  }
+  if (io::RemoveFolder(stage)) return "";
+  return CannotBe(old, "removed", errno) + ": what is left of it stays beside the slot as " + kit::Quoted(stage) +
+         ", and a later start removes it";
+}
+
+// A save beside the slot that stays until the player moves it: alone, or a
+// pair's new half with its old one.
 struct Kept {
   std::string path;
-  std::string holds;  // what it holds, for stderr
-  const char* stays;
+  std::string before;  // the pair's old half; empty for a save alone
+  const char* holds;
+};
+
+// What becomes of the saves beside the slot in place.
+struct Settled {
+  std::vector<Kept> kept;
+  std::vector<std::string> waiting;  // proved older, kept until the save folder is synced
+  std::vector<std::string> removed;  // proved older, gone
+  std::vector<std::string> failed;   // proved older, what is said of each that a removal left
 };
 
 // Removes what beside the slot is proved redundant, kind by kind, and
-// returns what stays and is named.
-std::vector<Kept> Settle(int slot, const std::vector<Neighbour>& around, const Restored& restored, bool inPlace,
-                         OnceSynced& sync) {
+// returns what became of every save.
+Settled Settle(int slot, const std::vector<Neighbour>& around, const Restored& restored, bool inPlace,
+               OnceSynced& sync) {
   const std::string live = LiveFolder(slot);
   constexpr const char* kOlderSetAside = "a save an older build set aside, or a copy of yours";
   constexpr const char* kSetAsideBySwitch = "a save set aside by a switch";
-  constexpr const char* kItStays = "it stays where it stands";
-  std::vector<Kept> kept;
+  Settled settled;
+  // A save proved the older goes once the slot in place is on the disk.
+  auto discard = [&](const Neighbour& n) {
+    if (!sync()) {
+      settled.waiting.push_back(n.path);
+    } else if (std::string why = Discard(n.path, SwitchFolder(slot, ".new", n.suffix)); why.empty()) {
+      settled.removed.push_back(n.path);
+    } else {
+      settled.failed.push_back(std::move(why));
+    }
+  };
   for (const Neighbour& n : around) {
     switch (n.kind) {
       case NeighbourKind::Staging:
         RemoveLeftover(n.path);
         break;
       case NeighbourKind::PairNew:
-        kept.push_back({n.path,
-                        std::string(n.suffix.empty() ? "a save an older build never put in place, and "
-                                                     : "a save never put in place, and ") +
-                            kit::Quoted(SwitchFolder(slot, ".old", n.suffix)) + " the one before it",
-                        "they stay where they stand"});
+        settled.kept.push_back({n.path, SwitchFolder(slot, ".old", n.suffix),
+                                n.suffix.empty() ? "a save an older build never put in place"
+                                                 : "a save never put in place"});
         break;
       case NeighbourKind::PairOld:
         // Named with its new half, unless that half is what came back: then
         // this build's is the save before it, proved so by the pair.
         if (n.path != restored.putBack) break;
         if (n.suffix.empty()) {
-          kept.push_back({n.path, kOlderSetAside, kItStays});
-        } else if (sync()) {
-          DiscardSetAside(n.path, SwitchFolder(slot, ".new", n.suffix));
+          settled.kept.push_back({n.path, "", kOlderSetAside});
         } else {
-          kept.push_back({n.path, kSetAsideBySwitch, kItStays});
+          discard(n);
         }
         break;
       case NeighbourKind::SetAside:
         // Proved the older: the slot in place holds a game written after it.
-        if (inPlace && SlotHoldsGame(slot) && Before(n.written, SlotWritten(live)) && sync()) {
-          DiscardSetAside(n.path, SwitchFolder(slot, ".new", n.suffix));
+        if (inPlace && SlotHoldsGame(slot) && Before(n.written, SlotWritten(live))) {
+          discard(n);
         } else {
-          kept.push_back({n.path, kSetAsideBySwitch, kItStays});
+          settled.kept.push_back({n.path, "", kSetAsideBySwitch});
         }
         break;
       case NeighbourKind::Older:
-        kept.push_back({n.path, kOlderSetAside, kItStays});
+        settled.kept.push_back({n.path, "", kOlderSetAside});
         break;
       case NeighbourKind::Players:
         break;
     }
   }
-  return kept;
+  return settled;
 }
 
-// Names what stays beside the slot in place: after a restore in one line,
-// else each once a start.
-void ReportKept(int slot, const Restored& restored, const std::vector<Kept>& kept) {
-  const std::string live = LiveFolder(slot);
-  if (!restored.from.empty()) {
-    std::string names;
-    for (const Kept& k : kept) {
-      NameOnce(k.path);
-      names += (names.empty() ? "" : ", ") + kit::Quoted(k.path);
-    }
-    if (!names.empty()) {
-      ReportLine(kit::Quoted(live) + " is back from " + kit::Quoted(restored.from) +
-                     ", the save written last; other saves set aside stay where they stand: " + names,
-                 Repeat::Once);
-    }
-    return;
+std::string QuotedList(const std::vector<std::string>& paths) {
+  std::string list;
+  for (const std::string& path : paths) list += (list.empty() ? "" : ", ") + kit::Quoted(path);
+  return list;
+}
+
+// What a kept save holds, and what the player can do with it. Only a
+// pair's new half is to be played: its old half alone in the slot's place
+// would leave the new one a lone staging folder, removed as a leftover.
+std::string KeptLine(const std::string& live, const Kept& k) {
+  const std::string slot = kit::Quoted(live);
+  const std::string path = kit::Quoted(k.path);
+  if (k.before.empty()) {
+    return path + " holds " + k.holds + "; " + slot + " holds another, and it stays where it stands; to play it, " +
+           "move " + slot + " away and rename " + path + " to " + slot + "; to drop it, remove it";
   }
-  for (const Kept& k : kept) {
-    if (!NameOnce(k.path)) continue;
-    ReportLine(kit::Quoted(k.path) + " holds " + k.holds + "; " + kit::Quoted(live) + " holds another, and " +
-               k.stays);
+  return path + " holds " + k.holds + ", and " + kit::Quoted(k.before) + " the one before it; " + slot +
+         " holds another, and they stay where they stand; to play the newer, move " + slot + " away and rename " +
+         path + " to " + slot + "; to drop them, remove both";
+}
+
+// Says what the recovery of a slot in place did and what stays beside it:
+// a restore in one line, then each kept save in a line of its own, once a
+// start. A switch's own pair put back, its old half gone, is said by nothing.
+void ReportSettled(int slot, const Restored& restored, const Settled& settled, const OnceSynced& sync) {
+  const std::string live = LiveFolder(slot);
+  const std::string unsynced = sync.error() == 0 ? "" : CannotBe(SaveFolder(), "synced", sync.error());
+  if (!restored.from.empty()) {
+    const bool routine = settled.kept.empty() && settled.waiting.empty() && settled.failed.empty() &&
+                         unsynced.empty() &&
+                         (settled.removed.empty() ||
+                          (settled.removed.size() == 1 && settled.removed[0] == restored.putBack));
+    if (!routine) {
+      std::string line =
+          kit::Quoted(live) + " is back from " + kit::Quoted(restored.from) + ", the save written last";
+      if (!unsynced.empty()) line += ", but " + unsynced;
+      if (!settled.waiting.empty()) {
+        line += "; until a later look at the slot finds it on the disk, the saves before it stay where they stand: " +
+                QuotedList(settled.waiting);
+      }
+      if (!settled.removed.empty()) line += "; older saves removed: " + QuotedList(settled.removed);
+      for (const std::string& why : settled.failed) line += "; " + why;
+      ReportLine(line, Repeat::Once);
+      for (const std::string& path : settled.waiting) NameOnce(path);
+    }
+  } else {
+    for (const std::string& why : settled.failed) ReportLine(why, Repeat::Once);
+    for (const std::string& path : settled.waiting) {
+      if (!NameOnce(path)) continue;
+      ReportLine(kit::Quoted(path) + " holds a save older than " + kit::Quoted(live) + "'s, but " + unsynced +
+                 "; it stays until a later look at the slot finds " + kit::Quoted(live) + " on the disk");
+    }
+  }
+  for (const Kept& k : settled.kept) {
+    if (NameOnce(k.path)) ReportLine(KeptLine(live, k));
   }
 }
 
@@ -283,15 +345,8 @@ void RemoveLeftover(const std::string& dir) {
   ReportLine(CannotBe(dir, "removed", errno) + "; it is left beside the slot", Repeat::Once);
 }
 
-// Under the staging name first: a set-aside folder beside the slot may be a
-// save that never came back (kept), a staging folder never is (removed).
 void DiscardSetAside(const std::string& old, const std::string& stage) {
-  if (io::Rename(old, stage)) {
-    RemoveLeftover(stage);
-  } else {
-    ReportLine(CannotBe(old, "removed", errno) + "; it stays beside the slot, whole, and a later start removes it",
-               Repeat::Once);
-  }
+  if (const std::string why = Discard(old, stage); !why.empty()) ReportLine(why, Repeat::Once);
 }
 
 // Each neighbour is sorted into its kind once (Classify); what is done with
@@ -305,7 +360,7 @@ void RecoverSlot(int slot) {
     ReportLine(why + "; whatever a cut save left beside the slots stays as it is", Repeat::Once);
     // Without a slot, its save may stand beside it: a save would take its place.
     if (!io::Exists(LiveFolder(slot))) {
-      notInPlace[slot] = why + ", and a save of it may stand beside it; the next start looks again";
+      notInPlace[slot] = why + ", and a save of it may stand beside it; the next look at the slot lists it again";
     }
     return;
   }
@@ -313,8 +368,8 @@ void RecoverSlot(int slot) {
   Restored restored;
   if (!RestoreSlot(slot, &around, sync, &restored)) return;
   const bool inPlace = io::Exists(LiveFolder(slot));
-  const std::vector<Kept> kept = Settle(slot, around, restored, inPlace, sync);
-  if (inPlace) ReportKept(slot, restored, kept);
+  const Settled settled = Settle(slot, around, restored, inPlace, sync);
+  if (inPlace) ReportSettled(slot, restored, settled, sync);
 }
 
 void RecoverSlots() {

@@ -11,7 +11,8 @@ namespace savedata {
 // once a start. It may rename and remove folders beside the slot.
 void RecoverSlot(int slot);
 // Why saves into the slot are refused, its save not in place since the last
-// recovery; empty while the slot stands.
+// recovery (each look at the slot, a summary or a save, recovers it again);
+// empty while the slot stands.
 const std::string& NotInPlaceReason(int slot);
 
 // Removes a leftover folder of ours; one that stays is named once.

@@ -143,8 +143,8 @@ struct SlotSummary {
   // The slot cannot be loaded now, though nothing shows it damaged: its
   // save stands beside it, not in place (a switch was cut and putting it
   // back failed; stderr says which folder holds which save, and the next
-  // start tries again), or a file of it could not be read for a cause that
-  // passes (an I/O error; the next summary reads it again).
+  // look at the slot tries again), or a file of it could not be read for a
+  // cause that passes (an I/O error; the next summary reads it again).
   bool notNow = false;
 };
 // Reads the summary of the slot. It runs the slot's recovery first (unless a
@@ -152,8 +152,8 @@ struct SlotSummary {
 SlotSummary ReadSlotSummary(int slot);
 // Whether the slot's save stood beside it, not in place, when the slot was
 // last recovered (one cause of SlotSummary::notNow): a save into it is
-// refused until a recovery puts that save back, and the next start tries
-// again.
+// refused until a recovery puts that save back, which each look at the slot
+// (its summary, a save into it) tries again.
 bool SlotNotInPlace(int slot);
 
 // What a load menu shows for a slot, and whether it may be chosen; the

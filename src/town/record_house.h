@@ -15,12 +15,13 @@ inline constexpr int kMaxSold = 200;
 // was; saved into the slot, but the disk has not confirmed it (a crash may
 // still undo it); refused since a load left working maps that are not the
 // game's own, until a load succeeds; refused since the slot's own save
-// stands beside it, not in place, until a start puts it back.
+// stands beside it, not in place: this slot only, and only until a look at
+// it puts that save back, which the next try may already find.
 inline constexpr const char* kSavedText = "セーブが終了しました！";
 inline constexpr const char* kNotSavedText = "セーブできませんでした……";
 inline constexpr const char* kSavedUnsyncedText = "セーブしました（同期は未完了）";
 inline constexpr const char* kSavesWaitForLoadText = "ロードするまでセーブできません";
-inline constexpr const char* kSavesWaitForRestartText = "再起動するまでセーブできません";
+inline constexpr const char* kSlotTakesNoSaveNowText = "現在このデータにはセーブできません";
 // Where the notice box stands and where its text starts.
 inline constexpr int kSaveNoticeX = 110;
 inline constexpr int kSaveNoticeTextX = 140;

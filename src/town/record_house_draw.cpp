@@ -184,7 +184,7 @@ void CTown::DrawSaveMenu() {
   const char* said = done == SaveWritten      ? record::kSavedText
                      : done == SaveUnsynced   ? record::kSavedUnsyncedText
                      : done == SaveRefused    ? record::kSavesWaitForLoadText
-                     : done == SaveNotInPlace ? record::kSavesWaitForRestartText
+                     : done == SaveNotInPlace ? record::kSlotTakesNoSaveNowText
                                               : record::kNotSavedText;
   DrawTextFormat(record::kSaveNoticeTextX, 202, kWhite, "%s", said);
 }

@@ -190,8 +190,8 @@ class CTown final : public BattleTown, public DungeonTown {
   using enum RecordState;
   // SaveUnsynced: the slot holds the new save, not yet surely on the disk;
   // SaveRefused: no save is made until a load succeeds; SaveNotInPlace: the
-  // slot's own save stands beside it, and none goes into it until a start
-  // puts that one back.
+  // slot's own save stands beside it, and none goes into this slot until a
+  // look at it (a list's summary, a save) puts that one back.
   enum class SaveOutcome : int {
     SavePending = 0,
     SaveWritten = 1,

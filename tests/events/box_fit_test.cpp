@@ -69,7 +69,7 @@ TEST(BoxFit, TheTpCheckNoticesFitTheirBoxes) {
 TEST(BoxFit, EveryNoticeAfterASaveFitsItsBox) {
   const int bytes = BoxBytes(kNameBox, record::kSaveNoticeTextX - record::kSaveNoticeX);
   for (const char* text : {record::kSavedText, record::kNotSavedText, record::kSavedUnsyncedText,
-                           record::kSavesWaitForLoadText, record::kSavesWaitForRestartText}) {
+                           record::kSavesWaitForLoadText, record::kSlotTakesNoSaveNowText}) {
     EXPECT_LE(SjisWidth(text), bytes) << text;
   }
 }

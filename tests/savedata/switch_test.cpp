@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <thread>
+#include <tuple>
 
 #include "../ended_process.h"
 #include "../other_program.h"
@@ -178,6 +179,17 @@ class SwitchTest : public SaveTest {
 
   // A switch without an exchange cut between its two renames by process
   // `pid`: the new save and the old one beside a slot that is not there.
+  // The recovery of a start, the operations `failing` failing: what it says.
+  static std::string RecoverAsAStart(const std::vector<long>& failing) {
+    kit::test::ForgetLinesSaidOnce();
+    savedata::test::ResetOperations();
+    savedata::test::FailAtOperations(failing);
+    testing::internal::CaptureStderr();
+    savedata::RecoverSlots();
+    savedata::test::FailAtOperation(0);
+    return testing::internal::GetCapturedStderr();
+  }
+
   void CutSwitch(const std::string& pid) {
     std::filesystem::remove_all("save/save1");
     WriteFolder("save/save1.new." + pid, new_);
@@ -727,8 +739,8 @@ TEST_F(SwitchTest, RecoveryFailingAtEveryOperationLosesNoSave) {
 
 // A restore whose rename fails, at a start, a summary or a save, leaves both
 // saves where they stand, says which holds which, and shows the slot as not
-// loadable now; the next start puts the new one in place.
-TEST_F(SwitchTest, ARestoreWhoseRenameFailsKeepsBothSavesForTheNextStart) {
+// loadable now; the next look at the slot puts the new one in place.
+TEST_F(SwitchTest, ARestoreWhoseRenameFailsKeepsBothSavesForTheNextLook) {
   Prepare();
   const std::string pid = std::to_string(EndedProcess());
   CutSwitch(pid);
@@ -743,7 +755,7 @@ TEST_F(SwitchTest, ARestoreWhoseRenameFailsKeepsBothSavesForTheNextStart) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "vorrendal: save/save1 is not in place: save/save1.new." + pid + " cannot be moved to save/save1 "
             "(Input/output error); save/save1.new." + pid + " holds the last save and save/save1.old." + pid +
-            " the one before it; they stay where they stand, and the next start tries again\n");
+            " the one before it; they stay where they stand, and the next look at the slot tries again\n");
   failTheRestore();
   const savedata::SlotSummary s = savedata::ReadSlotSummary(1);
   EXPECT_TRUE(s.notNow);
@@ -753,8 +765,8 @@ TEST_F(SwitchTest, ARestoreWhoseRenameFailsKeepsBothSavesForTheNextStart) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(party().Save(1), 0);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "vorrendal: save/save1 was not saved: its save stands beside it, not in place, and the next start tries "
-            "again to put it back\n");
+            "vorrendal: save/save1 was not saved: its save stands beside it, not in place, and the next look at the "
+            "slot tries again to put it back\n");
   savedata::test::FailAtOperation(0);
   EXPECT_EQ(SaveFolder(), cut);
   EXPECT_EQ(ReadFolder("save/save1.new." + pid), new_);
@@ -800,10 +812,16 @@ void WrittenAgo(const std::string& dir, int ago) {
   std::filesystem::last_write_time(dir, std::filesystem::file_time_type::clock::now() - std::chrono::seconds(ago));
 }
 
+// What a start says of save/save1.old, kept beside save/save1.
+const std::string kKeptOlder =
+    "vorrendal: save/save1.old holds a save an older build set aside, or a copy of yours; save/save1 holds another, "
+    "and it stays where it stands; to play it, move save/save1 away and rename save/save1.old to save/save1; to "
+    "drop it, remove it\n";
+
 // Several saves set aside and no slot: the one written last comes back
 // (never the first by name). Of the others, this build's, written before it,
-// goes once it is on the disk; an older build's, which may be the player's
-// copy, stays where it stands, named.
+// goes once it is on the disk, and the restore says so; an older build's,
+// which may be the player's copy, stays where it stands, named.
 TEST_F(SwitchTest, OfSeveralSavesSetAsideTheOneWrittenLastComesBack) {
   Prepare();
   const std::string a = std::to_string(EndedProcess());
@@ -821,7 +839,7 @@ TEST_F(SwitchTest, OfSeveralSavesSetAsideTheOneWrittenLastComesBack) {
   savedata::RecoverSlots();
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "vorrendal: save/save1 is back from save/save1.old." + b +
-                ", the save written last; other saves set aside stay where they stand: save/save1.old\n");
+                ", the save written last; older saves removed: save/save1.old." + a + "\n" + kKeptOlder);
   EXPECT_EQ(ReadFolder("save/save1"), (Folder{{"A00.kzd", Bytes(100, 1)}}));
   for (int start = 0; start < 2; ++start) {  // and at the next start
     EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save1.old", "save2", "save3"}));
@@ -829,9 +847,7 @@ TEST_F(SwitchTest, OfSeveralSavesSetAsideTheOneWrittenLastComesBack) {
     kit::test::ForgetLinesSaidOnce();
     testing::internal::CaptureStderr();
     savedata::RecoverSlots();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "vorrendal: save/save1.old holds a save an older build set aside, or a copy of yours; save/save1 "
-              "holds another, and it stays where it stands\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), kKeptOlder);
   }
 }
 
@@ -876,7 +892,9 @@ TEST_F(SwitchTest, UnguardedASaveBesideACutSwitchKeepsItsFolders) {
   copy.End();
   const std::string line = "vorrendal: save/save1.new." + pid + " holds a save never put in place, and " +
                            "save/save1.old." + pid +
-                           " the one before it; save/save1 holds another, and they stay where they stand\n";
+                           " the one before it; save/save1 holds another, and they stay where they stand; to play the "
+                           "newer, move save/save1 away and rename save/save1.new." + pid + " to save/save1; to drop "
+                           "them, remove both\n";
   testing::internal::CaptureStderr();
   savedata::RecoverSlots();
   savedata::RecoverSlots();  // named once a start
@@ -1037,8 +1055,8 @@ TEST_P(EveryStepTest, ASwitchThatCannotBeSyncedKeepsTheOldSlotUntilAStartSyncsIt
   testing::internal::CaptureStderr();
   savedata::RecoverSlots();
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "vorrendal: " + kept + " holds a save set aside by a switch; save/save1 holds another, and it stays "
-            "where it stands\n");
+            "vorrendal: " + kept + " holds a save older than save/save1's, but save cannot be synced (Input/output "
+            "error); it stays until a later look at the slot finds save/save1 on the disk\n");
   savedata::test::FailAtOperation(0);
   EXPECT_EQ(ReadFolder(kept), old_);
   // The next one syncs, and the old slot goes without a word.
@@ -1057,14 +1075,19 @@ namespace {
 // A slot set aside by a switch whose new save came in, its staging folder
 // gone: removed once the slot in place is proved the newer (a game, written
 // after it) and on the disk, without a word; kept and named in one line once
-// a start when it is not. A sync or a removal that fails keeps it for a
-// later recovery, which removes it, with one line that says so.
+// a start when it is not, the line saying what the player can do. A sync or
+// a removal that fails keeps it for a later recovery, which removes it, with
+// one line that says so.
 TEST_F(SwitchTest, ASlotSetAsideBesideTheNewerSaveGoesAndElseOneLineSaysWhy) {
   Prepare();
   const std::string aside = "save/save1.old." + std::to_string(EndedProcess());
   const std::string kept = "vorrendal: " + aside +
                            " holds a save set aside by a switch; save/save1 holds another, and it stays where it "
-                           "stands\n";
+                           "stands; to play it, move save/save1 away and rename " + aside + " to save/save1; to drop "
+                           "it, remove it\n";
+  const std::string unsynced = "vorrendal: " + aside +
+                               " holds a save older than save/save1's, but save cannot be synced (Input/output "
+                               "error); it stays until a later look at the slot finds save/save1 on the disk\n";
   const struct {
     const char* context;
     int slotAgo;       // seconds since the slot in place was written
@@ -1076,7 +1099,7 @@ TEST_F(SwitchTest, ASlotSetAsideBesideTheNewerSaveGoesAndElseOneLineSaysWhy) {
       {"the newer save in place", 0, false, 0, "", false},
       {"the slot written before it", 200, false, 0, kept, true},
       {"an empty slot", 0, true, 0, kept, true},
-      {"the save folder not synced", 0, false, 1, kept, false},
+      {"the save folder not synced", 0, false, 1, unsynced, false},
       {"its removal failing", 0, false, 2,
        "vorrendal: " + aside + " cannot be removed (Input/output error); it stays beside the slot, whole, and a "
                                "later start removes it\n",
@@ -1092,15 +1115,11 @@ TEST_F(SwitchTest, ASlotSetAsideBesideTheNewerSaveGoesAndElseOneLineSaysWhy) {
       WriteBytes("save/save1/A00.kzd", Bytes(empty.begin(), empty.end()));
     }
     WrittenAgo("save/save1", c.slotAgo);
-    kit::test::ForgetLinesSaidOnce();
-    savedata::test::ResetOperations();
-    savedata::test::FailAtOperation(c.failing);
+    const std::string first = RecoverAsAStart({c.failing});
+    EXPECT_EQ(std::filesystem::exists(aside), c.failing != 0 || c.stays);
     testing::internal::CaptureStderr();
     savedata::RecoverSlots();
-    savedata::test::FailAtOperation(0);
-    EXPECT_EQ(std::filesystem::exists(aside), c.failing != 0 || c.stays);
-    savedata::RecoverSlots();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said);
+    EXPECT_EQ(first + testing::internal::GetCapturedStderr(), c.said);
     EXPECT_EQ(std::filesystem::exists(aside), c.stays);
     if (c.stays) {
       EXPECT_EQ(ReadFolder(aside), old_);
@@ -1121,8 +1140,7 @@ TEST_F(SwitchTest, AnOlderBuildsCutSwitchBringsBackTheNewerSave) {
   testing::internal::CaptureStderr();
   savedata::RecoverSlots();
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "vorrendal: save/save1 is back from save/save1.new, the save written last; other saves set aside stay "
-            "where they stand: save/save1.old\n");
+            "vorrendal: save/save1 is back from save/save1.new, the save written last\n" + kKeptOlder);
   EXPECT_EQ(ReadFolder("save/save1"), new_);
   EXPECT_EQ(ReadFolder("save/save1.old"), old_);
   EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save1.old", "save2", "save3"}));
@@ -1164,7 +1182,7 @@ TEST_F(SwitchTest, LayingOutTheGameFolderBesideACutSwitchLeavesTheNewerSaveToCom
 
 // A listing of the save folder that fails keeps every folder beside the
 // slot; a slot not in place is not loadable now and refuses saves until a
-// start can look. A path with an escape reaches stderr quoted.
+// look at it can list the folder. A path with an escape reaches stderr quoted.
 TEST_F(SwitchTest, ASaveFolderThatCannotBeListedKeepsEverythingBesideTheSlot) {
   Prepare();
   const std::string pid = std::to_string(EndedProcess());
@@ -1183,7 +1201,7 @@ TEST_F(SwitchTest, ASaveFolderThatCannotBeListedKeepsEverythingBesideTheSlot) {
             "vorrendal: save cannot be listed (Input/output error); whatever a cut save left beside the slots stays "
             "as it is\n"
             "vorrendal: save/save1 was not saved: save cannot be listed (Input/output error), and a save of it may "
-            "stand beside it; the next start looks again\n");
+            "stand beside it; the next look at the slot lists it again\n");
   EXPECT_EQ(SaveFolder(), cut);
   savedata::RecoverSlots();
   EXPECT_EQ(ReadFolder("save/save1"), new_);
@@ -1214,7 +1232,8 @@ namespace {
 
 // A restore syncs the save folder after the new save comes back and before
 // the save set aside with it goes: where that sync fails, the set-aside one
-// stays, named, until a start finds the restored save on the disk.
+// stays, named in the restore's one line, until a later look at the slot
+// finds the restored save on the disk.
 TEST_F(SwitchTest, ARestoreKeepsTheSaveBeforeItUntilTheSaveFolderIsSynced) {
   Prepare();
   const std::string pid = std::to_string(EndedProcess());
@@ -1227,11 +1246,8 @@ TEST_F(SwitchTest, ARestoreKeepsTheSaveBeforeItUntilTheSaveFolderIsSynced) {
   savedata::test::FailAtOperation(0);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "vorrendal: save/save1 is back from save/save1.new." + pid +
-                ", but save cannot be synced (Input/output error); what was set aside beside it stays until a start "
-                "finds it on the disk\n"
-                "vorrendal: save/save1 is back from save/save1.new." + pid +
-                ", the save written last; other saves set aside stay where they stand: save/save1.old." + pid +
-                "\n");
+                ", the save written last, but save cannot be synced (Input/output error); until a later look at the "
+                "slot finds it on the disk, the saves before it stay where they stand: save/save1.old." + pid + "\n");
   EXPECT_EQ(ReadFolder("save/save1"), new_);
   EXPECT_EQ(ReadFolder("save/save1.old." + pid), old_);
   // The next start syncs first, then the save before it goes.
@@ -1240,6 +1256,104 @@ TEST_F(SwitchTest, ARestoreKeepsTheSaveBeforeItUntilTheSaveFolderIsSynced) {
   EXPECT_EQ(savedata::test::Syncs(), (std::vector<std::string>{"dir save"}));
   EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save2", "save3"}));
   EXPECT_EQ(ReadFolder("save/save1"), new_);
+}
+
+// A restore is said in one line: where the save came back from, a sync
+// that failed, the older saves removed, each removal that failed by the name
+// of the save it was and the name that holds what is left; each save that
+// stays (both halves of a pair) then in a line of its own that says what the
+// player can do. A switch's own pair put back is said by nothing. What a
+// line says stays true at the next look at the slot in the same run, which
+// says nothing more.
+TEST_F(SwitchTest, ARestoreSaysInOneLineWhatCameBackWhatWentAndWhatStays) {
+  Prepare();
+  const std::string n = std::to_string(EndedProcess());
+  const std::string m = std::to_string(EndedProcess());
+  const std::string kBack = "vorrendal: save/save1 is back from save/save1.";
+  const Folder cut{{"A00.kzd", Bytes(50, 7)}};
+  const struct {
+    const char* context;
+    std::vector<std::tuple<std::string, Folder, int>> beside;  // name, files, seconds since written
+    std::vector<long> failing;                                   // the recovery's operations that fail
+    std::string said;
+    std::vector<std::string> left, leftAfterTheNextLook;  // beside the slot
+  } cases[] = {
+      {"a switch's own pair", {{"new." + n, new_, 100}, {"old." + n, old_, 200}}, {}, "", {}, {}},
+      {"another pair beside it, written before it",
+       {{"new." + n, new_, 100}, {"old." + n, old_, 200}, {"new." + m, cut, 300}, {"old." + m, old_, 400}},
+       {},
+       kBack + "new." + n + ", the save written last; older saves removed: save/save1.old." + n +
+           "\n"
+           "vorrendal: save/save1.new." + m + " holds a save never put in place, and save/save1.old." + m +
+           " the one before it; save/save1 holds another, and they stay where they stand; to play the newer, move "
+           "save/save1 away and rename save/save1.new." + m + " to save/save1; to drop them, remove both\n",
+       {"new." + m, "old." + m},
+       {"new." + m, "old." + m}},
+      {"its sync failing",
+       {{"new." + n, new_, 100}, {"old." + n, old_, 200}},
+       {2},
+       kBack + "new." + n +
+           ", the save written last, but save cannot be synced (Input/output error); until a later look at the slot "
+           "finds it on the disk, the saves before it stay where they stand: save/save1.old." + n + "\n",
+       {"old." + n},
+       {}},
+      {"the save before it not moved to be removed",
+       {{"new." + n, new_, 100}, {"old." + n, old_, 200}},
+       {3},
+       kBack + "new." + n + ", the save written last; save/save1.old." + n +
+           " cannot be removed (Input/output error); it stays beside the slot, whole, and a later start removes it\n",
+       {"old." + n},
+       {}},
+      {"the save before it removed in part",
+       {{"new." + n, new_, 100}, {"old." + n, old_, 200}},
+       {4},
+       kBack + "new." + n + ", the save written last; save/save1.old." + n +
+           " cannot be removed (Input/output error): what is left of it stays beside the slot as save/save1.new." +
+           n + ", and a later start removes it\n",
+       {"new." + n},
+       {}},
+      {"saves set aside alone and an older build's",
+       {{"old." + n, new_, 100}, {"old." + m, old_, 200}, {"old", old_, 300}},
+       {},
+       kBack + "old." + n + ", the save written last; older saves removed: save/save1.old." + m + "\n" + kKeptOlder,
+       {"old"},
+       {"old"}},
+      {"an older build's pair",
+       {{"new", new_, 100}, {"old", old_, 200}},
+       {},
+       kBack + "new, the save written last\n" + kKeptOlder,
+       {"old"},
+       {"old"}},
+  };
+  // The names beside the slot, "save1." taken off.
+  auto beside = [] {
+    std::vector<std::string> names;
+    for (const std::string& name : SaveFolder()) {
+      if (name.rfind("save1.", 0) == 0) names.push_back(name.substr(6));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.context);
+    std::filesystem::remove_all("save/save1");
+    for (const auto& [name, files, ago] : c.beside) {
+      WriteFolder("save/save1." + name, files);
+      WrittenAgo("save/save1." + name, ago);
+    }
+    EXPECT_EQ(RecoverAsAStart(c.failing), c.said);
+    EXPECT_EQ(ReadFolder("save/save1"), new_);
+    std::vector<std::string> left = c.left;
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(beside(), left);
+    testing::internal::CaptureStderr();
+    savedata::RecoverSlots();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    left = c.leftAfterTheNextLook;
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(beside(), left);
+    for (const std::string& name : beside()) std::filesystem::remove_all("save/save1." + name);
+  }
 }
 
 }  // namespace

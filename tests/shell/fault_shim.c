@@ -4,8 +4,11 @@
  * on FAT or exFAT; SHIM_FAIL_LISTING=/save/save1 makes every read of a folder
  * whose path ends so fail with EIO, as a failing disk's getdents would;
  * SHIM_FAIL_READ=in/a.bin makes every read of a file opened by a path that
- * ends so fail with EIO, as a failing disk's read would. Unset, each call
- * goes straight to the C library. */
+ * ends so fail with EIO, as a failing disk's read would;
+ * SHIM_FAIL_RENAMES=3:/save/save2.new.42 makes the first 3 renames of a path
+ * ending so fail with EIO, a fault that passes, and SHIM_RENAME_LOG, when
+ * set, gets a line for each. Unset, each call goes straight to the C
+ * library. */
 #define _GNU_SOURCE
 #include <dirent.h>
 #include <dlfcn.h>
@@ -14,9 +17,11 @@
 #include <stdarg.h>
 #include <stdio.h>
 #include <pthread.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 static int Set(const char* name) {
   const char* v = getenv(name);
@@ -43,12 +48,37 @@ int linkat(int fromDir, const char* from, int toDir, const char* to, int flags) 
   return real(fromDir, from, toDir, to, flags);
 }
 
+static int EndsWith(const char* path, const char* tail) {
+  const size_t n = strlen(path), t = strlen(tail);
+  return n >= t && strcmp(path + n - t, tail) == 0;
+}
+
 /* Whether the path ends as the variable says. */
 static int EndsAs(const char* path, const char* variable) {
   const char* tail = getenv(variable);
-  if (path == NULL || tail == NULL || tail[0] == '\0') return 0;
-  const size_t n = strlen(path), t = strlen(tail);
-  return n >= t && strcmp(path + n - t, tail) == 0;
+  return path != NULL && tail != NULL && tail[0] != '\0' && EndsWith(path, tail);
+}
+
+int rename(const char* from, const char* to) {
+  static int (*real)(const char*, const char*);
+  static int failed;
+  const char* spec = getenv("SHIM_FAIL_RENAMES");
+  if (spec != NULL && spec[0] != '\0') {
+    char* tail;
+    const long most = strtol(spec, &tail, 10);
+    if (*tail == ':' && EndsWith(from, tail + 1) && __atomic_fetch_add(&failed, 1, __ATOMIC_SEQ_CST) < most) {
+      const char* log = getenv("SHIM_RENAME_LOG");
+      const int fd = log != NULL && log[0] != '\0' ? open(log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644) : -1;
+      if (fd >= 0) {
+        if (write(fd, "failed\n", 7) != 7) perror(log);
+        close(fd);
+      }
+      errno = EIO;
+      return -1;
+    }
+  }
+  if (real == NULL) real = (int (*)(const char*, const char*))dlsym(RTLD_NEXT, "rename");
+  return real(from, to);
 }
 
 /* The open folders whose reads fail. */

@@ -7,10 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <chrono>
 #include <map>
 #include <sstream>
@@ -846,9 +848,11 @@ TEST_F(ProgramTest, MakedataBesideACutSwitchLeavesTheNewerSaveToComeBack) {
   } cases[] = {
       {"save1.new." + pid, "save1.old." + pid, ""},
       {"save1.new", "save1.old",
-       "vorrendal: " + here + "/save/save1 is back from " + here +
-           "/save/save1.new, the save written last; other saves set aside stay where they stand: " + here +
-           "/save/save1.old\n"},
+       "vorrendal: " + here + "/save/save1 is back from " + here + "/save/save1.new, the save written last\n" +
+           "vorrendal: " + here + "/save/save1.old holds a save an older build set aside, or a copy of yours; " +
+           here + "/save/save1 holds another, and it stays where it stands; to play it, move " + here +
+           "/save/save1 away and rename " + here + "/save/save1.old to " + here + "/save/save1; to drop it, remove "
+           "it\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.newer);
@@ -868,6 +872,69 @@ TEST_F(ProgramTest, MakedataBesideACutSwitchLeavesTheNewerSaveToComeBack) {
     EXPECT_EQ(fs::exists("save/" + c.older), c.older == "save1.old");
     fs::remove_all("save/" + c.older);
   }
+}
+
+// A save into a slot whose own save stands beside it, not in place, is
+// refused with a notice that names no restart; back in the list, which looks
+// at the slot again and puts that save back, the next try in the same run
+// saves. The restore fails at each look up to the refused save: a first run
+// counts those looks, a second fails that many and tries again.
+TEST_F(ProgramTest, ASaveIntoASlotNotInPlaceIsRefusedAndTheNextTryInTheRunSaves) {
+  ASSERT_TRUE(fs::exists("IMG.DXA"));
+  const std::string here = fs::current_path().string();
+  const std::string pid = EndedProcess();
+  const std::string newer = "save/save2.new." + pid, older = "save/save2.old." + pid;
+  WriteLoadableSlot("save/save1", "mine");
+  // Slot 1 loaded, the record house, a save into slot 2 (frame 450); then
+  // the notice closed (470) and the same save again (500).
+  const std::string refused = "190 DOWN\n192 Z\n194 Z\n300 UP\n310 Z\n420 Z\n430 DOWN\n432 Z\n440 DOWN\n450 Z\n";
+  const std::string again = "470 Z\n480 Z\n490 DOWN\n500 Z\n";
+  auto run = [&](long failing, const std::string& input, int frames, std::string* said) {
+    fs::remove_all("save/save2");
+    for (const std::string& half : {newer, older}) fs::remove_all(half);
+    WriteLoadableSlot(newer, "newer");
+    WriteLoadableSlot(older, "older");
+    fs::remove("renames.log");
+    std::ofstream("input.txt") << input;
+    return RunSaying(kFaults + "SHIM_FAIL_RENAMES=" + std::to_string(failing) + ":/" + newer +
+                         " SHIM_RENAME_LOG=renames.log VORRENDAL_HEADLESS=1 VORRENDAL_SEED=1 "
+                         "VORRENDAL_INPUT=input.txt VORRENDAL_TRACE=trace.txt VORRENDAL_FRAMES=" +
+                         std::to_string(frames),
+                     said);
+  };
+  std::string said;
+  ASSERT_EQ(run(1000, refused, 460, &said), 0);
+  std::ifstream log("renames.log");
+  const long looks = std::count(std::istreambuf_iterator<char>(log), {}, '\n');
+  ASSERT_GT(looks, 0) << said;
+
+  ASSERT_EQ(run(looks, refused + again, 520, &said), 0);
+  EXPECT_EQ(said, "vorrendal: " + here + "/save/save2 is not in place: " + here + "/" + newer +
+                      " cannot be moved to " + here + "/save/save2 (Input/output error); " + here + "/" + newer +
+                      " holds the last save and " + here + "/" + older +
+                      " the one before it; they stay where they stand, and the next look at the slot tries again\n"
+                      "vorrendal: " + here + "/save/save2 was not saved: its save stands beside it, not in place, "
+                      "and the next look at the slot tries again to put it back\n");
+  // The notices in the box after a save, by the frame each first shows.
+  TraceByFrame();
+  std::vector<std::string> notices;
+  for (const auto& [frame, ops] : calls) {
+    for (const std::string& op : ops) {
+      if (op.rfind("DrawTextFormat 140,202,", 0) != 0) continue;
+      if (notices.empty() || notices.back() != op) notices.push_back(op);
+      EXPECT_EQ(op.find("再起動"), std::string::npos) << frame << ": " << op;
+    }
+  }
+  EXPECT_EQ(notices, (std::vector<std::string>{"DrawTextFormat 140,202,16777215,\"現在このデータにはセーブできません\"",
+                                               "DrawTextFormat 140,202,16777215,\"セーブが終了しました！\""}));
+  // The save put back, then saved over: the player's file in it carried,
+  // the party's header written, the save before it gone.
+  std::vector<std::string> beside;
+  for (const auto& e : fs::directory_iterator("save")) beside.push_back(e.path().filename().string());
+  std::sort(beside.begin(), beside.end());
+  EXPECT_EQ(beside, (std::vector<std::string>{"data", "lock", "save1", "save2", "save3"}));
+  EXPECT_EQ(Text("save/save2/which.txt"), "newer");
+  EXPECT_NE(Text("save/save2/A00.kzd"), Text("save/data/A00.kzd"));
 }
 
 }  // namespace

@@ -634,9 +634,10 @@ TEST_F(RecordHouseTest, ASlotWhoseSaveIsNotInPlaceCannotBeLoadedNow) {
 }
 
 // A save into a slot whose own save stands beside it, not in place, is
-// refused: the notice says a restart lets it save, and stderr says which
-// folder holds which save and that the next start puts it back.
-TEST_F(RecordHouseTest, ASaveIntoASlotWhoseSaveIsNotInPlaceWaitsForARestart) {
+// refused, this slot only and only now: the notice names no restart, stderr
+// says which folder holds which save and that the next look at the slot
+// tries again, and the next try in the same run, which looks again, saves.
+TEST_F(RecordHouseTest, ASaveIntoASlotWhoseSaveIsNotInPlaceIsRefusedAndTheNextTrySaves) {
   party().skillPts = 555;
   ASSERT_EQ(party().Save(1), 1);
   events().SaveStates(1);
@@ -651,22 +652,28 @@ TEST_F(RecordHouseTest, ASaveIntoASlotWhoseSaveIsNotInPlaceWaitsForARestart) {
   EXPECT_EQ(town.saveDone, CTown::SaveNotInPlace);
   EXPECT_TRUE(Has(Sounds(calls), Once(system().errorSound)));
   const auto texts = Texts();
-  EXPECT_TRUE(Has(texts, "140,202,16777215,\"再起動するまでセーブできません\""));
+  EXPECT_TRUE(Has(texts, "140,202,16777215,\"現在このデータにはセーブできません\""));
   EXPECT_FALSE(Has(texts, "140,202,16777215,\"セーブできませんでした……\""));
+  for (const std::string& text : texts) EXPECT_EQ(text.find("再起動"), std::string::npos) << text;
   EXPECT_EQ(said,
             "vorrendal: save/save1 is not in place: save/save1.new.999999999 cannot be moved to save/save1 "
             "(Input/output error); save/save1.new.999999999 holds the last save and save/save1.old.999999999 the "
-            "one before it; they stay where they stand, and the next start tries again\n"
-            "vorrendal: save/save1 was not saved: its save stands beside it, not in place, and the next start "
-            "tries again to put it back\n");
+            "one before it; they stay where they stand, and the next look at the slot tries again\n"
+            "vorrendal: save/save1 was not saved: its save stands beside it, not in place, and the next look at "
+            "the slot tries again to put it back\n");
   EXPECT_FALSE(fs::exists("save/save1"));
-  // The next start puts it back, and the slot saves again.
-  savedata::RecoverSlots();
-  EXPECT_FALSE(savedata::SlotNotInPlace(1));
+  // Back to the list, which looks at the slot again and puts its save back;
+  // the next try saves, in the same run.
+  Step({ButtonDecide});
+  EXPECT_EQ(town.recordState, CTown::RecordSaveList);
   party().skillPts = 556;
-  town.summariesRead = 0;
   SaveInto(1);
   EXPECT_EQ(town.saveDone, CTown::SaveWritten);
+  EXPECT_TRUE(Has(Texts(), "140,202,16777215,\"セーブが終了しました！\""));
+  EXPECT_FALSE(savedata::SlotNotInPlace(1));
+  party().skillPts = 0;
+  ASSERT_EQ(party().Load(1), LoadResult::Loaded);
+  EXPECT_EQ(party().skillPts, 556);
 }
 
 }  // namespace
