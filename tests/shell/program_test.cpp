@@ -882,7 +882,9 @@ TEST_F(ProgramTest, MakedataBesideACutSwitchLeavesTheNewerSaveToComeBack) {
 TEST_F(ProgramTest, ASaveIntoASlotNotInPlaceIsRefusedAndTheNextTryInTheRunSaves) {
   ASSERT_TRUE(fs::exists("IMG.DXA"));
   const std::string here = fs::current_path().string();
-  const std::string pid = EndedProcess();
+  const pid_t ended = EndedProcess();
+  ASSERT_GT(ended, 0);
+  const std::string pid = std::to_string(ended);
   const std::string newer = "save/save2.new." + pid, older = "save/save2.old." + pid;
   WriteLoadableSlot("save/save1", "mine");
   // Slot 1 loaded, the record house, a save into slot 2 (frame 450); then
