@@ -145,11 +145,20 @@ bool LeftoverCopy(const fs::path& dir, const std::string& name, const std::strin
 }
 
 // Removes the copies of `path` that earlier starts left under their names:
-// files only, as only files are made there.
+// files only, as only files are made there. A folder that cannot be listed
+// keeps them, said in one line: they are no use to anyone, but nothing
+// else hangs on them.
 void RemoveLeftoverCopies(const fs::path& path) {
   const fs::path dir = path.parent_path();
   const std::string prefix = path.filename().string() + ".new.";
-  for (const std::string& name : savedata::io::ListEntries(dir.string())) {
+  std::vector<std::string> names;
+  if (!savedata::io::ListEntries(dir.string(), &names)) {
+    const int error = errno;
+    ReportLine(CannotBe(dir.string(), "listed", error) + "; copies of " + kit::Quoted(path.filename().string()) +
+               " that earlier starts left stay, and the next start tries again");
+    return;
+  }
+  for (const std::string& name : names) {
     const fs::path leftover = dir / name;
     struct stat st;
     if (!LeftoverCopy(dir, name, prefix) || ::lstat(leftover.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;

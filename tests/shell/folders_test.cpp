@@ -540,6 +540,33 @@ TEST(PlayersFolder, ASettingsCopyLeftByAnEndedStartIsRemoved) {
   EXPECT_EQ(past.Left(), kept);
 }
 
+// A player's folder whose listing fails keeps what earlier starts left,
+// said in one line with the reason; the start goes on, and a later one
+// with a whole listing removes them.
+TEST(PlayersFolder, AFailedListingOfThePlayersFolderIsSaidOnceAndKeepsTheLeftovers) {
+  const PastTheFirstStart past;
+  const fs::path &game = past.game, &user = past.user;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  const std::string leftover = "setting.new." + std::to_string(child);
+  Touch(user / leftover, "cut");
+  struct Restore {
+    ~Restore() { player_file::test::FailListing("", 0); }
+  } restore;
+  player_file::test::FailListing(user.string(), EIO);
+  bool filled = false;
+  EXPECT_EQ(FillSaying(game, user, &filled),
+            "vorrendal: " + user.string() + " cannot be listed (Input/output error); copies of setting that "
+            "earlier starts left stay, and the next start tries again\n");
+  EXPECT_TRUE(filled);
+  EXPECT_EQ(past.Left(), (std::vector<std::string>{"save", "setting", leftover}));
+  player_file::test::FailListing("", 0);
+  EXPECT_EQ(FillSaying(game, user, &filled), "");
+  EXPECT_EQ(past.Left(), (std::vector<std::string>{"save", "setting"}));
+}
+
 // A copy whose number went to another program since it was left is no copy
 // under way: it goes as a dead start's does.
 TEST(PlayersFolder, ASettingsCopyWhoseNumberWentToAnotherProgramIsRemoved) {
