@@ -22,12 +22,19 @@ install(CODE "
     endif()
   endif()
 ")
-# Without the game folder's own save slots: the player's slots live in the
-# player's folder, which a game installed into ~/.local shares with its game
-# folder (~/.local/share/vorrendal), and installing again must not empty them.
-install(DIRECTORY ${CMAKE_BINARY_DIR}/game/ DESTINATION share/vorrendal
-        PATTERN .assets EXCLUDE
-        REGEX "/save/save[0-9]+$" EXCLUDE)
+# The archives, and of save/ only what makedata lays out, made anew: the
+# build's game folder may have been played in, and the player's slots live
+# in the player's folder, which a game installed into ~/.local shares with
+# its game folder (~/.local/share/vorrendal); installing again must not
+# empty them. Each prefix lays out in a scratch folder of its own.
+install(CODE "
+  string(MD5 prefix_key \"\${CMAKE_INSTALL_PREFIX}\")
+  set(VORRENDAL_GAME_DIR \"${CMAKE_BINARY_DIR}/game\")
+  set(VORRENDAL_MAKEDATA \"$<TARGET_FILE:makedata>\")
+  set(VORRENDAL_LAYOUT \"${CMAKE_BINARY_DIR}/install-data/\${prefix_key}\")
+  set(VORRENDAL_DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/vorrendal\")
+  include(\"${CMAKE_SOURCE_DIR}/cmake/install_game_folder.cmake\")
+")
 
 # The icon, drawn by the asset generator like every other picture, in the
 # sizes the desktop's icon theme looks for.

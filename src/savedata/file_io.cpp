@@ -190,12 +190,6 @@ bool ListEntries(const std::string& dir, std::vector<std::string>* names) {
   return true;
 }
 
-std::vector<std::string> ListEntries(const std::string& dir) {
-  std::vector<std::string> names;
-  ListEntries(dir, &names);
-  return names;
-}
-
 namespace {
 
 // Locks a file of its own, made when missing: its descriptor, or -1 with

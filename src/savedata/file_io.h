@@ -37,9 +37,6 @@ bool SyncFileSystem(const std::string& path);
 // The names of everything in a folder but "." and ".." into *names: false,
 // with errno set and no names, when the folder cannot be read to its end.
 bool ListEntries(const std::string& dir, std::vector<std::string>* names);
-// The same, empty where the folder cannot be read: only for what a failed
-// listing may leave for a later start (leftovers of a start of ours).
-std::vector<std::string> ListEntries(const std::string& dir);
 // Takes the lock that lets one process at a time use a folder, held until the
 // process ends: 1 taken (or already ours), 0 held by another process, -1 when
 // the folder cannot be locked (no lock file can be made, a link stands in its

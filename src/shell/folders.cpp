@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +15,7 @@
 #include "kit/quote.h"
 #include "kit/report.h"
 #include "playerfile/player_file.h"
+#include "savedata/carry.h"
 #include "savedata/file_io.h"
 #include "savedata/layout.h"
 #include "savedata/leftover_maker.h"
@@ -29,69 +29,17 @@ namespace fs = std::filesystem;
 
 std::string settingPath = "setting";
 
-constexpr std::size_t kLargestFile = 1 << 16;  // far above any save file or setting
-
-// A file of an old slot, read whole for its copy.
-struct OldFile {
-  std::string name;
-  std::vector<std::uint8_t> bytes;
-};
+constexpr std::size_t kLargestFile = 1 << 16;  // far above any setting
 
 // Whether an old slot folder holds anything to copy: no A00, or one with the
 // empty mark, is a slot never saved. Anything else in A00's place holds
-// something, damaged or not, and the reading of the slot's files judges it.
+// something, damaged or not, and goes as it stands.
 bool HoldsSave(const fs::path& slot) {
   std::vector<std::uint8_t> a00;
   const PlainFileState found =
       ReadPlainFileHead((slot / "A00.kzd").c_str(), savedata::kShownCharaOffset + 2, &a00);
   return !savedata::IsEmptySlotHeader(found, a00);
 }
-
-// Reads every file of an old slot. A file that stands there but cannot be
-// read whole keeps the whole slot from being copied, so that no copy passes
-// for the save with a file of it left behind: it is named on stderr, and the
-// game folder keeps the slot as it is.
-bool ReadOldSlot(const fs::path& slot, int number, const fs::path& user, std::vector<OldFile>* files) {
-  const auto refuse = [&](const fs::path& path, const std::string& fault) {
-    ReportDamagedFile(path, fault,
-                      "slot " + std::to_string(number) + " stays in the game folder, not copied to " +
-                          (user / "save").string());
-  };
-  std::vector<std::string> names;
-  std::error_code e;
-  for (fs::directory_iterator it(slot, e), end; !e && it != end; it.increment(e)) {
-    names.push_back(it->path().filename().string());
-  }
-  if (e) {
-    refuse(slot, "cannot be read: " + e.message());
-    return false;
-  }
-  std::sort(names.begin(), names.end());
-  bool whole = true;
-  for (const std::string& name : names) {
-    const fs::path path = slot / name;
-    if (fs::is_directory(path, e)) continue;  // no save file, and nothing the game made
-    OldFile file{name, {}};
-    std::int64_t size = 0;
-    int error = 0;
-    const PlainFileState found = ReadPlainFileHead(path.c_str(), kLargestFile, &file.bytes, &size, &error);
-    if (found == PlainFileState::Missing) continue;  // a link to nothing: no file
-    std::string fault;
-    if (found != PlainFileState::File) {
-      fault = PlainFileFault(found, error);
-    } else if (size != static_cast<std::int64_t>(file.bytes.size())) {
-      fault = std::to_string(size) + " bytes, more than any save file holds";
-    }
-    if (fault.empty()) {
-      files->push_back(std::move(file));
-    } else {
-      refuse(path, fault);
-      whole = false;
-    }
-  }
-  return whole;
-}
-
 
 // Makes a folder and those above it that are missing. On failure *why names
 // the entry in the way and what is wrong with it: a player who finds the
@@ -119,23 +67,25 @@ bool MakeFolders(const fs::path& dir, std::string* why) {
   return true;
 }
 
-// Writes the files of a slot into a new folder, and waits until the copies
-// and the folder are on the disk.
-bool WriteFiles(const std::vector<OldFile>& files, const fs::path& to, std::string* why) {
+// Carries an old slot into the new folder `to` as a save carries a slot
+// into its staging folder: every entry, whatever the player keeps there
+// too, and the folder synced once it is filled. A slot that cannot be
+// carried whole is not copied at all, so that no copy passes for the save
+// with an entry of it left behind: a line names it with the reason, and
+// the game folder keeps it. False, with *why, when the copy itself cannot
+// go on.
+bool CarryOldSlot(const fs::path& slot, const fs::path& to, const fs::path& user, std::string* why) {
   if (!savedata::io::MakeNewDir(to.string())) {
     *why = CannotBe(to.string(), "made", errno);
     return false;
   }
-  for (const OldFile& file : files) {
-    const fs::path copy = to / file.name;
-    if (!savedata::io::WriteNew(copy.string(), file.bytes.data(), file.bytes.size(), false)) {
-      *why = CannotBe(copy.string(), "written", errno);
-      return false;
-    }
-    if (!savedata::io::SyncFile(copy.string())) {
-      *why = CannotBe(copy.string(), "synced", errno);
-      return false;
-    }
+  std::string reason;
+  if (!savedata::CarrySlot(slot.string(), to.string(), &reason)) {
+    ReportLine(kit::Quoted(slot.string()) + " stays in the game folder, not copied to " +
+               kit::Quoted((user / "save").string()) + ": " + reason);
+    if (savedata::io::RemoveFolder(to.string())) return true;
+    *why = CannotBe(to.string(), "cleared", errno);
+    return false;
   }
   if (savedata::io::SyncDir(to.string())) return true;
   *why = CannotBe(to.string(), "synced", errno);
@@ -161,10 +111,7 @@ bool CopyOldSaves(const fs::path& game, const fs::path& user, std::string* why) 
   for (int slot = 1; slot <= savedata::kSlotCount; ++slot) {
     const std::string name = "save" + std::to_string(slot);
     const fs::path old = game / "save" / name;
-    std::vector<OldFile> files;
-    if (HoldsSave(old) && ReadOldSlot(old, slot, user, &files) && !WriteFiles(files, staged / name, why)) {
-      return false;
-    }
+    if (HoldsSave(old) && !CarryOldSlot(old, staged / name, user, why)) return false;
   }
   // Renamed in only once all of it is on the disk: a power cut must not
   // leave empty copies in place of the saves, which no later start copies again.
@@ -198,11 +145,20 @@ bool LeftoverCopy(const fs::path& dir, const std::string& name, const std::strin
 }
 
 // Removes the copies of `path` that earlier starts left under their names:
-// files only, as only files are made there.
+// files only, as only files are made there. A folder that cannot be listed
+// keeps them, said in one line: they are no use to anyone, but nothing
+// else hangs on them.
 void RemoveLeftoverCopies(const fs::path& path) {
   const fs::path dir = path.parent_path();
   const std::string prefix = path.filename().string() + ".new.";
-  for (const std::string& name : savedata::io::ListEntries(dir.string())) {
+  std::vector<std::string> names;
+  if (!savedata::io::ListEntries(dir.string(), &names)) {
+    const int error = errno;
+    ReportLine(CannotBe(dir.string(), "listed", error) + "; copies of " + kit::Quoted(path.filename().string()) +
+               " that earlier starts left stay, and the next start tries again");
+    return;
+  }
+  for (const std::string& name : names) {
     const fs::path leftover = dir / name;
     struct stat st;
     if (!LeftoverCopy(dir, name, prefix) || ::lstat(leftover.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;

@@ -27,9 +27,10 @@ std::string UserFolder(const char* overrideDir, const char* xdgDataHome, const c
 // Readies the player's folder: "save/" with its three slots and its working
 // folder, and a copy of the game folder's "setting" when nothing stands in
 // its place. On the first start (no "save/" yet) the saves that the game
-// folder's own slots hold are copied over; the game folder keeps its copies.
-// A slot with a file that stands there but cannot be read is not copied at
-// all, and stderr names the file. False when the folder cannot be made or
+// folder's own slots hold are carried over whole, as a save carries a slot
+// (savedata/carry.h); the game folder keeps its copies. A slot that cannot
+// be carried whole is not copied at all, and stderr names it with the
+// reason. False when the folder cannot be made or
 // the old saves cannot be copied, after a line on stderr that names the
 // entry at fault and why.
 bool FillUserFolder(const std::string& gameDir, const std::string& userDir);

@@ -18,6 +18,7 @@
 #include "../fifo_watch.h"
 #include "../file_size_limit.h"
 #include "../other_program.h"
+#include "playerfile/player_file_test.h"
 #include "savedata/file_io.h"
 #include "savedata/layout.h"
 #include "savedata/savedata.h"
@@ -151,6 +152,7 @@ TEST(PlayersFolder, TheFirstStartsCopyIsOnTheDiskBeforeItTakesTheSavesPlace) {
   const fs::path game = dir.path() / "game", user = dir.path() / "user";
   WriteSlotHeader(game / "save/save1", 3, 'a');
   WriteSlotHeader(game / "save/save3", 4, 'b');
+  Touch(game / "save/save3/notes/map.txt", "mine");
   const std::string first = (user / "save.first").string();
   // A sync that fails leaves no "save" folder: the next start copies anew.
   // The thirteenth operation syncs the staging folder, after both slots.
@@ -165,11 +167,11 @@ TEST(PlayersFolder, TheFirstStartsCopyIsOnTheDiskBeforeItTakesTheSavesPlace) {
 
   savedata::test::ResetSyncs();
   ASSERT_TRUE(folders::FillUserFolder(game.string(), user.string()));
-  // Each copy and its folder, then the folder renamed whole, then its parent.
+  // Each folder of a slot once it is filled, then the folder renamed whole,
+  // then its parent.
   EXPECT_EQ(savedata::test::Syncs(),
-            (std::vector<std::string>{"file " + first + "/save1/A00.kzd", "dir " + first + "/save1",
-                                      "file " + first + "/save3/A00.kzd", "dir " + first + "/save3",
-                                      "dir " + first, "dir " + user.string()}));
+            (std::vector<std::string>{"dir " + first + "/save1", "dir " + first + "/save3/notes",
+                                      "dir " + first + "/save3", "dir " + first, "dir " + user.string()}));
   EXPECT_EQ(Read(user / "save/save3/A00.kzd"), Read(game / "save/save3/A00.kzd"));
 }
 
@@ -235,43 +237,52 @@ TEST(PlayersFolder, EveryStepOfTheFirstStartsCopyThatFailsIsNamedWithItsReason) 
   const std::string u = user.string(), first = u + "/save.first", copied = Read(game / "save/save1/A00.kzd");
   const std::string refused = "vorrendal: the old saves cannot be copied to " + u + "/save: ";
   const std::string eio = " (Input/output error)\n";
+  const std::string left = "vorrendal: " + (game / "save/save1").string() +
+                           " stays in the game folder, not copied to " + u + "/save: " +
+                           (game / "save/save1/A00.kzd").string() + " cannot be copied into " + first +
+                           "/save1 (Input/output error)\n";
   const struct {
-    long fail;
+    std::vector<long> fail;
     bool leftover;  // a staging folder of a start that died
     bool filled;
+    bool carried;  // the slot is in the player's folder
     std::string said;
   } cases[] = {
-      {1, true, false, refused + first + " cannot be cleared" + eio},
-      {1, false, false, refused + first + " cannot be made" + eio},
-      {2, false, false, refused + first + "/data cannot be made" + eio},
-      {3, false, false, refused + first + "/save1 cannot be made" + eio},
-      {4, false, false, refused + first + "/save1/A00.kzd cannot be written" + eio},
-      {5, false, false, refused + first + "/save1/A00.kzd cannot be written" + eio},
-      {6, false, false, refused + first + "/save1/A00.kzd cannot be synced" + eio},
-      {7, false, false, refused + first + "/save1 cannot be synced" + eio},
-      {8, false, false, refused + first + " cannot be synced" + eio},
-      {9, false, false, refused + first + " cannot be renamed to " + u + "/save" + eio},
-      {10, false, true,
+      {{1}, true, false, false, refused + first + " cannot be cleared" + eio},
+      {{1}, false, false, false, refused + first + " cannot be made" + eio},
+      {{2}, false, false, false, refused + first + "/data cannot be made" + eio},
+      {{3}, false, false, false, refused + first + "/save1 cannot be made" + eio},
+      // The carry: the slot stays in the game folder, and the copy goes on.
+      {{4}, false, true, false, left},
+      {{4, 5}, false, false, false, left + refused + first + "/save1 cannot be cleared" + eio},
+      {{5}, false, false, false, refused + first + "/save1 cannot be synced" + eio},
+      {{6}, false, false, false, refused + first + " cannot be synced" + eio},
+      {{7}, false, false, false, refused + first + " cannot be renamed to " + u + "/save" + eio},
+      {{8}, false, true, true,
        "vorrendal: the old saves are copied to " + u + "/save, but not yet synced: " + u + " cannot be synced" +
            eio},
-      {11, false, true, ""},
+      {{9}, false, true, true, ""},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.fail);
+    SCOPED_TRACE(c.fail.back());
     fs::remove_all(user);
     if (c.leftover) Touch(user / "save.first/save3/A00.kzd", "torn");
     savedata::test::ResetOperations();
-    savedata::test::FailAtOperation(c.fail);
+    savedata::test::FailAtOperations(c.fail);
     bool filled = !c.filled;
     EXPECT_EQ(FillSaying(game, user, &filled), c.said);
     savedata::test::FailAtOperation(0);
     EXPECT_EQ(filled, c.filled);
     if (c.filled) {
-      EXPECT_EQ(Read(user / "save/save1/A00.kzd"), copied);
+      EXPECT_EQ(fs::exists(user / "save/save1"), c.carried);
+      if (c.carried) {
+        EXPECT_EQ(Read(user / "save/save1/A00.kzd"), copied);
+      }
       EXPECT_TRUE(fs::is_directory(user / "save/data"));
     } else {
       EXPECT_FALSE(fs::exists(fs::symlink_status(user / "save")));
     }
+    EXPECT_EQ(Read(game / "save/save1/A00.kzd"), copied);
   }
 }
 
@@ -529,6 +540,33 @@ TEST(PlayersFolder, ASettingsCopyLeftByAnEndedStartIsRemoved) {
   EXPECT_EQ(past.Left(), kept);
 }
 
+// A player's folder whose listing fails keeps what earlier starts left,
+// said in one line with the reason; the start goes on, and a later one
+// with a whole listing removes them.
+TEST(PlayersFolder, AFailedListingOfThePlayersFolderIsSaidOnceAndKeepsTheLeftovers) {
+  const PastTheFirstStart past;
+  const fs::path &game = past.game, &user = past.user;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  const std::string leftover = "setting.new." + std::to_string(child);
+  Touch(user / leftover, "cut");
+  struct Restore {
+    ~Restore() { player_file::test::FailListing("", 0); }
+  } restore;
+  player_file::test::FailListing(user.string(), EIO);
+  bool filled = false;
+  EXPECT_EQ(FillSaying(game, user, &filled),
+            "vorrendal: " + user.string() + " cannot be listed (Input/output error); copies of setting that "
+            "earlier starts left stay, and the next start tries again\n");
+  EXPECT_TRUE(filled);
+  EXPECT_EQ(past.Left(), (std::vector<std::string>{"save", "setting", leftover}));
+  player_file::test::FailListing("", 0);
+  EXPECT_EQ(FillSaying(game, user, &filled), "");
+  EXPECT_EQ(past.Left(), (std::vector<std::string>{"save", "setting"}));
+}
+
 // A copy whose number went to another program since it was left is no copy
 // under way: it goes as a dead start's does.
 TEST(PlayersFolder, ASettingsCopyWhoseNumberWentToAnotherProgramIsRemoved) {
@@ -542,38 +580,115 @@ TEST(PlayersFolder, ASettingsCopyWhoseNumberWentToAnotherProgramIsRemoved) {
   EXPECT_EQ(past.Left(), (std::vector<std::string>{"save", "setting"}));
 }
 
-// An old slot with a file that cannot be read is not copied at all: a copy
-// without that file would pass for the save. The file is named, the game
-// folder keeps the slot, and the other slots are copied; a FIFO is never
-// waited on.
-TEST(PlayersFolder, AnOldSlotWithAFileThatCannotBeReadStaysInTheGameFolder) {
+// Everything below a folder, one line each, sorted: the entry's kind, its
+// permission bits and a file's bytes or a link's target. Links are never
+// followed, loops included.
+void AddEntries(const fs::path& root, const fs::path& dir, std::vector<std::string>* lines) {
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    const fs::path& path = entry.path();
+    const fs::file_status st = fs::symlink_status(path);
+    std::string line = path.lexically_relative(root).string() + " " +
+                       std::to_string(static_cast<int>(st.permissions()) & 07777) + " ";
+    if (fs::is_symlink(st)) {
+      line += "link to " + fs::read_symlink(path).string();
+    } else if (fs::is_directory(st)) {
+      line += "folder";
+      AddEntries(root, path, lines);
+    } else if (fs::is_fifo(st)) {
+      line += "fifo";
+    } else {
+      line += Read(path);
+    }
+    lines->push_back(line);
+  }
+}
+
+std::string Entries(const fs::path& root) {
+  std::vector<std::string> lines;
+  AddEntries(root, root, &lines);
+  std::sort(lines.begin(), lines.end());
+  std::string all;
+  for (const std::string& line : lines) all += line + "\n";
+  return all;
+}
+
+// An old slot goes whole, as a save carries a slot: a file of any size,
+// the player's folders at any depth with their mode, links as links, a
+// FIFO as it stands (never waited on; the menus name it, as they would in
+// the game folder), with hard links or, where the file system makes none,
+// as copies.
+TEST(PlayersFolder, AnOldSlotIsCarriedWholeWithEverythingThePlayerKeepsInIt) {
+  TempDir dir;
+  const fs::path game = dir.path() / "game", user = dir.path() / "user", old = game / "save/save2";
+  WriteSlotHeader(old, 4, 'b');
+  Touch(old / "C04.kzd", std::string(100 * 1024, 'c'));  // far past any save file
+  Touch(old / "notes/deep/map.txt", "mine");
+  fs::permissions(old / "notes/deep", fs::perms(0700));
+  fs::create_symlink("C04.kzd", old / "chara.link");
+  fs::create_symlink("loop", old / "loop");
+  ASSERT_EQ(::mkfifo((old / "pipe").c_str(), 0600), 0);
+  const std::string whole = Entries(old);
+  EXPECT_NE(whole.find(" " + std::string(100 * 1024, 'c') + "\n"), std::string::npos);
+  EXPECT_NE(whole.find("notes/deep/map.txt "), std::string::npos);
+  EXPECT_NE(whole.find("notes/deep 448 folder\n"), std::string::npos);  // 0700
+  FifoWatch watch((old / "pipe").string());
+  struct Restore {
+    ~Restore() { savedata::test::ForbidLinks(false); }
+  } restore;
+  for (const bool links : {true, false}) {
+    SCOPED_TRACE(links ? "hard links" : "no hard links");
+    fs::remove_all(user);
+    savedata::test::ForbidLinks(!links);
+    if (!links) fs::remove(old / "pipe");  // no copy of a FIFO can be made
+    const std::string before = Entries(old);
+    bool filled = false;
+    EXPECT_EQ(FillSaying(game, user, &filled), "");
+    EXPECT_TRUE(filled);
+    EXPECT_EQ(Entries(user / "save/save2"), before);
+    EXPECT_EQ(Entries(old), before);
+  }
+  EXPECT_EQ(watch.Waits(), 0) << "the first start waited on the FIFO";
+}
+
+// An old slot that cannot be carried whole is not copied at all: a copy
+// without an entry of it would pass for the save. One line names the slot
+// with the reason, the game folder keeps it, and the other slots are
+// copied.
+TEST(PlayersFolder, AnOldSlotThatCannotBeCarriedWholeStaysInTheGameFolder) {
   TempDir dir;
   const fs::path game = dir.path() / "game", user = dir.path() / "user";
+  const std::string first = (user / "save.first").string();
   WriteSlotHeader(game / "save/save1", 3, 'a');
-  fs::remove(game / "save/save1/A00.kzd");
-  ASSERT_EQ(::mkfifo((game / "save/save1/A00.kzd").c_str(), 0600), 0);
   Touch(game / "save/save1/C03.kzd", "chara");
   WriteSlotHeader(game / "save/save2", 4, 'b');
   Touch(game / "save/save2/C04.kzd", "chara");
   WriteSlotHeader(game / "save/save3", 5, 'c');
-  fs::create_symlink("C05.kzd", game / "save/save3/C05.kzd");  // a link loop
-  const fs::path a00 = game / "save/save1/A00.kzd";
-  FifoWatch watch(a00.string());
-  bool filled;
+  Touch(game / "save/save3/notes/map.txt", "mine");
+  const fs::path c03 = game / "save/save1/C03.kzd", notes = game / "save/save3/notes";
+  // Across file systems, where each file is read for its copy.
+  struct Restore {
+    ~Restore() {
+      savedata::test::ForbidLinks(false);
+      player_file::test::FailOpen("", 0);
+      player_file::test::FailListing("", 0);
+    }
+  } restore;
+  savedata::test::ForbidLinks(true);
+  player_file::test::FailOpen(c03.string(), EACCES);
+  player_file::test::FailListing(notes.string(), EIO);
+  const std::string before = Entries(game);
+  bool filled = false;
   const std::string said = FillSaying(game, user, &filled);
   ASSERT_TRUE(filled);
-  const std::string kept = "stays in the game folder, not copied to " + (user / "save").string() + "\n";
-  EXPECT_EQ(said,
-            "vorrendal: " + a00.string() + " is damaged: not a regular file; slot 1 " + kept +
-                "vorrendal: " + (game / "save/save3/C05.kzd").string() +
-                " is damaged: cannot be read: Too many levels of symbolic links; slot 3 " + kept);
-  EXPECT_EQ(watch.Waits(), 0) << "the first start waited on the FIFO";
+  const std::string kept = " stays in the game folder, not copied to " + (user / "save").string() + ": ";
+  EXPECT_EQ(said, "vorrendal: " + (game / "save/save1").string() + kept + c03.string() + " cannot be copied into " +
+                      first + "/save1 (cannot be read: Permission denied)\n" + "vorrendal: " +
+                      (game / "save/save3").string() + kept + notes.string() +
+                      " cannot be listed (Input/output error)\n");
   EXPECT_FALSE(fs::exists(user / "save/save1"));
   EXPECT_FALSE(fs::exists(user / "save/save3"));
-  EXPECT_EQ(Read(user / "save/save2/A00.kzd"), Read(game / "save/save2/A00.kzd"));
-  EXPECT_EQ(Read(user / "save/save2/C04.kzd"), "chara");
-  EXPECT_TRUE(fs::is_fifo(a00));
-  EXPECT_EQ(Read(game / "save/save1/C03.kzd"), "chara");
+  EXPECT_EQ(Entries(user / "save/save2"), Entries(game / "save/save2"));
+  EXPECT_EQ(Entries(game), before);
 }
 
 // An A00 too short to hold the empty mark is no slot never saved: the slot

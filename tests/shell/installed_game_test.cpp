@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -195,6 +196,54 @@ TEST(InstalledGame, InstalledIntoTheDataHomeItSharesTheFolderAndKeepsTheSaves) {
   TempDir::Write(shared / "save" / "save1" / "A00.kzd", {1, 2, 3});
   ASSERT_EQ(Shell(install), 0) << ReadText("install.log");
   EXPECT_EQ(ReadText(shared / "save" / "save1" / "A00.kzd"), std::string("\1\2\3"));
+}
+
+// Every file below a folder with its bytes, by its path there.
+std::map<std::string, std::string> FilesBelow(const fs::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+    if (entry.is_regular_file()) files[fs::relative(entry.path(), dir).string()] = ReadText(entry.path());
+  }
+  return files;
+}
+
+// A build's game folder that was played in, saves and all (started without
+// a folder of the player's): the install ships its archives and asset
+// folders, and of save/ only the new game's files, as makedata lays them
+// out; the slots already under the prefix stay.
+TEST(InstalledGame, OfTheGameFoldersSavesOnlyWhatMakedataLaysOutIsShipped) {
+  const fs::path makedata = fs::path(kBinary) / "makedata";
+  if (!fs::exists(makedata)) GTEST_SKIP() << "no makedata in " << kBinary;
+  TempDir dir;
+  const fs::path game = dir.path() / "game", shared = dir.path() / "prefix/share/vorrendal";
+  TempDir::Write(game / "IMG.DXA", {'a', 'r', 'c'});
+  TempDir::Write(game / ".assets", {'k'});
+  TempDir::Write(game / "img/Title.png", {'p'});
+  TempDir::Write(game / "save/lock", {});
+  TempDir::Write(game / "save/data/DT01.kzd", {'m', 'a', 'p'});
+  TempDir::Write(game / "save/data/C00.kzd", {'o', 'l', 'd'});
+  TempDir::Write(game / "save/data/C00.kzd.tmp", {'c', 'u', 't'});
+  TempDir::Write(game / "save/save1/A00.kzd", {'s'});
+  TempDir::Write(game / "save/save1.new.4242/A00.kzd", {'s'});
+  // Installed into the player's own folder (the prefix ~/.local).
+  TempDir::Write(shared / "save/save2/A00.kzd", {'m', 'i', 'n', 'e'});
+  TempDir::Write(shared / "save/data/DT05.kzd", {'m', 'y'});
+  ASSERT_EQ(Shell("cmake -DVORRENDAL_GAME_DIR='" + game.string() + "' -DVORRENDAL_MAKEDATA='" + makedata.string() +
+                  "' -DVORRENDAL_LAYOUT='" + (dir.path() / "layout").string() + "' -DVORRENDAL_DESTINATION='" +
+                  shared.string() + "' -P '" VORRENDAL_SOURCE_DIR "/cmake/install_game_folder.cmake' >install.log 2>&1"),
+            0)
+      << ReadText("install.log");
+  fs::create_directories("fresh");
+  ASSERT_EQ(Shell("'" + makedata.string() + "' fresh >/dev/null 2>&1"), 0);
+  std::map<std::string, std::string> expected;
+  for (const auto& [name, bytes] : FilesBelow("fresh/save/data")) expected["save/data/" + name] = bytes;
+  ASSERT_EQ(expected.size(), 75u);
+  expected["IMG.DXA"] = "arc";
+  expected["img/Title.png"] = "p";
+  expected["save/save2/A00.kzd"] = "mine";
+  expected["save/data/DT05.kzd"] = "my";
+  EXPECT_EQ(FilesBelow(shared), expected);
+  EXPECT_FALSE(fs::exists(dir.path() / "layout"));
 }
 
 TEST(InstalledGame, TheTraceFileGetsItsFolderAsTheDumpsDo) {

@@ -291,6 +291,27 @@ TEST_F(ProgramTest, TwoFirstStartsAtOnceBothUseOneWholeCopyOfTheOldSaves) {
   }
 }
 
+// An old slot goes whole into the player's folder at the first start: a
+// file of the player's far larger than any save file, and a folder.
+TEST_F(ProgramTest, AnOldSlotIsCarriedWholeAtTheFirstStart) {
+  std::vector<unsigned char> header(100, 0);
+  header[69] = 3;  // the shown character
+  TempDir::Write("save/save1/A00.kzd", header);
+  TempDir::Write("save/save1/C03.kzd", std::vector<unsigned char>(100, 7));
+  std::vector<unsigned char> large(100 * 1024);
+  for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<unsigned char>(i * 31);
+  TempDir::Write("save/save1/recording.bin", large);
+  TempDir::Write("save/save1/notes/deep/floor12.txt", {'m', 'a', 'p'});
+  const auto old = FilesBelow("save/save1");
+  ASSERT_EQ(old.size(), 4u);
+  std::string said;
+  EXPECT_EQ(RunSaying("VORRENDAL_SAVE_DIR= VORRENDAL_HEADLESS=1 XDG_DATA_HOME=$PWD/xdg", &said), 0);
+  EXPECT_EQ(said, "");
+  EXPECT_EQ(FilesBelow("xdg/vorrendal/save/save1"), old);
+  EXPECT_TRUE(fs::is_directory("xdg/vorrendal/save/save1/notes/deep"));
+  EXPECT_EQ(FilesBelow("save/save1"), old);
+}
+
 TEST_F(ProgramTest, ALockThatCannotBeTakenIsSaidOnceAndTheGamePlaysOn) {
   std::string said;
   // The first start's lock in the player's folder, then the save folder's.

@@ -127,19 +127,8 @@ constexpr Place kPlaces[] = {
      .why = "the generated sounds, written"},
 };
 
-// TEMPORARY (removed by the listing's move): the two listings left outside
-// the one listing, which cannot tell a failed read from the end of a folder.
-// Their move to ListFolderNames takes them out; this list goes with them.
-constexpr Place kLeavingListings[] = {
-    {.file = "src/shell/folders.cpp",
-     .reach = Reach::Listing,
-     .uses = "directory_iterator",
-     .why = "ReadOldSlot's listing (removed by the listing's move)"},
-};
-
 std::vector<Place> AllPlaces() {
   std::vector<Place> out(std::begin(kPlaces), std::end(kPlaces));
-  out.insert(out.end(), std::begin(kLeavingListings), std::end(kLeavingListings));
   return out;
 }
 
