@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "playerfile/player_file.h"
+#include "savedata/file_steps.h"
 #include "savedata/savedata.h"
 #include "savedata/savedata_test.h"
 
@@ -24,16 +25,6 @@ bool exchangeForbidden = false;
 bool linksForbidden = false;
 bool noReplaceForbidden = false;
 std::vector<std::string> syncs;
-
-// Every changing operation passes here first; false means "fail it", as an
-// I/O error would.
-bool Step() {
-  ++operations;
-  if (operations == crashAt) _exit(86);
-  if (std::find(failing.begin(), failing.end(), operations) == failing.end()) return true;
-  errno = EIO;
-  return false;
-}
 
 }  // namespace
 
@@ -75,6 +66,16 @@ bool WriteFilePlain(const std::string& path, const std::uint8_t* bytes, std::siz
 }
 
 namespace io {
+
+bool Step() {
+  ++operations;
+  if (operations == crashAt) _exit(86);
+  if (std::find(failing.begin(), failing.end(), operations) == failing.end()) return true;
+  errno = EIO;
+  return false;
+}
+
+bool LinksForbidden() { return linksForbidden; }
 
 bool Exists(const std::string& path) {
   struct stat st;
@@ -237,150 +238,6 @@ std::string LockFault(const std::string& file, int error) {
 
 void Unlock(int lock) {
   if (lock >= 0) ::close(lock);
-}
-
-namespace {
-
-// link(), or its failure on a file system that makes no hard links.
-int Link(const std::string& from, const std::string& to) {
-  if (!linksForbidden) return ::link(from.c_str(), to.c_str());
-  errno = EPERM;
-  return -1;
-}
-
-}  // namespace
-
-namespace {
-
-// The reason in errno, as words.
-std::string Why() { return std::strerror(errno); }
-
-// A descriptor of ours, closed when it goes out of scope unless Close took
-// it first.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  // Closes it now: false, with errno set, when the close reports that what
-  // was written did not reach the file.
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
-
-// Copies the regular file `from` to the new file `to` with exactly its mode
-// (never the umask's) and its times, and syncs it: every byte up to the end
-// the read finds, which must be the size the file had when it was opened, or
-// the copy is cut or grown.
-bool CopyFile(const std::string& from, const std::string& to, std::string* why) {
-  PlainFileState state;
-  std::int64_t size = 0;
-  int error = 0;
-  const Descriptor in(OpenRegularFile(from.c_str(), &state, &size, &error));
-  if (in.get() < 0) {
-    *why = PlainFileFault(state, error);
-    return false;
-  }
-  struct stat st;
-  Descriptor out(::fstat(in.get(), &st) == 0 ? ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)
-                                              : -1);
-  if (out.get() < 0) {
-    *why = Why();
-    return false;
-  }
-  constexpr std::size_t kChunk = 1 << 20;
-  std::vector<std::uint8_t> chunk;
-  if (!TryResize(&chunk, kChunk)) {
-    *why = std::strerror(ENOMEM);
-    return false;
-  }
-  std::int64_t copied = 0;
-  for (;;) {
-    const ssize_t got = ::read(in.get(), chunk.data(), chunk.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      *why = Why();
-      return false;
-    }
-    if (got == 0) break;
-    for (ssize_t done = 0; done < got;) {
-      const ssize_t n = Step() ? ::write(out.get(), chunk.data() + done, static_cast<std::size_t>(got - done)) : -1;
-      if (n > 0) {
-        done += n;
-      } else if (n == 0 || errno != EINTR) {
-        *why = Why();
-        return false;
-      }
-    }
-    copied += got;
-  }
-  if (copied != size) {
-    *why = "read " + std::to_string(copied) + " bytes of its " + std::to_string(size);
-    return false;
-  }
-  const timespec times[2] = {st.st_atim, st.st_mtim};
-  if (::fchmod(out.get(), st.st_mode & 07777) != 0 || ::futimens(out.get(), times) != 0 ||
-      !(Step() && ::fsync(out.get()) == 0) || !out.Close()) {
-    *why = Why();
-    return false;
-  }
-  return true;
-}
-
-// A link at `to` that leads where the link at `from` leads.
-bool CopyLink(const std::string& from, std::int64_t size, const std::string& to, std::string* why) {
-  std::string target(static_cast<std::size_t>(size) + 1, '\0');
-  const ssize_t n = ::readlink(from.c_str(), target.data(), target.size());
-  if (n < 0 || static_cast<std::size_t>(n) >= target.size()) {
-    *why = n < 0 ? Why() : "it changed while it was read";
-    return false;
-  }
-  target.resize(static_cast<std::size_t>(n));
-  if (!(Step() && ::symlink(target.c_str(), to.c_str()) == 0)) {
-    *why = Why();
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
-
-bool LinkOrCopy(const std::string& from, const std::string& to, std::string* why) {
-  struct stat st;
-  if (::lstat(from.c_str(), &st) != 0) {
-    *why = Why();
-    return false;
-  }
-  if (!Step()) {
-    *why = Why();
-    return false;
-  }
-  if (Link(from, to) == 0) return true;
-  if (S_ISLNK(st.st_mode)) return CopyLink(from, st.st_size, to, why);
-  if (S_ISREG(st.st_mode)) return CopyFile(from, to, why);
-  *why = std::string("no link can be made here (") + std::strerror(errno) +
-         "), and it is no file that can be copied";
-  return false;
-}
-
-bool LinkNew(const std::string& from, const std::string& to) {
-  return Step() && Link(from, to) == 0;
-}
-
-bool SetModeAndTimes(const std::string& path, unsigned mode, const timespec& read, const timespec& changed) {
-  const timespec times[2] = {read, changed};
-  return Step() && ::fchmodat(AT_FDCWD, path.c_str(), mode & 07777, 0) == 0 &&
-         ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
 }
 
 namespace {

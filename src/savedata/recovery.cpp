@@ -1,13 +1,12 @@
-// What a killed or failed save's switch leaves beside a slot, told from the
-// names (switch_names.h), and what is done with each: the newest whole save
-// put back where the slot is missing, what is proved redundant removed,
+// What is done with each save a killed or failed save's switch leaves
+// beside a slot (slot_neighbours.h sorts them): the newest whole save put
+// back where the slot is missing, what is proved redundant removed,
 // everything else kept and named.
 #include "savedata/recovery.h"
 
 #include <sys/stat.h>
 #include <time.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <utility>
@@ -18,85 +17,13 @@
 #include "playerfile/player_file.h"
 #include "savedata/file_io.h"
 #include "savedata/layout.h"
-#include "savedata/leftover_maker.h"
 #include "savedata/savedata.h"
+#include "savedata/slot_neighbours.h"
 #include "savedata/switch_names.h"
 
 namespace savedata {
 
 namespace {
-
-// What stands beside a slot, told from its name and the names beside it.
-enum class NeighbourKind {
-  Staging,   // "saveK.new.PID" alone: may be cut short, never a save
-  PairNew,   // a staging folder whose set-aside half stands ("saveK.new.PID"
-             // beside "saveK.old.PID", or an older build's "saveK.new" beside
-             // "saveK.old"): complete and synced before the slot was set
-             // aside, so the newer save of the two
-  PairOld,   // the set-aside half of a pair: the save before it
-  SetAside,  // "saveK.old.PID" alone: a slot set aside by a switch whose new
-             // save came in (or whose staging folder was lost)
-  Older,     // "saveK.old" alone: an older build's set-aside slot, or the
-             // player's copy; never removed
-  Players,   // any other name ("saveK.new" alone among them): not touched
-};
-
-// A name beside the slot that no running save owns.
-struct Neighbour {
-  std::string path;
-  std::string suffix;  // ".PID" or ".PID-N"; empty for an older build's names
-  bool setAside;       // ".old", not ".new"
-  bool folder;         // a folder, no link: only one may be put in the slot's place
-  timespec written;    // when the save in it was written
-  NeighbourKind kind;
-};
-
-// Sorts each neighbour into its kind by whether its other half stands.
-void Classify(int slot, std::vector<Neighbour>* around) {
-  auto stands = [&](const std::string& path) {
-    return std::any_of(around->begin(), around->end(), [&](const Neighbour& n) { return n.path == path; });
-  };
-  for (Neighbour& n : *around) {
-    const bool paired = stands(SwitchFolder(slot, n.setAside ? ".new" : ".old", n.suffix));
-    const bool older = n.suffix.empty();
-    if (paired) {
-      n.kind = n.setAside ? NeighbourKind::PairOld : NeighbourKind::PairNew;
-    } else if (n.setAside) {
-      n.kind = older ? NeighbourKind::Older : NeighbourKind::SetAside;
-    } else {
-      n.kind = older ? NeighbourKind::Players : NeighbourKind::Staging;
-    }
-  }
-}
-
-// The neighbours of the slot that no running save owns, the save written
-// last first, sorted into their kinds: false, with errno set, when the save
-// folder cannot be listed (then nothing beside the slot is known).
-bool Neighbours(int slot, std::vector<Neighbour>* around) {
-  around->clear();
-  std::vector<std::string> names;
-  if (!io::ListEntries(SaveFolder(), &names)) return false;
-  const bool guarded = HoldsSaveFolder();
-  for (const std::string& name : names) {
-    std::string suffix;
-    bool setAside = false;
-    if (!SwitchName(slot, name, &suffix, &setAside)) continue;
-    const std::string path = SaveFolder() + "/" + name;
-    const long pid = SuffixProcess(suffix);
-    if (pid != 0 && !guarded && MakerRunning(pid, path)) continue;
-    struct stat st;
-    if (::lstat(path.c_str(), &st) != 0) continue;
-    around->push_back({path, suffix, setAside, S_ISDIR(st.st_mode), st.st_mtim, NeighbourKind::Players});
-  }
-  // The save written last first; the name settles a tie.
-  std::sort(around->begin(), around->end(), [](const Neighbour& a, const Neighbour& b) {
-    if (a.written.tv_sec != b.written.tv_sec) return a.written.tv_sec > b.written.tv_sec;
-    if (a.written.tv_nsec != b.written.tv_nsec) return a.written.tv_nsec > b.written.tv_nsec;
-    return a.path < b.path;
-  });
-  Classify(slot, around);
-  return true;
-}
 
 std::string notInPlace[kSlotCount + 1];
 
@@ -349,7 +276,7 @@ void DiscardSetAside(const std::string& old, const std::string& stage) {
   if (const std::string why = Discard(old, stage); !why.empty()) ReportLine(why, Repeat::Once);
 }
 
-// Each neighbour is sorted into its kind once (Classify); what is done with
+// Each neighbour is sorted into its kind once (Neighbours); what is done with
 // each kind is said in one place (Settle). A slot set aside goes only once
 // the slot in place is proved the newer and is on the disk.
 void RecoverSlot(int slot) {
@@ -381,14 +308,5 @@ void RecoverSlots() {
 const std::string& NotInPlaceReason(int slot) { return notInPlace[slot]; }
 
 bool SlotNotInPlace(int slot) { return IsSaveSlot(slot) && !notInPlace[slot].empty(); }
-
-bool SwitchBeside(int slot) {
-  std::vector<std::string> names;
-  if (!io::ListEntries(SaveFolder(), &names)) return true;
-  std::string suffix;
-  bool setAside;
-  return std::any_of(names.begin(), names.end(),
-                     [&](const std::string& name) { return SwitchName(slot, name, &suffix, &setAside); });
-}
 
 }  // namespace savedata

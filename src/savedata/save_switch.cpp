@@ -278,7 +278,8 @@ bool CommitSlotSave(int slot, bool* unsynced) {
       // set-aside slot, taken for the pair.
       const std::string back = CannotBe(save.old, "moved back to " + kit::Quoted(live), errno);
       ReportLine(kit::Quoted(live) + " is not in place: " + why + ", and " + back +
-                 "; the new save and the old stay beside it, and the next start puts the new one in its place");
+                 "; the new save and the old stay beside it, and the next look at the slot puts the new one in its "
+                 "place");
       return false;
     }
   }

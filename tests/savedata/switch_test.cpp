@@ -318,9 +318,9 @@ TEST_P(EveryStepTest, TwoFailuresThenAKill) {
 }
 
 // The switch's second move fails, and so does moving the old save back: the
-// slot's name stands empty. What stderr says of it is what the next start
-// does, the new save in its place.
-TEST_F(SwitchTest, ASwitchThatCanBeNeitherFinishedNorUndoneSaysTheNextStartFinishesIt) {
+// slot's name stands empty. What stderr says of it is what the next look at
+// the slot does, the new save in its place.
+TEST_F(SwitchTest, ASwitchThatCanBeNeitherFinishedNorUndoneSaysTheNextLookFinishesIt) {
   savedata::test::ForbidExchange(true);
   struct Allow {
     ~Allow() { savedata::test::ForbidExchange(false); }
@@ -338,8 +338,8 @@ TEST_F(SwitchTest, ASwitchThatCanBeNeitherFinishedNorUndoneSaysTheNextStartFinis
       ++seen;
       EXPECT_EQ(result, 0);
       EXPECT_EQ(said.find("vorrendal: save/save1 is not in place: "), 0u) << said;
-      EXPECT_NE(said.find("; the new save and the old stay beside it, and the next start puts the new one in its "
-                          "place\n"),
+      EXPECT_NE(said.find("; the new save and the old stay beside it, and the next look at the slot puts the new "
+                          "one in its place\n"),
                 std::string::npos)
           << said;
       // The save menu reads the summaries again at once: the restore fails
@@ -351,7 +351,12 @@ TEST_F(SwitchTest, ASwitchThatCanBeNeitherFinishedNorUndoneSaysTheNextStartFinis
       testing::internal::GetCapturedStderr();
       savedata::test::FailAtOperation(0);
       EXPECT_TRUE(s.notNow && !s.empty && !s.damaged);
-      savedata::RecoverSlots();
+      // The next summary, nothing failing, puts the new save in place and
+      // says nothing of the switch's own pair.
+      testing::internal::CaptureStderr();
+      const savedata::SlotSummary again = savedata::ReadSlotSummary(1);
+      EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+      EXPECT_TRUE(!again.notNow && !again.empty && !again.damaged);
       EXPECT_EQ(ReadFolder("save/save1"), new_) << "failed at operations " << n << " and " << n + 1;
     } else {
       savedata::RecoverSlots();
