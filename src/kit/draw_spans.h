@@ -140,11 +140,11 @@ struct Sse2 {
   static R Unpackhi32(R a, R b) { return _mm_unpackhi_epi32(a, b); }
   static R PackUs16(R a, R b) { return _mm_packus_epi16(a, b); }
   // Each lane's column (Axis 0) or row (1) weight over the four channels of
-  // pixels 0 and 1 (Part 0) or 2 and 3 (Part 1) of each 128-bit part.
+  // pixels 0 and 1 (Half 0) or 2 and 3 (Half 1) of each 128-bit part.
   struct Spreads {
-    template <int Axis, int Part> R Of(R w) const {
+    template <int Axis, int Half> R Of(R w) const {
       const R x = Shuffle16<Axis == 0 ? 0xA0 : 0xF5>(w);
-      return Part == 0 ? Unpacklo32(x, x) : Unpackhi32(x, x);
+      return Half == 0 ? Unpacklo32(x, x) : Unpackhi32(x, x);
     }
   };
 
@@ -161,9 +161,9 @@ struct Sse2 {
 
 #ifdef __SSE2__
 // The bytes that Spread picks for a byte shuffle, in each 128-bit part.
-template <int Axis, int Part>
+template <int Axis, int Half>
 __m128i SpreadBytes() {
-  constexpr char a = 2 * Axis + 8 * Part, b = a + 4;
+  constexpr char a = 2 * Axis + 8 * Half, b = a + 4;
   return _mm_setr_epi8(a, a + 1, a, a + 1, a, a + 1, a, a + 1, b, b + 1, b, b + 1, b, b + 1, b, b + 1);
 }
 // The bytes that SpreadAlpha picks: one byte shuffle in place of two word shuffles.
@@ -190,12 +190,12 @@ class ByteSpreads {
 
  public:
   [[gnu::always_inline]] ByteSpreads() : column0_(Mask<0, 0>()), column1_(Mask<0, 1>()), row0_(Mask<1, 0>()), row1_(Mask<1, 1>()) {}
-  template <int Axis, int Part> R Of(R w) const {
-    return V::Shuffle8(w, Axis == 0 ? (Part == 0 ? column0_ : column1_) : (Part == 0 ? row0_ : row1_));
+  template <int Axis, int Half> R Of(R w) const {
+    return V::Shuffle8(w, Axis == 0 ? (Half == 0 ? column0_ : column1_) : (Half == 0 ? row0_ : row1_));
   }
 
  private:
-  template <int Axis, int Part> static R Mask() { return Kept(V::Broadcast128(SpreadBytes<Axis, Part>())); }
+  template <int Axis, int Half> static R Mask() { return Kept(V::Broadcast128(SpreadBytes<Axis, Half>())); }
   R column0_, column1_, row0_, row1_;
 };
 

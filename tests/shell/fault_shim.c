@@ -62,10 +62,10 @@ static int EndsAs(const char* path, const char* variable) {
 int rename(const char* from, const char* to) {
   static int (*real)(const char*, const char*);
   static int failed;
-  const char* spec = getenv("SHIM_FAIL_RENAMES");
-  if (spec != NULL && spec[0] != '\0') {
+  const char* asked = getenv("SHIM_FAIL_RENAMES");
+  if (asked != NULL && asked[0] != '\0') {
     char* tail;
-    const long most = strtol(spec, &tail, 10);
+    const long most = strtol(asked, &tail, 10);
     if (*tail == ':' && EndsWith(from, tail + 1) && __atomic_fetch_add(&failed, 1, __ATOMIC_SEQ_CST) < most) {
       const char* log = getenv("SHIM_RENAME_LOG");
       const int fd = log != NULL && log[0] != '\0' ? open(log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644) : -1;
