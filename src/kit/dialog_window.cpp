@@ -12,8 +12,6 @@
 namespace kit {
 namespace {
 
-constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
-
 SDL_Window* g_window = nullptr;
 SDL_Joystick* g_joystick = nullptr;
 int g_width = 0;
@@ -35,20 +33,35 @@ DialogInput::Key KeyOf(SDL_Keycode code) {
 
 bool Set(const char* value) { return value && *value; }
 
+// The display's connection, held from the first look at the display until
+// the game ends (EndPlatform's SDL_Quit lets it go). An X server with no
+// other client (a bare xinit or kiosk session) resets when its last client
+// leaves, and a connection made again at that moment is refused: the dialog
+// and the game window are made on this one connection instead.
+bool g_displayKept = false;
+
+bool DisplayKept() { return g_displayKept && SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+
+// `driver` null: the one SDL_VIDEODRIVER names.
 bool Opens(const char* driver) {
-  if (SDL_VideoInit(driver) != 0) return false;
-  // Every window after this one is made by the driver that answered now. If
-  // it no longer answers then (an X server that refuses the connection),
-  // SDL's own search would end on drawing off screen: a game nobody sees and
-  // Escape cannot reach. Pinned, the window fails instead, and says why.
+  if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (driver) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    return false;
+  }
+  // Should SDL start its video again all the same, it starts the driver that
+  // answered now: SDL's own search would end on drawing off screen, a game
+  // nobody sees and Escape cannot reach. Pinned, a window fails instead, and
+  // says why.
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_GetCurrentVideoDriver(), SDL_HINT_OVERRIDE);
-  SDL_VideoQuit();
+  g_displayKept = true;
   return true;
 }
 
 }  // namespace
 
 std::string MissingDisplay() {
+  if (DisplayKept()) return "";
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if (Set(asked)) {
     if (Opens(nullptr)) return "";
@@ -116,7 +129,11 @@ void WatchDisplay() {
 }
 
 int OpenDialogWindow(const char* caption, int width, int height) {
-  if (SDL_InitSubSystem(kSubsystems) != 0) {
+  if (!DisplayKept() && !Opens(nullptr)) {
+    ReportWindowFailure("the dialog window");
+    return -1;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) {
     ReportWindowFailure("the dialog window");
     return -1;
   }
@@ -124,7 +141,7 @@ int OpenDialogWindow(const char* caption, int width, int height) {
                               height, SDL_WINDOW_ALWAYS_ON_TOP);
   if (!g_window) {
     ReportWindowFailure("the dialog window");
-    SDL_QuitSubSystem(kSubsystems);
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
     return -1;
   }
   WatchDisplay();
@@ -198,7 +215,8 @@ void CloseDialogWindow() {
   g_joystick = nullptr;
   if (g_window) SDL_DestroyWindow(g_window);
   g_window = nullptr;
-  SDL_QuitSubSystem(kSubsystems);
+  // The display stays: the game window is made on the dialog's connection.
+  SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }
 
 }  // namespace kit

@@ -14,8 +14,8 @@ namespace kit {
 // display can show one. Without a display SDL falls back on drawing off
 // screen, where a window would wait for input that never comes: that is no
 // display, unless SDL_VIDEODRIVER asks for it.
-// It also settles the driver: the windows made after it use the one that
-// answered, or fail.
+// It also keeps the display that answered open until the game ends: the
+// windows made after it use that connection.
 std::string MissingDisplay();
 
 // Says on stderr, in one line, that `window` could not be made or shown, on

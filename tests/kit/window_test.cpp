@@ -57,6 +57,33 @@ TEST_F(WindowDeathTest, EveryWindowIsMadeOnTheDisplayTheCheckFound) {
       ::testing::ExitedWithCode(0), "dialog on dummy, game on dummy\n$");
 }
 
+// An X server with no other client resets when the game's last connection
+// closes, and refuses the next one made in that moment: the display the
+// check reached stays open through the dialog into the game window, and the
+// game's end lets it go. A dialog opened with no check before it keeps its
+// display too.
+TEST_F(WindowDeathTest, TheDisplayStaysOpenFromTheCheckToTheGameWindow) {
+  EXPECT_EXIT(
+      {
+        StartLikeAPlayer();
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        std::string seen;
+        for (const bool checked : {true, false}) {
+          if (checked && !kit::MissingDisplay().empty()) std::_Exit(2);
+          seen += SDL_WasInit(SDL_INIT_VIDEO) ? "open" : "closed";
+          if (kit::OpenDialogWindow("Vorrendal ver3.01", 180, 110) != 0) std::_Exit(3);
+          kit::CloseDialogWindow();
+          seen += SDL_WasInit(SDL_INIT_VIDEO) ? " open" : " closed";
+          if (InitPlatform() != 0) std::_Exit(4);
+          EndPlatform();
+          seen += SDL_WasInit(SDL_INIT_VIDEO) ? " open\n" : " closed\n";
+        }
+        std::fputs(seen.c_str(), stderr);
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "^open open closed\nclosed open closed\n$");
+}
+
 // A display that refuses the window: one line names the window, the display
 // and SDL's reason, and no window is left to draw into.
 TEST_F(WindowDeathTest, AWindowTheDisplayRefusesIsSaidInOneLine) {
