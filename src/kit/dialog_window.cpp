@@ -17,18 +17,23 @@ SDL_Joystick* g_joystick = nullptr;
 int g_width = 0;
 int g_height = 0;
 
+// The keys the dialog takes; any other is KeyOther.
+constexpr struct {
+  SDL_Keycode code;
+  DialogInput::Key key;
+} kDialogKeys[] = {
+    {.code = SDLK_RETURN, .key = DialogInput::KeyReturn},
+    {.code = SDLK_KP_ENTER, .key = DialogInput::KeyReturn},
+    {.code = SDLK_UP, .key = DialogInput::KeyUp_},
+    {.code = SDLK_DOWN, .key = DialogInput::KeyDown_},
+    {.code = SDLK_ESCAPE, .key = DialogInput::KeyEscape},
+};
+
 DialogInput::Key KeyOf(SDL_Keycode code) {
-  switch (code) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      return DialogInput::KeyReturn;
-    case SDLK_UP:
-      return DialogInput::KeyUp_;
-    case SDLK_DOWN:
-      return DialogInput::KeyDown_;
-    default:
-      return DialogInput::KeyOther;
+  for (const auto& k : kDialogKeys) {
+    if (k.code == code) return k.key;
   }
+  return DialogInput::KeyOther;
 }
 
 bool Set(const char* value) { return value && *value; }
@@ -206,6 +211,20 @@ namespace test {
 XIOErrorHandler DisplayLostHandler() {
   g_lostLine = LostLine();
   return DisplayLost;
+}
+
+int PushDialogKey(DialogInput::Kind kind, DialogInput::Key key) {
+  SDL_Event e{};
+  e.type = kind == DialogInput::KeyDown ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.state = kind == DialogInput::KeyDown ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.sym = SDLK_UNKNOWN;
+  for (const auto& k : kDialogKeys) {
+    if (k.key == key) {
+      e.key.keysym.sym = k.code;
+      break;
+    }
+  }
+  return SDL_PushEvent(&e) == 1 ? 0 : -1;
 }
 
 }  // namespace test

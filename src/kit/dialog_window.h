@@ -30,14 +30,9 @@ void WatchDisplay();
 // declares, its display never looked into.
 using XIOErrorHandler = int (*)(_XDisplay*);
 
-namespace test {
-// The handler WatchDisplay sets, its line naming the display in use now.
-XIOErrorHandler DisplayLostHandler();
-}  // namespace test
-
 struct DialogInput {
   enum Kind { CloseBox, MouseDown, MouseUp, KeyDown, KeyUp };
-  enum Key { KeyOther, KeyReturn, KeyUp_, KeyDown_ };
+  enum Key { KeyOther, KeyReturn, KeyUp_, KeyDown_, KeyEscape };
   Kind kind;
   int x = 0, y = 0;    // mouse position in the window (left button only)
   Key key = KeyOther;  // KeyDown and KeyUp
@@ -53,5 +48,14 @@ int ShowDialogScreen();
 // 0xFFFF (down). -1 when there is no joystick.
 int ReadDialogJoystick(int* button1, int* stickY);
 void CloseDialogWindow();
+
+namespace test {
+// The handler WatchDisplay sets, its line naming the display in use now.
+XIOErrorHandler DisplayLostHandler();
+// Puts a press (KeyDown) or release (KeyUp) of `key` in the display's input,
+// as the keyboard would, for the dialog to take: 0, or -1 when no display
+// is open.
+int PushDialogKey(DialogInput::Kind kind, DialogInput::Key key);
+}  // namespace test
 
 }  // namespace kit
