@@ -4,6 +4,8 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include "kit/kit.h"
 #include "kit/kit_core.h"
 #include "kit/quote.h"
@@ -116,6 +118,11 @@ void ReportWindowFailure(const char* window) {
 }
 
 void WatchDisplay() {
+  // A server that closed the connection (a window another client destroyed,
+  // a server gone) may meet the X library's next write first: SIGPIPE
+  // would end the game there without a word (exit code 141), before the
+  // library sees the error and calls the handler below.
+  std::signal(SIGPIPE, SIG_IGN);
   // An X connection that breaks ends the program inside the X library, which
   // sends SDL no event; its own last words take two lines and may give
   // "Success" as the reason. The game says which display it lost instead.

@@ -23,7 +23,9 @@ std::string MissingDisplay();
 void ReportWindowFailure(const char* window);
 
 // Once a window is open: a display connection that breaks later ends the
-// program with exit code 1 and one line naming the display.
+// program with exit code 1 and one line naming the display. A write to a
+// closed pipe or socket fails from then on (EPIPE) instead of ending the
+// program.
 void WatchDisplay();
 
 // The X library's handler of a broken connection, of the type the library

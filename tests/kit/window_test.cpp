@@ -4,6 +4,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -82,6 +85,26 @@ TEST_F(WindowDeathTest, TheDisplayStaysOpenFromTheCheckToTheGameWindow) {
         std::_Exit(0);
       },
       ::testing::ExitedWithCode(0), "^open open closed\nclosed open closed\n$");
+}
+
+// Another client destroys the game window and the server closes the
+// connection: the X library's next write may come before its read of the
+// end, and must fail (EPIPE) for the lost display's line to be said, not
+// end the game by SIGPIPE. A pipe closed at its far end stands for it.
+TEST_F(WindowDeathTest, AWriteToAClosedConnectionFailsOnceAWindowIsOpen) {
+  EXPECT_EXIT(
+      {
+        StartLikeAPlayer();
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        if (InitPlatform() != 0) std::_Exit(2);
+        int ends[2];
+        if (pipe(ends) != 0) std::_Exit(3);
+        close(ends[0]);
+        const bool failed = write(ends[1], "x", 1) == -1 && errno == EPIPE;
+        std::fprintf(stderr, failed ? "EPIPE\n" : "written\n");
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "^EPIPE\n$");
 }
 
 // A display that refuses the window: one line names the window, the display
