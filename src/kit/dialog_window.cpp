@@ -4,6 +4,8 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include "kit/kit.h"
 #include "kit/kit_core.h"
 #include "kit/quote.h"
@@ -12,43 +14,61 @@
 namespace kit {
 namespace {
 
-constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
-
 SDL_Window* g_window = nullptr;
 SDL_Joystick* g_joystick = nullptr;
 int g_width = 0;
 int g_height = 0;
 
+// The keys the dialog takes; any other is KeyOther.
+constexpr struct {
+  SDL_Keycode code;
+  DialogInput::Key key;
+} kDialogKeys[] = {
+    {.code = SDLK_RETURN, .key = DialogInput::KeyReturn},
+    {.code = SDLK_KP_ENTER, .key = DialogInput::KeyReturn},
+    {.code = SDLK_UP, .key = DialogInput::KeyUp_},
+    {.code = SDLK_DOWN, .key = DialogInput::KeyDown_},
+    {.code = SDLK_ESCAPE, .key = DialogInput::KeyEscape},
+};
+
 DialogInput::Key KeyOf(SDL_Keycode code) {
-  switch (code) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      return DialogInput::KeyReturn;
-    case SDLK_UP:
-      return DialogInput::KeyUp_;
-    case SDLK_DOWN:
-      return DialogInput::KeyDown_;
-    default:
-      return DialogInput::KeyOther;
+  for (const auto& k : kDialogKeys) {
+    if (k.code == code) return k.key;
   }
+  return DialogInput::KeyOther;
 }
 
 bool Set(const char* value) { return value && *value; }
 
+// The display's connection, held from the first look at the display until
+// the game ends (EndPlatform's SDL_Quit lets it go). An X server with no
+// other client (a bare xinit or kiosk session) resets when its last client
+// leaves, and a connection made again at that moment is refused: the dialog
+// and the game window are made on this one connection instead.
+bool g_displayKept = false;
+
+bool DisplayKept() { return g_displayKept && SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+
+// `driver` null: the one SDL_VIDEODRIVER names.
 bool Opens(const char* driver) {
-  if (SDL_VideoInit(driver) != 0) return false;
-  // Every window after this one is made by the driver that answered now. If
-  // it no longer answers then (an X server that refuses the connection),
-  // SDL's own search would end on drawing off screen: a game nobody sees and
-  // Escape cannot reach. Pinned, the window fails instead, and says why.
+  if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (driver) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    return false;
+  }
+  // Should SDL start its video again all the same, it starts the driver that
+  // answered now: SDL's own search would end on drawing off screen, a game
+  // nobody sees and Escape cannot reach. Pinned, a window fails instead, and
+  // says why.
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_GetCurrentVideoDriver(), SDL_HINT_OVERRIDE);
-  SDL_VideoQuit();
+  g_displayKept = true;
   return true;
 }
 
 }  // namespace
 
 std::string MissingDisplay() {
+  if (DisplayKept()) return "";
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if (Set(asked)) {
     if (Opens(nullptr)) return "";
@@ -98,6 +118,11 @@ void ReportWindowFailure(const char* window) {
 }
 
 void WatchDisplay() {
+  // A server that closed the connection (a window another client destroyed,
+  // a server gone) may meet the X library's next write first: SIGPIPE
+  // would end the game there without a word (exit code 141), before the
+  // library sees the error and calls the handler below.
+  std::signal(SIGPIPE, SIG_IGN);
   // An X connection that breaks ends the program inside the X library, which
   // sends SDL no event; its own last words take two lines and may give
   // "Success" as the reason. The game says which display it lost instead.
@@ -116,7 +141,11 @@ void WatchDisplay() {
 }
 
 int OpenDialogWindow(const char* caption, int width, int height) {
-  if (SDL_InitSubSystem(kSubsystems) != 0) {
+  if (!DisplayKept() && !Opens(nullptr)) {
+    ReportWindowFailure("the dialog window");
+    return -1;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) {
     ReportWindowFailure("the dialog window");
     return -1;
   }
@@ -124,7 +153,7 @@ int OpenDialogWindow(const char* caption, int width, int height) {
                               height, SDL_WINDOW_ALWAYS_ON_TOP);
   if (!g_window) {
     ReportWindowFailure("the dialog window");
-    SDL_QuitSubSystem(kSubsystems);
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
     return -1;
   }
   WatchDisplay();
@@ -191,6 +220,20 @@ XIOErrorHandler DisplayLostHandler() {
   return DisplayLost;
 }
 
+int PushDialogKey(DialogInput::Kind kind, DialogInput::Key key) {
+  SDL_Event e{};
+  e.type = kind == DialogInput::KeyDown ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.state = kind == DialogInput::KeyDown ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.sym = SDLK_UNKNOWN;
+  for (const auto& k : kDialogKeys) {
+    if (k.key == key) {
+      e.key.keysym.sym = k.code;
+      break;
+    }
+  }
+  return SDL_PushEvent(&e) == 1 ? 0 : -1;
+}
+
 }  // namespace test
 
 void CloseDialogWindow() {
@@ -198,7 +241,8 @@ void CloseDialogWindow() {
   g_joystick = nullptr;
   if (g_window) SDL_DestroyWindow(g_window);
   g_window = nullptr;
-  SDL_QuitSubSystem(kSubsystems);
+  // The display stays: the game window is made on the dialog's connection.
+  SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }
 
 }  // namespace kit

@@ -14,8 +14,8 @@ namespace kit {
 // display can show one. Without a display SDL falls back on drawing off
 // screen, where a window would wait for input that never comes: that is no
 // display, unless SDL_VIDEODRIVER asks for it.
-// It also settles the driver: the windows made after it use the one that
-// answered, or fail.
+// It also keeps the display that answered open until the game ends: the
+// windows made after it use that connection.
 std::string MissingDisplay();
 
 // Says on stderr, in one line, that `window` could not be made or shown, on
@@ -23,21 +23,18 @@ std::string MissingDisplay();
 void ReportWindowFailure(const char* window);
 
 // Once a window is open: a display connection that breaks later ends the
-// program with exit code 1 and one line naming the display.
+// program with exit code 1 and one line naming the display. A write to a
+// closed pipe or socket fails from then on (EPIPE) instead of ending the
+// program.
 void WatchDisplay();
 
 // The X library's handler of a broken connection, of the type the library
 // declares, its display never looked into.
 using XIOErrorHandler = int (*)(_XDisplay*);
 
-namespace test {
-// The handler WatchDisplay sets, its line naming the display in use now.
-XIOErrorHandler DisplayLostHandler();
-}  // namespace test
-
 struct DialogInput {
   enum Kind { CloseBox, MouseDown, MouseUp, KeyDown, KeyUp };
-  enum Key { KeyOther, KeyReturn, KeyUp_, KeyDown_ };
+  enum Key { KeyOther, KeyReturn, KeyUp_, KeyDown_, KeyEscape };
   Kind kind;
   int x = 0, y = 0;    // mouse position in the window (left button only)
   Key key = KeyOther;  // KeyDown and KeyUp
@@ -53,5 +50,14 @@ int ShowDialogScreen();
 // 0xFFFF (down). -1 when there is no joystick.
 int ReadDialogJoystick(int* button1, int* stickY);
 void CloseDialogWindow();
+
+namespace test {
+// The handler WatchDisplay sets, its line naming the display in use now.
+XIOErrorHandler DisplayLostHandler();
+// Puts a press (KeyDown) or release (KeyUp) of `key` in the display's input,
+// as the keyboard would, for the dialog to take: 0, or -1 when no display
+// is open.
+int PushDialogKey(DialogInput::Kind kind, DialogInput::Key key);
+}  // namespace test
 
 }  // namespace kit

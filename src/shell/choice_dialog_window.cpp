@@ -92,6 +92,8 @@ int ShowChoiceDialog(const char* caption, const char* okText, const char* prompt
         case kit::DialogInput::KeyDown:
           if (in.key == kit::DialogInput::KeyUp_) dialog.MoveUp();
           if (in.key == kit::DialogInput::KeyDown_) dialog.MoveDown();
+          // Escape quits at once, in the game and before it alike.
+          if (in.key == kit::DialogInput::KeyEscape) dialog.CloseBox();
           break;
         case kit::DialogInput::KeyUp:
           // Enter takes effect when released, as a click of the OK button.

@@ -7,8 +7,8 @@
 #include <vector>
 
 // Asks with a dialog captioned `caption` and returns 0 (full screen) or
-// 1 (a window). Closing the dialog ends the program with exit code 0; a
-// dialog that cannot be shown, with exit code 1.
+// 1 (a window). Closing the dialog or Escape ends the program with exit
+// code 0; a dialog that cannot be shown, with exit code 1.
 // Without a screen (`headless`) it takes `preselected` at once.
 int SelectWindowMode(const char* caption, int preselected, bool headless);
 
@@ -54,7 +54,7 @@ class CChoiceDialog {
 };
 
 // Shows the dialog until it is closed; the chosen index, -1 after the close
-// box, or -2 when no window could be made (said on stderr). With no choices
+// box or Escape, or -2 when no window could be made (said on stderr). With no choices
 // it is a message that the button or the close box dismisses.
 int ShowChoiceDialog(const char* caption, const char* okText, const char* prompt,
                      const std::vector<std::string>& choices, int preselected);

@@ -4,6 +4,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -55,6 +58,53 @@ TEST_F(WindowDeathTest, EveryWindowIsMadeOnTheDisplayTheCheckFound) {
         std::_Exit(dialog == "dummy" && game == "dummy" ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "dialog on dummy, game on dummy\n$");
+}
+
+// An X server with no other client resets when the game's last connection
+// closes, and refuses the next one made in that moment: the display the
+// check reached stays open through the dialog into the game window, and the
+// game's end lets it go. A dialog opened with no check before it keeps its
+// display too.
+TEST_F(WindowDeathTest, TheDisplayStaysOpenFromTheCheckToTheGameWindow) {
+  EXPECT_EXIT(
+      {
+        StartLikeAPlayer();
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        std::string seen;
+        for (const bool checked : {true, false}) {
+          if (checked && !kit::MissingDisplay().empty()) std::_Exit(2);
+          seen += SDL_WasInit(SDL_INIT_VIDEO) ? "open" : "closed";
+          if (kit::OpenDialogWindow("Vorrendal ver3.01", 180, 110) != 0) std::_Exit(3);
+          kit::CloseDialogWindow();
+          seen += SDL_WasInit(SDL_INIT_VIDEO) ? " open" : " closed";
+          if (InitPlatform() != 0) std::_Exit(4);
+          EndPlatform();
+          seen += SDL_WasInit(SDL_INIT_VIDEO) ? " open\n" : " closed\n";
+        }
+        std::fputs(seen.c_str(), stderr);
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "^open open closed\nclosed open closed\n$");
+}
+
+// Another client destroys the game window and the server closes the
+// connection: the X library's next write may come before its read of the
+// end, and must fail (EPIPE) for the lost display's line to be said, not
+// end the game by SIGPIPE. A pipe closed at its far end stands for it.
+TEST_F(WindowDeathTest, AWriteToAClosedConnectionFailsOnceAWindowIsOpen) {
+  EXPECT_EXIT(
+      {
+        StartLikeAPlayer();
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        if (InitPlatform() != 0) std::_Exit(2);
+        int ends[2];
+        if (pipe(ends) != 0) std::_Exit(3);
+        close(ends[0]);
+        const bool failed = write(ends[1], "x", 1) == -1 && errno == EPIPE;
+        std::fprintf(stderr, failed ? "EPIPE\n" : "written\n");
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "^EPIPE\n$");
 }
 
 // A display that refuses the window: one line names the window, the display

@@ -175,15 +175,23 @@ TEST_F(ProgramTest, ADamagedNewGameSetIsNamedOnceForOneTry) {
   EXPECT_EQ(said, "vorrendal: save/data/C02.kzd is damaged: 50 of its 84 bytes; a new game cannot start\n");
 }
 
-// A pixel of a dumped frame, 0xRRGGBB.
-std::uint32_t DumpPixel(const std::string& file, int x, int y) {
+// A 640 x 480 picture's pixels, three bytes each (RGB); empty when the file
+// cannot be read or is of another size.
+std::vector<png_byte> ScreenPixels(const std::string& file) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, file.c_str())) return 0xDEADBEEF;
+  if (!png_image_begin_read_from_file(&image, file.c_str())) return {};
   image.format = PNG_FORMAT_RGB;
   std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return 0xDEADBEEF;
-  if (image.width != 640 || image.height != 480) return 0xDEADBEEF;
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return {};
+  if (image.width != 640 || image.height != 480) return {};
+  return pixels;
+}
+
+// A pixel of a dumped frame, 0xRRGGBB.
+std::uint32_t DumpPixel(const std::string& file, int x, int y) {
+  const std::vector<png_byte> pixels = ScreenPixels(file);
+  if (pixels.empty()) return 0xDEADBEEF;
   const png_byte* p = &pixels[(static_cast<size_t>(y) * 640 + x) * 3];
   return p[0] << 16 | p[1] << 8 | p[2];
 }
@@ -201,6 +209,24 @@ TEST_F(ProgramTest, TitleFrameDumps) {
     EXPECT_EQ(DumpPixel(std::string("dumps/") + name, 0, 333), 0xFFFFFFu) << name;
     EXPECT_EQ(DumpPixel(std::string("dumps/") + name, 639, 367), 0xFFFFFFu) << name;
   }
+}
+
+// The README shows the title as the game draws it: its frame 190, pixel for
+// pixel. A change to the title's drawing remakes the picture: the frame
+// that "VORRENDAL_HEADLESS=1 VORRENDAL_FRAMES=190 VORRENDAL_DUMP=dumps
+// VORRENDAL_DUMP_FRAMES=190 build/vorrendal" writes as
+// dumps/frame-000190.png is copied over docs/screens/title.png.
+TEST_F(ProgramTest, TheReadmesTitlePictureIsTheGamesFrame190) {
+  ASSERT_EQ(Run("", "VORRENDAL_FRAMES=190 VORRENDAL_DUMP=dumps VORRENDAL_DUMP_FRAMES=190"), 0);
+  const std::vector<png_byte> drawn = ScreenPixels("dumps/frame-000190.png");
+  const std::vector<png_byte> shown = ScreenPixels(VORRENDAL_SOURCE_DIR "/docs/screens/title.png");
+  ASSERT_EQ(drawn.size(), 640u * 480 * 3);
+  ASSERT_EQ(shown.size(), drawn.size());
+  int differing = 0;
+  for (std::size_t i = 0; i < drawn.size(); i += 3) {
+    differing += !std::equal(&drawn[i], &drawn[i] + 3, &shown[i]);
+  }
+  EXPECT_EQ(differing, 0) << "pixels of docs/screens/title.png that the game draws otherwise";
 }
 
 TEST_F(ProgramTest, ASecondCopyOnTheSameSavesSaysSoAndEnds) {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "../no_display.h"
+#include "kit/dialog_window.h"
 
 namespace {
 
@@ -29,6 +32,46 @@ TEST(WindowModeDeathTest, ADialogTheDisplayRefusesEndsTheGameWithExitCode1) {
       ::testing::ExitedWithCode(1),
       "^vorrendal: cannot open the dialog window on the display DISPLAY=" + std::string(kNoDisplay) +
           ": [^\n]+\n$");
+}
+
+// Keys waiting when the dialog shows: Escape ends the start at once with
+// exit code 0, as it ends the game; Return released takes the choice.
+TEST(WindowModeDeathTest, EscapeInTheDialogEndsTheStartWithExitCode0) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  using kit::DialogInput;
+  struct Key {
+    DialogInput::Kind kind;
+    DialogInput::Key key;
+  };
+  struct Case {
+    std::vector<Key> keys;
+    int exitCode;
+    const char* said;
+  };
+  const Case cases[] = {
+      {{{DialogInput::KeyDown, DialogInput::KeyEscape},
+        {DialogInput::KeyUp, DialogInput::KeyEscape},
+        {DialogInput::KeyUp, DialogInput::KeyReturn}},
+       0,
+       "^$"},
+      {{{DialogInput::KeyUp, DialogInput::KeyReturn}}, 3, "^went on with 1\n$"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EXIT(
+        {
+          unsetenv("VORRENDAL_HEADLESS");
+          setenv("SDL_VIDEODRIVER", "dummy", 1);
+          if (!kit::MissingDisplay().empty()) std::_Exit(2);
+          for (const Key& k : c.keys) {
+            if (kit::test::PushDialogKey(k.kind, k.key) != 0) std::_Exit(4);
+          }
+          const int mode = SelectWindowMode("Vorrendal ver3.01", 1, false);
+          std::fprintf(stderr, "went on with %d\n", mode);
+          std::_Exit(3);
+        },
+        ::testing::ExitedWithCode(c.exitCode), c.said)
+        << c.keys.size() << " keys";
+  }
 }
 
 TEST(WindowMode, LayoutOfTheFixedQuestion) {
