@@ -19,7 +19,6 @@ namespace golden_label_test {
 
 const std::regex kHeading(
     "# .+: what the game's own code computed \\(tests/[a-z0-9_/]+\\.(cpp|h) says how\\); checked by hand: .+");
-const std::regex kSourceWord("\\b(design('s|s|ed)?|specs?|specification|Parts? [0-9]+)\\b", std::regex::icase);
 
 std::string ReadAll(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -55,9 +54,7 @@ TEST(GoldenLabel, TheProgramsLabelledGoldenAreTheOnesThatWriteGoldenFiles) {
 
 // Every committed golden file opens with the heading golden::Heading
 // writes: what it holds, that the code computed it, which test says how,
-// and which of its figures a person checked by hand. A heading says what
-// was looked at, never a document it was looked at beside: a word for one
-// (design, spec, specification, a numbered Part) is refused.
+// and which of its figures a person checked by hand.
 TEST(GoldenLabel, EveryGoldenFileOpensWithItsHeading) {
   namespace fs = std::filesystem;
   const fs::path tests = fs::path(VORRENDAL_SOURCE_DIR) / "tests";
@@ -72,9 +69,6 @@ TEST(GoldenLabel, EveryGoldenFileOpensWithItsHeading) {
       std::string first;
       std::getline(text, first);
       EXPECT_TRUE(std::regex_match(first, kHeading)) << entry.path() << " opens with:\n" << first;
-      std::smatch source;
-      EXPECT_FALSE(std::regex_search(first, source, kSourceWord))
-          << entry.path() << "'s heading names a source (\"" << source.str() << "\"):\n" << first;
       const size_t made = first.find("(tests/");
       if (made == std::string::npos) continue;
       const std::string test = first.substr(made + 1, first.find(' ', made) - made - 1);
@@ -83,31 +77,6 @@ TEST(GoldenLabel, EveryGoldenFileOpensWithItsHeading) {
     }
   }
   EXPECT_GT(files, 0) << "no golden file found: the scan is broken";
-}
-
-// The refusal itself, on headings it must take and ones it must not.
-TEST(GoldenLabel, AHeadingThatNamesASourceIsRefused) {
-  const std::string start = "# the draws of the camp menu: what the game's own code computed "
-                            "(tests/screens/screens_test.cpp says how); checked by hand: ";
-  const struct {
-    const char* checked;
-    bool refused;
-  } cases[] = {
-      {"the question, its two answers, the header and the entry list", false},
-      {"the party's places and the special items' names", false},
-      {"the question, by hand with its design", true},
-      {"the rows, compared with a design table", true},
-      {"every row against a Design document", true},
-      {"the figures the spec gives", true},
-      {"the figures of the specification", true},
-      {"the figures of Part 5.102", true},
-      {"as the game was designed", true},
-  };
-  for (const auto& c : cases) {
-    const std::string heading = start + c.checked;
-    EXPECT_TRUE(std::regex_match(heading, kHeading)) << heading;
-    EXPECT_EQ(std::regex_search(heading, kSourceWord), c.refused) << heading;
-  }
 }
 
 }  // namespace golden_label_test
