@@ -1,13 +1,16 @@
 // A battle in the running program: a new game from the title, the gate's entry
 // onto floor 1 with its start scene, the M key's encounter on the next step,
 // the command menu, the basic attack's play and the victory screen, each
-// dumped as a picture of the build, and the way back to the dungeon.
+// dumped as a picture of the build, and the way back to the dungeon. The
+// README shows three of the dumps: the dialogue, the slashes and the victory
+// screen, each held to its dump pixel for pixel.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../readme_pictures.h"
 #include "../shell/headless_run.h"
 #include "../shell/gate_entry.h"
 #include "assets/manifest.h"
@@ -27,6 +30,11 @@
 namespace {
 
 constexpr int kMKey = 50;  // scan code: held in the dungeon, the next step meets a battle
+
+// A dump of the build's dumps/ folder against the README's picture of it.
+::testing::AssertionResult ReadmeShows(const char* shown, const char* dumped) {
+  return readme_pictures::ShowsTheDump(shown, std::string(VORRENDAL_BINARY_DIR) + "/dumps/" + dumped);
+}
 
 // Stands in for floor 1's kinds while their classes are missing: a weak
 // enemy that always attacks the first front member.
@@ -99,6 +107,7 @@ TEST(HeadlessRun, ANewGamesFirstBattleFromTheMKeyToTheVictoryScreen) {
     // The scene's first page: its picture and the party strip lie over the
     // dungeon's frame, encounter figure and all.
     DumpScreen("dialogue.png", "へえ……なかなか素敵なところじゃない。");
+    EXPECT_TRUE(ReadmeShows("dialogue.png", "dialogue.png"));
     for (int page = 0; page < 9; ++page) {
       frames(1, kPadButton1);
       frames(1, 0);
@@ -163,6 +172,8 @@ TEST(HeadlessRun, ANewGamesFirstBattleFromTheMKeyToTheVictoryScreen) {
     EXPECT_TRUE(menuDumped);
     EXPECT_TRUE(playDumped);
     EXPECT_TRUE(victoryDumped);
+    EXPECT_TRUE(ReadmeShows("battle.png", "battle_spell.png"));
+    EXPECT_TRUE(ReadmeShows("victory.png", "battle_victory.png"));
     EXPECT_GE(slashes, 3);  // on its frame 45 all three slashes of the attack stand
     EXPECT_EQ(battle.IsActive(), 0);
     EXPECT_EQ(dungeon.IsActive(), 1);

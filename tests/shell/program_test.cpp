@@ -22,6 +22,7 @@
 
 #include "../ended_process.h"
 #include "../no_display.h"
+#include "../readme_pictures.h"
 #include "archive/archive_key.h"
 #include "archive/dxa_format.h"
 #include "dungeon/event_states.h"
@@ -218,15 +219,7 @@ TEST_F(ProgramTest, TitleFrameDumps) {
 // dumps/frame-000190.png is copied over docs/screens/title.png.
 TEST_F(ProgramTest, TheReadmesTitlePictureIsTheGamesFrame190) {
   ASSERT_EQ(Run("", "VORRENDAL_FRAMES=190 VORRENDAL_DUMP=dumps VORRENDAL_DUMP_FRAMES=190"), 0);
-  const std::vector<png_byte> drawn = ScreenPixels("dumps/frame-000190.png");
-  const std::vector<png_byte> shown = ScreenPixels(VORRENDAL_SOURCE_DIR "/docs/screens/title.png");
-  ASSERT_EQ(drawn.size(), 640u * 480 * 3);
-  ASSERT_EQ(shown.size(), drawn.size());
-  int differing = 0;
-  for (std::size_t i = 0; i < drawn.size(); i += 3) {
-    differing += !std::equal(&drawn[i], &drawn[i] + 3, &shown[i]);
-  }
-  EXPECT_EQ(differing, 0) << "pixels of docs/screens/title.png that the game draws otherwise";
+  EXPECT_TRUE(readme_pictures::ShowsTheDump("title.png", "dumps/frame-000190.png"));
 }
 
 TEST_F(ProgramTest, ASecondCopyOnTheSameSavesSaysSoAndEnds) {
