@@ -3,7 +3,10 @@
 // a character whose EXP pays no level; the training's rows of a skill that
 // cannot be trained and of one whose cost stands at its cap, with their two
 // notices; the record house's notice of a written save, its achievements
-// with the victors' count and the sale's count step.
+// with the victors' count and the sale's count step; the town's scenes (the
+// first visit of the shrine with its strike's flash, the library's
+// skill-point notice, the voice without portraits and the blank step) and
+// the prologue's pages, its hold and its white-out.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -64,6 +67,17 @@ constexpr ScreenFile kScreenFiles[] = {
      .holds = "the record house's sale of item 0, three owned, the count raised to two",
      .checked = "the count's frame at -24, 264 drawn again in add 200, the count at 8, 266 and the price box at "
          "-24, 286 with its text at 8, 288, over the sale list"},
+    {.name = "town_scenes",
+     .holds = "the town's scenes: the shrine's first visit at its opening, a page, and its strike's flash at "
+         "frames 2 and 20; the library's skill-point notice; the voice calling with no portrait; the blank step",
+     .checked = "the backgrounds, the flash's alpha 235 and 55 over the settled page, the notice's frame at 160, "
+         "180 and text at 188, 182, the voice's balloon and line at 128, and the blank step's picture and panel "
+         "alone"},
+    {.name = "prologue_pages",
+     .holds = "the prologue: its first page, the hold after scene 1, a page of scene 5 over its own picture, and "
+         "the white-out at frames 100 and 180 and its full white",
+     .checked = "picture 1 at 0, 0 and picture 6 at 0, -16, the hold's portrait at 0, 30 and balloon at 168, 200 "
+         "in alpha 200, the lines at 208, and the white-out in add 150, 255 and 255 over the panel"},
 };
 
 ::testing::AssertionResult MatchesScreen(const char* screen, const std::string& draws) {
@@ -178,6 +192,146 @@ TEST(TownScreenGolden, TheFacilitiesRefusalsNoticesAndRoomDrawWhatTheirFilesSay)
     ASSERT_EQ(town.recordState, CTown::RecordSaleCount);
     ASSERT_EQ(town.saleCount, 2);
     EXPECT_TRUE(MatchesScreen("record_sale_count", recorder.NextFrame(s)));
+  });
+}
+
+// Decide pressed, with a frame between, until the running script stands at
+// `step` (a fatal failure when it never does).
+void PressUntilStep(const Scenes& s, const FrameRunner& frames, int step, int limit = 400) {
+  for (int i = 0; i < limit && s.eventList->running == 1 && s.eventList->currentEvent->step != step; ++i) {
+    Press(frames, kPadButton1);
+  }
+  ASSERT_EQ(s.eventList->running, 1);
+  ASSERT_EQ(s.eventList->currentEvent->step, step);
+}
+
+// A town scene started from the town's frame: event `n` armed, and a frame
+// run.
+void StartTownScene(const Scenes& s, const FrameRunner& frames, int n) {
+  s.eventList->eventState[n] = EventArmed;
+  frames(1, 0);
+  ASSERT_EQ(s.eventList->running, 1);
+  ASSERT_NE(s.eventList->currentEvent, nullptr);
+}
+
+// The town's scenes in a new game: the shrine's first visit (event 1) at its
+// opening, its first page at rest and its strike's flash; the library's
+// (event 2) skill-point notice; the voice of event 6 with no portrait; and
+// the blank step of event 7, the party gone.
+TEST(TownScreenGolden, TheTownsScenesDrawWhatTheirFileSays) {
+  RecordedNewGame([](const Scenes& s, const FrameRunner& frames, ScreenRecorder& recorder) {
+    NewGameToTown(s, frames);
+    if (::testing::Test::HasFatalFailure()) return;
+    SettleTransition(s);
+    CEventList& events = *s.eventList;
+    CTown& town = *s.town;
+    ASSERT_EQ(town.facility, FacilityMain);
+
+    // The shrine's scene starts as the party enters.
+    events.eventState[1] = EventArmed;
+    town.mainCursor = 0;
+    frames(1, kPadButton1);
+    for (int i = 0; i < 120 && events.running == 0; ++i) frames(1, 0);
+    ASSERT_EQ(events.running, 1);
+    const CEvent& shrine = *events.currentEvent;
+    ASSERT_EQ(shrine.step, 0);
+    RunUntil(frames, [&] { return shrine.frameCounter == 40; });
+    std::string scenes = LedFrame(s, recorder, "the shrine's scene, its opening at frame 41");
+    RunUntil(frames, [&] { return shrine.step == 1 && shrine.frameCounter == 4; });
+    scenes += LedFrame(s, recorder, "its first page at rest");
+    PressUntilStep(s, frames, 11);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(shrine.frameCounter, 1);
+    scenes += LedFrame(s, recorder, "the strike's flash, frame 2");
+    RunUntil(frames, [&] { return shrine.frameCounter == 19; });
+    scenes += LedFrame(s, recorder, "the strike's flash, frame 20");
+    PressUntilStep(s, frames, 38);
+    if (::testing::Test::HasFatalFailure()) return;
+    Press(frames, kPadButton1);
+    RunUntil(frames, [&] { return events.running == 0; });
+    SettleTransition(s);
+    Press(frames, kPadButton2);
+    SettleTransition(s);
+    ASSERT_EQ(town.facility, FacilityMain);
+
+    // The library's scene, to its skill-point notice.
+    events.eventState[2] = EventArmed;
+    town.mainCursor = 1;
+    frames(1, kPadButton1);
+    for (int i = 0; i < 120 && events.running == 0; ++i) frames(1, 0);
+    ASSERT_EQ(events.running, 1);
+    const CEvent& library = *events.currentEvent;
+    RunUntil(frames, [&] { return library.step == 1; });
+    PressUntilStep(s, frames, 18);
+    if (::testing::Test::HasFatalFailure()) return;
+    RunUntil(frames, [&] { return library.frameCounter == 30; });
+    scenes += LedFrame(s, recorder, "the library's skill-point notice");
+    RunUntil(frames, [&] { return library.frameCounter == 60; });
+    PressUntilStep(s, frames, 21);
+    if (::testing::Test::HasFatalFailure()) return;
+    Press(frames, kPadButton1);
+    RunUntil(frames, [&] { return events.running == 0; });
+    SettleTransition(s);
+    Press(frames, kPadButton2);
+    SettleTransition(s);
+    ASSERT_EQ(town.facility, FacilityMain);
+
+    // Event 6: the voice that calls with no portrait.
+    StartTownScene(s, frames, 6);
+    if (::testing::Test::HasFatalFailure()) return;
+    const CEvent& news = *events.currentEvent;
+    RunUntil(frames, [&] { return news.step == 10 && news.frameCounter == 4; });
+    scenes += LedFrame(s, recorder, "the voice with no portrait");
+    PressUntilStep(s, frames, 130);
+    if (::testing::Test::HasFatalFailure()) return;
+    Press(frames, kPadButton1);
+    RunUntil(frames, [&] { return events.running == 0; });
+    SettleTransition(s);
+
+    // Event 7: its blank step.
+    StartTownScene(s, frames, 7);
+    if (::testing::Test::HasFatalFailure()) return;
+    const CEvent& resolve = *events.currentEvent;
+    RunUntil(frames, [&] { return resolve.step == 10; });
+    PressUntilStep(s, frames, 300);
+    if (::testing::Test::HasFatalFailure()) return;
+    scenes += LedFrame(s, recorder, "the blank step");
+    EXPECT_TRUE(MatchesScreen("town_scenes", scenes));
+  });
+}
+
+// The prologue of a new game: its first page, the hold after scene 1's last
+// line, a page of scene 5 over its picture, and its white-out.
+TEST(TownScreenGolden, TheProloguesPagesDrawWhatTheirFileSays) {
+  RecordedNewGame([](const Scenes& s, const FrameRunner& frames, ScreenRecorder& recorder) {
+    frames(190, 0);
+    frames(1, kPadButton1);
+    frames(61, 0);
+    ASSERT_EQ(s.system->gameMode, GameModePlay);
+    CEventList& events = *s.eventList;
+    for (int i = 0; i < 10 && events.running == 0; ++i) frames(1, 0);
+    ASSERT_EQ(events.running, 1);
+    const CEvent& prologue = *events.currentEvent;
+    RunUntil(frames, [&] { return prologue.step == 1 && prologue.frameCounter == 4; });
+    std::string pages = LedFrame(s, recorder, "the first page at rest");
+    PressUntilStep(s, frames, 9);
+    if (::testing::Test::HasFatalFailure()) return;
+    RunUntil(frames, [&] { return prologue.frameCounter == 10; });
+    pages += LedFrame(s, recorder, "the hold after scene 1, frame 11");
+    PressUntilStep(s, frames, 61);
+    if (::testing::Test::HasFatalFailure()) return;
+    RunUntil(frames, [&] { return prologue.frameCounter == 4; });
+    pages += LedFrame(s, recorder, "scene 5's first page at rest");
+    PressUntilStep(s, frames, 98);
+    if (::testing::Test::HasFatalFailure()) return;
+    RunUntil(frames, [&] { return prologue.frameCounter == 99; });
+    pages += LedFrame(s, recorder, "the white-out, frame 100");
+    RunUntil(frames, [&] { return prologue.frameCounter == 180; });
+    pages += LedFrame(s, recorder, "the white-out at its end");
+    Press(frames, kPadButton1);
+    ASSERT_EQ(prologue.step, 99);
+    pages += LedFrame(s, recorder, "the full white");
+    EXPECT_TRUE(MatchesScreen("prologue_pages", pages));
   });
 }
 
