@@ -1,12 +1,13 @@
-// The town's screens that a player meets less often, held against golden
-// files as screens_test.cpp holds the common ones: the shrine's refusal of
-// a character whose EXP pays no level; the training's rows of a skill that
-// cannot be trained and of one whose cost stands at its cap, with their two
-// notices; the record house's notice of a written save, its achievements
-// with the victors' count and the sale's count step; the town's scenes (the
-// first visit of the shrine with its strike's flash, the library's
-// skill-point notice, the voice without portraits and the blank step) and
-// the prologue's pages, its hold and its white-out.
+// The town's and the title's screens that a player meets less often, held
+// against golden files as screens_test.cpp holds the common ones: the
+// shrine's refusal of a character whose EXP pays no level; the training's
+// rows of a skill that cannot be trained and of one whose cost stands at its
+// cap, with their two notices; the record house's notice of a written save,
+// its achievements with the victors' count and the sale's count step; the
+// town's scenes (the first visit of the shrine with its strike's flash, the
+// library's skill-point notice, the voice without portraits and the blank
+// step) and the prologue's pages, its hold and its white-out; the title's
+// intro from the logo to the menu's entries coming in.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -78,6 +79,12 @@ constexpr ScreenFile kScreenFiles[] = {
          "the white-out at frames 100 and 180 and its full white",
      .checked = "picture 1 at 0, 0 and picture 6 at 0, -16, the hold's portrait at 0, 30 and balloon at 168, 200 "
          "in alpha 200, the lines at 208, and the white-out in add 150, 255 and 255 over the panel"},
+    {.name = "title_intro",
+     .holds = "the title's intro at frames 1, 70 and 90 (the logo), 120, 130 and 145 (the picture, its particles "
+         "and flash) and 165 (the menu's entries coming in)",
+     .checked = "the logo at 400, 410 in alpha 10, 255 (700 held at 255) and 55; the reliefs at 320 +- 5 (f - 120) and "
+         "at rest at 450 and 190; the colour layer's alpha 12 (f - 140); the flash's scale and alpha 720 - 4 f; "
+         "the white's alpha 255 - 12 (f - 120); the entries' alpha 25 t and scale 2 - 0.1 t"},
 };
 
 ::testing::AssertionResult MatchesScreen(const char* screen, const std::string& draws) {
@@ -332,6 +339,21 @@ TEST(TownScreenGolden, TheProloguesPagesDrawWhatTheirFileSays) {
     ASSERT_EQ(prologue.step, 99);
     pages += LedFrame(s, recorder, "the full white");
     EXPECT_TRUE(MatchesScreen("prologue_pages", pages));
+  });
+}
+
+// The title's intro: frames with nothing held, seed 7.
+TEST(TownScreenGolden, TheTitlesIntroDrawsWhatItsFileSays) {
+  RecordedNewGame([](const Scenes& s, const FrameRunner& frames, ScreenRecorder& recorder) {
+    std::string intro;
+    int shown = 0;
+    for (const int f : {1, 70, 90, 120, 130, 145, 165}) {
+      if (f - 1 > shown) frames(f - 1 - shown, 0);
+      intro += LedFrame(s, recorder, ("frame " + std::to_string(f)).c_str());
+      shown = f;
+      ASSERT_EQ(s.title->introFrame, f);
+    }
+    EXPECT_TRUE(MatchesScreen("title_intro", intro));
   });
 }
 
