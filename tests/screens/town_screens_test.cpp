@@ -1,13 +1,15 @@
-// The town's and the title's screens that a player meets less often, held
-// against golden files as screens_test.cpp holds the common ones: the
-// shrine's refusal of a character whose EXP pays no level; the training's
-// rows of a skill that cannot be trained and of one whose cost stands at its
-// cap, with their two notices; the record house's notice of a written save,
-// its achievements with the victors' count and the sale's count step; the
-// town's scenes (the first visit of the shrine with its strike's flash, the
-// library's skill-point notice, the voice without portraits and the blank
-// step) and the prologue's pages, its hold and its white-out; the title's
-// intro from the logo to the menu's entries coming in.
+// The town's, the title's and the ending's screens that a player meets less
+// often, held against golden files as screens_test.cpp holds the common
+// ones: the shrine's refusal of a character whose EXP pays no level; the
+// training's rows of a skill that cannot be trained and of one whose cost
+// stands at its cap, with their two notices; the record house's notice of a
+// written save, its achievements with the victors' count and the sale's
+// count step; the town's scenes (the first visit of the shrine with its
+// strike's flash, the library's skill-point notice, the voice without
+// portraits and the blank step) and the prologue's pages, its hold and its
+// white-out; the title's intro from the logo to the menu's entries coming
+// in; the ending's pictures fading in and out over the first one, and the
+// black that closes the story.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -85,6 +87,12 @@ constexpr ScreenFile kScreenFiles[] = {
      .checked = "the logo at 400, 410 in alpha 10, 255 (700 held at 255) and 55; the reliefs at 320 +- 5 (f - 120) and "
          "at rest at 450 and 190; the colour layer's alpha 12 (f - 140); the flash's scale and alpha 720 - 4 f; "
          "the white's alpha 255 - 12 (f - 120); the entries' alpha 25 t and scale 2 - 0.1 t"},
+    {.name = "ending",
+     .holds = "the ending: picture 18 under the white at 100, pictures 19, 20 and 21 fading in at counter 10, "
+         "picture 20 fading out at 30, the closing black at 100 and at 300, and the closing frame",
+     .checked = "picture 18 plain at 0, 0 under each, the white's alpha 100, each picture's alpha 6 times its "
+         "counter (60, and 180 fading out), the black's alpha 100 and 300 (255 on screen), and the closing frame's "
+         "black over picture 18"},
 };
 
 ::testing::AssertionResult MatchesScreen(const char* screen, const std::string& draws) {
@@ -354,6 +362,63 @@ TEST(TownScreenGolden, TheTitlesIntroDrawsWhatItsFileSays) {
       ASSERT_EQ(s.title->introFrame, f);
     }
     EXPECT_TRUE(MatchesScreen("title_intro", intro));
+  });
+}
+
+// The ending of the story on floor 20: event 2019 started on its cell and
+// set at the page before its white, then played with decide on each picture
+// once its fade has reached 60.
+TEST(TownScreenGolden, TheEndingsPicturesAndItsClosingFadeDrawWhatTheirFileSays) {
+  RecordedNewGame([](const Scenes& s, const FrameRunner& frames, ScreenRecorder& recorder) {
+    NewGameToTown(s, frames);
+    if (::testing::Test::HasFatalFailure()) return;
+    SettleTransition(s);
+    CEventList& events = *s.eventList;
+    CDungeon& dungeon = *s.dungeon;
+    CSystem& system = *s.system;
+    dungeon.SetPosition(20, 24, 5);
+    s.town->SetActive(0);
+    dungeon.SetActive(1);
+    dungeon.LoadFloor(20);
+    s.battle->LoadResources();
+    dungeon.Reveal(24, 5);
+    events.eventState[2019] = EventArmed;
+    dungeon.cellChecked = 0;
+    for (int i = 0; i < 10 && events.running == 0; ++i) frames(1, 0);
+    ASSERT_EQ(events.running, 1);
+    CEvent& ending = *events.currentEvent;
+    ASSERT_EQ(ending.step, 0);
+    ending.step = 1360;
+    ending.frameCounter = 4;
+    Press(frames, kPadButton1);
+    ASSERT_EQ(ending.step, 1370);
+
+    const auto at = [&](int step, int entry, int value) {
+      return [&, step, entry, value] { return ending.step == step && system.work[entry] == value; };
+    };
+    RunUntil(frames, at(1380, 9998, 101));
+    std::string shown = LedFrame(s, recorder, "picture 18 under the white at 100");
+    for (const int step : {1390, 1410, 1430}) {
+      RunUntil(frames, at(step, 9997, 9));
+      shown += LedFrame(s, recorder, ("picture " + std::to_string(19 + (step - 1390) / 20) +
+                                      " fading in at 10").c_str());
+      RunUntil(frames, at(step, 9997, 60));
+      Press(frames, kPadButton1);
+      ASSERT_EQ(ending.step, step + 10);
+      if (step == 1410) {
+        RunUntil(frames, at(1420, 9997, 31));
+        shown += LedFrame(s, recorder, "picture 20 fading out at 30");
+      }
+    }
+    RunUntil(frames, at(1450, 9996, 99));
+    shown += LedFrame(s, recorder, "the closing black at 100");
+    RunUntil(frames, at(1450, 9996, 299));
+    shown += LedFrame(s, recorder, "the closing black at 300");
+    RunUntil(frames, at(1450, 9996, 359));
+    shown += LedFrame(s, recorder, "the closing frame");
+    EXPECT_EQ(events.running, 0);
+    EXPECT_EQ(s.town->IsActive(), 1);
+    EXPECT_TRUE(MatchesScreen("ending", shown));
   });
 }
 
