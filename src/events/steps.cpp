@@ -126,12 +126,12 @@ int FinishDungeonFrame(CEvent& e, int nameFloor) {
   return 0;
 }
 
-void DrawTownView(CEvent& e, int basePicture, int screenPicture) {
+void DrawTownView(CEvent& e, int basePicture, int screenPicture, int screenY) {
   DrawImage(0, 0, System(e).wallPaper, kOpaque);
   SetBlend(kBlendMultiply, 0);
   DrawImage(0, 0, basePicture, kOpaque);
   SetBlend(kBlendNone, 0);
-  DrawImage(0, 0, screenPicture, kTransparent);
+  DrawImage(0, screenY, screenPicture, kTransparent);
 }
 
 void DrawTownFooter(CEvent& e) { DrawPanel(e); }

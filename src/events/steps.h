@@ -97,8 +97,9 @@ int StepTransitionIfRunning(CEvent& e);
 int FinishDungeonFrame(CEvent& e, int nameFloor);
 
 // The town's screen under a town script: wallpaper, the base picture in
-// multiply blend, then the picture of the screen the event plays on.
-void DrawTownView(CEvent& e, int basePicture, int screenPicture);
+// multiply blend, then the picture of the screen the event plays on, its
+// top at `screenY`.
+void DrawTownView(CEvent& e, int basePicture, int screenPicture, int screenY = 0);
 // The party panel without a floor header.
 void DrawTownFooter(CEvent& e);
 

@@ -225,8 +225,7 @@ class Prologue {
     if (e.step <= 9) {
       DrawTownView(e, base, e.image[kQuarvelSlot]);
     } else if (e.step >= 60 && e.step <= 100) {
-      DrawTownView(e, base, 0);
-      DrawImage(0, -16, e.image[kRiftSlot], 1);
+      DrawTownView(e, base, e.image[kRiftSlot], -16);
     } else {
       DrawTownView(e, base, list.town->backGroundMansion);
     }
