@@ -18,8 +18,9 @@ namespace readme_pictures {
 // A PNG file's pixels; false when it cannot be read or decoded.
 inline bool ReadPicture(const std::string& path, PngImage* picture) {
   std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
   const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.eof() && !in) return false;
+  if (in.bad()) return false;
   return !bytes.empty() && DecodePng(bytes.data(), bytes.size(), picture);
 }
 
