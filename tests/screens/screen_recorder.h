@@ -1,8 +1,14 @@
-// What the screens' golden tests share: one frame's kit calls recorded and
-// written a draw a line, each picture named by the file (and the cell or
-// part) it was loaded from, its colours in hex and the blend and brightness
-// it is drawn under after a bar; and the runs of the program those frames
-// are taken from.
+// How the screen tests record a frame: the kit's calls of one frame, each
+// draw a line naming its picture by the file it was loaded from, and the
+// golden file a screen's frames are held against under its heading; with the
+// ways to a recorded new game the screen tests share.
+//
+// A draw names its picture by the file it was loaded from and the rectangle
+// cut from it (a cell or a part of a picture as name@x,y,w,h), so the lines do
+// not depend on the order of the loads, and a sheet cut into other cells
+// changes them; a draw made under a blend of strength 0 changes no pixel and
+// is left out; the blend and brightness a draw is made under follow it after
+// a bar.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,20 +16,25 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "../shell/trace.h"
+#include "../golden_file.h"
+#include "../shell/gate_entry.h"
 #include "../shell/headless_run.h"
+#include "../shell/trace.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
+#include "party/party.h"
+#include "shell/shell.h"
 
 namespace screens_test {
 
 // The calls that give out picture handles, recorded through the whole run so
 // that every handle drawn can be named by its file.
 inline const std::vector<std::string> kLoadOps = {"LoadImageFile", "LoadImageCells", "SubImage",
-                                           "CreateBlankImage"};
+                                                  "CreateBlankImage"};
 
 // The arguments of a trace line, split at the commas outside quoted texts
 // (a text keeps its quotes and escapes as the trace wrote them).
@@ -222,6 +233,21 @@ class ScreenRecorder {
   ImageNames names_;
 };
 
+// What each screen's file holds, and which of its draws were checked by
+// hand: the file's heading says both.
+struct ScreenFile {
+  const char* name;
+  const char* holds;
+  const char* checked;
+};
+
+// The play time the camp menu's header shows, fixed so that the lines do not
+// follow the number of frames the way there takes.
+inline void FixPlayTime(CParty& party) {
+  party.playSeconds = 3725;
+  party.playFrames = 0;
+}
+
 // A button pressed for a frame and let go for one.
 inline void Press(const FrameRunner& frames, int bits) {
   frames(1, bits);
@@ -231,7 +257,7 @@ inline void Press(const FrameRunner& frames, int bits) {
 // A run of the program from its first frame in the laid-out game folder,
 // seed 7, every picture load recorded from the start.
 template <typename Body>
-inline void RecordedNewGame(const Body& body) {
+void RecordedNewGame(const Body& body) {
   if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
   GameFolderRun run;
   kit::test::SeedRandom(7);
@@ -244,10 +270,19 @@ inline void RecordedNewGame(const Body& body) {
   kit::test::ClearInput();
 }
 
+// A new game through the town onto floor 1, past its start scene (a fatal
+// failure of the way there ends the caller's test too).
+inline void NewGameOnFloorOne(const Scenes& s, const FrameRunner& frames) {
+  NewGameToTown(s, frames);
+  if (::testing::Test::HasFatalFailure()) return;
+  SettleTransition(s);
+  PastFloorOneStartScene(s);
+}
+
 // Frames with nothing held until `done` holds, at most `limit` of them.
 // Runs in a test body (a fatal failure when it never holds).
 template <typename Done>
-inline void RunUntil(const FrameRunner& frames, const Done& done, int limit = 6000) {
+void RunUntil(const FrameRunner& frames, const Done& done, int limit = 6000) {
   for (int i = 0; i < limit && !done(); ++i) frames(1, 0);
   ASSERT_TRUE(done()) << "not reached in " << limit << " frames";
 }
@@ -255,6 +290,19 @@ inline void RunUntil(const FrameRunner& frames, const Done& done, int limit = 60
 // A frame led by a line that says what it shows.
 inline std::string LedFrame(const Scenes& s, ScreenRecorder& recorder, const char* shows) {
   return std::string("-- ") + shows + "\n" + recorder.NextFrame(s);
+}
+
+// The draws of a screen (one frame, or a few each led by a line that says
+// which) against its golden file in tests/screens/golden/, under the heading
+// its row of `files` gives; `madeBy` names the test file that says how.
+inline ::testing::AssertionResult MatchesScreenIn(std::span<const ScreenFile> files, const char* madeBy,
+                                                  const char* screen, const std::string& draws) {
+  for (const ScreenFile& f : files) {
+    if (std::string(f.name) != screen) continue;
+    const std::string heading = golden::Heading(std::string("the draws of ") + f.holds, madeBy, f.checked);
+    return golden::Matches(std::string("tests/screens/golden/") + screen + ".txt", heading + draws);
+  }
+  return ::testing::AssertionFailure() << "no heading for the screen " << screen;
 }
 
 }  // namespace screens_test

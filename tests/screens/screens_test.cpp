@@ -16,13 +16,8 @@
 // step off, passed them all; these lines name every draw of one settled
 // frame with its place.
 //
-// One frame's kit calls are recorded on each screen. A draw names its picture
-// by the file it was loaded from and the rectangle cut from it (a cell or a
-// part of a picture as name@x,y,w,h), so the lines do not depend on the order
-// of the loads, and a sheet cut into other cells changes them; a draw made
-// under a blend of strength 0 (the title's faded sparks) changes no pixel and
-// is left out; the blend and brightness a draw is made under follow it after
-// a bar.
+// One frame's kit calls are recorded on each screen (screen_recorder.h says
+// how its lines name them).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,6 +33,7 @@
 #include "../shell/trace.h"
 #include "../shell/gate_entry.h"
 #include "../shell/headless_run.h"
+#include "screen_recorder.h"
 #include "battle/battle.h"
 #include "battle/spell.h"
 #include "dungeon/dungeon.h"
@@ -56,13 +52,6 @@
 
 namespace screens_test {
 
-// What each screen's file holds, and which of its draws were checked by
-// hand: the file's heading says both.
-struct ScreenFile {
-  const char* name;
-  const char* holds;
-  const char* checked;
-};
 constexpr char kCampQuestionChecked[] = "the question, its two answers, the header and the entry list";
 constexpr char kSlotQuestionChecked[] = "the question and its two answers";
 constexpr ScreenFile kScreenFiles[] = {
@@ -184,20 +173,7 @@ constexpr ScreenFile kScreenFiles[] = {
 // The draws of a screen (one frame, or a few each led by a line that says
 // which) against its golden file, under the file's heading.
 ::testing::AssertionResult MatchesScreen(const char* screen, const std::string& draws) {
-  for (const ScreenFile& f : kScreenFiles) {
-    if (std::string(f.name) != screen) continue;
-    const std::string heading = golden::Heading(std::string("the draws of ") + f.holds,
-                                                "tests/screens/screens_test.cpp", f.checked);
-    return golden::Matches(std::string("tests/screens/golden/") + screen + ".txt", heading + draws);
-  }
-  return ::testing::AssertionFailure() << "no heading for the screen " << screen;
-}
-
-// The play time the camp menu's header shows, fixed so that the lines do not
-// follow the number of frames the way there takes.
-void FixPlayTime(CParty& party) {
-  party.playSeconds = 3725;
-  party.playFrames = 0;
+  return MatchesScreenIn(kScreenFiles, "tests/screens/screens_test.cpp", screen, draws);
 }
 
 // The first twelve items seen, and owned 0, 1 and 2 times in turn plus
@@ -218,15 +194,6 @@ void OutAndInto(const Scenes& s, const FrameRunner& frames, int cancels, Facilit
   ASSERT_EQ(s.town->facility, FacilityMain);
   OpenFacility(s, facility - 1);
   ASSERT_EQ(s.town->facility, facility);
-}
-
-// A new game through the town onto floor 1, past its start scene (a fatal
-// failure of the way there ends the caller's test too).
-void NewGameOnFloorOne(const Scenes& s, const FrameRunner& frames) {
-  NewGameToTown(s, frames);
-  if (::testing::Test::HasFatalFailure()) return;
-  SettleTransition(s);
-  PastFloorOneStartScene(s);
 }
 
 // The lines themselves, from a hand-made recording: pictures named by file,

@@ -37,13 +37,7 @@ using screens_test::RecordedNewGame;
 using screens_test::RunUntil;
 using screens_test::ScreenRecorder;
 
-// What each screen's file holds, and which of its draws were checked by
-// hand: the file's heading says both.
-struct ScreenFile {
-  const char* name;
-  const char* holds;
-  const char* checked;
-};
+using screens_test::ScreenFile;
 constexpr ScreenFile kScreenFiles[] = {
     {.name = "levelup_refused",
      .holds = "the shrine's level count of character 0 in a new game, whose EXP pays no level",
@@ -96,13 +90,7 @@ constexpr ScreenFile kScreenFiles[] = {
 };
 
 ::testing::AssertionResult MatchesScreen(const char* screen, const std::string& draws) {
-  for (const ScreenFile& f : kScreenFiles) {
-    if (std::string(f.name) != screen) continue;
-    const std::string heading = golden::Heading(std::string("the draws of ") + f.holds,
-                                                "tests/screens/town_screens_test.cpp", f.checked);
-    return golden::Matches(std::string("tests/screens/golden/") + screen + ".txt", heading + draws);
-  }
-  return ::testing::AssertionFailure() << "no heading for the screen " << screen;
+  return screens_test::MatchesScreenIn(kScreenFiles, "tests/screens/town_screens_test.cpp", screen, draws);
 }
 
 // The shrine, the library and the record house in a new game's town, their
