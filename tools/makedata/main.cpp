@@ -9,6 +9,7 @@
 #include "kit/report.h"
 #include "dungeon/event_states.h"
 #include "dungeon/floor_map.h"
+#include "savedata/file_io.h"
 #include "savedata/new_game.h"
 
 int main(int argc, char** argv) {
@@ -27,5 +28,11 @@ int main(int argc, char** argv) {
   if (!savedata::InstallDataFolder()) return 1;
   if (!WriteFloorMaps()) return 1;
   if (!WriteNewGameEventStates()) return 1;
+  // The files renamed in since the new-game set was synced.
+  if (!savedata::io::SyncFileSystem("save/data")) {
+    const int error = errno;
+    ReportLine(CannotBe("save/data", "synced", error));
+    return 1;
+  }
   return 0;
 }
