@@ -25,6 +25,41 @@ class Makedata : public tool_run::ToolRun {
   }
 };
 
+// A link at save/ or save/data/ is refused with one line, exit 1, and
+// nothing is written where it leads; a file there likewise. Run as root
+// with save/data a link to /etc, makedata once wrote the new-game set into
+// /etc.
+TEST_F(Makedata, WritesIntoNoFolderThroughALinkOrOverAFile) {
+  struct Case {
+    const char* link;  // made a link to elsewhere/, or a file when `file`
+    bool file;
+    const char* line;
+  };
+  constexpr Case kCases[] = {
+      {"game/save", false, "makedata: save is a link, not a folder; nothing is written through it\n"},
+      {"game/save/data", false, "makedata: save/data is a link, not a folder; nothing is written through it\n"},
+      {"game/save", true, "makedata: save is not a folder; nothing is written into it\n"},
+      {"game/save/data", true, "makedata: save/data is not a folder; nothing is written into it\n"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.link);
+    fs::create_directories(dir() / "elsewhere");
+    fs::create_directories((dir() / c.link).parent_path());
+    if (c.file) {
+      std::ofstream(dir() / c.link) << "a file";
+    } else {
+      fs::create_directory_symlink(dir() / "elsewhere", dir() / c.link);
+    }
+    const std::vector<std::string> before = Contents();
+    EXPECT_EQ(RunOnGame(), 1);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, c.line);
+    EXPECT_EQ(Contents(), before);
+    fs::remove_all(dir() / "game");
+    fs::remove_all(dir() / "elsewhere");
+  }
+}
+
 // A file makedata cannot write is named with its reason, exit 1: the event
 // states (once exit 1 and no line) and a floor map.
 TEST_F(Makedata, AFileItCannotWriteIsNamedWithTheReason) {
