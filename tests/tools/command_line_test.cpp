@@ -122,16 +122,23 @@ TEST_F(ToolRun, ARefusedArgumentIsNamedWithWhy) {
 }
 
 // A file or folder a tool cannot write, make or enter is named in one line,
-// quoted, with its reason, and the run fails.
+// in quotes as the game names a value (an empty one shows), with its
+// reason, and the run fails.
 TEST_F(ToolRun, WhatAToolCannotWriteIsNamedWithItsReason) {
   fs::create_directories(dir() / "game" / "wav" / "System_Decision.wav");
   fs::create_directories(dir() / "flat");
   std::ofstream(dir() / "flat" / "wav") << "a file where a folder goes";
   constexpr Said kCases[] = {
       {"assetgen", "game wav/System_Decision",
-       "assetgen: game/wav/System_Decision.wav cannot be written (Is a directory)\n"},
-      {"assetgen", "flat wav/System_Decision", "assetgen: flat/wav cannot be made (Not a directory)\n"},
-      {"makedata", "nowhere", "makedata: nowhere cannot be entered (No such file or directory)\n"},
+       "assetgen: 'game/wav/System_Decision.wav' cannot be written (Is a directory)\n"},
+      {"assetgen", "flat wav/System_Decision", "assetgen: 'flat/wav' cannot be made (Not a directory)\n"},
+      {"makedata", "nowhere", "makedata: 'nowhere' cannot be entered (No such file or directory)\n"},
+      {"makedata", "''", "makedata: '' cannot be entered (No such file or directory)\n"},
+      {"makedata", "'two words'", "makedata: 'two words' cannot be entered (No such file or directory)\n"},
+      {"dxapack", "'' out.dxa", "dxapack: '' cannot be read (No such file or directory)\n"},
+      {"dxapack", "flat/wav out.dxa", "dxapack: 'flat/wav' is not a folder\n"},
+      {"dxapack", "game game/wav/System_Decision.wav",
+       "dxapack: 'game/wav/System_Decision.wav' is not a regular file; nothing is written over it\n"},
   };
   for (const Said& c : kCases) {
     SCOPED_TRACE(std::string(c.program) + " " + c.arguments);

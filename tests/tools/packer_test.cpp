@@ -58,7 +58,7 @@ TEST_F(Packer, WhatIsNoRegularFileIsNeverWrittenOver) {
     SCOPED_TRACE(c.name);
     ++ran;
     EXPECT_EQ(Run(Built("dxapack"), std::string("in ") + c.name), 1);
-    EXPECT_EQ(err, std::string("dxapack: ") + c.name + " is not a regular file; nothing is written over it\n");
+    EXPECT_EQ(err, std::string("dxapack: '") + c.name + "' is not a regular file; nothing is written over it\n");
     EXPECT_EQ(Stat(c.name).st_mode & S_IFMT, c.type);
   }
   EXPECT_EQ(ran, device ? 5 : 4);
@@ -108,17 +108,17 @@ TEST_F(Packer, WhatCannotBeReadIsNamedInOneLine) {
     const char* line;
   };
   const Case kCases[] = {
-      {"in/loop", "loop", "", "in out.dxa", "dxapack: in/loop cannot be read (Too many levels of symbolic links)\n"},
+      {"in/loop", "loop", "", "in out.dxa", "dxapack: 'in/loop' cannot be read (Too many levels of symbolic links)\n"},
       {"in/sub/up", "..", "", "in out.dxa",
-       "dxapack: in/sub/up cannot be read (Too many levels of symbolic links)\n"},
+       "dxapack: 'in/sub/up' cannot be read (Too many levels of symbolic links)\n"},
       {"", "", kFaults + "SHIM_FAIL_READ=in/a.txt", "in out.dxa",
-       "dxapack: in/a.txt cannot be read (Input/output error)\n"},
-      {"self", "self", "", "self out.dxa", "dxapack: self cannot be read (Too many levels of symbolic links)\n"},
+       "dxapack: 'in/a.txt' cannot be read (Input/output error)\n"},
+      {"self", "self", "", "self out.dxa", "dxapack: 'self' cannot be read (Too many levels of symbolic links)\n"},
       // Listed by the one listing that tells a failed read of a folder from
       // its end.
       {"", "", kFaults + "SHIM_FAIL_LISTING=in/sub", "in out.dxa",
-       "dxapack: in/sub cannot be listed (Input/output error)\n"},
-      {"", "", kFaults + "SHIM_FAIL_LISTING=in", "in out.dxa", "dxapack: in cannot be listed (Input/output error)\n"},
+       "dxapack: 'in/sub' cannot be listed (Input/output error)\n"},
+      {"", "", kFaults + "SHIM_FAIL_LISTING=in", "in out.dxa", "dxapack: 'in' cannot be listed (Input/output error)\n"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.line);

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "kit/command_line.h"
-#include "kit/quote.h"
 #include "kit/report.h"
 #include "dungeon/event_states.h"
 #include "dungeon/floor_map.h"
@@ -54,7 +53,7 @@ int main(int argc, char** argv) {
   if (argc > 2) return command_line::Refuse(argv[2], kUsage, "an operand too many (GAME_DIR only)");
   if (argc != 2) return command_line::Usage(kUsage, false);
   if (chdir(argv[1]) != 0) {
-    ReportLine(CannotBe(argv[1], "entered", errno));
+    ReportLine(command_line::NamedCannotBe(argv[1], "entered", errno));
     return 1;
   }
   if (!FoldersAreFolders()) return 1;
