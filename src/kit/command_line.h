@@ -45,12 +45,34 @@ inline int Refuse(const char* arg, const char* usage, const std::string& why = "
   return Usage(usage, false);
 }
 
+// The line that names the operands not given ("the operand ARCHIVE is
+// missing"), the usage after it: the code to exit with.
+inline int Missing(const std::string& line, const char* usage) {
+  ReportLine(line);
+  return Usage(usage, false);
+}
+
+// --help or -h asks for the usage alone: beside another argument it refuses
+// that one, as the game does. kGoOn when no usage was asked for, else the
+// code to exit with.
+inline int CheckHelp(int argc, char** argv, const char* usage) {
+  const char* help = nullptr;
+  for (int i = 1; i < argc && !help; ++i) {
+    if (IsHelp(argv[i])) help = argv[i];
+  }
+  if (!help) return kGoOn;
+  for (int i = 1; i < argc; ++i) {
+    if (!IsHelp(argv[i])) {
+      return Refuse(argv[i], usage, std::string("not with ") + help + ", which shows the usage alone");
+    }
+  }
+  return Usage(usage, true);
+}
+
 // For a program that takes no options, only operands: kGoOn when it may go
 // on, else the code to exit with.
 inline int CheckOperands(int argc, char** argv, const char* usage) {
-  for (int i = 1; i < argc; ++i) {
-    if (IsHelp(argv[i])) return Usage(usage, true);
-  }
+  if (const int code = CheckHelp(argc, argv, usage); code != kGoOn) return code;
   for (int i = 1; i < argc; ++i) {
     if (IsOption(argv[i])) return Refuse(argv[i], usage);
   }

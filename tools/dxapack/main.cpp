@@ -39,8 +39,6 @@ constexpr const char* kUsage =
     "  --store     entries stored, not compressed\n"
     "  --version N the archive format's version\n";
 
-int Usage() { return command_line::Usage(kUsage, false); }
-
 // A version as written: digits alone, up to the newest the format knows.
 std::optional<std::uint16_t> Version(const char* text) {
   if (*text == '\0') return std::nullopt;
@@ -169,9 +167,7 @@ int main(int argc, char** argv) {
   dxa::PackOptions options;
   const std::string keySetting = ArchiveKeySetting();
   options.keyString = keySetting.c_str();
-  for (int i = 1; i < argc; ++i) {
-    if (command_line::IsHelp(argv[i])) return command_line::Usage(kUsage, true);
-  }
+  if (const int code = command_line::CheckHelp(argc, argv, kUsage); code != command_line::kGoOn) return code;
   std::vector<std::string> operands;
   std::string keyChoice;  // -k or --no-key, whichever was given
   for (int i = 1; i < argc; ++i) {
@@ -203,7 +199,13 @@ int main(int argc, char** argv) {
       operands.push_back(arg);
     }
   }
-  if (operands.size() != 2) return Usage();
+  if (operands.size() != 2) {
+    // -k takes the next argument for its key, whatever it looks like.
+    std::string line =
+        operands.empty() ? "the operands FOLDER and ARCHIVE are missing" : "the operand ARCHIVE is missing";
+    if (keyChoice == "-k") line += " (-k took " + command_line::Named(options.keyString) + " for its key)";
+    return command_line::Missing(line, kUsage);
+  }
 
   dxa::PackNode root;
   root.isDirectory = true;

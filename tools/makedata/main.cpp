@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
   ReportAs("makedata");
   if (const int code = command_line::CheckOperands(argc, argv, kUsage); code != command_line::kGoOn) return code;
   if (argc > 2) return command_line::Refuse(argv[2], kUsage, "an operand too many (GAME_DIR only)");
-  if (argc != 2) return command_line::Usage(kUsage, false);
+  if (argc != 2) return command_line::Missing("the operand GAME_DIR is missing", kUsage);
   if (chdir(argv[1]) != 0) {
     ReportLine(command_line::NamedCannotBe(argv[1], "entered", errno));
     return 1;
