@@ -13,17 +13,23 @@ foreach(var VORRENDAL_GAME_DIR VORRENDAL_MAKEDATA VORRENDAL_LAYOUT VORRENDAL_DES
   endif()
 endforeach()
 
-file(GLOB entries LIST_DIRECTORIES true RELATIVE "${VORRENDAL_GAME_DIR}" "${VORRENDAL_GAME_DIR}/*")
-list(SORT entries)
-foreach(name IN LISTS entries)
-  # Dot files are the layout's own stamps.
-  if(name STREQUAL "save" OR name MATCHES "^\\.")
-    continue()
+# Of the top of the game folder, only what the game reads: each asset
+# folder's archive and the loose folder (src/shell/shell.cpp, AssetFolders),
+# whichever stands. A core dump, a player's stray file or anything else
+# there is none of the game's and stays behind.
+foreach(folder img img2 wav bgm bgm2 bgm3)
+  string(TOUPPER "${folder}.DXA" archive)
+  set(path "${VORRENDAL_GAME_DIR}/${archive}")
+  if(IS_DIRECTORY "${path}")
+    message(FATAL_ERROR "install: ${path} is a folder, not an archive")
+  elseif(EXISTS "${path}")
+    file(INSTALL DESTINATION "${VORRENDAL_DESTINATION}" TYPE FILE FILES "${path}")
   endif()
-  if(IS_DIRECTORY "${VORRENDAL_GAME_DIR}/${name}")
-    file(INSTALL DESTINATION "${VORRENDAL_DESTINATION}" TYPE DIRECTORY FILES "${VORRENDAL_GAME_DIR}/${name}")
-  else()
-    file(INSTALL DESTINATION "${VORRENDAL_DESTINATION}" TYPE FILE FILES "${VORRENDAL_GAME_DIR}/${name}")
+  set(path "${VORRENDAL_GAME_DIR}/${folder}")
+  if(IS_DIRECTORY "${path}")
+    file(INSTALL DESTINATION "${VORRENDAL_DESTINATION}" TYPE DIRECTORY FILES "${path}")
+  elseif(EXISTS "${path}")
+    message(FATAL_ERROR "install: ${path} is not a folder")
   endif()
 endforeach()
 

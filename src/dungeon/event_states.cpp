@@ -1,5 +1,6 @@
 #include "dungeon/event_states.h"
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -45,6 +46,8 @@ bool WriteNewGameEventStates() {
   for (int n : kNewGameArmedEvents) state[n] = EventArmed;
   std::uint8_t bytes[kEventFileBytes];
   EncodeEventStates(state, bytes);
-  return savedata::WriteFileAtomic(savedata::SlotPath(kDataSlot, "E00.kzd"), bytes, sizeof bytes,
-                                   false);
+  const std::string path = savedata::SlotPath(kDataSlot, "E00.kzd");
+  if (savedata::WriteFileAtomic(path, bytes, sizeof bytes, false)) return true;
+  ReportLine(CannotBe(path, "written", errno));
+  return false;
 }

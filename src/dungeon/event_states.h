@@ -34,5 +34,7 @@ void DecodeEventStates(const std::uint8_t* bytes, std::size_t size, int (&state)
 // states past its end inert) and named too.
 bool ReadNewGameEventStates(std::vector<std::uint8_t>* bytes);
 
-// Writes "save/data/E00.kzd", the states a new game starts from.
+// Writes "save/data/E00.kzd", the states a new game starts from, beside its
+// place and renamed in: false, with the file and the reason on stderr, when
+// it cannot be written.
 bool WriteNewGameEventStates();

@@ -106,13 +106,11 @@ bool WriteFloorMaps() {
       ReportLine("floor map " + std::string(name, 4) + ": " + error);
       return false;
     }
+    // Written beside its place and renamed in: a cut write leaves the map
+    // before it, and a FIFO of that name is replaced, never opened.
     const std::string path = savedata::SlotPath(0, name);
-    std::FILE* fp = std::fopen(path.c_str(), "wb");
-    const bool written = fp && std::fwrite(masks, 1, kMapCells, fp) == kMapCells;
-    const int writeError = errno;
-    const bool closed = fp && std::fclose(fp) == 0;
-    if (!written || !closed) {
-      ReportLine(CannotBe(path, "written", written ? errno : writeError));
+    if (!savedata::WriteFileAtomic(path, masks, kMapCells, false)) {
+      ReportLine(CannotBe(path, "written", errno));
       return false;
     }
   }

@@ -23,6 +23,7 @@ bool CompileFloorMap(std::string_view drawing, unsigned char masks[kMapCells], s
 const char* FloorMapDrawing(int floor);
 
 // Compiles every floor into "save/data/DD01.kzd" ... "DD30.kzd" below the
-// working directory. False, with the reason on the standard error stream,
-// when a drawing is faulty or a file cannot be written.
+// working directory, each written beside its place and renamed in. False,
+// with the file and the reason on the standard error stream, when a drawing
+// is faulty or a file cannot be written.
 bool WriteFloorMaps();

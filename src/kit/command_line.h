@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "kit/quote.h"
 #include "kit/report.h"
@@ -27,19 +28,51 @@ inline int Usage(const char* usage, bool asked) {
   return asked ? 0 : kUsageError;
 }
 
+// A value the program was handed, or a path made from one, as the game names
+// a value in a line: quoted, so that an empty one or one with spaces shows.
+inline std::string Named(std::string_view value) { return "'" + kit::Quoted(value) + "'"; }
+
+// "'PATH' cannot be WHAT (REASON)" for a path a tool was handed or made from
+// one, the reason that of `error`.
+inline std::string NamedCannotBe(std::string_view path, const std::string& what, int error) {
+  return Named(path) + " cannot be " + what + " (" + std::strerror(error) + ")";
+}
+
 // An argument the program does not take, named as the game names one with
 // why, and the usage after it: the code to exit with.
 inline int Refuse(const char* arg, const char* usage, const std::string& why = "no such option") {
-  ReportLine("'" + kit::Quoted(arg) + "': " + why);
+  ReportLine(Named(arg) + ": " + why);
   return Usage(usage, false);
+}
+
+// The line that names the operands not given ("the operand ARCHIVE is
+// missing"), the usage after it: the code to exit with.
+inline int Missing(const std::string& line, const char* usage) {
+  ReportLine(line);
+  return Usage(usage, false);
+}
+
+// --help or -h asks for the usage alone: beside another argument it refuses
+// that one, as the game does. kGoOn when no usage was asked for, else the
+// code to exit with.
+inline int CheckHelp(int argc, char** argv, const char* usage) {
+  const char* help = nullptr;
+  for (int i = 1; i < argc && !help; ++i) {
+    if (IsHelp(argv[i])) help = argv[i];
+  }
+  if (!help) return kGoOn;
+  for (int i = 1; i < argc; ++i) {
+    if (!IsHelp(argv[i])) {
+      return Refuse(argv[i], usage, std::string("not with ") + help + ", which shows the usage alone");
+    }
+  }
+  return Usage(usage, true);
 }
 
 // For a program that takes no options, only operands: kGoOn when it may go
 // on, else the code to exit with.
 inline int CheckOperands(int argc, char** argv, const char* usage) {
-  for (int i = 1; i < argc; ++i) {
-    if (IsHelp(argv[i])) return Usage(usage, true);
-  }
+  if (const int code = CheckHelp(argc, argv, usage); code != kGoOn) return code;
   for (int i = 1; i < argc; ++i) {
     if (IsOption(argv[i])) return Refuse(argv[i], usage);
   }

@@ -125,8 +125,8 @@ TEST(Packer, AnArchiveThatCannotBeWrittenIsNamedWithItsReason) {
     const char* target;
     const char* line;
   } const cases[] = {
-      {"taken.dxa", "dxapack: taken.dxa is not a regular file; nothing is written over it\n"},
-      {"nowhere/out.dxa", "dxapack: nowhere/out.dxa cannot be written (No such file or directory)\n"},
+      {"taken.dxa", "dxapack: 'taken.dxa' is not a regular file; nothing is written over it\n"},
+      {"nowhere/out.dxa", "dxapack: 'nowhere/out.dxa' cannot be written (No such file or directory)\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(RunPacker(std::string("src ") + c.target + " 2>err.txt"), 1) << c.target;

@@ -210,15 +210,23 @@ std::map<std::string, std::string> FilesBelow(const fs::path& dir) {
 // A build's game folder that was played in, saves and all (started without
 // a folder of the player's): the install ships its archives and asset
 // folders, and of save/ only the new game's files, as makedata lays them
-// out; the slots already under the prefix stay.
+// out; the slots already under the prefix stay. Nothing else at the top of
+// the game folder is shipped (a core dump, a player's stray file or folder).
 TEST(InstalledGame, OfTheGameFoldersSavesOnlyWhatMakedataLaysOutIsShipped) {
   const fs::path makedata = fs::path(kBinary) / "makedata";
   if (!fs::exists(makedata)) GTEST_SKIP() << "no makedata in " << kBinary;
   TempDir dir;
   const fs::path game = dir.path() / "game", shared = dir.path() / "prefix/share/vorrendal";
-  TempDir::Write(game / "IMG.DXA", {'a', 'r', 'c'});
+  for (const char* archive : {"IMG.DXA", "IMG2.DXA", "WAV.DXA", "BGM.DXA", "BGM2.DXA", "BGM3.DXA"}) {
+    TempDir::Write(game / archive, {'a', 'r', 'c'});
+  }
   TempDir::Write(game / ".assets", {'k'});
   TempDir::Write(game / "img/Title.png", {'p'});
+  TempDir::Write(game / "bgm3/Ending.ogg", {'o'});
+  TempDir::Write(game / "core", {'d', 'u', 'm', 'p'});
+  TempDir::Write(game / "notes.txt", {'n'});
+  TempDir::Write(game / "shots/frame.png", {'s'});
+  TempDir::Write(game / "img.DXA", {'x'});
   TempDir::Write(game / "save/lock", {});
   TempDir::Write(game / "save/data/DT01.kzd", {'m', 'a', 'p'});
   TempDir::Write(game / "save/data/C00.kzd", {'o', 'l', 'd'});
@@ -238,8 +246,11 @@ TEST(InstalledGame, OfTheGameFoldersSavesOnlyWhatMakedataLaysOutIsShipped) {
   std::map<std::string, std::string> expected;
   for (const auto& [name, bytes] : FilesBelow("fresh/save/data")) expected["save/data/" + name] = bytes;
   ASSERT_EQ(expected.size(), 75u);
-  expected["IMG.DXA"] = "arc";
+  for (const char* archive : {"IMG.DXA", "IMG2.DXA", "WAV.DXA", "BGM.DXA", "BGM2.DXA", "BGM3.DXA"}) {
+    expected[archive] = "arc";
+  }
   expected["img/Title.png"] = "p";
+  expected["bgm3/Ending.ogg"] = "o";
   expected["save/save2/A00.kzd"] = "mine";
   expected["save/data/DT05.kzd"] = "my";
   EXPECT_EQ(FilesBelow(shared), expected);

@@ -92,7 +92,8 @@ struct Said {
 // An argument a tool refuses is named with why, the usage after it, exit 2,
 // before anything is read or written: a value that is no version, one
 // operand too many, an option without its value, a key and no key at once,
-// a prefix no file of the game's path begins with.
+// a prefix no file of the game's path begins with, any argument beside
+// --help. So is an operand not given, by its name in the usage.
 TEST_F(ToolRun, ARefusedArgumentIsNamedWithWhy) {
   fs::create_directories(dir() / "in");
   std::ofstream(dir() / "in" / "a.txt") << "a";
@@ -108,7 +109,16 @@ TEST_F(ToolRun, ARefusedArgumentIsNamedWithWhy) {
       {"dxapack", "in out.dxa --version", "'--version': needs a value"},
       {"dxapack", "-k x --no-key in out.dxa", "'--no-key': not with -k: the archive has one key or none"},
       {"dxapack", "--no-key -k x in out.dxa", "'-k': not with --no-key: the archive has one key or none"},
+      {"dxapack", "--help extra", "'extra': not with --help, which shows the usage alone"},
+      {"dxapack", "in -h out.dxa", "'in': not with -h, which shows the usage alone"},
+      {"dxapack", "--store", "the operands FOLDER and ARCHIVE are missing"},
+      {"dxapack", "in", "the operand ARCHIVE is missing"},
+      {"dxapack", "-k in out.dxa", "the operand ARCHIVE is missing (-k took 'in' for its key)"},
+      {"dxapack", "-k '' in", "the operand ARCHIVE is missing (-k took '' for its key)"},
       {"makedata", "game extra", "'extra': an operand too many (GAME_DIR only)"},
+      {"makedata", "--help extra", "'extra': not with --help, which shows the usage alone"},
+      {"makedata", "game -h", "'game': not with -h, which shows the usage alone"},
+      {"makedata", "", "the operand GAME_DIR is missing"},
       {"assetgen", "game wav/System_ nothing/", "'nothing/': the path of no picture, sound or music begins so"},
   };
   for (const Said& c : kCases) {
@@ -122,16 +132,23 @@ TEST_F(ToolRun, ARefusedArgumentIsNamedWithWhy) {
 }
 
 // A file or folder a tool cannot write, make or enter is named in one line,
-// quoted, with its reason, and the run fails.
+// in quotes as the game names a value (an empty one shows), with its
+// reason, and the run fails.
 TEST_F(ToolRun, WhatAToolCannotWriteIsNamedWithItsReason) {
   fs::create_directories(dir() / "game" / "wav" / "System_Decision.wav");
   fs::create_directories(dir() / "flat");
   std::ofstream(dir() / "flat" / "wav") << "a file where a folder goes";
   constexpr Said kCases[] = {
       {"assetgen", "game wav/System_Decision",
-       "assetgen: game/wav/System_Decision.wav cannot be written (Is a directory)\n"},
-      {"assetgen", "flat wav/System_Decision", "assetgen: flat/wav cannot be made (Not a directory)\n"},
-      {"makedata", "nowhere", "makedata: nowhere cannot be entered (No such file or directory)\n"},
+       "assetgen: 'game/wav/System_Decision.wav' cannot be written (Is a directory)\n"},
+      {"assetgen", "flat wav/System_Decision", "assetgen: 'flat/wav' cannot be made (Not a directory)\n"},
+      {"makedata", "nowhere", "makedata: 'nowhere' cannot be entered (No such file or directory)\n"},
+      {"makedata", "''", "makedata: '' cannot be entered (No such file or directory)\n"},
+      {"makedata", "'two words'", "makedata: 'two words' cannot be entered (No such file or directory)\n"},
+      {"dxapack", "'' out.dxa", "dxapack: '' cannot be read (No such file or directory)\n"},
+      {"dxapack", "flat/wav out.dxa", "dxapack: 'flat/wav' is not a folder\n"},
+      {"dxapack", "game game/wav/System_Decision.wav",
+       "dxapack: 'game/wav/System_Decision.wav' is not a regular file; nothing is written over it\n"},
   };
   for (const Said& c : kCases) {
     SCOPED_TRACE(std::string(c.program) + " " + c.arguments);

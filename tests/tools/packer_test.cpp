@@ -35,10 +35,11 @@ class Packer : public tool_run::ToolRun {
 
 // A device, a FIFO, a folder or a link named as the archive stays what it
 // was: one line, exit 1, and nothing made beside it. Run as root, the packer
-// once replaced /dev/full with a file.
+// once replaced /dev/full with a file. Where no device can be made (no
+// root, a container that refuses mknod) the other cases still run.
 TEST_F(Packer, WhatIsNoRegularFileIsNeverWrittenOver) {
   const dev_t nullNumbers = makedev(1, 3);
-  ASSERT_EQ(::mknod((dir() / "device").c_str(), S_IFCHR | 0666, nullNumbers), 0) << "the tests run as root";
+  const bool device = ::mknod((dir() / "device").c_str(), S_IFCHR | 0666, nullNumbers) == 0;
   ASSERT_EQ(::mkfifo((dir() / "fifo").c_str(), 0644), 0);
   fs::create_directory(dir() / "folder");
   std::ofstream(dir() / "kept.dxa") << "what the link leads to";
@@ -51,13 +52,19 @@ TEST_F(Packer, WhatIsNoRegularFileIsNeverWrittenOver) {
   };
   constexpr Case kCases[] = {{"device", S_IFCHR},   {"fifo", S_IFIFO},        {"folder", S_IFDIR},
                              {"link.dxa", S_IFLNK}, {"dangling.dxa", S_IFLNK}};
+  int ran = 0;
   for (const Case& c : kCases) {
+    if (c.type == S_IFCHR && !device) continue;
     SCOPED_TRACE(c.name);
+    ++ran;
     EXPECT_EQ(Run(Built("dxapack"), std::string("in ") + c.name), 1);
-    EXPECT_EQ(err, std::string("dxapack: ") + c.name + " is not a regular file; nothing is written over it\n");
+    EXPECT_EQ(err, std::string("dxapack: '") + c.name + "' is not a regular file; nothing is written over it\n");
     EXPECT_EQ(Stat(c.name).st_mode & S_IFMT, c.type);
   }
-  EXPECT_EQ(Stat("device").st_rdev, nullNumbers);
+  EXPECT_EQ(ran, device ? 5 : 4);
+  if (device) {
+    EXPECT_EQ(Stat("device").st_rdev, nullNumbers);
+  }
   EXPECT_EQ(Bytes("kept.dxa"), "what the link leads to");
   EXPECT_EQ(Contents(), before);
 }
@@ -101,17 +108,17 @@ TEST_F(Packer, WhatCannotBeReadIsNamedInOneLine) {
     const char* line;
   };
   const Case kCases[] = {
-      {"in/loop", "loop", "", "in out.dxa", "dxapack: in/loop cannot be read (Too many levels of symbolic links)\n"},
+      {"in/loop", "loop", "", "in out.dxa", "dxapack: 'in/loop' cannot be read (Too many levels of symbolic links)\n"},
       {"in/sub/up", "..", "", "in out.dxa",
-       "dxapack: in/sub/up cannot be read (Too many levels of symbolic links)\n"},
+       "dxapack: 'in/sub/up' cannot be read (Too many levels of symbolic links)\n"},
       {"", "", kFaults + "SHIM_FAIL_READ=in/a.txt", "in out.dxa",
-       "dxapack: in/a.txt cannot be read (Input/output error)\n"},
-      {"self", "self", "", "self out.dxa", "dxapack: self cannot be read (Too many levels of symbolic links)\n"},
+       "dxapack: 'in/a.txt' cannot be read (Input/output error)\n"},
+      {"self", "self", "", "self out.dxa", "dxapack: 'self' cannot be read (Too many levels of symbolic links)\n"},
       // Listed by the one listing that tells a failed read of a folder from
       // its end.
       {"", "", kFaults + "SHIM_FAIL_LISTING=in/sub", "in out.dxa",
-       "dxapack: in/sub cannot be listed (Input/output error)\n"},
-      {"", "", kFaults + "SHIM_FAIL_LISTING=in", "in out.dxa", "dxapack: in cannot be listed (Input/output error)\n"},
+       "dxapack: 'in/sub' cannot be listed (Input/output error)\n"},
+      {"", "", kFaults + "SHIM_FAIL_LISTING=in", "in out.dxa", "dxapack: 'in' cannot be listed (Input/output error)\n"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.line);

@@ -22,7 +22,6 @@
 #include "archive/archive_key.h"
 #include "archive/dxa_writer.h"
 #include "kit/command_line.h"
-#include "kit/quote.h"
 #include "kit/report.h"
 #include "playerfile/player_file.h"
 
@@ -39,8 +38,6 @@ constexpr const char* kUsage =
     "  --no-key    no XOR coding\n"
     "  --store     entries stored, not compressed\n"
     "  --version N the archive format's version\n";
-
-int Usage() { return command_line::Usage(kUsage, false); }
 
 // A version as written: digits alone, up to the newest the format knows.
 std::optional<std::uint16_t> Version(const char* text) {
@@ -65,7 +62,7 @@ bool Look(const fs::path& path, struct stat* st) {
     st->st_mode = S_IFLNK;
     return true;
   }
-  ReportLine(CannotBe(path.native(), "read", error));
+  ReportLine(command_line::NamedCannotBe(path.native(), "read", error));
   return false;
 }
 
@@ -77,7 +74,7 @@ using Above = std::vector<std::pair<dev_t, ino_t>>;
 bool LoadTree(const fs::path& folder, Above* above, dxa::PackNode* node) {
   std::vector<std::string> names;
   if (int error = 0; !ListFolderNames(folder.c_str(), &names, &error)) {
-    ReportLine(CannotBe(folder.native(), "listed", error));
+    ReportLine(command_line::NamedCannotBe(folder.native(), "listed", error));
     return false;
   }
   std::erase_if(names, [](const std::string& name) { return name == "." || name == ".."; });
@@ -91,7 +88,7 @@ bool LoadTree(const fs::path& folder, Above* above, dxa::PackNode* node) {
     child.fileTime = dxa::UnixToFileTime(st.st_mtim.tv_sec, static_cast<std::uint32_t>(st.st_mtim.tv_nsec));
     if (S_ISDIR(st.st_mode)) {
       if (std::find(above->begin(), above->end(), std::pair(st.st_dev, st.st_ino)) != above->end()) {
-        ReportLine(CannotBe(path.native(), "read", ELOOP));
+        ReportLine(command_line::NamedCannotBe(path.native(), "read", ELOOP));
         return false;
       }
       child.isDirectory = true;
@@ -104,7 +101,7 @@ bool LoadTree(const fs::path& folder, Above* above, dxa::PackNode* node) {
       const PlainFileState state = ReadPlainFileHead(path.c_str(), SIZE_MAX, &child.data, nullptr, &error);
       if (state == PlainFileState::NotAFile) continue;  // no longer a file since it was looked at
       if (state != PlainFileState::File) {
-        ReportLine(CannotBe(path.native(), "read", error));
+        ReportLine(command_line::NamedCannotBe(path.native(), "read", error));
         return false;
       }
     } else {
@@ -127,12 +124,12 @@ bool WriteArchive(const std::string& path, const std::vector<std::uint8_t>& byte
   mode_t mode;
   if (::lstat(path.c_str(), &st) == 0) {
     if (!S_ISREG(st.st_mode)) {
-      ReportLine(kit::Quoted(path) + " is not a regular file; nothing is written over it");
+      ReportLine(command_line::Named(path) + " is not a regular file; nothing is written over it");
       return false;
     }
     mode = st.st_mode & 07777;
   } else if (const int error = errno; error != ENOENT) {
-    ReportLine(CannotBe(path, "written", error));
+    ReportLine(command_line::NamedCannotBe(path, "written", error));
     return false;
   } else {
     const mode_t mask = ::umask(0);
@@ -142,7 +139,7 @@ bool WriteArchive(const std::string& path, const std::vector<std::uint8_t>& byte
   std::string temporary = path + ".XXXXXX";
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) {
-    ReportLine(CannotBe(path, "written", errno));
+    ReportLine(command_line::NamedCannotBe(path, "written", errno));
     return false;
   }
   int error = ::fchmod(fd, mode) == 0 ? 0 : errno;
@@ -159,7 +156,7 @@ bool WriteArchive(const std::string& path, const std::vector<std::uint8_t>& byte
   if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
   if (error == 0) return true;
   ::unlink(temporary.c_str());
-  ReportLine(CannotBe(path, "written", error));
+  ReportLine(command_line::NamedCannotBe(path, "written", error));
   return false;
 }
 
@@ -170,9 +167,7 @@ int main(int argc, char** argv) {
   dxa::PackOptions options;
   const std::string keySetting = ArchiveKeySetting();
   options.keyString = keySetting.c_str();
-  for (int i = 1; i < argc; ++i) {
-    if (command_line::IsHelp(argv[i])) return command_line::Usage(kUsage, true);
-  }
+  if (const int code = command_line::CheckHelp(argc, argv, kUsage); code != command_line::kGoOn) return code;
   std::vector<std::string> operands;
   std::string keyChoice;  // -k or --no-key, whichever was given
   for (int i = 1; i < argc; ++i) {
@@ -204,14 +199,20 @@ int main(int argc, char** argv) {
       operands.push_back(arg);
     }
   }
-  if (operands.size() != 2) return Usage();
+  if (operands.size() != 2) {
+    // -k takes the next argument for its key, whatever it looks like.
+    std::string line =
+        operands.empty() ? "the operands FOLDER and ARCHIVE are missing" : "the operand ARCHIVE is missing";
+    if (keyChoice == "-k") line += " (-k took " + command_line::Named(options.keyString) + " for its key)";
+    return command_line::Missing(line, kUsage);
+  }
 
   dxa::PackNode root;
   root.isDirectory = true;
   struct stat folder;
   if (!Look(operands[0], &folder)) return 1;
   if (!S_ISDIR(folder.st_mode)) {
-    ReportLine(kit::Quoted(operands[0]) + " is not a folder");
+    ReportLine(command_line::Named(operands[0]) + " is not a folder");
     return 1;
   }
   Above above{{folder.st_dev, folder.st_ino}};

@@ -1,31 +1,70 @@
 // makedata GAME_DIR: writes the game folder's data files, "save/data/" with
 // the new-game set and an empty header into each save slot that has none.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 #include "kit/command_line.h"
-#include "kit/quote.h"
 #include "kit/report.h"
 #include "dungeon/event_states.h"
 #include "dungeon/floor_map.h"
+#include "savedata/file_io.h"
 #include "savedata/new_game.h"
+
+namespace {
+
+// save/ and save/data/ are written into only where they are folders or
+// missing: a link there would lead the new-game set into whatever folder
+// it names (run as root, /etc), as the packer leaves a link named as its
+// archive. True when the folders may be written into; false after a line.
+bool FoldersAreFolders() {
+  for (const char* folder : {"save", "save/data"}) {
+    struct stat st;
+    if (::lstat(folder, &st) != 0) {
+      const int error = errno;
+      if (error == ENOENT) return true;  // made below, as a folder
+      ReportLine(CannotBe(folder, "read", error));
+      return false;
+    }
+    if (S_ISLNK(st.st_mode)) {
+      ReportLine(std::string(folder) + " is a link, not a folder; nothing is written through it");
+      return false;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+      ReportLine(std::string(folder) + " is not a folder; nothing is written into it");
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   constexpr const char* kUsage =
       "usage: makedata GAME_DIR\n"
       "Writes GAME_DIR/save/data/ (the new-game set, the floor maps and the event\n"
-      "states) and an empty header into each save slot that has none.\n";
+      "states) and an empty header into each save slot that has none. A link or\n"
+      "a file at GAME_DIR/save or GAME_DIR/save/data is refused.\n";
   ReportAs("makedata");
   if (const int code = command_line::CheckOperands(argc, argv, kUsage); code != command_line::kGoOn) return code;
   if (argc > 2) return command_line::Refuse(argv[2], kUsage, "an operand too many (GAME_DIR only)");
-  if (argc != 2) return command_line::Usage(kUsage, false);
+  if (argc != 2) return command_line::Missing("the operand GAME_DIR is missing", kUsage);
   if (chdir(argv[1]) != 0) {
-    ReportLine(CannotBe(argv[1], "entered", errno));
+    ReportLine(command_line::NamedCannotBe(argv[1], "entered", errno));
     return 1;
   }
+  if (!FoldersAreFolders()) return 1;
   if (!savedata::InstallDataFolder()) return 1;
   if (!WriteFloorMaps()) return 1;
   if (!WriteNewGameEventStates()) return 1;
+  // The files renamed in since the new-game set was synced.
+  if (!savedata::io::SyncFileSystem("save/data")) {
+    const int error = errno;
+    ReportLine(CannotBe("save/data", "synced", error));
+    return 1;
+  }
   return 0;
 }
