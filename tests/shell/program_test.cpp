@@ -569,6 +569,11 @@ TEST_F(ProgramTest, UntrustedBytesReachStderrQuotedAndCut) {
       {"VORRENDAL_SAVE_DIR=\"$(printf 'a\\033[2J')\"", "",
        "/a\\x1b[2J/save is no folder\n"
        "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in /"},
+      // Characters that show nothing, the line separator among them, and a
+      // quote that would end the value's quotes.
+      {"VORRENDAL_SEED=\"$(printf '1\\342\\200\\250\\315\\217\\357\\270\\217\\343\\205\\244')\"", "",
+       "vorrendal: VORRENDAL_SEED='1\\u2028\\u034f\\ufe0f\\u3164': not a seed"},
+      {"VORRENDAL_SEED=\"1' x='2\"", "", "vorrendal: VORRENDAL_SEED='1\\' x=\\'2': not a seed"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.env) + c.args);
