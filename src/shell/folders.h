@@ -30,10 +30,9 @@ std::string UserFolder(const char* overrideDir, const char* xdgDataHome, const c
 // folder's own slots hold are carried over whole, as a save carries a slot
 // (savedata/carry.h); the game folder keeps its copies. A slot that cannot
 // be carried whole is not copied at all, and stderr names it with the
-// reason. False when the folder cannot be made or
-// the old saves cannot be copied, after a line on stderr that names the
-// entry at fault and why.
-bool FillUserFolder(const std::string& gameDir, const std::string& userDir);
+// reason. False when the folder cannot be made or the old saves cannot be
+// copied, with *why naming the entry at fault and what is wrong with it.
+bool FillUserFolder(const std::string& gameDir, const std::string& userDir, std::string* why);
 
 // The "setting" file to read: the player's, when anything stands at its
 // name, else the game folder's.

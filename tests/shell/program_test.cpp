@@ -408,8 +408,8 @@ TEST_F(ProgramTest, ASaveFolderAskedForIsThatFolderOrNone) {
   std::string said;
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=asked", &said), 2);
   const std::string asked = fs::current_path().string() + "/asked";
-  EXPECT_EQ(said, "vorrendal: " + asked + "/save is no folder\n" +
-                      "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in " + asked + "/save\n");
+  EXPECT_EQ(said, "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in '" + asked + "/save': " + asked +
+                      "/save is no folder\n");
   // No lock or working maps in the game folder's save folder instead.
   EXPECT_FALSE(fs::exists("save/lock"));
   EXPECT_EQ(FilesBelow("save"), before);
@@ -425,14 +425,19 @@ TEST_F(ProgramTest, APlayersFolderThatCannotBeUsedIsNamedWithWhatIsInTheWay) {
   std::string said;
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR= XDG_DATA_HOME=$PWD/xdg", &said), 0);
   const std::string here = fs::current_path().string(), user = here + "/xdg/vorrendal";
-  EXPECT_EQ(said, "vorrendal: " + user + "/save/data is no folder\nvorrendal: cannot use " + user +
-                      " for the saves; this start keeps them in " + here + "/save, and the slots in " + user +
-                      "/save are not shown\n");
+  EXPECT_EQ(said, "vorrendal: cannot use '" + user + "' for the saves: " + user +
+                      "/save/data is no folder; this start keeps them in '" + here + "/save', and the slots in '" +
+                      user + "/save' are not shown\n");
   EXPECT_TRUE(fs::is_regular_file("xdg/vorrendal/save/data"));
+  // A HOME that is a file.
+  std::ofstream("home") << "a file\n";
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR= HOME=$PWD/home", &said), 0);
+  EXPECT_EQ(said, "vorrendal: cannot use '" + here + "/home/.local/share/vorrendal' for the saves: " + here +
+                      "/home is no folder; they stay in '" + here + "/save'\n");
   // Nor is a folder of the player's one that cannot be named.
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR= XDG_DATA_HOME=xdg", &said), 0);
   EXPECT_EQ(said, "vorrendal: cannot use a folder of your own for the saves (neither XDG_DATA_HOME nor HOME is a "
-                  "path from the root); they stay in " + here + "/save\n");
+                  "path from the root); they stay in '" + here + "/save'\n");
 }
 
 // What the game cannot read is refused before the first frame, with one line
@@ -567,8 +572,7 @@ TEST_F(ProgramTest, UntrustedBytesReachStderrQuotedAndCut) {
        "vorrendal: VORRENDAL_SEED='\\x1b[2J\\x07': not a seed (a whole number from 0 to 4294967295)\n"},
       {"", "\"$(printf '\\033[2J')\"", "vorrendal: '\\x1b[2J': the game takes no arguments\n"},
       {"VORRENDAL_SAVE_DIR=\"$(printf 'a\\033[2J')\"", "",
-       "/a\\x1b[2J/save is no folder\n"
-       "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in /"},
+       "/a\\x1b[2J/save': /"},
       // Characters that show nothing, the line separator among them, and a
       // quote that would end the value's quotes.
       {"VORRENDAL_SEED=\"$(printf '1\\342\\200\\250\\315\\217\\357\\270\\217\\343\\205\\244')\"", "",
