@@ -383,6 +383,38 @@ TEST_F(ProgramTest, AVideoDriverOfEscapesReachesStderrQuotedInBothPlaces) {
   }
 }
 
+// The folder the game starts from holds an IMG.DXA that cannot be the
+// picture archive: named in one line, and no other folder is played from
+// in its place.
+TEST_F(ProgramTest, AnArchiveThatIsNoRegularFileWhereTheGameStartsIsNamed) {
+  const fs::path start = fs::current_path() / "start";
+  const struct {
+    const char* kind;
+    void (*make)(const fs::path& archive);
+    std::string said;
+  } cases[] = {
+      {"FIFO", [](const fs::path& a) { ASSERT_EQ(mkfifo(a.c_str(), 0600), 0); }, "a FIFO"},
+      {"folder", [](const fs::path& a) { fs::create_directory(a); }, "a folder"},
+      {"link to nothing", [](const fs::path& a) { fs::create_symlink("nothing.dxa", a); }, "a link to nothing"},
+      {"link loop", [](const fs::path& a) { fs::create_symlink(a.filename(), a); },
+       "a link that cannot be followed (Too many levels of symbolic links)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    fs::remove_all(start);
+    fs::create_directory(start);
+    c.make(start / "IMG.DXA");
+    std::string ignored;
+    EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1", &ignored, "", "cd start && "), 1);
+    // What it said goes where it was started.
+    std::ifstream in(start / "said.txt");
+    const std::string said(std::istreambuf_iterator<char>(in), {});
+    EXPECT_EQ(said, "vorrendal: '" + (start / "IMG.DXA").string() + "' is " + c.said +
+                        ", not the picture archive; the game does not start\n");
+    EXPECT_FALSE(fs::exists(start / "save"));
+  }
+}
+
 TEST_F(ProgramTest, WithoutADisplayNothingIsMadeInTheSaveFolder) {
   // An empty folder of the player's stays empty (no save folder, lock or
   // automaps), and one not yet there is not made.
