@@ -85,6 +85,17 @@ std::string MissingDisplay() {
          kit::Quoted(Set(x) ? x : wayland) + " cannot be reached";
 }
 
+bool DisplayShowsNothing() {
+  if (!DisplayKept()) return false;
+  const std::string driver = VideoDriverInUse();
+  return driver == "dummy" || driver == "offscreen" || driver == "evdev";
+}
+
+std::string VideoDriverInUse() {
+  const char* driver = SDL_WasInit(SDL_INIT_VIDEO) != 0 ? SDL_GetCurrentVideoDriver() : nullptr;
+  return driver ? driver : "";
+}
+
 namespace {
 
 std::string DisplayInUse() {

@@ -415,6 +415,19 @@ TEST_F(ProgramTest, AnArchiveThatIsNoRegularFileWhereTheGameStartsIsNamed) {
   }
 }
 
+// A video driver that shows nothing: no dialog waits where nobody can
+// answer it. One line says why none is asked, the window is taken, and the
+// frame count ends the run as it would on a screen.
+TEST_F(ProgramTest, AVideoDriverThatShowsNothingAsksNoWindowModeAndSaysSo) {
+  for (const std::string driver : {"dummy", "offscreen"}) {
+    std::string said;
+    EXPECT_EQ(RunSaying("SDL_VIDEODRIVER=" + driver + " SDL_AUDIODRIVER=dummy", &said), 0) << driver;
+    EXPECT_EQ(said, "vorrendal: SDL's video driver '" + driver +
+                        "' shows nothing: the game plays in a window nobody sees, without the window-mode dialog, "
+                        "until VORRENDAL_FRAMES, the input script or Ctrl+C ends it\n");
+  }
+}
+
 TEST_F(ProgramTest, WithoutADisplayNothingIsMadeInTheSaveFolder) {
   // An empty folder of the player's stays empty (no save folder, lock or
   // automaps), and one not yet there is not made.
