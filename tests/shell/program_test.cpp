@@ -428,6 +428,30 @@ TEST_F(ProgramTest, AVideoDriverThatShowsNothingAsksNoWindowModeAndSaysSo) {
   }
 }
 
+// Where access(2) lets root through but no entry can be made (/proc), the
+// trace file and the dump folder are refused as a value that cannot be
+// used: exit code 2, and the save folder never made.
+TEST_F(ProgramTest, ARecordPlaceThatCannotBeMadeRefusesTheRunBeforeTheSaveFolder) {
+  fs::create_directory("mine");
+  const struct {
+    const char* env;
+    const char* said;
+  } cases[] = {
+      {"VORRENDAL_TRACE=/proc/vorrendal/trace.txt", "vorrendal: VORRENDAL_TRACE='/proc/vorrendal/trace.txt': cannot write it ("},
+      {"VORRENDAL_TRACE=/proc/trace.txt", "vorrendal: VORRENDAL_TRACE='/proc/trace.txt': cannot write it ("},
+      {"VORRENDAL_DUMP=/proc/vorrendal/dumps",
+       "vorrendal: VORRENDAL_DUMP='/proc/vorrendal/dumps': cannot make or write that folder ("},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.env);
+    std::string said;
+    EXPECT_EQ(RunSaying(std::string("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=mine ") + c.env, &said), 2);
+    EXPECT_EQ(said.rfind(c.said, 0), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_TRUE(fs::is_empty("mine"));
+  }
+}
+
 TEST_F(ProgramTest, WithoutADisplayNothingIsMadeInTheSaveFolder) {
   // An empty folder of the player's stays empty (no save folder, lock or
   // automaps), and one not yet there is not made.
@@ -531,6 +555,9 @@ constexpr Refused kRefused[] = {
     {"VORRENDAL_DECODE_THREADS=9", "",
      "vorrendal: VORRENDAL_DECODE_THREADS='9': not a number of threads (a whole number from 0 to 8)\n"},
     {"VORRENDAL_TRACE=folder", "", "vorrendal: VORRENDAL_TRACE='folder': cannot write it (Is a directory)\n"},
+    // A name that ends in a slash names a folder, made or not.
+    {"VORRENDAL_TRACE=made/sub/", "", "vorrendal: VORRENDAL_TRACE='made/sub/': cannot write it (Is a directory)\n"},
+    {"VORRENDAL_TRACE=made/.", "", "vorrendal: VORRENDAL_TRACE='made/.': cannot write it (Is a directory)\n"},
     // Opened to be written, a FIFO would hold the start until something read it.
     {"VORRENDAL_TRACE=fifo", "", "vorrendal: VORRENDAL_TRACE='fifo': cannot write it (not a regular file)\n"},
     {"VORRENDAL_DUMP=plain.txt", "",
