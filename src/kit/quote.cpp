@@ -49,11 +49,11 @@ bool Unseen(char32_t point) {
 }
 
 // Writes the character at `at` as Quoted shows it; the bytes it took.
-std::size_t Escape(std::string_view bytes, std::size_t at, std::string* out) {
+std::size_t Escape(std::string_view bytes, std::size_t at, bool quoteKept, std::string* out) {
   const unsigned char c = static_cast<unsigned char>(bytes[at]);
   // A backslash starts an escape, and a quote would end the quotes a value
   // stands in.
-  if (c == '\\' || c == '\'') {
+  if (c == '\\' || (c == '\'' && !quoteKept)) {
     out->push_back('\\');
     out->push_back(static_cast<char>(c));
     return 1;
@@ -87,9 +87,7 @@ std::size_t Escape(std::string_view bytes, std::size_t at, std::string* out) {
   return 1;
 }
 
-}  // namespace
-
-std::string Quoted(std::string_view bytes, std::size_t most) {
+std::string Shown(std::string_view bytes, std::size_t most, bool quoteKept) {
   // The start keeps two thirds of the room, the end the rest: the start of a
   // line says what it is, the end of a path which file.
   const std::size_t headMost = most - most / 3;
@@ -98,7 +96,7 @@ std::string Quoted(std::string_view bytes, std::size_t most) {
   std::size_t headEnd = 0;  // the bytes the start shows
   std::size_t headSize = 0;
   while (at < bytes.size() && out.size() <= most) {
-    at += Escape(bytes, at, &out);
+    at += Escape(bytes, at, quoteKept, &out);
     if (out.size() <= headMost) headEnd = at, headSize = out.size();
   }
   if (out.size() <= most) return out;
@@ -115,7 +113,7 @@ std::string Quoted(std::string_view bytes, std::size_t most) {
   std::vector<std::pair<std::size_t, std::size_t>> starts;  // of each character: in the bytes, in tail
   for (std::size_t t = from; t < bytes.size();) {
     starts.emplace_back(t, tail.size());
-    t += Escape(bytes, t, &tail);
+    t += Escape(bytes, t, quoteKept, &tail);
   }
   starts.emplace_back(bytes.size(), tail.size());
   std::size_t k = 0;
@@ -124,5 +122,11 @@ std::string Quoted(std::string_view bytes, std::size_t most) {
   out.append(tail, starts[k].second);
   return out;
 }
+
+}  // namespace
+
+std::string Quoted(std::string_view bytes, std::size_t most) { return Shown(bytes, most, false); }
+
+std::string QuotedProse(std::string_view bytes, std::size_t most) { return Shown(bytes, most, true); }
 
 }  // namespace kit

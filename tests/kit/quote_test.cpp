@@ -68,6 +68,14 @@ TEST(Quoted, ShowsEveryByteAndMovesTheTerminalNowhere) {
   }
 }
 
+// A library's words stand in no quotes: a quote there is an apostrophe,
+// and everything else is shown as Quoted shows it.
+TEST(Quoted, ALibrarysWordsKeepTheirApostrophes) {
+  EXPECT_EQ(kit::QuotedProse("ALSA: Couldn't open audio device"), "ALSA: Couldn't open audio device");
+  EXPECT_EQ(kit::QuotedProse("x11 'zz\x1b[2J\xE2\x80\xA8'"), "x11 'zz\\x1b[2J\\u2028'");
+  EXPECT_EQ(kit::QuotedProse(std::string(100, '\x1b'), 12), "\\x1b\\x1b...(97 bytes cut)...\\x1b");
+}
+
 TEST(Quoted, ALongValueKeepsItsStartAndEndAndCountsWhatIsCut) {
   // Within the room: whole.
   EXPECT_EQ(Quoted(std::string(160, 'a')), std::string(160, 'a'));
