@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "kit/command_line.h"
 #include "kit/quote.h"
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
   if (const int code = folders::EnterGameFolder(saveDir, &places); code != command_line::kGoOn) return code;
   // Before the save folder is made: a refused start makes nothing.
   if (!ArchivesOpenWithTheKeySet()) return command_line::kUsageError;
+  const std::vector<std::string> unmade = kit::switches::MakeRecordPlaces();
+  for (const std::string& line : unmade) ReportLine(line);
+  if (!unmade.empty()) return command_line::kUsageError;
   if (const int code = folders::SetUpSaveFolder(saveDir, places); code != command_line::kGoOn) return code;
   if (savedata::LockSaveFolder() == 0) return ReportAlreadyRunning(savedata::SaveFolder().c_str());
   return RunGame();

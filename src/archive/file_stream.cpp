@@ -22,8 +22,8 @@
 #include "kit/report.h"
 #include "playerfile/player_file.h"
 
-// The kit keeps no log file, so the failures that the original reported to
-// its log only show as failed opens here.
+// The kit keeps no log file: a file that cannot be found or read shows here
+// only as a failed open.
 
 namespace {
 

@@ -72,7 +72,7 @@ std::string MissingDisplay() {
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if (Set(asked)) {
     if (Opens(nullptr)) return "";
-    return "SDL_VIDEODRIVER=" + kit::Quoted(asked) + " cannot be used (" + kit::Quoted(SDL_GetError()) + ")";
+    return "SDL_VIDEODRIVER=" + kit::Quoted(asked) + " cannot be used (" + kit::QuotedProse(SDL_GetError()) + ")";
   }
   // Only the displays the environment names are tried, then the console's:
   // SDL's own search would end off screen, and its look for a Wayland
@@ -83,6 +83,17 @@ std::string MissingDisplay() {
   if (!Set(x) && !Set(wayland)) return "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
   return std::string("the display ") + (Set(x) ? "DISPLAY=" : "WAYLAND_DISPLAY=") +
          kit::Quoted(Set(x) ? x : wayland) + " cannot be reached";
+}
+
+bool DisplayShowsNothing() {
+  if (!DisplayKept()) return false;
+  const std::string driver = VideoDriverInUse();
+  return driver == "dummy" || driver == "offscreen" || driver == "evdev";
+}
+
+std::string VideoDriverInUse() {
+  const char* driver = SDL_WasInit(SDL_INIT_VIDEO) != 0 ? SDL_GetCurrentVideoDriver() : nullptr;
+  return driver ? driver : "";
 }
 
 namespace {
@@ -114,7 +125,7 @@ std::string LostLine() { return "lost " + DisplayInUse() + ": the X server close
 }  // namespace
 
 void ReportWindowFailure(const char* window) {
-  ReportLine(std::string("cannot open ") + window + " on " + DisplayInUse() + ": " + kit::Quoted(SDL_GetError()));
+  ReportLine(std::string("cannot open ") + window + " on " + DisplayInUse() + ": " + kit::QuotedProse(SDL_GetError()));
 }
 
 void WatchDisplay() {

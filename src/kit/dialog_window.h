@@ -18,6 +18,14 @@ namespace kit {
 // windows made after it use that connection.
 std::string MissingDisplay();
 
+// Whether the display MissingDisplay found shows nothing to anyone: SDL's
+// drivers that draw into memory alone (SDL_VIDEODRIVER=dummy, offscreen or
+// evdev), where a window waits for input that never comes.
+bool DisplayShowsNothing();
+
+// The name of SDL's video driver in use, empty before MissingDisplay found one.
+std::string VideoDriverInUse();
+
 // Says on stderr, in one line, that `window` could not be made or shown, on
 // which display, and SDL's reason.
 void ReportWindowFailure(const char* window);

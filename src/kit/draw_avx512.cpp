@@ -174,7 +174,7 @@ struct Avx512 {
     return _mm512_setr_epi64(i0, i1, i2, i3, i4, i5, i6, i7);
   }
 
-  // The offsets of lanes first and first + 1 (first 0 or 2) of each part.
+  // The offsets of lanes first and first + 1 (first 0 or 2) of each 128-bit quarter.
   static __m256i PairIndices(R at, int first) {
     const R lanes = first == 0 ? _mm512_setr_epi32(0, 1, 4, 5, 8, 9, 12, 13, 0, 0, 0, 0, 0, 0, 0, 0)
                                : _mm512_setr_epi32(2, 3, 6, 7, 10, 11, 14, 15, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -182,21 +182,21 @@ struct Avx512 {
   }
   // As Pairs, the texel pairs at p + those offsets gathered: each pair's two
   // texels come in one 64-bit load, then [left, right, left, right] of each
-  // part becomes [left, left, right, right].
+  // quarter becomes [left, left, right, right].
   static R GatherPairs(const std::uint32_t* p, __m256i at) {
     const R pairs = _mm512_i32gather_epi64(at, static_cast<const void*>(p), 4);
     return _mm512_shuffle_epi32(pairs, static_cast<_MM_PERM_ENUM>(0xD8));
   }
 
-  // As Sse2::Pairs on each part: lanes first, first + 1, then first + 4,
-  // first + 5 and so on.
+  // As Sse2::Pairs on each 128-bit quarter: lanes first, first + 1, then
+  // first + 4, first + 5 and so on.
   [[gnu::always_inline]] static R Pairs(const std::uint32_t* p, const std::uint32_t* idx, int first) {
-    R x = _mm512_castsi128_si512(Part(p, idx, first));
-    x = _mm512_inserti32x4(x, Part(p, idx, first + 4), 1);
-    x = _mm512_inserti32x4(x, Part(p, idx, first + 8), 2);
-    return _mm512_inserti32x4(x, Part(p, idx, first + 12), 3);
+    R x = _mm512_castsi128_si512(Quarter(p, idx, first));
+    x = _mm512_inserti32x4(x, Quarter(p, idx, first + 4), 1);
+    x = _mm512_inserti32x4(x, Quarter(p, idx, first + 8), 2);
+    return _mm512_inserti32x4(x, Quarter(p, idx, first + 12), 3);
   }
-  [[gnu::always_inline]] static __m128i Part(const std::uint32_t* p, const std::uint32_t* idx, int first) {
+  [[gnu::always_inline]] static __m128i Quarter(const std::uint32_t* p, const std::uint32_t* idx, int first) {
     return _mm_unpacklo_epi32(Pair(p + idx[first]), Pair(p + idx[first + 1]));
   }
   static __m128i Pair(const std::uint32_t* p) {

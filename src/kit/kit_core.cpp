@@ -554,6 +554,56 @@ void ReportDamaged(const char* what, const char* path, const char* how) { Report
 
 }  // namespace kit::detail
 
+namespace kit::switches {
+
+namespace {
+
+// Makes `dir` and the folders above it that are missing: 0, or the errno
+// of the step that failed.
+int MadeFolders(const std::string& dir) {
+  for (std::size_t i = 1; i < dir.size(); ++i) {
+    if (dir[i] == '/' && mkdir(dir.substr(0, i).c_str(), 0777) != 0 && errno != EEXIST) return errno;
+  }
+  if (mkdir(dir.c_str(), 0777) != 0 && errno != EEXIST) return errno;
+  struct stat st;
+  if (stat(dir.c_str(), &st) != 0) return errno;
+  return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+}
+
+}  // namespace
+
+std::vector<std::string> MakeRecordPlaces() {
+  const Switches& s = Current();
+  std::vector<std::string> refused;
+  const auto refuse = [&refused](const char* name, const std::string& given, const std::string& what) {
+    refused.push_back(std::string(name) + "='" + kit::Quoted(given) + "': " + what);
+  };
+  if (!s.trace.empty()) {
+    const std::size_t slash = s.trace.rfind('/');
+    int error = slash != std::string::npos && slash > 0 ? MadeFolders(s.trace.substr(0, slash)) : 0;
+    // Made or found as Core opens it: a FIFO put in its place since holds nothing up.
+    const int fd =
+        error ? -1 : open(s.trace.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0 && !error) error = errno;
+    struct stat st;
+    if (fd >= 0 && fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
+      refuse("VORRENDAL_TRACE", s.traceGiven, "cannot write it (not a regular file)");
+    } else if (error) {
+      refuse("VORRENDAL_TRACE", s.traceGiven, std::string("cannot write it (") + std::strerror(error) + ")");
+    }
+    if (fd >= 0) close(fd);
+  }
+  if (!s.dumpDir.empty()) {
+    if (const int error = MadeFolders(s.dumpDir)) {
+      refuse("VORRENDAL_DUMP", s.dumpGiven,
+             std::string("cannot make or write that folder (") + std::strerror(error) + ")");
+    }
+  }
+  return refused;
+}
+
+}  // namespace kit::switches
+
 // ---- Start-up, frame loop, shut-down ---------------------------------------------------
 
 int SetWindowTitle(const char* title) {

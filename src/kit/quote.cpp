@@ -14,40 +14,48 @@ void AppendHex(unsigned value, int digits, std::string* out) {
   for (int d = digits - 1; d >= 0; --d) out->push_back(kDigits[(value >> (4 * d)) & 0xF]);
 }
 
-// The format characters, which show nothing of their own and may hide or
-// turn what stands beside them: a zero-width space that makes a known key
-// unknown, a mark that writes the rest of the line right to left, a byte
-// order mark inside a line.
+// The characters that show nothing of their own and may hide or turn what
+// stands beside them: Unicode's format characters (a zero-width space that
+// makes a known key unknown, a mark that writes the rest of the line right to
+// left, a byte order mark inside a line), its default-ignorable code points
+// (a variation selector, the combining grapheme joiner, the Hangul fillers,
+// the code points kept for more of them), and the line and paragraph
+// separators, which some terminals and viewers take for a new line.
 struct CodeRange {
   char32_t first, last;
 };
-constexpr CodeRange kFormatCharacters[] = {
-    {.first = 0x00AD, .last = 0x00AD},   {.first = 0x0600, .last = 0x0605},
-    {.first = 0x061C, .last = 0x061C},   {.first = 0x06DD, .last = 0x06DD},
-    {.first = 0x070F, .last = 0x070F},   {.first = 0x0890, .last = 0x0891},
-    {.first = 0x08E2, .last = 0x08E2},   {.first = 0x180E, .last = 0x180E},
-    {.first = 0x200B, .last = 0x200F},   {.first = 0x202A, .last = 0x202E},
-    {.first = 0x2060, .last = 0x2064},   {.first = 0x2066, .last = 0x206F},
-    {.first = 0xFEFF, .last = 0xFEFF},   {.first = 0xFFF9, .last = 0xFFFB},
-    {.first = 0x110BD, .last = 0x110BD}, {.first = 0x110CD, .last = 0x110CD},
-    {.first = 0x13430, .last = 0x1343F}, {.first = 0x1BCA0, .last = 0x1BCA3},
-    {.first = 0x1D173, .last = 0x1D17A}, {.first = 0xE0001, .last = 0xE0001},
-    {.first = 0xE0020, .last = 0xE007F},
+constexpr CodeRange kUnseenCharacters[] = {
+    {.first = 0x00AD, .last = 0x00AD},   {.first = 0x034F, .last = 0x034F},
+    {.first = 0x0600, .last = 0x0605},   {.first = 0x061C, .last = 0x061C},
+    {.first = 0x06DD, .last = 0x06DD},   {.first = 0x070F, .last = 0x070F},
+    {.first = 0x0890, .last = 0x0891},   {.first = 0x08E2, .last = 0x08E2},
+    {.first = 0x115F, .last = 0x1160},   {.first = 0x17B4, .last = 0x17B5},
+    {.first = 0x180B, .last = 0x180F},   {.first = 0x200B, .last = 0x200F},
+    {.first = 0x2028, .last = 0x202E},   {.first = 0x2060, .last = 0x206F},
+    {.first = 0x3164, .last = 0x3164},   {.first = 0xFE00, .last = 0xFE0F},
+    {.first = 0xFEFF, .last = 0xFEFF},   {.first = 0xFFA0, .last = 0xFFA0},
+    {.first = 0xFFF0, .last = 0xFFFB},   {.first = 0x110BD, .last = 0x110BD},
+    {.first = 0x110CD, .last = 0x110CD}, {.first = 0x13430, .last = 0x1343F},
+    {.first = 0x1BCA0, .last = 0x1BCA3}, {.first = 0x1D173, .last = 0x1D17A},
+    {.first = 0xE0000, .last = 0xE0FFF},
 };
 
 bool Unseen(char32_t point) {
   if (point < 0xA0) return true;  // the C1 controls
-  for (const CodeRange& r : kFormatCharacters) {
+  for (const CodeRange& r : kUnseenCharacters) {
     if (point >= r.first && point <= r.last) return true;
   }
   return false;
 }
 
 // Writes the character at `at` as Quoted shows it; the bytes it took.
-std::size_t Escape(std::string_view bytes, std::size_t at, std::string* out) {
+std::size_t Escape(std::string_view bytes, std::size_t at, bool quoteKept, std::string* out) {
   const unsigned char c = static_cast<unsigned char>(bytes[at]);
-  if (c == '\\') {
-    out->append("\\\\");
+  // A backslash starts an escape, and a quote would end the quotes a value
+  // stands in.
+  if (c == '\\' || (c == '\'' && !quoteKept)) {
+    out->push_back('\\');
+    out->push_back(static_cast<char>(c));
     return 1;
   }
   if (c >= 0x20 && c < 0x7F) {
@@ -79,9 +87,7 @@ std::size_t Escape(std::string_view bytes, std::size_t at, std::string* out) {
   return 1;
 }
 
-}  // namespace
-
-std::string Quoted(std::string_view bytes, std::size_t most) {
+std::string Shown(std::string_view bytes, std::size_t most, bool quoteKept) {
   // The start keeps two thirds of the room, the end the rest: the start of a
   // line says what it is, the end of a path which file.
   const std::size_t headMost = most - most / 3;
@@ -90,7 +96,7 @@ std::string Quoted(std::string_view bytes, std::size_t most) {
   std::size_t headEnd = 0;  // the bytes the start shows
   std::size_t headSize = 0;
   while (at < bytes.size() && out.size() <= most) {
-    at += Escape(bytes, at, &out);
+    at += Escape(bytes, at, quoteKept, &out);
     if (out.size() <= headMost) headEnd = at, headSize = out.size();
   }
   if (out.size() <= most) return out;
@@ -107,7 +113,7 @@ std::string Quoted(std::string_view bytes, std::size_t most) {
   std::vector<std::pair<std::size_t, std::size_t>> starts;  // of each character: in the bytes, in tail
   for (std::size_t t = from; t < bytes.size();) {
     starts.emplace_back(t, tail.size());
-    t += Escape(bytes, t, &tail);
+    t += Escape(bytes, t, quoteKept, &tail);
   }
   starts.emplace_back(bytes.size(), tail.size());
   std::size_t k = 0;
@@ -116,5 +122,11 @@ std::string Quoted(std::string_view bytes, std::size_t most) {
   out.append(tail, starts[k].second);
   return out;
 }
+
+}  // namespace
+
+std::string Quoted(std::string_view bytes, std::size_t most) { return Shown(bytes, most, false); }
+
+std::string QuotedProse(std::string_view bytes, std::size_t most) { return Shown(bytes, most, true); }
 
 }  // namespace kit

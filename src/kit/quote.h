@@ -16,13 +16,21 @@ inline constexpr std::size_t kQuotedMost = 160;
 // The bytes as text that shows each of them and moves the terminal nowhere:
 // UTF-8 passes as it is, but for the control characters, which are written
 // \t, \n, \r or \xHH (ESC is \x1b, DEL \x7f), the C1 controls, written
-// \u0080 to \u009f, and the format characters, which show nothing (a
-// zero-width space \u200b, the marks that turn a line's direction \u202a to
-// \u202e and \u2066 to \u2069, a byte order mark \ufeff, a soft hyphen
-// \u00ad; those past U+FFFF as \U000e0001); a byte that is no part of
-// well-formed UTF-8 is \xHH, and a backslash is doubled. What would come out
-// longer than `most` bytes keeps its start and its end, the middle cut out
-// and counted: "start...(1048412 bytes cut)...end".
+// \u0080 to \u009f, and the characters that show nothing: the format
+// characters (a zero-width space \u200b, the marks that turn a line's
+// direction \u202a to \u202e and \u2066 to \u2069, a byte order mark
+// \ufeff, a soft hyphen \u00ad), the default-ignorable code points (the
+// combining grapheme joiner \u034f, a variation selector \ufe0f, the Hangul
+// filler \u3164) and the line and paragraph separators \u2028 and \u2029;
+// those past U+FFFF as \U000e0001. A byte that is no part of well-formed
+// UTF-8 is \xHH, a backslash is doubled, and a quote ' is \', so that a
+// value in single quotes ends where the line shows it end. What would come
+// out longer than `most` bytes keeps its start and its end, the middle cut
+// out and counted: "start...(1048412 bytes cut)...end".
 std::string Quoted(std::string_view bytes, std::size_t most = kQuotedMost);
+
+// As Quoted, but a quote ' stays as it is: for a library's own words, such
+// as SDL's "Couldn't open audio device", which stand in no quotes.
+std::string QuotedProse(std::string_view bytes, std::size_t most = kQuotedMost);
 
 }  // namespace kit

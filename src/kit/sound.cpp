@@ -536,7 +536,7 @@ void SoundStart(bool device) {
     OpenDevice(s);
   }
   if (!s.device) {
-    ReportLine("no sound device (" + kit::Quoted(SDL_GetError()) + "); the game plays silent");
+    ReportLine("no sound device (" + kit::QuotedProse(SDL_GetError()) + "); the game plays silent");
   }
 }
 

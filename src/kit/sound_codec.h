@@ -16,7 +16,7 @@ namespace kit::detail {
 // voices that decode them.
 struct SharedBytes {
   template <class Bytes>
-  SharedBytes(std::shared_ptr<const Bytes> bytes)  // NOLINT: converts by design
+  SharedBytes(std::shared_ptr<const Bytes> bytes)  // NOLINT: every owner of bytes passes as one
       : owner(bytes), data(bytes ? bytes->data() : nullptr), size(bytes ? bytes->size() : 0) {}
   std::shared_ptr<const void> owner;
   const std::uint8_t* data;

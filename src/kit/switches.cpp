@@ -312,6 +312,10 @@ int FolderFault(const std::string& dir) {
 // something reads it, and a device is no file to keep.
 std::string FileFault(const std::string& path) {
   const auto because = [](int error) { return error ? std::string(std::strerror(error)) : std::string(); };
+  // A name that ends in a slash (or "." or "..") names a folder, which an
+  // open for writing refuses.
+  const std::string name = fs::path(path).filename().string();
+  if (name.empty() || name == "." || name == "..") return because(EISDIR);
   struct stat st;
   if (stat(path.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) return because(EISDIR);
@@ -389,6 +393,7 @@ Switches Read(const char* const* environment, const std::string& startDir) {
   }
   if (const char* v = env("VORRENDAL_TRACE")) {
     s.trace = path(v);
+    s.traceGiven = v;
     if (const std::string why = FileFault(s.trace); !why.empty()) {
       refuse("VORRENDAL_TRACE", v, "cannot write it (" + why + ")");
       s.trace.clear();
@@ -396,6 +401,7 @@ Switches Read(const char* const* environment, const std::string& startDir) {
   }
   if (const char* v = env("VORRENDAL_DUMP")) {
     s.dumpDir = path(v);
+    s.dumpGiven = v;
     if (const int error = FolderFault(s.dumpDir)) {
       refuse("VORRENDAL_DUMP", v, "cannot make or write that folder" + fault(error));
       s.dumpDir.clear();

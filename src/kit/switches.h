@@ -42,6 +42,7 @@ struct Switches {
   // the game leaves for its game folder: absolute, or empty when unset.
   std::string trace;
   std::string dumpDir;
+  std::string traceGiven, dumpGiven;  // their values as set, for a line that names them
   std::string saveDir;  // empty: the player's usual folder
   bool dumpAll = false;
   FrameList dumpFrames;
@@ -92,5 +93,13 @@ const Switches& Current();
 
 // Makes the folder and those above it that are missing.
 void MakeFolders(const std::string& dir);
+
+// Makes the trace file and the dump folder of the switches handed, with the
+// folders above them, before the run makes anything else: Read found the
+// way to them open as far as access(2) tells, which a file system that
+// takes no new entries (/proc, for root) still refuses. A line for each
+// that cannot be made, as Switches::errors has them; empty when both stand
+// (or were not asked for). Defined with the kit's trace (kit_core.cpp).
+std::vector<std::string> MakeRecordPlaces();
 
 }  // namespace kit::switches

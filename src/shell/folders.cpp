@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "kit/command_line.h"
@@ -207,12 +208,38 @@ bool IsGameFolder(const std::string& dir) {
          fs::is_directory(fs::path(dir) / "img", e);
 }
 
-std::string FindGameFolder(const std::string& workingDir, const std::string& executable) {
+std::string ArchiveFault(const std::string& dir) {
+  const std::string path = (fs::path(dir) / "IMG.DXA").string();
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return "";  // none there
+  const auto is = [&path](const std::string& what) {
+    return "'" + kit::Quoted(path) + "' is " + what + ", not the picture archive";
+  };
+  if (::stat(path.c_str(), &st) != 0) {
+    const int error = errno;
+    return is(error == ENOENT ? "a link to nothing" : std::string("a link that cannot be followed (") +
+                                                          std::strerror(error) + ")");
+  }
+  if (S_ISREG(st.st_mode)) return "";
+  if (S_ISDIR(st.st_mode)) return is("a folder");
+  if (S_ISFIFO(st.st_mode)) return is("a FIFO");
+  if (S_ISSOCK(st.st_mode)) return is("a socket");
+  return is("a device");
+}
+
+std::string FindGameFolder(const std::string& workingDir, const std::string& executable, std::string* fault) {
   const fs::path beside = fs::path(executable).parent_path();
   const fs::path candidates[] = {workingDir, beside / "game",
                                  beside.parent_path() / "share" / "vorrendal"};
   for (const fs::path& dir : candidates) {
-    if (dir.empty() || !IsGameFolder(dir.string())) continue;
+    if (dir.empty()) continue;
+    // An archive there that cannot be read is damage, not absence: no other
+    // folder is played from in its place, unseen.
+    if (std::string why = ArchiveFault(dir.string()); !why.empty()) {
+      if (fault) *fault = std::move(why);
+      return "";
+    }
+    if (!IsGameFolder(dir.string())) continue;
     std::error_code e;
     const fs::path found = fs::canonical(dir, e);
     return e ? dir.string() : found.string();
@@ -235,19 +262,14 @@ std::string UserFolder(const char* overrideDir, const char* xdgDataHome, const c
   return "";
 }
 
-bool FillUserFolder(const std::string& gameDir, const std::string& userDir) {
+bool FillUserFolder(const std::string& gameDir, const std::string& userDir, std::string* why) {
   const fs::path game(gameDir), user(userDir), save = user / "save";
-  std::string why;
-  const auto fail = [&why] {
-    ReportLine(why);
-    return false;
-  };
-  if (!MakeFolders(user, &why)) return fail();
+  if (!MakeFolders(user, why)) return false;
   struct stat st;
   if (::stat(save.c_str(), &st) != 0) {
     if (errno != ENOENT) {
-      why = CannotBe(save.string(), "looked at", errno);
-      return fail();
+      *why = CannotBe(save.string(), "looked at", errno);
+      return false;
     }
     // Two first starts at once (a double click) would copy into one staging
     // folder and each clear the other's copy: the copy is made under the
@@ -256,11 +278,11 @@ bool FillUserFolder(const std::string& gameDir, const std::string& userDir) {
     const std::string lockFile = (user / "lock").string();
     const int lock = savedata::io::WaitForLock(lockFile);
     const int lockError = errno;
-    const bool filled = ::stat(save.c_str(), &st) == 0 || CopyOldSaves(game, user, &why);
+    const bool filled = ::stat(save.c_str(), &st) == 0 || CopyOldSaves(game, user, why);
     savedata::io::Unlock(lock);
     if (!filled) {
-      why = "the old saves cannot be copied to " + kit::Quoted(save.string()) + ": " + why;
-      return fail();
+      *why = "the old saves cannot be copied to " + kit::Quoted(save.string()) + ": " + *why;
+      return false;
     }
     // A folder the game cannot write fails above and is said so by the caller.
     if (lock < 0) {
@@ -268,7 +290,7 @@ bool FillUserFolder(const std::string& gameDir, const std::string& userDir) {
                                 "two first starts at once could each clear the other's copy of the old saves");
     }
   }
-  if (!MakeFolders(save / "data", &why)) return fail();
+  if (!MakeFolders(save / "data", why)) return false;
   std::vector<std::uint8_t> setting;
   std::int64_t size = 0;
   if (ReadPlainFileHead((game / "setting").c_str(), kLargestFile, &setting, &size) == PlainFileState::File &&
@@ -291,9 +313,14 @@ int EnterGameFolder(const std::string& saveDir, Places* found) {
   std::error_code e;
   const std::string working = fs::current_path(e).string();
   const std::string executable = fs::read_symlink("/proc/self/exe", e).string();
-  found->game = FindGameFolder(working, executable);
+  std::string fault;
+  found->game = FindGameFolder(working, executable, &fault);
   // Named before the change of folder: a relative one is taken from here.
   found->user = UserFolder(saveDir.c_str(), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  if (!fault.empty()) {
+    ReportLine(fault + "; the game does not start");
+    return 1;
+  }
   if (found->game.empty() || chdir(found->game.c_str()) != 0) {
     ReportLine("no game folder in " + kit::Quoted(working) + " or beside " + kit::Quoted(executable) +
                " (the folder with IMG.DXA); start the game with scripts/play or from its game folder");
@@ -306,24 +333,27 @@ int SetUpSaveFolder(const std::string& saveDir, const Places& places) {
   std::error_code e;
   const std::string& game = places.game;
   const std::string& user = places.user;
-  if (user.empty() || !FillUserFolder(game, user)) {
+  const auto quoted = [](const std::string& path) { return "'" + kit::Quoted(path) + "'"; };
+  std::string why;
+  if (user.empty() || !FillUserFolder(game, user, &why)) {
+    // One line: what is in the way, and where the saves are kept instead.
     // A folder asked for is that folder or none: saves kept in the game
     // folder instead would be lost to the player who looks for them there.
     if (!saveDir.empty()) {
-      ReportLine("VORRENDAL_SAVE_DIR: cannot keep the saves in " + kit::Quoted(user) + "/save");
+      ReportLine("VORRENDAL_SAVE_DIR: cannot keep the saves in " + quoted(user + "/save") + ": " + why);
       return command_line::kUsageError;
     }
     if (user.empty()) {
       ReportLine(
           "cannot use a folder of your own for the saves (neither XDG_DATA_HOME nor HOME is a path from the "
-          "root); they stay in " + kit::Quoted(game) + "/save");
+          "root); they stay in " + quoted(game + "/save"));
     } else if (fs::is_directory(fs::path(user) / "save", e)) {
       // The slots shown are not the player's: say where they are.
-      ReportLine("cannot use " + kit::Quoted(user) + " for the saves; this start keeps them in " +
-                 kit::Quoted(game) + "/save, and the slots in " + kit::Quoted(user) + "/save are not shown");
+      ReportLine("cannot use " + quoted(user) + " for the saves: " + why + "; this start keeps them in " +
+                 quoted(game + "/save") + ", and the slots in " + quoted(user + "/save") + " are not shown");
     } else {
-      ReportLine("cannot use " + kit::Quoted(user) + " for the saves; they stay in " + kit::Quoted(game) +
-                 "/save");
+      ReportLine("cannot use " + quoted(user) + " for the saves: " + why + "; they stay in " +
+                 quoted(game + "/save"));
     }
     return command_line::kGoOn;
   }

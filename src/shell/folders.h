@@ -14,10 +14,18 @@ namespace folders {
 // picture folder of a development tree.
 bool IsGameFolder(const std::string& dir);
 
+// Why the IMG.DXA in `dir` cannot be the picture archive, in words that
+// name it (a FIFO, a folder, a link to nothing...); empty when it is a
+// regular file or nothing stands at its name.
+std::string ArchiveFault(const std::string& dir);
+
 // The game folder: the working directory when it is one, else the one that
 // goes with the executable ("game" beside it, as in the build tree, or
-// "../share/vorrendal" of an installed game). Empty when there is none.
-std::string FindGameFolder(const std::string& workingDir, const std::string& executable);
+// "../share/vorrendal" of an installed game). Empty when there is none, or
+// when the first of them that holds an IMG.DXA holds one that is no regular
+// file: *fault then says so (ArchiveFault).
+std::string FindGameFolder(const std::string& workingDir, const std::string& executable,
+                           std::string* fault = nullptr);
 
 // The player's folder: VORRENDAL_SAVE_DIR when set, else
 // $XDG_DATA_HOME/vorrendal, else ~/.local/share/vorrendal. Empty when none
@@ -30,10 +38,9 @@ std::string UserFolder(const char* overrideDir, const char* xdgDataHome, const c
 // folder's own slots hold are carried over whole, as a save carries a slot
 // (savedata/carry.h); the game folder keeps its copies. A slot that cannot
 // be carried whole is not copied at all, and stderr names it with the
-// reason. False when the folder cannot be made or
-// the old saves cannot be copied, after a line on stderr that names the
-// entry at fault and why.
-bool FillUserFolder(const std::string& gameDir, const std::string& userDir);
+// reason. False when the folder cannot be made or the old saves cannot be
+// copied, with *why naming the entry at fault and what is wrong with it.
+bool FillUserFolder(const std::string& gameDir, const std::string& userDir, std::string* why);
 
 // The "setting" file to read: the player's, when anything stands at its
 // name, else the game folder's.

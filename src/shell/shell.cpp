@@ -200,7 +200,7 @@ void RunMainLoop(const Scenes& scenes) {
 
 int ReportAlreadyRunning(const char* saveFolder) {
   ReportLine("the game is already running with the saves in " + kit::Quoted(saveFolder) + "; this copy ends");
-  if (!HeadlessRun() && kit::MissingDisplay().empty()) {
+  if (!HeadlessRun() && kit::MissingDisplay().empty() && !kit::DisplayShowsNothing()) {
     ShowChoiceDialog(kWindowTitle, "終了", "ゲームはすでに起動しています", {}, 0);
   }
   return 1;
@@ -227,7 +227,15 @@ bool ArchivesOpenWithTheKeySet() {
 
 int RunGame() {
   SetWindowTitle(kWindowTitle);
-  const int windowed = SelectWindowMode(kWindowTitle, kWindowModePreselected, HeadlessRun());
+  // A dialog nobody sees would wait for ever: its preselected choice is
+  // taken, and the line says why nothing asks.
+  const bool unseen = !HeadlessRun() && kit::DisplayShowsNothing();
+  if (unseen) {
+    ReportLine("SDL's video driver '" + kit::Quoted(kit::VideoDriverInUse()) +
+               "' shows nothing: the game plays in a window nobody sees, without the window-mode dialog, until "
+               "VORRENDAL_FRAMES, the input script or Ctrl+C ends it");
+  }
+  const int windowed = SelectWindowMode(kWindowTitle, kWindowModePreselected, HeadlessRun() || unseen);
   ChangeWindowMode(windowed);
   SetLogOutput(0);
   if (InitPlatform() == -1) return 1;

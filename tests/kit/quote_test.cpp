@@ -24,6 +24,9 @@ TEST(Quoted, ShowsEveryByteAndMovesTheTerminalNowhere) {
       {"before\0after"s, "before\\x00after"},
       {"\x7f", "\\x7f"},
       {"back\\slash", "back\\\\slash"},
+      // A quote inside a value that stands in quotes.
+      {"it's", "it\\'s"},
+      {"' x='", "\\' x=\\'"},
       // C1 controls (CSI is U+009B) and the first character past them.
       {"\xC2\x9B" "31m\xC2\x85\xC2\xA0", "\\u009b31m\\u0085\xC2\xA0"},
       // No part of well-formed UTF-8: a stray continuation, a cut sequence,
@@ -47,13 +50,30 @@ TEST(Quoted, ShowsEveryByteAndMovesTheTerminalNowhere) {
       {"\xE2\x81\xA6\xE2\x81\xA7\xE2\x81\xA8\xE2\x81\xA9", "\\u2066\\u2067\\u2068\\u2069"},
       {"\xC2\xAD\xD8\x9C\xE2\x81\xA0\xE2\x81\xA4", "\\u00ad\\u061c\\u2060\\u2064"},
       {"\xF3\xA0\x80\x81", "\\U000e0001"},
-      {"\xC2\xAC\xE2\x80\x8A\xE2\x80\x90\xE2\x81\xA5\xEF\xBB\xBE",
-       "\xC2\xAC\xE2\x80\x8A\xE2\x80\x90\xE2\x81\xA5\xEF\xBB\xBE"},
+      // Default-ignorable code points, which show nothing either: the
+      // combining grapheme joiner, variation selectors, the Hangul fillers,
+      // one kept unassigned for more of them; and the line and paragraph
+      // separators, which some terminals take for a new line.
+      {"a\xCD\x8F" "b", "a\\u034fb"},
+      {"\xE2\x9D\xA4\xEF\xB8\x8F\xEF\xB8\x80", "\xE2\x9D\xA4\\ufe0f\\ufe00"},
+      {"\xE3\x85\xA4\xEF\xBE\xA0\xE1\x85\x9F", "\\u3164\\uffa0\\u115f"},
+      {"\xE2\x81\xA5\xF3\xA0\x84\x80", "\\u2065\\U000e0100"},
+      {"one\xE2\x80\xA8two\xE2\x80\xA9", "one\\u2028two\\u2029"},
+      {"\xC2\xAC\xE2\x80\x8A\xE2\x80\x90\xE2\x80\xA7\xEF\xBB\xBE\xE3\x85\xA3",
+       "\xC2\xAC\xE2\x80\x8A\xE2\x80\x90\xE2\x80\xA7\xEF\xBB\xBE\xE3\x85\xA3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
     EXPECT_EQ(Quoted(c.bytes), c.shown);
   }
+}
+
+// A library's words stand in no quotes: a quote there is an apostrophe,
+// and everything else is shown as Quoted shows it.
+TEST(Quoted, ALibrarysWordsKeepTheirApostrophes) {
+  EXPECT_EQ(kit::QuotedProse("ALSA: Couldn't open audio device"), "ALSA: Couldn't open audio device");
+  EXPECT_EQ(kit::QuotedProse("x11 'zz\x1b[2J\xE2\x80\xA8'"), "x11 'zz\\x1b[2J\\u2028'");
+  EXPECT_EQ(kit::QuotedProse(std::string(100, '\x1b'), 12), "\\x1b\\x1b...(97 bytes cut)...\\x1b");
 }
 
 TEST(Quoted, ALongValueKeepsItsStartAndEndAndCountsWhatIsCut) {

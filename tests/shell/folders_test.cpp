@@ -66,17 +66,28 @@ struct PastTheFirstStart {
   const fs::path game = dir.path() / "game", user = dir.path() / "user";
 };
 
-// Fills the player's folder and returns what it said on stderr; a throw
-// fails the test instead of ending the test program with stderr captured.
+// Fills the player's folder and returns what it said on stderr, then, when
+// it fails, "refused: " and the reason it gives its caller; a throw fails
+// the test instead of ending the test program with stderr captured.
 std::string FillSaying(const fs::path& game, const fs::path& user, bool* filled) {
   testing::internal::CaptureStderr();
   *filled = false;
+  std::string why;
   try {
-    *filled = folders::FillUserFolder(game.string(), user.string());
+    *filled = folders::FillUserFolder(game.string(), user.string(), &why);
   } catch (const std::exception& e) {
     ADD_FAILURE() << e.what();
   }
-  return testing::internal::GetCapturedStderr();
+  const std::string said = testing::internal::GetCapturedStderr();
+  return *filled ? said : said + "refused: " + why + "\n";
+}
+
+// Fills the player's folder where nothing can fail.
+bool Fill(const fs::path& game, const fs::path& user) {
+  std::string why;
+  const bool filled = folders::FillUserFolder(game.string(), user.string(), &why);
+  EXPECT_EQ(why, "");
+  return filled;
 }
 
 TEST(GameFolderSearch, WorkingFolderThenBesideTheExecutable) {
@@ -126,7 +137,7 @@ TEST(PlayersFolder, FirstStartCopiesTheGameFoldersSavesOnce) {
   // A start that died half way left its staging folder.
   Touch(user / "save.first/save3/A00.kzd", "torn");
 
-  ASSERT_TRUE(folders::FillUserFolder(game.string(), user.string()));
+  ASSERT_TRUE(Fill(game, user));
   EXPECT_EQ(Read(user / "save/save1/A00.kzd"), Read(game / "save/save1/A00.kzd"));
   EXPECT_EQ(Read(user / "save/save1/C03.kzd"), "chara");
   EXPECT_FALSE(fs::exists(user / "save/save2"));  // an empty slot is no save
@@ -141,7 +152,7 @@ TEST(PlayersFolder, FirstStartCopiesTheGameFoldersSavesOnce) {
   Touch(user / "setting", "changed");
   WriteSlotHeader(game / "save/save2", 5);
   fs::remove(user / "save/save1/C03.kzd");
-  ASSERT_TRUE(folders::FillUserFolder(game.string(), user.string()));
+  ASSERT_TRUE(Fill(game, user));
   EXPECT_FALSE(fs::exists(user / "save/save2"));
   EXPECT_FALSE(fs::exists(user / "save/save1/C03.kzd"));
   EXPECT_EQ(Read(user / "setting"), "changed");
@@ -159,14 +170,14 @@ TEST(PlayersFolder, TheFirstStartsCopyIsOnTheDiskBeforeItTakesTheSavesPlace) {
   savedata::test::ResetOperations();
   savedata::test::FailAtOperation(13);
   bool filled = true;
-  EXPECT_EQ(FillSaying(game, user, &filled), "vorrendal: the old saves cannot be copied to " + user.string() +
+  EXPECT_EQ(FillSaying(game, user, &filled), "refused: the old saves cannot be copied to " + user.string() +
                                                  "/save: " + first + " cannot be synced (Input/output error)\n");
   EXPECT_FALSE(filled);
   savedata::test::FailAtOperation(0);
   EXPECT_FALSE(fs::exists(user / "save"));
 
   savedata::test::ResetSyncs();
-  ASSERT_TRUE(folders::FillUserFolder(game.string(), user.string()));
+  ASSERT_TRUE(Fill(game, user));
   // Each folder of a slot once it is filled, then the folder renamed whole,
   // then its parent.
   EXPECT_EQ(savedata::test::Syncs(),
@@ -187,7 +198,7 @@ TEST(PlayersFolder, AFirstStartThatWaitedForTheCopyUsesTheFolderItFindsFilled) {
   ASSERT_GE(second, 0);
   if (second == 0) {
     close(copying);  // the lock stays with the first start alone
-    _exit(folders::FillUserFolder(game.string(), user.string()) ? 0 : 1);
+    _exit(Fill(game, user) ? 0 : 1);
   }
   // The second start waits while the first one's copy takes the saves' place.
   usleep(200 * 1000);
@@ -217,13 +228,13 @@ TEST(PlayersFolder, AFirstStartThatWaitedForTheCopyUsesTheFolderItFindsFilled) {
 TEST(PlayersFolder, WithoutASettingOfItsOwnTheGameFoldersIsRead) {
   TempDir dir;
   const std::string game = (dir.path() / "game").string();
-  ASSERT_TRUE(folders::FillUserFolder(game, (dir.path() / "user").string()));
+  ASSERT_TRUE(Fill(game, dir.path() / "user"));
   EXPECT_EQ(folders::SettingFile((dir.path() / "user").string()), "setting");
   // A folder that cannot be made fails the fill, and what is in the way is named.
   Touch(dir.path() / "file");
   bool filled = true;
   EXPECT_EQ(FillSaying(game, dir.path() / "file/user", &filled),
-            "vorrendal: " + (dir.path() / "file").string() + " is no folder\n");
+            "refused: " + (dir.path() / "file").string() + " is no folder\n");
   EXPECT_FALSE(filled);
 }
 
@@ -235,7 +246,7 @@ TEST(PlayersFolder, EveryStepOfTheFirstStartsCopyThatFailsIsNamedWithItsReason) 
   const fs::path game = dir.path() / "game", user = dir.path() / "user";
   WriteSlotHeader(game / "save/save1", 3, 'a');
   const std::string u = user.string(), first = u + "/save.first", copied = Read(game / "save/save1/A00.kzd");
-  const std::string refused = "vorrendal: the old saves cannot be copied to " + u + "/save: ";
+  const std::string refused = "refused: the old saves cannot be copied to " + u + "/save: ";
   const std::string eio = " (Input/output error)\n";
   const std::string left = "vorrendal: " + (game / "save/save1").string() +
                            " stays in the game folder, not copied to " + u + "/save: " +
@@ -326,7 +337,7 @@ TEST(PlayersFolder, AnEntryInTheWayInThePlayersFolderIsNamed) {
     c.make(user);
     const auto before = fs::symlink_status(user / "save").type();
     bool filled = true;
-    EXPECT_EQ(FillSaying(game, user, &filled), "vorrendal: " + c.said + "\n");
+    EXPECT_EQ(FillSaying(game, user, &filled), "refused: " + c.said + "\n");
     EXPECT_FALSE(filled);
     EXPECT_EQ(fs::symlink_status(user / "save").type(), before);
   }
@@ -360,7 +371,7 @@ TEST(PlayersFolder, ASettingThatStandsThereIsNeverWrittenOverNorTradedForTheGame
     fs::create_directories(user);
     c.make(setting, outside);
     const fs::file_type before = fs::symlink_status(setting).type();
-    ASSERT_TRUE(folders::FillUserFolder(game.string(), user.string()));
+    ASSERT_TRUE(Fill(game, user));
     EXPECT_EQ(fs::symlink_status(setting).type(), before);
     EXPECT_FALSE(fs::exists(fs::symlink_status(outside / "setting")));
     EXPECT_EQ(folders::SettingFile(user.string()), c.read ? setting.string() : "setting");
@@ -700,7 +711,7 @@ TEST(PlayersFolder, AnOldSlotWithACutHeaderIsCopiedAsItStands) {
   Touch(game / "save/save2/A00.kzd", std::string(40, 'h'));
   Touch(game / "save/save2/C01.kzd", "chara");
   Touch(game / "save/save3/A00.kzd", "");
-  ASSERT_TRUE(folders::FillUserFolder(game.string(), user.string()));
+  ASSERT_TRUE(Fill(game, user));
   EXPECT_EQ(Read(user / "save/save2/A00.kzd"), std::string(40, 'h'));
   EXPECT_EQ(Read(user / "save/save2/C01.kzd"), "chara");
   EXPECT_TRUE(fs::exists(user / "save/save3/A00.kzd"));

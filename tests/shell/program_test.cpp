@@ -376,6 +376,75 @@ TEST_F(ProgramTest, AVideoDriverOfEscapesReachesStderrQuotedInBothPlaces) {
   }
 }
 
+// The folder the game starts from holds an IMG.DXA that cannot be the
+// picture archive: named in one line, and no other folder is played from
+// in its place.
+TEST_F(ProgramTest, AnArchiveThatIsNoRegularFileWhereTheGameStartsIsNamed) {
+  const fs::path start = fs::current_path() / "start";
+  const struct {
+    const char* kind;
+    void (*make)(const fs::path& archive);
+    std::string said;
+  } cases[] = {
+      {"FIFO", [](const fs::path& a) { ASSERT_EQ(mkfifo(a.c_str(), 0600), 0); }, "a FIFO"},
+      {"folder", [](const fs::path& a) { fs::create_directory(a); }, "a folder"},
+      {"link to nothing", [](const fs::path& a) { fs::create_symlink("nothing.dxa", a); }, "a link to nothing"},
+      {"link loop", [](const fs::path& a) { fs::create_symlink(a.filename(), a); },
+       "a link that cannot be followed (Too many levels of symbolic links)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    fs::remove_all(start);
+    fs::create_directory(start);
+    c.make(start / "IMG.DXA");
+    std::string ignored;
+    EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1", &ignored, "", "cd start && "), 1);
+    // What it said goes where it was started.
+    std::ifstream in(start / "said.txt");
+    const std::string said(std::istreambuf_iterator<char>(in), {});
+    EXPECT_EQ(said, "vorrendal: '" + (start / "IMG.DXA").string() + "' is " + c.said +
+                        ", not the picture archive; the game does not start\n");
+    EXPECT_FALSE(fs::exists(start / "save"));
+  }
+}
+
+// A video driver that shows nothing: no dialog waits where nobody can
+// answer it. One line says why none is asked, the window is taken, and the
+// frame count ends the run as it would on a screen.
+TEST_F(ProgramTest, AVideoDriverThatShowsNothingAsksNoWindowModeAndSaysSo) {
+  for (const std::string driver : {"dummy", "offscreen"}) {
+    std::string said;
+    EXPECT_EQ(RunSaying("SDL_VIDEODRIVER=" + driver + " SDL_AUDIODRIVER=dummy", &said), 0) << driver;
+    EXPECT_EQ(said, "vorrendal: SDL's video driver '" + driver +
+                        "' shows nothing: the game plays in a window nobody sees, without the window-mode dialog, "
+                        "until VORRENDAL_FRAMES, the input script or Ctrl+C ends it\n");
+  }
+}
+
+// Where access(2) lets root through but no entry can be made (/proc), the
+// trace file and the dump folder are refused as a value that cannot be
+// used: exit code 2, and the save folder never made.
+TEST_F(ProgramTest, ARecordPlaceThatCannotBeMadeRefusesTheRunBeforeTheSaveFolder) {
+  fs::create_directory("mine");
+  const struct {
+    const char* env;
+    const char* said;
+  } cases[] = {
+      {"VORRENDAL_TRACE=/proc/vorrendal/trace.txt", "vorrendal: VORRENDAL_TRACE='/proc/vorrendal/trace.txt': cannot write it ("},
+      {"VORRENDAL_TRACE=/proc/trace.txt", "vorrendal: VORRENDAL_TRACE='/proc/trace.txt': cannot write it ("},
+      {"VORRENDAL_DUMP=/proc/vorrendal/dumps",
+       "vorrendal: VORRENDAL_DUMP='/proc/vorrendal/dumps': cannot make or write that folder ("},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.env);
+    std::string said;
+    EXPECT_EQ(RunSaying(std::string("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=mine ") + c.env, &said), 2);
+    EXPECT_EQ(said.rfind(c.said, 0), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_TRUE(fs::is_empty("mine"));
+  }
+}
+
 TEST_F(ProgramTest, WithoutADisplayNothingIsMadeInTheSaveFolder) {
   // An empty folder of the player's stays empty (no save folder, lock or
   // automaps), and one not yet there is not made.
@@ -401,8 +470,8 @@ TEST_F(ProgramTest, ASaveFolderAskedForIsThatFolderOrNone) {
   std::string said;
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=asked", &said), 2);
   const std::string asked = fs::current_path().string() + "/asked";
-  EXPECT_EQ(said, "vorrendal: " + asked + "/save is no folder\n" +
-                      "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in " + asked + "/save\n");
+  EXPECT_EQ(said, "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in '" + asked + "/save': " + asked +
+                      "/save is no folder\n");
   // No lock or working maps in the game folder's save folder instead.
   EXPECT_FALSE(fs::exists("save/lock"));
   EXPECT_EQ(FilesBelow("save"), before);
@@ -418,14 +487,19 @@ TEST_F(ProgramTest, APlayersFolderThatCannotBeUsedIsNamedWithWhatIsInTheWay) {
   std::string said;
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR= XDG_DATA_HOME=$PWD/xdg", &said), 0);
   const std::string here = fs::current_path().string(), user = here + "/xdg/vorrendal";
-  EXPECT_EQ(said, "vorrendal: " + user + "/save/data is no folder\nvorrendal: cannot use " + user +
-                      " for the saves; this start keeps them in " + here + "/save, and the slots in " + user +
-                      "/save are not shown\n");
+  EXPECT_EQ(said, "vorrendal: cannot use '" + user + "' for the saves: " + user +
+                      "/save/data is no folder; this start keeps them in '" + here + "/save', and the slots in '" +
+                      user + "/save' are not shown\n");
   EXPECT_TRUE(fs::is_regular_file("xdg/vorrendal/save/data"));
+  // A HOME that is a file.
+  std::ofstream("home") << "a file\n";
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR= HOME=$PWD/home", &said), 0);
+  EXPECT_EQ(said, "vorrendal: cannot use '" + here + "/home/.local/share/vorrendal' for the saves: " + here +
+                      "/home is no folder; they stay in '" + here + "/save'\n");
   // Nor is a folder of the player's one that cannot be named.
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR= XDG_DATA_HOME=xdg", &said), 0);
   EXPECT_EQ(said, "vorrendal: cannot use a folder of your own for the saves (neither XDG_DATA_HOME nor HOME is a "
-                  "path from the root); they stay in " + here + "/save\n");
+                  "path from the root); they stay in '" + here + "/save'\n");
 }
 
 // What the game cannot read is refused before the first frame, with one line
@@ -474,6 +548,9 @@ constexpr Refused kRefused[] = {
     {"VORRENDAL_DECODE_THREADS=9", "",
      "vorrendal: VORRENDAL_DECODE_THREADS='9': not a number of threads (a whole number from 0 to 8)\n"},
     {"VORRENDAL_TRACE=folder", "", "vorrendal: VORRENDAL_TRACE='folder': cannot write it (Is a directory)\n"},
+    // A name that ends in a slash names a folder, made or not.
+    {"VORRENDAL_TRACE=made/sub/", "", "vorrendal: VORRENDAL_TRACE='made/sub/': cannot write it (Is a directory)\n"},
+    {"VORRENDAL_TRACE=made/.", "", "vorrendal: VORRENDAL_TRACE='made/.': cannot write it (Is a directory)\n"},
     // Opened to be written, a FIFO would hold the start until something read it.
     {"VORRENDAL_TRACE=fifo", "", "vorrendal: VORRENDAL_TRACE='fifo': cannot write it (not a regular file)\n"},
     {"VORRENDAL_DUMP=plain.txt", "",
@@ -560,8 +637,12 @@ TEST_F(ProgramTest, UntrustedBytesReachStderrQuotedAndCut) {
        "vorrendal: VORRENDAL_SEED='\\x1b[2J\\x07': not a seed (a whole number from 0 to 4294967295)\n"},
       {"", "\"$(printf '\\033[2J')\"", "vorrendal: '\\x1b[2J': the game takes no arguments\n"},
       {"VORRENDAL_SAVE_DIR=\"$(printf 'a\\033[2J')\"", "",
-       "/a\\x1b[2J/save is no folder\n"
-       "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in /"},
+       "/a\\x1b[2J/save': /"},
+      // Characters that show nothing, the line separator among them, and a
+      // quote that would end the value's quotes.
+      {"VORRENDAL_SEED=\"$(printf '1\\342\\200\\250\\315\\217\\357\\270\\217\\343\\205\\244')\"", "",
+       "vorrendal: VORRENDAL_SEED='1\\u2028\\u034f\\ufe0f\\u3164': not a seed"},
+      {"VORRENDAL_SEED=\"1' x='2\"", "", "vorrendal: VORRENDAL_SEED='1\\' x=\\'2': not a seed"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.env) + c.args);

@@ -1,9 +1,11 @@
 // What reaches outside the game has one place each, held here so that a
 // second way cannot come back unnoticed: a line on stderr goes through the
-// report helper, a variable of the environment is read where the list below
-// says (the game's own switches only by the switches' reader), a file is
-// opened by the one open of a player's file or by a writer the list names,
-// and a folder is listed by the one listing. Each entry names the calls its
+// report helper, and stdout is written by a program's usage and the build
+// tool's tally alone; a variable of the environment is read where the list
+// below says (the game's own switches only by the switches' reader), a file
+// is opened by the one open of a player's file or by a writer the list
+// names, a folder is listed by the one listing, and what is on the disk is
+// removed by the save layer's file layer alone. Each entry names the calls its
 // file may make. A new use elsewhere, or of another call in a listed file,
 // fails the tree's test with its file and line; so does a call an entry
 // names that its file no longer makes.
@@ -26,14 +28,16 @@ using structure_scan::CodeOnly;
 using structure_scan::Token;
 using structure_scan::Tokens;
 
-enum class Reach { Stderr, Environment, FileOpen, Listing };
+enum class Reach { Stderr, Stdout, Environment, FileOpen, Listing, Removal };
 
 const char* Named(Reach reach) {
   switch (reach) {
     case Reach::Stderr: return "a write to stderr";
+    case Reach::Stdout: return "a write to stdout";
     case Reach::Environment: return "a read of the environment";
     case Reach::FileOpen: return "an open of a file";
     case Reach::Listing: return "a listing of a folder";
+    case Reach::Removal: return "a removal from the disk";
   }
   return "";
 }
@@ -59,6 +63,14 @@ constexpr Place kPlaces[] = {
      .reach = Reach::Stderr,
      .uses = "stderr",
      .why = "a program's usage after a call it refuses"},
+    {.file = "src/kit/command_line.h",
+     .reach = Reach::Stdout,
+     .uses = "stdout",
+     .why = "a program's usage, asked for"},
+    {.file = "tools/assetgen/main.cpp",
+     .reach = Reach::Stdout,
+     .uses = "printf",
+     .why = "the build's tally of the assets made"},
 
     {.file = "src/kit/switches.cpp",
      .reach = Reach::Environment,
@@ -91,6 +103,10 @@ constexpr Place kPlaces[] = {
      .reach = Reach::FileOpen,
      .uses = "open",
      .why = "the save layer's writes, its lock and its syncs"},
+    {.file = "src/savedata/file_io.cpp",
+     .reach = Reach::Removal,
+     .uses = "rmdir",
+     .why = "the one removal, which enters no link and no other file system and removes only what it was given"},
     {.file = "src/savedata/file_copy.cpp",
      .reach = Reach::FileOpen,
      .uses = "open",
@@ -193,18 +209,36 @@ std::vector<Use> Uses(const std::string& source) {
       return 1 + static_cast<int>(std::count(source.begin(), at, '\n'));
     };
     const auto use = [&](Reach reach, const std::string& what) { out.push_back({line(), reach, what}); };
-    // A write to descriptor 2 by number.
-    const bool onTwo = called && k + 3 < t.size() && t[k + 2].text == "2" && OneOf(t[k + 3].text, {",", ")"});
+    // A write to descriptor 1 or 2 by number.
+    const auto onDescriptor = [&](const char* number) {
+      return called && k + 3 < t.size() && t[k + 2].text == number && OneOf(t[k + 3].text, {",", ")"});
+    };
+    // Named in the standard library's file system namespace: fs::copy is
+    // no std::copy.
+    const bool ofFileSystem = k >= 3 && t[k - 1].text == ":" && t[k - 2].text == ":" &&
+                              OneOf(t[k - 3].text, {"fs", "filesystem"});
     if (member) continue;
     // After a type, the name is declared, not called: a member function
-    // `int error() const` is not glibc's error().
-    const bool declared = k > 0 && t[k - 1].text != "return" &&
-                          (std::isalpha(static_cast<unsigned char>(t[k - 1].text[0])) || t[k - 1].text[0] == '_');
+    // `int error() const` is not glibc's error(). A keyword before it is
+    // no type: `else warnx(...)` calls.
+    const bool declared =
+        k > 0 &&
+        !OneOf(t[k - 1].text, {"return", "else", "do", "case", "throw", "co_return", "co_yield", "co_await", "and",
+                               "or", "not"}) &&
+        (std::isalpha(static_cast<unsigned char>(t[k - 1].text[0])) || t[k - 1].text[0] == '_');
     if (OneOf(x, {"stderr", "STDERR_FILENO", "cerr", "clog", "wcerr", "wclog", "perror", "psignal", "psiginfo"}) ||
         x.starts_with("SDL_Log")) {
       use(Reach::Stderr, x.starts_with("SDL_Log") ? "SDL_Log" : x);
-    } else if (OneOf(x, {"write", "dprintf", "vdprintf", "pwrite", "writev"}) && onTwo) {
+    } else if (OneOf(x, {"write", "dprintf", "vdprintf", "pwrite", "writev", "fdopen"}) && onDescriptor("2")) {
       use(Reach::Stderr, x + "(2)");
+    } else if (OneOf(x, {"stdout", "STDOUT_FILENO", "cout", "wcout"}) ||
+               (OneOf(x, {"printf", "vprintf", "wprintf", "vwprintf", "puts", "putchar", "putwchar"}) && called &&
+                !declared)) {
+      use(Reach::Stdout, x);
+    } else if (OneOf(x, {"write", "dprintf", "vdprintf", "pwrite", "writev", "fdopen"}) && onDescriptor("1")) {
+      use(Reach::Stdout, x + "(1)");
+    } else if (OneOf(x, {"remove_all", "rmdir", "unlinkat", "nftw", "nftw64"})) {
+      use(Reach::Removal, x);
     } else if (OneOf(x, {"err", "errx", "verr", "verrx", "warn", "warnx", "vwarn", "vwarnx", "error",
                          "error_at_line"}) &&
                called && !declared) {
@@ -221,9 +255,11 @@ std::vector<Use> Uses(const std::string& source) {
                 called)) {
       use(Reach::FileOpen, x);
     } else if (OneOf(x, {"directory_iterator", "recursive_directory_iterator"}) ||
-               (OneOf(x, {"readdir", "readdir64", "readdir_r", "scandir", "scandir64", "scandirat", "ftw", "nftw",
+               (OneOf(x, {"readdir", "readdir64", "readdir_r", "scandir", "scandir64", "scandirat", "ftw",
                           "fts_open", "glob", "getdents", "getdents64"}) &&
-                called)) {
+                called) ||
+               (x == "is_empty" && called && !declared) || (x == "copy" && ofFileSystem)) {
+      // A copy of a folder lists it, and so does asking if it is empty.
       use(Reach::Listing, x);
     }
   }
@@ -328,6 +364,27 @@ TEST(OnePlace, TheScanFindsTheWaysRoundItsWords) {
       {"for (const auto& e : fs::directory_iterator(folder)) {}", {{1, Reach::Listing, "directory_iterator"}}},
       {"fs::recursive_directory_iterator it(folder, ec);", {{1, Reach::Listing, "recursive_directory_iterator"}}},
       {"const dirent* e = ::readdir(dir);", {{1, Reach::Listing, "readdir"}}},
+      // After a keyword, a name is called, not declared.
+      {"if (bad) f(); else warnx(\"x\");", {{1, Reach::Stderr, "warnx"}}},
+      {"do warn(\"x\"); while (false);", {{1, Reach::Stderr, "warn"}}},
+      {"std::FILE* e = fdopen(2, \"w\");", {{1, Reach::Stderr, "fdopen(2)"}}},
+      {"std::FILE* f = fdopen(fd, \"w\");", {}},
+      {"std::printf(\"%d\", n);", {{1, Reach::Stdout, "printf"}}},
+      {"std::puts(\"x\");", {{1, Reach::Stdout, "puts"}}},
+      {"std::fputs(text, stdout);", {{1, Reach::Stdout, "stdout"}}},
+      {"std::cout << n;", {{1, Reach::Stdout, "cout"}}},
+      {"::write(1, text, size);", {{1, Reach::Stdout, "write(1)"}}},
+      {"std::snprintf(buffer, size, \"%d\", n);", {}},
+      {"std::filesystem::remove_all(folder);", {{1, Reach::Removal, "remove_all"}}},
+      {"fs::remove_all(folder, ec);", {{1, Reach::Removal, "remove_all"}}},
+      {"::rmdir(path);", {{1, Reach::Removal, "rmdir"}}},
+      {"unlinkat(dir, name, AT_REMOVEDIR);", {{1, Reach::Removal, "unlinkat"}}},
+      {"nftw(path, Remove, 16, FTW_DEPTH);", {{1, Reach::Removal, "nftw"}}},
+      {"std::filesystem::copy(from, to, fs::copy_options::recursive);", {{1, Reach::Listing, "copy"}}},
+      {"fs::copy(from, to);", {{1, Reach::Listing, "copy"}}},
+      {"std::copy(a, b, out);", {}},
+      {"if (fs::is_empty(folder)) return;", {{1, Reach::Listing, "is_empty"}}},
+      {"static_assert(std::is_empty_v<T>);", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(Uses(c.code), c.uses) << c.code;
 }
@@ -348,6 +405,15 @@ TEST(OnePlace, AListedFileMayUseOnlyWhatItsEntryNames) {
   EXPECT_EQ(Misplaced("src/savedata/file_io.cpp", "for (auto& e : fs::directory_iterator(folder)) {}\n"),
             (std::vector<std::string>{
                 "src/savedata/file_io.cpp:1: a listing of a folder (directory_iterator) outside its place"}));
+  // The save layer's file layer alone removes from the disk, and a usage
+  // alone writes stdout.
+  EXPECT_EQ(Misplaced("src/savedata/file_io.cpp", "return ::rmdir(dir.c_str()) == 0;\n"), std::vector<std::string>{});
+  EXPECT_EQ(Misplaced("src/town/town.cpp", "void F() {\n  std::filesystem::remove_all(folder);\n}\n"),
+            (std::vector<std::string>{"src/town/town.cpp:2: a removal from the disk (remove_all) outside its place"}));
+  EXPECT_EQ(Misplaced("src/kit/command_line.h", "std::fputs(usage, asked ? stdout : stderr);\n"),
+            std::vector<std::string>{});
+  EXPECT_EQ(Misplaced("src/kit/command_line.h", "std::printf(\"%s\", usage);\n"),
+            (std::vector<std::string>{"src/kit/command_line.h:1: a write to stdout (printf) outside its place"}));
 }
 
 TEST(OnePlace, EveryReachOfTheGamesSourcesIsInItsPlace) {
