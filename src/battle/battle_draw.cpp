@@ -430,13 +430,16 @@ void CBattle::DrawStatusLabels() {
     int line = 0;
     auto label = [&](unsigned colour, const char* text) { DrawTextFormat(x, y - 15 * line++, colour, "%s", text); };
     const int* changed = ailmentChanged[j];
+    // The status step marks a unit for death in its ailments, not in the
+    // changes: the mark stands from the step until the unit leaves.
+    const bool marked = (partySide ? partyAilment[j] : enemyAilment[j])[AilmentDeath] != 0;
     if (changed[AilmentPoison] == 1) label(ColorOf(200, 0, 255), "猛毒");
     if (changed[AilmentPoison] == -1) label(cured, "毒回復");
     if (changed[AilmentParalysis] == 1) label(ColorOf(255, 255, 0), "麻痺");
     if (changed[AilmentParalysis] == -1) label(cured, "麻痺回復");
     if (partySide && changed[AilmentSilence] == 1) label(ColorOf(100, 100, 100), "沈黙");
     if (partySide && changed[AilmentSilence] == -1) label(cured, "沈黙回復");
-    if (changed[AilmentDeath] == 1) label(partySide ? ColorOf(200, 50, 50) : ColorOf(150, 0, 0), "即死");
+    if (marked) label(partySide ? ColorOf(200, 50, 50) : ColorOf(150, 0, 0), "即死");
     for (int k = 0; k < kBuffCount; ++k) {
       if (buffChanged[j][k] == 1) label(ColorOf(160, 160, 255), kStatusRaised[k]);
       if (buffChanged[j][k] == -1) label(ColorOf(255, 160, 160), kStatusLowered[k]);

@@ -136,6 +136,34 @@ TEST_F(BattleDrawTest, NumbersWaitForTheirValuesAndHealsAreGreen) {
   NextCase();
 }
 
+// A unit marked for death by the status step carries "即死" in its column
+// from that frame on: dark red under a member, darker over an enemy.
+TEST_F(BattleDrawTest, TheStatusStageLabelsADeathMark) {
+  struct Case {
+    int actorSide;
+    std::string label;
+  };
+  for (const Case& c : {Case{1, "208,414,13120050,\"即死\""}, Case{0, "300,200,9830400,\"即死\""}}) {
+    SCOPED_TRACE(c.actorSide);
+    Put(0, 0);
+    battle.enemyPos[0] = {300, 200};
+    PutEnemy(0);
+    TestSpell& s = Act(c.actorSide, 0, 0);
+    s.power = 0;
+    s.statusPhase = 1;
+    s.death = 100;
+    kit::test::ScriptRandom({0});
+    RunToResult();
+    battle.ResolveAction();
+    ASSERT_EQ(battle.actionStage, StageStatus);
+    ASSERT_EQ(battle.actionFrame, 2);
+    const auto texts = ArgsOf(Record(&CBattle::DrawAction), "DrawTextFormat");
+    EXPECT_TRUE(Has(texts, c.label));
+    kit::test::StopScriptingRandom();
+    NextCase();
+  }
+}
+
 TEST_F(BattleDrawTest, GameOverTimeline) {
   battle.phase = PhaseDefeat;
   battle.defeatState = 0;
