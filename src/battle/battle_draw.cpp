@@ -240,14 +240,14 @@ void CBattle::DrawCommand() {
       break;
     case InputFocus:
       DrawEnemies();
-      DrawFadingActor();
+      DrawFadingActor(true);
       DrawPartyStrip();
       DrawFadingCommandList(kStripY);
       DrawSlidingPair(160 + kNamePitch * actorSlot, 344, focusTimer, kWhite, actor.name, "集中");
       break;
     case InputSwapOut:
       DrawEnemies();
-      DrawFadingActor();
+      DrawFadingActor(false);
       DrawPartyStrip();
       DrawSlotFrame(182 + kSlotPitch * swapOutCursor, kStripY);
       DrawFadingCommandList(340);
@@ -276,10 +276,10 @@ void CBattle::DrawCommand() {
   }
 }
 
-void CBattle::DrawFadingActor() {
+void CBattle::DrawFadingActor(bool withLabels) {
   SetBlend(BlendAlpha, 255 - kSlideAlphaStep * menuSlide);
   DrawImage(-10 * menuSlide, 30, Member(actorSlot).stand, 1);
-  DrawLabelList(partyBuff[actorSlot], partyAilment[actorSlot]);
+  if (withLabels) DrawLabelList(partyBuff[actorSlot], partyAilment[actorSlot]);
   SetBlend(BlendNone, 0);
 }
 

@@ -113,6 +113,27 @@ TEST_F(BattleDrawTest, LabelListShowsALoweringWithItsSign) {
   EXPECT_TRUE(Has(texts, "12,276,13107455,\"猛毒\""));
 }
 
+// While the swap's question stands, the label list is the one of the slot
+// under the cursor alone: the actor's leaves with its picture unlisted.
+TEST_F(BattleDrawTest, TheSwapOutListsTheChosenSlotsLabelsAlone) {
+  Put(0, 0);
+  Put(1, 1);
+  battle.partyBuff[0][BuffAttack] = -20;
+  battle.partyBuff[1][BuffDefense] = 30;
+  battle.phase = PhaseCommand;
+  battle.commandState = InputSwapOut;
+  battle.actorSlot = 0;
+  battle.swapOutCursor = 1;
+  battle.menuSlide = 1;
+  const auto calls = Record(&CBattle::DrawCommand);
+  const auto texts = ArgsOf(calls, "DrawTextFormat");
+  EXPECT_TRUE(Has(texts, "12,320,10526975,\"防御上昇30％\""));
+  EXPECT_FALSE(Has(texts, "12,320,16752800,\"攻撃減少-20％\""));
+  EXPECT_TRUE(Has(texts, "300,322,16777215,\"どのキャラを入れ替えますか？\""));
+  // The actor's picture fades under 255 - 35 x 2.
+  EXPECT_TRUE(Has(ArgsOf(calls, "SetBlend"), "1,185"));
+}
+
 TEST_F(BattleDrawTest, NumbersWaitForTheirValuesAndHealsAreGreen) {
   Put(0, 0);
   TestEnemy& e = PutEnemy(0);
