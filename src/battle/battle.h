@@ -191,7 +191,9 @@ class CBattle {
   void DrawCommandList(int y);
   void DrawFadingCommandList(int y);
   void DrawSlotFrame(int x, int y);
-  void DrawFadingActor();
+  // The actor's picture fading out as the command list leaves; the focus
+  // fades its label list with it, the swap shows the chosen slot's instead.
+  void DrawFadingActor(bool withLabels);
   void DrawSpellList();
   void DrawTargetChoice();
   void DrawSwapInPanels();

@@ -240,14 +240,14 @@ void CBattle::DrawCommand() {
       break;
     case InputFocus:
       DrawEnemies();
-      DrawFadingActor();
+      DrawFadingActor(true);
       DrawPartyStrip();
       DrawFadingCommandList(kStripY);
       DrawSlidingPair(160 + kNamePitch * actorSlot, 344, focusTimer, kWhite, actor.name, "集中");
       break;
     case InputSwapOut:
       DrawEnemies();
-      DrawFadingActor();
+      DrawFadingActor(false);
       DrawPartyStrip();
       DrawSlotFrame(182 + kSlotPitch * swapOutCursor, kStripY);
       DrawFadingCommandList(340);
@@ -276,10 +276,10 @@ void CBattle::DrawCommand() {
   }
 }
 
-void CBattle::DrawFadingActor() {
+void CBattle::DrawFadingActor(bool withLabels) {
   SetBlend(BlendAlpha, 255 - kSlideAlphaStep * menuSlide);
   DrawImage(-10 * menuSlide, 30, Member(actorSlot).stand, 1);
-  DrawLabelList(partyBuff[actorSlot], partyAilment[actorSlot]);
+  if (withLabels) DrawLabelList(partyBuff[actorSlot], partyAilment[actorSlot]);
   SetBlend(BlendNone, 0);
 }
 
@@ -430,13 +430,16 @@ void CBattle::DrawStatusLabels() {
     int line = 0;
     auto label = [&](unsigned colour, const char* text) { DrawTextFormat(x, y - 15 * line++, colour, "%s", text); };
     const int* changed = ailmentChanged[j];
+    // The status step marks a unit for death in its ailments, not in the
+    // changes: the mark stands from the step until the unit leaves.
+    const bool marked = (partySide ? partyAilment[j] : enemyAilment[j])[AilmentDeath] != 0;
     if (changed[AilmentPoison] == 1) label(ColorOf(200, 0, 255), "猛毒");
     if (changed[AilmentPoison] == -1) label(cured, "毒回復");
     if (changed[AilmentParalysis] == 1) label(ColorOf(255, 255, 0), "麻痺");
     if (changed[AilmentParalysis] == -1) label(cured, "麻痺回復");
     if (partySide && changed[AilmentSilence] == 1) label(ColorOf(100, 100, 100), "沈黙");
     if (partySide && changed[AilmentSilence] == -1) label(cured, "沈黙回復");
-    if (changed[AilmentDeath] == 1) label(partySide ? ColorOf(200, 50, 50) : ColorOf(150, 0, 0), "即死");
+    if (marked) label(partySide ? ColorOf(200, 50, 50) : ColorOf(150, 0, 0), "即死");
     for (int k = 0; k < kBuffCount; ++k) {
       if (buffChanged[j][k] == 1) label(ColorOf(160, 160, 255), kStatusRaised[k]);
       if (buffChanged[j][k] == -1) label(ColorOf(255, 160, 160), kStatusLowered[k]);

@@ -113,6 +113,27 @@ TEST_F(BattleDrawTest, LabelListShowsALoweringWithItsSign) {
   EXPECT_TRUE(Has(texts, "12,276,13107455,\"猛毒\""));
 }
 
+// While the swap's question stands, the label list is the one of the slot
+// under the cursor alone: the actor's leaves with its picture unlisted.
+TEST_F(BattleDrawTest, TheSwapOutListsTheChosenSlotsLabelsAlone) {
+  Put(0, 0);
+  Put(1, 1);
+  battle.partyBuff[0][BuffAttack] = -20;
+  battle.partyBuff[1][BuffDefense] = 30;
+  battle.phase = PhaseCommand;
+  battle.commandState = InputSwapOut;
+  battle.actorSlot = 0;
+  battle.swapOutCursor = 1;
+  battle.menuSlide = 1;
+  const auto calls = Record(&CBattle::DrawCommand);
+  const auto texts = ArgsOf(calls, "DrawTextFormat");
+  EXPECT_TRUE(Has(texts, "12,320,10526975,\"防御上昇30％\""));
+  EXPECT_FALSE(Has(texts, "12,320,16752800,\"攻撃減少-20％\""));
+  EXPECT_TRUE(Has(texts, "300,322,16777215,\"どのキャラを入れ替えますか？\""));
+  // The actor's picture fades under 255 - 35 x 2.
+  EXPECT_TRUE(Has(ArgsOf(calls, "SetBlend"), "1,185"));
+}
+
 TEST_F(BattleDrawTest, NumbersWaitForTheirValuesAndHealsAreGreen) {
   Put(0, 0);
   TestEnemy& e = PutEnemy(0);
@@ -134,6 +155,34 @@ TEST_F(BattleDrawTest, NumbersWaitForTheirValuesAndHealsAreGreen) {
   EXPECT_TRUE(Has(texts, "300,203,11206570,\"45\""));
   EXPECT_EQ(s.played, std::vector<int>{5});
   NextCase();
+}
+
+// A unit marked for death by the status step carries "即死" in its column
+// from that frame on: dark red under a member, darker over an enemy.
+TEST_F(BattleDrawTest, TheStatusStageLabelsADeathMark) {
+  struct Case {
+    int actorSide;
+    std::string label;
+  };
+  for (const Case& c : {Case{1, "208,414,13120050,\"即死\""}, Case{0, "300,200,9830400,\"即死\""}}) {
+    SCOPED_TRACE(c.actorSide);
+    Put(0, 0);
+    battle.enemyPos[0] = {300, 200};
+    PutEnemy(0);
+    TestSpell& s = Act(c.actorSide, 0, 0);
+    s.power = 0;
+    s.statusPhase = 1;
+    s.death = 100;
+    kit::test::ScriptRandom({0});
+    RunToResult();
+    battle.ResolveAction();
+    ASSERT_EQ(battle.actionStage, StageStatus);
+    ASSERT_EQ(battle.actionFrame, 2);
+    const auto texts = ArgsOf(Record(&CBattle::DrawAction), "DrawTextFormat");
+    EXPECT_TRUE(Has(texts, c.label));
+    kit::test::StopScriptingRandom();
+    NextCase();
+  }
 }
 
 TEST_F(BattleDrawTest, GameOverTimeline) {

@@ -24,6 +24,7 @@
 #include "../shell/gate_entry.h"
 #include "../shell/headless_run.h"
 #include "../shell/trace.h"
+#include "battle/battle.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
 #include "party/party.h"
@@ -290,6 +291,18 @@ void RunUntil(const FrameRunner& frames, const Done& done, int limit = 6000) {
 // A frame led by a line that says what it shows.
 inline std::string LedFrame(const Scenes& s, ScreenRecorder& recorder, const char* shows) {
   return std::string("-- ") + shows + "\n" + recorder.NextFrame(s);
+}
+
+// A front member's turn waiting for its command, the list slid all the way
+// in.
+inline bool CommandWaiting(const CBattle& battle) {
+  return battle.phase == PhaseCommand && battle.commandState == InputMain && battle.menuSlide == 8;
+}
+
+// The focus chosen from a waiting command list: the member's turn passes
+// without touching an enemy.
+inline void Focus(const FrameRunner& frames) {
+  for (const int bits : {kPadDown, kPadDown, kPadButton1}) Press(frames, bits);
 }
 
 // The draws of a screen (one frame, or a few each led by a line that says

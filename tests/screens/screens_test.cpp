@@ -791,18 +791,6 @@ TEST(ScreenGolden, TheLoadMenusAndTheRecordHousesQuestionsDrawWhatTheirFilesSay)
 }
 
 
-// A front member's turn waiting for its command, the list slid all the way
-// in.
-bool CommandWaiting(const CBattle& battle) {
-  return battle.phase == PhaseCommand && battle.commandState == InputMain && battle.menuSlide == 8;
-}
-
-// The focus chosen from a waiting command list: the member's turn passes
-// without touching an enemy.
-void Focus(const FrameRunner& frames) {
-  for (const int bits : {kPadDown, kPadDown, kPadButton1}) Press(frames, bits);
-}
-
 // Floor 1's start scene and two of its events in a new game: the dialogue
 // balloon with both portraits, the right one speaking and then the left,
 // each halfway through the portraits' slide and at rest; the notice of a
