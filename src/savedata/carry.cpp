@@ -32,7 +32,8 @@ bool OwnTemporary(const std::string& name) { return EndsWith(name, ".kzd.tmp"); 
 bool StageAsSlot(const std::string& from, const std::string& to, dev_t device, bool top, std::string* why) {
   std::vector<std::string> names;
   if (!io::ListEntries(from, &names)) {
-    *why = CannotBe(from, "listed", errno);
+    const int error = errno;
+    *why = CannotBe(from, "listed", error);
     return false;
   }
   for (const std::string& name : names) {
@@ -41,7 +42,8 @@ bool StageAsSlot(const std::string& from, const std::string& to, dev_t device, b
     struct stat st;
     if (::lstat(source.c_str(), &st) != 0) {
       if (errno == ENOENT) continue;  // gone since the listing
-      *why = CannotBe(source, "read", errno);
+      const int error = errno;
+      *why = CannotBe(source, "read", error);
       return false;
     }
     if (top && S_ISREG(st.st_mode) && OwnTemporary(name)) continue;
@@ -54,18 +56,21 @@ bool StageAsSlot(const std::string& from, const std::string& to, dev_t device, b
       // Its mode and times once it is filled: a folder the player made
       // read-only too.
       if (!io::MakeNewDir(copy)) {
-        *why = CannotBe(copy, "made", errno);
+        const int error = errno;
+        *why = CannotBe(copy, "made", error);
         return false;
       }
       if (!StageAsSlot(source, copy, device, false, why)) return false;
       // On the disk before the old slot goes, as the files in it are: the
       // staging folder's own sync does not take the folders made in it.
       if (!io::SyncDir(copy)) {
-        *why = CannotBe(copy, "synced", errno);
+        const int error = errno;
+        *why = CannotBe(copy, "synced", error);
         return false;
       }
       if (!io::SetModeAndTimes(copy, st.st_mode, st.st_atim, st.st_mtim)) {
-        *why = CannotBe(copy, "given the mode and times of " + kit::Quoted(source), errno);
+        const int error = errno;
+        *why = CannotBe(copy, "given the mode and times of " + kit::Quoted(source), error);
         return false;
       }
       continue;
@@ -84,7 +89,8 @@ bool StageAsSlot(const std::string& from, const std::string& to, dev_t device, b
 bool CarrySlot(const std::string& from, const std::string& to, std::string* why) {
   struct stat st;
   if (::stat(from.c_str(), &st) != 0) {
-    *why = CannotBe(from, "read", errno);
+    const int error = errno;
+    *why = CannotBe(from, "read", error);
     return false;
   }
   return StageAsSlot(from, to, st.st_dev, true, why);
