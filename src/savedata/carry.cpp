@@ -12,6 +12,7 @@
 #include "kit/quote.h"
 #include "kit/report.h"
 #include "savedata/file_io.h"
+#include "savedata/mount_roots.h"
 
 namespace savedata {
 
@@ -27,9 +28,9 @@ bool EndsWith(const std::string& s, const char* tail) {
 // standing is a cut write, never the player's.
 bool OwnTemporary(const std::string& name) { return EndsWith(name, ".kzd.tmp"); }
 
-// CarrySlot at any depth, on the file system `device` of the slot; `top`
-// for the slot folder itself.
-bool StageAsSlot(const std::string& from, const std::string& to, dev_t device, bool top, std::string* why) {
+// CarrySlot at any depth; `top` for the slot folder itself.
+bool StageAsSlot(const std::string& from, const std::string& to, io::MountRoots& mounts, bool top,
+                 std::string* why) {
   std::vector<std::string> names;
   if (!io::ListEntries(from, &names)) {
     const int error = errno;
@@ -46,12 +47,18 @@ bool StageAsSlot(const std::string& from, const std::string& to, dev_t device, b
       *why = CannotBe(source, "read", error);
       return false;
     }
-    if (top && S_ISREG(st.st_mode) && OwnTemporary(name)) continue;
-    // The switch would remove the old slot with what is mounted in it.
-    if (st.st_dev != device) {
-      *why = kit::Quoted(source) + " is the mount point of another file system, which a save does not carry";
+    // What is mounted in the slot, a bind mount of a folder or a file of
+    // the same file system too, would be copied into the new save and
+    // emptied with the old slot.
+    if (const int mounted = mounts.At(source); mounted != 0) {
+      const int error = errno;
+      *why = mounted < 0 ? CannotBe(source, "read", error)
+                         : kit::Quoted(source) +
+                               " is a mount point, and a slot is never copied with one inside; unmount it, or mount "
+                               "it outside the slot";
       return false;
     }
+    if (top && S_ISREG(st.st_mode) && OwnTemporary(name)) continue;
     if (S_ISDIR(st.st_mode)) {
       // Its mode and times once it is filled: a folder the player made
       // read-only too.
@@ -60,7 +67,7 @@ bool StageAsSlot(const std::string& from, const std::string& to, dev_t device, b
         *why = CannotBe(copy, "made", error);
         return false;
       }
-      if (!StageAsSlot(source, copy, device, false, why)) return false;
+      if (!StageAsSlot(source, copy, mounts, false, why)) return false;
       // On the disk before the old slot goes, as the files in it are: the
       // staging folder's own sync does not take the folders made in it.
       if (!io::SyncDir(copy)) {
@@ -87,13 +94,8 @@ bool StageAsSlot(const std::string& from, const std::string& to, dev_t device, b
 }  // namespace
 
 bool CarrySlot(const std::string& from, const std::string& to, std::string* why) {
-  struct stat st;
-  if (::stat(from.c_str(), &st) != 0) {
-    const int error = errno;
-    *why = CannotBe(from, "read", error);
-    return false;
-  }
-  return StageAsSlot(from, to, st.st_dev, true, why);
+  io::MountRoots mounts;
+  return StageAsSlot(from, to, mounts, true, why);
 }
 
 }  // namespace savedata
