@@ -146,6 +146,9 @@ std::string MountInsideLeft(const std::string& dir, const std::string& mount, co
 // left is named as the save it was and by the name that holds it now:
 // after a restore, `stage` named the save that came back a moment before.
 std::string Discard(const std::string& old, const std::string& stage) {
+  // Moved, it would be removed under a name that no longer says what it
+  // holds; and a mount point cannot be moved.
+  if (io::MountRoot(old) > 0) return MountPointLeft(old, "looks at what is under it again");
   if (!io::Rename(old, stage)) {
     const int error = errno;
     return CannotBe(old, "removed", error) + "; it stays beside the slot, whole, and a later start removes it";

@@ -201,6 +201,28 @@ TEST_P(BindMountsAlone, ABindMountAtALeftoversNameKeepsEveryFileThroughAStartAnd
   }
 }
 
+// A set-aside save that is a mount point, proved older than the slot, is
+// never moved nor emptied: one line says it stays while it is mounted.
+TEST_P(BindMountsAlone, ASetAsideSaveThatIsAMountPointStaysWholeAndIsSaidSo) {
+  ASSERT_EQ(party().Save(1), 1);  // the slot, newer than the save set aside
+  const std::string setAside = "save/save1.old." + std::to_string(EndedProcess());
+  fs::create_directory(setAside);
+  WriteFiles("older", old_);
+  fs::last_write_time("older", fs::file_time_type::clock::now() - std::chrono::hours(1));
+  const int result = SayingWithOwnMounts(GetParam(), [&] {
+    if (!BindMount("older", setAside)) return kNoMounts;
+    savedata::RecoverSlots();
+    if (FilesBelow(setAside) != old_) return 1;
+    return 0;
+  });
+  Expect0(result);
+  if (result == kNoMounts) return;
+  EXPECT_EQ(Text("said.txt"), "vorrendal: " + setAside +
+                                  " is a mount point, and no removal enters one: it stays beside the slot, whole, "
+                                  "and once it is unmounted a later start looks at what is under it again\n");
+  EXPECT_EQ(FilesBelow("older"), old_);
+}
+
 INSTANTIATE_TEST_SUITE_P(Signs, BindMountsAlone,
                          ::testing::Values(MountSign::RootAttribute, MountSign::MountNumber, MountSign::MountTable),
                          [](const auto& info) { return SignName(info.param); });
