@@ -14,6 +14,7 @@
 #include "kit/report.h"
 #include "savedata/carry.h"
 #include "savedata/file_io.h"
+#include "savedata/mount_roots.h"
 #include "savedata/recovery.h"
 #include "savedata/savedata.h"
 #include "savedata/switch_names.h"
@@ -131,6 +132,13 @@ bool BeginSlotSave(int slot) {
   // A slot folder marked read-only is not to be replaced.
   if (io::Exists(live) && !io::Writable(live)) {
     ReportNotSaved(slot, kit::Quoted(live) + " is read-only");
+    return false;
+  }
+  // The switch moves the slot folder aside, which a mount point never is.
+  if (io::MountRoot(live) > 0) {
+    ReportNotSaved(slot, kit::Quoted(live) + " is a mount point, which a save cannot move aside; to save into it, " +
+                             "unmount it and keep its files in a folder of that name, or mount " +
+                             kit::Quoted(SaveFolder()) + " instead");
     return false;
   }
   if (!io::MakeDir(SaveFolder())) {

@@ -201,6 +201,28 @@ TEST_P(BindMountsAlone, ABindMountAtALeftoversNameKeepsEveryFileThroughAStartAnd
   }
 }
 
+// A slot that is itself a mount point cannot be moved aside: the save is
+// refused before it starts, in one line that says so and what the player
+// can do, and the slot keeps its old save with nothing left beside it.
+TEST_P(BindMountsAlone, ASlotThatIsAMountPointIsRefusedSayingWhatToDo) {
+  fs::rename("save/save1", "mounted");
+  fs::create_directory("save/save1");
+  const int result = SayingWithOwnMounts(GetParam(), [&] {
+    if (!BindMount("mounted", "save/save1")) return kNoMounts;
+    if (party().Save(1) != 0) return 1;
+    if (FilesBelow("save/save1") != old_) return 2;
+    if (Beside() != std::vector<std::string>{"data", "save1", "save2", "save3"}) return 3;
+    return 0;
+  });
+  Expect0(result);
+  if (result == kNoMounts) return;
+  EXPECT_EQ(Text("said.txt"),
+            "vorrendal: save/save1 was not saved: save/save1 is a mount point, which a save cannot move aside; to "
+            "save into it, unmount it and keep its files in a folder of that name, or mount save instead; the slot "
+            "keeps its old save\n");
+  EXPECT_EQ(FilesBelow("mounted"), old_);
+}
+
 // A set-aside save that is a mount point, proved older than the slot, is
 // never moved nor emptied: one line says it stays while it is mounted.
 TEST_P(BindMountsAlone, ASetAsideSaveThatIsAMountPointStaysWholeAndIsSaidSo) {
