@@ -122,7 +122,10 @@ TEST_P(BindMountsAlone, ABindMountInsideASlotKeepsEveryFileThroughASaveAndAStart
   const struct {
     const char* at;  // in the slot
     bool file;
-  } cases[] = {{"save/save1/pictures", false}, {"save/save1/notes.txt", true}};
+  } cases[] = {{"save/save1/pictures", false},
+               {"save/save1/notes.txt", true},
+               // The table of mounts writes a space as "\040".
+               {"save/save1/my pictures", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.at);
     kit::test::ForgetLinesSaidOnce();
