@@ -125,9 +125,12 @@ int MountRoots::At(const std::string& path) {
         (folder.stx_mask & STATX_MNT_ID) != 0) {
       return entry.stx_mnt_id != folder.stx_mnt_id ? 1 : 0;
     }
-  } else if (errno != ENOSYS) {
+  } else if (errno == ENOENT) {
     return -1;
   }
+  // Where statx is missing (ENOSYS) or a sandbox's filter refuses it
+  // (EPERM), the entry, looked at above, is told the older ways: a save
+  // never fails for want of it.
   if (Taken(test::MountSign::MountTable)) {
     if (!tableTried_) {
       tableTried_ = true;
