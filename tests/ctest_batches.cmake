@@ -10,7 +10,10 @@
 # suites, until a batch holds about kBatchSeconds of work under the
 # sanitizers: tests/long_tests.txt gives the seconds of the longer tests,
 # every other test counts as kUnlistedSeconds. A test of kBatchSeconds or
-# more runs alone, under its own name. Every entry gets its seconds as its
+# more runs alone, under its own name, and so does every test of a suite
+# whose name ends in "Alone": one that skips itself where the system lets it
+# do nothing (mounts of its own, say), which inside a batch would read as
+# passed. Every entry gets its seconds as its
 # COST: ctest starts the highest COST first, also on a fresh tree that has no
 # times of an earlier run, so that the long entries spread over the cores and
 # the short ones fill the end.
@@ -117,7 +120,7 @@ if(NOT EXISTS "${batch_out}" OR
       if(DEFINED "cost_${test}")
         set(cost "${cost_${test}}")
       endif()
-      if(cost GREATER_EQUAL kBatchSeconds)
+      if(cost GREATER_EQUAL kBatchSeconds OR suite MATCHES "Alone$")
         add_batch_test("${test}" "${test}" TRUE ${cost})
         continue()
       endif()

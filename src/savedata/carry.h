@@ -11,8 +11,8 @@ namespace savedata {
 // and links as second names (or copies), folders made anew with their mode,
 // at any depth; false with *why the reason, for a line, when one entry cannot
 // be carried or a folder cannot be listed. Our own cut writes at the top
-// ("NAME.kzd.tmp", see WriteFileAtomic) are left out. Another file system
-// mounted inside `from` is never carried: it fails the carry, named.
+// ("NAME.kzd.tmp", see WriteFileAtomic) are left out. The root of a mount
+// inside `from` (mount_roots.h) is never carried: it fails the carry, named.
 bool CarrySlot(const std::string& from, const std::string& to, std::string* why);
 
 }  // namespace savedata

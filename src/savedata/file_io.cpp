@@ -11,6 +11,7 @@
 
 #include "playerfile/player_file.h"
 #include "savedata/file_steps.h"
+#include "savedata/mount_roots.h"
 #include "savedata/savedata.h"
 #include "savedata/savedata_test.h"
 
@@ -242,14 +243,16 @@ void Unlock(int lock) {
 
 namespace {
 
-// RemoveFolder on the file system `device`: another one mounted below is
-// never entered, nor its mount point removed (EXDEV), or a removal would
-// empty a volume the player mounted there.
-bool RemoveOnDevice(const std::string& dir, dev_t device) {
+// RemoveFolder below its top: the root of a mount met there is never
+// entered nor removed (EBUSY), or a removal would empty a folder or a volume
+// the player mounted there, and *mount names the first one met.
+bool RemoveOutsideMounts(const std::string& dir, MountRoots& mounts, std::string* mount) {
   struct stat st;
   if (::lstat(dir.c_str(), &st) != 0) return errno == ENOENT;
-  if (st.st_dev != device) {
-    errno = EXDEV;
+  if (const int root = mounts.At(dir); root != 0) {
+    if (root < 0) return errno == ENOENT;
+    if (mount->empty()) *mount = dir;
+    errno = EBUSY;
     return false;
   }
   // Whatever else stands in the folder's place goes too, or no save could
@@ -266,7 +269,7 @@ bool RemoveOnDevice(const std::string& dir, dev_t device) {
   if (!ListEntries(dir, &names)) return false;
   int error = 0;
   for (const std::string& name : names) {
-    if (!RemoveOnDevice(dir + "/" + name, device) && error == 0) error = errno;
+    if (!RemoveOutsideMounts(dir + "/" + name, mounts, mount) && error == 0) error = errno;
   }
   if (error != 0) {
     errno = error;
@@ -277,13 +280,12 @@ bool RemoveOnDevice(const std::string& dir, dev_t device) {
 
 }  // namespace
 
-bool RemoveFolder(const std::string& dir) {
-  // The file system of the folder it stands in.
-  const std::size_t cut = dir.rfind('/');
-  const std::string parent = cut == std::string::npos ? "." : cut == 0 ? "/" : dir.substr(0, cut);
-  struct stat st;
-  if (::stat(parent.c_str(), &st) != 0) return errno == ENOENT;
-  return RemoveOnDevice(dir, st.st_dev);
+bool RemoveFolder(const std::string& dir, std::string* mount) {
+  MountRoots mounts;
+  std::string met;
+  const bool removed = RemoveOutsideMounts(dir, mounts, &met);
+  if (mount != nullptr) *mount = met;
+  return removed;
 }
 
 bool Writable(const std::string& dir) {

@@ -63,10 +63,12 @@ bool LinkNew(const std::string& from, const std::string& to);
 // read and changed.
 bool SetModeAndTimes(const std::string& path, unsigned mode, const timespec& read, const timespec& changed);
 // Removes a folder and everything in it, read-only ones too (whatever
-// stands in its place too), on the file system of the folder it stands in:
-// another file system mounted in it stays whole, and the removal fails with
-// EXDEV. On failure errno says why.
-bool RemoveFolder(const std::string& dir);
+// stands in its place too), but never the root of a mount (a bind mount or
+// another file system), at its place or inside it: what is mounted stays
+// whole, with the mount point, and the removal fails with EBUSY, the first
+// mount root met in *mount (empty when none was met). On failure errno says
+// why.
+bool RemoveFolder(const std::string& dir, std::string* mount = nullptr);
 // Whether a folder may be written: a folder marked read-only is not, even
 // where the process could override the mark.
 bool Writable(const std::string& dir);

@@ -17,6 +17,7 @@
 #include "playerfile/player_file.h"
 #include "savedata/file_io.h"
 #include "savedata/layout.h"
+#include "savedata/mount_roots.h"
 #include "savedata/savedata.h"
 #include "savedata/slot_neighbours.h"
 #include "savedata/switch_names.h"
@@ -120,6 +121,24 @@ bool RestoreSlot(int slot, std::vector<Neighbour>* around, OnceSynced& sync, Res
   return true;
 }
 
+// What is said of a leftover that is itself a mount point: no removal
+// enters one, and while it stays mounted no start removes it; `then` says
+// what a start does once it is unmounted.
+std::string MountPointLeft(const std::string& dir, const char* then) {
+  return kit::Quoted(dir) + " is a mount point, and no removal enters one: it stays beside the slot, whole, and " +
+         "once it is unmounted a later start " + then;
+}
+
+// What is said of a leftover, under the name `now`, with the mount point
+// `mount` inside: what is mounted there stays whole, and so does the
+// leftover around it.
+std::string MountInsideLeft(const std::string& dir, const std::string& mount, const std::string& now) {
+  return kit::Quoted(dir) + " cannot be removed whole: " + kit::Quoted(mount) +
+         " is a mount point, and no removal enters one; what is left of it stays beside the slot" +
+         (now == dir ? "" : " as " + kit::Quoted(now)) + ", and once " + kit::Quoted(mount) +
+         " is unmounted a later start removes it";
+}
+
 // Removes the set-aside save `old`: empty once it is gone, else what is said
 // of it. Under the staging name `stage` first: a set-aside folder beside the
 // slot may be a save that never came back (kept), a staging folder never is
@@ -127,11 +146,18 @@ bool RestoreSlot(int slot, std::vector<Neighbour>* around, OnceSynced& sync, Res
 // left is named as the save it was and by the name that holds it now:
 // after a restore, `stage` named the save that came back a moment before.
 std::string Discard(const std::string& old, const std::string& stage) {
+  // Moved, it would be removed under a name that no longer says what it
+  // holds; and a mount point cannot be moved.
+  if (io::MountRoot(old) > 0) return MountPointLeft(old, "looks at what is under it again");
   if (!io::Rename(old, stage)) {
-    return CannotBe(old, "removed", errno) + "; it stays beside the slot, whole, and a later start removes it";
+    const int error = errno;
+    return CannotBe(old, "removed", error) + "; it stays beside the slot, whole, and a later start removes it";
   }
-  if (io::RemoveFolder(stage)) return "";
-  return CannotBe(old, "removed", errno) + ": what is left of it stays beside the slot as " + kit::Quoted(stage) +
+  std::string mount;
+  if (io::RemoveFolder(stage, &mount)) return "";
+  const int error = errno;
+  if (!mount.empty()) return MountInsideLeft(old, mount, stage);
+  return CannotBe(old, "removed", error) + ": what is left of it stays beside the slot as " + kit::Quoted(stage) +
          ", and a later start removes it";
 }
 
@@ -268,8 +294,16 @@ void ReportSettled(int slot, const Restored& restored, const Settled& settled, c
 }  // namespace
 
 void RemoveLeftover(const std::string& dir) {
-  if (io::RemoveFolder(dir)) return;
-  ReportLine(CannotBe(dir, "removed", errno) + "; it is left beside the slot", Repeat::Once);
+  std::string mount;
+  if (io::RemoveFolder(dir, &mount)) return;
+  const int error = errno;
+  if (mount == dir) {
+    ReportLine(MountPointLeft(dir, "removes what is left under it"), Repeat::Once);
+  } else if (!mount.empty()) {
+    ReportLine(MountInsideLeft(dir, mount, dir), Repeat::Once);
+  } else {
+    ReportLine(CannotBe(dir, "removed", error) + "; it is left beside the slot", Repeat::Once);
+  }
 }
 
 void DiscardSetAside(const std::string& old, const std::string& stage) {

@@ -14,6 +14,7 @@
 #include "kit/report.h"
 #include "savedata/carry.h"
 #include "savedata/file_io.h"
+#include "savedata/mount_roots.h"
 #include "savedata/recovery.h"
 #include "savedata/savedata.h"
 #include "savedata/switch_names.h"
@@ -51,68 +52,6 @@ bool SaveRefused(int slot) {
   return true;
 }
 
-bool EndsWith(const std::string& s, const char* tail) {
-  const std::string t = tail;
-  return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
-}
-
-// Whether a name at the top of a slot is a file this build writes whole
-// under another name and renames into place (WriteFileAtomic): one left
-// standing is a cut write, never the player's.
-bool OwnTemporary(const std::string& name) { return EndsWith(name, ".kzd.tmp"); }
-
-// CarrySlot at any depth, on the file system `device` of the slot; `top`
-// for the slot folder itself.
-bool StageAsSlot(const std::string& from, const std::string& to, dev_t device, bool top, std::string* why) {
-  std::vector<std::string> names;
-  if (!io::ListEntries(from, &names)) {
-    *why = CannotBe(from, "listed", errno);
-    return false;
-  }
-  for (const std::string& name : names) {
-    const std::string source = from + "/" + name;
-    const std::string copy = to + "/" + name;
-    struct stat st;
-    if (::lstat(source.c_str(), &st) != 0) {
-      if (errno == ENOENT) continue;  // gone since the listing
-      *why = CannotBe(source, "read", errno);
-      return false;
-    }
-    if (top && S_ISREG(st.st_mode) && OwnTemporary(name)) continue;
-    // The switch would remove the old slot with what is mounted in it.
-    if (st.st_dev != device) {
-      *why = kit::Quoted(source) + " is the mount point of another file system, which a save does not carry";
-      return false;
-    }
-    if (S_ISDIR(st.st_mode)) {
-      // Its mode and times once it is filled: a folder the player made
-      // read-only too.
-      if (!io::MakeNewDir(copy)) {
-        *why = CannotBe(copy, "made", errno);
-        return false;
-      }
-      if (!StageAsSlot(source, copy, device, false, why)) return false;
-      // On the disk before the old slot goes, as the files in it are: the
-      // staging folder's own sync does not take the folders made in it.
-      if (!io::SyncDir(copy)) {
-        *why = CannotBe(copy, "synced", errno);
-        return false;
-      }
-      if (!io::SetModeAndTimes(copy, st.st_mode, st.st_atim, st.st_mtim)) {
-        *why = CannotBe(copy, "given the mode and times of " + kit::Quoted(source), errno);
-        return false;
-      }
-      continue;
-    }
-    std::string reason;
-    if (!io::LinkOrCopy(source, copy, &reason)) {
-      *why = kit::Quoted(source) + " cannot be copied into " + kit::Quoted(to) + " (" + reason + ")";
-      return false;
-    }
-  }
-  return true;
-}
-
 // Where the slot folder leads when it is a link; empty when it is none.
 std::string LinkTarget(const std::string& path) {
   char to[4096];
@@ -139,15 +78,6 @@ bool MakeStage(int slot, unsigned mode, std::string* stage, std::string* old) {
 }
 
 }  // namespace
-
-bool CarrySlot(const std::string& from, const std::string& to, std::string* why) {
-  struct stat st;
-  if (::stat(from.c_str(), &st) != 0) {
-    *why = CannotBe(from, "read", errno);
-    return false;
-  }
-  return StageAsSlot(from, to, st.st_dev, true, why);
-}
 
 bool WriteSlotFile(int slot, const char* name, const std::uint8_t* bytes, std::size_t size) {
   if (IsSaveSlot(slot) && openSaves[slot].open) {
@@ -202,6 +132,13 @@ bool BeginSlotSave(int slot) {
   // A slot folder marked read-only is not to be replaced.
   if (io::Exists(live) && !io::Writable(live)) {
     ReportNotSaved(slot, kit::Quoted(live) + " is read-only");
+    return false;
+  }
+  // The switch moves the slot folder aside, which a mount point never is.
+  if (io::MountRoot(live) > 0) {
+    ReportNotSaved(slot, kit::Quoted(live) + " is a mount point, which a save cannot move aside; to save into it, " +
+                             "unmount it and keep its files in a folder of that name, or mount " +
+                             kit::Quoted(SaveFolder()) + " instead");
     return false;
   }
   if (!io::MakeDir(SaveFolder())) {

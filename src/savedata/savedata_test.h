@@ -25,5 +25,10 @@ void ForbidNoReplaceRename(bool forbid);
 // or "fs <path>" (everything on the path's file system).
 const std::vector<std::string>& Syncs();
 void ResetSyncs();
+// The signs by which the root of a mount is told (mount_roots.h), the
+// kernel's best first. A test starts from a later one, as on a kernel or
+// system that gives none of those before it.
+enum class MountSign { RootAttribute, MountNumber, MountTable, Device };
+void TellMountRootsFrom(MountSign first);
 
 }  // namespace savedata::test

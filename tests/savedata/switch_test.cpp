@@ -1,8 +1,6 @@
 // A save killed at any point, or failing at any write, leaves the slot whole:
 // the complete old save or the complete new one.
 #include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -1359,82 +1357,6 @@ TEST_F(SwitchTest, ARestoreSaysInOneLineWhatCameBackWhatWentAndWhatStays) {
     EXPECT_EQ(beside(), left);
     for (const std::string& name : beside()) std::filesystem::remove_all("save/save1." + name);
   }
-}
-
-}  // namespace
-
-namespace {
-
-// The exit code of `run` in a child process with mounts of its own, a tmpfs
-// mounted at `at` (made); kCannotMount where this system lets no test mount.
-constexpr int kCannotMount = 77;
-int WithTmpfsAt(const std::string& at, const std::function<int()>& run) {
-  std::filesystem::create_directories(at);
-  const pid_t child = fork();
-  if (child == 0) {
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("tmpfs", at.c_str(), "tmpfs", 0, nullptr) != 0) {
-      _exit(kCannotMount);
-    }
-    _exit(run());
-  }
-  int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
-
-// The files on a volume mounted in a slot, and what a child said about them.
-const Folder kOnTheVolume = {{"photo.jpg", Bytes(5000, 3)}, {"list.txt", Bytes{'a', 'b'}}};
-
-// Another file system mounted inside a slot (a memory stick, say) is never
-// carried into the staging folder, nor emptied with the old slot: the save
-// fails, named, and the slot keeps its old save and the volume every file.
-TEST_P(EveryStepTest, AFileSystemMountedInASlotFailsTheSaveAndKeepsEveryFile) {
-  Prepare();
-  const int result = WithTmpfsAt("save/save1/stick", [this] {
-    for (const auto& [name, bytes] : kOnTheVolume) WriteBytes("save/save1/stick/" + name, bytes);
-    std::filesystem::create_directory("save/save1/stick/album");
-    WriteBytes("save/save1/stick/album/day1.jpg", Bytes(300, 4));
-    testing::internal::CaptureStderr();
-    const int saved = party().Save(1);
-    const std::string said = testing::internal::GetCapturedStderr();
-    WriteBytes("said.txt", Bytes(said.begin(), said.end()));
-    if (saved != 0) return 1;
-    if (ReadFolder("save/save1/stick") != kOnTheVolume) return 2;
-    if (ReadBytes("save/save1/stick/album/day1.jpg") != Bytes(300, 4)) return 3;
-    if (ReadFolder("save/save1") != old_) return 4;
-    if (SaveFolder() != std::vector<std::string>{"data", "save1", "save2", "save3"}) return 5;
-    return 0;
-  });
-  if (result == kCannotMount) GTEST_SKIP() << "no tmpfs can be mounted here";
-  EXPECT_EQ(result, 0);
-  const Bytes said = ReadBytes("said.txt");
-  EXPECT_EQ(std::string(said.begin(), said.end()),
-            "vorrendal: save/save1 was not saved: save/save1/stick is the mount point of another file system, "
-            "which a save does not carry; the slot keeps its old save\n");
-}
-
-// A leftover of ours with another file system mounted in it is removed up
-// to the mount point: the volume keeps every file, and one line says why
-// the leftover stays.
-TEST_F(SwitchTest, ARemovalNeverEntersAFileSystemMountedInIt) {
-  const std::string stage = "save/save1.new." + std::to_string(EndedProcess());
-  WriteFolder(stage, {{"A00.kzd", Bytes(50, 7)}});
-  const int result = WithTmpfsAt(stage + "/stick", [&] {
-    for (const auto& [name, bytes] : kOnTheVolume) WriteBytes(stage + "/stick/" + name, bytes);
-    testing::internal::CaptureStderr();
-    savedata::RecoverSlots();
-    const std::string said = testing::internal::GetCapturedStderr();
-    WriteBytes("said.txt", Bytes(said.begin(), said.end()));
-    if (ReadFolder(stage + "/stick") != kOnTheVolume) return 1;
-    if (ReadFolder(stage) != Folder{}) return 2;  // the leftover's own file went
-    return 0;
-  });
-  if (result == kCannotMount) GTEST_SKIP() << "no tmpfs can be mounted here";
-  EXPECT_EQ(result, 0);
-  const Bytes said = ReadBytes("said.txt");
-  EXPECT_EQ(std::string(said.begin(), said.end()),
-            "vorrendal: " + stage + " cannot be removed (Invalid cross-device link); it is left beside the slot\n");
 }
 
 }  // namespace

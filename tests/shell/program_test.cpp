@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "../ended_process.h"
+#include "../mount_namespace.h"
 #include "../no_display.h"
 #include "../readme_pictures.h"
 #include "archive/archive_key.h"
@@ -908,6 +909,89 @@ TEST_F(ProgramTest, ASaveKeepsEveryEntryOfThePlayersInTheSlot) {
     std::sort(beside.begin(), beside.end());
     EXPECT_EQ(beside, (std::vector<std::string>{"data", "lock", "save1", "save2", "save3"}));
   }
+}
+
+// The program run in mounts of its own (tests/mount_namespace.h): each test
+// its own ctest entry, shown skipped where no mount can be made.
+class ProgramMountsAlone : public ProgramTest {
+ protected:
+  // Loads slot 1 and saves it, from a start, in the child that holds the
+  // mounts: its exit code, or 100 + it when the run did not end with 0; what
+  // it said lands in `said` (a file, read once the child has ended).
+  int LoadAndSave(const std::string& said) {
+    std::string line;
+    const int exit = RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SEED=1 VORRENDAL_INPUT=input.txt VORRENDAL_FRAMES=480",
+                               &line);
+    fs::rename("said.txt", said);
+    return exit == 0 ? 0 : 100 + exit;
+  }
+};
+
+// A folder of the same file system bind-mounted at a name the game takes
+// for its own leftover, and one inside a slot: through a start and a save
+// each keeps every file. The save beside the leftover is made; the one with
+// a mount in the slot is refused in one line, and the slot keeps its save.
+TEST_F(ProgramMountsAlone, BindMountsInASlotAndAtALeftoversNameKeepEveryFileThroughASaveAndAStart) {
+  ASSERT_TRUE(fs::exists("IMG.DXA"));
+  const std::string here = fs::current_path().string();
+  WriteLoadableSlot("save/save1", "mine");
+  for (const char* folder : {"pictures", "album"}) {
+    TempDir::Write(std::string(folder) + "/day1.jpg", std::vector<unsigned char>(5000, 3));
+    TempDir::Write(std::string(folder) + "/trip/peak.jpg", std::vector<unsigned char>(300, 4));
+  }
+  const auto pictures = FilesBelow("pictures");
+  const std::string leftover = "save/save1.new." + std::to_string(EndedProcess());
+  fs::create_directories(leftover);
+  fs::create_directories("save/save1/pictures");
+  std::ofstream("input.txt") << kLoadAndSaveSlotOne;
+  const int result = mount_namespace::WithOwnMounts([&] {
+    if (!mount_namespace::BindMount("album", leftover)) return mount_namespace::kNoMounts;
+    const auto before = FilesBelow("save/save1");
+    if (const int exit = LoadAndSave("said-beside.txt"); exit != 0) return exit;
+    const auto saved = FilesBelow("save/save1");
+    if (saved.at("A00.kzd") == before.at("A00.kzd") || saved.at("which.txt") != "mine") return 1;
+    if (!mount_namespace::BindMount("pictures", "save/save1/pictures")) return mount_namespace::kNoMounts;
+    if (const int exit = LoadAndSave("said-inside.txt"); exit != 0) return exit;
+    if (FilesBelow("save/save1/pictures") != pictures || FilesBelow(leftover) != pictures) return 2;
+    auto kept = FilesBelow("save/save1");
+    for (const auto& [name, bytes] : pictures) kept.erase("pictures/" + name);
+    return kept == saved ? 0 : 3;
+  });
+  if (result == mount_namespace::kNoMounts) GTEST_SKIP() << "no mounts of the test's own can be made here";
+  EXPECT_EQ(result, 0);
+  const std::string kept = "vorrendal: " + here + "/" + leftover +
+                           " is a mount point, and no removal enters one: it stays beside the slot, whole, and once "
+                           "it is unmounted a later start removes what is left under it\n";
+  EXPECT_EQ(Text("said-beside.txt"), kept);
+  EXPECT_EQ(Text("said-inside.txt"),
+            kept + "vorrendal: " + here + "/save/save1 was not saved: " + here +
+                "/save/save1/pictures is a mount point, and a slot is never copied with one inside; unmount it, or "
+                "mount it outside the slot; the slot keeps its old save\n");
+  EXPECT_EQ(FilesBelow("pictures"), pictures);
+  EXPECT_EQ(FilesBelow("album"), pictures);
+}
+
+// The save folder on an overlay whose lower layer stands on a tmpfs and its
+// upper on the disk, each file on its own layer's device: the save is made,
+// and it is on the disk.
+TEST_F(ProgramMountsAlone, ASaveIsMadeOnAnOverlayWithItsLayersOnTwoFileSystems) {
+  ASSERT_TRUE(fs::exists("IMG.DXA"));
+  WriteLoadableSlot("upper/save1", "mine");
+  const auto before = FilesBelow("upper/save1");
+  for (const char* dir : {"lower", "work"}) fs::create_directory(dir);
+  std::ofstream("input.txt") << kLoadAndSaveSlotOne;
+  const int result = mount_namespace::WithOwnMounts([&] {
+    if (!mount_namespace::MountTmpfs("lower")) return mount_namespace::kNoMounts;
+    fs::copy("save/data", "lower/data");
+    if (!mount_namespace::MountOverlay("lower", "upper", "work", "save")) return mount_namespace::kNoMounts;
+    return LoadAndSave("said-overlay.txt");
+  });
+  if (result == mount_namespace::kNoMounts) GTEST_SKIP() << "no mounts of the test's own can be made here";
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(Text("said-overlay.txt"), "");
+  auto after = FilesBelow("upper/save1");
+  EXPECT_NE(after["A00.kzd"], before.at("A00.kzd"));  // the play time went on
+  EXPECT_EQ(after["which.txt"], "mine");
 }
 
 // A game folder whose listing fails is named as what it failed to do, once,
