@@ -113,8 +113,11 @@ bool MakeDir(const std::string& path) {
 
 bool WriteNew(const std::string& path, const std::uint8_t* bytes, std::size_t size, bool sync) {
   if (!Step()) return false;
-  ::unlink(path.c_str());  // never write through a link shared with the live slot
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A name left standing may be a second name of a file the live slot holds:
+  // it goes first, and the open makes a new file or fails, so that no write
+  // ever reaches a file the slot shares.
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return false;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   bool ok = true;
   std::size_t done = 0;

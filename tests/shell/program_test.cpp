@@ -836,6 +836,32 @@ TEST_F(ProgramTest, ASaveKeepsEveryEntryOfThePlayersInTheSlot) {
   }
 }
 
+// With every removal of a file and every sync failing, a save is refused and
+// slot 1 stays byte for byte as it was: the staging folder's files are second
+// names of the slot's, and no write ever reaches one of them.
+TEST_F(ProgramTest, ASaveWhoseRemovalsAndSyncsFailLeavesTheSlotAsItWas) {
+  ASSERT_TRUE(fs::exists("IMG.DXA"));
+  WriteLoadableSlot("save/save1", "mine");
+  const auto before = FilesBelow("save/save1");
+  std::ofstream("input.txt") << kLoadAndSaveSlotOne;
+  std::string said;
+  ASSERT_EQ(RunSaying(kFaults + "SHIM_FAIL_UNLINKS=1 SHIM_FAIL_SYNCS=1 VORRENDAL_HEADLESS=1 VORRENDAL_SEED=1 "
+                                "VORRENDAL_INPUT=input.txt VORRENDAL_FRAMES=480",
+                      &said),
+            0);
+  EXPECT_EQ(FilesBelow("save/save1"), before);
+  // The staging folder, whose files cannot be removed either, stays named.
+  std::string stage;
+  for (const auto& e : fs::directory_iterator("save")) {
+    if (e.path().filename().string().rfind("save1.new.", 0) == 0) stage = fs::absolute(e.path()).string();
+  }
+  ASSERT_NE(stage, "");
+  const std::string here = fs::current_path().string();
+  EXPECT_EQ(said, "vorrendal: " + here + "/save/save1 was not saved: " + stage +
+                      "/A00.kzd cannot be written (Input/output error); the slot keeps its old save\n"
+                      "vorrendal: " + stage + " cannot be removed (Input/output error); it is left beside the slot\n");
+}
+
 // A game folder whose listing fails is named as what it failed to do, once,
 // with the reason, and the game ends before it plays blind: never taken for
 // a folder without its archives.
