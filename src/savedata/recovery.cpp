@@ -130,6 +130,15 @@ std::string Discard(const std::string& old, const std::string& stage) {
   if (!io::Rename(old, stage)) {
     return CannotBe(old, "removed", errno) + "; it stays beside the slot, whole, and a later start removes it";
   }
+  // The rename on the disk before anything in the folder goes: where nothing
+  // else orders the writes (FAT, exFAT), a power cut could keep the removals
+  // and lose the rename, and a half-emptied folder under its set-aside name
+  // would be offered as a save.
+  if (!io::SyncDir(SaveFolder())) {
+    const int error = errno;
+    return kit::Quoted(old) + " cannot be removed: " + CannotBe(SaveFolder(), "synced", error) +
+           "; it stays beside the slot, whole, as " + kit::Quoted(stage) + ", and a later start removes it";
+  }
   if (io::RemoveFolder(stage)) return "";
   return CannotBe(old, "removed", errno) + ": what is left of it stays beside the slot as " + kit::Quoted(stage) +
          ", and a later start removes it";

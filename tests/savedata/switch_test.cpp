@@ -1255,10 +1255,11 @@ TEST_F(SwitchTest, ARestoreKeepsTheSaveBeforeItUntilTheSaveFolderIsSynced) {
                 "slot finds it on the disk, the saves before it stay where they stand: save/save1.old." + pid + "\n");
   EXPECT_EQ(ReadFolder("save/save1"), new_);
   EXPECT_EQ(ReadFolder("save/save1.old." + pid), old_);
-  // The next start syncs first, then the save before it goes.
+  // The next start syncs first, then the save before it goes, synced again
+  // once it is renamed to be removed.
   savedata::test::ResetSyncs();
   savedata::RecoverSlots();
-  EXPECT_EQ(savedata::test::Syncs(), (std::vector<std::string>{"dir save"}));
+  EXPECT_EQ(savedata::test::Syncs(), (std::vector<std::string>{"dir save", "dir save"}));
   EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save2", "save3"}));
   EXPECT_EQ(ReadFolder("save/save1"), new_);
 }
@@ -1309,9 +1310,17 @@ TEST_F(SwitchTest, ARestoreSaysInOneLineWhatCameBackWhatWentAndWhatStays) {
            " cannot be removed (Input/output error); it stays beside the slot, whole, and a later start removes it\n",
        {"old." + n},
        {}},
-      {"the save before it removed in part",
+      {"the save before it moved but not synced",
        {{"new." + n, new_, 100}, {"old." + n, old_, 200}},
        {4},
+       kBack + "new." + n + ", the save written last; save/save1.old." + n +
+           " cannot be removed: save cannot be synced (Input/output error); it stays beside the slot, whole, as "
+           "save/save1.new." + n + ", and a later start removes it\n",
+       {"new." + n},
+       {}},
+      {"the save before it removed in part",
+       {{"new." + n, new_, 100}, {"old." + n, old_, 200}},
+       {5},
        kBack + "new." + n + ", the save written last; save/save1.old." + n +
            " cannot be removed (Input/output error): what is left of it stays beside the slot as save/save1.new." +
            n + ", and a later start removes it\n",
