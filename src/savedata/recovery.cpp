@@ -281,9 +281,7 @@ void RemoveLeftover(const std::string& dir) {
   ReportLine(CannotBe(dir, "removed", errno) + "; it is left beside the slot", Repeat::Once);
 }
 
-void DiscardSetAside(const std::string& old, const std::string& stage) {
-  if (const std::string why = Discard(old, stage); !why.empty()) ReportLine(why, Repeat::Once);
-}
+std::string DiscardSetAside(const std::string& old, const std::string& stage) { return Discard(old, stage); }
 
 // Each neighbour is sorted into its kind once (Neighbours); what is done with
 // each kind is said in one place (Settle). A slot set aside goes only once

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -300,10 +301,16 @@ bool CommitSlotSave(int slot, bool* unsynced) {
     if (unsynced != nullptr) *unsynced = true;
     return false;
   }
-  if (exchanged) {
-    RemoveLeftover(stage);
-  } else {
-    DiscardSetAside(save.old, stage);
+  // The save is made whatever becomes of the one before it: a line that
+  // named only the folder left would read as a failed save.
+  if (exchanged && !io::RemoveFolder(stage)) {
+    const int error = errno;
+    ReportLine(kit::Quoted(live) + " was saved; the save before it, in " + kit::Quoted(stage) +
+                   ", cannot be removed (" + std::strerror(error) + "); it is left beside the slot",
+               Repeat::Once);
+  }
+  if (const std::string why = exchanged ? "" : DiscardSetAside(save.old, stage); !why.empty()) {
+    ReportLine(kit::Quoted(live) + " was saved, but " + why, Repeat::Once);
   }
   return true;
 }

@@ -1022,6 +1022,28 @@ INSTANTIATE_TEST_SUITE_P(Switch, PlayersEntriesTest,
                          ::testing::Values(FileSystem{true, true}, FileSystem{false, false}),
                          [](const auto& info) { return info.param.links ? "Links" : "Copies"; });
 
+// A save that was made, whose old slot cannot then be removed, says that the
+// save was made, and what stays beside the slot.
+TEST_P(EveryStepTest, AnOldSlotThatCannotBeRemovedIsSaidWithTheSaveMade) {
+  Prepare();
+  const std::string pid = std::to_string(::getpid());
+  savedata::test::ResetOperations();
+  savedata::test::FailAtOperation(operations_);  // the last: the old slot's folder's removal
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(party().Save(1), 1);
+  savedata::test::FailAtOperation(0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            GetParam().exchange
+                ? "vorrendal: save/save1 was saved; the save before it, in save/save1.new." + pid +
+                      ", cannot be removed (Input/output error); it is left beside the slot\n"
+                : "vorrendal: save/save1 was saved, but save/save1.old." + pid +
+                      " cannot be removed (Input/output error): what is left of it stays beside the slot as "
+                      "save/save1.new." + pid + ", and a later start removes it\n");
+  EXPECT_EQ(ReadFolder("save/save1"), new_);
+  savedata::RecoverSlots();
+  EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save2", "save3"}));
+}
+
 // A switch whose last sync fails keeps the old slot beside the new one, named,
 // until a start finds the save folder on the disk: then it goes.
 TEST_P(EveryStepTest, ASwitchThatCannotBeSyncedKeepsTheOldSlotUntilAStartSyncsIt) {
