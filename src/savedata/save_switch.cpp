@@ -229,8 +229,8 @@ bool BeginSlotSave(int slot) {
   // whatever else the player keeps in the slot.
   std::string why;
   if (!CarrySlot(live, save.stage, &why)) {
-    io::RemoveFolder(save.stage);
     ReportNotSaved(slot, why);
+    RemoveLeftover(save.stage);
     return false;
   }
   save.linkedTo = LinkTarget(live);

@@ -1016,6 +1016,22 @@ TEST_P(PlayersEntriesTest, AListingThatFailsFailsTheSaveAndTheOldSlotStays) {
     ExpectPlayersEntries();
     EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save2", "save3"}));
   }
+  // The staging folder that the failed save cannot remove is named too.
+  const std::string stage = "save/save1.new." + std::to_string(::getpid());
+  player_file::test::FailListing("save/save1", EIO);
+  savedata::test::ResetOperations();
+  savedata::test::FailAtOperation(2);  // the empty staging folder's removal
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(party().Save(1), 0);
+  const std::string said = testing::internal::GetCapturedStderr();
+  savedata::test::FailAtOperation(0);
+  player_file::test::FailListing("", 0);
+  EXPECT_EQ(said, "vorrendal: save/save1 was not saved: save/save1 cannot be listed (Input/output error); the slot "
+                  "keeps its old save\n"
+                  "vorrendal: " + stage + " cannot be removed (Input/output error); it is left beside the slot\n");
+  EXPECT_TRUE(std::filesystem::is_directory(stage));
+  std::filesystem::remove_all(stage);
+  ExpectPlayersEntries();
 }
 
 INSTANTIATE_TEST_SUITE_P(Switch, PlayersEntriesTest,
