@@ -269,15 +269,20 @@ bool CommitSlotSave(int slot, bool* unsynced) {
   const bool exchanged = io::Exchange(stage, live);
   if (!exchanged) {
     // File systems without an exchange: move the slot aside, then the new one in.
-    if (!io::Rename(live, save.old)) return fail(CannotBe(live, "moved to " + kit::Quoted(save.old), errno));
+    if (!io::Rename(live, save.old)) {
+      const int error = errno;
+      return fail(CannotBe(live, "moved to " + kit::Quoted(save.old), error));
+    }
     if (!io::Rename(stage, live)) {
-      const std::string why = CannotBe(stage, "moved to " + kit::Quoted(live), errno);
+      const int error = errno;
+      const std::string why = CannotBe(stage, "moved to " + kit::Quoted(live), error);
       if (io::Rename(save.old, live)) return fail(why);
       // Neither save stands in the slot's place. Both stay, a pair that the
       // next recovery restores (the new save, complete and synced); removing
       // the staging folder now, a crash halfway would leave it cut beside the
       // set-aside slot, taken for the pair.
-      const std::string back = CannotBe(save.old, "moved back to " + kit::Quoted(live), errno);
+      const int backError = errno;
+      const std::string back = CannotBe(save.old, "moved back to " + kit::Quoted(live), backError);
       ReportLine(kit::Quoted(live) + " is not in place: " + why + ", and " + back +
                  "; the new save and the old stay beside it, and the next look at the slot puts the new one in its "
                  "place");
