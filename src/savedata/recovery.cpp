@@ -102,7 +102,8 @@ bool RestoreSlot(int slot, std::vector<Neighbour>* around, OnceSynced& sync, Res
     const std::string holds =
         restore->kind == NeighbourKind::PairNew
             ? kit::Quoted(restore->path) + " holds the last save and " +
-                  kit::Quoted(SwitchFolder(slot, ".old", restore->suffix)) + " the one before it"
+                  kit::Quoted(SwitchFolder(slot, ".old", restore->suffix)) +
+                  " the one before it; keep both, as the last alone would be taken for a cut save and removed"
             : kit::Quoted(restore->path) + " holds the save set aside last";
     ReportLine(kit::Quoted(live) + " is not in place: " + why + "; " + holds +
                    "; they stay where they stand, and the next look at the slot tries again",

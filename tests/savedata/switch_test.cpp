@@ -760,7 +760,8 @@ TEST_F(SwitchTest, ARestoreWhoseRenameFailsKeepsBothSavesForTheNextLook) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "vorrendal: save/save1 is not in place: save/save1.new." + pid + " cannot be moved to save/save1 "
             "(Input/output error); save/save1.new." + pid + " holds the last save and save/save1.old." + pid +
-            " the one before it; they stay where they stand, and the next look at the slot tries again\n");
+            " the one before it; keep both, as the last alone would be taken for a cut save and removed; they stay "
+            "where they stand, and the next look at the slot tries again\n");
   failTheRestore();
   const savedata::SlotSummary s = savedata::ReadSlotSummary(1);
   EXPECT_TRUE(s.notNow);

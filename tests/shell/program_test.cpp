@@ -987,7 +987,8 @@ TEST_F(ProgramTest, ASaveIntoASlotNotInPlaceIsRefusedAndTheNextTryInTheRunSaves)
   EXPECT_EQ(said, "vorrendal: " + here + "/save/save2 is not in place: " + here + "/" + newer +
                       " cannot be moved to " + here + "/save/save2 (Input/output error); " + here + "/" + newer +
                       " holds the last save and " + here + "/" + older +
-                      " the one before it; they stay where they stand, and the next look at the slot tries again\n"
+                      " the one before it; keep both, as the last alone would be taken for a cut save and removed; "
+                      "they stay where they stand, and the next look at the slot tries again\n"
                       "vorrendal: " + here + "/save/save2 was not saved: its save stands beside it, not in place, "
                       "and the next look at the slot tries again to put it back\n");
   // The notices in the box after a save, by the frame each first shows.
