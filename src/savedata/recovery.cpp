@@ -246,9 +246,8 @@ void ReportSettled(int slot, const Restored& restored, const Settled& settled, c
   const std::string unsynced = sync.error() == 0 ? "" : CannotBe(SaveFolder(), "synced", sync.error());
   if (!restored.from.empty()) {
     const bool routine = settled.kept.empty() && settled.waiting.empty() && settled.failed.empty() &&
-                         unsynced.empty() &&
-                         (settled.removed.empty() ||
-                          (settled.removed.size() == 1 && settled.removed[0] == restored.putBack));
+                         unsynced.empty() && !restored.putBack.empty() && settled.removed.size() == 1 &&
+                         settled.removed[0] == restored.putBack;
     if (!routine) {
       std::string line =
           kit::Quoted(live) + " is back from " + kit::Quoted(restored.from) + ", the save written last";
