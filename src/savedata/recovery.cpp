@@ -186,7 +186,7 @@ Settled Settle(int slot, const std::vector<Neighbour>& around, const Restored& r
         break;
       case NeighbourKind::PairNew:
         settled.kept.push_back({n.path, SwitchFolder(slot, ".old", n.suffix),
-                                n.suffix.empty() ? "a save an older build never put in place"
+                                n.suffix.empty() ? "a save an older build never put in place, or a copy of yours"
                                                  : "a save never put in place"});
         break;
       case NeighbourKind::PairOld:

@@ -1369,6 +1369,16 @@ TEST_F(SwitchTest, ARestoreSaysInOneLineWhatCameBackWhatWentAndWhatStays) {
        {}, {}},
       {"an older build's save set aside alone", {{"old", new_, 100}}, {}, kBack + "old, the save written last\n", {},
        {}},
+      {"an older build's pair beside a switch's own",
+       {{"new." + n, new_, 100}, {"old." + n, old_, 200}, {"new", cut, 300}, {"old", old_, 400}},
+       {},
+       kBack + "new." + n + ", the save written last; older saves removed: save/save1.old." + n +
+           "\n"
+           "vorrendal: save/save1.new holds a save an older build never put in place, or a copy of yours, and "
+           "save/save1.old the one before it; save/save1 holds another, and they stay where they stand; to play the "
+           "newer, move save/save1 away and rename save/save1.new to save/save1; to drop them, remove both\n",
+       {"new", "old"},
+       {"new", "old"}},
       {"saves set aside alone and an older build's",
        {{"old." + n, new_, 100}, {"old." + m, old_, 200}, {"old", old_, 300}},
        {},
