@@ -101,8 +101,18 @@ bool CopyFile(const std::string& from, const std::string& to, std::string* why) 
     *why = "read " + std::to_string(copied) + " bytes of its " + std::to_string(size);
     return false;
   }
+  // A copy that another owns than the file's owner or group would run as
+  // the one who copied it: it drops the set-user-ID and set-group-ID bits,
+  // as a copy tool does.
+  struct stat made;
+  if (::fstat(out.get(), &made) != 0) {
+    *why = Why();
+    return false;
+  }
+  const mode_t mode = made.st_uid == st.st_uid && made.st_gid == st.st_gid ? st.st_mode & 07777
+                                                                            : st.st_mode & 01777;
   const timespec times[2] = {st.st_atim, st.st_mtim};
-  if (::fchmod(out.get(), st.st_mode & 07777) != 0 || ::futimens(out.get(), times) != 0 ||
+  if (::fchmod(out.get(), mode) != 0 || ::futimens(out.get(), times) != 0 ||
       !(Step() && ::fsync(out.get()) == 0) || !out.Close()) {
     *why = Why();
     return false;

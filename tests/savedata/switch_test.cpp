@@ -1545,4 +1545,20 @@ TEST_P(EveryStepTest, ASaveKeepsTheModesAndTimesOfThePlayersEntries) {
   EXPECT_EQ(ReadBytes("save/save1/notes/deep/day1.txt"), (Bytes{'h', 'i'}));
 }
 
+// A copy owned by another than the file's owner drops the set-user-ID and
+// set-group-ID bits, as a copy tool does; a second name, the same file,
+// keeps them.
+TEST_P(EveryStepTest, ACopyOwnedByAnotherDropsTheSetIdBits) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  constexpr uid_t kNobody = 65534;
+  constexpr time_t kNewYear2020 = 1577836800;
+  Prepare();
+  WriteBytes("save/save1/tool.bin", Bytes{'t'});
+  ASSERT_EQ(::chown("save/save1/tool.bin", kNobody, kNobody), 0);
+  SetModeAndTime("save/save1/tool.bin", 06755, kNewYear2020);
+  ASSERT_EQ(party().Save(1), 1);
+  EXPECT_EQ(ModeAndTime("save/save1/tool.bin"),
+            (GetParam().links ? "6755 " : "0755 ") + std::to_string(kNewYear2020));
+}
+
 }  // namespace
