@@ -947,6 +947,49 @@ TEST_F(ProgramTest, MakedataBesideACutSwitchLeavesTheNewerSaveToComeBack) {
   }
 }
 
+// A first start carries what a cut switch left beside the slots as it
+// stands, and the start in the player's folder settles it as the game
+// folder would: the newer save of a cut switch's pair comes up in slot 1,
+// an older build's lone set-aside save in slot 2. A slot that holds only
+// the player's files goes too, and each folder keeps its own mode. The game
+// folder keeps everything.
+TEST_F(ProgramTest, AFirstStartCarriesWhatACutSwitchLeftBesideTheSlots) {
+  ASSERT_TRUE(fs::exists("IMG.DXA"));
+  const std::string pid = std::to_string(EndedProcess());
+  fs::remove_all("save/save1");
+  fs::remove_all("save/save2");
+  WriteLoadableSlot("save/save1.new." + pid, "newer");
+  WriteLoadableSlot("save/save1.old." + pid, "older");
+  WriteLoadableSlot("save/save2.old", "old");
+  fs::remove("save/save3/A00.kzd");
+  std::ofstream("save/save3/notes.txt") << "mine";
+  for (const std::string& dir : {"save/save1.new." + pid, std::string("save/save3")}) {
+    ASSERT_EQ(::chmod(dir.c_str(), 0700), 0);
+  }
+  const auto game = FilesBelow("save");
+  std::ofstream("input.txt") << "190 DOWN\n192 Z\n";  // the load menu reads the slots
+  std::string said;
+  ASSERT_EQ(RunSaying("VORRENDAL_SAVE_DIR= VORRENDAL_HEADLESS=1 XDG_DATA_HOME=$PWD/xdg VORRENDAL_INPUT=input.txt "
+                      "VORRENDAL_FRAMES=220",
+                      &said),
+            0);
+  const std::string user = fs::current_path().string() + "/xdg/vorrendal/save";
+  EXPECT_EQ(said, "vorrendal: " + user + "/save2 is back from " + user + "/save2.old, the save written last\n");
+  EXPECT_EQ(Text("xdg/vorrendal/save/save1/which.txt"), "newer");
+  EXPECT_EQ(Text("xdg/vorrendal/save/save2/which.txt"), "old");
+  EXPECT_EQ(Text("xdg/vorrendal/save/save3/notes.txt"), "mine");
+  for (const char* slot : {"xdg/vorrendal/save/save1", "xdg/vorrendal/save/save3"}) {
+    struct stat st;
+    ASSERT_EQ(::stat(slot, &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u) << slot;
+  }
+  std::vector<std::string> beside;
+  for (const auto& e : fs::directory_iterator("xdg/vorrendal/save")) beside.push_back(e.path().filename().string());
+  std::sort(beside.begin(), beside.end());
+  EXPECT_EQ(beside, (std::vector<std::string>{"data", "lock", "save1", "save2", "save3"}));
+  EXPECT_EQ(FilesBelow("save"), game);
+}
+
 // A save into a slot whose own save stands beside it, not in place, is
 // refused with a notice that names no restart; back in the list, which looks
 // at the slot again and puts that save back, the next try in the same run
