@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "playerfile/player_file.h"
+#include "playerfile/write_all.h"
 #include "savedata/file_io.h"
 #include "savedata/file_steps.h"
 
@@ -86,14 +87,9 @@ bool CopyFile(const std::string& from, const std::string& to, std::string* why) 
       return false;
     }
     if (got == 0) break;
-    for (ssize_t done = 0; done < got;) {
-      const ssize_t n = Step() ? ::write(out.get(), chunk.data() + done, static_cast<std::size_t>(got - done)) : -1;
-      if (n > 0) {
-        done += n;
-      } else if (n == 0 || errno != EINTR) {
-        *why = Why();
-        return false;
-      }
+    if (!WriteAll(out.get(), chunk.data(), static_cast<std::size_t>(got), Step)) {
+      *why = Why();
+      return false;
     }
     copied += got;
   }

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "playerfile/player_file.h"
+#include "playerfile/write_all.h"
 #include "savedata/file_steps.h"
 #include "savedata/savedata.h"
 #include "savedata/savedata_test.h"
@@ -119,20 +120,7 @@ bool WriteNew(const std::string& path, const std::uint8_t* bytes, std::size_t si
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) return false;
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  bool ok = true;
-  std::size_t done = 0;
-  while (ok && done < size) {
-    if (!Step()) {
-      ok = false;
-      break;
-    }
-    const ssize_t n = ::write(fd, bytes + done, size - done);
-    if (n > 0) {
-      done += static_cast<std::size_t>(n);
-    } else if (n < 0 && errno != EINTR) {
-      ok = false;
-    }
-  }
+  bool ok = WriteAll(fd, bytes, size, Step);
   if (ok && sync) ok = Step() && ::fsync(fd) == 0;
   if (::close(fd) != 0) ok = false;
   return ok;
