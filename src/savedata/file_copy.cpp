@@ -1,5 +1,7 @@
 // Second names and copies of a save's files: where the file system makes no
 // hard links, a slot set aside is carried whole by copying what it holds.
+#include "savedata/file_copy.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,7 +14,6 @@
 
 #include "playerfile/player_file.h"
 #include "playerfile/write_all.h"
-#include "savedata/file_io.h"
 #include "savedata/file_steps.h"
 
 namespace savedata::io {

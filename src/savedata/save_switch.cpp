@@ -14,6 +14,7 @@
 #include "kit/quote.h"
 #include "kit/report.h"
 #include "savedata/carry.h"
+#include "savedata/file_copy.h"
 #include "savedata/file_io.h"
 #include "savedata/recovery.h"
 #include "savedata/savedata.h"

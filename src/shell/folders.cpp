@@ -17,6 +17,7 @@
 #include "kit/report.h"
 #include "playerfile/player_file.h"
 #include "savedata/carry.h"
+#include "savedata/file_copy.h"
 #include "savedata/file_io.h"
 #include "savedata/layout.h"
 #include "savedata/leftover_maker.h"
