@@ -172,14 +172,9 @@ bool SyncFileSystem(const std::string& path) {
 
 bool ListEntries(const std::string& dir, std::vector<std::string>* names) {
   int error = 0;
-  if (!ListFolderNames(dir.c_str(), names, &error)) {
-    errno = error;
-    return false;
-  }
-  names->erase(std::remove_if(names->begin(), names->end(),
-                              [](const std::string& name) { return name == "." || name == ".."; }),
-               names->end());
-  return true;
+  if (ListFolderNames(dir.c_str(), names, &error)) return true;
+  errno = error;
+  return false;
 }
 
 namespace {

@@ -81,7 +81,6 @@ bool LoadTree(const fs::path& folder, Above* above, dxa::PackNode* node) {
     ReportLine(CannotBe(folder.native(), "listed", error));
     return false;
   }
-  std::erase_if(names, [](const std::string& name) { return name == "." || name == ".."; });
   std::sort(names.begin(), names.end());
   for (const std::string& name : names) {
     const fs::path path = folder / name;
