@@ -194,10 +194,13 @@ std::map<std::string, DirectoryListing>& Listings() {
   return listings;
 }
 
-std::string FolderWords(const std::string& directory) {
+bool IsGameFolder(const std::string& directory) {
   std::string root;
-  const bool gameFolder = WorkingDirectory(&root) && DisplayPath(root) == DisplayPath(directory);
-  return (gameFolder ? "the game folder " : "the folder ") + kit::Quoted(DisplayPath(directory));
+  return WorkingDirectory(&root) && DisplayPath(root) == DisplayPath(directory);
+}
+
+std::string FolderWords(const std::string& directory) {
+  return (IsGameFolder(directory) ? "the game folder " : "the folder ") + kit::Quoted(DisplayPath(directory));
 }
 
 // A folder whose listing failed before one was read whole (at start-up, the
@@ -241,7 +244,11 @@ const std::vector<std::string>* ReadListing(const std::string& directory, const 
     kept->second.settled = false;  // the folder is listed again at the next lookup
     return &kept->second.names;
   }
-  if (listings.size() >= kMostListings && !listings.contains(directory)) listings.clear();
+  if (listings.size() >= kMostListings && !listings.contains(directory)) {
+    // The game folder's stays: without it, a later failed listing of the
+    // game folder would end the run (LoseListing).
+    std::erase_if(listings, [](const auto& kept) { return !IsGameFolder(kept.first); });
+  }
   DirectoryListing& listing = listings[directory];
   listing.device = status.st_dev;
   listing.inode = status.st_ino;

@@ -156,6 +156,7 @@ std::unique_ptr<PlainFind> PlainFindFirst(const std::string& directory, std::str
   int error = 0;
   // A listing cut short is a failed find, never the folder's whole content.
   if (!ListFolderNames(directory.empty() ? "/" : directory.c_str(), &find->names, &error)) return nullptr;
+  find->names.insert(find->names.end(), {".", ".."});
   find->directory = directory;
   find->pattern = dxa::UpperAscii(pattern);
   std::sort(find->names.begin(), find->names.end());

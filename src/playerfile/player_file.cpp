@@ -137,7 +137,7 @@ bool ListFolderNames(const char* path, std::vector<std::string>* names, int* err
     errno = failListing;
     const dirent* e = failListing != 0 ? nullptr : ::readdir(dir);
     if (e == nullptr) break;
-    names->emplace_back(e->d_name);
+    if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names->emplace_back(e->d_name);
   }
   *error = errno;
   ::closedir(dir);

@@ -28,9 +28,9 @@ PlainFileState ProbePlainFile(const char* path, std::int64_t* size = nullptr, in
 // however much of it was read, error the errno of an Unreadable one.
 PlainFileState ReadPlainFileHead(const char* path, std::size_t maxBytes, std::vector<std::uint8_t>* bytes,
                                  std::int64_t* size = nullptr, int* error = nullptr);
-// Every name that the listing of a folder gives, or false with the errno of
-// the open or of the read that failed: a listing cut short is never taken
-// for the folder's whole content.
+// Every name in a folder but "." and "..", or false with the errno of the
+// open or of the read that failed: a listing cut short is never taken for
+// the folder's whole content.
 bool ListFolderNames(const char* path, std::vector<std::string>* names, int* error);
 
 // What keeps a file from being read, in words for stderr: "missing", "not a

@@ -11,6 +11,7 @@
 
 #include "kit/quote.h"
 #include "kit/report.h"
+#include "savedata/file_copy.h"
 #include "savedata/file_io.h"
 #include "savedata/mount_roots.h"
 

@@ -1,5 +1,7 @@
 // Second names and copies of a save's files: where the file system makes no
 // hard links, a slot set aside is carried whole by copying what it holds.
+#include "savedata/file_copy.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,7 +13,7 @@
 #include <vector>
 
 #include "playerfile/player_file.h"
-#include "savedata/file_io.h"
+#include "playerfile/write_all.h"
 #include "savedata/file_steps.h"
 
 namespace savedata::io {
@@ -86,14 +88,9 @@ bool CopyFile(const std::string& from, const std::string& to, std::string* why) 
       return false;
     }
     if (got == 0) break;
-    for (ssize_t done = 0; done < got;) {
-      const ssize_t n = Step() ? ::write(out.get(), chunk.data() + done, static_cast<std::size_t>(got - done)) : -1;
-      if (n > 0) {
-        done += n;
-      } else if (n == 0 || errno != EINTR) {
-        *why = Why();
-        return false;
-      }
+    if (!WriteAll(out.get(), chunk.data(), static_cast<std::size_t>(got), Step)) {
+      *why = Why();
+      return false;
     }
     copied += got;
   }
@@ -101,8 +98,18 @@ bool CopyFile(const std::string& from, const std::string& to, std::string* why) 
     *why = "read " + std::to_string(copied) + " bytes of its " + std::to_string(size);
     return false;
   }
+  // A copy that another owns than the file's owner or group would run as
+  // the one who copied it: it drops the set-user-ID and set-group-ID bits,
+  // as a copy tool does.
+  struct stat made;
+  if (::fstat(out.get(), &made) != 0) {
+    *why = Why();
+    return false;
+  }
+  const mode_t mode = made.st_uid == st.st_uid && made.st_gid == st.st_gid ? st.st_mode & 07777
+                                                                            : st.st_mode & 01777;
   const timespec times[2] = {st.st_atim, st.st_mtim};
-  if (::fchmod(out.get(), st.st_mode & 07777) != 0 || ::futimens(out.get(), times) != 0 ||
+  if (::fchmod(out.get(), mode) != 0 || ::futimens(out.get(), times) != 0 ||
       !(Step() && ::fsync(out.get()) == 0) || !out.Close()) {
     *why = Why();
     return false;

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "playerfile/player_file.h"
+#include "playerfile/write_all.h"
 #include "savedata/file_steps.h"
 #include "savedata/mount_roots.h"
 #include "savedata/savedata.h"
@@ -114,23 +115,13 @@ bool MakeDir(const std::string& path) {
 
 bool WriteNew(const std::string& path, const std::uint8_t* bytes, std::size_t size, bool sync) {
   if (!Step()) return false;
-  ::unlink(path.c_str());  // never write through a link shared with the live slot
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A name left standing may be a second name of a file the live slot holds:
+  // it goes first, and the open makes a new file or fails, so that no write
+  // ever reaches a file the slot shares.
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return false;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  bool ok = true;
-  std::size_t done = 0;
-  while (ok && done < size) {
-    if (!Step()) {
-      ok = false;
-      break;
-    }
-    const ssize_t n = ::write(fd, bytes + done, size - done);
-    if (n > 0) {
-      done += static_cast<std::size_t>(n);
-    } else if (n < 0 && errno != EINTR) {
-      ok = false;
-    }
-  }
+  bool ok = WriteAll(fd, bytes, size, Step);
   if (ok && sync) ok = Step() && ::fsync(fd) == 0;
   if (::close(fd) != 0) ok = false;
   return ok;
@@ -182,14 +173,9 @@ bool SyncFileSystem(const std::string& path) {
 
 bool ListEntries(const std::string& dir, std::vector<std::string>* names) {
   int error = 0;
-  if (!ListFolderNames(dir.c_str(), names, &error)) {
-    errno = error;
-    return false;
-  }
-  names->erase(std::remove_if(names->begin(), names->end(),
-                              [](const std::string& name) { return name == "." || name == ".."; }),
-               names->end());
-  return true;
+  if (ListFolderNames(dir.c_str(), names, &error)) return true;
+  errno = error;
+  return false;
 }
 
 namespace {

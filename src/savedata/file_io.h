@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -50,18 +49,6 @@ int WaitForLock(const std::string& file);
 // a link in the file's place is never followed.
 std::string LockFault(const std::string& file, int error);
 void Unlock(int lock);
-// A second name for the file, link or FIFO at `from` (a link is never
-// followed), or where no second name can be made a copy: a link as a link
-// to the same place, a file with its mode, read to its end and checked
-// against its size, and synced, with exactly its mode and its times. False
-// with *why the reason.
-bool LinkOrCopy(const std::string& from, const std::string& to, std::string* why);
-// A second name for a file, made only where nothing stands (a link that
-// leads nowhere included): false with EEXIST otherwise, and never a copy.
-bool LinkNew(const std::string& from, const std::string& to);
-// Gives a folder the permission bits of `mode` and the times it was last
-// read and changed.
-bool SetModeAndTimes(const std::string& path, unsigned mode, const timespec& read, const timespec& changed);
 // Removes a folder and everything in it, read-only ones too (whatever
 // stands in its place too), but never the root of a mount (a bind mount or
 // another file system), at its place or inside it: what is mounted stays

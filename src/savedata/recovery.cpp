@@ -103,7 +103,8 @@ bool RestoreSlot(int slot, std::vector<Neighbour>* around, OnceSynced& sync, Res
     const std::string holds =
         restore->kind == NeighbourKind::PairNew
             ? kit::Quoted(restore->path) + " holds the last save and " +
-                  kit::Quoted(SwitchFolder(slot, ".old", restore->suffix)) + " the one before it"
+                  kit::Quoted(SwitchFolder(slot, ".old", restore->suffix)) +
+                  " the one before it; keep both, as the last alone would be taken for a cut save and removed"
             : kit::Quoted(restore->path) + " holds the save set aside last";
     ReportLine(kit::Quoted(live) + " is not in place: " + why + "; " + holds +
                    "; they stay where they stand, and the next look at the slot tries again",
@@ -152,6 +153,15 @@ std::string Discard(const std::string& old, const std::string& stage) {
   if (!io::Rename(old, stage)) {
     const int error = errno;
     return CannotBe(old, "removed", error) + "; it stays beside the slot, whole, and a later start removes it";
+  }
+  // The rename on the disk before anything in the folder goes: where nothing
+  // else orders the writes (FAT, exFAT), a power cut could keep the removals
+  // and lose the rename, and a half-emptied folder under its set-aside name
+  // would be offered as a save.
+  if (!io::SyncDir(SaveFolder())) {
+    const int error = errno;
+    return kit::Quoted(old) + " cannot be removed: " + CannotBe(SaveFolder(), "synced", error) +
+           "; it stays beside the slot, whole, as " + kit::Quoted(stage) + ", and a later start removes it";
   }
   std::string mount;
   if (io::RemoveFolder(stage, &mount)) return "";
@@ -202,7 +212,7 @@ Settled Settle(int slot, const std::vector<Neighbour>& around, const Restored& r
         break;
       case NeighbourKind::PairNew:
         settled.kept.push_back({n.path, SwitchFolder(slot, ".old", n.suffix),
-                                n.suffix.empty() ? "a save an older build never put in place"
+                                n.suffix.empty() ? "a save an older build never put in place, or a copy of yours"
                                                  : "a save never put in place"});
         break;
       case NeighbourKind::PairOld:
@@ -262,9 +272,8 @@ void ReportSettled(int slot, const Restored& restored, const Settled& settled, c
   const std::string unsynced = sync.error() == 0 ? "" : CannotBe(SaveFolder(), "synced", sync.error());
   if (!restored.from.empty()) {
     const bool routine = settled.kept.empty() && settled.waiting.empty() && settled.failed.empty() &&
-                         unsynced.empty() &&
-                         (settled.removed.empty() ||
-                          (settled.removed.size() == 1 && settled.removed[0] == restored.putBack));
+                         unsynced.empty() && !restored.putBack.empty() && settled.removed.size() == 1 &&
+                         settled.removed[0] == restored.putBack;
     if (!routine) {
       std::string line =
           kit::Quoted(live) + " is back from " + kit::Quoted(restored.from) + ", the save written last";
@@ -306,9 +315,7 @@ void RemoveLeftover(const std::string& dir) {
   }
 }
 
-void DiscardSetAside(const std::string& old, const std::string& stage) {
-  if (const std::string why = Discard(old, stage); !why.empty()) ReportLine(why, Repeat::Once);
-}
+std::string DiscardSetAside(const std::string& old, const std::string& stage) { return Discard(old, stage); }
 
 // Each neighbour is sorted into its kind once (Neighbours); what is done with
 // each kind is said in one place (Settle). A slot set aside goes only once

@@ -18,7 +18,8 @@ const std::string& NotInPlaceReason(int slot);
 // Removes a leftover folder of ours; one that stays is named once.
 void RemoveLeftover(const std::string& dir);
 // Removes the set-aside slot `old` of a switch whose new save is in place,
-// through the staging name `stage` (see recovery.cpp).
-void DiscardSetAside(const std::string& old, const std::string& stage);
+// through the staging name `stage` (see recovery.cpp): empty once it is gone,
+// else what is said of it.
+std::string DiscardSetAside(const std::string& old, const std::string& stage);
 
 }  // namespace savedata

@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "kit/quote.h"
 #include "kit/report.h"
 #include "savedata/carry.h"
+#include "savedata/file_copy.h"
 #include "savedata/file_io.h"
 #include "savedata/mount_roots.h"
 #include "savedata/recovery.h"
@@ -165,8 +167,8 @@ bool BeginSlotSave(int slot) {
   // whatever else the player keeps in the slot.
   std::string why;
   if (!CarrySlot(live, save.stage, &why)) {
-    io::RemoveFolder(save.stage);
     ReportNotSaved(slot, why);
+    RemoveLeftover(save.stage);
     return false;
   }
   save.linkedTo = LinkTarget(live);
@@ -205,15 +207,20 @@ bool CommitSlotSave(int slot, bool* unsynced) {
   const bool exchanged = io::Exchange(stage, live);
   if (!exchanged) {
     // File systems without an exchange: move the slot aside, then the new one in.
-    if (!io::Rename(live, save.old)) return fail(CannotBe(live, "moved to " + kit::Quoted(save.old), errno));
+    if (!io::Rename(live, save.old)) {
+      const int error = errno;
+      return fail(CannotBe(live, "moved to " + kit::Quoted(save.old), error));
+    }
     if (!io::Rename(stage, live)) {
-      const std::string why = CannotBe(stage, "moved to " + kit::Quoted(live), errno);
+      const int error = errno;
+      const std::string why = CannotBe(stage, "moved to " + kit::Quoted(live), error);
       if (io::Rename(save.old, live)) return fail(why);
       // Neither save stands in the slot's place. Both stay, a pair that the
       // next recovery restores (the new save, complete and synced); removing
       // the staging folder now, a crash halfway would leave it cut beside the
       // set-aside slot, taken for the pair.
-      const std::string back = CannotBe(save.old, "moved back to " + kit::Quoted(live), errno);
+      const int backError = errno;
+      const std::string back = CannotBe(save.old, "moved back to " + kit::Quoted(live), backError);
       ReportLine(kit::Quoted(live) + " is not in place: " + why + ", and " + back +
                  "; the new save and the old stay beside it, and the next look at the slot puts the new one in its "
                  "place");
@@ -237,10 +244,16 @@ bool CommitSlotSave(int slot, bool* unsynced) {
     if (unsynced != nullptr) *unsynced = true;
     return false;
   }
-  if (exchanged) {
-    RemoveLeftover(stage);
-  } else {
-    DiscardSetAside(save.old, stage);
+  // The save is made whatever becomes of the one before it: a line that
+  // named only the folder left would read as a failed save.
+  if (exchanged && !io::RemoveFolder(stage)) {
+    const int error = errno;
+    ReportLine(kit::Quoted(live) + " was saved; the save before it, in " + kit::Quoted(stage) +
+                   ", cannot be removed (" + std::strerror(error) + "); it is left beside the slot",
+               Repeat::Once);
+  }
+  if (const std::string why = exchanged ? "" : DiscardSetAside(save.old, stage); !why.empty()) {
+    ReportLine(kit::Quoted(live) + " was saved, but " + why, Repeat::Once);
   }
   return true;
 }

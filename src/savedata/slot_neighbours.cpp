@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "savedata/carry.h"
 #include "savedata/file_io.h"
 #include "savedata/leftover_maker.h"
 #include "savedata/savedata.h"
@@ -59,6 +60,26 @@ bool Neighbours(int slot, std::vector<Neighbour>* around) {
   });
   Classify(slot, around);
   return true;
+}
+
+bool SwitchNamesBeside(const std::string& dir, int slot, std::vector<std::string>* names) {
+  std::vector<std::string> all;
+  names->clear();
+  if (!io::ListEntries(dir, &all)) return false;
+  std::string suffix;
+  bool setAside;
+  for (const std::string& name : all) {
+    if (SwitchName(slot, name, &suffix, &setAside)) names->push_back(name);
+  }
+  std::sort(names->begin(), names->end());
+  return true;
+}
+
+std::string OtherHalf(int slot, const std::string& name) {
+  std::string other = name;
+  const std::size_t half = ("save" + std::to_string(slot) + ".").size();
+  other.replace(half, 3, name.compare(half, 3, "old") == 0 ? "new" : "old");
+  return other;
 }
 
 bool SwitchBeside(int slot) {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "kit/report.h"
 #include "playerfile/player_file.h"
 #include "savedata/carry.h"
+#include "savedata/file_copy.h"
 #include "savedata/file_io.h"
 #include "savedata/layout.h"
 #include "savedata/leftover_maker.h"
@@ -32,14 +34,24 @@ std::string settingPath = "setting";
 
 constexpr std::size_t kLargestFile = 1 << 16;  // far above any setting
 
-// Whether an old slot folder holds anything to copy: no A00, or one with the
-// empty mark, is a slot never saved. Anything else in A00's place holds
+// Whether an old slot folder holds a save: no A00, or one with the empty
+// mark, is a slot never saved. Anything else in A00's place holds
 // something, damaged or not, and goes as it stands.
 bool HoldsSave(const fs::path& slot) {
   std::vector<std::uint8_t> a00;
   const PlainFileState found =
       ReadPlainFileHead((slot / "A00.kzd").c_str(), savedata::kShownCharaOffset + 2, &a00);
   return !savedata::IsEmptySlotHeader(found, a00);
+}
+
+// Whether an old slot folder holds a save or anything of the player's
+// beside its header. One that cannot be listed is carried, so that its
+// failure is named.
+bool HoldsAnything(const fs::path& slot) {
+  if (HoldsSave(slot)) return true;
+  std::vector<std::string> names;
+  if (!savedata::io::ListEntries(slot.string(), &names)) return errno != ENOENT && errno != ENOTDIR;
+  return std::any_of(names.begin(), names.end(), [](const std::string& name) { return name != "A00.kzd"; });
 }
 
 // Makes a folder and those above it that are missing. On failure *why names
@@ -74,23 +86,75 @@ bool MakeFolders(const fs::path& dir, std::string* why) {
 // carried whole is not copied at all, so that no copy passes for the save
 // with an entry of it left behind: a line names it with the reason, and
 // the game folder keeps it. False, with *why, when the copy itself cannot
-// go on.
-bool CarryOldSlot(const fs::path& slot, const fs::path& to, const fs::path& user, std::string* why) {
+// go on; *carried says whether the slot was copied. The copy keeps the
+// folder's own mode and times: a slot only its player may read stays so,
+// and the start in the player's folder tells which save beside a slot was
+// written last as it would in the game folder.
+bool CarryOldSlot(const fs::path& slot, const fs::path& to, const fs::path& user, bool* carried,
+                  std::string* why) {
+  *carried = false;
   if (!savedata::io::MakeNewDir(to.string())) {
     *why = CannotBe(to.string(), "made", errno);
     return false;
   }
   std::string reason;
-  if (!savedata::CarrySlot(slot.string(), to.string(), &reason)) {
+  struct stat st;
+  if (::stat(slot.c_str(), &st) != 0) reason = CannotBe(slot.string(), "read", errno);
+  if (!reason.empty() || !savedata::CarrySlot(slot.string(), to.string(), &reason)) {
     ReportLine(kit::Quoted(slot.string()) + " stays in the game folder, not copied to " +
                kit::Quoted((user / "save").string()) + ": " + reason);
     if (savedata::io::RemoveFolder(to.string())) return true;
     *why = CannotBe(to.string(), "cleared", errno);
     return false;
   }
-  if (savedata::io::SyncDir(to.string())) return true;
-  *why = CannotBe(to.string(), "synced", errno);
-  return false;
+  if (!savedata::io::SyncDir(to.string())) {
+    *why = CannotBe(to.string(), "synced", errno);
+    return false;
+  }
+  if (!savedata::io::SetModeAndTimes(to.string(), st.st_mode, st.st_atim, st.st_mtim)) {
+    const int error = errno;
+    *why = CannotBe(to.string(), "given the mode and times of " + kit::Quoted(slot.string()), error);
+    return false;
+  }
+  *carried = true;
+  return true;
+}
+
+// Carries an old slot and what a cut switch left beside it, as they stand:
+// the start in the player's folder then settles them as it would have in
+// the game folder. The new half of a pair goes only with its old half
+// (alone, it would be taken for a cut save and removed); a staging folder
+// alone is never a save and stays behind.
+bool CarryOldSlotAndBeside(const fs::path& game, const fs::path& staged, const fs::path& user, int slot,
+                           const std::vector<std::string>& beside, std::string* why) {
+  const std::string name = "save" + std::to_string(slot);
+  bool carried = false;
+  if (HoldsAnything(game / "save" / name) && !CarryOldSlot(game / "save" / name, staged / name, user, &carried, why)) {
+    return false;
+  }
+  auto stands = [&](const std::string& other) {
+    return std::find(beside.begin(), beside.end(), other) != beside.end();
+  };
+  std::vector<std::string> oldHalves;
+  for (const std::string& half : beside) {
+    if (half.compare(name.size() + 1, 3, "old") != 0) continue;
+    if (!CarryOldSlot(game / "save" / half, staged / half, user, &carried, why)) return false;
+    if (carried) oldHalves.push_back(half);
+  }
+  for (const std::string& half : beside) {
+    if (half.compare(name.size() + 1, 3, "new") != 0) continue;
+    const std::string other = savedata::OtherHalf(slot, half);
+    const bool older = half.size() == name.size() + 4;  // "saveK.new": an older build's, or the player's
+    if (!stands(other) && !older) continue;
+    if (stands(other) && std::find(oldHalves.begin(), oldHalves.end(), other) == oldHalves.end()) {
+      ReportLine(kit::Quoted((game / "save" / half).string()) + " stays in the game folder, not copied to " +
+                 kit::Quoted((user / "save").string()) + ": it holds a save only with " +
+                 kit::Quoted((game / "save" / other).string()) + ", which stays there too");
+      continue;
+    }
+    if (!CarryOldSlot(game / "save" / half, staged / half, user, &carried, why)) return false;
+  }
+  return true;
 }
 
 // The first start: a folder made aside and renamed whole, so a start that
@@ -110,9 +174,13 @@ bool CopyOldSaves(const fs::path& game, const fs::path& user, std::string* why) 
     }
   }
   for (int slot = 1; slot <= savedata::kSlotCount; ++slot) {
-    const std::string name = "save" + std::to_string(slot);
-    const fs::path old = game / "save" / name;
-    if (HoldsSave(old) && !CarryOldSlot(old, staged / name, user, why)) return false;
+    std::vector<std::string> beside;
+    if (!savedata::SwitchNamesBeside((game / "save").string(), slot, &beside) && errno != ENOENT) {
+      const int error = errno;
+      ReportLine(CannotBe((game / "save").string(), "listed", error) + "; what a cut save left beside slot " +
+                 std::to_string(slot) + " stays in the game folder, not copied to " + kit::Quoted(save.string()));
+    }
+    if (!CarryOldSlotAndBeside(game, staged, user, slot, beside, why)) return false;
   }
   // Renamed in only once all of it is on the disk: a power cut must not
   // leave empty copies in place of the saves, which no later start copies again.

@@ -222,8 +222,6 @@ void CTown::ReadSlotSummaries() {
 
 namespace {
 
-static_assert(CTown::kRecordSlots == savedata::kSlotCount);
-
 // A slot menu's screens: its list, its yes/no question, and what a yes starts.
 struct SlotScreens {
   CTown::RecordState list, confirm, chosen;

@@ -201,7 +201,7 @@ class CTown final : public BattleTown, public DungeonTown {
     SaveNotInPlace = 5,
   };
   using enum SaveOutcome;
-  static constexpr int kRecordSlots = 3;
+  static constexpr int kRecordSlots = savedata::kSlotCount;
   // The house's state, which the battle's game-over load menu shares.
   RecordState recordState = RecordMain;
   int recordCursor = 0;   // main list 0-4

@@ -374,6 +374,31 @@ TEST(FileStream, AFailedListingIsNamedOnceAndNeverKept) {
   EXPECT_EQ(ReadThroughTable("img/a.png"), "archived a");
 }
 
+// The kept listings make room for more folders without losing the game
+// folder's: a failed listing of it after many folders were listed is still
+// one the game plays on with.
+TEST(FileStream, TheGameFoldersListingOutlastsAFullTableOfListings) {
+  StartFileLayer();
+  GameFolder folder;
+  folder.Write("img.dxa", PackTree({FileNode("a.png", "archived a")}));
+  for (int n = 0; n < 64; ++n) folder.Write("d" + std::to_string(n) + "/sub/x.wav", Bytes("x"));
+  SettleFolder(folder.path());
+  EXPECT_EQ(ReadThroughTable("img/a.png"), "archived a");
+  ReleaseUnreferencedArchives();
+  for (int n = 0; n < 64; ++n) EXPECT_EQ(ReadThroughTable(("d" + std::to_string(n) + "/sub/x.wav").c_str()), "x") << n;
+  folder.Write("wav/s.wav", Bytes("loose s"));  // a name added: the folder is listed again
+  player_file::test::FailListing(folder.path().string(), EIO);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(ReadThroughTable("img/a.png"), "archived a");
+  const std::string said = testing::internal::GetCapturedStderr();
+  player_file::test::FailListing("", 0);
+  EXPECT_EQ(said, "vorrendal: cannot list the game folder " + folder.path().string() +
+                      " again (Input/output error); the game plays on with the names it read there before\n");
+  EXPECT_FALSE(FileLayerLost());
+  ReleaseUnreferencedArchives();
+  StartFileLayer();
+}
+
 // A folder listed whole whose listing fails later, in the middle of play,
 // is no lost folder: its archives are found in the names read before, the
 // folder is named once with the reason, and the run goes on, whether it

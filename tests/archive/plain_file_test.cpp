@@ -164,6 +164,21 @@ TEST(PlainFile, AFailureSetWhileOtherThreadsOpenIsSeenWholeByEach) {
 
 // The head of a file: at most the bytes asked for, with the whole size; none
 // of anything else.
+// The listing gives the folder's own names, never "." and "..", which every
+// caller would otherwise have to leave out.
+TEST(PlainFile, TheListingGivesEveryNameButTheDots) {
+  GameFolder folder;
+  folder.Write("a.png", Bytes("a"));
+  folder.Write("sub/b.png", Bytes("b"));
+  std::vector<std::string> names;
+  int error = 0;
+  ASSERT_TRUE(ListFolderNames(".", &names, &error));
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"a.png", "sub"}));
+  ASSERT_TRUE(ListFolderNames("sub", &names, &error));
+  EXPECT_EQ(names, std::vector<std::string>{"b.png"});
+}
+
 TEST(PlainFile, TheHeadIsReadUpToItsLimitWithTheWholeSize) {
   GameFolder folder;
   folder.Write("file", Bytes("0123456789"));

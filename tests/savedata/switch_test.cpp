@@ -758,7 +758,8 @@ TEST_F(SwitchTest, ARestoreWhoseRenameFailsKeepsBothSavesForTheNextLook) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "vorrendal: save/save1 is not in place: save/save1.new." + pid + " cannot be moved to save/save1 "
             "(Input/output error); save/save1.new." + pid + " holds the last save and save/save1.old." + pid +
-            " the one before it; they stay where they stand, and the next look at the slot tries again\n");
+            " the one before it; keep both, as the last alone would be taken for a cut save and removed; they stay "
+            "where they stand, and the next look at the slot tries again\n");
   failTheRestore();
   const savedata::SlotSummary s = savedata::ReadSlotSummary(1);
   EXPECT_TRUE(s.notNow);
@@ -1014,11 +1015,49 @@ TEST_P(PlayersEntriesTest, AListingThatFailsFailsTheSaveAndTheOldSlotStays) {
     ExpectPlayersEntries();
     EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save2", "save3"}));
   }
+  // The staging folder that the failed save cannot remove is named too.
+  const std::string stage = "save/save1.new." + std::to_string(::getpid());
+  player_file::test::FailListing("save/save1", EIO);
+  savedata::test::ResetOperations();
+  savedata::test::FailAtOperation(2);  // the empty staging folder's removal
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(party().Save(1), 0);
+  const std::string said = testing::internal::GetCapturedStderr();
+  savedata::test::FailAtOperation(0);
+  player_file::test::FailListing("", 0);
+  EXPECT_EQ(said, "vorrendal: save/save1 was not saved: save/save1 cannot be listed (Input/output error); the slot "
+                  "keeps its old save\n"
+                  "vorrendal: " + stage + " cannot be removed (Input/output error); it is left beside the slot\n");
+  EXPECT_TRUE(std::filesystem::is_directory(stage));
+  std::filesystem::remove_all(stage);
+  ExpectPlayersEntries();
 }
 
 INSTANTIATE_TEST_SUITE_P(Switch, PlayersEntriesTest,
                          ::testing::Values(FileSystem{true, true}, FileSystem{false, false}),
                          [](const auto& info) { return info.param.links ? "Links" : "Copies"; });
+
+// A save that was made, whose old slot cannot then be removed, says that the
+// save was made, and what stays beside the slot.
+TEST_P(EveryStepTest, AnOldSlotThatCannotBeRemovedIsSaidWithTheSaveMade) {
+  Prepare();
+  const std::string pid = std::to_string(::getpid());
+  savedata::test::ResetOperations();
+  savedata::test::FailAtOperation(operations_);  // the last: the old slot's folder's removal
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(party().Save(1), 1);
+  savedata::test::FailAtOperation(0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            GetParam().exchange
+                ? "vorrendal: save/save1 was saved; the save before it, in save/save1.new." + pid +
+                      ", cannot be removed (Input/output error); it is left beside the slot\n"
+                : "vorrendal: save/save1 was saved, but save/save1.old." + pid +
+                      " cannot be removed (Input/output error): what is left of it stays beside the slot as "
+                      "save/save1.new." + pid + ", and a later start removes it\n");
+  EXPECT_EQ(ReadFolder("save/save1"), new_);
+  savedata::RecoverSlots();
+  EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save2", "save3"}));
+}
 
 // A switch whose last sync fails keeps the old slot beside the new one, named,
 // until a start finds the save folder on the disk: then it goes.
@@ -1253,10 +1292,11 @@ TEST_F(SwitchTest, ARestoreKeepsTheSaveBeforeItUntilTheSaveFolderIsSynced) {
                 "slot finds it on the disk, the saves before it stay where they stand: save/save1.old." + pid + "\n");
   EXPECT_EQ(ReadFolder("save/save1"), new_);
   EXPECT_EQ(ReadFolder("save/save1.old." + pid), old_);
-  // The next start syncs first, then the save before it goes.
+  // The next start syncs first, then the save before it goes, synced again
+  // once it is renamed to be removed.
   savedata::test::ResetSyncs();
   savedata::RecoverSlots();
-  EXPECT_EQ(savedata::test::Syncs(), (std::vector<std::string>{"dir save"}));
+  EXPECT_EQ(savedata::test::Syncs(), (std::vector<std::string>{"dir save", "dir save"}));
   EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save2", "save3"}));
   EXPECT_EQ(ReadFolder("save/save1"), new_);
 }
@@ -1307,14 +1347,36 @@ TEST_F(SwitchTest, ARestoreSaysInOneLineWhatCameBackWhatWentAndWhatStays) {
            " cannot be removed (Input/output error); it stays beside the slot, whole, and a later start removes it\n",
        {"old." + n},
        {}},
-      {"the save before it removed in part",
+      {"the save before it moved but not synced",
        {{"new." + n, new_, 100}, {"old." + n, old_, 200}},
        {4},
+       kBack + "new." + n + ", the save written last; save/save1.old." + n +
+           " cannot be removed: save cannot be synced (Input/output error); it stays beside the slot, whole, as "
+           "save/save1.new." + n + ", and a later start removes it\n",
+       {"new." + n},
+       {}},
+      {"the save before it removed in part",
+       {{"new." + n, new_, 100}, {"old." + n, old_, 200}},
+       {5},
        kBack + "new." + n + ", the save written last; save/save1.old." + n +
            " cannot be removed (Input/output error): what is left of it stays beside the slot as save/save1.new." +
            n + ", and a later start removes it\n",
        {"new." + n},
        {}},
+      {"a save set aside alone", {{"old." + n, new_, 100}}, {}, kBack + "old." + n + ", the save written last\n",
+       {}, {}},
+      {"an older build's save set aside alone", {{"old", new_, 100}}, {}, kBack + "old, the save written last\n", {},
+       {}},
+      {"an older build's pair beside a switch's own",
+       {{"new." + n, new_, 100}, {"old." + n, old_, 200}, {"new", cut, 300}, {"old", old_, 400}},
+       {},
+       kBack + "new." + n + ", the save written last; older saves removed: save/save1.old." + n +
+           "\n"
+           "vorrendal: save/save1.new holds a save an older build never put in place, or a copy of yours, and "
+           "save/save1.old the one before it; save/save1 holds another, and they stay where they stand; to play the "
+           "newer, move save/save1 away and rename save/save1.new to save/save1; to drop them, remove both\n",
+       {"new", "old"},
+       {"new", "old"}},
       {"saves set aside alone and an older build's",
        {{"old." + n, new_, 100}, {"old." + m, old_, 200}, {"old", old_, 300}},
        {},
@@ -1403,6 +1465,22 @@ TEST_P(EveryStepTest, ASaveKeepsTheModesAndTimesOfThePlayersEntries) {
   EXPECT_EQ(ModeAndTime("save/save1/notes"), "0775 " + std::to_string(kNewYear2020));
   EXPECT_EQ(ModeAndTime("save/save1").substr(0, 4), "0750");
   EXPECT_EQ(ReadBytes("save/save1/notes/deep/day1.txt"), (Bytes{'h', 'i'}));
+}
+
+// A copy owned by another than the file's owner drops the set-user-ID and
+// set-group-ID bits, as a copy tool does; a second name, the same file,
+// keeps them.
+TEST_P(EveryStepTest, ACopyOwnedByAnotherDropsTheSetIdBits) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  constexpr uid_t kNobody = 65534;
+  constexpr time_t kNewYear2020 = 1577836800;
+  Prepare();
+  WriteBytes("save/save1/tool.bin", Bytes{'t'});
+  ASSERT_EQ(::chown("save/save1/tool.bin", kNobody, kNobody), 0);
+  SetModeAndTime("save/save1/tool.bin", 06755, kNewYear2020);
+  ASSERT_EQ(party().Save(1), 1);
+  EXPECT_EQ(ModeAndTime("save/save1/tool.bin"),
+            (GetParam().links ? "6755 " : "0755 ") + std::to_string(kNewYear2020));
 }
 
 }  // namespace

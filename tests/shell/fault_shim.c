@@ -7,8 +7,9 @@
  * ends so fail with EIO, as a failing disk's read would;
  * SHIM_FAIL_RENAMES=3:/save/save2.new.42 makes the first 3 renames of a path
  * ending so fail with EIO, a fault that passes, and SHIM_RENAME_LOG, when
- * set, gets a line for each. Unset, each call goes straight to the C
- * library. */
+ * set, gets a line for each. SHIM_FAIL_UNLINKS=1 makes every removal of a
+ * file fail with EIO, SHIM_FAIL_SYNCS=1 every sync, as a failing disk's
+ * would. Unset, each call goes straight to the C library. */
 #define _GNU_SOURCE
 #include <dirent.h>
 #include <dlfcn.h>
@@ -20,6 +21,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -47,6 +49,42 @@ int linkat(int fromDir, const char* from, int toDir, const char* to, int flags) 
   if (real == NULL) real = (int (*)(int, const char*, int, const char*, int))dlsym(RTLD_NEXT, "linkat");
   return real(fromDir, from, toDir, to, flags);
 }
+
+/* A removal that fails on a failing disk still finds a missing name missing. */
+static int RemovalFails(int dir, const char* path) {
+  struct stat st;
+  if (!Set("SHIM_FAIL_UNLINKS")) return 0;
+  errno = fstatat(dir, path, &st, AT_SYMLINK_NOFOLLOW) == 0 ? EIO : ENOENT;
+  return 1;
+}
+
+int unlink(const char* path) {
+  static int (*real)(const char*);
+  if (RemovalFails(AT_FDCWD, path)) return -1;
+  if (real == NULL) real = (int (*)(const char*))dlsym(RTLD_NEXT, "unlink");
+  return real(path);
+}
+
+int unlinkat(int dir, const char* path, int flags) {
+  static int (*real)(int, const char*, int);
+  if ((flags & AT_REMOVEDIR) == 0 && RemovalFails(dir, path)) return -1;
+  if (real == NULL) real = (int (*)(int, const char*, int))dlsym(RTLD_NEXT, "unlinkat");
+  return real(dir, path, flags);
+}
+
+#define SHIM_SYNC(name)                                              \
+  int name(int fd) {                                                 \
+    static int (*real)(int);                                         \
+    if (Set("SHIM_FAIL_SYNCS")) {                                    \
+      errno = EIO;                                                   \
+      return -1;                                                     \
+    }                                                                \
+    if (real == NULL) real = (int (*)(int))dlsym(RTLD_NEXT, #name); \
+    return real(fd);                                                 \
+  }
+SHIM_SYNC(fsync)
+SHIM_SYNC(fdatasync)
+SHIM_SYNC(syncfs)
 
 static int EndsWith(const char* path, const char* tail) {
   const size_t n = strlen(path), t = strlen(tail);

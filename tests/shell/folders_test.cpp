@@ -166,9 +166,9 @@ TEST(PlayersFolder, TheFirstStartsCopyIsOnTheDiskBeforeItTakesTheSavesPlace) {
   Touch(game / "save/save3/notes/map.txt", "mine");
   const std::string first = (user / "save.first").string();
   // A sync that fails leaves no "save" folder: the next start copies anew.
-  // The thirteenth operation syncs the staging folder, after both slots.
+  // The fifteenth operation syncs the staging folder, after both slots.
   savedata::test::ResetOperations();
-  savedata::test::FailAtOperation(13);
+  savedata::test::FailAtOperation(15);
   bool filled = true;
   EXPECT_EQ(FillSaying(game, user, &filled), "refused: the old saves cannot be copied to " + user.string() +
                                                  "/save: " + first + " cannot be synced (Input/output error)\n");
@@ -267,12 +267,14 @@ TEST(PlayersFolder, EveryStepOfTheFirstStartsCopyThatFailsIsNamedWithItsReason) 
       {{4}, false, true, false, left},
       {{4, 5}, false, false, false, left + refused + first + "/save1 cannot be cleared" + eio},
       {{5}, false, false, false, refused + first + "/save1 cannot be synced" + eio},
-      {{6}, false, false, false, refused + first + " cannot be synced" + eio},
-      {{7}, false, false, false, refused + first + " cannot be renamed to " + u + "/save" + eio},
-      {{8}, false, true, true,
+      {{6}, false, false, false,
+       refused + first + "/save1 cannot be given the mode and times of " + (game / "save/save1").string() + eio},
+      {{7}, false, false, false, refused + first + " cannot be synced" + eio},
+      {{8}, false, false, false, refused + first + " cannot be renamed to " + u + "/save" + eio},
+      {{9}, false, true, true,
        "vorrendal: the old saves are copied to " + u + "/save, but not yet synced: " + u + " cannot be synced" +
            eio},
-      {{9}, false, true, true, ""},
+      {{10}, false, true, true, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fail.back());

@@ -994,6 +994,32 @@ TEST_F(ProgramMountsAlone, ASaveIsMadeOnAnOverlayWithItsLayersOnTwoFileSystems) 
   EXPECT_EQ(after["which.txt"], "mine");
 }
 
+// With every removal of a file and every sync failing, a save is refused and
+// slot 1 stays byte for byte as it was: the staging folder's files are second
+// names of the slot's, and no write ever reaches one of them.
+TEST_F(ProgramTest, ASaveWhoseRemovalsAndSyncsFailLeavesTheSlotAsItWas) {
+  ASSERT_TRUE(fs::exists("IMG.DXA"));
+  WriteLoadableSlot("save/save1", "mine");
+  const auto before = FilesBelow("save/save1");
+  std::ofstream("input.txt") << kLoadAndSaveSlotOne;
+  std::string said;
+  ASSERT_EQ(RunSaying(kFaults + "SHIM_FAIL_UNLINKS=1 SHIM_FAIL_SYNCS=1 VORRENDAL_HEADLESS=1 VORRENDAL_SEED=1 "
+                                "VORRENDAL_INPUT=input.txt VORRENDAL_FRAMES=480",
+                      &said),
+            0);
+  EXPECT_EQ(FilesBelow("save/save1"), before);
+  // The staging folder, whose files cannot be removed either, stays named.
+  std::string stage;
+  for (const auto& e : fs::directory_iterator("save")) {
+    if (e.path().filename().string().rfind("save1.new.", 0) == 0) stage = fs::absolute(e.path()).string();
+  }
+  ASSERT_NE(stage, "");
+  const std::string here = fs::current_path().string();
+  EXPECT_EQ(said, "vorrendal: " + here + "/save/save1 was not saved: " + stage +
+                      "/A00.kzd cannot be written (Input/output error); the slot keeps its old save\n"
+                      "vorrendal: " + stage + " cannot be removed (Input/output error); it is left beside the slot\n");
+}
+
 // A game folder whose listing fails is named as what it failed to do, once,
 // with the reason, and the game ends before it plays blind: never taken for
 // a folder without its archives.
@@ -1079,6 +1105,49 @@ TEST_F(ProgramTest, MakedataBesideACutSwitchLeavesTheNewerSaveToComeBack) {
   }
 }
 
+// A first start carries what a cut switch left beside the slots as it
+// stands, and the start in the player's folder settles it as the game
+// folder would: the newer save of a cut switch's pair comes up in slot 1,
+// an older build's lone set-aside save in slot 2. A slot that holds only
+// the player's files goes too, and each folder keeps its own mode. The game
+// folder keeps everything.
+TEST_F(ProgramTest, AFirstStartCarriesWhatACutSwitchLeftBesideTheSlots) {
+  ASSERT_TRUE(fs::exists("IMG.DXA"));
+  const std::string pid = std::to_string(EndedProcess());
+  fs::remove_all("save/save1");
+  fs::remove_all("save/save2");
+  WriteLoadableSlot("save/save1.new." + pid, "newer");
+  WriteLoadableSlot("save/save1.old." + pid, "older");
+  WriteLoadableSlot("save/save2.old", "old");
+  fs::remove("save/save3/A00.kzd");
+  std::ofstream("save/save3/notes.txt") << "mine";
+  for (const std::string& dir : {"save/save1.new." + pid, std::string("save/save3")}) {
+    ASSERT_EQ(::chmod(dir.c_str(), 0700), 0);
+  }
+  const auto game = FilesBelow("save");
+  std::ofstream("input.txt") << "190 DOWN\n192 Z\n";  // the load menu reads the slots
+  std::string said;
+  ASSERT_EQ(RunSaying("VORRENDAL_SAVE_DIR= VORRENDAL_HEADLESS=1 XDG_DATA_HOME=$PWD/xdg VORRENDAL_INPUT=input.txt "
+                      "VORRENDAL_FRAMES=220",
+                      &said),
+            0);
+  const std::string user = fs::current_path().string() + "/xdg/vorrendal/save";
+  EXPECT_EQ(said, "vorrendal: " + user + "/save2 is back from " + user + "/save2.old, the save written last\n");
+  EXPECT_EQ(Text("xdg/vorrendal/save/save1/which.txt"), "newer");
+  EXPECT_EQ(Text("xdg/vorrendal/save/save2/which.txt"), "old");
+  EXPECT_EQ(Text("xdg/vorrendal/save/save3/notes.txt"), "mine");
+  for (const char* slot : {"xdg/vorrendal/save/save1", "xdg/vorrendal/save/save3"}) {
+    struct stat st;
+    ASSERT_EQ(::stat(slot, &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u) << slot;
+  }
+  std::vector<std::string> beside;
+  for (const auto& e : fs::directory_iterator("xdg/vorrendal/save")) beside.push_back(e.path().filename().string());
+  std::sort(beside.begin(), beside.end());
+  EXPECT_EQ(beside, (std::vector<std::string>{"data", "lock", "save1", "save2", "save3"}));
+  EXPECT_EQ(FilesBelow("save"), game);
+}
+
 // A save into a slot whose own save stands beside it, not in place, is
 // refused with a notice that names no restart; back in the list, which looks
 // at the slot again and puts that save back, the next try in the same run
@@ -1119,7 +1188,8 @@ TEST_F(ProgramTest, ASaveIntoASlotNotInPlaceIsRefusedAndTheNextTryInTheRunSaves)
   EXPECT_EQ(said, "vorrendal: " + here + "/save/save2 is not in place: " + here + "/" + newer +
                       " cannot be moved to " + here + "/save/save2 (Input/output error); " + here + "/" + newer +
                       " holds the last save and " + here + "/" + older +
-                      " the one before it; they stay where they stand, and the next look at the slot tries again\n"
+                      " the one before it; keep both, as the last alone would be taken for a cut save and removed; "
+                      "they stay where they stand, and the next look at the slot tries again\n"
                       "vorrendal: " + here + "/save/save2 was not saved: its save stands beside it, not in place, "
                       "and the next look at the slot tries again to put it back\n");
   // The notices in the box after a save, by the frame each first shows.

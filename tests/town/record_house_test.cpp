@@ -658,7 +658,8 @@ TEST_F(RecordHouseTest, ASaveIntoASlotWhoseSaveIsNotInPlaceIsRefusedAndTheNextTr
   EXPECT_EQ(said,
             "vorrendal: save/save1 is not in place: save/save1.new.999999999 cannot be moved to save/save1 "
             "(Input/output error); save/save1.new.999999999 holds the last save and save/save1.old.999999999 the "
-            "one before it; they stay where they stand, and the next look at the slot tries again\n"
+            "one before it; keep both, as the last alone would be taken for a cut save and removed; they stay where "
+            "they stand, and the next look at the slot tries again\n"
             "vorrendal: save/save1 was not saved: its save stands beside it, not in place, and the next look at "
             "the slot tries again to put it back\n");
   EXPECT_FALSE(fs::exists("save/save1"));

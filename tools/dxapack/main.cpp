@@ -24,6 +24,7 @@
 #include "kit/command_line.h"
 #include "kit/report.h"
 #include "playerfile/player_file.h"
+#include "playerfile/write_all.h"
 
 namespace fs = std::filesystem;
 
@@ -77,7 +78,6 @@ bool LoadTree(const fs::path& folder, Above* above, dxa::PackNode* node) {
     ReportLine(command_line::NamedCannotBe(folder.native(), "listed", error));
     return false;
   }
-  std::erase_if(names, [](const std::string& name) { return name == "." || name == ".."; });
   std::sort(names.begin(), names.end());
   for (const std::string& name : names) {
     const fs::path path = folder / name;
@@ -143,14 +143,7 @@ bool WriteArchive(const std::string& path, const std::vector<std::uint8_t>& byte
     return false;
   }
   int error = ::fchmod(fd, mode) == 0 ? 0 : errno;
-  for (std::size_t done = 0; error == 0 && done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n > 0) {
-      done += static_cast<std::size_t>(n);
-    } else if (n == 0 || errno != EINTR) {
-      error = n == 0 ? EIO : errno;
-    }
-  }
+  if (error == 0 && !WriteAll(fd, bytes.data(), bytes.size())) error = errno;
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
