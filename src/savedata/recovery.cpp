@@ -99,7 +99,8 @@ bool RestoreSlot(int slot, std::vector<Neighbour>* around, OnceSynced& sync, Res
   if (restore == nullptr) return true;
   if (!io::Rename(restore->path, live)) {
     // Every folder stays: each may be the only copy of a save.
-    const std::string why = CannotBe(restore->path, "moved to " + kit::Quoted(live), errno);
+    const int error = errno;
+    const std::string why = CannotBe(restore->path, "moved to " + kit::Quoted(live), error);
     const std::string holds =
         restore->kind == NeighbourKind::PairNew
             ? kit::Quoted(restore->path) + " holds the last save and " +

@@ -201,7 +201,8 @@ bool CommitSlotSave(int slot, bool* unsynced) {
   // Only the slot's own files go to the disk before the switch: what the
   // staging folder shares with the slot is there already.
   for (const std::string& name : save.written) {
-    if (!io::SyncFile(stage + "/" + name)) return fail(CannotBe(stage + "/" + name, "synced", errno));
+    const std::string file = stage + "/" + name;
+    if (!io::SyncFile(file)) return fail(CannotBe(file, "synced", errno));
   }
   if (!io::SyncDir(stage)) return fail(CannotBe(stage, "synced", errno));
   const bool exchanged = io::Exchange(stage, live);
