@@ -116,6 +116,19 @@ TEST(StoryThreads, NoPageSaysWhatTheStoryDenies) {
   EXPECT_EQ(PageWith(1612, "私も同じ"), retort - 1);
 }
 
+// The wandering recruits' scene: Pendrask answers Glimova's "they thaw"
+// with "they will not come back", and after the battle Glimova boasts of
+// beating a god again.
+TEST(StoryThreads, PendraskAnswersTheThawAndGlimovaBoastsOfAGod) {
+  for (int f = 0; f < kScriptFloorCount; ++f) FloorScripts(f);
+  const int thaws = PageWith(516, "そのうち溶けるもん");
+  ASSERT_GE(thaws, 0);
+  EXPECT_EQ(PageWith(516, "元には戻らない"), thaws + 1);
+  const int beaten = PageWith(516, "参りました");
+  ASSERT_GE(beaten, 0);
+  EXPECT_EQ(PageWith(516, "また神様に勝"), beaten + 1);
+}
+
 // Scenes that may play in either order: none recalls what the other would
 // have shown, nor denies it.
 TEST(StoryThreads, NoPageAssumesAnEarlierSceneThatMayNotHavePlayed) {
