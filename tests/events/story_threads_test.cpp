@@ -114,6 +114,16 @@ TEST(StoryThreads, NoPageSaysWhatTheStoryDenies) {
   ASSERT_GE(retort, 0);
   EXPECT_LT(PageWith(1612, "止めたい"), 0);
   EXPECT_EQ(PageWith(1612, "私も同じ"), retort - 1);
+  // Glimova lays an ice bridge on floor 2: Hembrel's rule two events before
+  // says she cannot undo her ice, not that she cannot make it.
+  EXPECT_GE(PageWith(213, "氷の橋"), 0);
+  EXPECT_LT(PageWith(211, "生み出したり"), 0);
+  EXPECT_GE(PageWith(211, "元に戻すことはできない"), 0);
+  // Pirrow goes back to town right after her join: Calvessa's plan keeps her
+  // at hand, not walking along.
+  EXPECT_GE(PageWith(113, "町へ戻って"), 0);
+  EXPECT_LT(PageWith(113, "連れて歩"), 0);
+  EXPECT_GE(PageWith(113, "手元に置いて"), 0);
 }
 
 // The wandering recruits' scene: Pendrask answers Glimova's "they thaw"
